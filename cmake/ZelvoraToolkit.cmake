@@ -26,6 +26,7 @@ function(zelvora_toolkit name)
     target_link_libraries(${target} INTERFACE ${TK_DEPENDS} ${TK_LIBS})
   endif()
   add_library(Kernel::${name} ALIAS ${target})
+  set_property(GLOBAL APPEND PROPERTY ZELVORA_TOOLKITS Kernel::${name})
 endfunction()
 
 # One test executable per folder of tests: every *.cpp in it.
