@@ -1,0 +1,122 @@
+#include <OSD_Parallel.hxx>
+#include <Standard_OutOfRange.hxx>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+  struct RangeCase
+  {
+    const char* Name;
+    int Begin;
+    int End;
+    bool ForceSingle;
+  };
+
+  const RangeCase THE_RANGES[] = {
+    { "empty",            5,     5, false },
+    { "reversed",        10,     0, false },
+    { "one_item",         7,     8, false },
+    { "few_items",        0,     3, false },
+    { "negative_begin", -500,  501, false },
+    { "many_items",       0, 100003, false },
+    { "forced_single",    1,   999, true  },
+  };
+
+  class OSD_ParallelRanges : public ::testing::TestWithParam<RangeCase> {};
+}
+
+TEST_P(OSD_ParallelRanges, ForVisitsEveryIndexExactlyOnce)
+{
+  const RangeCase& aCase = GetParam();
+  const int aNb = aCase.End > aCase.Begin ? aCase.End - aCase.Begin : 0;
+  std::unique_ptr<std::atomic<int>[]> aHits(new std::atomic<int>[aNb + 1]);
+  for (int i = 0; i < aNb; ++i)
+    aHits[i] = 0;
+  std::atomic<int> anOutside(0);
+  OSD_Parallel::For(aCase.Begin, aCase.End, [&](int theIndex) {
+    if (theIndex < aCase.Begin || theIndex >= aCase.End)
+      ++anOutside;
+    else
+      ++aHits[theIndex - aCase.Begin];
+  }, aCase.ForceSingle);
+  EXPECT_EQ(anOutside.load(), 0);
+  for (int i = 0; i < aNb; ++i)
+    ASSERT_EQ(aHits[i].load(), 1) << "index " << aCase.Begin + i;
+}
+
+TEST_P(OSD_ParallelRanges, ExceptionInIterationReachesCaller)
+{
+  const RangeCase& aCase = GetParam();
+  if (aCase.End <= aCase.Begin)
+    GTEST_SKIP() << "no iteration to fail";
+  const int aFailing = aCase.Begin + (aCase.End - aCase.Begin) / 2;
+  try
+  {
+    OSD_Parallel::For(aCase.Begin, aCase.End, [&](int theIndex) {
+      if (theIndex == aFailing)
+        throw Standard_OutOfRange("NCollection_Array1::Value");
+    }, aCase.ForceSingle);
+    FAIL() << "the exception was lost";
+  }
+  catch (const Standard_OutOfRange& theError)
+  {
+    EXPECT_STREQ(theError.GetMessageString(), "NCollection_Array1::Value");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, OSD_ParallelRanges, ::testing::ValuesIn(THE_RANGES),
+                         [](const ::testing::TestParamInfo<RangeCase>& theInfo) { return std::string(theInfo.param.Name); });
+
+TEST(OSD_Parallel, NestedForCompletes)
+{
+  std::atomic<int> aTotal(0);
+  OSD_Parallel::For(0, 64, [&](int) {
+    OSD_Parallel::For(0, 64, [&](int) {
+      OSD_Parallel::For(0, 4, [&](int) { ++aTotal; });
+    });
+  });
+  EXPECT_EQ(aTotal.load(), 64 * 64 * 4);
+}
+
+TEST(OSD_Parallel, ForEachOverRandomAccessAndListIterators)
+{
+  std::vector<int> aVector(5000);
+  for (int i = 0; i < 5000; ++i)
+    aVector[i] = i;
+  std::list<int> aList(aVector.begin(), aVector.end());
+
+  std::unique_ptr<std::atomic<int>[]> aHits(new std::atomic<int>[5000]);
+  const auto aCheck = [&](const char* theName) {
+    for (int i = 0; i < 5000; ++i)
+    {
+      ASSERT_EQ(aHits[i].load(), 1) << theName << " item " << i;
+      aHits[i] = 0;
+    }
+  };
+  for (int i = 0; i < 5000; ++i)
+    aHits[i] = 0;
+
+  OSD_Parallel::ForEach(aVector.begin(), aVector.end(), [&](int theValue) { ++aHits[theValue]; });
+  aCheck("vector");
+  OSD_Parallel::ForEach(aList.begin(), aList.end(), [&](int theValue) { ++aHits[theValue]; }, false, 5000);
+  aCheck("list");
+  OSD_Parallel::ForEach(aList.begin(), aList.end(), [&](int theValue) { ++aHits[theValue]; }, true);
+  aCheck("list, single thread");
+
+  EXPECT_THROW(OSD_Parallel::ForEach(aList.begin(), aList.end(), [&](int theValue) {
+    if (theValue == 4321)
+      throw Standard_OutOfRange("item");
+  }), Standard_OutOfRange);
+}
+
+TEST(OSD_Parallel, NbLogicalProcessorsIsPositive)
+{
+  EXPECT_GE(OSD_Parallel::NbLogicalProcessors(), 1);
+}
