@@ -19,6 +19,8 @@ namespace
     bool ForceSingle;
   };
 
+  void PrintTo(const RangeCase& theCase, std::ostream* theStream) { *theStream << theCase.Name; }
+
   const RangeCase THE_RANGES[] = {
     { "empty",            5,     5, false },
     { "reversed",        10,     0, false },

@@ -46,6 +46,8 @@ namespace
     const char* Text;
   };
 
+  void PrintTo(const SignalCase& theCase, std::ostream* theStream) { *theStream << theCase.Name; }
+
   const SignalCase THE_SIGNAL_CASES[] = {
     { "segv_by_access", SIGSEGV, "SIGSEGV" },
     { "abort",          SIGABRT, "SIGABRT" },

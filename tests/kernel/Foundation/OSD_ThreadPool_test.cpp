@@ -23,6 +23,8 @@ namespace
     int End;
   };
 
+  void PrintTo(const PoolCase& theCase, std::ostream* theStream) { *theStream << theCase.Name; }
+
   const PoolCase THE_POOL_CASES[] = {
     { "single_thread",        1, -1,    0,  1000 },
     { "two_threads",          2, -1,    0,  1000 },
