@@ -347,10 +347,11 @@ Standard_Boolean Quantity_Color::ColorFromHex(const Standard_CString theHexCode,
   return Standard_True;
 }
 
-std::string Quantity_Color::ColorToHex(const Quantity_Color& theColor, const bool theToPrefixHash)
+TCollection_AsciiString Quantity_Color::ColorToHex(const Quantity_Color& theColor, const bool theToPrefixHash)
 {
-  const std::string aHex = Quantity_ColorRGBA::ColorToHex(Quantity_ColorRGBA(theColor), theToPrefixHash);
-  return aHex.substr(0, aHex.size() - 2); // without the alpha byte
+  TCollection_AsciiString aHex = Quantity_ColorRGBA::ColorToHex(Quantity_ColorRGBA(theColor), theToPrefixHash);
+  aHex.Trunc(aHex.Length() - 2); // without the alpha byte
+  return aHex;
 }
 
 Standard_Real Quantity_Color::Epsilon()

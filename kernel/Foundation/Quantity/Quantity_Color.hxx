@@ -5,9 +5,9 @@
 #include <Quantity_NameOfColor.hxx>
 #include <Quantity_TypeOfColor.hxx>
 #include <Standard_TypeDef.hxx>
+#include <TCollection_AsciiString.hxx>
 
 #include <cmath>
-#include <string>
 
 //! A colour, stored as three single-precision linear RGB components.
 //!
@@ -99,7 +99,7 @@ public:
   static Standard_Boolean ColorFromHex(const Standard_CString theHexCode, Quantity_Color& theColor);
 
   //! "#rrggbb": the sRGB components rounded to bytes, in lower-case hex.
-  static std::string ColorToHex(const Quantity_Color& theColor, const bool theToPrefixHash = true);
+  static TCollection_AsciiString ColorToHex(const Quantity_Color& theColor, const bool theToPrefixHash = true);
 
   //! Tolerance of IsEqual / IsDifferent; 0.0001 at start. Process-wide.
   static Standard_Real Epsilon();

@@ -66,13 +66,13 @@ bool Quantity_ColorRGBA::ColorFromHex(const char* theHexCode, Quantity_ColorRGBA
   return true;
 }
 
-std::string Quantity_ColorRGBA::ColorToHex(const Quantity_ColorRGBA& theColor, const bool theToPrefixHash)
+TCollection_AsciiString Quantity_ColorRGBA::ColorToHex(const Quantity_ColorRGBA& theColor, const bool theToPrefixHash)
 {
   double aRgb[3] = { 0.0, 0.0, 0.0 };
   theColor.GetRGB().Values(aRgb[0], aRgb[1], aRgb[2], Quantity_TOC_sRGB);
   const int aBytes[4] = { toByte(aRgb[0]), toByte(aRgb[1]), toByte(aRgb[2]), toByte(theColor.Alpha()) };
   static const char THE_HEX[] = "0123456789abcdef";
-  std::string aText = theToPrefixHash ? "#" : "";
+  TCollection_AsciiString aText = theToPrefixHash ? "#" : "";
   for (const int aByte : aBytes)
   {
     aText += THE_HEX[aByte >> 4];

@@ -57,7 +57,7 @@ public:
                            const bool theAlphaComponentIsOff = false);
 
   //! "#rrggbbaa": sRGB and alpha rounded to bytes, lower-case hex.
-  static std::string ColorToHex(const Quantity_ColorRGBA& theColor, const bool theToPrefixHash = true);
+  static TCollection_AsciiString ColorToHex(const Quantity_ColorRGBA& theColor, const bool theToPrefixHash = true);
 
   static NCollection_Vec4<float> Convert_LinearRGB_To_sRGB(const NCollection_Vec4<float>& theRGB)
   {

@@ -501,10 +501,10 @@ TEST(Quantity_ColorHex, EveryNamedColourRoundTripsThroughHex)
   for (int anIter = 0; anIter < Quantity_NOC_NB; ++anIter)
   {
     const Quantity_Color aColor{ Quantity_NameOfColor(anIter) };
-    const std::string aHex = Quantity_Color::ColorToHex(aColor);
-    ASSERT_EQ(aHex.size(), 7u) << aHex;
+    const TCollection_AsciiString aHex = Quantity_Color::ColorToHex(aColor);
+    ASSERT_EQ(aHex.Length(), 7) << aHex;
     Quantity_Color aBack(Quantity_NOC_BLACK);
-    ASSERT_TRUE(Quantity_Color::ColorFromHex(aHex.c_str(), aBack)) << aHex;
+    ASSERT_TRUE(Quantity_Color::ColorFromHex(aHex.ToCString(), aBack)) << aHex;
     EXPECT_TRUE(aBack.IsEqual(aColor)) << Quantity_Color::StringName(Quantity_NameOfColor(anIter)) << ' ' << aHex;
   }
   EXPECT_EQ(Quantity_Color::ColorToHex(Quantity_Color(Quantity_NOC_RED)), "#ff0000");
