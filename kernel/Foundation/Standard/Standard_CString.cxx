@@ -83,3 +83,18 @@ int Snprintf(char* theBuffer, const Standard_Size theSize, const char* theFormat
   va_end(anArgs);
   return aResult;
 }
+
+int Vfprintf(FILE* theFile, const char* theFormat, va_list theArgList)
+{
+  Standard_CLocaleSentry aLocaleSentry;
+  return std::vfprintf(theFile, theFormat, theArgList);
+}
+
+int Fprintf(FILE* theFile, const char* theFormat, ...)
+{
+  va_list anArgs;
+  va_start(anArgs, theFormat);
+  const int aResult = Vfprintf(theFile, theFormat, anArgs);
+  va_end(anArgs);
+  return aResult;
+}

@@ -6,6 +6,8 @@
 #include <Standard_NumericError.hxx>
 #include <Standard_OutOfRange.hxx>
 
+#include "Standard_TestLocale.hxx"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -58,22 +60,19 @@ TEST(TCollection_AsciiString, RealToTextIsGeneralFormWithSixDigits)
   }
 }
 
-TEST(TCollection_AsciiString, RealToTextIgnoresTheLocale)
+TEST(TCollection_AsciiString, NumbersIgnoreTheLocale)
 {
-  const char* aNames[] = { "de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8" };
-  const std::string aPrevious = std::setlocale(LC_ALL, nullptr);
-  const char* aSet = nullptr;
-  for (const char* aName : aNames)
+  std::string aText;
+  bool isReal = false;
+  double aValue = 0.0;
   {
-    if ((aSet = std::setlocale(LC_ALL, aName)) != nullptr)
-      break;
+    TestLocale::CommaLocale aLocale;
+    if (!aLocale.IsActive())
+      GTEST_SKIP() << "no locale with a decimal comma is installed or can be compiled with localedef";
+    aText = TCollection_AsciiString(2.5).ToCString();
+    isReal = TCollection_AsciiString("2.5").IsRealValue();
+    aValue = TCollection_AsciiString("2.5").RealValue();
   }
-  if (aSet == nullptr)
-    GTEST_SKIP() << "no German or French locale is installed, so a comma locale cannot be set";
-  const std::string aText = TCollection_AsciiString(2.5).ToCString();
-  const bool isReal = TCollection_AsciiString("2.5").IsRealValue();
-  const double aValue = TCollection_AsciiString("2.5").RealValue();
-  std::setlocale(LC_ALL, aPrevious.c_str());
   EXPECT_EQ(aText, "2.5");
   EXPECT_TRUE(isReal);
   EXPECT_EQ(aValue, 2.5);
