@@ -6,6 +6,7 @@
 #include <Standard_NumericError.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <TCollection_ExtendedString.hxx>
+#include <TCollection_StringTools.hxx>
 
 #include <cerrno>
 #include <charconv>
@@ -25,15 +26,6 @@ namespace
   {
     return (theChar >= 'A' && theChar <= 'Z') ? static_cast<char>(theChar - 'A' + 'a') : theChar;
   }
-  inline bool isSpaceAscii(const char theChar)
-  {
-    return theChar == ' ' || theChar == '\t' || theChar == '\n' || theChar == '\r' || theChar == '\v' || theChar == '\f';
-  }
-
-  inline std::size_t safeLength(const Standard_CString theString)
-  {
-    return theString != nullptr ? std::strlen(theString) : 0;
-  }
 
   //! Appends the general form of a real: six significant digits, no
   //! trailing zeros, '.' as decimal mark (the same text as "%g" in "C").
@@ -52,12 +44,39 @@ namespace
     theTarget.append(aBuffer, aRes.ptr);
   }
 
+  //! Validates a search range of the kernel's Location family.
+  void checkRange(const Standard_Integer theFrom,
+                  const Standard_Integer theTo,
+                  const Standard_Integer theLength,
+                  const Standard_CString theMessage)
+  {
+    if (theFrom < 1 || theTo > theLength || theFrom > theTo)
+      throw Standard_OutOfRange(theMessage);
+  }
+
+  //! 1-based index of the first byte within theFrom..theTo whose membership
+  //! in theSet equals theInSet; 0 when none.
+  Standard_Integer firstLocation(const std::string& theString,
+                                 const std::string& theSet,
+                                 const Standard_Integer theFrom,
+                                 const Standard_Integer theTo,
+                                 const bool theInSet)
+  {
+    for (Standard_Integer anIndex = theFrom; anIndex <= theTo; ++anIndex)
+    {
+      const bool isInSet = theSet.find(theString[static_cast<std::size_t>(anIndex - 1)]) != std::string::npos;
+      if (isInSet == theInSet)
+        return anIndex;
+    }
+    return 0;
+  }
+
   // True when everything from thePos on is white space.
   bool isBlankTail(const char* thePos)
   {
     for (; *thePos != '\0'; ++thePos)
     {
-      if (!isSpaceAscii(*thePos))
+      if (!TCollection_StringTools::IsSpace(*thePos))
         return false;
     }
     return true;
@@ -193,18 +212,9 @@ TCollection_AsciiString TCollection_AsciiString::Cat(const Standard_Real theOthe
   return aResult;
 }
 
-void TCollection_AsciiString::checkIndex(const Standard_Integer theIndex,
-                                         const Standard_Integer theLower,
-                                         const Standard_Integer theUpper,
-                                         const Standard_CString theWhere) const
-{
-  if (theIndex < theLower || theIndex > theUpper)
-    throw Standard_OutOfRange(theWhere);
-}
-
 Standard_Character TCollection_AsciiString::Value(const Standard_Integer theWhere) const
 {
-  checkIndex(theWhere, 1, Length(), "TCollection_AsciiString::Value() out of range");
+  TCollection_StringTools::CheckIndex(theWhere, 1, Length(), "TCollection_AsciiString::Value() out of range");
   return myString[static_cast<std::size_t>(theWhere - 1)];
 }
 
@@ -233,92 +243,58 @@ Standard_Boolean TCollection_AsciiString::IsAscii() const
 
 void TCollection_AsciiString::SetValue(const Standard_Integer theWhere, const Standard_Character theWhat)
 {
-  checkIndex(theWhere, 1, Length(), "TCollection_AsciiString::SetValue() out of range");
+  TCollection_StringTools::CheckIndex(theWhere, 1, Length(), "TCollection_AsciiString::SetValue() out of range");
   myString[static_cast<std::size_t>(theWhere - 1)] = theWhat;
-}
-
-void TCollection_AsciiString::setValueAt(const Standard_Integer theWhere, const char* theWhat, const std::size_t theLength)
-{
-  checkIndex(theWhere, 1, Length() + 1, "TCollection_AsciiString::SetValue() out of range");
-  const std::size_t aStart = static_cast<std::size_t>(theWhere - 1);
-  if (aStart + theLength > myString.size())
-    myString.resize(aStart + theLength);
-  std::memmove(&myString[aStart], theWhat, theLength);
 }
 
 void TCollection_AsciiString::SetValue(const Standard_Integer theWhere, const Standard_CString theWhat)
 {
-  const std::string aCopy(theWhat != nullptr ? theWhat : "");
-  setValueAt(theWhere, aCopy.data(), aCopy.size());
+  SetValue(theWhere, TCollection_AsciiString(theWhat));
 }
 
 void TCollection_AsciiString::SetValue(const Standard_Integer theWhere, const TCollection_AsciiString& theWhat)
 {
-  const std::string aCopy(theWhat.myString);
-  setValueAt(theWhere, aCopy.data(), aCopy.size());
-}
-
-void TCollection_AsciiString::insertAt(const Standard_Integer theWhere, const char* theWhat, const std::size_t theLength)
-{
-  checkIndex(theWhere, 1, Length() + 1, "TCollection_AsciiString::Insert() out of range");
-  myString.insert(static_cast<std::size_t>(theWhere - 1), theWhat, theLength);
+  TCollection_StringTools::Overwrite(myString, theWhere, theWhat.myString, "TCollection_AsciiString::SetValue() out of range");
 }
 
 void TCollection_AsciiString::Insert(const Standard_Integer theWhere, const Standard_Character theWhat)
 {
-  if (theWhat == '\0')
-  {
-    checkIndex(theWhere, 1, Length() + 1, "TCollection_AsciiString::Insert() out of range");
-    return;
-  }
-  insertAt(theWhere, &theWhat, 1);
+  Insert(theWhere, TCollection_AsciiString(theWhat));
 }
 
 void TCollection_AsciiString::Insert(const Standard_Integer theWhere, const Standard_CString theWhat)
 {
-  const std::string aCopy(theWhat != nullptr ? theWhat : "");
-  insertAt(theWhere, aCopy.data(), aCopy.size());
+  Insert(theWhere, TCollection_AsciiString(theWhat));
 }
 
 void TCollection_AsciiString::Insert(const Standard_Integer theWhere, const TCollection_AsciiString& theWhat)
 {
-  const std::string aCopy(theWhat.myString);
-  insertAt(theWhere, aCopy.data(), aCopy.size());
+  TCollection_StringTools::Insert(myString, theWhere, theWhat.myString, "TCollection_AsciiString::Insert() out of range");
 }
 
 void TCollection_AsciiString::InsertAfter(const Standard_Integer theIndex, const TCollection_AsciiString& theWhat)
 {
-  checkIndex(theIndex, 0, Length(), "TCollection_AsciiString::InsertAfter() out of range");
+  TCollection_StringTools::CheckIndex(theIndex, 0, Length(), "TCollection_AsciiString::InsertAfter() out of range");
   Insert(theIndex + 1, theWhat);
 }
 
 void TCollection_AsciiString::InsertBefore(const Standard_Integer theIndex, const TCollection_AsciiString& theWhat)
 {
-  checkIndex(theIndex, 1, Length(), "TCollection_AsciiString::InsertBefore() out of range");
+  TCollection_StringTools::CheckIndex(theIndex, 1, Length(), "TCollection_AsciiString::InsertBefore() out of range");
   Insert(theIndex, theWhat);
 }
 
 void TCollection_AsciiString::Remove(const Standard_Integer theWhere, const Standard_Integer theHowMany)
 {
-  if (theHowMany < 0)
-    throw Standard_NegativeValue("TCollection_AsciiString::Remove() negative count");
-  checkIndex(theWhere, 1, Length(), "TCollection_AsciiString::Remove() out of range");
-  if (theHowMany > Length() - theWhere + 1)
-    throw Standard_OutOfRange("TCollection_AsciiString::Remove() out of range");
-  myString.erase(static_cast<std::size_t>(theWhere - 1), static_cast<std::size_t>(theHowMany));
+  TCollection_StringTools::Remove(myString, theWhere, theHowMany, "TCollection_AsciiString::Remove() out of range");
 }
 
 void TCollection_AsciiString::RemoveAll(const Standard_Character theWhat, const Standard_Boolean theCaseSensitive)
 {
   const char aWhat = theCaseSensitive ? theWhat : toUpperAscii(theWhat);
-  std::size_t aDst = 0;
-  for (const char aChar : myString)
-  {
-    const char aCmp = theCaseSensitive ? aChar : toUpperAscii(aChar);
-    if (aCmp != aWhat)
-      myString[aDst++] = aChar;
-  }
-  myString.resize(aDst);
+  TCollection_StringTools::RemoveIf(myString, [=](const char theChar) {
+    return (theCaseSensitive ? theChar : toUpperAscii(theChar)) == aWhat;
+  });
 }
 
 void TCollection_AsciiString::RemoveAll(const Standard_Character theWhat)
@@ -328,17 +304,12 @@ void TCollection_AsciiString::RemoveAll(const Standard_Character theWhat)
 
 void TCollection_AsciiString::Trunc(const Standard_Integer theHowMany)
 {
-  checkIndex(theHowMany, 0, Length(), "TCollection_AsciiString::Trunc() out of range");
-  myString.resize(static_cast<std::size_t>(theHowMany));
+  TCollection_StringTools::Trunc(myString, theHowMany, "TCollection_AsciiString::Trunc() out of range");
 }
 
 TCollection_AsciiString TCollection_AsciiString::Split(const Standard_Integer theWhere)
 {
-  checkIndex(theWhere, 0, Length(), "TCollection_AsciiString::Split() out of range");
-  TCollection_AsciiString aRest;
-  aRest.myString.assign(myString, static_cast<std::size_t>(theWhere), std::string::npos);
-  myString.resize(static_cast<std::size_t>(theWhere));
-  return aRest;
+  return TCollection_AsciiString(TCollection_StringTools::Split(myString, theWhere, "TCollection_AsciiString::Split() out of range"));
 }
 
 void TCollection_AsciiString::ChangeAll(const Standard_Character theChar,
@@ -356,18 +327,12 @@ void TCollection_AsciiString::ChangeAll(const Standard_Character theChar,
 
 void TCollection_AsciiString::LeftAdjust()
 {
-  std::size_t aFirst = 0;
-  while (aFirst < myString.size() && isSpaceAscii(myString[aFirst]))
-    ++aFirst;
-  myString.erase(0, aFirst);
+  TCollection_StringTools::LeftAdjust(myString);
 }
 
 void TCollection_AsciiString::RightAdjust()
 {
-  std::size_t aLength = myString.size();
-  while (aLength > 0 && isSpaceAscii(myString[aLength - 1]))
-    --aLength;
-  myString.resize(aLength);
+  TCollection_StringTools::RightAdjust(myString);
 }
 
 void TCollection_AsciiString::LeftJustify(const Standard_Integer theWidth, const Standard_Character theFiller)
@@ -418,30 +383,22 @@ void TCollection_AsciiString::Capitalize()
 
 Standard_Integer TCollection_AsciiString::Search(const Standard_CString theWhat) const
 {
-  const std::size_t aLength = safeLength(theWhat);
-  if (aLength == 0)
-    return -1;
-  const std::size_t aPos = myString.find(theWhat, 0, aLength);
-  return aPos == std::string::npos ? -1 : static_cast<Standard_Integer>(aPos) + 1;
+  return TCollection_StringTools::Search(myString, std::string(theWhat != nullptr ? theWhat : ""));
 }
 
 Standard_Integer TCollection_AsciiString::Search(const TCollection_AsciiString& theWhat) const
 {
-  return Search(theWhat.ToCString());
+  return TCollection_StringTools::Search(myString, theWhat.myString);
 }
 
 Standard_Integer TCollection_AsciiString::SearchFromEnd(const Standard_CString theWhat) const
 {
-  const std::size_t aLength = safeLength(theWhat);
-  if (aLength == 0)
-    return -1;
-  const std::size_t aPos = myString.rfind(theWhat, std::string::npos, aLength);
-  return aPos == std::string::npos ? -1 : static_cast<Standard_Integer>(aPos) + 1;
+  return TCollection_StringTools::SearchFromEnd(myString, std::string(theWhat != nullptr ? theWhat : ""));
 }
 
 Standard_Integer TCollection_AsciiString::SearchFromEnd(const TCollection_AsciiString& theWhat) const
 {
-  return SearchFromEnd(theWhat.ToCString());
+  return TCollection_StringTools::SearchFromEnd(myString, theWhat.myString);
 }
 
 Standard_Integer TCollection_AsciiString::Location(const TCollection_AsciiString& theOther,
@@ -450,8 +407,7 @@ Standard_Integer TCollection_AsciiString::Location(const TCollection_AsciiString
 {
   if (IsEmpty() || theOther.IsEmpty())
     return 0;
-  if (theFromIndex < 1 || theToIndex > Length() || theFromIndex > theToIndex)
-    throw Standard_OutOfRange("TCollection_AsciiString::Location() out of range");
+  checkRange(theFromIndex, theToIndex, Length(), "TCollection_AsciiString::Location() out of range");
   const std::size_t aPos = myString.find(theOther.myString, static_cast<std::size_t>(theFromIndex - 1));
   if (aPos == std::string::npos || aPos + theOther.myString.size() > static_cast<std::size_t>(theToIndex))
     return 0;
@@ -465,8 +421,7 @@ Standard_Integer TCollection_AsciiString::Location(const Standard_Integer theN,
 {
   if (IsEmpty())
     return 0;
-  if (theFromIndex < 1 || theToIndex > Length() || theFromIndex > theToIndex)
-    throw Standard_OutOfRange("TCollection_AsciiString::Location() out of range");
+  checkRange(theFromIndex, theToIndex, Length(), "TCollection_AsciiString::Location() out of range");
   Standard_Integer aCount = 0;
   for (Standard_Integer anIndex = theFromIndex; anIndex <= theToIndex; ++anIndex)
   {
@@ -482,14 +437,8 @@ Standard_Integer TCollection_AsciiString::FirstLocationInSet(const TCollection_A
 {
   if (IsEmpty() || theSet.IsEmpty())
     return 0;
-  if (theFromIndex < 1 || theToIndex > Length() || theFromIndex > theToIndex)
-    throw Standard_OutOfRange("TCollection_AsciiString::FirstLocationInSet() out of range");
-  for (Standard_Integer anIndex = theFromIndex; anIndex <= theToIndex; ++anIndex)
-  {
-    if (theSet.myString.find(myString[static_cast<std::size_t>(anIndex - 1)]) != std::string::npos)
-      return anIndex;
-  }
-  return 0;
+  checkRange(theFromIndex, theToIndex, Length(), "TCollection_AsciiString::FirstLocationInSet() out of range");
+  return firstLocation(myString, theSet.myString, theFromIndex, theToIndex, true);
 }
 
 Standard_Integer TCollection_AsciiString::FirstLocationNotInSet(const TCollection_AsciiString& theSet,
@@ -498,53 +447,22 @@ Standard_Integer TCollection_AsciiString::FirstLocationNotInSet(const TCollectio
 {
   if (IsEmpty())
     return 0;
-  if (theFromIndex < 1 || theToIndex > Length() || theFromIndex > theToIndex)
-    throw Standard_OutOfRange("TCollection_AsciiString::FirstLocationNotInSet() out of range");
-  for (Standard_Integer anIndex = theFromIndex; anIndex <= theToIndex; ++anIndex)
-  {
-    if (theSet.myString.find(myString[static_cast<std::size_t>(anIndex - 1)]) == std::string::npos)
-      return anIndex;
-  }
-  return 0;
+  checkRange(theFromIndex, theToIndex, Length(), "TCollection_AsciiString::FirstLocationNotInSet() out of range");
+  return firstLocation(myString, theSet.myString, theFromIndex, theToIndex, false);
 }
 
 TCollection_AsciiString TCollection_AsciiString::SubString(const Standard_Integer theFromIndex,
                                                            const Standard_Integer theToIndex) const
 {
-  if (theToIndex > Length() || theFromIndex <= 0 || theFromIndex > theToIndex)
-    throw Standard_OutOfRange("TCollection_AsciiString::SubString() out of range");
-  TCollection_AsciiString aResult;
-  aResult.myString.assign(myString,
-                          static_cast<std::size_t>(theFromIndex - 1),
-                          static_cast<std::size_t>(theToIndex - theFromIndex + 1));
-  return aResult;
+  return TCollection_AsciiString(TCollection_StringTools::SubString(
+    myString, theFromIndex, theToIndex, "TCollection_AsciiString::SubString() out of range"));
 }
 
 TCollection_AsciiString TCollection_AsciiString::Token(const Standard_CString theSeparators,
                                                        const Standard_Integer theWhichOne) const
 {
-  TCollection_AsciiString aResult;
-  if (theWhichOne < 1)
-    return aResult;
-  const char* aSeparators = theSeparators != nullptr ? theSeparators : "";
-  const std::size_t aLength = myString.size();
-  std::size_t aPos = 0;
-  for (Standard_Integer aToken = 1; aPos < aLength; ++aToken)
-  {
-    aPos = myString.find_first_not_of(aSeparators, aPos);
-    if (aPos == std::string::npos)
-      break;
-    std::size_t anEnd = myString.find_first_of(aSeparators, aPos);
-    if (anEnd == std::string::npos)
-      anEnd = aLength;
-    if (aToken == theWhichOne)
-    {
-      aResult.myString.assign(myString, aPos, anEnd - aPos);
-      break;
-    }
-    aPos = anEnd;
-  }
-  return aResult;
+  return TCollection_AsciiString(
+    TCollection_StringTools::Token(myString, std::string(theSeparators != nullptr ? theSeparators : ""), theWhichOne));
 }
 
 Standard_Boolean TCollection_AsciiString::IsEqual(const Standard_CString theOther) const
@@ -566,14 +484,12 @@ Standard_Boolean TCollection_AsciiString::IsGreater(const Standard_CString theOt
 
 Standard_Boolean TCollection_AsciiString::StartsWith(const TCollection_AsciiString& theStartString) const
 {
-  return myString.size() >= theStartString.myString.size()
-      && myString.compare(0, theStartString.myString.size(), theStartString.myString) == 0;
+  return TCollection_StringTools::StartsWith(myString, theStartString.myString);
 }
 
 Standard_Boolean TCollection_AsciiString::EndsWith(const TCollection_AsciiString& theEndString) const
 {
-  return myString.size() >= theEndString.myString.size()
-      && myString.compare(myString.size() - theEndString.myString.size(), std::string::npos, theEndString.myString) == 0;
+  return TCollection_StringTools::EndsWith(myString, theEndString.myString);
 }
 
 Standard_Boolean TCollection_AsciiString::IsIntegerValue() const

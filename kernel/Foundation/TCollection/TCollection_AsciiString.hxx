@@ -238,14 +238,6 @@ public:
                                        const Standard_Boolean theIsCaseSensitive);
 
 private:
-  void checkIndex(const Standard_Integer theIndex,
-                  const Standard_Integer theLower,
-                  const Standard_Integer theUpper,
-                  const Standard_CString theWhere) const;
-  void insertAt(const Standard_Integer theWhere, const char* theWhat, const std::size_t theLength);
-  void setValueAt(const Standard_Integer theWhere, const char* theWhat, const std::size_t theLength);
-
-private:
   std::string myString;
 };
 

@@ -5,16 +5,12 @@
 #include <Standard_NegativeValue.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <TCollection_AsciiString.hxx>
+#include <TCollection_StringTools.hxx>
 
 #include <cstring>
 
 namespace
 {
-  inline bool isSpaceUnit(const char16_t theChar)
-  {
-    return theChar == u' ' || theChar == u'\t' || theChar == u'\n' || theChar == u'\r' || theChar == u'\v' || theChar == u'\f';
-  }
-
   std::size_t safeLength(const Standard_ExtString theString)
   {
     if (theString == nullptr)
@@ -129,18 +125,9 @@ TCollection_ExtendedString TCollection_ExtendedString::Cat(const TCollection_Ext
   return aResult;
 }
 
-void TCollection_ExtendedString::checkIndex(const Standard_Integer theIndex,
-                                            const Standard_Integer theLower,
-                                            const Standard_Integer theUpper,
-                                            const Standard_CString theWhere) const
-{
-  if (theIndex < theLower || theIndex > theUpper)
-    throw Standard_OutOfRange(theWhere);
-}
-
 Standard_ExtCharacter TCollection_ExtendedString::Value(const Standard_Integer theWhere) const
 {
-  checkIndex(theWhere, 1, Length(), "TCollection_ExtendedString::Value() out of range");
+  TCollection_StringTools::CheckIndex(theWhere, 1, Length(), "TCollection_ExtendedString::Value() out of range");
   return myString[static_cast<std::size_t>(theWhere - 1)];
 }
 
@@ -156,50 +143,33 @@ Standard_Boolean TCollection_ExtendedString::IsAscii() const
 
 void TCollection_ExtendedString::SetValue(const Standard_Integer theWhere, const Standard_ExtCharacter theWhat)
 {
-  checkIndex(theWhere, 1, Length(), "TCollection_ExtendedString::SetValue() out of range");
+  TCollection_StringTools::CheckIndex(theWhere, 1, Length(), "TCollection_ExtendedString::SetValue() out of range");
   myString[static_cast<std::size_t>(theWhere - 1)] = theWhat;
 }
 
 void TCollection_ExtendedString::SetValue(const Standard_Integer theWhere, const TCollection_ExtendedString& theWhat)
 {
-  checkIndex(theWhere, 1, Length() + 1, "TCollection_ExtendedString::SetValue() out of range");
-  const std::u16string aCopy(theWhat.myString);
-  myString.replace(static_cast<std::size_t>(theWhere - 1), aCopy.size(), aCopy);
+  TCollection_StringTools::Overwrite(myString, theWhere, theWhat.myString, "TCollection_ExtendedString::SetValue() out of range");
 }
 
 void TCollection_ExtendedString::Insert(const Standard_Integer theWhere, const Standard_ExtCharacter theWhat)
 {
-  checkIndex(theWhere, 1, Length() + 1, "TCollection_ExtendedString::Insert() out of range");
-  if (theWhat != 0)
-    myString.insert(static_cast<std::size_t>(theWhere - 1), 1, theWhat);
+  Insert(theWhere, TCollection_ExtendedString(theWhat));
 }
 
 void TCollection_ExtendedString::Insert(const Standard_Integer theWhere, const TCollection_ExtendedString& theWhat)
 {
-  checkIndex(theWhere, 1, Length() + 1, "TCollection_ExtendedString::Insert() out of range");
-  const std::u16string aCopy(theWhat.myString);
-  myString.insert(static_cast<std::size_t>(theWhere - 1), aCopy);
+  TCollection_StringTools::Insert(myString, theWhere, theWhat.myString, "TCollection_ExtendedString::Insert() out of range");
 }
 
 void TCollection_ExtendedString::Remove(const Standard_Integer theWhere, const Standard_Integer theHowMany)
 {
-  if (theHowMany < 0)
-    throw Standard_NegativeValue("TCollection_ExtendedString::Remove() negative count");
-  checkIndex(theWhere, 1, Length(), "TCollection_ExtendedString::Remove() out of range");
-  if (theHowMany > Length() - theWhere + 1)
-    throw Standard_OutOfRange("TCollection_ExtendedString::Remove() out of range");
-  myString.erase(static_cast<std::size_t>(theWhere - 1), static_cast<std::size_t>(theHowMany));
+  TCollection_StringTools::Remove(myString, theWhere, theHowMany, "TCollection_ExtendedString::Remove() out of range");
 }
 
 void TCollection_ExtendedString::RemoveAll(const Standard_ExtCharacter theWhat)
 {
-  std::size_t aDst = 0;
-  for (const char16_t aChar : myString)
-  {
-    if (aChar != theWhat)
-      myString[aDst++] = aChar;
-  }
-  myString.resize(aDst);
+  TCollection_StringTools::RemoveIf(myString, [=](const char16_t theChar) { return theChar == theWhat; });
 }
 
 void TCollection_ExtendedString::ChangeAll(const Standard_ExtCharacter theChar, const Standard_ExtCharacter theNewChar)
@@ -213,60 +183,42 @@ void TCollection_ExtendedString::ChangeAll(const Standard_ExtCharacter theChar, 
 
 void TCollection_ExtendedString::Trunc(const Standard_Integer theHowMany)
 {
-  checkIndex(theHowMany, 0, Length(), "TCollection_ExtendedString::Trunc() out of range");
-  myString.resize(static_cast<std::size_t>(theHowMany));
+  TCollection_StringTools::Trunc(myString, theHowMany, "TCollection_ExtendedString::Trunc() out of range");
 }
 
 TCollection_ExtendedString TCollection_ExtendedString::Split(const Standard_Integer theWhere)
 {
-  checkIndex(theWhere, 0, Length(), "TCollection_ExtendedString::Split() out of range");
   TCollection_ExtendedString aRest;
-  aRest.myString.assign(myString, static_cast<std::size_t>(theWhere), std::u16string::npos);
-  myString.resize(static_cast<std::size_t>(theWhere));
+  aRest.myString = TCollection_StringTools::Split(myString, theWhere, "TCollection_ExtendedString::Split() out of range");
   return aRest;
 }
 
 void TCollection_ExtendedString::LeftAdjust()
 {
-  std::size_t aFirst = 0;
-  while (aFirst < myString.size() && isSpaceUnit(myString[aFirst]))
-    ++aFirst;
-  myString.erase(0, aFirst);
+  TCollection_StringTools::LeftAdjust(myString);
 }
 
 void TCollection_ExtendedString::RightAdjust()
 {
-  std::size_t aLength = myString.size();
-  while (aLength > 0 && isSpaceUnit(myString[aLength - 1]))
-    --aLength;
-  myString.resize(aLength);
+  TCollection_StringTools::RightAdjust(myString);
 }
 
 Standard_Integer TCollection_ExtendedString::Search(const TCollection_ExtendedString& theWhat) const
 {
-  if (theWhat.IsEmpty())
-    return -1;
-  const std::size_t aPos = myString.find(theWhat.myString);
-  return aPos == std::u16string::npos ? -1 : static_cast<Standard_Integer>(aPos) + 1;
+  return TCollection_StringTools::Search(myString, theWhat.myString);
 }
 
 Standard_Integer TCollection_ExtendedString::SearchFromEnd(const TCollection_ExtendedString& theWhat) const
 {
-  if (theWhat.IsEmpty())
-    return -1;
-  const std::size_t aPos = myString.rfind(theWhat.myString);
-  return aPos == std::u16string::npos ? -1 : static_cast<Standard_Integer>(aPos) + 1;
+  return TCollection_StringTools::SearchFromEnd(myString, theWhat.myString);
 }
 
 TCollection_ExtendedString TCollection_ExtendedString::SubString(const Standard_Integer theFromIndex,
                                                                  const Standard_Integer theToIndex) const
 {
-  if (theToIndex > Length() || theFromIndex <= 0 || theFromIndex > theToIndex)
-    throw Standard_OutOfRange("TCollection_ExtendedString::SubString() out of range");
   TCollection_ExtendedString aResult;
-  aResult.myString.assign(myString,
-                          static_cast<std::size_t>(theFromIndex - 1),
-                          static_cast<std::size_t>(theToIndex - theFromIndex + 1));
+  aResult.myString = TCollection_StringTools::SubString(
+    myString, theFromIndex, theToIndex, "TCollection_ExtendedString::SubString() out of range");
   return aResult;
 }
 
@@ -274,26 +226,8 @@ TCollection_ExtendedString TCollection_ExtendedString::Token(const Standard_ExtS
                                                              const Standard_Integer theWhichOne) const
 {
   TCollection_ExtendedString aResult;
-  if (theWhichOne < 1)
-    return aResult;
-  const std::u16string aSeparators(theSeparators != nullptr ? theSeparators : u"");
-  const std::size_t aLength = myString.size();
-  std::size_t aPos = 0;
-  for (Standard_Integer aToken = 1; aPos < aLength; ++aToken)
-  {
-    aPos = myString.find_first_not_of(aSeparators, aPos);
-    if (aPos == std::u16string::npos)
-      break;
-    std::size_t anEnd = myString.find_first_of(aSeparators, aPos);
-    if (anEnd == std::u16string::npos)
-      anEnd = aLength;
-    if (aToken == theWhichOne)
-    {
-      aResult.myString.assign(myString, aPos, anEnd - aPos);
-      break;
-    }
-    aPos = anEnd;
-  }
+  aResult.myString =
+    TCollection_StringTools::Token(myString, std::u16string(theSeparators != nullptr ? theSeparators : u""), theWhichOne);
   return aResult;
 }
 
@@ -305,14 +239,12 @@ Standard_Boolean TCollection_ExtendedString::IsEqual(const Standard_ExtString th
 
 Standard_Boolean TCollection_ExtendedString::StartsWith(const TCollection_ExtendedString& theStartString) const
 {
-  return myString.size() >= theStartString.myString.size()
-      && myString.compare(0, theStartString.myString.size(), theStartString.myString) == 0;
+  return TCollection_StringTools::StartsWith(myString, theStartString.myString);
 }
 
 Standard_Boolean TCollection_ExtendedString::EndsWith(const TCollection_ExtendedString& theEndString) const
 {
-  return myString.size() >= theEndString.myString.size()
-      && myString.compare(myString.size() - theEndString.myString.size(), std::u16string::npos, theEndString.myString) == 0;
+  return TCollection_StringTools::EndsWith(myString, theEndString.myString);
 }
 
 Standard_Integer TCollection_ExtendedString::LengthOfCString() const

@@ -145,10 +145,6 @@ public:
   }
 
 private:
-  void checkIndex(const Standard_Integer theIndex,
-                  const Standard_Integer theLower,
-                  const Standard_Integer theUpper,
-                  const Standard_CString theWhere) const;
   void fromUtf8(const Standard_CString theString);
 
 private:
