@@ -1,0 +1,12 @@
+#ifndef OSD_FromWhere_HeaderFile
+#define OSD_FromWhere_HeaderFile
+
+//! Origin of an OSD_File::Seek offset.
+enum OSD_FromWhere
+{
+  OSD_FromBeginning,
+  OSD_FromHere,
+  OSD_FromEnd
+};
+
+#endif

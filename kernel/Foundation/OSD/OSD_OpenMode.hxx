@@ -1,0 +1,11 @@
+#ifndef OSD_OpenMode_HeaderFile
+#define OSD_OpenMode_HeaderFile
+
+enum OSD_OpenMode
+{
+  OSD_ReadOnly,
+  OSD_WriteOnly,
+  OSD_ReadWrite
+};
+
+#endif

@@ -1,0 +1,117 @@
+#include <OSD_Process.hxx>
+
+#include <cerrno>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <pwd.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace
+{
+  struct ExecutableLocation
+  {
+    TCollection_AsciiString Path;
+    TCollection_AsciiString Folder;
+
+    ExecutableLocation()
+    {
+      // readlink() does not say how long the target is; grow until it fits.
+      std::vector<char> aBuffer(1024);
+      for (;;)
+      {
+        const ssize_t aLen = ::readlink("/proc/self/exe", aBuffer.data(), aBuffer.size());
+        if (aLen < 0)
+          return;
+        if (size_t(aLen) < aBuffer.size())
+        {
+          Path = TCollection_AsciiString(std::string(aBuffer.data(), size_t(aLen)));
+          break;
+        }
+        if (aBuffer.size() >= (1u << 20))
+          return;
+        aBuffer.resize(aBuffer.size() * 2);
+      }
+      TCollection_AsciiString aFile;
+      OSD_Path::FolderAndFileFromPath(Path, Folder, aFile);
+    }
+  };
+
+  const ExecutableLocation& executableLocation()
+  {
+    static const ExecutableLocation THE_LOCATION;
+    return THE_LOCATION;
+  }
+}
+
+Quantity_Date OSD_Process::SystemDate()
+{
+  struct timeval aNow;
+  ::gettimeofday(&aNow, nullptr);
+  const time_t aSeconds = aNow.tv_sec;
+  struct tm aLocal;
+  if (::localtime_r(&aSeconds, &aLocal) == nullptr || aLocal.tm_year + 1900 < 1979)
+    return Quantity_Date();
+  // A leap second (tm_sec 60) is folded into the last regular second.
+  const int aSecond = aLocal.tm_sec > 59 ? 59 : aLocal.tm_sec;
+  const int aMicros = int(aNow.tv_usec);
+  return Quantity_Date(aLocal.tm_mon + 1, aLocal.tm_mday, aLocal.tm_year + 1900, aLocal.tm_hour,
+                       aLocal.tm_min, aSecond, aMicros / 1000, aMicros % 1000);
+}
+
+Standard_Integer OSD_Process::ProcessId()
+{
+  return Standard_Integer(::getpid());
+}
+
+TCollection_AsciiString OSD_Process::UserName()
+{
+  myError.Reset();
+  struct passwd anEntry;
+  struct passwd* aResult = nullptr;
+  std::vector<char> aBuffer(16384);
+  if (::getpwuid_r(::geteuid(), &anEntry, aBuffer.data(), aBuffer.size(), &aResult) == 0 && aResult != nullptr)
+    return TCollection_AsciiString(aResult->pw_name);
+  myError.SetValue(errno != 0 ? errno : ENOENT, "OSD_Process::UserName");
+  return TCollection_AsciiString();
+}
+
+OSD_Path OSD_Process::CurrentDirectory()
+{
+  myError.Reset();
+  std::vector<char> aBuffer(4096);
+  while (::getcwd(aBuffer.data(), aBuffer.size()) == nullptr)
+  {
+    if (errno != ERANGE || aBuffer.size() >= (1u << 20))
+    {
+      myError.SetValue(errno, "OSD_Process::CurrentDirectory");
+      return OSD_Path();
+    }
+    aBuffer.resize(aBuffer.size() * 2);
+  }
+  std::string aPath(aBuffer.data());
+  if (aPath.empty() || aPath.back() != '/')
+    aPath += '/';
+  return OSD_Path(TCollection_AsciiString(aPath));
+}
+
+void OSD_Process::SetCurrentDirectory(const OSD_Path& theWhere)
+{
+  myError.Reset();
+  TCollection_AsciiString aName;
+  theWhere.SystemName(aName);
+  if (aName.IsEmpty() || ::chdir(aName.ToCString()) != 0)
+    myError.SetValue(aName.IsEmpty() ? ENOENT : errno, "OSD_Process::SetCurrentDirectory", aName);
+}
+
+const TCollection_AsciiString& OSD_Process::ExecutablePath()
+{
+  return executableLocation().Path;
+}
+
+const TCollection_AsciiString& OSD_Process::ExecutableFolder()
+{
+  return executableLocation().Folder;
+}
