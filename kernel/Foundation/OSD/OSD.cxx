@@ -1,5 +1,7 @@
 #include <OSD.hxx>
 
+#include <Quantity_Date.hxx>
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -100,20 +102,6 @@ namespace
     }
   };
 
-  // Days since 1970-01-01 to a civil date (proleptic Gregorian), without gmtime().
-  void civilFromDays(long long theDays, long long& theYear, unsigned& theMonth, unsigned& theDay)
-  {
-    theDays += 719468;
-    const long long anEra = (theDays >= 0 ? theDays : theDays - 146096) / 146097;
-    const unsigned aDoe = unsigned(theDays - anEra * 146097);
-    const unsigned aYoe = (aDoe - aDoe / 1460 + aDoe / 36524 - aDoe / 146096) / 365;
-    const unsigned aDoy = aDoe - (365 * aYoe + aYoe / 4 - aYoe / 100);
-    const unsigned aMp = (5 * aDoy + 2) / 153;
-    theDay = aDoy - (153 * aMp + 2) / 5 + 1;
-    theMonth = aMp < 10 ? aMp + 3 : aMp - 9;
-    theYear = (long long)aYoe + anEra * 400 + (theMonth <= 2 ? 1 : 0);
-  }
-
   void writeReport(const int theFd, const int theSignal, const siginfo_t* theInfo,
                    void* const* theFrames, const int theNbFrames)
   {
@@ -132,28 +120,20 @@ namespace
     struct timespec aNow;
     if (::clock_gettime(CLOCK_REALTIME, &aNow) == 0)
     {
-      const long long aSecs = (long long)aNow.tv_sec;
-      long long aDays = aSecs / 86400;
-      long long aRest = aSecs % 86400;
-      if (aRest < 0)
-      {
-        aRest += 86400;
-        --aDays;
-      }
-      long long aYear = 0;
-      unsigned aMonth = 0, aDay = 0;
-      civilFromDays(aDays, aYear, aMonth, aDay);
-      aWriter.PutUnsigned((unsigned long long)(aYear < 0 ? 0 : aYear), 4);
+      const Quantity_Date aDate = Quantity_Date::FromUnixTime((long long)aNow.tv_sec);
+      Standard_Integer aMonth, aDay, aYear, aHour, aMinute, aSecond, aMilli, aMicro;
+      aDate.Values(aMonth, aDay, aYear, aHour, aMinute, aSecond, aMilli, aMicro);
+      aWriter.PutUnsigned((unsigned long long)aYear, 4);
       aWriter.Put("-");
-      aWriter.PutUnsigned(aMonth, 2);
+      aWriter.PutUnsigned((unsigned long long)aMonth, 2);
       aWriter.Put("-");
-      aWriter.PutUnsigned(aDay, 2);
+      aWriter.PutUnsigned((unsigned long long)aDay, 2);
       aWriter.Put(" ");
-      aWriter.PutUnsigned((unsigned long long)(aRest / 3600), 2);
+      aWriter.PutUnsigned((unsigned long long)aHour, 2);
       aWriter.Put(":");
-      aWriter.PutUnsigned((unsigned long long)(aRest % 3600 / 60), 2);
+      aWriter.PutUnsigned((unsigned long long)aMinute, 2);
       aWriter.Put(":");
-      aWriter.PutUnsigned((unsigned long long)(aRest % 60), 2);
+      aWriter.PutUnsigned((unsigned long long)aSecond, 2);
       aWriter.Put(" UTC");
     }
     aWriter.Put("\n*** Process ");

@@ -20,33 +20,47 @@ namespace
     return theChar == '/' || (theIsWindows && theChar == '\\');
   }
 
-  void splitTrek(const TCollection_AsciiString& theTrek, bool& theIsAbsolute, TrekItems& theItems)
+  // The trek as a list: whether it starts at the root, and its items.
+  struct ParsedTrek
   {
-    const std::string& aTrek = theTrek.ToStdString();
-    theIsAbsolute = !aTrek.empty() && aTrek[0] == '|';
-    theItems.clear();
-    size_t aStart = 0;
-    while (aStart <= aTrek.size())
-    {
-      size_t anEnd = aTrek.find('|', aStart);
-      if (anEnd == std::string::npos)
-        anEnd = aTrek.size();
-      if (anEnd > aStart)
-        theItems.push_back(aTrek.substr(aStart, anEnd - aStart));
-      aStart = anEnd + 1;
-    }
-  }
+    bool      IsAbsolute = false;
+    TrekItems Items;
 
-  TCollection_AsciiString joinTrek(const bool theIsAbsolute, const TrekItems& theItems)
-  {
-    std::string aTrek = theIsAbsolute ? "|" : "";
-    for (const std::string& anItem : theItems)
+    ParsedTrek() {}
+    explicit ParsedTrek(const TCollection_AsciiString& theTrek)
     {
-      aTrek += anItem;
-      aTrek += '|';
+      const std::string& aTrek = theTrek.ToStdString();
+      IsAbsolute = !aTrek.empty() && aTrek[0] == '|';
+      size_t aStart = 0;
+      while (aStart <= aTrek.size())
+      {
+        size_t anEnd = aTrek.find('|', aStart);
+        if (anEnd == std::string::npos)
+          anEnd = aTrek.size();
+        if (anEnd > aStart)
+          Items.push_back(aTrek.substr(aStart, anEnd - aStart));
+        aStart = anEnd + 1;
+      }
     }
-    return TCollection_AsciiString(aTrek);
-  }
+
+    TCollection_AsciiString Join() const
+    {
+      std::string aTrek = IsAbsolute ? "|" : "";
+      for (const std::string& anItem : Items)
+      {
+        aTrek += anItem;
+        aTrek += '|';
+      }
+      return TCollection_AsciiString(aTrek);
+    }
+
+    //! Raises Standard_OutOfRange unless 1 <= theWhere <= Items.size() + theExtra.
+    void CheckIndex(const Standard_Integer theWhere, const Standard_Integer theExtra, const char* theMessage) const
+    {
+      if (theWhere < 1 || theWhere > Standard_Integer(Items.size()) + theExtra)
+        throw Standard_OutOfRange(theMessage);
+    }
+  };
 
   // Adds one folder component, applying the "." and ".." rules.
   void pushComponent(TrekItems& theItems, const std::string& theComponent)
@@ -126,7 +140,9 @@ OSD_Path::OSD_Path(const TCollection_AsciiString& theDependentName, const OSD_Sy
   if (!aPath.empty() && isSeparator(aPath[0], isWindows))
     isAbsolute = true;
 
-  TrekItems anItems;
+  ParsedTrek aTrek;
+  aTrek.IsAbsolute = isAbsolute;
+  TrekItems& anItems = aTrek.Items;
   std::string aComponent;
   for (const char aChar : aPath)
   {
@@ -152,7 +168,7 @@ OSD_Path::OSD_Path(const TCollection_AsciiString& theDependentName, const OSD_Sy
     myName = TCollection_AsciiString(aName);
     myExtension = TCollection_AsciiString(anExt);
   }
-  myTrek = joinTrek(isAbsolute, anItems);
+  myTrek = aTrek.Join();
 }
 
 void OSD_Path::Values(TCollection_AsciiString& theNode, TCollection_AsciiString& theUsername,
@@ -190,9 +206,7 @@ void OSD_Path::SystemName(TCollection_AsciiString& theFullName, const OSD_SysTyp
 {
   const bool isWindows = isWindowsType(theType);
   const char aSep = isWindows ? '\\' : '/';
-  bool isAbsolute = false;
-  TrekItems anItems;
-  splitTrek(myTrek, isAbsolute, anItems);
+  const ParsedTrek aTrek(myTrek);
 
   std::string aPath;
   if (isWindows && !myNode.IsEmpty())
@@ -201,9 +215,9 @@ void OSD_Path::SystemName(TCollection_AsciiString& theFullName, const OSD_SysTyp
     aPath += myNode.ToStdString();
   }
   aPath += myDisk.ToStdString();
-  if (isAbsolute)
+  if (aTrek.IsAbsolute)
     aPath += aSep;
-  for (const std::string& anItem : anItems)
+  for (const std::string& anItem : aTrek.Items)
   {
     aPath += anItem == "^" ? std::string("..") : anItem;
     aPath += aSep;
@@ -235,98 +249,78 @@ Standard_Boolean OSD_Path::IsValid(const TCollection_AsciiString& theDependentNa
 
 void OSD_Path::UpTrek()
 {
-  bool isAbsolute = false;
-  TrekItems anItems;
-  splitTrek(myTrek, isAbsolute, anItems);
-  if (!anItems.empty() && anItems.back() != "^")
-    anItems.pop_back();
-  else if (!isAbsolute)
-    anItems.push_back("^");
-  myTrek = joinTrek(isAbsolute, anItems);
+  ParsedTrek aTrek(myTrek);
+  if (!aTrek.Items.empty() && aTrek.Items.back() != "^")
+    aTrek.Items.pop_back();
+  else if (!aTrek.IsAbsolute)
+    aTrek.Items.push_back("^");
+  myTrek = aTrek.Join();
 }
 
 void OSD_Path::DownTrek(const TCollection_AsciiString& theName)
 {
-  bool isAbsolute = false;
-  TrekItems anItems;
-  splitTrek(myTrek, isAbsolute, anItems);
+  ParsedTrek aTrek(myTrek);
   if (!theName.IsEmpty())
-    anItems.push_back(theName.ToStdString());
-  myTrek = joinTrek(isAbsolute, anItems);
+    aTrek.Items.push_back(theName.ToStdString());
+  myTrek = aTrek.Join();
 }
 
 Standard_Integer OSD_Path::TrekLength() const
 {
-  bool isAbsolute = false;
-  TrekItems anItems;
-  splitTrek(myTrek, isAbsolute, anItems);
-  return Standard_Integer(anItems.size());
+  return Standard_Integer(ParsedTrek(myTrek).Items.size());
 }
 
 void OSD_Path::RemoveATrek(const Standard_Integer theWhere)
 {
-  bool isAbsolute = false;
-  TrekItems anItems;
-  splitTrek(myTrek, isAbsolute, anItems);
-  if (theWhere < 1 || theWhere > Standard_Integer(anItems.size()))
-    throw Standard_OutOfRange("OSD_Path::RemoveATrek() - index out of range");
-  anItems.erase(anItems.begin() + (theWhere - 1));
-  myTrek = joinTrek(isAbsolute, anItems);
+  ParsedTrek aTrek(myTrek);
+  aTrek.CheckIndex(theWhere, 0, "OSD_Path::RemoveATrek() - index out of range");
+  aTrek.Items.erase(aTrek.Items.begin() + (theWhere - 1));
+  myTrek = aTrek.Join();
 }
 
 void OSD_Path::RemoveATrek(const TCollection_AsciiString& theName)
 {
-  bool isAbsolute = false;
-  TrekItems anItems;
-  splitTrek(myTrek, isAbsolute, anItems);
+  ParsedTrek aTrek(myTrek);
   TrekItems aKept;
-  for (const std::string& anItem : anItems)
+  for (const std::string& anItem : aTrek.Items)
   {
     if (anItem != theName.ToStdString())
       aKept.push_back(anItem);
   }
-  myTrek = joinTrek(isAbsolute, aKept);
+  aTrek.Items.swap(aKept);
+  myTrek = aTrek.Join();
 }
 
 TCollection_AsciiString OSD_Path::TrekValue(const Standard_Integer theWhere) const
 {
-  bool isAbsolute = false;
-  TrekItems anItems;
-  splitTrek(myTrek, isAbsolute, anItems);
-  if (theWhere < 1 || theWhere > Standard_Integer(anItems.size()))
-    throw Standard_OutOfRange("OSD_Path::TrekValue() - index out of range");
-  return TCollection_AsciiString(anItems[size_t(theWhere - 1)]);
+  const ParsedTrek aTrek(myTrek);
+  aTrek.CheckIndex(theWhere, 0, "OSD_Path::TrekValue() - index out of range");
+  return TCollection_AsciiString(aTrek.Items[size_t(theWhere - 1)]);
 }
 
 void OSD_Path::InsertATrek(const TCollection_AsciiString& theName, const Standard_Integer theWhere)
 {
-  bool isAbsolute = false;
-  TrekItems anItems;
-  splitTrek(myTrek, isAbsolute, anItems);
-  if (theWhere < 1 || theWhere > Standard_Integer(anItems.size()) + 1)
-    throw Standard_OutOfRange("OSD_Path::InsertATrek() - index out of range");
+  ParsedTrek aTrek(myTrek);
+  aTrek.CheckIndex(theWhere, 1, "OSD_Path::InsertATrek() - index out of range");
   if (!theName.IsEmpty())
-    anItems.insert(anItems.begin() + (theWhere - 1), theName.ToStdString());
-  myTrek = joinTrek(isAbsolute, anItems);
+    aTrek.Items.insert(aTrek.Items.begin() + (theWhere - 1), theName.ToStdString());
+  myTrek = aTrek.Join();
 }
 
 void OSD_Path::Absolute(const OSD_Path& theBasePath)
 {
   if (IsAbsolute() || !theBasePath.IsAbsolute())
     return;
-  bool isAbsolute = false;
-  TrekItems aBase, anOwn;
-  splitTrek(theBasePath.myTrek, isAbsolute, aBase);
-  splitTrek(myTrek, isAbsolute, anOwn);
-  for (const std::string& anItem : anOwn)
+  ParsedTrek aTrek(theBasePath.myTrek);
+  for (const std::string& anItem : ParsedTrek(myTrek).Items)
   {
     if (anItem != "^")
-      aBase.push_back(anItem);
-    else if (!aBase.empty() && aBase.back() != "^")
-      aBase.pop_back();
+      aTrek.Items.push_back(anItem);
+    else if (!aTrek.Items.empty() && aTrek.Items.back() != "^")
+      aTrek.Items.pop_back();
     // ".." at the root stays at the root.
   }
-  myTrek = joinTrek(true, aBase);
+  myTrek = aTrek.Join();
   myNode = theBasePath.myNode;
   myDisk = theBasePath.myDisk;
 }

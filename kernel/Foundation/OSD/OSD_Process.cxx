@@ -52,13 +52,9 @@ Quantity_Date OSD_Process::SystemDate()
   ::gettimeofday(&aNow, nullptr);
   const time_t aSeconds = aNow.tv_sec;
   struct tm aLocal;
-  if (::localtime_r(&aSeconds, &aLocal) == nullptr || aLocal.tm_year + 1900 < 1979)
-    return Quantity_Date();
-  // A leap second (tm_sec 60) is folded into the last regular second.
-  const int aSecond = aLocal.tm_sec > 59 ? 59 : aLocal.tm_sec;
-  const int aMicros = int(aNow.tv_usec);
-  return Quantity_Date(aLocal.tm_mon + 1, aLocal.tm_mday, aLocal.tm_year + 1900, aLocal.tm_hour,
-                       aLocal.tm_min, aSecond, aMicros / 1000, aMicros % 1000);
+  // The local offset shifts the clock; the date then reads as local time.
+  const long long anOffset = ::localtime_r(&aSeconds, &aLocal) != nullptr ? (long long)aLocal.tm_gmtoff : 0;
+  return Quantity_Date::FromUnixTime((long long)aSeconds + anOffset, Standard_Integer(aNow.tv_usec));
 }
 
 Standard_Integer OSD_Process::ProcessId()

@@ -149,6 +149,10 @@ public:
       perform(aJob);
     }
 
+    //! Runs theJob once on every thread of the launcher (theJob hands out
+    //! its own items) and rethrows the first failure once all have finished.
+    void Perform(JobInterface& theJob) { perform(theJob); }
+
     //! Gives the reserved workers back to the pool.
     Standard_EXPORT void Release();
 

@@ -86,6 +86,17 @@ void Quantity_Date::Values(Standard_Integer& theMonth, Standard_Integer& theDay,
   theMicroSecond = MicroSecond();
 }
 
+Quantity_Date Quantity_Date::FromUnixTime(const long long theSeconds, const Standard_Integer theMicroSeconds)
+{
+  Quantity_Date aDate;
+  const long long aSince1979 = theSeconds - THE_EPOCH_DAYS * 86400;
+  if (aSince1979 < 0)
+    return aDate;
+  aDate.mySec = aSince1979;
+  aDate.myUSec = theMicroSeconds >= 0 && theMicroSeconds < 1000000 ? theMicroSeconds : 0;
+  return aDate;
+}
+
 Standard_Integer Quantity_Date::Year() const
 {
   Standard_Integer aMonth, aDay, aYear, aHour, aMinute, aSecond, aMilli, aMicro;

@@ -59,6 +59,12 @@ public:
                                                   const Standard_Integer theMilliSecond = 0,
                                                   const Standard_Integer theMicroSecond = 0);
 
+  //! The date theSeconds after 1970-01-01 00:00 (plus theMicroSeconds).
+  //! Times before 1979 give the earliest date. Never raises and never
+  //! allocates, so that it may serve inside a signal handler.
+  Standard_EXPORT static Quantity_Date FromUnixTime(const long long theSeconds,
+                                                    const Standard_Integer theMicroSeconds = 0);
+
   static Standard_Boolean IsLeap(const Standard_Integer theYear)
   {
     return (theYear % 4 == 0 && theYear % 100 != 0) || theYear % 400 == 0;

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -79,6 +80,13 @@ TEST_P(OSD_SignalCases, HandlerWritesReportAndEndsProcess)
     ::testing::KilledBySignal(aCase.Signal), aCase.Text);
 
   const std::string aReport = readFile(aLog);
+  // The report's UTC date is today's (the child ran a moment ago).
+  char aToday[32];
+  const std::time_t aNow = std::time(nullptr);
+  std::tm anUtc;
+  gmtime_r(&aNow, &anUtc);
+  std::strftime(aToday, sizeof(aToday), "Time: %Y-%m-%d ", &anUtc);
+  EXPECT_NE(aReport.find(aToday), std::string::npos) << aReport;
   EXPECT_NE(aReport.find(std::string("Fatal signal ") + aCase.Text), std::string::npos) << aReport;
   EXPECT_NE(aReport.find("Time: "), std::string::npos) << aReport;
   EXPECT_NE(aReport.find(" UTC"), std::string::npos) << aReport;

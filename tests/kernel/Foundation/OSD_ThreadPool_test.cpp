@@ -196,3 +196,25 @@ TEST(OSD_ThreadPool, InitResizesAndDefaultLaunchIsBounded)
   EXPECT_EQ(aDefault.get(), OSD_ThreadPool::DefaultPool(2).get());
   EXPECT_EQ(aDefault->NbThreads(), OSD_Parallel::NbLogicalProcessors());
 }
+
+TEST(OSD_ThreadPool, ExplicitJobOverSharedRange)
+{
+  OSD_ThreadPool aPool(4);
+  OSD_ThreadPool::Launcher aLauncher(aPool, 3);
+  std::vector<std::atomic<int>> aHits(500);
+  std::vector<std::atomic<int>> aPerThread(size_t(aLauncher.NbThreads()));
+  const auto aFunctor = [&](int theThreadIndex, int theIndex) {
+    ++aHits[size_t(theIndex)];
+    ++aPerThread[size_t(theThreadIndex)];
+  };
+  OSD_ThreadPool::JobRange aRange(0, 500);
+  OSD_ThreadPool::Job<decltype(aFunctor)> aJob(aFunctor, aRange);
+  aLauncher.Perform(aJob);
+  int aTotal = 0;
+  for (const std::atomic<int>& aCount : aPerThread)
+    aTotal += aCount.load();
+  EXPECT_EQ(aTotal, 500);
+  for (size_t i = 0; i < aHits.size(); ++i)
+    ASSERT_EQ(aHits[i].load(), 1) << "index " << i;
+  EXPECT_GE(aRange.It(), aRange.End()) << "the range is used up";
+}
