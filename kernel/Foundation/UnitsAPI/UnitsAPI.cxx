@@ -389,11 +389,6 @@ namespace
     std::lock_guard<std::mutex> aLock(aState.Mutex);
     return lsFactor(aState.system(), theDim);
   }
-
-  Unit currentUnit(const char* theQuantity)
-  {
-    return parseUnit(UnitsAPI::CurrentUnit(theQuantity));
-  }
 }
 
 void UnitsAPI::SetLocalSystem(const UnitsAPI_SystemUnits theSystemUnit)
@@ -442,24 +437,22 @@ Standard_Boolean UnitsAPI::Check(const Standard_CString theQuantity, const Stand
 
 Standard_Real UnitsAPI::CurrentToLS(const Standard_Real theData, const Standard_CString theQuantity)
 {
-  const Unit aUnit = currentUnit(theQuantity);
-  return theData * aUnit.Factor / lsFactorOf(aUnit.Dim);
+  return AnyToLS(theData, CurrentUnit(theQuantity));
 }
 
 Standard_Real UnitsAPI::CurrentToSI(const Standard_Real theData, const Standard_CString theQuantity)
 {
-  return theData * currentUnit(theQuantity).Factor;
+  return AnyToSI(theData, CurrentUnit(theQuantity));
 }
 
 Standard_Real UnitsAPI::CurrentFromLS(const Standard_Real theData, const Standard_CString theQuantity)
 {
-  const Unit aUnit = currentUnit(theQuantity);
-  return theData * lsFactorOf(aUnit.Dim) / aUnit.Factor;
+  return AnyFromLS(theData, CurrentUnit(theQuantity));
 }
 
 Standard_Real UnitsAPI::CurrentFromSI(const Standard_Real theData, const Standard_CString theQuantity)
 {
-  return theData / currentUnit(theQuantity).Factor;
+  return AnyFromSI(theData, CurrentUnit(theQuantity));
 }
 
 Standard_Real UnitsAPI::AnyToLS(const Standard_Real theData, const Standard_CString theUnit)
