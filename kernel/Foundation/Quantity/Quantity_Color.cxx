@@ -1,5 +1,6 @@
 #include <Quantity_Color.hxx>
 
+#include <Quantity_ColorHasher.hxx>
 #include <Quantity_ColorRGBA.hxx>
 #include <Quantity_ColorTable.pxx>
 #include <Standard_OutOfRange.hxx>
@@ -498,4 +499,9 @@ NCollection_Vec3<float> Quantity_Color::Convert_Lch_To_Lab(const NCollection_Vec
 {
   const double aH = double(theLch[2]) / THE_DEG_PER_RAD;
   return NCollection_Vec3<float>(theLch[0], float(theLch[1] * std::cos(aH)), float(theLch[1] * std::sin(aH)));
+}
+
+Standard_Integer HashCode(const Quantity_Color& theColor, const Standard_Integer theUpperBound)
+{
+  return Quantity_ColorHasher::HashCode(theColor, theUpperBound);
 }

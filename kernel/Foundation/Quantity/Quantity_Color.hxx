@@ -148,4 +148,8 @@ private:
   NCollection_Vec3<float> myRgb;
 };
 
+//! Hash code of a colour in 1..theUpperBound (see Quantity_ColorHasher),
+//! so that the kernel's maps take colours as keys without naming a hasher.
+Standard_Integer HashCode(const Quantity_Color& theColor, const Standard_Integer theUpperBound);
+
 #endif

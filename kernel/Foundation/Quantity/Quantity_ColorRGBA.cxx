@@ -1,4 +1,5 @@
 #include <Quantity_ColorRGBA.hxx>
+#include <Quantity_ColorRGBAHasher.hxx>
 
 #include <cstring>
 
@@ -79,4 +80,9 @@ TCollection_AsciiString Quantity_ColorRGBA::ColorToHex(const Quantity_ColorRGBA&
     aText += THE_HEX[aByte & 15];
   }
   return aText;
+}
+
+Standard_Integer HashCode(const Quantity_ColorRGBA& theColor, const Standard_Integer theUpperBound)
+{
+  return Quantity_ColorRGBAHasher::HashCode(theColor, theUpperBound);
 }

@@ -73,4 +73,7 @@ private:
   Standard_ShortReal myAlpha;
 };
 
+//! Hash code of a colour in 1..theUpperBound (see Quantity_ColorRGBAHasher).
+Standard_Integer HashCode(const Quantity_ColorRGBA& theColor, const Standard_Integer theUpperBound);
+
 #endif

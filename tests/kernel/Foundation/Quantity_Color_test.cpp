@@ -1,3 +1,4 @@
+#include <NCollection_DataMap.hxx>
 #include <Quantity_Color.hxx>
 #include <Quantity_ColorHasher.hxx>
 #include <Quantity_ColorRGBA.hxx>
@@ -584,4 +585,24 @@ TEST(Quantity_ColorHasher, HashesAreInRangeAndFollowTheDefinition)
   const int aHash = Quantity_ColorHasher::HashCode(aHuge, 13);
   EXPECT_GE(aHash, 1);
   EXPECT_LE(aHash, 13);
+}
+
+TEST(Quantity_ColorHasher, ColoursAsMapKeys)
+{
+  // With the named hasher and with the default one.
+  NCollection_DataMap<Quantity_ColorRGBA, int, Quantity_ColorRGBAHasher> aRgbaMap;
+  NCollection_DataMap<Quantity_Color, int> aColorMap;
+  for (int anIter = 0; anIter < Quantity_NOC_NB; ++anIter)
+  {
+    const Quantity_Color aColor{ Quantity_NameOfColor(anIter) };
+    aRgbaMap.Bind(Quantity_ColorRGBA(aColor, 1.0f), anIter);
+    aColorMap.Bind(aColor, anIter);
+  }
+  // Rows sharing a value are one key: 509 rows, 5 shared values.
+  EXPECT_EQ(aRgbaMap.Extent(), 504);
+  EXPECT_EQ(aColorMap.Extent(), 504);
+  EXPECT_EQ(aRgbaMap.Find(Quantity_ColorRGBA(Quantity_Color(Quantity_NOC_TEAL), 1.0f)), int(Quantity_NOC_TEAL));
+  EXPECT_EQ(aColorMap.Find(Quantity_Color(Quantity_NOC_GRAY0)), int(Quantity_NOC_GRAY0));
+  EXPECT_FALSE(aRgbaMap.IsBound(Quantity_ColorRGBA(Quantity_Color(Quantity_NOC_TEAL), 0.5f)));
+  EXPECT_EQ(HashCode(Quantity_Color(Quantity_NOC_RED), 77), Quantity_ColorHasher::HashCode(Quantity_Color(Quantity_NOC_RED), 77));
 }
