@@ -84,8 +84,7 @@ public:
   //! Removes every key. With theDoReleaseMemory false the buckets are kept.
   void Clear(const Standard_Boolean theDoReleaseMemory = Standard_False)
   {
-    destroyAll();
-    ResetStorage(theDoReleaseMemory);
+    NCollection_BaseMap::Clear(theDoReleaseMemory);
     if (theDoReleaseMemory)
       releaseIndices();
   }
@@ -93,7 +92,7 @@ public:
   //! Removes every key and takes theAllocator for the future ones.
   void Clear(const quorvane::handle<NCollection_BaseAllocator>& theAllocator)
   {
-    destroyAll();
+    NCollection_BaseMap::Clear(Standard_False);
     releaseIndices();
     SetAllocator(theAllocator);
   }
@@ -102,7 +101,7 @@ protected:
   //! theClassName prefixes the exception messages ("NCollection_IndexedMap").
   NCollection_BaseIndexedMap(const char* theClassName, const Standard_Integer theNbBuckets,
                              const quorvane::handle<NCollection_BaseAllocator>& theAllocator)
-  : NCollection_BaseMap(theNbBuckets, Standard_False, sizeof(NodeType), theAllocator),
+  : NCollection_BaseMap(theNbBuckets, Standard_False, sizeof(NodeType), DestructorOf<NodeType>(), theAllocator),
     myClassName(theClassName),
     myIndices(nullptr),
     myIndexCapacity(0)
@@ -111,7 +110,7 @@ protected:
 
   ~NCollection_BaseIndexedMap()
   {
-    destroyAll();
+    NCollection_BaseMap::Clear(Standard_False);
     releaseIndices();
   }
 
@@ -176,18 +175,6 @@ protected:
   }
 
 private:
-  void destroyAll()
-  {
-    for (Standard_Integer i = 0; i < mySize; ++i)
-    {
-      myIndices[i]->~NodeType();
-      myIndices[i] = nullptr;
-    }
-    if (myData1 != nullptr)
-      std::memset(myData1, 0, sizeof(Node*) * (static_cast<Standard_Size>(myNbBuckets) + 1));
-    mySize = 0;
-  }
-
   void reserveIndices(const Standard_Integer theCapacity)
   {
     if (theCapacity <= myIndexCapacity)

@@ -45,6 +45,7 @@ Standard_Integer NCollection_BaseMap::NextPrimeForMap(const Standard_Integer the
 NCollection_BaseMap::NCollection_BaseMap(const Standard_Integer theNbBuckets,
                                          const Standard_Boolean theIsDouble,
                                          const Standard_Size theNodeSize,
+                                         const NodeDestructor theDestructor,
                                          const quorvane::handle<NCollection_BaseAllocator>& theAllocator)
 : myAllocator(theAllocator.IsNull() ? NCollection_BaseAllocator::CommonBaseAllocator() : theAllocator),
   myData1(nullptr),
@@ -53,6 +54,7 @@ NCollection_BaseMap::NCollection_BaseMap(const Standard_Integer theNbBuckets,
   mySize(0),
   myIsDouble(theIsDouble),
   myNodeSize(roundNodeSize(theNodeSize)),
+  myDestructor(theDestructor),
   myFreeNodes(nullptr),
   myPoolCursor(nullptr),
   myPoolEnd(nullptr),
@@ -63,7 +65,27 @@ NCollection_BaseMap::NCollection_BaseMap(const Standard_Integer theNbBuckets,
 
 NCollection_BaseMap::~NCollection_BaseMap()
 {
+  destroyNodes();
   ResetStorage(Standard_True);
+}
+
+void NCollection_BaseMap::destroyNodes()
+{
+  if (myData1 == nullptr || mySize == 0)
+    return;
+  if (myDestructor != nullptr)
+  {
+    for (Standard_Integer i = 1; i <= myNbBuckets; ++i)
+      for (Node* aNode = myData1[i]; aNode != nullptr;)
+      {
+        Node* aNext = aNode->Next;
+        myDestructor(aNode);
+        aNode = aNext;
+      }
+  }
+  // The pool is released or reused as a whole by the caller; only the
+  // bucket heads (and the count) must forget the nodes.
+  mySize = 0;
 }
 
 void NCollection_BaseMap::BeginResize(const Standard_Integer theN, Standard_Integer& theNewBuckets,
@@ -148,6 +170,7 @@ void NCollection_BaseMap::ExchangeBase(NCollection_BaseMap& theOther)
   std::swap(mySize, theOther.mySize);
   std::swap(myIsDouble, theOther.myIsDouble);
   std::swap(myNodeSize, theOther.myNodeSize);
+  std::swap(myDestructor, theOther.myDestructor);
   std::swap(myFreeNodes, theOther.myFreeNodes);
   std::swap(myPoolCursor, theOther.myPoolCursor);
   std::swap(myPoolEnd, theOther.myPoolEnd);

@@ -4,6 +4,7 @@
 #include <NCollection_BaseAllocator.hxx>
 
 #include <new>
+#include <type_traits>
 #include <utility>
 
 //! Common part of the hash maps: the bucket arrays and a pool of nodes.
@@ -82,11 +83,44 @@ public:
   //! Writes bucket statistics (sizes, longest chain).
   void Statistics(Standard_OStream& theStream) const;
 
+  //! Removes every entry. With theDoReleaseMemory false the buckets are kept.
+  void Clear(const Standard_Boolean theDoReleaseMemory = Standard_False)
+  {
+    destroyNodes();
+    ResetStorage(theDoReleaseMemory);
+  }
+
+  //! Removes every entry and takes theAllocator for the future ones.
+  void Clear(const quorvane::handle<NCollection_BaseAllocator>& theAllocator)
+  {
+    destroyNodes();
+    SetAllocator(theAllocator);
+  }
+
 protected:
+  //! Destroys one node in place (the memory stays in the pool).
+  typedef void (*NodeDestructor)(Node* theNode);
+
+  //! The destructor to give the constructor for nodes of NodeType; null when there is nothing to run.
+  template <class NodeType>
+  static NodeDestructor DestructorOf()
+  {
+    return std::is_trivially_destructible<NodeType>::value ? nullptr : &destroyNodeAs<NodeType>;
+  }
+
   NCollection_BaseMap(const Standard_Integer theNbBuckets, const Standard_Boolean theIsDouble,
-                      const Standard_Size theNodeSize,
+                      const Standard_Size theNodeSize, const NodeDestructor theDestructor,
                       const quorvane::handle<NCollection_BaseAllocator>& theAllocator);
   ~NCollection_BaseMap();
+
+  //! Takes theOther's entries after dropping this map's; theOther ends empty.
+  void MoveFrom(NCollection_BaseMap& theOther)
+  {
+    if (this == &theOther)
+      return;
+    Clear(Standard_True);
+    ExchangeBase(theOther);
+  }
 
   NCollection_BaseMap(const NCollection_BaseMap&) = delete;
   NCollection_BaseMap& operator=(const NCollection_BaseMap&) = delete;
@@ -158,9 +192,10 @@ protected:
     return nullptr;
   }
 
-  //! Moves every node of chain 1 into buckets sized for theN keys.
-  template <class NodeType, class Hasher>
-  void RehashNodes(const Standard_Integer theN)
+  //! Moves every node of chain 1 into buckets sized for theN keys;
+  //! theRelink2(node, newData2, newNbBuckets) relinks the second chain of a double map.
+  template <class NodeType, class Hasher, class Relink2>
+  void RehashNodes(const Standard_Integer theN, const Relink2& theRelink2)
   {
     Standard_Integer aNewBuckets = 0;
     Node** aNewData = nullptr;
@@ -176,11 +211,18 @@ protected:
           const Standard_Integer k = BucketOf<Hasher>(static_cast<NodeType*>(aNode)->myKey, aNewBuckets);
           aNode->Next = aNewData[k];
           aNewData[k] = aNode;
+          theRelink2(static_cast<NodeType*>(aNode), aNewData2, aNewBuckets);
           aNode = aNext;
         }
       }
     }
     EndResize(aNewBuckets, aNewData, aNewData2);
+  }
+
+  template <class NodeType, class Hasher>
+  void RehashNodes(const Standard_Integer theN)
+  {
+    RehashNodes<NodeType, Hasher>(theN, [](NodeType*, Node**, Standard_Integer) {});
   }
 
   //! Constructs a node in pool memory and links it at the head of bucket theBucket of chain 1.
@@ -245,29 +287,16 @@ protected:
     --mySize;
   }
 
-  //! Destroys every node of chain 1 (the pool itself is kept).
-  template <class NodeType>
-  void DestroyAllNodes()
-  {
-    if (myData1 == nullptr || mySize == 0)
-      return;
-    for (Standard_Integer i = 1; i <= myNbBuckets; ++i)
-    {
-      for (Node* aNode = myData1[i]; aNode != nullptr;)
-      {
-        Node* aNext = aNode->Next;
-        static_cast<NodeType*>(aNode)->~NodeType();
-        aNode = aNext;
-      }
-      myData1[i] = nullptr;
-    }
-  }
-
   void Increment() { ++mySize; }
   void Decrement() { --mySize; }
 
 private:
   void growPool();
+  //! Runs the node destructor on every node of chain 1 and empties the buckets.
+  void destroyNodes();
+
+  template <class NodeType>
+  static void destroyNodeAs(Node* theNode) { static_cast<NodeType*>(theNode)->~NodeType(); }
 
 protected:
   quorvane::handle<NCollection_BaseAllocator> myAllocator;
@@ -279,6 +308,7 @@ protected:
 
 private:
   Standard_Size myNodeSize;
+  NodeDestructor myDestructor;
   Node* myFreeNodes;
   char* myPoolCursor;
   char* myPoolEnd;

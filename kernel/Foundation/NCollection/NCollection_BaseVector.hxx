@@ -11,6 +11,10 @@
 //! gave 0, by the first SetIncrement() with a positive count; a vector whose
 //! increment is 0 accepts no item. Blocks are kept by Clear() for reuse and
 //! released by the destructor.
+//!
+//! Blocks are carved from slabs that double in size (one block, one, two,
+//! four... up to a few megabytes), so a long vector makes few trips to the
+//! heap and a vector whose increment equals its final length makes one.
 class NCollection_BaseVector
 {
 public:
@@ -96,6 +100,11 @@ protected:
   Standard_Integer myCapBlocks; //!< slots in myBlocks
   char* myCursor;               //!< where the next item goes
   char* myCursorEnd;            //!< end of the block being filled
+  void** mySlabs;               //!< heap allocations that hold the blocks
+  Standard_Integer myNbSlabs;
+  Standard_Integer myCapSlabs;
+  Standard_Integer mySlabFree;  //!< blocks not yet handed out in the last slab
+  Standard_Integer myLastSlabCount; //!< blocks the last slab holds
 };
 
 #endif

@@ -52,34 +52,29 @@ public:
   const_iterator cend() const { return Iterator(); }
 
 public:
-  NCollection_DataMap() : NCollection_BaseMap(1, Standard_False, sizeof(DataMapNode), nullptr) {}
+  NCollection_DataMap() : NCollection_BaseMap(1, Standard_False, sizeof(DataMapNode), DestructorOf<DataMapNode>(), nullptr) {}
 
   explicit NCollection_DataMap(const Standard_Integer theNbBuckets,
                                const quorvane::handle<NCollection_BaseAllocator>& theAllocator = nullptr)
-  : NCollection_BaseMap(theNbBuckets, Standard_False, sizeof(DataMapNode), theAllocator) {}
+  : NCollection_BaseMap(theNbBuckets, Standard_False, sizeof(DataMapNode), DestructorOf<DataMapNode>(), theAllocator) {}
 
   NCollection_DataMap(const NCollection_DataMap& theOther)
-  : NCollection_BaseMap(theOther.myNbBuckets, Standard_False, sizeof(DataMapNode), theOther.myAllocator)
+  : NCollection_BaseMap(theOther.myNbBuckets, Standard_False, sizeof(DataMapNode), DestructorOf<DataMapNode>(), theOther.myAllocator)
   {
     Assign(theOther);
   }
 
   NCollection_DataMap(NCollection_DataMap&& theOther) noexcept
-  : NCollection_BaseMap(1, Standard_False, sizeof(DataMapNode), theOther.myAllocator)
+  : NCollection_BaseMap(1, Standard_False, sizeof(DataMapNode), DestructorOf<DataMapNode>(), theOther.myAllocator)
   {
     ExchangeBase(theOther);
   }
 
-  ~NCollection_DataMap() { DestroyAllNodes<DataMapNode>(); }
 
   NCollection_DataMap& operator=(const NCollection_DataMap& theOther) { return Assign(theOther); }
   NCollection_DataMap& operator=(NCollection_DataMap&& theOther) noexcept
   {
-    if (this != &theOther)
-    {
-      Clear(Standard_True);
-      ExchangeBase(theOther);
-    }
+    MoveFrom(theOther);
     return *this;
   }
 
@@ -202,19 +197,7 @@ public:
   }
   TheItemType& operator()(const TheKeyType& theKey) { return ChangeFind(theKey); }
 
-  //! Removes every binding. With theDoReleaseMemory false the buckets are kept.
-  void Clear(const Standard_Boolean theDoReleaseMemory = Standard_False)
-  {
-    DestroyAllNodes<DataMapNode>();
-    ResetStorage(theDoReleaseMemory);
-  }
 
-  //! Removes every binding and takes theAllocator for the future ones.
-  void Clear(const quorvane::handle<NCollection_BaseAllocator>& theAllocator)
-  {
-    DestroyAllNodes<DataMapNode>();
-    SetAllocator(theAllocator);
-  }
 
 private:
   template <class K, class V>

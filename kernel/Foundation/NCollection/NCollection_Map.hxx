@@ -46,34 +46,29 @@ public:
   const_iterator cend() const { return Iterator(); }
 
 public:
-  NCollection_Map() : NCollection_BaseMap(1, Standard_False, sizeof(MapNode), nullptr) {}
+  NCollection_Map() : NCollection_BaseMap(1, Standard_False, sizeof(MapNode), DestructorOf<MapNode>(), nullptr) {}
 
   explicit NCollection_Map(const Standard_Integer theNbBuckets,
                            const quorvane::handle<NCollection_BaseAllocator>& theAllocator = nullptr)
-  : NCollection_BaseMap(theNbBuckets, Standard_False, sizeof(MapNode), theAllocator) {}
+  : NCollection_BaseMap(theNbBuckets, Standard_False, sizeof(MapNode), DestructorOf<MapNode>(), theAllocator) {}
 
   NCollection_Map(const NCollection_Map& theOther)
-  : NCollection_BaseMap(theOther.myNbBuckets, Standard_False, sizeof(MapNode), theOther.myAllocator)
+  : NCollection_BaseMap(theOther.myNbBuckets, Standard_False, sizeof(MapNode), DestructorOf<MapNode>(), theOther.myAllocator)
   {
     Assign(theOther);
   }
 
   NCollection_Map(NCollection_Map&& theOther) noexcept
-  : NCollection_BaseMap(1, Standard_False, sizeof(MapNode), theOther.myAllocator)
+  : NCollection_BaseMap(1, Standard_False, sizeof(MapNode), DestructorOf<MapNode>(), theOther.myAllocator)
   {
     ExchangeBase(theOther);
   }
 
-  ~NCollection_Map() { DestroyAllNodes<MapNode>(); }
 
   NCollection_Map& operator=(const NCollection_Map& theOther) { return Assign(theOther); }
   NCollection_Map& operator=(NCollection_Map&& theOther) noexcept
   {
-    if (this != &theOther)
-    {
-      Clear(Standard_True);
-      ExchangeBase(theOther);
-    }
+    MoveFrom(theOther);
     return *this;
   }
 
@@ -132,17 +127,7 @@ public:
     return Standard_True;
   }
 
-  void Clear(const Standard_Boolean theDoReleaseMemory = Standard_False)
-  {
-    DestroyAllNodes<MapNode>();
-    ResetStorage(theDoReleaseMemory);
-  }
 
-  void Clear(const quorvane::handle<NCollection_BaseAllocator>& theAllocator)
-  {
-    DestroyAllNodes<MapNode>();
-    SetAllocator(theAllocator);
-  }
 
   //! True when every key of theOther is in this map.
   Standard_Boolean Contains(const NCollection_Map& theOther) const

@@ -244,10 +244,13 @@ private:
   template <class... Args>
   TheItemType& emplace(Args&&... theArgs)
   {
-    void* aMem = nextSlot();
-    TheItemType* anItem = new (aMem) TheItemType(std::forward<Args>(theArgs)...);
-    commitSlot();
-    return *anItem;
+    // The cursor is read into a typed local and written back once: stores of
+    // items through a char pointer would force the members to be reloaded.
+    TheItemType* aSlot = static_cast<TheItemType*>(nextSlot());
+    new (aSlot) TheItemType(std::forward<Args>(theArgs)...);
+    myCursor = reinterpret_cast<char*>(aSlot + 1);
+    ++myLength;
+    return *aSlot;
   }
 
   void copyItems(const NCollection_Vector& theOther)
