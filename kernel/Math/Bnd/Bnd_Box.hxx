@@ -1,6 +1,7 @@
 #ifndef Bnd_Box_HeaderFile
 #define Bnd_Box_HeaderFile
 
+#include <Bnd_BoxCore.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
@@ -22,7 +23,7 @@ public:
   Bnd_Box(const gp_Pnt& theMin, const gp_Pnt& theMax);
 
   //! Makes the box whole (open on every side).
-  void SetWhole() { myFlags = WholeMask; }
+  void SetWhole() { myCore.Flags = Core::WholeMask; }
   //! Makes the box void, gap 0.
   void SetVoid();
   //! The box of one point (gap kept at 0).
@@ -45,11 +46,11 @@ public:
   //! Grows the stored bounds to hold the point.
   void Update(const Standard_Real X, const Standard_Real Y, const Standard_Real Z);
 
-  Standard_Real GetGap() const { return myGap; }
+  Standard_Real GetGap() const { return myCore.Gap; }
   //! Sets the gap to |theTol|.
-  void SetGap(const Standard_Real theTol) { myGap = Abs(theTol); }
+  void SetGap(const Standard_Real theTol) { myCore.Gap = Abs(theTol); }
   //! Grows the gap to at least |theTol| (never shrinks it).
-  void Enlarge(const Standard_Real theTol) { myGap = Max(myGap, Abs(theTol)); }
+  void Enlarge(const Standard_Real theTol) { myCore.Gap = Max(myCore.Gap, Abs(theTol)); }
 
   //! The bounds with the gap applied; open sides give -/+ Bnd_Box::Infinite().
   //! Raises Standard_ConstructionError for a void box.
@@ -61,32 +62,35 @@ public:
   gp_Pnt CornerMax() const;
 
   //! The coordinate Get returns for an open side.
-  static Standard_Real Infinite() { return 1.0e+100; }
+  static Standard_Real Infinite() { return Core::Infinite(); }
 
-  void OpenXmin() { myFlags |= XminMask; }
-  void OpenXmax() { myFlags |= XmaxMask; }
-  void OpenYmin() { myFlags |= YminMask; }
-  void OpenYmax() { myFlags |= YmaxMask; }
-  void OpenZmin() { myFlags |= ZminMask; }
-  void OpenZmax() { myFlags |= ZmaxMask; }
+  void OpenXmin() { myCore.Flags |= Core::MinMask(0); }
+  void OpenXmax() { myCore.Flags |= Core::MaxMask(0); }
+  void OpenYmin() { myCore.Flags |= Core::MinMask(1); }
+  void OpenYmax() { myCore.Flags |= Core::MaxMask(1); }
+  void OpenZmin() { myCore.Flags |= Core::MinMask(2); }
+  void OpenZmax() { myCore.Flags |= Core::MaxMask(2); }
 
-  Standard_Boolean IsOpen() const { return (myFlags & WholeMask) != 0; }
-  Standard_Boolean IsOpenXmin() const { return (myFlags & XminMask) != 0; }
-  Standard_Boolean IsOpenXmax() const { return (myFlags & XmaxMask) != 0; }
-  Standard_Boolean IsOpenYmin() const { return (myFlags & YminMask) != 0; }
-  Standard_Boolean IsOpenYmax() const { return (myFlags & YmaxMask) != 0; }
-  Standard_Boolean IsOpenZmin() const { return (myFlags & ZminMask) != 0; }
-  Standard_Boolean IsOpenZmax() const { return (myFlags & ZmaxMask) != 0; }
+  Standard_Boolean IsOpen() const { return myCore.IsOpen(); }
+  Standard_Boolean IsOpenXmin() const { return myCore.IsOpenMin(0); }
+  Standard_Boolean IsOpenXmax() const { return myCore.IsOpenMax(0); }
+  Standard_Boolean IsOpenYmin() const { return myCore.IsOpenMin(1); }
+  Standard_Boolean IsOpenYmax() const { return myCore.IsOpenMax(1); }
+  Standard_Boolean IsOpenZmin() const { return myCore.IsOpenMin(2); }
+  Standard_Boolean IsOpenZmax() const { return myCore.IsOpenMax(2); }
 
-  Standard_Boolean IsWhole() const { return (myFlags & WholeMask) == WholeMask; }
-  Standard_Boolean IsVoid() const { return (myFlags & VoidMask) != 0; }
+  Standard_Boolean IsWhole() const { return myCore.IsWhole(); }
+  Standard_Boolean IsVoid() const { return myCore.IsVoid(); }
 
   //! True when the box is void, or finite along X with stored width below theTol.
-  Standard_Boolean IsXThin(const Standard_Real theTol) const;
-  Standard_Boolean IsYThin(const Standard_Real theTol) const;
-  Standard_Boolean IsZThin(const Standard_Real theTol) const;
+  Standard_Boolean IsXThin(const Standard_Real theTol) const { return myCore.IsThin(0, theTol); }
+  Standard_Boolean IsYThin(const Standard_Real theTol) const { return myCore.IsThin(1, theTol); }
+  Standard_Boolean IsZThin(const Standard_Real theTol) const { return myCore.IsThin(2, theTol); }
   //! True when the box is thin along all three axes.
-  Standard_Boolean IsThin(const Standard_Real theTol) const;
+  Standard_Boolean IsThin(const Standard_Real theTol) const
+  {
+    return IsXThin(theTol) && IsYThin(theTol) && IsZThin(theTol);
+  }
 
   //! The box of this one moved by theT: the stored bounds' eight corners are
   //! transformed, the gap is scaled by the transformation's scale factor and
@@ -94,7 +98,7 @@ public:
   Standard_NODISCARD Bnd_Box Transformed(const gp_Trsf& theT) const;
 
   //! Grows this box to hold theOther (its open sides and the larger gap too).
-  void Add(const Bnd_Box& theOther);
+  void Add(const Bnd_Box& theOther) { myCore.Add(theOther.myCore); }
   void Add(const gp_Pnt& theP) { Update(theP.X(), theP.Y(), theP.Z()); }
   //! Adds the half-line from theP along theD.
   void Add(const gp_Pnt& theP, const gp_Dir& theD)
@@ -103,12 +107,12 @@ public:
     Add(theD);
   }
   //! Opens the sides towards which theD points.
-  void Add(const gp_Dir& theD) { addDirection(theD.X(), theD.Y(), theD.Z()); }
+  void Add(const gp_Dir& theD) { myCore.AddDirection(theD.XYZ().GetData()); }
 
   //! True when the point lies outside the box grown by the gap.
-  Standard_Boolean IsOut(const gp_Pnt& theP) const;
+  Standard_Boolean IsOut(const gp_Pnt& theP) const { return myCore.IsOut(theP.XYZ().GetData()); }
   //! True when the boxes (each grown by its gap) have no common point.
-  Standard_Boolean IsOut(const Bnd_Box& theOther) const;
+  Standard_Boolean IsOut(const Bnd_Box& theOther) const { return myCore.IsOut(theOther.myCore); }
   //! IsOut against theOther moved by theTrsf.
   Standard_Boolean IsOut(const Bnd_Box& theOther, const gp_Trsf& theTrsf) const
   {
@@ -125,11 +129,11 @@ public:
   Standard_Real Distance(const Bnd_Box& theOther) const;
 
   //! Square of the diagonal of the box as Get gives it; 0 for a void box.
-  Standard_Real SquareExtent() const;
+  Standard_Real SquareExtent() const { return myCore.SquareExtent(); }
 
   //! True when some finite point was added (the box is not void and its
   //! stored bounds are in order).
-  Standard_Boolean HasFinitePart() const { return !IsVoid() && myXmax >= myXmin; }
+  Standard_Boolean HasFinitePart() const { return myCore.HasFinitePart(); }
   //! The stored bounds and the gap, without the open sides; void when the
   //! box has no finite part.
   Standard_NODISCARD Bnd_Box FinitePart() const;
@@ -138,28 +142,8 @@ public:
   void DumpJson(Standard_OStream& theOStream) const;
 
 private:
-  enum MaskFlags
-  {
-    VoidMask = 0x01,
-    XminMask = 0x02,
-    XmaxMask = 0x04,
-    YminMask = 0x08,
-    YmaxMask = 0x10,
-    ZminMask = 0x20,
-    ZmaxMask = 0x40,
-    WholeMask = 0x7e
-  };
-
-  void addDirection(const Standard_Real theDX, const Standard_Real theDY, const Standard_Real theDZ);
-
-  Standard_Real myXmin;
-  Standard_Real myXmax;
-  Standard_Real myYmin;
-  Standard_Real myYmax;
-  Standard_Real myZmin;
-  Standard_Real myZmax;
-  Standard_Real myGap;
-  Standard_Integer myFlags;
+  typedef Bnd_BoxCore<3> Core;
+  Core myCore;
 };
 
 #endif
