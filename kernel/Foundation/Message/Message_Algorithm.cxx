@@ -126,33 +126,21 @@ void Message_Algorithm::SendStatusMessages(const Message_ExecStatus& theFilter,
       continue;
     }
 
+    // One message per argument, texts first, at most aMaxCount of each kind.
     std::size_t aNbLeftOut = 0;
-    const std::vector<TCollection_AsciiString>& aTexts = anArgs->second.Texts;
-    for (std::size_t anArgIter = 0; anArgIter < aTexts.size(); ++anArgIter)
-    {
-      if (anArgIter >= aMaxCount)
+    auto aSendEach = [&](const auto& theArgs) {
+      const std::size_t aNbSent = std::min(theArgs.size(), aMaxCount);
+      for (std::size_t anArgIter = 0; anArgIter < aNbSent; ++anArgIter)
       {
-        aNbLeftOut += aTexts.size() - anArgIter;
-        break;
+        Message_Msg aMsg;
+        aMsg.Set(aTemplate);
+        aMsg << theArgs[anArgIter];
+        myMessenger->Send(aMsg.Get(), aGravity);
       }
-      Message_Msg aMsg;
-      aMsg.Set(aTemplate);
-      aMsg << aTexts[anArgIter];
-      myMessenger->Send(aMsg.Get(), aGravity);
-    }
-    const std::vector<Standard_Integer>& aNumbers = anArgs->second.Numbers;
-    for (std::size_t anArgIter = 0; anArgIter < aNumbers.size(); ++anArgIter)
-    {
-      if (anArgIter >= aMaxCount)
-      {
-        aNbLeftOut += aNumbers.size() - anArgIter;
-        break;
-      }
-      Message_Msg aMsg;
-      aMsg.Set(aTemplate);
-      aMsg << aNumbers[anArgIter];
-      myMessenger->Send(aMsg.Get(), aGravity);
-    }
+      aNbLeftOut += theArgs.size() - aNbSent;
+    };
+    aSendEach(anArgs->second.Texts);
+    aSendEach(anArgs->second.Numbers);
     if (aNbLeftOut > 0)
     {
       myMessenger->Send(TCollection_AsciiString("  ... and ") + static_cast<Standard_Integer>(aNbLeftOut) + " more",
