@@ -200,7 +200,9 @@ TEST(MessageProgress, InfiniteScopeApproachesItsEnd)
         EXPECT_GE(aPos, aPrevious) << "second " << aSecond;
       }
       if (aSecond == 10)
+      {
         EXPECT_NEAR(aPos, 0.5 + 0.5 * (1.0 - std::exp(-1.0)), 1e-12);
+      }
       aPrevious = aPos;
     }
     EXPECT_GT(aPrevious, 0.99);
