@@ -45,7 +45,7 @@ protected:
 
     // Small nodes use fewer bins: the sweeps over the bins would cost more
     // than the primitives themselves.
-    const int aNbBins = theCount < Bins ? (theCount > 2 ? theCount : 2) : Bins;
+    const int aNbBins = theCount < 2 * Bins ? std::max(std::min(theCount / 2, Bins), std::min(4, Bins)) : Bins;
 
     // One pass fills the bins of every axis at once: the primitives are read once per level.
     T aScale[3] = {T(0), T(0), T(0)};
