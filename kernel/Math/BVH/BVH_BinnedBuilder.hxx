@@ -156,40 +156,31 @@ private:
     return int(aPos);
   }
 
-  //! Box and count of the primitives of one bin. An empty bin holds an
+  //! Box and count of the primitives of one bin, with the box kept as the
+  //! primitives' (lower bounds, negated upper bounds). An empty bin holds an
   //! inverted box, so that adding needs no test.
   struct Bin
   {
-    T MinPoint[3];
-    T MaxPoint[3];
+    T Bounds[6];
     int Count;
 
     void Clear()
     {
       Count = 0;
-      for (int i = 0; i < 3; ++i)
-      {
-        MinPoint[i] = std::numeric_limits<T>::max();
-        MaxPoint[i] = -std::numeric_limits<T>::max();
-      }
+      for (int i = 0; i < 6; ++i)
+        Bounds[i] = std::numeric_limits<T>::max();
     }
     void Add(const BVH_BuildPrimitive<T>& thePrim)
     {
       ++Count;
-      for (int i = 0; i < 3; ++i)
-      {
-        MinPoint[i] = thePrim.MinPoint[i] < MinPoint[i] ? thePrim.MinPoint[i] : MinPoint[i];
-        MaxPoint[i] = thePrim.MaxPoint[i] > MaxPoint[i] ? thePrim.MaxPoint[i] : MaxPoint[i];
-      }
+      for (int i = 0; i < 6; ++i)
+        Bounds[i] = thePrim.Bounds[i] < Bounds[i] ? thePrim.Bounds[i] : Bounds[i];
     }
     void Combine(const Bin& theOther)
     {
       Count += theOther.Count;
-      for (int i = 0; i < 3; ++i)
-      {
-        MinPoint[i] = theOther.MinPoint[i] < MinPoint[i] ? theOther.MinPoint[i] : MinPoint[i];
-        MaxPoint[i] = theOther.MaxPoint[i] > MaxPoint[i] ? theOther.MaxPoint[i] : MaxPoint[i];
-      }
+      for (int i = 0; i < 6; ++i)
+        Bounds[i] = theOther.Bounds[i] < Bounds[i] ? theOther.Bounds[i] : Bounds[i];
     }
     T Area(const int theAxes) const
     {
@@ -197,7 +188,7 @@ private:
         return T(0);
       T aSize[3] = {T(0), T(0), T(0)};
       for (int i = 0; i < theAxes; ++i)
-        aSize[i] = MaxPoint[i] - MinPoint[i];
+        aSize[i] = -Bounds[i + 3] - Bounds[i];
       if (theAxes == 2)
         return aSize[0] + aSize[1];
       return aSize[0] * aSize[1] + aSize[1] * aSize[2] + aSize[2] * aSize[0];

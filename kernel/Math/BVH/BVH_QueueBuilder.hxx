@@ -12,12 +12,13 @@
 
 //! What a builder knows of one primitive while it splits: its box and centre
 //! on the spatial axes (zero on axes the dimension lacks), and its position
-//! in the set before the build.
+//! in the set before the build. The box is kept as six lower bounds, the
+//! minimum corner followed by the negated maximum corner, so that growing a
+//! box is six minimums in a row, which the compiler turns into vector code.
 template <class T>
 struct BVH_BuildPrimitive
 {
-  T MinPoint[3];
-  T MaxPoint[3];
+  T Bounds[6];
   T Center[3];
   int Index;
 };
@@ -150,11 +151,11 @@ private:
       const BVH_Box<T, N> aBox = theSet->Box(i);
       BVH_BuildPrimitive<T>& aPrim = aCtx.Prims[i];
       for (int anAxis = THE_AXES; anAxis < 3; ++anAxis)
-        aPrim.MinPoint[anAxis] = aPrim.MaxPoint[anAxis] = aPrim.Center[anAxis] = T(0);
+        aPrim.Bounds[anAxis] = aPrim.Bounds[anAxis + 3] = aPrim.Center[anAxis] = T(0);
       for (int anAxis = 0; anAxis < THE_AXES; ++anAxis)
       {
-        aPrim.MinPoint[anAxis] = aBox.CornerMin()[anAxis];
-        aPrim.MaxPoint[anAxis] = aBox.CornerMax()[anAxis];
+        aPrim.Bounds[anAxis] = aBox.CornerMin()[anAxis];
+        aPrim.Bounds[anAxis + 3] = -aBox.CornerMax()[anAxis];
         aPrim.Center[anAxis] = theSet->Center(i, anAxis);
       }
       aPrim.Index = i;
