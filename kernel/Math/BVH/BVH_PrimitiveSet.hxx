@@ -75,4 +75,6 @@ protected:
   mutable BVH_Box<T, N> myBox;
 };
 
+typedef BVH_PrimitiveSet<Standard_Real, 3> BVH_PrimitiveSet3d;
+
 #endif

@@ -316,6 +316,34 @@ TEST(BVH_BinnedBuilder, CoincidentPrimitivesStillRespectLeafSize)
   EXPECT_EQ(aTree->Length(), 15);
 }
 
+TEST(BVH_BinnedBuilder, NonFiniteCoordinatesStillGiveACompleteTree)
+{
+  // Broken input must not hang or lose primitives: every element still ends
+  // in exactly one leaf, and leaves stay within the leaf size.
+  quorvane::handle<BoxSet> aSet = randomBoxes(3000, 14);
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  const double anInf = std::numeric_limits<double>::infinity();
+  for (int i = 0; i < 3000; i += 7)
+    aSet->Boxes[i] = Box3d(BVH_Vec3d(aNaN, 0.0, aNaN), BVH_Vec3d(aNaN, 1.0, aNaN));
+  for (int i = 3; i < 3000; i += 11)
+    aSet->Boxes[i] = Box3d(BVH_Vec3d(-anInf, 0.0, 0.0), BVH_Vec3d(anInf, 1.0, 1.0));
+  for (const int aThreads : {1, 0})
+  {
+    aSet->SetBuilder(new BVH_BinnedBuilder<double, 3, 32>(4, 32, false, aThreads));
+    const BVH_Tree<double, 3>& aTree = *aSet->BVH();
+    std::vector<int> aCover(aSet->Size(), 0);
+    for (int aNode = 0; aNode < aTree.Length(); ++aNode)
+    {
+      if (!aTree.IsOuter(aNode))
+        continue;
+      EXPECT_LE(aTree.NbPrimitives(aNode), 4);
+      for (int i = aTree.BegPrimitive(aNode); i <= aTree.EndPrimitive(aNode); ++i)
+        ++aCover[i];
+    }
+    EXPECT_EQ(std::count(aCover.begin(), aCover.end(), 1), aSet->Size()) << aThreads << " threads";
+  }
+}
+
 TEST(BVH_BinnedBuilder, ThreadsGiveTheSameTreeAndOrder)
 {
   quorvane::handle<BoxSet> aSeq = randomBoxes(50000, 11);
