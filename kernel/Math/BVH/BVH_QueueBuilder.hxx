@@ -9,6 +9,7 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <memory>
 
 //! What a builder knows of one primitive while it splits: its box and centre
 //! on the spatial axes (zero on axes the dimension lacks), and its position
@@ -121,7 +122,10 @@ private:
 
   struct Context
   {
-    std::vector<BVH_BuildPrimitive<T>> Prims;
+    // Left uninitialised on allocation: the fill loop touches every page
+    // first, on all threads, instead of a zeroing pass on one.
+    std::unique_ptr<BVH_BuildPrimitive<T>[]> Prims;
+    int NbPrims = 0;
     tbb::concurrent_vector<BuildNode> Nodes; // never moves its elements
     bool IsParallel;
   };
@@ -146,7 +150,8 @@ private:
     const int aSize = theSet->Size();
     Context aCtx;
     aCtx.IsParallel = theIsParallel;
-    aCtx.Prims.resize(aSize);
+    aCtx.Prims.reset(new BVH_BuildPrimitive<T>[aSize]);
+    aCtx.NbPrims = aSize;
     forEach(aSize, theIsParallel, 4096, [&](const int i) {
       const BVH_Box<T, N> aBox = theSet->Box(i);
       BVH_BuildPrimitive<T>& aPrim = aCtx.Prims[i];
@@ -161,8 +166,8 @@ private:
       aPrim.Index = i;
     });
     BVH_CentroidBounds<T> aRootBounds;
-    for (const BVH_BuildPrimitive<T>& aPrim : aCtx.Prims)
-      aRootBounds.Add(aPrim);
+    for (int i = 0; i < aSize; ++i)
+      aRootBounds.Add(aCtx.Prims[i]);
 
     BuildNode aRoot;
     aRoot.Count = aSize;
@@ -170,7 +175,7 @@ private:
     buildNode(aCtx, 0, aRootBounds);
 
     emitTree(aCtx.Nodes, theTree);
-    reorderSet(theSet, aCtx.Prims);
+    reorderSet(theSet, aCtx.Prims.get(), aSize);
     computeNodeBoxes(theSet, theTree, theIsParallel);
   }
 
@@ -180,7 +185,7 @@ private:
     if (aNode.Count <= this->myLeafNodeSize || aNode.Level >= this->myMaxTreeDepth)
       return;
 
-    BVH_BuildPrimitive<T>* aPrims = theCtx.Prims.data() + aNode.Begin;
+    BVH_BuildPrimitive<T>* aPrims = theCtx.Prims.get() + aNode.Begin;
     BVH_CentroidBounds<T> aLftBounds, aRghBounds;
     int aSplit = splitPrimitives(aPrims, aNode.Count, theBounds, aLftBounds, aRghBounds);
     if (aSplit <= 0 || aSplit >= aNode.Count)
@@ -257,9 +262,9 @@ private:
 
   //! Moves element thePrims[k].Index of the original order to position k,
   //! with at most one Swap per element.
-  static void reorderSet(BVH_Set<T, N>* theSet, const std::vector<BVH_BuildPrimitive<T>>& thePrims)
+  static void reorderSet(BVH_Set<T, N>* theSet, const BVH_BuildPrimitive<T>* thePrims, const int theSize)
   {
-    const int aSize = int(thePrims.size());
+    const int aSize = theSize;
     std::vector<int> aPosOf(aSize), anElemAt(aSize);
     for (int i = 0; i < aSize; ++i)
       aPosOf[i] = anElemAt[i] = i;
