@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_set>
 
 namespace
 {
@@ -691,6 +692,14 @@ void BRepMesh_DelaunCore::insertSegment(const int theFrom, const int theTo,
 
     for (const int aT : aDead)
       deleteTriangle(aT);
+    // Where the segment passes close around a vertex, a chain can come back
+    // to a vertex it has visited, enclosing an edge or a few triangles that
+    // the segment does not cross. They are removed too and their vertices
+    // and constraints put back once the segment is in.
+    std::vector<int> anInner;
+    std::vector<Constraint> aLost;
+    removeLoops(aLeft, aLeftTwins, aLeftFlags, anInner, aLost);
+    removeLoops(aRight, aRightTwins, aRightFlags, anInner, aLost);
     // The right cavity is walked from the end back to the start so that its
     // chain, too, lies left of its base edge.
     std::reverse(aRight.begin(), aRight.end());
@@ -703,8 +712,123 @@ void BRepMesh_DelaunCore::insertSegment(const int theFrom, const int theTo,
     myTriF[aLeftBase] = theLeftFlags;
     myTriF[aRightBase] = theRightFlags;
     myLast = aLeftBase / 3;
+    for (const int aV : anInner)
+    {
+      myVertexEdge[aV] = -1;
+      insertVertex(aV);
+    }
+    for (const Constraint& aC : aLost)
+      insertSegment(aC.From, aC.To, aC.Left, aC.Right);
     aS = anEnd;
   }
+}
+
+void BRepMesh_DelaunCore::removeLoops(std::vector<int>& theChain, std::vector<int>& theTwins,
+                                      std::vector<uint8_t>& theFlags, std::vector<int>& theInner,
+                                      std::vector<Constraint>& theLost)
+{
+  // The chain is kept on a stack; meeting a vertex already on it closes a
+  // loop, whose vertices and edges are popped. myChainPos holds the stack
+  // position of each vertex on it.
+  std::vector<int> aChain, aTwins, aLoopTwins;
+  std::vector<uint8_t> aFlags;
+  if (myChainPos.size() < myPnts.size())
+    myChainPos.resize(myPnts.size(), -1);
+  aChain.push_back(theChain[0]);
+  myChainPos[theChain[0]] = 0;
+  for (size_t i = 1; i < theChain.size(); ++i)
+  {
+    const int aV = theChain[i];
+    const int aPos = myChainPos[aV];
+    if (aPos < 0)
+    {
+      myChainPos[aV] = (int)aChain.size();
+      aChain.push_back(aV);
+      aTwins.push_back(theTwins[i - 1]);
+      aFlags.push_back(theFlags[i - 1]);
+      continue;
+    }
+    // Edges of the loop, the closing one included, seen from the cavity.
+    for (size_t k = (size_t)aPos; k + 1 < aChain.size(); ++k)
+    {
+      aLoopTwins.push_back(aTwins[k]);
+      if ((aFlags[k] & EdgeFlag_Constrained) != 0)
+        theLost.push_back(Constraint{aChain[k], aChain[k + 1], aFlags[k], myTriF[aTwins[k]]});
+    }
+    aLoopTwins.push_back(theTwins[i - 1]);
+    if ((theFlags[i - 1] & EdgeFlag_Constrained) != 0)
+      theLost.push_back(Constraint{aChain.back(), aV, theFlags[i - 1], myTriF[theTwins[i - 1]]});
+    while ((int)aChain.size() > aPos + 1)
+    {
+      theInner.push_back(aChain.back());
+      myChainPos[aChain.back()] = -1;
+      aChain.pop_back();
+      aTwins.pop_back();
+      aFlags.pop_back();
+    }
+  }
+  if (aChain.size() < 3)
+  {
+    for (const int aV : aChain)
+      myChainPos[aV] = -1;
+    fail("constraint cavity is not a simple polygon");
+  }
+
+  // Triangles enclosed by the loops: flooded from the outer sides of the
+  // loop edges, up to the cavity. Reaching the hull would mean the loop did
+  // not enclose them.
+  std::vector<int> anIsland;
+  std::unordered_set<int> aSeen;
+  for (const int aH : aLoopTwins)
+  {
+    if (isLive(aH / 3) && aSeen.insert(aH / 3).second)
+      anIsland.push_back(aH / 3);
+  }
+  for (size_t k = 0; k < anIsland.size(); ++k)
+  {
+    const int aT = anIsland[k];
+    if (ghostCorner(aT) >= 0)
+    {
+      for (const int aV : aChain)
+        myChainPos[aV] = -1;
+      fail("constraint cavity is not a simple polygon");
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+      const int aN = myTriN[3 * aT + i] / 3;
+      if (isLive(aN) && aSeen.insert(aN).second)
+        anIsland.push_back(aN);
+    }
+  }
+  // Their vertices off the chain and their inner constraints come back later.
+  for (const int aV : theInner)
+    myChainPos[aV] = -2;
+  for (const int aT : anIsland)
+  {
+    for (int i = 0; i < 3; ++i)
+    {
+      const int aH = 3 * aT + i;
+      const int aV = myTriV[aH];
+      if (myChainPos[aV] == -1)
+      {
+        myChainPos[aV] = -2;
+        theInner.push_back(aV);
+      }
+      const int aTwin = myTriN[aH];
+      if ((myTriF[aH] & EdgeFlag_Constrained) != 0 && aSeen.count(aTwin / 3) != 0 && origin(aH) < target(aH))
+        theLost.push_back(Constraint{origin(aH), target(aH), myTriF[aH], myTriF[aTwin]});
+    }
+  }
+  for (const int aV : theInner)
+    myChainPos[aV] = -1;
+  for (const int aV : aChain)
+    myChainPos[aV] = -1;
+  for (const int aT : anIsland)
+    deleteTriangle(aT);
+
+  theChain.swap(aChain);
+  theTwins.swap(aTwins);
+  theFlags.swap(aFlags);
 }
 
 void BRepMesh_DelaunCore::retriangulateCavity(const std::vector<int>& thePolygon,

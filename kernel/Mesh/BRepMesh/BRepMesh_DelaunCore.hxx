@@ -149,6 +149,8 @@ private:
   void flip(const int theH);
   void insertSegment(const int theFrom, const int theTo,
                      const uint8_t theLeftFlags, const uint8_t theRightFlags);
+  void removeLoops(std::vector<int>& theChain, std::vector<int>& theTwins, std::vector<uint8_t>& theFlags,
+                   std::vector<int>& theInner, std::vector<Constraint>& theLost);
   void retriangulateCavity(const std::vector<int>& thePolygon,
                            const std::vector<int>& theTwins,
                            const std::vector<uint8_t>& theFlags,
@@ -169,6 +171,7 @@ private:
   std::vector<int>        myFree;
   std::vector<int>        myVertexEdge; //!< a half-edge starting the star of each vertex: myTriV[h] == v
   std::vector<int>        myStack;
+  std::vector<int>        myChainPos;   //!< scratch: position of a vertex on a cavity chain, -1 off it
   std::vector<Constraint> myConstraints;
   int                     myLast;
   uint32_t                myRandom;

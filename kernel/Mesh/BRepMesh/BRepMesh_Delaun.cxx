@@ -1,0 +1,152 @@
+#include <BRepMesh_Delaun.hxx>
+
+#include <BRepMesh_DelaunCore.hxx>
+#include <Standard_ConstructionError.hxx>
+
+namespace
+{
+  std::vector<Standard_Integer> toArray(const IMeshData::VectorOfInteger& theIndices)
+  {
+    std::vector<Standard_Integer> anArray;
+    anArray.reserve((size_t)theIndices.Length());
+    for (IMeshData::VectorOfInteger::Iterator anIt(theIndices); anIt.More(); anIt.Next())
+      anArray.push_back(anIt.Value());
+    return anArray;
+  }
+}
+
+BRepMesh_Delaun::BRepMesh_Delaun(const Handle(BRepMesh_DataStructureOfDelaun)& theOldMesh,
+                                 IMeshData::VectorOfInteger& theVertexIndices)
+: myMeshData(theOldMesh)
+{
+  const std::vector<Standard_Integer> anIndices = toArray(theVertexIndices);
+  perform(anIndices.data(), (Standard_Integer)anIndices.size());
+}
+
+BRepMesh_Delaun::BRepMesh_Delaun(const Handle(BRepMesh_DataStructureOfDelaun)& theOldMesh,
+                                 const Standard_Integer* theVertexIndices, const Standard_Integer theNbIndices)
+: myMeshData(theOldMesh)
+{
+  perform(theVertexIndices, theNbIndices);
+}
+
+BRepMesh_Delaun::~BRepMesh_Delaun() = default;
+
+void BRepMesh_Delaun::addNodes(const Standard_Integer* theVertexIndices, const Standard_Integer theNbIndices,
+                               std::vector<Standard_Integer>& theNewNodes)
+{
+  const Standard_Integer aNbNodes = myMeshData->NbNodes();
+  myPointOfNode.resize((size_t)aNbNodes, -1);
+  for (Standard_Integer i = 0; i < theNbIndices; ++i)
+  {
+    const Standard_Integer aNode = theVertexIndices[i];
+    if (aNode < 1 || aNode > aNbNodes)
+      throw Standard_ConstructionError("BRepMesh_Delaun: node index is out of range");
+    if (myPointOfNode[aNode - 1] >= 0)
+      continue;
+    myPointOfNode[aNode - 1] = (Standard_Integer)(myNodeOfPoint.size() + theNewNodes.size());
+    theNewNodes.push_back(aNode);
+  }
+}
+
+void BRepMesh_Delaun::perform(const Standard_Integer* theVertexIndices, const Standard_Integer theNbIndices)
+{
+  if (myMeshData.IsNull())
+    throw Standard_ConstructionError("BRepMesh_Delaun: no data structure");
+  if (theNbIndices < 0 || (theNbIndices > 0 && theVertexIndices == nullptr))
+    throw Standard_ConstructionError("BRepMesh_Delaun: node index is out of range");
+
+  std::vector<Standard_Integer> aNodes;
+  addNodes(theVertexIndices, theNbIndices, aNodes);
+  std::vector<BRepMesh_DelaunCore::Point> aPoints;
+  aPoints.reserve(aNodes.size());
+  for (const Standard_Integer aNode : aNodes)
+  {
+    const gp_XY& aUV = myMeshData->GetNode(aNode).Coord();
+    aPoints.push_back(BRepMesh_DelaunCore::Point{aUV.X(), aUV.Y()});
+  }
+  myNodeOfPoint = aNodes;
+
+  // Collect the constraints before the structure's links are replaced.
+  struct Constraint
+  {
+    Standard_Integer From, To;
+    BRepMesh_DegreeOfFreedom Movability;
+  };
+  std::vector<Constraint> aConstraints;
+  for (Standard_Integer aLinkIt = 1; aLinkIt <= myMeshData->NbLinks(); ++aLinkIt)
+  {
+    const BRepMesh_Edge& aLink = myMeshData->GetLink(aLinkIt);
+    if (aLink.Movability() != BRepMesh_Frontier && aLink.Movability() != BRepMesh_Fixed)
+      continue;
+    const Standard_Integer aFrom = myPointOfNode[aLink.FirstNode() - 1];
+    const Standard_Integer aTo = myPointOfNode[aLink.LastNode() - 1];
+    if (aFrom < 0 || aTo < 0)
+      throw Standard_ConstructionError("BRepMesh_Delaun: constraint link on a node outside the triangulated set");
+    aConstraints.push_back(Constraint{aFrom, aTo, aLink.Movability()});
+  }
+  myMeshData->ClearDomain();
+  myFrontier.Clear();
+
+  myCore.reset(new BRepMesh_DelaunCore(aPoints));
+  myCore->Build();
+  for (const Constraint& aC : aConstraints)
+  {
+    const bool isFrontier = aC.Movability == BRepMesh_Frontier;
+    myCore->InsertConstraint(aC.From, aC.To,
+                             isFrontier ? BRepMesh_DelaunCore::EdgeFlag_FrontierIn : 0,
+                             isFrontier ? BRepMesh_DelaunCore::EdgeFlag_FrontierOut : 0);
+  }
+  exportResult();
+}
+
+void BRepMesh_Delaun::InsertVertices(IMeshData::VectorOfInteger& theVertexIndices)
+{
+  const std::vector<Standard_Integer> anIndices = toArray(theVertexIndices);
+  std::vector<Standard_Integer> aNodes;
+  addNodes(anIndices.data(), (Standard_Integer)anIndices.size(), aNodes);
+  for (const Standard_Integer aNode : aNodes)
+  {
+    const gp_XY& aUV = myMeshData->GetNode(aNode).Coord();
+    myNodeOfPoint.push_back(aNode);
+    myCore->AddPoint(BRepMesh_DelaunCore::Point{aUV.X(), aUV.Y()});
+  }
+  myMeshData->ClearDomain();
+  myFrontier.Clear();
+  exportResult();
+}
+
+void BRepMesh_Delaun::exportResult()
+{
+  std::vector<int> anEdges;
+  std::vector<uint8_t> anEdgeFlags;
+  myCore->ConstrainedEdges(anEdges, anEdgeFlags);
+  for (size_t i = 0; i < anEdgeFlags.size(); ++i)
+  {
+    const uint8_t aFrontier = BRepMesh_DelaunCore::EdgeFlag_FrontierIn | BRepMesh_DelaunCore::EdgeFlag_FrontierOut;
+    const bool isFrontier = (anEdgeFlags[i] & aFrontier) != 0;
+    const Standard_Integer aLink = myMeshData->AddLink(
+      BRepMesh_Edge(myNodeOfPoint[anEdges[2 * i]], myNodeOfPoint[anEdges[2 * i + 1]],
+                    isFrontier ? BRepMesh_Frontier : BRepMesh_Fixed));
+    if (isFrontier)
+      myFrontier.Add(std::abs(aLink));
+  }
+
+  std::vector<int> aTriangles;
+  myCore->DomainTriangles(aTriangles);
+  for (size_t t = 0; t + 2 < aTriangles.size(); t += 3)
+  {
+    Standard_Integer aNodes[3];
+    for (int i = 0; i < 3; ++i)
+      aNodes[i] = myNodeOfPoint[aTriangles[t + i]];
+    Standard_Integer aLinks[3];
+    Standard_Boolean anOri[3];
+    for (int i = 0; i < 3; ++i)
+    {
+      const Standard_Integer aLink = myMeshData->AddLink(BRepMesh_Edge(aNodes[i], aNodes[(i + 1) % 3], BRepMesh_Free));
+      aLinks[i] = std::abs(aLink);
+      anOri[i] = aLink > 0;
+    }
+    myMeshData->AddElement(BRepMesh_Triangle(aLinks, anOri, BRepMesh_Free));
+  }
+}
