@@ -14,32 +14,9 @@ Standard_Boolean gp_Ax1::IsCoaxial(const gp_Ax1& theOther, const Standard_Real t
   return vdir.IsParallel(theOther.vdir, theAngularTolerance);
 }
 
-void gp_Ax1::Mirror(const gp_Pnt& theP)
-{
-  loc.Mirror(theP);
-  vdir.Reverse();
-}
 
-void gp_Ax1::Mirror(const gp_Ax1& theA1)
-{
-  gp_Trsf aT;
-  aT.SetMirror(theA1);
-  Transform(aT);
-}
 
-void gp_Ax1::Mirror(const gp_Ax2& theA2)
-{
-  gp_Trsf aT;
-  aT.SetMirror(theA2);
-  Transform(aT);
-}
 
-void gp_Ax1::Rotate(const gp_Ax1& theA1, const Standard_Real theAngle)
-{
-  gp_Trsf aT;
-  aT.SetRotation(theA1, theAngle);
-  Transform(aT);
-}
 
 void gp_Ax1::DumpJson(Standard_OStream& theStream) const
 {

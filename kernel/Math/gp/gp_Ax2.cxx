@@ -1,10 +1,6 @@
 #include <gp_Ax2.hxx>
 
-namespace
-{
-  // Angular tolerance under which a new main direction counts as the old X direction.
-  const Standard_Real THE_ANGULAR_TOLERANCE = 1.0e-12;
-}
+#include <gp_Ax3.hxx>
 
 gp_Ax2::gp_Ax2(const gp_Pnt& theP, const gp_Dir& theV) : axis(theP, theV)
 {
@@ -40,80 +36,24 @@ gp_Ax2::gp_Ax2(const gp_Pnt& theP, const gp_Dir& theV) : axis(theP, theV)
 
 void gp_Ax2::SetDirection(const gp_Dir& theV)
 {
-  if (vxdir.IsParallel(theV, THE_ANGULAR_TOLERANCE))
-  {
-    // Permute the axes so that no direction has to be derived from a null cross product.
-    if (theV.Dot(vxdir) > 0.0)
-    {
-      vxdir = vydir;
-      vydir = axis.Direction();
-    }
-    else
-    {
-      vxdir = axis.Direction();
-    }
-    axis.SetDirection(theV);
-    return;
-  }
-  axis.SetDirection(theV);
-  vxdir = theV.CrossCrossed(vxdir, theV);
-  vydir = theV.Crossed(vxdir);
+  // The rule of gp_Ax3, which keeps a right-handed system right-handed.
+  gp_Ax3 aSys(*this);
+  aSys.SetDirection(theV);
+  axis = aSys.Axis();
+  vxdir = aSys.XDirection();
+  vydir = aSys.YDirection();
 }
 
 Standard_Boolean gp_Ax2::IsCoplanar(const gp_Ax2& theOther, const Standard_Real theLinearTolerance,
                                     const Standard_Real theAngularTolerance) const
 {
-  const gp_XYZ aDelta = theOther.Location().XYZ() - Location().XYZ();
-  return std::fabs(Direction().XYZ().Dot(aDelta)) <= theLinearTolerance
-      && axis.IsParallel(theOther.axis, theAngularTolerance);
+  return gp_Ax3(*this).IsCoplanar(gp_Ax3(theOther), theLinearTolerance, theAngularTolerance);
 }
 
 Standard_Boolean gp_Ax2::IsCoplanar(const gp_Ax1& theA1, const Standard_Real theLinearTolerance,
                                     const Standard_Real theAngularTolerance) const
 {
-  const gp_XYZ aDelta = theA1.Location().XYZ() - Location().XYZ();
-  return std::fabs(Direction().XYZ().Dot(aDelta)) <= theLinearTolerance
-      && axis.IsNormal(theA1, theAngularTolerance);
-}
-
-void gp_Ax2::Mirror(const gp_Pnt& theP)
-{
-  gp_Trsf aT;
-  aT.SetMirror(theP);
-  Transform(aT);
-}
-
-void gp_Ax2::Mirror(const gp_Ax1& theA1)
-{
-  gp_Trsf aT;
-  aT.SetMirror(theA1);
-  Transform(aT);
-}
-
-void gp_Ax2::Mirror(const gp_Ax2& theA2)
-{
-  gp_Trsf aT;
-  aT.SetMirror(theA2);
-  Transform(aT);
-}
-
-void gp_Ax2::Rotate(const gp_Ax1& theA1, const Standard_Real theAngle)
-{
-  gp_Trsf aT;
-  aT.SetRotation(theA1, theAngle);
-  Transform(aT);
-}
-
-void gp_Ax2::Scale(const gp_Pnt& theP, const Standard_Real theS)
-{
-  gp_Pnt aLoc = axis.Location();
-  aLoc.Scale(theP, theS);
-  axis.SetLocation(aLoc);
-  if (theS < 0.0)
-  {
-    vxdir.Reverse();
-    vydir.Reverse();
-  }
+  return gp_Ax3(*this).IsCoplanar(theA1, theLinearTolerance, theAngularTolerance);
 }
 
 void gp_Ax2::Transform(const gp_Trsf& theT)

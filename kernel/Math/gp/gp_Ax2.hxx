@@ -3,12 +3,9 @@
 
 #include <gp_Ax1.hxx>
 
-class gp_Trsf;
-class gp_Vec;
-
 //! A right-handed coordinate system: a location, a main direction (Z) and
 //! X and Y directions, with X ^ Y = main direction.
-class gp_Ax2
+class gp_Ax2 : public gp_TransformOps<gp_Ax2>
 {
 public:
   //! The absolute system: origin, Z, X, Y.
@@ -65,34 +62,9 @@ public:
   Standard_Boolean IsCoplanar(const gp_Ax1& theA1, const Standard_Real theLinearTolerance,
                               const Standard_Real theAngularTolerance) const;
 
-  // Geometric transformations keep the system right-handed: the X and Y
-  // directions are transformed and the main direction is X ^ Y.
-  void Mirror(const gp_Pnt& theP);
-  gp_Ax2 Mirrored(const gp_Pnt& theP) const { gp_Ax2 aRes(*this); aRes.Mirror(theP); return aRes; }
-  void Mirror(const gp_Ax1& theA1);
-  gp_Ax2 Mirrored(const gp_Ax1& theA1) const { gp_Ax2 aRes(*this); aRes.Mirror(theA1); return aRes; }
-  void Mirror(const gp_Ax2& theA2);
-  gp_Ax2 Mirrored(const gp_Ax2& theA2) const { gp_Ax2 aRes(*this); aRes.Mirror(theA2); return aRes; }
-  void Rotate(const gp_Ax1& theA1, const Standard_Real theAngle);
-  gp_Ax2 Rotated(const gp_Ax1& theA1, const Standard_Real theAngle) const
-  {
-    gp_Ax2 aRes(*this);
-    aRes.Rotate(theA1, theAngle);
-    return aRes;
-  }
-  void Scale(const gp_Pnt& theP, const Standard_Real theS);
-  gp_Ax2 Scaled(const gp_Pnt& theP, const Standard_Real theS) const { gp_Ax2 aRes(*this); aRes.Scale(theP, theS); return aRes; }
+  //! Keeps the system right-handed: the X and Y directions are transformed
+  //! and the main direction is X ^ Y (so a point mirror keeps it).
   void Transform(const gp_Trsf& theT);
-  gp_Ax2 Transformed(const gp_Trsf& theT) const { gp_Ax2 aRes(*this); aRes.Transform(theT); return aRes; }
-  void Translate(const gp_Vec& theV) { axis.Translate(theV); }
-  gp_Ax2 Translated(const gp_Vec& theV) const { gp_Ax2 aRes(*this); aRes.Translate(theV); return aRes; }
-  void Translate(const gp_Pnt& theP1, const gp_Pnt& theP2) { axis.Translate(theP1, theP2); }
-  gp_Ax2 Translated(const gp_Pnt& theP1, const gp_Pnt& theP2) const
-  {
-    gp_Ax2 aRes(*this);
-    aRes.Translate(theP1, theP2);
-    return aRes;
-  }
 
   void DumpJson(Standard_OStream& theStream) const;
 

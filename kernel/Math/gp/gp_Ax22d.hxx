@@ -5,7 +5,7 @@
 
 //! A coordinate system of the plane: a location and two perpendicular unit
 //! directions, direct (Y = X turned by +PI/2) or indirect.
-class gp_Ax22d
+class gp_Ax22d : public gp_TransformOps2d<gp_Ax22d>
 {
 public:
   //! The absolute system.
@@ -65,57 +65,11 @@ public:
   //! True when Y is X turned by +PI/2.
   Standard_Boolean IsDirect() const { return vxdir.Crossed(vydir) > 0.0; }
 
-  void Mirror(const gp_Pnt2d& theP)
-  {
-    point.Mirror(theP);
-    vxdir.Reverse();
-    vydir.Reverse();
-  }
-  gp_Ax22d Mirrored(const gp_Pnt2d& theP) const { gp_Ax22d aRes(*this); aRes.Mirror(theP); return aRes; }
-  void Mirror(const gp_Ax2d& theA)
-  {
-    point.Mirror(theA);
-    vxdir.Mirror(theA.Direction());
-    vydir.Mirror(theA.Direction());
-  }
-  gp_Ax22d Mirrored(const gp_Ax2d& theA) const { gp_Ax22d aRes(*this); aRes.Mirror(theA); return aRes; }
-  void Rotate(const gp_Pnt2d& theP, const Standard_Real theAngle)
-  {
-    point.Rotate(theP, theAngle);
-    vxdir.Rotate(theAngle);
-    vydir.Rotate(theAngle);
-  }
-  gp_Ax22d Rotated(const gp_Pnt2d& theP, const Standard_Real theAngle) const
-  {
-    gp_Ax22d aRes(*this);
-    aRes.Rotate(theP, theAngle);
-    return aRes;
-  }
-  void Scale(const gp_Pnt2d& theP, const Standard_Real theS)
-  {
-    point.Scale(theP, theS);
-    if (theS < 0.0)
-    {
-      vxdir.Reverse();
-      vydir.Reverse();
-    }
-  }
-  gp_Ax22d Scaled(const gp_Pnt2d& theP, const Standard_Real theS) const { gp_Ax22d aRes(*this); aRes.Scale(theP, theS); return aRes; }
   void Transform(const gp_Trsf2d& theT)
   {
     point.Transform(theT);
     vxdir.Transform(theT);
     vydir.Transform(theT);
-  }
-  gp_Ax22d Transformed(const gp_Trsf2d& theT) const { gp_Ax22d aRes(*this); aRes.Transform(theT); return aRes; }
-  void Translate(const gp_Vec2d& theV) { point.Translate(theV); }
-  gp_Ax22d Translated(const gp_Vec2d& theV) const { gp_Ax22d aRes(*this); aRes.Translate(theV); return aRes; }
-  void Translate(const gp_Pnt2d& theP1, const gp_Pnt2d& theP2) { point.Translate(theP1, theP2); }
-  gp_Ax22d Translated(const gp_Pnt2d& theP1, const gp_Pnt2d& theP2) const
-  {
-    gp_Ax22d aRes(*this);
-    aRes.Translate(theP1, theP2);
-    return aRes;
   }
 
 private:

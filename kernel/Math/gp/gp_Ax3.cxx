@@ -2,7 +2,22 @@
 
 namespace
 {
+  // Angular tolerance under which a new main direction counts as the old X direction.
   const Standard_Real THE_ANGULAR_TOLERANCE = 1.0e-12;
+}
+
+void gp_Ax3::setYFromX(const Standard_Boolean theIsDirect)
+{
+  if (theIsDirect)
+  {
+    vydir = axis.Direction();
+    vydir.Cross(vxdir);
+  }
+  else
+  {
+    vydir = vxdir;
+    vydir.Cross(axis.Direction());
+  }
 }
 
 void gp_Ax3::SetDirection(const gp_Dir& theV)
@@ -34,16 +49,7 @@ void gp_Ax3::SetXDirection(const gp_Dir& theVx)
   gp_Dir aX = axis.Direction();
   aX.CrossCross(theVx, axis.Direction());
   vxdir = aX;
-  if (isDirect)
-  {
-    vydir = axis.Direction();
-    vydir.Cross(vxdir);
-  }
-  else
-  {
-    vydir = vxdir;
-    vydir.Cross(axis.Direction());
-  }
+  setYFromX(isDirect);
 }
 
 void gp_Ax3::SetYDirection(const gp_Dir& theVy)
@@ -52,16 +58,7 @@ void gp_Ax3::SetYDirection(const gp_Dir& theVy)
   gp_Dir aX = isDirect ? theVy : axis.Direction();
   aX.Cross(isDirect ? axis.Direction() : theVy);
   vxdir = aX;
-  if (isDirect)
-  {
-    vydir = axis.Direction();
-    vydir.Cross(vxdir);
-  }
-  else
-  {
-    vydir = vxdir;
-    vydir.Cross(axis.Direction());
-  }
+  setYFromX(isDirect);
 }
 
 Standard_Boolean gp_Ax3::IsCoplanar(const gp_Ax3& theOther, const Standard_Real theLinearTolerance,
@@ -80,43 +77,10 @@ Standard_Boolean gp_Ax3::IsCoplanar(const gp_Ax1& theA1, const Standard_Real the
       && axis.IsNormal(theA1, theAngularTolerance);
 }
 
-void gp_Ax3::Mirror(const gp_Pnt& theP)
-{
-  gp_Trsf aT;
-  aT.SetMirror(theP);
-  Transform(aT);
-}
 
-void gp_Ax3::Mirror(const gp_Ax1& theA1)
-{
-  gp_Trsf aT;
-  aT.SetMirror(theA1);
-  Transform(aT);
-}
 
-void gp_Ax3::Mirror(const gp_Ax2& theA2)
-{
-  gp_Trsf aT;
-  aT.SetMirror(theA2);
-  Transform(aT);
-}
 
-void gp_Ax3::Rotate(const gp_Ax1& theA1, const Standard_Real theAngle)
-{
-  gp_Trsf aT;
-  aT.SetRotation(theA1, theAngle);
-  Transform(aT);
-}
 
-void gp_Ax3::Scale(const gp_Pnt& theP, const Standard_Real theS)
-{
-  axis.Scale(theP, theS);
-  if (theS < 0.0)
-  {
-    vxdir.Reverse();
-    vydir.Reverse();
-  }
-}
 
 void gp_Ax3::Transform(const gp_Trsf& theT)
 {

@@ -5,7 +5,7 @@
 
 //! A coordinate system that may be right-handed ("direct") or left-handed:
 //! a location, a main direction and X and Y directions, all orthogonal.
-class gp_Ax3
+class gp_Ax3 : public gp_TransformOps<gp_Ax3>
 {
 public:
   //! The absolute system: origin, Z, X, Y.
@@ -76,38 +76,15 @@ public:
   Standard_Boolean IsCoplanar(const gp_Ax1& theA1, const Standard_Real theLinearTolerance,
                               const Standard_Real theAngularTolerance) const;
 
-  // Geometric transformations apply to the three directions, so a negative
-  // transformation changes the handedness.
-  void Mirror(const gp_Pnt& theP);
-  gp_Ax3 Mirrored(const gp_Pnt& theP) const { gp_Ax3 aRes(*this); aRes.Mirror(theP); return aRes; }
-  void Mirror(const gp_Ax1& theA1);
-  gp_Ax3 Mirrored(const gp_Ax1& theA1) const { gp_Ax3 aRes(*this); aRes.Mirror(theA1); return aRes; }
-  void Mirror(const gp_Ax2& theA2);
-  gp_Ax3 Mirrored(const gp_Ax2& theA2) const { gp_Ax3 aRes(*this); aRes.Mirror(theA2); return aRes; }
-  void Rotate(const gp_Ax1& theA1, const Standard_Real theAngle);
-  gp_Ax3 Rotated(const gp_Ax1& theA1, const Standard_Real theAngle) const
-  {
-    gp_Ax3 aRes(*this);
-    aRes.Rotate(theA1, theAngle);
-    return aRes;
-  }
-  void Scale(const gp_Pnt& theP, const Standard_Real theS);
-  gp_Ax3 Scaled(const gp_Pnt& theP, const Standard_Real theS) const { gp_Ax3 aRes(*this); aRes.Scale(theP, theS); return aRes; }
+  //! Applies to the three directions, so a negative transformation changes the handedness.
   void Transform(const gp_Trsf& theT);
-  gp_Ax3 Transformed(const gp_Trsf& theT) const { gp_Ax3 aRes(*this); aRes.Transform(theT); return aRes; }
-  void Translate(const gp_Vec& theV) { axis.Translate(theV); }
-  gp_Ax3 Translated(const gp_Vec& theV) const { gp_Ax3 aRes(*this); aRes.Translate(theV); return aRes; }
-  void Translate(const gp_Pnt& theP1, const gp_Pnt& theP2) { axis.Translate(theP1, theP2); }
-  gp_Ax3 Translated(const gp_Pnt& theP1, const gp_Pnt& theP2) const
-  {
-    gp_Ax3 aRes(*this);
-    aRes.Translate(theP1, theP2);
-    return aRes;
-  }
 
   void DumpJson(Standard_OStream& theStream) const;
 
 private:
+  //! The Y direction from the main and X directions, for the given handedness.
+  void setYFromX(const Standard_Boolean theIsDirect);
+
   gp_Ax1 axis;
   gp_Dir vydir;
   gp_Dir vxdir;

@@ -1,6 +1,7 @@
 #ifndef gp_Circ_HeaderFile
 #define gp_Circ_HeaderFile
 
+#include <gp_Ax2.hxx>
 #include <gp_TransformOps.pxx>
 
 //! A circle in the XY plane of a right-handed system, centred at its

@@ -1,6 +1,7 @@
 #ifndef gp_Cylinder_HeaderFile
 #define gp_Cylinder_HeaderFile
 
+#include <gp_Ax2.hxx>
 #include <gp_TransformOps.pxx>
 #include <gp_Ax3.hxx>
 

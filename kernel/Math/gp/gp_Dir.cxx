@@ -30,24 +30,10 @@ void gp_Dir::Rotate(const gp_Ax1& theA1, const Standard_Real theAngle)
 
 void gp_Dir::Transform(const gp_Trsf& theT)
 {
-  switch (theT.Form())
-  {
-    case gp_Identity:
-    case gp_Translation:
-      return;
-    case gp_Scale:
-    case gp_PntMirror:
-      if (theT.ScaleFactor() < 0.0)
-        coord.Reverse();
-      return;
-    default:
-    {
-      gp_XYZ aCoord = coord.Multiplied(theT.HVectorialPart());
-      if (theT.ScaleFactor() < 0.0)
-        aCoord.Reverse();
-      // Renormalise: the rotation part read from a file may be slightly off.
-      setNormalized(aCoord, "gp_Dir::Transform() - result vector has zero norm");
-      return;
-    }
-  }
+  gp_XYZ aCoord = coord;
+  // Renormalise after a matrix: the rotation part read from a file may be slightly off.
+  if (gp_ApplyToDirection(theT.Form(), theT.ScaleFactor(), theT.HVectorialPart(), aCoord))
+    setNormalized(aCoord, "gp_Dir::Transform() - result vector has zero norm");
+  else
+    coord = aCoord;
 }

@@ -1,6 +1,7 @@
 #ifndef gp_Elips_HeaderFile
 #define gp_Elips_HeaderFile
 
+#include <gp_Ax2.hxx>
 #include <gp_TransformOps.pxx>
 
 //! An ellipse in the XY plane of a right-handed system, centred at its

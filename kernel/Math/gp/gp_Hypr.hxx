@@ -1,6 +1,7 @@
 #ifndef gp_Hypr_HeaderFile
 #define gp_Hypr_HeaderFile
 
+#include <gp_Ax2.hxx>
 #include <gp_TransformOps.pxx>
 
 //! The branch of a hyperbola on the positive X side of a right-handed

@@ -1,6 +1,7 @@
 #ifndef gp_Lin_HeaderFile
 #define gp_Lin_HeaderFile
 
+#include <gp_Ax2.hxx>
 #include <gp_TransformOps.pxx>
 
 //! An infinite line: a location and a unit direction; parameter u gives

@@ -1,6 +1,7 @@
 #ifndef gp_Lin2d_HeaderFile
 #define gp_Lin2d_HeaderFile
 
+#include <gp_Ax2d.hxx>
 #include <gp_TransformOps.pxx>
 
 //! An infinite line of the plane: a location and a unit direction.

@@ -1,6 +1,7 @@
 #ifndef gp_Parab_HeaderFile
 #define gp_Parab_HeaderFile
 
+#include <gp_Ax2.hxx>
 #include <gp_TransformOps.pxx>
 
 //! A parabola in the XY plane of a right-handed system: apex at the

@@ -1,6 +1,7 @@
 #ifndef gp_Sphere_HeaderFile
 #define gp_Sphere_HeaderFile
 
+#include <gp_Ax2.hxx>
 #include <gp_TransformOps.pxx>
 #include <gp_Ax3.hxx>
 

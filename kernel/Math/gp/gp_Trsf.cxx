@@ -7,7 +7,6 @@
 #include <gp_Ax3.hxx>
 #include <gp_Quaternion.hxx>
 #include <gp_Trsf2d.hxx>
-#include <gp_TrsfComposition.pxx>
 
 namespace
 {
@@ -18,6 +17,19 @@ namespace
   gp_Mat axesMatrix(const gp_Ax3& theSystem)
   {
     return gp_Mat(theSystem.XDirection().XYZ(), theSystem.YDirection().XYZ(), theSystem.Direction().XYZ());
+  }
+
+  //! Splits a product of axis matrices (a rotation, or a rotation times a
+  //! mirror when the systems differ in handedness) into a rotation and the
+  //! sign of the scale factor.
+  void splitOrthogonal(gp_Mat& theMat, Standard_Real& theScale)
+  {
+    theScale = 1.0;
+    if (theMat.Determinant() < 0.0)
+    {
+      theMat.Multiply(-1.0);
+      theScale = -1.0;
+    }
   }
 
   Standard_Boolean isIdentityMatrix(const gp_Mat& theMat)
@@ -161,12 +173,7 @@ void gp_Trsf::SetDisplacement(const gp_Ax3& theFromSystem1, const gp_Ax3& theToS
   const gp_Mat aR1 = axesMatrix(theFromSystem1);
   const gp_Mat aR2 = axesMatrix(theToSystem2);
   gp_Mat aM = aR2.Multiplied(aR1.Transposed());
-  scale = 1.0;
-  if (aM.Determinant() < 0.0)
-  {
-    aM.Multiply(-1.0);
-    scale = -1.0;
-  }
+  splitOrthogonal(aM, scale);
   shape = gp_CompoundTrsf;
   matrix = aM;
   loc = theToSystem2.Location().XYZ() - theFromSystem1.Location().XYZ().Multiplied(aM).Multiplied(scale);
@@ -178,12 +185,7 @@ void gp_Trsf::SetTransformation(const gp_Ax3& theFromSystem1, const gp_Ax3& theT
   const gp_Mat aR1 = axesMatrix(theFromSystem1);
   const gp_Mat aR2T = axesMatrix(theToSystem2).Transposed();
   gp_Mat aM = aR2T.Multiplied(aR1);
-  scale = 1.0;
-  if (aM.Determinant() < 0.0)
-  {
-    aM.Multiply(-1.0);
-    scale = -1.0;
-  }
+  splitOrthogonal(aM, scale);
   shape = gp_CompoundTrsf;
   matrix = aM;
   loc = (theFromSystem1.Location().XYZ() - theToSystem2.Location().XYZ()).Multiplied(aR2T);
@@ -193,12 +195,7 @@ void gp_Trsf::SetTransformation(const gp_Ax3& theToSystem)
 {
   gp_Mat aM = axesMatrix(theToSystem).Transposed();
   loc = theToSystem.Location().XYZ().Reversed().Multiplied(aM);
-  scale = 1.0;
-  if (aM.Determinant() < 0.0)
-  {
-    aM.Multiply(-1.0);
-    scale = -1.0;
-  }
+  splitOrthogonal(aM, scale);
   shape = gp_CompoundTrsf;
   matrix = aM;
 }
@@ -227,25 +224,7 @@ void gp_Trsf::SetTranslation(const gp_Pnt& theP1, const gp_Pnt& theP2)
 void gp_Trsf::SetTranslationPart(const gp_Vec& theV)
 {
   loc = theV.XYZ();
-  const Standard_Boolean isNull = loc.SquareModulus() == 0.0;
-  switch (shape)
-  {
-    case gp_Identity:
-    case gp_Translation:
-      shape = isNull ? gp_Identity : gp_Translation;
-      break;
-    case gp_Rotation:
-      if (!isNull)
-        shape = gp_CompoundTrsf;
-      break;
-    case gp_Scale:
-    case gp_PntMirror:
-      // A homothety or point symmetry centred elsewhere keeps its form.
-      break;
-    default:
-      shape = gp_CompoundTrsf;
-      break;
-  }
+  shape = gp_FormWithTranslation(shape, scale, loc.SquareModulus() != 0.0);
 }
 
 void gp_Trsf::SetScaleFactor(const Standard_Real theS)
@@ -255,22 +234,7 @@ void gp_Trsf::SetScaleFactor(const Standard_Real theS)
   if (theS == scale)
     return;
   scale = theS;
-  switch (shape)
-  {
-    case gp_Identity:
-    case gp_Translation:
-    case gp_Scale:
-    case gp_PntMirror:
-      // The linear part is scale times the identity here.
-      if (theS == 1.0)
-        shape = loc.SquareModulus() == 0.0 ? gp_Identity : gp_Translation;
-      else
-        shape = theS == -1.0 ? gp_PntMirror : gp_Scale;
-      break;
-    default:
-      shape = gp_CompoundTrsf;
-      break;
-  }
+  shape = gp_FormWithScale(shape, scale, loc.SquareModulus() != 0.0);
 }
 
 void gp_Trsf::SetValues(const Standard_Real a11, const Standard_Real a12, const Standard_Real a13, const Standard_Real a14,
@@ -316,39 +280,11 @@ Standard_Real gp_Trsf::Value(const Standard_Integer theRow, const Standard_Integ
 
 void gp_Trsf::Invert()
 {
-  // x = (1/s) M^-1 (x' - T)
-  switch (shape)
-  {
-    case gp_Identity:
-      return;
-    case gp_Translation:
-      loc.Reverse();
-      return;
-    case gp_PntMirror:
-    case gp_Ax1Mirror:
-    case gp_Ax2Mirror:
-      // Symmetries are their own inverse.
-      return;
-    case gp_Scale:
-      if (std::fabs(scale) <= gp::Resolution())
-        throw Standard_ConstructionError("gp_Trsf::Invert() - transformation has null scale");
-      scale = 1.0 / scale;
-      loc.Multiply(-scale);
-      return;
-    default:
-      if (std::fabs(scale) <= gp::Resolution())
-        throw Standard_ConstructionError("gp_Trsf::Invert() - transformation has null scale");
-      matrix.Invert();
-      scale = 1.0 / scale;
-      loc.Multiply(matrix);
-      loc.Multiply(-scale);
-      return;
-  }
+  gp_InvertSimilarity(shape, scale, matrix, loc, "gp_Trsf::Invert() - transformation has null scale");
 }
 
 void gp_Trsf::Multiply(const gp_Trsf& theT)
 {
-  // (s1 M1, T1) o (s2 M2, T2) = (s1 s2 M1 M2, s1 M1 T2 + T1)
   if (theT.shape == gp_Identity)
     return;
   if (shape == gp_Identity)
@@ -356,13 +292,7 @@ void gp_Trsf::Multiply(const gp_Trsf& theT)
     *this = theT;
     return;
   }
-  const gp_TrsfForm aLeft = shape;
-  gp_XYZ aT2 = theT.loc;
-  TransformsVector(aT2);
-  loc.Add(aT2);
-  matrix.Multiply(theT.matrix);
-  scale *= theT.scale;
-  shape = gp_ComposedForm(aLeft, theT.shape, scale, loc.SquareModulus() != 0.0);
+  gp_ComposeSimilarity(shape, scale, matrix, loc, theT.shape, theT.scale, theT.matrix, theT.loc);
 }
 
 void gp_Trsf::PreMultiply(const gp_Trsf& theT)

@@ -3,6 +3,7 @@
 
 #include <gp_Mat.hxx>
 #include <gp_TrsfForm.hxx>
+#include <gp_TrsfTools.pxx>
 
 class gp_Pnt;
 class gp_Vec;
@@ -114,47 +115,9 @@ public:
     aCoord.Coord(theX, theY, theZ);
   }
   //! Applies the transformation to a point's coordinates.
-  void Transforms(gp_XYZ& theCoord) const
-  {
-    switch (shape)
-    {
-      case gp_Identity:
-        return;
-      case gp_Translation:
-        theCoord.Add(loc);
-        return;
-      case gp_Scale:
-      case gp_PntMirror:
-        theCoord.Multiply(scale);
-        theCoord.Add(loc);
-        return;
-      default:
-        theCoord.Multiply(matrix);
-        if (scale != 1.0)
-          theCoord.Multiply(scale);
-        theCoord.Add(loc);
-        return;
-    }
-  }
+  void Transforms(gp_XYZ& theCoord) const { gp_ApplyToPoint(shape, scale, matrix, loc, theCoord); }
   //! Applies the vectorial part to a vector's coordinates (no translation).
-  void TransformsVector(gp_XYZ& theCoord) const
-  {
-    switch (shape)
-    {
-      case gp_Identity:
-      case gp_Translation:
-        return;
-      case gp_Scale:
-      case gp_PntMirror:
-        theCoord.Multiply(scale);
-        return;
-      default:
-        theCoord.Multiply(matrix);
-        if (scale != 1.0)
-          theCoord.Multiply(scale);
-        return;
-    }
-  }
+  void TransformsVector(gp_XYZ& theCoord) const { gp_ApplyToVector(shape, scale, matrix, theCoord); }
 
   //! Fills a 4x4 matrix (any type with SetValue(row, col, value), 0-based) with
   //! the transformation: rotation times scale, the translation in the last column.

@@ -4,7 +4,6 @@
 
 #include <gp_Ax2d.hxx>
 #include <gp_Trsf.hxx>
-#include <gp_TrsfComposition.pxx>
 
 namespace
 {
@@ -98,24 +97,7 @@ void gp_Trsf2d::SetTranslation(const gp_Pnt2d& theP1, const gp_Pnt2d& theP2)
 void gp_Trsf2d::SetTranslationPart(const gp_Vec2d& theV)
 {
   loc = theV.XY();
-  const Standard_Boolean isNull = loc.SquareModulus() == 0.0;
-  switch (shape)
-  {
-    case gp_Identity:
-    case gp_Translation:
-      shape = isNull ? gp_Identity : gp_Translation;
-      break;
-    case gp_Rotation:
-      if (!isNull)
-        shape = gp_CompoundTrsf;
-      break;
-    case gp_Scale:
-    case gp_PntMirror:
-      break;
-    default:
-      shape = gp_CompoundTrsf;
-      break;
-  }
+  shape = gp_FormWithTranslation(shape, scale, loc.SquareModulus() != 0.0);
 }
 
 void gp_Trsf2d::SetScaleFactor(const Standard_Real theS)
@@ -125,21 +107,7 @@ void gp_Trsf2d::SetScaleFactor(const Standard_Real theS)
   if (theS == scale)
     return;
   scale = theS;
-  switch (shape)
-  {
-    case gp_Identity:
-    case gp_Translation:
-    case gp_Scale:
-    case gp_PntMirror:
-      if (theS == 1.0)
-        shape = loc.SquareModulus() == 0.0 ? gp_Identity : gp_Translation;
-      else
-        shape = theS == -1.0 ? gp_PntMirror : gp_Scale;
-      break;
-    default:
-      shape = gp_CompoundTrsf;
-      break;
-  }
+  shape = gp_FormWithScale(shape, scale, loc.SquareModulus() != 0.0);
 }
 
 void gp_Trsf2d::SetValues(const Standard_Real a11, const Standard_Real a12, const Standard_Real a13,
@@ -167,27 +135,7 @@ Standard_Real gp_Trsf2d::Value(const Standard_Integer theRow, const Standard_Int
 
 void gp_Trsf2d::Invert()
 {
-  switch (shape)
-  {
-    case gp_Identity:
-      return;
-    case gp_Translation:
-      loc.Reverse();
-      return;
-    case gp_PntMirror:
-    case gp_Ax1Mirror:
-      return;
-    case gp_Scale:
-      scale = 1.0 / scale;
-      loc.Multiply(-scale);
-      return;
-    default:
-      matrix.Invert();
-      scale = 1.0 / scale;
-      loc.Multiply(matrix);
-      loc.Multiply(-scale);
-      return;
-  }
+  gp_InvertSimilarity(shape, scale, matrix, loc, "gp_Trsf2d::Invert() - transformation has null scale");
 }
 
 void gp_Trsf2d::Multiply(const gp_Trsf2d& theT)
@@ -199,13 +147,7 @@ void gp_Trsf2d::Multiply(const gp_Trsf2d& theT)
     *this = theT;
     return;
   }
-  const gp_TrsfForm aLeft = shape;
-  gp_XY aT2 = theT.loc;
-  TransformsVector(aT2);
-  loc.Add(aT2);
-  matrix.Multiply(theT.matrix);
-  scale *= theT.scale;
-  shape = gp_ComposedForm(aLeft, theT.shape, scale, loc.SquareModulus() != 0.0);
+  gp_ComposeSimilarity(shape, scale, matrix, loc, theT.shape, theT.scale, theT.matrix, theT.loc);
 }
 
 void gp_Trsf2d::PreMultiply(const gp_Trsf2d& theT)

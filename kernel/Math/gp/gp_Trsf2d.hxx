@@ -3,6 +3,7 @@
 
 #include <gp_Mat2d.hxx>
 #include <gp_TrsfForm.hxx>
+#include <gp_TrsfTools.pxx>
 
 class gp_Pnt2d;
 class gp_Vec2d;
@@ -75,46 +76,8 @@ public:
     Transforms(aCoord);
     aCoord.Coord(theX, theY);
   }
-  void Transforms(gp_XY& theCoord) const
-  {
-    switch (shape)
-    {
-      case gp_Identity:
-        return;
-      case gp_Translation:
-        theCoord.Add(loc);
-        return;
-      case gp_Scale:
-      case gp_PntMirror:
-        theCoord.Multiply(scale);
-        theCoord.Add(loc);
-        return;
-      default:
-        theCoord.Multiply(matrix);
-        if (scale != 1.0)
-          theCoord.Multiply(scale);
-        theCoord.Add(loc);
-        return;
-    }
-  }
-  void TransformsVector(gp_XY& theCoord) const
-  {
-    switch (shape)
-    {
-      case gp_Identity:
-      case gp_Translation:
-        return;
-      case gp_Scale:
-      case gp_PntMirror:
-        theCoord.Multiply(scale);
-        return;
-      default:
-        theCoord.Multiply(matrix);
-        if (scale != 1.0)
-          theCoord.Multiply(scale);
-        return;
-    }
-  }
+  void Transforms(gp_XY& theCoord) const { gp_ApplyToPoint(shape, scale, matrix, loc, theCoord); }
+  void TransformsVector(gp_XY& theCoord) const { gp_ApplyToVector(shape, scale, matrix, theCoord); }
 
 private:
   Standard_Real scale;
