@@ -68,12 +68,15 @@ protected:
     {
       // Copied to locals: the bins and the primitives are both arrays of T,
       // and the compiler would otherwise reload the primitive after every store.
+      // The axes are written out: this loop is the hot spot of the build, and
+      // compilers at -O2 keep a three-step loop as a loop.
       const BVH_BuildPrimitive<T> aPrim = thePrims[i];
-      for (int anAxis = 0; anAxis < anAxes; ++anAxis)
-      {
-        if (aToSplit[anAxis])
-          aBins[anAxis][binIndex(aPrim.Center[anAxis], aCMin[anAxis], aScale[anAxis], aNbBins)].Add(aPrim);
-      }
+      if (aToSplit[0])
+        aBins[0][binIndex(aPrim.Center[0], aCMin[0], aScale[0], aNbBins)].Add(aPrim);
+      if (aToSplit[1])
+        aBins[1][binIndex(aPrim.Center[1], aCMin[1], aScale[1], aNbBins)].Add(aPrim);
+      if (aToSplit[2])
+        aBins[2][binIndex(aPrim.Center[2], aCMin[2], aScale[2], aNbBins)].Add(aPrim);
     }
 
     int aBestAxis = -1, aBestBin = -1, aBestImbalance = 0;
@@ -173,14 +176,22 @@ private:
     void Add(const BVH_BuildPrimitive<T>& thePrim)
     {
       ++Count;
-      for (int i = 0; i < 6; ++i)
-        Bounds[i] = thePrim.Bounds[i] < Bounds[i] ? thePrim.Bounds[i] : Bounds[i];
+      lower(thePrim.Bounds);
     }
     void Combine(const Bin& theOther)
     {
       Count += theOther.Count;
-      for (int i = 0; i < 6; ++i)
-        Bounds[i] = theOther.Bounds[i] < Bounds[i] ? theOther.Bounds[i] : Bounds[i];
+      lower(theOther.Bounds);
+    }
+    //! Six minimums written out, for the same reason as the binning loop.
+    void lower(const T* theBounds)
+    {
+      Bounds[0] = theBounds[0] < Bounds[0] ? theBounds[0] : Bounds[0];
+      Bounds[1] = theBounds[1] < Bounds[1] ? theBounds[1] : Bounds[1];
+      Bounds[2] = theBounds[2] < Bounds[2] ? theBounds[2] : Bounds[2];
+      Bounds[3] = theBounds[3] < Bounds[3] ? theBounds[3] : Bounds[3];
+      Bounds[4] = theBounds[4] < Bounds[4] ? theBounds[4] : Bounds[4];
+      Bounds[5] = theBounds[5] < Bounds[5] ? theBounds[5] : Bounds[5];
     }
     T Area(const int theAxes) const
     {

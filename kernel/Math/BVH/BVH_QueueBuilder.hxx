@@ -43,11 +43,14 @@ struct BVH_CentroidBounds
   }
   void Add(const BVH_BuildPrimitive<T>& thePrim)
   {
-    for (int i = 0; i < 3; ++i)
-    {
-      Min[i] = thePrim.Center[i] < Min[i] ? thePrim.Center[i] : Min[i];
-      Max[i] = thePrim.Center[i] > Max[i] ? thePrim.Center[i] : Max[i];
-    }
+    // Written out: a three-step loop stays a loop at -O2, in the partition's hot loop.
+    const T* aC = thePrim.Center;
+    Min[0] = aC[0] < Min[0] ? aC[0] : Min[0];
+    Min[1] = aC[1] < Min[1] ? aC[1] : Min[1];
+    Min[2] = aC[2] < Min[2] ? aC[2] : Min[2];
+    Max[0] = aC[0] > Max[0] ? aC[0] : Max[0];
+    Max[1] = aC[1] > Max[1] ? aC[1] : Max[1];
+    Max[2] = aC[2] > Max[2] ? aC[2] : Max[2];
   }
 };
 
