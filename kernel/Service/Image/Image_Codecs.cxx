@@ -1,0 +1,96 @@
+#include <Image_Codecs.pxx>
+
+#include <Image_PixelLayout.pxx>
+
+#include <cstring>
+
+namespace
+{
+  Standard_Byte floatToByte(const float theValue)
+  {
+    const float aClamped = theValue > 0.0f ? (theValue < 1.0f ? theValue : 1.0f) : 0.0f;
+    return Standard_Byte(aClamped * 255.0f + 0.5f);
+  }
+
+  Standard_Byte lumaOf(const Standard_Byte theRed, const Standard_Byte theGreen, const Standard_Byte theBlue)
+  {
+    // Rec. 709 weights in 8.8 fixed point; they sum to 256, so white stays 255.
+    return Standard_Byte((54 * theRed + 183 * theGreen + 19 * theBlue + 128) >> 8);
+  }
+}
+
+void Image_Codecs::ConvertRow(const Image_PixMap& theImage, const Standard_Size theRow,
+                              const RowLayout theLayout, Standard_Byte* theOut)
+{
+  const Image_PixelLayout& aSrc = Image_PixelLayout::Of(theImage.Format());
+  const Standard_Byte* aPixel = theImage.Row(theRow);
+  const Standard_Size aSrcBytes = Standard_Size(aSrc.Size);
+  const Standard_Size anOutBytes = BytesOf(theLayout);
+  for (Standard_Size aCol = 0; aCol < theImage.SizeX(); ++aCol, aPixel += aSrcBytes, theOut += anOutBytes)
+  {
+    Standard_Byte aRgba[4] = { 255, 255, 255, 255 };
+    if (aSrc.IsFloat)
+    {
+      const Quantity_ColorRGBA aColor = Image_PixMap::ColorFromRawPixel(aPixel, theImage.Format());
+      const NCollection_Vec3<float>& aRgb = aColor.GetRGB().Rgb();
+      aRgba[0] = floatToByte(aRgb.r());
+      aRgba[1] = floatToByte(aRgb.g());
+      aRgba[2] = floatToByte(aRgb.b());
+      aRgba[3] = floatToByte(aColor.Alpha());
+    }
+    else if (aSrc.IsGray)
+    {
+      aRgba[0] = aRgba[1] = aRgba[2] = aPixel[aSrc.Red];
+    }
+    else
+    {
+      if (aSrc.Red >= 0)
+      {
+        aRgba[0] = aPixel[aSrc.Red];
+        aRgba[1] = aPixel[aSrc.Green];
+        aRgba[2] = aPixel[aSrc.Blue];
+      }
+      if (aSrc.Alpha >= 0)
+        aRgba[3] = aPixel[aSrc.Alpha];
+    }
+
+    switch (theLayout)
+    {
+      case RowLayout::Gray:
+        // An alpha-only image keeps its one channel.
+        theOut[0] = aSrc.Red < 0 && aSrc.Alpha >= 0 ? aRgba[3]
+                  : (aSrc.IsGray ? aRgba[0] : lumaOf(aRgba[0], aRgba[1], aRgba[2]));
+        break;
+      case RowLayout::RGB:
+        std::memcpy(theOut, aRgba, 3);
+        break;
+      case RowLayout::RGBA:
+        std::memcpy(theOut, aRgba, 4);
+        break;
+      case RowLayout::BGR:
+      case RowLayout::BGRA:
+        theOut[0] = aRgba[2];
+        theOut[1] = aRgba[1];
+        theOut[2] = aRgba[0];
+        if (theLayout == RowLayout::BGRA)
+          theOut[3] = aRgba[3];
+        break;
+    }
+  }
+}
+
+bool Image_Codecs::CheckImageSize(const Standard_Size theSizeX, const Standard_Size theSizeY, std::string& theError)
+{
+  if (theSizeX == 0 || theSizeY == 0)
+  {
+    theError = "image has a zero size";
+    return false;
+  }
+  if (theSizeX > THE_MAX_PIXELS || theSizeY > THE_MAX_PIXELS / theSizeX)
+  {
+    theError = "image size " + std::to_string(theSizeX) + "x" + std::to_string(theSizeY)
+             + " exceeds the limit of " + std::to_string(THE_MAX_PIXELS) + " pixels";
+    return false;
+  }
+  return true;
+}
