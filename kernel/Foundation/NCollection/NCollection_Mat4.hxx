@@ -47,44 +47,35 @@ public:
     return NCollection_Vec4<Element_t>(GetValue(theRow, 0), GetValue(theRow, 1), GetValue(theRow, 2),
                                        GetValue(theRow, 3));
   }
-  void SetRow(const size_t theRow, const NCollection_Vec4<Element_t>& theVec)
+  //! Sets the first Length() elements of a row from a 2, 3 or 4 vector.
+  template <class VecType>
+  void SetRow(const size_t theRow, const VecType& theVec)
   {
-    for (size_t aCol = 0; aCol < 4; ++aCol)
-      SetValue(theRow, aCol, theVec[int(aCol)]);
-  }
-  void SetRow(const size_t theRow, const NCollection_Vec3<Element_t>& theVec)
-  {
-    for (size_t aCol = 0; aCol < 3; ++aCol)
-      SetValue(theRow, aCol, theVec[int(aCol)]);
+    for (int aCol = 0; aCol < VecType::Length(); ++aCol)
+      SetValue(theRow, size_t(aCol), theVec[aCol]);
   }
   NCollection_Vec4<Element_t> GetColumn(const size_t theCol) const
   {
     return NCollection_Vec4<Element_t>(myMat[theCol * 4], myMat[theCol * 4 + 1], myMat[theCol * 4 + 2],
                                        myMat[theCol * 4 + 3]);
   }
-  void SetColumn(const size_t theCol, const NCollection_Vec4<Element_t>& theVec)
+  //! Sets the first Length() elements of a column (a Vec3 leaves w alone).
+  template <class VecType>
+  void SetColumn(const size_t theCol, const VecType& theVec)
   {
-    for (size_t aRow = 0; aRow < 4; ++aRow)
-      SetValue(aRow, theCol, theVec[int(aRow)]);
-  }
-  void SetColumn(const size_t theCol, const NCollection_Vec3<Element_t>& theVec)
-  {
-    for (size_t aRow = 0; aRow < 3; ++aRow)
-      SetValue(aRow, theCol, theVec[int(aRow)]);
+    for (int aRow = 0; aRow < VecType::Length(); ++aRow)
+      SetValue(size_t(aRow), theCol, theVec[aRow]);
   }
   NCollection_Vec4<Element_t> GetDiagonal() const
   {
     return NCollection_Vec4<Element_t>(GetValue(0, 0), GetValue(1, 1), GetValue(2, 2), GetValue(3, 3));
   }
-  void SetDiagonal(const NCollection_Vec4<Element_t>& theVec)
+  //! Sets the first Length() diagonal elements.
+  template <class VecType>
+  void SetDiagonal(const VecType& theVec)
   {
-    for (size_t i = 0; i < 4; ++i)
-      SetValue(i, i, theVec[int(i)]);
-  }
-  void SetDiagonal(const NCollection_Vec3<Element_t>& theVec)
-  {
-    for (size_t i = 0; i < 3; ++i)
-      SetValue(i, i, theVec[int(i)]);
+    for (int i = 0; i < VecType::Length(); ++i)
+      SetValue(size_t(i), size_t(i), theVec[i]);
   }
 
   void InitZero()
