@@ -1,5 +1,6 @@
 #include <Poly_Triangulation.hxx>
 
+#include <Bnd_Box.hxx>
 #include <Standard_DimensionError.hxx>
 #include <Standard_NullObject.hxx>
 #include <Standard_OutOfRange.hxx>
@@ -154,6 +155,24 @@ void Poly_Triangulation::SetNormals(const NCollection_Array1<Standard_ShortReal>
   if (theNormals.Length() != 3 * NbNodes())
     throw Standard_DimensionError("Poly_Triangulation::SetNormals : wrong length");
   myNormals = copyFromOne(theNormals);
+}
+
+void Poly_Triangulation::SetNormals(const quorvane::handle<TShort_HArray1OfShortReal>& theNormals)
+{
+  if (theNormals.IsNull())
+    RemoveNormals();
+  else
+    SetNormals(theNormals->Array1());
+}
+
+Standard_Boolean Poly_Triangulation::MinMax(Bnd_Box& theBox, const gp_Trsf& theTrsf, const Standard_Boolean) const
+{
+  if (myNodes.IsEmpty())
+    return Standard_False;
+  const Standard_Boolean isIdentity = theTrsf.Form() == gp_Identity;
+  for (const gp_Pnt& aNode : myNodes)
+    theBox.Add(isIdentity ? aNode : aNode.Transformed(theTrsf));
+  return Standard_True;
 }
 
 void Poly_Triangulation::ResizeNodes(const Standard_Integer theNbNodes, const Standard_Boolean theToCopyOld)

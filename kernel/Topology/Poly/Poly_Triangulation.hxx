@@ -6,10 +6,14 @@
 #include <Poly_Array1OfTriangle.hxx>
 #include <Poly_MeshPurpose.hxx>
 #include <Standard_Transient.hxx>
+#include <TShort_HArray1OfShortReal.hxx>
 #include <Standard_Type.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>
+
+class Bnd_Box;
+class gp_Trsf;
 
 //! A triangle mesh: nodes numbered from 1, triangles of 1-based node
 //! indices, optional UV parameters and normals per node.
@@ -102,6 +106,14 @@ public:
   //! Replaces the normals by a copy of theNormals (3 x NbNodes floats);
   //! Standard_DimensionError on another length. An empty array removes them.
   void SetNormals(const NCollection_Array1<Standard_ShortReal>& theNormals);
+  //! The same from a shared array; a null handle removes the normals.
+  void SetNormals(const quorvane::handle<TShort_HArray1OfShortReal>& theNormals);
+
+  //! Extends theBox by the nodes transformed by theTrsf; false (box
+  //! untouched) without nodes. The nodes bound the mesh exactly, so
+  //! theIsAccurate changes nothing here.
+  Standard_Boolean MinMax(Bnd_Box& theBox, const gp_Trsf& theTrsf,
+                          const Standard_Boolean theIsAccurate = Standard_False) const;
 
   //! Gives the triangulation theNbNodes nodes (UV nodes and normals follow
   //! when present). With theToCopyOld the first nodes keep their values;
