@@ -2,17 +2,82 @@
 
 #include <Standard_OutOfRange.hxx>
 
+#include <algorithm>
 #include <cstring>
 
 BRepMesh_DataStructureOfDelaun::BRepMesh_DataStructureOfDelaun(const Handle(NCollection_IncAllocator)& theAllocator,
                                                                const Standard_Integer theReservedNodeSize)
 : myAllocator(theAllocator),
+  myIsLinkIndexStale(false),
   myLinksOfDomain(3 * std::max(theReservedNodeSize, 1), theAllocator),
   myElementsOfDomain(2 * std::max(theReservedNodeSize, 1), theAllocator)
 {
   const size_t aReserve = (size_t)std::max(theReservedNodeSize, 0);
   myNodes.reserve(aReserve);
-  myNodeIndex.reserve(aReserve);
+  myNodeIndex.Reserve(aReserve);
+}
+
+void BRepMesh_DataStructureOfDelaun::IndexTable::Reserve(const size_t theNb)
+{
+  // Keep the load at most one half.
+  if (2 * theNb > myIndices.size())
+    rebuild(2 * theNb);
+}
+
+void BRepMesh_DataStructureOfDelaun::IndexTable::rebuild(const size_t theMinCapacity)
+{
+  size_t aCapacity = 16;
+  while (aCapacity < theMinCapacity)
+    aCapacity *= 2;
+  std::vector<uint64_t> anOldKeys(aCapacity, 0);
+  std::vector<Standard_Integer> anOldIndices(aCapacity, 0);
+  anOldKeys.swap(myKeys);
+  anOldIndices.swap(myIndices);
+  myMask = aCapacity - 1;
+  myUsed = 0;
+  for (size_t i = 0; i < anOldIndices.size(); ++i)
+  {
+    if (anOldIndices[i] > 0)
+      Insert(anOldKeys[i], anOldIndices[i]);
+  }
+}
+
+void BRepMesh_DataStructureOfDelaun::IndexTable::Insert(const uint64_t theKey, const Standard_Integer theIndex)
+{
+  if (2 * (myUsed + 1) > myIndices.size())
+  {
+    // Erased slots count as used until a rebuild drops them.
+    size_t aLive = 0;
+    for (const Standard_Integer anIndex : myIndices)
+      aLive += anIndex > 0 ? 1 : 0;
+    rebuild(4 * (aLive + 1));
+  }
+  size_t aSlot = slotOf(theKey);
+  while (myIndices[aSlot] != 0)
+    aSlot = (aSlot + 1) & myMask;
+  myKeys[aSlot] = theKey;
+  myIndices[aSlot] = theIndex;
+  ++myUsed;
+}
+
+void BRepMesh_DataStructureOfDelaun::IndexTable::Erase(const uint64_t theKey, const Standard_Integer theIndex)
+{
+  if (myIndices.empty())
+    return;
+  for (size_t aSlot = slotOf(theKey); myIndices[aSlot] != 0; aSlot = (aSlot + 1) & myMask)
+  {
+    if (myIndices[aSlot] == theIndex && myKeys[aSlot] == theKey)
+    {
+      myIndices[aSlot] = -1;
+      return;
+    }
+  }
+}
+
+void BRepMesh_DataStructureOfDelaun::IndexTable::Clear()
+{
+  std::fill(myIndices.begin(), myIndices.end(), 0);
+  myUsed = 0;
 }
 
 uint64_t BRepMesh_DataStructureOfDelaun::linkKey(const Standard_Integer theNode1, const Standard_Integer theNode2)
@@ -36,28 +101,21 @@ Standard_Integer BRepMesh_DataStructureOfDelaun::AddNode(const BRepMesh_Vertex& 
   const uint64_t aKey = nodeKey(theNode.Coord());
   if (!isForceAdd)
   {
-    auto aRange = myNodeIndex.equal_range(aKey);
-    for (auto anIt = aRange.first; anIt != aRange.second; ++anIt)
-    {
-      if (myNodes[anIt->second - 1].IsEqual(theNode))
-        return anIt->second;
-    }
+    const Standard_Integer anOld =
+      myNodeIndex.Find(aKey, [&](const Standard_Integer theIndex) { return myNodes[theIndex - 1].IsEqual(theNode); });
+    if (anOld > 0)
+      return anOld;
   }
   myNodes.push_back(theNode);
   const Standard_Integer anIndex = (Standard_Integer)myNodes.size();
-  myNodeIndex.emplace(aKey, anIndex);
+  myNodeIndex.Insert(aKey, anIndex);
   return anIndex;
 }
 
 Standard_Integer BRepMesh_DataStructureOfDelaun::IndexOf(const BRepMesh_Vertex& theNode) const
 {
-  auto aRange = myNodeIndex.equal_range(nodeKey(theNode.Coord()));
-  for (auto anIt = aRange.first; anIt != aRange.second; ++anIt)
-  {
-    if (myNodes[anIt->second - 1].IsEqual(theNode))
-      return anIt->second;
-  }
-  return 0;
+  return myNodeIndex.Find(nodeKey(theNode.Coord()),
+                          [&](const Standard_Integer theIndex) { return myNodes[theIndex - 1].IsEqual(theNode); });
 }
 
 const BRepMesh_Vertex& BRepMesh_DataStructureOfDelaun::GetNode(const Standard_Integer theIndex) const
@@ -72,25 +130,24 @@ Standard_Integer BRepMesh_DataStructureOfDelaun::AddLink(const BRepMesh_Edge& th
   if (theLink.FirstNode() < 1 || theLink.FirstNode() > NbNodes() || theLink.LastNode() < 1
       || theLink.LastNode() > NbNodes())
     throw Standard_OutOfRange("BRepMesh_DataStructureOfDelaun::AddLink, node index is out of range");
+  updateLinkIndex();
   const uint64_t aKey = linkKey(theLink.FirstNode(), theLink.LastNode());
-  auto anIt = myLinkIndex.find(aKey);
-  if (anIt != myLinkIndex.end())
-  {
-    const BRepMesh_Edge& anOld = myLinks[anIt->second - 1];
-    return anOld.FirstNode() == theLink.FirstNode() ? anIt->second : -anIt->second;
-  }
+  const Standard_Integer anOld = myLinkIndex.Find(aKey, [](const Standard_Integer) { return true; });
+  if (anOld > 0)
+    return myLinks[anOld - 1].FirstNode() == theLink.FirstNode() ? anOld : -anOld;
   myLinks.push_back(theLink);
   myLinkElements.emplace_back();
   const Standard_Integer anIndex = (Standard_Integer)myLinks.size();
-  myLinkIndex.emplace(aKey, anIndex);
+  myLinkIndex.Insert(aKey, anIndex);
   myLinksOfDomain.Add(anIndex);
   return anIndex;
 }
 
 Standard_Integer BRepMesh_DataStructureOfDelaun::IndexOf(const BRepMesh_Edge& theLink) const
 {
-  auto anIt = myLinkIndex.find(linkKey(theLink.FirstNode(), theLink.LastNode()));
-  return anIt == myLinkIndex.end() ? 0 : anIt->second;
+  updateLinkIndex();
+  return myLinkIndex.Find(linkKey(theLink.FirstNode(), theLink.LastNode()),
+                          [](const Standard_Integer) { return true; });
 }
 
 const BRepMesh_Edge& BRepMesh_DataStructureOfDelaun::GetLink(const Standard_Integer theIndex) const
@@ -114,7 +171,8 @@ void BRepMesh_DataStructureOfDelaun::RemoveLink(const Standard_Integer theIndex,
   BRepMesh_Edge& aLink = myLinks[theIndex - 1];
   if (aLink.Movability() == BRepMesh_Deleted || (!isForce && !myLinkElements[theIndex - 1].IsEmpty()))
     return;
-  myLinkIndex.erase(linkKey(aLink.FirstNode(), aLink.LastNode()));
+  updateLinkIndex();
+  myLinkIndex.Erase(linkKey(aLink.FirstNode(), aLink.LastNode()), theIndex);
   aLink.SetMovability(BRepMesh_Deleted);
   myLinksOfDomain.Remove(theIndex);
 }
@@ -186,8 +244,54 @@ void BRepMesh_DataStructureOfDelaun::ClearDomain()
 {
   myLinks.clear();
   myLinkElements.clear();
-  myLinkIndex.clear();
+  myLinkIndex.Clear();
+  myIsLinkIndexStale = false;
   myElements.clear();
   myLinksOfDomain.Clear();
   myElementsOfDomain.Clear();
+}
+
+void BRepMesh_DataStructureOfDelaun::Reserve(const Standard_Integer theNbLinks, const Standard_Integer theNbElements)
+{
+  const size_t aNbLinks = (size_t)std::max(theNbLinks, 0);
+  const size_t aNbElements = (size_t)std::max(theNbElements, 0);
+  myLinks.reserve(aNbLinks);
+  myLinkElements.reserve(aNbLinks);
+  if (!myIsLinkIndexStale)
+    myLinkIndex.Reserve(aNbLinks);
+  myElements.reserve(aNbElements);
+  if ((size_t)myElementsOfDomain.Extent() < aNbElements)
+    myElementsOfDomain.ReSize((Standard_Integer)aNbElements);
+}
+
+Standard_Integer BRepMesh_DataStructureOfDelaun::appendLink(const BRepMesh_Edge& theLink)
+{
+  myLinks.push_back(theLink);
+  myLinkElements.emplace_back();
+  myIsLinkIndexStale = true;
+  return (Standard_Integer)myLinks.size();
+}
+
+void BRepMesh_DataStructureOfDelaun::updateLinkIndex() const
+{
+  if (!myIsLinkIndexStale)
+    return;
+  myLinkIndex.Clear();
+  myLinkIndex.Reserve(myLinks.size());
+  myLinksOfDomain.Clear();
+  myLinksOfDomain.ReSize((Standard_Integer)myLinks.size());
+  for (size_t i = 0; i < myLinks.size(); ++i)
+  {
+    if (myLinks[i].Movability() == BRepMesh_Deleted)
+      continue;
+    myLinkIndex.Insert(linkKey(myLinks[i].FirstNode(), myLinks[i].LastNode()), (Standard_Integer)i + 1);
+    myLinksOfDomain.Add((Standard_Integer)i + 1);
+  }
+  myIsLinkIndexStale = false;
+}
+
+const IMeshData::MapOfInteger& BRepMesh_DataStructureOfDelaun::LinksOfDomain() const
+{
+  updateLinkIndex();
+  return myLinksOfDomain;
 }

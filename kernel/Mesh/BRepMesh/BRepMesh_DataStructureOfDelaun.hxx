@@ -10,7 +10,6 @@
 #include <Standard_Transient.hxx>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 //! Nodes, links and triangles of a 2D triangulation, all numbered from 1.
@@ -60,7 +59,7 @@ public:
   const BRepMesh_Edge& GetLink(const Standard_Integer theIndex) const;
 
   //! Indices of the links not removed.
-  const IMeshData::MapOfInteger& LinksOfDomain() const { return myLinksOfDomain; }
+  const IMeshData::MapOfInteger& LinksOfDomain() const;
 
   //! The triangles on the sides of a link.
   const BRepMesh_PairOfIndex& ElementsConnectedTo(const Standard_Integer theLinkIndex) const;
@@ -90,21 +89,73 @@ public:
   //! Removes every link and triangle; the nodes stay.
   void ClearDomain();
 
+  //! Makes room for the given numbers of links and triangles.
+  void Reserve(const Standard_Integer theNbLinks, const Standard_Integer theNbElements);
+
   QRV_DEFINE_RTTI(BRepMesh_DataStructureOfDelaun, Standard_Transient)
 
 private:
+  friend class BRepMesh_Delaun;
+
+  //! Appends a link known to be new, leaving the lookups to be rebuilt on
+  //! demand: bulk output of a triangulation needs no hashing.
+  Standard_Integer appendLink(const BRepMesh_Edge& theLink);
+  void updateLinkIndex() const;
+
+private:
+  //! Open-addressing table from 64-bit keys to indices >= 1; a key may map
+  //! to several indices. Flat arrays: no allocation per entry.
+  class IndexTable
+  {
+  public:
+    IndexTable() : myMask(0), myUsed(0) {}
+    void Reserve(const size_t theNb);
+    void Insert(const uint64_t theKey, const Standard_Integer theIndex);
+    void Erase(const uint64_t theKey, const Standard_Integer theIndex);
+    void Clear();
+    //! The first index stored under theKey that satisfies theMatch, or 0.
+    template <class Match>
+    Standard_Integer Find(const uint64_t theKey, const Match& theMatch) const
+    {
+      if (myIndices.empty())
+        return 0;
+      for (size_t aSlot = slotOf(theKey);; aSlot = (aSlot + 1) & myMask)
+      {
+        const Standard_Integer anIndex = myIndices[aSlot];
+        if (anIndex == 0)
+          return 0;
+        if (anIndex > 0 && myKeys[aSlot] == theKey && theMatch(anIndex))
+          return anIndex;
+      }
+    }
+
+  private:
+    size_t slotOf(const uint64_t theKey) const
+    {
+      return (size_t)((theKey * 0x9E3779B97F4A7C15ull) >> 32) & myMask;
+    }
+    void rebuild(const size_t theMinCapacity);
+
+  private:
+    std::vector<uint64_t>         myKeys;
+    std::vector<Standard_Integer> myIndices; //!< 0 empty, -1 erased
+    size_t                        myMask;
+    size_t                        myUsed;    //!< slots not empty, erased ones included
+  };
+
   static uint64_t linkKey(const Standard_Integer theNode1, const Standard_Integer theNode2);
   static uint64_t nodeKey(const gp_XY& theUV);
 
 private:
   Handle(NCollection_IncAllocator)             myAllocator;
   std::vector<BRepMesh_Vertex>                 myNodes;
-  std::unordered_multimap<uint64_t, Standard_Integer> myNodeIndex;
+  IndexTable                                   myNodeIndex;
   std::vector<BRepMesh_Edge>                   myLinks;
   std::vector<BRepMesh_PairOfIndex>            myLinkElements;
-  std::unordered_map<uint64_t, Standard_Integer> myLinkIndex;
+  mutable IndexTable                           myLinkIndex;
+  mutable bool                                 myIsLinkIndexStale;
   std::vector<BRepMesh_Triangle>               myElements;
-  IMeshData::MapOfInteger                      myLinksOfDomain;
+  mutable IMeshData::MapOfInteger              myLinksOfDomain;
   IMeshData::MapOfInteger                      myElementsOfDomain;
 };
 

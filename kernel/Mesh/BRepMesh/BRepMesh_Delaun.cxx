@@ -118,34 +118,35 @@ void BRepMesh_Delaun::InsertVertices(IMeshData::VectorOfInteger& theVertexIndice
 
 void BRepMesh_Delaun::exportResult()
 {
-  std::vector<int> anEdges;
-  std::vector<uint8_t> anEdgeFlags;
-  myCore->ConstrainedEdges(anEdges, anEdgeFlags);
-  for (size_t i = 0; i < anEdgeFlags.size(); ++i)
-  {
-    const uint8_t aFrontier = BRepMesh_DelaunCore::EdgeFlag_FrontierIn | BRepMesh_DelaunCore::EdgeFlag_FrontierOut;
-    const bool isFrontier = (anEdgeFlags[i] & aFrontier) != 0;
-    const Standard_Integer aLink = myMeshData->AddLink(
-      BRepMesh_Edge(myNodeOfPoint[anEdges[2 * i]], myNodeOfPoint[anEdges[2 * i + 1]],
-                    isFrontier ? BRepMesh_Frontier : BRepMesh_Fixed));
-    if (isFrontier)
-      myFrontier.Add(std::abs(aLink));
-  }
+  BRepMesh_DelaunCore::Output aResult;
+  myCore->Export(aResult);
+  const Standard_Integer aNbEdges = (Standard_Integer)aResult.EdgeFlags.size();
+  const Standard_Integer aNbTriangles = (Standard_Integer)(aResult.Triangles.size() / 3);
+  myMeshData->Reserve(aNbEdges, aNbTriangles);
 
-  std::vector<int> aTriangles;
-  myCore->DomainTriangles(aTriangles);
-  for (size_t t = 0; t + 2 < aTriangles.size(); t += 3)
+  // The structure holds no link now, so every edge is new to it.
+  const Standard_Integer aFirstLink = myMeshData->NbLinks();
+  const uint8_t aFrontierFlags = BRepMesh_DelaunCore::EdgeFlag_FrontierIn | BRepMesh_DelaunCore::EdgeFlag_FrontierOut;
+  for (Standard_Integer i = 0; i < aNbEdges; ++i)
   {
-    Standard_Integer aNodes[3];
-    for (int i = 0; i < 3; ++i)
-      aNodes[i] = myNodeOfPoint[aTriangles[t + i]];
+    const bool isConstrained = i < aResult.NbConstrained;
+    const bool isFrontier = isConstrained && (aResult.EdgeFlags[i] & aFrontierFlags) != 0;
+    const BRepMesh_DegreeOfFreedom aMovability =
+      isFrontier ? BRepMesh_Frontier : (isConstrained ? BRepMesh_Fixed : BRepMesh_Free);
+    const Standard_Integer aLink = myMeshData->appendLink(
+      BRepMesh_Edge(myNodeOfPoint[aResult.Edges[2 * i]], myNodeOfPoint[aResult.Edges[2 * i + 1]], aMovability));
+    if (isFrontier)
+      myFrontier.Add(aLink);
+  }
+  for (Standard_Integer t = 0; t < aNbTriangles; ++t)
+  {
     Standard_Integer aLinks[3];
     Standard_Boolean anOri[3];
     for (int i = 0; i < 3; ++i)
     {
-      const Standard_Integer aLink = myMeshData->AddLink(BRepMesh_Edge(aNodes[i], aNodes[(i + 1) % 3], BRepMesh_Free));
-      aLinks[i] = std::abs(aLink);
-      anOri[i] = aLink > 0;
+      const int anEdge = aResult.TriangleEdges[3 * t + i];
+      aLinks[i] = aFirstLink + std::abs(anEdge);
+      anOri[i] = anEdge > 0;
     }
     myMeshData->AddElement(BRepMesh_Triangle(aLinks, anOri, BRepMesh_Free));
   }

@@ -40,22 +40,25 @@ void BRepMesh_DelaunCore::fail(const char* theWhat)
 }
 
 BRepMesh_DelaunCore::BRepMesh_DelaunCore(const std::vector<Point>& thePoints)
-: myPnts(thePoints),
+: myInputPnts(thePoints),
   myLast(-1),
   myRandom(0x9E3779B9u),
   myIsBuilt(false),
   myHasFrontier(false)
 {
-  for (const Point& aP : myPnts)
+  for (const Point& aP : myInputPnts)
   {
     if (!std::isfinite(aP.X) || !std::isfinite(aP.Y))
       fail("non-finite node coordinates");
     if (std::fabs(aP.X) > MaxCoordinate() || std::fabs(aP.Y) > MaxCoordinate())
       fail("node coordinates out of range");
   }
+  myPnts = myInputPnts;
   myRepr.resize(myPnts.size());
+  myInput.resize(myPnts.size());
+  myVertex.resize(myPnts.size());
   for (size_t i = 0; i < myPnts.size(); ++i)
-    myRepr[i] = (int)i;
+    myRepr[i] = myInput[i] = myVertex[i] = (int)i;
 }
 
 uint32_t BRepMesh_DelaunCore::random()
@@ -126,17 +129,17 @@ void BRepMesh_DelaunCore::deleteTriangle(const int theT)
   myFree.push_back(theT);
 }
 
-void BRepMesh_DelaunCore::spatialOrder(std::vector<int>& theOrder)
+void BRepMesh_DelaunCore::spatialOrder(const std::vector<Point>& thePoints, std::vector<int>& theOrder)
 {
-  const size_t aNb = myPnts.size();
+  const size_t aNb = thePoints.size();
   theOrder.resize(aNb);
   for (size_t i = 0; i < aNb; ++i)
     theOrder[i] = (int)i;
   if (aNb < 2)
     return;
 
-  double aMinX = myPnts[0].X, aMaxX = aMinX, aMinY = myPnts[0].Y, aMaxY = aMinY;
-  for (const Point& aP : myPnts)
+  double aMinX = thePoints[0].X, aMaxX = aMinX, aMinY = thePoints[0].Y, aMaxY = aMinY;
+  for (const Point& aP : thePoints)
   {
     aMinX = std::min(aMinX, aP.X);
     aMaxX = std::max(aMaxX, aP.X);
@@ -145,29 +148,30 @@ void BRepMesh_DelaunCore::spatialOrder(std::vector<int>& theOrder)
   }
   const double aSpan = std::max(aMaxX - aMinX, aMaxY - aMinY);
   const double aScale = aSpan > 0.0 ? 65535.0 / aSpan : 0.0;
-  std::vector<uint64_t> aKeys(aNb);
-  for (size_t i = 0; i < aNb; ++i)
-  {
-    const uint32_t aX = (uint32_t)std::min(65535.0, (myPnts[i].X - aMinX) * aScale);
-    const uint32_t aY = (uint32_t)std::min(65535.0, (myPnts[i].Y - aMinY) * aScale);
-    aKeys[i] = hilbertIndex(aX, aY);
-  }
 
   // Biased randomised insertion order: a shuffle split into rounds growing
   // by 4x, each round sorted along the curve. The rounds keep the mesh
   // balanced on clustered or regular input, the sort keeps walks short.
   for (size_t i = aNb - 1; i > 0; --i)
     std::swap(theOrder[i], theOrder[random() % (i + 1)]);
+  std::vector<uint64_t> aKeyed(aNb);
+  for (size_t i = 0; i < aNb; ++i)
+  {
+    const Point& aP = thePoints[theOrder[i]];
+    const uint32_t aX = (uint32_t)std::min(65535.0, (aP.X - aMinX) * aScale);
+    const uint32_t aY = (uint32_t)std::min(65535.0, (aP.Y - aMinY) * aScale);
+    // The curve index (32 bits) above the point number keeps sorting flat.
+    aKeyed[i] = (hilbertIndex(aX, aY) << 32) | (uint32_t)theOrder[i];
+  }
   std::vector<size_t> aBounds(1, aNb);
   while (aBounds.back() > 64)
     aBounds.push_back(aBounds.back() / 4);
   aBounds.push_back(0);
   std::reverse(aBounds.begin(), aBounds.end());
   for (size_t r = 0; r + 1 < aBounds.size(); ++r)
-  {
-    std::sort(theOrder.begin() + aBounds[r], theOrder.begin() + aBounds[r + 1],
-              [&aKeys](const int theL, const int theR) { return aKeys[theL] < aKeys[theR]; });
-  }
+    std::sort(aKeyed.begin() + aBounds[r], aKeyed.begin() + aBounds[r + 1]);
+  for (size_t i = 0; i < aNb; ++i)
+    theOrder[i] = (int)(aKeyed[i] & 0xFFFFFFFFu);
 }
 
 bool BRepMesh_DelaunCore::makeFirstTriangle(std::vector<int>& theOrder)
@@ -218,22 +222,34 @@ void BRepMesh_DelaunCore::Build()
   myTriN.clear();
   myTriF.clear();
   myFree.clear();
-  myVertexEdge.assign(myPnts.size(), -1);
-  for (size_t i = 0; i < myPnts.size(); ++i)
-    myRepr[i] = (int)i;
   myIsBuilt = false;
   myLast = -1;
 
+  const size_t aNb = myInputPnts.size();
   std::vector<int> anOrder;
-  spatialOrder(anOrder);
+  spatialOrder(myInputPnts, anOrder);
+  myPnts.resize(aNb);
+  myInput.resize(aNb);
+  myVertex.resize(aNb);
+  myRepr.resize(aNb);
+  for (size_t k = 0; k < aNb; ++k)
+  {
+    myPnts[k] = myInputPnts[anOrder[k]];
+    myInput[k] = anOrder[k];
+    myVertex[anOrder[k]] = (int)k;
+    myRepr[k] = (int)k;
+  }
+  myVertexEdge.assign(aNb, -1);
+  for (size_t k = 0; k < aNb; ++k)
+    anOrder[k] = (int)k;
   if (!makeFirstTriangle(anOrder))
     return;
   myIsBuilt = true;
-  myTriV.reserve(6 * myPnts.size() + 12);
-  myTriN.reserve(6 * myPnts.size() + 12);
-  myTriF.reserve(6 * myPnts.size() + 12);
-  for (size_t i = 3; i < anOrder.size(); ++i)
-    myRepr[anOrder[i]] = insertVertex(anOrder[i]);
+  myTriV.reserve(6 * aNb + 12);
+  myTriN.reserve(6 * aNb + 12);
+  myTriF.reserve(6 * aNb + 12);
+  for (size_t i = 3; i < aNb; ++i)
+    myRepr[myInput[anOrder[i]]] = myInput[insertVertex(anOrder[i])];
 
   // Constraints given before the points allowed a triangle.
   const std::vector<Constraint> aPending = myConstraints;
@@ -248,15 +264,19 @@ int BRepMesh_DelaunCore::AddPoint(const Point& thePoint)
     fail("non-finite node coordinates");
   if (std::fabs(thePoint.X) > MaxCoordinate() || std::fabs(thePoint.Y) > MaxCoordinate())
     fail("node coordinates out of range");
+  const int anInput = (int)myInputPnts.size();
+  myInputPnts.push_back(thePoint);
   myPnts.push_back(thePoint);
-  myRepr.push_back((int)myPnts.size() - 1);
+  myInput.push_back(anInput);
+  myVertex.push_back(anInput);
+  myRepr.push_back(anInput);
   myVertexEdge.push_back(-1);
   if (!myIsBuilt)
   {
     Build();
     return myRepr.back();
   }
-  myRepr.back() = insertVertex((int)myPnts.size() - 1);
+  myRepr.back() = myInput[insertVertex(myVertex.back())];
   return myRepr.back();
 }
 
@@ -537,7 +557,7 @@ int BRepMesh_DelaunCore::EdgeFlags(const int theFrom, const int theTo) const
 {
   if (!myIsBuilt || theFrom < 0 || theTo < 0 || theFrom >= NbPoints() || theTo >= NbPoints())
     return -1;
-  const int aH = findHalfEdge(theFrom, theTo);
+  const int aH = findHalfEdge(myVertex[theFrom], myVertex[theTo]);
   return aH < 0 ? -1 : myTriF[aH];
 }
 
@@ -549,13 +569,14 @@ void BRepMesh_DelaunCore::InsertConstraint(const int theFrom, const int theTo,
   const int aFrom = myRepr[theFrom], aTo = myRepr[theTo];
   if (aFrom == aTo)
     return;
+  // Kept by input number: a rebuild renumbers the vertices.
   const uint8_t aLeft = theLeftFlags | EdgeFlag_Constrained;
   const uint8_t aRight = theRightFlags | EdgeFlag_Constrained;
   if (((aLeft | aRight) & (EdgeFlag_FrontierIn | EdgeFlag_FrontierOut)) != 0)
     myHasFrontier = true;
   myConstraints.push_back(Constraint{aFrom, aTo, aLeft, aRight});
   if (myIsBuilt)
-    insertSegment(aFrom, aTo, aLeft, aRight);
+    insertSegment(myVertex[aFrom], myVertex[aTo], aLeft, aRight);
 }
 
 void BRepMesh_DelaunCore::insertSegment(const int theFrom, const int theTo,
@@ -876,35 +897,41 @@ void BRepMesh_DelaunCore::retriangulateCavity(const std::vector<int>& thePolygon
   }
 }
 
-void BRepMesh_DelaunCore::DomainTriangles(std::vector<int>& theTriangles) const
+void BRepMesh_DelaunCore::domainMembers(std::vector<int>& theMembers) const
 {
-  theTriangles.clear();
+  theMembers.clear();
   if (!myIsBuilt)
     return;
   const int aNbTri = (int)(myTriV.size() / 3);
+  if (!myHasFrontier)
+  {
+    for (int aT = 0; aT < aNbTri; ++aT)
+    {
+      if (isLive(aT) && ghostCorner(aT) < 0)
+        theMembers.push_back(aT);
+    }
+    return;
+  }
   const uint8_t aFrontier = EdgeFlag_FrontierIn | EdgeFlag_FrontierOut;
-  std::vector<int> aRegion(aNbTri, -1);
-  std::vector<int> aQueue, aMembers;
-  int aNbRegions = 0;
+  std::vector<char> isSeen(aNbTri, 0);
+  std::vector<int> aRegion;
   for (int aSeed = 0; aSeed < aNbTri; ++aSeed)
   {
-    if (!isLive(aSeed) || aRegion[aSeed] >= 0)
+    if (!isLive(aSeed) || isSeen[aSeed] != 0)
       continue;
-    // Flood one region through edges that are not frontier.
+    // Flood one region through edges that are not frontier; aRegion is
+    // both the queue and the member list.
     bool hasGhost = false, hasIn = false, hasOut = false;
-    aQueue.assign(1, aSeed);
-    aMembers.clear();
-    aRegion[aSeed] = aNbRegions;
-    while (!aQueue.empty())
+    aRegion.assign(1, aSeed);
+    isSeen[aSeed] = 1;
+    for (size_t k = 0; k < aRegion.size(); ++k)
     {
-      const int aT = aQueue.back();
-      aQueue.pop_back();
-      aMembers.push_back(aT);
+      const int aT = aRegion[k];
       hasGhost = hasGhost || ghostCorner(aT) >= 0;
       for (int i = 0; i < 3; ++i)
       {
         const uint8_t aF = myTriF[3 * aT + i];
-        if (myHasFrontier && (aF & aFrontier) != 0)
+        if ((aF & aFrontier) != 0)
         {
           // Two glued outlines leave both flags on their common edge.
           if ((aF & EdgeFlag_FrontierIn) != 0)
@@ -914,49 +941,76 @@ void BRepMesh_DelaunCore::DomainTriangles(std::vector<int>& theTriangles) const
           continue;
         }
         const int aN = myTriN[3 * aT + i] / 3;
-        if (aRegion[aN] < 0)
+        if (isSeen[aN] == 0)
         {
-          aRegion[aN] = aNbRegions;
-          aQueue.push_back(aN);
+          isSeen[aN] = 1;
+          aRegion.push_back(aN);
         }
       }
     }
-    ++aNbRegions;
-    const bool isKept = myHasFrontier ? (!hasGhost && hasIn && !hasOut) : true;
-    if (!isKept)
-      continue;
-    std::sort(aMembers.begin(), aMembers.end());
-    for (const int aT : aMembers)
-    {
-      if (ghostCorner(aT) >= 0)
-        continue;
-      theTriangles.push_back(myTriV[3 * aT]);
-      theTriangles.push_back(myTriV[3 * aT + 1]);
-      theTriangles.push_back(myTriV[3 * aT + 2]);
-    }
+    if (!hasGhost && hasIn && !hasOut)
+      theMembers.insert(theMembers.end(), aRegion.begin(), aRegion.end());
   }
+  std::sort(theMembers.begin(), theMembers.end());
 }
 
-void BRepMesh_DelaunCore::ConstrainedEdges(std::vector<int>& theEdges, std::vector<uint8_t>& theFlags) const
+void BRepMesh_DelaunCore::DomainTriangles(std::vector<int>& theTriangles) const
 {
-  theEdges.clear();
-  theFlags.clear();
+  std::vector<int> aMembers;
+  domainMembers(aMembers);
+  theTriangles.clear();
+  theTriangles.reserve(3 * aMembers.size());
+  for (const int aT : aMembers)
+    for (int i = 0; i < 3; ++i)
+      theTriangles.push_back(myInput[myTriV[3 * aT + i]]);
+}
+
+void BRepMesh_DelaunCore::Export(Output& theOutput) const
+{
+  theOutput.Edges.clear();
+  theOutput.EdgeFlags.clear();
+  theOutput.Triangles.clear();
+  theOutput.TriangleEdges.clear();
+  theOutput.NbConstrained = 0;
   if (!myIsBuilt)
     return;
+
+  // Edge number + 1 of each half-edge, signed by its direction.
+  std::vector<int> anEdgeOf(myTriV.size(), 0);
+  auto addEdge = [&](const int theH) {
+    theOutput.Edges.push_back(myInput[origin(theH)]);
+    theOutput.Edges.push_back(myInput[target(theH)]);
+    theOutput.EdgeFlags.push_back(myTriF[theH]);
+    const int anId = (int)theOutput.EdgeFlags.size();
+    anEdgeOf[theH] = anId;
+    anEdgeOf[myTriN[theH]] = -anId;
+  };
   for (size_t aH = 0; aH < myTriV.size(); ++aH)
   {
-    if (!isLive((int)aH / 3) || (myTriF[aH] & EdgeFlag_Constrained) == 0)
+    if (!isLive((int)aH / 3) || (myTriF[aH] & EdgeFlag_Constrained) == 0 || anEdgeOf[aH] != 0)
       continue;
     const int aTwin = myTriN[aH];
-    // Report each edge once: from the side holding the domain when there is
-    // one, else from the lower half-edge index.
     const bool isIn = (myTriF[aH] & EdgeFlag_FrontierIn) != 0;
     const bool isTwinIn = (myTriF[aTwin] & EdgeFlag_FrontierIn) != 0;
-    if (isIn != isTwinIn ? !isIn : (int)aH > aTwin)
-      continue;
-    theEdges.push_back(origin((int)aH));
-    theEdges.push_back(target((int)aH));
-    theFlags.push_back(myTriF[aH]);
+    addEdge(isTwinIn && !isIn ? aTwin : (int)aH);
+  }
+  theOutput.NbConstrained = (int)theOutput.EdgeFlags.size();
+
+  std::vector<int> aMembers;
+  domainMembers(aMembers);
+  theOutput.Triangles.reserve(3 * aMembers.size());
+  theOutput.TriangleEdges.reserve(3 * aMembers.size());
+  for (const int aT : aMembers)
+  {
+    for (int i = 0; i < 3; ++i)
+    {
+      // Corner i to corner i + 1 is the half-edge opposite corner i + 2.
+      const int aH = 3 * aT + (i + 2) % 3;
+      if (anEdgeOf[aH] == 0)
+        addEdge(aH);
+      theOutput.Triangles.push_back(myInput[myTriV[3 * aT + i]]);
+      theOutput.TriangleEdges.push_back(anEdgeOf[aH]);
+    }
   }
 }
 

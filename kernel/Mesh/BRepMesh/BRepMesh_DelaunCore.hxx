@@ -56,8 +56,8 @@ public:
   //! True when the triangulation has at least one triangle.
   bool IsBuilt() const { return myIsBuilt; }
 
-  int NbPoints() const { return (int)myPnts.size(); }
-  const Point& GetPoint(const int theIndex) const { return myPnts[theIndex]; }
+  int NbPoints() const { return (int)myInputPnts.size(); }
+  const Point& GetPoint(const int theIndex) const { return myInputPnts[theIndex]; }
 
   //! The vertex standing for point theIndex: itself, or the earlier point it
   //! coincides with.
@@ -79,9 +79,20 @@ public:
   //! frontier constraints the domain is the convex hull.
   void DomainTriangles(std::vector<int>& theTriangles) const;
 
-  //! Every constrained edge as (from, to, flags of the side left of from->to),
-  //! listed once, after splitting at vertices lying on them.
-  void ConstrainedEdges(std::vector<int>& theEdges, std::vector<uint8_t>& theFlags) const;
+  //! The domain as an edge list and triangles referring to it.
+  struct Output
+  {
+    std::vector<int>     Edges;         //!< two vertices per edge
+    std::vector<uint8_t> EdgeFlags;     //!< per edge, flags of the side left of its direction
+    int                  NbConstrained; //!< the first edges are the constrained ones, all of them
+    std::vector<int>     Triangles;     //!< three vertices per domain triangle, counter-clockwise
+    std::vector<int>     TriangleEdges; //!< per triangle corner i, the edge from corner i to i + 1: its index + 1, negated when it runs the other way
+  };
+
+  //! Fills theOutput: every constrained edge (after splitting at vertices
+  //! lying on it, from its domain side when it has one), then the other
+  //! edges of the domain triangles.
+  void Export(Output& theOutput) const;
 
   //! Flags of the side of edge (theFrom, theTo) on its left, or -1 when the
   //! two vertices are not joined by an edge.
@@ -136,7 +147,7 @@ private:
     myTriN[theH2] = theH1;
   }
 
-  void spatialOrder(std::vector<int>& theOrder);
+  void spatialOrder(const std::vector<Point>& thePoints, std::vector<int>& theOrder);
   bool makeFirstTriangle(std::vector<int>& theOrder);
   int insertVertex(const int theV);
   Location locate(const Point& theP);
@@ -156,6 +167,7 @@ private:
                            const std::vector<uint8_t>& theFlags,
                            int& theBaseHalfEdge);
   int findHalfEdge(const int theFrom, const int theTo) const;
+  void domainMembers(std::vector<int>& theMembers) const;
   uint32_t random();
 
   [[noreturn]] static void fail(const char* theWhat);
@@ -163,8 +175,13 @@ private:
 private:
   static const int THE_DELETED = -2;
 
-  std::vector<Point>      myPnts;
-  std::vector<int>        myRepr;
+  // Vertices are numbered in insertion order, so that neighbours in the mesh
+  // are neighbours in memory; callers see the numbers of their input.
+  std::vector<Point>      myInputPnts;  //!< points by input number
+  std::vector<Point>      myPnts;       //!< points by vertex number
+  std::vector<int>        myInput;      //!< input number of each vertex
+  std::vector<int>        myVertex;     //!< vertex number of each input point
+  std::vector<int>        myRepr;       //!< input number of the representative of each input point
   std::vector<int>        myTriV;
   std::vector<int>        myTriN;
   std::vector<uint8_t>    myTriF;
