@@ -28,48 +28,51 @@ namespace
     return theLoc.Predivided(theShape.Location());
   }
 
+  //! Finds in theList the representation that theIsTarget accepts; removes
+  //! it when theToRemove, else lets theFill update it; without one, appends
+  //! a representation made by theMake (unless removing).
+  template <class Rep, class IsTarget, class Fill, class Make>
+  void updateRep(NCollection_List<Rep>& theList, const bool theToRemove, IsTarget theIsTarget, Fill theFill,
+                 Make theMake)
+  {
+    for (typename NCollection_List<Rep>::Iterator anIter(theList); anIter.More(); anIter.Next())
+    {
+      if (!theIsTarget(anIter.Value()))
+        continue;
+      if (theToRemove)
+        theList.Remove(anIter);
+      else
+        theFill(anIter.ChangeValue());
+      return;
+    }
+    if (!theToRemove)
+      theList.Append(theMake());
+  }
+
   //! Adds, replaces or (for null curves) removes the parameter curves on theSurface.
   void updatePCurves(BRep_TEdge& theEdge, const quorvane::handle<Geom2d_Curve>& theC1,
                      const quorvane::handle<Geom2d_Curve>& theC2, const quorvane::handle<Geom_Surface>& theSurface,
                      const TopLoc_Location& theLoc)
   {
-    NCollection_List<BRep_TEdge::CurveOnSurface>& aList = theEdge.ChangeCurvesOnSurface();
-    for (NCollection_List<BRep_TEdge::CurveOnSurface>::Iterator anIter(aList); anIter.More(); anIter.Next())
-    {
-      BRep_TEdge::CurveOnSurface& aRep = anIter.ChangeValue();
-      if (aRep.Surface == theSurface && aRep.Location == theLoc)
-      {
-        if (theC1.IsNull())
-        {
-          aList.Remove(anIter);
-        }
-        else
-        {
-          aRep.PCurve = theC1;
-          aRep.PCurve2 = theC2;
-        }
-        return;
-      }
-    }
-    if (theC1.IsNull())
-      return;
-    BRep_TEdge::CurveOnSurface aRep;
-    aRep.PCurve = theC1;
-    aRep.PCurve2 = theC2;
-    aRep.Surface = theSurface;
-    aRep.Location = theLoc;
-    // A new parameter curve shares the edge's range; without a 3D curve it keeps its own.
-    if (!theEdge.Curve3D().IsNull())
-    {
-      aRep.First = theEdge.First();
-      aRep.Last = theEdge.Last();
-    }
-    else
-    {
-      aRep.First = theC1->FirstParameter();
-      aRep.Last = theC1->LastParameter();
-    }
-    aList.Append(aRep);
+    typedef BRep_TEdge::CurveOnSurface Rep;
+    const auto aFill = [&](Rep& theRep) {
+      theRep.PCurve = theC1;
+      theRep.PCurve2 = theC2;
+    };
+    updateRep<Rep>(
+      theEdge.ChangeCurvesOnSurface(), theC1.IsNull(),
+      [&](const Rep& theRep) { return theRep.Surface == theSurface && theRep.Location == theLoc; }, aFill,
+      [&]() {
+        Rep aRep;
+        aFill(aRep);
+        aRep.Surface = theSurface;
+        aRep.Location = theLoc;
+        // A new parameter curve shares the edge's range; without a 3D curve it keeps its own.
+        const bool hasCurve = !theEdge.Curve3D().IsNull();
+        aRep.First = hasCurve ? theEdge.First() : theC1->FirstParameter();
+        aRep.Last = hasCurve ? theEdge.Last() : theC1->LastParameter();
+        return aRep;
+      });
   }
 
   void updatePolygonsOnTriangulation(BRep_TEdge& theEdge, const quorvane::handle<Poly_PolygonOnTriangulation>& theP1,
@@ -77,32 +80,21 @@ namespace
                                      const quorvane::handle<Poly_Triangulation>& theTriangulation,
                                      const TopLoc_Location& theLoc)
   {
-    NCollection_List<BRep_TEdge::PolygonOnTriangulation>& aList = theEdge.ChangePolygonsOnTriangulation();
-    for (NCollection_List<BRep_TEdge::PolygonOnTriangulation>::Iterator anIter(aList); anIter.More(); anIter.Next())
-    {
-      BRep_TEdge::PolygonOnTriangulation& aRep = anIter.ChangeValue();
-      if (aRep.Triangulation == theTriangulation && aRep.Location == theLoc)
-      {
-        if (theP1.IsNull())
-        {
-          aList.Remove(anIter);
-        }
-        else
-        {
-          aRep.Polygon = theP1;
-          aRep.Polygon2 = theP2;
-        }
-        return;
-      }
-    }
-    if (theP1.IsNull())
-      return;
-    BRep_TEdge::PolygonOnTriangulation aRep;
-    aRep.Polygon = theP1;
-    aRep.Polygon2 = theP2;
-    aRep.Triangulation = theTriangulation;
-    aRep.Location = theLoc;
-    aList.Append(aRep);
+    typedef BRep_TEdge::PolygonOnTriangulation Rep;
+    const auto aFill = [&](Rep& theRep) {
+      theRep.Polygon = theP1;
+      theRep.Polygon2 = theP2;
+    };
+    updateRep<Rep>(
+      theEdge.ChangePolygonsOnTriangulation(), theP1.IsNull(),
+      [&](const Rep& theRep) { return theRep.Triangulation == theTriangulation && theRep.Location == theLoc; }, aFill,
+      [&]() {
+        Rep aRep;
+        aFill(aRep);
+        aRep.Triangulation = theTriangulation;
+        aRep.Location = theLoc;
+        return aRep;
+      });
   }
 
   //! The surface of theFace placed as seen from outside the face.

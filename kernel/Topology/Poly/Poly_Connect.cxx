@@ -115,12 +115,6 @@ void Poly_Connect::Load(const quorvane::handle<Poly_Triangulation>& theTriangula
   }
 }
 
-void Poly_Connect::checkTriangle(const Standard_Integer theTriangle, const char* theWhere) const
-{
-  if (theTriangle < myTriLower || static_cast<size_t>(theTriangle - myTriLower) * 3 >= myAdjacent.size())
-    throw Standard_OutOfRange(theWhere);
-}
-
 Standard_Integer Poly_Connect::Triangle(const Standard_Integer theNode) const
 {
   const Standard_Integer aNode = theNode - myNodeLower;
@@ -129,11 +123,18 @@ Standard_Integer Poly_Connect::Triangle(const Standard_Integer theNode) const
   return myNodeStart[aNode] < myNodeStart[aNode + 1] ? myNodeTris[myNodeStart[aNode]] : 0;
 }
 
+const Standard_Integer* Poly_Connect::triple(const std::vector<Standard_Integer>& theData,
+                                             const Standard_Integer theTriangle, const char* theWhere) const
+{
+  if (theTriangle < myTriLower || static_cast<size_t>(theTriangle - myTriLower) * 3 >= theData.size())
+    throw Standard_OutOfRange(theWhere);
+  return &theData[3 * static_cast<size_t>(theTriangle - myTriLower)];
+}
+
 void Poly_Connect::Triangles(const Standard_Integer theTriangle,
                              Standard_Integer& theT1, Standard_Integer& theT2, Standard_Integer& theT3) const
 {
-  checkTriangle(theTriangle, "Poly_Connect::Triangles");
-  const Standard_Integer* anAdj = &myAdjacent[3 * static_cast<size_t>(theTriangle - myTriLower)];
+  const Standard_Integer* anAdj = triple(myAdjacent, theTriangle, "Poly_Connect::Triangles");
   theT1 = anAdj[0];
   theT2 = anAdj[1];
   theT3 = anAdj[2];
@@ -142,8 +143,7 @@ void Poly_Connect::Triangles(const Standard_Integer theTriangle,
 void Poly_Connect::Nodes(const Standard_Integer theTriangle,
                          Standard_Integer& theN1, Standard_Integer& theN2, Standard_Integer& theN3) const
 {
-  checkTriangle(theTriangle, "Poly_Connect::Nodes");
-  const Standard_Integer* anOpp = &myOpposite[3 * static_cast<size_t>(theTriangle - myTriLower)];
+  const Standard_Integer* anOpp = triple(myOpposite, theTriangle, "Poly_Connect::Nodes");
   theN1 = anOpp[0];
   theN2 = anOpp[1];
   theN3 = anOpp[2];

@@ -51,7 +51,9 @@ public:
   Standard_Integer Value() const;
 
 private:
-  void checkTriangle(const Standard_Integer theTriangle, const char* theWhere) const;
+  //! The three entries of theTriangle in theData; Standard_OutOfRange(theWhere) for another index.
+  const Standard_Integer* triple(const std::vector<Standard_Integer>& theData, const Standard_Integer theTriangle,
+                                 const char* theWhere) const;
 
 private:
   quorvane::handle<Poly_Triangulation> myTriangulation;

@@ -21,18 +21,22 @@ namespace
     return *theA == *theB;
   }
 
-  //! Index of theName in theNames (case-insensitive), -1 if absent.
-  template <int N>
-  int findName(const char* const (&theNames)[N], const Standard_CString theName)
+  //! Sets theValue to the enumerator named theName in theNames
+  //! (case-insensitive); false, theValue untouched, when absent.
+  template <class Enum, int N>
+  bool fromName(const char* const (&theNames)[N], const Standard_CString theName, Enum& theValue)
   {
     if (theName == nullptr)
-      return -1;
+      return false;
     for (int anIndex = 0; anIndex < N; ++anIndex)
     {
       if (equalsNoCase(theNames[anIndex], theName))
-        return anIndex;
+      {
+        theValue = static_cast<Enum>(anIndex);
+        return true;
+      }
     }
-    return -1;
+    return false;
   }
 }
 
@@ -66,11 +70,7 @@ Standard_CString TopAbs::ShapeTypeToString(const TopAbs_ShapeEnum theType)
 
 Standard_Boolean TopAbs::ShapeTypeFromString(const Standard_CString theName, TopAbs_ShapeEnum& theType)
 {
-  const int anIndex = findName(THE_TYPE_NAMES, theName);
-  if (anIndex < 0)
-    return Standard_False;
-  theType = static_cast<TopAbs_ShapeEnum>(anIndex);
-  return Standard_True;
+  return fromName(THE_TYPE_NAMES, theName, theType);
 }
 
 TopAbs_ShapeEnum TopAbs::ShapeTypeFromString(const Standard_CString theName)
@@ -87,11 +87,7 @@ Standard_CString TopAbs::ShapeOrientationToString(const TopAbs_Orientation theOr
 
 Standard_Boolean TopAbs::ShapeOrientationFromString(const Standard_CString theName, TopAbs_Orientation& theOri)
 {
-  const int anIndex = findName(THE_ORIENTATION_NAMES, theName);
-  if (anIndex < 0)
-    return Standard_False;
-  theOri = static_cast<TopAbs_Orientation>(anIndex);
-  return Standard_True;
+  return fromName(THE_ORIENTATION_NAMES, theName, theOri);
 }
 
 Standard_CString TopAbs::StateToString(const TopAbs_State theState)
@@ -101,11 +97,7 @@ Standard_CString TopAbs::StateToString(const TopAbs_State theState)
 
 Standard_Boolean TopAbs::StateFromString(const Standard_CString theName, TopAbs_State& theState)
 {
-  const int anIndex = findName(THE_STATE_NAMES, theName);
-  if (anIndex < 0)
-    return Standard_False;
-  theState = static_cast<TopAbs_State>(anIndex);
-  return Standard_True;
+  return fromName(THE_STATE_NAMES, theName, theState);
 }
 
 Standard_OStream& TopAbs::Print(const TopAbs_ShapeEnum theType, Standard_OStream& theStream)
