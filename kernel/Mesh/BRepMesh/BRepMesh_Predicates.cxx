@@ -1,7 +1,7 @@
 #include <BRepMesh_Predicates.hxx>
 
+#include <algorithm>
 #include <cmath>
-#include <vector>
 
 // Expansion arithmetic: a real number is held exactly as a sum of doubles
 // sorted by increasing magnitude, with no two overlapping in their bits, so
@@ -9,8 +9,6 @@
 // below is error-free under round-to-nearest-even double arithmetic.
 namespace
 {
-  typedef std::vector<double> Expansion;
-
   const double THE_EPSILON = std::ldexp(1.0, -53);
   // Dekker's splitter 2^27 + 1 cuts a double into two 26-bit halves.
   const double THE_SPLITTER = std::ldexp(1.0, 27) + 1.0;
@@ -46,97 +44,93 @@ namespace
     theY = aALo * aBLo - anErr3;
   }
 
-  //! a - b as an expansion of up to two components.
-  Expansion difference(const double theA, const double theB)
+  // Expansions live in caller-provided arrays; each function returns the
+  // number of components written. Sizes: a difference has at most 2, a
+  // product at most 2 * m * n, a sum at most m + n.
+
+  //! a - b.
+  int difference(const double theA, const double theB, double* theH)
   {
     double aX, aY;
     twoSum(theA, -theB, aX, aY);
-    Expansion aRes;
+    int aLen = 0;
     if (aY != 0.0)
-      aRes.push_back(aY);
-    if (aX != 0.0 || aRes.empty())
-      aRes.push_back(aX);
-    return aRes;
+      theH[aLen++] = aY;
+    if (aX != 0.0 || aLen == 0)
+      theH[aLen++] = aX;
+    return aLen;
   }
 
   //! Sum of two expansions: merge by magnitude, then carry the running sum
-  //! through Two-Sum, keeping every non-zero round-off term.
-  Expansion sum(const Expansion& theE, const Expansion& theF)
+  //! through Two-Sum, keeping every non-zero round-off term. theH must not
+  //! alias the inputs.
+  int sum(const int theELen, const double* theE, const int theFLen, const double* theF, double* theH)
   {
-    Expansion aMerged;
-    aMerged.reserve(theE.size() + theF.size());
-    size_t i = 0, j = 0;
-    while (i < theE.size() && j < theF.size())
-    {
-      if (std::fabs(theE[i]) <= std::fabs(theF[j]))
-        aMerged.push_back(theE[i++]);
-      else
-        aMerged.push_back(theF[j++]);
-    }
-    while (i < theE.size())
-      aMerged.push_back(theE[i++]);
-    while (j < theF.size())
-      aMerged.push_back(theF[j++]);
-
-    Expansion aRes;
-    if (aMerged.empty())
-    {
-      aRes.push_back(0.0);
-      return aRes;
-    }
-    aRes.reserve(aMerged.size());
-    double aQ = aMerged[0];
-    for (size_t k = 1; k < aMerged.size(); ++k)
+    int i = 0, j = 0, aLen = 0;
+    auto nextSmallest = [&]() {
+      if (j >= theFLen || (i < theELen && std::fabs(theE[i]) <= std::fabs(theF[j])))
+        return theE[i++];
+      return theF[j++];
+    };
+    double aQ = nextSmallest();
+    while (i < theELen || j < theFLen)
     {
       double aNewQ, aTerm;
-      twoSum(aQ, aMerged[k], aNewQ, aTerm);
+      twoSum(aQ, nextSmallest(), aNewQ, aTerm);
       if (aTerm != 0.0)
-        aRes.push_back(aTerm);
+        theH[aLen++] = aTerm;
       aQ = aNewQ;
     }
-    if (aQ != 0.0 || aRes.empty())
-      aRes.push_back(aQ);
-    return aRes;
-  }
-
-  Expansion negate(Expansion theE)
-  {
-    for (double& aV : theE)
-      aV = -aV;
-    return theE;
+    if (aQ != 0.0 || aLen == 0)
+      theH[aLen++] = aQ;
+    return aLen;
   }
 
   //! Expansion times a double.
-  Expansion scale(const Expansion& theE, const double theB)
+  int scale(const int theELen, const double* theE, const double theB, double* theH)
   {
-    Expansion aRes;
-    aRes.reserve(2 * theE.size());
+    int aLen = 0;
     double aQ, aTerm;
     twoProduct(theE[0], theB, aQ, aTerm);
     if (aTerm != 0.0)
-      aRes.push_back(aTerm);
-    for (size_t i = 1; i < theE.size(); ++i)
+      theH[aLen++] = aTerm;
+    for (int i = 1; i < theELen; ++i)
     {
       double aP1, aP0, aSum;
       twoProduct(theE[i], theB, aP1, aP0);
       twoSum(aQ, aP0, aSum, aTerm);
       if (aTerm != 0.0)
-        aRes.push_back(aTerm);
+        theH[aLen++] = aTerm;
       twoSum(aP1, aSum, aQ, aTerm);
       if (aTerm != 0.0)
-        aRes.push_back(aTerm);
+        theH[aLen++] = aTerm;
     }
-    if (aQ != 0.0 || aRes.empty())
-      aRes.push_back(aQ);
-    return aRes;
+    if (aQ != 0.0 || aLen == 0)
+      theH[aLen++] = aQ;
+    return aLen;
   }
 
-  Expansion product(const Expansion& theE, const Expansion& theF)
+  //! Product of two expansions into theH; theWork needs 2 * (2 * m * n) doubles.
+  int product(const int theELen, const double* theE, const int theFLen, const double* theF,
+              double* theH, double* theWork)
   {
-    Expansion aRes = scale(theE, theF[0]);
-    for (size_t i = 1; i < theF.size(); ++i)
-      aRes = sum(aRes, scale(theE, theF[i]));
-    return aRes;
+    double* aScaled = theWork;
+    double* anAcc = theWork + 2 * theELen * theFLen;
+    int aLen = scale(theELen, theE, theF[0], theH);
+    for (int i = 1; i < theFLen; ++i)
+    {
+      const int aScaledLen = scale(theELen, theE, theF[i], aScaled);
+      const int anAccLen = sum(aLen, theH, aScaledLen, aScaled, anAcc);
+      std::copy(anAcc, anAcc + anAccLen, theH);
+      aLen = anAccLen;
+    }
+    return aLen;
+  }
+
+  void negate(const int theLen, double* theE)
+  {
+    for (int i = 0; i < theLen; ++i)
+      theE[i] = -theE[i];
   }
 
   inline int signOf(const double theV)
@@ -144,9 +138,16 @@ namespace
     return theV > 0.0 ? 1 : (theV < 0.0 ? -1 : 0);
   }
 
-  inline int signOf(const Expansion& theE)
+  //! theA * theB - theC * theD for expansions of at most 2 components:
+  //! at most 16 components.
+  int crossTerm(const int theALen, const double* theA, const int theBLen, const double* theB,
+                const int theCLen, const double* theC, const int theDLen, const double* theD, double* theH)
   {
-    return signOf(theE.back());
+    double aP1[8], aP2[8], aWork[16];
+    const int aLen1 = product(theALen, theA, theBLen, theB, aP1, aWork);
+    const int aLen2 = product(theCLen, theC, theDLen, theD, aP2, aWork);
+    negate(aLen2, aP2);
+    return sum(aLen1, aP1, aLen2, aP2, theH);
   }
 }
 
@@ -154,11 +155,13 @@ Standard_Integer BRepMesh_Predicates::Orient2dExact(const Standard_Real theAX, c
                                                      const Standard_Real theBX, const Standard_Real theBY,
                                                      const Standard_Real theCX, const Standard_Real theCY)
 {
-  const Expansion aACX = difference(theAX, theCX);
-  const Expansion aACY = difference(theAY, theCY);
-  const Expansion aBCX = difference(theBX, theCX);
-  const Expansion aBCY = difference(theBY, theCY);
-  return signOf(sum(product(aACX, aBCY), negate(product(aACY, aBCX))));
+  double aACX[2], aACY[2], aBCX[2], aBCY[2], aDet[16];
+  const int aLenACX = difference(theAX, theCX, aACX);
+  const int aLenACY = difference(theAY, theCY, aACY);
+  const int aLenBCX = difference(theBX, theCX, aBCX);
+  const int aLenBCY = difference(theBY, theCY, aBCY);
+  const int aLen = crossTerm(aLenACX, aACX, aLenBCY, aBCY, aLenACY, aACY, aLenBCX, aBCX, aDet);
+  return signOf(aDet[aLen - 1]);
 }
 
 Standard_Integer BRepMesh_Predicates::Orient2d(const Standard_Real theAX, const Standard_Real theAY,
@@ -195,19 +198,38 @@ Standard_Integer BRepMesh_Predicates::InCircleExact(const Standard_Real theAX, c
                                                      const Standard_Real theCX, const Standard_Real theCY,
                                                      const Standard_Real theDX, const Standard_Real theDY)
 {
-  const Expansion aADX = difference(theAX, theDX), aADY = difference(theAY, theDY);
-  const Expansion aBDX = difference(theBX, theDX), aBDY = difference(theBY, theDY);
-  const Expansion aCDX = difference(theCX, theDX), aCDY = difference(theCY, theDY);
-
-  const Expansion aALift = sum(product(aADX, aADX), product(aADY, aADY));
-  const Expansion aBLift = sum(product(aBDX, aBDX), product(aBDY, aBDY));
-  const Expansion aCLift = sum(product(aCDX, aCDX), product(aCDY, aCDY));
-
-  const Expansion aBC = sum(product(aBDX, aCDY), negate(product(aCDX, aBDY)));
-  const Expansion aCA = sum(product(aCDX, aADY), negate(product(aADX, aCDY)));
-  const Expansion aAB = sum(product(aADX, aBDY), negate(product(aBDX, aADY)));
-
-  return signOf(sum(sum(product(aALift, aBC), product(aBLift, aCA)), product(aCLift, aAB)));
+  double aDX[3][2], aDY[3][2];
+  int aLenX[3], aLenY[3];
+  const double aPX[3] = {theAX, theBX, theCX};
+  const double aPY[3] = {theAY, theBY, theCY};
+  for (int i = 0; i < 3; ++i)
+  {
+    aLenX[i] = difference(aPX[i], theDX, aDX[i]);
+    aLenY[i] = difference(aPY[i], theDY, aDY[i]);
+  }
+  // det = sum over i of lift(i) * cross(i + 1, i + 2), lift = dx^2 + dy^2.
+  double aTotal[1536], aNext[1536], aTerm[512], aLift[16], aCross[16], aSquareX[8], aSquareY[8], aWork[1024];
+  int aTotalLen = 0;
+  for (int i = 0; i < 3; ++i)
+  {
+    const int j = (i + 1) % 3, k = (i + 2) % 3;
+    const int aLenSX = product(aLenX[i], aDX[i], aLenX[i], aDX[i], aSquareX, aWork);
+    const int aLenSY = product(aLenY[i], aDY[i], aLenY[i], aDY[i], aSquareY, aWork);
+    const int aLenLift = sum(aLenSX, aSquareX, aLenSY, aSquareY, aLift);
+    const int aLenCross = crossTerm(aLenX[j], aDX[j], aLenY[k], aDY[k], aLenX[k], aDX[k], aLenY[j], aDY[j], aCross);
+    const int aLenTerm = product(aLenLift, aLift, aLenCross, aCross, aTerm, aWork);
+    if (aTotalLen == 0)
+    {
+      std::copy(aTerm, aTerm + aLenTerm, aTotal);
+      aTotalLen = aLenTerm;
+    }
+    else
+    {
+      aTotalLen = sum(aTotalLen, aTotal, aLenTerm, aTerm, aNext);
+      std::copy(aNext, aNext + aTotalLen, aTotal);
+    }
+  }
+  return signOf(aTotal[aTotalLen - 1]);
 }
 
 Standard_Integer BRepMesh_Predicates::InCircle(const Standard_Real theAX, const Standard_Real theAY,
