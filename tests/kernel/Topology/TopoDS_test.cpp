@@ -7,6 +7,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopTools_ShapeSet.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_FrozenShape.hxx>
@@ -119,6 +120,17 @@ TEST(TopoDSShape, IdentityOrientationAndLocation)
   EXPECT_EQ(aL1 * aL2, aMoved.Location());
   EXPECT_NE(aL2 * aL1, aMoved.Location());
   EXPECT_TRUE(aMoved.Located(TopLoc_Location()).IsSame(aV));
+
+  // Maps: the default hasher keys on the orientation too, the shape hasher does not.
+  NCollection_Map<TopoDS_Shape> anOriented;
+  TopTools_MapOfShape aSame;
+  for (const TopoDS_Shape& aShape : {TopoDS_Shape(aV), aV.Reversed(), aV.Moved(aL1), TopoDS_Shape(aV)})
+  {
+    anOriented.Add(aShape);
+    aSame.Add(aShape);
+  }
+  EXPECT_EQ(3, anOriented.Extent());
+  EXPECT_EQ(2, aSame.Extent());
 
   TopoDS_Shape aShape = aV;
   EXPECT_EQ(TopAbs_FORWARD, aShape.Orientation());
