@@ -53,6 +53,21 @@ void BRepMesh_Delaun::perform(const Standard_Integer* theVertexIndices, const St
 {
   if (myMeshData.IsNull())
     throw Standard_ConstructionError("BRepMesh_Delaun: no data structure");
+  try
+  {
+    triangulate(theVertexIndices, theNbIndices);
+  }
+  catch (...)
+  {
+    // A failed run leaves no half-made result behind.
+    myMeshData->ClearDomain();
+    myFrontier.Clear();
+    throw;
+  }
+}
+
+void BRepMesh_Delaun::triangulate(const Standard_Integer* theVertexIndices, const Standard_Integer theNbIndices)
+{
   if (theNbIndices < 0 || (theNbIndices > 0 && theVertexIndices == nullptr))
     throw Standard_ConstructionError("BRepMesh_Delaun: node index is out of range");
 
@@ -101,6 +116,20 @@ void BRepMesh_Delaun::perform(const Standard_Integer* theVertexIndices, const St
 }
 
 void BRepMesh_Delaun::InsertVertices(IMeshData::VectorOfInteger& theVertexIndices)
+{
+  try
+  {
+    insertVertices(theVertexIndices);
+  }
+  catch (...)
+  {
+    myMeshData->ClearDomain();
+    myFrontier.Clear();
+    throw;
+  }
+}
+
+void BRepMesh_Delaun::insertVertices(const IMeshData::VectorOfInteger& theVertexIndices)
 {
   const std::vector<Standard_Integer> anIndices = toArray(theVertexIndices);
   std::vector<Standard_Integer> aNodes;

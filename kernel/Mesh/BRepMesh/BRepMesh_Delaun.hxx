@@ -26,7 +26,7 @@ class BRepMesh_DelaunCore;
 //! Failures raise Standard_ConstructionError whose message starts with
 //! "BRepMesh_Delaun: ": non-finite or out-of-range node coordinates, node or
 //! link indices outside the structure or the triangulated set, constraint
-//! links that cross each other. The structure then holds no element.
+//! links that cross each other. The structure then holds its nodes only.
 //! Run time and memory are bounded by the number of nodes.
 class BRepMesh_Delaun
 {
@@ -45,6 +45,7 @@ public:
 
   //! Adds more nodes of the structure to the triangulation (nodes already in
   //! it are skipped) and refreshes the structure's links and triangles.
+  //! Raises as the constructor does; the structure then keeps its nodes only.
   void InsertVertices(IMeshData::VectorOfInteger& theVertexIndices);
 
   //! The structure holding the result.
@@ -62,6 +63,8 @@ private:
   BRepMesh_Delaun& operator=(const BRepMesh_Delaun&) = delete;
 
   void perform(const Standard_Integer* theVertexIndices, const Standard_Integer theNbIndices);
+  void triangulate(const Standard_Integer* theVertexIndices, const Standard_Integer theNbIndices);
+  void insertVertices(const IMeshData::VectorOfInteger& theVertexIndices);
   void addNodes(const Standard_Integer* theVertexIndices, const Standard_Integer theNbIndices,
                 std::vector<Standard_Integer>& theNewNodes);
   void exportResult();

@@ -584,6 +584,8 @@ TEST_P(BRepMesh_DelaunFailure, RaisesConstructionError)
     EXPECT_EQ(0, std::string(theFailure.GetMessageString()).find("BRepMesh_Delaun: ")) << theFailure.GetMessageString();
   }
   EXPECT_EQ(0, aMesh->ElementsOfDomain().Extent());
+  EXPECT_EQ(0, aMesh->NbLinks());
+  EXPECT_EQ((int)aCase.Points.size(), aMesh->NbNodes());
 }
 
 const double THE_NAN = std::numeric_limits<double>::quiet_NaN();
