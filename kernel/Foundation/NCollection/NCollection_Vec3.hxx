@@ -13,6 +13,8 @@
   const NCollection_Vec3<Element_t> theZ##theX##theY() const { return NCollection_Vec3<Element_t>(theZ(), theX(), theY()); }
 
 //! Fixed three-component vector (a point, a direction or an RGB colour).
+//! Component-wise operations are written out rather than looped: compilers
+//! at -O2 keep a three-step loop as a loop, and these run in hot loops.
 template <typename Element_t>
 class NCollection_Vec3
 {
@@ -89,8 +91,9 @@ public:
 
   NCollection_Vec3& operator+=(const NCollection_Vec3& theAdd)
   {
-    for (int i = 0; i < 3; ++i)
-      myValues[i] += theAdd.myValues[i];
+    myValues[0] += theAdd.myValues[0];
+    myValues[1] += theAdd.myValues[1];
+    myValues[2] += theAdd.myValues[2];
     return *this;
   }
   friend NCollection_Vec3 operator+(const NCollection_Vec3& theLeft, const NCollection_Vec3& theRight)
@@ -100,8 +103,9 @@ public:
   }
   NCollection_Vec3& operator-=(const NCollection_Vec3& theDec)
   {
-    for (int i = 0; i < 3; ++i)
-      myValues[i] -= theDec.myValues[i];
+    myValues[0] -= theDec.myValues[0];
+    myValues[1] -= theDec.myValues[1];
+    myValues[2] -= theDec.myValues[2];
     return *this;
   }
   friend NCollection_Vec3 operator-(const NCollection_Vec3& theLeft, const NCollection_Vec3& theRight)
@@ -114,8 +118,9 @@ public:
   //! Component-wise product.
   NCollection_Vec3& operator*=(const NCollection_Vec3& theRight)
   {
-    for (int i = 0; i < 3; ++i)
-      myValues[i] *= theRight.myValues[i];
+    myValues[0] *= theRight.myValues[0];
+    myValues[1] *= theRight.myValues[1];
+    myValues[2] *= theRight.myValues[2];
     return *this;
   }
   friend NCollection_Vec3 operator*(const NCollection_Vec3& theLeft, const NCollection_Vec3& theRight)
@@ -125,8 +130,9 @@ public:
   }
   void Multiply(const Element_t theFactor)
   {
-    for (int i = 0; i < 3; ++i)
-      myValues[i] *= theFactor;
+    myValues[0] *= theFactor;
+    myValues[1] *= theFactor;
+    myValues[2] *= theFactor;
   }
   NCollection_Vec3 Multiplied(const Element_t theFactor) const
   {
@@ -147,15 +153,17 @@ public:
 
   NCollection_Vec3& operator/=(const Element_t theInvFactor)
   {
-    for (int i = 0; i < 3; ++i)
-      myValues[i] /= theInvFactor;
+    myValues[0] /= theInvFactor;
+    myValues[1] /= theInvFactor;
+    myValues[2] /= theInvFactor;
     return *this;
   }
   //! Component-wise division.
   NCollection_Vec3& operator/=(const NCollection_Vec3& theRight)
   {
-    for (int i = 0; i < 3; ++i)
-      myValues[i] /= theRight.myValues[i];
+    myValues[0] /= theRight.myValues[0];
+    myValues[1] /= theRight.myValues[1];
+    myValues[2] /= theRight.myValues[2];
     return *this;
   }
   NCollection_Vec3 operator/(const Element_t theInvFactor) const
@@ -172,15 +180,17 @@ public:
   NCollection_Vec3 cwiseMin(const NCollection_Vec3& theVec) const
   {
     NCollection_Vec3 aResult;
-    for (int i = 0; i < 3; ++i)
-      aResult.myValues[i] = myValues[i] < theVec.myValues[i] ? myValues[i] : theVec.myValues[i];
+    aResult.myValues[0] = myValues[0] < theVec.myValues[0] ? myValues[0] : theVec.myValues[0];
+    aResult.myValues[1] = myValues[1] < theVec.myValues[1] ? myValues[1] : theVec.myValues[1];
+    aResult.myValues[2] = myValues[2] < theVec.myValues[2] ? myValues[2] : theVec.myValues[2];
     return aResult;
   }
   NCollection_Vec3 cwiseMax(const NCollection_Vec3& theVec) const
   {
     NCollection_Vec3 aResult;
-    for (int i = 0; i < 3; ++i)
-      aResult.myValues[i] = myValues[i] > theVec.myValues[i] ? myValues[i] : theVec.myValues[i];
+    aResult.myValues[0] = myValues[0] > theVec.myValues[0] ? myValues[0] : theVec.myValues[0];
+    aResult.myValues[1] = myValues[1] > theVec.myValues[1] ? myValues[1] : theVec.myValues[1];
+    aResult.myValues[2] = myValues[2] > theVec.myValues[2] ? myValues[2] : theVec.myValues[2];
     return aResult;
   }
   NCollection_Vec3 cwiseAbs() const
