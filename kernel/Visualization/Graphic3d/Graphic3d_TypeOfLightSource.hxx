@@ -1,0 +1,17 @@
+#ifndef Graphic3d_TypeOfLightSource_HeaderFile
+#define Graphic3d_TypeOfLightSource_HeaderFile
+
+enum Graphic3d_TypeOfLightSource
+{
+  Graphic3d_TOLS_AMBIENT = 0,
+  Graphic3d_TOLS_DIRECTIONAL,
+  Graphic3d_TOLS_POSITIONAL,
+  Graphic3d_TOLS_SPOT
+};
+
+enum
+{
+  Graphic3d_TypeOfLightSource_NB = Graphic3d_TOLS_SPOT + 1
+};
+
+#endif
