@@ -110,7 +110,7 @@ namespace
     }
   };
 
-  //! Every triangle box crossed by a ray.
+  //! The triangles of every leaf whose box a ray crosses.
   class RayBoxes : public BVH_Traverse<double, 3, BVH_Triangulation<double, 3>, double>
   {
   public:
@@ -168,7 +168,7 @@ namespace
       aHits += aQuery.Select(aSet->BVH());
     }
     theState.counters["queries/s"] = benchmark::Counter(double(theState.iterations()), benchmark::Counter::kIsRate);
-    theState.counters["boxes hit/query"] = double(aHits) / double(theState.iterations());
+    theState.counters["triangles/query"] = double(aHits) / double(theState.iterations());
   }
 }
 
