@@ -1,0 +1,27 @@
+#ifndef TDataStd_ByteArray_HeaderFile
+#define TDataStd_ByteArray_HeaderFile
+
+#include <TColStd_HArray1OfByte.hxx>
+#include <TDataStd_ArrayAttribute.hxx>
+
+//! An array of bytes on a label.
+class TDataStd_ByteArray : public TDataStd_ArrayAttribute<TColStd_HArray1OfByte, TDataStd_ByteArray>
+{
+  QRV_DEFINE_RTTI(TDataStd_ByteArray, TDF_Attribute)
+public:
+  //! The default ID of the kind.
+  static const Standard_GUID& GetID();
+  //! Finds or adds the array of the default ID on theLabel (see the base).
+  static quorvane::handle<TDataStd_ByteArray> Set(const TDF_Label& theLabel,
+                                      const Standard_Integer theLower,
+                                      const Standard_Integer theUpper,
+                                      const Standard_Boolean theIsDelta = Standard_False)
+  {
+    return TDataStd_ArrayAttribute::Set(theLabel, GetID(), theLower, theUpper, theIsDelta);
+  }
+  using TDataStd_ArrayAttribute::Set;
+
+  TDataStd_ByteArray() {}
+};
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef TDataStd_Name_HeaderFile
+#define TDataStd_Name_HeaderFile
+
+#include <TCollection_ExtendedString.hxx>
+#include <TDataStd_ValueAttribute.hxx>
+
+//! The name of a label, as 16-bit text.
+class TDataStd_Name : public TDataStd_ValueAttribute<TCollection_ExtendedString, TDataStd_Name>
+{
+  QRV_DEFINE_RTTI(TDataStd_Name, TDF_Attribute)
+public:
+  //! The default ID of the kind.
+  static const Standard_GUID& GetID();
+  //! Finds or adds the attribute of the default ID on theLabel and sets theValue.
+  static quorvane::handle<TDataStd_Name> Set(const TDF_Label& theLabel, const TCollection_ExtendedString& theValue)
+  {
+    return TDataStd_ValueAttribute::Set(theLabel, GetID(), theValue);
+  }
+  using TDataStd_ValueAttribute::Set;
+
+  TDataStd_Name() {}
+};
+
+#endif
