@@ -2,7 +2,6 @@
 
 #include <Image_Codecs.pxx>
 #include <Message.hxx>
-#include <OSD_OpenFile.hxx>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,10 +10,6 @@
 
 namespace
 {
-  // Larger picture files are refused before reading: the biggest image a
-  // decoder accepts takes 1 GiB uncompressed.
-  const Standard_Size THE_MAX_FILE_SIZE = Standard_Size(1) << 31;
-
   enum class FileKind { Unknown, Png, Jpeg, Bmp };
 
   FileKind kindOfData(const Standard_Byte* theData, const Standard_Size theLength)
@@ -67,31 +62,19 @@ Image_AlienPixMap::~Image_AlienPixMap()
 bool Image_AlienPixMap::Load(const TCollection_AsciiString& theFileName)
 {
   Clear();
-  FILE* aFile = OSD_OpenFile(theFileName, "rb");
-  if (aFile == nullptr)
-  {
-    sendFail(TCollection_AsciiString("Error: unable to open image file '") + theFileName + "'");
-    return false;
-  }
   std::vector<Standard_Byte> aData;
-  bool isRead = false;
-  if (::fseeko(aFile, 0, SEEK_END) == 0)
+  switch (Image_Codecs::ReadFile(theFileName, -1, -1, 0, Image_Codecs::THE_MAX_FILE_BYTES, aData))
   {
-    const off_t aSize = ::ftello(aFile);
-    if (aSize > 0 && Standard_Size(aSize) <= THE_MAX_FILE_SIZE && ::fseeko(aFile, 0, SEEK_SET) == 0)
-    {
-      aData.resize(Standard_Size(aSize));
-      isRead = std::fread(aData.data(), 1, aData.size(), aFile) == aData.size();
-    }
+    case Image_Codecs::FileStatus::Done:
+      return Load(aData.data(), aData.size(), theFileName);
+    case Image_Codecs::FileStatus::CannotOpen:
+      sendFail(TCollection_AsciiString("Error: unable to open image file '") + theFileName + "'");
+      return false;
+    default:
+      sendFail(TCollection_AsciiString("Error: unable to read image file '") + theFileName
+             + "': the file is empty, too large or unreadable");
+      return false;
   }
-  std::fclose(aFile);
-  if (!isRead)
-  {
-    sendFail(TCollection_AsciiString("Error: unable to read image file '") + theFileName
-           + "': the file is empty, too large or unreadable");
-    return false;
-  }
-  return Load(aData.data(), aData.size(), theFileName);
 }
 
 bool Image_AlienPixMap::Load(std::istream& theStream, const TCollection_AsciiString& theFileName)
@@ -99,12 +82,12 @@ bool Image_AlienPixMap::Load(std::istream& theStream, const TCollection_AsciiStr
   Clear();
   std::vector<Standard_Byte> aData;
   char aChunk[65536];
-  while (theStream.good() && aData.size() <= THE_MAX_FILE_SIZE)
+  while (theStream.good() && aData.size() <= Image_Codecs::THE_MAX_FILE_BYTES)
   {
     theStream.read(aChunk, sizeof(aChunk));
     aData.insert(aData.end(), aChunk, aChunk + theStream.gcount());
   }
-  if (aData.size() > THE_MAX_FILE_SIZE)
+  if (aData.size() > Image_Codecs::THE_MAX_FILE_BYTES)
   {
     sendFail(TCollection_AsciiString("Error: unable to read image '") + theFileName + "': the data are too large");
     return false;
@@ -164,20 +147,7 @@ bool Image_AlienPixMap::Save(const TCollection_AsciiString& theFileName)
   std::vector<Standard_Byte> aFileData;
   if (!encode(theFileName, theFileName, aFileData))
     return false;
-  FILE* aFile = OSD_OpenFile(theFileName, "wb");
-  if (aFile == nullptr)
-  {
-    sendFail(TCollection_AsciiString("Error: unable to create image file '") + theFileName + "'");
-    return false;
-  }
-  const bool isWritten = std::fwrite(aFileData.data(), 1, aFileData.size(), aFile) == aFileData.size();
-  const bool isClosed = std::fclose(aFile) == 0;
-  if (!isWritten || !isClosed)
-  {
-    sendFail(TCollection_AsciiString("Error: unable to write image file '") + theFileName + "'");
-    return false;
-  }
-  return true;
+  return Image_Codecs::WriteFileReporting(theFileName, aFileData);
 }
 
 bool Image_AlienPixMap::Save(std::ostream& theStream, const TCollection_AsciiString& theExtension)

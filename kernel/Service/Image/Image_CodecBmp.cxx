@@ -245,16 +245,12 @@ bool Image_Codecs::DecodeBmp(const Standard_Byte* theData, const Standard_Size t
 
 bool Image_Codecs::EncodeBmp(const Image_PixMap& theImage, std::vector<Standard_Byte>& theFile, std::string& theError)
 {
-  if (theImage.IsEmpty() || theImage.SizeX() > 0x7FFFFFFF || theImage.SizeY() > 0x7FFFFFFF)
-  {
-    theError = "the image is empty or too large for BMP";
+  if (!CheckEncodable(theImage, 0x7FFFFFFF, "BMP", theError))
     return false;
-  }
   // Colour without alpha goes into 24 bits; alpha (or its unused byte) into
   // 32 bits with explicit masks, so that readers keep it apart from colour.
   const Image_Format aFormat = theImage.Format();
-  const bool hasAlpha = aFormat == Image_Format_RGBA || aFormat == Image_Format_BGRA
-                     || aFormat == Image_Format_RGBAF || aFormat == Image_Format_BGRAF
+  const bool hasAlpha = LayoutFor(aFormat, true, RowLayout::BGR, RowLayout::BGRA) == RowLayout::BGRA
                      || aFormat == Image_Format_Alpha || aFormat == Image_Format_AlphaF;
   const bool is32 = hasAlpha || aFormat == Image_Format_RGB32 || aFormat == Image_Format_BGR32;
   const RowLayout aLayout = is32 ? RowLayout::BGRA : RowLayout::BGR;

@@ -179,15 +179,9 @@ bool Image_Codecs::EncodeJpeg(const Image_PixMap& theImage, const int theQuality
                               std::vector<Standard_Byte>& theFile, std::string& theError)
 {
   // JPEG stores dimensions in 16 bits.
-  if (theImage.IsEmpty() || theImage.SizeX() > 65500 || theImage.SizeY() > 65500)
-  {
-    theError = "the image is empty or too large for JPEG";
+  if (!CheckEncodable(theImage, 65500, "JPEG", theError))
     return false;
-  }
-  const Image_Format aFormat = theImage.Format();
-  const RowLayout aLayout = (aFormat == Image_Format_Gray || aFormat == Image_Format_GrayF
-                          || aFormat == Image_Format_Alpha || aFormat == Image_Format_AlphaF)
-                          ? RowLayout::Gray : RowLayout::RGB;
+  const RowLayout aLayout = LayoutFor(theImage.Format(), false, RowLayout::RGB, RowLayout::RGB);
 
   JpegEncodeState aState;
   aState.Info.err = jpeg_std_error(&aState.Error.Manager);

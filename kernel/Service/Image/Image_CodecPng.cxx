@@ -175,19 +175,9 @@ bool Image_Codecs::DecodePng(const Standard_Byte* theData, const Standard_Size t
 
 bool Image_Codecs::EncodePng(const Image_PixMap& theImage, std::vector<Standard_Byte>& theFile, std::string& theError)
 {
-  if (theImage.IsEmpty() || theImage.SizeX() > 0x7FFFFFFF || theImage.SizeY() > 0x7FFFFFFF)
-  {
-    theError = "the image is empty or too large for PNG";
+  if (!CheckEncodable(theImage, 0x7FFFFFFF, "PNG", theError))
     return false;
-  }
-  const Image_Format aFormat = theImage.Format();
-  RowLayout aLayout = RowLayout::RGB;
-  if (aFormat == Image_Format_Gray || aFormat == Image_Format_GrayF
-   || aFormat == Image_Format_Alpha || aFormat == Image_Format_AlphaF)
-    aLayout = RowLayout::Gray;
-  else if (aFormat == Image_Format_RGBA || aFormat == Image_Format_BGRA
-        || aFormat == Image_Format_RGBAF || aFormat == Image_Format_BGRAF)
-    aLayout = RowLayout::RGBA;
+  const RowLayout aLayout = LayoutFor(theImage.Format(), true, RowLayout::RGB, RowLayout::RGBA);
 
   PngState aState;
   aState.Output = &theFile;

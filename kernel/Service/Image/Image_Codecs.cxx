@@ -1,6 +1,10 @@
 #include <Image_Codecs.pxx>
 
 #include <Image_PixelLayout.pxx>
+#include <Message.hxx>
+#include <OSD_OpenFile.hxx>
+
+#include <cstdio>
 
 #include <cstring>
 
@@ -93,4 +97,92 @@ bool Image_Codecs::CheckImageSize(const Standard_Size theSizeX, const Standard_S
     return false;
   }
   return true;
+}
+
+bool Image_Codecs::CheckEncodable(const Image_PixMap& theImage, const Standard_Size theMaxSide,
+                                  const char* theFileFormat, std::string& theError)
+{
+  if (theImage.IsEmpty() || theImage.SizeX() > theMaxSide || theImage.SizeY() > theMaxSide)
+  {
+    theError = std::string("the image is empty or too large for ") + theFileFormat;
+    return false;
+  }
+  return true;
+}
+
+Image_Codecs::RowLayout Image_Codecs::LayoutFor(const Image_Format theFormat, const bool theCanAlpha,
+                                                const RowLayout theColor, const RowLayout theColorAlpha)
+{
+  const Image_PixelLayout& aLayout = Image_PixelLayout::Of(theFormat);
+  if (aLayout.IsGray || aLayout.Red < 0)
+    return RowLayout::Gray;
+  return theCanAlpha && aLayout.Alpha >= 0 ? theColorAlpha : theColor;
+}
+
+Image_Codecs::FileStatus Image_Codecs::ReadFile(const TCollection_AsciiString& thePath, const int64_t theOffset,
+                                                const int64_t theLength, const Standard_Size theMaxBytes,
+                                                const Standard_Size theLimit, std::vector<Standard_Byte>& theData)
+{
+  theData.clear();
+  FILE* aFile = OSD_OpenFile(thePath, "rb");
+  if (aFile == nullptr)
+    return FileStatus::CannotOpen;
+
+  int64_t aStart = 0;
+  int64_t aLength = -1;
+  if (::fseeko(aFile, 0, SEEK_END) == 0)
+  {
+    const int64_t aFileSize = ::ftello(aFile);
+    if (theOffset < 0)
+      aLength = aFileSize;
+    else if (theLength > 0 && theOffset <= aFileSize && theLength <= aFileSize - theOffset)
+    {
+      aStart = theOffset;
+      aLength = theLength;
+    }
+  }
+  if (aLength <= 0 || uint64_t(aLength) > theLimit)
+  {
+    std::fclose(aFile);
+    return FileStatus::OutOfRange;
+  }
+  if (theMaxBytes != 0 && uint64_t(aLength) > theMaxBytes)
+    aLength = int64_t(theMaxBytes);
+
+  theData.resize(Standard_Size(aLength));
+  const bool isRead = ::fseeko(aFile, aStart, SEEK_SET) == 0
+                   && std::fread(theData.data(), 1, theData.size(), aFile) == theData.size();
+  std::fclose(aFile);
+  if (!isRead)
+  {
+    theData.clear();
+    return FileStatus::CannotRead;
+  }
+  return FileStatus::Done;
+}
+
+Image_Codecs::FileStatus Image_Codecs::WriteFile(const TCollection_AsciiString& thePath,
+                                                 const std::vector<Standard_Byte>& theData)
+{
+  FILE* aFile = OSD_OpenFile(thePath, "wb");
+  if (aFile == nullptr)
+    return FileStatus::CannotOpen;
+  const bool isWritten = std::fwrite(theData.data(), 1, theData.size(), aFile) == theData.size();
+  const bool isClosed = std::fclose(aFile) == 0;
+  return isWritten && isClosed ? FileStatus::Done : FileStatus::CannotWrite;
+}
+
+bool Image_Codecs::WriteFileReporting(const TCollection_AsciiString& thePath, const std::vector<Standard_Byte>& theData)
+{
+  switch (WriteFile(thePath, theData))
+  {
+    case FileStatus::Done:
+      return true;
+    case FileStatus::CannotOpen:
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: unable to create file '") + thePath + "'", Message_Fail);
+      return false;
+    default:
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: unable to write file '") + thePath + "'", Message_Fail);
+      return false;
+  }
 }

@@ -199,26 +199,44 @@ void Image_PixMap::SetPixelColor(const Standard_Integer theX, const Standard_Int
   ColorToRawPixel(ChangeRawValue(Standard_Size(theY), Standard_Size(theX)), myImgFormat, theColor, theToDeLinearize);
 }
 
+bool Image_PixMap::setLayout(const Image_Format theFormat, Standard_Byte* theDataPtr,
+                             const Standard_Size theSizeX, const Standard_Size theSizeY,
+                             const Standard_Size theSizeRowBytes)
+{
+  myDataPtr = theDataPtr;
+  mySizeX = theSizeX;
+  mySizeY = theSizeY;
+  mySizeRowBytes = theSizeRowBytes;
+  myImgFormat = theFormat;
+  return true;
+}
+
+Standard_Size Image_PixMap::checkedRowBytes(const Image_Format theFormat,
+                                            const Standard_Size theSizeX, const Standard_Size theSizeY,
+                                            const Standard_Size theSizeRowBytes, const bool theToRaise)
+{
+  const Standard_Size aPixelBytes = SizePixelBytes(theFormat);
+  if (theSizeX == 0 || theSizeY == 0 || aPixelBytes == 0
+   || theSizeX > std::numeric_limits<Standard_Size>::max() / aPixelBytes)
+    return 0;
+  const Standard_Size aMinRow = theSizeX * aPixelBytes;
+  if (theSizeRowBytes != 0 && theSizeRowBytes < aMinRow && !theToRaise)
+    return 0;
+  const Standard_Size aRowBytes = std::max(theSizeRowBytes, aMinRow);
+  // The whole block must be addressable.
+  return theSizeY > std::numeric_limits<Standard_Size>::max() / aRowBytes ? 0 : aRowBytes;
+}
+
 bool Image_PixMap::InitWrapper(const Image_Format theFormat, Standard_Byte* theDataPtr,
                                const Standard_Size theSizeX, const Standard_Size theSizeY,
                                const Standard_Size theSizeRowBytes)
 {
   Clear();
-  const Standard_Size aPixelBytes = SizePixelBytes(theFormat);
-  if (theDataPtr == nullptr || theSizeX == 0 || theSizeY == 0 || aPixelBytes == 0
-   || theSizeX > std::numeric_limits<Standard_Size>::max() / aPixelBytes)
+  // Caller memory has the row size it has: a short one is refused, not raised.
+  const Standard_Size aRowBytes = checkedRowBytes(theFormat, theSizeX, theSizeY, theSizeRowBytes, false);
+  if (theDataPtr == nullptr || aRowBytes == 0)
     return false;
-  const Standard_Size aMinRow = theSizeX * aPixelBytes;
-  const Standard_Size aRowBytes = theSizeRowBytes != 0 ? theSizeRowBytes : aMinRow;
-  if (aRowBytes < aMinRow || theSizeY > std::numeric_limits<Standard_Size>::max() / aRowBytes)
-    return false;
-
-  myDataPtr = theDataPtr;
-  mySizeX = theSizeX;
-  mySizeY = theSizeY;
-  mySizeRowBytes = aRowBytes;
-  myImgFormat = theFormat;
-  return true;
+  return setLayout(theFormat, theDataPtr, theSizeX, theSizeY, aRowBytes);
 }
 
 bool Image_PixMap::InitTrash(const Image_Format theFormat,
@@ -226,12 +244,8 @@ bool Image_PixMap::InitTrash(const Image_Format theFormat,
                              const Standard_Size theSizeRowBytes)
 {
   Clear();
-  const Standard_Size aPixelBytes = SizePixelBytes(theFormat);
-  if (theSizeX == 0 || theSizeY == 0 || aPixelBytes == 0
-   || theSizeX > std::numeric_limits<Standard_Size>::max() / aPixelBytes)
-    return false;
-  const Standard_Size aRowBytes = std::max(theSizeRowBytes, theSizeX * aPixelBytes);
-  if (theSizeY > std::numeric_limits<Standard_Size>::max() / aRowBytes)
+  const Standard_Size aRowBytes = checkedRowBytes(theFormat, theSizeX, theSizeY, theSizeRowBytes, true);
+  if (aRowBytes == 0)
     return false;
 
   quorvane::handle<NCollection_Buffer> aBuffer;
@@ -249,14 +263,8 @@ bool Image_PixMap::InitTrash(const Image_Format theFormat,
   }
   if (aBuffer->IsEmpty())
     return false;
-
   myBuffer = aBuffer;
-  myDataPtr = aBuffer->ChangeData();
-  mySizeX = theSizeX;
-  mySizeY = theSizeY;
-  mySizeRowBytes = aRowBytes;
-  myImgFormat = theFormat;
-  return true;
+  return setLayout(theFormat, aBuffer->ChangeData(), theSizeX, theSizeY, aRowBytes);
 }
 
 bool Image_PixMap::InitZero(const Image_Format theFormat,

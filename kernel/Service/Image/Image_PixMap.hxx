@@ -164,6 +164,18 @@ public:
   QRV_DEFINE_RTTI(Image_PixMap, Standard_Transient)
 
 protected:
+  //! Row size for an image of theFormat and size, from theSizeRowBytes (0:
+  //! no padding); a row size below one row of pixels is raised to it when
+  //! theToRaise is set. 0 for an impossible or unaddressable image.
+  static Standard_Size checkedRowBytes(const Image_Format theFormat,
+                                       const Standard_Size theSizeX, const Standard_Size theSizeY,
+                                       const Standard_Size theSizeRowBytes, const bool theToRaise);
+
+  //! Takes theDataPtr as the pixel block of the given layout; returns true.
+  bool setLayout(const Image_Format theFormat, Standard_Byte* theDataPtr,
+                 const Standard_Size theSizeX, const Standard_Size theSizeY,
+                 const Standard_Size theSizeRowBytes);
+
   Standard_Size rowOffset(const Standard_Size theRow) const
   {
     return (myIsTopDown ? theRow : mySizeY - 1 - theRow) * mySizeRowBytes;

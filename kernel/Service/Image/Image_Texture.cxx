@@ -1,8 +1,8 @@
 #include <Image_Texture.hxx>
 
 #include <Image_AlienPixMap.hxx>
+#include <Image_Codecs.pxx>
 #include <Message.hxx>
-#include <OSD_OpenFile.hxx>
 
 #include <atomic>
 #include <cstdio>
@@ -11,9 +11,6 @@
 
 namespace
 {
-  // Pictures are read whole into memory; larger ranges are refused.
-  const int64_t THE_MAX_PICTURE_BYTES = int64_t(1) << 31;
-
   void sendFail(const TCollection_AsciiString& theText)
   {
     Message::DefaultMessenger()->Send(theText, Message_Fail);
@@ -55,13 +52,6 @@ namespace
   //! Probing needs no more than the longest signature (WebP: 12 bytes).
   const Standard_Size THE_PROBE_BYTES = 16;
 
-  const PictureFormat* probeFormat(const std::vector<Standard_Byte>& theHead)
-  {
-    for (const PictureFormat& aFormat : THE_FORMATS)
-      if (aFormat.Matches(theHead))
-        return &aFormat;
-    return nullptr;
-  }
 }
 
 Image_Texture::Image_Texture(const TCollection_AsciiString& theFileName)
@@ -117,49 +107,19 @@ bool Image_Texture::readEncoded(std::vector<Standard_Byte>& theData, const Stand
     return true;
   }
 
-  FILE* aFile = OSD_OpenFile(myImagePath, "rb");
-  if (aFile == nullptr)
-  {
-    if (theToReport)
-      sendFail(TCollection_AsciiString("Error: unable to open image file '") + myImagePath + "'");
-    return false;
-  }
-  int64_t aStart = 0;
-  int64_t aLength = -1;
-  if (::fseeko(aFile, 0, SEEK_END) == 0)
-  {
-    const int64_t aFileSize = ::ftello(aFile);
-    if (myOffset < 0)
-      aLength = aFileSize;
-    else if (myLength > 0 && myOffset <= aFileSize && myLength <= aFileSize - myOffset)
-    {
-      aStart = myOffset;
-      aLength = myLength;
-    }
-  }
-  if (aLength <= 0 || aLength > THE_MAX_PICTURE_BYTES)
-  {
-    std::fclose(aFile);
-    if (theToReport)
-      sendFail(TCollection_AsciiString("Error: image data of '") + myImagePath + "' (offset "
-             + int64ToString(myOffset) + ", length " + int64ToString(myLength)
-             + ") are empty, too large or outside the file");
-    return false;
-  }
-  if (theMaxBytes != 0 && int64_t(theMaxBytes) < aLength)
-    aLength = int64_t(theMaxBytes);
-
-  theData.resize(Standard_Size(aLength));
-  const bool isRead = ::fseeko(aFile, aStart, SEEK_SET) == 0
-                   && std::fread(theData.data(), 1, theData.size(), aFile) == theData.size();
-  std::fclose(aFile);
-  if (!isRead)
-  {
-    theData.clear();
-    if (theToReport)
-      sendFail(TCollection_AsciiString("Error: unable to read image file '") + myImagePath + "'");
-  }
-  return isRead;
+  const Image_Codecs::FileStatus aStatus = Image_Codecs::ReadFile(myImagePath, myOffset < 0 ? -1 : myOffset, myLength,
+                                                                 theMaxBytes, Image_Codecs::THE_MAX_FILE_BYTES, theData);
+  if (aStatus == Image_Codecs::FileStatus::Done || !theToReport)
+    return aStatus == Image_Codecs::FileStatus::Done;
+  if (aStatus == Image_Codecs::FileStatus::CannotOpen)
+    sendFail(TCollection_AsciiString("Error: unable to open image file '") + myImagePath + "'");
+  else if (aStatus == Image_Codecs::FileStatus::OutOfRange)
+    sendFail(TCollection_AsciiString("Error: image data of '") + myImagePath + "' (offset "
+           + int64ToString(myOffset) + ", length " + int64ToString(myLength)
+           + ") are empty, too large or outside the file");
+  else
+    sendFail(TCollection_AsciiString("Error: unable to read image file '") + myImagePath + "'");
+  return false;
 }
 
 TCollection_AsciiString Image_Texture::ProbeImageFileFormat() const
@@ -167,17 +127,19 @@ TCollection_AsciiString Image_Texture::ProbeImageFileFormat() const
   std::vector<Standard_Byte> aHead;
   if (!readEncoded(aHead, THE_PROBE_BYTES, false))
     return TCollection_AsciiString();
-  const PictureFormat* aFormat = probeFormat(aHead);
-  return aFormat != nullptr ? TCollection_AsciiString(aFormat->Name) : TCollection_AsciiString();
+  for (const PictureFormat& aFormat : THE_FORMATS)
+    if (aFormat.Matches(aHead))
+      return aFormat.Name;
+  return TCollection_AsciiString();
 }
 
 TCollection_AsciiString Image_Texture::MimeType() const
 {
-  std::vector<Standard_Byte> aHead;
-  if (!readEncoded(aHead, THE_PROBE_BYTES, false))
-    return TCollection_AsciiString();
-  const PictureFormat* aFormat = probeFormat(aHead);
-  return aFormat != nullptr ? TCollection_AsciiString(aFormat->Mime) : TCollection_AsciiString();
+  const TCollection_AsciiString aName = ProbeImageFileFormat();
+  for (const PictureFormat& aFormat : THE_FORMATS)
+    if (aName == aFormat.Name)
+      return aFormat.Mime;
+  return TCollection_AsciiString();
 }
 
 quorvane::handle<Image_PixMap> Image_Texture::ReadImage() const
@@ -227,21 +189,7 @@ quorvane::handle<Image_PixMap> Image_Texture::loadImageFile(const TCollection_As
 bool Image_Texture::WriteImage(const TCollection_AsciiString& theFile)
 {
   std::vector<Standard_Byte> aData;
-  if (!readEncoded(aData, 0, true))
-    return false;
-  FILE* aFile = OSD_OpenFile(theFile, "wb");
-  if (aFile == nullptr)
-  {
-    sendFail(TCollection_AsciiString("Error: unable to create file '") + theFile + "'");
-    return false;
-  }
-  const bool isWritten = std::fwrite(aData.data(), 1, aData.size(), aFile) == aData.size();
-  if (std::fclose(aFile) != 0 || !isWritten)
-  {
-    sendFail(TCollection_AsciiString("Error: unable to write file '") + theFile + "'");
-    return false;
-  }
-  return true;
+  return readEncoded(aData, 0, true) && Image_Codecs::WriteFileReporting(theFile, aData);
 }
 
 bool Image_Texture::WriteImage(std::ostream& theStream, const TCollection_AsciiString& theFile)

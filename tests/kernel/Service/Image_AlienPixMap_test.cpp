@@ -391,7 +391,7 @@ TEST(Image_AlienPixMap, SaveFailures)
   EXPECT_FALSE(std::filesystem::exists(aDir.File("image.tga")));
 
   EXPECT_FALSE(anImage.Save(aDir.File("missing/folder/image.png").c_str()));
-  EXPECT_TRUE(aCatcher.Has(Message_Fail, "unable to create image file"));
+  EXPECT_TRUE(aCatcher.Has(Message_Fail, "unable to create file"));
 
   EXPECT_FALSE(anImage.Load(aDir.File("missing.png").c_str()));
   EXPECT_TRUE(aCatcher.Has(Message_Fail, "unable to open image file"));
