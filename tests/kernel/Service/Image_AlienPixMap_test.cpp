@@ -3,6 +3,7 @@
 #include <Image_AlienPixMap.hxx>
 
 #include <functional>
+#include <random>
 #include <sstream>
 
 using namespace ServiceTest;
@@ -395,4 +396,38 @@ TEST(Image_AlienPixMap, SaveFailures)
 
   EXPECT_FALSE(anImage.Load(aDir.File("missing.png").c_str()));
   EXPECT_TRUE(aCatcher.Has(Message_Fail, "unable to open image file"));
+}
+
+TEST(Image_AlienPixMap, CorruptedBytesNeverBreakTheDecoders)
+{
+  // Fixed-seed byte changes anywhere in each fixture: a load either fails
+  // cleanly or gives an image of a sane size; nothing else may happen
+  // (the sanitizer build watches memory).
+  MessageCatcher aCatcher;
+  std::mt19937 aGenerator(20261214);
+  for (const char* aFile : { "rgb8.png", "rgb8_adam7.png", "palette_trns.png", "rgb16.png", "quadrants.jpg", "gray.jpg",
+                             "bgr24.bmp", "bgra32_topdown.bmp", "palette8.bmp", "palette4.bmp", "rgb555.bmp" })
+  {
+    const std::vector<Standard_Byte> anOriginal = ReadBytes(FixturePath(aFile));
+    ASSERT_FALSE(anOriginal.empty()) << aFile;
+    std::uniform_int_distribution<Standard_Size> aPosition(0, anOriginal.size() - 1);
+    std::uniform_int_distribution<int> aByte(0, 255);
+    for (int aVariant = 0; aVariant < 300; ++aVariant)
+    {
+      std::vector<Standard_Byte> aData = anOriginal;
+      const int aNbChanges = 1 + aVariant % 4;
+      for (int aChange = 0; aChange < aNbChanges; ++aChange)
+        aData[aPosition(aGenerator)] = Standard_Byte(aByte(aGenerator));
+      Image_AlienPixMap anImage;
+      if (anImage.Load(aData.data(), aData.size(), aFile))
+      {
+        EXPECT_FALSE(anImage.IsEmpty());
+        EXPECT_LE(anImage.SizeX() * anImage.SizeY(), Image_AlienPixMap::MaxPixelCount());
+      }
+      else
+      {
+        EXPECT_TRUE(anImage.IsEmpty());
+      }
+    }
+  }
 }

@@ -226,7 +226,10 @@ TEST(Image_PixMap, RefusedInitialisations)
     { "TrashUnknown",       [](Image_PixMap& theImage) { return theImage.InitTrash(Image_Format_UNKNOWN, 4, 4); } },
     { "TrashRowOverflow",   [&](Image_PixMap& theImage) { return theImage.InitTrash(Image_Format_RGBAF, aHuge, 1); } },
     { "TrashTotalOverflow", [&](Image_PixMap& theImage) { return theImage.InitTrash(Image_Format_RGBA, aHuge / 8, 16); } },
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer aborts on such a request instead of failing it.
     { "TrashNoMemory",      [](Image_PixMap& theImage) { return theImage.InitTrash(Image_Format_RGBAF, Standard_Size(1) << 30, Standard_Size(1) << 20); } },
+#endif
     { "WrapNull",           [](Image_PixMap& theImage) { return theImage.InitWrapper(Image_Format_Gray, nullptr, 1, 1); } },
     { "WrapShortRow",       [&](Image_PixMap& theImage) { return theImage.InitWrapper(Image_Format_RGB, &aByte, 4, 1, 11); } },
     { "WrapZeroSize",       [&](Image_PixMap& theImage) { return theImage.InitWrapper(Image_Format_Gray, &aByte, 0, 1); } },
