@@ -281,10 +281,18 @@ bool Image_PixMap::InitCopy(const Image_PixMap& theCopy)
 {
   if (&theCopy == this || theCopy.IsEmpty())
     return false;
+  // A subclass may allocate its own way (format, row size): copy only into
+  // a layout that holds the same pixels.
   if (!InitTrash(theCopy.myImgFormat, theCopy.mySizeX, theCopy.mySizeY, theCopy.mySizeRowBytes))
     return false;
-  std::memcpy(myDataPtr, theCopy.myDataPtr, theCopy.SizeBytes());
-  myIsTopDown = theCopy.myIsTopDown;
+  if (myImgFormat != theCopy.myImgFormat || mySizeX != theCopy.mySizeX || mySizeY != theCopy.mySizeY)
+  {
+    Clear();
+    return false;
+  }
+  const Standard_Size aRowBytes = mySizeX * SizePixelBytes();
+  for (Standard_Size aRow = 0; aRow < mySizeY; ++aRow)
+    std::memcpy(ChangeRow(aRow), theCopy.Row(aRow), aRowBytes);
   return true;
 }
 

@@ -133,7 +133,9 @@ public:
     SetPixelColor(theX, theY, Quantity_ColorRGBA(theColor, 1.0f), theToDeLinearize);
   }
 
-  //! Wraps theDataPtr (not copied, not freed) as an image of theFormat;
+  //! Wraps theDataPtr (not copied, not freed) as an image of theFormat,
+  //! after the virtual Clear() (a subclass keeping the owner of the wrapped
+  //! memory takes it after this call);
   //! theSizeRowBytes 0 means rows without padding. False, leaving the image
   //! empty, for a null pointer, a zero size, an unknown format or a row size
   //! below one row of pixels.
@@ -141,7 +143,7 @@ public:
                            const Standard_Size theSizeX, const Standard_Size theSizeY,
                            const Standard_Size theSizeRowBytes = 0);
 
-  //! Allocates an image of undefined pixels; theSizeRowBytes below one row
+  //! Clear(), then allocates an image of undefined pixels; theSizeRowBytes below one row
   //! of pixels is raised to it. False, leaving the image empty, for a zero
   //! size, an unknown format, a size that overflows memory arithmetic or a
   //! failed allocation.
@@ -154,7 +156,9 @@ public:
                 const Standard_Size theSizeX, const Standard_Size theSizeY,
                 const Standard_Size theSizeRowBytes = 0, const Standard_Byte theValue = 0);
 
-  //! An owned copy of theCopy (pixels, format, row size and top-down flag).
+  //! A copy of the picture of theCopy (format, size, row size) in memory of
+  //! the virtual InitTrash(); rows keep this image's memory order. False for
+  //! an empty source, the image itself, or an allocation of another layout.
   //! False for an empty source or the image itself.
   virtual bool InitCopy(const Image_PixMap& theCopy);
 

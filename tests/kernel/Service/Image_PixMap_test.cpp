@@ -191,24 +191,59 @@ TEST(Image_PixMap, FlipYReversesMemoryRows)
   EXPECT_FALSE(Image_PixMap::FlipY(anEmpty));
 }
 
-TEST(Image_PixMap, InitCopyIsIndependent)
+TEST(Image_PixMap, InitCopyKeepsThePicture)
 {
   Image_PixMap aSource;
   aSource.SetTopDown(false);
   ASSERT_TRUE(aSource.InitZero(Image_Format_BGRA, 3, 2, 16, 7));
-  Image_PixMap aCopy;
-  ASSERT_TRUE(aCopy.InitCopy(aSource));
-  EXPECT_EQ(Image_Format_BGRA, aCopy.Format());
-  EXPECT_EQ(16u, aCopy.SizeRowBytes());
-  EXPECT_FALSE(aCopy.IsTopDown());
-  EXPECT_NE(aSource.Data(), aCopy.Data());
-  EXPECT_EQ(0, std::memcmp(aSource.Data(), aCopy.Data(), aSource.SizeBytes()));
-  aCopy.ChangeData()[0] = 1;
-  EXPECT_EQ(7, aSource.Data()[0]);
+  aSource.ChangeValue<Standard_Byte>(0, 0) = 200; // top-left, stored in the last memory row
+  for (const bool isTopDown : { true, false })
+  {
+    Image_PixMap aCopy;
+    aCopy.SetTopDown(isTopDown);
+    ASSERT_TRUE(aCopy.InitCopy(aSource));
+    EXPECT_EQ(Image_Format_BGRA, aCopy.Format());
+    EXPECT_EQ(16u, aCopy.SizeRowBytes());
+    EXPECT_EQ(isTopDown, aCopy.IsTopDown()); // the copy's own memory order
+    EXPECT_NE(aSource.Data(), aCopy.Data());
+    EXPECT_EQ(200, aCopy.Value<Standard_Byte>(0, 0));
+    EXPECT_EQ(7, aCopy.Value<Standard_Byte>(1, 2));
+    aCopy.ChangeValue<Standard_Byte>(1, 0) = 1;
+    EXPECT_EQ(7, aSource.Value<Standard_Byte>(1, 0));
+  }
 
+  Image_PixMap aCopy;
   EXPECT_FALSE(aCopy.InitCopy(aCopy));
   Image_PixMap anEmpty;
   EXPECT_FALSE(aCopy.InitCopy(anEmpty));
+}
+
+namespace
+{
+  //! Allocates every image as BGRA whatever is asked, as a toolkit-backed image does.
+  class BgraOnly : public Image_PixMap
+  {
+  public:
+    bool InitTrash(const Image_Format, const Standard_Size theSizeX, const Standard_Size theSizeY,
+                   const Standard_Size) override
+    {
+      return Image_PixMap::InitTrash(Image_Format_BGRA, theSizeX, theSizeY, 0);
+    }
+  };
+}
+
+TEST(Image_PixMap, InitCopyRefusesAnotherLayout)
+{
+  Image_PixMap aSource;
+  ASSERT_TRUE(aSource.InitZero(Image_Format_RGB, 4, 4));
+  BgraOnly aTarget;
+  EXPECT_FALSE(aTarget.InitCopy(aSource));
+  EXPECT_TRUE(aTarget.IsEmpty());
+  ASSERT_TRUE(aSource.InitZero(Image_Format_RGBA, 4, 4));
+  EXPECT_FALSE(aTarget.InitCopy(aSource)); // same pixel size, other channel order
+  ASSERT_TRUE(aSource.InitZero(Image_Format_BGRA, 4, 4, 64));
+  EXPECT_TRUE(aTarget.InitCopy(aSource)); // copied into its own rows
+  EXPECT_EQ(16u, aTarget.SizeRowBytes());
 }
 
 TEST(Image_PixMap, RefusedInitialisations)
