@@ -68,7 +68,9 @@ TEST_P(FresnelTest, ReflectanceAtTheEndsAndInRange)
       EXPECT_GE(aValue[aComp], 0.0f);
       EXPECT_LE(aValue[aComp], 1.0f);
       if (aCase.Fresnel.FresnelType() != Graphic3d_FM_CONDUCTOR)
+      {
         EXPECT_GE(aValue[aComp], aPrevious[aComp] - 1.0e-5f) << aCos;
+      }
     }
     aPrevious = aValue;
   }
@@ -164,7 +166,9 @@ TEST(Graphic3d_BSDF, NormalizeConservesEnergyAndProportions)
       const float aScale = aBefore.Kd[aComp] > 0.0f ? aBsdf.Kd[aComp] / aBefore.Kd[aComp] : -1.0f;
       const float aScaleT = aBefore.Kt[aComp] > 0.0f ? aBsdf.Kt[aComp] / aBefore.Kt[aComp] : -1.0f;
       if (aScale > 0.0f && aScaleT > 0.0f)
+      {
         EXPECT_NEAR(aScale, aScaleT, 1.0e-5f);
+      }
     }
     EXPECT_GE(aBsdf.Ks.w(), 0.0f);
     EXPECT_LE(aBsdf.Ks.w(), 1.0f);
