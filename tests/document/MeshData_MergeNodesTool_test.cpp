@@ -1,0 +1,324 @@
+#include "DocumentTestTools.h"
+#include "../kernel/Service/Service_TestTools.hxx"
+
+#include <MeshData_MergeNodesTool.h>
+#include <MeshData_MeshDecimation.h>
+
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Trsf.hxx>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+using namespace DocumentTest;
+
+namespace
+{
+  typedef NCollection_Vec3<float> Vec3f;
+
+  //! Pushes triangles of three corners each; returns how many were accepted.
+  int pushAll(MeshData_MergeNodesTool& theTool, const std::vector<std::array<Vec3f, 3>>& theTris)
+  {
+    int aNbAccepted = 0;
+    for (const std::array<Vec3f, 3>& aTri : theTris)
+    {
+      theTool.myTriNodes[0] = aTri[0];
+      theTool.myTriNodes[1] = aTri[1];
+      theTool.myTriNodes[2] = aTri[2];
+      if (!theTool.pushTriangle())
+        break;
+      ++aNbAccepted;
+    }
+    return aNbAccepted;
+  }
+
+  int mergedNodeCount(const MeshData_MergeSmoothAngle theMode, const std::vector<std::array<Vec3f, 3>>& theTris)
+  {
+    MeshData_Data aMesh(MeshData_Data::AllocStrategy_Dynamic, false);
+    MeshData_MergeNodesTool aTool(&aMesh, theMode, int(theTris.size()));
+    EXPECT_EQ(int(theTris.size()), pushAll(aTool, theTris));
+    EXPECT_EQ(int(theTris.size()), aMesh.myElements.Length());
+    EXPECT_EQ(aTool.NbNodes(), aMesh.myPositions.Length());
+    return aMesh.myPositions.Length();
+  }
+
+  //! Two triangles on the edge (0,0,0)-(1,0,0) whose normals make theDegrees.
+  std::vector<std::array<Vec3f, 3>> hinge(const double theDegrees)
+  {
+    const double aRad = theDegrees * M_PI / 180.0;
+    return { { Vec3f(0, 0, 0), Vec3f(1, 0, 0), Vec3f(0.5f, 1, 0) },
+             { Vec3f(1, 0, 0), Vec3f(0, 0, 0), Vec3f(0.5f, float(-std::cos(aRad)), float(std::sin(aRad))) } };
+  }
+
+  const MeshData_MergeSmoothAngle THE_MODES[5] = { MeshData_MergeSmoothAngle_NoMerge, MeshData_MergeSmoothAngle_20,
+                                                   MeshData_MergeSmoothAngle_45, MeshData_MergeSmoothAngle_60,
+                                                   MeshData_MergeSmoothAngle_Any };
+}
+
+TEST(MeshData_MergeNodesTool, SharesNodesByPositionAndAngle)
+{
+  struct Case
+  {
+    const char* Name;
+    std::vector<std::array<Vec3f, 3>> Tris;
+    int Nodes[5]; // per mode 0..4
+  };
+  const Case aCases[] = {
+    { "coplanar pair", hinge(0.0), { 6, 4, 4, 4, 4 } },
+    { "10 degrees", hinge(10.0), { 6, 4, 4, 4, 4 } },
+    { "30 degrees", hinge(30.0), { 6, 6, 4, 4, 4 } },
+    { "50 degrees", hinge(50.0), { 6, 6, 6, 4, 4 } },
+    { "90 degrees", hinge(90.0), { 6, 6, 6, 6, 4 } },
+    { "opposite winding of one triangle",
+      { { Vec3f(0, 0, 0), Vec3f(1, 0, 0), Vec3f(0, 1, 0) }, { Vec3f(0, 0, 0), Vec3f(0, 1, 0), Vec3f(1, 0, 0) } },
+      { 6, 3, 3, 3, 3 } },
+    { "degenerate triangles never merge by angle",
+      { { Vec3f(0, 0, 0), Vec3f(1, 0, 0), Vec3f(2, 0, 0) }, { Vec3f(0, 0, 0), Vec3f(1, 0, 0), Vec3f(2, 0, 0) } },
+      { 6, 6, 6, 6, 3 } },
+    { "signed zero positions stay apart",
+      { { Vec3f(0, 0, 0), Vec3f(1, 0, 0), Vec3f(0, 1, 0) }, { Vec3f(-0.0f, 0, 0), Vec3f(1, 0, 0), Vec3f(0, 1, 0) } },
+      { 6, 4, 4, 4, 4 } },
+    { "NaN positions never merge",
+      { { Vec3f(std::nanf(""), 0, 0), Vec3f(1, 0, 0), Vec3f(0, 1, 0) },
+        { Vec3f(std::nanf(""), 0, 0), Vec3f(1, 0, 0), Vec3f(0, 1, 0) } },
+      { 6, 6, 6, 6, 4 } },
+  };
+  for (const Case& aCase : aCases)
+    for (int aMode = 0; aMode < 5; ++aMode)
+    {
+      SCOPED_TRACE(std::string(aCase.Name) + ", mode " + std::to_string(aMode));
+      EXPECT_EQ(aCase.Nodes[aMode], mergedNodeCount(THE_MODES[aMode], aCase.Tris));
+    }
+}
+
+TEST(MeshData_MergeNodesTool, IndicesNormalAndUnitFactor)
+{
+  MeshData_Data aMesh(MeshData_Data::AllocStrategy_Dynamic, false);
+  MeshData_MergeNodesTool aTool(&aMesh, MeshData_MergeSmoothAngle_45, 0);
+  aTool.myUnitFactor = 1000.0;
+  pushAll(aTool, hinge(0.0));
+  EXPECT_EQ(NCollection_Vec4<int>(1, 0, 3, -1), aTool.TriIndices());
+  EXPECT_EQ(Vec3f(0, 0, 1), aTool.TriNormal());
+  ASSERT_EQ(4, aMesh.myPositions.Length());
+  EXPECT_EQ(Vec3f(1000.0f, 0, 0), aMesh.myPositions[1]);
+  EXPECT_EQ(Vec3f(500.0f, -1000.0f, 0), aMesh.myPositions[3]);
+  EXPECT_EQ(NCollection_Vec4<int>(0, 1, 2, -1), aMesh.myElements[0]);
+  EXPECT_TRUE(aMesh.myNormals.IsEmpty());
+  EXPECT_TRUE(aMesh.myUVs.IsEmpty());
+}
+
+TEST(MeshData_MergeNodesTool, MemoryLimitRefusesAndReportsOnce)
+{
+  struct Case
+  {
+    const char* Name;
+    MeshData_MergeSmoothAngle Mode;
+    int Expected;      // constructor estimate
+    int Accepted;
+    const char* Text;
+  };
+  // 1 MiB at 120 bytes per item: mode 0 adds four items per triangle, so
+  // 2185 triangles make 1048800 bytes; mode 4 on a strip of triangles
+  // sharing nodes adds about two.
+  const Case aCases[] = {
+    { "no merging", MeshData_MergeSmoothAngle_NoMerge, 0, 2185,
+      "STL file contains more than 2185 elements and 6555 vertices\nwhich does not fit into 1 MiB limit.\nMesh data will be truncated!" },
+    { "estimate larger than the mesh is shown", MeshData_MergeSmoothAngle_NoMerge, 50000, 2185,
+      "STL file contains more than 50000 elements and 6555 vertices\nwhich does not fit into 1 MiB limit." },
+    { "merged strip", MeshData_MergeSmoothAngle_Any, 0, 4369,
+      "STL file contains more than 4369 elements and 4371 vertices" },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    std::vector<std::array<Vec3f, 3>> aStrip;
+    for (int i = 0; i < 5000; ++i)
+      aStrip.push_back({ Vec3f(float(i), float(i % 2), 0), Vec3f(float(i + 1), float((i + 1) % 2), 0),
+                         Vec3f(float(i + 2), float(i % 2), 0) });
+
+    ServiceTest::MessageCatcher aCatcher;
+    MeshData_Data aMesh(MeshData_Data::AllocStrategy_Dynamic, false);
+    MeshData_MergeNodesTool aTool(&aMesh, aCase.Mode, aCase.Expected);
+    aTool.myMemoryLimit = 1048576;
+    EXPECT_EQ(aCase.Accepted, pushAll(aTool, aStrip));
+    EXPECT_EQ(aCase.Accepted, aMesh.myElements.Length());
+    ASSERT_EQ(1u, aCatcher.Messages().size()) << aCatcher.AllText();
+    EXPECT_TRUE(aCatcher.Has(Message_Fail, aCase.Text)) << aCatcher.AllText();
+
+    // Further pushes keep refusing without touching the mesh.
+    EXPECT_FALSE(aTool.pushTriangle());
+    EXPECT_EQ(aCase.Accepted, aMesh.myElements.Length());
+  }
+}
+
+namespace
+{
+  //! A compound of the given faces.
+  TopoDS_Shape compoundOf(const std::vector<TopoDS_Shape>& theFaces)
+  {
+    BRep_Builder aBuilder;
+    TopoDS_Compound aComp;
+    aBuilder.MakeCompound(aComp);
+    for (const TopoDS_Shape& aFace : theFaces)
+      aBuilder.Add(aComp, aFace);
+    return aComp;
+  }
+
+  //! A face with a plain kernel triangulation of a triangle at height theZ.
+  TopoDS_Face kernelFace(const double theZ)
+  {
+    quorvane::handle<Poly_Triangulation> aTris = new Poly_Triangulation(3, 1, Standard_False);
+    aTris->SetNode(1, gp_Pnt(0, 0, theZ));
+    aTris->SetNode(2, gp_Pnt(1, 0, theZ));
+    aTris->SetNode(3, gp_Pnt(0, 1, theZ));
+    aTris->SetTriangle(1, Poly_Triangle(1, 2, 3));
+    TopoDS_Face aFace;
+    BRep_Builder().MakeFace(aFace, aTris);
+    return aFace;
+  }
+
+  TopoDS_Face bareFace()
+  {
+    TopoDS_Face aFace;
+    BRep_Builder().MakeFace(aFace);
+    return aFace;
+  }
+
+  TopoDS_Face quadFace(const float theZ)
+  {
+    return MeshData_Data::MakeFace(
+      MakeMesh({ { 5, 0, theZ }, { 6, 0, theZ }, { 6, 1, theZ }, { 5, 1, theZ } }, { Quad(0, 1, 2, 3) }));
+  }
+}
+
+TEST(MeshData_MergeNodesTool, MergeNodesOfShape)
+{
+  gp_Trsf aMove;
+  aMove.SetTranslation(gp_Vec(0, 0, 100));
+  const TopoDS_Shape aDistinct = compoundOf({ quadFace(0.0f), kernelFace(7.0) });
+  // The same quad twice, once moved: locations are not applied, so its nodes coincide.
+  const TopoDS_Shape aRepeated = compoundOf({ quadFace(0.0f), quadFace(0.0f).Moved(TopLoc_Location(aMove)) });
+
+  struct Case
+  {
+    const char* Name;
+    TopoDS_Shape Shape;
+    MeshData_MergeSmoothAngle Mode;
+    bool Force;
+    int Nodes;    // -1: null result
+    int Elements;
+  };
+  const Case aCases[] = {
+    { "nothing to merge", aDistinct, MeshData_MergeSmoothAngle_Any, false, -1, 0 },
+    { "forced copy splits quadrangles", aDistinct, MeshData_MergeSmoothAngle_Any, true, 7, 3 },
+    { "no merging gives three nodes per triangle", aDistinct, MeshData_MergeSmoothAngle_NoMerge, false, 9, 3 },
+    { "repeated face merges", aRepeated, MeshData_MergeSmoothAngle_Any, false, 4, 4 },
+    { "repeated face merges by angle", aRepeated, MeshData_MergeSmoothAngle_20, false, 4, 4 },
+    { "a face without mesh", compoundOf({ bareFace() }), MeshData_MergeSmoothAngle_Any, true, -1, 0 },
+    { "empty container", compoundOf({ MeshData_Data::MakeFace(MakeMesh({}, {})) }), MeshData_MergeSmoothAngle_Any, true, -1, 0 },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const quorvane::handle<MeshData_Data> aResult = MeshData_MergeNodesTool::MergeNodes(aCase.Shape, aCase.Mode, aCase.Force);
+    if (aCase.Nodes < 0)
+    {
+      EXPECT_TRUE(aResult.IsNull());
+      continue;
+    }
+    ASSERT_FALSE(aResult.IsNull());
+    EXPECT_EQ(aCase.Nodes, aResult->myPositions.Length());
+    EXPECT_EQ(aCase.Elements, aResult->myElements.Length());
+    Standard_Integer aNbTris = 0, aNbQuads = 0;
+    aResult->NbElements(aNbTris, aNbQuads);
+    EXPECT_EQ(0, aNbQuads);
+    EXPECT_EQ(0, aResult->myId);
+    for (const NCollection_Vec4<int>& anElem : aResult->myElements)
+      for (int i = 0; i < 3; ++i)
+        EXPECT_LT(anElem[i], aResult->myPositions.Length());
+  }
+
+  // The forced copy keeps the quadrangle's diagonal split (a, b, c), (a, c, d).
+  const quorvane::handle<MeshData_Data> aCopy =
+    MeshData_MergeNodesTool::MergeNodes(aDistinct, MeshData_MergeSmoothAngle_Any, true);
+  EXPECT_EQ(NCollection_Vec4<int>(0, 1, 2, -1), aCopy->myElements[0]);
+  EXPECT_EQ(NCollection_Vec4<int>(0, 2, 3, -1), aCopy->myElements[1]);
+  EXPECT_EQ(Vec3f(0, 0, 7), aCopy->myPositions[4]);
+}
+
+TEST(MeshData_MergeNodesTool, MergeNodesRejectsBadKernelIndices)
+{
+  quorvane::handle<Poly_Triangulation> aTris = new Poly_Triangulation(3, 1, Standard_False);
+  aTris->SetTriangle(1, Poly_Triangle(1, 2, 4));
+  TopoDS_Face aFace;
+  BRep_Builder().MakeFace(aFace, aTris);
+  EXPECT_THROW(MeshData_MergeNodesTool::MergeNodes(aFace, MeshData_MergeSmoothAngle_Any, true), Standard_OutOfRange);
+}
+
+TEST(MeshData_MeshDecimation, ParametersAreChecked)
+{
+  MeshData_MeshDecimation aParams;
+  EXPECT_EQ(0.5, aParams.TargetSizeRatio());
+  EXPECT_DOUBLE_EQ(0.2617993877991494, aParams.FeatureAngle());
+  EXPECT_DOUBLE_EQ(1.3089969389957472, aParams.SplitAngle());
+  EXPECT_EQ(32, aParams.IntParameter());
+
+  struct Case
+  {
+    const char* Name;
+    void (MeshData_MeshDecimation::*Setter)(double);
+    double Value;
+    const char* Error; // null: accepted
+  };
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  const Case aCases[] = {
+    { "ratio 1", &MeshData_MeshDecimation::SetTargetSizeRatio, 1.0, "MeshData_MeshDecimation::SetTargetSizeRatio() - invalid ratio" },
+    { "ratio 0", &MeshData_MeshDecimation::SetTargetSizeRatio, 0.0, "MeshData_MeshDecimation::SetTargetSizeRatio() - invalid ratio" },
+    { "ratio NaN", &MeshData_MeshDecimation::SetTargetSizeRatio, aNaN, "MeshData_MeshDecimation::SetTargetSizeRatio() - invalid ratio" },
+    { "ratio upper bound", &MeshData_MeshDecimation::SetTargetSizeRatio, 0.9999999, nullptr },
+    { "ratio lower bound", &MeshData_MeshDecimation::SetTargetSizeRatio, 1e-7, nullptr },
+    { "feature angle negative", &MeshData_MeshDecimation::SetFeatureAngle, -0.001, "MeshData_MeshDecimation::SetFeatureAngle() - invalid angle" },
+    { "feature angle pi", &MeshData_MeshDecimation::SetFeatureAngle, 3.141592653589793, nullptr },
+    { "feature angle above pi", &MeshData_MeshDecimation::SetFeatureAngle, 3.15, "MeshData_MeshDecimation::SetFeatureAngle() - invalid angle" },
+    { "split angle 0", &MeshData_MeshDecimation::SetSplitAngle, 0.0, nullptr },
+    { "split angle 4", &MeshData_MeshDecimation::SetSplitAngle, 4.0, "MeshData_MeshDecimation::SetSplitAngle() - invalid angle" },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    MeshData_MeshDecimation aDecim;
+    if (aCase.Error == nullptr)
+    {
+      EXPECT_NO_THROW((aDecim.*aCase.Setter)(aCase.Value));
+      continue;
+    }
+    try
+    {
+      (aDecim.*aCase.Setter)(aCase.Value);
+      ADD_FAILURE() << "no exception";
+    }
+    catch (const Standard_ProgramError& theError)
+    {
+      EXPECT_STREQ(aCase.Error, theError.GetMessageString());
+    }
+    EXPECT_EQ(0.5, aDecim.TargetSizeRatio());
+    EXPECT_DOUBLE_EQ(0.2617993877991494, aDecim.FeatureAngle());
+  }
+  aParams.SetTargetSizeRatio(0.25);
+  EXPECT_EQ(0.25, aParams.TargetSizeRatio());
+}
+
+TEST(MeshData_MeshDecimation, PerformReportsUnavailable)
+{
+  ServiceTest::MessageCatcher aCatcher;
+  MeshData_MeshDecimation aDecim;
+  EXPECT_TRUE(aDecim.Perform(TopoDS_Shape()).IsNull());
+  EXPECT_TRUE(aCatcher.Messages().empty());
+  EXPECT_TRUE(aDecim.Perform(quadFace(0.0f)).IsNull());
+  EXPECT_TRUE(aCatcher.Has(Message_Fail, "Decimation tool is unavailable!"));
+}
