@@ -85,12 +85,14 @@ quorvane::handle<TDF_Delta> TDF_Data::CommitTransaction(const Standard_Boolean t
   myTouched.pop_back();
   myTransaction = aLevel - 1;
 
+  Standard_Boolean hasChanges = Standard_False;
   for (const TouchedAttribute& anEntry : aTouched)
   {
     const quorvane::handle<TDF_Attribute>& anAttribute = anEntry.Attribute;
     TDF_AttributeRecord* aRecord = anAttribute->myRecord.get();
     if (aRecord == nullptr || aRecord->Id != anEntry.RecordId)
       continue; // removed or re-added since
+    hasChanges = Standard_True;
 
     if (!aDelta.IsNull())
     {
@@ -136,8 +138,10 @@ quorvane::handle<TDF_Delta> TDF_Data::CommitTransaction(const Standard_Boolean t
     }
   }
 
-  if (aLevel == 1)
+  if (aLevel == 1 && hasChanges)
   {
+    // Only real changes move the time, so that an empty command does not
+    // make the last undo step inapplicable.
     if (!aDelta.IsNull())
       aDelta->Validity(myTime, myTime + 1);
     ++myTime;

@@ -90,7 +90,7 @@ TEST(TDF_Data, AbortCommitAndUndoOfEachKindOfChange)
       EXPECT_EQ(valueOf(aFix.A), 10) << "undo";
       EXPECT_EQ(valueOf(aFix.B), -1) << "undo";
       ASSERT_FALSE(aRedo.IsNull());
-      EXPECT_FALSE(aFix.Data->IsApplicable(aDelta)) << "a delta applies once";
+      EXPECT_EQ(aFix.Data->IsApplicable(aDelta), aDelta->IsEmpty()) << "a delta with changes applies once";
 
       const quorvane::handle<TDF_Delta> anUndoAgain = aFix.Data->Undo(aRedo, true);
       EXPECT_EQ(valueOf(aFix.A), aChange.ValueA) << "redo";
