@@ -1,0 +1,283 @@
+#include "DocumentTestTools.h"
+#include "../kernel/Service/Service_TestTools.hxx"
+
+#include <MeshData_Tools.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+using namespace DocumentTest;
+
+namespace
+{
+  typedef NCollection_Vec3<float> Vec3f;
+
+  struct Polygon
+  {
+    quorvane::handle<MeshData_Data> Mesh;
+    NCollection_Array1<int> Corners;
+  };
+
+  //! A mesh holding thePoints and a polygon over them: corner i is node theOrder[i]
+  //! (all nodes in order when theOrder is empty); theLower is the array's lower bound.
+  Polygon makePolygon(const std::vector<Vec3f>& thePoints, std::vector<int> theOrder = {}, const int theLower = 0)
+  {
+    Polygon aPoly;
+    aPoly.Mesh = new MeshData_Data();
+    for (const Vec3f& aPnt : thePoints)
+      aPoly.Mesh->myPositions.Append(aPnt);
+    if (theOrder.empty())
+      for (int i = 0; i < int(thePoints.size()); ++i)
+        theOrder.push_back(i);
+    aPoly.Corners.Resize(theLower, theLower + int(theOrder.size()) - 1, Standard_False);
+    for (int i = 0; i < int(theOrder.size()); ++i)
+      aPoly.Corners.SetValue(theLower + i, theOrder[i]);
+    return aPoly;
+  }
+
+  std::vector<Vec3f> planar(const std::vector<std::pair<float, float>>& theXY)
+  {
+    std::vector<Vec3f> aPoints;
+    for (const auto& aXY : theXY)
+      aPoints.push_back(Vec3f(aXY.first, aXY.second, 0.0f));
+    return aPoints;
+  }
+
+  //! Twice the vector area of a closed polygon (its normal times twice its area).
+  Vec3f doubleArea(const MeshData_Data& theMesh, const NCollection_Array1<int>& theCorners)
+  {
+    Vec3f aSum(0.0f);
+    for (int i = theCorners.Lower(); i <= theCorners.Upper(); ++i)
+    {
+      const int aNext = i == theCorners.Upper() ? theCorners.Lower() : i + 1;
+      aSum += Vec3f::Cross(theMesh.myPositions[theCorners(i)], theMesh.myPositions[theCorners(aNext)]);
+    }
+    return aSum;
+  }
+
+  //! Point-in-polygon test in the xy plane (even-odd rule).
+  bool insideXY(const MeshData_Data& theMesh, const NCollection_Array1<int>& theCorners, const Vec3f& thePnt)
+  {
+    bool isInside = false;
+    for (int i = theCorners.Lower(); i <= theCorners.Upper(); ++i)
+    {
+      const int aNext = i == theCorners.Upper() ? theCorners.Lower() : i + 1;
+      const Vec3f& a = theMesh.myPositions[theCorners(i)];
+      const Vec3f& b = theMesh.myPositions[theCorners(aNext)];
+      if ((a.y() > thePnt.y()) != (b.y() > thePnt.y())
+          && thePnt.x() < (b.x() - a.x()) * (thePnt.y() - a.y()) / (b.y() - a.y()) + a.x())
+        isInside = !isInside;
+    }
+    return isInside;
+  }
+
+  //! Splits the polygon and checks that the new triangles tile it: each made
+  //! of corners, wound like the polygon, inside it (planar cases), and their
+  //! areas adding up to the polygon's area, which rules out overlaps.
+  void checkTiling(Polygon& thePoly, const int theExpectedCount, const bool theIsPlanarXY)
+  {
+    MeshData_Data& aMesh = *thePoly.Mesh;
+    aMesh.myElements.Append(Quad(7, 7, 7, 7)); // an element of the caller stays first
+    const int aCount = MeshData_Tools::TriangulatePolygon(aMesh, thePoly.Corners);
+    ASSERT_EQ(theExpectedCount, aCount);
+    ASSERT_EQ(theExpectedCount + 1, aMesh.myElements.Length());
+    EXPECT_EQ(Quad(7, 7, 7, 7), aMesh.myElements[0]);
+
+    std::set<int> aCornerSet(thePoly.Corners.begin(), thePoly.Corners.end());
+    const Vec3f aPolyArea = doubleArea(aMesh, thePoly.Corners);
+    const Vec3f aNormal = MeshData_Tools::PolygonNormal(aMesh.myPositions, thePoly.Corners);
+    EXPECT_GT(aNormal.Dot(aPolyArea), 0.0f);
+    float aSum = 0.0f;
+    for (int i = 1; i < aMesh.myElements.Length(); ++i)
+    {
+      const NCollection_Vec4<int>& aTri = aMesh.myElements[i];
+      EXPECT_EQ(-1, aTri[3]);
+      const Vec3f& a = aMesh.myPositions[aTri[0]];
+      const Vec3f& b = aMesh.myPositions[aTri[1]];
+      const Vec3f& c = aMesh.myPositions[aTri[2]];
+      for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(1u, aCornerSet.count(aTri[k])) << "triangle " << i;
+      const Vec3f aTriArea = Vec3f::Cross(b - a, c - a);
+      EXPECT_GT(aTriArea.Dot(aNormal), 0.0f) << "triangle " << i << " wound against the polygon";
+      aSum += aTriArea.Modulus();
+      if (theIsPlanarXY)
+        EXPECT_TRUE(insideXY(aMesh, thePoly.Corners, (a + b + c) / 3.0f)) << "triangle " << i << " outside";
+    }
+    EXPECT_NEAR(aPolyArea.Modulus(), aSum, 1e-4f * aSum);
+  }
+}
+
+TEST(MeshData_Tools, SquareNormalCentreAndWinding)
+{
+  const std::vector<Vec3f> aSquare = planar({ { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } });
+  Polygon aCcw = makePolygon(aSquare);
+  EXPECT_EQ(Vec3f(0, 0, 1), MeshData_Tools::PolygonNormal(aCcw.Mesh->myPositions, aCcw.Corners));
+  EXPECT_EQ(Vec3f(0.5f, 0.5f, 0), MeshData_Tools::PolygonCenter(aCcw.Mesh->myPositions, aCcw.Corners));
+  checkTiling(aCcw, 2, true);
+
+  Polygon aCw = makePolygon(aSquare, { 0, 3, 2, 1 });
+  EXPECT_EQ(Vec3f(0, 0, -1), MeshData_Tools::PolygonNormal(aCw.Mesh->myPositions, aCw.Corners));
+  checkTiling(aCw, 2, true);
+}
+
+TEST(MeshData_Tools, PolygonsAreTiledWithoutOverlap)
+{
+  struct Case
+  {
+    const char* Name;
+    std::vector<Vec3f> Points;
+    std::vector<int> Order;
+    int Lower;
+    int Expected;
+    bool IsPlanarXY;
+  };
+  const Case aCases[] = {
+    { "triangle", planar({ { 0, 0 }, { 2, 0 }, { 0, 1 } }), {}, 0, 1, true },
+    { "concave L hexagon", planar({ { 0, 0 }, { 2, 0 }, { 2, 1 }, { 1, 1 }, { 1, 2 }, { 0, 2 } }), {}, 0, 4, true },
+    { "concave L listed clockwise", planar({ { 0, 0 }, { 2, 0 }, { 2, 1 }, { 1, 1 }, { 1, 2 }, { 0, 2 } }),
+      { 5, 4, 3, 2, 1, 0 }, 0, 4, true },
+    { "arrow whose fan would leave the polygon",
+      planar({ { 0, 0 }, { 4, 2 }, { 0, 4 }, { 1, 2 } }), {}, 0, 2, true },
+    { "square with collinear mid-edge corners",
+      planar({ { 0, 0 }, { 0.5f, 0 }, { 1, 0 }, { 1, 0.5f }, { 1, 1 }, { 0.5f, 1 }, { 0, 1 }, { 0, 0.5f } }), {}, 0, 6, true },
+    { "comb with deep notches",
+      planar({ { 0, 0 }, { 5, 0 }, { 5, 3 }, { 4, 3 }, { 4, 1 }, { 3, 1 }, { 3, 3 }, { 2, 3 }, { 2, 1 }, { 1, 1 }, { 1, 3 }, { 0, 3 } }),
+      {}, 0, 10, true },
+    { "array with lower bound 5", planar({ { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } }), {}, 5, 2, true },
+    { "tilted concave pentagon",
+      { Vec3f(0, 0, 0), Vec3f(2, 0, 2), Vec3f(2, 2, 2), Vec3f(1, 1, 1), Vec3f(0, 2, 0) }, {}, 0, 3, false },
+    { "self-touching: two squares meeting at a corner",
+      planar({ { 0, 0 }, { 1, 0 }, { 1, 1 }, { 2, 1 }, { 2, 2 }, { 1, 2 }, { 1, 1 }, { 0, 1 } }), {}, 0, 4, false },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    ServiceTest::MessageCatcher aCatcher;
+    Polygon aPoly = makePolygon(aCase.Points, aCase.Order, aCase.Lower);
+    checkTiling(aPoly, aCase.Expected, aCase.IsPlanarXY);
+    EXPECT_TRUE(aCatcher.Messages().empty()) << aCatcher.AllText();
+  }
+}
+
+TEST(MeshData_Tools, DegeneratePolygonsFallBackToFan)
+{
+  struct Case
+  {
+    const char* Name;
+    std::vector<Vec3f> Points;
+    std::vector<int> Order;
+    int Expected;       // split result
+    bool HasWarning;
+  };
+  const Case aCases[] = {
+    { "all corners in one point", { Vec3f(1, 1, 1), Vec3f(1, 1, 1), Vec3f(1, 1, 1), Vec3f(1, 1, 1), Vec3f(1, 1, 1) }, {}, 3, false },
+    { "all corners on one line", planar({ { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 0 } }), {}, 2, false },
+    // The outline crosses itself: the constrained triangulation fails.
+    { "bow tie", planar({ { 0, 0 }, { 1, 1 }, { 1, 0 }, { 0, 1 } }), {}, 2, true },
+    { "crossing pentagram", planar({ { 0, 3 }, { 2, -3 }, { -3, 1 }, { 3, 1 }, { -2, -3 } }), {}, 3, true },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    ServiceTest::MessageCatcher aCatcher;
+    Polygon aPoly = makePolygon(aCase.Points, aCase.Order);
+    aPoly.Mesh->myElements.Append(Quad(7, 7, 7, 7));
+    EXPECT_EQ(aCase.Expected, MeshData_Tools::TriangulatePolygon(*aPoly.Mesh, aPoly.Corners));
+
+    // Exactly the fan follows the caller's element: nothing of a failed split stays.
+    MeshData_Data aFan;
+    MeshData_Tools::TriangulatePolygonFan(aFan, aPoly.Corners);
+    ASSERT_EQ(aFan.myElements.Length() + 1, aPoly.Mesh->myElements.Length());
+    for (int i = 0; i < aFan.myElements.Length(); ++i)
+      EXPECT_EQ(aFan.myElements[i], aPoly.Mesh->myElements[i + 1]);
+
+    EXPECT_EQ(aCase.HasWarning, aCatcher.Has(Message_Warning, "Exception raised during polygon split\n[BRepMesh_Delaun: "))
+      << aCatcher.AllText();
+    if (aCase.HasWarning)
+      EXPECT_EQ(']', aCatcher.Messages().front().Text.back());
+  }
+}
+
+TEST(MeshData_Tools, FanAndShortPolygons)
+{
+  Polygon aPoly = makePolygon(planar({ { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 }, { -1, 0.5f } }));
+  EXPECT_EQ(3, MeshData_Tools::TriangulatePolygonFan(*aPoly.Mesh, aPoly.Corners));
+  ASSERT_EQ(3, aPoly.Mesh->myElements.Length());
+  EXPECT_EQ(Tri(0, 1, 2), aPoly.Mesh->myElements[0]);
+  EXPECT_EQ(Tri(0, 3, 4), aPoly.Mesh->myElements[2]);
+
+  for (int aNb = 0; aNb < 3; ++aNb)
+  {
+    SCOPED_TRACE(aNb);
+    std::vector<int> anOrder = { 0, 1 };
+    anOrder.resize(size_t(aNb));
+    Polygon aShort = makePolygon(planar({ { 0, 0 }, { 1, 0 } }));
+    aShort.Corners = NCollection_Array1<int>();
+    if (aNb > 0)
+    {
+      aShort.Corners.Resize(1, aNb, Standard_False);
+      for (int i = 0; i < aNb; ++i)
+        aShort.Corners.SetValue(i + 1, i);
+    }
+    EXPECT_EQ(0, MeshData_Tools::TriangulatePolygon(*aShort.Mesh, aShort.Corners));
+    EXPECT_EQ(aNb - 2, MeshData_Tools::TriangulatePolygonFan(*aShort.Mesh, aShort.Corners));
+    EXPECT_TRUE(aShort.Mesh->myElements.IsEmpty());
+    EXPECT_EQ(Vec3f(0.0f), MeshData_Tools::PolygonNormal(aShort.Mesh->myPositions, aShort.Corners));
+    EXPECT_EQ(Vec3f(0.0f), MeshData_Tools::PolygonCenter(aShort.Mesh->myPositions, aShort.Corners));
+  }
+}
+
+TEST(MeshData_Tools, NormalsAndCentres)
+{
+  struct Case
+  {
+    const char* Name;
+    std::vector<Vec3f> Points;
+    Vec3f Normal;
+    Vec3f Center;
+  };
+  const Case aCases[] = {
+    { "triangle", { Vec3f(0, 0, 0), Vec3f(0, 2, 0), Vec3f(0, 0, 2) }, Vec3f(1, 0, 0), Vec3f(0, 2.0f / 3.0f, 2.0f / 3.0f) },
+    { "quadrangle centre is its first diagonal's midpoint", planar({ { 0, 0 }, { 4, 0 }, { 4, 1 }, { 0, 2 } }),
+      Vec3f(0, 0, 1), Vec3f(2, 0.5f, 0) },
+    { "arrow quadrangle whose centre lies outside", planar({ { 0, 0 }, { 4, 2 }, { 0, 4 }, { 1, 2 } }),
+      Vec3f(0, 0, 1), Vec3f(0, 2, 0) },
+    { "bow tie keeps the side of its first triangle", planar({ { 0, 0 }, { 2, 2 }, { 2, 0 }, { 0, 2 } }),
+      Vec3f(0, 0, 1), Vec3f(1, 0, 0) },
+    { "clockwise pentagon", planar({ { 0, 0 }, { 0, 2 }, { 1, 3 }, { 2, 2 }, { 2, 0 } }), Vec3f(0, 0, -1), Vec3f(1, 1.4f, 0) },
+    { "collinear", planar({ { 0, 0 }, { 1, 0 }, { 2, 0 } }), Vec3f(0.0f), Vec3f(1, 0, 0) },
+    // A star around its centre: the aligned sum keeps the winding's sign.
+    { "concave star", planar({ { 0, 4 }, { 1, 1 }, { 4, 0 }, { 1, -1 }, { 0, -4 }, { -1, -1 }, { -4, 0 }, { -1, 1 } }),
+      Vec3f(0, 0, -1), Vec3f(0.0f) },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    Polygon aPoly = makePolygon(aCase.Points);
+    const Vec3f aNormal = MeshData_Tools::PolygonNormal(aPoly.Mesh->myPositions, aPoly.Corners);
+    const Vec3f aCenter = MeshData_Tools::PolygonCenter(aPoly.Mesh->myPositions, aPoly.Corners);
+    for (int k = 0; k < 3; ++k)
+    {
+      EXPECT_NEAR(aCase.Normal[k], aNormal[k], 1e-6f) << k;
+      EXPECT_NEAR(aCase.Center[k], aCenter[k], 1e-6f) << k;
+    }
+  }
+}
+
+TEST(MeshData_Tools, BadIndicesRaiseBeforeAppending)
+{
+  struct Case
+  {
+    const char* Name;
+    std::vector<int> Order;
+  };
+  for (const Case& aCase : { Case { "index past the nodes", { 0, 1, 4 } }, Case { "negative index", { 0, -1, 2, 1 } } })
+  {
+    SCOPED_TRACE(aCase.Name);
+    Polygon aPoly = makePolygon(planar({ { 0, 0 }, { 1, 0 }, { 1, 1 } }), aCase.Order);
+    EXPECT_THROW(MeshData_Tools::TriangulatePolygon(*aPoly.Mesh, aPoly.Corners), Standard_OutOfRange);
+    EXPECT_TRUE(aPoly.Mesh->myElements.IsEmpty());
+  }
+}
