@@ -268,14 +268,25 @@ void TDF_Data::addAttribute(TDF_LabelNode* theNode, const quorvane::handle<TDF_A
     throw Standard_NullObject("TDF_Label::AddAttribute: null attribute");
   if (theAttribute->myLabelNode != nullptr)
     throw Standard_DomainError("TDF_Label::AddAttribute: the attribute is already on a label");
-  const Standard_GUID& anID = theAttribute->ID();
+  checkFreeID(theNode, theAttribute->ID(), "TDF_Label::AddAttribute: the label already has an attribute with this ID");
+  checkModification();
+  attach(theNode, theAttribute, theAppend);
+  if (myNotUndoMode)
+    theAttribute->AfterAddition();
+}
+
+void TDF_Data::checkFreeID(const TDF_LabelNode* theNode, const Standard_GUID& theID, const char* theMessage) const
+{
   for (const quorvane::handle<TDF_Attribute>& anOther : theNode->Attributes)
   {
-    if (!anOther->myIsForgotten && anOther->ID() == anID)
-      throw Standard_DomainError("TDF_Label::AddAttribute: the label already has an attribute with this ID");
+    if (!anOther->myIsForgotten && anOther->ID() == theID)
+      throw Standard_DomainError(theMessage);
   }
-  checkModification();
+}
 
+void TDF_Data::attach(TDF_LabelNode* theNode, const quorvane::handle<TDF_Attribute>& theAttribute,
+                      const Standard_Boolean theAppend)
+{
   if (theAppend)
     theNode->Attributes.push_back(theAttribute);
   else
@@ -293,8 +304,6 @@ void TDF_Data::addAttribute(TDF_LabelNode* theNode, const quorvane::handle<TDF_A
     theAttribute->myRecord = std::move(aRecord);
     myTouched[myTransaction].push_back(TouchedAttribute{theAttribute, theAttribute->myRecord->Id});
   }
-  if (myNotUndoMode)
-    theAttribute->AfterAddition();
 }
 
 void TDF_Data::forgetAttribute(TDF_LabelNode* theNode, const quorvane::handle<TDF_Attribute>& theAttribute)
@@ -330,32 +339,14 @@ void TDF_Data::resumeAttribute(TDF_LabelNode* theNode, const quorvane::handle<TD
   }
   if (theAttribute->myLabelNode != nullptr && theAttribute->myLabelNode != theNode)
     throw Standard_DomainError("TDF_Label::ResumeAttribute: the attribute is on another label");
-  const Standard_GUID& anID = theAttribute->ID();
-  for (const quorvane::handle<TDF_Attribute>& anOther : theNode->Attributes)
-  {
-    if (!anOther->myIsForgotten && anOther->ID() == anID)
-      throw Standard_DomainError("TDF_Label::ResumeAttribute: the label already has an attribute with this ID");
-  }
+  checkFreeID(theNode, theAttribute->ID(), "TDF_Label::ResumeAttribute: the label already has an attribute with this ID");
   checkModification();
 
   if (theAttribute->myLabelNode == nullptr)
   {
     // Removed for good earlier (a forget committed outside any transaction):
     // it comes back as a new attribute of this level.
-    theNode->Attributes.push_back(theAttribute);
-    theAttribute->myLabelNode   = theNode;
-    theAttribute->myIsForgotten = Standard_False;
-    theAttribute->myRecord.reset();
-    theAttribute->myTransaction = myTransaction;
-    if (myTransaction > 0)
-    {
-      std::unique_ptr<TDF_AttributeRecord> aRecord(new TDF_AttributeRecord());
-      aRecord->Id       = ++myLastRecordId;
-      aRecord->Existed  = false;
-      aRecord->WasValid = false;
-      theAttribute->myRecord = std::move(aRecord);
-      myTouched[myTransaction].push_back(TouchedAttribute{theAttribute, theAttribute->myRecord->Id});
-    }
+    attach(theNode, theAttribute, Standard_True);
   }
   else
   {

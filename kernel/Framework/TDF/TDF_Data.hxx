@@ -85,6 +85,10 @@ private:
   void backup(TDF_Attribute* theAttribute);
   void addAttribute(TDF_LabelNode* theNode, const quorvane::handle<TDF_Attribute>& theAttribute,
                     const Standard_Boolean theAppend);
+  //! Raises Standard_DomainError with theMessage when theNode has a valid attribute of ID theID.
+  void checkFreeID(const TDF_LabelNode* theNode, const Standard_GUID& theID, const char* theMessage) const;
+  //! Puts theAttribute on theNode as new at the current level.
+  void attach(TDF_LabelNode* theNode, const quorvane::handle<TDF_Attribute>& theAttribute, const Standard_Boolean theAppend);
   void forgetAttribute(TDF_LabelNode* theNode, const quorvane::handle<TDF_Attribute>& theAttribute);
   void resumeAttribute(TDF_LabelNode* theNode, const quorvane::handle<TDF_Attribute>& theAttribute);
   //! Takes the attribute off its label for good.

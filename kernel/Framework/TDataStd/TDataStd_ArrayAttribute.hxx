@@ -2,15 +2,14 @@
 #define TDataStd_ArrayAttribute_HeaderFile
 
 #include <Standard_OutOfRange.hxx>
-#include <TDF_Attribute.hxx>
-#include <TDF_Label.hxx>
+#include <TDataStd_UserIDAttribute.hxx>
 
 //! Common part of the attributes holding an array (HArray, shared by handle)
 //! under an ID the application may choose. The array is owned: setters and
 //! copies take their own copy, so a change never shows through a backup.
 //! An attribute with no array has length 0, lower bound 0 and upper bound -1.
 template <class HArray, class Derived>
-class TDataStd_ArrayAttribute : public TDF_Attribute
+class TDataStd_ArrayAttribute : public TDataStd_UserIDAttribute<Derived>
 {
 public:
   typedef typename HArray::value_type Item;
@@ -23,20 +22,13 @@ public:
                                        const Standard_Integer theUpper,
                                        const Standard_Boolean theIsDelta = Standard_False)
   {
-    quorvane::handle<Derived> anAttribute;
-    if (!theLabel.FindAttribute(theID, anAttribute))
-    {
-      anAttribute = new Derived();
-      TDataStd_ArrayAttribute* aBase = anAttribute.get();
-      aBase->myID = theID;
-      aBase->Init(theLower, theUpper);
+    const Standard_Boolean isNew = !theLabel.IsAttribute(theID);
+    const quorvane::handle<Derived> anAttribute = TDataStd_ArrayAttribute::findOrAdd(theLabel, theID);
+    TDataStd_ArrayAttribute* aBase = anAttribute.get();
+    if (isNew)
       aBase->myIsDelta = theIsDelta;
-      theLabel.AddAttribute(anAttribute);
-    }
-    else if (anAttribute->Lower() != theLower || anAttribute->Upper() != theUpper)
-    {
-      anAttribute->Init(theLower, theUpper);
-    }
+    if (isNew || aBase->Lower() != theLower || aBase->Upper() != theUpper)
+      aBase->Init(theLower, theUpper);
     return anAttribute;
   }
 
@@ -45,7 +37,7 @@ public:
   {
     quorvane::handle<HArray> anArray = new HArray(theLower, theUpper);
     anArray->Init(Item());
-    Backup();
+    this->Backup();
     myArray = anArray;
   }
 
@@ -55,7 +47,7 @@ public:
       throw Standard_OutOfRange("TDataStd_ArrayAttribute::SetValue: no array");
     if (myArray->Value(theIndex) == theValue)
       return;
-    Backup();
+    this->Backup();
     myArray->SetValue(theIndex, theValue);
   }
   const Item& Value(const Standard_Integer theIndex) const
@@ -77,7 +69,7 @@ public:
   {
     if (theIsCheckItems && sameAs(theArray))
       return;
-    Backup();
+    this->Backup();
     myArray = copyOf(theArray);
   }
 
@@ -85,23 +77,13 @@ public:
   void SetDelta(const Standard_Boolean theIsDelta) { myIsDelta = theIsDelta; }
   Standard_Boolean GetDelta() const { return myIsDelta; }
 
-  const Standard_GUID& ID() const override { return myID; }
-  void SetID(const Standard_GUID& theGuid) override
-  {
-    if (myID == theGuid)
-      return;
-    Backup();
-    myID = theGuid;
-  }
-  void SetID() override { SetID(Derived::GetID()); }
-
   void Restore(const quorvane::handle<TDF_Attribute>& theWith) override
   {
     if (const TDataStd_ArrayAttribute* aWith = dynamic_cast<const Derived*>(theWith.get()))
     {
       myArray   = copyOf(aWith->myArray);
-      myID      = aWith->myID;
       myIsDelta = aWith->myIsDelta;
+      this->restoreID(*aWith);
     }
   }
   quorvane::handle<TDF_Attribute> NewEmpty() const override { return new Derived(); }
@@ -110,7 +92,7 @@ public:
   {
     if (TDataStd_ArrayAttribute* anInto = dynamic_cast<Derived*>(theInto.get()))
     {
-      anInto->SetID(myID);
+      anInto->SetID(this->ID());
       anInto->ChangeArray(myArray);
       anInto->myIsDelta = myIsDelta;
     }
@@ -123,7 +105,7 @@ public:
   }
 
 protected:
-  TDataStd_ArrayAttribute() : myID(Derived::GetID()), myIsDelta(Standard_False) {}
+  TDataStd_ArrayAttribute() : myIsDelta(Standard_False) {}
 
 private:
   static quorvane::handle<HArray> copyOf(const quorvane::handle<HArray>& theArray)
@@ -147,7 +129,6 @@ private:
 
 private:
   quorvane::handle<HArray> myArray;
-  Standard_GUID            myID;
   Standard_Boolean         myIsDelta;
 };
 

@@ -18,6 +18,16 @@ namespace
     return aValue != nullptr && *aValue == theValue;
   }
 
+  //! Binds theValue to theName, with undo, unless it is bound already.
+  template <class Map, class Value>
+  void setWithUndo(TDF_Attribute& theAttribute, Map& theMap, const TCollection_ExtendedString& theName, const Value& theValue)
+  {
+    if (holds(theMap, theName, theValue))
+      return;
+    theAttribute.Backup();
+    theMap.Bind(theName, theValue);
+  }
+
   template <class HArray>
   quorvane::handle<HArray> copyArray(const quorvane::handle<HArray>& theArray)
   {
@@ -59,10 +69,7 @@ Standard_Integer TDataStd_NamedData::GetInteger(const TCollection_ExtendedString
 
 void TDataStd_NamedData::SetInteger(const TCollection_ExtendedString& theName, const Standard_Integer theValue)
 {
-  if (holds(myIntegers, theName, theValue))
-    return;
-  Backup();
-  setInteger(theName, theValue);
+  setWithUndo(*this, myIntegers, theName, theValue);
 }
 
 void TDataStd_NamedData::setInteger(const TCollection_ExtendedString& theName, const Standard_Integer theValue)
@@ -83,10 +90,7 @@ Standard_Real TDataStd_NamedData::GetReal(const TCollection_ExtendedString& theN
 
 void TDataStd_NamedData::SetReal(const TCollection_ExtendedString& theName, const Standard_Real theValue)
 {
-  if (holds(myReals, theName, theValue))
-    return;
-  Backup();
-  setReal(theName, theValue);
+  setWithUndo(*this, myReals, theName, theValue);
 }
 
 void TDataStd_NamedData::setReal(const TCollection_ExtendedString& theName, const Standard_Real theValue)
@@ -108,10 +112,7 @@ const TCollection_ExtendedString& TDataStd_NamedData::GetString(const TCollectio
 
 void TDataStd_NamedData::SetString(const TCollection_ExtendedString& theName, const TCollection_ExtendedString& theValue)
 {
-  if (holds(myStrings, theName, theValue))
-    return;
-  Backup();
-  setString(theName, theValue);
+  setWithUndo(*this, myStrings, theName, theValue);
 }
 
 void TDataStd_NamedData::setString(const TCollection_ExtendedString& theName, const TCollection_ExtendedString& theValue)
@@ -132,10 +133,7 @@ Standard_Byte TDataStd_NamedData::GetByte(const TCollection_ExtendedString& theN
 
 void TDataStd_NamedData::SetByte(const TCollection_ExtendedString& theName, const Standard_Byte theValue)
 {
-  if (holds(myBytes, theName, theValue))
-    return;
-  Backup();
-  setByte(theName, theValue);
+  setWithUndo(*this, myBytes, theName, theValue);
 }
 
 void TDataStd_NamedData::setByte(const TCollection_ExtendedString& theName, const Standard_Byte theValue)

@@ -137,19 +137,25 @@ Standard_Boolean TDataStd_TreeNode::Prepend(const quorvane::handle<TDataStd_Tree
 
 Standard_Boolean TDataStd_TreeNode::InsertBefore(const quorvane::handle<TDataStd_TreeNode>& theNode)
 {
-  if (myFather == nullptr || theNode.get() == this || !canAttach(myFather, theNode.get()))
-    return Standard_False;
-  theNode->unlink();
-  myFather->link(theNode.get(), myPrevious, this);
-  return Standard_True;
+  return insertBeside(theNode, Standard_True);
 }
 
 Standard_Boolean TDataStd_TreeNode::InsertAfter(const quorvane::handle<TDataStd_TreeNode>& theNode)
 {
+  return insertBeside(theNode, Standard_False);
+}
+
+Standard_Boolean TDataStd_TreeNode::insertBeside(const quorvane::handle<TDataStd_TreeNode>& theNode,
+                                                 const Standard_Boolean theIsBefore)
+{
   if (myFather == nullptr || theNode.get() == this || !canAttach(myFather, theNode.get()))
     return Standard_False;
+  // Unlinked first: it may be one of this node's brothers.
   theNode->unlink();
-  myFather->link(theNode.get(), this, myNext);
+  if (theIsBefore)
+    myFather->link(theNode.get(), myPrevious, this);
+  else
+    myFather->link(theNode.get(), this, myNext);
   return Standard_True;
 }
 

@@ -89,6 +89,8 @@ private:
   void unlink();
   //! Links theChild (already unlinked) between thePrevious and theNext under this node.
   void link(TDataStd_TreeNode* theChild, TDataStd_TreeNode* thePrevious, TDataStd_TreeNode* theNext);
+  //! Moves theNode just before or after this node.
+  Standard_Boolean insertBeside(const quorvane::handle<TDataStd_TreeNode>& theNode, const Standard_Boolean theIsBefore);
   //! Checks that theNode may be moved under theFather; raises on a tree mismatch.
   static Standard_Boolean canAttach(const TDataStd_TreeNode* theFather, const TDataStd_TreeNode* theNode);
 

@@ -1,26 +1,19 @@
 #ifndef TDataStd_ValueAttribute_HeaderFile
 #define TDataStd_ValueAttribute_HeaderFile
 
-#include <TDF_Attribute.hxx>
-#include <TDF_Label.hxx>
+#include <TDataStd_UserIDAttribute.hxx>
 
 //! Common part of the attributes holding one value under an ID that the
 //! application may choose (the kind's GUID by default): Derived gives
 //! GetID(), the value type and its run-time type.
 template <class Value, class Derived>
-class TDataStd_ValueAttribute : public TDF_Attribute
+class TDataStd_ValueAttribute : public TDataStd_UserIDAttribute<Derived>
 {
 public:
   //! Finds the attribute of ID theID on theLabel, or adds one, and sets theValue.
   static quorvane::handle<Derived> Set(const TDF_Label& theLabel, const Standard_GUID& theID, const Value& theValue)
   {
-    quorvane::handle<Derived> anAttribute;
-    if (!theLabel.FindAttribute(theID, anAttribute))
-    {
-      anAttribute = new Derived();
-      static_cast<TDataStd_ValueAttribute*>(anAttribute.get())->myID = theID;
-      theLabel.AddAttribute(anAttribute);
-    }
+    const quorvane::handle<Derived> anAttribute = TDataStd_ValueAttribute::findOrAdd(theLabel, theID);
     anAttribute->Set(theValue);
     return anAttribute;
   }
@@ -29,27 +22,17 @@ public:
   {
     if (myValue == theValue)
       return;
-    Backup();
+    this->Backup();
     myValue = theValue;
   }
   const Value& Get() const { return myValue; }
-
-  const Standard_GUID& ID() const override { return myID; }
-  void SetID(const Standard_GUID& theGuid) override
-  {
-    if (myID == theGuid)
-      return;
-    Backup();
-    myID = theGuid;
-  }
-  void SetID() override { SetID(Derived::GetID()); }
 
   void Restore(const quorvane::handle<TDF_Attribute>& theWith) override
   {
     if (const TDataStd_ValueAttribute* aWith = dynamic_cast<const Derived*>(theWith.get()))
     {
       myValue = aWith->myValue;
-      myID    = aWith->myID;
+      this->restoreID(*aWith);
     }
   }
   quorvane::handle<TDF_Attribute> NewEmpty() const override { return new Derived(); }
@@ -58,7 +41,7 @@ public:
   {
     if (TDataStd_ValueAttribute* anInto = dynamic_cast<Derived*>(theInto.get()))
     {
-      anInto->SetID(myID);
+      anInto->SetID(this->ID());
       anInto->Set(myValue);
     }
   }
@@ -70,11 +53,10 @@ public:
   }
 
 protected:
-  TDataStd_ValueAttribute() : myValue(), myID(Derived::GetID()) {}
+  TDataStd_ValueAttribute() : myValue() {}
 
 private:
-  Value         myValue;
-  Standard_GUID myID;
+  Value myValue;
 };
 
 #endif
