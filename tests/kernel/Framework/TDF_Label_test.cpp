@@ -289,3 +289,23 @@ TEST(TDF_LabelMapHasher, LabelsAsKeys)
   EXPECT_TRUE(aMap.Contains(aData->Root().FindChild(100)));
   EXPECT_FALSE(aMap.Contains(aData->Root()));
 }
+
+TEST(TDF_Label, DeepTreesNeedNoDeepStack)
+{
+  // A reader may build label chains as deep as its file is long.
+  const int aDepth = 200000;
+  quorvane::handle<TDF_Data> aData = new TDF_Data();
+  TDF_Label aLabel = aData->Root();
+  for (int aLevel = 0; aLevel < aDepth; ++aLevel)
+  {
+    aLabel = aLabel.FindChild(1);
+    TDF_TestAttribute::Set(aLabel, aLevel);
+  }
+  EXPECT_EQ(aLabel.Depth(), aDepth);
+  EXPECT_TRUE(aLabel.IsDescendant(aData->Root()));
+  EXPECT_EQ(TDF_Tool::NbLabels(aData->Root()), aDepth + 1);
+  EXPECT_EQ(TDF_Tool::Entry(aLabel).Length(), 2 * aDepth + 1);
+  aData->Root().ForgetAllAttributes(true);
+  EXPECT_EQ(TDF_Tool::NbAttributes(aData->Root()), 0);
+  aData.Nullify();
+}
