@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <random>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -94,6 +96,64 @@ TEST(MeshData_MergeNodesTool, SharesNodesByPositionAndAngle)
       SCOPED_TRACE(std::string(aCase.Name) + ", mode " + std::to_string(aMode));
       EXPECT_EQ(aCase.Nodes[aMode], mergedNodeCount(THE_MODES[aMode], aCase.Tris));
     }
+}
+
+// Random triangles over a small pool of grid points, checked against what
+// merging must guarantee: every corner's node sits at the corner, a node is
+// shared only by triangles whose normals are within the mode's angle of the
+// triangle that made it, and position-only merging makes exactly one node
+// per distinct position, numbered in order of first use.
+TEST(MeshData_MergeNodesTool, RandomSoupKeepsMergeGuarantees)
+{
+  std::mt19937 aRng(7);
+  std::uniform_int_distribution<int> aPick(0, 5);
+  std::vector<std::array<Vec3f, 3>> aSoup;
+  for (int i = 0; i < 3000; ++i)
+  {
+    std::array<Vec3f, 3> aTri;
+    for (Vec3f& aCorner : aTri)
+      aCorner = Vec3f(float(aPick(aRng)), float(aPick(aRng)), float(aPick(aRng) % 2));
+    aSoup.push_back(aTri);
+  }
+
+  for (int aMode = 1; aMode < 5; ++aMode)
+  {
+    SCOPED_TRACE(aMode);
+    MeshData_Data aMesh(MeshData_Data::AllocStrategy_Dynamic, false);
+    MeshData_MergeNodesTool aTool(&aMesh, THE_MODES[aMode], int(aSoup.size()));
+    ASSERT_EQ(int(aSoup.size()), pushAll(aTool, aSoup));
+
+    std::vector<Vec3f> aCreatorNormal(size_t(aMesh.myPositions.Length()));
+    std::vector<bool> isCreated(aCreatorNormal.size(), false);
+    std::vector<Vec3f> aDistinct;
+    for (size_t t = 0; t < aSoup.size(); ++t)
+    {
+      const NCollection_Vec4<int>& anElem = aMesh.myElements[int(t)];
+      Vec3f aNormal = Vec3f::Cross(aSoup[t][1] - aSoup[t][0], aSoup[t][2] - aSoup[t][0]);
+      if (aNormal.Modulus() > 0.0f)
+        aNormal.Normalize();
+      for (int k = 0; k < 3; ++k)
+      {
+        ASSERT_EQ(aSoup[t][k], aMesh.myPositions[anElem[k]]);
+        if (std::find(aDistinct.begin(), aDistinct.end(), aSoup[t][k]) == aDistinct.end())
+          aDistinct.push_back(aSoup[t][k]);
+        if (!isCreated[size_t(anElem[k])])
+        {
+          isCreated[size_t(anElem[k])] = true;
+          aCreatorNormal[size_t(anElem[k])] = aNormal;
+        }
+        else if (aMode < 4)
+          EXPECT_GE(std::abs(aNormal.Dot(aCreatorNormal[size_t(anElem[k])])),
+                    MeshData_MergeNodesTool::SmoothCosine(aMode) - 1e-6f);
+      }
+    }
+    if (aMode == 4)
+    {
+      ASSERT_EQ(int(aDistinct.size()), aMesh.myPositions.Length());
+      for (int i = 0; i < aMesh.myPositions.Length(); ++i)
+        EXPECT_EQ(aDistinct[size_t(i)], aMesh.myPositions[i]);
+    }
+  }
 }
 
 TEST(MeshData_MergeNodesTool, IndicesNormalAndUnitFactor)
@@ -242,6 +302,11 @@ TEST(MeshData_MergeNodesTool, MergeNodesOfShape)
       for (int i = 0; i < 3; ++i)
         EXPECT_LT(anElem[i], aResult->myPositions.Length());
   }
+
+  // Merged nodes sit in a block of their own size.
+  const quorvane::handle<MeshData_Data> aMerged =
+    MeshData_MergeNodesTool::MergeNodes(aRepeated, MeshData_MergeSmoothAngle_Any, false);
+  EXPECT_EQ(4, aMerged->myPositions.Increment());
 
   // The forced copy keeps the quadrangle's diagonal split (a, b, c), (a, c, d).
   const quorvane::handle<MeshData_Data> aCopy =

@@ -1,0 +1,134 @@
+// Node merging of a triangle soup as an STL reader streams it: 2,000,000
+// triangles of a closed torus grid (1,000,000 distinct corners), every
+// triangle carrying its own three corners. Reports the nodes made and the
+// heap the mesh and the merge maps hold at the end of the load.
+#include <MeshData_MergeNodesTool.h>
+
+#include <OSD_MemInfo.hxx>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+  const int THE_NB_U = 1000;
+  const int THE_NB_V = 1000;
+
+  //! Corners of the soup, three per triangle, built once.
+  const std::vector<NCollection_Vec3<float>>& torusSoup()
+  {
+    static const std::vector<NCollection_Vec3<float>> THE_SOUP = []()
+    {
+      const double aPi = 3.14159265358979323846;
+      std::vector<NCollection_Vec3<float>> aGrid(size_t(THE_NB_U) * THE_NB_V);
+      for (int u = 0; u < THE_NB_U; ++u)
+        for (int v = 0; v < THE_NB_V; ++v)
+        {
+          const double a = 2.0 * aPi * u / THE_NB_U, b = 2.0 * aPi * v / THE_NB_V;
+          const double r = 100.0 + 30.0 * std::cos(b);
+          aGrid[size_t(u) * THE_NB_V + v] =
+            NCollection_Vec3<float>(float(r * std::cos(a)), float(r * std::sin(a)), float(30.0 * std::sin(b)));
+        }
+      const auto node = [&aGrid](const int u, const int v)
+      { return aGrid[size_t(u % THE_NB_U) * THE_NB_V + size_t(v % THE_NB_V)]; };
+
+      std::vector<NCollection_Vec3<float>> aSoup;
+      aSoup.reserve(size_t(THE_NB_U) * THE_NB_V * 6);
+      for (int u = 0; u < THE_NB_U; ++u)
+        for (int v = 0; v < THE_NB_V; ++v)
+        {
+          const NCollection_Vec3<float> p00 = node(u, v), p10 = node(u + 1, v), p11 = node(u + 1, v + 1),
+                                        p01 = node(u, v + 1);
+          aSoup.insert(aSoup.end(), { p00, p10, p11, p00, p11, p01 });
+        }
+      return aSoup;
+    }();
+    return THE_SOUP;
+  }
+
+  double heapMiB()
+  {
+    OSD_MemInfo anInfo(Standard_False);
+    anInfo.SetActive(Standard_False);
+    anInfo.SetActive(OSD_MemInfo::MemHeapUsage, Standard_True);
+    anInfo.Update();
+    return anInfo.ValuePreciseMiB(OSD_MemInfo::MemHeapUsage);
+  }
+
+  void BM_MergeSoup(benchmark::State& theState)
+  {
+    const MeshData_MergeSmoothAngle aMode = MeshData_MergeSmoothAngle(theState.range(0));
+    const bool isEstimated = theState.range(1) != 0;
+    const std::vector<NCollection_Vec3<float>>& aSoup = torusSoup();
+    const int aNbTris = int(aSoup.size() / 3);
+    double aHeld = 0.0;
+    int aNbNodes = 0;
+    for (auto _ : theState)
+    {
+      const double aBefore = heapMiB();
+      quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, false);
+      MeshData_MergeNodesTool aTool(aMesh.get(), aMode, isEstimated ? aNbTris : 0);
+      for (size_t i = 0; i < aSoup.size(); i += 3)
+      {
+        aTool.myTriNodes[0] = aSoup[i];
+        aTool.myTriNodes[1] = aSoup[i + 1];
+        aTool.myTriNodes[2] = aSoup[i + 2];
+        aTool.pushTriangle();
+      }
+      aHeld = heapMiB() - aBefore;
+      aNbNodes = aMesh->myPositions.Length();
+      benchmark::DoNotOptimize(aMesh->myElements.Length());
+    }
+    theState.counters["nodes"] = aNbNodes;
+    theState.counters["heap_MiB"] = aHeld;
+    theState.counters["tris_per_s"] = benchmark::Counter(double(aNbTris), benchmark::Counter::kIsIterationInvariantRate);
+  }
+
+  //! Re-indexing the soup once it sits in a face mesh: the merge-nodes command.
+  void BM_MergeNodesOfShape(benchmark::State& theState)
+  {
+    const std::vector<NCollection_Vec3<float>>& aSoup = torusSoup();
+    quorvane::handle<MeshData_Data> aSoupMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Exact, false);
+    aSoupMesh->myPositions.SetIncrement(int(aSoup.size()));
+    aSoupMesh->myElements.SetIncrement(int(aSoup.size() / 3));
+    for (size_t i = 0; i < aSoup.size(); i += 3)
+    {
+      for (int k = 0; k < 3; ++k)
+        aSoupMesh->myPositions.Append(aSoup[i + k]);
+      aSoupMesh->myElements.Append(NCollection_Vec4<int>(int(i), int(i + 1), int(i + 2), -1));
+    }
+    const TopoDS_Face aFace = MeshData_Data::MakeFace(aSoupMesh);
+
+    double aHeld = 0.0;
+    int aNbNodes = 0;
+    for (auto _ : theState)
+    {
+      const double aBefore = heapMiB();
+      quorvane::handle<MeshData_Data> aMerged =
+        MeshData_MergeNodesTool::MergeNodes(aFace, MeshData_MergeSmoothAngle(theState.range(0)), false);
+      aHeld = heapMiB() - aBefore;
+      aNbNodes = aMerged.IsNull() ? 0 : aMerged->myPositions.Length();
+    }
+    theState.counters["nodes"] = aNbNodes;
+    theState.counters["result_heap_MiB"] = aHeld;
+  }
+}
+
+// Mode (0 no merging, 2 within 45 degrees, 4 any angle) and whether the
+// element count is known up front.
+BENCHMARK(BM_MergeSoup)
+  ->Args({ 0, 1 })->Args({ 2, 1 })->Args({ 4, 1 })->Args({ 4, 0 })
+  ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MergeNodesOfShape)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int theArgc, char** theArgv)
+{
+  benchmark::Initialize(&theArgc, theArgv);
+  benchmark::RunSpecifiedBenchmarks();
+  OSD_MemInfo anInfo;
+  std::printf("Peak resident memory: %.0f MiB\n", anInfo.ValuePreciseMiB(OSD_MemInfo::MemWorkingSetPeak));
+  benchmark::Shutdown();
+  return 0;
+}
