@@ -1,0 +1,9 @@
+#ifndef XCAFDimTolObjects_DatumModifiersSequence_HeaderFile
+#define XCAFDimTolObjects_DatumModifiersSequence_HeaderFile
+
+#include <NCollection_Sequence.hxx>
+#include <XCAFDimTolObjects_DatumSingleModif.hxx>
+
+typedef NCollection_Sequence<XCAFDimTolObjects_DatumSingleModif> XCAFDimTolObjects_DatumModifiersSequence;
+
+#endif

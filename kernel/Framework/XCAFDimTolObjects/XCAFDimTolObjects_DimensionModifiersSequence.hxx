@@ -1,0 +1,9 @@
+#ifndef XCAFDimTolObjects_DimensionModifiersSequence_HeaderFile
+#define XCAFDimTolObjects_DimensionModifiersSequence_HeaderFile
+
+#include <NCollection_Sequence.hxx>
+#include <XCAFDimTolObjects_DimensionModif.hxx>
+
+typedef NCollection_Sequence<XCAFDimTolObjects_DimensionModif> XCAFDimTolObjects_DimensionModifiersSequence;
+
+#endif

@@ -1,0 +1,42 @@
+#ifndef XCAFDimTolObjects_DimensionType_HeaderFile
+#define XCAFDimTolObjects_DimensionType_HeaderFile
+
+//! Kind of a dimension: location dimensions place one feature relative to another, size dimensions measure one feature.
+//! The values are stored in documents: never reorder them.
+enum XCAFDimTolObjects_DimensionType
+{
+  XCAFDimTolObjects_DimensionType_Location_None,
+  XCAFDimTolObjects_DimensionType_Location_CurvedDistance,
+  XCAFDimTolObjects_DimensionType_Location_LinearDistance,
+  XCAFDimTolObjects_DimensionType_Location_LinearDistance_FromCenterToOuter,
+  XCAFDimTolObjects_DimensionType_Location_LinearDistance_FromCenterToInner,
+  XCAFDimTolObjects_DimensionType_Location_LinearDistance_FromOuterToCenter,
+  XCAFDimTolObjects_DimensionType_Location_LinearDistance_FromOuterToOuter,
+  XCAFDimTolObjects_DimensionType_Location_LinearDistance_FromOuterToInner,
+  XCAFDimTolObjects_DimensionType_Location_LinearDistance_FromInnerToCenter,
+  XCAFDimTolObjects_DimensionType_Location_LinearDistance_FromInnerToOuter,
+  XCAFDimTolObjects_DimensionType_Location_LinearDistance_FromInnerToInner,
+  XCAFDimTolObjects_DimensionType_Location_Angular,
+  XCAFDimTolObjects_DimensionType_Location_Oriented,
+  XCAFDimTolObjects_DimensionType_Location_WithPath,
+  XCAFDimTolObjects_DimensionType_Size_CurveLength,
+  XCAFDimTolObjects_DimensionType_Size_Diameter,
+  XCAFDimTolObjects_DimensionType_Size_SphericalDiameter,
+  XCAFDimTolObjects_DimensionType_Size_Radius,
+  XCAFDimTolObjects_DimensionType_Size_SphericalRadius,
+  XCAFDimTolObjects_DimensionType_Size_ToroidalMinorDiameter,
+  XCAFDimTolObjects_DimensionType_Size_ToroidalMajorDiameter,
+  XCAFDimTolObjects_DimensionType_Size_ToroidalMinorRadius,
+  XCAFDimTolObjects_DimensionType_Size_ToroidalMajorRadius,
+  XCAFDimTolObjects_DimensionType_Size_ToroidalHighMajorDiameter,
+  XCAFDimTolObjects_DimensionType_Size_ToroidalLowMajorDiameter,
+  XCAFDimTolObjects_DimensionType_Size_ToroidalHighMajorRadius,
+  XCAFDimTolObjects_DimensionType_Size_ToroidalLowMajorRadius,
+  XCAFDimTolObjects_DimensionType_Size_Thickness,
+  XCAFDimTolObjects_DimensionType_Size_Angular,
+  XCAFDimTolObjects_DimensionType_Size_WithPath,
+  XCAFDimTolObjects_DimensionType_CommonLabel,
+  XCAFDimTolObjects_DimensionType_DimensionPresentation
+};
+
+#endif

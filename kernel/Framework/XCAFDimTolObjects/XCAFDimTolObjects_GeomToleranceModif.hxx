@@ -1,0 +1,27 @@
+#ifndef XCAFDimTolObjects_GeomToleranceModif_HeaderFile
+#define XCAFDimTolObjects_GeomToleranceModif_HeaderFile
+
+//! Modifier of a geometric tolerance.
+//! The values are stored in documents: never reorder them.
+enum XCAFDimTolObjects_GeomToleranceModif
+{
+  XCAFDimTolObjects_GeomToleranceModif_Any_Cross_Section,
+  XCAFDimTolObjects_GeomToleranceModif_Common_Zone,
+  XCAFDimTolObjects_GeomToleranceModif_Each_Radial_Element,
+  XCAFDimTolObjects_GeomToleranceModif_Free_State,
+  XCAFDimTolObjects_GeomToleranceModif_Least_Material_Requirement,
+  XCAFDimTolObjects_GeomToleranceModif_Line_Element,
+  XCAFDimTolObjects_GeomToleranceModif_Major_Diameter,
+  XCAFDimTolObjects_GeomToleranceModif_Maximum_Material_Requirement,
+  XCAFDimTolObjects_GeomToleranceModif_Minor_Diameter,
+  XCAFDimTolObjects_GeomToleranceModif_Not_Convex,
+  XCAFDimTolObjects_GeomToleranceModif_Pitch_Diameter,
+  XCAFDimTolObjects_GeomToleranceModif_Reciprocity_Requirement,
+  XCAFDimTolObjects_GeomToleranceModif_Separate_Requirement,
+  XCAFDimTolObjects_GeomToleranceModif_Statistical_Tolerance,
+  XCAFDimTolObjects_GeomToleranceModif_Tangent_Plane,
+  XCAFDimTolObjects_GeomToleranceModif_All_Around,
+  XCAFDimTolObjects_GeomToleranceModif_All_Over
+};
+
+#endif

@@ -1,0 +1,9 @@
+#ifndef XCAFDimTolObjects_GeomToleranceModifiersSequence_HeaderFile
+#define XCAFDimTolObjects_GeomToleranceModifiersSequence_HeaderFile
+
+#include <NCollection_Sequence.hxx>
+#include <XCAFDimTolObjects_GeomToleranceModif.hxx>
+
+typedef NCollection_Sequence<XCAFDimTolObjects_GeomToleranceModif> XCAFDimTolObjects_GeomToleranceModifiersSequence;
+
+#endif

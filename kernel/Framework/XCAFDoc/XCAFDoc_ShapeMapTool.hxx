@@ -1,0 +1,50 @@
+#ifndef XCAFDoc_ShapeMapTool_HeaderFile
+#define XCAFDoc_ShapeMapTool_HeaderFile
+
+#include <TDF_Attribute.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
+//! The sub-shapes of the shape of a label, for fast "is this a part of
+//! that shape" questions. The map is derived data: a tool read from a file
+//! (or pasted) rebuilds it from the label's named shape on first use.
+class XCAFDoc_ShapeMapTool : public TDF_Attribute
+{
+  QRV_DEFINE_RTTI(XCAFDoc_ShapeMapTool, TDF_Attribute)
+public:
+  static const Standard_GUID& GetID();
+
+  //! The tool on theLabel, created when missing.
+  static quorvane::handle<XCAFDoc_ShapeMapTool> Set(const TDF_Label& theLabel);
+
+  XCAFDoc_ShapeMapTool() {}
+
+  //! True when theSub is theShape itself or one of its sub-shapes (same
+  //! TShape and location; orientation ignored).
+  Standard_Boolean IsSubShape(const TopoDS_Shape& theSub) const;
+
+  //! Maps theShape and all its sub-shapes (locations composed down).
+  void SetShape(const TopoDS_Shape& theShape);
+
+  const TopTools_IndexedMapOfShape& GetMap() const;
+
+  const Standard_GUID& ID() const override { return GetID(); }
+  void Restore(const quorvane::handle<TDF_Attribute>& theWith) override;
+  quorvane::handle<TDF_Attribute> NewEmpty() const override { return new XCAFDoc_ShapeMapTool(); }
+  void Paste(const quorvane::handle<TDF_Attribute>& theInto,
+             const quorvane::handle<TDF_RelocationTable>& theRelocationTable) const override;
+  //! Tell the shape table that one of its shapes changes (before: the
+  //! label is known while an addition is undone; after: while a removal is).
+  Standard_Boolean BeforeUndo(const quorvane::handle<TDF_AttributeDelta>& theDelta,
+                              const Standard_Boolean theForceIt = Standard_False) override;
+  Standard_Boolean AfterUndo(const quorvane::handle<TDF_AttributeDelta>& theDelta,
+                             const Standard_Boolean theForceIt = Standard_False) override;
+
+private:
+  //! Fills the map from the label's shape when it has never been filled.
+  void ensureMap() const;
+
+private:
+  mutable TopTools_IndexedMapOfShape myMap;
+};
+
+#endif
