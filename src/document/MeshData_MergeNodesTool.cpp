@@ -25,6 +25,19 @@ namespace
     return theNbElemsExpected >= 1 ? 2 * theNbElemsExpected : THE_DEFAULT_BUCKETS;
   }
 
+  //! Calls theFunc(triangulation, container or null) for every face of theShape that has a mesh.
+  template <class Func>
+  void forEachFaceMesh(const TopoDS_Shape& theShape, const Func& theFunc)
+  {
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      TopLoc_Location aLoc;
+      const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc);
+      if (!aTris.IsNull())
+        theFunc(*aTris, dynamic_cast<const MeshData_Data*>(aTris.get()));
+    }
+  }
+
   quorvane::handle<NCollection_IncAllocator> newMapAllocator()
   {
     return new NCollection_IncAllocator(THE_MAP_BLOCK_SIZE);
@@ -143,25 +156,21 @@ quorvane::handle<MeshData_Data> MeshData_MergeNodesTool::MergeNodes(const TopoDS
   // Counted wide: many faces may add up past the range of one mesh.
   int64_t aNbNodesWide = 0;
   int64_t aNbElemsWide = 0;
-  for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+  forEachFaceMesh(theShape, [&](const Poly_Triangulation& theTris, const MeshData_Data* theMesh)
   {
-    TopLoc_Location aLoc;
-    const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc);
-    if (aTris.IsNull())
-      continue;
-    if (const MeshData_Data* aMesh = dynamic_cast<const MeshData_Data*>(aTris.get()))
+    if (theMesh != nullptr)
     {
       Standard_Integer aNbTris = 0, aNbQuads = 0;
-      aMesh->NbElements(aNbTris, aNbQuads);
-      aNbNodesWide += aMesh->myPositions.Length();
+      theMesh->NbElements(aNbTris, aNbQuads);
+      aNbNodesWide += theMesh->myPositions.Length();
       aNbElemsWide += int64_t(aNbTris) + 2 * int64_t(aNbQuads);
     }
     else
     {
-      aNbNodesWide += aTris->NbNodes();
-      aNbElemsWide += aTris->NbTriangles();
+      aNbNodesWide += theTris.NbNodes();
+      aNbElemsWide += theTris.NbTriangles();
     }
-  }
+  });
   if (aNbNodesWide < 3 || aNbElemsWide < 1)
     return quorvane::handle<MeshData_Data>();
   if (aNbNodesWide > INT_MAX || 3 * aNbElemsWide > INT_MAX)
@@ -190,32 +199,26 @@ quorvane::handle<MeshData_Data> MeshData_MergeNodesTool::MergeNodes(const TopoDS
   const auto toFloat = [](const gp_Pnt& thePnt)
   { return NCollection_Vec3<float>(float(thePnt.X()), float(thePnt.Y()), float(thePnt.Z())); };
 
-  for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+  forEachFaceMesh(theShape, [&](const Poly_Triangulation& theTris, const MeshData_Data* theMesh)
   {
-    TopLoc_Location aLoc;
-    const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc);
-    if (aTris.IsNull())
-      continue;
-    if (const MeshData_Data* aMesh = dynamic_cast<const MeshData_Data*>(aTris.get()))
+    if (theMesh != nullptr)
     {
-      const MeshData_DataVector<NCollection_Vec3<float>>& aPos = aMesh->myPositions;
-      for (const NCollection_Vec4<int>& anElem : aMesh->myElements)
+      const MeshData_DataVector<NCollection_Vec3<float>>& aPos = theMesh->myPositions;
+      for (const NCollection_Vec4<int>& anElem : theMesh->myElements)
       {
         pushCorners(aPos.Value(anElem[0]), aPos.Value(anElem[1]), aPos.Value(anElem[2]));
         if (anElem[3] != -1)
           pushCorners(aPos.Value(anElem[0]), aPos.Value(anElem[2]), aPos.Value(anElem[3]));
       }
+      return;
     }
-    else
+    for (Standard_Integer aTriIter = theTris.Triangles().Lower(); aTriIter <= theTris.Triangles().Upper(); ++aTriIter)
     {
-      for (Standard_Integer aTriIter = aTris->Triangles().Lower(); aTriIter <= aTris->Triangles().Upper(); ++aTriIter)
-      {
-        Standard_Integer n1 = 0, n2 = 0, n3 = 0;
-        aTris->Triangle(aTriIter).Get(n1, n2, n3);
-        pushCorners(toFloat(aTris->Node(n1)), toFloat(aTris->Node(n2)), toFloat(aTris->Node(n3)));
-      }
+      Standard_Integer n1 = 0, n2 = 0, n3 = 0;
+      theTris.Triangle(aTriIter).Get(n1, n2, n3);
+      pushCorners(toFloat(theTris.Node(n1)), toFloat(theTris.Node(n2)), toFloat(theTris.Node(n3)));
     }
-  }
+  });
 
   if (!theToForce && aResult->myPositions.Length() == aNbNodes && aResult->myElements.Length() == aNbElems)
     return quorvane::handle<MeshData_Data>();

@@ -33,13 +33,12 @@ public:
     const int aNb = thePolygon.Length();
     if (aNb < 3)
       return Vec_t(Elem_t(0));
-    const int aLower = thePolygon.Lower();
     if (aNb == 4)
-      return (thePositions.Value(thePolygon.Value(aLower)) + thePositions.Value(thePolygon.Value(aLower + 2))) * Elem_t(0.5);
+      return (corner(thePositions, thePolygon, 0) + corner(thePositions, thePolygon, 2)) * Elem_t(0.5);
 
     Vec_t aSum(Elem_t(0));
-    for (int i = aLower; i <= thePolygon.Upper(); ++i)
-      aSum += thePositions.Value(thePolygon.Value(i));
+    for (int i = 0; i < aNb; ++i)
+      aSum += corner(thePositions, thePolygon, i);
     return aSum * (Elem_t(1) / Elem_t(aNb));
   }
 
@@ -56,8 +55,7 @@ public:
     const int aNb = thePolygon.Length();
     if (aNb < 3)
       return Vec_t(Elem_t(0));
-    const int aLower = thePolygon.Lower();
-    const auto aCorner = [&](const int theIndex) -> const Vec_t& { return thePositions.Value(thePolygon.Value(aLower + theIndex)); };
+    const auto aCorner = [&](const int theIndex) -> const Vec_t& { return corner(thePositions, thePolygon, theIndex); };
 
     Vec_t aSum;
     if (aNb == 3)
@@ -82,6 +80,15 @@ public:
     }
     const Elem_t aLength = aSum.Modulus();
     return aLength != Elem_t(0) ? aSum / aLength : Vec_t(Elem_t(0));
+  }
+
+private:
+  //! Position of corner theIndex (counted from 0) of the polygon.
+  template <class VectorT>
+  static const typename VectorT::value_type& corner(const VectorT& thePositions,
+                                                    const NCollection_Array1<int>& thePolygon, const int theIndex)
+  {
+    return thePositions.Value(thePolygon.Value(thePolygon.Lower() + theIndex));
   }
 };
 

@@ -76,34 +76,36 @@ void MeshData_VolumeData::addUsedNodes(TColStd_PackedMapOfInteger& theUsedNodes)
   addNodesOf<8>(myHexahedra, theUsedNodes);
 }
 
+template <class VectorT, class ElementT>
+void MeshData_VolumeData::appendElement(VectorT& theVector, const ElementKind theKind, const ElementT& theElement)
+{
+  theVector.Append(theElement);
+  myIndexedElements.Append(IndexedElement(theKind, theVector.Upper()));
+}
+
 void MeshData_VolumeData::AddTetrahedron(const VolumeElementT<4>& theElement)
 {
-  myTetrahedra.Append(theElement);
-  myIndexedElements.Append(IndexedElement(ElementKind_Tetrahedron, myTetrahedra.Upper()));
+  appendElement(myTetrahedra, ElementKind_Tetrahedron, theElement);
 }
 
 void MeshData_VolumeData::AddPyramid(const VolumeElementT<5>& theElement)
 {
-  myPyramids.Append(theElement);
-  myIndexedElements.Append(IndexedElement(ElementKind_Pyramid, myPyramids.Upper()));
+  appendElement(myPyramids, ElementKind_Pyramid, theElement);
 }
 
 void MeshData_VolumeData::AddPrism(const VolumeElementT<6>& theElement)
 {
-  myPrisms.Append(theElement);
-  myIndexedElements.Append(IndexedElement(ElementKind_Prism, myPrisms.Upper()));
+  appendElement(myPrisms, ElementKind_Prism, theElement);
 }
 
 void MeshData_VolumeData::AddHexahedron(const VolumeElementT<8>& theElement)
 {
-  myHexahedra.Append(theElement);
-  myIndexedElements.Append(IndexedElement(ElementKind_Hexahedron, myHexahedra.Upper()));
+  appendElement(myHexahedra, ElementKind_Hexahedron, theElement);
 }
 
 void MeshData_VolumeData::AddSurfaceElement(const NCollection_Vec4<int>& theElement)
 {
-  myElements.Append(theElement);
-  myIndexedElements.Append(IndexedElement(ElementKind_Surface, myElements.Upper()));
+  appendElement(myElements, ElementKind_Surface, theElement);
 }
 
 void MeshData_VolumeData::ReconstructSurface(NCollection_Vector<NCollection_Vec4<int>>& theTriangles) const

@@ -62,6 +62,11 @@ public:
 protected:
   void addUsedNodes(TColStd_PackedMapOfInteger& theUsedNodes) const override;
 
+private:
+  //! Appends theElement to theVector and its place to the reading order.
+  template <class VectorT, class ElementT>
+  void appendElement(VectorT& theVector, const ElementKind theKind, const ElementT& theElement);
+
 public:
   MeshData_DataVector<IndexedElement> myIndexedElements;
   MeshData_DataVector<VolumeElementT<4>> myTetrahedra;
