@@ -94,16 +94,20 @@ namespace quorvane
       myEntity = thePtr;
       beginScope();
     }
+    // Templates so that the base is looked up on use, where it is complete
+    // (clang checks non-dependent member access where a template is defined).
+    template <class TheBase = Standard_Transient>
     void beginScope()
     {
       if (myEntity != nullptr)
-        static_cast<const Standard_Transient*>(myEntity)->IncrementRefCounter();
+        static_cast<const TheBase*>(myEntity)->IncrementRefCounter();
     }
+    template <class TheBase = Standard_Transient>
     void endScope()
     {
       if (myEntity != nullptr)
       {
-        const Standard_Transient* anObj = static_cast<const Standard_Transient*>(myEntity);
+        const TheBase* anObj = static_cast<const TheBase*>(myEntity);
         myEntity = nullptr;
         if (anObj->DecrementRefCounter() == 0)
           anObj->Delete();

@@ -1,9 +1,14 @@
 #ifndef BRepTools_HeaderFile
 #define BRepTools_HeaderFile
 
+#include <Message_ProgressIndicator.hxx>
+#include <TCollection_AsciiString.hxx>
 #include <TopoDS_Shape.hxx>
 
-//! Whole-shape tools on the meshes of B-Rep shapes.
+class BRep_Builder;
+
+//! Whole-shape tools on the meshes of B-Rep shapes, and the kernel's B-Rep
+//! text format (docs/brep-format.md).
 class BRepTools
 {
 public:
@@ -17,6 +22,32 @@ public:
   //! Removes the triangulations of the faces and the polygons of the edges;
   //! the geometry stays.
   static void Clean(const TopoDS_Shape& theShape);
+
+  //! The first line of a text shape file.
+  static const char* FormatSign() { return "Quorvane Topology V1"; }
+
+  //! Writes theShape in the text format: each entity, location and mesh
+  //! once, however often it is shared. False when the stream fails or the
+  //! user stops the progress.
+  static Standard_Boolean Write(const TopoDS_Shape& theShape, Standard_OStream& theStream,
+                                const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr);
+  //! The same to the file theFile (a UTF-8 path), replaced if it exists.
+  static Standard_Boolean Write(const TopoDS_Shape& theShape, const TCollection_AsciiString& theFile,
+                                const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr);
+
+  //! Reads a shape written by Write; a file that starts with a line
+  //! "DBRep_DrawableShape" is read from the line after it. On failure theShape
+  //! is null, the reason goes to the default messenger (not for a user break)
+  //! and the result is false. Entities are made with theBuilder's kinds.
+  static Standard_Boolean Read(TopoDS_Shape& theShape, Standard_IStream& theStream, const BRep_Builder& theBuilder,
+                               const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr);
+  static Standard_Boolean Read(TopoDS_Shape& theShape, const TCollection_AsciiString& theFile,
+                               const BRep_Builder& theBuilder,
+                               const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr);
+
+  //! Reads theSize bytes of a text shape file held in memory.
+  static Standard_Boolean Read(TopoDS_Shape& theShape, const char* theData, const Standard_Size theSize,
+                               const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr);
 };
 
 #endif

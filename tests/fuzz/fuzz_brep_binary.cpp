@@ -1,0 +1,22 @@
+// Reads any bytes as a B-Rep binary file; what reads must write and read again.
+#include "Fuzz_Tools.hxx"
+
+#include <BinTools.hxx>
+
+#include <cstdint>
+#include <sstream>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t theSize)
+{
+  Fuzz_Tools::SilenceMessages();
+  TopoDS_Shape aShape;
+  if (!BinTools::Read(aShape, reinterpret_cast<const char*>(theData), theSize))
+    return 0;
+  std::stringstream aStream;
+  if (!BinTools::Write(aShape, aStream))
+    Fuzz_Tools::Fail("written");
+  TopoDS_Shape aCopy;
+  if (!BinTools::Read(aCopy, aStream) || aCopy.IsNull() != aShape.IsNull())
+    Fuzz_Tools::Fail("read back");
+  return 0;
+}
