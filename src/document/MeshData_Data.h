@@ -36,7 +36,7 @@ class MeshData_Data : public Poly_Triangulation
 {
 public:
   //! Initial block sizes of the vectors.
-  enum AllocStrategy
+  enum AllocStrategy : int
   {
     AllocStrategy_Dynamic = 0,        //!< blocks of 256 for everything
     AllocStrategy_Exact = 1,          //!< the filler sets every increment to its final count

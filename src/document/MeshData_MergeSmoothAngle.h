@@ -2,7 +2,7 @@
 #define MeshData_MergeSmoothAngle_HeaderFile
 
 //! When corners of triangles at one position become one node.
-enum MeshData_MergeSmoothAngle
+enum MeshData_MergeSmoothAngle : int
 {
   MeshData_MergeSmoothAngle_NoMerge = 0, //!< never: three new nodes per triangle
   MeshData_MergeSmoothAngle_20 = 1,      //!< facet normals within 20 degrees

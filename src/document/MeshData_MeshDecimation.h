@@ -10,7 +10,7 @@ class TopoDS_Shape;
 class MeshData_MeshDecimation
 {
 public:
-  enum DecimateAlgo
+  enum DecimateAlgo : int
   {
     DecimateAlgo_Default = 0
   };

@@ -10,7 +10,7 @@
 class MeshData_Property : public Standard_Transient
 {
 public:
-  enum MappingType
+  enum MappingType : int
   {
     MappingType_Nodal = 0,    //!< one value per node
     MappingType_Elemental = 1 //!< one value per element

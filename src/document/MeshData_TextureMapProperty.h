@@ -8,7 +8,7 @@
 class MeshData_TextureMapProperty : public MeshData_ScalarProperty
 {
 public:
-  enum Filter
+  enum Filter : int
   {
     Filter_Color = 0,
     Filter_Emissive = 1,
