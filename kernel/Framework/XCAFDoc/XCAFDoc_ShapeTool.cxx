@@ -662,7 +662,7 @@ void XCAFDoc_ShapeTool::matchComponents(const TDF_Label& theAssembly, const Topo
 
 Standard_Boolean XCAFDoc_ShapeTool::RemoveShape(const TDF_Label& theLabel, const Standard_Boolean theRemoveCompletely) const
 {
-  if (!IsTopLevel(theLabel) || !IsFree(theLabel))
+  if (!IsTopLevel(theLabel) || !IsFree(theLabel) || !IsShape(theLabel))
     return Standard_False;
 
   TDF_LabelSequence aReferred;

@@ -166,10 +166,10 @@ public:
                      const Standard_Boolean theMakeAssembly = Standard_True,
                      const Standard_Boolean theMakePrepare = Standard_True);
 
-  //! Removes a free top-level label with its sub-tree. With
+  //! Removes a free top-level shape label with its sub-tree. With
   //! theRemoveCompletely the shapes its references pointed to are removed
-  //! as well when nothing else uses them. False when the label is not a
-  //! free top-level label.
+  //! as well when nothing else uses them. False (nothing changed) when the
+  //! label is not a free top-level shape.
   Standard_Boolean RemoveShape(const TDF_Label& theLabel, const Standard_Boolean theRemoveCompletely = Standard_True) const;
 
   //! Adds a component to an assembly (a simple shape becomes an assembly);

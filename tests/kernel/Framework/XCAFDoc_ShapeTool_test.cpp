@@ -218,6 +218,11 @@ TEST_F(ShapeToolTest, RemoveShapeRefusesUsedShapesAndTakesUnusedParts)
 
   EXPECT_TRUE(myTool->RemoveShape(aSecond, false));
   EXPECT_TRUE(XCAFDoc_ShapeTool::IsFree(aSharedLabel)) << "kept without removeCompletely";
+
+  // A cleared label that only holds a mark of the application is no shape: it stays as it is.
+  TDataStd_Integer::Set(aSecond, 0);
+  EXPECT_FALSE(myTool->RemoveShape(aSecond, true));
+  EXPECT_TRUE(aSecond.IsAttribute(TDataStd_Integer::GetID()));
 }
 
 TEST_F(ShapeToolTest, NewShapeAndComponentsBuildAnAssembly)
@@ -391,6 +396,12 @@ TEST_F(ShapeToolTest, ExpandKeepsColoursOfChildrenOnTheirInstances)
   ASSERT_FALSE(aSub.IsNull());
   aColors->SetColor(aSub, Quantity_Color(Quantity_NOC_RED), XCAFDoc_ColorSurf);
   TDataStd_Name::Set(aSub, "second");
+  // A face of the placed child, coloured through the compound.
+  TopExp_Explorer aFaces(aSecond, TopAbs_FACE);
+  const TopoDS_Shape aPlacedFace = aFaces.Current();
+  const TDF_Label aFaceLabel = myTool->AddSubShape(aLabel, aPlacedFace);
+  ASSERT_FALSE(aFaceLabel.IsNull());
+  aColors->SetColor(aFaceLabel, Quantity_Color(Quantity_NOC_BLUE1), XCAFDoc_ColorSurf);
 
   ASSERT_TRUE(XCAFDoc_Editor::Expand(myDocument->Main(), false));
   ASSERT_TRUE(XCAFDoc_ShapeTool::IsAssembly(aLabel));
@@ -408,6 +419,12 @@ TEST_F(ShapeToolTest, ExpandKeepsColoursOfChildrenOnTheirInstances)
   EXPECT_TRUE(XCAFDoc_ShapeTool::GetShape(aSub).IsEqual(aSecond));
   TDF_LabelSequence aSubShapes;
   EXPECT_FALSE(XCAFDoc_ShapeTool::GetSubShapes(aLabel, aSubShapes)) << "no sub-shape label is left on the assembly";
+  // The face's label moved to the part, placed relative to it, with its colour.
+  ASSERT_TRUE(XCAFDoc_ShapeTool::GetSubShapes(aPart, aSubShapes));
+  ASSERT_EQ(aSubShapes.Length(), 1);
+  EXPECT_TRUE(XCAFDoc_ShapeTool::GetShape(aSubShapes(1)).IsSame(aPlacedFace.Located(TopLoc_Location())));
+  EXPECT_TRUE(aColors->GetColor(aSubShapes(1), XCAFDoc_ColorSurf, aColor));
+  EXPECT_EQ(aColor, Quantity_Color(Quantity_NOC_BLUE1));
   // The assembly's compound holds both children, placed as before.
   const std::vector<TopoDS_Shape> aChildren = childrenOf(XCAFDoc_ShapeTool::GetShape(aLabel));
   ASSERT_EQ(aChildren.size(), 2u);
