@@ -7,6 +7,7 @@
 #include <XCAFDoc.hxx>
 #include <XCAFDoc_Color.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeSearch.pxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFDoc_TreeLinks.pxx>
 
@@ -191,21 +192,14 @@ Standard_Boolean XCAFDoc_ColorTool::GetColor(const TDF_Label& theLabel,
   return GetColor(theLabel, theType, aColorLabel) && GetColor(aColorLabel, theColor);
 }
 
-Standard_Boolean XCAFDoc_ColorTool::shapeLabel(const TopoDS_Shape& theShape, TDF_Label& theLabel) const
-{
-  const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = ShapeTool();
-  return !aShapeTool.IsNull() && aShapeTool->Search(theShape, theLabel);
-}
-
 Standard_Boolean XCAFDoc_ColorTool::SetColor(const TopoDS_Shape& theShape,
                                              const TDF_Label& theColorLabel,
                                              const XCAFDoc_ColorType theType) const
 {
-  TDF_Label aLabel;
-  if (!shapeLabel(theShape, aLabel))
-    return Standard_False;
-  SetColor(aLabel, theColorLabel, theType);
-  return Standard_True;
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape, [&](const TDF_Label& theLabel) {
+    SetColor(theLabel, theColorLabel, theType);
+    return Standard_True;
+  });
 }
 
 Standard_Boolean XCAFDoc_ColorTool::SetColor(const TopoDS_Shape& theShape,
@@ -219,47 +213,46 @@ Standard_Boolean XCAFDoc_ColorTool::SetColor(const TopoDS_Shape& theShape,
                                              const Quantity_ColorRGBA& theColor,
                                              const XCAFDoc_ColorType theType) const
 {
-  TDF_Label aLabel;
-  if (!shapeLabel(theShape, aLabel))
-    return Standard_False;
-  SetColor(aLabel, theColor, theType);
-  return Standard_True;
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape, [&](const TDF_Label& theLabel) {
+    SetColor(theLabel, theColor, theType);
+    return Standard_True;
+  });
 }
 
 Standard_Boolean XCAFDoc_ColorTool::UnSetColor(const TopoDS_Shape& theShape, const XCAFDoc_ColorType theType) const
 {
-  TDF_Label aLabel;
-  return shapeLabel(theShape, aLabel) && UnSetColor(aLabel, theType);
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape,
+                                        [&](const TDF_Label& theLabel) { return UnSetColor(theLabel, theType); });
 }
 
 Standard_Boolean XCAFDoc_ColorTool::IsSet(const TopoDS_Shape& theShape, const XCAFDoc_ColorType theType) const
 {
-  TDF_Label aLabel;
-  return shapeLabel(theShape, aLabel) && IsSet(aLabel, theType);
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape,
+                                        [&](const TDF_Label& theLabel) { return IsSet(theLabel, theType); });
 }
 
 Standard_Boolean XCAFDoc_ColorTool::GetColor(const TopoDS_Shape& theShape,
                                              const XCAFDoc_ColorType theType,
                                              TDF_Label& theColorLabel) const
 {
-  TDF_Label aLabel;
-  return shapeLabel(theShape, aLabel) && GetColor(aLabel, theType, theColorLabel);
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape,
+                                        [&](const TDF_Label& theLabel) { return GetColor(theLabel, theType, theColorLabel); });
 }
 
 Standard_Boolean XCAFDoc_ColorTool::GetColor(const TopoDS_Shape& theShape,
                                              const XCAFDoc_ColorType theType,
                                              Quantity_Color& theColor) const
 {
-  TDF_Label aLabel;
-  return shapeLabel(theShape, aLabel) && GetColor(aLabel, theType, theColor);
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape,
+                                        [&](const TDF_Label& theLabel) { return GetColor(theLabel, theType, theColor); });
 }
 
 Standard_Boolean XCAFDoc_ColorTool::GetColor(const TopoDS_Shape& theShape,
                                              const XCAFDoc_ColorType theType,
                                              Quantity_ColorRGBA& theColor) const
 {
-  TDF_Label aLabel;
-  return shapeLabel(theShape, aLabel) && GetColor(aLabel, theType, theColor);
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape,
+                                        [&](const TDF_Label& theLabel) { return GetColor(theLabel, theType, theColor); });
 }
 
 Standard_Boolean XCAFDoc_ColorTool::IsVisible(const TDF_Label& theLabel) const

@@ -5,17 +5,15 @@
 #include <TDF_ChildIterator.hxx>
 #include <XCAFDoc.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
-#include <XCAFDoc_GraphNode.hxx>
+#include <XCAFDoc_GraphLinks.pxx>
+#include <XCAFDoc_ShapeSearch.pxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
 namespace
 {
   quorvane::handle<XCAFDoc_GraphNode> layerNode(const TDF_Label& theLabel)
   {
-    quorvane::handle<XCAFDoc_GraphNode> aNode;
-    if (!theLabel.IsNull())
-      theLabel.FindAttribute(XCAFDoc::LayerRefGUID(), aNode);
-    return aNode;
+    return XCAFDoc_GraphLinks::Node(theLabel, XCAFDoc::LayerRefGUID());
   }
 }
 
@@ -138,12 +136,7 @@ void XCAFDoc_LayerTool::SetLayer(const TDF_Label& theLabel,
     return;
   if (theShapeInOneLayer)
     UnSetLayers(theLabel);
-  if (IsSet(theLabel, theLayer))
-    return;
-  const quorvane::handle<XCAFDoc_GraphNode> aLayerNode = XCAFDoc_GraphNode::Set(theLayer, XCAFDoc::LayerRefGUID());
-  const quorvane::handle<XCAFDoc_GraphNode> aShapeNode = XCAFDoc_GraphNode::Set(theLabel, XCAFDoc::LayerRefGUID());
-  aLayerNode->SetChild(aShapeNode);
-  aShapeNode->SetFather(aLayerNode);
+  XCAFDoc_GraphLinks::Link(theLayer, theLabel, XCAFDoc::LayerRefGUID());
 }
 
 void XCAFDoc_LayerTool::SetLayer(const TDF_Label& theLabel,
@@ -155,13 +148,7 @@ void XCAFDoc_LayerTool::SetLayer(const TDF_Label& theLabel,
 
 void XCAFDoc_LayerTool::UnSetLayers(const TDF_Label& theLabel) const
 {
-  const quorvane::handle<XCAFDoc_GraphNode> aNode = layerNode(theLabel);
-  if (aNode.IsNull())
-    return;
-  while (aNode->NbFathers() > 0)
-    aNode->UnSetFather(1);
-  if (aNode->NbChildren() == 0)
-    theLabel.ForgetAttribute(aNode);
+  XCAFDoc_GraphLinks::UnlinkFathers(theLabel, XCAFDoc::LayerRefGUID());
 }
 
 Standard_Boolean XCAFDoc_LayerTool::UnSetOneLayer(const TDF_Label& theLabel, const TCollection_ExtendedString& theName) const
@@ -194,16 +181,7 @@ Standard_Boolean XCAFDoc_LayerTool::IsSet(const TDF_Label& theLabel, const TDF_L
 
 Standard_Boolean XCAFDoc_LayerTool::GetLayers(const TDF_Label& theLabel, TDF_LabelSequence& theLayers) const
 {
-  const quorvane::handle<XCAFDoc_GraphNode> aNode = layerNode(theLabel);
-  if (aNode.IsNull())
-    return Standard_False;
-  for (Standard_Integer i = 1; i <= aNode->NbFathers(); ++i)
-  {
-    const quorvane::handle<XCAFDoc_GraphNode> aFather = aNode->GetFather(i);
-    if (!aFather.IsNull())
-      theLayers.Append(aFather->Label());
-  }
-  return theLayers.Length() > 0;
+  return XCAFDoc_GraphLinks::Fathers(theLabel, XCAFDoc::LayerRefGUID(), theLayers) > 0;
 }
 
 Standard_Boolean XCAFDoc_LayerTool::GetLayers(const TDF_Label& theLabel,
@@ -231,75 +209,58 @@ quorvane::handle<TColStd_HSequenceOfExtendedString> XCAFDoc_LayerTool::GetLayers
 
 void XCAFDoc_LayerTool::GetShapesOfLayer(const TDF_Label& theLayer, TDF_LabelSequence& theShapes) const
 {
-  const quorvane::handle<XCAFDoc_GraphNode> aLayerNode = layerNode(theLayer);
-  if (aLayerNode.IsNull())
-    return;
-  for (Standard_Integer i = 1; i <= aLayerNode->NbChildren(); ++i)
-  {
-    const quorvane::handle<XCAFDoc_GraphNode> aChild = aLayerNode->GetChild(i);
-    if (!aChild.IsNull())
-      theShapes.Append(aChild->Label());
-  }
-}
-
-Standard_Boolean XCAFDoc_LayerTool::shapeLabel(const TopoDS_Shape& theShape, TDF_Label& theLabel) const
-{
-  const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = ShapeTool();
-  return !aShapeTool.IsNull() && aShapeTool->Search(theShape, theLabel);
+  XCAFDoc_GraphLinks::Children(theLayer, XCAFDoc::LayerRefGUID(), theShapes);
 }
 
 Standard_Boolean XCAFDoc_LayerTool::SetLayer(const TopoDS_Shape& theShape,
                                              const TDF_Label& theLayer,
                                              const Standard_Boolean theShapeInOneLayer) const
 {
-  TDF_Label aLabel;
-  if (!shapeLabel(theShape, aLabel))
-    return Standard_False;
-  SetLayer(aLabel, theLayer, theShapeInOneLayer);
-  return Standard_True;
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape, [&](const TDF_Label& theLabel) {
+    SetLayer(theLabel, theLayer, theShapeInOneLayer);
+    return Standard_True;
+  });
 }
 
 Standard_Boolean XCAFDoc_LayerTool::SetLayer(const TopoDS_Shape& theShape,
                                              const TCollection_ExtendedString& theName,
                                              const Standard_Boolean theShapeInOneLayer) const
 {
-  TDF_Label aLabel;
-  if (!shapeLabel(theShape, aLabel))
-    return Standard_False;
-  SetLayer(aLabel, theName, theShapeInOneLayer);
-  return Standard_True;
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape, [&](const TDF_Label& theLabel) {
+    SetLayer(theLabel, theName, theShapeInOneLayer);
+    return Standard_True;
+  });
 }
 
 Standard_Boolean XCAFDoc_LayerTool::UnSetLayers(const TopoDS_Shape& theShape) const
 {
-  TDF_Label aLabel;
-  if (!shapeLabel(theShape, aLabel))
-    return Standard_False;
-  UnSetLayers(aLabel);
-  return Standard_True;
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape, [&](const TDF_Label& theLabel) {
+    UnSetLayers(theLabel);
+    return Standard_True;
+  });
 }
 
 Standard_Boolean XCAFDoc_LayerTool::UnSetOneLayer(const TopoDS_Shape& theShape, const TCollection_ExtendedString& theName) const
 {
-  TDF_Label aLabel;
-  return shapeLabel(theShape, aLabel) && UnSetOneLayer(aLabel, theName);
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape,
+                                        [&](const TDF_Label& theLabel) { return UnSetOneLayer(theLabel, theName); });
 }
 
 Standard_Boolean XCAFDoc_LayerTool::IsSet(const TopoDS_Shape& theShape, const TCollection_ExtendedString& theName) const
 {
-  TDF_Label aLabel;
-  return shapeLabel(theShape, aLabel) && IsSet(aLabel, theName);
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape,
+                                        [&](const TDF_Label& theLabel) { return IsSet(theLabel, theName); });
 }
 
 Standard_Boolean XCAFDoc_LayerTool::GetLayers(const TopoDS_Shape& theShape, TDF_LabelSequence& theLayers) const
 {
-  TDF_Label aLabel;
-  return shapeLabel(theShape, aLabel) && GetLayers(aLabel, theLayers);
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape,
+                                        [&](const TDF_Label& theLabel) { return GetLayers(theLabel, theLayers); });
 }
 
 Standard_Boolean XCAFDoc_LayerTool::GetLayers(const TopoDS_Shape& theShape,
                                               quorvane::handle<TColStd_HSequenceOfExtendedString>& theNames) const
 {
-  TDF_Label aLabel;
-  return shapeLabel(theShape, aLabel) && GetLayers(aLabel, theNames);
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape,
+                                        [&](const TDF_Label& theLabel) { return GetLayers(theLabel, theNames); });
 }

@@ -93,9 +93,6 @@ public:
   void Restore(const quorvane::handle<TDF_Attribute>&) override {}
   quorvane::handle<TDF_Attribute> NewEmpty() const override { return new XCAFDoc_LayerTool(); }
   void Paste(const quorvane::handle<TDF_Attribute>&, const quorvane::handle<TDF_RelocationTable>&) const override {}
-
-private:
-  Standard_Boolean shapeLabel(const TopoDS_Shape& theShape, TDF_Label& theLabel) const;
 };
 
 #endif

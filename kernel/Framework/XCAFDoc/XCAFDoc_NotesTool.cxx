@@ -4,7 +4,7 @@
 #include <TDF_Tool.hxx>
 #include <XCAFDoc.hxx>
 #include <XCAFDoc_AssemblyItemRef.hxx>
-#include <XCAFDoc_GraphNode.hxx>
+#include <XCAFDoc_GraphLinks.pxx>
 #include <XCAFDoc_NoteBalloon.hxx>
 #include <XCAFDoc_NoteBinData.hxx>
 #include <XCAFDoc_NoteComment.hxx>
@@ -34,10 +34,7 @@ namespace
 
   quorvane::handle<XCAFDoc_GraphNode> noteNode(const TDF_Label& theLabel)
   {
-    quorvane::handle<XCAFDoc_GraphNode> aNode;
-    if (!theLabel.IsNull())
-      theLabel.FindAttribute(XCAFDoc::NoteRefGUID(), aNode);
-    return aNode;
+    return XCAFDoc_GraphLinks::Node(theLabel, XCAFDoc::NoteRefGUID());
   }
 
   Standard_Boolean matches(const quorvane::handle<XCAFDoc_AssemblyItemRef>& theRef,
@@ -228,19 +225,7 @@ quorvane::handle<XCAFDoc_Note> XCAFDoc_NotesTool::CreateBinData(const TCollectio
 
 Standard_Integer XCAFDoc_NotesTool::notesOf(const TDF_Label& theItemLabel, TDF_LabelSequence& theNoteLabels) const
 {
-  const quorvane::handle<XCAFDoc_GraphNode> aNode = noteNode(theItemLabel);
-  if (aNode.IsNull())
-    return 0;
-  Standard_Integer aNb = 0;
-  for (Standard_Integer i = 1; i <= aNode->NbFathers(); ++i)
-  {
-    const quorvane::handle<XCAFDoc_GraphNode> aFather = aNode->GetFather(i);
-    if (aFather.IsNull())
-      continue;
-    theNoteLabels.Append(aFather->Label());
-    ++aNb;
-  }
-  return aNb;
+  return XCAFDoc_GraphLinks::Fathers(theItemLabel, XCAFDoc::NoteRefGUID(), theNoteLabels);
 }
 
 Standard_Integer XCAFDoc_NotesTool::GetNotes(const XCAFDoc_AssemblyItemId& theItemId, TDF_LabelSequence& theNoteLabels) const
@@ -306,13 +291,7 @@ quorvane::handle<XCAFDoc_AssemblyItemRef> XCAFDoc_NotesTool::addNote(const TDF_L
     aRef = XCAFDoc_AssemblyItemRef::Get(anItemLabel);
   }
 
-  const quorvane::handle<XCAFDoc_GraphNode> aNoteNode = XCAFDoc_GraphNode::Set(theNoteLabel, XCAFDoc::NoteRefGUID());
-  const quorvane::handle<XCAFDoc_GraphNode> anItemNode = XCAFDoc_GraphNode::Set(anItemLabel, XCAFDoc::NoteRefGUID());
-  if (!anItemNode->IsFather(aNoteNode))
-  {
-    aNoteNode->SetChild(anItemNode);
-    anItemNode->SetFather(aNoteNode);
-  }
+  XCAFDoc_GraphLinks::Link(theNoteLabel, anItemLabel, XCAFDoc::NoteRefGUID());
   return aRef;
 }
 

@@ -409,6 +409,15 @@ Standard_Boolean XCAFDoc_ShapeTool::FindComponent(const TopoDS_Shape& theShape, 
   return theLabels.Length() > aNbBefore;
 }
 
+Standard_Boolean XCAFDoc_ShapeTool::subShapeLabel(const TopoDS_Shape& theShape, TDF_Label& theLabel) const
+{
+  const TDF_Label aSub = AddSubShape(FindMainShape(theShape), theShape);
+  if (aSub.IsNull())
+    return Standard_False;
+  theLabel = aSub;
+  return Standard_True;
+}
+
 Standard_Boolean XCAFDoc_ShapeTool::Search(const TopoDS_Shape& theShape,
                                            TDF_Label& theLabel,
                                            const Standard_Boolean theFindInstance,
@@ -430,16 +439,7 @@ Standard_Boolean XCAFDoc_ShapeTool::Search(const TopoDS_Shape& theShape,
   }
   if (FindShape(theShape, theLabel, Standard_False))
     return Standard_True;
-  if (!theFindSubShape)
-    return Standard_False;
-  const TDF_Label aMain = FindMainShape(theShape);
-  if (aMain.IsNull())
-    return Standard_False;
-  const TDF_Label aSub = AddSubShape(aMain, theShape);
-  if (aSub.IsNull())
-    return Standard_False;
-  theLabel = aSub;
-  return Standard_True;
+  return theFindSubShape && subShapeLabel(theShape, theLabel);
 }
 
 Standard_Boolean XCAFDoc_ShapeTool::SearchUsingMap(const TopoDS_Shape& theShape,
@@ -471,16 +471,7 @@ Standard_Boolean XCAFDoc_ShapeTool::SearchUsingMap(const TopoDS_Shape& theShape,
       return Standard_True;
     }
   }
-  if (!theFindSubShape)
-    return Standard_False;
-  const TDF_Label aMain = FindMainShape(theShape);
-  if (aMain.IsNull())
-    return Standard_False;
-  const TDF_Label aSub = AddSubShape(aMain, theShape);
-  if (aSub.IsNull())
-    return Standard_False;
-  theLabel = aSub;
-  return Standard_True;
+  return theFindSubShape && subShapeLabel(theShape, theLabel);
 }
 
 Standard_Boolean XCAFDoc_ShapeTool::FindSubShape(const TDF_Label& theShapeLabel,

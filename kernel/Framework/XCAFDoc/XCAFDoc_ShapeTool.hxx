@@ -219,6 +219,9 @@ private:
   static void invalidateMap(const TDF_Label& theShapeLabel);
 
   TDF_Label addShape(const TopoDS_Shape& theShape, const Standard_Boolean theMakeAssembly);
+  //! The label of theShape as a sub-shape of a top-level simple shape,
+  //! added when missing; false when no such shape holds it.
+  Standard_Boolean subShapeLabel(const TopoDS_Shape& theShape, TDF_Label& theLabel) const;
   //! Writes a reference from theLabel to theReferred placed at theLocation.
   void makeReference(const TDF_Label& theLabel, const TDF_Label& theReferred, const TopLoc_Location& theLocation) const;
   //! Stores theShape on theLabel (named shape and sub-shape map).

@@ -6,6 +6,7 @@
 #include <TDF_RelocationTable.hxx>
 #include <XCAFDoc.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeSearch.pxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFDoc_TreeLinks.pxx>
 #include <XCAFDoc_VisMaterial.hxx>
@@ -120,29 +121,28 @@ quorvane::handle<XCAFDoc_VisMaterial> XCAFDoc_VisMaterialTool::GetShapeMaterial(
 
 Standard_Boolean XCAFDoc_VisMaterialTool::SetShapeMaterial(const TopoDS_Shape& theShape, const TDF_Label& theMaterialLabel)
 {
-  TDF_Label aLabel;
-  if (ShapeTool().IsNull() || !ShapeTool()->Search(theShape, aLabel))
-    return Standard_False;
-  SetShapeMaterial(aLabel, theMaterialLabel);
-  return Standard_True;
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape, [&](const TDF_Label& theLabel) {
+    SetShapeMaterial(theLabel, theMaterialLabel);
+    return Standard_True;
+  });
 }
 
 Standard_Boolean XCAFDoc_VisMaterialTool::UnSetShapeMaterial(const TopoDS_Shape& theShape)
 {
-  TDF_Label aLabel;
-  return !ShapeTool().IsNull() && ShapeTool()->Search(theShape, aLabel) && UnSetShapeMaterial(aLabel);
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape,
+                                        [&](const TDF_Label& theLabel) { return UnSetShapeMaterial(theLabel); });
 }
 
 Standard_Boolean XCAFDoc_VisMaterialTool::IsSetShapeMaterial(const TopoDS_Shape& theShape)
 {
-  TDF_Label aLabel;
-  return !ShapeTool().IsNull() && ShapeTool()->Search(theShape, aLabel) && IsSetShapeMaterial(aLabel);
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape,
+                                        [&](const TDF_Label& theLabel) { return IsSetShapeMaterial(theLabel); });
 }
 
 Standard_Boolean XCAFDoc_VisMaterialTool::GetShapeMaterial(const TopoDS_Shape& theShape, TDF_Label& theMaterialLabel)
 {
-  TDF_Label aLabel;
-  return !ShapeTool().IsNull() && ShapeTool()->Search(theShape, aLabel) && GetShapeMaterial(aLabel, theMaterialLabel);
+  return XCAFDoc_ShapeSearch::WithLabel(ShapeTool(), theShape,
+                                        [&](const TDF_Label& theLabel) { return GetShapeMaterial(theLabel, theMaterialLabel); });
 }
 
 quorvane::handle<XCAFDoc_VisMaterial> XCAFDoc_VisMaterialTool::GetShapeMaterial(const TopoDS_Shape& theShape)
