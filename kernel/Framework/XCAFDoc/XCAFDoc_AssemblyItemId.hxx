@@ -1,8 +1,8 @@
 #ifndef XCAFDoc_AssemblyItemId_HeaderFile
 #define XCAFDoc_AssemblyItemId_HeaderFile
 
-#include <TColStd_ListOfAsciiString.hxx>
 #include <TCollection_AsciiString.hxx>
+#include <TColStd_ListOfAsciiString.hxx>
 
 //! Identifies an item of an assembly by its path: the entries of the
 //! labels from a top-level shape down to the item (component by

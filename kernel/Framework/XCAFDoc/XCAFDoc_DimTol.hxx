@@ -1,8 +1,8 @@
 #ifndef XCAFDoc_DimTol_HeaderFile
 #define XCAFDoc_DimTol_HeaderFile
 
-#include <TColStd_HArray1OfReal.hxx>
 #include <TCollection_HAsciiString.hxx>
+#include <TColStd_HArray1OfReal.hxx>
 #include <TDF_Attribute.hxx>
 
 //! A tolerance in the simple form older files carry: a kind number, its

@@ -2,14 +2,13 @@
 #define XCAFDoc_DimTolTool_HeaderFile
 
 #include <NCollection_IndexedDataMap.hxx>
-#include <TColStd_HArray1OfReal.hxx>
 #include <TCollection_HAsciiString.hxx>
+#include <TColStd_HArray1OfReal.hxx>
 #include <TDF_Attribute.hxx>
 #include <TDF_LabelMapHasher.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TopoDS_Shape.hxx>
-
-class XCAFDoc_ShapeTool;
+#include <XCAFDoc_ShapeTool.hxx>
 
 //! The GD&T table of an XCAF document: dimensions, geometric tolerances,
 //! datums (and datum targets), and old-style tolerances, each a child of

@@ -2,18 +2,17 @@
 #define XCAFDoc_DocumentTool_HeaderFile
 
 #include <TDF_Attribute.hxx>
+#include <TDocStd_Document.hxx>
 #include <UnitsMethods_LengthUnit.hxx>
-
-class TDocStd_Document;
-class XCAFDoc_ClippingPlaneTool;
-class XCAFDoc_ColorTool;
-class XCAFDoc_DimTolTool;
-class XCAFDoc_LayerTool;
-class XCAFDoc_MaterialTool;
-class XCAFDoc_NotesTool;
-class XCAFDoc_ShapeTool;
-class XCAFDoc_ViewTool;
-class XCAFDoc_VisMaterialTool;
+#include <XCAFDoc_ClippingPlaneTool.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DimTolTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
+#include <XCAFDoc_MaterialTool.hxx>
+#include <XCAFDoc_NotesTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XCAFDoc_ViewTool.hxx>
+#include <XCAFDoc_VisMaterialTool.hxx>
 
 //! The layout of an XCAF document. The document label (0:1, the main
 //! label) holds this attribute; its children hold the tables:

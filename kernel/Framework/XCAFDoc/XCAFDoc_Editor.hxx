@@ -3,8 +3,7 @@
 
 #include <NCollection_DataMap.hxx>
 #include <TDF_Label.hxx>
-
-class XCAFDoc_VisMaterial;
+#include <XCAFDoc_VisMaterial.hxx>
 
 //! Editing operations on the shapes of an XCAF document that also carry
 //! the metadata (colours, layers, materials, names) along.

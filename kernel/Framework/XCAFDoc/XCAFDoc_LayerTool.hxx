@@ -1,8 +1,8 @@
 #ifndef XCAFDoc_LayerTool_HeaderFile
 #define XCAFDoc_LayerTool_HeaderFile
 
-#include <TColStd_HSequenceOfExtendedString.hxx>
 #include <TCollection_ExtendedString.hxx>
+#include <TColStd_HSequenceOfExtendedString.hxx>
 #include <TDF_Attribute.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TopoDS_Shape.hxx>

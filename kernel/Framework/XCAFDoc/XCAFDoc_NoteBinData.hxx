@@ -1,8 +1,8 @@
 #ifndef XCAFDoc_NoteBinData_HeaderFile
 #define XCAFDoc_NoteBinData_HeaderFile
 
-#include <TColStd_HArray1OfByte.hxx>
 #include <TCollection_AsciiString.hxx>
+#include <TColStd_HArray1OfByte.hxx>
 #include <XCAFDoc_Note.hxx>
 
 //! A note holding binary data (an attached file): a title, the MIME type

@@ -5,9 +5,8 @@
 #include <TDF_Attribute.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <XCAFDoc_AssemblyItemId.hxx>
-
-class XCAFDoc_AssemblyItemRef;
-class XCAFDoc_Note;
+#include <XCAFDoc_AssemblyItemRef.hxx>
+#include <XCAFDoc_Note.hxx>
 
 //! The notes of an XCAF document and what they are attached to.
 //!

@@ -1,5 +1,7 @@
 #include <XCAFDoc_ShapeMapTool.hxx>
 
+#include <TDF_ChildIterator.hxx>
+#include <TDF_Data.hxx>
 #include <TNaming_NamedShape.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -63,6 +65,68 @@ void XCAFDoc_ShapeMapTool::ensureMap() const
   quorvane::handle<TNaming_NamedShape> aNamedShape;
   if (Label().FindAttribute(TNaming_NamedShape::GetID(), aNamedShape) && !aNamedShape->Get().IsNull())
     addSubShapes(aNamedShape->Get(), myMap);
+}
+
+void XCAFDoc_ShapeMapTool::rebuildSubLabels() const
+{
+  mySubLabels.Clear();
+  const TDF_Label aLabel = Label();
+  mySubLabelsNbChildren = aLabel.NbChildren();
+  const quorvane::handle<TDF_Data> aData = aLabel.Data();
+  mySubLabelsTime = aData.IsNull() ? -1 : aData->Time();
+  mySubLabelsTransaction = aData.IsNull() ? -1 : aData->Transaction();
+  for (TDF_ChildIterator anIt(aLabel); anIt.More(); anIt.Next())
+  {
+    quorvane::handle<TNaming_NamedShape> aNamedShape;
+    if (anIt.Value().FindAttribute(TNaming_NamedShape::GetID(), aNamedShape) && !aNamedShape->Get().IsNull()
+        && !mySubLabels.IsBound(aNamedShape->Get()))
+      mySubLabels.Bind(aNamedShape->Get(), anIt.Value());
+  }
+}
+
+void XCAFDoc_ShapeMapTool::ensureSubLabels() const
+{
+  const TDF_Label aLabel = Label();
+  const quorvane::handle<TDF_Data> aData = aLabel.Data();
+  if (aData.IsNull() || aData->Time() != mySubLabelsTime || aData->Transaction() != mySubLabelsTransaction
+      || aLabel.NbChildren() != mySubLabelsNbChildren)
+    rebuildSubLabels();
+}
+
+Standard_Boolean XCAFDoc_ShapeMapTool::FindSubShapeLabel(const TopoDS_Shape& theSub, TDF_Label& theLabel) const
+{
+  if (theSub.IsNull() || Label().IsNull())
+    return Standard_False;
+  ensureSubLabels();
+  const auto isCurrent = [&theSub](const TDF_Label& theCandidate) {
+    quorvane::handle<TNaming_NamedShape> aNamedShape;
+    return theCandidate.FindAttribute(TNaming_NamedShape::GetID(), aNamedShape) && aNamedShape->Get().IsSame(theSub);
+  };
+  const TDF_Label* aFound = mySubLabels.Seek(theSub);
+  if (aFound != nullptr && !isCurrent(*aFound))
+  {
+    rebuildSubLabels();
+    aFound = mySubLabels.Seek(theSub);
+  }
+  if (aFound == nullptr)
+    return Standard_False;
+  theLabel = *aFound;
+  return Standard_True;
+}
+
+void XCAFDoc_ShapeMapTool::BindSubShapeLabel(const TopoDS_Shape& theSub, const TDF_Label& theLabel) const
+{
+  if (Label().IsNull())
+    return;
+  // Called right after a search found no label and one child was added:
+  // the map stays complete. Any other change makes the next query rebuild it.
+  if (Label().NbChildren() != mySubLabelsNbChildren + 1)
+  {
+    mySubLabelsNbChildren = -1;
+    return;
+  }
+  mySubLabels.Bind(theSub, theLabel);
+  mySubLabelsNbChildren = Label().NbChildren();
 }
 
 void XCAFDoc_ShapeMapTool::Restore(const quorvane::handle<TDF_Attribute>& theWith)

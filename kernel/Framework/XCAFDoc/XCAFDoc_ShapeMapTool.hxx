@@ -1,8 +1,10 @@
 #ifndef XCAFDoc_ShapeMapTool_HeaderFile
 #define XCAFDoc_ShapeMapTool_HeaderFile
 
+#include <NCollection_DataMap.hxx>
 #include <TDF_Attribute.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 
 //! The sub-shapes of the shape of a label, for fast "is this a part of
 //! that shape" questions. The map is derived data: a tool read from a file
@@ -27,6 +29,12 @@ public:
 
   const TopTools_IndexedMapOfShape& GetMap() const;
 
+  //! The child label holding theSub as its named shape; false when none.
+  Standard_Boolean FindSubShapeLabel(const TopoDS_Shape& theSub, TDF_Label& theLabel) const;
+  //! Records theLabel, a child just added for theSub after
+  //! FindSubShapeLabel found none.
+  void BindSubShapeLabel(const TopoDS_Shape& theSub, const TDF_Label& theLabel) const;
+
   const Standard_GUID& ID() const override { return GetID(); }
   void Restore(const quorvane::handle<TDF_Attribute>& theWith) override;
   quorvane::handle<TDF_Attribute> NewEmpty() const override { return new XCAFDoc_ShapeMapTool(); }
@@ -42,9 +50,19 @@ public:
 private:
   //! Fills the map from the label's shape when it has never been filled.
   void ensureMap() const;
+  //! Rebuilds the child map when the label tree may have changed by other
+  //! means than BindSubShapeLabel (undo, redo, new children).
+  void ensureSubLabels() const;
+  void rebuildSubLabels() const;
 
 private:
   mutable TopTools_IndexedMapOfShape myMap;
+  //! Sub-shapes to the child labels holding them: a cache, checked against
+  //! the data's time and transaction and the number of children.
+  mutable NCollection_DataMap<TopoDS_Shape, TDF_Label, TopTools_ShapeMapHasher> mySubLabels;
+  mutable Standard_Integer mySubLabelsTime = -1;
+  mutable Standard_Integer mySubLabelsTransaction = -1;
+  mutable Standard_Integer mySubLabelsNbChildren = -1;
 };
 
 #endif

@@ -74,6 +74,17 @@ namespace
     return theShape.Located(TopLoc_Location());
   }
 
+  // The sub-shape map of a shape label. It is derived data that files need
+  // not keep: a simple shape read without one gets it on first use.
+  quorvane::handle<XCAFDoc_ShapeMapTool> mapToolOf(const TDF_Label& theLabel)
+  {
+    quorvane::handle<XCAFDoc_ShapeMapTool> aMap;
+    if (!theLabel.IsNull() && !theLabel.FindAttribute(XCAFDoc_ShapeMapTool::GetID(), aMap)
+        && XCAFDoc_ShapeTool::IsSimpleShape(theLabel))
+      aMap = XCAFDoc_ShapeMapTool::Set(theLabel);
+    return aMap;
+  }
+
   TopoDS_Shape compoundOf(const TDF_LabelSequence& theLabels)
   {
     TopoDS_Compound aCompound;
@@ -172,10 +183,8 @@ Standard_Boolean XCAFDoc_ShapeTool::IsSubShape(const TDF_Label& theLabel)
 
 Standard_Boolean XCAFDoc_ShapeTool::IsSubShape(const TDF_Label& theShapeLabel, const TopoDS_Shape& theSub) const
 {
-  quorvane::handle<XCAFDoc_ShapeMapTool> aMap;
-  if (theShapeLabel.IsNull() || !theShapeLabel.FindAttribute(XCAFDoc_ShapeMapTool::GetID(), aMap))
-    return Standard_False;
-  return aMap->IsSubShape(theSub);
+  const quorvane::handle<XCAFDoc_ShapeMapTool> aMap = mapToolOf(theShapeLabel);
+  return !aMap.IsNull() && aMap->IsSubShape(theSub);
 }
 
 Standard_Boolean XCAFDoc_ShapeTool::IsExternRef(const TDF_Label& theLabel)
@@ -478,18 +487,14 @@ Standard_Boolean XCAFDoc_ShapeTool::FindSubShape(const TDF_Label& theShapeLabel,
                                                  const TopoDS_Shape& theSub,
                                                  TDF_Label& theLabel) const
 {
-  if (theSub.IsNull())
+  const quorvane::handle<XCAFDoc_ShapeMapTool> aMap = mapToolOf(theShapeLabel);
+  if (theSub.IsNull() || aMap.IsNull())
     return Standard_False;
-  for (TDF_ChildIterator anIt(theShapeLabel); anIt.More(); anIt.Next())
-  {
-    TopoDS_Shape aShape;
-    if (IsSubShape(anIt.Value()) && storedShape(anIt.Value(), aShape) && aShape.IsSame(theSub))
-    {
-      theLabel = anIt.Value();
-      return Standard_True;
-    }
-  }
-  return Standard_False;
+  TDF_Label aFound;
+  if (!aMap->FindSubShapeLabel(theSub, aFound) || !IsSubShape(aFound))
+    return Standard_False;
+  theLabel = aFound;
+  return Standard_True;
 }
 
 TDF_Label XCAFDoc_ShapeTool::FindMainShape(const TopoDS_Shape& theSub) const
@@ -809,6 +814,7 @@ Standard_Boolean XCAFDoc_ShapeTool::AddSubShape(const TDF_Label& theShapeLabel,
   theAdded = theShapeLabel.NewChild();
   TNaming_Builder aBuilder(theAdded);
   aBuilder.Generated(aSub);
+  mapToolOf(theShapeLabel)->BindSubShapeLabel(aSub, theAdded);
   return Standard_True;
 }
 

@@ -1,8 +1,8 @@
 #ifndef XCAFDoc_View_HeaderFile
 #define XCAFDoc_View_HeaderFile
 
-#include <XCAFView_Object.hxx>
 #include <XCAFDoc_ObjectAttribute.hxx>
+#include <XCAFView_Object.hxx>
 
 //! A saved view of the view table: its XCAFView_Object.
 class XCAFDoc_View : public XCAFDoc_ObjectAttribute<XCAFDoc_View, XCAFView_Object>

@@ -5,9 +5,8 @@
 #include <TDF_Attribute.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TopoDS_Shape.hxx>
-
-class XCAFDoc_ShapeTool;
-class XCAFDoc_VisMaterial;
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XCAFDoc_VisMaterial.hxx>
 
 //! The table of visualisation materials. Each material is a child of the
 //! tool's label holding an XCAFDoc_VisMaterial (and, when given, a name);

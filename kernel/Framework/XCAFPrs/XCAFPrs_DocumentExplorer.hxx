@@ -3,13 +3,12 @@
 
 #include <NCollection_Vector.hxx>
 #include <TDF_LabelSequence.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopoDS_Shape.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_VisMaterialTool.hxx>
 #include <XCAFPrs_DocumentExplorerFlags.hxx>
 #include <XCAFPrs_DocumentNode.hxx>
-
-class TDocStd_Document;
-class XCAFDoc_ColorTool;
-class XCAFDoc_VisMaterialTool;
-class TopoDS_Shape;
 
 //! Depth-first walk of the assembly tree of a document from root labels
 //! (by default its free shapes). Each node comes with its referred label,

@@ -5,6 +5,7 @@
 #include <TopoDS_Iterator.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_Editor.hxx>
+#include <XCAFDoc_ShapeMapTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <gtest/gtest.h>
@@ -325,6 +326,44 @@ TEST_F(ShapeToolTest, SubShapesAndSearch)
   EXPECT_FALSE(myTool->Search(aSecondFace, aFound, true, true, false));
   EXPECT_TRUE(myTool->Search(aSecondFace, aFound));
   EXPECT_EQ(aFound.Father(), aLabel);
+}
+
+TEST_F(ShapeToolTest, SubShapeLabelsStayFoundAcrossUndoAndWithoutTheirMap)
+{
+  myDocument->SetUndoLimit(5);
+  const TopoDS_Solid aSolid = MakeSolid(6);
+  const TDF_Label aLabel = myTool->AddShape(aSolid, false);
+  std::vector<TopoDS_Shape> aFaces;
+  for (TopExp_Explorer anExp(aSolid, TopAbs_FACE); anExp.More(); anExp.Next())
+    aFaces.push_back(anExp.Current());
+  ASSERT_EQ(aFaces.size(), 6u);
+
+  std::vector<TDF_Label> aLabels;
+  for (const TopoDS_Shape& aFace : aFaces)
+    aLabels.push_back(myTool->AddSubShape(aLabel, aFace));
+  for (size_t i = 0; i < aFaces.size(); ++i)
+  {
+    TDF_Label aFound;
+    ASSERT_TRUE(myTool->FindSubShape(aLabel, aFaces[i], aFound));
+    EXPECT_EQ(aFound, aLabels[i]);
+  }
+
+  // A label cleared in a command that is undone is found again, not made twice.
+  myDocument->OpenCommand();
+  aLabels[2].ForgetAllAttributes(true);
+  myDocument->CommitCommand();
+  TDF_Label aFound;
+  EXPECT_FALSE(myTool->FindSubShape(aLabel, aFaces[2], aFound));
+  myDocument->Undo();
+  ASSERT_TRUE(myTool->FindSubShape(aLabel, aFaces[2], aFound));
+  EXPECT_EQ(aFound, aLabels[2]);
+
+  // A shape read from a file without its sub-shape map gets one on first use.
+  aLabel.ForgetAttribute(XCAFDoc_ShapeMapTool::GetID());
+  EXPECT_TRUE(myTool->IsSubShape(aLabel, aFaces[5]));
+  ASSERT_TRUE(myTool->FindSubShape(aLabel, aFaces[4], aFound));
+  EXPECT_EQ(aFound, aLabels[4]);
+  EXPECT_EQ(myTool->AddSubShape(aLabel, aFaces[3]), aLabels[3]);
 }
 
 TEST_F(ShapeToolTest, SearchUsingMapFindsInstancesAndPrototypes)
