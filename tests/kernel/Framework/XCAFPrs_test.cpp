@@ -261,6 +261,34 @@ TEST_F(AssemblyFixture, ExplorerWalksAssembliesBeforeTheirInstances)
     EXPECT_TRUE(aNoStyle.Current().Style.IsEqual(aDefault));
 }
 
+TEST_F(AssemblyFixture, ExplorerInheritsMaterialsDownTheTree)
+{
+  const quorvane::handle<XCAFDoc_VisMaterialTool> aMaterials = XCAFDoc_DocumentTool::VisMaterialTool(myDocument->Main());
+  const TDF_Label anAssemblyMaterial = aMaterials->AddMaterial("assembly");
+  const TDF_Label anInstanceMaterial = aMaterials->AddMaterial("instance");
+  aMaterials->SetShapeMaterial(myAssembly, anAssemblyMaterial);
+  aMaterials->SetShapeMaterial(myInstance2, anInstanceMaterial);
+  myColors->SetVisibility(myInstance1, false);
+
+  XCAFPrs_DocumentExplorer anExp(myDocument, XCAFPrs_DocumentExplorerFlags_OnlyLeafNodes);
+  ASSERT_TRUE(anExp.More());
+  EXPECT_EQ(anExp.Current().Style.Material(), XCAFDoc_VisMaterialTool::GetMaterial(anAssemblyMaterial))
+    << "inherited from the assembly";
+  EXPECT_FALSE(anExp.Current().Style.IsVisible());
+  anExp.Next();
+  ASSERT_TRUE(anExp.More());
+  EXPECT_EQ(anExp.Current().Style.Material(), XCAFDoc_VisMaterialTool::GetMaterial(anInstanceMaterial));
+  EXPECT_TRUE(anExp.Current().Style.IsVisible());
+
+  // A material of the part is overridden by the instance's, not by the assembly's.
+  const TDF_Label aPartMaterial = aMaterials->AddMaterial("part");
+  aMaterials->SetShapeMaterial(myPartLabel, aPartMaterial);
+  XCAFPrs_DocumentExplorer aSecond(myDocument, XCAFPrs_DocumentExplorerFlags_OnlyLeafNodes);
+  EXPECT_EQ(aSecond.Current().Style.Material(), XCAFDoc_VisMaterialTool::GetMaterial(aPartMaterial));
+  aSecond.Next();
+  EXPECT_EQ(aSecond.Current().Style.Material(), XCAFDoc_VisMaterialTool::GetMaterial(anInstanceMaterial));
+}
+
 TEST_F(AssemblyFixture, ExplorerSkipsClearedComponentsAndPresentsEmptyAssemblies)
 {
   myInstance1.ForgetAllAttributes(true);
