@@ -5,6 +5,7 @@
 #include <Aspect_GradientBackground.hxx>
 #include <Graphic3d_Vec2.hxx>
 #include <Standard_Transient.hxx>
+#include <Standard_Type.hxx>
 
 //! What a view needs of the window it draws into: its size, whether it is
 //! shown, and its background. Window-system classes derive from it; a

@@ -1,0 +1,10 @@
+#ifndef Graphic3d_ToneMappingMethod_HeaderFile
+#define Graphic3d_ToneMappingMethod_HeaderFile
+
+enum Graphic3d_ToneMappingMethod
+{
+  Graphic3d_ToneMappingMethod_Disabled = 0,
+  Graphic3d_ToneMappingMethod_Filmic
+};
+
+#endif

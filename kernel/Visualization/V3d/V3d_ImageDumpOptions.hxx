@@ -1,0 +1,40 @@
+#ifndef V3d_ImageDumpOptions_HeaderFile
+#define V3d_ImageDumpOptions_HeaderFile
+
+#include <Standard_TypeDef.hxx>
+
+//! Buffers a view can be dumped from.
+enum Graphic3d_BufferType
+{
+  Graphic3d_BT_RGB = 0,
+  Graphic3d_BT_RGBA,
+  Graphic3d_BT_Depth,
+  Graphic3d_BT_RGB_RayTraceHdrLeft,
+  Graphic3d_BT_Red,
+  Graphic3d_BT_ShadowMap
+};
+
+//! Which eye of a stereo view is dumped.
+enum V3d_StereoDumpOptions
+{
+  V3d_SDO_MONO = 0,
+  V3d_SDO_LEFT_EYE,
+  V3d_SDO_RIGHT_EYE,
+  V3d_SDO_BLENDED
+};
+
+//! Settings of an image dump of a view.
+struct V3d_ImageDumpOptions
+{
+  Standard_Integer Width;
+  Standard_Integer Height;
+  Graphic3d_BufferType BufferType;
+  V3d_StereoDumpOptions StereoOptions;
+  Standard_Integer TileSize;      //!< 0: the whole image in one piece
+  Standard_Boolean ToAdjustAspect; //!< the camera takes the aspect of the image
+
+  V3d_ImageDumpOptions()
+  : Width(0), Height(0), BufferType(Graphic3d_BT_RGB), StereoOptions(V3d_SDO_MONO), TileSize(0), ToAdjustAspect(Standard_True) {}
+};
+
+#endif

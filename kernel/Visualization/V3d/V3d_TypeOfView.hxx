@@ -1,0 +1,10 @@
+#ifndef V3d_TypeOfView_HeaderFile
+#define V3d_TypeOfView_HeaderFile
+
+enum V3d_TypeOfView
+{
+  V3d_ORTHOGRAPHIC = 0,
+  V3d_PERSPECTIVE
+};
+
+#endif
