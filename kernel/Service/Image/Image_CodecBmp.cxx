@@ -142,7 +142,10 @@ bool Image_Codecs::DecodeBmp(const Standard_Byte* theData, const Standard_Size t
   {
     const Standard_Size aNbMasks = aCompression == THE_BI_ALPHABITFIELDS ? 4 : 3;
     const Standard_Byte* aMaskData = anInfo + 40;
-    if (anInfoSize == 40 && 14 + 40 + aNbMasks * 4 > theSize)
+    // Masks may lie past a short info header (any size from 40 up), so the
+    // bytes read are checked against the file, not the header size.
+    const Standard_Size aNbRead = anInfoSize >= 56 ? 4 : aNbMasks;
+    if (14 + 40 + aNbRead * 4 > theSize)
     {
       theError = "BMP channel masks are truncated";
       return false;
