@@ -1,0 +1,172 @@
+#include "MeshPrsBuilder.h"
+
+#include "MeshPrsBuilder_detail.h"
+#include "MeshPrsFaceViews.h"
+
+#include <Bnd_Box.hxx>
+#include <Quantity_Color.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Vec.hxx>
+
+using namespace MeshPrsBuilder_detail;
+
+namespace
+{
+  constexpr int THE_NB_SCALE_COLORS = 4096;
+  constexpr int THE_CONE_SLICES = 8;
+  constexpr int THE_CONE_STACKS = 1;
+  //! Vertices of one arrow head: two triangles per slice and stack.
+  constexpr int THE_HEAD_VERTICES = THE_CONE_SLICES * THE_CONE_STACKS * 6;
+
+  //! Colour of theValue on a scale of theNbColors intervals running in hue from
+  //! 230 (blue, at theMin) to 0 (red, at theMax) at full lightness and saturation.
+  //! False, leaving theColor alone, outside [theMin, theMax].
+  bool findScaleColor(const double theValue, const double theMin, const double theMax, const int theNbColors,
+                      Graphic3d_Vec4ub& theColor)
+  {
+    if (theMin > theMax || theValue < theMin || theValue > theMax || theNbColors < 2)
+      return false;
+    int anInterval = theMax - theMin <= THE_MIN_RANGE
+                       ? 0
+                       : int((theValue - theMin) / (theMax - theMin) * theNbColors);
+    anInterval = std::min(std::max(anInterval, 0), theNbColors - 1);
+    const double aHue = 230.0 * (1.0 - double(anInterval) / double(theNbColors - 1));
+    double aR = 0.0, aG = 0.0, aB = 0.0;
+    Quantity_Color::HlsRgb(aHue, 1.0, 1.0, aR, aG, aB);
+    theColor = Graphic3d_Vec4ub((unsigned char)(aR * 255.0 + 0.5), (unsigned char)(aG * 255.0 + 0.5),
+                                (unsigned char)(aB * 255.0 + 0.5), 255);
+    return true;
+  }
+
+  //! Appends a cone along local +Z (base radius at z = 0, tip radius at theHeight) moved by thePlacement.
+  void appendCone(Graphic3d_ArrayOfTriangles& theArray, const double theBottomRadius, const double theTopRadius,
+                  const double theHeight, const gp_Trsf& thePlacement, const Graphic3d_Vec4ub& theColor)
+  {
+    const double aSlope = (theBottomRadius - theTopRadius) / theHeight;
+    auto point = [&](const int theSlice, const int theStack) {
+      const double anAngle = 2.0 * M_PI * theSlice / THE_CONE_SLICES;
+      const double aV = double(theStack) / THE_CONE_STACKS;
+      const double aRadius = theBottomRadius + (theTopRadius - theBottomRadius) * aV;
+      return gp_Pnt(aRadius * std::cos(anAngle), aRadius * std::sin(anAngle), theHeight * aV).Transformed(thePlacement);
+    };
+    auto normal = [&](const int theSlice) {
+      const double anAngle = 2.0 * M_PI * theSlice / THE_CONE_SLICES;
+      return gp_Dir(std::cos(anAngle), std::sin(anAngle), aSlope).Transformed(thePlacement);
+    };
+    auto add = [&](const int theSlice, const int theStack) {
+      const gp_Pnt aPnt = point(theSlice, theStack);
+      const int aVertex = theArray.AddVertex(clampToFloat(aPnt.X()), clampToFloat(aPnt.Y()), clampToFloat(aPnt.Z()));
+      theArray.SetVertexNormal(aVertex, normal(theSlice));
+      theArray.SetVertexColor(aVertex, theColor);
+    };
+    for (int aStack = 0; aStack < THE_CONE_STACKS; ++aStack)
+    {
+      for (int aSlice = 0; aSlice < THE_CONE_SLICES; ++aSlice)
+      {
+        add(aSlice, aStack);
+        add(aSlice + 1, aStack);
+        add(aSlice + 1, aStack + 1);
+        add(aSlice, aStack);
+        add(aSlice + 1, aStack + 1);
+        add(aSlice, aStack + 1);
+      }
+    }
+  }
+
+  //! The container's own vector quantity standing for theProperty, or null.
+  const MeshData_Vec3Property* matchingVec3(const MeshData_Adaptor<MeshData_Data>& theAdaptor,
+                                            const quorvane::handle<MeshData_Vec3Property>& theProperty)
+  {
+    const quorvane::handle<MeshData_ScalarProperty>& aProp =
+      theAdaptor.HasProperty(quorvane::handle<MeshData_ScalarProperty>(theProperty));
+    return dynamic_cast<const MeshData_Vec3Property*>(aProp.get());
+  }
+}
+
+void MeshPrsBuilder::CreateVec3Field(quorvane::handle<Graphic3d_ArrayOfSegments>& theShafts,
+                                     quorvane::handle<Graphic3d_ArrayOfTriangles>& theHeads,
+                                     const TopoDS_Shape& theShape,
+                                     const quorvane::handle<MeshData_Vec3Property>& theProperty)
+{
+  if (theProperty.IsNull())
+    return;
+  const double aMin = theProperty->myMinValue, aMax = theProperty->myMaxValue;
+  // a field of equal magnitudes has no scale to show
+  if (aMin > aMax || aMax - aMin <= THE_MIN_RANGE)
+    return;
+
+  int aNbValues = 0, aNbNodes = 0;
+  Bnd_Box aBox;
+  MeshPrsFaceViews::ForEachContainer(theShape,
+    [&](const MeshData_Adaptor<MeshData_Data>& theAdaptor, const MeshData_DataRange&, const TopLoc_Location&) {
+      const MeshData_Vec3Property* aProp = matchingVec3(theAdaptor, theProperty);
+      if (aProp == nullptr)
+        return;
+      aNbValues += aProp->myValues.Length();
+      aNbNodes += theAdaptor.NbNodes();
+      theAdaptor.Mesh.AddBoundingBox(aBox, theAdaptor.Trsf);
+    });
+  if (aNbValues <= 0 || aBox.IsVoid() || aNbNodes <= 0)
+    return;
+
+  theShafts = new Graphic3d_ArrayOfSegments(2 * aNbValues, 0, Graphic3d_ArrayFlags_VertexColor);
+  theHeads = new Graphic3d_ArrayOfTriangles(THE_HEAD_VERTICES * aNbValues, 0,
+                                            Graphic3d_ArrayFlags_VertexNormal | Graphic3d_ArrayFlags_VertexColor);
+  const double aScale = aBox.CornerMin().Distance(aBox.CornerMax()) * 100.0 / aNbNodes / (aMax - aMin);
+  Graphic3d_ArrayOfSegments& aShafts = *theShafts;
+  Graphic3d_ArrayOfTriangles& aHeads = *theHeads;
+
+  MeshPrsFaceViews::ForEachContainer(theShape,
+    [&](const MeshData_Adaptor<MeshData_Data>& theAdaptor, const MeshData_DataRange&, const TopLoc_Location&) {
+      const MeshData_Vec3Property* aProp = matchingVec3(theAdaptor, theProperty);
+      if (aProp == nullptr)
+        return;
+      const bool isElemental = aProp->myMapping == MeshData_Property::MappingType_Elemental;
+      const int aNbItems = isElemental ? theAdaptor.ElemUpper() + 1 : theAdaptor.NbNodes();
+      // vectors follow the mesh's rotation; the placement's scale is already in the length scale
+      const double aTrsfScale = std::abs(theAdaptor.Trsf.ScaleFactor());
+      for (int anItem = 0; anItem < aNbItems; ++anItem)
+      {
+        const double aMagnitude = aProp->myValues.Value(anItem);
+        if (std::isnan(aMagnitude) || aMagnitude <= THE_MIN_RANGE)
+          continue;
+        const NCollection_Vec3<float>& aStored = aProp->myVectors.Value(anItem);
+        gp_Vec aVec(aStored.x(), aStored.y(), aStored.z());
+        // no direction for the head, and a shaft of zero length: nothing worth drawing
+        if (aVec.SquareMagnitude() <= 0.0)
+          continue;
+        if (theAdaptor.HasTrsf())
+          aVec = aVec.Transformed(theAdaptor.Trsf) / aTrsfScale;
+
+        Graphic3d_Vec4ub aColor(255, 255, 0, 255);
+        findScaleColor(aMagnitude, aMin, aMax, THE_NB_SCALE_COLORS, aColor);
+
+        gp_Pnt aBase;
+        if (isElemental)
+        {
+          const NCollection_Vec4<int>& anElem = theAdaptor.Element(anItem);
+          const gp_XYZ aP0 = theAdaptor.TransformedPnt(theAdaptor.NodePnt(anElem[0])).XYZ();
+          const gp_XYZ aP2 = theAdaptor.TransformedPnt(theAdaptor.NodePnt(anElem[2])).XYZ();
+          aBase = anElem[3] == -1
+                    ? gp_Pnt((aP0 + theAdaptor.TransformedPnt(theAdaptor.NodePnt(anElem[1])).XYZ() + aP2) / 3.0)
+                    : gp_Pnt((aP0 + aP2) * 0.5);
+        }
+        else
+        {
+          aBase = theAdaptor.TransformedPnt(theAdaptor.NodePnt(anItem));
+        }
+
+        const gp_Pnt aTip = aBase.Translated(aVec * aScale);
+        for (const gp_Pnt& aPnt : {aBase, aTip})
+        {
+          const int aVertex = aShafts.AddVertex(clampToFloat(aPnt.X()), clampToFloat(aPnt.Y()), clampToFloat(aPnt.Z()));
+          aShafts.SetVertexColor(aVertex, aColor);
+        }
+
+        const gp_Pnt aHeadBase = aBase.Translated(aVec * (0.75 * aScale));
+        gp_Trsf aPlacement;
+        aPlacement.SetTransformation(gp_Ax3(aHeadBase, gp_Dir(aVec)), gp_Ax3());
+        appendCone(aHeads, 0.15 * aMagnitude * aScale, 0.0, 0.25 * aMagnitude * aScale, aPlacement, aColor);
+      }
+    });
+}
