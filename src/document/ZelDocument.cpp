@@ -1,6 +1,10 @@
 #include <ZelDocument.h>
 
+#include <CustomBinXCAFRetrievalDriver.h>
+#include <CustomBinXCAFStorageDriver.h>
 #include <ZelDocumentApplication.h>
+
+#include <BinDrivers.hxx>
 
 #include <BRepBndLib.hxx>
 #include <TDF_ChildIterator.hxx>
@@ -35,7 +39,12 @@ namespace
 
 quorvane::handle<TDocStd_Application> ZelDocument::CreateXCAFApp()
 {
-  quorvane::handle<ZelDocumentApplication> anApp = new ZelDocumentApplication();
+  quorvane::handle<TDocStd_Application> anApp = new ZelDocumentApplication();
+  BinDrivers::DefineFormat(anApp);
+  // The kernel's own "BinXCAF" drivers are never registered: that format
+  // always goes through the program's drivers.
+  anApp->DefineFormat("BinXCAF", "Binary XCAF Document", "xbf", new CustomBinXCAFRetrievalDriver(),
+                      new CustomBinXCAFStorageDriver());
   return anApp;
 }
 
