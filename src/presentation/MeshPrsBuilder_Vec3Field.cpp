@@ -4,6 +4,7 @@
 #include "MeshPrsFaceViews.h"
 
 #include <Bnd_Box.hxx>
+#include <Prs3d_ToolCylinder.hxx>
 #include <Quantity_Color.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Vec.hxx>
@@ -16,7 +17,7 @@ namespace
   constexpr int THE_CONE_SLICES = 8;
   constexpr int THE_CONE_STACKS = 1;
   //! Vertices of one arrow head: two triangles per slice and stack.
-  constexpr int THE_HEAD_VERTICES = THE_CONE_SLICES * THE_CONE_STACKS * 6;
+  const int THE_HEAD_VERTICES = Prs3d_ToolQuadric::VerticesNb(THE_CONE_SLICES, THE_CONE_STACKS, Standard_False);
 
   //! Colour of theValue on a scale of theNbColors intervals running in hue from
   //! 230 (blue, at theMin) to 0 (red, at theMax) at full lightness and saturation.
@@ -36,41 +37,6 @@ namespace
     theColor = Graphic3d_Vec4ub((unsigned char)(aR * 255.0 + 0.5), (unsigned char)(aG * 255.0 + 0.5),
                                 (unsigned char)(aB * 255.0 + 0.5), 255);
     return true;
-  }
-
-  //! Appends a cone along local +Z (base radius at z = 0, tip radius at theHeight) moved by thePlacement.
-  void appendCone(Graphic3d_ArrayOfTriangles& theArray, const double theBottomRadius, const double theTopRadius,
-                  const double theHeight, const gp_Trsf& thePlacement, const Graphic3d_Vec4ub& theColor)
-  {
-    const double aSlope = (theBottomRadius - theTopRadius) / theHeight;
-    auto point = [&](const int theSlice, const int theStack) {
-      const double anAngle = 2.0 * M_PI * theSlice / THE_CONE_SLICES;
-      const double aV = double(theStack) / THE_CONE_STACKS;
-      const double aRadius = theBottomRadius + (theTopRadius - theBottomRadius) * aV;
-      return gp_Pnt(aRadius * std::cos(anAngle), aRadius * std::sin(anAngle), theHeight * aV).Transformed(thePlacement);
-    };
-    auto normal = [&](const int theSlice) {
-      const double anAngle = 2.0 * M_PI * theSlice / THE_CONE_SLICES;
-      return gp_Dir(std::cos(anAngle), std::sin(anAngle), aSlope).Transformed(thePlacement);
-    };
-    auto add = [&](const int theSlice, const int theStack) {
-      const gp_Pnt aPnt = point(theSlice, theStack);
-      const int aVertex = theArray.AddVertex(clampToFloat(aPnt.X()), clampToFloat(aPnt.Y()), clampToFloat(aPnt.Z()));
-      theArray.SetVertexNormal(aVertex, normal(theSlice));
-      theArray.SetVertexColor(aVertex, theColor);
-    };
-    for (int aStack = 0; aStack < THE_CONE_STACKS; ++aStack)
-    {
-      for (int aSlice = 0; aSlice < THE_CONE_SLICES; ++aSlice)
-      {
-        add(aSlice, aStack);
-        add(aSlice + 1, aStack);
-        add(aSlice + 1, aStack + 1);
-        add(aSlice, aStack);
-        add(aSlice + 1, aStack + 1);
-        add(aSlice, aStack + 1);
-      }
-    }
   }
 
   //! The container's own vector quantity standing for theProperty, or null.
@@ -166,7 +132,11 @@ void MeshPrsBuilder::CreateVec3Field(quorvane::handle<Graphic3d_ArrayOfSegments>
         const gp_Pnt aHeadBase = aBase.Translated(aVec * (0.75 * aScale));
         gp_Trsf aPlacement;
         aPlacement.SetTransformation(gp_Ax3(aHeadBase, gp_Dir(aVec)), gp_Ax3());
-        appendCone(aHeads, 0.15 * aMagnitude * aScale, 0.0, 0.25 * aMagnitude * aScale, aPlacement, aColor);
+        const int aFirstHeadVertex = aHeads.VertexNumber() + 1;
+        Prs3d_ToolCylinder(0.15 * aMagnitude * aScale, 0.0, 0.25 * aMagnitude * aScale, THE_CONE_SLICES, THE_CONE_STACKS)
+          .FillArray(theHeads, aPlacement);
+        for (int aVertex = aFirstHeadVertex; aVertex <= aHeads.VertexNumber(); ++aVertex)
+          aHeads.SetVertexColor(aVertex, aColor);
       }
     });
 }
