@@ -228,13 +228,8 @@ TEST(MeshData_Adaptor, PropertyFoundByIdentityAcrossMeshes)
   aProp2->myTimeStep = 3;
   EXPECT_TRUE(anAdaptor2.HasProperty(aProp1).IsNull()) << "another time step is another quantity";
 
-  NCollection_Array1<gp_Pnt> aNodes(1, 3);
-  aNodes.SetValue(1, gp_Pnt(0, 0, 0));
-  aNodes.SetValue(2, gp_Pnt(1, 0, 0));
-  aNodes.SetValue(3, gp_Pnt(0, 1, 0));
-  Poly_Array1OfTriangle aTris(1, 1);
-  aTris.SetValue(1, Poly_Triangle(1, 2, 3));
-  quorvane::handle<Poly_Triangulation> aPoly = new Poly_Triangulation(aNodes, aTris);
+  const quorvane::handle<Poly_Triangulation> aPoly =
+    makePoly({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0)}, {Poly_Triangle(1, 2, 3)});
   const MeshData_Adaptor<Poly_Triangulation> aPolyAdaptor(*aPoly, TopLoc_Location(), TopAbs_REVERSED);
   EXPECT_TRUE(aPolyAdaptor.HasProperty(aProp1).IsNull());
   EXPECT_EQ(1, aPolyAdaptor.NodeLower());

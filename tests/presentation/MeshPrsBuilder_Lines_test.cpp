@@ -176,13 +176,7 @@ TEST(MeshPrsBuilder_Lines, FreeNodes)
   EXPECT_FALSE(aCloudPoints->HasVertexColors()) << "colours only when asked for";
 
   // plain triangulations have no free nodes
-  NCollection_Array1<gp_Pnt> aNodes(1, 4);
-  for (int aNode = 1; aNode <= 4; ++aNode)
-    aNodes.SetValue(aNode, gp_Pnt(aNode, 0, 0));
-  Poly_Array1OfTriangle aTris(1, 1);
-  aTris.SetValue(1, Poly_Triangle(1, 2, 3));
-  BRep_Builder aBuilder;
-  TopoDS_Face aFace;
-  aBuilder.MakeFace(aFace, quorvane::handle<Poly_Triangulation>(new Poly_Triangulation(aNodes, aTris)));
+  const TopoDS_Face aFace =
+    makePolyFace({gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(3, 0, 0), gp_Pnt(4, 0, 0)}, {Poly_Triangle(1, 2, 3)});
   EXPECT_TRUE(MeshPrsBuilder::CreateFreeNodes(aFace, MeshPrsBuilder::PrsProperties()).IsNull());
 }

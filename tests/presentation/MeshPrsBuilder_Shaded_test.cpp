@@ -282,17 +282,8 @@ TEST(MeshPrsBuilder_Shaded, NothingToDraw)
 
 TEST(MeshPrsBuilder_Shaded, PlainTriangulationWithItsOwnBounds)
 {
-  NCollection_Array1<gp_Pnt> aNodes(1, 4);
-  aNodes.SetValue(1, gp_Pnt(0, 0, 0));
-  aNodes.SetValue(2, gp_Pnt(1, 0, 0));
-  aNodes.SetValue(3, gp_Pnt(1, 1, 0));
-  aNodes.SetValue(4, gp_Pnt(0, 1, 0));
-  Poly_Array1OfTriangle aTris(1, 2);
-  aTris.SetValue(1, Poly_Triangle(1, 2, 3));
-  aTris.SetValue(2, Poly_Triangle(1, 3, 4));
-  BRep_Builder aBuilder;
-  TopoDS_Face aFace;
-  aBuilder.MakeFace(aFace, quorvane::handle<Poly_Triangulation>(new Poly_Triangulation(aNodes, aTris)));
+  const TopoDS_Face aFace = makePolyFace({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0)},
+                                         {Poly_Triangle(1, 2, 3), Poly_Triangle(1, 3, 4)});
   MeshPrsBuilder::PrsTriInfo anInfo;
   const quorvane::handle<Graphic3d_ArrayOfTriangles> anArray =
     MeshPrsBuilder::CreateShadedMesh(aFace, MeshPrsBuilder::PrsProperties(), anInfo);
@@ -302,7 +293,7 @@ TEST(MeshPrsBuilder_Shaded, PlainTriangulationWithItsOwnBounds)
   EXPECT_EQ(Vec3f(0, 0, 1), anArray->VertexNormalValue(2));
 
   // a triangle naming a node outside the array is the kernel's range error
-  aTris.SetValue(2, Poly_Triangle(1, 3, 7));
-  aBuilder.MakeFace(aFace, quorvane::handle<Poly_Triangulation>(new Poly_Triangulation(aNodes, aTris)));
-  EXPECT_THROW(MeshPrsBuilder::CreateShadedMesh(aFace, MeshPrsBuilder::PrsProperties(), anInfo), Standard_OutOfRange);
+  const TopoDS_Face aBroken = makePolyFace({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0)},
+                                           {Poly_Triangle(1, 2, 3), Poly_Triangle(1, 3, 7)});
+  EXPECT_THROW(MeshPrsBuilder::CreateShadedMesh(aBroken, MeshPrsBuilder::PrsProperties(), anInfo), Standard_OutOfRange);
 }

@@ -114,14 +114,7 @@ TEST(MeshPrsBuilder_Vec3Field, SkippedAndUndrawnFields)
 
   // a plain triangulation carries no quantity
   const Field aField({1.0, 2.0, 3.0});
-  NCollection_Array1<gp_Pnt> aNodes(1, 3);
-  for (int aNode = 1; aNode <= 3; ++aNode)
-    aNodes.SetValue(aNode, gp_Pnt(aNode, 0, 0));
-  Poly_Array1OfTriangle aTris(1, 1);
-  aTris.SetValue(1, Poly_Triangle(1, 2, 3));
-  BRep_Builder aBuilder;
-  TopoDS_Face aFace;
-  aBuilder.MakeFace(aFace, quorvane::handle<Poly_Triangulation>(new Poly_Triangulation(aNodes, aTris)));
+  const TopoDS_Face aFace = makePolyFace({gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(3, 0, 0)}, {Poly_Triangle(1, 2, 3)});
   quorvane::handle<Graphic3d_ArrayOfSegments> aShafts;
   quorvane::handle<Graphic3d_ArrayOfTriangles> aHeads;
   MeshPrsBuilder::CreateVec3Field(aShafts, aHeads, aFace, aField.Prop);

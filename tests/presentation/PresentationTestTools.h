@@ -44,6 +44,30 @@ namespace PresentationTestTools
     return aFace;
   }
 
+  //! A plain kernel triangulation numbered from 1.
+  inline quorvane::handle<Poly_Triangulation> makePoly(std::initializer_list<gp_Pnt> theNodes,
+                                                       std::initializer_list<Poly_Triangle> theTriangles)
+  {
+    NCollection_Array1<gp_Pnt> aNodes(1, int(theNodes.size()));
+    int anIndex = 1;
+    for (const gp_Pnt& aNode : theNodes)
+      aNodes.SetValue(anIndex++, aNode);
+    Poly_Array1OfTriangle aTris(1, int(theTriangles.size()));
+    anIndex = 1;
+    for (const Poly_Triangle& aTri : theTriangles)
+      aTris.SetValue(anIndex++, aTri);
+    return new Poly_Triangulation(aNodes, aTris);
+  }
+
+  //! A face carrying a plain kernel triangulation.
+  inline TopoDS_Face makePolyFace(std::initializer_list<gp_Pnt> theNodes, std::initializer_list<Poly_Triangle> theTriangles)
+  {
+    BRep_Builder aBuilder;
+    TopoDS_Face aFace;
+    aBuilder.MakeFace(aFace, makePoly(theNodes, theTriangles));
+    return aFace;
+  }
+
   inline TopoDS_Compound makeCompound(std::initializer_list<TopoDS_Shape> theShapes)
   {
     BRep_Builder aBuilder;
