@@ -15,7 +15,7 @@
 #include <XCAFDoc_DimTolTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ViewTool.hxx>
-#include <XCAFPrs_DocumentIdIterator.hxx>
+#include <XCAFPrs_DocumentExplorer.hxx>
 
 namespace
 {
@@ -148,22 +148,13 @@ double ZelDocument::Relative2AbsoluteDeflection(const Bnd_Box& theBox, double th
 TDF_Label ZelDocument::FindLabelFromPathId(const TCollection_AsciiString& thePathId,
                                            TopLoc_Location& theParentLocation, TopLoc_Location& theLocation) const
 {
-  theParentLocation = TopLoc_Location();
-  theLocation = TopLoc_Location();
-  if (myDoc.IsNull() || hasShortInnerItem(thePathId))
-    return TDF_Label();
-
-  TDF_Label aLabel;
-  for (XCAFPrs_DocumentIdIterator anIt(thePathId); anIt.More(); anIt.Next())
+  if (hasShortInnerItem(thePathId))
   {
-    TDF_Tool::Label(myDoc->Main().Data(), anIt.Value(), aLabel, false);
-    if (aLabel.IsNull())
-      return TDF_Label();
-    // The last assignment leaves the product of all items before the last one.
-    theParentLocation = theLocation;
-    theLocation = theLocation * XCAFDoc_ShapeTool::GetLocation(aLabel);
+    theParentLocation = TopLoc_Location();
+    theLocation = TopLoc_Location();
+    return TDF_Label();
   }
-  return aLabel;
+  return XCAFPrs_DocumentExplorer::FindLabelFromPathId(myDoc, thePathId, theParentLocation, theLocation);
 }
 
 TopoDS_Shape ZelDocument::FindShapeFromPathId(const TCollection_AsciiString& thePathId) const

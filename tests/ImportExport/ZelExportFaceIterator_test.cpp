@@ -44,26 +44,6 @@ namespace
     }
   };
 
-  quorvane::handle<ZelDocument> newDoc()
-  {
-    return new ZelDocument(ZelDocument::CreateXCAFApp());
-  }
-
-  TDF_Label addShape(const quorvane::handle<ZelDocument>& theDoc, const TopoDS_Shape& theShape)
-  {
-    return XCAFDoc_DocumentTool::ShapeTool(theDoc->Document()->Main())->AddShape(theShape, false);
-  }
-
-  TopoDS_Shape compound(std::initializer_list<TopoDS_Shape> theShapes)
-  {
-    TopoDS_Compound aCompound;
-    BRep_Builder aBuilder;
-    aBuilder.MakeCompound(aCompound);
-    for (const TopoDS_Shape& aShape : theShapes)
-      aBuilder.Add(aCompound, aShape);
-    return aCompound;
-  }
-
   int countFaces(ZelExportFaceIterator& theIt)
   {
     int aCount = 0;
@@ -91,16 +71,16 @@ TEST(ZelExportFaceIteratorTest, WhichFacesAreVisited)
     int NbFaces;
   };
   const Case aCases[] = {
-    {"no meshed face", compound({anUnmeshed, anEmptyTri}), 0},
-    {"quadrangles only are accepted", compound({anEmptyTri, aQuadsOnly}), 1},
+    {"no meshed face", Compound({anUnmeshed, anEmptyTri}), 0},
+    {"quadrangles only are accepted", Compound({anEmptyTri, aQuadsOnly}), 1},
     {"a node-only container still shows its box proxy", aPointsOnly, 1},
-    {"an empty container is skipped", compound({anEmptyMesh, PlainFace()}), 1},
+    {"an empty container is skipped", Compound({anEmptyMesh, PlainFace()}), 1},
   };
   for (const Case& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
-    const quorvane::handle<ZelDocument> aDoc = newDoc();
-    ZelExportFaceIterator anIt(addShape(aDoc, aCase.Shape), TopLoc_Location(), false);
+    const quorvane::handle<ZelDocument> aDoc = NewDoc();
+    ZelExportFaceIterator anIt(AddShape(aDoc, aCase.Shape), TopLoc_Location(), false);
     if (aCase.NbFaces == 0)
     {
       EXPECT_FALSE(anIt.More());
@@ -111,7 +91,7 @@ TEST(ZelExportFaceIteratorTest, WhichFacesAreVisited)
     EXPECT_EQ(countFaces(anIt), aCase.NbFaces);
   }
   // A label without shape gives an empty iterator.
-  const quorvane::handle<ZelDocument> aDoc = newDoc();
+  const quorvane::handle<ZelDocument> aDoc = NewDoc();
   EXPECT_FALSE(ZelExportFaceIterator(aDoc->Document()->Main(), TopLoc_Location(), true).More());
 }
 
@@ -129,8 +109,8 @@ TEST(ZelExportFaceIteratorTest, MeshContainerOnALocatedFace)
     aMesh->myUVs.Append(NCollection_Vec2<float>(0.25f * aNode, 1.0f - 0.25f * aNode));
     aMesh->myColors.Append(NCollection_Vec4<unsigned char>(10, 20, 30, 255));
   }
-  const quorvane::handle<ZelDocument> aDoc = newDoc();
-  const TDF_Label aLabel = addShape(aDoc, MeshData_Data::MakeFace(aMesh));
+  const quorvane::handle<ZelDocument> aDoc = NewDoc();
+  const TDF_Label aLabel = AddShape(aDoc, MeshData_Data::MakeFace(aMesh));
 
   ZelExportFaceIterator anIt(aLabel, Translation(5, 6, 7), false);
   ASSERT_TRUE(anIt.More());
@@ -176,8 +156,8 @@ TEST(ZelExportFaceIteratorTest, NormalsOfAContainerWithTooFewNormalsAreUp)
     DocumentTest::MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {DocumentTest::Tri(0, 1, 2)});
   aMesh->myNormals.Append(NCollection_Vec3<float>(1, 0, 0));
   aMesh->myNormals.Append(NCollection_Vec3<float>(1, 0, 0));
-  const quorvane::handle<ZelDocument> aDoc = newDoc();
-  ZelExportFaceIterator anIt(addShape(aDoc, MeshData_Data::MakeFace(aMesh)), TopLoc_Location(), false);
+  const quorvane::handle<ZelDocument> aDoc = NewDoc();
+  ZelExportFaceIterator anIt(AddShape(aDoc, MeshData_Data::MakeFace(aMesh)), TopLoc_Location(), false);
   ASSERT_TRUE(anIt.More());
   for (int aNode = 0; aNode < 3; ++aNode)
     EXPECT_TRUE(DocumentTest::SameXYZ(gp_XYZ(0, 0, 1), anIt.normal(aNode).XYZ()));
@@ -215,8 +195,8 @@ TEST(ZelExportFaceIteratorTest, PlainTriangulationNormals)
   // A reversed face gives the same normals: they follow the surface.
   aSurfFace.Reverse();
 
-  const quorvane::handle<ZelDocument> aDoc = newDoc();
-  ZelExportFaceIterator anIt(addShape(aDoc, compound({aStoredFace, aSurfFace, PlainFace()})), TopLoc_Location(), false);
+  const quorvane::handle<ZelDocument> aDoc = NewDoc();
+  ZelExportFaceIterator anIt(AddShape(aDoc, Compound({aStoredFace, aSurfFace, PlainFace()})), TopLoc_Location(), false);
   ASSERT_TRUE(anIt.More());
   EXPECT_EQ(anIt.NodeLower(), 1);
   EXPECT_EQ(anIt.NodeUpper(), 3);
@@ -258,8 +238,8 @@ TEST(ZelExportFaceIteratorTest, MirroredLocation)
   aMirror.SetMirror(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)));
   gp_Trsf aRotation;
   aRotation.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 1.0);
-  const quorvane::handle<ZelDocument> aDoc = newDoc();
-  const TDF_Label aLabel = addShape(aDoc, MeshFace());
+  const quorvane::handle<ZelDocument> aDoc = NewDoc();
+  const TDF_Label aLabel = AddShape(aDoc, MeshFace());
   EXPECT_TRUE(ZelExportFaceIterator(aLabel, TopLoc_Location(aMirror), false).IsMirrored());
   EXPECT_FALSE(ZelExportFaceIterator(aLabel, TopLoc_Location(aRotation), false).IsMirrored());
 }
@@ -281,10 +261,10 @@ TEST(ZelExportFaceIteratorTest, DispatchedStyles)
   aBuilder.MakeSolid(aSolid);
   aBuilder.Add(aSolid, aShellA);
   aBuilder.Add(aSolid, aShellB);
-  const TopoDS_Shape aRoot = compound({aSolid, aFace4});
+  const TopoDS_Shape aRoot = Compound({aSolid, aFace4});
 
-  const quorvane::handle<ZelDocument> aDoc = newDoc();
-  const TDF_Label aLabel = addShape(aDoc, aRoot);
+  const quorvane::handle<ZelDocument> aDoc = NewDoc();
+  const TDF_Label aLabel = AddShape(aDoc, aRoot);
   const quorvane::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool(aDoc->Document()->Main());
   const quorvane::handle<XCAFDoc_ColorTool> aColors = XCAFDoc_DocumentTool::ColorTool(aDoc->Document()->Main());
   const Quantity_Color aRed(Quantity_NOC_RED), aGreen(Quantity_NOC_GREEN), aBlue(Quantity_NOC_BLUE1);

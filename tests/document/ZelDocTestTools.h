@@ -52,6 +52,28 @@ namespace ZelDocTest
     return aFace;
   }
 
+  //! An empty document of its own application.
+  inline quorvane::handle<ZelDocument> NewDoc()
+  {
+    return new ZelDocument(ZelDocument::CreateXCAFApp());
+  }
+
+  //! theShape added as a free shape (a located one becomes a reference).
+  inline TDF_Label AddShape(const quorvane::handle<ZelDocument>& theDoc, const TopoDS_Shape& theShape)
+  {
+    return XCAFDoc_DocumentTool::ShapeTool(theDoc->Document()->Main())->AddShape(theShape, false);
+  }
+
+  inline TopoDS_Shape Compound(std::initializer_list<TopoDS_Shape> theShapes)
+  {
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound(aCompound);
+    for (const TopoDS_Shape& aShape : theShapes)
+      aBuilder.Add(aCompound, aShape);
+    return aCompound;
+  }
+
   inline std::string Entry(const TDF_Label& theLabel)
   {
     return TDF_Tool::Entry(theLabel).ToCString();

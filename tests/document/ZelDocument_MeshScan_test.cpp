@@ -16,26 +16,6 @@ using namespace ZelDocTest;
 
 namespace
 {
-  quorvane::handle<ZelDocument> newDoc()
-  {
-    return new ZelDocument(ZelDocument::CreateXCAFApp());
-  }
-
-  TDF_Label addShape(const quorvane::handle<ZelDocument>& theDoc, const TopoDS_Shape& theShape)
-  {
-    return XCAFDoc_DocumentTool::ShapeTool(theDoc->Document()->Main())->AddShape(theShape, false);
-  }
-
-  TopoDS_Shape compound(std::initializer_list<TopoDS_Shape> theShapes)
-  {
-    TopoDS_Compound aCompound;
-    BRep_Builder aBuilder;
-    aBuilder.MakeCompound(aCompound);
-    for (const TopoDS_Shape& aShape : theShapes)
-      aBuilder.Add(aCompound, aShape);
-    return aCompound;
-  }
-
   std::string prop(const quorvane::handle<FileProperties>& theProps, const char* theKey)
   {
     if (!theProps->Contains(theKey))
@@ -72,14 +52,14 @@ namespace
 
 TEST(ZelDocumentMeshScanTest, EmptyDocumentAndBRepOnlyDocument)
 {
-  const quorvane::handle<ZelDocument> aDoc = newDoc();
+  const quorvane::handle<ZelDocument> aDoc = NewDoc();
   aDoc->SetMeshData();
   EXPECT_FALSE(aDoc->HasMeshData());
   EXPECT_FALSE(aDoc->HasColorsOrTextures());
   EXPECT_FALSE(aDoc->HasNodeColors());
   EXPECT_EQ(aDoc->FileProps()->Extent(), 0);
 
-  addShape(aDoc, compound({PlainFace(), PlainFace()}));
+  AddShape(aDoc, Compound({PlainFace(), PlainFace()}));
   aDoc->SetMeshData();
   EXPECT_FALSE(aDoc->HasMeshData());
   EXPECT_EQ(prop(aDoc->FileProps(), FileProperty::THE_MESH_NB_NODES_ID), "0");
@@ -122,8 +102,8 @@ TEST(ZelDocumentMeshScanTest, NodeColoursFreeNodesAndDistinctProperties)
   aSecond->myNodalQuantities.Append(aLater);
   quorvane::handle<MeshData_Data> aCloud = MakeMesh({{0, 0, 0}, {1, 0, 0}, {5, 5, 5}, {6, 6, 6}}, {});
 
-  const quorvane::handle<ZelDocument> aDoc = newDoc();
-  addShape(aDoc, compound({MeshData_Data::MakeFace(aFirst), MeshData_Data::MakeFace(aSecond),
+  const quorvane::handle<ZelDocument> aDoc = NewDoc();
+  AddShape(aDoc, Compound({MeshData_Data::MakeFace(aFirst), MeshData_Data::MakeFace(aSecond),
                            MeshData_Data::MakeFace(aCloud)}));
   aDoc->SetMeshData();
   EXPECT_TRUE(aDoc->HasMeshData());
@@ -177,7 +157,7 @@ TEST(ZelDocumentMeshScanTest, MaterialFlags)
   for (const Case& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
-    const quorvane::handle<ZelDocument> aDoc = newDoc();
+    const quorvane::handle<ZelDocument> aDoc = NewDoc();
     const quorvane::handle<XCAFDoc_VisMaterialTool> aMats =
       XCAFDoc_DocumentTool::VisMaterialTool(aDoc->Document()->Main());
     for (const Material& aSpec : aCase.Materials)
@@ -213,12 +193,12 @@ TEST(ZelDocumentMeshScanTest, MaterialFlags)
 TEST(ZelDocumentMeshScanTest, IsMeshShapeLooksAtTheFirstFace)
 {
   const TopoDS_Face aMeshFace = MeshFace();
-  const quorvane::handle<ZelDocument> aDoc = newDoc();
-  const TDF_Label aBRepFirst = addShape(aDoc, compound({PlainFace(), aMeshFace}));
-  const TDF_Label aMeshFirst = addShape(aDoc, compound({MeshFace(), PlainFace()}));
+  const quorvane::handle<ZelDocument> aDoc = NewDoc();
+  const TDF_Label aBRepFirst = AddShape(aDoc, Compound({PlainFace(), aMeshFace}));
+  const TDF_Label aMeshFirst = AddShape(aDoc, Compound({MeshFace(), PlainFace()}));
   TopoDS_Compound anEmpty;
   BRep_Builder().MakeCompound(anEmpty);
-  const TDF_Label aNoFace = addShape(aDoc, anEmpty);
+  const TDF_Label aNoFace = AddShape(aDoc, anEmpty);
 
   TopoDS_Shape aShape;
   quorvane::handle<MeshData_Data> aMesh = new MeshData_Data();
@@ -245,12 +225,12 @@ TEST(ZelDocumentMeshScanTest, MeshDataToPolyTriangulation)
   quorvane::handle<MeshData_Data> anEight =
     MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6}, {7, 7, 7}}, {Tri(0, 1, 2)});
   quorvane::handle<MeshData_Data> aTwoNodes = MakeMesh({{0, 0, 0}, {1, 0, 0}}, {});
-  const TopoDS_Shape aShape = compound({MeshData_Data::MakeFace(aQuads), MeshData_Data::MakeFace(anEight),
+  const TopoDS_Shape aShape = Compound({MeshData_Data::MakeFace(aQuads), MeshData_Data::MakeFace(anEight),
                                         MeshData_Data::MakeFace(aTwoNodes), PlainFace()});
   ASSERT_EQ(anEight->NbNodes(), 8);
   ASSERT_EQ(anEight->NbTriangles(), 1);
-  const quorvane::handle<ZelDocument> aDoc = newDoc();
-  addShape(aDoc, aShape);
+  const quorvane::handle<ZelDocument> aDoc = NewDoc();
+  AddShape(aDoc, aShape);
   const quorvane::handle<Poly_Triangulation> aPlainBefore = faceTriangulation(aShape, 4);
   aDoc->MeshDataToPolyTriangulation();
 
