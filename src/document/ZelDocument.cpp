@@ -231,6 +231,8 @@ bool ZelDocument::findInAssembly(TDF_Label& theLabel, const TopoDS_Shape& theSha
 
 TDF_Label ZelDocument::BaseDimensionLabel() const
 {
+  if (myDoc.IsNull())
+    return TDF_Label();
   return XCAFDoc_DocumentTool::DimTolTool(myDoc->Main())->BaseLabel();
 }
 
@@ -241,6 +243,8 @@ TCollection_AsciiString ZelDocument::BaseDimensionEntryId() const
 
 TDF_Label ZelDocument::BaseViewsLabel() const
 {
+  if (myDoc.IsNull())
+    return TDF_Label();
   return XCAFDoc_DocumentTool::ViewTool(myDoc->Main())->BaseLabel();
 }
 

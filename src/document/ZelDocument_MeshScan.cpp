@@ -15,6 +15,8 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_VisMaterialTool.hxx>
 
+#include <string>
+
 namespace
 {
   //! One entry per distinct quantity: same identifier and same time step.
@@ -130,8 +132,9 @@ void ZelDocument::SetMeshData()
     return;
 
   NCollection_Map<PropFilterKey, PropFilterKey> aSeen;
-  int aNbNodes = 0;
-  int aNbElems = 0;
+  // Instances count once each, so the totals of a large assembly may pass 2^31.
+  long long aNbNodes = 0;
+  long long aNbElems = 0;
   forEachMeshFace(myDoc, aFreeShapes, [&](const ZelExportFaceIterator& theFace) {
     MeshData_Data& aMesh = *theFace.MeshData();
     if (aMesh.myElements.IsEmpty())
@@ -145,8 +148,8 @@ void ZelDocument::SetMeshData()
     collectDistinct(aMesh.myElementalQuantities, aSeen, myElementalProps);
   });
 
-  myFileProps->SetValue(FileProperty::THE_MESH_NB_NODES_ID, TCollection_AsciiString(aNbNodes));
-  myFileProps->SetValue(FileProperty::THE_MESH_NB_ELEMS_ID, TCollection_AsciiString(aNbElems));
+  myFileProps->SetValue(FileProperty::THE_MESH_NB_NODES_ID, TCollection_AsciiString(std::to_string(aNbNodes)));
+  myFileProps->SetValue(FileProperty::THE_MESH_NB_ELEMS_ID, TCollection_AsciiString(std::to_string(aNbElems)));
   CollectMaterialFlags();
 }
 

@@ -10,10 +10,16 @@ Tavrix_Exchange::Tavrix_Exchange()
 void Tavrix_Exchange::Init(const quorvane::handle<TDocStd_Document>& theDocument)
 {
   myDocument = theDocument;
-  const TDF_Label aMain = theDocument->Main();
-  myDimTolTool = XCAFDoc_DocumentTool::DimTolTool(aMain);
-  myViewTool = XCAFDoc_DocumentTool::ViewTool(aMain);
-  myClipPlaneTool = XCAFDoc_DocumentTool::ClippingPlaneTool(aMain);
+  myDimTolTool.Nullify();
+  myViewTool.Nullify();
+  myClipPlaneTool.Nullify();
+  if (!theDocument.IsNull())
+  {
+    const TDF_Label aMain = theDocument->Main();
+    myDimTolTool = XCAFDoc_DocumentTool::DimTolTool(aMain);
+    myViewTool = XCAFDoc_DocumentTool::ViewTool(aMain);
+    myClipPlaneTool = XCAFDoc_DocumentTool::ClippingPlaneTool(aMain);
+  }
   myDimensions.Clear();
   myTolerances.Clear();
   myDatums.Clear();

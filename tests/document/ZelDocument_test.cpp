@@ -220,3 +220,19 @@ TEST(ZelDocumentTest, BaseLabelsOfPmiData)
   EXPECT_EQ(aDoc->BaseViewsEntryId(), TDF_Tool::Entry(aDoc->BaseViewsLabel()));
   EXPECT_NE(aDoc->BaseDimensionEntryId(), aDoc->BaseViewsEntryId());
 }
+
+TEST(ZelDocumentTest, WithoutApplicationNothingIsHeldAndNothingFails)
+{
+  const quorvane::handle<ZelDocument> aDoc = new ZelDocument(quorvane::handle<TDocStd_Application>());
+  EXPECT_TRUE(aDoc->Document().IsNull());
+  EXPECT_TRUE(aDoc->PmiExchange()->Document().IsNull());
+  EXPECT_FALSE(aDoc->HasShapes());
+  TopLoc_Location aParentLoc, aLoc;
+  EXPECT_TRUE(aDoc->FindLabelFromPathId("0:1:1:1.", aParentLoc, aLoc).IsNull());
+  EXPECT_TRUE(aDoc->FindLabelFromShape(MeshFace(), true).IsNull());
+  EXPECT_TRUE(aDoc->BaseDimensionLabel().IsNull());
+  aDoc->SetMeshData();
+  aDoc->MeshDataToPolyTriangulation();
+  aDoc->NewDocument();
+  EXPECT_FALSE(aDoc->HasMeshData());
+}
