@@ -8,6 +8,7 @@
 #include <NCollection_Vec3.hxx>
 #include <NCollection_Vec4.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Standard_OutOfRange.hxx>
 #include <TopAbs_Orientation.hxx>
 #include <TopLoc_Location.hxx>
 #include <gp_Dir.hxx>
@@ -99,6 +100,15 @@ public:
   static constexpr bool CanHaveColors = true;
 
   int NbNodes() const { return Mesh.myPositions.Length(); }
+
+  //! Raises the node vector's range error for a node the mesh does not have: builders
+  //! that only write indices check them here instead of reading the node.
+  void CheckNode(const int theNode) const
+  {
+    if (static_cast<unsigned int>(theNode) >= static_cast<unsigned int>(NbNodes()))
+      throw Standard_OutOfRange("NCollection_BaseVector::findV");
+  }
+
   int NodeLower() const { return 0; }
   int NodeUpper() const { return Mesh.myPositions.Length() - 1; }
 
@@ -179,6 +189,14 @@ public:
   static constexpr int NbFacesPerElement = 1;
 
   int NbNodes() const { return Mesh.NbNodes(); }
+
+  //! Raises the node array's range error for a node the triangulation does not have.
+  void CheckNode(const int theNode) const
+  {
+    if (theNode < NodeLower() || theNode > NodeUpper())
+      throw Standard_OutOfRange("NCollection_Array1::Value");
+  }
+
   int NodeLower() const { return Mesh.Nodes().Lower(); }
   int NodeUpper() const { return Mesh.Nodes().Upper(); }
   int ElemLower() const { return Mesh.Triangles().Lower(); }

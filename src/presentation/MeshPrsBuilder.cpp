@@ -255,6 +255,9 @@ void MeshPrsBuilder::fillIndices(const quorvane::handle<Graphic3d_ArrayOfTriangl
   for (int anElemIter = theRange.ElemLower; anElemIter <= theRange.ElemUpper; ++anElemIter)
   {
     theAdaptor.ElementOriented(anElem, anElemIter);
+    const int aNbNodes = anElem[3] == -1 ? 3 : 4;
+    for (int aNodeIter = 0; aNodeIter < aNbNodes; ++aNodeIter)
+      theAdaptor.CheckNode(anElem[aNodeIter]);
     if (anElem[3] == -1)
     {
       theTriArray->AddEdges(anElem[0] + aShift, anElem[1] + aShift, anElem[2] + aShift);

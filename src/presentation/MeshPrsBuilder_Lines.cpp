@@ -59,6 +59,7 @@ void MeshPrsBuilder::AddMeshEdges(const quorvane::handle<Graphic3d_ArrayOfSegmen
   for (int anElemIter = theRange.ElemLower; anElemIter <= theRange.ElemUpper; ++anElemIter)
   {
     forEachSegment(theAdaptor.Element(anElemIter), [&](const int theA, const int theB) {
+      theAdaptor.CheckNode(theA);
       if (aSegments.Add(NCollection_Vec2<int>(theA, theB)))
         theArray->AddEdges(theA + aShift, theB + aShift);
     });

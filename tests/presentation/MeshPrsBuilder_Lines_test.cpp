@@ -180,3 +180,30 @@ TEST(MeshPrsBuilder_Lines, FreeNodes)
     makePolyFace({gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(3, 0, 0), gp_Pnt(4, 0, 0)}, {Poly_Triangle(1, 2, 3)});
   EXPECT_TRUE(MeshPrsBuilder::CreateFreeNodes(aFace, MeshPrsBuilder::PrsProperties()).IsNull());
 }
+
+TEST(MeshPrsBuilder_Lines, BadNodeIndicesAreRangeErrors)
+{
+  struct Case
+  {
+    const char* Name;
+    Vec4i Element;
+  };
+  const Case aCases[] = {
+    {"past the last node", Vec4i(0, 1, 7, -1)},
+    {"negative node of a quad", Vec4i(0, 1, 2, -3)},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    // stored normals: the shaded builder writes indices without reading the nodes
+    const quorvane::handle<MeshData_Data> aMesh =
+      makeMesh({Vec3f(0, 0, 0), Vec3f(1, 0, 0), Vec3f(1, 1, 0), Vec3f(0, 1, 0)}, {aCase.Element});
+    for (int aNode = 0; aNode < 4; ++aNode)
+      aMesh->myNormals.Append(Vec3f(0, 0, 1));
+    const TopoDS_Compound aShape = makeCompound({makeFace(aMesh), makeFace(makeClosedCube())});
+    MeshPrsBuilder::PrsTriInfo anInfo;
+    EXPECT_THROW(MeshPrsBuilder::CreateShadedMesh(aShape, MeshPrsBuilder::PrsProperties(), anInfo), Standard_OutOfRange);
+    EXPECT_THROW(MeshPrsBuilder::CreateMeshEdges(aShape), Standard_OutOfRange);
+    EXPECT_THROW(MeshPrsBuilder::CreateFaceBoundaries(aShape), Standard_OutOfRange);
+  }
+}
