@@ -1,0 +1,11 @@
+#ifndef IFSelect_PrintFail_HeaderFile
+#define IFSelect_PrintFail_HeaderFile
+
+//! Which messages a check printing shows.
+enum IFSelect_PrintFail
+{
+  IFSelect_FailOnly,
+  IFSelect_FailAndWarn
+};
+
+#endif

@@ -1,0 +1,15 @@
+#ifndef Transfer_UndefMode_HeaderFile
+#define Transfer_UndefMode_HeaderFile
+
+//! What a transfer does with an entity its norm does not recognise:
+//! ignore it, record a fail, transfer its content, or let the user's actor
+//! decide.
+enum Transfer_UndefMode
+{
+  Transfer_UndefIgnore,
+  Transfer_UndefFailure,
+  Transfer_UndefContent,
+  Transfer_UndefUser
+};
+
+#endif

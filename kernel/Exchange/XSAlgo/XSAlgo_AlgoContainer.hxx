@@ -1,0 +1,59 @@
+#ifndef XSAlgo_AlgoContainer_HeaderFile
+#define XSAlgo_AlgoContainer_HeaderFile
+
+#include <Message_ProgressIndicator.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+
+class Transfer_FinderProcess;
+class Transfer_TransientProcess;
+
+//! The shape processing that translators run on what they read or write
+//! (healing, conversions), named by the static parameters that hold its
+//! resource and operator sequence names.
+//!
+//! This kernel has no shape processing operators yet: ProcessShape gives
+//! the shape back unchanged, with an empty history, and the merges of that
+//! history into transfer processes change nothing. The calls are in place
+//! so that translators do not change when operators come.
+class XSAlgo_AlgoContainer : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(XSAlgo_AlgoContainer, Standard_Transient)
+public:
+  XSAlgo_AlgoContainer() {}
+
+  //! Prepares for a transfer (resets per-transfer state); nothing to do yet.
+  virtual void PrepareForTransfer() const {}
+
+  //! Processes theShape with the operator sequence named by the value of
+  //! the static parameter theSequenceParam in the resource named by the
+  //! value of theResourceParam. theInfo receives the history of the
+  //! changes (shape replacements). Returns the processed shape: for now
+  //! theShape itself.
+  virtual TopoDS_Shape ProcessShape(const TopoDS_Shape& theShape,
+                                    const Standard_Real thePrecision,
+                                    const Standard_Real theMaxTolerance,
+                                    const Standard_CString theResourceParam,
+                                    const Standard_CString theSequenceParam,
+                                    quorvane::handle<Standard_Transient>& theInfo,
+                                    const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr,
+                                    const Standard_Boolean theIsNonManifold = Standard_False) const;
+
+  //! Checks (and would fix) the parametric curve of theEdge on theFace;
+  //! true when it was changed. Nothing is checked yet: false.
+  virtual Standard_Boolean CheckPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                       const Standard_Real thePrecision, const Standard_Boolean theIsSeam) const;
+
+  //! Replaces, in the shape results bound from item theFirstItem on, every
+  //! shape the history theInfo says was replaced.
+  virtual void MergeTransferInfo(const quorvane::handle<Transfer_TransientProcess>& theProcess,
+                                 const quorvane::handle<Standard_Transient>& theInfo,
+                                 const Standard_Integer theFirstItem = 1) const;
+  //! The same for a writing process: the replaced shapes are mapped to the
+  //! results of the shapes they replace.
+  virtual void MergeTransferInfo(const quorvane::handle<Transfer_FinderProcess>& theProcess,
+                                 const quorvane::handle<Standard_Transient>& theInfo) const;
+};
+
+#endif
