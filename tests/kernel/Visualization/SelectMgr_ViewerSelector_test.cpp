@@ -501,3 +501,40 @@ TEST(SelectMgr_ViewerSelector, ViewPicksUseItsCameraWindowAndLayers)
   ASSERT_EQ(aScene.Selector->NbPicked(), 1);
   EXPECT_TRUE(aScene.Selector->Picked(1)->IsSameSelectable(aFar));
 }
+
+TEST(SelectMgr_ViewerSelector, BackgroundBuildersPrepareTheTreesBeforeThePick)
+{
+  CameraPtr aCam = makeCamera(Graphic3d_Camera::Projection_Orthographic);
+  Scene aScene;
+  aScene.Selector->SetToPrebuildBVH(Standard_True, 2);
+  EXPECT_TRUE(aScene.Selector->ToPrebuildBVH());
+  std::vector<quorvane::handle<TestObject>> anObjects;
+  for (int i = 0; i < 8; ++i)
+  {
+    anObjects.push_back(makeAreaObject(Area_Triangulation, -90.0 + 20.0 * i, -5.0, -75.0 + 20.0 * i, 5.0, 0.0));
+    aScene.add(anObjects.back());
+  }
+  aScene.Selector->WaitForBVHBuild();
+  for (const quorvane::handle<TestObject>& anObj : anObjects)
+  {
+    quorvane::handle<Select3D_SensitiveSet> aSet =
+      quorvane::handle<Select3D_SensitiveSet>::DownCast(anObj->Selection(0)->Entities().First()->BaseSensitive());
+    ASSERT_FALSE(aSet.IsNull());
+    EXPECT_FALSE(aSet->IsDirty());
+    EXPECT_FALSE(aSet->GetBVHTree().IsNull());
+  }
+  aScene.pickAt(aCam, gp_Pnt(-80.0 + 20.0 * 3, 0.0, 0.0));
+  ASSERT_EQ(aScene.Selector->NbPicked(), 1);
+  EXPECT_TRUE(aScene.Selector->Picked(1)->IsSameSelectable(anObjects[3]));
+
+  // switched off, loading builds nothing ahead: the pick builds what it needs
+  aScene.Selector->SetToPrebuildBVH(Standard_False);
+  quorvane::handle<TestObject> aLate = makeAreaObject(Area_Triangulation, -5.0, 20.0, 5.0, 30.0, 0.0);
+  aScene.add(aLate);
+  quorvane::handle<Select3D_SensitiveSet> aLateSet =
+    quorvane::handle<Select3D_SensitiveSet>::DownCast(aLate->Selection(0)->Entities().First()->BaseSensitive());
+  EXPECT_TRUE(aLateSet->GetBVHTree().IsNull());
+  aScene.pickAt(aCam, gp_Pnt(0.0, 25.0, 0.0));
+  EXPECT_EQ(aScene.Selector->NbPicked(), 1);
+  EXPECT_FALSE(aLateSet->GetBVHTree().IsNull());
+}
