@@ -26,17 +26,8 @@ namespace
 }
 
 Graphic3d_ClipPlane::Graphic3d_ClipPlane()
-: myAspect(defaultCappingAspect()),
-  myPrevInChain(nullptr),
-  myChainLenFwd(1),
-  myFlags(CappingFlags_None),
-  myEquationMod(0),
-  myAspectMod(0),
-  myIsOn(Standard_True),
-  myIsCapping(Standard_False)
+: Graphic3d_ClipPlane(Equation(0.0, 0.0, 1.0, 0.0))
 {
-  makeId();
-  init(Equation(0.0, 0.0, 1.0, 0.0));
 }
 
 Graphic3d_ClipPlane::Graphic3d_ClipPlane(const Equation& theEquation)
@@ -54,16 +45,8 @@ Graphic3d_ClipPlane::Graphic3d_ClipPlane(const Equation& theEquation)
 }
 
 Graphic3d_ClipPlane::Graphic3d_ClipPlane(const gp_Pln& thePlane)
-: myAspect(defaultCappingAspect()),
-  myPrevInChain(nullptr),
-  myChainLenFwd(1),
-  myFlags(CappingFlags_None),
-  myEquationMod(0),
-  myAspectMod(0),
-  myIsOn(Standard_True),
-  myIsCapping(Standard_False)
+: Graphic3d_ClipPlane()
 {
-  makeId();
   SetEquation(thePlane);
   myEquationMod = 0;
 }

@@ -75,22 +75,16 @@ void PrsMgr_PresentationManager::Display(const quorvane::handle<PrsMgr_Presentab
     thePrsObject->Compute(this, quorvane::handle<Prs3d_Presentation>(), theMode);
   }
 
-  if (thePrsObject->ToPropagateVisualState())
-  {
-    for (PrsMgr_ListOfPresentableObjects::Iterator aChildIter(thePrsObject->Children()); aChildIter.More(); aChildIter.Next())
-      Display(aChildIter.Value(), theMode);
-  }
+  forEachChild(thePrsObject, [&](const quorvane::handle<PrsMgr_PresentableObject>& theChild)
+               { Display(theChild, theMode); });
 }
 
 void PrsMgr_PresentationManager::Erase(const quorvane::handle<PrsMgr_PresentableObject>& thePrsObject, Standard_Integer theMode)
 {
   if (thePrsObject.IsNull())
     return;
-  if (thePrsObject->ToPropagateVisualState())
-  {
-    for (PrsMgr_ListOfPresentableObjects::Iterator aChildIter(thePrsObject->Children()); aChildIter.More(); aChildIter.Next())
-      Erase(aChildIter.Value(), theMode);
-  }
+  forEachChild(thePrsObject, [&](const quorvane::handle<PrsMgr_PresentableObject>& theChild)
+               { Erase(theChild, theMode); });
   const quorvane::handle<PrsMgr_Presentation> aPrs = Presentation(thePrsObject, theMode);
   if (!aPrs.IsNull())
     aPrs->Erase();
@@ -100,11 +94,8 @@ void PrsMgr_PresentationManager::Clear(const quorvane::handle<PrsMgr_Presentable
 {
   if (thePrsObject.IsNull())
     return;
-  if (thePrsObject->ToPropagateVisualState())
-  {
-    for (PrsMgr_ListOfPresentableObjects::Iterator aChildIter(thePrsObject->Children()); aChildIter.More(); aChildIter.Next())
-      Clear(aChildIter.Value(), theMode);
-  }
+  forEachChild(thePrsObject, [&](const quorvane::handle<PrsMgr_PresentableObject>& theChild)
+               { Clear(theChild, theMode); });
   RemovePresentation(thePrsObject, theMode);
 }
 
@@ -113,11 +104,8 @@ void PrsMgr_PresentationManager::SetVisibility(const quorvane::handle<PrsMgr_Pre
 {
   if (thePrsObject.IsNull())
     return;
-  if (thePrsObject->ToPropagateVisualState())
-  {
-    for (PrsMgr_ListOfPresentableObjects::Iterator aChildIter(thePrsObject->Children()); aChildIter.More(); aChildIter.Next())
-      SetVisibility(aChildIter.Value(), theMode, theValue);
-  }
+  forEachChild(thePrsObject, [&](const quorvane::handle<PrsMgr_PresentableObject>& theChild)
+               { SetVisibility(theChild, theMode, theValue); });
   const quorvane::handle<PrsMgr_Presentation> aPrs = Presentation(thePrsObject, theMode);
   if (!aPrs.IsNull())
     aPrs->SetVisible(theValue);
@@ -127,11 +115,8 @@ void PrsMgr_PresentationManager::Unhighlight(const quorvane::handle<PrsMgr_Prese
 {
   if (thePrsObject.IsNull())
     return;
-  if (thePrsObject->ToPropagateVisualState())
-  {
-    for (PrsMgr_ListOfPresentableObjects::Iterator aChildIter(thePrsObject->Children()); aChildIter.More(); aChildIter.Next())
-      Unhighlight(aChildIter.Value());
-  }
+  forEachChild(thePrsObject, [&](const quorvane::handle<PrsMgr_PresentableObject>& theChild)
+               { Unhighlight(theChild); });
   for (PrsMgr_Presentations::Iterator aPrsIter(thePrsObject->Presentations()); aPrsIter.More(); aPrsIter.Next())
   {
     const quorvane::handle<PrsMgr_Presentation>& aPrs = aPrsIter.Value();
@@ -145,11 +130,8 @@ void PrsMgr_PresentationManager::SetDisplayPriority(const quorvane::handle<PrsMg
 {
   if (thePrsObject.IsNull())
     return;
-  if (thePrsObject->ToPropagateVisualState())
-  {
-    for (PrsMgr_ListOfPresentableObjects::Iterator aChildIter(thePrsObject->Children()); aChildIter.More(); aChildIter.Next())
-      SetDisplayPriority(aChildIter.Value(), theMode, theNewPrior);
-  }
+  forEachChild(thePrsObject, [&](const quorvane::handle<PrsMgr_PresentableObject>& theChild)
+               { SetDisplayPriority(theChild, theMode, theNewPrior); });
   const quorvane::handle<PrsMgr_Presentation> aPrs = Presentation(thePrsObject, theMode);
   if (!aPrs.IsNull())
     aPrs->SetDisplayPriority(theNewPrior);
@@ -167,11 +149,8 @@ void PrsMgr_PresentationManager::SetZLayer(const quorvane::handle<PrsMgr_Present
 {
   if (thePrsObject.IsNull())
     return;
-  if (thePrsObject->ToPropagateVisualState())
-  {
-    for (PrsMgr_ListOfPresentableObjects::Iterator aChildIter(thePrsObject->Children()); aChildIter.More(); aChildIter.Next())
-      SetZLayer(aChildIter.Value(), theLayerId);
-  }
+  forEachChild(thePrsObject, [&](const quorvane::handle<PrsMgr_PresentableObject>& theChild)
+               { SetZLayer(theChild, theLayerId); });
   thePrsObject->SetZLayer(theLayerId);
 }
 
@@ -314,11 +293,9 @@ void PrsMgr_PresentationManager::Color(const quorvane::handle<PrsMgr_Presentable
 {
   if (thePrsObject.IsNull())
     return;
-  if (thePrsObject->ToPropagateVisualState())
-  {
-    for (PrsMgr_ListOfPresentableObjects::Iterator aChildIter(thePrsObject->Children()); aChildIter.More(); aChildIter.Next())
-      Color(aChildIter.Value(), theStyle, theMode, quorvane::handle<PrsMgr_PresentableObject>(), theImmediateStructLayerId);
-  }
+  forEachChild(thePrsObject, [&](const quorvane::handle<PrsMgr_PresentableObject>& theChild)
+               { Color(theChild, theStyle, theMode, quorvane::handle<PrsMgr_PresentableObject>(),
+                       theImmediateStructLayerId); });
   if (!thePrsObject->HasOwnPresentations())
     return;
 

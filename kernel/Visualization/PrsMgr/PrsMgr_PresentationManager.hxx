@@ -91,6 +91,16 @@ protected:
 private:
   void displayImmediate();
 
+  //! Calls theFunc on each child of an object that passes its visual state on.
+  template <class Func>
+  static void forEachChild(const quorvane::handle<PrsMgr_PresentableObject>& thePrsObject, const Func& theFunc)
+  {
+    if (!thePrsObject->ToPropagateVisualState())
+      return;
+    for (PrsMgr_ListOfPresentableObjects::Iterator aChildIter(thePrsObject->Children()); aChildIter.More(); aChildIter.Next())
+      theFunc(aChildIter.Value());
+  }
+
 protected:
   quorvane::handle<Graphic3d_StructureManager> myStructureManager;
   Standard_Integer myImmediateModeOn;

@@ -19,6 +19,15 @@ namespace
     return Standard_Integer(theValue);
   }
 
+  //! Replaces an up direction along the view by one across it, then makes it orthogonal to the view.
+  void keepUpAcrossView(const quorvane::handle<Graphic3d_Camera>& theCamera)
+  {
+    const gp_Dir aDir = theCamera->Direction();
+    if (theCamera->Up().IsParallel(aDir, 1.0e-7))
+      theCamera->SetUp(std::abs(aDir.Z()) < 0.9 ? gp_Dir(0.0, 0.0, 1.0) : gp_Dir(0.0, 1.0, 0.0));
+    theCamera->OrthogonalizeUp();
+  }
+
   //! Moves eye and centre by theDXv along the screen's right and theDYv along its up.
   void translateCamera(const quorvane::handle<Graphic3d_Camera>& theCamera, Standard_Real theDXv, Standard_Real theDYv)
   {
@@ -201,10 +210,7 @@ void V3d_View::SetProj(Standard_Real theVx, Standard_Real theVy, Standard_Real t
   const gp_Pnt aCenter = aCamera->Center();
   const gp_Dir aBackDir(aBack);
   aCamera->SetEyeAndCenter(gp_Pnt(aCenter.XYZ() + aBackDir.XYZ() * aCamera->Distance()), aCenter);
-  // An up direction along the view is replaced by one across it.
-  if (aCamera->Up().IsParallel(aBackDir, 1.0e-7))
-    aCamera->SetUp(std::abs(aBackDir.Z()) < 0.9 ? gp_Dir(0.0, 0.0, 1.0) : gp_Dir(0.0, 1.0, 0.0));
-  aCamera->OrthogonalizeUp();
+  keepUpAcrossView(aCamera);
   updateAfterCameraChange();
 }
 
@@ -223,9 +229,7 @@ void V3d_View::SetAt(Standard_Real theX, Standard_Real theY, Standard_Real theZ)
   if (aCamera->Eye().Distance(aCenter) <= gp::Resolution())
     return;
   aCamera->SetCenter(aCenter);
-  if (aCamera->Up().IsParallel(aCamera->Direction(), 1.0e-7))
-    aCamera->SetUp(std::abs(aCamera->Direction().Z()) < 0.9 ? gp_Dir(0.0, 0.0, 1.0) : gp_Dir(0.0, 1.0, 0.0));
-  aCamera->OrthogonalizeUp();
+  keepUpAcrossView(aCamera);
   updateAfterCameraChange();
 }
 
@@ -244,9 +248,7 @@ void V3d_View::SetEye(Standard_Real theX, Standard_Real theY, Standard_Real theZ
   if (anEye.Distance(aCamera->Center()) <= gp::Resolution())
     return;
   aCamera->SetEye(anEye);
-  if (aCamera->Up().IsParallel(aCamera->Direction(), 1.0e-7))
-    aCamera->SetUp(std::abs(aCamera->Direction().Z()) < 0.9 ? gp_Dir(0.0, 0.0, 1.0) : gp_Dir(0.0, 1.0, 0.0));
-  aCamera->OrthogonalizeUp();
+  keepUpAcrossView(aCamera);
   updateAfterCameraChange();
 }
 

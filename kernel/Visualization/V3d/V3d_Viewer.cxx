@@ -242,24 +242,29 @@ Standard_Boolean V3d_Viewer::AddZLayer(Graphic3d_ZLayerId& theLayerId, const Gra
   return InsertLayerBefore(theLayerId, theSettings, Graphic3d_ZLayerId_Top);
 }
 
-Standard_Boolean V3d_Viewer::InsertLayerBefore(Graphic3d_ZLayerId& theNewLayerId, const Graphic3d_ZLayerSettings& theSettings,
-                                               Graphic3d_ZLayerId theLayerAfter)
+Standard_Boolean V3d_Viewer::insertLayer(Graphic3d_ZLayerId& theNewLayerId, const Graphic3d_ZLayerSettings& theSettings,
+                                         Graphic3d_ZLayerId theNeighbour, Standard_Boolean theIsBefore)
 {
   if (!nextLayerId(theNewLayerId))
     return Standard_False;
   myLayerIds.Add(theNewLayerId);
-  myDriver->InsertLayerBefore(theNewLayerId, theSettings, theLayerAfter);
+  if (theIsBefore)
+    myDriver->InsertLayerBefore(theNewLayerId, theSettings, theNeighbour);
+  else
+    myDriver->InsertLayerAfter(theNewLayerId, theSettings, theNeighbour);
   return Standard_True;
+}
+
+Standard_Boolean V3d_Viewer::InsertLayerBefore(Graphic3d_ZLayerId& theNewLayerId, const Graphic3d_ZLayerSettings& theSettings,
+                                               Graphic3d_ZLayerId theLayerAfter)
+{
+  return insertLayer(theNewLayerId, theSettings, theLayerAfter, Standard_True);
 }
 
 Standard_Boolean V3d_Viewer::InsertLayerAfter(Graphic3d_ZLayerId& theNewLayerId, const Graphic3d_ZLayerSettings& theSettings,
                                               Graphic3d_ZLayerId theLayerBefore)
 {
-  if (!nextLayerId(theNewLayerId))
-    return Standard_False;
-  myLayerIds.Add(theNewLayerId);
-  myDriver->InsertLayerAfter(theNewLayerId, theSettings, theLayerBefore);
-  return Standard_True;
+  return insertLayer(theNewLayerId, theSettings, theLayerBefore, Standard_False);
 }
 
 Standard_Boolean V3d_Viewer::RemoveZLayer(Graphic3d_ZLayerId theLayerId)

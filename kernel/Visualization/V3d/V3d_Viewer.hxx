@@ -125,6 +125,8 @@ private:
   void addView(const quorvane::handle<V3d_View>& theView);
   void removeView(const V3d_View* theView);
   Standard_Boolean nextLayerId(Graphic3d_ZLayerId& theLayerId);
+  Standard_Boolean insertLayer(Graphic3d_ZLayerId& theNewLayerId, const Graphic3d_ZLayerSettings& theSettings,
+                               Graphic3d_ZLayerId theNeighbour, Standard_Boolean theIsBefore);
 
 private:
   quorvane::handle<Graphic3d_GraphicDriver> myDriver;
