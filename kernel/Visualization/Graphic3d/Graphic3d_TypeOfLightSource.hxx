@@ -1,7 +1,8 @@
 #ifndef Graphic3d_TypeOfLightSource_HeaderFile
 #define Graphic3d_TypeOfLightSource_HeaderFile
 
-enum Graphic3d_TypeOfLightSource
+// A fixed type: a light read from a file may carry a kind this list does not name.
+enum Graphic3d_TypeOfLightSource : int
 {
   Graphic3d_TOLS_AMBIENT = 0,
   Graphic3d_TOLS_DIRECTIONAL,
