@@ -4,6 +4,7 @@
 #include <Graphic3d_Structure.hxx>
 #include <V3d_AmbientLight.hxx>
 #include <V3d_DirectionalLight.hxx>
+#include <V3d_Trihedron.hxx>
 #include <V3d_View.hxx>
 #include <V3d_Viewer.hxx>
 
@@ -332,4 +333,41 @@ TEST(V3d_Viewer, DefaultsOfNewViews)
 
   aView->Remove();
   EXPECT_EQ(1, aScene.Viewer->DefinedViews().Extent());
+}
+
+TEST(V3d_Trihedron, ArrowsAlongTheAxesInTheTopmostLayerOfOneView)
+{
+  Scene aScene;
+  quorvane::handle<V3d_View> anOther = aScene.Viewer->CreateView();
+  quorvane::handle<V3d_Trihedron> aTrihedron = new V3d_Trihedron();
+  aTrihedron->SetScale(0.32);
+  aTrihedron->SetPosition(Aspect_TOTP_RIGHT_LOWER);
+  aTrihedron->TransformPersistence()->SetOffset2d(Graphic3d_Vec2i(160, 160));
+  aTrihedron->Display(*aScene.View);
+  ASSERT_TRUE(aTrihedron->IsDisplayed());
+  const quorvane::handle<Graphic3d_Structure>& aStruct = aTrihedron->Structure();
+  EXPECT_EQ(Graphic3d_ZLayerId_Topmost, aStruct->GetZLayer());
+  EXPECT_EQ(aTrihedron->TransformPersistence(), aStruct->TransformPersistence());
+  EXPECT_TRUE(aStruct->CStructure()->IsVisible(aScene.View->View()->Identification()));
+  EXPECT_FALSE(aStruct->CStructure()->IsVisible(anOther->View()->Identification()));
+
+  // Each arrow group extends along its own axis only, as far as the scale says.
+  ASSERT_EQ(4, aStruct->NumberOfGroups());
+  for (Standard_Integer anAxis = 0; anAxis < 3; ++anAxis)
+  {
+    const Graphic3d_BndBox4f& aBox = aStruct->Groups().Value(anAxis + 1)->BoundingBox();
+    ASSERT_TRUE(aBox.IsValid());
+    for (Standard_Integer aCoord = 0; aCoord < 3; ++aCoord)
+    {
+      const Standard_Real aSize = aBox.CornerMax()[aCoord] - aBox.CornerMin()[aCoord];
+      if (aCoord == anAxis)
+        EXPECT_GT(aBox.CornerMax()[aCoord], 0.32 * 400.0 - 1.0) << "axis " << anAxis;
+      else
+        EXPECT_LT(aSize, 0.32 * 400.0 * 0.2) << "axis " << anAxis << " across " << aCoord;
+    }
+  }
+  EXPECT_THROW(aTrihedron->TransformPersistence()->SetAnchorPoint(gp_Pnt(0, 0, 0)), Standard_ProgramError);
+
+  aTrihedron->Erase();
+  EXPECT_FALSE(aTrihedron->IsDisplayed());
 }
