@@ -1,10 +1,17 @@
 #ifndef Fuzz_Tools_HeaderFile
 #define Fuzz_Tools_HeaderFile
 
+#include <CDM_Application.hxx>
 #include <Message.hxx>
+#include <PCDM_ReaderStatus.hxx>
+#include <Storage_Data.hxx>
+#include <TDocStd_Document.hxx>
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 
 namespace Fuzz_Tools
 {
@@ -24,6 +31,38 @@ namespace Fuzz_Tools
   {
     std::fprintf(stderr, "fuzz check failed: %s\n", theWhat);
     std::abort();
+  }
+
+  //! Reads theData as a document of theFormat with a new TheReader.
+  template <class TheReader>
+  PCDM_ReaderStatus ReadDocument(const std::string& theData, const char* theFormat,
+                                 quorvane::handle<TDocStd_Document>& theDocument)
+  {
+    quorvane::handle<TheReader> aReader = new TheReader();
+    theDocument = new TDocStd_Document(theFormat);
+    std::istringstream aStream(theData);
+    aReader->Read(aStream, new Storage_Data(), theDocument, nullptr);
+    return aReader->GetStatus();
+  }
+
+  //! Reads any bytes as a document; what reads must write and read again.
+  template <class TheReader, class TheWriter>
+  int DocumentRoundTrip(const std::uint8_t* theData, const std::size_t theSize, const char* theFormat)
+  {
+    SilenceMessages();
+    quorvane::handle<TDocStd_Document> aDocument;
+    const std::string aData(reinterpret_cast<const char*>(theData), theSize);
+    if (ReadDocument<TheReader>(aData, theFormat, aDocument) != PCDM_RS_OK)
+      return 0;
+    quorvane::handle<TheWriter> aWriter = new TheWriter();
+    std::ostringstream aStream;
+    aWriter->Write(aDocument, aStream);
+    if (aWriter->IsError())
+      Fail("written");
+    quorvane::handle<TDocStd_Document> aCopy;
+    if (ReadDocument<TheReader>(aStream.str(), theFormat, aCopy) != PCDM_RS_OK)
+      Fail("read back");
+    return 0;
   }
 }
 

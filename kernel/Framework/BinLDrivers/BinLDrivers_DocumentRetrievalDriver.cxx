@@ -1,8 +1,8 @@
 #include <BinLDrivers_DocumentRetrievalDriver.hxx>
 
 #include <BRepTools_ShapeSetFormat.pxx>
-#include <BRepTools_TextFormat.pxx>
 #include <BinLDrivers.hxx>
+#include <BinLDrivers_ReadingContext.hxx>
 #include <BinMDF_ByteArchive.hxx>
 #include <BinMDF_DocumentTree.hxx>
 #include <BinMNaming.hxx>
@@ -42,12 +42,6 @@ quorvane::handle<BinMDF_ADriverTable> BinLDrivers_DocumentRetrievalDriver::Attri
   const quorvane::handle<Message_Messenger>& theMessenger)
 {
   return BinLDrivers::AttributeDrivers(theMessenger);
-}
-
-BinTools_ShapeSet& BinLDrivers_DocumentRetrievalDriver::shapeSet()
-{
-  const quorvane::handle<BinMNaming_NamedShapeDriver> aDriver = BinMNaming::NamedShapeDriver(myDrivers);
-  return aDriver.IsNull() ? myOwnShapes : aDriver->ShapeSet();
 }
 
 void BinLDrivers_DocumentRetrievalDriver::Clear()
@@ -127,51 +121,34 @@ void BinLDrivers_DocumentRetrievalDriver::Read(Standard_IStream& theIStream,
                                                const quorvane::handle<CDM_Document>& theDocument,
                                                const quorvane::handle<CDM_Application>& theApplication)
 {
-  const quorvane::handle<Message_Messenger> aMessenger =
-    theApplication.IsNull() ? Message::DefaultMessenger() : theApplication->MessageDriver();
-  const auto fail = [&](const PCDM_ReaderStatus theStatus, const TCollection_AsciiString& theText) {
-    SetStatus(theStatus);
-    if (!theStorageData.IsNull())
-      theStorageData->SetError(theText);
-    aMessenger->Send(theText, Message_Fail);
-  };
-
-  const quorvane::handle<TDocStd_Document> aDocument = quorvane::handle<TDocStd_Document>::DownCast(theDocument);
-  if (aDocument.IsNull())
-  {
-    SetStatus(PCDM_RS_NoDocument);
+  BinLDrivers_ReadingContext aContext(*this, "Binary document", theStorageData, theApplication);
+  if (!aContext.Start(theDocument, theIStream))
     return;
-  }
   if (myDrivers.IsNull())
-    myDrivers = AttributeDrivers(aMessenger);
+    myDrivers = AttributeDrivers(aContext.Messenger());
+  const quorvane::handle<TDocStd_Document>& aDocument = aContext.Document();
 
-  std::string aData;
-  if (!BRepTools_ReadWhole(theIStream, aData))
-  {
-    fail(PCDM_RS_OpenError, "Binary document: the stream cannot be read");
-    return;
-  }
-  BinTools_ByteReader aReader(aData.data(), aData.size(), "Binary document");
+  BinTools_ByteReader aReader(aContext.Data().data(), aContext.Data().size());
   TCollection_AsciiString aFormat, anAppVersion;
   TCollection_ExtendedString anAppName;
   Standard_Integer aLayout = 0, aVersion = 0, aNbComments = 0;
   if (!readSign(aReader, aFormat) || !aReader.Int(aLayout) || !aReader.Int(aVersion))
   {
-    fail(PCDM_RS_FormatFailure, aReader.Error());
+    aContext.Fail(PCDM_RS_FormatFailure, aReader.Error());
     return;
   }
   if (aLayout < 1 || aLayout > BinLDrivers::LayoutVersion()
       || !CheckDocumentVersion(aVersion, CDM_Document::CurrentStorageFormatVersion()))
   {
-    fail(PCDM_RS_NoVersion, TCollection_AsciiString("Binary document: unknown version ") + aLayout + "." + aVersion);
+    aContext.Fail(PCDM_RS_NoVersion, TCollection_AsciiString("unknown version ") + aLayout + "." + aVersion);
     return;
   }
 
   Message_ProgressSentry aSentry(Progress(), "Reading document", 0, 2, 1);
-  BinMDF_DocumentTreeReader aTree(aDocument->GetData(), myDrivers, aMessenger);
+  BinMDF_DocumentTreeReader aTree(aDocument->GetData(), myDrivers, aContext.Messenger());
   std::vector<quorvane::handle<BinMDF_ADriver>> aTypes;
   Standard_Integer aNbTypes = 0;
-  BinTools_ShapeSet& aShapes = shapeSet();
+  BinTools_ShapeSet& aShapes = BinMNaming::ShapeSet(myDrivers, myOwnShapes);
   const char* anError = nullptr;
   Standard_Boolean isRead = aReader.String(anAppName) && aReader.String(anAppVersion)
                          && aReader.Count(aNbComments, BinTools_ByteReader::IntSize);
@@ -196,22 +173,10 @@ void BinLDrivers_DocumentRetrievalDriver::Read(Standard_IStream& theIStream,
     isRead = aReader.Fail(anError);
   if (!isRead)
   {
-    if (aReader.IsOk() && aSentry.UserBreak())
-      SetStatus(PCDM_RS_UserBreak);
-    else
-      fail(PCDM_RS_FormatFailure, aReader.IsOk() ? TCollection_AsciiString("Binary document: reading interrupted")
-                                                 : aReader.Error());
+    aContext.Fail(aReader.IsOk() ? PCDM_RS_UserBreak : PCDM_RS_FormatFailure, aReader.Error());
     return;
   }
   aSentry.Next();
-
-  aDocument->ChangeStorageFormatVersion(aVersion);
-  if (!theStorageData.IsNull())
-  {
-    theStorageData->SetStorageFormat(aFormat);
-    theStorageData->SetStorageFormatVersion(aVersion);
-    theStorageData->SetApplicationName(TCollection_AsciiString(anAppName));
-    theStorageData->SetApplicationVersion(anAppVersion);
-  }
+  aContext.SetHeader(aFormat, aVersion, TCollection_AsciiString(anAppName), anAppVersion);
   SetStatus(PCDM_RS_OK);
 }

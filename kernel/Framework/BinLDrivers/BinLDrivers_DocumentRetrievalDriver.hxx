@@ -53,9 +53,6 @@ protected:
                                        const std::vector<quorvane::handle<BinMDF_ADriver>>& theTypes,
                                        const BinTools_ShapeSet& theShapes);
 
-  //! The set the shapes of a file are read into (see the storage driver).
-  BinTools_ShapeSet& shapeSet();
-
 protected:
   quorvane::handle<BinMDF_ADriverTable> myDrivers;
 

@@ -16,25 +16,10 @@
 #include <map>
 #include <sstream>
 
-namespace
-{
-  quorvane::handle<Message_Messenger> messengerOf(const quorvane::handle<CDM_Document>& theDocument)
-  {
-    const quorvane::handle<CDM_Application> anApplication = theDocument.IsNull() ? nullptr : theDocument->Application();
-    return anApplication.IsNull() ? Message::DefaultMessenger() : anApplication->MessageDriver();
-  }
-}
-
 quorvane::handle<BinMDF_ADriverTable> BinLDrivers_DocumentStorageDriver::AttributeDrivers(
   const quorvane::handle<Message_Messenger>& theMessenger)
 {
   return BinLDrivers::AttributeDrivers(theMessenger);
-}
-
-BinTools_ShapeSet& BinLDrivers_DocumentStorageDriver::shapeSet()
-{
-  const quorvane::handle<BinMNaming_NamedShapeDriver> aDriver = BinMNaming::NamedShapeDriver(myDrivers);
-  return aDriver.IsNull() ? myOwnShapes : aDriver->ShapeSet();
 }
 
 void BinLDrivers_DocumentStorageDriver::WriteShapeSection(BinTools_ShapeSet& theShapes, BinTools_ByteWriter& theWriter)
@@ -49,14 +34,13 @@ void BinLDrivers_DocumentStorageDriver::Write(const quorvane::handle<CDM_Documen
   const quorvane::handle<TDocStd_Document> aDocument = quorvane::handle<TDocStd_Document>::DownCast(theDocument);
   if (aDocument.IsNull())
   {
-    SetIsError(Standard_True);
-    SetStoreStatus(PCDM_SS_Doc_IsNull);
+    BinLDrivers::SetFailure(*this, PCDM_SS_Doc_IsNull);
     return;
   }
-  const quorvane::handle<Message_Messenger> aMessenger = messengerOf(theDocument);
+  const quorvane::handle<Message_Messenger> aMessenger = BinMDF_DocumentTree::Messenger(aDocument->Application());
   if (myDrivers.IsNull())
     myDrivers = AttributeDrivers(aMessenger);
-  BinTools_ShapeSet& aShapes = shapeSet();
+  BinTools_ShapeSet& aShapes = BinMNaming::ShapeSet(myDrivers, myOwnShapes);
   aShapes.Clear();
 
   Message_ProgressSentry aSentry(Progress(), "Writing document", 0, 3, 1);
@@ -96,8 +80,7 @@ void BinLDrivers_DocumentStorageDriver::Write(const quorvane::handle<CDM_Documen
       }
       if ((anIndex & 0x3FF) == 0 && aSentry.UserBreak())
       {
-        SetIsError(Standard_True);
-        SetStoreStatus(PCDM_SS_UserBreak);
+        BinLDrivers::SetFailure(*this, PCDM_SS_UserBreak);
         return;
       }
     }
@@ -129,14 +112,5 @@ void BinLDrivers_DocumentStorageDriver::Write(const quorvane::handle<CDM_Documen
   aWriter.Flush();
   aSentry.Next();
 
-  if (aSentry.UserBreak())
-  {
-    SetIsError(Standard_True);
-    SetStoreStatus(PCDM_SS_UserBreak);
-  }
-  else if (!theOStream.good())
-  {
-    SetIsError(Standard_True);
-    SetStoreStatus(PCDM_SS_WriteFailure);
-  }
+  BinLDrivers::EndWriting(*this, aSentry, theOStream);
 }

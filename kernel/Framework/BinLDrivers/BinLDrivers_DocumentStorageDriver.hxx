@@ -27,10 +27,6 @@ protected:
   //! Writes the shape section: every shape the attributes referred to.
   virtual void WriteShapeSection(BinTools_ShapeSet& theShapes, BinTools_ByteWriter& theWriter);
 
-  //! The set the shapes of the document go to: the named-shape driver's
-  //! when the table has one, else a set of the driver's own.
-  BinTools_ShapeSet& shapeSet();
-
 protected:
   quorvane::handle<BinMDF_ADriverTable> myDrivers;
 

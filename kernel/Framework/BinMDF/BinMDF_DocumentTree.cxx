@@ -1,5 +1,7 @@
 #include <BinMDF_DocumentTree.hxx>
 
+#include <CDM_Application.hxx>
+#include <Message.hxx>
 #include <Standard_Failure.hxx>
 #include <TDF_AttributeIterator.hxx>
 #include <TDF_ChildIterator.hxx>
@@ -24,6 +26,11 @@ BinMDF_DocumentTree::BinMDF_DocumentTree(const quorvane::handle<TDF_Data>& theDa
     anIndices.Bind(aLabel, static_cast<Standard_Integer>(myLabels.size()));
     myLabels.push_back(aLabel);
   }
+}
+
+quorvane::handle<Message_Messenger> BinMDF_DocumentTree::Messenger(const quorvane::handle<CDM_Application>& theApplication)
+{
+  return theApplication.IsNull() ? Message::DefaultMessenger() : theApplication->MessageDriver();
 }
 
 std::vector<BinMDF_DocumentTree::StoredAttribute> BinMDF_DocumentTree::Attributes(const Standard_Integer theIndex)

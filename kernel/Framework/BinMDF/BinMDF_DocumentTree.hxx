@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class CDM_Application;
+
 //! The label tree of a document as the documents store it: a list of label
 //! records in depth-first order (a label before its children), each with
 //! the index of its father's record (the root has none, -1) and its tag,
@@ -23,6 +25,10 @@ public:
   //! warning per type to theMessenger.
   BinMDF_DocumentTree(const quorvane::handle<TDF_Data>& theData, const quorvane::handle<BinMDF_ADriverTable>& theTable,
                       const quorvane::handle<Message_Messenger>& theMessenger);
+
+  //! Where the drivers of documents of theApplication report: its
+  //! messenger, the default one without an application.
+  static quorvane::handle<Message_Messenger> Messenger(const quorvane::handle<CDM_Application>& theApplication);
 
   Standard_Integer NbLabels() const { return static_cast<Standard_Integer>(myLabels.size()); }
   const TDF_Label& Label(const Standard_Integer theIndex) const { return myLabels[static_cast<std::size_t>(theIndex)]; }

@@ -17,3 +17,10 @@ quorvane::handle<BinMNaming_NamedShapeDriver> BinMNaming::NamedShapeDriver(
     return nullptr;
   return quorvane::handle<BinMNaming_NamedShapeDriver>::DownCast(aDriver);
 }
+
+BinTools_ShapeSet& BinMNaming::ShapeSet(const quorvane::handle<BinMDF_ADriverTable>& theTable,
+                                        BinTools_ShapeSet& theFallback)
+{
+  const quorvane::handle<BinMNaming_NamedShapeDriver> aDriver = NamedShapeDriver(theTable);
+  return aDriver.IsNull() ? theFallback : aDriver->ShapeSet();
+}

@@ -4,6 +4,7 @@
 #include <BinMDF_ADriverTable.hxx>
 
 class BinMNaming_NamedShapeDriver;
+class BinTools_ShapeSet;
 
 //! Driver of named shapes (BinMNaming_NamedShapeDriver).
 class BinMNaming
@@ -16,6 +17,11 @@ public:
   //! BinMNaming_NamedShapeDriver; null otherwise.
   static quorvane::handle<BinMNaming_NamedShapeDriver> NamedShapeDriver(
     const quorvane::handle<BinMDF_ADriverTable>& theTable);
+
+  //! The shape set of the table's named-shape driver; theFallback when the
+  //! table has none. Documents keep their shape section there.
+  static BinTools_ShapeSet& ShapeSet(const quorvane::handle<BinMDF_ADriverTable>& theTable,
+                                     BinTools_ShapeSet& theFallback);
 };
 
 #endif

@@ -65,31 +65,43 @@ namespace
     return theArchive.EndList();
   }
 
+  //! The plane, anchor point and text point a PMI object or a note is shown with.
+  struct Anchors
+  {
+    Standard_Boolean HasPlane, HasPoint, HasText;
+    gp_Ax2 Plane;
+    gp_Pnt Point, Text;
+  };
+
+  Standard_Boolean anchors(BinMDF_Archive& theArchive, Anchors& theAnchors)
+  {
+    return optional(theArchive, "hasPlane", theAnchors.HasPlane, theAnchors.Plane,
+                    [&](gp_Ax2& theV) { return theArchive.Ax2("plane", theV); })
+        && optional(theArchive, "hasPoint", theAnchors.HasPoint, theAnchors.Point,
+                    [&](gp_Pnt& theV) { return theArchive.Pnt("point", theV); })
+        && optional(theArchive, "hasTextPoint", theAnchors.HasText, theAnchors.Text,
+                    [&](gp_Pnt& theV) { return theArchive.Pnt("textPoint", theV); });
+  }
+
   //! Where a PMI object is shown.
   Standard_Boolean placement(BinMDF_Archive& theArchive, XCAFDimTolObjects_Placement& theObject)
   {
-    Standard_Boolean hasPlane = theObject.HasPlane(), hasPoint = theObject.HasPoint(),
-                     hasText = theObject.HasPointText();
-    gp_Ax2 aPlane = theObject.GetPlane();
-    gp_Pnt aPoint = theObject.GetPoint(), aText = theObject.GetPointTextAttach();
+    Anchors anAnchors{theObject.HasPlane(), theObject.HasPoint(), theObject.HasPointText(),
+                      theObject.GetPlane(), theObject.GetPoint(), theObject.GetPointTextAttach()};
     TopoDS_Shape aPresentation = theObject.GetPresentation();
     quorvane::handle<TCollection_HAsciiString> aPresentationName = theObject.GetPresentationName();
     quorvane::handle<TCollection_HAsciiString> aSemanticName = theObject.GetSemanticName();
-    if (!optional(theArchive, "hasPlane", hasPlane, aPlane, [&](gp_Ax2& theV) { return theArchive.Ax2("plane", theV); })
-        || !optional(theArchive, "hasPoint", hasPoint, aPoint, [&](gp_Pnt& theV) { return theArchive.Pnt("point", theV); })
-        || !optional(theArchive, "hasTextPoint", hasText, aText,
-                     [&](gp_Pnt& theV) { return theArchive.Pnt("textPoint", theV); })
-        || !theArchive.Shape("presentation", aPresentation) || !theArchive.Text("presentationName", aPresentationName)
-        || !theArchive.Text("semanticName", aSemanticName))
+    if (!anchors(theArchive, anAnchors) || !theArchive.Shape("presentation", aPresentation)
+        || !theArchive.Text("presentationName", aPresentationName) || !theArchive.Text("semanticName", aSemanticName))
       return Standard_False;
     if (theArchive.IsReading())
     {
-      if (hasPlane)
-        theObject.SetPlane(aPlane);
-      if (hasPoint)
-        theObject.SetPoint(aPoint);
-      if (hasText)
-        theObject.SetPointTextAttach(aText);
+      if (anAnchors.HasPlane)
+        theObject.SetPlane(anAnchors.Plane);
+      if (anAnchors.HasPoint)
+        theObject.SetPoint(anAnchors.Point);
+      if (anAnchors.HasText)
+        theObject.SetPointTextAttach(anAnchors.Text);
       theObject.SetPresentation(aPresentation, aPresentationName);
       theObject.SetSemanticName(aSemanticName);
     }
@@ -332,24 +344,19 @@ namespace
 
   Standard_Boolean noteObject(BinMDF_Archive& theArchive, XCAFNoteObjects_NoteObject& theObject)
   {
-    Standard_Boolean hasPlane = theObject.HasPlane(), hasPoint = theObject.HasPoint(), hasText = theObject.HasPointText();
-    gp_Ax2 aPlane = theObject.GetPlane();
-    gp_Pnt aPoint = theObject.GetPoint(), aText = theObject.GetPointText();
+    Anchors anAnchors{theObject.HasPlane(), theObject.HasPoint(), theObject.HasPointText(),
+                      theObject.GetPlane(), theObject.GetPoint(), theObject.GetPointText()};
     TopoDS_Shape aPresentation = theObject.GetPresentation();
-    if (!optional(theArchive, "hasPlane", hasPlane, aPlane, [&](gp_Ax2& theV) { return theArchive.Ax2("plane", theV); })
-        || !optional(theArchive, "hasPoint", hasPoint, aPoint, [&](gp_Pnt& theV) { return theArchive.Pnt("point", theV); })
-        || !optional(theArchive, "hasTextPoint", hasText, aText,
-                     [&](gp_Pnt& theV) { return theArchive.Pnt("textPoint", theV); })
-        || !theArchive.Shape("presentation", aPresentation))
+    if (!anchors(theArchive, anAnchors) || !theArchive.Shape("presentation", aPresentation))
       return Standard_False;
     if (theArchive.IsReading())
     {
-      if (hasPlane)
-        theObject.SetPlane(aPlane);
-      if (hasPoint)
-        theObject.SetPoint(aPoint);
-      if (hasText)
-        theObject.SetPointText(aText);
+      if (anAnchors.HasPlane)
+        theObject.SetPlane(anAnchors.Plane);
+      if (anAnchors.HasPoint)
+        theObject.SetPoint(anAnchors.Point);
+      if (anAnchors.HasText)
+        theObject.SetPointText(anAnchors.Text);
       theObject.SetPresentation(aPresentation);
     }
     return Standard_True;

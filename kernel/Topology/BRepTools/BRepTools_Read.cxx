@@ -4,14 +4,11 @@
 #include <BRepTools_ShapeSetFormat.pxx>
 #include <BRepTools_TextFormat.pxx>
 #include <BRep_Builder.hxx>
-#include <Message.hxx>
-#include <OSD_OpenFile.hxx>
-
-#include <fstream>
 
 namespace
 {
   constexpr Standard_Integer THE_TEXT_FORMAT_VERSION = 1;
+  constexpr const char* THE_FILE = "B-Rep text file";
 
   //! Skips the header lines: an optional "DBRep_DrawableShape" line, blank
   //! lines, then the format sign.
@@ -34,98 +31,55 @@ namespace
     }
     return theReader.Fail("not a B-Rep text file");
   }
-
-  void reportFailure(const TCollection_AsciiString& theError)
-  {
-    Message::DefaultMessenger()->Send(theError, Message_Fail);
-  }
 }
 
 Standard_Boolean BRepTools::Write(const TopoDS_Shape& theShape, Standard_OStream& theStream,
                                   const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
-  BRepTools_ShapeSet aSet;
-  aSet.Add(theShape);
-  if (!theShape.IsNull())
-    aSet.AddLocation(theShape.Location());
-  if (aSet.NbSkippedGeometries() != 0)
-  {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("B-Rep text writer: ") + aSet.NbSkippedGeometries()
-                                        + " curves and surfaces are not written by this version",
-                                      Message_Warning);
-  }
-  {
-    BRepTools_TextWriter aWriter(theStream);
-    aWriter.Keyword(FormatSign());
-    aWriter.EndRecord();
-    aWriter.Keyword("Format");
-    aWriter.Int(THE_TEXT_FORMAT_VERSION);
-    aWriter.EndRecord();
-    aSet.WriteSections(aWriter, theProgress);
-    aWriter.Keyword("Shape");
-    aSet.WriteShapeRef(theShape, aWriter);
-    aWriter.EndRecord();
-  }
-  theStream.flush();
-  return theStream.good() && (theProgress.IsNull() || !theProgress->UserBreak());
+  return BRepTools_ShapeSetFormat::writeShape<BRepTools_ShapeSet, BRepTools_TextWriter>(
+    theShape, theStream, THE_TEXT_FORMAT_VERSION, "B-Rep text writer",
+    [](BRepTools_TextWriter& theWriter) {
+      theWriter.Keyword(FormatSign());
+      theWriter.EndRecord();
+    },
+    theProgress);
 }
 
 Standard_Boolean BRepTools::Write(const TopoDS_Shape& theShape, const TCollection_AsciiString& theFile,
                                   const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
-  std::ofstream aStream;
-  OSD_OpenStream(aStream, theFile, std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!aStream.is_open())
-    return Standard_False;
-  return Write(theShape, aStream, theProgress);
+  return BRepTools_ShapeSetFormat::writeFile(
+    theFile, [&](Standard_OStream& theStream) { return Write(theShape, theStream, theProgress); });
 }
 
 Standard_Boolean BRepTools::Read(TopoDS_Shape& theShape, const char* theData, const Standard_Size theSize,
                                  const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
   theShape.Nullify();
-  BRepTools_TextReader aReader(theData, theSize, "B-Rep text file");
-  BRepTools_ShapeSet aSet;
-  Standard_Integer aVersion = 0;
-  TopoDS_Shape aShape;
-  const Standard_Boolean isRead = readHeader(aReader) && aReader.Keyword("Format") && aReader.Int(aVersion)
-                               && (aVersion == THE_TEXT_FORMAT_VERSION || aReader.Fail("unknown format version"))
-                               && aSet.ReadSections(aReader, theProgress) && aReader.Keyword("Shape")
-                               && aSet.ReadShapeRef(aReader, aShape);
-  if (!isRead)
+  BRepTools_TextReader aReader(theData, theSize, THE_FILE);
+  if (!readHeader(aReader))
   {
-    if (!aReader.IsOk())
-      reportFailure(aReader.Error());
+    BRepTools_ShapeSetFormat::reportFailure(aReader.Error());
     return Standard_False;
   }
-  theShape = aShape;
-  return Standard_True;
+  return BRepTools_ShapeSetFormat::readShape<BRepTools_ShapeSet>(aReader, THE_TEXT_FORMAT_VERSION, theShape,
+                                                                 theProgress);
 }
 
 Standard_Boolean BRepTools::Read(TopoDS_Shape& theShape, Standard_IStream& theStream, const BRep_Builder&,
                                  const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
   theShape.Nullify();
-  std::string aData;
-  if (!BRepTools_ReadWhole(theStream, aData))
-  {
-    reportFailure("B-Rep text file: the stream cannot be read");
-    return Standard_False;
-  }
-  return Read(theShape, aData.data(), aData.size(), theProgress);
+  return BRepTools_ShapeSetFormat::readStream(theStream, THE_FILE, [&](const char* theData, const Standard_Size theSize) {
+    return Read(theShape, theData, theSize, theProgress);
+  });
 }
 
 Standard_Boolean BRepTools::Read(TopoDS_Shape& theShape, const TCollection_AsciiString& theFile,
-                                 const BRep_Builder& theBuilder,
-                                 const quorvane::handle<Message_ProgressIndicator>& theProgress)
+                                 const BRep_Builder&, const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
   theShape.Nullify();
-  std::ifstream aStream;
-  OSD_OpenStream(aStream, theFile, std::ios::in | std::ios::binary);
-  if (!aStream.is_open())
-  {
-    reportFailure(TCollection_AsciiString("B-Rep text file: cannot open ") + theFile);
-    return Standard_False;
-  }
-  return Read(theShape, aStream, theBuilder, theProgress);
+  return BRepTools_ShapeSetFormat::readFile(theFile, THE_FILE, [&](const char* theData, const Standard_Size theSize) {
+    return Read(theShape, theData, theSize, theProgress);
+  });
 }

@@ -43,8 +43,10 @@ Standard_Boolean BinTools_ByteReader::Fail(const char* theWhat)
 {
   if (myError.IsEmpty())
   {
-    myError = TCollection_AsciiString(myFormat) + ": " + theWhat + " at byte "
-            + TCollection_AsciiString(static_cast<Standard_Integer>(Position()));
+    if (myFormat != nullptr && *myFormat != '\0')
+      myError = TCollection_AsciiString(myFormat) + ": ";
+    myError += TCollection_AsciiString(theWhat) + " at byte "
+             + TCollection_AsciiString(static_cast<Standard_Integer>(Position()));
   }
   return Standard_False;
 }

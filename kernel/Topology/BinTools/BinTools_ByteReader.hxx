@@ -26,7 +26,7 @@ public:
   static constexpr Standard_Size FlagSize = 1;
   static constexpr Standard_Size EnumSize = 1;
 
-  BinTools_ByteReader(const char* theData, const Standard_Size theSize, const char* theFormat = "binary file");
+  BinTools_ByteReader(const char* theData, const Standard_Size theSize, const char* theFormat = "");
 
   Standard_Size Position() const { return static_cast<Standard_Size>(myPos - myBegin); }
   Standard_Size Remaining() const { return static_cast<Standard_Size>(myEnd - myPos); }
@@ -66,7 +66,8 @@ public:
   //! Records the failure theWhat (the first one only); returns false.
   Standard_Boolean Fail(const char* theWhat);
   Standard_Boolean IsOk() const { return myError.IsEmpty(); }
-  //! "<format>: <what> at byte <offset>" for the first failure; empty when none.
+  //! "<format>: <what> at byte <offset>" for the first failure (without the
+  //! format when none was given); empty when none.
   const TCollection_AsciiString& Error() const { return myError; }
 
 private:
