@@ -241,7 +241,8 @@ namespace
   }
 }
 
-Standard_Boolean XmlMDF_Archive::Array(const char* theName, quorvane::handle<TColStd_HArray1OfInteger>& theArray)
+template <class THArray>
+Standard_Boolean XmlMDF_Archive::numberArray(const char* theName, quorvane::handle<THArray>& theArray)
 {
   if (!IsReading())
   {
@@ -251,24 +252,19 @@ Standard_Boolean XmlMDF_Archive::Array(const char* theName, quorvane::handle<TCo
   }
   myField = theName;
   return readArray(*myStack.back().Read, theName, theArray, *this,
-                   [](const XmlObjMgt_Element& theElement, std::vector<Standard_Integer>& theValues) {
+                   [](const XmlObjMgt_Element& theElement, std::vector<typename THArray::value_type>& theValues) {
                      return parseNumbers(theElement.Text(), theValues);
                    });
 }
 
+Standard_Boolean XmlMDF_Archive::Array(const char* theName, quorvane::handle<TColStd_HArray1OfInteger>& theArray)
+{
+  return numberArray(theName, theArray);
+}
+
 Standard_Boolean XmlMDF_Archive::Array(const char* theName, quorvane::handle<TColStd_HArray1OfReal>& theArray)
 {
-  if (!IsReading())
-  {
-    if (!theArray.IsNull())
-      writeArray(*myStack.back().Written, theName, theArray, ::numbers(theArray->begin(), theArray->Length()));
-    return Standard_True;
-  }
-  myField = theName;
-  return readArray(*myStack.back().Read, theName, theArray, *this,
-                   [](const XmlObjMgt_Element& theElement, std::vector<Standard_Real>& theValues) {
-                     return parseNumbers(theElement.Text(), theValues);
-                   });
+  return numberArray(theName, theArray);
 }
 
 Standard_Boolean XmlMDF_Archive::Array(const char* theName, quorvane::handle<TColStd_HArray1OfByte>& theArray)

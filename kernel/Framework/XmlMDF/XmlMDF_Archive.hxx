@@ -60,6 +60,9 @@ private:
   //! Reading: the numbers of theText; fails on anything else.
   template <class T>
   Standard_Boolean numbers(const std::string& theText, std::vector<T>& theValues, const char* theName);
+  //! An array of numbers.
+  template <class THArray>
+  Standard_Boolean numberArray(const char* theName, quorvane::handle<THArray>& theArray);
   //! theCount numbers stored as one field.
   template <class T>
   Standard_Boolean tuple(const char* theName, T* theValues, const Standard_Integer theCount);
