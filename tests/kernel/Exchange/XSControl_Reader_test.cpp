@@ -225,3 +225,30 @@ TEST(XSControl_Controller, RecordsNormsAndCustomisesSessions)
   EXPECT_FALSE(aController->ModeWriteBounds(aMin, aMax, Standard_False));
   EXPECT_GT(aController->TracedStatics().Length(), 0);
 }
+
+TEST(XSAlgo_AlgoContainer, ProcessingKeepsTheShapeAndItsResults)
+{
+  XSAlgo::Init();
+  const quorvane::handle<XSAlgo_AlgoContainer> aContainer = XSAlgo::AlgoContainer();
+  ASSERT_FALSE(aContainer.IsNull());
+  TopoDS_Vertex aVertex;
+  BRep_Builder().MakeVertex(aVertex, gp_Pnt(1.0, 0.0, 0.0), 1.0e-7);
+  quorvane::handle<Standard_Transient> anInfo;
+  const TopoDS_Shape aProcessed =
+    aContainer->ProcessShape(aVertex, 1.0e-7, 1.0, "read.xt.resource.name", "read.xt.sequence", anInfo);
+  EXPECT_TRUE(aProcessed.IsEqual(aVertex));
+  EXPECT_FALSE(anInfo.IsNull());
+
+  // Merging the history of an unchanged shape leaves the results as they are.
+  quorvane::handle<Transfer_TransientProcess> aProcess = new Transfer_TransientProcess();
+  const quorvane::handle<Standard_Transient> anEntity = new ToyPoint();
+  TransferBRep::SetShapeResult(aProcess, anEntity, aVertex);
+  aContainer->MergeTransferInfo(aProcess, anInfo, 1);
+  EXPECT_TRUE(TransferBRep::ShapeResult(aProcess, anEntity).IsEqual(aVertex));
+
+  // A replacement container is used from then on.
+  quorvane::handle<XSAlgo_AlgoContainer> anOther = new XSAlgo_AlgoContainer();
+  XSAlgo::SetAlgoContainer(anOther);
+  EXPECT_EQ(XSAlgo::AlgoContainer(), anOther);
+  XSAlgo::SetAlgoContainer(aContainer);
+}
