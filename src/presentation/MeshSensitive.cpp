@@ -1,14 +1,10 @@
 #include "MeshSensitive.h"
 
 #include <Standard_OutOfRange.hxx>
+#include <VelkContextBackgroundThread.h>
 #include <Standard_ProgramError.hxx>
 
 #include <algorithm>
-
-namespace
-{
-  thread_local bool THE_IS_BUILDER_THREAD = false;
-}
 
 MeshSensitive::MeshSensitive(const quorvane::handle<SelectMgr_EntityOwner>& theOwner,
                              const quorvane::handle<MeshData_Data>& theMesh,
@@ -52,20 +48,10 @@ MeshSensitive::MeshSensitive(const quorvane::handle<SelectMgr_EntityOwner>& theO
   computeBoundingBox();
 }
 
-void MeshSensitive::SetBuilderThread(bool theIsBuilder)
-{
-  THE_IS_BUILDER_THREAD = theIsBuilder;
-}
-
-bool MeshSensitive::IsBuilderThread()
-{
-  return THE_IS_BUILDER_THREAD;
-}
-
 void MeshSensitive::BVH()
 {
   // a pending tree belongs to the builder; anyone else would stall the pick
-  if (myIsBvhPending.load(std::memory_order_acquire) && !THE_IS_BUILDER_THREAD)
+  if (myIsBvhPending.load(std::memory_order_acquire) && !VelkContextBackgroundThread::IsBuilderThread())
     return;
   Select3D_SensitiveSet::BVH();
   myIsBvhPending.store(false, std::memory_order_release);

@@ -22,7 +22,7 @@ public:
                 const TopLoc_Location& theLocation);
 
   //! Builds the tree, then clears the pending flag. A pending set is built
-  //! only on a thread marked as tree builder; elsewhere the call returns at once.
+  //! only on the context's background thread (VelkContextBackgroundThread); elsewhere the call returns at once.
   void BVH() override;
 
   Standard_Boolean Matches(SelectBasics_SelectingVolumeManager& theMgr, SelectBasics_PickResult& thePickResult) override;
@@ -44,10 +44,6 @@ public:
   void computeBoundingBox();
 
   const quorvane::handle<MeshData_Data>& Mesh() const { return myMesh; }
-
-  //! Marks the calling thread as the one that builds pending trees.
-  static void SetBuilderThread(bool theIsBuilder);
-  static bool IsBuilderThread();
 
 public:
   //! Set by the creator before queuing the set; the builder clears it (release)

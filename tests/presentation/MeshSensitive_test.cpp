@@ -2,13 +2,16 @@
 #include "PresentationTestTools.h"
 
 #include <MeshSensitive.h>
+#include <VelkContextBackgroundThread.h>
 
 #include <SelectMgr_EntityOwner.hxx>
 #include <Standard_OutOfRange.hxx>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
+
 
 using namespace PresentationTestTools;
 using namespace PickTestTools;
@@ -144,11 +147,12 @@ TEST(MeshSensitive, PendingSetAnswersFromTheBoxUntilTheTreeIsReady)
     EXPECT_FALSE(pick(*aSet, rectangle(gp_Pnt(-60, -60, 0), gp_Pnt(10, 10, 0)), aResult));
     EXPECT_TRUE(aSet->GetBVHTree().IsNull()) << "picks while pending leave the tree alone";
 
-    std::thread aBuilder([&aSet]() {
-      MeshSensitive::SetBuilderThread(true);
-      aSet->BVH();
-    });
-    aBuilder.join();
+    {
+      VelkContextBackgroundThread aWorker;
+      aWorker.AddTask(aSet);
+      for (int aWait = 0; aWait < 4000 && aSet->myIsBvhPending.load(); ++aWait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_FALSE(aSet->myIsBvhPending.load());
     EXPECT_FALSE(aSet->GetBVHTree().IsNull());
 

@@ -1,0 +1,122 @@
+#include <VelkContextBackgroundThread.h>
+
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
+#include <TCollection_ExtendedString.hxx>
+#include <Standard_Failure.hxx>
+#include <TCollection_AsciiString.hxx>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace
+{
+  //! A set whose tree build is counted, may wait on a gate and may fail.
+  class BuildProbe : public Select3D_SensitiveEntity
+  {
+  public:
+    enum FailKind { Fail_None, Fail_Kernel, Fail_Other };
+
+    explicit BuildProbe(FailKind theFail = Fail_None) : Select3D_SensitiveEntity(nullptr), myFail(theFail) {}
+
+    void BVH() override
+    {
+      IsOnBuilder = VelkContextBackgroundThread::IsBuilderThread();
+      while (Gate != nullptr && !Gate->load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      ++NbBuilds;
+      if (myFail == Fail_Kernel)
+        throw Standard_Failure("tree too deep");
+      if (myFail == Fail_Other)
+        throw 42;
+    }
+    Standard_Boolean Matches(SelectBasics_SelectingVolumeManager&, SelectBasics_PickResult&) override { return Standard_False; }
+    Standard_Integer NbSubElements() const override { return 0; }
+    Select3D_BndBox3d BoundingBox() override { return Select3D_BndBox3d(); }
+    gp_Pnt CenterOfGeometry() const override { return gp_Pnt(); }
+
+    std::atomic<int> NbBuilds{0};
+    std::atomic<bool> IsOnBuilder{false};
+    const std::atomic<bool>* Gate = nullptr;
+
+  private:
+    FailKind myFail;
+  };
+
+  class CollectPrinter : public Message_Printer
+  {
+  public:
+    using Message_Printer::Send;
+    void Send(const TCollection_ExtendedString& theString, const Message_Gravity theGravity,
+              const Standard_Boolean) const override
+    {
+      std::lock_guard<std::mutex> aLock(myMutex);
+      Texts.push_back(std::make_pair(std::string(TCollection_AsciiString(theString).ToCString()), theGravity));
+    }
+    mutable std::vector<std::pair<std::string, Message_Gravity>> Texts;
+    mutable std::mutex myMutex;
+  };
+
+  void waitFor(const std::function<bool()>& theCondition)
+  {
+    for (int aWait = 0; aWait < 4000 && !theCondition(); ++aWait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+} // namespace
+
+TEST(VelkContextBackgroundThread, BuildsInOrderOnItsOwnThreadAndSurvivesFailures)
+{
+  quorvane::handle<CollectPrinter> aPrinter = new CollectPrinter();
+  Message::DefaultMessenger()->AddPrinter(aPrinter);
+  {
+    VelkContextBackgroundThread aWorker;
+    EXPECT_FALSE(VelkContextBackgroundThread::IsBuilderThread());
+    quorvane::handle<BuildProbe> aKernelFail = new BuildProbe(BuildProbe::Fail_Kernel);
+    quorvane::handle<BuildProbe> anOtherFail = new BuildProbe(BuildProbe::Fail_Other);
+    quorvane::handle<BuildProbe> aGood = new BuildProbe();
+    aWorker.AddTask(aKernelFail);
+    aWorker.AddTask(anOtherFail);
+    aWorker.AddTask(aGood);
+    waitFor([&]() { return aGood->NbBuilds.load() == 1; });
+    EXPECT_EQ(1, aKernelFail->NbBuilds.load());
+    EXPECT_EQ(1, anOtherFail->NbBuilds.load());
+    EXPECT_EQ(1, aGood->NbBuilds.load());
+    EXPECT_TRUE(aGood->IsOnBuilder.load());
+    // the queue released its references after the builds
+    waitFor([&]() { return aGood->GetRefCount() == 1; });
+    EXPECT_EQ(1, aGood->GetRefCount());
+  }
+  Message::DefaultMessenger()->RemovePrinter(aPrinter);
+  ASSERT_EQ(2u, aPrinter->Texts.size());
+  EXPECT_EQ("Error while computing BVH: tree too deep", aPrinter->Texts[0].first);
+  EXPECT_EQ("Error while computing BVH", aPrinter->Texts[1].first);
+  EXPECT_EQ(Message_Fail, aPrinter->Texts[0].second);
+  EXPECT_EQ(Message_Fail, aPrinter->Texts[1].second);
+}
+
+TEST(VelkContextBackgroundThread, ClearDropsQueuedSetsAndLetsTheRunningOneFinish)
+{
+  std::atomic<bool> aGate(false);
+  VelkContextBackgroundThread aWorker;
+  quorvane::handle<BuildProbe> aRunning = new BuildProbe();
+  aRunning->Gate = &aGate;
+  quorvane::handle<BuildProbe> aQueued = new BuildProbe();
+  aWorker.AddTask(aRunning);
+  waitFor([&]() { return aRunning->IsOnBuilder.load(); });
+  aWorker.AddTask(aQueued);
+  aWorker.Clear(false);
+  EXPECT_EQ(1, aQueued->GetRefCount()) << "the queue let go of the dropped set";
+  aGate = true;
+  aWorker.Clear(true); // returns once the running build is over
+  EXPECT_EQ(1, aRunning->NbBuilds.load());
+  EXPECT_EQ(0, aQueued->NbBuilds.load());
+  // idle already: waiting again returns too
+  aWorker.Clear(true);
+}
