@@ -21,10 +21,21 @@ quorvane::handle<Graphic3d_Structure> Graphic3d_Group::Structure() const
   return quorvane::handle<Graphic3d_Structure>(myStructure);
 }
 
-void Graphic3d_Group::Update() const
+void Graphic3d_Group::notifyChanged() const
 {
+  // The driver must draw again; the bounds are what they were.
   if (myStructure != nullptr)
-    myStructure->Update(Standard_True);
+    myStructure->Update(Standard_False);
+}
+
+void Graphic3d_Group::Update(Standard_Boolean theBoundsGrew) const
+{
+  if (myStructure == nullptr)
+    return;
+  // Adding primitives only grows the bounds: no need to walk every group.
+  if (theBoundsGrew)
+    myStructure->extendBounds(myBounds);
+  myStructure->Update(!theBoundsGrew);
 }
 
 void Graphic3d_Group::SetGroupPrimitivesAspect(const quorvane::handle<Graphic3d_Aspects>& theAspect)
@@ -33,7 +44,7 @@ void Graphic3d_Group::SetGroupPrimitivesAspect(const quorvane::handle<Graphic3d_
     return;
   myAspects = theAspect;
   ++myRevision;
-  Update();
+  notifyChanged();
 }
 
 void Graphic3d_Group::SetPrimitivesAspect(const quorvane::handle<Graphic3d_Aspects>& theAspect)
@@ -50,13 +61,13 @@ void Graphic3d_Group::SetPrimitivesAspect(const quorvane::handle<Graphic3d_Aspec
   anElem.Aspect = theAspect;
   myElements.Append(anElem);
   ++myRevision;
-  Update();
+  notifyChanged();
 }
 
 void Graphic3d_Group::SynchronizeAspects()
 {
   ++myRevision;
-  Update();
+  notifyChanged();
 }
 
 void Graphic3d_Group::ReplaceAspects(const NCollection_DataMap<quorvane::handle<Graphic3d_Aspects>, quorvane::handle<Graphic3d_Aspects>>& theMap)
@@ -133,7 +144,7 @@ void Graphic3d_Group::AddPrimitiveArray(Graphic3d_TypeOfPrimitiveArray theType,
   if (theToEvalMinMax)
     addBounds(theIndices.get(), *theAttribs);
   ++myRevision;
-  Update();
+  Update(Standard_True);
 }
 
 void Graphic3d_Group::AddText(const quorvane::handle<Graphic3d_Text>& theTextParams, Standard_Boolean theToEvalMinMax)
@@ -151,7 +162,7 @@ void Graphic3d_Group::AddText(const quorvane::handle<Graphic3d_Text>& theTextPar
     myBounds.Add(Graphic3d_Vec4(Standard_ShortReal(aPos.X()), Standard_ShortReal(aPos.Y()), Standard_ShortReal(aPos.Z()), 1.0f));
   }
   ++myRevision;
-  Update();
+  Update(Standard_True);
 }
 
 void Graphic3d_Group::Text(Standard_CString theText, const gp_Pnt& thePoint, Standard_Real theHeight,
@@ -181,7 +192,7 @@ void Graphic3d_Group::AddElement(const quorvane::handle<Graphic3d_CustomElement>
                                 Standard_ShortReal(aBox.CornerMax().z()), 1.0f));
   }
   ++myRevision;
-  Update();
+  Update(Standard_True);
 }
 
 void Graphic3d_Group::SetStencilTestOptions(Standard_Boolean theIsEnabled)

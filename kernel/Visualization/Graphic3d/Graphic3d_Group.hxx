@@ -145,8 +145,11 @@ public:
   Standard_Size Revision() const { return myRevision; }
 
 protected:
-  //! Tells the structure that its contents changed.
-  void Update() const;
+  //! Tells the structure that its contents changed: with theBoundsGrew
+  //! its bounds only take this group's in, otherwise they are recomputed.
+  void Update(Standard_Boolean theBoundsGrew = Standard_False) const;
+  //! Tells the structure that the drawing changed but not the bounds.
+  void notifyChanged() const;
 
 private:
   friend class Graphic3d_Structure;

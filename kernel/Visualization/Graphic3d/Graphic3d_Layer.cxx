@@ -39,10 +39,9 @@ Standard_Boolean Graphic3d_Layer::Remove(const Graphic3d_CStructure* theStruct, 
     const Standard_Integer anIndex = aStructures.FindIndex(quorvane::handle<Graphic3d_CStructure>(theStruct));
     if (anIndex == 0)
       continue;
-    // Keep the drawing order of the others.
-    for (Standard_Integer anIter = anIndex; anIter < aStructures.Extent(); ++anIter)
-      aStructures.Swap(anIter, anIter + 1);
-    aStructures.RemoveLast();
+    // The last one takes the removed one's place: removal stays cheap in
+    // large layers, and order within one priority carries no meaning.
+    aStructures.RemoveFromIndex(anIndex);
     --myNbStructures;
     thePriority = Graphic3d_DisplayPriority(aPriorIter);
     return Standard_True;

@@ -8,7 +8,7 @@
 #include <NCollection_IndexedMap.hxx>
 
 //! The structures of one Z-layer of a view, grouped by display priority
-//! (drawn from the lowest priority up, in insertion order within one).
+//! (drawn from the lowest priority up; order within one priority is not kept).
 class Graphic3d_Layer : public Standard_Transient
 {
   QRV_DEFINE_RTTI(Graphic3d_Layer, Standard_Transient)

@@ -292,6 +292,15 @@ void Graphic3d_Structure::Update(Standard_Boolean theUpdateLayer) const
     myStructureManager->Update(myCStructure->ZLayer());
 }
 
+void Graphic3d_Structure::extendBounds(const Graphic3d_BndBox4f& theGroupBox) const
+{
+  if (IsDeleted() || !theGroupBox.IsValid())
+    return;
+  Graphic3d_BndBox3d& aBox = myCStructure->ChangeBoundingBox();
+  aBox.Add(Graphic3d_Vec3d(theGroupBox.CornerMin().x(), theGroupBox.CornerMin().y(), theGroupBox.CornerMin().z()));
+  aBox.Add(Graphic3d_Vec3d(theGroupBox.CornerMax().x(), theGroupBox.CornerMax().y(), theGroupBox.CornerMax().z()));
+}
+
 void Graphic3d_Structure::removeGroup(const Graphic3d_Group* theGroup)
 {
   if (IsDeleted())

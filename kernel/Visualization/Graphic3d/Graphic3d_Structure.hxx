@@ -107,6 +107,7 @@ public:
 private:
   friend class Graphic3d_Group;
   void removeGroup(const Graphic3d_Group* theGroup);
+  void extendBounds(const Graphic3d_BndBox4f& theGroupBox) const;
 
 protected:
   // The manager knows its displayed structures by address only, so this
