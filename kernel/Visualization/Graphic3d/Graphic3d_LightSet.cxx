@@ -92,6 +92,9 @@ Standard_Size Graphic3d_LightSet::UpdateRevision()
   for (Iterator aLightIter(*this, IterationFilter_ExcludeDisabled); aLightIter.More(); aLightIter.Next())
   {
     const quorvane::handle<Graphic3d_CLight>& aLight = aLightIter.Value();
+    // A light of a kind outside the list (read from a file) is kept but counted as none.
+    if (aLight->Type() < 0 || aLight->Type() >= Graphic3d_TypeOfLightSource_NB)
+      continue;
     ++myLightTypesEnabled[aLight->Type()];
     ++myNbEnabled;
     if (aLight->ToCastShadows())

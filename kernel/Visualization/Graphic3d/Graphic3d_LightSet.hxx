@@ -91,7 +91,10 @@ public:
   Standard_Size UpdateRevision();
 
   //! Number of enabled lights of each type (after UpdateRevision).
-  Standard_Integer NbEnabledLightsOfType(Graphic3d_TypeOfLightSource theType) const { return myLightTypesEnabled[theType]; }
+  Standard_Integer NbEnabledLightsOfType(Graphic3d_TypeOfLightSource theType) const
+  {
+    return theType >= 0 && theType < Graphic3d_TypeOfLightSource_NB ? myLightTypesEnabled[theType] : 0;
+  }
   Standard_Integer NbEnabled() const { return myNbEnabled; }
   Standard_Integer NbCastShadows() const { return myNbCastShadows; }
   //! Sum of the enabled ambient lights' colours times intensities (after UpdateRevision).

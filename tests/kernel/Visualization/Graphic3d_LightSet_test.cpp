@@ -100,6 +100,14 @@ TEST(Graphic3d_LightSet, KeepsOrderAndTracksChangesOfItsLights)
   EXPECT_EQ(aFill, aSet.Value(2));
   EXPECT_NE(aSecond, aSet.UpdateRevision());
 
+  // A light of a kind outside the list is kept but counts as no kind.
+  quorvane::handle<Graphic3d_CLight> anOdd = new Graphic3d_CLight(Graphic3d_TypeOfLightSource(9));
+  EXPECT_TRUE(aSet.Add(anOdd));
+  aSet.UpdateRevision();
+  EXPECT_EQ(1, aSet.NbEnabled());
+  EXPECT_EQ(0, aSet.NbEnabledLightsOfType(Graphic3d_TypeOfLightSource(9)));
+  aSet.Remove(anOdd);
+
   // A copy by value keeps the lights.
   const Graphic3d_LightSet aCopy = aSet;
   EXPECT_EQ(2, aCopy.Extent());
