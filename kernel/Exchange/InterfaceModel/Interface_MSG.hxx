@@ -49,6 +49,17 @@ public:
                     const Standard_Integer theMinute, const Standard_Integer theSecond,
                     const Standard_CString theFormat = "");
 
+  //! The same into a character array (its whole size is used).
+  template <std::size_t theSize>
+  static void TDate(Standard_Character (&theText)[theSize],
+                    const Standard_Integer theYear, const Standard_Integer theMonth,
+                    const Standard_Integer theDay, const Standard_Integer theHour,
+                    const Standard_Integer theMinute, const Standard_Integer theSecond,
+                    const Standard_CString theFormat = "")
+  {
+    TDate(&theText[0], theSize, theYear, theMonth, theDay, theHour, theMinute, theSecond, theFormat);
+  }
+
   //! The same, returned as a string.
   static TCollection_AsciiString TDate(const Standard_Integer theYear, const Standard_Integer theMonth,
                                        const Standard_Integer theDay, const Standard_Integer theHour,

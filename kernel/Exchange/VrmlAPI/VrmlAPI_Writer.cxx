@@ -15,6 +15,7 @@
 #include <XCAFDoc_VisMaterial.hxx>
 #include <XCAFPrs.hxx>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <locale>
@@ -262,11 +263,38 @@ namespace
       Line(std::string(theField) + " " + localeFree(aBuffer));
     }
 
+    //! Numbers of big lists are formatted with std::to_chars (shortest
+    //! round-trip form, never localised) into one buffer per list.
+    static void appendNumber(std::string& theBuffer, const double theValue)
+    {
+      char aText[32];
+      const std::to_chars_result aResult = std::to_chars(aText, aText + sizeof(aText), theValue);
+      theBuffer.append(aText, aResult.ptr);
+    }
+
+    static void appendNumber(std::string& theBuffer, const Standard_Integer theValue)
+    {
+      char aText[16];
+      const std::to_chars_result aResult = std::to_chars(aText, aText + sizeof(aText), theValue);
+      theBuffer.append(aText, aResult.ptr);
+    }
+
     void writePoints(const std::vector<gp_XYZ>& thePoints)
     {
       const std::string aPad(size_t(myIndent) * 2, ' ');
+      std::string aBuffer;
+      aBuffer.reserve(thePoints.size() * (aPad.size() + 40));
       for (const gp_XYZ& aPoint : thePoints)
-        myStream << aPad << aPoint.X() << " " << aPoint.Y() << " " << aPoint.Z() << ",\n";
+      {
+        aBuffer += aPad;
+        appendNumber(aBuffer, aPoint.X());
+        aBuffer += ' ';
+        appendNumber(aBuffer, aPoint.Y());
+        aBuffer += ' ';
+        appendNumber(aBuffer, aPoint.Z());
+        aBuffer += ",\n";
+      }
+      myStream.write(aBuffer.data(), std::streamsize(aBuffer.size()));
     }
 
     //! theNode { theField [ points ] }
@@ -292,20 +320,36 @@ namespace
     void writeTriangles(const std::vector<Standard_Integer>& theTriangles)
     {
       const std::string aPad(size_t(myIndent) * 2, ' ');
+      std::string aBuffer;
+      aBuffer.reserve(theTriangles.size() / 3 * (aPad.size() + 32));
       for (size_t i = 0; i + 2 < theTriangles.size(); i += 3)
-        myStream << aPad << theTriangles[i] << ", " << theTriangles[i + 1] << ", " << theTriangles[i + 2] << ", -1,\n";
+      {
+        aBuffer += aPad;
+        appendNumber(aBuffer, theTriangles[i]);
+        aBuffer += ", ";
+        appendNumber(aBuffer, theTriangles[i + 1]);
+        aBuffer += ", ";
+        appendNumber(aBuffer, theTriangles[i + 2]);
+        aBuffer += ", -1,\n";
+      }
+      myStream.write(aBuffer.data(), std::streamsize(aBuffer.size()));
     }
 
     void writeLines(const std::vector<std::vector<Standard_Integer>>& theLines)
     {
       const std::string aPad(size_t(myIndent) * 2, ' ');
+      std::string aBuffer;
       for (const std::vector<Standard_Integer>& aLine : theLines)
       {
-        myStream << aPad;
+        aBuffer += aPad;
         for (const Standard_Integer anIndex : aLine)
-          myStream << anIndex << ", ";
-        myStream << "-1,\n";
+        {
+          appendNumber(aBuffer, anIndex);
+          aBuffer += ", ";
+        }
+        aBuffer += "-1,\n";
       }
+      myStream.write(aBuffer.data(), std::streamsize(aBuffer.size()));
     }
 
     // VRML 2.0

@@ -211,6 +211,10 @@ TEST(Interface_MSG, FormatsDates)
   ASSERT_EQ(aNow.Length(), 29);
   EXPECT_TRUE(aNow.Search("*** Date: 20") == 1);
   EXPECT_EQ(aNow.Value(21), 'T');
+  // Into a buffer: cut to its size, always terminated.
+  char aShort[8];
+  Interface_MSG::TDate(aShort, 2024, 3, 5, 7, 8, 9);
+  EXPECT_STREQ(aShort, "2024-03");
   // Without a non-zero second nothing is completed.
   EXPECT_EQ(Interface_MSG::TDate(0, 0, 0, 0, 0, 0), "0000-00-00:00-00-00");
 }
