@@ -5,6 +5,8 @@
 #include <ZelDocumentApplication.h>
 
 #include <BinDrivers.hxx>
+#include <XmlDrivers.hxx>
+#include <XmlXCAFDrivers.hxx>
 
 #include <BRepBndLib.hxx>
 #include <TDF_ChildIterator.hxx>
@@ -41,6 +43,8 @@ quorvane::handle<TDocStd_Application> ZelDocument::CreateXCAFApp()
 {
   quorvane::handle<TDocStd_Application> anApp = new ZelDocumentApplication();
   BinDrivers::DefineFormat(anApp);
+  XmlDrivers::DefineFormat(anApp);
+  XmlXCAFDrivers::DefineFormat(anApp);
   // The kernel's own "BinXCAF" drivers are never registered: that format
   // always goes through the program's drivers.
   anApp->DefineFormat("BinXCAF", "Binary XCAF Document", "xbf", new CustomBinXCAFRetrievalDriver(),

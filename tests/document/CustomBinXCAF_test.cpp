@@ -118,9 +118,14 @@ TEST(CustomBinXCAFTest, ApplicationDefinesTheProgramsDrivers)
   TColStd_SequenceOfAsciiString aReading, aWriting;
   anApp->ReadingFormats(aReading);
   anApp->WritingFormats(aWriting);
-  ASSERT_GE(aReading.Length(), 2);
-  EXPECT_EQ(aReading.Last(), "BinXCAF");
-  EXPECT_EQ(aWriting.Last(), "BinXCAF");
+  const char* anExpected[] = {"BinOcaf", "XmlOcaf", "XmlXCAF", "BinXCAF"};
+  ASSERT_EQ(aReading.Length(), 4);
+  ASSERT_EQ(aWriting.Length(), 4);
+  for (int anIndex = 1; anIndex <= 4; ++anIndex)
+  {
+    EXPECT_EQ(aReading.Value(anIndex), anExpected[anIndex - 1]);
+    EXPECT_EQ(aWriting.Value(anIndex), anExpected[anIndex - 1]);
+  }
   EXPECT_STREQ(anApp->ReaderFromFormat("BinXCAF")->DynamicType()->Name(), "CustomBinXCAFRetrievalDriver");
   EXPECT_STREQ(anApp->WriterFromFormat("BinXCAF")->DynamicType()->Name(), "CustomBinXCAFStorageDriver");
   EXPECT_TRUE(anApp->ReaderFromFormat("BinXCAF")->IsKind(QRV_TYPE(BinXCAFDrivers_DocumentRetrievalDriver)));
