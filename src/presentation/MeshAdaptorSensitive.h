@@ -2,6 +2,7 @@
 #define MeshAdaptorSensitive_HeaderFile
 
 #include <MeshData_Adaptor.h>
+#include <MeshSensitiveTools.h>
 
 #include <Select3D_SensitiveSet.hxx>
 #include <TColStd_HArray1OfInteger.hxx>
@@ -98,19 +99,7 @@ public:
   {
     if (!BndBox.IsValid())
       computeBoundingBox();
-    if (!HasInitLocation() || !BndBox.IsValid())
-      return BndBox;
-    const gp_Trsf aTrsf = myInitLocation.Transformation();
-    Select3D_BndBox3d aBox;
-    for (int aCorner = 0; aCorner < 8; ++aCorner)
-    {
-      gp_Pnt aPnt((aCorner & 1) ? BndBox.CornerMax().x() : BndBox.CornerMin().x(),
-                  (aCorner & 2) ? BndBox.CornerMax().y() : BndBox.CornerMin().y(),
-                  (aCorner & 4) ? BndBox.CornerMax().z() : BndBox.CornerMin().z());
-      aPnt.Transform(aTrsf);
-      aBox.Add(BVH_Vec3d(aPnt.X(), aPnt.Y(), aPnt.Z()));
-    }
-    return aBox;
+    return HasInitLocation() ? MeshSensitiveTools::TransformedBox(BndBox, myInitLocation.Transformation()) : BndBox;
   }
 
   Standard_Boolean Matches(SelectBasics_SelectingVolumeManager& theMgr, SelectBasics_PickResult& thePickResult) override
@@ -129,24 +118,12 @@ public:
 
   Select3D_BndBox3d Box(const Standard_Integer theIdx) const override
   {
-    const NCollection_Vec4<int> anElem = element(theIdx);
-    NCollection_Vec3<float> aMin = myAdaptor->NodePosition(anElem[0]);
-    NCollection_Vec3<float> aMax = aMin;
-    const int aNbNodes = anElem[3] >= 0 ? 4 : 3;
-    for (int aNodeIter = 1; aNodeIter < aNbNodes; ++aNodeIter)
-    {
-      const NCollection_Vec3<float> aPos = myAdaptor->NodePosition(anElem[aNodeIter]);
-      aMin = aMin.cwiseMin(aPos);
-      aMax = aMax.cwiseMax(aPos);
-    }
-    return Select3D_BndBox3d(BVH_Vec3d(aMin.x(), aMin.y(), aMin.z()), BVH_Vec3d(aMax.x(), aMax.y(), aMax.z()));
+    return MeshSensitiveTools::ElementBox(element(theIdx), [this](int theNode) { return myAdaptor->NodePosition(theNode); });
   }
 
   Standard_Real Center(const Standard_Integer theIdx, const Standard_Integer theAxis) const override
   {
-    const Select3D_BndBox3d aBox = Box(theIdx);
-    const int anAxis = theAxis == 0 || theAxis == 1 ? theAxis : 2;
-    return (aBox.CornerMin()[anAxis] + aBox.CornerMax()[anAxis]) * 0.5;
+    return MeshSensitiveTools::BoxCenter(Box(theIdx), theAxis);
   }
 
   void Swap(const Standard_Integer theIdx1, const Standard_Integer theIdx2) override
@@ -171,12 +148,8 @@ protected:
   {
     if (theIsFullInside)
       return Standard_True;
-    const NCollection_Vec4<int> anElem = element(theElemIdx);
-    const gp_Pnt aP0 = myAdaptor->NodePnt(anElem[0]), aP2 = myAdaptor->NodePnt(anElem[2]);
-    if (theMgr.Overlaps(aP0, myAdaptor->NodePnt(anElem[1]), aP2, Select3D_TOS_INTERIOR, thePickResult))
-      return Standard_True;
-    return anElem[3] >= 0
-        && theMgr.Overlaps(aP0, aP2, myAdaptor->NodePnt(anElem[3]), Select3D_TOS_INTERIOR, thePickResult);
+    return MeshSensitiveTools::OverlapsElement(theMgr, thePickResult, element(theElemIdx),
+                                               [this](int theNode) { return myAdaptor->NodePnt(theNode); });
   }
 
   Standard_Boolean elementIsInside(SelectBasics_SelectingVolumeManager& theMgr, Standard_Integer theElemIdx,
@@ -184,14 +157,8 @@ protected:
   {
     if (theIsFullInside)
       return Standard_True;
-    const NCollection_Vec4<int> anElem = element(theElemIdx);
-    const int aNbNodes = anElem[3] >= 0 ? 4 : 3;
-    for (int aNodeIter = 0; aNodeIter < aNbNodes; ++aNodeIter)
-    {
-      if (!theMgr.Overlaps(myAdaptor->NodePnt(anElem[aNodeIter])))
-        return Standard_False;
-    }
-    return Standard_True;
+    return MeshSensitiveTools::ElementIsInside(theMgr, element(theElemIdx),
+                                               [this](int theNode) { return myAdaptor->NodePnt(theNode); });
   }
 
   Standard_Real distanceToCOG(SelectBasics_SelectingVolumeManager& theMgr) override

@@ -1,5 +1,7 @@
 #include "MeshSensitive.h"
 
+#include <MeshSensitiveTools.h>
+
 #include <Standard_OutOfRange.hxx>
 #include <VelkContextBackgroundThread.h>
 #include <Standard_ProgramError.hxx>
@@ -99,24 +101,12 @@ gp_Pnt MeshSensitive::node(const int theNode) const
 
 Select3D_BndBox3d MeshSensitive::Box(const Standard_Integer theIdx) const
 {
-  const NCollection_Vec4<int>& anElem = element(theIdx);
-  NCollection_Vec3<float> aMin = myMesh->myPositions.Value(anElem[0]);
-  NCollection_Vec3<float> aMax = aMin;
-  const int aNbNodes = anElem[3] >= 0 ? 4 : 3;
-  for (int aNodeIter = 1; aNodeIter < aNbNodes; ++aNodeIter)
-  {
-    const NCollection_Vec3<float>& aPos = myMesh->myPositions.Value(anElem[aNodeIter]);
-    aMin = aMin.cwiseMin(aPos);
-    aMax = aMax.cwiseMax(aPos);
-  }
-  return Select3D_BndBox3d(BVH_Vec3d(aMin.x(), aMin.y(), aMin.z()), BVH_Vec3d(aMax.x(), aMax.y(), aMax.z()));
+  return MeshSensitiveTools::ElementBox(element(theIdx), [this](int theNode) { return myMesh->myPositions.Value(theNode); });
 }
 
 Standard_Real MeshSensitive::Center(const Standard_Integer theIdx, const Standard_Integer theAxis) const
 {
-  const Select3D_BndBox3d aBox = Box(theIdx);
-  const int anAxis = theAxis == 0 || theAxis == 1 ? theAxis : 2;
-  return (aBox.CornerMin()[anAxis] + aBox.CornerMax()[anAxis]) * 0.5;
+  return MeshSensitiveTools::BoxCenter(Box(theIdx), theAxis);
 }
 
 void MeshSensitive::Swap(const Standard_Integer theIdx1, const Standard_Integer theIdx2)
@@ -145,19 +135,9 @@ Select3D_BndBox3d MeshSensitive::BoundingBox()
 
 Select3D_BndBox3d MeshSensitive::applyTransformation()
 {
-  if (!HasInitLocation() || !myBndBox.IsValid())
+  if (!HasInitLocation())
     return myBndBox;
-  const gp_Trsf aTrsf = myInitLocation.Transformation();
-  Select3D_BndBox3d aBox;
-  for (int aCorner = 0; aCorner < 8; ++aCorner)
-  {
-    gp_Pnt aPnt((aCorner & 1) ? myBndBox.CornerMax().x() : myBndBox.CornerMin().x(),
-                (aCorner & 2) ? myBndBox.CornerMax().y() : myBndBox.CornerMin().y(),
-                (aCorner & 4) ? myBndBox.CornerMax().z() : myBndBox.CornerMin().z());
-    aPnt.Transform(aTrsf);
-    aBox.Add(BVH_Vec3d(aPnt.X(), aPnt.Y(), aPnt.Z()));
-  }
-  return aBox;
+  return MeshSensitiveTools::TransformedBox(myBndBox, myInitLocation.Transformation());
 }
 
 Standard_Boolean MeshSensitive::overlapsElement(SelectBasics_PickResult& thePickResult,
@@ -166,11 +146,8 @@ Standard_Boolean MeshSensitive::overlapsElement(SelectBasics_PickResult& thePick
 {
   if (theIsFullInside)
     return Standard_True;
-  const NCollection_Vec4<int>& anElem = element(theElemIdx);
-  const gp_Pnt aP0 = node(anElem[0]), aP2 = node(anElem[2]);
-  if (theMgr.Overlaps(aP0, node(anElem[1]), aP2, Select3D_TOS_INTERIOR, thePickResult))
-    return Standard_True;
-  return anElem[3] >= 0 && theMgr.Overlaps(aP0, aP2, node(anElem[3]), Select3D_TOS_INTERIOR, thePickResult);
+  return MeshSensitiveTools::OverlapsElement(theMgr, thePickResult, element(theElemIdx),
+                                             [this](int theNode) { return node(theNode); });
 }
 
 Standard_Boolean MeshSensitive::elementIsInside(SelectBasics_SelectingVolumeManager& theMgr, Standard_Integer theElemIdx,
@@ -178,14 +155,7 @@ Standard_Boolean MeshSensitive::elementIsInside(SelectBasics_SelectingVolumeMana
 {
   if (theIsFullInside)
     return Standard_True;
-  const NCollection_Vec4<int>& anElem = element(theElemIdx);
-  const int aNbNodes = anElem[3] >= 0 ? 4 : 3;
-  for (int aNodeIter = 0; aNodeIter < aNbNodes; ++aNodeIter)
-  {
-    if (!theMgr.Overlaps(node(anElem[aNodeIter])))
-      return Standard_False;
-  }
-  return Standard_True;
+  return MeshSensitiveTools::ElementIsInside(theMgr, element(theElemIdx), [this](int theNode) { return node(theNode); });
 }
 
 Standard_Real MeshSensitive::distanceToCOG(SelectBasics_SelectingVolumeManager& theMgr)
