@@ -20,17 +20,22 @@ void Interface_CheckIterator::Clear()
 {
   myChecks.Clear();
   myNums.Clear();
+  myIndices.Clear();
   myCurrent = 0;
+}
+
+void Interface_CheckIterator::append(const quorvane::handle<Interface_Check>& theCheck, const Standard_Integer theNum)
+{
+  myChecks.Append(theCheck);
+  myNums.Append(theNum);
+  if (!myIndices.IsBound(theNum))
+    myIndices.Bind(theNum, myChecks.Length());
 }
 
 Standard_Integer Interface_CheckIterator::indexOf(const Standard_Integer theNum) const
 {
-  for (Standard_Integer i = 1; i <= myNums.Length(); ++i)
-  {
-    if (myNums.Value(i) == theNum)
-      return i;
-  }
-  return 0;
+  const Standard_Integer* anIndex = myIndices.Seek(theNum);
+  return anIndex != nullptr ? *anIndex : 0;
 }
 
 Standard_Integer Interface_CheckIterator::numberOf(const quorvane::handle<Standard_Transient>& theEntity) const
@@ -56,8 +61,7 @@ void Interface_CheckIterator::Add(const quorvane::handle<Interface_Check>& theCh
   const Standard_Integer anIndex = indexOf(aNum);
   if (anIndex == 0)
   {
-    myChecks.Append(theCheck);
-    myNums.Append(aNum);
+    append(theCheck, aNum);
     return;
   }
   // Merging into a copy keeps a check shared with other lists unchanged.
@@ -99,8 +103,7 @@ quorvane::handle<Interface_Check>& Interface_CheckIterator::CCheck(const Standar
   quorvane::handle<Standard_Transient> anEntity;
   if (!myModel.IsNull() && theNum >= 1 && theNum <= myModel->NbEntities())
     anEntity = myModel->Value(theNum);
-  myChecks.Append(new Interface_Check(anEntity));
-  myNums.Append(theNum);
+  append(new Interface_Check(anEntity), theNum);
   return myChecks.ChangeLast();
 }
 
@@ -114,8 +117,7 @@ quorvane::handle<Interface_Check>& Interface_CheckIterator::CCheck(const quorvan
     if (!theEntity.IsNull() && myChecks.Value(i)->Entity() == theEntity)
       return myChecks.ChangeValue(i);
   }
-  myChecks.Append(new Interface_Check(theEntity));
-  myNums.Append(0);
+  append(new Interface_Check(theEntity), 0);
   return myChecks.ChangeLast();
 }
 
@@ -168,8 +170,7 @@ Interface_CheckIterator Interface_CheckIterator::Extract(const Interface_CheckSt
   {
     if (myChecks.Value(i)->Complies(theStatus))
     {
-      aResult.myChecks.Append(myChecks.Value(i));
-      aResult.myNums.Append(myNums.Value(i));
+      aResult.append(myChecks.Value(i), myNums.Value(i));
     }
   }
   return aResult;
@@ -186,8 +187,7 @@ Interface_CheckIterator Interface_CheckIterator::Extract(const Standard_CString 
   {
     if (myChecks.Value(i)->Complies(aMessage, theIncl, theStatus))
     {
-      aResult.myChecks.Append(myChecks.Value(i));
-      aResult.myNums.Append(myNums.Value(i));
+      aResult.append(myChecks.Value(i), myNums.Value(i));
     }
   }
   return aResult;
@@ -211,10 +211,19 @@ Standard_Boolean Interface_CheckIterator::Remove(const Standard_CString theMessa
     {
       myChecks.Remove(i);
       myNums.Remove(i);
+      myIndices.Clear();
     }
     else
     {
       myChecks.ChangeValue(i) = aCopy;
+    }
+  }
+  if (myIndices.IsEmpty())
+  {
+    for (Standard_Integer i = 1; i <= myNums.Length(); ++i)
+    {
+      if (!myIndices.IsBound(myNums.Value(i)))
+        myIndices.Bind(myNums.Value(i), i);
     }
   }
   return isRemoved;

@@ -2,6 +2,7 @@
 #define Interface_CheckIterator_HeaderFile
 
 #include <Interface_Check.hxx>
+#include <NCollection_DataMap.hxx>
 #include <NCollection_Sequence.hxx>
 #include <TColStd_HSequenceOfTransient.hxx>
 
@@ -90,10 +91,12 @@ private:
   //! Index in the lists of theNum; 0 when not listed.
   Standard_Integer indexOf(const Standard_Integer theNum) const;
   Standard_Integer numberOf(const quorvane::handle<Standard_Transient>& theEntity) const;
+  void append(const quorvane::handle<Interface_Check>& theCheck, const Standard_Integer theNum);
 
 private:
   NCollection_Sequence<quorvane::handle<Interface_Check>> myChecks;
   NCollection_Sequence<Standard_Integer> myNums;
+  NCollection_DataMap<Standard_Integer, Standard_Integer> myIndices; //!< first index of each number
   quorvane::handle<Interface_InterfaceModel> myModel;
   TCollection_AsciiString myName;
   mutable Standard_Integer myCurrent;

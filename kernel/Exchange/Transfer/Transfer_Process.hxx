@@ -368,6 +368,17 @@ public:
     return aList;
   }
 
+  //! The same for the starts mapped from index theFirst to theLast (the
+  //! starts a transfer added are those past the count before it).
+  Interface_CheckIterator CheckList(const Standard_Integer theFirst, const Standard_Integer theLast,
+                                    const Standard_Boolean theErrorsOnly) const
+  {
+    Interface_CheckIterator aList;
+    for (Standard_Integer i = Max(theFirst, 1); i <= Min(theLast, myMap.Extent()); ++i)
+      addCheck(aList, i, theErrorsOnly);
+    return aList;
+  }
+
   //! The results of theStart: itself for theLevel 0, else also what was
   //! bound while it was transferred (up to the next root).
   TheIterator ResultOne(const TheStart& theStart, const Standard_Integer theLevel,

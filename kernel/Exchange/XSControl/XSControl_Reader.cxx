@@ -202,7 +202,7 @@ void XSControl_Reader::PrintCheckLoad(const Standard_Boolean theFailsOnly, const
 
 void XSControl_Reader::PrintCheckTransfer(const Standard_Boolean theFailsOnly, const IFSelect_PrintCount theMode) const
 {
-  myWS->PrintCheckList(Message::DefaultMessenger(), myWS->TransferReader()->LastCheckList(), theFailsOnly, theMode);
+  myWS->PrintCheckList(Message::DefaultMessenger(), myWS->TransferReader()->CheckList(), theFailsOnly, theMode);
 }
 
 void XSControl_Reader::PrintStatsTransfer(const Standard_Integer theWhat, const Standard_Integer) const

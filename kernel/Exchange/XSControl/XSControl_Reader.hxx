@@ -74,7 +74,7 @@ public:
 
   //! Prints the checks of the loading (reading) of the model.
   void PrintCheckLoad(const Standard_Boolean theFailsOnly, const IFSelect_PrintCount theMode) const;
-  //! Prints the checks of the last transfers.
+  //! Prints the checks of the transfers made since the model was read.
   void PrintCheckTransfer(const Standard_Boolean theFailsOnly, const IFSelect_PrintCount theMode) const;
   //! Prints the counts of the transfer (theWhat 0 roots, 1 every start).
   void PrintStatsTransfer(const Standard_Integer theWhat, const Standard_Integer theMode = 0) const;

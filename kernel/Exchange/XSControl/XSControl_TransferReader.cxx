@@ -132,11 +132,17 @@ Standard_Integer XSControl_TransferReader::TransferOne(const quorvane::handle<St
   if (!theProgress.IsNull())
     myProcess->SetProgress(theProgress);
 
+  const Standard_Integer aNbBefore = myProcess->NbMapped();
   myProcess->Transfer(theEntity);
   if (!myProcess->GetProgress().IsNull() && myProcess->GetProgress()->UserBreak())
     return 0;
   myProcess->SetRoot(theEntity);
-  myLastChecks = myProcess->CheckListOne(theEntity, 1, Standard_False);
+  // The checks of what this transfer made, and of the entity itself when
+  // an earlier transfer had made it.
+  myLastChecks = myProcess->CheckList(aNbBefore + 1, myProcess->NbMapped(), Standard_False);
+  const Standard_Integer anIndex = myProcess->MapIndex(theEntity);
+  if (anIndex > 0 && anIndex <= aNbBefore)
+    myLastChecks.Merge(myProcess->CheckList(anIndex, anIndex, Standard_False));
   myLastChecks.SetModel(myModel);
 
   const quorvane::handle<Transfer_Binder> aBinder = myProcess->Find(theEntity);

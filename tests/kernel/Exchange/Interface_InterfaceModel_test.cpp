@@ -98,6 +98,8 @@ TEST(Interface_InterfaceModel, AddsReferencedEntitiesByLevel)
   aProtocolModel->SetProtocol(ToyNormProtocol());
   aProtocolModel->AddWithRefs(inner);
   EXPECT_EQ(labels(aProtocolModel), "inner p2 p3 outer p1");
+  // Handles in a cycle free nothing by themselves.
+  inner->Members.clear();
 }
 
 TEST(Interface_InterfaceModel, ReportsTellErrorsRedefinitionsAndUnknowns)

@@ -135,6 +135,8 @@ TEST(Transfer_TransientProcess, ALoopEndsWithoutResultForTheInnerRequest)
   EXPECT_EQ(aBinder->StatusExec(), Transfer_StatusLoop);
   ASSERT_TRUE(aBinder->Check()->HasFailed());
   EXPECT_STREQ(aBinder->Check()->CFail(1), "Transfer in dead Loop");
+  // Handles in a cycle free nothing by themselves.
+  g->Members.clear();
 }
 
 TEST(Transfer_TransientProcess, StartsWithoutResultLeaveNoEntry)

@@ -5,6 +5,7 @@
 #include <XSControl_Reader.hxx>
 #include <XSControl_Writer.hxx>
 #include <XSAlgo.hxx>
+#include <Message.hxx>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,16 @@ TEST(XSControl_Reader, ReadsTransfersRootsAndReportsChecks)
   EXPECT_EQ(aSigns->Value(1)->String(), "F:ToyPoint: Point refused");
   EXPECT_EQ(aSigns->Value(2)->String(), "W:ToyPoint: Point accepted with reservations");
   EXPECT_EQ(aCounter->List("F:")->Length(), 1);
+
+  // The reader's own printing of the transfer checks, counted by message.
+  {
+    quorvane::handle<CollectingPrinter> aDefault = new CollectingPrinter();
+    Message::DefaultMessenger()->AddPrinter(aDefault);
+    aReader.PrintCheckTransfer(Standard_False, IFSelect_CountByItem);
+    Message::DefaultMessenger()->RemovePrinter(aDefault);
+    EXPECT_NE(aDefault->myText.find("F:ToyPoint: Point refused"), std::string::npos) << aDefault->myText;
+    EXPECT_NE(aDefault->myText.find("W:ToyPoint: Point accepted with reservations"), std::string::npos);
+  }
 
   quorvane::handle<CollectingPrinter> aPrinter = new CollectingPrinter();
   quorvane::handle<Message_Messenger> aMessenger = new Message_Messenger(aPrinter);
