@@ -2,6 +2,7 @@
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_ManipulatorOwner.hxx>
+#include <AIS_PartTools.pxx>
 #include <Graphic3d_AspectFillArea3d.hxx>
 #include <Graphic3d_Group.hxx>
 #include <Graphic3d_TransformPers.hxx>
@@ -73,25 +74,6 @@ namespace
       aCube->SetTriangle(2 * aFace + 2, Poly_Triangle(aQuad[0] + 1, aQuad[2] + 1, aQuad[3] + 1));
     }
     return aCube;
-  }
-
-  //! A triangle array of a triangulation, each triangle with its own normal.
-  quorvane::handle<Graphic3d_ArrayOfTriangles> toArray(const quorvane::handle<Poly_Triangulation>& theTris)
-  {
-    quorvane::handle<Graphic3d_ArrayOfTriangles> anArray =
-      new Graphic3d_ArrayOfTriangles(3 * theTris->NbTriangles(), 0, Graphic3d_ArrayFlags_VertexNormal);
-    for (Standard_Integer aTri = 1; aTri <= theTris->NbTriangles(); ++aTri)
-    {
-      Standard_Integer aN[3] = {0, 0, 0};
-      theTris->Triangle(aTri).Get(aN[0], aN[1], aN[2]);
-      const gp_Pnt aP0 = theTris->Node(aN[0]), aP1 = theTris->Node(aN[1]), aP2 = theTris->Node(aN[2]);
-      const gp_Vec aCross = gp_Vec(aP0, aP1).Crossed(gp_Vec(aP0, aP2));
-      const gp_Dir aNormal = aCross.SquareMagnitude() > 1e-24 ? gp_Dir(aCross) : gp_Dir(0.0, 0.0, 1.0);
-      anArray->AddVertex(aP0, aNormal);
-      anArray->AddVertex(aP1, aNormal);
-      anArray->AddVertex(aP2, aNormal);
-    }
-    return anArray;
   }
 
   //! Parameter on the line (theLinePnt, theLineDir) of its point nearest
@@ -608,7 +590,7 @@ void AIS_Manipulator::Compute(const quorvane::handle<PrsMgr_PresentationManager>
     for (Standard_Integer aMode = AIS_MM_Translation; aMode <= AIS_MM_TranslationPlane; ++aMode)
     {
       if (anAxis.HasPart(AIS_ManipulatorMode(aMode)))
-        aGroup->AddPrimitiveArray(toArray(anAxis.Parts[aMode]));
+        aGroup->AddPrimitiveArray(AIS_PartTools::ToArray(anAxis.Parts[aMode]));
     }
   }
 }
@@ -642,18 +624,8 @@ quorvane::handle<Prs3d_Presentation> AIS_Manipulator::partStructure(
   const AIS_ManipulatorMode theMode,
   const quorvane::handle<Graphic3d_AspectFillArea3d>& theAspect) const
 {
-  quorvane::handle<Prs3d_Presentation> aPrs = new Prs3d_Presentation(thePrsMgr->StructureManager());
-  aPrs->SetZLayer(Graphic3d_ZLayerId_Topmost);
-  aPrs->SetTransformation(TransformationGeom());
-  aPrs->SetTransformPersistence(TransformPersistence());
-  const quorvane::handle<Poly_Triangulation>& aPart = myAxes[theIndex].Parts[theMode];
-  if (!aPart.IsNull())
-  {
-    quorvane::handle<Graphic3d_Group> aGroup = aPrs->NewGroup();
-    aGroup->SetGroupPrimitivesAspect(theAspect);
-    aGroup->AddPrimitiveArray(toArray(aPart));
-  }
-  return aPrs;
+  return AIS_PartTools::PartStructure(thePrsMgr, *this, myAxes[theIndex].Parts[theMode], theAspect,
+                                      Graphic3d_ZLayerId_Topmost);
 }
 
 void AIS_Manipulator::HilightOwnerWithColor(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
@@ -672,11 +644,7 @@ void AIS_Manipulator::HilightOwnerWithColor(const quorvane::handle<PrsMgr_Presen
     new Graphic3d_AspectFillArea3d(*(anOwner->Mode() == AIS_MM_TranslationPlane ? myDraggerHighlight : myHighlightAspect)->Aspect());
   if (!theStyle.IsNull())
     anAspect->SetInteriorColor(theStyle->Color());
-  const quorvane::handle<Prs3d_Presentation> aPrs = partStructure(thePrsMgr, anOwner->Index(), anOwner->Mode(), anAspect);
-  if (thePrsMgr->IsImmediateModeOn())
-    thePrsMgr->AddToImmediateList(aPrs);
-  else
-    aPrs->Display();
+  AIS_PartTools::ShowHighlight(thePrsMgr, partStructure(thePrsMgr, anOwner->Index(), anOwner->Mode(), anAspect));
 }
 
 void AIS_Manipulator::HilightSelected(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
