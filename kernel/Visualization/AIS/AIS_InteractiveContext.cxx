@@ -193,12 +193,12 @@ void AIS_InteractiveContext::Display(const quorvane::handle<AIS_InteractiveObjec
   else
   {
     const quorvane::handle<AIS_GlobalStatus> aStatus = *aStatusPtr;
-    if (aStatus->DisplayMode() != theDispMode)
-      switchDisplayMode(theObj, aStatus, theDispMode);
-    else
-      myMainPM->Display(theObj, theDispMode);
     const Standard_Boolean wasErased = aStatus->GraphicStatus() != AIS_DS_Displayed;
+    if (aStatus->DisplayMode() != theDispMode && !wasErased)
+      switchDisplayMode(theObj, aStatus, theDispMode);
+    aStatus->SetDisplayMode(theDispMode);
     aStatus->SetGraphicStatus(AIS_DS_Displayed);
+    myMainPM->Display(theObj, theDispMode);
 
     // An erased object gets back the modes it had (Erase deactivated them).
     if (wasErased)

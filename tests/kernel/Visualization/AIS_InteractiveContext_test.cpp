@@ -322,7 +322,9 @@ INSTANTIATE_TEST_SUITE_P(Projections, AIS_DetectionTest, ::testing::Values(false
 
 namespace
 {
-  //! Two unit boxes side by side in X (A at 0..1, B at 2..3) seen from +Z.
+  //! Two unit boxes seen from +Z: A at 0..1 in X and Y, B at 2..3 in X and
+  //! 0.5..1.5 in Y (so that a rectangle can cover A and only part of
+  //! every face of B).
   struct TwoBoxes
   {
     Scene View;
@@ -334,11 +336,11 @@ namespace
     {
       View.LookAt(gp_Pnt(1.5, 0.5, 10.0), gp_Pnt(1.5, 0.5, 0.0), 6.0);
       A = new AIS_Shape(makeBox(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 1)));
-      B = new AIS_Shape(makeBox(gp_Pnt(2, 0, 0), gp_Pnt(3, 1, 1)));
+      B = new AIS_Shape(makeBox(gp_Pnt(2, 0.5, 0), gp_Pnt(3, 1.5, 1)));
       View.Context->Display(A, AIS_Shaded, 0, Standard_False);
       View.Context->Display(B, AIS_Shaded, 0, Standard_False);
       View.Pixel(gp_Pnt(0.5, 0.5, 1.0), AX, AY);
-      View.Pixel(gp_Pnt(2.5, 0.5, 1.0), BX, BY);
+      View.Pixel(gp_Pnt(2.5, 1.0, 1.0), BX, BY);
     }
 
     //! "A", "B", "AB" or "" in selection order.
@@ -426,7 +428,9 @@ TEST_P(AIS_RectangleSelectionTest, OverlapDecidesPartlyCoveredObjects)
   TwoBoxes aScene(GetParam());
   const quorvane::handle<AIS_InteractiveContext>& aCtx = aScene.View.Context;
 
-  // A rectangle around box A and over the left half of box B.
+  // A rectangle around box A and over part of box B. Without overlap
+  // detection an owner is picked when one of its sensitive entities (here
+  // the faces) lies fully inside, which no face of B does.
   Standard_Integer aX0 = 0, aY0 = 0, aX1 = 0, aY1 = 0;
   aScene.View.Pixel(gp_Pnt(-0.2, 1.2, 1.0), aX0, aY0);
   aScene.View.Pixel(gp_Pnt(2.5, -0.2, 1.0), aX1, aY1);
@@ -463,7 +467,7 @@ TEST_P(AIS_RectangleSelectionTest, PolylineSelection)
 {
   TwoBoxes aScene(GetParam());
   const quorvane::handle<AIS_InteractiveContext>& aCtx = aScene.View.Context;
-  const gp_Pnt aCorners[] = {gp_Pnt(1.8, -0.3, 1.0), gp_Pnt(3.3, -0.3, 1.0), gp_Pnt(3.3, 1.3, 1.0), gp_Pnt(1.8, 1.3, 1.0)};
+  const gp_Pnt aCorners[] = {gp_Pnt(1.8, 0.2, 1.0), gp_Pnt(3.3, 0.2, 1.0), gp_Pnt(3.3, 1.8, 1.0), gp_Pnt(1.8, 1.8, 1.0)};
   TColgp_Array1OfPnt2d aPolyline(1, 4);
   for (int anIndex = 0; anIndex < 4; ++anIndex)
   {

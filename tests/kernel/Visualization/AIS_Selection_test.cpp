@@ -22,7 +22,7 @@ namespace
     {
       for (int anIndex = 0; anIndex < 3; ++anIndex)
       {
-        Objects.push_back(new AIS_TestScene::PlainObject());
+        Objects.push_back(AIS_TestScene::PlainObject::Create());
         Owners.push_back(Objects.back()->myOwner);
       }
     }

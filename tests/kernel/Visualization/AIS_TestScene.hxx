@@ -72,7 +72,13 @@ namespace AIS_TestScene
   class PlainObject : public AIS_InteractiveObject
   {
   public:
-    PlainObject() { myOwner = new SelectMgr_EntityOwner(this, 0); }
+    //! The owner refers to the object, so the object must be held first.
+    static quorvane::handle<PlainObject> Create()
+    {
+      quorvane::handle<PlainObject> anObj = new PlainObject();
+      anObj->myOwner = new SelectMgr_EntityOwner(anObj, 0);
+      return anObj;
+    }
     quorvane::handle<SelectMgr_EntityOwner> GlobalSelOwner() const override { return myOwner; }
     void Compute(const quorvane::handle<PrsMgr_PresentationManager>&, const quorvane::handle<Prs3d_Presentation>&,
                  const Standard_Integer) override
