@@ -110,11 +110,8 @@ void AIS_ColoredShape::UnsetCustomAspects(const TopoDS_Shape& theShape, const St
   aDrawer->UnsetOwnWidth();
   aDrawer->UnsetOwnMaterial();
   aDrawer->SetShadingAspect(quorvane::handle<Prs3d_ShadingAspect>());
-  aDrawer->SetLineAspect(quorvane::handle<Prs3d_LineAspect>());
-  aDrawer->SetWireAspect(quorvane::handle<Prs3d_LineAspect>());
-  aDrawer->SetFreeBoundaryAspect(quorvane::handle<Prs3d_LineAspect>());
-  aDrawer->SetUnFreeBoundaryAspect(quorvane::handle<Prs3d_LineAspect>());
-  aDrawer->SetSeenLineAspect(quorvane::handle<Prs3d_LineAspect>());
+  for (const LineSlot& aSlot : THE_LINE_SLOTS)
+    (aDrawer.get()->*aSlot.Set)(quorvane::handle<Prs3d_LineAspect>());
   aDrawer->SetFaceBoundaryAspect(quorvane::handle<Prs3d_LineAspect>());
   aDrawer->SetPointAspect(quorvane::handle<Prs3d_PointAspect>());
 }
@@ -161,16 +158,11 @@ void AIS_ColoredShape::SetColor(const Quantity_Color& theColor)
       continue;
     if (aDrawer->HasOwnShadingAspect())
       aDrawer->ShadingAspect()->SetColor(theColor, myCurrentFacingModel);
-    if (aDrawer->HasOwnLineAspect())
-      aDrawer->LineAspect()->SetColor(theColor);
-    if (aDrawer->HasOwnWireAspect())
-      aDrawer->WireAspect()->SetColor(theColor);
-    if (aDrawer->HasOwnFreeBoundaryAspect())
-      aDrawer->FreeBoundaryAspect()->SetColor(theColor);
-    if (aDrawer->HasOwnUnFreeBoundaryAspect())
-      aDrawer->UnFreeBoundaryAspect()->SetColor(theColor);
-    if (aDrawer->HasOwnSeenLineAspect())
-      aDrawer->SeenLineAspect()->SetColor(theColor);
+    for (const LineSlot& aSlot : THE_LINE_SLOTS)
+    {
+      if ((aDrawer.get()->*aSlot.HasOwn)())
+        (aDrawer.get()->*aSlot.Get)()->SetColor(theColor);
+    }
     if (aDrawer->HasOwnPointAspect())
       aDrawer->PointAspect()->SetColor(theColor);
   }
@@ -184,16 +176,11 @@ void AIS_ColoredShape::SetWidth(const Standard_Real theLineWidth)
     const quorvane::handle<AIS_ColoredDrawer>& aDrawer = anIter.Value();
     if (aDrawer->HasOwnWidth())
       continue;
-    if (aDrawer->HasOwnLineAspect())
-      aDrawer->LineAspect()->SetWidth(theLineWidth);
-    if (aDrawer->HasOwnWireAspect())
-      aDrawer->WireAspect()->SetWidth(theLineWidth);
-    if (aDrawer->HasOwnFreeBoundaryAspect())
-      aDrawer->FreeBoundaryAspect()->SetWidth(theLineWidth);
-    if (aDrawer->HasOwnUnFreeBoundaryAspect())
-      aDrawer->UnFreeBoundaryAspect()->SetWidth(theLineWidth);
-    if (aDrawer->HasOwnSeenLineAspect())
-      aDrawer->SeenLineAspect()->SetWidth(theLineWidth);
+    for (const LineSlot& aSlot : THE_LINE_SLOTS)
+    {
+      if ((aDrawer.get()->*aSlot.HasOwn)())
+        (aDrawer.get()->*aSlot.Get)()->SetWidth(theLineWidth);
+    }
   }
   AIS_Shape::SetWidth(theLineWidth);
 }
@@ -207,15 +194,11 @@ void AIS_ColoredShape::UnsetWidth()
       continue;
     // Sub-shape drawers fall back to the width of this object's link.
     const Standard_Real aWidth = myDrawer->HasLink() ? myDrawer->Link()->LineAspect()->Aspect()->Width() : 1.0;
-    aDrawer->LineAspect()->SetWidth(aWidth);
-    if (aDrawer->HasOwnWireAspect())
-      aDrawer->WireAspect()->SetWidth(aWidth);
-    if (aDrawer->HasOwnFreeBoundaryAspect())
-      aDrawer->FreeBoundaryAspect()->SetWidth(aWidth);
-    if (aDrawer->HasOwnUnFreeBoundaryAspect())
-      aDrawer->UnFreeBoundaryAspect()->SetWidth(aWidth);
-    if (aDrawer->HasOwnSeenLineAspect())
-      aDrawer->SeenLineAspect()->SetWidth(aWidth);
+    for (const LineSlot& aSlot : THE_LINE_SLOTS)
+    {
+      if ((aDrawer.get()->*aSlot.HasOwn)())
+        (aDrawer.get()->*aSlot.Get)()->SetWidth(aWidth);
+    }
   }
   AIS_Shape::UnsetWidth();
 }

@@ -588,26 +588,25 @@ void AIS_InteractiveContext::UnsetDisplayMode(const quorvane::handle<AIS_Interac
   updateViewer(theToUpdateViewer && (*aStatus)->GraphicStatus() == AIS_DS_Displayed);
 }
 
+void AIS_InteractiveContext::applyAttributes(const quorvane::handle<AIS_InteractiveObject>& theObj,
+                                             const Standard_Boolean theToUpdateViewer)
+{
+  // New aspect objects need a recomputation; changed ones were synchronised.
+  theObj->UpdatePresentations();
+  updateViewer(theToUpdateViewer && IsDisplayed(theObj));
+}
+
 void AIS_InteractiveContext::SetColor(const quorvane::handle<AIS_InteractiveObject>& theObj,
                                       const Quantity_Color& theColor,
                                       const Standard_Boolean theToUpdateViewer)
 {
-  if (theObj.IsNull())
-    return;
-  setContextToObject(theObj);
-  theObj->SetColor(theColor);
-  theObj->UpdatePresentations();
-  updateViewer(theToUpdateViewer);
+  changeAttribute(theObj, theToUpdateViewer, [&] { theObj->SetColor(theColor); });
 }
 
 void AIS_InteractiveContext::UnsetColor(const quorvane::handle<AIS_InteractiveObject>& theObj,
                                         const Standard_Boolean theToUpdateViewer)
 {
-  if (theObj.IsNull())
-    return;
-  theObj->UnsetColor();
-  theObj->UpdatePresentations();
-  updateViewer(theToUpdateViewer);
+  changeAttribute(theObj, theToUpdateViewer, [&] { theObj->UnsetColor(); });
 }
 
 void AIS_InteractiveContext::SetWidth(const quorvane::handle<AIS_InteractiveObject>& theObj,
@@ -631,33 +630,20 @@ void AIS_InteractiveContext::SetWidth(const quorvane::handle<AIS_InteractiveObje
 void AIS_InteractiveContext::UnsetWidth(const quorvane::handle<AIS_InteractiveObject>& theObj,
                                         const Standard_Boolean theToUpdateViewer)
 {
-  if (theObj.IsNull())
-    return;
-  theObj->UnsetWidth();
-  theObj->UpdatePresentations();
-  updateViewer(theToUpdateViewer);
+  changeAttribute(theObj, theToUpdateViewer, [&] { theObj->UnsetWidth(); });
 }
 
 void AIS_InteractiveContext::SetMaterial(const quorvane::handle<AIS_InteractiveObject>& theObj,
                                          const Graphic3d_MaterialAspect& theMaterial,
                                          const Standard_Boolean theToUpdateViewer)
 {
-  if (theObj.IsNull())
-    return;
-  setContextToObject(theObj);
-  theObj->SetMaterial(theMaterial);
-  theObj->UpdatePresentations();
-  updateViewer(theToUpdateViewer);
+  changeAttribute(theObj, theToUpdateViewer, [&] { theObj->SetMaterial(theMaterial); });
 }
 
 void AIS_InteractiveContext::UnsetMaterial(const quorvane::handle<AIS_InteractiveObject>& theObj,
                                            const Standard_Boolean theToUpdateViewer)
 {
-  if (theObj.IsNull())
-    return;
-  theObj->UnsetMaterial();
-  theObj->UpdatePresentations();
-  updateViewer(theToUpdateViewer);
+  changeAttribute(theObj, theToUpdateViewer, [&] { theObj->UnsetMaterial(); });
 }
 
 void AIS_InteractiveContext::SetTransparency(const quorvane::handle<AIS_InteractiveObject>& theObj,
@@ -675,18 +661,13 @@ void AIS_InteractiveContext::SetTransparency(const quorvane::handle<AIS_Interact
     return;
   }
   theObj->SetTransparency(theValue);
-  theObj->UpdatePresentations();
-  updateViewer(theToUpdateViewer);
+  applyAttributes(theObj, theToUpdateViewer);
 }
 
 void AIS_InteractiveContext::UnsetTransparency(const quorvane::handle<AIS_InteractiveObject>& theObj,
                                                const Standard_Boolean theToUpdateViewer)
 {
-  if (theObj.IsNull())
-    return;
-  theObj->UnsetTransparency();
-  theObj->UpdatePresentations();
-  updateViewer(theToUpdateViewer);
+  changeAttribute(theObj, theToUpdateViewer, [&] { theObj->UnsetTransparency(); });
 }
 
 void AIS_InteractiveContext::SetLocation(const quorvane::handle<AIS_InteractiveObject>& theObj,

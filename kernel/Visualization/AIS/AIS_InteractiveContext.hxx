@@ -461,6 +461,21 @@ protected:
   AIS_StatusOfPick selectPicked(const AIS_SelectionScheme theScheme);
   //! Status of pick from the current selection size.
   AIS_StatusOfPick pickStatus() const;
+  //! Applies an attribute change to a known or new object of this context
+  //! and brings its presentations up to date.
+  template <class Change>
+  void changeAttribute(const quorvane::handle<AIS_InteractiveObject>& theObj,
+                       const Standard_Boolean theToUpdateViewer,
+                       const Change& theChange)
+  {
+    if (theObj.IsNull())
+      return;
+    setContextToObject(theObj);
+    theChange();
+    applyAttributes(theObj, theToUpdateViewer);
+  }
+  //! Brings the presentations up to date after an attribute changed.
+  void applyAttributes(const quorvane::handle<AIS_InteractiveObject>& theObj, const Standard_Boolean theToUpdateViewer);
   //! Redraws the viewer when asked.
   void updateViewer(const Standard_Boolean theToUpdate);
 

@@ -23,15 +23,6 @@ public:
   Standard_Integer Index() const { return myIndex; }
   AIS_ManipulatorMode Mode() const { return myMode; }
 
-  //! The manipulator draws the part itself.
-  void HilightWithColor(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
-                        const quorvane::handle<Prs3d_Drawer>& theStyle,
-                        const Standard_Integer theMode) override;
-  Standard_Boolean IsHilighted(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
-                               const Standard_Integer theMode) const override;
-  void Unhilight(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
-                 const Standard_Integer theMode) override;
-
 protected:
   Standard_Integer myIndex;
   AIS_ManipulatorMode myMode;

@@ -245,26 +245,23 @@ Standard_Boolean AIS_Shape::OwnDeviationAngle(Standard_Real& theAngle, Standard_
 // Attributes
 // ---------------------------------------------------------------------------
 
+const AIS_Shape::LineSlot AIS_Shape::THE_LINE_SLOTS[5] = {
+  {&Prs3d_Drawer::LineAspect, &Prs3d_Drawer::SetLineAspect, &Prs3d_Drawer::HasOwnLineAspect},
+  {&Prs3d_Drawer::WireAspect, &Prs3d_Drawer::SetWireAspect, &Prs3d_Drawer::HasOwnWireAspect},
+  {&Prs3d_Drawer::FreeBoundaryAspect, &Prs3d_Drawer::SetFreeBoundaryAspect, &Prs3d_Drawer::HasOwnFreeBoundaryAspect},
+  {&Prs3d_Drawer::UnFreeBoundaryAspect, &Prs3d_Drawer::SetUnFreeBoundaryAspect, &Prs3d_Drawer::HasOwnUnFreeBoundaryAspect},
+  {&Prs3d_Drawer::SeenLineAspect, &Prs3d_Drawer::SetSeenLineAspect, &Prs3d_Drawer::HasOwnSeenLineAspect}};
+
 Standard_Boolean AIS_Shape::setupOwnAspects(const quorvane::handle<Prs3d_Drawer>& theDrawer) const
 {
   Standard_Boolean isNew = Standard_False;
   isNew |= ensureOwn<Prs3d_ShadingAspect>(theDrawer, &Prs3d_Drawer::ShadingAspect, &Prs3d_Drawer::SetShadingAspect,
                                           &Prs3d_Drawer::HasOwnShadingAspect, new Prs3d_ShadingAspect());
-  isNew |= ensureOwn<Prs3d_LineAspect>(theDrawer, &Prs3d_Drawer::LineAspect, &Prs3d_Drawer::SetLineAspect,
-                                       &Prs3d_Drawer::HasOwnLineAspect,
-                                       new Prs3d_LineAspect(Quantity_NOC_BLACK, Aspect_TOL_SOLID, 1.0));
-  isNew |= ensureOwn<Prs3d_LineAspect>(theDrawer, &Prs3d_Drawer::WireAspect, &Prs3d_Drawer::SetWireAspect,
-                                       &Prs3d_Drawer::HasOwnWireAspect,
-                                       new Prs3d_LineAspect(Quantity_NOC_BLACK, Aspect_TOL_SOLID, 1.0));
-  isNew |= ensureOwn<Prs3d_LineAspect>(theDrawer, &Prs3d_Drawer::FreeBoundaryAspect, &Prs3d_Drawer::SetFreeBoundaryAspect,
-                                       &Prs3d_Drawer::HasOwnFreeBoundaryAspect,
-                                       new Prs3d_LineAspect(Quantity_NOC_BLACK, Aspect_TOL_SOLID, 1.0));
-  isNew |= ensureOwn<Prs3d_LineAspect>(theDrawer, &Prs3d_Drawer::UnFreeBoundaryAspect,
-                                       &Prs3d_Drawer::SetUnFreeBoundaryAspect, &Prs3d_Drawer::HasOwnUnFreeBoundaryAspect,
-                                       new Prs3d_LineAspect(Quantity_NOC_BLACK, Aspect_TOL_SOLID, 1.0));
-  isNew |= ensureOwn<Prs3d_LineAspect>(theDrawer, &Prs3d_Drawer::SeenLineAspect, &Prs3d_Drawer::SetSeenLineAspect,
-                                       &Prs3d_Drawer::HasOwnSeenLineAspect,
-                                       new Prs3d_LineAspect(Quantity_NOC_BLACK, Aspect_TOL_SOLID, 1.0));
+  for (const LineSlot& aSlot : THE_LINE_SLOTS)
+  {
+    isNew |= ensureOwn<Prs3d_LineAspect>(theDrawer, aSlot.Get, aSlot.Set, aSlot.HasOwn,
+                                         new Prs3d_LineAspect(Quantity_NOC_BLACK, Aspect_TOL_SOLID, 1.0));
+  }
   isNew |= ensureOwn<Prs3d_PointAspect>(theDrawer, &Prs3d_Drawer::PointAspect, &Prs3d_Drawer::SetPointAspect,
                                         &Prs3d_Drawer::HasOwnPointAspect,
                                         new Prs3d_PointAspect(Aspect_TOM_PLUS, Quantity_NOC_YELLOW, 1.0));
@@ -274,21 +271,34 @@ Standard_Boolean AIS_Shape::setupOwnAspects(const quorvane::handle<Prs3d_Drawer>
 void AIS_Shape::setColor(const quorvane::handle<Prs3d_Drawer>& theDrawer, const Quantity_Color& theColor) const
 {
   theDrawer->ShadingAspect()->SetColor(theColor, myCurrentFacingModel);
-  theDrawer->LineAspect()->SetColor(theColor);
-  theDrawer->WireAspect()->SetColor(theColor);
-  theDrawer->FreeBoundaryAspect()->SetColor(theColor);
-  theDrawer->UnFreeBoundaryAspect()->SetColor(theColor);
-  theDrawer->SeenLineAspect()->SetColor(theColor);
+  for (const LineSlot& aSlot : THE_LINE_SLOTS)
+    (theDrawer.get()->*aSlot.Get)()->SetColor(theColor);
   theDrawer->PointAspect()->SetColor(theColor);
 }
 
 void AIS_Shape::setWidth(const quorvane::handle<Prs3d_Drawer>& theDrawer, const Standard_Real theWidth) const
 {
-  theDrawer->LineAspect()->SetWidth(theWidth);
-  theDrawer->WireAspect()->SetWidth(theWidth);
-  theDrawer->FreeBoundaryAspect()->SetWidth(theWidth);
-  theDrawer->UnFreeBoundaryAspect()->SetWidth(theWidth);
-  theDrawer->SeenLineAspect()->SetWidth(theWidth);
+  for (const LineSlot& aSlot : THE_LINE_SLOTS)
+    (theDrawer.get()->*aSlot.Get)()->SetWidth(theWidth);
+}
+
+void AIS_Shape::restoreLineAspects(const Standard_Boolean theToDrop, const Standard_Boolean theIsColor)
+{
+  const quorvane::handle<Prs3d_Drawer>& aLink = myDrawer->Link();
+  for (const LineSlot& aSlot : THE_LINE_SLOTS)
+  {
+    if (theToDrop || aLink.IsNull())
+    {
+      (myDrawer.get()->*aSlot.Set)(quorvane::handle<Prs3d_LineAspect>());
+      continue;
+    }
+    const quorvane::handle<Graphic3d_AspectLine3d>& aLinked = (aLink.get()->*aSlot.Get)()->Aspect();
+    const quorvane::handle<Prs3d_LineAspect>& anOwn = (myDrawer.get()->*aSlot.Get)();
+    if (theIsColor)
+      anOwn->SetColor(aLinked->Color());
+    else
+      anOwn->SetWidth(aLinked->Width());
+  }
 }
 
 void AIS_Shape::setTransparency(const quorvane::handle<Prs3d_Drawer>& theDrawer, const Standard_Real theValue) const
@@ -337,24 +347,9 @@ void AIS_Shape::UnsetColor()
   hasOwnColor = Standard_False;
   myDrawer->SetColor(Quantity_NOC_WHITE);
 
-  const quorvane::handle<Prs3d_Drawer>& aLink = myDrawer->Link();
-  if (!HasWidth() || aLink.IsNull())
-  {
-    myDrawer->SetLineAspect(quorvane::handle<Prs3d_LineAspect>());
-    myDrawer->SetWireAspect(quorvane::handle<Prs3d_LineAspect>());
-    myDrawer->SetFreeBoundaryAspect(quorvane::handle<Prs3d_LineAspect>());
-    myDrawer->SetUnFreeBoundaryAspect(quorvane::handle<Prs3d_LineAspect>());
-    myDrawer->SetSeenLineAspect(quorvane::handle<Prs3d_LineAspect>());
-  }
-  else
-  {
-    myDrawer->LineAspect()->SetColor(aLink->LineAspect()->Aspect()->Color());
-    myDrawer->WireAspect()->SetColor(aLink->WireAspect()->Aspect()->Color());
-    myDrawer->FreeBoundaryAspect()->SetColor(aLink->FreeBoundaryAspect()->Aspect()->Color());
-    myDrawer->UnFreeBoundaryAspect()->SetColor(aLink->UnFreeBoundaryAspect()->Aspect()->Color());
-    myDrawer->SeenLineAspect()->SetColor(aLink->SeenLineAspect()->Aspect()->Color());
-  }
+  restoreLineAspects(!HasWidth(), Standard_True);
 
+  const quorvane::handle<Prs3d_Drawer>& aLink = myDrawer->Link();
   if ((!HasMaterial() && !IsTransparent()) || aLink.IsNull())
   {
     myDrawer->SetShadingAspect(quorvane::handle<Prs3d_ShadingAspect>());
@@ -380,23 +375,7 @@ void AIS_Shape::UnsetWidth()
   if (myOwnWidth == 0.0f)
     return;
   myOwnWidth = 0.0f;
-  const quorvane::handle<Prs3d_Drawer>& aLink = myDrawer->Link();
-  if (!HasColor() || aLink.IsNull())
-  {
-    myDrawer->SetLineAspect(quorvane::handle<Prs3d_LineAspect>());
-    myDrawer->SetWireAspect(quorvane::handle<Prs3d_LineAspect>());
-    myDrawer->SetFreeBoundaryAspect(quorvane::handle<Prs3d_LineAspect>());
-    myDrawer->SetUnFreeBoundaryAspect(quorvane::handle<Prs3d_LineAspect>());
-    myDrawer->SetSeenLineAspect(quorvane::handle<Prs3d_LineAspect>());
-  }
-  else
-  {
-    myDrawer->LineAspect()->SetWidth(aLink->LineAspect()->Aspect()->Width());
-    myDrawer->WireAspect()->SetWidth(aLink->WireAspect()->Aspect()->Width());
-    myDrawer->FreeBoundaryAspect()->SetWidth(aLink->FreeBoundaryAspect()->Aspect()->Width());
-    myDrawer->UnFreeBoundaryAspect()->SetWidth(aLink->UnFreeBoundaryAspect()->Aspect()->Width());
-    myDrawer->SeenLineAspect()->SetWidth(aLink->SeenLineAspect()->Aspect()->Width());
-  }
+  restoreLineAspects(!HasColor(), Standard_False);
   SetToUpdate();
 }
 

@@ -5,6 +5,7 @@
 #include <AIS_InteractiveObject.hxx>
 #include <Bnd_Box.hxx>
 #include <Graphic3d_MaterialAspect.hxx>
+#include <Prs3d_LineAspect.hxx>
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt2d.hxx>
@@ -96,6 +97,16 @@ protected:
   void ComputeSelection(const quorvane::handle<SelectMgr_Selection>& theSelection,
                         const Standard_Integer theMode) override;
 
+  //! One of the line aspects of a drawer that the colour and the width reach.
+  struct LineSlot
+  {
+    const quorvane::handle<Prs3d_LineAspect>& (Prs3d_Drawer::*Get)() const;
+    void (Prs3d_Drawer::*Set)(const quorvane::handle<Prs3d_LineAspect>&);
+    Standard_Boolean (Prs3d_Drawer::*HasOwn)() const;
+  };
+  //! Line, wire, free boundary, shared boundary and seen line aspects.
+  static const LineSlot THE_LINE_SLOTS[5];
+
   //! Gives the drawer own aspects (copies of the linked ones) for every
   //! aspect a colour, width or material touches; true when one was created.
   Standard_Boolean setupOwnAspects(const quorvane::handle<Prs3d_Drawer>& theDrawer) const;
@@ -113,6 +124,9 @@ protected:
   //! Applies aspect changes: new aspect objects need a recomputation,
   //! changed ones only a synchronisation of the groups.
   void applyAspects(const Standard_Boolean theHasNewAspects);
+  //! Without the link, or when no other setting needs them, drops the own
+  //! line aspects; else gives them the linked colour (theIsColor) or width.
+  void restoreLineAspects(const Standard_Boolean theToDrop, const Standard_Boolean theIsColor);
 
 protected:
   TopoDS_Shape myshape;    //!< the shape

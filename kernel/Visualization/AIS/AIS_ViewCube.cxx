@@ -493,13 +493,3 @@ Standard_Boolean AIS_ViewCubeOwner::HandleMouseClick(const Graphic3d_Vec2i& theP
   aCube->HandleClick(this);
   return Standard_True;
 }
-
-void AIS_ViewCubeOwner::HilightWithColor(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
-                                         const quorvane::handle<Prs3d_Drawer>& theStyle,
-                                         const Standard_Integer theMode)
-{
-  (void)theMode;
-  const quorvane::handle<SelectMgr_SelectableObject> anObj = Selectable();
-  if (!anObj.IsNull())
-    anObj->HilightOwnerWithColor(thePrsMgr, theStyle, this);
-}

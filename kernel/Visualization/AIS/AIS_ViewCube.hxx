@@ -154,10 +154,6 @@ public:
                                     Aspect_VKeyFlags theModifiers,
                                     bool theIsDoubleClick) override;
 
-  void HilightWithColor(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
-                        const quorvane::handle<Prs3d_Drawer>& theStyle,
-                        const Standard_Integer theMode) override;
-
 protected:
   V3d_TypeOfOrientation myMainOrient;
 };
