@@ -1,0 +1,457 @@
+#include "CafShapePrs.h"
+
+#include <MeshData_Texture.h>
+#include <MeshData_Vec3Property.h>
+#include <VelkDefaultStyle.h>
+
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Graphic3d_ArrayOfPoints.hxx>
+#include <Graphic3d_ArrayOfSegments.hxx>
+#include <Graphic3d_ArrayOfTriangles.hxx>
+#include <Graphic3d_AspectFillArea3d.hxx>
+#include <Graphic3d_Group.hxx>
+#include <NCollection_DataMap.hxx>
+#include <Prs3d_ArrowAspect.hxx>
+#include <Prs3d_IsoAspect.hxx>
+#include <Prs3d_LineAspect.hxx>
+#include <Prs3d_ShadingAspect.hxx>
+#include <StdPrs_ShadedShape.hxx>
+#include <StdPrs_WFShape.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XCAFPrs.hxx>
+
+namespace
+{
+  std::atomic<int> THE_PRS_COUNTER(0);
+
+  //! Adds theArray in a new group of thePrs drawn with theAspect.
+  void addLineGroup(const quorvane::handle<Prs3d_Presentation>& thePrs,
+                    const quorvane::handle<Graphic3d_ArrayOfPrimitives>& theArray,
+                    const quorvane::handle<Graphic3d_Aspects>& theAspect)
+  {
+    if (theArray.IsNull())
+      return;
+    quorvane::handle<Graphic3d_Group> aGroup = thePrs->NewGroup();
+    aGroup->SetGroupPrimitivesAspect(theAspect);
+    aGroup->AddPrimitiveArray(theArray);
+  }
+} // namespace
+
+CafShapePrs::CafShapePrs(const CafShapeStyle& theStyle, VelkPrsDataSource theDataSource, int theSelMode)
+: AIS_ColoredShape(TopoDS_Shape()),
+  myId(++THE_PRS_COUNTER),
+  myStyle(theStyle),
+  myDataSource(theDataSource)
+{
+  // boundaries and seen lines come from the drawer chain
+  myDrawer->SetFreeBoundaryAspect(quorvane::handle<Prs3d_LineAspect>());
+  myDrawer->SetUnFreeBoundaryAspect(quorvane::handle<Prs3d_LineAspect>());
+  myDrawer->SetSeenLineAspect(quorvane::handle<Prs3d_LineAspect>());
+  myDrawer->SetFaceBoundaryAspect(quorvane::handle<Prs3d_LineAspect>());
+  setGlobalSelMode(std::max(theSelMode, 0));
+}
+
+bool CafShapePrs::AddEntity(const quorvane::handle<CafShapeOwner>& theOwner)
+{
+  if (theOwner.IsNull())
+    return false;
+  myOwners.Append(theOwner);
+  theOwner->SetSelectable(this);
+  theOwner->SetShown(false);
+  myToDispatchStyles = true;
+  myNbTriangles += theOwner->NbTriangles();
+  SetToUpdate();
+  return true;
+}
+
+bool CafShapePrs::RemoveEntity(const quorvane::handle<CafShapeOwner>& theOwner)
+{
+  if (theOwner.IsNull())
+    return false;
+  for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anIter(myOwners); anIter.More(); anIter.Next())
+  {
+    if (anIter.Value() != theOwner)
+      continue;
+    if (theOwner->IsDrawnSelected() && !theOwner->Label().IsNull() && theOwner->Label()->Style.IsVisible())
+      theOwner->SetDrawnSelected(false);
+    myOwners.Remove(anIter);
+    theOwner->SetSelectable(quorvane::handle<SelectMgr_SelectableObject>());
+    theOwner->SetShown(false);
+    myNbTriangles -= std::min<uint64_t>(myNbTriangles, theOwner->NbTriangles());
+    myToDispatchStyles = true;
+    SetToUpdate();
+    return true;
+  }
+  return false;
+}
+
+quorvane::handle<VelkDefaultStyle> CafShapePrs::DefaultStyle() const
+{
+  for (quorvane::handle<Prs3d_Drawer> aDrawer = myDrawer->Link(); !aDrawer.IsNull(); aDrawer = aDrawer->Link())
+  {
+    quorvane::handle<VelkDefaultStyle> aStyle = quorvane::handle<VelkDefaultStyle>::DownCast(aDrawer);
+    if (!aStyle.IsNull())
+      return aStyle;
+  }
+  return quorvane::handle<VelkDefaultStyle>();
+}
+
+void CafShapePrs::dispatchStyles()
+{
+  Set(TopoDS_Shape());
+  myShapeColors.Clear();
+  const bool isHilightSelf = toHilightSelected();
+
+  BRep_Builder aBuilder;
+  TopoDS_Compound aRoot;
+  aBuilder.MakeCompound(aRoot);
+  NCollection_DataMap<CafShapeStyle, TopoDS_Compound, CafShapeStyle> aStyleGroups;
+  bool hasShapes = false;
+  for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anIter(myOwners); anIter.More(); anIter.Next())
+  {
+    const quorvane::handle<CafShapeOwner>& anOwner = anIter.Value();
+    const quorvane::handle<CafLabel>& aLabel = anOwner->Label();
+    if (aLabel.IsNull())
+      continue;
+    anOwner->SetShown(aLabel->Style.IsVisible());
+    TopoDS_Shape aShape = aLabel->RefLabel.IsNull() ? anOwner->Shape() : XCAFDoc_ShapeTool::GetShape(aLabel->RefLabel);
+    if (aShape.IsNull() || !aLabel->Style.IsVisible())
+      continue;
+    aShape.Location(aLabel->Location);
+
+    XCAFPrs_IndexedDataMapOfShapeStyle aSubStyles;
+    if (!aLabel->Label.IsNull())
+    {
+      const TopLoc_Location anOwnLoc = XCAFDoc_ShapeTool::GetLocation(aLabel->Label);
+      XCAFPrs::CollectStyleSettings(aLabel->Label, aLabel->Location.Divided(anOwnLoc), aSubStyles,
+                                    Quantity_ColorRGBA(Quantity_Color(Quantity_NOC_WHITE), 1.0f));
+    }
+    aBuilder.Add(aRoot, aShape);
+    hasShapes = true;
+
+    CafShapeStyle aBaseStyle = aLabel->Style;
+    aBaseStyle.IsSelected = isHilightSelf && anOwner->IsSelected();
+
+    auto addToGroup = [&](const CafShapeStyle& theStyle, const TopoDS_Shape& theSubShape) {
+      if (TopoDS_Compound* aComp = aStyleGroups.ChangeSeek(theStyle))
+        aBuilder.Add(*aComp, theSubShape);
+      else
+      {
+        TopoDS_Compound aNewComp;
+        aBuilder.MakeCompound(aNewComp);
+        aBuilder.Add(aNewComp, theSubShape);
+        aStyleGroups.Bind(theStyle, aNewComp);
+      }
+    };
+
+    bool isWholeStyled = false;
+    for (XCAFPrs_IndexedDataMapOfShapeStyle::Iterator aStyleIter(aSubStyles); aStyleIter.More(); aStyleIter.Next())
+    {
+      CafShapeStyle aSubStyle = aBaseStyle;
+      static_cast<XCAFPrs_Style&>(aSubStyle) = aStyleIter.Value();
+      if (!aSubStyle.IsSetColorCurv() && aLabel->Style.IsSetColorCurv())
+        aSubStyle.SetColorCurv(aLabel->Style.GetColorCurv());
+      if (!aSubStyle.IsSetColorSurf() && aLabel->Style.IsSetColorSurf())
+        aSubStyle.SetColorSurf(aLabel->Style.GetColorSurf());
+      const TopoDS_Shape& aSubShape = aStyleIter.Key();
+      isWholeStyled = isWholeStyled || aSubShape.IsEqual(aShape);
+      addToGroup(aSubStyle, aSubShape);
+    }
+    if (!isWholeStyled)
+      addToGroup(aBaseStyle, aShape);
+  }
+  if (!hasShapes)
+    return;
+
+  Set(aRoot);
+  for (NCollection_DataMap<CafShapeStyle, TopoDS_Compound, CafShapeStyle>::Iterator aGroupIter(aStyleGroups);
+       aGroupIter.More(); aGroupIter.Next())
+  {
+    TopoDS_Iterator aChildIter(aGroupIter.Value());
+    TopoDS_Shape aKey = aGroupIter.Value();
+    if (aChildIter.More())
+    {
+      const TopoDS_Shape aFirst = aChildIter.Value();
+      aChildIter.Next();
+      if (!aChildIter.More())
+        aKey = aFirst;
+    }
+    myShapeColors.Bind(aKey, new CafShapeDrawer(myDrawer, aGroupIter.Key()));
+  }
+}
+
+void CafShapePrs::Compute(const quorvane::handle<PrsMgr_PresentationManager>&,
+                          const quorvane::handle<Prs3d_Presentation>& thePrs,
+                          const Standard_Integer theMode)
+{
+  if (toHilightSelected())
+  {
+    for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anIter(myOwners); anIter.More(); anIter.Next())
+      anIter.Value()->SetDrawnSelected(anIter.Value()->IsSelected());
+  }
+  if (myToDispatchStyles)
+  {
+    dispatchStyles();
+    myToDispatchStyles = false;
+  }
+  if (myshape.IsNull())
+    return;
+
+  const quorvane::handle<VelkDefaultStyle> aDefault = DefaultStyle();
+  const quorvane::handle<MeshData_ScalarProperty> aProperty =
+    aDefault.IsNull() ? quorvane::handle<MeshData_ScalarProperty>() : aDefault->DisplayedProperty();
+  const quorvane::handle<MeshData_Vec3Property> aVecProperty = quorvane::handle<MeshData_Vec3Property>::DownCast(aProperty);
+
+  AIS_DataMapOfShapeDrawer aSubshapeDrawerMap;
+  fillSubshapeDrawerMap(aSubshapeDrawerMap);
+  quorvane::handle<AIS_ColoredDrawer> aBaseDrawer;
+  myShapeColors.Find(myshape, aBaseDrawer);
+
+  const bool isSolidsApart = theMode >= 2 && theMode <= 5;
+  DataMapOfDrawerCompd aDispatchedOpened[(size_t)TopAbs_SHAPE];
+  DataMapOfDrawerCompd aDispatchedClosed;
+  dispatchColors(aBaseDrawer, myshape, aSubshapeDrawerMap, TopAbs_COMPOUND, Standard_False, aDispatchedOpened,
+                 isSolidsApart ? aDispatchedClosed : aDispatchedOpened[TopAbs_FACE]);
+
+  MeshPrsBuilder::PrsProperties aProps;
+  aProps.Property = aVecProperty.IsNull() ? aProperty : quorvane::handle<MeshData_ScalarProperty>();
+  aProps.NbSteps = 128;
+  aProps.ShrinkFactor = theMode == DisplayMode_Shrinked ? 0.8f : -1.0f;
+  aProps.IsFlatShading = theMode == DisplayMode_FlatShaded || theMode == DisplayMode_Shrinked;
+  aProps.ToSkipNormals = aProps.IsFlatShading && !aDefault.IsNull() && aDefault->IsFlatShadingAvailable()
+                      && !aDefault->ToDisallowFlatShading();
+  aProps.IsTopDown = MeshData_Texture::IsTopDownDefault();
+
+  quorvane::handle<Graphic3d_Group> anOpenedGroup, aClosedGroup, aBoundaryGroup;
+  for (size_t aMapIter = 0; aMapIter <= (size_t)TopAbs_SHAPE; ++aMapIter)
+  {
+    const bool isClosedMap = aMapIter == (size_t)TopAbs_SHAPE;
+    const DataMapOfDrawerCompd& aMap = isClosedMap ? aDispatchedClosed : aDispatchedOpened[aMapIter];
+    for (DataMapOfDrawerCompd::Iterator aPartIter(aMap); aPartIter.More(); aPartIter.Next())
+    {
+      quorvane::handle<Prs3d_Drawer> aDrawer = aPartIter.Key();
+      if (aDrawer.IsNull())
+        aDrawer = myDrawer;
+      else if (aPartIter.Key()->IsHidden())
+        continue;
+      const TopoDS_Shape& aPart = aPartIter.Value();
+
+      if (theMode == DisplayMode_HollowMesh || theMode == DisplayMode_MeshEdges)
+      {
+        const quorvane::handle<Prs3d_LineAspect> anAspect =
+          theMode == DisplayMode_HollowMesh ? quorvane::handle<Prs3d_LineAspect>(aDrawer->UIsoAspect()) : aDrawer->SeenLineAspect();
+        addLineGroup(thePrs, MeshPrsBuilder::CreateMeshEdges(aPart), anAspect->Aspect());
+      }
+      if (theMode == DisplayMode_Wireframe)
+      {
+        if (myDataSource == VelkPrsDataSource_BRep)
+          StdPrs_WFShape::Add(thePrs, aPart, aDrawer, Standard_False);
+        else
+        {
+          quorvane::handle<Graphic3d_ArrayOfSegments> aLines = MeshPrsBuilder::CreateFaceBoundaries(aPart);
+          if (aLines.IsNull())
+            aLines = MeshPrsBuilder::CreateMeshEdges(aPart);
+          addLineGroup(thePrs, aLines, aDrawer->UIsoAspect()->Aspect());
+        }
+      }
+      else if (theMode >= DisplayMode_FlatShaded)
+      {
+        computeShadedPrs(anOpenedGroup, aClosedGroup, aBoundaryGroup, aProps, thePrs, theMode, aPart, aDrawer, isClosedMap);
+      }
+    }
+  }
+
+  if (myDataSource != VelkPrsDataSource_BRep && !aVecProperty.IsNull())
+  {
+    quorvane::handle<Graphic3d_ArrayOfSegments> aShafts;
+    quorvane::handle<Graphic3d_ArrayOfTriangles> aHeads;
+    MeshPrsBuilder::CreateVec3Field(aShafts, aHeads, myshape, aVecProperty);
+    addLineGroup(thePrs, aShafts, myDrawer->ArrowAspect()->Aspect());
+    addLineGroup(thePrs, aHeads, myDrawer->ShadingAspect()->Aspect());
+  }
+}
+
+void CafShapePrs::computeShadedPrs(quorvane::handle<Graphic3d_Group>& theOpenedGroup,
+                                   quorvane::handle<Graphic3d_Group>& theClosedGroup,
+                                   quorvane::handle<Graphic3d_Group>& theBoundaryGroup,
+                                   MeshPrsBuilder::PrsProperties& theProps,
+                                   const quorvane::handle<Prs3d_Presentation>& thePrs,
+                                   const Standard_Integer theMode,
+                                   const TopoDS_Shape& theShape,
+                                   const quorvane::handle<Prs3d_Drawer>& theDrawer,
+                                   const bool theIsClosed)
+{
+  const quorvane::handle<VelkDefaultStyle> aDefault = DefaultStyle();
+  const quorvane::handle<Graphic3d_AspectFillArea3d>& aFillAspect = theDrawer->ShadingAspect()->Aspect();
+  if (myDataSource == VelkPrsDataSource_BRep)
+  {
+    StdPrs_ShadedShape::AddWireframeForFreeElements(thePrs, theShape, theDrawer);
+    StdPrs_ShadedShape::AddWireframeForFacesWithoutTriangles(thePrs, theShape, theDrawer);
+  }
+  else
+  {
+    theProps.ToMapColors = false;
+    theProps.ToMapUV = false;
+    if (!aDefault.IsNull() && aDefault->ToShowTextures())
+    {
+      int hasColors = -1, hasUV = -1;
+      checkNodalAttributes(hasColors, hasUV, theShape);
+      theProps.ToMapColors = hasColors == 1;
+      theProps.ToMapUV = hasUV == 1;
+    }
+    quorvane::handle<Graphic3d_ArrayOfPoints> aFreeNodes = MeshPrsBuilder::CreateFreeNodes(theShape, theProps);
+    addLineGroup(thePrs, aFreeNodes, aFillAspect);
+  }
+
+  MeshPrsBuilder::PrsTriInfo anInfo;
+  quorvane::handle<Graphic3d_ArrayOfTriangles> aTris, aVolumeTris;
+  if (myDataSource == VelkPrsDataSource_BRep && theMode >= 3 && theMode <= 5)
+  {
+    const bool hasTexels = aFillAspect->ToMapTexture() && !aFillAspect->TextureMap().IsNull();
+    aTris = StdPrs_ShadedShape::FillTriangles(theShape, hasTexels, gp_Pnt2d(0.0, 0.0), gp_Pnt2d(1.0, 1.0), gp_Pnt2d(1.0, 1.0));
+  }
+  else
+  {
+    aTris = MeshPrsBuilder::CreateShadedMesh(theShape, theProps, anInfo);
+    if (myDataSource == VelkPrsDataSource_VolumeMesh)
+      aVolumeTris = MeshPrsBuilder::CreateShadedVolumeMesh(theShape, theProps, anInfo);
+  }
+  if (anInfo.NbQuads > 0)
+    aFillAspect->SetSkipFirstEdge(Standard_True); // quad diagonals stay hidden under drawn edges
+
+  const bool isMeshClosed = myDataSource == VelkPrsDataSource_Mesh && theMode != DisplayMode_Shrinked
+                         && !aDefault.IsNull() && aDefault->IsCappingActive();
+  auto addTriangles = [&](quorvane::handle<Graphic3d_Group>& theGroup, const quorvane::handle<Graphic3d_ArrayOfTriangles>& theArray,
+                          bool theToClose) {
+    if (theArray.IsNull())
+      return;
+    if (theGroup.IsNull())
+    {
+      theGroup = thePrs->NewGroup();
+      theGroup->SetClosed(theToClose);
+    }
+    theGroup->SetPrimitivesAspect(aFillAspect);
+    theGroup->AddPrimitiveArray(theArray);
+  };
+  addTriangles(theIsClosed ? theClosedGroup : theOpenedGroup, aTris, theIsClosed || isMeshClosed);
+  if (theMode == DisplayMode_Shrinked)
+    addTriangles(theIsClosed ? theClosedGroup : theOpenedGroup, aVolumeTris, theIsClosed);
+  else
+    addTriangles(theClosedGroup, aVolumeTris, true);
+
+  if (theMode == DisplayMode_ShadedWithEdges)
+  {
+    quorvane::handle<Graphic3d_ArrayOfSegments> aBounds;
+    if (myDataSource == VelkPrsDataSource_BRep)
+    {
+      GeomAbs_Shape aContinuity = GeomAbs_CN;
+      for (quorvane::handle<Prs3d_Drawer> aDrawer = theDrawer; !aDrawer.IsNull(); aDrawer = aDrawer->Link())
+      {
+        if (aDrawer->HasOwnFaceBoundaryUpperContinuity())
+        {
+          aContinuity = aDrawer->FaceBoundaryUpperContinuity();
+          break;
+        }
+      }
+      aBounds = StdPrs_ShadedShape::FillFaceBoundaries(theShape, aContinuity);
+    }
+    else
+      aBounds = MeshPrsBuilder::CreateFaceBoundaries(theShape);
+    if (!aBounds.IsNull())
+    {
+      if (theBoundaryGroup.IsNull())
+      {
+        theBoundaryGroup = thePrs->NewGroup();
+        theBoundaryGroup->SetGroupPrimitivesAspect(theDrawer->FaceBoundaryAspect()->Aspect());
+      }
+      theBoundaryGroup->AddPrimitiveArray(aBounds);
+    }
+  }
+}
+
+void CafShapePrs::checkNodalAttributes(int& theHasColors, int& theHasUV, const TopoDS_Shape& theShape)
+{
+  theHasColors = -1;
+  theHasUV = -1;
+  for (TopExp_Explorer aFaceIter(theShape, TopAbs_FACE); aFaceIter.More(); aFaceIter.Next())
+  {
+    TopLoc_Location aLoc;
+    const quorvane::handle<MeshData_Data> aMesh =
+      quorvane::handle<MeshData_Data>::DownCast(BRep_Tool::Triangulation(TopoDS::Face(aFaceIter.Current()), aLoc));
+    if (aMesh.IsNull())
+      continue;
+    if (aMesh->IsPerNode(aMesh->myUVs))
+    {
+      theHasUV = 1;
+      return;
+    }
+    if (aMesh->IsPerNode(aMesh->myColors))
+    {
+      theHasColors = 1;
+      return;
+    }
+  }
+}
+
+void CafShapePrs::UpdateAspects()
+{
+  for (AIS_DataMapOfShapeDrawer::Iterator anIter(myShapeColors); anIter.More(); anIter.Next())
+  {
+    if (const quorvane::handle<CafShapeDrawer> aDrawer = quorvane::handle<CafShapeDrawer>::DownCast(anIter.Value()))
+      aDrawer->Update();
+  }
+  SynchronizeAspects();
+}
+
+void CafShapePrs::UpdateTextureMap()
+{
+  for (AIS_DataMapOfShapeDrawer::Iterator anIter(myShapeColors); anIter.More(); anIter.Next())
+  {
+    if (const quorvane::handle<CafShapeDrawer> aDrawer = quorvane::handle<CafShapeDrawer>::DownCast(anIter.Value()))
+      aDrawer->Init();
+  }
+  SynchronizeAspects();
+}
+
+void CafShapePrs::UpdateClosed()
+{
+  const quorvane::handle<VelkDefaultStyle> aDefault = DefaultStyle();
+  if (myDataSource != VelkPrsDataSource_Mesh || aDefault.IsNull())
+    return;
+  const bool isClosed = aDefault->IsCappingActive();
+  for (PrsMgr_Presentations::Iterator aPrsIter(Presentations()); aPrsIter.More(); aPrsIter.Next())
+  {
+    const quorvane::handle<PrsMgr_Presentation>& aPrs = aPrsIter.Value();
+    const int aMode = aPrs->Mode();
+    if (aMode == DisplayMode_Wireframe || aMode == DisplayMode_HollowMesh || aMode == DisplayMode_Shrinked)
+      continue;
+    for (Graphic3d_SequenceOfGroup::Iterator aGroupIter(aPrs->Groups()); aGroupIter.More(); aGroupIter.Next())
+    {
+      const quorvane::handle<Graphic3d_Group>& aGroup = aGroupIter.Value();
+      if (!quorvane::handle<Graphic3d_AspectFillArea3d>::DownCast(aGroup->Aspects()).IsNull())
+        aGroup->SetClosed(isClosed);
+    }
+  }
+}
+
+void CafShapePrs::SetTemporaryTransparency(double theTransparency)
+{
+  for (AIS_DataMapOfShapeDrawer::Iterator anIter(myShapeColors); anIter.More(); anIter.Next())
+  {
+    const quorvane::handle<CafShapeDrawer> aDrawer = quorvane::handle<CafShapeDrawer>::DownCast(anIter.Value());
+    if (aDrawer.IsNull())
+      continue;
+    CafShapeStyle aStyle = aDrawer->Style();
+    const Quantity_Color aColor = aDrawer->ShadingAspect()->Aspect()->InteriorColor();
+    aStyle.SetColorSurf(Quantity_ColorRGBA(aColor, float(1.0 - theTransparency)));
+    aDrawer->SetStyle(aStyle);
+    aDrawer->Init();
+    if (aDrawer->HasOwnFaceBoundaryAspect())
+      aDrawer->FaceBoundaryAspect()->SetTypeOfLine(theTransparency < 0.1 ? Aspect_TOL_SOLID : Aspect_TOL_EMPTY);
+  }
+  SynchronizeAspects();
+}
