@@ -1,5 +1,9 @@
 #include "CafShapePrs.h"
 
+#include <CafShapeEmptySensitive.h>
+#include <MeshAdaptorSensitive.h>
+#include <MeshSensitive.h>
+
 #include <MeshData_Texture.h>
 #include <MeshData_Vec3Property.h>
 #include <VelkDefaultStyle.h>
@@ -12,6 +16,11 @@
 #include <Graphic3d_AspectFillArea3d.hxx>
 #include <Graphic3d_Group.hxx>
 #include <NCollection_DataMap.hxx>
+#include <Prs3d.hxx>
+#include <Select3D_SensitiveBox.hxx>
+#include <Select3D_SensitiveTriangulation.hxx>
+#include <SelectMgr_Selection.hxx>
+#include <StdSelect_BRepSelectionTool.hxx>
 #include <Prs3d_ArrowAspect.hxx>
 #include <Prs3d_IsoAspect.hxx>
 #include <Prs3d_LineAspect.hxx>
@@ -454,4 +463,102 @@ void CafShapePrs::SetTemporaryTransparency(double theTransparency)
       aDrawer->FaceBoundaryAspect()->SetTypeOfLine(theTransparency < 0.1 ? Aspect_TOL_SOLID : Aspect_TOL_EMPTY);
   }
   SynchronizeAspects();
+}
+
+namespace
+{
+  //! One volume set per kind present; large ones get their tree at once.
+  template <class AdaptorT>
+  void addVolumeSensitive(const quorvane::handle<SelectMgr_Selection>& theSelection,
+                          const quorvane::handle<CafShapeOwner>& theOwner, const MeshData_VolumeData& theMesh,
+                          const TopLoc_Location& theLoc)
+  {
+    const AdaptorT anAdaptor(theMesh, theLoc);
+    if (anAdaptor.NbVolumeElements() == 0)
+      return;
+    quorvane::handle<MeshAdaptorSensitive<AdaptorT>> aSet = new MeshAdaptorSensitive<AdaptorT>(theOwner, anAdaptor, theLoc);
+    if (aSet->Size() >= CafShapePrs::THE_LARGE_MESH_ELEMENTS)
+      aSet->BVH();
+    theSelection->Add(aSet);
+  }
+} // namespace
+
+void CafShapePrs::ComputeSelection(const quorvane::handle<SelectMgr_Selection>& theSelection, const Standard_Integer theMode)
+{
+  if (theMode != CafSelMode_None && theMode != CafSelMode_Precise && theMode != CafSelMode_BndBox)
+    return;
+  const quorvane::handle<VelkDefaultStyle> aDefault = DefaultStyle();
+  VelkContextBackgroundThread* aBvhThread =
+    !aDefault.IsNull() && aDefault->ToComputeBvhInBackground() ? myBvhThread : nullptr;
+  for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anIter(myOwners); anIter.More(); anIter.Next())
+  {
+    const quorvane::handle<CafShapeOwner>& anOwner = anIter.Value();
+    const TopoDS_Shape& aShape = anOwner->Shape();
+    if (aShape.IsNull())
+      continue;
+    if (theMode == CafSelMode_BndBox)
+    {
+      if (anOwner->BndBox().IsVoid())
+        theSelection->Add(new CafShapeEmptySensitive(anOwner));
+      else
+        theSelection->Add(new Select3D_SensitiveBox(anOwner, anOwner->BndBox()));
+      continue;
+    }
+    if (theMode == CafSelMode_None)
+    {
+      theSelection->Add(new CafShapeEmptySensitive(anOwner));
+      continue;
+    }
+    if (myDataSource == VelkPrsDataSource_BRep)
+    {
+      Standard_Real anAngle = myDrawer->DeviationAngle();
+      for (quorvane::handle<Prs3d_Drawer> aDrawer = myDrawer; !aDrawer.IsNull(); aDrawer = aDrawer->Link())
+      {
+        if (aDrawer->HasOwnDeviationAngle())
+        {
+          anAngle = aDrawer->DeviationAngle();
+          break;
+        }
+      }
+      StdSelect_BRepSelectionTool::ComputeSensitive(aShape, anOwner, theSelection,
+                                                    Prs3d::GetDeflection(anOwner->BndBox(), myDrawer), anAngle, 9, 500.0,
+                                                    Standard_False);
+      continue;
+    }
+    for (TopExp_Explorer aFaceIter(aShape, TopAbs_FACE); aFaceIter.More(); aFaceIter.Next())
+    {
+      TopLoc_Location aLoc;
+      const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(TopoDS::Face(aFaceIter.Current()), aLoc);
+      if (aTris.IsNull())
+        continue;
+      const quorvane::handle<MeshData_Data> aMesh = quorvane::handle<MeshData_Data>::DownCast(aTris);
+      if (aMesh.IsNull())
+      {
+        if (aTris->NbTriangles() > 0)
+          theSelection->Add(new Select3D_SensitiveTriangulation(anOwner, aTris, aLoc, Standard_True));
+        continue;
+      }
+      if (const MeshData_VolumeData* aVolume = dynamic_cast<const MeshData_VolumeData*>(aMesh.get()))
+      {
+        addVolumeSensitive<MeshData_AdaptorTetrahedra>(theSelection, anOwner, *aVolume, aLoc);
+        addVolumeSensitive<MeshData_AdaptorPyramids>(theSelection, anOwner, *aVolume, aLoc);
+        addVolumeSensitive<MeshData_AdaptorPrisms>(theSelection, anOwner, *aVolume, aLoc);
+        addVolumeSensitive<MeshData_AdaptorHexahedra>(theSelection, anOwner, *aVolume, aLoc);
+      }
+      if (aMesh->myElements.IsEmpty())
+        continue;
+      quorvane::handle<MeshSensitive> aSet = new MeshSensitive(anOwner, aMesh, aLoc);
+      if (aMesh->myElements.Length() >= THE_LARGE_MESH_ELEMENTS)
+      {
+        if (aBvhThread != nullptr)
+        {
+          aSet->myIsBvhPending.store(true, std::memory_order_release);
+          aBvhThread->AddTask(aSet);
+        }
+        else
+          aSet->BVH();
+      }
+      theSelection->Add(aSet);
+    }
+  }
 }

@@ -4,6 +4,7 @@
 #include <CafShapeDrawer.h>
 #include <CafShapeOwner.h>
 #include <MeshPrsBuilder.h>
+#include <VelkContextBackgroundThread.h>
 
 #include <AIS_ColoredShape.hxx>
 #include <NCollection_Sequence.hxx>
@@ -29,7 +30,22 @@ public:
     DisplayMode_Shrinked = 6
   };
 
+  //! Selection modes.
+  enum CafSelMode
+  {
+    CafSelMode_None = 0,     //!< owners registered, nothing pickable
+    CafSelMode_Precise = 1,  //!< picking on the geometry
+    CafSelMode_Auto = 2,     //!< resolved by the context before construction
+    CafSelMode_BndBox = 3    //!< one box per owner
+  };
+
+  //! Elements from which a mesh's tree is built before it is added to a selection.
+  static const int THE_LARGE_MESH_ELEMENTS = 100000;
+
   CafShapePrs(const CafShapeStyle& theStyle, VelkPrsDataSource theDataSource, int theSelMode);
+
+  //! Background builder of large mesh trees; null builds them at once.
+  void SetBvhThread(VelkContextBackgroundThread* theThread) { myBvhThread = theThread; }
 
   Standard_Boolean AcceptDisplayMode(const Standard_Integer theMode) const override
   {
@@ -67,6 +83,8 @@ protected:
                const quorvane::handle<Prs3d_Presentation>& thePrs,
                const Standard_Integer theMode) override;
 
+  void ComputeSelection(const quorvane::handle<SelectMgr_Selection>& theSelection, const Standard_Integer theMode) override;
+
   void dispatchStyles();
 
   void computeShadedPrs(quorvane::handle<Graphic3d_Group>& theOpenedGroup,
@@ -92,6 +110,7 @@ private:
   uint64_t myNbTriangles = 0;
   VelkPrsDataSource myDataSource;
   bool myToDispatchStyles = true;
+  VelkContextBackgroundThread* myBvhThread = nullptr;
 };
 
 #endif

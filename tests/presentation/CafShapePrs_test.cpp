@@ -1,6 +1,7 @@
 #include "PresentationTestTools.h"
 
 #include <CafShapePrs.h>
+#include <MeshSensitive.h>
 #include <VelkDefaultStyle.h>
 
 #include <Graphic3d_AspectFillArea3d.hxx>
@@ -12,7 +13,13 @@
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_ShadingAspect.hxx>
 
+#include <SelectMgr_Selection.hxx>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
 
 using namespace PresentationTestTools;
 
@@ -240,5 +247,123 @@ TEST(CafShapePrs, CappingClosesMeshGroupsAndTransparencyFadesBoundaries)
       EXPECT_EQ(aTransp < 0.1 ? Aspect_TOL_SOLID : Aspect_TOL_EMPTY, anIter.Value()->FaceBoundaryAspect()->Aspect()->Type());
       EXPECT_NEAR(aTransp, anIter.Value()->ShadingAspect()->Aspect()->FrontMaterial().Transparency(), 1.0e-6);
     }
+  }
+}
+
+namespace
+{
+  class SelPrs : public TestPrs
+  {
+  public:
+    using TestPrs::TestPrs;
+    quorvane::handle<SelectMgr_Selection> computeSel(int theMode)
+    {
+      quorvane::handle<SelectMgr_Selection> aSel = new SelectMgr_Selection(theMode);
+      ComputeSelection(aSel, theMode);
+      return aSel;
+    }
+  };
+
+  //! A flat grid mesh of 2 theN^2 triangles.
+  quorvane::handle<MeshData_Data> makeGrid(int theN)
+  {
+    quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, true);
+    for (int j = 0; j <= theN; ++j)
+      for (int i = 0; i <= theN; ++i)
+        aMesh->myPositions.Append(Vec3f(float(i), float(j), 0.0f));
+    for (int j = 0; j < theN; ++j)
+      for (int i = 0; i < theN; ++i)
+      {
+        const int a = j * (theN + 1) + i;
+        aMesh->myElements.Append(Vec4i(a, a + 1, a + theN + 2, -1));
+        aMesh->myElements.Append(Vec4i(a, a + theN + 2, a + theN + 1, -1));
+      }
+    aMesh->UpdateBoundingBoxProxy();
+    return aMesh;
+  }
+} // namespace
+
+TEST(CafShapePrs, SelectionModes)
+{
+  quorvane::handle<VelkDefaultStyle> aDefault = new VelkDefaultStyle();
+  quorvane::handle<MeshData_VolumeData> aVolume = new MeshData_VolumeData();
+  for (int i = 0; i < 8; ++i)
+    aVolume->myPositions.Append(Vec3f(float(i & 1), float((i >> 1) & 1), float((i >> 2) & 1)));
+  MeshData_VolumeData::VolumeElementT<4> aTet;
+  MeshData_VolumeData::VolumeElementT<8> aHex;
+  for (int i = 0; i < 4; ++i) aTet[i] = i;
+  for (int i = 0; i < 8; ++i) aHex[i] = i;
+  aVolume->AddTetrahedron(aTet);
+  aVolume->AddHexahedron(aHex);
+  aVolume->AddSurfaceElement(Vec4i(0, 1, 2, -1));
+
+  quorvane::handle<SelPrs> aPrs = new SelPrs(CafShapeStyle(), VelkPrsDataSource_VolumeMesh, -4);
+  aPrs->Attributes()->SetLink(aDefault);
+  quorvane::handle<CafLabel> aLabel = new CafLabel();
+  aPrs->AddEntity(new CafShapeOwner(aLabel, MeshData_Data::MakeFace(aVolume), 6));
+  aPrs->AddEntity(new CafShapeOwner(aLabel, TopoDS_Shape(), 6)); // no shape: no sensitive
+
+  const auto typesOf = [](const quorvane::handle<SelectMgr_Selection>& theSel) {
+    std::vector<const char*> aNames;
+    for (NCollection_Vector<quorvane::handle<SelectMgr_SensitiveEntity>>::Iterator anIter(theSel->Entities()); anIter.More(); anIter.Next())
+      aNames.push_back(anIter.Value()->BaseSensitive()->DynamicType()->Name());
+    return aNames;
+  };
+  const std::vector<const char*> aNone = typesOf(aPrs->computeSel(0));
+  ASSERT_EQ(1u, aNone.size());
+  EXPECT_STREQ("CafShapeEmptySensitive", aNone[0]);
+  const std::vector<const char*> aBoxes = typesOf(aPrs->computeSel(3));
+  ASSERT_EQ(1u, aBoxes.size());
+  EXPECT_STREQ("Select3D_SensitiveBox", aBoxes[0]);
+  // precise: tetrahedra, hexahedra (kinds present, in order), then the surface elements
+  const quorvane::handle<SelectMgr_Selection> aPrecise = aPrs->computeSel(1);
+  ASSERT_EQ(3, aPrecise->Entities().Length());
+  EXPECT_EQ(4, quorvane::handle<Select3D_SensitiveSet>::DownCast(aPrecise->Entities().Value(0)->BaseSensitive())->Size());
+  EXPECT_EQ(6, quorvane::handle<Select3D_SensitiveSet>::DownCast(aPrecise->Entities().Value(1)->BaseSensitive())->Size());
+  EXPECT_STREQ("MeshSensitive", aPrecise->Entities().Value(2)->BaseSensitive()->DynamicType()->Name());
+  EXPECT_EQ(0, aPrs->computeSel(2)->Entities().Length());
+}
+
+TEST(CafShapePrs, LargeMeshTreesBeforeTheFirstPick)
+{
+  quorvane::handle<VelkDefaultStyle> aDefault = new VelkDefaultStyle();
+  const quorvane::handle<MeshData_Data> aLarge = makeGrid(224); // 100,352 triangles
+  const quorvane::handle<MeshData_Data> aSmall = makeGrid(100);
+  struct Case
+  {
+    const char* Name;
+    bool WithThread;
+    bool ToAllowBackground;
+  };
+  const Case aCases[] = {
+    {"background thread", true, true},
+    {"no thread: built at once", false, true},
+    {"option off: built at once", true, false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    VelkContextBackgroundThread aWorker;
+    aDefault->SetComputeBvhInBackground(aCase.ToAllowBackground);
+    quorvane::handle<SelPrs> aPrs = new SelPrs(CafShapeStyle(), VelkPrsDataSource_Mesh, 1);
+    aPrs->Attributes()->SetLink(aDefault);
+    if (aCase.WithThread)
+      aPrs->SetBvhThread(&aWorker);
+    quorvane::handle<CafLabel> aLabel = new CafLabel();
+    aPrs->AddEntity(new CafShapeOwner(aLabel, makeCompound({makeFace(aLarge), makeFace(aSmall)}), 6));
+    const quorvane::handle<SelectMgr_Selection> aSel = aPrs->computeSel(1);
+    ASSERT_EQ(2, aSel->Entities().Length());
+    const quorvane::handle<MeshSensitive> aBig = quorvane::handle<MeshSensitive>::DownCast(aSel->Entities().Value(0)->BaseSensitive());
+    const quorvane::handle<MeshSensitive> aLittle = quorvane::handle<MeshSensitive>::DownCast(aSel->Entities().Value(1)->BaseSensitive());
+    ASSERT_FALSE(aBig.IsNull());
+    ASSERT_FALSE(aLittle.IsNull());
+    if (aCase.WithThread && aCase.ToAllowBackground)
+    {
+      for (int aWait = 0; aWait < 4000 && aBig->myIsBvhPending.load(); ++aWait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(aBig->myIsBvhPending.load());
+    EXPECT_FALSE(aBig->GetBVHTree().IsNull());
+    EXPECT_TRUE(aLittle->GetBVHTree().IsNull()) << "small meshes build on first use";
   }
 }
