@@ -279,16 +279,53 @@ void V3d_View::Up(Standard_Real& theVx, Standard_Real& theVy, Standard_Real& the
   theVz = anUp.Z();
 }
 
+namespace
+{
+  //! The up direction of twist 0: +Z (+Y when looking along Z) made orthogonal to the view.
+  gp_Dir untwistedUp(const gp_Dir& theDir)
+  {
+    const gp_Dir aDefault = std::abs(theDir.Z()) < 0.9 ? gp_Dir(0.0, 0.0, 1.0) : gp_Dir(0.0, 1.0, 0.0);
+    return gp_Dir(aDefault.XYZ() - theDir.XYZ() * aDefault.XYZ().Dot(theDir.XYZ()));
+  }
+}
+
 void V3d_View::SetTwist(Standard_Real theAngle)
 {
   const quorvane::handle<Graphic3d_Camera>& aCamera = Camera();
   const gp_Dir aDir = aCamera->Direction();
-  // The default up is +Z, or +Y when looking along Z.
-  gp_Dir anUp = std::abs(aDir.Z()) < 0.9 ? gp_Dir(0.0, 0.0, 1.0) : gp_Dir(0.0, 1.0, 0.0);
-  anUp = gp_Dir(aDir.Crossed(anUp).Crossed(aDir).Reversed());
+  gp_Dir anUp = untwistedUp(aDir);
   anUp.Rotate(gp_Ax1(gp::Origin(), aDir), theAngle);
   aCamera->SetUp(anUp);
   aCamera->OrthogonalizeUp();
+  updateAfterCameraChange();
+}
+
+Standard_Real V3d_View::Twist() const
+{
+  const quorvane::handle<Graphic3d_Camera>& aCamera = Camera();
+  const gp_Dir aDir = aCamera->Direction();
+  Standard_Real anAngle = untwistedUp(aDir).AngleWithRef(aCamera->OrthogonalizedUp(), aDir);
+  if (anAngle < 0.0)
+    anAngle += 2.0 * M_PI;
+  return anAngle;
+}
+
+void V3d_View::SetDepth(Standard_Real theDepth)
+{
+  if (theDepth == 0.0)
+    throw Standard_OutOfRange("V3d_View::SetDepth, bad depth");
+  const quorvane::handle<Graphic3d_Camera>& aCamera = Camera();
+  if (theDepth > 0.0)
+  {
+    // The eye moves, the target stays.
+    const gp_Pnt aCenter = aCamera->Center();
+    aCamera->SetEyeAndCenter(gp_Pnt(aCenter.XYZ() - aCamera->Direction().XYZ() * theDepth), aCenter);
+  }
+  else
+  {
+    // The target moves, the eye stays.
+    aCamera->SetCenter(gp_Pnt(aCamera->Eye().XYZ() + aCamera->Direction().XYZ() * std::abs(theDepth)));
+  }
   updateAfterCameraChange();
 }
 

@@ -72,8 +72,14 @@ public:
   void Eye(Standard_Real& theX, Standard_Real& theY, Standard_Real& theZ) const;
   void SetUp(Standard_Real theVx, Standard_Real theVy, Standard_Real theVz);
   void Up(Standard_Real& theVx, Standard_Real& theVy, Standard_Real& theVz) const;
-  //! Turns the up direction about the view direction to an angle from the default up.
+  //! Turns the up direction about the view direction to an angle from the
+  //! default up (+Z, or +Y when looking along Z).
   void SetTwist(Standard_Real theAngle);
+  //! The angle of the up direction from the default up about the view direction, in [0, 2 pi).
+  Standard_Real Twist() const;
+  //! A positive depth puts the eye at that distance from the target; a
+  //! negative one puts the target at that distance from the eye. Zero raises Standard_OutOfRange.
+  void SetDepth(Standard_Real theDepth);
 
   //! Height of the view in world units at the target.
   Standard_Real Size() const;

@@ -213,6 +213,23 @@ TEST(V3d_View, ProjectionsAndNavigation)
   aScene.View->At(aNewX, aNewY, aNewZ);
   EXPECT_NEAR(-10.0, aNewX - anAx, 1e-9);
 
+  // Twisting by a quarter turn twice gives a half turn; the eye stays.
+  aScene.View->SetProj(V3d_Yneg);
+  EXPECT_NEAR(0.0, aScene.View->Twist(), 1e-9);
+  aScene.View->SetTwist(aScene.View->Twist() + M_PI / 2.0);
+  aScene.View->SetTwist(aScene.View->Twist() + M_PI / 2.0);
+  EXPECT_NEAR(M_PI, aScene.View->Twist(), 1e-9);
+  aScene.View->Up(anUx, anUy, anUz);
+  EXPECT_NEAR(-1.0, anUz, 1e-9);
+
+  // Depth: positive moves the eye, negative the target.
+  aScene.View->SetDepth(250.0);
+  EXPECT_NEAR(250.0, aScene.View->Camera()->Distance(), 1e-9);
+  aScene.View->At(anAx, anAy, anAz);
+  aScene.View->SetDepth(-100.0);
+  EXPECT_NEAR(100.0, aScene.View->Camera()->Distance(), 1e-9);
+  EXPECT_THROW(aScene.View->SetDepth(0.0), Standard_OutOfRange);
+
   // A half turn about the up axis looks from the other side.
   aScene.View->SetProj(V3d_Xpos);
   aScene.View->Rotate(0.0, M_PI, 0.0);
