@@ -149,17 +149,7 @@ quorvane::handle<VelkDefaultStyle> CafShapeDrawer::DefaultStyle() const
 
 void CafShapeDrawer::Init()
 {
-  const quorvane::handle<VelkDefaultStyle> aDefault = DefaultStyle();
-  GeomAbs_Shape aContinuity = GeomAbs_CN;
-  for (quorvane::handle<Prs3d_Drawer> aDrawer = aDefault; !aDrawer.IsNull(); aDrawer = aDrawer->Link())
-  {
-    if (aDrawer->HasOwnFaceBoundaryUpperContinuity())
-    {
-      aContinuity = aDrawer->FaceBoundaryUpperContinuity();
-      break;
-    }
-  }
-  SetFaceBoundaryUpperContinuity(aContinuity);
+  SetFaceBoundaryUpperContinuity(FaceBoundaryContinuity(DefaultStyle()));
 
   initTextures();
   Update();
@@ -368,6 +358,16 @@ void CafShapeDrawer::Update()
   anAspect->SetMarkerScale(aDefault->FreeNodesScale());
 
   PointAspect()->SetColor(aShadeColor);
+}
+
+GeomAbs_Shape CafShapeDrawer::FaceBoundaryContinuity(const quorvane::handle<Prs3d_Drawer>& theDrawer)
+{
+  for (quorvane::handle<Prs3d_Drawer> aDrawer = theDrawer; !aDrawer.IsNull(); aDrawer = aDrawer->Link())
+  {
+    if (aDrawer->HasOwnFaceBoundaryUpperContinuity())
+      return aDrawer->FaceBoundaryUpperContinuity();
+  }
+  return GeomAbs_CN;
 }
 
 Quantity_Color CafShapeDrawer::SelectionTint(const Quantity_Color& theColor)

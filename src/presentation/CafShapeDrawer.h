@@ -41,6 +41,9 @@ public:
   //! The default style up the link chain; a built-in default when the chain has none.
   quorvane::handle<VelkDefaultStyle> DefaultStyle() const;
 
+  //! Face-boundary upper continuity of the first drawer up from theDrawer that sets one; CN when none does.
+  static GeomAbs_Shape FaceBoundaryContinuity(const quorvane::handle<Prs3d_Drawer>& theDrawer);
+
   //! Colour moved halfway to white; when that barely changes it, moved by 1/8 instead.
   static Quantity_Color SelectionTint(const Quantity_Color& theColor);
   //! Darker look of back faces, computed in sRGB.

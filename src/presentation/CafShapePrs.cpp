@@ -357,16 +357,7 @@ void CafShapePrs::computeShadedPrs(quorvane::handle<Graphic3d_Group>& theOpenedG
     quorvane::handle<Graphic3d_ArrayOfSegments> aBounds;
     if (myDataSource == VelkPrsDataSource_BRep)
     {
-      GeomAbs_Shape aContinuity = GeomAbs_CN;
-      for (quorvane::handle<Prs3d_Drawer> aDrawer = theDrawer; !aDrawer.IsNull(); aDrawer = aDrawer->Link())
-      {
-        if (aDrawer->HasOwnFaceBoundaryUpperContinuity())
-        {
-          aContinuity = aDrawer->FaceBoundaryUpperContinuity();
-          break;
-        }
-      }
-      aBounds = StdPrs_ShadedShape::FillFaceBoundaries(theShape, aContinuity);
+      aBounds = StdPrs_ShadedShape::FillFaceBoundaries(theShape, CafShapeDrawer::FaceBoundaryContinuity(theDrawer));
     }
     else
       aBounds = MeshPrsBuilder::CreateFaceBoundaries(theShape);
