@@ -657,3 +657,73 @@ TEST(AIS_InteractiveContextTest, DefaultDrawerAndPixelTolerance)
   EXPECT_EQ(aCtx->PixelTolerance(), 7);
   EXPECT_EQ(aCtx->MainSelector()->PixelTolerance(), 7);
 }
+
+// ---------------------------------------------------------------------------
+// Subclasses and recomputation
+// ---------------------------------------------------------------------------
+
+namespace
+{
+  //! An application context that registers objects hidden through the
+  //! object map, the way a context that groups document parts does.
+  class RegisteringContext : public AIS_InteractiveContext
+  {
+  public:
+    explicit RegisteringContext(const quorvane::handle<V3d_Viewer>& theViewer) : AIS_InteractiveContext(theViewer) {}
+
+    void Register(const quorvane::handle<AIS_InteractiveObject>& theObj)
+    {
+      theObj->SetContext(this);
+      Standard_Integer aDispMode = 0, aHiMode = 0, aSelMode = 0;
+      GetDefModes(theObj, aDispMode, aHiMode, aSelMode);
+      myObjects.Bind(theObj, new AIS_GlobalStatus(AIS_DS_Erased, aDispMode, aSelMode, Standard_False, 0));
+    }
+  };
+}
+
+TEST(AIS_InteractiveContextTest, SubclassRegistersThroughTheObjectMap)
+{
+  Scene aScene(400, 300, Standard_False);
+  aScene.LookAt(gp_Pnt(0.5, 0.5, 10.0), gp_Pnt(0.5, 0.5, 0.0), 4.0);
+  quorvane::handle<RegisteringContext> aCtx = new RegisteringContext(aScene.Viewer);
+  quorvane::handle<AIS_Shape> aShape = new AIS_Shape(makeBox(THE_BOX_MIN, THE_BOX_MAX));
+
+  aCtx->Register(aShape);
+  EXPECT_EQ(aCtx->DisplayStatus(aShape), AIS_DS_Erased);
+  EXPECT_EQ(aShape->GetContext(), aCtx);
+  EXPECT_EQ(aShape->Attributes()->Link(), aCtx->DefaultDrawer());
+  EXPECT_FALSE(aCtx->MainPrsMgr()->HasPresentation(aShape, 0)) << "nothing computed while hidden";
+
+  aCtx->Display(aShape, Standard_False);
+  EXPECT_EQ(aCtx->DisplayStatus(aShape), AIS_DS_Displayed);
+  Standard_Integer aX = 0, aY = 0;
+  aScene.Pixel(gp_Pnt(0.5, 0.5, 1.0), aX, aY);
+  EXPECT_EQ(aCtx->MoveTo(aX, aY, aScene.View, Standard_False), AIS_SOD_OnlyOneDetected)
+    << "the global selection mode recorded in the status is active";
+}
+
+TEST(AIS_InteractiveContextTest, PresentationAndSelectionAreRecomputedSeparately)
+{
+  Scene aScene(400, 300, Standard_False);
+  aScene.LookAt(gp_Pnt(2.0, 0.5, 10.0), gp_Pnt(2.0, 0.5, 0.0), 8.0);
+  const quorvane::handle<AIS_InteractiveContext>& aCtx = aScene.Context;
+  quorvane::handle<AIS_Shape> aShape = new AIS_Shape(makeBox(THE_BOX_MIN, THE_BOX_MAX));
+  aCtx->Display(aShape, AIS_Shaded, 0, Standard_False);
+
+  Standard_Integer aNewX = 0, aNewY = 0;
+  aScene.Pixel(gp_Pnt(3.5, 0.5, 1.0), aNewX, aNewY);
+  aShape->SetShape(makeBox(gp_Pnt(3, 0, 0), gp_Pnt(4, 1, 1)));
+
+  aCtx->RecomputePrsOnly(aShape, Standard_False);
+  EXPECT_NEAR(aShape->Presentation()->MinMaxValues().CornerMin().X(), 3.0, 1e-6);
+  EXPECT_EQ(aCtx->MoveTo(aNewX, aNewY, aScene.View, Standard_False), AIS_SOD_Nothing) << "the selection is the old one";
+
+  aCtx->RecomputeSelectionOnly(aShape);
+  EXPECT_EQ(aCtx->MoveTo(aNewX, aNewY, aScene.View, Standard_False), AIS_SOD_OnlyOneDetected);
+
+  // Redisplay does both.
+  aShape->SetShape(makeBox(THE_BOX_MIN, THE_BOX_MAX));
+  aCtx->Redisplay(aShape, Standard_False);
+  EXPECT_NEAR(aShape->Presentation()->MinMaxValues().CornerMin().X(), 0.0, 1e-6);
+  EXPECT_EQ(aCtx->MoveTo(aNewX, aNewY, aScene.View, Standard_False), AIS_SOD_Nothing);
+}
