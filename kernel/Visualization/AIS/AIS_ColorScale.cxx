@@ -13,6 +13,39 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+
+namespace
+{
+  //! True for a printf format with exactly one floating-point conversion
+  //! (flags, width and precision allowed) and otherwise only text and "%%".
+  Standard_Boolean isValueFormat(const char* theFormat)
+  {
+    Standard_Integer aNbConversions = 0;
+    for (const char* aChar = theFormat; *aChar != '\0'; ++aChar)
+    {
+      if (*aChar != '%')
+        continue;
+      ++aChar;
+      if (*aChar == '%')
+        continue;
+      while (*aChar == '-' || *aChar == '+' || *aChar == ' ' || *aChar == '#' || *aChar == '0')
+        ++aChar;
+      while (*aChar >= '0' && *aChar <= '9')
+        ++aChar;
+      if (*aChar == '.')
+      {
+        ++aChar;
+        while (*aChar >= '0' && *aChar <= '9')
+          ++aChar;
+      }
+      if (*aChar == '\0' || std::strchr("eEfFgGaA", *aChar) == nullptr)
+        return Standard_False;
+      ++aNbConversions;
+    }
+    return aNbConversions == 1;
+  }
+}
 
 Standard_Real AIS_ColorScale::hueToValidRange(const Standard_Real theHue)
 {
@@ -127,9 +160,10 @@ TCollection_ExtendedString AIS_ColorScale::GetLabel(const Standard_Integer theIn
 
   const Standard_Integer anIndex = Min(Max(theIndex, 0), myNbIntervals);
   char aBuffer[256];
-  // The format comes from the caller: only the value is passed, and the
-  // output is bounded.
-  std::snprintf(aBuffer, sizeof(aBuffer), myFormat.ToCString(), boundaryValue(anIndex));
+  // The format comes from the caller: one that does not print exactly one
+  // number is replaced by the default rather than trusted.
+  const char* aFormat = isValueFormat(myFormat.ToCString()) ? myFormat.ToCString() : "%.4g";
+  std::snprintf(aBuffer, sizeof(aBuffer), aFormat, boundaryValue(anIndex));
   return TCollection_ExtendedString(aBuffer);
 }
 

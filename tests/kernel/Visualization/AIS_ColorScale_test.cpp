@@ -103,4 +103,14 @@ TEST(AIS_ColorScaleTest, ScaleSettingsAndCustomColours)
   EXPECT_EQ(TCollection_AsciiString(aScale->GetLabel(0)), TCollection_AsciiString("-10.0"));
   EXPECT_EQ(TCollection_AsciiString(aScale->GetLabel(2)), TCollection_AsciiString("0.0"));
   EXPECT_EQ(TCollection_AsciiString(aScale->GetLabel(4)), TCollection_AsciiString("10.0"));
+
+  // A format that does not print one number falls back to the default.
+  const char* aBadFormats[] = {"%s", "%d", "%.1f %.1f", "no value", "%n", "%.2f%"};
+  for (const char* aFormat : aBadFormats)
+  {
+    aScale->SetFormat(aFormat);
+    EXPECT_EQ(TCollection_AsciiString(aScale->GetLabel(4)), TCollection_AsciiString("10")) << aFormat;
+  }
+  aScale->SetFormat("%+.2e %%");
+  EXPECT_EQ(TCollection_AsciiString(aScale->GetLabel(4)), TCollection_AsciiString("+1.00e+01 %"));
 }
