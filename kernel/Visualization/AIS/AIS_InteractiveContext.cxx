@@ -21,6 +21,31 @@ namespace
                              : quorvane::handle<AIS_InteractiveObject>::DownCast(theOwner->Selectable());
   }
 
+  typedef NCollection_Map<quorvane::handle<SelectMgr_EntityOwner>> OwnerSet;
+
+  //! The selected owners of the objects of theObjects, per object, in
+  //! selection order, leaving out theExcluded; one pass over the selection.
+  ObjectOwnersMap selectedOwnersOf(const AIS_NListOfEntityOwner& theSelected,
+                                   const NCollection_Map<quorvane::handle<AIS_InteractiveObject>>& theObjects,
+                                   const OwnerSet* theExcluded)
+  {
+    ObjectOwnersMap aResult;
+    for (AIS_NListOfEntityOwner::Iterator anIter(theSelected); anIter.More(); anIter.Next())
+    {
+      const quorvane::handle<SelectMgr_EntityOwner>& anOwner = anIter.Value();
+      if (theExcluded != nullptr && theExcluded->Contains(anOwner))
+        continue;
+      const quorvane::handle<AIS_InteractiveObject> anObj = objectOf(anOwner);
+      if (anObj.IsNull() || !theObjects.Contains(anObj))
+        continue;
+      SelectMgr_SequenceOfOwner* aSeq = aResult.ChangeSeek(anObj);
+      if (aSeq == nullptr)
+        aSeq = aResult.Bound(anObj, SelectMgr_SequenceOfOwner());
+      aSeq->Append(anOwner);
+    }
+    return aResult;
+  }
+
   Standard_Boolean matchesKind(const quorvane::handle<AIS_InteractiveObject>& theObj,
                                const AIS_KindOfInteractive theKind,
                                const Standard_Integer theSign)
@@ -331,6 +356,9 @@ void AIS_InteractiveContext::Erase(const quorvane::handle<AIS_InteractiveObject>
 
 void AIS_InteractiveContext::EraseAll(const Standard_Boolean theToUpdateViewer)
 {
+  // Every owner leaves the selection: drop it at once rather than per object.
+  ClearDetected(Standard_False);
+  ClearSelected(Standard_False);
   for (AIS_DataMapOfIOStatus::Iterator anIter(myObjects); anIter.More(); anIter.Next())
     eraseGlobal(anIter.Key());
   updateViewer(theToUpdateViewer);
@@ -404,6 +432,8 @@ void AIS_InteractiveContext::Remove(const quorvane::handle<AIS_InteractiveObject
 
 void AIS_InteractiveContext::RemoveAll(const Standard_Boolean theToUpdateViewer)
 {
+  ClearDetected(Standard_False);
+  ClearSelected(Standard_False);
   AIS_ListOfInteractive aList;
   ObjectsInside(aList);
   for (AIS_ListOfInteractive::Iterator anIter(aList); anIter.More(); anIter.Next())
@@ -995,13 +1025,11 @@ void AIS_InteractiveContext::highlightSelected(const quorvane::handle<SelectMgr_
   if (!theOwner->IsAutoHilight())
   {
     // The object draws all its selected owners at once.
-    SelectMgr_SequenceOfOwner aSeq;
-    for (AIS_NListOfEntityOwner::Iterator anIter(mySelection->Objects()); anIter.More(); anIter.Next())
-    {
-      if (anIter.Value()->IsSameSelectable(anObj))
-        aSeq.Append(anIter.Value());
-    }
-    anObj->HilightSelected(myMainPM, aSeq);
+    NCollection_Map<quorvane::handle<AIS_InteractiveObject>> anObjects;
+    anObjects.Add(anObj);
+    const ObjectOwnersMap aSelected = selectedOwnersOf(mySelection->Objects(), anObjects, nullptr);
+    const SelectMgr_SequenceOfOwner* aSeq = aSelected.Seek(anObj);
+    anObj->HilightSelected(myMainPM, aSeq != nullptr ? *aSeq : SelectMgr_SequenceOfOwner());
     return;
   }
 
@@ -1048,16 +1076,18 @@ void AIS_InteractiveContext::highlightOwners(const AIS_NListOfEntityOwner& theOw
     anOwner->HilightWithColor(myMainPM, aStyle, getHilightMode(anObj, aStyle, aDispMode));
   }
 
+  if (anObjOwnerMap.IsEmpty())
+    return;
+
+  // Objects that draw their own selection are given all their selected owners.
+  NCollection_Map<quorvane::handle<AIS_InteractiveObject>> anObjects;
+  for (ObjectOwnersMap::Iterator anIter(anObjOwnerMap); anIter.More(); anIter.Next())
+    anObjects.Add(anIter.Key());
+  const ObjectOwnersMap aSelected = selectedOwnersOf(mySelection->Objects(), anObjects, nullptr);
   for (ObjectOwnersMap::Iterator anIter(anObjOwnerMap); anIter.More(); anIter.Next())
   {
-    // Objects that draw their own selection are given all their selected owners.
-    SelectMgr_SequenceOfOwner aSeq;
-    for (AIS_NListOfEntityOwner::Iterator aSelIter(mySelection->Objects()); aSelIter.More(); aSelIter.Next())
-    {
-      if (aSelIter.Value()->IsSameSelectable(anIter.Key()))
-        aSeq.Append(aSelIter.Value());
-    }
-    anIter.Key()->HilightSelected(myMainPM, aSeq.IsEmpty() ? anIter.Value() : aSeq);
+    const SelectMgr_SequenceOfOwner* aSeq = aSelected.Seek(anIter.Key());
+    anIter.Key()->HilightSelected(myMainPM, aSeq != nullptr ? *aSeq : anIter.Value());
   }
 }
 
@@ -1095,22 +1125,19 @@ void AIS_InteractiveContext::unhighlightOwners(const AIS_NListOfEntityOwner& the
 
   // An object that draws its own selection is cleared and redrawn with the
   // owners that stay selected.
+  if (anObjToClear.IsEmpty())
+    return;
+  OwnerSet aLeaving;
+  for (AIS_NListOfEntityOwner::Iterator anIter(theOwners); anIter.More(); anIter.Next())
+    aLeaving.Add(anIter.Value());
+  const ObjectOwnersMap aStaying = selectedOwnersOf(mySelection->Objects(), anObjToClear, &aLeaving);
   for (NCollection_Map<quorvane::handle<AIS_InteractiveObject>>::Iterator anIter(anObjToClear); anIter.More(); anIter.Next())
   {
     const quorvane::handle<AIS_InteractiveObject>& anObj = anIter.Key();
     anObj->ClearSelected();
-    SelectMgr_SequenceOfOwner aSeq;
-    for (AIS_NListOfEntityOwner::Iterator aSelIter(mySelection->Objects()); aSelIter.More(); aSelIter.Next())
-    {
-      const quorvane::handle<SelectMgr_EntityOwner>& aSelOwner = aSelIter.Value();
-      Standard_Boolean isLeaving = Standard_False;
-      for (AIS_NListOfEntityOwner::Iterator aGoneIter(theOwners); aGoneIter.More() && !isLeaving; aGoneIter.Next())
-        isLeaving = aGoneIter.Value() == aSelOwner;
-      if (!isLeaving && aSelOwner->IsSameSelectable(anObj))
-        aSeq.Append(aSelOwner);
-    }
-    if (!aSeq.IsEmpty())
-      anObj->HilightSelected(myMainPM, aSeq);
+    const SelectMgr_SequenceOfOwner* aSeq = aStaying.Seek(anObj);
+    if (aSeq != nullptr)
+      anObj->HilightSelected(myMainPM, *aSeq);
   }
 }
 

@@ -727,3 +727,70 @@ TEST(AIS_InteractiveContextTest, PresentationAndSelectionAreRecomputedSeparately
   EXPECT_NEAR(aShape->Presentation()->MinMaxValues().CornerMin().X(), 0.0, 1e-6);
   EXPECT_EQ(aCtx->MoveTo(aNewX, aNewY, aScene.View, Standard_False), AIS_SOD_Nothing);
 }
+
+namespace
+{
+  //! An object that draws its own selection: it records what the context asks.
+  class SelfHighlighting : public AIS_InteractiveObject
+  {
+  public:
+    static quorvane::handle<SelfHighlighting> Create()
+    {
+      quorvane::handle<SelfHighlighting> anObj = new SelfHighlighting();
+      for (int anIndex = 0; anIndex < 3; ++anIndex)
+        anObj->Owners.push_back(new SelectMgr_EntityOwner(anObj, 0));
+      return anObj;
+    }
+
+    Standard_Boolean IsAutoHilight() const override { return Standard_False; }
+    void HilightSelected(const quorvane::handle<PrsMgr_PresentationManager>&,
+                         const SelectMgr_SequenceOfOwner& theOwners) override
+    {
+      std::string aText;
+      for (SelectMgr_SequenceOfOwner::Iterator anIter(theOwners); anIter.More(); anIter.Next())
+        aText += Name(anIter.Value());
+      Drawn.push_back(aText);
+    }
+    void ClearSelected() override { Drawn.push_back("clear"); }
+    void Compute(const quorvane::handle<PrsMgr_PresentationManager>&, const quorvane::handle<Prs3d_Presentation>&,
+                 const Standard_Integer) override
+    {
+    }
+    void ComputeSelection(const quorvane::handle<SelectMgr_Selection>&, const Standard_Integer) override {}
+
+    std::string Name(const quorvane::handle<SelectMgr_EntityOwner>& theOwner) const
+    {
+      for (size_t anIndex = 0; anIndex < Owners.size(); ++anIndex)
+      {
+        if (Owners[anIndex] == theOwner)
+          return std::string(1, char('A' + anIndex));
+      }
+      return "?";
+    }
+
+    std::vector<quorvane::handle<SelectMgr_EntityOwner>> Owners;
+    std::vector<std::string> Drawn;
+  };
+}
+
+TEST(AIS_InteractiveContextTest, ObjectsDrawingTheirSelectionGetAllTheirOwners)
+{
+  Scene aScene(200, 200, Standard_False);
+  const quorvane::handle<AIS_InteractiveContext>& aCtx = aScene.Context;
+  quorvane::handle<SelfHighlighting> anObj = SelfHighlighting::Create();
+  aCtx->Display(anObj, 0, -1, Standard_False);
+
+  aCtx->AddOrRemoveSelected(anObj->Owners[0], Standard_False);
+  aCtx->AddOrRemoveSelected(anObj->Owners[1], Standard_False);
+  AIS_NArray1OfEntityOwner aPicked(1, 1);
+  aPicked.SetValue(1, anObj->Owners[2]);
+  aCtx->Select(aPicked, AIS_SelectionScheme_XOR);
+  aCtx->AddOrRemoveSelected(anObj->Owners[0], Standard_False);
+  aCtx->ClearSelected(Standard_False);
+
+  const std::vector<std::string> anExpected = {"A", "AB", "ABC", "clear", "BC", "clear"};
+  EXPECT_EQ(anObj->Drawn, anExpected);
+  EXPECT_EQ(aCtx->NbSelected(), 0);
+  for (const quorvane::handle<SelectMgr_EntityOwner>& anOwner : anObj->Owners)
+    EXPECT_FALSE(anOwner->IsSelected());
+}
