@@ -7,6 +7,10 @@
 #include <MeshData_Texture.h>
 #include <MeshData_Vec3Property.h>
 #include <VelkDefaultStyle.h>
+#include <VelkHighlightStyle.h>
+
+#include <AIS_InteractiveContext.hxx>
+#include <PrsMgr_PresentationManager.hxx>
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -552,4 +556,101 @@ void CafShapePrs::ComputeSelection(const quorvane::handle<SelectMgr_Selection>& 
       theSelection->Add(aSet);
     }
   }
+}
+
+bool CafShapePrs::toHilightSelected() const
+{
+  const AIS_InteractiveContext* aCtx = InteractiveContext();
+  if (aCtx == nullptr)
+    return false;
+  const quorvane::handle<VelkHighlightStyle> aSelStyle =
+    quorvane::handle<VelkHighlightStyle>::DownCast(aCtx->HighlightStyle(Prs3d_TypeOfHighlight_Selected));
+  if (aSelStyle.IsNull())
+    return false;
+  const int anObjMode = HasDisplayMode() ? DisplayMode() : aCtx->DisplayMode();
+  const int aSelMode = aSelStyle->DisplayMode() != -1 ? aSelStyle->DisplayMode() : anObjMode;
+  return aSelMode != 0 || anObjMode == 0;
+}
+
+bool CafShapePrs::updateHighlightState(int& theNbSelected, int& theNbShown)
+{
+  theNbSelected = 0;
+  theNbShown = 0;
+  bool isChanged = false;
+  for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anIter(myOwners); anIter.More(); anIter.Next())
+  {
+    const quorvane::handle<CafShapeOwner>& anOwner = anIter.Value();
+    const bool isVisible = !anOwner->Label().IsNull() && anOwner->Label()->Style.IsVisible();
+    if (!anOwner->Shape().IsNull() && isVisible)
+    {
+      ++theNbShown;
+      theNbSelected += anOwner->IsSelected() ? 1 : 0;
+    }
+    if (bool(anOwner->IsSelected()) != anOwner->IsDrawnSelected())
+    {
+      // a hidden owner that was drawn selected still has a look to lose
+      isChanged = isChanged || anOwner->IsDrawnSelected() || isVisible;
+      anOwner->SetDrawnSelected(anOwner->IsSelected());
+    }
+  }
+  return isChanged;
+}
+
+void CafShapePrs::HilightSelected(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
+                                  const SelectMgr_SequenceOfOwner& theOwners)
+{
+  const AIS_InteractiveContext* aCtx = InteractiveContext();
+  if (aCtx == nullptr)
+    return;
+  int aNbSelected = 0, aNbShown = 0;
+  const bool isChanged = updateHighlightState(aNbSelected, aNbShown);
+  if (!toHilightSelected())
+  {
+    AIS_ColoredShape::HilightSelected(thePrsMgr, theOwners);
+    return;
+  }
+  if (!isChanged)
+    return;
+  if (aNbSelected == 0 || aNbSelected == aNbShown)
+  {
+    // all or nothing: the whole presentation takes or loses the tint without recomputation
+    const bool toSelect = aNbSelected > 0;
+    for (AIS_DataMapOfShapeDrawer::Iterator anIter(myShapeColors); anIter.More(); anIter.Next())
+    {
+      const quorvane::handle<CafShapeDrawer> aDrawer = quorvane::handle<CafShapeDrawer>::DownCast(anIter.Value());
+      if (aDrawer.IsNull() || aDrawer->IsSelected() == toSelect)
+        continue;
+      aDrawer->SetSelected(toSelect);
+      aDrawer->Update();
+    }
+    SynchronizeAspects();
+    return;
+  }
+
+  // mixed: selected owners move to style groups of their own
+  const int aMode = HasDisplayMode() ? DisplayMode() : aCtx->DisplayMode();
+  if (thePrsMgr.IsNull() || !thePrsMgr->HasPresentation(this, aMode))
+    return;
+  const quorvane::handle<PrsMgr_Presentation> aPrs = thePrsMgr->Presentation(this, aMode);
+  aPrs->Clear();
+  dispatchStyles();
+  myToDispatchStyles = false;
+  Compute(thePrsMgr, aPrs, aMode);
+}
+
+void CafShapePrs::ClearSelected()
+{
+  AIS_ColoredShape::ClearSelected();
+  bool isChanged = false;
+  for (AIS_DataMapOfShapeDrawer::Iterator anIter(myShapeColors); anIter.More(); anIter.Next())
+  {
+    const quorvane::handle<CafShapeDrawer> aDrawer = quorvane::handle<CafShapeDrawer>::DownCast(anIter.Value());
+    if (aDrawer.IsNull() || !aDrawer->IsSelected())
+      continue;
+    aDrawer->SetSelected(false);
+    aDrawer->Update();
+    isChanged = true;
+  }
+  if (isChanged)
+    SynchronizeAspects();
 }

@@ -6,6 +6,8 @@
 #include <MeshPrsBuilder.h>
 #include <VelkContextBackgroundThread.h>
 
+#include <SelectMgr_SequenceOfOwner.hxx>
+
 #include <AIS_ColoredShape.hxx>
 #include <NCollection_Sequence.hxx>
 
@@ -19,7 +21,7 @@ class CafShapePrs : public AIS_ColoredShape
   QRV_DEFINE_RTTI(CafShapePrs, AIS_ColoredShape)
 public:
   //! Display modes.
-  enum DisplayMode
+  enum CafDisplayMode
   {
     DisplayMode_Wireframe = 0,
     DisplayMode_HollowMesh = 1,
@@ -78,6 +80,12 @@ public:
   //! Faces drawn with 1 - theTransparency alpha; face boundaries hidden from 0.1 on.
   void SetTemporaryTransparency(double theTransparency);
 
+  //! Draws the owners' selection states: by restyling parts when the
+  //! presentation draws the selection itself, else by the kernel's structure.
+  void HilightSelected(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
+                       const SelectMgr_SequenceOfOwner& theOwners) override;
+  void ClearSelected() override;
+
 protected:
   void Compute(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
                const quorvane::handle<Prs3d_Presentation>& thePrs,
@@ -101,7 +109,10 @@ protected:
   static void checkNodalAttributes(int& theHasColors, int& theHasUV, const TopoDS_Shape& theShape);
 
   //! Whether the presentation draws the selection itself (restyled parts).
-  bool toHilightSelected() const { return false; }
+  bool toHilightSelected() const;
+
+  //! Counts shown and selected owners; true when what is drawn no longer matches.
+  bool updateHighlightState(int& theNbSelected, int& theNbShown);
 
 private:
   NCollection_Sequence<quorvane::handle<CafShapeOwner>> myOwners;

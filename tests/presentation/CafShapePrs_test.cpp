@@ -3,6 +3,10 @@
 #include <CafShapePrs.h>
 #include <MeshSensitive.h>
 #include <VelkDefaultStyle.h>
+#include <VelkHighlightStyle.h>
+
+#include <AIS_InteractiveContext.hxx>
+#include <V3d_Viewer.hxx>
 
 #include <Graphic3d_AspectFillArea3d.hxx>
 #include <Graphic3d_Buffer.hxx>
@@ -366,4 +370,53 @@ TEST(CafShapePrs, LargeMeshTreesBeforeTheFirstPick)
     EXPECT_FALSE(aBig->GetBVHTree().IsNull());
     EXPECT_TRUE(aLittle->GetBVHTree().IsNull()) << "small meshes build on first use";
   }
+}
+
+TEST(CafShapePrs, SelectingOneOfThreePartsRestylesOnlyItsGroup)
+{
+  ThreeParts aScene;
+  quorvane::handle<V3d_Viewer> aViewer = new V3d_Viewer(new Graphic3d_NullDriver());
+  quorvane::handle<AIS_InteractiveContext> aCtx = new AIS_InteractiveContext(aViewer);
+  aCtx->SetDefaultDrawer(aScene.Default);
+  aCtx->SetHighlightStyle(Prs3d_TypeOfHighlight_Selected, new VelkHighlightStyle(aScene.Default, false));
+  aScene.Prs->SetDisplayMode(3);
+  aCtx->Display(aScene.Prs, 3, -1, Standard_False);
+  ASSERT_TRUE(aCtx->MainPrsMgr()->HasPresentation(aScene.Prs, 3));
+  ASSERT_EQ(2, aScene.Prs->CustomAspectsMap().Extent());
+
+  const Quantity_Color aRed(Quantity_NOC_RED), aBlue(Quantity_NOC_BLUE);
+  const auto colorsOf = [&]() {
+    int aNbRed = 0, aNbBlue = 0, aNbTinted = 0;
+    for (AIS_DataMapOfShapeDrawer::Iterator anIter(aScene.Prs->CustomAspectsMap()); anIter.More(); anIter.Next())
+    {
+      const Quantity_Color& aColor = anIter.Value()->ShadingAspect()->Aspect()->InteriorColor();
+      aNbRed += aColor.IsEqual(aRed) ? 1 : 0;
+      aNbBlue += aColor.IsEqual(aBlue) ? 1 : 0;
+      aNbTinted += aColor.IsEqual(CafShapeDrawer::SelectionTint(aRed)) ? 1 : 0;
+    }
+    return std::vector<int>{aNbRed, aNbBlue, aNbTinted};
+  };
+
+  // one red part of two: it moves to a tinted group of its own, the others keep their looks
+  aScene.Owners[0]->SetSelected(Standard_True);
+  aScene.Prs->HilightSelected(aCtx->MainPrsMgr(), SelectMgr_SequenceOfOwner());
+  EXPECT_EQ(3, aScene.Prs->CustomAspectsMap().Extent());
+  EXPECT_EQ((std::vector<int>{1, 1, 1}), colorsOf());
+  EXPECT_TRUE(aScene.Owners[0]->IsDrawnSelected());
+  EXPECT_EQ(3 * 18, statsOf(aCtx->MainPrsMgr()->Presentation(aScene.Prs, 3)).NbTriIndices);
+
+  // all selected: only the aspects change, the arrays stay
+  const quorvane::handle<Prs3d_Presentation> aPrs = aCtx->MainPrsMgr()->Presentation(aScene.Prs, 3);
+  const quorvane::handle<Graphic3d_Group> aFirstGroup = aPrs->Groups().First();
+  aScene.Owners[1]->SetSelected(Standard_True);
+  aScene.Owners[2]->SetSelected(Standard_True);
+  aScene.Prs->HilightSelected(aCtx->MainPrsMgr(), SelectMgr_SequenceOfOwner());
+  EXPECT_EQ(aFirstGroup, aPrs->Groups().First());
+  const std::vector<int> anAll = colorsOf();
+  EXPECT_EQ(0, anAll[0]);
+  EXPECT_EQ(2, anAll[2]);
+
+  aScene.Prs->ClearSelected();
+  for (AIS_DataMapOfShapeDrawer::Iterator anIter(aScene.Prs->CustomAspectsMap()); anIter.More(); anIter.Next())
+    EXPECT_FALSE(quorvane::handle<CafShapeDrawer>::DownCast(anIter.Value())->IsSelected());
 }
