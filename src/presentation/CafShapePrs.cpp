@@ -654,3 +654,24 @@ void CafShapePrs::ClearSelected()
   if (isChanged)
     SynchronizeAspects();
 }
+
+void CafShapePrs::UpdateEntitySelectability()
+{
+  const int aMode = GlobalSelectionMode();
+  if (!HasSelection(aMode))
+    return;
+  const quorvane::handle<SelectMgr_Selection>& aSel = Selection(aMode);
+  for (NCollection_Vector<quorvane::handle<SelectMgr_SensitiveEntity>>::Iterator anIter(aSel->Entities()); anIter.More(); anIter.Next())
+  {
+    const quorvane::handle<SelectMgr_SensitiveEntity>& anEntity = anIter.Value();
+    if (anEntity.IsNull() || anEntity->BaseSensitive().IsNull())
+      continue;
+    const quorvane::handle<CafShapeOwner> anOwner = quorvane::handle<CafShapeOwner>::DownCast(anEntity->BaseSensitive()->OwnerId());
+    if (anOwner.IsNull())
+      continue;
+    if (!anOwner->Label().IsNull() && anOwner->Label()->Style.IsVisible())
+      anEntity->SetActiveForSelection();
+    else
+      anEntity->ResetSelectionActiveStatus();
+  }
+}

@@ -80,6 +80,9 @@ public:
   //! Faces drawn with 1 - theTransparency alpha; face boundaries hidden from 0.1 on.
   void SetTemporaryTransparency(double theTransparency);
 
+  //! Sensitives of the global selection mode pickable exactly when their owner's node is visible.
+  void UpdateEntitySelectability();
+
   //! Draws the owners' selection states: by restyling parts when the
   //! presentation draws the selection itself, else by the kernel's structure.
   void HilightSelected(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,

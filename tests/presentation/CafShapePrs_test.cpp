@@ -420,3 +420,29 @@ TEST(CafShapePrs, SelectingOneOfThreePartsRestylesOnlyItsGroup)
   for (AIS_DataMapOfShapeDrawer::Iterator anIter(aScene.Prs->CustomAspectsMap()); anIter.More(); anIter.Next())
     EXPECT_FALSE(quorvane::handle<CafShapeDrawer>::DownCast(anIter.Value())->IsSelected());
 }
+
+TEST(CafShapePrs, HiddenNodesAreNotPickable)
+{
+  ThreeParts aScene;
+  quorvane::handle<V3d_Viewer> aViewer = new V3d_Viewer(new Graphic3d_NullDriver());
+  quorvane::handle<AIS_InteractiveContext> aCtx = new AIS_InteractiveContext(aViewer);
+  aCtx->SetDefaultDrawer(aScene.Default);
+  quorvane::handle<TestPrs> aPrs = aScene.Prs;
+  // the global selection mode of the scene is 0: one empty sensitive per owner
+  aCtx->Display(aPrs, 3, 0, Standard_False);
+  ASSERT_TRUE(aPrs->HasSelection(0));
+  aScene.Owners[2]->Label()->Style.SetVisibility(Standard_False);
+  aPrs->UpdateEntitySelectability();
+  int aNbActive = 0, aNbInactive = 0;
+  for (NCollection_Vector<quorvane::handle<SelectMgr_SensitiveEntity>>::Iterator anIter(aPrs->Selection(0)->Entities()); anIter.More(); anIter.Next())
+  {
+    const bool isHiddenOwner = anIter.Value()->BaseSensitive()->OwnerId() == aScene.Owners[2];
+    EXPECT_EQ(!isHiddenOwner, bool(anIter.Value()->IsActiveForSelection()));
+    (anIter.Value()->IsActiveForSelection() ? aNbActive : aNbInactive) += 1;
+  }
+  EXPECT_EQ(2, aNbActive);
+  EXPECT_EQ(1, aNbInactive);
+  aScene.Owners[2]->Label()->Style.SetVisibility(Standard_True);
+  aPrs->UpdateEntitySelectability();
+  EXPECT_TRUE(aPrs->Selection(0)->Entities().Value(2)->IsActiveForSelection());
+}
