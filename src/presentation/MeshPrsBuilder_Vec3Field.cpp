@@ -3,6 +3,7 @@
 #include "MeshPrsBuilder_detail.h"
 #include "MeshPrsFaceViews.h"
 
+#include <AIS_ColorScale.hxx>
 #include <Bnd_Box.hxx>
 #include <Prs3d_ToolCylinder.hxx>
 #include <Quantity_Color.hxx>
@@ -18,26 +19,6 @@ namespace
   constexpr int THE_CONE_STACKS = 1;
   //! Vertices of one arrow head: two triangles per slice and stack.
   const int THE_HEAD_VERTICES = Prs3d_ToolQuadric::VerticesNb(THE_CONE_SLICES, THE_CONE_STACKS, Standard_False);
-
-  //! Colour of theValue on a scale of theNbColors intervals running in hue from
-  //! 230 (blue, at theMin) to 0 (red, at theMax) at full lightness and saturation.
-  //! False, leaving theColor alone, outside [theMin, theMax].
-  bool findScaleColor(const double theValue, const double theMin, const double theMax, const int theNbColors,
-                      Graphic3d_Vec4ub& theColor)
-  {
-    if (theMin > theMax || theValue < theMin || theValue > theMax || theNbColors < 2)
-      return false;
-    int anInterval = theMax - theMin <= THE_MIN_RANGE
-                       ? 0
-                       : int((theValue - theMin) / (theMax - theMin) * theNbColors);
-    anInterval = std::min(std::max(anInterval, 0), theNbColors - 1);
-    const double aHue = 230.0 * (1.0 - double(anInterval) / double(theNbColors - 1));
-    double aR = 0.0, aG = 0.0, aB = 0.0;
-    Quantity_Color::HlsRgb(aHue, 1.0, 1.0, aR, aG, aB);
-    theColor = Graphic3d_Vec4ub((unsigned char)(aR * 255.0 + 0.5), (unsigned char)(aG * 255.0 + 0.5),
-                                (unsigned char)(aB * 255.0 + 0.5), 255);
-    return true;
-  }
 
   //! The container's own vector quantity standing for theProperty, or null.
   const MeshData_Vec3Property* matchingVec3(const MeshData_Adaptor<MeshData_Data>& theAdaptor,
@@ -104,8 +85,10 @@ void MeshPrsBuilder::CreateVec3Field(quorvane::handle<Graphic3d_ArrayOfSegments>
         if (theAdaptor.HasTrsf())
           aVec = aVec.Transformed(theAdaptor.Trsf) / aTrsfScale;
 
-        Graphic3d_Vec4ub aColor(255, 255, 0, 255);
-        findScaleColor(aMagnitude, aMin, aMax, THE_NB_SCALE_COLORS, aColor);
+        // the arrow stays yellow when the scale has no colour for it
+        Quantity_Color aColor;
+        AIS_ColorScale::FindColor(aMagnitude, aMin, aMax, THE_NB_SCALE_COLORS, Graphic3d_Vec3d(230.0, 1.0, 1.0),
+                                  Graphic3d_Vec3d(0.0, 1.0, 1.0), aColor);
 
         gp_Pnt aBase;
         if (isElemental)

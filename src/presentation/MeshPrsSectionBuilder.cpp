@@ -4,6 +4,10 @@
 #include "MeshPrsFaceViews.h"
 
 #include <BRep_Builder.hxx>
+#include <Graphic3d_AspectFillArea3d.hxx>
+#include <Graphic3d_Group.hxx>
+#include <Prs3d_LineAspect.hxx>
+#include <Prs3d_ShadingAspect.hxx>
 #include <NCollection_IncAllocator.hxx>
 #include <NCollection_IndexedDataMap.hxx>
 #include <Poly_Polygon3D.hxx>
@@ -260,4 +264,63 @@ TopoDS_Shape MeshPrsSectionBuilder::ResultShape(const bool theWithFace, const bo
   if (theWithPlanar)
     addWire(myPlanarSegments);
   return isEmpty ? TopoDS_Shape() : TopoDS_Shape(aComp);
+}
+
+// Presentation ------------------------------------------------------------------
+
+MeshPrsSectionBuilder::SectionPrs::SectionPrs()
+: AIS_InteractiveObject(PrsMgr_TOP_AllView)
+{
+  Graphic3d_MaterialAspect aMaterial(Graphic3d_NOM_PLASTIC);
+  aMaterial.SetColor(Quantity_NOC_GRAY50);
+  quorvane::handle<Prs3d_ShadingAspect> aShading = new Prs3d_ShadingAspect();
+  const quorvane::handle<Graphic3d_AspectFillArea3d>& aFill = aShading->Aspect();
+  aFill->SetInteriorStyle(Aspect_IS_SOLID);
+  aFill->SetInteriorColor(aMaterial.Color());
+  aFill->SetEdgeColor(Quantity_Color(Quantity_NOC_BLACK));
+  aFill->SetEdgeLineType(Aspect_TOL_SOLID);
+  aFill->SetEdgeWidth(1.0);
+  aFill->SetFrontMaterial(aMaterial);
+  aFill->SetBackMaterial(aMaterial);
+  myDrawer->SetShadingAspect(aShading);
+  myDrawer->SetFreeBoundaryAspect(new Prs3d_LineAspect(Quantity_NOC_GREEN, Aspect_TOL_SOLID, 2.0));
+  myDrawer->SetFaceBoundaryAspect(new Prs3d_LineAspect(Quantity_NOC_RED, Aspect_TOL_SOLID, 2.0));
+}
+
+void MeshPrsSectionBuilder::SectionPrs::SetSection(const MeshPrsSectionBuilder& theBuilder)
+{
+  myPlanarTriangles = theBuilder.ArrayOfTriangles();
+  myPlanarSegments = theBuilder.ArrayOfSegments(false, true);
+  mySectionSegments = theBuilder.ArrayOfSegments(true, false);
+}
+
+void MeshPrsSectionBuilder::SectionPrs::Compute(const quorvane::handle<PrsMgr_PresentationManager>&,
+                                                const quorvane::handle<Prs3d_Presentation>& thePrs,
+                                                Standard_Integer theMode)
+{
+  if (theMode != 0)
+    return;
+  if (!myPlanarTriangles.IsNull())
+  {
+    quorvane::handle<Graphic3d_Group> aGroup = thePrs->NewGroup();
+    aGroup->SetGroupPrimitivesAspect(myDrawer->ShadingAspect()->Aspect());
+    aGroup->AddPrimitiveArray(myPlanarTriangles);
+  }
+  if (!myPlanarSegments.IsNull())
+  {
+    quorvane::handle<Graphic3d_Group> aGroup = thePrs->NewGroup();
+    aGroup->SetGroupPrimitivesAspect(myDrawer->FaceBoundaryAspect()->Aspect());
+    aGroup->AddPrimitiveArray(myPlanarSegments);
+  }
+  if (!mySectionSegments.IsNull())
+  {
+    quorvane::handle<Graphic3d_Group> aGroup = thePrs->NewGroup();
+    aGroup->SetGroupPrimitivesAspect(myDrawer->FreeBoundaryAspect()->Aspect());
+    aGroup->AddPrimitiveArray(mySectionSegments);
+  }
+}
+
+void MeshPrsSectionBuilder::SectionPrs::ComputeSelection(const quorvane::handle<SelectMgr_Selection>&, Standard_Integer)
+{
+  // a section is only looked at, never picked
 }

@@ -4,6 +4,7 @@
 #include "MeshData_Adaptor.h"
 #include "MeshPrsBuilder.h"
 
+#include <AIS_InteractiveObject.hxx>
 #include <Graphic3d_ArrayOfSegments.hxx>
 #include <Graphic3d_ArrayOfTriangles.hxx>
 #include <NCollection_Sequence.hxx>
@@ -27,6 +28,35 @@ public:
 
   typedef NCollection_Vec3<gp_Pnt> Triangle;
   typedef NCollection_Vec2<gp_Pnt> Segment;
+
+  //! Shows a builder's arrays in the view: planar triangles shaded, planar
+  //! segments in red, section segments in green; it cannot be selected.
+  class SectionPrs : public AIS_InteractiveObject
+  {
+  public:
+    SectionPrs();
+
+    //! Takes the builder's three arrays, releasing the previous ones.
+    void SetSection(const MeshPrsSectionBuilder& theBuilder);
+
+    const quorvane::handle<Graphic3d_ArrayOfTriangles>& PlanarTriangles() const { return myPlanarTriangles; }
+    const quorvane::handle<Graphic3d_ArrayOfSegments>& PlanarSegments() const { return myPlanarSegments; }
+    const quorvane::handle<Graphic3d_ArrayOfSegments>& SectionSegments() const { return mySectionSegments; }
+
+    Standard_Boolean AcceptDisplayMode(Standard_Integer theMode) const override { return theMode == 0; }
+
+    void Compute(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
+                 const quorvane::handle<Prs3d_Presentation>& thePrs,
+                 Standard_Integer theMode) override;
+
+    void ComputeSelection(const quorvane::handle<SelectMgr_Selection>& theSelection,
+                          Standard_Integer theMode) override;
+
+  private:
+    quorvane::handle<Graphic3d_ArrayOfTriangles> myPlanarTriangles;
+    quorvane::handle<Graphic3d_ArrayOfSegments> myPlanarSegments;
+    quorvane::handle<Graphic3d_ArrayOfSegments> mySectionSegments;
+  };
 
 public:
   explicit MeshPrsSectionBuilder(const gp_Pln& thePlane);

@@ -2,6 +2,9 @@
 
 #include <MeshPrsSectionBuilder.h>
 
+#include <Prs3d_LineAspect.hxx>
+#include <Prs3d_ShadingAspect.hxx>
+
 #include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -241,4 +244,34 @@ TEST(MeshPrsSectionBuilder, NodesOnThePlaneOfAClosedMesh)
     EXPECT_EQ(TopAbs_FACE, anIter.Value().ShapeType()) << "no section segments: no wire";
   }
   EXPECT_EQ(1, aNbChildren);
+}
+
+TEST(MeshPrsSectionBuilder, SectionPrsTakesTheArrays)
+{
+  MeshPrsSectionBuilder aBuilder(THE_PLANE_Z0);
+  aBuilder.AddShape(makeFace(makeClosedCube()));
+  aBuilder.AddTriangle(tri(gp_Pnt(0, 0, -1), gp_Pnt(1, 0, 1), gp_Pnt(0, 1, 1)), THE_UNSHARED);
+
+  const quorvane::handle<MeshPrsSectionBuilder::SectionPrs> aPrs = new MeshPrsSectionBuilder::SectionPrs();
+  EXPECT_TRUE(aPrs->AcceptDisplayMode(0));
+  EXPECT_FALSE(aPrs->AcceptDisplayMode(1));
+  EXPECT_TRUE(aPrs->PlanarTriangles().IsNull());
+  aPrs->SetSection(aBuilder);
+  ASSERT_FALSE(aPrs->PlanarTriangles().IsNull());
+  EXPECT_EQ(6, aPrs->PlanarTriangles()->VertexNumber());
+  EXPECT_EQ(8, aPrs->PlanarSegments()->VertexNumber());
+  EXPECT_EQ(2, aPrs->SectionSegments()->VertexNumber());
+
+  // planar segments red, section segments green, both 2 wide; grey plastic faces
+  const quorvane::handle<Prs3d_Drawer>& aDrawer = aPrs->Attributes();
+  EXPECT_EQ(Quantity_Color(Quantity_NOC_RED), aDrawer->FaceBoundaryAspect()->Aspect()->Color());
+  EXPECT_EQ(Quantity_Color(Quantity_NOC_GREEN), aDrawer->FreeBoundaryAspect()->Aspect()->Color());
+  EXPECT_EQ(2.0f, aDrawer->FreeBoundaryAspect()->Aspect()->LineWidth());
+  EXPECT_EQ(Aspect_IS_SOLID, aDrawer->ShadingAspect()->Aspect()->InteriorStyle());
+  EXPECT_EQ(Quantity_Color(Quantity_NOC_GRAY50), aDrawer->ShadingAspect()->Aspect()->FrontMaterial().Color());
+
+  // a builder with nothing found clears the arrays
+  aPrs->SetSection(MeshPrsSectionBuilder(gp_Pln(gp_Pnt(0, 0, 50), gp_Dir(0, 0, 1))));
+  EXPECT_TRUE(aPrs->PlanarTriangles().IsNull());
+  EXPECT_TRUE(aPrs->SectionSegments().IsNull());
 }
