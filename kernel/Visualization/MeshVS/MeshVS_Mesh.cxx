@@ -1,5 +1,10 @@
 #include <MeshVS_Mesh.hxx>
 
+#include <Select3D_SensitiveGroup.hxx>
+#include <Select3D_SensitiveTriangle.hxx>
+#include <SelectMgr_EntityOwner.hxx>
+#include <SelectMgr_Selection.hxx>
+
 namespace
 {
   //! theIds without the hidden ones.
@@ -30,6 +35,39 @@ void MeshVS_Mesh::Compute(const quorvane::handle<PrsMgr_PresentationManager>&,
     aBuilder->Build(thePrs, anElements, anElementsToExclude, Standard_True, theMode);
     aBuilder->Build(thePrs, aNodes, aNodesToExclude, Standard_False, theMode);
   }
+}
+
+void MeshVS_Mesh::ComputeSelection(const quorvane::handle<SelectMgr_Selection>& theSelection, Standard_Integer theMode)
+{
+  if (theMode != 0 || myDataSource.IsNull() || theSelection.IsNull())
+    return;
+  const quorvane::handle<SelectMgr_EntityOwner> anOwner = new SelectMgr_EntityOwner(this, 5);
+  const Standard_Integer aMaxNodes = 64;
+  TColStd_Array1OfReal aCoords(1, 3 * aMaxNodes);
+  Select3D_EntitySequence aTriangles;
+  const TColStd_PackedMapOfInteger anElements = visibleIds(myDataSource->GetAllElements(), myHiddenElements);
+  for (TColStd_PackedMapOfInteger::Iterator anIdIter(anElements); anIdIter.More(); anIdIter.Next())
+  {
+    Standard_Integer aNbNodes = 0;
+    MeshVS_EntityType aType = MeshVS_ET_NONE;
+    if (!myDataSource->GetGeomType(anIdIter.Key(), Standard_True, aType) || aType != MeshVS_ET_Face
+     || !myDataSource->GetGeom(anIdIter.Key(), Standard_True, aCoords, aNbNodes, aType)
+     || aNbNodes < 3 || aNbNodes > aMaxNodes)
+    {
+      continue;
+    }
+    const gp_Pnt aFirst(aCoords(1), aCoords(2), aCoords(3));
+    for (Standard_Integer aTri = 0; aTri + 2 < aNbNodes; ++aTri)
+    {
+      const Standard_Integer aB = 3 * (aTri + 1) + 1, aC = 3 * (aTri + 2) + 1;
+      aTriangles.Append(new Select3D_SensitiveTriangle(anOwner, aFirst, gp_Pnt(aCoords(aB), aCoords(aB + 1), aCoords(aB + 2)),
+                                                       gp_Pnt(aCoords(aC), aCoords(aC + 1), aCoords(aC + 2))));
+    }
+  }
+  if (aTriangles.IsEmpty())
+    return;
+  // Any triangle of the mesh picks it; a rectangle must hold all of it unless overlap is allowed.
+  theSelection->Add(new Select3D_SensitiveGroup(anOwner, aTriangles, Standard_False));
 }
 
 Standard_Boolean MeshVS_Mesh::AcceptDisplayMode(Standard_Integer theMode) const

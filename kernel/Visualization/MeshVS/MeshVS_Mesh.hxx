@@ -4,7 +4,7 @@
 #include <MeshVS_DataSource.hxx>
 #include <MeshVS_PrsBuilder.hxx>
 #include <NCollection_Sequence.hxx>
-#include <PrsMgr_PresentableObject.hxx>
+#include <AIS_InteractiveObject.hxx>
 #include <TColStd_HPackedMapOfInteger.hxx>
 
 typedef NCollection_Sequence<quorvane::handle<MeshVS_PrsBuilder>> MeshVS_SequenceOfPrsBuilder;
@@ -12,16 +12,21 @@ typedef NCollection_Sequence<quorvane::handle<MeshVS_PrsBuilder>> MeshVS_Sequenc
 //! A presentation of a mesh given by a data source and drawn by builders:
 //! each display mode runs, in priority order, the builders whose flags
 //! name it; an entity drawn by an excluding builder is left to no later one.
-class MeshVS_Mesh : public PrsMgr_PresentableObject
+//! Selection mode 0 picks the whole mesh through its face elements.
+class MeshVS_Mesh : public AIS_InteractiveObject
 {
-  QRV_DEFINE_RTTI(MeshVS_Mesh, PrsMgr_PresentableObject)
+  QRV_DEFINE_RTTI(MeshVS_Mesh, AIS_InteractiveObject)
 public:
-  MeshVS_Mesh() : PrsMgr_PresentableObject(PrsMgr_TOP_AllView) {}
+  MeshVS_Mesh() : AIS_InteractiveObject(PrsMgr_TOP_AllView) {}
 
   //! Runs the builders of the display mode over the visible elements and nodes.
   void Compute(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
                const quorvane::handle<Prs3d_Presentation>& thePrs,
                Standard_Integer theMode) override;
+
+  //! Mode 0: one owner for the mesh, sensitive on the triangles of its
+  //! visible face elements (fans of their nodes). Other modes select nothing.
+  void ComputeSelection(const quorvane::handle<SelectMgr_Selection>& theSelection, Standard_Integer theMode) override;
 
   //! True when some builder draws in that mode.
   Standard_Boolean AcceptDisplayMode(Standard_Integer theMode) const override;

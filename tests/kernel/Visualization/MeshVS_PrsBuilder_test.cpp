@@ -1,9 +1,12 @@
+#include <AIS_InteractiveContext.hxx>
+#include <Aspect_NeutralWindow.hxx>
 #include <Graphic3d_NullDriver.hxx>
 #include <Graphic3d_Structure.hxx>
 #include <MeshVS_ElementalColorPrsBuilder.hxx>
 #include <MeshVS_Mesh.hxx>
 #include <MeshVS_NodalColorPrsBuilder.hxx>
 #include <PrsMgr_PresentationManager.hxx>
+#include <V3d_View.hxx>
 #include <V3d_Viewer.hxx>
 
 #include <gtest/gtest.h>
@@ -183,4 +186,34 @@ TEST(MeshVS_Mesh, BuildersRunInPriorityOrderAndExcludeWhatTheyDrew)
   aMesh->SetToUpdate();
   aManager->Display(aMesh, aMode);
   EXPECT_EQ(3, aPrs->Groups().First()->Elements().First().Attributes->NbElements);
+}
+
+TEST(MeshVS_Mesh, WholeMeshIsPickedThroughItsFaces)
+{
+  const quorvane::handle<V3d_Viewer> aViewer = new V3d_Viewer(new Graphic3d_NullDriver());
+  const quorvane::handle<V3d_View> aView = aViewer->CreateView();
+  aView->SetWindow(new Aspect_NeutralWindow(200, 200));
+  aView->SetProj(V3d_Zpos);
+  const quorvane::handle<AIS_InteractiveContext> aContext = new AIS_InteractiveContext(aViewer);
+
+  quorvane::handle<MeshVS_Mesh> aMesh = new MeshVS_Mesh();
+  aMesh->SetDataSource(new SquareSource());
+  quorvane::handle<MeshVS_ElementalColorPrsBuilder> aBuilder = new MeshVS_ElementalColorPrsBuilder(aMesh);
+  aBuilder->SetColor1(1, Quantity_NOC_RED);
+  aBuilder->SetColor1(2, Quantity_NOC_RED);
+  aMesh->AddBuilder(aBuilder);
+  aContext->Display(aMesh, MeshVS_DMF_ElementalColorDataPrs, 0, Standard_False);
+  aView->FitAll(0.1, Standard_False);
+
+  // The middle of the square and the triangle beside it pick the mesh; a corner of the window does not.
+  Standard_Integer aXp = 0, aYp = 0;
+  aView->Convert(0.5, 0.5, 0.0, aXp, aYp);
+  aContext->MoveTo(aXp, aYp, aView, Standard_False);
+  ASSERT_TRUE(aContext->HasDetected());
+  EXPECT_EQ(aMesh, aContext->DetectedInteractive());
+  aView->Convert(1.8, 0.5, 0.0, aXp, aYp);
+  aContext->MoveTo(aXp, aYp, aView, Standard_False);
+  EXPECT_TRUE(aContext->HasDetected());
+  aContext->MoveTo(1, 1, aView, Standard_False);
+  EXPECT_FALSE(aContext->HasDetected());
 }
