@@ -93,7 +93,8 @@ Standard_Size Graphic3d_LightSet::UpdateRevision()
   {
     const quorvane::handle<Graphic3d_CLight>& aLight = aLightIter.Value();
     // A light of a kind outside the list (read from a file) is kept but counted as none.
-    if (aLight->Type() < 0 || aLight->Type() >= Graphic3d_TypeOfLightSource_NB)
+    if (Standard_Integer(aLight->Type()) < 0
+     || Standard_Integer(aLight->Type()) >= Standard_Integer(Graphic3d_TypeOfLightSource_NB))
       continue;
     ++myLightTypesEnabled[aLight->Type()];
     ++myNbEnabled;

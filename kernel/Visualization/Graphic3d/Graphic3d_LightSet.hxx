@@ -93,7 +93,10 @@ public:
   //! Number of enabled lights of each type (after UpdateRevision).
   Standard_Integer NbEnabledLightsOfType(Graphic3d_TypeOfLightSource theType) const
   {
-    return theType >= 0 && theType < Graphic3d_TypeOfLightSource_NB ? myLightTypesEnabled[theType] : 0;
+    return Standard_Integer(theType) >= 0
+              && Standard_Integer(theType) < Standard_Integer(Graphic3d_TypeOfLightSource_NB)
+             ? myLightTypesEnabled[theType]
+             : 0;
   }
   Standard_Integer NbEnabled() const { return myNbEnabled; }
   Standard_Integer NbCastShadows() const { return myNbCastShadows; }

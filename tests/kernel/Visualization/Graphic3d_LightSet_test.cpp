@@ -50,7 +50,9 @@ TEST(Graphic3d_CLight, SettersCheckTheTypeAndTheRange)
     }
     EXPECT_EQ(aCase.IsRefused, isRefused) << aCase.Name;
     if (aCase.IsRefused)
+    {
       EXPECT_EQ(aRevision, aLight.Revision()) << aCase.Name << ": a refused value changes nothing";
+    }
   }
 
   V3d_SpotLight aSpot(gp_Pnt(1, 2, 3), gp_Dir(0, 0, -1));

@@ -233,7 +233,9 @@ TEST(StdPrs_WFShape, EdgesAreSortedByTheFacesTheyBound)
     const quorvane::handle<Graphic3d_Buffer> aSegs = findArray(*aScene.Prs, Graphic3d_TOPA_SEGMENTS, nullptr, &aGroup);
     EXPECT_EQ(aCase.NbSegmentVertices, aSegs.IsNull() ? 0 : aSegs->NbElements) << aCase.Name;
     if (!aSegs.IsNull())
+    {
       EXPECT_EQ(aScene.Drawer->UnFreeBoundaryAspect()->Aspect(), aGroup->Aspects()) << aCase.Name;
+    }
   }
 
   // A free edge with a 3D polygon is a wire; its vertices are not free.
@@ -391,7 +393,9 @@ TEST(Prs3d_ToolQuadric, IndexedAndSeparateLayoutsAgree)
     const gp_XYZ aMid = (aP[0].XYZ() + aP[1].XYZ() + aP[2].XYZ()) / 3.0;
     // Triangles at the apex collapse; the others face outwards.
     if (aNorm.Magnitude() > 1e-6)
+    {
       EXPECT_GT(aNorm.X() * aMid.X() + aNorm.Y() * aMid.Y(), 0.0) << "separate " << aTri;
+    }
     const gp_Pnt aQ[3] = { anIndexed->Vertice(anIndexed->Edge(3 * aTri + 1)), anIndexed->Vertice(anIndexed->Edge(3 * aTri + 2)),
                            anIndexed->Vertice(anIndexed->Edge(3 * aTri + 3)) };
     const gp_Vec aNorm2 = gp_Vec(aQ[0], aQ[1]).Crossed(gp_Vec(aQ[0], aQ[2]));
