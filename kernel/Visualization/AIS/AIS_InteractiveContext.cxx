@@ -1780,7 +1780,9 @@ Standard_Boolean AIS_InteractiveContext::HighlightStyle(const quorvane::handle<A
 void AIS_InteractiveContext::SetHighlightStyle(const Prs3d_TypeOfHighlight theType,
                                                const quorvane::handle<Prs3d_Drawer>& theStyle)
 {
-  if (theType == Prs3d_TypeOfHighlight_None || theType >= Prs3d_TypeOfHighlight_NB || theStyle.IsNull())
+  if (theType == Prs3d_TypeOfHighlight_None
+   || Standard_Integer(theType) >= Standard_Integer(Prs3d_TypeOfHighlight_NB)
+   || theStyle.IsNull())
     return;
   myStyles[theType] = theStyle;
 }

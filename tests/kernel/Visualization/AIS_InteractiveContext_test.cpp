@@ -142,7 +142,9 @@ TEST(AIS_InteractiveContextTest, DisplayStatusesFollowEveryOperation)
     // Only a displayed object has a shown presentation in the manager.
     quorvane::handle<AIS_GlobalStatus> aStatus;
     if (aCtx->Status(aShape, aStatus))
+    {
       EXPECT_EQ(aCtx->MainPrsMgr()->IsDisplayed(aShape, aStatus->DisplayMode()), aStep.Expected == AIS_DS_Displayed);
+    }
   }
 }
 
