@@ -200,7 +200,10 @@ protected:
     Standard_Integer aNewBuckets = 0;
     Node** aNewData = nullptr;
     Node** aNewData2 = nullptr;
-    BeginResize(theN, aNewBuckets, aNewData, aNewData2);
+    // The first allocation honours the bucket count asked at construction,
+    // so a map sized up front never rehashes while it fills.
+    const Standard_Integer aTarget = myData1 == nullptr && myNbBuckets > theN ? myNbBuckets : theN;
+    BeginResize(aTarget, aNewBuckets, aNewData, aNewData2);
     if (myData1 != nullptr)
     {
       for (Standard_Integer i = 1; i <= myNbBuckets; ++i)

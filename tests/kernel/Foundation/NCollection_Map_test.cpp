@@ -339,3 +339,25 @@ TEST(NCollectionIndexedDataMap, UserHasherWithSegments)
   EXPECT_EQ(aCounts.FindFromIndex(3), 1);
   EXPECT_EQ(aCounts.FindIndex({ 1, 3 }), 3);
 }
+
+// A bucket count asked at construction is kept by the first insertion, so a
+// map sized for its contents does not rehash while it fills.
+TEST(NCollectionMaps, ConstructionBucketCountIsKept)
+{
+  const Standard_Integer aBuckets = 10007;
+  NCollection_DataMap<Standard_Integer, Standard_Integer> aDataMap(aBuckets);
+  NCollection_Map<Standard_Integer> aMap(aBuckets);
+  aDataMap.Bind(1, 1);
+  aMap.Add(1);
+  const Standard_Integer aDataMapBuckets = aDataMap.NbBuckets();
+  EXPECT_GE(aDataMapBuckets, aBuckets);
+  EXPECT_GE(aMap.NbBuckets(), aBuckets);
+  for (Standard_Integer i = 2; i <= aBuckets - 1; ++i)
+    aDataMap.Bind(i, i);
+  EXPECT_EQ(aDataMap.NbBuckets(), aDataMapBuckets);
+  EXPECT_EQ(aDataMap.Find(aBuckets - 1), aBuckets - 1);
+  // A default map still starts small.
+  NCollection_DataMap<Standard_Integer, Standard_Integer> aSmall;
+  aSmall.Bind(1, 1);
+  EXPECT_LT(aSmall.NbBuckets(), 100);
+}
