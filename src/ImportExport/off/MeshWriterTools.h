@@ -1,0 +1,113 @@
+#ifndef MeshWriterTools_HeaderFile
+#define MeshWriterTools_HeaderFile
+
+#include <ZelDocumentExplorer.h>
+#include <ZelExportFaceIterator.h>
+
+#include <NCollection_Map.hxx>
+#include <NCollection_Vec4.hxx>
+#include <TDocStd_Document.hxx>
+
+#include <charconv>
+
+//! The walk the mesh writers share: every exported leaf node's meshed
+//! faces, in one order for every pass over the document.
+namespace MeshWriterTools
+{
+  //! The comment the writers put where each format keeps comments.
+  static const char* const THE_EXPORT_COMMENT = "Exported by Quorvane Zelvora [https://www.quorvane.com]";
+
+  //! Calls theFunc(faceIterator) for each face of each exported leaf node
+  //! (styles off), until it returns false; returns false when it did.
+  //! theToStop() is asked before each node and face, and ends the walk
+  //! (returning true) once it answers true.
+  template <class FaceFunc, class StopFunc>
+  bool ForEachFace(const quorvane::handle<TDocStd_Document>& theDoc, const NCollection_Sequence<TDF_Label>& theRoots,
+                   const NCollection_Map<TCollection_AsciiString>& theIds, const FaceFunc& theFunc,
+                   const StopFunc& theToStop)
+  {
+    for (ZelDocumentExplorer anExp(theDoc, theRoots, ZelDocumentExplorer::OnlyLeafNodes | ZelDocumentExplorer::NoStyle);
+         anExp.More(); anExp.Next())
+    {
+      if (theToStop())
+        return true;
+      const ZelDocumentNode& aNode = anExp.Current();
+      if (!theIds.Contains(aNode.Id))
+        continue;
+      for (ZelExportFaceIterator aFaceIter(aNode.Label, aNode.Location, false); aFaceIter.More(); aFaceIter.Next())
+      {
+        if (theToStop())
+          return true;
+        if (!theFunc(aFaceIter))
+          return false;
+      }
+    }
+    return true;
+  }
+
+  //! Text of one line being formatted: numbers appended in the C locale
+  //! (the shortest text that reads back as the same float), then written.
+  class LineFormatter
+  {
+  public:
+    LineFormatter() : myEnd(myBuffer) {}
+
+    LineFormatter& Text(const char* theText)
+    {
+      while (*theText != '\0' && myEnd < myBuffer + THE_CAPACITY)
+        *myEnd++ = *theText++;
+      return *this;
+    }
+
+    LineFormatter& Char(const char theChar)
+    {
+      if (myEnd < myBuffer + THE_CAPACITY)
+        *myEnd++ = theChar;
+      return *this;
+    }
+
+    LineFormatter& Float(const float theValue)
+    {
+      myEnd = std::to_chars(myEnd, myBuffer + THE_CAPACITY, theValue).ptr;
+      return *this;
+    }
+
+    LineFormatter& Integer(const long long theValue)
+    {
+      myEnd = std::to_chars(myEnd, myBuffer + THE_CAPACITY, theValue).ptr;
+      return *this;
+    }
+
+    //! Writes the line and starts a new one; false when the write failed.
+    bool Flush(FILE* theFile)
+    {
+      const size_t aSize = size_t(myEnd - myBuffer);
+      myEnd = myBuffer;
+      return std::fwrite(myBuffer, 1, aSize, theFile) == aSize;
+    }
+
+  private:
+    static const int THE_CAPACITY = 1024;
+    char myBuffer[THE_CAPACITY];
+    char* myEnd;
+  };
+
+  //! Whether the elements of the current face are written with the other
+  //! winding: a reversed face or a mirroring placement flips it, both cancel.
+  inline bool IsFlipped(const ZelExportFaceIterator& theFace)
+  {
+    const bool isReversed = theFace.Face().Orientation() == TopAbs_REVERSED;
+    return isReversed != theFace.IsMirrored();
+  }
+
+  //! Swaps the second and third node of a triangle, the second and fourth of a quadrangle.
+  inline void FlipElement(NCollection_Vec4<int>& theElem)
+  {
+    if (theElem[3] == -1)
+      std::swap(theElem[1], theElem[2]);
+    else
+      std::swap(theElem[1], theElem[3]);
+  }
+}
+
+#endif
