@@ -1,0 +1,584 @@
+#include <Tools.h>
+
+#include <FileTools.h>
+
+#include <Message.hxx>
+#include <OSD_File.hxx>
+#include <OSD_Path.hxx>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace
+{
+  constexpr uint32_t I = FileFormatFlags_Import, E = FileFormatFlags_Export, B = FileFormatFlags_BRep,
+                     M = FileFormatFlags_Mesh, IMG = FileFormatFlags_Image, LOG = FileFormatFlags_Log,
+                     PC = FileFormatFlags_PointCloud, VOL = FileFormatFlags_Volume,
+                     NLU = FileFormatFlags_NoLengthUnit;
+}
+
+const Tools::NamedFormat Tools::THE_NAMED_FORMATS[FileFormat_NB] = {
+  { "UNKNOWN", FileFormat_UNKNOWN, 0 },
+  { "BREP", FileFormat_BREP, I | E | B | M | NLU },
+  { "BinBREP", FileFormat_BinBREP, I | E | B | M | NLU },
+  { "STEP", FileFormat_STEP, I | E | B },
+  { "IGES", FileFormat_IGES, I | E | B },
+  { "XBF", FileFormat_XBF, I | E | B | M | NLU },
+  { "XmlXCAF", FileFormat_XmlXCAF, I | E | B | NLU },
+  { "DXF", FileFormat_DXF, I | B },
+  { "XT", FileFormat_XT, I | B },
+  { "ACIS", FileFormat_ACIS, I | B },
+  { "BinACIS", FileFormat_BinACIS, I | B },
+  { "PLY", FileFormat_PLY, I | E | M | NLU },
+  { "STL", FileFormat_STL, I | E | M | NLU },
+  { "OBJ", FileFormat_OBJ, I | E | M | NLU },
+  { "OFF", FileFormat_OFF, I | E | M | NLU },
+  { "glTF", FileFormat_glTF, I | E | M },
+  { "glb", FileFormat_glb, I | E | M },
+  { "FBX", FileFormat_FBX, I | M },
+  { "JT", FileFormat_JT, I | M },
+  { "MSH", FileFormat_MSH, I | E | M | NLU },
+  { "WRL", FileFormat_WRL, I | E | M },
+  { "BLEND", FileFormat_BLEND, I | M },
+  { "3DS", FileFormat_3DS, I | M | NLU },
+  { "3MF", FileFormat_3MF, I | M },
+  { "AC3D", FileFormat_AC3D, I | M | NLU },
+  { "AMF", FileFormat_AMF, I | M },
+  { "ASE", FileFormat_ASE, I | M | NLU },
+  { "COLLADA", FileFormat_COLLADA, I | M },
+  { "X3D", FileFormat_X3D, I | M | NLU },
+  { "RHINO", FileFormat_RHINO, I | M },
+  { "IFC", FileFormat_IFC, I | M },
+  { "PSL", FileFormat_PSL, PC | NLU },
+  { "PTS", FileFormat_PTS, I | PC },
+  { "PTX", FileFormat_PTX, PC | NLU },
+  { "E57", FileFormat_E57, PC | NLU },
+  { "PLYPNT", FileFormat_PLYPNT, PC | NLU },
+  { "KOLJSON", FileFormat_KOLJSON, PC | NLU },
+  { "REK", FileFormat_REK, VOL },
+  { "VDRNJSON", FileFormat_VDRNJSON, VOL | NLU },
+  { "DCM", FileFormat_DCM, B | NLU },
+  { "CGR", FileFormat_CGR, B | NLU },
+  { "CADDS", FileFormat_CADDS, B | NLU },
+  { "CATIAV4", FileFormat_CATIAV4, B },
+  { "CATIAV5", FileFormat_CATIAV5, B },
+  { "CATIAV6", FileFormat_CATIAV6, B },
+  { "CEREC_SIRONA", FileFormat_CEREC_SIRONA, B | NLU },
+  { "DWG", FileFormat_DWG, B },
+  { "IDEAS", FileFormat_IDEAS, B },
+  { "INVENTOR", FileFormat_INVENTOR, B },
+  { "PLMXML", FileFormat_PLMXML, B },
+  { "PROE", FileFormat_PROE, B },
+  { "PROCERA", FileFormat_PROCERA, B },
+  { "ROBFACE", FileFormat_ROBFACE, B },
+  { "SOLID_EDGE", FileFormat_SOLID_EDGE, B },
+  { "SOLIDWORKS", FileFormat_SOLIDWORKS, B },
+  { "UGNX", FileFormat_UGNX, B },
+  { "VDAFS", FileFormat_VDAFS, B },
+  // 57 is a gap: its row has an empty name so that no look-up finds it.
+  { "", FileFormat(57), 0 },
+  { "PNG", FileFormat_PNG, E | IMG },
+  { "JPEG", FileFormat_JPEG, E | IMG },
+  { "LOG", FileFormat_LOG, E | LOG },
+  { "FOLDER", FileFormat_FOLDER, I },
+};
+
+namespace
+{
+  struct ExtensionRule
+  {
+    const char* Extension;
+    FileFormat Format;
+  };
+
+  // Before the json markers: the common mesh and scene formats.
+  const ExtensionRule THE_EXT_FIRST[] = {
+    { "brep", FileFormat_BREP }, { "rle", FileFormat_BREP },   { "ply", FileFormat_PLY },
+    { "stl", FileFormat_STL },   { "stla", FileFormat_STL },   { "stlb", FileFormat_STL },
+    { "obj", FileFormat_OBJ },   { "off", FileFormat_OFF },    { "gltf", FileFormat_glTF },
+    { "glb", FileFormat_glb },   { "fbx", FileFormat_FBX },    { "jt", FileFormat_JT },
+    { "msh", FileFormat_MSH },   { "wrl", FileFormat_WRL },    { "blend", FileFormat_BLEND },
+    { "3ds", FileFormat_3DS },   { "3mf", FileFormat_3MF },    { "ac", FileFormat_AC3D },
+    { "amf", FileFormat_AMF },   { "ase", FileFormat_ASE },    { "dae", FileFormat_COLLADA },
+    { "x3d", FileFormat_X3D },
+  };
+
+  // After the json markers: point clouds, volumes and the CAD formats.
+  const ExtensionRule THE_EXT_LAST[] = {
+    { "psl", FileFormat_PSL },
+    { "pts", FileFormat_PTS },
+    { "ptx", FileFormat_PTX },
+    { "e57", FileFormat_E57 },
+    { "rek", FileFormat_REK },
+    { "step", FileFormat_STEP },
+    { "stp", FileFormat_STEP },
+    { "stpz", FileFormat_STEP },
+    { "stpx", FileFormat_STEP },
+    { "stpxz", FileFormat_STEP },
+    { "xbf", FileFormat_XBF },
+    { "xml", FileFormat_XmlXCAF },
+    { "dxf", FileFormat_DXF },
+    { "x_t", FileFormat_XT },
+    { "xt", FileFormat_XT },
+    { "x_b", FileFormat_XT },
+    { "xb", FileFormat_XT },
+    { "xmt_txt", FileFormat_XT },
+    { "xmt_bin", FileFormat_XT },
+    { "igs", FileFormat_IGES },
+    { "iges", FileFormat_IGES },
+    { "dcm", FileFormat_DCM },
+    { "sat", FileFormat_ACIS },
+    { "asat", FileFormat_ACIS },
+    { "sab", FileFormat_BinACIS },
+    { "asab", FileFormat_BinACIS },
+    { "cgr", FileFormat_CGR },
+    { "_pd", FileFormat_CADDS },
+    { "model", FileFormat_CATIAV4 },
+    { "dlv", FileFormat_CATIAV4 },
+    { "dlv3", FileFormat_CATIAV4 },
+    { "exp", FileFormat_CATIAV4 },
+    { "session", FileFormat_CATIAV4 },
+    { "catdrawing", FileFormat_CATIAV5 },
+    { "catpart", FileFormat_CATIAV5 },
+    { "catproduct", FileFormat_CATIAV5 },
+    { "3dxml", FileFormat_CATIAV6 },
+    { "sdt", FileFormat_CEREC_SIRONA },
+    { "cdt", FileFormat_CEREC_SIRONA },
+    { "idt", FileFormat_CEREC_SIRONA },
+    { "dwg", FileFormat_DWG },
+    { "arc", FileFormat_IDEAS },
+    { "ifc", FileFormat_IFC },
+    { "ifcxml", FileFormat_IFC },
+    { "ipt", FileFormat_INVENTOR },
+    { "iam", FileFormat_INVENTOR },
+    { "plmxml", FileFormat_PLMXML },
+    { "drw", FileFormat_PROE },
+    { "xpr", FileFormat_PROE },
+    { "xas", FileFormat_PROE },
+    { "c3s", FileFormat_PROCERA },
+    { "3dm", FileFormat_RHINO },
+    { "rf", FileFormat_ROBFACE },
+    { "dft", FileFormat_SOLID_EDGE },
+    { "par", FileFormat_SOLID_EDGE },
+    { "psm", FileFormat_SOLID_EDGE },
+    { "asm", FileFormat_SOLID_EDGE },
+    { "slddrw", FileFormat_SOLIDWORKS },
+    { "sldprt", FileFormat_SOLIDWORKS },
+    { "sldasm", FileFormat_SOLIDWORKS },
+    { "prt", FileFormat_UGNX },
+    { "vda", FileFormat_VDAFS },
+  };
+
+  template <size_t N>
+  bool findExtension(const ExtensionRule (&theRules)[N], const TCollection_AsciiString& theExt, FileFormat& theFormat)
+  {
+    for (const ExtensionRule& aRule : theRules)
+    {
+      if (theExt.IsEqual(aRule.Extension))
+      {
+        theFormat = aRule.Format;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool pathExists(const TCollection_AsciiString& thePath)
+  {
+    OSD_File aFile{ OSD_Path(thePath) };
+    return aFile.Exists();
+  }
+
+  //! KOLJSON or VDRNJSON by the marker files beside a json file; UNKNOWN without.
+  FileFormat jsonFormat(const TCollection_AsciiString& thePath)
+  {
+    TCollection_AsciiString aFolder, aFile;
+    FileTools::GetFolderAndFile(thePath, aFolder, aFile);
+    if (pathExists(aFolder + "data/r/r.qrv"))
+    {
+      return FileFormat_KOLJSON;
+    }
+    if (pathExists(aFolder + "data/r/r.vol"))
+    {
+      return FileFormat_VDRNJSON;
+    }
+    return FileFormat_UNKNOWN;
+  }
+
+  const size_t THE_PROBE_SIZE = 2048;
+
+  //! The first bytes of a file, zero-padded, with the tests of content detection.
+  struct ProbeBuffer
+  {
+    unsigned char Data[THE_PROBE_SIZE + 1] = {}; // one zero past the end ends every search
+    size_t NbRead = 0;
+
+    bool StartsWith(const char* theSign, size_t theOffset = 0) const
+    {
+      const size_t aLen = std::strlen(theSign);
+      return theOffset + aLen <= THE_PROBE_SIZE && std::memcmp(Data + theOffset, theSign, aLen) == 0;
+    }
+
+    //! Searches the bytes read up to the first zero byte.
+    bool Contains(const char* theSign) const
+    {
+      return std::strstr(reinterpret_cast<const char*>(Data), theSign) != nullptr;
+    }
+
+    bool IsSpace(size_t thePos) const
+    {
+      const unsigned char aChar = Data[thePos];
+      return aChar == ' ' || (aChar >= 9 && aChar <= 13);
+    }
+
+    bool IsAllText() const
+    {
+      for (size_t aByteIter = 0; aByteIter < NbRead; ++aByteIter)
+      {
+        const unsigned char aChar = Data[aByteIter];
+        if (!((aChar >= 9 && aChar <= 13) || (aChar >= 32 && aChar <= 126) || aChar >= 128))
+        {
+          return false;
+        }
+      }
+      return true;
+    }
+
+    //! Length of the XML declaration with its line end, 0 when absent.
+    size_t XmlHeaderLength() const
+    {
+      static const char THE_DECL[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+      const size_t aLen = sizeof(THE_DECL) - 1;
+      if (!StartsWith(THE_DECL))
+      {
+        return 0;
+      }
+      if (Data[aLen] == '\n')
+      {
+        return aLen + 1;
+      }
+      if (Data[aLen] == '\r' && Data[aLen + 1] == '\n')
+      {
+        return aLen + 2;
+      }
+      return 0;
+    }
+
+    bool StartsWithXml(const char* theRoot) const
+    {
+      const size_t aHeader = XmlHeaderLength();
+      return aHeader != 0 && StartsWith(theRoot, aHeader);
+    }
+
+    //! The Parasolid transmit-file banner, both line ends alike.
+    bool IsParasolid() const
+    {
+      static const char THE_LINE1[] = "**ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz**************************";
+      static const char THE_LINE2[] = "**PARASOLID !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~0123456789**************************";
+      static_assert(sizeof(THE_LINE1) == 81 && sizeof(THE_LINE2) == 81, "banner lines are 80 characters");
+      for (const char* anEol : { "\r\n", "\n" })
+      {
+        const std::string aBanner = std::string(THE_LINE1) + anEol + THE_LINE2 + anEol + "**PART1;";
+        if (StartsWith(aBanner.c_str()))
+        {
+          return true;
+        }
+      }
+      return false;
+    }
+
+    //! The IGES start-section flag in column 73 with sequence number 1.
+    bool IsIges() const
+    {
+      if (Data[72] != 'S')
+      {
+        return false;
+      }
+      size_t aPos = 73;
+      while (aPos < 80 && (Data[aPos] == ' ' || Data[aPos] == '0'))
+      {
+        ++aPos;
+      }
+      const unsigned char aNext = Data[aPos + 1];
+      return Data[aPos] == '1' && !std::isalnum(aNext);
+    }
+
+    bool IsJt() const
+    {
+      if (!StartsWith("Version "))
+      {
+        return false;
+      }
+      return StartsWith("JT", 12) || StartsWith("JT", 13);
+    }
+  };
+}
+
+const Tools::NamedFormat& Tools::NamedFormatOf(int theFormat)
+{
+  if (theFormat < 0 || theFormat >= FileFormat_NB)
+  {
+    return THE_NAMED_FORMATS[FileFormat_UNKNOWN];
+  }
+  return THE_NAMED_FORMATS[theFormat];
+}
+
+FileFormat Tools::FormatFromName(const char* theName)
+{
+  if (theName == nullptr || *theName == '\0')
+  {
+    return FileFormat_UNKNOWN;
+  }
+  for (const NamedFormat& aRow : THE_NAMED_FORMATS)
+  {
+    if (std::strcmp(aRow.Name, theName) == 0)
+    {
+      return aRow.Format;
+    }
+  }
+  return FileFormat_UNKNOWN;
+}
+
+FileFormat Tools::FormatFromFileExtension(const TCollection_AsciiString& thePath)
+{
+  TCollection_AsciiString aName, anExt;
+  FileTools::GetFileNameAndExtension(thePath, aName, anExt);
+  if (anExt.IsEmpty())
+  {
+    return FileFormat_UNKNOWN;
+  }
+
+  FileFormat aFormat = FileFormat_UNKNOWN;
+  if (findExtension(THE_EXT_FIRST, anExt, aFormat))
+  {
+    return aFormat;
+  }
+  if (anExt.IsEqual("json"))
+  {
+    return jsonFormat(thePath);
+  }
+  if (findExtension(THE_EXT_LAST, anExt, aFormat))
+  {
+    return aFormat;
+  }
+  return FileFormat_UNKNOWN;
+}
+
+FileFormat Tools::FormatFromFileContent(const TCollection_AsciiString& thePath)
+{
+  TCollection_AsciiString aName, anExt;
+  FileTools::GetFileNameAndExtension(thePath, aName, anExt);
+
+  // fopen succeeds on a folder on Linux, so a folder is told apart first.
+  OSD_File aNode{ OSD_Path(thePath) };
+  if (aNode.KindOfFile() == OSD_DIRECTORY)
+  {
+    return FileFormat_FOLDER;
+  }
+
+  ProbeBuffer aBuf;
+  {
+    FILE* aFile = std::fopen(thePath.ToCString(), "rb");
+    if (aFile == nullptr)
+    {
+      Message::DefaultMessenger()->Send("The file cannot be opened", Message_Fail);
+      return FileFormat_UNKNOWN;
+    }
+    aBuf.NbRead = std::fread(aBuf.Data, 1, THE_PROBE_SIZE, aFile);
+    std::fclose(aFile);
+  }
+
+  if (aBuf.StartsWith("ISO-10303-21") && aBuf.Contains("FILE_SCHEMA"))
+  {
+    return aBuf.Contains("'IFC") ? FileFormat_IFC : FileFormat_STEP;
+  }
+  if (aBuf.StartsWith("ply") && aBuf.IsSpace(3))
+  {
+    return FileFormat_PLY;
+  }
+  if ((aBuf.StartsWith("solid") || aBuf.StartsWith("SOLID")) && aBuf.IsSpace(5))
+  {
+    return FileFormat_STL;
+  }
+  if (aBuf.StartsWith("OFF"))
+  {
+    return FileFormat_OFF;
+  }
+  if (aBuf.StartsWith("glTF"))
+  {
+    return FileFormat_glb;
+  }
+  if (aBuf.IsJt())
+  {
+    return FileFormat_JT;
+  }
+  if ((aBuf.StartsWith("Version 8.0") || aBuf.StartsWith("Version 8.1")) && anExt.IsEqual("jt"))
+  {
+    return FileFormat_JT;
+  }
+  if (aBuf.StartsWith("$MeshFormat"))
+  {
+    return FileFormat_MSH;
+  }
+  if (aBuf.StartsWith("#VRML V2.0"))
+  {
+    return FileFormat_WRL;
+  }
+  if (aBuf.StartsWith("Kaydara FBX Binary"))
+  {
+    return FileFormat_FBX;
+  }
+  if (aBuf.StartsWith("BLENDER_v") || aBuf.StartsWith("BLENDER-v"))
+  {
+    return FileFormat_BLEND;
+  }
+  if (aBuf.StartsWith("MM") && anExt.IsEqual("3ds"))
+  {
+    return FileFormat_3DS;
+  }
+  if ((aBuf.StartsWith("AC3Db") || aBuf.StartsWith("\xEF\xBB\xBF" "AC3Db")) && anExt.IsEqual("ac"))
+  {
+    return FileFormat_AC3D;
+  }
+  if (aBuf.StartsWith("*3DSMAX_ASCIIEXPORT"))
+  {
+    return FileFormat_ASE;
+  }
+  if (aBuf.StartsWith("BINFILE") && anExt.IsEqual("xbf"))
+  {
+    return FileFormat_XBF;
+  }
+  if (aBuf.StartsWithXml("<document format=\"XmlXCAF\""))
+  {
+    return FileFormat_XmlXCAF;
+  }
+  if (aBuf.StartsWithXml("<amf>"))
+  {
+    return FileFormat_AMF;
+  }
+  if (aBuf.StartsWithXml("<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\""))
+  {
+    return FileFormat_COLLADA;
+  }
+  if (aBuf.StartsWithXml("<!DOCTYPE X3D PUBLIC \"ISO//Web3D//DTD X3D 3.0//EN\""))
+  {
+    return FileFormat_X3D;
+  }
+  if (aBuf.StartsWith("3D Geometry File Format") && anExt.IsEqual("3dm"))
+  {
+    return FileFormat_RHINO;
+  }
+  if (aBuf.IsParasolid())
+  {
+    return FileFormat_XT;
+  }
+  if (aBuf.StartsWith("DBRep_DrawableShape") || aBuf.StartsWith("Quorvane Topology V1"))
+  {
+    return FileFormat_BREP;
+  }
+  if (aBuf.StartsWith("\nQuorvane Topology V3"))
+  {
+    return FileFormat_BinBREP;
+  }
+  if (aBuf.StartsWith("V5_CFV2"))
+  {
+    return FileFormat_CATIAV5;
+  }
+  if (aBuf.Contains("FBXHeaderExtension:") && aBuf.Contains("FBXHeaderVersion:"))
+  {
+    return FileFormat_FBX;
+  }
+  if (aBuf.IsIges())
+  {
+    return FileFormat_IGES;
+  }
+
+  const bool isText = aBuf.IsAllText();
+  if (anExt.IsEqual("gltf") && isText)
+  {
+    return FileFormat_glTF;
+  }
+  if (anExt.IsEqual("stl") || anExt.IsEqual("stlb"))
+  {
+    return FileFormat_STL;
+  }
+  if (anExt.IsEqual("obj") && isText)
+  {
+    return FileFormat_OBJ;
+  }
+  if (anExt.IsEqual("dxf") && isText)
+  {
+    return FileFormat_DXF;
+  }
+  if ((anExt.IsEqual("sat") || anExt.IsEqual("asat")) && isText)
+  {
+    return FileFormat_ACIS;
+  }
+  if (anExt.IsEqual("sab") && aBuf.StartsWith("ACIS BinaryFile"))
+  {
+    return FileFormat_BinACIS;
+  }
+  if (anExt.IsEqual("psl") && aBuf.StartsWith("PSLF"))
+  {
+    return FileFormat_PSL;
+  }
+  if (anExt.IsEqual("pts") && isText)
+  {
+    return FileFormat_PTS;
+  }
+  if (anExt.IsEqual("ptx"))
+  {
+    return FileFormat_PTX;
+  }
+  if (anExt.IsEqual("e57") && aBuf.StartsWith("ASTM-E57"))
+  {
+    return FileFormat_E57;
+  }
+  if (anExt.IsEqual("json") && isText)
+  {
+    return jsonFormat(thePath);
+  }
+  if (anExt.IsEqual("rek"))
+  {
+    return FileFormat_REK;
+  }
+  if (anExt.IsEqual("3mf"))
+  {
+    return FileFormat_3MF;
+  }
+  return FileFormat_UNKNOWN;
+}
+
+void Tools::SplitLines(const TCollection_AsciiString& theText, NCollection_IndexedMap<TCollection_AsciiString>& theLines)
+{
+  const int aLen = theText.Length();
+  const char* aData = theText.ToCString();
+  int aStart = 0;
+  for (int aPos = 0; aPos < aLen; ++aPos)
+  {
+    const char aChar = aData[aPos];
+    if (aChar != '\n' && aChar != '\r')
+    {
+      continue;
+    }
+    if (aPos > aStart)
+    {
+      TCollection_AsciiString aLine(aData + aStart, aPos - aStart);
+      aLine.RightAdjust();
+      theLines.Add(aLine);
+    }
+    if (aChar == '\r' && aPos + 1 < aLen && aData[aPos + 1] == '\n')
+    {
+      ++aPos;
+    }
+    aStart = aPos + 1;
+  }
+  if (aStart < aLen)
+  {
+    TCollection_AsciiString aLine(aData + aStart, aLen - aStart);
+    aLine.RightAdjust();
+    theLines.Add(aLine);
+  }
+}

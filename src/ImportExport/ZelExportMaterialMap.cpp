@@ -1,0 +1,219 @@
+#include <ZelExportMaterialMap.h>
+
+#include <FileTools.h>
+#include <ZelDocument.h>
+
+#include <OSD_Directory.hxx>
+#include <OSD_File.hxx>
+#include <OSD_Path.hxx>
+#include <OSD_Protection.hxx>
+#include <XCAFDoc_VisMaterial.hxx>
+
+namespace
+{
+  bool pathExists(const TCollection_AsciiString& thePath)
+  {
+    OSD_File aNode{ OSD_Path(thePath) };
+    return aNode.Exists();
+  }
+
+  OSD_KindFile kindOf(const TCollection_AsciiString& thePath)
+  {
+    OSD_File aNode{ OSD_Path(thePath) };
+    return aNode.KindOfFile();
+  }
+
+  //! Gives every part of a protection that has no right at all full rights,
+  //! so that the writer can fill the folder it creates.
+  OSD_Protection folderProtection(const OSD_Protection& theProtection)
+  {
+    OSD_Protection aProt = theProtection;
+    if (aProt.User() == OSD_None)
+    {
+      aProt.SetUser(OSD_RWXD);
+    }
+    if (aProt.System() == OSD_None)
+    {
+      aProt.SetSystem(OSD_RWXD);
+    }
+    return aProt;
+  }
+}
+
+TCollection_AsciiString ZelExportMaterialMap::SafeFileName(const TCollection_AsciiString& theName)
+{
+  // The name comes from the read file (a material name, a foreign path):
+  // nothing in it may lead out of the texture folder.
+  TCollection_AsciiString aName;
+  for (int aPos = 1; aPos <= theName.Length(); ++aPos)
+  {
+    const char aChar = theName.Value(aPos);
+    const bool isUnsafe = aChar == '/' || aChar == '\\' || aChar == ':' || static_cast<unsigned char>(aChar) < 32;
+    aName += isUnsafe ? '_' : aChar;
+  }
+  for (int aDots = aName.Search(".."); aDots > 0; aDots = aName.Search(".."))
+  {
+    aName.SetValue(aDots, '_');
+  }
+  if (aName.IsEmpty() || aName.IsEqual("."))
+  {
+    aName = "texture";
+  }
+  return aName;
+}
+
+ZelExportMaterialMap::ZelExportMaterialMap(const TCollection_AsciiString& theFilePath)
+: myFileName(theFilePath),
+  myKeyPrefix("mat_"),
+  myDefaultMaterial(Graphic3d_NameOfMaterial_Silver),
+  myNbMaterials(0),
+  myIsFailed(false)
+{
+  TCollection_AsciiString aFile, anExt;
+  FileTools::GetFolderAndFile(theFilePath, myFolder, aFile);
+  FileTools::GetFileNameAndExtension(aFile, myShortFileNameBase, anExt);
+}
+
+ZelExportMaterialMap::~ZelExportMaterialMap() {}
+
+TCollection_AsciiString ZelExportMaterialMap::AddMaterial(const CafShapeStyle& theStyle)
+{
+  if (myStyles.IsBound1(theStyle))
+  {
+    return myStyles.Find1(theStyle);
+  }
+
+  TCollection_AsciiString aName, aStem;
+  unsigned int aLocalCounter = 0;
+  unsigned int* aCounter = &myNbMaterials;
+  const quorvane::handle<XCAFDoc_VisMaterial>& aMat = theStyle.Material();
+  if (!aMat.IsNull() && (aMat->HasCommonMaterial() || aMat->HasPbrMaterial()))
+  {
+    aName = ZelDocument::ReadNameAttribute(aMat->Label());
+    if (aName.IsEmpty())
+    {
+      aName = "mat";
+    }
+    aStem = aName;
+    aCounter = &aLocalCounter;
+  }
+  else
+  {
+    ++myNbMaterials;
+    aName = myKeyPrefix + int(myNbMaterials);
+    aStem = myKeyPrefix;
+  }
+
+  while (myStyles.IsBound2(aName))
+  {
+    aName = aStem + int(*aCounter);
+    ++*aCounter;
+  }
+
+  myStyles.Bind(theStyle, aName);
+  writeMaterial(theStyle, aName, aName);
+  return aName;
+}
+
+void ZelExportMaterialMap::writeMaterial(const CafShapeStyle& theStyle, const TCollection_AsciiString&,
+                                         const TCollection_AsciiString& theName)
+{
+  DefineMaterial(theStyle, theName);
+}
+
+bool ZelExportMaterialMap::CreateTextureFolder()
+{
+  if (!myTexFolder.IsEmpty())
+  {
+    return true;
+  }
+
+  myTexFolderShort = myShortFileNameBase + "_textures/";
+  myTexFolder = myFolder + myTexFolderShort;
+  if (pathExists(myTexFolder))
+  {
+    return true;
+  }
+
+  const TCollection_AsciiString anOutFolder = myFolder.IsEmpty() ? TCollection_AsciiString(".") : myFolder;
+  OSD_Directory anOut{ OSD_Path(anOutFolder) };
+  if (!anOut.Exists())
+  {
+    return false;
+  }
+  const OSD_Protection aProt = folderProtection(anOut.Protection());
+  OSD_Directory aTexDir{ OSD_Path(myTexFolder) };
+  aTexDir.Build(aProt);
+  if (aTexDir.Failed())
+  {
+    // Textures then go beside the output file.
+    myTexFolder = myFolder;
+    myTexFolderShort.Clear();
+  }
+  return true;
+}
+
+TCollection_AsciiString ZelExportMaterialMap::uniqueTextureName(const TCollection_AsciiString& theName,
+                                                                const TCollection_AsciiString& theSource)
+{
+  TCollection_AsciiString aStem = theName, anExt;
+  const int aDot = theName.SearchFromEnd(".");
+  if (aDot > 1)
+  {
+    aStem = theName.SubString(1, aDot - 1);
+    anExt = theName.SubString(aDot, theName.Length());
+  }
+  TCollection_AsciiString aName = theName;
+  for (int anIndex = 1;; ++anIndex)
+  {
+    const TCollection_AsciiString* aTaken = myCopiedTextures.Seek(aName);
+    if (aTaken == nullptr)
+    {
+      myCopiedTextures.Bind(aName, theSource);
+      return aName;
+    }
+    if (*aTaken == theSource)
+    {
+      return aName;
+    }
+    aName = aStem + "_" + anIndex + anExt;
+  }
+}
+
+bool ZelExportMaterialMap::CopyTexture(TCollection_AsciiString& theResultPath,
+                                       const quorvane::handle<Image_Texture>& theTexture,
+                                       const TCollection_AsciiString& theKey)
+{
+  CreateTextureFolder();
+  if (theTexture.IsNull())
+  {
+    return false;
+  }
+
+  const TCollection_AsciiString& aSrcPath = theTexture->FilePath();
+  // A picture packed at an offset inside another file is written out alone.
+  if (!aSrcPath.IsEmpty() && theTexture->FileOffset() <= 0 && theTexture->FileLength() < 0)
+  {
+    // Only a regular file holding a picture is copied: not a folder, a
+    // device or an arbitrary file named by the read model.
+    if (kindOf(aSrcPath) != OSD_FILE || theTexture->ProbeImageFileFormat().IsEmpty())
+    {
+      return false;
+    }
+    TCollection_AsciiString aSrcFolder, aSrcFile;
+    FileTools::GetFolderAndFile(aSrcPath, aSrcFolder, aSrcFile);
+    const TCollection_AsciiString aName = uniqueTextureName(SafeFileName(aSrcFile), aSrcPath);
+    theResultPath = myTexFolderShort + aName;
+    return FileTools::CopyFileTo(aSrcPath, myTexFolder + aName);
+  }
+
+  TCollection_AsciiString anExt = theTexture->ProbeImageFileFormat();
+  if (anExt.IsEmpty())
+  {
+    anExt = "bin";
+  }
+  const TCollection_AsciiString aName =
+      uniqueTextureName(SafeFileName(theKey + "." + anExt), TCollection_AsciiString("#") + theTexture->TextureId());
+  theResultPath = myTexFolderShort + aName;
+  return theTexture->WriteImage(myTexFolder + aName);
+}

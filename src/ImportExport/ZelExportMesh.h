@@ -1,0 +1,29 @@
+#ifndef ZelExportMesh_HeaderFile
+#define ZelExportMesh_HeaderFile
+
+#include <ZelExport.h>
+
+//! Base of the mesh writers: the export roots and the path ids to write
+//! are fixed at construction, so a later selection change does not affect
+//! the export. A writer exports a node only when its path id is in
+//! myExportedIds.
+class ZelExportMesh : public ZelExport
+{
+  QRV_DEFINE_RTTI(ZelExportMesh, ZelExport)
+public:
+  ZelExportMesh(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<VelkContext>& theContext,
+                FileFormat theFormat, PartsFilter theFilter);
+
+  const NCollection_Sequence<TDF_Label>& Roots() const { return myRoots; }
+  const NCollection_Map<TCollection_AsciiString>& ExportedIds() const { return myExportedIds; }
+  //! Factor from the kernel working unit to the written file's unit.
+  double UnitScale() const { return myUnitScale; }
+  void SetUnitScale(double theScale) { myUnitScale = theScale; }
+
+protected:
+  NCollection_Sequence<TDF_Label> myRoots;             //!< the document's free shapes
+  NCollection_Map<TCollection_AsciiString> myExportedIds; //!< chosen leaves and assemblies above them
+  double myUnitScale;
+};
+
+#endif

@@ -1,0 +1,57 @@
+#include <ZelImport.h>
+
+#include <UnitsTools.h>
+
+#include <Standard_NotImplemented.hxx>
+
+ZelImport::ZelImport()
+: myFileProps(new FileProperties()),
+  myFormat(FileFormat_UNKNOWN),
+  myNoLengthUnit(true)
+{
+  // Only the readers that rely on the kernel's filling switch it back on.
+  SetFillDocument(false);
+  SetSystemLengthUnit(UnitsTools::WorkingUnitInMeters());
+  SetSystemCoordinateSystem(RWMesh_CoordinateSystem_Zup);
+}
+
+bool ZelImport::perform(const TCollection_AsciiString&, const quorvane::handle<Message_ProgressIndicator>&,
+                        const Standard_Boolean)
+{
+  throw Standard_NotImplemented("ZelImport::perform() should be overridden");
+}
+
+bool ZelImport::performMesh(const TCollection_AsciiString&, const quorvane::handle<Message_ProgressIndicator>&,
+                            const Standard_Boolean)
+{
+  throw Standard_NotImplemented("ZelImport::performMesh() should never be called");
+}
+
+void ZelImport::SetDocument(const quorvane::handle<ZelDocument>& theDocument)
+{
+  if (myDocument != theDocument)
+  {
+    myDocument = theDocument;
+  }
+  if (!theDocument.IsNull())
+  {
+    if (myFileProps != theDocument->FileProps())
+    {
+      myFileProps = theDocument->FileProps();
+    }
+    if (myXdeDoc != theDocument->Document())
+    {
+      RWMesh_CafReader::SetDocument(theDocument->Document());
+    }
+  }
+}
+
+void ZelImport::checkCreateDocument()
+{
+  if (!myDocument.IsNull())
+  {
+    return;
+  }
+  quorvane::handle<ZelDocument> aDoc = new ZelDocument(ZelDocument::CreateXCAFApp());
+  SetDocument(aDoc);
+}
