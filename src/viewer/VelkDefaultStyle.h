@@ -2,6 +2,7 @@
 #define VelkDefaultStyle_HeaderFile
 
 #include <Graphic3d_RenderingParams.hxx>
+#include <IMeshTools_Parameters.hxx>
 #include <MeshData_ScalarProperty.h>
 #include <Prs3d_Drawer.hxx>
 #include <TColStd_HPackedMapOfInteger.hxx>
@@ -94,6 +95,10 @@ public:
   const Graphic3d_RenderingParams& RenderingParams() const { return myRenderParams; }
   Graphic3d_RenderingParams& ChangeRenderingParams() { return myRenderParams; }
 
+  //! Parameters of the B-Rep mesher; the deflection and angle come from the drawer.
+  const IMeshTools_Parameters& MeshParameters() const { return myMeshParams; }
+  IMeshTools_Parameters& ChangeMeshParameters() { return myMeshParams; }
+
 private:
   quorvane::handle<TColStd_HPackedMapOfInteger> myTextureFormats;
   quorvane::handle<MeshData_ScalarProperty> myDisplayedProperty;
@@ -113,6 +118,7 @@ private:
   bool myToDisallowFlatShading = false;
   bool myToComputeBvhInBackground = true;
   Graphic3d_RenderingParams myRenderParams;
+  IMeshTools_Parameters myMeshParams;
 };
 
 #endif

@@ -1,0 +1,191 @@
+#include "PersistentSettings.h"
+
+#include <Standard_ProgramError.hxx>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSettings>
+
+const char* PersistentSettings::THE_PROPERTY_NAME = "persistentSettings";
+
+PersistentSettings* PersistentSettings::getInstance(QQuickItem* theItem)
+{
+  QQmlEngine* anEngine = theItem != nullptr ? qmlEngine(theItem) : nullptr;
+  QQmlContext* aRoot = anEngine != nullptr ? anEngine->rootContext() : nullptr;
+  if (aRoot == nullptr)
+  {
+    return nullptr;
+  }
+  return qobject_cast<PersistentSettings*>(aRoot->contextProperty(THE_PROPERTY_NAME).value<QObject*>());
+}
+
+PersistentSettings::PersistentSettings(const QString& theOrganization, const QString& theApplication,
+                                       QObject* theParent)
+: QObject(theParent), myLocal(nullptr), myRoaming(nullptr)
+{
+  // A portable install ships its INI file beside the executable; we never
+  // create that file ourselves, so an installed program stays per-user.
+  const QString aBeside = QCoreApplication::applicationDirPath() + QDir::separator() + theApplication + ".ini";
+  const QFileInfo anInfo(aBeside);
+  if (anInfo.exists() && anInfo.isFile() && anInfo.isWritable())
+  {
+    myLocal = new QSettings(aBeside, QSettings::IniFormat, this);
+  }
+  else
+  {
+    myLocal = new QSettings(QSettings::IniFormat, QSettings::UserScope, theOrganization, theApplication, this);
+  }
+  myRoaming = myLocal;
+}
+
+PersistentSettings::PersistentSettings(QObject* theParent)
+: QObject(theParent), myLocal(nullptr), myRoaming(nullptr)
+{
+}
+
+QString PersistentSettings::fileName() const
+{
+  return myLocal != nullptr ? myLocal->fileName() : QString();
+}
+
+QSettings* PersistentSettings::fileStore(Storage theStorage) const
+{
+  switch (theStorage)
+  {
+    case Storage_Roaming:
+      return myRoaming;
+    case Storage_Transient:
+      return nullptr;
+    default:
+      return myLocal;
+  }
+}
+
+void PersistentSettings::sync()
+{
+  if (myLocal != nullptr)
+  {
+    myLocal->sync();
+  }
+}
+
+void PersistentSettings::setValue(Storage theStorage, const QString& theKey, const QVariant& theValue)
+{
+  if (theStorage == Storage_Transient)
+  {
+    myTransient.insert(theKey, theValue);
+  }
+  else if (QSettings* aStore = fileStore(theStorage))
+  {
+    aStore->setValue(theKey, theValue);
+  }
+}
+
+QVariant PersistentSettings::value(Storage theStorage, const QString& theKey, const QVariant& theDefaultValue) const
+{
+  if (theStorage == Storage_Transient)
+  {
+    return myTransient.value(theKey, theDefaultValue);
+  }
+  QSettings* aStore = fileStore(theStorage);
+  const QVariant aValue = aStore != nullptr ? aStore->value(theKey, theDefaultValue) : theDefaultValue;
+  // INI files keep no types: booleans come back as their words.
+  if (aValue.type() == QVariant::String)
+  {
+    const QString aText = aValue.toString();
+    if (aText == QLatin1String("true"))
+    {
+      return QVariant(true);
+    }
+    if (aText == QLatin1String("false"))
+    {
+      return QVariant(false);
+    }
+  }
+  return aValue;
+}
+
+bool PersistentSettings::contains(Storage theStorage, const QString& theKey) const
+{
+  if (theStorage == Storage_Transient)
+  {
+    return myTransient.contains(theKey);
+  }
+  QSettings* aStore = fileStore(theStorage);
+  return aStore != nullptr && aStore->contains(theKey);
+}
+
+void PersistentSettings::remove(Storage theStorage, const QString& theKey)
+{
+  if (theStorage == Storage_Transient)
+  {
+    myTransient.remove(theKey);
+  }
+  else if (QSettings* aStore = fileStore(theStorage))
+  {
+    aStore->remove(theKey);
+  }
+}
+
+void PersistentSettings::setArray(Storage theStorage, const QStringList& theArr, const QString& theArrName)
+{
+  if (theStorage == Storage_Transient)
+  {
+    throw Standard_ProgramError("Internal error: not implemented");
+  }
+  clearArray(theStorage, theArrName);
+  QSettings* aStore = fileStore(theStorage);
+  if (aStore == nullptr)
+  {
+    return;
+  }
+  aStore->beginWriteArray(theArrName);
+  for (int anIter = 0; anIter < theArr.size(); ++anIter)
+  {
+    aStore->setArrayIndex(anIter);
+    aStore->setValue(theArrName, theArr.at(anIter));
+  }
+  aStore->endArray();
+}
+
+QStringList PersistentSettings::getArray(Storage theStorage, const QString& theArrName) const
+{
+  if (theStorage == Storage_Transient)
+  {
+    throw Standard_ProgramError("Internal error: not implemented");
+  }
+  QStringList aList;
+  QSettings* aStore = fileStore(theStorage);
+  if (aStore == nullptr)
+  {
+    return aList;
+  }
+  const int aSize = aStore->beginReadArray(theArrName);
+  for (int anIter = 0; anIter < aSize; ++anIter)
+  {
+    aStore->setArrayIndex(anIter);
+    aList.append(aStore->value(theArrName).toString());
+  }
+  aStore->endArray();
+  return aList;
+}
+
+void PersistentSettings::clearArray(Storage theStorage, const QString& theArrName)
+{
+  if (theStorage == Storage_Transient)
+  {
+    throw Standard_ProgramError("Internal error: not implemented");
+  }
+  QSettings* aStore = fileStore(theStorage);
+  if (aStore == nullptr)
+  {
+    return;
+  }
+  aStore->beginGroup(theArrName);
+  aStore->remove(QString());
+  aStore->endGroup();
+}

@@ -1,0 +1,187 @@
+#include <MsgModel.h>
+#include <MsgPrinter.h>
+
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <TCollection_AsciiString.hxx>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+  void ensureApp()
+  {
+    if (QCoreApplication::instance() == nullptr)
+    {
+      static int anArgc = 1;
+      static char anArg0[] = "test_services";
+      static char* anArgv[] = {anArg0, nullptr};
+      new QCoreApplication(anArgc, anArgv);
+    }
+  }
+
+  const int THE_ROLE_ICON = 257;
+  const int THE_ROLE_TIME = 258;
+  const int THE_ROLE_GRAVITY = 259;
+  const int THE_ROLE_TEXT = 260;
+}
+
+TEST(MsgModelTest, MultiLineMessageIsStoredAsLines)
+{
+  ensureApp();
+  MsgModel aModel;
+  aModel.appendMessage(2, "  first\n\n second\n ");
+  ASSERT_EQ(aModel.rowCount(), 2);
+  EXPECT_EQ(aModel.data(aModel.index(0, 0), THE_ROLE_TEXT).toString(), "first");
+  EXPECT_EQ(aModel.data(aModel.index(0, 0), THE_ROLE_GRAVITY).toInt(), 2);
+  EXPECT_EQ(aModel.data(aModel.index(0, 0), THE_ROLE_ICON).toString(), "message_warning");
+  EXPECT_TRUE(aModel.data(aModel.index(0, 2), THE_ROLE_TIME).isValid());
+  EXPECT_EQ(aModel.data(aModel.index(1, 0), THE_ROLE_TEXT).toString(), " second");
+  EXPECT_EQ(aModel.data(aModel.index(1, 0), THE_ROLE_GRAVITY).toInt(), -1);
+  EXPECT_FALSE(aModel.data(aModel.index(1, 0), THE_ROLE_ICON).isValid());
+  EXPECT_FALSE(aModel.data(aModel.index(1, 0), THE_ROLE_TIME).isValid());
+  EXPECT_FALSE(aModel.data(aModel.index(2, 0), THE_ROLE_TEXT).isValid());
+
+  const QList<MsgModel::MessageInfo> aMsgs = aModel.messagesInRange(0, 1, 0);
+  ASSERT_EQ(aMsgs.size(), 1);
+  EXPECT_EQ(aMsgs.first().Text, "first\n second");
+  EXPECT_TRUE(aModel.messagesInRange(3, 2, 0).isEmpty());
+}
+
+TEST(MsgModelTest, BoxSignalsByGravity)
+{
+  ensureApp();
+  struct Case
+  {
+    const char* Name;
+    int Gravity;
+    int Errors;
+    int Infos;
+    const char* Icon;
+  };
+  const Case THE_CASES[] = {
+    {"fail opens the error box", 4, 1, 0, "message_error"},
+    {"alarm opens nothing", 3, 0, 0, "message_warning"},
+    {"info opens nothing", 1, 0, 0, "message_info"},
+    {"trace opens nothing", 0, 0, 0, "message_trace"},
+    {"-1 opens the information box", -1, 0, 1, "message_info"},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    MsgModel aModel;
+    QSignalSpy anErrors(&aModel, &MsgModel::errorMessagePushed);
+    QSignalSpy anInfos(&aModel, &MsgModel::infoMessagePushed);
+    aModel.appendMessage(aCase.Gravity, "line one\nline two");
+    EXPECT_EQ(anErrors.count(), aCase.Errors) << aCase.Name;
+    EXPECT_EQ(anInfos.count(), aCase.Infos) << aCase.Name;
+    EXPECT_EQ(aModel.data(aModel.index(0, 0), THE_ROLE_ICON).toString(), aCase.Icon) << aCase.Name;
+    if (aCase.Errors == 1)
+    {
+      EXPECT_EQ(anErrors.first().first().toString(), "line one\nline two") << aCase.Name;
+    }
+  }
+}
+
+TEST(MsgModelTest, BlankMessagesAndClear)
+{
+  ensureApp();
+  MsgModel aModel;
+  QSignalSpy aCount(&aModel, &MsgModel::countChanged);
+  aModel.appendMessage(1, " \n\t ");
+  EXPECT_EQ(aModel.rowCount(), 0);
+  EXPECT_EQ(aCount.count(), 0);
+
+  aModel.appendMessage(1, "a");
+  aModel.appendMessage(1, "b");
+  EXPECT_EQ(aModel.rowCount(), 2);
+  QSignalSpy aReset(&aModel, &QAbstractItemModel::modelReset);
+  QSignalSpy anInsert(&aModel, &QAbstractItemModel::rowsInserted);
+  aModel.clear();
+  EXPECT_EQ(aModel.rowCount(), 0);
+  EXPECT_EQ(aReset.count(), 1);
+  aModel.appendMessage(1, "c");
+  EXPECT_EQ(aReset.count(), 2) << "the first message after clear resets the view";
+  EXPECT_EQ(anInsert.count(), 0);
+  aModel.appendMessage(1, "d");
+  EXPECT_EQ(anInsert.count(), 1);
+}
+
+TEST(MsgModelTest, MessagesFromAnotherThreadArePublishedTogether)
+{
+  ensureApp();
+  MsgModel aModel;
+  QSignalSpy aCount(&aModel, &MsgModel::countChanged);
+  QThread* aThread = QThread::create([&aModel]() {
+    for (int anIter = 0; anIter < 100; ++anIter)
+    {
+      aModel.appendMessage(1, QString("message %1").arg(anIter));
+    }
+  });
+  aThread->start();
+  aThread->wait();
+  delete aThread;
+  EXPECT_EQ(aModel.rowCount(), 0) << "published only on the GUI thread";
+  EXPECT_EQ(aModel.storedCount(), 100);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(aModel.rowCount(), 100);
+  EXPECT_EQ(aCount.count(), 1) << "one publication for the whole burst";
+}
+
+TEST(MsgModelTest, SaveWritesTimeAndIndentedLines)
+{
+  ensureApp();
+  MsgModel aModel;
+  aModel.appendMessage(1, "first line\nsecond line");
+  aModel.appendMessage(4, "other");
+  const QString aTime = aModel.data(aModel.index(0, 0), THE_ROLE_TIME).toString();
+  QTemporaryDir aDir;
+  const QString aPath = aDir.path() + "/log.txt";
+  ASSERT_TRUE(aModel.save(aPath));
+  QFile aFile(aPath);
+  ASSERT_TRUE(aFile.open(QIODevice::ReadOnly));
+  const QString aText = QString::fromUtf8(aFile.readAll());
+  const QString aTime2 = aModel.data(aModel.index(2, 0), THE_ROLE_TIME).toString();
+  EXPECT_EQ(aText, aTime + " first line\n      second line\n" + aTime2 + " other\n");
+  EXPECT_FALSE(aModel.save(aDir.path() + "/missing/folder/log.txt"));
+}
+
+TEST(MsgPrinterTest, TraceLevelPartialLinesAndToasts)
+{
+  ensureApp();
+  quorvane::handle<MsgPrinter> aPrinter = new MsgPrinter();
+  MsgModel* aModel = aPrinter->Model();
+
+  aPrinter->Send("dropped", Message_Trace, true);
+  EXPECT_EQ(aModel->storedCount(), 0) << "trace is below the default level";
+  aPrinter->Send("always", Message_Gravity(-1), true);
+  EXPECT_EQ(aModel->storedCount(), 1);
+
+  aPrinter->Send("part one, ", Message_Warning, false);
+  EXPECT_EQ(aModel->storedCount(), 1) << "a partial line waits";
+  aPrinter->Send(TCollection_AsciiString("part two \xC3\xA9"), Message_Info, true);
+  ASSERT_EQ(aModel->storedCount(), 2);
+  const QList<MsgModel::MessageInfo> aMsgs = aModel->messagesInRange(1, 1, 0);
+  ASSERT_EQ(aMsgs.size(), 1);
+  EXPECT_EQ(aMsgs.first().Text, QString::fromUtf8("part one, part two \xC3\xA9"));
+  EXPECT_EQ(aMsgs.first().Gravity, 1) << "the gravity of the call ending the line";
+
+  // Verbose output reaches every printer of the default messenger.
+  Message::DefaultMessenger()->AddPrinter(aPrinter);
+  MsgPrinter::SetVerboseOutput(true);
+  aPrinter->Send("kept", Message_Trace, true);
+  EXPECT_EQ(aModel->storedCount(), 3);
+  MsgPrinter::SetVerboseOutput(false);
+  EXPECT_EQ(aPrinter->GetTraceLevel(), Message_Info);
+  Message::DefaultMessenger()->RemovePrinter(aPrinter);
+
+  QSignalSpy aToasts(MsgPrinter::Instance()->Model(), &MsgModel::toastMessagePushed);
+  MsgPrinter::SendToast(QString("saved"), false);
+  ASSERT_EQ(aToasts.count(), 1);
+  EXPECT_EQ(aToasts.first().first().toString(), "saved");
+}
