@@ -1,0 +1,647 @@
+#include <RWObj_Reader.hxx>
+
+#include <Message.hxx>
+#include <Message_ProgressSentry.hxx>
+#include <OSD_OpenFile.hxx>
+#include <OSD_Timer.hxx>
+#include <RWMesh_ModelFolder.hxx>
+#include <RWObj_MtlReader.hxx>
+#include <RWObj_Tools.hxx>
+#include <Standard_CLocaleSentry.hxx>
+#include <Standard_ReadLineBuffer.hxx>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+  //! Block size of the line reader: big reads keep the file system calls few.
+  const Standard_Size THE_READ_BLOCK = 4 * 1024 * 1024;
+
+  //! Lines between two looks at the clock (progress, user break, memory).
+  const int THE_LINES_PER_CHECK = 1 << 14;
+
+  //! Node of the current sub-mesh for each distinct corner triple met.
+  class CornerMap
+  {
+  public:
+    CornerMap() : mySize(0) { myCells.resize(1024); clearCells(); }
+
+    //! The node bound to the triple, or -1 after binding theNewNode to it.
+    int FindOrBind(const int thePos, const int theUV, const int theNorm, const int theNewNode)
+    {
+      if ((mySize + 1) * 2 > myCells.size())
+        grow();
+      size_t aMask = myCells.size() - 1;
+      size_t anIndex = hash(thePos, theUV, theNorm) & aMask;
+      for (;;)
+      {
+        Cell& aCell = myCells[anIndex];
+        if (aCell.Node < 0)
+        {
+          aCell = Cell{thePos, theUV, theNorm, theNewNode};
+          ++mySize;
+          return -1;
+        }
+        if (aCell.Pos == thePos && aCell.UV == theUV && aCell.Norm == theNorm)
+          return aCell.Node;
+        anIndex = (anIndex + 1) & aMask;
+      }
+    }
+
+    //! Forgets every binding; a table grown for a big sub-mesh shrinks back.
+    void Clear()
+    {
+      if (myCells.size() > 4096 && mySize * 8 < myCells.size())
+        myCells.assign(1024, Cell());
+      clearCells();
+      mySize = 0;
+    }
+
+    size_t MemorySize() const { return myCells.size() * sizeof(Cell); }
+
+  private:
+    struct Cell
+    {
+      int Pos = 0, UV = 0, Norm = 0, Node = -1;
+    };
+
+    static size_t hash(const int thePos, const int theUV, const int theNorm)
+    {
+      std::uint64_t aKey = std::uint64_t(std::uint32_t(thePos)) * 0x9E3779B97F4A7C15ULL;
+      aKey ^= (std::uint64_t(std::uint32_t(theUV)) + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
+      aKey ^= (std::uint64_t(std::uint32_t(theNorm)) + 0x165667B19E3779F9ULL) * 0x94D049BB133111EBULL;
+      return size_t(aKey ^ (aKey >> 29));
+    }
+
+    void clearCells()
+    {
+      for (Cell& aCell : myCells)
+        aCell.Node = -1;
+    }
+
+    void grow()
+    {
+      std::vector<Cell> anOld;
+      anOld.swap(myCells);
+      myCells.assign(anOld.size() * 2, Cell());
+      mySize = 0;
+      for (const Cell& aCell : anOld)
+      {
+        if (aCell.Node >= 0)
+          FindOrBind(aCell.Pos, aCell.UV, aCell.Norm, aCell.Node);
+      }
+    }
+
+  private:
+    std::vector<Cell> myCells;
+    size_t mySize;
+  };
+
+  //! Index into a list of theSize from an OBJ index (from 1, or negative
+  //! from the end); -1 when outside.
+  inline int listIndex(const int theObjIndex, const size_t theSize)
+  {
+    if (theObjIndex > 0)
+      return size_t(theObjIndex) <= theSize ? theObjIndex - 1 : -1;
+    if (theObjIndex < 0)
+      return size_t(-(std::int64_t)theObjIndex) <= theSize ? int(std::int64_t(theSize) + theObjIndex) : -1;
+    return -1;
+  }
+
+  //! Word at thePos: "v", "vt", "usemtl"... thePos must point to a non-blank.
+  inline bool isKeyword(const char* thePos, const char* theWord, const size_t theLength)
+  {
+    return std::strncmp(thePos, theWord, theLength) == 0
+        && (thePos[theLength] == ' ' || thePos[theLength] == '\t' || thePos[theLength] == '\0');
+  }
+
+  //! The rest of a line without blanks at both ends.
+  TCollection_AsciiString trimmedText(const char* thePos)
+  {
+    const char* aStart = RWObj_Tools::SkipBlanks(thePos);
+    const char* anEnd = aStart + std::strlen(aStart);
+    while (anEnd > aStart && (RWObj_Tools::IsBlank(anEnd[-1]) || anEnd[-1] == '\r'))
+      --anEnd;
+    return TCollection_AsciiString(std::string(aStart, anEnd).c_str());
+  }
+}
+
+//! State of one reading.
+struct RWObj_Reader::ReadContext
+{
+  TCollection_AsciiString Path;
+  RWMesh_ModelFolder Folder;
+  FILE* File = nullptr;
+  std::int64_t FileSize = 0;
+  std::int64_t FilePos = 0;
+  Standard_Boolean ToProbe = Standard_False;
+  CornerMap Corners;
+  std::vector<int> FaceNodes;
+  Standard_Integer NbNodes = 0;       // nodes of the current sub-mesh
+  Standard_Integer NbElems = 0;       // elements of the current sub-mesh
+  std::int64_t NbAllNodes = 0;        // nodes of the closed sub-meshes
+  std::int64_t NbAllElems = 0;
+  std::int64_t NbLines = 0;
+  Standard_Integer NbBadFaces = 0;    // faces with a corner out of range
+  Standard_Integer NbBadNumbers = 0;  // vertex lines with missing numbers
+  Standard_Integer NbSmallFaces = 0;  // faces with fewer than three corners
+  NCollection_IndexedMap<TCollection_AsciiString> MissingMaterials;
+  Standard_Boolean IsHeader = Standard_True; // still in the leading comments
+  Standard_Boolean IsStopped = Standard_False;
+  Standard_Boolean IsFailed = Standard_False;
+  quorvane::handle<Message_ProgressIndicator> Progress;
+
+  explicit ReadContext(const TCollection_AsciiString& thePath)
+  : Path(thePath), Folder(RWMesh_ModelFolder::FolderOf(thePath)) {}
+};
+
+RWObj_Reader::RWObj_Reader()
+: myMemLimitBytes(Standard_Size(-1)),
+  myNbProbeNodes(0),
+  myNbProbeElems(0),
+  myIsSinglePrecision(Standard_False)
+{
+}
+
+void RWObj_Reader::reset()
+{
+  myActiveSubMesh = RWObj_SubMesh();
+  myMaterials.Clear();
+  myExternalFiles.Clear();
+  myFileComments.Clear();
+  myNbProbeNodes = 0;
+  myNbProbeElems = 0;
+  std::vector<gp_Pnt>().swap(myObjVerts);
+  std::vector<Graphic3d_Vec3>().swap(myObjVertsVec3f);
+  std::vector<Graphic3d_Vec2>().swap(myObjVertsUV);
+  std::vector<Graphic3d_Vec3>().swap(myObjNorms);
+}
+
+Standard_Boolean RWObj_Reader::read(const TCollection_AsciiString& theFile,
+                                    const quorvane::handle<Message_ProgressIndicator>& theProgress,
+                                    const Standard_Boolean theToProbe)
+{
+  reset();
+  Standard_CLocaleSentry aLocaleSentry;
+  const quorvane::handle<Message_Messenger>& aMessenger = Message::DefaultMessenger();
+
+  ReadContext aCtx(theFile);
+  aCtx.ToProbe = theToProbe;
+  aCtx.Progress = theProgress;
+  aCtx.File = OSD_OpenFile(theFile, "rb");
+  if (aCtx.File == nullptr)
+  {
+    aMessenger->Send(TCollection_AsciiString("File '") + theFile + "' is not found!", Message_Fail);
+    return Standard_False;
+  }
+  if (::fseeko(aCtx.File, 0, SEEK_END) == 0)
+  {
+    aCtx.FileSize = ::ftello(aCtx.File);
+    ::fseeko(aCtx.File, 0, SEEK_SET);
+  }
+  if (aCtx.FileSize <= 0)
+  {
+    std::fclose(aCtx.File);
+    aMessenger->Send(TCollection_AsciiString("File '") + theFile + "' is empty!", Message_Fail);
+    return Standard_False;
+  }
+
+  const Standard_Boolean isRead = readLines(aCtx);
+  std::fclose(aCtx.File);
+  aCtx.File = nullptr;
+  if (theToProbe)
+    return isRead;
+
+  // What was read before a failure still becomes a mesh: the caller
+  // decides whether a partial result is kept.
+  const Standard_Boolean isClosed = closeSubMesh(aCtx, RWObj_SubMeshReason_EndOfFile);
+
+  const TCollection_AsciiString aPrefix = TCollection_AsciiString("OBJ file '") + theFile + "': ";
+  if (aCtx.NbBadFaces > 0)
+    aMessenger->Send(aPrefix + aCtx.NbBadFaces + " faces with vertex indices out of range were skipped",
+                     Message_Warning);
+  if (aCtx.NbSmallFaces > 0)
+    aMessenger->Send(aPrefix + aCtx.NbSmallFaces + " faces with fewer than three vertices were skipped",
+                     Message_Warning);
+  if (aCtx.NbBadNumbers > 0)
+    aMessenger->Send(aPrefix + aCtx.NbBadNumbers + " vertex lines with unreadable numbers were skipped",
+                     Message_Warning);
+  for (Standard_Integer i = 1; i <= aCtx.MissingMaterials.Extent(); ++i)
+    aMessenger->Send(aPrefix + "material '" + aCtx.MissingMaterials.FindKey(i) + "' is not defined",
+                     Message_Warning);
+
+  if (!isRead || !isClosed || aCtx.IsFailed)
+    return Standard_False;
+  if (aCtx.NbAllElems == 0)
+  {
+    aMessenger->Send(TCollection_AsciiString("File '") + theFile + "' has no mesh faces!", Message_Fail);
+    return Standard_False;
+  }
+  return Standard_True;
+}
+
+Standard_Boolean RWObj_Reader::readLines(ReadContext& theCtx)
+{
+  const quorvane::handle<Message_Messenger>& aMessenger = Message::DefaultMessenger();
+  Standard_ReadLineBuffer aBuffer(THE_READ_BLOCK);
+  const std::int64_t aNbMiB = theCtx.FileSize / (1024 * 1024) + 1;
+  Message_ProgressSentry aPSentry(theCtx.Progress, "Reading text OBJ file", 0, Standard_Real(aNbMiB), 1);
+  OSD_Timer aTimer;
+  aTimer.Start();
+  Standard_Real aLastCheck = 0.0;
+  std::int64_t aDoneMiB = 0;
+
+  for (;;)
+  {
+    Standard_Size aLineLen = 0;
+    std::int64_t aReadBytes = 0;
+    const char* aLine = aBuffer.ReadLine(theCtx.File, aLineLen, aReadBytes);
+    if (aLine == nullptr)
+      break;
+    theCtx.FilePos += aReadBytes;
+    if ((++theCtx.NbLines % THE_LINES_PER_CHECK) == 0)
+    {
+      const Standard_Real anElapsed = aTimer.ElapsedTime();
+      if (anElapsed - aLastCheck >= 1.0)
+      {
+        aLastCheck = anElapsed;
+        // Whole MiB of file position walked since the last look.
+        const std::int64_t aPosMiB = theCtx.FilePos / (1024 * 1024);
+        if (aPosMiB > aDoneMiB)
+        {
+          aPSentry.Next(Standard_Real(aPosMiB - aDoneMiB));
+          aDoneMiB = aPosMiB;
+        }
+        if (aPSentry.UserBreak())
+        {
+          theCtx.IsStopped = Standard_True;
+          return Standard_False;
+        }
+      }
+      if (!theCtx.ToProbe && !checkMemory(theCtx))
+        return Standard_False;
+    }
+
+    const char* aPos = RWObj_Tools::SkipBlanks(aLine);
+    switch (*aPos)
+    {
+      case '\0':
+        continue;
+      case '#':
+      {
+        if (theCtx.IsHeader)
+        {
+          const TCollection_AsciiString aComment = trimmedText(aPos + 1);
+          if (!myFileComments.IsEmpty())
+            myFileComments += "\n";
+          myFileComments += aComment;
+        }
+        continue;
+      }
+      default:
+        break;
+    }
+    theCtx.IsHeader = Standard_False;
+
+    if (aPos[0] == 'v')
+    {
+      const char aKind = aPos[1];
+      if (aKind == ' ' || aKind == '\t')
+      {
+        ++myNbProbeNodes;
+        if (theCtx.ToProbe)
+          continue;
+        const char* aNext = aPos + 1;
+        gp_XYZ aXYZ;
+        bool isOk = true;
+        for (int aCoord = 1; aCoord <= 3 && isOk; ++aCoord)
+        {
+          const char* aStart = aNext;
+          aXYZ.SetCoord(aCoord, RWObj_Tools::ReadReal(aStart, aNext));
+          isOk = aNext != aStart;
+        }
+        if (!isOk)
+          ++theCtx.NbBadNumbers;
+        // A vertex is kept even when unreadable, so that the indices of the
+        // following faces still point where the file meant.
+        myCSTrsf.TransformPosition(aXYZ);
+        if (myIsSinglePrecision)
+          myObjVertsVec3f.push_back(Graphic3d_Vec3(float(aXYZ.X()), float(aXYZ.Y()), float(aXYZ.Z())));
+        else
+          myObjVerts.push_back(gp_Pnt(aXYZ));
+        continue;
+      }
+      if (aKind == 't' && RWObj_Tools::IsBlank(aPos[2]))
+      {
+        if (theCtx.ToProbe)
+          continue;
+        const char* aNext = aPos + 2;
+        const char* aStart = aNext;
+        Graphic3d_Vec2 aUV;
+        aUV.x() = float(RWObj_Tools::ReadReal(aStart, aNext));
+        aStart = aNext;
+        aUV.y() = float(RWObj_Tools::ReadReal(aStart, aNext));
+        if (aNext == aStart)
+          ++theCtx.NbBadNumbers;
+        myObjVertsUV.push_back(aUV);
+        continue;
+      }
+      if (aKind == 'n' && RWObj_Tools::IsBlank(aPos[2]))
+      {
+        if (theCtx.ToProbe)
+          continue;
+        const char* aNext = aPos + 2;
+        Graphic3d_Vec3 aNorm;
+        bool isOk = true;
+        for (int aCoord = 0; aCoord < 3 && isOk; ++aCoord)
+        {
+          const char* aStart = aNext;
+          aNorm[aCoord] = float(RWObj_Tools::ReadReal(aStart, aNext));
+          isOk = aNext != aStart;
+        }
+        if (!isOk)
+          ++theCtx.NbBadNumbers;
+        myCSTrsf.TransformNormal(aNorm);
+        myObjNorms.push_back(aNorm);
+        continue;
+      }
+    }
+    else if (aPos[0] == 'f' && RWObj_Tools::IsBlank(aPos[1]))
+    {
+      ++myNbProbeElems;
+      if (theCtx.ToProbe)
+        continue;
+      if (!readFace(theCtx, aPos + 1))
+        return Standard_False;
+      continue;
+    }
+    else if (isKeyword(aPos, "o", 1))
+    {
+      if (theCtx.ToProbe)
+        continue;
+      if (!closeSubMesh(theCtx, RWObj_SubMeshReason_NewObject))
+        return Standard_False;
+      myActiveSubMesh.Object = trimmedText(aPos + 1);
+      // A group does not outlive its object.
+      myActiveSubMesh.Group.Clear();
+      continue;
+    }
+    else if (isKeyword(aPos, "g", 1))
+    {
+      if (theCtx.ToProbe)
+        continue;
+      const TCollection_AsciiString aGroup = trimmedText(aPos + 1);
+      if (aGroup != myActiveSubMesh.Group)
+      {
+        if (!closeSubMesh(theCtx, RWObj_SubMeshReason_NewGroup))
+          return Standard_False;
+        myActiveSubMesh.Group = aGroup;
+      }
+      continue;
+    }
+    else if (isKeyword(aPos, "usemtl", 6))
+    {
+      if (theCtx.ToProbe)
+        continue;
+      const TCollection_AsciiString aMaterial = trimmedText(aPos + 6);
+      if (aMaterial != myActiveSubMesh.Material)
+      {
+        if (!closeSubMesh(theCtx, RWObj_SubMeshReason_NewMaterial))
+          return Standard_False;
+        myActiveSubMesh.Material = aMaterial;
+        if (!aMaterial.IsEmpty() && !myMaterials.IsBound(aMaterial))
+          theCtx.MissingMaterials.Add(aMaterial);
+      }
+      continue;
+    }
+    else if (isKeyword(aPos, "mtllib", 6))
+    {
+      readMaterialLibraries(theCtx, aPos + 6);
+      continue;
+    }
+    // Smoothing groups, lines, points, curves and surfaces: nothing to mesh.
+  }
+
+  if (theCtx.IsFailed)
+    return Standard_False;
+  (void)aMessenger;
+  return Standard_True;
+}
+
+void RWObj_Reader::readMaterialLibraries(ReadContext& theCtx, const char* theArgs)
+{
+  // Several libraries may follow on one line; a single name may also hold
+  // blanks, so the whole rest is tried first.
+  NCollection_Sequence<TCollection_AsciiString> aNames;
+  const TCollection_AsciiString aWhole = trimmedText(theArgs);
+  TCollection_AsciiString aResolved;
+  if (aWhole.IsEmpty())
+    return;
+  const quorvane::handle<Message_Messenger>& aMessenger = Message::DefaultMessenger();
+  if (theCtx.Folder.Resolve(aWhole, aResolved) == RWMesh_ModelFolder::Status_OK)
+  {
+    aNames.Append(aWhole);
+  }
+  else
+  {
+    const char* aPos = aWhole.ToCString();
+    while (*aPos != '\0')
+    {
+      aPos = RWObj_Tools::SkipBlanks(aPos);
+      const char* anEnd = aPos;
+      while (*anEnd != '\0' && !RWObj_Tools::IsBlank(*anEnd))
+        ++anEnd;
+      if (anEnd != aPos)
+        aNames.Append(TCollection_AsciiString(std::string(aPos, anEnd).c_str()));
+      aPos = anEnd;
+    }
+  }
+
+  for (NCollection_Sequence<TCollection_AsciiString>::Iterator aName(aNames); aName.More(); aName.Next())
+  {
+    const RWMesh_ModelFolder::Status aStatus = theCtx.Folder.Resolve(aName.Value(), aResolved);
+    if (aStatus != RWMesh_ModelFolder::Status_OK)
+    {
+      aMessenger->Send(TCollection_AsciiString("OBJ file '") + theCtx.Path + "': material library '" + aName.Value()
+                         + "' is not read: " + RWMesh_ModelFolder::StatusText(aStatus),
+                       Message_Warning);
+      continue;
+    }
+    if (myExternalFiles.Contains(aResolved))
+      continue;
+    myExternalFiles.Add(aResolved);
+    if (theCtx.ToProbe)
+      continue;
+    RWObj_MtlReader aMtlReader(myMaterials, myExternalFiles);
+    if (!aMtlReader.Read(aResolved))
+    {
+      aMessenger->Send(TCollection_AsciiString("OBJ file '") + theCtx.Path + "': material library '" + aResolved
+                         + "' cannot be read",
+                       Message_Warning);
+    }
+  }
+}
+
+Standard_Boolean RWObj_Reader::readFace(ReadContext& theCtx, const char* theLine)
+{
+  std::vector<int>& aNodes = theCtx.FaceNodes;
+  aNodes.clear();
+  const size_t aNbVerts = myIsSinglePrecision ? myObjVertsVec3f.size() : myObjVerts.size();
+  const char* aPos = theLine;
+  bool isBad = false;
+  for (;;)
+  {
+    aPos = RWObj_Tools::SkipBlanks(aPos);
+    if (*aPos == '\0' || *aPos == '#')
+      break;
+    int aPosIndex = 0, aUVIndex = 0, aNormIndex = 0;
+    const char* aNext = aPos;
+    if (!RWObj_Tools::ReadInt(aPos, aNext, aPosIndex))
+    {
+      isBad = true;
+      break;
+    }
+    aPos = aNext;
+    if (*aPos == '/')
+    {
+      ++aPos;
+      if (*aPos != '/')
+      {
+        if (RWObj_Tools::ReadInt(aPos, aNext, aUVIndex))
+          aPos = aNext;
+        else if (*aPos != '/' && !RWObj_Tools::IsBlank(*aPos) && *aPos != '\0')
+        {
+          isBad = true;
+          break;
+        }
+      }
+      if (*aPos == '/')
+      {
+        ++aPos;
+        if (RWObj_Tools::ReadInt(aPos, aNext, aNormIndex))
+          aPos = aNext;
+      }
+    }
+    if (*aPos != '\0' && !RWObj_Tools::IsBlank(*aPos) && *aPos != '#')
+    {
+      isBad = true;
+      break;
+    }
+
+    const int aVert = listIndex(aPosIndex, aNbVerts);
+    const int aUV = aUVIndex != 0 ? listIndex(aUVIndex, myObjVertsUV.size()) : -1;
+    const int aNorm = aNormIndex != 0 ? listIndex(aNormIndex, myObjNorms.size()) : -1;
+    if (aVert < 0 || (aUVIndex != 0 && aUV < 0) || (aNormIndex != 0 && aNorm < 0))
+    {
+      isBad = true;
+      break;
+    }
+
+    int aNode = theCtx.Corners.FindOrBind(aVert, aUV, aNorm, theCtx.NbNodes);
+    if (aNode < 0)
+    {
+      const gp_Pnt aPnt = myIsSinglePrecision ? gp_Pnt(myObjVertsVec3f[aVert].x(), myObjVertsVec3f[aVert].y(),
+                                                       myObjVertsVec3f[aVert].z())
+                                              : myObjVerts[aVert];
+      aNode = addNode(aPnt);
+      ++theCtx.NbNodes;
+      if (aNorm >= 0)
+        setNodeNormal(aNode, myObjNorms[aNorm]);
+      if (aUV >= 0)
+        setNodeUV(aNode, myObjVertsUV[aUV]);
+    }
+    aNodes.push_back(aNode);
+  }
+
+  if (isBad)
+  {
+    ++theCtx.NbBadFaces;
+    return Standard_True;
+  }
+  const int aNbCorners = int(aNodes.size());
+  if (aNbCorners < 3)
+  {
+    ++theCtx.NbSmallFaces;
+    return Standard_True;
+  }
+  if (aNbCorners == 3)
+  {
+    addElement(aNodes[0], aNodes[1], aNodes[2], -1);
+    ++theCtx.NbElems;
+  }
+  else if (aNbCorners == 4)
+  {
+    addElement(aNodes[0], aNodes[1], aNodes[2], aNodes[3]);
+    ++theCtx.NbElems;
+  }
+  else
+  {
+    triangulatePolygon(aNodes.data(), aNbCorners);
+    theCtx.NbElems += aNbCorners - 2;
+  }
+  return Standard_True;
+}
+
+void RWObj_Reader::triangulatePolygon(const Standard_Integer* theNodes, const Standard_Integer theNbNodes)
+{
+  if (theNbNodes < 3)
+    return;
+  std::vector<gp_XYZ> aPnts;
+  std::vector<std::array<int, 3>> aTris;
+  if (theNbNodes <= RWObj_Tools::THE_MAX_EAR_CLIPPING)
+  {
+    aPnts.resize(size_t(theNbNodes));
+    for (int i = 0; i < theNbNodes; ++i)
+      aPnts[size_t(i)] = getNode(theNodes[i]).XYZ();
+  }
+  RWObj_Tools::TriangulatePolygon(aPnts.data(), theNbNodes, aTris);
+  for (const std::array<int, 3>& aTri : aTris)
+    addElement(theNodes[aTri[0]], theNodes[aTri[1]], theNodes[aTri[2]], -1);
+}
+
+Standard_Boolean RWObj_Reader::checkMemory(ReadContext& theCtx)
+{
+  if (myMemLimitBytes == Standard_Size(-1))
+    return Standard_True;
+  const std::int64_t aNbNodes = theCtx.NbAllNodes + theCtx.NbNodes;
+  const std::int64_t aNbElems = theCtx.NbAllElems + theCtx.NbElems;
+  // File lists as held here, plus what a receiver keeps per node (position,
+  // normal, texture coordinate) and per element (four indices).
+  const std::uint64_t aBytes = std::uint64_t(myObjVerts.capacity()) * sizeof(gp_Pnt)
+                             + std::uint64_t(myObjVertsVec3f.capacity()) * sizeof(Graphic3d_Vec3)
+                             + std::uint64_t(myObjVertsUV.capacity()) * sizeof(Graphic3d_Vec2)
+                             + std::uint64_t(myObjNorms.capacity()) * sizeof(Graphic3d_Vec3)
+                             + theCtx.Corners.MemorySize() + std::uint64_t(aNbNodes) * 32u + std::uint64_t(aNbElems) * 16u;
+  if (aBytes <= std::uint64_t(myMemLimitBytes))
+    return Standard_True;
+  Message::DefaultMessenger()->Send(TCollection_AsciiString("OBJ file '") + theCtx.Path + "' contains more than "
+                                      + TCollection_AsciiString(Standard_Integer(std::min<std::int64_t>(aNbElems, 2147483647)))
+                                      + " elements and " + TCollection_AsciiString(Standard_Integer(std::min<std::int64_t>(aNbNodes, 2147483647)))
+                                      + " vertices" + "\nwhich does not fit into "
+                                      + TCollection_AsciiString(Standard_Integer(myMemLimitBytes / (1024 * 1024)))
+                                      + " MiB limit." + "\nMesh data will be truncated!",
+                                    Message_Fail);
+  theCtx.IsFailed = Standard_True;
+  return Standard_False;
+}
+
+Standard_Boolean RWObj_Reader::closeSubMesh(ReadContext& theCtx, const RWObj_SubMeshReason theReason)
+{
+  if (theCtx.NbNodes == 0 && theCtx.NbElems == 0 && theReason != RWObj_SubMeshReason_EndOfFile)
+    return Standard_True;
+  if (theCtx.NbElems > 0 && !checkMemory(theCtx))
+  {
+    // The nodes of this sub-mesh are already held by the receiver: hand
+    // them over so that a partial result keeps them.
+    addMesh(myActiveSubMesh, RWObj_SubMeshReason_EndOfFile);
+    return Standard_False;
+  }
+  theCtx.NbAllNodes += theCtx.NbNodes;
+  theCtx.NbAllElems += theCtx.NbElems;
+  theCtx.NbNodes = 0;
+  theCtx.NbElems = 0;
+  theCtx.Corners.Clear();
+  return addMesh(myActiveSubMesh, theReason);
+}
