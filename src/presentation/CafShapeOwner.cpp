@@ -3,6 +3,9 @@
 #include <MeshData_VolumeData.h>
 #include <ZelDocument.h>
 
+#include <VelkDynamicsCollisionBRepShape.h>
+#include <VelkDynamicsCollisionBoxShape.h>
+
 #include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -86,5 +89,71 @@ void CafShapeOwner::Statistics(const TopoDS_Shape& theShape, CafShapeStats& theS
     {
       theStats.NbTriangles += Standard_Size(aTris->NbTriangles());
     }
+  }
+}
+
+VelkPrsAttribs CafShapeOwner::GroupPrsAttribs() const
+{
+  VelkPrsAttribs aKey;
+  if (myLabel.IsNull())
+    return aKey;
+  const CafShapeStyle& aStyle = myLabel->Style;
+  aKey.Material = aStyle.Material();
+  aKey.ColorSurf = aStyle.GetColorSurfRGBA();
+  aKey.ColorCurv = aStyle.GetColorCurv();
+  aKey.DataSource = myLabel->DataSource;
+  aKey.StyleExtra = aStyle.MeshId;
+  aKey.IsMutable = myIsDynamic;
+  aKey.IsDynamicStyle = aStyle.IsDynamic;
+  return aKey;
+}
+
+void CafShapeOwner::UpdateCollisionShape(int theKind, bool theToForce)
+{
+  if (!theToForce && !myCollisionShape.IsNull())
+    return;
+  myCollisionShape.Nullify();
+  switch (theKind)
+  {
+    case 0:
+    {
+      if (!myBndBox.IsVoid())
+        myCollisionShape = new VelkDynamicsCollisionBoxShape(myBndBox);
+      break;
+    }
+    case 1:
+    {
+      const Bnd_OBB aBox = MeshData_Data::OrientedBoundingBox(myShape, true, false, true);
+      if (aBox.XHSize() >= 0.0 && aBox.YHSize() >= 0.0 && aBox.ZHSize() >= 0.0)
+        myCollisionShape = new VelkDynamicsCollisionBoxShape(aBox);
+      break;
+    }
+    case 2:
+    {
+      // centred at the origin, so the body rotates about the middle of the shape
+      quorvane::handle<VelkDynamicsCollisionBRepShapeConvex> aConvex = new VelkDynamicsCollisionBRepShapeConvex();
+      TopoDS_Shape aShape = myShape;
+      if (!myBndBox.IsVoid())
+      {
+        const gp_XYZ aCentre = (myBndBox.CornerMin().XYZ() + myBndBox.CornerMax().XYZ()) * 0.5;
+        gp_Trsf aToOrigin, aToCentre;
+        aToOrigin.SetTranslation(gp_Vec(-aCentre));
+        aToCentre.SetTranslation(gp_Vec(aCentre));
+        aShape.Location(TopLoc_Location(aToOrigin) * aShape.Location());
+        aConvex->SetLocalTransformation(aToCentre);
+      }
+      aConvex->Init(aShape, 0x1E);
+      myCollisionShape = aConvex;
+      break;
+    }
+    case 3:
+    {
+      quorvane::handle<VelkDynamicsCollisionBRepShape> aMesh = new VelkDynamicsCollisionBRepShape();
+      aMesh->Init(myShape, 0x18);
+      myCollisionShape = aMesh;
+      break;
+    }
+    default:
+      break;
   }
 }

@@ -7,6 +7,7 @@
 #include <SelectMgr_EntityOwner.hxx>
 #include <TopoDS_Shape.hxx>
 #include <VelkDynamicsCollisionShape.h>
+#include <VelkPrsAttribs.h>
 
 class ZelDocument;
 
@@ -48,8 +49,30 @@ public:
   bool IsDynamic() const { return myIsDynamic; }
   void SetDynamic(bool theIsDynamic) { myIsDynamic = theIsDynamic; }
 
+  //! Grouping key from the label's style and data source and the moving flag; no cell.
+  VelkPrsAttribs GroupPrsAttribs() const;
+
+  //! Builds the collision shape of theKind (VelkDefaultStyle::CollShape) unless
+  //! one exists and theToForce is false; ends with the new shape or none.
+  void UpdateCollisionShape(int theKind, bool theToForce);
+
+  //! Whether the manager shows the owner's presentation highlighted in theMode.
+  Standard_Boolean IsHilighted(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
+                               const Standard_Integer theMode = 0) const override;
+  //! Selection highlight is deferred to the context's pending pass; in
+  //! immediate mode (under the mouse) the owner is drawn at once.
+  void HilightWithColor(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
+                        const quorvane::handle<Prs3d_Drawer>& theStyle,
+                        const Standard_Integer theMode = 0) override;
+  void Unhilight(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr, const Standard_Integer theMode = 0) override;
+
   const quorvane::handle<VelkDynamicsCollisionShape>& CollisionShape() const { return myCollisionShape; }
   void SetCollisionShape(const quorvane::handle<VelkDynamicsCollisionShape>& theShape) { myCollisionShape = theShape; }
+
+protected:
+  //! Hover highlight of the owner under the mouse, with the optional tooltips.
+  void hilightDynamic(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
+                      const quorvane::handle<Prs3d_Drawer>& theStyle);
 
 private:
   quorvane::handle<CafLabel> myLabel;

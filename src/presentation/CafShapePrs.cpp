@@ -6,6 +6,7 @@
 
 #include <MeshData_Texture.h>
 #include <MeshData_Vec3Property.h>
+#include <VelkContext.h>
 #include <VelkDefaultStyle.h>
 #include <VelkHighlightStyle.h>
 
@@ -54,8 +55,10 @@ namespace
   }
 } // namespace
 
-CafShapePrs::CafShapePrs(const CafShapeStyle& theStyle, VelkPrsDataSource theDataSource, int theSelMode)
+CafShapePrs::CafShapePrs(const CafShapeStyle& theStyle, VelkPrsDataSource theDataSource, int theSelMode,
+                         const quorvane::handle<VelkCell3d>& theCell)
 : AIS_ColoredShape(TopoDS_Shape()),
+  myCell(theCell),
   myId(++THE_PRS_COUNTER),
   myStyle(theStyle),
   myDataSource(theDataSource)
@@ -66,6 +69,74 @@ CafShapePrs::CafShapePrs(const CafShapeStyle& theStyle, VelkPrsDataSource theDat
   myDrawer->SetSeenLineAspect(quorvane::handle<Prs3d_LineAspect>());
   myDrawer->SetFaceBoundaryAspect(quorvane::handle<Prs3d_LineAspect>());
   setGlobalSelMode(std::max(theSelMode, 0));
+  if (!myCell.IsNull())
+  {
+    const int aLayer = myCell->ZLayer(quorvane::handle<V3d_Viewer>(), Graphic3d_ZLayerId_Default);
+    myDrawer->SetZLayer(aLayer != -1 ? aLayer : Graphic3d_ZLayerId_Default);
+    if (!myCell->Transformation().IsNull())
+      SetCombinedParentTransform(myCell->Transformation());
+  }
+}
+
+TopoDS_Shape CafShapePrs::toCellFrame(const TopoDS_Shape& theShape) const
+{
+  if (myCell.IsNull() || myCell->LocalLocation().IsIdentity() || theShape.IsNull())
+    return theShape;
+  TopoDS_Shape aShape = theShape;
+  aShape.Location(myCell->LocalLocation() * theShape.Location());
+  return aShape;
+}
+
+Bnd_Box CafShapePrs::toCellFrame(const Bnd_Box& theBox) const
+{
+  if (myCell.IsNull() || myCell->LocalLocation().IsIdentity() || theBox.IsVoid())
+    return theBox;
+  return theBox.Transformed(myCell->LocalLocation().Transformation());
+}
+
+void CafShapePrs::addWireframe(const quorvane::handle<Prs3d_Presentation>& thePrs, const TopoDS_Shape& theShape,
+                               const quorvane::handle<Prs3d_Drawer>& theDrawer) const
+{
+  if (myDataSource == VelkPrsDataSource_BRep)
+  {
+    StdPrs_WFShape::Add(thePrs, theShape, theDrawer, Standard_False);
+    return;
+  }
+  quorvane::handle<Graphic3d_ArrayOfSegments> aLines = MeshPrsBuilder::CreateFaceBoundaries(theShape);
+  if (aLines.IsNull())
+    aLines = MeshPrsBuilder::CreateMeshEdges(theShape);
+  addLineGroup(thePrs, aLines, theDrawer->UIsoAspect()->Aspect());
+}
+
+VelkPrsAttribs CafShapePrs::GroupPrsAttribs() const
+{
+  VelkPrsAttribs aKey;
+  aKey.Cell = myCell;
+  aKey.Material = myStyle.Material();
+  aKey.ColorSurf = myStyle.GetColorSurfRGBA();
+  aKey.ColorCurv = myStyle.GetColorCurv();
+  aKey.DataSource = myDataSource;
+  aKey.StyleExtra = myStyle.MeshId;
+  aKey.IsMutable = IsMutable();
+  aKey.IsDynamicStyle = myStyle.IsDynamic;
+  return aKey;
+}
+
+void CafShapePrs::SetContext(const quorvane::handle<AIS_InteractiveContext>& theCtx)
+{
+  if (theCtx.IsNull())
+  {
+    for (const quorvane::handle<Prs3d_Presentation>& aPrs : {mySelectionPrs, myHilightPrs})
+    {
+      if (aPrs.IsNull())
+        continue;
+      if (aPrs->NumberOfGroups() > 0)
+        aPrs->Clear();
+      aPrs->Erase();
+    }
+    VelkCell3d::ReleaseCell(myCell);
+  }
+  AIS_ColoredShape::SetContext(theCtx);
 }
 
 bool CafShapePrs::AddEntity(const quorvane::handle<CafShapeOwner>& theOwner)
@@ -77,6 +148,7 @@ bool CafShapePrs::AddEntity(const quorvane::handle<CafShapeOwner>& theOwner)
   theOwner->SetShown(false);
   myToDispatchStyles = true;
   myNbTriangles += theOwner->NbTriangles();
+  resetBody();
   SetToUpdate();
   return true;
 }
@@ -94,6 +166,7 @@ bool CafShapePrs::RemoveEntity(const quorvane::handle<CafShapeOwner>& theOwner)
     myOwners.Remove(anIter);
     theOwner->SetSelectable(quorvane::handle<SelectMgr_SelectableObject>());
     theOwner->SetShown(false);
+    resetBody();
     myNbTriangles -= std::min<uint64_t>(myNbTriangles, theOwner->NbTriangles());
     myToDispatchStyles = true;
     SetToUpdate();
@@ -251,7 +324,7 @@ void CafShapePrs::Compute(const quorvane::handle<PrsMgr_PresentationManager>&,
         aDrawer = myDrawer;
       else if (aPartIter.Key()->IsHidden())
         continue;
-      const TopoDS_Shape& aPart = aPartIter.Value();
+      const TopoDS_Shape aPart = toCellFrame(aPartIter.Value());
 
       if (theMode == DisplayMode_HollowMesh || theMode == DisplayMode_MeshEdges)
       {
@@ -260,17 +333,7 @@ void CafShapePrs::Compute(const quorvane::handle<PrsMgr_PresentationManager>&,
         addLineGroup(thePrs, MeshPrsBuilder::CreateMeshEdges(aPart), anAspect->Aspect());
       }
       if (theMode == DisplayMode_Wireframe)
-      {
-        if (myDataSource == VelkPrsDataSource_BRep)
-          StdPrs_WFShape::Add(thePrs, aPart, aDrawer, Standard_False);
-        else
-        {
-          quorvane::handle<Graphic3d_ArrayOfSegments> aLines = MeshPrsBuilder::CreateFaceBoundaries(aPart);
-          if (aLines.IsNull())
-            aLines = MeshPrsBuilder::CreateMeshEdges(aPart);
-          addLineGroup(thePrs, aLines, aDrawer->UIsoAspect()->Aspect());
-        }
-      }
+        addWireframe(thePrs, aPart, aDrawer);
       else if (theMode >= DisplayMode_FlatShaded)
       {
         computeShadedPrs(anOpenedGroup, aClosedGroup, aBoundaryGroup, aProps, thePrs, theMode, aPart, aDrawer, isClosedMap);
@@ -282,7 +345,7 @@ void CafShapePrs::Compute(const quorvane::handle<PrsMgr_PresentationManager>&,
   {
     quorvane::handle<Graphic3d_ArrayOfSegments> aShafts;
     quorvane::handle<Graphic3d_ArrayOfTriangles> aHeads;
-    MeshPrsBuilder::CreateVec3Field(aShafts, aHeads, myshape, aVecProperty);
+    MeshPrsBuilder::CreateVec3Field(aShafts, aHeads, toCellFrame(myshape), aVecProperty);
     addLineGroup(thePrs, aShafts, myDrawer->ArrowAspect()->Aspect());
     addLineGroup(thePrs, aHeads, myDrawer->ShadingAspect()->Aspect());
   }
@@ -483,20 +546,23 @@ void CafShapePrs::ComputeSelection(const quorvane::handle<SelectMgr_Selection>& 
   if (theMode != CafSelMode_None && theMode != CafSelMode_Precise && theMode != CafSelMode_BndBox)
     return;
   const quorvane::handle<VelkDefaultStyle> aDefault = DefaultStyle();
-  VelkContextBackgroundThread* aBvhThread =
-    !aDefault.IsNull() && aDefault->ToComputeBvhInBackground() ? myBvhThread : nullptr;
+  VelkContextBackgroundThread* aBvhThread = myBvhThread;
+  if (VelkContext* aCtx = dynamic_cast<VelkContext*>(InteractiveContext()))
+    aBvhThread = &aCtx->BackgroundThread();
+  if (aDefault.IsNull() || !aDefault->ToComputeBvhInBackground())
+    aBvhThread = nullptr;
   for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anIter(myOwners); anIter.More(); anIter.Next())
   {
     const quorvane::handle<CafShapeOwner>& anOwner = anIter.Value();
-    const TopoDS_Shape& aShape = anOwner->Shape();
-    if (aShape.IsNull())
+    if (anOwner->Shape().IsNull())
       continue;
+    const TopoDS_Shape aShape = toCellFrame(anOwner->Shape());
     if (theMode == CafSelMode_BndBox)
     {
       if (anOwner->BndBox().IsVoid())
         theSelection->Add(new CafShapeEmptySensitive(anOwner));
       else
-        theSelection->Add(new Select3D_SensitiveBox(anOwner, anOwner->BndBox()));
+        theSelection->Add(new Select3D_SensitiveBox(anOwner, toCellFrame(anOwner->BndBox())));
       continue;
     }
     if (theMode == CafSelMode_None)

@@ -4,7 +4,12 @@
 #include <CafShapeDrawer.h>
 #include <CafShapeOwner.h>
 #include <MeshPrsBuilder.h>
+#include <VelkCell3d.h>
 #include <VelkContextBackgroundThread.h>
+#include <VelkDynamicsCollisionBody.h>
+#include <VelkDynamicsPresentation.h>
+#include <VelkPrsAttribs.h>
+#include <VelkSynchronizablePresentation.h>
 
 #include <SelectMgr_SequenceOfOwner.hxx>
 
@@ -16,7 +21,7 @@
 //! Interactive object drawing a group of label owners of one grouping key:
 //! their shapes merged into one compound, split by style into parts with one
 //! drawer each, drawn with a handful of shared graphic groups.
-class CafShapePrs : public AIS_ColoredShape
+class CafShapePrs : public AIS_ColoredShape, public VelkDynamicsPresentation, public VelkSynchronizablePresentation
 {
   QRV_DEFINE_RTTI(CafShapePrs, AIS_ColoredShape)
 public:
@@ -44,7 +49,11 @@ public:
   //! Elements from which a mesh's tree is built before it is added to a selection.
   static const int THE_LARGE_MESH_ELEMENTS = 100000;
 
-  CafShapePrs(const CafShapeStyle& theStyle, VelkPrsDataSource theDataSource, int theSelMode);
+  //! With a cell, the presentation draws in the cell's layer, relative to its origin.
+  CafShapePrs(const CafShapeStyle& theStyle, VelkPrsDataSource theDataSource, int theSelMode,
+              const quorvane::handle<VelkCell3d>& theCell = quorvane::handle<VelkCell3d>());
+  //! Takes the physics body out of its world.
+  ~CafShapePrs() override;
 
   //! Background builder of large mesh trees; null builds them at once.
   void SetBvhThread(VelkContextBackgroundThread* theThread) { myBvhThread = theThread; }
@@ -63,6 +72,23 @@ public:
   int Id() const { return myId; }
   const CafShapeStyle& Style() const { return myStyle; }
   VelkPrsDataSource DataSource() const { return myDataSource; }
+  const quorvane::handle<VelkCell3d>& Cell() const { return myCell; }
+  const quorvane::handle<VelkDynamicsCollisionBody>& Body() const { return myBody; }
+
+  //! Grouping key of the presentation: cell, style copy, data source, mutability.
+  VelkPrsAttribs GroupPrsAttribs() const;
+
+  //! Global selection mode (0 for negative values).
+  void SetGlobalSelMode(int theMode) { setGlobalSelMode(std::max(theMode, 0)); }
+
+  //! Leaving a context drops the selection and hover structures and releases the cell.
+  void SetContext(const quorvane::handle<AIS_InteractiveContext>& theCtx) override;
+
+  //! Takes the body out of the context's world; with theToReset also empties it.
+  void ClearDynamics(const quorvane::handle<VelkContext>& theCtx, bool theToReset) override;
+  //! Builds or re-adds the body: one static compound for a group, a rigid
+  //! body moving the presentation for a dynamic node.
+  void ComputeDynamics(const quorvane::handle<VelkContext>& theCtx, bool theToReset) override;
   uint64_t NbTriangles() const { return myNbTriangles; }
 
   bool ToDispatchStyles() const { return myToDispatchStyles; }
@@ -72,7 +98,7 @@ public:
   quorvane::handle<VelkDefaultStyle> DefaultStyle() const;
 
   //! Aspects recomputed from the drawers' styles and pushed to the existing groups.
-  void UpdateAspects();
+  void UpdateAspects() override;
   //! Textures rebuilt, then aspects, pushed to the existing groups.
   void UpdateTextureMap();
   //! Fill-area groups of shaded modes closed or open as the default style's capping switch says.
@@ -114,11 +140,31 @@ protected:
   //! Whether the presentation draws the selection itself (restyled parts).
   bool toHilightSelected() const;
 
+  //! theShape (or theBox) moved into the cell's frame; unchanged without a cell.
+  TopoDS_Shape toCellFrame(const TopoDS_Shape& theShape) const;
+  Bnd_Box toCellFrame(const Bnd_Box& theBox) const;
+
+  //! Lines of mode 0: the kernel's wireframe for B-Rep, else face boundaries or mesh edges.
+  void addWireframe(const quorvane::handle<Prs3d_Presentation>& thePrs, const TopoDS_Shape& theShape,
+                    const quorvane::handle<Prs3d_Drawer>& theDrawer) const;
+
+  //! Draws theOwner alone into theStruct with theStyle in display mode theMode.
+  void computeDynHighlighting(const quorvane::handle<Prs3d_Presentation>& theStruct,
+                              const quorvane::handle<Prs3d_Drawer>& theStyle,
+                              const quorvane::handle<CafShapeOwner>& theOwner,
+                              const int theMode);
+
+  //! Empties the body's shape so that the next ComputeDynamics rebuilds it.
+  void resetBody();
+
   //! Counts shown and selected owners; true when what is drawn no longer matches.
   bool updateHighlightState(int& theNbSelected, int& theNbShown);
 
 private:
+  friend class CafShapeOwner; // draws its hover highlight into the presentation's structures
   NCollection_Sequence<quorvane::handle<CafShapeOwner>> myOwners;
+  quorvane::handle<VelkCell3d> myCell;
+  quorvane::handle<VelkDynamicsCollisionBody> myBody;
   int myId;
   CafShapeStyle myStyle;
   uint64_t myNbTriangles = 0;

@@ -1,0 +1,58 @@
+#ifndef VelkDynamicsCollisionBody_HeaderFile
+#define VelkDynamicsCollisionBody_HeaderFile
+
+#include <VelkDynamicsCollisionShape.h>
+#include <VelkDynamicsMotionState.h>
+
+class VelkDynamicsWorld;
+class btCollisionObject;
+class btRigidBody;
+
+//! A static collision object or a rigid body of a physics world; empty
+//! until it gets a shape. A body may change its shape while in a world.
+class VelkDynamicsCollisionBody : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(VelkDynamicsCollisionBody, Standard_Transient)
+public:
+  VelkDynamicsCollisionBody();
+  ~VelkDynamicsCollisionBody() override;
+
+  //! A static collision object of theShape placed by theTrsf; a null shape
+  //! (or one without physics shape) empties the body.
+  void SetShape(const quorvane::handle<VelkDynamicsCollisionShape>& theShape, const gp_Trsf& theTrsf);
+
+  //! A rigid body of theShape moved through theState; theMass 0 makes it static.
+  void SetShape(const quorvane::handle<VelkDynamicsCollisionShape>& theShape,
+                const quorvane::handle<VelkDynamicsMotionState>& theState,
+                double theMass);
+
+  const quorvane::handle<VelkDynamicsCollisionShape>& Shape() const { return myShape; }
+  const quorvane::handle<VelkDynamicsMotionState>& MotionState() const { return myMotionState; }
+  //! The world holding the body, null when none.
+  VelkDynamicsWorld* World() const { return myWorld; }
+
+  bool IsEmpty() const { return myObject == nullptr; }
+  bool IsRigidBody() const { return myRigidBody != nullptr; }
+  double Mass() const { return myMass; }
+
+  //! Current placement of the collision object (identity when empty).
+  gp_Trsf Transformation() const;
+
+  btCollisionObject* CollisionObject() const { return myObject.get(); }
+  btRigidBody* RigidBody() const { return myRigidBody; }
+
+private:
+  friend class VelkDynamicsWorld;
+  //! Replaces the physics object, keeping the body's place in its world.
+  void setObject(std::unique_ptr<btCollisionObject> theObject, btRigidBody* theRigidBody);
+
+private:
+  quorvane::handle<VelkDynamicsCollisionShape> myShape;
+  quorvane::handle<VelkDynamicsMotionState> myMotionState;
+  std::unique_ptr<btCollisionObject> myObject;
+  btRigidBody* myRigidBody = nullptr; // myObject when it is a rigid body
+  VelkDynamicsWorld* myWorld = nullptr;
+  double myMass = 0.0;
+};
+
+#endif

@@ -1,0 +1,377 @@
+#include "VelkContext.h"
+
+#include <CafShapePrs.h>
+#include <VelkDynamicsPresentation.h>
+#include <VelkDynamicsWorld.h>
+#include <VelkSynchronizablePresentation.h>
+
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <SelectMgr_SequenceOfOwner.hxx>
+
+namespace
+{
+  VelkDynamicsPresentation* dynamicsOf(const quorvane::handle<AIS_InteractiveObject>& theObj)
+  {
+    return dynamic_cast<VelkDynamicsPresentation*>(theObj.get());
+  }
+} // namespace
+
+VelkContext::VelkContext(const quorvane::handle<V3d_Viewer>& theViewer, const quorvane::handle<VelkDefaultStyle>& theStyle)
+: AIS_InteractiveContext(theViewer),
+  myCellManager(new VelkCellManager(theViewer)),
+  myDynamicsWorld(new VelkDynamicsWorld())
+{
+  if (!theViewer.IsNull())
+    myIsTopLayerImmediate = theViewer->ZLayerSettings(Graphic3d_ZLayerId_Top).IsImmediate();
+  SetDefaultDrawer(theStyle.IsNull() ? quorvane::handle<VelkDefaultStyle>(new VelkDefaultStyle()) : theStyle);
+}
+
+VelkContext::~VelkContext()
+{
+  myCellManager->ClearCells();
+  myDynamicsWorld.Nullify();
+  myGroups.Clear();
+  myPending.Clear();
+  // the background thread stops and joins with the member's destruction
+}
+
+void VelkContext::ClearDocument()
+{
+  myBgThread.Clear(false);
+  myCellManager->ClearCells();
+  myGroups.Clear();
+  ClearSelected(false);
+  RemoveAll(false);
+  myPending.Clear();
+}
+
+quorvane::handle<CafShapePrs> VelkContext::getShapePrs(const quorvane::handle<AIS_InteractiveObject>& theObj)
+{
+  return quorvane::handle<CafShapePrs>::DownCast(theObj);
+}
+
+// ---------------------------------------------------------------- pending updates
+
+void VelkContext::PendingUpdateAdd(const quorvane::handle<AIS_InteractiveObject>& theObj, int theFlags)
+{
+  if (theObj.IsNull())
+    return;
+  if (int* aFlags = myPending.ChangeSeek(theObj))
+    *aFlags |= theFlags;
+  else
+    myPending.Bind(theObj, theFlags);
+}
+
+bool VelkContext::PendingUpdateRemove(const quorvane::handle<AIS_InteractiveObject>& theObj)
+{
+  return myPending.UnBind(theObj);
+}
+
+int VelkContext::PendingUpdateFlags(const quorvane::handle<AIS_InteractiveObject>& theObj) const
+{
+  const int* aFlags = myPending.Seek(theObj);
+  return aFlags != nullptr ? *aFlags : 0;
+}
+
+void VelkContext::applyVisibility(const quorvane::handle<CafShapePrs>& thePrs)
+{
+  const quorvane::handle<VelkContext> aSelf(this);
+  int aNbVisible = 0;
+  bool isChanged = false;
+  for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anIter(thePrs->Owners()); anIter.More(); anIter.Next())
+  {
+    const quorvane::handle<CafShapeOwner>& anOwner = anIter.Value();
+    const bool isVisible = !anOwner->Label().IsNull() && anOwner->Label()->Style.IsVisible();
+    if (isVisible)
+      ++aNbVisible;
+    if (isVisible != anOwner->IsShown())
+      isChanged = true;
+  }
+
+  if (aNbVisible == 0)
+  {
+    thePrs->ClearDynamics(aSelf, false);
+    Erase(thePrs, false);
+  }
+  else if (isChanged)
+  {
+    thePrs->SetToDispatchStyles(true);
+    thePrs->SetToUpdate();
+    Display(thePrs, false);
+    thePrs->UpdateEntitySelectability();
+    if (myIsDynamicsEnabled)
+      thePrs->ComputeDynamics(aSelf, false);
+    myMainSel->RebuildObjectsTree(false);
+  }
+  else if (DisplayStatus(thePrs) != AIS_DS_Displayed)
+  {
+    Display(thePrs, false);
+    thePrs->UpdateEntitySelectability();
+    if (myIsDynamicsEnabled)
+      thePrs->ComputeDynamics(aSelf, false);
+  }
+}
+
+void VelkContext::PendingUpdatePerform()
+{
+  const quorvane::handle<VelkContext> aSelf(this);
+  // applying an entry may queue others: work on a snapshot
+  NCollection_DataMap<quorvane::handle<AIS_InteractiveObject>, int> aPending;
+  aPending.Exchange(myPending);
+  for (NCollection_DataMap<quorvane::handle<AIS_InteractiveObject>, int>::Iterator anIter(aPending); anIter.More(); anIter.Next())
+  {
+    const quorvane::handle<AIS_InteractiveObject>& anObj = anIter.Key();
+    const int aFlags = anIter.Value();
+    const quorvane::handle<CafShapePrs> aPrs = getShapePrs(anObj);
+    if ((aFlags & VelkUpdateFlags_Visibility) != 0 && !aPrs.IsNull() && myObjects.IsBound(anObj))
+      applyVisibility(aPrs);
+
+    if ((aFlags & VelkUpdateFlags_Display) != 0)
+    {
+      Display(anObj, false);
+      if (!aPrs.IsNull())
+        aPrs->UpdateEntitySelectability();
+      if (VelkDynamicsPresentation* aDyn = dynamicsOf(anObj))
+      {
+        if (myIsDynamicsEnabled)
+          aDyn->ComputeDynamics(aSelf, false);
+      }
+    }
+    else
+    {
+      if ((aFlags & VelkUpdateFlags_Dynamics) != 0)
+      {
+        if (VelkDynamicsPresentation* aDyn = dynamicsOf(anObj))
+        {
+          if (!myIsDynamicsEnabled || DisplayStatus(anObj) != AIS_DS_Displayed)
+            aDyn->ClearDynamics(aSelf, false);
+          else
+            aDyn->ComputeDynamics(aSelf, false);
+        }
+      }
+      if ((aFlags & VelkUpdateFlags_Recompute) != 0)
+        RecomputePrsOnly(anObj, false, false);
+      if ((aFlags & VelkUpdateFlags_Selection) != 0)
+        RecomputeSelectionOnly(anObj);
+    }
+
+    if ((aFlags & VelkUpdateFlags_Highlight) != 0)
+      anObj->HilightSelected(myMainPM, SelectMgr_SequenceOfOwner());
+  }
+}
+
+// ---------------------------------------------------------------- label owners
+
+void VelkContext::EntityDisplay(const quorvane::handle<SelectMgr_EntityOwner>& theOwner)
+{
+  const quorvane::handle<CafShapeOwner> anOwner = quorvane::handle<CafShapeOwner>::DownCast(theOwner);
+  if (!anOwner.IsNull())
+    entityDisplay(anOwner);
+}
+
+void VelkContext::EntityRemove(const quorvane::handle<SelectMgr_EntityOwner>& theOwner)
+{
+  if (theOwner.IsNull() || !theOwner->HasSelectable())
+    return;
+  if (IsSelected(theOwner))
+    AddOrRemoveSelected(theOwner, false);
+  const quorvane::handle<CafShapeOwner> anOwner = quorvane::handle<CafShapeOwner>::DownCast(theOwner);
+  if (!anOwner.IsNull())
+    entityRemove(anOwner);
+}
+
+void VelkContext::SetEntityVisibility(const quorvane::handle<SelectMgr_EntityOwner>& theOwner, bool theIsVisible)
+{
+  const quorvane::handle<CafShapeOwner> anOwner = quorvane::handle<CafShapeOwner>::DownCast(theOwner);
+  if (!anOwner.IsNull())
+    setEntityVisibility(anOwner, theIsVisible);
+}
+
+void VelkContext::removeFromGroups(const quorvane::handle<CafShapePrs>& thePrs)
+{
+  const VelkPrsAttribs aKey = thePrs->GroupPrsAttribs();
+  const quorvane::handle<CafShapePrs>* aFound = myGroups.Seek(aKey);
+  if (aFound != nullptr && *aFound == thePrs)
+    myGroups.UnBind(aKey);
+}
+
+void VelkContext::registerErased(const quorvane::handle<AIS_InteractiveObject>& thePrs)
+{
+  setContextToObject(thePrs);
+  Standard_Integer aDispMode = 0, aHiMode = 0, aSelMode = 0;
+  GetDefModes(thePrs, aDispMode, aHiMode, aSelMode);
+  myObjects.Bind(thePrs, new AIS_GlobalStatus(AIS_DS_Erased, aDispMode, aSelMode, false, 0));
+}
+
+void VelkContext::entityDisplay(const quorvane::handle<CafShapeOwner>& theOwner)
+{
+  if (theOwner.IsNull() || theOwner->Label().IsNull())
+    return;
+  VelkPrsAttribs aKey = theOwner->GroupPrsAttribs();
+  if (myToUseCells)
+  {
+    const Bnd_Box& aBox = theOwner->BndBox();
+    gp_XYZ aCentre(0.0, 0.0, 0.0);
+    double aSize = 0.0;
+    if (!aBox.IsVoid())
+    {
+      const gp_XYZ aMin = aBox.CornerMin().XYZ(), aMax = aBox.CornerMax().XYZ();
+      aCentre = (aMin + aMax) * 0.5;
+      const gp_XYZ aSpan = aMax - aMin;
+      aSize = std::max(aSpan.X(), std::max(aSpan.Y(), aSpan.Z()));
+    }
+    aKey.Cell = myCellManager->FindCell(myMainVwr, aCentre, aSize);
+  }
+
+  const bool wasSelected = IsSelected(theOwner);
+  if (theOwner->HasSelectable())
+  {
+    const quorvane::handle<CafShapePrs> anOld = quorvane::handle<CafShapePrs>::DownCast(theOwner->Selectable());
+    if (!anOld.IsNull() && VelkPrsAttribs::IsEqual(anOld->GroupPrsAttribs(), aKey))
+      return;
+    EntityRemove(theOwner);
+  }
+
+  const CafShapeStyle& aStyle = theOwner->Label()->Style;
+  const VelkPrsDataSource aSource = theOwner->Label()->DataSource;
+  const long long aNbTris = static_cast<long long>(theOwner->NbTriangles());
+  quorvane::handle<CafShapePrs> aPrs;
+  bool isNew = false;
+  if (!theOwner->IsDynamic() && aNbTris <= myMaxTrisInPart && aNbTris <= myMaxTrisInGroup)
+  {
+    if (const quorvane::handle<CafShapePrs>* aFound = myGroups.Seek(aKey))
+    {
+      aPrs = *aFound;
+      if (aNbTris + static_cast<long long>(aPrs->NbTriangles()) >= myMaxTrisInGroup)
+        myGroups.UnBind(aKey); // keeps this owner, accepts no further ones
+    }
+    else
+    {
+      aPrs = new CafShapePrs(aStyle, aSource, myCafSelMode, aKey.Cell);
+      myGroups.Bind(aKey, aPrs);
+      isNew = true;
+    }
+  }
+  else
+  {
+    aPrs = new CafShapePrs(aStyle, aSource, myCafSelMode, aKey.Cell);
+    if (theOwner->IsDynamic())
+      aPrs->SetMutable(true);
+    isNew = true;
+  }
+
+  aPrs->AddEntity(theOwner);
+  if (isNew)
+  {
+    registerErased(aPrs);
+    PendingUpdateAdd(aPrs, VelkUpdateFlags_Display);
+  }
+  else
+  {
+    PendingUpdateAdd(aPrs, 0x8e);
+  }
+  if (wasSelected)
+    AddOrRemoveSelected(quorvane::handle<SelectMgr_EntityOwner>(theOwner), false);
+}
+
+void VelkContext::entityRemove(const quorvane::handle<CafShapeOwner>& theOwner)
+{
+  if (theOwner.IsNull() || !theOwner->HasSelectable())
+    return;
+  const quorvane::handle<CafShapePrs> aPrs = quorvane::handle<CafShapePrs>::DownCast(theOwner->Selectable());
+  if (aPrs.IsNull())
+  {
+    Message::DefaultMessenger()->Send("Internal error! Wrong selectable within VelkContext::entityRemove()", Message_Fail);
+    return;
+  }
+  // the key may depend on the owners only through the style copy: look it up before removal
+  if (!aPrs->RemoveEntity(theOwner))
+    return;
+  if (aPrs->Owners().IsEmpty())
+  {
+    removeFromGroups(aPrs);
+    myPending.UnBind(aPrs);
+    Remove(aPrs, false);
+  }
+  else
+  {
+    PendingUpdateAdd(aPrs, 0x8e);
+  }
+}
+
+void VelkContext::setEntityVisibility(const quorvane::handle<CafShapeOwner>& theOwner, bool theIsVisible)
+{
+  if (theOwner->Label().IsNull() || theOwner->Label()->Style.IsVisible() == theIsVisible)
+    return;
+  theOwner->Label()->Style.SetVisibility(theIsVisible);
+  const quorvane::handle<CafShapePrs> aPrs = quorvane::handle<CafShapePrs>::DownCast(theOwner->Selectable());
+  if (!aPrs.IsNull())
+    PendingUpdateAdd(aPrs, VelkUpdateFlags_Visibility);
+}
+
+// ---------------------------------------------------------------- modes and presentation-wide changes
+
+void VelkContext::SetCafSelMode(int theMode)
+{
+  myCafSelModeRequested = theMode;
+  const int aNewMode = theMode != CafShapePrs::CafSelMode_Auto
+                     ? theMode
+                     : (myNbImportedObjects == 1 ? CafShapePrs::CafSelMode_BndBox : CafShapePrs::CafSelMode_Precise);
+  if (aNewMode == myCafSelMode)
+    return;
+  const int anOldMode = myCafSelMode;
+  myCafSelMode = aNewMode;
+  for (AIS_DataMapOfIOStatus::Iterator anIter(myObjects); anIter.More(); anIter.Next())
+  {
+    const quorvane::handle<CafShapePrs> aPrs = getShapePrs(anIter.Key());
+    if (aPrs.IsNull())
+      continue;
+    SetSelectionModeActive(aPrs, std::max(anOldMode, 0), false, AIS_SelectionModesConcurrency_Multiple, false);
+    aPrs->SetGlobalSelMode(std::max(aNewMode, 0));
+    SetSelectionModeActive(aPrs, std::max(aNewMode, 0), true, AIS_SelectionModesConcurrency_GlobalOrLocal, false);
+  }
+}
+
+bool VelkContext::UpdateAspects()
+{
+  bool hasAny = false;
+  for (AIS_DataMapOfIOStatus::Iterator anIter(myObjects); anIter.More(); anIter.Next())
+  {
+    if (VelkSynchronizablePresentation* aPrs = dynamic_cast<VelkSynchronizablePresentation*>(anIter.Key().get()))
+    {
+      aPrs->UpdateAspects();
+      hasAny = true;
+    }
+  }
+  return hasAny;
+}
+
+bool VelkContext::UpdateTextureMap()
+{
+  bool hasAny = false;
+  for (AIS_DataMapOfIOStatus::Iterator anIter(myObjects); anIter.More(); anIter.Next())
+  {
+    const quorvane::handle<CafShapePrs> aPrs = getShapePrs(anIter.Key());
+    if (!aPrs.IsNull())
+    {
+      aPrs->UpdateTextureMap();
+      hasAny = true;
+    }
+  }
+  return hasAny;
+}
+
+void VelkContext::SetEnableDynamics(bool theToEnable)
+{
+  if (myIsDynamicsEnabled == theToEnable)
+    return;
+  myIsDynamicsEnabled = theToEnable;
+  if (!theToEnable)
+    myDynamicsWorld->SetPaused(true);
+  for (AIS_DataMapOfIOStatus::Iterator anIter(myObjects); anIter.More(); anIter.Next())
+  {
+    if (anIter.Value()->GraphicStatus() == AIS_DS_Displayed && dynamicsOf(anIter.Key()) != nullptr)
+      PendingUpdateAdd(anIter.Key(), VelkUpdateFlags_Dynamics);
+  }
+}

@@ -1,0 +1,127 @@
+#ifndef VelkContext_HeaderFile
+#define VelkContext_HeaderFile
+
+#include <VelkCellManager.h>
+#include <VelkContextBackgroundThread.h>
+#include <VelkDefaultStyle.h>
+#include <VelkPrsAttribs.h>
+#include <VelkUpdateFlags.h>
+
+#include <AIS_InteractiveContext.hxx>
+#include <NCollection_DataMap.hxx>
+
+class CafShapeOwner;
+class CafShapePrs;
+class VelkDynamicsWorld;
+
+//! The application's interactive context. Beyond the kernel context it
+//! groups document label owners into shared shape presentations, queues
+//! per-object updates that one pass per frame applies, resolves the
+//! automatic selection mode, and owns the physics world, the grid cells and
+//! the worker that builds selection trees of large meshes.
+class VelkContext : public AIS_InteractiveContext
+{
+  QRV_DEFINE_RTTI(VelkContext, AIS_InteractiveContext)
+public:
+  //! Starts the background worker; a null theStyle gets a new default style.
+  explicit VelkContext(const quorvane::handle<V3d_Viewer>& theViewer,
+                       const quorvane::handle<VelkDefaultStyle>& theStyle = quorvane::handle<VelkDefaultStyle>());
+  ~VelkContext() override;
+
+  //! Forgets everything of the current document.
+  void ClearDocument();
+
+  //! @name Pending updates
+
+  //! Merges theFlags into the object's entry.
+  void PendingUpdateAdd(const quorvane::handle<AIS_InteractiveObject>& theObj, int theFlags);
+  //! Drops the object's entry; true when there was one.
+  bool PendingUpdateRemove(const quorvane::handle<AIS_InteractiveObject>& theObj);
+  void PendingUpdateClear() { myPending.Clear(); }
+  //! Flags waiting for theObj, 0 when none.
+  int PendingUpdateFlags(const quorvane::handle<AIS_InteractiveObject>& theObj) const;
+  int NbPendingUpdates() const { return myPending.Extent(); }
+  //! Applies and drops every entry; never redraws.
+  void PendingUpdatePerform();
+
+  //! @name Label owners
+
+  //! Places a label owner into a shape presentation; other owners are ignored.
+  void EntityDisplay(const quorvane::handle<SelectMgr_EntityOwner>& theOwner);
+  //! Takes an owner out of its presentation, deselecting it first.
+  void EntityRemove(const quorvane::handle<SelectMgr_EntityOwner>& theOwner);
+  //! Shows or hides a label owner's node; its presentation catches up in the next pass.
+  void SetEntityVisibility(const quorvane::handle<SelectMgr_EntityOwner>& theOwner, bool theIsVisible);
+
+  //! The object as a shape presentation, null for any other object.
+  static quorvane::handle<CafShapePrs> getShapePrs(const quorvane::handle<AIS_InteractiveObject>& theObj);
+
+  //! @name Selection mode of label presentations
+
+  //! Stores the requested mode and switches every shape presentation to the
+  //! effective one (2 resolves to 3 after an import of exactly one object, else 1).
+  void SetCafSelMode(int theMode);
+  int CafSelModeRequested() const { return myCafSelModeRequested; }
+  int CafSelMode() const { return myCafSelMode; }
+  int NbImportedObjects() const { return myNbImportedObjects; }
+  void SetNbImportedObjects(int theNb) { myNbImportedObjects = theNb; }
+
+  //! @name Presentation-wide
+
+  //! Pushes changed default-style aspects to every synchronizable presentation; true when there was one.
+  bool UpdateAspects();
+  //! Rebuilds textures of every shape presentation; true when there was one.
+  bool UpdateTextureMap();
+
+  const quorvane::handle<VelkDynamicsWorld>& DynamicsWorld() const { return myDynamicsWorld; }
+  bool IsDynamicsEnabled() const { return myIsDynamicsEnabled; }
+  //! Switches physics bodies of displayed presentations on or off in the next pass.
+  void SetEnableDynamics(bool theToEnable);
+
+  //! @name Options
+
+  //! An owner with more triangles gets a presentation of its own ("maxTrisInPart"; -1 never groups).
+  int MaxTrisInPart() const { return myMaxTrisInPart; }
+  void SetMaxTrisInPart(int theNb) { myMaxTrisInPart = theNb; }
+  //! A group presentation closes when it reaches this many triangles ("maxTrisInGroup").
+  int MaxTrisInGroup() const { return myMaxTrisInGroup; }
+  void SetMaxTrisInGroup(int theNb) { myMaxTrisInGroup = theNb; }
+  //! Presentations placed into grid cells with local origins ("toUseCell3dLayers").
+  bool ToUseCell3dLayers() const { return myToUseCells; }
+  void SetUseCell3dLayers(bool theToUse) { myToUseCells = theToUse; }
+
+  const quorvane::handle<VelkCellManager>& CellManager() const { return myCellManager; }
+  VelkContextBackgroundThread& BackgroundThread() { return myBgThread; }
+  //! Whether the viewer's top layer was immediate at construction.
+  bool IsTopLayerImmediate() const { return myIsTopLayerImmediate; }
+  //! The presentations that still accept owners, by grouping key.
+  int NbGroupPresentations() const { return myGroups.Extent(); }
+
+protected:
+  void entityDisplay(const quorvane::handle<CafShapeOwner>& theOwner);
+  void entityRemove(const quorvane::handle<CafShapeOwner>& theOwner);
+  void setEntityVisibility(const quorvane::handle<CafShapeOwner>& theOwner, bool theIsVisible);
+
+  //! Drops thePrs from the group map when it is there under its key.
+  void removeFromGroups(const quorvane::handle<CafShapePrs>& thePrs);
+  //! Registers a new presentation hidden (status erased, default modes).
+  void registerErased(const quorvane::handle<AIS_InteractiveObject>& thePrs);
+  void applyVisibility(const quorvane::handle<CafShapePrs>& thePrs);
+
+private:
+  VelkContextBackgroundThread myBgThread;
+  NCollection_DataMap<quorvane::handle<AIS_InteractiveObject>, int> myPending;
+  quorvane::handle<VelkCellManager> myCellManager;
+  bool myToUseCells = false;
+  NCollection_DataMap<VelkPrsAttribs, quorvane::handle<CafShapePrs>, VelkPrsAttribs> myGroups;
+  int myMaxTrisInPart = -1;
+  int myMaxTrisInGroup = -1;
+  bool myIsTopLayerImmediate = false;
+  int myCafSelModeRequested = 2;
+  int myCafSelMode = 2;
+  int myNbImportedObjects = 0;
+  quorvane::handle<VelkDynamicsWorld> myDynamicsWorld;
+  bool myIsDynamicsEnabled = false;
+};
+
+#endif

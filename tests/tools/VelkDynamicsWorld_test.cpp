@@ -1,0 +1,303 @@
+#include <VelkDynamicsCollisionBRepShape.h>
+#include <VelkDynamicsCollisionBoxShape.h>
+#include <VelkDynamicsCollisionCompoundShape.h>
+#include <VelkDynamicsWorld.h>
+
+#include <MeshData_Data.h>
+
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+#include <btBulletDynamicsCommon.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+  //! Records what the body tells the moved object.
+  class RecordingState : public VelkDynamicsMotionState
+  {
+  public:
+    void setWorldTransform(const gp_Trsf& theTrsf) override
+    {
+      myLast = theTrsf;
+      ++myNbCalls;
+    }
+    gp_Trsf myLast;
+    int myNbCalls = 0;
+  };
+
+  Bnd_Box makeBox(const gp_Pnt& theMin, const gp_Pnt& theMax)
+  {
+    Bnd_Box aBox;
+    aBox.Add(theMin);
+    aBox.Add(theMax);
+    return aBox;
+  }
+
+  //! A static slab whose top face is the plane z = 0.
+  quorvane::handle<VelkDynamicsCollisionBody> makeGround()
+  {
+    quorvane::handle<VelkDynamicsCollisionShape> aShape =
+      new VelkDynamicsCollisionBoxShape(makeBox(gp_Pnt(-10.0, -10.0, -1.0), gp_Pnt(10.0, 10.0, 0.0)));
+    quorvane::handle<VelkDynamicsCollisionBody> aBody = new VelkDynamicsCollisionBody();
+    aBody->SetShape(aShape, aShape->LocalTransformation());
+    return aBody;
+  }
+
+  //! A unit cube of mass 1 centred at theCentre, moved through theState.
+  quorvane::handle<VelkDynamicsCollisionBody> makeCube(const gp_XYZ& theCentre, const quorvane::handle<RecordingState>& theState)
+  {
+    quorvane::handle<VelkDynamicsCollisionShape> aShape =
+      new VelkDynamicsCollisionBoxShape(makeBox(gp_Pnt(theCentre - gp_XYZ(0.5, 0.5, 0.5)), gp_Pnt(theCentre + gp_XYZ(0.5, 0.5, 0.5))));
+    const gp_Trsf aPlacement = aShape->LocalTransformation();
+    theState->InitProxy(aPlacement, gp_Trsf(), aPlacement.Inverted());
+    quorvane::handle<VelkDynamicsCollisionBody> aBody = new VelkDynamicsCollisionBody();
+    aBody->SetShape(aShape, theState, 1.0);
+    return aBody;
+  }
+
+  //! A closed tetrahedron mesh on one face.
+  TopoDS_Shape makeTetra(const gp_XYZ& theShift = gp_XYZ())
+  {
+    quorvane::handle<MeshData_Data> aMesh = new MeshData_Data();
+    const float aShift[3] = {float(theShift.X()), float(theShift.Y()), float(theShift.Z())};
+    for (const NCollection_Vec3<float>& aNode : {NCollection_Vec3<float>(0, 0, 0), NCollection_Vec3<float>(1, 0, 0),
+                                                  NCollection_Vec3<float>(0, 1, 0), NCollection_Vec3<float>(0, 0, 1)})
+      aMesh->myPositions.Append(aNode + NCollection_Vec3<float>(aShift[0], aShift[1], aShift[2]));
+    for (const NCollection_Vec4<int>& anElem : {NCollection_Vec4<int>(0, 2, 1, -1), NCollection_Vec4<int>(0, 1, 3, -1),
+                                                 NCollection_Vec4<int>(1, 2, 3, -1), NCollection_Vec4<int>(0, 3, 2, -1)})
+      aMesh->myElements.Append(anElem);
+    aMesh->UpdateBoundingBoxProxy();
+    return MeshData_Data::MakeFace(aMesh);
+  }
+} // namespace
+
+TEST(VelkDynamicsWorld, BodyFallsOntoStaticBoxAndRestsThere)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  quorvane::handle<RecordingState> aState = new RecordingState();
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(0.0, 0.0, 5.0), aState);
+  aWorld->AddCollisionBody(makeGround());
+  aWorld->AddCollisionBody(aCube);
+
+  for (int aStep = 0; aStep < 180; ++aStep)
+    aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+
+  // the cube's centre rests half its size above the ground, and it no longer moves
+  EXPECT_NEAR(aCube->Transformation().TranslationPart().Z(), 0.5, 0.05);
+  EXPECT_NEAR(aCube->Transformation().TranslationPart().X(), 0.0, 1e-3);
+  EXPECT_LT(aCube->RigidBody()->getLinearVelocity().length(), 0.05);
+  // the moved object went down by the fall: 5 - 0.5
+  ASSERT_GT(aState->myNbCalls, 0);
+  EXPECT_NEAR(aState->myLast.TranslationPart().Z(), -4.5, 0.05);
+}
+
+TEST(VelkDynamicsWorld, PausedWorldDoesNotMove)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  quorvane::handle<RecordingState> aState = new RecordingState();
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(0.0, 0.0, 5.0), aState);
+  aWorld->AddCollisionBody(aCube);
+  aWorld->SetPaused(true);
+  EXPECT_EQ(aWorld->StepSimulation(1.0), 0);
+  EXPECT_NEAR(aCube->Transformation().TranslationPart().Z(), 5.0, 1e-9);
+  EXPECT_EQ(aState->myNbCalls, 0);
+}
+
+TEST(VelkDynamicsWorld, ConstraintLocksRotationAxes)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  aWorld->SetGravity(gp_Vec(0.0, 0.0, 0.0));
+  quorvane::handle<RecordingState> aState = new RecordingState();
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(0.0, 0.0, 0.0), aState);
+  aWorld->AddCollisionBody(aCube);
+
+  // X and Y locked, Z free; linear movement free
+  quorvane::handle<VelkDynamicsConstraint> aConstraint = new VelkDynamicsConstraint();
+  ASSERT_TRUE(aConstraint->CreateGeneric6Dof(aCube, gp_XYZ(1, 1, 1), gp_XYZ(-1, -1, -1), gp_XYZ(0, 0, M_PI), gp_XYZ(0, 0, -M_PI)));
+  ASSERT_TRUE(aWorld->AddConstraint(aConstraint));
+
+  aCube->RigidBody()->applyTorqueImpulse(btVector3(1.0, 1.0, 1.0));
+  aCube->RigidBody()->applyCentralImpulse(btVector3(1.0, 0.0, 0.0));
+  for (int aStep = 0; aStep < 30; ++aStep)
+    aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+
+  const gp_Trsf aTrsf = aCube->Transformation();
+  // the body's Z axis stays put, while it turned about Z and slid along X
+  const gp_XYZ aZ = gp_XYZ(0, 0, 1).Multiplied(aTrsf.VectorialPart());
+  EXPECT_NEAR(aZ.Z(), 1.0, 1e-3);
+  const gp_XYZ aX = gp_XYZ(1, 0, 0).Multiplied(aTrsf.VectorialPart());
+  EXPECT_GT(std::abs(aX.Y()), 0.05);
+  EXPECT_GT(aTrsf.TranslationPart().X(), 0.1);
+}
+
+TEST(VelkDynamicsWorld, ConstraintNeedsRigidBody)
+{
+  quorvane::handle<VelkDynamicsConstraint> aConstraint = new VelkDynamicsConstraint();
+  EXPECT_FALSE(aConstraint->CreateGeneric6Dof(makeGround(), gp_XYZ(), gp_XYZ(), gp_XYZ(), gp_XYZ()));
+  EXPECT_FALSE(aConstraint->CreateGeneric6Dof(new VelkDynamicsCollisionBody(), gp_XYZ(), gp_XYZ(), gp_XYZ(), gp_XYZ()));
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  EXPECT_FALSE(aWorld->AddConstraint(aConstraint));
+  EXPECT_EQ(aWorld->NbConstraints(), 0);
+}
+
+TEST(VelkDynamicsWorld, AddingTwiceAddsOnce)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  const quorvane::handle<VelkDynamicsCollisionBody> aGround = makeGround();
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(0, 0, 3), new RecordingState());
+  aWorld->AddCollisionBody(aGround);
+  aWorld->AddCollisionBody(aGround);
+  aWorld->AddCollisionBody(aCube);
+  aWorld->AddCollisionBody(aCube);
+  EXPECT_EQ(aWorld->NbBodies(), 2);
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 2);
+
+  quorvane::handle<VelkDynamicsConstraint> aConstraint = new VelkDynamicsConstraint();
+  ASSERT_TRUE(aConstraint->CreateGeneric6Dof(aCube, gp_XYZ(), gp_XYZ(), gp_XYZ(), gp_XYZ()));
+  EXPECT_TRUE(aWorld->AddConstraint(aConstraint));
+  EXPECT_TRUE(aWorld->AddConstraint(aConstraint));
+  EXPECT_EQ(aWorld->NbConstraints(), 1);
+  EXPECT_EQ(aWorld->World()->getNumConstraints(), 1);
+
+  // removing a body takes its constraints along
+  aWorld->RemoveCollisionBody(aCube);
+  EXPECT_EQ(aWorld->NbBodies(), 1);
+  EXPECT_EQ(aWorld->NbConstraints(), 0);
+  EXPECT_EQ(aWorld->World()->getNumConstraints(), 0);
+  EXPECT_EQ(aCube->World(), nullptr);
+  aWorld->RemoveCollisionBody(aCube);
+  EXPECT_EQ(aWorld->NbBodies(), 1);
+}
+
+TEST(VelkDynamicsWorld, BodyChangesShapeInsideWorld)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  const quorvane::handle<VelkDynamicsCollisionBody> aBody = makeGround();
+  aWorld->AddCollisionBody(aBody);
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
+
+  // an emptied body stays a member but has nothing in the simulation
+  aBody->SetShape(quorvane::handle<VelkDynamicsCollisionShape>(), gp_Trsf());
+  EXPECT_TRUE(aBody->IsEmpty());
+  EXPECT_TRUE(aBody->Shape().IsNull());
+  EXPECT_TRUE(aWorld->Contains(aBody));
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 0);
+
+  aBody->SetShape(new VelkDynamicsCollisionBoxShape(makeBox(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 1))), gp_Trsf());
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
+
+  // a second world takes the body over
+  quorvane::handle<VelkDynamicsWorld> aWorld2 = new VelkDynamicsWorld();
+  aWorld2->AddCollisionBody(aBody);
+  EXPECT_EQ(aBody->World(), aWorld2.get());
+  EXPECT_FALSE(aWorld->Contains(aBody));
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 0);
+  EXPECT_EQ(aWorld2->World()->getNumCollisionObjects(), 1);
+}
+
+TEST(VelkDynamicsCollisionShape, BoxShapes)
+{
+  EXPECT_TRUE(VelkDynamicsCollisionBoxShape(Bnd_Box()).IsNull());
+  EXPECT_TRUE(VelkDynamicsCollisionBoxShape(Bnd_OBB()).IsNull());
+
+  const VelkDynamicsCollisionBoxShape anAabb(makeBox(gp_Pnt(1, 2, 3), gp_Pnt(3, 6, 4)));
+  ASSERT_FALSE(anAabb.IsNull());
+  const btVector3 aHalf = static_cast<const btBoxShape*>(anAabb.CollisionShape())->getHalfExtentsWithMargin();
+  EXPECT_NEAR(aHalf.x(), 1.0, 1e-6);
+  EXPECT_NEAR(aHalf.y(), 2.0, 1e-6);
+  EXPECT_NEAR(aHalf.z(), 0.5, 1e-6);
+  EXPECT_TRUE(anAabb.LocalTransformation().TranslationPart().IsEqual(gp_XYZ(2, 4, 3.5), 1e-12));
+
+  // an oriented box turned by 90 degrees about Z: its X axis lies along global Y
+  const Bnd_OBB anObb(gp_Pnt(5, 0, 0), gp_Dir(0, 1, 0), gp_Dir(-1, 0, 0), gp_Dir(0, 0, 1), 2.0, 1.0, 0.5);
+  const VelkDynamicsCollisionBoxShape anOriented(anObb);
+  ASSERT_FALSE(anOriented.IsNull());
+  const gp_Trsf aPlacement = anOriented.LocalTransformation();
+  EXPECT_TRUE(aPlacement.TranslationPart().IsEqual(gp_XYZ(5, 0, 0), 1e-12));
+  gp_XYZ aLocalX(1, 0, 0);
+  aPlacement.Transforms(aLocalX);
+  EXPECT_TRUE(aLocalX.IsEqual(gp_XYZ(5, 1, 0), 1e-9));
+}
+
+TEST(VelkDynamicsCollisionShape, BRepShapesByFlags)
+{
+  struct Case
+  {
+    const char* Name;
+    int Flags;
+    bool IsBuilt;
+    bool IsConvex;
+  };
+  const Case THE_CASES[] = {
+    {"convex hull", 0x1E, true, true},
+    {"static triangle mesh", 0x18, true, false},
+    {"convex triangle mesh", 0x1C, true, true},
+    {"no triangulations read", 0x06, false, false},
+  };
+  const TopoDS_Shape aTetra = makeTetra();
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    VelkDynamicsCollisionBRepShape aShape;
+    EXPECT_EQ(aShape.Init(aTetra, aCase.Flags), aCase.IsBuilt);
+    ASSERT_EQ(!aShape.IsNull(), aCase.IsBuilt);
+    if (!aCase.IsBuilt)
+      continue;
+    EXPECT_EQ(aShape.NbTriangles(), 4);
+    EXPECT_EQ(aShape.CollisionShape()->isConvex(), aCase.IsConvex);
+    btVector3 aMin, aMax;
+    aShape.CollisionShape()->getAabb(btTransform::getIdentity(), aMin, aMax);
+    // the tetrahedron spans the unit corner (plus the collision margins)
+    EXPECT_NEAR(aMin.x(), 0.0, 0.15);
+    EXPECT_NEAR(aMax.z(), 1.0, 0.15);
+  }
+
+  TopoDS_Compound anEmpty;
+  BRep_Builder().MakeCompound(anEmpty);
+  VelkDynamicsCollisionBRepShape aNone;
+  EXPECT_FALSE(aNone.Init(anEmpty, 0x18));
+  EXPECT_TRUE(aNone.IsNull());
+}
+
+TEST(VelkDynamicsCollisionShape, BRepShapeReadsFaceLocations)
+{
+  TopoDS_Shape aTetra = makeTetra();
+  gp_Trsf aMove;
+  aMove.SetTranslation(gp_Vec(10, 0, 0));
+  aTetra.Location(TopLoc_Location(aMove));
+  for (const int aFlags : {0x18, 0x08})
+  {
+    VelkDynamicsCollisionBRepShape aShape;
+    ASSERT_TRUE(aShape.Init(aTetra, aFlags));
+    btVector3 aMin, aMax;
+    aShape.CollisionShape()->getAabb(btTransform::getIdentity(), aMin, aMax);
+    EXPECT_NEAR(aMin.x(), (aFlags & 0x10) != 0 ? 10.0 : 0.0, 0.1) << aFlags;
+  }
+}
+
+TEST(VelkDynamicsCollisionShape, CompoundOfChildren)
+{
+  quorvane::handle<VelkDynamicsCollisionCompoundShape> aCompound = new VelkDynamicsCollisionCompoundShape();
+  EXPECT_FALSE(aCompound->Init());
+  aCompound->ReserveChildren(3);
+  EXPECT_EQ(aCompound->Children().Length(), 3);
+  EXPECT_FALSE(aCompound->Init()); // only empty slots
+
+  quorvane::handle<VelkDynamicsCollisionShape> aBox = new VelkDynamicsCollisionBoxShape(makeBox(gp_Pnt(4, 0, 0), gp_Pnt(6, 2, 2)));
+  aCompound->ChangeChildren().SetValue(1, aBox);
+  aCompound->ChangeChildren().SetValue(2, new VelkDynamicsCollisionBoxShape(Bnd_Box())); // holds no physics shape
+  aCompound->ChangeChildren().SetValue(3, aBox);
+  ASSERT_TRUE(aCompound->Init());
+  const btCompoundShape* aShape = static_cast<const btCompoundShape*>(aCompound->CollisionShape());
+  EXPECT_EQ(aShape->getNumChildShapes(), 2);
+  // children keep their own placement
+  EXPECT_NEAR(aShape->getChildTransform(0).getOrigin().x(), 5.0, 1e-6);
+
+  // growing keeps what is there
+  aCompound->ReserveChildren(5);
+  EXPECT_EQ(aCompound->Children().Length(), 5);
+  EXPECT_EQ(aCompound->Children().Value(1), aBox);
+  aCompound->ReserveChildren(2);
+  EXPECT_EQ(aCompound->Children().Length(), 5);
+}

@@ -1,0 +1,346 @@
+#include <VelkContext.h>
+
+#include <CafShapePrs.h>
+#include <MeshData_Data.h>
+#include <VelkDynamicsWorld.h>
+
+#include <Graphic3d_NullDriver.hxx>
+#include <Prs3d_Presentation.hxx>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+  //! A mesh strip of theNbTris triangles starting at theX.
+  TopoDS_Shape makeStrip(int theNbTris, float theX = 0.0f)
+  {
+    quorvane::handle<MeshData_Data> aMesh = new MeshData_Data();
+    for (int aNode = 0; aNode < theNbTris + 2; ++aNode)
+      aMesh->myPositions.Append(NCollection_Vec3<float>(theX + float(aNode / 2), float(aNode % 2), 0.0f));
+    for (int aTri = 0; aTri < theNbTris; ++aTri)
+      aMesh->myElements.Append(NCollection_Vec4<int>(aTri, aTri + 1, aTri + 2, -1));
+    aMesh->UpdateBoundingBoxProxy();
+    return MeshData_Data::MakeFace(aMesh);
+  }
+
+  quorvane::handle<CafShapeOwner> makeOwner(int theNbTris, const Quantity_Color& theColor = Quantity_NOC_RED,
+                                            float theX = 0.0f, bool theIsDynamic = false)
+  {
+    quorvane::handle<CafLabel> aLabel = new CafLabel();
+    aLabel->DataSource = VelkPrsDataSource_Mesh;
+    aLabel->Style.SetColorSurf(theColor);
+    aLabel->Style.IsDynamic = theIsDynamic;
+    return new CafShapeOwner(aLabel, makeStrip(theNbTris, theX), 5);
+  }
+
+  //! An interactive object that counts its computations.
+  class CountingObject : public AIS_InteractiveObject
+  {
+  public:
+    int myNbComputed = 0;
+
+  protected:
+    void Compute(const quorvane::handle<PrsMgr_PresentationManager>&, const quorvane::handle<Prs3d_Presentation>&,
+                 const Standard_Integer) override
+    {
+      ++myNbComputed;
+    }
+    void ComputeSelection(const quorvane::handle<SelectMgr_Selection>&, const Standard_Integer) override {}
+  };
+
+  struct ContextFixture : public ::testing::Test
+  {
+    quorvane::handle<V3d_Viewer> myViewer = new V3d_Viewer(new Graphic3d_NullDriver());
+    quorvane::handle<VelkContext> myCtx = new VelkContext(myViewer);
+
+    quorvane::handle<CafShapePrs> prsOf(const quorvane::handle<CafShapeOwner>& theOwner) const
+    {
+      return quorvane::handle<CafShapePrs>::DownCast(theOwner->Selectable());
+    }
+  };
+} // namespace
+
+TEST_F(ContextFixture, ConstructionInstallsDefaultStyle)
+{
+  EXPECT_FALSE(quorvane::handle<VelkDefaultStyle>::DownCast(myCtx->DefaultDrawer()).IsNull());
+  ASSERT_FALSE(myCtx->DynamicsWorld().IsNull());
+  EXPECT_FALSE(myCtx->IsDynamicsEnabled());
+  EXPECT_EQ(myCtx->CafSelMode(), 2);
+  EXPECT_EQ(myCtx->MaxTrisInPart(), -1);
+  EXPECT_FALSE(myCtx->ToUseCell3dLayers());
+
+  quorvane::handle<VelkDefaultStyle> aStyle = new VelkDefaultStyle();
+  quorvane::handle<VelkContext> aCtx = new VelkContext(myViewer, aStyle);
+  EXPECT_EQ(aCtx->DefaultDrawer(), aStyle);
+}
+
+TEST_F(ContextFixture, PendingFlagsAreMergedPerObject)
+{
+  quorvane::handle<CountingObject> anObj = new CountingObject();
+  myCtx->PendingUpdateAdd(anObj, VelkUpdateFlags_Recompute);
+  myCtx->PendingUpdateAdd(anObj, VelkUpdateFlags_Highlight);
+  EXPECT_EQ(myCtx->NbPendingUpdates(), 1);
+  EXPECT_EQ(myCtx->PendingUpdateFlags(anObj), 0x06);
+  EXPECT_TRUE(myCtx->PendingUpdateRemove(anObj));
+  EXPECT_FALSE(myCtx->PendingUpdateRemove(anObj));
+}
+
+TEST_F(ContextFixture, DisplayFlagSkipsRecompute)
+{
+  quorvane::handle<CountingObject> anObj = new CountingObject();
+  myCtx->PendingUpdateAdd(anObj, VelkUpdateFlags_Display | VelkUpdateFlags_Recompute);
+  myCtx->PendingUpdatePerform();
+  EXPECT_EQ(myCtx->DisplayStatus(anObj), AIS_DS_Displayed);
+  EXPECT_EQ(anObj->myNbComputed, 1);
+  EXPECT_EQ(myCtx->NbPendingUpdates(), 0);
+
+  myCtx->PendingUpdateAdd(anObj, VelkUpdateFlags_Recompute);
+  myCtx->PendingUpdatePerform();
+  EXPECT_EQ(anObj->myNbComputed, 2);
+}
+
+TEST_F(ContextFixture, GroupingByLimits)
+{
+  struct Case
+  {
+    const char* Name;
+    int PartLimit;
+    int GroupLimit;
+    int Tris[3];
+    int NbPrs;             // distinct presentations of the three owners
+    bool IsSharedFirstTwo; // first two owners share one presentation
+    int NbOpenGroups;      // presentations still accepting owners
+  };
+  const Case THE_CASES[] = {
+    {"room for all", 5000, 5000, {100, 100, 100}, 1, true, 1},
+    {"group closes at its limit", 5000, 150, {100, 100, 100}, 2, true, 1},
+    {"large part alone", 5000, 5000, {100, 6000, 100}, 2, false, 1},
+    {"no grouping", -1, -1, {100, 100, 100}, 3, false, 0},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    quorvane::handle<VelkContext> aCtx = new VelkContext(myViewer);
+    aCtx->SetMaxTrisInPart(aCase.PartLimit);
+    aCtx->SetMaxTrisInGroup(aCase.GroupLimit);
+    quorvane::handle<CafShapeOwner> anOwners[3];
+    for (int anIndex = 0; anIndex < 3; ++anIndex)
+    {
+      anOwners[anIndex] = makeOwner(aCase.Tris[anIndex]);
+      aCtx->EntityDisplay(anOwners[anIndex]);
+    }
+    NCollection_Map<quorvane::handle<CafShapePrs>> aPrsSet;
+    for (const quorvane::handle<CafShapeOwner>& anOwner : anOwners)
+      aPrsSet.Add(prsOf(anOwner));
+    EXPECT_EQ(aPrsSet.Extent(), aCase.NbPrs);
+    EXPECT_EQ(prsOf(anOwners[0]) == prsOf(anOwners[1]), aCase.IsSharedFirstTwo);
+    EXPECT_EQ(aCtx->NbGroupPresentations(), aCase.NbOpenGroups);
+
+    // new presentations are known but hidden until the pass
+    for (NCollection_Map<quorvane::handle<CafShapePrs>>::Iterator anIter(aPrsSet); anIter.More(); anIter.Next())
+      EXPECT_EQ(aCtx->DisplayStatus(anIter.Key()), AIS_DS_Erased);
+    aCtx->PendingUpdatePerform();
+    for (NCollection_Map<quorvane::handle<CafShapePrs>>::Iterator anIter(aPrsSet); anIter.More(); anIter.Next())
+      EXPECT_EQ(aCtx->DisplayStatus(anIter.Key()), AIS_DS_Displayed);
+  }
+}
+
+TEST_F(ContextFixture, KeysSeparateStylesAndMovingOwners)
+{
+  myCtx->SetMaxTrisInPart(5000);
+  myCtx->SetMaxTrisInGroup(5000);
+  const quorvane::handle<CafShapeOwner> aRed = makeOwner(10, Quantity_NOC_RED);
+  const quorvane::handle<CafShapeOwner> aBlue = makeOwner(10, Quantity_NOC_BLUE);
+  const quorvane::handle<CafShapeOwner> aMoving = makeOwner(10, Quantity_NOC_RED, 0.0f, true);
+  myCtx->EntityDisplay(aRed);
+  myCtx->EntityDisplay(aBlue);
+  myCtx->EntityDisplay(aMoving);
+  EXPECT_NE(prsOf(aRed), prsOf(aBlue));
+  EXPECT_NE(prsOf(aRed), prsOf(aMoving));
+  EXPECT_TRUE(prsOf(aMoving)->IsMutable());
+  EXPECT_FALSE(prsOf(aRed)->IsMutable());
+  EXPECT_EQ(myCtx->NbGroupPresentations(), 2);
+}
+
+TEST_F(ContextFixture, RedisplayWithEqualKeyChangesNothing)
+{
+  myCtx->SetMaxTrisInPart(5000);
+  myCtx->SetMaxTrisInGroup(5000);
+  const quorvane::handle<CafShapeOwner> anOwner = makeOwner(10);
+  myCtx->EntityDisplay(anOwner);
+  myCtx->PendingUpdatePerform();
+  const quorvane::handle<CafShapePrs> aPrs = prsOf(anOwner);
+  myCtx->EntityDisplay(anOwner);
+  EXPECT_EQ(prsOf(anOwner), aPrs);
+  EXPECT_EQ(myCtx->NbPendingUpdates(), 0);
+  EXPECT_EQ(aPrs->Owners().Length(), 1);
+
+  // a changed colour moves it to another presentation, and the emptied one goes
+  anOwner->Label()->Style.SetColorSurf(Quantity_NOC_GREEN);
+  myCtx->EntityDisplay(anOwner);
+  EXPECT_NE(prsOf(anOwner), aPrs);
+  EXPECT_EQ(myCtx->DisplayStatus(aPrs), AIS_DS_None);
+  EXPECT_EQ(myCtx->NbGroupPresentations(), 1);
+}
+
+TEST_F(ContextFixture, RemovingOwners)
+{
+  myCtx->SetMaxTrisInPart(5000);
+  myCtx->SetMaxTrisInGroup(5000);
+  const quorvane::handle<CafShapeOwner> anOwner1 = makeOwner(10), anOwner2 = makeOwner(20);
+  myCtx->EntityDisplay(anOwner1);
+  myCtx->EntityDisplay(anOwner2);
+  myCtx->PendingUpdatePerform();
+  const quorvane::handle<CafShapePrs> aPrs = prsOf(anOwner1);
+  ASSERT_EQ(aPrs->NbTriangles(), 30u);
+
+  // one of two: the group stays and is rebuilt in the next pass
+  myCtx->EntityRemove(anOwner1);
+  EXPECT_FALSE(anOwner1->HasSelectable());
+  EXPECT_EQ(aPrs->NbTriangles(), 20u);
+  EXPECT_EQ(myCtx->PendingUpdateFlags(aPrs), 0x8e);
+
+  // the last one: the presentation leaves the context, the group map and the pending map
+  myCtx->EntityRemove(anOwner2);
+  EXPECT_EQ(myCtx->DisplayStatus(aPrs), AIS_DS_None);
+  EXPECT_EQ(myCtx->NbGroupPresentations(), 0);
+  EXPECT_EQ(myCtx->NbPendingUpdates(), 0);
+
+  // a removed owner is not removed twice; owners of other kinds are ignored
+  myCtx->EntityRemove(anOwner2);
+  myCtx->EntityDisplay(new SelectMgr_EntityOwner(quorvane::handle<SelectMgr_SelectableObject>()));
+  EXPECT_EQ(myCtx->Objects().Extent(), 0);
+}
+
+TEST_F(ContextFixture, VisibilityErasesAndRestores)
+{
+  myCtx->SetMaxTrisInPart(5000);
+  myCtx->SetMaxTrisInGroup(5000);
+  const quorvane::handle<CafShapeOwner> anOwner1 = makeOwner(10), anOwner2 = makeOwner(20);
+  myCtx->EntityDisplay(anOwner1);
+  myCtx->EntityDisplay(anOwner2);
+  myCtx->PendingUpdatePerform();
+  const quorvane::handle<CafShapePrs> aPrs = prsOf(anOwner1);
+  ASSERT_EQ(myCtx->DisplayStatus(aPrs), AIS_DS_Displayed);
+  EXPECT_TRUE(anOwner1->IsShown());
+
+  myCtx->SetEntityVisibility(anOwner1, false);
+  myCtx->SetEntityVisibility(anOwner2, false);
+  EXPECT_EQ(myCtx->PendingUpdateFlags(aPrs), VelkUpdateFlags_Visibility);
+  myCtx->PendingUpdatePerform();
+  EXPECT_EQ(myCtx->DisplayStatus(aPrs), AIS_DS_Erased);
+
+  myCtx->SetEntityVisibility(anOwner2, true);
+  myCtx->PendingUpdatePerform();
+  EXPECT_EQ(myCtx->DisplayStatus(aPrs), AIS_DS_Displayed);
+  // rebuilt: only the visible owner is drawn
+  EXPECT_TRUE(anOwner2->IsShown());
+  EXPECT_FALSE(anOwner1->IsShown());
+
+  // setting the same visibility queues nothing
+  myCtx->SetEntityVisibility(anOwner2, true);
+  EXPECT_EQ(myCtx->NbPendingUpdates(), 0);
+}
+
+TEST_F(ContextFixture, AutomaticSelectionMode)
+{
+  struct Case
+  {
+    const char* Name;
+    int NbImported;
+    int Expected;
+  };
+  const Case THE_CASES[] = {{"one object", 1, 3}, {"none", 0, 1}, {"two", 2, 1}};
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    quorvane::handle<VelkContext> aCtx = new VelkContext(myViewer);
+    aCtx->SetNbImportedObjects(aCase.NbImported);
+    aCtx->SetCafSelMode(CafShapePrs::CafSelMode_Auto);
+    EXPECT_EQ(aCtx->CafSelModeRequested(), 2);
+    EXPECT_EQ(aCtx->CafSelMode(), aCase.Expected);
+  }
+
+  // presentations follow a change of the effective mode
+  const quorvane::handle<CafShapeOwner> anOwner = makeOwner(10);
+  myCtx->SetCafSelMode(CafShapePrs::CafSelMode_Precise);
+  myCtx->EntityDisplay(anOwner);
+  myCtx->PendingUpdatePerform();
+  const quorvane::handle<CafShapePrs> aPrs = prsOf(anOwner);
+  EXPECT_EQ(aPrs->GlobalSelectionMode(), 1);
+  myCtx->SetCafSelMode(CafShapePrs::CafSelMode_BndBox);
+  EXPECT_EQ(aPrs->GlobalSelectionMode(), 3);
+  TColStd_ListOfInteger aModes;
+  myCtx->ActivatedModes(aPrs, aModes);
+  ASSERT_EQ(aModes.Extent(), 1);
+  EXPECT_EQ(aModes.First(), 3);
+}
+
+TEST_F(ContextFixture, CellsGiveLocalOrigins)
+{
+  myCtx->SetUseCell3dLayers(true);
+  myCtx->SetMaxTrisInPart(5000);
+  myCtx->SetMaxTrisInGroup(5000);
+  // strips 2 wide and 1 high: small enough for the coarse grid of 20 units... then far apart
+  const quorvane::handle<CafShapeOwner> aNear = makeOwner(2, Quantity_NOC_RED, 0.0f);
+  const quorvane::handle<CafShapeOwner> aFar = makeOwner(2, Quantity_NOC_RED, 1000.0f);
+  myCtx->EntityDisplay(aNear);
+  myCtx->EntityDisplay(aFar);
+  const quorvane::handle<CafShapePrs> aNearPrs = prsOf(aNear), aFarPrs = prsOf(aFar);
+  ASSERT_NE(aNearPrs, aFarPrs);
+  ASSERT_FALSE(aFarPrs->Cell().IsNull());
+  EXPECT_EQ(myCtx->CellManager()->Extent(), 2);
+  // the far cell's origin is near the strip, and the presentation is moved back there
+  const gp_Pnt& anOrigin = aFarPrs->Cell()->Origin();
+  EXPECT_NEAR(anOrigin.X(), 1000.0, 20.0);
+  ASSERT_FALSE(aFarPrs->CombinedParentTransformation().IsNull());
+  EXPECT_NEAR(aFarPrs->CombinedParentTransformation()->Transformation().TranslationPart().X(), anOrigin.X(), 1e-9);
+  // each cell draws in a layer of its own
+  EXPECT_NE(aFarPrs->Cell()->OwnZLayer(), -1);
+  EXPECT_NE(aFarPrs->Cell()->OwnZLayer(), aNearPrs->Cell()->OwnZLayer());
+  EXPECT_EQ(aFarPrs->Attributes()->ZLayer(), aFarPrs->Cell()->OwnZLayer());
+
+  // removing the last presentation of a cell releases the cell and its layer
+  const int aLayer = aFarPrs->Cell()->OwnZLayer();
+  myCtx->EntityRemove(aFar);
+  EXPECT_EQ(myCtx->CellManager()->Extent(), 1);
+  TColStd_SequenceOfInteger aLayers;
+  myViewer->GetAllZLayers(aLayers);
+  for (TColStd_SequenceOfInteger::Iterator anIter(aLayers); anIter.More(); anIter.Next())
+    EXPECT_NE(anIter.Value(), aLayer);
+}
+
+TEST_F(ContextFixture, DynamicsSwitchAddsAndRemovesBodies)
+{
+  const quorvane::handle<CafShapeOwner> anOwner = makeOwner(10);
+  myCtx->EntityDisplay(anOwner);
+  myCtx->PendingUpdatePerform();
+  const quorvane::handle<CafShapePrs> aPrs = prsOf(anOwner);
+  EXPECT_TRUE(aPrs->Body().IsNull());
+
+  myCtx->SetEnableDynamics(true);
+  EXPECT_EQ(myCtx->PendingUpdateFlags(aPrs), VelkUpdateFlags_Dynamics);
+  myCtx->PendingUpdatePerform();
+  ASSERT_FALSE(aPrs->Body().IsNull());
+  EXPECT_TRUE(myCtx->DynamicsWorld()->Contains(aPrs->Body()));
+
+  myCtx->SetEnableDynamics(false);
+  EXPECT_TRUE(myCtx->DynamicsWorld()->IsPaused());
+  myCtx->PendingUpdatePerform();
+  EXPECT_FALSE(myCtx->DynamicsWorld()->Contains(aPrs->Body()));
+}
+
+TEST_F(ContextFixture, ClearDocumentForgetsEverything)
+{
+  myCtx->SetUseCell3dLayers(true);
+  myCtx->SetMaxTrisInPart(5000);
+  myCtx->SetMaxTrisInGroup(5000);
+  myCtx->EntityDisplay(makeOwner(10));
+  myCtx->EntityDisplay(makeOwner(10, Quantity_NOC_BLUE));
+  ASSERT_EQ(myCtx->Objects().Extent(), 2);
+  myCtx->ClearDocument();
+  EXPECT_EQ(myCtx->Objects().Extent(), 0);
+  EXPECT_EQ(myCtx->NbGroupPresentations(), 0);
+  EXPECT_EQ(myCtx->NbPendingUpdates(), 0);
+  EXPECT_EQ(myCtx->CellManager()->Extent(), 0);
+}
