@@ -77,15 +77,7 @@ void ZelDocument::NewDocument()
 {
   myFileProps->Clear(true);
   myLights.Clear();
-  if (!myDoc.IsNull())
-  {
-    if (myDoc->HasOpenCommand())
-      myDoc->AbortCommand();
-    myDoc->Main().Root().ForgetAllAttributes(true);
-    if (!myApp.IsNull())
-      myApp->Close(myDoc);
-    myDoc.Nullify();
-  }
+  closeDocument();
   if (!myApp.IsNull())
   {
     myApp->NewDocument("BinXCAF", myDoc);
@@ -96,6 +88,28 @@ void ZelDocument::NewDocument()
   if (!myDoc.IsNull())
     myPmiExchange->Init(myDoc);
   SetMeshData();
+}
+
+void ZelDocument::closeDocument()
+{
+  if (myDoc.IsNull())
+    return;
+  if (myDoc->HasOpenCommand())
+    myDoc->AbortCommand();
+  myDoc->Main().Root().ForgetAllAttributes(true);
+  if (!myApp.IsNull())
+    myApp->Close(myDoc);
+  myDoc.Nullify();
+}
+
+void ZelDocument::AdoptDocument(const quorvane::handle<TDocStd_Document>& theDocument)
+{
+  if (theDocument.IsNull() || theDocument == myDoc)
+    return;
+  closeDocument();
+  myDoc = theDocument;
+  myDoc->SetUndoLimit(10);
+  myPmiExchange->Init(myDoc);
 }
 
 quorvane::handle<XCAFDoc_ShapeTool> ZelDocument::shapeTool() const

@@ -78,6 +78,11 @@ public:
   //! Replaces the held XCAF document by a new empty one.
   void NewDocument();
 
+  //! Makes theDocument, opened in this wrapper's application, the current XCAF
+  //! document in place of the current one (which is closed); file properties
+  //! and light configurations stay.
+  void AdoptDocument(const quorvane::handle<TDocStd_Document>& theDocument);
+
   const quorvane::handle<TDocStd_Document>& Document() const { return myDoc; }
   const quorvane::handle<TDocStd_Application>& Application() const { return myApp; }
   const quorvane::handle<FileProperties>& FileProps() const { return myFileProps; }
@@ -141,6 +146,7 @@ protected:
   bool findInAssembly(TDF_Label& theLabel, const TopoDS_Shape& theShape, bool theToAdd);
 
   quorvane::handle<XCAFDoc_ShapeTool> shapeTool() const;
+  void closeDocument();
 
 private:
   ZelDocument(const ZelDocument&) = delete;

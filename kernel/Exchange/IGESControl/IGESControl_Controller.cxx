@@ -1,0 +1,28 @@
+#include <IGESControl_Controller.hxx>
+
+#include <Interface_Static.hxx>
+
+#include <mutex>
+
+IGESControl_Controller::IGESControl_Controller()
+: XSControl_UnsupportedNorm("IGES", "iges", "IGES")
+{
+}
+
+Standard_Boolean IGESControl_Controller::Init()
+{
+  static std::once_flag THE_ONCE;
+  std::call_once(THE_ONCE, []() {
+    static const struct { const char* Name; const char* Init; } THE_PARAMS[] = {
+      { "read.iges.bspline.continuity", "1" },
+      { "read.iges.onlyvisible", "0" },
+      { "write.iges.unit", "2" },
+      { "write.iges.brep.mode", "0" },
+    };
+    for (const auto& aParam : THE_PARAMS)
+      Interface_Static::Init("IGES", aParam.Name, 'i', aParam.Init);
+    const quorvane::handle<IGESControl_Controller> aController = new IGESControl_Controller();
+    aController->AutoRecord();
+  });
+  return Standard_True;
+}

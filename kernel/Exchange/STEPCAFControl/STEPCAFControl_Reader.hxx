@@ -1,0 +1,26 @@
+#ifndef STEPCAFControl_Reader_HeaderFile
+#define STEPCAFControl_Reader_HeaderFile
+
+#include <XSControl_Reader.hxx>
+#include <TDocStd_Document.hxx>
+
+//! Reads STEP files into XCAF documents through the STEP norm.
+class STEPCAFControl_Reader
+{
+public:
+  STEPCAFControl_Reader();
+
+  IFSelect_ReturnStatus ReadFile(const Standard_CString theFileName) { return myReader.ReadFile(theFileName); }
+
+  //! Transfers every root into theDocument; false when nothing results.
+  Standard_Boolean Transfer(const quorvane::handle<TDocStd_Document>& theDocument,
+                            const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr);
+
+  XSControl_Reader& ChangeReader() { return myReader; }
+  const XSControl_Reader& Reader() const { return myReader; }
+
+private:
+  XSControl_Reader myReader;
+};
+
+#endif

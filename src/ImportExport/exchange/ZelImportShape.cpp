@@ -1,0 +1,336 @@
+#include "ZelImportShape.h"
+
+#include <DXFCAFControl_Reader.h>
+#include <DxfControl_Controller.h>
+#include <FileTools.h>
+#include <SATCAFControl_Reader.h>
+#include <SatControl_Controller.h>
+#include <XtCAFControl_Reader.h>
+#include <XtControl_Controller.h>
+#include <ZelDocument.h>
+
+#include <IFSelect_CheckCounter.hxx>
+#include <IGESCAFControl_Reader.hxx>
+#include <IGESControl_Controller.hxx>
+#include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
+#include <Message_ProgressSentry.hxx>
+#include <OSD_Timer.hxx>
+#include <STEPCAFControl_Controller.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <STEPControl_Controller.hxx>
+#include <Standard_Failure.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XSControl_TransferReader.hxx>
+
+namespace
+{
+  //! Collects everything sent to it in one text, whatever the gravity: check
+  //! lists are printed into it and then sent as one message.
+  class StringMsgPrinter : public Message_Printer
+  {
+    QRV_DEFINE_RTTI(StringMsgPrinter, Message_Printer)
+  public:
+    const TCollection_AsciiString& Text() const { return myText; }
+
+    void Send(const TCollection_ExtendedString& theString, const Message_Gravity theGravity,
+              const Standard_Boolean theToPutEol = Standard_True) const override
+    {
+      Send(TCollection_AsciiString(theString), theGravity, theToPutEol);
+    }
+    void Send(const Standard_CString theString, const Message_Gravity theGravity,
+              const Standard_Boolean theToPutEol = Standard_True) const override
+    {
+      Send(TCollection_AsciiString(theString), theGravity, theToPutEol);
+    }
+    void Send(const TCollection_AsciiString& theString, const Message_Gravity,
+              const Standard_Boolean theToPutEol = Standard_True) const override
+    {
+      myText += theString;
+      if (theToPutEol)
+        myText += "\n";
+    }
+
+  private:
+    mutable TCollection_AsciiString myText;
+  };
+
+  bool isUserBreak(const quorvane::handle<Message_ProgressIndicator>& theProgress)
+  {
+    return !theProgress.IsNull() && theProgress->UserBreak();
+  }
+
+  //! Sends a check-list analysis titled theTitle with theGravity.
+  void sendCounter(const quorvane::handle<IFSelect_CheckCounter>& theCounter,
+                   const quorvane::handle<Interface_InterfaceModel>& theModel,
+                   const TCollection_AsciiString& theTitle, const Message_Gravity theGravity)
+  {
+    const quorvane::handle<StringMsgPrinter> aPrinter = new StringMsgPrinter();
+    const quorvane::handle<Message_Messenger> aMessenger = new Message_Messenger(aPrinter);
+    theCounter->SetName(theTitle.ToCString());
+    theCounter->PrintList(aMessenger, theModel, IFSelect_CountByItem);
+    Message::DefaultMessenger()->Send(aPrinter->Text(), theGravity);
+  }
+
+  void reportCheckList(const quorvane::handle<Interface_InterfaceModel>& theModel,
+                       const Interface_CheckIterator& theCheckList,
+                       const TCollection_AsciiString& theTitle,
+                       const TCollection_AsciiString& theFileName)
+  {
+    if (theModel.IsNull())
+      return;
+    bool isTraceOn = false;
+    for (const quorvane::handle<Message_Printer>& aPrinter : Message::DefaultMessenger()->Printers())
+      isTraceOn = isTraceOn || (!aPrinter.IsNull() && aPrinter->GetTraceLevel() == Message_Trace);
+
+    const quorvane::handle<IFSelect_CheckCounter> aFails = new IFSelect_CheckCounter(false);
+    aFails->Analyse(theCheckList, theModel, true, true);
+    const bool hasFails = aFails->List("")->Length() > 0;
+    const TCollection_AsciiString aFailTitle = theTitle + " Failures for '" + theFileName + "'";
+    if (!isTraceOn)
+    {
+      if (hasFails)
+        sendCounter(aFails, theModel, aFailTitle, Message_Warning);
+      return;
+    }
+
+    const quorvane::handle<IFSelect_CheckCounter> anAll = new IFSelect_CheckCounter(false);
+    anAll->Analyse(theCheckList, theModel, true, false);
+    if (hasFails)
+      sendCounter(anAll, theModel, aFailTitle, Message_Warning);
+    else if (anAll->List("")->Length() > 0)
+      sendCounter(anAll, theModel, theTitle + " Warnings for '" + theFileName + "'", Message_Trace);
+  }
+
+  //! Restores a process-wide switch on every way out.
+  struct AutoNamingGuard
+  {
+    const Standard_Boolean myWasOn = XCAFDoc_ShapeTool::AutoNaming();
+    AutoNamingGuard() { XCAFDoc_ShapeTool::SetAutoNaming(Standard_False); }
+    ~AutoNamingGuard() { XCAFDoc_ShapeTool::SetAutoNaming(myWasOn); }
+  };
+
+  //! SAT files carry their own tolerances; the reader may raise them up to 1.
+  struct MaxPrecisionGuard
+  {
+    const Standard_Integer myMode = Interface_Static::IVal("read.maxprecision.mode");
+    const Standard_Real myValue = Interface_Static::RVal("read.maxprecision.val");
+    MaxPrecisionGuard()
+    {
+      Interface_Static::SetIVal("read.maxprecision.mode", 1);
+      Interface_Static::SetRVal("read.maxprecision.val", 1.0);
+    }
+    ~MaxPrecisionGuard()
+    {
+      Interface_Static::SetIVal("read.maxprecision.mode", myMode);
+      Interface_Static::SetRVal("read.maxprecision.val", myValue);
+    }
+  };
+}
+
+void ZelImportShape::StaticInit()
+{
+  STEPCAFControl_Controller::Init();
+  STEPControl_Controller::Init();
+  IGESControl_Controller::Init();
+  Interface_Static::SetIVal("read.step.assembly.level", 2);
+  Interface_Static::SetIVal("read.step.product.mode", 0);
+  Interface_Static::SetIVal("read.surfacecurve.mode", 0);
+  Interface_Static::SetIVal("read.step.shape.repr", 1);
+  Interface_Static::SetIVal("read.step.product.context", 1);
+  Interface_Static::SetIVal("read.step.shape.aspect", 1);
+  Interface_Static::SetIVal("read.step.shape.relationship", 1);
+  Interface_Static::SetIVal("read.iges.bspline.continuity", 0);
+  Interface_Static::SetIVal("read.iges.onlyvisible", 0);
+  DxfControl_Controller::Init();
+  Interface_Static::SetIVal("read.dxf.insunits.scale", 1);
+  XtControl_Controller::Init();
+  SatControl_Controller::Init();
+}
+
+bool ZelImportShape::perform(const TCollection_AsciiString& thePath,
+                             const quorvane::handle<Message_ProgressIndicator>& theProgress,
+                             const Standard_Boolean theOnlyHeader)
+{
+  if (theOnlyHeader)
+    return false;
+  checkCreateDocument();
+  const quorvane::handle<ZelDocument> aDoc = myDocument;
+  aDoc->FileProps()->AppendToProperty(FileProperty::THE_FILENAME_ID, thePath, "\n");
+  TDF_LabelSequence aRoots;
+  XCAFDoc_DocumentTool::ShapeTool(aDoc->Document()->Main())->GetFreeShapes(aRoots);
+  const int aFirstNewRoot = aRoots.Length() + 1;
+
+  bool isDone = false;
+  {
+    const AutoNamingGuard aNamingGuard;
+    // 0: names nothing (documents carry their own), 1: the new roots, 2: their sub-shapes too.
+    int aNaming = 1;
+    switch (myFormat)
+    {
+      case FileFormat_BREP:
+        isDone = importBREP(thePath, theProgress, false);
+        aNaming = 2;
+        break;
+      case FileFormat_BinBREP:
+        isDone = importBREP(thePath, theProgress, true);
+        aNaming = 2;
+        break;
+      case FileFormat_STEP: isDone = importSTEP(thePath, theProgress); break;
+      case FileFormat_IGES: isDone = importIGES(thePath, theProgress); break;
+      case FileFormat_XBF:
+      case FileFormat_XmlXCAF:
+        isDone = importXBF(thePath, theProgress);
+        aNaming = 0;
+        break;
+      case FileFormat_DXF: isDone = importDXF(thePath, theProgress); break;
+      case FileFormat_XT: isDone = importXT(thePath, theProgress); break;
+      case FileFormat_ACIS:
+      case FileFormat_BinACIS: isDone = importSAT(thePath, theProgress); break;
+      default: aNaming = 0; break;
+    }
+
+    aDoc->CollectMaterialFlags();
+    // importXBF may have replaced the document.
+    RWMesh_CafReader::SetDocument(aDoc->Document());
+    if (aNaming != 0)
+      generateNames(thePath, aFirstNewRoot, aNaming == 2);
+  }
+  if (!isDone)
+    return false;
+  importLights();
+  return true;
+}
+
+bool ZelImportShape::importWithTranslator(const TCollection_AsciiString& theWord, const TCollection_AsciiString& thePath,
+                                          const quorvane::handle<Message_ProgressIndicator>& theProgress,
+                                          const quorvane::handle<XSControl_WorkSession>& theSession,
+                                          const std::function<bool()>& theRead,
+                                          const std::function<bool()>& theTransfer)
+{
+  Message_ProgressSentry anOuterScope(theProgress, theWord + " import", 0, 2, 1);
+  anOuterScope.Show();
+  const auto handProgress = [&]() {
+    const quorvane::handle<Transfer_TransientProcess> aProcess = theSession->MapReader();
+    if (!aProcess.IsNull())
+      aProcess->SetProgress(theProgress);
+  };
+  try
+  {
+    OSD_Timer aReadTimer, aTransferTimer;
+    Message_ProgressSentry anInnerScope(theProgress, theWord + " file reading", 0, 1, 1);
+    anInnerScope.Show();
+    handProgress();
+
+    aReadTimer.Start();
+    if (!theRead())
+    {
+      anInnerScope.Relieve();
+      if (!isUserBreak(theProgress))
+        Message::DefaultMessenger()->Send("Error occurred reading " + theWord + " file!\n" + thePath, Message_Fail);
+      clearSession(theSession, theWord, thePath);
+      return false;
+    }
+    anInnerScope.Relieve();
+    aReadTimer.Stop();
+    anOuterScope.Next();
+    handProgress();
+
+    aTransferTimer.Start();
+    if (!theTransfer())
+    {
+      if (!isUserBreak(theProgress))
+        Message::DefaultMessenger()->Send("Error occurred transferring " + theWord + " file!\n" + thePath, Message_Fail);
+      clearSession(theSession, theWord, thePath);
+      return false;
+    }
+    aTransferTimer.Stop();
+    clearSession(theSession, theWord, thePath);
+    Message::DefaultMessenger()->Send("File " + thePath + "\n[loaded in " + TCollection_AsciiString(aReadTimer.ElapsedTime())
+                                        + " s]" + "\n[prepared in " + TCollection_AsciiString(aTransferTimer.ElapsedTime())
+                                        + " s]",
+                                      Message_Info);
+    return true;
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    Message::DefaultMessenger()->Send("Exception raised during " + theWord + " import\n[" + theFailure.GetMessageString()
+                                        + "]\n" + thePath,
+                                      Message_Fail);
+  }
+  return false;
+}
+
+bool ZelImportShape::importSTEP(const TCollection_AsciiString& thePath,
+                                const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  STEPCAFControl_Reader aReader;
+  return importWithTranslator("STEP", thePath, theProgress, aReader.ChangeReader().WS(),
+                              [&]() { return aReader.ReadFile(thePath.ToCString()) == IFSelect_RetDone; },
+                              [&]() { return aReader.Transfer(myDocument->Document(), theProgress); });
+}
+
+bool ZelImportShape::importIGES(const TCollection_AsciiString& thePath,
+                                const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  IGESCAFControl_Reader aReader;
+  aReader.SetColorMode(true);
+  aReader.SetNameMode(true);
+  aReader.SetLayerMode(true);
+  return importWithTranslator("IGES", thePath, theProgress, aReader.WS(),
+                              [&]() { return aReader.ReadFile(thePath) == IFSelect_RetDone; },
+                              [&]() { return aReader.Transfer(myDocument->Document(), theProgress); });
+}
+
+bool ZelImportShape::importDXF(const TCollection_AsciiString& thePath,
+                               const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  DXFCAFControl_Reader aReader;
+  return importWithTranslator("DXF", thePath, theProgress, aReader.WS(),
+                              [&]() { return aReader.ReadFile(thePath) == IFSelect_RetDone; },
+                              [&]() { return aReader.Transfer(myDocument->Document(), theProgress); });
+}
+
+bool ZelImportShape::importXT(const TCollection_AsciiString& thePath,
+                              const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  XtCAFControl_Reader aReader;
+  return importWithTranslator("XT", thePath, theProgress, aReader.WS(),
+                              [&]() { return aReader.ReadFile(thePath) == IFSelect_RetDone; },
+                              [&]() { return aReader.Transfer(myDocument->Document(), theProgress); });
+}
+
+bool ZelImportShape::importSAT(const TCollection_AsciiString& thePath,
+                               const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  SATCAFControl_Reader aReader;
+  const MaxPrecisionGuard aPrecisionGuard;
+  return importWithTranslator("SAT", thePath, theProgress, aReader.WS(),
+                              [&]() { return aReader.ReadFile(thePath) == IFSelect_RetDone; },
+                              [&]() { return aReader.Transfer(myDocument->Document(), theProgress); });
+}
+
+void ZelImportShape::clearSession(const quorvane::handle<XSControl_WorkSession>& theSession,
+                                  const TCollection_AsciiString& theWord,
+                                  const TCollection_AsciiString& thePath)
+{
+  if (theSession.IsNull())
+    return;
+  TCollection_AsciiString aFolder, aFileName;
+  FileTools::GetFolderAndFile(thePath, aFolder, aFileName);
+  reportCheckList(theSession->Model(), theSession->ModelCheckList(true), theWord + " Reader", aFileName);
+
+  const quorvane::handle<XSControl_TransferReader>& aTransferReader = theSession->TransferReader();
+  if (aTransferReader.IsNull())
+    return;
+  const quorvane::handle<Transfer_TransientProcess> aProcess = aTransferReader->TransientProcess();
+  if (!aProcess.IsNull())
+  {
+    reportCheckList(aProcess->Model(), aProcess->CheckList(false), theWord + " Translator", aFileName);
+    aProcess->Clear();
+  }
+  aTransferReader->Clear(-1);
+}

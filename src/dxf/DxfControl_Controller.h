@@ -1,0 +1,19 @@
+#ifndef DxfControl_Controller_HeaderFile
+#define DxfControl_Controller_HeaderFile
+
+#include <XSControl_UnsupportedNorm.hxx>
+
+//! The DXF norm. Its translator is not part of this build: reading fails
+//! with "DXF import is not supported by this build", writing with "DXF
+//! export is not supported by this build".
+class DxfControl_Controller : public XSControl_UnsupportedNorm
+{
+  QRV_DEFINE_RTTI(DxfControl_Controller, XSControl_UnsupportedNorm)
+public:
+  DxfControl_Controller();
+
+  //! Records the norm ("DXF") and its static parameters once per process.
+  static void Init();
+};
+
+#endif

@@ -1,0 +1,19 @@
+#include "JtData_Model.h"
+
+#include <Message.hxx>
+#include <XSControl_UnsupportedNorm.hxx>
+
+JtData_Model::JtData_Model(const TCollection_AsciiString& theFileName, const quorvane::handle<JtData_Model>& theParent)
+: myFileName(theFileName),
+  myParent(theParent)
+{
+}
+
+bool JtData_Model::Store(const quorvane::handle<JtData_Model>& theModel, const quorvane::handle<JtData_Object>& theRoot,
+                         const quorvane::handle<Message_ProgressIndicator>&)
+{
+  if (theModel.IsNull() || theRoot.IsNull())
+    return false;
+  Message::DefaultMessenger()->Send(XSControl_UnsupportedNorm::ExportMessage("JT"), Message_Fail);
+  return false;
+}

@@ -1,0 +1,104 @@
+#include "ExchangeTestTools.h"
+
+#include <DXFCAFControl_Reader.h>
+#include <DXFCAFControl_Writer.h>
+#include <DxfControl_Controller.h>
+#include <JTCAFControl_XcafToJT.h>
+#include <JtData_Model.h>
+#include <SATCAFControl_Reader.h>
+#include <SatControl_Controller.h>
+#include <XtCAFControl_Reader.h>
+#include <XtControl_Controller.h>
+
+#include <IGESCAFControl_Reader.hxx>
+#include <Interface_Static.hxx>
+#include <STEPCAFControl_Reader.hxx>
+
+using namespace ExchangeTest;
+
+TEST(ExchangeComponents, ControllersRegisterOncePerProcess)
+{
+  XtControl_Controller::Init();
+  SatControl_Controller::Init();
+  DxfControl_Controller::Init();
+  const struct
+  {
+    const char* Norm;
+    const char* Option;
+    const char* Default;
+  } THE_ROWS[] = { { "XT", "read.xt.sequence", "FromXT" },
+                   { "SAT", "read.sat.sequence", "FromSAT" },
+                   { "DXF", "write.dxf.version", "AC1015" } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Norm);
+    EXPECT_FALSE(XSControl_Controller::Recorded(aRow.Norm).IsNull());
+    EXPECT_STREQ(aRow.Default, Interface_Static::CVal(aRow.Option));
+    // A later Init keeps what the user set meanwhile.
+    ASSERT_TRUE(Interface_Static::SetCVal(aRow.Option, "Changed"));
+  }
+  XtControl_Controller::Init();
+  SatControl_Controller::Init();
+  DxfControl_Controller::Init();
+  for (const auto& aRow : THE_ROWS)
+  {
+    EXPECT_STREQ("Changed", Interface_Static::CVal(aRow.Option));
+    Interface_Static::SetCVal(aRow.Option, aRow.Default);
+  }
+}
+
+TEST(ExchangeComponents, ReadersFailOnTheirOrdinaryRoad)
+{
+  const TempDir aDir;
+  const TCollection_AsciiString aPath = aDir.File("input");
+  WriteText(aPath, "0\nSECTION\n");
+  const quorvane::handle<TDocStd_Document> aDoc = ExchangeTest::EmptyDoc()->Document();
+  const auto check = [&](XSControl_Reader& theReader, const std::function<bool()>& theTransfer, const std::string& theWord) {
+    SCOPED_TRACE(theWord);
+    const MessageRecorder aRecorder;
+    EXPECT_EQ(IFSelect_RetFail, theReader.ReadFile(aPath));
+    EXPECT_TRUE(aRecorder.Has(theWord + " import is not supported by this build", Message_Fail));
+    EXPECT_TRUE(theReader.Model().IsNull());
+    EXPECT_FALSE(theTransfer());
+  };
+  XtCAFControl_Reader anXt;
+  EXPECT_TRUE(anXt.ColorMode() && anXt.NameMode());
+  check(anXt, [&]() { return anXt.Transfer(aDoc); }, "XT");
+  SATCAFControl_Reader aSat;
+  check(aSat, [&]() { return aSat.Transfer(aDoc); }, "SAT");
+  DXFCAFControl_Reader aDxf;
+  check(aDxf, [&]() { return aDxf.Transfer(aDoc); }, "DXF");
+  IGESCAFControl_Reader anIges;
+  check(anIges, [&]() { return anIges.Transfer(aDoc); }, "IGES");
+  STEPCAFControl_Reader aStep;
+  check(aStep.ChangeReader(), [&]() { return aStep.Transfer(aDoc); }, "STEP");
+}
+
+TEST(ExchangeComponents, WritersRefuseBeforeWritingAnything)
+{
+  const TempDir aDir;
+  const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+  ZelDocTest::AddShape(aDoc, ZelDocTest::PlainFace());
+
+  DXFCAFControl_Writer aDxf;
+  EXPECT_TRUE(aDxf.ColorMode() && aDxf.NameMode() && aDxf.LayerMode());
+  {
+    const MessageRecorder aRecorder;
+    EXPECT_FALSE(aDxf.Transfer(aDoc->Document()));
+    EXPECT_TRUE(aRecorder.Has("DXF export is not supported by this build", Message_Fail));
+  }
+  EXPECT_FALSE(aDxf.Transfer(quorvane::handle<TDocStd_Document>()));
+
+  const quorvane::handle<JtData_Object> aScene = JTCAFControl_XcafToJT::JTModelStructure(
+    aDoc->Document(), 0, NCollection_List<IMeshTools_Parameters>());
+  ASSERT_FALSE(aScene.IsNull());
+  EXPECT_TRUE(JTCAFControl_XcafToJT::JTModelStructure(quorvane::handle<TDocStd_Document>(), 0,
+                                                      NCollection_List<IMeshTools_Parameters>())
+                .IsNull());
+  const MessageRecorder aRecorder;
+  const TCollection_AsciiString aPath = aDir.File("model.jt");
+  EXPECT_FALSE(JtData_Model::Store(new JtData_Model(aPath, quorvane::handle<JtData_Model>()), aScene,
+                                   quorvane::handle<Message_ProgressIndicator>()));
+  EXPECT_TRUE(aRecorder.Has("JT export is not supported by this build", Message_Fail));
+  EXPECT_FALSE(std::filesystem::exists(aPath.ToCString()));
+}

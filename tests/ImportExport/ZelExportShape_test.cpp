@@ -1,0 +1,332 @@
+#include "ExchangeTestTools.h"
+
+#include <ZelExportShape.h>
+
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <BinTools.hxx>
+#include <Interface_Static.hxx>
+#include <TopoDS.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+
+using namespace ExchangeTest;
+using namespace ZelDocTest;
+
+namespace
+{
+  //! A part carrying a mesh container with a quadrangle, UVs and colours.
+  quorvane::handle<MeshData_Data> richMesh()
+  {
+    const quorvane::handle<MeshData_Data> aMesh = DocumentTest::MakeMesh(
+      { { 0.0f, 0.0f, 0.0f }, { 1.0f, 0.0f, 0.0f }, { 1.0f, 1.0f, 0.0f }, { 0.0f, 1.0f, 0.0f }, { 2.0f, 0.0f, 0.0f } },
+      { DocumentTest::Quad(0, 1, 2, 3), DocumentTest::Tri(1, 4, 2) });
+    for (int aNode = 0; aNode < 5; ++aNode)
+    {
+      aMesh->myUVs.Append(NCollection_Vec2<float>(float(aNode), 0.5f));
+      aMesh->myColors.Append(NCollection_Vec4<unsigned char>(255, 0, 0, 255));
+    }
+    return aMesh;
+  }
+
+  int nbTriangles(const TopoDS_Shape& theShape)
+  {
+    int aNb = 0;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      TopLoc_Location aLoc;
+      const quorvane::handle<Poly_Triangulation> aTri = BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc);
+      if (!aTri.IsNull())
+        aNb += aTri->NbTriangles();
+    }
+    return aNb;
+  }
+
+  quorvane::handle<ZelDocument> docWithParts()
+  {
+    const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+    SetName(AddShape(aDoc, PlainFace()), "Part");
+    return aDoc;
+  }
+
+  int nbFacesInDoc(const quorvane::handle<ZelDocument>& theDoc)
+  {
+    int aNb = 0;
+    for (const TDF_Label& aRoot : FreeShapes(theDoc))
+      aNb += NbFaces(XCAFDoc_ShapeTool::GetShape(aRoot));
+    return aNb;
+  }
+}
+
+TEST(ZelExportShape, RoundTripsThroughTheFactories)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const struct
+  {
+    FileFormat Format;
+    const char* File;
+    bool KeepsNames;
+  } THE_ROWS[] = { { FileFormat_BREP, "model.brep", false }, { FileFormat_BinBREP, "model.bbrep", false },
+                   { FileFormat_XBF, "model.xbf", true },    { FileFormat_XmlXCAF, "model.xml", true } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.File);
+    const TwoLevelAssembly anAsm;
+    SetName(anAsm.Top, "Top");
+    const TCollection_AsciiString aPath = aDir.File(aRow.File);
+    const MessageRecorder aRecorder;
+    ASSERT_TRUE(Export(anAsm.Doc, aRow.Format, aPath));
+    EXPECT_TRUE(aRecorder.Has(std::string("Model saved in "), Message_Info));
+
+    const quorvane::handle<ZelDocument> aRead = EmptyDoc();
+    ASSERT_TRUE(Import(aRead, aRow.Format, aPath));
+    // Top places Sub twice (two parts each) and PartA once: five faces.
+    EXPECT_EQ(5, nbFacesInDoc(aRead));
+    ASSERT_EQ(1, FreeShapes(aRead).Length());
+    EXPECT_EQ(aRow.KeepsNames ? std::string("Top") : std::string(aRow.File), Name(FreeShapes(aRead).First()));
+  }
+}
+
+TEST(ZelExportShape, BRepOfSeveralRootsIsOneCompound)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+  for (int aPart = 0; aPart < 3; ++aPart)
+    AddShape(aDoc, PlainFace());
+  const TCollection_AsciiString aPath = aDir.File("three.brep");
+  ASSERT_TRUE(Export(aDoc, FileFormat_BREP, aPath));
+  TopoDS_Shape aShape;
+  ASSERT_TRUE(BRepTools::Read(aShape, aPath, BRep_Builder()));
+  ASSERT_EQ(TopAbs_COMPOUND, aShape.ShapeType());
+  int aNbChildren = 0;
+  for (TopoDS_Iterator anIter(aShape); anIter.More(); anIter.Next())
+    ++aNbChildren;
+  EXPECT_EQ(3, aNbChildren);
+}
+
+TEST(ZelExportShape, VisibleFilterLeavesHiddenPartsOut)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const struct
+  {
+    FileFormat Format;
+    const char* File;
+  } THE_ROWS[] = { { FileFormat_BREP, "visible.brep" }, { FileFormat_XBF, "visible.xbf" }, { FileFormat_XmlXCAF, "visible.xml" } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.File);
+    const TwoLevelAssembly anAsm;
+    // PartB is hidden everywhere (both instances under Sub), the second Sub instance too.
+    const quorvane::handle<XCAFDoc_ColorTool> aColorTool = XCAFDoc_DocumentTool::ColorTool(anAsm.Doc->Document()->Main());
+    aColorTool->SetVisibility(anAsm.PartB, false);
+    aColorTool->SetVisibility(anAsm.TopSub2, false);
+    const TCollection_AsciiString aPath = aDir.File(aRow.File);
+
+    for (const ZelExport::PartsFilter aFilter : { ZelExport::PartsFilter_All, ZelExport::PartsFilter_Visible })
+    {
+      ASSERT_TRUE(Export(anAsm.Doc, aRow.Format, aPath, aFilter));
+      const quorvane::handle<ZelDocument> aRead = EmptyDoc();
+      ASSERT_TRUE(Import(aRead, aRow.Format, aPath));
+      // Visible: PartA under the first Sub, and PartA placed by Top.
+      EXPECT_EQ(aFilter == ZelExport::PartsFilter_All ? 5 : 2, nbFacesInDoc(aRead));
+    }
+    // The live document keeps everything, hidden parts included.
+    EXPECT_FALSE(aColorTool->IsVisible(anAsm.PartB));
+    EXPECT_EQ(5, NbFaces(XCAFDoc_ShapeTool::GetShape(anAsm.Top)));
+    EXPECT_EQ(1, FreeShapes(anAsm.Doc).Length());
+  }
+}
+
+TEST(ZelExportShape, LiveDocumentKeepsItsMeshContainers)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const struct
+  {
+    FileFormat Format;
+    const char* File;
+  } THE_ROWS[] = { { FileFormat_BREP, "mesh.brep" }, { FileFormat_BinBREP, "mesh.bbrep" }, { FileFormat_XBF, "mesh.xbf" },
+                   { FileFormat_WRL, "mesh.wrl" } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.File);
+    const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+    const quorvane::handle<MeshData_Data> aMesh = richMesh();
+    const TopoDS_Face aFace = MeshData_Data::MakeFace(aMesh);
+    AddShape(aDoc, aFace);
+    aDoc->SetMeshData();
+    ASSERT_TRUE(aDoc->HasMeshData());
+
+    const TCollection_AsciiString aPath = aDir.File(aRow.File);
+    ASSERT_TRUE(Export(aDoc, aRow.Format, aPath));
+
+    TopLoc_Location aLoc;
+    EXPECT_EQ(aMesh, BRep_Tool::Triangulation(aFace, aLoc));
+    int aNbTris = 0, aNbQuads = 0;
+    aMesh->NbElements(aNbTris, aNbQuads);
+    EXPECT_EQ(1, aNbQuads);
+    EXPECT_EQ(5, aMesh->myUVs.Length());
+    EXPECT_EQ(5, aMesh->myColors.Length());
+    EXPECT_TRUE(aDoc->HasMeshData());
+    if (aRow.Format == FileFormat_WRL)
+      continue;
+
+    // What was written is the plain triangulation: the quadrangle split in two.
+    const quorvane::handle<ZelDocument> aRead = EmptyDoc();
+    ASSERT_TRUE(Import(aRead, aRow.Format, aPath));
+    EXPECT_EQ(3, nbTriangles(XCAFDoc_ShapeTool::GetShape(FreeShapes(aRead).First())));
+  }
+}
+
+TEST(ZelExportShape, FailedWritesAreFailures)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const TCollection_AsciiString aNoFolder = aDir.File("no/such/folder/out");
+  const struct
+  {
+    FileFormat Format;
+    const char* Message;
+  } THE_ROWS[] = {
+    { FileFormat_WRL, "VRML export to file '" },
+    { FileFormat_BREP, "BREP export to file '" },
+    { FileFormat_BinBREP, "BREP export to file '" },
+    { FileFormat_XBF, "" },
+    { FileFormat_XT, "XT export is not yet available!" },
+    { FileFormat_STEP, "Transfer to STEP has failed!" },
+    { FileFormat_IGES, "Transfer to IGES has failed!" },
+    { FileFormat_DXF, "Transfer to DXF has failed!" },
+    { FileFormat_JT, "Writing JT file has failed!" },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Message);
+    const MessageRecorder aRecorder;
+    EXPECT_FALSE(Export(docWithParts(), aRow.Format, aNoFolder));
+    EXPECT_FALSE(aRecorder.Contains("Model saved"));
+    EXPECT_GE(aRecorder.NbOf(Message_Fail), 1);
+    if (*aRow.Message != '\0')
+      EXPECT_TRUE(aRecorder.Has(aRow.Message, Message_Fail));
+  }
+}
+
+TEST(ZelExportShape, TranslatorFormatsNameTheMissingTranslator)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const struct
+  {
+    FileFormat Format;
+    const char* Missing;
+    const char* Failure;
+  } THE_ROWS[] = {
+    { FileFormat_STEP, "STEP export is not supported by this build", "Transfer to STEP has failed!" },
+    { FileFormat_IGES, "IGES export is not supported by this build", "Transfer to IGES has failed!" },
+    { FileFormat_DXF, "DXF export is not supported by this build", "Transfer to DXF has failed!" },
+    { FileFormat_JT, "JT export is not supported by this build", "Writing JT file has failed!" },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Missing);
+    const MessageRecorder aRecorder;
+    EXPECT_FALSE(Export(docWithParts(), aRow.Format, aDir.File("out")));
+    EXPECT_TRUE(aRecorder.Has(aRow.Missing, Message_Fail));
+    EXPECT_TRUE(aRecorder.Has(aRow.Failure, Message_Fail));
+    EXPECT_FALSE(std::filesystem::exists(aDir.Path() / "out"));
+  }
+}
+
+TEST(ZelExportShape, EmptyDocumentHasNothingToSave)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  for (const FileFormat aFormat : { FileFormat_BREP, FileFormat_BinBREP, FileFormat_STEP, FileFormat_IGES })
+  {
+    SCOPED_TRACE(int(aFormat));
+    const MessageRecorder aRecorder;
+    EXPECT_FALSE(Export(EmptyDoc(), aFormat, aDir.File("empty")));
+    EXPECT_TRUE(aRecorder.Has("Shape export failed - nothing to save!", Message_Fail));
+  }
+}
+
+TEST(ZelExportShape, VrmlWritesTheDocumentAndWarnsOnPartialExport)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const TCollection_AsciiString aPath = aDir.File("model.wrl");
+  {
+    const MessageRecorder aRecorder;
+    ASSERT_TRUE(Export(docWithParts(), FileFormat_WRL, aPath));
+    EXPECT_EQ(0, aRecorder.NbOf(Message_Warning));
+  }
+  EXPECT_EQ(0u, ReadBytes(aPath).rfind("#VRML V2.0", 0));
+  const MessageRecorder aRecorder;
+  ASSERT_TRUE(Export(docWithParts(), FileFormat_WRL, aPath, ZelExport::PartsFilter_Selected));
+  EXPECT_TRUE(aRecorder.Has("Warning: partial export is not supported for VRML!", Message_Warning));
+}
+
+TEST(ZelExportShape, XmlCompatibilityVersionIsForThisSaveOnly)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const quorvane::handle<ZelDocument> aDoc = docWithParts();
+  const int aVersion = aDoc->Document()->StorageFormatVersion();
+  ASSERT_TRUE(Interface_Static::SetIVal("write.xmlxcaf.compat670", 1));
+  const bool isWritten = Export(aDoc, FileFormat_XmlXCAF, aDir.File("compat.xml"));
+  Interface_Static::SetIVal("write.xmlxcaf.compat670", 0);
+  ASSERT_TRUE(isWritten);
+  EXPECT_EQ(aVersion, aDoc->Document()->StorageFormatVersion());
+  EXPECT_EQ(TCollection_ExtendedString("XmlXCAF"), aDoc->Document()->StorageFormat());
+  const quorvane::handle<ZelDocument> aRead = EmptyDoc();
+  ASSERT_TRUE(Import(aRead, FileFormat_XmlXCAF, aDir.File("compat.xml")));
+  EXPECT_EQ(7, aRead->Document()->StorageFormatVersion());
+}
+
+TEST(ZelExportShape, JtLevelsOfDetailTakeTheLastRows)
+{
+  Bnd_Box aBox;
+  aBox.Update(0.0, 0.0, 0.0, 10.0, 10.0, 10.0);
+  IMeshTools_Parameters aBase;
+  aBase.InParallel = Standard_True;
+  const struct
+  {
+    int NbLods;
+    std::vector<double> Angles;
+  } THE_ROWS[] = { { 1, {} }, { 2, { 40.0, 40.0 } }, { 3, { 20.0, 30.0, 40.0 } }, { 4, { 15.0, 20.0, 30.0, 40.0 } },
+                   { 5, { 10.0, 15.0, 20.0, 30.0, 40.0 } }, { 9, { 10.0, 15.0, 20.0, 30.0, 40.0 } } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.NbLods);
+    const NCollection_List<IMeshTools_Parameters> aLods = ZelExportShape::JtLevelsOfDetail(aRow.NbLods, aBase, aBox);
+    ASSERT_EQ(int(aRow.Angles.size()), aLods.Extent());
+    size_t anIndex = 0;
+    double aPrevDeflection = 0.0;
+    for (const IMeshTools_Parameters& aParams : aLods)
+    {
+      EXPECT_NEAR(aRow.Angles[anIndex++] * M_PI / 180.0, aParams.Angle, 1e-12);
+      EXPECT_TRUE(aParams.InParallel);
+      EXPECT_GE(aParams.Deflection, aPrevDeflection); // coarser towards the last row
+      aPrevDeflection = aParams.Deflection;
+    }
+  }
+}
+
+TEST(ZelExportShape, SplitStringToList)
+{
+  const quorvane::handle<Interface_HArray1OfHAsciiString> aLines =
+    splitStringToList(new TCollection_HAsciiString("first  \r\nsecond\rfirst\n\n third"), true);
+  ASSERT_FALSE(aLines.IsNull());
+  ASSERT_EQ(3, aLines->Length());
+  EXPECT_EQ(1, aLines->Lower());
+  EXPECT_STREQ("first", aLines->Value(1)->ToCString());
+  EXPECT_STREQ("second", aLines->Value(2)->ToCString());
+  EXPECT_STREQ(" third", aLines->Value(3)->ToCString());
+
+  const quorvane::handle<Interface_HArray1OfHAsciiString> anEmpty = splitStringToList(new TCollection_HAsciiString(""), true);
+  ASSERT_FALSE(anEmpty.IsNull());
+  ASSERT_EQ(1, anEmpty->Length());
+  EXPECT_STREQ("", anEmpty->Value(1)->ToCString());
+  EXPECT_TRUE(splitStringToList(new TCollection_HAsciiString(""), false).IsNull());
+}

@@ -1,0 +1,343 @@
+#include "ExchangeTestTools.h"
+
+#include <BRepTools.hxx>
+#include <BinTools.hxx>
+#include <Interface_Static.hxx>
+#include <TDF_Tool.hxx>
+#include <TDataStd_RealArray.hxx>
+#include <XCAFDoc_Color.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <cmath>
+
+using namespace ExchangeTest;
+using namespace ZelDocTest;
+
+namespace
+{
+  //! Two triangle faces in one compound.
+  TopoDS_Shape twoFaces()
+  {
+    TopoDS_Shape aSecond = PlainFace();
+    aSecond.Move(Translation(5.0, 0.0, 0.0));
+    return Compound({ PlainFace(), aSecond });
+  }
+
+  //! What the importer must leave untouched after a failure.
+  struct DocState
+  {
+    int NbRoots = 0;
+    std::vector<std::string> Names;
+    int NbLights = 0;
+    quorvane::handle<TDocStd_Document> XcafDoc;
+
+    explicit DocState(const quorvane::handle<ZelDocument>& theDoc)
+    : NbLights(theDoc->Lights().Length()),
+      XcafDoc(theDoc->Document())
+    {
+      const TDF_LabelSequence aRoots = FreeShapes(theDoc);
+      NbRoots = aRoots.Length();
+      for (const TDF_Label& aRoot : aRoots)
+        Names.push_back(Name(aRoot));
+    }
+    bool operator==(const DocState& theOther) const
+    {
+      return NbRoots == theOther.NbRoots && Names == theOther.Names && NbLights == theOther.NbLights
+             && XcafDoc == theOther.XcafDoc;
+    }
+  };
+
+  //! A document holding one named part.
+  quorvane::handle<ZelDocument> docWithPart(const char* theName)
+  {
+    const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+    SetName(AddShape(aDoc, PlainFace()), theName);
+    return aDoc;
+  }
+}
+
+TEST(ZelImportShape, BRepFilesAddOneNamedRootWithNamedSubShapes)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const struct
+  {
+    const char* Name;
+    FileFormat Format;
+  } THE_ROWS[] = { { "text.brep", FileFormat_BREP }, { "binary.bbrep", FileFormat_BinBREP } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const TCollection_AsciiString aPath = aDir.File(aRow.Name);
+    ASSERT_TRUE(aRow.Format == FileFormat_BREP ? BRepTools::Write(twoFaces(), aPath) : BinTools::Write(twoFaces(), aPath));
+
+    // Into an empty document and into one that holds a part already.
+    for (const bool isEmpty : { true, false })
+    {
+      const quorvane::handle<ZelDocument> aDoc = isEmpty ? EmptyDoc() : docWithPart("Existing");
+      const int aNbBefore = FreeShapes(aDoc).Length();
+      const MessageRecorder aRecorder;
+      ASSERT_TRUE(Import(aDoc, aRow.Format, aPath));
+      EXPECT_TRUE(aRecorder.Has(std::string("File ") + aPath.ToCString() + "\n[loaded in ", Message_Info));
+
+      const TDF_LabelSequence aRoots = FreeShapes(aDoc);
+      ASSERT_EQ(aNbBefore + 1, aRoots.Length());
+      if (!isEmpty)
+        EXPECT_EQ("Existing", Name(aRoots.First()));
+      EXPECT_EQ(aRow.Name, Name(aRoots.Last()));
+      EXPECT_EQ(2, NbFaces(XCAFDoc_ShapeTool::GetShape(aRoots.Last())));
+      TDF_LabelSequence aComponents;
+      XCAFDoc_ShapeTool::GetComponents(aRoots.Last(), aComponents);
+      ASSERT_EQ(2, aComponents.Length());
+      for (const TDF_Label& aComponent : aComponents)
+        EXPECT_FALSE(Name(aComponent).empty());
+      EXPECT_NE(nullptr, aDoc->FileProps()->Seek(FileProperty::THE_FILENAME_ID));
+    }
+  }
+}
+
+TEST(ZelImportShape, BadFilesFailWithTheirMessageAndLeaveTheDocument)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const TCollection_AsciiString aGood = aDir.File("good.brep");
+  ASSERT_TRUE(BRepTools::Write(twoFaces(), aGood));
+  const std::string aGoodBytes = ReadBytes(aGood);
+  const TCollection_AsciiString aGoodXbf = aDir.File("good.xbf");
+  ASSERT_TRUE(Export(docWithPart("Stored"), FileFormat_XBF, aGoodXbf));
+  const std::string aXbfBytes = ReadBytes(aGoodXbf);
+
+  const struct
+  {
+    const char* Name;
+    FileFormat Format;
+    std::string Bytes; //!< "<missing>" for no file at all
+    const char* Message;
+  } THE_ROWS[] = {
+    { "missing.brep", FileFormat_BREP, "<missing>", "Error occurred reading BREP file!\n" },
+    { "empty.brep", FileFormat_BREP, "", "Error occurred reading BREP file!\n" },
+    { "truncated.brep", FileFormat_BREP, aGoodBytes.substr(0, aGoodBytes.size() / 2), "Error occurred reading BREP file!\n" },
+    { "wrong.brep", FileFormat_BREP, "solid cube\nfacet normal 0 0 1\n", "Error occurred reading BREP file!\n" },
+    { "missing.bbrep", FileFormat_BinBREP, "<missing>", "Error occurred reading BREP file!\n" },
+    { "empty.bbrep", FileFormat_BinBREP, "", "Error occurred reading BREP file!\n" },
+    { "text.bbrep", FileFormat_BinBREP, aGoodBytes, "Error occurred reading BREP file!\n" },
+    { "missing.xbf", FileFormat_XBF, "<missing>", "Error occurred during BinXCAF import: " },
+    { "empty.xbf", FileFormat_XBF, "", "Error occurred during BinXCAF import: " },
+    { "truncated.xbf", FileFormat_XBF, aXbfBytes.substr(0, aXbfBytes.size() / 2), "Error occurred during BinXCAF import: " },
+    { "wrong.xbf", FileFormat_XBF, aGoodBytes, "Error occurred during BinXCAF import: " },
+    { "missing.xml", FileFormat_XmlXCAF, "<missing>", "Error occurred during XmlXCAF import: " },
+    { "truncated.xml", FileFormat_XmlXCAF, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<document format=\"XmlXCAF\"",
+      "Error occurred during XmlXCAF import: " },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const TCollection_AsciiString aPath = aDir.File(aRow.Name);
+    if (aRow.Bytes != "<missing>")
+      WriteText(aPath, aRow.Bytes);
+    // Both an empty document (adopting road) and a filled one (merging road).
+    for (const bool isEmpty : { true, false })
+    {
+      const quorvane::handle<ZelDocument> aDoc = isEmpty ? EmptyDoc() : docWithPart("Kept");
+      const DocState aBefore(aDoc);
+      const MessageRecorder aRecorder;
+      EXPECT_FALSE(Import(aDoc, aRow.Format, aPath));
+      EXPECT_TRUE(aRecorder.Has(aRow.Message, Message_Fail));
+      EXPECT_TRUE(aRecorder.Contains(aPath.ToCString()));
+      EXPECT_TRUE(aBefore == DocState(aDoc));
+    }
+  }
+}
+
+TEST(ZelImportShape, XbfIntoAnEmptyDocumentIsAdoptedThenFurtherOnesAreMerged)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const struct
+  {
+    FileFormat Format;
+    const char* Ext;
+  } THE_ROWS[] = { { FileFormat_XBF, ".xbf" }, { FileFormat_XmlXCAF, ".xml" } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Ext);
+    const TCollection_AsciiString aFirst = aDir.File(std::string("first") + aRow.Ext);
+    const TCollection_AsciiString aSecond = aDir.File(std::string("second") + aRow.Ext);
+    const quorvane::handle<ZelDocument> aSource = docWithPart("Alpha");
+    XCAFDoc_DocumentTool::ColorTool(aSource->Document()->Main())
+      ->SetColor(FreeShapes(aSource).First(), Quantity_Color(0.2, 0.4, 0.6, Quantity_TOC_RGB), XCAFDoc_ColorSurf);
+    ASSERT_TRUE(Export(aSource, aRow.Format, aFirst));
+    ASSERT_TRUE(Export(docWithPart("Beta"), aRow.Format, aSecond));
+
+    const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+    const quorvane::handle<TDocStd_Document> anInitial = aDoc->Document();
+    ASSERT_TRUE(Import(aDoc, aRow.Format, aFirst));
+    EXPECT_NE(anInitial, aDoc->Document());
+    const quorvane::handle<TDocStd_Document> anAdopted = aDoc->Document();
+    ASSERT_EQ(1, FreeShapes(aDoc).Length());
+    EXPECT_EQ("Alpha", Name(FreeShapes(aDoc).First()));
+    // Colours of a current document are not converted again.
+    Quantity_Color aColor;
+    ASSERT_TRUE(XCAFDoc_DocumentTool::ColorTool(anAdopted->Main())
+                  ->GetColor(FreeShapes(aDoc).First(), XCAFDoc_ColorSurf, aColor));
+    EXPECT_NEAR(0.4, aColor.Green(), 1e-6);
+
+    ASSERT_TRUE(Import(aDoc, aRow.Format, aSecond));
+    EXPECT_EQ(anAdopted, aDoc->Document());
+    const TDF_LabelSequence aRoots = FreeShapes(aDoc);
+    ASSERT_EQ(2, aRoots.Length());
+    EXPECT_EQ("Alpha", Name(aRoots.Value(1)));
+    EXPECT_EQ("Beta", Name(aRoots.Value(2)));
+  }
+}
+
+TEST(ZelImportShape, StoredLightsBecomeOneConfiguration)
+{
+  InitStaticOnce();
+  const double THE_PI_F = 3.1415927;
+  //                      type headl  r    g    b    position   direction   c    l    angle conc int  smooth
+  const std::vector<double> aSpot = { 3, 1, 2, 0, 0, 1, 2, 3, 0, 0, -2, 1, 0, 0.5, 0.5, 2, 0.1 };
+  const struct
+  {
+    const char* Name;
+    std::vector<double> Values;
+    const char* Warning; //!< nullptr when the light is accepted
+  } THE_ROWS[] = {
+    { "ambient", { 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0 }, nullptr },
+    { "directional", { 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, -1, 1, 0, 0, 0, 1, 0.2 }, nullptr },
+    { "spot", aSpot, nullptr },
+    { "16 values", std::vector<double>(aSpot.begin(), aSpot.end() - 1), "Warning - skipping light of unknown type" },
+    { "type 5", { 5, 0, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0 }, "Warning - skipping light of unknown type5" },
+    { "type -1", { -1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0 }, "Warning - skipping light of unknown type-1" },
+    { "directional, no direction", { 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0 },
+      "Warning - skipping invalid light, wrong direction" },
+    { "directional, smoothness", { 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1.6 },
+      "Warning - skipping invalid light, wrong smoothness angle" },
+    { "positional, no attenuation", { 2, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0 },
+      "Warning - skipping invalid light, wrong attenuation coefficients" },
+    { "positional, radius", { 2, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, -1 },
+      "Warning - skipping invalid light, wrong smoothness radius" },
+    { "spot, angle 0", { 3, 0, 1, 1, 1, 0, 0, 0, 0, 0, -1, 1, 0, 0, 0.5, 1, 0 },
+      "Warning - skipping invalid light, wrong spot angle" },
+    { "spot, angle pi", { 3, 0, 1, 1, 1, 0, 0, 0, 0, 0, -1, 1, 0, THE_PI_F, 0.5, 1, 0 },
+      "Warning - skipping invalid light, wrong spot angle" },
+    { "spot, concentration", { 3, 0, 1, 1, 1, 0, 0, 0, 0, 0, -1, 1, 0, 0.5, 1.5, 1, 0 },
+      "Warning - skipping invalid light, wrong spot concentration" },
+  };
+
+  const TempDir aDir;
+  const TCollection_AsciiString aBrep = aDir.File("part.brep");
+  ASSERT_TRUE(BRepTools::Write(PlainFace(), aBrep));
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    // The record sits in the document that the import reads into.
+    const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+    TDF_Label aLightsLabel;
+    TDF_Tool::Label(aDoc->Document()->GetData(), "0:1:6:1", aLightsLabel, true);
+    const TDF_Label aRecordLabel = aLightsLabel.FindChild(1, true);
+    const quorvane::handle<TDataStd_RealArray> anArray =
+      TDataStd_RealArray::Set(aRecordLabel, 1, int(aRow.Values.size()));
+    for (size_t anIndex = 0; anIndex < aRow.Values.size(); ++anIndex)
+      anArray->SetValue(int(anIndex) + 1, aRow.Values[anIndex]);
+    aLightsLabel.FindChild(2, true); // a child without a record is skipped silently
+
+    const MessageRecorder aRecorder;
+    ASSERT_TRUE(Import(aDoc, FileFormat_BREP, aBrep));
+    if (aRow.Warning == nullptr)
+    {
+      ASSERT_EQ(1, aDoc->Lights().Length());
+      EXPECT_EQ(1, aDoc->Lights().First()->Lights.Extent());
+      EXPECT_TRUE(aDoc->Lights().First()->Name.IsEmpty());
+      EXPECT_TRUE(aRecorder.Has("Imported light source ", Message_Trace));
+      EXPECT_EQ(0, aRecorder.NbOf(Message_Warning));
+    }
+    else
+    {
+      EXPECT_EQ(0, aDoc->Lights().Length());
+      EXPECT_TRUE(aRecorder.Has(aRow.Warning, Message_Warning));
+      ASSERT_EQ(1, aRecorder.NbOf(Message_Warning));
+      const auto aWarning = std::find_if(aRecorder.Messages().begin(), aRecorder.Messages().end(),
+                                         [](const MessageRecorder::Message& theMsg) { return theMsg.Gravity == Message_Warning; });
+      EXPECT_EQ(aRow.Warning, aWarning->Text);
+    }
+  }
+}
+
+TEST(ZelImportShape, SpotLightIsNormalised)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const TCollection_AsciiString aBrep = aDir.File("part.brep");
+  ASSERT_TRUE(BRepTools::Write(PlainFace(), aBrep));
+  const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+  TDF_Label aLightsLabel;
+  TDF_Tool::Label(aDoc->Document()->GetData(), "0:1:6:1", aLightsLabel, true);
+  const double THE_VALUES[17] = { 3, 1, 2, 0, 0, 1, 2, 3, 0, 0, -2, 1, 0.5, 0.5, 0.25, 2, 0.1 };
+  const quorvane::handle<TDataStd_RealArray> anArray = TDataStd_RealArray::Set(aLightsLabel.FindChild(1, true), 0, 16);
+  for (int anIndex = 0; anIndex < 17; ++anIndex)
+    anArray->SetValue(anIndex, THE_VALUES[anIndex]);
+
+  ASSERT_TRUE(Import(aDoc, FileFormat_BREP, aBrep));
+  ASSERT_EQ(1, aDoc->Lights().Length());
+  const quorvane::handle<Graphic3d_CLight> aLight = aDoc->Lights().First()->Lights.Value(1);
+  EXPECT_EQ(Graphic3d_TOLS_SPOT, aLight->Type());
+  EXPECT_TRUE(aLight->IsHeadlight());
+  EXPECT_NEAR(1.0, aLight->Color().Red(), 1e-6); // colour longer than 1 is scaled down
+  EXPECT_NEAR(-1.0, aLight->Direction().Z(), 1e-6);
+  EXPECT_NEAR(3.0, aLight->Position().Z(), 1e-9);
+  EXPECT_NEAR(0.5f, aLight->Angle(), 1e-6);
+  EXPECT_NEAR(0.25f, aLight->Concentration(), 1e-6);
+  EXPECT_NEAR(2.0f, aLight->Intensity(), 1e-6);
+}
+
+TEST(ZelImportShape, TranslatorFormatsFailNamingTheMissingTranslator)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const struct
+  {
+    FileFormat Format;
+    const char* Word;
+    const char* File;
+  } THE_ROWS[] = {
+    { FileFormat_STEP, "STEP", "part.step" }, { FileFormat_IGES, "IGES", "part.igs" }, { FileFormat_DXF, "DXF", "part.dxf" },
+    { FileFormat_XT, "XT", "part.x_t" },      { FileFormat_ACIS, "SAT", "part.sat" },  { FileFormat_BinACIS, "SAT", "part.sab" },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Word);
+    const TCollection_AsciiString aPath = aDir.File(aRow.File);
+    WriteText(aPath, "some content\n");
+    const quorvane::handle<ZelDocument> aDoc = docWithPart("Kept");
+    const DocState aBefore(aDoc);
+    Interface_Static::SetIVal("read.maxprecision.mode", 0);
+    Interface_Static::SetRVal("read.maxprecision.val", 0.25);
+    XCAFDoc_ShapeTool::SetAutoNaming(true);
+
+    const MessageRecorder aRecorder;
+    EXPECT_FALSE(Import(aDoc, aRow.Format, aPath));
+    EXPECT_TRUE(aRecorder.Has(std::string(aRow.Word) + " import is not supported by this build", Message_Fail));
+    EXPECT_TRUE(aRecorder.Has(std::string("Error occurred reading ") + aRow.Word + " file!\n" + aPath.ToCString(),
+                              Message_Fail));
+    EXPECT_TRUE(aBefore == DocState(aDoc));
+    EXPECT_EQ(0, Interface_Static::IVal("read.maxprecision.mode"));
+    EXPECT_DOUBLE_EQ(0.25, Interface_Static::RVal("read.maxprecision.val"));
+    EXPECT_TRUE(XCAFDoc_ShapeTool::AutoNaming());
+  }
+  XCAFDoc_ShapeTool::SetAutoNaming(false);
+}
+
+TEST(ZelImportShape, HeaderOnlyReadingIsRefused)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const TCollection_AsciiString aBrep = aDir.File("part.brep");
+  ASSERT_TRUE(BRepTools::Write(PlainFace(), aBrep));
+  const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+  const quorvane::handle<ZelImport> aReader =
+    ZelImportExport::NewImportTool(FileFormat_BREP, aDoc, quorvane::handle<Prs3d_Drawer>(), -1);
+  EXPECT_FALSE(aReader->ProbeHeader(aBrep));
+  EXPECT_EQ(0, FreeShapes(aDoc).Length());
+}
