@@ -4,15 +4,7 @@
 #include <CafShapePrs.h>
 #include <Tools.h>
 #include <UnitsTools.h>
-#if __has_include(<VelkContext.h>)
-  #include <VelkContext.h>
-#else
-  #include <AIS_InteractiveContext.hxx>
-// Stand-in until the viewer's context is built: only its kernel interface is used here.
-class VelkContext : public AIS_InteractiveContext
-{
-};
-#endif
+#include <VelkContext.h>
 #include <VelkDefaultStyle.h>
 #include <ZelDocumentExplorer.h>
 
