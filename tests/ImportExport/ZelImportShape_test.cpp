@@ -1,6 +1,7 @@
 #include "ExchangeTestTools.h"
 
 #include <BRepTools.hxx>
+#include <Tools.h>
 #include <BinTools.hxx>
 #include <Interface_Static.hxx>
 #include <TDF_Tool.hxx>
@@ -340,4 +341,41 @@ TEST(ZelImportShape, HeaderOnlyReadingIsRefused)
     ZelImportExport::NewImportTool(FileFormat_BREP, aDoc, quorvane::handle<Prs3d_Drawer>(), -1);
   EXPECT_FALSE(aReader->ProbeHeader(aBrep));
   EXPECT_EQ(0, FreeShapes(aDoc).Length());
+}
+
+TEST(ZelImportShape, RealTranslatorFilesFailCleanly)
+{
+  InitStaticOnce();
+  const struct
+  {
+    const char* File;
+    FileFormat Format;
+    const char* Word;
+  } THE_ROWS[] = {
+    { "step/base_interface_AP214.STEP", FileFormat_STEP, "STEP" }, { "iges/sample_ansys.igs", FileFormat_IGES, "IGES" },
+    { "dxf/ASCII_R12.dxf", FileFormat_DXF, "DXF" },                { "parasolid/nut.x_t", FileFormat_XT, "XT" },
+    { "acis/prism.sat", FileFormat_ACIS, "SAT" },
+  };
+  int aNbFound = 0;
+  for (const auto& aRow : THE_ROWS)
+  {
+    const std::filesystem::path aPath = std::filesystem::path(ZELVORA_SHARED_DATA) / aRow.File;
+    if (!std::filesystem::exists(aPath))
+      continue;
+    ++aNbFound;
+    SCOPED_TRACE(aRow.File);
+    const TCollection_AsciiString aPathText(aPath.string().c_str());
+    // The content tells the format as the import task would see it.
+    EXPECT_EQ(aRow.Format, Tools::FormatFromFileContent(aPathText) != FileFormat_UNKNOWN
+                             ? Tools::FormatFromFileContent(aPathText)
+                             : Tools::FormatFromFileExtension(aPathText));
+    const quorvane::handle<ZelDocument> aDoc = docWithPart("Kept");
+    const DocState aBefore(aDoc);
+    const MessageRecorder aRecorder;
+    EXPECT_FALSE(Import(aDoc, aRow.Format, aPathText));
+    EXPECT_TRUE(aRecorder.Has(std::string(aRow.Word) + " import is not supported by this build", Message_Fail));
+    EXPECT_TRUE(aBefore == DocState(aDoc));
+  }
+  if (aNbFound == 0)
+    GTEST_SKIP() << "no exchange files in " << ZELVORA_SHARED_DATA;
 }

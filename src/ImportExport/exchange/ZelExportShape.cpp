@@ -6,6 +6,7 @@
 #include <JtData_Model.h>
 #include <Tools.h>
 #include <UnitsTools.h>
+#include <VelkDefaultStyle.h>
 #include <ZelDocument.h>
 #include <ZelDocumentExplorer.h>
 #include <ZelExportFaceIterator.h>
@@ -519,7 +520,9 @@ bool ZelExportShape::exportJT(const TCollection_AsciiString& thePath,
       shapeTool(*myDocument)->GetFreeShapes(aRoots);
       Bnd_Box aBox;
       BRepBndLib::Add(ZelDocument::ShapeListToCompound(aRoots), aBox, false);
-      aLods = JtLevelsOfDetail(aNbLods, IMeshTools_Parameters(), aBox);
+      aLods = JtLevelsOfDetail(aNbLods,
+                               myDefaultStyle.IsNull() ? IMeshTools_Parameters() : myDefaultStyle->MeshParameters(),
+                               aBox);
     }
 
     Message_ProgressSentry aTransferScope(theProgress, "Transfering", 0, 1, 1);
