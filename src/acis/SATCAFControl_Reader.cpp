@@ -2,16 +2,16 @@
 
 #include "SatControl_Controller.h"
 
-#include <XSControl_CafTransfer.hxx>
-
-SATCAFControl_Reader::SATCAFControl_Reader()
+namespace
 {
-  SatControl_Controller::Init();
-  SetNorm("SAT");
+  Standard_CString recordedNorm()
+  {
+    SatControl_Controller::Init();
+    return "SAT";
+  }
 }
 
-bool SATCAFControl_Reader::Transfer(const quorvane::handle<TDocStd_Document>& theDocument,
-                                   const quorvane::handle<Message_ProgressIndicator>& theProgress)
+SATCAFControl_Reader::SATCAFControl_Reader()
+: XSControl_CafReader(recordedNorm())
 {
-  return XSControl_CafTransfer::TransferRoots(*this, theDocument, theProgress);
 }

@@ -2,16 +2,16 @@
 
 #include "DxfControl_Controller.h"
 
-#include <XSControl_CafTransfer.hxx>
-
-DXFCAFControl_Reader::DXFCAFControl_Reader()
+namespace
 {
-  DxfControl_Controller::Init();
-  SetNorm("DXF");
+  Standard_CString recordedNorm()
+  {
+    DxfControl_Controller::Init();
+    return "DXF";
+  }
 }
 
-bool DXFCAFControl_Reader::Transfer(const quorvane::handle<TDocStd_Document>& theDocument,
-                                   const quorvane::handle<Message_ProgressIndicator>& theProgress)
+DXFCAFControl_Reader::DXFCAFControl_Reader()
+: XSControl_CafReader(recordedNorm())
 {
-  return XSControl_CafTransfer::TransferRoots(*this, theDocument, theProgress);
 }

@@ -2,16 +2,16 @@
 
 #include "DxfControl_Controller.h"
 
-#include <XSControl_CafTransfer.hxx>
-
-DXFCAFControl_Writer::DXFCAFControl_Writer()
+namespace
 {
-  DxfControl_Controller::Init();
-  SetNorm("DXF");
+  Standard_CString recordedNorm()
+  {
+    DxfControl_Controller::Init();
+    return "DXF";
+  }
 }
 
-bool DXFCAFControl_Writer::Transfer(const quorvane::handle<TDocStd_Document>& theDocument,
-                                    const quorvane::handle<Message_ProgressIndicator>& theProgress)
+DXFCAFControl_Writer::DXFCAFControl_Writer()
+: XSControl_CafWriter(recordedNorm())
 {
-  return XSControl_CafTransfer::TransferShapes(*this, theDocument, TDF_Label(), 0, theProgress);
 }

@@ -1,32 +1,15 @@
 #ifndef DXFCAFControl_Writer_HeaderFile
 #define DXFCAFControl_Writer_HeaderFile
 
-#include <TDocStd_Document.hxx>
-#include <XSControl_Writer.hxx>
+#include <XSControl_CafWriter.hxx>
 
-//! Writes XCAF documents to DXF drawings.
-class DXFCAFControl_Writer : public XSControl_Writer
+//! Writes XCAF documents to DXF drawings, with names, colours, layers and
+//! block structure.
+class DXFCAFControl_Writer : public XSControl_CafWriter
 {
 public:
   //! A writer on a new work session with the DXF norm, colour, name and layer modes on.
   DXFCAFControl_Writer();
-
-  //! Translates the document's free shapes into the writer's model; false
-  //! when nothing could be transferred.
-  bool Transfer(const quorvane::handle<TDocStd_Document>& theDocument,
-                const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr);
-
-  bool ColorMode() const { return myColorMode; }
-  void SetColorMode(bool theMode) { myColorMode = theMode; }
-  bool NameMode() const { return myNameMode; }
-  void SetNameMode(bool theMode) { myNameMode = theMode; }
-  bool LayerMode() const { return myLayerMode; }
-  void SetLayerMode(bool theMode) { myLayerMode = theMode; }
-
-private:
-  bool myColorMode = true;
-  bool myNameMode = true;
-  bool myLayerMode = true;
 };
 
 #endif

@@ -2,16 +2,16 @@
 
 #include "XtControl_Controller.h"
 
-#include <XSControl_CafTransfer.hxx>
-
-XtCAFControl_Reader::XtCAFControl_Reader()
+namespace
 {
-  XtControl_Controller::Init();
-  SetNorm("XT");
+  Standard_CString recordedNorm()
+  {
+    XtControl_Controller::Init();
+    return "XT";
+  }
 }
 
-bool XtCAFControl_Reader::Transfer(const quorvane::handle<TDocStd_Document>& theDocument,
-                                   const quorvane::handle<Message_ProgressIndicator>& theProgress)
+XtCAFControl_Reader::XtCAFControl_Reader()
+: XSControl_CafReader(recordedNorm())
 {
-  return XSControl_CafTransfer::TransferRoots(*this, theDocument, theProgress);
 }

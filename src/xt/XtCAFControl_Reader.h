@@ -1,29 +1,14 @@
 #ifndef XtCAFControl_Reader_HeaderFile
 #define XtCAFControl_Reader_HeaderFile
 
-#include <TDocStd_Document.hxx>
-#include <XSControl_Reader.hxx>
+#include <XSControl_CafReader.hxx>
 
-//! Reads Parasolid XT transmit files into XCAF documents.
-class XtCAFControl_Reader : public XSControl_Reader
+//! Reads Parasolid XT transmit files (text or binary) into XCAF documents.
+class XtCAFControl_Reader : public XSControl_CafReader
 {
 public:
   //! A reader on a new work session with the XT norm, colour and name modes on.
   XtCAFControl_Reader();
-
-  //! Transfers every root of the read model into theDocument; false when
-  //! there is no root or no shape results.
-  bool Transfer(const quorvane::handle<TDocStd_Document>& theDocument,
-                const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr);
-
-  bool ColorMode() const { return myColorMode; }
-  void SetColorMode(bool theMode) { myColorMode = theMode; }
-  bool NameMode() const { return myNameMode; }
-  void SetNameMode(bool theMode) { myNameMode = theMode; }
-
-private:
-  bool myColorMode = true;
-  bool myNameMode = true;
 };
 
 #endif

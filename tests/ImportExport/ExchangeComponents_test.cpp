@@ -62,7 +62,7 @@ TEST(ExchangeComponents, ReadersFailOnTheirOrdinaryRoad)
     EXPECT_FALSE(theTransfer());
   };
   XtCAFControl_Reader anXt;
-  EXPECT_TRUE(anXt.ColorMode() && anXt.NameMode());
+  EXPECT_TRUE(anXt.GetColorMode() && anXt.GetNameMode());
   check(anXt, [&]() { return anXt.Transfer(aDoc); }, "XT");
   SATCAFControl_Reader aSat;
   check(aSat, [&]() { return aSat.Transfer(aDoc); }, "SAT");
@@ -81,7 +81,7 @@ TEST(ExchangeComponents, WritersRefuseBeforeWritingAnything)
   ZelDocTest::AddShape(aDoc, ZelDocTest::PlainFace());
 
   DXFCAFControl_Writer aDxf;
-  EXPECT_TRUE(aDxf.ColorMode() && aDxf.NameMode() && aDxf.LayerMode());
+  EXPECT_TRUE(aDxf.GetColorMode() && aDxf.GetNameMode() && aDxf.GetLayerMode());
   {
     const MessageRecorder aRecorder;
     EXPECT_FALSE(aDxf.Transfer(aDoc->Document()));

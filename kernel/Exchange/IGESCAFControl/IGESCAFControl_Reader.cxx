@@ -1,16 +1,17 @@
 #include <IGESCAFControl_Reader.hxx>
 
 #include <IGESControl_Controller.hxx>
-#include <XSControl_CafTransfer.hxx>
 
-IGESCAFControl_Reader::IGESCAFControl_Reader()
+namespace
 {
-  IGESControl_Controller::Init();
-  SetNorm("IGES");
+  Standard_CString recordedNorm()
+  {
+    IGESControl_Controller::Init();
+    return "IGES";
+  }
 }
 
-Standard_Boolean IGESCAFControl_Reader::Transfer(const quorvane::handle<TDocStd_Document>& theDocument,
-                                                 const quorvane::handle<Message_ProgressIndicator>& theProgress)
+IGESCAFControl_Reader::IGESCAFControl_Reader()
+: XSControl_CafReader(recordedNorm())
 {
-  return XSControl_CafTransfer::TransferRoots(*this, theDocument, theProgress);
 }

@@ -1,8 +1,7 @@
 #ifndef STEPCAFControl_Reader_HeaderFile
 #define STEPCAFControl_Reader_HeaderFile
 
-#include <XSControl_Reader.hxx>
-#include <TDocStd_Document.hxx>
+#include <XSControl_CafReader.hxx>
 
 //! Reads STEP files into XCAF documents through the STEP norm.
 class STEPCAFControl_Reader
@@ -14,13 +13,16 @@ public:
 
   //! Transfers every root into theDocument; false when nothing results.
   Standard_Boolean Transfer(const quorvane::handle<TDocStd_Document>& theDocument,
-                            const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr);
+                            const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr)
+  {
+    return myReader.Transfer(theDocument, theProgress);
+  }
 
   XSControl_Reader& ChangeReader() { return myReader; }
   const XSControl_Reader& Reader() const { return myReader; }
 
 private:
-  XSControl_Reader myReader;
+  XSControl_CafReader myReader;
 };
 
 #endif

@@ -388,8 +388,8 @@ bool ZelExportShape::exportIGES(const TCollection_AsciiString& thePath,
     aTransferScope.Show();
     aWriter.WS()->TransferWriter()->FinderProcess()->SetProgress(theProgress);
     const bool isTransferred = myPartsFilter == PartsFilter_Selected
-                                 ? aWriter.Transfer(aLabels.First(), theProgress)
-                                 : aWriter.Transfer(myDocument->Document(), theProgress);
+                                 ? aWriter.Transfer(aLabels.First())
+                                 : aWriter.Transfer(myDocument->Document());
     if (!isTransferred)
     {
       sendFail("Transfer to IGES has failed!", theProgress);
@@ -566,7 +566,7 @@ bool ZelExportShape::exportDXF(const TCollection_AsciiString& thePath,
     Message_ProgressSentry aTransferScope(theProgress, "Transfering", 0, 1, 1);
     aTransferScope.Show();
     aWriter.WS()->TransferWriter()->FinderProcess()->SetProgress(theProgress);
-    if (!aWriter.Transfer(myDocument->Document(), theProgress))
+    if (!aWriter.Transfer(myDocument->Document()))
     {
       sendFail("Transfer to DXF has failed!", theProgress);
       return false;
