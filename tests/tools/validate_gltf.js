@@ -1,0 +1,53 @@
+#!/usr/bin/env node
+// Validates a glTF or GLB file with the Khronos validator and prints one
+// line per issue of severity error or warning, then a summary line:
+//   RESULT errors=<n> warnings=<n>
+// Exit code: 0 without errors, 1 with errors, 2 when the validator is missing
+// or the file cannot be read.
+// The validator is looked up in GLTF_VALIDATOR_DIR (a folder holding
+// node_modules/gltf-validator), else the usual module path.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+function loadValidator() {
+  const dirs = [];
+  if (process.env.GLTF_VALIDATOR_DIR) dirs.push(process.env.GLTF_VALIDATOR_DIR);
+  dirs.push(path.join(__dirname, '..', '..', 'build-tools', 'gltf-validator'));
+  for (const dir of dirs) {
+    try { return require(path.join(dir, 'node_modules', 'gltf-validator')); } catch (e) { /* next */ }
+  }
+  try { return require('gltf-validator'); } catch (e) { return null; }
+}
+
+const validator = loadValidator();
+if (!validator) {
+  console.log('gltf-validator is not installed');
+  process.exit(2);
+}
+const file = process.argv[2];
+let data;
+try {
+  data = new Uint8Array(fs.readFileSync(file));
+} catch (e) {
+  console.log('cannot read ' + file);
+  process.exit(2);
+}
+const folder = path.dirname(file);
+validator.validateBytes(data, {
+  uri: path.basename(file),
+  maxIssues: 100,
+  externalResourceFunction: (uri) => new Promise((resolve, reject) => {
+    fs.readFile(path.join(folder, decodeURIComponent(uri)), (err, bytes) => err ? reject(err.toString()) : resolve(new Uint8Array(bytes)));
+  })
+}).then((report) => {
+  for (const msg of report.issues.messages) {
+    if (msg.severity <= 1)
+      console.log((msg.severity === 0 ? 'ERROR ' : 'WARNING ') + msg.code + ' ' + msg.pointer + ': ' + msg.message);
+  }
+  console.log('RESULT errors=' + report.issues.numErrors + ' warnings=' + report.issues.numWarnings);
+  process.exit(report.issues.numErrors > 0 ? 1 : 0);
+}, (error) => {
+  console.log('validation failed: ' + error);
+  process.exit(1);
+});
