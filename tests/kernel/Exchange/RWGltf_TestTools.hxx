@@ -3,7 +3,11 @@
 
 #include "../Service/Service_TestTools.hxx"
 
+#include <sys/wait.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -138,6 +142,34 @@ namespace RWGltf_TestTools
              "{\"bufferView\":3,\"componentType\":5123,\"count\":" + std::to_string(theIndices.size()) + ",\"type\":\"SCALAR\"}]}";
     }
   };
+
+  //! Outcome of the Khronos validator on a file.
+  struct Validation
+  {
+    bool IsAvailable = false; //!< node and the validator were found
+    int ExitCode = -1;
+    std::string Output;
+  };
+
+  //! Runs tests/tools/validate_gltf.js on thePath.
+  inline Validation Validate(const std::string& thePath)
+  {
+    Validation aResult;
+    if (std::system("command -v node > /dev/null 2>&1") != 0)
+      return aResult;
+    const std::string aScript = std::string(ZELVORA_TEST_DATA) + "/../tools/validate_gltf.js";
+    const std::string aCommand = "node '" + aScript + "' '" + thePath + "' 2>&1";
+    FILE* aPipe = popen(aCommand.c_str(), "r");
+    if (aPipe == nullptr)
+      return aResult;
+    char aLine[4096];
+    while (std::fgets(aLine, sizeof(aLine), aPipe) != nullptr)
+      aResult.Output += aLine;
+    const int aStatus = pclose(aPipe);
+    aResult.ExitCode = WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
+    aResult.IsAvailable = aResult.ExitCode == 0 || aResult.ExitCode == 1;
+    return aResult;
+  }
 }
 
 #endif
