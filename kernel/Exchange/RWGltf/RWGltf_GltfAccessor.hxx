@@ -23,7 +23,6 @@ struct RWGltf_GltfAccessor
   Graphic3d_Vec3 Min;                        //!< of positions, when HasBounds
   Graphic3d_Vec3 Max;
   bool HasBounds;
-  bool IsCompressed;                         //!< data come from a compression extension
 
   RWGltf_GltfAccessor()
   : Id(INVALID_ID),
@@ -32,8 +31,7 @@ struct RWGltf_GltfAccessor
     ByteStride(0),
     Type(RWGltf_GltfAccessorLayout_UNKNOWN),
     ComponentType(RWGltf_GltfAccessorCompType_UNKNOWN),
-    HasBounds(false),
-    IsCompressed(false)
+    HasBounds(false)
   {
   }
 

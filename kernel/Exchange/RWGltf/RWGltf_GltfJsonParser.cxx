@@ -143,7 +143,6 @@ struct RWGltf_GltfJsonParser::Impl
   std::vector<bool> myImagesDone;
   std::vector<TopoDS_Shape> myMeshShapes;
   std::vector<int> myMeshState;  //!< 0 not made, 1 made
-  std::vector<TopoDS_Shape> myNodeShapes;
   std::vector<int> myNodeState;  //!< 0 not made, 1 in progress, 2 made
   const JsonValue* myAccessors = nullptr;
   const JsonValue* myMeshes = nullptr;
@@ -344,13 +343,12 @@ struct RWGltf_GltfJsonParser::Impl
     const int64_t aViewIndex = getIndex(aJson, "bufferView");
     if (aViewIndex < 0 || aViewIndex >= int64_t(myViews.size()) || myViews[size_t(aViewIndex)].Id < 0)
     {
+      // without a view the data are zeros or come from an extension: the
+      // primitive is left out, which is not an error of the file
       if (aViewIndex == -1)
         reportWarning(theWhat + text(": accessor #", theIndex) + " has no buffer view (compressed or zero data); skipped.");
       else
         reportError(theWhat + text(": accessor #", theIndex) + " refers to an invalid buffer view.");
-      if (aViewIndex != -1)
-        return false;
-      theData.Accessor.IsCompressed = true;
       return false;
     }
     const RWGltf_GltfBufferView& aView = myViews[size_t(aViewIndex)];
@@ -744,8 +742,13 @@ struct RWGltf_GltfJsonParser::Impl
       reportError(text("Node #", theIndex) + " does not exist.");
       return TopoDS_Shape();
     }
+    // nodes form a tree: a node met twice would make a shared subtree whose
+    // faces multiply with every level
     if (myNodeState[size_t(theIndex)] == 2)
-      return myNodeShapes[size_t(theIndex)];
+    {
+      reportError(text("Node #", theIndex) + " has several parents; the second use is skipped.");
+      return TopoDS_Shape();
+    }
     if (myNodeState[size_t(theIndex)] == 1 || theDepth > THE_MAX_NODE_DEPTH)
     {
       reportError(text("Node #", theIndex) + " is its own ancestor or nested too deep; skipped.");
@@ -809,7 +812,6 @@ struct RWGltf_GltfJsonParser::Impl
       }
       myParser.myAttribMap->Bind(aShape, anAttribs);
     }
-    myNodeShapes[size_t(theIndex)] = aShape;
     myNodeState[size_t(theIndex)] = 2;
     return aShape;
   }
@@ -1132,7 +1134,6 @@ bool RWGltf_GltfJsonParser::Parse(const char* theJson, const Standard_Size theLe
   anImpl.myMeshState.assign(anImpl.myMeshes != nullptr ? anImpl.myMeshes->Size() : 0, 0);
   anImpl.myMeshShapes.resize(anImpl.myMeshState.size());
   anImpl.myNodeState.assign(anImpl.myNodes != nullptr ? anImpl.myNodes->Size() : 0, 0);
-  anImpl.myNodeShapes.resize(anImpl.myNodeState.size());
 
   Message_ProgressSentry aPS(theProgress, "Parsing glTF scene", 0, 1, 1);
   anImpl.parseScene();

@@ -13,6 +13,7 @@
 #include <rapidjson/document.h>
 
 #include <map>
+#include <algorithm>
 #include <set>
 
 using namespace RWGltf_TestTools;
@@ -417,18 +418,35 @@ TEST(RWGltf_CafReader, MalformedFilesRefused)
   }
 }
 
-// a node that is its own ancestor is reported, not followed forever
-TEST(RWGltf_CafReader, NodeCycleStops)
+// node graphs that are no tree are cut where they stop being one
+TEST(RWGltf_CafReader, NodeGraphsThatAreNoTree)
 {
+  struct Case
+  {
+    const char* Name;
+    const char* Nodes;   //!< replaces the quad's node array
+    const char* Message;
+    int NbTriangles;     //!< what is still read
+  };
+  const Case THE_CASES[] = {
+    {"cycle", "[{\"children\":[1]},{\"mesh\":0,\"children\":[0]}]", "its own ancestor", 2},
+    {"shared child", "[{\"children\":[1,1,1]},{\"mesh\":0}]", "several parents", 2},
+  };
   ServiceTest::TempDir aDir;
-  QuadModel aModel("\"children\":[1]");
-  aModel.Json.replace(aModel.Json.find("\"nodes\":[{"), 10, "\"nodes\":[{\"children\":[0]},{");
-  aModel.Json.replace(aModel.Json.find("\"nodes\":[0]"), 11, "\"nodes\":[1]");
-  const std::string aPath = WriteModel(aDir.File(""), "cycle", aModel.Json, aModel.Bin.Bytes, Storage::DataUri);
-  ServiceTest::MessageCatcher aMessages;
-  quorvane::handle<TestReader> aReader = new TestReader();
-  EXPECT_FALSE(aReader->performMesh(aPath.c_str(), nullptr, Standard_False));
-  EXPECT_TRUE(aMessages.Has(Message_Fail, "its own ancestor"));
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QuadModel aModel;
+    const size_t aStart = aModel.Json.find("\"nodes\":[{");
+    const size_t anEnd = aModel.Json.find("}]", aStart) + 2;
+    aModel.Json.replace(aStart, anEnd - aStart, std::string("\"nodes\":") + aCase.Nodes);
+    const std::string aPath = WriteModel(aDir.File(""), "graph", aModel.Json, aModel.Bin.Bytes, Storage::DataUri);
+    ServiceTest::MessageCatcher aMessages;
+    quorvane::handle<TestReader> aReader = new TestReader();
+    EXPECT_FALSE(aReader->performMesh(aPath.c_str(), nullptr, Standard_False));
+    EXPECT_TRUE(aMessages.Has(Message_Fail, aCase.Message)) << aMessages.AllText();
+    EXPECT_EQ(Stats(aReader->Roots()).PlacedNodes.size(), size_t(aCase.NbTriangles * 2));
+  }
 }
 
 // arrays past the memory limit are not loaded and the reading is partial
@@ -502,5 +520,33 @@ TEST(RWGltf_GltfJsonParser, Base64)
     EXPECT_EQ(RWGltf_GltfJsonParser::DecodeBase64(aCase.Text, std::strlen(aCase.Text), aData), aCase.IsValid) << aCase.Text;
     if (aCase.IsValid)
       EXPECT_EQ(std::string(aData.begin(), aData.end()), aCase.Decoded) << aCase.Text;
+  }
+}
+
+// the broken files of tests/data/corpus/gltf (and the crashers of the fuzz
+// target) are refused with a message, as GLB and as JSON alike
+TEST(RWGltf_CafReader, CorpusRefused)
+{
+  std::vector<std::filesystem::path> aFiles;
+  for (const auto& anEntry : std::filesystem::directory_iterator(std::filesystem::path(ZELVORA_TEST_DATA) / "corpus" / "gltf"))
+  {
+    if (anEntry.is_regular_file())
+      aFiles.push_back(anEntry.path());
+  }
+  std::sort(aFiles.begin(), aFiles.end());
+  ASSERT_GE(aFiles.size(), 20u);
+  for (const std::filesystem::path& aPath : aFiles)
+  {
+    SCOPED_TRACE(aPath.filename().string());
+    ServiceTest::MessageCatcher aMessages;
+    quorvane::handle<TestReader> aReader = new TestReader();
+    aReader->SetParallel(true);
+    bool isRead = true;
+    EXPECT_NO_THROW(isRead = aReader->performMesh(aPath.string().c_str(), nullptr, Standard_False));
+    EXPECT_FALSE(isRead);
+    bool hasFailure = false;
+    for (const auto& anEntry : aMessages.Messages())
+      hasFailure = hasFailure || anEntry.Gravity == Message_Fail;
+    EXPECT_TRUE(hasFailure) << aMessages.AllText();
   }
 }
