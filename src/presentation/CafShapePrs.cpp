@@ -670,9 +670,10 @@ void CafShapePrs::HilightSelected(const quorvane::handle<PrsMgr_PresentationMana
     return;
   int aNbSelected = 0, aNbShown = 0;
   const bool isChanged = updateHighlightState(aNbSelected, aNbShown);
+  (void)theOwners; // the owners' own states tell what to draw
   if (!toHilightSelected())
   {
-    AIS_ColoredShape::HilightSelected(thePrsMgr, theOwners);
+    drawSelectionStructure(thePrsMgr, isChanged);
     return;
   }
   if (!isChanged)
@@ -702,6 +703,41 @@ void CafShapePrs::HilightSelected(const quorvane::handle<PrsMgr_PresentationMana
   dispatchStyles();
   myToDispatchStyles = false;
   Compute(thePrsMgr, aPrs, aMode);
+}
+
+void CafShapePrs::drawSelectionStructure(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr, const bool theIsChanged)
+{
+  const AIS_InteractiveContext* aCtx = InteractiveContext();
+  const quorvane::handle<Prs3d_Drawer>& aSelStyle = aCtx->HighlightStyle(Prs3d_TypeOfHighlight_Selected);
+  const quorvane::handle<Prs3d_Presentation>& aStruct = GetSelectPresentation(thePrsMgr);
+  if (aStruct.IsNull() || aSelStyle.IsNull())
+    return;
+  aStruct->SetZLayer(aSelStyle->ZLayer() != Graphic3d_ZLayerId_UNKNOWN ? aSelStyle->ZLayer() : myDrawer->ZLayer());
+  aStruct->SetTransformation(TransformationGeom());
+  if (theIsChanged || aStruct->NumberOfGroups() == 0)
+  {
+    aStruct->Clear();
+    BRep_Builder aBuilder;
+    TopoDS_Compound aSelected;
+    aBuilder.MakeCompound(aSelected);
+    bool hasSelected = false;
+    for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anIter(myOwners); anIter.More(); anIter.Next())
+    {
+      const quorvane::handle<CafShapeOwner>& anOwner = anIter.Value();
+      if (anOwner->IsSelected() && !anOwner->Shape().IsNull() && !anOwner->Label().IsNull()
+          && anOwner->Label()->Style.IsVisible())
+      {
+        aBuilder.Add(aSelected, anOwner->Shape());
+        hasSelected = true;
+      }
+    }
+    if (hasSelected)
+      addWireframe(aStruct, toCellFrame(aSelected), aSelStyle);
+  }
+  if (aStruct->NumberOfGroups() > 0)
+    aStruct->Display();
+  else
+    aStruct->Erase();
 }
 
 void CafShapePrs::ClearSelected()

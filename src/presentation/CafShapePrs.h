@@ -154,6 +154,10 @@ protected:
                               const quorvane::handle<CafShapeOwner>& theOwner,
                               const int theMode);
 
+  //! Selected owners as lines in the selection structure, for when the
+  //! presentation does not restyle itself (selection drawn as wireframe).
+  void drawSelectionStructure(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr, const bool theIsChanged);
+
   //! Empties the body's shape so that the next ComputeDynamics rebuilds it.
   void resetBody();
 
