@@ -57,6 +57,18 @@ namespace
     {
       return quorvane::handle<CafShapePrs>::DownCast(theOwner->Selectable());
     }
+
+    //! With limits that group, two owners shown by one presentation.
+    quorvane::handle<CafShapePrs> showGroup(const quorvane::handle<CafShapeOwner>& theOwner1,
+                                            const quorvane::handle<CafShapeOwner>& theOwner2)
+    {
+      myCtx->SetMaxTrisInPart(5000);
+      myCtx->SetMaxTrisInGroup(5000);
+      myCtx->EntityDisplay(theOwner1);
+      myCtx->EntityDisplay(theOwner2);
+      myCtx->PendingUpdatePerform();
+      return prsOf(theOwner1);
+    }
   };
 } // namespace
 
@@ -185,13 +197,8 @@ TEST_F(ContextFixture, RedisplayWithEqualKeyChangesNothing)
 
 TEST_F(ContextFixture, RemovingOwners)
 {
-  myCtx->SetMaxTrisInPart(5000);
-  myCtx->SetMaxTrisInGroup(5000);
   const quorvane::handle<CafShapeOwner> anOwner1 = makeOwner(10), anOwner2 = makeOwner(20);
-  myCtx->EntityDisplay(anOwner1);
-  myCtx->EntityDisplay(anOwner2);
-  myCtx->PendingUpdatePerform();
-  const quorvane::handle<CafShapePrs> aPrs = prsOf(anOwner1);
+  const quorvane::handle<CafShapePrs> aPrs = showGroup(anOwner1, anOwner2);
   ASSERT_EQ(aPrs->NbTriangles(), 30u);
 
   // one of two: the group stays and is rebuilt in the next pass
@@ -214,13 +221,8 @@ TEST_F(ContextFixture, RemovingOwners)
 
 TEST_F(ContextFixture, VisibilityErasesAndRestores)
 {
-  myCtx->SetMaxTrisInPart(5000);
-  myCtx->SetMaxTrisInGroup(5000);
   const quorvane::handle<CafShapeOwner> anOwner1 = makeOwner(10), anOwner2 = makeOwner(20);
-  myCtx->EntityDisplay(anOwner1);
-  myCtx->EntityDisplay(anOwner2);
-  myCtx->PendingUpdatePerform();
-  const quorvane::handle<CafShapePrs> aPrs = prsOf(anOwner1);
+  const quorvane::handle<CafShapePrs> aPrs = showGroup(anOwner1, anOwner2);
   ASSERT_EQ(myCtx->DisplayStatus(aPrs), AIS_DS_Displayed);
   EXPECT_TRUE(anOwner1->IsShown());
 
