@@ -1,7 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs Zelvora with the given arguments.
+# Without arguments it converts the bundled sample and prints where the
+# results are.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+build="${ZELVORA_BUILD_DIR:-$here/build}"
 "$here/scripts/setup"
 "$here/scripts/build" >/dev/null
-exec "${ZELVORA_BUILD_DIR:-$here/build}/src/app/zelvora" "$@"
+exe="$build/src/app/zelvora"
+if [ $# -gt 0 ]; then
+  exec "$exe" "$@"
+fi
+
+sample="$here/samples/torus.stl"
+out="$build/samples"
+mkdir -p "$out"
+results=("$out/torus.ply" "$out/torus.obj")
+echo "Converting $sample"
+"$exe" --batch --in "$sample" --out "${results[@]}" "$out/torus.log"
+echo "Results:"
+for f in "${results[@]}" "$out/torus.log"; do
+  echo "  $f ($(stat -c %s "$f") bytes)"
+done

@@ -265,3 +265,8 @@ bool ZelExport::toExportChildren(NCollection_Map<TCollection_AsciiString>& theId
   }
   return hasExported;
 }
+
+void ZelExport::SetDefaultStyle(const quorvane::handle<VelkDefaultStyle>& theStyle)
+{
+  myDefaultStyle = theStyle;
+}

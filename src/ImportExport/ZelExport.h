@@ -47,6 +47,8 @@ public:
   const quorvane::handle<VelkContext>& Context() const { return myContext; }
   //! The context's default drawer when it is a VelkDefaultStyle, else null.
   const quorvane::handle<VelkDefaultStyle>& DefaultStyle() const { return myDefaultStyle; }
+  //! The style of a caller without a context (batch conversion).
+  void SetDefaultStyle(const quorvane::handle<VelkDefaultStyle>& theStyle);
   //! Input side: kernel working unit and Z up; writers set the output side.
   const RWMesh_CoordinateSystemConverter& CoordSysConverter() const { return myCoordSysConverter; }
   RWMesh_CoordinateSystemConverter& ChangeCoordSysConverter() { return myCoordSysConverter; }

@@ -1,38 +1,176 @@
-#include <Standard_Failure.hxx>
-#include <Standard_OutOfRange.hxx>
+#include "MsgPrinter.h"
+#include "PersistentSettings.h"
+#include "ZelApplicationQt.h"
+#include "ZelvoraBatch.h"
 
-#include <cstring>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <OSD.hxx>
+#include <OSD_Timer.hxx>
+#include <Standard_Failure.hxx>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdlib>
 #include <iostream>
+#include <typeinfo>
+
+#include <limits.h>
+#include <unistd.h>
 
 namespace
 {
-  //! Quick check that the kernel's basic services work in this build.
-  int selfCheck()
+  QtMessageHandler THE_PREV_QT_HANDLER = nullptr;
+
+  //! Qt's own diagnostics go to the kernel's messenger, then on to the
+  //! handler that was installed before.
+  void qtMessageOutput(QtMsgType theType, const QMessageLogContext& theContext, const QString& theMessage)
   {
-    try
+    Message_Gravity aGravity = Message_Fail;
+    switch (theType)
     {
-      throw Standard_OutOfRange("self-check");
+      case QtDebugMsg:
+      case QtWarningMsg:
+      case QtInfoMsg:
+        aGravity = Message_Trace;
+        break;
+      case QtCriticalMsg:
+        aGravity = Message_Alarm;
+        break;
+      default:
+        aGravity = Message_Fail;
+        break;
     }
-    catch (const Standard_Failure& theFailure)
+    const QByteArray aText = qFormatLogMessage(theType, theContext, theMessage).toUtf8();
+    Message::DefaultMessenger()->Send(aText.constData(), aGravity, true);
+    if (THE_PREV_QT_HANDLER != nullptr)
     {
-      if (!theFailure.IsKind(QRV_TYPE(Standard_DomainError)))
+      THE_PREV_QT_HANDLER(theType, theContext, theMessage);
+    }
+  }
+
+  //! Absolute folder of the running executable; the working folder when the
+  //! system does not tell.
+  QString executableDir()
+  {
+    char aBuffer[PATH_MAX + 1];
+    const ssize_t aLength = ::readlink("/proc/self/exe", aBuffer, PATH_MAX);
+    if (aLength > 0)
+    {
+      aBuffer[aLength] = '\0';
+      char aResolved[PATH_MAX + 1];
+      if (::realpath(aBuffer, aResolved) != nullptr)
       {
-        std::cerr << "Kernel self-check failed: run-time types\n";
-        return 1;
+        return QFileInfo(QString::fromLocal8Bit(aResolved)).absoluteDir().absolutePath();
       }
     }
-    std::cout << "Kernel self-check passed.\n";
-    return 0;
+    return QDir::currentPath();
+  }
+
+  //! The interactive road of a build without the viewer: keeps the settings
+  //! that a start-up makes, then says what is missing.
+  int runWithoutViewer(int theVerbose)
+  {
+    PersistentSettings* aSettings =
+      new PersistentSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    const quorvane::handle<MsgPrinter>& aPrinter = MsgPrinter::Instance();
+    Message::DefaultMessenger()->RemovePrinters(QRV_TYPE(MsgPrinter));
+    Message::DefaultMessenger()->AddPrinter(aPrinter);
+    if (theVerbose == 1)
+    {
+      aSettings->setValue(PersistentSettings::Storage_Roaming, "isVerboseOutput", true);
+      aSettings->sync();
+    }
+    MsgPrinter::SetVerboseOutput(
+      aSettings->value(PersistentSettings::Storage_Roaming, "isVerboseOutput", false).toBool());
+
+    std::cerr << "The 3D viewer is not part of this build: Zelvora converts files from the command line only.\n"
+                 "Give an input and an output, for example:\n"
+                 "  zelvora --batch --in model.stl --out model.ply\n"
+                 "See zelvora --help and docs/command-line.md."
+              << std::endl;
+    // Settings outlive the run's objects, as they do with the viewer.
+    (void)aSettings;
+    return 1;
   }
 }
 
 int main(int theArgc, char** theArgv)
 {
-  if (theArgc > 1 && (std::strcmp(theArgv[1], "--help") == 0 || std::strcmp(theArgv[1], "-h") == 0))
+  OSD::SetSignal(OSD_SignalMode_Set, false);
+  OSD_Timer aStartTimer;
+  aStartTimer.Start();
+
+  const QString aFullVersion("1.4.0.0");
+
+  NCollection_Sequence<TCollection_AsciiString> anArgs;
+  ZelvoraBatch::FillArguments(anArgs, theArgc, theArgv);
+  if (anArgs.Length() == 2)
   {
-    std::cout << "Usage: zelvora [--help] [--self-check]\n"
-                 "Only the kernel self-check is part of this build.\n";
-    return 0;
+    if (anArgs.Value(2) == "--version")
+    {
+      ZelvoraBatch::PrintVersion();
+      return 0;
+    }
+    if (anArgs.Value(2) == "--help")
+    {
+      ZelvoraBatch::PrintHelp();
+      return 0;
+    }
   }
-  return selfCheck();
+
+  // Qt's own plug-in folders stay first: ours are added, not substituted.
+  const QString anExeDir = executableDir();
+  QCoreApplication::setLibraryPaths(QCoreApplication::libraryPaths() << anExeDir + "/../PlugIns");
+
+  THE_PREV_QT_HANDLER = qInstallMessageHandler(qtMessageOutput);
+
+  // Without a display, conversion still needs a Qt platform.
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+      && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+
+  int anExitCode = 1;
+  try
+  {
+    ZelApplicationQt anApp(theArgc, theArgv);
+    QCoreApplication::setOrganizationName("Quorvane");
+    QCoreApplication::setApplicationVersion(aFullVersion);
+
+    TCollection_AsciiString aFileToOpen;
+    int aVerbose = -1;
+    anExitCode = ZelvoraBatch::ProcessConversion(aFileToOpen, aVerbose, anArgs);
+    if (anExitCode == -1)
+    {
+      if (!aFileToOpen.IsEmpty())
+      {
+        std::cout << "Converted; the result is in '" << aFileToOpen
+                  << "' (the viewer that would open it is not part of this build)." << std::endl;
+        anExitCode = 0;
+      }
+      else
+      {
+        anExitCode = runWithoutViewer(aVerbose);
+      }
+    }
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    std::cerr << theFailure.DynamicType()->Name() << " : " << theFailure.GetMessageString() << std::endl;
+    anExitCode = 1;
+  }
+  catch (const std::exception& theError)
+  {
+    std::cerr << typeid(theError).name() << " : " << theError.what() << std::endl;
+    anExitCode = 1;
+  }
+  catch (...)
+  {
+    std::cerr << "Unknown exception" << std::endl;
+    anExitCode = 1;
+  }
+  return anExitCode;
 }

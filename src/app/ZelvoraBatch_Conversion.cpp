@@ -1,0 +1,345 @@
+#include "ZelvoraBatch_Conversion.h"
+
+#include <CmdApplyOption.h>
+#include <FileFormat.h>
+#include <Tools.h>
+#include <VelkDefaultStyle.h>
+#include <ZelDocument.h>
+#include <ZelExport.h>
+#include <ZelImport.h>
+#include <ZelImportExport.h>
+#include <ZelImportFolder.h>
+
+#if __has_include(<VelkContext.h>)
+  #include <VelkContext.h>
+#else
+  #include <AIS_InteractiveContext.hxx>
+// Stand-in until the viewer's context is built (the same as the exporter's):
+// conversion only passes a null one.
+class VelkContext : public AIS_InteractiveContext
+{
+};
+#endif
+
+#include <BRepTools.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <OSD_Timer.hxx>
+#include <Standard_ErrorHandler.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+namespace ZelvoraBatch
+{
+  namespace
+  {
+    bool hasFlag(const int theFormat, const uint32_t theFlag)
+    {
+      return Tools::HasFlags(theFormat, theFlag);
+    }
+
+    //! General notation, six significant digits.
+    std::string formatNumber(const double theValue)
+    {
+      char aBuffer[64];
+      std::snprintf(aBuffer, sizeof(aBuffer), "%g", theValue);
+      return aBuffer;
+    }
+
+    bool endsWith(const TCollection_AsciiString& thePath, const char* theSuffix)
+    {
+      return thePath.EndsWith(theSuffix);
+    }
+
+    //! The message of an exception being handled, for a failed file.
+    TCollection_AsciiString currentExceptionText()
+    {
+      try
+      {
+        throw;
+      }
+      catch (const Standard_Failure& theFailure)
+      {
+        return TCollection_AsciiString(theFailure.DynamicType()->Name()) + ": " + theFailure.GetMessageString();
+      }
+      catch (const std::exception& theError)
+      {
+        return TCollection_AsciiString(theError.what());
+      }
+      catch (...)
+      {
+        return TCollection_AsciiString("unknown exception");
+      }
+    }
+  }
+
+  void ConversionSettings::declareStatics()
+  {
+    if (!AreStaticsDeclared)
+    {
+      AreStaticsDeclared = true;
+      ZelImportExport::InitStatic();
+    }
+  }
+
+  Conversion::Conversion(ConversionSettings& theSettings, int theVerbose)
+  : mySettings(theSettings), myVerbose(theVerbose)
+  {
+  }
+
+  Conversion::~Conversion() = default;
+
+  void Conversion::closeLog()
+  {
+    if (!myLog.IsNull())
+    {
+      myLog->Close();
+    }
+  }
+
+  bool Conversion::classify(std::vector<FileEntry>& theInputs, std::vector<FileEntry>& theOutputs)
+  {
+    for (const TCollection_AsciiString& aPath : mySettings.Inputs)
+    {
+      FileEntry anEntry;
+      anEntry.Path = aPath;
+      anEntry.Format = int(Tools::FormatFromFileContent(aPath));
+      if (anEntry.Format == 0 || !hasFlag(anEntry.Format, FileFormatFlags_Import))
+      {
+        std::cerr << "Error: Input file '" << aPath << "' has unsupported format!" << std::endl;
+        return false;
+      }
+      theInputs.push_back(anEntry);
+    }
+
+    for (const TCollection_AsciiString& aPath : mySettings.Outputs)
+    {
+      FileEntry anEntry;
+      anEntry.Path = aPath;
+      anEntry.Format = int(Tools::FormatFromFileExtension(aPath));
+      if (anEntry.Format == 0)
+      {
+        if (endsWith(aPath, ".log") || endsWith(aPath, ".txt"))
+        {
+          if (!myLog.IsNull())
+          {
+            std::cerr << "Syntax error: single LOG file should be specified" << std::endl;
+            return false;
+          }
+          myLog = new BatchMsgPrinter(aPath);
+          if (myVerbose == 1)
+          {
+            myLog->SetTraceLevel(Message_Trace);
+          }
+          Message::DefaultMessenger()->AddPrinter(myLog);
+          continue;
+        }
+        if (endsWith(aPath, ".jpg") || endsWith(aPath, ".png") || endsWith(aPath, ".bmp"))
+        {
+          anEntry.Format = FileFormat_PNG;
+        }
+        else
+        {
+          std::cerr << "Error: Output file '" << aPath << "' has unsupported format!" << std::endl;
+          return false;
+        }
+      }
+      if (!hasFlag(anEntry.Format, FileFormatFlags_Export))
+      {
+        std::cerr << "Error: Output file '" << aPath << "' has unsupported format!" << std::endl;
+        return false;
+      }
+      theOutputs.push_back(anEntry);
+    }
+    return true;
+  }
+
+  bool Conversion::meshShapes()
+  {
+    if (myIsMeshed)
+    {
+      return myIsMeshingOk;
+    }
+    myIsMeshed = true;
+
+    TDF_LabelSequence aFreeShapes;
+    XCAFDoc_DocumentTool::ShapeTool(myDoc->Document()->Main())->GetFreeShapes(aFreeShapes);
+    const TopoDS_Shape aCompound = ZelDocument::ShapeListToCompound(aFreeShapes);
+    const double aDeflection = myStyle->TypeOfDeflection() == Aspect_TOD_ABSOLUTE
+                               ? myStyle->MaximalChordialDeviation()
+                               : ZelDocument::Relative2AbsoluteDeflection(aCompound, myStyle->DeviationCoefficient());
+    if (mySettings.ToClearMesh)
+    {
+      BRepTools::Clean(aCompound);
+    }
+    else if (BRepTools::Triangulation(aCompound, aDeflection))
+    {
+      return true;
+    }
+    // Meshes read from mesh files are kept as they are; only B-Rep faces
+    // without a fine enough triangulation need the surface mesher.
+    Message::DefaultMessenger()->Send(
+      TCollection_AsciiString("Error: the shapes have faces without a triangulation of deflection ")
+        + formatNumber(aDeflection).c_str() + ", and the B-Rep mesher is not part of this build",
+      Message_Fail, true);
+    myIsMeshingOk = false;
+    return false;
+  }
+
+  int Conversion::Perform(TCollection_AsciiString& theFileToOpen)
+  {
+    std::vector<FileEntry> anInputs;
+    std::vector<FileEntry> anOutputs;
+    if (!classify(anInputs, anOutputs))
+    {
+      return 1;
+    }
+
+    mySettings.declareStatics();
+
+    quorvane::handle<TDocStd_Application> anApp;
+    try
+    {
+      QRV_CATCH_SIGNALS
+      anApp = ZelDocument::CreateXCAFApp();
+    }
+    catch (const Standard_Failure& theFailure)
+    {
+      std::cerr << "Error in creating application " << theFailure.GetMessageString() << std::endl;
+      return 1;
+    }
+
+    myStyle = new VelkDefaultStyle();
+    CmdApplyOption::SetMeshQuality(myStyle, mySettings.MeshQuality);
+    myStyle->ChangeMeshParameters().InParallel = true;
+    if (mySettings.RelDeflection > 0.0)
+    {
+      myStyle->SetTypeOfDeflection(Aspect_TOD_RELATIVE);
+      myStyle->SetDeviationCoefficient(mySettings.RelDeflection);
+    }
+    if (mySettings.AbsDeflection > 0.0)
+    {
+      myStyle->SetTypeOfDeflection(Aspect_TOD_ABSOLUTE);
+      myStyle->SetMaximalChordialDeviation(mySettings.AbsDeflection);
+    }
+    if (mySettings.AngDeflection > 0.0)
+    {
+      myStyle->SetHLRAngle(mySettings.AngDeflection * M_PI / 180.0);
+    }
+
+    myDoc = new ZelDocument(anApp);
+
+    // A failed file does not stop the run, but a batch run reports it in
+    // its exit code.
+    bool hasFailed = false;
+    OSD_Timer aTimer;
+    aTimer.Start();
+    int aNbFolderFiles = 0;
+    for (const FileEntry& anInput : anInputs)
+    {
+      const quorvane::handle<ZelImport> aReader =
+        ZelImportExport::NewImportTool(FileFormat(anInput.Format), myDoc, myStyle, -1);
+      if (aReader.IsNull())
+      {
+        std::cerr << "Error: Unable creating a tool for importing file!" << std::endl;
+        return 1;
+      }
+      bool isRead = false;
+      try
+      {
+        QRV_CATCH_SIGNALS
+        isRead = aReader->perform(anInput.Path, quorvane::handle<Message_ProgressIndicator>(), false);
+      }
+      catch (...)
+      {
+        const TCollection_AsciiString aText =
+          TCollection_AsciiString("Error: reading file '") + anInput.Path + "' has failed: " + currentExceptionText();
+        Message::DefaultMessenger()->Send(aText, Message_Fail, true);
+      }
+      hasFailed = hasFailed || !isRead;
+      if (const ZelImportFolder* aFolder = dynamic_cast<const ZelImportFolder*>(aReader.get()))
+      {
+        aNbFolderFiles += aFolder->FileEntries().Extent();
+      }
+    }
+    aTimer.Stop();
+    if (aNbFolderFiles >= 2)
+    {
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("[") + aNbFolderFiles + " files read in "
+                                          + formatNumber(aTimer.ElapsedTime()).c_str() + " s]",
+                                        Message_Info, true);
+    }
+
+    bool isFirstImage = true;
+    for (const FileEntry& anOutput : anOutputs)
+    {
+      const bool isImage = hasFlag(anOutput.Format, FileFormatFlags_Image);
+      if ((isImage || !hasFlag(anOutput.Format, FileFormatFlags_BRep)) && !meshShapes())
+      {
+        hasFailed = true;
+        continue;
+      }
+
+      if (isImage)
+      {
+        // The offscreen view is not part of this build: every image output
+        // takes the road of a view that could not be made.
+        if (isFirstImage)
+        {
+          isFirstImage = false;
+          Message::DefaultMessenger()->Send("Error: Unable creating 3D Viewer", Message_Fail, true);
+          Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: image output '") + anOutput.Path
+                                              + "' needs the 3D viewer, which is not part of this build",
+                                            Message_Fail, true);
+        }
+        hasFailed = true;
+        continue;
+      }
+
+      const quorvane::handle<ZelExport> aWriter =
+        ZelImportExport::NewExportTool(FileFormat(anOutput.Format), myDoc, quorvane::handle<VelkContext>(),
+                                       ZelExport::PartsFilter_All);
+      if (aWriter.IsNull())
+      {
+        std::cerr << "Error: Unable creating a tool for exporting file!" << std::endl;
+        closeLog();
+        return 1;
+      }
+      aWriter->SetDefaultStyle(myStyle);
+      bool isWritten = false;
+      try
+      {
+        QRV_CATCH_SIGNALS
+        isWritten = aWriter->Perform(anOutput.Path, quorvane::handle<Message_ProgressIndicator>());
+      }
+      catch (...)
+      {
+        const TCollection_AsciiString aText =
+          TCollection_AsciiString("Error: writing file '") + anOutput.Path + "' has failed: " + currentExceptionText();
+        Message::DefaultMessenger()->Send(aText, Message_Fail, true);
+      }
+      if (isWritten)
+      {
+        if (theFileToOpen.IsEmpty())
+        {
+          theFileToOpen = anOutput.Path;
+        }
+      }
+      else
+      {
+        hasFailed = true;
+      }
+    }
+
+    closeLog();
+    if (!mySettings.IsBatch)
+    {
+      return -1;
+    }
+    return hasFailed ? 1 : 0;
+  }
+}

@@ -1,0 +1,74 @@
+#ifndef ZelvoraBatch_Conversion_HeaderFile
+#define ZelvoraBatch_Conversion_HeaderFile
+
+#include "BatchMsgPrinter.h"
+
+#include <TCollection_AsciiString.hxx>
+
+#include <vector>
+
+class VelkDefaultStyle;
+class ZelDocument;
+
+namespace ZelvoraBatch
+{
+  //! What the command line asks of one conversion run.
+  struct ConversionSettings
+  {
+    std::vector<TCollection_AsciiString> Inputs;
+    std::vector<TCollection_AsciiString> Outputs;
+    int MeshQuality = 2;
+    double RelDeflection = -1.0;
+    double AbsDeflection = -1.0;
+    double AngDeflection = -1.0; //!< degrees
+    bool ToClearMesh = false;
+    int Width = 1920;
+    int Height = 1080;
+    int BackgroundMode = 0;
+    bool IsBatch = false;
+    bool AreStaticsDeclared = false;
+
+    //! Declares the exchange options as static parameters, once per run.
+    void declareStatics();
+  };
+
+  //! One run over parsed settings: classification of the inputs and
+  //! outputs, reading, meshing and writing.
+  class Conversion
+  {
+  public:
+    Conversion(ConversionSettings& theSettings, int theVerbose);
+    ~Conversion();
+
+    //! The run's result: 0 done with "--batch", 1 on error, -1 done without
+    //! "--batch" (theFileToOpen then names the first output written).
+    int Perform(TCollection_AsciiString& theFileToOpen);
+
+  private:
+    struct FileEntry
+    {
+      TCollection_AsciiString Path;
+      int Format = 0;
+    };
+
+    //! False (with the message written) when an input or output is refused.
+    bool classify(std::vector<FileEntry>& theInputs, std::vector<FileEntry>& theOutputs);
+
+    //! Makes the shapes ready for a mesh or image output; false when they
+    //! cannot be (the message is written once).
+    bool meshShapes();
+
+    void closeLog();
+
+  private:
+    ConversionSettings& mySettings;
+    int myVerbose;
+    quorvane::handle<BatchMsgPrinter> myLog;
+    quorvane::handle<VelkDefaultStyle> myStyle;
+    quorvane::handle<ZelDocument> myDoc;
+    bool myIsMeshed = false;
+    bool myIsMeshingOk = true;
+  };
+}
+
+#endif

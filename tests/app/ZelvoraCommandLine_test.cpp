@@ -1,0 +1,159 @@
+#include "AppTestTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using AppTestTools::runZelvora;
+
+namespace
+{
+  const char* const THE_VERSION_LINE = "Zelvora version 1.4.0.0\n";
+
+  QString usageText()
+  {
+    const QString aPad(20, ' ');
+    return "usage: zelvora [--version|--help] [FileToOpen]\n" + aPad + "[--cout] [--verbose]\n" + aPad
+         + "[--gldebug] [--glsldebug]\n" + aPad + "[--glcore|--glcompat] [--glffp]\n" + aPad
+         + "[--meshClear] [--meshQuality 0..4]\n" + aPad + "[--meshAngularDeflection AngleDegrees]\n" + aPad
+         + "[--meshAbsoluteDeflection Deflection]\n" + aPad + "[--meshRelativeDeflection Deflection]\n"
+         + "  cout - print messages into standard output stream\n"
+           "  gldebug - create debug OpenGL context\n"
+           "  glsldebug - log GLSL compiler warnings\n"
+           "  glcore|glcompat - create core or compatible OpenGL context profile\n"
+           "  glffp - enable deprecated Fixed-Function Pipeline (and compatible context profile)\n"
+           "  meshQuality|meshClear - triangulation parameters for conversion\n\n";
+  }
+
+  struct Case
+  {
+    const char* Name;
+    QStringList Args;
+    int ExitCode;
+    QString Out; //!< whole standard output, when not null
+    QString Err; //!< start of standard error, when not null
+  };
+}
+
+TEST(ZelvoraCommandLineTest, AnswersAndSyntaxErrors)
+{
+  const QString aNoViewer("The 3D viewer is not part of this build");
+  // Outputs are classified before anything is read.
+  const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
+  const QString anOut = QDir::tempPath() + "/zelvora_cli_test";
+  const Case THE_CASES[] = {
+    {"version alone", {"--version"}, 0, THE_VERSION_LINE, ""},
+    {"help alone", {"--help"}, 0, usageText(), ""},
+    {"version in capitals", {"--VERSION"}, 0, THE_VERSION_LINE, ""},
+    {"help in another case", {"--Help"}, 0, usageText(), ""},
+    {"help as /?", {"/?"}, 0, usageText(), ""},
+    {"version after other arguments", {"model.stl", "--in", "x.stl", "--version"}, 0, THE_VERSION_LINE, ""},
+    {"help wherever it stands", {"--in", "a.stl", "--out", "b.ply", "--batch", "/HELP"}, 0, usageText(), ""},
+    {"nothing asked", {}, 1, "", aNoViewer},
+    {"input without output", {"model.step", "--glcore"}, 1, "", aNoViewer},
+    {"quality out of range", {"-q", "5"}, 1, "", "Syntax error at '5'\n"},
+    {"quality word lower-cased", {"--in", "a.stl", "-q", "Ultra"}, 1, "", "Syntax error at 'ultra'\n"},
+    {"deflection that is no number", {"--meshdefl", "fine"}, 1, "", "Syntax error at '--meshdefl'\n"},
+    {"option in capitals lower-cased", {"--MeshAbsDefl", "x"}, 1, "", "Syntax error at '--meshabsdefl'\n"},
+    {"missing value", {"--in"}, 1, "", "Syntax error at '--in'\n"},
+    {"width that is no integer", {"--width", "1.5"}, 1, "", "Syntax error at '--width'\n"},
+    {"lods that are no integer", {"--nbgenlods", "x"}, 1, "", "Syntax error at '--nbgenlods'\n"},
+    {"unknown arguments", {"--in", "a.stl", "-o", "b.ply", "--batch", "Extra1", "Extra2"}, 1, "",
+     "Syntax error at 'Extra1'\n"},
+    {"unknown output suffix", {"--batch", "--in", aSample, "--out", anOut + ".xyz"}, 1, "",
+     "Error: Output file '" + anOut + ".xyz' has unsupported format!\n"},
+    {"image suffix in capitals", {"--batch", "--in", aSample, "--out", anOut + ".PNG"}, 1, "",
+     "Error: Output file '" + anOut + ".PNG' has unsupported format!\n"},
+    {"two logs", {"--batch", "--in", aSample, "--out", anOut + ".log", anOut + ".txt"}, 1, "",
+     "Syntax error: single LOG file should be specified\n"},
+    {"directory as output", {"--batch", "--in", aSample, "--out", QDir::tempPath()}, 1, "",
+     "Error: Output file '" + QDir::tempPath() + "' has unsupported format!\n"},
+    {"missing input file", {"--batch", "-i", "/nonexistent/a.stl", "-o", "b.ply"}, 1, QString(),
+     "Error: Input file '/nonexistent/a.stl' has unsupported format!\n"},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    const AppTestTools::RunResult aRun = runZelvora(aCase.Args);
+    EXPECT_EQ(aRun.ExitCode, aCase.ExitCode) << aCase.Name << "\n" << aRun.Err.toStdString();
+    if (!aCase.Out.isNull())
+    {
+      EXPECT_EQ(aRun.Out, aCase.Out) << aCase.Name;
+    }
+    if (aCase.Err.isEmpty())
+    {
+      EXPECT_TRUE(aRun.Err.trimmed().isEmpty()) << aCase.Name << ": " << aRun.Err.toStdString();
+    }
+    else
+    {
+      EXPECT_TRUE(aRun.Err.startsWith(aCase.Err)) << aCase.Name << ": " << aRun.Err.toStdString();
+    }
+  }
+}
+
+TEST(ZelvoraCommandLineTest, ParameterListIsSortedAndEndsTheRun)
+{
+  // The list is printed even after inputs and outputs, without reading them.
+  for (const QStringList& anArgs : {QStringList{"--param"}, QStringList{"--in", "a.stl", "-o", "b.ply", "--param",
+                                                                        "no.such.parameter", "--batch"}})
+  {
+    const AppTestTools::RunResult aRun = runZelvora(anArgs);
+    EXPECT_EQ(aRun.ExitCode, 0) << anArgs.join(' ').toStdString();
+    const QStringList aLines = aRun.Out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(aLines.isEmpty());
+    QStringList aNames;
+    for (const QString& aLine : aLines)
+    {
+      EXPECT_TRUE(aLine.contains(" : ")) << aLine.toStdString();
+      aNames.append(aLine.section(" : ", 0, 0));
+    }
+    QStringList aSorted = aNames;
+    std::stable_sort(aSorted.begin(), aSorted.end(),
+                     [](const QString& theA, const QString& theB) { return theA.toUtf8() < theB.toUtf8(); });
+    EXPECT_EQ(aNames, aSorted);
+    EXPECT_TRUE(aNames.contains("write.jt.nbgenlods0"));
+  }
+}
+
+TEST(ZelvoraCommandLineTest, ParameterDescribedAndSet)
+{
+  const AppTestTools::RunResult aDescribed = runZelvora({"--param", "write.jt.nbgenlods0"});
+  EXPECT_EQ(aDescribed.ExitCode, 0);
+  EXPECT_TRUE(aDescribed.Out.contains("write.jt.nbgenlods0")) << aDescribed.Out.toStdString();
+}
+
+TEST(ZelvoraCommandLineTest, VerboseStoredInSettingsFile)
+{
+  // A copy of the executable, so that a settings file beside it concerns
+  // only this test.
+  QTemporaryDir aDir;
+  const QString anExe = aDir.path() + "/zelvora";
+  ASSERT_TRUE(QFile::copy(ZELVORA_EXE, anExe));
+  const QString aUserConfig = aDir.path() + "/config";
+
+  // No file beside the executable: the per-user file.
+  AppTestTools::RunResult aRun = runZelvora({"--verbose"}, {"XDG_CONFIG_HOME=" + aUserConfig, "HOME=" + aDir.path()}, anExe);
+  EXPECT_EQ(aRun.ExitCode, 1);
+  const QString aUserFile = aUserConfig + "/Quorvane/zelvora.ini";
+  ASSERT_TRUE(QFile::exists(aUserFile)) << aRun.Err.toStdString();
+  {
+    QFile aFile(aUserFile);
+    ASSERT_TRUE(aFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(aFile.readAll().contains("isVerboseOutput=true"));
+  }
+  EXPECT_FALSE(QFile::exists(aDir.path() + "/zelvora.ini"));
+
+  // A writable file beside the executable takes every key.
+  QFile::remove(aUserFile);
+  {
+    QFile aFile(aDir.path() + "/zelvora.ini");
+    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly));
+  }
+  aRun = runZelvora({"--verbose"}, {"XDG_CONFIG_HOME=" + aUserConfig, "HOME=" + aDir.path()}, anExe);
+  EXPECT_EQ(aRun.ExitCode, 1);
+  EXPECT_FALSE(QFile::exists(aUserFile));
+  QFile aFile(aDir.path() + "/zelvora.ini");
+  ASSERT_TRUE(aFile.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(aFile.readAll().contains("isVerboseOutput=true"));
+}
