@@ -1,9 +1,8 @@
 #include "MsgModel.h"
 
+#include "QmlContextFinder.h"
+
 #include <QFile>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QTextStream>
 
 const char* MsgModel::THE_PROPERTY_NAME = "messageModel";
@@ -37,13 +36,7 @@ namespace
 
 MsgModel* MsgModel::getInstance(QQuickItem* theItem)
 {
-  QQmlEngine* anEngine = theItem != nullptr ? qmlEngine(theItem) : nullptr;
-  QQmlContext* aRoot = anEngine != nullptr ? anEngine->rootContext() : nullptr;
-  if (aRoot == nullptr)
-  {
-    return nullptr;
-  }
-  return qobject_cast<MsgModel*>(aRoot->contextProperty(THE_PROPERTY_NAME).value<QObject*>());
+  return findContextObject<MsgModel>(theItem, THE_PROPERTY_NAME);
 }
 
 MsgModel::MsgModel(QObject* theParent)

@@ -1,26 +1,19 @@
 #include "PersistentSettings.h"
 
+#include "QmlContextFinder.h"
+
 #include <Standard_ProgramError.hxx>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QSettings>
 
 const char* PersistentSettings::THE_PROPERTY_NAME = "persistentSettings";
 
 PersistentSettings* PersistentSettings::getInstance(QQuickItem* theItem)
 {
-  QQmlEngine* anEngine = theItem != nullptr ? qmlEngine(theItem) : nullptr;
-  QQmlContext* aRoot = anEngine != nullptr ? anEngine->rootContext() : nullptr;
-  if (aRoot == nullptr)
-  {
-    return nullptr;
-  }
-  return qobject_cast<PersistentSettings*>(aRoot->contextProperty(THE_PROPERTY_NAME).value<QObject*>());
+  return findContextObject<PersistentSettings>(theItem, THE_PROPERTY_NAME);
 }
 
 PersistentSettings::PersistentSettings(const QString& theOrganization, const QString& theApplication,
