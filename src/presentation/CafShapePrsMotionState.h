@@ -16,6 +16,9 @@ public:
   //! Places the presentation through its context when it is displayed in one.
   void setWorldTransform(const gp_Trsf& theTrsf) override;
 
+  //! Forgets the presentation (it is going away).
+  void Detach() { myPrs = nullptr; }
+
 private:
   CafShapePrs* myPrs;
 };

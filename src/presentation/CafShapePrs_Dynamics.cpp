@@ -33,8 +33,13 @@ void CafShapePrsMotionState::setWorldTransform(const gp_Trsf& theTrsf)
 
 CafShapePrs::~CafShapePrs()
 {
-  if (!myBody.IsNull() && myBody->World() != nullptr)
+  if (myBody.IsNull())
+    return;
+  if (myBody->World() != nullptr)
     myBody->World()->RemoveCollisionBody(myBody);
+  // somebody may still hold the body: it must not move a dead presentation
+  if (CafShapePrsMotionState* aState = dynamic_cast<CafShapePrsMotionState*>(myBody->MotionState().get()))
+    aState->Detach();
 }
 
 void CafShapePrs::resetBody()

@@ -7,6 +7,8 @@
 #include <TopoDS.hxx>
 
 #include <btBulletCollisionCommon.h>
+
+#include <cmath>
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 
 namespace
@@ -16,12 +18,26 @@ namespace
     return btVector3(btScalar(thePnt.X()), btScalar(thePnt.Y()), btScalar(thePnt.Z()));
   }
 
-  //! Calls theAddTri(p1, p2, p3) for every triangle of the shape's faces,
-  //! quadrangles split along their 0-2 diagonal; returns the count.
+  bool isFinite(const gp_XYZ& thePnt)
+  {
+    return std::isfinite(thePnt.X()) && std::isfinite(thePnt.Y()) && std::isfinite(thePnt.Z());
+  }
+
+  //! Calls theAddFinite(p1, p2, p3) for every triangle of the shape's faces,
+  //! quadrangles split along their 0-2 diagonal; returns the count. Triangles
+  //! with bad node indices or non-finite nodes are skipped: the physics
+  //! library has no answer for them.
   template <class AddTri>
-  int forEachTriangle(const TopoDS_Shape& theShape, const bool theToLocate, const AddTri& theAddTri)
+  int forEachTriangle(const TopoDS_Shape& theShape, const bool theToLocate, const AddTri& theAddFinite)
   {
     int aNbTris = 0;
+    const auto anAddTri = [&](const gp_XYZ& theP1, const gp_XYZ& theP2, const gp_XYZ& theP3) {
+      if (isFinite(theP1) && isFinite(theP2) && isFinite(theP3))
+      {
+        theAddFinite(theP1, theP2, theP3);
+        ++aNbTris;
+      }
+    };
     for (TopExp_Explorer aFaceIter(theShape, TopAbs_FACE); aFaceIter.More(); aFaceIter.Next())
     {
       TopLoc_Location aLoc;
@@ -46,13 +62,9 @@ namespace
             isValid = isValid && anElem[aCorner] >= 0 && anElem[aCorner] < aNbNodes;
           if (!isValid)
             continue;
-          theAddTri(aNode(anElem[0]), aNode(anElem[1]), aNode(anElem[2]));
-          ++aNbTris;
+          anAddTri(aNode(anElem[0]), aNode(anElem[1]), aNode(anElem[2]));
           if (aNbCorners == 4)
-          {
-            theAddTri(aNode(anElem[0]), aNode(anElem[2]), aNode(anElem[3]));
-            ++aNbTris;
-          }
+            anAddTri(aNode(anElem[0]), aNode(anElem[2]), aNode(anElem[3]));
         }
         continue;
       }
@@ -63,9 +75,8 @@ namespace
         aTris->Triangle(aTriIndex).Get(aNodes[0], aNodes[1], aNodes[2]);
         if (aNodes[0] < 1 || aNodes[0] > aNbNodes || aNodes[1] < 1 || aNodes[1] > aNbNodes || aNodes[2] < 1 || aNodes[2] > aNbNodes)
           continue;
-        theAddTri(aTris->Node(aNodes[0]).Transformed(aTrsf).XYZ(), aTris->Node(aNodes[1]).Transformed(aTrsf).XYZ(),
-                  aTris->Node(aNodes[2]).Transformed(aTrsf).XYZ());
-        ++aNbTris;
+        anAddTri(aTris->Node(aNodes[0]).Transformed(aTrsf).XYZ(), aTris->Node(aNodes[1]).Transformed(aTrsf).XYZ(),
+                 aTris->Node(aNodes[2]).Transformed(aTrsf).XYZ());
       }
     }
     return aNbTris;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
   //! Records what the body tells the moved object.
@@ -257,6 +259,33 @@ TEST(VelkDynamicsCollisionShape, BRepShapesByFlags)
   BRep_Builder().MakeCompound(anEmpty);
   VelkDynamicsCollisionBRepShape aNone;
   EXPECT_FALSE(aNone.Init(anEmpty, 0x18));
+  EXPECT_TRUE(aNone.IsNull());
+}
+
+TEST(VelkDynamicsCollisionShape, BadTrianglesAreSkipped)
+{
+  quorvane::handle<MeshData_Data> aMesh = new MeshData_Data();
+  const float aNaN = std::numeric_limits<float>::quiet_NaN();
+  for (const NCollection_Vec3<float>& aNode : {NCollection_Vec3<float>(0, 0, 0), NCollection_Vec3<float>(1, 0, 0),
+                                                NCollection_Vec3<float>(0, 1, 0), NCollection_Vec3<float>(aNaN, 0, 0)})
+    aMesh->myPositions.Append(aNode);
+  // one good triangle; one with a NaN node; one past the nodes; one negative
+  for (const NCollection_Vec4<int>& anElem : {NCollection_Vec4<int>(0, 1, 2, -1), NCollection_Vec4<int>(0, 1, 3, -1),
+                                               NCollection_Vec4<int>(0, 1, 7, -1), NCollection_Vec4<int>(-2, 1, 2, -1)})
+    aMesh->myElements.Append(anElem);
+  const TopoDS_Face aFace = MeshData_Data::MakeFace(aMesh);
+  for (const int aFlags : {0x18, 0x1E})
+  {
+    VelkDynamicsCollisionBRepShape aShape;
+    ASSERT_TRUE(aShape.Init(aFace, aFlags)) << aFlags;
+    EXPECT_EQ(aShape.NbTriangles(), 1) << aFlags;
+  }
+
+  // nothing usable: no shape
+  aMesh->myElements.Clear();
+  aMesh->myElements.Append(NCollection_Vec4<int>(0, 1, 3, -1));
+  VelkDynamicsCollisionBRepShape aNone;
+  EXPECT_FALSE(aNone.Init(aFace, 0x1E));
   EXPECT_TRUE(aNone.IsNull());
 }
 

@@ -4,7 +4,12 @@
 #include <MeshData_Data.h>
 #include <VelkDynamicsWorld.h>
 
+#include <Aspect_NeutralWindow.hxx>
+#include <Graphic3d_Buffer.hxx>
+#include <Graphic3d_Camera.hxx>
+#include <Graphic3d_Group.hxx>
 #include <Graphic3d_NullDriver.hxx>
+#include <V3d_View.hxx>
 #include <Prs3d_Presentation.hxx>
 
 #include <gtest/gtest.h>
@@ -310,6 +315,59 @@ TEST_F(ContextFixture, CellsGiveLocalOrigins)
   myViewer->GetAllZLayers(aLayers);
   for (TColStd_SequenceOfInteger::Iterator anIter(aLayers); anIter.More(); anIter.Next())
     EXPECT_NE(anIter.Value(), aLayer);
+}
+
+TEST_F(ContextFixture, CellPresentationsDrawSmallCoordinatesAndPickWhereTheyAre)
+{
+  quorvane::handle<V3d_View> aView = myViewer->CreateView();
+  aView->SetWindow(new Aspect_NeutralWindow(400, 400));
+  const quorvane::handle<Graphic3d_Camera>& aCam = aView->Camera();
+  aCam->SetProjectionType(Graphic3d_Camera::Projection_Orthographic);
+  aCam->SetEye(gp_Pnt(100000.0, 0.5, 50.0));
+  aCam->SetCenter(gp_Pnt(100000.0, 0.5, 0.0));
+  aCam->SetUp(gp_Dir(0.0, 1.0, 0.0));
+  aCam->SetScale(20.0);
+  aCam->SetZRange(1.0, 100.0);
+  myCtx->SetUseCell3dLayers(true);
+  myCtx->SetDisplayMode(3, false);
+  for (const int aMode : {int(CafShapePrs::CafSelMode_Precise), int(CafShapePrs::CafSelMode_BndBox)})
+  {
+    SCOPED_TRACE(aMode);
+    myCtx->SetCafSelMode(aMode);
+    const quorvane::handle<CafShapeOwner> anOwner = makeOwner(4, Quantity_NOC_RED, 100000.0f);
+    myCtx->EntityDisplay(anOwner);
+    myCtx->PendingUpdatePerform();
+    const quorvane::handle<CafShapePrs> aPrs = prsOf(anOwner);
+    ASSERT_TRUE(myCtx->MainPrsMgr()->HasPresentation(aPrs, 3));
+
+    // the arrays hold coordinates relative to the cell's origin
+    const quorvane::handle<Prs3d_Presentation> aStruct = myCtx->MainPrsMgr()->Presentation(aPrs, 3);
+    double aMaxAbsX = 0.0;
+    int aNbNodes = 0;
+    for (Graphic3d_SequenceOfGroup::Iterator aGroupIter(aStruct->Groups()); aGroupIter.More(); aGroupIter.Next())
+      for (Graphic3d_Group::SequenceOfElements::Iterator anIter(aGroupIter.Value()->Elements()); anIter.More(); anIter.Next())
+      {
+        const quorvane::handle<Graphic3d_Buffer>& anAttribs = anIter.Value().Attributes;
+        if (anIter.Value().Kind != Graphic3d_Group::ElementKind_Array || anAttribs.IsNull())
+          continue;
+        const int aPosIndex = anAttribs->FindAttribute(Graphic3d_TOA_POS);
+        for (int aNode = 0; aPosIndex >= 0 && aNode < anAttribs->NbElements; ++aNode, ++aNbNodes)
+        {
+          const Graphic3d_Vec3& aPos = *reinterpret_cast<const Graphic3d_Vec3*>(anAttribs->AttributeValue(aPosIndex, aNode));
+          aMaxAbsX = std::max(aMaxAbsX, double(std::abs(aPos.x())));
+        }
+      }
+    ASSERT_GT(aNbNodes, 0);
+    EXPECT_LT(aMaxAbsX, 50.0);
+
+    // and the pick finds it at its global place
+    const gp_Pnt aNdc = aCam->Project(gp_Pnt(100000.5, 0.5, 0.0));
+    EXPECT_NE(myCtx->MoveTo(int((aNdc.X() + 1.0) * 200.0), int((1.0 - aNdc.Y()) * 200.0), aView, false), AIS_SOD_Nothing);
+    EXPECT_EQ(myCtx->DetectedOwner(), anOwner);
+    const gp_Pnt aFar = aCam->Project(gp_Pnt(100000.5, 5.0, 0.0));
+    EXPECT_EQ(myCtx->MoveTo(int((aFar.X() + 1.0) * 200.0), int((1.0 - aFar.Y()) * 200.0), aView, false), AIS_SOD_Nothing);
+    myCtx->EntityRemove(anOwner);
+  }
 }
 
 TEST_F(ContextFixture, DynamicsSwitchAddsAndRemovesBodies)
