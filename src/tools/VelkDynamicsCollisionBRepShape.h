@@ -5,7 +5,11 @@
 
 #include <TopoDS_Shape.hxx>
 
-class btTriangleMesh;
+#include <LinearMath/btScalar.h>
+
+#include <vector>
+
+class btTriangleIndexVertexArray;
 
 //! Collision shape from the triangulations of a shape's faces.
 class VelkDynamicsCollisionBRepShape : public VelkDynamicsCollisionShape
@@ -31,7 +35,13 @@ public:
   int NbTriangles() const { return myNbTriangles; }
 
 private:
-  std::unique_ptr<btTriangleMesh> myMesh; // referenced by the triangle-mesh shapes
+  //! Fills the node and index arrays from the faces' triangulations.
+  void collectTriangles(const TopoDS_Shape& theShape, const bool theToLocate);
+
+private:
+  std::vector<btScalar> myNodes; // x, y, z per node
+  std::vector<int> myIndices; // three nodes per triangle
+  std::unique_ptr<btTriangleIndexVertexArray> myMesh; // views of the arrays, referenced by the triangle-mesh shapes
   int myNbTriangles = 0;
 };
 
