@@ -214,3 +214,32 @@ TEST(ZelImportFolder, DepthIsLimited)
   ASSERT_EQ(1, anImporter->FileEntries().Extent());
   EXPECT_STREQ("top.brep", anImporter->FileEntries().First().Name.ToCString());
 }
+
+namespace
+{
+  //! A progress indicator whose user asked to stop.
+  class StoppedProgress : public Message_ProgressIndicator
+  {
+  public:
+    Standard_Boolean Show(const Standard_Boolean) override { return Standard_True; }
+    Standard_Boolean UserBreak() override { return Standard_True; }
+  };
+}
+
+TEST(ZelImportFolder, UserAbortIsAFailureWithoutMessage)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const fs::path aTop = aDir.Path() / "A";
+  writeBrep(aTop / "x.brep");
+  writeBrep(aTop / "B" / "y.brep");
+  const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+  const quorvane::handle<ZelImportFolder> anImporter = quorvane::handle<ZelImportFolder>::DownCast(
+    ZelImportExport::NewImportTool(FileFormat_FOLDER, aDoc, quorvane::handle<Prs3d_Drawer>(), -1));
+  const MessageRecorder aRecorder;
+  EXPECT_FALSE(anImporter->Perform(TCollection_AsciiString(aTop.string().c_str()), new StoppedProgress()));
+  EXPECT_EQ(0, aRecorder.NbOf(Message_Fail));
+  EXPECT_EQ(0, FreeShapes(aDoc).Length());
+  for (const ZelImportFolder::FileInfo& anEntry : anImporter->FileEntries())
+    EXPECT_FALSE(anEntry.IsLoaded);
+}

@@ -379,3 +379,53 @@ TEST(ZelImportShape, RealTranslatorFilesFailCleanly)
   if (aNbFound == 0)
     GTEST_SKIP() << "no exchange files in " << ZELVORA_SHARED_DATA;
 }
+
+TEST(ZelImportShape, OldXbfColoursAreLinearisedOnce)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const struct
+  {
+    const char* Name;
+    bool HasColour;
+  } THE_ROWS[] = { { "with colour", true }, { "without colour", false } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    // A document of before visual materials: no visual-material tool.
+    const quorvane::handle<ZelDocument> aSource = docWithPart("Old");
+    const quorvane::handle<TDocStd_Document>& aXcafDoc = aSource->Document();
+    if (aRow.HasColour)
+      XCAFDoc_DocumentTool::ColorTool(aXcafDoc->Main())
+        ->SetColor(FreeShapes(aSource).First(), Quantity_Color(0.5, 0.02, 1.0, Quantity_TOC_RGB), XCAFDoc_ColorSurf);
+    XCAFDoc_DocumentTool::VisMaterialLabel(aXcafDoc->Main()).ForgetAllAttributes(true);
+    aXcafDoc->ChangeStorageFormat("BinXCAF");
+    const TCollection_AsciiString aPath = aDir.File(std::string("old_") + (aRow.HasColour ? "1" : "0") + ".xbf");
+    ASSERT_EQ(PCDM_SS_OK, aSource->Application()->SaveAs(aXcafDoc, TCollection_ExtendedString(aPath.ToCString())));
+
+    const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+    const MessageRecorder aRecorder;
+    ASSERT_TRUE(Import(aDoc, FileFormat_XBF, aPath));
+    EXPECT_EQ(aRow.HasColour, aRecorder.Has("sRGB -> linear RGB conversion has been done on reading old XBF document\n"
+                                              + std::string(aPath.ToCString()),
+                                            Message_Trace));
+    if (!aRow.HasColour)
+      continue;
+    Quantity_Color aColor;
+    ASSERT_TRUE(XCAFDoc_DocumentTool::ColorTool(aDoc->Document()->Main())
+                  ->GetColor(FreeShapes(aDoc).First(), XCAFDoc_ColorSurf, aColor));
+    EXPECT_NEAR(std::pow((0.5 + 0.055) / 1.055, 2.4), aColor.Red(), 1e-6);
+    EXPECT_NEAR(0.02 / 12.92, aColor.Green(), 1e-6);
+    EXPECT_NEAR(1.0, aColor.Blue(), 1e-6);
+
+    // Written again by this build, it is current: no second conversion.
+    const TCollection_AsciiString aSaved = aDir.File("resaved.xbf");
+    ASSERT_TRUE(Export(aDoc, FileFormat_XBF, aSaved));
+    const quorvane::handle<ZelDocument> aReread = EmptyDoc();
+    ASSERT_TRUE(Import(aReread, FileFormat_XBF, aSaved));
+    Quantity_Color aRereadColor;
+    ASSERT_TRUE(XCAFDoc_DocumentTool::ColorTool(aReread->Document()->Main())
+                  ->GetColor(FreeShapes(aReread).First(), XCAFDoc_ColorSurf, aRereadColor));
+    EXPECT_NEAR(aColor.Red(), aRereadColor.Red(), 1e-6);
+  }
+}
