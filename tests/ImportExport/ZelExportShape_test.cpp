@@ -2,6 +2,7 @@
 
 #include <ZelExportShape.h>
 
+#include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
@@ -329,4 +330,32 @@ TEST(ZelExportShape, SplitStringToList)
   ASSERT_EQ(1, anEmpty->Length());
   EXPECT_STREQ("", anEmpty->Value(1)->ToCString());
   EXPECT_TRUE(splitStringToList(new TCollection_HAsciiString(""), false).IsNull());
+}
+
+TEST(ZelExportShape, FilePropertiesFillTheWriterHeaders)
+{
+  FileProperties aProps;
+  aProps.SetValue(FileProperty::THE_AUTHOR_ID, "Ann\nBob");
+  aProps.SetValue(FileProperty::THE_ORIG_SYSTEM_ID, " A\nB ");
+  aProps.SetValue(FileProperty::THE_COMMENTS_ID, "");
+
+  const quorvane::handle<StepData_StepModel> aStep = new StepData_StepModel();
+  ZelExportShape::FillStepHeader(aProps, aStep);
+  const APIHeaderSection_MakeHeader aHeader(aStep);
+  ASSERT_EQ(2, aHeader.NbAuthor());
+  EXPECT_STREQ("Ann", aHeader.AuthorValue(1)->ToCString());
+  EXPECT_STREQ("Bob", aHeader.AuthorValue(2)->ToCString());
+  EXPECT_STREQ("A B", aHeader.OriginatingSystem()->ToCString());
+  ASSERT_EQ(1, aHeader.NbDescription()); // an empty property is one empty line
+  EXPECT_STREQ("", aHeader.DescriptionValue(1)->ToCString());
+  // No "Organization" property: the header keeps its default.
+  const StepData_StepModel aDefault;
+  EXPECT_EQ(aDefault.HeaderData().Organization->Length(), aHeader.NbOrganization());
+
+  aProps.SetValue(FileProperty::THE_ORGANIZATION_ID, "Works\nDept");
+  const quorvane::handle<IGESData_IGESModel> anIges = new IGESData_IGESModel();
+  ZelExportShape::FillIgesHeader(aProps, anIges);
+  EXPECT_STREQ("Ann Bob", anIges->GlobalSection().AuthorName()->ToCString());
+  EXPECT_STREQ("A B", anIges->GlobalSection().SendName()->ToCString());
+  EXPECT_STREQ("Works Dept", anIges->GlobalSection().CompanyName()->ToCString());
 }

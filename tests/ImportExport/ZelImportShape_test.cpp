@@ -1,6 +1,8 @@
 #include "ExchangeTestTools.h"
 
+#include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepTools.hxx>
+#include <ZelImportShape.h>
 #include <Tools.h>
 #include <BinTools.hxx>
 #include <Interface_Static.hxx>
@@ -428,4 +430,85 @@ TEST(ZelImportShape, OldXbfColoursAreLinearisedOnce)
                   ->GetColor(FreeShapes(aReread).First(), XCAFDoc_ColorSurf, aRereadColor));
     EXPECT_NEAR(aColor.Red(), aRereadColor.Red(), 1e-6);
   }
+}
+
+namespace
+{
+  quorvane::handle<Interface_HArray1OfHAsciiString> texts(std::initializer_list<const char*> theTexts)
+  {
+    const quorvane::handle<Interface_HArray1OfHAsciiString> aList =
+      new Interface_HArray1OfHAsciiString(1, int(theTexts.size()));
+    int anIndex = 1;
+    for (const char* aText : theTexts)
+      aList->SetValue(anIndex++, new TCollection_HAsciiString(aText));
+    return aList;
+  }
+
+  std::string property(const FileProperties& theProps, const char* theKey)
+  {
+    const quorvane::handle<TCollection_HAsciiString>* aValue = theProps.Seek(theKey);
+    return aValue == nullptr ? "<absent>" : (aValue->IsNull() ? "" : (*aValue)->ToCString());
+  }
+}
+
+TEST(ZelImportShape, StepHeaderBecomesFileProperties)
+{
+  const quorvane::handle<StepData_StepModel> aFirst = new StepData_StepModel();
+  {
+    APIHeaderSection_MakeHeader aHeader(aFirst);
+    aHeader.SetAuthor(texts({ "  Ann  ", "", "Bob" }));
+    aHeader.SetOrganization(texts({ "Works" }));
+    aHeader.SetDescription(texts({ "first line", "   " }));
+    aHeader.SetOriginatingSystem(new TCollection_HAsciiString(" Sys "));
+    aHeader.SetPreprocessorVersion(new TCollection_HAsciiString("Pre 1"));
+  }
+  const quorvane::handle<StepData_StepModel> aSecond = new StepData_StepModel();
+  APIHeaderSection_MakeHeader(aSecond).SetAuthor(texts({ "Cid" }));
+
+  FileProperties aProps;
+  ZelImportShape::FillStepHeaderProperties(aFirst, Resource_FormatType_UTF8, aProps);
+  EXPECT_EQ("Ann\nBob", property(aProps, FileProperty::THE_AUTHOR_ID));
+  EXPECT_EQ("Works", property(aProps, FileProperty::THE_ORGANIZATION_ID));
+  EXPECT_EQ("first line", property(aProps, FileProperty::THE_COMMENTS_ID));
+  EXPECT_EQ(" Sys ", property(aProps, FileProperty::THE_ORIG_SYSTEM_ID)); // single values are not trimmed
+  EXPECT_EQ("Pre 1", property(aProps, FileProperty::THE_PREPROCESSOR_ID));
+  // A second file adds to the same properties.
+  ZelImportShape::FillStepHeaderProperties(aSecond, Resource_FormatType_UTF8, aProps);
+  EXPECT_EQ("Ann\nBob\nCid", property(aProps, FileProperty::THE_AUTHOR_ID));
+
+  // Header texts in another code page come out as UTF-8.
+  const quorvane::handle<StepData_StepModel> aLatin = new StepData_StepModel();
+  APIHeaderSection_MakeHeader(aLatin).SetAuthor(texts({ "Ren\xE9" }));
+  FileProperties aLatinProps;
+  ZelImportShape::FillStepHeaderProperties(aLatin, Resource_FormatType_NoConversion, aLatinProps);
+  EXPECT_EQ("Ren\xC3\xA9", property(aLatinProps, FileProperty::THE_AUTHOR_ID));
+
+  // No STEP model: the five properties exist, empty.
+  FileProperties anEmpty;
+  ZelImportShape::FillStepHeaderProperties(quorvane::handle<Interface_InterfaceModel>(), Resource_FormatType_UTF8, anEmpty);
+  for (const char* aKey : { FileProperty::THE_AUTHOR_ID, FileProperty::THE_ORIG_SYSTEM_ID, FileProperty::THE_ORGANIZATION_ID,
+                            FileProperty::THE_PREPROCESSOR_ID, FileProperty::THE_COMMENTS_ID })
+    EXPECT_EQ("", property(anEmpty, aKey)) << aKey;
+  EXPECT_EQ(5, anEmpty.Extent());
+}
+
+TEST(ZelImportShape, IgesHeaderBecomesFileProperties)
+{
+  const quorvane::handle<IGESData_IGESModel> aModel = new IGESData_IGESModel();
+  IGESData_GlobalSection aGlobal = aModel->GlobalSection();
+  aGlobal.SetAuthorName(new TCollection_HAsciiString(" Ann "));
+  aGlobal.SetSendName(new TCollection_HAsciiString("Sender"));
+  aGlobal.SetCompanyName(new TCollection_HAsciiString("Works"));
+  aGlobal.SetInterfaceVersion(new TCollection_HAsciiString("5.3"));
+  aModel->SetGlobalSection(aGlobal);
+  for (const char* aLine : { "  start one ", "", "start two" })
+    aModel->StartSection()->Append(new TCollection_HAsciiString(aLine));
+
+  FileProperties aProps;
+  ZelImportShape::FillIgesHeaderProperties(aModel, aProps);
+  EXPECT_EQ(" Ann ", property(aProps, FileProperty::THE_AUTHOR_ID));
+  EXPECT_EQ("Sender", property(aProps, FileProperty::THE_ORIG_SYSTEM_ID));
+  EXPECT_EQ("Works", property(aProps, FileProperty::THE_ORGANIZATION_ID));
+  EXPECT_EQ("5.3", property(aProps, FileProperty::THE_PREPROCESSOR_ID));
+  EXPECT_EQ("start one\nstart two", property(aProps, FileProperty::THE_COMMENTS_ID));
 }

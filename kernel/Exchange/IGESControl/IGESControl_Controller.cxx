@@ -1,5 +1,6 @@
 #include <IGESControl_Controller.hxx>
 
+#include <IGESData_IGESModel.hxx>
 #include <Interface_Static.hxx>
 
 #include <mutex>
@@ -25,4 +26,9 @@ Standard_Boolean IGESControl_Controller::Init()
     aController->AutoRecord();
   });
   return Standard_True;
+}
+
+quorvane::handle<Interface_InterfaceModel> IGESControl_Controller::NewModel() const
+{
+  return new IGESData_IGESModel();
 }

@@ -15,6 +15,9 @@ public:
   //! Records the norm under "IGES" and "iges" and declares the IGES
   //! parameters (family "IGES") once per process; later calls do nothing.
   static Standard_Boolean Init();
+
+  //! A model of the norm: a IGESData_IGESModel.
+  quorvane::handle<Interface_InterfaceModel> NewModel() const override;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include <STEPControl_Controller.hxx>
 
+#include <StepData_StepModel.hxx>
 #include <Interface_Static.hxx>
 
 #include <mutex>
@@ -22,7 +23,7 @@ Standard_Boolean STEPControl_Controller::Init()
       { "read.step.product.context", 'i', "1" },
       { "read.step.shape.aspect", 'i', "1" },
       { "read.step.shape.relationship", 'i', "1" },
-      { "read.stepcaf.codepage", 'i', "0" },
+      { "read.stepcaf.codepage", 'i', "4" }, // Resource_FormatType_UTF8
       { "write.step.schema", 't', "AP214CD" },
       { "write.step.unit", 'i', "2" },
     };
@@ -32,4 +33,9 @@ Standard_Boolean STEPControl_Controller::Init()
     aController->AutoRecord();
   });
   return Standard_True;
+}
+
+quorvane::handle<Interface_InterfaceModel> STEPControl_Controller::NewModel() const
+{
+  return new StepData_StepModel();
 }

@@ -15,6 +15,9 @@ public:
   //! Records the norm under "STEP" and "step" and declares the STEP
   //! parameters (family "STEP") once per process; later calls do nothing.
   static Standard_Boolean Init();
+
+  //! A model of the norm: a StepData_StepModel.
+  quorvane::handle<Interface_InterfaceModel> NewModel() const override;
 };
 
 #endif

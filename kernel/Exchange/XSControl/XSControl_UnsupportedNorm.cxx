@@ -47,9 +47,10 @@ namespace
     quorvane::handle<Interface_Protocol> Resource(const Standard_Integer) const override { return nullptr; }
     Standard_Integer TypeNumber(const quorvane::handle<Standard_Type>&) const override { return 0; }
     quorvane::handle<Interface_InterfaceModel> NewModel() const override { return new UnsupportedModel(myWord); }
+    // Norms that keep a header give models of their own.
     Standard_Boolean IsSuitableModel(const quorvane::handle<Interface_InterfaceModel>& theModel) const override
     {
-      return dynamic_cast<const UnsupportedModel*>(theModel.get()) != nullptr;
+      return !theModel.IsNull();
     }
     quorvane::handle<Standard_Transient> UnknownEntity() const override { return new Standard_Transient(); }
     Standard_Boolean IsUnknownEntity(const quorvane::handle<Standard_Transient>&) const override { return Standard_False; }

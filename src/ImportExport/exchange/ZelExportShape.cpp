@@ -15,6 +15,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BinTools.hxx>
+#include <APIHeaderSection_MakeHeader.hxx>
 #include <IGESCAFControl_Writer.hxx>
 #include <IGESControl_Controller.hxx>
 #include <Interface_Static.hxx>
@@ -335,6 +336,11 @@ bool ZelExportShape::exportSTEP(const TCollection_AsciiString& thePath,
   try
   {
     STEPCAFControl_Writer aWriter;
+    const quorvane::handle<StepData_StepModel> aModel =
+      quorvane::handle<StepData_StepModel>::DownCast(aWriter.ChangeWriter().Model(false));
+    if (aModel.IsNull())
+      return false;
+    FillStepHeader(*myDocument->FileProps(), aModel);
     Message_ProgressSentry aTransferScope(theProgress, "Transfering", 0, 1, 1);
     aTransferScope.Show();
     aWriter.ChangeWriter().WS()->TransferWriter()->FinderProcess()->SetProgress(theProgress);
@@ -384,6 +390,7 @@ bool ZelExportShape::exportIGES(const TCollection_AsciiString& thePath,
   try
   {
     IGESCAFControl_Writer aWriter;
+    FillIgesHeader(*myDocument->FileProps(), quorvane::handle<IGESData_IGESModel>::DownCast(aWriter.Model(false)));
     Message_ProgressSentry aTransferScope(theProgress, "Transfering", 0, 1, 1);
     aTransferScope.Show();
     aWriter.WS()->TransferWriter()->FinderProcess()->SetProgress(theProgress);
@@ -596,6 +603,53 @@ bool ZelExportShape::exportXT(const TCollection_AsciiString&, const quorvane::ha
 {
   Message::DefaultMessenger()->Send("XT export is not yet available!", Message_Fail);
   return false;
+}
+
+namespace
+{
+  //! The property theKey, null when the document has none.
+  quorvane::handle<TCollection_HAsciiString> propertyOf(const FileProperties& theProps, const char* theKey)
+  {
+    const quorvane::handle<TCollection_HAsciiString>* aValue = theProps.Seek(theKey);
+    return aValue != nullptr ? *aValue : quorvane::handle<TCollection_HAsciiString>();
+  }
+
+  //! One header line: line breaks become blanks, blanks around are dropped.
+  quorvane::handle<TCollection_HAsciiString> oneLine(const quorvane::handle<TCollection_HAsciiString>& theText)
+  {
+    TCollection_AsciiString aLine = theText->String();
+    aLine.ChangeAll('\n', ' ');
+    aLine.LeftAdjust();
+    aLine.RightAdjust();
+    return new TCollection_HAsciiString(aLine);
+  }
+}
+
+void ZelExportShape::FillStepHeader(const FileProperties& theProps, const quorvane::handle<StepData_StepModel>& theModel)
+{
+  APIHeaderSection_MakeHeader aHeader(theModel);
+  if (const quorvane::handle<TCollection_HAsciiString> anAuthor = propertyOf(theProps, FileProperty::THE_AUTHOR_ID))
+    aHeader.SetAuthor(splitStringToList(anAuthor, true));
+  if (const quorvane::handle<TCollection_HAsciiString> aSystem = propertyOf(theProps, FileProperty::THE_ORIG_SYSTEM_ID))
+    aHeader.SetOriginatingSystem(oneLine(aSystem));
+  if (const quorvane::handle<TCollection_HAsciiString> anOrg = propertyOf(theProps, FileProperty::THE_ORGANIZATION_ID))
+    aHeader.SetOrganization(splitStringToList(anOrg, true));
+  if (const quorvane::handle<TCollection_HAsciiString> aComments = propertyOf(theProps, FileProperty::THE_COMMENTS_ID))
+    aHeader.SetDescription(splitStringToList(aComments, true));
+}
+
+void ZelExportShape::FillIgesHeader(const FileProperties& theProps, const quorvane::handle<IGESData_IGESModel>& theModel)
+{
+  if (theModel.IsNull())
+    return;
+  IGESData_GlobalSection aGlobal = theModel->GlobalSection();
+  if (const quorvane::handle<TCollection_HAsciiString> anAuthor = propertyOf(theProps, FileProperty::THE_AUTHOR_ID))
+    aGlobal.SetAuthorName(oneLine(anAuthor));
+  if (const quorvane::handle<TCollection_HAsciiString> aSystem = propertyOf(theProps, FileProperty::THE_ORIG_SYSTEM_ID))
+    aGlobal.SetSendName(oneLine(aSystem));
+  if (const quorvane::handle<TCollection_HAsciiString> anOrg = propertyOf(theProps, FileProperty::THE_ORGANIZATION_ID))
+    aGlobal.SetCompanyName(oneLine(anOrg));
+  theModel->SetGlobalSection(aGlobal);
 }
 
 quorvane::handle<Interface_HArray1OfHAsciiString> splitStringToList(const quorvane::handle<TCollection_HAsciiString>& theText,

@@ -4,6 +4,9 @@
 #include <ZelExport.h>
 
 #include <Bnd_Box.hxx>
+#include <FileProperties.h>
+#include <IGESData_IGESModel.hxx>
+#include <StepData_StepModel.hxx>
 #include <IMeshTools_Parameters.hxx>
 #include <Interface_HArray1OfHAsciiString.hxx>
 #include <NCollection_List.hxx>
@@ -33,6 +36,14 @@ public:
   static NCollection_List<IMeshTools_Parameters> JtLevelsOfDetail(const int theNbLods,
                                                                   const IMeshTools_Parameters& theBase,
                                                                   const Bnd_Box& theBox);
+
+  //! Writes the document's file properties into a STEP header: authors,
+  //! organisations and comments as lists of lines, the originating system
+  //! on one line. Properties that do not exist leave the header's defaults.
+  static void FillStepHeader(const FileProperties& theProps, const quorvane::handle<StepData_StepModel>& theModel);
+  //! The same into the global section of an IGES model: author, sending
+  //! system and company, each on one line.
+  static void FillIgesHeader(const FileProperties& theProps, const quorvane::handle<IGESData_IGESModel>& theModel);
 
 protected:
   bool perform(const TCollection_AsciiString& thePath,

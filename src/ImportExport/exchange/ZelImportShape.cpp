@@ -20,6 +20,8 @@
 #include <OSD_Timer.hxx>
 #include <STEPCAFControl_Controller.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <APIHeaderSection_MakeHeader.hxx>
+#include <Resource_Unicode.hxx>
 #include <STEPControl_Controller.hxx>
 #include <Standard_Failure.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -103,6 +105,18 @@ namespace
       sendCounter(anAll, theModel, aFailTitle, Message_Warning);
     else if (anAll->List("")->Length() > 0)
       sendCounter(anAll, theModel, theTitle + " Warnings for '" + theFileName + "'", Message_Trace);
+  }
+
+  //! Header lists become property lines: trimmed, empty ones left out.
+  void appendTrimmedLine(TCollection_AsciiString& theLines, TCollection_AsciiString theValue)
+  {
+    theValue.LeftAdjust();
+    theValue.RightAdjust();
+    if (theValue.IsEmpty())
+      return;
+    if (!theLines.IsEmpty())
+      theLines += "\n";
+    theLines += theValue;
   }
 
   //! Restores a process-wide switch on every way out.
@@ -209,7 +223,8 @@ bool ZelImportShape::importWithTranslator(const TCollection_AsciiString& theWord
                                           const quorvane::handle<Message_ProgressIndicator>& theProgress,
                                           const quorvane::handle<XSControl_WorkSession>& theSession,
                                           const std::function<bool()>& theRead,
-                                          const std::function<bool()>& theTransfer)
+                                          const std::function<bool()>& theTransfer,
+                                          const std::function<void()>& theOnTransferred)
 {
   Message_ProgressSentry anOuterScope(theProgress, theWord + " import", 0, 2, 1);
   anOuterScope.Show();
@@ -248,6 +263,8 @@ bool ZelImportShape::importWithTranslator(const TCollection_AsciiString& theWord
       return false;
     }
     aTransferTimer.Stop();
+    if (theOnTransferred)
+      theOnTransferred();
     clearSession(theSession, theWord, thePath);
     Message::DefaultMessenger()->Send("File " + thePath + "\n[loaded in " + TCollection_AsciiString(aReadTimer.ElapsedTime())
                                         + " s]" + "\n[prepared in " + TCollection_AsciiString(aTransferTimer.ElapsedTime())
@@ -268,9 +285,12 @@ bool ZelImportShape::importSTEP(const TCollection_AsciiString& thePath,
                                 const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
   STEPCAFControl_Reader aReader;
-  return importWithTranslator("STEP", thePath, theProgress, aReader.ChangeReader().WS(),
-                              [&]() { return aReader.ReadFile(thePath.ToCString()) == IFSelect_RetDone; },
-                              [&]() { return aReader.Transfer(myDocument->Document(), theProgress); });
+  const Resource_FormatType aCodePage = Resource_FormatType(Interface_Static::IVal("read.stepcaf.codepage"));
+  return importWithTranslator(
+    "STEP", thePath, theProgress, aReader.ChangeReader().WS(),
+    [&]() { return aReader.ReadFile(thePath.ToCString()) == IFSelect_RetDone; },
+    [&]() { return aReader.Transfer(myDocument->Document(), theProgress); },
+    [&]() { FillStepHeaderProperties(aReader.ChangeReader().Model(), aCodePage, *myDocument->FileProps()); });
 }
 
 bool ZelImportShape::importIGES(const TCollection_AsciiString& thePath,
@@ -282,7 +302,8 @@ bool ZelImportShape::importIGES(const TCollection_AsciiString& thePath,
   aReader.SetLayerMode(true);
   return importWithTranslator("IGES", thePath, theProgress, aReader.WS(),
                               [&]() { return aReader.ReadFile(thePath) == IFSelect_RetDone; },
-                              [&]() { return aReader.Transfer(myDocument->Document(), theProgress); });
+                              [&]() { return aReader.Transfer(myDocument->Document(), theProgress); },
+                              [&]() { FillIgesHeaderProperties(aReader.IGESModel(), *myDocument->FileProps()); });
 }
 
 bool ZelImportShape::importDXF(const TCollection_AsciiString& thePath,
@@ -311,6 +332,57 @@ bool ZelImportShape::importSAT(const TCollection_AsciiString& thePath,
   return importWithTranslator("SAT", thePath, theProgress, aReader.WS(),
                               [&]() { return aReader.ReadFile(thePath) == IFSelect_RetDone; },
                               [&]() { return aReader.Transfer(myDocument->Document(), theProgress); });
+}
+
+void ZelImportShape::FillStepHeaderProperties(const quorvane::handle<Interface_InterfaceModel>& theModel,
+                                              const Resource_FormatType theCodePage, FileProperties& theProps)
+{
+  const APIHeaderSection_MakeHeader aHeader(quorvane::handle<StepData_StepModel>::DownCast(theModel));
+  const auto convert = [&](const quorvane::handle<TCollection_HAsciiString>& theText) {
+    if (theText.IsNull())
+      return TCollection_AsciiString();
+    TCollection_ExtendedString aUnicode;
+    Resource_Unicode::ConvertFormatToUnicode(theCodePage, theText->ToCString(), aUnicode);
+    return TCollection_AsciiString(aUnicode);
+  };
+  const auto joinList = [&](const int theNb, const std::function<quorvane::handle<TCollection_HAsciiString>(int)>& theValue) {
+    TCollection_AsciiString aList;
+    for (int anIndex = 1; anIndex <= theNb; ++anIndex)
+    {
+      appendTrimmedLine(aList, convert(theValue(anIndex)));
+    }
+    return aList;
+  };
+  theProps.AppendToProperty(FileProperty::THE_AUTHOR_ID,
+                            joinList(aHeader.NbAuthor(), [&](int theNum) { return aHeader.AuthorValue(theNum); }), "\n");
+  theProps.AppendToProperty(FileProperty::THE_ORIG_SYSTEM_ID, convert(aHeader.OriginatingSystem()), "\n");
+  theProps.AppendToProperty(FileProperty::THE_ORGANIZATION_ID,
+                            joinList(aHeader.NbOrganization(), [&](int theNum) { return aHeader.OrganizationValue(theNum); }),
+                            "\n");
+  theProps.AppendToProperty(FileProperty::THE_PREPROCESSOR_ID, convert(aHeader.PreprocessorVersion()), "\n");
+  theProps.AppendToProperty(FileProperty::THE_COMMENTS_ID,
+                            joinList(aHeader.NbDescription(), [&](int theNum) { return aHeader.DescriptionValue(theNum); }),
+                            "\n");
+}
+
+void ZelImportShape::FillIgesHeaderProperties(const quorvane::handle<IGESData_IGESModel>& theModel, FileProperties& theProps)
+{
+  const auto textOf = [](const quorvane::handle<TCollection_HAsciiString>& theText) {
+    return theText.IsNull() ? TCollection_AsciiString() : theText->String();
+  };
+  IGESData_GlobalSection aGlobal;
+  TCollection_AsciiString aComments;
+  if (!theModel.IsNull())
+  {
+    aGlobal = theModel->GlobalSection();
+    for (int aLine = 1; aLine <= theModel->StartSection()->Length(); ++aLine)
+      appendTrimmedLine(aComments, textOf(theModel->StartSection()->Value(aLine)));
+  }
+  theProps.AppendToProperty(FileProperty::THE_AUTHOR_ID, textOf(aGlobal.AuthorName()), "\n");
+  theProps.AppendToProperty(FileProperty::THE_ORIG_SYSTEM_ID, textOf(aGlobal.SendName()), "\n");
+  theProps.AppendToProperty(FileProperty::THE_ORGANIZATION_ID, textOf(aGlobal.CompanyName()), "\n");
+  theProps.AppendToProperty(FileProperty::THE_PREPROCESSOR_ID, textOf(aGlobal.InterfaceVersion()), "\n");
+  theProps.AppendToProperty(FileProperty::THE_COMMENTS_ID, aComments, "\n");
 }
 
 void ZelImportShape::clearSession(const quorvane::handle<XSControl_WorkSession>& theSession,

@@ -3,6 +3,8 @@
 
 #include <ZelImport.h>
 
+#include <IGESData_IGESModel.hxx>
+#include <Resource_FormatType.hxx>
 #include <XSControl_WorkSession.hxx>
 
 #include <functional>
@@ -22,6 +24,15 @@ public:
   static void StaticInit();
 
   ZelImportShape() {}
+
+  //! Appends the header of a STEP model to theProps: authors, originating
+  //! system, organisations, pre-processor and descriptions (texts from
+  //! theCodePage; list values trimmed, empty ones skipped, joined by lines).
+  //! All five are appended, empty when theModel is no STEP model.
+  static void FillStepHeaderProperties(const quorvane::handle<Interface_InterfaceModel>& theModel,
+                                       const Resource_FormatType theCodePage, FileProperties& theProps);
+  //! Appends the global and start sections of an IGES model to theProps.
+  static void FillIgesHeaderProperties(const quorvane::handle<IGESData_IGESModel>& theModel, FileProperties& theProps);
 
   //! Reports the check lists of a translation session, then frees its
   //! transfer data. theWord starts the titles ("STEP", "IGES" ...).
@@ -56,7 +67,8 @@ private:
   bool importWithTranslator(const TCollection_AsciiString& theWord, const TCollection_AsciiString& thePath,
                             const quorvane::handle<Message_ProgressIndicator>& theProgress,
                             const quorvane::handle<XSControl_WorkSession>& theSession,
-                            const std::function<bool()>& theRead, const std::function<bool()>& theTransfer);
+                            const std::function<bool()>& theRead, const std::function<bool()>& theTransfer,
+                            const std::function<void()>& theOnTransferred = std::function<void()>());
 };
 
 #endif
