@@ -11,6 +11,8 @@
 
 // Readers and writers of the mesh formats: one include per format folder.
 // (format includes: keep sorted)
+#include <GltfReader.h>
+#include <GltfWriter.h>
 
 namespace
 {
@@ -82,7 +84,7 @@ void ZelImportExport::InitStatic()
 
   // Options of the mesh formats, in this order; each format folder puts its call on its line.
   // JtReader::StaticInit();
-  // GltfWriter::StaticInit();
+  GltfWriter::StaticInit();
   // PlyReader::StaticInit();
   // PlyWriter::StaticInit();
   // PtsReader::StaticInit();
@@ -137,7 +139,7 @@ quorvane::handle<ZelImport> ZelImportExport::newGltfReader()
 {
   if (isAssimpChosen("read.gltf.library"))
     return unsupportedReader(FileFormat_glTF); // glTF (Assimp): return new AssimpReader();
-  return unsupportedReader(FileFormat_glTF); // glTF: return new GltfReader();
+  return new GltfReader();
 }
 
 quorvane::handle<ZelImport> ZelImportExport::newFbxReader()
@@ -240,8 +242,8 @@ quorvane::handle<ZelExport> ZelImportExport::NewExportTool(FileFormat theFormat,
     case FileFormat_STL: return new UnsupportedWriter(theDocument, theContext, FileFormat_STL, theFilter); // STL: return new StlWriter(theDocument, theContext, FileFormat_STL, theFilter);
     case FileFormat_OBJ: return new UnsupportedWriter(theDocument, theContext, FileFormat_OBJ, theFilter); // OBJ: return new ObjWriter(theDocument, theContext, FileFormat_OBJ, theFilter);
     case FileFormat_OFF: return new UnsupportedWriter(theDocument, theContext, FileFormat_OFF, theFilter); // OFF: return new OffWriter(theDocument, theContext, FileFormat_OFF, theFilter);
-    case FileFormat_glTF: return new UnsupportedWriter(theDocument, theContext, FileFormat_glTF, theFilter); // glTF: return new GltfWriter(theDocument, theContext, FileFormat_glTF, theFilter);
-    case FileFormat_glb: return new UnsupportedWriter(theDocument, theContext, FileFormat_glb, theFilter); // glb: return new GltfWriter(theDocument, theContext, FileFormat_glb, theFilter);
+    case FileFormat_glTF: return new GltfWriter(theDocument, theContext, FileFormat_glTF, theFilter);
+    case FileFormat_glb: return new GltfWriter(theDocument, theContext, FileFormat_glb, theFilter);
     case FileFormat_MSH: return new UnsupportedWriter(theDocument, theContext, FileFormat_MSH, theFilter); // MSH: return new GmshWriter(theDocument, theContext, FileFormat_MSH, theFilter);
     default: return quorvane::handle<ZelExport>();
   }

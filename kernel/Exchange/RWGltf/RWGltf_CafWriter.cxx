@@ -506,6 +506,28 @@ Standard_Boolean RWGltf_CafWriter::Perform(const quorvane::handle<TDocStd_Docume
       aNewImage[i] = aNbImages++;
   }
 
+  // a textured material on a primitive without texture coordinates is
+  // invalid: such primitives get a copy of the material without textures
+  std::vector<Standard_Integer> aTwinOf(size_t(aMaterials.NbMaterials()), -1);
+  std::vector<Standard_Integer> aTwinSources;
+  for (MeshRecord& aMesh : aMeshes)
+  {
+    for (Primitive& aPrim : aMesh.Primitives)
+    {
+      const RWGltf_GltfFace& aFace = aFaces[size_t(aPrim.Face)];
+      const bool hasUV = aFace.NodeUV.Id >= 0 && aNewAccessor[size_t(aFace.NodeUV.Id)] >= 0;
+      if (hasUV || !RWGltf_GltfMaterialMap::HasTextures(aMaterials.Material(aPrim.Material).Material()))
+        continue;
+      Standard_Integer& aTwin = aTwinOf[size_t(aPrim.Material)];
+      if (aTwin < 0)
+      {
+        aTwin = aMaterials.NbMaterials() + Standard_Integer(aTwinSources.size());
+        aTwinSources.push_back(aPrim.Material);
+      }
+      aPrim.Material = aTwin;
+    }
+  }
+
   // the JSON description
   rapidjson::StringBuffer aBuffer;
   JsonWriter aWriter(aBuffer);
@@ -753,8 +775,9 @@ Standard_Boolean RWGltf_CafWriter::Perform(const quorvane::handle<TDocStd_Docume
 
   if (aMaterials.NbMaterials() > 0)
   {
+    bool isTextured = true;
     auto writeTexture = [&](const char* theKey, const quorvane::handle<Image_Texture>& theTexture) {
-      const Standard_Integer anImage = aMaterials.ImageIndex(theTexture);
+      const Standard_Integer anImage = isTextured ? aMaterials.ImageIndex(theTexture) : -1;
       if (anImage < 0 || aNewImage[size_t(anImage)] < 0)
         return;
       aWriter.Key(theKey);
@@ -765,8 +788,10 @@ Standard_Boolean RWGltf_CafWriter::Perform(const quorvane::handle<TDocStd_Docume
     };
     aWriter.Key("materials");
     aWriter.StartArray();
-    for (Standard_Integer aMatIndex = 0; aMatIndex < aMaterials.NbMaterials(); ++aMatIndex)
+    for (Standard_Integer anEntry = 0; anEntry < aMaterials.NbMaterials() + Standard_Integer(aTwinSources.size()); ++anEntry)
     {
+      isTextured = anEntry < aMaterials.NbMaterials();
+      const Standard_Integer aMatIndex = isTextured ? anEntry : aTwinSources[size_t(anEntry - aMaterials.NbMaterials())];
       const XCAFPrs_Style& aStyle = aMaterials.Material(aMatIndex);
       const quorvane::handle<XCAFDoc_VisMaterial>& aMat = aStyle.Material();
       XCAFDoc_VisMaterialPBR aPbr;

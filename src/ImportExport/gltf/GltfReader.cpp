@@ -1,0 +1,80 @@
+#include <GltfReader.h>
+
+#include <LengthUnit.h>
+#include <UnitsTools.h>
+#include <ZelImportMesh.h>
+
+#include <Message.hxx>
+#include <OSD_Timer.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+GltfReader::GltfReader()
+{
+  SetFillDocument(Standard_True);
+  myCoordSysConverter.SetInputLengthUnit(UnitsTools::UnitsScaleFactor(LengthUnit_M, LengthUnit_M));
+  myCoordSysConverter.SetInputCoordinateSystem(RWMesh_CoordinateSystem_glTF);
+}
+
+bool GltfReader::perform(const TCollection_AsciiString& thePath,
+                         const quorvane::handle<Message_ProgressIndicator>& theProgress,
+                         const Standard_Boolean theOnlyHeader)
+{
+  checkCreateDocument();
+  myFileProps->AppendToProperty(FileProperty::THE_FILENAME_ID, thePath, "\n");
+  Standard_Integer aFirstRoot = 1;
+  if (!myDocument.IsNull())
+  {
+    TDF_LabelSequence aFreeShapes;
+    XCAFDoc_DocumentTool::ShapeTool(myDocument->Document()->Main())->GetFreeShapes(aFreeShapes);
+    aFirstRoot = aFreeShapes.Length() + 1;
+  }
+  OSD_Timer aTimer;
+  aTimer.Start();
+
+  quorvane::handle<CafReader> aReader = new CafReader();
+  aReader->SetCoordinateSystemConverter(myCoordSysConverter);
+  aReader->SetMemoryLimitMiB(myMemoryLimitMiB);
+  aReader->SetRootPrefix(myRootPrefix);
+  aReader->SetDocument(myDocument.IsNull() ? myXdeDoc : myDocument->Document());
+  aReader->SetParallel(true);
+  const bool isDone = aReader->performMesh(thePath, theProgress, theOnlyHeader);
+
+  myMetadata = aReader->Metadata();
+  for (Standard_Integer aFile = 1; aFile <= aReader->ExternalFiles().Extent(); ++aFile)
+    myExternalFiles.Add(aReader->ExternalFiles().FindKey(aFile));
+  if (myMetadata.Contains("generator"))
+    myFileProps->AppendToProperty(FileProperty::THE_ORIG_SYSTEM_ID,
+                                  TCollection_AsciiString(myMetadata.FindFromKey("generator")), "\n");
+  if (myMetadata.Contains("copyright"))
+    myFileProps->AppendToProperty(FileProperty::THE_COMMENTS_ID,
+                                  TCollection_AsciiString("glTF copyright: ")
+                                    + TCollection_AsciiString(myMetadata.FindFromKey("copyright")), "\n");
+  if (theOnlyHeader)
+    return isDone;
+  if (!theProgress.IsNull() && theProgress->UserBreak())
+    return isDone;
+  if (!isDone)
+  {
+    if (!myToFillIncomplete)
+      return false;
+    myExtraStatus |= RWMesh_CafReaderStatusEx_Partial;
+  }
+
+  const ZelImportMesh::MeshStats aStats = ZelImportMesh::collectMeshStats(aReader->RootShapes());
+  if (!isDone && aStats.NbElements < 100)
+    return false;
+  if (myToFillDoc && !myDocument.IsNull())
+    aReader->fillDocument();
+  if (!myDocument.IsNull())
+  {
+    generateNames(thePath, aFirstRoot, Standard_False);
+    myDocument->SetMeshData();
+  }
+  aTimer.Stop();
+  Message::DefaultMessenger()->Send(TCollection_AsciiString("Mesh ") + thePath + "\n[" + aStats.NbNodes + " nodes] ["
+                                      + aStats.NbElements + " 2d elements]" + "\n[" + (isDone ? "" : "PARTIALLY ")
+                                      + "read in " + TCollection_AsciiString(aTimer.ElapsedTime()) + " s]",
+                                    Message_Info);
+  return true;
+}
