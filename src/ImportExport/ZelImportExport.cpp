@@ -13,6 +13,8 @@
 // (format includes: keep sorted)
 #include <GltfReader.h>
 #include <GltfWriter.h>
+#include <ObjReader.h>
+#include <VrmlReader.h>
 
 namespace
 {
@@ -92,7 +94,7 @@ void ZelImportExport::InitStatic()
   // StlWriter::StaticInit();
   // OffReader::StaticInit();
   // OffWriter::StaticInit();
-  // ObjReader::StaticInit();
+  ObjReader::StaticInit();
   // ObjWriter::StaticInit();
   // GmshReader::StaticInit();
   // GmshWriter::StaticInit();
@@ -132,7 +134,7 @@ quorvane::handle<ZelImport> ZelImportExport::newObjReader()
 {
   if (isAssimpChosen("read.obj.library"))
     return unsupportedReader(FileFormat_OBJ); // OBJ (Assimp): return new AssimpReader();
-  return unsupportedReader(FileFormat_OBJ); // OBJ: return new ObjReader();
+  return new ObjReader();
 }
 
 quorvane::handle<ZelImport> ZelImportExport::newGltfReader()
@@ -176,7 +178,7 @@ quorvane::handle<ZelImport> ZelImportExport::newImportTool(FileFormat theFormat)
     case FileFormat_glb: return newGltfReader();
     case FileFormat_FBX: return newFbxReader();
     case FileFormat_MSH: return unsupportedReader(theFormat); // MSH: return new GmshReader();
-    case FileFormat_WRL: return unsupportedReader(theFormat); // WRL: return new VrmlReader();
+    case FileFormat_WRL: return new VrmlReader();
     case FileFormat_BLEND:
     case FileFormat_3DS:
     case FileFormat_3MF:

@@ -6,7 +6,8 @@
 
 //! One "newmtl" block of an MTL library. Colours are linear RGB (the file
 //! holds sRGB components); shininess is "Ns" / 1000 clamped to 0..1;
-//! transparency is "Tr", or 1 - "d".
+//! transparency is 1 - "d", else "Tr" ("Tr 1" reads as opaque: writers
+//! that put the opacity there are common).
 struct RWObj_Material
 {
   TCollection_AsciiString Name;

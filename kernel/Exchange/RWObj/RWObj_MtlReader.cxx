@@ -61,6 +61,7 @@ Standard_Boolean RWObj_MtlReader::Read(const TCollection_AsciiString& thePath)
   const TCollection_AsciiString aFolder = RWMesh_ModelFolder::FolderOf(thePath);
   Standard_ReadLineBuffer aBuffer(64 * 1024);
   RWObj_Material* aMaterial = nullptr;
+  bool hasDissolve = false; // "d" seen in the current block: it wins over "Tr"
   for (;;)
   {
     Standard_Size aLength = 0;
@@ -79,6 +80,7 @@ Standard_Boolean RWObj_MtlReader::Read(const TCollection_AsciiString& thePath)
       RWObj_Material aNew;
       aNew.Name = TCollection_AsciiString(aName.c_str());
       aMaterial = myMaterials.Bound(aNew.Name, aNew);
+      hasDissolve = false;
       continue;
     }
     if (aMaterial == nullptr)
@@ -98,13 +100,18 @@ Standard_Boolean RWObj_MtlReader::Read(const TCollection_AsciiString& thePath)
     }
     else if (isKeyword(aPos, "Tr"))
     {
-      if (readNumber(aPos + 2, aValue))
-        aMaterial->Transparency = float(std::min(std::max(aValue, 0.0), 1.0));
+      // Some writers put the opacity into "Tr"; a fully invisible material
+      // is never what they mean, so "Tr 1" reads as opaque.
+      if (!hasDissolve && readNumber(aPos + 2, aValue))
+        aMaterial->Transparency = aValue >= 0.9999 ? 0.0f : float(std::max(aValue, 0.0));
     }
     else if (isKeyword(aPos, "d"))
     {
       if (readNumber(aPos + 1, aValue))
+      {
         aMaterial->Transparency = float(1.0 - std::min(std::max(aValue, 0.0), 1.0));
+        hasDissolve = true;
+      }
     }
     else if (isKeyword(aPos, "map_Kd"))
       aMaterial->DiffuseTexture = resolveTexture(aPos + 6, aFolder, thePath);

@@ -507,7 +507,8 @@ Standard_Boolean RWObj_Reader::readFace(ReadContext& theCtx, const char* theLine
     if (*aPos == '/')
     {
       ++aPos;
-      if (*aPos != '/')
+      // "p//n" and "p/t/" leave a part empty; a blank ends the corner.
+      if (*aPos != '/' && !RWObj_Tools::IsBlank(*aPos))
       {
         if (RWObj_Tools::ReadInt(aPos, aNext, aUVIndex))
           aPos = aNext;
@@ -520,7 +521,7 @@ Standard_Boolean RWObj_Reader::readFace(ReadContext& theCtx, const char* theLine
       if (*aPos == '/')
       {
         ++aPos;
-        if (RWObj_Tools::ReadInt(aPos, aNext, aNormIndex))
+        if (!RWObj_Tools::IsBlank(*aPos) && RWObj_Tools::ReadInt(aPos, aNext, aNormIndex))
           aPos = aNext;
       }
     }

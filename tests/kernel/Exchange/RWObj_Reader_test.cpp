@@ -130,6 +130,7 @@ TEST(RWObj_Reader, IndicesAbsoluteNegativeAndCornerForms)
     {"negative", "f -8 -7 -6 -5\nf -4 -3 -2 -1\n"},
     {"with uv", "f 1/1 2/2 3/3 4/4\nf 5/1 6/2 7/3 8/4\n"},
     {"with normal", "f 1//1 2//1 3//1 4//1\nf 5//1 6//1 7//1 8//1\n"},
+    {"empty parts", "f 1// 2// 3// 4//\nf 5/ 6/ 7/ 8/\n"},
     {"full negative", "f -8/-4/-1 -7/-3/-1 -6/-2/-1 -5/-1/-1\nf -4/-4/-1 -3/-3/-1 -2/-2/-1 -1/-1/-1\n"},
   };
   for (const Case& aCase : aCases)
