@@ -320,3 +320,85 @@ TEST(FileFormat, FromContentReadsOnlyTheFirstBlock)
   IETest::WriteFile(aDir.Path() / "ifc.step", "ISO-10303-21;\nFILE_SCHEMA((" + std::string(2040, ' ') + "'IFC4'));");
   EXPECT_EQ(FileFormat_STEP, Tools::FormatFromFileContent(aDir("ifc.step")));
 }
+
+// Real files of other tools: detected by content in place, and again after
+// renaming to an extension that tells nothing.
+TEST(FileFormat, SharedFilesInPlaceAndRenamed)
+{
+  const std::filesystem::path aShared = ZELVORA_SHARED_DATA;
+  if (!std::filesystem::is_directory(aShared))
+    GTEST_SKIP() << "no shared data at " << aShared;
+
+  const struct
+  {
+    const char* Path;
+    FileFormat InPlace;
+    FileFormat Renamed;
+  } aCases[] = {
+    { "step/dm1-id-214.stp", FileFormat_STEP, FileFormat_STEP },
+    { "ifc/Sample_entities.ifc", FileFormat_IFC, FileFormat_IFC },
+    { "ply/cube_binary.ply", FileFormat_PLY, FileFormat_PLY },
+    { "stl/Spider_ascii.stl", FileFormat_STL, FileFormat_STL },
+    { "stl/Spider_binary.stl", FileFormat_STL, FileFormat_UNKNOWN },
+    { "off/Cube.off", FileFormat_OFF, FileFormat_OFF },
+    { "gltf/Duck.glb", FileFormat_glb, FileFormat_glb },
+    { "gltf/BoxTextured_embedded.gltf", FileFormat_glTF, FileFormat_UNKNOWN },
+    { "jt/conrod.jt", FileFormat_JT, FileFormat_UNKNOWN },
+    { "msh/t1_v41.msh", FileFormat_MSH, FileFormat_MSH },
+    { "msh/complex_v10.msh", FileFormat_UNKNOWN, FileFormat_UNKNOWN },
+    { "vrml/HelloWorld.wrl", FileFormat_WRL, FileFormat_WRL },
+    { "fbx/box_bin7400.fbx", FileFormat_FBX, FileFormat_FBX },
+    { "fbx/cubes_with_names_ascii7500.fbx", FileFormat_FBX, FileFormat_FBX },
+    { "blend/BlenderDefault_276.blend", FileFormat_BLEND, FileFormat_BLEND },
+    { "blend/BlenderDefault_250_Compressed.blend", FileFormat_UNKNOWN, FileFormat_UNKNOWN },
+    { "3ds/fels.3ds", FileFormat_3DS, FileFormat_UNKNOWN },
+    { "ac3d/SphereWithLight.ac", FileFormat_AC3D, FileFormat_UNKNOWN },
+    { "ase/anim.ASE", FileFormat_ASE, FileFormat_ASE },
+    { "collada/cube_tristrips.dae", FileFormat_COLLADA, FileFormat_COLLADA },
+    { "x3d/ComputerKeyboard.x3d", FileFormat_X3D, FileFormat_X3D },
+    { "3dm/v5_my_brep.3dm", FileFormat_RHINO, FileFormat_UNKNOWN },
+    { "parasolid/nut.x_t", FileFormat_XT, FileFormat_XT },
+    { "iges/sample_ansys.igs", FileFormat_IGES, FileFormat_IGES },
+    { "obj/spider/spider.obj", FileFormat_OBJ, FileFormat_UNKNOWN },
+    { "dxf/ASCII_R12.dxf", FileFormat_DXF, FileFormat_UNKNOWN },
+    { "acis/prism.sat", FileFormat_ACIS, FileFormat_UNKNOWN },
+    { "pts/test.pts", FileFormat_PTS, FileFormat_UNKNOWN },
+    { "3mf/box.3mf", FileFormat_3MF, FileFormat_UNKNOWN },
+    { "amf/test1.amf", FileFormat_UNKNOWN, FileFormat_UNKNOWN },
+  };
+  IETest::TempDir aDir;
+  int anIndex = 0;
+  for (const auto& aCase : aCases)
+  {
+    const std::filesystem::path aSource = aShared / aCase.Path;
+    ASSERT_TRUE(std::filesystem::is_regular_file(aSource)) << aSource;
+    EXPECT_EQ(aCase.InPlace, Tools::FormatFromFileContent(aSource.string().c_str())) << aCase.Path;
+    const std::filesystem::path aRenamed = aDir.Path() / ("renamed" + std::to_string(++anIndex) + ".bin");
+    IETest::WriteFile(aRenamed, IETest::ReadFile(aSource));
+    EXPECT_EQ(aCase.Renamed, Tools::FormatFromFileContent(aRenamed.string().c_str())) << aCase.Path << " renamed";
+  }
+}
+
+// Broken and cut signs (and what the fuzz target found) tell no format.
+TEST(FileFormat, BrokenSignsOfTheCorpus)
+{
+  const std::filesystem::path aCorpus = std::filesystem::path(ZELVORA_TEST_DATA) / "corpus/detect";
+  ASSERT_TRUE(std::filesystem::is_directory(aCorpus));
+  IETest::TempDir aDir;
+  int aNbFiles = 0;
+  for (const auto& anEntry : std::filesystem::directory_iterator(aCorpus))
+  {
+    ++aNbFiles;
+    const std::string aData = IETest::ReadFile(anEntry.path());
+    EXPECT_EQ(FileFormat_UNKNOWN, Tools::FormatFromFileContent(anEntry.path().string().c_str())) << anEntry.path();
+    for (const char* anExt : { "jt", "ac", "xbf", "json", "sab", "e57" })
+    {
+      const std::filesystem::path aCopy = aDir.Path() / (std::string("input.") + anExt);
+      IETest::WriteFile(aCopy, aData);
+      const FileFormat aFormat = Tools::FormatFromFileContent(aCopy.string().c_str());
+      EXPECT_TRUE(aFormat == FileFormat_UNKNOWN || aFormat == Tools::FormatFromFileExtension(aCopy.string().c_str()))
+          << anEntry.path() << " as " << anExt;
+    }
+  }
+  EXPECT_GT(aNbFiles, 0);
+}
