@@ -1,6 +1,7 @@
 #ifndef ImportExportTestTools_HeaderFile
 #define ImportExportTestTools_HeaderFile
 
+#include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_Printer.hxx>
 #include <TCollection_AsciiString.hxx>
@@ -53,6 +54,17 @@ namespace IETest
 
   private:
     std::filesystem::path myPath;
+  };
+
+  //! Restores the kernel working unit ("xstep.quorvane.unit") on leaving.
+  class WorkingUnitGuard
+  {
+  public:
+    WorkingUnitGuard() : mySaved(Interface_Static::CVal("xstep.quorvane.unit")) {}
+    ~WorkingUnitGuard() { Interface_Static::SetCVal("xstep.quorvane.unit", mySaved.c_str()); }
+
+  private:
+    std::string mySaved;
   };
 
   //! Writes theData (bytes as given) into thePath, creating its folders.

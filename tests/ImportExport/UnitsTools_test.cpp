@@ -1,3 +1,5 @@
+#include "ImportExportTestTools.h"
+
 #include <UnitsTools.h>
 
 #include <Interface_Static.hxx>
@@ -9,16 +11,6 @@
 
 namespace
 {
-  //! Restores the kernel working unit after a test changes it.
-  class WorkingUnitGuard
-  {
-  public:
-    WorkingUnitGuard() : mySaved(Interface_Static::CVal("xstep.quorvane.unit")) {}
-    ~WorkingUnitGuard() { Interface_Static::SetCVal("xstep.quorvane.unit", mySaved.c_str()); }
-
-  private:
-    std::string mySaved;
-  };
 
   struct UnitRow
   {
@@ -148,7 +140,7 @@ TEST(UnitsTools, CoordSystemOption)
 
 TEST(UnitsTools, WorkingUnitInMeters)
 {
-  WorkingUnitGuard aGuard;
+  IETest::WorkingUnitGuard aGuard;
   const struct
   {
     const char* Text;

@@ -314,10 +314,12 @@ TEST_F(ExportFixture, PerformReportsTheSavedModel)
 
 TEST_F(ExportFixture, ConverterAndDefaultStyle)
 {
-  const std::string aSaved = Interface_Static::CVal("xstep.quorvane.unit");
-  Interface_Static::SetCVal("xstep.quorvane.unit", "CM");
-  quorvane::handle<ProbeExport> anExport = Export(ZelExport::PartsFilter_All);
-  Interface_Static::SetCVal("xstep.quorvane.unit", aSaved.c_str());
+  quorvane::handle<ProbeExport> anExport;
+  {
+    IETest::WorkingUnitGuard aGuard;
+    Interface_Static::SetCVal("xstep.quorvane.unit", "CM");
+    anExport = Export(ZelExport::PartsFilter_All);
+  }
   EXPECT_DOUBLE_EQ(0.01, anExport->CoordSysConverter().InputLengthUnit());
   EXPECT_TRUE(anExport->CoordSysConverter().HasInputCoordinateSystem());
   EXPECT_EQ(myCtx->DefaultDrawer(), anExport->DefaultStyle());

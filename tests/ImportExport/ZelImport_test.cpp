@@ -13,15 +13,6 @@
 
 namespace
 {
-  class WorkingUnitGuard
-  {
-  public:
-    WorkingUnitGuard() : mySaved(Interface_Static::CVal("xstep.quorvane.unit")) {}
-    ~WorkingUnitGuard() { Interface_Static::SetCVal("xstep.quorvane.unit", mySaved.c_str()); }
-
-  private:
-    std::string mySaved;
-  };
 
   //! A reader that only answers what it is told.
   class PlainImport : public ZelImport
@@ -104,7 +95,7 @@ namespace
 
 TEST(ZelImport, SystemUnitFollowsTheWorkingUnit)
 {
-  WorkingUnitGuard aGuard;
+  IETest::WorkingUnitGuard aGuard;
   const struct
   {
     const char* Unit;
