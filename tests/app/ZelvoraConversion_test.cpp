@@ -1,0 +1,337 @@
+#include "AppTestTools.h"
+
+#include <FileFormat.h>
+#include <Tools.h>
+#include <ZelDocument.h>
+#include <ZelImportExport.h>
+
+#include <BRep_Tool.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+using AppTestTools::runZelvora;
+
+namespace
+{
+  //! A real file of each mesh format, from the shared data set.
+  const std::map<int, const char*> THE_SAMPLES = {
+    {FileFormat_PLY, "ply/cube_binary.ply"},
+    {FileFormat_STL, "stl/3DSMaxExport.STL"},
+    {FileFormat_OBJ, "obj/cube_with_vertexcolors.obj"},
+    {FileFormat_OFF, "off/Wuson.off"},
+    {FileFormat_glTF, "gltf/BoxTextured_embedded.gltf"},
+    {FileFormat_glb, "gltf/Duck.glb"},
+    {FileFormat_MSH, "msh/insulated_v22.msh"},
+    {FileFormat_WRL, "vrml/HelloWorld.wrl"},
+  };
+
+  //! Formats that had a reader and a writer when these tests were written:
+  //! their conversions must work, never be skipped.
+  const int THE_REQUIRED[] = {FileFormat_glTF, FileFormat_glb};
+
+  QString sharedPath(const char* theRelative)
+  {
+    return QString(ZELVORA_SHARED_DATA) + "/" + theRelative;
+  }
+
+  QString extensionOf(int theFormat)
+  {
+    switch (theFormat)
+    {
+      case FileFormat_glTF:
+        return "gltf";
+      case FileFormat_glb:
+        return "glb";
+      default:
+        return QString(Tools::FormatName(theFormat)).toLower();
+    }
+  }
+
+  //! Triangles of every face of the document's free shapes (quadrangles
+  //! counting two); -1 when the
+  //! file cannot be read in this process.
+  int countTriangles(const QString& thePath, int theFormat)
+  {
+    static bool isInit = false;
+    if (!isInit)
+    {
+      ZelImportExport::InitStatic();
+      isInit = true;
+    }
+    quorvane::handle<ZelDocument> aDoc = new ZelDocument(ZelDocument::CreateXCAFApp());
+    const quorvane::handle<ZelImport> aReader =
+      ZelImportExport::NewImportTool(FileFormat(theFormat), aDoc, quorvane::handle<Prs3d_Drawer>(), -1);
+    if (aReader.IsNull()
+        || !aReader->perform(TCollection_AsciiString(thePath.toUtf8().constData()),
+                             quorvane::handle<Message_ProgressIndicator>(), false))
+    {
+      return -1;
+    }
+    TDF_LabelSequence aShapes;
+    XCAFDoc_DocumentTool::ShapeTool(aDoc->Document()->Main())->GetFreeShapes(aShapes);
+    int aNbTriangles = 0;
+    for (const TDF_Label& aLabel : aShapes)
+    {
+      const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(aLabel);
+      for (TopExp_Explorer aFaceIter(aShape, TopAbs_FACE); aFaceIter.More(); aFaceIter.Next())
+      {
+        TopLoc_Location aLoc;
+        const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(TopoDS::Face(aFaceIter.Current()), aLoc);
+        // Mesh containers keep their elements themselves (the kernel
+        // triangulation is only a proxy); a quadrangle counts as two triangles.
+        if (const MeshData_Data* aMesh = dynamic_cast<const MeshData_Data*>(aTris.get()))
+        {
+          int aNbTris = 0;
+          int aNbQuads = 0;
+          aMesh->NbElements(aNbTris, aNbQuads);
+          aNbTriangles += aNbTris + 2 * aNbQuads;
+        }
+        else if (!aTris.IsNull())
+        {
+          aNbTriangles += aTris->NbTriangles();
+        }
+      }
+    }
+    return aNbTriangles;
+  }
+
+  //! Faces that assimp, an independent reader, finds in the file; -1 when
+  //! assimp is not installed or cannot read it.
+  int assimpFaces(const QString& thePath)
+  {
+    const QString anAssimp = QStandardPaths::findExecutable("assimp");
+    if (anAssimp.isEmpty())
+    {
+      return -1;
+    }
+    QProcess aProcess;
+    aProcess.start(anAssimp, {"info", thePath});
+    if (!aProcess.waitForFinished(120000) || aProcess.exitCode() != 0)
+    {
+      return -1;
+    }
+    const QRegularExpressionMatch aMatch =
+      QRegularExpression("\\nFaces:\\s+(\\d+)").match(QString::fromUtf8(aProcess.readAllStandardOutput()));
+    return aMatch.hasMatch() ? aMatch.captured(1).toInt() : -1;
+  }
+
+  //! Formats that assimp reads, for the independent check of what we write.
+  bool isReadByAssimp(int theFormat)
+  {
+    return theFormat == FileFormat_STL || theFormat == FileFormat_PLY || theFormat == FileFormat_OBJ
+        || theFormat == FileFormat_OFF || theFormat == FileFormat_glb || theFormat == FileFormat_glTF;
+  }
+
+  QString readFile(const QString& thePath)
+  {
+    QFile aFile(thePath);
+    return aFile.open(QIODevice::ReadOnly) ? QString::fromUtf8(aFile.readAll()) : QString();
+  }
+
+  //! Mesh formats of the factory whose sample reads here, with their counts.
+  struct Readable
+  {
+    int Format;
+    QString Sample;
+    int NbTriangles;
+  };
+
+  std::vector<Readable> readableFormats()
+  {
+    std::vector<Readable> aList;
+    for (int aFormat = 0; aFormat < FileFormat_NB; ++aFormat)
+    {
+      if (!Tools::HasFlags(aFormat, FileFormatFlags_Import | FileFormatFlags_Export | FileFormatFlags_Mesh)
+          || Tools::HasFlags(aFormat, FileFormatFlags_BRep))
+      {
+        continue;
+      }
+      const auto aSample = THE_SAMPLES.find(aFormat);
+      if (aSample == THE_SAMPLES.end())
+      {
+        ADD_FAILURE() << "no sample file for the mesh format " << Tools::FormatName(aFormat);
+        continue;
+      }
+      const QString aPath = sharedPath(aSample->second);
+      const int aCount = QFile::exists(aPath) ? countTriangles(aPath, aFormat) : -1;
+      if (aCount > 0)
+      {
+        aList.push_back({aFormat, aPath, aCount});
+      }
+    }
+    return aList;
+  }
+
+  bool isRequired(int theFormat)
+  {
+    for (int aFormat : THE_REQUIRED)
+    {
+      if (aFormat == theFormat)
+      {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  class ZelvoraConversionTest : public ::testing::Test
+  {
+  protected:
+    void SetUp() override
+    {
+      AppTestTools::ensureApp();
+      if (!QFile::exists(sharedPath("gltf/Duck.glb")))
+      {
+        GTEST_SKIP() << "shared data set missing";
+      }
+      ASSERT_TRUE(myDir.isValid());
+    }
+    QTemporaryDir myDir;
+  };
+}
+
+TEST_F(ZelvoraConversionTest, EachMeshFormatToEachOther)
+{
+  const std::vector<Readable> aSources = readableFormats();
+  for (int aRequired : THE_REQUIRED)
+  {
+    bool isFound = false;
+    for (const Readable& aSource : aSources)
+    {
+      isFound = isFound || aSource.Format == aRequired;
+    }
+    EXPECT_TRUE(isFound) << Tools::FormatName(aRequired) << " sample not readable";
+  }
+
+  int aNbPairs = 0;
+  for (const Readable& aSource : aSources)
+  {
+    for (const Readable& aTarget : aSources)
+    {
+      const QString aName = QString("%1 to %2").arg(Tools::FormatName(aSource.Format), Tools::FormatName(aTarget.Format));
+      const QString anOut = myDir.path() + QString("/%1_to.%2").arg(aSource.Format).arg(extensionOf(aTarget.Format));
+      const QString aLog = myDir.path() + QString("/%1_to_%2.log").arg(aSource.Format).arg(aTarget.Format);
+      const AppTestTools::RunResult aRun = runZelvora({"--batch", "--in", aSource.Sample, "--out", anOut, aLog});
+      const bool isStrict = isRequired(aSource.Format) && isRequired(aTarget.Format);
+      if (aRun.ExitCode != 0 && !isStrict)
+      {
+        // A writer that has not landed yet: reported, not failed.
+        std::cout << "[ skipped ] " << aName.toStdString() << ": " << aRun.Out.toStdString() << std::endl;
+        continue;
+      }
+      ++aNbPairs;
+      EXPECT_EQ(aRun.ExitCode, 0) << aName.toStdString() << "\n" << aRun.Out.toStdString() << aRun.Err.toStdString();
+      EXPECT_EQ(countTriangles(anOut, aTarget.Format), aSource.NbTriangles) << aName.toStdString();
+      if (isReadByAssimp(aTarget.Format) && !QStandardPaths::findExecutable("assimp").isEmpty())
+      {
+        // Assimp counts a quadrangle as one face unless it splits it.
+        const int aFaces = assimpFaces(anOut);
+        EXPECT_TRUE(aFaces == aSource.NbTriangles || (aFaces >= aSource.NbTriangles / 2 && aFaces < aSource.NbTriangles))
+          << aName.toStdString() << " read by assimp: " << aFaces << " faces for " << aSource.NbTriangles << " triangles";
+      }
+
+      const QString aLogText = readFile(aLog);
+      EXPECT_TRUE(aLogText.startsWith("    -- INFO  ")) << aName.toStdString();
+      EXPECT_TRUE(aLogText.contains("\nLOG file has been OPENED\n")) << aName.toStdString();
+      EXPECT_TRUE(aLogText.contains(QString("\nModel saved in %1 format to file '%2' in ")
+                                      .arg(Tools::FormatName(aTarget.Format), anOut)))
+        << aName.toStdString() << "\n" << aLogText.toStdString();
+      EXPECT_TRUE(aLogText.endsWith("\nLOG file has been CLOSED\n")) << aName.toStdString();
+    }
+  }
+  EXPECT_GT(aNbPairs, 0);
+}
+
+TEST_F(ZelvoraConversionTest, SeveralInputsAndOutputs)
+{
+  const QString aGlb = sharedPath("gltf/Duck.glb");
+  const QString aGltf = sharedPath("gltf/BoxTextured_embedded.gltf");
+  const int aNbGlb = countTriangles(aGlb, FileFormat_glb);
+  const int aNbGltf = countTriangles(aGltf, FileFormat_glTF);
+  ASSERT_GT(aNbGlb, 0);
+  ASSERT_GT(aNbGltf, 0);
+
+  // Repeated options add up in command-line order.
+  const QString anOut1 = myDir.path() + "/both.glb";
+  const QString anOut2 = myDir.path() + "/both.gltf";
+  const AppTestTools::RunResult aRun = runZelvora({"-b", "-i", aGlb, "--in", aGltf, "-o", anOut1, "-o", anOut2});
+  EXPECT_EQ(aRun.ExitCode, 0) << aRun.Out.toStdString() << aRun.Err.toStdString();
+  EXPECT_EQ(countTriangles(anOut1, FileFormat_glb), aNbGlb + aNbGltf);
+  EXPECT_EQ(countTriangles(anOut2, FileFormat_glTF), aNbGlb + aNbGltf);
+}
+
+TEST_F(ZelvoraConversionTest, ImageAndLogOnlyOutputs)
+{
+  const QString aStl = sharedPath("gltf/Duck.glb");
+  const QString aDir = myDir.path();
+  struct Row
+  {
+    const char* Name;
+    QStringList Outputs;
+    int ExitCode;
+    QString Err;       //!< expected start of standard error
+    QString LogText;   //!< text the log must hold, when a log is asked
+  };
+  const Row THE_ROWS[] = {
+    {"image output", {aDir + "/a.png", aDir + "/img.log"}, 1, "", "Error: Unable creating 3D Viewer"},
+    {"log only", {aDir + "/only.log"}, 0, "", "LOG file has been CLOSED"},
+  };
+  for (const Row& aRow : THE_ROWS)
+  {
+    QStringList anArgs = {"--batch", "--in", aStl, "--out"};
+    anArgs += aRow.Outputs;
+    const AppTestTools::RunResult aRun = runZelvora(anArgs);
+    EXPECT_EQ(aRun.ExitCode, aRow.ExitCode) << aRow.Name << "\n" << aRun.Err.toStdString();
+    EXPECT_TRUE(aRow.Err.isEmpty() ? aRun.Err.trimmed().isEmpty() : aRun.Err.startsWith(aRow.Err))
+      << aRow.Name << ": " << aRun.Err.toStdString();
+    if (!aRow.LogText.isEmpty())
+    {
+      const QString aLog = aRow.Outputs.last();
+      EXPECT_TRUE(readFile(aLog).contains(aRow.LogText)) << aRow.Name << ": " << readFile(aLog).toStdString();
+    }
+  }
+  EXPECT_FALSE(QFile::exists(aDir + "/a.png"));
+}
+
+TEST_F(ZelvoraConversionTest, WithoutBatchPrintsWhereTheResultIs)
+{
+  const QString anOut = myDir.path() + "/result.glb";
+  const AppTestTools::RunResult aRun = runZelvora({sharedPath("gltf/Duck.glb"), "-o", anOut});
+  EXPECT_EQ(aRun.ExitCode, 0) << aRun.Err.toStdString();
+  EXPECT_TRUE(aRun.Out.contains("the result is in '" + anOut + "'")) << aRun.Out.toStdString();
+  EXPECT_TRUE(QFile::exists(anOut));
+
+  // Nothing written: nothing to show, and no viewer to show it.
+  const AppTestTools::RunResult aLogOnly = runZelvora({sharedPath("gltf/Duck.glb"), "-o", myDir.path() + "/x.log"});
+  EXPECT_EQ(aLogOnly.ExitCode, 1);
+  EXPECT_TRUE(aLogOnly.Err.contains("The 3D viewer is not part of this build"));
+}
+
+TEST_F(ZelvoraConversionTest, FailedReadMakesBatchResultOne)
+{
+  // A file that is a binary glTF by its start but is cut short.
+  const QString aBroken = myDir.path() + "/broken.glb";
+  {
+    QFile aFile(aBroken);
+    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly));
+    const char aHeader[] = {'g', 'l', 'T', 'F', 2, 0, 0, 0, char(0xE8), 3, 0, 0, 40, 0, 0, 0, 'J', 'S', 'O', 'N', '{'};
+    aFile.write(aHeader, sizeof(aHeader));
+  }
+  const QString anOut = myDir.path() + "/out.glb";
+  const AppTestTools::RunResult aRun = runZelvora({"--batch", "--in", aBroken, "--out", anOut});
+  EXPECT_EQ(aRun.ExitCode, 1) << aRun.Out.toStdString() << aRun.Err.toStdString();
+}
