@@ -1,0 +1,446 @@
+#include <ObjWriter.h>
+
+#include <FileTools.h>
+#include <LazyProgressSentry.h>
+#include <MeshWriterTools.h>
+#include <UnitsTools.h>
+#include <ZelDocumentExplorer.h>
+#include <ZelExportFaceIterator.h>
+
+#include <Graphic3d_MaterialAspect.hxx>
+#include <Message.hxx>
+#include <OSD_OpenFile.hxx>
+#include <Standard_CString.hxx>
+#include <Standard_CLocaleSentry.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+namespace
+{
+  const size_t THE_FILE_BUFFER = 1 << 20;
+
+  bool hasNormals(const ZelExportFaceIterator& theFace)
+  {
+    if (!theFace.MeshData().IsNull())
+      return theFace.MeshData()->IsPerNode(theFace.MeshData()->myNormals);
+    // The iterator computes normals of a plain triangulation from its surface parameters.
+    return theFace.Triangulation()->HasNormals() || theFace.Triangulation()->HasUVNodes();
+  }
+
+  bool hasTexCoords(const ZelExportFaceIterator& theFace)
+  {
+    return !theFace.MeshData().IsNull() && theFace.MeshData()->IsPerNode(theFace.MeshData()->myUVs);
+  }
+
+  //! A line holding a keyword and, when not empty, a name.
+  TCollection_AsciiString keywordLine(const char* theKeyword, const TCollection_AsciiString& theName)
+  {
+    TCollection_AsciiString aLine(theKeyword);
+    if (!theName.IsEmpty())
+      aLine += TCollection_AsciiString(" ") + ObjWriter::SafeName(theName);
+    return aLine;
+  }
+
+  void appendColor(MeshWriterTools::LineFormatter& theLine, const char* theKey, const Quantity_Color& theColor)
+  {
+    Standard_Real aR = 0.0, aG = 0.0, aB = 0.0;
+    theColor.Values(aR, aG, aB, Quantity_TOC_sRGB);
+    theLine.Text(theKey).Char(' ').Float(float(aR)).Char(' ').Float(float(aG)).Char(' ').Float(float(aB)).Char('\n');
+  }
+}
+
+TCollection_AsciiString ObjWriter::SafeName(const TCollection_AsciiString& theName)
+{
+  TCollection_AsciiString aName = theName;
+  for (int aCharIter = 1; aCharIter <= aName.Length(); ++aCharIter)
+  {
+    const char aChar = aName.Value(aCharIter);
+    if (aChar == ' ' || aChar == '\t' || aChar == '\r' || aChar == '\n')
+      aName.SetValue(aCharIter, '_');
+  }
+  return aName;
+}
+
+// ---------------------------------------------------------------------------
+
+ObjWriterContext::ObjWriterContext(const TCollection_AsciiString& thePath)
+: myNbFaces(0),
+  myFile(OSD_OpenFile(thePath, "wb")),
+  myPath(thePath),
+  myPosOffset(1),
+  myNormOffset(1),
+  myTexOffset(1),
+  myHasNormals(false),
+  myHasTexCoords(false)
+{
+  if (myFile == nullptr)
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be created!\n") + thePath, Message_Fail);
+  else
+    std::setvbuf(myFile, nullptr, _IOFBF, THE_FILE_BUFFER);
+}
+
+ObjWriterContext::~ObjWriterContext()
+{
+  if (myFile != nullptr)
+  {
+    std::fclose(myFile);
+    myFile = nullptr;
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be written!\n") + myPath, Message_Fail);
+  }
+}
+
+bool ObjWriterContext::WriteLine(const TCollection_AsciiString& theLine)
+{
+  return std::fwrite(theLine.ToCString(), 1, size_t(theLine.Length()), myFile) == size_t(theLine.Length())
+      && std::fputc('\n', myFile) != EOF;
+}
+
+bool ObjWriterContext::Close()
+{
+  FILE* aFile = myFile;
+  myFile = nullptr;
+  return aFile != nullptr && std::fclose(aFile) == 0;
+}
+
+bool ObjWriterContext::writeFace(const NCollection_Vec4<int>& theLocal, const int theNbCorners)
+{
+  MeshWriterTools::LineFormatter aLine;
+  aLine.Char('f');
+  for (int aCorner = 0; aCorner < theNbCorners; ++aCorner)
+  {
+    aLine.Char(' ').Integer((long long)theLocal[aCorner] + myPosOffset[aCorner]);
+    if (myHasTexCoords)
+      aLine.Char('/').Integer((long long)theLocal[aCorner] + myTexOffset[aCorner]);
+    if (myHasNormals)
+      (myHasTexCoords ? aLine.Char('/') : aLine.Text("//")).Integer((long long)theLocal[aCorner] + myNormOffset[aCorner]);
+  }
+  ++myNbFaces;
+  return aLine.Char('\n').Flush(myFile);
+}
+
+// ---------------------------------------------------------------------------
+
+ObjWriterMaterialMgr::ObjWriterMaterialMgr(const TCollection_AsciiString& theMtlPath)
+: ZelExportMaterialMap(theMtlPath),
+  myMtlFile(nullptr),
+  myIsFailed(false)
+{
+}
+
+ObjWriterMaterialMgr::~ObjWriterMaterialMgr()
+{
+  bool isFailed = myIsFailed;
+  if (myMtlFile != nullptr)
+    isFailed = std::fclose(myMtlFile) != 0 || isFailed;
+  if (isFailed)
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be written!\n") + myFileName, Message_Fail);
+}
+
+TCollection_AsciiString ObjWriterMaterialMgr::AddMaterial(const CafShapeStyle& theStyle)
+{
+  if (myMtlFile == nullptr && !myIsFailed)
+  {
+    myMtlFile = OSD_OpenFile(myFileName, "wb");
+    myIsFailed = myMtlFile == nullptr
+              || Fprintf(myMtlFile, "# %s\n", MeshWriterTools::THE_EXPORT_COMMENT) <= 0;
+  }
+  if (myMtlFile == nullptr)
+    return TCollection_AsciiString();
+  return ZelExportMaterialMap::AddMaterial(theStyle);
+}
+
+void ObjWriterMaterialMgr::DefineMaterial(const CafShapeStyle& theStyle, const TCollection_AsciiString& theName)
+{
+  MeshWriterTools::LineFormatter aLine;
+  aLine.Text("newmtl ").Text(ObjWriter::SafeName(theName).ToCString()).Char('\n');
+
+  const Graphic3d_MaterialAspect aDefault(Graphic3d_NameOfMaterial(7));
+  Quantity_Color anAmbient = aDefault.AmbientColor();
+  Quantity_Color aDiffuse = aDefault.DiffuseColor();
+  Quantity_Color aSpecular = aDefault.SpecularColor();
+  float aShininess = aDefault.Shininess();
+  float aTransparency = 0.0f;
+  bool hasDefinition = false;
+  const quorvane::handle<XCAFDoc_VisMaterial>& aMaterial = theStyle.Material();
+  if (!aMaterial.IsNull() && (aMaterial->HasPbrMaterial() || aMaterial->HasCommonMaterial()))
+  {
+    const XCAFDoc_VisMaterialCommon aCommon = aMaterial->ConvertToCommonMaterial();
+    anAmbient = aCommon.AmbientColor;
+    aDiffuse = aCommon.DiffuseColor;
+    aSpecular = aCommon.SpecularColor;
+    aShininess = aCommon.Shininess;
+    aTransparency = aCommon.Transparency;
+    hasDefinition = true;
+  }
+  if (theStyle.IsSetColorSurf())
+  {
+    const Quantity_ColorRGBA& aColor = theStyle.GetColorSurfRGBA();
+    aDiffuse = aColor.GetRGB();
+    anAmbient = Quantity_Color(aDiffuse.Rgb() * 0.25);
+    if (aColor.Alpha() < 1.0f)
+      aTransparency = 1.0f - aColor.Alpha();
+    hasDefinition = true;
+  }
+  if (hasDefinition)
+  {
+    appendColor(aLine, "Ka", anAmbient);
+    appendColor(aLine, "Kd", aDiffuse);
+    appendColor(aLine, "Ks", aSpecular);
+    aLine.Text("Ns ").Float(aShininess * 1000.0f).Char('\n');
+    if (aTransparency >= 0.0001f)
+      aLine.Text("Tr ").Float(aTransparency).Char('\n');
+  }
+
+  const quorvane::handle<Image_Texture>& aTexture = theStyle.BaseColorTexture();
+  TCollection_AsciiString aTexPath;
+  if (!aTexture.IsNull())
+  {
+    if (const TCollection_AsciiString* aKnown = myTextures.Seek(aTexture))
+      aTexPath = *aKnown;
+    else if (!myImageFailKeys.Contains(aTexture))
+    {
+      if (CopyTexture(aTexPath, aTexture, TCollection_AsciiString(myTextures.Extent() + 1)))
+        myTextures.Bind(aTexture, aTexPath);
+      else
+      {
+        myImageFailKeys.Add(aTexture);
+        aTexPath.Clear();
+      }
+    }
+  }
+  if (!aTexPath.IsEmpty())
+    aLine.Text("map_Kd ").Text(aTexPath.ToCString()).Char('\n');
+  if (!aLine.Flush(myMtlFile))
+    myIsFailed = true;
+}
+
+// ---------------------------------------------------------------------------
+
+void ObjWriter::StaticInit()
+{
+  UnitsTools::DefineStaticUnitsOption("XOBJ", "write.obj.unit", LengthUnit_MM);
+  UnitsTools::DefineStaticCoordSystemOption("XOBJ", "write.obj.cs1", RWMesh_CoordinateSystem_Yup);
+}
+
+ObjWriter::ObjWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkContext>& theContext,
+                     const FileFormat theFormat, const ZelExport::PartsFilter theFilter)
+: ZelExportMesh(theDoc, theContext, theFormat, theFilter)
+{
+  const LengthUnit aUnit = UnitsTools::StaticOptionUnits("write.obj.unit");
+  myCoordSysConverter.SetOutputLengthUnit(
+    aUnit == LengthUnit_UNDEFINED ? -1.0 : UnitsTools::UnitsScaleFactor(aUnit, LengthUnit_M));
+  myCoordSysConverter.SetOutputCoordinateSystem(UnitsTools::StaticOptionCoordSystem("write.obj.cs1"));
+}
+
+bool ObjWriter::perform(const TCollection_AsciiString& thePath,
+                        const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  TCollection_AsciiString aFolder, aFileName, aBaseName, anExtension;
+  FileTools::GetFolderAndFile(thePath, aFolder, aFileName);
+  FileTools::GetFileNameAndExtension(aFileName, aBaseName, anExtension);
+  const TCollection_AsciiString aMtlName = SafeName(aBaseName) + ".mtl";
+  const TCollection_AsciiString aMtlPath = aFolder + aMtlName; // the folder keeps its separator
+
+  if (myExportedIds.IsEmpty() || myRoots.IsEmpty())
+  {
+    Message::DefaultMessenger()->Send("Nothing to export!", Message_Fail);
+    return false;
+  }
+
+  // Counting pass: totals for the header and the progress, and whether any face needs a material.
+  int64_t aNbNodes = 0, aNbElems = 0, aNbSteps = 0;
+  bool isMtlNeeded = false;
+  for (ZelDocumentExplorer anExp(myDocument->Document(), myRoots, ZelDocumentExplorer::OnlyLeafNodes); anExp.More();
+       anExp.Next())
+  {
+    const ZelDocumentNode& aNode = anExp.Current();
+    if (!myExportedIds.Contains(aNode.Id))
+      continue;
+    for (ZelExportFaceIterator aFace(aNode.Label, aNode.Location, true, aNode.Style); aFace.More(); aFace.Next())
+    {
+      const bool isWithNormals = hasNormals(aFace), isWithUVs = hasTexCoords(aFace);
+      aNbNodes += aFace.NbNodes();
+      aNbElems += aFace.NbElements();
+      aNbSteps += int64_t(aFace.NbNodes()) * (1 + (isWithNormals ? 1 : 0) + (isWithUVs ? 1 : 0)) + aFace.NbElements();
+      isMtlNeeded = isMtlNeeded || aFace.HasFaceColor()
+                 || (isWithUVs && !aFace.FaceStyle().BaseColorTexture().IsNull());
+    }
+  }
+  if (aNbNodes == 0 || aNbElems == 0)
+  {
+    Message::DefaultMessenger()->Send("No mesh data to save!\n", Message_Fail);
+    return false;
+  }
+
+  Standard_CLocaleSentry aLocaleSentry;
+  ObjWriterContext aContext(thePath);
+  ObjWriterMaterialMgr aMaterials(aMtlPath);
+  if (!aContext.IsOpen())
+    return false;
+  MeshWriterTools::LineFormatter aHeader;
+  aHeader.Text("# ").Text(MeshWriterTools::THE_EXPORT_COMMENT).Char('\n');
+  aHeader.Text("#  Vertices: ").Integer(aNbNodes).Char('\n');
+  aHeader.Text("#     Faces: ").Integer(aNbElems).Char('\n');
+  if (isMtlNeeded)
+    aHeader.Text("mtllib ").Text(aMtlName.ToCString()).Char('\n');
+  if (!aHeader.Flush(aContext.myFile))
+    return false;
+
+  // A single root named after an OBJ file is the file itself: its name is left out of the groups.
+  int aFirstNameDepth = 0;
+  if (myRoots.Length() == 1)
+  {
+    TDF_Label aRoot = myRoots.First();
+    TDF_Label aReferred;
+    if (XCAFDoc_ShapeTool::GetReferredShape(aRoot, aReferred))
+      aRoot = aReferred;
+    const TCollection_AsciiString aRootName = ZelDocument::ReadNameAttribute(aRoot);
+    if (aRootName.Length() >= 4 && aRootName.SubString(aRootName.Length() - 3, aRootName.Length()) == ".obj")
+      aFirstNameDepth = 1;
+  }
+
+  LazyProgressSentry aPSentry(theProgress, "OBJ export", double(aNbSteps));
+  bool isWritten = true;
+  for (ZelDocumentExplorer anExp(myDocument->Document(), myRoots, ZelDocumentExplorer::OnlyLeafNodes); anExp.More();
+       anExp.Next())
+  {
+    if (aPSentry.UserBreak())
+      break;
+    const ZelDocumentNode& aNode = anExp.Current();
+    if (!myExportedIds.Contains(aNode.Id))
+      continue;
+    TCollection_AsciiString aName = ZelDocument::ReadNameAttribute(aNode.Label);
+    for (int aDepth = anExp.CurrentDepth() - 1; aDepth >= aFirstNameDepth; --aDepth)
+    {
+      const TCollection_AsciiString aParentName = ZelDocument::ReadNameAttribute(anExp.Current(aDepth).Label);
+      if (!aParentName.IsEmpty())
+        aName = aParentName + "/" + aName;
+    }
+    if (!writeShape(aContext, aMaterials, aPSentry, aNode.Label, aNode.Location, aNode.Style, aName))
+    {
+      isWritten = false;
+      break;
+    }
+  }
+
+  const bool isClosed = aContext.Close();
+  if (!isClosed && isWritten)
+  {
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Failed to write file ") + thePath + "!\n", Message_Fail);
+    return false;
+  }
+  if (!isWritten)
+    return false;
+  return theProgress.IsNull() || !theProgress->UserBreak();
+}
+
+bool ObjWriter::writeShape(ObjWriterContext& theContext, ObjWriterMaterialMgr& theMaterials,
+                           LazyProgressSentry& theProgress, const TDF_Label& theLabel,
+                           const TopLoc_Location& theLocation, const CafShapeStyle& theStyle,
+                           const TCollection_AsciiString& theName)
+{
+  const bool hasConversion = !myCoordSysConverter.IsEmpty();
+  const bool hasAxisChange = myCoordSysConverter.Transformation().Form() != gp_Identity;
+  MeshWriterTools::LineFormatter aLine;
+  bool isFirstFace = true;
+  for (ZelExportFaceIterator aFace(theLabel, theLocation, true, theStyle); aFace.More(); aFace.Next())
+  {
+    if (theProgress.UserBreak())
+      return true;
+
+    const bool isWithNormals = hasNormals(aFace), isWithUVs = hasTexCoords(aFace);
+    if (isFirstFace || isWithNormals != theContext.myHasNormals || isWithUVs != theContext.myHasTexCoords)
+    {
+      if (!theContext.WriteLine(keywordLine("g", theName)))
+        return false;
+    }
+    isFirstFace = false;
+    theContext.myHasNormals = isWithNormals;
+    theContext.myHasTexCoords = isWithUVs;
+
+    const CafShapeStyle& aStyle = aFace.FaceStyle();
+    TCollection_AsciiString aMaterial;
+    if (aFace.HasFaceColor() || !aStyle.BaseColorTexture().IsNull())
+      aMaterial = theMaterials.AddMaterial(aStyle);
+    if (aMaterial != theContext.myActiveMaterial)
+    {
+      theContext.myActiveMaterial = aMaterial;
+      if (!theContext.WriteLine(keywordLine("usemtl", aMaterial)))
+        return false;
+    }
+
+    const gp_Trsf& aTrsf = aFace.Transformation();
+    const bool hasTrsf = aTrsf.Form() != gp_Identity;
+    const bool isReversed = aFace.Face().Orientation() == TopAbs_REVERSED;
+    for (int aNodeIter = aFace.NodeLower(); aNodeIter <= aFace.NodeUpper(); ++aNodeIter)
+    {
+      gp_XYZ aPnt = aFace.node(aNodeIter).XYZ();
+      if (hasTrsf)
+        aTrsf.Transforms(aPnt);
+      if (hasConversion)
+        myCoordSysConverter.TransformPosition(aPnt);
+      aLine.Text("v ").Float(float(aPnt.X())).Char(' ').Float(float(aPnt.Y())).Char(' ').Float(float(aPnt.Z())).Char('\n');
+      if (!aLine.Flush(theContext.myFile))
+        return false;
+      if (!theProgress.Next())
+        return true;
+    }
+    if (isWithNormals)
+    {
+      for (int aNodeIter = aFace.NodeLower(); aNodeIter <= aFace.NodeUpper(); ++aNodeIter)
+      {
+        gp_Dir aNorm = aFace.normal(aNodeIter);
+        if (hasTrsf)
+          aNorm.Transform(aTrsf);
+        if (isReversed)
+          aNorm.Reverse();
+        Graphic3d_Vec3 aVec(float(aNorm.X()), float(aNorm.Y()), float(aNorm.Z()));
+        if (hasAxisChange)
+          myCoordSysConverter.TransformNormal(aVec);
+        aLine.Text("vn ").Float(aVec.x()).Char(' ').Float(aVec.y()).Char(' ').Float(aVec.z()).Char('\n');
+        if (!aLine.Flush(theContext.myFile))
+          return false;
+        if (!theProgress.Next())
+          return true;
+      }
+    }
+    if (isWithUVs)
+    {
+      for (int aNodeIter = aFace.NodeLower(); aNodeIter <= aFace.NodeUpper(); ++aNodeIter)
+      {
+        gp_Pnt2d aUV;
+        aFace.NodeTexCoord(aUV, aNodeIter);
+        aLine.Text("vt ").Float(float(aUV.X())).Char(' ').Float(float(aUV.Y())).Char('\n');
+        if (!aLine.Flush(theContext.myFile))
+          return false;
+        if (!theProgress.Next())
+          return true;
+      }
+    }
+
+    const bool isFlipped = MeshWriterTools::IsFlipped(aFace);
+    const int aNodeLower = aFace.NodeLower();
+    NCollection_Vec4<int> anElem;
+    for (int anElemIter = aFace.ElementLower(); anElemIter <= aFace.ElementUpper(); ++anElemIter)
+    {
+      aFace.element(anElemIter, anElem);
+      if (isFlipped)
+        MeshWriterTools::FlipElement(anElem);
+      const bool isTriangle = anElem[3] == -1;
+      for (int aCorner = 0; aCorner < (isTriangle ? 3 : 4); ++aCorner)
+        anElem[aCorner] -= aNodeLower;
+      if (!(isTriangle ? theContext.WriteTriangle(anElem) : theContext.WriteQuad(anElem)))
+        return false;
+      if (!theProgress.Next())
+        return true;
+    }
+
+    const int aNbNodes = aFace.NbNodes();
+    theContext.myPosOffset += NCollection_Vec4<int>(aNbNodes);
+    if (isWithNormals)
+      theContext.myNormOffset += NCollection_Vec4<int>(aNbNodes);
+    if (isWithUVs)
+      theContext.myTexOffset += NCollection_Vec4<int>(aNbNodes);
+  }
+  return true;
+}

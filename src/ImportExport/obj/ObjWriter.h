@@ -1,0 +1,125 @@
+#ifndef ObjWriter_HeaderFile
+#define ObjWriter_HeaderFile
+
+#include <ZelExportMaterialMap.h>
+#include <ZelExportMesh.h>
+
+#include <Image_Texture.hxx>
+#include <NCollection_DataMap.hxx>
+#include <NCollection_Vec4.hxx>
+
+#include <cstdio>
+
+class LazyProgressSentry;
+class ZelExportFaceIterator;
+
+//! The open OBJ file of one write and the running index offsets. The file
+//! is left in place whatever happens.
+class ObjWriterContext
+{
+public:
+  //! Opens the file, with a message when it cannot be created.
+  explicit ObjWriterContext(const TCollection_AsciiString& thePath);
+
+  //! Closes a file still open, with a message.
+  ~ObjWriterContext();
+
+  ObjWriterContext(const ObjWriterContext&) = delete;
+  ObjWriterContext& operator=(const ObjWriterContext&) = delete;
+
+  bool IsOpen() const { return myFile != nullptr; }
+
+  //! Writes a face line of three local (0-based) node indices.
+  bool WriteTriangle(const NCollection_Vec4<int>& theLocal) { return writeFace(theLocal, 3); }
+
+  //! Writes a face line of four local (0-based) node indices.
+  bool WriteQuad(const NCollection_Vec4<int>& theLocal) { return writeFace(theLocal, 4); }
+
+  //! Writes a text line (a line end is added).
+  bool WriteLine(const TCollection_AsciiString& theLine);
+
+  //! Closes the file; false when closing failed.
+  bool Close();
+
+private:
+  bool writeFace(const NCollection_Vec4<int>& theLocal, int theNbCorners);
+
+public:
+  unsigned int myNbFaces;
+  FILE* myFile;
+  TCollection_AsciiString myPath;
+  TCollection_AsciiString myActiveMaterial;
+  NCollection_Vec4<int> myPosOffset;
+  NCollection_Vec4<int> myNormOffset;
+  NCollection_Vec4<int> myTexOffset;
+  bool myHasNormals;
+  bool myHasTexCoords;
+};
+
+//! Writes the MTL file of an OBJ export, opened when the first material is
+//! asked for, and copies textures once each.
+class ObjWriterMaterialMgr : public ZelExportMaterialMap
+{
+public:
+  explicit ObjWriterMaterialMgr(const TCollection_AsciiString& theMtlPath);
+
+  //! Closes the file; reports when it could not be opened or closed.
+  ~ObjWriterMaterialMgr() override;
+
+  //! The material name of the style; empty when the MTL file cannot be opened.
+  TCollection_AsciiString AddMaterial(const CafShapeStyle& theStyle) override;
+
+protected:
+  //! Writes one "newmtl" block.
+  void DefineMaterial(const CafShapeStyle& theStyle, const TCollection_AsciiString& theName) override;
+
+private:
+  //! Textures by the identity the kernel gives them.
+  struct TextureHasher
+  {
+    static Standard_Integer HashCode(const quorvane::handle<Image_Texture>& theTexture, const Standard_Integer theUpper)
+    {
+      return Image_Texture::HashCode(theTexture, theUpper);
+    }
+
+    static bool IsEqual(const quorvane::handle<Image_Texture>& theTexture1,
+                        const quorvane::handle<Image_Texture>& theTexture2)
+    {
+      return Image_Texture::IsEqual(theTexture1, theTexture2);
+    }
+  };
+
+private:
+  FILE* myMtlFile;
+  bool myIsFailed;
+  NCollection_DataMap<quorvane::handle<Image_Texture>, TCollection_AsciiString, TextureHasher> myTextures;
+};
+
+//! Writes the exported meshes as a Wavefront OBJ file with its MTL library:
+//! one group per part, each face with its own vertices, normals and
+//! texture coordinates.
+class ObjWriter : public ZelExportMesh
+{
+  QRV_DEFINE_RTTI(ObjWriter, ZelExportMesh)
+public:
+  //! Declares "write.obj.unit" and "write.obj.cs1" (family "XOBJ").
+  static void StaticInit();
+
+  //! OBJ, MTL and texture names: blanks and tabs become '_' so that no
+  //! reader splits a name into several.
+  static TCollection_AsciiString SafeName(const TCollection_AsciiString& theName);
+
+  ObjWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkContext>& theContext,
+            const FileFormat theFormat, const ZelExport::PartsFilter theFilter);
+
+protected:
+  bool perform(const TCollection_AsciiString& thePath,
+               const quorvane::handle<Message_ProgressIndicator>& theProgress) override;
+
+  //! Writes one exported part; false when a line could not be written.
+  bool writeShape(ObjWriterContext& theContext, ObjWriterMaterialMgr& theMaterials, LazyProgressSentry& theProgress,
+                  const TDF_Label& theLabel, const TopLoc_Location& theLocation, const CafShapeStyle& theStyle,
+                  const TCollection_AsciiString& theName);
+};
+
+#endif

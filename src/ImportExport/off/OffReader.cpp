@@ -1,0 +1,254 @@
+#include <OffReader.h>
+
+#include <FaceSentry.h>
+#include <FileSentry.h>
+#include <MeshData_Tools.h>
+#include <MeshTextNumbers.h>
+#include <UnitsTools.h>
+
+#include <Message.hxx>
+#include <Message_ProgressSentry.hxx>
+#include <NCollection_Array1.hxx>
+#include <OSD_Timer.hxx>
+#include <Standard_CLocaleSentry.hxx>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+  const int64_t THE_MIB = 1048576;
+  // Lines are read in pieces of at most 254 characters; a longer line
+  // continues as the next one.
+  const int THE_LINE_BUFFER = 256;
+  // A piece of 254 characters holds at most 127 indices (digit and blank each).
+  const int THE_MAX_POLYGON = 127;
+
+  void sendFail(const TCollection_AsciiString& theText)
+  {
+    Message::DefaultMessenger()->Send(theText, Message_Fail);
+  }
+
+  void sendWarning(const TCollection_AsciiString& theText)
+  {
+    Message::DefaultMessenger()->Send(theText, Message_Warning);
+  }
+
+  int clampCount(const long long theValue)
+  {
+    return int(std::max<long long>(0, std::min<long long>(theValue, INT_MAX)));
+  }
+}
+
+void OffReader::StaticInit()
+{
+  UnitsTools::DefineStaticUnitsOption("XOFF", "read.off.unit", LengthUnit_MM);
+}
+
+OffReader::OffReader()
+{
+  const LengthUnit aUnit = UnitsTools::StaticOptionUnits("read.off.unit");
+  myCoordSysConverter.SetInputLengthUnit(
+    aUnit == LengthUnit_UNDEFINED ? -1.0 : UnitsTools::UnitsScaleFactor(aUnit, LengthUnit_M));
+}
+
+bool OffReader::performMesh(const TCollection_AsciiString& thePath,
+                            const quorvane::handle<Message_ProgressIndicator>& theProgress,
+                            const bool theToProbe)
+{
+  Standard_CLocaleSentry aLocaleSentry;
+  FileSentry aFile(thePath);
+  if (!aFile.IsOpen())
+  {
+    sendFail(TCollection_AsciiString("File '") + thePath + "' is not found!");
+    return false;
+  }
+  const TCollection_AsciiString anEmptyMsg = TCollection_AsciiString("File '") + thePath + "' is empty!";
+  if (aFile.myFileSize < 1)
+  {
+    sendFail(anEmptyMsg);
+    return false;
+  }
+
+  Message_ProgressSentry aPSentry(theProgress, "Reading text OFF file", 0.0, double(aFile.myFileSize / THE_MIB), 1.0);
+  OSD_Timer aTimer;
+  aTimer.Start();
+  int64_t aMiBDone = 0;
+
+  char aLine[THE_LINE_BUFFER];
+  const auto readLine = [&]() { return std::fgets(aLine, THE_LINE_BUFFER - 1, aFile.myFile) != nullptr; };
+  if (!readLine())
+  {
+    sendFail(anEmptyMsg);
+    return false;
+  }
+  if (std::strncmp(aLine, "OFF", 3) != 0)
+  {
+    sendFail(TCollection_AsciiString("File '") + thePath + "' is not in OFF format - header is missing!");
+    return false;
+  }
+  if (!readLine())
+  {
+    sendFail(anEmptyMsg);
+    return false;
+  }
+  const char* aNext = aLine;
+  const int aNbVerts = clampCount(MeshTextNumbers::ReadInteger(aNext, aNext));
+  const int aNbFaces = clampCount(MeshTextNumbers::ReadInteger(aNext, aNext));
+  if (theToProbe)
+    return true;
+  if (aNbVerts == 0 || aNbFaces == 0)
+  {
+    sendFail(TCollection_AsciiString("File '") + thePath + "' defines an empty mesh!");
+    return false;
+  }
+
+  const Standard_Integer aLimitMiB = MemoryLimitMiB();
+  if (aLimitMiB >= 1)
+  {
+    const int64_t anEstimate = 3 * ((int64_t(aNbVerts) * 16) / THE_MIB + (int64_t(aNbFaces) * 16) / THE_MIB);
+    if (anEstimate >= aLimitMiB)
+    {
+      sendFail(TCollection_AsciiString("OFF file contains ") + aNbFaces + " elements and " + aNbVerts + " vertices"
+               + "\nrequires ~" + Standard_Integer(anEstimate)
+               + " MiB of memory" + "\nwhile only " + aLimitMiB + " MiB are available");
+      return false;
+    }
+  }
+
+  quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, false);
+  // Counts from the header size the vectors only as far as the file could
+  // hold them: a vertex line takes at least 6 bytes, a face line 8.
+  aMesh->myPositions.SetIncrement(std::max(256, std::min<int>(aNbVerts, int(std::min<int64_t>(aFile.myFileSize / 6, INT_MAX)))));
+  aMesh->myElements.SetIncrement(std::max(256, std::min<int>(aNbFaces, int(std::min<int64_t>(aFile.myFileSize / 8, INT_MAX)))));
+  FaceSentry aSentry(this, aMesh, TCollection_AsciiString());
+
+  int aLineNb = 2;
+  const auto checkProgress = [&]() -> bool
+  {
+    if ((aLineNb & 63) != 0 || aTimer.ElapsedTime() <= 1.0)
+      return true;
+    if (aPSentry.UserBreak())
+      return false;
+    const int64_t aMiB = int64_t(::ftello(aFile.myFile)) / THE_MIB;
+    if (aMiB > aMiBDone)
+    {
+      aPSentry.Next(double(aMiB - aMiBDone));
+      aMiBDone = aMiB;
+    }
+    aTimer.Reset();
+    aTimer.Start();
+    return true;
+  };
+  const TCollection_AsciiString aSyntaxMsg("Invalid OFF syntax at line ");
+  const bool hasConversion = !myCoordSysConverter.IsEmpty();
+
+  int aNbNaN = 0;
+  while (aMesh->myPositions.Length() < aNbVerts)
+  {
+    if (!checkProgress())
+      return false;
+    if (!readLine())
+      break;
+    ++aLineNb;
+    const char* anEnd = aLine + std::strlen(aLine);
+    const char* aPos = aLine;
+    gp_XYZ aPnt;
+    for (int aCoord = 1; aCoord <= 3; ++aCoord)
+    {
+      aPnt.SetCoord(aCoord, MeshTextNumbers::ReadReal(aPos, anEnd, aNext));
+      if (aCoord == 3 && aNext == aPos)
+      {
+        sendFail(aSyntaxMsg + aLineNb);
+        return false;
+      }
+      aPos = aNext;
+    }
+    if (hasConversion)
+      myCoordSysConverter.TransformPosition(aPnt);
+    NCollection_Vec3<float> aNode(float(aPnt.X()), float(aPnt.Y()), float(aPnt.Z()));
+    bool isNaN = false;
+    for (int aCoord = 0; aCoord < 3; ++aCoord)
+    {
+      if (std::isnan(aNode[aCoord]))
+      {
+        aNode[aCoord] = 0.0f;
+        isNaN = true;
+      }
+    }
+    aNbNaN += isNaN ? 1 : 0;
+    aMesh->myPositions.Append(aNode);
+  }
+
+  const int aNbNodes = aMesh->myPositions.Length();
+  int aNbSplit = 0, aNbSkipped = 0, aNbOutOfRange = 0;
+  NCollection_Array1<int> aPolygon(1, THE_MAX_POLYGON);
+  for (;;)
+  {
+    if (!checkProgress())
+      return false;
+    if (!readLine())
+      break;
+    ++aLineNb;
+    const long long aCount = MeshTextNumbers::ReadInteger(aLine, aNext);
+    if (aCount < 3)
+    {
+      ++aNbSkipped;
+      continue;
+    }
+    if (aCount > THE_MAX_POLYGON)
+    {
+      // More indices than a line piece can hold: some are bound to be missing.
+      sendFail(aSyntaxMsg + aLineNb);
+      return false;
+    }
+    const int aNb = int(aCount);
+    bool isInRange = true;
+    for (int i = 1; i <= aNb; ++i)
+    {
+      const char* aPos = aNext;
+      const long long anIndex = MeshTextNumbers::ReadInteger(aPos, aNext);
+      if (aNext == aPos)
+      {
+        sendFail(aSyntaxMsg + aLineNb);
+        return false;
+      }
+      isInRange = isInRange && anIndex >= 0 && anIndex < aNbNodes;
+      aPolygon.ChangeValue(i) = int(anIndex);
+    }
+    // Elements must name existing nodes: the rest of the program indexes with them unchecked.
+    if (!isInRange)
+    {
+      ++aNbOutOfRange;
+      continue;
+    }
+    if (aNb == 3)
+      aMesh->myElements.Append(NCollection_Vec4<int>(aPolygon(1), aPolygon(2), aPolygon(3), -1));
+    else if (aNb == 4)
+      aMesh->myElements.Append(NCollection_Vec4<int>(aPolygon(1), aPolygon(2), aPolygon(3), aPolygon(4)));
+    else
+    {
+      const NCollection_Array1<int> aCorners(aPolygon.ChangeFirst(), 1, aNb);
+      MeshData_Tools::TriangulatePolygon(*aMesh, aCorners);
+      ++aNbSplit;
+    }
+  }
+
+  aSentry.PushFace();
+  if (aNbNodes < aNbVerts)
+    sendWarning(TCollection_AsciiString("OFF reader, the file defines ") + aNbVerts + " vertices but holds " + aNbNodes);
+  if (aNbSplit > 0)
+    sendWarning(TCollection_AsciiString("OFF reader, ") + aNbSplit + " polygon(s) have been split into triangles");
+  if (aNbSkipped > 0)
+    sendWarning(TCollection_AsciiString("Elements containing less then 3 nodes within OFF file has been skipped (")
+                + aNbSkipped + ")");
+  if (aNbOutOfRange > 0)
+    sendWarning(TCollection_AsciiString("OFF reader, ") + aNbOutOfRange
+                + " element(s) referring to missing nodes have been skipped");
+  if (aNbNaN > 0)
+    sendWarning(TCollection_AsciiString("OFF reader, ") + aNbNaN + " node(s) with NaN values have been reset to 0");
+  aPSentry.Relieve();
+  return true;
+}

@@ -1,0 +1,219 @@
+#include <OffWriter.h>
+
+#include <MeshWriterTools.h>
+#include <UnitsTools.h>
+
+#include <Message.hxx>
+#include <Message_ProgressSentry.hxx>
+#include <OSD_File.hxx>
+#include <OSD_OpenFile.hxx>
+#include <OSD_Path.hxx>
+#include <Standard_CString.hxx>
+#include <Standard_CLocaleSentry.hxx>
+
+#include <climits>
+
+namespace
+{
+  const size_t THE_FILE_BUFFER = 1 << 20;
+}
+
+OffWriterContext::OffWriterContext(const TCollection_AsciiString& thePath)
+: myFile(OSD_OpenFile(thePath, "wb")),
+  myPath(thePath)
+{
+  if (myFile == nullptr)
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be created!\n") + thePath, Message_Fail);
+  else
+    std::setvbuf(myFile, nullptr, _IOFBF, THE_FILE_BUFFER);
+}
+
+OffWriterContext::~OffWriterContext()
+{
+  if (myFile != nullptr)
+  {
+    std::fclose(myFile);
+    myFile = nullptr;
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be written!\n") + myPath, Message_Fail);
+    RemoveFile();
+  }
+}
+
+bool OffWriterContext::Close()
+{
+  FILE* aFile = myFile;
+  myFile = nullptr;
+  return aFile != nullptr && std::fclose(aFile) == 0;
+}
+
+void OffWriterContext::RemoveFile()
+{
+  if (myFile != nullptr)
+  {
+    std::fclose(myFile);
+    myFile = nullptr;
+  }
+  OSD_File(OSD_Path(myPath)).Remove();
+}
+
+void OffWriter::StaticInit()
+{
+  UnitsTools::DefineStaticUnitsOption("XOFF", "write.off.unit", LengthUnit_MM);
+}
+
+OffWriter::OffWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkContext>& theContext,
+                     const FileFormat theFormat, const ZelExport::PartsFilter theFilter)
+: ZelExportMesh(theDoc, theContext, theFormat, theFilter),
+  myNbNodes(0),
+  myNbElements(0)
+{
+  myUnitScale = UnitsTools::UnitsScaleFactor(UnitsTools::StaticOptionUnits("xstep.quorvane.unit"),
+                                              UnitsTools::StaticOptionUnits("write.off.unit"));
+}
+
+void OffWriter::collectInfo()
+{
+  myNbNodes = 0;
+  myNbElements = 0;
+  MeshWriterTools::ForEachFace(myDocument->Document(), myRoots, myExportedIds,
+    [&](const ZelExportFaceIterator& theFace)
+    {
+      myNbNodes += theFace.NbNodes();
+      myNbElements += theFace.NbElements();
+      return true;
+    },
+    []() { return false; });
+}
+
+bool OffWriter::perform(const TCollection_AsciiString& thePath,
+                        const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  if (myExportedIds.IsEmpty() || myRoots.IsEmpty())
+  {
+    Message::DefaultMessenger()->Send("Nothing to export!", Message_Fail);
+    return false;
+  }
+  collectInfo();
+  if (myNbNodes == 0 || myNbElements == 0)
+  {
+    Message::DefaultMessenger()->Send("No mesh data to save!\n", Message_Fail);
+    return false;
+  }
+  if (myNbNodes > INT_MAX)
+  {
+    Message::DefaultMessenger()->Send("Too many nodes for one OFF file!\n", Message_Fail);
+    return false;
+  }
+
+  Standard_CLocaleSentry aLocaleSentry;
+  OffWriterContext aContext(thePath);
+  if (!aContext.IsOpen())
+    return false;
+  if (Fprintf(aContext.myFile, "OFF\n%lld %lld 0\n", (long long)myNbNodes, (long long)myNbElements) <= 0)
+    return false;
+
+  Message_ProgressSentry aPSentry(theProgress, "Writing binary OFF file", 0.0, 2.0, 1.0);
+  if (!writeVertices(aContext, theProgress))
+    return false;
+  if (aPSentry.UserBreak())
+  {
+    aContext.RemoveFile();
+    return false;
+  }
+  aPSentry.Next();
+
+  if (!writeIndices(aContext, theProgress))
+    return false;
+  if (!aContext.Close())
+  {
+    aContext.RemoveFile();
+    return false;
+  }
+  if (aPSentry.UserBreak())
+  {
+    aContext.RemoveFile();
+    return false;
+  }
+  aPSentry.Next();
+  return true;
+}
+
+bool OffWriter::writeVertices(OffWriterContext& theContext,
+                              const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  Message_ProgressSentry aPSentry(theProgress, "Vertex data", 0.0, double(myNbNodes), 1.0);
+  const int aBatchSize = 2048;
+  int aBatch = 0;
+  bool isBreak = false;
+  const double aScale = myUnitScale;
+  FILE* aFile = theContext.myFile;
+  MeshWriterTools::LineFormatter aLine;
+  return MeshWriterTools::ForEachFace(myDocument->Document(), myRoots, myExportedIds,
+    [&](const ZelExportFaceIterator& theFace)
+    {
+      const gp_Trsf& aTrsf = theFace.Transformation();
+      const bool hasTrsf = aTrsf.Form() != gp_Identity;
+      for (int aNodeIter = theFace.NodeLower(); aNodeIter <= theFace.NodeUpper(); ++aNodeIter)
+      {
+        gp_Pnt aPnt = theFace.node(aNodeIter);
+        if (hasTrsf)
+          aPnt.Transform(aTrsf);
+        aLine.Float(float(aPnt.X() * aScale)).Char(' ').Float(float(aPnt.Y() * aScale)).Char(' ')
+             .Float(float(aPnt.Z() * aScale)).Char('\n');
+        if (!aLine.Flush(aFile))
+          return false;
+        if (++aBatch == aBatchSize)
+        {
+          aBatch = 0;
+          aPSentry.Next(double(aBatchSize));
+          isBreak = aPSentry.UserBreak();
+          if (isBreak)
+            return true;
+        }
+      }
+      return true;
+    },
+    [&]() { return isBreak || aPSentry.UserBreak(); });
+}
+
+bool OffWriter::writeIndices(OffWriterContext& theContext,
+                             const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  Message_ProgressSentry aPSentry(theProgress, "Index data", 0.0, double(myNbElements), 1.0);
+  const int aBatchSize = 2560;
+  int aBatch = 0;
+  bool isBreak = false;
+  int64_t anOffset = 0;
+  FILE* aFile = theContext.myFile;
+  MeshWriterTools::LineFormatter aLine;
+  return MeshWriterTools::ForEachFace(myDocument->Document(), myRoots, myExportedIds,
+    [&](const ZelExportFaceIterator& theFace)
+    {
+      const bool isFlipped = MeshWriterTools::IsFlipped(theFace);
+      const int64_t aShift = anOffset - theFace.NodeLower();
+      NCollection_Vec4<int> anElem;
+      for (int anElemIter = theFace.ElementLower(); anElemIter <= theFace.ElementUpper(); ++anElemIter)
+      {
+        theFace.element(anElemIter, anElem);
+        if (isFlipped)
+          MeshWriterTools::FlipElement(anElem);
+        const int aNbCorners = anElem[3] == -1 ? 3 : 4;
+        aLine.Integer(aNbCorners);
+        for (int aCorner = 0; aCorner < aNbCorners; ++aCorner)
+          aLine.Char(' ').Integer(anElem[aCorner] + aShift);
+        if (!aLine.Char('\n').Flush(aFile))
+          return false;
+        if (++aBatch == aBatchSize)
+        {
+          aBatch = 0;
+          aPSentry.Next(double(aBatchSize));
+          isBreak = aPSentry.UserBreak();
+          if (isBreak)
+            return true;
+        }
+      }
+      anOffset += theFace.NbNodes();
+      return true;
+    },
+    [&]() { return isBreak || aPSentry.UserBreak(); });
+}

@@ -1,0 +1,529 @@
+#include <StlReader.h>
+
+#include <FaceSentry.h>
+#include <FileSentry.h>
+#include <MeshData_MergeNodesTool.h>
+#include <MeshTextNumbers.h>
+#include <UnitsTools.h>
+
+#include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_ProgressSentry.hxx>
+#include <OSD_Timer.hxx>
+#include <Standard_CLocaleSentry.hxx>
+#include <Standard_ReadLineBuffer.hxx>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+  const int64_t THE_MIB = 1048576;
+  const int64_t THE_RECORD_SIZE = 50;
+  const int64_t THE_HEADER_SIZE = 84;
+  // Records read per block: big reads keep a 2-million-triangle file at
+  // disk speed without holding the file in memory.
+  const int64_t THE_RECORDS_PER_BLOCK = 8192;
+  const int THE_PROGRESS_BATCH = 2048;
+
+  void sendFail(const TCollection_AsciiString& theText)
+  {
+    Message::DefaultMessenger()->Send(theText, Message_Fail);
+  }
+
+  void sendWarning(const TCollection_AsciiString& theText)
+  {
+    Message::DefaultMessenger()->Send(theText, Message_Warning);
+  }
+
+  TCollection_AsciiString fileMessage(const TCollection_AsciiString& thePath, const char* theEnding)
+  {
+    return TCollection_AsciiString("File '") + thePath + theEnding;
+  }
+
+  bool startsWith(const char* theLine, const char* theKeyword)
+  {
+    return std::strncmp(theLine, theKeyword, std::strlen(theKeyword)) == 0;
+  }
+
+  bool startsWithAny(const char* theLine, const char* theLower, const char* theUpper)
+  {
+    return startsWith(theLine, theLower) || startsWith(theLine, theUpper);
+  }
+
+  //! Trims white space at both ends.
+  std::string trimmed(const std::string& theText)
+  {
+    size_t aFirst = 0, aLast = theText.size();
+    while (aFirst < aLast && std::isspace((unsigned char)theText[aFirst]))
+      ++aFirst;
+    while (aLast > aFirst && std::isspace((unsigned char)theText[aLast - 1]))
+      --aLast;
+    return theText.substr(aFirst, aLast - aFirst);
+  }
+
+  //! A solid name without the double quotes that enclose it.
+  TCollection_AsciiString unquoted(const std::string& theName)
+  {
+    if (theName.size() >= 3 && theName.front() == '"' && theName.back() == '"')
+      return TCollection_AsciiString(theName.substr(1, theName.size() - 2).c_str());
+    return TCollection_AsciiString(theName.c_str());
+  }
+
+  //! Lines of a text STL with blank lines skipped, each handed out from its
+  //! first non-blank character.
+  class StlLineReader
+  {
+  public:
+    explicit StlLineReader(FILE* theFile) : myFile(theFile), myBuffer(65536), myEnd(nullptr) {}
+
+    //! The next non-blank line, or null at the end of the file.
+    const char* Next()
+    {
+      for (;;)
+      {
+        Standard_Size aLength = 0;
+        const char* aLine = myBuffer.ReadLine(myFile, aLength);
+        if (aLine == nullptr)
+          return nullptr;
+        myEnd = aLine + aLength;
+        while (aLine < myEnd && std::isspace((unsigned char)*aLine))
+          ++aLine;
+        if (aLine < myEnd)
+          return aLine;
+      }
+    }
+
+    //! End of the last line returned.
+    const char* End() const { return myEnd; }
+
+  private:
+    FILE* myFile;
+    Standard_ReadLineBuffer myBuffer;
+    const char* myEnd;
+  };
+
+  //! Replaces coordinates that are not numbers by 0; true when there were any.
+  bool resetNaN(NCollection_Vec3<float> (&theTriangle)[3])
+  {
+    bool hasNaN = false;
+    for (NCollection_Vec3<float>& aVertex : theTriangle)
+    {
+      for (int aCoord = 0; aCoord < 3; ++aCoord)
+      {
+        if (aVertex[aCoord] != aVertex[aCoord])
+        {
+          aVertex[aCoord] = 0.0f;
+          hasNaN = true;
+        }
+      }
+    }
+    return hasNaN;
+  }
+
+  void warnNaN(const Standard_Integer theNbTriangles)
+  {
+    if (theNbTriangles > 0)
+      sendWarning(TCollection_AsciiString("STL reader, ") + theNbTriangles
+                  + " triangle(s) with NaN values have been reset to 0");
+  }
+
+  //! The grammar failures of the text form.
+  TCollection_AsciiString corrupted(const TCollection_AsciiString& theDetail)
+  {
+    return TCollection_AsciiString("File is corrupted or not in STL format!\n") + theDetail;
+  }
+
+  TCollection_AsciiString unexpectedEnd(const char* theWhat, const Standard_Integer theNbElems)
+  {
+    return corrupted(TCollection_AsciiString("Unexpected end of file ") + theWhat + "at element " + theNbElems);
+  }
+
+  TCollection_AsciiString unexpectedLine(const char* theWhat, const char* theLine)
+  {
+    return corrupted(TCollection_AsciiString(theWhat) + " is expected but found '" + theLine + "'");
+  }
+}
+
+void StlReader::StaticInit()
+{
+  if (!Interface_Static::IsPresent("read.stl.smoothangle2"))
+  {
+    Interface_Static::Init("XSTL", "read.stl.smoothangle2", 'e', "");
+    Interface_Static::Init("XSTL", "read.stl.smoothangle2", '&', "enum 0");
+    for (const char* aValue : { "0", "20", "45", "60", "90" })
+      Interface_Static::Init("XSTL", "read.stl.smoothangle2", '&', (TCollection_AsciiString("eval ") + aValue).ToCString());
+    Interface_Static::Init("XSTL", "read.stl.smoothangle2", '&', "init 45");
+  }
+  UnitsTools::DefineStaticUnitsOption("XSTL", "read.stl.unit", LengthUnit_MM);
+}
+
+StlReader::StlReader()
+: myScaleFactor(1.0),
+  mySmoothAngle(MeshData_MergeSmoothAngle_45)
+{
+  myScaleFactor = UnitsTools::UnitsScaleFactor(UnitsTools::StaticOptionUnits("read.stl.unit"),
+                                               UnitsTools::StaticOptionUnits("xstep.quorvane.unit"));
+  if (Interface_Static::IsPresent("read.stl.smoothangle2"))
+  {
+    const Standard_Integer aMode = Interface_Static::IVal("read.stl.smoothangle2");
+    if (aMode >= MeshData_MergeSmoothAngle_NoMerge && aMode <= MeshData_MergeSmoothAngle_Any)
+      mySmoothAngle = MeshData_MergeSmoothAngle(aMode);
+  }
+}
+
+uint64_t StlReader::memoryLimitBytes() const
+{
+  // Zero or negative limits (-1 is "no limit") never become a budget.
+  const Standard_Integer aLimitMiB = MemoryLimitMiB();
+  return aLimitMiB > 0 ? uint64_t(aLimitMiB) * uint64_t(THE_MIB) : ~uint64_t(0);
+}
+
+bool StlReader::performMesh(const TCollection_AsciiString& thePath,
+                            const quorvane::handle<Message_ProgressIndicator>& theProgress,
+                            const bool theToProbe)
+{
+  Standard_CLocaleSentry aLocaleSentry;
+  myPath = thePath;
+  FileSentry aFile(thePath);
+  if (!aFile.IsOpen())
+  {
+    sendFail(fileMessage(thePath, "' is not found!"));
+    return false;
+  }
+  if (aFile.myFileSize < 1)
+  {
+    sendFail(fileMessage(thePath, "' is empty!"));
+    return false;
+  }
+
+  unsigned char aHead[THE_HEADER_SIZE + 128];
+  if (std::fread(aHead, 1, THE_HEADER_SIZE, aFile.myFile) != size_t(THE_HEADER_SIZE))
+  {
+    sendFail(fileMessage(thePath, "' is not in STL format - header is missing!"));
+    return false;
+  }
+  const size_t aNbMore = std::fread(aHead + THE_HEADER_SIZE, 1, 128, aFile.myFile);
+  bool isTextCandidate = true;
+  for (size_t i = 0; i < aNbMore; ++i)
+  {
+    if (aHead[THE_HEADER_SIZE + i] >= 0x7F)
+    {
+      isTextCandidate = false;
+      break;
+    }
+  }
+
+  if (isTextCandidate)
+  {
+    char aKeyword[5];
+    if (::fseeko(aFile.myFile, 0, SEEK_SET) == 0 && std::fread(aKeyword, 1, 5, aFile.myFile) == 5
+        && (std::memcmp(aKeyword, "solid", 5) == 0 || std::memcmp(aKeyword, "SOLID", 5) == 0))
+    {
+      std::string aFirstLine;
+      for (int aChar = std::fgetc(aFile.myFile); aChar != EOF && aChar != '\n'; aChar = std::fgetc(aFile.myFile))
+        aFirstLine.push_back(char(aChar));
+      if (std::ferror(aFile.myFile))
+      {
+        sendFail(fileMessage(thePath, "' is corrupted or not in STL format!"));
+        return false;
+      }
+      const std::string aText = trimmed(aFirstLine);
+      TCollection_AsciiString aName;
+      if (!aText.empty() && aText.size() < 40)
+        aName = unquoted(aText);
+      if (theToProbe)
+        return true;
+
+      bool isAnyLineRead = false;
+      if (readStlAscii(aFile.myFile, isAnyLineRead, aFile.myFileSize, aName, theProgress))
+      {
+        if (!aText.empty())
+          FileProps()->AppendToProperty(FileProperty::THE_COMMENTS_ID, aText.c_str(), "\n");
+        return true;
+      }
+      if (isAnyLineRead)
+        return false;
+      // Nothing followed the "solid" line: a binary file whose header happens to start so.
+    }
+  }
+
+  if (::fseeko(aFile.myFile, 0, SEEK_SET) != 0
+      || std::fread(aHead, 1, THE_HEADER_SIZE, aFile.myFile) != size_t(THE_HEADER_SIZE))
+  {
+    sendFail(fileMessage(thePath, "' reading failure!"));
+    return false;
+  }
+
+  std::string aHeaderText(reinterpret_cast<const char*>(aHead), strnlen(reinterpret_cast<const char*>(aHead), 80));
+  aHeaderText = aHeaderText.substr(0, aHeaderText.find_first_of("\r\n"));
+  while (!aHeaderText.empty() && std::isspace((unsigned char)aHeaderText.back()))
+    aHeaderText.pop_back();
+  if (!aHeaderText.empty())
+    FileProps()->AppendToProperty(FileProperty::THE_COMMENTS_ID, aHeaderText.c_str(), "\n");
+  if (theToProbe)
+    return true;
+
+  const uint32_t aCountBits = uint32_t(aHead[80]) | (uint32_t(aHead[81]) << 8) | (uint32_t(aHead[82]) << 16)
+                            | (uint32_t(aHead[83]) << 24);
+  int32_t aDeclared = 0;
+  std::memcpy(&aDeclared, &aCountBits, 4);
+  return readStlBinary(aFile.myFile, aFile.myFileSize, aDeclared, theProgress);
+}
+
+bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t theFileSize,
+                             const TCollection_AsciiString& theFirstSolidName,
+                             const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  const uint64_t aMemLimit = memoryLimitBytes();
+  quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, false);
+  FaceSentry aSentry(this, aMesh, theFirstSolidName);
+  std::unique_ptr<MeshData_MergeNodesTool> aTool(new MeshData_MergeNodesTool(aMesh.get(), mySmoothAngle, -1));
+  aTool->myUnitFactor = myScaleFactor;
+  aTool->myMemoryLimit = aMemLimit;
+
+  Message_ProgressSentry aPSentry(theProgress, "Reading text STL file", 0.0, double(theFileSize / THE_MIB), 1.0);
+  OSD_Timer aTimer;
+  aTimer.Start();
+  int64_t aMiBDone = 0;
+
+  StlLineReader aReader(theFile);
+  Standard_Integer aNbElems = 0;
+  Standard_Integer aNbInvalid = 0;
+  Standard_Integer aNbNaN = 0;
+  struct NaNReport
+  {
+    const Standard_Integer& Count;
+    ~NaNReport() { warnNaN(Count); }
+  } aNaNReport{ aNbNaN };
+  for (unsigned int aRecord = 0;; ++aRecord)
+  {
+    // The clock is read every few records only: it costs more than a facet.
+    if ((aRecord & 63) == 0 && aTimer.ElapsedTime() > 1.0)
+    {
+      if (aPSentry.UserBreak())
+        return false;
+      const int64_t aMiB = int64_t(::ftello(theFile)) / THE_MIB;
+      if (aMiB > aMiBDone)
+      {
+        aPSentry.Next(double(aMiB - aMiBDone));
+        aMiBDone = aMiB;
+      }
+      aTimer.Reset();
+      aTimer.Start();
+    }
+
+    const char* aLine = aReader.Next();
+    if (aLine == nullptr)
+    {
+      if (theAnyLineRead)
+        sendFail(unexpectedEnd("while expecting FACET ", aNbElems));
+      return false;
+    }
+    theAnyLineRead = true;
+
+    if (startsWithAny(aLine, "endsolid", "ENDSOLID"))
+    {
+      aLine = aReader.Next();
+      if (aLine == nullptr || !startsWithAny(aLine, "solid", "SOLID"))
+        break;
+
+      sendWarning("Non-standard STL file defines more then one SOLID item!");
+      const TCollection_AsciiString aName = unquoted(trimmed(std::string(aLine + 5, aReader.End())));
+      aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, false);
+      aTool.reset(new MeshData_MergeNodesTool(aMesh.get(), mySmoothAngle, -1));
+      aTool->myUnitFactor = myScaleFactor;
+      aTool->myMemoryLimit = aMemLimit;
+      aSentry.PushFace();
+      aSentry.myMesh = aMesh;
+      aSentry.myAttribs.Name = aName;
+      aSentry.myLocation = TopLoc_Location();
+      continue;
+    }
+    if (!startsWith(aLine, "facet") && !startsWith(aLine, "FACET") && !startsWith(aLine, "Facet"))
+    {
+      sendFail(unexpectedLine("FACET", aLine));
+      return false;
+    }
+
+    aLine = aReader.Next();
+    if (aLine == nullptr)
+    {
+      sendFail(unexpectedEnd("while expecting OUTER LOOP ", aNbElems));
+      return false;
+    }
+    if (!startsWithAny(aLine, "outer", "OUTER"))
+    {
+      sendFail(unexpectedLine("OUTER LOOP", aLine));
+      return false;
+    }
+
+    bool isValid = true;
+    for (int aVertex = 0; aVertex < 3; ++aVertex)
+    {
+      aLine = aReader.Next();
+      if (aLine == nullptr)
+      {
+        sendFail(unexpectedEnd("while expecting VERTEX ", aNbElems));
+        return false;
+      }
+      if (startsWithAny(aLine, "endloop", "ENDLOOP"))
+      {
+        isValid = false;
+        break;
+      }
+      if (!startsWithAny(aLine, "vertex", "VERTEX"))
+      {
+        sendFail(unexpectedLine("VERTEX", aLine));
+        return false;
+      }
+
+      const char* anEnd = aReader.End();
+      const char* aPos = aLine + 6;
+      if (aPos < anEnd)
+        ++aPos; // the separator after the keyword
+      const char* aNext = aPos;
+      const double aX = MeshTextNumbers::ReadReal(aPos, anEnd, aNext);
+      aPos = aNext;
+      const double aY = MeshTextNumbers::ReadReal(aPos, anEnd, aNext);
+      aPos = aNext;
+      const double aZ = MeshTextNumbers::ReadReal(aPos, anEnd, aNext);
+      if (aNext == aPos)
+      {
+        sendFail(unexpectedEnd("while expecting VERTEX ", aNbElems));
+        return false;
+      }
+      aTool->myTriNodes[aVertex] = NCollection_Vec3<float>(float(aX), float(aY), float(aZ));
+    }
+
+    if (isValid)
+    {
+      // A NaN position never equals another, so it would also defeat node merging.
+      aNbNaN += resetNaN(aTool->myTriNodes) ? 1 : 0;
+      if (!aTool->pushTriangle())
+        return false;
+      ++aNbElems;
+      aLine = aReader.Next();
+      if (aLine == nullptr)
+      {
+        sendFail(unexpectedEnd("while expecting ENDLOOP ", aNbElems));
+        return false;
+      }
+      if (!startsWithAny(aLine, "endloop", "ENDLOOP"))
+      {
+        sendFail(unexpectedLine("ENDLOOP", aLine));
+        return false;
+      }
+    }
+    else
+    {
+      ++aNbInvalid;
+    }
+
+    aLine = aReader.Next();
+    if (aLine == nullptr)
+    {
+      sendFail(unexpectedEnd("", aNbElems));
+      return false;
+    }
+    if (!startsWithAny(aLine, "endfacet", "ENDFACET"))
+    {
+      sendFail(unexpectedLine("ENDFACET", aLine));
+      return false;
+    }
+  }
+
+  if (aNbInvalid > 0)
+    sendWarning(TCollection_AsciiString(aNbInvalid) + " invalid elements have been skipped in STL file!");
+  aPSentry.Relieve();
+  return true;
+}
+
+bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const int32_t theDeclaredCount,
+                              const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  const int64_t anAvailable64 = (theFileSize - THE_HEADER_SIZE) / THE_RECORD_SIZE;
+  if (anAvailable64 < 1)
+  {
+    if (theDeclaredCount == 0 && theFileSize == THE_HEADER_SIZE)
+    {
+      // A header with a count of 0 is a valid file that describes no mesh.
+      sendWarning(TCollection_AsciiString("Binary STL file '") + myPath + "' defines no triangles: nothing to import");
+      return true;
+    }
+    sendFail("Corrupted binary STL file!");
+    return false;
+  }
+  // A mesh holds at most INT_MAX elements; a larger file is read up to that.
+  const Standard_Integer anAvailable = Standard_Integer(std::min<int64_t>(anAvailable64, 0x7FFFFFFF));
+
+  // The file size is what the file really holds: a count field of 0 (some
+  // exporters never fill it) or any other wrong count is reported and the
+  // records present are read.
+  if (theDeclaredCount > anAvailable)
+  {
+    sendWarning(TCollection_AsciiString("Binary STL file defines more triangles (") + theDeclaredCount
+                + ") that can be read (" + anAvailable + ") - probably corrupted file");
+  }
+  else if (theDeclaredCount < anAvailable)
+  {
+    sendWarning(TCollection_AsciiString("Binary STL file defines less triangles (") + theDeclaredCount
+                + ") that can be read (" + anAvailable + ") - probably corrupted file");
+  }
+  const Standard_Integer aNbToRead = anAvailable;
+
+  quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, false);
+  // The element count is exact; closed meshes have about half as many nodes.
+  aMesh->myElements.SetIncrement(aNbToRead);
+  aMesh->myPositions.SetIncrement(std::max(256, aNbToRead / 2 + 1));
+  FaceSentry aSentry(this, aMesh, TCollection_AsciiString());
+  MeshData_MergeNodesTool aTool(aMesh.get(), mySmoothAngle, aNbToRead);
+  aTool.myUnitFactor = myScaleFactor;
+  aTool.myMemoryLimit = memoryLimitBytes();
+
+  Message_ProgressSentry aPSentry(theProgress, "Reading binary STL file", 0.0, double(aNbToRead), 1.0);
+  std::vector<unsigned char> aBuffer(size_t(std::min<int64_t>(aNbToRead, THE_RECORDS_PER_BLOCK) * THE_RECORD_SIZE));
+  Standard_Integer aNbRead = 0;
+  int aBatch = 0;
+  Standard_Integer aNbNaN = 0;
+  struct NaNReport
+  {
+    const Standard_Integer& Count;
+    ~NaNReport() { warnNaN(Count); }
+  } aNaNReport{ aNbNaN };
+  while (aNbRead < aNbToRead)
+  {
+    const Standard_Integer aNbInBlock = Standard_Integer(std::min<int64_t>(aNbToRead - aNbRead, THE_RECORDS_PER_BLOCK));
+    const size_t aNbBytes = size_t(aNbInBlock) * size_t(THE_RECORD_SIZE);
+    if (std::fread(aBuffer.data(), 1, aNbBytes, theFile) != aNbBytes)
+    {
+      sendFail("File is corrupted or not in STL format!");
+      return false;
+    }
+    for (Standard_Integer aRec = 0; aRec < aNbInBlock; ++aRec)
+    {
+      // Vertices sit at bytes 12..47 of a record, little-endian floats as in memory here.
+      const unsigned char* aVerts = aBuffer.data() + size_t(aRec) * size_t(THE_RECORD_SIZE) + 12;
+      std::memcpy(aTool.myTriNodes[0].ChangeData(), aVerts, 12);
+      std::memcpy(aTool.myTriNodes[1].ChangeData(), aVerts + 12, 12);
+      std::memcpy(aTool.myTriNodes[2].ChangeData(), aVerts + 24, 12);
+      aNbNaN += resetNaN(aTool.myTriNodes) ? 1 : 0;
+      if (!aTool.pushTriangle())
+        return false;
+      if (++aBatch == THE_PROGRESS_BATCH)
+      {
+        aBatch = 0;
+        aPSentry.Next(double(THE_PROGRESS_BATCH));
+        // A break keeps what was read; the importer sees it on the indicator.
+        if (aPSentry.UserBreak())
+          return true;
+      }
+    }
+    aNbRead += aNbInBlock;
+  }
+  return true;
+}

@@ -1,0 +1,215 @@
+#include <StlWriter.h>
+
+#include <MeshWriterTools.h>
+#include <UnitsTools.h>
+
+#include <Message.hxx>
+#include <Message_ProgressSentry.hxx>
+#include <OSD_File.hxx>
+#include <OSD_OpenFile.hxx>
+#include <OSD_Path.hxx>
+#include <Standard_CLocaleSentry.hxx>
+
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+  const int THE_PROGRESS_BATCH = 2048;
+  const size_t THE_FILE_BUFFER = 1 << 20;
+
+  void putFloats(unsigned char* theDest, const NCollection_Vec3<float>& theVec)
+  {
+    // Little-endian floats, as they lie in memory on the machines we build for.
+    std::memcpy(theDest, theVec.GetData(), 12);
+  }
+}
+
+StlWriterContext::StlWriterContext(const TCollection_AsciiString& thePath)
+: myNormal(0.0f, 0.0f, 0.0f),
+  myFile(OSD_OpenFile(thePath, "wb")),
+  myPath(thePath)
+{
+  // One large stdio buffer instead of the default page: a record is 50 bytes.
+  if (myFile != nullptr)
+    std::setvbuf(myFile, nullptr, _IOFBF, THE_FILE_BUFFER);
+}
+
+StlWriterContext::~StlWriterContext()
+{
+  if (myFile != nullptr)
+  {
+    std::fclose(myFile);
+    myFile = nullptr;
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be written!\n") + myPath, Message_Fail);
+    RemoveFile();
+  }
+}
+
+bool StlWriterContext::Write(const void* theData, const size_t theSize)
+{
+  return std::fwrite(theData, 1, theSize, myFile) == theSize;
+}
+
+bool StlWriterContext::WriteTriangle()
+{
+  unsigned char aRecord[50];
+  putFloats(aRecord, myNormal);
+  putFloats(aRecord + 12, myVec1);
+  putFloats(aRecord + 24, myVec2);
+  putFloats(aRecord + 36, myVec3);
+  aRecord[48] = aRecord[49] = 0x20;
+  return Write(aRecord, sizeof(aRecord));
+}
+
+bool StlWriterContext::Close()
+{
+  FILE* aFile = myFile;
+  myFile = nullptr;
+  return aFile != nullptr && std::fclose(aFile) == 0;
+}
+
+void StlWriterContext::RemoveFile()
+{
+  if (myFile != nullptr)
+  {
+    std::fclose(myFile);
+    myFile = nullptr;
+  }
+  OSD_File(OSD_Path(myPath)).Remove();
+}
+
+void StlWriter::StaticInit()
+{
+  UnitsTools::DefineStaticUnitsOption("XSTL", "write.stl.unit", LengthUnit_MM);
+}
+
+StlWriter::StlWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkContext>& theContext,
+                     const FileFormat theFormat, const ZelExport::PartsFilter theFilter)
+: ZelExportMesh(theDoc, theContext, theFormat, theFilter),
+  myNbElements(0)
+{
+  myUnitScale = UnitsTools::UnitsScaleFactor(UnitsTools::StaticOptionUnits("xstep.quorvane.unit"),
+                                              UnitsTools::StaticOptionUnits("write.stl.unit"));
+}
+
+bool StlWriter::perform(const TCollection_AsciiString& thePath,
+                        const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  if (myExportedIds.IsEmpty() || myRoots.IsEmpty())
+  {
+    Message::DefaultMessenger()->Send("Nothing to export!", Message_Fail);
+    return false;
+  }
+
+  myNbElements = 0;
+  int64_t aNbNodes = 0, aNbTriangles = 0;
+  MeshWriterTools::ForEachFace(myDocument->Document(), myRoots, myExportedIds,
+    [&](const ZelExportFaceIterator& theFace)
+    {
+      int aNbTris = 0, aNbQuads = 0;
+      theFace.NbElements(aNbTris, aNbQuads);
+      myNbElements += aNbTris + aNbQuads;
+      aNbNodes += theFace.NbNodes();
+      aNbTriangles += int64_t(aNbTris) + 2 * int64_t(aNbQuads);
+      return true;
+    },
+    []() { return false; });
+  if (aNbNodes == 0 || aNbTriangles == 0)
+  {
+    Message::DefaultMessenger()->Send("No mesh data to save!\n", Message_Fail);
+    return false;
+  }
+  if (aNbTriangles > int64_t(UINT32_MAX))
+  {
+    Message::DefaultMessenger()->Send("Too many triangles for one STL file!\n", Message_Fail);
+    return false;
+  }
+
+  Standard_CLocaleSentry aLocaleSentry;
+  StlWriterContext aContext(thePath);
+  if (!aContext.IsOpen())
+  {
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be created!\n") + thePath, Message_Fail);
+    return false;
+  }
+
+  char aHeader[80];
+  std::memset(aHeader, 0, sizeof(aHeader));
+  std::strncpy(aHeader, (TCollection_AsciiString("STL ") + MeshWriterTools::THE_EXPORT_COMMENT).ToCString(),
+               sizeof(aHeader) - 1);
+  const uint32_t aCount = uint32_t(aNbTriangles);
+  const unsigned char aCountBytes[4] = { (unsigned char)(aCount & 0xFF), (unsigned char)((aCount >> 8) & 0xFF),
+                                         (unsigned char)((aCount >> 16) & 0xFF), (unsigned char)(aCount >> 24) };
+  if (!aContext.Write(aHeader, sizeof(aHeader)) || !aContext.Write(aCountBytes, 4)
+      || !writeVertices(aContext, theProgress))
+  {
+    return false; // the context reports and removes the file
+  }
+  if (!aContext.Close())
+  {
+    aContext.RemoveFile();
+    return false;
+  }
+  if (!theProgress.IsNull() && theProgress->UserBreak())
+  {
+    aContext.RemoveFile();
+    return false;
+  }
+  return true;
+}
+
+bool StlWriter::writeVertices(StlWriterContext& theContext,
+                              const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  Message_ProgressSentry aPSentry(theProgress, "STL export, element", 0.0, double(myNbElements), 1.0);
+  bool isBreak = false;
+  int aBatch = 0;
+  const double aScale = myUnitScale;
+  const bool ok = MeshWriterTools::ForEachFace(myDocument->Document(), myRoots, myExportedIds,
+    [&](const ZelExportFaceIterator& theFace)
+    {
+      const bool isFlipped = MeshWriterTools::IsFlipped(theFace);
+      const gp_Trsf& aTrsf = theFace.Transformation();
+      const bool hasTrsf = aTrsf.Form() != gp_Identity;
+      const auto vertex = [&](const int theNode)
+      {
+        gp_Pnt aPnt = theFace.node(theNode);
+        if (hasTrsf)
+          aPnt.Transform(aTrsf);
+        return NCollection_Vec3<float>(float(aPnt.X() * aScale), float(aPnt.Y() * aScale), float(aPnt.Z() * aScale));
+      };
+      NCollection_Vec4<int> anElem;
+      for (int anElemIter = theFace.ElementLower(); anElemIter <= theFace.ElementUpper(); ++anElemIter)
+      {
+        theFace.element(anElemIter, anElem);
+        if (isFlipped)
+          MeshWriterTools::FlipElement(anElem);
+        theContext.myVec1 = vertex(anElem[0]);
+        theContext.myVec2 = vertex(anElem[1]);
+        theContext.myVec3 = vertex(anElem[2]);
+        if (!theContext.WriteTriangle())
+          return false;
+        if (anElem[3] != -1)
+        {
+          theContext.myVec2 = theContext.myVec3;
+          theContext.myVec3 = vertex(anElem[3]);
+          if (!theContext.WriteTriangle())
+            return false;
+        }
+        if (++aBatch == THE_PROGRESS_BATCH)
+        {
+          aBatch = 0;
+          aPSentry.Next(double(THE_PROGRESS_BATCH));
+          if (aPSentry.UserBreak())
+          {
+            isBreak = true;
+            return false;
+          }
+        }
+      }
+      return true;
+    },
+    [&]() { return isBreak || aPSentry.UserBreak(); });
+  return ok && !isBreak && !aPSentry.UserBreak();
+}

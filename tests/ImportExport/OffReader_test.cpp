@@ -1,0 +1,135 @@
+#include "MeshFormatTestTools.h"
+
+#include <OffReader.h>
+
+#include <cmath>
+
+using namespace MeshFormatTest;
+
+namespace
+{
+  typedef ReaderProbe<OffReader> OffProbe;
+}
+
+// Every OFF file of the shared data: either its counts, or its refusal.
+TEST(OffReaderTest, SharedFiles)
+{
+  struct Case
+  {
+    const char* File;
+    bool IsRead;
+    int Nodes;
+    int Triangles;
+    int Quads;
+    const char* Message;
+  };
+  const Case aCases[] = {
+    { "Cube.off", true, 8, 0, 6, nullptr },
+    { "Wuson.off", true, 3205, 3732, 0, nullptr },
+    // Comment lines are no part of OFF: the "#" line stands where the counts belong.
+    { "comments.off", false, 0, 0, 0, "defines an empty mesh!" },
+    // Two pentagons split into three triangles each.
+    { "house.off", true, 10, 6, 5, "OFF reader, 2 polygon(s) have been split into triangles" },
+    { "snub_dodecahedron.off", true, 60, 80 + 12 * 3, 0, "OFF reader, 12 polygon(s) have been split into triangles" },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.File);
+    MessageRecorder aMessages;
+    quorvane::handle<OffProbe> aReader = new OffProbe();
+    EXPECT_EQ(aCase.IsRead, aReader->Read(std::string(ZELVORA_SHARED_DATA "/off/") + aCase.File)) << aMessages.All();
+    const Counts aCounts = CountMeshes(aReader->Roots());
+    EXPECT_EQ(aCase.Nodes, aCounts.Nodes);
+    EXPECT_EQ(aCase.Triangles, aCounts.Triangles);
+    EXPECT_EQ(aCase.Quads, aCounts.Quads);
+    if (aCase.Message != nullptr)
+      EXPECT_TRUE(aMessages.Has(aCase.Message, aCase.IsRead ? Message_Warning : Message_Fail)) << aMessages.All();
+  }
+}
+
+TEST(OffReaderTest, Layouts)
+{
+  const std::string aSquare = "0 0 0\n1 0 0\n1 1 0\n0 1 0\n";
+  struct Case
+  {
+    const char* Name;
+    std::string Text;
+    bool IsRead;
+    int Nodes;
+    int Triangles;
+    int Quads;
+    const char* Message;
+  };
+  const Case aCases[] = {
+    { "square as a quadrangle", "OFF\n4 1 0\n" + aSquare + "4 0 1 2 3\n", true, 4, 0, 1, nullptr },
+    { "text after OFF on the first line", "OFF and more\n4 1 0\n" + aSquare + "3 0 1 2\n", true, 4, 1, 0, nullptr },
+    { "COFF is another format", "COFF\n4 1 0\n" + aSquare + "3 0 1 2\n", false, 0, 0, 0,
+      "is not in OFF format - header is missing!" },
+    // The first vertex is then taken for the counts.
+    { "counts on the first line", "OFF 4 1 0\n" + aSquare + "3 0 1 2\n", false, 0, 0, 0, "defines an empty mesh!" },
+    { "face of two nodes skipped", "OFF\n4 2 0\n" + aSquare + "2 0 1\n3 0 1 2\n", true, 4, 1, 0,
+      "Elements containing less then 3 nodes within OFF file has been skipped (1)" },
+    { "NaN coordinate reset", "OFF\n4 1 0\nnan 0 0\n1 0 0\n1 1 0\n0 1 0\n3 0 1 2\n", true, 4, 1, 0,
+      "OFF reader, 1 node(s) with NaN values have been reset to 0" },
+    { "fewer vertices, no faces", "OFF\n4 1 0\n0 0 0\n1 0 0\n", true, 2, 0, 0, nullptr },
+    { "extra faces are read", "OFF\n4 1 0\n" + aSquare + "3 0 1 2\n3 0 2 3\n", true, 4, 2, 0, nullptr },
+    { "index out of range skipped", "OFF\n4 2 0\n" + aSquare + "3 0 1 4\n3 0 1 -1\n3 0 1 2\n", true, 4, 1, 0,
+      "OFF reader, 2 element(s) referring to missing nodes have been skipped" },
+    { "missing index", "OFF\n4 1 0\n" + aSquare + "3 0 1\n", false, 4, 0, 0, "Invalid OFF syntax at line 7" },
+    { "vertex without numbers", "OFF\n4 1 0\n0 0 0\n1 0\n", false, 0, 0, 0, "Invalid OFF syntax at line 4" },
+    { "comment among vertices", "OFF\n4 1 0\n# c\n" + aSquare, false, 0, 0, 0, "Invalid OFF syntax at line 3" },
+    { "polygon larger than a line", "OFF\n4 1 0\n" + aSquare + "1000 0 1 2\n", false, 4, 0, 0,
+      "Invalid OFF syntax at line 7" },
+    { "empty mesh", "OFF\n0 0 0\n", false, 0, 0, 0, "defines an empty mesh!" },
+    { "no count line", "OFF\n", false, 0, 0, 0, "' is empty!" },
+  };
+  const std::string aDir = ScratchDir("off_layouts");
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    WriteFile(aDir + "/case.off", aCase.Text);
+    MessageRecorder aMessages;
+    quorvane::handle<OffProbe> aReader = new OffProbe();
+    EXPECT_EQ(aCase.IsRead, aReader->Read(aDir + "/case.off")) << aMessages.All();
+    const Counts aCounts = CountMeshes(aReader->Roots());
+    EXPECT_EQ(aCase.Nodes, aCounts.Nodes);
+    EXPECT_EQ(aCase.Triangles, aCounts.Triangles);
+    EXPECT_EQ(aCase.Quads, aCounts.Quads);
+    if (aCase.Message != nullptr)
+      EXPECT_TRUE(aMessages.Has(aCase.Message, aCase.IsRead ? Message_Warning : Message_Fail)) << aMessages.All();
+  }
+}
+
+TEST(OffReaderTest, MemoryLimitRefusesBeforeReading)
+{
+  const std::string aDir = ScratchDir("off_memory");
+  WriteFile(aDir + "/big.off", "OFF\n1000000 2000000 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n");
+  for (const int aLimit : { -1, 0, 1000, 10 })
+  {
+    SCOPED_TRACE(aLimit);
+    MessageRecorder aMessages;
+    quorvane::handle<OffProbe> aReader = new OffProbe();
+    aReader->SetMemoryLimitMiB(aLimit);
+    const bool isRefused = aLimit == 10; // 3 x (15 + 30) MiB
+    EXPECT_EQ(!isRefused, aReader->Read(aDir + "/big.off"));
+    EXPECT_EQ(isRefused, aMessages.Has("OFF file contains 2000000 elements and 1000000 vertices\nrequires ~135 MiB of "
+                                       "memory\nwhile only 10 MiB are available",
+                                       Message_Fail))
+      << aMessages.All();
+  }
+}
+
+TEST(OffReaderTest, CoordinatesKeepFloatPrecision)
+{
+  const std::string aDir = ScratchDir("off_precision");
+  WriteFile(aDir + "/p.off", "OFF\n3 1 0\n0.1 1e-7 123456.789\n-3.4028235e38 1.17549435e-38 -0\n2 3 4\n3 0 1 2\n");
+  quorvane::handle<OffProbe> aReader = new OffProbe();
+  ASSERT_TRUE(aReader->Read(aDir + "/p.off"));
+  const quorvane::handle<MeshData_Data> aMesh = Meshes(aReader->Roots()).front();
+  EXPECT_EQ(0.1f, aMesh->myPositions.Value(0).x());
+  EXPECT_EQ(1e-7f, aMesh->myPositions.Value(0).y());
+  EXPECT_EQ(123456.789f, aMesh->myPositions.Value(0).z());
+  EXPECT_EQ(-3.4028235e38f, aMesh->myPositions.Value(1).x());
+  EXPECT_EQ(1.17549435e-38f, aMesh->myPositions.Value(1).y());
+  EXPECT_TRUE(std::signbit(aMesh->myPositions.Value(1).z()));
+}
