@@ -11,7 +11,15 @@
 #include <PtsReader.h>
 #include <StlReader.h>
 #include <StlWriter.h>
-#include <VelkContext.h>
+#if __has_include(<VelkContext.h>)
+  #include <VelkContext.h>
+#else
+  #include <AIS_InteractiveContext.hxx>
+// Stand-in until the viewer's context is built, as the exporter base has it.
+class VelkContext : public AIS_InteractiveContext
+{
+};
+#endif
 #if __has_include(<PlyWriter.h>)
   #include <PlyWriter.h>
   #define MESH_CONVERT_HAS_PLY 1

@@ -3,7 +3,15 @@
 
 #include <OffReader.h>
 #include <OffWriter.h>
-#include <VelkContext.h>
+#if __has_include(<VelkContext.h>)
+  #include <VelkContext.h>
+#else
+  #include <AIS_InteractiveContext.hxx>
+// Stand-in until the viewer's context is built, as the exporter base has it.
+class VelkContext : public AIS_InteractiveContext
+{
+};
+#endif
 
 #include <benchmark/benchmark.h>
 
