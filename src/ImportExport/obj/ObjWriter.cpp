@@ -17,8 +17,6 @@
 
 namespace
 {
-  const size_t THE_FILE_BUFFER = 1 << 20;
-
   bool hasNormals(const ZelExportFaceIterator& theFace)
   {
     if (!theFace.MeshData().IsNull())
@@ -64,42 +62,20 @@ TCollection_AsciiString ObjWriter::SafeName(const TCollection_AsciiString& theNa
 // ---------------------------------------------------------------------------
 
 ObjWriterContext::ObjWriterContext(const TCollection_AsciiString& thePath)
-: myNbFaces(0),
-  myFile(OSD_OpenFile(thePath, "wb")),
-  myPath(thePath),
+: MeshOutputFile(thePath, false),
+  myNbFaces(0),
   myPosOffset(1),
   myNormOffset(1),
   myTexOffset(1),
   myHasNormals(false),
   myHasTexCoords(false)
 {
-  if (myFile == nullptr)
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be created!\n") + thePath, Message_Fail);
-  else
-    std::setvbuf(myFile, nullptr, _IOFBF, THE_FILE_BUFFER);
-}
-
-ObjWriterContext::~ObjWriterContext()
-{
-  if (myFile != nullptr)
-  {
-    std::fclose(myFile);
-    myFile = nullptr;
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be written!\n") + myPath, Message_Fail);
-  }
 }
 
 bool ObjWriterContext::WriteLine(const TCollection_AsciiString& theLine)
 {
   return std::fwrite(theLine.ToCString(), 1, size_t(theLine.Length()), myFile) == size_t(theLine.Length())
       && std::fputc('\n', myFile) != EOF;
-}
-
-bool ObjWriterContext::Close()
-{
-  FILE* aFile = myFile;
-  myFile = nullptr;
-  return aFile != nullptr && std::fclose(aFile) == 0;
 }
 
 bool ObjWriterContext::writeFace(const NCollection_Vec4<int>& theLocal, const int theNbCorners)

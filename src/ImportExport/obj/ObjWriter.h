@@ -1,6 +1,7 @@
 #ifndef ObjWriter_HeaderFile
 #define ObjWriter_HeaderFile
 
+#include <MeshOutputFile.h>
 #include <ZelExportMaterialMap.h>
 #include <ZelExportMesh.h>
 
@@ -15,19 +16,10 @@ class ZelExportFaceIterator;
 
 //! The open OBJ file of one write and the running index offsets. The file
 //! is left in place whatever happens.
-class ObjWriterContext
+class ObjWriterContext : public MeshOutputFile
 {
 public:
-  //! Opens the file, with a message when it cannot be created.
   explicit ObjWriterContext(const TCollection_AsciiString& thePath);
-
-  //! Closes a file still open, with a message.
-  ~ObjWriterContext();
-
-  ObjWriterContext(const ObjWriterContext&) = delete;
-  ObjWriterContext& operator=(const ObjWriterContext&) = delete;
-
-  bool IsOpen() const { return myFile != nullptr; }
 
   //! Writes a face line of three local (0-based) node indices.
   bool WriteTriangle(const NCollection_Vec4<int>& theLocal) { return writeFace(theLocal, 3); }
@@ -38,16 +30,11 @@ public:
   //! Writes a text line (a line end is added).
   bool WriteLine(const TCollection_AsciiString& theLine);
 
-  //! Closes the file; false when closing failed.
-  bool Close();
-
 private:
   bool writeFace(const NCollection_Vec4<int>& theLocal, int theNbCorners);
 
 public:
   unsigned int myNbFaces;
-  FILE* myFile;
-  TCollection_AsciiString myPath;
   TCollection_AsciiString myActiveMaterial;
   NCollection_Vec4<int> myPosOffset;
   NCollection_Vec4<int> myNormOffset;

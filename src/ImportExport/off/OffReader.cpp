@@ -2,14 +2,12 @@
 
 #include <FaceSentry.h>
 #include <FileSentry.h>
+#include <MeshReaderTools.h>
 #include <MeshData_Tools.h>
 #include <MeshTextNumbers.h>
 #include <UnitsTools.h>
 
-#include <Message.hxx>
-#include <Message_ProgressSentry.hxx>
 #include <NCollection_Array1.hxx>
-#include <OSD_Timer.hxx>
 #include <Standard_CLocaleSentry.hxx>
 
 #include <algorithm>
@@ -19,22 +17,15 @@
 
 namespace
 {
-  const int64_t THE_MIB = 1048576;
+  using MeshReaderTools::THE_MIB;
   // Lines are read in pieces of at most 254 characters; a longer line
   // continues as the next one.
   const int THE_LINE_BUFFER = 256;
   // A piece of 254 characters holds at most 127 indices (digit and blank each).
   const int THE_MAX_POLYGON = 127;
 
-  void sendFail(const TCollection_AsciiString& theText)
-  {
-    Message::DefaultMessenger()->Send(theText, Message_Fail);
-  }
-
-  void sendWarning(const TCollection_AsciiString& theText)
-  {
-    Message::DefaultMessenger()->Send(theText, Message_Warning);
-  }
+  using MeshReaderTools::SendFail;
+  using MeshReaderTools::SendWarning;
 
   int clampCount(const long long theValue)
   {
@@ -60,38 +51,26 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
 {
   Standard_CLocaleSentry aLocaleSentry;
   FileSentry aFile(thePath);
-  if (!aFile.IsOpen())
-  {
-    sendFail(TCollection_AsciiString("File '") + thePath + "' is not found!");
+  if (!MeshReaderTools::IsReadable(aFile, thePath))
     return false;
-  }
   const TCollection_AsciiString anEmptyMsg = TCollection_AsciiString("File '") + thePath + "' is empty!";
-  if (aFile.myFileSize < 1)
-  {
-    sendFail(anEmptyMsg);
-    return false;
-  }
-
-  Message_ProgressSentry aPSentry(theProgress, "Reading text OFF file", 0.0, double(aFile.myFileSize / THE_MIB), 1.0);
-  OSD_Timer aTimer;
-  aTimer.Start();
-  int64_t aMiBDone = 0;
+  MeshReaderTools::TextProgress aProgress(theProgress, "Reading text OFF file", aFile.myFileSize);
 
   char aLine[THE_LINE_BUFFER];
   const auto readLine = [&]() { return std::fgets(aLine, THE_LINE_BUFFER - 1, aFile.myFile) != nullptr; };
   if (!readLine())
   {
-    sendFail(anEmptyMsg);
+    SendFail(anEmptyMsg);
     return false;
   }
   if (std::strncmp(aLine, "OFF", 3) != 0)
   {
-    sendFail(TCollection_AsciiString("File '") + thePath + "' is not in OFF format - header is missing!");
+    SendFail(TCollection_AsciiString("File '") + thePath + "' is not in OFF format - header is missing!");
     return false;
   }
   if (!readLine())
   {
-    sendFail(anEmptyMsg);
+    SendFail(anEmptyMsg);
     return false;
   }
   const char* aNext = aLine;
@@ -101,7 +80,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
     return true;
   if (aNbVerts == 0 || aNbFaces == 0)
   {
-    sendFail(TCollection_AsciiString("File '") + thePath + "' defines an empty mesh!");
+    SendFail(TCollection_AsciiString("File '") + thePath + "' defines an empty mesh!");
     return false;
   }
 
@@ -111,7 +90,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
     const int64_t anEstimate = 3 * ((int64_t(aNbVerts) * 16) / THE_MIB + (int64_t(aNbFaces) * 16) / THE_MIB);
     if (anEstimate >= aLimitMiB)
     {
-      sendFail(TCollection_AsciiString("OFF file contains ") + aNbFaces + " elements and " + aNbVerts + " vertices"
+      SendFail(TCollection_AsciiString("OFF file contains ") + aNbFaces + " elements and " + aNbVerts + " vertices"
                + "\nrequires ~" + Standard_Integer(anEstimate)
                + " MiB of memory" + "\nwhile only " + aLimitMiB + " MiB are available");
       return false;
@@ -126,29 +105,13 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
   FaceSentry aSentry(this, aMesh, TCollection_AsciiString());
 
   int aLineNb = 2;
-  const auto checkProgress = [&]() -> bool
-  {
-    if ((aLineNb & 63) != 0 || aTimer.ElapsedTime() <= 1.0)
-      return true;
-    if (aPSentry.UserBreak())
-      return false;
-    const int64_t aMiB = int64_t(::ftello(aFile.myFile)) / THE_MIB;
-    if (aMiB > aMiBDone)
-    {
-      aPSentry.Next(double(aMiB - aMiBDone));
-      aMiBDone = aMiB;
-    }
-    aTimer.Reset();
-    aTimer.Start();
-    return true;
-  };
   const TCollection_AsciiString aSyntaxMsg("Invalid OFF syntax at line ");
   const bool hasConversion = !myCoordSysConverter.IsEmpty();
 
   int aNbNaN = 0;
   while (aMesh->myPositions.Length() < aNbVerts)
   {
-    if (!checkProgress())
+    if (!aProgress.More(aFile.myFile))
       return false;
     if (!readLine())
       break;
@@ -161,7 +124,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
       aPnt.SetCoord(aCoord, MeshTextNumbers::ReadReal(aPos, anEnd, aNext));
       if (aCoord == 3 && aNext == aPos)
       {
-        sendFail(aSyntaxMsg + aLineNb);
+        SendFail(aSyntaxMsg + aLineNb);
         return false;
       }
       aPos = aNext;
@@ -169,16 +132,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
     if (hasConversion)
       myCoordSysConverter.TransformPosition(aPnt);
     NCollection_Vec3<float> aNode(float(aPnt.X()), float(aPnt.Y()), float(aPnt.Z()));
-    bool isNaN = false;
-    for (int aCoord = 0; aCoord < 3; ++aCoord)
-    {
-      if (std::isnan(aNode[aCoord]))
-      {
-        aNode[aCoord] = 0.0f;
-        isNaN = true;
-      }
-    }
-    aNbNaN += isNaN ? 1 : 0;
+    aNbNaN += MeshReaderTools::ResetNaN(aNode) ? 1 : 0;
     aMesh->myPositions.Append(aNode);
   }
 
@@ -187,7 +141,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
   NCollection_Array1<int> aPolygon(1, THE_MAX_POLYGON);
   for (;;)
   {
-    if (!checkProgress())
+    if (!aProgress.More(aFile.myFile))
       return false;
     if (!readLine())
       break;
@@ -201,7 +155,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
     if (aCount > THE_MAX_POLYGON)
     {
       // More indices than a line piece can hold: some are bound to be missing.
-      sendFail(aSyntaxMsg + aLineNb);
+      SendFail(aSyntaxMsg + aLineNb);
       return false;
     }
     const int aNb = int(aCount);
@@ -212,7 +166,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
       const long long anIndex = MeshTextNumbers::ReadInteger(aPos, aNext);
       if (aNext == aPos)
       {
-        sendFail(aSyntaxMsg + aLineNb);
+        SendFail(aSyntaxMsg + aLineNb);
         return false;
       }
       isInRange = isInRange && anIndex >= 0 && anIndex < aNbNodes;
@@ -238,17 +192,17 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
 
   aSentry.PushFace();
   if (aNbNodes < aNbVerts)
-    sendWarning(TCollection_AsciiString("OFF reader, the file defines ") + aNbVerts + " vertices but holds " + aNbNodes);
+    SendWarning(TCollection_AsciiString("OFF reader, the file defines ") + aNbVerts + " vertices but holds " + aNbNodes);
   if (aNbSplit > 0)
-    sendWarning(TCollection_AsciiString("OFF reader, ") + aNbSplit + " polygon(s) have been split into triangles");
+    SendWarning(TCollection_AsciiString("OFF reader, ") + aNbSplit + " polygon(s) have been split into triangles");
   if (aNbSkipped > 0)
-    sendWarning(TCollection_AsciiString("Elements containing less then 3 nodes within OFF file has been skipped (")
+    SendWarning(TCollection_AsciiString("Elements containing less then 3 nodes within OFF file has been skipped (")
                 + aNbSkipped + ")");
   if (aNbOutOfRange > 0)
-    sendWarning(TCollection_AsciiString("OFF reader, ") + aNbOutOfRange
+    SendWarning(TCollection_AsciiString("OFF reader, ") + aNbOutOfRange
                 + " element(s) referring to missing nodes have been skipped");
   if (aNbNaN > 0)
-    sendWarning(TCollection_AsciiString("OFF reader, ") + aNbNaN + " node(s) with NaN values have been reset to 0");
-  aPSentry.Relieve();
+    SendWarning(TCollection_AsciiString("OFF reader, ") + aNbNaN + " node(s) with NaN values have been reset to 0");
+  aProgress.Finish();
   return true;
 }

@@ -5,56 +5,10 @@
 
 #include <Message.hxx>
 #include <Message_ProgressSentry.hxx>
-#include <OSD_File.hxx>
-#include <OSD_OpenFile.hxx>
-#include <OSD_Path.hxx>
 #include <Standard_CString.hxx>
 #include <Standard_CLocaleSentry.hxx>
 
 #include <climits>
-
-namespace
-{
-  const size_t THE_FILE_BUFFER = 1 << 20;
-}
-
-OffWriterContext::OffWriterContext(const TCollection_AsciiString& thePath)
-: myFile(OSD_OpenFile(thePath, "wb")),
-  myPath(thePath)
-{
-  if (myFile == nullptr)
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be created!\n") + thePath, Message_Fail);
-  else
-    std::setvbuf(myFile, nullptr, _IOFBF, THE_FILE_BUFFER);
-}
-
-OffWriterContext::~OffWriterContext()
-{
-  if (myFile != nullptr)
-  {
-    std::fclose(myFile);
-    myFile = nullptr;
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be written!\n") + myPath, Message_Fail);
-    RemoveFile();
-  }
-}
-
-bool OffWriterContext::Close()
-{
-  FILE* aFile = myFile;
-  myFile = nullptr;
-  return aFile != nullptr && std::fclose(aFile) == 0;
-}
-
-void OffWriterContext::RemoveFile()
-{
-  if (myFile != nullptr)
-  {
-    std::fclose(myFile);
-    myFile = nullptr;
-  }
-  OSD_File(OSD_Path(myPath)).Remove();
-}
 
 void OffWriter::StaticInit()
 {

@@ -1,34 +1,14 @@
 #ifndef OffWriter_HeaderFile
 #define OffWriter_HeaderFile
 
+#include <MeshOutputFile.h>
 #include <ZelExportMesh.h>
 
-#include <cstdio>
-
 //! The open OFF file of one write; removes a file it could not finish.
-class OffWriterContext
+class OffWriterContext : public MeshOutputFile
 {
 public:
-  //! Opens the file, with a message when it cannot be created.
-  explicit OffWriterContext(const TCollection_AsciiString& thePath);
-
-  //! Closes and removes a file still open, with a message.
-  ~OffWriterContext();
-
-  OffWriterContext(const OffWriterContext&) = delete;
-  OffWriterContext& operator=(const OffWriterContext&) = delete;
-
-  bool IsOpen() const { return myFile != nullptr; }
-
-  //! Closes the file; false when closing failed.
-  bool Close();
-
-  //! Closes the file when open and deletes it.
-  void RemoveFile();
-
-public:
-  FILE* myFile;
-  TCollection_AsciiString myPath;
+  explicit OffWriterContext(const TCollection_AsciiString& thePath) : MeshOutputFile(thePath, true) {}
 };
 
 //! Writes the exported meshes as one OFF text file: every node, then every

@@ -1,14 +1,13 @@
 #include <PtsReader.h>
 
 #include <FileSentry.h>
+#include <MeshReaderTools.h>
 #include <MeshTextNumbers.h>
 #include <UnitsTools.h>
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Message.hxx>
-#include <Message_ProgressSentry.hxx>
-#include <OSD_Timer.hxx>
 #include <Standard_CLocaleSentry.hxx>
 #include <TopoDS_Compound.hxx>
 
@@ -18,7 +17,7 @@
 
 namespace
 {
-  const int64_t THE_MIB = 1048576;
+  using MeshReaderTools::THE_MIB;
   const int THE_NB_HEAD_SAMPLES = 50;
   const int THE_NB_SAMPLES = 100;
   // Files from this size on are also sampled near their end.
@@ -94,16 +93,8 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
 {
   Standard_CLocaleSentry aLocaleSentry;
   FileSentry aFile(thePath);
-  if (!aFile.IsOpen())
-  {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath + "' is not found!", Message_Fail);
+  if (!MeshReaderTools::IsReadable(aFile, thePath))
     return false;
-  }
-  if (aFile.myFileSize < 1)
-  {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath + "' is empty!", Message_Fail);
-    return false;
-  }
 
   char aFirstLine[256];
   if (std::fgets(aFirstLine, 255, aFile.myFile) == nullptr)
@@ -159,10 +150,7 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
   if (!isSampled || theToProbe)
     return isSampled;
 
-  Message_ProgressSentry aPSentry(theProgress, "Reading text PTS file", 0.0, double(aFile.myFileSize / THE_MIB), 1.0);
-  OSD_Timer aTimer;
-  aTimer.Start();
-  int64_t aMiBDone = 0;
+  MeshReaderTools::TextProgress aProgress(theProgress, "Reading text PTS file", aFile.myFileSize);
 
   const Standard_Integer aLimitMiB = MemoryLimitMiB();
   if (aLimitMiB > 0)
@@ -207,21 +195,10 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
   while (aFile.ReadLine())
   {
     ++aLineNb;
-    if ((aLineNb & 255) == 0 && aTimer.ElapsedTime() > 1.0)
+    if (!aProgress.More(aFile.myFile))
     {
-      if (aPSentry.UserBreak())
-      {
-        isStopped = true;
-        break;
-      }
-      const int64_t aMiB = aFile.myPosition / THE_MIB;
-      if (aMiB > aMiBDone)
-      {
-        aPSentry.Next(double(aMiB - aMiBDone));
-        aMiBDone = aMiB;
-      }
-      aTimer.Reset();
-      aTimer.Start();
+      isStopped = true;
+      break;
     }
 
     if (aBlock.IsNull())
@@ -263,16 +240,7 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
     if (hasOrigin)
       aPnt -= anOrigin;
     NCollection_Vec3<float> aNode(float(aPnt.X()), float(aPnt.Y()), float(aPnt.Z()));
-    bool isNaN = false;
-    for (int aCoord = 0; aCoord < 3; ++aCoord)
-    {
-      if (std::isnan(aNode[aCoord]))
-      {
-        aNode[aCoord] = 0.0f;
-        isNaN = true;
-      }
-    }
-    aNbNaN += isNaN ? 1 : 0;
+    aNbNaN += MeshReaderTools::ResetNaN(aNode) ? 1 : 0;
     aBlock->myPositions.Append(aNode);
     ++aNbStored;
     if (hasIntensity)
@@ -365,6 +333,6 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
     Message::DefaultMessenger()->Send(TCollection_AsciiString("PTS reader, ") + aNbNaN
                                         + " node(s) with NaN values have been reset to 0",
                                       Message_Warning);
-  aPSentry.Relieve();
+  aProgress.Finish();
   return true;
 }

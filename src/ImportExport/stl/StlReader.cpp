@@ -2,6 +2,7 @@
 
 #include <FaceSentry.h>
 #include <FileSentry.h>
+#include <MeshReaderTools.h>
 #include <MeshData_MergeNodesTool.h>
 #include <MeshTextNumbers.h>
 #include <UnitsTools.h>
@@ -9,7 +10,6 @@
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_ProgressSentry.hxx>
-#include <OSD_Timer.hxx>
 #include <Standard_CLocaleSentry.hxx>
 #include <Standard_ReadLineBuffer.hxx>
 
@@ -22,7 +22,7 @@
 
 namespace
 {
-  const int64_t THE_MIB = 1048576;
+  using MeshReaderTools::THE_MIB;
   const int64_t THE_RECORD_SIZE = 50;
   const int64_t THE_HEADER_SIZE = 84;
   // Records read per block: big reads keep a 2-million-triangle file at
@@ -30,15 +30,8 @@ namespace
   const int64_t THE_RECORDS_PER_BLOCK = 8192;
   const int THE_PROGRESS_BATCH = 2048;
 
-  void sendFail(const TCollection_AsciiString& theText)
-  {
-    Message::DefaultMessenger()->Send(theText, Message_Fail);
-  }
-
-  void sendWarning(const TCollection_AsciiString& theText)
-  {
-    Message::DefaultMessenger()->Send(theText, Message_Warning);
-  }
+  using MeshReaderTools::SendFail;
+  using MeshReaderTools::SendWarning;
 
   TCollection_AsciiString fileMessage(const TCollection_AsciiString& thePath, const char* theEnding)
   {
@@ -107,28 +100,17 @@ namespace
     const char* myEnd;
   };
 
-  //! Replaces coordinates that are not numbers by 0; true when there were any.
   bool resetNaN(NCollection_Vec3<float> (&theTriangle)[3])
   {
-    bool hasNaN = false;
-    for (NCollection_Vec3<float>& aVertex : theTriangle)
-    {
-      for (int aCoord = 0; aCoord < 3; ++aCoord)
-      {
-        if (aVertex[aCoord] != aVertex[aCoord])
-        {
-          aVertex[aCoord] = 0.0f;
-          hasNaN = true;
-        }
-      }
-    }
-    return hasNaN;
+    const bool hasNaN0 = MeshReaderTools::ResetNaN(theTriangle[0]);
+    const bool hasNaN1 = MeshReaderTools::ResetNaN(theTriangle[1]);
+    return MeshReaderTools::ResetNaN(theTriangle[2]) || hasNaN0 || hasNaN1;
   }
 
   void warnNaN(const Standard_Integer theNbTriangles)
   {
     if (theNbTriangles > 0)
-      sendWarning(TCollection_AsciiString("STL reader, ") + theNbTriangles
+      SendWarning(TCollection_AsciiString("STL reader, ") + theNbTriangles
                   + " triangle(s) with NaN values have been reset to 0");
   }
 
@@ -190,21 +172,13 @@ bool StlReader::performMesh(const TCollection_AsciiString& thePath,
   Standard_CLocaleSentry aLocaleSentry;
   myPath = thePath;
   FileSentry aFile(thePath);
-  if (!aFile.IsOpen())
-  {
-    sendFail(fileMessage(thePath, "' is not found!"));
+  if (!MeshReaderTools::IsReadable(aFile, thePath))
     return false;
-  }
-  if (aFile.myFileSize < 1)
-  {
-    sendFail(fileMessage(thePath, "' is empty!"));
-    return false;
-  }
 
   unsigned char aHead[THE_HEADER_SIZE + 128];
   if (std::fread(aHead, 1, THE_HEADER_SIZE, aFile.myFile) != size_t(THE_HEADER_SIZE))
   {
-    sendFail(fileMessage(thePath, "' is not in STL format - header is missing!"));
+    SendFail(fileMessage(thePath, "' is not in STL format - header is missing!"));
     return false;
   }
   const size_t aNbMore = std::fread(aHead + THE_HEADER_SIZE, 1, 128, aFile.myFile);
@@ -229,7 +203,7 @@ bool StlReader::performMesh(const TCollection_AsciiString& thePath,
         aFirstLine.push_back(char(aChar));
       if (std::ferror(aFile.myFile))
       {
-        sendFail(fileMessage(thePath, "' is corrupted or not in STL format!"));
+        SendFail(fileMessage(thePath, "' is corrupted or not in STL format!"));
         return false;
       }
       const std::string aText = trimmed(aFirstLine);
@@ -255,7 +229,7 @@ bool StlReader::performMesh(const TCollection_AsciiString& thePath,
   if (::fseeko(aFile.myFile, 0, SEEK_SET) != 0
       || std::fread(aHead, 1, THE_HEADER_SIZE, aFile.myFile) != size_t(THE_HEADER_SIZE))
   {
-    sendFail(fileMessage(thePath, "' reading failure!"));
+    SendFail(fileMessage(thePath, "' reading failure!"));
     return false;
   }
 
@@ -286,11 +260,7 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
   aTool->myUnitFactor = myScaleFactor;
   aTool->myMemoryLimit = aMemLimit;
 
-  Message_ProgressSentry aPSentry(theProgress, "Reading text STL file", 0.0, double(theFileSize / THE_MIB), 1.0);
-  OSD_Timer aTimer;
-  aTimer.Start();
-  int64_t aMiBDone = 0;
-
+  MeshReaderTools::TextProgress aProgress(theProgress, "Reading text STL file", theFileSize);
   StlLineReader aReader(theFile);
   Standard_Integer aNbElems = 0;
   Standard_Integer aNbInvalid = 0;
@@ -300,28 +270,16 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
     const Standard_Integer& Count;
     ~NaNReport() { warnNaN(Count); }
   } aNaNReport{ aNbNaN };
-  for (unsigned int aRecord = 0;; ++aRecord)
+  for (;;)
   {
-    // The clock is read every few records only: it costs more than a facet.
-    if ((aRecord & 63) == 0 && aTimer.ElapsedTime() > 1.0)
-    {
-      if (aPSentry.UserBreak())
-        return false;
-      const int64_t aMiB = int64_t(::ftello(theFile)) / THE_MIB;
-      if (aMiB > aMiBDone)
-      {
-        aPSentry.Next(double(aMiB - aMiBDone));
-        aMiBDone = aMiB;
-      }
-      aTimer.Reset();
-      aTimer.Start();
-    }
+    if (!aProgress.More(theFile))
+      return false;
 
     const char* aLine = aReader.Next();
     if (aLine == nullptr)
     {
       if (theAnyLineRead)
-        sendFail(unexpectedEnd("while expecting FACET ", aNbElems));
+        SendFail(unexpectedEnd("while expecting FACET ", aNbElems));
       return false;
     }
     theAnyLineRead = true;
@@ -332,7 +290,7 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
       if (aLine == nullptr || !startsWithAny(aLine, "solid", "SOLID"))
         break;
 
-      sendWarning("Non-standard STL file defines more then one SOLID item!");
+      SendWarning("Non-standard STL file defines more then one SOLID item!");
       const TCollection_AsciiString aName = unquoted(trimmed(std::string(aLine + 5, aReader.End())));
       aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, false);
       aTool.reset(new MeshData_MergeNodesTool(aMesh.get(), mySmoothAngle, -1));
@@ -346,19 +304,19 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
     }
     if (!startsWith(aLine, "facet") && !startsWith(aLine, "FACET") && !startsWith(aLine, "Facet"))
     {
-      sendFail(unexpectedLine("FACET", aLine));
+      SendFail(unexpectedLine("FACET", aLine));
       return false;
     }
 
     aLine = aReader.Next();
     if (aLine == nullptr)
     {
-      sendFail(unexpectedEnd("while expecting OUTER LOOP ", aNbElems));
+      SendFail(unexpectedEnd("while expecting OUTER LOOP ", aNbElems));
       return false;
     }
     if (!startsWithAny(aLine, "outer", "OUTER"))
     {
-      sendFail(unexpectedLine("OUTER LOOP", aLine));
+      SendFail(unexpectedLine("OUTER LOOP", aLine));
       return false;
     }
 
@@ -368,7 +326,7 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
       aLine = aReader.Next();
       if (aLine == nullptr)
       {
-        sendFail(unexpectedEnd("while expecting VERTEX ", aNbElems));
+        SendFail(unexpectedEnd("while expecting VERTEX ", aNbElems));
         return false;
       }
       if (startsWithAny(aLine, "endloop", "ENDLOOP"))
@@ -378,7 +336,7 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
       }
       if (!startsWithAny(aLine, "vertex", "VERTEX"))
       {
-        sendFail(unexpectedLine("VERTEX", aLine));
+        SendFail(unexpectedLine("VERTEX", aLine));
         return false;
       }
 
@@ -394,7 +352,7 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
       const double aZ = MeshTextNumbers::ReadReal(aPos, anEnd, aNext);
       if (aNext == aPos)
       {
-        sendFail(unexpectedEnd("while expecting VERTEX ", aNbElems));
+        SendFail(unexpectedEnd("while expecting VERTEX ", aNbElems));
         return false;
       }
       aTool->myTriNodes[aVertex] = NCollection_Vec3<float>(float(aX), float(aY), float(aZ));
@@ -410,12 +368,12 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
       aLine = aReader.Next();
       if (aLine == nullptr)
       {
-        sendFail(unexpectedEnd("while expecting ENDLOOP ", aNbElems));
+        SendFail(unexpectedEnd("while expecting ENDLOOP ", aNbElems));
         return false;
       }
       if (!startsWithAny(aLine, "endloop", "ENDLOOP"))
       {
-        sendFail(unexpectedLine("ENDLOOP", aLine));
+        SendFail(unexpectedLine("ENDLOOP", aLine));
         return false;
       }
     }
@@ -427,19 +385,19 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
     aLine = aReader.Next();
     if (aLine == nullptr)
     {
-      sendFail(unexpectedEnd("", aNbElems));
+      SendFail(unexpectedEnd("", aNbElems));
       return false;
     }
     if (!startsWithAny(aLine, "endfacet", "ENDFACET"))
     {
-      sendFail(unexpectedLine("ENDFACET", aLine));
+      SendFail(unexpectedLine("ENDFACET", aLine));
       return false;
     }
   }
 
   if (aNbInvalid > 0)
-    sendWarning(TCollection_AsciiString(aNbInvalid) + " invalid elements have been skipped in STL file!");
-  aPSentry.Relieve();
+    SendWarning(TCollection_AsciiString(aNbInvalid) + " invalid elements have been skipped in STL file!");
+  aProgress.Finish();
   return true;
 }
 
@@ -452,10 +410,10 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const in
     if (theDeclaredCount == 0 && theFileSize == THE_HEADER_SIZE)
     {
       // A header with a count of 0 is a valid file that describes no mesh.
-      sendWarning(TCollection_AsciiString("Binary STL file '") + myPath + "' defines no triangles: nothing to import");
+      SendWarning(TCollection_AsciiString("Binary STL file '") + myPath + "' defines no triangles: nothing to import");
       return true;
     }
-    sendFail("Corrupted binary STL file!");
+    SendFail("Corrupted binary STL file!");
     return false;
   }
   // A mesh holds at most INT_MAX elements; a larger file is read up to that.
@@ -466,12 +424,12 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const in
   // records present are read.
   if (theDeclaredCount > anAvailable)
   {
-    sendWarning(TCollection_AsciiString("Binary STL file defines more triangles (") + theDeclaredCount
+    SendWarning(TCollection_AsciiString("Binary STL file defines more triangles (") + theDeclaredCount
                 + ") that can be read (" + anAvailable + ") - probably corrupted file");
   }
   else if (theDeclaredCount < anAvailable)
   {
-    sendWarning(TCollection_AsciiString("Binary STL file defines less triangles (") + theDeclaredCount
+    SendWarning(TCollection_AsciiString("Binary STL file defines less triangles (") + theDeclaredCount
                 + ") that can be read (" + anAvailable + ") - probably corrupted file");
   }
   const Standard_Integer aNbToRead = anAvailable;
@@ -501,7 +459,7 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const in
     const size_t aNbBytes = size_t(aNbInBlock) * size_t(THE_RECORD_SIZE);
     if (std::fread(aBuffer.data(), 1, aNbBytes, theFile) != aNbBytes)
     {
-      sendFail("File is corrupted or not in STL format!");
+      SendFail("File is corrupted or not in STL format!");
       return false;
     }
     for (Standard_Integer aRec = 0; aRec < aNbInBlock; ++aRec)

@@ -5,9 +5,6 @@
 
 #include <Message.hxx>
 #include <Message_ProgressSentry.hxx>
-#include <OSD_File.hxx>
-#include <OSD_OpenFile.hxx>
-#include <OSD_Path.hxx>
 #include <Standard_CLocaleSentry.hxx>
 
 #include <cstdint>
@@ -16,39 +13,12 @@
 namespace
 {
   const int THE_PROGRESS_BATCH = 2048;
-  const size_t THE_FILE_BUFFER = 1 << 20;
 
   void putFloats(unsigned char* theDest, const NCollection_Vec3<float>& theVec)
   {
     // Little-endian floats, as they lie in memory on the machines we build for.
     std::memcpy(theDest, theVec.GetData(), 12);
   }
-}
-
-StlWriterContext::StlWriterContext(const TCollection_AsciiString& thePath)
-: myNormal(0.0f, 0.0f, 0.0f),
-  myFile(OSD_OpenFile(thePath, "wb")),
-  myPath(thePath)
-{
-  // One large stdio buffer instead of the default page: a record is 50 bytes.
-  if (myFile != nullptr)
-    std::setvbuf(myFile, nullptr, _IOFBF, THE_FILE_BUFFER);
-}
-
-StlWriterContext::~StlWriterContext()
-{
-  if (myFile != nullptr)
-  {
-    std::fclose(myFile);
-    myFile = nullptr;
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be written!\n") + myPath, Message_Fail);
-    RemoveFile();
-  }
-}
-
-bool StlWriterContext::Write(const void* theData, const size_t theSize)
-{
-  return std::fwrite(theData, 1, theSize, myFile) == theSize;
 }
 
 bool StlWriterContext::WriteTriangle()
@@ -60,23 +30,6 @@ bool StlWriterContext::WriteTriangle()
   putFloats(aRecord + 36, myVec3);
   aRecord[48] = aRecord[49] = 0x20;
   return Write(aRecord, sizeof(aRecord));
-}
-
-bool StlWriterContext::Close()
-{
-  FILE* aFile = myFile;
-  myFile = nullptr;
-  return aFile != nullptr && std::fclose(aFile) == 0;
-}
-
-void StlWriterContext::RemoveFile()
-{
-  if (myFile != nullptr)
-  {
-    std::fclose(myFile);
-    myFile = nullptr;
-  }
-  OSD_File(OSD_Path(myPath)).Remove();
 }
 
 void StlWriter::StaticInit()
@@ -129,10 +82,7 @@ bool StlWriter::perform(const TCollection_AsciiString& thePath,
   Standard_CLocaleSentry aLocaleSentry;
   StlWriterContext aContext(thePath);
   if (!aContext.IsOpen())
-  {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be created!\n") + thePath, Message_Fail);
     return false;
-  }
 
   char aHeader[80];
   std::memset(aHeader, 0, sizeof(aHeader));

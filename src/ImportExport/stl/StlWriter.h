@@ -1,46 +1,30 @@
 #ifndef StlWriter_HeaderFile
 #define StlWriter_HeaderFile
 
+#include <MeshOutputFile.h>
 #include <ZelExportMesh.h>
 
 #include <NCollection_Vec3.hxx>
 
-#include <cstdio>
-
-//! The open binary STL file of one write; removes a file it could not
-//! finish.
-class StlWriterContext
+//! The open binary STL file of one write and the record to write next;
+//! removes a file it could not finish.
+class StlWriterContext : public MeshOutputFile
 {
 public:
-  explicit StlWriterContext(const TCollection_AsciiString& thePath);
+  explicit StlWriterContext(const TCollection_AsciiString& thePath)
+  : MeshOutputFile(thePath, true),
+    myNormal(0.0f, 0.0f, 0.0f)
+  {
+  }
 
-  //! Closes and removes a file still open, with a message.
-  ~StlWriterContext();
-
-  StlWriterContext(const StlWriterContext&) = delete;
-  StlWriterContext& operator=(const StlWriterContext&) = delete;
-
-  bool IsOpen() const { return myFile != nullptr; }
-
-  //! Writes a record: a zero normal, the three vertices and two blanks as attribute.
+  //! Writes a record: the zero normal, the three vertices and two blanks as attribute.
   bool WriteTriangle();
-
-  //! Writes raw bytes (header, count).
-  bool Write(const void* theData, size_t theSize);
-
-  //! Closes the file; false when closing failed.
-  bool Close();
-
-  //! Closes the file when open and deletes it.
-  void RemoveFile();
 
 public:
   NCollection_Vec3<float> myNormal;
   NCollection_Vec3<float> myVec1;
   NCollection_Vec3<float> myVec2;
   NCollection_Vec3<float> myVec3;
-  FILE* myFile;
-  TCollection_AsciiString myPath;
 };
 
 //! Writes the exported meshes as one binary STL solid: triangles only
