@@ -11,9 +11,18 @@
 
 // Readers and writers of the mesh formats: one include per format folder.
 // (format includes: keep sorted)
+#include <FbxCafReader.h>
 #include <GltfReader.h>
 #include <GltfWriter.h>
 #include <ObjReader.h>
+#include <ObjWriter.h>
+#include <OffReader.h>
+#include <OffWriter.h>
+#include <PointCloudReader.h>
+#include <PtsReader.h>
+#include <StlReader.h>
+#include <StlWriter.h>
+#include <VolumeObjectReader.h>
 #include <VrmlReader.h>
 
 namespace
@@ -89,17 +98,17 @@ void ZelImportExport::InitStatic()
   GltfWriter::StaticInit();
   // PlyReader::StaticInit();
   // PlyWriter::StaticInit();
-  // PtsReader::StaticInit();
-  // StlReader::StaticInit();
-  // StlWriter::StaticInit();
-  // OffReader::StaticInit();
-  // OffWriter::StaticInit();
+  PtsReader::StaticInit();
+  StlReader::StaticInit();
+  StlWriter::StaticInit();
+  OffReader::StaticInit();
+  OffWriter::StaticInit();
   ObjReader::StaticInit();
-  // ObjWriter::StaticInit();
+  ObjWriter::StaticInit();
   // GmshReader::StaticInit();
   // GmshWriter::StaticInit();
-  // FbxCafReader::StaticInit();
-  // VolumeObjectReader::StaticInit();
+  FbxCafReader::StaticInit();
+  VolumeObjectReader::StaticInit();
 
   defineLibraryOption("read.fbx.library", true);
   defineLibraryOption("read.ifc.library", true);
@@ -171,9 +180,9 @@ quorvane::handle<ZelImport> ZelImportExport::newImportTool(FileFormat theFormat)
     case FileFormat_JT:
     case FileFormat_RHINO: return newCadReader(theFormat);
     case FileFormat_PLY: return unsupportedReader(theFormat); // PLY: return new PlyReader();
-    case FileFormat_STL: return unsupportedReader(theFormat); // STL: return new StlReader();
+    case FileFormat_STL: return new StlReader();
     case FileFormat_OBJ: return newObjReader();
-    case FileFormat_OFF: return unsupportedReader(theFormat); // OFF: return new OffReader();
+    case FileFormat_OFF: return new OffReader();
     case FileFormat_glTF:
     case FileFormat_glb: return newGltfReader();
     case FileFormat_FBX: return newFbxReader();
@@ -192,10 +201,10 @@ quorvane::handle<ZelImport> ZelImportExport::newImportTool(FileFormat theFormat)
     case FileFormat_PTX:
     case FileFormat_E57:
     case FileFormat_PLYPNT:
-    case FileFormat_KOLJSON: return unsupportedReader(theFormat); // point clouds: return new PointCloudReader();
-    case FileFormat_PTS: return unsupportedReader(theFormat); // PTS: return new PtsReader();
+    case FileFormat_KOLJSON: return new PointCloudReader();
+    case FileFormat_PTS: return new PtsReader();
     case FileFormat_REK:
-    case FileFormat_VDRNJSON: return unsupportedReader(theFormat); // volumes: return new VolumeObjectReader();
+    case FileFormat_VDRNJSON: return new VolumeObjectReader();
     case FileFormat_FOLDER: return new ZelImportFolder();
     default: return quorvane::handle<ZelImport>();
   }
@@ -241,9 +250,9 @@ quorvane::handle<ZelExport> ZelImportExport::NewExportTool(FileFormat theFormat,
     case FileFormat_WRL: return new ZelExportShape(theDocument, theContext, theFormat, theFilter);
     // Mesh writers get their own format number.
     case FileFormat_PLY: return new UnsupportedWriter(theDocument, theContext, FileFormat_PLY, theFilter); // PLY: return new PlyWriter(theDocument, theContext, FileFormat_PLY, theFilter);
-    case FileFormat_STL: return new UnsupportedWriter(theDocument, theContext, FileFormat_STL, theFilter); // STL: return new StlWriter(theDocument, theContext, FileFormat_STL, theFilter);
-    case FileFormat_OBJ: return new UnsupportedWriter(theDocument, theContext, FileFormat_OBJ, theFilter); // OBJ: return new ObjWriter(theDocument, theContext, FileFormat_OBJ, theFilter);
-    case FileFormat_OFF: return new UnsupportedWriter(theDocument, theContext, FileFormat_OFF, theFilter); // OFF: return new OffWriter(theDocument, theContext, FileFormat_OFF, theFilter);
+    case FileFormat_STL: return new StlWriter(theDocument, theContext, FileFormat_STL, theFilter);
+    case FileFormat_OBJ: return new ObjWriter(theDocument, theContext, FileFormat_OBJ, theFilter);
+    case FileFormat_OFF: return new OffWriter(theDocument, theContext, FileFormat_OFF, theFilter);
     case FileFormat_glTF: return new GltfWriter(theDocument, theContext, FileFormat_glTF, theFilter);
     case FileFormat_glb: return new GltfWriter(theDocument, theContext, FileFormat_glb, theFilter);
     case FileFormat_MSH: return new UnsupportedWriter(theDocument, theContext, FileFormat_MSH, theFilter); // MSH: return new GmshWriter(theDocument, theContext, FileFormat_MSH, theFilter);
