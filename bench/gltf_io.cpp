@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <Message.hxx>
+#include <GltfReader.h>
 #include <RWGltf_CafReader.hxx>
 #include <RWGltf_CafWriter.hxx>
 #include <TDocStd_Document.hxx>
@@ -22,6 +23,7 @@ namespace
   const int THE_NB_MESHES = 8;
   const int THE_NX = 501; // nodes along X
   const int THE_NY = 251; // nodes along Y: 500 x 250 x 2 triangles per mesh
+  const int64_t THE_FILE_SIZE = 48148272;
 
   std::string tempFolder()
   {
@@ -41,6 +43,10 @@ namespace
   {
     static const std::string THE_PATH = [] {
       const std::string aPath = tempFolder() + "/zelvora_bench_2m.glb";
+      // an earlier run's file is reused, so that a run that only reads it
+      // shows the reader's own peak memory
+      if (std::ifstream(aPath, std::ios::binary | std::ios::ate).tellg() == std::streamoff(THE_FILE_SIZE))
+        return aPath;
       std::vector<uint8_t> aBin;
       std::string aMeshes, aNodes, anAccessors, aViews;
       const int aNbNodes = THE_NX * THE_NY;
@@ -140,6 +146,23 @@ static void BM_GltfRead(benchmark::State& theState)
   theState.SetItemsProcessed(int64_t(theState.iterations()) * 2000000);
 }
 BENCHMARK(BM_GltfRead)->Arg(0)->Arg(1)->ArgNames({"parallel"})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// the program's road: the kernel's parser with the mesh-container decoding
+static void BM_GltfReadMeshData(benchmark::State& theState)
+{
+  silence();
+  const std::string& aPath = benchFile();
+  for (auto _ : theState)
+  {
+    quorvane::handle<GltfReader::CafReader> aReader = new GltfReader::CafReader();
+    aReader->SetParallel(theState.range(0) != 0);
+    if (!aReader->performMesh(aPath.c_str(), nullptr, Standard_False))
+      theState.SkipWithError("reading failed");
+    benchmark::DoNotOptimize(aReader->RootShapes().Length());
+  }
+  theState.SetItemsProcessed(int64_t(theState.iterations()) * 2000000);
+}
+BENCHMARK(BM_GltfReadMeshData)->Arg(0)->Arg(1)->ArgNames({"parallel"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_GltfWrite(benchmark::State& theState)
 {

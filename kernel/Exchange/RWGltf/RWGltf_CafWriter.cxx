@@ -149,11 +149,8 @@ bool RWGltf_CafWriter::toExportUV(const XCAFPrs_Style& theStyle) const
 void RWGltf_CafWriter::saveNodes(RWGltf_GltfFace& theGltfFace, std::ostream& theBinFile,
                                  const RWMesh_FaceIterator& theFaceIter, Standard_Integer& theAccessorNb) const
 {
-  theGltfFace.NodePos.Id = theAccessorNb++;
-  theGltfFace.NodePos.Count = theFaceIter.NbNodes();
-  theGltfFace.NodePos.ByteOffset = offsetInView(theBinFile, myBuffViewPos);
-  theGltfFace.NodePos.Type = RWGltf_GltfAccessorLayout_Vec3;
-  theGltfFace.NodePos.ComponentType = RWGltf_GltfAccessorCompType_Float32;
+  initAccessor(theGltfFace.NodePos, theAccessorNb, theFaceIter.NbNodes(), offsetInView(theBinFile, myBuffViewPos),
+               RWGltf_GltfAccessorLayout_Vec3, RWGltf_GltfAccessorCompType_Float32);
   for (Standard_Integer aNode = theFaceIter.NodeLower(); aNode <= theFaceIter.NodeUpper(); ++aNode)
   {
     gp_XYZ aPos = theFaceIter.NodeTransformed(aNode);
@@ -176,11 +173,8 @@ void RWGltf_CafWriter::saveNormals(RWGltf_GltfFace& theGltfFace, std::ostream& t
 {
   if (!theFaceIter.HasNormals())
     return;
-  theGltfFace.NodeNorm.Id = theAccessorNb++;
-  theGltfFace.NodeNorm.Count = theFaceIter.NbNodes();
-  theGltfFace.NodeNorm.ByteOffset = offsetInView(theBinFile, myBuffViewNorm);
-  theGltfFace.NodeNorm.Type = RWGltf_GltfAccessorLayout_Vec3;
-  theGltfFace.NodeNorm.ComponentType = RWGltf_GltfAccessorCompType_Float32;
+  initAccessor(theGltfFace.NodeNorm, theAccessorNb, theFaceIter.NbNodes(), offsetInView(theBinFile, myBuffViewNorm),
+               RWGltf_GltfAccessorLayout_Vec3, RWGltf_GltfAccessorCompType_Float32);
   for (Standard_Integer aNode = theFaceIter.NodeLower(); aNode <= theFaceIter.NodeUpper(); ++aNode)
   {
     const gp_Dir aDir = theFaceIter.NormalTransformed(aNode);
@@ -195,11 +189,8 @@ void RWGltf_CafWriter::saveTextCoords(RWGltf_GltfFace& theGltfFace, std::ostream
 {
   if (!theFaceIter.HasTexCoords() || !toExportUV(theGltfFace.Style))
     return;
-  theGltfFace.NodeUV.Id = theAccessorNb++;
-  theGltfFace.NodeUV.Count = theFaceIter.NbNodes();
-  theGltfFace.NodeUV.ByteOffset = offsetInView(theBinFile, myBuffViewTextCoord);
-  theGltfFace.NodeUV.Type = RWGltf_GltfAccessorLayout_Vec2;
-  theGltfFace.NodeUV.ComponentType = RWGltf_GltfAccessorCompType_Float32;
+  initAccessor(theGltfFace.NodeUV, theAccessorNb, theFaceIter.NbNodes(), offsetInView(theBinFile, myBuffViewTextCoord),
+               RWGltf_GltfAccessorLayout_Vec2, RWGltf_GltfAccessorCompType_Float32);
   for (Standard_Integer aNode = theFaceIter.NodeLower(); aNode <= theFaceIter.NodeUpper(); ++aNode)
   {
     const gp_Pnt2d aUV = theFaceIter.NodeTexCoord(aNode);
@@ -210,12 +201,10 @@ void RWGltf_CafWriter::saveTextCoords(RWGltf_GltfFace& theGltfFace, std::ostream
 void RWGltf_CafWriter::saveIndices(RWGltf_GltfFace& theGltfFace, std::ostream& theBinFile,
                                    const RWMesh_FaceIterator& theFaceIter, Standard_Integer& theAccessorNb)
 {
-  theGltfFace.Indices.Id = theAccessorNb++;
-  theGltfFace.Indices.Count = int64_t(theFaceIter.NbTriangles()) * 3;
-  theGltfFace.Indices.ByteOffset = offsetInView(theBinFile, myBuffViewInd);
-  theGltfFace.Indices.Type = RWGltf_GltfAccessorLayout_Scalar;
   const bool isShort = theGltfFace.NodePos.Count <= 65535;
-  theGltfFace.Indices.ComponentType = isShort ? RWGltf_GltfAccessorCompType_UInt16 : RWGltf_GltfAccessorCompType_UInt32;
+  initAccessor(theGltfFace.Indices, theAccessorNb, int64_t(theFaceIter.NbTriangles()) * 3,
+               offsetInView(theBinFile, myBuffViewInd), RWGltf_GltfAccessorLayout_Scalar,
+               isShort ? RWGltf_GltfAccessorCompType_UInt16 : RWGltf_GltfAccessorCompType_UInt32);
   const Standard_Integer aLower = theFaceIter.NodeLower();
   for (Standard_Integer aTri = theFaceIter.ElemLower(); aTri <= theFaceIter.ElemUpper(); ++aTri)
   {
@@ -230,11 +219,7 @@ void RWGltf_CafWriter::saveIndices(RWGltf_GltfFace& theGltfFace, std::ostream& t
     }
   }
   if (isShort)
-  {
-    // keeps the next accessor aligned to 4 bytes
-    while (theBinFile.tellp() > 0 && int64_t(theBinFile.tellp()) % 4 != 0)
-      theBinFile.put(' ');
-  }
+    padIndices(theBinFile);
 }
 
 Standard_Boolean RWGltf_CafWriter::Perform(const quorvane::handle<TDocStd_Document>& theDocument,
@@ -341,40 +326,31 @@ Standard_Boolean RWGltf_CafWriter::Perform(const quorvane::handle<TDocStd_Docume
     return Standard_False;
   }
   Standard_Integer anAccessorNb = 0;
-  myBuffViewPos.ByteOffset = 0;
-  for (RWGltf_GltfFace& aFace : aFaces)
-  {
-    RWMesh_FaceIterator aFaceIter(aFace.Shape, aFace.Style);
-    if (aFaceIter.More())
-      saveNodes(aFace, aBinFile, aFaceIter, anAccessorNb);
-  }
-  myBuffViewPos.ByteLength = int64_t(aBinFile.tellp()) - myBuffViewPos.ByteOffset;
+  // one buffer view per kind of data; faces without nodes get nothing more
+  auto writeView = [&](RWGltf_GltfBufferView& theView, const auto& theSave) {
+    theView.ByteOffset = int64_t(aBinFile.tellp());
+    for (RWGltf_GltfFace& aFace : aFaces)
+    {
+      RWMesh_FaceIterator aFaceIter(aFace.Shape, aFace.Style);
+      if (aFaceIter.More() && (&theView == &myBuffViewPos || aFace.NodePos.Count > 0))
+        theSave(aFace, aFaceIter);
+    }
+    theView.ByteLength = int64_t(aBinFile.tellp()) - theView.ByteOffset;
+  };
+  writeView(myBuffViewPos, [&](RWGltf_GltfFace& theFace, RWMesh_FaceIterator& theIter) {
+    saveNodes(theFace, aBinFile, theIter, anAccessorNb);
+  });
   aPS.Next();
-  myBuffViewNorm.ByteOffset = int64_t(aBinFile.tellp());
-  for (RWGltf_GltfFace& aFace : aFaces)
-  {
-    RWMesh_FaceIterator aFaceIter(aFace.Shape, aFace.Style);
-    if (aFaceIter.More() && aFace.NodePos.Count > 0)
-      saveNormals(aFace, aBinFile, aFaceIter, anAccessorNb);
-  }
-  myBuffViewNorm.ByteLength = int64_t(aBinFile.tellp()) - myBuffViewNorm.ByteOffset;
-  myBuffViewTextCoord.ByteOffset = int64_t(aBinFile.tellp());
-  for (RWGltf_GltfFace& aFace : aFaces)
-  {
-    RWMesh_FaceIterator aFaceIter(aFace.Shape, aFace.Style);
-    if (aFaceIter.More() && aFace.NodePos.Count > 0)
-      saveTextCoords(aFace, aBinFile, aFaceIter, anAccessorNb);
-  }
-  myBuffViewTextCoord.ByteLength = int64_t(aBinFile.tellp()) - myBuffViewTextCoord.ByteOffset;
+  writeView(myBuffViewNorm, [&](RWGltf_GltfFace& theFace, RWMesh_FaceIterator& theIter) {
+    saveNormals(theFace, aBinFile, theIter, anAccessorNb);
+  });
+  writeView(myBuffViewTextCoord, [&](RWGltf_GltfFace& theFace, RWMesh_FaceIterator& theIter) {
+    saveTextCoords(theFace, aBinFile, theIter, anAccessorNb);
+  });
   aPS.Next();
-  myBuffViewInd.ByteOffset = int64_t(aBinFile.tellp());
-  for (RWGltf_GltfFace& aFace : aFaces)
-  {
-    RWMesh_FaceIterator aFaceIter(aFace.Shape, aFace.Style);
-    if (aFaceIter.More() && aFace.NodePos.Count > 0)
-      saveIndices(aFace, aBinFile, aFaceIter, anAccessorNb);
-  }
-  myBuffViewInd.ByteLength = int64_t(aBinFile.tellp()) - myBuffViewInd.ByteOffset;
+  writeView(myBuffViewInd, [&](RWGltf_GltfFace& theFace, RWMesh_FaceIterator& theIter) {
+    saveIndices(theFace, aBinFile, theIter, anAccessorNb);
+  });
   aPS.Next();
   if (!aPS.More())
   {

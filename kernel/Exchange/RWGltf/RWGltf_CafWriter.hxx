@@ -88,6 +88,27 @@ protected:
   //! True when texture coordinates are to be written for theStyle.
   bool toExportUV(const XCAFPrs_Style& theStyle) const;
 
+  //! Fills theAccessor: identifier theAccessorNb (then incremented),
+  //! theCount elements at theOffset of its view.
+  static void initAccessor(RWGltf_GltfAccessor& theAccessor, Standard_Integer& theAccessorNb, const int64_t theCount,
+                           const int64_t theOffset, const RWGltf_GltfAccessorLayout theLayout,
+                           const RWGltf_GltfAccessorCompType theCompType)
+  {
+    theAccessor.Id = theAccessorNb++;
+    theAccessor.Count = theCount;
+    theAccessor.ByteOffset = theOffset;
+    theAccessor.Type = theLayout;
+    theAccessor.ComponentType = theCompType;
+  }
+
+  //! Blanks after 16-bit indices up to a multiple of 4 bytes, so that the
+  //! next accessor stays aligned.
+  static void padIndices(std::ostream& theBinFile)
+  {
+    while (theBinFile.tellp() > 0 && int64_t(theBinFile.tellp()) % 4 != 0)
+      theBinFile.put(' ');
+  }
+
   //! The start of theView within the binary stream.
   static int64_t offsetInView(std::ostream& theBinFile, const RWGltf_GltfBufferView& theView)
   {

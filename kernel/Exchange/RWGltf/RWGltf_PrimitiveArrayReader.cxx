@@ -27,18 +27,6 @@ namespace
     return aValue;
   }
 
-  //! Index of theType at theData as a signed 64-bit value.
-  int64_t readIndex(const Standard_Byte* theData, const RWGltf_GltfAccessorCompType theType)
-  {
-    switch (theType)
-    {
-      case RWGltf_GltfAccessorCompType_UInt8:  return *theData;
-      case RWGltf_GltfAccessorCompType_UInt16: return readValue<uint16_t>(theData);
-      case RWGltf_GltfAccessorCompType_UInt32: return readValue<uint32_t>(theData);
-      default: break;
-    }
-    return -1;
-  }
 }
 
 RWGltf_PrimitiveArrayReader::RWGltf_PrimitiveArrayReader()
@@ -177,7 +165,7 @@ bool RWGltf_PrimitiveArrayReader::readBuffer(std::istream& theStream, const TCol
       int aNbCorners = 0;
       bool hasInvalid = false;
       if (!ReadStrided(theStream, aNbTris * 3, theAccessor.Stride(), aSize, [&](const Standard_Byte* theData) {
-            aCorner[aNbCorners++] = readIndex(theData, theAccessor.ComponentType);
+            aCorner[aNbCorners++] = ReadIndex(theData, theAccessor.ComponentType);
             if (aNbCorners < 3)
               return;
             aNbCorners = 0;

@@ -83,6 +83,21 @@ public:
     return true;
   }
 
+  //! The index of theType (unsigned byte, short or int) at theData; -1
+  //! for another component type.
+  static int64_t ReadIndex(const Standard_Byte* theData, const RWGltf_GltfAccessorCompType theType)
+  {
+    switch (theType)
+    {
+      case RWGltf_GltfAccessorCompType_UInt8:  return *theData;
+      case RWGltf_GltfAccessorCompType_UInt16: return int64_t(theData[0]) | (int64_t(theData[1]) << 8);
+      case RWGltf_GltfAccessorCompType_UInt32:
+        return int64_t(theData[0]) | (int64_t(theData[1]) << 8) | (int64_t(theData[2]) << 16) | (int64_t(theData[3]) << 24);
+      default: break;
+    }
+    return -1;
+  }
+
 protected:
   //! Prepares for a new primitive.
   virtual void reset();

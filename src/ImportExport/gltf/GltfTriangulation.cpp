@@ -127,10 +127,7 @@ bool GltfTriangulation::readBuffer(std::istream& theStream, const TCollection_As
       const Standard_Integer aStride = theAccessor.ByteStride != 0 ? theAccessor.ByteStride : aDefStride;
       // surplus indices (a count that is no multiple of 3) are not read
       if (!ReadStrided(theStream, aNbTris * 3, aStride, aDefStride, [&](const Standard_Byte* theData) {
-            int64_t anIndex = aType == RWGltf_GltfAccessorCompType_UInt8    ? int64_t(*theData)
-                            : aType == RWGltf_GltfAccessorCompType_UInt16 ? int64_t(readValue<uint16_t>(theData))
-                                                                          : int64_t(readValue<uint32_t>(theData));
-            aCorners[aCorner++] = anIndex;
+            aCorners[aCorner++] = ReadIndex(theData, aType);
             if (aCorner < 3)
               return;
             aCorner = 0;

@@ -111,11 +111,8 @@ void GltfWriter::WriterCafContext::saveNodes(RWGltf_GltfFace& theGltfFace, std::
     return;
   }
   RWGltf_GltfAccessor& anAcc = theGltfFace.NodePos;
-  anAcc.Id = theAccessorNb++;
-  anAcc.Count = aMesh->myPositions.Length();
-  anAcc.ByteOffset = offsetInView(theBinFile, myBuffViewPos);
-  anAcc.Type = RWGltf_GltfAccessorLayout_Vec3;
-  anAcc.ComponentType = RWGltf_GltfAccessorCompType_Float32;
+  initAccessor(anAcc, theAccessorNb, aMesh->myPositions.Length(), offsetInView(theBinFile, myBuffViewPos), RWGltf_GltfAccessorLayout_Vec3,
+               RWGltf_GltfAccessorCompType_Float32);
   const gp_Trsf& aTrsf = theFaceIter.Transformation();
   for (const NCollection_Vec3<float>& aNode : aMesh->myPositions)
   {
@@ -147,11 +144,8 @@ void GltfWriter::WriterCafContext::saveNormals(RWGltf_GltfFace& theGltfFace, std
   if (!aMesh->IsPerNode(aMesh->myNormals))
     return;
   RWGltf_GltfAccessor& anAcc = theGltfFace.NodeNorm;
-  anAcc.Id = theAccessorNb++;
-  anAcc.Count = aMesh->myPositions.Length();
-  anAcc.ByteOffset = offsetInView(theBinFile, myBuffViewNorm);
-  anAcc.Type = RWGltf_GltfAccessorLayout_Vec3;
-  anAcc.ComponentType = RWGltf_GltfAccessorCompType_Float32;
+  initAccessor(anAcc, theAccessorNb, aMesh->myPositions.Length(), offsetInView(theBinFile, myBuffViewNorm), RWGltf_GltfAccessorLayout_Vec3,
+               RWGltf_GltfAccessorCompType_Float32);
   const gp_Trsf& aTrsf = theFaceIter.Transformation();
   const bool toReverse = isReversed(theFaceIter);
   for (const NCollection_Vec3<float>& aNormal : aMesh->myNormals)
@@ -185,11 +179,8 @@ void GltfWriter::WriterCafContext::saveTextCoords(RWGltf_GltfFace& theGltfFace, 
   if (!aMesh->IsPerNode(aMesh->myUVs) || !toExportUV(theGltfFace.Style))
     return;
   RWGltf_GltfAccessor& anAcc = theGltfFace.NodeUV;
-  anAcc.Id = theAccessorNb++;
-  anAcc.Count = aMesh->myPositions.Length();
-  anAcc.ByteOffset = offsetInView(theBinFile, myBuffViewTextCoord);
-  anAcc.Type = RWGltf_GltfAccessorLayout_Vec2;
-  anAcc.ComponentType = RWGltf_GltfAccessorCompType_Float32;
+  initAccessor(anAcc, theAccessorNb, aMesh->myPositions.Length(), offsetInView(theBinFile, myBuffViewTextCoord), RWGltf_GltfAccessorLayout_Vec2,
+               RWGltf_GltfAccessorCompType_Float32);
   for (const NCollection_Vec2<float>& anUV : aMesh->myUVs)
   {
     writeValue(theBinFile, anUV.x());
@@ -209,13 +200,10 @@ void GltfWriter::WriterCafContext::saveIndices(RWGltf_GltfFace& theGltfFace, std
   const bool toFlip = (theFaceIter.Transformation().VectorialPart().Determinant() < 0.0) != isReversed(theFaceIter);
   Standard_Integer aNbTris = 0, aNbQuads = 0;
   aMesh->NbElements(aNbTris, aNbQuads);
-  RWGltf_GltfAccessor& anAcc = theGltfFace.Indices;
-  anAcc.Id = theAccessorNb++;
-  anAcc.Count = int64_t(aNbTris) * 3 + int64_t(aNbQuads) * 6;
-  anAcc.ByteOffset = offsetInView(theBinFile, myBuffViewInd);
-  anAcc.Type = RWGltf_GltfAccessorLayout_Scalar;
   const bool isShort = theGltfFace.NodePos.Count <= 65535;
-  anAcc.ComponentType = isShort ? RWGltf_GltfAccessorCompType_UInt16 : RWGltf_GltfAccessorCompType_UInt32;
+  initAccessor(theGltfFace.Indices, theAccessorNb, int64_t(aNbTris) * 3 + int64_t(aNbQuads) * 6,
+               offsetInView(theBinFile, myBuffViewInd), RWGltf_GltfAccessorLayout_Scalar,
+               isShort ? RWGltf_GltfAccessorCompType_UInt16 : RWGltf_GltfAccessorCompType_UInt32);
   auto writeIndex = [&](const int theIndex) {
     if (isShort)
       writeValue(theBinFile, uint16_t(theIndex));
@@ -239,9 +227,5 @@ void GltfWriter::WriterCafContext::saveIndices(RWGltf_GltfFace& theGltfFace, std
     }
   }
   if (isShort)
-  {
-    // keeps the next accessor aligned to 4 bytes
-    while (theBinFile.tellp() > 0 && int64_t(theBinFile.tellp()) % 4 != 0)
-      theBinFile.put(' ');
-  }
+    padIndices(theBinFile);
 }

@@ -149,7 +149,9 @@ TEST_P(RWGltfSampleTest, ReadsAsTheFileDeclares)
   aReader->SetParallel(true);
   const bool isRead = aReader->performMesh(aPath.c_str(), nullptr, Standard_False);
   if (aCase.Message != nullptr)
+  {
     EXPECT_NE(aMessages.AllText().find(aCase.Message), std::string::npos) << aMessages.AllText();
+  }
   if (!aCase.IsReadable)
   {
     EXPECT_FALSE(isRead);
@@ -333,7 +335,9 @@ TEST(RWGltf_CafReader, UrisOutsideTheFolderRefused)
     EXPECT_EQ(isRead, aCase.IsAccepted) << aMessages.AllText();
     EXPECT_EQ(Stats(aReader->Roots()).NbTriangles, aCase.IsAccepted ? 2 : 0);
     if (aCase.Reason != nullptr)
+    {
       EXPECT_TRUE(aMessages.Has(Message_Warning, aCase.Reason)) << aMessages.AllText();
+    }
   }
 }
 
@@ -519,7 +523,9 @@ TEST(RWGltf_GltfJsonParser, Base64)
     std::vector<Standard_Byte> aData;
     EXPECT_EQ(RWGltf_GltfJsonParser::DecodeBase64(aCase.Text, std::strlen(aCase.Text), aData), aCase.IsValid) << aCase.Text;
     if (aCase.IsValid)
+    {
       EXPECT_EQ(std::string(aData.begin(), aData.end()), aCase.Decoded) << aCase.Text;
+    }
   }
 }
 

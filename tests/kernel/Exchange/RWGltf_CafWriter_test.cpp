@@ -160,17 +160,27 @@ TEST(RWGltf_CafWriter, TransformationFormats)
     }
     ASSERT_NE(aShifted, nullptr);
     for (const char* aKey : aCase.Keys)
+    {
       EXPECT_TRUE(aShifted->HasMember(aKey)) << aKey;
+    }
     for (const char* aKey : aCase.NoKeys)
+    {
       EXPECT_FALSE(aShifted->HasMember(aKey)) << aKey;
+    }
     // Z-up document to Y-up glTF: a shift along X stays along X
     if (aShifted->HasMember("translation"))
+    {
       EXPECT_DOUBLE_EQ((*aShifted)["translation"][0].GetDouble(), 10.0);
+    }
     if (aShifted->HasMember("matrix"))
+    {
       EXPECT_DOUBLE_EQ((*aShifted)["matrix"][12].GetDouble(), 10.0);
+    }
     const Validation aCheck = Validate(aPath);
     if (aCheck.IsAvailable)
+    {
       EXPECT_EQ(aCheck.ExitCode, 0) << aCheck.Output;
+    }
   }
 }
 
@@ -200,7 +210,9 @@ TEST(RWGltf_CafWriter, LabelFilter)
   EXPECT_FALSE(anEmpty.HasMember("buffers"));
   const Validation aCheck = Validate(aPath);
   if (aCheck.IsAvailable)
+  {
     EXPECT_EQ(aCheck.ExitCode, 0) << aCheck.Output;
+  }
 }
 
 TEST(RWGltf_CafWriter, UnwritableFileFails)
