@@ -9,6 +9,8 @@
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 
+#include <mutex>
+
 // Readers and writers of the mesh formats: one include per format folder.
 // (format includes: keep sorted)
 #include <FbxCafReader.h>
@@ -88,6 +90,14 @@ namespace
 }
 
 void ZelImportExport::InitStatic()
+{
+  // The library options have no presence check, and a second run would
+  // reset what the user chose meanwhile.
+  static std::once_flag THE_ONCE;
+  std::call_once(THE_ONCE, initStatic);
+}
+
+void ZelImportExport::initStatic()
 {
   UnitsTools::InitStatic();
   ZelImportShape::StaticInit();
@@ -226,7 +236,8 @@ quorvane::handle<ZelImport> ZelImportExport::NewImportTool(FileFormat theFormat,
   {
     if (ZelImportFolder* aFolder = dynamic_cast<ZelImportFolder*>(aReader.get()))
       aFolder->SetDrawer(theDrawer);
-    // JT: its meshing deflections come from the drawer's chain (linear: MaximalChordialDeviation, angular: HLRAngle).
+    // JT (with JtReader): linear deflection theDrawer->MaximalChordialDeviation(), angular theDrawer->HLRAngle();
+    // both already follow the drawer's link chain.
   }
   return aReader;
 }

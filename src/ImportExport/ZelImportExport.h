@@ -12,8 +12,8 @@
 class ZelImportExport
 {
 public:
-  //! Defines all options as kernel static parameters; once, at start,
-  //! before any reader or writer is made.
+  //! Defines all options as kernel static parameters, before any reader or
+  //! writer is made; later calls do nothing.
   static void InitStatic();
 
   //! The reader of theFormat, filling theDocument with the memory limit
@@ -39,6 +39,9 @@ public:
   static quorvane::handle<ZelImport> newGltfReader();
   static quorvane::handle<ZelImport> newFbxReader();
   static quorvane::handle<ZelImport> newIfcReader();
+
+private:
+  static void initStatic();
 };
 
 #endif

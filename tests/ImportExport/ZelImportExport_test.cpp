@@ -166,3 +166,12 @@ TEST(ZelImportExport, WriterFactoryTable)
   for (const FileFormat aFormat : THE_NONE)
     EXPECT_TRUE(make(aFormat).IsNull()) << int(aFormat);
 }
+
+TEST(ZelImportExport, InitStaticAgainKeepsWhatWasChosen)
+{
+  InitStaticOnce();
+  ASSERT_TRUE(Interface_Static::SetCVal("read.gltf.library", "ASSIMP"));
+  ZelImportExport::InitStatic();
+  EXPECT_STREQ("ASSIMP", Interface_Static::CVal("read.gltf.library"));
+  Interface_Static::SetCVal("read.gltf.library", "QRV");
+}
