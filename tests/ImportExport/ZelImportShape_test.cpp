@@ -261,9 +261,8 @@ TEST(ZelImportShape, StoredLightsBecomeOneConfiguration)
       EXPECT_EQ(0, aDoc->Lights().Length());
       EXPECT_TRUE(aRecorder.Has(aRow.Warning, Message_Warning));
       ASSERT_EQ(1, aRecorder.NbOf(Message_Warning));
-      const auto aWarning = std::find_if(aRecorder.Messages().begin(), aRecorder.Messages().end(),
-                                         [](const MessageRecorder::Message& theMsg) { return theMsg.Gravity == Message_Warning; });
-      EXPECT_EQ(aRow.Warning, aWarning->Text);
+      const auto aWarning = std::find(aRecorder.Gravities().begin(), aRecorder.Gravities().end(), Message_Warning);
+      EXPECT_EQ(aRow.Warning, aRecorder.Texts()[size_t(aWarning - aRecorder.Gravities().begin())]);
     }
   }
 }
