@@ -1,5 +1,6 @@
 #!/bin/sh
-# Reading time and peak memory of our OBJ reader against Assimp's command-
+# Reading time and peak memory of our OBJ import (the program's reader into
+# a document, run by the obj_read benchmark) against Assimp's command-
 # line tool on the same generated 2,000,000-triangle file. Both runs read
 # the file once from a warm page cache; user time is printed beside the
 # wall-clock time because the wall clock also counts waiting for a busy

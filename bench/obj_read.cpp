@@ -1,14 +1,20 @@
 // Reading a generated OBJ of 2,000,000 triangles (a 1001 x 1001 grid with
-// texture coordinates and normals, "f p/t/n" corners) with the kernel's
-// OBJ reader storing single-precision nodes. The file is written once to
-// the temporary folder.
+// texture coordinates and normals, "f p/t/n" corners): the kernel's OBJ
+// parser alone (nodes kept in flat float arrays), and the program's import
+// (mesh containers, document filling). The file is written once to the
+// temporary folder.
 //
-//   obj_read                      runs the benchmarks
-//   obj_read --read-once FILE     reads FILE once and prints the counts
-//                                 (for time and peak-memory comparisons,
-//                                 see compare_read.sh)
+//   obj_read                          runs the benchmarks
+//   obj_read --read-once FILE         imports FILE once into a document
+//   obj_read --read-once-kernel FILE  parses FILE once with the kernel reader
+//                                     (both print counts; for time and peak
+//                                     memory comparisons, see compare_read.sh)
+#include <ObjReader.h>
+#include <ZelImportExport.h>
+
 #include <BRep_Tool.hxx>
 #include <Graphic3d_Vec4.hxx>
+#include <MeshData_Data.h>
 #include <Message.hxx>
 #include <RWObj_TriangulationReader.hxx>
 #include <TopExp_Explorer.hxx>
@@ -126,11 +132,59 @@ namespace
     }
   }
   BENCHMARK(BM_ObjReadKernel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+  //! Imports theFile into a new document; the element count, or -1.
+  long importFile(const std::string& theFile)
+  {
+    static const bool THE_IS_INIT = [] {
+      ZelImportExport::InitStatic();
+      return true;
+    }();
+    (void)THE_IS_INIT;
+    quorvane::handle<ObjReader> aReader = new ObjReader();
+    if (!aReader->Perform(theFile.c_str()))
+      return -1;
+    long aNbElements = 0;
+    for (TopExp_Explorer anExp(aReader->SingleShape(), TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      TopLoc_Location aLoc;
+      const quorvane::handle<MeshData_Data> aMesh =
+        quorvane::handle<MeshData_Data>::DownCast(BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc));
+      if (!aMesh.IsNull())
+        aNbElements += aMesh->myElements.Length();
+    }
+    return aNbElements;
+  }
+
+  void BM_ObjImport(benchmark::State& theState)
+  {
+    const std::string aPath = gridFile();
+    if (aPath.empty())
+    {
+      theState.SkipWithError("cannot write the OBJ file");
+      return;
+    }
+    Message::DefaultMessenger()->ChangePrinters().Clear();
+    for (auto _ : theState)
+    {
+      const long aNbElements = importFile(aPath);
+      if (aNbElements < 0)
+        theState.SkipWithError("import failed");
+      theState.counters["triangles"] = double(aNbElements);
+    }
+  }
+  BENCHMARK(BM_ObjImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 int main(int theArgc, char** theArgv)
 {
   if (theArgc == 3 && std::strcmp(theArgv[1], "--read-once") == 0)
+  {
+    const long aNbElements = importFile(theArgv[2]);
+    std::printf("%s: %ld elements\n", aNbElements >= 0 ? "imported" : "failed", aNbElements);
+    return aNbElements >= 0 ? 0 : 1;
+  }
+  if (theArgc == 3 && std::strcmp(theArgv[1], "--read-once-kernel") == 0)
   {
     quorvane::handle<FlatReader> aReader = new FlatReader();
     aReader->SetSinglePrecision(Standard_True);
