@@ -1,12 +1,9 @@
 // Reads any bytes as an OBJ file; the part after a line "#MTL" (when there
 // is one) is its material library. Every mesh built must hold valid node
 // indices.
-#include "Fuzz_Tools.hxx"
+#include "Fuzz_MeshCheck.hxx"
 
-#include <BRep_Tool.hxx>
 #include <RWObj_TriangulationReader.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 
 #include <cstdint>
 #include <fstream>
@@ -34,22 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t t
   quorvane::handle<RWObj_TriangulationReader> aReader = new RWObj_TriangulationReader();
   aReader->SetMemoryLimit(Standard_Size(256) * 1024 * 1024);
   aReader->Read((THE_FOLDER + "/f.obj").c_str());
-  for (TopExp_Explorer anExp(aReader->ResultShape(), TopAbs_FACE); anExp.More(); anExp.Next())
-  {
-    TopLoc_Location aLoc;
-    const quorvane::handle<Poly_Triangulation> aTris = BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc);
-    if (aTris.IsNull())
-      Fuzz_Tools::Fail("face without triangulation");
-    for (Standard_Integer i = 1; i <= aTris->NbTriangles(); ++i)
-    {
-      Standard_Integer aN[3];
-      aTris->Triangle(i).Get(aN[0], aN[1], aN[2]);
-      for (const Standard_Integer aNode : aN)
-      {
-        if (aNode < 1 || aNode > aTris->NbNodes())
-          Fuzz_Tools::Fail("node index");
-      }
-    }
-  }
+  Fuzz_Tools::CheckTriangulations(aReader->ResultShape());
   return 0;
 }

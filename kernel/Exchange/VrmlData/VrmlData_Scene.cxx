@@ -430,10 +430,11 @@ private:
     return true;
   }
 
-  //! MFVec3f / MFVec2f (theNbComps 2 or 3): one value or a bracketed list.
-  bool readVectors(std::vector<gp_XYZ>& theValues, const int theNbComps)
+  //! A multiple-value field: one value, or a bracketed list of them, each
+  //! read by theReadOne (false stops with the error it set).
+  template <class TheReadOne>
+  bool readList(const TheReadOne& theReadOne)
   {
-    theValues.clear();
     const bool isList = peek(0).Kind == Token_OpenBracket;
     if (isList)
       next();
@@ -444,6 +445,18 @@ private:
         next();
         return true;
       }
+      if (!theReadOne())
+        return false;
+      if (!isList)
+        return true;
+    }
+  }
+
+  //! MFVec3f / MFVec2f (theNbComps 2 or 3).
+  bool readVectors(std::vector<gp_XYZ>& theValues, const int theNbComps)
+  {
+    theValues.clear();
+    return readList([&]() {
       gp_XYZ aValue(0.0, 0.0, 0.0);
       for (int i = 1; i <= theNbComps; ++i)
       {
@@ -453,46 +466,26 @@ private:
         aValue.SetCoord(i, aComp);
       }
       theValues.push_back(aValue);
-      if (!isList)
-        return true;
-    }
+      return true;
+    });
   }
 
   bool readInts(std::vector<int>& theValues)
   {
     theValues.clear();
-    const bool isList = peek(0).Kind == Token_OpenBracket;
-    if (isList)
-      next();
-    for (;;)
-    {
-      if (isList && peek(0).Kind == Token_CloseBracket)
-      {
-        next();
-        return true;
-      }
+    return readList([&]() {
       int aValue = 0;
       if (!readInt(aValue))
         return false;
       theValues.push_back(aValue);
-      if (!isList)
-        return true;
-    }
+      return true;
+    });
   }
 
   bool readStrings(NCollection_Sequence<TCollection_AsciiString>& theValues)
   {
     theValues.Clear();
-    const bool isList = peek(0).Kind == Token_OpenBracket;
-    if (isList)
-      next();
-    for (;;)
-    {
-      if (isList && peek(0).Kind == Token_CloseBracket)
-      {
-        next();
-        return true;
-      }
+    return readList([&]() {
       const Token aTok = next();
       if (aTok.Kind != Token_String)
       {
@@ -500,9 +493,8 @@ private:
         return false;
       }
       theValues.Append(TCollection_AsciiString(aTok.Text.c_str()));
-      if (!isList)
-        return true;
-    }
+      return true;
+    });
   }
 
   //! A field value of unknown type: numbers, strings, booleans, words,
@@ -913,38 +905,26 @@ private:
   //! SFNode or MFNode value appended to theNodes (null entries dropped).
   bool readNodes(std::vector<quorvane::handle<VrmlData_Node>>& theNodes)
   {
-    const bool isList = peek(0).Kind == Token_OpenBracket;
-    if (isList)
-      next();
-    for (;;)
-    {
-      if (isList && peek(0).Kind == Token_CloseBracket)
-      {
-        next();
-        return true;
-      }
+    return readList([&]() {
       const Token& aTok = peek(0);
       if (aTok.Kind == Token_Word && (aTok.Text == "PROTO" || aTok.Text == "EXTERNPROTO"))
       {
         skipProto();
-        if (myStatus != VrmlData_StatusOK)
-          return false;
-        continue;
+        return myStatus == VrmlData_StatusOK;
       }
       if (aTok.Kind == Token_Word && aTok.Text == "ROUTE")
       {
         for (int i = 0; i < 4; ++i)
           next();
-        continue;
+        return true;
       }
       quorvane::handle<VrmlData_Node> aNode;
       if (!readNodeStatement(aNode))
         return false;
       if (!aNode.IsNull())
         theNodes.push_back(aNode);
-      if (!isList)
-        return true;
-    }
+      return true;
+    });
   }
 
   void resolveTexture(VrmlData_ImageTexture& theTexture)
