@@ -41,12 +41,26 @@ void RWObj_Tools::TriangulatePolygon(const gp_XYZ* thePoints, const int theNbPoi
         return (aX[theB] - aX[theA]) * (aY[theC] - aY[theA]) - (aY[theB] - aY[theA]) * (aX[theC] - aX[theA]);
       };
       theTriangles.reserve(size_t(aNb - 2));
-      while (aRing.size() > 3)
+      bool isConvex = true;
+      for (int i = 0; i < aNb && isConvex; ++i)
+        isConvex = aCross((i + aNb - 1) % aNb, i, (i + 1) % aNb) > 0.0;
+      if (isConvex)
+      {
+        for (int i = 2; i < aNb; ++i)
+          theTriangles.push_back({0, i - 1, i});
+        return;
+      }
+      // Each point-in-triangle test counts against a budget quadratic in
+      // the corner count, so that no polygon can make the reading hang.
+      long aBudget = 4L * aNb * aNb;
+      int aStart = 0;
+      while (aRing.size() > 3 && aBudget > 0)
       {
         const int aSize = int(aRing.size());
         bool isEarFound = false;
-        for (int i = 0; i < aSize && !isEarFound; ++i)
+        for (int aStep = 0; aStep < aSize && !isEarFound && aBudget > 0; ++aStep)
         {
+          const int i = (aStart + aStep) % aSize;
           const int aA = aRing[size_t((i + aSize - 1) % aSize)];
           const int aB = aRing[size_t(i)];
           const int aC = aRing[size_t((i + 1) % aSize)];
@@ -60,10 +74,13 @@ void RWObj_Tools::TriangulatePolygon(const gp_XYZ* thePoints, const int theNbPoi
                 && aCross(aC, aA, aP) >= 0.0)
               isEmpty = false;
           }
+          aBudget -= aSize;
           if (!isEmpty)
             continue;
           theTriangles.push_back({aA, aB, aC});
           aRing.erase(aRing.begin() + i);
+          // The corners next to a clipped ear are the likeliest next ears.
+          aStart = i > 0 ? i - 1 : 0;
           isEarFound = true;
         }
         if (!isEarFound)

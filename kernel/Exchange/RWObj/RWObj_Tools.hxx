@@ -118,14 +118,15 @@ namespace RWObj_Tools
     return true;
   }
 
-  //! Ear clipping costs up to cubic time in the corner count; beyond this
-  //! many corners a fan is made instead.
-  const int THE_MAX_EAR_CLIPPING = 256;
+  //! Beyond this many corners a polygon is split as a fan: ear clipping
+  //! costs quadratic time in the corner count.
+  const int THE_MAX_EAR_CLIPPING = 128;
 
   //! Triangles (corner numbers from 0) covering the polygon of thePoints,
-  //! by ear clipping in the plane of its Newell normal; a fan from corner
-  //! 0 when the polygon is degenerate, self-overlapping or larger than
-  //! THE_MAX_EAR_CLIPPING (thePoints may then be null). Always theNbPoints - 2
+  //! by ear clipping in the plane of its Newell normal (a fan at once for a
+  //! convex one); a fan from corner 0 when the polygon is degenerate,
+  //! self-overlapping, too hard to clip within a quadratic budget, or larger
+  //! than THE_MAX_EAR_CLIPPING (thePoints may then be null). Always theNbPoints - 2
   //! triangles for three points or more.
   void TriangulatePolygon(const gp_XYZ* thePoints, const int theNbPoints,
                           std::vector<std::array<int, 3>>& theTriangles);
