@@ -69,6 +69,11 @@ namespace ZelvoraBatch
                              const Standard_Boolean theToPutEol) const
   {
     Standard_Mutex::Sentry aLock(myMutex);
+    // A closed log writes nothing more: keeping entries would only grow.
+    if (!myFile.is_open())
+    {
+      return;
+    }
     myPending += gravityPrefix(theGravity);
     if (myToPutTimeStamp)
     {
