@@ -41,7 +41,7 @@ namespace
 
   //! Formats that had a reader and a writer when these tests were written:
   //! their conversions must work, never be skipped.
-  const int THE_REQUIRED[] = {FileFormat_glTF, FileFormat_glb};
+  const int THE_REQUIRED[] = {FileFormat_STL, FileFormat_OBJ, FileFormat_OFF, FileFormat_glTF, FileFormat_glb};
 
   QString sharedPath(const char* theRelative)
   {
