@@ -65,8 +65,12 @@ for target in ply obj glb; do
     obj) zel_extra=(); assimp_fmt=obj ;;
     glb) zel_extra=(); assimp_fmt=glb2 ;;
   esac
+  rm -f "$work/zelvora.$target" "$work/assimp.$target"
   read -r zt zm <<<"$(measure "$exe" --batch "${zel_extra[@]}" --in "$stl" --out "$work/zelvora.$target")" || true
   read -r at am <<<"$(measure assimp export "$stl" "$work/assimp.$target" "-f$assimp_fmt")" || true
+  # A run that wrote nothing (a writer missing from the build) is no result.
+  [ -s "$work/zelvora.$target" ] || zt=fail
+  [ -s "$work/assimp.$target" ] || at=fail
   if [ "$zt" = fail ] || [ "$at" = fail ]; then
     printf "%-12s zelvora: %s, assimp: %s (see %s)\n" "$target" "$zt" "$at" "$work/cmd.log"
     continue
