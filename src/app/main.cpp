@@ -126,11 +126,21 @@ int main(int theArgc, char** theArgv)
 
   THE_PREV_QT_HANDLER = qInstallMessageHandler(qtMessageOutput);
 
-  // Without a display, conversion still needs a Qt platform.
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-      && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  // Conversion needs a Qt platform but no screen: without a display, or with
+  // one that cannot be reached, Qt falls back to its offscreen platform
+  // instead of aborting.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
   {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QByteArray aPlatforms;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    {
+      aPlatforms += "wayland;";
+    }
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+    {
+      aPlatforms += "xcb;";
+    }
+    qputenv("QT_QPA_PLATFORM", aPlatforms + "offscreen");
   }
 
   int anExitCode = 1;

@@ -157,3 +157,27 @@ TEST(ZelvoraCommandLineTest, VerboseStoredInSettingsFile)
   ASSERT_TRUE(aFile.open(QIODevice::ReadOnly));
   EXPECT_TRUE(aFile.readAll().contains("isVerboseOutput=true"));
 }
+
+TEST(ZelvoraCommandLineTest, ConvertsWithoutAReachableDisplay)
+{
+  QTemporaryDir aDir;
+  const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
+  const QString anOut = aDir.path() + "/torus.obj";
+  struct Case
+  {
+    const char* Name;
+    QStringList Env;
+  };
+  const Case THE_CASES[] = {
+    {"no display", {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="}},
+    {"display that cannot be reached", {"QT_QPA_PLATFORM=", "DISPLAY=:97", "WAYLAND_DISPLAY="}},
+    {"wayland socket that does not exist", {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY=zelvora-none"}},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    QFile::remove(anOut);
+    const AppTestTools::RunResult aRun = runZelvora({"--batch", "-i", aSample, "-o", anOut}, aCase.Env);
+    EXPECT_EQ(aRun.ExitCode, 0) << aCase.Name << "\n" << aRun.Err.toStdString();
+    EXPECT_TRUE(QFile::exists(anOut)) << aCase.Name;
+  }
+}
