@@ -5,6 +5,7 @@
 #include <Message.hxx>
 #include <OSD_File.hxx>
 #include <OSD_Path.hxx>
+#include <Standard_Failure.hxx>
 
 #include <cctype>
 #include <cstdio>
@@ -343,6 +344,31 @@ FileFormat Tools::FormatFromName(const char* theName)
 
 FileFormat Tools::FormatFromFileExtension(const TCollection_AsciiString& thePath)
 {
+  // Callers rely on detection never throwing, whatever the path holds.
+  try
+  {
+    return formatFromExtension(thePath);
+  }
+  catch (const Standard_Failure&)
+  {
+    return FileFormat_UNKNOWN;
+  }
+}
+
+FileFormat Tools::FormatFromFileContent(const TCollection_AsciiString& thePath)
+{
+  try
+  {
+    return formatFromContent(thePath);
+  }
+  catch (const Standard_Failure&)
+  {
+    return FileFormat_UNKNOWN;
+  }
+}
+
+FileFormat Tools::formatFromExtension(const TCollection_AsciiString& thePath)
+{
   TCollection_AsciiString aName, anExt;
   FileTools::GetFileNameAndExtension(thePath, aName, anExt);
   if (anExt.IsEmpty())
@@ -366,16 +392,23 @@ FileFormat Tools::FormatFromFileExtension(const TCollection_AsciiString& thePath
   return FileFormat_UNKNOWN;
 }
 
-FileFormat Tools::FormatFromFileContent(const TCollection_AsciiString& thePath)
+FileFormat Tools::formatFromContent(const TCollection_AsciiString& thePath)
 {
   TCollection_AsciiString aName, anExt;
   FileTools::GetFileNameAndExtension(thePath, aName, anExt);
 
   // fopen succeeds on a folder on Linux, so a folder is told apart first.
   OSD_File aNode{ OSD_Path(thePath) };
-  if (aNode.KindOfFile() == OSD_DIRECTORY)
+  const OSD_KindFile aKind = aNode.KindOfFile();
+  if (aKind == OSD_DIRECTORY)
   {
     return FileFormat_FOLDER;
+  }
+  // Opening a pipe waits for a writer, and a device may never end: neither is a model file.
+  if (aKind == OSD_SOCKET)
+  {
+    Message::DefaultMessenger()->Send("The file cannot be opened", Message_Fail);
+    return FileFormat_UNKNOWN;
   }
 
   ProbeBuffer aBuf;

@@ -52,6 +52,10 @@ public:
   //! occurrence kept, in order).
   static void SplitLines(const TCollection_AsciiString& theText,
                          NCollection_IndexedMap<TCollection_AsciiString>& theLines);
+
+private:
+  static FileFormat formatFromExtension(const TCollection_AsciiString& thePath);
+  static FileFormat formatFromContent(const TCollection_AsciiString& thePath);
 };
 
 #endif

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include <sys/stat.h>
+
 namespace
 {
   struct RowCase
@@ -305,6 +307,18 @@ TEST(FileFormat, FromContentOfAFolderAndOfAMissingPath)
   ASSERT_EQ(1u, aMessages.Texts().size());
   EXPECT_EQ("The file cannot be opened", aMessages.Texts()[0]);
   EXPECT_EQ(Message_Fail, aMessages.Gravities()[0]);
+}
+
+TEST(FileFormat, FromContentOfAPipeDoesNotWait)
+{
+  IETest::TempDir aDir;
+  const std::string aPipe = (aDir.Path() / "model.stl").string();
+  ASSERT_EQ(0, ::mkfifo(aPipe.c_str(), 0600));
+  IETest::MessageRecorder aMessages;
+  // no writer ever opens the pipe: opening it for reading would block
+  EXPECT_EQ(FileFormat_UNKNOWN, Tools::FormatFromFileContent(aPipe.c_str()));
+  EXPECT_EQ(1, aMessages.Count("The file cannot be opened", Message_Fail));
+  EXPECT_EQ(FileFormat_UNKNOWN, Tools::FormatFromFileContent("/dev/zero"));
 }
 
 TEST(FileFormat, FromContentReadsOnlyTheFirstBlock)
