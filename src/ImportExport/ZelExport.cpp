@@ -223,6 +223,10 @@ void ZelExport::exportedLabels(NCollection_Sequence<TDF_Label>& theRoots) const
     {
       anEntry.Trunc(anEntry.Length() - 1);
     }
+    if (myDocument.IsNull() || myDocument->Document().IsNull())
+    {
+      return;
+    }
     TDF_Label aLabel;
     TDF_Tool::Label(myDocument->Document()->GetData(), anEntry, aLabel);
     if (!aLabel.IsNull())

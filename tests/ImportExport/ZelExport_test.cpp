@@ -349,3 +349,21 @@ TEST_F(ExportFixture, MeshExporterFixesItsPartsAtConstruction)
       new ProbeMeshExport(myAsm.Doc, nullptr, FileFormat_STL, ZelExport::PartsFilter_All);
   EXPECT_EQ(joined(Leaves(), { myIdTop, myIdTopSub1, myIdTopSub2 }), toSet(aBatch->ExportedIds()));
 }
+
+TEST_F(ExportFixture, NoDocumentGivesNothingToExport)
+{
+  DisplayLeaves();
+  Select({ myIdSub1A });
+  for (const bool hasContext : { true, false })
+  {
+    quorvane::handle<ProbeExport> anExport =
+        new ProbeExport(nullptr, hasContext ? myCtx : nullptr, FileFormat_STEP, ZelExport::PartsFilter_Selected);
+    NCollection_Sequence<TDF_Label> aRoots;
+    anExport->exportedLabels(aRoots);
+    EXPECT_TRUE(aRoots.IsEmpty());
+    NCollection_Map<TCollection_AsciiString> anIds;
+    anExport->exportedLabels(anIds, true);
+    // the context still names the selected part
+    EXPECT_EQ(hasContext ? IdSet{ myIdSub1A } : IdSet(), toSet(anIds));
+  }
+}
