@@ -250,7 +250,8 @@ Standard_Boolean RWObj_Reader::readLines(ReadContext& theCtx)
   Message_ProgressSentry aPSentry(theCtx.Progress, "Reading text OBJ file", 0, Standard_Real(aNbMiB), 1);
   OSD_Timer aTimer;
   aTimer.Start();
-  Standard_Real aLastCheck = 0.0;
+  // The first look comes at once, the next ones a second apart.
+  Standard_Real aLastCheck = -1.0;
   std::int64_t aDoneMiB = 0;
 
   for (;;)

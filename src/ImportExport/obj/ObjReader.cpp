@@ -88,8 +88,9 @@ bool ObjReader::performMesh(const TCollection_AsciiString& thePath,
   aReader->SetShapeReceiver(this);
   aReader->SetCreateShapes(Standard_True);
   aReader->SetTransformation(myCoordSysConverter);
-  aReader->SetMemoryLimit(myMemoryLimitMiB == -1 ? Standard_Size(-1)
-                                                 : Standard_Size(std::int64_t(myMemoryLimitMiB) * 1048576));
+  // A limit of 0 or less means no check (-1 is what the factory passes).
+  aReader->SetMemoryLimit(myMemoryLimitMiB <= 0 ? Standard_Size(-1)
+                                                : Standard_Size(std::int64_t(myMemoryLimitMiB) * 1048576));
   const bool isDone = aReader->read(thePath, theProgress, theToProbe) == Standard_True;
 
   if (!aReader->FileComments().IsEmpty())

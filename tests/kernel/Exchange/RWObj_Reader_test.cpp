@@ -429,6 +429,37 @@ TEST(RWObj_Reader, MemoryLimitStopsTheReadingAndKeepsThePart)
   EXPECT_LT(aNbRead, 2 * aNbQuads);
 }
 
+TEST(RWObj_Reader, UserBreakStopsTheReading)
+{
+  //! Asks to stop from the start; counts how often it was asked.
+  class BreakingProgress : public Message_ProgressIndicator
+  {
+  public:
+    int NbAsked = 0;
+    Standard_Boolean UserBreak() override
+    {
+      ++NbAsked;
+      return Standard_True;
+    }
+    Standard_Boolean Show(const Standard_Boolean) override { return Standard_True; }
+  };
+
+  TempFolder aFolder;
+  std::string aText = "v 0 0 0\nv 1 0 0\nv 1 1 0\n";
+  for (int i = 0; i < 100000; ++i)
+    aText += "f 1 2 3\n";
+  const std::string aPath = aFolder.Write("long.obj", aText);
+  quorvane::handle<BreakingProgress> aProgress = new BreakingProgress();
+  RWObj_TriangulationReader aReader;
+  EXPECT_FALSE(aReader.Read(aPath.c_str(), aProgress));
+  EXPECT_EQ(1, aProgress->NbAsked);
+  // The faces before the break are kept for a partial result.
+  EXPECT_FALSE(aReader.ResultShape().IsNull());
+
+  RWObj_TriangulationReader aFull;
+  EXPECT_TRUE(aFull.Read(aPath.c_str()));
+}
+
 TEST(RWObj_Reader, CoordinateSystemConversionAndSinglePrecision)
 {
   TempFolder aFolder;
