@@ -8,6 +8,9 @@
 #include <TopoDS.hxx>
 #include <XCAFDoc_VisMaterialTool.hxx>
 
+#include <XCAFDoc_DocumentTool.hxx>
+
+#include <algorithm>
 #include <filesystem>
 
 using namespace ExchangeTest;
@@ -309,4 +312,91 @@ TEST(ObjReader, BrokenFilesFailCleanly)
     }
   }
   EXPECT_GT(aNbFiles, 5);
+}
+
+namespace
+{
+  struct MaterialValues
+  {
+    double Diffuse[3];
+    double Ambient[3];
+    double Shininess;
+    double Transparency;
+    bool HasTexture;
+  };
+
+  //! The common parts of the document's materials, sorted by diffuse colour.
+  std::vector<MaterialValues> documentMaterials(const quorvane::handle<ZelDocument>& theDoc)
+  {
+    std::vector<MaterialValues> aValues;
+    TDF_LabelSequence aLabels;
+    XCAFDoc_DocumentTool::VisMaterialTool(theDoc->Document()->Main())->GetMaterials(aLabels);
+    for (Standard_Integer i = 1; i <= aLabels.Length(); ++i)
+    {
+      const XCAFDoc_VisMaterialCommon aMat = XCAFDoc_VisMaterialTool::GetMaterial(aLabels.Value(i))->ConvertToCommonMaterial();
+      aValues.push_back({{aMat.DiffuseColor.Red(), aMat.DiffuseColor.Green(), aMat.DiffuseColor.Blue()},
+                         {aMat.AmbientColor.Red(), aMat.AmbientColor.Green(), aMat.AmbientColor.Blue()},
+                         aMat.Shininess,
+                         aMat.Transparency,
+                         !aMat.DiffuseTexture.IsNull()});
+    }
+    std::sort(aValues.begin(), aValues.end(), [](const MaterialValues& theA, const MaterialValues& theB) {
+      return std::lexicographical_compare(theA.Diffuse, theA.Diffuse + 3, theB.Diffuse, theB.Diffuse + 3);
+    });
+    return aValues;
+  }
+}
+
+// What our OBJ writer puts into the OBJ and MTL files reads back with the
+// same elements, colours, shininess, transparency and textures.
+TEST(ObjReader, ReadsBackWhatTheWriterWrote)
+{
+  InitStaticOnce();
+  TempDir aDir;
+  const std::string aPng = THE_SHARED + "/vrml/earth-topo.png";
+  if (!std::filesystem::exists(aPng))
+    GTEST_SKIP() << "shared data missing: " << aPng;
+  std::filesystem::copy_file(aPng, aDir.File("tex.png").ToCString());
+  WriteText(aDir.File("lib.mtl"), "newmtl painted\nKa 0.1 0.2 0.3\nKd 0.9 0.5 0.1\nKs 0.3 0.3 0.3\nNs 250\nd 0.6\n"
+                                  "newmtl textured\nKd 0.2 0.7 0.4\nNs 900\nmap_Kd tex.png\n");
+  const TCollection_AsciiString aSource = aDir.File("source.obj");
+  WriteText(aSource, "mtllib lib.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 0 0\nv 2 1 0\n"
+                     "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
+                     "o painted\nusemtl painted\nf 1 2 3 4\nf 2 5 6 3\n"
+                     "o textured\nusemtl textured\nf 1/1 2/2 3/3 4/4\n");
+  const std::string aSpider = THE_SHARED + "/obj/spider/spider.obj";
+  std::vector<TCollection_AsciiString> aSources = {aSource};
+  if (std::filesystem::exists(aSpider))
+    aSources.push_back(aSpider.c_str());
+
+  for (const TCollection_AsciiString& aPath : aSources)
+  {
+    SCOPED_TRACE(aPath.ToCString());
+    const quorvane::handle<ZelDocument> aFirst = EmptyDoc();
+    ASSERT_TRUE(Import(aFirst, FileFormat_OBJ, aPath));
+    const TCollection_AsciiString aWritten = aDir.File("written.obj");
+    ASSERT_TRUE(Export(aFirst, FileFormat_OBJ, aWritten));
+    const quorvane::handle<ZelDocument> aSecond = EmptyDoc();
+    ASSERT_TRUE(Import(aSecond, FileFormat_OBJ, aWritten));
+
+    const MeshCounts aCounts1 = documentCounts(aFirst), aCounts2 = documentCounts(aSecond);
+    EXPECT_EQ(aCounts1.NbTriangles, aCounts2.NbTriangles);
+    EXPECT_EQ(aCounts1.NbQuads, aCounts2.NbQuads);
+    EXPECT_EQ(aCounts1.NbFaces, aCounts2.NbFaces);
+
+    const std::vector<MaterialValues> aMats1 = documentMaterials(aFirst), aMats2 = documentMaterials(aSecond);
+    ASSERT_EQ(aMats1.size(), aMats2.size());
+    ASSERT_FALSE(aMats1.empty());
+    for (size_t i = 0; i < aMats1.size(); ++i)
+    {
+      for (int c = 0; c < 3; ++c)
+      {
+        EXPECT_NEAR(aMats1[i].Diffuse[c], aMats2[i].Diffuse[c], 1e-5);
+        EXPECT_NEAR(aMats1[i].Ambient[c], aMats2[i].Ambient[c], 1e-5);
+      }
+      EXPECT_NEAR(aMats1[i].Shininess, aMats2[i].Shininess, 1e-5);
+      EXPECT_NEAR(aMats1[i].Transparency, aMats2[i].Transparency, 1e-5);
+      EXPECT_EQ(aMats1[i].HasTexture, aMats2[i].HasTexture);
+    }
+  }
 }
