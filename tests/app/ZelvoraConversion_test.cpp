@@ -335,3 +335,27 @@ TEST_F(ZelvoraConversionTest, FailedReadMakesBatchResultOne)
   const AppTestTools::RunResult aRun = runZelvora({"--batch", "--in", aBroken, "--out", anOut});
   EXPECT_EQ(aRun.ExitCode, 1) << aRun.Out.toStdString() << aRun.Err.toStdString();
 }
+
+TEST_F(ZelvoraConversionTest, FolderInputCountsItsFiles)
+{
+  const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
+  const int aNbSample = countTriangles(aSample, FileFormat_STL);
+  ASSERT_GT(aNbSample, 0);
+  const QString aFolder = myDir.path() + "/parts";
+  ASSERT_TRUE(QDir().mkpath(aFolder + "/nested"));
+  ASSERT_TRUE(QFile::copy(aSample, aFolder + "/a.stl"));
+  ASSERT_TRUE(QFile::copy(aSample, aFolder + "/nested/b.stl"));
+
+  const QString anOut = myDir.path() + "/parts.obj";
+  const QString aLog = myDir.path() + "/parts.log";
+  const AppTestTools::RunResult aRun = runZelvora({"--batch", "--in", aFolder, "--out", anOut, aLog});
+  EXPECT_EQ(aRun.ExitCode, 0) << aRun.Out.toStdString() << aRun.Err.toStdString();
+  EXPECT_EQ(countTriangles(anOut, FileFormat_OBJ), 2 * aNbSample);
+  EXPECT_TRUE(QRegularExpression("\\n\\[2 files read in [0-9.e+-]+ s\\]\\n").match(readFile(aLog)).hasMatch())
+    << readFile(aLog).toStdString();
+
+  // A single file never makes the count.
+  const AppTestTools::RunResult aSingle = runZelvora({"--batch", "--in", aSample, "--out", anOut, aLog});
+  EXPECT_EQ(aSingle.ExitCode, 0);
+  EXPECT_FALSE(readFile(aLog).contains("files read in"));
+}
