@@ -132,7 +132,18 @@ Standard_Boolean RWGltf_CafReader::performMesh(const TCollection_AsciiString& th
   aFile.close();
 
   Message_ProgressSentry aPS(theProgress, "Reading glTF", 0, 2, 1);
-  const bool isParsed = aParser.Parse(aJson.data(), aJson.size(), theProgress);
+  bool isParsed = false;
+  try
+  {
+    isParsed = aParser.Parse(aJson.data(), aJson.size(), theProgress);
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    // a kernel contract broken by values of the file is a defect of the file
+    Message::DefaultMessenger()->Send(errorPrefix(theFile) + theFailure.GetMessageString(), Message_Fail);
+    myRootShapes.Clear();
+    return Standard_False;
+  }
   std::string().swap(aJson);
   if (theToProbe)
     return isParsed;

@@ -679,7 +679,13 @@ struct RWGltf_GltfJsonParser::Impl
         return true;
       }
       const double aDet = aCols[0].Dot(aCols[1].Crossed(aCols[2]));
-      double aScale = std::cbrt(std::fabs(aDet));
+      const double aScale = std::cbrt(std::fabs(aDet));
+      if (!(aScale > 1.0e-12 * Max(aScales[0], Max(aScales[1], aScales[2]))))
+      {
+        // flat or shearing to a plane: no placement of the kernel comes near
+        reportWarning(theWhat + " has a degenerate matrix; ignored.");
+        return true;
+      }
       isNonUniform = std::fabs(aScales[0] - aScales[1]) > 1.0e-6 * aScale || std::fabs(aScales[0] - aScales[2]) > 1.0e-6 * aScale;
       const double aSign = aDet < 0.0 ? -1.0 : 1.0;
       gp_Mat aRot;
