@@ -359,3 +359,18 @@ TEST(ZelExportShape, FilePropertiesFillTheWriterHeaders)
   EXPECT_STREQ("A B", anIges->GlobalSection().SendName()->ToCString());
   EXPECT_STREQ("Works Dept", anIges->GlobalSection().CompanyName()->ToCString());
 }
+
+TEST(ZelExportShape, DocumentWithoutXcafDocumentIsNothingToSave)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  // A wrapper whose document was never made (no application to make it).
+  const quorvane::handle<ZelDocument> aDoc = new ZelDocument(quorvane::handle<TDocStd_Application>());
+  ASSERT_TRUE(aDoc->Document().IsNull());
+  for (const FileFormat aFormat : { FileFormat_BREP, FileFormat_XBF, FileFormat_WRL })
+  {
+    const MessageRecorder aRecorder;
+    EXPECT_FALSE(Export(aDoc, aFormat, aDir.File("out")));
+    EXPECT_TRUE(aRecorder.Has("Shape export failed - nothing to save!", Message_Fail)) << int(aFormat);
+  }
+}

@@ -511,3 +511,15 @@ TEST(ZelImportShape, IgesHeaderBecomesFileProperties)
   EXPECT_EQ("5.3", property(aProps, FileProperty::THE_PREPROCESSOR_ID));
   EXPECT_EQ("start one\nstart two", property(aProps, FileProperty::THE_COMMENTS_ID));
 }
+
+TEST(ZelImportShape, DocumentWithoutXcafDocumentReadsNothing)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const TCollection_AsciiString aBrep = aDir.File("part.brep");
+  ASSERT_TRUE(BRepTools::Write(PlainFace(), aBrep));
+  const quorvane::handle<ZelDocument> aDoc = new ZelDocument(quorvane::handle<TDocStd_Application>());
+  EXPECT_FALSE(Import(aDoc, FileFormat_BREP, aBrep));
+  EXPECT_FALSE(Import(aDoc, FileFormat_FOLDER, TCollection_AsciiString(aDir.Path().string().c_str())));
+  EXPECT_TRUE(aDoc->Document().IsNull());
+}

@@ -246,6 +246,11 @@ bool ZelExportShape::perform(const TCollection_AsciiString& thePath,
   // A "visible" export writes a copy without the hidden parts; every road
   // below then reads that copy as the document.
   const quorvane::handle<ZelDocument> aLiveDoc = myDocument;
+  if (aLiveDoc.IsNull() || aLiveDoc->Document().IsNull())
+  {
+    Message::DefaultMessenger()->Send("Shape export failed - nothing to save!", Message_Fail);
+    return false;
+  }
   quorvane::handle<ZelDocument> aVisibleCopy;
   if (myPartsFilter == PartsFilter_Visible)
   {

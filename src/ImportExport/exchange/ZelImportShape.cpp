@@ -173,6 +173,8 @@ bool ZelImportShape::perform(const TCollection_AsciiString& thePath,
     return false;
   checkCreateDocument();
   const quorvane::handle<ZelDocument> aDoc = myDocument;
+  if (aDoc.IsNull() || aDoc->Document().IsNull())
+    return false;
   aDoc->FileProps()->AppendToProperty(FileProperty::THE_FILENAME_ID, thePath, "\n");
   TDF_LabelSequence aRoots;
   XCAFDoc_DocumentTool::ShapeTool(aDoc->Document()->Main())->GetFreeShapes(aRoots);

@@ -56,6 +56,8 @@ bool ZelImportFolder::perform(const TCollection_AsciiString& thePath,
   if (theOnlyHeader)
     return false;
   checkCreateDocument();
+  if (myDocument.IsNull() || myDocument->Document().IsNull())
+    return false;
   myNoLengthUnit = false;
   myAncestors.Add(realFolderPath(thePath));
   findFilesRecursively(thePath);
