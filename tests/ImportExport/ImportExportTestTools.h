@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 //! Files, folders and messages shared by the framework tests.
 namespace IETest
 {
@@ -25,7 +27,9 @@ namespace IETest
     TempDir()
     {
       const ::testing::TestInfo* anInfo = ::testing::UnitTest::GetInstance()->current_test_info();
-      std::string aName = std::string("zelvora_ie_") + anInfo->test_suite_name() + "_" + anInfo->name();
+      // The process id keeps test runs of several checkouts at once apart.
+      std::string aName = std::string("zelvora_ie_") + anInfo->test_suite_name() + "_" + anInfo->name() + "_"
+                          + std::to_string(::getpid());
       for (char& aChar : aName)
       {
         if (aChar == '/')
