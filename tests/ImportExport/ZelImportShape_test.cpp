@@ -523,3 +523,24 @@ TEST(ZelImportShape, DocumentWithoutXcafDocumentReadsNothing)
   EXPECT_FALSE(Import(aDoc, FileFormat_FOLDER, TCollection_AsciiString(aDir.Path().string().c_str())));
   EXPECT_TRUE(aDoc->Document().IsNull());
 }
+
+TEST(ZelImportShape, CancelledBRepReadingSendsNoError)
+{
+  InitStaticOnce();
+  class StoppedProgress : public Message_ProgressIndicator
+  {
+  public:
+    Standard_Boolean Show(const Standard_Boolean) override { return Standard_True; }
+    Standard_Boolean UserBreak() override { return Standard_True; }
+  };
+  const TempDir aDir;
+  const TCollection_AsciiString aBrep = aDir.File("part.brep");
+  ASSERT_TRUE(BRepTools::Write(twoFaces(), aBrep));
+  const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+  const quorvane::handle<ZelImport> aReader =
+    ZelImportExport::NewImportTool(FileFormat_BREP, aDoc, quorvane::handle<Prs3d_Drawer>(), -1);
+  const MessageRecorder aRecorder;
+  EXPECT_FALSE(aReader->Perform(aBrep, new StoppedProgress()));
+  EXPECT_FALSE(aRecorder.Contains("Error occurred reading BREP file!"));
+  EXPECT_EQ(0, FreeShapes(aDoc).Length());
+}
