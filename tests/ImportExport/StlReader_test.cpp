@@ -263,3 +263,27 @@ TEST(StlReaderTest, MemoryLimit)
     }
   }
 }
+
+namespace
+{
+  class BreakingIndicator : public Message_ProgressIndicator
+  {
+  public:
+    Standard_Boolean Show(const Standard_Boolean) override { return Standard_True; }
+    Standard_Boolean UserBreak() override { return Standard_True; }
+  };
+}
+
+// A break stops a binary read after a batch and keeps what was read; the importer sees the break itself.
+TEST(StlReaderTest, UserBreakInBinaryRead)
+{
+  std::vector<float> aCorners;
+  for (int i = 0; i < 5000; ++i)
+    for (float aValue : { float(i), 0.0f, 0.0f, float(i) + 1.0f, 0.0f, 0.0f, float(i), 1.0f, 0.0f })
+      aCorners.push_back(aValue);
+  const std::string aDir = ScratchDir("stl_break");
+  WriteFile(aDir + "/b.stl", BinaryStl(aCorners, 5000));
+  quorvane::handle<StlProbe> aReader = new StlProbe();
+  EXPECT_TRUE(aReader->Read(aDir + "/b.stl", false, new BreakingIndicator()));
+  EXPECT_EQ(2048, CountMeshes(aReader->Roots()).Triangles);
+}
