@@ -1,0 +1,396 @@
+#include <PlyWriter.h>
+
+#include <FileProperties.h>
+#include <MeshWriterTools.h>
+#include <Tools.h>
+#include <VelkDefaultStyle.h>
+#include <UnitsTools.h>
+#include <ZelDocumentExplorer.h>
+#include <ZelExportFaceIterator.h>
+
+#include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_ProgressSentry.hxx>
+#include <OSD_File.hxx>
+#include <OSD_Path.hxx>
+#include <Prs3d_Drawer.hxx>
+#include <Prs3d_ShadingAspect.hxx>
+#include <Standard_CLocaleSentry.hxx>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+  // set while a failed or aborted file is being dropped: its closing errors say nothing new
+  thread_local bool THE_IS_DROPPING = false;
+
+  //! The writer's error callback: the user pointer is the path.
+  void plyWriterError(p_ply thePly, const char* theMessage)
+  {
+    if (THE_IS_DROPPING)
+      return;
+    void* aPath = nullptr;
+    if (thePly != nullptr)
+      ply_get_ply_user_data(thePly, &aPath, nullptr);
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("PLY writer error: ") + theMessage + "\n"
+                                        + "while writing file '"
+                                        + (aPath != nullptr ? static_cast<const char*>(aPath) : "") + "'",
+                                      Message_Fail);
+  }
+
+  //! A property name the format can hold: no blanks, shorter than a word, not empty.
+  TCollection_AsciiString propertyName(const TCollection_AsciiString& theName)
+  {
+    TCollection_AsciiString aName = theName.IsEmpty() ? TCollection_AsciiString("_") : theName;
+    for (int aChar = 1; aChar <= aName.Length(); ++aChar)
+    {
+      if ((unsigned char)aName.Value(aChar) <= ' ')
+        aName.SetValue(aChar, '_');
+    }
+    if (aName.Length() >= PLY_WORD_SIZE)
+      aName.Trunc(PLY_WORD_SIZE - 1);
+    return aName;
+  }
+
+  //! Linear component to an sRGB byte.
+  double toSRGBByte(const double theLinear)
+  {
+    const double anSRGB = theLinear <= 0.0031308 ? 12.92 * theLinear : 1.055 * std::pow(theLinear, 1.0 / 2.4) - 0.055;
+    return double(int(anSRGB * 255.0));
+  }
+
+  //! Quantities of theMesh (may be null) by the names of theNames, null where it has none.
+  void lookupQuantities(const quorvane::handle<MeshData_Data>& theMesh,
+                        const NCollection_IndexedMap<TCollection_AsciiString>& theNames, const bool theIsNodal,
+                        std::vector<quorvane::handle<MeshData_ScalarProperty>>& theQuantities)
+  {
+    theQuantities.assign(size_t(theNames.Extent()), quorvane::handle<MeshData_ScalarProperty>());
+    if (theMesh.IsNull())
+      return;
+    for (int anIndex = 1; anIndex <= theNames.Extent(); ++anIndex)
+    {
+      if (theIsNodal)
+        theMesh->FindNodalQuantity(theNames.FindKey(anIndex), theQuantities[size_t(anIndex - 1)]);
+      else
+        theMesh->FindElementalQuantity(theNames.FindKey(anIndex), theQuantities[size_t(anIndex - 1)]);
+    }
+  }
+
+  //! The export walk with the styles of the nodes resolved per face.
+  template <class FaceFunc>
+  void forEachStyledFace(const quorvane::handle<TDocStd_Document>& theDoc, const NCollection_Sequence<TDF_Label>& theRoots,
+                         const NCollection_Map<TCollection_AsciiString>& theIds, const FaceFunc& theFunc)
+  {
+    for (ZelDocumentExplorer anExp(theDoc, theRoots, ZelDocumentExplorer::OnlyLeafNodes); anExp.More(); anExp.Next())
+    {
+      const ZelDocumentNode& aNode = anExp.Current();
+      if (!theIds.Contains(aNode.Id))
+        continue;
+      for (ZelExportFaceIterator aFaceIter(aNode.Label, aNode.Location, true, aNode.Style); aFaceIter.More();
+           aFaceIter.Next())
+      {
+        if (!theFunc(aFaceIter))
+          return;
+      }
+    }
+  }
+
+  double quantityValue(const quorvane::handle<MeshData_ScalarProperty>& theQuantity, const int theIndex)
+  {
+    return !theQuantity.IsNull() && theIndex < theQuantity->myValues.Length() ? double(theQuantity->myValues.Value(theIndex))
+                                                                              : -1.0;
+  }
+}
+
+void PlyWriter::StaticInit()
+{
+  const auto aDeclare = [](const char* theName, const char* theOff, const char* theOn) {
+    if (Interface_Static::IsPresent(theName))
+      return;
+    Interface_Static::Init("XPLY", theName, 'e', "");
+    Interface_Static::Init("XPLY", theName, '&', "ematch 0");
+    Interface_Static::Init("XPLY", theName, '&', (TCollection_AsciiString("eval ") + theOff).ToCString());
+    Interface_Static::Init("XPLY", theName, '&', (TCollection_AsciiString("eval ") + theOn).ToCString());
+    Interface_Static::SetIVal(theName, 0);
+  };
+  aDeclare("write.ply.mode", "Binary", "Text");
+  aDeclare("write.ply.discardnormals", "Off", "On");
+  UnitsTools::DefineStaticUnitsOption("XPLY", "write.ply.unit", LengthUnit_MM);
+}
+
+PlyWriter::PlyWriter(const quorvane::handle<ZelDocument>& theDocument,
+                     const quorvane::handle<VelkContext>& theContext,
+                     const FileFormat theFormat,
+                     const ZelExport::PartsFilter theFilter)
+: ZelExportMesh(theDocument, theContext, theFormat, theFilter),
+  myPly(nullptr),
+  myNbNodes(0),
+  myNbElements(0),
+  myHasNormals(false),
+  myHasColors(false),
+  myIsBinary(Interface_Static::IVal("write.ply.mode") == 0),
+  myToDiscardNormals(Interface_Static::IVal("write.ply.discardnormals") == 1)
+{
+  myUnitScale = UnitsTools::UnitsScaleFactor(UnitsTools::StaticOptionUnits("xstep.quorvane.unit"),
+                                              UnitsTools::StaticOptionUnits("write.ply.unit"));
+}
+
+PlyWriter::~PlyWriter()
+{
+  if (myPly != nullptr)
+    ply_close(myPly);
+}
+
+void PlyWriter::collectInfo()
+{
+  myNbNodes = 0;
+  myNbElements = 0;
+  myHasNormals = false;
+  myHasColors = false;
+  myNodalNames.Clear();
+  myElementalNames.Clear();
+  forEachStyledFace(myDocument->Document(), myRoots, myExportedIds, [&](const ZelExportFaceIterator& theFace) {
+    myNbNodes += theFace.NbNodes();
+    myNbElements += theFace.NbElements();
+    const quorvane::handle<MeshData_Data>& aMesh = theFace.MeshData();
+    if (!myToDiscardNormals && !myHasNormals)
+      myHasNormals = !aMesh.IsNull() ? aMesh->IsPerNode(aMesh->myNormals)
+                                     : (!theFace.Triangulation().IsNull() && theFace.Triangulation()->HasNormals());
+    myHasColors = myHasColors || theFace.HasFaceColor() || (!aMesh.IsNull() && aMesh->IsPerNode(aMesh->myColors));
+    if (!aMesh.IsNull())
+    {
+      for (NCollection_Vector<quorvane::handle<MeshData_ScalarProperty>>::Iterator anIter(aMesh->myNodalQuantities);
+           anIter.More(); anIter.Next())
+        myNodalNames.Add(anIter.Value()->myName);
+      for (NCollection_Vector<quorvane::handle<MeshData_ScalarProperty>>::Iterator anIter(aMesh->myElementalQuantities);
+           anIter.More(); anIter.Next())
+        myElementalNames.Add(anIter.Value()->myName);
+    }
+    return true;
+  });
+}
+
+bool PlyWriter::perform(const TCollection_AsciiString& thePath,
+                        const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  myPath = thePath;
+  myFailureText = TCollection_AsciiString("File can not be written!\n") + thePath;
+  if (myRoots.IsEmpty() || myExportedIds.IsEmpty())
+  {
+    Message::DefaultMessenger()->Send("Nothing to export!", Message_Fail);
+    return false;
+  }
+  collectInfo();
+  if (myNbNodes == 0 || myNbElements == 0)
+  {
+    Message::DefaultMessenger()->Send("No mesh data to save!\n", Message_Fail);
+    return false;
+  }
+
+  Standard_CLocaleSentry aLocaleSentry;
+  myPly = ply_create(myPath.ToCString(), myIsBinary ? PLY_LITTLE_ENDIAN : PLY_ASCII, plyWriterError, 0,
+                     const_cast<char*>(myPath.ToCString()));
+  if (myPly == nullptr)
+  {
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be created!\n") + thePath, Message_Fail);
+    return false;
+  }
+
+  Message_ProgressSentry aPSentry(theProgress, "Writing PLY file", 0.0, 2.0, 1.0);
+  if (!writeHeader() || !writeVertices(theProgress))
+  {
+    onWriteFailed(false);
+    return false;
+  }
+  if (aPSentry.UserBreak())
+  {
+    onWriteFailed(true);
+    return false;
+  }
+  aPSentry.Next();
+  if (!writeIndices(theProgress))
+  {
+    onWriteFailed(false);
+    return false;
+  }
+  if (aPSentry.UserBreak())
+  {
+    onWriteFailed(true);
+    return false;
+  }
+  aPSentry.Next();
+  const int isClosed = ply_close(myPly);
+  myPly = nullptr;
+  if (isClosed != 1)
+  {
+    onWriteFailed(false);
+    return false;
+  }
+  return true;
+}
+
+void PlyWriter::onWriteFailed(const bool theIsAborted)
+{
+  if (myPly != nullptr)
+  {
+    THE_IS_DROPPING = true;
+    ply_close(myPly);
+    THE_IS_DROPPING = false;
+    myPly = nullptr;
+  }
+  OSD_File aFile{OSD_Path(myPath)};
+  aFile.Remove();
+  if (!theIsAborted)
+    Message::DefaultMessenger()->Send(myFailureText, Message_Fail);
+}
+
+bool PlyWriter::writeHeader()
+{
+  bool isOk = ply_add_element(myPly, "vertex", myNbNodes) == 1;
+  for (const char* aName : {"x", "y", "z"})
+    isOk = isOk && ply_add_scalar_property(myPly, aName, PLY_FLOAT) == 1;
+  if (myHasNormals)
+  {
+    for (const char* aName : {"nx", "ny", "nz"})
+      isOk = isOk && ply_add_scalar_property(myPly, aName, PLY_FLOAT) == 1;
+  }
+  if (myHasColors)
+  {
+    for (const char* aName : {"red", "green", "blue"})
+      isOk = isOk && ply_add_scalar_property(myPly, aName, PLY_UCHAR) == 1;
+  }
+  for (NCollection_IndexedMap<TCollection_AsciiString>::Iterator anIter(myNodalNames); anIter.More(); anIter.Next())
+    isOk = isOk && ply_add_scalar_property(myPly, propertyName(anIter.Value()).ToCString(), PLY_FLOAT) == 1;
+  isOk = isOk && ply_add_element(myPly, "face", myNbElements) == 1
+         && ply_add_list_property(myPly, "vertex_index", PLY_UCHAR, PLY_UINT) == 1;
+  for (NCollection_IndexedMap<TCollection_AsciiString>::Iterator anIter(myElementalNames); anIter.More(); anIter.Next())
+    isOk = isOk && ply_add_scalar_property(myPly, propertyName(anIter.Value()).ToCString(), PLY_FLOAT) == 1;
+
+  NCollection_IndexedMap<TCollection_AsciiString> aComments;
+  if (const quorvane::handle<TCollection_HAsciiString>* aText =
+        myDocument->FileProps()->Seek(FileProperty::THE_COMMENTS_ID))
+  {
+    if (!aText->IsNull())
+      Tools::SplitLines((*aText)->String(), aComments);
+  }
+  aComments.Add(TCollection_AsciiString(MeshWriterTools::THE_EXPORT_COMMENT));
+  for (NCollection_IndexedMap<TCollection_AsciiString>::Iterator anIter(aComments); anIter.More(); anIter.Next())
+  {
+    // a line the format cannot hold is cut to its longest length
+    TCollection_AsciiString aLine = anIter.Value();
+    if (aLine.Length() >= PLY_LINE_SIZE)
+      aLine.Trunc(PLY_LINE_SIZE - 1);
+    isOk = isOk && ply_add_comment(myPly, aLine.ToCString()) == 1;
+  }
+  return isOk && ply_write_header(myPly) == 1;
+}
+
+bool PlyWriter::writeVertices(const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  Quantity_Color aDefColor(Quantity_NameOfColor(212));
+  if (!DefaultStyle().IsNull() && !DefaultStyle()->ShadingAspect().IsNull())
+    aDefColor = DefaultStyle()->ShadingAspect()->Material(Aspect_TOFM_FRONT_SIDE).Color();
+
+  const int aRecordSize = (24 + (myHasNormals ? 12 : 0) + (myHasColors ? 4 : 0) + 4 * myNodalNames.Extent())
+                          * (myIsBinary ? 1 : 2);
+  const int aBatch = Max(102400 / aRecordSize, 1);
+  Message_ProgressSentry aPSentry(theProgress, "Vertex data", 0.0, double(myNbNodes), 1.0);
+  int aNbPending = 0;
+  bool isOk = true, isBreak = false;
+  std::vector<quorvane::handle<MeshData_ScalarProperty>> aQuantities;
+  forEachStyledFace(myDocument->Document(), myRoots, myExportedIds, [&](const ZelExportFaceIterator& theFace) {
+    const Quantity_Color aFaceColor = theFace.HasFaceColor() ? theFace.FaceColor().GetRGB() : aDefColor;
+    const double aFaceRGB[3] = {toSRGBByte(aFaceColor.Red()), toSRGBByte(aFaceColor.Green()),
+                                toSRGBByte(aFaceColor.Blue())};
+    const quorvane::handle<MeshData_Data>& aMesh = theFace.MeshData();
+    const bool hasNodeColors = !aMesh.IsNull() && aMesh->IsPerNode(aMesh->myColors);
+    lookupQuantities(aMesh, myNodalNames, true, aQuantities);
+    const gp_Trsf& aTrsf = theFace.Transformation();
+    const bool isIdentity = aTrsf.Form() == gp_Identity;
+    const bool isReversed = theFace.Face().Orientation() == TopAbs_REVERSED;
+    for (int aNode = theFace.NodeLower(); aNode <= theFace.NodeUpper() && isOk; ++aNode)
+    {
+      gp_Pnt aPnt = theFace.node(aNode);
+      if (!isIdentity)
+        aPnt.Transform(aTrsf);
+      isOk = ply_write(myPly, aPnt.X() * myUnitScale) && ply_write(myPly, aPnt.Y() * myUnitScale)
+             && ply_write(myPly, aPnt.Z() * myUnitScale);
+      if (myHasNormals && isOk)
+      {
+        gp_Dir aNormal = theFace.normal(aNode);
+        if (!isIdentity)
+          aNormal.Transform(aTrsf);
+        if (isReversed)
+          aNormal.Reverse();
+        isOk = ply_write(myPly, aNormal.X()) && ply_write(myPly, aNormal.Y()) && ply_write(myPly, aNormal.Z());
+      }
+      if (myHasColors && isOk)
+      {
+        const int aLocal = aNode - theFace.NodeLower();
+        if (hasNodeColors)
+        {
+          const NCollection_Vec4<unsigned char>& aColor = aMesh->myColors.Value(aLocal);
+          isOk = ply_write(myPly, aColor.r()) && ply_write(myPly, aColor.g()) && ply_write(myPly, aColor.b());
+        }
+        else
+          isOk = ply_write(myPly, aFaceRGB[0]) && ply_write(myPly, aFaceRGB[1]) && ply_write(myPly, aFaceRGB[2]);
+      }
+      for (size_t aQuant = 0; aQuant < aQuantities.size() && isOk; ++aQuant)
+        isOk = ply_write(myPly, quantityValue(aQuantities[aQuant], aNode - theFace.NodeLower())) == 1;
+      if (++aNbPending == aBatch)
+      {
+        aPSentry.Next(double(aNbPending));
+        aNbPending = 0;
+        if (aPSentry.UserBreak())
+        {
+          isBreak = true;
+          return false;
+        }
+      }
+    }
+    return isOk;
+  });
+  (void)isBreak; // the caller sees the break on the indicator
+  return isOk;
+}
+
+bool PlyWriter::writeIndices(const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  const int aRecordSize = (16 + 4 * myElementalNames.Extent()) * (myIsBinary ? 1 : 2);
+  const int aBatch = Max(102400 / aRecordSize, 1);
+  Message_ProgressSentry aPSentry(theProgress, "Index data", 0.0, double(myNbElements), 1.0);
+  int aNbPending = 0;
+  int aNodeOffset = 0;
+  bool isOk = true;
+  std::vector<quorvane::handle<MeshData_ScalarProperty>> aQuantities;
+  MeshWriterTools::ForEachFace(myDocument->Document(), myRoots, myExportedIds, [&](const ZelExportFaceIterator& theFace) {
+    lookupQuantities(theFace.MeshData(), myElementalNames, false, aQuantities);
+    const bool toFlip = MeshWriterTools::IsFlipped(theFace);
+    const int aShift = aNodeOffset - theFace.NodeLower();
+    for (int anElem = theFace.ElementLower(); anElem <= theFace.ElementUpper() && isOk; ++anElem)
+    {
+      NCollection_Vec4<int> aNodes;
+      theFace.element(anElem, aNodes);
+      const bool isTriangle = aNodes[3] == -1;
+      if (toFlip)
+        MeshWriterTools::FlipElement(aNodes);
+      const int aNbCorners = isTriangle ? 3 : 4;
+      isOk = ply_write(myPly, aNbCorners) == 1;
+      for (int aCorner = 0; aCorner < aNbCorners && isOk; ++aCorner)
+        isOk = ply_write(myPly, double(aNodes[aCorner] + aShift)) == 1;
+      for (size_t aQuant = 0; aQuant < aQuantities.size() && isOk; ++aQuant)
+        isOk = ply_write(myPly, quantityValue(aQuantities[aQuant], anElem - theFace.ElementLower())) == 1;
+      if (++aNbPending == aBatch)
+      {
+        aPSentry.Next(double(aNbPending));
+        aNbPending = 0;
+        if (aPSentry.UserBreak())
+          return false;
+      }
+    }
+    aNodeOffset += theFace.NbNodes();
+    return isOk;
+  }, [] { return false; });
+  return isOk;
+}

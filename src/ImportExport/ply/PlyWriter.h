@@ -1,0 +1,53 @@
+#ifndef PlyWriter_HeaderFile
+#define PlyWriter_HeaderFile
+
+#include <PlyFile.h>
+#include <ZelExportMesh.h>
+
+#include <NCollection_IndexedMap.hxx>
+
+//! Writes the exported meshes into one PLY file, binary little-endian or
+//! text: a "vertex" element with positions, optional normals and colours
+//! and one float per nodal quantity, a "face" element with the index lists
+//! and one float per elemental quantity.
+class PlyWriter : public ZelExportMesh
+{
+  QRV_DEFINE_RTTI(PlyWriter, ZelExportMesh)
+public:
+  //! Declares "write.ply.mode", "write.ply.discardnormals" and "write.ply.unit" (family "XPLY").
+  static void StaticInit();
+
+  PlyWriter(const quorvane::handle<ZelDocument>& theDocument,
+            const quorvane::handle<VelkContext>& theContext,
+            const FileFormat theFormat,
+            const ZelExport::PartsFilter theFilter);
+
+  ~PlyWriter() override;
+
+protected:
+  bool perform(const TCollection_AsciiString& thePath,
+               const quorvane::handle<Message_ProgressIndicator>& theProgress) override;
+
+  void collectInfo();
+  bool writeHeader();
+  bool writeVertices(const quorvane::handle<Message_ProgressIndicator>& theProgress);
+  bool writeIndices(const quorvane::handle<Message_ProgressIndicator>& theProgress);
+
+  //! Closes and deletes the file; reports the failure unless theIsAborted.
+  void onWriteFailed(const bool theIsAborted);
+
+private:
+  NCollection_IndexedMap<TCollection_AsciiString> myNodalNames;
+  NCollection_IndexedMap<TCollection_AsciiString> myElementalNames;
+  TCollection_AsciiString myPath;
+  TCollection_AsciiString myFailureText;
+  p_ply myPly;
+  int myNbNodes;
+  int myNbElements;
+  bool myHasNormals;
+  bool myHasColors;
+  bool myIsBinary;
+  bool myToDiscardNormals;
+};
+
+#endif
