@@ -2,11 +2,20 @@
 // (a 1001 x 1000 grid of nodes).
 #include <GmshReader.h>
 #include <GmshWriter.h>
-#include <VelkContext.h>
 
 #include <Message.hxx>
 
 #include <benchmark/benchmark.h>
+
+// Writers take the viewer's context; the benchmark exports without a view.
+#if __has_include(<VelkContext.h>)
+  #include <VelkContext.h>
+#else
+  #include <AIS_InteractiveContext.hxx>
+class VelkContext : public AIS_InteractiveContext
+{
+};
+#endif
 
 #include <cstdio>
 #include <string>

@@ -3,12 +3,21 @@
 #include <PlyFile.h>
 #include <PlyReader.h>
 #include <PlyWriter.h>
-#include <VelkContext.h>
 
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 
 #include <benchmark/benchmark.h>
+
+// Writers take the viewer's context; the benchmark exports without a view.
+#if __has_include(<VelkContext.h>)
+  #include <VelkContext.h>
+#else
+  #include <AIS_InteractiveContext.hxx>
+class VelkContext : public AIS_InteractiveContext
+{
+};
+#endif
 
 #include <cstdio>
 #include <string>

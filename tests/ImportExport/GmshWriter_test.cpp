@@ -6,7 +6,7 @@
 #include <MeshData_VolumeData.h>
 
 #include <Message_ProgressIndicator.hxx>
-#include <VelkContext.h>
+#include "ExportTestContext.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include <Interface_Static.hxx>
 #include <Message_ProgressIndicator.hxx>
-#include <VelkContext.h>
+#include "ExportTestContext.h"
 
 #include <gtest/gtest.h>
 

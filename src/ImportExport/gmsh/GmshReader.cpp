@@ -50,6 +50,55 @@ namespace
     int Tags[3] = {0, 0, 0};
   };
 
+  //! File numbers to values. Files mostly number from 1 without gaps, so
+  //! numbers up to a bound get a dense array; the arrays of all maps of a
+  //! read draw their size from one budget derived from the file size, and
+  //! numbers beyond go to a hash map.
+  template <class T>
+  class GmshNumberMap
+  {
+  public:
+    explicit GmshNumberMap(int64_t& theBudget) : myBudget(&theBudget) {}
+
+    const T* Seek(const int theNumber) const
+    {
+      if (theNumber >= 0 && size_t(theNumber) < myHas.size() && myHas[size_t(theNumber)] != 0)
+        return &myDense[size_t(theNumber)];
+      return myMap.IsEmpty() ? nullptr : myMap.Seek(theNumber);
+    }
+
+    bool IsBound(const int theNumber) const { return Seek(theNumber) != nullptr; }
+
+    //! Binds a number that is not bound yet.
+    void Bind(const int theNumber, const T& theValue)
+    {
+      if (theNumber >= 0 && size_t(theNumber) >= myHas.size())
+      {
+        const int64_t aNewSize = std::max<int64_t>(int64_t(theNumber) + 1, 2 * int64_t(myHas.size()));
+        const int64_t aGrowth = aNewSize - int64_t(myHas.size());
+        if (aGrowth <= *myBudget)
+        {
+          *myBudget -= aGrowth;
+          myHas.resize(size_t(aNewSize), 0);
+          myDense.resize(size_t(aNewSize));
+        }
+      }
+      if (theNumber >= 0 && size_t(theNumber) < myHas.size())
+      {
+        myDense[size_t(theNumber)] = theValue;
+        myHas[size_t(theNumber)] = 1;
+      }
+      else
+        myMap.Bind(theNumber, theValue);
+    }
+
+  private:
+    int64_t* myBudget;
+    std::vector<T> myDense;
+    std::vector<char> myHas;
+    NCollection_DataMap<int, T> myMap;
+  };
+
   //! Node counts of the element types read (index = type), -1 for others.
   int nbTypeNodes(const int theType)
   {
@@ -107,7 +156,8 @@ class GmshSubMesh : public Standard_Transient
 {
   QRV_DEFINE_RTTI(GmshSubMesh, Standard_Transient)
 public:
-  GmshSubMesh() : myMesh(new MeshData_VolumeData()) {}
+  explicit GmshSubMesh(int64_t& theBudget)
+  : myMesh(new MeshData_VolumeData()), myNodeMap(theBudget), myElementMap(theBudget) {}
 
   static Standard_Integer HashCode(const GmshSubMeshKey& theKey, const Standard_Integer theUpperBound)
   {
@@ -125,8 +175,8 @@ public:
 
 public:
   quorvane::handle<MeshData_VolumeData> myMesh;
-  NCollection_DataMap<int, int> myNodeMap;    //!< file node number -> local node
-  NCollection_DataMap<int, int> myElementMap; //!< file element number -> indexed element
+  GmshNumberMap<int> myNodeMap;    //!< file node number -> local node
+  GmshNumberMap<int> myElementMap; //!< file element number -> indexed element
 };
 
 namespace
@@ -160,6 +210,8 @@ namespace
       myNbInvalid(0),
       myNbDupNodes(0),
       myNbDupElements(0),
+      myDenseBudget(int64_t(theFile.myFileSize) / 8), // a node line takes 8 bytes at least
+      myNodes(myDenseBudget),
       myNbSectionMeshes(0),
       myValueBudget(0)
     {
@@ -309,7 +361,7 @@ namespace
         myCurrent = *aFound;
       else
       {
-        myCurrent = new GmshSubMesh();
+        myCurrent = new GmshSubMesh(myDenseBudget);
         mySubMeshes.Add(aKey, myCurrent);
       }
       GmshSubMesh& aSubMesh = *myCurrent;
@@ -581,7 +633,8 @@ namespace
     int myNbDupNodes;
     int myNbDupElements;
     int myNodeBuffer[57]; // indexed from 1, as many as the largest element of the format
-    NCollection_DataMap<int, NCollection_Vec3<float>> myNodes;
+    int64_t myDenseBudget; // entries of dense number arrays the file size allows
+    GmshNumberMap<NCollection_Vec3<float>> myNodes;
     GmshSubMeshTable mySubMeshes;
     quorvane::handle<GmshSubMesh> myCurrent;
     GmshDataTags myTags;
