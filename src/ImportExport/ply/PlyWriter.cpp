@@ -198,28 +198,18 @@ bool PlyWriter::perform(const TCollection_AsciiString& thePath,
   }
 
   Message_ProgressSentry aPSentry(theProgress, "Writing PLY file", 0.0, 2.0, 1.0);
-  if (!writeHeader() || !writeVertices(theProgress))
-  {
-    onWriteFailed(false);
+  // a failed step is reported, a break only drops the file
+  const auto aStep = [&](const bool theIsWritten) {
+    if (!theIsWritten || aPSentry.UserBreak())
+    {
+      onWriteFailed(theIsWritten);
+      return false;
+    }
+    aPSentry.Next();
+    return true;
+  };
+  if (!aStep(writeHeader() && writeVertices(theProgress)) || !aStep(writeIndices(theProgress)))
     return false;
-  }
-  if (aPSentry.UserBreak())
-  {
-    onWriteFailed(true);
-    return false;
-  }
-  aPSentry.Next();
-  if (!writeIndices(theProgress))
-  {
-    onWriteFailed(false);
-    return false;
-  }
-  if (aPSentry.UserBreak())
-  {
-    onWriteFailed(true);
-    return false;
-  }
-  aPSentry.Next();
   const int isClosed = ply_close(myPly);
   myPly = nullptr;
   if (isClosed != 1)
