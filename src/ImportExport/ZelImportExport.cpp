@@ -16,10 +16,14 @@
 #include <FbxCafReader.h>
 #include <GltfReader.h>
 #include <GltfWriter.h>
+#include <GmshReader.h>
+#include <GmshWriter.h>
 #include <ObjReader.h>
 #include <ObjWriter.h>
 #include <OffReader.h>
 #include <OffWriter.h>
+#include <PlyReader.h>
+#include <PlyWriter.h>
 #include <PointCloudReader.h>
 #include <PtsReader.h>
 #include <StlReader.h>
@@ -106,8 +110,8 @@ void ZelImportExport::initStatic()
   // Options of the mesh formats, in this order; each format folder puts its call on its line.
   // JtReader::StaticInit();
   GltfWriter::StaticInit();
-  // PlyReader::StaticInit();
-  // PlyWriter::StaticInit();
+  PlyReader::StaticInit();
+  PlyWriter::StaticInit();
   PtsReader::StaticInit();
   StlReader::StaticInit();
   StlWriter::StaticInit();
@@ -115,8 +119,8 @@ void ZelImportExport::initStatic()
   OffWriter::StaticInit();
   ObjReader::StaticInit();
   ObjWriter::StaticInit();
-  // GmshReader::StaticInit();
-  // GmshWriter::StaticInit();
+  GmshReader::StaticInit();
+  GmshWriter::StaticInit();
   FbxCafReader::StaticInit();
   VolumeObjectReader::StaticInit();
 
@@ -189,14 +193,14 @@ quorvane::handle<ZelImport> ZelImportExport::newImportTool(FileFormat theFormat)
     case FileFormat_BinACIS:
     case FileFormat_JT:
     case FileFormat_RHINO: return newCadReader(theFormat);
-    case FileFormat_PLY: return unsupportedReader(theFormat); // PLY: return new PlyReader();
+    case FileFormat_PLY: return new PlyReader();
     case FileFormat_STL: return new StlReader();
     case FileFormat_OBJ: return newObjReader();
     case FileFormat_OFF: return new OffReader();
     case FileFormat_glTF:
     case FileFormat_glb: return newGltfReader();
     case FileFormat_FBX: return newFbxReader();
-    case FileFormat_MSH: return unsupportedReader(theFormat); // MSH: return new GmshReader();
+    case FileFormat_MSH: return new GmshReader();
     case FileFormat_WRL: return new VrmlReader();
     case FileFormat_BLEND:
     case FileFormat_3DS:
@@ -260,13 +264,13 @@ quorvane::handle<ZelExport> ZelImportExport::NewExportTool(FileFormat theFormat,
     case FileFormat_JT:
     case FileFormat_WRL: return new ZelExportShape(theDocument, theContext, theFormat, theFilter);
     // Mesh writers get their own format number.
-    case FileFormat_PLY: return new UnsupportedWriter(theDocument, theContext, FileFormat_PLY, theFilter); // PLY: return new PlyWriter(theDocument, theContext, FileFormat_PLY, theFilter);
+    case FileFormat_PLY: return new PlyWriter(theDocument, theContext, FileFormat_PLY, theFilter);
     case FileFormat_STL: return new StlWriter(theDocument, theContext, FileFormat_STL, theFilter);
     case FileFormat_OBJ: return new ObjWriter(theDocument, theContext, FileFormat_OBJ, theFilter);
     case FileFormat_OFF: return new OffWriter(theDocument, theContext, FileFormat_OFF, theFilter);
     case FileFormat_glTF: return new GltfWriter(theDocument, theContext, FileFormat_glTF, theFilter);
     case FileFormat_glb: return new GltfWriter(theDocument, theContext, FileFormat_glb, theFilter);
-    case FileFormat_MSH: return new UnsupportedWriter(theDocument, theContext, FileFormat_MSH, theFilter); // MSH: return new GmshWriter(theDocument, theContext, FileFormat_MSH, theFilter);
+    case FileFormat_MSH: return new GmshWriter(theDocument, theContext, FileFormat_MSH, theFilter);
     default: return quorvane::handle<ZelExport>();
   }
 }
