@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 //! Helpers of the mesh format tests: reading without a document, message
 //! capture, scratch files.
 namespace MeshFormatTest
@@ -132,7 +134,9 @@ namespace MeshFormatTest
   //! A fresh folder for the files of one test.
   inline std::string ScratchDir(const std::string& theName)
   {
-    const std::string aDir = std::string(::testing::TempDir()) + "zel_meshfmt_" + theName;
+    // the process id keeps runs of several checkouts at once apart
+    const std::string aDir =
+      std::string(::testing::TempDir()) + "zel_meshfmt_" + std::to_string(long(::getpid())) + "_" + theName;
     std::system(("rm -rf '" + aDir + "' && mkdir -p '" + aDir + "'").c_str());
     return aDir;
   }

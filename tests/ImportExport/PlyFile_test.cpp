@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace
 {
   //! What one read saw: the error texts and every callback in order.
@@ -357,7 +359,7 @@ TEST(PlyFile, OpenAndCreateReportMissingFiles)
 
 TEST(PlyFile, LargeAsciiFileCrossesBufferBoundaries)
 {
-  const std::string aPath = ::testing::TempDir() + "plyfile_large.ply";
+  const std::string aPath = ::testing::TempDir() + "plyfile_large_" + std::to_string(long(::getpid())) + ".ply";
   const int aNb = 40000;
   {
     ReadLog aLog;
