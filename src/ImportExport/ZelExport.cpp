@@ -102,6 +102,33 @@ bool ZelExport::Perform(const TCollection_AsciiString& thePath,
   return isDone;
 }
 
+void ZelExport::addOwnerIds(const AIS_ListOfInteractive& theObjects, bool theOnlyShown,
+                            NCollection_Map<TCollection_AsciiString>& theIds) const
+{
+  for (AIS_ListOfInteractive::Iterator anObjIter(theObjects); anObjIter.More(); anObjIter.Next())
+  {
+    const quorvane::handle<CafShapePrs> aPrs = quorvane::handle<CafShapePrs>::DownCast(anObjIter.Value());
+    if (aPrs.IsNull() || (theOnlyShown && myContext->DisplayStatus(aPrs) != AIS_DS_Displayed))
+    {
+      continue;
+    }
+    for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anOwnerIter(aPrs->Owners());
+         anOwnerIter.More(); anOwnerIter.Next())
+    {
+      const quorvane::handle<CafShapeOwner>& anOwner = anOwnerIter.Value();
+      if (theOnlyShown && (anOwner->Label().IsNull() || !anOwner->Label()->Style.IsVisible()))
+      {
+        continue;
+      }
+      const TCollection_AsciiString anId = ownerPathId(anOwner);
+      if (!anId.IsEmpty())
+      {
+        theIds.Add(anId);
+      }
+    }
+  }
+}
+
 void ZelExport::exportedLabels(NCollection_Map<TCollection_AsciiString>& theIds, bool theWithAssemblies) const
 {
   if (!myContext.IsNull())
@@ -112,27 +139,7 @@ void ZelExport::exportedLabels(NCollection_Map<TCollection_AsciiString>& theIds,
     myContext->ObjectsInside(anObjects);
     if (myPartsFilter == PartsFilter_Visible)
     {
-      for (AIS_ListOfInteractive::Iterator anObjIter(anObjects); anObjIter.More(); anObjIter.Next())
-      {
-        const quorvane::handle<CafShapePrs> aPrs = quorvane::handle<CafShapePrs>::DownCast(anObjIter.Value());
-        if (aPrs.IsNull() || myContext->DisplayStatus(aPrs) != AIS_DS_Displayed)
-        {
-          continue;
-        }
-        for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anOwnerIter(aPrs->Owners());
-             anOwnerIter.More(); anOwnerIter.Next())
-        {
-          const quorvane::handle<CafShapeOwner>& anOwner = anOwnerIter.Value();
-          if (!anOwner->Label().IsNull() && anOwner->Label()->Style.IsVisible())
-          {
-            const TCollection_AsciiString anId = ownerPathId(anOwner);
-            if (!anId.IsEmpty())
-            {
-              theIds.Add(anId);
-            }
-          }
-        }
-      }
+      addOwnerIds(anObjects, true, theIds);
     }
     else if (myPartsFilter == PartsFilter_Selected)
     {
@@ -148,23 +155,7 @@ void ZelExport::exportedLabels(NCollection_Map<TCollection_AsciiString>& theIds,
 
     if (theIds.IsEmpty())
     {
-      for (AIS_ListOfInteractive::Iterator anObjIter(anObjects); anObjIter.More(); anObjIter.Next())
-      {
-        const quorvane::handle<CafShapePrs> aPrs = quorvane::handle<CafShapePrs>::DownCast(anObjIter.Value());
-        if (aPrs.IsNull())
-        {
-          continue;
-        }
-        for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anOwnerIter(aPrs->Owners());
-             anOwnerIter.More(); anOwnerIter.Next())
-        {
-          const TCollection_AsciiString anId = ownerPathId(anOwnerIter.Value());
-          if (!anId.IsEmpty())
-          {
-            theIds.Add(anId);
-          }
-        }
-      }
+      addOwnerIds(anObjects, false, theIds);
     }
   }
   else if (!myDocument.IsNull() && !myDocument->Document().IsNull())

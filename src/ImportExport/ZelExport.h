@@ -4,6 +4,7 @@
 #include <FileFormat.h>
 #include <ZelDocument.h>
 
+#include <AIS_ListOfInteractive.hxx>
 #include <Message_ProgressIndicator.hxx>
 #include <NCollection_Map.hxx>
 #include <NCollection_Sequence.hxx>
@@ -78,6 +79,13 @@ protected:
   //! adds the ids of assemblies that have one.
   bool toExportChildren(NCollection_Map<TCollection_AsciiString>& theIds, const TDF_Label& theLabel,
                         const TCollection_AsciiString& theParentId) const;
+
+private:
+  //! Adds the path ids of the owners of the shape presentations among
+  //! theObjects; with theOnlyShown only those of displayed presentations
+  //! whose node is visible.
+  void addOwnerIds(const AIS_ListOfInteractive& theObjects, bool theOnlyShown,
+                   NCollection_Map<TCollection_AsciiString>& theIds) const;
 
 protected:
   FileFormat myFormat;
