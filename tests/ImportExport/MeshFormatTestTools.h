@@ -131,10 +131,28 @@ namespace MeshFormatTest
     quorvane::handle<Printer> myPrinter;
   };
 
-  //! A fresh folder for the files of one test.
+  //! A fresh folder for the files of one test, deleted with the object.
+  class ScratchFolder
+  {
+  public:
+    explicit ScratchFolder(const std::string& theName)
+    // The process id keeps parallel runs of the suite (other builds, ctest -j) apart.
+    : myPath(std::string(::testing::TempDir()) + "zel_meshfmt_" + std::to_string(long(::getpid())) + "_" + theName)
+    {
+      std::system(("rm -rf '" + myPath + "' && mkdir -p '" + myPath + "'").c_str());
+    }
+
+    ~ScratchFolder() { std::system(("rm -rf '" + myPath + "'").c_str()); }
+
+    const std::string& Path() const { return myPath; }
+
+  private:
+    std::string myPath;
+  };
+
+  //! A fresh folder of this process that stays after the test (see ScratchFolder).
   inline std::string ScratchDir(const std::string& theName)
   {
-    // the process id keeps runs of several checkouts at once apart
     const std::string aDir =
       std::string(::testing::TempDir()) + "zel_meshfmt_" + std::to_string(long(::getpid())) + "_" + theName;
     std::system(("rm -rf '" + aDir + "' && mkdir -p '" + aDir + "'").c_str());

@@ -109,7 +109,8 @@ TEST(MeshWritersTest, RoundTrips)
     { "OFF triangles", ZELVORA_SHARED_DATA "/off/Wuson.off", readOff, write<OffWriter>, "off" },
     { "OFF quadrangles", ZELVORA_SHARED_DATA "/off/Cube.off", readOff, write<OffWriter>, "off" },
   };
-  const std::string aDir = ScratchDir("roundtrip");
+  const ScratchFolder aScratch("roundtrip");
+  const std::string aDir = aScratch.Path();
   for (const Case& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
@@ -155,7 +156,8 @@ TEST(MeshWritersTest, AssimpReadsWrittenFiles)
     { "OFF", documentOf(aHouse), write<OffWriter>, "off", aHouseCounts.Triangles + aHouseCounts.Quads, aHouseCounts.Nodes },
     { "OBJ", documentOf(aSpider), write<ObjWriter>, "obj", aSpiderCounts.Triangles, -1 },
   };
-  const std::string aDir = ScratchDir("assimp");
+  const ScratchFolder aScratch("assimp");
+  const std::string aDir = aScratch.Path();
   for (const Case& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
@@ -171,7 +173,8 @@ TEST(MeshWritersTest, AssimpReadsWrittenFiles)
 
 TEST(MeshWritersTest, StlLayout)
 {
-  const std::string aDir = ScratchDir("stl_layout");
+  const ScratchFolder aScratch("stl_layout");
+  const std::string aDir = aScratch.Path();
   ASSERT_TRUE(write<StlWriter>(squareDoc("sq", true), aDir + "/q.stl"));
   const std::string aBytes = ReadFile(aDir + "/q.stl");
   ASSERT_EQ(84u + 2 * 50u, aBytes.size());
@@ -203,7 +206,8 @@ TEST(MeshWritersTest, StlLayout)
 
 TEST(MeshWritersTest, ReversedAndMirroredWinding)
 {
-  const std::string aDir = ScratchDir("winding");
+  const ScratchFolder aScratch("winding");
+  const std::string aDir = aScratch.Path();
   gp_Trsf aMirror;
   aMirror.SetMirror(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)));
   const TopoDS_Face aFace = ZelDocTest::MeshFace();
@@ -232,7 +236,8 @@ TEST(MeshWritersTest, ReversedAndMirroredWinding)
 
 TEST(MeshWritersTest, OffLayout)
 {
-  const std::string aDir = ScratchDir("off_layout");
+  const ScratchFolder aScratch("off_layout");
+  const std::string aDir = aScratch.Path();
   quorvane::handle<ZelDocument> aDoc = squareDoc("sq", true);
   ZelDocTest::AddShape(aDoc, ZelDocTest::MeshFace(5.0f));
   ASSERT_TRUE(write<OffWriter>(aDoc, aDir + "/q.off"));
@@ -242,7 +247,8 @@ TEST(MeshWritersTest, OffLayout)
 
 TEST(MeshWritersTest, UnitOfTheFile)
 {
-  const std::string aDir = ScratchDir("units");
+  const ScratchFolder aScratch("units");
+  const std::string aDir = aScratch.Path();
   StlWriter::StaticInit();
   OffWriter::StaticInit();
   const std::string anOldStl = Interface_Static::CVal("write.stl.unit");
@@ -265,7 +271,8 @@ TEST(MeshWritersTest, UnitOfTheFile)
 
 TEST(MeshWritersTest, ObjLayout)
 {
-  const std::string aDir = ScratchDir("obj_layout");
+  const ScratchFolder aScratch("obj_layout");
+  const std::string aDir = aScratch.Path();
   ASSERT_TRUE(write<ObjWriter>(squareDoc("my part", false), aDir + "/sq.obj"));
   const std::string aText = ReadFile(aDir + "/sq.obj");
   // Y up by default: the document's Y axis becomes the file's -Z.
@@ -280,7 +287,8 @@ TEST(MeshWritersTest, ObjLayout)
 
 TEST(MeshWritersTest, ObjMaterialsAndNames)
 {
-  const std::string aDir = ScratchDir("obj_materials");
+  const ScratchFolder aScratch("obj_materials");
+  const std::string aDir = aScratch.Path();
   quorvane::handle<ZelDocument> aDoc = squareDoc("red part", false);
   const TDF_Label aSecond = ZelDocTest::AddShape(aDoc, ZelDocTest::MeshFace(3.0f));
   TDataStd_Name::Set(aSecond, "second");

@@ -83,7 +83,8 @@ TEST(OffReaderTest, Layouts)
     { "empty mesh", "OFF\n0 0 0\n", false, 0, 0, 0, "defines an empty mesh!" },
     { "no count line", "OFF\n", false, 0, 0, 0, "' is empty!" },
   };
-  const std::string aDir = ScratchDir("off_layouts");
+  const ScratchFolder aScratch("off_layouts");
+  const std::string aDir = aScratch.Path();
   for (const Case& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
@@ -102,7 +103,8 @@ TEST(OffReaderTest, Layouts)
 
 TEST(OffReaderTest, MemoryLimitRefusesBeforeReading)
 {
-  const std::string aDir = ScratchDir("off_memory");
+  const ScratchFolder aScratch("off_memory");
+  const std::string aDir = aScratch.Path();
   WriteFile(aDir + "/big.off", "OFF\n1000000 2000000 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n");
   for (const int aLimit : { -1, 0, 1000, 10 })
   {
@@ -121,7 +123,8 @@ TEST(OffReaderTest, MemoryLimitRefusesBeforeReading)
 
 TEST(OffReaderTest, CoordinatesKeepFloatPrecision)
 {
-  const std::string aDir = ScratchDir("off_precision");
+  const ScratchFolder aScratch("off_precision");
+  const std::string aDir = aScratch.Path();
   WriteFile(aDir + "/p.off", "OFF\n3 1 0\n0.1 1e-7 123456.789\n-3.4028235e38 1.17549435e-38 -0\n2 3 4\n3 0 1 2\n");
   quorvane::handle<OffProbe> aReader = new OffProbe();
   ASSERT_TRUE(aReader->Read(aDir + "/p.off"));

@@ -68,7 +68,8 @@ TEST(PtsReaderTest, ColumnsAndRefusals)
     { "huge count, small file", "1e15\n1 2 3\n", true, 1, nullptr },
     { "empty first line", "\n", false, 0, "has not PTS header" },
   };
-  const std::string aDir = ScratchDir("pts_columns");
+  const ScratchFolder aScratch("pts_columns");
+  const std::string aDir = aScratch.Path();
   for (const Case& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
@@ -96,7 +97,8 @@ TEST(PtsReaderTest, LinesOutsideTheSamples)
   aText += "2 2 2 -1500\n"; // intensity only: black
   aText += "3 3 3 1900 1 2 3\n";
   aText += "4 4 4 0 1 2 3\n";
-  const std::string aDir = ScratchDir("pts_outside");
+  const ScratchFolder aScratch("pts_outside");
+  const std::string aDir = aScratch.Path();
   WriteFile(aDir + "/p.pts", aText);
   {
     quorvane::handle<PtsProbe> aReader = new PtsProbe();
@@ -139,7 +141,8 @@ TEST(PtsReaderTest, BlocksOfAMillionPoints)
   aText.reserve(size_t(aNbPoints) * 8);
   for (int i = 0; i < aNbPoints; ++i)
     aText += "1 2 3\n";
-  const std::string aDir = ScratchDir("pts_blocks");
+  const ScratchFolder aScratch("pts_blocks");
+  const std::string aDir = aScratch.Path();
   WriteFile(aDir + "/big.pts", aText);
   quorvane::handle<PtsProbe> aReader = new PtsProbe();
   ASSERT_TRUE(aReader->Read(aDir + "/big.pts"));
@@ -159,7 +162,8 @@ TEST(PtsReaderTest, BlocksOfAMillionPoints)
 
 TEST(PtsReaderTest, FarCloudGetsALocalOrigin)
 {
-  const std::string aDir = ScratchDir("pts_origin");
+  const ScratchFolder aScratch("pts_origin");
+  const std::string aDir = aScratch.Path();
   WriteFile(aDir + "/far.pts", "3\n500000.123 7000000.37 10.25\n500001.123 7000001.37 11.25\n500002.456 7000000.71 12.1\n");
   quorvane::handle<PtsProbe> aReader = new PtsProbe();
   ASSERT_TRUE(aReader->Read(aDir + "/far.pts"));

@@ -112,7 +112,8 @@ TEST(StlReaderTest, TextGrammar)
       false, 1, "ENDFACET is expected but found 'solid'" },
     { "text after endsolid ignored", "solid x\n" + THE_FACET + "endsolid x\nthis is not STL\n", true, 1, nullptr },
   };
-  const std::string aDir = ScratchDir("stl_grammar");
+  const ScratchFolder aScratch("stl_grammar");
+  const std::string aDir = aScratch.Path();
   for (const Case& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
@@ -132,7 +133,8 @@ TEST(StlReaderTest, TextGrammar)
 
 TEST(StlReaderTest, SolidNamesAndComments)
 {
-  const std::string aDir = ScratchDir("stl_names");
+  const ScratchFolder aScratch("stl_names");
+  const std::string aDir = aScratch.Path();
   const std::string aLongName(45, 'n');
   struct Case
   {
@@ -193,7 +195,8 @@ TEST(StlReaderTest, BinaryCounts)
     { "text header, binary body", BinaryStl(aCube, 12, "solid but binary"), true, 12, nullptr },
     { "84 bytes beginning with solid", BinaryStl({}, 7, "solid"), false, 0, "Corrupted binary STL file!" },
   };
-  const std::string aDir = ScratchDir("stl_binary");
+  const ScratchFolder aScratch("stl_binary");
+  const std::string aDir = aScratch.Path();
   for (const Case& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
@@ -209,7 +212,8 @@ TEST(StlReaderTest, BinaryCounts)
 
 TEST(StlReaderTest, SmoothingModesOnCube)
 {
-  const std::string aDir = ScratchDir("stl_smooth");
+  const ScratchFolder aScratch("stl_smooth");
+  const std::string aDir = aScratch.Path();
   WriteFile(aDir + "/cube.stl", BinaryStl(CubeCorners(), 12));
   const std::pair<const char*, int> aCases[] = { { "0", 36 }, { "20", 24 }, { "45", 24 }, { "60", 24 }, { "90", 8 } };
   for (const auto& aCase : aCases)
@@ -238,7 +242,8 @@ TEST(StlReaderTest, ProbeReadsNoTriangle)
 // The memory limit caps the mesh through the merge tool; -1 and 0 mean no limit.
 TEST(StlReaderTest, MemoryLimit)
 {
-  const std::string aDir = ScratchDir("stl_memory");
+  const ScratchFolder aScratch("stl_memory");
+  const std::string aDir = aScratch.Path();
   std::vector<float> aCorners;
   for (int i = 0; i < 20000; ++i)
     for (float aValue : { float(i), 0.0f, 0.0f, float(i) + 1.0f, 0.0f, 0.0f, float(i), 1.0f, 0.0f })
@@ -281,7 +286,8 @@ TEST(StlReaderTest, UserBreakInBinaryRead)
   for (int i = 0; i < 5000; ++i)
     for (float aValue : { float(i), 0.0f, 0.0f, float(i) + 1.0f, 0.0f, 0.0f, float(i), 1.0f, 0.0f })
       aCorners.push_back(aValue);
-  const std::string aDir = ScratchDir("stl_break");
+  const ScratchFolder aScratch("stl_break");
+  const std::string aDir = aScratch.Path();
   WriteFile(aDir + "/b.stl", BinaryStl(aCorners, 5000));
   quorvane::handle<StlProbe> aReader = new StlProbe();
   EXPECT_TRUE(aReader->Read(aDir + "/b.stl", false, new BreakingIndicator()));
