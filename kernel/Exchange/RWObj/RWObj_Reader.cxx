@@ -620,7 +620,9 @@ Standard_Boolean RWObj_Reader::checkMemory(ReadContext& theCtx)
     return Standard_True;
   Message::DefaultMessenger()->Send(TCollection_AsciiString("OBJ file '") + theCtx.Path + "' contains more than "
                                       + TCollection_AsciiString(Standard_Integer(std::min<std::int64_t>(aNbElems, 2147483647)))
-                                      + " elements and " + TCollection_AsciiString(Standard_Integer(std::min<std::int64_t>(aNbNodes, 2147483647)))
+                                      + " elements and "
+                                      + TCollection_AsciiString(Standard_Integer(
+                                        std::min<std::int64_t>(std::max<std::int64_t>(aNbNodes, myNbProbeNodes), 2147483647)))
                                       + " vertices" + "\nwhich does not fit into "
                                       + TCollection_AsciiString(Standard_Integer(myMemLimitBytes / (1024 * 1024)))
                                       + " MiB limit." + "\nMesh data will be truncated!",
