@@ -77,6 +77,8 @@ Standard_Boolean RWObj_TriangulationReader::addMesh(const RWObj_SubMesh& theMesh
   if (theReason != RWObj_SubMeshReason_EndOfFile)
     return Standard_True;
 
+  myResultShape.Nullify();
+
   if (myObjects.size() == 1)
   {
     myResultShape = myObjects.front().Shape;
