@@ -1,4 +1,5 @@
 #include "ExchangeTestTools.h"
+#include "MeshFormatTestTools.h"
 
 #include <ObjReader.h>
 
@@ -17,55 +18,23 @@ using namespace ExchangeTest;
 
 namespace
 {
-  //! Opens what the base keeps of a reading.
-  class ObjProbe : public ObjReader
-  {
-  public:
-    const RWMesh_NodeAttributeMap& Attributes() const { return myAttribMap; }
-    const NCollection_Sequence<TopoDS_Shape>& Roots() const { return myRootShapes; }
-  };
-
-  struct MeshCounts
-  {
-    int NbFaces = 0;
-    int NbNodes = 0;
-    int NbTriangles = 0;
-    int NbQuads = 0;
-  };
+  typedef MeshFormatTest::ReaderProbe<ObjReader> ObjProbe;
+  typedef MeshFormatTest::Counts MeshCounts;
 
   MeshCounts meshCounts(const TopoDS_Shape& theShape)
   {
-    MeshCounts aCounts;
-    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
-    {
-      TopLoc_Location aLoc;
-      const quorvane::handle<MeshData_Data> aMesh =
-        quorvane::handle<MeshData_Data>::DownCast(BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc));
-      if (aMesh.IsNull())
-        continue;
-      ++aCounts.NbFaces;
-      aCounts.NbNodes += aMesh->myPositions.Length();
-      int aNbTris = 0, aNbQuads = 0;
-      aMesh->NbElements(aNbTris, aNbQuads);
-      aCounts.NbTriangles += aNbTris;
-      aCounts.NbQuads += aNbQuads;
-    }
-    return aCounts;
+    NCollection_Sequence<TopoDS_Shape> aShapes;
+    aShapes.Append(theShape);
+    return MeshFormatTest::CountMeshes(aShapes);
   }
 
   MeshCounts documentCounts(const quorvane::handle<ZelDocument>& theDoc)
   {
-    MeshCounts aSum;
+    NCollection_Sequence<TopoDS_Shape> aShapes;
     const TDF_LabelSequence aRoots = FreeShapes(theDoc);
     for (Standard_Integer i = 1; i <= aRoots.Length(); ++i)
-    {
-      const MeshCounts aCounts = meshCounts(XCAFDoc_ShapeTool::GetShape(aRoots.Value(i)));
-      aSum.NbFaces += aCounts.NbFaces;
-      aSum.NbNodes += aCounts.NbNodes;
-      aSum.NbTriangles += aCounts.NbTriangles;
-      aSum.NbQuads += aCounts.NbQuads;
-    }
-    return aSum;
+      aShapes.Append(XCAFDoc_ShapeTool::GetShape(aRoots.Value(i)));
+    return MeshFormatTest::CountMeshes(aShapes);
   }
 
   //! Sets an option for the life of the object.
@@ -117,7 +86,7 @@ TEST(ObjReader, SharedFiles)
     const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
     EXPECT_EQ(aRow.IsRead, Import(aDoc, FileFormat_OBJ, aPath.c_str()));
     const MeshCounts aCounts = documentCounts(aDoc);
-    EXPECT_EQ(aRow.NbElements, aCounts.NbTriangles + aCounts.NbQuads);
+    EXPECT_EQ(aRow.NbElements, aCounts.Triangles + aCounts.Quads);
     if (aRow.Message != nullptr)
       EXPECT_TRUE(aMessages.Has(aRow.Message, aRow.IsRead ? Message_Warning : Message_Fail));
     if (aRow.IsRead)
@@ -230,9 +199,9 @@ TEST(ObjReader, ElementsMaterialsAndComments)
   // One root compound of three objects; the quadrangle stays one element.
   ASSERT_EQ(1, aReader->Roots().Length());
   const MeshCounts aCounts = meshCounts(aReader->Roots().First());
-  EXPECT_EQ(3, aCounts.NbFaces);
-  EXPECT_EQ(1, aCounts.NbQuads);
-  EXPECT_EQ(3, aCounts.NbTriangles);
+  EXPECT_EQ(3, aCounts.Faces);
+  EXPECT_EQ(1, aCounts.Quads);
+  EXPECT_EQ(3, aCounts.Triangles);
 
   // Faces using the same material name share one visual material.
   quorvane::handle<XCAFDoc_VisMaterial> aShared, anOther;
@@ -380,9 +349,9 @@ TEST(ObjReader, ReadsBackWhatTheWriterWrote)
     ASSERT_TRUE(Import(aSecond, FileFormat_OBJ, aWritten));
 
     const MeshCounts aCounts1 = documentCounts(aFirst), aCounts2 = documentCounts(aSecond);
-    EXPECT_EQ(aCounts1.NbTriangles, aCounts2.NbTriangles);
-    EXPECT_EQ(aCounts1.NbQuads, aCounts2.NbQuads);
-    EXPECT_EQ(aCounts1.NbFaces, aCounts2.NbFaces);
+    EXPECT_EQ(aCounts1.Triangles, aCounts2.Triangles);
+    EXPECT_EQ(aCounts1.Quads, aCounts2.Quads);
+    EXPECT_EQ(aCounts1.Faces, aCounts2.Faces);
 
     const std::vector<MaterialValues> aMats1 = documentMaterials(aFirst), aMats2 = documentMaterials(aSecond);
     ASSERT_EQ(aMats1.size(), aMats2.size());

@@ -1,4 +1,5 @@
 #include "ExchangeTestTools.h"
+#include "MeshFormatTestTools.h"
 
 #include <VrmlReader.h>
 
@@ -13,24 +14,13 @@ using namespace ExchangeTest;
 
 namespace
 {
-  //! Opens what the base keeps of a reading.
-  class VrmlProbe : public VrmlReader
-  {
-  public:
-    const RWMesh_NodeAttributeMap& Attributes() const { return myAttribMap; }
-    const NCollection_Sequence<TopoDS_Shape>& Roots() const { return myRootShapes; }
-  };
+  typedef MeshFormatTest::ReaderProbe<VrmlReader> VrmlProbe;
 
   std::vector<quorvane::handle<MeshData_Data>> meshesOf(const TopoDS_Shape& theShape)
   {
-    std::vector<quorvane::handle<MeshData_Data>> aMeshes;
-    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
-    {
-      TopLoc_Location aLoc;
-      aMeshes.push_back(
-        quorvane::handle<MeshData_Data>::DownCast(BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc)));
-    }
-    return aMeshes;
+    NCollection_Sequence<TopoDS_Shape> aShapes;
+    aShapes.Append(theShape);
+    return MeshFormatTest::Meshes(aShapes);
   }
 
   int nbElements(const quorvane::handle<ZelDocument>& theDoc)

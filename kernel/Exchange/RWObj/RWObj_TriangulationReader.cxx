@@ -86,17 +86,9 @@ Standard_Boolean RWObj_TriangulationReader::addMesh(const RWObj_SubMesh& theMesh
   }
   else if (myObjects.size() > 1)
   {
-    TopoDS_Compound aRoot;
-    BRep_Builder aBuilder;
-    aBuilder.MakeCompound(aRoot);
-    for (const FaceEntry& anObject : myObjects)
-    {
-      aBuilder.Add(aRoot, anObject.Shape);
-      bindShape(anObject, Standard_False);
-    }
-    myResultShape = aRoot;
+    myResultShape = bindIntoCompound(myObjects);
     FaceEntry aRootEntry;
-    aRootEntry.Shape = aRoot;
+    aRootEntry.Shape = myResultShape;
     bindShape(aRootEntry, Standard_True);
   }
   myObjects.clear();
@@ -116,20 +108,25 @@ void RWObj_TriangulationReader::flushObject(const TCollection_AsciiString& theOb
   }
   else
   {
-    TopoDS_Compound aCompound;
-    BRep_Builder aBuilder;
-    aBuilder.MakeCompound(aCompound);
-    for (const FaceEntry& aFace : myObjectFaces)
-    {
-      aBuilder.Add(aCompound, aFace.Shape);
-      bindShape(aFace, Standard_False);
-    }
     FaceEntry anObject;
-    anObject.Shape = aCompound;
+    anObject.Shape = bindIntoCompound(myObjectFaces);
     anObject.Name = theObjectName;
     myObjects.push_back(anObject);
   }
   myObjectFaces.clear();
+}
+
+TopoDS_Shape RWObj_TriangulationReader::bindIntoCompound(const std::vector<FaceEntry>& theEntries)
+{
+  TopoDS_Compound aCompound;
+  BRep_Builder aBuilder;
+  aBuilder.MakeCompound(aCompound);
+  for (const FaceEntry& anEntry : theEntries)
+  {
+    aBuilder.Add(aCompound, anEntry.Shape);
+    bindShape(anEntry, Standard_False);
+  }
+  return aCompound;
 }
 
 void RWObj_TriangulationReader::bindShape(const FaceEntry& theEntry, const Standard_Boolean theIsRoot)

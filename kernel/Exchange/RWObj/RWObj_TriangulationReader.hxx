@@ -56,6 +56,8 @@ private:
 
   void flushObject(const TCollection_AsciiString& theObjectName);
   void bindShape(const FaceEntry& theEntry, const Standard_Boolean theIsRoot);
+  //! A compound of the entries' shapes, each bound (not as root) on the way.
+  TopoDS_Shape bindIntoCompound(const std::vector<FaceEntry>& theEntries);
 
 protected:
   std::vector<gp_Pnt> myNodes;
