@@ -3,6 +3,7 @@
 #include <FileSentry.h>
 #include <MeshData_Vec3Property.h>
 #include <MeshData_VolumeData.h>
+#include <MeshReaderTools.h>
 #include <MeshTextNumbers.h>
 #include <UnitsTools.h>
 
@@ -14,7 +15,6 @@
 #include <Standard_CLocaleSentry.hxx>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -678,20 +678,10 @@ bool GmshReader::performMesh(const TCollection_AsciiString& thePath,
   Standard_CLocaleSentry aLocaleSentry;
   const quorvane::handle<Message_Messenger>& aMessenger = Message::DefaultMessenger();
   FileSentry aFile(thePath);
-  if (!aFile.IsOpen())
-  {
-    aMessenger->Send(TCollection_AsciiString("File '") + thePath + "' is not found!", Message_Fail);
+  if (!MeshReaderTools::IsReadable(aFile, thePath))
     return false;
-  }
-  if (aFile.myFileSize <= 0)
-  {
-    aMessenger->Send(TCollection_AsciiString("File '") + thePath + "' is empty!", Message_Fail);
-    return false;
-  }
 
-  const double aNbMiB = double(aFile.myFileSize / 1048576);
-  Message_ProgressSentry aPSentry(theProgress, "Reading text MSH file", 0.0, aNbMiB, 1.0);
-  std::chrono::steady_clock::time_point aLastCheck = std::chrono::steady_clock::now();
+  MeshReaderTools::TextProgress aProgress(theProgress, "Reading text MSH file", aFile.myFileSize);
   GmshReaderContext aContext(aFile, myCoordSysConverter, myToSplit);
 
   // header: "$MeshFormat", "major.minor type size", "$EndMeshFormat"
@@ -722,22 +712,10 @@ bool GmshReader::performMesh(const TCollection_AsciiString& thePath,
 
   GmshSection aState = GmshSection_None;
   bool isError = false;
-  double aProgressMiB = 0.0;
   while (aContext.ReadLine())
   {
-    const std::chrono::steady_clock::time_point aNow = std::chrono::steady_clock::now();
-    if (aNow - aLastCheck > std::chrono::seconds(1))
-    {
-      if (aPSentry.UserBreak())
-        return false;
-      const double aPosMiB = double(aFile.myPosition / 1048576);
-      if (aPosMiB > aProgressMiB)
-      {
-        aPSentry.Next(aPosMiB - aProgressMiB);
-        aProgressMiB = aPosMiB;
-      }
-      aLastCheck = aNow;
-    }
+    if (!aProgress.More(aFile.myFile))
+      return false;
 
     const char* aLine = aContext.Line();
     while (std::isspace((unsigned char)*aLine))
@@ -766,7 +744,6 @@ bool GmshReader::performMesh(const TCollection_AsciiString& thePath,
     myRootShapes.Append(MeshData_Data::MakeFace(aSubIter.Value()->myMesh));
   if (isError)
     return false;
-  if (aNbMiB > aProgressMiB)
-    aPSentry.Next(aNbMiB - aProgressMiB);
+  aProgress.Finish();
   return true;
 }

@@ -1,6 +1,7 @@
 #include <GmshWriter.h>
 
 #include <MeshData_VolumeData.h>
+#include <MeshOutputFile.h>
 #include <MeshWriterTools.h>
 #include <Tools.h>
 #include <UnitsTools.h>
@@ -10,9 +11,6 @@
 
 #include <Message.hxx>
 #include <Message_ProgressSentry.hxx>
-#include <OSD_File.hxx>
-#include <OSD_OpenFile.hxx>
-#include <OSD_Path.hxx>
 #include <Standard_CLocaleSentry.hxx>
 
 #include <charconv>
@@ -38,38 +36,13 @@ namespace
 }
 
 //! The output file of one perform(): removed unless it was closed properly.
-class GmshWriter::GmshWriterContext
+class GmshWriter::GmshWriterContext : public MeshOutputFile
 {
 public:
   explicit GmshWriterContext(const TCollection_AsciiString& thePath)
-  : myFile(OSD_OpenFile(thePath, "wb")), myPath(thePath), myNodeNumber(0), myElementNumber(0)
-  {
-    if (myFile == nullptr)
-      Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be created!\n") + thePath, Message_Fail);
-    else
-      std::setvbuf(myFile, nullptr, _IOFBF, 1 << 16);
-  }
+  : MeshOutputFile(thePath, true), myNodeNumber(0), myElementNumber(0) {}
 
-  ~GmshWriterContext()
-  {
-    if (myFile != nullptr)
-    {
-      Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be written!\n") + myPath, Message_Fail);
-      RemoveFile();
-    }
-  }
-
-  bool IsOpen() const { return myFile != nullptr; }
-
-  bool Write(const char* theData, const size_t theSize)
-  {
-    return std::fwrite(theData, 1, theSize, myFile) == theSize;
-  }
-
-  bool WriteLine(const char* theText)
-  {
-    return Write(theText, std::strlen(theText)) && Write("\n", 1);
-  }
+  bool WriteLine(const char* theText) { return Write(theText, std::strlen(theText)) && Write("\n", 1); }
 
   //! Comment lines as they are; one saying "$EndComments" would end the
   //! section early, so a blank is put before it (and before any line beginning with '$').
@@ -88,33 +61,7 @@ public:
     return WriteLine("$EndComments") && WriteLine("");
   }
 
-  //! Closes the file; false (and the file removed) when closing fails.
-  bool Close()
-  {
-    FILE* aFile = myFile;
-    myFile = nullptr;
-    if (std::fclose(aFile) != 0)
-    {
-      OSD_File(OSD_Path(myPath)).Remove();
-      return false;
-    }
-    return true;
-  }
-
-  void RemoveFile()
-  {
-    if (myFile != nullptr)
-    {
-      std::fclose(myFile);
-      myFile = nullptr;
-    }
-    OSD_File aFile{OSD_Path(myPath)};
-    aFile.Remove();
-  }
-
 public:
-  FILE* myFile;
-  TCollection_AsciiString myPath;
   int myNodeNumber;
   int myElementNumber;
 };
@@ -197,7 +144,10 @@ bool GmshWriter::perform(const TCollection_AsciiString& thePath,
   if (!writeIndices(aContext, theProgress))
     return false;
   if (!aContext.Close())
+  {
+    aContext.RemoveFile();
     return false;
+  }
   if (aPSentry.UserBreak())
   {
     aContext.RemoveFile();
