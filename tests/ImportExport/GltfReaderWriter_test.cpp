@@ -8,6 +8,7 @@
 
 #include <BRep_Tool.hxx>
 #include <Interface_Static.hxx>
+#include <gp_Ax2.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <XCAFDoc_ColorTool.hxx>
@@ -446,4 +447,49 @@ TEST(GltfWriter, MetresYUp)
     }
   }
   EXPECT_TRUE(isFound);
+}
+
+// triangles are flipped exactly when the face is reversed or its placement
+// mirrors, not both
+TEST(GltfWriter, WindingOfReversedAndMirroredFaces)
+{
+  GltfWriter::StaticInit();
+  gp_Trsf aMirror;
+  aMirror.SetMirror(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)));
+  struct Case
+  {
+    const char* Name;
+    bool IsReversed;
+    bool IsMirrored;
+    std::vector<uint16_t> Indices;
+  };
+  const Case THE_CASES[] = {
+    {"plain", false, false, {0, 1, 2}},
+    {"reversed", true, false, {0, 2, 1}},
+    {"mirrored", false, true, {0, 2, 1}},
+    {"reversed and mirrored", true, true, {0, 1, 2}},
+  };
+  ServiceTest::TempDir aDir;
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    TopoDS_Shape aFace = ZelDocTest::MeshFace();
+    if (aCase.IsMirrored)
+      aFace.Location(TopLoc_Location(aMirror));
+    if (aCase.IsReversed)
+      aFace.Reverse();
+    quorvane::handle<ZelDocument> aDoc = ZelDocTest::NewDoc();
+    ZelDocTest::AddShape(aDoc, ZelDocTest::Compound({aFace}));
+    const std::string aPath = aDir.File("winding.gltf");
+    ASSERT_TRUE(writeModel(aDoc, aPath, false));
+    const std::vector<Standard_Byte> aBytes = ServiceTest::ReadBytes(aPath);
+    rapidjson::Document aJson;
+    aJson.Parse(reinterpret_cast<const char*>(aBytes.data()), aBytes.size());
+    const auto& anAcc = aJson["accessors"][aJson["meshes"][0]["primitives"][0]["indices"].GetUint()];
+    const auto& aView = aJson["bufferViews"][anAcc["bufferView"].GetUint()];
+    const std::vector<Standard_Byte> aBin = ServiceTest::ReadBytes(aDir.File("winding.bin"));
+    std::vector<uint16_t> anIndices(3);
+    std::memcpy(anIndices.data(), aBin.data() + aView["byteOffset"].GetUint() + anAcc["byteOffset"].GetUint(), 6);
+    EXPECT_EQ(anIndices, aCase.Indices);
+  }
 }
