@@ -13,6 +13,7 @@
 
 // Readers and writers of the mesh formats: one include per format folder.
 // (format includes: keep sorted)
+#include <AssimpReader.h>
 #include <FbxCafReader.h>
 #include <GltfReader.h>
 #include <GltfWriter.h>
@@ -156,25 +157,25 @@ quorvane::handle<ZelImport> ZelImportExport::newCadReader(FileFormat theFormat)
 quorvane::handle<ZelImport> ZelImportExport::newObjReader()
 {
   if (isAssimpChosen("read.obj.library"))
-    return unsupportedReader(FileFormat_OBJ); // OBJ (Assimp): return new AssimpReader();
+    return new AssimpReader();
   return new ObjReader();
 }
 
 quorvane::handle<ZelImport> ZelImportExport::newGltfReader()
 {
   if (isAssimpChosen("read.gltf.library"))
-    return unsupportedReader(FileFormat_glTF); // glTF (Assimp): return new AssimpReader();
+    return new AssimpReader();
   return new GltfReader();
 }
 
 quorvane::handle<ZelImport> ZelImportExport::newFbxReader()
 {
-  return unsupportedReader(FileFormat_FBX); // FBX: return new AssimpReader();
+  return new AssimpReader(); // whatever "read.fbx.library" holds
 }
 
 quorvane::handle<ZelImport> ZelImportExport::newIfcReader()
 {
-  return unsupportedReader(FileFormat_IFC); // IFC: return new AssimpReader();
+  return new AssimpReader(); // whatever "read.ifc.library" holds
 }
 
 quorvane::handle<ZelImport> ZelImportExport::newImportTool(FileFormat theFormat)
@@ -209,7 +210,7 @@ quorvane::handle<ZelImport> ZelImportExport::newImportTool(FileFormat theFormat)
     case FileFormat_AMF:
     case FileFormat_ASE:
     case FileFormat_COLLADA:
-    case FileFormat_X3D: return unsupportedReader(theFormat); // Assimp formats: return new AssimpReader();
+    case FileFormat_X3D: return new AssimpReader();
     case FileFormat_IFC: return newIfcReader();
     case FileFormat_PSL:
     case FileFormat_PTX:
