@@ -2,6 +2,24 @@
 
 #include <cmath>
 
+namespace
+{
+  //! The first steps shared by both parts: the same object is equal; parts
+  //! defined differently are not; two undefined parts are, whatever they hold.
+  //! True when that decides (theDecision: 1 equal, -1 unequal).
+  template <class PartT>
+  bool decideByDefinition(const PartT& theMat1, const PartT& theMat2, int& theDecision)
+  {
+    if (&theMat1 == &theMat2 || (!theMat1.IsDefined && !theMat2.IsDefined))
+      theDecision = 1;
+    else if (theMat1.IsDefined != theMat2.IsDefined)
+      theDecision = -1;
+    else
+      theDecision = 0;
+    return theDecision != 0;
+  }
+}
+
 bool MaterialDeepHasher::AreTexturesEqual(const quorvane::handle<Image_Texture>& theTex1,
                                           const quorvane::handle<Image_Texture>& theTex2)
 {
@@ -21,12 +39,9 @@ bool MaterialDeepHasher::AreColorsEqual(const Quantity_Color& theColor1, const Q
 
 bool MaterialDeepHasher::AreDeepEqual(const XCAFDoc_VisMaterialPBR& theMat1, const XCAFDoc_VisMaterialPBR& theMat2)
 {
-  if (&theMat1 == &theMat2)
-    return true;
-  if (theMat1.IsDefined != theMat2.IsDefined)
-    return false;
-  if (!theMat1.IsDefined)
-    return true;
+  int aDecision = 0;
+  if (decideByDefinition(theMat1, theMat2, aDecision))
+    return aDecision > 0;
   if (!AreColorsEqual(theMat1.BaseColor.GetRGB(), theMat2.BaseColor.GetRGB()))
     return false;
   const float anAlphaEps = float(Quantity_Color::Epsilon());
@@ -48,12 +63,9 @@ bool MaterialDeepHasher::AreDeepEqual(const XCAFDoc_VisMaterialPBR& theMat1, con
 bool MaterialDeepHasher::AreDeepEqual(const XCAFDoc_VisMaterialCommon& theMat1,
                                       const XCAFDoc_VisMaterialCommon& theMat2)
 {
-  if (&theMat1 == &theMat2)
-    return true;
-  if (theMat1.IsDefined != theMat2.IsDefined)
-    return false;
-  if (!theMat1.IsDefined)
-    return true;
+  int aDecision = 0;
+  if (decideByDefinition(theMat1, theMat2, aDecision))
+    return aDecision > 0;
   if (!AreTexturesEqual(theMat1.DiffuseTexture, theMat2.DiffuseTexture))
     return false;
   if (!AreColorsEqual(theMat1.AmbientColor, theMat2.AmbientColor)
