@@ -8,11 +8,17 @@
 #include "ImportExportTestTools.h"
 
 #include <BRep_Tool.hxx>
+#include <TDF_ChildIterator.hxx>
 #include <TopoDS.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XCAFDoc_VisMaterialTool.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace
 {
@@ -144,3 +150,80 @@ INSTANTIATE_TEST_SUITE_P(Shared, AssimpSampleFiles, ::testing::ValuesIn(THE_SAMP
                            }
                            return aName;
                          });
+
+TEST(AssimpSampleDocument, NamesAndMaterialsReachTheDocument)
+{
+  const std::filesystem::path aPath =
+    std::filesystem::path(ZELVORA_SHARED_DATA) / "fbx" / "cubes_with_names_ascii7500.fbx";
+  if (!std::filesystem::exists(aPath))
+    GTEST_SKIP() << "sample missing: " << aPath;
+
+  ExchangeTest::InitStaticOnce();
+  const quorvane::handle<ZelDocument> aDoc = ExchangeTest::EmptyDoc();
+  ASSERT_TRUE(ExchangeTest::Import(aDoc, FileFormat_FBX, aPath.string().c_str()));
+
+  std::set<std::string> aNames;
+  for (TDF_ChildIterator anIter(aDoc->Document()->Main(), Standard_True); anIter.More(); anIter.Next())
+    aNames.insert(ZelDocument::ReadNameAttribute(anIter.Value()).ToCString());
+  // The models of the file, one named in Cyrillic; the synthetic "RootNode" is gone.
+  for (const char* aName : { "Cube2", "Cube3", "\xD0\x9A\xD1\x83\xD0\xB1\x31" })
+    EXPECT_EQ(1u, aNames.count(aName)) << aName;
+  EXPECT_EQ(0u, aNames.count("RootNode"));
+
+  // The two materials of the file, by their names, each stored once.
+  TDF_LabelSequence aMatLabels;
+  XCAFDoc_DocumentTool::VisMaterialTool(aDoc->Document()->Main())->GetMaterials(aMatLabels);
+  std::multiset<std::string> aMatNames;
+  for (const TDF_Label& aLabel : aMatLabels)
+  {
+    quorvane::handle<XCAFDoc_VisMaterial> aMat;
+    if (aLabel.FindAttribute(XCAFDoc_VisMaterial::GetID(), aMat) && !aMat->RawName().IsNull())
+      aMatNames.insert(aMat->RawName()->ToCString());
+  }
+  EXPECT_EQ(1u, aMatNames.count("Mat_Green"));
+  EXPECT_EQ(1u, aMatNames.count("Mat_Red"));
+}
+
+namespace
+{
+  //! Records the furthest position, and may ask to stop.
+  class RecordingIndicator : public Message_ProgressIndicator
+  {
+  public:
+    explicit RecordingIndicator(bool theToBreak) : myToBreak(theToBreak) {}
+    Standard_Boolean Show(const Standard_Boolean) override
+    {
+      myMaxPosition = std::max(myMaxPosition, GetPosition());
+      return Standard_True;
+    }
+    Standard_Boolean UserBreak() override { return myToBreak; }
+    double myMaxPosition = 0.0;
+    bool myToBreak;
+  };
+}
+
+TEST(AssimpSampleDocument, ProgressMovesAndABreakLeavesTheDocumentEmpty)
+{
+  const std::filesystem::path aPath = std::filesystem::path(ZELVORA_SHARED_DATA) / "3mf" / "box.3mf";
+  if (!std::filesystem::exists(aPath))
+    GTEST_SKIP() << "sample missing: " << aPath;
+  ExchangeTest::InitStaticOnce();
+  for (const bool toBreak : { false, true })
+  {
+    SCOPED_TRACE(toBreak ? "break" : "no break");
+    const quorvane::handle<ZelDocument> aDoc = ExchangeTest::EmptyDoc();
+    const quorvane::handle<ZelImport> aReader =
+      ZelImportExport::NewImportTool(FileFormat_3MF, aDoc, quorvane::handle<Prs3d_Drawer>(), -1);
+    const quorvane::handle<RecordingIndicator> anIndicator = new RecordingIndicator(toBreak);
+    aReader->Perform(aPath.string().c_str(), anIndicator);
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool(aDoc->Document()->Main())->GetFreeShapes(aFree);
+    // Assimp is never asked to stop: the break is seen after the read, and nothing is filled in.
+    EXPECT_EQ(toBreak ? 0 : 1, aFree.Length());
+    if (!toBreak)
+    {
+      EXPECT_EQ(1, ExchangeTest::NbFaces(XCAFDoc_ShapeTool::GetShape(aFree.First())));
+      EXPECT_GT(anIndicator->myMaxPosition, 0.0);
+    }
+  }
+}
