@@ -41,7 +41,7 @@ namespace
 
   //! Formats that had a reader and a writer when these tests were written:
   //! their conversions must work, never be skipped.
-  const int THE_REQUIRED[] = {FileFormat_STL, FileFormat_OBJ, FileFormat_OFF, FileFormat_glTF, FileFormat_glb};
+  const int THE_REQUIRED[] = {FileFormat_PLY, FileFormat_STL, FileFormat_OBJ, FileFormat_OFF, FileFormat_glTF, FileFormat_glb, FileFormat_MSH};
 
   QString sharedPath(const char* theRelative)
   {
@@ -253,6 +253,7 @@ TEST_F(ZelvoraConversionTest, EachMeshFormatToEachOther)
       EXPECT_TRUE(aLogText.endsWith("\nLOG file has been CLOSED\n")) << aName.toStdString();
     }
   }
+  std::cout << aNbPairs << " conversions between " << aSources.size() << " mesh formats" << std::endl;
   EXPECT_GT(aNbPairs, 0);
 }
 
