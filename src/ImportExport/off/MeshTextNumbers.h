@@ -22,10 +22,12 @@ namespace MeshTextNumbers
     const char* aPos = theStr;
     while (aPos < theEnd && std::isspace((unsigned char)*aPos))
       ++aPos;
+    // from_chars takes no '+': skip one, but leave "+-1" and "++1" to Strtod.
     const char* aDigits = aPos;
-    if (aDigits < theEnd && *aDigits == '+')
+    const bool hasPlus = aDigits < theEnd && *aDigits == '+';
+    if (hasPlus)
       ++aDigits;
-    if (aDigits < theEnd && *aDigits != '+' && *aDigits != '-')
+    if (aDigits < theEnd && !(hasPlus && (*aDigits == '+' || *aDigits == '-')))
     {
       double aValue = 0.0;
       const std::from_chars_result aRes = std::from_chars(aDigits, theEnd, aValue);
