@@ -10,6 +10,7 @@
 #include <Standard_CLocaleSentry.hxx>
 #include <Standard_ReadLineBuffer.hxx>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -245,7 +246,8 @@ Standard_Boolean RWObj_Reader::read(const TCollection_AsciiString& theFile,
 Standard_Boolean RWObj_Reader::readLines(ReadContext& theCtx)
 {
   const quorvane::handle<Message_Messenger>& aMessenger = Message::DefaultMessenger();
-  Standard_ReadLineBuffer aBuffer(THE_READ_BLOCK);
+  // A small file needs no big block (zeroing it would cost more than the reading).
+  Standard_ReadLineBuffer aBuffer(std::min<Standard_Size>(THE_READ_BLOCK, Standard_Size(theCtx.FileSize) + 1));
   const std::int64_t aNbMiB = theCtx.FileSize / (1024 * 1024) + 1;
   Message_ProgressSentry aPSentry(theCtx.Progress, "Reading text OBJ file", 0, Standard_Real(aNbMiB), 1);
   OSD_Timer aTimer;
