@@ -1,3 +1,4 @@
+#include "ImportExportTestTools.h"
 #include "MeshFormatTestTools.h"
 
 #include <GmshReader.h>
@@ -291,4 +292,27 @@ TEST(GmshReader, CorpusOfBrokenFilesIsReadSafely)
     ++aNbFiles;
   }
   EXPECT_GE(aNbFiles, 6);
+}
+
+// Coordinates in the file's unit become the working unit; "??" leaves them alone.
+TEST(GmshReader, FileUnitConvertsToTheWorkingUnit)
+{
+  IETest::WorkingUnitGuard aGuard;
+  GmshReader::StaticInit();
+  Interface_Static::SetCVal("xstep.quorvane.unit", "M");
+  const std::string aText = THE_HEADER + "$Nodes\n3\n1 1000 2000 -500\n2 0 0 0\n3 1 0 0\n$EndNodes\n"
+                                         "$Elements\n1\n1 2 0 1 2 3\n$EndElements\n";
+  for (const char* aUnit : {"MM", "??"})
+  {
+    const std::string aSaved = Interface_Static::CVal("read.gmsh.unit");
+    Interface_Static::SetCVal("read.gmsh.unit", aUnit);
+    GmshProbe* aReader = nullptr;
+    const bool isRead = readText(aReader, aText);
+    Interface_Static::SetCVal("read.gmsh.unit", aSaved.c_str());
+    ASSERT_TRUE(isRead);
+    const NCollection_Vec3<float> anExpected =
+      std::string(aUnit) == "MM" ? NCollection_Vec3<float>(1.0f, 2.0f, -0.5f) : NCollection_Vec3<float>(1000.0f, 2000.0f, -500.0f);
+    EXPECT_EQ(anExpected, volumes(*aReader).front()->myPositions.Value(0)) << aUnit;
+    delete aReader;
+  }
 }

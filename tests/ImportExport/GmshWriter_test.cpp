@@ -1,3 +1,4 @@
+#include "ImportExportTestTools.h"
 #include "MeshFormatTestTools.h"
 
 #include <FileProperties.h>
@@ -161,4 +162,17 @@ TEST(GmshWriter, FailuresLeaveNoFile)
     EXPECT_TRUE(aMessages.Has("File can not be created!\n" + aDir + "/no/dir/x.msh", Message_Fail))
       << aMessages.All();
   }
+}
+
+// The working unit M and the write unit MM: a node at 1 m is written as 1000.
+TEST(GmshWriter, CoordinatesAreWrittenInTheWriteUnit)
+{
+  IETest::WorkingUnitGuard aGuard;
+  Interface_Static::SetCVal("xstep.quorvane.unit", "M");
+  const std::string aDir = ScratchDir("gmsh_unit");
+  WriteFile(aDir + "/in.msh", "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$Nodes\n3\n1 1000 2000 3000\n2 0 0 0\n"
+                              "3 500 0 0\n$EndNodes\n$Elements\n1\n1 2 0 1 2 3\n$EndElements\n");
+  ASSERT_TRUE(writeMsh(readDocument(aDir + "/in.msh"), aDir + "/out.msh"));
+  EXPECT_NE(std::string::npos, ReadFile(aDir + "/out.msh").find("$Nodes\n3\n1 1000 2000 3000\n2 0 0 0\n3 500 0 0\n"))
+    << ReadFile(aDir + "/out.msh");
 }
