@@ -360,3 +360,29 @@ TEST_F(ZelvoraConversionTest, FolderInputCountsItsFiles)
   EXPECT_EQ(aSingle.ExitCode, 0);
   EXPECT_FALSE(readFile(aLog).contains("files read in"));
 }
+
+TEST_F(ZelvoraConversionTest, ParameterSetOnTheCommandLineReachesTheWriter)
+{
+  const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
+  struct Case
+  {
+    const char* Name;
+    QStringList Param;
+    const char* Header;
+  };
+  const Case THE_CASES[] = {
+    {"default", {}, "format binary_little_endian 1.0"},
+    {"text by number", {"--param", "write.ply.mode", "1"}, "format ascii 1.0"},
+    {"text by name", {"--param", "write.ply.mode", "Text"}, "format ascii 1.0"},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    const QString anOut = myDir.path() + "/torus.ply";
+    QFile::remove(anOut);
+    const AppTestTools::RunResult aRun = runZelvora(QStringList{"--batch"} + aCase.Param + QStringList{"-i", aSample, "-o", anOut});
+    EXPECT_EQ(aRun.ExitCode, 0) << aCase.Name << "\n" << aRun.Out.toStdString();
+    QFile aFile(anOut);
+    ASSERT_TRUE(aFile.open(QIODevice::ReadOnly)) << aCase.Name;
+    EXPECT_TRUE(aFile.read(200).contains(aCase.Header)) << aCase.Name;
+  }
+}
