@@ -570,9 +570,13 @@ TEST(AssimpReader, TexturePathsStayInsideTheModelFolder)
     const quorvane::handle<Image_Texture>& aTex = aReader.Materials().Value(0)->CommonMaterial().DiffuseTexture;
     EXPECT_EQ(aRow.IsKept, !aTex.IsNull());
     if (aRow.IsKept)
+    {
       EXPECT_STREQ(aDir(std::string("model/") + aRow.Texture).ToCString(), aTex->FilePath().ToCString());
+    }
     else
+    {
       EXPECT_EQ(1, aMessages.Count(aRow.Warning, Message_Warning));
+    }
   }
 }
 
@@ -627,9 +631,13 @@ TEST(AssimpReader, FileLevelFailures)
     TestReader aReader(aRow.Format);
     EXPECT_EQ(aRow.Result, aReader.performMesh(aDir(aRow.File), nullptr, aRow.IsProbe));
     if (aRow.Message != nullptr)
+    {
       EXPECT_EQ(1, aMessages.Count(aRow.Message, Message_Fail));
+    }
     else if (!aRow.Result)
+    {
       EXPECT_TRUE(aMessages.Texts().empty());
+    }
     EXPECT_EQ(aRow.Result ? 1 : 0, aReader.RootShapes().Length());
   }
 }

@@ -133,9 +133,13 @@ TEST_P(AssimpSampleFiles, OpensWithStatedCountsOrIsRefused)
   EXPECT_EQ(0, aMessages.Count("", Message_Fail));
   EXPECT_GT(aCounts.second, 0);
   if (aRow.NbMeshes >= 0)
+  {
     EXPECT_EQ(aRow.NbMeshes, aCounts.first);
+  }
   if (aRow.NbTriangles >= 0)
+  {
     EXPECT_EQ(aRow.NbTriangles, aCounts.second);
+  }
   // The import summary of the base names the file.
   EXPECT_EQ(1, aMessages.Count(std::string("Mesh ") + aPath.string(), Message_Info));
 }
