@@ -558,6 +558,29 @@ TEST(AssimpReader, TexturePathsStayInsideTheModelFolder)
     { "link leading out", "link.png", false, "lies outside the model's folder" },
     { "folder", "folder.png", false, "is not a regular file" },
   };
+  // A path from another machine whose trailing part names a file inside the folder.
+  const struct
+  {
+    const char* Name;
+    const char* Texture;
+    const char* Found;
+  } THE_TRAILING[] = { { "Windows absolute", "D:\\models\\sub\\ok.png", "model/sub/ok.png" },
+                       { "POSIX absolute", "/home/someone/models/sub/ok.png", "model/sub/ok.png" },
+                       { "leaving, same name inside", "../../sub/ok.png", "model/sub/ok.png" } };
+  for (const auto& aRow : THE_TRAILING)
+  {
+    SCOPED_TRACE(aRow.Name);
+    IETest::MessageRecorder aMessages;
+    std::unique_ptr<aiScene> aScene =
+      newScene(newNode("root", { 0 }), { newTriangle() },
+               { newMaterial([&](aiMaterial& theMat) { addTexture(theMat, aiTextureType_DIFFUSE, aRow.Texture); }) });
+    TestReader aReader;
+    ASSERT_TRUE(aReader.ConvertScene(*aScene, aDir("model/model.fbx")));
+    const quorvane::handle<Image_Texture>& aTex = aReader.Materials().Value(0)->CommonMaterial().DiffuseTexture;
+    ASSERT_FALSE(aTex.IsNull());
+    EXPECT_STREQ(aDir(aRow.Found).ToCString(), aTex->FilePath().ToCString());
+    EXPECT_EQ(0, aMessages.Count("", Message_Warning));
+  }
   for (const auto& aRow : THE_ROWS)
   {
     SCOPED_TRACE(aRow.Name);
@@ -568,7 +591,7 @@ TEST(AssimpReader, TexturePathsStayInsideTheModelFolder)
     TestReader aReader;
     ASSERT_TRUE(aReader.ConvertScene(*aScene, aDir("model/model.fbx")));
     const quorvane::handle<Image_Texture>& aTex = aReader.Materials().Value(0)->CommonMaterial().DiffuseTexture;
-    EXPECT_EQ(aRow.IsKept, !aTex.IsNull());
+    EXPECT_EQ(aRow.IsKept, !aTex.IsNull()) << (aTex.IsNull() ? "" : aTex->FilePath().ToCString());
     if (aRow.IsKept)
     {
       EXPECT_STREQ(aDir(std::string("model/") + aRow.Texture).ToCString(), aTex->FilePath().ToCString());

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <system_error>
 
 namespace
@@ -71,6 +72,61 @@ namespace
       return MaterialDeepHasher::AreContentEqual(theMat1, theMat2);
     }
   };
+
+  //! An absolute path (a drive letter too) or one whose ".." leave the
+  //! folder; both separators count, texture paths are often written on Windows.
+  bool isOutsideFolder(const TCollection_AsciiString& thePath)
+  {
+    std::string aGeneric(thePath.ToCString());
+    for (char& aChar : aGeneric)
+    {
+      if (aChar == '\\')
+        aChar = '/';
+    }
+    if (aGeneric.empty() || aGeneric.front() == '/'
+        || (aGeneric.size() >= 2 && aGeneric[1] == ':' && std::isalpha((unsigned char)aGeneric[0])))
+      return true;
+    const std::filesystem::path aNormal = std::filesystem::path(aGeneric).lexically_normal();
+    return !aNormal.empty() && *aNormal.begin() == "..";
+  }
+
+  //! The shortest trailing part of thePath (the file name, then the last
+  //! folder and the file name, ...) naming an existing entry in theFolder;
+  //! the walk stops at a ".." or "." part.
+  bool findTrailingPart(const TCollection_AsciiString& thePath, const TCollection_AsciiString& theFolder,
+                        TCollection_AsciiString& theTrailing)
+  {
+    std::vector<std::string> aParts;
+    std::string aPart;
+    for (const char* aChar = thePath.ToCString();; ++aChar)
+    {
+      if (*aChar == '/' || *aChar == '\\' || *aChar == '\0')
+      {
+        if (!aPart.empty())
+          aParts.push_back(aPart);
+        aPart.clear();
+        if (*aChar == '\0')
+          break;
+      }
+      else
+        aPart += *aChar;
+    }
+    std::string aTrailing;
+    for (size_t anIter = aParts.size(); anIter > 0; --anIter)
+    {
+      const std::string& aName = aParts[anIter - 1];
+      if (aName == ".." || aName == "." || aName.find(':') != std::string::npos)
+        return false;
+      aTrailing = aTrailing.empty() ? aName : aName + "/" + aTrailing;
+      std::error_code anErr;
+      if (std::filesystem::exists(std::filesystem::path((theFolder + aTrailing.c_str()).ToCString()), anErr))
+      {
+        theTrailing = aTrailing.c_str();
+        return true;
+      }
+    }
+    return false;
+  }
 
   //! Reads one colour key; false when the material lacks it.
   bool readColor(const aiMaterial* theMat, const char* theKey, aiColor4D& theColor)
@@ -223,20 +279,13 @@ bool AssimpReader::resolveTexturePath(const TCollection_AsciiString& theRelative
                                       TCollection_AsciiString& theFullPath) const
 {
   namespace fs = std::filesystem;
-  std::string aRel(theRelative.ToCString());
-  // Both separators count: texture paths are often written on Windows.
-  std::string aGeneric(aRel);
-  for (char& aChar : aGeneric)
+  if (isOutsideFolder(theRelative))
   {
-    if (aChar == '\\')
-      aChar = '/';
-  }
-  const bool isAbsolute = aGeneric.front() == '/'
-                       || (aGeneric.size() >= 2 && aGeneric[1] == ':' && std::isalpha((unsigned char)aGeneric[0]));
-  const fs::path aNormal = fs::path(aGeneric).lexically_normal();
-  const bool isLeaving = !aNormal.empty() && *aNormal.begin() == "..";
-  if (isAbsolute || isLeaving)
-  {
+    // Exporters often write the absolute path of the machine that made the
+    // file: a file with the same trailing name inside the folder is taken.
+    TCollection_AsciiString aTrailing;
+    if (findTrailingPart(theRelative, myFolder, aTrailing))
+      return resolveTexturePath(aTrailing, theFullPath);
     sendWarning(TCollection_AsciiString("Assimp reader, texture '") + theRelative
                 + "' lies outside the model's folder; it is ignored");
     return false;
