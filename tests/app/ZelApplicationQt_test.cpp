@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -67,12 +68,14 @@ namespace
   };
   BoxRecord THE_BOXES;
 
+  int THE_BOX_ANSWER = QMessageBox::Ignore;
+
   int recordBox(const QString& theTitle, const QString& theText)
   {
     EXPECT_EQ(theTitle, "Critical error");
     THE_BOXES.Texts.append(theText);
     THE_BOXES.Threads.append(QThread::currentThread());
-    return QMessageBox::Ignore;
+    return THE_BOX_ANSWER;
   }
 
   class ZelApplicationQtTest : public ::testing::Test
@@ -86,6 +89,7 @@ namespace
       // As start-up installs it: the log that a critical error saves is its model's.
       Message::DefaultMessenger()->AddPrinter(MsgPrinter::Instance());
       THE_BOXES = BoxRecord();
+      THE_BOX_ANSWER = QMessageBox::Ignore;
     }
     void TearDown() override { ZelApplicationQt::SetCriticalBox(nullptr); }
   };
@@ -159,6 +163,22 @@ TEST_F(ZelApplicationQtTest, FileOpenEventsReachTheItemOnlyWhileSet)
   EXPECT_EQ(anItem.Files, QStringList("/tmp/model.stl"));
   EXPECT_TRUE(anItem.Type.isEmpty());
   EXPECT_FALSE(anItem.ToAdd);
+}
+
+TEST_F(ZelApplicationQtTest, CloseEndsTheEventLoopWithOneIgnoreGoesOn)
+{
+  // Ignore: the loop goes on until it is quit normally.
+  QTimer::singleShot(0, []() { ZelApplicationQt::EmitCriticalError("ignored"); });
+  QTimer::singleShot(10, []() { QCoreApplication::exit(0); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_EQ(THE_BOXES.Texts.size(), 1);
+
+  // Close: the loop ends with code 1 at once.
+  THE_BOX_ANSWER = QMessageBox::Close;
+  QTimer::singleShot(0, []() { ZelApplicationQt::EmitCriticalError("closed"); });
+  QTimer::singleShot(5000, []() { QCoreApplication::exit(7); });
+  EXPECT_EQ(QCoreApplication::exec(), 1);
+  EXPECT_EQ(THE_BOXES.Texts.size(), 2);
 }
 
 #include "ZelApplicationQt_test.moc"
