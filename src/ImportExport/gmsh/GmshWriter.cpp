@@ -133,28 +133,20 @@ bool GmshWriter::perform(const TCollection_AsciiString& thePath,
     return false;
 
   Message_ProgressSentry aPSentry(theProgress, "Writing text GMSH file", 0.0, 2.0, 1.0);
-  if (!writeVertices(aContext, theProgress))
-    return false;
-  if (aPSentry.UserBreak())
-  {
-    aContext.RemoveFile();
-    return false;
-  }
-  aPSentry.Next();
-  if (!writeIndices(aContext, theProgress))
-    return false;
-  if (!aContext.Close())
-  {
-    aContext.RemoveFile();
-    return false;
-  }
-  if (aPSentry.UserBreak())
-  {
-    aContext.RemoveFile();
-    return false;
-  }
-  aPSentry.Next();
-  return true;
+  // a failed write leaves the report and the removal to the context; a
+  // failed close or a break removes the file without a word
+  const auto aStep = [&](const bool theIsWritten, const bool theToClose) {
+    if (!theIsWritten)
+      return false;
+    if ((theToClose && !aContext.Close()) || aPSentry.UserBreak())
+    {
+      aContext.RemoveFile();
+      return false;
+    }
+    aPSentry.Next();
+    return true;
+  };
+  return aStep(writeVertices(aContext, theProgress), false) && aStep(writeIndices(aContext, theProgress), true);
 }
 
 bool GmshWriter::writeVertices(GmshWriterContext& theContext,
