@@ -2,6 +2,7 @@
 #define MeshReaderTools_HeaderFile
 
 #include <FileSentry.h>
+#include <UnitsTools.h>
 
 #include <Message.hxx>
 #include <Message_ProgressSentry.hxx>
@@ -34,6 +35,13 @@ namespace MeshReaderTools
     else if (theFile.myFileSize < 1)
       SendFail(TCollection_AsciiString("File '") + thePath + "' is empty!");
     return theFile.IsOpen() && theFile.myFileSize >= 1;
+  }
+
+  //! The file unit of a reader's unit option in metres, or -1 (no scaling) for the undefined unit.
+  inline double FileLengthUnit(const char* theOption)
+  {
+    const LengthUnit aUnit = UnitsTools::StaticOptionUnits(theOption);
+    return aUnit == LengthUnit_UNDEFINED ? -1.0 : UnitsTools::UnitsScaleFactor(aUnit, LengthUnit_M);
   }
 
   //! Progress of a text reader in whole MiB of the file, told to the

@@ -40,9 +40,7 @@ void OffReader::StaticInit()
 
 OffReader::OffReader()
 {
-  const LengthUnit aUnit = UnitsTools::StaticOptionUnits("read.off.unit");
-  myCoordSysConverter.SetInputLengthUnit(
-    aUnit == LengthUnit_UNDEFINED ? -1.0 : UnitsTools::UnitsScaleFactor(aUnit, LengthUnit_M));
+  myCoordSysConverter.SetInputLengthUnit(MeshReaderTools::FileLengthUnit("read.off.unit"));
 }
 
 bool OffReader::performMesh(const TCollection_AsciiString& thePath,

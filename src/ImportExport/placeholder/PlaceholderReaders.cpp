@@ -2,6 +2,7 @@
 #include <PointCloudReader.h>
 #include <VolumeObjectReader.h>
 
+#include <MeshReaderTools.h>
 #include <UnitsTools.h>
 
 #include <Interface_Static.hxx>
@@ -66,9 +67,7 @@ FbxCafReader::FbxCafReader()
   myNbMeshes(0),
   myIsZUp(false)
 {
-  const LengthUnit aUnit = UnitsTools::StaticOptionUnits("read.fbx.unit");
-  myCoordSysConverter.SetInputLengthUnit(
-    aUnit == LengthUnit_UNDEFINED ? -1.0 : UnitsTools::UnitsScaleFactor(aUnit, LengthUnit_M));
+  myCoordSysConverter.SetInputLengthUnit(MeshReaderTools::FileLengthUnit("read.fbx.unit"));
 }
 
 bool FbxCafReader::performMesh(const TCollection_AsciiString&, const quorvane::handle<Message_ProgressIndicator>&,

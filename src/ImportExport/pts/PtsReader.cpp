@@ -82,9 +82,7 @@ void PtsReader::StaticInit()
 
 PtsReader::PtsReader()
 {
-  const LengthUnit aUnit = UnitsTools::StaticOptionUnits("read.pts.unit");
-  myCoordSysConverter.SetInputLengthUnit(
-    aUnit == LengthUnit_UNDEFINED ? -1.0 : UnitsTools::UnitsScaleFactor(aUnit, LengthUnit_M));
+  myCoordSysConverter.SetInputLengthUnit(MeshReaderTools::FileLengthUnit("read.pts.unit"));
 }
 
 bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
