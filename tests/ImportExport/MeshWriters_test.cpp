@@ -21,6 +21,7 @@ class VelkContext : public AIS_InteractiveContext
 #include <functional>
 #include <TDataStd_Name.hxx>
 #include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_VisMaterialTool.hxx>
 
 using namespace MeshFormatTest;
 
@@ -309,4 +310,52 @@ TEST(MeshWritersTest, ObjMaterialsAndNames)
   EXPECT_NE(std::string::npos, aMtl.find("newmtl ")) << aMtl;
   EXPECT_NE(std::string::npos, aMtl.find("\nKd 1 0 0\n")) << aMtl;
   EXPECT_NE(std::string::npos, aMtl.find("\nTr 0.5\n")) << aMtl;
+}
+
+// Two materials sharing one texture file: two material blocks, one copy, both pointing at it.
+TEST(MeshWritersTest, ObjTextureCopiedOnce)
+{
+  const ScratchFolder aScratch("obj_texture");
+  const std::string aDir = aScratch.Path();
+  // A 1 x 1 PNG.
+  const unsigned char aPng[] = { 0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+                                 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00,
+                                 0x00, 0x90, 0x77, 0x53, 0xDE, 0x00, 0x00, 0x00, 0x0C, 0x49, 0x44, 0x41, 0x54, 0x08,
+                                 0xD7, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x00, 0x03, 0x01, 0x01, 0x00, 0x18, 0xDD, 0x8D,
+                                 0xB0, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82 };
+  WriteFile(aDir + "/wood.png", std::string(reinterpret_cast<const char*>(aPng), sizeof(aPng)));
+  const quorvane::handle<Image_Texture> aTexture = new Image_Texture((aDir + "/wood.png").c_str());
+
+  quorvane::handle<ZelDocument> aDoc = ZelDocTest::NewDoc();
+  const quorvane::handle<XCAFDoc_VisMaterialTool> aMatTool =
+    XCAFDoc_DocumentTool::VisMaterialTool(aDoc->Document()->Main());
+  for (int aPart = 0; aPart < 2; ++aPart)
+  {
+    quorvane::handle<MeshData_Data> aMesh = DocumentTest::MakeMesh(
+      { { float(aPart), 0, 0 }, { float(aPart) + 1, 0, 0 }, { float(aPart), 1, 0 } }, { DocumentTest::Tri(0, 1, 2) });
+    for (int aNode = 0; aNode < 3; ++aNode)
+      aMesh->myUVs.Append(NCollection_Vec2<float>(float(aNode), 0.5f));
+    const TDF_Label aLabel = ZelDocTest::AddShape(aDoc, MeshData_Data::MakeFace(aMesh));
+    quorvane::handle<XCAFDoc_VisMaterial> aMaterial = new XCAFDoc_VisMaterial();
+    XCAFDoc_VisMaterialCommon aCommon;
+    aCommon.IsDefined = true;
+    aCommon.DiffuseColor = Quantity_Color(aPart == 0 ? 1.0 : 0.0, 0.5, 0.5, Quantity_TOC_RGB);
+    aCommon.DiffuseTexture = aTexture;
+    aMaterial->SetCommonMaterial(aCommon);
+    aMatTool->SetShapeMaterial(aLabel, aMatTool->AddMaterial(aMaterial, aPart == 0 ? "oak" : "pine"));
+  }
+  ASSERT_TRUE(write<ObjWriter>(aDoc, aDir + "/t.obj"));
+  const std::string anObj = ReadFile(aDir + "/t.obj");
+  EXPECT_NE(std::string::npos, anObj.find("\nvt 2 0.5\n")) << anObj;
+  EXPECT_NE(std::string::npos, anObj.find("\nf 1/1 2/2 3/3\n")) << anObj;
+  EXPECT_NE(std::string::npos, anObj.find("\nf 4/4 5/5 6/6\n")) << anObj;
+  const std::string aMtl = ReadFile(aDir + "/t.mtl");
+  EXPECT_NE(std::string::npos, aMtl.find("newmtl oak\n")) << aMtl;
+  EXPECT_NE(std::string::npos, aMtl.find("newmtl pine\n")) << aMtl;
+  size_t aNbMaps = 0;
+  for (size_t aPos = aMtl.find("map_Kd t_textures/wood.png"); aPos != std::string::npos;
+       aPos = aMtl.find("map_Kd t_textures/wood.png", aPos + 1))
+    ++aNbMaps;
+  EXPECT_EQ(2u, aNbMaps) << aMtl;
+  EXPECT_TRUE(FileExists(aDir + "/t_textures/wood.png"));
 }
