@@ -545,42 +545,23 @@ TEST(AssimpReader, TexturePathsStayInsideTheModelFolder)
   {
     const char* Name;
     const char* Texture;
-    bool IsKept;
-    const char* Warning;
+    const char* Found;   //!< the file taken, below the test folder; nullptr when refused
+    const char* Warning; //!< the warning of a refusal
   } THE_ROWS[] = {
-    { "inside", "sub/ok.png", true, nullptr },
-    { "inside with dots", "sub/../sub/ok.png", true, nullptr },
-    { "missing file kept", "none.png", true, nullptr },
-    { "leaving", "../secret.png", false, "lies outside the model's folder" },
-    { "leaving with backslashes", "sub\\..\\..\\secret.png", false, "lies outside the model's folder" },
-    { "absolute", "/etc/passwd", false, "lies outside the model's folder" },
-    { "drive letter", "C:\\tex\\a.png", false, "lies outside the model's folder" },
-    { "link leading out", "link.png", false, "lies outside the model's folder" },
-    { "folder", "folder.png", false, "is not a regular file" },
+    { "inside", "sub/ok.png", "model/sub/ok.png", nullptr },
+    { "inside with dots", "sub/../sub/ok.png", "model/sub/../sub/ok.png", nullptr },
+    { "missing file kept", "none.png", "model/none.png", nullptr },
+    { "leaving", "../secret.png", nullptr, "lies outside the model's folder" },
+    { "leaving with backslashes", "sub\\..\\..\\secret.png", nullptr, "lies outside the model's folder" },
+    { "absolute", "/etc/passwd", nullptr, "lies outside the model's folder" },
+    { "drive letter", "C:\\tex\\a.png", nullptr, "lies outside the model's folder" },
+    { "link leading out", "link.png", nullptr, "lies outside the model's folder" },
+    { "folder", "folder.png", nullptr, "is not a regular file" },
+    // Paths from another machine whose trailing part names a file inside the folder.
+    { "Windows absolute", "D:\\models\\sub\\ok.png", "model/sub/ok.png", nullptr },
+    { "POSIX absolute", "/home/someone/models/sub/ok.png", "model/sub/ok.png", nullptr },
+    { "leaving, same name inside", "../../sub/ok.png", "model/sub/ok.png", nullptr },
   };
-  // A path from another machine whose trailing part names a file inside the folder.
-  const struct
-  {
-    const char* Name;
-    const char* Texture;
-    const char* Found;
-  } THE_TRAILING[] = { { "Windows absolute", "D:\\models\\sub\\ok.png", "model/sub/ok.png" },
-                       { "POSIX absolute", "/home/someone/models/sub/ok.png", "model/sub/ok.png" },
-                       { "leaving, same name inside", "../../sub/ok.png", "model/sub/ok.png" } };
-  for (const auto& aRow : THE_TRAILING)
-  {
-    SCOPED_TRACE(aRow.Name);
-    IETest::MessageRecorder aMessages;
-    std::unique_ptr<aiScene> aScene =
-      newScene(newNode("root", { 0 }), { newTriangle() },
-               { newMaterial([&](aiMaterial& theMat) { addTexture(theMat, aiTextureType_DIFFUSE, aRow.Texture); }) });
-    TestReader aReader;
-    ASSERT_TRUE(aReader.ConvertScene(*aScene, aDir("model/model.fbx")));
-    const quorvane::handle<Image_Texture>& aTex = aReader.Materials().Value(0)->CommonMaterial().DiffuseTexture;
-    ASSERT_FALSE(aTex.IsNull());
-    EXPECT_STREQ(aDir(aRow.Found).ToCString(), aTex->FilePath().ToCString());
-    EXPECT_EQ(0, aMessages.Count("", Message_Warning));
-  }
   for (const auto& aRow : THE_ROWS)
   {
     SCOPED_TRACE(aRow.Name);
@@ -591,13 +572,15 @@ TEST(AssimpReader, TexturePathsStayInsideTheModelFolder)
     TestReader aReader;
     ASSERT_TRUE(aReader.ConvertScene(*aScene, aDir("model/model.fbx")));
     const quorvane::handle<Image_Texture>& aTex = aReader.Materials().Value(0)->CommonMaterial().DiffuseTexture;
-    EXPECT_EQ(aRow.IsKept, !aTex.IsNull()) << (aTex.IsNull() ? "" : aTex->FilePath().ToCString());
-    if (aRow.IsKept)
+    if (aRow.Found != nullptr)
     {
-      EXPECT_STREQ(aDir(std::string("model/") + aRow.Texture).ToCString(), aTex->FilePath().ToCString());
+      ASSERT_FALSE(aTex.IsNull());
+      EXPECT_STREQ(aDir(aRow.Found).ToCString(), aTex->FilePath().ToCString());
+      EXPECT_EQ(0, aMessages.Count("", Message_Warning));
     }
     else
     {
+      EXPECT_TRUE(aTex.IsNull());
       EXPECT_EQ(1, aMessages.Count(aRow.Warning, Message_Warning));
     }
   }
