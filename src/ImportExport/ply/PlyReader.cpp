@@ -479,8 +479,12 @@ bool PlyReader::performMesh(const TCollection_AsciiString& thePath,
     aMaterial->SetCommonMaterial(aCommon);
     const TCollection_AsciiString& aTexPath = aTexture->FilePath();
     const int aSlash = Max(aTexPath.SearchFromEnd("/"), aTexPath.SearchFromEnd("\\"));
-    aMaterial->SetRawName(new TCollection_HAsciiString(aSlash > 0 ? aTexPath.SubString(aSlash + 1, aTexPath.Length())
-                                                                   : aTexPath));
+    // the name after the last separator, empty for a name that ends with one
+    const TCollection_AsciiString aRawName =
+      aSlash <= 0 ? aTexPath
+                  : (aSlash < aTexPath.Length() ? aTexPath.SubString(aSlash + 1, aTexPath.Length())
+                                                : TCollection_AsciiString());
+    aMaterial->SetRawName(new TCollection_HAsciiString(aRawName));
     aFaceSentry.myAttribs.Style.SetMaterial(aMaterial);
   }
 
