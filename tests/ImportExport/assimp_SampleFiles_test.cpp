@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -229,5 +230,55 @@ TEST(AssimpSampleDocument, ProgressMovesAndABreakLeavesTheDocumentEmpty)
       EXPECT_EQ(1, ExchangeTest::NbFaces(XCAFDoc_ShapeTool::GetShape(aFree.First())));
       EXPECT_GT(anIndicator->myMaxPosition, 0.0);
     }
+  }
+}
+
+namespace
+{
+  //! A shared sample with a few bytes changed: each made Assimp 5.2 crash
+  //! (abort or segmentation fault) inside its own parser.
+  struct BrokenSample
+  {
+    const char* Name;
+    const char* File;
+    FileFormat Format;
+    std::vector<std::pair<size_t, unsigned char>> Bytes; //!< offset, new value
+  };
+}
+
+TEST(AssimpSampleDocument, ParserCrashOnABrokenFileIsAFailedRead)
+{
+  const BrokenSample THE_BROKEN[] = {
+    { "3MF (abort)", "3mf/box.3mf", FileFormat_3MF,
+      { { 347, 237 }, { 422, 155 }, { 473, 64 }, { 539, 219 }, { 713, 167 }, { 776, 119 }, { 898, 131 },
+        { 922, 165 }, { 943, 64 }, { 1068, 79 }, { 1088, 17 }, { 1116, 87 } } },
+    { "ASE (segmentation fault)", "ase/ThreeCubesGreen.ASE", FileFormat_ASE,
+      { { 877, 166 }, { 2243, 116 }, { 2692, 9 }, { 3719, 75 }, { 5253, 205 }, { 5489, 223 }, { 5951, 173 },
+        { 6369, 215 }, { 6482, 26 }, { 6565, 123 }, { 7570, 203 }, { 8476, 75 }, { 8611, 18 } } },
+    { "IFC2X3 (segmentation fault)", "ifc/Sample_entities.ifc", FileFormat_IFC, { { 2444, 93 }, { 26229, 18 } } },
+  };
+  ExchangeTest::InitStaticOnce();
+  IETest::TempDir aDir;
+  for (const BrokenSample& aRow : THE_BROKEN)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const std::filesystem::path aSource = std::filesystem::path(ZELVORA_SHARED_DATA) / aRow.File;
+    if (!std::filesystem::exists(aSource))
+      continue;
+    std::string aData = IETest::ReadFile(aSource);
+    for (const auto& aByte : aRow.Bytes)
+    {
+      ASSERT_LT(aByte.first, aData.size());
+      aData[aByte.first] = char(aByte.second);
+    }
+    const std::filesystem::path aBroken = aDir.Path() / aSource.filename();
+    IETest::WriteFile(aBroken, aData);
+
+    IETest::MessageRecorder aMessages;
+    const quorvane::handle<ZelDocument> aDoc = ExchangeTest::EmptyDoc();
+    const quorvane::handle<ZelImport> aReader =
+      ZelImportExport::NewImportTool(aRow.Format, aDoc, quorvane::handle<Prs3d_Drawer>(), -1);
+    EXPECT_FALSE(aReader->Perform(aBroken.string().c_str()));
+    EXPECT_EQ(1, aMessages.Count("' cannot be read:\nAssimp failed on the file (signal ", Message_Fail));
   }
 }

@@ -16,12 +16,19 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include <assimp/Exporter.hpp>
 #include <assimp/Importer.hpp>
 #include <assimp/ProgressHandler.hpp>
 #include <assimp/config.h>
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <cctype>
 #include <climits>
 #include <cfloat>
@@ -29,6 +36,13 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -207,6 +221,115 @@ namespace
   }
 }
 
+namespace
+{
+  //! The text of a small file written by the child; empty when missing.
+  TCollection_AsciiString readSmallFile(const std::string& thePath)
+  {
+    std::ifstream aFile(thePath, std::ios::binary);
+    char aBuf[4096] = {};
+    aFile.read(aBuf, sizeof(aBuf) - 1);
+    return TCollection_AsciiString(std::string(aBuf, size_t(aFile.gcount())).c_str());
+  }
+}
+
+bool AssimpReader::readInChildProcess(const TCollection_AsciiString& thePath,
+                                      const quorvane::handle<Message_ProgressIndicator>& theProgress,
+                                      TCollection_AsciiString& theSceneFile, TCollection_AsciiString& theError)
+{
+  static std::atomic<int> THE_COUNTER(0);
+  std::error_code anErr;
+  const std::string aBase = (std::filesystem::temp_directory_path(anErr) / ("zelvora_assimp_" + std::to_string(getpid()) + "_"
+                                                                          + std::to_string(++THE_COUNTER)))
+                              .string();
+  const std::string aScenePath = aBase + ".assbin";
+  const std::string anErrorPath = aBase + ".txt";
+
+  const pid_t aPid = fork();
+  if (aPid < 0)
+  {
+    theError = "the reading process could not be started";
+    return false;
+  }
+  if (aPid == 0)
+  {
+    // The child: read, write the scene or the error text, leave without
+    // cleanup; a crash here leaves no core file behind.
+    const struct rlimit aNoCore = { 0, 0 };
+    setrlimit(RLIMIT_CORE, &aNoCore);
+    int aCode = 2;
+    std::string anErrorText;
+    try
+    {
+      Assimp::Importer anImporter;
+      // Without this, a file with no mesh (cameras only, say) shows a
+      // made-up mesh of its node hierarchy that is not in the file.
+      anImporter.SetPropertyBool(AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
+      const aiScene* aScene = anImporter.ReadFile(thePath.ToCString(), 0u);
+      anErrorText = anImporter.GetErrorString();
+      if (aScene != nullptr && aScene->mRootNode != nullptr)
+      {
+        Assimp::Exporter anExporter;
+        aCode = anExporter.Export(aScene, "assbin", aScenePath) == aiReturn_SUCCESS ? 0 : 3;
+        if (aCode != 0)
+          anErrorText = anExporter.GetErrorString();
+      }
+    }
+    catch (const std::exception& theEx)
+    {
+      anErrorText = theEx.what();
+      aCode = 2;
+    }
+    catch (...)
+    {
+      anErrorText = "unknown exception raised by Assimp";
+      aCode = 2;
+    }
+    if (FILE* aFile = fopen(anErrorPath.c_str(), "wb"))
+    {
+      fwrite(anErrorText.data(), 1, anErrorText.size(), aFile);
+      fclose(aFile);
+    }
+    _exit(aCode);
+  }
+
+  int aStatus = 0;
+  bool isStopped = false;
+  for (;;)
+  {
+    const pid_t aDone = waitpid(aPid, &aStatus, WNOHANG);
+    if (aDone == aPid)
+      break;
+    if (aDone < 0 && errno != EINTR)
+    {
+      aStatus = -1;
+      break;
+    }
+    if (!isStopped && !theProgress.IsNull() && theProgress->UserBreak())
+    {
+      kill(aPid, SIGKILL);
+      isStopped = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+
+  theError = readSmallFile(anErrorPath);
+  std::remove(anErrorPath.c_str());
+  if (aStatus != -1 && WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 0)
+  {
+    theSceneFile = aScenePath.c_str();
+    return true;
+  }
+  std::remove(aScenePath.c_str());
+  if (isStopped)
+    theError = "stopped by the user";
+  else if (aStatus != -1 && WIFSIGNALED(aStatus))
+    theError = TCollection_AsciiString("Assimp failed on the file (signal ") + WTERMSIG(aStatus) + ")";
+  else if (theError.IsEmpty())
+    theError = "no scene was made of the file";
+  return false;
+}
+
 AssimpReader::AssimpReader()
 : myNbSkippedElements(0),
   myNbSplitPolygons(0),
@@ -361,17 +484,30 @@ bool AssimpReader::performMesh(const TCollection_AsciiString& thePath,
     }
   }
 
+  // Assimp's parsers crash on some broken files: they run in a child
+  // process, which hands the scene over in Assimp's own binary format.
+  TCollection_AsciiString aSceneFile, anError;
+  if (!readInChildProcess(thePath, theProgress, aSceneFile, anError))
+  {
+    sendMessage(TCollection_AsciiString("File '") + thePath + "' cannot be read:\n" + anError, Message_Fail);
+    return false;
+  }
+  struct RemoveOnExit
+  {
+    std::string Path;
+    ~RemoveOnExit() { std::remove(Path.c_str()); }
+  } aRemover{ aSceneFile.ToCString() };
+
   Assimp::Importer anImporter;
-  // Without this, a file with no mesh (cameras only, say) shows a made-up
-  // mesh of its node hierarchy that is not in the file.
-  anImporter.SetPropertyBool(AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
   anImporter.SetProgressHandler(new AssimpProgress(theProgress));
   const aiScene* aScene = nullptr;
-  TCollection_AsciiString anError;
+  const TCollection_AsciiString aChildWarning = anError;
   try
   {
-    aScene = anImporter.ReadFile(thePath.ToCString(), 0u);
+    aScene = anImporter.ReadFile(aSceneFile.ToCString(), 0u);
     anError = anImporter.GetErrorString();
+    if (anError.IsEmpty())
+      anError = aChildWarning;
   }
   catch (const std::exception& theEx)
   {

@@ -108,6 +108,14 @@ protected:
   //! leaving the folder, or an existing entry that is not a regular file.
   bool resolveTexturePath(const TCollection_AsciiString& theRelative, TCollection_AsciiString& theFullPath) const;
 
+  //! Reads thePath with Assimp in a child process, which writes the scene
+  //! into theSceneFile (Assimp's binary format, removed by the caller);
+  //! false with theError when the child failed, crashed or was stopped.
+  //! theError may hold Assimp's warning text on success.
+  static bool readInChildProcess(const TCollection_AsciiString& thePath,
+                                 const quorvane::handle<Message_ProgressIndicator>& theProgress,
+                                 TCollection_AsciiString& theSceneFile, TCollection_AsciiString& theError);
+
   //! Sends the summary warnings of one conversion.
   void reportCounts() const;
 
