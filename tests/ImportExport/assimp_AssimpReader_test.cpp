@@ -549,7 +549,7 @@ TEST(AssimpReader, TexturePathsStayInsideTheModelFolder)
     const char* Warning; //!< the warning of a refusal
   } THE_ROWS[] = {
     { "inside", "sub/ok.png", "model/sub/ok.png", nullptr },
-    { "inside with dots", "sub/../sub/ok.png", "model/sub/../sub/ok.png", nullptr },
+    { "inside with dots", "sub/../sub/ok.png", "model/sub/ok.png", nullptr },
     { "missing file kept", "none.png", "model/none.png", nullptr },
     { "leaving", "../secret.png", nullptr, "lies outside the model's folder" },
     { "leaving with backslashes", "sub\\..\\..\\secret.png", nullptr, "lies outside the model's folder" },

@@ -5,6 +5,7 @@
 #include <Message_ProgressSentry.hxx>
 #include <RWGltf_GltfBufferView.hxx>
 #include <RWGltf_GltfLatePrimitiveArray.hxx>
+#include <RWMesh_ModelFolder.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Quaternion.hxx>
 
@@ -15,7 +16,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -92,25 +92,28 @@ namespace
     return int64_t(aStat.st_size);
   }
 
-  int hexValue(const char theChar)
+  //! The reason a URI was refused, as the warnings of this reader put it.
+  const char* refusalText(const RWMesh_ModelFolder::Status theStatus, const TCollection_AsciiString& theUri)
   {
-    if (theChar >= '0' && theChar <= '9')
-      return theChar - '0';
-    if (theChar >= 'a' && theChar <= 'f')
-      return theChar - 'a' + 10;
-    if (theChar >= 'A' && theChar <= 'F')
-      return theChar - 'A' + 10;
-    return -1;
-  }
-
-  std::string realPath(const std::string& thePath)
-  {
-    char* aReal = ::realpath(thePath.c_str(), nullptr);
-    if (aReal == nullptr)
-      return std::string();
-    std::string aResult(aReal);
-    std::free(aReal);
-    return aResult;
+    switch (theStatus)
+    {
+      case RWMesh_ModelFolder::Status_Empty:
+        return "empty path";
+      case RWMesh_ModelFolder::Status_Absolute:
+        return RWMesh_ModelFolder::HasUriScheme(theUri) ? "URI schemes are not accepted"
+                                                        : "absolute paths are not accepted";
+      case RWMesh_ModelFolder::Status_Outside:
+        return "the path leaves the folder of the model";
+      case RWMesh_ModelFolder::Status_NotFound:
+        return "the file does not exist";
+      case RWMesh_ModelFolder::Status_NotRegular:
+        return "not a regular file";
+      case RWMesh_ModelFolder::Status_NoName:
+        return "the path names no file";
+      case RWMesh_ModelFolder::Status_OK:
+        break;
+    }
+    return "";
   }
 
   //! Texture slot of a material.
@@ -174,12 +177,16 @@ struct RWGltf_GltfJsonParser::Impl
   bool resolveFile(const TCollection_AsciiString& theUri, const TCollection_AsciiString& theWhat,
                    TCollection_AsciiString& thePath)
   {
-    TCollection_AsciiString anError;
-    if (!RWGltf_GltfJsonParser::ResolveUri(myParser.myFolder, theUri, thePath, anError))
+    RWMesh_ModelFolder aFolder(myParser.myFolder);
+    aFolder.SetPercentEncoded(true);
+    TCollection_AsciiString aPath;
+    const RWMesh_ModelFolder::Status aStatus = aFolder.Resolve(theUri, aPath);
+    if (aStatus != RWMesh_ModelFolder::Status_OK)
     {
-      reportWarning(theWhat + " refers to '" + theUri + "': " + anError + "; skipped.");
+      reportWarning(theWhat + " refers to '" + theUri + "': " + refusalText(aStatus, theUri) + "; skipped.");
       return false;
     }
+    thePath = aPath;
     if (myParser.myExternalFiles != nullptr)
       myParser.myExternalFiles->Add(thePath);
     return true;
@@ -955,101 +962,6 @@ bool RWGltf_GltfJsonParser::DecodeBase64(const char* theText, const Standard_Siz
       theData.push_back(Standard_Byte((anAccum >> aNbBits) & 0xFF));
     }
   }
-  return true;
-}
-
-bool RWGltf_GltfJsonParser::ResolveUri(const TCollection_AsciiString& theFolder, const TCollection_AsciiString& theUri,
-                                       TCollection_AsciiString& thePath, TCollection_AsciiString& theError)
-{
-  // percent-decoding first: "%2e%2e" is ".." as well
-  std::string anUri;
-  const char* aText = theUri.ToCString();
-  for (Standard_Size i = 0; aText[i] != '\0'; ++i)
-  {
-    if (aText[i] == '%' && hexValue(aText[i + 1]) >= 0 && hexValue(aText[i + 2]) >= 0)
-    {
-      anUri.push_back(char(hexValue(aText[i + 1]) * 16 + hexValue(aText[i + 2])));
-      i += 2;
-    }
-    else
-    {
-      anUri.push_back(aText[i]);
-    }
-  }
-  if (anUri.empty() || anUri.find('\0') != std::string::npos)
-  {
-    theError = "empty path";
-    return false;
-  }
-  if (anUri[0] == '/' || anUri[0] == '\\' || (anUri.size() > 1 && anUri[1] == ':'))
-  {
-    theError = "absolute paths are not accepted";
-    return false;
-  }
-  const std::string::size_type aColon = anUri.find(':');
-  if (aColon != std::string::npos && anUri.find_first_of("/\\") > aColon)
-  {
-    theError = "URI schemes are not accepted";
-    return false;
-  }
-  std::vector<std::string> aParts;
-  std::string aPart;
-  for (Standard_Size i = 0; i <= anUri.size(); ++i)
-  {
-    if (i == anUri.size() || anUri[i] == '/' || anUri[i] == '\\')
-    {
-      if (aPart == "..")
-      {
-        if (aParts.empty())
-        {
-          theError = "the path leaves the folder of the model";
-          return false;
-        }
-        aParts.pop_back();
-      }
-      else if (!aPart.empty() && aPart != ".")
-      {
-        aParts.push_back(aPart);
-      }
-      aPart.clear();
-      continue;
-    }
-    aPart.push_back(anUri[i]);
-  }
-  if (aParts.empty())
-  {
-    theError = "the path names no file";
-    return false;
-  }
-  std::string aPath(theFolder.ToCString());
-  for (const std::string& aName : aParts)
-  {
-    if (!aPath.empty() && aPath.back() != '/')
-      aPath.push_back('/');
-    aPath += aName;
-  }
-  // a symbolic link may still lead out of the folder
-  const std::string aRealFolder = realPath(theFolder.ToCString());
-  const std::string aRealPath = realPath(aPath);
-  if (aRealPath.empty())
-  {
-    theError = "the file does not exist";
-    return false;
-  }
-  if (aRealFolder.empty() || aRealPath.compare(0, aRealFolder.size(), aRealFolder) != 0
-   || (aRealPath.size() > aRealFolder.size() && aRealPath[aRealFolder.size()] != '/' && aRealFolder != "/"))
-  {
-    theError = "the path leaves the folder of the model";
-    return false;
-  }
-  bool isRegular = false;
-  fileSize(TCollection_AsciiString(aPath.c_str()), isRegular);
-  if (!isRegular)
-  {
-    theError = "not a regular file";
-    return false;
-  }
-  thePath = TCollection_AsciiString(aPath.c_str());
   return true;
 }
 

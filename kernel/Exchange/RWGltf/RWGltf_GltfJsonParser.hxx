@@ -59,13 +59,6 @@ public:
   //! a character outside the alphabet.
   static bool DecodeBase64(const char* theText, const Standard_Size theLength, std::vector<Standard_Byte>& theData);
 
-  //! Resolves theUri (percent-encoded, relative) inside theFolder: false,
-  //! with the reason in theError, for an absolute path, a URI scheme, a path
-  //! that leaves theFolder (through ".." or a symbolic link) or a path that
-  //! does not name a regular file.
-  static bool ResolveUri(const TCollection_AsciiString& theFolder, const TCollection_AsciiString& theUri,
-                         TCollection_AsciiString& thePath, TCollection_AsciiString& theError);
-
   //! Extensions this reader understands when a file requires them.
   static bool IsSupportedExtension(const char* theName);
 

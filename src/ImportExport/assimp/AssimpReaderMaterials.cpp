@@ -7,17 +7,14 @@
 #include <Message.hxx>
 #include <NCollection_Buffer.hxx>
 #include <NCollection_IndexedMap.hxx>
+#include <RWMesh_ModelFolder.hxx>
 #include <TCollection_HAsciiString.hxx>
 
 #include <assimp/material.h>
 #include <assimp/scene.h>
 
-#include <cctype>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <vector>
-#include <system_error>
 
 namespace
 {
@@ -72,61 +69,6 @@ namespace
       return MaterialDeepHasher::AreContentEqual(theMat1, theMat2);
     }
   };
-
-  //! An absolute path (a drive letter too) or one whose ".." leave the
-  //! folder; both separators count, texture paths are often written on Windows.
-  bool isOutsideFolder(const TCollection_AsciiString& thePath)
-  {
-    std::string aGeneric(thePath.ToCString());
-    for (char& aChar : aGeneric)
-    {
-      if (aChar == '\\')
-        aChar = '/';
-    }
-    if (aGeneric.empty() || aGeneric.front() == '/'
-        || (aGeneric.size() >= 2 && aGeneric[1] == ':' && std::isalpha((unsigned char)aGeneric[0])))
-      return true;
-    const std::filesystem::path aNormal = std::filesystem::path(aGeneric).lexically_normal();
-    return !aNormal.empty() && *aNormal.begin() == "..";
-  }
-
-  //! The shortest trailing part of thePath (the file name, then the last
-  //! folder and the file name, ...) naming an existing entry in theFolder;
-  //! the walk stops at a ".." or "." part.
-  bool findTrailingPart(const TCollection_AsciiString& thePath, const TCollection_AsciiString& theFolder,
-                        TCollection_AsciiString& theTrailing)
-  {
-    std::vector<std::string> aParts;
-    std::string aPart;
-    for (const char* aChar = thePath.ToCString();; ++aChar)
-    {
-      if (*aChar == '/' || *aChar == '\\' || *aChar == '\0')
-      {
-        if (!aPart.empty())
-          aParts.push_back(aPart);
-        aPart.clear();
-        if (*aChar == '\0')
-          break;
-      }
-      else
-        aPart += *aChar;
-    }
-    std::string aTrailing;
-    for (size_t anIter = aParts.size(); anIter > 0; --anIter)
-    {
-      const std::string& aName = aParts[anIter - 1];
-      if (aName == ".." || aName == "." || aName.find(':') != std::string::npos)
-        return false;
-      aTrailing = aTrailing.empty() ? aName : aName + "/" + aTrailing;
-      std::error_code anErr;
-      if (std::filesystem::exists(std::filesystem::path((theFolder + aTrailing.c_str()).ToCString()), anErr))
-      {
-        theTrailing = aTrailing.c_str();
-        return true;
-      }
-    }
-    return false;
-  }
 
   //! Reads one colour key; false when the material lacks it.
   bool readColor(const aiMaterial* theMat, const char* theKey, aiColor4D& theColor)
@@ -278,40 +220,29 @@ quorvane::handle<Image_Texture> AssimpReader::assimpParseTexture(const TCollecti
 bool AssimpReader::resolveTexturePath(const TCollection_AsciiString& theRelative,
                                       TCollection_AsciiString& theFullPath) const
 {
-  namespace fs = std::filesystem;
-  if (isOutsideFolder(theRelative))
+  RWMesh_ModelFolder aFolder(myFolder);
+  // Exporters often write the absolute path of the machine that made the
+  // file: a file with the same trailing name inside the folder is taken.
+  aFolder.SetTrailingNameLookup(true);
+  const char* aProblem = nullptr;
+  switch (aFolder.Resolve(theRelative, theFullPath))
   {
-    // Exporters often write the absolute path of the machine that made the
-    // file: a file with the same trailing name inside the folder is taken.
-    TCollection_AsciiString aTrailing;
-    if (findTrailingPart(theRelative, myFolder, aTrailing))
-      return resolveTexturePath(aTrailing, theFullPath);
-    sendWarning(TCollection_AsciiString("Assimp reader, texture '") + theRelative
-                + "' lies outside the model's folder; it is ignored");
-    return false;
+    case RWMesh_ModelFolder::Status_OK:
+    case RWMesh_ModelFolder::Status_NotFound: // missing textures are reported when they are loaded
+      return true;
+    case RWMesh_ModelFolder::Status_Absolute:
+    case RWMesh_ModelFolder::Status_Outside:
+      aProblem = "' lies outside the model's folder; it is ignored";
+      break;
+    case RWMesh_ModelFolder::Status_NotRegular:
+      aProblem = "' is not a regular file; it is ignored";
+      break;
+    case RWMesh_ModelFolder::Status_Empty:
+    case RWMesh_ModelFolder::Status_NoName:
+      aProblem = "' names no file; it is ignored";
+      break;
   }
-
-  theFullPath = myFolder + theRelative;
-  std::error_code anErr;
-  const fs::path aFile(theFullPath.ToCString());
-  if (!fs::exists(aFile, anErr))
-    return true; // missing textures are reported when they are loaded
-
-  // A link may still lead out of the folder, and only plain files are read.
-  const fs::path aCanonFile = fs::weakly_canonical(aFile, anErr);
-  const fs::path aCanonFolder = fs::weakly_canonical(fs::path(myFolder.IsEmpty() ? "." : myFolder.ToCString()), anErr);
-  const fs::path aWithin = aCanonFile.lexically_relative(aCanonFolder);
-  if (anErr || aWithin.empty() || *aWithin.begin() == "..")
-  {
-    sendWarning(TCollection_AsciiString("Assimp reader, texture '") + theRelative
-                + "' lies outside the model's folder; it is ignored");
-    return false;
-  }
-  if (!fs::is_regular_file(aCanonFile, anErr))
-  {
-    sendWarning(TCollection_AsciiString("Assimp reader, texture '") + theRelative
-                + "' is not a regular file; it is ignored");
-    return false;
-  }
-  return true;
+  theFullPath.Clear();
+  sendWarning(TCollection_AsciiString("Assimp reader, texture '") + theRelative + aProblem);
+  return false;
 }
