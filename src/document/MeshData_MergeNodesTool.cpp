@@ -2,28 +2,19 @@
 
 #include <BRep_Tool.hxx>
 #include <Message.hxx>
-#include <NCollection_IncAllocator.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 namespace
 {
-  const Standard_Size THE_MAP_BLOCK_SIZE = 24600;
-  // Prime bucket count used when no element estimate is known, so that a
-  // streamed file of unknown size rarely rehashes.
-  const Standard_Integer THE_DEFAULT_BUCKETS = 995329;
-
-  Standard_Integer bucketHint(const MeshData_MergeSmoothAngle theSelected, const MeshData_MergeSmoothAngle theMode,
-                              const Standard_Integer theNbElemsExpected)
-  {
-    if (theSelected != theMode)
-      return 1;
-    return theNbElemsExpected >= 1 ? 2 * theNbElemsExpected : THE_DEFAULT_BUCKETS;
-  }
+  // Slots when no element estimate is known: small files stay cheap and
+  // large ones double a few times.
+  const size_t THE_DEFAULT_SLOTS = size_t(1) << 16;
 
   //! Calls theFunc(triangulation, container or null) for every face of theShape that has a mesh.
   template <class Func>
@@ -38,9 +29,9 @@ namespace
     }
   }
 
-  quorvane::handle<NCollection_IncAllocator> newMapAllocator()
+  bool hasNaN(const NCollection_Vec3<float>& thePos)
   {
-    return new NCollection_IncAllocator(THE_MAP_BLOCK_SIZE);
+    return thePos.x() != thePos.x() || thePos.y() != thePos.y() || thePos.z() != thePos.z();
   }
 }
 
@@ -53,26 +44,65 @@ MeshData_MergeNodesTool::MeshData_MergeNodesTool(MeshData_Data* theMesh,
   myNbElemsExpected(theNbElemsExpected),
   myUnitFactor(1.0),
   myMemoryLimit(~uint64_t(0)),
-  myNodeMap20(bucketHint(theSmoothAngle, MeshData_MergeSmoothAngle_20, theNbElemsExpected), newMapAllocator()),
-  myNodeMap45(bucketHint(theSmoothAngle, MeshData_MergeSmoothAngle_45, theNbElemsExpected), newMapAllocator()),
-  myNodeMap60(bucketHint(theSmoothAngle, MeshData_MergeSmoothAngle_60, theNbElemsExpected), newMapAllocator()),
-  myNodeMapPos(bucketHint(theSmoothAngle, MeshData_MergeSmoothAngle_Any, theNbElemsExpected), newMapAllocator()),
+  myPosShift(64),
+  myNbPositions(0),
   mySmoothAngle(theSmoothAngle)
 {
-  // The kernel maps take the constructor's bucket count as a hint only, so
-  // the selected map is sized here. Past a million buckets a bigger table
-  // costs more in cache misses than the rehashes it saves (measured on a
-  // 2,000,000-triangle soup), so larger loads let the map grow.
-  const Standard_Integer aHint =
-    std::min(bucketHint(theSmoothAngle, theSmoothAngle, theNbElemsExpected), THE_DEFAULT_BUCKETS);
-  switch (theSmoothAngle)
+  if (theSmoothAngle < MeshData_MergeSmoothAngle_20 || theSmoothAngle > MeshData_MergeSmoothAngle_Any)
+    return;
+  // A closed mesh has about half as many positions as elements, so as many
+  // slots as elements keeps the load under one half. The estimate comes
+  // from a file header: the table starts no larger than 2^22 slots and
+  // grows from there as positions really come in.
+  size_t aNbSlots = THE_DEFAULT_SLOTS;
+  if (theNbElemsExpected >= 1)
   {
-    case MeshData_MergeSmoothAngle_20: myNodeMap20.ReSize(aHint); break;
-    case MeshData_MergeSmoothAngle_45: myNodeMap45.ReSize(aHint); break;
-    case MeshData_MergeSmoothAngle_60: myNodeMap60.ReSize(aHint); break;
-    case MeshData_MergeSmoothAngle_Any: myNodeMapPos.ReSize(aHint); break;
-    default: break;
+    const size_t aWanted = std::min<size_t>(size_t(theNbElemsExpected), size_t(1) << 22);
+    while (aNbSlots < aWanted)
+      aNbSlots <<= 1;
+    if (theSmoothAngle != MeshData_MergeSmoothAngle_Any)
+      myNodeLinks.reserve(std::min<size_t>(size_t(theNbElemsExpected), size_t(1) << 22));
   }
+  resizeSlots(aNbSlots);
+}
+
+void MeshData_MergeNodesTool::resizeSlots(const size_t theNbSlots)
+{
+  std::vector<PositionSlot> anOld;
+  anOld.swap(myPosSlots);
+  PositionSlot aFree;
+  aFree.Bits[0] = aFree.Bits[1] = aFree.Bits[2] = 0;
+  aFree.Node = -1;
+  myPosSlots.assign(theNbSlots, aFree);
+  myPosShift = 64;
+  for (size_t aNb = theNbSlots; aNb > 1; aNb >>= 1)
+    --myPosShift;
+  for (const PositionSlot& aSlot : anOld)
+    if (aSlot.Node >= 0)
+      findSlot(aSlot.Bits, positionHash(aSlot.Bits)) = aSlot;
+}
+
+MeshData_MergeNodesTool::PositionSlot& MeshData_MergeNodesTool::findSlot(const uint32_t theBits[3],
+                                                                         const uint64_t theHash)
+{
+  const size_t aMask = myPosSlots.size() - 1;
+  for (size_t anIndex = size_t(theHash >> myPosShift);; anIndex = (anIndex + 1) & aMask)
+  {
+    PositionSlot& aSlot = myPosSlots[anIndex];
+    if (aSlot.Node < 0
+     || (aSlot.Bits[0] == theBits[0] && aSlot.Bits[1] == theBits[1] && aSlot.Bits[2] == theBits[2]))
+      return aSlot;
+  }
+}
+
+void MeshData_MergeNodesTool::fillSlot(PositionSlot& theSlot, const uint32_t theBits[3], const int theNode)
+{
+  theSlot.Bits[0] = theBits[0];
+  theSlot.Bits[1] = theBits[1];
+  theSlot.Bits[2] = theBits[2];
+  theSlot.Node = theNode;
+  if (++myNbPositions * 2 > myPosSlots.size())
+    resizeSlots(myPosSlots.size() * 2);
 }
 
 int MeshData_MergeNodesTool::addNode(const NCollection_Vec3<float>& thePos)
@@ -83,27 +113,68 @@ int MeshData_MergeNodesTool::addNode(const NCollection_Vec3<float>& thePos)
   return myNbNodes++;
 }
 
-template <class MapT, class KeyT>
-int MeshData_MergeNodesTool::findOrAddNode(MapT& theMap, const KeyT& theKey, const NCollection_Vec3<float>& thePos)
+template <bool IsByNormal>
+int MeshData_MergeNodesTool::mergeCorner(const NCollection_Vec3<float>& thePos, const uint64_t theHash,
+                                         const float theCosine)
 {
-  if (const int* anIndex = theMap.Seek(theKey))
-    return *anIndex;
+  // Positions compare by bits, so -0 and +0 stay apart; a NaN coordinate
+  // never equals itself, so such a corner always gets a node of its own.
+  if (hasNaN(thePos))
+  {
+    if (IsByNormal)
+      myNodeLinks.push_back(NodeLink{ myTriNormal, -1 });
+    return addNode(thePos);
+  }
+  uint32_t aBits[3];
+  std::memcpy(aBits, thePos.GetData(), sizeof(aBits));
+  PositionSlot& aSlot = findSlot(aBits, theHash);
+  const int aNewest = aSlot.Node;
+  if (aNewest >= 0)
+  {
+    if (!IsByNormal)
+      return aNewest;
+    const NCollection_Vec3<float>& aNorm = myTriNormal;
+    for (int aNode = aNewest; aNode >= 0; aNode = myNodeLinks[size_t(aNode)].Older)
+    {
+      const NCollection_Vec3<float>& anOther = myNodeLinks[size_t(aNode)].Normal;
+      const float aDot = anOther.z() * aNorm.z() + (anOther.y() * aNorm.y() + anOther.x() * aNorm.x());
+      if (std::abs(aDot) >= theCosine)
+        return aNode;
+    }
+  }
+  if (IsByNormal)
+    myNodeLinks.push_back(NodeLink{ myTriNormal, aNewest });
   const int aNew = addNode(thePos);
-  theMap.Bind(theKey, aNew);
+  if (aNewest >= 0)
+    aSlot.Node = aNew;
+  else
+    fillSlot(aSlot, aBits, aNew);
   return aNew;
 }
 
-template <class MapT>
-void MeshData_MergeNodesTool::mergeByNormal(MapT& theMap)
+template <bool IsByNormal>
+void MeshData_MergeNodesTool::mergeTriangle(const float theCosine)
 {
-  const NCollection_Vec3<float> aNormal =
-    NCollection_Vec3<float>::Cross(myTriNodes[1] - myTriNodes[0], myTriNodes[2] - myTriNodes[0]);
-  const float aLength = aNormal.Modulus();
-  // A degenerate facet keeps the zero normal: its dot product with any
-  // normal is 0, so its corners always become new nodes.
-  myTriNormal = aLength != 0.0f ? aNormal / aLength : aNormal;
+  uint64_t aHashes[3];
   for (int aCorner = 0; aCorner < 3; ++aCorner)
-    myTriIndices[aCorner] = findOrAddNode(theMap, Vec3AndNormal(myTriNodes[aCorner], myTriNormal), myTriNodes[aCorner]);
+  {
+    uint32_t aBits[3];
+    std::memcpy(aBits, myTriNodes[aCorner].GetData(), sizeof(aBits));
+    aHashes[aCorner] = positionHash(aBits);
+    // The slots are scattered over the table: start all three loads now.
+    __builtin_prefetch(&myPosSlots[size_t(aHashes[aCorner] >> myPosShift)]);
+  }
+  if (IsByNormal)
+  {
+    const NCollection_Vec3<float> aNormal =
+      NCollection_Vec3<float>::Cross(myTriNodes[1] - myTriNodes[0], myTriNodes[2] - myTriNodes[0]);
+    const float aLength = aNormal.Modulus();
+    // A degenerate facet keeps the zero normal: its dot product with any
+    // normal is 0, so its corners always become new nodes.
+    myTriNormal = aLength != 0.0f ? aNormal / aLength : aNormal;
+  }
+  for (int aCorner = 0; aCorner < 3; ++aCorner)
+    myTriIndices[aCorner] = mergeCorner<IsByNormal>(myTriNodes[aCorner], aHashes[aCorner], theCosine);
 }
 
 bool MeshData_MergeNodesTool::pushTriangle()
@@ -128,17 +199,12 @@ bool MeshData_MergeNodesTool::pushTriangle()
         myTriIndices[aCorner] = addNode(myTriNodes[aCorner]);
       break;
     case MeshData_MergeSmoothAngle_20:
-      mergeByNormal(myNodeMap20);
-      break;
     case MeshData_MergeSmoothAngle_45:
-      mergeByNormal(myNodeMap45);
-      break;
     case MeshData_MergeSmoothAngle_60:
-      mergeByNormal(myNodeMap60);
+      mergeTriangle<true>(SmoothCosine(mySmoothAngle));
       break;
     case MeshData_MergeSmoothAngle_Any:
-      for (int aCorner = 0; aCorner < 3; ++aCorner)
-        myTriIndices[aCorner] = findOrAddNode(myNodeMapPos, myTriNodes[aCorner], myTriNodes[aCorner]);
+      mergeTriangle<false>(0.0f);
       break;
     default:
       // An unknown mode keeps the indices of the previous triangle.

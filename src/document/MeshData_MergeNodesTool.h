@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 class TopoDS_Shape;
 
@@ -121,12 +122,43 @@ private:
   //! Appends a corner as a new node and returns its index.
   int addNode(const NCollection_Vec3<float>& thePos);
 
-  //! Index of the node at the corner's key in theMap, made when missing.
-  template <class MapT, class KeyT>
-  int findOrAddNode(MapT& theMap, const KeyT& theKey, const NCollection_Vec3<float>& thePos);
+  //! Slot of a distinct position: its exact float bits and the newest node made there.
+  struct PositionSlot
+  {
+    uint32_t Bits[3];
+    int Node; //!< -1 while the slot is free
+  };
 
-  template <class MapT>
-  void mergeByNormal(MapT& theMap);
+  //! Normal of the triangle that made a node, and the next older node at the same position.
+  struct NodeLink
+  {
+    NCollection_Vec3<float> Normal;
+    int Older;
+  };
+
+  static uint64_t positionHash(const uint32_t theBits[3])
+  {
+    uint64_t aHash = uint64_t(theBits[0]) * 0x9E3779B97F4A7C15ull ^ uint64_t(theBits[1]) * 0xC2B2AE3D27D4EB4Full
+                   ^ uint64_t(theBits[2]) * 0x165667B19E3779F9ull;
+    aHash ^= aHash >> 29;
+    return aHash * 0xBF58476D1CE4E5B9ull;
+  }
+
+  //! Slot holding the position, or the free slot where it goes.
+  PositionSlot& findSlot(const uint32_t theBits[3], const uint64_t theHash);
+
+  //! Takes a free slot for the position of node theNode; grows the table at half load.
+  void fillSlot(PositionSlot& theSlot, const uint32_t theBits[3], const int theNode);
+
+  void resizeSlots(const size_t theNbSlots);
+
+  //! Node of the corner: in the angle modes one made there by a facet within
+  //! the angle (the newest first), otherwise a new one.
+  template <bool IsByNormal>
+  int mergeCorner(const NCollection_Vec3<float>& thePos, const uint64_t theHash, const float theCosine);
+
+  template <bool IsByNormal>
+  void mergeTriangle(const float theCosine);
 
 public:
   NCollection_Vec3<float> myTriNodes[3]; //!< corners of the triangle to push, written by the caller
@@ -143,10 +175,12 @@ public:
   uint64_t myMemoryLimit;   //!< bytes; all bits set means no limit
 
 private:
-  NCollection_DataMap<Vec3AndNormal, int, Vec3AndNormalHasher<1>> myNodeMap20;
-  NCollection_DataMap<Vec3AndNormal, int, Vec3AndNormalHasher<2>> myNodeMap45;
-  NCollection_DataMap<Vec3AndNormal, int, Vec3AndNormalHasher<3>> myNodeMap60;
-  NCollection_DataMap<NCollection_Vec3<float>, int, Vec3Hasher> myNodeMapPos;
+  // One flat open-addressing table for every mode instead of a chained map
+  // per mode: no allocation per node and one cache line per lookup.
+  std::vector<PositionSlot> myPosSlots; //!< power-of-two count
+  int myPosShift;                       //!< 64 - log2 of the slot count
+  size_t myNbPositions;
+  std::vector<NodeLink> myNodeLinks;    //!< angle modes, per node
   MeshData_MergeSmoothAngle mySmoothAngle;
 
   QRV_DEFINE_RTTI(MeshData_MergeNodesTool, Standard_Transient)
