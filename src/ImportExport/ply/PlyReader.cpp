@@ -12,6 +12,7 @@
 #include <NCollection_DataMap.hxx>
 #include <OSD_File.hxx>
 #include <OSD_Path.hxx>
+#include <RWMesh_ModelFolder.hxx>
 #include <Standard_CLocaleSentry.hxx>
 #include <TopoDS_Compound.hxx>
 #include <XCAFDoc_VisMaterial.hxx>
@@ -253,24 +254,19 @@ int PlyReader::appendQuantity(MeshData_Data& theMesh, const quorvane::handle<Mes
 bool PlyReader::resolveTexturePath(const TCollection_AsciiString& thePlyPath, const TCollection_AsciiString& theName,
                                    TCollection_AsciiString& theTexturePath)
 {
-  // A comment may name any file: only names inside the PLY file's folder are taken.
-  const char* aName = theName.ToCString();
-  const bool isAbsolute = aName[0] == '/' || aName[0] == '\\' || (theName.Length() >= 2 && aName[1] == ':');
-  bool isLeaving = false;
-  for (const char* aPart = aName; *aPart != '\0';)
+  // A comment may name any file: only names inside the PLY file's folder are taken;
+  // a missing or special file is still named, and reported as not found.
+  const RWMesh_ModelFolder aFolder(RWMesh_ModelFolder::FolderOf(thePlyPath));
+  switch (aFolder.Resolve(theName, theTexturePath))
   {
-    const size_t aLength = std::strcspn(aPart, "/\\");
-    isLeaving = isLeaving || (aLength == 2 && aPart[0] == '.' && aPart[1] == '.');
-    aPart += aLength + (aPart[aLength] != '\0' ? 1 : 0);
+    case RWMesh_ModelFolder::Status_OK:
+    case RWMesh_ModelFolder::Status_NotFound:
+    case RWMesh_ModelFolder::Status_NotRegular:
+      return true;
+    default:
+      theTexturePath.Clear();
+      return false;
   }
-  if (isAbsolute || isLeaving)
-    return false;
-
-  const int aSlash = Max(thePlyPath.SearchFromEnd("/"), thePlyPath.SearchFromEnd("\\"));
-  const TCollection_AsciiString aFolder = aSlash > 1 ? thePlyPath.SubString(1, aSlash - 1)
-                                                      : (aSlash == 1 ? TCollection_AsciiString() : TCollection_AsciiString("."));
-  theTexturePath = aFolder + "/" + theName;
-  return true;
 }
 
 bool PlyReader::parseHeader(PlyReaderContext& theContext, quorvane::handle<Image_Texture>& theTexture,
