@@ -60,8 +60,10 @@ MeshData_MergeNodesTool::MeshData_MergeNodesTool(MeshData_Data* theMesh,
     const size_t aWanted = std::min<size_t>(size_t(theNbElemsExpected), size_t(1) << 22);
     while (aNbSlots < aWanted)
       aNbSlots <<= 1;
+    const size_t aNbNodesGuess = std::min<size_t>(size_t(theNbElemsExpected), size_t(1) << 22);
+    myNodeKeys.reserve(aNbNodesGuess);
     if (theSmoothAngle != MeshData_MergeSmoothAngle_Any)
-      myNodeLinks.reserve(std::min<size_t>(size_t(theNbElemsExpected), size_t(1) << 22));
+      myNodeLinks.reserve(aNbNodesGuess);
   }
   resizeSlots(aNbSlots);
 }
@@ -71,7 +73,7 @@ void MeshData_MergeNodesTool::resizeSlots(const size_t theNbSlots)
   std::vector<PositionSlot> anOld;
   anOld.swap(myPosSlots);
   PositionSlot aFree;
-  aFree.Bits[0] = aFree.Bits[1] = aFree.Bits[2] = 0;
+  aFree.Tag = 0;
   aFree.Node = -1;
   myPosSlots.assign(theNbSlots, aFree);
   myPosShift = 64;
@@ -79,27 +81,36 @@ void MeshData_MergeNodesTool::resizeSlots(const size_t theNbSlots)
     --myPosShift;
   for (const PositionSlot& aSlot : anOld)
     if (aSlot.Node >= 0)
-      findSlot(aSlot.Bits, positionHash(aSlot.Bits)) = aSlot;
+    {
+      const uint32_t* aBits = myNodeKeys[size_t(aSlot.Node)].Bits;
+      findSlot(aBits, positionHash(aBits)) = aSlot;
+    }
 }
 
 MeshData_MergeNodesTool::PositionSlot& MeshData_MergeNodesTool::findSlot(const uint32_t theBits[3],
                                                                          const uint64_t theHash)
 {
+  // Slots hold 8 bytes so that more of the table stays in cache; the key
+  // itself is read from the per-node array only when the tag matches.
   const size_t aMask = myPosSlots.size() - 1;
+  const uint32_t aTag = uint32_t(theHash);
   for (size_t anIndex = size_t(theHash >> myPosShift);; anIndex = (anIndex + 1) & aMask)
   {
     PositionSlot& aSlot = myPosSlots[anIndex];
-    if (aSlot.Node < 0
-     || (aSlot.Bits[0] == theBits[0] && aSlot.Bits[1] == theBits[1] && aSlot.Bits[2] == theBits[2]))
+    if (aSlot.Node < 0)
       return aSlot;
+    if (aSlot.Tag == aTag)
+    {
+      const uint32_t* aBits = myNodeKeys[size_t(aSlot.Node)].Bits;
+      if (aBits[0] == theBits[0] && aBits[1] == theBits[1] && aBits[2] == theBits[2])
+        return aSlot;
+    }
   }
 }
 
-void MeshData_MergeNodesTool::fillSlot(PositionSlot& theSlot, const uint32_t theBits[3], const int theNode)
+void MeshData_MergeNodesTool::fillSlot(PositionSlot& theSlot, const uint64_t theHash, const int theNode)
 {
-  theSlot.Bits[0] = theBits[0];
-  theSlot.Bits[1] = theBits[1];
-  theSlot.Bits[2] = theBits[2];
+  theSlot.Tag = uint32_t(theHash);
   theSlot.Node = theNode;
   if (++myNbPositions * 2 > myPosSlots.size())
     resizeSlots(myPosSlots.size() * 2);
@@ -119,14 +130,16 @@ int MeshData_MergeNodesTool::mergeCorner(const NCollection_Vec3<float>& thePos, 
 {
   // Positions compare by bits, so -0 and +0 stay apart; a NaN coordinate
   // never equals itself, so such a corner always gets a node of its own.
+  PositionBits aKey;
+  std::memcpy(aKey.Bits, thePos.GetData(), sizeof(aKey.Bits));
+  const uint32_t* aBits = aKey.Bits;
   if (hasNaN(thePos))
   {
     if (IsByNormal)
       myNodeLinks.push_back(NodeLink{ myTriNormal, -1 });
+    myNodeKeys.push_back(aKey);
     return addNode(thePos);
   }
-  uint32_t aBits[3];
-  std::memcpy(aBits, thePos.GetData(), sizeof(aBits));
   PositionSlot& aSlot = findSlot(aBits, theHash);
   const int aNewest = aSlot.Node;
   if (aNewest >= 0)
@@ -144,11 +157,12 @@ int MeshData_MergeNodesTool::mergeCorner(const NCollection_Vec3<float>& thePos, 
   }
   if (IsByNormal)
     myNodeLinks.push_back(NodeLink{ myTriNormal, aNewest });
+  myNodeKeys.push_back(aKey);
   const int aNew = addNode(thePos);
   if (aNewest >= 0)
     aSlot.Node = aNew;
   else
-    fillSlot(aSlot, aBits, aNew);
+    fillSlot(aSlot, theHash, aNew);
   return aNew;
 }
 

@@ -122,11 +122,17 @@ private:
   //! Appends a corner as a new node and returns its index.
   int addNode(const NCollection_Vec3<float>& thePos);
 
-  //! Slot of a distinct position: its exact float bits and the newest node made there.
+  //! Slot of a distinct position: low bits of its hash and the newest node made there.
   struct PositionSlot
   {
-    uint32_t Bits[3];
+    uint32_t Tag;
     int Node; //!< -1 while the slot is free
+  };
+
+  //! Exact float bits of a node's position as given (before the unit factor).
+  struct PositionBits
+  {
+    uint32_t Bits[3];
   };
 
   //! Normal of the triangle that made a node, and the next older node at the same position.
@@ -148,7 +154,7 @@ private:
   PositionSlot& findSlot(const uint32_t theBits[3], const uint64_t theHash);
 
   //! Takes a free slot for the position of node theNode; grows the table at half load.
-  void fillSlot(PositionSlot& theSlot, const uint32_t theBits[3], const int theNode);
+  void fillSlot(PositionSlot& theSlot, const uint64_t theHash, const int theNode);
 
   void resizeSlots(const size_t theNbSlots);
 
@@ -180,6 +186,7 @@ private:
   std::vector<PositionSlot> myPosSlots; //!< power-of-two count
   int myPosShift;                       //!< 64 - log2 of the slot count
   size_t myNbPositions;
+  std::vector<PositionBits> myNodeKeys; //!< merge modes, per node
   std::vector<NodeLink> myNodeLinks;    //!< angle modes, per node
   MeshData_MergeSmoothAngle mySmoothAngle;
 
