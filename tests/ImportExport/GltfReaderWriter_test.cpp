@@ -351,6 +351,7 @@ TEST(GltfWriter, Options)
     const std::vector<Standard_Byte> aBytes = ServiceTest::ReadBytes(aPath);
     rapidjson::Document aJson;
     aJson.Parse(reinterpret_cast<const char*>(aBytes.data()), aBytes.size());
+    ASSERT_FALSE(aJson.HasParseError()) << aPath;
     ASSERT_TRUE(aJson.IsObject());
     bool hasUV = false;
     for (const auto& aMesh : aJson["meshes"].GetArray())
@@ -362,6 +363,7 @@ TEST(GltfWriter, Options)
     // (0.3, 0.2) is written as (0.3, 0.8): the first value of the UV view
     const std::vector<Standard_Byte> aBin = ServiceTest::ReadBytes(aDir.File("options.bin"));
     const auto& aView = aJson["bufferViews"][aJson["accessors"][aJson["meshes"][0]["primitives"][0]["attributes"]["TEXCOORD_0"].GetUint()]["bufferView"].GetUint()];
+    ASSERT_GE(aBin.size(), aView["byteOffset"].GetUint() + 8u);
     float anUV[2];
     std::memcpy(anUV, aBin.data() + aView["byteOffset"].GetUint(), 8);
     EXPECT_FLOAT_EQ(anUV[0], 0.3f);
@@ -387,12 +389,14 @@ TEST(GltfWriter, IndexComponentTypes)
     const std::vector<Standard_Byte> aBytes = ServiceTest::ReadBytes(aPath);
     rapidjson::Document aJson;
     aJson.Parse(reinterpret_cast<const char*>(aBytes.data()), aBytes.size());
+    ASSERT_FALSE(aJson.HasParseError()) << aPath;
     const auto& anIndices = aJson["accessors"][aJson["meshes"][0]["primitives"][0]["indices"].GetUint()];
     EXPECT_EQ(anIndices["componentType"].GetInt(), aNbNodes > 65535 ? 5125 : 5123);
     // 16-bit indices are followed by blanks up to a multiple of 4 bytes
     if (aNbNodes == 65535)
     {
       const std::vector<Standard_Byte> aBin = ServiceTest::ReadBytes(aDir.File("big.bin"));
+      ASSERT_FALSE(aBin.empty());
       EXPECT_EQ(aBin.size() % 4, 0u);
       EXPECT_EQ(aBin.back(), ' ');
     }
@@ -411,10 +415,13 @@ TEST(GltfWriter, FileInformation)
   const std::string aPath = aDir.File("info.glb");
   ASSERT_TRUE(writeModel(aDoc, aPath, true));
   const std::vector<Standard_Byte> aBytes = ServiceTest::ReadBytes(aPath);
+  ASSERT_GE(aBytes.size(), 20u);
   uint32_t aLength = 0;
   std::memcpy(&aLength, aBytes.data() + 12, 4);
+  ASSERT_LE(aLength, aBytes.size() - 20);
   rapidjson::Document aJson;
   aJson.Parse(reinterpret_cast<const char*>(aBytes.data()) + 20, aLength);
+  ASSERT_FALSE(aJson.HasParseError()) << aPath;
   const auto& anExtras = aJson["asset"]["extras"];
   EXPECT_STREQ(anExtras["Author"].GetString(), "me");
   EXPECT_STREQ(anExtras["Organization"].GetString(), "us");
@@ -432,6 +439,7 @@ TEST(GltfWriter, MetresYUp)
   const std::vector<Standard_Byte> aBytes = ServiceTest::ReadBytes(aPath);
   rapidjson::Document aJson;
   aJson.Parse(reinterpret_cast<const char*>(aBytes.data()), aBytes.size());
+  ASSERT_FALSE(aJson.HasParseError()) << aPath;
   bool isFound = false;
   for (const auto& anAcc : aJson["accessors"].GetArray())
   {
@@ -485,11 +493,14 @@ TEST(GltfWriter, WindingOfReversedAndMirroredFaces)
     const std::vector<Standard_Byte> aBytes = ServiceTest::ReadBytes(aPath);
     rapidjson::Document aJson;
     aJson.Parse(reinterpret_cast<const char*>(aBytes.data()), aBytes.size());
+    ASSERT_FALSE(aJson.HasParseError()) << aPath;
     const auto& anAcc = aJson["accessors"][aJson["meshes"][0]["primitives"][0]["indices"].GetUint()];
     const auto& aView = aJson["bufferViews"][anAcc["bufferView"].GetUint()];
     const std::vector<Standard_Byte> aBin = ServiceTest::ReadBytes(aDir.File("winding.bin"));
+    const size_t anOffset = aView["byteOffset"].GetUint() + anAcc["byteOffset"].GetUint();
+    ASSERT_GE(aBin.size(), anOffset + 6);
     std::vector<uint16_t> anIndices(3);
-    std::memcpy(anIndices.data(), aBin.data() + aView["byteOffset"].GetUint() + anAcc["byteOffset"].GetUint(), 6);
+    std::memcpy(anIndices.data(), aBin.data() + anOffset, 6);
     EXPECT_EQ(anIndices, aCase.Indices);
   }
 }

@@ -1,4 +1,5 @@
 #include "ZelDocTestTools.h"
+#include "../kernel/Service/Service_TestTools.hxx"
 
 #include <CustomBinXCAFRetrievalDriver.h>
 #include <CustomBinXCAFStorageDriver.h>
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,25 +26,17 @@ using namespace ZelDocTest;
 
 namespace
 {
+  //! A fresh folder of this test run (see ServiceTest::TempDir), naming files as the document API takes them.
   class TempDir
   {
   public:
-    TempDir()
-    : myPath(std::filesystem::temp_directory_path()
-             / ("zeldoc_xbf_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-      std::filesystem::remove_all(myPath);
-      std::filesystem::create_directories(myPath);
-    }
-    ~TempDir() { std::filesystem::remove_all(myPath); }
     TCollection_ExtendedString File(const char* theName) const
     {
-      return TCollection_ExtendedString((myPath / theName).string().c_str());
+      return TCollection_ExtendedString(myDir.File(theName).c_str());
     }
 
   private:
-    std::filesystem::path myPath;
+    ServiceTest::TempDir myDir;
   };
 
   //! The shapes kept by a reader's named-shape driver, seen from outside.

@@ -14,8 +14,11 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 namespace ServiceTest
 {
@@ -45,16 +48,25 @@ namespace ServiceTest
   }
 
   //! A fresh folder under the system temporary folder, removed with the object.
+  //! Its name is made unique by mkdtemp: ctest runs every test in its own
+  //! process, and several builds run the same tests at once, so a name made
+  //! of the test name alone let one run wipe the files of another.
   class TempDir
   {
   public:
     TempDir()
     {
-      const std::string aName = std::string("zelvora_service_")
-                              + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-      myPath = std::filesystem::temp_directory_path() / aName;
-      std::filesystem::remove_all(myPath);
-      std::filesystem::create_directories(myPath);
+      const ::testing::TestInfo* anInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+      std::string aName = std::string("zelvora_service_") + anInfo->test_suite_name() + "_" + anInfo->name() + "_";
+      for (char& aChar : aName)
+      {
+        if (aChar == '/')
+          aChar = '_';
+      }
+      std::string aTemplate = (std::filesystem::temp_directory_path() / (aName + "XXXXXX")).string();
+      if (::mkdtemp(aTemplate.data()) == nullptr)
+        throw std::runtime_error("cannot create a temporary folder from " + aTemplate);
+      myPath = aTemplate;
     }
     ~TempDir() { std::error_code anError; std::filesystem::remove_all(myPath, anError); }
     std::string File(const std::string& theName) const { return (myPath / theName).string(); }
