@@ -25,6 +25,15 @@ namespace
     { LengthUnit_MIL, "MIL", 0.0254 }, { LengthUnit_UM, "UM", 0.001 },        { LengthUnit_CM, "CM", 10.0 },
     { LengthUnit_UIN, "UIN", 0.0000254 },
   };
+
+  //! A static option name not defined yet in this process: options live as
+  //! long as the process, and a test run again (--gtest_repeat) would find
+  //! its first run's definition and value.
+  std::string freshKey(const char* theBase)
+  {
+    static int THE_RUN = 0;
+    return std::string(theBase) + "." + std::to_string(++THE_RUN);
+  }
 }
 
 TEST(UnitsTools, OptionTextsBothWays)
@@ -61,7 +70,8 @@ TEST(UnitsTools, ScaleFactorsBetweenEveryPair)
 
 TEST(UnitsTools, UnitOptionDefinitionAndValues)
 {
-  const char* aKey = "test.units.unit";
+  const std::string aKeyName = freshKey("test.units.unit");
+  const char* aKey = aKeyName.c_str();
   ASSERT_FALSE(Interface_Static::IsPresent(aKey));
   UnitsTools::DefineStaticUnitsOption("XTEST", aKey, LengthUnit_CM);
   ASSERT_TRUE(Interface_Static::IsPresent(aKey));
@@ -105,7 +115,8 @@ TEST(UnitsTools, GuiUnitOption)
 
 TEST(UnitsTools, CoordSystemOption)
 {
-  const char* aKey = "test.units.cs";
+  const std::string aKeyName = freshKey("test.units.cs");
+  const char* aKey = aKeyName.c_str();
   UnitsTools::DefineStaticCoordSystemOption("XTEST", aKey, RWMesh_CoordinateSystem_Yup);
   ASSERT_TRUE(Interface_Static::IsPresent(aKey));
   EXPECT_STREQ("Yup", Interface_Static::CVal(aKey));

@@ -167,16 +167,23 @@ TEST_F(ZelApplicationQtTest, FileOpenEventsReachTheItemOnlyWhileSet)
 
 TEST_F(ZelApplicationQtTest, CloseEndsTheEventLoopWithOneIgnoreGoesOn)
 {
-  // Ignore: the loop goes on until it is quit normally.
-  QTimer::singleShot(0, []() { ZelApplicationQt::EmitCriticalError("ignored"); });
-  QTimer::singleShot(10, []() { QCoreApplication::exit(0); });
+  // Ignore: the loop goes on until it is quit normally (the quit is queued
+  // after the error is handled, so no timing decides the order).
+  QTimer::singleShot(0, []() {
+    ZelApplicationQt::EmitCriticalError("ignored");
+    QTimer::singleShot(0, []() { QCoreApplication::exit(0); });
+  });
   EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_EQ(THE_BOXES.Texts.size(), 1);
 
-  // Close: the loop ends with code 1 at once.
+  // Close: the loop ends with code 1 at once. The fallback timer is owned
+  // here, so it cannot fire later into the event loop of another test.
   THE_BOX_ANSWER = QMessageBox::Close;
+  QTimer aFallback;
+  aFallback.setSingleShot(true);
+  QObject::connect(&aFallback, &QTimer::timeout, []() { QCoreApplication::exit(7); });
+  aFallback.start(5000);
   QTimer::singleShot(0, []() { ZelApplicationQt::EmitCriticalError("closed"); });
-  QTimer::singleShot(5000, []() { QCoreApplication::exit(7); });
   EXPECT_EQ(QCoreApplication::exec(), 1);
   EXPECT_EQ(THE_BOXES.Texts.size(), 2);
 }

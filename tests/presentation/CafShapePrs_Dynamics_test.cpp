@@ -130,9 +130,13 @@ TEST(CafShapePrs, SecondComputeWithoutResetOnlyReAdds)
   EXPECT_EQ(aPrs->Body()->Shape(), aShape);
   EXPECT_EQ(aPrs->Body()->CollisionObject(), anObject);
 
-  // reset builds the body again, the owner keeps its collision shape
+  // reset builds the body again, the owner keeps its collision shape; the
+  // new object may reuse the freed address, so the old one is told by a mark
+  const int THE_MARK = 4711;
+  const_cast<btCollisionObject*>(anObject)->setUserIndex3(THE_MARK);
   aPrs->ComputeDynamics(aScene.Ctx, true);
-  EXPECT_NE(aPrs->Body()->CollisionObject(), anObject);
+  ASSERT_NE(aPrs->Body()->CollisionObject(), nullptr);
+  EXPECT_NE(aPrs->Body()->CollisionObject()->getUserIndex3(), THE_MARK);
   EXPECT_EQ(aPrs->Body()->Shape(), anOwner->CollisionShape());
   EXPECT_EQ(aScene.Ctx->DynamicsWorld()->NbBodies(), 1);
 
