@@ -1,3 +1,5 @@
+#include "../Service/Service_TestTools.hxx"
+
 #include <OSD_OpenFile.hxx>
 #include <Standard_ProgramError.hxx>
 #include <Storage_Data.hxx>
@@ -85,9 +87,12 @@ namespace
     }
   };
 
+  //! Files of one test in a folder of its own: fixed names in the shared
+  //! temporary folder were written and read by parallel runs at once.
   struct Files
   {
-    std::string Folder = ::testing::TempDir();
+    ServiceTest::TempDir Dir;
+    std::string Folder = Dir.Path();
     std::string path(const std::string& theName) const { return Folder + "/tdocstd_" + theName; }
     void write(const std::string& theName, const std::string& theContent) const
     {

@@ -70,6 +70,7 @@ namespace ServiceTest
     }
     ~TempDir() { std::error_code anError; std::filesystem::remove_all(myPath, anError); }
     std::string File(const std::string& theName) const { return (myPath / theName).string(); }
+    std::string Path() const { return myPath.string(); }
 
   private:
     std::filesystem::path myPath;
