@@ -42,7 +42,11 @@ TEST(ZelvoraCommandLineTest, AnswersAndSyntaxErrors)
   const QString aNoViewer("The 3D viewer is not part of this build");
   // Outputs are classified before anything is read.
   const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
-  const QString anOut = QDir::tempPath() + "/zelvora_cli_test";
+  // A folder of this run: the two-logs case leaves its log behind, and a
+  // fixed name in the shared temporary folder was written by parallel runs.
+  QTemporaryDir aDir;
+  ASSERT_TRUE(aDir.isValid());
+  const QString anOut = aDir.path() + "/zelvora_cli_test";
   const Case THE_CASES[] = {
     {"version alone", {"--version"}, 0, THE_VERSION_LINE, ""},
     {"help alone", {"--help"}, 0, usageText(), ""},
