@@ -99,7 +99,7 @@ public:
                                                     const bool theToForce);
 
   //! A tool appending to theMesh (not owned); theNbElemsExpected sizes the
-  //! merge map (below 1: a large default).
+  //! merge table (below 1: a small table that grows).
   MeshData_MergeNodesTool(MeshData_Data* theMesh, const MeshData_MergeSmoothAngle theSmoothAngle,
                           const Standard_Integer theNbElemsExpected);
 
