@@ -21,9 +21,10 @@ TEST(OSD_Process, SystemDateIsTheLocalTimeNow)
   int aMonth, aDay, aYear, aHour, aMinute, aSecond, aMilli, aMicro;
   aDate.Values(aMonth, aDay, aYear, aHour, aMinute, aSecond, aMilli, aMicro);
 
-  // Any second between the two readings of the clock.
+  // Any second between the two readings of the clock; std::time may read a
+  // coarse clock a tick behind the precise one, so one second of slack.
   bool isMatched = false;
-  for (std::time_t aTime = aBefore; aTime <= anAfter && !isMatched; ++aTime)
+  for (std::time_t aTime = aBefore - 1; aTime <= anAfter + 1 && !isMatched; ++aTime)
   {
     std::tm aLocal;
     localtime_r(&aTime, &aLocal);
