@@ -1,5 +1,7 @@
 #include <ZelExportMesh.h>
 
+#include <Message.hxx>
+
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
@@ -14,4 +16,20 @@ ZelExportMesh::ZelExportMesh(const quorvane::handle<ZelDocument>& theDocument,
   {
     XCAFDoc_DocumentTool::ShapeTool(theDocument->Document()->Main())->GetFreeShapes(myRoots);
   }
+}
+
+bool ZelExportMesh::checkHasExportedNodes() const
+{
+  if (!myRoots.IsEmpty() && !myExportedIds.IsEmpty())
+    return true;
+  Message::DefaultMessenger()->Send("Nothing to export!", Message_Fail);
+  return false;
+}
+
+bool ZelExportMesh::checkHasMeshData(const int64_t theNbNodes, const int64_t theNbElements)
+{
+  if (theNbNodes != 0 && theNbElements != 0)
+    return true;
+  Message::DefaultMessenger()->Send("No mesh data to save!\n", Message_Fail);
+  return false;
 }

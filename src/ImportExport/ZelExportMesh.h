@@ -3,6 +3,8 @@
 
 #include <ZelExport.h>
 
+#include <cstdint>
+
 //! Base of the mesh writers: the export roots and the path ids to write
 //! are fixed at construction, so a later selection change does not affect
 //! the export. A writer exports a node only when its path id is in
@@ -19,6 +21,12 @@ public:
   //! Factor from the kernel working unit to the written file's unit.
   double UnitScale() const { return myUnitScale; }
   void SetUnitScale(double theScale) { myUnitScale = theScale; }
+
+protected:
+  //! False, with "Nothing to export!", when no node is chosen for the export.
+  bool checkHasExportedNodes() const;
+  //! False, with "No mesh data to save!", when the chosen nodes carry no mesh.
+  static bool checkHasMeshData(int64_t theNbNodes, int64_t theNbElements);
 
 protected:
   NCollection_Sequence<TDF_Label> myRoots;             //!< the document's free shapes

@@ -103,17 +103,11 @@ void GmshWriter::collectInfo()
 bool GmshWriter::perform(const TCollection_AsciiString& thePath,
                          const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
-  if (myRoots.IsEmpty() || myExportedIds.IsEmpty())
-  {
-    Message::DefaultMessenger()->Send("Nothing to export!", Message_Fail);
+  if (!checkHasExportedNodes())
     return false;
-  }
   collectInfo();
-  if (myNbNodes == 0 || myNbElements == 0)
-  {
-    Message::DefaultMessenger()->Send("No mesh data to save!\n", Message_Fail);
+  if (!checkHasMeshData(myNbNodes, myNbElements))
     return false;
-  }
 
   Standard_CLocaleSentry aLocaleSentry;
   GmshWriterContext aContext(thePath);

@@ -217,11 +217,8 @@ bool ObjWriter::perform(const TCollection_AsciiString& thePath,
   const TCollection_AsciiString aMtlName = SafeName(aBaseName) + ".mtl";
   const TCollection_AsciiString aMtlPath = aFolder + aMtlName; // the folder keeps its separator
 
-  if (myExportedIds.IsEmpty() || myRoots.IsEmpty())
-  {
-    Message::DefaultMessenger()->Send("Nothing to export!", Message_Fail);
+  if (!checkHasExportedNodes())
     return false;
-  }
 
   // Counting pass: totals for the header and the progress, and whether any face needs a material.
   int64_t aNbNodes = 0, aNbElems = 0, aNbSteps = 0;
@@ -242,11 +239,8 @@ bool ObjWriter::perform(const TCollection_AsciiString& thePath,
                  || (isWithUVs && !aFace.FaceStyle().BaseColorTexture().IsNull());
     }
   }
-  if (aNbNodes == 0 || aNbElems == 0)
-  {
-    Message::DefaultMessenger()->Send("No mesh data to save!\n", Message_Fail);
+  if (!checkHasMeshData(aNbNodes, aNbElems))
     return false;
-  }
 
   Standard_CLocaleSentry aLocaleSentry;
   ObjWriterContext aContext(thePath);

@@ -42,17 +42,11 @@ void OffWriter::collectInfo()
 bool OffWriter::perform(const TCollection_AsciiString& thePath,
                         const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
-  if (myExportedIds.IsEmpty() || myRoots.IsEmpty())
-  {
-    Message::DefaultMessenger()->Send("Nothing to export!", Message_Fail);
+  if (!checkHasExportedNodes())
     return false;
-  }
   collectInfo();
-  if (myNbNodes == 0 || myNbElements == 0)
-  {
-    Message::DefaultMessenger()->Send("No mesh data to save!\n", Message_Fail);
+  if (!checkHasMeshData(myNbNodes, myNbElements))
     return false;
-  }
   if (myNbNodes > INT_MAX)
   {
     Message::DefaultMessenger()->Send("Too many nodes for one OFF file!\n", Message_Fail);

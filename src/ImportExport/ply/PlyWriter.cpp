@@ -176,17 +176,11 @@ bool PlyWriter::perform(const TCollection_AsciiString& thePath,
 {
   myPath = thePath;
   myFailureText = TCollection_AsciiString("File can not be written!\n") + thePath;
-  if (myRoots.IsEmpty() || myExportedIds.IsEmpty())
-  {
-    Message::DefaultMessenger()->Send("Nothing to export!", Message_Fail);
+  if (!checkHasExportedNodes())
     return false;
-  }
   collectInfo();
-  if (myNbNodes == 0 || myNbElements == 0)
-  {
-    Message::DefaultMessenger()->Send("No mesh data to save!\n", Message_Fail);
+  if (!checkHasMeshData(myNbNodes, myNbElements))
     return false;
-  }
 
   Standard_CLocaleSentry aLocaleSentry;
   myPly = ply_create(myPath.ToCString(), myIsBinary ? PLY_LITTLE_ENDIAN : PLY_ASCII, plyWriterError, 0,

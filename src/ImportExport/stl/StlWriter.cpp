@@ -49,11 +49,8 @@ StlWriter::StlWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane
 bool StlWriter::perform(const TCollection_AsciiString& thePath,
                         const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
-  if (myExportedIds.IsEmpty() || myRoots.IsEmpty())
-  {
-    Message::DefaultMessenger()->Send("Nothing to export!", Message_Fail);
+  if (!checkHasExportedNodes())
     return false;
-  }
 
   myNbElements = 0;
   int64_t aNbNodes = 0, aNbTriangles = 0;
@@ -68,11 +65,8 @@ bool StlWriter::perform(const TCollection_AsciiString& thePath,
       return true;
     },
     []() { return false; });
-  if (aNbNodes == 0 || aNbTriangles == 0)
-  {
-    Message::DefaultMessenger()->Send("No mesh data to save!\n", Message_Fail);
+  if (!checkHasMeshData(aNbNodes, aNbTriangles))
     return false;
-  }
   if (aNbTriangles > int64_t(UINT32_MAX))
   {
     Message::DefaultMessenger()->Send("Too many triangles for one STL file!\n", Message_Fail);
