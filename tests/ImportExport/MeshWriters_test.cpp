@@ -168,7 +168,9 @@ TEST(MeshWritersTest, AssimpReadsWrittenFiles)
     ASSERT_FALSE(anInfo.empty());
     EXPECT_EQ(aCase.Faces, AssimpCount(anInfo, "Faces:")) << anInfo;
     if (aCase.Vertices >= 0)
+    {
       EXPECT_EQ(aCase.Vertices, AssimpCount(anInfo, "Vertices:")) << anInfo;
+    }
   }
 }
 

@@ -88,7 +88,9 @@ TEST(PlyWriter, RoundTripsKeepCountsAndCoordinates)
         ASSERT_EQ(aMeshBefore->myPositions.Value(aNode), aMeshAfter->myPositions.Value(aNode)) << aLabel << " " << aNode;
       EXPECT_EQ(aMeshBefore->IsPerNode(aMeshBefore->myNormals), aMeshAfter->IsPerNode(aMeshAfter->myNormals)) << aLabel;
       if (aMeshBefore->IsPerNode(aMeshBefore->myColors))
+      {
         EXPECT_EQ(aMeshBefore->myColors.Value(3).rgb(), aMeshAfter->myColors.Value(3).rgb()) << aLabel;
+      }
 
       // an independent reader sees the same nodes and faces
       if (HasAssimp())

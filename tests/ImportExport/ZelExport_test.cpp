@@ -202,7 +202,9 @@ TEST_F(ExportFixture, VisibleFilterTakesShownVisibleOwners)
   for (const auto& anOwner : myOwners)
   {
     if (anOwner.second->Selectable() == aPrs)
+    {
       EXPECT_EQ(0u, aShown.count(anOwner.first)) << anOwner.first;
+    }
   }
 }
 
