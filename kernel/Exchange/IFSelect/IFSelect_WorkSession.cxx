@@ -42,7 +42,10 @@ void IFSelect_WorkSession::SetModel(const quorvane::handle<Interface_InterfaceMo
     myLoadedFile.Clear();
 }
 
-IFSelect_ReturnStatus IFSelect_WorkSession::ReadFile(const Standard_CString theFileName)
+IFSelect_ReturnStatus IFSelect_WorkSession::readModel(
+  const Standard_CString theWhat,
+  const Standard_CString theName,
+  const std::function<Standard_Integer(quorvane::handle<Interface_InterfaceModel>&)>& theRead)
 {
   if (myLibrary.IsNull() || myProtocol.IsNull())
     return IFSelect_RetVoid;
@@ -50,41 +53,13 @@ IFSelect_ReturnStatus IFSelect_WorkSession::ReadFile(const Standard_CString theF
   Standard_Integer aStatus = 0;
   try
   {
-    aStatus = myLibrary->ReadFile(theFileName, aModel, myProtocol);
+    aStatus = theRead(aModel);
   }
   catch (const Standard_Failure& theFailure)
   {
     if (!myErrorHandle)
       throw;
-    reportFailure("ReadFile", theFailure.GetMessageString());
-    return IFSelect_RetFail;
-  }
-  if (aStatus < 0)
-    return IFSelect_RetError;
-  if (aStatus > 0)
-    return IFSelect_RetFail;
-  if (aModel.IsNull())
-    return IFSelect_RetVoid;
-  SetModel(aModel);
-  SetLoadedFile(theFileName);
-  return IFSelect_RetDone;
-}
-
-IFSelect_ReturnStatus IFSelect_WorkSession::ReadStream(const Standard_CString theName, std::istream& theStream)
-{
-  if (myLibrary.IsNull() || myProtocol.IsNull())
-    return IFSelect_RetVoid;
-  quorvane::handle<Interface_InterfaceModel> aModel;
-  Standard_Integer aStatus = 0;
-  try
-  {
-    aStatus = myLibrary->ReadStream(theName, theStream, aModel, myProtocol);
-  }
-  catch (const Standard_Failure& theFailure)
-  {
-    if (!myErrorHandle)
-      throw;
-    reportFailure("ReadStream", theFailure.GetMessageString());
+    reportFailure(theWhat, theFailure.GetMessageString());
     return IFSelect_RetFail;
   }
   if (aStatus < 0)
@@ -96,6 +71,20 @@ IFSelect_ReturnStatus IFSelect_WorkSession::ReadStream(const Standard_CString th
   SetModel(aModel);
   SetLoadedFile(theName);
   return IFSelect_RetDone;
+}
+
+IFSelect_ReturnStatus IFSelect_WorkSession::ReadFile(const Standard_CString theFileName)
+{
+  return readModel("ReadFile", theFileName, [&](quorvane::handle<Interface_InterfaceModel>& theModel) {
+    return myLibrary->ReadFile(theFileName, theModel, myProtocol);
+  });
+}
+
+IFSelect_ReturnStatus IFSelect_WorkSession::ReadStream(const Standard_CString theName, std::istream& theStream)
+{
+  return readModel("ReadStream", theName, [&](quorvane::handle<Interface_InterfaceModel>& theModel) {
+    return myLibrary->ReadStream(theName, theStream, theModel, myProtocol);
+  });
 }
 
 quorvane::handle<Standard_Transient> IFSelect_WorkSession::StartingEntity(const Standard_Integer theNum) const

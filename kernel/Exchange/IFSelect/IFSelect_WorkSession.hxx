@@ -10,6 +10,7 @@
 #include <Interface_HGraph.hxx>
 #include <TColStd_HSequenceOfInteger.hxx>
 
+#include <functional>
 #include <vector>
 
 //! One exchange session: a norm (protocol and work library), the model
@@ -148,6 +149,13 @@ protected:
   static void reportFailure(const Standard_CString theWhat, const Standard_CString theMessage);
 
 private:
+  //! Runs one read of the work library (theRead fills the model and gives
+  //! its status) and makes its model the session's, loaded from theName.
+  IFSelect_ReturnStatus readModel(
+    const Standard_CString theWhat,
+    const Standard_CString theName,
+    const std::function<Standard_Integer(quorvane::handle<Interface_InterfaceModel>&)>& theRead);
+
   struct ItemInfo
   {
     quorvane::handle<Standard_Transient> Item; //!< null once removed
