@@ -94,7 +94,9 @@ TEST(GmshReader, SharedDataFilesReadOrAreRefused)
     EXPECT_EQ(aCase.Tetrahedra, aMesh.myTetrahedra.Length()) << aCase.File;
     EXPECT_EQ(aCase.NbIndexed, aMesh.myIndexedElements.Length()) << aCase.File;
     if (aCase.Warning != nullptr)
+    {
       EXPECT_TRUE(aMessages.Has(aCase.Warning, Message_Warning)) << aCase.File << "\n" << aMessages.All();
+    }
   }
 }
 
@@ -288,7 +290,9 @@ TEST(GmshReader, CorpusOfBrokenFilesIsReadSafely)
     MessageRecorder aMessages;
     GmshProbe aReader;
     if (!aReader.Read(aCorpus + "/" + aName))
+    {
       EXPECT_GT(aMessages.Count(Message_Fail), 0) << aName;
+    }
     ++aNbFiles;
   }
   EXPECT_GE(aNbFiles, 6);

@@ -43,7 +43,9 @@ TEST(OffReaderTest, SharedFiles)
     EXPECT_EQ(aCase.Triangles, aCounts.Triangles);
     EXPECT_EQ(aCase.Quads, aCounts.Quads);
     if (aCase.Message != nullptr)
+    {
       EXPECT_TRUE(aMessages.Has(aCase.Message, aCase.IsRead ? Message_Warning : Message_Fail)) << aMessages.All();
+    }
   }
 }
 
@@ -97,7 +99,9 @@ TEST(OffReaderTest, Layouts)
     EXPECT_EQ(aCase.Triangles, aCounts.Triangles);
     EXPECT_EQ(aCase.Quads, aCounts.Quads);
     if (aCase.Message != nullptr)
+    {
       EXPECT_TRUE(aMessages.Has(aCase.Message, aCase.IsRead ? Message_Warning : Message_Fail)) << aMessages.All();
+    }
   }
 }
 

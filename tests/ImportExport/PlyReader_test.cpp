@@ -80,7 +80,9 @@ TEST(PlyReader, SharedDataFilesReadWithTheirCounts)
     const quorvane::handle<MeshData_Data> aMesh = singleMesh(aReader);
     ASSERT_FALSE(aMesh.IsNull()) << aCase.File;
     if (aCase.Nodes >= 0)
+    {
       EXPECT_EQ(aCase.Nodes, aMesh->myPositions.Length()) << aCase.File;
+    }
     EXPECT_GE(aMesh->myPositions.Length(), aCase.MinNodes) << aCase.File;
     int aTris = 0, aQuads = 0;
     aMesh->NbElements(aTris, aQuads);
@@ -190,11 +192,17 @@ TEST(PlyReader, HeaderNamesDecideWhatIsRead)
     EXPECT_EQ(aCase.Colors, aMesh->IsPerNode(aMesh->myColors)) << aCase.Name;
     EXPECT_EQ(aCase.UVs, aMesh->IsPerNode(aMesh->myUVs)) << aCase.Name;
     if (aCase.NbQuantities > 0)
+    {
       EXPECT_STREQ(aCase.FirstQuantity, aMesh->myNodalQuantities.First()->myName.ToCString()) << aCase.Name;
+    }
     if (aCase.Colors)
+    {
       EXPECT_EQ(NCollection_Vec4<unsigned char>(10, 20, 30, 255), aMesh->myColors.Value(0));
+    }
     if (std::string(aCase.Name) == "no z")
+    {
       EXPECT_EQ(NCollection_Vec3<float>(1.0f, 2.0f, 0.0f), aMesh->myPositions.Value(0));
+    }
   }
 }
 
@@ -346,7 +354,9 @@ TEST(PlyReader, TextureFileStaysInsideTheFolder)
       EXPECT_STREQ("tex.png", anAttribs->Style.Material()->RawName()->ToCString());
     }
     else if (std::strlen(aCase.Comment) > 12)
+    {
       EXPECT_TRUE(aMessages.Has("is outside the folder of the PLY file", Message_Warning)) << aCase.Comment;
+    }
   }
 }
 
@@ -412,7 +422,9 @@ TEST(PlyReader, CorpusOfBrokenFilesIsReadSafely)
     PlyProbe aReader;
     const bool isRead = aReader.Read(aCorpus + "/" + aName);
     if (!isRead)
+    {
       EXPECT_GT(aMessages.Count(Message_Fail), 0) << aName;
+    }
     for (const quorvane::handle<MeshData_Data>& aMesh : Meshes(aReader.Roots()))
     {
       for (NCollection_Vector<NCollection_Vec4<int>>::Iterator anIter(aMesh->myElements); anIter.More(); anIter.Next())

@@ -82,7 +82,9 @@ TEST(PtsReaderTest, ColumnsAndRefusals)
       aNbPoints += aMesh->myPositions.Length();
     EXPECT_EQ(aCase.Points, aNbPoints);
     if (aCase.Message != nullptr)
+    {
       EXPECT_TRUE(aMessages.Has(aCase.Message, aCase.IsRead ? Message_Warning : Message_Fail)) << aMessages.All();
+    }
   }
 }
 

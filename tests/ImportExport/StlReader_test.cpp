@@ -67,7 +67,9 @@ TEST(StlReaderTest, SharedFiles)
     EXPECT_EQ(aCase.Faces, aCounts.Faces);
     EXPECT_EQ(aCase.Triangles, aCounts.Triangles);
     if (aCase.Message != nullptr)
+    {
       EXPECT_TRUE(aMessages.Has(aCase.Message, Message_Warning)) << aMessages.All();
+    }
     EXPECT_EQ(0, aMessages.Count(Message_Fail)) << aMessages.All();
   }
 }
@@ -127,7 +129,9 @@ TEST(StlReaderTest, TextGrammar)
     EXPECT_EQ(aCase.IsRead, aReader->Read(aPath)) << aMessages.All();
     EXPECT_EQ(aCase.Triangles, CountMeshes(aReader->Roots()).Triangles);
     if (aCase.Message != nullptr)
+    {
       EXPECT_TRUE(aMessages.Has(aCase.Message, aCase.IsRead ? Message_Warning : Message_Fail)) << aMessages.All();
+    }
   }
 }
 
@@ -206,7 +210,9 @@ TEST(StlReaderTest, BinaryCounts)
     EXPECT_EQ(aCase.IsRead, aReader->Read(aDir + "/case.stl")) << aMessages.All();
     EXPECT_EQ(aCase.Triangles, CountMeshes(aReader->Roots()).Triangles);
     if (aCase.Message != nullptr)
+    {
       EXPECT_TRUE(aMessages.Has(aCase.Message, aCase.IsRead ? Message_Warning : Message_Fail)) << aMessages.All();
+    }
   }
 }
 

@@ -209,7 +209,9 @@ TEST(ZelExportShape, FailedWritesAreFailures)
     EXPECT_FALSE(aRecorder.Contains("Model saved"));
     EXPECT_GE(aRecorder.NbOf(Message_Fail), 1);
     if (*aRow.Message != '\0')
+    {
       EXPECT_TRUE(aRecorder.Has(aRow.Message, Message_Fail));
+    }
   }
 }
 

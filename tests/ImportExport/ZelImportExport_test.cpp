@@ -69,7 +69,9 @@ TEST(ZelImportExport, InitStaticDefinesEveryOptionWithItsDefault)
     const quorvane::handle<Interface_Static> anOption = Interface_Static::Static(aRow.Name);
     ASSERT_FALSE(anOption.IsNull());
     if (aRow.Family != nullptr)
+    {
       EXPECT_STREQ(aRow.Family, anOption->Family().ToCString());
+    }
     if (aRow.Text != nullptr)
       EXPECT_STREQ(aRow.Text, Interface_Static::CVal(aRow.Name));
     else

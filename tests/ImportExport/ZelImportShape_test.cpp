@@ -87,7 +87,9 @@ TEST(ZelImportShape, BRepFilesAddOneNamedRootWithNamedSubShapes)
       const TDF_LabelSequence aRoots = FreeShapes(aDoc);
       ASSERT_EQ(aNbBefore + 1, aRoots.Length());
       if (!isEmpty)
+      {
         EXPECT_EQ("Existing", Name(aRoots.First()));
+      }
       EXPECT_EQ(aRow.Name, Name(aRoots.Last()));
       EXPECT_EQ(2, NbFaces(XCAFDoc_ShapeTool::GetShape(aRoots.Last())));
       TDF_LabelSequence aComponents;

@@ -88,9 +88,13 @@ TEST(ObjReader, SharedFiles)
     const MeshCounts aCounts = documentCounts(aDoc);
     EXPECT_EQ(aRow.NbElements, aCounts.Triangles + aCounts.Quads);
     if (aRow.Message != nullptr)
+    {
       EXPECT_TRUE(aMessages.Has(aRow.Message, aRow.IsRead ? Message_Warning : Message_Fail));
+    }
     if (aRow.IsRead)
+    {
       EXPECT_TRUE(aMessages.Has("Mesh ", Message_Info));
+    }
   }
 }
 

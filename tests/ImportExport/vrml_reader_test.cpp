@@ -77,7 +77,9 @@ TEST(VrmlReader, SharedFiles)
     else
       EXPECT_GT(aNbElements, 0);
     if (aRow.Message != nullptr)
+    {
       EXPECT_TRUE(aMessages.Has(aRow.Message, Message_Fail));
+    }
   }
   EXPECT_GT(countTriangleLines(aWuson), 1000);
 }

@@ -143,8 +143,10 @@ TEST(MeshData_MergeNodesTool, RandomSoupKeepsMergeGuarantees)
           aCreatorNormal[size_t(anElem[k])] = aNormal;
         }
         else if (aMode < 4)
+        {
           EXPECT_GE(std::abs(aNormal.Dot(aCreatorNormal[size_t(anElem[k])])),
                     MeshData_MergeNodesTool::SmoothCosine(aMode) - 1e-6f);
+        }
       }
     }
     if (aMode == 4)

@@ -63,7 +63,9 @@ TEST(MeshData_AlienPixMapQt, LoadWrapsQtFormats)
     EXPECT_EQ(anImage.QtImage().constBits(), anImage.Data());
     EXPECT_EQ(Standard_Size(anImage.QtImage().bytesPerLine()), anImage.SizeRowBytes());
     if (aCase.Format != Image_Format_Gray)
+    {
       EXPECT_EQ(0, patternError(anImage, aCase.WithAlpha));
+    }
   }
 }
 

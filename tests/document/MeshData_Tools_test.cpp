@@ -103,7 +103,9 @@ namespace
       EXPECT_GT(aTriArea.Dot(aNormal), 0.0f) << "triangle " << i << " wound against the polygon";
       aSum += aTriArea.Modulus();
       if (theIsPlanarXY)
+      {
         EXPECT_TRUE(insideXY(aMesh, thePoly.Corners, (a + b + c) / 3.0f)) << "triangle " << i << " outside";
+      }
     }
     EXPECT_NEAR(aPolyArea.Modulus(), aSum, 1e-4f * aSum);
   }
@@ -196,7 +198,9 @@ TEST(MeshData_Tools, DegeneratePolygonsFallBackToFan)
     EXPECT_EQ(aCase.HasWarning, aCatcher.Has(Message_Warning, "Exception raised during polygon split\n[BRepMesh_Delaun: "))
       << aCatcher.AllText();
     if (aCase.HasWarning)
+    {
       EXPECT_EQ(']', aCatcher.Messages().front().Text.back());
+    }
   }
 }
 

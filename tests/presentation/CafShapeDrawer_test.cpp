@@ -314,7 +314,9 @@ TEST(CafShapeDrawer, QuantityShowsWhitePlasticAndColourScale)
     const bool hasScale = aStyle->MeshId != 0;
     ASSERT_EQ(hasScale, !anAspect->TextureSet().IsNull());
     if (hasScale)
+    {
       EXPECT_EQ(1, anAspect->TextureSet()->Size());
+    }
   }
 }
 

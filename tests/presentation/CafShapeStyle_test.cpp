@@ -57,7 +57,9 @@ TEST(CafShapeStyleTest, HashAndEquality)
     EXPECT_GE(aHash, 1);
     EXPECT_LE(aHash, anUpper);
     if (aCase.HashDelta >= 0)
+    {
       EXPECT_EQ(((aHash - aBaseHash) % anUpper + anUpper) % anUpper, aCase.HashDelta);
+    }
   }
 }
 

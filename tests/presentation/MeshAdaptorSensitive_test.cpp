@@ -84,7 +84,9 @@ TEST(MeshAdaptorSensitive, MirroredAdaptorPicksAsUnmirrored)
     const bool isHit1 = pick(aSet1, pointAt(aProbe), aResult1);
     EXPECT_EQ(isHit1, pick(aSet2, pointAt(aProbe), aResult2)) << aProbe.X() << " " << aProbe.Y();
     if (isHit1)
+    {
       EXPECT_EQ(aResult1.Depth(), aResult2.Depth());
+    }
   }
 }
 

@@ -64,7 +64,9 @@ TEST(MeshDataSource, IdentifiersGeometryAndConnectivity)
     EXPECT_EQ(aCase.Type, aType);
     EXPECT_EQ(aCase.LastCoord, aCoords(5 + 3 * aNbNodes - 1));
     if (3 * aNbNodes < 12)
+    {
       EXPECT_EQ(-100.0, aCoords(5 + 3 * aNbNodes)) << "nothing written past the entity";
+    }
   }
 
   // the quad's x coordinates: nodes 1, 4, 2, 3

@@ -95,10 +95,14 @@ TEST(Transfer_TransientProcess, RecordsFailsWarningsAndRaisedFailures)
     const quorvane::handle<Interface_Check> aCheck = aProcess->Check(aRow.Start);
     EXPECT_EQ(aCheck->NbFails(), aRow.Fail != nullptr ? 1 : 0);
     if (aRow.Fail != nullptr && aCheck->NbFails() > 0)
+    {
       EXPECT_STREQ(aCheck->CFail(1), aRow.Fail);
+    }
     EXPECT_EQ(aCheck->NbWarnings(), aRow.Warning != nullptr ? 1 : 0);
     if (aRow.Warning != nullptr && aCheck->NbWarnings() > 0)
+    {
       EXPECT_STREQ(aCheck->CWarning(1), aRow.Warning);
+    }
   }
 
   // The check list numbers the checks by model number; fails only on demand.

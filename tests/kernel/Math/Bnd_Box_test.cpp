@@ -142,7 +142,9 @@ TEST(Bnd_Box, VoidOpenWholeAndGapStates)
       EXPECT_EQ(aBox.CornerMax().Z(), aCase.bounds.zmax) << aCase.name;
     }
     if (!aCase.isWhole)
+    {
       EXPECT_TRUE(aBox.IsOut(aCase.outside)) << aCase.name;
+    }
   }
 
   try

@@ -288,13 +288,19 @@ namespace BRepTools_TestShapes
       {
         EXPECT_EQ(0.0, theExpected->Node(i).Distance(theActual->Node(i)));
         if (theExpected->HasUVNodes())
+        {
           EXPECT_EQ(0.0, theExpected->UVNode(i).Distance(theActual->UVNode(i)));
+        }
       }
       for (int i = 1; i <= theExpected->NbTriangles(); ++i)
+      {
         EXPECT_TRUE(theExpected->Triangle(i) == theActual->Triangle(i));
+      }
       if (theExpected->HasNormals())
+      {
         for (int i = theExpected->Normals().Lower(); i <= theExpected->Normals().Upper(); ++i)
           EXPECT_EQ(theExpected->Normals()(i), theActual->Normals()(i));
+      }
     }
 
     static void comparePolygon(const quorvane::handle<Poly_PolygonOnTriangulation>& theExpected,
@@ -309,7 +315,9 @@ namespace BRepTools_TestShapes
       {
         EXPECT_EQ(theExpected->Node(i), theActual->Node(i));
         if (theExpected->HasParameters())
+        {
           EXPECT_EQ(theExpected->Parameter(i), theActual->Parameter(i));
+        }
       }
     }
 

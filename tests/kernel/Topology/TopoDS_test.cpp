@@ -108,7 +108,9 @@ TEST(TopoDSShape, IdentityOrientationAndLocation)
     EXPECT_EQ(aCase.IsEqual, aV.IsEqual(aCase.Shape));
     EXPECT_EQ(aCase.IsEqual, aV == aCase.Shape);
     if (aCase.IsSame)
+    {
       EXPECT_EQ(aV.HashCode(1000003), aCase.Shape.HashCode(1000003));
+    }
   }
 
   // Location composition: Moved applies the new placement after the old one.
@@ -307,7 +309,9 @@ TEST(TopoDSIterator, CumulationFlags)
     anIter.Next();
     ASSERT_TRUE(anIter.More());
     if (aCase.CumLoc)
+    {
       EXPECT_NEAR(3.0, BRep_Tool::Pnt(TopoDS::Vertex(anIter.Value())).Y(), 1e-12);
+    }
     anIter.Next();
     EXPECT_FALSE(anIter.More());
     EXPECT_THROW(anIter.Value(), Standard_NoSuchObject);
