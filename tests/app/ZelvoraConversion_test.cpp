@@ -337,6 +337,19 @@ TEST_F(ZelvoraConversionTest, FailedReadMakesBatchResultOne)
   EXPECT_EQ(aRun.ExitCode, 1) << aRun.Out.toStdString() << aRun.Err.toStdString();
 }
 
+// A crash inside Assimp's parser is one line of the run, not a backtrace.
+TEST_F(ZelvoraConversionTest, CrashInsideAssimpIsOneLine)
+{
+  const QString aBroken = QString(ZELVORA_TEST_DATA) + "/corpus/assimp/crash_segv_ThreeCubesGreen.ASE";
+  ASSERT_TRUE(QFile::exists(aBroken));
+  const AppTestTools::RunResult aRun = runZelvora({"--batch", "--in", aBroken, "--out", myDir.path() + "/out.stl"});
+  const QString anAll = aRun.Out + aRun.Err;
+  EXPECT_EQ(1, anAll.count("Assimp failed to read " + aBroken + " (signal 11)")) << anAll.toStdString();
+  EXPECT_FALSE(anAll.contains("Fatal signal")) << anAll.toStdString();
+  EXPECT_FALSE(anAll.contains("Backtrace")) << anAll.toStdString();
+  EXPECT_EQ(aRun.ExitCode, 1) << anAll.toStdString();
+}
+
 TEST_F(ZelvoraConversionTest, FolderInputCountsItsFiles)
 {
   const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";

@@ -1,4 +1,5 @@
 #include <AssimpReader.h>
+#include <AssimpHelper.h>
 
 #include <MeshData_Data.h>
 #include <MeshData_Tools.h>
@@ -16,30 +17,33 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 
-#include <assimp/Exporter.hpp>
 #include <assimp/Importer.hpp>
 #include <assimp/ProgressHandler.hpp>
 #include <assimp/config.h>
 #include <assimp/scene.h>
 
 #include <algorithm>
-#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <cfloat>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
-#include <cctype>
-#include <climits>
-#include <cfloat>
-#include <cmath>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
 
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -223,81 +227,150 @@ namespace
 
 namespace
 {
-  //! The text of a small file written by the child; empty when missing.
-  TCollection_AsciiString readSmallFile(const std::string& thePath)
+  //! Closes a descriptor on scope exit.
+  struct FdCloser
   {
-    std::ifstream aFile(thePath, std::ios::binary);
-    char aBuf[4096] = {};
-    aFile.read(aBuf, sizeof(aBuf) - 1);
-    return TCollection_AsciiString(std::string(aBuf, size_t(aFile.gcount())).c_str());
+    int Fd;
+    ~FdCloser()
+    {
+      if (Fd >= 0)
+        ::close(Fd);
+    }
+  };
+
+  //! An in-memory file for the helper's output, numbered above the
+  //! descriptors that the helper gets, so that placing them moves none.
+  int makeMemoryFile(const char* theName)
+  {
+    const int aFd = ::memfd_create(theName, MFD_CLOEXEC);
+    if (aFd < 0)
+      return -1;
+    const int aHigh = ::fcntl(aFd, F_DUPFD_CLOEXEC, 10);
+    ::close(aFd);
+    return aHigh;
+  }
+
+  //! The whole content of an in-memory file, at most theLimit bytes.
+  std::string readMemoryFile(const int theFd, const size_t theLimit)
+  {
+    struct stat aStat;
+    if (::fstat(theFd, &aStat) != 0 || aStat.st_size <= 0 || ::lseek(theFd, 0, SEEK_SET) != 0)
+      return std::string();
+    std::string aData(std::min(size_t(aStat.st_size), theLimit), '\0');
+    size_t aDone = 0;
+    while (aDone < aData.size())
+    {
+      const ssize_t aRead = ::read(theFd, &aData[aDone], aData.size() - aDone);
+      if (aRead < 0 && errno == EINTR)
+        continue;
+      if (aRead <= 0)
+        break;
+      aDone += size_t(aRead);
+    }
+    aData.resize(aDone);
+    return aData;
+  }
+
+  //! The helper program: beside the running executable, else the one of
+  //! the build tree (the tests run from their own folders).
+  std::string findHelperProgram()
+  {
+    const auto isProgram = [](const std::string& thePath) {
+      struct stat aStat;
+      return ::stat(thePath.c_str(), &aStat) == 0 && S_ISREG(aStat.st_mode) && ::access(thePath.c_str(), X_OK) == 0;
+    };
+    std::error_code anErr;
+    const std::filesystem::path anExe = std::filesystem::read_symlink("/proc/self/exe", anErr);
+    if (!anErr)
+    {
+      const std::string aBeside = (anExe.parent_path() / AssimpHelper::ProgramName).string();
+      if (isProgram(aBeside))
+        return aBeside;
+    }
+#ifdef ZELVORA_ASSIMP_HELPER
+    if (isProgram(ZELVORA_ASSIMP_HELPER))
+      return ZELVORA_ASSIMP_HELPER;
+#endif
+    return std::string();
+  }
+
+  //! Starts the helper on thePath with its output going to the two
+  //! in-memory files; its own standard streams go nowhere, and it runs in a
+  //! session of its own, without a terminal to write to. 0 on failure.
+  pid_t spawnHelper(const std::string& theProgram, const TCollection_AsciiString& thePath, const int theSceneFd,
+                    const int theTextFd)
+  {
+    posix_spawn_file_actions_t anActions;
+    posix_spawnattr_t anAttr;
+    if (::posix_spawn_file_actions_init(&anActions) != 0)
+      return 0;
+    if (::posix_spawnattr_init(&anAttr) != 0)
+    {
+      ::posix_spawn_file_actions_destroy(&anActions);
+      return 0;
+    }
+    sigset_t aNoSignals, anAllSignals;
+    sigemptyset(&aNoSignals);
+    sigfillset(&anAllSignals);
+    bool isReady = ::posix_spawn_file_actions_addopen(&anActions, 0, "/dev/null", O_RDONLY, 0) == 0
+                && ::posix_spawn_file_actions_addopen(&anActions, 1, "/dev/null", O_WRONLY, 0) == 0
+                && ::posix_spawn_file_actions_addopen(&anActions, 2, "/dev/null", O_WRONLY, 0) == 0
+                && ::posix_spawn_file_actions_adddup2(&anActions, theSceneFd, AssimpHelper::SceneFd) == 0
+                && ::posix_spawn_file_actions_adddup2(&anActions, theTextFd, AssimpHelper::TextFd) == 0
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+                && ::posix_spawn_file_actions_addclosefrom_np(&anActions, AssimpHelper::TextFd + 1) == 0
+#endif
+                && ::posix_spawnattr_setsigmask(&anAttr, &aNoSignals) == 0
+                && ::posix_spawnattr_setsigdefault(&anAttr, &anAllSignals) == 0
+                && ::posix_spawnattr_setflags(&anAttr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID)
+                     == 0;
+    pid_t aPid = 0;
+    if (isReady)
+    {
+      const std::string aParent = std::to_string(long(::getpid()));
+      char* anArgs[] = { const_cast<char*>(theProgram.c_str()), const_cast<char*>(aParent.c_str()),
+                         const_cast<char*>(thePath.ToCString()), nullptr };
+      const int aResult = ::posix_spawn(&aPid, theProgram.c_str(), &anActions, &anAttr, anArgs, environ);
+      if (aResult != 0)
+      {
+        errno = aResult;
+        aPid = 0;
+      }
+    }
+    ::posix_spawnattr_destroy(&anAttr);
+    ::posix_spawn_file_actions_destroy(&anActions);
+    return aPid;
   }
 }
 
-bool AssimpReader::readInChildProcess(const TCollection_AsciiString& thePath,
-                                      const quorvane::handle<Message_ProgressIndicator>& theProgress,
-                                      TCollection_AsciiString& theSceneFile, TCollection_AsciiString& theError)
+bool AssimpReader::readInHelper(const TCollection_AsciiString& thePath,
+                                const quorvane::handle<Message_ProgressIndicator>& theProgress, std::string& theScene,
+                                TCollection_AsciiString& theError, int& theSignal)
 {
-  static std::atomic<int> THE_COUNTER(0);
-  std::error_code anErr;
-  const std::string aBase = (std::filesystem::temp_directory_path(anErr) / ("zelvora_assimp_" + std::to_string(getpid()) + "_"
-                                                                          + std::to_string(++THE_COUNTER)))
-                              .string();
-  const std::string aScenePath = aBase + ".assbin";
-  const std::string anErrorPath = aBase + ".txt";
-
-  const pid_t aPid = fork();
-  if (aPid < 0)
+  theScene.clear();
+  theSignal = 0;
+  const std::string aProgram = findHelperProgram();
+  if (aProgram.empty())
   {
-    theError = "the reading process could not be started";
+    theError = TCollection_AsciiString("the program ") + AssimpHelper::ProgramName + " was not found beside the application";
     return false;
   }
-  if (aPid == 0)
+  const FdCloser aSceneFd{ makeMemoryFile("zelvora_assimp_scene") };
+  const FdCloser aTextFd{ makeMemoryFile("zelvora_assimp_text") };
+  const pid_t aPid = aSceneFd.Fd >= 0 && aTextFd.Fd >= 0 ? spawnHelper(aProgram, thePath, aSceneFd.Fd, aTextFd.Fd) : 0;
+  if (aPid <= 0)
   {
-    // The child: read, write the scene or the error text, leave without
-    // cleanup; a crash here leaves no core file behind.
-    const struct rlimit aNoCore = { 0, 0 };
-    setrlimit(RLIMIT_CORE, &aNoCore);
-    int aCode = 2;
-    std::string anErrorText;
-    try
-    {
-      Assimp::Importer anImporter;
-      // Without this, a file with no mesh (cameras only, say) shows a
-      // made-up mesh of its node hierarchy that is not in the file.
-      anImporter.SetPropertyBool(AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
-      const aiScene* aScene = anImporter.ReadFile(thePath.ToCString(), 0u);
-      anErrorText = anImporter.GetErrorString();
-      if (aScene != nullptr && aScene->mRootNode != nullptr)
-      {
-        Assimp::Exporter anExporter;
-        aCode = anExporter.Export(aScene, "assbin", aScenePath) == aiReturn_SUCCESS ? 0 : 3;
-        if (aCode != 0)
-          anErrorText = anExporter.GetErrorString();
-      }
-    }
-    catch (const std::exception& theEx)
-    {
-      anErrorText = theEx.what();
-      aCode = 2;
-    }
-    catch (...)
-    {
-      anErrorText = "unknown exception raised by Assimp";
-      aCode = 2;
-    }
-    if (FILE* aFile = fopen(anErrorPath.c_str(), "wb"))
-    {
-      fwrite(anErrorText.data(), 1, anErrorText.size(), aFile);
-      fclose(aFile);
-    }
-    _exit(aCode);
+    theError = TCollection_AsciiString("the reading process could not be started: ") + strerror(errno);
+    return false;
   }
 
+  // Small files are done within milliseconds: the wait grows from there.
   int aStatus = 0;
   bool isStopped = false;
+  int aSleepMs = 1;
   for (;;)
   {
-    const pid_t aDone = waitpid(aPid, &aStatus, WNOHANG);
+    const pid_t aDone = ::waitpid(aPid, &aStatus, WNOHANG);
     if (aDone == aPid)
       break;
     if (aDone < 0 && errno != EINTR)
@@ -307,27 +380,37 @@ bool AssimpReader::readInChildProcess(const TCollection_AsciiString& thePath,
     }
     if (!isStopped && !theProgress.IsNull() && theProgress->UserBreak())
     {
-      kill(aPid, SIGKILL);
+      ::kill(aPid, SIGKILL);
       isStopped = true;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(aSleepMs));
+    aSleepMs = std::min(aSleepMs * 2, 20);
   }
 
-  theError = readSmallFile(anErrorPath);
-  std::remove(anErrorPath.c_str());
-  if (aStatus != -1 && WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 0)
-  {
-    theSceneFile = aScenePath.c_str();
-    return true;
-  }
-  std::remove(aScenePath.c_str());
+  theError = readMemoryFile(aTextFd.Fd, 4096).c_str();
   if (isStopped)
+  {
     theError = "stopped by the user";
-  else if (aStatus != -1 && WIFSIGNALED(aStatus))
-    theError = TCollection_AsciiString("Assimp failed on the file (signal ") + WTERMSIG(aStatus) + ")";
-  else if (theError.IsEmpty())
+    return false;
+  }
+  if (aStatus != -1 && WIFSIGNALED(aStatus))
+  {
+    theSignal = WTERMSIG(aStatus);
+    return false;
+  }
+  if (aStatus == -1 || !WIFEXITED(aStatus) || WEXITSTATUS(aStatus) != AssimpHelper::Exit_Scene)
+  {
+    if (theError.IsEmpty())
+      theError = "no scene was made of the file";
+    return false;
+  }
+  theScene = readMemoryFile(aSceneFd.Fd, std::numeric_limits<size_t>::max());
+  if (theScene.empty())
+  {
     theError = "no scene was made of the file";
-  return false;
+    return false;
+  }
+  return true;
 }
 
 AssimpReader::AssimpReader()
@@ -484,30 +567,30 @@ bool AssimpReader::performMesh(const TCollection_AsciiString& thePath,
     }
   }
 
-  // Assimp's parsers crash on some broken files: they run in a child
+  // Assimp's parsers crash on some broken files: they run in a helper
   // process, which hands the scene over in Assimp's own binary format.
-  TCollection_AsciiString aSceneFile, anError;
-  if (!readInChildProcess(thePath, theProgress, aSceneFile, anError))
+  std::string aSceneData;
+  TCollection_AsciiString anError;
+  int aSignal = 0;
+  if (!readInHelper(thePath, theProgress, aSceneData, anError, aSignal))
   {
-    sendMessage(TCollection_AsciiString("File '") + thePath + "' cannot be read:\n" + anError, Message_Fail);
+    if (aSignal != 0)
+      sendMessage(TCollection_AsciiString("Assimp failed to read ") + thePath + " (signal " + aSignal + ")", Message_Fail);
+    else
+      sendMessage(TCollection_AsciiString("File '") + thePath + "' cannot be read:\n" + anError, Message_Fail);
     return false;
   }
-  struct RemoveOnExit
-  {
-    std::string Path;
-    ~RemoveOnExit() { std::remove(Path.c_str()); }
-  } aRemover{ aSceneFile.ToCString() };
 
   Assimp::Importer anImporter;
   anImporter.SetProgressHandler(new AssimpProgress(theProgress));
   const aiScene* aScene = nullptr;
-  const TCollection_AsciiString aChildWarning = anError;
+  const TCollection_AsciiString aHelperWarning = anError;
   try
   {
-    aScene = anImporter.ReadFile(aSceneFile.ToCString(), 0u);
+    aScene = anImporter.ReadFileFromMemory(aSceneData.data(), aSceneData.size(), 0u, "assbin");
     anError = anImporter.GetErrorString();
     if (anError.IsEmpty())
-      anError = aChildWarning;
+      anError = aHelperWarning;
   }
   catch (const std::exception& theEx)
   {

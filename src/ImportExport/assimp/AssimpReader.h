@@ -108,13 +108,14 @@ protected:
   //! leaving the folder, or an existing entry that is not a regular file.
   bool resolveTexturePath(const TCollection_AsciiString& theRelative, TCollection_AsciiString& theFullPath) const;
 
-  //! Reads thePath with Assimp in a child process, which writes the scene
-  //! into theSceneFile (Assimp's binary format, removed by the caller);
-  //! false with theError when the child failed, crashed or was stopped.
-  //! theError may hold Assimp's warning text on success.
-  static bool readInChildProcess(const TCollection_AsciiString& thePath,
-                                 const quorvane::handle<Message_ProgressIndicator>& theProgress,
-                                 TCollection_AsciiString& theSceneFile, TCollection_AsciiString& theError);
+  //! Reads thePath with Assimp in the helper program, which hands the
+  //! scene over in Assimp's binary form into theScene. False with theError
+  //! when the helper failed or was stopped, or with theSignal when it died
+  //! of that signal (a crash inside Assimp). theError may hold Assimp's
+  //! warning text on success.
+  static bool readInHelper(const TCollection_AsciiString& thePath,
+                           const quorvane::handle<Message_ProgressIndicator>& theProgress, std::string& theScene,
+                           TCollection_AsciiString& theError, int& theSignal);
 
   //! Sends the summary warnings of one conversion.
   void reportCounts() const;
