@@ -40,6 +40,6 @@ function(zelvora_test_dir name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     ZELVORA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-    ZELVORA_SHARED_DATA="${PROJECT_SOURCE_DIR}/../shared/data")
+    ZELVORA_SAMPLES="${PROJECT_SOURCE_DIR}/tests/data/samples")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -339,9 +339,8 @@ TEST(FileFormat, FromContentReadsOnlyTheFirstBlock)
 // renaming to an extension that tells nothing.
 TEST(FileFormat, SharedFilesInPlaceAndRenamed)
 {
-  const std::filesystem::path aShared = ZELVORA_SHARED_DATA;
-  if (!std::filesystem::is_directory(aShared))
-    GTEST_SKIP() << "no shared data at " << aShared;
+  const std::filesystem::path aShared = ZELVORA_SAMPLES;
+  ASSERT_TRUE(std::filesystem::is_directory(aShared)) << aShared;
 
   const struct
   {

@@ -117,9 +117,8 @@ namespace
 TEST_P(GltfReaderSampleTest, OpensAsTheFileDeclares)
 {
   const SampleCase& aCase = GetParam();
-  const std::string aPath = SharedData() + "/" + aCase.File;
-  if (!std::filesystem::exists(aPath))
-    GTEST_SKIP() << "sample missing: " << aPath;
+  const std::string aPath = SampleData() + "/" + aCase.File;
+  ASSERT_TRUE(std::filesystem::exists(aPath)) << aPath;
   ServiceTest::MessageCatcher aMessages;
   quorvane::handle<ZelDocument> aDoc;
   const bool isRead = readModel(aPath, aDoc);

@@ -17,7 +17,7 @@ using namespace MeshFormatTest;
 
 namespace
 {
-  const std::string THE_DATA = std::string(ZELVORA_SHARED_DATA) + "/msh/";
+  const std::string THE_DATA = std::string(ZELVORA_SAMPLES) + "/msh/";
 
   class GmshProbe : public ReaderProbe<GmshReader>
   {
@@ -49,7 +49,7 @@ namespace
   const std::string THE_NODES = "$Nodes\n4\n1 0 0 0\n2 1 0 0\n3 1 1 0\n4 0 1 1\n$EndNodes\n";
 }
 
-// Every MSH file of the shared data: the counts of the manifest, or the refusal of its version or form.
+// Every MSH file of the samples: the counts of the manifest, or the refusal of its version or form.
 TEST(GmshReader, SharedDataFilesReadOrAreRefused)
 {
   const struct

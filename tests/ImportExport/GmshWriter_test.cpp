@@ -18,7 +18,7 @@ using namespace MeshFormatTest;
 
 namespace
 {
-  const std::string THE_DATA = std::string(ZELVORA_SHARED_DATA) + "/msh/";
+  const std::string THE_DATA = std::string(ZELVORA_SAMPLES) + "/msh/";
 
   class GmshProbe : public ReaderProbe<GmshReader>
   {

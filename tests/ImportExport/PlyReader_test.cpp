@@ -17,7 +17,7 @@ using namespace MeshFormatTest;
 
 namespace
 {
-  const std::string THE_DATA = std::string(ZELVORA_SHARED_DATA) + "/ply/";
+  const std::string THE_DATA = std::string(ZELVORA_SAMPLES) + "/ply/";
 
   //! A reader with its results reachable, and the memory limit settable.
   class PlyProbe : public ReaderProbe<PlyReader>
@@ -51,7 +51,7 @@ namespace
   }
 }
 
-// Every PLY file of the shared data reads with the counts of the manifest.
+// Every PLY file of the samples reads with the counts of the manifest.
 TEST(PlyReader, SharedDataFilesReadWithTheirCounts)
 {
   const struct

@@ -17,7 +17,7 @@ using namespace MeshFormatTest;
 
 namespace
 {
-  const std::string THE_DATA = std::string(ZELVORA_SHARED_DATA) + "/ply/";
+  const std::string THE_DATA = std::string(ZELVORA_SAMPLES) + "/ply/";
 
   class PlyProbe : public ReaderProbe<PlyReader>
   {

@@ -10,7 +10,7 @@ namespace
 {
   typedef ReaderProbe<StlReader> StlProbe;
 
-  const char* const THE_SHARED = ZELVORA_SHARED_DATA "/stl/";
+  const char* const THE_SHARED = ZELVORA_SAMPLES "/stl/";
 
   //! A text facet with three vertex lines.
   std::string facet(const std::string& theVertices)
@@ -33,7 +33,7 @@ namespace
   };
 }
 
-// Every STL file of the shared data: either its counts, or its refusal.
+// Every STL file of the samples: either its counts, or its refusal.
 TEST(StlReaderTest, SharedFiles)
 {
   StlSmoothing aSmoothing("45");

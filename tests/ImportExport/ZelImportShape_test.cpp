@@ -359,14 +359,11 @@ TEST(ZelImportShape, RealTranslatorFilesFailCleanly)
     { "dxf/ASCII_R12.dxf", FileFormat_DXF, "DXF" },                { "parasolid/nut.x_t", FileFormat_XT, "XT" },
     { "acis/prism.sat", FileFormat_ACIS, "SAT" },
   };
-  int aNbFound = 0;
   for (const auto& aRow : THE_ROWS)
   {
-    const std::filesystem::path aPath = std::filesystem::path(ZELVORA_SHARED_DATA) / aRow.File;
-    if (!std::filesystem::exists(aPath))
-      continue;
-    ++aNbFound;
+    const std::filesystem::path aPath = std::filesystem::path(ZELVORA_SAMPLES) / aRow.File;
     SCOPED_TRACE(aRow.File);
+    ASSERT_TRUE(std::filesystem::exists(aPath)) << aPath;
     const TCollection_AsciiString aPathText(aPath.string().c_str());
     // The content tells the format as the import task would see it.
     EXPECT_EQ(aRow.Format, Tools::FormatFromFileContent(aPathText) != FileFormat_UNKNOWN
@@ -379,8 +376,6 @@ TEST(ZelImportShape, RealTranslatorFilesFailCleanly)
     EXPECT_TRUE(aRecorder.Has(std::string(aRow.Word) + " import is not supported by this build", Message_Fail));
     EXPECT_TRUE(aBefore == DocState(aDoc));
   }
-  if (aNbFound == 0)
-    GTEST_SKIP() << "no exchange files in " << ZELVORA_SHARED_DATA;
 }
 
 TEST(ZelImportShape, OldXbfColoursAreLinearisedOnce)

@@ -261,7 +261,7 @@ TEST(AssimpHelperProcess, NothingIsWrittenOnDisk)
     const EnvGuard aTmpDir("TMPDIR", aTmp.string());
     const CwdGuard aCwd(aWork);
     IETest::MessageRecorder aMessages;
-    EXPECT_TRUE(readWith(FileFormat_AMF, std::filesystem::path(ZELVORA_SHARED_DATA) / "amf" / "test1.amf")) << "a file that reads";
+    EXPECT_TRUE(readWith(FileFormat_AMF, std::filesystem::path(ZELVORA_SAMPLES) / "amf" / "test1.amf")) << "a file that reads";
     EXPECT_FALSE(readWith(FileFormat_FBX, anInputs / "garbage.fbx")) << "a file Assimp refuses";
     EXPECT_FALSE(readWith(FileFormat_ASE, aCrash)) << "a file Assimp crashes on";
     EXPECT_EQ(1, aMessages.Count("Assimp failed to read ", Message_Fail));

@@ -1,4 +1,4 @@
-// Every Assimp-format file of the shared sample set: it opens with the
+// Every Assimp-format file of the sample set: it opens with the
 // counts its manifest states, or it is refused with a clear message.
 
 #include <AssimpReader.h>
@@ -110,9 +110,8 @@ namespace
 TEST_P(AssimpSampleFiles, OpensWithStatedCountsOrIsRefused)
 {
   const SampleRow& aRow = GetParam();
-  const std::filesystem::path aPath = std::filesystem::path(ZELVORA_SHARED_DATA) / aRow.File;
-  if (!std::filesystem::exists(aPath))
-    GTEST_SKIP() << "sample missing: " << aPath;
+  const std::filesystem::path aPath = std::filesystem::path(ZELVORA_SAMPLES) / aRow.File;
+  ASSERT_TRUE(std::filesystem::exists(aPath)) << aPath;
 
   ExchangeTest::InitStaticOnce();
   IETest::MessageRecorder aMessages;
@@ -159,9 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Shared, AssimpSampleFiles, ::testing::ValuesIn(THE_SAMP
 TEST(AssimpSampleDocument, NamesAndMaterialsReachTheDocument)
 {
   const std::filesystem::path aPath =
-    std::filesystem::path(ZELVORA_SHARED_DATA) / "fbx" / "cubes_with_names_ascii7500.fbx";
-  if (!std::filesystem::exists(aPath))
-    GTEST_SKIP() << "sample missing: " << aPath;
+    std::filesystem::path(ZELVORA_SAMPLES) / "fbx" / "cubes_with_names_ascii7500.fbx";
+  ASSERT_TRUE(std::filesystem::exists(aPath)) << aPath;
 
   ExchangeTest::InitStaticOnce();
   const quorvane::handle<ZelDocument> aDoc = ExchangeTest::EmptyDoc();
@@ -209,9 +207,8 @@ namespace
 
 TEST(AssimpSampleDocument, ProgressMovesAndABreakLeavesTheDocumentEmpty)
 {
-  const std::filesystem::path aPath = std::filesystem::path(ZELVORA_SHARED_DATA) / "3mf" / "box.3mf";
-  if (!std::filesystem::exists(aPath))
-    GTEST_SKIP() << "sample missing: " << aPath;
+  const std::filesystem::path aPath = std::filesystem::path(ZELVORA_SAMPLES) / "3mf" / "box.3mf";
+  ASSERT_TRUE(std::filesystem::exists(aPath)) << aPath;
   ExchangeTest::InitStaticOnce();
   for (const bool toBreak : { false, true })
   {

@@ -52,7 +52,7 @@ namespace
     std::string myOld;
   };
 
-  const std::string THE_SHARED = ZELVORA_SHARED_DATA;
+  const std::string THE_SHARED = ZELVORA_SAMPLES;
 }
 
 TEST(ObjReader, SharedFiles)
@@ -80,8 +80,7 @@ TEST(ObjReader, SharedFiles)
   {
     SCOPED_TRACE(aRow.Path);
     const std::string aPath = THE_SHARED + "/" + aRow.Path;
-    if (!std::filesystem::exists(aPath))
-      GTEST_SKIP() << "shared data missing: " << aPath;
+    ASSERT_TRUE(std::filesystem::exists(aPath)) << aPath;
     MessageRecorder aMessages;
     const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
     EXPECT_EQ(aRow.IsRead, Import(aDoc, FileFormat_OBJ, aPath.c_str()));
@@ -103,8 +102,7 @@ TEST(ObjReader, SharedFilesMaterialsAndTextures)
   InitStaticOnce();
   const std::string aSpider = THE_SHARED + "/obj/spider/spider.obj";
   const std::string aFuze = THE_SHARED + "/obj/fuze/fuze.obj";
-  if (!std::filesystem::exists(aSpider) || !std::filesystem::exists(aFuze))
-    GTEST_SKIP() << "shared data missing";
+  ASSERT_TRUE(std::filesystem::exists(aSpider) && std::filesystem::exists(aFuze)) << aSpider << " " << aFuze;
 
   // Windows-style ".\name.jpg" paths and a file name with a blank resolve
   // inside the model's folder.
@@ -327,8 +325,7 @@ TEST(ObjReader, ReadsBackWhatTheWriterWrote)
   InitStaticOnce();
   TempDir aDir;
   const std::string aPng = THE_SHARED + "/vrml/earth-topo.png";
-  if (!std::filesystem::exists(aPng))
-    GTEST_SKIP() << "shared data missing: " << aPng;
+  ASSERT_TRUE(std::filesystem::exists(aPng)) << aPng;
   std::filesystem::copy_file(aPng, aDir.File("tex.png").ToCString());
   WriteText(aDir.File("lib.mtl"), "newmtl painted\nKa 0.1 0.2 0.3\nKd 0.9 0.5 0.1\nKs 0.3 0.3 0.3\nNs 250\nd 0.6\n"
                                   "newmtl textured\nKd 0.2 0.7 0.4\nNs 900\nmap_Kd tex.png\n");
@@ -338,9 +335,7 @@ TEST(ObjReader, ReadsBackWhatTheWriterWrote)
                      "o painted\nusemtl painted\nf 1 2 3 4\nf 2 5 6 3\n"
                      "o textured\nusemtl textured\nf 1/1 2/2 3/3 4/4\n");
   const std::string aSpider = THE_SHARED + "/obj/spider/spider.obj";
-  std::vector<TCollection_AsciiString> aSources = {aSource};
-  if (std::filesystem::exists(aSpider))
-    aSources.push_back(aSpider.c_str());
+  const std::vector<TCollection_AsciiString> aSources = {aSource, aSpider.c_str()};
 
   for (const TCollection_AsciiString& aPath : aSources)
   {

@@ -49,7 +49,7 @@ namespace
 TEST(VrmlReader, SharedFiles)
 {
   InitStaticOnce();
-  const std::string aShared = ZELVORA_SHARED_DATA;
+  const std::string aShared = ZELVORA_SAMPLES;
   struct Row
   {
     std::string Path;
@@ -58,8 +58,7 @@ TEST(VrmlReader, SharedFiles)
     const char* Message;
   };
   const std::string aWuson = aShared + "/vrml/Wuson.wrl";
-  if (!std::filesystem::exists(aWuson))
-    GTEST_SKIP() << "shared data missing";
+  ASSERT_TRUE(std::filesystem::exists(aWuson)) << aWuson;
   const Row THE_ROWS[] = {
     {aWuson, true, countTriangleLines(aWuson), nullptr},
     {aShared + "/vrml/HelloWorld.wrl", true, -1, nullptr}, // the textured sphere; the text is not meshed

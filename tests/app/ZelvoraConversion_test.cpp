@@ -27,7 +27,7 @@ using AppTestTools::runZelvora;
 
 namespace
 {
-  //! A real file of each mesh format, from the shared data set.
+  //! A real file of each mesh format, from the samples.
   const std::map<int, const char*> THE_SAMPLES = {
     {FileFormat_PLY, "ply/cube_binary.ply"},
     {FileFormat_STL, "stl/3DSMaxExport.STL"},
@@ -43,9 +43,9 @@ namespace
   //! their conversions must work, never be skipped.
   const int THE_REQUIRED[] = {FileFormat_PLY, FileFormat_STL, FileFormat_OBJ, FileFormat_OFF, FileFormat_glTF, FileFormat_glb, FileFormat_MSH};
 
-  QString sharedPath(const char* theRelative)
+  QString samplePath(const char* theRelative)
   {
-    return QString(ZELVORA_SHARED_DATA) + "/" + theRelative;
+    return QString(ZELVORA_SAMPLES) + "/" + theRelative;
   }
 
   QString extensionOf(int theFormat)
@@ -166,7 +166,7 @@ namespace
         ADD_FAILURE() << "no sample file for the mesh format " << Tools::FormatName(aFormat);
         continue;
       }
-      const QString aPath = sharedPath(aSample->second);
+      const QString aPath = samplePath(aSample->second);
       const int aCount = QFile::exists(aPath) ? countTriangles(aPath, aFormat) : -1;
       if (aCount > 0)
       {
@@ -194,10 +194,7 @@ namespace
     void SetUp() override
     {
       AppTestTools::ensureApp();
-      if (!QFile::exists(sharedPath("gltf/Duck.glb")))
-      {
-        GTEST_SKIP() << "shared data set missing";
-      }
+      ASSERT_TRUE(QFile::exists(samplePath("gltf/Duck.glb")));
       ASSERT_TRUE(myDir.isValid());
     }
     QTemporaryDir myDir;
@@ -259,8 +256,8 @@ TEST_F(ZelvoraConversionTest, EachMeshFormatToEachOther)
 
 TEST_F(ZelvoraConversionTest, SeveralInputsAndOutputs)
 {
-  const QString aGlb = sharedPath("gltf/Duck.glb");
-  const QString aGltf = sharedPath("gltf/BoxTextured_embedded.gltf");
+  const QString aGlb = samplePath("gltf/Duck.glb");
+  const QString aGltf = samplePath("gltf/BoxTextured_embedded.gltf");
   const int aNbGlb = countTriangles(aGlb, FileFormat_glb);
   const int aNbGltf = countTriangles(aGltf, FileFormat_glTF);
   ASSERT_GT(aNbGlb, 0);
@@ -277,7 +274,7 @@ TEST_F(ZelvoraConversionTest, SeveralInputsAndOutputs)
 
 TEST_F(ZelvoraConversionTest, ImageAndLogOnlyOutputs)
 {
-  const QString aStl = sharedPath("gltf/Duck.glb");
+  const QString aStl = samplePath("gltf/Duck.glb");
   const QString aDir = myDir.path();
   struct Row
   {
@@ -311,13 +308,13 @@ TEST_F(ZelvoraConversionTest, ImageAndLogOnlyOutputs)
 TEST_F(ZelvoraConversionTest, WithoutBatchPrintsWhereTheResultIs)
 {
   const QString anOut = myDir.path() + "/result.glb";
-  const AppTestTools::RunResult aRun = runZelvora({sharedPath("gltf/Duck.glb"), "-o", anOut});
+  const AppTestTools::RunResult aRun = runZelvora({samplePath("gltf/Duck.glb"), "-o", anOut});
   EXPECT_EQ(aRun.ExitCode, 0) << aRun.Err.toStdString();
   EXPECT_TRUE(aRun.Out.contains("the result is in '" + anOut + "'")) << aRun.Out.toStdString();
   EXPECT_TRUE(QFile::exists(anOut));
 
   // Nothing written: nothing to show, and no viewer to show it.
-  const AppTestTools::RunResult aLogOnly = runZelvora({sharedPath("gltf/Duck.glb"), "-o", myDir.path() + "/x.log"});
+  const AppTestTools::RunResult aLogOnly = runZelvora({samplePath("gltf/Duck.glb"), "-o", myDir.path() + "/x.log"});
   EXPECT_EQ(aLogOnly.ExitCode, 1);
   EXPECT_TRUE(aLogOnly.Err.contains("The 3D viewer is not part of this build"));
 }

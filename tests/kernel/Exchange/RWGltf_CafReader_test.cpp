@@ -140,9 +140,8 @@ namespace
 TEST_P(RWGltfSampleTest, ReadsAsTheFileDeclares)
 {
   const SampleCase& aCase = GetParam();
-  const std::string aPath = SharedData() + "/" + aCase.File;
-  if (!std::filesystem::exists(aPath))
-    GTEST_SKIP() << "sample missing: " << aPath;
+  const std::string aPath = SampleData() + "/" + aCase.File;
+  ASSERT_TRUE(std::filesystem::exists(aPath)) << aPath;
 
   ServiceTest::MessageCatcher aMessages;
   quorvane::handle<TestReader> aReader = new TestReader();
@@ -176,9 +175,8 @@ INSTANTIATE_TEST_SUITE_P(SharedFiles, RWGltfSampleTest, ::testing::ValuesIn(THE_
 
 TEST(RWGltf_CafReader, SampleMetadataAndTexturedMaterial)
 {
-  const std::string aPath = SharedData() + "/gltf/BoxTextured_separate/BoxTextured.gltf";
-  if (!std::filesystem::exists(aPath))
-    GTEST_SKIP();
+  const std::string aPath = SampleData() + "/gltf/BoxTextured_separate/BoxTextured.gltf";
+  ASSERT_TRUE(std::filesystem::exists(aPath)) << aPath;
   quorvane::handle<TestReader> aReader = new TestReader();
   ASSERT_TRUE(aReader->performMesh(aPath.c_str(), nullptr, Standard_False));
   // the buffer file and the texture are external files of the model

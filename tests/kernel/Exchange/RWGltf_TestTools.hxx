@@ -14,16 +14,13 @@
 #include <string>
 #include <vector>
 
-//! Small glTF files made by the tests, and the shared sample files.
+//! Small glTF files made by the tests, and the sample files.
 namespace RWGltf_TestTools
 {
-  //! The folder of the shared sample files (also from a worktree beside the main checkout).
-  inline std::string SharedData()
+  //! The folder of the sample files.
+  inline std::string SampleData()
   {
-    const std::filesystem::path aDirect(ZELVORA_SHARED_DATA);
-    if (std::filesystem::is_directory(aDirect))
-      return aDirect.string();
-    return (aDirect / ".." / ".." / ".." / "shared" / "data").lexically_normal().string();
+    return ZELVORA_SAMPLES;
   }
 
   //! Where the binary data of a generated file go.
