@@ -32,6 +32,22 @@ namespace
   };
 
   class OSD_ParallelRanges : public ::testing::TestWithParam<RangeCase> {};
+
+  //! The ranges with at least one iteration, which a failure can stop.
+  class OSD_ParallelFilledRanges : public OSD_ParallelRanges {};
+
+  std::vector<RangeCase> filledRanges()
+  {
+    std::vector<RangeCase> aRanges;
+    for (const RangeCase& aCase : THE_RANGES)
+    {
+      if (aCase.End > aCase.Begin)
+        aRanges.push_back(aCase);
+    }
+    return aRanges;
+  }
+
+  std::string rangeName(const ::testing::TestParamInfo<RangeCase>& theInfo) { return theInfo.param.Name; }
 }
 
 TEST_P(OSD_ParallelRanges, ForVisitsEveryIndexExactlyOnce)
@@ -53,11 +69,9 @@ TEST_P(OSD_ParallelRanges, ForVisitsEveryIndexExactlyOnce)
     ASSERT_EQ(aHits[i].load(), 1) << "index " << aCase.Begin + i;
 }
 
-TEST_P(OSD_ParallelRanges, ExceptionInIterationReachesCaller)
+TEST_P(OSD_ParallelFilledRanges, ExceptionInIterationReachesCaller)
 {
   const RangeCase& aCase = GetParam();
-  if (aCase.End <= aCase.Begin)
-    GTEST_SKIP() << "no iteration to fail";
   const int aFailing = aCase.Begin + (aCase.End - aCase.Begin) / 2;
   try
   {
@@ -73,8 +87,8 @@ TEST_P(OSD_ParallelRanges, ExceptionInIterationReachesCaller)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, OSD_ParallelRanges, ::testing::ValuesIn(THE_RANGES),
-                         [](const ::testing::TestParamInfo<RangeCase>& theInfo) { return std::string(theInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Ranges, OSD_ParallelRanges, ::testing::ValuesIn(THE_RANGES), rangeName);
+INSTANTIATE_TEST_SUITE_P(Ranges, OSD_ParallelFilledRanges, ::testing::ValuesIn(filledRanges()), rangeName);
 
 TEST(OSD_Parallel, NestedForCompletes)
 {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -36,6 +37,24 @@ namespace
   };
 
   class OSD_ThreadPoolCases : public ::testing::TestWithParam<PoolCase> {};
+
+  //! The cases with at least one item per thread of the launcher, so that
+  //! some item is sure to run on a worker.
+  class OSD_ThreadPoolBusyCases : public OSD_ThreadPoolCases {};
+
+  std::vector<PoolCase> busyCases()
+  {
+    std::vector<PoolCase> aCases;
+    for (const PoolCase& aCase : THE_POOL_CASES)
+    {
+      const int aNbThreads = aCase.MaxLaunch > 0 ? std::min(aCase.MaxLaunch, aCase.NbThreads) : aCase.NbThreads;
+      if (aCase.End - aCase.Begin >= aNbThreads)
+        aCases.push_back(aCase);
+    }
+    return aCases;
+  }
+
+  std::string poolName(const ::testing::TestParamInfo<PoolCase>& theInfo) { return theInfo.param.Name; }
 
   // Makes the first NbThreads items wait for one another, so that each
   // thread of the launcher is known to hold exactly one of them.
@@ -93,15 +112,14 @@ TEST_P(OSD_ThreadPoolCases, EveryIndexExactlyOnceWithValidThreadIndex)
   EXPECT_FALSE(aPool.IsInUse());
 }
 
-TEST_P(OSD_ThreadPoolCases, WorkerExceptionReachesCallerAndPoolStaysUsable)
+TEST_P(OSD_ThreadPoolBusyCases, WorkerExceptionReachesCallerAndPoolStaysUsable)
 {
   const PoolCase& aCase = GetParam();
   OSD_ThreadPool aPool(aCase.NbThreads);
   {
     OSD_ThreadPool::Launcher aLauncher(aPool, aCase.MaxLaunch);
     const int aNbThreads = aLauncher.NbThreads();
-    if (aCase.End - aCase.Begin < aNbThreads)
-      GTEST_SKIP() << "fewer items than threads: no item is sure to reach a worker";
+    ASSERT_GE(aCase.End - aCase.Begin, aNbThreads);
     StartBarrier aBarrier(aNbThreads);
     std::atomic<int> aNbAfterFailure(0);
     bool isCaught = false;
@@ -143,8 +161,8 @@ TEST_P(OSD_ThreadPoolCases, WorkerExceptionReachesCallerAndPoolStaysUsable)
   EXPECT_EQ(aSum.load(), 4950);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pools, OSD_ThreadPoolCases, ::testing::ValuesIn(THE_POOL_CASES),
-                         [](const ::testing::TestParamInfo<PoolCase>& theInfo) { return std::string(theInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Pools, OSD_ThreadPoolCases, ::testing::ValuesIn(THE_POOL_CASES), poolName);
+INSTANTIATE_TEST_SUITE_P(Pools, OSD_ThreadPoolBusyCases, ::testing::ValuesIn(busyCases()), poolName);
 
 TEST(OSD_ThreadPool, NestedLaunchFromWorkerRunsInlineWithoutDeadlock)
 {
