@@ -251,20 +251,70 @@ TEST(VrmlAPI_Writer, WritesShapesInBothVersionsAndReportsFailures)
   EXPECT_FALSE(aWriter.Write(aBox, aBroken));
 }
 
+// tovrmlx3d (of view3dscene), a VRML and X3D reader of its own, parses the
+// written file without a complaint and finds the same face sets, triangles,
+// colours and shared part.
 TEST(VrmlAPI_Writer, OutputIsReadByAnIndependentReader)
 {
-  if (std::system("command -v assimp > /dev/null 2>&1") != 0)
-    GTEST_SKIP() << "assimp (assimp-utils) is not installed";
-  const std::string aPath = ::testing::TempDir() + "vrml_assimp_check.wrl";
+  ASSERT_EQ(0, std::system("command -v tovrmlx3d > /dev/null 2>&1"))
+    << "tovrmlx3d is missing (Debian package view3dscene; scripts/setup installs it)";
+  const std::string aPath = ::testing::TempDir() + "vrml_independent_check.wrl";
   VrmlAPI_Writer aWriter;
+  aWriter.SetRepresentation(VrmlAPI_ShadedRepresentation);
   ASSERT_TRUE(aWriter.WriteDoc(makeDocument(), aPath.c_str(), 1.0));
-  const std::string anOutPath = aPath + ".txt";
-  std::system(("assimp info \"" + aPath + "\" > \"" + anOutPath + "\" 2>&1").c_str());
+  const std::string anOutPath = aPath + ".x3d";
+  const std::string anErrPath = aPath + ".err";
+  const int aResult = std::system(("tovrmlx3d --encoding=xml \"" + aPath + "\" > \"" + anOutPath + "\" 2> \""
+                                   + anErrPath + "\"")
+                                    .c_str());
   const std::string anOutput = readFile(anOutPath);
+  const std::string anErrors = readFile(anErrPath);
   std::remove(aPath.c_str());
   std::remove(anOutPath.c_str());
-  if (anOutput.find("No suitable reader") != std::string::npos)
-    GTEST_SKIP() << "the installed assimp has no VRML reader";
-  EXPECT_EQ(anOutput.find("ERROR"), std::string::npos) << anOutput;
-  EXPECT_NE(anOutput.find("Meshes"), std::string::npos) << anOutput;
+  std::remove(anErrPath.c_str());
+  ASSERT_EQ(0, aResult) << anErrors;
+  EXPECT_EQ("", anErrors);
+
+  // What the reader made of it, from its X3D: every face set with its
+  // triangles (indices checked against its points) and its colour.
+  const auto attributeValues = [&anOutput](const std::string& theName) {
+    std::vector<std::string> aValues;
+    for (size_t aPos = anOutput.find(theName + "=\""); aPos != std::string::npos;
+         aPos = anOutput.find(theName + "=\"", aPos + 1))
+    {
+      const size_t aStart = aPos + theName.size() + 2;
+      aValues.push_back(anOutput.substr(aStart, anOutput.find('"', aStart) - aStart));
+    }
+    return aValues;
+  };
+  const std::vector<std::string> anIndexLists = attributeValues("coordIndex");
+  const std::vector<std::string> aPointLists = attributeValues("point");
+  ASSERT_EQ(4u, anIndexLists.size()) << anOutput;
+  ASSERT_EQ(4u, aPointLists.size()) << anOutput;
+  size_t aNbTriangles = 0;
+  for (size_t aSet = 0; aSet < anIndexLists.size(); ++aSet)
+  {
+    std::istringstream aPoints(aPointLists[aSet]);
+    size_t aNbValues = 0;
+    for (double aValue = 0.0; aPoints >> aValue;)
+      ++aNbValues;
+    EXPECT_EQ(0u, aNbValues % 3);
+    std::istringstream anIndices(anIndexLists[aSet]);
+    int aNbInFace = 0;
+    for (long anIndex = 0; anIndices >> anIndex;)
+    {
+      if (anIndex == -1)
+      {
+        EXPECT_EQ(3, aNbInFace);
+        ++aNbTriangles;
+        aNbInFace = 0;
+        continue;
+      }
+      ++aNbInFace;
+      EXPECT_TRUE(anIndex >= 0 && size_t(anIndex) < aNbValues / 3) << anIndex;
+    }
+  }
+  EXPECT_EQ(24u, aNbTriangles);
+  EXPECT_EQ((std::vector<std::string>{ "0 0 1", "1 0 0", "0 1 0", "1 0 0" }), attributeValues("diffuseColor"));
+  EXPECT_EQ(1u, attributeValues("USE").size()) << "the plain placements share one part";
 }
