@@ -249,6 +249,19 @@ TCollection_AsciiString OSD_FileTransaction::AddScratch(const TCollection_AsciiS
   return anEntry.WritePath;
 }
 
+void OSD_FileTransaction::Drop(const TCollection_AsciiString& theWritePath)
+{
+  for (Entry& anEntry : myEntries)
+  {
+    if (!anEntry.WritePath.IsEmpty() && anEntry.WritePath == theWritePath)
+    {
+      removeEntry(anEntry);
+      anEntry.IsInPlace = Standard_True; // nothing left to put in place
+      return;
+    }
+  }
+}
+
 Standard_Boolean OSD_FileTransaction::AddFolder(const TCollection_AsciiString& theFolder)
 {
   struct stat aStat;

@@ -1,10 +1,13 @@
 #ifndef OSD_FileTransaction_HeaderFile
 #define OSD_FileTransaction_HeaderFile
 
+#include <OSD_OpenFile.hxx>
 #include <TCollection_AsciiString.hxx>
 
 #include <sys/types.h>
 
+#include <cerrno>
+#include <fstream>
 #include <vector>
 
 //! The files of one output (a model file and its companions: buffers,
@@ -47,6 +50,10 @@ public:
   //! transaction ends whatever happens; empty on failure.
   Standard_EXPORT TCollection_AsciiString AddScratch(const TCollection_AsciiString& theNear);
 
+  //! Takes back the file added as theWritePath (as Add() returned it): its
+  //! temporary is removed and its target stays as it was.
+  Standard_EXPORT void Drop(const TCollection_AsciiString& theWritePath);
+
   //! Makes sure the folder theFolder exists; a folder made here is removed
   //! again (when it stayed empty) unless the transaction is committed.
   Standard_EXPORT Standard_Boolean AddFolder(const TCollection_AsciiString& theFolder);
@@ -76,6 +83,39 @@ public:
   //! alone for 0.
   Standard_EXPORT static TCollection_AsciiString WithReason(const TCollection_AsciiString& theText,
                                                             const Standard_Integer theErrno);
+
+  //! Writes the single file thePath through theWrite, a function of an
+  //! std::ostream& that answers whether it wrote everything, and puts the
+  //! file in place. False when that failed: theError then says why ("File
+  //! '<path>' cannot be created: <reason>", or "... written: ..."), or is
+  //! empty when theWrite answered false on a sound stream (it reported why).
+  template <class TheWrite>
+  static Standard_Boolean WriteFile(const TCollection_AsciiString& thePath, const TheWrite& theWrite,
+                                    TCollection_AsciiString& theError)
+  {
+    theError.Clear();
+    OSD_FileTransaction aTransaction;
+    const TCollection_AsciiString aWritePath = aTransaction.Add(thePath);
+    std::ofstream aStream;
+    if (!aWritePath.IsEmpty())
+      OSD_OpenStream(aStream, aWritePath, std::ios::out | std::ios::binary | std::ios::trunc);
+    if (!aStream.is_open())
+    {
+      theError = WithReason("File '" + thePath + "' cannot be created",
+                            aWritePath.IsEmpty() ? aTransaction.Error() : errno);
+      return false;
+    }
+    const bool isWritten = theWrite(static_cast<std::ostream&>(aStream));
+    int anErrno = aStream.good() ? 0 : (errno != 0 ? errno : EIO);
+    aStream.close();
+    if (anErrno == 0 && aStream.fail())
+      anErrno = errno != 0 ? errno : EIO;
+    if (anErrno == 0 && isWritten && !aTransaction.Commit())
+      anErrno = aTransaction.Error();
+    if (anErrno != 0)
+      theError = WithReason("File '" + thePath + "' cannot be written", anErrno);
+    return anErrno == 0 && isWritten;
+  }
 
   //! Removes the temporaries of every live transaction of this process.
   //! Safe to call from a signal handler.

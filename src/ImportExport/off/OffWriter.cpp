@@ -58,30 +58,27 @@ bool OffWriter::perform(const TCollection_AsciiString& thePath,
   if (!aContext.IsOpen())
     return false;
   if (Fprintf(aContext.myFile, "OFF\n%lld %lld 0\n", (long long)myNbNodes, (long long)myNbElements) <= 0)
-    return false;
+    return aContext.noteError();
 
   Message_ProgressSentry aPSentry(theProgress, "Writing binary OFF file", 0.0, 2.0, 1.0);
   if (!writeVertices(aContext, theProgress))
-    return false;
+    return aContext.noteError();
   if (aPSentry.UserBreak())
   {
-    aContext.RemoveFile();
+    aContext.Discard();
     return false;
   }
   aPSentry.Next();
 
   if (!writeIndices(aContext, theProgress))
-    return false;
-  if (!aContext.Close())
-  {
-    aContext.RemoveFile();
-    return false;
-  }
+    return aContext.noteError();
   if (aPSentry.UserBreak())
   {
-    aContext.RemoveFile();
+    aContext.Discard();
     return false;
   }
+  if (!aContext.Finish())
+    return false;
   aPSentry.Next();
   return true;
 }
