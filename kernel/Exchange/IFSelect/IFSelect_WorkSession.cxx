@@ -468,15 +468,16 @@ IFSelect_ReturnStatus IFSelect_WorkSession::SendAll(const Standard_CString theFi
   // The library writes beside the file, which is replaced only by a whole one.
   OSD_FileTransaction aTransaction;
   const TCollection_AsciiString aWritePath = aTransaction.Add(theFileName);
+  IFSelect_ContextWrite aContext(myModel, myProtocol, aWritePath.IsEmpty() ? theFileName : aWritePath.ToCString());
   if (aWritePath.IsEmpty())
   {
-    Message::DefaultMessenger()->Send(OSD_FileTransaction::WithReason(TCollection_AsciiString("File '") + theFileName
-                                                                        + "' cannot be created",
-                                                                      aTransaction.Error()),
-                                      Message_Fail);
+    const TCollection_AsciiString aText = OSD_FileTransaction::WithReason(
+      TCollection_AsciiString("File '") + theFileName + "' cannot be created", aTransaction.Error());
+    Message::DefaultMessenger()->Send(aText, Message_Fail);
+    aContext.CCheck(0)->AddFail(aText.ToCString());
+    myRunCheck = aContext.CheckList();
     return IFSelect_RetFail;
   }
-  IFSelect_ContextWrite aContext(myModel, myProtocol, aWritePath.ToCString());
   Standard_Boolean isDone = Standard_False;
   try
   {
