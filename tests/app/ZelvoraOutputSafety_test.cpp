@@ -282,3 +282,47 @@ TEST_F(ZelvoraOutputSafetyTest, EveryOutputFormat)
     }
   }
 }
+
+TEST_F(ZelvoraOutputSafetyTest, InputsNotReadWholeWriteNothing)
+{
+  const QString aShared = QString(ZELVORA_SHARED_DATA);
+  const std::string anOff = readAll(aShared + "/off/Wuson.off");
+  std::string aHugeCount = readAll(aShared + "/stl/3DSMaxExport.STL");
+  ASSERT_GT(aHugeCount.size(), 84u);
+  aHugeCount.replace(80, 4, "\xFF\xFF\xFF\xFF", 4);
+
+  struct Case
+  {
+    const char* Name;
+    std::vector<std::pair<QString, std::string>> Files; //!< written into the case's folder
+    QString Input;                                      //!< relative to it, or absolute
+    int ExitCode;
+    QStringList Messages;                               //!< fragments of the run's output
+  };
+  const Case THE_CASES[] = {
+    {"cut short", {{"cut.off", anOff.substr(0, anOff.size() * 2 / 3)}}, "cut.off", 1,
+     {"is read only in part: the 708 2d elements and 3205 nodes before the error are kept, the rest of the file is dropped",
+      "nothing is written, as '"}},
+    {"folder with an unreadable file", {{"parts/a.stl", readAll(aShared + "/stl/3DSMaxExport.STL")}, {"parts/b.stl", "junk"}},
+     "parts", 1, {"File b.stl cannot be loaded", "Error: 1 of 2 files in folder '", "nothing is written"}},
+    {"points only", {}, aShared + "/gltf/PrimitiveMode_points/Mesh_PrimitiveMode_00.gltf", 1,
+     {"has no triangles to read: points and lines are not imported", "nothing is written"}},
+    {"count field of 0xFFFFFFFF", {{"huge.stl", aHugeCount}}, "huge.stl", 0,
+     {"Binary STL file defines more triangles (4294967295) that can be read (2000)", "Model saved"}},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const QString aDir = newFolder(QString(aCase.Name).replace(' ', '_'));
+    for (const auto& aFile : aCase.Files)
+      writeAll(aDir + "/" + aFile.first, aFile.second);
+    const QString anInput = QFileInfo(aCase.Input).isAbsolute() ? aCase.Input : aDir + "/" + aCase.Input;
+    const QString anOutput = aDir + "/out.stl";
+    writeAll(anOutput, "earlier");
+    const RunResult aRun = runZelvora({"--batch", "-i", anInput, "-o", anOutput});
+    EXPECT_EQ(aRun.ExitCode, aCase.ExitCode) << aRun.Out.toStdString();
+    for (const QString& aMessage : aCase.Messages)
+      EXPECT_TRUE(aRun.Out.contains(aMessage)) << aMessage.toStdString() << "\n" << aRun.Out.toStdString();
+    EXPECT_EQ(readAll(anOutput) == "earlier", aCase.ExitCode != 0);
+  }
+}
