@@ -226,12 +226,7 @@ TCollection_AsciiString OSD_FileTransaction::Add(const TCollection_AsciiString& 
     return fail(errno);
   }
 
-  anEntry.WritePath = makeTemporary(anEntry.Real);
-  if (anEntry.WritePath.IsEmpty())
-    return TCollection_AsciiString();
-  anEntry.Slot = registerTemporary(anEntry.WritePath);
-  myEntries.push_back(anEntry);
-  return anEntry.WritePath;
+  return addTemporary(anEntry);
 }
 
 TCollection_AsciiString OSD_FileTransaction::AddScratch(const TCollection_AsciiString& theNear)
@@ -241,12 +236,18 @@ TCollection_AsciiString OSD_FileTransaction::AddScratch(const TCollection_AsciiS
     return fail(errno);
   Entry anEntry;
   anEntry.IsScratch = Standard_True;
-  anEntry.WritePath = makeTemporary(TCollection_AsciiString(aReal.c_str()));
-  if (anEntry.WritePath.IsEmpty())
+  anEntry.Real = aReal.c_str();
+  return addTemporary(anEntry);
+}
+
+TCollection_AsciiString OSD_FileTransaction::addTemporary(Entry& theEntry)
+{
+  theEntry.WritePath = makeTemporary(theEntry.Real);
+  if (theEntry.WritePath.IsEmpty())
     return TCollection_AsciiString();
-  anEntry.Slot = registerTemporary(anEntry.WritePath);
-  myEntries.push_back(anEntry);
-  return anEntry.WritePath;
+  theEntry.Slot = registerTemporary(theEntry.WritePath);
+  myEntries.push_back(theEntry);
+  return theEntry.WritePath;
 }
 
 void OSD_FileTransaction::Drop(const TCollection_AsciiString& theWritePath)

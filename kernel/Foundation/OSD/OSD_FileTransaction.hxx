@@ -142,6 +142,9 @@ private:
   //! A new empty file named after theReal in its folder; empty on failure.
   TCollection_AsciiString makeTemporary(const TCollection_AsciiString& theReal);
 
+  //! Gives theEntry a temporary beside theEntry.Real and records it; empty on failure.
+  TCollection_AsciiString addTemporary(Entry& theEntry);
+
   void removeEntry(Entry& theEntry);
 
 private:

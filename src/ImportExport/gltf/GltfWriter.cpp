@@ -70,14 +70,7 @@ bool GltfWriter::perform(const TCollection_AsciiString& thePath, const quorvane:
   if (!checkHasExportedNodes())
     return false;
   int64_t aNbNodes = 0, aNbElements = 0;
-  MeshWriterTools::ForEachFace(myDocument->Document(), myRoots, myExportedIds,
-    [&](const ZelExportFaceIterator& theFace)
-    {
-      aNbNodes += theFace.NbNodes();
-      aNbElements += theFace.NbElements();
-      return true;
-    },
-    []() { return false; });
+  MeshWriterTools::CountMeshData(myDocument->Document(), myRoots, myExportedIds, aNbNodes, aNbElements);
   if (!checkHasMeshData(aNbNodes, aNbElements))
     return false;
 

@@ -27,16 +27,7 @@ OffWriter::OffWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane
 
 void OffWriter::collectInfo()
 {
-  myNbNodes = 0;
-  myNbElements = 0;
-  MeshWriterTools::ForEachFace(myDocument->Document(), myRoots, myExportedIds,
-    [&](const ZelExportFaceIterator& theFace)
-    {
-      myNbNodes += theFace.NbNodes();
-      myNbElements += theFace.NbElements();
-      return true;
-    },
-    []() { return false; });
+  MeshWriterTools::CountMeshData(myDocument->Document(), myRoots, myExportedIds, myNbNodes, myNbElements);
 }
 
 bool OffWriter::perform(const TCollection_AsciiString& thePath,

@@ -1,4 +1,5 @@
-#include <OSD_Directory.hxx>
+#include "OSD_TestFolder.hxx"
+
 #include <OSD_FileTransaction.hxx>
 
 #include <gtest/gtest.h>
@@ -18,25 +19,9 @@
 
 namespace
 {
-  class OSD_FileTransactionTest : public ::testing::Test
+  class OSD_FileTransactionTest : public OSD_TestFolder
   {
   protected:
-    void SetUp() override
-    {
-      OSD_Directory aDir = OSD_Directory::BuildTemporary();
-      ASSERT_FALSE(aDir.Failed());
-      TCollection_AsciiString aName;
-      aDir.Path().SystemName(aName);
-      myFolder = aName.ToCString();
-      ASSERT_EQ(myFolder.back(), '/');
-    }
-
-    void TearDown() override
-    {
-      const std::string aCmd = "rm -rf '" + myFolder + "'";
-      ASSERT_EQ(std::system(aCmd.c_str()), 0);
-    }
-
     //! Names in theFolder (default: the test's own), "." and ".." left out.
     std::set<std::string> list(const std::string& theFolder = std::string()) const
     {
@@ -53,8 +38,6 @@ namespace
       }
       return aNames;
     }
-
-    std::string myFolder;
   };
 
   void writeText(const std::string& thePath, const std::string& theText)
