@@ -215,13 +215,15 @@ TEST_F(ZelvoraOutputSafetyTest, EveryOutputFormat)
     }
 
     // (b) An output that is the input is refused before anything is read,
-    // named directly or through a link.
+    // named directly, through a symbolic or a hard link or another path.
     {
       const QString aDir = newFolder(aSuffix + "_in_place");
       const QString anInput = aDir + "/model." + aSuffix;
       QFile::copy(mySample, anInput);
       ASSERT_EQ(::symlink(("model." + aSuffix).toUtf8().constData(), (aDir + "/link." + aSuffix).toUtf8().constData()), 0);
-      for (const QString& aTarget : {anInput, aDir + "/link." + aSuffix, aDir + "/./model." + aSuffix})
+      ASSERT_EQ(::link(anInput.toUtf8().constData(), (aDir + "/hard." + aSuffix).toUtf8().constData()), 0);
+      for (const QString& aTarget :
+           {anInput, aDir + "/link." + aSuffix, aDir + "/hard." + aSuffix, aDir + "/./model." + aSuffix})
       {
         const RunResult aRun = runZelvora({"--batch", "-i", anInput, "-o", aTarget});
         EXPECT_EQ(aRun.ExitCode, 1) << aTarget.toStdString();
@@ -229,7 +231,7 @@ TEST_F(ZelvoraOutputSafetyTest, EveryOutputFormat)
         EXPECT_FALSE(aRun.Out.contains("Mesh ")) << "read: " << aRun.Out.toStdString();
         EXPECT_EQ(readAll(anInput), readAll(mySample));
       }
-      EXPECT_EQ(listFiles(aDir), (std::set<QString>{"link." + aSuffix, "model." + aSuffix}));
+      EXPECT_EQ(listFiles(aDir), (std::set<QString>{"hard." + aSuffix, "link." + aSuffix, "model." + aSuffix}));
     }
 
     // (c) A writer that fails half-way (its files may not grow past 4 KiB)
@@ -281,6 +283,19 @@ TEST_F(ZelvoraOutputSafetyTest, EveryOutputFormat)
       EXPECT_EQ(listFiles(aDir), (std::set<QString>{"full." + aSuffix}));
     }
   }
+}
+
+TEST_F(ZelvoraOutputSafetyTest, LogOutputThatIsTheInputIsRefused)
+{
+  // A text STL named like a log: read by its content, and never truncated by the log.
+  const QString anInput = newFolder("log") + "/model.txt";
+  const std::string aText = "solid t\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\n"
+                            "endloop\nendfacet\nendsolid t\n";
+  writeAll(anInput, aText);
+  const RunResult aRun = runZelvora({"--batch", "-i", anInput, "-o", anInput});
+  EXPECT_EQ(aRun.ExitCode, 1);
+  EXPECT_TRUE(aRun.Err.contains("is the input file")) << aRun.Err.toStdString();
+  EXPECT_EQ(readAll(anInput), aText);
 }
 
 TEST_F(ZelvoraOutputSafetyTest, InputsNotReadWholeWriteNothing)
