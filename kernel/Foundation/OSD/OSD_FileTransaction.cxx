@@ -217,7 +217,7 @@ TCollection_AsciiString OSD_FileTransaction::Add(const TCollection_AsciiString& 
     if (::access(aReal.c_str(), W_OK) != 0)
       return fail(errno);
     anEntry.HasOldFile = Standard_True;
-    anEntry.OldMode = aStat.st_mode & 07777;
+    anEntry.OldMode = aStat.st_mode & 0777; // never the set-id bits on new content
     anEntry.OldUid = aStat.st_uid;
     anEntry.OldGid = aStat.st_gid;
   }
