@@ -3,9 +3,11 @@
 #include <FileTools.h>
 #include <ZelDocument.h>
 
+#include <Message.hxx>
 #include <OSD_Directory.hxx>
 #include <OSD_File.hxx>
 #include <OSD_Path.hxx>
+#include <OSD_Process.hxx>
 #include <OSD_Protection.hxx>
 #include <XCAFDoc_VisMaterial.hxx>
 
@@ -62,12 +64,14 @@ TCollection_AsciiString ZelExportMaterialMap::SafeFileName(const TCollection_Asc
   return aName;
 }
 
-ZelExportMaterialMap::ZelExportMaterialMap(const TCollection_AsciiString& theFilePath)
+ZelExportMaterialMap::ZelExportMaterialMap(const TCollection_AsciiString& theFilePath,
+                                           OSD_FileTransaction* theTransaction)
 : myFileName(theFilePath),
   myKeyPrefix("mat_"),
   myDefaultMaterial(Graphic3d_NameOfMaterial_Silver),
   myNbMaterials(0),
-  myIsFailed(false)
+  myIsFailed(false),
+  myTransaction(theTransaction)
 {
   TCollection_AsciiString aFile, anExt;
   FileTools::GetFolderAndFile(theFilePath, myFolder, aFile);
@@ -135,16 +139,23 @@ bool ZelExportMaterialMap::CreateTextureFolder()
     return true;
   }
 
-  const TCollection_AsciiString anOutFolder = myFolder.IsEmpty() ? TCollection_AsciiString(".") : myFolder;
-  OSD_Directory anOut{ OSD_Path(anOutFolder) };
+  // An output named without a folder lies in the current one.
+  OSD_Directory anOut{ myFolder.IsEmpty() ? OSD_Process().CurrentDirectory() : OSD_Path(myFolder) };
   if (!anOut.Exists())
   {
     return false;
   }
   const OSD_Protection aProt = folderProtection(anOut.Protection());
-  OSD_Directory aTexDir{ OSD_Path(myTexFolder) };
-  aTexDir.Build(aProt);
-  if (aTexDir.Failed())
+  // A folder made for an output that then fails goes again with it.
+  OSD_FileTransaction anOwnTransaction;
+  OSD_FileTransaction& aTransaction = myTransaction != nullptr ? *myTransaction : anOwnTransaction;
+  if (aTransaction.AddFolder(myTexFolder))
+  {
+    OSD_Directory aTexDir{ OSD_Path(myTexFolder) };
+    aTexDir.SetProtection(aProt);
+    anOwnTransaction.Commit();
+  }
+  else
   {
     // Textures then go beside the output file.
     myTexFolder = myFolder;
@@ -204,7 +215,8 @@ bool ZelExportMaterialMap::CopyTexture(TCollection_AsciiString& theResultPath,
     FileTools::GetFolderAndFile(aSrcPath, aSrcFolder, aSrcFile);
     const TCollection_AsciiString aName = uniqueTextureName(SafeFileName(aSrcFile), aSrcPath);
     theResultPath = myTexFolderShort + aName;
-    return FileTools::CopyFileTo(aSrcPath, myTexFolder + aName);
+    return writeTextureFile(myTexFolder + aName, [&](const TCollection_AsciiString& theWritePath)
+                            { return FileTools::CopyFileTo(aSrcPath, theWritePath); });
   }
 
   TCollection_AsciiString anExt = theTexture->ProbeImageFileFormat();
@@ -215,5 +227,27 @@ bool ZelExportMaterialMap::CopyTexture(TCollection_AsciiString& theResultPath,
   const TCollection_AsciiString aName =
       uniqueTextureName(SafeFileName(theKey + "." + anExt), TCollection_AsciiString("#") + theTexture->TextureId());
   theResultPath = myTexFolderShort + aName;
-  return theTexture->WriteImage(myTexFolder + aName);
+  return writeTextureFile(myTexFolder + aName, [&](const TCollection_AsciiString& theWritePath)
+                          { return theTexture->WriteImage(theWritePath); });
+}
+
+template <class TheWrite>
+bool ZelExportMaterialMap::writeTextureFile(const TCollection_AsciiString& theDestination, const TheWrite& theWrite)
+{
+  OSD_FileTransaction anOwnTransaction;
+  OSD_FileTransaction& aTransaction = myTransaction != nullptr ? *myTransaction : anOwnTransaction;
+  const TCollection_AsciiString aWritePath = aTransaction.Add(theDestination);
+  if (aWritePath.IsEmpty())
+  {
+    Message::DefaultMessenger()->Send(
+      OSD_FileTransaction::WithReason("Texture file '" + theDestination + "' can not be created", aTransaction.Error()),
+      Message_Warning);
+    return false;
+  }
+  if (!theWrite(aWritePath))
+  {
+    aTransaction.Drop(aWritePath);
+    return false;
+  }
+  return myTransaction != nullptr || anOwnTransaction.Commit();
 }

@@ -8,7 +8,10 @@
 #include <NCollection_DataMap.hxx>
 #include <NCollection_DoubleMap.hxx>
 #include <NCollection_Map.hxx>
+#include <OSD_FileTransaction.hxx>
 #include <TCollection_AsciiString.hxx>
+
+#include <memory>
 
 //! Gives every distinct style of one export a unique material name, defines
 //! each material once through the writer, and puts the textures into a
@@ -17,8 +20,11 @@ class ZelExportMaterialMap
 {
 public:
   //! theFilePath: the file the materials are written to (its folder and
-  //! base name place the texture folder).
-  explicit ZelExportMaterialMap(const TCollection_AsciiString& theFilePath);
+  //! base name place the texture folder). theTransaction receives the
+  //! texture folder and files, to be put in place with the writer's other
+  //! files; without one, each texture is put in place once it is written.
+  explicit ZelExportMaterialMap(const TCollection_AsciiString& theFilePath,
+                                OSD_FileTransaction* theTransaction = nullptr);
   virtual ~ZelExportMaterialMap();
 
   //! The unique name of theStyle; defines the material on first use.
@@ -59,6 +65,11 @@ protected:
   TCollection_AsciiString uniqueTextureName(const TCollection_AsciiString& theName,
                                             const TCollection_AsciiString& theSource);
 
+  //! Writes the texture file theDestination through theWrite(path to write
+  //! to) within the writer's transaction; false (reported) when it fails.
+  template <class TheWrite>
+  bool writeTextureFile(const TCollection_AsciiString& theDestination, const TheWrite& theWrite);
+
 protected:
   TCollection_AsciiString myFolder;           //!< output folder, ending with its separator
   TCollection_AsciiString myTexFolder;        //!< texture folder; empty until created
@@ -73,6 +84,7 @@ protected:
   bool myIsFailed;
   // destination file names already taken by a texture source
   NCollection_DataMap<TCollection_AsciiString, TCollection_AsciiString> myCopiedTextures;
+  OSD_FileTransaction* myTransaction; //!< the writer's; null: textures are put in place one by one
 };
 
 #endif

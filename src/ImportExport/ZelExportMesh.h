@@ -22,11 +22,13 @@ public:
   double UnitScale() const { return myUnitScale; }
   void SetUnitScale(double theScale) { myUnitScale = theScale; }
 
+  //! False, with "No mesh data to save!", when the chosen nodes carry no
+  //! mesh; every writer of meshes refuses an empty scene alike.
+  static bool checkHasMeshData(int64_t theNbNodes, int64_t theNbElements);
+
 protected:
   //! False, with "Nothing to export!", when no node is chosen for the export.
   bool checkHasExportedNodes() const;
-  //! False, with "No mesh data to save!", when the chosen nodes carry no mesh.
-  static bool checkHasMeshData(int64_t theNbNodes, int64_t theNbElements);
 
 protected:
   NCollection_Sequence<TDF_Label> myRoots;             //!< the document's free shapes

@@ -63,6 +63,8 @@ bool ZelImportMesh::perform(const TCollection_AsciiString& thePath,
     return false;
   }
 
+  if (!isOk)
+    reportPartialRead(thePath, aStats);
   fillDocument();
   generateNames(thePath, aRootLower, false);
   if (!myDocument.IsNull())
@@ -81,6 +83,14 @@ bool ZelImportMesh::perform(const TCollection_AsciiString& thePath,
          + TCollection_AsciiString(aTimer.ElapsedTime()) + " s]";
   Message::DefaultMessenger()->Send(aText, Message_Info);
   return true;
+}
+
+void ZelImportMesh::reportPartialRead(const TCollection_AsciiString& thePath, const MeshStats& theStats)
+{
+  Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath + "' is read only in part: the "
+                                      + theStats.NbElements + " 2d elements and " + theStats.NbNodes
+                                      + " nodes before the error are kept, the rest of the file is dropped",
+                                    Message_Warning);
 }
 
 ZelImportMesh::MeshStats ZelImportMesh::collectMeshStats(const NCollection_Sequence<TopoDS_Shape>& theShapes)

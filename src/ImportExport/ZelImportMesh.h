@@ -36,6 +36,10 @@ public:
   //! Sums the mesh-container counts over every face occurrence of theShapes;
   //! plain triangulations are not counted.
   static MeshStats collectMeshStats(const NCollection_Sequence<TopoDS_Shape>& theShapes);
+
+  //! Warns that thePath was read only up to an error: what is kept, and that
+  //! the rest of the file is dropped.
+  static void reportPartialRead(const TCollection_AsciiString& thePath, const MeshStats& theStats);
 };
 
 #endif

@@ -24,6 +24,7 @@ class VelkContext : public AIS_InteractiveContext
 #include <BRepTools.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
+#include <RWMesh_CafReaderStatusEx.hxx>
 #include <OSD_Timer.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -32,6 +33,8 @@ class VelkContext : public AIS_InteractiveContext
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+
+#include <sys/stat.h>
 
 namespace ZelvoraBatch
 {
@@ -99,6 +102,31 @@ namespace ZelvoraBatch
     {
       myLog->Close();
     }
+  }
+
+  bool Conversion::refuseInputsAsOutputs() const
+  {
+    // Paths differ through links, "..", hard links: the file itself is compared.
+    for (const TCollection_AsciiString& anOutput : mySettings.Outputs)
+    {
+      struct stat anOutStat;
+      if (::stat(anOutput.ToCString(), &anOutStat) != 0)
+      {
+        continue;
+      }
+      for (const TCollection_AsciiString& anInput : mySettings.Inputs)
+      {
+        struct stat anInStat;
+        if (::stat(anInput.ToCString(), &anInStat) == 0 && anInStat.st_dev == anOutStat.st_dev
+            && anInStat.st_ino == anOutStat.st_ino)
+        {
+          std::cerr << "Error: Output file '" << anOutput << "' is the input file '" << anInput
+                    << "': it is not overwritten" << std::endl;
+          return false;
+        }
+      }
+    }
+    return true;
   }
 
   bool Conversion::classify(std::vector<FileEntry>& theInputs, std::vector<FileEntry>& theOutputs)
@@ -190,11 +218,93 @@ namespace ZelvoraBatch
     return false;
   }
 
+  Conversion::ReadResult Conversion::readInputs(const std::vector<FileEntry>& theInputs)
+  {
+    // Outputs are written from everything that was asked for, or not at all:
+    // a partial document would replace the earlier outputs with less.
+    std::vector<TCollection_AsciiString> anUnread;
+    OSD_Timer aTimer;
+    aTimer.Start();
+    int aNbFolderFiles = 0;
+    for (const FileEntry& anInput : theInputs)
+    {
+      const quorvane::handle<ZelImport> aReader =
+        ZelImportExport::NewImportTool(FileFormat(anInput.Format), myDoc, myStyle, -1);
+      if (aReader.IsNull())
+      {
+        std::cerr << "Error: Unable creating a tool for importing file!" << std::endl;
+        return ReadResult::NoReader;
+      }
+      bool isRead = false;
+      try
+      {
+        QRV_CATCH_SIGNALS
+        isRead = aReader->perform(anInput.Path, quorvane::handle<Message_ProgressIndicator>(), false);
+      }
+      catch (...)
+      {
+        const TCollection_AsciiString aText =
+          TCollection_AsciiString("Error: reading file '") + anInput.Path + "' has failed: " + currentExceptionText();
+        Message::DefaultMessenger()->Send(aText, Message_Fail, true);
+      }
+      isRead = isRead && (aReader->ExtraStatus() & RWMesh_CafReaderStatusEx_Partial) == 0;
+      if (const ZelImportFolder* aFolder = dynamic_cast<const ZelImportFolder*>(aReader.get()))
+      {
+        int aNbUnread = 0;
+        for (const ZelImportFolder::FileInfo& anEntry : aFolder->FileEntries())
+        {
+          aNbUnread += anEntry.IsLoaded ? 0 : 1;
+        }
+        aNbFolderFiles += aFolder->FileEntries().Extent();
+        if (aNbUnread > 0)
+        {
+          Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: ") + aNbUnread + " of "
+                                              + aFolder->FileEntries().Extent() + " files in folder '" + anInput.Path
+                                              + "' could not be read",
+                                            Message_Fail, true);
+          isRead = false;
+        }
+      }
+      if (!isRead)
+      {
+        anUnread.push_back(anInput.Path);
+      }
+    }
+    aTimer.Stop();
+    if (aNbFolderFiles >= 2)
+    {
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("[") + aNbFolderFiles + " files read in "
+                                          + formatNumber(aTimer.ElapsedTime()).c_str() + " s]",
+                                        Message_Info, true);
+    }
+
+    if (!anUnread.empty())
+    {
+      TCollection_AsciiString aText("Error: nothing is written, as ");
+      for (size_t anIndex = 0; anIndex < anUnread.size(); ++anIndex)
+      {
+        aText += TCollection_AsciiString(anIndex == 0 ? "'" : ", '") + anUnread[anIndex] + "'";
+      }
+      aText += " could not be read whole";
+      Message::DefaultMessenger()->Send(aText, Message_Fail, true);
+      return ReadResult::NotRead;
+    }
+    TDF_LabelSequence aFreeShapes;
+    XCAFDoc_DocumentTool::ShapeTool(myDoc->Document()->Main())->GetFreeShapes(aFreeShapes);
+    if (aFreeShapes.IsEmpty())
+    {
+      Message::DefaultMessenger()->Send("Error: nothing is written, as the input holds nothing to export", Message_Fail,
+                                        true);
+      return ReadResult::NotRead;
+    }
+    return ReadResult::Read;
+  }
+
   int Conversion::Perform(TCollection_AsciiString& theFileToOpen)
   {
     std::vector<FileEntry> anInputs;
     std::vector<FileEntry> anOutputs;
-    if (!classify(anInputs, anOutputs))
+    if (!refuseInputsAsOutputs() || !classify(anInputs, anOutputs))
     {
       return 1;
     }
@@ -233,45 +343,18 @@ namespace ZelvoraBatch
 
     myDoc = new ZelDocument(anApp);
 
-    // A failed file does not stop the run, but a batch run reports it in
+    // A failed output does not stop the run, but a batch run reports it in
     // its exit code.
     bool hasFailed = false;
-    OSD_Timer aTimer;
-    aTimer.Start();
-    int aNbFolderFiles = 0;
-    for (const FileEntry& anInput : anInputs)
+    switch (readInputs(anInputs))
     {
-      const quorvane::handle<ZelImport> aReader =
-        ZelImportExport::NewImportTool(FileFormat(anInput.Format), myDoc, myStyle, -1);
-      if (aReader.IsNull())
-      {
-        std::cerr << "Error: Unable creating a tool for importing file!" << std::endl;
+      case ReadResult::NoReader:
         return 1;
-      }
-      bool isRead = false;
-      try
-      {
-        QRV_CATCH_SIGNALS
-        isRead = aReader->perform(anInput.Path, quorvane::handle<Message_ProgressIndicator>(), false);
-      }
-      catch (...)
-      {
-        const TCollection_AsciiString aText =
-          TCollection_AsciiString("Error: reading file '") + anInput.Path + "' has failed: " + currentExceptionText();
-        Message::DefaultMessenger()->Send(aText, Message_Fail, true);
-      }
-      hasFailed = hasFailed || !isRead;
-      if (const ZelImportFolder* aFolder = dynamic_cast<const ZelImportFolder*>(aReader.get()))
-      {
-        aNbFolderFiles += aFolder->FileEntries().Extent();
-      }
-    }
-    aTimer.Stop();
-    if (aNbFolderFiles >= 2)
-    {
-      Message::DefaultMessenger()->Send(TCollection_AsciiString("[") + aNbFolderFiles + " files read in "
-                                          + formatNumber(aTimer.ElapsedTime()).c_str() + " s]",
-                                        Message_Info, true);
+      case ReadResult::NotRead:
+        closeLog();
+        return mySettings.IsBatch ? 1 : -1;
+      case ReadResult::Read:
+        break;
     }
 
     bool isFirstImage = true;

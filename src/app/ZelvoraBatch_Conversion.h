@@ -51,8 +51,22 @@ namespace ZelvoraBatch
       int Format = 0;
     };
 
+    //! False (with the message written) when an output is one of the inputs:
+    //! writing it would destroy what is to be read.
+    bool refuseInputsAsOutputs() const;
+
     //! False (with the message written) when an input or output is refused.
     bool classify(std::vector<FileEntry>& theInputs, std::vector<FileEntry>& theOutputs);
+
+    enum class ReadResult
+    {
+      Read,    //!< every input read whole, with something to export
+      NotRead, //!< an input not read whole, or nothing to export (reported)
+      NoReader //!< no reader for a format (reported)
+    };
+
+    //! Reads every input into the document.
+    ReadResult readInputs(const std::vector<FileEntry>& theInputs);
 
     //! Makes the shapes ready for a mesh or image output; false when they
     //! cannot be (the message is written once).

@@ -191,7 +191,7 @@ TEST(StlReaderTest, BinaryCounts)
     { "count 0", BinaryStl(aCube, 0), true, 12, "Binary STL file defines less triangles (0) that can be read (12)" },
     { "count too small", BinaryStl(aCube, 10), true, 12, "Binary STL file defines less triangles (10) that can be read (12)" },
     { "count too large", BinaryStl(aCube, 14), true, 12, "Binary STL file defines more triangles (14) that can be read (12)" },
-    { "huge count", BinaryStl(aCube, 0xFFFFFFF0u), true, 12, "defines less triangles (-16)" },
+    { "huge count", BinaryStl(aCube, 0xFFFFFFF0u), true, 12, "Binary STL file defines more triangles (4294967280) that can be read (12)" },
     { "trailing half record", BinaryStl(aCube, 12) + std::string(30, 'x'), true, 12, nullptr },
     { "84 bytes, count 0", BinaryStl({}, 0), true, 0, "nothing to import" },
     { "84 bytes, count 5", aHeaderOnly, false, 0, "Corrupted binary STL file!" },

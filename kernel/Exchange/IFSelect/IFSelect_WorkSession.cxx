@@ -4,6 +4,7 @@
 #include <Interface_Category.hxx>
 #include <Interface_CheckTool.hxx>
 #include <Message.hxx>
+#include <OSD_FileTransaction.hxx>
 #include <Standard_NoSuchObject.hxx>
 
 #include <cctype>
@@ -464,11 +465,31 @@ IFSelect_ReturnStatus IFSelect_WorkSession::SendAll(const Standard_CString theFi
     return IFSelect_RetVoid;
   if (theToComputeGraph)
     ComputeGraph(Standard_True);
-  IFSelect_ContextWrite aContext(myModel, myProtocol, theFileName);
+  // The library writes beside the file, which is replaced only by a whole one.
+  OSD_FileTransaction aTransaction;
+  const TCollection_AsciiString aWritePath = aTransaction.Add(theFileName);
+  IFSelect_ContextWrite aContext(myModel, myProtocol, aWritePath.IsEmpty() ? theFileName : aWritePath.ToCString());
+  if (aWritePath.IsEmpty())
+  {
+    const TCollection_AsciiString aText = OSD_FileTransaction::WithReason(
+      TCollection_AsciiString("File '") + theFileName + "' cannot be created", aTransaction.Error());
+    Message::DefaultMessenger()->Send(aText, Message_Fail);
+    aContext.CCheck(0)->AddFail(aText.ToCString());
+    myRunCheck = aContext.CheckList();
+    return IFSelect_RetFail;
+  }
   Standard_Boolean isDone = Standard_False;
   try
   {
     isDone = myLibrary->WriteFile(aContext);
+    if (isDone && !aTransaction.Commit())
+    {
+      isDone = Standard_False;
+      Message::DefaultMessenger()->Send(OSD_FileTransaction::WithReason(TCollection_AsciiString("File '")
+                                                                          + theFileName + "' cannot be written",
+                                                                        aTransaction.Error()),
+                                        Message_Fail);
+    }
   }
   catch (const Standard_Failure& theFailure)
   {

@@ -6,6 +6,7 @@
 #include <Message.hxx>
 #include <Message_ProgressSentry.hxx>
 #include <NCollection_DataMap.hxx>
+#include <OSD_FileTransaction.hxx>
 #include <OSD_OpenFile.hxx>
 #include <RWGltf_GltfMaterialMap.hxx>
 #include <RWGltf_GltfPrimitiveMode.hxx>
@@ -19,6 +20,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -116,6 +118,13 @@ namespace
   {
     Message::DefaultMessenger()->Send(theText, Message_Fail);
   }
+
+  //! "File '<path>' cannot be <what>" with the system's reason.
+  void sendFileFail(const TCollection_AsciiString& thePath, const char* theWhat, const int theErrno)
+  {
+    sendFail(OSD_FileTransaction::WithReason(TCollection_AsciiString("File '") + thePath + "' cannot be " + theWhat,
+                                             theErrno));
+  }
 }
 
 RWGltf_CafWriter::RWGltf_CafWriter(const TCollection_AsciiString& theFile, const Standard_Boolean theIsBinary)
@@ -126,11 +135,7 @@ RWGltf_CafWriter::RWGltf_CafWriter(const TCollection_AsciiString& theFile, const
 {
   myCSTrsf.SetOutputLengthUnit(1.0);
   myCSTrsf.SetOutputCoordinateSystem(RWMesh_CoordinateSystem_glTF);
-  if (myIsBinary)
-  {
-    myBinFileNameFull = theFile + ".bin.tmp";
-  }
-  else
+  if (!myIsBinary)
   {
     myBinFileNameFull = stripExtension(theFile) + ".bin";
     myBinFileNameShort = fileName(myBinFileNameFull);
@@ -317,12 +322,26 @@ Standard_Boolean RWGltf_CafWriter::Perform(const quorvane::handle<TDocStd_Docume
   }
   aPS.Next();
 
+  // Every file goes beside its target and replaces it only when the whole
+  // output is written; the buffer of a GLB is a scratch file copied into it.
+  OSD_FileTransaction aTransaction;
+  const TCollection_AsciiString aMainPath = aTransaction.Add(myFile);
+  if (aMainPath.IsEmpty())
+  {
+    sendFileFail(myFile, "created", aTransaction.Error());
+    return Standard_False;
+  }
+  const TCollection_AsciiString aBinPath =
+    myIsBinary ? aTransaction.AddScratch(myFile) : aTransaction.Add(myBinFileNameFull);
+  const TCollection_AsciiString& aBinName = myIsBinary ? myFile : myBinFileNameFull;
+
   // binary data: all positions, then normals, texture coordinates, indices
   std::ofstream aBinFile;
-  OSD_OpenStream(aBinFile, myBinFileNameFull.ToCString(), std::ios::out | std::ios::binary | std::ios::trunc);
+  if (!aBinPath.IsEmpty())
+    OSD_OpenStream(aBinFile, aBinPath.ToCString(), std::ios::out | std::ios::binary | std::ios::trunc);
   if (!aBinFile.is_open() || !aBinFile.good())
   {
-    sendFail(TCollection_AsciiString("File '") + myBinFileNameFull + "' cannot be created!");
+    sendFileFail(aBinName, "created", aBinPath.IsEmpty() ? aTransaction.Error() : errno);
     return Standard_False;
   }
   Standard_Integer anAccessorNb = 0;
@@ -353,11 +372,7 @@ Standard_Boolean RWGltf_CafWriter::Perform(const quorvane::handle<TDocStd_Docume
   });
   aPS.Next();
   if (!aPS.More())
-  {
-    aBinFile.close();
-    std::remove(myBinFileNameFull.ToCString());
     return Standard_False;
-  }
 
   // images: inside the binary buffer of a GLB, files beside a glTF
   std::vector<RWGltf_GltfBufferView> anImageViews(size_t(aMaterials.NbImages()));
@@ -391,18 +406,22 @@ Standard_Boolean RWGltf_CafWriter::Perform(const quorvane::handle<TDocStd_Docume
                                           + TCollection_AsciiString(anImage) + "." + aFormat;
       const Standard_Integer aSlash = Max(myFile.SearchFromEnd("/"), myFile.SearchFromEnd("\\"));
       const TCollection_AsciiString aFolder = aSlash > 0 ? myFile.SubString(1, aSlash) : TCollection_AsciiString();
-      if (aTexture->WriteImage(aFolder + aName))
+      const TCollection_AsciiString anImagePath = aTransaction.Add(aFolder + aName);
+      if (!anImagePath.IsEmpty() && aTexture->WriteImage(anImagePath))
         anImageUris[size_t(anImage)] = aName;
+      else
+        aTransaction.Drop(anImagePath);
     }
   }
   const int64_t aBinLength = int64_t(aBinFile.tellp());
   aBinFile.close();
   if (aBinFile.fail() || aBinLength < 0)
   {
-    sendFail(TCollection_AsciiString("File '") + myBinFileNameFull + "' cannot be written!");
-    std::remove(myBinFileNameFull.ToCString());
+    sendFileFail(aBinName, "written", errno);
     return Standard_False;
   }
+  if (aBinLength == 0 && !myIsBinary)
+    aTransaction.Drop(aBinPath);
 
   // accessors with data keep their order; empty ones are dropped
   std::vector<const RWGltf_GltfAccessor*> anAccessors(size_t(anAccessorNb), nullptr);
@@ -874,28 +893,34 @@ Standard_Boolean RWGltf_CafWriter::Perform(const quorvane::handle<TDocStd_Docume
   aWriter.EndObject();
   aPS.Next();
 
+  // puts the finished files in place; a failure leaves the earlier ones
+  const auto commit = [&]() {
+    if (!aTransaction.Commit())
+    {
+      sendFileFail(myFile, "written", aTransaction.Error());
+      return Standard_False;
+    }
+    aPS.Next();
+    return Standard_True;
+  };
+
   std::ofstream aFile;
-  OSD_OpenStream(aFile, myFile.ToCString(), std::ios::out | std::ios::binary | std::ios::trunc);
+  OSD_OpenStream(aFile, aMainPath.ToCString(), std::ios::out | std::ios::binary | std::ios::trunc);
   if (!aFile.is_open() || !aFile.good())
   {
-    sendFail(TCollection_AsciiString("File '") + myFile + "' cannot be created!");
-    if (myIsBinary)
-      std::remove(myBinFileNameFull.ToCString());
+    sendFileFail(myFile, "created", errno);
     return Standard_False;
   }
   if (!myIsBinary)
   {
     aFile.write(aBuffer.GetString(), std::streamsize(aBuffer.GetSize()));
     aFile.close();
-    if (aBinLength == 0)
-      std::remove(myBinFileNameFull.ToCString());
     if (aFile.fail())
     {
-      sendFail(TCollection_AsciiString("File '") + myFile + "' cannot be written!");
+      sendFileFail(myFile, "written", errno);
       return Standard_False;
     }
-    aPS.Next();
-    return Standard_True;
+    return commit();
   }
 
   // GLB: header, JSON chunk padded with blanks, binary chunk padded with zeros
@@ -905,9 +930,6 @@ Standard_Boolean RWGltf_CafWriter::Perform(const quorvane::handle<TDocStd_Docume
   if (aTotal > uint64_t(UINT32_MAX))
   {
     sendFail(TCollection_AsciiString("File '") + myFile + "' would exceed the 4 GiB limit of GLB!");
-    aFile.close();
-    std::remove(myFile.ToCString());
-    std::remove(myBinFileNameFull.ToCString());
     return Standard_False;
   }
   const uint32_t aHeader[5] = {0x46546C67, 2, uint32_t(aTotal), aJsonLength, 0x4E4F534A};
@@ -920,7 +942,7 @@ Standard_Boolean RWGltf_CafWriter::Perform(const quorvane::handle<TDocStd_Docume
     const uint32_t aChunkHeader[2] = {uint32_t(aBinChunk), 0x004E4942};
     aFile.write(reinterpret_cast<const char*>(aChunkHeader), sizeof(aChunkHeader));
     std::ifstream aBinIn;
-    OSD_OpenStream(aBinIn, myBinFileNameFull.ToCString(), std::ios::in | std::ios::binary);
+    OSD_OpenStream(aBinIn, aBinPath.ToCString(), std::ios::in | std::ios::binary);
     std::vector<char> aCopy(1 << 20);
     int64_t aLeft = aBinLength;
     while (aLeft > 0 && aBinIn.good())
@@ -937,13 +959,10 @@ Standard_Boolean RWGltf_CafWriter::Perform(const quorvane::handle<TDocStd_Docume
       aFile.setstate(std::ios::failbit);
   }
   aFile.close();
-  std::remove(myBinFileNameFull.ToCString());
   if (aFile.fail())
   {
-    sendFail(TCollection_AsciiString("File '") + myFile + "' cannot be written!");
-    std::remove(myFile.ToCString());
+    sendFileFail(myFile, "written", errno);
     return Standard_False;
   }
-  aPS.Next();
-  return Standard_True;
+  return commit();
 }

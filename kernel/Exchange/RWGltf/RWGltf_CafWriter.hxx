@@ -118,7 +118,7 @@ protected:
 
 protected:
   TCollection_AsciiString myFile;
-  TCollection_AsciiString myBinFileNameFull;  //!< the buffer file (or the temporary one of a GLB)
+  TCollection_AsciiString myBinFileNameFull;  //!< the buffer file of a glTF (none for a GLB)
   TCollection_AsciiString myBinFileNameShort; //!< its name as the JSON refers to it
   RWMesh_CoordinateSystemConverter myCSTrsf;
   RWGltf_WriterTrsfFormat myTrsfFormat;

@@ -1,7 +1,9 @@
 #include <VrmlAPI_Writer.hxx>
 
 #include <BRep_Tool.hxx>
+#include <Message.hxx>
 #include <NCollection_IndexedDataMap.hxx>
+#include <OSD_FileTransaction.hxx>
 #include <Poly_Polygon3D.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <RWMesh_FaceIterator.hxx>
@@ -643,6 +645,18 @@ namespace
     aValues.Transparency = theTransparency;
     return aValues;
   }
+
+  //! Writes the file theFile through theWrite; it replaces an earlier file
+  //! only when whole. A file that cannot be made or written is reported.
+  template <class TheWrite>
+  Standard_Boolean writeFile(const Standard_CString theFile, const TheWrite& theWrite)
+  {
+    TCollection_AsciiString anError;
+    const Standard_Boolean isDone = OSD_FileTransaction::WriteFile(theFile, theWrite, anError);
+    if (!anError.IsEmpty())
+      Message::DefaultMessenger()->Send(anError, Message_Fail);
+    return isDone;
+  }
 }
 
 Standard_Boolean VrmlAPI_Writer::Write(const TopoDS_Shape& theShape, std::ostream& theStream,
@@ -681,12 +695,7 @@ Standard_Boolean VrmlAPI_Writer::Write(const TopoDS_Shape& theShape, const Stand
 {
   if (theShape.IsNull() || theFile == nullptr || (theVersion != 1 && theVersion != 2))
     return Standard_False;
-  std::ofstream aStream(theFile, std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!aStream.is_open())
-    return Standard_False;
-  const Standard_Boolean isDone = Write(theShape, aStream, theVersion);
-  aStream.close();
-  return isDone && !aStream.fail();
+  return writeFile(theFile, [&](std::ostream& theStream) { return Write(theShape, theStream, theVersion); });
 }
 
 Standard_Boolean VrmlAPI_Writer::WriteDoc(const quorvane::handle<TDocStd_Document>& theDocument, std::ostream& theStream,
@@ -722,10 +731,5 @@ Standard_Boolean VrmlAPI_Writer::WriteDoc(const quorvane::handle<TDocStd_Documen
 {
   if (theDocument.IsNull() || theFile == nullptr)
     return Standard_False;
-  std::ofstream aStream(theFile, std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!aStream.is_open())
-    return Standard_False;
-  const Standard_Boolean isDone = WriteDoc(theDocument, aStream, theScale);
-  aStream.close();
-  return isDone && !aStream.fail();
+  return writeFile(theFile, [&](std::ostream& theStream) { return WriteDoc(theDocument, theStream, theScale); });
 }

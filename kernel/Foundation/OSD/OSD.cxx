@@ -1,5 +1,7 @@
 #include <OSD.hxx>
 
+#include <OSD_FileTransaction.hxx>
+
 #include <Quantity_Date.hxx>
 
 #include <atomic>
@@ -182,6 +184,9 @@ namespace
     }
     // A fault inside the report itself lands here again on the same thread and
     // goes straight to the default action.
+
+    // Half-written outputs go with the process; the files they were to replace stay.
+    OSD_FileTransaction::RemoveTemporaries();
 
     struct sigaction aDefault;
     std::memset(&aDefault, 0, sizeof(aDefault));

@@ -1,5 +1,6 @@
 #include <TDocStd_Application.hxx>
 
+#include <OSD_FileTransaction.hxx>
 #include <OSD_OpenFile.hxx>
 #include <Standard_Failure.hxx>
 #include <Storage_Data.hxx>
@@ -407,48 +408,30 @@ PCDM_StoreStatus TDocStd_Application::SaveAs(const quorvane::handle<TDocStd_Docu
                                              const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
   theStatusMessage.Clear();
-  const TCollection_AsciiString aPath(thePath);
-  const TCollection_AsciiString aTemporary = aPath + ".part";
+  if (theDocument.IsNull() || WriterFromFormat(theDocument->StorageFormat()).IsNull())
+  {
+    // Nothing can be written: no file is made, write() says why.
+    std::ofstream aNowhere;
+    return write(theDocument, aNowhere, theStatusMessage, theProgress);
+  }
   PCDM_StoreStatus aStatus = PCDM_SS_OK;
-  Standard_Boolean isTemporaryMade = Standard_False;
+  TCollection_AsciiString anError;
+  const Standard_Boolean isSaved = OSD_FileTransaction::WriteFile(
+    TCollection_AsciiString(thePath),
+    [&](std::ostream& theStream) {
+      aStatus = write(theDocument, theStream, theStatusMessage, theProgress);
+      return aStatus == PCDM_SS_OK;
+    },
+    anError);
+  if (!isSaved)
   {
-    std::ofstream aStream;
-    if (!theDocument.IsNull() && !WriterFromFormat(theDocument->StorageFormat()).IsNull())
+    if (!anError.IsEmpty())
     {
-      OSD_OpenStream(aStream, TCollection_ExtendedString(aTemporary, Standard_True),
-                     std::ios::out | std::ios::binary | std::ios::trunc);
-      if (!aStream.is_open())
-      {
-        theStatusMessage = storeStatusText(PCDM_SS_WriteFailure);
-        theStatusMessage += TCollection_ExtendedString(" \"");
-        theStatusMessage += thePath;
-        theStatusMessage += TCollection_ExtendedString("\"");
-        return PCDM_SS_WriteFailure;
-      }
-      isTemporaryMade = Standard_True;
+      aStatus = aStatus == PCDM_SS_OK ? PCDM_SS_WriteFailure : aStatus;
+      theStatusMessage = TCollection_ExtendedString("Storage error: ");
+      theStatusMessage += TCollection_ExtendedString(anError, Standard_True);
     }
-    aStatus = write(theDocument, aStream, theStatusMessage, theProgress);
-    if (aStream.is_open())
-    {
-      aStream.close();
-      if (aStatus == PCDM_SS_OK && aStream.fail())
-      {
-        aStatus          = PCDM_SS_WriteFailure;
-        theStatusMessage = storeStatusText(aStatus);
-      }
-    }
-  }
-  if (aStatus != PCDM_SS_OK)
-  {
-    if (isTemporaryMade)
-      std::remove(aTemporary.ToCString());
     return aStatus;
-  }
-  if (std::rename(aTemporary.ToCString(), aPath.ToCString()) != 0)
-  {
-    std::remove(aTemporary.ToCString());
-    theStatusMessage = storeStatusText(PCDM_SS_WriteFailure);
-    return PCDM_SS_WriteFailure;
   }
   theDocument->SetSaved(thePath);
   return PCDM_SS_OK;

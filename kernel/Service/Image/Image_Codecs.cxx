@@ -2,10 +2,11 @@
 
 #include <Image_PixelLayout.pxx>
 #include <Message.hxx>
+#include <OSD_FileTransaction.hxx>
 #include <OSD_OpenFile.hxx>
 
+#include <cerrno>
 #include <cstdio>
-
 #include <cstring>
 
 namespace
@@ -162,27 +163,47 @@ Image_Codecs::FileStatus Image_Codecs::ReadFile(const TCollection_AsciiString& t
 }
 
 Image_Codecs::FileStatus Image_Codecs::WriteFile(const TCollection_AsciiString& thePath,
-                                                 const std::vector<Standard_Byte>& theData)
+                                                 const std::vector<Standard_Byte>& theData, int& theErrno)
 {
-  FILE* aFile = OSD_OpenFile(thePath, "wb");
+  OSD_FileTransaction aTransaction;
+  const TCollection_AsciiString aWritePath = aTransaction.Add(thePath);
+  FILE* aFile = aWritePath.IsEmpty() ? nullptr : OSD_OpenFile(aWritePath, "wb");
   if (aFile == nullptr)
+  {
+    theErrno = aWritePath.IsEmpty() ? aTransaction.Error() : errno;
     return FileStatus::CannotOpen;
-  const bool isWritten = std::fwrite(theData.data(), 1, theData.size(), aFile) == theData.size();
-  const bool isClosed = std::fclose(aFile) == 0;
-  return isWritten && isClosed ? FileStatus::Done : FileStatus::CannotWrite;
+  }
+  bool isWritten = std::fwrite(theData.data(), 1, theData.size(), aFile) == theData.size();
+  theErrno = isWritten ? 0 : errno;
+  if (std::fclose(aFile) != 0 && isWritten)
+  {
+    isWritten = false;
+    theErrno = errno;
+  }
+  if (isWritten && !aTransaction.Commit())
+  {
+    isWritten = false;
+    theErrno = aTransaction.Error();
+  }
+  return isWritten ? FileStatus::Done : FileStatus::CannotWrite;
 }
 
 bool Image_Codecs::WriteFileReporting(const TCollection_AsciiString& thePath, const std::vector<Standard_Byte>& theData)
 {
-  switch (WriteFile(thePath, theData))
+  int anErrno = 0;
+  switch (WriteFile(thePath, theData, anErrno))
   {
     case FileStatus::Done:
       return true;
     case FileStatus::CannotOpen:
-      Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: unable to create file '") + thePath + "'", Message_Fail);
+      Message::DefaultMessenger()->Send(
+        OSD_FileTransaction::WithReason(TCollection_AsciiString("Error: unable to create file '") + thePath + "'", anErrno),
+        Message_Fail);
       return false;
     default:
-      Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: unable to write file '") + thePath + "'", Message_Fail);
+      Message::DefaultMessenger()->Send(
+        OSD_FileTransaction::WithReason(TCollection_AsciiString("Error: unable to write file '") + thePath + "'", anErrno),
+        Message_Fail);
       return false;
   }
 }

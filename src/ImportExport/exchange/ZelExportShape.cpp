@@ -10,10 +10,12 @@
 #include <ZelDocument.h>
 #include <ZelDocumentExplorer.h>
 #include <ZelExportFaceIterator.h>
+#include <ZelExportMesh.h>
 
 #include <BRepBndLib.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <BinTools.hxx>
 #include <APIHeaderSection_MakeHeader.hxx>
 #include <IGESCAFControl_Writer.hxx>
@@ -27,6 +29,8 @@
 #include <Standard_Failure.hxx>
 #include <TDF_LabelMap.hxx>
 #include <XCAFDoc_ColorTool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <VrmlAPI_Writer.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -474,6 +478,23 @@ bool ZelExportShape::exportVRML(const TCollection_AsciiString& thePath,
   // The visible filter is honoured through the copy that perform() made.
   if (myPartsFilter == PartsFilter_Selected)
     Message::DefaultMessenger()->Send("Warning: partial export is not supported for VRML!", Message_Warning);
+  // VRML holds the meshes only: a document without any is refused as by the mesh writers.
+  TDF_LabelSequence aRoots;
+  shapeTool(*myDocument)->GetFreeShapes(aRoots);
+  int64_t aNbNodes = 0, aNbTriangles = 0;
+  for (TopExp_Explorer aFaceIter(ZelDocument::ShapeListToCompound(aRoots), TopAbs_FACE); aFaceIter.More();
+       aFaceIter.Next())
+  {
+    TopLoc_Location aLoc;
+    const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(TopoDS::Face(aFaceIter.Current()), aLoc);
+    if (!aTris.IsNull())
+    {
+      aNbNodes += aTris->NbNodes();
+      aNbTriangles += aTris->NbTriangles();
+    }
+  }
+  if (!ZelExportMesh::checkHasMeshData(aNbNodes, aNbTriangles))
+    return false;
   try
   {
     VrmlAPI_Writer aWriter;

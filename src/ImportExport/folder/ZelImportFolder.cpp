@@ -105,6 +105,7 @@ bool ZelImportFolder::perform(const TCollection_AsciiString& thePath,
       aNested->myAncestors = myAncestors;
       aNested->myDepth = myDepth + 1;
       anEntry.IsLoaded = aNested->Perform(anEntry.Path, theProgress);
+      myExtraStatus |= aNested->ExtraStatus() & RWMesh_CafReaderStatusEx_Partial;
       anEntry.NoLengthUnit = aNested->myNoLengthUnit;
       myNoLengthUnit = myNoLengthUnit || aNested->myNoLengthUnit;
       aNestedFiles.Append(aNested->myFiles);
@@ -137,6 +138,8 @@ bool ZelImportFolder::perform(const TCollection_AsciiString& thePath,
       {
         anImporter->SetRootPrefix("");
         anEntry.IsLoaded = anImporter->Perform(anEntry.Path, theProgress);
+        // A file read only in part makes the folder read only in part.
+        myExtraStatus |= anImporter->ExtraStatus() & RWMesh_CafReaderStatusEx_Partial;
         anEntry.NoLengthUnit = anImporter->IsNoLengthUnit();
         myNoLengthUnit = myNoLengthUnit || anEntry.NoLengthUnit;
         if (!anEntry.IsLoaded)

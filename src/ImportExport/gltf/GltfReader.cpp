@@ -64,6 +64,16 @@ bool GltfReader::perform(const TCollection_AsciiString& thePath,
   const ZelImportMesh::MeshStats aStats = ZelImportMesh::collectMeshStats(aReader->RootShapes());
   if (!isDone && aStats.NbElements < 100)
     return false;
+  if (aStats.NbElements == 0)
+  {
+    // Points and lines are skipped: a file of nothing else gives no surface.
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath
+                                        + "' has no triangles to read: points and lines are not imported",
+                                      Message_Fail);
+    return false;
+  }
+  if (!isDone)
+    ZelImportMesh::reportPartialRead(thePath, aStats);
   if (myToFillDoc && !myDocument.IsNull())
     aReader->fillDocument();
   if (!myDocument.IsNull())

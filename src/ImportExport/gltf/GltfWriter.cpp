@@ -1,6 +1,7 @@
 #include <GltfWriter.h>
 
 #include <MeshData_Data.h>
+#include <MeshWriterTools.h>
 
 #include <Graphic3d_MaterialAspect.hxx>
 #include <Interface_Static.hxx>
@@ -65,6 +66,14 @@ GltfWriter::GltfWriter(const quorvane::handle<ZelDocument>& theDocument, const q
 
 bool GltfWriter::perform(const TCollection_AsciiString& thePath, const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
+  // An empty scene is refused as by every other mesh writer.
+  if (!checkHasExportedNodes())
+    return false;
+  int64_t aNbNodes = 0, aNbElements = 0;
+  MeshWriterTools::CountMeshData(myDocument->Document(), myRoots, myExportedIds, aNbNodes, aNbElements);
+  if (!checkHasMeshData(aNbNodes, aNbElements))
+    return false;
+
   TColStd_IndexedDataMapOfStringString aFileInfo;
   if (!myDocument.IsNull() && !myDocument->FileProps().IsNull())
   {

@@ -35,12 +35,12 @@ namespace
   }
 }
 
-//! The output file of one perform(): removed unless it was closed properly.
+//! The output file of one perform(): in place of the target once finished.
 class GmshWriter::GmshWriterContext : public MeshOutputFile
 {
 public:
   explicit GmshWriterContext(const TCollection_AsciiString& thePath)
-  : MeshOutputFile(thePath, true), myNodeNumber(0), myElementNumber(0) {}
+  : MeshOutputFile(thePath), myNodeNumber(0), myElementNumber(0) {}
 
   bool WriteLine(const char* theText) { return Write(theText, std::strlen(theText)) && Write("\n", 1); }
 
@@ -127,16 +127,18 @@ bool GmshWriter::perform(const TCollection_AsciiString& thePath,
     return false;
 
   Message_ProgressSentry aPSentry(theProgress, "Writing text GMSH file", 0.0, 2.0, 1.0);
-  // a failed write leaves the report and the removal to the context; a
-  // failed close or a break removes the file without a word
-  const auto aStep = [&](const bool theIsWritten, const bool theToClose) {
+  // a failed write leaves the report to the context; a break drops the
+  // file without a word
+  const auto aStep = [&](const bool theIsWritten, const bool theToFinish) {
     if (!theIsWritten)
       return false;
-    if ((theToClose && !aContext.Close()) || aPSentry.UserBreak())
+    if (aPSentry.UserBreak())
     {
-      aContext.RemoveFile();
+      aContext.Discard();
       return false;
     }
+    if (theToFinish && !aContext.Finish())
+      return false;
     aPSentry.Next();
     return true;
   };

@@ -61,8 +61,8 @@ TCollection_AsciiString ObjWriter::SafeName(const TCollection_AsciiString& theNa
 
 // ---------------------------------------------------------------------------
 
-ObjWriterContext::ObjWriterContext(const TCollection_AsciiString& thePath)
-: MeshOutputFile(thePath, false),
+ObjWriterContext::ObjWriterContext(const TCollection_AsciiString& thePath, OSD_FileTransaction& theTransaction)
+: MeshOutputFile(thePath, &theTransaction),
   myNbFaces(0),
   myPosOffset(1),
   myNormOffset(1),
@@ -74,8 +74,9 @@ ObjWriterContext::ObjWriterContext(const TCollection_AsciiString& thePath)
 
 bool ObjWriterContext::WriteLine(const TCollection_AsciiString& theLine)
 {
-  return std::fwrite(theLine.ToCString(), 1, size_t(theLine.Length()), myFile) == size_t(theLine.Length())
-      && std::fputc('\n', myFile) != EOF;
+  return (std::fwrite(theLine.ToCString(), 1, size_t(theLine.Length()), myFile) == size_t(theLine.Length())
+          && std::fputc('\n', myFile) != EOF)
+      || noteError();
 }
 
 bool ObjWriterContext::writeFace(const NCollection_Vec4<int>& theLocal, const int theNbCorners)
@@ -91,34 +92,54 @@ bool ObjWriterContext::writeFace(const NCollection_Vec4<int>& theLocal, const in
       (myHasTexCoords ? aLine.Char('/') : aLine.Text("//")).Integer((long long)theLocal[aCorner] + myNormOffset[aCorner]);
   }
   ++myNbFaces;
-  return aLine.Char('\n').Flush(myFile);
+  return aLine.Char('\n').Flush(myFile) || noteError();
 }
 
 // ---------------------------------------------------------------------------
 
-ObjWriterMaterialMgr::ObjWriterMaterialMgr(const TCollection_AsciiString& theMtlPath)
-: ZelExportMaterialMap(theMtlPath),
+ObjWriterMaterialMgr::ObjWriterMaterialMgr(const TCollection_AsciiString& theMtlPath,
+                                           OSD_FileTransaction& theTransaction)
+: ZelExportMaterialMap(theMtlPath, &theTransaction),
   myMtlFile(nullptr),
-  myIsFailed(false)
+  myIsFailed(false),
+  myError(0)
 {
 }
 
 ObjWriterMaterialMgr::~ObjWriterMaterialMgr()
 {
-  bool isFailed = myIsFailed;
   if (myMtlFile != nullptr)
-    isFailed = std::fclose(myMtlFile) != 0 || isFailed;
-  if (isFailed)
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be written!\n") + myFileName, Message_Fail);
+    std::fclose(myMtlFile);
+}
+
+bool ObjWriterMaterialMgr::Close()
+{
+  if (myMtlFile != nullptr)
+  {
+    if (std::fclose(myMtlFile) != 0 && !myIsFailed)
+    {
+      myIsFailed = true;
+      myError = errno;
+    }
+    myMtlFile = nullptr;
+  }
+  if (myIsFailed)
+    Message::DefaultMessenger()->Send(
+      OSD_FileTransaction::WithReason(TCollection_AsciiString("File can not be written!\n") + myFileName, myError),
+      Message_Fail);
+  return !myIsFailed;
 }
 
 TCollection_AsciiString ObjWriterMaterialMgr::AddMaterial(const CafShapeStyle& theStyle)
 {
   if (myMtlFile == nullptr && !myIsFailed)
   {
-    myMtlFile = OSD_OpenFile(myFileName, "wb");
+    const TCollection_AsciiString aWritePath = myTransaction->Add(myFileName);
+    myMtlFile = aWritePath.IsEmpty() ? nullptr : OSD_OpenFile(aWritePath, "wb");
     myIsFailed = myMtlFile == nullptr
               || Fprintf(myMtlFile, "# %s\n", MeshWriterTools::THE_EXPORT_COMMENT) <= 0;
+    if (myIsFailed)
+      myError = aWritePath.IsEmpty() ? myTransaction->Error() : errno;
   }
   if (myMtlFile == nullptr)
     return TCollection_AsciiString();
@@ -186,8 +207,11 @@ void ObjWriterMaterialMgr::DefineMaterial(const CafShapeStyle& theStyle, const T
   }
   if (!aTexPath.IsEmpty())
     aLine.Text("map_Kd ").Text(aTexPath.ToCString()).Char('\n');
-  if (!aLine.Flush(myMtlFile))
+  if (!aLine.Flush(myMtlFile) && !myIsFailed)
+  {
     myIsFailed = true;
+    myError = errno;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -243,8 +267,10 @@ bool ObjWriter::perform(const TCollection_AsciiString& thePath,
     return false;
 
   Standard_CLocaleSentry aLocaleSentry;
-  ObjWriterContext aContext(thePath);
-  ObjWriterMaterialMgr aMaterials(aMtlPath);
+  // The OBJ file, its material library and its textures are put in place together.
+  OSD_FileTransaction aTransaction;
+  ObjWriterContext aContext(thePath, aTransaction);
+  ObjWriterMaterialMgr aMaterials(aMtlPath, aTransaction);
   if (!aContext.IsOpen())
     return false;
   MeshWriterTools::LineFormatter aHeader;
@@ -254,7 +280,7 @@ bool ObjWriter::perform(const TCollection_AsciiString& thePath,
   if (isMtlNeeded)
     aHeader.Text("mtllib ").Text(aMtlName.ToCString()).Char('\n');
   if (!aHeader.Flush(aContext.myFile))
-    return false;
+    return aContext.noteError();
 
   // A single root named after an OBJ file is the file itself: its name is left out of the groups.
   int aFirstNameDepth = 0;
@@ -293,15 +319,26 @@ bool ObjWriter::perform(const TCollection_AsciiString& thePath,
     }
   }
 
-  const bool isClosed = aContext.Close();
-  if (!isClosed && isWritten)
+  if (!isWritten)
+    return false; // the context reports the file it could not finish
+  if (!aContext.Close())
   {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("Failed to write file ") + thePath + "!\n", Message_Fail);
+    Message::DefaultMessenger()->Send(
+      OSD_FileTransaction::WithReason(TCollection_AsciiString("Failed to write file ") + thePath + "!", aContext.Error()),
+      Message_Fail);
     return false;
   }
-  if (!isWritten)
+  if (!aMaterials.Close() || (!theProgress.IsNull() && theProgress->UserBreak()))
     return false;
-  return theProgress.IsNull() || !theProgress->UserBreak();
+  if (!aTransaction.Commit())
+  {
+    Message::DefaultMessenger()->Send(
+      OSD_FileTransaction::WithReason(TCollection_AsciiString("File can not be written!\n") + thePath,
+                                      aTransaction.Error()),
+      Message_Fail);
+    return false;
+  }
+  return true;
 }
 
 bool ObjWriter::writeShape(ObjWriterContext& theContext, ObjWriterMaterialMgr& theMaterials,

@@ -14,12 +14,12 @@
 class LazyProgressSentry;
 class ZelExportFaceIterator;
 
-//! The open OBJ file of one write and the running index offsets. The file
-//! is left in place whatever happens.
+//! The open OBJ file of one write and the running index offsets.
 class ObjWriterContext : public MeshOutputFile
 {
 public:
-  explicit ObjWriterContext(const TCollection_AsciiString& thePath);
+  //! The file is put in place by theTransaction, with its material library and textures.
+  ObjWriterContext(const TCollection_AsciiString& thePath, OSD_FileTransaction& theTransaction);
 
   //! Writes a face line of three local (0-based) node indices.
   bool WriteTriangle(const NCollection_Vec4<int>& theLocal) { return writeFace(theLocal, 3); }
@@ -48,10 +48,15 @@ public:
 class ObjWriterMaterialMgr : public ZelExportMaterialMap
 {
 public:
-  explicit ObjWriterMaterialMgr(const TCollection_AsciiString& theMtlPath);
+  //! The MTL file and the textures are put in place by theTransaction.
+  ObjWriterMaterialMgr(const TCollection_AsciiString& theMtlPath, OSD_FileTransaction& theTransaction);
 
-  //! Closes the file; reports when it could not be opened or closed.
+  //! Closes the file when still open.
   ~ObjWriterMaterialMgr() override;
+
+  //! Closes the file; false, reported with the path and the reason, when it
+  //! could not be opened, written or closed.
+  bool Close();
 
   //! The material name of the style; empty when the MTL file cannot be opened.
   TCollection_AsciiString AddMaterial(const CafShapeStyle& theStyle) override;
@@ -79,6 +84,7 @@ private:
 private:
   FILE* myMtlFile;
   bool myIsFailed;
+  int myError; //!< system error of the first failure
   NCollection_DataMap<quorvane::handle<Image_Texture>, TCollection_AsciiString, TextureHasher> myTextures;
 };
 

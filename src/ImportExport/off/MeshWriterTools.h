@@ -9,6 +9,7 @@
 #include <TDocStd_Document.hxx>
 
 #include <charconv>
+#include <cstdint>
 
 //! The walk the mesh writers share: every exported leaf node's meshed
 //! faces, in one order for every pass over the document.
@@ -43,6 +44,23 @@ namespace MeshWriterTools
       }
     }
     return true;
+  }
+
+  //! Nodes and elements (triangles and quadrangles) of the exported faces.
+  inline void CountMeshData(const quorvane::handle<TDocStd_Document>& theDoc, const NCollection_Sequence<TDF_Label>& theRoots,
+                            const NCollection_Map<TCollection_AsciiString>& theIds, int64_t& theNbNodes,
+                            int64_t& theNbElements)
+  {
+    theNbNodes = 0;
+    theNbElements = 0;
+    ForEachFace(theDoc, theRoots, theIds,
+      [&](const ZelExportFaceIterator& theFace)
+      {
+        theNbNodes += theFace.NbNodes();
+        theNbElements += theFace.NbElements();
+        return true;
+      },
+      []() { return false; });
   }
 
   //! Text of one line being formatted: numbers appended in the C locale

@@ -27,16 +27,7 @@ OffWriter::OffWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane
 
 void OffWriter::collectInfo()
 {
-  myNbNodes = 0;
-  myNbElements = 0;
-  MeshWriterTools::ForEachFace(myDocument->Document(), myRoots, myExportedIds,
-    [&](const ZelExportFaceIterator& theFace)
-    {
-      myNbNodes += theFace.NbNodes();
-      myNbElements += theFace.NbElements();
-      return true;
-    },
-    []() { return false; });
+  MeshWriterTools::CountMeshData(myDocument->Document(), myRoots, myExportedIds, myNbNodes, myNbElements);
 }
 
 bool OffWriter::perform(const TCollection_AsciiString& thePath,
@@ -58,30 +49,27 @@ bool OffWriter::perform(const TCollection_AsciiString& thePath,
   if (!aContext.IsOpen())
     return false;
   if (Fprintf(aContext.myFile, "OFF\n%lld %lld 0\n", (long long)myNbNodes, (long long)myNbElements) <= 0)
-    return false;
+    return aContext.noteError();
 
   Message_ProgressSentry aPSentry(theProgress, "Writing binary OFF file", 0.0, 2.0, 1.0);
   if (!writeVertices(aContext, theProgress))
-    return false;
+    return aContext.noteError();
   if (aPSentry.UserBreak())
   {
-    aContext.RemoveFile();
+    aContext.Discard();
     return false;
   }
   aPSentry.Next();
 
   if (!writeIndices(aContext, theProgress))
-    return false;
-  if (!aContext.Close())
-  {
-    aContext.RemoveFile();
-    return false;
-  }
+    return aContext.noteError();
   if (aPSentry.UserBreak())
   {
-    aContext.RemoveFile();
+    aContext.Discard();
     return false;
   }
+  if (!aContext.Finish())
+    return false;
   aPSentry.Next();
   return true;
 }

@@ -4,11 +4,11 @@
 #include <MeshOutputFile.h>
 #include <ZelExportMesh.h>
 
-//! The open OFF file of one write; removes a file it could not finish.
+//! The open OFF file of one write.
 class OffWriterContext : public MeshOutputFile
 {
 public:
-  explicit OffWriterContext(const TCollection_AsciiString& thePath) : MeshOutputFile(thePath, true) {}
+  explicit OffWriterContext(const TCollection_AsciiString& thePath) : MeshOutputFile(thePath) {}
 };
 
 //! Writes the exported meshes as one OFF text file: every node, then every

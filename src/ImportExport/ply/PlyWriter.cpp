@@ -11,12 +11,12 @@
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_ProgressSentry.hxx>
-#include <OSD_File.hxx>
-#include <OSD_Path.hxx>
+#include <OSD_FileTransaction.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_ShadingAspect.hxx>
 #include <Standard_CLocaleSentry.hxx>
 
+#include <cerrno>
 #include <cmath>
 #include <vector>
 
@@ -24,12 +24,16 @@ namespace
 {
   // set while a failed or aborted file is being dropped: its closing errors say nothing new
   thread_local bool THE_IS_DROPPING = false;
+  // system error at the first failure the writer reported
+  thread_local int THE_WRITE_ERRNO = 0;
 
   //! The writer's error callback: the user pointer is the path.
   void plyWriterError(p_ply thePly, const char* theMessage)
   {
     if (THE_IS_DROPPING)
       return;
+    if (THE_WRITE_ERRNO == 0)
+      THE_WRITE_ERRNO = errno;
     void* aPath = nullptr;
     if (thePly != nullptr)
       ply_get_ply_user_data(thePly, &aPath, nullptr);
@@ -183,11 +187,19 @@ bool PlyWriter::perform(const TCollection_AsciiString& thePath,
     return false;
 
   Standard_CLocaleSentry aLocaleSentry;
-  myPly = ply_create(myPath.ToCString(), myIsBinary ? PLY_LITTLE_ENDIAN : PLY_ASCII, plyWriterError, 0,
-                     const_cast<char*>(myPath.ToCString()));
+  // Written beside the target, which is replaced only by a finished file.
+  OSD_FileTransaction aTransaction;
+  const TCollection_AsciiString aWritePath = aTransaction.Add(thePath);
+  THE_WRITE_ERRNO = 0;
+  myPly = aWritePath.IsEmpty() ? nullptr
+                               : ply_create(aWritePath.ToCString(), myIsBinary ? PLY_LITTLE_ENDIAN : PLY_ASCII,
+                                            plyWriterError, 0, const_cast<char*>(myPath.ToCString()));
   if (myPly == nullptr)
   {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("File can not be created!\n") + thePath, Message_Fail);
+    const int anError = aWritePath.IsEmpty() ? aTransaction.Error() : THE_WRITE_ERRNO;
+    Message::DefaultMessenger()->Send(
+      OSD_FileTransaction::WithReason(TCollection_AsciiString("File can not be created!\n") + thePath, anError),
+      Message_Fail);
     return false;
   }
 
@@ -211,11 +223,19 @@ bool PlyWriter::perform(const TCollection_AsciiString& thePath,
     onWriteFailed(false);
     return false;
   }
+  if (!aTransaction.Commit())
+  {
+    THE_WRITE_ERRNO = aTransaction.Error();
+    onWriteFailed(false);
+    return false;
+  }
   return true;
 }
 
 void PlyWriter::onWriteFailed(const bool theIsAborted)
 {
+  if (THE_WRITE_ERRNO == 0)
+    THE_WRITE_ERRNO = errno;
   if (myPly != nullptr)
   {
     THE_IS_DROPPING = true;
@@ -223,10 +243,9 @@ void PlyWriter::onWriteFailed(const bool theIsAborted)
     THE_IS_DROPPING = false;
     myPly = nullptr;
   }
-  OSD_File aFile{OSD_Path(myPath)};
-  aFile.Remove();
+  // The temporary goes with the transaction; the target was never touched.
   if (!theIsAborted)
-    Message::DefaultMessenger()->Send(myFailureText, Message_Fail);
+    Message::DefaultMessenger()->Send(OSD_FileTransaction::WithReason(myFailureText, THE_WRITE_ERRNO), Message_Fail);
 }
 
 bool PlyWriter::writeHeader()

@@ -33,7 +33,7 @@ protected:
   bool writeVertices(const quorvane::handle<Message_ProgressIndicator>& theProgress);
   bool writeIndices(const quorvane::handle<Message_ProgressIndicator>& theProgress);
 
-  //! Closes and deletes the file; reports the failure unless theIsAborted.
+  //! Closes and drops the file; reports the failure unless theIsAborted.
   void onWriteFailed(const bool theIsAborted);
 
 private:

@@ -244,9 +244,8 @@ bool StlReader::performMesh(const TCollection_AsciiString& thePath,
 
   const uint32_t aCountBits = uint32_t(aHead[80]) | (uint32_t(aHead[81]) << 8) | (uint32_t(aHead[82]) << 16)
                             | (uint32_t(aHead[83]) << 24);
-  int32_t aDeclared = 0;
-  std::memcpy(&aDeclared, &aCountBits, 4);
-  return readStlBinary(aFile.myFile, aFile.myFileSize, aDeclared, theProgress);
+  // The count is unsigned: a large value is a count, not a negative one.
+  return readStlBinary(aFile.myFile, aFile.myFileSize, aCountBits, theProgress);
 }
 
 bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t theFileSize,
@@ -401,7 +400,7 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
   return true;
 }
 
-bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const int32_t theDeclaredCount,
+bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const uint32_t theDeclaredCount,
                               const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
   const int64_t anAvailable64 = (theFileSize - THE_HEADER_SIZE) / THE_RECORD_SIZE;
@@ -422,14 +421,14 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const in
   // The file size is what the file really holds: a count field of 0 (some
   // exporters never fill it) or any other wrong count is reported and the
   // records present are read.
-  if (theDeclaredCount > anAvailable)
+  if (int64_t(theDeclaredCount) > anAvailable)
   {
-    SendWarning(TCollection_AsciiString("Binary STL file defines more triangles (") + theDeclaredCount
+    SendWarning(TCollection_AsciiString("Binary STL file defines more triangles (") + std::to_string(theDeclaredCount).c_str()
                 + ") that can be read (" + anAvailable + ") - probably corrupted file");
   }
-  else if (theDeclaredCount < anAvailable)
+  else if (int64_t(theDeclaredCount) < anAvailable)
   {
-    SendWarning(TCollection_AsciiString("Binary STL file defines less triangles (") + theDeclaredCount
+    SendWarning(TCollection_AsciiString("Binary STL file defines less triangles (") + std::to_string(theDeclaredCount).c_str()
                 + ") that can be read (" + anAvailable + ") - probably corrupted file");
   }
   const Standard_Integer aNbToRead = anAvailable;

@@ -37,7 +37,7 @@ protected:
                     const quorvane::handle<Message_ProgressIndicator>& theProgress);
 
   //! Reads the records that follow the 84-byte header.
-  bool readStlBinary(FILE* theFile, int64_t theFileSize, int32_t theDeclaredCount,
+  bool readStlBinary(FILE* theFile, int64_t theFileSize, uint32_t theDeclaredCount,
                      const quorvane::handle<Message_ProgressIndicator>& theProgress);
 
 private:

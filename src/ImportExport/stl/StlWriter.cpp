@@ -88,19 +88,14 @@ bool StlWriter::perform(const TCollection_AsciiString& thePath,
   if (!aContext.Write(aHeader, sizeof(aHeader)) || !aContext.Write(aCountBytes, 4)
       || !writeVertices(aContext, theProgress))
   {
-    return false; // the context reports and removes the file
-  }
-  if (!aContext.Close())
-  {
-    aContext.RemoveFile();
-    return false;
+    return false; // the context reports and drops the file
   }
   if (!theProgress.IsNull() && theProgress->UserBreak())
   {
-    aContext.RemoveFile();
+    aContext.Discard();
     return false;
   }
-  return true;
+  return aContext.Finish();
 }
 
 bool StlWriter::writeVertices(StlWriterContext& theContext,

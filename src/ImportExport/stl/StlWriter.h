@@ -6,13 +6,12 @@
 
 #include <NCollection_Vec3.hxx>
 
-//! The open binary STL file of one write and the record to write next;
-//! removes a file it could not finish.
+//! The open binary STL file of one write and the record to write next.
 class StlWriterContext : public MeshOutputFile
 {
 public:
   explicit StlWriterContext(const TCollection_AsciiString& thePath)
-  : MeshOutputFile(thePath, true),
+  : MeshOutputFile(thePath),
     myNormal(0.0f, 0.0f, 0.0f)
   {
   }

@@ -1,3 +1,5 @@
+#include "OSD_TestFolder.hxx"
+
 #include <OSD_Directory.hxx>
 #include <OSD_File.hxx>
 #include <OSD_OSDError.hxx>
@@ -16,27 +18,8 @@
 
 namespace
 {
-  // A fresh temporary folder, removed with its files at the end of the test.
-  class OSD_FileTest : public ::testing::Test
+  class OSD_FileTest : public OSD_TestFolder
   {
-  protected:
-    void SetUp() override
-    {
-      OSD_Directory aDir = OSD_Directory::BuildTemporary();
-      ASSERT_FALSE(aDir.Failed());
-      TCollection_AsciiString aName;
-      aDir.Path().SystemName(aName);
-      myFolder = aName.ToCString();
-      ASSERT_EQ(myFolder.back(), '/');
-    }
-
-    void TearDown() override
-    {
-      std::string aCmd = "rm -rf '" + myFolder + "'";
-      ASSERT_EQ(std::system(aCmd.c_str()), 0);
-    }
-
-    std::string myFolder;
   };
 
   const char* THE_UTF8_NAME = "donn\xC3\xA9\x65s_\xC3\xA9t\xC3\xA9_\xE6\xA8\xA1\xE5\x9E\x8B.bin"; // données_été_模型.bin

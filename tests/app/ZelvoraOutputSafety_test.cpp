@@ -1,0 +1,343 @@
+#include "AppTestTools.h"
+
+#include <FileFormat.h>
+#include <Tools.h>
+
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Vertex.hxx>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <set>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using AppTestTools::RunResult;
+using AppTestTools::runZelvora;
+
+namespace
+{
+  //! An output format of the command line, chosen by the suffix of the output.
+  struct OutputFormat
+  {
+    const char* Suffix;
+    bool IsWritten; //!< this build has a writer that produces the format
+  };
+
+  // STEP and IGES are recognised outputs whose writer is not part of this build.
+  const OutputFormat THE_OUTPUTS[] = {
+    {"brep", true}, {"step", false}, {"igs", false}, {"xbf", true},  {"xml", true},  {"ply", true}, {"stl", true},
+    {"obj", true},  {"off", true},   {"gltf", true}, {"glb", true},  {"msh", true},  {"wrl", true},
+  };
+
+  //! Formats whose writers need meshes: a document without any fails them all.
+  bool isMeshOutput(const OutputFormat& theOutput)
+  {
+    const int aFormat = Tools::FormatFromFileExtension(TCollection_AsciiString("x.") + theOutput.Suffix);
+    return !Tools::HasFlags(aFormat, FileFormatFlags_BRep);
+  }
+
+  //! The companions a writer puts beside "out.<suffix>" for the duck sample.
+  QStringList companionsOf(const QString& theSuffix)
+  {
+    if (theSuffix == "gltf")
+      return {"out.bin", "out_image0.png"};
+    if (theSuffix == "obj")
+      return {"out.mtl", "out_textures/1.png"};
+    return {};
+  }
+
+  std::string readAll(const QString& thePath)
+  {
+    QFile aFile(thePath);
+    return aFile.open(QIODevice::ReadOnly) ? aFile.readAll().toStdString() : std::string("<missing>");
+  }
+
+  void writeAll(const QString& thePath, const std::string& theData)
+  {
+    QDir().mkpath(QFileInfo(thePath).path());
+    QFile aFile(thePath);
+    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) << thePath.toStdString();
+    aFile.write(theData.data(), qint64(theData.size()));
+  }
+
+  //! Every file below theDir, as paths relative to it.
+  std::set<QString> listFiles(const QString& theDir)
+  {
+    std::set<QString> aFiles;
+    QDir aDir(theDir);
+    for (const QFileInfo& anInfo : aDir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System
+                                                      | QDir::NoDotAndDotDot))
+    {
+      if (anInfo.isDir() && !anInfo.isSymLink())
+      {
+        for (const QString& aChild : listFiles(anInfo.filePath()))
+          aFiles.insert(anInfo.fileName() + "/" + aChild);
+      }
+      else
+      {
+        aFiles.insert(anInfo.fileName());
+      }
+    }
+    return aFiles;
+  }
+
+  std::string joined(const std::set<QString>& theFiles)
+  {
+    QStringList aList;
+    for (const QString& aFile : theFiles)
+      aList.append(aFile);
+    return aList.join(", ").toStdString();
+  }
+
+  //! Runs zelvora with a cap on the size of every file it writes; writing
+  //! past it fails (SIGXFSZ ignored) as on a full disk, half-way through.
+  RunResult runWithFileSizeCap(const QStringList& theArgs, const rlim_t theCap)
+  {
+    RunResult aResult;
+    int aPipe[2];
+    if (::pipe(aPipe) != 0)
+      return aResult;
+    std::vector<QByteArray> anArgs{QByteArray(ZELVORA_EXE)};
+    for (const QString& anArg : theArgs)
+      anArgs.push_back(anArg.toUtf8());
+    std::vector<char*> anArgv;
+    for (QByteArray& anArg : anArgs)
+      anArgv.push_back(anArg.data());
+    anArgv.push_back(nullptr);
+
+    const pid_t aChild = ::fork();
+    if (aChild == 0)
+    {
+      const struct rlimit aLimit = {theCap, theCap};
+      ::setrlimit(RLIMIT_FSIZE, &aLimit);
+      ::signal(SIGXFSZ, SIG_IGN);
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      ::dup2(aPipe[1], STDOUT_FILENO);
+      ::dup2(aPipe[1], STDERR_FILENO);
+      ::close(aPipe[0]);
+      ::close(aPipe[1]);
+      ::execv(anArgv[0], anArgv.data());
+      ::_exit(127);
+    }
+    ::close(aPipe[1]);
+    QByteArray anOut;
+    char aBuffer[4096];
+    for (ssize_t aRead; (aRead = ::read(aPipe[0], aBuffer, sizeof(aBuffer))) > 0;)
+      anOut.append(aBuffer, int(aRead));
+    ::close(aPipe[0]);
+    int aStatus = 0;
+    ::waitpid(aChild, &aStatus, 0);
+    aResult.ExitCode = WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
+    aResult.Out = QString::fromUtf8(anOut);
+    return aResult;
+  }
+
+  class ZelvoraOutputSafetyTest : public ::testing::Test
+  {
+  protected:
+    void SetUp() override
+    {
+      AppTestTools::ensureApp();
+      mySample = QString(ZELVORA_SHARED_DATA) + "/gltf/Duck.glb";
+      if (!QFile::exists(mySample))
+      {
+        GTEST_SKIP() << "shared data set missing";
+      }
+    }
+
+    //! A fresh folder for one case.
+    QString newFolder(const QString& theName)
+    {
+      const QString aPath = myRoot.path() + "/" + theName;
+      EXPECT_TRUE(QDir().mkpath(aPath));
+      return aPath;
+    }
+
+    QTemporaryDir myRoot;
+    QString mySample;
+  };
+}
+
+TEST_F(ZelvoraOutputSafetyTest, EveryOutputFormat)
+{
+  // A file that the B-Rep reader reads into a document without any mesh.
+  const QString aVertexOnly = myRoot.path() + "/vertex.brep";
+  {
+    TopoDS_Vertex aVertex;
+    BRep_Builder().MakeVertex(aVertex, gp_Pnt(1.0, 2.0, 3.0), 1.0e-7);
+    ASSERT_TRUE(BRepTools::Write(aVertex, aVertexOnly.toUtf8().constData()));
+  }
+  const std::string anEarlier = "earlier output, to be kept\n";
+
+  for (const OutputFormat& anOutput : THE_OUTPUTS)
+  {
+    const QString aSuffix = anOutput.Suffix;
+    SCOPED_TRACE(anOutput.Suffix);
+    ASSERT_NE(Tools::FormatFromFileExtension(TCollection_AsciiString("x.") + anOutput.Suffix), FileFormat_UNKNOWN);
+
+    // The format as this build writes it, with its companion files.
+    {
+      const QString aDir = newFolder(aSuffix + "_plain");
+      const RunResult aRun = runZelvora({"--batch", "-i", mySample, "-o", aDir + "/out." + aSuffix});
+      EXPECT_EQ(aRun.ExitCode, anOutput.IsWritten ? 0 : 1) << aRun.Out.toStdString();
+      std::set<QString> anExpected;
+      if (anOutput.IsWritten)
+      {
+        anExpected.insert("out." + aSuffix);
+        for (const QString& aCompanion : companionsOf(aSuffix))
+          anExpected.insert(aCompanion);
+      }
+      EXPECT_EQ(listFiles(aDir), anExpected) << joined(listFiles(aDir));
+    }
+
+    // (a) A failed read writes nothing: the earlier output stays as it was.
+    {
+      const QString aDir = newFolder(aSuffix + "_failed_read");
+      writeAll(aDir + "/broken.stl", "neither text nor binary STL");
+      writeAll(aDir + "/out." + aSuffix, anEarlier);
+      const RunResult aRun = runZelvora({"--batch", "-i", aDir + "/broken.stl", "-o", aDir + "/out." + aSuffix});
+      EXPECT_EQ(aRun.ExitCode, 1);
+      EXPECT_FALSE(aRun.Out.contains("Model saved")) << aRun.Out.toStdString();
+      EXPECT_TRUE(aRun.Out.contains("nothing is written")) << aRun.Out.toStdString();
+      EXPECT_EQ(readAll(aDir + "/out." + aSuffix), anEarlier);
+      EXPECT_EQ(listFiles(aDir), (std::set<QString>{"broken.stl", "out." + aSuffix}));
+    }
+
+    // (b) An output that is the input is refused before anything is read,
+    // named directly, through a symbolic or a hard link or another path.
+    {
+      const QString aDir = newFolder(aSuffix + "_in_place");
+      const QString anInput = aDir + "/model." + aSuffix;
+      QFile::copy(mySample, anInput);
+      ASSERT_EQ(::symlink(("model." + aSuffix).toUtf8().constData(), (aDir + "/link." + aSuffix).toUtf8().constData()), 0);
+      ASSERT_EQ(::link(anInput.toUtf8().constData(), (aDir + "/hard." + aSuffix).toUtf8().constData()), 0);
+      for (const QString& aTarget :
+           {anInput, aDir + "/link." + aSuffix, aDir + "/hard." + aSuffix, aDir + "/./model." + aSuffix})
+      {
+        const RunResult aRun = runZelvora({"--batch", "-i", anInput, "-o", aTarget});
+        EXPECT_EQ(aRun.ExitCode, 1) << aTarget.toStdString();
+        EXPECT_TRUE(aRun.Err.contains("'" + aTarget + "' is the input file '" + anInput + "'")) << aRun.Err.toStdString();
+        EXPECT_FALSE(aRun.Out.contains("Mesh ")) << "read: " << aRun.Out.toStdString();
+        EXPECT_EQ(readAll(anInput), readAll(mySample));
+      }
+      EXPECT_EQ(listFiles(aDir), (std::set<QString>{"hard." + aSuffix, "link." + aSuffix, "model." + aSuffix}));
+    }
+
+    // (c) A writer that fails half-way (its files may not grow past 4 KiB)
+    // leaves the earlier output and its companions as they were, and no temporary.
+    if (anOutput.IsWritten)
+    {
+      const QString aDir = newFolder(aSuffix + "_half_way");
+      QStringList anEarlierFiles = companionsOf(aSuffix);
+      anEarlierFiles.prepend("out." + aSuffix);
+      std::set<QString> anEarlierSet;
+      for (const QString& aFile : anEarlierFiles)
+      {
+        writeAll(aDir + "/" + aFile, anEarlier + aFile.toStdString());
+        anEarlierSet.insert(aFile);
+      }
+      const RunResult aRun = runWithFileSizeCap({"--batch", "-i", mySample, "-o", aDir + "/out." + aSuffix}, 4096);
+      EXPECT_EQ(aRun.ExitCode, 1) << aRun.Out.toStdString();
+      EXPECT_TRUE(aRun.Out.contains("File too large")) << aRun.Out.toStdString();
+      for (const QString& aFile : anEarlierFiles)
+        EXPECT_EQ(readAll(aDir + "/" + aFile), anEarlier + aFile.toStdString()) << aFile.toStdString();
+      EXPECT_EQ(listFiles(aDir), anEarlierSet) << joined(listFiles(aDir));
+    }
+
+    // (d) A document without mesh data fails every mesh output alike and writes nothing.
+    if (isMeshOutput(anOutput))
+    {
+      const QString aDir = newFolder(aSuffix + "_no_mesh");
+      const RunResult aRun = runZelvora({"--batch", "-i", aVertexOnly, "-o", aDir + "/out." + aSuffix});
+      EXPECT_EQ(aRun.ExitCode, 1);
+      EXPECT_TRUE(aRun.Out.contains("No mesh data to save!")) << aRun.Out.toStdString();
+      EXPECT_TRUE(listFiles(aDir).empty()) << joined(listFiles(aDir));
+    }
+
+    // A full disk is reported with the file and the system's reason; a
+    // device is written in place, never replaced.
+    if (anOutput.IsWritten)
+    {
+      const QString aDir = newFolder(aSuffix + "_full_disk");
+      const QString aFull = aDir + "/full." + aSuffix;
+      ASSERT_EQ(::symlink("/dev/full", aFull.toUtf8().constData()), 0);
+      const RunResult aRun = runZelvora({"--batch", "-i", mySample, "-o", aFull});
+      EXPECT_EQ(aRun.ExitCode, 1);
+      EXPECT_TRUE(aRun.Out.contains(aFull)) << aRun.Out.toStdString();
+      EXPECT_TRUE(aRun.Out.contains("No space left on device")) << aRun.Out.toStdString();
+      EXPECT_FALSE(aRun.Out.contains("Model saved")) << aRun.Out.toStdString();
+      struct stat aStat;
+      ASSERT_EQ(::stat("/dev/full", &aStat), 0);
+      EXPECT_TRUE(S_ISCHR(aStat.st_mode));
+      EXPECT_EQ(listFiles(aDir), (std::set<QString>{"full." + aSuffix}));
+    }
+  }
+}
+
+TEST_F(ZelvoraOutputSafetyTest, LogOutputThatIsTheInputIsRefused)
+{
+  // A text STL named like a log: read by its content, and never truncated by the log.
+  const QString anInput = newFolder("log") + "/model.txt";
+  const std::string aText = "solid t\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\n"
+                            "endloop\nendfacet\nendsolid t\n";
+  writeAll(anInput, aText);
+  const RunResult aRun = runZelvora({"--batch", "-i", anInput, "-o", anInput});
+  EXPECT_EQ(aRun.ExitCode, 1);
+  EXPECT_TRUE(aRun.Err.contains("is the input file")) << aRun.Err.toStdString();
+  EXPECT_EQ(readAll(anInput), aText);
+}
+
+TEST_F(ZelvoraOutputSafetyTest, InputsNotReadWholeWriteNothing)
+{
+  const QString aShared = QString(ZELVORA_SHARED_DATA);
+  const std::string anOff = readAll(aShared + "/off/Wuson.off");
+  std::string aHugeCount = readAll(aShared + "/stl/3DSMaxExport.STL");
+  ASSERT_GT(aHugeCount.size(), 84u);
+  aHugeCount.replace(80, 4, "\xFF\xFF\xFF\xFF", 4);
+
+  struct Case
+  {
+    const char* Name;
+    std::vector<std::pair<QString, std::string>> Files; //!< written into the case's folder
+    QString Input;                                      //!< relative to it, or absolute
+    int ExitCode;
+    QStringList Messages;                               //!< fragments of the run's output
+  };
+  const Case THE_CASES[] = {
+    {"cut short", {{"cut.off", anOff.substr(0, anOff.size() * 2 / 3)}}, "cut.off", 1,
+     {"is read only in part: the 708 2d elements and 3205 nodes before the error are kept, the rest of the file is dropped",
+      "nothing is written, as '"}},
+    {"folder with an unreadable file", {{"parts/a.stl", readAll(aShared + "/stl/3DSMaxExport.STL")}, {"parts/b.stl", "junk"}},
+     "parts", 1, {"File b.stl cannot be loaded", "Error: 1 of 2 files in folder '", "nothing is written"}},
+    {"points only", {}, aShared + "/gltf/PrimitiveMode_points/Mesh_PrimitiveMode_00.gltf", 1,
+     {"has no triangles to read: points and lines are not imported", "nothing is written"}},
+    {"count field of 0xFFFFFFFF", {{"huge.stl", aHugeCount}}, "huge.stl", 0,
+     {"Binary STL file defines more triangles (4294967295) that can be read (2000)", "Model saved"}},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const QString aDir = newFolder(QString(aCase.Name).replace(' ', '_'));
+    for (const auto& aFile : aCase.Files)
+      writeAll(aDir + "/" + aFile.first, aFile.second);
+    const QString anInput = QFileInfo(aCase.Input).isAbsolute() ? aCase.Input : aDir + "/" + aCase.Input;
+    const QString anOutput = aDir + "/out.stl";
+    writeAll(anOutput, "earlier");
+    const RunResult aRun = runZelvora({"--batch", "-i", anInput, "-o", anOutput});
+    EXPECT_EQ(aRun.ExitCode, aCase.ExitCode) << aRun.Out.toStdString();
+    for (const QString& aMessage : aCase.Messages)
+      EXPECT_TRUE(aRun.Out.contains(aMessage)) << aMessage.toStdString() << "\n" << aRun.Out.toStdString();
+    EXPECT_EQ(readAll(anOutput) == "earlier", aCase.ExitCode != 0);
+  }
+}
