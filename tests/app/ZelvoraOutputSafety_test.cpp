@@ -149,11 +149,8 @@ namespace
     void SetUp() override
     {
       AppTestTools::ensureApp();
-      mySample = QString(ZELVORA_SHARED_DATA) + "/gltf/Duck.glb";
-      if (!QFile::exists(mySample))
-      {
-        GTEST_SKIP() << "shared data set missing";
-      }
+      mySample = QString(ZELVORA_SAMPLES) + "/gltf/Duck.glb";
+      ASSERT_TRUE(QFile::exists(mySample)) << mySample.toStdString();
     }
 
     //! A fresh folder for one case.
@@ -300,9 +297,9 @@ TEST_F(ZelvoraOutputSafetyTest, LogOutputThatIsTheInputIsRefused)
 
 TEST_F(ZelvoraOutputSafetyTest, InputsNotReadWholeWriteNothing)
 {
-  const QString aShared = QString(ZELVORA_SHARED_DATA);
-  const std::string anOff = readAll(aShared + "/off/Wuson.off");
-  std::string aHugeCount = readAll(aShared + "/stl/3DSMaxExport.STL");
+  const QString aSamples = QString(ZELVORA_SAMPLES);
+  const std::string anOff = readAll(aSamples + "/off/Wuson.off");
+  std::string aHugeCount = readAll(aSamples + "/stl/3DSMaxExport.STL");
   ASSERT_GT(aHugeCount.size(), 84u);
   aHugeCount.replace(80, 4, "\xFF\xFF\xFF\xFF", 4);
 
@@ -318,7 +315,7 @@ TEST_F(ZelvoraOutputSafetyTest, InputsNotReadWholeWriteNothing)
     {"cut short", {{"cut.off", anOff.substr(0, anOff.size() * 2 / 3)}}, "cut.off", 1,
      {"is read only in part: the 708 2d elements and 3205 nodes before the error are kept, the rest of the file is dropped",
       "nothing is written, as '"}},
-    {"folder with an unreadable file", {{"parts/a.stl", readAll(aShared + "/stl/3DSMaxExport.STL")}, {"parts/b.stl", "junk"}},
+    {"folder with an unreadable file", {{"parts/a.stl", readAll(aSamples + "/stl/3DSMaxExport.STL")}, {"parts/b.stl", "junk"}},
      "parts", 1, {"File b.stl cannot be loaded", "Error: 1 of 2 files in folder '", "nothing is written"}},
     {"points only", {}, aShared + "/gltf/PrimitiveMode_points/Mesh_PrimitiveMode_00.gltf", 1,
      {"has no triangles to read: points and lines are not imported", "nothing is written"}},
