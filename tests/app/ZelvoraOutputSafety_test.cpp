@@ -317,7 +317,7 @@ TEST_F(ZelvoraOutputSafetyTest, InputsNotReadWholeWriteNothing)
       "nothing is written, as '"}},
     {"folder with an unreadable file", {{"parts/a.stl", readAll(aSamples + "/stl/3DSMaxExport.STL")}, {"parts/b.stl", "junk"}},
      "parts", 1, {"File b.stl cannot be loaded", "Error: 1 of 2 files in folder '", "nothing is written"}},
-    {"points only", {}, aShared + "/gltf/PrimitiveMode_points/Mesh_PrimitiveMode_00.gltf", 1,
+    {"points only", {}, aSamples + "/gltf/PrimitiveMode_points/Mesh_PrimitiveMode_00.gltf", 1,
      {"has no triangles to read: points and lines are not imported", "nothing is written"}},
     {"count field of 0xFFFFFFFF", {{"huge.stl", aHugeCount}}, "huge.stl", 0,
      {"Binary STL file defines more triangles (4294967295) that can be read (2000)", "Model saved"}},
