@@ -457,7 +457,8 @@ bool AssimpReader::performMesh(const TCollection_AsciiString& thePath,
                                const quorvane::handle<Message_ProgressIndicator>& theProgress,
                                const Standard_Boolean theOnlyHeader)
 {
-  if (theOnlyHeader)
+  // Assimp takes 8-bit text only.
+  if (theOnlyHeader || !checkNotUtf16Text(thePath))
     return false;
 
   Standard_CLocaleSentry aLocaleSentry;
