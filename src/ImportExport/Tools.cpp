@@ -262,6 +262,22 @@ namespace
       return std::strstr(reinterpret_cast<const char*>(Data), theSign) != nullptr;
     }
 
+    //! Whether theSign comes first once white space and "#" comment lines are passed.
+    bool StartsWithPastComments(const char* theSign) const
+    {
+      size_t aPos = 0;
+      for (;;)
+      {
+        while (aPos < NbRead && IsSpace(aPos))
+          ++aPos;
+        if (aPos >= NbRead || Data[aPos] != '#')
+          break;
+        while (aPos < NbRead && Data[aPos] != '\n' && Data[aPos] != '\r')
+          ++aPos;
+      }
+      return StartsWith(theSign, aPos);
+    }
+
     bool IsSpace(size_t thePos) const
     {
       const unsigned char aChar = Data[thePos];
@@ -632,6 +648,11 @@ FileFormat Tools::formatFromContent(const TCollection_AsciiString& thePath)
     return FileFormat_STL;
   }
   if (aBuf.StartsWith("OFF"))
+  {
+    return FileFormat_OFF;
+  }
+  // Blank and comment lines before the keyword, as OFF files of other tools have.
+  if (anExt.IsEqual("off") && aBuf.StartsWithPastComments("OFF"))
   {
     return FileFormat_OFF;
   }
