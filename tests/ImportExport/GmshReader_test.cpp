@@ -127,6 +127,8 @@ TEST(GmshReader, HeaderAndSyntaxErrors)
     {"data size 4", "$MeshFormat\n2.2 0 4\n$EndMeshFormat\n", "Unsupported Gmsh file version in '"},
     {"version 4.1", "$MeshFormat\n4.1 0 8\n$EndMeshFormat\n", "Unsupported Gmsh file version in '"},
     {"three fields", "$MeshFormat\n2.2 0\n$EndMeshFormat\n", "Unsupported Gmsh file version in '"},
+    {"version without minor after the dot", "$MeshFormat\n2. 0 8\n$EndMeshFormat\n", "Unsupported Gmsh file version in '"},
+    {"version glued to the type", "$MeshFormat\n2.2x 0 8\n$EndMeshFormat\n", "Unsupported Gmsh file version in '"},
     {"no end", "$MeshFormat\n2.2 0 8\n$Nodes\n", "Broken Gmsh file header in '"},
     {"no header", "$Nodes\n1\n1 0 0 0\n$EndNodes\n", "Missing Gmsh file header in '"},
     {"end outside", "\n\n" + THE_HEADER + "\n$EndNodes\n", "' at line 7."},
@@ -141,6 +143,22 @@ TEST(GmshReader, HeaderAndSyntaxErrors)
     GmshProbe* aReader = nullptr;
     EXPECT_FALSE(readText(aReader, aCase.Text)) << aCase.Name;
     EXPECT_TRUE(aMessages.Has(aCase.Message, Message_Fail)) << aCase.Name << "\n" << aMessages.All();
+    delete aReader;
+  }
+}
+
+// The version is a number: "2" is 2.0, as some writers put it.
+TEST(GmshReader, VersionLinesOfTheTwoLayout)
+{
+  for (const char* aVersion : {"2 0 8", "2.0 0 8", "2.1 0 8", "2.2 0 8", "  2 0 8  "})
+  {
+    SCOPED_TRACE(aVersion);
+    MessageRecorder aMessages;
+    GmshProbe* aReader = nullptr;
+    EXPECT_TRUE(readText(aReader, std::string("$MeshFormat\n") + aVersion + "\n$EndMeshFormat\n" + THE_NODES
+                                    + "$Elements\n1\n1 2 0 1 2 3\n$EndElements\n"))
+      << aMessages.All();
+    EXPECT_EQ(1, CountMeshes(aReader->Roots()).Triangles);
     delete aReader;
   }
 }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -691,10 +692,22 @@ bool GmshReader::performMesh(const TCollection_AsciiString& thePath,
   };
   if (!aContext.ReadLine() || std::strncmp(aContext.Line(), "$MeshFormat", 11) != 0)
     return aHeaderFail("Missing Gmsh file header in '", "'.");
+  // The version is a number, "2.2" as "2" ("2 0 8" is version 2.0).
   int aMajor = 0, aMinor = 0, aFileType = 0, aDataSize = 0;
-  if (!aContext.ReadLine()
-      || std::sscanf(aContext.Line(), "%d.%d %d %d", &aMajor, &aMinor, &aFileType, &aDataSize) < 4
-      || aDataSize != 8)
+  const auto readVersionLine = [&](const char* theLine) {
+    int aLength = 0;
+    if (std::sscanf(theLine, "%d%n", &aMajor, &aLength) < 1)
+      return false;
+    theLine += aLength;
+    if (*theLine == '.')
+    {
+      if (std::sscanf(theLine + 1, "%d%n", &aMinor, &aLength) < 1)
+        return false;
+      theLine += 1 + aLength;
+    }
+    return std::isspace((unsigned char)*theLine) && std::sscanf(theLine, "%d %d", &aFileType, &aDataSize) == 2;
+  };
+  if (!aContext.ReadLine() || !readVersionLine(aContext.Line()) || aDataSize != 8)
     return aHeaderFail("Unsupported Gmsh file version in '", "'.");
   if (aFileType != 0)
     return aHeaderFail("Unsupported Gmsh file format in '", "'.");
