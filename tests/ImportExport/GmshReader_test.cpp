@@ -176,14 +176,15 @@ TEST(GmshReader, MissingAndEmptyFiles)
   EXPECT_FALSE(aReader.Read(aDir + "/none.msh", true)) << "header only: nothing is read";
 }
 
-// Records that cannot be used are skipped and summed up; NaN coordinates become 0.
+// Records that cannot be used are skipped and summed up; nodes that are not finite are left out.
 TEST(GmshReader, SkippedRecordsAreCounted)
 {
   const std::string aText = THE_HEADER
                             + "$Elements\n1\n7 2 0 1 2 3\n$EndElements\n"
-                              "$Nodes\n5\n1 0.5 nan 2\n2 1 0 0\n3 1 1 0\n4 0 1 1\n2 9 9 9\n$EndNodes\n"
-                              "$Elements\n6\n1 2 2 0 0 1 2 3\n1 2 2 0 0 1 2 4\n2 3 0 1 2 3 4\n3 15 0 1\n4 99 0\n"
-                              "5 2 0 1 2 77\n$EndElements\n";
+                              "$Nodes\n7\n1 0.5 0 2\n2 1 0 0\n3 1 1 0\n4 0 1 1\n2 9 9 9\n5 nan 0 0\n6 0 1e309 0\n"
+                              "$EndNodes\n"
+                              "$Elements\n7\n1 2 2 0 0 1 2 3\n1 2 2 0 0 1 2 4\n2 3 0 1 2 3 4\n3 15 0 1\n4 99 0\n"
+                              "5 2 0 1 2 77\n6 2 0 1 2 6\n$EndElements\n";
   MessageRecorder aMessages;
   GmshProbe* aReader = nullptr;
   ASSERT_TRUE(readText(aReader, aText)) << aMessages.All();
@@ -196,7 +197,8 @@ TEST(GmshReader, SkippedRecordsAreCounted)
   EXPECT_TRUE(aMessages.Has("2 unknown/unsupported elements have been skipped.", Message_Warning)) << aMessages.All();
   EXPECT_TRUE(aMessages.Has("1 duplicated nodes have been skipped.", Message_Warning));
   EXPECT_TRUE(aMessages.Has("1 duplicated elements have been skipped.", Message_Warning));
-  EXPECT_TRUE(aMessages.Has("2 invalid elements have been skipped.", Message_Warning));
+  EXPECT_TRUE(aMessages.Has("3 invalid elements have been skipped.", Message_Warning));
+  EXPECT_TRUE(aMessages.Has("2 nodes with NaN or infinite coordinates have been skipped.", Message_Warning));
   delete aReader;
 }
 

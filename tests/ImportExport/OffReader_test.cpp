@@ -79,8 +79,10 @@ TEST(OffReaderTest, Layouts)
       true, 4, 1, 0, nullptr },
     { "face of two nodes skipped", "OFF\n4 2 0\n" + aSquare + "2 0 1\n3 0 1 2\n", true, 4, 1, 0,
       "Elements containing less then 3 nodes within OFF file has been skipped (1)" },
-    { "NaN coordinate reset", "OFF\n4 1 0\nnan 0 0\n1 0 0\n1 1 0\n0 1 0\n3 0 1 2\n", true, 4, 1, 0,
-      "OFF reader, 1 node(s) with NaN values have been reset to 0" },
+    // 1e39 overflows a float; 1e309 a double.
+    { "NaN and infinite nodes dropped with their elements",
+      "OFF\n6 3 0\n0 0 0\n1 0 0\n1 1 0\nnan 1 0\n0 1e39 0\n0 0 -1e309\n3 0 1 2\n3 0 2 3\n4 0 1 2 4\n", true, 3, 1, 0,
+      "OFF reader, 3 node(s) with NaN or infinite coordinates have been skipped, with 2 element(s) using them" },
     { "fewer vertices, no faces", "OFF\n4 1 0\n0 0 0\n1 0 0\n", true, 2, 0, 0, nullptr },
     { "extra faces are read", "OFF\n4 1 0\n" + aSquare + "3 0 1 2\n3 0 2 3\n", true, 4, 2, 0, nullptr },
     { "index out of range skipped", "OFF\n4 2 0\n" + aSquare + "3 0 1 4\n3 0 1 -1\n3 0 1 2\n", true, 4, 1, 0,

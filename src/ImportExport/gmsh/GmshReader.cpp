@@ -210,6 +210,7 @@ namespace
       myNbUnsupported(0),
       myNbInvalid(0),
       myNbDupNodes(0),
+      myNbNonFiniteNodes(0),
       myNbDupElements(0),
       myDenseBudget(int64_t(theFile.myFileSize) / 8), // a node line takes 8 bytes at least
       myNodes(myDenseBudget),
@@ -252,6 +253,7 @@ namespace
       const std::pair<int, const char*> aCounters[] = {
         {myNbUnsupported, " unknown/unsupported elements have been skipped."},
         {myNbDupNodes, " duplicated nodes have been skipped."},
+        {myNbNonFiniteNodes, " nodes with NaN or infinite coordinates have been skipped."},
         {myNbDupElements, " duplicated elements have been skipped."},
         {myNbInvalid, " invalid elements have been skipped."}};
       for (const auto& aCounter : aCounters)
@@ -327,14 +329,15 @@ namespace
       {
         if (!readReal(aPos, aCoord))
           return PrintError();
-        if (std::isnan(aCoord))
-          aCoord = 0.0;
       }
       gp_XYZ aPosition(anXYZ[0], anXYZ[1], anXYZ[2]);
       myConverter.TransformPosition(aPosition);
       const NCollection_Vec3<float> aNode(float(aPosition.X()), float(aPosition.Y()), float(aPosition.Z()));
       const int aNodeNumber = truncateToInt(aNumber);
-      if (myNodes.IsBound(aNodeNumber))
+      // A node that is not finite is left out: the elements using it are invalid.
+      if (!MeshReaderTools::IsFinite(aNode))
+        ++myNbNonFiniteNodes;
+      else if (myNodes.IsBound(aNodeNumber))
         ++myNbDupNodes;
       else
         myNodes.Bind(aNodeNumber, aNode);
@@ -632,6 +635,7 @@ namespace
     int myNbUnsupported;
     int myNbInvalid;
     int myNbDupNodes;
+    int myNbNonFiniteNodes;
     int myNbDupElements;
     int myNodeBuffer[57]; // indexed from 1, as many as the largest element of the format
     int64_t myDenseBudget; // entries of dense number arrays the file size allows

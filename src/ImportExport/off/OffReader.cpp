@@ -152,7 +152,6 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
   const TCollection_AsciiString aSyntaxMsg("Invalid OFF syntax at line ");
   const bool hasConversion = !myCoordSysConverter.IsEmpty();
 
-  int aNbNaN = 0;
   while (aMesh->myPositions.Length() < aNbVerts)
   {
     if (!aProgress.More(aFile.myFile))
@@ -174,9 +173,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
     }
     if (hasConversion)
       myCoordSysConverter.TransformPosition(aPnt);
-    NCollection_Vec3<float> aNode(float(aPnt.X()), float(aPnt.Y()), float(aPnt.Z()));
-    aNbNaN += MeshReaderTools::ResetNaN(aNode) ? 1 : 0;
-    aMesh->myPositions.Append(aNode);
+    aMesh->myPositions.Append(NCollection_Vec3<float>(float(aPnt.X()), float(aPnt.Y()), float(aPnt.Z())));
   }
 
   const int aNbNodes = aMesh->myPositions.Length();
@@ -233,6 +230,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
     }
   }
 
+  const MeshData_Tools::NonFiniteReport aNonFinite = MeshData_Tools::RemoveNonFiniteNodes(*aMesh);
   aSentry.PushFace();
   if (aNbNodes < aNbVerts)
     SendWarning(TCollection_AsciiString("OFF reader, the file defines ") + aNbVerts + " vertices but holds " + aNbNodes);
@@ -244,8 +242,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
   if (aNbOutOfRange > 0)
     SendWarning(TCollection_AsciiString("OFF reader, ") + aNbOutOfRange
                 + " element(s) referring to missing nodes have been skipped");
-  if (aNbNaN > 0)
-    SendWarning(TCollection_AsciiString("OFF reader, ") + aNbNaN + " node(s) with NaN values have been reset to 0");
+  MeshReaderTools::WarnNonFinite("OFF", aNonFinite);
   aProgress.Finish();
   return true;
 }

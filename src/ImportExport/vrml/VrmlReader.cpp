@@ -4,6 +4,7 @@
 
 #include <BRep_Tool.hxx>
 #include <MeshData_Data.h>
+#include <MeshReaderTools.h>
 #include <Message.hxx>
 #include <OSD_TextFile.hxx>
 #include <RWMesh_ModelFolder.hxx>
@@ -86,7 +87,9 @@ bool VrmlReader::performMesh(const TCollection_AsciiString& thePath,
 
   if (!aShape.IsNull())
   {
+    myNonFinite = MeshData_Tools::NonFiniteReport();
     convertShape(aShape, anAppearances);
+    MeshReaderTools::WarnNonFinite("VRML", myNonFinite);
     myRootShapes.Append(aShape);
     if (aScene.Status() == VrmlData_StatusOK)
       return true;
@@ -134,6 +137,10 @@ void VrmlReader::convertShape(const TopoDS_Shape& theShape, const VrmlData_DataM
           continue;
         aMesh->myElements.Append(NCollection_Vec4<int>(aN1 - 1, aN2 - 1, aN3 - 1, -1));
       }
+      const MeshData_Tools::NonFiniteReport aReport = MeshData_Tools::RemoveNonFiniteNodes(*aMesh);
+      myNonFinite.NbNodes += aReport.NbNodes;
+      myNonFinite.NbElements += aReport.NbElements;
+      myNonFinite.NbAttributes += aReport.NbAttributes;
       MeshData_Data::UpdateFace(aFace, aMesh);
     }
   }
