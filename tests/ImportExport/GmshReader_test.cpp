@@ -313,6 +313,9 @@ TEST(GmshReader, CorpusOfBrokenFilesIsReadSafely)
     {
       EXPECT_GT(aMessages.Count(Message_Fail), 0) << aName;
     }
+    for (const quorvane::handle<MeshData_Data>& aMesh : Meshes(aReader.Roots()))
+      for (const NCollection_Vec3<float>& aPos : aMesh->myPositions)
+        EXPECT_TRUE(std::isfinite(aPos.x()) && std::isfinite(aPos.y()) && std::isfinite(aPos.z())) << aName;
     ++aNbFiles;
   }
   EXPECT_GE(aNbFiles, 6);

@@ -472,6 +472,8 @@ TEST(PlyReader, CorpusOfBrokenFilesIsReadSafely)
         for (int c = 0; c < 3; ++c)
           ASSERT_LT(anIter.Value()[c], aMesh->myPositions.Length()) << aName;
       }
+      for (const NCollection_Vec3<float>& aPos : aMesh->myPositions)
+        EXPECT_TRUE(std::isfinite(aPos.x()) && std::isfinite(aPos.y()) && std::isfinite(aPos.z())) << aName;
     }
     ++aNbFiles;
   }
