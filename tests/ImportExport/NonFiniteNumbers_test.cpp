@@ -166,6 +166,17 @@ namespace
      "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1e309 0 0\nvn nan nan nan\nvn 0 0 0\nvn 0 0 1\nvt nan 0\n"
      "f 1/1/1 2/1/2 3/1/3\nf 2//3 4//3 3//3\n"},
     {"PTS", "in.pts", "3\n0 0 0\n1e309 2 3\nnan 1 1\n"},
+    {"AMF (Assimp)", "in.amf",
+     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<amf><object id=\"1\"><mesh><vertices>"
+     "<vertex><coordinates><x>0</x><y>0</y><z>0</z></coordinates></vertex>"
+     "<vertex><coordinates><x>1</x><y>0</y><z>0</z></coordinates></vertex>"
+     "<vertex><coordinates><x>0</x><y>1</y><z>0</z></coordinates></vertex>"
+     "<vertex><coordinates><x>1e39</x><y>1</y><z>0</z></coordinates></vertex></vertices>"
+     "<volume><triangle><v1>0</v1><v2>1</v2><v3>2</v3></triangle><triangle><v1>1</v1><v2>3</v2><v3>2</v3></triangle>"
+     "</volume></mesh></object></amf>\n"},
+    {"VRML", "in.wrl",
+     "#VRML V2.0 utf8\nShape { geometry IndexedFaceSet { coord Coordinate { point [0 0 0, 1 0 0, 0 1 0, 1e39 0 0] }"
+     " coordIndex [0 1 2 -1 1 3 2 -1] } }\n"},
   };
 }
 
