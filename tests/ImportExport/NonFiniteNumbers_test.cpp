@@ -5,7 +5,8 @@
 #include "ExchangeTestTools.h"
 #include "../kernel/Exchange/RWGltf_TestTools.hxx"
 
-#include <PlyFile.h>
+#include "PlyTestTools.h"
+
 #include <Tools.h>
 
 #include <Interface_Static.hxx>
@@ -65,24 +66,13 @@ namespace
       ply_close(aPly);
       return -1;
     }
-    static int aCount = 0;
-    aCount = 0;
-    for (p_ply_element anElem = ply_get_next_element(aPly, nullptr); anElem != nullptr;
-         anElem = ply_get_next_element(aPly, anElem))
-    {
-      const char* anElemName = nullptr;
-      ply_get_element_info(anElem, &anElemName, nullptr);
-      for (p_ply_property aProp = ply_get_next_property(anElem, nullptr); aProp != nullptr;
-           aProp = ply_get_next_property(anElem, aProp))
-      {
-        const char* aPropName = nullptr;
-        ply_get_property_info(aProp, &aPropName, nullptr, nullptr, nullptr);
-        ply_set_read_cb(aPly, anElemName, aPropName, [](p_ply_argument theArg) {
-          aCount += std::isfinite(ply_get_argument_value(theArg)) ? 0 : 1;
-          return 1;
-        }, nullptr, 0);
-      }
-    }
+    int aCount = 0;
+    PlyTestTools::SetCallbackOnEveryProperty(aPly, [](p_ply_argument theArg) {
+      void* aCounter = nullptr;
+      ply_get_argument_user_data(theArg, &aCounter, nullptr);
+      *static_cast<int*>(aCounter) += std::isfinite(ply_get_argument_value(theArg)) ? 0 : 1;
+      return 1;
+    }, &aCount);
     const bool isRead = ply_read(aPly) != 0;
     ply_close(aPly);
     return isRead ? aCount : -1;
