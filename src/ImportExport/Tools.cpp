@@ -5,8 +5,10 @@
 #include <Message.hxx>
 #include <OSD_File.hxx>
 #include <OSD_Path.hxx>
+#include <OSD_TextFile.hxx>
 #include <Standard_Failure.hxx>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -210,6 +212,38 @@ namespace
 
   const size_t THE_PROBE_SIZE = 2048;
 
+  //! Whether the attributes text of a start tag holds theName="theValue" (either quote, blanks around "=").
+  bool hasXmlAttribute(const std::string& theAttrs, const char* theName, const char* theValue)
+  {
+    size_t aPos = 0;
+    const auto skipBlanks = [&]() {
+      while (aPos < theAttrs.size() && std::isspace((unsigned char)theAttrs[aPos]))
+        ++aPos;
+    };
+    for (;;)
+    {
+      skipBlanks();
+      const size_t aNameStart = aPos;
+      while (aPos < theAttrs.size() && theAttrs[aPos] != '=' && !std::isspace((unsigned char)theAttrs[aPos]))
+        ++aPos;
+      const std::string aName = theAttrs.substr(aNameStart, aPos - aNameStart);
+      skipBlanks();
+      if (aName.empty() || aPos >= theAttrs.size() || theAttrs[aPos] != '=')
+        return false;
+      ++aPos;
+      skipBlanks();
+      if (aPos >= theAttrs.size() || (theAttrs[aPos] != '"' && theAttrs[aPos] != '\''))
+        return false;
+      const size_t aClose = theAttrs.find(theAttrs[aPos], aPos + 1);
+      if (aClose == std::string::npos)
+        return false;
+      if (aName == theName && theAttrs.compare(aPos + 1, aClose - aPos - 1, theValue) == 0)
+        return true;
+      aPos = aClose + 1;
+    }
+  }
+
+
   //! The first bytes of a file, zero-padded, with the tests of content detection.
   struct ProbeBuffer
   {
@@ -226,6 +260,22 @@ namespace
     bool Contains(const char* theSign) const
     {
       return std::strstr(reinterpret_cast<const char*>(Data), theSign) != nullptr;
+    }
+
+    //! Whether theSign comes first once white space and "#" comment lines are passed.
+    bool StartsWithPastComments(const char* theSign) const
+    {
+      size_t aPos = 0;
+      for (;;)
+      {
+        while (aPos < NbRead && IsSpace(aPos))
+          ++aPos;
+        if (aPos >= NbRead || Data[aPos] != '#')
+          break;
+        while (aPos < NbRead && Data[aPos] != '\n' && Data[aPos] != '\r')
+          ++aPos;
+      }
+      return StartsWith(theSign, aPos);
     }
 
     bool IsSpace(size_t thePos) const
@@ -247,30 +297,191 @@ namespace
       return true;
     }
 
-    //! Length of the XML declaration with its line end, 0 when absent.
-    size_t XmlHeaderLength() const
+    //! Replaces UTF-16 text by its UTF-8 form, so that the tests below see
+    //! the characters: after a byte-order mark, or without one for XML, which
+    //! begins with "<?" (a UTF-8 byte-order mark is left to the tests).
+    void DecodeUtf16()
     {
-      static const char THE_DECL[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-      const size_t aLen = sizeof(THE_DECL) - 1;
-      if (!StartsWith(THE_DECL))
+      const char* aData = reinterpret_cast<const char*>(Data);
+      OSD_TextEncoding anEncoding = OSD_TextFile::Encoding(aData, NbRead);
+      size_t aStart = 2;
+      if (anEncoding == OSD_TextEncoding_Plain && NbRead >= 4)
       {
-        return 0;
+        aStart = 0;
+        if (std::memcmp(aData, "<\0?\0", 4) == 0)
+          anEncoding = OSD_TextEncoding_Utf16LE;
+        else if (std::memcmp(aData, "\0<\0?", 4) == 0)
+          anEncoding = OSD_TextEncoding_Utf16BE;
       }
-      if (Data[aLen] == '\n')
+      if (anEncoding == OSD_TextEncoding_Plain)
+        return;
+      std::string aText;
+      if (!OSD_TextFile::ToUtf8(aData + aStart, NbRead - aStart, anEncoding == OSD_TextEncoding_Utf16BE, aText, true,
+                                false))
       {
-        return aLen + 1;
+        return;
       }
-      if (Data[aLen] == '\r' && Data[aLen + 1] == '\n')
-      {
-        return aLen + 2;
-      }
-      return 0;
+      NbRead = std::min(aText.size(), THE_PROBE_SIZE);
+      std::memset(Data, 0, sizeof(Data));
+      std::memcpy(Data, aText.data(), NbRead);
     }
 
-    bool StartsWithXml(const char* theRoot) const
+    //! The name of the root element of an XML document (a namespace prefix
+    //! dropped), found past a byte-order mark, white space, any well-formed
+    //! XML declaration, comments, processing instructions and a document type
+    //! declaration; empty when the bytes read are no such start of XML.
+    //! theRootAttrs receives the rest of the root's start tag read so far.
+    std::string XmlRootElement(std::string& theRootAttrs) const
     {
-      const size_t aHeader = XmlHeaderLength();
-      return aHeader != 0 && StartsWith(theRoot, aHeader);
+      const char* aBegin = reinterpret_cast<const char*>(Data);
+      const char* anEnd = aBegin + NbRead;
+      const char* aPos = aBegin;
+      if (StartsWith("\xEF\xBB\xBF"))
+        aPos += 3;
+      const auto skipBlanks = [&]() {
+        while (aPos < anEnd && (*aPos == ' ' || *aPos == '\t' || *aPos == '\r' || *aPos == '\n'))
+          ++aPos;
+      };
+      const auto startsWith = [&](const char* theSign) {
+        const size_t aLen = std::strlen(theSign);
+        return size_t(anEnd - aPos) >= aLen && std::memcmp(aPos, theSign, aLen) == 0;
+      };
+      const auto skipPast = [&](const char* theSign) {
+        const size_t aLen = std::strlen(theSign);
+        for (; size_t(anEnd - aPos) >= aLen; ++aPos)
+        {
+          if (std::memcmp(aPos, theSign, aLen) == 0)
+          {
+            aPos += aLen;
+            return true;
+          }
+        }
+        return false;
+      };
+      const auto isNameChar = [](const char theChar) {
+        return std::isalnum((unsigned char)theChar) || theChar == '_' || theChar == ':' || theChar == '-'
+            || theChar == '.' || (unsigned char)theChar >= 0x80;
+      };
+
+      if (startsWith("<?xml") && aPos + 5 < anEnd && std::isspace((unsigned char)aPos[5]))
+      {
+        // The declaration: version, then optional encoding and standalone, each name="value" or name='value'.
+        aPos += 5;
+        bool hasVersion = false;
+        for (;;)
+        {
+          skipBlanks();
+          if (startsWith("?>"))
+          {
+            aPos += 2;
+            break;
+          }
+          const char* aName = aPos;
+          while (aPos < anEnd && std::isalpha((unsigned char)*aPos))
+            ++aPos;
+          const std::string anAttr(aName, aPos);
+          if (anAttr != "version" && anAttr != "encoding" && anAttr != "standalone")
+            return std::string();
+          hasVersion = hasVersion || anAttr == "version";
+          skipBlanks();
+          if (aPos >= anEnd || *aPos != '=')
+            return std::string();
+          ++aPos;
+          skipBlanks();
+          if (aPos >= anEnd || (*aPos != '"' && *aPos != '\''))
+            return std::string();
+          const char aQuote = *aPos++;
+          const char* aValue = aPos;
+          while (aPos < anEnd && *aPos != aQuote && *aPos != '<' && *aPos != '>')
+            ++aPos;
+          if (aPos >= anEnd || *aPos != aQuote || aPos == aValue)
+            return std::string();
+          ++aPos;
+        }
+        if (!hasVersion)
+          return std::string();
+      }
+
+      std::string aDoctypeRoot;
+      bool isCut = false; // a comment, instruction or document type goes on past the bytes read
+      for (;;)
+      {
+        skipBlanks();
+        if (aPos >= anEnd)
+          break;
+        if (startsWith("<!--"))
+        {
+          if (!skipPast("-->"))
+          {
+            isCut = true;
+            break;
+          }
+        }
+        else if (startsWith("<?"))
+        {
+          if (!skipPast("?>"))
+          {
+            isCut = true;
+            break;
+          }
+        }
+        else if (startsWith("<!DOCTYPE") && aPos + 9 < anEnd && std::isspace((unsigned char)aPos[9]))
+        {
+          aPos += 9;
+          skipBlanks();
+          const char* aName = aPos;
+          while (aPos < anEnd && isNameChar(*aPos))
+            ++aPos;
+          aDoctypeRoot.assign(aName, aPos);
+          // To the closing '>', past quoted identifiers and an internal subset.
+          int aDepth = 0;
+          char aQuote = 0;
+          for (; aPos < anEnd; ++aPos)
+          {
+            if (aQuote != 0)
+            {
+              if (*aPos == aQuote)
+                aQuote = 0;
+            }
+            else if (*aPos == '"' || *aPos == '\'')
+              aQuote = *aPos;
+            else if (*aPos == '[')
+              ++aDepth;
+            else if (*aPos == ']')
+              --aDepth;
+            else if (*aPos == '>' && aDepth <= 0)
+              break;
+          }
+          if (aPos >= anEnd)
+          {
+            isCut = true;
+            break;
+          }
+          ++aPos;
+        }
+        else if (startsWith("<") && aPos + 1 < anEnd && (std::isalpha((unsigned char)aPos[1]) || aPos[1] == '_'))
+        {
+          ++aPos;
+          const char* aName = aPos;
+          while (aPos < anEnd && isNameChar(*aPos))
+            ++aPos;
+          std::string aRoot(aName, aPos);
+          const char* anAttrs = aPos;
+          while (aPos < anEnd && *aPos != '>')
+            ++aPos;
+          theRootAttrs.assign(anAttrs, aPos);
+          const size_t aColon = aRoot.rfind(':');
+          return aColon == std::string::npos ? aRoot : aRoot.substr(aColon + 1);
+        }
+        else
+        {
+          return std::string();
+        }
+      }
+      // The root lies past the bytes read: the document type names it, unless
+      // what was cut short is all the file holds.
+      theRootAttrs.clear();
+      return !isCut || NbRead == THE_PROBE_SIZE ? aDoctypeRoot : std::string();
     }
 
     //! The Parasolid transmit-file banner, both line ends alike.
@@ -422,6 +633,7 @@ FileFormat Tools::formatFromContent(const TCollection_AsciiString& thePath)
     aBuf.NbRead = std::fread(aBuf.Data, 1, THE_PROBE_SIZE, aFile);
     std::fclose(aFile);
   }
+  aBuf.DecodeUtf16();
 
   if (aBuf.StartsWith("ISO-10303-21") && aBuf.Contains("FILE_SCHEMA"))
   {
@@ -436,6 +648,11 @@ FileFormat Tools::formatFromContent(const TCollection_AsciiString& thePath)
     return FileFormat_STL;
   }
   if (aBuf.StartsWith("OFF"))
+  {
+    return FileFormat_OFF;
+  }
+  // Blank and comment lines before the keyword, as OFF files of other tools have.
+  if (anExt.IsEqual("off") && aBuf.StartsWithPastComments("OFF"))
   {
     return FileFormat_OFF;
   }
@@ -467,6 +684,11 @@ FileFormat Tools::formatFromContent(const TCollection_AsciiString& thePath)
   {
     return FileFormat_BLEND;
   }
+  // Blender saves compressed files with gzip under the same extension.
+  if (aBuf.StartsWith("\x1F\x8B") && anExt.IsEqual("blend"))
+  {
+    return FileFormat_BLEND;
+  }
   if (aBuf.StartsWith("MM") && anExt.IsEqual("3ds"))
   {
     return FileFormat_3DS;
@@ -483,19 +705,21 @@ FileFormat Tools::formatFromContent(const TCollection_AsciiString& thePath)
   {
     return FileFormat_XBF;
   }
-  if (aBuf.StartsWithXml("<document format=\"XmlXCAF\""))
+  std::string aRootAttrs;
+  const std::string aRoot = aBuf.XmlRootElement(aRootAttrs);
+  if (aRoot == "document" && hasXmlAttribute(aRootAttrs, "format", "XmlXCAF"))
   {
     return FileFormat_XmlXCAF;
   }
-  if (aBuf.StartsWithXml("<amf>"))
+  if (aRoot == "amf")
   {
     return FileFormat_AMF;
   }
-  if (aBuf.StartsWithXml("<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\""))
+  if (aRoot == "COLLADA")
   {
     return FileFormat_COLLADA;
   }
-  if (aBuf.StartsWithXml("<!DOCTYPE X3D PUBLIC \"ISO//Web3D//DTD X3D 3.0//EN\""))
+  if (aRoot == "X3D")
   {
     return FileFormat_X3D;
   }

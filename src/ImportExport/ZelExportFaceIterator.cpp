@@ -60,7 +60,9 @@ namespace
 
   gp_Dir floatNormal(const float theX, const float theY, const float theZ)
   {
-    if (theX == 0.0f && theY == 0.0f && theZ == 0.0f)
+    // No direction (zero, or not a number) reads as +Z.
+    const double aSquare = double(theX) * theX + double(theY) * theY + double(theZ) * theZ;
+    if (!std::isfinite(aSquare) || aSquare <= 1.0e-60)
       return gp::DZ();
     gp_Dir aDir;
     aDir.SetCoord(theX, theY, theZ);

@@ -2,6 +2,8 @@
 
 #include <UnitsTools.h>
 
+#include <Message.hxx>
+#include <OSD_TextFile.hxx>
 #include <Standard_NotImplemented.hxx>
 
 ZelImport::ZelImport()
@@ -44,6 +46,18 @@ void ZelImport::SetDocument(const quorvane::handle<ZelDocument>& theDocument)
       RWMesh_CafReader::SetDocument(theDocument->Document());
     }
   }
+}
+
+bool ZelImport::checkNotUtf16Text(const TCollection_AsciiString& thePath)
+{
+  const OSD_TextEncoding anEncoding = OSD_TextFile::FileEncoding(thePath.ToCString());
+  if (anEncoding == OSD_TextEncoding_Plain)
+    return true;
+  Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath
+                                      + "' cannot be read:\nits text is encoded in "
+                                      + OSD_TextFile::EncodingName(anEncoding) + "; save it as UTF-8",
+                                    Message_Fail);
+  return false;
 }
 
 void ZelImport::checkCreateDocument()

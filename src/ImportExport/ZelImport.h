@@ -36,6 +36,10 @@ public:
   //! Creates a document (on a new document application) when none is set.
   void checkCreateDocument();
 
+  //! False, with a failure naming the encoding, when thePath is UTF-16 text:
+  //! for readers of formats that they take as ASCII or UTF-8 text only.
+  static bool checkNotUtf16Text(const TCollection_AsciiString& thePath);
+
   const quorvane::handle<ZelDocument>& ZelDoc() const { return myDocument; }
   const quorvane::handle<FileProperties>& FileProps() const { return myFileProps; }
 

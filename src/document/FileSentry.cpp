@@ -1,9 +1,9 @@
 #include <FileSentry.h>
 
-#include <OSD_OpenFile.hxx>
+#include <OSD_TextFile.hxx>
 
 FileSentry::FileSentry(const TCollection_AsciiString& thePath)
-: myFile(OSD_OpenFile(thePath, "rb")),
+: myFile(OSD_TextFile::Open(thePath.ToCString())),
   myLine(nullptr),
   myPosition(0),
   myFileSize(0),

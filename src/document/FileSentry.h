@@ -9,6 +9,7 @@
 
 //! A file opened for reading line by line (LF, CR LF or lone CR), closed
 //! with the object. Lines are handed out in place, in 4096-byte blocks.
+//! UTF-16 text is read as its UTF-8 translation (OSD_TextFile).
 class FileSentry
 {
 public:

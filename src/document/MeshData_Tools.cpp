@@ -1,5 +1,7 @@
 #include <MeshData_Tools.h>
 
+#include <MeshData_Vec3Property.h>
+
 #include <BRepMesh_DataStructureOfDelaun.hxx>
 #include <BRepMesh_Delaun.hxx>
 #include <Message.hxx>
@@ -7,7 +9,130 @@
 #include <Standard_Failure.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
+
+namespace
+{
+  template <class VecT>
+  bool isFinite(const VecT& theVec)
+  {
+    for (int aCoord = 0; aCoord < VecT::Length(); ++aCoord)
+      if (!std::isfinite(theVec[aCoord]))
+        return false;
+    return true;
+  }
+
+  //! Keeps the items of theVector whose flag in theIsKept is set, in order.
+  template <class VectorT>
+  void keepItems(VectorT& theVector, const std::vector<char>& theIsKept, const int theNbKept)
+  {
+    VectorT aKept(std::max(theVector.Increment(), std::min(theNbKept, 256)));
+    for (int anIter = 0; anIter < theVector.Length() && anIter < int(theIsKept.size()); ++anIter)
+      if (theIsKept[anIter])
+        aKept.Append(theVector.Value(anIter));
+    theVector = std::move(aKept);
+  }
+
+  void keepValues(NCollection_Vector<quorvane::handle<MeshData_ScalarProperty>>& theQuantities,
+                  const std::vector<char>& theIsKept, const int theNbKept)
+  {
+    for (const quorvane::handle<MeshData_ScalarProperty>& aQuantity : theQuantities)
+    {
+      if (aQuantity.IsNull())
+        continue;
+      keepItems(aQuantity->myValues, theIsKept, theNbKept);
+      if (MeshData_Vec3Property* aVectors = dynamic_cast<MeshData_Vec3Property*>(aQuantity.get()))
+        keepItems(aVectors->myVectors, theIsKept, theNbKept);
+    }
+  }
+}
+
+MeshData_Tools::NonFiniteReport MeshData_Tools::RemoveNonFiniteNodes(MeshData_Data& theMesh)
+{
+  NonFiniteReport aReport;
+  for (NCollection_Vec3<float>& aNormal : theMesh.myNormals)
+  {
+    if (!isFinite(aNormal))
+    {
+      aNormal = NCollection_Vec3<float>(0.0f);
+      ++aReport.NbAttributes;
+    }
+  }
+  for (NCollection_Vec2<float>& aUV : theMesh.myUVs)
+  {
+    if (!isFinite(aUV))
+    {
+      aUV = NCollection_Vec2<float>(0.0f);
+      ++aReport.NbAttributes;
+    }
+  }
+
+  const int aNbNodes = theMesh.myPositions.Length();
+  std::vector<int> aNewIndex;
+  for (int aNodeIter = 0; aNodeIter < aNbNodes; ++aNodeIter)
+  {
+    if (isFinite(theMesh.myPositions.Value(aNodeIter)))
+      continue;
+    if (aNewIndex.empty())
+    {
+      aNewIndex.resize(size_t(aNbNodes));
+      for (int i = 0; i < aNbNodes; ++i)
+        aNewIndex[size_t(i)] = i;
+    }
+    aNewIndex[size_t(aNodeIter)] = -1;
+    ++aReport.NbNodes;
+  }
+  if (aReport.NbNodes == 0)
+    return aReport;
+
+  std::vector<char> isNodeKept(size_t(aNbNodes), 1);
+  int aNbKeptNodes = 0;
+  for (int aNodeIter = 0; aNodeIter < aNbNodes; ++aNodeIter)
+  {
+    isNodeKept[size_t(aNodeIter)] = aNewIndex[size_t(aNodeIter)] != -1;
+    aNewIndex[size_t(aNodeIter)] = isNodeKept[size_t(aNodeIter)] ? aNbKeptNodes++ : -1;
+  }
+
+  const int aNbElems = theMesh.myElements.Length();
+  std::vector<char> isElemKept(size_t(aNbElems), 1);
+  int aNbKeptElems = 0;
+  for (int anElemIter = 0; anElemIter < aNbElems; ++anElemIter)
+  {
+    NCollection_Vec4<int>& anElem = theMesh.myElements.ChangeValue(anElemIter);
+    const int aNbCorners = anElem[3] == -1 ? 3 : 4;
+    bool isKept = true;
+    for (int aCorner = 0; aCorner < aNbCorners && isKept; ++aCorner)
+      isKept = anElem[aCorner] >= 0 && anElem[aCorner] < aNbNodes && aNewIndex[size_t(anElem[aCorner])] != -1;
+    isElemKept[size_t(anElemIter)] = isKept;
+    if (!isKept)
+    {
+      ++aReport.NbElements;
+      continue;
+    }
+    ++aNbKeptElems;
+    for (int aCorner = 0; aCorner < aNbCorners; ++aCorner)
+      anElem[aCorner] = aNewIndex[size_t(anElem[aCorner])];
+  }
+
+  // Attribute vectors of another length than the nodes count as absent and stay so.
+  const bool hasNormals = theMesh.IsPerNode(theMesh.myNormals), hasUVs = theMesh.IsPerNode(theMesh.myUVs),
+             hasColors = theMesh.IsPerNode(theMesh.myColors);
+  keepItems(theMesh.myPositions, isNodeKept, aNbKeptNodes);
+  if (hasNormals)
+    keepItems(theMesh.myNormals, isNodeKept, aNbKeptNodes);
+  if (hasUVs)
+    keepItems(theMesh.myUVs, isNodeKept, aNbKeptNodes);
+  if (hasColors)
+    keepItems(theMesh.myColors, isNodeKept, aNbKeptNodes);
+  keepValues(theMesh.myNodalQuantities, isNodeKept, aNbKeptNodes);
+  if (aReport.NbElements > 0)
+  {
+    keepItems(theMesh.myElements, isElemKept, aNbKeptElems);
+    keepValues(theMesh.myElementalQuantities, isElemKept, aNbKeptElems);
+  }
+  return aReport;
+}
 
 int MeshData_Tools::TriangulatePolygonFan(MeshData_Data& theMesh, const NCollection_Array1<int>& thePolygon)
 {

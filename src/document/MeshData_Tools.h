@@ -11,6 +11,22 @@
 class MeshData_Tools
 {
 public:
+  //! What RemoveNonFiniteNodes dropped and reset.
+  struct NonFiniteReport
+  {
+    int NbNodes = 0;      //!< nodes dropped for a position that is not finite
+    int NbElements = 0;   //!< elements dropped with them
+    int NbAttributes = 0; //!< normals and texture coordinates that were not finite, reset to 0
+  };
+
+  //! Drops the nodes whose position is not finite (NaN, or infinite as a
+  //! coordinate overflowing the float range reads) together with every element
+  //! using one of them or a node index outside the mesh; the other nodes keep
+  //! their order, normals, texture coordinates, colours and nodal quantity values,
+  //! the elements kept their elemental values. Normals and texture coordinates
+  //! that are not finite become 0. Not for the volume elements of volume meshes.
+  static NonFiniteReport RemoveNonFiniteNodes(MeshData_Data& theMesh);
+
   //! Appends the fan (P0, Pi+1, Pi+2) and returns n - 2 (nothing appended below 3 corners).
   static int TriangulatePolygonFan(MeshData_Data& theMesh, const NCollection_Array1<int>& thePolygon);
 

@@ -78,6 +78,20 @@ namespace
          + "**PART1;";
   }
 
+  //! theText in UTF-16, little or big endian, with or without byte-order mark.
+  std::string utf16(const std::string& theText, const bool theIsBigEndian, const bool theWithMark = true)
+  {
+    std::string aData;
+    if (theWithMark)
+      aData = theIsBigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char aChar : theText)
+    {
+      aData += theIsBigEndian ? '\0' : aChar;
+      aData += theIsBigEndian ? aChar : '\0';
+    }
+    return aData;
+  }
+
   //! An IGES start line whose columns 73 to 80 hold theColumns.
   std::string igesStart(const std::string& theColumns)
   {
@@ -197,6 +211,9 @@ TEST(FileFormat, FromContentOfEverySign)
     { "stl_binary_by_extension", "part.stl", aStlHeader, FileFormat_STL },
     { "stlb_by_extension", "part.stlb", aStlHeader, FileFormat_STL },
     { "off", "renamed.dat", "OFF\n3 1 0\n", FileFormat_OFF },
+    { "off_after_blanks_and_comments", "a.off", "\n  # made by hand\n#\n\tOFF 3 1 0\n", FileFormat_OFF },
+    { "off_after_comments_without_extension", "a.dat", "# made by hand\nOFF\n", FileFormat_UNKNOWN },
+    { "off_after_text", "a.off", "model OFF\n", FileFormat_UNKNOWN },
     { "glb", "renamed.dat", std::string("glTF\x02\0\0\0", 8), FileFormat_glb },
     { "jt_offset_12", "model.bin", "Version 9.5 JT                      ", FileFormat_JT },
     { "jt_offset_13", "model.bin", "Version 10.0 JT                     ", FileFormat_JT },
@@ -227,6 +244,41 @@ TEST(FileFormat, FromContentOfEverySign)
       FileFormat_COLLADA },
     { "x3d", "renamed.dat", THE_XML_DECL + "\r\n<!DOCTYPE X3D PUBLIC \"ISO//Web3D//DTD X3D 3.0//EN\" \"x\">",
       FileFormat_X3D },
+    { "collada_lower_case_encoding_single_quotes", "renamed.dat",
+      "<?xml version='1.0' encoding='utf-8'?>\n<COLLADA xmlns='http://www.collada.org/2005/11/COLLADASchema'>",
+      FileFormat_COLLADA },
+    { "collada_declaration_without_encoding", "renamed.dat", "<?xml version=\"1.0\"?>\n<COLLADA version=\"1.4.1\">",
+      FileFormat_COLLADA },
+    { "collada_1_5_without_declaration", "renamed.dat",
+      "<COLLADA xmlns=\"http://www.collada.org/2008/03/COLLADASchema\" version=\"1.5.0\">", FileFormat_COLLADA },
+    { "collada_utf16le", "renamed.dat", utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<COLLADA>", false),
+      FileFormat_COLLADA },
+    { "amf_attributes_standalone", "renamed.dat",
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>\n<amf unit=\"inch\">", FileFormat_AMF },
+    { "amf_utf8_mark_comment_instruction", "renamed.dat",
+      "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- made by hand -->\n<?app x?>\n<amf>", FileFormat_AMF },
+    { "amf_utf16be_without_mark", "renamed.dat", utf16("<?xml version=\"1.0\"?><amf>", true, false), FileFormat_AMF },
+    { "amf_prefixed_root", "renamed.dat", "<a:amf xmlns:a=\"urn:x\">", FileFormat_AMF },
+    { "x3d_3_3_doctype", "renamed.dat",
+      THE_XML_DECL + "\n<!DOCTYPE X3D PUBLIC \"ISO//Web3D//DTD X3D 3.3//EN\" \"x3d-3.3.dtd\">\n<X3D profile='Immersive'>",
+      FileFormat_X3D },
+    { "x3d_internal_subset", "renamed.dat", "<!DOCTYPE X3D [ <!ENTITY a \"]>\"> ]>\n<X3D>", FileFormat_X3D },
+    { "x3d_root_past_the_block", "renamed.dat",
+      THE_XML_DECL + "\n<!DOCTYPE X3D>\n<!--" + std::string(3000, '-') + "-->\n<X3D>", FileFormat_X3D },
+    { "xmlxcaf_single_quotes", "renamed.dat", "<?xml version='1.0'?>\n<document format = 'XmlXCAF'>",
+      FileFormat_XmlXCAF },
+    { "xml_other_root", "a.dat", THE_XML_DECL + "\n<html>", FileFormat_UNKNOWN },
+    { "xml_unquoted_version", "a.dat", "<?xml version=1.0?>\n<amf>", FileFormat_UNKNOWN },
+    { "xml_mixed_quotes", "a.dat", "<?xml version=\"1.0'?>\n<amf>", FileFormat_UNKNOWN },
+    { "xml_unknown_declaration_attribute", "a.dat", "<?xml version=\"1.0\" colour=\"red\"?>\n<amf>",
+      FileFormat_UNKNOWN },
+    { "xml_declaration_without_version", "a.dat", "<?xml encoding=\"UTF-8\"?>\n<amf>", FileFormat_UNKNOWN },
+    { "xml_text_before_root", "a.dat", THE_XML_DECL + "\nhello <amf>", FileFormat_UNKNOWN },
+    { "blend_gzip", "a.blend", std::string("\x1F\x8B\x08\0\0\0\0\0", 8), FileFormat_BLEND },
+    { "gzip_without_blend_extension", "a.dat", std::string("\x1F\x8B\x08\0\0\0\0\0", 8), FileFormat_UNKNOWN },
+    { "obj_utf16le", "a.obj", utf16("v 0 0 0\nf 1 1 1\n", false), FileFormat_OBJ },
+    { "off_utf16be", "renamed.dat", utf16("OFF\n3 1 0\n", true), FileFormat_OFF },
+    { "binary_after_utf16_mark", "a.dat", std::string("\xFF\xFEOFF\0\x01\0", 8), FileFormat_UNKNOWN },
     { "rhino", "a.3dm", "3D Geometry File Format        4", FileFormat_RHINO },
     { "parasolid_crlf", "renamed.dat", parasolidBanner("\r\n") + "\r\n", FileFormat_XT },
     { "parasolid_lf", "renamed.dat", parasolidBanner("\n") + "\n", FileFormat_XT },
@@ -354,6 +406,7 @@ TEST(FileFormat, SharedFilesInPlaceAndRenamed)
     { "stl/Spider_ascii.stl", FileFormat_STL, FileFormat_STL },
     { "stl/Spider_binary.stl", FileFormat_STL, FileFormat_UNKNOWN },
     { "off/Cube.off", FileFormat_OFF, FileFormat_OFF },
+    { "off/comments.off", FileFormat_OFF, FileFormat_OFF },
     { "gltf/Duck.glb", FileFormat_glb, FileFormat_glb },
     { "gltf/BoxTextured_embedded.gltf", FileFormat_glTF, FileFormat_UNKNOWN },
     { "jt/conrod.jt", FileFormat_JT, FileFormat_UNKNOWN },
@@ -363,12 +416,15 @@ TEST(FileFormat, SharedFilesInPlaceAndRenamed)
     { "fbx/box_bin7400.fbx", FileFormat_FBX, FileFormat_FBX },
     { "fbx/cubes_with_names_ascii7500.fbx", FileFormat_FBX, FileFormat_FBX },
     { "blend/BlenderDefault_276.blend", FileFormat_BLEND, FileFormat_BLEND },
-    { "blend/BlenderDefault_250_Compressed.blend", FileFormat_UNKNOWN, FileFormat_UNKNOWN },
+    { "blend/BlenderDefault_250_Compressed.blend", FileFormat_BLEND, FileFormat_UNKNOWN },
     { "3ds/fels.3ds", FileFormat_3DS, FileFormat_UNKNOWN },
     { "ac3d/SphereWithLight.ac", FileFormat_AC3D, FileFormat_UNKNOWN },
     { "ase/anim.ASE", FileFormat_ASE, FileFormat_ASE },
     { "collada/cube_tristrips.dae", FileFormat_COLLADA, FileFormat_COLLADA },
+    { "collada/duck/duck.dae", FileFormat_COLLADA, FileFormat_COLLADA },
+    { "collada/teapot_instancenodes.DAE", FileFormat_COLLADA, FileFormat_COLLADA },
     { "x3d/ComputerKeyboard.x3d", FileFormat_X3D, FileFormat_X3D },
+    { "x3d/HelloWorld.x3d", FileFormat_X3D, FileFormat_X3D },
     { "3dm/v5_my_brep.3dm", FileFormat_RHINO, FileFormat_UNKNOWN },
     { "parasolid/nut.x_t", FileFormat_XT, FileFormat_XT },
     { "iges/sample_ansys.igs", FileFormat_IGES, FileFormat_IGES },
@@ -377,7 +433,8 @@ TEST(FileFormat, SharedFilesInPlaceAndRenamed)
     { "acis/prism.sat", FileFormat_ACIS, FileFormat_UNKNOWN },
     { "pts/test.pts", FileFormat_PTS, FileFormat_UNKNOWN },
     { "3mf/box.3mf", FileFormat_3MF, FileFormat_UNKNOWN },
-    { "amf/test1.amf", FileFormat_UNKNOWN, FileFormat_UNKNOWN },
+    { "amf/test1.amf", FileFormat_AMF, FileFormat_AMF },
+    { "amf/test_with_mat.amf", FileFormat_AMF, FileFormat_AMF },
   };
   IETest::TempDir aDir;
   int anIndex = 0;

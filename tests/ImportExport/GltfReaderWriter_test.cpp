@@ -20,6 +20,7 @@
 #include <rapidjson/document.h>
 
 #include <functional>
+#include <limits>
 
 using namespace RWGltf_TestTools;
 
@@ -503,4 +504,42 @@ TEST(GltfWriter, WindingOfReversedAndMirroredFaces)
     std::memcpy(anIndices.data(), aBin.data() + anOffset, 6);
     EXPECT_EQ(anIndices, aCase.Indices);
   }
+}
+
+// glTF normals are unit vectors: a zero or NaN normal is written as the
+// normal of the elements around its node, a long one shortened.
+TEST(GltfWriter, NormalsAreUnitVectors)
+{
+  GltfWriter::StaticInit();
+  ServiceTest::TempDir aDir;
+  quorvane::handle<MeshData_Data> aQuad = DocumentTest::MakeMesh(
+    {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}, {500, 500, 0}}, {DocumentTest::Quad(0, 1, 2, 3)});
+  const float aNaN = std::numeric_limits<float>::quiet_NaN();
+  for (const NCollection_Vec3<float>& aNormal : {NCollection_Vec3<float>(0, 0, 0), NCollection_Vec3<float>(aNaN, 0, 1),
+                                                 NCollection_Vec3<float>(0, 0, 5), NCollection_Vec3<float>(0, 0, 1),
+                                                 NCollection_Vec3<float>(0, 0, 0)})
+    aQuad->myNormals.Append(aNormal);
+  quorvane::handle<ZelDocument> aSource = ZelDocTest::NewDoc();
+  ZelDocTest::AddShape(aSource, MeshData_Data::MakeFace(aQuad));
+
+  const std::string aPath = aDir.File("normals.glb");
+  ASSERT_TRUE(writeModel(aSource, aPath, true));
+  quorvane::handle<ZelDocument> aDoc;
+  ASSERT_TRUE(readModel(aPath, aDoc));
+  gp_Trsf aTrsf;
+  const quorvane::handle<MeshData_Data> aRead = findMesh(aDoc, 5, aTrsf);
+  ASSERT_FALSE(aRead.IsNull());
+  ASSERT_EQ(5, aRead->myNormals.Length());
+  for (int aNode = 0; aNode < 5; ++aNode)
+  {
+    SCOPED_TRACE(aNode);
+    const NCollection_Vec3<float>& aNormal = aRead->myNormals.Value(aNode);
+    // the node no element uses takes the mean normal of the mesh
+    EXPECT_NEAR(0.0f, aNormal.x(), 1.0e-6f);
+    EXPECT_NEAR(0.0f, aNormal.y(), 1.0e-6f);
+    EXPECT_NEAR(1.0f, aNormal.z(), 1.0e-6f);
+  }
+  const Validation aCheck = Validate(aPath);
+  if (aCheck.IsAvailable)
+    EXPECT_EQ(aCheck.ExitCode, 0) << aCheck.Output;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace
@@ -206,4 +207,19 @@ TEST(GltfTriangulation, ReadErrors)
       EXPECT_STREQ(theError.GetMessageString(), "Internal error - chunk size is greater then preallocated buffer");
     }
   }
+}
+
+// Positions that are not finite go with the triangles using them.
+TEST(GltfTriangulation, NonFinitePositionsAreDropped)
+{
+  PrimitiveMaker aMaker;
+  const float anInf = std::numeric_limits<float>::infinity(), aNaN = std::numeric_limits<float>::quiet_NaN();
+  aMaker.Add(RWGltf_GltfArrayType_Position, RWGltf_GltfAccessorLayout_Vec3, RWGltf_GltfAccessorCompType_Float32,
+             std::vector<float>{0, 0, 0, 1, 0, 0, 0, 1, 0, anInf, 0, 0, 0, aNaN, 0, 1, 1, 0}, 6);
+  aMaker.Add(RWGltf_GltfArrayType_Indices, RWGltf_GltfAccessorLayout_Scalar, RWGltf_GltfAccessorCompType_UInt16,
+             std::vector<uint16_t>{0, 1, 2, 1, 3, 2, 4, 5, 2, 1, 5, 2}, 12);
+  const quorvane::handle<MeshData_Data> aMesh = aMaker.Load();
+  ASSERT_FALSE(aMesh.IsNull());
+  EXPECT_EQ(4, aMesh->myPositions.Length());
+  EXPECT_EQ((std::vector<NCollection_Vec4<int>>{{0, 1, 2, -1}, {1, 3, 2, -1}}), elementsOf(aMesh));
 }

@@ -127,6 +127,8 @@ TEST(GmshReader, HeaderAndSyntaxErrors)
     {"data size 4", "$MeshFormat\n2.2 0 4\n$EndMeshFormat\n", "Unsupported Gmsh file version in '"},
     {"version 4.1", "$MeshFormat\n4.1 0 8\n$EndMeshFormat\n", "Unsupported Gmsh file version in '"},
     {"three fields", "$MeshFormat\n2.2 0\n$EndMeshFormat\n", "Unsupported Gmsh file version in '"},
+    {"version without minor after the dot", "$MeshFormat\n2. 0 8\n$EndMeshFormat\n", "Unsupported Gmsh file version in '"},
+    {"version glued to the type", "$MeshFormat\n2.2x 0 8\n$EndMeshFormat\n", "Unsupported Gmsh file version in '"},
     {"no end", "$MeshFormat\n2.2 0 8\n$Nodes\n", "Broken Gmsh file header in '"},
     {"no header", "$Nodes\n1\n1 0 0 0\n$EndNodes\n", "Missing Gmsh file header in '"},
     {"end outside", "\n\n" + THE_HEADER + "\n$EndNodes\n", "' at line 7."},
@@ -145,6 +147,22 @@ TEST(GmshReader, HeaderAndSyntaxErrors)
   }
 }
 
+// The version is a number: "2" is 2.0, as some writers put it.
+TEST(GmshReader, VersionLinesOfTheTwoLayout)
+{
+  for (const char* aVersion : {"2 0 8", "2.0 0 8", "2.1 0 8", "2.2 0 8", "  2 0 8  "})
+  {
+    SCOPED_TRACE(aVersion);
+    MessageRecorder aMessages;
+    GmshProbe* aReader = nullptr;
+    EXPECT_TRUE(readText(aReader, std::string("$MeshFormat\n") + aVersion + "\n$EndMeshFormat\n" + THE_NODES
+                                    + "$Elements\n1\n1 2 0 1 2 3\n$EndElements\n"))
+      << aMessages.All();
+    EXPECT_EQ(1, CountMeshes(aReader->Roots()).Triangles);
+    delete aReader;
+  }
+}
+
 TEST(GmshReader, MissingAndEmptyFiles)
 {
   MessageRecorder aMessages;
@@ -158,14 +176,15 @@ TEST(GmshReader, MissingAndEmptyFiles)
   EXPECT_FALSE(aReader.Read(aDir + "/none.msh", true)) << "header only: nothing is read";
 }
 
-// Records that cannot be used are skipped and summed up; NaN coordinates become 0.
+// Records that cannot be used are skipped and summed up; nodes that are not finite are left out.
 TEST(GmshReader, SkippedRecordsAreCounted)
 {
   const std::string aText = THE_HEADER
                             + "$Elements\n1\n7 2 0 1 2 3\n$EndElements\n"
-                              "$Nodes\n5\n1 0.5 nan 2\n2 1 0 0\n3 1 1 0\n4 0 1 1\n2 9 9 9\n$EndNodes\n"
-                              "$Elements\n6\n1 2 2 0 0 1 2 3\n1 2 2 0 0 1 2 4\n2 3 0 1 2 3 4\n3 15 0 1\n4 99 0\n"
-                              "5 2 0 1 2 77\n$EndElements\n";
+                              "$Nodes\n7\n1 0.5 0 2\n2 1 0 0\n3 1 1 0\n4 0 1 1\n2 9 9 9\n5 nan 0 0\n6 0 1e309 0\n"
+                              "$EndNodes\n"
+                              "$Elements\n7\n1 2 2 0 0 1 2 3\n1 2 2 0 0 1 2 4\n2 3 0 1 2 3 4\n3 15 0 1\n4 99 0\n"
+                              "5 2 0 1 2 77\n6 2 0 1 2 6\n$EndElements\n";
   MessageRecorder aMessages;
   GmshProbe* aReader = nullptr;
   ASSERT_TRUE(readText(aReader, aText)) << aMessages.All();
@@ -178,7 +197,8 @@ TEST(GmshReader, SkippedRecordsAreCounted)
   EXPECT_TRUE(aMessages.Has("2 unknown/unsupported elements have been skipped.", Message_Warning)) << aMessages.All();
   EXPECT_TRUE(aMessages.Has("1 duplicated nodes have been skipped.", Message_Warning));
   EXPECT_TRUE(aMessages.Has("1 duplicated elements have been skipped.", Message_Warning));
-  EXPECT_TRUE(aMessages.Has("2 invalid elements have been skipped.", Message_Warning));
+  EXPECT_TRUE(aMessages.Has("3 invalid elements have been skipped.", Message_Warning));
+  EXPECT_TRUE(aMessages.Has("2 nodes with NaN or infinite coordinates have been skipped.", Message_Warning));
   delete aReader;
 }
 
@@ -293,6 +313,9 @@ TEST(GmshReader, CorpusOfBrokenFilesIsReadSafely)
     {
       EXPECT_GT(aMessages.Count(Message_Fail), 0) << aName;
     }
+    for (const quorvane::handle<MeshData_Data>& aMesh : Meshes(aReader.Roots()))
+      for (const NCollection_Vec3<float>& aPos : aMesh->myPositions)
+        EXPECT_TRUE(std::isfinite(aPos.x()) && std::isfinite(aPos.y()) && std::isfinite(aPos.z())) << aName;
     ++aNbFiles;
   }
   EXPECT_GE(aNbFiles, 6);

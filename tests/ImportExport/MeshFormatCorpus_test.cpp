@@ -40,7 +40,7 @@ namespace
             ASSERT_LT(anElem[aCorner], aMesh->myPositions.Length());
           }
         for (const NCollection_Vec3<float>& aPos : aMesh->myPositions)
-          EXPECT_FALSE(std::isnan(aPos.x()) || std::isnan(aPos.y()) || std::isnan(aPos.z()));
+          EXPECT_TRUE(std::isfinite(aPos.x()) && std::isfinite(aPos.y()) && std::isfinite(aPos.z()));
       }
     }
     EXPECT_GT(aNbFiles, 0);

@@ -26,8 +26,8 @@ TEST(OffReaderTest, SharedFiles)
   const Case aCases[] = {
     { "Cube.off", true, 8, 0, 6, nullptr },
     { "Wuson.off", true, 3205, 3732, 0, nullptr },
-    // Comment lines are no part of OFF: the "#" line stands where the counts belong.
-    { "comments.off", false, 0, 0, 0, "defines an empty mesh!" },
+    // Comment lines before the counts, a comment after a vertex, colours after the faces.
+    { "comments.off", true, 8, 0, 6, nullptr },
     // Two pentagons split into three triangles each.
     { "house.off", true, 10, 6, 5, "OFF reader, 2 polygon(s) have been split into triangles" },
     { "snub_dodecahedron.off", true, 60, 80 + 12 * 3, 0, "OFF reader, 12 polygon(s) have been split into triangles" },
@@ -67,19 +67,30 @@ TEST(OffReaderTest, Layouts)
     { "text after OFF on the first line", "OFF and more\n4 1 0\n" + aSquare + "3 0 1 2\n", true, 4, 1, 0, nullptr },
     { "COFF is another format", "COFF\n4 1 0\n" + aSquare + "3 0 1 2\n", false, 0, 0, 0,
       "is not in OFF format - header is missing!" },
-    // The first vertex is then taken for the counts.
-    { "counts on the first line", "OFF 4 1 0\n" + aSquare + "3 0 1 2\n", false, 0, 0, 0, "defines an empty mesh!" },
+    { "counts on the keyword line", "OFF 4 1 0\n" + aSquare + "3 0 1 2\n", true, 4, 1, 0, nullptr },
+    { "counts on the keyword line after blanks", "\n\n   OFF\t4 1\n" + aSquare + "3 0 1 2\n", true, 4, 1, 0, nullptr },
+    { "keyword with a comment, counts below", "OFF # a square\n4 1 0\n" + aSquare + "4 0 1 2 3\n", true, 4, 0, 1,
+      nullptr },
+    { "comment and blank lines everywhere",
+      "# made by hand\n\n  OFF\n# counts\n\n 4 1 0\n# vertices\n0 0 0\n\n1 0 0 # second\n  1 1 0\n0 1 0\n"
+      "# faces\n\n3 0 1 2\n   \n# end\n",
+      true, 4, 1, 0, nullptr },
+    { "comment line longer than a line piece", "OFF\n#" + std::string(600, 'c') + "\n4 1 0\n" + aSquare + "3 0 1 2\n",
+      true, 4, 1, 0, nullptr },
     { "face of two nodes skipped", "OFF\n4 2 0\n" + aSquare + "2 0 1\n3 0 1 2\n", true, 4, 1, 0,
       "Elements containing less then 3 nodes within OFF file has been skipped (1)" },
-    { "NaN coordinate reset", "OFF\n4 1 0\nnan 0 0\n1 0 0\n1 1 0\n0 1 0\n3 0 1 2\n", true, 4, 1, 0,
-      "OFF reader, 1 node(s) with NaN values have been reset to 0" },
+    // 1e39 overflows a float; 1e309 a double.
+    { "NaN and infinite nodes dropped with their elements",
+      "OFF\n6 3 0\n0 0 0\n1 0 0\n1 1 0\nnan 1 0\n0 1e39 0\n0 0 -1e309\n3 0 1 2\n3 0 2 3\n4 0 1 2 4\n", true, 3, 1, 0,
+      "OFF reader, 3 node(s) with NaN or infinite coordinates have been skipped, with 2 element(s) using them" },
     { "fewer vertices, no faces", "OFF\n4 1 0\n0 0 0\n1 0 0\n", true, 2, 0, 0, nullptr },
     { "extra faces are read", "OFF\n4 1 0\n" + aSquare + "3 0 1 2\n3 0 2 3\n", true, 4, 2, 0, nullptr },
     { "index out of range skipped", "OFF\n4 2 0\n" + aSquare + "3 0 1 4\n3 0 1 -1\n3 0 1 2\n", true, 4, 1, 0,
       "OFF reader, 2 element(s) referring to missing nodes have been skipped" },
     { "missing index", "OFF\n4 1 0\n" + aSquare + "3 0 1\n", false, 4, 0, 0, "Invalid OFF syntax at line 7" },
     { "vertex without numbers", "OFF\n4 1 0\n0 0 0\n1 0\n", false, 0, 0, 0, "Invalid OFF syntax at line 4" },
-    { "comment among vertices", "OFF\n4 1 0\n# c\n" + aSquare, false, 0, 0, 0, "Invalid OFF syntax at line 3" },
+    { "line numbers count comment lines", "# c\nOFF\n4 1 0\n# c\n0 0 0\n1 0\n", false, 0, 0, 0,
+      "Invalid OFF syntax at line 6" },
     { "polygon larger than a line", "OFF\n4 1 0\n" + aSquare + "1000 0 1 2\n", false, 4, 0, 0,
       "Invalid OFF syntax at line 7" },
     { "empty mesh", "OFF\n0 0 0\n", false, 0, 0, 0, "defines an empty mesh!" },

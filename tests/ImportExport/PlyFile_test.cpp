@@ -1,4 +1,4 @@
-#include <PlyFile.h>
+#include "PlyTestTools.h"
 
 #include <gtest/gtest.h>
 
@@ -67,19 +67,7 @@ namespace
     bool isOk = ply_read_header(aPly) == 1;
     if (isOk)
     {
-      for (p_ply_element anElem = ply_get_next_element(aPly, nullptr); anElem != nullptr;
-           anElem = ply_get_next_element(aPly, anElem))
-      {
-        const char* anElemName = nullptr;
-        ply_get_element_info(anElem, &anElemName, nullptr);
-        for (p_ply_property aProp = ply_get_next_property(anElem, nullptr); aProp != nullptr;
-             aProp = ply_get_next_property(anElem, aProp))
-        {
-          const char* aPropName = nullptr;
-          ply_get_property_info(aProp, &aPropName, nullptr, nullptr, nullptr);
-          ply_set_read_cb(aPly, anElemName, aPropName, logValue, &theLog, 0);
-        }
-      }
+      PlyTestTools::SetCallbackOnEveryProperty(aPly, logValue, &theLog);
       isOk = ply_read(aPly) == 1;
     }
     ply_close(aPly);

@@ -237,8 +237,8 @@ TEST(PlyReader, TimeStepNamesShareOneQuantity)
   EXPECT_EQ(-1, aMesh->myNodalQuantities.Value(3)->myTimeStep);
 }
 
-// Faces: polygons split, indices out of range clamped and counted, NaN
-// coordinates reset; a polygon corner naming no node is not split.
+// Faces: polygons split, indices out of range clamped and counted; a polygon
+// corner naming no node is not split.
 TEST(PlyReader, FacesAreRepairedWithWarnings)
 {
   const std::string aDir = ScratchDir("ply_faces");
@@ -246,7 +246,7 @@ TEST(PlyReader, FacesAreRepairedWithWarnings)
     aDir, "f.ply",
     asciiPly({"element vertex 5", "property float x", "property float y", "property float z", "element face 6",
               "property list uchar int vertex_indices"},
-             "0 0 0\nnan 1 0\n1 1 0\n1 0 0\n0.5 -1 0\n"
+             "0 0 0\n0 1 0\n1 1 0\n1 0 0\n0.5 -1 0\n"
              "5 0 1 2 3 4\n2 0 1\n3 0 -5 2\n3 0 1 5\n5 0 1 99 2 3\n0\n"));
   MessageRecorder aMessages;
   PlyProbe aReader;
@@ -268,7 +268,47 @@ TEST(PlyReader, FacesAreRepairedWithWarnings)
     << aMessages.All();
   EXPECT_TRUE(aMessages.Has("PLY reader, 4 polygon(s) have been split into triangles", Message_Warning))
     << aMessages.All();
-  EXPECT_TRUE(aMessages.Has("PLY reader, 1 node(s) with NaN values have been reset to 0", Message_Warning))
+}
+
+// Nodes that are not finite go with the faces using them; the other nodes
+// keep their normals, colours and values, the other faces theirs.
+TEST(PlyReader, NonFiniteNodesAreDroppedWithTheirFaces)
+{
+  const std::string aDir = ScratchDir("ply_non_finite");
+  const std::string aPath = writeFixture(
+    aDir, "n.ply",
+    asciiPly({"element vertex 5", "property float x", "property float y", "property double z", "property float nx",
+              "property float ny", "property float nz", "property uchar red", "property uchar green",
+              "property uchar blue", "property float temp", "element face 3", "property list uchar int vertex_indices",
+              "property int SurfaceID"},
+             "0 0 0 0 0 1 10 0 0 100\n1 0 0 nan 0 1 11 0 0 101\n1 1 1e309 0 0 1 12 0 0 102\n"
+             "0 1 0 0 0 1 13 0 0 103\n1e39 1 0 0 0 1 14 0 0 104\n"
+             "3 0 1 3 7\n3 1 2 3 8\n4 0 1 4 3 9\n"));
+  MessageRecorder aMessages;
+  PlyProbe aReader;
+  ASSERT_TRUE(aReader.Read(aPath)) << aMessages.All();
+  const quorvane::handle<MeshData_Data> aMesh = singleMesh(aReader);
+  ASSERT_EQ(3, aMesh->myPositions.Length());
+  EXPECT_EQ(NCollection_Vec3<float>(0, 1, 0), aMesh->myPositions.Value(2));
+  ASSERT_EQ(1, aMesh->myElements.Length());
+  EXPECT_EQ(NCollection_Vec4<int>(0, 1, 2, -1), aMesh->myElements.Value(0));
+  ASSERT_EQ(3, aMesh->myNormals.Length());
+  EXPECT_EQ(NCollection_Vec3<float>(0, 0, 0), aMesh->myNormals.Value(1)) << "a NaN normal becomes 0";
+  ASSERT_EQ(3, aMesh->myColors.Length());
+  EXPECT_EQ(13, aMesh->myColors.Value(2).r());
+  quorvane::handle<MeshData_ScalarProperty> aTemp, anIds;
+  ASSERT_TRUE(aMesh->FindNodalQuantity("temp", aTemp));
+  EXPECT_EQ(103.0f, aTemp->myValues.Value(2));
+  ASSERT_TRUE(aMesh->FindElementalQuantity("SurfaceID", anIds));
+  ASSERT_EQ(1, anIds->myValues.Length());
+  EXPECT_EQ(7.0f, anIds->myValues.Value(0));
+  EXPECT_TRUE(aMessages.Has("PLY reader, 2 node(s) with NaN or infinite coordinates have been skipped, with 2 "
+                            "element(s) using them",
+                            Message_Warning))
+    << aMessages.All();
+  EXPECT_TRUE(aMessages.Has("PLY reader, 1 normal(s) or texture coordinate(s) with NaN or infinite values have been "
+                            "reset to 0",
+                            Message_Warning))
     << aMessages.All();
 }
 
@@ -432,6 +472,8 @@ TEST(PlyReader, CorpusOfBrokenFilesIsReadSafely)
         for (int c = 0; c < 3; ++c)
           ASSERT_LT(anIter.Value()[c], aMesh->myPositions.Length()) << aName;
       }
+      for (const NCollection_Vec3<float>& aPos : aMesh->myPositions)
+        EXPECT_TRUE(std::isfinite(aPos.x()) && std::isfinite(aPos.y()) && std::isfinite(aPos.z())) << aName;
     }
     ++aNbFiles;
   }

@@ -64,7 +64,9 @@ TEST(PtsReaderTest, ColumnsAndRefusals)
     { "word as count", "points\n1 2 3\n", false, 0, "has not PTS header" },
     { "fewer lines than declared", "12\n1 2 3\n4 5 6\n", true, 2, nullptr },
     { "two numbers in a sampled line", "3\n1 2 3\n4 5\n7 8 9\n", false, 0, "Invalid PTS syntax at line 3" },
-    { "NaN reset", "2\nnan 2 3\n4 5 6\n", true, 2, "PTS reader, 1 node(s) with NaN values have been reset to 0" },
+    { "NaN and overflowing points skipped", "4\nnan 2 3\n4 5 6\n1e309 0 0\n0 1e39 0\n", true, 1,
+      "PTS reader, 3 point(s) with NaN or infinite coordinates have been skipped" },
+    { "no finite point", "2\n1e309 2 3\n-inf 5 6\n", false, 0, "' holds no point with finite coordinates" },
     { "huge count, small file", "1e15\n1 2 3\n", true, 1, nullptr },
     { "empty first line", "\n", false, 0, "has not PTS header" },
   };

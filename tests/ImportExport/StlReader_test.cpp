@@ -1,5 +1,7 @@
 #include "MeshFormatTestTools.h"
 
+#include <limits>
+
 #include <StlReader.h>
 
 #include <Interface_Static.hxx>
@@ -113,6 +115,11 @@ TEST(StlReaderTest, TextGrammar)
       "solid x\n facet normal 0 0 1\n  outer loop\n   vertex 0 0 0\n   vertex 1 0 0\n   vertex 0 1 0\n  endloop\n solid\n",
       false, 1, "ENDFACET is expected but found 'solid'" },
     { "text after endsolid ignored", "solid x\n" + THE_FACET + "endsolid x\nthis is not STL\n", true, 1, nullptr },
+    { "facets with NaN or infinite corners skipped",
+      "solid x\n" + facet("   vertex nan 0 0\n   vertex 1 0 0\n   vertex 0 1 0\n")
+        + facet("   vertex 0 0 0\n   vertex 1e39 0 0\n   vertex 0 1 0\n") + THE_FACET
+        + facet("   vertex 0 0 0\n   vertex 1 0 0\n   vertex 0 -1e309 0\n") + "endsolid\n",
+      true, 1, "STL reader, 3 triangle(s) with NaN or infinite coordinates have been skipped" },
   };
   const ScratchFolder aScratch("stl_grammar");
   const std::string aDir = aScratch.Path();
@@ -174,6 +181,18 @@ TEST(StlReaderTest, SolidNamesAndComments)
 }
 
 // The file size tells what a binary file holds; the count field only warns.
+namespace
+{
+  //! The cube with one corner of its first triangle infinite and one of its last NaN.
+  std::vector<float> nonFiniteCube()
+  {
+    std::vector<float> aCorners = CubeCorners();
+    aCorners[1] = std::numeric_limits<float>::infinity();
+    aCorners[aCorners.size() - 1] = std::numeric_limits<float>::quiet_NaN();
+    return aCorners;
+  }
+}
+
 TEST(StlReaderTest, BinaryCounts)
 {
   const std::vector<float> aCube = CubeCorners();
@@ -198,6 +217,8 @@ TEST(StlReaderTest, BinaryCounts)
     { "header cut short", aHeaderOnly.substr(0, 60), false, 0, "is not in STL format - header is missing!" },
     { "text header, binary body", BinaryStl(aCube, 12, "solid but binary"), true, 12, nullptr },
     { "84 bytes beginning with solid", BinaryStl({}, 7, "solid"), false, 0, "Corrupted binary STL file!" },
+    { "corners not finite skipped", BinaryStl(nonFiniteCube(), 12), true, 10,
+      "STL reader, 2 triangle(s) with NaN or infinite coordinates have been skipped" },
   };
   const ScratchFolder aScratch("stl_binary");
   const std::string aDir = aScratch.Path();

@@ -12,6 +12,7 @@
 #include <XCAFDoc_DocumentTool.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 using namespace ExchangeTest;
@@ -270,6 +271,8 @@ TEST(ObjReader, BrokenFilesFailCleanly)
           const quorvane::handle<MeshData_Data> aMesh =
             quorvane::handle<MeshData_Data>::DownCast(BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc));
           ASSERT_FALSE(aMesh.IsNull());
+          for (const NCollection_Vec3<float>& aPos : aMesh->myPositions)
+            EXPECT_TRUE(std::isfinite(aPos.x()) && std::isfinite(aPos.y()) && std::isfinite(aPos.z()));
           for (NCollection_Vector<NCollection_Vec4<int>>::Iterator anElem(aMesh->myElements); anElem.More(); anElem.Next())
           {
             for (int k = 0; k < 3; ++k)

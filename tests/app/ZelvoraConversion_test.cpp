@@ -396,3 +396,50 @@ TEST_F(ZelvoraConversionTest, ParameterSetOnTheCommandLineReachesTheWriter)
     EXPECT_TRUE(aFile.read(200).contains(aCase.Header)) << aCase.Name;
   }
 }
+
+// Real files of other tools, and files of our own in the layouts other tools
+// write, convert in batch with the counts of an independent reader: the
+// triangles of `assimp info` (which splits polygons), a quadrangle counting two.
+TEST_F(ZelvoraConversionTest, RealFilesOfOtherToolsConvert)
+{
+  const QString aLayouts = QString(ZELVORA_TEST_DATA) + "/layouts/";
+  struct Row
+  {
+    QString Path;
+    int NbTriangles;
+  };
+  const Row THE_ROWS[] = {
+    {sharedPath("collada/cube_tristrips.dae"), 12},
+    {sharedPath("collada/duck/duck.dae"), 4212},
+    {sharedPath("collada/kwxport_test_vcolors.dae"), 12},
+    // one mesh of 1024 triangles placed twice by <instance_node>
+    {sharedPath("collada/teapot_instancenodes.DAE"), 2048},
+    {sharedPath("amf/test1.amf"), 4},
+    // Assimp keeps the first of its two volumes
+    {sharedPath("amf/test_with_mat.amf"), 4},
+    // a key of 20 triangles placed three times on a board of 40
+    {sharedPath("x3d/ComputerKeyboard.x3d"), 100},
+    {sharedPath("x3d/HelloWorld.x3d"), 1280},
+    {sharedPath("x3d/IndexedLineSet.x3d"), 2},
+    {sharedPath("blend/BlenderDefault_248.blend"), 12},
+    {sharedPath("blend/BlenderDefault_250_Compressed.blend"), 12},
+    {sharedPath("blend/BlenderDefault_276.blend"), 12},
+    {sharedPath("blend/TexturedPlane_ImageUvPacked_248.blend"), 2},
+    {aLayouts + "leading_blanks.off", 2},
+    {aLayouts + "comments.off", 2},
+    {aLayouts + "counts_on_keyword.off", 2},
+    {aLayouts + "version_2_0_8.msh", 2},
+    {aLayouts + "square_utf16le.obj", 2},
+    {aLayouts + "square_utf16be.obj", 2},
+  };
+  int anIndex = 0;
+  for (const Row& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Path.toStdString());
+    ASSERT_TRUE(QFile::exists(aRow.Path));
+    const QString anOut = myDir.path() + QString("/real%1.glb").arg(++anIndex);
+    const AppTestTools::RunResult aRun = runZelvora({"--batch", "--in", aRow.Path, "--out", anOut});
+    EXPECT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
+    EXPECT_EQ(aRow.NbTriangles, countTriangles(anOut, FileFormat_glb));
+  }
+}

@@ -2,9 +2,11 @@
 #include "../kernel/Service/Service_TestTools.hxx"
 
 #include <MeshData_Tools.h>
+#include <MeshData_Vec3Property.h>
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -284,4 +286,58 @@ TEST(MeshData_Tools, BadIndicesRaiseBeforeAppending)
     EXPECT_THROW(MeshData_Tools::TriangulatePolygon(*aPoly.Mesh, aPoly.Corners), Standard_OutOfRange);
     EXPECT_TRUE(aPoly.Mesh->myElements.IsEmpty());
   }
+}
+
+// Nodes whose position is not finite go with the elements that use them;
+// everything else keeps its order and attributes.
+TEST(MeshData_Tools, NonFiniteNodesAreDroppedWithTheirElements)
+{
+  const float anInf = std::numeric_limits<float>::infinity(), aNaN = std::numeric_limits<float>::quiet_NaN();
+  MeshData_Data aMesh(MeshData_Data::AllocStrategy_Dynamic, true);
+  const NCollection_Vec3<float> aPositions[] = {{0, 0, 0}, {anInf, 0, 0}, {1, 0, 0}, {0, aNaN, 0}, {1, 1, 0}, {0, 1, -anInf}};
+  for (int i = 0; i < 6; ++i)
+  {
+    aMesh.myPositions.Append(aPositions[i]);
+    aMesh.myNormals.Append(i == 2 ? NCollection_Vec3<float>(aNaN, 0, 1) : NCollection_Vec3<float>(0, 0, 1));
+    aMesh.myUVs.Append(NCollection_Vec2<float>(float(i), i == 4 ? anInf : 0.0f));
+    aMesh.myColors.Append(NCollection_Vec4<unsigned char>((unsigned char)i, 0, 0, 255));
+  }
+  aMesh.myElements.Append(NCollection_Vec4<int>(0, 2, 4, -1)); // kept
+  aMesh.myElements.Append(NCollection_Vec4<int>(0, 1, 2, -1)); // infinite node
+  aMesh.myElements.Append(NCollection_Vec4<int>(0, 2, 4, 3));  // NaN node
+  aMesh.myElements.Append(NCollection_Vec4<int>(4, 2, 0, 9));  // index outside the mesh
+  aMesh.myElements.Append(NCollection_Vec4<int>(2, 4, 0, -1)); // kept
+  quorvane::handle<MeshData_ScalarProperty> aNodal = new MeshData_ScalarProperty("n", MeshData_Property::MappingType_Nodal, 256);
+  quorvane::handle<MeshData_Vec3Property> anElemental = new MeshData_Vec3Property("e", MeshData_Property::MappingType_Elemental, 256);
+  for (int i = 0; i < 6; ++i)
+    aNodal->myValues.Append(float(10 + i));
+  for (int i = 0; i < 5; ++i)
+    anElemental->SetValue(i, gp_XYZ(i, 0, 0));
+  aMesh.myNodalQuantities.Append(aNodal);
+  aMesh.myElementalQuantities.Append(anElemental);
+
+  const MeshData_Tools::NonFiniteReport aReport = MeshData_Tools::RemoveNonFiniteNodes(aMesh);
+  EXPECT_EQ(3, aReport.NbNodes);
+  EXPECT_EQ(3, aReport.NbElements);
+  EXPECT_EQ(2, aReport.NbAttributes) << "one normal and one texture coordinate";
+
+  ASSERT_EQ(3, aMesh.myPositions.Length());
+  EXPECT_EQ(NCollection_Vec3<float>(1, 0, 0), aMesh.myPositions.Value(1));
+  EXPECT_EQ(NCollection_Vec3<float>(0, 0, 0), aMesh.myNormals.Value(1)) << "its NaN normal reset";
+  EXPECT_EQ(NCollection_Vec2<float>(2, 0), aMesh.myUVs.Value(1));
+  EXPECT_EQ(NCollection_Vec2<float>(0, 0), aMesh.myUVs.Value(2)) << "its infinite texture coordinate reset";
+  EXPECT_EQ(4, aMesh.myColors.Value(2).r());
+  ASSERT_EQ(3, aNodal->myValues.Length());
+  EXPECT_EQ(14.0f, aNodal->myValues.Value(2));
+  ASSERT_EQ(2, aMesh.myElements.Length());
+  EXPECT_EQ(NCollection_Vec4<int>(0, 1, 2, -1), aMesh.myElements.Value(0));
+  EXPECT_EQ(NCollection_Vec4<int>(1, 2, 0, -1), aMesh.myElements.Value(1));
+  ASSERT_EQ(2, anElemental->myValues.Length());
+  EXPECT_EQ(4.0f, anElemental->myVectors.Value(1).x());
+
+  // A mesh of finite nodes is left as it is.
+  const MeshData_Tools::NonFiniteReport aSecond = MeshData_Tools::RemoveNonFiniteNodes(aMesh);
+  EXPECT_EQ(0, aSecond.NbNodes + aSecond.NbElements + aSecond.NbAttributes);
+  EXPECT_EQ(3, aMesh.myPositions.Length());
+  EXPECT_EQ(2, aMesh.myElements.Length());
 }

@@ -8,6 +8,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -50,6 +51,9 @@ namespace Fuzz_MeshReader
         if (aMesh.IsNull())
           Fuzz_Tools::Fail("a face without mesh container");
         const int aNbNodes = aMesh->myPositions.Length();
+        for (const NCollection_Vec3<float>& aPos : aMesh->myPositions)
+          if (!std::isfinite(aPos.x()) || !std::isfinite(aPos.y()) || !std::isfinite(aPos.z()))
+            Fuzz_Tools::Fail("a node that is not finite");
         for (const NCollection_Vec4<int>& anElem : aMesh->myElements)
           for (int aCorner = 0; aCorner < (anElem[3] == -1 ? 3 : 4); ++aCorner)
             if (anElem[aCorner] < 0 || anElem[aCorner] >= aNbNodes)

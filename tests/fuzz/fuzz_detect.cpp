@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t t
   }();
   const std::string aBytes(reinterpret_cast<const char*>(theData), theSize);
 
-  for (const char* anExt : { "bin", "jt", "ac", "3ds", "xbf", "3dm", "sab", "json", "gltf", "e57", "psl" })
+  for (const char* anExt : { "bin", "jt", "ac", "3ds", "xbf", "3dm", "sab", "json", "gltf", "e57", "psl", "off", "blend" })
   {
     const std::string aPath = THE_FOLDER + "/input." + anExt;
     if (FILE* aFile = std::fopen(aPath.c_str(), "wb"))

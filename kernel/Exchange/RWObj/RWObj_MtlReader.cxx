@@ -2,6 +2,7 @@
 
 #include <Message.hxx>
 #include <OSD_OpenFile.hxx>
+#include <OSD_TextFile.hxx>
 #include <RWMesh_ModelFolder.hxx>
 #include <RWObj_Tools.hxx>
 #include <Standard_CLocaleSentry.hxx>
@@ -53,7 +54,7 @@ namespace
 
 Standard_Boolean RWObj_MtlReader::Read(const TCollection_AsciiString& thePath)
 {
-  FILE* aFile = OSD_OpenFile(thePath, "rb");
+  FILE* aFile = OSD_TextFile::Open(thePath.ToCString());
   if (aFile == nullptr)
     return Standard_False;
 

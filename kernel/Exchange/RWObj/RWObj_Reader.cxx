@@ -3,6 +3,7 @@
 #include <Message.hxx>
 #include <Message_ProgressSentry.hxx>
 #include <OSD_OpenFile.hxx>
+#include <OSD_TextFile.hxx>
 #include <OSD_Timer.hxx>
 #include <RWMesh_ModelFolder.hxx>
 #include <RWObj_MtlReader.hxx>
@@ -191,7 +192,7 @@ Standard_Boolean RWObj_Reader::read(const TCollection_AsciiString& theFile,
   ReadContext aCtx(theFile);
   aCtx.ToProbe = theToProbe;
   aCtx.Progress = theProgress;
-  aCtx.File = OSD_OpenFile(theFile, "rb");
+  aCtx.File = OSD_TextFile::Open(theFile.ToCString());
   if (aCtx.File == nullptr)
   {
     aMessenger->Send(TCollection_AsciiString("File '") + theFile + "' is not found!", Message_Fail);

@@ -3,6 +3,7 @@
 
 #include <MeshData_Data.h>
 #include <MeshData_Tools.h>
+#include <MeshReaderTools.h>
 #include <UnitsTools.h>
 
 #include <BRep_Builder.hxx>
@@ -532,6 +533,7 @@ void AssimpReader::resetState()
   myNodeDepth = 0;
   myNbDeepNodes = 0;
   myNbSplitPolygons = 0;
+  myNonFinite = MeshData_Tools::NonFiniteReport();
   myNbBadMeshRefs = 0;
   myNbBadMaterialRefs = 0;
 }
@@ -540,7 +542,8 @@ bool AssimpReader::performMesh(const TCollection_AsciiString& thePath,
                                const quorvane::handle<Message_ProgressIndicator>& theProgress,
                                const Standard_Boolean theOnlyHeader)
 {
-  if (theOnlyHeader)
+  // Assimp takes 8-bit text only.
+  if (theOnlyHeader || !checkNotUtf16Text(thePath))
     return false;
 
   Standard_CLocaleSentry aLocaleSentry;
@@ -648,6 +651,7 @@ bool AssimpReader::ConvertScene(const aiScene& theScene, const TCollection_Ascii
 
 void AssimpReader::reportCounts() const
 {
+  MeshReaderTools::WarnNonFinite("Assimp", myNonFinite);
   if (myNbSplitPolygons > 0)
     sendMessage(TCollection_AsciiString("Assimp reader, ") + myNbSplitPolygons
                   + " polygon(s) have been split into triangles",
@@ -912,6 +916,10 @@ bool AssimpReader::assimpParseMesh(TopoDS_Shape& theShape, const aiMesh& theMesh
     ++myNbSplitPolygons;
   }
 
+  const MeshData_Tools::NonFiniteReport aNonFinite = MeshData_Tools::RemoveNonFiniteNodes(*aMesh);
+  myNonFinite.NbNodes += aNonFinite.NbNodes;
+  myNonFinite.NbElements += aNonFinite.NbElements;
+  myNonFinite.NbAttributes += aNonFinite.NbAttributes;
   TopoDS_Shape aFace = MeshData_Data::MakeFace(aMesh);
   if (!aMaterial.IsNull())
   {

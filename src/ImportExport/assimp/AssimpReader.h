@@ -1,6 +1,7 @@
 #ifndef AssimpReader_HeaderFile
 #define AssimpReader_HeaderFile
 
+#include <MeshData_Tools.h>
 #include <ZelImportMesh.h>
 
 #include <NCollection_Array1.hxx>
@@ -130,6 +131,7 @@ protected:
   TCollection_AsciiString myFolder;
   Standard_Integer myNbSkippedElements;
   Standard_Integer myNbSplitPolygons;
+  MeshData_Tools::NonFiniteReport myNonFinite; //!< nodes dropped, attributes reset
   Standard_Boolean myToSkipEmptyChildren;
   // Faults of the file that Assimp passes on unchecked.
   Standard_Integer myNbBadMeshRefs;     //!< node mesh indices outside the scene's meshes

@@ -169,7 +169,7 @@ bool ZelImportShape::perform(const TCollection_AsciiString& thePath,
                              const quorvane::handle<Message_ProgressIndicator>& theProgress,
                              const Standard_Boolean theOnlyHeader)
 {
-  if (theOnlyHeader)
+  if (theOnlyHeader || !checkNotUtf16Text(thePath))
     return false;
   checkCreateDocument();
   const quorvane::handle<ZelDocument> aDoc = myDocument;

@@ -20,6 +20,9 @@ bool GltfReader::perform(const TCollection_AsciiString& thePath,
                          const quorvane::handle<Message_ProgressIndicator>& theProgress,
                          const Standard_Boolean theOnlyHeader)
 {
+  // JSON of glTF is UTF-8 by definition.
+  if (!checkNotUtf16Text(thePath))
+    return false;
   checkCreateDocument();
   myFileProps->AppendToProperty(FileProperty::THE_FILENAME_ID, thePath, "\n");
   Standard_Integer aFirstRoot = 1;

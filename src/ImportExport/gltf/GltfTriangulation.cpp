@@ -1,5 +1,8 @@
 #include <GltfTriangulation.h>
 
+#include <MeshData_Tools.h>
+#include <MeshReaderTools.h>
+
 #include <Bnd_Box.hxx>
 #include <Message.hxx>
 
@@ -55,6 +58,8 @@ bool GltfTriangulation::load(const quorvane::handle<RWGltf_GltfLatePrimitiveArra
     for (Standard_Integer aTri = 0; aTri < aNbTris; ++aTri)
       myMesh->myElements.Append(NCollection_Vec4<int>(3 * aTri, 3 * aTri + 1, 3 * aTri + 2, -1));
   }
+  // A float of the file may be infinite or not a number, or overflow once converted to the working unit.
+  MeshReaderTools::WarnNonFinite("glTF", MeshData_Tools::RemoveNonFiniteNodes(*myMesh));
   myMesh->myName = theMesh->Name();
   if (myMesh->NbNodes() == 0)
   {

@@ -8,6 +8,9 @@
 #include <RWGltf_GltfMaterialMap.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <cmath>
+#include <vector>
+
 namespace
 {
   template <class T>
@@ -25,6 +28,45 @@ namespace
   bool isReversed(const RWMesh_FaceIterator& theFaceIter)
   {
     return theFaceIter.Face().Orientation() == TopAbs_REVERSED;
+  }
+
+  //! Makes theVector a unit vector; false when it is zero or not finite.
+  bool toUnit(gp_XYZ& theVector)
+  {
+    const double aLength = theVector.Modulus();
+    if (!std::isfinite(aLength) || aLength <= 1.0e-30)
+      return false;
+    theVector /= aLength;
+    return true;
+  }
+
+  //! Per node, the sum of the normals (area-weighted, by the winding) of the
+  //! elements using it, for the nodes whose own normal is no direction.
+  std::vector<gp_XYZ> elementNormalsAtNodes(const MeshData_Data& theMesh)
+  {
+    const int aNbNodes = theMesh.myPositions.Length();
+    std::vector<gp_XYZ> aSums(size_t(aNbNodes), gp_XYZ(0.0, 0.0, 0.0));
+    const auto aPoint = [&](const int theNode) {
+      const NCollection_Vec3<float>& aPos = theMesh.myPositions.Value(theNode);
+      return gp_XYZ(aPos.x(), aPos.y(), aPos.z());
+    };
+    const auto addTriangle = [&](const int theA, const int theB, const int theC) {
+      const gp_XYZ aNormal = (aPoint(theB) - aPoint(theA)).Crossed(aPoint(theC) - aPoint(theA));
+      for (const int aNode : {theA, theB, theC})
+        aSums[size_t(aNode)] += aNormal;
+    };
+    for (const NCollection_Vec4<int>& anElem : theMesh.myElements)
+    {
+      bool isValid = true;
+      for (int aCorner = 0; aCorner < (anElem[3] == -1 ? 3 : 4); ++aCorner)
+        isValid = isValid && anElem[aCorner] >= 0 && anElem[aCorner] < aNbNodes;
+      if (!isValid)
+        continue;
+      addTriangle(anElem[0], anElem[1], anElem[2]);
+      if (anElem[3] != -1)
+        addTriangle(anElem[0], anElem[2], anElem[3]);
+    }
+    return aSums;
   }
 }
 
@@ -106,7 +148,13 @@ bool GltfWriter::perform(const TCollection_AsciiString& thePath, const quorvane:
   TDF_LabelSequence aRoots;
   for (NCollection_Sequence<TDF_Label>::Iterator anIter(myRoots); anIter.More(); anIter.Next())
     aRoots.Append(anIter.Value());
-  return aWriter->Perform(myDocument->Document(), aRoots, &myExportedIds, aFileInfo, theProgress);
+  const bool isDone = aWriter->Perform(myDocument->Document(), aRoots, &myExportedIds, aFileInfo, theProgress);
+  if (aWriter->myNbNonFinite > 0)
+  {
+    MeshWriterTools::SendNonFiniteFail(thePath);
+    return false;
+  }
+  return isDone;
 }
 
 void GltfWriter::WriterCafContext::saveNodes(RWGltf_GltfFace& theGltfFace, std::ostream& theBinFile,
@@ -128,7 +176,12 @@ void GltfWriter::WriterCafContext::saveNodes(RWGltf_GltfFace& theGltfFace, std::
     gp_XYZ aPos(aNode.x(), aNode.y(), aNode.z());
     aTrsf.Transforms(aPos);
     myCSTrsf.TransformPosition(aPos);
-    const Graphic3d_Vec3 aVec(float(aPos.X()), float(aPos.Y()), float(aPos.Z()));
+    Graphic3d_Vec3 aVec(float(aPos.X()), float(aPos.Y()), float(aPos.Z()));
+    if (!std::isfinite(aVec.x()) || !std::isfinite(aVec.y()) || !std::isfinite(aVec.z()))
+    {
+      ++myNbNonFinite;
+      aVec = Graphic3d_Vec3(0.0f);
+    }
     if (!anAcc.HasBounds)
     {
       anAcc.Min = aVec;
@@ -157,19 +210,36 @@ void GltfWriter::WriterCafContext::saveNormals(RWGltf_GltfFace& theGltfFace, std
                RWGltf_GltfAccessorCompType_Float32);
   const gp_Trsf& aTrsf = theFaceIter.Transformation();
   const bool toReverse = isReversed(theFaceIter);
-  for (const NCollection_Vec3<float>& aNormal : aMesh->myNormals)
+  // glTF normals are unit vectors: a node whose normal is no direction (zero,
+  // or not a number) gets the normal of the elements around it, else the mean
+  // normal of the mesh, else +Z.
+  std::vector<gp_XYZ> anElemNormals;
+  gp_XYZ aMeanNormal(0.0, 0.0, 1.0);
+  for (int aNodeIter = 0; aNodeIter < aMesh->myNormals.Length(); ++aNodeIter)
   {
-    Graphic3d_Vec3 aVec = aNormal;
-    if (aNormal.Modulus() != 0.0f)
+    const NCollection_Vec3<float>& aNormal = aMesh->myNormals.Value(aNodeIter);
+    gp_XYZ aDir(aNormal.x(), aNormal.y(), aNormal.z());
+    if (!toUnit(aDir))
     {
-      gp_XYZ aDir(aNormal.x(), aNormal.y(), aNormal.z());
-      aDir.Normalize();
-      aTrsf.TransformsVector(aDir);
-      aDir.Normalize();
-      if (toReverse)
-        aDir.Reverse();
-      aVec.SetValues(float(aDir.X()), float(aDir.Y()), float(aDir.Z()));
+      if (anElemNormals.empty())
+      {
+        anElemNormals = elementNormalsAtNodes(*aMesh);
+        aMeanNormal.SetCoord(0.0, 0.0, 0.0);
+        for (const gp_XYZ& aNodeSum : anElemNormals)
+          aMeanNormal += aNodeSum;
+        if (!toUnit(aMeanNormal))
+          aMeanNormal.SetCoord(0.0, 0.0, 1.0);
+      }
+      aDir = anElemNormals[size_t(aNodeIter)];
+      if (!toUnit(aDir))
+        aDir = aMeanNormal;
     }
+    aTrsf.TransformsVector(aDir);
+    if (!toUnit(aDir))
+      aDir.SetCoord(0.0, 0.0, 1.0);
+    if (toReverse)
+      aDir.Reverse();
+    Graphic3d_Vec3 aVec(float(aDir.X()), float(aDir.Y()), float(aDir.Z()));
     myCSTrsf.TransformNormal(aVec);
     writeValue(theBinFile, aVec);
   }
@@ -192,8 +262,9 @@ void GltfWriter::WriterCafContext::saveTextCoords(RWGltf_GltfFace& theGltfFace, 
                RWGltf_GltfAccessorCompType_Float32);
   for (const NCollection_Vec2<float>& anUV : aMesh->myUVs)
   {
-    writeValue(theBinFile, anUV.x());
-    writeValue(theBinFile, 1.0f - anUV.y());
+    const bool isFinite = std::isfinite(anUV.x()) && std::isfinite(anUV.y());
+    writeValue(theBinFile, isFinite ? anUV.x() : 0.0f);
+    writeValue(theBinFile, isFinite ? 1.0f - anUV.y() : 1.0f);
   }
 }
 

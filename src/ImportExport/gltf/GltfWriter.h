@@ -31,6 +31,11 @@ public:
                         Standard_Integer& theAccessorNb) const override;
     void saveIndices(RWGltf_GltfFace& theGltfFace, std::ostream& theBinFile, const RWMesh_FaceIterator& theFaceIter,
                      Standard_Integer& theAccessorNb) override;
+
+  public:
+    //! Positions that came out infinite or not a number once placed and
+    //! converted (written as 0: the file must not be kept).
+    mutable int myNbNonFinite = 0;
   };
 
 public:

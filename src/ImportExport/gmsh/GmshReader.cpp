@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -209,6 +210,7 @@ namespace
       myNbUnsupported(0),
       myNbInvalid(0),
       myNbDupNodes(0),
+      myNbNonFiniteNodes(0),
       myNbDupElements(0),
       myDenseBudget(int64_t(theFile.myFileSize) / 8), // a node line takes 8 bytes at least
       myNodes(myDenseBudget),
@@ -251,6 +253,7 @@ namespace
       const std::pair<int, const char*> aCounters[] = {
         {myNbUnsupported, " unknown/unsupported elements have been skipped."},
         {myNbDupNodes, " duplicated nodes have been skipped."},
+        {myNbNonFiniteNodes, " nodes with NaN or infinite coordinates have been skipped."},
         {myNbDupElements, " duplicated elements have been skipped."},
         {myNbInvalid, " invalid elements have been skipped."}};
       for (const auto& aCounter : aCounters)
@@ -326,14 +329,15 @@ namespace
       {
         if (!readReal(aPos, aCoord))
           return PrintError();
-        if (std::isnan(aCoord))
-          aCoord = 0.0;
       }
       gp_XYZ aPosition(anXYZ[0], anXYZ[1], anXYZ[2]);
       myConverter.TransformPosition(aPosition);
       const NCollection_Vec3<float> aNode(float(aPosition.X()), float(aPosition.Y()), float(aPosition.Z()));
       const int aNodeNumber = truncateToInt(aNumber);
-      if (myNodes.IsBound(aNodeNumber))
+      // A node that is not finite is left out: the elements using it are invalid.
+      if (!MeshReaderTools::IsFinite(aNode))
+        ++myNbNonFiniteNodes;
+      else if (myNodes.IsBound(aNodeNumber))
         ++myNbDupNodes;
       else
         myNodes.Bind(aNodeNumber, aNode);
@@ -631,6 +635,7 @@ namespace
     int myNbUnsupported;
     int myNbInvalid;
     int myNbDupNodes;
+    int myNbNonFiniteNodes;
     int myNbDupElements;
     int myNodeBuffer[57]; // indexed from 1, as many as the largest element of the format
     int64_t myDenseBudget; // entries of dense number arrays the file size allows
@@ -691,10 +696,22 @@ bool GmshReader::performMesh(const TCollection_AsciiString& thePath,
   };
   if (!aContext.ReadLine() || std::strncmp(aContext.Line(), "$MeshFormat", 11) != 0)
     return aHeaderFail("Missing Gmsh file header in '", "'.");
+  // The version is a number, "2.2" as "2" ("2 0 8" is version 2.0).
   int aMajor = 0, aMinor = 0, aFileType = 0, aDataSize = 0;
-  if (!aContext.ReadLine()
-      || std::sscanf(aContext.Line(), "%d.%d %d %d", &aMajor, &aMinor, &aFileType, &aDataSize) < 4
-      || aDataSize != 8)
+  const auto readVersionLine = [&](const char* theLine) {
+    int aLength = 0;
+    if (std::sscanf(theLine, "%d%n", &aMajor, &aLength) < 1)
+      return false;
+    theLine += aLength;
+    if (*theLine == '.')
+    {
+      if (std::sscanf(theLine + 1, "%d%n", &aMinor, &aLength) < 1)
+        return false;
+      theLine += 1 + aLength;
+    }
+    return std::isspace((unsigned char)*theLine) && std::sscanf(theLine, "%d %d", &aFileType, &aDataSize) == 2;
+  };
+  if (!aContext.ReadLine() || !readVersionLine(aContext.Line()) || aDataSize != 8)
     return aHeaderFail("Unsupported Gmsh file version in '", "'.");
   if (aFileType != 0)
     return aHeaderFail("Unsupported Gmsh file format in '", "'.");

@@ -167,6 +167,13 @@ bool GmshWriter::writeVertices(GmshWriterContext& theContext,
                   gp_Pnt aPnt = theFace.node(aNode);
                   if (!isIdentity)
                     aPnt.Transform(aTrsf);
+                  if (!MeshWriterTools::IsFinite(aPnt.X() * myUnitScale, aPnt.Y() * myUnitScale,
+                                                 aPnt.Z() * myUnitScale))
+                  {
+                    MeshWriterTools::SendNonFiniteFail(theContext.myPath);
+                    isOk = false;
+                    return false;
+                  }
                   char* aPos = putInt(aLine, ++theContext.myNodeNumber);
                   for (int aCoord = 1; aCoord <= 3; ++aCoord)
                   {

@@ -1,5 +1,7 @@
 #include <ObjReader.h>
 
+#include <MeshData_Tools.h>
+#include <MeshReaderTools.h>
 #include <UnitsTools.h>
 
 #include <Bnd_Box.hxx>
@@ -51,6 +53,10 @@ namespace
     {
       quorvane::handle<MeshData_Data> aMesh = myMesh;
       myMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, false);
+      const MeshData_Tools::NonFiniteReport aReport = MeshData_Tools::RemoveNonFiniteNodes(*aMesh);
+      myNonFinite.NbNodes += aReport.NbNodes;
+      myNonFinite.NbElements += aReport.NbElements;
+      myNonFinite.NbAttributes += aReport.NbAttributes;
       if (aMesh->myElements.IsEmpty())
         return quorvane::handle<Poly_Triangulation>();
       Bnd_Box aBox;
@@ -60,8 +66,12 @@ namespace
       return aMesh;
     }
 
+    //! What the sub-meshes taken so far dropped and reset.
+    const MeshData_Tools::NonFiniteReport& NonFinite() const { return myNonFinite; }
+
   private:
     quorvane::handle<MeshData_Data> myMesh;
+    MeshData_Tools::NonFiniteReport myNonFinite;
   };
 }
 
@@ -92,6 +102,7 @@ bool ObjReader::performMesh(const TCollection_AsciiString& thePath,
   aReader->SetMemoryLimit(myMemoryLimitMiB <= 0 ? Standard_Size(-1)
                                                 : Standard_Size(std::int64_t(myMemoryLimitMiB) * 1048576));
   const bool isDone = aReader->read(thePath, theProgress, theToProbe) == Standard_True;
+  MeshReaderTools::WarnNonFinite("OBJ", aReader->NonFinite());
 
   if (!aReader->FileComments().IsEmpty())
   {

@@ -386,6 +386,11 @@ bool ObjWriter::writeShape(ObjWriterContext& theContext, ObjWriterMaterialMgr& t
         aTrsf.Transforms(aPnt);
       if (hasConversion)
         myCoordSysConverter.TransformPosition(aPnt);
+      if (!MeshWriterTools::IsFinite(aPnt.X(), aPnt.Y(), aPnt.Z()))
+      {
+        MeshWriterTools::SendNonFiniteFail(theContext.myPath);
+        return false;
+      }
       aLine.Text("v ").Float(float(aPnt.X())).Char(' ').Float(float(aPnt.Y())).Char(' ').Float(float(aPnt.Z())).Char('\n');
       if (!aLine.Flush(theContext.myFile))
         return false;
@@ -417,6 +422,8 @@ bool ObjWriter::writeShape(ObjWriterContext& theContext, ObjWriterMaterialMgr& t
       {
         gp_Pnt2d aUV;
         aFace.NodeTexCoord(aUV, aNodeIter);
+        if (!MeshWriterTools::IsFinite(aUV.X(), aUV.Y(), 0.0))
+          aUV.SetCoord(0.0, 0.0);
         aLine.Text("vt ").Float(float(aUV.X())).Char(' ').Float(float(aUV.Y())).Char('\n');
         if (!aLine.Flush(theContext.myFile))
           return false;

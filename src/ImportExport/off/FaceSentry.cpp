@@ -1,5 +1,6 @@
 #include <FaceSentry.h>
 
+#include <MeshData_Tools.h>
 #include <ZelImportMesh.h>
 
 namespace
@@ -30,7 +31,12 @@ FaceSentry::FaceSentry(ZelImportMesh* theReader, const quorvane::handle<MeshData
 
 void FaceSentry::PushFace()
 {
-  if (myMesh.IsNull() || myMesh->myPositions.Length() < 2)
+  if (myMesh.IsNull())
+    return;
+  // No position that is not a number reaches the document, also from a read
+  // that stopped half-way (a reader reports what it drops before pushing).
+  MeshData_Tools::RemoveNonFiniteNodes(*myMesh);
+  if (myMesh->myPositions.Length() < 2)
     return;
 
   TopoDS_Face aFace = MeshData_Data::MakeFace(myMesh);

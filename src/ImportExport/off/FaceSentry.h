@@ -23,7 +23,8 @@ public:
   FaceSentry(const FaceSentry&) = delete;
   FaceSentry& operator=(const FaceSentry&) = delete;
 
-  //! Makes a face of a mesh of at least two nodes, appends it to the
+  //! Drops the nodes of the mesh that are not finite (with their elements),
+  //! then makes a face of a mesh of at least two nodes, appends it to the
   //! reader's roots with its attributes (when named or styled) and releases
   //! the mesh. A smaller mesh stays held and makes no face.
   void PushFace();

@@ -2,6 +2,7 @@
 #define MeshReaderTools_HeaderFile
 
 #include <FileSentry.h>
+#include <MeshData_Tools.h>
 #include <UnitsTools.h>
 
 #include <Message.hxx>
@@ -9,10 +10,11 @@
 #include <NCollection_Vec3.hxx>
 #include <OSD_Timer.hxx>
 
+#include <cmath>
 #include <cstdint>
 
 //! What the program's own mesh readers share: the file-level failures, the
-//! throttled progress of text reading and the reset of NaN coordinates.
+//! throttled progress of text reading and the warnings of coordinates that are not finite.
 namespace MeshReaderTools
 {
   constexpr int64_t THE_MIB = 1048576;
@@ -86,19 +88,23 @@ namespace MeshReaderTools
     unsigned int myNbCalls;
   };
 
-  //! Replaces the coordinates that are not numbers by 0; true when there were any.
-  inline bool ResetNaN(NCollection_Vec3<float>& thePoint)
+  //! Whether every coordinate is a finite number (a coordinate overflowing the float range is infinite).
+  inline bool IsFinite(const NCollection_Vec3<float>& thePoint)
   {
-    bool hasNaN = false;
-    for (int aCoord = 0; aCoord < 3; ++aCoord)
-    {
-      if (thePoint[aCoord] != thePoint[aCoord])
-      {
-        thePoint[aCoord] = 0.0f;
-        hasNaN = true;
-      }
-    }
-    return hasNaN;
+    return std::isfinite(thePoint.x()) && std::isfinite(thePoint.y()) && std::isfinite(thePoint.z());
+  }
+
+  //! The warnings of what MeshData_Tools::RemoveNonFiniteNodes dropped and
+  //! reset, in the name of theReader ("OFF" gives "OFF reader, ...").
+  inline void WarnNonFinite(const char* theReader, const MeshData_Tools::NonFiniteReport& theReport)
+  {
+    if (theReport.NbNodes > 0)
+      SendWarning(TCollection_AsciiString(theReader) + " reader, " + theReport.NbNodes
+                  + " node(s) with NaN or infinite coordinates have been skipped, with " + theReport.NbElements
+                  + " element(s) using them");
+    if (theReport.NbAttributes > 0)
+      SendWarning(TCollection_AsciiString(theReader) + " reader, " + theReport.NbAttributes
+                  + " normal(s) or texture coordinate(s) with NaN or infinite values have been reset to 0");
   }
 }
 

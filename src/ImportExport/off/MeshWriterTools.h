@@ -8,7 +8,10 @@
 #include <NCollection_Vec4.hxx>
 #include <TDocStd_Document.hxx>
 
+#include <Message.hxx>
+
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 //! The walk the mesh writers share: every exported leaf node's meshed
@@ -109,6 +112,23 @@ namespace MeshWriterTools
     char myBuffer[THE_CAPACITY];
     char* myEnd;
   };
+
+  //! Whether theX, theY, theZ are finite once narrowed to floats: a position
+  //! placed and scaled may overflow the float range, and no writer puts an
+  //! infinite or NaN number into a file.
+  inline bool IsFinite(const double theX, const double theY, const double theZ)
+  {
+    return std::isfinite(float(theX)) && std::isfinite(float(theY)) && std::isfinite(float(theZ));
+  }
+
+  //! The failure of a write meeting a position that is not finite.
+  inline void SendNonFiniteFail(const TCollection_AsciiString& thePath)
+  {
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Cannot write '") + thePath
+                                        + "': a node coordinate is infinite or not a number once placed and scaled "
+                                          "to the unit of the file",
+                                      Message_Fail);
+  }
 
   //! Whether the elements of the current face are written with the other
   //! winding: a reversed face or a mirroring placement flips it, both cancel.

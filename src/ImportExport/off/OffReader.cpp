@@ -11,6 +11,7 @@
 #include <Standard_CLocaleSentry.hxx>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -55,25 +56,71 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
   MeshReaderTools::TextProgress aProgress(theProgress, "Reading text OFF file", aFile.myFileSize);
 
   char aLine[THE_LINE_BUFFER];
-  const auto readLine = [&]() { return std::fgets(aLine, THE_LINE_BUFFER - 1, aFile.myFile) != nullptr; };
-  if (!readLine())
+  int aLineNb = 0;
+  bool isLineEnd = true; // the last piece read ended its line
+  const auto readPiece = [&]() {
+    if (std::fgets(aLine, THE_LINE_BUFFER - 1, aFile.myFile) == nullptr)
+      return false;
+    if (isLineEnd)
+      ++aLineNb;
+    const size_t aLen = std::strlen(aLine);
+    isLineEnd = aLen == 0 || aLine[aLen - 1] == '\n';
+    return true;
+  };
+  // The next line holding data, from its first character that is not blank:
+  // blank lines and comment lines ("#" first) are no data, as for every OFF reader.
+  const auto readLine = [&]() -> const char* {
+    while (readPiece())
+    {
+      const char* aPos = aLine;
+      while (*aPos == ' ' || *aPos == '\t' || *aPos == '\r' || *aPos == '\n' || *aPos == '\v' || *aPos == '\f')
+        ++aPos;
+      if (*aPos == '#')
+      {
+        while (!isLineEnd && readPiece())
+          ;
+        continue;
+      }
+      if (*aPos != '\0')
+        return aPos;
+    }
+    return nullptr;
+  };
+  const char* aData = readLine();
+  if (aData == nullptr)
   {
     SendFail(anEmptyMsg);
     return false;
   }
-  if (std::strncmp(aLine, "OFF", 3) != 0)
+  if (std::strncmp(aData, "OFF", 3) != 0)
   {
     SendFail(TCollection_AsciiString("File '") + thePath + "' is not in OFF format - header is missing!");
     return false;
   }
-  if (!readLine())
+  // The counts may follow the keyword on its line; otherwise they have a line of their own.
+  const char* aNext = aData + 3;
+  long long aCounts[2] = {0, 0};
+  bool hasCounts = std::isspace((unsigned char)*aNext) != 0;
+  for (long long& aCount : aCounts)
   {
-    SendFail(anEmptyMsg);
-    return false;
+    const char* aPos = aNext;
+    aCount = MeshTextNumbers::ReadInteger(aPos, aNext);
+    hasCounts = hasCounts && aNext != aPos;
   }
-  const char* aNext = aLine;
-  const int aNbVerts = clampCount(MeshTextNumbers::ReadInteger(aNext, aNext));
-  const int aNbFaces = clampCount(MeshTextNumbers::ReadInteger(aNext, aNext));
+  if (!hasCounts)
+  {
+    aData = readLine();
+    if (aData == nullptr)
+    {
+      SendFail(anEmptyMsg);
+      return false;
+    }
+    aNext = aData;
+    aCounts[0] = MeshTextNumbers::ReadInteger(aNext, aNext);
+    aCounts[1] = MeshTextNumbers::ReadInteger(aNext, aNext);
+  }
+  const int aNbVerts = clampCount(aCounts[0]);
+  const int aNbFaces = clampCount(aCounts[1]);
   if (theToProbe)
     return true;
   if (aNbVerts == 0 || aNbFaces == 0)
@@ -102,20 +149,17 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
   aMesh->myElements.SetIncrement(std::max(256, std::min<int>(aNbFaces, int(std::min<int64_t>(aFile.myFileSize / 8, INT_MAX)))));
   FaceSentry aSentry(this, aMesh, TCollection_AsciiString());
 
-  int aLineNb = 2;
   const TCollection_AsciiString aSyntaxMsg("Invalid OFF syntax at line ");
   const bool hasConversion = !myCoordSysConverter.IsEmpty();
 
-  int aNbNaN = 0;
   while (aMesh->myPositions.Length() < aNbVerts)
   {
     if (!aProgress.More(aFile.myFile))
       return false;
-    if (!readLine())
+    const char* aPos = readLine();
+    if (aPos == nullptr)
       break;
-    ++aLineNb;
-    const char* anEnd = aLine + std::strlen(aLine);
-    const char* aPos = aLine;
+    const char* anEnd = aPos + std::strlen(aPos);
     gp_XYZ aPnt;
     for (int aCoord = 1; aCoord <= 3; ++aCoord)
     {
@@ -129,9 +173,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
     }
     if (hasConversion)
       myCoordSysConverter.TransformPosition(aPnt);
-    NCollection_Vec3<float> aNode(float(aPnt.X()), float(aPnt.Y()), float(aPnt.Z()));
-    aNbNaN += MeshReaderTools::ResetNaN(aNode) ? 1 : 0;
-    aMesh->myPositions.Append(aNode);
+    aMesh->myPositions.Append(NCollection_Vec3<float>(float(aPnt.X()), float(aPnt.Y()), float(aPnt.Z())));
   }
 
   const int aNbNodes = aMesh->myPositions.Length();
@@ -141,10 +183,10 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
   {
     if (!aProgress.More(aFile.myFile))
       return false;
-    if (!readLine())
+    const char* aPos = readLine();
+    if (aPos == nullptr)
       break;
-    ++aLineNb;
-    const long long aCount = MeshTextNumbers::ReadInteger(aLine, aNext);
+    const long long aCount = MeshTextNumbers::ReadInteger(aPos, aNext);
     if (aCount < 3)
     {
       ++aNbSkipped;
@@ -188,6 +230,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
     }
   }
 
+  const MeshData_Tools::NonFiniteReport aNonFinite = MeshData_Tools::RemoveNonFiniteNodes(*aMesh);
   aSentry.PushFace();
   if (aNbNodes < aNbVerts)
     SendWarning(TCollection_AsciiString("OFF reader, the file defines ") + aNbVerts + " vertices but holds " + aNbNodes);
@@ -199,8 +242,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
   if (aNbOutOfRange > 0)
     SendWarning(TCollection_AsciiString("OFF reader, ") + aNbOutOfRange
                 + " element(s) referring to missing nodes have been skipped");
-  if (aNbNaN > 0)
-    SendWarning(TCollection_AsciiString("OFF reader, ") + aNbNaN + " node(s) with NaN values have been reset to 0");
+  MeshReaderTools::WarnNonFinite("OFF", aNonFinite);
   aProgress.Finish();
   return true;
 }

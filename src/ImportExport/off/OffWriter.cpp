@@ -94,6 +94,11 @@ bool OffWriter::writeVertices(OffWriterContext& theContext,
         gp_Pnt aPnt = theFace.node(aNodeIter);
         if (hasTrsf)
           aPnt.Transform(aTrsf);
+        if (!MeshWriterTools::IsFinite(aPnt.X() * aScale, aPnt.Y() * aScale, aPnt.Z() * aScale))
+        {
+          MeshWriterTools::SendNonFiniteFail(theContext.myPath);
+          return false;
+        }
         aLine.Float(float(aPnt.X() * aScale)).Char(' ').Float(float(aPnt.Y() * aScale)).Char(' ')
              .Float(float(aPnt.Z() * aScale)).Char('\n');
         if (!aLine.Flush(aFile))

@@ -1,6 +1,7 @@
 #include <PlyFile.h>
 
 #include <OSD_OpenFile.hxx>
+#include <OSD_TextFile.hxx>
 #include <Standard_CString.hxx>
 
 #include <charconv>
@@ -761,7 +762,8 @@ int ply_get_ply_user_data(p_ply ply, void** pdata, long* idata)
 p_ply ply_open(const char* name, p_ply_error_cb error_cb, long idata, void* pdata)
 {
   p_ply aPly = allocPly(PLY_READ, error_cb, idata, pdata);
-  aPly->fp = name != nullptr ? OSD_OpenFile(name, "rb") : nullptr;
+  // A PLY header is text: a file with a UTF-16 mark can only be UTF-16 text.
+  aPly->fp = name != nullptr ? OSD_TextFile::Open(name) : nullptr;
   if (aPly->fp == nullptr)
   {
     reportError(aPly, "Unable to open file");

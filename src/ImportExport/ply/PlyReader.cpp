@@ -2,6 +2,7 @@
 
 #include <FaceSentry.h>
 #include <FileProperties.h>
+#include <MeshReaderTools.h>
 #include <MeshData_Vec3Property.h>
 #include <PlyReaderContext.h>
 #include <UnitsTools.h>
@@ -509,7 +510,10 @@ bool PlyReader::performMesh(const TCollection_AsciiString& thePath,
     Message::DefaultMessenger()->Send(TCollection_AsciiString("PLY file contains ") + aNbBad
                                         + " elements with out of range indices",
                                       Message_Warning);
+  // Before the ranges are shared and the surface groups split: dropped nodes take their values along.
+  const MeshData_Tools::NonFiniteReport aNonFinite = MeshData_Tools::RemoveNonFiniteNodes(*aMesh);
   aContext.FlushMessages();
+  MeshReaderTools::WarnNonFinite("PLY", aNonFinite);
   shareRanges(aMesh->myNodalQuantities);
   shareRanges(aMesh->myElementalQuantities);
 

@@ -57,7 +57,6 @@ PlyReaderContext::PlyReaderContext(MeshData_Data* theMesh, const RWMesh_Coordina
   myNbVertices(0),
   myNbFaces(0),
   myNbSplitPolygons(0),
-  myNbNanNodes(0),
   myX(0.0), myY(0.0), myZ(0.0),
   myNX(0.0), myNY(0.0), myNZ(0.0),
   myS(0.0f), myT(0.0f),
@@ -107,10 +106,6 @@ void PlyReaderContext::FlushMessages() const
     Message::DefaultMessenger()->Send(TCollection_AsciiString("PLY reader, ") + myNbSplitPolygons
                                         + " polygon(s) have been split into triangles",
                                       Message_Warning);
-  if (myNbNanNodes > 0)
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("PLY reader, ") + myNbNanNodes
-                                        + " node(s) with NaN values have been reset to 0",
-                                      Message_Warning);
 }
 
 void PlyReaderContext::plyErrorCallback(p_ply thePly, const char* theMessage)
@@ -126,19 +121,9 @@ void PlyReaderContext::plyErrorCallback(p_ply thePly, const char* theMessage)
 
 void PlyReaderContext::completeVertex()
 {
+  // Positions that are not finite are dropped with their elements after the read.
   gp_XYZ aPos(myX, myY, myZ);
   myConverter.TransformPosition(aPos);
-  bool hasNan = false;
-  for (int aCoord = 1; aCoord <= 3; ++aCoord)
-  {
-    if (std::isnan(aPos.Coord(aCoord)))
-    {
-      aPos.SetCoord(aCoord, 0.0);
-      hasNan = true;
-    }
-  }
-  if (hasNan)
-    ++myNbNanNodes;
   myMesh->myPositions.Append(NCollection_Vec3<float>(float(aPos.X()), float(aPos.Y()), float(aPos.Z())));
 }
 

@@ -63,7 +63,7 @@ public:
   //! Closes the element progress scope and advances the outer one.
   void FinishProgress();
 
-  //! Sends the warnings of the split polygons and of the NaN nodes.
+  //! Sends the warning of the split polygons.
   void FlushMessages() const;
 
   //! Closes the file (when open).
@@ -101,7 +101,6 @@ public:
   int myNbVertices;
   int myNbFaces;
   int myNbSplitPolygons;
-  int myNbNanNodes;
   double myX, myY, myZ;
   double myNX, myNY, myNZ;
   float myS, myT;

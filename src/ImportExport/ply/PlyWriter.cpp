@@ -100,10 +100,14 @@ namespace
     }
   }
 
+  //! The value of a node or element; -1 when it has none (no quantity, or a
+  //! value that is not a number: PLY holds no NaN).
   double quantityValue(const quorvane::handle<MeshData_ScalarProperty>& theQuantity, const int theIndex)
   {
-    return !theQuantity.IsNull() && theIndex < theQuantity->myValues.Length() ? double(theQuantity->myValues.Value(theIndex))
-                                                                              : -1.0;
+    const float aValue = !theQuantity.IsNull() && theIndex < theQuantity->myValues.Length()
+                           ? theQuantity->myValues.Value(theIndex)
+                           : -1.0f;
+    return std::isfinite(aValue) ? double(aValue) : -1.0;
   }
 }
 
@@ -317,6 +321,12 @@ bool PlyWriter::writeVertices(const quorvane::handle<Message_ProgressIndicator>&
       gp_Pnt aPnt = theFace.node(aNode);
       if (!isIdentity)
         aPnt.Transform(aTrsf);
+      if (!MeshWriterTools::IsFinite(aPnt.X() * myUnitScale, aPnt.Y() * myUnitScale, aPnt.Z() * myUnitScale))
+      {
+        MeshWriterTools::SendNonFiniteFail(myPath);
+        isOk = false;
+        break;
+      }
       isOk = ply_write(myPly, aPnt.X() * myUnitScale) && ply_write(myPly, aPnt.Y() * myUnitScale)
              && ply_write(myPly, aPnt.Z() * myUnitScale);
       if (myHasNormals && isOk)

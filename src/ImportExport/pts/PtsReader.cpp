@@ -139,11 +139,13 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
       }
       hasIntensity = hasIntensity && aColumns != PointColumns_Position;
       hasColor = hasColor && aColumns == PointColumns_Color;
-      aSamples.Append(gp_Pnt(aPnt));
+      // Points that are not finite are skipped on reading: they must not move the origin.
+      if (std::isfinite(aPnt.X()) && std::isfinite(aPnt.Y()) && std::isfinite(aPnt.Z()))
+        aSamples.Append(gp_Pnt(aPnt));
       ++aLineNb;
     }
     aFile.myReader.Clear();
-    isSampled = ::fseeko(aFile.myFile, aDataStart, SEEK_SET) == 0 && !aSamples.IsEmpty();
+    isSampled = ::fseeko(aFile.myFile, aDataStart, SEEK_SET) == 0 && aLineNb > 2;
   }
   if (!isSampled || theToProbe)
     return isSampled;
@@ -180,7 +182,8 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
   int64_t aNbStored = 0;
   Standard_Integer aBlockSize = 0;
   int64_t aLineNb = 1;
-  int aNbNaN = 0;
+  int aNbNonFinite = 0;
+  Standard_Integer aNbBlockLines = 0; // point lines of the open block, kept or skipped
   bool isStopped = false;
   const auto closeBlock = [&]()
   {
@@ -205,6 +208,7 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
       const int64_t aFileRoom = (aFile.myFileSize - int64_t(aDataStart)) / THE_MIN_POINT_LINE + 1 - aNbStored;
       aBlockSize = Standard_Integer(std::max<int64_t>(1, std::min<int64_t>(std::min<int64_t>(aRemaining, THE_BLOCK_SIZE), aFileRoom)));
       aBlock = new MeshData_Data(MeshData_Data::AllocStrategy_Exact, hasIntensity);
+      aNbBlockLines = 0;
       aBlock->myPositions.SetIncrement(aBlockSize);
       if (hasColor)
         aBlock->myColors.SetIncrement(aBlockSize);
@@ -237,29 +241,34 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
       myCoordSysConverter.TransformPosition(aPnt);
     if (hasOrigin)
       aPnt -= anOrigin;
-    NCollection_Vec3<float> aNode(float(aPnt.X()), float(aPnt.Y()), float(aPnt.Z()));
-    aNbNaN += MeshReaderTools::ResetNaN(aNode) ? 1 : 0;
-    aBlock->myPositions.Append(aNode);
+    const NCollection_Vec3<float> aNode(float(aPnt.X()), float(aPnt.Y()), float(aPnt.Z()));
     ++aNbStored;
-    if (hasIntensity)
+    ++aNbBlockLines;
+    if (!MeshReaderTools::IsFinite(aNode))
+      ++aNbNonFinite;
+    else
     {
-      anIntensities->myValues.Append(anIntensity);
-      if (!std::isnan(anIntensity))
+      aBlock->myPositions.Append(aNode);
+      if (hasIntensity)
       {
-        const double aValue = anIntensity;
-        if (!anIntensities->HasRange())
-          anIntensities->myMinValue = anIntensities->myMaxValue = aValue;
-        else
+        anIntensities->myValues.Append(anIntensity);
+        if (!std::isnan(anIntensity))
         {
-          anIntensities->myMinValue = std::min(anIntensities->myMinValue, aValue);
-          anIntensities->myMaxValue = std::max(anIntensities->myMaxValue, aValue);
+          const double aValue = anIntensity;
+          if (!anIntensities->HasRange())
+            anIntensities->myMinValue = anIntensities->myMaxValue = aValue;
+          else
+          {
+            anIntensities->myMinValue = std::min(anIntensities->myMinValue, aValue);
+            anIntensities->myMaxValue = std::max(anIntensities->myMaxValue, aValue);
+          }
         }
       }
+      if (hasColor)
+        aBlock->myColors.Append(NCollection_Vec4<unsigned char>(aColor[0], aColor[1], aColor[2], 255));
     }
-    if (hasColor)
-      aBlock->myColors.Append(NCollection_Vec4<unsigned char>(aColor[0], aColor[1], aColor[2], 255));
 
-    if (aBlock->myPositions.Length() >= aBlockSize)
+    if (aNbBlockLines >= aBlockSize)
     {
       closeBlock();
       aRemaining -= aBlockSize;
@@ -268,8 +277,18 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
     }
   }
   closeBlock();
+  if (aNbNonFinite > 0)
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("PTS reader, ") + aNbNonFinite
+                                        + " point(s) with NaN or infinite coordinates have been skipped",
+                                      Message_Warning);
   if (aFaces.IsEmpty())
+  {
+    if (!isStopped)
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath
+                                          + "' holds no point with finite coordinates",
+                                        Message_Fail);
     return false;
+  }
 
   if (hasIntensity)
   {
@@ -326,10 +345,6 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
     Message::DefaultMessenger()->Send(TCollection_AsciiString("PTS reader, the file defines ")
                                         + TCollection_AsciiString(std::to_string(aNbPoints).c_str()) + " points but holds "
                                         + TCollection_AsciiString(std::to_string(aNbStored).c_str()),
-                                      Message_Warning);
-  if (aNbNaN > 0)
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("PTS reader, ") + aNbNaN
-                                        + " node(s) with NaN values have been reset to 0",
                                       Message_Warning);
   aProgress.Finish();
   return true;

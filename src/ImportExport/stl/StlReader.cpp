@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -100,18 +101,22 @@ namespace
     const char* myEnd;
   };
 
-  bool resetNaN(NCollection_Vec3<float> (&theTriangle)[3])
+  //! Whether the corners stay finite once scaled to the working unit (a
+  //! position that is not a number would also defeat node merging).
+  bool isFiniteTriangle(const NCollection_Vec3<float> (&theTriangle)[3], const double theScale)
   {
-    const bool hasNaN0 = MeshReaderTools::ResetNaN(theTriangle[0]);
-    const bool hasNaN1 = MeshReaderTools::ResetNaN(theTriangle[1]);
-    return MeshReaderTools::ResetNaN(theTriangle[2]) || hasNaN0 || hasNaN1;
+    for (const NCollection_Vec3<float>& aCorner : theTriangle)
+      for (int aCoord = 0; aCoord < 3; ++aCoord)
+        if (!std::isfinite(float(aCorner[aCoord] * theScale)))
+          return false;
+    return true;
   }
 
-  void warnNaN(const Standard_Integer theNbTriangles)
+  void warnNonFinite(const Standard_Integer theNbTriangles)
   {
     if (theNbTriangles > 0)
       SendWarning(TCollection_AsciiString("STL reader, ") + theNbTriangles
-                  + " triangle(s) with NaN values have been reset to 0");
+                  + " triangle(s) with NaN or infinite coordinates have been skipped");
   }
 
   //! The grammar failures of the text form.
@@ -263,12 +268,12 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
   StlLineReader aReader(theFile);
   Standard_Integer aNbElems = 0;
   Standard_Integer aNbInvalid = 0;
-  Standard_Integer aNbNaN = 0;
-  struct NaNReport
+  Standard_Integer aNbNonFinite = 0;
+  struct NonFiniteReport
   {
     const Standard_Integer& Count;
-    ~NaNReport() { warnNaN(Count); }
-  } aNaNReport{ aNbNaN };
+    ~NonFiniteReport() { warnNonFinite(Count); }
+  } aNonFiniteReport{ aNbNonFinite };
   for (;;)
   {
     if (!aProgress.More(theFile))
@@ -359,11 +364,12 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
 
     if (isValid)
     {
-      // A NaN position never equals another, so it would also defeat node merging.
-      aNbNaN += resetNaN(aTool->myTriNodes) ? 1 : 0;
-      if (!aTool->pushTriangle())
+      if (!isFiniteTriangle(aTool->myTriNodes, myScaleFactor))
+        ++aNbNonFinite;
+      else if (!aTool->pushTriangle())
         return false;
-      ++aNbElems;
+      else
+        ++aNbElems;
       aLine = aReader.Next();
       if (aLine == nullptr)
       {
@@ -446,12 +452,12 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const ui
   std::vector<unsigned char> aBuffer(size_t(std::min<int64_t>(aNbToRead, THE_RECORDS_PER_BLOCK) * THE_RECORD_SIZE));
   Standard_Integer aNbRead = 0;
   int aBatch = 0;
-  Standard_Integer aNbNaN = 0;
-  struct NaNReport
+  Standard_Integer aNbNonFinite = 0;
+  struct NonFiniteReport
   {
     const Standard_Integer& Count;
-    ~NaNReport() { warnNaN(Count); }
-  } aNaNReport{ aNbNaN };
+    ~NonFiniteReport() { warnNonFinite(Count); }
+  } aNonFiniteReport{ aNbNonFinite };
   while (aNbRead < aNbToRead)
   {
     const Standard_Integer aNbInBlock = Standard_Integer(std::min<int64_t>(aNbToRead - aNbRead, THE_RECORDS_PER_BLOCK));
@@ -468,8 +474,9 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const ui
       std::memcpy(aTool.myTriNodes[0].ChangeData(), aVerts, 12);
       std::memcpy(aTool.myTriNodes[1].ChangeData(), aVerts + 12, 12);
       std::memcpy(aTool.myTriNodes[2].ChangeData(), aVerts + 24, 12);
-      aNbNaN += resetNaN(aTool.myTriNodes) ? 1 : 0;
-      if (!aTool.pushTriangle())
+      if (!isFiniteTriangle(aTool.myTriNodes, myScaleFactor))
+        ++aNbNonFinite;
+      else if (!aTool.pushTriangle())
         return false;
       if (++aBatch == THE_PROGRESS_BATCH)
       {

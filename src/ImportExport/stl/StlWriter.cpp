@@ -111,12 +111,19 @@ bool StlWriter::writeVertices(StlWriterContext& theContext,
       const bool isFlipped = MeshWriterTools::IsFlipped(theFace);
       const gp_Trsf& aTrsf = theFace.Transformation();
       const bool hasTrsf = aTrsf.Form() != gp_Identity;
+      bool isFinite = true;
       const auto vertex = [&](const int theNode)
       {
         gp_Pnt aPnt = theFace.node(theNode);
         if (hasTrsf)
           aPnt.Transform(aTrsf);
+        isFinite = isFinite && MeshWriterTools::IsFinite(aPnt.X() * aScale, aPnt.Y() * aScale, aPnt.Z() * aScale);
         return NCollection_Vec3<float>(float(aPnt.X() * aScale), float(aPnt.Y() * aScale), float(aPnt.Z() * aScale));
+      };
+      const auto writeTriangle = [&]() {
+        if (!isFinite)
+          MeshWriterTools::SendNonFiniteFail(theContext.myPath);
+        return isFinite && theContext.WriteTriangle();
       };
       NCollection_Vec4<int> anElem;
       for (int anElemIter = theFace.ElementLower(); anElemIter <= theFace.ElementUpper(); ++anElemIter)
@@ -127,13 +134,13 @@ bool StlWriter::writeVertices(StlWriterContext& theContext,
         theContext.myVec1 = vertex(anElem[0]);
         theContext.myVec2 = vertex(anElem[1]);
         theContext.myVec3 = vertex(anElem[2]);
-        if (!theContext.WriteTriangle())
+        if (!writeTriangle())
           return false;
         if (anElem[3] != -1)
         {
           theContext.myVec2 = theContext.myVec3;
           theContext.myVec3 = vertex(anElem[3]);
-          if (!theContext.WriteTriangle())
+          if (!writeTriangle())
             return false;
         }
         if (++aBatch == THE_PROGRESS_BATCH)

@@ -4,14 +4,18 @@
 
 #include <BRep_Tool.hxx>
 #include <MeshData_Data.h>
+#include <MeshReaderTools.h>
 #include <Message.hxx>
+#include <OSD_TextFile.hxx>
 #include <RWMesh_ModelFolder.hxx>
 #include <Standard_CLocaleSentry.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <VrmlData_Scene.hxx>
 
+#include <cstdio>
 #include <fstream>
+#include <sstream>
 
 const char* VrmlReader::StatusName(const int theStatus)
 {
@@ -55,18 +59,37 @@ bool VrmlReader::performMesh(const TCollection_AsciiString& thePath,
   }
   if (theOnlyHeader)
     return false;
+  std::istringstream aTranslation;
+  if (OSD_TextFile::FileEncoding(thePath.ToCString()) != OSD_TextEncoding_Plain)
+  {
+    // UTF-16 text: the scene reads its UTF-8 translation.
+    if (FILE* aText = OSD_TextFile::Open(thePath.ToCString()))
+    {
+      std::string aData;
+      char aBlock[65536];
+      for (size_t aNbRead; (aNbRead = std::fread(aBlock, 1, sizeof(aBlock), aText)) > 0;)
+        aData.append(aBlock, aNbRead);
+      std::fclose(aText);
+      aTranslation.str(aData);
+    }
+  }
 
   VrmlData_Scene aScene(nullptr);
   aScene.SetLinearScale(myLengthScale);
   aScene.SetVrmlDir(TCollection_ExtendedString(RWMesh_ModelFolder::FolderOf(thePath).ToCString()));
-  aScene << aStream;
+  if (aTranslation.str().empty())
+    aScene << aStream;
+  else
+    aScene << aTranslation;
   TopoDS_Shape aShape;
   VrmlData_DataMapOfShapeAppearance anAppearances;
   aScene.GetShape(aShape, anAppearances);
 
   if (!aShape.IsNull())
   {
+    myNonFinite = MeshData_Tools::NonFiniteReport();
     convertShape(aShape, anAppearances);
+    MeshReaderTools::WarnNonFinite("VRML", myNonFinite);
     myRootShapes.Append(aShape);
     if (aScene.Status() == VrmlData_StatusOK)
       return true;
@@ -114,6 +137,10 @@ void VrmlReader::convertShape(const TopoDS_Shape& theShape, const VrmlData_DataM
           continue;
         aMesh->myElements.Append(NCollection_Vec4<int>(aN1 - 1, aN2 - 1, aN3 - 1, -1));
       }
+      const MeshData_Tools::NonFiniteReport aReport = MeshData_Tools::RemoveNonFiniteNodes(*aMesh);
+      myNonFinite.NbNodes += aReport.NbNodes;
+      myNonFinite.NbElements += aReport.NbElements;
+      myNonFinite.NbAttributes += aReport.NbAttributes;
       MeshData_Data::UpdateFace(aFace, aMesh);
     }
   }

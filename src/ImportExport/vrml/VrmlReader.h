@@ -1,6 +1,7 @@
 #ifndef VrmlReader_HeaderFile
 #define VrmlReader_HeaderFile
 
+#include <MeshData_Tools.h>
 #include <ZelImportMesh.h>
 
 #include <VrmlData_DataMapOfShapeAppearance.hxx>
@@ -32,6 +33,7 @@ private:
 private:
   //! System units per metre (VRML lengths are metres).
   double myLengthScale;
+  MeshData_Tools::NonFiniteReport myNonFinite; //!< what the conversion of the faces dropped and reset
 };
 
 #endif

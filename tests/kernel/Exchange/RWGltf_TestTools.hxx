@@ -148,14 +148,17 @@ namespace RWGltf_TestTools
     std::string Output;
   };
 
-  //! Runs tests/tools/validate_gltf.js on thePath.
-  inline Validation Validate(const std::string& thePath)
+  //! Runs tests/tools/validate_gltf.js on thePaths (in one run of node).
+  inline Validation Validate(const std::vector<std::string>& thePaths)
   {
     Validation aResult;
     if (std::system("command -v node > /dev/null 2>&1") != 0)
       return aResult;
     const std::string aScript = std::string(ZELVORA_TEST_DATA) + "/../tools/validate_gltf.js";
-    const std::string aCommand = "node '" + aScript + "' '" + thePath + "' 2>&1";
+    std::string aCommand = "node '" + aScript + "'";
+    for (const std::string& aPath : thePaths)
+      aCommand += " '" + aPath + "'";
+    aCommand += " 2>&1";
     FILE* aPipe = popen(aCommand.c_str(), "r");
     if (aPipe == nullptr)
       return aResult;
@@ -166,6 +169,12 @@ namespace RWGltf_TestTools
     aResult.ExitCode = WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
     aResult.IsAvailable = aResult.ExitCode == 0 || aResult.ExitCode == 1;
     return aResult;
+  }
+
+  //! Runs tests/tools/validate_gltf.js on thePath.
+  inline Validation Validate(const std::string& thePath)
+  {
+    return Validate(std::vector<std::string>{thePath});
   }
 }
 
