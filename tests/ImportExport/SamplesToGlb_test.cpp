@@ -49,7 +49,7 @@ TEST(SamplesToGlb, EveryReadableSampleMakesAValidGlb)
       continue;
     }
     aWritten.push_back(anOut);
-    aConverted.insert(std::filesystem::relative(aFile, aShared).string());
+    aConverted.insert(std::filesystem::relative(aFile, aSamples).string());
   }
 
   // The formats whose files were refused by detection before must be among them.

@@ -409,22 +409,22 @@ TEST_F(ZelvoraConversionTest, RealFilesOfOtherToolsConvert)
     int NbTriangles;
   };
   const Row THE_ROWS[] = {
-    {sharedPath("collada/cube_tristrips.dae"), 12},
-    {sharedPath("collada/duck/duck.dae"), 4212},
-    {sharedPath("collada/kwxport_test_vcolors.dae"), 12},
+    {samplePath("collada/cube_tristrips.dae"), 12},
+    {samplePath("collada/duck/duck.dae"), 4212},
+    {samplePath("collada/kwxport_test_vcolors.dae"), 12},
     // one mesh of 1024 triangles placed twice by <instance_node>
-    {sharedPath("collada/teapot_instancenodes.DAE"), 2048},
-    {sharedPath("amf/test1.amf"), 4},
+    {samplePath("collada/teapot_instancenodes.DAE"), 2048},
+    {samplePath("amf/test1.amf"), 4},
     // Assimp keeps the first of its two volumes
-    {sharedPath("amf/test_with_mat.amf"), 4},
+    {samplePath("amf/test_with_mat.amf"), 4},
     // a key of 20 triangles placed three times on a board of 40
-    {sharedPath("x3d/ComputerKeyboard.x3d"), 100},
-    {sharedPath("x3d/HelloWorld.x3d"), 1280},
-    {sharedPath("x3d/IndexedLineSet.x3d"), 2},
-    {sharedPath("blend/BlenderDefault_248.blend"), 12},
-    {sharedPath("blend/BlenderDefault_250_Compressed.blend"), 12},
-    {sharedPath("blend/BlenderDefault_276.blend"), 12},
-    {sharedPath("blend/TexturedPlane_ImageUvPacked_248.blend"), 2},
+    {samplePath("x3d/ComputerKeyboard.x3d"), 100},
+    {samplePath("x3d/HelloWorld.x3d"), 1280},
+    {samplePath("x3d/IndexedLineSet.x3d"), 2},
+    {samplePath("blend/BlenderDefault_248.blend"), 12},
+    {samplePath("blend/BlenderDefault_250_Compressed.blend"), 12},
+    {samplePath("blend/BlenderDefault_276.blend"), 12},
+    {samplePath("blend/TexturedPlane_ImageUvPacked_248.blend"), 2},
     {aLayouts + "leading_blanks.off", 2},
     {aLayouts + "comments.off", 2},
     {aLayouts + "counts_on_keyword.off", 2},
