@@ -115,8 +115,13 @@ OSD_TextEncoding OSD_TextFile::FileEncoding(const char* theName)
   FILE* aFile = OSD_OpenFile(theName, "rb");
   if (aFile == nullptr)
     return OSD_TextEncoding_Plain;
+  // The mark first: a file without one is plain, and nothing more is read
+  // (unbuffered, so a pipe loses no more than these two bytes to the probe).
+  std::setvbuf(aFile, nullptr, _IONBF, 0);
   char aProbe[THE_PROBE_SIZE];
-  const size_t aNbRead = std::fread(aProbe, 1, sizeof(aProbe), aFile);
+  size_t aNbRead = std::fread(aProbe, 1, 2, aFile);
+  if (aNbRead == 2 && markOf(aProbe, aNbRead) != OSD_TextEncoding_Plain)
+    aNbRead += std::fread(aProbe + 2, 1, sizeof(aProbe) - 2, aFile);
   std::fclose(aFile);
   return Encoding(aProbe, aNbRead);
 }
