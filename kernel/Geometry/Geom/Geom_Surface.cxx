@@ -33,3 +33,5 @@ Standard_Real Geom_Surface::VPeriod() const
   Bounds(aU1, aU2, aV1, aV2);
   return aV2 - aV1;
 }
+
+void Geom_Surface::TransformParameters(Standard_Real&, Standard_Real&, const gp_Trsf&) const {}

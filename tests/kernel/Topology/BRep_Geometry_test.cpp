@@ -38,6 +38,24 @@ namespace
     Standard_Boolean IsClosed() const override { return Standard_False; }
     Standard_Boolean IsPeriodic() const override { return Standard_False; }
     void D0(const Standard_Real theU, gp_Pnt& theP) const override { theP = myOrigin.Translated(myDir * theU); }
+    GeomAbs_Shape Continuity() const override { return GeomAbs_CN; }
+    Standard_Boolean IsCN(const Standard_Integer) const override { return Standard_True; }
+    void D1(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1) const override
+    {
+      D0(theU, theP);
+      theV1 = myDir;
+    }
+    void D2(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2) const override
+    {
+      D1(theU, theP, theV1);
+      theV2 = gp_Vec();
+    }
+    void D3(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2, gp_Vec& theV3) const override
+    {
+      D2(theU, theP, theV1, theV2);
+      theV3 = gp_Vec();
+    }
+    gp_Vec DN(const Standard_Real, const Standard_Integer theN) const override { return theN == 1 ? myDir : gp_Vec(); }
 
   private:
     gp_Pnt myOrigin;
@@ -58,6 +76,27 @@ namespace
     Standard_Boolean IsClosed() const override { return Standard_False; }
     Standard_Boolean IsPeriodic() const override { return Standard_False; }
     void D0(const Standard_Real theU, gp_Pnt2d& theP) const override { theP.SetCoord(theU, myV); }
+    GeomAbs_Shape Continuity() const override { return GeomAbs_CN; }
+    Standard_Boolean IsCN(const Standard_Integer) const override { return Standard_True; }
+    void D1(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1) const override
+    {
+      D0(theU, theP);
+      theV1.SetCoord(1.0, 0.0);
+    }
+    void D2(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2) const override
+    {
+      D1(theU, theP, theV1);
+      theV2 = gp_Vec2d();
+    }
+    void D3(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2, gp_Vec2d& theV3) const override
+    {
+      D2(theU, theP, theV1, theV2);
+      theV3 = gp_Vec2d();
+    }
+    gp_Vec2d DN(const Standard_Real, const Standard_Integer theN) const override
+    {
+      return theN == 1 ? gp_Vec2d(1.0, 0.0) : gp_Vec2d();
+    }
 
   private:
     double myV;
@@ -85,6 +124,43 @@ namespace
     void D0(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP) const override
     {
       theP = gp_Pnt(theU, theV, 0.0).Transformed(myTrsf);
+    }
+    GeomAbs_Shape Continuity() const override { return GeomAbs_CN; }
+    Standard_Boolean IsCNu(const Standard_Integer) const override { return Standard_True; }
+    Standard_Boolean IsCNv(const Standard_Integer) const override { return Standard_True; }
+    quorvane::handle<Geom_Curve> UIso(const Standard_Real) const override { return nullptr; }
+    quorvane::handle<Geom_Curve> VIso(const Standard_Real) const override { return nullptr; }
+    void D2(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
+            gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const override
+    {
+      D1(theU, theV, theP, theD1U, theD1V);
+      theD2U = DN(theU, theV, 2, 0);
+      theD2V = DN(theU, theV, 0, 2);
+      theD2UV = DN(theU, theV, 1, 1);
+    }
+    void D3(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
+            gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV, gp_Vec& theD3U, gp_Vec& theD3V, gp_Vec& theD3UUV,
+            gp_Vec& theD3UVV) const override
+    {
+      D2(theU, theV, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
+      theD3U = DN(theU, theV, 3, 0);
+      theD3V = DN(theU, theV, 0, 3);
+      theD3UUV = DN(theU, theV, 2, 1);
+      theD3UVV = DN(theU, theV, 1, 2);
+    }
+    void D1(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
+            gp_Vec& theD1V) const override
+    {
+      D0(theU, theV, theP);
+      theD1U = DN(theU, theV, 1, 0);
+      theD1V = DN(theU, theV, 0, 1);
+    }
+    gp_Vec DN(const Standard_Real, const Standard_Real, const Standard_Integer theNu,
+              const Standard_Integer theNv) const override
+    {
+      if (theNu + theNv != 1)
+        return gp_Vec();
+      return gp_Vec(theNu, theNv, 0.0).Transformed(myTrsf);
     }
 
   private:

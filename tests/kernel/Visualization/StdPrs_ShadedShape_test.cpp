@@ -334,6 +334,29 @@ namespace
     Standard_Boolean IsClosed() const override { return Standard_True; }
     Standard_Boolean IsPeriodic() const override { return Standard_True; }
     void D0(const Standard_Real theU, gp_Pnt& theP) const override { theP.SetCoord(std::cos(theU), std::sin(theU), 0.0); }
+    GeomAbs_Shape Continuity() const override { return GeomAbs_CN; }
+    Standard_Boolean IsCN(const Standard_Integer) const override { return Standard_True; }
+    void D1(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1) const override
+    {
+      D0(theU, theP);
+      theV1 = DN(theU, 1);
+    }
+    void D2(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2) const override
+    {
+      D1(theU, theP, theV1);
+      theV2 = DN(theU, 2);
+    }
+    void D3(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2, gp_Vec& theV3) const override
+    {
+      D2(theU, theP, theV1, theV2);
+      theV3 = DN(theU, 3);
+    }
+    gp_Vec DN(const Standard_Real theU, const Standard_Integer theN) const override
+    {
+      // Each derivative turns the radius vector by a quarter turn.
+      const Standard_Real anAngle = theU + theN * M_PI / 2.0;
+      return gp_Vec(std::cos(anAngle), std::sin(anAngle), 0.0);
+    }
     void Transform(const gp_Trsf&) override {}
     quorvane::handle<Geom_Geometry> Copy() const override { return new TestCircle(); }
   };
