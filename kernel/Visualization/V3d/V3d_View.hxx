@@ -192,12 +192,14 @@ public:
   Standard_Boolean IsActiveLight(const quorvane::handle<V3d_Light>& theLight) const;
 
   //! Draws the view off-screen into an image of the options' size (the
-  //! window's size for a width or height of 0): colour, colour with alpha or
-  //! depth, one eye of a stereo camera, in tiles of TileSize pixels when the
-  //! driver cannot allocate the whole image at once. The camera takes the
-  //! image's aspect when asked and is restored afterwards. An image of the
-  //! wrong format is re-allocated. False, with a message, when the size is
-  //! below 1 or above the driver's dump limits, or the driver cannot draw.
+  //! window's size for 0 x 0): colour, colour with alpha, depth or red, one
+  //! eye of a stereo camera, in tiles of TileSize pixels (or smaller when
+  //! the driver cannot allocate the whole image at once). The camera takes
+  //! the image's aspect when asked and is restored afterwards. An image of
+  //! another format or size is re-allocated. False when the driver cannot
+  //! draw, and, before anything is allocated, for a negative size or one
+  //! above the driver's dump limits ("Error: image size WxH is out of range
+  //! 1..MXxMY", gravity fail).
   Standard_Boolean ToPixMap(Image_PixMap& theImage, const V3d_ImageDumpOptions& theParams);
 
   //! The same with the options given one by one.
