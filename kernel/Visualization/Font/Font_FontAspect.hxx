@@ -11,4 +11,9 @@ enum Font_FontAspect
   Font_FontAspect_BoldItalic
 };
 
+enum
+{
+  Font_FontAspect_NB = Font_FontAspect_BoldItalic + 1
+};
+
 #endif

@@ -325,6 +325,23 @@ void Graphic3d_CView::WindowSize(Standard_Integer& theWidth, Standard_Integer& t
     myWindow->Size(theWidth, theHeight);
 }
 
+Standard_Boolean Graphic3d_CView::BufferDump(Image_PixMap&, const Graphic3d_BufferType&)
+{
+  return Standard_False;
+}
+
+quorvane::handle<Standard_Transient> Graphic3d_CView::FBOCreate(Standard_Integer, Standard_Integer)
+{
+  return quorvane::handle<Standard_Transient>();
+}
+
+void Graphic3d_CView::FBOGetDimensions(const quorvane::handle<Standard_Transient>&,
+                                       Standard_Integer& theWidth, Standard_Integer& theHeight,
+                                       Standard_Integer& theWidthMax, Standard_Integer& theHeightMax)
+{
+  theWidth = theHeight = theWidthMax = theHeightMax = 0;
+}
+
 void Graphic3d_CView::DiagnosticInformation(TColStd_IndexedDataMapOfStringString& theDict, Standard_Integer theFlags) const
 {
   const quorvane::handle<Graphic3d_GraphicDriver>& aDriver = myStructureManager->GraphicDriver();

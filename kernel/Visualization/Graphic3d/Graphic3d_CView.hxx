@@ -4,12 +4,14 @@
 #include <Aspect_GradientBackground.hxx>
 #include <Aspect_Window.hxx>
 #include <Bnd_Box.hxx>
+#include <Graphic3d_BufferType.hxx>
 #include <Graphic3d_CubeMap.hxx>
 #include <Graphic3d_Layer.hxx>
 #include <Graphic3d_LightSet.hxx>
 #include <Graphic3d_RenderingParams.hxx>
 #include <Graphic3d_SequenceOfHClipPlane.hxx>
 #include <Graphic3d_StructureManager.hxx>
+#include <Image_PixMap.hxx>
 #include <NCollection_List.hxx>
 #include <TColStd_IndexedDataMapOfStringString.hxx>
 #include <TColStd_SequenceOfInteger.hxx>
@@ -101,6 +103,31 @@ public:
 
   //! Size of the window in pixels (0 x 0 without one).
   void WindowSize(Standard_Integer& theWidth, Standard_Integer& theHeight) const;
+
+  //! Reads a buffer of the last frame into an image whose format and size
+  //! the caller chose (the size of the frame buffer drawn into). False, and
+  //! the image left alone, when the view has no pixels; the base has none.
+  virtual Standard_Boolean BufferDump(Image_PixMap& theImage, const Graphic3d_BufferType& theBufferType);
+
+  // Off-screen frame buffers (a driver's own objects, opaque here) --------
+
+  //! The frame buffer the view draws into instead of its window, null for the window.
+  virtual quorvane::handle<Standard_Transient> FBO() const { return quorvane::handle<Standard_Transient>(); }
+  virtual void SetFBO(const quorvane::handle<Standard_Transient>& theFbo) { (void)theFbo; }
+  //! A new frame buffer of that size; null when the driver has none or the size is refused.
+  virtual quorvane::handle<Standard_Transient> FBOCreate(Standard_Integer theWidth, Standard_Integer theHeight);
+  //! Frees a frame buffer made by FBOCreate and nulls the handle.
+  virtual void FBORelease(quorvane::handle<Standard_Transient>& theFbo) { theFbo.Nullify(); }
+  //! The size in use and the allocated size of a frame buffer (all 0 for null).
+  virtual void FBOGetDimensions(const quorvane::handle<Standard_Transient>& theFbo,
+                                Standard_Integer& theWidth, Standard_Integer& theHeight,
+                                Standard_Integer& theWidthMax, Standard_Integer& theHeightMax);
+  //! Draws into a smaller part of an allocated frame buffer (for tiles and resized dumps).
+  virtual void FBOChangeViewport(const quorvane::handle<Standard_Transient>& theFbo,
+                                 Standard_Integer theWidth, Standard_Integer theHeight)
+  {
+    (void)theFbo; (void)theWidth; (void)theHeight;
+  }
 
   //! Information about the driver and the view, key to value; theFlags
   //! selects groups of keys (1 basic, 2 extensions, 4 limits, 8 memory, 16 frame buffer).

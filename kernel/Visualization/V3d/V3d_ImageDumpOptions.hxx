@@ -1,18 +1,8 @@
 #ifndef V3d_ImageDumpOptions_HeaderFile
 #define V3d_ImageDumpOptions_HeaderFile
 
+#include <Graphic3d_BufferType.hxx>
 #include <Standard_TypeDef.hxx>
-
-//! Buffers a view can be dumped from.
-enum Graphic3d_BufferType
-{
-  Graphic3d_BT_RGB = 0,
-  Graphic3d_BT_RGBA,
-  Graphic3d_BT_Depth,
-  Graphic3d_BT_RGB_RayTraceHdrLeft,
-  Graphic3d_BT_Red,
-  Graphic3d_BT_ShadowMap
-};
 
 //! Which eye of a stereo view is dumped.
 enum V3d_StereoDumpOptions

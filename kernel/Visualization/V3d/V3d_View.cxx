@@ -742,3 +742,8 @@ Standard_Boolean V3d_View::ToPixMap(Image_PixMap&, const V3d_ImageDumpOptions&)
   // Only a drawing driver can render; the data-only views have no pixels to give.
   return Standard_False;
 }
+
+Standard_Boolean V3d_View::Dump(Standard_CString, const Graphic3d_BufferType&)
+{
+  return Standard_False;
+}

@@ -50,6 +50,17 @@ public:
   Aspect_GradientFillMethod GradientBackgroundStyle() const { return myView->GradientBackground().BgGradientFillMethod(); }
   const Aspect_GradientBackground& GradientBackground() const { return myView->GradientBackground(); }
   void SetTextureEnv(const quorvane::handle<Graphic3d_TextureMap>& theTexture) { myView->SetTextureEnv(theTexture); }
+  const quorvane::handle<Graphic3d_CubeMap>& BackgroundCubeMap() const { return myView->BackgroundCubeMap(); }
+  //! Sets the cube map drawn behind the scene (null: none); theToUpdatePBREnv
+  //! also makes it the environment of physically based shading.
+  void SetBackgroundCubeMap(const quorvane::handle<Graphic3d_CubeMap>& theCubeMap,
+                            Standard_Boolean theToUpdatePBREnv = Standard_True,
+                            Standard_Boolean theToUpdate = Standard_False)
+  {
+    myView->SetBackgroundCubeMap(theCubeMap, theToUpdatePBREnv);
+    if (theToUpdate)
+      Redraw();
+  }
 
   // Camera -----------------------------------------------------------------
 
@@ -180,8 +191,36 @@ public:
   void SetLightOff(const quorvane::handle<V3d_Light>& theLight);
   Standard_Boolean IsActiveLight(const quorvane::handle<V3d_Light>& theLight) const;
 
-  //! Renders into an image; false when the driver cannot draw (no driver draws yet).
+  //! Draws the view off-screen into an image of the options' size (the
+  //! window's size for 0 x 0): colour, colour with alpha, depth or red, one
+  //! eye of a stereo camera, in tiles of TileSize pixels (or smaller when
+  //! the driver cannot allocate the whole image at once). The camera takes
+  //! the image's aspect when asked and is restored afterwards. An image of
+  //! another format or size is re-allocated. False when the driver cannot
+  //! draw, and, before anything is allocated, for a negative size or one
+  //! above the driver's dump limits ("Error: image size WxH is out of range
+  //! 1..MXxMY", gravity fail).
   Standard_Boolean ToPixMap(Image_PixMap& theImage, const V3d_ImageDumpOptions& theParams);
+
+  //! The same with the options given one by one.
+  Standard_Boolean ToPixMap(Image_PixMap& theImage, Standard_Integer theWidth, Standard_Integer theHeight,
+                            Graphic3d_BufferType theBufferType = Graphic3d_BT_RGB,
+                            Standard_Boolean theToAdjustAspect = Standard_True,
+                            V3d_StereoDumpOptions theStereoOptions = V3d_SDO_MONO)
+  {
+    V3d_ImageDumpOptions aParams;
+    aParams.Width = theWidth;
+    aParams.Height = theHeight;
+    aParams.BufferType = theBufferType;
+    aParams.StereoOptions = theStereoOptions;
+    aParams.ToAdjustAspect = theToAdjustAspect;
+    return ToPixMap(theImage, aParams);
+  }
+
+  //! Draws the view at the window's size and saves it to a picture file
+  //! (format from the extension), written under a temporary name and renamed
+  //! on success. False, with a message, on any failure.
+  Standard_Boolean Dump(Standard_CString theFile, const Graphic3d_BufferType& theBufferType = Graphic3d_BT_RGB);
 
   //! Information about the driver and the view (see Graphic3d_CView::DiagnosticInformation).
   void DiagnosticInformation(TColStd_IndexedDataMapOfStringString& theDict, Standard_Integer theFlags) const

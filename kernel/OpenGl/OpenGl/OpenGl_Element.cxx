@@ -1,0 +1,5 @@
+#include <OpenGl_Element.hxx>
+
+OpenGl_Element::OpenGl_Element() {}
+
+OpenGl_Element::~OpenGl_Element() {}
