@@ -71,6 +71,17 @@ public:
   const quorvane::handle<OpenGl_FrameBuffer>& FBO() const { return myFrameBuffer; }
   void SetFBO(const quorvane::handle<OpenGl_FrameBuffer>& theFbo);
 
+  //! The group whose elements are being drawn (null outside groups).
+  const OpenGl_Group* CurrentGroup() const { return myCurrentGroup; }
+  void SetCurrentGroup(const OpenGl_Group* theGroup) { myCurrentGroup = theGroup; }
+  //! Whether an element drawn with the current aspects (highlight included) needs blending.
+  Standard_Boolean IsTransparent(const OpenGl_Element* theElement) const;
+  //! Polygon offset of the layer being drawn, added to each aspect's.
+  void SetLayerPolygonOffset(const Graphic3d_PolygonOffset& theOffset) { myLayerOffset = theOffset; }
+  //! Whether the current pass caps (closed groups drawn into the stencil only).
+  Standard_Boolean IsCapping() const { return myIsCapping; }
+  void SetCapping(Standard_Boolean theIsCapping) { myIsCapping = theIsCapping; }
+
   //! Aspects of the highlight box and of the default drawing (no aspect set).
   const OpenGl_Aspects& HighlightAspects() const { return myAspectsHighlight; }
   const OpenGl_Aspects& DefaultAspects() const { return myDefaultAspects; }
@@ -84,6 +95,13 @@ private:
   const OpenGl_Aspects* myAspectsApplied;
   OpenGl_Aspects myDefaultAspects;
   OpenGl_Aspects myAspectsHighlight;
+  OpenGl_Aspects myHighlightScratch;       //!< an aspect with the highlight colours
+  const OpenGl_Aspects* myHighlightSource; //!< the aspect the scratch was made from
+  quorvane::handle<Graphic3d_PresentationAttributes> myHighlightBuilt;   //!< the style it was made for
+  quorvane::handle<Graphic3d_PresentationAttributes> myHighlightApplied; //!< the style of the last application
+  const OpenGl_Group* myCurrentGroup;
+  Graphic3d_PolygonOffset myLayerOffset;
+  Standard_Boolean myIsCapping;
   Standard_Integer myRenderFilter;
   Standard_Integer myNbSkippedTranspElems;
   Standard_Boolean myUseZBuffer;
