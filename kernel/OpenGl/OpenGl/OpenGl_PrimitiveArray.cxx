@@ -563,7 +563,7 @@ void OpenGl_PrimitiveArray::drawMarkers(const quorvane::handle<OpenGl_Workspace>
 void OpenGl_PrimitiveArray::Render(const quorvane::handle<OpenGl_Workspace>& theWorkspace) const
 {
   const quorvane::handle<OpenGl_Context>& aCtx = theWorkspace->GetGlContext();
-  if (!myIsValidData || myDrawMode == 0)
+  if (!myIsValidData)
   {
     if (!myIsReported)
     {

@@ -92,7 +92,7 @@ namespace OpenGl_TestViewer
     mutable std::vector<Entry> myEntries;
   };
 
-  //! A driver with its own context, a viewer and a view on a virtual window.
+  //! A driver with its own context, a viewer with its default lights and a view on a virtual window.
   struct Viewer
   {
     quorvane::handle<OpenGl_GraphicDriver> Driver;
@@ -106,6 +106,7 @@ namespace OpenGl_TestViewer
     {
       Driver = new OpenGl_GraphicDriver(quorvane::handle<Aspect_DisplayConnection>(), Standard_True);
       V3dViewer = new V3d_Viewer(Driver);
+      V3dViewer->SetDefaultLights(); // a headlight along -Z and an ambient light, both white
       View = new V3d_View(V3dViewer, V3d_ORTHOGRAPHIC);
       Window = new Aspect_NeutralWindow(theWidth, theHeight);
       View->SetWindow(Window);
