@@ -64,9 +64,6 @@ OpenGl_Workspace::OpenGl_Workspace(OpenGl_View* theView, const quorvane::handle<
   myUseDepthWrite(Standard_True),
   myToAllowFaceCulling(Standard_True)
 {
-  myLayerOffset.Mode = Aspect_POM_Off;
-  myLayerOffset.Factor = 0.0f;
-  myLayerOffset.Units = 0.0f;
   // highlight boxes: unlit lines
   myAspectsHighlight.SetNoLighting();
 }
@@ -129,14 +126,11 @@ const OpenGl_Aspects* OpenGl_Workspace::ApplyAspects(Standard_Boolean theToBindT
                                   anAspect.BackInteriorColorRGBA(), anAspect.AlphaCutoff(), anAspect.Distinguish(),
                                   anAspect.ToMapTexture());
 
-  Graphic3d_PolygonOffset anOffset = anAspect.PolygonOffset();
-  if (myLayerOffset.Mode != Aspect_POM_Off)
-  {
-    anOffset.Mode = Aspect_PolygonOffsetMode(anOffset.Mode | myLayerOffset.Mode);
-    anOffset.Factor += myLayerOffset.Factor;
-    anOffset.Units += myLayerOffset.Units;
-  }
-  myGlContext->SetPolygonOffset(anOffset);
+  // a layer with an offset of its own (pulled forward or pushed back) overrides the aspects'
+  const Graphic3d_PolygonOffset aDefaultOffset;
+  const Standard_Boolean isLayerOffset = myLayerOffset.Mode != aDefaultOffset.Mode || myLayerOffset.Factor != aDefaultOffset.Factor
+                                      || myLayerOffset.Units != aDefaultOffset.Units;
+  myGlContext->SetPolygonOffset(isLayerOffset ? myLayerOffset : anAspect.PolygonOffset());
 
   if (theToBindTextures)
   {

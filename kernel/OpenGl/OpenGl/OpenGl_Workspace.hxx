@@ -76,7 +76,7 @@ public:
   void SetCurrentGroup(const OpenGl_Group* theGroup) { myCurrentGroup = theGroup; }
   //! Whether an element drawn with the current aspects (highlight included) needs blending.
   Standard_Boolean IsTransparent(const OpenGl_Element* theElement) const;
-  //! Polygon offset of the layer being drawn, added to each aspect's.
+  //! Polygon offset of the layer being drawn; one other than the default replaces each aspect's.
   void SetLayerPolygonOffset(const Graphic3d_PolygonOffset& theOffset) { myLayerOffset = theOffset; }
   //! Whether the current pass caps (closed groups drawn into the stencil only).
   Standard_Boolean IsCapping() const { return myIsCapping; }
