@@ -194,6 +194,12 @@ public:
   void DelayedRelease(OpenGl_Element* theElement);
   //! Frees what was queued; called at the start of each frame, context current.
   void ReleaseDelayed();
+  //! Number of resources and elements waiting for the next frame.
+  Standard_Integer NbDelayedReleases() const
+  {
+    Standard_Mutex::Sentry aLock(myReleaseLock);
+    return myUnusedResources.Extent() + myUnusedElements.Extent();
+  }
 
   //! @name Messages and diagnostics
 
@@ -278,7 +284,7 @@ private:
   Standard_Integer myViewport[4];
 
   OpenGl_ResourcesMap mySharedResources;
-  Standard_Mutex myReleaseLock; //!< guards the two queues below
+  mutable Standard_Mutex myReleaseLock; //!< guards the two queues below
   NCollection_List<quorvane::handle<OpenGl_Resource>> myUnusedResources;
   NCollection_List<OpenGl_Element*> myUnusedElements;
   NCollection_Map<TCollection_AsciiString> myReportedMessages;
