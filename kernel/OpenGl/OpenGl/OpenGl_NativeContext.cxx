@@ -5,6 +5,7 @@
 #include <epoxy/egl.h>
 
 #include <dlfcn.h>
+#include <initializer_list>
 
 namespace
 {
@@ -16,6 +17,17 @@ namespace
   void* currentGlxContext()
   {
     void* aSymbol = ::dlsym(RTLD_DEFAULT, "glXGetCurrentContext");
+    // a toolkit may have loaded GLX privately (a plugin): asked by name, never loaded here
+    for (const char* aLib : { "libGLX.so.0", "libGL.so.1" })
+    {
+      if (aSymbol != nullptr)
+        break;
+      if (void* aHandle = ::dlopen(aLib, RTLD_LAZY | RTLD_NOLOAD))
+      {
+        aSymbol = ::dlsym(aHandle, "glXGetCurrentContext");
+        ::dlclose(aHandle);
+      }
+    }
     if (aSymbol == nullptr)
       return nullptr;
     GlxGetCurrentContext_t aFunc = nullptr;

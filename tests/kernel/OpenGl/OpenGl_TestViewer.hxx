@@ -103,13 +103,20 @@ namespace OpenGl_TestViewer
     std::vector<quorvane::handle<Graphic3d_Structure>> Structures;
 
     explicit Viewer(Standard_Integer theWidth = 320, Standard_Integer theHeight = 240)
+    : Viewer(new OpenGl_GraphicDriver(quorvane::handle<Aspect_DisplayConnection>(), Standard_True), theWidth, theHeight)
     {
-      Driver = new OpenGl_GraphicDriver(quorvane::handle<Aspect_DisplayConnection>(), Standard_True);
+    }
+
+    //! The same on a given driver; with theContext (the caller's, current now) the view draws in it.
+    Viewer(const quorvane::handle<OpenGl_GraphicDriver>& theDriver, Standard_Integer theWidth, Standard_Integer theHeight,
+           void* theContext = nullptr)
+    {
+      Driver = theDriver;
       V3dViewer = new V3d_Viewer(Driver);
       V3dViewer->SetDefaultLights(); // a headlight along -Z and an ambient light, both white
       View = new V3d_View(V3dViewer, V3d_ORTHOGRAPHIC);
       Window = new Aspect_NeutralWindow(theWidth, theHeight);
-      View->SetWindow(Window);
+      View->SetWindow(Window, theContext);
       View->SetImmediateUpdate(Standard_False);
     }
 
