@@ -907,7 +907,7 @@ void OpenGl_View::ApplyStructureClipping(const OpenGl_Structure& theStructure)
     return;
   }
   const quorvane::handle<Graphic3d_SequenceOfHClipPlane>& aPlanes = theStructure.ClipPlanes();
-  if (aPlanes.IsNull() || aPlanes->IsEmpty())
+  if (aPlanes.IsNull() || (aPlanes->IsEmpty() && !aPlanes->ToOverrideGlobal()))
     return;
   Graphic3d_Vec4 anEqs[8];
   Standard_Integer aChains[8];

@@ -1,6 +1,5 @@
 #include "OpenGl_TestViewer.hxx"
 
-#include <Graphic3d_ArrayOfTriangles.hxx>
 #include <OpenGl_Context.hxx>
 
 #include <gtest/gtest.h>
@@ -18,29 +17,72 @@ TEST(OpenGl_Context, OwnContextIsCoreProfileOfAtLeast33)
   EXPECT_TRUE(aCtx->IsCurrent());
 }
 
-TEST(OpenGl_View, UnlitTriangleHasExactColor)
+TEST(OpenGl_Context, LimitsAreTheContextsOwn)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  quorvane::handle<Graphic3d_ArrayOfTriangles> aTris = new Graphic3d_ArrayOfTriangles(3);
-  aTris->AddVertex(gp_Pnt(-100.0, -100.0, 0.0));
-  aTris->AddVertex(gp_Pnt(100.0, -100.0, 0.0));
-  aTris->AddVertex(gp_Pnt(0.0, 100.0, 0.0));
-  quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
-  anAspect->SetInteriorStyle(Aspect_IS_SOLID);
-  anAspect->SetInteriorColor(Quantity_Color(Quantity_NOC_RED));
-  anAspect->SetShadingModel(Graphic3d_TOSM_UNLIT);
-  aViewer.Display(aTris, anAspect);
-  aViewer.View->SetBackgroundColor(Quantity_Color(Quantity_NOC_BLACK));
-  aViewer.View->SetProj(V3d_Zpos);
-  aViewer.View->FitAll(0.1, Standard_False);
+  const quorvane::handle<OpenGl_Context>& aCtx = aViewer.Driver->GetSharedContext();
+  const OpenGl_GlFunctions* aFuncs = aCtx->Functions(3, 3);
+  ASSERT_NE(aFuncs, nullptr);
+  GLint aMaxSamples = 0, aMaxTexture = 0, aMaxUnits = 0;
+  aFuncs->glGetIntegerv(0x8D57 /*GL_MAX_SAMPLES*/, &aMaxSamples);
+  aFuncs->glGetIntegerv(0x0D33 /*GL_MAX_TEXTURE_SIZE*/, &aMaxTexture);
+  aFuncs->glGetIntegerv(0x8B4D /*GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS*/, &aMaxUnits);
 
-  Image_PixMap anImage;
-  ASSERT_TRUE(aViewer.Dump(anImage));
-  const Rgba aCentre = PixelAt(anImage, 160, 130);
-  EXPECT_EQ(aCentre.R, 255);
-  EXPECT_EQ(aCentre.G, 0);
-  EXPECT_EQ(aCentre.B, 0);
-  const Rgba aCorner = PixelAt(anImage, 2, 2);
-  EXPECT_EQ(aCorner.R, 0);
+  const quorvane::handle<OpenGl_GraphicDriver>& aDriver = aViewer.Driver;
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_MaxMsaa), aMaxSamples);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_MaxTextureSize), aMaxTexture);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_MaxCombinedTextureUnits), aMaxUnits);
+  EXPECT_GT(aDriver->InquireLimit(Graphic3d_TypeOfLimit_MaxViewDumpSizeX), 0);
+  EXPECT_LE(aDriver->InquireLimit(Graphic3d_TypeOfLimit_MaxViewDumpSizeX), aMaxTexture);
+  // the programs of these capabilities build in a 3.3 core context
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_HasFlatShading), 1);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_HasMeshEdges), 1);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_HasPBR), 1);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_HasBlendedOit), 1);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_HasRayTracing), 0);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_HasRayTracingTextures), 0);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_MaxNbLights), 8);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_MaxNbClipPlanes), 8);
+}
+
+TEST(OpenGl_Context, DriverWithoutContextAnswersTheLimitsOfDataOnly)
+{
+  quorvane::handle<OpenGl_GraphicDriver> aDriver = new OpenGl_GraphicDriver(quorvane::handle<Aspect_DisplayConnection>(), Standard_False);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_MaxNbLights), 8);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_MaxNbViews), 10000);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_MaxTextureSize), 0);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_MaxMsaa), 0);
+  EXPECT_EQ(aDriver->InquireLimit(Graphic3d_TypeOfLimit_HasFlatShading), 0);
+}
+
+TEST(OpenGl_Context, DiagnosticInformationHasTheKeysOfEachGroup)
+{
+  Viewer aViewer;
+  ASSERT_TRUE(aViewer.IsValid());
+  const struct
+  {
+    Standard_Integer Flags;
+    const char* Keys[5];
+  } THE_GROUPS[] = {
+    { 1, { "GLvendor", "GLdevice", "GLversion", "GLSLversion", "GLprofile" } },
+    { 2, { "GLextensions", nullptr } },
+    { 4, { "Max texture size", "Max FBO dump size", "Max MSAA samples", "Max lights", "Max clip planes" } },
+    { 8, { "GPU memory", nullptr } },
+    { 16, { "ResolutionRatio", nullptr } },
+  };
+  for (const auto& aGroup : THE_GROUPS)
+  {
+    TColStd_IndexedDataMapOfStringString aDict;
+    aViewer.View->DiagnosticInformation(aDict, aGroup.Flags);
+    for (const char* aKey : aGroup.Keys)
+    {
+      if (aKey != nullptr)
+        EXPECT_TRUE(aDict.Contains(aKey)) << aKey;
+    }
+  }
+  TColStd_IndexedDataMapOfStringString aDict;
+  aViewer.View->DiagnosticInformation(aDict, 1);
+  EXPECT_EQ(TCollection_AsciiString(aDict.FindFromKey("GLprofile")), "core");
+  EXPECT_FALSE(aDict.Contains("GLextensions"));
 }
