@@ -1,5 +1,9 @@
 #include "OpenGl_TestViewer.hxx"
 
+#include <OpenGl_ShaderManager.hxx>
+#include <OpenGl_ShaderProgram.hxx>
+#include <OpenGl_TextureSet.hxx>
+
 #include <OpenGl_Context.hxx>
 
 #include <gtest/gtest.h>
@@ -85,4 +89,39 @@ TEST(OpenGl_Context, DiagnosticInformationHasTheKeysOfEachGroup)
   aViewer.View->DiagnosticInformation(aDict, 1);
   EXPECT_EQ(TCollection_AsciiString(aDict.FindFromKey("GLprofile")), "core");
   EXPECT_FALSE(aDict.Contains("GLextensions"));
+}
+
+TEST(OpenGl_Context, EveryBuiltInProgramBuilds)
+{
+  quorvane::handle<MessageCollector> aMsgs = MessageCollector::Start();
+  Viewer aViewer;
+  ASSERT_TRUE(aViewer.IsValid());
+  const quorvane::handle<OpenGl_ShaderManager>& aManager = aViewer.Driver->GetSharedContext()->ShaderManager();
+  const quorvane::handle<OpenGl_TextureSet> aNoTextures;
+  const Graphic3d_TypeOfShadingModel THE_MODELS[] = { Graphic3d_TOSM_UNLIT, Graphic3d_TOSM_FACET, Graphic3d_TOSM_VERTEX,
+                                                      Graphic3d_TOSM_FRAGMENT, Graphic3d_TOSM_PBR, Graphic3d_TOSM_PBR_FACET };
+  for (Graphic3d_TypeOfShadingModel aModel : THE_MODELS)
+  {
+    for (int aVariant = 0; aVariant < 8; ++aVariant)
+    {
+      EXPECT_TRUE(aManager->BindFaceProgram(aNoTextures, aModel, (aVariant & 1) ? Graphic3d_AlphaMode_Mask : Graphic3d_AlphaMode_Blend,
+                                            (aVariant & 2) != 0, Standard_True, (aVariant & 4) != 0))
+        << "model " << int(aModel) << ", variant " << aVariant;
+    }
+  }
+  EXPECT_TRUE(aManager->BindLineProgram(aNoTextures, Aspect_TOL_DASH, Graphic3d_TOSM_UNLIT, Graphic3d_AlphaMode_Opaque, Standard_True));
+  EXPECT_TRUE(aManager->BindMarkerProgram(aNoTextures, Graphic3d_TOSM_UNLIT, Graphic3d_AlphaMode_Opaque, Standard_False));
+  EXPECT_TRUE(aManager->BindFontProgram());
+  EXPECT_TRUE(aManager->BindFboBlitProgram(0, Standard_False));
+  EXPECT_TRUE(aManager->BindFboBlitProgram(4, Standard_True));
+  EXPECT_TRUE(aManager->BindOitCompositingProgram(Standard_False));
+  EXPECT_TRUE(aManager->BindOitCompositingProgram(Standard_True));
+  EXPECT_TRUE(aManager->BindStereoProgram(Graphic3d_StereoMode_Anaglyph));
+  EXPECT_TRUE(aManager->BindGradientBackgroundProgram());
+  EXPECT_TRUE(aManager->BindCubeMapBackgroundProgram());
+  EXPECT_TRUE(aManager->BindBoundBoxProgram());
+  aViewer.Driver->GetSharedContext()->BindProgram(quorvane::handle<OpenGl_ShaderProgram>());
+  aMsgs->Stop();
+  for (const MessageCollector::Entry& anEntry : aMsgs->Entries())
+    EXPECT_LT(anEntry.Gravity, Message_Warning) << anEntry.Text;
 }
