@@ -133,9 +133,10 @@ Standard_Boolean OpenGl_GraphicDriver::InitContext()
   {
     const EGLint aProfile = myCaps->contextCompatible ? EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT
                                                       : EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT;
+    // the debug attribute only when asked: some implementations refuse it even as false
     const EGLint anAttribs[] = { EGL_CONTEXT_MAJOR_VERSION, aVer[0], EGL_CONTEXT_MINOR_VERSION, aVer[1],
                                  EGL_CONTEXT_OPENGL_PROFILE_MASK, aProfile,
-                                 EGL_CONTEXT_OPENGL_DEBUG, myCaps->contextDebug ? EGL_TRUE : EGL_FALSE, EGL_NONE };
+                                 myCaps->contextDebug ? EGL_CONTEXT_OPENGL_DEBUG : EGL_NONE, EGL_TRUE, EGL_NONE };
     aContext = eglCreateContext(aDisplay, aConfig, EGL_NO_CONTEXT, anAttribs);
     if (aContext != EGL_NO_CONTEXT)
       break;

@@ -264,6 +264,8 @@ TEST(OpenGl_Drawing, MultisamplingSmoothsEdges)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
+  if (aViewer.Driver->InquireLimit(Graphic3d_TypeOfLimit_MaxMsaa) < 4)
+    GTEST_SKIP() << "the rasteriser has no 4-sample buffers (softpipe)";
   lookDownZ(aViewer);
   quorvane::handle<Graphic3d_ArrayOfTriangles> aTri = new Graphic3d_ArrayOfTriangles(3);
   aTri->AddVertex(gp_Pnt(-150, -100, 0));
