@@ -401,6 +401,10 @@ Standard_Boolean OpenGl_Texture::Init(const quorvane::handle<OpenGl_Context>& th
     glTexImage1D(aTarget, 0, theSizedFormat, theSizeX, 0, thePixelFormat, theDataType, aData);
   else
     glTexImage2D(aTarget, 0, theSizedFormat, theSizeX, theSizeY, 0, thePixelFormat, theDataType, aData);
+  // an image's format decides how its channels read (an alpha image as coverage)
+  FormatInfo anImageInfo;
+  if (theImage != nullptr && formatInfo(theImage->Format(), false, anImageInfo))
+    glTexParameteriv(aTarget, GL_TEXTURE_SWIZZLE_RGBA, anImageInfo.Swizzle);
   // without a sampler bound the texture's own filters apply: no mipmaps expected
   glTexParameteri(aTarget, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(aTarget, GL_TEXTURE_MAX_LEVEL, 1000);

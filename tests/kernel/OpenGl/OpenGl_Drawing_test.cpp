@@ -23,19 +23,6 @@ using namespace OpenGl_TestViewer;
 
 namespace
 {
-  //! An axis-aligned square of side 2 x theHalf in the plane z = theZ, facing +Z.
-  quorvane::handle<Graphic3d_ArrayOfTriangles> makeSquare(double theHalf, double theZ = 0.0, double theCx = 0.0, double theCy = 0.0)
-  {
-    quorvane::handle<Graphic3d_ArrayOfTriangles> aTris = new Graphic3d_ArrayOfTriangles(4, 6, Graphic3d_ArrayFlags_VertexNormal);
-    aTris->AddVertex(gp_Pnt(theCx - theHalf, theCy - theHalf, theZ), gp_Dir(0, 0, 1));
-    aTris->AddVertex(gp_Pnt(theCx + theHalf, theCy - theHalf, theZ), gp_Dir(0, 0, 1));
-    aTris->AddVertex(gp_Pnt(theCx + theHalf, theCy + theHalf, theZ), gp_Dir(0, 0, 1));
-    aTris->AddVertex(gp_Pnt(theCx - theHalf, theCy + theHalf, theZ), gp_Dir(0, 0, 1));
-    aTris->AddEdges(1, 2, 3);
-    aTris->AddEdges(1, 3, 4);
-    return aTris;
-  }
-
   //! A closed box of half size theHalf at the origin, outward triangles.
   quorvane::handle<Graphic3d_ArrayOfTriangles> makeBox(double theHalf)
   {
@@ -57,26 +44,6 @@ namespace
       }
     }
     return aTris;
-  }
-
-  quorvane::handle<Graphic3d_AspectFillArea3d> unlit(const Quantity_Color& theColor, float theTransparency = 0.0f)
-  {
-    quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
-    anAspect->SetInteriorStyle(Aspect_IS_SOLID);
-    anAspect->SetInteriorColor(theColor);
-    anAspect->SetShadingModel(Graphic3d_TOSM_UNLIT);
-    anAspect->ChangeFrontMaterial().SetTransparency(theTransparency);
-    return anAspect;
-  }
-
-  //! Looks down -Z at the origin; 1 unit = 1 pixel.
-  void lookDownZ(Viewer& theViewer, const Quantity_Color& theBackground = Quantity_Color(Quantity_NOC_BLACK))
-  {
-    const quorvane::handle<Graphic3d_Camera>& aCamera = theViewer.View->Camera();
-    aCamera->SetEyeAndCenter(gp_Pnt(0, 0, 500), gp_Pnt(0, 0, 0));
-    aCamera->SetUp(gp_Dir(0, 1, 0));
-    aCamera->SetScale(240.0);
-    theViewer.View->SetBackgroundColor(theBackground);
   }
 
   bool isSameRgb(const Rgba& thePix, int theR, int theG, int theB, int theTol = 1)
@@ -184,9 +151,9 @@ TEST(OpenGl_Drawing, TransparencyBlendsInLinearSpace)
   {
     Viewer aViewer;
     ASSERT_TRUE(aViewer.IsValid());
-    lookDownZ(aViewer);
-    aViewer.Display(makeSquare(100, 0), unlit(Quantity_Color(Quantity_NOC_GREEN)));
-    aViewer.Display(makeSquare(60, 10), unlit(Quantity_Color(Quantity_NOC_RED), 0.5f));
+    LookDownZ(aViewer);
+    aViewer.Display(MakeSquare(100, 0), UnlitAspect(Quantity_Color(Quantity_NOC_GREEN)));
+    aViewer.Display(MakeSquare(60, 10), UnlitAspect(Quantity_Color(Quantity_NOC_RED), 0.5f));
     aViewer.View->ChangeRenderingParams().TransparencyMethod = aCase.Method;
     aViewer.View->ChangeRenderingParams().NbMsaaSamples = aCase.Samples;
     Image_PixMap anImage;
@@ -201,8 +168,8 @@ TEST(OpenGl_Drawing, ClippingPlanesAndChains)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookDownZ(aViewer);
-  aViewer.Display(makeSquare(100, 0), unlit(Quantity_Color(Quantity_NOC_WHITE)));
+  LookDownZ(aViewer);
+  aViewer.Display(MakeSquare(100, 0), UnlitAspect(Quantity_Color(Quantity_NOC_WHITE)));
   // keeps x >= 0
   quorvane::handle<Graphic3d_ClipPlane> aPlaneX = new Graphic3d_ClipPlane(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)));
   aViewer.View->AddClipPlane(aPlaneX);
@@ -238,7 +205,7 @@ TEST(OpenGl_Drawing, CappingFillsTheSectionOfClosedGroups)
   aCamera->SetUp(gp_Dir(0, 1, 0));
   aCamera->SetScale(240.0);
   aViewer.View->SetBackgroundColor(Quantity_Color(Quantity_NOC_BLACK));
-  aViewer.Display(makeBox(60), unlit(Quantity_Color(Quantity_NOC_GREEN)), Standard_True);
+  aViewer.Display(makeBox(60), UnlitAspect(Quantity_Color(Quantity_NOC_GREEN)), Standard_True);
   // cut at z = 20, keeping the lower half: the eye looks into the cut
   quorvane::handle<Graphic3d_ClipPlane> aPlane = new Graphic3d_ClipPlane(gp_Pln(gp_Pnt(0, 0, 20), gp_Dir(0, 0, -1)));
   aPlane->SetCapping(Standard_True);
@@ -266,12 +233,12 @@ TEST(OpenGl_Drawing, MultisamplingSmoothsEdges)
   ASSERT_TRUE(aViewer.IsValid());
   if (aViewer.Driver->InquireLimit(Graphic3d_TypeOfLimit_MaxMsaa) < 4)
     GTEST_SKIP() << "the rasteriser has no 4-sample buffers (softpipe)";
-  lookDownZ(aViewer);
+  LookDownZ(aViewer);
   quorvane::handle<Graphic3d_ArrayOfTriangles> aTri = new Graphic3d_ArrayOfTriangles(3);
   aTri->AddVertex(gp_Pnt(-150, -100, 0));
   aTri->AddVertex(gp_Pnt(150, -90, 0));
   aTri->AddVertex(gp_Pnt(-140, 110, 0));
-  aViewer.Display(aTri, unlit(Quantity_Color(Quantity_NOC_WHITE)));
+  aViewer.Display(aTri, UnlitAspect(Quantity_Color(Quantity_NOC_WHITE)));
   auto aCountPartial = [&](int theSamples) {
     aViewer.View->ChangeRenderingParams().NbMsaaSamples = theSamples;
     Image_PixMap anImage;
@@ -291,7 +258,7 @@ TEST(OpenGl_Drawing, StereoEyesSeeFromTheirSides)
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
   aViewer.View->SetBackgroundColor(Quantity_Color(Quantity_NOC_BLACK));
-  aViewer.Display(makeBox(30), unlit(Quantity_Color(Quantity_NOC_WHITE)), Standard_True);
+  aViewer.Display(makeBox(30), UnlitAspect(Quantity_Color(Quantity_NOC_WHITE)), Standard_True);
   const quorvane::handle<Graphic3d_Camera>& aCamera = aViewer.View->Camera();
   aCamera->SetProjectionType(Graphic3d_Camera::Projection_Stereo);
   aCamera->SetEyeAndCenter(gp_Pnt(0, 0, 300), gp_Pnt(0, 0, 0));
@@ -327,7 +294,7 @@ TEST(OpenGl_Drawing, ImageInTilesEqualsImageInOnePiece)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  aViewer.Display(makeBox(40), unlit(Quantity_Color(Quantity_NOC_ORANGE)), Standard_True);
+  aViewer.Display(makeBox(40), UnlitAspect(Quantity_Color(Quantity_NOC_ORANGE)), Standard_True);
   aViewer.View->SetBgGradientColors(Quantity_Color(Quantity_NOC_GRAY10), Quantity_Color(Quantity_NOC_GRAY50), Aspect_GFM_NONE);
   aViewer.View->SetProj(V3d_XposYnegZpos);
   aViewer.View->Camera()->SetProjectionType(Graphic3d_Camera::Projection_Perspective);
@@ -346,8 +313,8 @@ TEST(OpenGl_Drawing, DumpWritesThePictureFileAndFailsWithoutAFolder)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookDownZ(aViewer);
-  aViewer.Display(makeSquare(50), unlit(Quantity_Color(Quantity_NOC_RED)));
+  LookDownZ(aViewer);
+  aViewer.Display(MakeSquare(50), UnlitAspect(Quantity_Color(Quantity_NOC_RED)));
   const TCollection_AsciiString aPath = TCollection_AsciiString(::testing::TempDir().c_str()) + "opengl_dump_test.png";
   std::remove(aPath.ToCString());
   ASSERT_TRUE(aViewer.View->Dump(aPath.ToCString()));
@@ -369,8 +336,8 @@ TEST(OpenGl_Drawing, HighlightByColorAndByBox)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookDownZ(aViewer);
-  quorvane::handle<Graphic3d_Structure> aStruct = aViewer.Display(makeSquare(50), unlit(Quantity_Color(Quantity_NOC_GREEN)));
+  LookDownZ(aViewer);
+  quorvane::handle<Graphic3d_Structure> aStruct = aViewer.Display(MakeSquare(50), UnlitAspect(Quantity_Color(Quantity_NOC_GREEN)));
   quorvane::handle<Graphic3d_PresentationAttributes> aStyle = new Graphic3d_PresentationAttributes();
   aStyle->SetColor(Quantity_Color(Quantity_NOC_CYAN1));
   aStruct->CStructure()->GraphicHighlight(aStyle);
@@ -395,9 +362,9 @@ TEST(OpenGl_Drawing, TransformPersistenceKeepsObjectsOnScreen)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookDownZ(aViewer);
+  LookDownZ(aViewer);
   // a square of 10 pixels, 30 pixels from the lower left corner
-  quorvane::handle<Graphic3d_Structure> aCornerSquare = aViewer.Display(makeSquare(5), unlit(Quantity_Color(Quantity_NOC_YELLOW)));
+  quorvane::handle<Graphic3d_Structure> aCornerSquare = aViewer.Display(MakeSquare(5), UnlitAspect(Quantity_Color(Quantity_NOC_YELLOW)));
   aCornerSquare->SetTransformPersistence(new Graphic3d_TransformPers(Graphic3d_TMF_2d, Aspect_TOTP_LEFT_LOWER, Graphic3d_Vec2i(30, 30)));
   // whatever the camera does
   aViewer.View->Camera()->SetScale(37.0);
@@ -412,9 +379,9 @@ TEST(OpenGl_Drawing, CullingAndFrameStatistics)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookDownZ(aViewer);
-  aViewer.Display(makeSquare(50), unlit(Quantity_Color(Quantity_NOC_WHITE)));
-  aViewer.Display(makeSquare(50, 0, 5000, 0), unlit(Quantity_Color(Quantity_NOC_WHITE))); // far outside the view
+  LookDownZ(aViewer);
+  aViewer.Display(MakeSquare(50), UnlitAspect(Quantity_Color(Quantity_NOC_WHITE)));
+  aViewer.Display(MakeSquare(50, 0, 5000, 0), UnlitAspect(Quantity_Color(Quantity_NOC_WHITE))); // far outside the view
   Graphic3d_RenderingParams& aParams = aViewer.View->ChangeRenderingParams();
   aParams.CollectedStats = Graphic3d_RenderingParams::PerfCounters_All;
   aParams.StatsUpdateInterval = 0.0001f;
@@ -452,15 +419,15 @@ TEST(OpenGl_Drawing, LinePatternsAndHatches)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookDownZ(aViewer);
+  LookDownZ(aViewer);
   quorvane::handle<Graphic3d_ArrayOfSegments> aSeg = new Graphic3d_ArrayOfSegments(2);
   aSeg->AddVertex(gp_Pnt(-150, 100, 0));
   aSeg->AddVertex(gp_Pnt(150, 100, 0));
   aViewer.Display(aSeg, new Graphic3d_AspectLine3d(Quantity_Color(Quantity_NOC_WHITE), Aspect_TOL_DASH, 1.0));
-  quorvane::handle<Graphic3d_AspectFillArea3d> aHatched = unlit(Quantity_Color(Quantity_NOC_WHITE));
+  quorvane::handle<Graphic3d_AspectFillArea3d> aHatched = UnlitAspect(Quantity_Color(Quantity_NOC_WHITE));
   aHatched->SetInteriorStyle(Aspect_IS_HATCH);
   aHatched->SetHatchStyle(new Graphic3d_HatchStyle(Graphic3d_HatchStyle::Type_Horizontal));
-  aViewer.Display(makeSquare(50, 0, 0, -40), aHatched);
+  aViewer.Display(MakeSquare(50, 0, 0, -40), aHatched);
   Image_PixMap anImage;
   ASSERT_TRUE(aViewer.Dump(anImage));
 

@@ -37,24 +37,6 @@ namespace
     return aTris;
   }
 
-  quorvane::handle<Graphic3d_AspectFillArea3d> unlitAspect(Quantity_NameOfColor theColor)
-  {
-    quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
-    anAspect->SetInteriorStyle(Aspect_IS_SOLID);
-    anAspect->SetInteriorColor(Quantity_Color(theColor));
-    anAspect->SetShadingModel(Graphic3d_TOSM_UNLIT);
-    return anAspect;
-  }
-
-  void lookDownZ(Viewer& theViewer)
-  {
-    const quorvane::handle<Graphic3d_Camera>& aCamera = theViewer.View->Camera();
-    aCamera->SetEyeAndCenter(gp_Pnt(0, 0, 500), gp_Pnt(0, 0, 0));
-    aCamera->SetUp(gp_Dir(0, 1, 0));
-    aCamera->SetScale(240.0);
-    theViewer.View->SetBackgroundColor(Quantity_Color(Quantity_NOC_BLACK));
-  }
-
   //! In a fresh process (the environment is read when EGL starts): whether
   //! the driver refused with the message and the view drew nothing.
   int refusesContext(const char* theVariable, const char* theValue, const char* theExpected)
@@ -117,8 +99,8 @@ TEST(OpenGl_Faults, RenderScaleBeyondTheBufferLimitIsLoweredOnce)
   // a tall narrow window: the limit is reached along its height, the frame stays cheap
   Viewer aViewer(4, 1600);
   ASSERT_TRUE(aViewer.IsValid());
-  lookDownZ(aViewer);
-  aViewer.Display(makeTriangle(), unlitAspect(Quantity_NOC_RED));
+  LookDownZ(aViewer);
+  aViewer.Display(makeTriangle(), UnlitAspect(Quantity_Color(Quantity_NOC_RED)));
   aViewer.View->ChangeRenderingParams().RenderResolutionScale = 20.0f;
   quorvane::handle<MessageCollector> aMsgs = MessageCollector::Start();
   Image_PixMap anImage;
@@ -133,7 +115,7 @@ TEST(OpenGl_Faults, InvalidArraysDrawNothingAndAreReportedOnce)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookDownZ(aViewer);
+  LookDownZ(aViewer);
 
   // an index beyond the vertices, and bounds that do not add up to them
   quorvane::handle<Graphic3d_ArrayOfTriangles> aGood = makeTriangle();
@@ -149,7 +131,7 @@ TEST(OpenGl_Faults, InvalidArraysDrawNothingAndAreReportedOnce)
 
   quorvane::handle<Graphic3d_Structure> aStruct = new Graphic3d_Structure(aViewer.V3dViewer->StructureManager());
   quorvane::handle<Graphic3d_Group> aGroup = aStruct->NewGroup();
-  aGroup->SetGroupPrimitivesAspect(unlitAspect(Quantity_NOC_GREEN));
+  aGroup->SetGroupPrimitivesAspect(UnlitAspect(Quantity_Color(Quantity_NOC_GREEN)));
   aGroup->AddPrimitiveArray(Graphic3d_TOPA_TRIANGLES, aBadIndices, aGood->Attributes(), quorvane::handle<Graphic3d_BoundBuffer>());
   aGroup->AddPrimitiveArray(Graphic3d_TOPA_TRIANGLEFANS, quorvane::handle<Graphic3d_IndexBuffer>(), aGood->Attributes(), aBadBounds);
   aGroup->AddPrimitiveArray(aGood);
@@ -189,8 +171,8 @@ TEST(OpenGl_Faults, ModesTheDriverDoesNotDrawFallBackAndSaySoOnce)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookDownZ(aViewer);
-  quorvane::handle<Graphic3d_AspectFillArea3d> aTransparent = unlitAspect(Quantity_NOC_RED);
+  LookDownZ(aViewer);
+  quorvane::handle<Graphic3d_AspectFillArea3d> aTransparent = UnlitAspect(Quantity_Color(Quantity_NOC_RED));
   aTransparent->ChangeFrontMaterial().SetTransparency(0.5f);
   aViewer.Display(makeTriangle(), aTransparent);
   Graphic3d_RenderingParams& aParams = aViewer.View->ChangeRenderingParams();
@@ -217,8 +199,8 @@ TEST(OpenGl_Faults, ElementsDroppedOnAnotherThreadAreFreedAtTheNextFrame)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookDownZ(aViewer);
-  aViewer.Display(makeTriangle(), unlitAspect(Quantity_NOC_RED));
+  LookDownZ(aViewer);
+  aViewer.Display(makeTriangle(), UnlitAspect(Quantity_Color(Quantity_NOC_RED)));
   Image_PixMap anImage;
   ASSERT_TRUE(aViewer.Dump(anImage)); // the arrays have their GL buffers now
   const quorvane::handle<OpenGl_Context>& aCtx = aViewer.Driver->GetSharedContext();
@@ -244,7 +226,7 @@ TEST(OpenGl_Faults, TextureBeyondTheSizeLimitIsScaledDown)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookDownZ(aViewer);
+  LookDownZ(aViewer);
   const Standard_Integer aMax = aViewer.Driver->InquireLimit(Graphic3d_TypeOfLimit_MaxTextureSize);
   ASSERT_GT(aMax, 0);
   // one row too wide, in a uniform colour
@@ -253,7 +235,7 @@ TEST(OpenGl_Faults, TextureBeyondTheSizeLimitIsScaledDown)
   for (Standard_Size aCol = 0; aCol < anImage->SizeX(); ++aCol)
     for (Standard_Size aRow = 0; aRow < 2; ++aRow)
       anImage->ChangeRawValue(aRow, aCol)[2] = 255;
-  quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = unlitAspect(Quantity_NOC_WHITE);
+  quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = UnlitAspect(Quantity_Color(Quantity_NOC_WHITE));
   anAspect->SetTextureMap(new Graphic3d_Texture2Dmanual(anImage));
   anAspect->SetTextureMapOn();
   aViewer.Display(makeTriangle(Standard_True), anAspect);
@@ -291,7 +273,7 @@ TEST(OpenGl_Faults, MarkersWithoutImageDrawNothingAndHugeImagesAreScaled)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookDownZ(aViewer);
+  LookDownZ(aViewer);
   quorvane::handle<Graphic3d_ArrayOfPoints> aPoints = new Graphic3d_ArrayOfPoints(1);
   aPoints->AddVertex(gp_Pnt(0, 0, 0));
 

@@ -15,34 +15,6 @@ using namespace OpenGl_TestViewer;
 
 namespace
 {
-  //! A bumpy sphere of radius about 1 with normals: detail well below one unit.
-  quorvane::handle<Graphic3d_ArrayOfTriangles> makeBumpySphere()
-  {
-    const int aNbU = 64, aNbV = 32;
-    quorvane::handle<Graphic3d_ArrayOfTriangles> aTris =
-      new Graphic3d_ArrayOfTriangles((aNbU + 1) * (aNbV + 1), aNbU * aNbV * 6, Graphic3d_ArrayFlags_VertexNormal);
-    for (int aV = 0; aV <= aNbV; ++aV)
-    {
-      for (int aU = 0; aU <= aNbU; ++aU)
-      {
-        const double aLon = 2.0 * M_PI * aU / aNbU, aLat = -M_PI / 2 + M_PI * aV / aNbV;
-        const gp_Dir aDir(std::cos(aLat) * std::cos(aLon), std::cos(aLat) * std::sin(aLon), std::sin(aLat));
-        const double aRadius = 1.0 + 0.08 * std::sin(6.0 * aLon) * std::cos(3.0 * aLat);
-        aTris->AddVertex(gp_Pnt(aDir.XYZ() * aRadius), aDir);
-      }
-    }
-    for (int aV = 0; aV < aNbV; ++aV)
-    {
-      for (int aU = 0; aU < aNbU; ++aU)
-      {
-        const int a00 = 1 + aV * (aNbU + 1) + aU, a01 = a00 + 1, a10 = a00 + aNbU + 1, a11 = a10 + 1;
-        aTris->AddEdges(a00, a01, a11);
-        aTris->AddEdges(a00, a11, a10);
-      }
-    }
-    return aTris;
-  }
-
   quorvane::handle<Graphic3d_AspectFillArea3d> litAspect(Quantity_NameOfColor theColor)
   {
     quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
@@ -80,7 +52,7 @@ namespace
     aSettings.SetOrigin(theLayerOrigin);
     if (!aViewer.V3dViewer->AddZLayer(aLayer, aSettings))
       return false;
-    quorvane::handle<Graphic3d_Structure> aStruct = aViewer.Display(makeBumpySphere(), litAspect(Quantity_NOC_ORANGE), Standard_True);
+    quorvane::handle<Graphic3d_Structure> aStruct = aViewer.Display(MakeSphere(1.0, gp_Pnt(0, 0, 0), 0.08), litAspect(Quantity_NOC_ORANGE), Standard_True);
     gp_Trsf aTrsf;
     aTrsf.SetTranslation(gp_Vec(theOffset));
     aStruct->SetTransformation(aTrsf);
@@ -120,8 +92,8 @@ TEST(OpenGl_Layers, RedrawImmediateEqualsRedraw)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  aViewer.Display(makeBumpySphere(), litAspect(Quantity_NOC_GRAY60), Standard_True);
-  quorvane::handle<Graphic3d_Structure> aTop = aViewer.Display(makeBumpySphere(), litAspect(Quantity_NOC_RED), Standard_True);
+  aViewer.Display(MakeSphere(1.0, gp_Pnt(0, 0, 0), 0.08), litAspect(Quantity_NOC_GRAY60), Standard_True);
+  quorvane::handle<Graphic3d_Structure> aTop = aViewer.Display(MakeSphere(1.0, gp_Pnt(0, 0, 0), 0.08), litAspect(Quantity_NOC_RED), Standard_True);
   aTop->SetZLayer(Graphic3d_ZLayerId_Top);
   ASSERT_TRUE(aViewer.V3dViewer->ZLayerSettings(Graphic3d_ZLayerId_Top).IsImmediate());
   aViewer.View->SetProj(V3d_XposYnegZpos);
@@ -161,9 +133,9 @@ TEST(OpenGl_Layers, TopmostLayerClearsTheDepthAndDrawsOverTheScene)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  aViewer.Display(makeBumpySphere(), litAspect(Quantity_NOC_GREEN), Standard_True);
+  aViewer.Display(MakeSphere(1.0, gp_Pnt(0, 0, 0), 0.08), litAspect(Quantity_NOC_GREEN), Standard_True);
   // a smaller sphere inside the first: hidden in the default layer, shown in the topmost one
-  quorvane::handle<Graphic3d_Structure> anInner = aViewer.Display(makeBumpySphere(), litAspect(Quantity_NOC_RED), Standard_True);
+  quorvane::handle<Graphic3d_Structure> anInner = aViewer.Display(MakeSphere(1.0, gp_Pnt(0, 0, 0), 0.08), litAspect(Quantity_NOC_RED), Standard_True);
   gp_Trsf aScale;
   aScale.SetScale(gp_Pnt(0, 0, 0), 0.5);
   anInner->SetTransformation(aScale);

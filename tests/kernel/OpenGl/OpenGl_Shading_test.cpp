@@ -15,34 +15,6 @@ using namespace OpenGl_TestViewer;
 
 namespace
 {
-  //! A square of 200 x 200 in the plane z = 0, facing +Z, with normals.
-  quorvane::handle<Graphic3d_ArrayOfTriangles> makeSquare(Standard_Boolean theWithNormals = Standard_True)
-  {
-    quorvane::handle<Graphic3d_ArrayOfTriangles> aTris =
-      new Graphic3d_ArrayOfTriangles(4, 6, theWithNormals ? Graphic3d_ArrayFlags_VertexNormal : Graphic3d_ArrayFlags_None);
-    const gp_Pnt aCorners[4] = { gp_Pnt(-100, -100, 0), gp_Pnt(100, -100, 0), gp_Pnt(100, 100, 0), gp_Pnt(-100, 100, 0) };
-    for (const gp_Pnt& aCorner : aCorners)
-    {
-      if (theWithNormals)
-        aTris->AddVertex(aCorner, gp_Dir(0, 0, 1));
-      else
-        aTris->AddVertex(aCorner);
-    }
-    aTris->AddEdges(1, 2, 3);
-    aTris->AddEdges(1, 3, 4);
-    return aTris;
-  }
-
-  //! A viewer looking down -Z at the square, filling most of the view, orthographic.
-  void lookAtSquare(Viewer& theViewer)
-  {
-    const quorvane::handle<Graphic3d_Camera>& aCamera = theViewer.View->Camera();
-    aCamera->SetEyeAndCenter(gp_Pnt(0, 0, 500), gp_Pnt(0, 0, 0));
-    aCamera->SetUp(gp_Dir(0, 1, 0));
-    aCamera->SetScale(240.0);
-    theViewer.View->SetBackgroundColor(Quantity_Color(Quantity_NOC_BLACK));
-  }
-
   Graphic3d_MaterialAspect physicMaterial()
   {
     Graphic3d_MaterialAspect aMat(Graphic3d_NameOfMaterial_UserDefined);
@@ -67,11 +39,11 @@ TEST(OpenGl_Shading, UnlitFacesHaveTheExactColorOfTheirName)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookAtSquare(aViewer);
+  LookDownZ(aViewer);
   quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
   anAspect->SetInteriorStyle(Aspect_IS_SOLID);
   anAspect->SetShadingModel(Graphic3d_TOSM_UNLIT);
-  aViewer.Display(makeSquare(), anAspect);
+  aViewer.Display(MakeSquare(100), anAspect);
 
   // names of the X11 table with their sRGB bytes
   const struct
@@ -121,7 +93,7 @@ TEST(OpenGl_Shading, LitFacesMatchTheLightingFormula)
   {
     Viewer aViewer;
     ASSERT_TRUE(aViewer.IsValid());
-    lookAtSquare(aViewer);
+    LookDownZ(aViewer);
     quorvane::handle<Graphic3d_LightSet> aLights = new Graphic3d_LightSet();
     quorvane::handle<Graphic3d_CLight> aDir = new Graphic3d_CLight(Graphic3d_TOLS_DIRECTIONAL);
     aDir->SetDirection(aLightDir);
@@ -136,7 +108,7 @@ TEST(OpenGl_Shading, LitFacesMatchTheLightingFormula)
     anAspect->SetInteriorStyle(Aspect_IS_SOLID);
     anAspect->SetShadingModel(aModel);
     anAspect->SetFrontMaterial(aMat);
-    aViewer.Display(makeSquare(), anAspect);
+    aViewer.Display(MakeSquare(100), anAspect);
     Image_PixMap anImage;
     ASSERT_TRUE(aViewer.Dump(anImage));
     for (const int aX : { 100, 160, 220 })
@@ -162,7 +134,7 @@ TEST(OpenGl_Shading, PositionalAndSpotLightsFallOffAsTheFormulaSays)
   {
     Viewer aViewer;
     ASSERT_TRUE(aViewer.IsValid());
-    lookAtSquare(aViewer);
+    LookDownZ(aViewer);
     quorvane::handle<Graphic3d_LightSet> aLights = new Graphic3d_LightSet();
     quorvane::handle<Graphic3d_CLight> aLight = new Graphic3d_CLight(aCase.Type);
     aLight->SetPosition(aCase.Position);
@@ -182,7 +154,7 @@ TEST(OpenGl_Shading, PositionalAndSpotLightsFallOffAsTheFormulaSays)
     anAspect->SetInteriorStyle(Aspect_IS_SOLID);
     anAspect->SetShadingModel(Graphic3d_TOSM_FRAGMENT);
     anAspect->SetFrontMaterial(aMat);
-    aViewer.Display(makeSquare(), anAspect);
+    aViewer.Display(MakeSquare(100), anAspect);
     Image_PixMap anImage;
     ASSERT_TRUE(aViewer.Dump(anImage));
 
@@ -218,7 +190,7 @@ TEST(OpenGl_Shading, MaterialOfTheAspectKindTakesTheInteriorColor)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookAtSquare(aViewer);
+  LookDownZ(aViewer);
   quorvane::handle<Graphic3d_LightSet> aLights = new Graphic3d_LightSet();
   quorvane::handle<Graphic3d_CLight> aHead = new Graphic3d_CLight(Graphic3d_TOLS_DIRECTIONAL);
   aHead->SetHeadlight(Standard_True);
@@ -234,7 +206,7 @@ TEST(OpenGl_Shading, MaterialOfTheAspectKindTakesTheInteriorColor)
   anAspect->SetFrontMaterial(aMat);
   const Quantity_Color anObj(0.2, 0.6, 0.1, Quantity_TOC_RGB);
   anAspect->SetInteriorColor(anObj);
-  aViewer.Display(makeSquare(), anAspect);
+  aViewer.Display(MakeSquare(100), anAspect);
   Image_PixMap anImage;
   ASSERT_TRUE(aViewer.Dump(anImage));
 
@@ -251,7 +223,7 @@ TEST(OpenGl_Shading, FacesWithoutNormalsAreShadedFlat)
 {
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
-  lookAtSquare(aViewer);
+  LookDownZ(aViewer);
   quorvane::handle<Graphic3d_LightSet> aLights = new Graphic3d_LightSet();
   quorvane::handle<Graphic3d_CLight> aDir = new Graphic3d_CLight(Graphic3d_TOLS_DIRECTIONAL);
   aDir->SetDirection(gp_Dir(0.6, 0.0, -0.8));
@@ -263,7 +235,7 @@ TEST(OpenGl_Shading, FacesWithoutNormalsAreShadedFlat)
   Graphic3d_MaterialAspect aMat = physicMaterial();
   aMat.SetSpecularColor(Quantity_Color(Quantity_NOC_BLACK));
   anAspect->SetFrontMaterial(aMat);
-  aViewer.Display(makeSquare(Standard_False), anAspect);
+  aViewer.Display(MakeSquare(100, 0, 0, 0, false), anAspect);
   Image_PixMap anImage;
   ASSERT_TRUE(aViewer.Dump(anImage));
   // the facet's own normal (+Z) is used: N.L = 0.8

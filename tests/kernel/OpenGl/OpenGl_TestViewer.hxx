@@ -8,6 +8,7 @@
 
 #include <Aspect_NeutralWindow.hxx>
 #include <Graphic3d_ArrayOfPrimitives.hxx>
+#include <Graphic3d_ArrayOfTriangles.hxx>
 #include <Graphic3d_AspectFillArea3d.hxx>
 #include <Graphic3d_Structure.hxx>
 #include <Image_PixMap.hxx>
@@ -22,6 +23,7 @@
 #include <V3d_View.hxx>
 #include <V3d_Viewer.hxx>
 
+#include <cmath>
 #include <vector>
 
 namespace OpenGl_TestViewer
@@ -154,6 +156,77 @@ namespace OpenGl_TestViewer
       return aStruct;
     }
   };
+
+  //! Looks down -Z at the origin, orthographic, one unit a pixel in a view of 240 pixels high.
+  inline void LookDownZ(Viewer& theViewer, const Quantity_Color& theBackground = Quantity_Color(Quantity_NOC_BLACK))
+  {
+    const quorvane::handle<Graphic3d_Camera>& aCamera = theViewer.View->Camera();
+    aCamera->SetEyeAndCenter(gp_Pnt(0, 0, 500), gp_Pnt(0, 0, 0));
+    aCamera->SetUp(gp_Dir(0, 1, 0));
+    aCamera->SetScale(240.0);
+    theViewer.View->SetBackgroundColor(theBackground);
+  }
+
+  //! A solid unlit fill aspect of a colour, with the transparency of its material.
+  inline quorvane::handle<Graphic3d_AspectFillArea3d> UnlitAspect(const Quantity_Color& theColor, float theTransparency = 0.0f)
+  {
+    quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
+    anAspect->SetInteriorStyle(Aspect_IS_SOLID);
+    anAspect->SetInteriorColor(theColor);
+    anAspect->SetShadingModel(Graphic3d_TOSM_UNLIT);
+    anAspect->ChangeFrontMaterial().SetTransparency(theTransparency);
+    return anAspect;
+  }
+
+  //! An axis-aligned square of side 2 x theHalf around (theCx, theCy) in the plane z = theZ, facing +Z.
+  inline quorvane::handle<Graphic3d_ArrayOfTriangles> MakeSquare(double theHalf, double theZ = 0.0, double theCx = 0.0,
+                                                                  double theCy = 0.0, bool theWithNormals = true)
+  {
+    quorvane::handle<Graphic3d_ArrayOfTriangles> aTris =
+      new Graphic3d_ArrayOfTriangles(4, 6, theWithNormals ? Graphic3d_ArrayFlags_VertexNormal : Graphic3d_ArrayFlags_None);
+    const double aCorners[4][2] = { { -1, -1 }, { 1, -1 }, { 1, 1 }, { -1, 1 } };
+    for (const auto& aCorner : aCorners)
+    {
+      const gp_Pnt aPnt(theCx + aCorner[0] * theHalf, theCy + aCorner[1] * theHalf, theZ);
+      if (theWithNormals)
+        aTris->AddVertex(aPnt, gp_Dir(0, 0, 1));
+      else
+        aTris->AddVertex(aPnt);
+    }
+    aTris->AddEdges(1, 2, 3);
+    aTris->AddEdges(1, 3, 4);
+    return aTris;
+  }
+
+  //! A sphere of radius theRadius (waved by theBump along longitude and
+  //! latitude), with outward normals.
+  inline quorvane::handle<Graphic3d_ArrayOfTriangles> MakeSphere(double theRadius, const gp_Pnt& theCentre = gp_Pnt(0, 0, 0),
+                                                                  double theBump = 0.0)
+  {
+    const int aNbU = 64, aNbV = 32;
+    quorvane::handle<Graphic3d_ArrayOfTriangles> aTris =
+      new Graphic3d_ArrayOfTriangles((aNbU + 1) * (aNbV + 1), aNbU * aNbV * 6, Graphic3d_ArrayFlags_VertexNormal);
+    for (int aV = 0; aV <= aNbV; ++aV)
+    {
+      for (int aU = 0; aU <= aNbU; ++aU)
+      {
+        const double aLon = 2.0 * M_PI * aU / aNbU, aLat = -M_PI / 2 + M_PI * aV / aNbV;
+        const gp_Dir aDir(std::cos(aLat) * std::cos(aLon), std::cos(aLat) * std::sin(aLon), std::sin(aLat));
+        const double aRadius = theRadius * (1.0 + theBump * std::sin(6.0 * aLon) * std::cos(3.0 * aLat));
+        aTris->AddVertex(gp_Pnt(theCentre.XYZ() + aDir.XYZ() * aRadius), aDir);
+      }
+    }
+    for (int aV = 0; aV < aNbV; ++aV)
+    {
+      for (int aU = 0; aU < aNbU; ++aU)
+      {
+        const int a00 = 1 + aV * (aNbU + 1) + aU, a01 = a00 + 1, a10 = a00 + aNbU + 1, a11 = a10 + 1;
+        aTris->AddEdges(a00, a01, a11);
+        aTris->AddEdges(a00, a11, a10);
+      }
+    }
+    return aTris;
+  }
 
   //! The bytes of a pixel of an 8-bit image (column, row from the top): up to 4 channels.
   struct Rgba

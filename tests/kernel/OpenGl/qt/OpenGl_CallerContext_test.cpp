@@ -23,32 +23,6 @@ using namespace OpenGl_TestViewer;
 
 namespace
 {
-  quorvane::handle<Graphic3d_ArrayOfTriangles> makeSphere(double theRadius, const gp_Pnt& theCentre)
-  {
-    const int aNbU = 40, aNbV = 20;
-    quorvane::handle<Graphic3d_ArrayOfTriangles> aTris =
-      new Graphic3d_ArrayOfTriangles((aNbU + 1) * (aNbV + 1), aNbU * aNbV * 6, Graphic3d_ArrayFlags_VertexNormal);
-    for (int aV = 0; aV <= aNbV; ++aV)
-    {
-      for (int aU = 0; aU <= aNbU; ++aU)
-      {
-        const double aLon = 2.0 * M_PI * aU / aNbU, aLat = -M_PI / 2 + M_PI * aV / aNbV;
-        const gp_Dir aDir(std::cos(aLat) * std::cos(aLon), std::cos(aLat) * std::sin(aLon), std::sin(aLat));
-        aTris->AddVertex(gp_Pnt(theCentre.XYZ() + aDir.XYZ() * theRadius), aDir);
-      }
-    }
-    for (int aV = 0; aV < aNbV; ++aV)
-    {
-      for (int aU = 0; aU < aNbU; ++aU)
-      {
-        const int a00 = 1 + aV * (aNbU + 1) + aU, a01 = a00 + 1, a10 = a00 + aNbU + 1, a11 = a10 + 1;
-        aTris->AddEdges(a00, a01, a11);
-        aTris->AddEdges(a00, a11, a10);
-      }
-    }
-    return aTris;
-  }
-
   //! The same scene in any viewer: two lit spheres, a dashed line, a gradient, multisampled.
   void buildScene(Viewer& theViewer)
   {
@@ -59,8 +33,8 @@ namespace
     quorvane::handle<Graphic3d_AspectFillArea3d> aBlue = new Graphic3d_AspectFillArea3d(*aRed);
     aBlue->SetInteriorColor(Quantity_Color(Quantity_NOC_BLUE1));
     aBlue->SetShadingModel(Graphic3d_TOSM_VERTEX);
-    theViewer.Display(makeSphere(50, gp_Pnt(-40, 0, 0)), aRed, Standard_True);
-    theViewer.Display(makeSphere(40, gp_Pnt(50, 20, 10)), aBlue, Standard_True);
+    theViewer.Display(MakeSphere(50, gp_Pnt(-40, 0, 0)), aRed, Standard_True);
+    theViewer.Display(MakeSphere(40, gp_Pnt(50, 20, 10)), aBlue, Standard_True);
     quorvane::handle<Graphic3d_ArrayOfSegments> aSegs = new Graphic3d_ArrayOfSegments(2);
     aSegs->AddVertex(gp_Pnt(-100, -70, 60));
     aSegs->AddVertex(gp_Pnt(100, 60, 60));
