@@ -1,6 +1,7 @@
 #include <OpenGl_PrimitiveArray.hxx>
 
 #include <OpenGl_Context.hxx>
+#include <OpenGl_FrameBuffer.hxx>
 #include <OpenGl_GraphicDriver.hxx>
 #include <OpenGl_Group.hxx>
 #include <OpenGl_Private.pxx>
@@ -673,6 +674,32 @@ void OpenGl_PrimitiveArray::Render(const quorvane::handle<OpenGl_Workspace>& the
     aCtx->SetCullBackFaces(aCull == 1);
   }
 
+  if (anAspect.ToDrawSilhouette() && myVboAttribs->HasNormalAttribute() && !theWorkspace->IsCapping()
+   && aManager->BindSilhouetteProgram())
+  {
+    // the back faces pushed out along the normals show around the object
+    const quorvane::handle<OpenGl_ShaderProgram>& aProgram = aCtx->ActiveProgram();
+    const Quantity_ColorRGBA& anEdgeColor = anAspect.EdgeColorRGBA();
+    aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_EdgeColor),
+                         Graphic3d_Vec4(float(anEdgeColor.GetRGB().Red()), float(anEdgeColor.GetRGB().Green()),
+                                        float(anEdgeColor.GetRGB().Blue()), anEdgeColor.Alpha()));
+    aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_SilhouetteThickness),
+                         GLfloat(anAspect.EdgeWidth() * aCtx->ResolutionRatio()));
+    aCtx->SetCullBackFaces(Standard_False);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    drawArray(theWorkspace, nullptr);
+    glCullFace(GL_BACK);
+    glDisable(GL_CULL_FACE);
+    if (aCull == 1)
+      aCtx->SetCullBackFaces(Standard_True);
+    else if (aCull == 2)
+    {
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_FRONT);
+    }
+  }
+
   const Standard_Boolean toMeshEdges = toDrawEdges && aManager->HasMeshEdges() && aStyle != Aspect_IS_HIDDENLINE
                                     && myDrawMode != GL_TRIANGLES_ADJACENCY && myDrawMode != GL_TRIANGLE_STRIP_ADJACENCY;
   Graphic3d_TypeOfShadingModel aModel = aManager->ChooseFaceShadingModel(anAspects->ShadingModel(),
@@ -714,7 +741,16 @@ void OpenGl_PrimitiveArray::Render(const quorvane::handle<OpenGl_Workspace>& the
     aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_LineWidth),
                          GLfloat(anAspect.EdgeWidth() * aCtx->ResolutionRatio()));
   }
+  // masked alpha blends its edges by coverage when the buffer is multisampled
+  const Standard_Boolean toAlphaCoverage = theWorkspace->View() != nullptr
+    && theWorkspace->View()->RenderingParams().ToEnableAlphaToCoverage
+    && (anAspect.AlphaMode() == Graphic3d_AlphaMode_Mask || anAspect.AlphaMode() == Graphic3d_AlphaMode_MaskBlend)
+    && !theWorkspace->FBO().IsNull() && theWorkspace->FBO()->NbSamples() > 1;
+  if (toAlphaCoverage)
+    aCtx->SetSampleAlphaToCoverage(Standard_True);
   drawArray(theWorkspace, aBoundColors);
+  if (toAlphaCoverage)
+    aCtx->SetSampleAlphaToCoverage(Standard_False);
   if (aStyle == Aspect_IS_HIDDENLINE)
     theWorkspace->ResetAppliedAspect(); // the material state holds the background colour
   if (aCull == 2)

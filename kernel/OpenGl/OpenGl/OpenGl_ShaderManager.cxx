@@ -147,7 +147,7 @@ quorvane::handle<OpenGl_ShaderProgram> OpenGl_ShaderManager::getProgram(Standard
       { Bit_AlphaTest, "HAS_ALPHA_TEST", "atest" }, { Bit_MeshEdges, "HAS_MESH_EDGES", "edges" },
       { Bit_Oit, "OIT_OUTPUT", "oit" }, { Bit_Hatch, "HAS_HATCH", "hatch" }, { Bit_EnvMap, "HAS_ENVMAP", "env" },
       { Bit_Stipple, "HAS_STIPPLE", "stipple" }, { Bit_SpriteRgba, "SPRITE_RGBA", "sprite" },
-      { Bit_SpriteAlpha, "SPRITE_ALPHA", "spritea" }
+      { Bit_SpriteAlpha, "SPRITE_ALPHA", "spritea" }, { Bit_Silhouette, "HAS_SILHOUETTE", "silhouette" }
     };
     for (const auto& aBit : THE_BITS)
     {
@@ -244,6 +244,11 @@ Standard_Boolean OpenGl_ShaderManager::BindFaceProgram(const quorvane::handle<Op
   if (theEnableEnvMap && mySpecIblLevels > 0 && (theShadingModel == Graphic3d_TOSM_PBR || theShadingModel == Graphic3d_TOSM_PBR_FACET))
     aBits |= Bit_EnvMap;
   return bindProgram(getProgram(Family_Face, aBits));
+}
+
+Standard_Boolean OpenGl_ShaderManager::BindSilhouetteProgram()
+{
+  return bindProgram(getProgram(Family_Face, shadingIndex(Graphic3d_TOSM_UNLIT) | Bit_Silhouette | (myToWriteOit ? Bit_Oit : 0)));
 }
 
 Standard_Boolean OpenGl_ShaderManager::BindLineProgram(const quorvane::handle<OpenGl_TextureSet>&, Aspect_TypeOfLine theLineType,

@@ -63,6 +63,9 @@ public:
                                    Graphic3d_TypeOfShadingModel theShadingModel,
                                    Graphic3d_AlphaMode theAlphaMode, Standard_Boolean theHasVertColor,
                                    Standard_Boolean theEnableEnvMap, Standard_Boolean theToDrawMeshEdges);
+  //! The outline of filled primitives: their back faces pushed out along the
+  //! normals by occSilhouetteThickness pixels, in occWireframeColor.
+  Standard_Boolean BindSilhouetteProgram();
   //! Lines with a pattern (stippling done in the fragment stage) and width.
   Standard_Boolean BindLineProgram(const quorvane::handle<OpenGl_TextureSet>& theTextures, Aspect_TypeOfLine theLineType,
                                    Graphic3d_TypeOfShadingModel theShadingModel, Graphic3d_AlphaMode theAlphaMode,
@@ -159,7 +162,7 @@ public:
   {
     Bit_ModelMask = 0x7, Bit_Texture = 0x8, Bit_VertColor = 0x10, Bit_AlphaTest = 0x20, Bit_MeshEdges = 0x40,
     Bit_Oit = 0x80, Bit_Hatch = 0x100, Bit_EnvMap = 0x200, Bit_Stipple = 0x400, Bit_SpriteRgba = 0x800,
-    Bit_SpriteAlpha = 0x1000
+    Bit_SpriteAlpha = 0x1000, Bit_Silhouette = 0x2000
   };
 
 protected:

@@ -1035,8 +1035,8 @@ void OpenGl_View::renderLayer(const quorvane::handle<OpenGl_Workspace>& theWorks
   aCtx->ApplyModelViewMatrix();
 
   aManager->SetLayerOrigin(myLayerOrigin);
-  const Standard_Integer anEnvLevels = myToUsePbrEnv && !myCubeMap.IsNull() && !myBgCubeMap.IsNull()
-                                     ? std::max(myBgCubeMap->MaxMipmapLevel(), 1) : 0;
+  const Standard_Integer anEnvLevels = myToUsePbrEnv && aSettings.UseEnvironmentTexture() && !myCubeMap.IsNull()
+                                     && !myBgCubeMap.IsNull() ? std::max(myBgCubeMap->MaxMipmapLevel(), 1) : 0;
   aManager->UpdateLightSourceStateTo(!aSettings.Lights().IsNull() ? aSettings.Lights() : myLights, anEnvLevels);
   updateViewClipping(myLayerOrigin);
   RestoreClipping();
@@ -1067,6 +1067,13 @@ void OpenGl_View::renderLayer(const quorvane::handle<OpenGl_Workspace>& theWorks
     }
   }
 
+  if (myRenderParams.ToEnableDepthPrepass && aSettings.ToRenderInDepthPrepass() && aSettings.ToEnableDepthWrite())
+  {
+    // depth first, so that the colour pass shades each pixel once
+    aCtx->SetColorMask(Standard_False);
+    renderStructures(theWorkspace, theLayer, OpenGl_RenderFilter_OpaqueOnly | OpenGl_RenderFilter_FillModeOnly);
+    aCtx->SetColorMask(Standard_True);
+  }
   theWorkspace->ResetSkippedCounter();
   renderStructures(theWorkspace, theLayer, OpenGl_RenderFilter_OpaqueOnly);
   renderCapping(theWorkspace, theLayer);

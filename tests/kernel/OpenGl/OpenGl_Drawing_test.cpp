@@ -444,3 +444,36 @@ TEST(OpenGl_Drawing, LinePatternsAndHatches)
     aNbLit += PixelAt(anImage, 160, aY).R > 128 ? 1 : 0;
   EXPECT_EQ(aNbLit, 10);
 }
+
+TEST(OpenGl_Drawing, SilhouetteOutlinesFilledObjects)
+{
+  Viewer aViewer;
+  ASSERT_TRUE(aViewer.IsValid());
+  LookDownZ(aViewer);
+  quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = UnlitAspect(Quantity_Color(Quantity_NOC_GREEN));
+  anAspect->SetDrawSilhouette(Standard_True);
+  anAspect->SetEdgeColor(Quantity_Color(Quantity_NOC_RED));
+  anAspect->SetEdgeWidth(4.0);
+  aViewer.Display(MakeSphere(60), anAspect, Standard_True);
+  Image_PixMap anImage;
+  ASSERT_TRUE(aViewer.Dump(anImage));
+  EXPECT_TRUE(isSameRgb(PixelAt(anImage, 160, 120), 0, 255, 0, 0)) << "the object itself";
+  // the sphere ends at x = 220: a band of about 4 pixels beyond it
+  EXPECT_TRUE(isSameRgb(PixelAt(anImage, 221, 120), 255, 0, 0, 0));
+  EXPECT_TRUE(isSameRgb(PixelAt(anImage, 223, 120), 255, 0, 0, 0));
+  EXPECT_TRUE(isSameRgb(PixelAt(anImage, 228, 120), 0, 0, 0, 0));
+}
+
+TEST(OpenGl_Drawing, DepthPrepassChangesNothingOnScreen)
+{
+  Viewer aViewer;
+  ASSERT_TRUE(aViewer.IsValid());
+  LookDownZ(aViewer);
+  aViewer.Display(MakeSphere(60, gp_Pnt(-30, 0, 0)), UnlitAspect(Quantity_Color(Quantity_NOC_GREEN)), Standard_True);
+  aViewer.Display(MakeSphere(50, gp_Pnt(40, 10, 20), 0.1), UnlitAspect(Quantity_Color(Quantity_NOC_ORANGE)), Standard_True);
+  Image_PixMap aPlain, aPrepassed;
+  ASSERT_TRUE(aViewer.Dump(aPlain));
+  aViewer.View->ChangeRenderingParams().ToEnableDepthPrepass = Standard_True;
+  ASSERT_TRUE(aViewer.Dump(aPrepassed));
+  EXPECT_EQ(countDifferent(aPlain, aPrepassed, 0), 0);
+}
