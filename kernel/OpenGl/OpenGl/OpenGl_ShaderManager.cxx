@@ -84,6 +84,7 @@ OpenGl_ShaderManager::OpenGl_ShaderManager(OpenGl_Context* theContext)
   myTextureTrsf[1] = Graphic3d_Vec4(1.0f, 0.0f, 0.0f, 0.0f);
   myTexGenPlanes[0] = Graphic3d_Vec4(1.0f, 0.0f, 0.0f, 0.0f);
   myTexGenPlanes[1] = Graphic3d_Vec4(0.0f, 1.0f, 0.0f, 0.0f);
+  myShadowSizeBias = Graphic3d_Vec2(1.0f, 0.0f);
   for (Graphic3d_Vec4& aVal : myMaterial)
     aVal = Graphic3d_Vec4(1.0f);
   for (Graphic3d_Vec4& aVal : myPbrMaterial)
@@ -370,7 +371,9 @@ void OpenGl_ShaderManager::UpdateLightSourceStateTo(const quorvane::handle<Graph
       }
       const Standard_Integer anIdx = myLightCount++;
       myLightTypes[anIdx] = Standard_Integer(aLight->Type());
-      myLightParams[anIdx * 4 + 0] = Graphic3d_Vec4(aRgb, 1.0f);
+      myLightSources[anIdx] = aLight;
+      // w: the shadow map of the light (-1 none), set by SetShadowState
+      myLightParams[anIdx * 4 + 0] = Graphic3d_Vec4(aRgb, -1.0f);
       const gp_Dir aDir = aLight->Direction();
       Graphic3d_Vec4 aDirView(float(aDir.X()), float(aDir.Y()), float(aDir.Z()), 0.0f);
       if (!aLight->IsHeadlight())
@@ -407,6 +410,23 @@ void OpenGl_ShaderManager::UpdateLightSourceStateTo(const quorvane::handle<Graph
                                                     aLight->Range());
     }
   }
+  ++myRevisions[StateKind_Lights];
+  if (!myContext->ActiveProgram().IsNull())
+    PushState(myContext->ActiveProgram());
+}
+
+void OpenGl_ShaderManager::SetShadowState(const Graphic3d_Mat4* theMatrices, const Standard_Integer* theLights,
+                                          Standard_Integer theCount, Standard_ShortReal theMapSize, Standard_ShortReal theBias)
+{
+  for (Standard_Integer aLight = 0; aLight < myLightCount; ++aLight)
+    myLightParams[aLight * 4 + 0].w() = -1.0f;
+  for (Standard_Integer aMap = 0; aMap < std::min(theCount, 2); ++aMap)
+  {
+    myShadowMatrices[aMap] = theMatrices[aMap];
+    if (theLights[aMap] >= 0 && theLights[aMap] < myLightCount)
+      myLightParams[theLights[aMap] * 4 + 0].w() = float(aMap);
+  }
+  myShadowSizeBias = Graphic3d_Vec2(std::max(theMapSize, 1.0f), theBias);
   ++myRevisions[StateKind_Lights];
   if (!myContext->ActiveProgram().IsNull())
     PushState(myContext->ActiveProgram());
@@ -562,6 +582,8 @@ void OpenGl_ShaderManager::PushState(const quorvane::handle<OpenGl_ShaderProgram
     aProg->SetUniform(aCtx, aProg->GetStateLocation(OpenGl_StateVariable_LightParams), GLuint(32), myLightParams);
     aProg->SetUniform(aCtx, aProg->GetStateLocation(OpenGl_StateVariable_LightAmbient), myLightAmbient);
     aProg->SetUniform(aCtx, aProg->GetStateLocation(OpenGl_StateVariable_NbSpecIblLevels), GLint(mySpecIblLevels));
+    aProg->SetUniform(aCtx, aProg->GetStateLocation(OpenGl_StateVariable_ShadowMapMatrices), GLuint(2), myShadowMatrices);
+    aProg->SetUniform(aCtx, aProg->GetStateLocation(OpenGl_StateVariable_ShadowMapSizeBias), myShadowSizeBias);
     aProg->UpdateState(StateKind_Lights, myRevisions[StateKind_Lights]);
   }
   if (aProg->ActiveState(StateKind_Clipping) != myRevisions[StateKind_Clipping])

@@ -135,6 +135,12 @@ public:
                        Standard_Boolean theIsTopDown);
   //! Whether face programs discard by the hatch pattern bound to its unit.
   void SetHatchState(Standard_Boolean theIsOn) { myToHatch = theIsOn; }
+  //! Shadows of directional lights: the matrices from the layer's coordinates
+  //! to each map's (0..1 cube), the lights casting them (index in the light
+  //! set, as UpdateLightSourceStateTo counts), the maps' size and depth bias.
+  //! A count of 0 switches shadows off.
+  void SetShadowState(const Graphic3d_Mat4* theMatrices, const Standard_Integer* theLights, Standard_Integer theCount,
+                      Standard_ShortReal theMapSize, Standard_ShortReal theBias);
   //! Whether the environment cube map is bound (levels of its mipmaps, 0: none).
   void SetEnvironmentLevels(Standard_Integer theLevels);
   //! The viewport changed (lines, markers and mesh edges read it).
@@ -191,6 +197,9 @@ protected:
   Standard_Integer myLightTypes[8];
   Graphic3d_Vec4 myLightParams[32];
   Graphic3d_Vec4 myLightAmbient;
+  quorvane::handle<Graphic3d_CLight> myLightSources[8]; //!< the lights of the slots, to find shadow casters
+  Graphic3d_Mat4 myShadowMatrices[2];
+  Graphic3d_Vec2 myShadowSizeBias;
   Standard_Integer mySpecIblLevels;
   Graphic3d_Vec4 myMaterial[10];
   Graphic3d_Vec4 myPbrMaterial[6];

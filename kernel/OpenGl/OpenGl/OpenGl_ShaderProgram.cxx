@@ -31,7 +31,8 @@ namespace
     { "occSampler0", 0 }, { "occSamplerEmissive", 1 }, { "occSamplerOcclusion", 2 }, { "occSamplerNormal", 3 },
     { "occSamplerMetallicRoughness", 4 }, { "occSamplerEnv", OpenGl_Private::TextureUnit_EnvCubeMap },
     { "occSamplerHatch", OpenGl_Private::TextureUnit_Hatch }, { "occBlitColor", OpenGl_Private::TextureUnit_Blit },
-    { "occBlitDepth", OpenGl_Private::TextureUnit_BlitDepth }, { "occBlit2", OpenGl_Private::TextureUnit_Blit2 }
+    { "occBlitDepth", OpenGl_Private::TextureUnit_BlitDepth }, { "occBlit2", OpenGl_Private::TextureUnit_Blit2 },
+    { "occShadowMap0", OpenGl_Private::TextureUnit_Shadow0 }, { "occShadowMap1", OpenGl_Private::TextureUnit_Shadow1 }
   };
 }
 

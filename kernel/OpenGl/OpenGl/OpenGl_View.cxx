@@ -88,8 +88,10 @@ OpenGl_View::OpenGl_View(const quorvane::handle<Graphic3d_StructureManager>& the
   myNbEyes(1),
   myIsMainSceneValid(Standard_False),
   myIsRenderScaleReported(Standard_False),
-  myIsClipLimitReported(Standard_False)
+  myIsClipLimitReported(Standard_False),
+  myNbShadowMaps(0)
 {
+  myShadowLights[0] = myShadowLights[1] = -1;
   for (Standard_Integer& aChain : myViewClipChains)
     aChain = 1;
 }
@@ -123,7 +125,7 @@ void OpenGl_View::ReleaseGlResources(const quorvane::handle<OpenGl_Context>& the
   quorvane::handle<OpenGl_FrameBuffer>* aFbos[] = { &myMainSceneFbos[0], &myMainSceneFbos[1], &myImmediateSceneFbos[0],
                                                    &myImmediateSceneFbos[1], &myOitAccumFbos[0], &myOitAccumFbos[1],
                                                    &myOitImmediateFbos[0], &myOitImmediateFbos[1], &myEyeFbos[0],
-                                                   &myEyeFbos[1], &myOutputFbo };
+                                                   &myEyeFbos[1], &myOutputFbo, &myShadowFbos[0], &myShadowFbos[1] };
   for (quorvane::handle<OpenGl_FrameBuffer>* aFbo : aFbos)
   {
     if (!aFbo->IsNull())
@@ -499,6 +501,7 @@ void OpenGl_View::Redraw()
 
   resetFrameState();
   aCtx->SetResolutionRatio(myRenderParams.ResolutionRatio());
+  myNbShadowMaps = renderShadowMaps();
   for (Standard_Integer anEye = 0; anEye < myNbEyes; ++anEye)
   {
     renderScene(anEye, Standard_False);
@@ -1040,6 +1043,7 @@ void OpenGl_View::renderLayer(const quorvane::handle<OpenGl_Workspace>& theWorks
   aManager->UpdateLightSourceStateTo(!aSettings.Lights().IsNull() ? aSettings.Lights() : myLights, anEnvLevels);
   updateViewClipping(myLayerOrigin);
   RestoreClipping();
+  applyShadowState(aSettings);
 
   if (aSettings.ToClearDepth())
   {
@@ -1427,4 +1431,162 @@ void OpenGl_View::renderFrameStats()
     aCtx->PushMessage(Message_Warning, TCollection_AsciiString("The statistics overlay is not drawn: ")
                                        + OpenGl_Private::FailureText(theFailure));
   }
+}
+
+Standard_Integer OpenGl_View::renderShadowMaps()
+{
+  if (myLights.IsNull() || myWorkspace.IsNull() || !myRenderParams.IsShadowEnabled)
+    return 0;
+  const quorvane::handle<OpenGl_Context>& aCtx = myWorkspace->GetGlContext();
+  Bnd_Box aScene;
+  Standard_Integer aLightIndex = 0, aNbMaps = 0;
+  for (Graphic3d_LightSet::Iterator aLightIter(myLights); aLightIter.More(); aLightIter.Next())
+  {
+    const quorvane::handle<Graphic3d_CLight>& aLight = aLightIter.Value();
+    // counted as the programs count their lights: enabled, not ambient
+    if (!aLight->IsEnabled() || aLight->Type() == Graphic3d_TOLS_AMBIENT)
+      continue;
+    const Standard_Integer anIndex = aLightIndex++;
+    if (!aLight->ToCastShadows() || aLight->Type() != Graphic3d_TOLS_DIRECTIONAL
+     || aNbMaps >= OpenGl_Private::THE_MAX_SHADOW_MAPS)
+      continue;
+    if (aScene.IsVoid())
+    {
+      aScene = MinMaxValues();
+      if (aScene.IsVoid())
+        return 0;
+    }
+
+    // the light's direction in the world (headlights follow the camera)
+    gp_XYZ aDir = aLight->Direction().XYZ();
+    if (aLight->IsHeadlight())
+    {
+      const Graphic3d_Mat4d& anOrient = myCamera->OrientationMatrix();
+      aDir = gp_XYZ(anOrient.GetValue(0, 0) * aDir.X() + anOrient.GetValue(1, 0) * aDir.Y() + anOrient.GetValue(2, 0) * aDir.Z(),
+                    anOrient.GetValue(0, 1) * aDir.X() + anOrient.GetValue(1, 1) * aDir.Y() + anOrient.GetValue(2, 1) * aDir.Z(),
+                    anOrient.GetValue(0, 2) * aDir.X() + anOrient.GetValue(1, 2) * aDir.Y() + anOrient.GetValue(2, 2) * aDir.Z());
+    }
+    if (aDir.Modulus() <= gp::Resolution())
+      continue;
+    aDir.Normalize();
+    // an orthographic view along the light, around the scene's bounding sphere
+    const gp_XYZ aCentre = (aScene.CornerMin().XYZ() + aScene.CornerMax().XYZ()) * 0.5;
+    const Standard_Real aRadius = std::max((aScene.CornerMax().XYZ() - aScene.CornerMin().XYZ()).Modulus() * 0.5, 1.0e-6);
+    const gp_XYZ aZ = -aDir;
+    const gp_XYZ anUpHint = std::abs(aZ.Z()) < 0.9 ? gp_XYZ(0, 0, 1) : gp_XYZ(1, 0, 0);
+    const gp_XYZ anX = anUpHint.Crossed(aZ).Normalized();
+    const gp_XYZ anY = aZ.Crossed(anX);
+    const gp_XYZ anEye = aCentre + aZ * (2.0 * aRadius);
+    Graphic3d_Mat4d aView;
+    const gp_XYZ anAxes[3] = { anX, anY, aZ };
+    for (int aRow = 0; aRow < 3; ++aRow)
+    {
+      aView.SetValue(size_t(aRow), 0, anAxes[aRow].X());
+      aView.SetValue(size_t(aRow), 1, anAxes[aRow].Y());
+      aView.SetValue(size_t(aRow), 2, anAxes[aRow].Z());
+      aView.SetValue(size_t(aRow), 3, -anAxes[aRow].Dot(anEye));
+    }
+    Graphic3d_Mat4d aProj;
+    aProj.SetValue(0, 0, 1.0 / aRadius);
+    aProj.SetValue(1, 1, 1.0 / aRadius);
+    aProj.SetValue(2, 2, -2.0 / (4.0 * aRadius));
+    aProj.SetValue(2, 3, -1.0);
+
+    const Standard_Integer aSize = std::max(16, std::min(myRenderParams.ShadowMapResolution, aCtx->MaxTextureSize()));
+    quorvane::handle<OpenGl_FrameBuffer>& aFbo = myShadowFbos[aNbMaps];
+    if (aFbo.IsNull())
+      aFbo = new OpenGl_FrameBuffer();
+    if (!aFbo->InitLazy(aCtx, aSize, aSize, NCollection_Vector<GLint>(), GL_DEPTH_COMPONENT32F, 0))
+      continue;
+    aFbo->BindBuffer(aCtx);
+    glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    aCtx->SetColorMask(Standard_False);
+    aCtx->ProjectionState.SetCurrent(aProj);
+    aCtx->ApplyProjectionMatrix();
+    myEyeProjection = aProj;
+    // pushed back a little more than drawing does, against self-shadowing
+    Graphic3d_PolygonOffset anOffset;
+    anOffset.Mode = Aspect_POM_Fill;
+    anOffset.Factor = 2.0f;
+    anOffset.Units = 4.0f;
+    myWorkspace->SetLayerPolygonOffset(anOffset);
+    const Graphic3d_Vec4 aNoPlanes[1];
+    const Standard_Integer aNoChains[1] = { 1 };
+    aCtx->ShaderManager()->SetClipPlanes(aNoPlanes, aNoChains, 0);
+    for (ListOfLayers::Iterator aLayerIter(myLayers); aLayerIter.More(); aLayerIter.Next())
+    {
+      const Graphic3d_Layer& aLayer = *aLayerIter.Value();
+      const Graphic3d_ZLayerSettings& aSettings = aLayer.LayerSettings();
+      if (aSettings.IsImmediate() || !aSettings.Lights().IsNull() || aLayer.NbStructures() == 0)
+        continue;
+      myLayerOrigin = aSettings.Origin();
+      Graphic3d_Mat4d aShift;
+      aShift.SetValue(0, 3, myLayerOrigin.X());
+      aShift.SetValue(1, 3, myLayerOrigin.Y());
+      aShift.SetValue(2, 3, myLayerOrigin.Z());
+      myLayerWorldView = aView * aShift;
+      aCtx->WorldViewState.SetCurrent(myLayerWorldView);
+      aCtx->ModelWorldState.SetIdentity();
+      aCtx->ApplyModelViewMatrix();
+      myWorkspace->SetRenderFilter(OpenGl_RenderFilter_OpaqueOnly | OpenGl_RenderFilter_FillModeOnly);
+      for (Standard_Integer aPrior = 0; aPrior < aLayer.NbPriorities(); ++aPrior)
+      {
+        const Graphic3d_Layer::IndexedMapOfStructure& aStructs = aLayer.Structures(Graphic3d_DisplayPriority(aPrior));
+        for (Standard_Integer anIter = 1; anIter <= aStructs.Extent(); ++anIter)
+        {
+          const OpenGl_Structure* aStruct = dynamic_cast<const OpenGl_Structure*>(aStructs.FindKey(anIter).get());
+          if (aStruct != nullptr && aStruct->IsVisible(myId) && aStruct->TransformPersistence().IsNull())
+            aStruct->Render(myWorkspace);
+        }
+      }
+    }
+    myLayerOrigin = gp_XYZ(0.0, 0.0, 0.0);
+    myWorkspace->SetRenderFilter(OpenGl_RenderFilter_Empty);
+    myWorkspace->SetLayerPolygonOffset(Graphic3d_PolygonOffset());
+    myWorkspace->ResetAppliedAspect();
+    aCtx->SetColorMask(Standard_True);
+
+    // clip space to the map's 0..1 cube
+    Graphic3d_Mat4d aBias;
+    aBias.SetDiagonal(Graphic3d_Vec4d(0.5, 0.5, 0.5, 1.0));
+    aBias.SetColumn(3, Graphic3d_Vec4d(0.5, 0.5, 0.5, 1.0));
+    myShadowMatrices[aNbMaps] = aBias * aProj * aView;
+    myShadowLights[aNbMaps] = anIndex;
+    const quorvane::handle<OpenGl_Texture>& aDepth = aFbo->DepthStencilTexture();
+    glBindTexture(GL_TEXTURE_2D, aDepth->TextureId());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    ++aNbMaps;
+  }
+  return aNbMaps;
+}
+
+void OpenGl_View::applyShadowState(const Graphic3d_ZLayerSettings& theSettings)
+{
+  const quorvane::handle<OpenGl_Context>& aCtx = myWorkspace->GetGlContext();
+  // layers with lights of their own have no shadow maps of the view's lights
+  const Standard_Integer aNbMaps = theSettings.Lights().IsNull() ? myNbShadowMaps : 0;
+  Graphic3d_Mat4 aMatrices[2];
+  for (Standard_Integer aMap = 0; aMap < aNbMaps; ++aMap)
+  {
+    Graphic3d_Mat4d aShift;
+    aShift.SetValue(0, 3, myLayerOrigin.X());
+    aShift.SetValue(1, 3, myLayerOrigin.Y());
+    aShift.SetValue(2, 3, myLayerOrigin.Z());
+    aMatrices[aMap].ConvertFrom(myShadowMatrices[aMap] * aShift);
+    glActiveTexture(GL_TEXTURE0 + GLenum(OpenGl_Private::TextureUnit_Shadow0 + aMap));
+    glBindTexture(GL_TEXTURE_2D, myShadowFbos[aMap]->DepthStencilTexture()->TextureId());
+    glBindSampler(GLuint(OpenGl_Private::TextureUnit_Shadow0 + aMap), 0);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  aCtx->ShaderManager()->SetShadowState(aMatrices, myShadowLights, aNbMaps,
+                                        Standard_ShortReal(std::max(myRenderParams.ShadowMapResolution, 16)),
+                                        myRenderParams.ShadowMapBias);
 }

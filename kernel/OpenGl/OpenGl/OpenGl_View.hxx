@@ -150,6 +150,10 @@ private:
   void drawFullScreen();
   //! Sets GL's state as the frame expects it.
   void resetFrameState();
+  //! Draws the depth of the scene from each directional light casting shadows; their number.
+  Standard_Integer renderShadowMaps();
+  //! Sends the shadow maps to the programs for the layer being drawn.
+  void applyShadowState(const Graphic3d_ZLayerSettings& theSettings);
 
 protected:
   OpenGl_GraphicDriver* myDriver; //!< not counted: the driver outlives its views
@@ -192,6 +196,10 @@ private:
   Standard_Boolean myIsMainSceneValid;
   Standard_Boolean myIsRenderScaleReported;
   Standard_Boolean myIsClipLimitReported;
+  quorvane::handle<OpenGl_FrameBuffer> myShadowFbos[2];
+  Graphic3d_Mat4d myShadowMatrices[2]; //!< world to each map's 0..1 cube
+  Standard_Integer myShadowLights[2];  //!< the lights casting them, counted as the programs count lights
+  Standard_Integer myNbShadowMaps;
 };
 
 #endif

@@ -243,3 +243,57 @@ TEST(OpenGl_Shading, FacesWithoutNormalsAreShadedFlat)
   const gp_XYZ aKe(aMat.EmissiveColor().Red(), aMat.EmissiveColor().Green(), aMat.EmissiveColor().Blue());
   expectNear(PixelAt(anImage, 160, 120), aKe + aKd * 0.8, "flat facet");
 }
+
+TEST(OpenGl_Shading, DirectionalLightCastsShadowsWhenAsked)
+{
+  // a floor with a square above it; the light leans 30 degrees towards +X,
+  // so the square's shadow falls from x = -1 to x = 59 on the floor
+  const gp_Dir aLightDir(0.5, 0.0, -std::sqrt(3.0) / 2.0);
+  const Graphic3d_MaterialAspect aMat = physicMaterial();
+  auto aRgb = [](const Quantity_Color& theColor) { return gp_XYZ(theColor.Red(), theColor.Green(), theColor.Blue()); };
+  const gp_XYZ anAmbient = aRgb(aMat.EmissiveColor()) + aRgb(aMat.AmbientColor());
+  const Standard_Real aNdotL = std::sqrt(3.0) / 2.0;
+  const gp_XYZ aHalf = (-aLightDir.XYZ() + gp_XYZ(0, 0, 1)).Normalized();
+  const gp_XYZ aLit = anAmbient + aRgb(aMat.DiffuseColor()) * aNdotL
+                    + aRgb(aMat.SpecularColor()) * std::pow(aHalf.Z(), 128.0 * aMat.Shininess());
+
+  const struct
+  {
+    const char* Name;
+    bool ToCast, IsEnabled;
+    bool IsShadowed;
+  } THE_CASES[] = {
+    { "casting", true, true, true },
+    { "not casting", false, true, false },
+    { "shadows off in the view", true, false, false },
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    Viewer aViewer;
+    ASSERT_TRUE(aViewer.IsValid());
+    LookDownZ(aViewer);
+    aViewer.View->ChangeRenderingParams().IsShadowEnabled = aCase.IsEnabled;
+    quorvane::handle<Graphic3d_LightSet> aLights = new Graphic3d_LightSet();
+    quorvane::handle<Graphic3d_CLight> aDir = new Graphic3d_CLight(Graphic3d_TOLS_DIRECTIONAL);
+    aDir->SetDirection(aLightDir);
+    aDir->SetCastShadows(aCase.ToCast);
+    aLights->Add(aDir);
+    aLights->Add(new Graphic3d_CLight(Graphic3d_TOLS_AMBIENT));
+    aViewer.View->View()->SetLights(aLights);
+
+    quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
+    anAspect->SetInteriorStyle(Aspect_IS_SOLID);
+    anAspect->SetShadingModel(Graphic3d_TOSM_FRAGMENT);
+    anAspect->SetFrontMaterial(aMat);
+    aViewer.Display(MakeSquare(100), anAspect);
+    aViewer.Display(MakeSquare(30, 50), anAspect);
+    Image_PixMap anImage;
+    ASSERT_TRUE(aViewer.Dump(anImage));
+    // pixel columns are 160 + x, rows 120 - y
+    expectNear(PixelAt(anImage, 160 + 45, 120), aCase.IsShadowed ? anAmbient : aLit, aCase.Name);
+    expectNear(PixelAt(anImage, 160 + 50, 140), aCase.IsShadowed ? anAmbient : aLit, aCase.Name);
+    expectNear(PixelAt(anImage, 160 + 80, 120), aLit, aCase.Name);
+    expectNear(PixelAt(anImage, 160 - 60, 120), aLit, aCase.Name);
+    expectNear(PixelAt(anImage, 160, 120), aLit, aCase.Name); // the square itself
+  }
+}
