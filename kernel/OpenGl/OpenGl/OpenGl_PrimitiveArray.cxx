@@ -740,6 +740,9 @@ void OpenGl_PrimitiveArray::Render(const quorvane::handle<OpenGl_Workspace>& the
     aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_QuadMode), GLint(anAspect.ToSkipFirstEdge() ? 1 : 0));
     aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_LineWidth),
                          GLfloat(anAspect.EdgeWidth() * aCtx->ResolutionRatio()));
+    const Standard_ShortReal aFeather = theWorkspace->View() != nullptr ? theWorkspace->View()->RenderingParams().LineFeather : 1.0f;
+    aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_LineFeather),
+                         GLfloat(std::max(aFeather, 0.0f) * aCtx->ResolutionRatio()));
   }
   // masked alpha blends its edges by coverage when the buffer is multisampled
   const Standard_Boolean toAlphaCoverage = theWorkspace->View() != nullptr

@@ -477,3 +477,42 @@ TEST(OpenGl_Drawing, DepthPrepassChangesNothingOnScreen)
   ASSERT_TRUE(aViewer.Dump(aPrepassed));
   EXPECT_EQ(countDifferent(aPlain, aPrepassed, 0), 0);
 }
+
+TEST(OpenGl_Drawing, MeshEdgesOverFacesWithTheirWidthAndFeather)
+{
+  const struct
+  {
+    const char* Name;
+    float Feather;
+    bool IsSoft;
+  } THE_CASES[] = { { "hard", 0.0f, false }, { "feathered", 4.0f, true } };
+  for (const auto& aCase : THE_CASES)
+  {
+    Viewer aViewer;
+    ASSERT_TRUE(aViewer.IsValid());
+    LookDownZ(aViewer);
+    aViewer.View->ChangeRenderingParams().LineFeather = aCase.Feather;
+    quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = UnlitAspect(Quantity_Color(Quantity_NOC_GREEN));
+    anAspect->SetEdgeOn();
+    anAspect->SetEdgeColor(Quantity_Color(Quantity_NOC_RED));
+    anAspect->SetEdgeWidth(4.0);
+    aViewer.Display(MakeSquare(100), anAspect);
+    Image_PixMap anImage;
+    ASSERT_TRUE(aViewer.Dump(anImage));
+    // the square spans columns 60..260; its diagonal runs from the bottom left to the top right
+    EXPECT_TRUE(isSameRgb(PixelAt(anImage, 60, 150), 255, 0, 0, 0)) << aCase.Name << ": border";
+    EXPECT_TRUE(isSameRgb(PixelAt(anImage, 160, 120), 255, 0, 0, 0)) << aCase.Name << ": diagonal";
+    EXPECT_TRUE(isSameRgb(PixelAt(anImage, 210, 150), 0, 255, 0, 0)) << aCase.Name << ": inside";
+    EXPECT_TRUE(isSameRgb(PixelAt(anImage, 70, 150), 0, 255, 0, 0)) << aCase.Name << ": past the edge's width";
+    int aNbMixed = 0, aNbRed = 0;
+    for (int aX = 60; aX < 70; ++aX)
+    {
+      const Rgba aPix = PixelAt(anImage, aX, 150);
+      aNbMixed += aPix.R > 10 && aPix.G > 10 ? 1 : 0;
+      aNbRed += isSameRgb(aPix, 255, 0, 0, 0) ? 1 : 0;
+    }
+    EXPECT_EQ(aNbMixed > 0, aCase.IsSoft) << aCase.Name;
+    if (!aCase.IsSoft)
+      EXPECT_EQ(aNbRed, 2) << "half of the width falls inside the face";
+  }
+}
