@@ -185,23 +185,7 @@ const quorvane::handle<OpenGl_TextureSet>& OpenGl_Aspects::TextureSet(const quor
       const quorvane::handle<Graphic3d_TextureMap>& aTexMap = aTexIter.Value();
       if (aTexMap.IsNull())
         continue;
-      const TCollection_AsciiString& anId = aTexMap->GetId();
-      quorvane::handle<OpenGl_Texture> aTex;
-      if (theCtx->GetResource(anId, aTex) && aTex->Revision() != aTexMap->Revision())
-      {
-        // the texture's data changed: uploaded again under the same key
-        aTex->Release(theCtx.get());
-        if (!aTex->Init(theCtx, aTexMap))
-          aTex.Nullify();
-      }
-      else if (aTex.IsNull())
-      {
-        aTex = new OpenGl_Texture(anId, aTexMap->GetParams());
-        if (aTex->Init(theCtx, aTexMap))
-          theCtx->ShareResource(anId, aTex);
-        else
-          aTex.Nullify();
-      }
+      const quorvane::handle<OpenGl_Texture> aTex = OpenGl_Private::SharedTexture(theCtx, aTexMap);
       if (aTex.IsNull())
         continue;
       OpenGl_TextureSet::TextureSlot& aSlotRef = aGlSet->ChangeValue(aSlot);

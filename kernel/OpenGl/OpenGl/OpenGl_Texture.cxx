@@ -3,6 +3,8 @@
 #include <OpenGl_Context.hxx>
 #include <OpenGl_Private.pxx>
 
+#include <Graphic3d_TextureMap.hxx>
+
 #include <cstring>
 
 namespace
@@ -615,4 +617,27 @@ Standard_Boolean OpenGl_Texture::ImageDump(Image_PixMap& theImage, const quorvan
   glBindTexture(myTarget, NO_TEXTURE);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   return OpenGl_Private::DrainErrors() == GL_NO_ERROR;
+}
+
+quorvane::handle<OpenGl_Texture> OpenGl_Private::SharedTexture(const quorvane::handle<OpenGl_Context>& theCtx,
+                                                               const quorvane::handle<Graphic3d_TextureMap>& theMap)
+{
+  const TCollection_AsciiString& anId = theMap->GetId();
+  quorvane::handle<OpenGl_Texture> aTex;
+  if (theCtx->GetResource(anId, aTex) && aTex->Revision() != theMap->Revision())
+  {
+    // the texture's data changed: uploaded again under the same key
+    aTex->Release(theCtx.get());
+    if (!aTex->Init(theCtx, theMap))
+      aTex.Nullify();
+  }
+  else if (aTex.IsNull())
+  {
+    aTex = new OpenGl_Texture(anId, theMap->GetParams());
+    if (aTex->Init(theCtx, theMap))
+      theCtx->ShareResource(anId, aTex);
+    else
+      aTex.Nullify();
+  }
+  return aTex;
 }

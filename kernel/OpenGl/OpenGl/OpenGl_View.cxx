@@ -136,6 +136,7 @@ void OpenGl_View::ReleaseGlResources(const quorvane::handle<OpenGl_Context>& the
     myBgCubeMap->Release(aCtx);
   myBgCubeMap.Nullify();
   myBgCubeMapSource.Nullify();
+  myEnvTextures.Nullify(); // its texture is the context's
   OpenGl_Element::Destroy(aCtx, myCappingQuad);
   OpenGl_Element::Destroy(aCtx, myCappingAspects);
   try
@@ -1044,6 +1045,8 @@ void OpenGl_View::renderLayer(const quorvane::handle<OpenGl_Workspace>& theWorks
   updateViewClipping(myLayerOrigin);
   RestoreClipping();
   applyShadowState(aSettings);
+  myWorkspace->SetEnvironmentTexture(aSettings.UseEnvironmentTexture() ? environmentTexture() : quorvane::handle<OpenGl_TextureSet>(),
+                                     myEnvParams);
 
   if (aSettings.ToClearDepth())
   {
@@ -1438,6 +1441,7 @@ Standard_Integer OpenGl_View::renderShadowMaps()
   if (myLights.IsNull() || myWorkspace.IsNull() || !myRenderParams.IsShadowEnabled)
     return 0;
   const quorvane::handle<OpenGl_Context>& aCtx = myWorkspace->GetGlContext();
+  myWorkspace->SetEnvironmentTexture(quorvane::handle<OpenGl_TextureSet>(), quorvane::handle<Graphic3d_TextureParams>());
   Bnd_Box aScene;
   Standard_Integer aLightIndex = 0, aNbMaps = 0;
   for (Graphic3d_LightSet::Iterator aLightIter(myLights); aLightIter.More(); aLightIter.Next())
@@ -1589,4 +1593,29 @@ void OpenGl_View::applyShadowState(const Graphic3d_ZLayerSettings& theSettings)
   aCtx->ShaderManager()->SetShadowState(aMatrices, myShadowLights, aNbMaps,
                                         Standard_ShortReal(std::max(myRenderParams.ShadowMapResolution, 16)),
                                         myRenderParams.ShadowMapBias);
+}
+
+const quorvane::handle<OpenGl_TextureSet>& OpenGl_View::environmentTexture()
+{
+  const quorvane::handle<OpenGl_Context>& aCtx = myWorkspace->GetGlContext();
+  const quorvane::handle<OpenGl_Texture> aTex = myTextureEnv.IsNull() ? quorvane::handle<OpenGl_Texture>()
+                                                                      : OpenGl_Private::SharedTexture(aCtx, myTextureEnv);
+  if (aTex.IsNull())
+  {
+    myEnvTextures.Nullify();
+    return myEnvTextures;
+  }
+  if (myEnvTextures.IsNull() || myEnvTextures->First() != aTex)
+  {
+    myEnvTextures = new OpenGl_TextureSet(aTex);
+    myEnvParams = new Graphic3d_TextureParams();
+    myEnvParams->SetModulate(true);
+    myEnvParams->SetGenMode(Graphic3d_TOTM_SPHERE, Graphic3d_Vec4(0.0f), Graphic3d_Vec4(0.0f));
+  }
+  // the map's own placement applies to the sphere coordinates
+  const quorvane::handle<Graphic3d_TextureParams>& aParams = myTextureEnv->GetParams();
+  myEnvParams->SetScale(aParams->Scale());
+  myEnvParams->SetTranslation(aParams->Translation());
+  myEnvParams->SetRotation(aParams->Rotation());
+  return myEnvTextures;
 }

@@ -154,6 +154,8 @@ private:
   Standard_Integer renderShadowMaps();
   //! Sends the shadow maps to the programs for the layer being drawn.
   void applyShadowState(const Graphic3d_ZLayerSettings& theSettings);
+  //! The view's environment texture as a set of one (null without one, or when its upload failed).
+  const quorvane::handle<OpenGl_TextureSet>& environmentTexture();
 
 protected:
   OpenGl_GraphicDriver* myDriver; //!< not counted: the driver outlives its views
@@ -196,6 +198,8 @@ private:
   Standard_Boolean myIsMainSceneValid;
   Standard_Boolean myIsRenderScaleReported;
   Standard_Boolean myIsClipLimitReported;
+  quorvane::handle<OpenGl_TextureSet> myEnvTextures;       //!< of myTextureEnv
+  quorvane::handle<Graphic3d_TextureParams> myEnvParams;    //!< its sampling as a sphere map
   quorvane::handle<OpenGl_FrameBuffer> myShadowFbos[2];
   Graphic3d_Mat4d myShadowMatrices[2]; //!< world to each map's 0..1 cube
   Standard_Integer myShadowLights[2];  //!< the lights casting them, counted as the programs count lights

@@ -134,16 +134,21 @@ const OpenGl_Aspects* OpenGl_Workspace::ApplyAspects(Standard_Boolean theToBindT
 
   if (theToBindTextures)
   {
-    const quorvane::handle<OpenGl_TextureSet>& aTextures = anAspects->TextureSet(myGlContext);
+    const quorvane::handle<OpenGl_TextureSet>& anOwn = anAspects->TextureSet(myGlContext);
+    const Standard_Boolean toUseEnv = anOwn.IsNull() && !myEnvTextures.IsNull()
+                                   && anAspect.InteriorStyle() != Aspect_IS_EMPTY
+                                   && anAspect.InteriorStyle() != Aspect_IS_HIDDENLINE;
+    const quorvane::handle<OpenGl_TextureSet>& aTextures = toUseEnv ? myEnvTextures : anOwn;
     myGlContext->BindTextures(aTextures, quorvane::handle<OpenGl_ShaderProgram>());
     if (!aTextures.IsNull())
     {
       const quorvane::handle<OpenGl_Texture>& aFirst = aTextures->First();
-      quorvane::handle<Graphic3d_TextureParams> aParams;
+      quorvane::handle<Graphic3d_TextureParams> aParams = toUseEnv ? myEnvParams : quorvane::handle<Graphic3d_TextureParams>();
       Standard_Boolean isTopDown = Standard_False;
       if (!aFirst.IsNull())
       {
-        aParams = aFirst->Sampler()->Parameters();
+        if (aParams.IsNull())
+          aParams = aFirst->Sampler()->Parameters();
         isTopDown = aFirst->IsTopDown();
       }
       aManager->SetTextureState(aTextures->TextureSetBits(), aParams, isTopDown);

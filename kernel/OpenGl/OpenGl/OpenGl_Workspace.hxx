@@ -2,7 +2,9 @@
 #define OpenGl_Workspace_HeaderFile
 
 #include <Graphic3d_PresentationAttributes.hxx>
+#include <Graphic3d_TextureParams.hxx>
 #include <OpenGl_Aspects.hxx>
+#include <OpenGl_TextureSet.hxx>
 #include <OpenGl_RenderFilter.hxx>
 #include <Standard_Transient.hxx>
 #include <Standard_Type.hxx>
@@ -78,6 +80,18 @@ public:
   Standard_Boolean IsTransparent(const OpenGl_Element* theElement) const;
   //! Polygon offset of the layer being drawn; one other than the default replaces each aspect's.
   void SetLayerPolygonOffset(const Graphic3d_PolygonOffset& theOffset) { myLayerOffset = theOffset; }
+  //! The view's environment texture with its sampling (a sphere map), set
+  //! for layers using it: faces without textures of their own are modulated
+  //! by it. Null sets none.
+  void SetEnvironmentTexture(const quorvane::handle<OpenGl_TextureSet>& theTextures,
+                             const quorvane::handle<Graphic3d_TextureParams>& theParams)
+  {
+    if (theTextures == myEnvTextures && theParams == myEnvParams)
+      return;
+    myEnvTextures = theTextures;
+    myEnvParams = theParams;
+    myAspectsApplied = nullptr;
+  }
   //! Whether the current pass caps (closed groups drawn into the stencil only).
   Standard_Boolean IsCapping() const { return myIsCapping; }
   void SetCapping(Standard_Boolean theIsCapping) { myIsCapping = theIsCapping; }
@@ -101,6 +115,8 @@ private:
   quorvane::handle<Graphic3d_PresentationAttributes> myHighlightApplied; //!< the style of the last application
   const OpenGl_Group* myCurrentGroup;
   Graphic3d_PolygonOffset myLayerOffset;
+  quorvane::handle<OpenGl_TextureSet> myEnvTextures;
+  quorvane::handle<Graphic3d_TextureParams> myEnvParams;
   Standard_Boolean myIsCapping;
   Standard_Integer myRenderFilter;
   Standard_Integer myNbSkippedTranspElems;

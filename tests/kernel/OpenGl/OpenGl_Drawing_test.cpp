@@ -11,6 +11,7 @@
 #include <Graphic3d_CubeMapPacked.hxx>
 #include <OpenGl_FrameStats.hxx>
 #include <Graphic3d_PresentationAttributes.hxx>
+#include <Graphic3d_Texture2Dmanual.hxx>
 #include <Image_AlienPixMap.hxx>
 #include <OSD_File.hxx>
 
@@ -514,5 +515,44 @@ TEST(OpenGl_Drawing, MeshEdgesOverFacesWithTheirWidthAndFeather)
     EXPECT_EQ(aNbMixed > 0, aCase.IsSoft) << aCase.Name;
     if (!aCase.IsSoft)
       EXPECT_EQ(aNbRed, 2) << "half of the width falls inside the face";
+  }
+}
+
+TEST(OpenGl_Drawing, EnvironmentTextureMapsAsASphereOnUntexturedFaces)
+{
+  // left half red, right half blue: a sphere seen along -Z reflects the left of the map on its left
+  quorvane::handle<Image_PixMap> aMap = new Image_PixMap();
+  ASSERT_TRUE(aMap->InitZero(Image_Format_RGB, 64, 64));
+  for (Standard_Size aRow = 0; aRow < 64; ++aRow)
+    for (Standard_Size aCol = 0; aCol < 64; ++aCol)
+      aMap->ChangeRawValue(aRow, aCol)[aCol < 32 ? 0 : 2] = 255;
+
+  const struct
+  {
+    const char* Name;
+    bool HasEnv, LayerUsesEnv;
+  } THE_CASES[] = { { "mapped", true, true }, { "layer without it", true, false }, { "none", false, true } };
+  for (const auto& aCase : THE_CASES)
+  {
+    Viewer aViewer;
+    ASSERT_TRUE(aViewer.IsValid());
+    LookDownZ(aViewer);
+    if (aCase.HasEnv)
+      aViewer.View->View()->SetTextureEnv(new Graphic3d_Texture2Dmanual(aMap));
+    quorvane::handle<Graphic3d_Structure> aStruct = aViewer.Display(MakeSphere(80), UnlitAspect(Quantity_Color(Quantity_NOC_WHITE)), Standard_True);
+    if (!aCase.LayerUsesEnv)
+    {
+      Graphic3d_ZLayerId aLayer = Graphic3d_ZLayerId_UNKNOWN;
+      Graphic3d_ZLayerSettings aSettings;
+      aSettings.SetEnvironmentTexture(Standard_False);
+      ASSERT_TRUE(aViewer.V3dViewer->AddZLayer(aLayer, aSettings));
+      aStruct->SetZLayer(aLayer);
+    }
+    Image_PixMap anImage;
+    ASSERT_TRUE(aViewer.Dump(anImage));
+    const bool isMapped = aCase.HasEnv && aCase.LayerUsesEnv;
+    // normals of x = -0.6 and +0.6 of the radius read the map at s = 0.2 and 0.8
+    EXPECT_TRUE(isSameRgb(PixelAt(anImage, 160 - 48, 120), 255, isMapped ? 0 : 255, isMapped ? 0 : 255, 1)) << aCase.Name;
+    EXPECT_TRUE(isSameRgb(PixelAt(anImage, 160 + 48, 120), isMapped ? 0 : 255, isMapped ? 0 : 255, 255, 1)) << aCase.Name;
   }
 }
