@@ -15,6 +15,16 @@
 
 namespace
 {
+  //! The matrix moving points by theShift (layer origins back into the world).
+  Graphic3d_Mat4d translation(const gp_XYZ& theShift)
+  {
+    Graphic3d_Mat4d aMat;
+    aMat.SetValue(0, 3, theShift.X());
+    aMat.SetValue(1, 3, theShift.Y());
+    aMat.SetValue(2, 3, theShift.Z());
+    return aMat;
+  }
+
   const GLint THE_SCENE_COLOR_FORMAT = GL_SRGB8_ALPHA8;
   const GLint THE_SCENE_DEPTH_FORMAT = GL_DEPTH24_STENCIL8;
 
@@ -1029,11 +1039,7 @@ void OpenGl_View::renderLayer(const quorvane::handle<OpenGl_Workspace>& theWorks
   // the layer origin is taken into the world-view matrix in double precision
   myLayerOrigin = aSettings.Origin();
   myLayerWorldView = myCamera->OrientationMatrix();
-  Graphic3d_Mat4d aShift;
-  aShift.SetValue(0, 3, myLayerOrigin.X());
-  aShift.SetValue(1, 3, myLayerOrigin.Y());
-  aShift.SetValue(2, 3, myLayerOrigin.Z());
-  myLayerWorldView = myLayerWorldView * aShift;
+  myLayerWorldView = myLayerWorldView * translation(myLayerOrigin);
   aCtx->WorldViewState.SetCurrent(myLayerWorldView);
   aCtx->ModelWorldState.SetIdentity();
   aCtx->ApplyModelViewMatrix();
@@ -1526,11 +1532,7 @@ Standard_Integer OpenGl_View::renderShadowMaps()
       if (aSettings.IsImmediate() || !aSettings.Lights().IsNull() || aLayer.NbStructures() == 0)
         continue;
       myLayerOrigin = aSettings.Origin();
-      Graphic3d_Mat4d aShift;
-      aShift.SetValue(0, 3, myLayerOrigin.X());
-      aShift.SetValue(1, 3, myLayerOrigin.Y());
-      aShift.SetValue(2, 3, myLayerOrigin.Z());
-      myLayerWorldView = aView * aShift;
+      myLayerWorldView = aView * translation(myLayerOrigin);
       aCtx->WorldViewState.SetCurrent(myLayerWorldView);
       aCtx->ModelWorldState.SetIdentity();
       aCtx->ApplyModelViewMatrix();
@@ -1580,11 +1582,7 @@ void OpenGl_View::applyShadowState(const Graphic3d_ZLayerSettings& theSettings)
   Graphic3d_Mat4 aMatrices[2];
   for (Standard_Integer aMap = 0; aMap < aNbMaps; ++aMap)
   {
-    Graphic3d_Mat4d aShift;
-    aShift.SetValue(0, 3, myLayerOrigin.X());
-    aShift.SetValue(1, 3, myLayerOrigin.Y());
-    aShift.SetValue(2, 3, myLayerOrigin.Z());
-    aMatrices[aMap].ConvertFrom(myShadowMatrices[aMap] * aShift);
+    aMatrices[aMap].ConvertFrom(myShadowMatrices[aMap] * translation(myLayerOrigin));
     glActiveTexture(GL_TEXTURE0 + GLenum(OpenGl_Private::TextureUnit_Shadow0 + aMap));
     glBindTexture(GL_TEXTURE_2D, myShadowFbos[aMap]->DepthStencilTexture()->TextureId());
     glBindSampler(GLuint(OpenGl_Private::TextureUnit_Shadow0 + aMap), 0);

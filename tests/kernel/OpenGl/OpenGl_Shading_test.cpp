@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 using namespace OpenGl_TestViewer;
 
@@ -25,6 +26,27 @@ namespace
     aMat.SetEmissiveColor(Quantity_Color(0.02, 0.01, 0.0, Quantity_TOC_RGB));
     aMat.SetShininess(0.25f);
     return aMat;
+  }
+
+  gp_XYZ rgbOf(const Quantity_Color& theColor) { return gp_XYZ(theColor.Red(), theColor.Green(), theColor.Blue()); }
+
+  //! A solid fill aspect lit by a shading model with a material.
+  quorvane::handle<Graphic3d_AspectFillArea3d> litAspect(Graphic3d_TypeOfShadingModel theModel, const Graphic3d_MaterialAspect& theMat)
+  {
+    quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
+    anAspect->SetInteriorStyle(Aspect_IS_SOLID);
+    anAspect->SetShadingModel(theModel);
+    anAspect->SetFrontMaterial(theMat);
+    return anAspect;
+  }
+
+  //! Lights the view with these lights only.
+  void setLights(Viewer& theViewer, std::initializer_list<quorvane::handle<Graphic3d_CLight>> theLights)
+  {
+    quorvane::handle<Graphic3d_LightSet> aSet = new Graphic3d_LightSet();
+    for (const quorvane::handle<Graphic3d_CLight>& aLight : theLights)
+      aSet->Add(aLight);
+    theViewer.View->View()->SetLights(aSet);
   }
 
   void expectNear(const Rgba& thePixel, const gp_XYZ& theLinear, const char* theWhat)
@@ -82,11 +104,10 @@ TEST(OpenGl_Shading, LitFacesMatchTheLightingFormula)
   const gp_XYZ aHalf = (aToLight + aToEye).Normalized();
   const Standard_Real aNdotL = std::max(aNormal.Dot(aToLight), 0.0);
   const Standard_Real aSpec = std::pow(std::max(aNormal.Dot(aHalf), 0.0), 128.0 * aMat.Shininess());
-  auto aRgb = [](const Quantity_Color& theColor) { return gp_XYZ(theColor.Red(), theColor.Green(), theColor.Blue()); };
-  const gp_XYZ aLight = aRgb(aLightColor);
-  const gp_XYZ anExpected = aRgb(aMat.EmissiveColor()) + aRgb(aMat.AmbientColor()).Multiplied(aRgb(anAmbColor))
-                          + aRgb(aMat.DiffuseColor()).Multiplied(aLight) * aNdotL
-                          + aRgb(aMat.SpecularColor()).Multiplied(aLight) * aSpec;
+  const gp_XYZ aLight = rgbOf(aLightColor);
+  const gp_XYZ anExpected = rgbOf(aMat.EmissiveColor()) + rgbOf(aMat.AmbientColor()).Multiplied(rgbOf(anAmbColor))
+                          + rgbOf(aMat.DiffuseColor()).Multiplied(aLight) * aNdotL
+                          + rgbOf(aMat.SpecularColor()).Multiplied(aLight) * aSpec;
 
   const Graphic3d_TypeOfShadingModel THE_MODELS[] = { Graphic3d_TOSM_VERTEX, Graphic3d_TOSM_FRAGMENT, Graphic3d_TOSM_FACET };
   for (Graphic3d_TypeOfShadingModel aModel : THE_MODELS)
@@ -94,21 +115,13 @@ TEST(OpenGl_Shading, LitFacesMatchTheLightingFormula)
     Viewer aViewer;
     ASSERT_TRUE(aViewer.IsValid());
     LookDownZ(aViewer);
-    quorvane::handle<Graphic3d_LightSet> aLights = new Graphic3d_LightSet();
     quorvane::handle<Graphic3d_CLight> aDir = new Graphic3d_CLight(Graphic3d_TOLS_DIRECTIONAL);
     aDir->SetDirection(aLightDir);
     aDir->SetColor(aLightColor);
     quorvane::handle<Graphic3d_CLight> anAmb = new Graphic3d_CLight(Graphic3d_TOLS_AMBIENT);
     anAmb->SetColor(anAmbColor);
-    aLights->Add(aDir);
-    aLights->Add(anAmb);
-    aViewer.View->View()->SetLights(aLights);
-
-    quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
-    anAspect->SetInteriorStyle(Aspect_IS_SOLID);
-    anAspect->SetShadingModel(aModel);
-    anAspect->SetFrontMaterial(aMat);
-    aViewer.Display(MakeSquare(100), anAspect);
+    setLights(aViewer, { aDir, anAmb });
+    aViewer.Display(MakeSquare(100), litAspect(aModel, aMat));
     Image_PixMap anImage;
     ASSERT_TRUE(aViewer.Dump(anImage));
     for (const int aX : { 100, 160, 220 })
@@ -135,7 +148,6 @@ TEST(OpenGl_Shading, PositionalAndSpotLightsFallOffAsTheFormulaSays)
     Viewer aViewer;
     ASSERT_TRUE(aViewer.IsValid());
     LookDownZ(aViewer);
-    quorvane::handle<Graphic3d_LightSet> aLights = new Graphic3d_LightSet();
     quorvane::handle<Graphic3d_CLight> aLight = new Graphic3d_CLight(aCase.Type);
     aLight->SetPosition(aCase.Position);
     aLight->SetAttenuation(aCase.ConstAtt, aCase.LinearAtt);
@@ -147,14 +159,8 @@ TEST(OpenGl_Shading, PositionalAndSpotLightsFallOffAsTheFormulaSays)
       aLight->SetAngle(anAngle);
       aLight->SetConcentration(aConcentration);
     }
-    aLights->Add(aLight);
-    aViewer.View->View()->SetLights(aLights);
-
-    quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
-    anAspect->SetInteriorStyle(Aspect_IS_SOLID);
-    anAspect->SetShadingModel(Graphic3d_TOSM_FRAGMENT);
-    anAspect->SetFrontMaterial(aMat);
-    aViewer.Display(MakeSquare(100), anAspect);
+    setLights(aViewer, { aLight });
+    aViewer.Display(MakeSquare(100), litAspect(Graphic3d_TOSM_FRAGMENT, aMat));
     Image_PixMap anImage;
     ASSERT_TRUE(aViewer.Dump(anImage));
 
@@ -176,10 +182,8 @@ TEST(OpenGl_Shading, PositionalAndSpotLightsFallOffAsTheFormulaSays)
         const gp_XYZ aHalf = (aToLight + gp_XYZ(0, 0, 1)).Normalized();
         const Standard_Real aNdotL = std::max(aToLight.Z(), 0.0);
         const Standard_Real aSpec = aNdotL > 0.0 ? std::pow(std::max(aHalf.Z(), 0.0), 128.0 * aMat.Shininess()) : 0.0;
-        const gp_XYZ aKe(aMat.EmissiveColor().Red(), aMat.EmissiveColor().Green(), aMat.EmissiveColor().Blue());
-        const gp_XYZ aKd(aMat.DiffuseColor().Red(), aMat.DiffuseColor().Green(), aMat.DiffuseColor().Blue());
-        const gp_XYZ aKs(aMat.SpecularColor().Red(), aMat.SpecularColor().Green(), aMat.SpecularColor().Blue());
-        const gp_XYZ anExpected = aKe + aKd * (aNdotL * anAtten) + aKs * (aSpec * anAtten);
+        const gp_XYZ anExpected = rgbOf(aMat.EmissiveColor()) + rgbOf(aMat.DiffuseColor()) * (aNdotL * anAtten)
+                                + rgbOf(aMat.SpecularColor()) * (aSpec * anAtten);
         expectNear(PixelAt(anImage, aPixX, aPixY), anExpected, aCase.Name);
       }
     }
@@ -191,19 +195,14 @@ TEST(OpenGl_Shading, MaterialOfTheAspectKindTakesTheInteriorColor)
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
   LookDownZ(aViewer);
-  quorvane::handle<Graphic3d_LightSet> aLights = new Graphic3d_LightSet();
   quorvane::handle<Graphic3d_CLight> aHead = new Graphic3d_CLight(Graphic3d_TOLS_DIRECTIONAL);
   aHead->SetHeadlight(Standard_True);
   aHead->SetDirection(gp_Dir(0, 0, -1));
-  aLights->Add(aHead);
-  aViewer.View->View()->SetLights(aLights);
+  setLights(aViewer, { aHead });
 
   Graphic3d_MaterialAspect aMat(Graphic3d_NameOfMaterial_Plastified);
   ASSERT_TRUE(aMat.MaterialType(Graphic3d_MATERIAL_ASPECT));
-  quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
-  anAspect->SetInteriorStyle(Aspect_IS_SOLID);
-  anAspect->SetShadingModel(Graphic3d_TOSM_FRAGMENT);
-  anAspect->SetFrontMaterial(aMat);
+  quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = litAspect(Graphic3d_TOSM_FRAGMENT, aMat);
   const Quantity_Color anObj(0.2, 0.6, 0.1, Quantity_TOC_RGB);
   anAspect->SetInteriorColor(anObj);
   aViewer.Display(MakeSquare(100), anAspect);
@@ -211,11 +210,9 @@ TEST(OpenGl_Shading, MaterialOfTheAspectKindTakesTheInteriorColor)
   ASSERT_TRUE(aViewer.Dump(anImage));
 
   // a headlight along the view: N.L = N.H = 1; coefficients times the object's colour, specular white
-  const gp_XYZ anObjRgb(anObj.Red(), anObj.Green(), anObj.Blue());
-  const gp_XYZ aKd(aMat.DiffuseColor().Red(), aMat.DiffuseColor().Green(), aMat.DiffuseColor().Blue());
-  const gp_XYZ aKs(aMat.SpecularColor().Red(), aMat.SpecularColor().Green(), aMat.SpecularColor().Blue());
-  const gp_XYZ aKe(aMat.EmissiveColor().Red(), aMat.EmissiveColor().Green(), aMat.EmissiveColor().Blue());
-  const gp_XYZ anExpected = aKe.Multiplied(anObjRgb) + aKd.Multiplied(anObjRgb) + aKs;
+  const gp_XYZ anObjRgb = rgbOf(anObj);
+  const gp_XYZ anExpected = rgbOf(aMat.EmissiveColor()).Multiplied(anObjRgb) + rgbOf(aMat.DiffuseColor()).Multiplied(anObjRgb)
+                          + rgbOf(aMat.SpecularColor());
   expectNear(PixelAt(anImage, 160, 120), anExpected, "aspect material");
 }
 
@@ -224,18 +221,12 @@ TEST(OpenGl_Shading, FacesWithoutNormalsAreShadedFlat)
   Viewer aViewer;
   ASSERT_TRUE(aViewer.IsValid());
   LookDownZ(aViewer);
-  quorvane::handle<Graphic3d_LightSet> aLights = new Graphic3d_LightSet();
   quorvane::handle<Graphic3d_CLight> aDir = new Graphic3d_CLight(Graphic3d_TOLS_DIRECTIONAL);
   aDir->SetDirection(gp_Dir(0.6, 0.0, -0.8));
-  aLights->Add(aDir);
-  aViewer.View->View()->SetLights(aLights);
-  quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
-  anAspect->SetInteriorStyle(Aspect_IS_SOLID);
-  anAspect->SetShadingModel(Graphic3d_TOSM_VERTEX);
+  setLights(aViewer, { aDir });
   Graphic3d_MaterialAspect aMat = physicMaterial();
   aMat.SetSpecularColor(Quantity_Color(Quantity_NOC_BLACK));
-  anAspect->SetFrontMaterial(aMat);
-  aViewer.Display(MakeSquare(100, 0, 0, 0, false), anAspect);
+  aViewer.Display(MakeSquare(100, 0, 0, 0, false), litAspect(Graphic3d_TOSM_VERTEX, aMat));
   Image_PixMap anImage;
   ASSERT_TRUE(aViewer.Dump(anImage));
   // the facet's own normal (+Z) is used: N.L = 0.8
@@ -250,12 +241,11 @@ TEST(OpenGl_Shading, DirectionalLightCastsShadowsWhenAsked)
   // so the square's shadow falls from x = -1 to x = 59 on the floor
   const gp_Dir aLightDir(0.5, 0.0, -std::sqrt(3.0) / 2.0);
   const Graphic3d_MaterialAspect aMat = physicMaterial();
-  auto aRgb = [](const Quantity_Color& theColor) { return gp_XYZ(theColor.Red(), theColor.Green(), theColor.Blue()); };
-  const gp_XYZ anAmbient = aRgb(aMat.EmissiveColor()) + aRgb(aMat.AmbientColor());
+  const gp_XYZ anAmbient = rgbOf(aMat.EmissiveColor()) + rgbOf(aMat.AmbientColor());
   const Standard_Real aNdotL = std::sqrt(3.0) / 2.0;
   const gp_XYZ aHalf = (-aLightDir.XYZ() + gp_XYZ(0, 0, 1)).Normalized();
-  const gp_XYZ aLit = anAmbient + aRgb(aMat.DiffuseColor()) * aNdotL
-                    + aRgb(aMat.SpecularColor()) * std::pow(aHalf.Z(), 128.0 * aMat.Shininess());
+  const gp_XYZ aLit = anAmbient + rgbOf(aMat.DiffuseColor()) * aNdotL
+                    + rgbOf(aMat.SpecularColor()) * std::pow(aHalf.Z(), 128.0 * aMat.Shininess());
 
   const struct
   {
@@ -273,18 +263,11 @@ TEST(OpenGl_Shading, DirectionalLightCastsShadowsWhenAsked)
     ASSERT_TRUE(aViewer.IsValid());
     LookDownZ(aViewer);
     aViewer.View->ChangeRenderingParams().IsShadowEnabled = aCase.IsEnabled;
-    quorvane::handle<Graphic3d_LightSet> aLights = new Graphic3d_LightSet();
     quorvane::handle<Graphic3d_CLight> aDir = new Graphic3d_CLight(Graphic3d_TOLS_DIRECTIONAL);
     aDir->SetDirection(aLightDir);
     aDir->SetCastShadows(aCase.ToCast);
-    aLights->Add(aDir);
-    aLights->Add(new Graphic3d_CLight(Graphic3d_TOLS_AMBIENT));
-    aViewer.View->View()->SetLights(aLights);
-
-    quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
-    anAspect->SetInteriorStyle(Aspect_IS_SOLID);
-    anAspect->SetShadingModel(Graphic3d_TOSM_FRAGMENT);
-    anAspect->SetFrontMaterial(aMat);
+    setLights(aViewer, { aDir, new Graphic3d_CLight(Graphic3d_TOLS_AMBIENT) });
+    quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = litAspect(Graphic3d_TOSM_FRAGMENT, aMat);
     aViewer.Display(MakeSquare(100), anAspect);
     aViewer.Display(MakeSquare(30, 50), anAspect);
     Image_PixMap anImage;
