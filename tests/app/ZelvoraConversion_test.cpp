@@ -397,6 +397,42 @@ TEST_F(ZelvoraConversionTest, ParameterSetOnTheCommandLineReachesTheWriter)
   }
 }
 
+// A value that the option refuses is named with what the option accepts, and
+// a batch run then ends with 1 before anything is read.
+TEST_F(ZelvoraConversionTest, RefusedParameterValueEndsTheBatchRun)
+{
+  const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
+  struct Case
+  {
+    const char* Name;
+    QStringList Param;
+    const char* Message;
+  };
+  const Case THE_CASES[] = {
+    {"enumeration by number", {"--param", "read.stl.smoothangle2", "90"},
+     "Value '90' is not accepted for read.stl.smoothangle2 (accepted: 0 (0), 1 (20), 2 (45), 3 (60), 4 (90))"},
+    {"enumeration by text", {"--param", "write.ply.mode", "Fancy"},
+     "Value 'Fancy' is not accepted for write.ply.mode (accepted: 0 (Binary), 1 (Text))"},
+    {"integer out of bounds", {"--param", "write.jt.nbgenlods0", "9"},
+     "Value '9' is not accepted for write.jt.nbgenlods0 (accepted: integers from 1 to 5)"},
+    {"real below its minimum", {"--param", "read.precision.val", "-1.5"},
+     "Value '-1.5' is not accepted for read.precision.val (accepted: numbers from 0)"},
+    {"levels of detail", {"--nbgenlods", "0"},
+     "Value '0' is not accepted for write.jt.nbgenlods0 (accepted: integers from 1 to 5)"},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    const QString anOut = myDir.path() + "/torus.ply";
+    QFile::remove(anOut);
+    const AppTestTools::RunResult aRun =
+      runZelvora(QStringList{"--batch", "-i", aSample, "-o", anOut} + aCase.Param);
+    EXPECT_EQ(aRun.ExitCode, 1) << aCase.Name << "\n" << aRun.Out.toStdString();
+    EXPECT_TRUE(aRun.Err.contains(QString(aCase.Message) + "\n")) << aCase.Name << "\n" << aRun.Err.toStdString();
+    EXPECT_FALSE(aRun.Out.contains("Mesh ")) << aCase.Name << ": nothing is read\n" << aRun.Out.toStdString();
+    EXPECT_FALSE(QFile::exists(anOut)) << aCase.Name;
+  }
+}
+
 // Real files of other tools, and files of our own in the layouts other tools
 // write, convert in batch with the counts of an independent reader: the
 // triangles of `assimp info` (which splits polygons), a quadrangle counting two.
