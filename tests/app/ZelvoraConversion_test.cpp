@@ -371,6 +371,8 @@ TEST_F(ZelvoraConversionTest, FolderInputCountsItsFiles)
   EXPECT_FALSE(readFile(aLog).contains("files read in"));
 }
 
+// An accepted value reaches the writer. A refused one is named with what the
+// option accepts, and a batch run then ends with 1 before anything is read.
 TEST_F(ZelvoraConversionTest, ParameterSetOnTheCommandLineReachesTheWriter)
 {
   const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
@@ -378,18 +380,37 @@ TEST_F(ZelvoraConversionTest, ParameterSetOnTheCommandLineReachesTheWriter)
   {
     const char* Name;
     QStringList Param;
-    const char* Header;
+    const char* Header;  //!< of the written file; null when the value is refused
+    const char* Refusal; //!< on standard error when the value is refused
   };
   const Case THE_CASES[] = {
-    {"default", {}, "format binary_little_endian 1.0"},
-    {"text by number", {"--param", "write.ply.mode", "1"}, "format ascii 1.0"},
-    {"text by name", {"--param", "write.ply.mode", "Text"}, "format ascii 1.0"},
+    {"default", {}, "format binary_little_endian 1.0", nullptr},
+    {"text by number", {"--param", "write.ply.mode", "1"}, "format ascii 1.0", nullptr},
+    {"text by name", {"--param", "write.ply.mode", "Text"}, "format ascii 1.0", nullptr},
+    {"enumeration by number", {"--param", "read.stl.smoothangle2", "90"}, nullptr,
+     "Value '90' is not accepted for read.stl.smoothangle2 (accepted: 0 (0), 1 (20), 2 (45), 3 (60), 4 (90))"},
+    {"enumeration by text", {"--param", "write.ply.mode", "Fancy"}, nullptr,
+     "Value 'Fancy' is not accepted for write.ply.mode (accepted: 0 (Binary), 1 (Text))"},
+    {"integer out of bounds", {"--param", "write.jt.nbgenlods0", "9"}, nullptr,
+     "Value '9' is not accepted for write.jt.nbgenlods0 (accepted: integers from 1 to 5)"},
+    {"real below its minimum", {"--param", "read.precision.val", "-1.5"}, nullptr,
+     "Value '-1.5' is not accepted for read.precision.val (accepted: numbers from 0)"},
+    {"levels of detail", {"--nbgenlods", "0"}, nullptr,
+     "Value '0' is not accepted for write.jt.nbgenlods0 (accepted: integers from 1 to 5)"},
   };
   for (const Case& aCase : THE_CASES)
   {
     const QString anOut = myDir.path() + "/torus.ply";
     QFile::remove(anOut);
     const AppTestTools::RunResult aRun = runZelvora(QStringList{"--batch"} + aCase.Param + QStringList{"-i", aSample, "-o", anOut});
+    if (aCase.Refusal != nullptr)
+    {
+      EXPECT_EQ(aRun.ExitCode, 1) << aCase.Name << "\n" << aRun.Out.toStdString();
+      EXPECT_TRUE(aRun.Err.contains(QString(aCase.Refusal) + "\n")) << aCase.Name << "\n" << aRun.Err.toStdString();
+      EXPECT_FALSE(aRun.Out.contains("Mesh ")) << aCase.Name << ": nothing is read\n" << aRun.Out.toStdString();
+      EXPECT_FALSE(QFile::exists(anOut)) << aCase.Name;
+      continue;
+    }
     EXPECT_EQ(aRun.ExitCode, 0) << aCase.Name << "\n" << aRun.Out.toStdString();
     QFile aFile(anOut);
     ASSERT_TRUE(aFile.open(QIODevice::ReadOnly)) << aCase.Name;
@@ -454,42 +475,6 @@ TEST_F(ZelvoraConversionTest, ObjTextureThatCannotBeCopiedIsNamed)
   const QString aMtl = readFile(aWorkDir + "/out.mtl");
   EXPECT_TRUE(aMtl.contains("\nKd 1 0 0\n")) << aMtl.toStdString();
   EXPECT_FALSE(aMtl.contains("map_Kd")) << aMtl.toStdString();
-}
-
-// A value that the option refuses is named with what the option accepts, and
-// a batch run then ends with 1 before anything is read.
-TEST_F(ZelvoraConversionTest, RefusedParameterValueEndsTheBatchRun)
-{
-  const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
-  struct Case
-  {
-    const char* Name;
-    QStringList Param;
-    const char* Message;
-  };
-  const Case THE_CASES[] = {
-    {"enumeration by number", {"--param", "read.stl.smoothangle2", "90"},
-     "Value '90' is not accepted for read.stl.smoothangle2 (accepted: 0 (0), 1 (20), 2 (45), 3 (60), 4 (90))"},
-    {"enumeration by text", {"--param", "write.ply.mode", "Fancy"},
-     "Value 'Fancy' is not accepted for write.ply.mode (accepted: 0 (Binary), 1 (Text))"},
-    {"integer out of bounds", {"--param", "write.jt.nbgenlods0", "9"},
-     "Value '9' is not accepted for write.jt.nbgenlods0 (accepted: integers from 1 to 5)"},
-    {"real below its minimum", {"--param", "read.precision.val", "-1.5"},
-     "Value '-1.5' is not accepted for read.precision.val (accepted: numbers from 0)"},
-    {"levels of detail", {"--nbgenlods", "0"},
-     "Value '0' is not accepted for write.jt.nbgenlods0 (accepted: integers from 1 to 5)"},
-  };
-  for (const Case& aCase : THE_CASES)
-  {
-    const QString anOut = myDir.path() + "/torus.ply";
-    QFile::remove(anOut);
-    const AppTestTools::RunResult aRun =
-      runZelvora(QStringList{"--batch", "-i", aSample, "-o", anOut} + aCase.Param);
-    EXPECT_EQ(aRun.ExitCode, 1) << aCase.Name << "\n" << aRun.Out.toStdString();
-    EXPECT_TRUE(aRun.Err.contains(QString(aCase.Message) + "\n")) << aCase.Name << "\n" << aRun.Err.toStdString();
-    EXPECT_FALSE(aRun.Out.contains("Mesh ")) << aCase.Name << ": nothing is read\n" << aRun.Out.toStdString();
-    EXPECT_FALSE(QFile::exists(anOut)) << aCase.Name;
-  }
 }
 
 // Real files of other tools, and files of our own in the layouts other tools
