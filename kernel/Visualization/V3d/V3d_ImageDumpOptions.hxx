@@ -4,7 +4,7 @@
 #include <Standard_TypeDef.hxx>
 
 //! Buffers a view can be dumped from.
-enum Graphic3d_BufferType
+enum Graphic3d_BufferType : int
 {
   Graphic3d_BT_RGB = 0,
   Graphic3d_BT_RGBA,
@@ -15,7 +15,7 @@ enum Graphic3d_BufferType
 };
 
 //! Which eye of a stereo view is dumped.
-enum V3d_StereoDumpOptions
+enum V3d_StereoDumpOptions : int
 {
   V3d_SDO_MONO = 0,
   V3d_SDO_LEFT_EYE,
