@@ -6,6 +6,7 @@
 
 #include "ExchangeTestTools.h"
 #include "ImportExportTestTools.h"
+#include <SanitizerTestTools.h>
 
 #include <BRep_Tool.hxx>
 #include <TDF_ChildIterator.hxx>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -244,6 +246,43 @@ namespace
     FileFormat Format;
     std::vector<std::pair<size_t, unsigned char>> Bytes; //!< offset, new value
   };
+
+  //! The address sanitizer catches a crash of the reading child itself and
+  //! ends it with a report and a plain exit status, where the reader must see
+  //! the signal as in an ordinary build. The child inherits the default
+  //! dispositions restored here for the scope.
+  class DefaultCrashSignals
+  {
+  public:
+    DefaultCrashSignals()
+    {
+      if (!SanitizerTestTools::THE_ADDRESS_SANITIZER)
+        return;
+      struct sigaction aDefault = {};
+      aDefault.sa_handler = SIG_DFL;
+      sigemptyset(&aDefault.sa_mask);
+      for (size_t i = 0; i < THE_NB_SIGNALS; ++i)
+        myIsSaved[i] = sigaction(THE_SIGNALS[i], &aDefault, &mySaved[i]) == 0;
+    }
+
+    ~DefaultCrashSignals()
+    {
+      for (size_t i = 0; i < THE_NB_SIGNALS; ++i)
+      {
+        if (myIsSaved[i])
+          sigaction(THE_SIGNALS[i], &mySaved[i], nullptr);
+      }
+    }
+
+    DefaultCrashSignals(const DefaultCrashSignals&) = delete;
+    DefaultCrashSignals& operator=(const DefaultCrashSignals&) = delete;
+
+  private:
+    static constexpr int THE_SIGNALS[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL };
+    static constexpr size_t THE_NB_SIGNALS = sizeof(THE_SIGNALS) / sizeof(THE_SIGNALS[0]);
+    struct sigaction mySaved[THE_NB_SIGNALS] = {};
+    bool myIsSaved[THE_NB_SIGNALS] = {};
+  };
 }
 
 TEST(AssimpSampleDocument, ParserCrashOnABrokenFileIsAFailedRead)
@@ -259,6 +298,7 @@ TEST(AssimpSampleDocument, ParserCrashOnABrokenFileIsAFailedRead)
   };
   ExchangeTest::InitStaticOnce();
   IETest::TempDir aDir;
+  const DefaultCrashSignals aSignals;
   for (const BrokenSample& aRow : THE_BROKEN)
   {
     SCOPED_TRACE(aRow.Name);
