@@ -35,7 +35,7 @@ endfunction()
 # tests/sanitizers (ctest reads the file below before it starts them), and
 # every report lands in sanitizer-reports/ of the tree, also the reports of
 # processes a test starts and whose failure it expects.
-if(ZELVORA_SANITIZE AND ZELVORA_BUILD_TESTS)
+if(ZELVORA_SANITIZED AND ZELVORA_BUILD_TESTS)
   set(ZELVORA_SANITIZER_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/sanitizers)
   set(ZELVORA_SANITIZER_REPORTS ${PROJECT_BINARY_DIR}/sanitizer-reports)
   configure_file(${PROJECT_SOURCE_DIR}/tests/sanitizers/SanitizerEnvironment.cmake.in
