@@ -284,6 +284,7 @@ TEST(Image_PixMap, RefusedAllocation)
   }
   Image_PixMap anImage;
   ASSERT_TRUE(anImage.InitZero(Image_Format_Gray, 2, 2));
+  // 16 PiB: more than any allocator serves, yet no size computation overflows.
   EXPECT_FALSE(anImage.InitTrash(Image_Format_RGBAF, Standard_Size(1) << 30, Standard_Size(1) << 20));
   EXPECT_TRUE(anImage.IsEmpty());
   EXPECT_EQ(0u, anImage.SizeX());
