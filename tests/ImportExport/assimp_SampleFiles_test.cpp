@@ -6,6 +6,7 @@
 
 #include "ExchangeTestTools.h"
 #include "ImportExportTestTools.h"
+#include <SanitizerTestTools.h>
 
 #include <BRep_Tool.hxx>
 #include <TDF_ChildIterator.hxx>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <set>
 #include <vector>
