@@ -6,7 +6,6 @@
 
 #include "ExchangeTestTools.h"
 #include "ImportExportTestTools.h"
-#include <SanitizerTestTools.h>
 
 #include <BRep_Tool.hxx>
 #include <TDF_ChildIterator.hxx>
