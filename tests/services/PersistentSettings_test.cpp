@@ -195,3 +195,32 @@ TEST_F(PersistentSettingsTest, TransientArraysAreRefused)
   EXPECT_THROW(aSettings->getArray(PersistentSettings::Storage_Transient, "recent"), Standard_ProgramError);
   EXPECT_THROW(aSettings->clearArray(PersistentSettings::Storage_Transient, "recent"), Standard_ProgramError);
 }
+
+TEST_F(PersistentSettingsTest, HandEditedArraysGiveWhatTheFileHolds)
+{
+  struct Case
+  {
+    const char* Name;
+    const char* Body;
+    QStringList Expected;
+  };
+  const Case aCases[] = {
+    {"huge count", "filters\\size=2000000000\nfilters\\1\\filters=-STEP\nfilters\\2\\filters=+IGES\n",
+     {"-STEP", "+IGES"}},
+    {"hole", "filters\\size=3\nfilters\\1\\filters=a\nfilters\\3\\filters=c\n", {"a", "c"}},
+    {"beyond size", "filters\\size=1\nfilters\\1\\filters=a\nfilters\\2\\filters=b\n", {"a"}},
+    {"negative count", "filters\\size=-5\nfilters\\1\\filters=a\n", {}},
+    {"no count", "filters\\1\\filters=a\n", {}},
+    {"odd group names", "filters\\size=9\nfilters\\x\\filters=a\nfilters\\01\\filters=b\nfilters\\2\\filters=\n", {""}},
+  };
+  for (const Case& aCase : aCases)
+  {
+    QDir().mkpath(QFileInfo(userPath()).path());
+    QFile aFile(userPath());
+    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) << aCase.Name;
+    aFile.write(QByteArray("[General]\n") + aCase.Body);
+    aFile.close();
+    auto aSettings = open();
+    EXPECT_EQ(aSettings->getArray(PersistentSettings::Storage_Local, "filters"), aCase.Expected) << aCase.Name;
+  }
+}
