@@ -1,0 +1,409 @@
+#include "FolderListModel.h"
+
+#include "StorageData.h"
+
+#include <QDirIterator>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+  std::atomic<int> THE_NEXT_MODEL_ID(0);
+  std::atomic<int> THE_NB_SCANNERS(0);
+}
+
+FolderListModel::FolderListModel(QObject* theParent)
+: QAbstractListModel(theParent),
+  myId(THE_NEXT_MODEL_ID++),
+  myNameFilters(QStringList("*")),
+  mySortField(Unsorted),
+  mySortReversed(false),
+  myShowDotAndDotDot(true),
+  myShowDirs(true),
+  myShowFiles(true),
+  myShowHidden(false),
+  myShowDirsFirst(true),
+  myIsWaiting(false),
+  myRefreshTimer(nullptr),
+  myGeneration(std::make_shared<std::atomic<quint64>>(0))
+{
+  qRegisterMetaType<FilePropList>("FilePropList");
+  connect(this, &FolderListModel::rowCountChanged, this, &FolderListModel::countChanged);
+}
+
+FolderListModel::~FolderListModel()
+{
+  // Running scanners stop at their next entry; they delete themselves.
+  ++*myGeneration;
+}
+
+void FolderListModel::setFolder(const QString& theFolder)
+{
+  if (myFolder == theFolder)
+  {
+    return;
+  }
+  myFolder = theFolder;
+  emit folderChanged();
+  reloadData();
+}
+
+void FolderListModel::setNameFilters(const QStringList& theFilters)
+{
+  setAndReload(myNameFilters, theFilters);
+}
+
+void FolderListModel::setSortField(SortField theField)
+{
+  setAndReload(mySortField, theField);
+}
+
+void FolderListModel::setSortReversed(bool theIsReversed)
+{
+  setAndReload(mySortReversed, theIsReversed);
+}
+
+void FolderListModel::setShowFiles(bool theToShow)
+{
+  setAndReload(myShowFiles, theToShow);
+}
+
+void FolderListModel::setShowDirs(bool theToShow)
+{
+  setAndReload(myShowDirs, theToShow);
+}
+
+void FolderListModel::setShowDirsFirst(bool theToShow)
+{
+  setAndReload(myShowDirsFirst, theToShow);
+}
+
+void FolderListModel::setShowDotAndDotDot(bool theToShow)
+{
+  setAndReload(myShowDotAndDotDot, theToShow);
+}
+
+void FolderListModel::setShowHidden(bool theToShow)
+{
+  setAndReload(myShowHidden, theToShow);
+}
+
+QModelIndex FolderListModel::index(int theRow, int theColumn, const QModelIndex& theParent) const
+{
+  return hasIndex(theRow, theColumn, theParent) ? createIndex(theRow, theColumn) : QModelIndex();
+}
+
+int FolderListModel::rowCount(const QModelIndex& theParent) const
+{
+  return theParent.isValid() ? 0 : myRows.size();
+}
+
+QVariant FolderListModel::data(const QModelIndex& theIndex, int theRole) const
+{
+  const int aRow = theIndex.row();
+  if (!theIndex.isValid() || aRow < 0 || aRow >= myRows.size())
+  {
+    return QVariant();
+  }
+  const FileProp& aProp = myRows.at(aRow);
+  switch (theRole)
+  {
+    case Role_FileName: return aProp.name;
+    case Role_FilePath: return aProp.path;
+    case Role_FileBaseName: return aProp.baseName;
+    case Role_FileSuffix: return aProp.suffix;
+    case Role_FileSize: return aProp.sizeText;
+    case Role_FileIsDir: return aProp.isDir;
+    case Role_FileUrl: return aProp.path;
+    default: return QVariant();
+  }
+}
+
+QHash<int, QByteArray> FolderListModel::roleNames() const
+{
+  static const QHash<int, QByteArray> THE_ROLES = {
+    { Role_FileName, "fileName" },     { Role_FilePath, "filePath" }, { Role_FileBaseName, "fileBaseName" },
+    { Role_FileSuffix, "fileSuffix" }, { Role_FileSize, "fileSize" }, { Role_FileIsDir, "fileIsDir" },
+    { Role_FileUrl, "fileURL" },
+  };
+  return THE_ROLES;
+}
+
+int FolderListModel::roleFromString(const QString& theName) const
+{
+  const QByteArray aName = theName.toLatin1();
+  const QHash<int, QByteArray> aRoles = roleNames();
+  for (auto anIter = aRoles.cbegin(); anIter != aRoles.cend(); ++anIter)
+  {
+    if (anIter.value() == aName)
+    {
+      return anIter.key();
+    }
+  }
+  return -1;
+}
+
+QVariant FolderListModel::get(int theIdx, const QString& theProperty) const
+{
+  const int aRole = roleFromString(theProperty);
+  if (aRole < 0 || theIdx < 0)
+  {
+    return QVariant();
+  }
+  return data(index(theIdx, 0), aRole);
+}
+
+void FolderListModel::refresh()
+{
+  if (myRefreshTimer != nullptr)
+  {
+    myRefreshTimer->stop();
+  }
+  else
+  {
+    myRefreshTimer = new QTimer(this);
+    myRefreshTimer->setInterval(0);
+    myRefreshTimer->setSingleShot(true);
+    connect(myRefreshTimer, &QTimer::timeout, this, &FolderListModel::onRefreshTimeout);
+  }
+  myRefreshTimer->start();
+}
+
+void FolderListModel::onRefreshTimeout()
+{
+  reloadData();
+}
+
+QString FolderListModel::localPath(const QString& theFolder)
+{
+  const QString aPrefix = StorageData::ProtoPrefix(theFolder);
+  if (aPrefix.isEmpty())
+  {
+    return theFolder;
+  }
+  // Only local files are listed: "http://host/x" must not list the folder "host/x".
+  if (!aPrefix.startsWith("file://", Qt::CaseInsensitive))
+  {
+    return QString();
+  }
+  return theFolder.mid(aPrefix.size());
+}
+
+FolderListModel::Lister FolderListModel::makeLister() const
+{
+  const QDir::Filters aFilters = fileFilters();
+  return [aFilters](const QString& thePath, const QStringList& theNameFilters, const std::function<bool()>& theToStop)
+  { return listDirectory(thePath, theNameFilters, aFilters, theToStop); };
+}
+
+FilePropList FolderListModel::folderEntries(const QString& thePath, const QStringList& theNameFilters) const
+{
+  return makeLister()(thePath, theNameFilters, []() { return false; });
+}
+
+void FolderListModel::reloadData()
+{
+  if (myRefreshTimer != nullptr)
+  {
+    myRefreshTimer->stop();
+  }
+  const quint64 aNumber = ++*myGeneration;
+  if (myFolder.isEmpty())
+  {
+    // The stopped listing will never report: its waiting ends here.
+    if (myIsWaiting)
+    {
+      myIsWaiting = false;
+      emit waitingChanged(myId, false);
+    }
+    return;
+  }
+  setFileList(FilePropList());
+  myIsWaiting = true;
+  emit waitingChanged(myId, true);
+
+  DirScanner* aScanner = new DirScanner(myFolder, myNameFilters, myShowDirsFirst, makeLister(), myGeneration);
+  connect(aScanner, &QThread::finished, aScanner, &QObject::deleteLater);
+  connect(aScanner, &DirScanner::scanCompleted, this,
+          [this, aNumber](const QString& theFolder, const QStringList& theFilters, const FilePropList& theList)
+          {
+            if (aNumber == myGeneration->load())
+            {
+              onScanCompleted(theFolder, theFilters, theList);
+            }
+          });
+  aScanner->start(QThread::InheritPriority);
+}
+
+void FolderListModel::onScanCompleted(const QString& theFolder, const QStringList& theNameFilters,
+                                      const FilePropList& theList)
+{
+  if (theFolder != myFolder || theNameFilters != myNameFilters)
+  {
+    return;
+  }
+  setFileList(theList);
+  myIsWaiting = false;
+  emit waitingChanged(myId, false);
+}
+
+void FolderListModel::setFileList(const FilePropList& theList)
+{
+  beginResetModel();
+  myRows = theList;
+  endResetModel();
+  emit rowCountChanged();
+}
+
+void FolderListModel::insertFileProperty(const FileProp& theProp, int thePosition)
+{
+  const int aRow = thePosition >= 0 && thePosition <= myRows.size() ? thePosition : myRows.size();
+  beginInsertRows(QModelIndex(), aRow, aRow);
+  myRows.insert(aRow, theProp);
+  endInsertRows();
+  emit rowCountChanged();
+}
+
+void FolderListModel::removeFileProperty(int theRow)
+{
+  if (theRow < 0 || theRow >= myRows.size())
+  {
+    return;
+  }
+  beginRemoveRows(QModelIndex(), theRow, theRow);
+  myRows.removeAt(theRow);
+  endRemoveRows();
+  emit rowCountChanged();
+}
+
+FileProp FolderListModel::fileProperties(const QFileInfo& theInfo)
+{
+  FileProp aProp;
+  aProp.path = theInfo.filePath();
+  aProp.name = theInfo.fileName();
+  aProp.baseName = theInfo.baseName();
+  aProp.suffix = theInfo.suffix();
+  aProp.isDir = theInfo.isDir();
+  aProp.sizeText = sizeAsStr(aProp.isDir ? 0 : theInfo.size());
+  return aProp;
+}
+
+QString FolderListModel::sizeAsStr(qint64 theSize)
+{
+  return StorageData::SizeText(theSize, "FolderListModel");
+}
+
+QDir::Filters FolderListModel::fileFilters() const
+{
+  QDir::Filters aFilters = QDir::Readable;
+  if (myShowHidden)
+  {
+    aFilters |= QDir::Hidden | QDir::System;
+  }
+  if (myShowDirs)
+  {
+    aFilters |= QDir::AllDirs;
+  }
+  if (myShowFiles && !myNameFilters.isEmpty())
+  {
+    aFilters |= QDir::Files;
+  }
+  if (!myShowDotAndDotDot)
+  {
+    aFilters |= QDir::NoDot | QDir::NoDotDot;
+  }
+  return aFilters;
+}
+
+FilePropList FolderListModel::listDirectory(const QString& thePath, const QStringList& theNameFilters,
+                                            QDir::Filters theFilters, const std::function<bool()>& theToStop)
+{
+  const QFileInfo aFolder(thePath);
+  if (thePath.isEmpty() || !aFolder.exists() || !aFolder.isDir())
+  {
+    return FilePropList();
+  }
+  // The entries QDir::entryInfoList gives for the same filters, read one at
+  // a time so that a stale listing stops early.
+  struct Entry
+  {
+    QString Key;
+    QFileInfo Info;
+  };
+  std::vector<Entry> anEntries;
+  for (QDirIterator anIter(thePath, theNameFilters, theFilters); anIter.hasNext();)
+  {
+    if (theToStop())
+    {
+      return FilePropList();
+    }
+    anIter.next();
+    const QFileInfo anInfo = anIter.fileInfo();
+    anEntries.push_back({ anInfo.fileName().toLower(), anInfo });
+  }
+  // QDir's default order: names without regard to case; the exact name
+  // breaks ties so that the order never depends on the directory's.
+  std::sort(anEntries.begin(), anEntries.end(), [](const Entry& theLeft, const Entry& theRight)
+            {
+              const int aCmp = theLeft.Key.compare(theRight.Key);
+              return aCmp != 0 ? aCmp < 0 : theLeft.Info.fileName() < theRight.Info.fileName();
+            });
+  FilePropList aList;
+  aList.reserve(int(anEntries.size()));
+  for (const Entry& anEntry : anEntries)
+  {
+    if (theToStop())
+    {
+      return FilePropList();
+    }
+    aList.append(fileProperties(anEntry.Info));
+  }
+  return aList;
+}
+
+FolderListModel::DirScanner::DirScanner(const QString& theFolder, const QStringList& theNameFilters,
+                                        bool theDirsFirst, const FolderListModel::Lister& theLister,
+                                        const std::shared_ptr<std::atomic<quint64>>& theGeneration)
+: myFolder(theFolder),
+  myNameFilters(theNameFilters),
+  myDirsFirst(theDirsFirst),
+  myLister(theLister),
+  myGeneration(theGeneration),
+  myNumber(theGeneration->load())
+{
+  ++THE_NB_SCANNERS;
+}
+
+FolderListModel::DirScanner::~DirScanner()
+{
+  requestInterruption();
+  wait();
+  --THE_NB_SCANNERS;
+}
+
+int FolderListModel::DirScanner::instanceCount()
+{
+  return THE_NB_SCANNERS.load();
+}
+
+FilePropList FolderListModel::DirScanner::loadFolder(const QString& theFolder, const QStringList& theNameFilters) const
+{
+  FilePropList aList = myLister(FolderListModel::localPath(theFolder), theNameFilters,
+                                [this]() { return isStale() || isInterruptionRequested(); });
+  if (myDirsFirst)
+  {
+    std::stable_partition(aList.begin(), aList.end(), [](const FileProp& theProp) { return theProp.isDir; });
+  }
+  return aList;
+}
+
+void FolderListModel::DirScanner::run()
+{
+  const FilePropList aList = loadFolder(myFolder, myNameFilters);
+  if (!isStale())
+  {
+    emit scanCompleted(myFolder, myNameFilters, aList);
+  }
+}
