@@ -2,6 +2,8 @@
 
 #include "StorageData.h"
 
+#include <OSD_Parallel.hxx>
+
 #include <QDirIterator>
 #include <QTimer>
 
@@ -278,7 +280,7 @@ void FolderListModel::removeFileProperty(int theRow)
   emit rowCountChanged();
 }
 
-FileProp FolderListModel::fileProperties(const QFileInfo& theInfo)
+FileProp FolderListModel::fileProperties(const QFileInfo& theInfo, const QStringList& theSizeUnits)
 {
   FileProp aProp;
   aProp.path = theInfo.filePath();
@@ -286,13 +288,18 @@ FileProp FolderListModel::fileProperties(const QFileInfo& theInfo)
   aProp.baseName = theInfo.baseName();
   aProp.suffix = theInfo.suffix();
   aProp.isDir = theInfo.isDir();
-  aProp.sizeText = sizeAsStr(aProp.isDir ? 0 : theInfo.size());
+  aProp.sizeText = StorageData::SizeText(aProp.isDir ? 0 : theInfo.size(), theSizeUnits);
   return aProp;
+}
+
+QStringList FolderListModel::sizeUnits()
+{
+  return StorageData::SizeUnits("FolderListModel");
 }
 
 QString FolderListModel::sizeAsStr(qint64 theSize)
 {
-  return StorageData::SizeText(theSize, "FolderListModel");
+  return StorageData::SizeText(theSize, sizeUnits());
 }
 
 QDir::Filters FolderListModel::fileFilters() const
@@ -333,7 +340,10 @@ FilePropList FolderListModel::listDirectory(const QString& thePath, const QStrin
     QFileInfo Info;
   };
   std::vector<Entry> anEntries;
-  for (QDirIterator anIter(thePath, theNameFilters, theFilters); anIter.hasNext();)
+  // Readability costs a call to the file system per entry: it is asked
+  // below, side by side with the sizes, rather than while reading the folder.
+  const bool toBeReadable = theFilters.testFlag(QDir::Readable);
+  for (QDirIterator anIter(thePath, theNameFilters, theFilters & ~QDir::Filters(QDir::Readable)); anIter.hasNext();)
   {
     if (theToStop())
     {
@@ -350,15 +360,37 @@ FilePropList FolderListModel::listDirectory(const QString& thePath, const QStrin
               const int aCmp = theLeft.Key.compare(theRight.Key);
               return aCmp != 0 ? aCmp < 0 : theLeft.Info.fileName() < theRight.Info.fileName();
             });
-  FilePropList aList;
-  aList.reserve(int(anEntries.size()));
-  for (const Entry& anEntry : anEntries)
-  {
-    if (theToStop())
+  // Each row asks the file system for the entry's size: the entries are
+  // independent, so they are read side by side, each into its place.
+  const QStringList aUnits = sizeUnits();
+  std::vector<FileProp> aProps(anEntries.size());
+  std::vector<char> isListed(anEntries.size(), 0);
+  std::atomic<bool> isStopped(false);
+  OSD_Parallel::For(0, int(anEntries.size()), [&](const int theIndex) {
+    if (isStopped.load(std::memory_order_relaxed) || theToStop())
     {
-      return FilePropList();
+      isStopped = true;
+      return;
     }
-    aList.append(fileProperties(anEntry.Info));
+    const QFileInfo& anInfo = anEntries[size_t(theIndex)].Info;
+    if (!toBeReadable || anInfo.isReadable())
+    {
+      aProps[size_t(theIndex)] = fileProperties(anInfo, aUnits);
+      isListed[size_t(theIndex)] = 1;
+    }
+  });
+  FilePropList aList;
+  if (isStopped)
+  {
+    return aList;
+  }
+  aList.reserve(int(aProps.size()));
+  for (size_t anIndex = 0; anIndex < aProps.size(); ++anIndex)
+  {
+    if (isListed[anIndex] != 0)
+    {
+      aList.append(std::move(aProps[anIndex]));
+    }
   }
   return aList;
 }

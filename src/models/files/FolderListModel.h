@@ -115,7 +115,11 @@ public:
   void removeFileProperty(int theRow);
 
   //! The row of one entry.
-  static FileProp fileProperties(const QFileInfo& theInfo);
+  static FileProp fileProperties(const QFileInfo& theInfo) { return fileProperties(theInfo, sizeUnits()); }
+  //! The same with the size units of sizeUnits().
+  static FileProp fileProperties(const QFileInfo& theInfo, const QStringList& theSizeUnits);
+  //! The translated units of size texts.
+  static QStringList sizeUnits();
   //! theSize in bytes as "<n> <unit>" (b, KiB, MiB, GiB).
   static QString sizeAsStr(qint64 theSize);
   //! The directory filters of the current flags and name filters.

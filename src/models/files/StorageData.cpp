@@ -33,19 +33,28 @@ QString StorageData::ResourcesStorage()
   return THE_RESOURCES;
 }
 
-QString StorageData::SizeText(qlonglong theSize, const char* theContext)
+QStringList StorageData::SizeUnits(const char* theContext)
 {
   // The translation files carry the units under each caller's context.
   static const char* const THE_UNITS[] = { QT_TRANSLATE_NOOP("QObject", "b"), QT_TRANSLATE_NOOP("QObject", "KiB"),
                                            QT_TRANSLATE_NOOP("QObject", "MiB"), QT_TRANSLATE_NOOP("QObject", "GiB") };
-  const int aNbUnits = int(sizeof(THE_UNITS) / sizeof(THE_UNITS[0]));
+  QStringList aUnits;
+  for (const char* aUnit : THE_UNITS)
+  {
+    aUnits.append(QCoreApplication::translate(theContext, aUnit));
+  }
+  return aUnits;
+}
+
+QString StorageData::SizeText(qlonglong theSize, const QStringList& theUnits)
+{
   int aUnit = 0;
-  while (theSize > 1024 && aUnit + 1 < aNbUnits)
+  while (theSize > 1024 && aUnit + 1 < theUnits.size())
   {
     theSize /= 1024;
     ++aUnit;
   }
-  return QString::number(theSize) + " " + QCoreApplication::translate(theContext, THE_UNITS[aUnit]);
+  return QString::number(theSize) + " " + theUnits.value(aUnit);
 }
 
 QString StorageData::PackageName()

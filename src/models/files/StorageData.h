@@ -70,7 +70,11 @@ public:
 
   //! theSize in bytes as "<n> <unit>", the unit ("b", "KiB", "MiB", "GiB")
   //! translated in theContext; integer steps of 1024 while above 1024.
-  static QString SizeText(qlonglong theSize, const char* theContext);
+  static QString SizeText(qlonglong theSize, const char* theContext) { return SizeText(theSize, SizeUnits(theContext)); }
+  //! The same with the units of SizeUnits.
+  static QString SizeText(qlonglong theSize, const QStringList& theUnits);
+  //! "b", "KiB", "MiB" and "GiB" translated in theContext.
+  static QStringList SizeUnits(const char* theContext);
 
   //! The scheme prefix ("file://", "smb://") that starts theText, greedy up
   //! to the last "://" of its first run of non-blanks; empty without one.

@@ -3,6 +3,7 @@
 #include <QmlContextFinder.h>
 
 #include <QThread>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -214,13 +215,14 @@ void TreeModel::changeRootItem(TreeItem* theRoot)
     return;
   }
   beginResetModel();
-  if (theRoot != myRootItem)
-  {
-    delete myRootItem;
-    myRootItem = theRoot;
-  }
+  TreeItem* anOld = theRoot != myRootItem ? myRootItem : nullptr;
+  myRootItem = theRoot;
   endResetModel();
   forgetTreeSelection();
+  if (anOld != nullptr)
+  {
+    releaseItems({ anOld });
+  }
 }
 
 bool TreeModel::findItem(QModelIndex& theIndex, const quorvane::handle<TCollection_HAsciiString>& thePathId,
@@ -305,23 +307,17 @@ void TreeModel::removeLentryItems(const QSet<QString>& theEntries)
 
 void TreeModel::removeLentryItems(const QSet<QString>& theEntries, const QModelIndex& theParent)
 {
-  // Nodes are destroyed here: no view may keep an index to them.
+  // Nodes are taken out here: no view may keep an index to them.
   beginResetModel();
   TreeItem* aParent = theParent.isValid() ? itemOf(theParent) : myRootItem;
-  if (theEntries.isEmpty())
+  QList<TreeItem*> aRemoved;
+  if (!theEntries.isEmpty() && !theParent.isValid() && theEntries.contains(myRootItem->Entry))
   {
-    endResetModel();
-    forgetTreeSelection();
-    return;
-  }
-  if (!theParent.isValid() && theEntries.contains(myRootItem->Entry))
-  {
-    qDeleteAll(myRootItem->Children);
-    myRootItem->Children.clear();
+    aRemoved.swap(myRootItem->Children);
     myRootItem->HiddenCount = 0;
     myRootItem->SelectedCount = 0;
   }
-  else if (removeBelow(theEntries, aParent))
+  else if (!theEntries.isEmpty() && removeBelow(theEntries, aParent, aRemoved))
   {
     for (TreeItem* anAncestor = aParent->Parent; anAncestor != nullptr; anAncestor = anAncestor->Parent)
     {
@@ -330,30 +326,45 @@ void TreeModel::removeLentryItems(const QSet<QString>& theEntries, const QModelI
   }
   endResetModel();
   forgetTreeSelection();
+  releaseItems(aRemoved);
 }
 
-bool TreeModel::removeBelow(const QSet<QString>& theEntries, TreeItem* theItem)
+void TreeModel::releaseItems(const QList<TreeItem*>& theItems)
+{
+  if (!theItems.isEmpty())
+  {
+    // Nothing reaches these nodes after the reset; freeing them is no work
+    // for the GUI thread.
+    QThreadPool::globalInstance()->start([theItems]() { qDeleteAll(theItems); });
+  }
+}
+
+bool TreeModel::removeBelow(const QSet<QString>& theEntries, TreeItem* theItem, QList<TreeItem*>& theRemoved)
 {
   const bool wasHidden = theItem->isFullyHidden();
   const bool wasSelected = theItem->isFullySelected();
+  // One pass that keeps the remaining children in order: removing them one
+  // by one from the list would move the rest each time.
   bool isChanged = false;
-  for (int aRow = 0; aRow < theItem->Children.size();)
+  QList<TreeItem*>& aChildren = theItem->Children;
+  int aKept = 0;
+  for (int aRow = 0; aRow < aChildren.size(); ++aRow)
   {
-    TreeItem* aChild = theItem->Children.at(aRow);
+    TreeItem* aChild = aChildren.at(aRow);
     if (theEntries.contains(aChild->Entry))
     {
-      theItem->Children.removeAt(aRow);
-      delete aChild;
+      theRemoved.append(aChild);
       isChanged = true;
       continue;
     }
-    aChild->Row = aRow;
-    if (!aChild->Children.isEmpty() && removeBelow(theEntries, aChild))
+    aChild->Row = aKept;
+    aChildren[aKept++] = aChild;
+    if (!aChild->Children.isEmpty() && removeBelow(theEntries, aChild, theRemoved))
     {
       isChanged = true;
     }
-    ++aRow;
   }
+  aChildren.erase(aChildren.begin() + aKept, aChildren.end());
   if (!isChanged)
   {
     return false;

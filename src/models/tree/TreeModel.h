@@ -126,8 +126,11 @@ private:
   }
   //! Forgets the stored selection after a reset, with the signals of what changed.
   void forgetTreeSelection();
-  //! Returns whether anything below theItem changed.
-  bool removeBelow(const QSet<QString>& theEntries, TreeItem* theItem);
+  //! Takes the nodes of theEntries out below theItem into theRemoved;
+  //! whether anything below theItem changed.
+  bool removeBelow(const QSet<QString>& theEntries, TreeItem* theItem, QList<TreeItem*>& theRemoved);
+  //! Deletes nodes no longer in the tree, away from the GUI thread.
+  static void releaseItems(const QList<TreeItem*>& theItems);
 
 private:
   TreeItem* myRootItem;
