@@ -14,7 +14,7 @@ class DisplayModel : public QAbstractItemModel
 {
   Q_OBJECT
 public:
-  enum DisplayMode
+  enum DisplayMode : int
   {
     DisplayMode_Wireframe = 0,
     DisplayMode_HollowMesh,
@@ -27,7 +27,7 @@ public:
   };
   Q_ENUM(DisplayMode)
 
-  enum PropertyType
+  enum PropertyType : int
   {
     PropertyType_None = 0,
     PropertyType_Material,

@@ -37,7 +37,7 @@ class FolderListModel : public QAbstractListModel
   Q_PROPERTY(bool showHidden READ isShowHidden WRITE setShowHidden REVISION 1)
   Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-  enum SortField
+  enum SortField : int
   {
     Unsorted = 0,
     Name,

@@ -21,7 +21,7 @@ class UNCListModel : public FolderListModel
   Q_PROPERTY(HostOrder hostOrder READ hostOrder WRITE setHostOrder NOTIFY hostOrderChanged)
   Q_PROPERTY(QStringList userHosts READ userHostNames WRITE load NOTIFY userHostChanged)
 public:
-  enum HostOrder
+  enum HostOrder : int
   {
     NotChange = 0,
     RecentFirst,

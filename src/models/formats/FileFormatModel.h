@@ -19,7 +19,7 @@ class FileFormatModel : public QAbstractItemModel
   Q_PROPERTY(FormatOperation currentOperation READ currentOperation WRITE setCurrentOperation
                NOTIFY currentOperationChanged)
 public:
-  enum FormatType
+  enum FormatType : int
   {
     Unknown = 0,
     CAD = 1,
@@ -31,7 +31,7 @@ public:
   };
   Q_ENUM(FormatType)
 
-  enum FormatOperation
+  enum FormatOperation : int
   {
     Import = 1,
     Export = 2

@@ -24,7 +24,7 @@ class TreeModel : public QAbstractItemModel
   Q_OBJECT
   Q_PROPERTY(bool hasSelectedTreeItems READ hasSelectedTreeItems NOTIFY hasSelectedTreeItemsChanged)
 public:
-  enum NameFormat
+  enum NameFormat : int
   {
     NameFormat_Product = 0,
     NameFormat_Instance = 1,
