@@ -90,6 +90,7 @@ TEST(StorageDataTest, NormalizedPaths)
   // An upper-case scheme is not stripped: the text is a relative path.
   EXPECT_EQ(StorageData::NormalizedPath("FILE:///x"), QDir::currentPath() + "/FILE:/x");
   EXPECT_EQ(StorageData::NormalizedPath("rel.stp"), QDir::currentPath() + "/rel.stp");
+  EXPECT_EQ(StorageData::NormalizedPath(QString::fromLatin1("a\0b.stp", 7)), "");
 }
 
 TEST(StorageDataTest, StoredListItems)

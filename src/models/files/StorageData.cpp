@@ -64,6 +64,11 @@ QString StorageData::PackageName()
 
 QString StorageData::NormalizedPath(const QString& thePath)
 {
+  // No file name holds a zero character: such a text names no file at all.
+  if (thePath.contains(QChar(0)))
+  {
+    return QString();
+  }
   QString aPath = thePath;
   if (aPath.startsWith("file:///"))
   {

@@ -25,7 +25,8 @@ public:
   static QString ResourcesStorage();
   //! Base name of the running executable.
   static QString PackageName();
-  //! A "file:///" URL or a relative path as an absolute file path.
+  //! A "file:///" URL or a relative path as an absolute file path; empty
+  //! for a text that can name no file (a zero character in it).
   static QString NormalizedPath(const QString& thePath);
 
   Q_INVOKABLE QString urlPrefix() const { return "file://"; }
