@@ -1,6 +1,8 @@
 #ifndef ModelsTestTools_HeaderFile
 #define ModelsTestTools_HeaderFile
 
+#include <FolderListModel.h>
+
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +37,14 @@ namespace ModelsTest
       new QCoreApplication(anArgc, anArgv);
     }
   }
+
+  //! No listing thread runs on while the test program ends.
+  class ScannersStopped : public ::testing::Environment
+  {
+  public:
+    void TearDown() override { FolderListModel::DirScanner::stopAll(); }
+  };
+  inline ::testing::Environment* const THE_SCANNERS_STOPPED = ::testing::AddGlobalTestEnvironment(new ScannersStopped());
 
   //! Qt's model checker, aborting at the first broken rule, for the model's life.
   inline std::unique_ptr<QAbstractItemModelTester> attachTester(QAbstractItemModel* theModel)

@@ -4,7 +4,10 @@
 
 #include <OSD_Parallel.hxx>
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QMutex>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -13,7 +16,20 @@
 namespace
 {
   std::atomic<int> THE_NEXT_MODEL_ID(0);
-  std::atomic<int> THE_NB_SCANNERS(0);
+
+  //! The scanners alive in the process. Never destroyed: scanners may still
+  //! end while the program's statics go.
+  struct ScannerRegistry
+  {
+    QMutex Lock;
+    QSet<FolderListModel::DirScanner*> Scanners;
+  };
+
+  ScannerRegistry& scanners()
+  {
+    static ScannerRegistry* THE_REGISTRY = new ScannerRegistry();
+    return *THE_REGISTRY;
+  }
 }
 
 FolderListModel::FolderListModel(QObject* theParent)
@@ -405,19 +421,42 @@ FolderListModel::DirScanner::DirScanner(const QString& theFolder, const QStringL
   myGeneration(theGeneration),
   myNumber(theGeneration->load())
 {
-  ++THE_NB_SCANNERS;
+  // A listing must not outlive the application it reads through.
+  static const bool THE_IS_HOOKED = (qAddPostRoutine(&DirScanner::stopAll), true);
+  (void)THE_IS_HOOKED;
+  QMutexLocker aLocker(&scanners().Lock);
+  scanners().Scanners.insert(this);
 }
 
 FolderListModel::DirScanner::~DirScanner()
 {
   requestInterruption();
   wait();
-  --THE_NB_SCANNERS;
+  QMutexLocker aLocker(&scanners().Lock);
+  scanners().Scanners.remove(this);
 }
 
 int FolderListModel::DirScanner::instanceCount()
 {
-  return THE_NB_SCANNERS.load();
+  QMutexLocker aLocker(&scanners().Lock);
+  return scanners().Scanners.size();
+}
+
+void FolderListModel::DirScanner::stopAll()
+{
+  QList<DirScanner*> aRunning;
+  {
+    QMutexLocker aLocker(&scanners().Lock);
+    aRunning = scanners().Scanners.values();
+  }
+  for (DirScanner* aScanner : aRunning)
+  {
+    aScanner->requestInterruption();
+  }
+  for (DirScanner* aScanner : aRunning)
+  {
+    aScanner->wait();
+  }
 }
 
 FilePropList FolderListModel::DirScanner::loadFolder(const QString& theFolder, const QStringList& theNameFilters) const

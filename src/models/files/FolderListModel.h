@@ -197,6 +197,10 @@ public:
   //! Scanner objects alive in the process (running or waiting for deletion).
   static int instanceCount();
 
+  //! Stops every listing at its next entry and waits for the threads to end;
+  //! also run when the application object goes.
+  static void stopAll();
+
 signals:
   void scanCompleted(const QString& theFolder, const QStringList& theNameFilters, const FilePropList& theList);
 

@@ -50,8 +50,8 @@ UNCListModel::NetScanner* UNCListModel::scanner()
 
 QString UNCListModel::netRoot()
 {
-  static const QString THE_ROOT("\\\\");
-  return THE_ROOT;
+  // A literal, no static object: listings read it on their own threads.
+  return QStringLiteral("\\\\");
 }
 
 QString UNCListModel::normalizedHostName(const QString& theHost)
