@@ -303,6 +303,7 @@ TEST(FileFormatModelTest, LoadIgnoresWhatItCannotUse)
   for (const auto& aCase : aCases)
   {
     FileFormatModel aModel;
+    auto aTester = attachTester(&aModel);
     QSignalSpy aFiltersSpy(&aModel, &FileFormatModel::nameFiltersChanged);
     aModel.load(aCase.Stored);
     EXPECT_EQ(aFiltersSpy.count(), 0) << aCase.Name;
@@ -326,6 +327,7 @@ TEST(FileFormatModelTest, LoadIgnoresWhatItCannotUse)
   PersistentSettings aSettings("Quorvane", "zelmodels_filters");
   ASSERT_EQ(aSettings.fileName(), aDir.filePath("Quorvane/zelmodels_filters.ini"));
   FileFormatModel aModel;
+  auto aTester = attachTester(&aModel);
   EXPECT_EQ(aSettings.getArray(PersistentSettings::Storage_Local, "filters"), QStringList({"-STEP", ""}));
   aModel.load(aSettings.getArray(PersistentSettings::Storage_Local, "filters"));
   EXPECT_FALSE(aModel.isFormatEnabled("STEP"));

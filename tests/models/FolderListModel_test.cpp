@@ -72,6 +72,8 @@ TEST(FolderListModelTest, Defaults)
   FolderListModel aFirst;
   FolderListModel aSecond;
   UNCListModel aThird;
+  auto aTester = attachTester(&aFirst);
+  auto aThirdTester = attachTester(&aThird);
   EXPECT_EQ(aSecond.id(), aFirst.id() + 1);
   EXPECT_EQ(aThird.id(), aFirst.id() + 2);
   EXPECT_EQ(aFirst.count(), 0);
@@ -345,8 +347,10 @@ TEST(FolderListModelTest, HundredThousandEntries)
   for (int aRound = 0; aRound < 3; ++aRound)
   {
     auto aModel = std::make_unique<FolderListModel>();
+    auto aTester = attachTester(aModel.get());
     aModel->setFolder(aDir.path());
     aModel->setNameFilters({ "*.stp" });
+    aTester.reset();
     aModel.reset();
   }
   EXPECT_TRUE(waitFor([]() { return FolderListModel::DirScanner::instanceCount() == 0; }));

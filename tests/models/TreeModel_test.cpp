@@ -69,6 +69,7 @@ TEST(TreeModelTest, NamesInFourFormats)
 {
   ensureApp();
   TreeModel aModel;
+  auto aTester = attachTester(&aModel);
   TreeItem* aRoot = aModel.rootItem();
   const struct
   {
@@ -414,10 +415,12 @@ TEST(TreeModelTest, RootFromAnotherThreadIsInstalledOnTheModelsThread)
 
   // A model gone before the queued call takes the tree with it.
   auto aModel = std::make_unique<TreeModel>();
+  auto anOtherTester = attachTester(aModel.get());
   QThread* anOther = QThread::create([&aModel]() { aModel->changeRootItem(TreeItem::createEmptyRoot()); });
   anOther->start();
   ASSERT_TRUE(anOther->wait(10000));
   delete anOther;
+  anOtherTester.reset();
   aModel.reset();
   QCoreApplication::processEvents();
 }

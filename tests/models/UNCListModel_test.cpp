@@ -149,6 +149,8 @@ TEST(UNCListModelTest, HostsAreSharedByEveryModel)
 
   // A model destroyed leaves the hosts to the others.
   auto aThird = std::make_unique<UNCListModel>();
+  auto aTester = attachTester(aThird.get());
+  aTester.reset();
   aThird.reset();
   aFirst.Model.insert("after");
   EXPECT_EQ(aSecond.Model.save(), QStringList({ "a", "echo", "after" }));
