@@ -5,11 +5,13 @@
 // 100,000 path ids and removing a tenth of the parts, each against one plain
 // depth-first walk of the same tree ("walks": the operation's CPU time on
 // the calling thread divided by the walk's; target at most 3). The times
-// shown are wall-clock times of the calling thread.
+// shown are wall-clock times of the calling thread; old trees and removed
+// nodes are freed on a pooled thread, which is let finish before each run.
 #include <TreeModel.h>
 #include <TreeSelectionModel.h>
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -132,6 +134,7 @@ namespace
     for (auto _ : theState)
     {
       TreeItem* aNew = buildTree();
+      QThreadPool::globalInstance()->waitForDone();
       // The old tree goes with the install.
       const Stopwatch aWatch;
       aModel.changeRootItem(aNew);
@@ -196,6 +199,8 @@ namespace
     for (auto _ : theState)
     {
       aModel.changeRootItem(buildTree());
+      // The old tree is freed on a pooled thread: not meanwhile.
+      QThreadPool::globalInstance()->waitForDone();
       QSet<QString> anEntries;
       for (TreeItem* aPart : pickedParts(aModel.rootItem()))
       {
