@@ -66,6 +66,9 @@ public:
   void TransformParameters(Standard_Real& theU, Standard_Real& theV, const gp_Trsf& theT) const override;
 
 private:
+  // The offset surface rebuilds its elementary equivalent with these bounds.
+  friend class Geom_OffsetSurface;
+
   //! The trimmed range of one direction of the basis (sense applied), or a
   //! Standard_ConstructionError; nothing is changed.
   void directionRange(const Standard_Boolean theIsU, const Standard_Real theP1, const Standard_Real theP2,
