@@ -32,6 +32,16 @@ gp_Pnt Geom_Parabola::Focus() const
   return gp_Pnt(myPos.Location().XYZ() + myPos.XDirection().XYZ() * myFocal);
 }
 
+void Geom_Parabola::Reverse()
+{
+  if (myFocal != 0.0)
+  {
+    Geom_Conic::Reverse();
+    return;
+  }
+  myPos = gp_Ax2(myPos.Location(), myPos.Direction().Reversed(), myPos.XDirection().Reversed());
+}
+
 Standard_Real Geom_Parabola::ReversedParameter(const Standard_Real theU) const
 {
   return -theU;

@@ -38,6 +38,17 @@ gp_Pnt2d Geom2d_Parabola::Focus() const
   return gp_Pnt2d(myPos.Location().XY() + myPos.XDirection().XY() * myFocal);
 }
 
+void Geom2d_Parabola::Reverse()
+{
+  if (myFocal != 0.0)
+  {
+    Geom2d_Conic::Reverse();
+    return;
+  }
+  // A + u X: both directions turn over, so the system keeps its sense.
+  myPos = gp_Ax22d(myPos.Location(), myPos.XDirection().Reversed(), myPos.IsDirect());
+}
+
 Standard_Real Geom2d_Parabola::ReversedParameter(const Standard_Real theU) const
 {
   return -theU;
