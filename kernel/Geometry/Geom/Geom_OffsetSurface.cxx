@@ -172,11 +172,12 @@ namespace
   }
 
   //! The elementary surface of the same points and parameters as theBasis
-  //! offset by theOffset, whose v range is [theV1, theV2]; null when there is
-  //! none.
+  //! offset by theOffset, whose v range is [theV1, theV2] when theHasRange
+  //! (otherwise cones and tori are taken on the side of their reference
+  //! circle); null when there is none.
   quorvane::handle<Geom_Surface> offsetElementary(const quorvane::handle<Geom_Surface>& theBasis,
-                                                  const Standard_Real theOffset, const Standard_Real theV1,
-                                                  const Standard_Real theV2)
+                                                  const Standard_Real theOffset, const Standard_Boolean theHasRange,
+                                                  const Standard_Real theV1, const Standard_Real theV2)
   {
     quorvane::handle<Geom_ElementarySurface> anElem = quorvane::handle<Geom_ElementarySurface>::DownCast(theBasis);
     if (anElem.IsNull())
@@ -205,7 +206,8 @@ namespace
     {
       // The normal also turns with the sign of R + r cos v (inside a
       // self-intersecting torus it points the other way).
-      const Standard_Real aSign = signOver(aTor->MajorRadius(), aTor->MinorRadius(), 0.0, theV1, theV2);
+      const Standard_Real aSign =
+        theHasRange ? signOver(aTor->MajorRadius(), aTor->MinorRadius(), 0.0, theV1, theV2) : 1.0;
       const Standard_Real aMinor = aTor->MinorRadius() + aHand * aSign * theOffset;
       if (aSign == 0.0 || aMinor < 0.0)
         return nullptr;
@@ -216,7 +218,8 @@ namespace
       // N = +-(cos a radial - sin a Z): the reference radius grows by
       // d cos a and the reference circle moves by -d sin a along Z.
       const Standard_Real anAngle = aCone->SemiAngle();
-      const Standard_Real aSign = signOver(aCone->RefRadius(), 0.0, std::sin(anAngle), theV1, theV2);
+      const Standard_Real aSign =
+        theHasRange ? signOver(aCone->RefRadius(), 0.0, std::sin(anAngle), theV1, theV2) : 1.0;
       const Standard_Real aShift = aHand * aSign * theOffset;
       const Standard_Real aRadius = aCone->RefRadius() + aShift * std::cos(anAngle);
       if (aSign == 0.0 || aRadius < 0.0)
@@ -323,12 +326,12 @@ quorvane::handle<Geom_Surface> Geom_OffsetSurface::Surface() const
   quorvane::handle<Geom_RectangularTrimmedSurface> aTrimmed =
     quorvane::handle<Geom_RectangularTrimmedSurface>::DownCast(myBasisSurf);
   if (aTrimmed.IsNull())
-    return offsetElementary(myBasisSurf, myOffset, -Precision::Infinite(), Precision::Infinite());
+    return offsetElementary(myBasisSurf, myOffset, Standard_False, 0.0, 0.0);
   // Cones and tori need the v range to know on which side their normal lies.
-  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = -Precision::Infinite(), aV2 = Precision::Infinite();
-  if (aTrimmed->myIsVTrimmed)
-    aTrimmed->Bounds(aU1, aU2, aV1, aV2);
-  quorvane::handle<Geom_Surface> anElem = offsetElementary(aTrimmed->BasisSurface(), myOffset, aV1, aV2);
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  aTrimmed->Bounds(aU1, aU2, aV1, aV2);
+  quorvane::handle<Geom_Surface> anElem =
+    offsetElementary(aTrimmed->BasisSurface(), myOffset, aTrimmed->myIsVTrimmed, aV1, aV2);
   if (anElem.IsNull())
     return nullptr;
   quorvane::handle<Geom_RectangularTrimmedSurface> aRes =

@@ -70,7 +70,7 @@ Standard_Boolean Geom_SurfaceOfLinearExtrusion::IsVClosed() const
 
 Standard_Boolean Geom_SurfaceOfLinearExtrusion::IsUPeriodic() const
 {
-  return myBasisCurve->IsPeriodic();
+  return Geom_Tools::IsWholePeriod(myBasisCurve);
 }
 
 Standard_Boolean Geom_SurfaceOfLinearExtrusion::IsVPeriodic() const

@@ -140,7 +140,7 @@ Standard_Boolean Geom_SurfaceOfRevolution::IsUPeriodic() const
 
 Standard_Boolean Geom_SurfaceOfRevolution::IsVPeriodic() const
 {
-  return myBasisCurve->IsPeriodic();
+  return Geom_Tools::IsWholePeriod(myBasisCurve);
 }
 
 Standard_Boolean Geom_SurfaceOfRevolution::IsCNu(const Standard_Integer theN) const
