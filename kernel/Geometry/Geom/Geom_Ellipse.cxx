@@ -7,10 +7,7 @@ namespace
 {
   void checkRadii(const Standard_Real theMajor, const Standard_Real theMinor)
   {
-    Geom_Tools::CheckLength(theMajor, "Geom_Ellipse", "major radius");
-    Geom_Tools::CheckLength(theMinor, "Geom_Ellipse", "minor radius");
-    if (theMajor < theMinor)
-      throw Standard_ConstructionError("Geom_Ellipse: major radius is smaller than minor radius");
+    Geom_Tools::CheckEllipseRadii(theMajor, theMinor, "Geom_Ellipse");
   }
 }
 

@@ -50,13 +50,10 @@ namespace
         theS.D3(theU, theV, aP, aD[0], aD[1], aD[2], aD[3], aD[4], aD[5], aD[6], aD[7], aD[8]);
         break;
     }
-    // Orders of the values of D1..D3, in their argument order.
-    static const Standard_Integer THE_ORDERS[9][2] = { { 1, 0 }, { 0, 1 }, { 2, 0 }, { 0, 2 }, { 1, 1 },
-                                                       { 3, 0 }, { 0, 3 }, { 2, 1 }, { 1, 2 } };
     theG(0, 0) = gp_Vec(aP.XYZ());
     for (Standard_Integer k = 0; k < 9; ++k)
     {
-      const Standard_Integer i = THE_ORDERS[k][0], j = THE_ORDERS[k][1];
+      const Standard_Integer i = THE_GEOM_PARTIAL_ORDERS[k][0], j = THE_GEOM_PARTIAL_ORDERS[k][1];
       if (i + j <= aLow && theG.Has(i, j))
         theG(i, j) = aD[k];
     }
@@ -229,16 +226,6 @@ namespace
       return new Geom_ConicalSurface(aNewPos, anAngle, aRadius);
     }
     return nullptr;
-  }
-
-  //! theIso kept over [theT1, theT2] when theIsTrimmed (with the surface's
-  //! parameters: no periodic adjustment).
-  quorvane::handle<Geom_Curve> trimmedIso(const quorvane::handle<Geom_Curve>& theIso, const Standard_Boolean theIsTrimmed,
-                                          const Standard_Real theT1, const Standard_Real theT2)
-  {
-    if (!theIsTrimmed)
-      return theIso;
-    return new Geom_TrimmedCurve(theIso, theT1, theT2, Standard_True, Standard_False);
   }
 
   //! A cubic B-spline through the points of an iso-curve over [theT1,
@@ -417,67 +404,70 @@ Standard_Boolean Geom_OffsetSurface::IsCNv(const Standard_Integer theN) const
 
 quorvane::handle<Geom_Curve> Geom_OffsetSurface::UIso(const Standard_Real theU) const
 {
-  if (quorvane::handle<Geom_Surface> anElem = Surface())
-    return anElem->UIso(theU);
-  quorvane::handle<Geom_RectangularTrimmedSurface> aTrimmed =
-    quorvane::handle<Geom_RectangularTrimmedSurface>::DownCast(myBasisSurf);
-  const quorvane::handle<Geom_Surface>& aBasis = aTrimmed.IsNull() ? myBasisSurf : aTrimmed->BasisSurface();
-  if (aBasis->IsKind(QRV_TYPE(Geom_SurfaceOfLinearExtrusion)))
-  {
-    // The normal of an extrusion does not change along its direction.
-    gp_Pnt aP;
-    gp_Vec aDu, aDv;
-    D1(theU, 0.0, aP, aDu, aDv);
-    quorvane::handle<Geom_Curve> aLine =
-      new Geom_Line(aP, quorvane::handle<Geom_SurfaceOfLinearExtrusion>::DownCast(aBasis)->Direction());
-    return trimmedIso(aLine, !aTrimmed.IsNull() && aTrimmed->myIsVTrimmed, aTrimmed.IsNull() ? 0.0 : aTrimmed->myVTrim1,
-                      aTrimmed.IsNull() ? 0.0 : aTrimmed->myVTrim2);
-  }
-  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-  Bounds(aU1, aU2, aV1, aV2);
-  return interpolatedIso(aV1, aV2, [this, theU](const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD) {
-    gp_Vec aDu;
-    D1(theU, theV, theP, aDu, theD);
-  });
+  return iso(Standard_True, theU);
 }
 
 quorvane::handle<Geom_Curve> Geom_OffsetSurface::VIso(const Standard_Real theV) const
 {
+  return iso(Standard_False, theV);
+}
+
+quorvane::handle<Geom_Curve> Geom_OffsetSurface::iso(const Standard_Boolean theIsU, const Standard_Real theT) const
+{
   if (quorvane::handle<Geom_Surface> anElem = Surface())
-    return anElem->VIso(theV);
+    return theIsU ? anElem->UIso(theT) : anElem->VIso(theT);
   quorvane::handle<Geom_RectangularTrimmedSurface> aTrimmed =
     quorvane::handle<Geom_RectangularTrimmedSurface>::DownCast(myBasisSurf);
   const quorvane::handle<Geom_Surface>& aBasis = aTrimmed.IsNull() ? myBasisSurf : aTrimmed->BasisSurface();
-  const Standard_Boolean isUTrimmed = !aTrimmed.IsNull() && aTrimmed->myIsUTrimmed;
+  quorvane::handle<Geom_Curve> anIso;
   if (quorvane::handle<Geom_SurfaceOfLinearExtrusion> anExtr =
         quorvane::handle<Geom_SurfaceOfLinearExtrusion>::DownCast(aBasis))
   {
-    // The offset of the section curve along the extrusion direction, moved.
-    quorvane::handle<Geom_Curve> aCurve =
-      new Geom_OffsetCurve(anExtr->BasisCurve(), myOffset, anExtr->Direction(), Standard_True);
-    aCurve->Translate(gp_Vec(anExtr->Direction()) * theV);
-    return trimmedIso(aCurve, isUTrimmed, isUTrimmed ? aTrimmed->myUTrim1 : 0.0, isUTrimmed ? aTrimmed->myUTrim2 : 0.0);
+    if (theIsU)
+    {
+      // The normal of an extrusion does not change along its direction.
+      anIso = new Geom_Line(Value(theT, 0.0), anExtr->Direction());
+    }
+    else
+    {
+      // The offset of the section curve along the direction, moved.
+      anIso = new Geom_OffsetCurve(anExtr->BasisCurve(), myOffset, anExtr->Direction(), Standard_True);
+      anIso->Translate(gp_Vec(anExtr->Direction()) * theT);
+    }
   }
-  if (quorvane::handle<Geom_SurfaceOfRevolution> aRev = quorvane::handle<Geom_SurfaceOfRevolution>::DownCast(aBasis))
+  else if (quorvane::handle<Geom_SurfaceOfRevolution> aRev = quorvane::handle<Geom_SurfaceOfRevolution>::DownCast(aBasis))
   {
-    // The offset of a revolution is a revolution about the same axis.
-    const gp_Pnt aP = Value(0.0, theV);
-    const gp_XYZ aQ = aP.XYZ() - aRev->Location().XYZ();
-    const gp_XYZ anAxis = aRev->Direction().XYZ();
-    const gp_XYZ aRadial = aQ - anAxis * aQ.Dot(anAxis);
-    const gp_Pnt aCentre(aRev->Location().XYZ() + anAxis * aQ.Dot(anAxis));
-    const gp_Ax2 aPos = aRadial.Modulus() > gp::Resolution() ? gp_Ax2(aCentre, aRev->Direction(), gp_Dir(aRadial))
-                                                             : gp_Ax2(aCentre, aRev->Direction());
-    quorvane::handle<Geom_Curve> aCircle = new Geom_Circle(aPos, aRadial.Modulus());
-    return trimmedIso(aCircle, isUTrimmed, isUTrimmed ? aTrimmed->myUTrim1 : 0.0,
-                      isUTrimmed ? aTrimmed->myUTrim2 : 0.0);
+    if (!theIsU)
+    {
+      // The offset of a revolution is a revolution about the same axis.
+      const gp_XYZ aQ = Value(0.0, theT).XYZ() - aRev->Location().XYZ();
+      const gp_XYZ anAxis = aRev->Direction().XYZ();
+      const gp_XYZ aRadial = aQ - anAxis * aQ.Dot(anAxis);
+      const gp_Pnt aCentre(aRev->Location().XYZ() + anAxis * aQ.Dot(anAxis));
+      const gp_Ax2 aPos = aRadial.Modulus() > gp::Resolution() ? gp_Ax2(aCentre, aRev->Direction(), gp_Dir(aRadial))
+                                                               : gp_Ax2(aCentre, aRev->Direction());
+      anIso = new Geom_Circle(aPos, aRadial.Modulus());
+    }
+  }
+  if (!anIso.IsNull())
+  {
+    // Trimmed alike along the iso, with the surface's parameters.
+    const Standard_Boolean isTrimmed = !aTrimmed.IsNull() && (theIsU ? aTrimmed->myIsVTrimmed : aTrimmed->myIsUTrimmed);
+    if (!isTrimmed)
+      return anIso;
+    return new Geom_TrimmedCurve(anIso, theIsU ? aTrimmed->myVTrim1 : aTrimmed->myUTrim1,
+                                 theIsU ? aTrimmed->myVTrim2 : aTrimmed->myUTrim2, Standard_True, Standard_False);
   }
   Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
   Bounds(aU1, aU2, aV1, aV2);
-  return interpolatedIso(aU1, aU2, [this, theV](const Standard_Real theU, gp_Pnt& theP, gp_Vec& theD) {
-    gp_Vec aDv;
-    D1(theU, theV, theP, theD, aDv);
-  });
+  return interpolatedIso(theIsU ? aV1 : aU1, theIsU ? aV2 : aU2,
+                         [this, theIsU, theT](const Standard_Real theS, gp_Pnt& theP, gp_Vec& theD) {
+                           gp_Vec anOther;
+                           if (theIsU)
+                             D1(theT, theS, theP, anOther, theD);
+                           else
+                             D1(theS, theT, theP, theD, anOther);
+                         });
 }
 
 void Geom_OffsetSurface::D0(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP) const

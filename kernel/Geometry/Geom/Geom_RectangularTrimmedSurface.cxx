@@ -65,20 +65,26 @@ Geom_RectangularTrimmedSurface::Geom_RectangularTrimmedSurface(const quorvane::h
   myIsVTrimmed = aTrimmed->myIsVTrimmed;
   Standard_Real aT1 = 0.0, aT2 = 0.0;
   directionRange(theUTrim, theParam1, theParam2, theSense, aT1, aT2);
-  if (theUTrim)
+  commitDirection(theUTrim, theSense, aT1, aT2);
+}
+
+void Geom_RectangularTrimmedSurface::commitDirection(const Standard_Boolean theIsU, const Standard_Boolean theSense,
+                                                     const Standard_Real theTrim1, const Standard_Real theTrim2)
+{
+  if (theIsU)
   {
     if (!theSense)
       myBasisSurf->UReverse();
-    myUTrim1 = aT1;
-    myUTrim2 = aT2;
+    myUTrim1 = theTrim1;
+    myUTrim2 = theTrim2;
     myIsUTrimmed = Standard_True;
   }
   else
   {
     if (!theSense)
       myBasisSurf->VReverse();
-    myVTrim1 = aT1;
-    myVTrim2 = aT2;
+    myVTrim1 = theTrim1;
+    myVTrim2 = theTrim2;
     myIsVTrimmed = Standard_True;
   }
 }
@@ -107,15 +113,8 @@ void Geom_RectangularTrimmedSurface::SetTrim(const Standard_Real theU1, const St
   Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
   directionRange(Standard_True, theU1, theU2, theUSense, aU1, aU2);
   directionRange(Standard_False, theV1, theV2, theVSense, aV1, aV2);
-  if (!theUSense)
-    myBasisSurf->UReverse();
-  if (!theVSense)
-    myBasisSurf->VReverse();
-  myUTrim1 = aU1;
-  myUTrim2 = aU2;
-  myVTrim1 = aV1;
-  myVTrim2 = aV2;
-  myIsUTrimmed = myIsVTrimmed = Standard_True;
+  commitDirection(Standard_True, theUSense, aU1, aU2);
+  commitDirection(Standard_False, theVSense, aV1, aV2);
 }
 
 void Geom_RectangularTrimmedSurface::SetTrim(const Standard_Real theParam1, const Standard_Real theParam2,
@@ -123,22 +122,9 @@ void Geom_RectangularTrimmedSurface::SetTrim(const Standard_Real theParam1, cons
 {
   Standard_Real aT1 = 0.0, aT2 = 0.0;
   directionRange(theUTrim, theParam1, theParam2, theSense, aT1, aT2);
-  if (theUTrim)
-  {
-    if (!theSense)
-      myBasisSurf->UReverse();
-    myUTrim1 = aT1;
-    myUTrim2 = aT2;
-  }
-  else
-  {
-    if (!theSense)
-      myBasisSurf->VReverse();
-    myVTrim1 = aT1;
-    myVTrim2 = aT2;
-  }
-  myIsUTrimmed = theUTrim;
-  myIsVTrimmed = !theUTrim;
+  commitDirection(theUTrim, theSense, aT1, aT2);
+  // The other direction keeps the basis's bounds.
+  (theUTrim ? myIsVTrimmed : myIsUTrimmed) = Standard_False;
 }
 
 Standard_Real Geom_RectangularTrimmedSurface::UPeriod() const

@@ -73,6 +73,9 @@ private:
   //! Standard_ConstructionError; nothing is changed.
   void directionRange(const Standard_Boolean theIsU, const Standard_Real theP1, const Standard_Real theP2,
                       const Standard_Boolean theSense, Standard_Real& theTrim1, Standard_Real& theTrim2) const;
+  //! Applies a range from directionRange (reversing the basis for a sense false).
+  void commitDirection(const Standard_Boolean theIsU, const Standard_Boolean theSense, const Standard_Real theTrim1,
+                       const Standard_Real theTrim2);
   //! Whether a direction is closed (periodic with theIsPeriodicTest) once trimmed.
   Standard_Boolean isClosedOrPeriodic(const Standard_Boolean theIsU, const Standard_Boolean theIsPeriodicTest) const;
 

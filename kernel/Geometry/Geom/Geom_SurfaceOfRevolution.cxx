@@ -1,6 +1,7 @@
 #include <Geom_SurfaceOfRevolution.hxx>
 
 #include <Geom_Circle.hxx>
+#include <Geom_DerivativeGrid.pxx>
 #include <Geom_Tools.pxx>
 #include <Precision.hxx>
 #include <Standard_NullObject.hxx>
@@ -43,6 +44,23 @@ namespace
     gp_XYZ myD;
     Standard_Real myCos, mySin;
   };
+
+  //! The point and the partials of D1..D3 (theOrder 1..3, in their argument
+  //! order) of the revolution: d^i/du^i d^j/dv^j is the i-th derivative of
+  //! the turn applied to C^(j)(v), C^(0) taken from the axis location.
+  void revolve(const Geom_Curve& theCurve, const gp_Pnt& theLocation, const gp_Dir& theDir, const Standard_Real theU,
+               const Standard_Real theV, const Standard_Integer theOrder, gp_Pnt& theP, gp_Vec* const* theOut)
+  {
+    static const Standard_Integer THE_COUNTS[4] = { 0, 2, 5, 9 };
+    gp_Pnt aC;
+    std::vector<gp_Vec> aD;
+    Geom_CurveDerivatives(theCurve, theV, theOrder, aC, aD);
+    aD[0] = gp_Vec(aC.XYZ() - theLocation.XYZ());
+    const Rotation aRot(theDir, theU);
+    theP = gp_Pnt(theLocation.XYZ() + aRot.Turned(aD[0].XYZ(), 0));
+    for (Standard_Integer k = 0; k < THE_COUNTS[theOrder]; ++k)
+      *theOut[k] = gp_Vec(aRot.Turned(aD[THE_GEOM_PARTIAL_ORDERS[k][1]].XYZ(), THE_GEOM_PARTIAL_ORDERS[k][0]));
+  }
 }
 
 Geom_SurfaceOfRevolution::Geom_SurfaceOfRevolution(const quorvane::handle<Geom_Curve>& theC, const gp_Ax1& theA1)
@@ -183,48 +201,23 @@ void Geom_SurfaceOfRevolution::D0(const Standard_Real theU, const Standard_Real 
 void Geom_SurfaceOfRevolution::D1(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
                                   gp_Vec& theD1V) const
 {
-  gp_Vec aC1;
-  myBasisCurve->D1(theV, theP, aC1);
-  const Rotation aRot(myDirection, theU);
-  const gp_XYZ aQ = theP.XYZ() - myLocation.XYZ();
-  theP = gp_Pnt(myLocation.XYZ() + aRot.Turned(aQ, 0));
-  theD1U = gp_Vec(aRot.Turned(aQ, 1));
-  theD1V = gp_Vec(aRot.Turned(aC1.XYZ(), 0));
+  gp_Vec* anOut[] = { &theD1U, &theD1V };
+  revolve(*myBasisCurve, myLocation, myDirection, theU, theV, 1, theP, anOut);
 }
 
 void Geom_SurfaceOfRevolution::D2(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
                                   gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const
 {
-  gp_Vec aC1, aC2;
-  myBasisCurve->D2(theV, theP, aC1, aC2);
-  const Rotation aRot(myDirection, theU);
-  const gp_XYZ aQ = theP.XYZ() - myLocation.XYZ();
-  theP = gp_Pnt(myLocation.XYZ() + aRot.Turned(aQ, 0));
-  theD1U = gp_Vec(aRot.Turned(aQ, 1));
-  theD1V = gp_Vec(aRot.Turned(aC1.XYZ(), 0));
-  theD2U = gp_Vec(aRot.Turned(aQ, 2));
-  theD2V = gp_Vec(aRot.Turned(aC2.XYZ(), 0));
-  theD2UV = gp_Vec(aRot.Turned(aC1.XYZ(), 1));
+  gp_Vec* anOut[] = { &theD1U, &theD1V, &theD2U, &theD2V, &theD2UV };
+  revolve(*myBasisCurve, myLocation, myDirection, theU, theV, 2, theP, anOut);
 }
 
 void Geom_SurfaceOfRevolution::D3(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
                                   gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV, gp_Vec& theD3U,
                                   gp_Vec& theD3V, gp_Vec& theD3UUV, gp_Vec& theD3UVV) const
 {
-  gp_Vec aC1, aC2, aC3;
-  myBasisCurve->D3(theV, theP, aC1, aC2, aC3);
-  const Rotation aRot(myDirection, theU);
-  const gp_XYZ aQ = theP.XYZ() - myLocation.XYZ();
-  theP = gp_Pnt(myLocation.XYZ() + aRot.Turned(aQ, 0));
-  theD1U = gp_Vec(aRot.Turned(aQ, 1));
-  theD1V = gp_Vec(aRot.Turned(aC1.XYZ(), 0));
-  theD2U = gp_Vec(aRot.Turned(aQ, 2));
-  theD2V = gp_Vec(aRot.Turned(aC2.XYZ(), 0));
-  theD2UV = gp_Vec(aRot.Turned(aC1.XYZ(), 1));
-  theD3U = gp_Vec(aRot.Turned(aQ, 3));
-  theD3V = gp_Vec(aRot.Turned(aC3.XYZ(), 0));
-  theD3UUV = gp_Vec(aRot.Turned(aC1.XYZ(), 2));
-  theD3UVV = gp_Vec(aRot.Turned(aC2.XYZ(), 1));
+  gp_Vec* anOut[] = { &theD1U, &theD1V, &theD2U, &theD2V, &theD2UV, &theD3U, &theD3V, &theD3UUV, &theD3UVV };
+  revolve(*myBasisCurve, myLocation, myDirection, theU, theV, 3, theP, anOut);
 }
 
 gp_Vec Geom_SurfaceOfRevolution::DN(const Standard_Real theU, const Standard_Real theV, const Standard_Integer theNu,
