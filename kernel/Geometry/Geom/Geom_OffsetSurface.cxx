@@ -144,6 +144,17 @@ namespace
           theD(i, j) = aS(i, j) + aN(i, j) * aScale;
   }
 
+  //! The point and the partials of D1..D3 (theOrder 1..3, in their argument
+  //! order) of the offset.
+  void evaluateInto(const Geom_Surface& theBasis, const Standard_Real theOffset, const Standard_Real theU,
+                    const Standard_Real theV, const Standard_Integer theOrder, gp_Pnt& theP, gp_Vec* const* theOut)
+  {
+    VecGrid aD(theOrder, theOrder, theOrder);
+    evaluate(theBasis, theOffset, theU, theV, theP, aD);
+    for (Standard_Integer k = 0; k < THE_GEOM_PARTIAL_COUNTS[theOrder]; ++k)
+      *theOut[k] = aD(THE_GEOM_PARTIAL_ORDERS[k][0], THE_GEOM_PARTIAL_ORDERS[k][1]);
+  }
+
   //! +1 or -1 when theF(t) keeps that sign over [theT1, theT2] (zeros
   //! allowed), 0 when it changes sign. theF is a + b cos t + c t.
   Standard_Real signOver(const Standard_Real theA, const Standard_Real theB, const Standard_Real theC,
@@ -479,39 +490,23 @@ void Geom_OffsetSurface::D0(const Standard_Real theU, const Standard_Real theV, 
 void Geom_OffsetSurface::D1(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
                             gp_Vec& theD1V) const
 {
-  VecGrid aD(1, 1, 1);
-  evaluate(*myBasisSurf, myOffset, theU, theV, theP, aD);
-  theD1U = aD(1, 0);
-  theD1V = aD(0, 1);
+  gp_Vec* anOut[] = { &theD1U, &theD1V };
+  evaluateInto(*myBasisSurf, myOffset, theU, theV, 1, theP, anOut);
 }
 
 void Geom_OffsetSurface::D2(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
                             gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const
 {
-  VecGrid aD(2, 2, 2);
-  evaluate(*myBasisSurf, myOffset, theU, theV, theP, aD);
-  theD1U = aD(1, 0);
-  theD1V = aD(0, 1);
-  theD2U = aD(2, 0);
-  theD2V = aD(0, 2);
-  theD2UV = aD(1, 1);
+  gp_Vec* anOut[] = { &theD1U, &theD1V, &theD2U, &theD2V, &theD2UV };
+  evaluateInto(*myBasisSurf, myOffset, theU, theV, 2, theP, anOut);
 }
 
 void Geom_OffsetSurface::D3(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
                             gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV, gp_Vec& theD3U,
                             gp_Vec& theD3V, gp_Vec& theD3UUV, gp_Vec& theD3UVV) const
 {
-  VecGrid aD(3, 3, 3);
-  evaluate(*myBasisSurf, myOffset, theU, theV, theP, aD);
-  theD1U = aD(1, 0);
-  theD1V = aD(0, 1);
-  theD2U = aD(2, 0);
-  theD2V = aD(0, 2);
-  theD2UV = aD(1, 1);
-  theD3U = aD(3, 0);
-  theD3V = aD(0, 3);
-  theD3UUV = aD(2, 1);
-  theD3UVV = aD(1, 2);
+  gp_Vec* anOut[] = { &theD1U, &theD1V, &theD2U, &theD2V, &theD2UV, &theD3U, &theD3V, &theD3UUV, &theD3UVV };
+  evaluateInto(*myBasisSurf, myOffset, theU, theV, 3, theP, anOut);
 }
 
 gp_Vec Geom_OffsetSurface::DN(const Standard_Real theU, const Standard_Real theV, const Standard_Integer theNu,

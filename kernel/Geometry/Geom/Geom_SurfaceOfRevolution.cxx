@@ -51,14 +51,13 @@ namespace
   void revolve(const Geom_Curve& theCurve, const gp_Pnt& theLocation, const gp_Dir& theDir, const Standard_Real theU,
                const Standard_Real theV, const Standard_Integer theOrder, gp_Pnt& theP, gp_Vec* const* theOut)
   {
-    static const Standard_Integer THE_COUNTS[4] = { 0, 2, 5, 9 };
     gp_Pnt aC;
     std::vector<gp_Vec> aD;
     Geom_CurveDerivatives(theCurve, theV, theOrder, aC, aD);
     aD[0] = gp_Vec(aC.XYZ() - theLocation.XYZ());
     const Rotation aRot(theDir, theU);
     theP = gp_Pnt(theLocation.XYZ() + aRot.Turned(aD[0].XYZ(), 0));
-    for (Standard_Integer k = 0; k < THE_COUNTS[theOrder]; ++k)
+    for (Standard_Integer k = 0; k < THE_GEOM_PARTIAL_COUNTS[theOrder]; ++k)
       *theOut[k] = gp_Vec(aRot.Turned(aD[THE_GEOM_PARTIAL_ORDERS[k][1]].XYZ(), THE_GEOM_PARTIAL_ORDERS[k][0]));
   }
 }
