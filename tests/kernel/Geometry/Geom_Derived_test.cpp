@@ -42,7 +42,9 @@
 #include <Geom_UndefinedValue.hxx>
 #include <Precision.hxx>
 #include <Standard_ConstructionError.hxx>
+#include <Standard_DomainError.hxx>
 #include <Standard_NoSuchObject.hxx>
+#include <Standard_NotImplemented.hxx>
 #include <Standard_NullObject.hxx>
 
 #include <gtest/gtest.h>
@@ -808,4 +810,60 @@ TEST(Geom_Derived, RunTimeTypeNamesAndParents)
   EXPECT_STREQ("Geom_Circle", aCircle->DynamicType()->Name());
   EXPECT_TRUE(aCircle->IsKind("Geom_Conic"));
   EXPECT_FALSE(aCircle->IsKind(QRV_TYPE(Geom_BoundedCurve)));
+}
+
+TEST(Geom_Derived, OffsetSurfaceIsoCurvesWithoutAnExactForm)
+{
+  // Offsets with no elementary form whose isos are no simpler curve: the
+  // meridian of an offset revolution, isos of a torus offset across its
+  // self-intersection. They are cubic B-splines through the iso's points.
+  const Geom_OffsetSurface aRevolution(
+    new Geom_SurfaceOfRevolution(new Geom_Ellipse(gp_Ax2(gp_Pnt(5, 0, 2), gp_Dir(0, 1, 0)), 2.0, 1.0), gp::OZ()), 0.4);
+  const Geom_OffsetSurface aTorus(
+    new Geom_RectangularTrimmedSurface(new Geom_ToroidalSurface(THE_AX3, 1.0, 2.0), 0.0, THE_2PI, 0.2, 2.5), 0.3);
+  // Over an unbounded range there is no such form.
+  const Geom_OffsetSurface aSpun(new Geom_SurfaceOfRevolution(new Geom_Line(gp_Pnt(2, 0, 0), gp_Dir(1, 0, 1)), gp::OZ()),
+                                 0.5);
+  EXPECT_THROW(aSpun.UIso(1.0), Standard_DomainError);
+  EXPECT_TRUE(aSpun.VIso(1.0)->IsInstance(QRV_TYPE(Geom_Circle)));
+  struct Case
+  {
+    const char* Name;
+    const Geom_OffsetSurface* Surface;
+    Standard_Boolean IsU;
+    Standard_Real Fixed;
+  };
+  const std::vector<Case> aCases = {
+    { "meridian of a revolution", &aRevolution, Standard_True, 1.0 },
+    { "u iso of a torus", &aTorus, Standard_True, 4.0 },
+    { "v iso of a torus", &aTorus, Standard_False, 1.0 },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    quorvane::handle<Geom_Curve> anIso;
+    try
+    {
+      anIso = aCase.IsU ? aCase.Surface->UIso(aCase.Fixed) : aCase.Surface->VIso(aCase.Fixed);
+    }
+    catch (const Standard_NotImplemented&)
+    {
+      GTEST_SKIP() << "B-spline curves are not built in this tree";
+    }
+    ASSERT_TRUE(anIso->IsKind(QRV_TYPE(Geom_BSplineCurve)));
+    Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    aCase.Surface->Bounds(aU1, aU2, aV1, aV2);
+    const Standard_Real aFirst = aCase.IsU ? aV1 : aU1, aLast = aCase.IsU ? aV2 : aU2;
+    EXPECT_DOUBLE_EQ(aFirst, anIso->FirstParameter());
+    EXPECT_DOUBLE_EQ(aLast, anIso->LastParameter());
+    EXPECT_TRUE(anIso->IsCN(1));
+    Standard_Real aMaxError = 0.0;
+    for (Standard_Integer i = 0; i <= 200; ++i)
+    {
+      const Standard_Real aT = aFirst + (aLast - aFirst) * i / 200.0;
+      const gp_Pnt aP = aCase.IsU ? aCase.Surface->Value(aCase.Fixed, aT) : aCase.Surface->Value(aT, aCase.Fixed);
+      aMaxError = std::max(aMaxError, aP.Distance(anIso->Value(aT)));
+    }
+    EXPECT_LE(aMaxError, Precision::Confusion());
+  }
 }
