@@ -75,11 +75,6 @@ namespace
     quorvane::handle<Geom2d_Geometry> Copy() const override { return new C0Line2d(); }
   };
 
-  gp_XY radial(const gp_Ax22d& thePos, const Standard_Real theU)
-  {
-    return thePos.XDirection().XY() * std::cos(theU) + thePos.YDirection().XY() * std::sin(theU);
-  }
-
   struct CurveCase
   {
     const char* Name;

@@ -133,7 +133,9 @@ namespace GeomTest
           continue;
         SCOPED_TRACE("partial (" + std::to_string(i) + ", " + std::to_string(j) + ")");
         if (i + j <= 3)
+        {
           EXPECT_TRUE(near(theS.DN(theU, theV, i, j).XYZ(), partial(theS, theU, theV, i, j), 1e-14));
+        }
         // Difference along u when possible, otherwise along v.
         const gp_XYZ aDiff = i > 0
           ? difference([&](const Standard_Real t) { return partial(theS, t, theV, i - 1, j); }, theU)

@@ -485,9 +485,13 @@ TEST(Geom_Derived, RectangularTrimmedSurfaceBounds)
     // The isos are the basis's, trimmed to the bounds with the surface's parameters.
     const quorvane::handle<Geom_Curve> aUIso = aCase.Surface->UIso(aU), aVIso = aCase.Surface->VIso(aV);
     if (aUIso->IsKind(QRV_TYPE(Geom_TrimmedCurve)))
+    {
       EXPECT_NEAR(aBounds[2], aUIso->FirstParameter(), 1e-14);
+    }
     if (aVIso->IsKind(QRV_TYPE(Geom_TrimmedCurve)))
+    {
       EXPECT_NEAR(aBounds[1], aVIso->LastParameter(), 1e-14);
+    }
     EXPECT_TRUE(near(aCase.Surface->Value(aU, aV).XYZ(), aUIso->Value(aV).XYZ(), 1e-13));
     EXPECT_TRUE(near(aCase.Surface->Value(aU, aV).XYZ(), aVIso->Value(aU).XYZ(), 1e-13));
     for (const auto& aT : GeomTest::transformations())

@@ -199,9 +199,13 @@ TEST(Geom_Elementary, CurvesFollowTheirClosedFormsAndDerivatives)
     EXPECT_EQ(aCase.IsPeriodic, aCurve.IsPeriodic());
     EXPECT_EQ(aCase.IsPeriodic, aCurve.IsClosed());
     if (aCase.IsPeriodic)
+    {
       EXPECT_DOUBLE_EQ(THE_2PI, aCurve.Period());
+    }
     else
+    {
       EXPECT_THROW(aCurve.Period(), Standard_NoSuchObject);
+    }
     EXPECT_EQ(GeomAbs_CN, aCurve.Continuity());
     EXPECT_TRUE(aCurve.IsCN(7));
     EXPECT_THROW(aCurve.IsCN(-1), Standard_RangeError);
@@ -316,8 +320,10 @@ TEST(Geom_Elementary, SurfacesFollowTheirClosedFormsAndDerivatives)
       aSurf.D1(aUV.first, aUV.second, aP, aDu, aDv);
       const gp_Vec aNormal = aDu.Crossed(aDv);
       if (aCase.Outward && aNormal.Magnitude() > 1e-9)
+      {
         EXPECT_GT(aNormal.XYZ().Dot(aCase.Outward(aUV.first, aUV.second)), 0.0)
           << "normal at (" << aUV.first << ", " << aUV.second << ")";
+      }
     }
     Standard_Real aBounds[4];
     aSurf.Bounds(aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
@@ -328,11 +334,17 @@ TEST(Geom_Elementary, SurfacesFollowTheirClosedFormsAndDerivatives)
     EXPECT_EQ(aCase.VPeriodic, aSurf.IsVPeriodic());
     EXPECT_EQ(aCase.VPeriodic, aSurf.IsVClosed());
     if (aCase.UPeriodic)
+    {
       EXPECT_DOUBLE_EQ(THE_2PI, aSurf.UPeriod());
+    }
     else
+    {
       EXPECT_THROW(aSurf.UPeriod(), Standard_NoSuchObject);
+    }
     if (!aCase.VPeriodic)
+    {
       EXPECT_THROW(aSurf.VPeriod(), Standard_NoSuchObject);
+    }
     EXPECT_EQ(GeomAbs_CN, aSurf.Continuity());
     EXPECT_TRUE(aSurf.IsCNu(4) && aSurf.IsCNv(4));
     EXPECT_THROW(aSurf.DN(0.5, 0.5, 0, 0), Standard_RangeError);
