@@ -262,7 +262,7 @@ namespace BSplCLib_Spline
   }
 
   void Check(const char* theClass, int theDegree, bool thePeriodic, const double* theKnots, const int* theMults,
-             int theNbKnots, long long theNbPoles)
+             int theNbKnots, long long theNbPoles, bool theBreaks)
   {
     if (theDegree < 1 || theDegree > THE_MAX_DEGREE)
       Raise(theClass, "degree out of range");
@@ -278,7 +278,7 @@ namespace BSplCLib_Spline
     for (int i = 0; i < theNbKnots; ++i)
     {
       const bool anEnd = i == 0 || i == theNbKnots - 1;
-      const int aMax = (anEnd && !thePeriodic) ? theDegree + 1 : theDegree;
+      const int aMax = ((anEnd && !thePeriodic) || theBreaks) ? theDegree + 1 : theDegree;
       if (theMults[i] < 1 || theMults[i] > aMax)
         Raise(theClass, "multiplicity out of range");
       aSum += theMults[i];
@@ -588,7 +588,9 @@ namespace BSplCLib_Spline
   {
     if (!theData.Periodic)
       return;
-    Segment(theData, theData.Knots.front(), theData.Knots.back(), 0.0);
+    const double aLast = theData.Knots.back();
+    Segment(theData, theData.Knots.front(), aLast, 0.0);
+    theData.Knots.back() = aLast;
   }
 
   void Clamp(Data& theData)

@@ -104,16 +104,10 @@ void Geom_BSplineSurface::init(BSplCLib_Spline::Data theAlongU, BSplCLib_Spline:
   {
     myWeights = new TColStd_HArray2OfReal(1, aNbU, 1, aNbV);
     BSplCLib_Geom::Cartesian(aU.Poles, true, myPoles->begin(), myWeights->begin());
-    // Rational along u when the weights of a column differ, along v likewise.
-    const TColStd_Array2OfReal& W = *myWeights;
-    for (int i = 1; i <= aNbU; ++i)
-      for (int j = 1; j <= aNbV; ++j)
-      {
-        myURational = myURational || std::abs(W(i, j) / W(1, j) - 1.0) > 1e-15;
-        myVRational = myVRational || std::abs(W(i, j) / W(i, 1) - 1.0) > 1e-15;
-      }
-    if (!myURational && !myVRational)
-      myURational = myVRational = true;
+    bool aRu = false, aRv = false;
+    BSplCLib_Geom::RationalDirections(*myWeights, aRu, aRv);
+    myURational = aRu;
+    myVRational = aRv;
   }
   else
     BSplCLib_Geom::Cartesian(aU.Poles, false, myPoles->begin(), nullptr);
@@ -654,16 +648,7 @@ namespace
   quorvane::handle<Geom_Curve> isoCurve(const BSplCLib_Spline::Data& theAcross, const BSplCLib_Spline::Data& theKept,
                                         double theT)
   {
-    BSplCLib_Spline::CurveEval anEval;
-    anEval.Init(theAcross);
-    std::vector<double> aHom(size_t(theAcross.Dim));
-    const int p = anEval.Dir.Degree;
-    const int k = anEval.Dir.Locate(theT);
-    std::vector<double> aBasis(size_t(p + 1));
-    BSplCLib_Spline::BasisDers(anEval.Dir.Knots.data(), k, p, theT, 0, aBasis.data());
-    for (int j = 0; j <= p; ++j)
-      for (int c = 0; c < theAcross.Dim; ++c)
-        aHom[size_t(c)] += aBasis[size_t(j)] * anEval.Poles[size_t(k - p + j) * theAcross.Dim + c];
+    const std::vector<double> aHom = BSplCLib_Geom::IsoPoles(theAcross, theT);
     const int aNb = theAcross.Dim / theAcross.Block;
     TColgp_Array1OfPnt aPoles(1, aNb);
     TColStd_Array1OfReal aWeights(1, aNb);
@@ -752,17 +737,7 @@ gp_Vec Geom_BSplineSurface::DN(const Standard_Real theU, const Standard_Real the
 void Geom_BSplineSurface::Transform(const gp_Trsf& theT)
 {
   BSplCLib_Spline::Data aU = *myAlongU;
-  const int B = aU.Block;
-  for (size_t i = 0; i < aU.Poles.size(); i += size_t(B))
-  {
-    double* aP = &aU.Poles[i];
-    const double w = aU.Rational ? aP[3] : 1.0;
-    gp_Pnt aPnt(aP[0] / w, aP[1] / w, aP[2] / w);
-    aPnt.Transform(theT);
-    aP[0] = aPnt.X() * w;
-    aP[1] = aPnt.Y() * w;
-    aP[2] = aPnt.Z() * w;
-  }
+  BSplCLib_Geom::TransformPoles<gp_Pnt>(aU, theT);
   init(std::move(aU), *myV);
 }
 
