@@ -553,11 +553,15 @@ namespace BSplCLib_Spline
     if (!(theU2 - theU1 > theTol))
       throw Standard_DomainError("BSplCLib: segment range is empty");
     Flat aF;
+    double aShift = 0.0;
     if (theData.Periodic)
     {
       const double T = theData.Period();
       double aLen = theU2 - theU1;
+      const double anAsked = theU1;
       theU1 = wrapInto(theU1, theData.Knots.front(), T);
+      // The piece keeps the parameters asked, whichever period they are in.
+      aShift = std::round((anAsked - theU1) / T) * T;
       if (std::abs(theU1 - theData.Knots.back()) <= theTol)
         theU1 = theData.Knots.front();
       if (aLen >= T - theTol)
@@ -582,6 +586,9 @@ namespace BSplCLib_Spline
     theU1 = snap(theU1);
     theU2 = snap(theU2);
     theData = FromClamped(segmentFlat(std::move(aF), theU1, theU2));
+    if (aShift != 0.0)
+      for (double& k : theData.Knots)
+        k += aShift;
   }
 
   void SetNotPeriodic(Data& theData)
