@@ -308,7 +308,8 @@ namespace BSplCLib_Spline
   {
     if (Periodic)
       return NbKnots() - 1;
-    const long N = NbPoles();
+    // From the multiplicities: the knots of a surface's other direction carry no poles.
+    const long N = flatStart(Mults, NbKnots()) - Degree - 1;
     long aCum = 0;
     for (int i = 0; i < NbKnots(); ++i)
     {
