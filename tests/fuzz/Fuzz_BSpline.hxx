@@ -12,7 +12,6 @@
 #include <Geom_BezierSurface.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <Standard_DomainError.hxx>
-#include <Standard_NoSuchObject.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_Array2OfReal.hxx>
@@ -149,11 +148,8 @@ namespace Fuzz_BSpline
     }
     catch (const Standard_DomainError&)
     {
-      // empty pieces, knots outside a range, degrees above the maximum
-    }
-    catch (const Standard_NoSuchObject&)
-    {
-      // a new origin of a curve that is not periodic
+      // empty pieces, knots outside a range, degrees above the maximum, a
+      // new origin of a curve that is not periodic (Standard_NoSuchObject)
     }
     (void)theC->Value(0.5 * (theC->FirstParameter() + theC->LastParameter()));
   }

@@ -286,8 +286,24 @@ namespace BSplCLib_Spline
     if (thePeriodic && theMults[0] != theMults[theNbKnots - 1])
       Raise(theClass, "periodic end multiplicities differ");
     const long long aNeed = thePeriodic ? aSum - theMults[theNbKnots - 1] : aSum - theDegree - 1;
-    if (aNeed < 2 || aNeed != theNbPoles)
+    if (aNeed < 2 || aNeed != theNbPoles || (!thePeriodic && aNeed < theDegree + 1))
       Raise(theClass, "wrong number of poles");
+    if (!thePeriodic)
+    {
+      // The range runs from the knot of flat index p to that of flat index n.
+      int aFirst = -1, aLast = -1;
+      long long aCum = 0;
+      for (int i = 0; i < theNbKnots && aLast < 0; ++i)
+      {
+        aCum += theMults[i];
+        if (aFirst < 0 && aCum > theDegree)
+          aFirst = i;
+        if (aCum > aNeed)
+          aLast = i;
+      }
+      if (aFirst == aLast)
+        Raise(theClass, "knots span no range");
+    }
   }
 
   int Data::FirstIndex() const

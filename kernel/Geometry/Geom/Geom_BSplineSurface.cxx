@@ -37,17 +37,6 @@ namespace
     return aD;
   }
 
-  //! Derivatives of a surface evaluation written into the caller's vectors.
-  struct Ders
-  {
-    double D[16 * 3];
-    int Nv1;
-    gp_Vec At(int a, int b) const
-    {
-      const double* d = &D[(a * Nv1 + b) * 3];
-      return gp_Vec(d[0], d[1], d[2]);
-    }
-  };
 }
 
 Geom_BSplineSurface::Geom_BSplineSurface(const TColgp_Array2OfPnt& thePoles, const TColStd_Array1OfReal& theUKnots,
@@ -96,21 +85,10 @@ void Geom_BSplineSurface::init(BSplCLib_Spline::Data theAlongU, BSplCLib_Spline:
   myVDegree = aV.Degree;
   myUPeriodic = aU.Periodic;
   myVPeriodic = aV.Periodic;
-  const int aNbU = aU.NbPoles(), aNbV = aU.Dim / aU.Block;
-  myPoles = new TColgp_HArray2OfPnt(1, aNbU, 1, aNbV);
-  myWeights.Nullify();
-  myURational = myVRational = false;
-  if (aU.Rational)
-  {
-    myWeights = new TColStd_HArray2OfReal(1, aNbU, 1, aNbV);
-    BSplCLib_Geom::Cartesian(aU.Poles, true, myPoles->begin(), myWeights->begin());
-    bool aRu = false, aRv = false;
-    BSplCLib_Geom::RationalDirections(*myWeights, aRu, aRv);
-    myURational = aRu;
-    myVRational = aRv;
-  }
-  else
-    BSplCLib_Geom::Cartesian(aU.Poles, false, myPoles->begin(), nullptr);
+  bool aRu = false, aRv = false;
+  BSplCLib_Geom::SplitSurface(aU, myPoles, myWeights, aRu, aRv);
+  myURational = aRu;
+  myVRational = aRv;
   auto aFill = [](const BSplCLib_Spline::Data& theD, quorvane::handle<TColStd_HArray1OfReal>& theK,
                   quorvane::handle<TColStd_HArray1OfInteger>& theM, quorvane::handle<TColStd_HArray1OfReal>& theF) {
     theK = new TColStd_HArray1OfReal(1, theD.NbKnots());
@@ -599,28 +577,28 @@ void Geom_BSplineSurface::Bounds(Standard_Real& theU1, Standard_Real& theU2, Sta
   theV2 = myV->Last();
 }
 
+namespace
+{
+  //! The iso curves at both ends of a direction have the same poles.
+  bool endsMeet(const quorvane::handle<Geom_Curve>& theA, const quorvane::handle<Geom_Curve>& theB)
+  {
+    const quorvane::handle<Geom_BSplineCurve> aA = quorvane::handle<Geom_BSplineCurve>::DownCast(theA);
+    const quorvane::handle<Geom_BSplineCurve> aB = quorvane::handle<Geom_BSplineCurve>::DownCast(theB);
+    for (int j = 1; j <= aA->NbPoles(); ++j)
+      if (aA->Pole(j).Distance(aB->Pole(j)) > Precision::Confusion())
+        return false;
+    return true;
+  }
+}
+
 Standard_Boolean Geom_BSplineSurface::IsUClosed() const
 {
-  if (myUPeriodic)
-    return Standard_True;
-  const quorvane::handle<Geom_BSplineCurve> aA = quorvane::handle<Geom_BSplineCurve>::DownCast(UIso(myAlongU->First()));
-  const quorvane::handle<Geom_BSplineCurve> aB = quorvane::handle<Geom_BSplineCurve>::DownCast(UIso(myAlongU->Last()));
-  for (int j = 1; j <= aA->NbPoles(); ++j)
-    if (aA->Pole(j).Distance(aB->Pole(j)) > Precision::Confusion())
-      return Standard_False;
-  return Standard_True;
+  return myUPeriodic || endsMeet(UIso(myAlongU->First()), UIso(myAlongU->Last()));
 }
 
 Standard_Boolean Geom_BSplineSurface::IsVClosed() const
 {
-  if (myVPeriodic)
-    return Standard_True;
-  const quorvane::handle<Geom_BSplineCurve> aA = quorvane::handle<Geom_BSplineCurve>::DownCast(VIso(myV->First()));
-  const quorvane::handle<Geom_BSplineCurve> aB = quorvane::handle<Geom_BSplineCurve>::DownCast(VIso(myV->Last()));
-  for (int j = 1; j <= aA->NbPoles(); ++j)
-    if (aA->Pole(j).Distance(aB->Pole(j)) > Precision::Confusion())
-      return Standard_False;
-  return Standard_True;
+  return myVPeriodic || endsMeet(VIso(myV->First()), VIso(myV->Last()));
 }
 
 Standard_Boolean Geom_BSplineSurface::IsUPeriodic() const { return myUPeriodic; }
@@ -693,34 +671,19 @@ void Geom_BSplineSurface::D1(const Standard_Real theU, const Standard_Real theV,
 void Geom_BSplineSurface::D2(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
                              gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const
 {
-  Ders d;
-  d.Nv1 = 3;
-  myEval->Eval(theU, theV, 2, 2, d.D);
-  theP = gp_Pnt(d.At(0, 0).XYZ());
-  theD1U = d.At(1, 0);
-  theD1V = d.At(0, 1);
-  theD2U = d.At(2, 0);
-  theD2V = d.At(0, 2);
-  theD2UV = d.At(1, 1);
+  BSplCLib_Geom::SurfaceD2(*myEval, theU, theV, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
 }
 
 void Geom_BSplineSurface::D3(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
                              gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV, gp_Vec& theD3U,
                              gp_Vec& theD3V, gp_Vec& theD3UUV, gp_Vec& theD3UVV) const
 {
-  Ders d;
-  d.Nv1 = 4;
-  myEval->Eval(theU, theV, 3, 3, d.D);
-  theP = gp_Pnt(d.At(0, 0).XYZ());
-  theD1U = d.At(1, 0);
-  theD1V = d.At(0, 1);
-  theD2U = d.At(2, 0);
-  theD2V = d.At(0, 2);
-  theD2UV = d.At(1, 1);
-  theD3U = d.At(3, 0);
-  theD3V = d.At(0, 3);
-  theD3UUV = d.At(2, 1);
-  theD3UVV = d.At(1, 2);
+  gp_Vec aD3[4];
+  BSplCLib_Geom::SurfaceD2(*myEval, theU, theV, theP, theD1U, theD1V, theD2U, theD2V, theD2UV, aD3);
+  theD3U = aD3[0];
+  theD3V = aD3[1];
+  theD3UUV = aD3[2];
+  theD3UVV = aD3[3];
 }
 
 gp_Vec Geom_BSplineSurface::DN(const Standard_Real theU, const Standard_Real theV, const Standard_Integer theNu,

@@ -110,21 +110,11 @@ void Geom_BezierSurface::init(BSplCLib_Spline::Data theAlongU)
 {
   myAlongU = std::make_shared<const BSplCLib_Spline::Data>(std::move(theAlongU));
   const BSplCLib_Spline::Data& aU = *myAlongU;
-  const int aNbU = aU.NbPoles(), aNbV = nbV(aU);
-  myPoles = new TColgp_HArray2OfPnt(1, aNbU, 1, aNbV);
-  myWeights.Nullify();
-  myURational = myVRational = false;
-  if (aU.Rational)
-  {
-    myWeights = new TColStd_HArray2OfReal(1, aNbU, 1, aNbV);
-    BSplCLib_Geom::Cartesian(aU.Poles, true, myPoles->begin(), myWeights->begin());
-    bool aRu = false, aRv = false;
-    BSplCLib_Geom::RationalDirections(*myWeights, aRu, aRv);
-    myURational = aRu;
-    myVRational = aRv;
-  }
-  else
-    BSplCLib_Geom::Cartesian(aU.Poles, false, myPoles->begin(), nullptr);
+  const int aNbV = nbV(aU);
+  bool aRu = false, aRv = false;
+  BSplCLib_Geom::SplitSurface(aU, myPoles, myWeights, aRu, aRv);
+  myURational = aRu;
+  myVRational = aRv;
   auto anEval = std::make_shared<BSplCLib_Spline::SurfaceEval>();
   anEval->Init(aU, span(aNbV));
   myEval = std::move(anEval);
@@ -340,34 +330,19 @@ void Geom_BezierSurface::D1(const Standard_Real theU, const Standard_Real theV, 
 void Geom_BezierSurface::D2(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
                             gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const
 {
-  double aD[27];
-  myEval->Eval(theU, theV, 2, 2, aD);
-  auto aAt = [&](int a, int b) { return gp_Vec(aD[(a * 3 + b) * 3], aD[(a * 3 + b) * 3 + 1], aD[(a * 3 + b) * 3 + 2]); };
-  theP = gp_Pnt(aAt(0, 0).XYZ());
-  theD1U = aAt(1, 0);
-  theD1V = aAt(0, 1);
-  theD2U = aAt(2, 0);
-  theD2V = aAt(0, 2);
-  theD2UV = aAt(1, 1);
+  BSplCLib_Geom::SurfaceD2(*myEval, theU, theV, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
 }
 
 void Geom_BezierSurface::D3(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
                             gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV, gp_Vec& theD3U,
                             gp_Vec& theD3V, gp_Vec& theD3UUV, gp_Vec& theD3UVV) const
 {
-  double aD[48];
-  myEval->Eval(theU, theV, 3, 3, aD);
-  auto aAt = [&](int a, int b) { return gp_Vec(aD[(a * 4 + b) * 3], aD[(a * 4 + b) * 3 + 1], aD[(a * 4 + b) * 3 + 2]); };
-  theP = gp_Pnt(aAt(0, 0).XYZ());
-  theD1U = aAt(1, 0);
-  theD1V = aAt(0, 1);
-  theD2U = aAt(2, 0);
-  theD2V = aAt(0, 2);
-  theD2UV = aAt(1, 1);
-  theD3U = aAt(3, 0);
-  theD3V = aAt(0, 3);
-  theD3UUV = aAt(2, 1);
-  theD3UVV = aAt(1, 2);
+  gp_Vec aD3[4];
+  BSplCLib_Geom::SurfaceD2(*myEval, theU, theV, theP, theD1U, theD1V, theD2U, theD2V, theD2UV, aD3);
+  theD3U = aD3[0];
+  theD3V = aD3[1];
+  theD3UUV = aD3[2];
+  theD3UVV = aD3[3];
 }
 
 gp_Vec Geom_BezierSurface::DN(const Standard_Real theU, const Standard_Real theV, const Standard_Integer theNu,

@@ -109,6 +109,18 @@ TEST(BSplineCurve, BadDataIsRefusedWithItsFault)
      "multiplicities do not match the knots"},
     {"too many poles", [&] { Geom_BSplineCurve(aPoles4, aKnots({0, 1}), aMults({3, 3}), 2); },
      "wrong number of poles"},
+    {"fewer poles than degree + 1",
+     [&] {
+       TColgp_Array1OfPnt a(1, 25);
+       Geom_BSplineCurve(a, aKnots({0, 1}), aMults({26, 25}), 25);
+     },
+     "wrong number of poles"},
+    {"knots span no range",
+     [&] {
+       TColgp_Array1OfPnt a(1, 5);
+       Geom_BSplineCurve(a, aKnots({0, 1, 2, 3, 4, 5, 6}), aMults({1, 1, 1, 3, 1, 1, 1}), 3);
+     },
+     "knots span no range"},
     {"periodic ends differ", [&] { Geom_BSplineCurve(aPoles4, aKnots({0, 1, 2}), aMults({1, 3, 2}), 3, true); },
      "periodic end multiplicities differ"},
     {"periodic end above degree", [&] { Geom_BSplineCurve(aPoles4, aKnots({0, 1}), aMults({4, 4}), 3, true); },
