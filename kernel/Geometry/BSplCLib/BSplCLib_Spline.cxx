@@ -950,44 +950,96 @@ namespace BSplCLib_Spline
       std::copy_n(aHom, size_t(theN + 1) * Dim, theOut);
   }
 
+  namespace
+  {
+    //! Values and first derivatives of the p + 1 basis functions of span k:
+    //! the basis of degree p - 1, then one more level for both.
+    inline void basisD1(const double* U, int k, int p, double u, double* theVal, double* theDer)
+    {
+      double N[THE_MAX_DEGREE + 1], aLeft[THE_MAX_DEGREE + 1], aRight[THE_MAX_DEGREE + 1];
+      N[0] = 1.0;
+      for (int j = 1; j < p; ++j)
+      {
+        aLeft[j] = u - U[k + 1 - j];
+        aRight[j] = U[k + j] - u;
+        double aSaved = 0.0;
+        for (int r = 0; r < j; ++r)
+        {
+          const double aTemp = N[r] / (aRight[r + 1] + aLeft[j - r]);
+          N[r] = aSaved + aRight[r + 1] * aTemp;
+          aSaved = aLeft[j - r] * aTemp;
+        }
+        N[j] = aSaved;
+      }
+      aLeft[p] = u - U[k + 1 - p];
+      aRight[p] = U[k + p] - u;
+      double aSaved = 0.0, aSavedD = 0.0;
+      for (int r = 0; r < p; ++r)
+      {
+        const double aTemp = N[r] / (aRight[r + 1] + aLeft[p - r]);
+        theVal[r] = aSaved + aRight[r + 1] * aTemp;
+        aSaved = aLeft[p - r] * aTemp;
+        theDer[r] = aSavedD - p * aTemp;
+        aSavedD = p * aTemp;
+      }
+      theVal[p] = aSaved;
+      theDer[p] = aSavedD;
+    }
+
+    //! Point and first partial derivatives of a surface of B doubles per pole.
+    template <int B>
+    void surfaceD1(const SurfaceEval& theS, double theU, double theV, double* theOut)
+    {
+      const int pu = theS.U.Degree, pv = theS.V.Degree;
+      const int ku = theS.U.Locate(theU), kv = theS.V.Locate(theV);
+      double aNu[THE_MAX_DEGREE + 1], aDu[THE_MAX_DEGREE + 1], aNv[THE_MAX_DEGREE + 1], aDv[THE_MAX_DEGREE + 1];
+      basisD1(theS.U.Knots.data(), ku, pu, theU, aNu, aDu);
+      basisD1(theS.V.Knots.data(), kv, pv, theV, aNv, aDv);
+      double S[B] = {}, Su[B] = {}, Sv[B] = {};
+      for (int i = 0; i <= pu; ++i)
+      {
+        const double* P = theS.Poles.data() + (size_t(ku - pu + i) * theS.NbV + size_t(kv - pv)) * B;
+        double R0[B] = {}, R1[B] = {};
+        for (int j = 0; j <= pv; ++j)
+          for (int c = 0; c < B; ++c)
+          {
+            R0[c] += aNv[j] * P[j * B + c];
+            R1[c] += aDv[j] * P[j * B + c];
+          }
+        for (int c = 0; c < B; ++c)
+        {
+          S[c] += aNu[i] * R0[c];
+          Su[c] += aDu[i] * R0[c];
+          Sv[c] += aNu[i] * R1[c];
+        }
+      }
+      if (B == 3)
+      {
+        for (int c = 0; c < 3; ++c)
+        {
+          theOut[c] = S[c];
+          theOut[3 + c] = Su[c];
+          theOut[6 + c] = Sv[c];
+        }
+        return;
+      }
+      const double w = S[B - 1];
+      for (int c = 0; c < 3; ++c)
+      {
+        const double aP = S[c] / w;
+        theOut[c] = aP;
+        theOut[3 + c] = (Su[c] - Su[B - 1] * aP) / w;
+        theOut[6 + c] = (Sv[c] - Sv[B - 1] * aP) / w;
+      }
+    }
+  }
+
   void CurveEval::EvalD1(double theU, double* theOut) const
   {
     const int p = Dir.Degree;
     const int k = Dir.Locate(theU);
-    const double* U = Dir.Knots.data();
-    // Basis of degree p - 1, then the values and first derivatives of degree p.
-    double N[THE_MAX_DEGREE + 1], aLeft[THE_MAX_DEGREE + 1], aRight[THE_MAX_DEGREE + 1];
-    N[0] = 1.0;
-    for (int j = 1; j < p; ++j)
-    {
-      aLeft[j] = theU - U[k + 1 - j];
-      aRight[j] = U[k + j] - theU;
-      double aSaved = 0.0;
-      for (int r = 0; r < j; ++r)
-      {
-        const double aTemp = N[r] / (aRight[r + 1] + aLeft[j - r]);
-        N[r] = aSaved + aRight[r + 1] * aTemp;
-        aSaved = aLeft[j - r] * aTemp;
-      }
-      N[j] = aSaved;
-    }
     double aVal[THE_MAX_DEGREE + 1], aDer[THE_MAX_DEGREE + 1];
-    {
-      aLeft[p] = theU - U[k + 1 - p];
-      aRight[p] = U[k + p] - theU;
-      double aSaved = 0.0, aSavedD = 0.0;
-      for (int r = 0; r < p; ++r)
-      {
-        const double aInv = 1.0 / (aRight[r + 1] + aLeft[p - r]);
-        const double aTemp = N[r] * aInv;
-        aVal[r] = aSaved + aRight[r + 1] * aTemp;
-        aSaved = aLeft[p - r] * aTemp;
-        aDer[r] = aSavedD - p * aTemp;
-        aSavedD = p * aTemp;
-      }
-      aVal[p] = aSaved;
-      aDer[p] = aSavedD;
-    }
+    basisD1(Dir.Knots.data(), k, p, theU, aVal, aDer);
     const double* P = Poles.data() + size_t(k - p) * Dim;
     double aHom[2 * 4] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     for (int j = 0; j <= p; ++j)
@@ -1081,49 +1133,9 @@ namespace BSplCLib_Spline
 
   void SurfaceEval::EvalD1(double theU, double theV, double* theOut) const
   {
-    const int pu = U.Degree, pv = V.Degree;
-    const int ku = U.Locate(theU), kv = V.Locate(theV);
-    double aBu[2 * (THE_MAX_DEGREE + 1)], aBv[2 * (THE_MAX_DEGREE + 1)];
-    BasisDers(U.Knots.data(), ku, pu, theU, 1, aBu);
-    BasisDers(V.Knots.data(), kv, pv, theV, 1, aBv);
-    const int B = Block, qu = pu + 1, qv = pv + 1;
-    double S[4] = {0, 0, 0, 0}, Su[4] = {0, 0, 0, 0}, Sv[4] = {0, 0, 0, 0};
-    for (int i = 0; i <= pu; ++i)
-    {
-      const double* P = Poles.data() + (size_t(ku - pu + i) * NbV + size_t(kv - pv)) * B;
-      double R0[4] = {0, 0, 0, 0}, R1[4] = {0, 0, 0, 0};
-      for (int j = 0; j <= pv; ++j)
-        for (int c = 0; c < B; ++c)
-        {
-          R0[c] += aBv[j] * P[j * B + c];
-          R1[c] += aBv[qv + j] * P[j * B + c];
-        }
-      const double a0 = aBu[i], a1 = aBu[qu + i];
-      for (int c = 0; c < B; ++c)
-      {
-        S[c] += a0 * R0[c];
-        Su[c] += a1 * R0[c];
-        Sv[c] += a0 * R1[c];
-      }
-    }
-    if (!Rational)
-    {
-      for (int c = 0; c < B; ++c)
-      {
-        theOut[c] = S[c];
-        theOut[B + c] = Su[c];
-        theOut[2 * B + c] = Sv[c];
-      }
-      return;
-    }
-    const int C = B - 1;
-    const double w = S[C];
-    for (int c = 0; c < C; ++c)
-    {
-      const double aP = S[c] / w;
-      theOut[c] = aP;
-      theOut[C + c] = (Su[c] - Su[C] * aP) / w;
-      theOut[2 * C + c] = (Sv[c] - Sv[C] * aP) / w;
-    }
+    if (Block == 4)
+      surfaceD1<4>(*this, theU, theV, theOut);
+    else
+      surfaceD1<3>(*this, theU, theV, theOut);
   }
 }
