@@ -506,3 +506,37 @@ TEST(BSplineCurve, TwoDimensionalCurveOperations)
   const quorvane::handle<Geom2d_Curve> R = D->Reversed();
   EXPECT_LE(CurveDistance(D, R, a, b, [&](double u) { return D->ReversedParameter(u); }), 1e-9);
 }
+
+TEST(BSplineCurve, ClosedSplineMadePeriodicLosesItsSeamKnot)
+{
+  // A smooth closed cubic given clamped, as splines read from files often
+  // are: made periodic, its seam can drop back to multiplicity 1.
+  std::mt19937 aRng(91);
+  const quorvane::handle<Geom_BSplineCurve> P = RandomCurve(aRng, 3, 7, true, false, 1);
+  quorvane::handle<Geom_BSplineCurve> C = copyOf(P);
+  C->SetNotPeriodic();
+  const quorvane::handle<Geom_BSplineCurve> aClamped =
+    new Geom_BSplineCurve(C->Poles(), C->Knots(), C->Multiplicities(), 3);
+  aClamped->SetPeriodic();
+  ASSERT_TRUE(aClamped->IsPeriodic());
+  EXPECT_EQ(aClamped->Multiplicity(1), 3);
+  ASSERT_TRUE(aClamped->RemoveKnot(1, 1, 1e-7));
+  EXPECT_EQ(aClamped->Multiplicity(1), 1);
+  EXPECT_EQ(aClamped->NbPoles(), P->NbPoles());
+  expectSameCurve(P, aClamped, 1e-7);
+  EXPECT_EQ(aClamped->Continuity(), GeomAbs_C2);
+}
+
+TEST(BSplineCurve, ResolutionBoundsTheMotion)
+{
+  std::mt19937 aRng(93);
+  for (bool aRational : {false, true})
+  {
+    const quorvane::handle<Geom_BSplineCurve> C = RandomCurve(aRng, 3, 6, false, aRational);
+    double aUTol = 0.0;
+    C->Resolution(1e-3, aUTol);
+    ASSERT_GT(aUTol, 0.0);
+    for (double u = C->FirstParameter(); u + aUTol <= C->LastParameter(); u += 0.013)
+      EXPECT_LE(C->Value(u).Distance(C->Value(u + aUTol)), 1e-3);
+  }
+}
