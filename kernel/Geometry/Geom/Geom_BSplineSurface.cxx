@@ -504,9 +504,7 @@ const gp_Pnt& Geom_BSplineSurface::Pole(const Standard_Integer theUIndex, const 
 
 void Geom_BSplineSurface::Poles(TColgp_Array2OfPnt& theP) const
 {
-  if (theP.NbRows() != NbUPoles() || theP.NbColumns() != NbVPoles())
-    throw Standard_DimensionError("Geom_BSplineSurface::Poles");
-  std::copy(myPoles->begin(), myPoles->end(), theP.begin());
+  BSplCLib_Geom::CopyGrid(&Poles(), NbUPoles(), NbVPoles(), theP, gp_Pnt(), "Geom_BSplineSurface::Poles");
 }
 
 const TColgp_Array2OfPnt& Geom_BSplineSurface::Poles() const
@@ -523,12 +521,7 @@ Standard_Real Geom_BSplineSurface::Weight(const Standard_Integer theUIndex, cons
 
 void Geom_BSplineSurface::Weights(TColStd_Array2OfReal& theW) const
 {
-  if (theW.NbRows() != NbUPoles() || theW.NbColumns() != NbVPoles())
-    throw Standard_DimensionError("Geom_BSplineSurface::Weights");
-  if (myWeights.IsNull())
-    theW.Init(1.0);
-  else
-    std::copy(myWeights->begin(), myWeights->end(), theW.begin());
+  BSplCLib_Geom::CopyGrid(Weights(), NbUPoles(), NbVPoles(), theW, 1.0, "Geom_BSplineSurface::Weights");
 }
 
 const TColStd_Array2OfReal* Geom_BSplineSurface::Weights() const

@@ -192,9 +192,7 @@ const gp_Pnt& Geom_BezierSurface::Pole(const Standard_Integer theUIndex, const S
 
 void Geom_BezierSurface::Poles(TColgp_Array2OfPnt& theP) const
 {
-  if (theP.NbRows() != NbUPoles() || theP.NbColumns() != NbVPoles())
-    throw Standard_DimensionError("Geom_BezierSurface::Poles");
-  std::copy(myPoles->begin(), myPoles->end(), theP.begin());
+  BSplCLib_Geom::CopyGrid(&Poles(), NbUPoles(), NbVPoles(), theP, gp_Pnt(), "Geom_BezierSurface::Poles");
 }
 
 const TColgp_Array2OfPnt& Geom_BezierSurface::Poles() const
@@ -211,12 +209,7 @@ Standard_Real Geom_BezierSurface::Weight(const Standard_Integer theUIndex, const
 
 void Geom_BezierSurface::Weights(TColStd_Array2OfReal& theW) const
 {
-  if (theW.NbRows() != NbUPoles() || theW.NbColumns() != NbVPoles())
-    throw Standard_DimensionError("Geom_BezierSurface::Weights");
-  if (myWeights.IsNull())
-    theW.Init(1.0);
-  else
-    std::copy(myWeights->begin(), myWeights->end(), theW.begin());
+  BSplCLib_Geom::CopyGrid(Weights(), NbUPoles(), NbVPoles(), theW, 1.0, "Geom_BezierSurface::Weights");
 }
 
 const TColStd_Array2OfReal* Geom_BezierSurface::Weights() const
