@@ -22,7 +22,7 @@ namespace
   quorvane::handle<ZelDocument> readSample(const char* theRelative)
   {
     ZelImportExport::InitStatic();
-    const TCollection_AsciiString aPath = TCollection_AsciiString(ZELVORA_SHARED_DATA) + "/" + theRelative;
+    const TCollection_AsciiString aPath = TCollection_AsciiString(ZELVORA_SAMPLES) + "/" + theRelative;
     quorvane::handle<ZelDocument> aDoc = new ZelDocument(ZelDocument::CreateXCAFApp());
     const quorvane::handle<ZelImport> aReader = ZelImportExport::NewImportTool(
       Tools::FormatFromFileExtension(aPath), aDoc, quorvane::handle<Prs3d_Drawer>(), -1);

@@ -17,11 +17,7 @@
 #include <memory>
 
 // The real sample files: the build names their folder.
-#if defined(ZELVORA_SAMPLES)
 #define MODELS_SAMPLES ZELVORA_SAMPLES
-#else
-#define MODELS_SAMPLES ZELVORA_SHARED_DATA
-#endif
 
 namespace ModelsTest
 {
