@@ -3,6 +3,7 @@
 #include <Standard_ProgramError.hxx>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -213,12 +214,18 @@ TEST_F(PersistentSettingsTest, HandEditedArraysGiveWhatTheFileHolds)
     {"no count", "1\\filters=a\n", {}},
     {"odd group names", "size=9\nx\\filters=a\n01\\filters=b\n2\\filters=\n", {""}},
   };
+  // Qt keeps a parsed settings file while its size and time stay the same:
+  // each case gets a time of its own, as two bodies may be of equal size.
+  const QDateTime aStart = QDateTime::currentDateTime().addSecs(-3600);
+  int anIndex = 0;
   for (const Case& aCase : aCases)
   {
     QDir().mkpath(QFileInfo(userPath()).path());
     QFile aFile(userPath());
     ASSERT_TRUE(aFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) << aCase.Name;
     aFile.write(QByteArray("[filters]\n") + aCase.Body);
+    aFile.flush(); // before the time is set: a later write would stamp it afresh
+    aFile.setFileTime(aStart.addSecs(++anIndex), QFileDevice::FileModificationTime);
     aFile.close();
     auto aSettings = open();
     EXPECT_EQ(aSettings->getArray(PersistentSettings::Storage_Local, "filters"), aCase.Expected) << aCase.Name;
