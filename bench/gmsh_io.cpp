@@ -1,7 +1,7 @@
 // Gmsh text reading and writing on a generated mesh of 2,000,000 triangles
 // (a 1001 x 1000 grid of nodes).
-#include <GmshReader.h>
-#include <GmshWriter.h>
+#include <gmsh/GmshReader.h>
+#include <gmsh/GmshWriter.h>
 
 #include <Message.hxx>
 

@@ -5,12 +5,12 @@
 // Prints the reading and writing times and the peak resident memory.
 #include "MeshIoBenchTools.h"
 
-#include <ObjWriter.h>
-#include <OffReader.h>
-#include <OffWriter.h>
-#include <PtsReader.h>
-#include <StlReader.h>
-#include <StlWriter.h>
+#include <obj/ObjWriter.h>
+#include <off/OffReader.h>
+#include <off/OffWriter.h>
+#include <pts/PtsReader.h>
+#include <stl/StlReader.h>
+#include <stl/StlWriter.h>
 #if __has_include(<VelkContext.h>)
   #include <VelkContext.h>
 #else
@@ -21,7 +21,7 @@ class VelkContext : public AIS_InteractiveContext
 };
 #endif
 #if __has_include(<PlyWriter.h>)
-  #include <PlyWriter.h>
+  #include <ply/PlyWriter.h>
   #define MESH_CONVERT_HAS_PLY 1
 #endif
 

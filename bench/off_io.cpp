@@ -1,8 +1,8 @@
 // Reading and writing OFF of 2,000,000 triangles (a torus of 1,000,000 nodes).
 #include "MeshIoBenchTools.h"
 
-#include <OffReader.h>
-#include <OffWriter.h>
+#include <off/OffReader.h>
+#include <off/OffWriter.h>
 #if __has_include(<VelkContext.h>)
   #include <VelkContext.h>
 #else

@@ -1,8 +1,8 @@
 // PLY reading and writing on a generated mesh of 2,000,000 triangles
 // (a 1001 x 1000 grid of nodes), binary and ascii.
-#include <PlyFile.h>
-#include <PlyReader.h>
-#include <PlyWriter.h>
+#include <ply/PlyFile.h>
+#include <ply/PlyReader.h>
+#include <ply/PlyWriter.h>
 
 #include <Interface_Static.hxx>
 #include <Message.hxx>

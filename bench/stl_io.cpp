@@ -3,8 +3,8 @@
 // degrees, the default), binary writing.
 #include "MeshIoBenchTools.h"
 
-#include <StlReader.h>
-#include <StlWriter.h>
+#include <stl/StlReader.h>
+#include <stl/StlWriter.h>
 #if __has_include(<VelkContext.h>)
   #include <VelkContext.h>
 #else

@@ -8,7 +8,7 @@
 #include <ZelExport.h>
 #include <ZelImport.h>
 #include <ZelImportExport.h>
-#include <ZelImportFolder.h>
+#include <folder/ZelImportFolder.h>
 
 #if __has_include(<VelkContext.h>)
   #include <VelkContext.h>

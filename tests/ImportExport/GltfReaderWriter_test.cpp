@@ -1,8 +1,8 @@
 #include "ZelDocTestTools.h"
 #include "../kernel/Exchange/RWGltf_TestTools.hxx"
 
-#include <GltfReader.h>
-#include <GltfWriter.h>
+#include <gltf/GltfReader.h>
+#include <gltf/GltfWriter.h>
 #include <VelkContext.h>
 #include <ZelImportMesh.h>
 

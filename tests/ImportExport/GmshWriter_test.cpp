@@ -2,8 +2,8 @@
 #include "MeshFormatTestTools.h"
 
 #include <FileProperties.h>
-#include <GmshReader.h>
-#include <GmshWriter.h>
+#include <gmsh/GmshReader.h>
+#include <gmsh/GmshWriter.h>
 #include <MeshData_VolumeData.h>
 
 #include <Message_ProgressIndicator.hxx>

@@ -1,12 +1,12 @@
 #include "MeshFormatTestTools.h"
 #include "ZelDocTestTools.h"
 
-#include <MeshWriterTools.h>
-#include <ObjWriter.h>
-#include <OffReader.h>
-#include <OffWriter.h>
-#include <StlReader.h>
-#include <StlWriter.h>
+#include <common/MeshWriterTools.h>
+#include <obj/ObjWriter.h>
+#include <off/OffReader.h>
+#include <off/OffWriter.h>
+#include <stl/StlReader.h>
+#include <stl/StlWriter.h>
 #if __has_include(<VelkContext.h>)
   #include <VelkContext.h>
 #else

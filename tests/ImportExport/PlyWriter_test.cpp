@@ -1,8 +1,8 @@
 #include "MeshFormatTestTools.h"
 
 #include <FileProperties.h>
-#include <PlyReader.h>
-#include <PlyWriter.h>
+#include <ply/PlyReader.h>
+#include <ply/PlyWriter.h>
 
 #include <Interface_Static.hxx>
 #include <Message_ProgressIndicator.hxx>

@@ -1,8 +1,8 @@
 #include "ExchangeTestTools.h"
 
-#include <ZelExportShape.h>
-#include <ZelImportFolder.h>
-#include <ZelImportShape.h>
+#include <exchange/ZelExportShape.h>
+#include <folder/ZelImportFolder.h>
+#include <exchange/ZelImportShape.h>
 
 #include <Interface_Static.hxx>
 

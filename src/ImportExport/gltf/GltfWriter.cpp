@@ -1,7 +1,7 @@
-#include <GltfWriter.h>
+#include <gltf/GltfWriter.h>
 
 #include <MeshData_Data.h>
-#include <MeshWriterTools.h>
+#include <common/MeshWriterTools.h>
 
 #include <Graphic3d_MaterialAspect.hxx>
 #include <Interface_Static.hxx>

@@ -1,8 +1,8 @@
-#include <GmshWriter.h>
+#include <gmsh/GmshWriter.h>
 
 #include <MeshData_VolumeData.h>
-#include <MeshOutputFile.h>
-#include <MeshWriterTools.h>
+#include <common/MeshOutputFile.h>
+#include <common/MeshWriterTools.h>
 #include <Tools.h>
 #include <UnitsTools.h>
 #include <ZelDocumentExplorer.h>

@@ -1,8 +1,8 @@
-#include <ObjWriter.h>
+#include <obj/ObjWriter.h>
 
 #include <FileTools.h>
-#include <LazyProgressSentry.h>
-#include <MeshWriterTools.h>
+#include <obj/LazyProgressSentry.h>
+#include <common/MeshWriterTools.h>
 #include <UnitsTools.h>
 #include <ZelDocumentExplorer.h>
 #include <ZelExportFaceIterator.h>

@@ -1,7 +1,7 @@
 #ifndef ObjWriter_HeaderFile
 #define ObjWriter_HeaderFile
 
-#include <MeshOutputFile.h>
+#include <common/MeshOutputFile.h>
 #include <ZelExportMaterialMap.h>
 #include <ZelExportMesh.h>
 

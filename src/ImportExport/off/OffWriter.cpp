@@ -1,6 +1,6 @@
-#include <OffWriter.h>
+#include <off/OffWriter.h>
 
-#include <MeshWriterTools.h>
+#include <common/MeshWriterTools.h>
 #include <UnitsTools.h>
 
 #include <Message.hxx>

@@ -1,7 +1,7 @@
 #ifndef OffWriter_HeaderFile
 #define OffWriter_HeaderFile
 
-#include <MeshOutputFile.h>
+#include <common/MeshOutputFile.h>
 #include <ZelExportMesh.h>
 
 //! The open OFF file of one write.

@@ -1,10 +1,10 @@
-#include <PlyReader.h>
+#include <ply/PlyReader.h>
 
-#include <FaceSentry.h>
+#include <common/FaceSentry.h>
 #include <FileProperties.h>
-#include <MeshReaderTools.h>
+#include <common/MeshReaderTools.h>
 #include <MeshData_Vec3Property.h>
-#include <PlyReaderContext.h>
+#include <ply/PlyReaderContext.h>
 #include <UnitsTools.h>
 
 #include <BRep_Builder.hxx>

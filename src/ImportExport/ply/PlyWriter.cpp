@@ -1,7 +1,7 @@
-#include <PlyWriter.h>
+#include <ply/PlyWriter.h>
 
 #include <FileProperties.h>
-#include <MeshWriterTools.h>
+#include <common/MeshWriterTools.h>
 #include <Tools.h>
 #include <VelkDefaultStyle.h>
 #include <UnitsTools.h>

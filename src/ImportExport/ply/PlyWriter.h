@@ -1,7 +1,7 @@
 #ifndef PlyWriter_HeaderFile
 #define PlyWriter_HeaderFile
 
-#include <PlyFile.h>
+#include <ply/PlyFile.h>
 #include <ZelExportMesh.h>
 
 #include <NCollection_IndexedMap.hxx>

@@ -1,8 +1,8 @@
-#include <PtsReader.h>
+#include <pts/PtsReader.h>
 
 #include <FileSentry.h>
-#include <MeshReaderTools.h>
-#include <MeshTextNumbers.h>
+#include <common/MeshReaderTools.h>
+#include <common/MeshTextNumbers.h>
 #include <UnitsTools.h>
 
 #include <BRep_Builder.hxx>

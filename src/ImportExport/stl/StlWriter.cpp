@@ -1,6 +1,6 @@
-#include <StlWriter.h>
+#include <stl/StlWriter.h>
 
-#include <MeshWriterTools.h>
+#include <common/MeshWriterTools.h>
 #include <UnitsTools.h>
 
 #include <Message.hxx>

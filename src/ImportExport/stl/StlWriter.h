@@ -1,7 +1,7 @@
 #ifndef StlWriter_HeaderFile
 #define StlWriter_HeaderFile
 
-#include <MeshOutputFile.h>
+#include <common/MeshOutputFile.h>
 #include <ZelExportMesh.h>
 
 #include <NCollection_Vec3.hxx>
