@@ -56,7 +56,7 @@ namespace
   class UnsupportedWriter : public ZelExport
   {
   public:
-    UnsupportedWriter(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<VelkContext>& theContext,
+    UnsupportedWriter(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<AIS_InteractiveContext>& theContext,
                       FileFormat theFormat, ZelExport::PartsFilter theFilter)
     : ZelExport(theDocument, theContext, theFormat, theFilter)
     {
@@ -249,7 +249,7 @@ quorvane::handle<ZelImport> ZelImportExport::NewImportTool(FileFormat theFormat,
 
 quorvane::handle<ZelExport> ZelImportExport::NewExportTool(FileFormat theFormat,
                                                            const quorvane::handle<ZelDocument>& theDocument,
-                                                           const quorvane::handle<VelkContext>& theContext,
+                                                           const quorvane::handle<AIS_InteractiveContext>& theContext,
                                                            ZelExport::PartsFilter theFilter)
 {
   switch (theFormat)

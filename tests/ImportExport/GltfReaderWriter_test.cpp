@@ -3,7 +3,7 @@
 
 #include <gltf/GltfReader.h>
 #include <gltf/GltfWriter.h>
-#include <VelkContext.h>
+#include <AIS_InteractiveContext.hxx>
 #include <ZelImportMesh.h>
 
 #include <BRep_Tool.hxx>

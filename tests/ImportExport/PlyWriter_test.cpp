@@ -43,7 +43,7 @@ namespace
   {
     PlyWriter::StaticInit();
     Interface_Static::SetIVal("write.ply.mode", theIsText ? 1 : 0);
-    quorvane::handle<PlyWriter> aWriter = new PlyWriter(theDoc, quorvane::handle<VelkContext>(), FileFormat_PLY, ZelExport::PartsFilter_All);
+    quorvane::handle<PlyWriter> aWriter = new PlyWriter(theDoc, quorvane::handle<AIS_InteractiveContext>(), FileFormat_PLY, ZelExport::PartsFilter_All);
     Interface_Static::SetIVal("write.ply.mode", 0);
     return aWriter->Perform(thePath.c_str(), theProgress);
   }

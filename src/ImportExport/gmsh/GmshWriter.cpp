@@ -72,7 +72,7 @@ void GmshWriter::StaticInit()
 }
 
 GmshWriter::GmshWriter(const quorvane::handle<ZelDocument>& theDocument,
-                       const quorvane::handle<VelkContext>& theContext,
+                       const quorvane::handle<AIS_InteractiveContext>& theContext,
                        const FileFormat theFormat,
                        const ZelExport::PartsFilter theFilter)
 : ZelExportMesh(theDocument, theContext, theFormat, theFilter),

@@ -20,7 +20,7 @@ public:
   //! Declares "write.off.unit" (family "XOFF").
   static void StaticInit();
 
-  OffWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkContext>& theContext,
+  OffWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<AIS_InteractiveContext>& theContext,
             const FileFormat theFormat, const ZelExport::PartsFilter theFilter);
 
 protected:

@@ -128,7 +128,7 @@ void PlyWriter::StaticInit()
 }
 
 PlyWriter::PlyWriter(const quorvane::handle<ZelDocument>& theDocument,
-                     const quorvane::handle<VelkContext>& theContext,
+                     const quorvane::handle<AIS_InteractiveContext>& theContext,
                      const FileFormat theFormat,
                      const ZelExport::PartsFilter theFilter)
 : ZelExportMesh(theDocument, theContext, theFormat, theFilter),

@@ -35,7 +35,7 @@ public:
   //! Declares "write.stl.unit" (family "XSTL").
   static void StaticInit();
 
-  StlWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkContext>& theContext,
+  StlWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<AIS_InteractiveContext>& theContext,
             const FileFormat theFormat, const ZelExport::PartsFilter theFilter);
 
 protected:
