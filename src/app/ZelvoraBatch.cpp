@@ -1,6 +1,7 @@
 #include "ZelvoraBatch.h"
 
 #include "BatchMsgPrinter.h"
+#include "ZelVersion.h"
 #include "ZelvoraBatch_Conversion.h"
 
 #include <Interface_Static.hxx>
@@ -15,8 +16,6 @@ namespace ZelvoraBatch
 {
   namespace
   {
-    const char* const THE_VERSION = "1.4.0.0";
-
     //! Reports a syntax error at theText and gives the run's result.
     int syntaxError(const TCollection_AsciiString& theText)
     {
@@ -86,7 +85,7 @@ namespace ZelvoraBatch
 
   void PrintVersion()
   {
-    std::cout << "Zelvora version " << THE_VERSION << std::endl;
+    std::cout << "Zelvora version " << ZELVORA_VERSION << std::endl;
   }
 
   void PrintHelp()
@@ -251,19 +250,19 @@ namespace ZelvoraBatch
       }
       else if (anArg == "--gradient")
       {
-        aSettings.BackgroundMode = 1;
+        aSettings.Background = BackgroundMode_Gradient;
       }
       else if (isOneOf(anArg, {"--blackbackground", "--blackback"}))
       {
-        aSettings.BackgroundMode = 0;
+        aSettings.Background = BackgroundMode_Dark;
       }
       else if (isOneOf(anArg, {"--whitebackground", "--whiteback"}))
       {
-        aSettings.BackgroundMode = 3;
+        aSettings.Background = BackgroundMode_White;
       }
       else if (isOneOf(anArg, {"--sky", "--skybox"}))
       {
-        aSettings.BackgroundMode = 2;
+        aSettings.Background = BackgroundMode_SkyBox;
       }
       else if (isOneOf(anArg, {"--batch", "-b"}))
       {
