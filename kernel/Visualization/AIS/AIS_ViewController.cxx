@@ -733,11 +733,9 @@ void AIS_ViewController::updateTouchGestures()
     const double anAngle = std::atan2(aSpan.y(), aSpan.x());
 
     // Pinch: the zoom follows the ratio of the finger distances exactly.
+    // Past a threshold a gesture counts from where it began, so nothing of it is lost.
     if (!myTouchIsZooming && std::abs(aDistance - myTouchStartDistance) > myTouchZoomThresholdPx * aScale)
-    {
       myTouchIsZooming = true;
-      myTouchPrevDistance = aDistance;
-    }
     if (myTouchIsZooming && aDistance > 0.0 && myTouchPrevDistance > 0.0 && aDistance != myTouchPrevDistance)
     {
       const Graphic3d_Vec2i aPnt(int(std::lround(aCenter.x())), int(std::lround(aCenter.y())));
@@ -749,10 +747,7 @@ void AIS_ViewController::updateTouchGestures()
     if (myToAllowTouchZRotation)
     {
       if (!myTouchIsTwisting && std::abs(wrapAngle(anAngle - myTouchStartAngle)) > myTouchZRotationThreshold)
-      {
         myTouchIsTwisting = true;
-        myTouchPrevAngle = anAngle;
-      }
       if (myTouchIsTwisting)
       {
         const double aTurn = wrapAngle(anAngle - myTouchPrevAngle);
