@@ -55,7 +55,16 @@ namespace
       const int aCur = aRing[aCorner % aSize];
       const int aNext = aRing[(aCorner + 1) % aSize];
       const Graphic3d_Vec2d &aA = thePoly[aPrev], &aB = thePoly[aCur], &aC = thePoly[aNext];
-      bool isEar = cross2d(aA, aB, aC) > 0.0;
+      const double aTurn = cross2d(aA, aB, aC);
+      if (aTurn == 0.0)
+      {
+        // A repeated or straight-through point encloses nothing: it just goes.
+        aRing.erase(aRing.begin() + long(aCorner % aSize));
+        aCorner = aCorner % aRing.size();
+        aNbFailed = 0;
+        continue;
+      }
+      bool isEar = aTurn > 0.0;
       for (size_t anOther = 0; isEar && anOther < aSize; ++anOther)
       {
         const int anIndex = aRing[anOther];
