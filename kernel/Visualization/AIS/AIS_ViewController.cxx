@@ -76,6 +76,41 @@ namespace
     return theAngle;
   }
 
+  //! Starts a rotation request (orbit or view) at a pixel.
+  template <class Rotation_t>
+  void startRotation(Rotation_t& theRotation, const Graphic3d_Vec2d& thePnt)
+  {
+    theRotation.ToStart = true;
+    theRotation.ToRotate = false;
+    theRotation.PointStart = thePnt;
+    theRotation.PointTo = thePnt;
+  }
+
+  //! Moves the pointer of a rotation request (orbit or view).
+  template <class Rotation_t>
+  void moveRotation(Rotation_t& theRotation, const Graphic3d_Vec2d& thePnt)
+  {
+    theRotation.ToRotate = true;
+    theRotation.PointTo = thePnt;
+  }
+
+  //! Adds the rotation requested on the input thread to the drawing thread's.
+  template <class Rotation_t>
+  void mergeRotation(Rotation_t& theTo, const Rotation_t& theFrom)
+  {
+    if (theFrom.ToStart)
+    {
+      theTo.ToStart = true;
+      theTo.PointStart = theFrom.PointStart;
+      theTo.PointTo = theFrom.PointTo;
+    }
+    if (theFrom.ToRotate)
+    {
+      theTo.ToRotate = true;
+      theTo.PointTo = theFrom.PointTo;
+    }
+  }
+
   //! A walk part from a pair of opposite keys: the seconds held, signed.
   AIS_WalkPart keyPair(Aspect_VKeySet& theKeys, Aspect_VKey thePositive, Aspect_VKey theNegative,
                        double theTime, bool& theIsDefined)
@@ -323,21 +358,10 @@ void AIS_ViewController::startMouseGesture(const Graphic3d_Vec2i& thePoint)
     {
       if (!myToAllowRotation)
         break;
-      AIS_ViewInputBuffer::_orbitRotation aStart;
-      aStart.ToStart = true;
-      aStart.PointStart = Graphic3d_Vec2d(myMousePressPoint);
-      aStart.PointTo = aStart.PointStart;
       if (myMouseActiveGesture == AIS_MouseGesture_RotateOrbit)
-      {
-        myUI.OrbitRotation = aStart;
-      }
+        startRotation(myUI.OrbitRotation, Graphic3d_Vec2d(myMousePressPoint));
       else
-      {
-        myUI.ViewRotation.ToStart = true;
-        myUI.ViewRotation.ToRotate = false;
-        myUI.ViewRotation.PointStart = aStart.PointStart;
-        myUI.ViewRotation.PointTo = aStart.PointStart;
-      }
+        startRotation(myUI.ViewRotation, Graphic3d_Vec2d(myMousePressPoint));
       break;
     }
     default:
@@ -506,21 +530,15 @@ bool AIS_ViewController::UpdateMousePosition(const Graphic3d_Vec2i& thePoint, As
       break;
     }
     case AIS_MouseGesture_RotateOrbit:
-    {
-      if (!myToAllowRotation)
-        break;
-      Standard_Mutex::Sentry aLock(myEventsLock);
-      myUI.OrbitRotation.ToRotate = true;
-      myUI.OrbitRotation.PointTo = Graphic3d_Vec2d(thePoint);
-      break;
-    }
     case AIS_MouseGesture_RotateView:
     {
       if (!myToAllowRotation)
         break;
       Standard_Mutex::Sentry aLock(myEventsLock);
-      myUI.ViewRotation.ToRotate = true;
-      myUI.ViewRotation.PointTo = Graphic3d_Vec2d(thePoint);
+      if (myMouseActiveGesture == AIS_MouseGesture_RotateOrbit)
+        moveRotation(myUI.OrbitRotation, Graphic3d_Vec2d(thePoint));
+      else
+        moveRotation(myUI.ViewRotation, Graphic3d_Vec2d(thePoint));
       break;
     }
     default:
@@ -846,28 +864,8 @@ void AIS_ViewController::FlushViewEvents(const quorvane::handle<AIS_InteractiveC
     myGL.Dragging.ToStop = myGL.Dragging.ToStop || myUI.Dragging.ToStop;
     myGL.Dragging.ToAbort = myGL.Dragging.ToAbort || myUI.Dragging.ToAbort;
 
-    if (myUI.OrbitRotation.ToStart)
-    {
-      myGL.OrbitRotation.ToStart = true;
-      myGL.OrbitRotation.PointStart = myUI.OrbitRotation.PointStart;
-      myGL.OrbitRotation.PointTo = myUI.OrbitRotation.PointTo;
-    }
-    if (myUI.OrbitRotation.ToRotate)
-    {
-      myGL.OrbitRotation.ToRotate = true;
-      myGL.OrbitRotation.PointTo = myUI.OrbitRotation.PointTo;
-    }
-    if (myUI.ViewRotation.ToStart)
-    {
-      myGL.ViewRotation.ToStart = true;
-      myGL.ViewRotation.PointStart = myUI.ViewRotation.PointStart;
-      myGL.ViewRotation.PointTo = myUI.ViewRotation.PointTo;
-    }
-    if (myUI.ViewRotation.ToRotate)
-    {
-      myGL.ViewRotation.ToRotate = true;
-      myGL.ViewRotation.PointTo = myUI.ViewRotation.PointTo;
-    }
+    mergeRotation(myGL.OrbitRotation, myUI.OrbitRotation);
+    mergeRotation(myGL.ViewRotation, myUI.ViewRotation);
 
     if (myUI.ZRotate.ToRotate)
     {

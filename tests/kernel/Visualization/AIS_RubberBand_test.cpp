@@ -1,4 +1,5 @@
 #include "AIS_TestScene.hxx"
+#include "Prs_TestElements.hxx"
 
 #include <AIS_RubberBand.hxx>
 #include <Graphic3d_Group.hxx>
@@ -10,31 +11,13 @@
 #include <vector>
 
 using AIS_TestScene::Scene;
+using Prs_TestElements::positionsOf;
 
 namespace
 {
   std::vector<Graphic3d_Group::Element> arraysOf(const quorvane::handle<AIS_RubberBand>& theBand)
   {
-    std::vector<Graphic3d_Group::Element> aResult;
-    if (theBand->Presentation().IsNull())
-      return aResult;
-    for (Graphic3d_SequenceOfGroup::Iterator aGroupIter(theBand->Presentation()->Groups()); aGroupIter.More(); aGroupIter.Next())
-    {
-      for (Graphic3d_Group::SequenceOfElements::Iterator anIter(aGroupIter.Value()->Elements()); anIter.More(); anIter.Next())
-      {
-        if (anIter.Value().Kind == Graphic3d_Group::ElementKind_Array)
-          aResult.push_back(anIter.Value());
-      }
-    }
-    return aResult;
-  }
-
-  std::vector<Graphic3d_Vec3> positionsOf(const Graphic3d_Group::Element& theArray)
-  {
-    std::vector<Graphic3d_Vec3> aResult;
-    for (Standard_Integer anIndex = 0; anIndex < theArray.Attributes->NbElements; ++anIndex)
-      aResult.push_back(theArray.Attributes->Value<Graphic3d_Vec3>(anIndex));
-    return aResult;
+    return Prs_TestElements::elementsOf(theBand->Presentation(), Graphic3d_Group::ElementKind_Array);
   }
 
   //! Whether a point lies inside a polygon given in window pixels (y down).

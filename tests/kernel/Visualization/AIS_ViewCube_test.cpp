@@ -1,4 +1,5 @@
 #include "AIS_TestScene.hxx"
+#include "Prs_TestElements.hxx"
 
 #include <AIS_Shape.hxx>
 #include <AIS_ViewCube.hxx>
@@ -16,33 +17,15 @@
 #include <vector>
 
 using AIS_TestScene::Scene;
+using Prs_TestElements::elementsOf;
 
 namespace
 {
-  std::vector<Graphic3d_Group::Element> elementsOf(const quorvane::handle<Graphic3d_Structure>& thePrs,
-                                                   const Graphic3d_Group::ElementKind theKind)
-  {
-    std::vector<Graphic3d_Group::Element> aResult;
-    for (Graphic3d_SequenceOfGroup::Iterator aGroupIter(thePrs->Groups()); aGroupIter.More(); aGroupIter.Next())
-    {
-      for (Graphic3d_Group::SequenceOfElements::Iterator anIter(aGroupIter.Value()->Elements()); anIter.More(); anIter.Next())
-      {
-        if (anIter.Value().Kind == theKind)
-          aResult.push_back(anIter.Value());
-      }
-    }
-    return aResult;
-  }
-
-  //! Vertex positions of an array (positions come first in each vertex).
-  std::vector<gp_Pnt> positionsOf(const Graphic3d_Group::Element& theArray)
+  std::vector<gp_Pnt> pointsOf(const Graphic3d_Group::Element& theArray)
   {
     std::vector<gp_Pnt> aResult;
-    for (Standard_Integer anIndex = 0; anIndex < theArray.Attributes->NbElements; ++anIndex)
-    {
-      const Graphic3d_Vec3& aPos = theArray.Attributes->Value<Graphic3d_Vec3>(anIndex);
+    for (const Graphic3d_Vec3& aPos : Prs_TestElements::positionsOf(theArray))
       aResult.push_back(gp_Pnt(aPos.x(), aPos.y(), aPos.z()));
-    }
     return aResult;
   }
 }
@@ -117,7 +100,7 @@ TEST(AIS_ViewCubeTest, PartsShowTheBoxEdgesAndOutlines)
   int aNbQuads = 0, aNbCorners = 0, aNbOutlines = 0;
   for (const Graphic3d_Group::Element& anElem : elementsOf(aCube->Presentation(), Graphic3d_Group::ElementKind_Array))
   {
-    const std::vector<gp_Pnt> aPnts = positionsOf(anElem);
+    const std::vector<gp_Pnt> aPnts = pointsOf(anElem);
     if (anElem.ArrayType == Graphic3d_TOPA_POLYLINES)
     {
       // One closed outline per part.
