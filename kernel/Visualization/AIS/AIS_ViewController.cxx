@@ -981,6 +981,11 @@ void AIS_ViewController::handleCameraActions(const quorvane::handle<AIS_Interact
   const bool hasCameraInput = !myGL.ZoomActions.IsEmpty() || myGL.ZRotate.ToRotate
                            || (!isDragging && (myGL.Panning.ToPan || myGL.OrbitRotation.ToRotate || myGL.ViewRotation.ToRotate))
                            || !theWalk.IsEmpty();
+  if (hasCameraInput)
+  {
+    // What lies under the resting pointer changes with the camera.
+    ResetPreviousMoveTo();
+  }
   if (!myViewAnimation.IsNull() && !myViewAnimation->IsStopped())
   {
     // The user takes the camera over: the animation stops where it is.
@@ -1381,6 +1386,8 @@ void AIS_ViewController::handleDynamicHighlight(const quorvane::handle<AIS_Inter
     }
     if (myToAllowDragging)
     {
+      // Detect afresh: the camera may have moved since the pointer last hovered there.
+      ResetPreviousMoveTo();
       contextLazyMoveTo(theCtx, theView, aDrag.PointStart);
       if (theCtx->HasDetected())
         OnObjectDragged(theCtx, theView, AIS_DragAction_Start);
@@ -1432,6 +1439,7 @@ void AIS_ViewController::handleSelectionPick(const quorvane::handle<AIS_Interact
   myIsSelectionApplied = true;
 
   const Graphic3d_Vec2i aPnt = aSel.Points.Last();
+  ResetPreviousMoveTo();
   contextLazyMoveTo(theCtx, theView, aPnt);
   const quorvane::handle<SelectMgr_EntityOwner> anOwner = theCtx->DetectedOwner();
   if (!anOwner.IsNull() && anOwner->HandleMouseClick(aPnt, aSel.Button, aSel.Modifiers, aSel.IsDoubleClick))
