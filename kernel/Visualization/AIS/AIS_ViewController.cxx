@@ -1134,10 +1134,24 @@ void AIS_ViewController::handleViewRedraw(const quorvane::handle<AIS_Interactive
     ResetPreviousMoveTo();
     myToAskNextFrame = true;
   }
-  if (!myObjAnimation.IsNull() && !myObjAnimation->IsStopped() && !myToPauseObjAnimation)
+  if (!myObjAnimation.IsNull() && !myObjAnimation->IsStopped())
   {
-    myObjAnimation->UpdateTimer();
-    myToAskNextFrame = true;
+    // A pause holds the clock too, so that the animation goes on from where it stood.
+    const quorvane::handle<AIS_AnimationTimer> aTimer = myObjAnimation->Timer();
+    if (myToPauseObjAnimation)
+    {
+      if (!aTimer.IsNull() && aTimer->IsStarted())
+        myObjAnimation->Pause();
+    }
+    else
+    {
+      if (!aTimer.IsNull() && !aTimer->IsStarted())
+        myObjAnimation->StartTimer(aTimer->ElapsedTime(), aTimer->PlaybackSpeed(), Standard_False);
+      if (myObjAnimation->UpdateTimer() >= myObjAnimation->StartPts() + myObjAnimation->Duration())
+        myObjAnimation->Stop();
+      else
+        myToAskNextFrame = true;
+    }
   }
   if (theView->IsInvalidated() || myToAskNextFrame)
     theView->Redraw();

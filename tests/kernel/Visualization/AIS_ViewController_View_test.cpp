@@ -227,3 +227,46 @@ TEST(AIS_ViewControllerViewTest, LockedZUpOrbitAndFirstPersonLook)
   aCtrl.Drag(aScene.View, Aspect_VKeyMouse_LeftButton, Aspect_VKeyFlags_NONE, {200, 200}, {200, 150});
   EXPECT_LT(aCam->Direction().Z(), -0.1) << "inverted: dragging up looks down";
 }
+
+TEST(AIS_ViewControllerViewTest, ObjectsAnimationAdvancesWithFramesAndHoldsWhilePaused)
+{
+  //! Records the progress it was last moved to.
+  class Probe : public AIS_Animation
+  {
+  public:
+    Probe() : AIS_Animation("probe") { SetOwnDuration(0.3); }
+    double Progress = -1.0;
+
+  protected:
+    void update(const AIS_AnimationProgress& theProgress) override { Progress = theProgress.LocalPts; }
+  };
+
+  TwoBoxes aScene;
+  Controller aCtrl;
+  quorvane::handle<Probe> aProbe = new Probe();
+  aCtrl.SetObjectsAnimation(aProbe);
+  aProbe->StartTimer(0.0, 1.0, Standard_True);
+  waitFor(0.03);
+  aCtrl.Frame(aScene.View);
+  EXPECT_GT(aProbe->Progress, 0.03);
+  EXPECT_TRUE(aCtrl.ToAskNextFrame());
+
+  // Paused: frames do not move it and its clock stops.
+  aCtrl.SetPauseObjectsAnimation(true);
+  aCtrl.Frame(aScene.View);
+  const double aHeld = aProbe->Progress;
+  waitFor(0.1);
+  aCtrl.Frame(aScene.View);
+  EXPECT_EQ(aProbe->Progress, aHeld);
+  EXPECT_FALSE(aCtrl.ToAskNextFrame());
+
+  // Resumed: it goes on from where it stood, not from the wall clock; it stops past its end.
+  aCtrl.SetPauseObjectsAnimation(false);
+  aCtrl.Frame(aScene.View);
+  EXPECT_LT(aProbe->Progress, aHeld + 0.08);
+  waitFor(0.3);
+  aCtrl.Frame(aScene.View);
+  EXPECT_TRUE(aProbe->IsStopped());
+  aCtrl.Frame(aScene.View);
+  EXPECT_FALSE(aCtrl.ToAskNextFrame());
+}
