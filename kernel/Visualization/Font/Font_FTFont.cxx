@@ -71,15 +71,9 @@ bool Font_FTFont::Init(const TCollection_AsciiString& theFontPath, const Font_FT
 {
   Release();
   myFontPath = theFontPath;
-  if (!myFTLib->IsValid() || theFaceId < 0
-   || FT_New_Face(myFTLib->Instance(), theFontPath.ToCString(), FT_Long(theFaceId), &myFTFace) != 0)
-  {
+  if (myFTLib->IsValid() && theFaceId >= 0
+   && FT_New_Face(myFTLib->Instance(), theFontPath.ToCString(), FT_Long(theFaceId), &myFTFace) != 0)
     myFTFace = nullptr;
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("Font_FTFont, error: font '") + theFontPath
-                                      + "' cannot be loaded", Message_Fail);
-    Release();
-    return false;
-  }
   return initFace(theParams);
 }
 
@@ -89,20 +83,21 @@ bool Font_FTFont::Init(const quorvane::handle<NCollection_Buffer>& theData, cons
   Release();
   myFontPath = theFileName;
   myBuffer = theData;
-  if (!myFTLib->IsValid() || theData.IsNull() || theData->IsEmpty() || theFaceId < 0
-   || FT_New_Memory_Face(myFTLib->Instance(), theData->Data(), FT_Long(theData->Size()), FT_Long(theFaceId), &myFTFace) != 0)
-  {
+  if (myFTLib->IsValid() && !theData.IsNull() && !theData->IsEmpty() && theFaceId >= 0
+   && FT_New_Memory_Face(myFTLib->Instance(), theData->Data(), FT_Long(theData->Size()), FT_Long(theFaceId), &myFTFace) != 0)
     myFTFace = nullptr;
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("Font_FTFont, error: font '") + theFileName
-                                      + "' cannot be loaded", Message_Fail);
-    Release();
-    return false;
-  }
   return initFace(theParams);
 }
 
 bool Font_FTFont::initFace(const Font_FTFontParams& theParams)
 {
+  if (myFTFace == nullptr)
+  {
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Font_FTFont, error: font '") + myFontPath
+                                      + "' cannot be loaded", Message_Fail);
+    Release();
+    return false;
+  }
   myFontParams = theParams;
   // Outline fonts only: bitmap strikes cannot be sized at will.
   bool isValid = FT_IS_SCALABLE(myFTFace) && myFTFace->num_glyphs > 0 && myFTFace->units_per_EM > 0;

@@ -110,7 +110,8 @@ public:
 protected:
   //! Loads the glyph of a character into the face's slot; false when it cannot.
   bool loadGlyph(Standard_Utf32Char theUChar);
-  //! Shared end of both Init: sizes the face and sets the load flags.
+  //! Shared end of both Init: sizes the face and sets the load flags; false,
+  //! with the font released and one message, without a face.
   bool initFace(const Font_FTFontParams& theParams);
   //! Unscaled advance and ink box of a character, measured once; null when its glyph cannot be loaded.
   struct GlyphMetrics

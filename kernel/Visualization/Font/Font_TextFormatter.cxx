@@ -90,21 +90,26 @@ void Font_TextFormatter::SetupAlignment(Graphic3d_HorizontalTextAlignment theAli
 
 void Font_TextFormatter::Reset()
 {
+  clearLayout();
   myString.Clear();
   myCorners.Clear();
   myCodes.Clear();
   myAdvances.Clear();
-  myWidths.Clear();
   myInks.Clear();
-  myNewLines.Clear();
-  myLineWidths.Clear();
-  myLineOffsets.Clear();
   myLineSpacing = 0.0f;
   myAscender = 0.0f;
   myDescender = 0.0f;
   myHasFont = false;
   myIsFormatted = false;
   myIsCut = false;
+}
+
+void Font_TextFormatter::clearLayout()
+{
+  myNewLines.Clear();
+  myLineWidths.Clear();
+  myLineOffsets.Clear();
+  myWidths.Clear();
   myLinesNb = 0;
   myRectLineStart = 0;
   myBndTop = 0.0f;
@@ -187,22 +192,11 @@ void Font_TextFormatter::newLine(Standard_Integer theLastRect, float theMaxLineW
 
 void Font_TextFormatter::Format()
 {
-  myNewLines.Clear();
-  myLineWidths.Clear();
-  myLineOffsets.Clear();
-  myWidths.Clear();
-  myLinesNb = 0;
-  myRectLineStart = 0;
-  myBndWidth = 0.0f;
-  myInkLeft = myInkRight = 0.0f;
+  clearLayout();
   myIsFormatted = true;
   const Standard_Integer aNbSymbols = myCorners.Length();
   if (aNbSymbols == 0)
-  {
-    myBndTop = 0.0f;
-    myMoveVec = Graphic3d_Vec2();
     return;
-  }
 
   // Pen positions along each line from its start; lines are closed (aligned
   // and put on their baseline) as soon as their end is known.

@@ -112,6 +112,8 @@ protected:
   //! Moves the characters of a finished line by its alignment: the line
   //! ends at character theLastRect and is theMaxLineWidth wide.
   void newLine(Standard_Integer theLastRect, float theMaxLineWidth);
+  //! Forgets the results of Format.
+  void clearLayout();
 
 protected:
   Graphic3d_HorizontalTextAlignment myAlignX;

@@ -1,11 +1,10 @@
 // The glyph atlas in the driver's own context: pages hold exactly what
 // FreeType rendered, tiles never overlap, pages are added and bounded.
 #include "../Visualization/Font_TestFonts.hxx"
+#include "OpenGl_Text_TestDriver.hxx"
 
 #include <OpenGl_Context.hxx>
 #include <OpenGl_Font.hxx>
-#include <OpenGl_GraphicDriver.hxx>
-#include <Standard_NotImplemented.hxx>
 
 #include <gtest/gtest.h>
 
@@ -18,14 +17,9 @@ namespace
   protected:
     void SetUp() override
     {
-      try
-      {
-        myDriver = new OpenGl_GraphicDriver(quorvane::handle<Aspect_DisplayConnection>(), Standard_True);
-      }
-      catch (const Standard_NotImplemented&)
-      {
+      myDriver = OpenGl_Text_TestDriver::Make();
+      if (myDriver.IsNull())
         GTEST_SKIP() << "the driver's context is not built in this tree yet";
-      }
       myCtx = myDriver->GetSharedContext();
       ASSERT_FALSE(myCtx.IsNull()) << "no OpenGL 3.3 context";
       ASSERT_TRUE(myCtx->MakeCurrent());

@@ -1,6 +1,7 @@
 // Texts drawn by the OpenGL driver off-screen (llvmpipe, DejaVu only), read
 // back and compared with the layout FreeType gives on the CPU.
 #include "../Visualization/Font_TestFonts.hxx"
+#include "OpenGl_Text_TestDriver.hxx"
 
 #include <Aspect_NeutralWindow.hxx>
 #include <Graphic3d_ArrayOfTriangles.hxx>
@@ -12,9 +13,7 @@
 #include <Message.hxx>
 #include <Message_Printer.hxx>
 #include <OpenGl_Context.hxx>
-#include <OpenGl_GraphicDriver.hxx>
 #include <OpenGl_Text.hxx>
-#include <Standard_NotImplemented.hxx>
 #include <TCollection_ExtendedString.hxx>
 #include <V3d_View.hxx>
 #include <V3d_Viewer.hxx>
@@ -38,14 +37,9 @@ namespace
   protected:
     void SetUp() override
     {
-      try
-      {
-        myDriver = new OpenGl_GraphicDriver(quorvane::handle<Aspect_DisplayConnection>(), Standard_True);
-      }
-      catch (const Standard_NotImplemented&)
-      {
+      myDriver = OpenGl_Text_TestDriver::Make();
+      if (myDriver.IsNull())
         GTEST_SKIP() << "the driver's context is not built in this tree yet";
-      }
       ASSERT_FALSE(myDriver->GetSharedContext().IsNull()) << "no OpenGL 3.3 context";
       myViewer = new V3d_Viewer(myDriver);
       myView = myViewer->CreateView();
