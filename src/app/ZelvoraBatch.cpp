@@ -45,6 +45,80 @@ namespace ZelvoraBatch
       }
     }
 
+    //! A range of numbers as a user reads it: "from A to B", "from A", "up to B".
+    template <class TheNumber, class TheText>
+    TCollection_AsciiString rangeText(const char* theKind, const Interface_Static& theParam,
+                                      bool (Interface_TypedValue::*theLimit)(Standard_Boolean, TheNumber&) const,
+                                      const TheText& theText)
+    {
+      TheNumber aMin = TheNumber(0), aMax = TheNumber(0);
+      const bool hasMin = (theParam.*theLimit)(false, aMin), hasMax = (theParam.*theLimit)(true, aMax);
+      TCollection_AsciiString aText(theKind);
+      if (hasMin)
+      {
+        aText += TCollection_AsciiString(" from ") + theText(aMin);
+      }
+      if (hasMax)
+      {
+        aText += TCollection_AsciiString(hasMin ? " to " : " up to ") + theText(aMax);
+      }
+      return aText;
+    }
+
+    //! The values that theParam accepts, listed for a user who gave another.
+    TCollection_AsciiString acceptedValues(const Interface_Static& theParam)
+    {
+      Standard_Integer aStart = 0, anEnd = 0;
+      Standard_Boolean isMatch = false;
+      if (theParam.EnumDef(aStart, anEnd, isMatch))
+      {
+        TCollection_AsciiString aList;
+        for (Standard_Integer aNumber = aStart; aNumber <= anEnd; ++aNumber)
+        {
+          const TCollection_AsciiString aText = theParam.EnumVal(aNumber);
+          if (!aText.IsEmpty())
+          {
+            aList += TCollection_AsciiString(aList.IsEmpty() ? "" : ", ") + aNumber + " (" + aText + ")";
+          }
+        }
+        return aList;
+      }
+      switch (theParam.Type())
+      {
+        case Interface_ParamInteger:
+          return rangeText("integers", theParam, &Interface_TypedValue::IntegerLimit,
+                           [](const Standard_Integer theValue) { return TCollection_AsciiString(theValue); });
+        case Interface_ParamReal:
+          return rangeText("numbers", theParam, &Interface_TypedValue::RealLimit,
+                           [](const Standard_Real theValue) { return Interface_TypedValue::RealText(theValue); });
+        default:
+          return theParam.MaxLength() >= 0
+                 ? TCollection_AsciiString("texts of up to ") + theParam.MaxLength() + " characters"
+                 : TCollection_AsciiString("texts");
+      }
+    }
+
+    //! Sets theValue by its form (integer, real, else text); a value that the
+    //! parameter refuses is reported on standard error and gives false.
+    bool setParameter(const TCollection_AsciiString& theName, const TCollection_AsciiString& theValue)
+    {
+      const char* aName = theName.ToCString();
+      const bool isSet = theValue.IsIntegerValue() ? Interface_Static::SetIVal(aName, theValue.IntegerValue())
+                       : theValue.IsRealValue()    ? Interface_Static::SetRVal(aName, theValue.RealValue())
+                                                   : Interface_Static::SetCVal(aName, theValue.ToCString());
+      if (!isSet)
+      {
+        const quorvane::handle<Interface_Static> aParam = Interface_Static::Static(aName);
+        std::cerr << "Value '" << theValue << "' is not accepted for " << theName;
+        if (!aParam.IsNull())
+        {
+          std::cerr << " (accepted: " << acceptedValues(*aParam) << ")";
+        }
+        std::cerr << std::endl;
+      }
+      return isSet;
+    }
+
     //! Level of "--meshquality"; -1 for a value that names none.
     int meshQualityLevel(const TCollection_AsciiString& theValue)
     {
@@ -209,7 +283,7 @@ namespace ZelvoraBatch
         {
           return syntaxError(anArg);
         }
-        Interface_Static::SetIVal("write.jt.nbgenlods0", theArgs.Value(++anArgIter).IntegerValue());
+        aSettings.IsValueRefused |= !setParameter("write.jt.nbgenlods0", theArgs.Value(++anArgIter));
       }
       else if (anArg == "--param")
       {
@@ -227,19 +301,7 @@ namespace ZelvoraBatch
           isParamDescribed = true;
           break;
         }
-        const TCollection_AsciiString aValue = theArgs.Value(++anArgIter);
-        if (aValue.IsIntegerValue())
-        {
-          Interface_Static::SetIVal(aName.ToCString(), aValue.IntegerValue());
-        }
-        else if (aValue.IsRealValue())
-        {
-          Interface_Static::SetRVal(aName.ToCString(), aValue.RealValue());
-        }
-        else
-        {
-          Interface_Static::SetCVal(aName.ToCString(), aValue.ToCString());
-        }
+        aSettings.IsValueRefused |= !setParameter(aName, theArgs.Value(++anArgIter));
       }
       else if (anArg == "--width" || anArg == "--height")
       {
@@ -287,6 +349,11 @@ namespace ZelvoraBatch
     if (aFirstUnknown != 0)
     {
       return syntaxError(theArgs.Value(aFirstUnknown));
+    }
+    if (aSettings.IsValueRefused && aSettings.IsBatch)
+    {
+      // A batch run does not convert with options other than those asked for.
+      return 1;
     }
     return Conversion(aSettings, theVerbose).Perform(theFileToOpen);
   }

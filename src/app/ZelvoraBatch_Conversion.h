@@ -26,6 +26,7 @@ namespace ZelvoraBatch
     int Height = 1080;
     int BackgroundMode = 0;
     bool IsBatch = false;
+    bool IsValueRefused = false; //!< an option value was refused (and reported)
     bool AreStaticsDeclared = false;
 
     //! Declares the exchange options as static parameters, once per run.

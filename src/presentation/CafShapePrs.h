@@ -26,7 +26,7 @@ class CafShapePrs : public AIS_ColoredShape, public VelkDynamicsPresentation, pu
   QRV_DEFINE_RTTI(CafShapePrs, AIS_ColoredShape)
 public:
   //! Display modes.
-  enum CafDisplayMode
+  enum CafDisplayMode : int
   {
     DisplayMode_Wireframe = 0,
     DisplayMode_HollowMesh = 1,
@@ -38,7 +38,7 @@ public:
   };
 
   //! Selection modes.
-  enum CafSelMode
+  enum CafSelMode : int
   {
     CafSelMode_None = 0,     //!< owners registered, nothing pickable
     CafSelMode_Precise = 1,  //!< picking on the geometry

@@ -2,7 +2,7 @@
 #define VelkPrsDataSource_HeaderFile
 
 //! Kind of data a displayed node carries; a presentation groups one kind only.
-enum VelkPrsDataSource
+enum VelkPrsDataSource : int
 {
   VelkPrsDataSource_BRep = 0,      //!< B-Rep shape
   VelkPrsDataSource_Mesh = 1,      //!< faces carry MeshData_Data meshes

@@ -14,7 +14,7 @@ class VelkDefaultStyle : public Prs3d_Drawer
   QRV_DEFINE_RTTI(VelkDefaultStyle, Prs3d_Drawer)
 public:
   //! How free mesh nodes are drawn: 1 plus sign, 0 and 2 point.
-  enum MarkerStyle
+  enum MarkerStyle : int
   {
     MarkerStyle_Point = 0,
     MarkerStyle_Plus = 1,
@@ -22,7 +22,7 @@ public:
   };
 
   //! Collision shape kinds of physics bodies.
-  enum CollShape
+  enum CollShape : int
   {
     CollShape_AABB = 0,
     CollShape_OBB = 1,

@@ -3,7 +3,7 @@
 
 //! Pending updates of one interactive object, ORed together until the
 //! context's pending-update pass applies them.
-enum VelkUpdateFlags
+enum VelkUpdateFlags : int
 {
   VelkUpdateFlags_None = 0x00,
   VelkUpdateFlags_Recompute = 0x02,  //!< recompute the current display mode

@@ -193,7 +193,7 @@ namespace
 class VrmlData_Parser
 {
 public:
-  enum TokenKind
+  enum TokenKind : int
   {
     Token_End,
     Token_Word,

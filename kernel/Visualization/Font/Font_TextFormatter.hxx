@@ -21,7 +21,7 @@ public:
   class Iterator
   {
   public:
-    enum IterationFilter
+    enum IterationFilter : int
     {
       IterationFilter_None = 0,
       IterationFilter_ExcludeInvisible = 1 //!< skip spaces, tabs and line feeds

@@ -26,7 +26,7 @@
 namespace
 {
   //! Section states; the first nine in the order their keywords are matched.
-  enum GmshSection
+  enum GmshSection : int
   {
     GmshSection_MeshFormat = 0,
     GmshSection_Nodes,

@@ -86,7 +86,7 @@ namespace
                                         "float32", "float64", "char", "uchar",  "short", "ushort",
                                         "int",   "uint",  "float",  "double", "list"};
 
-  enum ValueKind
+  enum ValueKind : int
   {
     Kind_Int8,
     Kind_UInt8,

@@ -501,6 +501,8 @@ bool PlyReader::performMesh(const TCollection_AsciiString& thePath,
   aContext.Close();
   if (!theProgress.IsNull() && theProgress->UserBreak())
   {
+    // A file shorter than a progress batch ends before any callback asked.
+    PlyReaderContext::SendError(thePath.ToCString(), "Aborted by user");
     clampIndices(*aMesh);
     return false;
   }

@@ -88,6 +88,9 @@ public:
   //! "PLY reader error: ..." with the path given to ply_open() as user pointer.
   static void plyErrorCallback(p_ply thePly, const char* theMessage);
 
+  //! Sends "PLY reader error: " + theMessage + "\nwhile reading file '" + thePath + "'".
+  static void SendError(const char* thePath, const char* theMessage);
+
 private:
   void completeVertex();
   bool completeFace();

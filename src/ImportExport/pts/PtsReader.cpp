@@ -27,7 +27,7 @@ namespace
   const int64_t THE_MIN_POINT_LINE = 6;
 
   //! Columns a point line holds.
-  enum PointColumns
+  enum PointColumns : int
   {
     PointColumns_Invalid = 0,
     PointColumns_Position = 3,
