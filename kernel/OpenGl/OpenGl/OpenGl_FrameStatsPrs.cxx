@@ -6,6 +6,7 @@
 #include <OpenGl_Workspace.hxx>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -52,6 +53,7 @@ OpenGl_FrameStatsPrs::OpenGl_FrameStatsPrs()
   myToShowChart(Standard_False)
 {
   quorvane::handle<Graphic3d_Aspects> aChartAspect = new Graphic3d_Aspects();
+  aChartAspect->SetInteriorStyle(Aspect_IS_SOLID);
   aChartAspect->SetShadingModel(Graphic3d_TOSM_UNLIT);
   aChartAspect->SetInteriorColor(Quantity_Color(Quantity_NOC_WHITE));
   myChartAspect.SetAspect(aChartAspect);
@@ -126,7 +128,8 @@ void OpenGl_FrameStatsPrs::updateChart(const quorvane::handle<OpenGl_Workspace>&
     // Oldest first: the frame after the last one is the oldest kept.
     const Standard_Integer anIndex = aFrames.Lower() + (aCtx->FrameStats()->LastDataFrameIndex() - aFrames.Lower() + 1 + aBar) % aNbFrames;
     const Standard_Real aTime = aFrames.Value(anIndex)[Graphic3d_FrameStatsTimer_ElapsedFrame];
-    const float aBarHeight = aHeight * float(std::min(std::max(aTime / aMaxTime, 0.0), 1.0));
+    // At least a pixel: every frame kept shows.
+    const float aBarHeight = std::max(aHeight * float(std::min(std::max(aTime / aMaxTime, 0.0), 1.0)), 1.0f);
     const Quantity_Color aColor = aTime <= 1.0 / 60.0 ? Quantity_Color(Quantity_NOC_GREEN)
                                 : aTime <= 1.0 / 30.0 ? Quantity_Color(Quantity_NOC_YELLOW) : Quantity_Color(Quantity_NOC_RED);
     const float aX0 = aLeft + aBarWidth * float(aBar), aX1 = aX0 + aBarWidth;
@@ -147,7 +150,7 @@ void OpenGl_FrameStatsPrs::updateChart(const quorvane::handle<OpenGl_Workspace>&
     const gp_Pnt aLabelPos(isRight ? aLeft - 4.0 : aLeft + aWidth + 4.0, aY, 0.0);
     const Standard_Real aMs = 1000.0 * aMaxTime * aLine * 0.5;
     char aBuffer[32];
-    std::snprintf(aBuffer, sizeof(aBuffer), "%.0f ms", aMs);
+    std::snprintf(aBuffer, sizeof(aBuffer), "%g ms", aMs);
     myChartLabels[2 - aLine].SetText(makeText(aBuffer, Standard_ShortReal(std::max(aParams.StatsTextHeight * 3 / 4, 8)), aLabelPos,
                                               isRight ? Graphic3d_HTA_RIGHT : Graphic3d_HTA_LEFT, Graphic3d_VTA_CENTER));
   }

@@ -480,7 +480,10 @@ void OpenGl_Text::drawRect(const quorvane::handle<OpenGl_Context>& theCtx, const
    || !theCtx->ShaderManager()->BindFaceProgram(quorvane::handle<OpenGl_TextureSet>(), Graphic3d_TOSM_UNLIT,
                                                  Graphic3d_AlphaMode_Blend, Standard_False, Standard_False, Standard_False))
     return;
-  theCtx->SetColor4fv(theColorSubs);
+  // Unlit faces take the interior colour of the material state.
+  const Quantity_ColorRGBA aColor(theColorSubs);
+  const Graphic3d_MaterialAspect aMaterial;
+  theCtx->ShaderManager()->UpdateMaterialStateTo(aMaterial, aMaterial, aColor, aColor, 0.5f, Standard_False, Standard_False);
   theCtx->ApplyProjectionMatrix();
   setupMatrix(theCtx, theTextAspect, Graphic3d_Vec3(0.0f));
   myBndVertsVbo->BindVertexAttrib(theCtx, Graphic3d_TOA_POS);

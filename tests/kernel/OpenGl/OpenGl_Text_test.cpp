@@ -21,8 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -335,10 +337,14 @@ TEST_F(TextScene, StatisticsOverlayShowsItsTextAndChart)
   aParams.CollectedStats = Graphic3d_RenderingParams::PerfCounters_Basic;
   aParams.StatsNbFrames = 8;
   aParams.ChartSize = Graphic3d_Vec2i(80, 60); // right of the middle, labels included
-  aParams.StatsUpdateInterval = 0.0f;
+  aParams.StatsMaxChartTime = 0.0005f;          // every frame takes longer: full bars
+  aParams.StatsUpdateInterval = 0.001f;
   Image_PixMap anImage;
   for (int aFrame = 0; aFrame < 10; ++aFrame)
+  {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
     dump(anImage);
+  }
   // Text in the upper left corner (white on a black shadow), the chart in the upper right.
   const Font_Rect aLeftInk = inkBox(anImage, [&anImage](const Standard_Byte* thePixel) {
     const size_t anOffset = size_t(thePixel - anImage.Data()) % anImage.SizeRowBytes();
@@ -351,5 +357,7 @@ TEST_F(TextScene, StatisticsOverlayShowsItsTextAndChart)
     return thePixel[1] > 100 && thePixel[0] < 100 && thePixel[2] < 100; // green bars
   });
   ASSERT_LT(aChart.Left, aChart.Right);
-  EXPECT_GT(aChart.Left, float(THE_WIDTH) / 2 - 10.0f);
+  EXPECT_NEAR(aChart.Right, float(THE_WIDTH) - 20.0f, 2.0f);
+  EXPECT_NEAR(aChart.Top, float(THE_HEIGHT) - 20.0f, 2.0f);
+  EXPECT_NEAR(aChart.Height(), 60.0f, 2.0f);
 }
