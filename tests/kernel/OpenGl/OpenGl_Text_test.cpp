@@ -248,6 +248,29 @@ TEST_F(TextScene, ZoomableTextsScaleWithTheView)
   EXPECT_NEAR(inkBox(anImage, isLit).Width(), aPixelText.Width(), 1.0f);
 }
 
+TEST_F(TextScene, AngleAndAnchor)
+{
+  // Turned by 90 degrees about its anchor, a line of text stands upright above it.
+  quorvane::handle<Graphic3d_AspectText3d> aTurned = aspect();
+  aTurned->SetTextAngle(90.0);
+  addText("Turned text", 20.0f, aTurned);
+  Image_PixMap anImage;
+  dump(anImage);
+  const Font_Rect aBox = inkBox(anImage, isLit);
+  ASSERT_LT(aBox.Left, aBox.Right);
+  EXPECT_GT(aBox.Height(), 3.0f * aBox.Width());
+  EXPECT_NEAR(aBox.Bottom, 0.5f * THE_HEIGHT, 3.0f);
+  EXPECT_LE(aBox.Right, 0.5f * THE_WIDTH + 2.0f); // the line's cell ends at the anchor
+
+  // Without its own anchor, a text sits at the origin of its structure, whatever its position.
+  myStructures.back()->Erase();
+  quorvane::handle<Graphic3d_Text> aText = addText("Origin", 20.0f, aspect(), gp_Pnt(100, 80, 0));
+  aText->SetOwnAnchorPoint(Standard_False);
+  dump(anImage);
+  EXPECT_NEAR(inkBox(anImage, isLit).Left, 0.5f * THE_WIDTH, 3.0f);
+  EXPECT_NEAR(inkBox(anImage, isLit).Bottom, 0.5f * THE_HEIGHT, 6.0f);
+}
+
 TEST_F(TextScene, PlanarTextsReadLeftToRightFromBehind)
 {
   quorvane::handle<Graphic3d_Structure> aStruct = new Graphic3d_Structure(myViewer->StructureManager());
