@@ -20,6 +20,7 @@ function(zelvora_toolkit name)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${includes})
     target_link_libraries(${target} PUBLIC ${TK_DEPENDS} ${TK_LIBS})
+    zelvora_rapidjson_sources(${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${includes})
@@ -33,9 +34,9 @@ endfunction()
 # lists variables (NAME=value) the executable sets for itself before main,
 # unless they are set already (so that a run can try another value). Set
 # in the program rather than through ctest, they also hold when the
-# executable is run by hand.
+# executable is run by hand. PROPERTIES are set on each of its tests.
 function(zelvora_test_dir name)
-  cmake_parse_arguments(T "" "" "LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS;ENVIRONMENT;PROPERTIES" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -68,10 +69,12 @@ namespace
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizers)
   target_compile_definitions(${name} PRIVATE
     ZELVORA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     ZELVORA_SAMPLES="${PROJECT_SOURCE_DIR}/tests/data/samples")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  zelvora_rapidjson_sources(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${T_PROPERTIES})
 endfunction()
 
 # The environment of tests that draw or use fonts: Mesa's software

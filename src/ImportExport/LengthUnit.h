@@ -4,7 +4,7 @@
 //! Length units by their IGES unit codes, so that the integer value of a
 //! unit option equals the unit. The names follow the option texts;
 //! LengthUnit_UNDEFINED is the text "??".
-enum LengthUnit
+enum LengthUnit : int
 {
   LengthUnit_INCH = 1,
   LengthUnit_MM = 2,

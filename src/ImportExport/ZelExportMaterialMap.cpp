@@ -195,7 +195,6 @@ bool ZelExportMaterialMap::CopyTexture(TCollection_AsciiString& theResultPath,
                                        const quorvane::handle<Image_Texture>& theTexture,
                                        const TCollection_AsciiString& theKey)
 {
-  CreateTextureFolder();
   if (theTexture.IsNull())
   {
     return false;
@@ -207,18 +206,35 @@ bool ZelExportMaterialMap::CopyTexture(TCollection_AsciiString& theResultPath,
   {
     // Only a regular file holding a picture is copied: not a folder, a
     // device or an arbitrary file named by the read model.
-    if (kindOf(aSrcPath) != OSD_FILE || theTexture->ProbeImageFileFormat().IsEmpty())
+    const char* aRefusal = nullptr;
+    if (!pathExists(aSrcPath))
     {
+      aRefusal = "it does not exist";
+    }
+    else if (kindOf(aSrcPath) != OSD_FILE)
+    {
+      aRefusal = "it is not a regular file";
+    }
+    else if (theTexture->ProbeImageFileFormat().IsEmpty())
+    {
+      aRefusal = "it holds no picture";
+    }
+    if (aRefusal != nullptr)
+    {
+      Message::DefaultMessenger()->Send("Texture file '" + aSrcPath + "' can not be copied: " + aRefusal,
+                                        Message_Warning);
       return false;
     }
+    CreateTextureFolder();
     TCollection_AsciiString aSrcFolder, aSrcFile;
     FileTools::GetFolderAndFile(aSrcPath, aSrcFolder, aSrcFile);
     const TCollection_AsciiString aName = uniqueTextureName(SafeFileName(aSrcFile), aSrcPath);
     theResultPath = myTexFolderShort + aName;
-    return writeTextureFile(myTexFolder + aName, [&](const TCollection_AsciiString& theWritePath)
+    return writeTextureFile(myTexFolder + aName, aSrcPath, [&](const TCollection_AsciiString& theWritePath)
                             { return FileTools::CopyFileTo(aSrcPath, theWritePath); });
   }
 
+  CreateTextureFolder();
   TCollection_AsciiString anExt = theTexture->ProbeImageFileFormat();
   if (anExt.IsEmpty())
   {
@@ -227,12 +243,13 @@ bool ZelExportMaterialMap::CopyTexture(TCollection_AsciiString& theResultPath,
   const TCollection_AsciiString aName =
       uniqueTextureName(SafeFileName(theKey + "." + anExt), TCollection_AsciiString("#") + theTexture->TextureId());
   theResultPath = myTexFolderShort + aName;
-  return writeTextureFile(myTexFolder + aName, [&](const TCollection_AsciiString& theWritePath)
+  return writeTextureFile(myTexFolder + aName, aName, [&](const TCollection_AsciiString& theWritePath)
                           { return theTexture->WriteImage(theWritePath); });
 }
 
 template <class TheWrite>
-bool ZelExportMaterialMap::writeTextureFile(const TCollection_AsciiString& theDestination, const TheWrite& theWrite)
+bool ZelExportMaterialMap::writeTextureFile(const TCollection_AsciiString& theDestination,
+                                            const TCollection_AsciiString& theSource, const TheWrite& theWrite)
 {
   OSD_FileTransaction anOwnTransaction;
   OSD_FileTransaction& aTransaction = myTransaction != nullptr ? *myTransaction : anOwnTransaction;
@@ -246,6 +263,8 @@ bool ZelExportMaterialMap::writeTextureFile(const TCollection_AsciiString& theDe
   }
   if (!theWrite(aWritePath))
   {
+    Message::DefaultMessenger()->Send("Texture file '" + theSource + "' can not be copied to '" + theDestination + "'",
+                                      Message_Warning);
     aTransaction.Drop(aWritePath);
     return false;
   }

@@ -35,7 +35,8 @@ public:
   virtual bool CreateTextureFolder();
 
   //! Puts theTexture into the texture folder; theResultPath is the path to
-  //! write into the material file. theKey names an embedded texture.
+  //! write into the material file. theKey names an embedded texture. A
+  //! texture that cannot be copied is named in a warning.
   virtual bool CopyTexture(TCollection_AsciiString& theResultPath, const quorvane::handle<Image_Texture>& theTexture,
                            const TCollection_AsciiString& theKey);
 
@@ -66,9 +67,11 @@ protected:
                                             const TCollection_AsciiString& theSource);
 
   //! Writes the texture file theDestination through theWrite(path to write
-  //! to) within the writer's transaction; false (reported) when it fails.
+  //! to) within the writer's transaction; false (reported, naming the
+  //! texture by theSource) when it fails.
   template <class TheWrite>
-  bool writeTextureFile(const TCollection_AsciiString& theDestination, const TheWrite& theWrite);
+  bool writeTextureFile(const TCollection_AsciiString& theDestination, const TCollection_AsciiString& theSource,
+                        const TheWrite& theWrite);
 
 protected:
   TCollection_AsciiString myFolder;           //!< output folder, ending with its separator

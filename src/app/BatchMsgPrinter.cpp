@@ -69,8 +69,8 @@ namespace ZelvoraBatch
                              const Standard_Boolean theToPutEol) const
   {
     Standard_Mutex::Sentry aLock(myMutex);
-    // A closed log writes nothing more: keeping entries would only grow.
-    if (!myFile.is_open())
+    // A closed or failed log writes nothing more: keeping entries would only grow.
+    if (!myFile.is_open() || !myFile.good())
     {
       return;
     }
@@ -98,10 +98,16 @@ namespace ZelvoraBatch
   void BatchMsgPrinter::Flush() const
   {
     Standard_Mutex::Sentry aLock(myMutex);
-    if (!myPending.IsEmpty() && myFile.is_open())
+    if (!myPending.IsEmpty() && myFile.is_open() && myFile.good())
     {
+      // Through the stream's buffer to the file: a run killed later keeps what was flushed.
       myFile.write(myPending.ToCString(), std::streamsize(myPending.Length()));
-      myPending.Clear();
+      myFile.flush();
+      // Text the file did not take is not written; Close reports the failure.
+      if (myFile.good())
+      {
+        myPending.Clear();
+      }
     }
     myFlushTimer.Reset();
     myFlushTimer.Start();

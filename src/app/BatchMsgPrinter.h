@@ -34,7 +34,8 @@ namespace ZelvoraBatch
     void Send(const TCollection_AsciiString& theString, const Message_Gravity theGravity,
               const Standard_Boolean theToPutEol = Standard_True) const override;
 
-    //! Writes the pending entries and restarts the flush timer.
+    //! Writes the pending entries through to the file and restarts the
+    //! flush timer.
     void Flush() const;
 
     //! Logs the closing entry, writes everything and closes the file;

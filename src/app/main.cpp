@@ -1,6 +1,7 @@
 #include "MsgPrinter.h"
 #include "PersistentSettings.h"
 #include "ZelApplicationQt.h"
+#include "ZelVersion.h"
 #include "ZelvoraBatch.h"
 
 #include <Message.hxx>
@@ -72,8 +73,10 @@ namespace
   //! that a start-up makes, then says what is missing.
   int runWithoutViewer(int theVerbose)
   {
-    PersistentSettings* aSettings =
-      new PersistentSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    // The application owns the settings: they live as long as it does, as
+    // they do with the viewer, and are written and freed with it.
+    PersistentSettings* aSettings = new PersistentSettings(
+      QCoreApplication::organizationName(), QCoreApplication::applicationName(), QCoreApplication::instance());
     const quorvane::handle<MsgPrinter>& aPrinter = MsgPrinter::Instance();
     Message::DefaultMessenger()->RemovePrinters(QRV_TYPE(MsgPrinter));
     Message::DefaultMessenger()->AddPrinter(aPrinter);
@@ -90,8 +93,6 @@ namespace
                  "  zelvora --batch --in model.stl --out model.ply\n"
                  "See zelvora --help and docs/command-line.md."
               << std::endl;
-    // Settings outlive the run's objects, as they do with the viewer.
-    (void)aSettings;
     return 1;
   }
 }
@@ -102,7 +103,7 @@ int main(int theArgc, char** theArgv)
   OSD_Timer aStartTimer;
   aStartTimer.Start();
 
-  const QString aFullVersion("1.4.0.0");
+  const QString aFullVersion(ZELVORA_VERSION);
 
   NCollection_Sequence<TCollection_AsciiString> anArgs;
   ZelvoraBatch::FillArguments(anArgs, theArgc, theArgv);

@@ -14,7 +14,9 @@
 class MeshData_AlienPixMapQt : public Image_PixMap
 {
 public:
-  //! Swaps red and blue of BGR orders to RGB orders; other formats stay.
+  //! Swaps red and blue of BGR orders to RGB orders, the 24-bit and float
+  //! ones included (a BMP decodes to 24-bit BGR, which drivers taking only
+  //! RGB orders would refuse); other formats stay.
   static void ToRGB(Image_PixMap& theImage);
   //! Swaps red and blue of RGB orders to BGR orders; other formats stay.
   static void ToBGR(Image_PixMap& theImage);

@@ -22,7 +22,7 @@ public:
   };
 
   //! Kinds of elements in the reading-order list.
-  enum ElementKind
+  enum ElementKind : int
   {
     ElementKind_Surface = 0,
     ElementKind_Tetrahedron = 1,

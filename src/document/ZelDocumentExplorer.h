@@ -31,7 +31,7 @@ struct ZelDocumentNode
 class ZelDocumentExplorer
 {
 public:
-  enum Flags
+  enum Flags : int
   {
     OnlyLeafNodes = 1, //!< assemblies are walked through but not presented
     NoStyle = 2        //!< every node keeps the default style

@@ -14,7 +14,7 @@ class CafShapeDrawer : public AIS_ColoredDrawer
   QRV_DEFINE_RTTI(CafShapeDrawer, AIS_ColoredDrawer)
 public:
   //! Texture probing state of the base-colour texture.
-  enum TextureAlphaMode
+  enum TextureAlphaMode : int
   {
     TextureAlphaMode_Unknown = 0, //!< not probed yet
     TextureAlphaMode_Opaque = 1,  //!< probed, no alpha channel

@@ -16,7 +16,7 @@
 //! filling passes visit the same views in the same order.
 namespace MeshPrsFaceViews
 {
-  enum ViewKinds
+  enum ViewKinds : int
   {
     ViewKinds_Surface = 0x01,
     ViewKinds_Volume = 0x02,

@@ -9,7 +9,7 @@ const char* MsgModel::THE_PROPERTY_NAME = "messageModel";
 
 namespace
 {
-  enum MsgRole
+  enum MsgRole : int
   {
     MsgRole_Icon = Qt::UserRole + 1,
     MsgRole_Time,

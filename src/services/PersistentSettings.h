@@ -15,7 +15,7 @@ class PersistentSettings : public QObject
 {
   Q_OBJECT
 public:
-  enum Storage
+  enum Storage : int
   {
     Storage_Roaming = 0,
     Storage_Local = 1,

@@ -17,7 +17,7 @@ class VelkDynamicsCollisionBRepShape : public VelkDynamicsCollisionShape
   QRV_DEFINE_RTTI(VelkDynamicsCollisionBRepShape, VelkDynamicsCollisionShape)
 public:
   //! What Init builds and how it reads the shape.
-  enum InitFlags
+  enum InitFlags : int
   {
     InitFlags_ConvexHull = 0x02, //!< convex hull of the nodes (with Convex)
     InitFlags_Convex = 0x04,     //!< a convex shape; without it a static triangle mesh

@@ -1,8 +1,9 @@
 #include "MeshFormatTestTools.h"
 
-#include <PlyReader.h>
+#include <ply/PlyReader.h>
 
 #include <Image_Texture.hxx>
+#include <Message_ProgressIndicator.hxx>
 #include <MeshData_ScalarProperty.h>
 #include <XCAFDoc_VisMaterial.hxx>
 
@@ -428,6 +429,56 @@ TEST(PlyReader, ProbeAndMemoryLimit)
     PlyProbe aReader;
     EXPECT_FALSE(aReader.Read(aPath));
     EXPECT_TRUE(aMessages.Has("Error occuring during reading PLY file!\n" + aPath, Message_Fail)) << aMessages.All();
+  }
+}
+
+// A user break stops the read with "Aborted by user" once, wherever it is
+// seen: in a batch of values, or at the end of a file shorter than a batch.
+TEST(PlyReader, UserBreakIsReportedOnce)
+{
+  class BreakingProgress : public Message_ProgressIndicator
+  {
+  public:
+    Standard_Boolean Show(const Standard_Boolean) override { return Standard_True; }
+    Standard_Boolean UserBreak() override { return Standard_True; }
+  };
+  const auto bodyOf = [](const int theNbVertices, const int theNbFaces)
+  {
+    std::string aBody;
+    for (int aVertex = 0; aVertex < theNbVertices; ++aVertex)
+      aBody += std::to_string(aVertex) + " 0 " + std::to_string(aVertex % 2) + "\n";
+    for (int aFace = 0; aFace < theNbFaces; ++aFace)
+      aBody += "3 0 1 2\n";
+    return aBody;
+  };
+  const struct
+  {
+    const char* Name;
+    int NbVertices;
+    int NbFaces;
+  } aCases[] = {
+    {"three_vertices", 3, 1},
+    {"no_faces", 3, 0},
+    {"break_in_vertices", 5000, 1},
+    {"break_in_faces", 3, 5000},
+  };
+  const std::string aDir = ScratchDir("ply_break");
+  for (const auto& aCase : aCases)
+  {
+    const std::string aPath = writeFixture(
+      aDir, std::string(aCase.Name) + ".ply",
+      asciiPly({"element vertex " + std::to_string(aCase.NbVertices), "property float x", "property float y",
+                "property float z", "element face " + std::to_string(aCase.NbFaces),
+                "property list uchar int vertex_indices"},
+               bodyOf(aCase.NbVertices, aCase.NbFaces)));
+    MessageRecorder aMessages;
+    PlyProbe aReader;
+    EXPECT_FALSE(aReader.Read(aPath, false, new BreakingProgress())) << aCase.Name;
+    const std::string anAll = aMessages.All();
+    const std::string anAborted = "PLY reader error: Aborted by user\nwhile reading file '" + aPath + "'";
+    EXPECT_TRUE(aMessages.Has(anAborted, Message_Fail)) << aCase.Name << "\n" << anAll;
+    EXPECT_EQ(anAll.find("Aborted by user"), anAll.rfind("Aborted by user")) << aCase.Name << "\n" << anAll;
+    EXPECT_EQ(1, aMessages.Count(Message_Fail)) << aCase.Name << "\n" << anAll;
   }
 }
 

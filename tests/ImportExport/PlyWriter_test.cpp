@@ -1,15 +1,18 @@
 #include "MeshFormatTestTools.h"
+#include "ZelDocTestTools.h"
 
 #include <FileProperties.h>
-#include <PlyReader.h>
-#include <PlyWriter.h>
+#include <ply/PlyReader.h>
+#include <ply/PlyWriter.h>
 
 #include <Interface_Static.hxx>
 #include <Message_ProgressIndicator.hxx>
+#include <XCAFDoc_ColorTool.hxx>
 #include "ExportTestContext.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,7 +46,7 @@ namespace
   {
     PlyWriter::StaticInit();
     Interface_Static::SetIVal("write.ply.mode", theIsText ? 1 : 0);
-    quorvane::handle<PlyWriter> aWriter = new PlyWriter(theDoc, quorvane::handle<VelkContext>(), FileFormat_PLY, ZelExport::PartsFilter_All);
+    quorvane::handle<PlyWriter> aWriter = new PlyWriter(theDoc, quorvane::handle<AIS_InteractiveContext>(), FileFormat_PLY, ZelExport::PartsFilter_All);
     Interface_Static::SetIVal("write.ply.mode", 0);
     return aWriter->Perform(thePath.c_str(), theProgress);
   }
@@ -177,4 +180,56 @@ TEST(PlyWriter, FailuresLeaveNoFile)
     EXPECT_TRUE(aMessages.Has("No mesh data to save!\n", Message_Fail)) << aMessages.All();
     EXPECT_FALSE(FileExists(aDir + "/points.ply"));
   }
+}
+
+// Linear colours of styled faces become the nearest sRGB bytes: white stays
+// 255, every channel is rounded, not cut.
+TEST(PlyWriter, StyleColoursBecomeRoundedSrgbBytes)
+{
+  const struct
+  {
+    const char* Name;
+    double Linear[3];
+    int Bytes[3];
+  } aCases[] = {
+    {"white", {1.0, 1.0, 1.0}, {255, 255, 255}},
+    {"black", {0.0, 0.0, 0.0}, {0, 0, 0}},
+    {"mid", {0.5, 0.2, 0.9}, {188, 124, 243}},
+    {"linear_toe", {0.001, 0.0031308, 0.05}, {3, 10, 63}},
+    {"near_white", {0.99, 0.214, 0.9999}, {254, 127, 255}},
+  };
+  quorvane::handle<ZelDocument> aDoc = ZelDocTest::NewDoc();
+  const quorvane::handle<XCAFDoc_ColorTool> aColors = XCAFDoc_DocumentTool::ColorTool(aDoc->Document()->Main());
+  float anOffset = 0.0f;
+  for (const auto& aCase : aCases)
+  {
+    const TDF_Label aPart = ZelDocTest::AddShape(aDoc, ZelDocTest::MeshFace(anOffset));
+    aColors->SetColor(aPart, Quantity_Color(aCase.Linear[0], aCase.Linear[1], aCase.Linear[2], Quantity_TOC_RGB),
+                      XCAFDoc_ColorSurf);
+    anOffset += 10.0f;
+  }
+  const std::string aDir = ScratchDir("ply_colours");
+  ASSERT_TRUE(writePly(aDoc, aDir + "/c.ply", true));
+  const std::string aText = ReadFile(aDir + "/c.ply");
+  ASSERT_NE(std::string::npos, aText.find("property uchar red\nproperty uchar green\nproperty uchar blue\n")) << aText;
+
+  // Three nodes per part, in the order of the parts: x y z red green blue.
+  std::istringstream aLines(aText.substr(aText.find("end_header\n") + 11));
+  for (const auto& aCase : aCases)
+  {
+    for (int aNode = 0; aNode < 3; ++aNode)
+    {
+      double aPos[3] = {};
+      int aRGB[3] = {-1, -1, -1};
+      aLines >> aPos[0] >> aPos[1] >> aPos[2] >> aRGB[0] >> aRGB[1] >> aRGB[2];
+      for (int aChannel = 0; aChannel < 3; ++aChannel)
+        EXPECT_EQ(aCase.Bytes[aChannel], aRGB[aChannel]) << aCase.Name << " channel " << aChannel;
+    }
+  }
+
+  // Read back and written again, the colours stay the same bytes.
+  const quorvane::handle<ZelDocument> aCopy = readDocument({aDir + "/c.ply"});
+  ASSERT_TRUE(writePly(aCopy, aDir + "/again.ply", true));
+  const std::string anAgain = ReadFile(aDir + "/again.ply");
+  EXPECT_EQ(aText.substr(aText.find("end_header\n")), anAgain.substr(anAgain.find("end_header\n")));
 }

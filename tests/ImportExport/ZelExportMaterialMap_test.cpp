@@ -213,8 +213,15 @@ TEST(ZelExportMaterialMap, OnlyRegularImageFilesAreCopied)
   };
   for (const auto& aCase : aCases)
   {
+    IETest::MessageRecorder aMessages;
     TCollection_AsciiString aResult;
     EXPECT_EQ(aCase.IsCopied, aMap.CopyTexture(aResult, new Image_Texture(aCase.Path), "mat_1")) << aCase.Name;
+    // a texture left out is named once
+    const std::string aWarning = std::string("Texture file '") + aCase.Path.ToCString() + "' can not be copied";
+    EXPECT_EQ(aCase.IsCopied ? 0 : 1, aMessages.Count(aWarning, Message_Warning)) << aCase.Name;
+    EXPECT_EQ(aCase.IsCopied ? 0u : 1u, aMessages.Texts().size()) << aCase.Name;
+    // the folder is made for a texture that goes into it, not left empty
+    EXPECT_EQ(aCase.IsCopied, std::filesystem::is_directory(aDir.Path() / "model_textures")) << aCase.Name;
   }
   EXPECT_FALSE(std::filesystem::exists(aDir.Path() / "model_textures/notes.png"));
   EXPECT_FALSE(std::filesystem::exists(aDir.Path() / "model_textures/zero"));

@@ -1,7 +1,7 @@
 // Every Assimp-format file of the sample set: it opens with the
 // counts its manifest states, or it is refused with a clear message.
 
-#include <AssimpReader.h>
+#include <assimp/AssimpReader.h>
 #include <MeshData_Data.h>
 
 #include "ExchangeTestTools.h"
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <set>
 #include <vector>

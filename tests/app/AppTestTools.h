@@ -31,11 +31,17 @@ namespace AppTestTools
     QString Err;
   };
 
-  //! Runs the built zelvora with theArgs; theEnv adds variables.
+  //! Runs the built zelvora with theArgs; theEnv adds variables; theWorkDir,
+  //! when given, is the working folder of the run.
   inline RunResult runZelvora(const QStringList& theArgs, const QStringList& theEnv = QStringList(),
-                              const QString& theProgram = QString(ZELVORA_EXE))
+                              const QString& theProgram = QString(ZELVORA_EXE),
+                              const QString& theWorkDir = QString())
   {
     QProcess aProcess;
+    if (!theWorkDir.isEmpty())
+    {
+      aProcess.setWorkingDirectory(theWorkDir);
+    }
     QProcessEnvironment anEnv = QProcessEnvironment::systemEnvironment();
     anEnv.insert("QT_QPA_PLATFORM", "offscreen");
     for (const QString& aVar : theEnv)

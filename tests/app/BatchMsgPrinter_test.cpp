@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace
 {
   QString readFile(const QString& thePath)
@@ -88,4 +90,48 @@ TEST(BatchMsgPrinterTest, DestructorClosesThroughMessenger)
   const QString aText = readFile(aPath);
   EXPECT_TRUE(aText.contains("\nthrough the messenger\n"));
   EXPECT_TRUE(aText.endsWith("\nLOG file has been CLOSED\n")) << aText.toStdString();
+}
+
+// A flush puts the entries on the disk, not only into the stream's buffer:
+// another reader sees them while the printer still runs.
+TEST(BatchMsgPrinterTest, FlushReachesTheDisk)
+{
+  QTemporaryDir aDir;
+  const QString aPath = aDir.path() + "/run.log";
+  quorvane::handle<ZelvoraBatch::BatchMsgPrinter> aPrinter =
+    new ZelvoraBatch::BatchMsgPrinter(TCollection_AsciiString(aPath.toUtf8().constData()));
+  ASSERT_TRUE(aPrinter->IsOpen());
+  aPrinter->Send("first", Message_Info, true);
+  aPrinter->Flush();
+  const QString aFirst = readFile(aPath);
+  EXPECT_TRUE(aFirst.contains("\nLOG file has been OPENED\n")) << aFirst.toStdString();
+  EXPECT_TRUE(aFirst.endsWith("\nfirst\n")) << aFirst.toStdString();
+
+  aPrinter->Send("second", Message_Warning, true);
+  EXPECT_EQ(readFile(aPath), aFirst) << "entries wait for the next flush";
+  aPrinter->Flush();
+  EXPECT_TRUE(readFile(aPath).endsWith("\nsecond\n"));
+}
+
+// A run that is killed keeps in its log every entry flushed before.
+TEST(BatchMsgPrinterTest, KilledRunKeepsWhatWasFlushed)
+{
+  QTemporaryDir aDir;
+  const QString aPath = aDir.path() + "/killed.log";
+  // The child is forked, not run again from the start: it must see the same folder.
+  const std::string aStyle = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+    {
+      quorvane::handle<ZelvoraBatch::BatchMsgPrinter> aPrinter =
+        new ZelvoraBatch::BatchMsgPrinter(TCollection_AsciiString(aPath.toUtf8().constData()));
+      aPrinter->Send("flushed before the kill", Message_Info, true);
+      aPrinter->Flush();
+      aPrinter->Send("pending at the kill", Message_Info, true);
+      std::raise(SIGKILL);
+    },
+    testing::KilledBySignal(SIGKILL), "");
+  GTEST_FLAG_SET(death_test_style, aStyle);
+  const QString aText = readFile(aPath);
+  EXPECT_TRUE(aText.endsWith("\nflushed before the kill\n")) << aText.toStdString();
 }

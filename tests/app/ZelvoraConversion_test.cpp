@@ -371,6 +371,8 @@ TEST_F(ZelvoraConversionTest, FolderInputCountsItsFiles)
   EXPECT_FALSE(readFile(aLog).contains("files read in"));
 }
 
+// An accepted value reaches the writer. A refused one is named with what the
+// option accepts, and a batch run then ends with 1 before anything is read.
 TEST_F(ZelvoraConversionTest, ParameterSetOnTheCommandLineReachesTheWriter)
 {
   const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
@@ -378,23 +380,101 @@ TEST_F(ZelvoraConversionTest, ParameterSetOnTheCommandLineReachesTheWriter)
   {
     const char* Name;
     QStringList Param;
-    const char* Header;
+    const char* Header;  //!< of the written file; null when the value is refused
+    const char* Refusal; //!< on standard error when the value is refused
   };
   const Case THE_CASES[] = {
-    {"default", {}, "format binary_little_endian 1.0"},
-    {"text by number", {"--param", "write.ply.mode", "1"}, "format ascii 1.0"},
-    {"text by name", {"--param", "write.ply.mode", "Text"}, "format ascii 1.0"},
+    {"default", {}, "format binary_little_endian 1.0", nullptr},
+    {"text by number", {"--param", "write.ply.mode", "1"}, "format ascii 1.0", nullptr},
+    {"text by name", {"--param", "write.ply.mode", "Text"}, "format ascii 1.0", nullptr},
+    {"enumeration by number", {"--param", "read.stl.smoothangle2", "90"}, nullptr,
+     "Value '90' is not accepted for read.stl.smoothangle2 (accepted: 0 (0), 1 (20), 2 (45), 3 (60), 4 (90))"},
+    {"enumeration by text", {"--param", "write.ply.mode", "Fancy"}, nullptr,
+     "Value 'Fancy' is not accepted for write.ply.mode (accepted: 0 (Binary), 1 (Text))"},
+    {"integer out of bounds", {"--param", "write.jt.nbgenlods0", "9"}, nullptr,
+     "Value '9' is not accepted for write.jt.nbgenlods0 (accepted: integers from 1 to 5)"},
+    {"real below its minimum", {"--param", "read.precision.val", "-1.5"}, nullptr,
+     "Value '-1.5' is not accepted for read.precision.val (accepted: numbers from 0)"},
+    {"levels of detail", {"--nbgenlods", "0"}, nullptr,
+     "Value '0' is not accepted for write.jt.nbgenlods0 (accepted: integers from 1 to 5)"},
   };
   for (const Case& aCase : THE_CASES)
   {
     const QString anOut = myDir.path() + "/torus.ply";
     QFile::remove(anOut);
     const AppTestTools::RunResult aRun = runZelvora(QStringList{"--batch"} + aCase.Param + QStringList{"-i", aSample, "-o", anOut});
+    if (aCase.Refusal != nullptr)
+    {
+      EXPECT_EQ(aRun.ExitCode, 1) << aCase.Name << "\n" << aRun.Out.toStdString();
+      EXPECT_TRUE(aRun.Err.contains(QString(aCase.Refusal) + "\n")) << aCase.Name << "\n" << aRun.Err.toStdString();
+      EXPECT_FALSE(aRun.Out.contains("Mesh ")) << aCase.Name << ": nothing is read\n" << aRun.Out.toStdString();
+      EXPECT_FALSE(QFile::exists(anOut)) << aCase.Name;
+      continue;
+    }
     EXPECT_EQ(aRun.ExitCode, 0) << aCase.Name << "\n" << aRun.Out.toStdString();
     QFile aFile(anOut);
     ASSERT_TRUE(aFile.open(QIODevice::ReadOnly)) << aCase.Name;
     EXPECT_TRUE(aFile.read(200).contains(aCase.Header)) << aCase.Name;
   }
+}
+
+// The texture folder of an OBJ output lies beside its material file whatever
+// the form of the output path, also a bare file name in the working folder.
+TEST_F(ZelvoraConversionTest, ObjTexturesFollowTheOutputWhateverItsPath)
+{
+  const QString aSample = samplePath("obj/fuze/fuze.obj");
+  QFile aTexture(samplePath("obj/fuze/fuze uv.jpg"));
+  ASSERT_TRUE(aTexture.open(QIODevice::ReadOnly));
+  const QByteArray aPicture = aTexture.readAll();
+  struct Case
+  {
+    const char* Name;
+    const char* Output;
+    const char* Folder; //!< of the output, inside the working folder
+  };
+  const Case THE_CASES[] = {
+    {"bare_name", "x.obj", ""},
+    {"dot_folder", "./x.obj", ""},
+    {"sub_folder", "sub/x.obj", "sub/"},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    const QString aWorkDir = myDir.path() + "/" + aCase.Name;
+    ASSERT_TRUE(QDir().mkpath(aWorkDir + "/sub"));
+    const AppTestTools::RunResult aRun =
+      runZelvora({"--batch", "-i", aSample, "-o", aCase.Output}, {}, QString(ZELVORA_EXE), aWorkDir);
+    EXPECT_EQ(aRun.ExitCode, 0) << aCase.Name << "\n" << aRun.Out.toStdString() << aRun.Err.toStdString();
+    const QString aFolder = aWorkDir + "/" + aCase.Folder;
+    EXPECT_TRUE(readFile(aFolder + "x.obj").contains("\nmtllib x.mtl\n")) << aCase.Name;
+    const QString aMtl = readFile(aFolder + "x.mtl");
+    EXPECT_TRUE(aMtl.contains("\nmap_Kd x_textures/fuze uv.jpg\n")) << aCase.Name << "\n" << aMtl.toStdString();
+    QFile aCopy(aFolder + "x_textures/fuze uv.jpg");
+    ASSERT_TRUE(aCopy.open(QIODevice::ReadOnly)) << aCase.Name;
+    EXPECT_EQ(aCopy.readAll(), aPicture) << aCase.Name;
+  }
+}
+
+// A texture that cannot be copied is named in a warning; the OBJ file is
+// written without it.
+TEST_F(ZelvoraConversionTest, ObjTextureThatCannotBeCopiedIsNamed)
+{
+  const QString aWorkDir = myDir.path();
+  const auto writeText = [&](const char* theName, const char* theText)
+  {
+    QFile aFile(aWorkDir + "/" + theName);
+    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly));
+    aFile.write(theText);
+  };
+  writeText("in.obj", "mtllib in.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nusemtl red\nf 1/1 2/2 3/3\n");
+  writeText("in.mtl", "newmtl red\nKd 1 0 0\nmap_Kd notes.png\n");
+  writeText("notes.png", "a note, not a picture\n");
+  const AppTestTools::RunResult aRun = runZelvora({"--batch", "-i", "in.obj", "-o", "out.obj"}, {}, QString(ZELVORA_EXE), aWorkDir);
+  EXPECT_EQ(aRun.ExitCode, 0) << aRun.Out.toStdString() << aRun.Err.toStdString();
+  EXPECT_TRUE(aRun.Out.contains(QRegularExpression("Texture file '[^']*notes.png' can not be copied")))
+    << aRun.Out.toStdString();
+  const QString aMtl = readFile(aWorkDir + "/out.mtl");
+  EXPECT_TRUE(aMtl.contains("\nKd 1 0 0\n")) << aMtl.toStdString();
+  EXPECT_FALSE(aMtl.contains("map_Kd")) << aMtl.toStdString();
 }
 
 // Real files of other tools, and files of our own in the layouts other tools

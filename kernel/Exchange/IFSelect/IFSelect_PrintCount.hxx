@@ -5,7 +5,7 @@
 //! count of each item, the items only, each item with its entities
 //! (labels or full), a summary, general information, a mapping, or the
 //! result counts.
-enum IFSelect_PrintCount
+enum IFSelect_PrintCount : int
 {
   IFSelect_ItemsByEntity,
   IFSelect_CountByItem,

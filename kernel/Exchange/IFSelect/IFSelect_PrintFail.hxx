@@ -2,7 +2,7 @@
 #define IFSelect_PrintFail_HeaderFile
 
 //! Which messages a check printing shows.
-enum IFSelect_PrintFail
+enum IFSelect_PrintFail : int
 {
   IFSelect_FailOnly,
   IFSelect_FailAndWarn

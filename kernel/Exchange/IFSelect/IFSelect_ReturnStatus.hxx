@@ -4,7 +4,7 @@
 //! Result of a work-session operation: nothing done (Void), done (Done),
 //! not done because of the input (Error), done but failed (Fail), or
 //! stopped on request (Stop).
-enum IFSelect_ReturnStatus
+enum IFSelect_ReturnStatus : int
 {
   IFSelect_RetVoid = 0,
   IFSelect_RetDone = 1,

@@ -5,7 +5,7 @@
 //! OK: no fail, no warning; Warning: warnings but no fail; Fail: at least
 //! one fail. As a query: Any matches every check, Message any check with a
 //! fail or a warning, NoFail any check without fail.
-enum Interface_CheckStatus
+enum Interface_CheckStatus : int
 {
   Interface_CheckOK,
   Interface_CheckWarning,

@@ -4,7 +4,7 @@
 #include <Standard_TypeDef.hxx>
 
 //! Component type of an accessor, by its OpenGL number.
-enum RWGltf_GltfAccessorCompType
+enum RWGltf_GltfAccessorCompType : int
 {
   RWGltf_GltfAccessorCompType_UNKNOWN = 0,
   RWGltf_GltfAccessorCompType_Int8 = 5120,

@@ -4,7 +4,7 @@
 #include <Standard_TypeDef.hxx>
 
 //! Number of components of one accessor element.
-enum RWGltf_GltfAccessorLayout
+enum RWGltf_GltfAccessorLayout : int
 {
   RWGltf_GltfAccessorLayout_UNKNOWN = 0,
   RWGltf_GltfAccessorLayout_Scalar,

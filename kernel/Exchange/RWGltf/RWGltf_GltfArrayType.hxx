@@ -2,7 +2,7 @@
 #define RWGltf_GltfArrayType_HeaderFile
 
 //! What one array of a mesh primitive holds.
-enum RWGltf_GltfArrayType
+enum RWGltf_GltfArrayType : int
 {
   RWGltf_GltfArrayType_UNKNOWN = 0, //!< an attribute the reader does not know
   RWGltf_GltfArrayType_Indices,     //!< "indices"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 //! Target hint of a buffer view.
-enum RWGltf_GltfBufferViewTarget
+enum RWGltf_GltfBufferViewTarget : int
 {
   RWGltf_GltfBufferViewTarget_UNKNOWN = 0,
   RWGltf_GltfBufferViewTarget_ARRAY_BUFFER = 34962,

@@ -2,7 +2,7 @@
 #define RWGltf_GltfPrimitiveMode_HeaderFile
 
 //! How the vertices of a primitive make elements.
-enum RWGltf_GltfPrimitiveMode
+enum RWGltf_GltfPrimitiveMode : int
 {
   RWGltf_GltfPrimitiveMode_UNKNOWN = -1,
   RWGltf_GltfPrimitiveMode_Points = 0,

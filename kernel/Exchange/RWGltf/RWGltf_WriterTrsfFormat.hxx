@@ -2,7 +2,7 @@
 #define RWGltf_WriterTrsfFormat_HeaderFile
 
 //! How the writer spells node transformations.
-enum RWGltf_WriterTrsfFormat
+enum RWGltf_WriterTrsfFormat : int
 {
   //! The shorter of a matrix and translation-rotation-scale: identity
   //! parts are left out.

@@ -2,7 +2,7 @@
 #define RWMesh_CafReaderStatusEx_HeaderFile
 
 //! Extra status bits of a mesh reader.
-enum RWMesh_CafReaderStatusEx
+enum RWMesh_CafReaderStatusEx : int
 {
   RWMesh_CafReaderStatusEx_NONE = 0,
   //! The file was read partially (stopped by an error or the memory

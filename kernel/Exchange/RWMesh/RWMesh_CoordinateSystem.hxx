@@ -4,7 +4,7 @@
 //! The axis conventions of mesh files, named by their up and forward axes.
 //! Zup: Z up, Y forward (the kernel's and most CAD formats'); Yup: Y up,
 //! negative Z forward (glTF and most scene formats).
-enum RWMesh_CoordinateSystem
+enum RWMesh_CoordinateSystem : int
 {
   RWMesh_CoordinateSystem_Undefined = -1,
   RWMesh_CoordinateSystem_posYfwd_posZup = 0,

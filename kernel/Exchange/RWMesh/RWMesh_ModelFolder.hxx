@@ -13,7 +13,7 @@
 class RWMesh_ModelFolder
 {
 public:
-  enum Status
+  enum Status : int
   {
     Status_OK,          //!< a regular file inside the folder
     Status_Empty,       //!< no path given

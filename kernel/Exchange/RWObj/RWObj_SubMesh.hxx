@@ -4,7 +4,7 @@
 #include <TCollection_AsciiString.hxx>
 
 //! Why the OBJ reader closed a sub-mesh.
-enum RWObj_SubMeshReason
+enum RWObj_SubMeshReason : int
 {
   RWObj_SubMeshReason_NewObject,   //!< an "o" line
   RWObj_SubMeshReason_NewGroup,    //!< a "g" line

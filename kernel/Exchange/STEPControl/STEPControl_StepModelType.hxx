@@ -2,7 +2,7 @@
 #define STEPControl_StepModelType_HeaderFile
 
 //! How shapes are written to STEP.
-enum STEPControl_StepModelType
+enum STEPControl_StepModelType : int
 {
   STEPControl_AsIs = 0,
   STEPControl_ManifoldSolidBrep = 1,

@@ -3,7 +3,7 @@
 
 //! Where the transfer of one start stands: not begun, running, done, ended
 //! in error, or found again while running (a loop).
-enum Transfer_StatusExec
+enum Transfer_StatusExec : int
 {
   Transfer_StatusInitial,
   Transfer_StatusRun,

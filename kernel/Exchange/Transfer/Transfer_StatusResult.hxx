@@ -3,7 +3,7 @@
 
 //! State of a binder's result: none yet, defined, or defined and already
 //! handed out again by the process (used).
-enum Transfer_StatusResult
+enum Transfer_StatusResult : int
 {
   Transfer_StatusVoid,
   Transfer_StatusDefined,

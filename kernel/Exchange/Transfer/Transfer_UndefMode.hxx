@@ -4,7 +4,7 @@
 //! What a transfer does with an entity its norm does not recognise:
 //! ignore it, record a fail, transfer its content, or let the user's actor
 //! decide.
-enum Transfer_UndefMode
+enum Transfer_UndefMode : int
 {
   Transfer_UndefIgnore,
   Transfer_UndefFailure,

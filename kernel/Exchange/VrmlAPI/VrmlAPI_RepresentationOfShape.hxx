@@ -3,7 +3,7 @@
 
 //! What a VRML export writes of a shape: its shaded faces (triangulations),
 //! its edges (polygons) as lines, or both.
-enum VrmlAPI_RepresentationOfShape
+enum VrmlAPI_RepresentationOfShape : int
 {
   VrmlAPI_ShadedRepresentation,
   VrmlAPI_WireFrameRepresentation,

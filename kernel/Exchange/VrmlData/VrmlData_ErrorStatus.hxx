@@ -2,7 +2,7 @@
 #define VrmlData_ErrorStatus_HeaderFile
 
 //! Outcome of reading a VRML scene.
-enum VrmlData_ErrorStatus
+enum VrmlData_ErrorStatus : int
 {
   VrmlData_StatusOK = 0,
   VrmlData_EmptyData,

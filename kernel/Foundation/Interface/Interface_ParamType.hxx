@@ -2,7 +2,7 @@
 #define Interface_ParamType_HeaderFile
 
 //! The kind of value a parameter holds.
-enum Interface_ParamType
+enum Interface_ParamType : int
 {
   Interface_ParamMisc,
   Interface_ParamInteger,

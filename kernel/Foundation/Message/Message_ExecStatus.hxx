@@ -13,7 +13,7 @@ class Message_ExecStatus
 {
 public:
   //! Index range of the statuses when all kinds are numbered together.
-  enum StatusRange
+  enum StatusRange : int
   {
     FirstStatus     = 1,
     StatusesPerType = 32,

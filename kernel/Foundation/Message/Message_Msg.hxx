@@ -67,7 +67,7 @@ private:
   };
 
   //! Kind of argument given to fill().
-  enum ArgKind { ArgKind_Text, ArgKind_Integer, ArgKind_Real };
+  enum ArgKind : int { ArgKind_Text, ArgKind_Integer, ArgKind_Real };
   void fill(const ArgKind theKind, const char* theText, const long long theInt, const double theReal);
 
   TCollection_AsciiString myOriginal;

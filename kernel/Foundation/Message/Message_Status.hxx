@@ -6,7 +6,7 @@
 //! Execution status of an algorithm: a kind (done, warning, alarm, fail)
 //! and a number 1..32. Done n is 255 + n, Warn n 511 + n, Alarm n 1023 + n,
 //! Fail n 2047 + n.
-enum Message_Status
+enum Message_Status : int
 {
   Message_None = 0,
   Message_Done1 = Message_DONE,

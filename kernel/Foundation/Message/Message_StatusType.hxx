@@ -2,7 +2,7 @@
 #define Message_StatusType_HeaderFile
 
 //! Kind of an execution status; each kind is a bit above the status number.
-enum Message_StatusType
+enum Message_StatusType : int
 {
   Message_DONE  = 0x00000100,
   Message_WARN  = 0x00000200,

@@ -2,7 +2,7 @@
 #define OSD_FromWhere_HeaderFile
 
 //! Origin of an OSD_File::Seek offset.
-enum OSD_FromWhere
+enum OSD_FromWhere : int
 {
   OSD_FromBeginning,
   OSD_FromHere,

@@ -2,7 +2,7 @@
 #define OSD_KindFile_HeaderFile
 
 //! What a path names on disk.
-enum OSD_KindFile
+enum OSD_KindFile : int
 {
   OSD_FILE,      //!< a regular file
   OSD_DIRECTORY, //!< a folder

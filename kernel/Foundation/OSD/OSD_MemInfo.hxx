@@ -9,7 +9,7 @@ class OSD_MemInfo
 {
 public:
   //! The figures, in this order (the numeric values are part of the interface).
-  enum Counter
+  enum Counter : int
   {
     MemPrivate = 0,        //!< resident memory not shared with other processes
     MemVirtual,            //!< reserved address space

@@ -1,7 +1,7 @@
 #ifndef OSD_OpenMode_HeaderFile
 #define OSD_OpenMode_HeaderFile
 
-enum OSD_OpenMode
+enum OSD_OpenMode : int
 {
   OSD_ReadOnly,
   OSD_WriteOnly,

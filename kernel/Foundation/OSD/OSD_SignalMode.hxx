@@ -2,7 +2,7 @@
 #define OSD_SignalMode_HeaderFile
 
 //! What OSD::SetSignal does with the process's signal handlers.
-enum OSD_SignalMode
+enum OSD_SignalMode : int
 {
   OSD_SignalMode_AsIs,         //!< leave the handlers as they are
   OSD_SignalMode_Set,          //!< install the kernel's crash handler

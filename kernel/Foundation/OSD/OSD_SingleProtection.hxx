@@ -3,7 +3,7 @@
 
 //! Access rights of one class of users: Read, Write, eXecute and Delete.
 //! The values are bit sets: R = 1, W = 2, X = 4, D = 8.
-enum OSD_SingleProtection
+enum OSD_SingleProtection : int
 {
   OSD_None = 0,
   OSD_R    = 1,

@@ -3,7 +3,7 @@
 
 //! The path syntax OSD_Path reads and writes. OSD_Default is the running
 //! system's (Unix here); every Unix-like type shares one syntax.
-enum OSD_SysType
+enum OSD_SysType : int
 {
   OSD_Unknown,
   OSD_Default,

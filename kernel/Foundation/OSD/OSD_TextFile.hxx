@@ -8,7 +8,7 @@
 #include <string>
 
 //! Encoding of a text file as its first bytes tell it.
-enum OSD_TextEncoding
+enum OSD_TextEncoding : int
 {
   OSD_TextEncoding_Plain,   //!< no UTF-16 byte-order mark: ASCII, UTF-8 or anything else
   OSD_TextEncoding_Utf16LE, //!< byte-order mark FF FE, then UTF-16 text

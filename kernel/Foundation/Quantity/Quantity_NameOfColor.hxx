@@ -5,7 +5,7 @@
 //! list; the values 0 to 508 are stored in documents and settings, so the
 //! order must never change. Quantity_Color gives each name its RGB value and
 //! its text (Quantity_Color::StringName is the name without the prefix).
-enum Quantity_NameOfColor
+enum Quantity_NameOfColor : int
 {
   Quantity_NOC_BLACK,
   Quantity_NOC_ZARNOBLUE,

@@ -2,7 +2,7 @@
 #define Quantity_TypeOfColor_HeaderFile
 
 //! The form in which colour components are given or asked for.
-enum Quantity_TypeOfColor
+enum Quantity_TypeOfColor : int
 {
   //! Linear RGB, each component in [0, 1]; the form Quantity_Color stores.
   Quantity_TOC_RGB,

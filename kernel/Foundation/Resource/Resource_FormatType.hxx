@@ -4,7 +4,7 @@
 //! The 8-bit encodings Resource_Unicode converts from and to. Values 0 to 5
 //! are the classic choices offered to users (and stored as integers in
 //! settings); the code pages after them are the further encodings.
-enum Resource_FormatType
+enum Resource_FormatType : int
 {
   Resource_FormatType_SJIS = 0,         //!< Shift-JIS (Japanese), Windows code page 932
   Resource_FormatType_EUC = 1,          //!< EUC (Korean), EUC-KR

@@ -16,7 +16,7 @@
 namespace
 {
   // Exponents of the base dimensions, in this order.
-  enum BaseDimension { Mass, Length, Time, Current, Temperature, Amount, Luminous, PlaneAngle, SolidAngle, NbBases };
+  enum BaseDimension : int { Mass, Length, Time, Current, Temperature, Amount, Luminous, PlaneAngle, SolidAngle, NbBases };
   typedef std::array<int, NbBases> Dimension;
 
   const double THE_PI = 3.14159265358979323846;

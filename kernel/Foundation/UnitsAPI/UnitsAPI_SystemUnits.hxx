@@ -2,7 +2,7 @@
 #define UnitsAPI_SystemUnits_HeaderFile
 
 //! Systems of units in which a program works (its local system).
-enum UnitsAPI_SystemUnits
+enum UnitsAPI_SystemUnits : int
 {
   //! The system the process starts with: SI.
   UnitsAPI_DEFAULT,

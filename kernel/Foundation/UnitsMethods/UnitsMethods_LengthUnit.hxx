@@ -4,7 +4,7 @@
 //! Length units. The values are the unit codes of the IGES global section,
 //! which exchange options and files use as they are; code 3 (a unit named
 //! by text) has no member, and 0 means no unit is known.
-enum UnitsMethods_LengthUnit
+enum UnitsMethods_LengthUnit : int
 {
   UnitsMethods_LengthUnit_Undefined  = 0,
   UnitsMethods_LengthUnit_Inch       = 1,

@@ -43,7 +43,7 @@ namespace
   }
 
   //! Kinds of stored textures.
-  enum TextureKind
+  enum TextureKind : int
   {
     TextureKind_File = 0,
     TextureKind_FileRange = 1,

@@ -2,7 +2,7 @@
 #define PCDM_ReaderStatus_HeaderFile
 
 //! Result of reading a document; callers report the values by number.
-enum PCDM_ReaderStatus
+enum PCDM_ReaderStatus : int
 {
   PCDM_RS_OK                          = 0,
   PCDM_RS_NoDriver                    = 1,  //!< no reader for the file's format

@@ -2,7 +2,7 @@
 #define PCDM_StoreStatus_HeaderFile
 
 //! Result of storing a document.
-enum PCDM_StoreStatus
+enum PCDM_StoreStatus : int
 {
   PCDM_SS_OK                 = 0,
   PCDM_SS_DriverFailure      = 1, //!< the writer failed

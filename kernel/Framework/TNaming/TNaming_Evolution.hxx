@@ -2,7 +2,7 @@
 #define TNaming_Evolution_HeaderFile
 
 //! How the shapes of a named shape came to be.
-enum TNaming_Evolution
+enum TNaming_Evolution : int
 {
   TNaming_PRIMITIVE, //!< new shapes made from nothing recorded
   TNaming_GENERATED, //!< new shapes generated from old ones

@@ -3,7 +3,7 @@
 
 //! Which of the angles between two features an angular dimension measures.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_AngularQualifier
+enum XCAFDimTolObjects_AngularQualifier : int
 {
   XCAFDimTolObjects_AngularQualifier_None,
   XCAFDimTolObjects_AngularQualifier_Small,

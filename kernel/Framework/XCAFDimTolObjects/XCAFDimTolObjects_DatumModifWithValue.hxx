@@ -3,7 +3,7 @@
 
 //! Datum modifier that carries a value.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_DatumModifWithValue
+enum XCAFDimTolObjects_DatumModifWithValue : int
 {
   XCAFDimTolObjects_DatumModifWithValue_None,
   XCAFDimTolObjects_DatumModifWithValue_CircularOrCylindrical,

@@ -3,7 +3,7 @@
 
 //! Modifier of a datum reference.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_DatumSingleModif
+enum XCAFDimTolObjects_DatumSingleModif : int
 {
   XCAFDimTolObjects_DatumSingleModif_AnyCrossSection,
   XCAFDimTolObjects_DatumSingleModif_Any_LongitudinalSection,

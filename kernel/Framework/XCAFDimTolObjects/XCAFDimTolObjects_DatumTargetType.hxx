@@ -3,7 +3,7 @@
 
 //! Kind of a datum target.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_DatumTargetType
+enum XCAFDimTolObjects_DatumTargetType : int
 {
   XCAFDimTolObjects_DatumTargetType_Point,
   XCAFDimTolObjects_DatumTargetType_Line,

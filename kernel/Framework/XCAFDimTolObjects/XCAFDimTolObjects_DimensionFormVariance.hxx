@@ -3,7 +3,7 @@
 
 //! Fundamental deviation letter of a limits-and-fits tolerance.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_DimensionFormVariance
+enum XCAFDimTolObjects_DimensionFormVariance : int
 {
   XCAFDimTolObjects_DimensionFormVariance_None,
   XCAFDimTolObjects_DimensionFormVariance_A,

@@ -3,7 +3,7 @@
 
 //! International tolerance grade of a limits-and-fits tolerance.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_DimensionGrade
+enum XCAFDimTolObjects_DimensionGrade : int
 {
   XCAFDimTolObjects_DimensionGrade_IT01,
   XCAFDimTolObjects_DimensionGrade_IT0,

@@ -3,7 +3,7 @@
 
 //! Modifier of a size dimension.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_DimensionModif
+enum XCAFDimTolObjects_DimensionModif : int
 {
   XCAFDimTolObjects_DimensionModif_ControlledRadius,
   XCAFDimTolObjects_DimensionModif_Square,

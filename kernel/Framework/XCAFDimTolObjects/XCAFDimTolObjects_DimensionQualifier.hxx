@@ -3,7 +3,7 @@
 
 //! Which limit a single dimension value stands for.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_DimensionQualifier
+enum XCAFDimTolObjects_DimensionQualifier : int
 {
   XCAFDimTolObjects_DimensionQualifier_None,
   XCAFDimTolObjects_DimensionQualifier_Min,

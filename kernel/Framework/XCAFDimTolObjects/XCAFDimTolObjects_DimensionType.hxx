@@ -3,7 +3,7 @@
 
 //! Kind of a dimension: location dimensions place one feature relative to another, size dimensions measure one feature.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_DimensionType
+enum XCAFDimTolObjects_DimensionType : int
 {
   XCAFDimTolObjects_DimensionType_Location_None,
   XCAFDimTolObjects_DimensionType_Location_CurvedDistance,

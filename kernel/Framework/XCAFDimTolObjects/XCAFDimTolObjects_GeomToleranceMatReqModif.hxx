@@ -3,7 +3,7 @@
 
 //! Material requirement of a geometric tolerance.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_GeomToleranceMatReqModif
+enum XCAFDimTolObjects_GeomToleranceMatReqModif : int
 {
   XCAFDimTolObjects_GeomToleranceMatReqModif_None,
   XCAFDimTolObjects_GeomToleranceMatReqModif_M,

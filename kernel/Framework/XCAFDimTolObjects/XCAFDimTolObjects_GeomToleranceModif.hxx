@@ -3,7 +3,7 @@
 
 //! Modifier of a geometric tolerance.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_GeomToleranceModif
+enum XCAFDimTolObjects_GeomToleranceModif : int
 {
   XCAFDimTolObjects_GeomToleranceModif_Any_Cross_Section,
   XCAFDimTolObjects_GeomToleranceModif_Common_Zone,

@@ -3,7 +3,7 @@
 
 //! Characteristic controlled by a geometric tolerance.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_GeomToleranceType
+enum XCAFDimTolObjects_GeomToleranceType : int
 {
   XCAFDimTolObjects_GeomToleranceType_None,
   XCAFDimTolObjects_GeomToleranceType_Angularity,

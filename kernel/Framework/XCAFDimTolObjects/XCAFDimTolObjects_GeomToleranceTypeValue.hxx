@@ -3,7 +3,7 @@
 
 //! Shape of the tolerance zone implied by the value of a geometric tolerance.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_GeomToleranceTypeValue
+enum XCAFDimTolObjects_GeomToleranceTypeValue : int
 {
   XCAFDimTolObjects_GeomToleranceTypeValue_None,
   XCAFDimTolObjects_GeomToleranceTypeValue_Diameter,

@@ -3,7 +3,7 @@
 
 //! Modifier of the tolerance zone of a geometric tolerance.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_GeomToleranceZoneModif
+enum XCAFDimTolObjects_GeomToleranceZoneModif : int
 {
   XCAFDimTolObjects_GeomToleranceZoneModif_None,
   XCAFDimTolObjects_GeomToleranceZoneModif_Projected,

@@ -3,7 +3,7 @@
 
 //! How the affected plane of a geometric tolerance relates to its zone.
 //! The values are stored in documents: never reorder them.
-enum XCAFDimTolObjects_ToleranceZoneAffectedPlane
+enum XCAFDimTolObjects_ToleranceZoneAffectedPlane : int
 {
   XCAFDimTolObjects_ToleranceZoneAffectedPlane_None,
   XCAFDimTolObjects_ToleranceZoneAffectedPlane_Intersection,

@@ -55,7 +55,7 @@ public:
   Standard_OStream& Dump(Standard_OStream& theStream) const override;
 
 private:
-  enum ExtraRef
+  enum ExtraRef : int
   {
     ExtraRef_None,
     ExtraRef_AttrGUID,

@@ -4,7 +4,7 @@
 //! Which part of a shape a colour applies to. A generic colour applies to
 //! both; a surface or curve colour set on the same label takes precedence
 //! for its part.
-enum XCAFDoc_ColorType
+enum XCAFDoc_ColorType : int
 {
   XCAFDoc_ColorGen,
   XCAFDoc_ColorSurf,

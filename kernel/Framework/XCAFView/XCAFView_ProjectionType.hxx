@@ -2,7 +2,7 @@
 #define XCAFView_ProjectionType_HeaderFile
 
 //! Camera projection of a saved view. The values are stored in documents.
-enum XCAFView_ProjectionType
+enum XCAFView_ProjectionType : int
 {
   XCAFView_ProjectionType_NoCamera,
   XCAFView_ProjectionType_Central,

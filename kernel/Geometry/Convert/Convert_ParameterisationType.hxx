@@ -3,7 +3,7 @@
 
 //! How conics become B-splines (GeomConvert, Geom2dConvert). The values are
 //! stable: callers pass the numbers.
-enum Convert_ParameterisationType
+enum Convert_ParameterisationType : int
 {
   //! Rational, degree 2, the arc cut into equal spans of at most PI / 2
   //! (docs/kernel-geometry.md gives the spans of whole conics).

@@ -4,7 +4,7 @@
 //! Kinds of curves as adaptors report them (Adaptor3d_Curve::GetType,
 //! Adaptor2d_Curve2d::GetType). The values are stable: callers compare with
 //! the numbers.
-enum GeomAbs_CurveType
+enum GeomAbs_CurveType : int
 {
   GeomAbs_Line = 0,
   GeomAbs_Circle = 1,

@@ -4,7 +4,7 @@
 //! Continuity classes of curves and surfaces, from the weakest (C0) to the
 //! strongest (CN); geometric continuities G1 and G2 rank between the
 //! parametric ones.
-enum GeomAbs_Shape
+enum GeomAbs_Shape : int
 {
   GeomAbs_C0 = 0,
   GeomAbs_G1,

@@ -3,7 +3,7 @@
 
 //! Kinds of surfaces as adaptors report them (Adaptor3d_Surface::GetType).
 //! The values are stable: callers compare with the numbers.
-enum GeomAbs_SurfaceType
+enum GeomAbs_SurfaceType : int
 {
   GeomAbs_Plane = 0,
   GeomAbs_Cylinder = 1,

@@ -2,7 +2,7 @@
 #define BVH_Constants_HeaderFile
 
 //! Tuning constants of the bounding-volume hierarchy builders.
-enum BVH_Constants
+enum BVH_Constants : int
 {
   //! Deepest level a builder may split to; traversal stacks are sized from it.
   BVH_Constants_MaxTreeDepth = 32,

@@ -2,7 +2,7 @@
 #define gce_ErrorType_HeaderFile
 
 //! Why a maker of gce, GC or GCE2d is not done (gce_Done when it is).
-enum gce_ErrorType
+enum gce_ErrorType : int
 {
   gce_Done = 0,
   gce_ConfusedPoints, //!< two points that must differ coincide

@@ -2,7 +2,7 @@
 #define gp_TrsfForm_HeaderFile
 
 //! The kind of a transformation, from the most to the least particular.
-enum gp_TrsfForm
+enum gp_TrsfForm : int
 {
   gp_Identity,
   gp_Rotation,

@@ -4,7 +4,7 @@
 //! How free a mesh node, link or element is, and which role it plays in a
 //! triangulation: frontier links bound the domain, fixed links are kept
 //! inside it, deleted items are ignored.
-enum BRepMesh_DegreeOfFreedom
+enum BRepMesh_DegreeOfFreedom : int
 {
   BRepMesh_Free,
   BRepMesh_InVolume,

@@ -104,7 +104,7 @@ public:
   bool Validate(const bool theCheckDelaunay, std::string* theError = nullptr) const;
 
 private:
-  enum LocationKind
+  enum LocationKind : int
   {
     Location_Inside,
     Location_OnEdge,

@@ -2,7 +2,7 @@
 #define OpenGl_RenderFilter_HeaderFile
 
 //! Bit flags of the elements a rendering pass draws.
-enum OpenGl_RenderFilter
+enum OpenGl_RenderFilter : int
 {
   OpenGl_RenderFilter_Empty = 0x000,
   OpenGl_RenderFilter_OpaqueOnly = 0x001,      //!< skip transparent elements (kept for the transparency pass)

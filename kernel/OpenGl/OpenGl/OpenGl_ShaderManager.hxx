@@ -37,7 +37,7 @@ class OpenGl_ShaderManager : public Standard_Transient
   QRV_DEFINE_RTTI(OpenGl_ShaderManager, Standard_Transient)
 public:
   //! Kinds of state followed by revision.
-  enum StateKind
+  enum StateKind : int
   {
     StateKind_Projection = 0,
     StateKind_ModelWorld,

@@ -2,7 +2,7 @@
 #define OpenGl_ShaderProgramDumpLevel_HeaderFile
 
 //! How much of each GLSL program the driver writes to the messenger (gravity trace) when it builds it.
-enum OpenGl_ShaderProgramDumpLevel
+enum OpenGl_ShaderProgramDumpLevel : int
 {
   OpenGl_ShaderProgramDumpLevel_Off = 0,   //!< nothing
   OpenGl_ShaderProgramDumpLevel_Short = 1, //!< the program's name and the variant built

@@ -3,7 +3,7 @@
 
 //! The uniforms of the built-in programs that carry the context's state.
 //! Their locations are looked up once per program when it links.
-enum OpenGl_StateVariable
+enum OpenGl_StateVariable : int
 {
   // matrices
   OpenGl_StateVariable_ModelWorldMatrix = 0,

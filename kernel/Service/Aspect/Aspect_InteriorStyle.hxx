@@ -2,7 +2,7 @@
 #define Aspect_InteriorStyle_HeaderFile
 
 //! How the inside of a filled area is drawn.
-enum Aspect_InteriorStyle
+enum Aspect_InteriorStyle : int
 {
   Aspect_IS_EMPTY = -1,    //!< not filled (only its edges, when they are drawn)
   Aspect_IS_SOLID = 0,     //!< filled with the interior colour

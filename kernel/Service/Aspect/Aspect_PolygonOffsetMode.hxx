@@ -3,7 +3,7 @@
 
 //! Bit flags telling which primitives get a depth offset. Aspect_POM_None
 //! means "keep the current setting"; Aspect_POM_Off turns offsets off.
-enum Aspect_PolygonOffsetMode
+enum Aspect_PolygonOffsetMode : int
 {
   Aspect_POM_Off   = 0x00,
   Aspect_POM_Fill  = 0x01,

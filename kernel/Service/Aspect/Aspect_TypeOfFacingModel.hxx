@@ -2,7 +2,7 @@
 #define Aspect_TypeOfFacingModel_HeaderFile
 
 //! Which faces of a surface a setting applies to.
-enum Aspect_TypeOfFacingModel
+enum Aspect_TypeOfFacingModel : int
 {
   Aspect_TOFM_BOTH_SIDE = 0,
   Aspect_TOFM_BACK_SIDE,

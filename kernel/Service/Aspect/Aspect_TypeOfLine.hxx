@@ -2,7 +2,7 @@
 #define Aspect_TypeOfLine_HeaderFile
 
 //! Line styles; each but the user-defined one has a fixed 16-bit stipple pattern.
-enum Aspect_TypeOfLine
+enum Aspect_TypeOfLine : int
 {
   Aspect_TOL_EMPTY = -1,  //!< no line drawn
   Aspect_TOL_SOLID = 0,

@@ -2,7 +2,7 @@
 #define Aspect_TypeOfMarker_HeaderFile
 
 //! Point marker shapes.
-enum Aspect_TypeOfMarker
+enum Aspect_TypeOfMarker : int
 {
   Aspect_TOM_EMPTY = -1,   //!< no marker drawn
   Aspect_TOM_POINT = 0,    //!< "."

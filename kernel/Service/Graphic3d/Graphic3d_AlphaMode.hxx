@@ -2,7 +2,7 @@
 #define Graphic3d_AlphaMode_HeaderFile
 
 //! How the alpha of a material (and of its textures) is used when drawing.
-enum Graphic3d_AlphaMode
+enum Graphic3d_AlphaMode : int
 {
   Graphic3d_AlphaMode_BlendAuto = -1, //!< blending when the material is not opaque, opaque drawing otherwise
   Graphic3d_AlphaMode_Opaque    = 0,  //!< alpha ignored

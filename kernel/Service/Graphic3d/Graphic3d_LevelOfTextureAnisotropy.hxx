@@ -3,7 +3,7 @@
 
 //! Anisotropic filtering of textures seen at grazing angles; the graphic
 //! driver maps the levels onto what the hardware offers.
-enum Graphic3d_LevelOfTextureAnisotropy
+enum Graphic3d_LevelOfTextureAnisotropy : int
 {
   Graphic3d_LOTA_OFF,
   Graphic3d_LOTA_FAST,

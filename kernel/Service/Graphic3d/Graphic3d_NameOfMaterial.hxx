@@ -2,7 +2,7 @@
 #define Graphic3d_NameOfMaterial_HeaderFile
 
 //! The predefined materials of Graphic3d_MaterialAspect, in table order.
-enum Graphic3d_NameOfMaterial
+enum Graphic3d_NameOfMaterial : int
 {
   Graphic3d_NameOfMaterial_Brass = 0,
   Graphic3d_NameOfMaterial_Bronze,

@@ -3,7 +3,7 @@
 
 //! Texture units a material's textures are bound to; the named ones are
 //! the units of the physically based material maps.
-enum Graphic3d_TextureUnit
+enum Graphic3d_TextureUnit : int
 {
   Graphic3d_TextureUnit_0,
   Graphic3d_TextureUnit_1,

@@ -2,7 +2,7 @@
 #define Graphic3d_TypeOfTexture_HeaderFile
 
 //! Dimension of a texture.
-enum Graphic3d_TypeOfTexture
+enum Graphic3d_TypeOfTexture : int
 {
   Graphic3d_TypeOfTexture_1D = 0,
   Graphic3d_TypeOfTexture_2D,

@@ -2,7 +2,7 @@
 #define Graphic3d_TypeOfTextureFilter_HeaderFile
 
 //! How texels are sampled.
-enum Graphic3d_TypeOfTextureFilter
+enum Graphic3d_TypeOfTextureFilter : int
 {
   Graphic3d_TOTF_NEAREST,   //!< nearest texel
   Graphic3d_TOTF_BILINEAR,  //!< blend of the four nearest texels

@@ -2,7 +2,7 @@
 #define Graphic3d_TypeOfTextureMode_HeaderFile
 
 //! Where texture coordinates come from.
-enum Graphic3d_TypeOfTextureMode
+enum Graphic3d_TypeOfTextureMode : int
 {
   Graphic3d_TOTM_OBJECT, //!< generated from object coordinates by two planes
   Graphic3d_TOTM_SPHERE, //!< sphere mapping

@@ -3,7 +3,7 @@
 
 //! Pixel layouts of Image_PixMap. The names give the channel order in
 //! memory; 8-bit channels hold sRGB-encoded colour, float channels linear.
-enum Image_Format
+enum Image_Format : int
 {
   Image_Format_UNKNOWN = 0, //!< no layout: an empty image
   Image_Format_Gray    = 1, //!< 1 byte: luminance

@@ -3,7 +3,7 @@
 
 //! How a shape is used by the shape that contains it: along its natural
 //! direction, against it, inside the material (INTERNAL) or outside (EXTERNAL).
-enum TopAbs_Orientation
+enum TopAbs_Orientation : int
 {
   TopAbs_FORWARD = 0,
   TopAbs_REVERSED,

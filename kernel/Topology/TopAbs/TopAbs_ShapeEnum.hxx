@@ -4,7 +4,7 @@
 //! Kinds of topological shapes, from the most complex to the simplest.
 //! The order is relied on: a kind can only contain kinds of greater value
 //! (a compound may contain anything), and TopAbs_SHAPE stands for "any kind".
-enum TopAbs_ShapeEnum
+enum TopAbs_ShapeEnum : int
 {
   TopAbs_COMPOUND = 0,
   TopAbs_COMPSOLID,

@@ -2,7 +2,7 @@
 #define TopAbs_State_HeaderFile
 
 //! Position of a point or a shape relative to a region.
-enum TopAbs_State
+enum TopAbs_State : int
 {
   TopAbs_IN = 0,
   TopAbs_OUT,

@@ -69,7 +69,7 @@ protected:
   //! What this animation does at a position; nothing here.
   virtual void update(const AIS_AnimationProgress& theProgress) { (void)theProgress; }
 
-  enum AnimationState
+  enum AnimationState : int
   {
     AnimationState_Started,
     AnimationState_Stopped,

@@ -2,7 +2,7 @@
 #define AIS_DisplayStatus_HeaderFile
 
 //! Where an object of an interactive context stands.
-enum AIS_DisplayStatus
+enum AIS_DisplayStatus : int
 {
   AIS_DS_Displayed = 0, //!< shown in the viewer
   AIS_DS_Erased    = 1, //!< known to the context but hidden

@@ -2,7 +2,7 @@
 #define AIS_DragAction_HeaderFile
 
 //! Step of a mouse drag of an object.
-enum AIS_DragAction
+enum AIS_DragAction : int
 {
   AIS_DragAction_Start  = 0,
   AIS_DragAction_Update = 1,

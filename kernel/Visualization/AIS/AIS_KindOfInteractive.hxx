@@ -2,7 +2,7 @@
 #define AIS_KindOfInteractive_HeaderFile
 
 //! Broad family of an interactive object, used to filter objects of a context.
-enum AIS_KindOfInteractive
+enum AIS_KindOfInteractive : int
 {
   AIS_KindOfInteractive_None = 0,
   AIS_KindOfInteractive_Datum,

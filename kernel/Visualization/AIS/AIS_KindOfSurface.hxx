@@ -2,7 +2,7 @@
 #define AIS_KindOfSurface_HeaderFile
 
 //! Kind of the surface under a face, as the face analysis reports it.
-enum AIS_KindOfSurface
+enum AIS_KindOfSurface : int
 {
   AIS_KOS_Plane        = 0,
   AIS_KOS_Cylinder     = 1,

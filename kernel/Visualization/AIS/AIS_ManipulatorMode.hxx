@@ -2,7 +2,7 @@
 #define AIS_ManipulatorMode_HeaderFile
 
 //! Transformation modes of a manipulator; also its selection modes (0: all parts).
-enum AIS_ManipulatorMode
+enum AIS_ManipulatorMode : int
 {
   AIS_MM_None = 0,
   AIS_MM_Translation = 1,

@@ -4,7 +4,7 @@
 #include <NCollection_DataMap.hxx>
 
 //! What dragging with a mouse button does.
-enum AIS_MouseGesture
+enum AIS_MouseGesture : int
 {
   AIS_MouseGesture_NONE = 0,
   AIS_MouseGesture_SelectRectangle = 1, //!< rubber-band selection

@@ -2,7 +2,7 @@
 #define AIS_NavigationMode_HeaderFile
 
 //! How the camera moves with the navigation keys and the rotation gestures.
-enum AIS_NavigationMode
+enum AIS_NavigationMode : int
 {
   AIS_NavigationMode_Orbit = 0,             //!< turn around a centre
   AIS_NavigationMode_FirstPersonFlight = 1, //!< look around from the eye, move along the view direction

@@ -2,7 +2,7 @@
 #define AIS_RotationMode_HeaderFile
 
 //! The centre of orbit rotation (GravityPoint of the view controller).
-enum AIS_RotationMode
+enum AIS_RotationMode : int
 {
   AIS_RotationMode_BndBoxActive = 0, //!< the interactive context's gravity point
   AIS_RotationMode_PickLast = 1,     //!< the point picked under the cursor where the rotation starts

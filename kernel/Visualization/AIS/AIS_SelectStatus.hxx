@@ -2,7 +2,7 @@
 #define AIS_SelectStatus_HeaderFile
 
 //! What one selection step did to an owner.
-enum AIS_SelectStatus
+enum AIS_SelectStatus : int
 {
   AIS_SS_Added,
   AIS_SS_Removed,

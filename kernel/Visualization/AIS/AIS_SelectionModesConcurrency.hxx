@@ -2,7 +2,7 @@
 #define AIS_SelectionModesConcurrency_HeaderFile
 
 //! How activating a selection mode treats the modes already active.
-enum AIS_SelectionModesConcurrency
+enum AIS_SelectionModesConcurrency : int
 {
   AIS_SelectionModesConcurrency_Single        = 0, //!< the new mode replaces every other
   AIS_SelectionModesConcurrency_GlobalOrLocal = 1, //!< the global mode and local modes exclude each other

@@ -2,7 +2,7 @@
 #define AIS_SelectionScheme_HeaderFile
 
 //! How newly picked owners change the current selection.
-enum AIS_SelectionScheme
+enum AIS_SelectionScheme : int
 {
   AIS_SelectionScheme_UNKNOWN = -1,
   AIS_SelectionScheme_Replace = 0,  //!< clear, then add the picked owners

@@ -2,7 +2,7 @@
 #define AIS_StatusOfDetection_HeaderFile
 
 //! Outcome of a detection (AIS_InteractiveContext::MoveTo).
-enum AIS_StatusOfDetection
+enum AIS_StatusOfDetection : int
 {
   AIS_SOD_Error,           //!< no viewer or bad input
   AIS_SOD_Nothing,         //!< nothing under the pointer

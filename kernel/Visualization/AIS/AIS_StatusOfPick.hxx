@@ -2,7 +2,7 @@
 #define AIS_StatusOfPick_HeaderFile
 
 //! Outcome of a selection operation of the interactive context.
-enum AIS_StatusOfPick
+enum AIS_StatusOfPick : int
 {
   AIS_SOP_Error,
   AIS_SOP_NothingSelected,

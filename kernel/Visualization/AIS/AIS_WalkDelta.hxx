@@ -4,7 +4,7 @@
 #include <Standard_TypeDef.hxx>
 
 //! Translation parts of a walk step.
-enum AIS_WalkTranslation
+enum AIS_WalkTranslation : int
 {
   AIS_WalkTranslation_Forward = 0,
   AIS_WalkTranslation_Side,
@@ -12,7 +12,7 @@ enum AIS_WalkTranslation
 };
 
 //! Rotation parts of a walk step.
-enum AIS_WalkRotation
+enum AIS_WalkRotation : int
 {
   AIS_WalkRotation_Yaw = 0,
   AIS_WalkRotation_Pitch,

@@ -2,7 +2,7 @@
 #define Aspect_FillMethod_HeaderFile
 
 //! How a background image fills the window.
-enum Aspect_FillMethod
+enum Aspect_FillMethod : int
 {
   Aspect_FM_NONE = 0, //!< not drawn
   Aspect_FM_CENTERED, //!< once, centred

@@ -2,7 +2,7 @@
 #define Aspect_GradientFillMethod_HeaderFile
 
 //! How the two colours of a gradient background are spread over the window.
-enum Aspect_GradientFillMethod
+enum Aspect_GradientFillMethod : int
 {
   Aspect_GFM_NONE = 0, //!< no gradient: the first colour fills the window
   Aspect_GFM_HOR,      //!< from left to right

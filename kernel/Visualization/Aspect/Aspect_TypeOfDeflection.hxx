@@ -2,7 +2,7 @@
 #define Aspect_TypeOfDeflection_HeaderFile
 
 //! Whether a chordal deflection is relative to the object's size or absolute.
-enum Aspect_TypeOfDeflection
+enum Aspect_TypeOfDeflection : int
 {
   Aspect_TOD_RELATIVE = 0,
   Aspect_TOD_ABSOLUTE

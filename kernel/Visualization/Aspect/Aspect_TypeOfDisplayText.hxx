@@ -2,7 +2,7 @@
 #define Aspect_TypeOfDisplayText_HeaderFile
 
 //! Decoration drawn with a text (in its subtitle colour).
-enum Aspect_TypeOfDisplayText
+enum Aspect_TypeOfDisplayText : int
 {
   Aspect_TODT_NORMAL = 0, //!< none
   Aspect_TODT_SUBTITLE,   //!< a filled rectangle behind the text

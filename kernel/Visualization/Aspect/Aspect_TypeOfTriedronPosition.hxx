@@ -3,7 +3,7 @@
 
 //! Place of an object fixed to the screen: bit flags of the window borders,
 //! combined for the corners (no flag is the centre).
-enum Aspect_TypeOfTriedronPosition
+enum Aspect_TypeOfTriedronPosition : int
 {
   Aspect_TOTP_CENTER      = 0x0000,
   Aspect_TOTP_TOP         = 0x0001,

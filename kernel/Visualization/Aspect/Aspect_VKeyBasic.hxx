@@ -3,7 +3,7 @@
 
 //! Virtual key codes, independent of the window system. The numbering is part of
 //! the interface: applications store these codes in their key maps.
-enum Aspect_VKeyBasic
+enum Aspect_VKeyBasic : int
 {
   Aspect_VKey_UNKNOWN = 0,
   Aspect_VKey_A = 1,

@@ -62,7 +62,7 @@ public:
   bool HoldDuration(Aspect_VKey theKey, double theTime, double& theDuration, double& thePressure);
 
 private:
-  enum KeyStatus
+  enum KeyStatus : int
   {
     KeyStatus_Free,
     KeyStatus_Pressed,

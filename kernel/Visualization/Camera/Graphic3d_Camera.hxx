@@ -29,7 +29,7 @@
 class Graphic3d_Camera : public Standard_Transient
 {
 public:
-  enum Projection
+  enum Projection : int
   {
     Projection_Orthographic,
     Projection_Perspective,
@@ -39,21 +39,21 @@ public:
   };
 
   //! How ZFocus() is read: as a distance, or as a fraction of Distance().
-  enum FocusType
+  enum FocusType : int
   {
     FocusType_Absolute,
     FocusType_Relative
   };
 
   //! How IOD() is read: as a distance, or as a fraction of Distance().
-  enum IODType
+  enum IODType : int
   {
     IODType_Absolute,
     IODType_Relative
   };
 
   //! Corners of the view frustum, in the order FrustumPoints() gives them.
-  enum FrustumVert
+  enum FrustumVert : int
   {
     FrustumVert_LeftBottomNear,
     FrustumVert_LeftBottomFar,

@@ -4,7 +4,7 @@
 //! Modes of transform persistence: how an object stays put on screen while
 //! the camera moves. Zoom and rotate persistence combine; the 2D and
 //! trihedron modes place the object relative to a corner of the view.
-enum Graphic3d_TransformModeFlags
+enum Graphic3d_TransformModeFlags : int
 {
   Graphic3d_TMF_None           = 0x0000, //!< no persistence
   Graphic3d_TMF_ZoomPers       = 0x0002, //!< constant size on screen around an anchor point

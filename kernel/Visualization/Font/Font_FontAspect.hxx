@@ -2,7 +2,7 @@
 #define Font_FontAspect_HeaderFile
 
 //! Style variant of a font face.
-enum Font_FontAspect
+enum Font_FontAspect : int
 {
   Font_FontAspect_UNDEFINED = -1, //!< any available variant
   Font_FontAspect_Regular = 0,

@@ -2,7 +2,7 @@
 #define Font_Hinting_HeaderFile
 
 //! Bit flags of how glyph outlines are fitted to the pixel grid.
-enum Font_Hinting
+enum Font_Hinting : int
 {
   Font_Hinting_Off         = 0x00, //!< no hinting
   Font_Hinting_Normal      = 0x01, //!< the font's own hinting

@@ -2,7 +2,7 @@
 #define Graphic3d_BufferType_HeaderFile
 
 //! Buffers a view can be dumped from.
-enum Graphic3d_BufferType
+enum Graphic3d_BufferType : int
 {
   Graphic3d_BT_RGB = 0,              //!< colour, 3 channels
   Graphic3d_BT_RGBA,                 //!< colour with alpha

@@ -23,7 +23,7 @@ public:
   typedef Graphic3d_Vec4d Equation;
 
   //! Parts of the capping aspect taken from the clipped object.
-  enum CappingFlags
+  enum CappingFlags : int
   {
     CappingFlags_None           = 0x00, //!< everything from the plane's aspect
     CappingFlags_ObjectMaterial = 0x01, //!< the object's material

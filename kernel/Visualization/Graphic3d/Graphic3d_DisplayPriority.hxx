@@ -2,7 +2,7 @@
 #define Graphic3d_DisplayPriority_HeaderFile
 
 //! Drawing order of structures inside one Z-layer: higher priorities are drawn later.
-enum Graphic3d_DisplayPriority
+enum Graphic3d_DisplayPriority : int
 {
   Graphic3d_DisplayPriority_INVALID = -1,
   Graphic3d_DisplayPriority_Bottom  = 0,

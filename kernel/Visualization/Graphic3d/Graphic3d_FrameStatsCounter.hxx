@@ -3,7 +3,7 @@
 
 //! Counters of the frame statistics. The first group counts what the scene
 //! holds, the second what the last frame drew (after culling).
-enum Graphic3d_FrameStatsCounter
+enum Graphic3d_FrameStatsCounter : int
 {
   Graphic3d_FrameStatsCounter_NbLayers = 0,        //!< Z-layers
   Graphic3d_FrameStatsCounter_NbStructs,           //!< displayed structures

@@ -2,7 +2,7 @@
 #define Graphic3d_FrameStatsTimer_HeaderFile
 
 //! Timers of the frame statistics.
-enum Graphic3d_FrameStatsTimer
+enum Graphic3d_FrameStatsTimer : int
 {
   Graphic3d_FrameStatsTimer_ElapsedFrame,
   Graphic3d_FrameStatsTimer_CpuFrame,

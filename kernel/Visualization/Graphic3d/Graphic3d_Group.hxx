@@ -22,7 +22,7 @@ class Graphic3d_Group : public Standard_Transient
   QRV_DEFINE_RTTI(Graphic3d_Group, Standard_Transient)
 public:
   //! Kinds of elements of a group.
-  enum ElementKind
+  enum ElementKind : int
   {
     ElementKind_Aspect,      //!< aspect of the primitives that follow
     ElementKind_Array,       //!< primitive array

@@ -2,7 +2,7 @@
 #define Graphic3d_GroupAspect_HeaderFile
 
 //! The kinds of primitives an aspect of a group applies to.
-enum Graphic3d_GroupAspect
+enum Graphic3d_GroupAspect : int
 {
   Graphic3d_ASPECT_LINE,
   Graphic3d_ASPECT_TEXT,

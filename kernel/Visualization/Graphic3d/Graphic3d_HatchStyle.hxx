@@ -13,7 +13,7 @@ class Graphic3d_HatchStyle : public Standard_Transient
   QRV_DEFINE_RTTI(Graphic3d_HatchStyle, Standard_Transient)
 public:
   //! Predefined hatch types.
-  enum Type
+  enum Type : int
   {
     Type_Solid = 0,
     Type_GridDiagonal,

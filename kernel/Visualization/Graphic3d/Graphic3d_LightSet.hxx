@@ -13,7 +13,7 @@ class Graphic3d_LightSet : public Standard_Transient
   QRV_DEFINE_RTTI(Graphic3d_LightSet, Standard_Transient)
 public:
   //! Kinds of iteration.
-  enum IterationFilter
+  enum IterationFilter : int
   {
     IterationFilter_None            = 0x0000, //!< every light
     IterationFilter_ExcludeAmbient  = 0x0002, //!< skip ambient lights

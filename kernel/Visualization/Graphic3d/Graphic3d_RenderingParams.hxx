@@ -18,7 +18,7 @@ class Graphic3d_RenderingParams
 {
 public:
   //! Anaglyph filters.
-  enum Anaglyph
+  enum Anaglyph : int
   {
     Anaglyph_RedCyan_Simple,
     Anaglyph_RedCyan_Optimized,
@@ -29,7 +29,7 @@ public:
   };
 
   //! Counters of the frame statistics, one bit each.
-  enum PerfCounters
+  enum PerfCounters : int
   {
     PerfCounters_NONE        = 0x000,
     PerfCounters_FrameRate   = 0x001, //!< frames per second
@@ -51,7 +51,7 @@ public:
   };
 
   //! Frustum culling of structures.
-  enum FrustumCulling
+  enum FrustumCulling : int
   {
     FrustumCulling_Off,
     FrustumCulling_On,

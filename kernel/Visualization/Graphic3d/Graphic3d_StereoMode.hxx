@@ -2,7 +2,7 @@
 #define Graphic3d_StereoMode_HeaderFile
 
 //! Output of stereo pairs.
-enum Graphic3d_StereoMode
+enum Graphic3d_StereoMode : int
 {
   Graphic3d_StereoMode_QuadBuffer = 0,
   Graphic3d_StereoMode_Anaglyph,

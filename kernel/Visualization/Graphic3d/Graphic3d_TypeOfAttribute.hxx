@@ -3,7 +3,7 @@
 
 //! Meaning of a vertex attribute; the value is the attribute location the
 //! driver binds it to.
-enum Graphic3d_TypeOfAttribute
+enum Graphic3d_TypeOfAttribute : int
 {
   Graphic3d_TOA_POS    = 0, //!< position
   Graphic3d_TOA_NORM   = 1, //!< normal

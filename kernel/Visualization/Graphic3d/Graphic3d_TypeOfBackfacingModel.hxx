@@ -2,7 +2,7 @@
 #define Graphic3d_TypeOfBackfacingModel_HeaderFile
 
 //! Which triangle faces are culled.
-enum Graphic3d_TypeOfBackfacingModel
+enum Graphic3d_TypeOfBackfacingModel : int
 {
   Graphic3d_TypeOfBackfacingModel_Auto = 0,    //!< back faces of closed groups culled, none of open ones
   Graphic3d_TypeOfBackfacingModel_DoubleSided, //!< nothing culled

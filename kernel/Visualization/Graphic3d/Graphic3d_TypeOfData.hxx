@@ -2,7 +2,7 @@
 #define Graphic3d_TypeOfData_HeaderFile
 
 //! Storage type of a vertex attribute or an index.
-enum Graphic3d_TypeOfData
+enum Graphic3d_TypeOfData : int
 {
   Graphic3d_TOD_USHORT, //!< unsigned 16-bit integer
   Graphic3d_TOD_UINT,   //!< unsigned 32-bit integer

@@ -3,7 +3,7 @@
 
 //! Capabilities and limits a graphic driver reports through InquireLimit.
 //! The numbering is relied on by applications (16 flat shading, 17 mesh edges).
-enum Graphic3d_TypeOfLimit
+enum Graphic3d_TypeOfLimit : int
 {
   Graphic3d_TypeOfLimit_MaxNbLights,                          //!< lights in one view
   Graphic3d_TypeOfLimit_MaxNbClipPlanes,                      //!< clipping planes in one view

@@ -2,7 +2,7 @@
 #define Graphic3d_TypeOfPrimitiveArray_HeaderFile
 
 //! Kinds of primitive arrays, as the driver draws them.
-enum Graphic3d_TypeOfPrimitiveArray
+enum Graphic3d_TypeOfPrimitiveArray : int
 {
   Graphic3d_TOPA_UNDEFINED = 0,
   Graphic3d_TOPA_POINTS,

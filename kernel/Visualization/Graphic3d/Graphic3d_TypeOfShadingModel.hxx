@@ -2,7 +2,7 @@
 #define Graphic3d_TypeOfShadingModel_HeaderFile
 
 //! Lighting models. The numbering is stored in application settings.
-enum Graphic3d_TypeOfShadingModel
+enum Graphic3d_TypeOfShadingModel : int
 {
   Graphic3d_TOSM_DEFAULT = -1, //!< the model of the view
   Graphic3d_TOSM_UNLIT = 0,    //!< colour without lighting

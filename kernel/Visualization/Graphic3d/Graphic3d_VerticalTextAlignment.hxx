@@ -1,7 +1,7 @@
 #ifndef Graphic3d_VerticalTextAlignment_HeaderFile
 #define Graphic3d_VerticalTextAlignment_HeaderFile
 
-enum Graphic3d_VerticalTextAlignment
+enum Graphic3d_VerticalTextAlignment : int
 {
   Graphic3d_VTA_BOTTOM = 0,
   Graphic3d_VTA_CENTER,

@@ -2,7 +2,7 @@
 #define Prs3d_DatumParts_HeaderFile
 
 //! Parts of a datum (trihedron).
-enum Prs3d_DatumParts
+enum Prs3d_DatumParts : int
 {
   Prs3d_DatumParts_Origin = 0,
   Prs3d_DatumParts_XAxis,
@@ -23,7 +23,7 @@ enum
 };
 
 //! Sizes of a datum.
-enum Prs3d_DatumAttribute
+enum Prs3d_DatumAttribute : int
 {
   Prs3d_DatumAttribute_XAxisLength = 0,
   Prs3d_DatumAttribute_YAxisLength,
@@ -41,7 +41,7 @@ enum
 };
 
 //! Axes of a datum that are drawn, as bit flags.
-enum Prs3d_DatumAxes
+enum Prs3d_DatumAxes : int
 {
   Prs3d_DatumAxes_XAxis = 0x01,
   Prs3d_DatumAxes_YAxis = 0x02,

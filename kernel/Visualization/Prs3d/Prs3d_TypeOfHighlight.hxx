@@ -2,7 +2,7 @@
 #define Prs3d_TypeOfHighlight_HeaderFile
 
 //! Kinds of highlight a context keeps a style for.
-enum Prs3d_TypeOfHighlight
+enum Prs3d_TypeOfHighlight : int
 {
   Prs3d_TypeOfHighlight_None = 0,      //!< no highlight: the default drawer
   Prs3d_TypeOfHighlight_Selected,      //!< selected objects

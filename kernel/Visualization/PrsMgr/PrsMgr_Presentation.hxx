@@ -48,7 +48,7 @@ private:
                       PrsMgr_PresentableObject* thePrsObject,
                       Standard_Integer theMode);
 
-  enum State
+  enum State : int
   {
     State_Empty,   //!< not displayed
     State_Hidden,  //!< displayed but not visible

@@ -3,7 +3,7 @@
 
 //! Which part of a closed sensitive (triangle, polygon, box, circle) picks:
 //! its whole area, or only its outline.
-enum Select3D_TypeOfSensitivity
+enum Select3D_TypeOfSensitivity : int
 {
   Select3D_TOS_INTERIOR = 0,
   Select3D_TOS_BOUNDARY = 1

@@ -20,7 +20,7 @@
 class SelectMgr_SelectableObjectSet
 {
 public:
-  enum BVHSubset
+  enum BVHSubset : int
   {
     BVHSubset_3d,
     BVHSubset_3dPersistent,

@@ -3,7 +3,7 @@
 
 //! Shape of the selecting volume: a pixel (with tolerance), a rectangle or a
 //! closed polyline drawn on screen.
-enum SelectMgr_SelectionType
+enum SelectMgr_SelectionType : int
 {
   SelectMgr_SelectionType_Unknown = -1,
   SelectMgr_SelectionType_Point,

@@ -5,7 +5,7 @@
 #include <Standard_TypeDef.hxx>
 
 //! Which eye of a stereo view is dumped.
-enum V3d_StereoDumpOptions
+enum V3d_StereoDumpOptions : int
 {
   V3d_SDO_MONO = 0,
   V3d_SDO_LEFT_EYE,

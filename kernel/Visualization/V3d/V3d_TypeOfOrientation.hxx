@@ -4,7 +4,7 @@
 //! Directions a view can look from, named by the side of the scene the eye
 //! is on: V3d_Xpos looks from +X towards the origin. The numbering is kept
 //! by applications.
-enum V3d_TypeOfOrientation
+enum V3d_TypeOfOrientation : int
 {
   V3d_Xpos = 0,
   V3d_Ypos = 1,

@@ -15,7 +15,7 @@ namespace AssimpHelper
   constexpr int TextFd = 4;
 
   //! Exit codes of the helper.
-  enum ExitCode
+  enum ExitCode : int
   {
     Exit_Scene = 0,       //!< the scene is in SceneFd
     Exit_Usage = 1,       //!< wrong arguments

@@ -47,7 +47,7 @@ public:
   };
 
   //! What the header scan of an IFC file found.
-  enum IfcSchemaStatus
+  enum IfcSchemaStatus : int
   {
     IfcSchema_Supported,   //!< a schema the Assimp IFC loader reads
     IfcSchema_Unsupported, //!< a schema it cannot read (IFC4, IFC4X3 ...)

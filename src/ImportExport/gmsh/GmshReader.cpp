@@ -1,10 +1,10 @@
-#include <GmshReader.h>
+#include <gmsh/GmshReader.h>
 
 #include <FileSentry.h>
 #include <MeshData_Vec3Property.h>
 #include <MeshData_VolumeData.h>
-#include <MeshReaderTools.h>
-#include <MeshTextNumbers.h>
+#include <common/MeshReaderTools.h>
+#include <common/MeshTextNumbers.h>
 #include <UnitsTools.h>
 
 #include <Interface_Static.hxx>
@@ -26,7 +26,7 @@
 namespace
 {
   //! Section states; the first nine in the order their keywords are matched.
-  enum GmshSection
+  enum GmshSection : int
   {
     GmshSection_MeshFormat = 0,
     GmshSection_Nodes,

@@ -1,4 +1,4 @@
-#include <PlyFile.h>
+#include <ply/PlyFile.h>
 
 #include <OSD_OpenFile.hxx>
 #include <OSD_TextFile.hxx>
@@ -86,7 +86,7 @@ namespace
                                         "float32", "float64", "char", "uchar",  "short", "ushort",
                                         "int",   "uint",  "float",  "double", "list"};
 
-  enum ValueKind
+  enum ValueKind : int
   {
     Kind_Int8,
     Kind_UInt8,

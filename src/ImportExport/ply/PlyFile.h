@@ -23,13 +23,13 @@ enum
   PLY_WORD_SIZE = 256   //!< names and tokens are shorter
 };
 
-typedef enum e_ply_io_mode_
+typedef enum e_ply_io_mode_ : int
 {
   PLY_READ,
   PLY_WRITE
 } e_ply_io_mode;
 
-typedef enum e_ply_storage_mode_
+typedef enum e_ply_storage_mode_ : int
 {
   PLY_BIG_ENDIAN,
   PLY_LITTLE_ENDIAN,
@@ -37,7 +37,7 @@ typedef enum e_ply_storage_mode_
   PLY_DEFAULT //!< the byte order of this machine
 } e_ply_storage_mode;
 
-typedef enum e_ply_type
+typedef enum e_ply_type : int
 {
   PLY_INT8,
   PLY_UINT8,

@@ -1,4 +1,4 @@
-#include <PlyReaderContext.h>
+#include <ply/PlyReaderContext.h>
 
 #include <MeshData_Tools.h>
 
@@ -113,9 +113,13 @@ void PlyReaderContext::plyErrorCallback(p_ply thePly, const char* theMessage)
   void* aPath = nullptr;
   if (thePly != nullptr)
     ply_get_ply_user_data(thePly, &aPath, nullptr);
+  SendError(aPath != nullptr ? static_cast<const char*>(aPath) : "", theMessage);
+}
+
+void PlyReaderContext::SendError(const char* thePath, const char* theMessage)
+{
   Message::DefaultMessenger()->Send(TCollection_AsciiString("PLY reader error: ") + theMessage + "\n"
-                                      + "while reading file '" + (aPath != nullptr ? static_cast<const char*>(aPath) : "")
-                                      + "'",
+                                      + "while reading file '" + thePath + "'",
                                     Message_Fail);
 }
 

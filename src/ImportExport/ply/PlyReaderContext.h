@@ -2,7 +2,7 @@
 #define PlyReaderContext_HeaderFile
 
 #include <MeshData_Data.h>
-#include <PlyFile.h>
+#include <ply/PlyFile.h>
 
 #include <Message_ProgressSentry.hxx>
 #include <NCollection_DataMap.hxx>
@@ -87,6 +87,9 @@ public:
 
   //! "PLY reader error: ..." with the path given to ply_open() as user pointer.
   static void plyErrorCallback(p_ply thePly, const char* theMessage);
+
+  //! Sends "PLY reader error: " + theMessage + "\nwhile reading file '" + thePath + "'".
+  static void SendError(const char* thePath, const char* theMessage);
 
 private:
   void completeVertex();

@@ -1,7 +1,7 @@
-#include <PlyWriter.h>
+#include <ply/PlyWriter.h>
 
 #include <FileProperties.h>
-#include <MeshWriterTools.h>
+#include <common/MeshWriterTools.h>
 #include <Tools.h>
 #include <VelkDefaultStyle.h>
 #include <UnitsTools.h>
@@ -14,6 +14,7 @@
 #include <OSD_FileTransaction.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_ShadingAspect.hxx>
+#include <Quantity_Color.hxx>
 #include <Standard_CLocaleSentry.hxx>
 
 #include <cerrno>
@@ -57,11 +58,11 @@ namespace
     return aName;
   }
 
-  //! Linear component to an sRGB byte.
+  //! Linear component to the nearest sRGB byte: rounded, so that white stays 255.
   double toSRGBByte(const double theLinear)
   {
-    const double anSRGB = theLinear <= 0.0031308 ? 12.92 * theLinear : 1.055 * std::pow(theLinear, 1.0 / 2.4) - 0.055;
-    return double(int(anSRGB * 255.0));
+    const double anSRGB = Quantity_Color::Convert_LinearRGB_To_sRGB(theLinear);
+    return std::round(Max(0.0, Min(1.0, anSRGB)) * 255.0);
   }
 
   //! Quantities of theMesh (may be null) by the names of theNames, null where it has none.
@@ -128,7 +129,7 @@ void PlyWriter::StaticInit()
 }
 
 PlyWriter::PlyWriter(const quorvane::handle<ZelDocument>& theDocument,
-                     const quorvane::handle<VelkContext>& theContext,
+                     const quorvane::handle<AIS_InteractiveContext>& theContext,
                      const FileFormat theFormat,
                      const ZelExport::PartsFilter theFilter)
 : ZelExportMesh(theDocument, theContext, theFormat, theFilter),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,14 +85,44 @@ TEST(MessageAlgorithm, StatusNumbering)
     EXPECT_EQ(static_cast<int>(Message_ExecStatus::StatusByIndex(64 + aNum)), 1023 + aNum);
     EXPECT_EQ(static_cast<int>(Message_ExecStatus::StatusByIndex(96 + aNum)), 2047 + aNum);
   }
-  const int THE_INVALID[] = { 0, 1, 255, 288, 511, 600, 2080, 4096, -1 };
-  for (const int aValue : THE_INVALID)
-  {
-    EXPECT_EQ(Message_ExecStatus::StatusIndex(static_cast<Message_Status>(aValue)), 0) << aValue;
-    EXPECT_STREQ(Message_ExecStatus::StatusName(static_cast<Message_Status>(aValue)), "None") << aValue;
-  }
   EXPECT_EQ(Message_ExecStatus::StatusByIndex(0), Message_None);
   EXPECT_EQ(Message_ExecStatus::StatusByIndex(129), Message_None);
+}
+
+// Statuses come from callers and stored documents as integers: a value that
+// names no status is refused everywhere, whatever the optimiser may assume.
+TEST(Message_ExecStatus, OutOfRangeStatusesAreRefused)
+{
+  struct Case
+  {
+    const char* Name;
+    int Value;
+  };
+  const Case THE_CASES[] = {
+    { "none",                 0 },
+    { "below the first kind", 255 },
+    { "past Done32",          288 },
+    { "between kinds",        600 },
+    { "past Fail32",          2080 },
+    { "done and fail bits",   256 | 2048 },
+    { "next kind bit",        4096 },
+    { "beyond any status",    65536 },
+    { "minus one",            -1 },
+    { "lowest int",           std::numeric_limits<int>::min() },
+    { "highest int",          std::numeric_limits<int>::max() },
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const Message_Status aStatus = static_cast<Message_Status>(aCase.Value);
+    EXPECT_EQ(Message_ExecStatus::StatusIndex(aStatus), 0);
+    EXPECT_EQ(Message_ExecStatus::LocalStatusIndex(aStatus), 0);
+    EXPECT_STREQ(Message_ExecStatus::StatusName(aStatus), "None");
+    Message_ExecStatus aFlags;
+    aFlags.Set(aStatus);
+    EXPECT_FALSE(aFlags.IsSet(aStatus));
+    EXPECT_TRUE(aFlags == Message_ExecStatus()) << "no flag may be set";
+  }
 }
 
 TEST(MessageAlgorithm, ExecStatusFlags)

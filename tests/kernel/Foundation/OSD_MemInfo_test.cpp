@@ -1,4 +1,5 @@
 #include <OSD_MemInfo.hxx>
+#include <SanitizerTestTools.h>
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,9 @@
 TEST(OSD_MemInfo, LinuxCountersArePositiveAndConsistent)
 {
   OSD_MemInfo anInfo;
+  // The heap counter has its own test: it cannot hold under every allocator.
   const OSD_MemInfo::Counter aKnown[] = { OSD_MemInfo::MemPrivate, OSD_MemInfo::MemVirtual,
-                                           OSD_MemInfo::MemWorkingSet, OSD_MemInfo::MemWorkingSetPeak,
-                                           OSD_MemInfo::MemHeapUsage };
+                                           OSD_MemInfo::MemWorkingSet, OSD_MemInfo::MemWorkingSetPeak };
   for (const OSD_MemInfo::Counter aCounter : aKnown)
   {
     EXPECT_NE(anInfo.Value(aCounter), Standard_Size(-1)) << "counter " << int(aCounter);
@@ -31,7 +32,13 @@ TEST(OSD_MemInfo, LinuxCountersArePositiveAndConsistent)
 
 TEST(OSD_MemInfo, HeapUsageFollowsAllocations)
 {
+  if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
+  {
+    GTEST_SKIP() << "the address sanitizer's allocator does not report to mallinfo2: heap usage reads zero";
+  }
   OSD_MemInfo aBefore;
+  ASSERT_NE(aBefore.Value(OSD_MemInfo::MemHeapUsage), Standard_Size(-1));
+  EXPECT_GT(aBefore.Value(OSD_MemInfo::MemHeapUsage), Standard_Size(0));
   const size_t aSize = 64 * 1024 * 1024;
   char* aBlock = static_cast<char*>(std::malloc(aSize));
   ASSERT_NE(aBlock, nullptr);

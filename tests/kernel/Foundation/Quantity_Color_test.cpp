@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -102,11 +103,34 @@ TEST(Quantity_NameOfColor, TableIsConsistent)
   EXPECT_EQ(aBases.size(), 131u);
 }
 
+// Colour names reach the kernel as integers from settings and files; one
+// outside the table is refused, whatever the optimiser may assume.
 TEST(Quantity_NameOfColor, OutOfRangeValuesAreRefused)
 {
-  EXPECT_THROW(Quantity_Color::StringName(Quantity_NameOfColor(509)), Standard_OutOfRange);
-  EXPECT_THROW(Quantity_Color::StringName(Quantity_NameOfColor(-1)), Standard_OutOfRange);
-  EXPECT_THROW(Quantity_Color aColor(Quantity_NameOfColor(1000)), Standard_OutOfRange);
+  struct Case
+  {
+    const char* Name;
+    int Value;
+  };
+  const Case THE_CASES[] = {
+    { "one past the table", Quantity_NOC_NB },
+    { "509",                509 },
+    { "1000",               1000 },
+    { "next power of two",  1024 },
+    { "minus one",          -1 },
+    { "lowest int",         std::numeric_limits<int>::min() },
+    { "highest int",        std::numeric_limits<int>::max() },
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const Quantity_NameOfColor aName = Quantity_NameOfColor(aCase.Value);
+    EXPECT_THROW(Quantity_Color::StringName(aName), Standard_OutOfRange);
+    EXPECT_THROW(Quantity_Color aColor(aName), Standard_OutOfRange);
+    Quantity_Color aColor(Quantity_NOC_RED);
+    EXPECT_THROW(aColor.SetValues(aName), Standard_OutOfRange);
+    EXPECT_TRUE(aColor.IsEqual(Quantity_Color(Quantity_NOC_RED))) << "the colour is kept";
+  }
 }
 
 // Every named colour round-trips through its text, and its value through

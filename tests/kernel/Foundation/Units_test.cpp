@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -53,15 +54,46 @@ TEST(UnitsMethods, LengthFactorsOfUnitCodes)
     EXPECT_STREQ(UnitsMethods::DumpLengthUnit(aRow.Millimetres), aRow.Symbol);
     EXPECT_STREQ(UnitsMethods::DumpLengthUnit(aRow.Millimetres / 1000.0, UnitsMethods_LengthUnit_Meter), aRow.Symbol);
   }
-  // Code 3 (unit named by text), 0 and codes out of the list count as millimetres.
-  for (const int aCode : { 0, 3, 12, -1, 1000 })
-  {
-    EXPECT_EQ(UnitsMethods::GetLengthFactorValue(aCode), 1.0) << aCode;
-    EXPECT_STREQ(UnitsMethods::DumpLengthUnit(UnitsMethods_LengthUnit(aCode)), "UNDEFINED") << aCode;
-  }
   EXPECT_STREQ(UnitsMethods::DumpLengthUnit(3.0), "UNDEFINED");
   EXPECT_STREQ(UnitsMethods::DumpLengthUnit(-1000.0), "UNDEFINED");
   EXPECT_STREQ(UnitsMethods::DumpLengthUnit(std::nan("")), "UNDEFINED");
+}
+
+// Unit codes come from files and exchange options as integers: code 3 (a
+// unit named by text), 0 and codes out of the list count as millimetres and
+// name no unit, whatever the optimiser may assume about the enumeration.
+TEST(UnitsMethods, UnknownUnitCodesAreRefused)
+{
+  struct Case
+  {
+    const char* Name;
+    int Code;
+  };
+  const Case THE_CASES[] = {
+    { "undefined",           0 },
+    { "named by text",       3 },
+    { "one past the list",   12 },
+    { "next power of two",   16 },
+    { "1000",                1000 },
+    { "minus one",           -1 },
+    { "lowest int",          std::numeric_limits<int>::min() },
+    { "highest int",         std::numeric_limits<int>::max() },
+  };
+  UnitsMethodsGuard aGuard;
+  UnitsMethods::SetQuorvaneLengthUnit(UnitsMethods_LengthUnit_Meter);
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const UnitsMethods_LengthUnit aUnit = UnitsMethods_LengthUnit(aCase.Code);
+    EXPECT_EQ(UnitsMethods::GetLengthFactorValue(aCase.Code), 1.0);
+    EXPECT_STREQ(UnitsMethods::DumpLengthUnit(aUnit), "UNDEFINED");
+    EXPECT_STREQ(UnitsMethods::DumpLengthUnit(1.0, aUnit), "UNDEFINED");
+    EXPECT_EQ(UnitsMethods::GetLengthUnitScale(aUnit, UnitsMethods_LengthUnit_Meter), 1.0);
+    EXPECT_EQ(UnitsMethods::GetLengthUnitScale(UnitsMethods_LengthUnit_Inch, aUnit), 1.0);
+    EXPECT_EQ(UnitsMethods::GetQuorvaneLengthUnit(aUnit), 1000.0) << "in millimetres";
+    UnitsMethods::SetQuorvaneLengthUnit(aCase.Code);
+    EXPECT_EQ(UnitsMethods::GetQuorvaneLengthUnit(), 1000.0) << "the working unit is kept";
+  }
 }
 
 TEST(UnitsMethods, ScaleBetweenUnits)

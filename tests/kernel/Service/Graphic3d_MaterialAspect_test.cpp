@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -166,10 +167,36 @@ TEST(Graphic3d_MaterialAspect, NameLookupEdges)
     EXPECT_TRUE(RaisesFailure([aRank]() { Graphic3d_MaterialAspect::MaterialType(aRank); },
                               "Standard_OutOfRange", "Graphic3d_MaterialAspect: material rank is out of range"));
   }
-  // An enumeration value out of the table (a corrupted setting) gives the default material.
-  const Graphic3d_MaterialAspect aStray(Graphic3d_NameOfMaterial(40));
-  EXPECT_EQ(Graphic3d_NameOfMaterial_DEFAULT, aStray.Name());
-  EXPECT_TRUE(aStray == Graphic3d_MaterialAspect());
+}
+
+// Material names reach the kernel as integers from settings and files: one
+// out of the table (a corrupted setting) gives the default material,
+// whatever the optimiser may assume about the enumeration.
+TEST(Graphic3d_MaterialAspect, OutOfRangeNamesGiveTheDefault)
+{
+  struct Case
+  {
+    const char* Name;
+    int Value;
+  };
+  const Case THE_CASES[] = {
+    { "one past the enum", Graphic3d_NameOfMaterial_UserDefined + 1 },
+    { "next power of two", 32 },
+    { "40",                40 },
+    { "minus one",         -1 },
+    { "lowest int",        std::numeric_limits<int>::min() },
+    { "highest int",       std::numeric_limits<int>::max() },
+  };
+  const Graphic3d_MaterialAspect aDefault;
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const Graphic3d_MaterialAspect aStray(Graphic3d_NameOfMaterial(aCase.Value));
+    EXPECT_EQ(Graphic3d_NameOfMaterial_DEFAULT, aStray.Name());
+    EXPECT_EQ(Graphic3d_NameOfMaterial_DEFAULT, aStray.RequestedName());
+    EXPECT_STREQ(aDefault.StringName(), aStray.StringName());
+    EXPECT_TRUE(aStray == aDefault);
+  }
 }
 
 TEST(Graphic3d_MaterialAspect, EditingMarksUserDefined)

@@ -2,6 +2,7 @@
 #include "../Foundation/NCollection_TestTools.hxx"
 
 #include <Image_PixMap.hxx>
+#include <SanitizerTestTools.h>
 
 #include <cstring>
 #include <limits>
@@ -261,10 +262,6 @@ TEST(Image_PixMap, RefusedInitialisations)
     { "TrashUnknown",       [](Image_PixMap& theImage) { return theImage.InitTrash(Image_Format_UNKNOWN, 4, 4); } },
     { "TrashRowOverflow",   [&](Image_PixMap& theImage) { return theImage.InitTrash(Image_Format_RGBAF, aHuge, 1); } },
     { "TrashTotalOverflow", [&](Image_PixMap& theImage) { return theImage.InitTrash(Image_Format_RGBA, aHuge / 8, 16); } },
-#ifndef __SANITIZE_ADDRESS__
-    // The address sanitizer aborts on such a request instead of failing it.
-    { "TrashNoMemory",      [](Image_PixMap& theImage) { return theImage.InitTrash(Image_Format_RGBAF, Standard_Size(1) << 30, Standard_Size(1) << 20); } },
-#endif
     { "WrapNull",           [](Image_PixMap& theImage) { return theImage.InitWrapper(Image_Format_Gray, nullptr, 1, 1); } },
     { "WrapShortRow",       [&](Image_PixMap& theImage) { return theImage.InitWrapper(Image_Format_RGB, &aByte, 4, 1, 11); } },
     { "WrapZeroSize",       [&](Image_PixMap& theImage) { return theImage.InitWrapper(Image_Format_Gray, &aByte, 0, 1); } },
@@ -277,6 +274,20 @@ TEST(Image_PixMap, RefusedInitialisations)
     EXPECT_TRUE(anImage.IsEmpty()) << aCase.Name;
     EXPECT_EQ(0u, anImage.SizeX()) << aCase.Name;
   }
+}
+
+TEST(Image_PixMap, RefusedAllocation)
+{
+  if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
+  {
+    GTEST_SKIP() << "the address sanitizer aborts on an impossible allocation instead of failing it";
+  }
+  Image_PixMap anImage;
+  ASSERT_TRUE(anImage.InitZero(Image_Format_Gray, 2, 2));
+  // 16 PiB: more than any allocator serves, yet no size computation overflows.
+  EXPECT_FALSE(anImage.InitTrash(Image_Format_RGBAF, Standard_Size(1) << 30, Standard_Size(1) << 20));
+  EXPECT_TRUE(anImage.IsEmpty());
+  EXPECT_EQ(0u, anImage.SizeX());
 }
 
 TEST(Image_PixMap, SetFormatKeepsPixelSize)
