@@ -44,6 +44,8 @@ namespace
     std::function<void()> Check;
   };
 
+  void PrintTo(const RefusalCase& theCase, std::ostream* theOs) { *theOs << theCase.Name; }
+
   const gp_Lin THE_LIN(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1));
   const gp_Lin2d THE_LIN2D(gp_Pnt2d(1, 1), gp_Dir2d(1, 0));
   const gp_Pln THE_PLN(gp_Pnt(0, 0, 1), gp_Dir(0, 0, 1));
