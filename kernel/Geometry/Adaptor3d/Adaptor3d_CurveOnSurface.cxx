@@ -1,5 +1,6 @@
 #include <Adaptor3d_CurveOnSurface.hxx>
 
+#include <Adaptor3d_Differences.pxx>
 #include <Adaptor3d_HCurveOnSurface.hxx>
 #include <GeomAdaptor_CurveTools.pxx>
 #include <Precision.hxx>
@@ -55,7 +56,7 @@ namespace
     if (aType2d == GeomAbs_Circle && aType3d == GeomAbs_Plane)
     {
       const gp_Circ2d aC = aCurve->Circle();
-      const gp_Ax3& aPos = aSurface->Plane().Position();
+      const gp_Ax3 aPos = aSurface->Plane().Position();
       auto aMap = [&aPos](const gp_XY& theV) {
         return aPos.XDirection().XYZ() * theV.X() + aPos.YDirection().XYZ() * theV.Y();
       };
@@ -316,6 +317,7 @@ void Adaptor3d_CurveOnSurface::D3(const Standard_Real theU, gp_Pnt& theP, gp_Vec
 
 gp_Vec Adaptor3d_CurveOnSurface::DN(const Standard_Real theU, const Standard_Integer theN) const
 {
+  Adaptor3d_Differences::CheckOrder(theN, "Adaptor3d_CurveOnSurface::DN() - order below 1");
   gp_Pnt aP;
   gp_Vec aV1, aV2, aV3;
   switch (theN)
@@ -323,8 +325,18 @@ gp_Vec Adaptor3d_CurveOnSurface::DN(const Standard_Real theU, const Standard_Int
     case 1: D1(theU, aP, aV1); return aV1;
     case 2: D2(theU, aP, aV1, aV2); return aV2;
     case 3: D3(theU, aP, aV1, aV2, aV3); return aV3;
-    default: return Adaptor3d_Curve::DN(theU, theN);
+    default: break;
   }
+  // Higher orders: differences of the exact third derivative.
+  const Adaptor3d_Differences::Stencil aSt =
+    Adaptor3d_Differences::Make(theU, theN - 3, FirstParameter(), LastParameter());
+  gp_Vec aSum;
+  for (size_t j = 0; j < aSt.T.size(); ++j)
+  {
+    D3(aSt.T[j], aP, aV1, aV2, aV3);
+    aSum += aV3 * aSt.C[j];
+  }
+  return aSum;
 }
 
 Standard_Real Adaptor3d_CurveOnSurface::Resolution(const Standard_Real theR3d) const
