@@ -207,9 +207,14 @@ Standard_Boolean BRepLProp_SLProps::IsCurvatureDefined()
   const Standard_Real aDet = E * G - F * F;
   if (!(aDet > 0.0))
     return Standard_False;
+  // Eigenvalues of the shape operator I^-1 II: half its trace plus or minus
+  // half the root of (a - d)^2 + 4 b c of its entries, which vanishes at
+  // umbilics without the cancellation of H^2 - K (whose rounding the root
+  // would blow up to about 1e-8).
   const Standard_Real aMean = (e * G - 2.0 * f * F + g * E) / (2.0 * aDet);
-  const Standard_Real aGauss = (e * g - f * f) / aDet;
-  const Standard_Real aRoot = std::sqrt(std::max(0.0, aMean * aMean - aGauss));
+  const Standard_Real aDiag = (G * e - E * g) / aDet;
+  const Standard_Real aCross = 4.0 * (G * f - F * g) * (E * f - F * e) / (aDet * aDet);
+  const Standard_Real aRoot = 0.5 * std::sqrt(std::max(0.0, aDiag * aDiag + aCross));
   myMaxCurv = aMean + aRoot;
   myMinCurv = aMean - aRoot;
   // The direction of the largest curvature: (du, dv) in the kernel of
