@@ -92,7 +92,8 @@ void Adaptor2d_Curve2d::D2(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& t
   theV2 = Base::DerivativeOfD1(*this, theU, 1);
 }
 
-void Adaptor2d_Curve2d::D3(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2, gp_Vec2d& theV3) const
+void Adaptor2d_Curve2d::D3(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2,
+                           gp_Vec2d& theV3) const
 {
   D1(theU, theP, theV1);
   theV2 = Base::DerivativeOfD1(*this, theU, 1);

@@ -19,6 +19,15 @@ namespace
     throw Standard_NoSuchObject(std::string("Adaptor3d_CurveOnSurface: not a ") + theKind);
   }
 
+  //! theH, which an adaptor made empty does not have.
+  template <class Handle>
+  const Handle& loaded(const Handle& theH)
+  {
+    if (theH.IsNull())
+      throw Standard_NoSuchObject("Adaptor3d_CurveOnSurface: no curve or surface loaded");
+    return theH;
+  }
+
   //! The weaker of two continuity classes.
   GeomAbs_Shape weaker(const GeomAbs_Shape theA, const GeomAbs_Shape theB)
   {
@@ -129,8 +138,8 @@ namespace
   //! the surface's own breaks (found on 50 samples per interval, refined by bisection).
   std::vector<Standard_Real> breaks(const Adaptor3d_CurveOnSurface& theCOS, const GeomAbs_Shape theS)
   {
-    const quorvane::handle<Adaptor2d_HCurve2d>& aCurve = theCOS.GetCurve();
-    const quorvane::handle<Adaptor3d_HSurface>& aSurface = theCOS.GetSurface();
+    const quorvane::handle<Adaptor2d_HCurve2d>& aCurve = loaded(theCOS.GetCurve());
+    const quorvane::handle<Adaptor3d_HSurface>& aSurface = loaded(theCOS.GetSurface());
     std::vector<Standard_Real> aBreaks =
       innerBounds(aCurve->NbIntervals(theS), [&](TColStd_Array1OfReal& theT) { aCurve->Intervals(theT, theS); });
     const Standard_Integer aNbU = aSurface->NbUIntervals(theS), aNbV = aSurface->NbVIntervals(theS);
@@ -218,17 +227,18 @@ void Adaptor3d_CurveOnSurface::Load(const quorvane::handle<Adaptor2d_HCurve2d>& 
 
 Standard_Real Adaptor3d_CurveOnSurface::FirstParameter() const
 {
-  return myCurve->FirstParameter();
+  return loaded(myCurve)->FirstParameter();
 }
 
 Standard_Real Adaptor3d_CurveOnSurface::LastParameter() const
 {
-  return myCurve->LastParameter();
+  return loaded(myCurve)->LastParameter();
 }
 
 GeomAbs_Shape Adaptor3d_CurveOnSurface::Continuity() const
 {
-  return weaker(myCurve->Continuity(), weaker(mySurface->UContinuity(), mySurface->VContinuity()));
+  const quorvane::handle<Adaptor3d_HSurface>& aSurface = loaded(mySurface);
+  return weaker(loaded(myCurve)->Continuity(), weaker(aSurface->UContinuity(), aSurface->VContinuity()));
 }
 
 Standard_Integer Adaptor3d_CurveOnSurface::NbIntervals(const GeomAbs_Shape theS) const
@@ -246,7 +256,7 @@ quorvane::handle<Adaptor3d_HCurve> Adaptor3d_CurveOnSurface::Trim(const Standard
                                                                   const Standard_Real theTol) const
 {
   return new Adaptor3d_HCurveOnSurface(
-    Adaptor3d_CurveOnSurface(myCurve->Trim(theFirst, theLast, theTol), mySurface));
+    Adaptor3d_CurveOnSurface(loaded(myCurve)->Trim(theFirst, theLast, theTol), mySurface));
 }
 
 Standard_Boolean Adaptor3d_CurveOnSurface::IsClosed() const
@@ -256,12 +266,12 @@ Standard_Boolean Adaptor3d_CurveOnSurface::IsClosed() const
 
 Standard_Boolean Adaptor3d_CurveOnSurface::IsPeriodic() const
 {
-  return myCurve->IsPeriodic();
+  return loaded(myCurve)->IsPeriodic();
 }
 
 Standard_Real Adaptor3d_CurveOnSurface::Period() const
 {
-  return myCurve->Period();
+  return loaded(myCurve)->Period();
 }
 
 gp_Pnt Adaptor3d_CurveOnSurface::Value(const Standard_Real theU) const
@@ -273,17 +283,17 @@ gp_Pnt Adaptor3d_CurveOnSurface::Value(const Standard_Real theU) const
 
 void Adaptor3d_CurveOnSurface::D0(const Standard_Real theU, gp_Pnt& theP) const
 {
-  const gp_Pnt2d aUV = myCurve->Value(theU);
-  mySurface->D0(aUV.X(), aUV.Y(), theP);
+  const gp_Pnt2d aUV = loaded(myCurve)->Value(theU);
+  loaded(mySurface)->D0(aUV.X(), aUV.Y(), theP);
 }
 
 void Adaptor3d_CurveOnSurface::D1(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV) const
 {
   gp_Pnt2d aUV;
   gp_Vec2d aT;
-  myCurve->D1(theU, aUV, aT);
+  loaded(myCurve)->D1(theU, aUV, aT);
   gp_Vec aSu, aSv;
-  mySurface->D1(aUV.X(), aUV.Y(), theP, aSu, aSv);
+  loaded(mySurface)->D1(aUV.X(), aUV.Y(), theP, aSu, aSv);
   theV = aSu * aT.X() + aSv * aT.Y();
 }
 
@@ -291,9 +301,9 @@ void Adaptor3d_CurveOnSurface::D2(const Standard_Real theU, gp_Pnt& theP, gp_Vec
 {
   gp_Pnt2d aUV;
   gp_Vec2d aT, aT2;
-  myCurve->D2(theU, aUV, aT, aT2);
+  loaded(myCurve)->D2(theU, aUV, aT, aT2);
   gp_Vec aSu, aSv, aSuu, aSvv, aSuv;
-  mySurface->D2(aUV.X(), aUV.Y(), theP, aSu, aSv, aSuu, aSvv, aSuv);
+  loaded(mySurface)->D2(aUV.X(), aUV.Y(), theP, aSu, aSv, aSuu, aSvv, aSuv);
   const Standard_Real du = aT.X(), dv = aT.Y();
   theV1 = aSu * du + aSv * dv;
   theV2 = aSuu * (du * du) + aSuv * (2.0 * du * dv) + aSvv * (dv * dv) + aSu * aT2.X() + aSv * aT2.Y();
@@ -304,9 +314,9 @@ void Adaptor3d_CurveOnSurface::D3(const Standard_Real theU, gp_Pnt& theP, gp_Vec
 {
   gp_Pnt2d aUV;
   gp_Vec2d aT, aT2, aT3;
-  myCurve->D3(theU, aUV, aT, aT2, aT3);
+  loaded(myCurve)->D3(theU, aUV, aT, aT2, aT3);
   gp_Vec aSu, aSv, aSuu, aSvv, aSuv, aSuuu, aSvvv, aSuuv, aSuvv;
-  mySurface->Surface().D3(aUV.X(), aUV.Y(), theP, aSu, aSv, aSuu, aSvv, aSuv, aSuuu, aSvvv, aSuuv, aSuvv);
+  loaded(mySurface)->Surface().D3(aUV.X(), aUV.Y(), theP, aSu, aSv, aSuu, aSvv, aSuv, aSuuu, aSvvv, aSuuv, aSuvv);
   const Standard_Real du = aT.X(), dv = aT.Y(), ddu = aT2.X(), ddv = aT2.Y();
   theV1 = aSu * du + aSv * dv;
   theV2 = aSuu * (du * du) + aSuv * (2.0 * du * dv) + aSvv * (dv * dv) + aSu * ddu + aSv * ddv;
@@ -343,7 +353,8 @@ Standard_Real Adaptor3d_CurveOnSurface::Resolution(const Standard_Real theR3d) c
 {
   // Points closer than theR3d come from plane points closer than the
   // surface's resolutions.
-  return myCurve->Resolution(std::min(mySurface->UResolution(theR3d), mySurface->VResolution(theR3d)));
+  const quorvane::handle<Adaptor3d_HSurface>& aSurface = loaded(mySurface);
+  return loaded(myCurve)->Resolution(std::min(aSurface->UResolution(theR3d), aSurface->VResolution(theR3d)));
 }
 
 GeomAbs_CurveType Adaptor3d_CurveOnSurface::GetType() const

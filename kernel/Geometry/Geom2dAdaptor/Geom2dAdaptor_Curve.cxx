@@ -88,8 +88,8 @@ void Geom2dAdaptor_Curve::Intervals(TColStd_Array1OfReal& theT, const GeomAbs_Sh
   GeomAdaptor_Tools::Intervals(aBreaks, myFirst, myLast, &theT);
 }
 
-quorvane::handle<Adaptor2d_HCurve2d> Geom2dAdaptor_Curve::Trim(const Standard_Real theFirst, const Standard_Real theLast,
-                                                           const Standard_Real) const
+quorvane::handle<Adaptor2d_HCurve2d> Geom2dAdaptor_Curve::Trim(const Standard_Real theFirst,
+                                                               const Standard_Real theLast, const Standard_Real) const
 {
   return new Geom2dAdaptor_HCurve(loaded(myCurve), theFirst, theLast);
 }

@@ -53,7 +53,9 @@ namespace
       Convert_ConicToBSpline::Ellipse(theU1, theU2, isWhole, Convert_TgtThetaOver2, 1.0, "GeomConvert");
     theX = aLocal.X;
     theY = aLocal.Y;
-    return Direction{ aLocal.Degree, aLocal.Periodic, aLocal.W, aLocal.Knots, aLocal.Mults, Standard_Integer(aLocal.X.size()) };
+    return Direction{
+      aLocal.Degree, aLocal.Periodic, aLocal.W, aLocal.Knots, aLocal.Mults, Standard_Integer(aLocal.X.size())
+    };
   }
 
   //! The linear direction [theV1, theV2].

@@ -21,8 +21,9 @@ namespace
   //! theR2 at height theH along the axis, X towards theXDir when given.
   //! The semi-angle is computed, so one within Precision::Angular() of 0 or
   //! PI/2 means the data give a cylinder or a plane: no cone.
-  gce_ErrorType coneFromRadii(const gp_Pnt& theLoc, const gp_Dir& theZ, const gp_XYZ* theXDir, const Standard_Real theR1,
-                              const Standard_Real theR2, const Standard_Real theH, gp_Cone& theCone)
+  gce_ErrorType coneFromRadii(const gp_Pnt& theLoc, const gp_Dir& theZ, const gp_XYZ* theXDir,
+                              const Standard_Real theR1, const Standard_Real theR2, const Standard_Real theH,
+                              gp_Cone& theCone)
   {
     if (std::fabs(theH) <= gp::Resolution())
       return gce_BadAngle;

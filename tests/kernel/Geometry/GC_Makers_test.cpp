@@ -91,7 +91,9 @@ namespace
     { "CircleNaNRadius",
       [] { expectNotDone(GC_MakeCircle(gp_Ax1(), THE_NAN), gce_NegativeRadius, "GC_MakeCircle"); } },
     { "CircleAxisPointOnCentre",
-      [] { expectNotDone(GC_MakeCircle(gp_Pnt(1, 2, 3), gp_Pnt(1, 2, 3), 1.0), gce_ConfusedPoints, "GC_MakeCircle"); } },
+      [] {
+        expectNotDone(GC_MakeCircle(gp_Pnt(1, 2, 3), gp_Pnt(1, 2, 3), 1.0), gce_ConfusedPoints, "GC_MakeCircle");
+      } },
     { "ArcAlignedPoints",
       [] {
         expectNotDone(GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0)), gce_ColinearPoints,
@@ -129,7 +131,9 @@ namespace
                       "GC_MakePlane");
       } },
     { "CylinderNegativeRadius",
-      [] { expectNotDone(GC_MakeCylindricalSurface(gp_Ax2(), -1.0), gce_NegativeRadius, "GC_MakeCylindricalSurface"); } },
+      [] {
+        expectNotDone(GC_MakeCylindricalSurface(gp_Ax2(), -1.0), gce_NegativeRadius, "GC_MakeCylindricalSurface");
+      } },
     { "CylinderShrunkBelowZero",
       [] {
         expectNotDone(GC_MakeCylindricalSurface(gp_Cylinder(gp_Ax3(), 1.0), -2.0), gce_NegativeRadius,

@@ -33,7 +33,8 @@ TEST(GccAna_Lin2dBisecTest, CrossingLinesHaveTwoBisectorsThroughTheirCrossing)
     EXPECT_NEAR(aParArg, 3.0, 1e-15);
   }
   // Every point of a bisector lies at equal distance from both lines.
-  const gp_Pnt2d aFar = aBisec.ThisSolution(2).Location().Translated(gp_Vec2d(aBisec.ThisSolution(2).Direction()) * 7.0);
+  const gp_Lin2d aSecond = aBisec.ThisSolution(2);
+  const gp_Pnt2d aFar = aSecond.Location().Translated(gp_Vec2d(aSecond.Direction()) * 7.0);
   EXPECT_NEAR(aL1.Distance(aFar), aL2.Distance(aFar), 1e-14);
 }
 

@@ -36,11 +36,12 @@ namespace
   {
     const Standard_Real aF = theC->FirstParameter(), aL = theC->LastParameter();
     const Standard_Integer aNb = 2000;
+    auto aParam = [aF, aL, aNb](const Standard_Integer i) { return aF + (aL - aF) * i / aNb; };
     Standard_Integer aBest = 0;
     for (Standard_Integer i = 1; i <= aNb; ++i)
-      if (theC->Value(aF + (aL - aF) * i / aNb).Distance(theP) < theC->Value(aF + (aL - aF) * aBest / aNb).Distance(theP))
+      if (theC->Value(aParam(i)).Distance(theP) < theC->Value(aParam(aBest)).Distance(theP))
         aBest = i;
-    Standard_Real aLo = aF + (aL - aF) * std::max(0, aBest - 1) / aNb, aHi = aF + (aL - aF) * std::min(aNb, aBest + 1) / aNb;
+    Standard_Real aLo = aParam(std::max(0, aBest - 1)), aHi = aParam(std::min(aNb, aBest + 1));
     for (Standard_Integer k = 0; k < 100; ++k)
     {
       const Standard_Real a = aLo + (aHi - aLo) / 3.0, b = aHi - (aHi - aLo) / 3.0;
@@ -89,7 +90,9 @@ TEST(GeomConvert_CompCurveTest, AppendPrependAndReverseByTheMeetingEnds)
   EXPECT_TRUE(near(aP3.XYZ(), aJoined->StartPoint().XYZ(), 1e-12));
   EXPECT_TRUE(near(aP4.XYZ(), aJoined->EndPoint().XYZ(), 1e-12));
   for (const quorvane::handle<Geom_TrimmedCurve>& aPiece : { aFirst, aSecond, aThird, aFourth })
+  {
     EXPECT_TRUE(passesThrough(aJoined, aPiece, 1e-9));
+  }
   // The first piece keeps its parameters: the composite's range grew around them.
   EXPECT_TRUE(near(aP1.XYZ(), aJoined->Value(2.0).XYZ(), 1e-12));
   // The corners stay: the junctions keep multiplicity 1 = degree.
@@ -108,7 +111,9 @@ TEST(GeomConvert_CompCurveTest, NoMeetingEndLeavesTheCompositeUnchanged)
   const quorvane::handle<Geom_BSplineCurve> anAfter = aComp.BSplineCurve();
   ASSERT_EQ(anAfter->NbPoles(), aBefore->NbPoles());
   for (Standard_Integer i = 1; i <= anAfter->NbPoles(); ++i)
+  {
     EXPECT_TRUE(anAfter->Pole(i).IsEqual(aBefore->Pole(i), 0.0));
+  }
   // Within a looser tolerance the same end meets.
   EXPECT_TRUE(aComp.Add(segment(gp_Pnt(1, 1e-6, 0), gp_Pnt(2, 0, 0)), 1e-5));
   aComp.Clear();
@@ -181,9 +186,13 @@ TEST(GeomConvert_CompCurveTest, SmoothJunctionsLowerTowardsTheMinimalMultiplicit
     const quorvane::handle<Geom_BSplineCurve> aJoined = aComp.BSplineCurve();
     EXPECT_EQ(aJoined->NbKnots(), anExpect.NbKnots);
     if (anExpect.NbKnots == 3)
+    {
       EXPECT_EQ(aJoined->Multiplicity(2), anExpect.JunctionMult);
+    }
     for (Standard_Integer i = 0; i <= 10; ++i)
+    {
       EXPECT_TRUE(near(aWhole->Value(i / 10.0).XYZ(), aJoined->Value(i / 10.0).XYZ(), 1e-9));
+    }
   }
 }
 

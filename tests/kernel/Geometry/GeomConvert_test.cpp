@@ -214,13 +214,19 @@ TEST(GeomConvertTest, ShapesOfTheParameterisations)
     const quorvane::handle<Geom_BSplineCurve> aSpline = GeomConvert::CurveToBSplineCurve(aShape.Source, aShape.Type);
     EXPECT_EQ(aSpline->Degree(), aShape.Degree);
     if (aShape.NbKnots > 0)
+    {
       EXPECT_EQ(aSpline->NbKnots(), aShape.NbKnots);
+    }
     EXPECT_EQ(aSpline->IsPeriodic(), aShape.Periodic);
     EXPECT_EQ(aSpline->IsRational(), aShape.Rational);
     for (Standard_Integer i = 2; i < aSpline->NbKnots(); ++i)
+    {
       EXPECT_EQ(aSpline->Multiplicity(i), aShape.InnerMult) << "knot " << i;
+    }
     if (aShape.Periodic)
+    {
       EXPECT_EQ(aSpline->Multiplicity(1), aShape.InnerMult);
+    }
   }
   // An arc up to PI is one rational span of degree 6 with 7 poles.
   EXPECT_EQ(GeomConvert::CurveToBSplineCurve(trim(aCircle, 0.0, M_PI), Convert_QuasiAngular)->NbPoles(), 7);
@@ -271,7 +277,8 @@ TEST(GeomConvertTest, KindsWithoutBSplineForm)
   const quorvane::handle<Geom_Curve> aHyperbola = new Geom_Hyperbola(THE_AX2, 2.0, 1.0);
   for (const auto& aCase : { std::make_pair(aLine, "GeomConvert: Geom_Line has no B-spline form"),
                              std::make_pair(anOffset, "GeomConvert: Geom_OffsetCurve has no B-spline form"),
-                             std::make_pair(trim(anOffset, 0.0, 1.0), "GeomConvert: Geom_OffsetCurve has no B-spline form"),
+                             std::make_pair(trim(anOffset, 0.0, 1.0),
+                                            "GeomConvert: Geom_OffsetCurve has no B-spline form"),
                              std::make_pair(aHyperbola, "GeomConvert: Geom_Hyperbola has no B-spline form") })
   {
     try
@@ -375,7 +382,8 @@ namespace
     for (Standard_Integer i = 1; i <= 3; ++i)
       for (Standard_Integer j = 1; j <= 2; ++j)
         aPoles(i, j) = gp_Pnt(i, j, 0.2 * i * j);
-    const quorvane::handle<Geom_Curve> aProfile = trim(new Geom_Circle(gp_Ax2(gp_Pnt(3, 0, 0), gp_Dir(0, 1, 0)), 1.0), 0.5, 2.0);
+    const quorvane::handle<Geom_Curve> aProfile =
+      trim(new Geom_Circle(gp_Ax2(gp_Pnt(3, 0, 0), gp_Dir(0, 1, 0)), 1.0), 0.5, 2.0);
     const quorvane::handle<Geom_SurfaceOfRevolution> aRevolution =
       new Geom_SurfaceOfRevolution(aProfile, gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)));
     const quorvane::handle<Geom_SurfaceOfLinearExtrusion> anExtrusion =

@@ -128,8 +128,9 @@ namespace
 
   void expectNear(const gp_Pnt& theA, const gp_Pnt& theB, const Standard_Real theTol = 1e-12)
   {
-    EXPECT_NEAR(theA.Distance(theB), 0.0, theTol) << "(" << theA.X() << ", " << theA.Y() << ", " << theA.Z()
-                                                  << ") vs (" << theB.X() << ", " << theB.Y() << ", " << theB.Z() << ")";
+    EXPECT_NEAR(theA.Distance(theB), 0.0, theTol)
+      << "(" << theA.X() << ", " << theA.Y() << ", " << theA.Z() << ") vs (" << theB.X() << ", " << theB.Y() << ", "
+      << theB.Z() << ")";
   }
 }
 
