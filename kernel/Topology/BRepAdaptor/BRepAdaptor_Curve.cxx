@@ -1,6 +1,7 @@
 #include <BRepAdaptor_Curve.hxx>
 
 #include <BRep_TEdge.hxx>
+#include <BRepAdaptor_Placement.pxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dAdaptor_HCurve.hxx>
 #include <GeomAdaptor_HSurface.hxx>
@@ -8,6 +9,9 @@
 #include <Standard_NullObject.hxx>
 
 #include <cmath>
+
+using BRepAdaptor_Placement::Placed;
+using BRepAdaptor_Placement::PlacedCopy;
 
 namespace
 {
@@ -33,26 +37,6 @@ namespace
   {
     return new Adaptor3d_HCurveOnSurface(Adaptor3d_CurveOnSurface(
       new Geom2dAdaptor_HCurve(thePCurve, theFirst, theLast), new GeomAdaptor_HSurface(theSurface)));
-  }
-
-  Standard_Boolean isIdentity(const gp_Trsf& theT)
-  {
-    return theT.Form() == gp_Identity;
-  }
-
-  template <class T>
-  T placed(const T& theObject, const gp_Trsf& theT)
-  {
-    return isIdentity(theT) ? theObject : theObject.Transformed(theT);
-  }
-
-  //! A copy of theGeom placed by theT (theGeom itself when theT is the identity).
-  template <class Geom>
-  quorvane::handle<Geom> placedCopy(const quorvane::handle<Geom>& theGeom, const gp_Trsf& theT)
-  {
-    if (isIdentity(theT))
-      return theGeom;
-    return quorvane::handle<Geom>::DownCast(theGeom->Transformed(theT));
   }
 }
 
@@ -95,24 +79,17 @@ void BRepAdaptor_Curve::Initialize(const TopoDS_Edge& theE)
 
 void BRepAdaptor_Curve::Initialize(const TopoDS_Edge& theE, const TopoDS_Face& theF)
 {
-  myEdge = theE;
-  myConSurf.Nullify();
-  myCurve = GeomAdaptor_Curve();
+  // The 3D curve first; without one, the curve on theF, or any other.
   TopLoc_Location aLoc;
-  Standard_Real aFirst = 0.0, aLast = 0.0;
-  const quorvane::handle<Geom_Curve>& aCurve = BRep_Tool::Curve(theE, aLoc, aFirst, aLast);
-  if (!aCurve.IsNull())
-  {
-    myCurve.Load(aCurve, aFirst, aLast);
-    myTrsf = aLoc.Transformation();
-    return;
-  }
+  Standard_Real aFirst = 0.0, aLast = 0.0, aFirst3d = 0.0, aLast3d = 0.0;
   const quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(theE, theF, aFirst, aLast);
-  if (aPCurve.IsNull())
+  if (!BRep_Tool::Curve(theE, aLoc, aFirst3d, aLast3d).IsNull() || aPCurve.IsNull())
   {
     Initialize(theE);
     return;
   }
+  myEdge = theE;
+  myCurve = GeomAdaptor_Curve();
   TopLoc_Location aSurfLoc;
   const quorvane::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theF, aSurfLoc);
   myConSurf = curveOnSurface(aPCurve, aSurface, aFirst, aLast);
@@ -270,27 +247,27 @@ GeomAbs_CurveType BRepAdaptor_Curve::GetType() const
 
 gp_Lin BRepAdaptor_Curve::Line() const
 {
-  return placed(myConSurf.IsNull() ? myCurve.Line() : myConSurf->Line(), myTrsf);
+  return Placed(myConSurf.IsNull() ? myCurve.Line() : myConSurf->Line(), myTrsf);
 }
 
 gp_Circ BRepAdaptor_Curve::Circle() const
 {
-  return placed(myConSurf.IsNull() ? myCurve.Circle() : myConSurf->Circle(), myTrsf);
+  return Placed(myConSurf.IsNull() ? myCurve.Circle() : myConSurf->Circle(), myTrsf);
 }
 
 gp_Elips BRepAdaptor_Curve::Ellipse() const
 {
-  return placed(myConSurf.IsNull() ? myCurve.Ellipse() : myConSurf->Ellipse(), myTrsf);
+  return Placed(myConSurf.IsNull() ? myCurve.Ellipse() : myConSurf->Ellipse(), myTrsf);
 }
 
 gp_Hypr BRepAdaptor_Curve::Hyperbola() const
 {
-  return placed(myConSurf.IsNull() ? myCurve.Hyperbola() : myConSurf->Hyperbola(), myTrsf);
+  return Placed(myConSurf.IsNull() ? myCurve.Hyperbola() : myConSurf->Hyperbola(), myTrsf);
 }
 
 gp_Parab BRepAdaptor_Curve::Parabola() const
 {
-  return placed(myConSurf.IsNull() ? myCurve.Parabola() : myConSurf->Parabola(), myTrsf);
+  return Placed(myConSurf.IsNull() ? myCurve.Parabola() : myConSurf->Parabola(), myTrsf);
 }
 
 Standard_Integer BRepAdaptor_Curve::Degree() const
@@ -315,15 +292,15 @@ Standard_Integer BRepAdaptor_Curve::NbKnots() const
 
 quorvane::handle<Geom_BezierCurve> BRepAdaptor_Curve::Bezier() const
 {
-  return placedCopy(myConSurf.IsNull() ? myCurve.Bezier() : myConSurf->Bezier(), myTrsf);
+  return PlacedCopy(myConSurf.IsNull() ? myCurve.Bezier() : myConSurf->Bezier(), myTrsf);
 }
 
 quorvane::handle<Geom_BSplineCurve> BRepAdaptor_Curve::BSpline() const
 {
-  return placedCopy(myConSurf.IsNull() ? myCurve.BSpline() : myConSurf->BSpline(), myTrsf);
+  return PlacedCopy(myConSurf.IsNull() ? myCurve.BSpline() : myConSurf->BSpline(), myTrsf);
 }
 
 quorvane::handle<Geom_OffsetCurve> BRepAdaptor_Curve::OffsetCurve() const
 {
-  return placedCopy(myConSurf.IsNull() ? myCurve.OffsetCurve() : myConSurf->OffsetCurve(), myTrsf);
+  return PlacedCopy(myConSurf.IsNull() ? myCurve.OffsetCurve() : myConSurf->OffsetCurve(), myTrsf);
 }

@@ -1,5 +1,6 @@
 #include <BRepAdaptor_Surface.hxx>
 
+#include <BRepAdaptor_Placement.pxx>
 #include <BRep_Tool.hxx>
 #include <GeomAdaptor_HCurve.hxx>
 #include <GeomAdaptor_HSurface.hxx>
@@ -17,6 +18,9 @@
 #include <functional>
 #include <string>
 
+using BRepAdaptor_Placement::Placed;
+using BRepAdaptor_Placement::PlacedCopy;
+
 namespace
 {
   //! A BRepAdaptor_Surface over part of its bounds, shared by handle (UTrim, VTrim).
@@ -32,25 +36,6 @@ namespace
 
     QRV_DEFINE_RTTI(BRepAdaptor_TrimmedHSurface, Adaptor3d_HSurface)
   };
-
-  Standard_Boolean isIdentity(const gp_Trsf& theT)
-  {
-    return theT.Form() == gp_Identity;
-  }
-
-  template <class T>
-  T placed(const T& theObject, const gp_Trsf& theT)
-  {
-    return isIdentity(theT) ? theObject : theObject.Transformed(theT);
-  }
-
-  template <class Geom>
-  quorvane::handle<Geom> placedCopy(const quorvane::handle<Geom>& theGeom, const gp_Trsf& theT)
-  {
-    if (isIdentity(theT))
-      return theGeom;
-    return quorvane::handle<Geom>::DownCast(theGeom->Transformed(theT));
-  }
 
   //! Widens [theMin, theMax] of both coordinates by the points of theC over
   //! [theFirst, theLast]: 33 samples, each extreme one refined by golden
@@ -328,31 +313,31 @@ namespace
 gp_Pln BRepAdaptor_Surface::Plane() const
 {
   checkKind(GetType(), GeomAbs_Plane, "plane");
-  return placed(mySurf.Plane(), myTrsf);
+  return Placed(mySurf.Plane(), myTrsf);
 }
 
 gp_Cylinder BRepAdaptor_Surface::Cylinder() const
 {
   checkKind(GetType(), GeomAbs_Cylinder, "cylinder");
-  return placed(mySurf.Cylinder(), myTrsf);
+  return Placed(mySurf.Cylinder(), myTrsf);
 }
 
 gp_Cone BRepAdaptor_Surface::Cone() const
 {
   checkKind(GetType(), GeomAbs_Cone, "cone");
-  return placed(mySurf.Cone(), myTrsf);
+  return Placed(mySurf.Cone(), myTrsf);
 }
 
 gp_Sphere BRepAdaptor_Surface::Sphere() const
 {
   checkKind(GetType(), GeomAbs_Sphere, "sphere");
-  return placed(mySurf.Sphere(), myTrsf);
+  return Placed(mySurf.Sphere(), myTrsf);
 }
 
 gp_Torus BRepAdaptor_Surface::Torus() const
 {
   checkKind(GetType(), GeomAbs_Torus, "torus");
-  return placed(mySurf.Torus(), myTrsf);
+  return Placed(mySurf.Torus(), myTrsf);
 }
 
 Standard_Integer BRepAdaptor_Surface::UDegree() const
@@ -398,25 +383,25 @@ Standard_Boolean BRepAdaptor_Surface::IsVRational() const
 quorvane::handle<Geom_BezierSurface> BRepAdaptor_Surface::Bezier() const
 {
   checkKind(GetType(), GeomAbs_BezierSurface, "Bezier surface");
-  return placedCopy(mySurf.Bezier(), myTrsf);
+  return PlacedCopy(mySurf.Bezier(), myTrsf);
 }
 
 quorvane::handle<Geom_BSplineSurface> BRepAdaptor_Surface::BSpline() const
 {
   checkKind(GetType(), GeomAbs_BSplineSurface, "B-spline surface");
-  return placedCopy(mySurf.BSpline(), myTrsf);
+  return PlacedCopy(mySurf.BSpline(), myTrsf);
 }
 
 gp_Ax1 BRepAdaptor_Surface::AxeOfRevolution() const
 {
   checkKind(GetType(), GeomAbs_SurfaceOfRevolution, "surface of revolution");
-  return placed(mySurf.AxeOfRevolution(), myTrsf);
+  return Placed(mySurf.AxeOfRevolution(), myTrsf);
 }
 
 gp_Dir BRepAdaptor_Surface::Direction() const
 {
   checkKind(GetType(), GeomAbs_SurfaceOfExtrusion, "surface of extrusion");
-  return placed(mySurf.Direction(), myTrsf);
+  return Placed(mySurf.Direction(), myTrsf);
 }
 
 quorvane::handle<Adaptor3d_HCurve> BRepAdaptor_Surface::BasisCurve() const
@@ -427,10 +412,10 @@ quorvane::handle<Adaptor3d_HCurve> BRepAdaptor_Surface::BasisCurve() const
     return aTrimmed.IsNull() ? mySurf.Surface() : aTrimmed->BasisSurface();
   }();
   if (const auto aRevolution = quorvane::handle<Geom_SurfaceOfRevolution>::DownCast(aBasis))
-    return new GeomAdaptor_HCurve(placedCopy(aRevolution->BasisCurve(), myTrsf), FirstVParameter(),
+    return new GeomAdaptor_HCurve(PlacedCopy(aRevolution->BasisCurve(), myTrsf), FirstVParameter(),
                                   LastVParameter());
   if (const auto anExtrusion = quorvane::handle<Geom_SurfaceOfLinearExtrusion>::DownCast(aBasis))
-    return new GeomAdaptor_HCurve(placedCopy(anExtrusion->BasisCurve(), myTrsf), FirstUParameter(),
+    return new GeomAdaptor_HCurve(PlacedCopy(anExtrusion->BasisCurve(), myTrsf), FirstUParameter(),
                                   LastUParameter());
   throw Standard_NoSuchObject("BRepAdaptor_Surface: not a swept surface");
 }
@@ -440,7 +425,7 @@ quorvane::handle<Adaptor3d_HSurface> BRepAdaptor_Surface::BasisSurface() const
   checkKind(GetType(), GeomAbs_OffsetSurface, "offset surface");
   const quorvane::handle<Adaptor3d_HSurface> aBasis = mySurf.BasisSurface();
   const GeomAdaptor_Surface& aStored = static_cast<const GeomAdaptor_Surface&>(aBasis->Surface());
-  return new GeomAdaptor_HSurface(placedCopy(aStored.Surface(), myTrsf), FirstUParameter(), LastUParameter(),
+  return new GeomAdaptor_HSurface(PlacedCopy(aStored.Surface(), myTrsf), FirstUParameter(), LastUParameter(),
                                   FirstVParameter(), LastVParameter());
 }
 

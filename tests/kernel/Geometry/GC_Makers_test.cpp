@@ -1,6 +1,8 @@
 // Makers of Geom and Geom2d objects: what each form builds (points, ranges,
 // orientation), the arcs and segments the file readers ask for, and every
 // refusal reported as not done with Value() raising StdFail_NotDone.
+#include "../Math/gce_MakerChecks.hxx"
+
 #include "Geom_DerivativeChecks.hxx"
 
 #include <ElCLib.hxx>
@@ -16,7 +18,6 @@
 #include <GC_MakeSegment.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Precision.hxx>
-#include <StdFail_NotDone.hxx>
 
 #include <gtest/gtest.h>
 
@@ -31,125 +32,104 @@ namespace
 {
   const Standard_Real THE_NAN = std::numeric_limits<Standard_Real>::quiet_NaN();
 
-  template <class Maker>
-  void expectNotDone(const Maker& theMaker, const gce_ErrorType theStatus, const std::string& theClass)
-  {
-    EXPECT_FALSE(theMaker.IsDone());
-    EXPECT_EQ(theMaker.Status(), theStatus);
-    try
-    {
-      theMaker.Value();
-      ADD_FAILURE() << "Value() of a maker not done returned";
-    }
-    catch (const StdFail_NotDone& theErr)
-    {
-      EXPECT_EQ(std::string(theErr.GetMessageString()), theClass + "::Value() - not done");
-    }
-  }
-
-  struct RefusalCase
-  {
-    const char* Name;
-    std::function<void()> Check;
-  };
-
-  void PrintTo(const RefusalCase& theCase, std::ostream* theOs) { *theOs << theCase.Name; }
+  using MakerTest::ExpectNotDone;
+  using MakerTest::RefusalCase;
 
   const gp_Circ THE_CIRC(gp_Ax2(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1)), 2.0);
   const gp_Lin THE_LIN(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0));
 
   const RefusalCase THE_REFUSALS[] = {
     { "LineConfusedPoints",
-      [] { expectNotDone(GC_MakeLine(gp_Pnt(1, 1, 1), gp_Pnt(1, 1, 1)), gce_ConfusedPoints, "GC_MakeLine"); } },
+      [] { ExpectNotDone(GC_MakeLine(gp_Pnt(1, 1, 1), gp_Pnt(1, 1, 1)), gce_ConfusedPoints, "GC_MakeLine"); } },
     { "SegmentConfusedPoints",
-      [] { expectNotDone(GC_MakeSegment(gp_Pnt(1, 1, 1), gp_Pnt(1, 1, 1)), gce_ConfusedPoints, "GC_MakeSegment"); } },
+      [] { ExpectNotDone(GC_MakeSegment(gp_Pnt(1, 1, 1), gp_Pnt(1, 1, 1)), gce_ConfusedPoints, "GC_MakeSegment"); } },
     { "SegmentEqualParameters",
-      [] { expectNotDone(GC_MakeSegment(THE_LIN, 2.0, 2.0), gce_ConfusedPoints, "GC_MakeSegment"); } },
+      [] { ExpectNotDone(GC_MakeSegment(THE_LIN, 2.0, 2.0), gce_ConfusedPoints, "GC_MakeSegment"); } },
     { "SegmentNaNParameter",
-      [] { expectNotDone(GC_MakeSegment(THE_LIN, 0.0, THE_NAN), gce_ConfusedPoints, "GC_MakeSegment"); } },
+      [] { ExpectNotDone(GC_MakeSegment(THE_LIN, 0.0, THE_NAN), gce_ConfusedPoints, "GC_MakeSegment"); } },
     { "SegmentBeyondTheLine",
-      [] { expectNotDone(GC_MakeSegment(THE_LIN, 0.0, 1e101), gce_ConfusedPoints, "GC_MakeSegment"); } },
+      [] { ExpectNotDone(GC_MakeSegment(THE_LIN, 0.0, 1e101), gce_ConfusedPoints, "GC_MakeSegment"); } },
     { "SegmentPointsProjectedTogether",
       [] {
-        expectNotDone(GC_MakeSegment(THE_LIN, gp_Pnt(1, 1, 0), gp_Pnt(1, -1, 0)), gce_ConfusedPoints,
+        ExpectNotDone(GC_MakeSegment(THE_LIN, gp_Pnt(1, 1, 0), gp_Pnt(1, -1, 0)), gce_ConfusedPoints,
                       "GC_MakeSegment");
       } },
     { "CircleNegativeRadius",
-      [] { expectNotDone(GC_MakeCircle(gp_Ax2(), -1.0), gce_NegativeRadius, "GC_MakeCircle"); } },
+      [] { ExpectNotDone(GC_MakeCircle(gp_Ax2(), -1.0), gce_NegativeRadius, "GC_MakeCircle"); } },
     { "CircleShrunkBelowZero",
-      [] { expectNotDone(GC_MakeCircle(THE_CIRC, -3.0), gce_NegativeRadius, "GC_MakeCircle"); } },
+      [] { ExpectNotDone(GC_MakeCircle(THE_CIRC, -3.0), gce_NegativeRadius, "GC_MakeCircle"); } },
     { "CircleAlignedPoints",
       [] {
-        expectNotDone(GC_MakeCircle(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(3, 3, 0)), gce_ColinearPoints,
+        ExpectNotDone(GC_MakeCircle(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(3, 3, 0)), gce_ColinearPoints,
                       "GC_MakeCircle");
       } },
     { "CircleConfusedPoints",
       [] {
-        expectNotDone(GC_MakeCircle(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 0, 0)), gce_ConfusedPoints,
+        ExpectNotDone(GC_MakeCircle(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 0, 0)), gce_ConfusedPoints,
                       "GC_MakeCircle");
       } },
     { "CircleNaNRadius",
-      [] { expectNotDone(GC_MakeCircle(gp_Ax1(), THE_NAN), gce_NegativeRadius, "GC_MakeCircle"); } },
+      [] { ExpectNotDone(GC_MakeCircle(gp_Ax1(), THE_NAN), gce_NegativeRadius, "GC_MakeCircle"); } },
     { "CircleAxisPointOnCentre",
       [] {
-        expectNotDone(GC_MakeCircle(gp_Pnt(1, 2, 3), gp_Pnt(1, 2, 3), 1.0), gce_ConfusedPoints, "GC_MakeCircle");
+        ExpectNotDone(GC_MakeCircle(gp_Pnt(1, 2, 3), gp_Pnt(1, 2, 3), 1.0), gce_ConfusedPoints, "GC_MakeCircle");
       } },
     { "ArcAlignedPoints",
       [] {
-        expectNotDone(GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0)), gce_ColinearPoints,
+        ExpectNotDone(GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0)), gce_ColinearPoints,
                       "GC_MakeArcOfCircle");
       } },
     { "ArcEndOnTheTangent",
       [] {
-        expectNotDone(GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Vec(1, 0, 0), gp_Pnt(5, 0, 0)), gce_ColinearPoints,
+        ExpectNotDone(GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Vec(1, 0, 0), gp_Pnt(5, 0, 0)), gce_ColinearPoints,
                       "GC_MakeArcOfCircle");
       } },
     { "ArcNullTangent",
       [] {
-        expectNotDone(GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Vec(0, 0, 0), gp_Pnt(5, 1, 0)), gce_NullVector,
+        ExpectNotDone(GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Vec(0, 0, 0), gp_Pnt(5, 1, 0)), gce_NullVector,
                       "GC_MakeArcOfCircle");
       } },
     { "ArcNaNAngle",
-      [] { expectNotDone(GC_MakeArcOfCircle(THE_CIRC, 0.0, THE_NAN, true), gce_BadAngle, "GC_MakeArcOfCircle"); } },
+      [] { ExpectNotDone(GC_MakeArcOfCircle(THE_CIRC, 0.0, THE_NAN, true), gce_BadAngle, "GC_MakeArcOfCircle"); } },
     { "EllipseMinorAboveMajor",
-      [] { expectNotDone(GC_MakeEllipse(gp_Ax2(), 1.0, 2.0), gce_InvertRadius, "GC_MakeEllipse"); } },
+      [] { ExpectNotDone(GC_MakeEllipse(gp_Ax2(), 1.0, 2.0), gce_InvertRadius, "GC_MakeEllipse"); } },
     { "EllipseNegativeMinor",
-      [] { expectNotDone(GC_MakeEllipse(gp_Ax2(), 1.0, -2.0), gce_NegativeRadius, "GC_MakeEllipse"); } },
+      [] { ExpectNotDone(GC_MakeEllipse(gp_Ax2(), 1.0, -2.0), gce_NegativeRadius, "GC_MakeEllipse"); } },
     { "EllipseThroughPointBeyondMajor",
       [] {
-        expectNotDone(GC_MakeEllipse(gp_Pnt(2, 0, 0), gp_Pnt(3, 1, 0), gp_Pnt(0, 0, 0)), gce_InvertRadius,
+        ExpectNotDone(GC_MakeEllipse(gp_Pnt(2, 0, 0), gp_Pnt(3, 1, 0), gp_Pnt(0, 0, 0)), gce_InvertRadius,
                       "GC_MakeEllipse");
       } },
     { "EllipseThroughPointOnMajorAxis",
       [] {
-        expectNotDone(GC_MakeEllipse(gp_Pnt(2, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 0, 0)), gce_ColinearPoints,
+        ExpectNotDone(GC_MakeEllipse(gp_Pnt(2, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 0, 0)), gce_ColinearPoints,
                       "GC_MakeEllipse");
       } },
     { "PlaneAlignedPoints",
       [] {
-        expectNotDone(GC_MakePlane(gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 1), gp_Pnt(0, 0, 2)), gce_ColinearPoints,
+        ExpectNotDone(GC_MakePlane(gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 1), gp_Pnt(0, 0, 2)), gce_ColinearPoints,
                       "GC_MakePlane");
       } },
     { "CylinderNegativeRadius",
       [] {
-        expectNotDone(GC_MakeCylindricalSurface(gp_Ax2(), -1.0), gce_NegativeRadius, "GC_MakeCylindricalSurface");
+        ExpectNotDone(GC_MakeCylindricalSurface(gp_Ax2(), -1.0), gce_NegativeRadius, "GC_MakeCylindricalSurface");
       } },
     { "CylinderShrunkBelowZero",
       [] {
-        expectNotDone(GC_MakeCylindricalSurface(gp_Cylinder(gp_Ax3(), 1.0), -2.0), gce_NegativeRadius,
+        ExpectNotDone(GC_MakeCylindricalSurface(gp_Cylinder(gp_Ax3(), 1.0), -2.0), gce_NegativeRadius,
                       "GC_MakeCylindricalSurface");
       } },
     { "ConeAngleOutOfRange",
-      [] { expectNotDone(GC_MakeConicalSurface(gp_Ax2(), 2.0, 1.0), gce_BadAngle, "GC_MakeConicalSurface"); } },
+      [] { ExpectNotDone(GC_MakeConicalSurface(gp_Ax2(), 2.0, 1.0), gce_BadAngle, "GC_MakeConicalSurface"); } },
     { "ConeNegativeRadius",
-      [] { expectNotDone(GC_MakeConicalSurface(gp_Ax2(), 0.5, -1.0), gce_NegativeRadius, "GC_MakeConicalSurface"); } },
+      [] { ExpectNotDone(GC_MakeConicalSurface(gp_Ax2(), 0.5, -1.0), gce_NegativeRadius, "GC_MakeConicalSurface"); } },
     { "Segment2dConfusedPoints",
       [] {
-        expectNotDone(GCE2d_MakeSegment(gp_Pnt2d(1, 2), gp_Pnt2d(1, 2)), gce_ConfusedPoints, "GCE2d_MakeSegment");
+        ExpectNotDone(GCE2d_MakeSegment(gp_Pnt2d(1, 2), gp_Pnt2d(1, 2)), gce_ConfusedPoints, "GCE2d_MakeSegment");
       } },
     { "Segment2dProjectionOnStart",
       [] {
-        expectNotDone(GCE2d_MakeSegment(gp_Pnt2d(0, 0), gp_Dir2d(1, 0), gp_Pnt2d(0, 5)), gce_ConfusedPoints,
+        ExpectNotDone(GCE2d_MakeSegment(gp_Pnt2d(0, 0), gp_Dir2d(1, 0), gp_Pnt2d(0, 5)), gce_ConfusedPoints,
                       "GCE2d_MakeSegment");
       } },
   };

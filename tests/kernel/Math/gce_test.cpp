@@ -1,8 +1,9 @@
 // Makers of gp objects: the objects they build, and every refusal reported
 // as not done with its reason, Value() then raising StdFail_NotDone.
+#include "gce_MakerChecks.hxx"
+
 #include <ElCLib.hxx>
 #include <ElSLib.hxx>
-#include <StdFail_NotDone.hxx>
 #include <gce_MakeCone.hxx>
 #include <gce_MakeDir.hxx>
 #include <gce_MakeLin.hxx>
@@ -21,30 +22,8 @@ namespace
   const Standard_Real THE_NAN = std::numeric_limits<Standard_Real>::quiet_NaN();
   const Standard_Real THE_INF = std::numeric_limits<Standard_Real>::infinity();
 
-  //! Checks that theMaker is not done for theStatus and that Value() says so.
-  template <class Maker>
-  void expectNotDone(const Maker& theMaker, const gce_ErrorType theStatus, const std::string& theClass)
-  {
-    EXPECT_FALSE(theMaker.IsDone());
-    EXPECT_EQ(theMaker.Status(), theStatus);
-    try
-    {
-      theMaker.Value();
-      ADD_FAILURE() << "Value() of a maker not done returned";
-    }
-    catch (const StdFail_NotDone& theErr)
-    {
-      EXPECT_EQ(std::string(theErr.GetMessageString()), theClass + "::Value() - not done");
-    }
-  }
-
-  struct RefusalCase
-  {
-    const char* Name;
-    std::function<void()> Check;
-  };
-
-  void PrintTo(const RefusalCase& theCase, std::ostream* theOs) { *theOs << theCase.Name; }
+  using MakerTest::ExpectNotDone;
+  using MakerTest::RefusalCase;
 
   const gp_Lin THE_LIN(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1));
   const gp_Lin2d THE_LIN2D(gp_Pnt2d(1, 1), gp_Dir2d(1, 0));
@@ -52,75 +31,75 @@ namespace
   const gp_Cone THE_CONE(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 0.5, 2.0);
 
   const RefusalCase THE_REFUSALS[] = {
-    { "DirNullVector", [] { expectNotDone(gce_MakeDir(gp_Vec(0, 0, 0)), gce_NullVector, "gce_MakeDir"); } },
-    { "DirNaNCoordinates", [] { expectNotDone(gce_MakeDir(1.0, THE_NAN, 0.0), gce_NullVector, "gce_MakeDir"); } },
-    { "DirInfiniteXYZ", [] { expectNotDone(gce_MakeDir(gp_XYZ(THE_INF, 0, 0)), gce_NullVector, "gce_MakeDir"); } },
+    { "DirNullVector", [] { ExpectNotDone(gce_MakeDir(gp_Vec(0, 0, 0)), gce_NullVector, "gce_MakeDir"); } },
+    { "DirNaNCoordinates", [] { ExpectNotDone(gce_MakeDir(1.0, THE_NAN, 0.0), gce_NullVector, "gce_MakeDir"); } },
+    { "DirInfiniteXYZ", [] { ExpectNotDone(gce_MakeDir(gp_XYZ(THE_INF, 0, 0)), gce_NullVector, "gce_MakeDir"); } },
     { "DirConfusedPoints",
-      [] { expectNotDone(gce_MakeDir(gp_Pnt(1, 2, 3), gp_Pnt(1, 2, 3)), gce_ConfusedPoints, "gce_MakeDir"); } },
+      [] { ExpectNotDone(gce_MakeDir(gp_Pnt(1, 2, 3), gp_Pnt(1, 2, 3)), gce_ConfusedPoints, "gce_MakeDir"); } },
     { "LinConfusedPoints",
-      [] { expectNotDone(gce_MakeLin(gp_Pnt(1, 2, 3), gp_Pnt(1, 2, 3)), gce_ConfusedPoints, "gce_MakeLin"); } },
+      [] { ExpectNotDone(gce_MakeLin(gp_Pnt(1, 2, 3), gp_Pnt(1, 2, 3)), gce_ConfusedPoints, "gce_MakeLin"); } },
     { "LinNaNPoint",
-      [] { expectNotDone(gce_MakeLin(THE_LIN, gp_Pnt(THE_NAN, 0, 0)), gce_NullAxis, "gce_MakeLin"); } },
+      [] { ExpectNotDone(gce_MakeLin(THE_LIN, gp_Pnt(THE_NAN, 0, 0)), gce_NullAxis, "gce_MakeLin"); } },
     { "Lin2dConfusedPoints",
-      [] { expectNotDone(gce_MakeLin2d(gp_Pnt2d(1, 2), gp_Pnt2d(1, 2)), gce_ConfusedPoints, "gce_MakeLin2d"); } },
-    { "Lin2dNullNormal", [] { expectNotDone(gce_MakeLin2d(0.0, 0.0, 1.0), gce_NullAxis, "gce_MakeLin2d"); } },
+      [] { ExpectNotDone(gce_MakeLin2d(gp_Pnt2d(1, 2), gp_Pnt2d(1, 2)), gce_ConfusedPoints, "gce_MakeLin2d"); } },
+    { "Lin2dNullNormal", [] { ExpectNotDone(gce_MakeLin2d(0.0, 0.0, 1.0), gce_NullAxis, "gce_MakeLin2d"); } },
     { "Lin2dInfiniteDistance",
-      [] { expectNotDone(gce_MakeLin2d(THE_LIN2D, THE_INF), gce_NullAxis, "gce_MakeLin2d"); } },
-    { "PlnBadEquation", [] { expectNotDone(gce_MakePln(0.0, 0.0, 0.0, 1.0), gce_BadEquation, "gce_MakePln"); } },
+      [] { ExpectNotDone(gce_MakeLin2d(THE_LIN2D, THE_INF), gce_NullAxis, "gce_MakeLin2d"); } },
+    { "PlnBadEquation", [] { ExpectNotDone(gce_MakePln(0.0, 0.0, 0.0, 1.0), gce_BadEquation, "gce_MakePln"); } },
     { "PlnConfusedPoints",
       [] {
-        expectNotDone(gce_MakePln(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 0, 0)), gce_ConfusedPoints,
+        ExpectNotDone(gce_MakePln(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 0, 0)), gce_ConfusedPoints,
                       "gce_MakePln");
       } },
     { "PlnColinearPoints",
       [] {
-        expectNotDone(gce_MakePln(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 1), gp_Pnt(0.3, 0.3, 0.3)), gce_ColinearPoints,
+        ExpectNotDone(gce_MakePln(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 1), gp_Pnt(0.3, 0.3, 0.3)), gce_ColinearPoints,
                       "gce_MakePln");
       } },
     { "PlnTwoConfusedPoints",
-      [] { expectNotDone(gce_MakePln(gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0)), gce_ConfusedPoints, "gce_MakePln"); } },
-    { "PlnNaNDistance", [] { expectNotDone(gce_MakePln(THE_PLN, THE_NAN), gce_NullAxis, "gce_MakePln"); } },
+      [] { ExpectNotDone(gce_MakePln(gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0)), gce_ConfusedPoints, "gce_MakePln"); } },
+    { "PlnNaNDistance", [] { ExpectNotDone(gce_MakePln(THE_PLN, THE_NAN), gce_NullAxis, "gce_MakePln"); } },
     { "ConeZeroAngle",
-      [] { expectNotDone(gce_MakeCone(gp_Ax2(), 0.0, 1.0), gce_BadAngle, "gce_MakeCone"); } },
+      [] { ExpectNotDone(gce_MakeCone(gp_Ax2(), 0.0, 1.0), gce_BadAngle, "gce_MakeCone"); } },
     { "ConeRightAngle",
-      [] { expectNotDone(gce_MakeCone(gp_Ax2(), M_PI / 2, 1.0), gce_BadAngle, "gce_MakeCone"); } },
-    { "ConeNaNAngle", [] { expectNotDone(gce_MakeCone(gp_Ax2(), THE_NAN, 1.0), gce_BadAngle, "gce_MakeCone"); } },
+      [] { ExpectNotDone(gce_MakeCone(gp_Ax2(), M_PI / 2, 1.0), gce_BadAngle, "gce_MakeCone"); } },
+    { "ConeNaNAngle", [] { ExpectNotDone(gce_MakeCone(gp_Ax2(), THE_NAN, 1.0), gce_BadAngle, "gce_MakeCone"); } },
     { "ConeNegativeRadius",
-      [] { expectNotDone(gce_MakeCone(gp_Ax2(), 0.3, -1.0), gce_NegativeRadius, "gce_MakeCone"); } },
+      [] { ExpectNotDone(gce_MakeCone(gp_Ax2(), 0.3, -1.0), gce_NegativeRadius, "gce_MakeCone"); } },
     { "ConeShrunkBelowZero",
-      [] { expectNotDone(gce_MakeCone(THE_CONE, -2.5), gce_NegativeRadius, "gce_MakeCone"); } },
+      [] { ExpectNotDone(gce_MakeCone(THE_CONE, -2.5), gce_NegativeRadius, "gce_MakeCone"); } },
     { "ConeThroughPointBeyondApex",
-      [] { expectNotDone(gce_MakeCone(THE_CONE, gp_Pnt(0, 0, 100)), gce_NegativeRadius, "gce_MakeCone"); } },
+      [] { ExpectNotDone(gce_MakeCone(THE_CONE, gp_Pnt(0, 0, 100)), gce_NegativeRadius, "gce_MakeCone"); } },
     { "ConeAxisPointsOnACylinder",
       [] {
-        expectNotDone(gce_MakeCone(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 5)),
+        ExpectNotDone(gce_MakeCone(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 5)),
                       gce_NullAngle, "gce_MakeCone");
       } },
     { "ConeAxisPointsAtOneHeight",
       [] {
-        expectNotDone(gce_MakeCone(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), gp_Pnt(1, 0, 0), gp_Pnt(3, 0, 0)),
+        ExpectNotDone(gce_MakeCone(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), gp_Pnt(1, 0, 0), gp_Pnt(3, 0, 0)),
                       gce_BadAngle, "gce_MakeCone");
       } },
     { "ConeAxisPointsOnTheAxis",
       [] {
-        expectNotDone(gce_MakeCone(gp_Lin(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), gp_Pnt(0, 0, 1), gp_Pnt(0, 0, 2)),
+        ExpectNotDone(gce_MakeCone(gp_Lin(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), gp_Pnt(0, 0, 1), gp_Pnt(0, 0, 2)),
                       gce_NullAngle, "gce_MakeCone");
       } },
     { "ConeAxisConfusedPoints",
       [] {
-        expectNotDone(gce_MakeCone(gp_Ax1(), gp_Pnt(1, 0, 0), gp_Pnt(1, 0, 0)), gce_ConfusedPoints, "gce_MakeCone");
+        ExpectNotDone(gce_MakeCone(gp_Ax1(), gp_Pnt(1, 0, 0), gp_Pnt(1, 0, 0)), gce_ConfusedPoints, "gce_MakeCone");
       } },
     { "ConeTwoPointsEqualRadii",
       [] {
-        expectNotDone(gce_MakeCone(gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 1), 2.0, 2.0), gce_NullAngle, "gce_MakeCone");
+        ExpectNotDone(gce_MakeCone(gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 1), 2.0, 2.0), gce_NullAngle, "gce_MakeCone");
       } },
     { "ConeTwoPointsNegativeRadius",
       [] {
-        expectNotDone(gce_MakeCone(gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 1), -1.0, 2.0), gce_NegativeRadius, "gce_MakeCone");
+        ExpectNotDone(gce_MakeCone(gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 1), -1.0, 2.0), gce_NegativeRadius, "gce_MakeCone");
       } },
     { "ConeTwoConfusedPoints",
       [] {
-        expectNotDone(gce_MakeCone(gp_Pnt(0, 0, 1), gp_Pnt(0, 0, 1), 1.0, 2.0), gce_ConfusedPoints, "gce_MakeCone");
+        ExpectNotDone(gce_MakeCone(gp_Pnt(0, 0, 1), gp_Pnt(0, 0, 1), 1.0, 2.0), gce_ConfusedPoints, "gce_MakeCone");
       } },
   };
 
