@@ -36,7 +36,7 @@ namespace
   {
     const Standard_Real aF = theC->FirstParameter(), aL = theC->LastParameter();
     const Standard_Integer aNb = 2000;
-    auto aParam = [aF, aL, aNb](const Standard_Integer i) { return aF + (aL - aF) * i / aNb; };
+    auto aParam = [aF, aL](const Standard_Integer i) { return aF + (aL - aF) * i / aNb; };
     Standard_Integer aBest = 0;
     for (Standard_Integer i = 1; i <= aNb; ++i)
       if (theC->Value(aParam(i)).Distance(theP) < theC->Value(aParam(aBest)).Distance(theP))
