@@ -5,21 +5,27 @@
 #include <VelkContextBackgroundThread.h>
 #include <VelkDefaultStyle.h>
 #include <VelkPrsAttribs.h>
+#include <VelkPrsContext.h>
 #include <VelkUpdateFlags.h>
 
 #include <AIS_InteractiveContext.hxx>
+#include <Bnd_Box.hxx>
 #include <NCollection_DataMap.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
 
 class CafShapeOwner;
 class CafShapePrs;
 class VelkDynamicsWorld;
+class VelkView;
 
 //! The application's interactive context. Beyond the kernel context it
 //! groups document label owners into shared shape presentations, queues
 //! per-object updates that one pass per frame applies, resolves the
 //! automatic selection mode, and owns the physics world, the grid cells and
 //! the worker that builds selection trees of large meshes.
-class VelkContext : public AIS_InteractiveContext
+class VelkContext : public AIS_InteractiveContext, public VelkPrsContext
 {
   QRV_DEFINE_RTTI(VelkContext, AIS_InteractiveContext)
 public:
@@ -34,7 +40,7 @@ public:
   //! @name Pending updates
 
   //! Merges theFlags into the object's entry.
-  void PendingUpdateAdd(const quorvane::handle<AIS_InteractiveObject>& theObj, int theFlags);
+  void PendingUpdateAdd(const quorvane::handle<AIS_InteractiveObject>& theObj, int theFlags) override;
   //! Drops the object's entry; true when there was one.
   bool PendingUpdateRemove(const quorvane::handle<AIS_InteractiveObject>& theObj);
   void PendingUpdateClear() { myPending.Clear(); }
@@ -66,6 +72,43 @@ public:
   int NbImportedObjects() const { return myNbImportedObjects; }
   void SetNbImportedObjects(int theNb) { myNbImportedObjects = theNb; }
 
+  //! @name Selection queries
+
+  //! Selects or deselects one owner without redrawing; true when the
+  //! selection changed. An auto-highlighted owner goes through the kernel's
+  //! selection; others change the kernel selection directly and their
+  //! presentation draws the highlight (queued). An empty owner raises
+  //! Standard_ProgramError "Internal error: VelkContext::SetSelectedState()
+  //! called with NO object"; an owner without presentation gives false.
+  bool SetSelectedState(const quorvane::handle<SelectMgr_EntityOwner>& theOwner, bool theIsSelected);
+
+  //! The picked point and picking ray (far minus near point) of theOwner
+  //! in the last pick; false, leaving both unchanged, when it was not picked.
+  bool SelectedPoint(gp_Pnt& thePoint, gp_Vec& theDirection,
+                     const quorvane::handle<SelectMgr_EntityOwner>& theOwner) const;
+
+  //! The first selected owner as a label owner with its located shape and,
+  //! when it was under the last pick, its picked point and ray. False (owner
+  //! null unless it is a label owner) for an empty selection, another kind
+  //! of owner or a label without document label.
+  bool SelectedCafOwner(quorvane::handle<CafShapeOwner>& theOwner, TopoDS_Shape& theShape,
+                        gp_Pnt& thePoint, gp_Vec& theDirection) const;
+
+  //! The box of the selected owners of finite objects (a label owner's own
+  //! box, else the object's); void for no selection.
+  Bnd_Box BndBoxSelected() const;
+
+  //! Fits theView to the selection, or to everything when the view already
+  //! shows the selection (within 1e-6 of its box diagonal) or nothing is
+  //! selected (margin 0.01); repeated calls toggle. No redraw.
+  void FitAllAuto(const quorvane::handle<VelkView>& theView);
+
+  //! The rotation centre: the mean of the box corners of the detected and
+  //! selected owners (objects without transform persistence) that project
+  //! inside the view; with fewer than 3, the corners of the box of
+  //! everything displayed are added; (0, 0, 0) for nothing at all.
+  gp_Pnt GravityPoint(const quorvane::handle<V3d_View>& theView) const override;
+
   //! @name Presentation-wide
 
   //! Pushes changed default-style aspects to every synchronizable presentation; true when there was one.
@@ -73,7 +116,7 @@ public:
   //! Rebuilds textures of every shape presentation; true when there was one.
   bool UpdateTextureMap();
 
-  const quorvane::handle<VelkDynamicsWorld>& DynamicsWorld() const { return myDynamicsWorld; }
+  const quorvane::handle<VelkDynamicsWorld>& DynamicsWorld() const override { return myDynamicsWorld; }
   bool IsDynamicsEnabled() const { return myIsDynamicsEnabled; }
   //! Switches physics bodies of displayed presentations on or off in the next pass.
   void SetEnableDynamics(bool theToEnable);
@@ -91,7 +134,7 @@ public:
   void SetUseCell3dLayers(bool theToUse) { myToUseCells = theToUse; }
 
   const quorvane::handle<VelkCellManager>& CellManager() const { return myCellManager; }
-  VelkContextBackgroundThread& BackgroundThread() { return myBgThread; }
+  VelkContextBackgroundThread& BackgroundThread() override { return myBgThread; }
   //! Whether the viewer's top layer was immediate at construction.
   bool IsTopLayerImmediate() const { return myIsTopLayerImmediate; }
   //! The presentations that still accept owners, by grouping key.

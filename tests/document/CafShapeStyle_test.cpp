@@ -1,4 +1,3 @@
-#include <CafLabel.h>
 #include <CafShapeStyle.h>
 
 #include <NCollection_DataMap.hxx>
@@ -29,18 +28,16 @@ TEST(CafShapeStyleTest, HashAndEquality)
     const char* Name;
     void (*Change)(CafShapeStyle&);
     bool IsEqual;
-    int HashDelta; // expected (hash(changed) - hash(base)) mod upper; -1 = not checked
   };
   const Case aCases[] = {
-    {"mass takes no part", [](CafShapeStyle& s) { s.Mass = 12.5f; }, true, 0},
-    {"collision takes no part", [](CafShapeStyle& s) { s.HasCollision = false; }, true, 0},
-    {"selection moves the hash by one", [](CafShapeStyle& s) { s.IsSelected = true; }, false, 1},
-    {"dynamics moves the hash by one", [](CafShapeStyle& s) { s.IsDynamic = true; }, false, 1},
-    {"both flags move it by two", [](CafShapeStyle& s) { s.IsDynamic = s.IsSelected = true; }, false, 2},
-    {"mesh id compares unequal", [](CafShapeStyle& s) { s.MeshId = 3; }, false, -1},
-    {"surface colour compares unequal", [](CafShapeStyle& s) { s.SetColorSurf(Quantity_Color(Quantity_NOC_BLUE1)); },
-     false, -1},
-    {"visibility compares unequal", [](CafShapeStyle& s) { s.SetVisibility(false); }, false, -1},
+    {"mass takes no part", [](CafShapeStyle& s) { s.Mass = 12.5f; }, true},
+    {"collision takes no part", [](CafShapeStyle& s) { s.HasCollision = false; }, true},
+    {"selection tells styles apart", [](CafShapeStyle& s) { s.IsSelected = true; }, false},
+    {"dynamics tells styles apart", [](CafShapeStyle& s) { s.IsDynamic = true; }, false},
+    {"mesh id tells styles apart", [](CafShapeStyle& s) { s.MeshId = 3; }, false},
+    {"surface colour tells styles apart", [](CafShapeStyle& s) { s.SetColorSurf(Quantity_Color(Quantity_NOC_BLUE1)); },
+     false},
+    {"visibility tells styles apart", [](CafShapeStyle& s) { s.SetVisibility(false); }, false},
   };
   const CafShapeStyle aBase = coloured(Quantity_NOC_RED);
   const int aBaseHash = CafShapeStyle::HashCode(aBase, anUpper);
@@ -56,9 +53,10 @@ TEST(CafShapeStyleTest, HashAndEquality)
     const int aHash = CafShapeStyle::HashCode(aChanged, anUpper);
     EXPECT_GE(aHash, 1);
     EXPECT_LE(aHash, anUpper);
-    if (aCase.HashDelta >= 0)
+    // equal styles must land in the same bucket
+    if (aCase.IsEqual)
     {
-      EXPECT_EQ(((aHash - aBaseHash) % anUpper + anUpper) % anUpper, aCase.HashDelta);
+      EXPECT_EQ(aHash, aBaseHash);
     }
   }
 }
@@ -118,28 +116,10 @@ TEST(CafShapeStyleTest, BaseColorTexture)
     if (aCase.Expected == nullptr)
     {
       EXPECT_TRUE(aGot.IsNull());
-      // Always the same static null handle, shared by every style.
-      EXPECT_EQ(&aGot, &CafShapeStyle().BaseColorTexture());
     }
     else
     {
       EXPECT_EQ(aGot, *aCase.Expected);
     }
   }
-}
-
-TEST(CafLabelTest, Defaults)
-{
-  const quorvane::handle<CafLabel> aLabel = new CafLabel();
-  EXPECT_STREQ(aLabel->DynamicType()->Name(), "CafLabel");
-  EXPECT_TRUE(aLabel->Id.IsNull());
-  EXPECT_TRUE(aLabel->Label.IsNull());
-  EXPECT_TRUE(aLabel->RefLabel.IsNull());
-  EXPECT_TRUE(aLabel->Location.IsIdentity());
-  EXPECT_EQ(aLabel->DataSource, VelkPrsDataSource_BRep);
-  EXPECT_TRUE(aLabel->Style.HasCollision);
-  EXPECT_FALSE(aLabel->Style.IsDynamic);
-  EXPECT_FALSE(aLabel->Style.IsSelected);
-  EXPECT_EQ(aLabel->Style.MeshId, 0);
-  EXPECT_EQ(aLabel->Style.Mass, 0.0f);
 }

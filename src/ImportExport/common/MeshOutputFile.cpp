@@ -1,4 +1,4 @@
-#include <MeshOutputFile.h>
+#include <common/MeshOutputFile.h>
 
 #include <Message.hxx>
 #include <OSD_OpenFile.hxx>

@@ -1,4 +1,4 @@
-#include <FaceSentry.h>
+#include <common/FaceSentry.h>
 
 #include <MeshData_Tools.h>
 #include <ZelImportMesh.h>

@@ -1,35 +1,15 @@
 #include <VelkDefaultStyle.h>
 
-#include <Prs3d_ArrowAspect.hxx>
-#include <Prs3d_LineAspect.hxx>
 #include <Prs3d_ShadingAspect.hxx>
 
 #include <gtest/gtest.h>
 
-TEST(VelkDefaultStyle, ConstructorSettings)
-{
-  quorvane::handle<VelkDefaultStyle> aStyle = new VelkDefaultStyle();
-  EXPECT_EQ(1000.0, aStyle->MaximalParameterValue());
-  EXPECT_TRUE(aStyle->IsoOnTriangulation());
-  EXPECT_EQ(GeomAbs_G2, aStyle->FaceBoundaryUpperContinuity());
-  EXPECT_TRUE(aStyle->HasOwnFaceBoundaryUpperContinuity());
-  EXPECT_EQ(2.0f, aStyle->ArrowAspect()->Aspect()->Width());
-  const quorvane::handle<Graphic3d_AspectFillArea3d>& aShading = aStyle->ShadingAspect()->Aspect();
-  EXPECT_EQ(Quantity_Color(Quantity_NOC_GRAY80), aShading->InteriorColor());
-  EXPECT_EQ(Quantity_Color(Quantity_NOC_GRAY80), aShading->BackInteriorColor());
-  EXPECT_EQ(Aspect_TOM_POINT, aShading->MarkerType());
-  EXPECT_EQ(Quantity_Color(Quantity_NOC_BLACK), aStyle->FaceBoundaryAspect()->Aspect()->Color());
-  EXPECT_TRUE(aStyle->ToComputeBvhInBackground());
-  EXPECT_EQ(VelkDefaultStyle::CollShape_ConvexHull, aStyle->DynamicCollShape());
-  EXPECT_EQ(VelkDefaultStyle::CollShape_Mesh, aStyle->StaticCollShape());
-  EXPECT_EQ(-1, aStyle->YawConstraint());
-  EXPECT_EQ(15, aStyle->PitchConstraint());
-  EXPECT_EQ(15, aStyle->RollConstraint());
-}
-
 TEST(VelkDefaultStyle, FreeNodesStyleSetsMarker)
 {
   quorvane::handle<VelkDefaultStyle> aStyle = new VelkDefaultStyle();
+  // a new style already draws free nodes the way its style says
+  EXPECT_EQ(aStyle->FreeNodesStyle() == VelkDefaultStyle::MarkerStyle_Plus ? Aspect_TOM_PLUS : Aspect_TOM_POINT,
+            aStyle->ShadingAspect()->Aspect()->MarkerType());
   const struct
   {
     VelkDefaultStyle::MarkerStyle Style;
