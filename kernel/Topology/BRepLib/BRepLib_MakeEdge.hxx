@@ -85,6 +85,17 @@ public:
   const TopoDS_Vertex& Vertex2() const;
 
 private:
+  //! What is given for one end of the edge, and how the curve is evaluated
+  //! and the bare edge made (defined in the source).
+  struct End;
+  struct Rules;
+  BRepLib_EdgeError make(const Rules& theRules, const End& theE1, const End& theE2);
+  void build(const quorvane::handle<Geom_Curve>& theC, const End& theE1, const End& theE2);
+  void build(const quorvane::handle<Geom2d_Curve>& theC, const quorvane::handle<Geom_Surface>& theS,
+             const End& theE1, const End& theE2);
+  void reset();
+  void fail(const BRepLib_EdgeError theError);
+
   BRepLib_EdgeError myError = BRepLib_EdgeDone;
   TopoDS_Vertex myVertex1;
   TopoDS_Vertex myVertex2;
