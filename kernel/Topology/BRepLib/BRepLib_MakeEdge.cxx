@@ -11,6 +11,7 @@
 #include <Precision.hxx>
 #include <StdFail_NotDone.hxx>
 #include <TopoDS.hxx>
+#include <gp.hxx>
 
 #include <algorithm>
 #include <cmath>
