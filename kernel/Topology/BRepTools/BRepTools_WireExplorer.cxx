@@ -53,9 +53,13 @@ void BRepTools_WireExplorer::Init(const TopoDS_Wire& theW, const TopoDS_Face& th
   myEdge = TopoDS::Edge(anEdges.First());
   for (const TopoDS_Shape& anEdge : anEdges)
   {
+    // An edge coming from infinity starts its chain.
     const TopoDS_Vertex aStart = TopExp::FirstVertex(TopoDS::Edge(anEdge), Standard_True);
     if (aStart.IsNull())
-      continue;
+    {
+      myEdge = TopoDS::Edge(anEdge);
+      break;
+    }
     const Standard_Integer* aCount = anEnds.Seek(aStart);
     const Standard_Integer anOthers =
       (aCount == nullptr ? 0 : *aCount) - (TopExp::LastVertex(TopoDS::Edge(anEdge), Standard_True).IsSame(aStart) ? 1 : 0);
