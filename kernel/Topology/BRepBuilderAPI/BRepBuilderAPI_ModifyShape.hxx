@@ -3,6 +3,7 @@
 
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <TopTools_DataMapOfShapeShape.hxx>
+#include <TopTools_ListOfShape.hxx>
 
 //! Base of the builders that make a modified copy of a shape: the copy of
 //! each of its sub-shapes.
@@ -16,12 +17,20 @@ public:
   //! a sub-shape of the original" for any other shape.
   virtual const TopoDS_Shape& ModifiedShape(const TopoDS_Shape& theS) const;
 
+  //! The shapes made from theS: its ModifiedShape for the original and its
+  //! sub-shapes, none for other shapes or when not done.
+  const TopTools_ListOfShape& Modified(const TopoDS_Shape& theS) const;
+
 protected:
   BRepBuilderAPI_ModifyShape() = default;
 
   TopoDS_Shape myOriginal;
   //! Original sub-shapes (forward, located as in the original) to their copies.
   TopTools_DataMapOfShapeShape myModified;
+
+private:
+  mutable TopoDS_Shape myResult;
+  mutable TopTools_ListOfShape myList;
 };
 
 #endif

@@ -141,11 +141,13 @@ namespace BRepBuilderAPI_TestCheck
   }
 
   //! Every edge valid and on the face's surface; every wire closed in
-  //! (u, v); one outer wire counter-clockwise, the others clockwise.
-  inline void CheckFace(const TopoDS_Face& theFace, const std::string& theWhat = std::string())
+  //! (u, v); one outer wire counter-clockwise, the others clockwise, as the
+  //! face holds them (a reversed face runs them the other way).
+  inline void CheckFace(const TopoDS_Face& theOriented, const std::string& theWhat = std::string())
   {
     SCOPED_TRACE(theWhat);
-    ASSERT_FALSE(theFace.IsNull());
+    ASSERT_FALSE(theOriented.IsNull());
+    const TopoDS_Face theFace = TopoDS::Face(theOriented.Oriented(TopAbs_FORWARD));
     ASSERT_FALSE(BRep_Tool::Surface(theFace).IsNull());
     int aNbOuter = 0;
     for (TopoDS_Iterator aWIter(theFace); aWIter.More(); aWIter.Next())
