@@ -10,8 +10,15 @@
 #include <GeomAPI.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Circle.hxx>
+#include <Geom2d_Ellipse.hxx>
+#include <Geom2d_Hyperbola.hxx>
+#include <Geom2d_Parabola.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_Conic.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_Hyperbola.hxx>
+#include <Geom_Parabola.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -57,7 +64,7 @@ namespace
   }
 
   //! theC (placed in space) over [theFirst, theLast] in thePln's
-  //! coordinates with the same parameters: lines and circles lying in the
+  //! coordinates with the same parameters: lines and conics lying in the
   //! plane exactly here, other curves by their projection; null when there
   //! is none.
   quorvane::handle<Geom2d_Curve> planeCurve(const quorvane::handle<Geom_Curve>& theC, const Standard_Real theFirst,
@@ -85,16 +92,23 @@ namespace
       aMults.Init(2);
       return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
     }
-    if (const quorvane::handle<Geom_Circle> aCircle = quorvane::handle<Geom_Circle>::DownCast(aBasis))
+    if (const quorvane::handle<Geom_Conic> aConic = quorvane::handle<Geom_Conic>::DownCast(aBasis))
     {
-      const gp_Ax2& aPos = aCircle->Position();
+      const gp_Ax2& aPos = aConic->Position();
       if (aPos.Direction().IsParallel(aNormal, Precision::Angular() * 1e3))
       {
-        // A circle turning clockwise about the plane's normal keeps its sense in an indirect 2D frame.
+        // A conic turning clockwise about the plane's normal keeps its sense in an indirect 2D frame.
         const gp_Ax22d anAxes(planeCoords(thePln, aPos.Location()),
                               gp_Dir2d(planeVector(thePln, gp_Vec(aPos.XDirection()))),
                               gp_Dir2d(planeVector(thePln, gp_Vec(aPos.YDirection()))));
-        return new Geom2d_Circle(anAxes, aCircle->Radius());
+        if (const quorvane::handle<Geom_Circle> aCircle = quorvane::handle<Geom_Circle>::DownCast(aConic))
+          return new Geom2d_Circle(anAxes, aCircle->Radius());
+        if (const quorvane::handle<Geom_Ellipse> anEllipse = quorvane::handle<Geom_Ellipse>::DownCast(aConic))
+          return new Geom2d_Ellipse(anAxes, anEllipse->MajorRadius(), anEllipse->MinorRadius());
+        if (const quorvane::handle<Geom_Hyperbola> aHyperbola = quorvane::handle<Geom_Hyperbola>::DownCast(aConic))
+          return new Geom2d_Hyperbola(anAxes, aHyperbola->MajorRadius(), aHyperbola->MinorRadius());
+        if (const quorvane::handle<Geom_Parabola> aParabola = quorvane::handle<Geom_Parabola>::DownCast(aConic))
+          return new Geom2d_Parabola(anAxes, aParabola->Focal());
       }
     }
     return GeomAPI::To2d(aBasis, thePln);
