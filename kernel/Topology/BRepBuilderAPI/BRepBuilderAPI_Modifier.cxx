@@ -22,6 +22,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -45,6 +46,38 @@ namespace
         aT = theCurve.NewFirst
            + (aT - theCurve.First) / (theCurve.Last - theCurve.First) * (theCurve.NewLast - theCurve.NewFirst);
     }
+  }
+
+  //! Widens theBox (u min, u max, v min, v max) to samples of theC over [theFirst, theLast].
+  void addToBox(const quorvane::handle<Geom2d_Curve>& theC, const Standard_Real theFirst, const Standard_Real theLast,
+                Standard_Real theBox[4])
+  {
+    if (theC.IsNull() || Precision::IsInfinite(theFirst) || Precision::IsInfinite(theLast))
+      return;
+    const int aNbSamples = 32;
+    for (int i = 0; i <= aNbSamples; ++i)
+    {
+      const gp_Pnt2d aP = theC->Value(theFirst + (theLast - theFirst) * i / aNbSamples);
+      theBox[0] = std::min(theBox[0], aP.X());
+      theBox[1] = std::max(theBox[1], aP.X());
+      theBox[2] = std::min(theBox[2], aP.Y());
+      theBox[3] = std::max(theBox[3], aP.Y());
+    }
+  }
+
+  //! The (u, v) box of theFace's curves; its surface's bounds without any.
+  void faceBox(const TopoDS_Face& theFace, const quorvane::handle<Geom_Surface>& theSurface, Standard_Real theBox[4])
+  {
+    theBox[0] = theBox[2] = RealLast();
+    theBox[1] = theBox[3] = RealFirst();
+    for (TopExp_Explorer anExp(theFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+    {
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anExp.Current());
+      addToBox(BRep_Tool::CurveOnSurface(anEdge, theFace, aFirst, aLast), aFirst, aLast, theBox);
+    }
+    if (theBox[0] > theBox[1])
+      theSurface->Bounds(theBox[0], theBox[1], theBox[2], theBox[3]);
   }
 
   quorvane::handle<Poly_PolygonOnTriangulation> mapPolygon(const quorvane::handle<Poly_PolygonOnTriangulation>& thePoly,
@@ -251,8 +284,9 @@ TopoDS_Shape BRepBuilderAPI_Modifier::copyEdge(const TopoDS_Shape& theS)
   }
 
   // Curves on surfaces of an edge without 3D curve go with it; those of the
-  // other edges are made again on the faces' new surfaces.
-  if (anImage.Original.IsNull())
+  // other edges, and of degenerated edges (which lie in faces), are made
+  // again on the faces' new surfaces.
+  if (anImage.Original.IsNull() && !BRep_Tool::Degenerated(anEdge))
   {
     const BRep_TEdge* aBody = dynamic_cast<const BRep_TEdge*>(anEdge.TShape().get());
     for (const BRep_TEdge::CurveOnSurface& aRep : aBody->CurvesOnSurface())
@@ -261,7 +295,12 @@ TopoDS_Shape BRepBuilderAPI_Modifier::copyEdge(const TopoDS_Shape& theS)
       const quorvane::handle<Geom_Surface> aSurface =
         aRepLoc.IsIdentity() ? aRep.Surface
                              : quorvane::handle<Geom_Surface>::DownCast(aRep.Surface->Transformed(aRepLoc.Transformation()));
-      const quorvane::handle<Geom_Surface> anImageSurface = myMapping->Surface(aSurface);
+      Standard_Real aBox[4] = { RealLast(), RealFirst(), RealLast(), RealFirst() };
+      addToBox(aRep.PCurve, aRep.First, aRep.Last, aBox);
+      addToBox(aRep.PCurve2, aRep.First, aRep.Last, aBox);
+      if (aBox[0] > aBox[1])
+        aSurface->Bounds(aBox[0], aBox[1], aBox[2], aBox[3]);
+      const quorvane::handle<Geom_Surface> anImageSurface = myMapping->Surface(aSurface, aBox);
       const quorvane::handle<Geom2d_Curve> aPC1 =
         anImageSurface.IsNull() ? nullptr
                                 : myMapping->PCurve(aRep.PCurve, aRep.First, aRep.Last, aSurface, anImageSurface, anImage);
@@ -286,7 +325,10 @@ TopoDS_Shape BRepBuilderAPI_Modifier::copyFace(const TopoDS_Shape& theS)
   const TopoDS_Face& aFace = TopoDS::Face(theS);
   const BRep_Builder aBuilder;
   const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(aFace);
-  const quorvane::handle<Geom_Surface> anImage = aSurface.IsNull() ? nullptr : myMapping->Surface(aSurface);
+  Standard_Real aBox[4] = { 0.0, 0.0, 0.0, 0.0 };
+  if (!aSurface.IsNull())
+    faceBox(aFace, aSurface, aBox);
+  const quorvane::handle<Geom_Surface> anImage = aSurface.IsNull() ? nullptr : myMapping->Surface(aSurface, aBox);
   if (!aSurface.IsNull() && anImage.IsNull())
     myIsOk = Standard_False;
   TopoDS_Face aNew;

@@ -28,7 +28,8 @@ namespace
       return Standard_True;
     }
 
-    quorvane::handle<Geom_Surface> Surface(const quorvane::handle<Geom_Surface>& theS) const override
+    quorvane::handle<Geom_Surface> Surface(const quorvane::handle<Geom_Surface>& theS,
+                                           const Standard_Real[4]) const override
     {
       return quorvane::handle<Geom_Surface>::DownCast(theS->Transformed(myT));
     }

@@ -273,6 +273,53 @@ namespace
     EXPECT_FALSE(BRepBuilderAPI_GTransform(TopoDS_Shape(), aShear).IsDone());
   }
 
+  TEST(BRepBuilderAPI_GTransform, RoundSolidsBecomeValidSplineSolids)
+  {
+    gp_GTrsf aStretch;
+    aStretch.SetValue(1, 1, 2.0);
+    aStretch.SetValue(1, 2, 0.4);
+    aStretch.SetValue(2, 3, -0.3);
+    aStretch.SetTranslationPart(gp_XYZ(0, 1, 0));
+    const SimilarityCase aShapes[] = {
+      { "cylinder", [] { return BRepPrimAPI_MakeCylinder(2.0, 3.0).Shape(); }, gp_Pnt(0, 0, 1) },
+      { "cylinder sector", [] { return BRepPrimAPI_MakeCylinder(2.0, 3.0, 2.0).Shape(); }, gp_Pnt(0.5, 0.5, 1) },
+      { "cone to an apex", [] { return BRepPrimAPI_MakeCone(2.0, 0.0, 3.0).Shape(); }, gp_Pnt(0, 0, 1) },
+      { "sphere", [] { return BRepPrimAPI_MakeSphere(gp_Pnt(1, 2, 3), 2.0).Shape(); }, gp_Pnt(1, 2, 3) },
+    };
+    for (const SimilarityCase& aShape : aShapes)
+    {
+      SCOPED_TRACE(aShape.Name);
+      const TopoDS_Shape anOriginal = aShape.Make();
+      BRepBuilderAPI_GTransform aMaker(anOriginal, aStretch);
+      ASSERT_TRUE(aMaker.IsDone());
+      EXPECT_EQ(Count(aMaker.Shape(), TopAbs_FACE), Count(anOriginal, TopAbs_FACE));
+      EXPECT_EQ(Count(aMaker.Shape(), TopAbs_EDGE), Count(anOriginal, TopAbs_EDGE));
+      gp_XYZ anInside = aShape.Inside.XYZ();
+      aStretch.Transforms(anInside);
+      CheckConvexSolid(aMaker.Shape(), gp_Pnt(anInside));
+      expectConsistentShell(aMaker.Shape());
+      // Points of the edges land where the map sends them.
+      for (TopExp_Explorer anExp(anOriginal, TopAbs_EDGE); anExp.More(); anExp.Next())
+      {
+        const TopoDS_Edge& anEdge = TopoDS::Edge(anExp.Current());
+        double aFirst = 0.0, aLast = 0.0, aNewFirst = 0.0, aNewLast = 0.0;
+        const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(anEdge, aFirst, aLast);
+        const quorvane::handle<Geom_Curve> aNewCurve =
+          BRep_Tool::Curve(TopoDS::Edge(aMaker.ModifiedShape(anEdge)), aNewFirst, aNewLast);
+        if (aCurve.IsNull())
+          continue;
+        ASSERT_FALSE(aNewCurve.IsNull());
+        gp_XYZ aMid = aCurve->Value(0.5 * (aFirst + aLast)).XYZ();
+        aStretch.Transforms(aMid);
+        // The image of the middle lies on the new curve (found among dense samples).
+        double aNearest = RealLast();
+        for (int i = 0; i <= 20000; ++i)
+          aNearest = std::min(aNearest, aNewCurve->Value(aNewFirst + (aNewLast - aNewFirst) * i / 20000).Distance(gp_Pnt(aMid)));
+        EXPECT_LE(aNearest, 1e-3);
+      }
+    }
+  }
+
   TEST(BRepBuilderAPI_Copy, CopiesKeepTheStructureAndShareOrCopyGeometry)
   {
     BRepPrimAPI_MakeCylinder aCylinder(1.0, 2.0);
