@@ -153,7 +153,8 @@ namespace
         theIsClosed = Standard_False;
       aPrevEnd = TopExp::LastVertex(anEdge, Standard_True);
     }
-    const TopoDS_Vertex aFirstStart = anEdges.empty() ? TopoDS_Vertex() : TopExp::FirstVertex(anEdges.front(), Standard_True);
+    const TopoDS_Vertex aFirstStart =
+      anEdges.empty() ? TopoDS_Vertex() : TopExp::FirstVertex(anEdges.front(), Standard_True);
     theIsClosed = theIsClosed && !aFirstStart.IsNull() && aFirstStart.IsSame(aPrevEnd);
     if (!theIsClosed && !anEdges.empty())
     {

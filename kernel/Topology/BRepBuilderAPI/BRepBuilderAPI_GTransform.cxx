@@ -373,7 +373,8 @@ namespace
       const gp_Ax3& aPos = thePlane->Position();
       const gp_XYZ anX = multiplied(myM, aPos.XDirection().XYZ()), anY = multiplied(myM, aPos.YDirection().XYZ());
       const gp_XYZ aNormal = anX.Crossed(anY);
-      if (!(aNormal.Modulus() > gp::Resolution() * anX.Modulus() * anY.Modulus()) || !(anX.Modulus() > gp::Resolution()))
+      if (!(aNormal.Modulus() > gp::Resolution() * anX.Modulus() * anY.Modulus())
+          || !(anX.Modulus() > gp::Resolution()))
         return Standard_False;
       theAxes = gp_Ax3(Point(aPos.Location()), gp_Dir(aNormal), gp_Dir(anX));
       const gp_XYZ& aXDir = theAxes.XDirection().XYZ();
@@ -387,7 +388,8 @@ namespace
     Standard_Boolean parameterMap(const quorvane::handle<Geom_Surface>& theS, gp_Mat2d& theMap) const
     {
       quorvane::handle<Geom_Surface> aBasis = theS;
-      if (const quorvane::handle<Geom_RectangularTrimmedSurface> aTrimmed = downCast<Geom_RectangularTrimmedSurface>(theS))
+      const quorvane::handle<Geom_RectangularTrimmedSurface> aTrimmed = downCast<Geom_RectangularTrimmedSurface>(theS);
+      if (!aTrimmed.IsNull())
         aBasis = aTrimmed->BasisSurface();
       if (const quorvane::handle<Geom_Plane> aPlane = downCast<Geom_Plane>(aBasis))
       {

@@ -293,8 +293,9 @@ TopoDS_Shape BRepBuilderAPI_Modifier::copyEdge(const TopoDS_Shape& theS)
     {
       const TopLoc_Location aRepLoc = anEdge.Location() * aRep.Location;
       const quorvane::handle<Geom_Surface> aSurface =
-        aRepLoc.IsIdentity() ? aRep.Surface
-                             : quorvane::handle<Geom_Surface>::DownCast(aRep.Surface->Transformed(aRepLoc.Transformation()));
+        aRepLoc.IsIdentity()
+          ? aRep.Surface
+          : quorvane::handle<Geom_Surface>::DownCast(aRep.Surface->Transformed(aRepLoc.Transformation()));
       Standard_Real aBox[4] = { RealLast(), RealFirst(), RealLast(), RealFirst() };
       addToBox(aRep.PCurve, aRep.First, aRep.Last, aBox);
       addToBox(aRep.PCurve2, aRep.First, aRep.Last, aBox);
@@ -302,8 +303,9 @@ TopoDS_Shape BRepBuilderAPI_Modifier::copyEdge(const TopoDS_Shape& theS)
         aSurface->Bounds(aBox[0], aBox[1], aBox[2], aBox[3]);
       const quorvane::handle<Geom_Surface> anImageSurface = myMapping->Surface(aSurface, aBox);
       const quorvane::handle<Geom2d_Curve> aPC1 =
-        anImageSurface.IsNull() ? nullptr
-                                : myMapping->PCurve(aRep.PCurve, aRep.First, aRep.Last, aSurface, anImageSurface, anImage);
+        anImageSurface.IsNull()
+          ? nullptr
+          : myMapping->PCurve(aRep.PCurve, aRep.First, aRep.Last, aSurface, anImageSurface, anImage);
       const quorvane::handle<Geom2d_Curve> aPC2 =
         aRep.PCurve2.IsNull() || aPC1.IsNull()
           ? nullptr

@@ -61,8 +61,8 @@ void BRepTools_WireExplorer::Init(const TopoDS_Wire& theW, const TopoDS_Face& th
       break;
     }
     const Standard_Integer* aCount = anEnds.Seek(aStart);
-    const Standard_Integer anOthers =
-      (aCount == nullptr ? 0 : *aCount) - (TopExp::LastVertex(TopoDS::Edge(anEdge), Standard_True).IsSame(aStart) ? 1 : 0);
+    const Standard_Boolean isLoop = TopExp::LastVertex(TopoDS::Edge(anEdge), Standard_True).IsSame(aStart);
+    const Standard_Integer anOthers = (aCount == nullptr ? 0 : *aCount) - (isLoop ? 1 : 0);
     if (anOthers == 0)
     {
       myEdge = TopoDS::Edge(anEdge);

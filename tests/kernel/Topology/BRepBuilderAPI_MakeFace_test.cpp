@@ -245,7 +245,8 @@ namespace
     BRepBuilderAPI_MakeFace aTriangle(BRepBuilderAPI_MakePolygon(aA, aB, aC, Standard_True).Wire(), Standard_True);
     ASSERT_TRUE(aTriangle.IsDone());
     CheckFace(aTriangle.Face());
-    const quorvane::handle<Geom_Plane> aPlane = quorvane::handle<Geom_Plane>::DownCast(BRep_Tool::Surface(aTriangle.Face()));
+    const quorvane::handle<Geom_Plane> aPlane =
+      quorvane::handle<Geom_Plane>::DownCast(BRep_Tool::Surface(aTriangle.Face()));
     ASSERT_FALSE(aPlane.IsNull());
     EXPECT_GT(aPlane->Pln().Axis().Direction().Dot(gp_Dir(1, 1, 1)), 1.0 - 1e-12);
     EXPECT_EQ(TopoDS_Iterator(aTriangle.Face()).Value().Orientation(), TopAbs_FORWARD);
@@ -326,7 +327,8 @@ namespace
     aMults.Init(4);
     const quorvane::handle<Geom_Curve> aSpline = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
     const PlaneCase aCases[] = {
-      { "single straight edge", [] { return TopoDS_Shape(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 1)).Edge()); },
+      { "single straight edge",
+        [] { return TopoDS_Shape(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 1)).Edge()); },
         1e-5, false, gp::DZ() },
       { "collinear edges",
         [] {
@@ -335,11 +337,16 @@ namespace
         },
         1e-5, false, gp::DZ() },
       { "nothing", [] { return compoundOf({}); }, 1e-5, false, gp::DZ() },
-      { "arc", [] { return TopoDS_Shape(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, 3), gp_Dir(0, 1, 0)), 1.0), 0.0, 1.0).Edge()); },
+      { "arc",
+        [] {
+          const gp_Circ aCirc(gp_Ax2(gp_Pnt(0, 0, 3), gp_Dir(0, 1, 0)), 1.0);
+          return TopoDS_Shape(BRepBuilderAPI_MakeEdge(aCirc, 0.0, 1.0).Edge());
+        },
         1e-5, true, gp_Dir(0, 1, 0) },
       { "reversed arc",
         [] {
-          return BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, 3), gp_Dir(0, 1, 0)), 1.0), 0.0, 1.0).Edge().Reversed();
+          const gp_Circ aCirc(gp_Ax2(gp_Pnt(0, 0, 3), gp_Dir(0, 1, 0)), 1.0);
+          return BRepBuilderAPI_MakeEdge(aCirc, 0.0, 1.0).Edge().Reversed();
         },
         1e-5, true, gp_Dir(0, -1, 0) },
       { "spline and its chord",
@@ -364,7 +371,10 @@ namespace
                                 .Wire());
         },
         1e-7, false, gp::DZ() },
-      { "open chain turning left", [] { return TopoDS_Shape(BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 1), gp_Pnt(1, 0, 1)).Wire()); },
+      { "open chain turning left",
+        [] {
+          return TopoDS_Shape(BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 1), gp_Pnt(1, 0, 1)).Wire());
+        },
         1e-7, true, gp_Dir(0, 1, 0) },
     };
     for (const PlaneCase& aCase : aCases)
@@ -376,7 +386,9 @@ namespace
         continue;
       EXPECT_GT(aFinder.Plane()->Pln().Axis().Direction().Dot(aCase.Normal), 1.0 - 1e-9);
       for (TopExp_Explorer anExp(aCase.Make(), TopAbs_VERTEX); anExp.More(); anExp.Next())
+      {
         EXPECT_LE(aFinder.Plane()->Pln().Distance(BRep_Tool::Pnt(TopoDS::Vertex(anExp.Current()))), aCase.Tol);
+      }
     }
   }
 }

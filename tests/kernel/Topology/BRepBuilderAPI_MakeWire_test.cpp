@@ -45,7 +45,9 @@ namespace
       if (aFirstStart.IsNull())
         aFirstStart = aStart;
       else
+      {
         EXPECT_TRUE(aStart.IsSame(aPrevEnd));
+      }
       aPrevEnd = TopExp::LastVertex(anEdge, Standard_True);
     }
   }
@@ -106,7 +108,9 @@ namespace
     const TopoDS_Edge anExpected[3] = { anE1, anE2, anE3 };
     int i = 0;
     for (TopoDS_Iterator anIter(aMaker.Wire()); anIter.More(); anIter.Next(), ++i)
+    {
       EXPECT_EQ(anIter.Value(), anExpected[i]) << "edge " << i << " not kept as given";
+    }
     EXPECT_EQ(Count(aMaker.Wire(), TopAbs_VERTEX), 3);
     EXPECT_TRUE(BRep_Tool::IsClosed(aMaker.Wire()));
   }

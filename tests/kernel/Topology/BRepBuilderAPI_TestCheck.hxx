@@ -103,7 +103,9 @@ namespace BRepBuilderAPI_TestCheck
           if (isDegenerated)
             aRef = BRep_Tool::Pnt(aV1);
           else
+          {
             ASSERT_TRUE(EdgePoint(theEdge, aT, aRef));
+          }
           ASSERT_LE(aOnSurface.Distance(aRef), isDegenerated ? BRep_Tool::Tolerance(aV1) * (1.0 + 1e-9) : aTol)
             << "curve on surface off at t = " << aT;
         }
@@ -159,7 +161,8 @@ namespace BRepBuilderAPI_TestCheck
         const TopoDS_Edge& anEdge = TopoDS::Edge(anExp.Current());
         CheckEdge(anEdge);
         double aFirst = 0.0, aLast = 0.0;
-        ASSERT_FALSE(BRep_Tool::CurveOnSurface(anEdge, theFace, aFirst, aLast).IsNull()) << "edge without curve on face";
+        ASSERT_FALSE(BRep_Tool::CurveOnSurface(anEdge, theFace, aFirst, aLast).IsNull())
+          << "edge without curve on face";
         gp_Pnt2d aUV1, aUV2;
         BRep_Tool::UVPoints(anEdge, theFace, aUV1, aUV2);
         aStarts.push_back(aUV1);
@@ -183,7 +186,9 @@ namespace BRepBuilderAPI_TestCheck
         ++aNbOuter;
     }
     if (theFace.NbChildren() > 0)
+    {
       EXPECT_EQ(aNbOuter, 1) << "outer wires (counter-clockwise in u, v)";
+    }
   }
 
   //! The normal of theFace (its orientation included) at the middle of its (u, v) box.

@@ -51,7 +51,9 @@ namespace
       }
     }
     for (TopTools_DataMapIteratorOfDataMapOfShapeInteger anIter(aBalance); anIter.More(); anIter.Next())
+    {
       EXPECT_EQ(anIter.Value(), 0) << "an edge run twice the same way";
+    }
   }
 
   //! No entity of theA is an entity of theB.
@@ -85,8 +87,8 @@ namespace
     for (TopExp_Explorer anExp(aBox.Shape(), TopAbs_VERTEX); anExp.More(); anExp.Next())
     {
       const TopoDS_Vertex& aV = TopoDS::Vertex(anExp.Current());
-      EXPECT_LE(BRep_Tool::Pnt(TopoDS::Vertex(aMaker.ModifiedShape(aV))).Distance(BRep_Tool::Pnt(aV).Transformed(aMotion)),
-                1e-12);
+      const gp_Pnt aMoved = BRep_Tool::Pnt(TopoDS::Vertex(aMaker.ModifiedShape(aV)));
+      EXPECT_LE(aMoved.Distance(BRep_Tool::Pnt(aV).Transformed(aMotion)), 1e-12);
     }
     ASSERT_EQ(aMaker.Modified(aFace).Extent(), 1);
     EXPECT_TRUE(aMaker.Modified(aFace).First().IsEqual(aMoved));
@@ -314,7 +316,8 @@ namespace
         // The image of the middle lies on the new curve (found among dense samples).
         double aNearest = RealLast();
         for (int i = 0; i <= 20000; ++i)
-          aNearest = std::min(aNearest, aNewCurve->Value(aNewFirst + (aNewLast - aNewFirst) * i / 20000).Distance(gp_Pnt(aMid)));
+          aNearest =
+            std::min(aNearest, aNewCurve->Value(aNewFirst + (aNewLast - aNewFirst) * i / 20000).Distance(gp_Pnt(aMid)));
         EXPECT_LE(aNearest, 1e-3);
       }
     }
@@ -355,7 +358,9 @@ namespace
 
   TEST(BRepBuilderAPI_Copy, MeshesAreCopiedOnRequest)
   {
-    TopoDS_Face aFace = BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), Standard_True).Wire());
+    const TopoDS_Wire aTriangle =
+      BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), Standard_True).Wire();
+    TopoDS_Face aFace = BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), aTriangle);
     NCollection_Array1<gp_Pnt> aNodes(1, 3);
     aNodes(1) = gp_Pnt(0, 0, 0);
     aNodes(2) = gp_Pnt(1, 0, 0);

@@ -87,7 +87,10 @@ namespace
         },
         0.0, 2.0 * M_PI, 1, true, true },
       { "trimmed circle over its range",
-        [] { return BRepLib_MakeEdge(quorvane::handle<Geom_Curve>(new Geom_TrimmedCurve(new Geom_Circle(THE_CIRCLE), 0.5, 2.0))); },
+        [] {
+          const quorvane::handle<Geom_Curve> anArc = new Geom_TrimmedCurve(new Geom_Circle(THE_CIRCLE), 0.5, 2.0);
+          return BRepLib_MakeEdge(anArc);
+        },
         0.5, 2.0, 2, true, true },
     };
     for (const EdgeCase& aCase : aCases)

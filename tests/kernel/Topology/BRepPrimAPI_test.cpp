@@ -59,7 +59,9 @@ namespace
       }
     }
     for (TopTools_DataMapIteratorOfDataMapOfShapeInteger anIter(aBalance); anIter.More(); anIter.Next())
+    {
       EXPECT_EQ(anIter.Value(), 0) << "an edge run twice the same way";
+    }
   }
 
   //! The box of dense samples of the edges and of the curved faces over

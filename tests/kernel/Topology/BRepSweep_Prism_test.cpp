@@ -44,7 +44,9 @@ namespace
     for (TopTools_DataMapIteratorOfDataMapOfShapeInteger anIter(aBalance); anIter.More(); anIter.Next())
     {
       if (theIsClosed || aUses.Find(anIter.Key()) == 2)
+      {
         EXPECT_EQ(anIter.Value(), 0) << "an edge run twice the same way";
+      }
     }
   }
 
@@ -222,7 +224,9 @@ namespace
       const bool isHoleSide = aP.X() > 0.5 && aP.X() < 2.5 && aP.Y() > 0.5 && aP.Y() < 2.5 && aP.Z() > 0.1
                            && aP.Z() < 0.9;
       if (isHoleSide)
+      {
         EXPECT_GT(aN.Dot(gp_Vec(aP, gp_Pnt(1.5, 1.5, aP.Z()))), 0.0) << "a side of the hole faces the material";
+      }
     }
   }
 

@@ -68,7 +68,9 @@ namespace
     EXPECT_EQ(anOrder[2], aBackwards);
     EXPECT_EQ(anOrder[3], aChain[3]);
     for (size_t i = 0; i < 4; ++i)
+    {
       EXPECT_TRUE(aStarts[i].IsSame(aV[i])) << "start of edge " << i;
+    }
 
     // Closed: starts at the wire's first edge and goes round.
     const TopoDS_Shape aClosing = BRepBuilderAPI_MakeEdge(aV[4], aV[0]).Edge();
@@ -77,7 +79,9 @@ namespace
     ASSERT_EQ(aRound.size(), 5u);
     const TopoDS_Shape anExpected[5] = { aChain[2], aChain[3], aClosing, aChain[0], aChain[1] };
     for (size_t i = 0; i < 5; ++i)
+    {
       EXPECT_EQ(aRound[i], anExpected[i]) << "edge " << i;
+    }
 
     // An edge the walk cannot reach is not visited; Init starts again.
     const TopoDS_Shape aLoose = BRepBuilderAPI_MakeEdge(gp_Pnt(9, 9, 9), gp_Pnt(9, 9, 10)).Edge();
@@ -101,7 +105,8 @@ namespace
   }
 
   //! The wire of theFace rebuilt with its edges in theOrder (indices of the original order).
-  TopoDS_Wire shuffledWire(const TopoDS_Face& theFace, const std::vector<int>& theOrder, std::vector<TopoDS_Shape>& theEdges)
+  TopoDS_Wire shuffledWire(const TopoDS_Face& theFace, const std::vector<int>& theOrder,
+                           std::vector<TopoDS_Shape>& theEdges)
   {
     theEdges.clear();
     for (TopoDS_Iterator anIter(TopoDS_Iterator(theFace).Value()); anIter.More(); anIter.Next())
@@ -138,7 +143,9 @@ namespace
     ASSERT_EQ(aPoleOrder.size(), 4u);
     const int anExpected[4] = { 1, 2, 3, 0 };
     for (size_t i = 0; i < 4; ++i)
+    {
       EXPECT_EQ(aPoleOrder[i], anEdges[size_t(anExpected[i])]) << "edge " << i;
+    }
 
     // A seam seen from another face, or an edge used once, is not a seam there.
     BRepPrimAPI_MakeCone aCone(1.0, 0.0, 1.0);
