@@ -4,8 +4,6 @@
 #include <BRep_TFace.hxx>
 #include <NCollection_DataMap.hxx>
 #include <TopoDS_Builder.hxx>
-#include <TopExp.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Iterator.hxx>
 
 namespace
@@ -144,9 +142,6 @@ void BRepBuilderAPI_Copy::Perform(const TopoDS_Shape& theS, const Standard_Boole
     return;
   Copier aCopier(theCopyGeom, theCopyMesh);
   myShape = aCopier.Copy(theS);
-  TopTools_IndexedMapOfShape aSubShapes;
-  TopExp::MapShapes(theS, aSubShapes);
-  for (Standard_Integer i = 1; i <= aSubShapes.Extent(); ++i)
-    myModified.Bind(aSubShapes(i).Oriented(TopAbs_FORWARD), aCopier.Copy(aSubShapes(i).Oriented(TopAbs_FORWARD)));
+  bindSubShapes(theS, [&](const TopoDS_Shape& theSub) { return aCopier.Copy(theSub); });
   myDone = Standard_True;
 }

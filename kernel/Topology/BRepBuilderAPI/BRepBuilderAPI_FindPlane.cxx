@@ -4,6 +4,7 @@
 #include <BRepBuilderAPI_PlaneTools.pxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_OBB.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Conic.hxx>
@@ -11,6 +12,7 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <NCollection_Array1.hxx>
 #include <TopoDS.hxx>
 #include <gp.hxx>
 
@@ -58,56 +60,6 @@ namespace
       const int aNbSamples = 23;
       for (int i = 0; i < aNbSamples; ++i)
         thePoints.push_back(aCurve->Value(aFirst + (aLast - aFirst) * i / (aNbSamples - 1)));
-    }
-  }
-
-  //! Eigenvalues (increasing) and eigenvectors (columns) of the symmetric 3x3 theA, by Jacobi rotations.
-  void symmetricEigen(Standard_Real theA[3][3], Standard_Real theValues[3], gp_Vec theVectors[3])
-  {
-    Standard_Real aV[3][3] = { { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } };
-    for (int aSweep = 0; aSweep < 64; ++aSweep)
-    {
-      const Standard_Real anOff = theA[0][1] * theA[0][1] + theA[0][2] * theA[0][2] + theA[1][2] * theA[1][2];
-      const Standard_Real aDiag = theA[0][0] * theA[0][0] + theA[1][1] * theA[1][1] + theA[2][2] * theA[2][2];
-      if (anOff <= 1e-30 * aDiag || anOff == 0.0)
-        break;
-      for (int p = 0; p < 2; ++p)
-      {
-        for (int q = p + 1; q < 3; ++q)
-        {
-          if (theA[p][q] == 0.0)
-            continue;
-          const Standard_Real aTheta = (theA[q][q] - theA[p][p]) / (2.0 * theA[p][q]);
-          const Standard_Real aT =
-            (aTheta >= 0.0 ? 1.0 : -1.0) / (std::fabs(aTheta) + std::sqrt(aTheta * aTheta + 1.0));
-          const Standard_Real aC = 1.0 / std::sqrt(aT * aT + 1.0), aS = aT * aC;
-          for (int k = 0; k < 3; ++k)
-          {
-            const Standard_Real aKP = theA[k][p], aKQ = theA[k][q];
-            theA[k][p] = aC * aKP - aS * aKQ;
-            theA[k][q] = aS * aKP + aC * aKQ;
-          }
-          for (int k = 0; k < 3; ++k)
-          {
-            const Standard_Real aPK = theA[p][k], aQK = theA[q][k];
-            theA[p][k] = aC * aPK - aS * aQK;
-            theA[q][k] = aS * aPK + aC * aQK;
-          }
-          for (int k = 0; k < 3; ++k)
-          {
-            const Standard_Real aKP = aV[k][p], aKQ = aV[k][q];
-            aV[k][p] = aC * aKP - aS * aKQ;
-            aV[k][q] = aS * aKP + aC * aKQ;
-          }
-        }
-      }
-    }
-    int anOrder[3] = { 0, 1, 2 };
-    std::sort(anOrder, anOrder + 3, [&](int theI, int theJ) { return theA[theI][theI] < theA[theJ][theJ]; });
-    for (int i = 0; i < 3; ++i)
-    {
-      theValues[i] = theA[anOrder[i]][anOrder[i]];
-      theVectors[i] = gp_Vec(aV[0][anOrder[i]], aV[1][anOrder[i]], aV[2][anOrder[i]]);
     }
   }
 
@@ -255,22 +207,21 @@ void BRepBuilderAPI_FindPlane::Init(const TopoDS_Shape& theS, const Standard_Rea
   }
   else
   {
-    Standard_Real aCov[3][3] = { { 0, 0, 0 }, { 0, 0, 0 }, { 0, 0, 0 } };
-    for (const gp_Pnt& aP : aPoints)
-    {
-      const gp_XYZ aD = aP.XYZ() - aCentroid;
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-          aCov[i][j] += aD.Coord(i + 1) * aD.Coord(j + 1);
-    }
-    Standard_Real aValues[3];
-    gp_Vec aVectors[3];
-    symmetricEigen(aCov, aValues, aVectors);
-    // Points spread along one line only: straight collinear edges have no plane.
-    if (std::sqrt(std::max(aValues[1], 0.0) / Standard_Real(aPoints.size())) <= aTol
-        || aVectors[0].Magnitude() <= gp::Resolution())
+    // The thinnest side of the points' oriented box is the plane's normal;
+    // points spread along one line only (straight collinear edges) have none.
+    NCollection_Array1<gp_Pnt> anArray(1, Standard_Integer(aPoints.size()));
+    for (size_t i = 0; i < aPoints.size(); ++i)
+      anArray(Standard_Integer(i) + 1) = aPoints[i];
+    Bnd_OBB aBox;
+    aBox.ReBuild(anArray);
+    const Standard_Real aSizes[3] = { aBox.XHSize(), aBox.YHSize(), aBox.ZHSize() };
+    const gp_XYZ aDirs[3] = { aBox.XDirection(), aBox.YDirection(), aBox.ZDirection() };
+    const int aThin = int(std::min_element(aSizes, aSizes + 3) - aSizes);
+    const Standard_Real aMiddle = std::max(std::min(aSizes[0], aSizes[1]),
+                                           std::min(std::max(aSizes[0], aSizes[1]), aSizes[2]));
+    if (aBox.IsVoid() || aMiddle <= aTol || aDirs[aThin].Modulus() <= gp::Resolution())
       return;
-    aNormal = gp_Dir(aVectors[0]);
+    aNormal = gp_Dir(aDirs[aThin]);
   }
   const gp_Pln aPln(gp_Pnt(aCentroid), aNormal);
   for (const TopoDS_Edge& anEdge : anEdges)

@@ -16,8 +16,6 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
-#include <TopExp.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
@@ -57,6 +55,13 @@ namespace
   quorvane::handle<T> downCast(const quorvane::handle<Geom_Geometry>& theG)
   {
     return quorvane::handle<T>::DownCast(theG);
+  }
+
+  //! theS without its rectangular trimming (the same parameters).
+  quorvane::handle<Geom_Surface> basisSurface(const quorvane::handle<Geom_Surface>& theS)
+  {
+    const quorvane::handle<Geom_RectangularTrimmedSurface> aTrimmed = downCast<Geom_RectangularTrimmedSurface>(theS);
+    return aTrimmed.IsNull() ? theS : aTrimmed->BasisSurface();
   }
 
   //! The parameter of a B-spline form at the parameter theX of what it was
@@ -238,10 +243,7 @@ namespace
     quorvane::handle<Geom_Surface> Surface(const quorvane::handle<Geom_Surface>& theS,
                                            const Standard_Real theUVBox[4]) const override
     {
-      quorvane::handle<Geom_Surface> aBasis = theS;
-      const quorvane::handle<Geom_RectangularTrimmedSurface> aTrimmed = downCast<Geom_RectangularTrimmedSurface>(theS);
-      if (!aTrimmed.IsNull())
-        aBasis = aTrimmed->BasisSurface();
+      const quorvane::handle<Geom_Surface> aBasis = basisSurface(theS);
       if (const quorvane::handle<Geom_Plane> aPlane = downCast<Geom_Plane>(aBasis))
       {
         // The image's trimming would be a parallelogram: faces keep their bounds by their wires.
@@ -299,6 +301,7 @@ namespace
             aSpline->SetPole(i, j, Point(aSpline->Pole(i, j)));
         return aSpline;
       }
+      const quorvane::handle<Geom_RectangularTrimmedSurface> aTrimmed = downCast<Geom_RectangularTrimmedSurface>(theS);
       if (aTrimmed.IsNull())
         return anImage;
       Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
@@ -387,10 +390,7 @@ namespace
     //! splines; false for surfaces that went through their B-spline form.
     Standard_Boolean parameterMap(const quorvane::handle<Geom_Surface>& theS, gp_Mat2d& theMap) const
     {
-      quorvane::handle<Geom_Surface> aBasis = theS;
-      const quorvane::handle<Geom_RectangularTrimmedSurface> aTrimmed = downCast<Geom_RectangularTrimmedSurface>(theS);
-      if (!aTrimmed.IsNull())
-        aBasis = aTrimmed->BasisSurface();
+      const quorvane::handle<Geom_Surface> aBasis = basisSurface(theS);
       if (const quorvane::handle<Geom_Plane> aPlane = downCast<Geom_Plane>(aBasis))
       {
         gp_Ax3 anAxes;
@@ -495,13 +495,7 @@ void BRepBuilderAPI_GTransform::Perform(const TopoDS_Shape& theS, const Standard
     if (!aSimilarity.IsDone())
       return;
     myShape = aSimilarity.Shape();
-    TopTools_IndexedMapOfShape aSubShapes;
-    TopExp::MapShapes(theS, aSubShapes);
-    for (Standard_Integer i = 1; i <= aSubShapes.Extent(); ++i)
-    {
-      const TopoDS_Shape aSub = aSubShapes(i).Oriented(TopAbs_FORWARD);
-      myModified.Bind(aSub, aSimilarity.ModifiedShape(aSub));
-    }
+    bindSubShapes(theS, [&](const TopoDS_Shape& theSub) { return aSimilarity.ModifiedShape(theSub); });
     myDone = Standard_True;
     return;
   }

@@ -3,6 +3,8 @@
 #include <Standard_NoSuchObject.hxx>
 #include <StdFail_NotDone.hxx>
 #include <TopAbs.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 
 const TopoDS_Shape& BRepBuilderAPI_ModifyShape::ModifiedShape(const TopoDS_Shape& theS) const
 {
@@ -22,4 +24,16 @@ const TopTools_ListOfShape& BRepBuilderAPI_ModifyShape::Modified(const TopoDS_Sh
   if (myDone && !theS.IsNull() && myModified.IsBound(theS.Oriented(TopAbs_FORWARD)))
     myList.Append(ModifiedShape(theS));
   return myList;
+}
+
+void BRepBuilderAPI_ModifyShape::bindSubShapes(const TopoDS_Shape& theS,
+                                               const std::function<TopoDS_Shape(const TopoDS_Shape&)>& theImage)
+{
+  TopTools_IndexedMapOfShape aSubShapes;
+  TopExp::MapShapes(theS, aSubShapes);
+  for (Standard_Integer i = 1; i <= aSubShapes.Extent(); ++i)
+  {
+    const TopoDS_Shape aSub = aSubShapes(i).Oriented(TopAbs_FORWARD);
+    myModified.Bind(aSub, theImage(aSub));
+  }
 }

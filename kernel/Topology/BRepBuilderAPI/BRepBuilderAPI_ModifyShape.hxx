@@ -5,6 +5,8 @@
 #include <TopTools_DataMapOfShapeShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 
+#include <functional>
+
 //! Base of the builders that make a modified copy of a shape: the copy of
 //! each of its sub-shapes.
 class BRepBuilderAPI_ModifyShape : public BRepBuilderAPI_MakeShape
@@ -23,6 +25,9 @@ public:
 
 protected:
   BRepBuilderAPI_ModifyShape() = default;
+
+  //! Binds the original theS and each of its sub-shapes (forward) to what theImage makes of it.
+  void bindSubShapes(const TopoDS_Shape& theS, const std::function<TopoDS_Shape(const TopoDS_Shape&)>& theImage);
 
   TopoDS_Shape myOriginal;
   //! Original sub-shapes (forward, located as in the original) to their copies.

@@ -2,8 +2,6 @@
 
 #include <BRepBuilderAPI_Modifier.pxx>
 #include <Precision.hxx>
-#include <TopExp.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
 #include <gp.hxx>
 
 #include <cmath>
@@ -100,15 +98,12 @@ void BRepBuilderAPI_Transform::Perform(const TopoDS_Shape& theS, const Standard_
   const Standard_Real aScale = myTrsf.ScaleFactor();
   if (theS.IsNull() || !(std::fabs(aScale) > gp::Resolution()) || !std::isfinite(aScale))
     return;
-  TopTools_IndexedMapOfShape aSubShapes;
-  TopExp::MapShapes(theS, aSubShapes);
   if (std::fabs(aScale - 1.0) <= 1e-12 && !theCopyGeom)
   {
     // A rigid motion moves the shape: everything stays shared.
     const TopLoc_Location aLoc(myTrsf);
     myShape = theS.Moved(aLoc);
-    for (Standard_Integer i = 1; i <= aSubShapes.Extent(); ++i)
-      myModified.Bind(aSubShapes(i).Oriented(TopAbs_FORWARD), aSubShapes(i).Oriented(TopAbs_FORWARD).Moved(aLoc));
+    bindSubShapes(theS, [&](const TopoDS_Shape& theSub) { return theSub.Moved(aLoc); });
     myDone = Standard_True;
     return;
   }

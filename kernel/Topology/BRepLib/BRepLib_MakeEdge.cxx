@@ -321,30 +321,8 @@ void BRepLib_MakeEdge::build(const quorvane::handle<Geom2d_Curve>& theC, const q
     myDone = Standard_True;
 }
 
-BRepLib_MakeEdge::BRepLib_MakeEdge(const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2)
-{
-  if (theV1.IsNull() || theV2.IsNull())
-  {
-    fail(BRepLib_LineThroughIdenticPoints);
-    return;
-  }
-  const gp_Pnt aP1 = BRep_Tool::Pnt(theV1), aP2 = BRep_Tool::Pnt(theV2);
-  if (!isFinite(aP1) || !isFinite(aP2))
-  {
-    fail(BRepLib_PointProjectionFailed);
-    return;
-  }
-  const Standard_Real aDist = aP1.Distance(aP2);
-  if (aDist <= BRepLib::Precision())
-  {
-    fail(BRepLib_LineThroughIdenticPoints);
-    return;
-  }
-  const quorvane::handle<Geom_Line> aLine = new Geom_Line(aP1, gp_Dir(gp_Vec(aP1, aP2)));
-  build(aLine, End::OfVertex(theV1).With(0.0), End::OfVertex(theV2).With(aDist));
-}
-
-BRepLib_MakeEdge::BRepLib_MakeEdge(const gp_Pnt& theP1, const gp_Pnt& theP2)
+void BRepLib_MakeEdge::segment(const gp_Pnt& theP1, const gp_Pnt& theP2, const TopoDS_Vertex& theV1,
+                               const TopoDS_Vertex& theV2)
 {
   if (!isFinite(theP1) || !isFinite(theP2))
   {
@@ -358,7 +336,21 @@ BRepLib_MakeEdge::BRepLib_MakeEdge(const gp_Pnt& theP1, const gp_Pnt& theP2)
     return;
   }
   const quorvane::handle<Geom_Line> aLine = new Geom_Line(theP1, gp_Dir(gp_Vec(theP1, theP2)));
-  build(aLine, End::OfParam(0.0), End::OfParam(aDist));
+  build(aLine, theV1.IsNull() ? End::OfParam(0.0) : End::OfVertex(theV1).With(0.0),
+        theV2.IsNull() ? End::OfParam(aDist) : End::OfVertex(theV2).With(aDist));
+}
+
+BRepLib_MakeEdge::BRepLib_MakeEdge(const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2)
+{
+  if (theV1.IsNull() || theV2.IsNull())
+    fail(BRepLib_LineThroughIdenticPoints);
+  else
+    segment(BRep_Tool::Pnt(theV1), BRep_Tool::Pnt(theV2), theV1, theV2);
+}
+
+BRepLib_MakeEdge::BRepLib_MakeEdge(const gp_Pnt& theP1, const gp_Pnt& theP2)
+{
+  segment(theP1, theP2, TopoDS_Vertex(), TopoDS_Vertex());
 }
 
 BRepLib_MakeEdge::BRepLib_MakeEdge(const gp_Lin& theL)

@@ -93,6 +93,8 @@ private:
   void build(const quorvane::handle<Geom_Curve>& theC, const End& theE1, const End& theE2);
   void build(const quorvane::handle<Geom2d_Curve>& theC, const quorvane::handle<Geom_Surface>& theS,
              const End& theE1, const End& theE2);
+  //! The segment between theP1 and theP2, on theV1 and theV2 when given.
+  void segment(const gp_Pnt& theP1, const gp_Pnt& theP2, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2);
   void reset();
   void fail(const BRepLib_EdgeError theError);
 

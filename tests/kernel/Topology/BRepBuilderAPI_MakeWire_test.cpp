@@ -16,6 +16,7 @@
 
 namespace
 {
+  using BRepBuilderAPI_TestCheck::Vertex;
   using BRepBuilderAPI_TestCheck::CheckEdge;
   using BRepBuilderAPI_TestCheck::Count;
 
@@ -80,16 +81,9 @@ namespace
     EXPECT_TRUE(aMaker.Vertex().IsSame(TopExp::LastVertex(anEdges[1])));
   }
 
-  TopoDS_Vertex vertex(const gp_Pnt& theP, const double theTol = 1e-7)
-  {
-    TopoDS_Vertex aV;
-    BRep_Builder().MakeVertex(aV, theP, theTol);
-    return aV;
-  }
-
   TEST(BRepBuilderAPI_MakeWire, KeepsSharedEdgesAndOrientations)
   {
-    const TopoDS_Vertex aV0 = vertex(gp_Pnt(0, 0, 0)), aV1 = vertex(gp_Pnt(1, 0, 0)), aV2 = vertex(gp_Pnt(0, 1, 0));
+    const TopoDS_Vertex aV0 = Vertex(gp_Pnt(0, 0, 0)), aV1 = Vertex(gp_Pnt(1, 0, 0)), aV2 = Vertex(gp_Pnt(0, 1, 0));
     const TopoDS_Edge anE1 = BRepBuilderAPI_MakeEdge(aV0, aV1);
     // Made from V2 to V1, used reversed so that it runs on from V1.
     const TopoDS_Edge anE2 = TopoDS::Edge(BRepBuilderAPI_MakeEdge(aV2, aV1).Edge().Reversed());
@@ -117,7 +111,7 @@ namespace
 
   TEST(BRepBuilderAPI_MakeWire, RefusesDisconnectedAndBranchingEdges)
   {
-    const TopoDS_Vertex aV0 = vertex(gp_Pnt(0, 0, 0)), aV1 = vertex(gp_Pnt(1, 0, 0)), aV2 = vertex(gp_Pnt(2, 0, 0));
+    const TopoDS_Vertex aV0 = Vertex(gp_Pnt(0, 0, 0)), aV1 = Vertex(gp_Pnt(1, 0, 0)), aV2 = Vertex(gp_Pnt(2, 0, 0));
     BRepBuilderAPI_MakeWire aMaker(BRepBuilderAPI_MakeEdge(aV0, aV1).Edge(), BRepBuilderAPI_MakeEdge(aV1, aV2).Edge());
     ASSERT_TRUE(aMaker.IsDone());
 
@@ -127,7 +121,7 @@ namespace
     EXPECT_THROW(aMaker.Wire(), StdFail_NotDone);
 
     // A third edge at the middle vertex would branch the wire, exactly or by coincidence.
-    aMaker.Add(BRepBuilderAPI_MakeEdge(aV1, vertex(gp_Pnt(1, 1, 0))).Edge());
+    aMaker.Add(BRepBuilderAPI_MakeEdge(aV1, Vertex(gp_Pnt(1, 1, 0))).Edge());
     EXPECT_EQ(aMaker.Error(), BRepBuilderAPI_NonManifoldWire);
     aMaker.Add(looseEdge(gp_Pnt(1, 0, 0), gp_Pnt(1, -1, 0)));
     EXPECT_EQ(aMaker.Error(), BRepBuilderAPI_NonManifoldWire);
@@ -220,7 +214,7 @@ namespace
     EXPECT_EQ(Count(aSegment.Wire(), TopAbs_EDGE), 1);
 
     // Vertices: the same vertex twice is added once.
-    const TopoDS_Vertex aV0 = vertex(gp_Pnt(0, 0, 0)), aV1 = vertex(gp_Pnt(3, 0, 0)), aV2 = vertex(gp_Pnt(3, 3, 0));
+    const TopoDS_Vertex aV0 = Vertex(gp_Pnt(0, 0, 0)), aV1 = Vertex(gp_Pnt(3, 0, 0)), aV2 = Vertex(gp_Pnt(3, 3, 0));
     BRepBuilderAPI_MakePolygon aByVertices(aV0, aV1, aV1, aV2);
     ASSERT_TRUE(aByVertices.IsDone());
     EXPECT_EQ(Count(aByVertices.Wire(), TopAbs_EDGE), 2);

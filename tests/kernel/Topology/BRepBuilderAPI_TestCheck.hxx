@@ -6,10 +6,12 @@
 // tolerance, wires closed in (u, v) and oriented (outer counter-clockwise),
 // faces of convex solids pointing away from an inner point.
 
+#include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -26,6 +28,40 @@ namespace BRepBuilderAPI_TestCheck
 {
   //! Samples per curve.
   constexpr int THE_NB_SAMPLES = 64;
+
+  //! A new vertex at theP.
+  inline TopoDS_Vertex Vertex(const gp_Pnt& theP, const double theTol = 1e-7)
+  {
+    TopoDS_Vertex aV;
+    BRep_Builder().MakeVertex(aV, theP, theTol);
+    return aV;
+  }
+
+  //! Each edge that faces of theShape share is run once forward and once
+  //! reversed by them (every edge but degenerated ones, for a closed shell).
+  inline void CheckConsistentShell(const TopoDS_Shape& theShape, const bool theIsClosed = true)
+  {
+    TopTools_DataMapOfShapeInteger aBalance, aUses;
+    for (TopExp_Explorer aFaces(theShape, TopAbs_FACE); aFaces.More(); aFaces.Next())
+    {
+      for (TopExp_Explorer anEdges(aFaces.Current(), TopAbs_EDGE); anEdges.More(); anEdges.Next())
+      {
+        const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges.Current());
+        if (BRep_Tool::Degenerated(anEdge))
+          continue;
+        const int aStep = anEdge.Orientation() == TopAbs_FORWARD ? 1 : -1;
+        aBalance.Bind(anEdge, (aBalance.IsBound(anEdge) ? aBalance.Find(anEdge) : 0) + aStep);
+        aUses.Bind(anEdge, (aUses.IsBound(anEdge) ? aUses.Find(anEdge) : 0) + 1);
+      }
+    }
+    for (TopTools_DataMapIteratorOfDataMapOfShapeInteger anIter(aBalance); anIter.More(); anIter.Next())
+    {
+      if (theIsClosed || aUses.Find(anIter.Key()) == 2)
+      {
+        EXPECT_EQ(anIter.Value(), 0) << "an edge run twice the same way";
+      }
+    }
+  }
 
   inline int Count(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theType)
   {

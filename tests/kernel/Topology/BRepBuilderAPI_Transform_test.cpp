@@ -22,7 +22,6 @@
 #include <Geom_Plane.hxx>
 #include <Standard_NoSuchObject.hxx>
 #include <StdFail_NotDone.hxx>
-#include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_GTrsf.hxx>
 
@@ -30,31 +29,11 @@
 
 namespace
 {
+  using BRepBuilderAPI_TestCheck::CheckConsistentShell;
   using BRepBuilderAPI_TestCheck::CheckConvexSolid;
   using BRepBuilderAPI_TestCheck::CheckEdge;
   using BRepBuilderAPI_TestCheck::CheckFace;
   using BRepBuilderAPI_TestCheck::Count;
-
-  //! Each edge of a closed shell is run once forward and once reversed by its faces.
-  void expectConsistentShell(const TopoDS_Shape& theSolid)
-  {
-    TopTools_DataMapOfShapeInteger aBalance;
-    for (TopExp_Explorer aFaces(theSolid, TopAbs_FACE); aFaces.More(); aFaces.Next())
-    {
-      for (TopExp_Explorer anEdges(aFaces.Current(), TopAbs_EDGE); anEdges.More(); anEdges.Next())
-      {
-        const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges.Current());
-        if (BRep_Tool::Degenerated(anEdge))
-          continue;
-        const int aStep = anEdge.Orientation() == TopAbs_FORWARD ? 1 : -1;
-        aBalance.Bind(anEdge, (aBalance.IsBound(anEdge) ? aBalance.Find(anEdge) : 0) + aStep);
-      }
-    }
-    for (TopTools_DataMapIteratorOfDataMapOfShapeInteger anIter(aBalance); anIter.More(); anIter.Next())
-    {
-      EXPECT_EQ(anIter.Value(), 0) << "an edge run twice the same way";
-    }
-  }
 
   //! No entity of theA is an entity of theB.
   bool sharesNothing(const TopoDS_Shape& theA, const TopoDS_Shape& theB)
@@ -136,7 +115,7 @@ namespace
         EXPECT_EQ(Count(aResult, TopAbs_EDGE), Count(anOriginal, TopAbs_EDGE));
         EXPECT_EQ(Count(aResult, TopAbs_VERTEX), Count(anOriginal, TopAbs_VERTEX));
         CheckConvexSolid(aResult, aShape.Inside.Transformed(aTrsf.second));
-        expectConsistentShell(aResult);
+        CheckConsistentShell(aResult);
         const double aScale = std::fabs(aTrsf.second.ScaleFactor());
         for (TopExp_Explorer anExp(anOriginal, TopAbs_VERTEX); anExp.More(); anExp.Next())
         {
@@ -253,7 +232,7 @@ namespace
     gp_XYZ anInside(1.5, 2, 2.5);
     aShear.Transforms(anInside);
     CheckConvexSolid(aMaker.Shape(), gp_Pnt(anInside));
-    expectConsistentShell(aMaker.Shape());
+    CheckConsistentShell(aMaker.Shape());
     for (TopExp_Explorer anExp(aBox, TopAbs_VERTEX); anExp.More(); anExp.Next())
     {
       gp_XYZ aP = BRep_Tool::Pnt(TopoDS::Vertex(anExp.Current())).XYZ();
@@ -299,7 +278,7 @@ namespace
       gp_XYZ anInside = aShape.Inside.XYZ();
       aStretch.Transforms(anInside);
       CheckConvexSolid(aMaker.Shape(), gp_Pnt(anInside));
-      expectConsistentShell(aMaker.Shape());
+      CheckConsistentShell(aMaker.Shape());
       // Points of the edges land where the map sends them.
       for (TopExp_Explorer anExp(anOriginal, TopAbs_EDGE); anExp.More(); anExp.Next())
       {
@@ -350,7 +329,7 @@ namespace
       TopLoc_Location aLoc1, aLoc2;
       EXPECT_EQ(BRep_Tool::Surface(aCopied, aLoc1) == BRep_Tool::Surface(aLateral, aLoc2), !isCopyGeom);
       for (TopExp_Explorer anExp(aCopy.Shape(), TopAbs_SOLID); anExp.More(); anExp.Next())
-        expectConsistentShell(anExp.Current());
+        CheckConsistentShell(anExp.Current());
       CheckConvexSolid(TopoDS_Iterator(aCopy.Shape()).Value(), gp_Pnt(0, 0, 1));
     }
     EXPECT_FALSE(BRepBuilderAPI_Copy(TopoDS_Shape()).IsDone());

@@ -29,15 +29,9 @@
 
 namespace
 {
+  using BRepBuilderAPI_TestCheck::Vertex;
   using BRepBuilderAPI_TestCheck::CheckEdge;
   using BRepBuilderAPI_TestCheck::Count;
-
-  TopoDS_Vertex vertex(const gp_Pnt& theP, const double theTol = 1e-7)
-  {
-    TopoDS_Vertex aV;
-    BRep_Builder().MakeVertex(aV, theP, theTol);
-    return aV;
-  }
 
   const gp_Circ THE_CIRCLE(gp_Ax2(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1)), 2.0);
 
@@ -59,7 +53,7 @@ namespace
       { "segment between points", [] { return BRepLib_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(3, 4, 0)); }, 0.0, 5.0, 2,
         true, true },
       { "segment between vertices",
-        [] { return BRepLib_MakeEdge(vertex(gp_Pnt(0, 0, 1)), vertex(gp_Pnt(0, 2, 1))); }, 0.0, 2.0, 2, true, true },
+        [] { return BRepLib_MakeEdge(Vertex(gp_Pnt(0, 0, 1)), Vertex(gp_Pnt(0, 2, 1))); }, 0.0, 2.0, 2, true, true },
       { "whole line: no vertex", [&] { return BRepLib_MakeEdge(aLine); }, -Precision::Infinite(),
         Precision::Infinite(), 0, false, false },
       { "ray to 2e100: one vertex", [&] { return BRepLib_MakeEdge(aLine, 0.0, 2e100); }, 0.0, 2e100, 1, true,
@@ -82,7 +76,7 @@ namespace
         true },
       { "circle on one vertex",
         [] {
-          const TopoDS_Vertex aV = vertex(gp_Pnt(3, 2, 3));
+          const TopoDS_Vertex aV = Vertex(gp_Pnt(3, 2, 3));
           return BRepLib_MakeEdge(THE_CIRCLE, aV, aV);
         },
         0.0, 2.0 * M_PI, 1, true, true },
@@ -117,8 +111,8 @@ namespace
     const quorvane::handle<Geom_Circle> aCircle = new Geom_Circle(THE_CIRCLE);
     // A vertex slightly off the curve but within the precision: kept, its
     // tolerance raised to reach the curve.
-    const TopoDS_Vertex aV1 = vertex(gp_Pnt(3.0 + 5e-8, 2, 3), 1e-8);
-    const TopoDS_Vertex aV2 = vertex(gp_Pnt(1, 4, 3));
+    const TopoDS_Vertex aV1 = Vertex(gp_Pnt(3.0 + 5e-8, 2, 3), 1e-8);
+    const TopoDS_Vertex aV2 = Vertex(gp_Pnt(1, 4, 3));
     BRepLib_MakeEdge aMaker(aCircle, aV1, aV2);
     ASSERT_TRUE(aMaker.IsDone());
     TopLoc_Location aLoc;
@@ -158,9 +152,9 @@ namespace
     CheckEdge(aMaker.Edge());
 
     const quorvane::handle<Geom2d_Line> anIso = new Geom2d_Line(gp_Pnt2d(0, 1), gp_Dir2d(1, 0));
-    aMaker.Init(anIso, aCylinder, vertex(aCylinder->Value(0, 1)), vertex(aCylinder->Value(0, 1)), 0.0, 2.0 * M_PI);
+    aMaker.Init(anIso, aCylinder, Vertex(aCylinder->Value(0, 1)), Vertex(aCylinder->Value(0, 1)), 0.0, 2.0 * M_PI);
     EXPECT_EQ(aMaker.Error(), BRepLib_DifferentPointsOnClosedCurve);
-    const TopoDS_Vertex aV = vertex(aCylinder->Value(0, 1));
+    const TopoDS_Vertex aV = Vertex(aCylinder->Value(0, 1));
     aMaker.Init(anIso, aCylinder, aV, aV, 0.0, 2.0 * M_PI);
     ASSERT_TRUE(aMaker.IsDone());
     EXPECT_EQ(Count(aMaker.Edge(), TopAbs_VERTEX), 1);
@@ -180,7 +174,7 @@ namespace
     TColStd_Array1OfInteger aMults(1, 2);
     aMults.Init(4);
     const quorvane::handle<Geom_BSplineCurve> aSpline = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
-    const TopoDS_Vertex aV1 = vertex(aSpline->Value(0.25)), aV2 = vertex(aSpline->Value(0.75));
+    const TopoDS_Vertex aV1 = Vertex(aSpline->Value(0.25)), aV2 = Vertex(aSpline->Value(0.75));
     BRepLib_MakeEdge aMaker(aSpline, aV1, aV2, 0.25, 0.75);
     ASSERT_TRUE(aMaker.IsDone());
     CheckEdge(aMaker.Edge());
@@ -207,7 +201,7 @@ namespace
       { "coinciding points", [] { return BRepLib_MakeEdge(gp_Pnt(1, 1, 1), gp_Pnt(1, 1, 1 + 1e-8)); },
         BRepLib_LineThroughIdenticPoints },
       { "coinciding vertices",
-        [] { return BRepLib_MakeEdge(vertex(gp_Pnt(1, 1, 1)), vertex(gp_Pnt(1, 1, 1))); },
+        [] { return BRepLib_MakeEdge(Vertex(gp_Pnt(1, 1, 1)), Vertex(gp_Pnt(1, 1, 1))); },
         BRepLib_LineThroughIdenticPoints },
       { "NaN point", [&] { return BRepLib_MakeEdge(gp_Pnt(aNaN, 0, 0), gp_Pnt(1, 0, 0)); },
         BRepLib_PointProjectionFailed },
@@ -228,24 +222,24 @@ namespace
         BRepLib_ParameterOutOfRange },
       { "null curve", [] { return BRepLib_MakeEdge(quorvane::handle<Geom_Curve>()); }, BRepLib_ParameterOutOfRange },
       { "two vertices on a closed circle",
-        [] { return BRepLib_MakeEdge(THE_CIRCLE, vertex(gp_Pnt(3, 2, 3)), vertex(gp_Pnt(3, 2, 3))); },
+        [] { return BRepLib_MakeEdge(THE_CIRCLE, Vertex(gp_Pnt(3, 2, 3)), Vertex(gp_Pnt(3, 2, 3))); },
         BRepLib_DifferentPointsOnClosedCurve },
       { "two vertices on a null arc",
         [&] {
-          return BRepLib_MakeEdge(quorvane::handle<Geom_Curve>(new Geom_Line(aLine)), vertex(gp_Pnt(0, 1, 0)),
-                                  vertex(gp_Pnt(0, 1 + 1e-8, 0)), 1.0, 1.0 + 1e-8);
+          return BRepLib_MakeEdge(quorvane::handle<Geom_Curve>(new Geom_Line(aLine)), Vertex(gp_Pnt(0, 1, 0)),
+                                  Vertex(gp_Pnt(0, 1 + 1e-8, 0)), 1.0, 1.0 + 1e-8);
         },
         BRepLib_DifferentPointsOnClosedCurve },
       { "vertex at an infinite end",
         [&] {
-          return BRepLib_MakeEdge(quorvane::handle<Geom_Curve>(new Geom_Line(aLine)), vertex(gp_Pnt(0, 0, 0)),
-                                  vertex(gp_Pnt(0, 1e100, 0)), 0.0, 1e100);
+          return BRepLib_MakeEdge(quorvane::handle<Geom_Curve>(new Geom_Line(aLine)), Vertex(gp_Pnt(0, 0, 0)),
+                                  Vertex(gp_Pnt(0, 1e100, 0)), 0.0, 1e100);
         },
         BRepLib_PointWithInfiniteParameter },
       { "vertex away from its parameter",
         [&] {
-          return BRepLib_MakeEdge(quorvane::handle<Geom_Curve>(new Geom_Line(aLine)), vertex(gp_Pnt(0, 0, 0)),
-                                  vertex(gp_Pnt(0, 2, 0)), 0.0, 3.0);
+          return BRepLib_MakeEdge(quorvane::handle<Geom_Curve>(new Geom_Line(aLine)), Vertex(gp_Pnt(0, 0, 0)),
+                                  Vertex(gp_Pnt(0, 2, 0)), 0.0, 3.0);
         },
         BRepLib_DifferentsPointAndParameter },
     };

@@ -13,7 +13,6 @@
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <StdFail_NotDone.hxx>
-#include <TopTools_DataMapOfShapeInteger.hxx>
 
 #include <functional>
 #include <limits>
@@ -21,6 +20,7 @@
 
 namespace
 {
+  using BRepBuilderAPI_TestCheck::CheckConsistentShell;
   using BRepBuilderAPI_TestCheck::CheckConvexSolid;
   using BRepBuilderAPI_TestCheck::Count;
 
@@ -41,27 +41,6 @@ namespace
   std::function<std::shared_ptr<BRepBuilderAPI_MakeShape>()> maker(Args... theArgs)
   {
     return [=] { return std::make_shared<Maker>(theArgs...); };
-  }
-
-  //! Each edge of a closed shell is run once forward and once reversed by its faces.
-  void expectConsistentShell(const TopoDS_Shape& theSolid)
-  {
-    TopTools_DataMapOfShapeInteger aBalance;
-    for (TopExp_Explorer aFaces(theSolid, TopAbs_FACE); aFaces.More(); aFaces.Next())
-    {
-      for (TopExp_Explorer anEdges(aFaces.Current(), TopAbs_EDGE); anEdges.More(); anEdges.Next())
-      {
-        const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges.Current());
-        if (BRep_Tool::Degenerated(anEdge))
-          continue;
-        const int aStep = anEdge.Orientation() == TopAbs_FORWARD ? 1 : -1;
-        aBalance.Bind(anEdge, (aBalance.IsBound(anEdge) ? aBalance.Find(anEdge) : 0) + aStep);
-      }
-    }
-    for (TopTools_DataMapIteratorOfDataMapOfShapeInteger anIter(aBalance); anIter.More(); anIter.Next())
-    {
-      EXPECT_EQ(anIter.Value(), 0) << "an edge run twice the same way";
-    }
   }
 
   //! The box of dense samples of the edges and of the curved faces over
@@ -159,7 +138,7 @@ namespace
         aNbDegenerated += BRep_Tool::Degenerated(TopoDS::Edge(anEdges(i))) ? 1 : 0;
       EXPECT_EQ(aNbDegenerated, aCase.NbDegenerated);
       EXPECT_TRUE(BRep_Tool::IsClosed(TopoDS_Iterator(aSolid).Value()));
-      expectConsistentShell(aSolid);
+      CheckConsistentShell(aSolid);
       CheckConvexSolid(aSolid, aCase.Inside);
       gp_Pnt aMin, aMax;
       sampledBox(aSolid, aMin, aMax);

@@ -16,39 +16,16 @@
 #include <Geom_Plane.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <StdFail_NotDone.hxx>
-#include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopoDS_Compound.hxx>
 
 #include <functional>
 
 namespace
 {
+  using BRepBuilderAPI_TestCheck::CheckConsistentShell;
   using BRepBuilderAPI_TestCheck::CheckConvexSolid;
   using BRepBuilderAPI_TestCheck::CheckFace;
   using BRepBuilderAPI_TestCheck::Count;
-
-  //! Each edge of a closed shell is run once forward and once reversed by its faces.
-  void expectConsistentShell(const TopoDS_Shape& theSolid, const bool theIsClosed = true)
-  {
-    TopTools_DataMapOfShapeInteger aBalance, aUses;
-    for (TopExp_Explorer aFaces(theSolid, TopAbs_FACE); aFaces.More(); aFaces.Next())
-    {
-      for (TopExp_Explorer anEdges(aFaces.Current(), TopAbs_EDGE); anEdges.More(); anEdges.Next())
-      {
-        const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges.Current());
-        const int aStep = anEdge.Orientation() == TopAbs_FORWARD ? 1 : -1;
-        aBalance.Bind(anEdge, (aBalance.IsBound(anEdge) ? aBalance.Find(anEdge) : 0) + aStep);
-        aUses.Bind(anEdge, (aUses.IsBound(anEdge) ? aUses.Find(anEdge) : 0) + 1);
-      }
-    }
-    for (TopTools_DataMapIteratorOfDataMapOfShapeInteger anIter(aBalance); anIter.More(); anIter.Next())
-    {
-      if (theIsClosed || aUses.Find(anIter.Key()) == 2)
-      {
-        EXPECT_EQ(anIter.Value(), 0) << "an edge run twice the same way";
-      }
-    }
-  }
 
   TopoDS_Face squareFace(const double theSize)
   {
@@ -130,7 +107,7 @@ namespace
       EXPECT_EQ(Count(aSolid, TopAbs_EDGE), aCase.NbEdges);
       EXPECT_EQ(Count(aSolid, TopAbs_VERTEX), aCase.NbVertices);
       CheckConvexSolid(aSolid, aCase.Inside);
-      expectConsistentShell(aSolid);
+      CheckConsistentShell(aSolid);
       EXPECT_TRUE(aPrism.FirstShape().IsEqual(aBase));
       // The first face swept by an edge of the base.
       bool isFound = false;
@@ -184,7 +161,7 @@ namespace
     EXPECT_EQ(Count(aFromWire.Shape(), TopAbs_EDGE), 10);
     for (TopExp_Explorer anExp(aFromWire.Shape(), TopAbs_FACE); anExp.More(); anExp.Next())
       CheckFace(TopoDS::Face(anExp.Current()));
-    expectConsistentShell(aFromWire.Shape(), false);
+    CheckConsistentShell(aFromWire.Shape(), false);
 
     // A compound: the compound of the sweeps; a copy leaves the base alone.
     TopoDS_Compound aCompound;
@@ -212,7 +189,7 @@ namespace
     BRepSweep_Prism aPrism(aFace, gp_Vec(0, 0, 1));
     ASSERT_TRUE(aPrism.IsDone());
     EXPECT_EQ(Count(aPrism.Shape(), TopAbs_FACE), 10);
-    expectConsistentShell(aPrism.Shape());
+    CheckConsistentShell(aPrism.Shape());
     // The hole's faces look into the hole.
     for (TopExp_Explorer anExp(aPrism.Shape(), TopAbs_FACE); anExp.More(); anExp.Next())
     {

@@ -16,13 +16,7 @@
 
 namespace
 {
-  TopoDS_Vertex vertex(const gp_Pnt& theP)
-  {
-    TopoDS_Vertex aV;
-    BRep_Builder().MakeVertex(aV, theP, 1e-7);
-    return aV;
-  }
-
+  using BRepBuilderAPI_TestCheck::Vertex;
   //! A wire holding theEdges in the given order, without any check.
   TopoDS_Wire rawWire(const std::vector<TopoDS_Shape>& theEdges)
   {
@@ -53,7 +47,7 @@ namespace
   {
     std::vector<TopoDS_Vertex> aV;
     for (int i = 0; i < 5; ++i)
-      aV.push_back(vertex(gp_Pnt(i, i * i, 0)));
+      aV.push_back(Vertex(gp_Pnt(i, i * i, 0)));
     std::vector<TopoDS_Shape> aChain;
     for (int i = 0; i < 4; ++i)
       aChain.push_back(BRepBuilderAPI_MakeEdge(aV[size_t(i)], aV[size_t(i + 1)]).Edge());
