@@ -134,10 +134,7 @@ BRepBuilderAPI_Copy::BRepBuilderAPI_Copy(const TopoDS_Shape& theS, const Standar
 void BRepBuilderAPI_Copy::Perform(const TopoDS_Shape& theS, const Standard_Boolean theCopyGeom,
                                   const Standard_Boolean theCopyMesh)
 {
-  myDone = Standard_False;
-  myShape.Nullify();
-  myModified.Clear();
-  myOriginal = theS;
+  start(theS);
   if (theS.IsNull())
     return;
   Copier aCopier(theCopyGeom, theCopyMesh);

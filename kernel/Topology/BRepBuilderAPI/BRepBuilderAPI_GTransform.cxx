@@ -483,10 +483,7 @@ BRepBuilderAPI_GTransform::BRepBuilderAPI_GTransform(const TopoDS_Shape& theS, c
 
 void BRepBuilderAPI_GTransform::Perform(const TopoDS_Shape& theS, const Standard_Boolean theCopy)
 {
-  myDone = Standard_False;
-  myShape.Nullify();
-  myModified.Clear();
-  myOriginal = theS;
+  start(theS);
   if (theS.IsNull())
     return;
   if (myGTrsf.Form() != gp_Other)

@@ -26,6 +26,15 @@ public:
 protected:
   BRepBuilderAPI_ModifyShape() = default;
 
+  //! Starts over on the original theS: nothing made yet.
+  void start(const TopoDS_Shape& theS)
+  {
+    myDone = Standard_False;
+    myShape.Nullify();
+    myModified.Clear();
+    myOriginal = theS;
+  }
+
   //! Binds the original theS and each of its sub-shapes (forward) to what theImage makes of it.
   void bindSubShapes(const TopoDS_Shape& theS, const std::function<TopoDS_Shape(const TopoDS_Shape&)>& theImage);
 

@@ -90,10 +90,7 @@ BRepBuilderAPI_Transform::BRepBuilderAPI_Transform(const TopoDS_Shape& theS, con
 
 void BRepBuilderAPI_Transform::Perform(const TopoDS_Shape& theS, const Standard_Boolean theCopyGeom)
 {
-  myDone = Standard_False;
-  myShape.Nullify();
-  myModified.Clear();
-  myOriginal = theS;
+  start(theS);
   myUseModif = Standard_False;
   const Standard_Real aScale = myTrsf.ScaleFactor();
   if (theS.IsNull() || !(std::fabs(aScale) > gp::Resolution()) || !std::isfinite(aScale))

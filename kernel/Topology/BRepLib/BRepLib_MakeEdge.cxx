@@ -264,6 +264,14 @@ void BRepLib_MakeEdge::fail(const BRepLib_EdgeError theError)
   myError = theError;
 }
 
+void BRepLib_MakeEdge::finish(const BRepLib_EdgeError theError)
+{
+  if (theError != BRepLib_EdgeDone)
+    fail(theError);
+  else
+    myDone = Standard_True;
+}
+
 void BRepLib_MakeEdge::build(const quorvane::handle<Geom_Curve>& theC, const End& theE1, const End& theE2)
 {
   reset();
@@ -284,11 +292,7 @@ void BRepLib_MakeEdge::build(const quorvane::handle<Geom_Curve>& theC, const End
   aRules.Make = [&](TopoDS_Edge& theEdge, const Standard_Real theTol) {
     BRep_Builder().MakeEdge(theEdge, theC, theTol);
   };
-  const BRepLib_EdgeError anError = make(aRules, theE1, theE2);
-  if (anError != BRepLib_EdgeDone)
-    fail(anError);
-  else
-    myDone = Standard_True;
+  finish(make(aRules, theE1, theE2));
 }
 
 void BRepLib_MakeEdge::build(const quorvane::handle<Geom2d_Curve>& theC, const quorvane::handle<Geom_Surface>& theS,
@@ -314,11 +318,7 @@ void BRepLib_MakeEdge::build(const quorvane::handle<Geom2d_Curve>& theC, const q
     aBuilder.MakeEdge(theEdge);
     aBuilder.UpdateEdge(theEdge, theC, theS, TopLoc_Location(), theTol);
   };
-  const BRepLib_EdgeError anError = make(aRules, theE1, theE2);
-  if (anError != BRepLib_EdgeDone)
-    fail(anError);
-  else
-    myDone = Standard_True;
+  finish(make(aRules, theE1, theE2));
 }
 
 void BRepLib_MakeEdge::segment(const gp_Pnt& theP1, const gp_Pnt& theP2, const TopoDS_Vertex& theV1,

@@ -97,6 +97,8 @@ private:
   void segment(const gp_Pnt& theP1, const gp_Pnt& theP2, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2);
   void reset();
   void fail(const BRepLib_EdgeError theError);
+  //! Done, or not done for theError.
+  void finish(const BRepLib_EdgeError theError);
 
   BRepLib_EdgeError myError = BRepLib_EdgeDone;
   TopoDS_Vertex myVertex1;
