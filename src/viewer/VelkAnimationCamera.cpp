@@ -1,5 +1,6 @@
 #include "VelkAnimationCamera.h"
 
+#include <Precision.hxx>
 #include <Standard_ConstructionError.hxx>
 
 #include <cmath>
@@ -18,17 +19,11 @@ namespace
     return std::trunc(theVersion) == 2.0;
   }
 
-  //! A camera that can be placed and played: finite eye and centre, a
-  //! finite direction and a unit up (numbers near the limits of doubles
-  //! give infinite distances, or up vectors that lose their length).
-  bool isSoundCamera(const Graphic3d_Camera& theCamera)
+  //! A number a key may hold: finite, and below what the kernel treats as
+  //! infinite, so that distances and directions between points stay finite.
+  bool isUsable(double theValue)
   {
-    const gp_XYZ& anEye = theCamera.Eye().XYZ();
-    const gp_XYZ& aDir = theCamera.Direction().XYZ();
-    const double anUpLength = theCamera.Up().XYZ().Modulus();
-    return std::isfinite(anEye.X()) && std::isfinite(anEye.Y()) && std::isfinite(anEye.Z())
-        && std::isfinite(theCamera.Distance()) && std::isfinite(aDir.X()) && std::isfinite(aDir.Y())
-        && std::isfinite(aDir.Z()) && std::abs(anUpLength - 1.0) < 1e-6;
+    return std::isfinite(theValue) && !Precision::IsInfinite(theValue);
   }
 
   //! Centre, eye and up of a camera (a missing one counts as a default camera).
@@ -97,7 +92,7 @@ bool VelkAnimationCamera::Restore(std::istream& theStream, ZelReaderContext& the
   }
   if (!ZelReaderContext::RestoreDoubles(theStream, &aVersion, 1))
     return false;
-  if (!std::isfinite(aVersion))
+  if (!isUsable(aVersion))
   {
     theContext.SetError(TCollection_AsciiString("camera key '") + myName + "' has a non-finite version");
     return false;
@@ -121,7 +116,7 @@ bool VelkAnimationCamera::Restore(std::istream& theStream, ZelReaderContext& the
     return false;
   for (int anIndex = 2; anIndex <= THE_NB_VALUES; ++anIndex)
   {
-    if (!std::isfinite(aValues.Value(anIndex)))
+    if (!isUsable(aValues.Value(anIndex)))
     {
       theContext.SetError(TCollection_AsciiString("camera key '") + myName + "' holds a non-finite number");
       return false;
@@ -132,12 +127,6 @@ bool VelkAnimationCamera::Restore(std::istream& theStream, ZelReaderContext& the
   if (myCamEnd.IsNull())
     myCamEnd = new Graphic3d_Camera();
   Restore(aValues); // a zero up vector leaves the key partly restored, still a key
-  if (!isSoundCamera(*myCamStart) || !isSoundCamera(*myCamEnd))
-  {
-    theContext.SetError(TCollection_AsciiString("camera key '") + myName
-                        + "' holds numbers too large to place a camera");
-    return false;
-  }
   myCamStart->InvalidateOrientation();
   myCamEnd->InvalidateOrientation();
   return theStream.good();
