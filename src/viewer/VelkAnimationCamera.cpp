@@ -3,6 +3,7 @@
 #include <Precision.hxx>
 #include <Standard_ConstructionError.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 const char* VelkAnimationCamera::STORABLE_TYPE = "VelkAnimationCamera";
@@ -26,6 +27,14 @@ namespace
     return std::isfinite(theValue) && !Precision::IsInfinite(theValue);
   }
 
+  //! An eye within the confusion of its centre is put on it: playing scales
+  //! distances geometrically, and the ratio to a distance next to zero overflows.
+  void putEyeOnCentre(Graphic3d_Camera& theCamera)
+  {
+    if (theCamera.Distance() < Precision::Confusion())
+      theCamera.SetEye(theCamera.Center());
+  }
+
   //! Centre, eye and up of a camera (a missing one counts as a default camera).
   void storeCamera(NCollection_Array1<double>& theValues, int& theIndex,
                    const quorvane::handle<Graphic3d_Camera>& theCamera)
@@ -43,8 +52,9 @@ namespace
     VelkAnimationCamera::restoreXYZ(theValues, theIndex, aCenter);
     VelkAnimationCamera::restoreXYZ(theValues, theIndex, anEye);
     VelkAnimationCamera::restoreXYZ(theValues, theIndex, anUp);
-    theCamera.SetCenter(gp_Pnt(aCenter));
-    theCamera.SetEye(gp_Pnt(anEye));
+    // both at once: the direction comes from the key's own points, not
+    // through the camera's former eye
+    theCamera.SetEyeAndCenter(gp_Pnt(anEye), gp_Pnt(aCenter));
     try
     {
       theCamera.SetUp(gp_Dir(anUp));
@@ -127,6 +137,23 @@ bool VelkAnimationCamera::Restore(std::istream& theStream, ZelReaderContext& the
   if (myCamEnd.IsNull())
     myCamEnd = new Graphic3d_Camera();
   Restore(aValues); // a zero up vector leaves the key partly restored, still a key
+  for (const quorvane::handle<Graphic3d_Camera>& aCamera : {myCamStart, myCamEnd})
+  {
+    // Neither can be played: no direction, or no roll about it. Points
+    // far out are told apart only at the precision of their size.
+    const gp_XYZ& anEye = aCamera->Eye().XYZ();
+    const double aSize = std::max({1.0, std::abs(anEye.X()), std::abs(anEye.Y()), std::abs(anEye.Z())});
+    if (aCamera->Distance() < Precision::Confusion() * aSize)
+    {
+      theContext.SetError(TCollection_AsciiString("camera key '") + myName + "' has its eye on its centre");
+      return false;
+    }
+    if (aCamera->Direction().XYZ().Crossed(aCamera->Up().XYZ()).Modulus() < Precision::Confusion())
+    {
+      theContext.SetError(TCollection_AsciiString("camera key '") + myName + "' has its up along its direction");
+      return false;
+    }
+  }
   myCamStart->InvalidateOrientation();
   myCamEnd->InvalidateOrientation();
   return theStream.good();
@@ -179,8 +206,10 @@ void VelkAnimationCamera::normalizeCamera(Graphic3d_Camera& theCamera, const quo
   const gp_XYZ anUp = theCamera.Up().XYZ();
   const double aScale = theCamera.Scale();
   theCamera.Copy(theViewCamera);
-  theCamera.SetCenter(aCenter);
-  theCamera.SetEye(anEye);
+  // both at once: the direction comes from the key's own points, not
+  // through the view's eye
+  theCamera.SetEyeAndCenter(anEye, aCenter);
+  putEyeOnCentre(theCamera);
   theCamera.SetUp(gp_Dir(anUp));
   // a perspective key whose eye sits on its centre has no size to keep
   if (theViewCamera->IsOrthographic() && aScale > 0.0 && std::isfinite(aScale))

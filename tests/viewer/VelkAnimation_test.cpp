@@ -273,7 +273,7 @@ TEST_F(VelkAnimationTest, LoadAcceptsKnownAndUnknownChunks)
     {"ShortVersion1IsSkipped", THE_MAGIC + AnimBytes().Chunk("VelkAnimationCamera", "", reals({1.0, 5.0})).Data, 1},
     {"ZeroUpVector", THE_MAGIC + keyChunk(aZeroUp), 1},
     {"EmptyId", THE_MAGIC + keyChunk(keyValues(), ""), 1},
-    {"FarButFinite", THE_MAGIC + keyChunk({2.0, -1e99, 1e99, -1e99, 1e99, -9e99, 1, 2, 9e99, 1, 2, 1e-9, 0, 0,
+    {"FarButFinite", THE_MAGIC + keyChunk({2.0, -1e99, 1e99, -1e99, 1e99, -9e99, 1, 2, 9e99, 1, 2, 0, 0, 1e-9,
                                             1, 2, 3, 4, 5, 6, 0, 0, -1}), 1},
   };
   for (const Case& aCase : aCases)
@@ -368,6 +368,9 @@ TEST_F(VelkAnimationTest, LoadRefusesUnsoundFilesKeepingTheKeysReadBefore)
     // numbers the kernel counts as infinite: their distance would overflow
     {"EyeTooFarFromTheCentre", THE_MAGIC + withValue(7, -1e308, 10, 1e308), 0},
     {"KernelInfinity", THE_MAGIC + withValue(15, 1e100), 0},
+    // cameras that cannot be played: no direction, no roll
+    {"EyeOnCentre", THE_MAGIC + aGoodKey + withValue(8, 0.0, 10, 1e-8), 1},
+    {"UpAlongDirection", THE_MAGIC + withValue(20, 1.0, 22, 1e-9), 0},
   };
   for (const Case& aCase : aCases)
   {
