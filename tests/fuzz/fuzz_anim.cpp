@@ -1,6 +1,7 @@
 // Reads any bytes as a camera path file (".anim"): the keys read must hold
 // finite cameras, write and read back as many keys, and play without
 // putting a non-finite camera into the view.
+#include "Fuzz_Anim.hxx"
 #include "Fuzz_Tools.hxx"
 
 #include <VelkAnimation.h>
@@ -10,25 +11,12 @@
 #include <Graphic3d_NullDriver.hxx>
 #include <V3d_Viewer.hxx>
 
-#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
 
 namespace
 {
-  bool isFinite(const gp_XYZ& theXYZ)
-  {
-    return std::isfinite(theXYZ.X()) && std::isfinite(theXYZ.Y()) && std::isfinite(theXYZ.Z());
-  }
-
-  bool isFinite(const quorvane::handle<Graphic3d_Camera>& theCamera)
-  {
-    return !theCamera.IsNull() && isFinite(theCamera->Eye().XYZ()) && isFinite(theCamera->Center().XYZ())
-        && isFinite(theCamera->Up().XYZ()) && std::isfinite(theCamera->Distance())
-        && std::isfinite(theCamera->Scale());
-  }
-
   //! One view for every input, its camera put back before each.
   const quorvane::handle<V3d_View>& theView()
   {
@@ -57,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t t
        anIter.Next())
   {
     const quorvane::handle<VelkAnimationCamera> aKey = quorvane::handle<VelkAnimationCamera>::DownCast(anIter.Value());
-    if (aKey.IsNull() || !isFinite(aKey->CameraStart()) || !isFinite(aKey->CameraEnd()))
+    if (aKey.IsNull() || !Fuzz_Anim::IsFinite(aKey->CameraStart()) || !Fuzz_Anim::IsFinite(aKey->CameraEnd()))
       Fuzz_Tools::Fail("a key without finite cameras");
   }
 
@@ -68,22 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t t
   if (!aCopy->Load(aWritten, "copy", aView) || aCopy->Children().Length() != anAnim->Children().Length())
     Fuzz_Tools::Fail("read back");
 
-  // the start, middle and end of every key, and the whole path's end
-  anAnim->StartPlayback(aView, 0.0, 1.0, false, false);
-  for (NCollection_Sequence<quorvane::handle<AIS_Animation>>::Iterator anIter(anAnim->Children()); anIter.More();
-       anIter.Next())
-  {
-    const double aStart = anIter.Value()->StartPts(), aDuration = anIter.Value()->OwnDuration();
-    for (double aTime : {aStart, aStart + 0.5 * aDuration, aStart + aDuration})
-    {
-      anAnim->Update(aTime);
-      if (!isFinite(aView->Camera()))
-        Fuzz_Tools::Fail("played into a non-finite camera");
-    }
-  }
-  anAnim->Update(anAnim->Duration());
-  if (!isFinite(aView->Camera()))
+  if (!Fuzz_Anim::PlaysFinite(anAnim, aView))
     Fuzz_Tools::Fail("played into a non-finite camera");
-  anAnim->Stop();
   return 0;
 }

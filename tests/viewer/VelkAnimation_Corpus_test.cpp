@@ -9,6 +9,7 @@
 #include <VelkAnimationCamera.h>
 
 #include "../ImportExport/ImportExportTestTools.h"
+#include "../fuzz/Fuzz_Anim.hxx"
 
 #include <Aspect_NeutralWindow.hxx>
 #include <Graphic3d_NullDriver.hxx>
@@ -17,25 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <vector>
-
-namespace
-{
-  bool isFinite(const gp_XYZ& theXYZ)
-  {
-    return std::isfinite(theXYZ.X()) && std::isfinite(theXYZ.Y()) && std::isfinite(theXYZ.Z());
-  }
-
-  bool isFinite(const quorvane::handle<Graphic3d_Camera>& theCamera)
-  {
-    return !theCamera.IsNull() && isFinite(theCamera->Eye().XYZ()) && isFinite(theCamera->Center().XYZ())
-        && isFinite(theCamera->Up().XYZ()) && std::isfinite(theCamera->Distance())
-        && std::isfinite(theCamera->Scale());
-  }
-} // namespace
 
 TEST(VelkAnimationCorpus, BrokenFilesAreRefusedOrReadSafely)
 {
@@ -69,19 +54,9 @@ TEST(VelkAnimationCorpus, BrokenFilesAreRefusedOrReadSafely)
     {
       const quorvane::handle<VelkAnimationCamera> aKey = quorvane::handle<VelkAnimationCamera>::DownCast(anIter.Value());
       ASSERT_FALSE(aKey.IsNull());
-      EXPECT_TRUE(isFinite(aKey->CameraStart()) && isFinite(aKey->CameraEnd()));
+      EXPECT_TRUE(Fuzz_Anim::IsFinite(aKey->CameraStart()) && Fuzz_Anim::IsFinite(aKey->CameraEnd()));
     }
-    anAnim->StartPlayback(aView, 0.0, 1.0, false, false);
-    for (NCollection_Sequence<quorvane::handle<AIS_Animation>>::Iterator anIter(anAnim->Children()); anIter.More();
-         anIter.Next())
-    {
-      for (double aTime : {0.0, 0.5, 1.0})
-      {
-        anAnim->Update(anIter.Value()->StartPts() + aTime * anIter.Value()->OwnDuration());
-        EXPECT_TRUE(isFinite(aView->Camera())) << "played at " << aTime;
-      }
-    }
-    anAnim->Stop();
+    EXPECT_TRUE(Fuzz_Anim::PlaysFinite(anAnim, aView));
 
     std::stringstream aStream;
     ASSERT_TRUE(anAnim->Save(aStream));
