@@ -155,7 +155,7 @@ TEST(XmlXCAFDocument, MalformedDocumentsFailWithTheirReason)
     {"label_twice", "  </labels>", "    <label father=\"0\" tag=\"1\"/>\n  </labels>", "label stored twice"},
     {"attribute_twice", "      <TDF_Reference", "      <TDataStd_Name id=\"2a96b608-ec8b-11d0-bee7-080009dc3333\" value=\"\"/>\n      <TDF_Reference",
      "attribute stored twice"},
-    {"future_layout", "layout=\"1\"", "layout=\"2\"", "unknown version"},
+    {"future_layout", "layout=\"1\"", "layout=\"3\"", "unknown version"},
     {"future_version", "version=\"8\"", "version=\"99\"", "unknown version"},
     {"no_format", " format=\"XmlXCAF\"", "", "not a document"},
     {"content_after_root", "</document>\n", "</document>\n<extra/>", "content after the document element"},

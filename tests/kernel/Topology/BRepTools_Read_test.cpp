@@ -201,8 +201,8 @@ TEST(BRepToolsTextFormat, CorruptedFilesFailWithTheirReason)
     {"unknown_flags", "Ve 11", "Ve 256", "unknown entity flags"},
     {"root_index", "Shape + 3 1", "Shape + 4 1", "shape index out of range"},
     {"root_location", "Shape + 3 1", "Shape + 3 3", "location index out of range"},
-    {"curves_present", "Curves 0", "Curves 1", "not supported"},
-    {"surface_reference", "1e-07 0 0 0 1", "1e-07 0 1 0 1", "face refers to a surface"},
+    {"curve_kind", "Curves 0", "Curves 1\nXx", "unknown code"},
+    {"surface_reference", "1e-07 0 0 0 1", "1e-07 0 1 0 1", "surface index out of range"},
     {"flag", "3 1 0 0", "3 1 2 0", "flag other than 0 or 1"},
     {"forward_child", "- 2 2", "- 3 2", "shape index out of range"},
     {"kind_cannot_hold", "Fa 11\n1e-07 0 0 0 1\n1\n+ 1 1", "Ve 11\n1e-07 0 0 0\n1\n+ 1 1",
@@ -265,7 +265,7 @@ TEST(BinToolsFormat, CorruptedCountsFailBeforeAllocating)
     // The first triangulation has 4 nodes with UV: count, header, nodes, UV, then the triangles.
     {"triangle_index", "Triangulations\n", 4 + (4 + 4 + 1 + 1 + 8 + 4) + 4 * 24 + 4 * 16, 5, "triangle node index out of range"},
     {"huge_polygon_count", "Polygon3D\n", 4, 0x7FFFFFFF, "count larger than the data left"},
-    {"curves", "Curves\n", 0, 3, "not supported"},
+    {"curves", "Curves\n", 0, 3, "unknown code"},
     {"locations", "Locations\n", 0, 0x20000000, "count larger than the data left"},
   };
   for (const Case& aCase : aCases)
