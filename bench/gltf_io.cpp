@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <Message.hxx>
-#include <GltfReader.h>
+#include <gltf/GltfReader.h>
 #include <RWGltf_CafReader.hxx>
 #include <RWGltf_CafWriter.hxx>
 #include <TDocStd_Document.hxx>

@@ -1,21 +1,14 @@
 // Gmsh text reading and writing on a generated mesh of 2,000,000 triangles
 // (a 1001 x 1000 grid of nodes).
-#include <GmshReader.h>
-#include <GmshWriter.h>
+#include <gmsh/GmshReader.h>
+#include <gmsh/GmshWriter.h>
 
 #include <Message.hxx>
 
 #include <benchmark/benchmark.h>
 
 // Writers take the viewer's context; the benchmark exports without a view.
-#if __has_include(<VelkContext.h>)
-  #include <VelkContext.h>
-#else
-  #include <AIS_InteractiveContext.hxx>
-class VelkContext : public AIS_InteractiveContext
-{
-};
-#endif
+#include <AIS_InteractiveContext.hxx>
 
 #include <cstdio>
 #include <string>
@@ -99,7 +92,7 @@ namespace
     for (auto _ : theState)
     {
       quorvane::handle<GmshWriter> aWriter =
-        new GmshWriter(aReader->ZelDoc(), quorvane::handle<VelkContext>(), FileFormat_MSH, ZelExport::PartsFilter_All);
+        new GmshWriter(aReader->ZelDoc(), quorvane::handle<AIS_InteractiveContext>(), FileFormat_MSH, ZelExport::PartsFilter_All);
       if (!aWriter->Perform("/tmp/zel_bench_out.msh", nullptr))
         theState.SkipWithError("write failed");
     }

@@ -5,25 +5,14 @@
 // Prints the reading and writing times and the peak resident memory.
 #include "MeshIoBenchTools.h"
 
-#include <ObjWriter.h>
-#include <OffReader.h>
-#include <OffWriter.h>
-#include <PtsReader.h>
-#include <StlReader.h>
-#include <StlWriter.h>
-#if __has_include(<VelkContext.h>)
-  #include <VelkContext.h>
-#else
-  #include <AIS_InteractiveContext.hxx>
-// Stand-in until the viewer's context is built, as the exporter base has it.
-class VelkContext : public AIS_InteractiveContext
-{
-};
-#endif
-#if __has_include(<PlyWriter.h>)
-  #include <PlyWriter.h>
-  #define MESH_CONVERT_HAS_PLY 1
-#endif
+#include <obj/ObjWriter.h>
+#include <off/OffReader.h>
+#include <off/OffWriter.h>
+#include <pts/PtsReader.h>
+#include <stl/StlReader.h>
+#include <stl/StlWriter.h>
+#include <AIS_InteractiveContext.hxx>
+#include <ply/PlyWriter.h>
 
 #include <Message.hxx>
 #include <OSD_Timer.hxx>
@@ -60,7 +49,7 @@ namespace
   quorvane::handle<ZelExport> make(const quorvane::handle<ZelDocument>& theDoc)
   {
     TheWriter::StaticInit();
-    return new TheWriter(theDoc, quorvane::handle<VelkContext>(), FileFormat(0), ZelExport::PartsFilter_All);
+    return new TheWriter(theDoc, quorvane::handle<AIS_InteractiveContext>(), FileFormat(0), ZelExport::PartsFilter_All);
   }
 
   quorvane::handle<ZelExport> newWriter(const std::string& theExt, const quorvane::handle<ZelDocument>& theDoc)
@@ -71,10 +60,8 @@ namespace
       return make<OffWriter>(theDoc);
     if (theExt == "obj")
       return make<ObjWriter>(theDoc);
-#ifdef MESH_CONVERT_HAS_PLY
     if (theExt == "ply")
       return make<PlyWriter>(theDoc);
-#endif
     return quorvane::handle<ZelExport>();
   }
 }

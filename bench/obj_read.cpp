@@ -9,7 +9,7 @@
 //   obj_read --read-once-kernel FILE  parses FILE once with the kernel reader
 //                                     (both print counts; for time and peak
 //                                     memory comparisons, see compare_read.sh)
-#include <ObjReader.h>
+#include <obj/ObjReader.h>
 #include <ZelImportExport.h>
 
 #include <BRep_Tool.hxx>

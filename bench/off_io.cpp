@@ -1,17 +1,9 @@
 // Reading and writing OFF of 2,000,000 triangles (a torus of 1,000,000 nodes).
 #include "MeshIoBenchTools.h"
 
-#include <OffReader.h>
-#include <OffWriter.h>
-#if __has_include(<VelkContext.h>)
-  #include <VelkContext.h>
-#else
-  #include <AIS_InteractiveContext.hxx>
-// Stand-in until the viewer's context is built, as the exporter base has it.
-class VelkContext : public AIS_InteractiveContext
-{
-};
-#endif
+#include <off/OffReader.h>
+#include <off/OffWriter.h>
+#include <AIS_InteractiveContext.hxx>
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +13,7 @@ namespace
   {
     OffWriter::StaticInit();
     quorvane::handle<OffWriter> aWriter =
-      new OffWriter(theDoc, quorvane::handle<VelkContext>(), FileFormat(0), ZelExport::PartsFilter_All);
+      new OffWriter(theDoc, quorvane::handle<AIS_InteractiveContext>(), FileFormat(0), ZelExport::PartsFilter_All);
     return aWriter->Perform(thePath.c_str(), nullptr);
   }
 

@@ -1,8 +1,8 @@
 // PLY reading and writing on a generated mesh of 2,000,000 triangles
 // (a 1001 x 1000 grid of nodes), binary and ascii.
-#include <PlyFile.h>
-#include <PlyReader.h>
-#include <PlyWriter.h>
+#include <ply/PlyFile.h>
+#include <ply/PlyReader.h>
+#include <ply/PlyWriter.h>
 
 #include <Interface_Static.hxx>
 #include <Message.hxx>
@@ -10,14 +10,7 @@
 #include <benchmark/benchmark.h>
 
 // Writers take the viewer's context; the benchmark exports without a view.
-#if __has_include(<VelkContext.h>)
-  #include <VelkContext.h>
-#else
-  #include <AIS_InteractiveContext.hxx>
-class VelkContext : public AIS_InteractiveContext
-{
-};
-#endif
+#include <AIS_InteractiveContext.hxx>
 
 #include <cstdio>
 #include <string>
@@ -109,7 +102,7 @@ namespace
     for (auto _ : theState)
     {
       quorvane::handle<PlyWriter> aWriter =
-        new PlyWriter(aReader->ZelDoc(), quorvane::handle<VelkContext>(), FileFormat_PLY, ZelExport::PartsFilter_All);
+        new PlyWriter(aReader->ZelDoc(), quorvane::handle<AIS_InteractiveContext>(), FileFormat_PLY, ZelExport::PartsFilter_All);
       if (!aWriter->Perform("/tmp/zel_bench_out.ply", nullptr))
         theState.SkipWithError("write failed");
     }

@@ -3,17 +3,9 @@
 // degrees, the default), binary writing.
 #include "MeshIoBenchTools.h"
 
-#include <StlReader.h>
-#include <StlWriter.h>
-#if __has_include(<VelkContext.h>)
-  #include <VelkContext.h>
-#else
-  #include <AIS_InteractiveContext.hxx>
-// Stand-in until the viewer's context is built, as the exporter base has it.
-class VelkContext : public AIS_InteractiveContext
-{
-};
-#endif
+#include <stl/StlReader.h>
+#include <stl/StlWriter.h>
+#include <AIS_InteractiveContext.hxx>
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +17,7 @@ namespace
     {
       StlWriter::StaticInit();
       const std::string aPath = MeshIoBench::ScratchPath("torus.stl");
-      quorvane::handle<StlWriter> aWriter = new StlWriter(MeshIoBench::TorusDocument(), quorvane::handle<VelkContext>(),
+      quorvane::handle<StlWriter> aWriter = new StlWriter(MeshIoBench::TorusDocument(), quorvane::handle<AIS_InteractiveContext>(),
                                                           FileFormat(0), ZelExport::PartsFilter_All);
       aWriter->Perform(aPath.c_str(), nullptr);
       return aPath;
@@ -85,7 +77,7 @@ namespace
     for (auto _ : theState)
     {
       quorvane::handle<StlWriter> aWriter =
-        new StlWriter(aDoc, quorvane::handle<VelkContext>(), FileFormat(0), ZelExport::PartsFilter_All);
+        new StlWriter(aDoc, quorvane::handle<AIS_InteractiveContext>(), FileFormat(0), ZelExport::PartsFilter_All);
       if (!aWriter->Perform(aPath.c_str(), nullptr))
         theState.SkipWithError("write failed");
     }

@@ -244,6 +244,161 @@ namespace
   }
 
 
+  //! A read position in the first bytes of an XML document.
+  struct XmlCursor
+  {
+    XmlCursor(const char* theBegin, const size_t theSize)
+    : Pos(theBegin),
+      End(theBegin + theSize)
+    {
+    }
+
+    bool AtEnd() const { return Pos >= End; }
+
+    void SkipBlanks()
+    {
+      while (Pos < End && (*Pos == ' ' || *Pos == '\t' || *Pos == '\r' || *Pos == '\n'))
+        ++Pos;
+    }
+
+    bool StartsWith(const char* theSign) const
+    {
+      const size_t aLen = std::strlen(theSign);
+      return size_t(End - Pos) >= aLen && std::memcmp(Pos, theSign, aLen) == 0;
+    }
+
+    //! theKeyword followed by white space.
+    bool StartsWithKeyword(const char* theKeyword) const
+    {
+      const size_t aLen = std::strlen(theKeyword);
+      return StartsWith(theKeyword) && Pos + aLen < End && std::isspace((unsigned char)Pos[aLen]);
+    }
+
+    //! A start tag: "<" and a letter or "_".
+    bool StartsWithTag() const
+    {
+      return StartsWith("<") && Pos + 1 < End && (std::isalpha((unsigned char)Pos[1]) || Pos[1] == '_');
+    }
+
+    //! Moves past the next theSign; false when the bytes end before it.
+    bool SkipPast(const char* theSign)
+    {
+      const size_t aLen = std::strlen(theSign);
+      for (; size_t(End - Pos) >= aLen; ++Pos)
+      {
+        if (std::memcmp(Pos, theSign, aLen) == 0)
+        {
+          Pos += aLen;
+          return true;
+        }
+      }
+      return false;
+    }
+
+    static bool IsNameChar(const char theChar)
+    {
+      return std::isalnum((unsigned char)theChar) || theChar == '_' || theChar == ':' || theChar == '-'
+          || theChar == '.' || (unsigned char)theChar >= 0x80;
+    }
+
+    //! Moves past an XML declaration when one comes; false when it is not
+    //! well formed: version, then optional encoding and standalone, each
+    //! name="value" or name='value'.
+    bool SkipDeclaration()
+    {
+      if (!StartsWithKeyword("<?xml"))
+        return true;
+      Pos += 5;
+      bool hasVersion = false;
+      for (;;)
+      {
+        SkipBlanks();
+        if (StartsWith("?>"))
+        {
+          Pos += 2;
+          break;
+        }
+        const char* aName = Pos;
+        while (Pos < End && std::isalpha((unsigned char)*Pos))
+          ++Pos;
+        const std::string anAttr(aName, Pos);
+        if (anAttr != "version" && anAttr != "encoding" && anAttr != "standalone")
+          return false;
+        hasVersion = hasVersion || anAttr == "version";
+        SkipBlanks();
+        if (Pos >= End || *Pos != '=')
+          return false;
+        ++Pos;
+        SkipBlanks();
+        if (Pos >= End || (*Pos != '"' && *Pos != '\''))
+          return false;
+        const char aQuote = *Pos++;
+        const char* aValue = Pos;
+        while (Pos < End && *Pos != aQuote && *Pos != '<' && *Pos != '>')
+          ++Pos;
+        if (Pos >= End || *Pos != aQuote || Pos == aValue)
+          return false;
+        ++Pos;
+      }
+      return hasVersion;
+    }
+
+    //! Moves past a document type declaration, giving the root it names;
+    //! false when the bytes end inside it.
+    bool SkipDoctype(std::string& theRoot)
+    {
+      Pos += 9;
+      SkipBlanks();
+      const char* aName = Pos;
+      while (Pos < End && IsNameChar(*Pos))
+        ++Pos;
+      theRoot.assign(aName, Pos);
+      // To the closing '>', past quoted identifiers and an internal subset.
+      int aDepth = 0;
+      char aQuote = 0;
+      for (; Pos < End; ++Pos)
+      {
+        if (aQuote != 0)
+        {
+          if (*Pos == aQuote)
+            aQuote = 0;
+        }
+        else if (*Pos == '"' || *Pos == '\'')
+          aQuote = *Pos;
+        else if (*Pos == '[')
+          ++aDepth;
+        else if (*Pos == ']')
+          --aDepth;
+        else if (*Pos == '>' && aDepth <= 0)
+          break;
+      }
+      if (Pos >= End)
+        return false;
+      ++Pos;
+      return true;
+    }
+
+    //! The name of the start tag here (its namespace prefix dropped) and the
+    //! rest of the tag read so far.
+    std::string ReadRootTag(std::string& theAttrs)
+    {
+      ++Pos;
+      const char* aName = Pos;
+      while (Pos < End && IsNameChar(*Pos))
+        ++Pos;
+      std::string aRoot(aName, Pos);
+      const char* anAttrs = Pos;
+      while (Pos < End && *Pos != '>')
+        ++Pos;
+      theAttrs.assign(anAttrs, Pos);
+      const size_t aColon = aRoot.rfind(':');
+      return aColon == std::string::npos ? aRoot : aRoot.substr(aColon + 1);
+    }
+
+    const char* Pos;
+    const char* End;
+  };
+
   //! The first bytes of a file, zero-padded, with the tests of content detection.
   struct ProbeBuffer
   {
@@ -333,145 +488,38 @@ namespace
     //! theRootAttrs receives the rest of the root's start tag read so far.
     std::string XmlRootElement(std::string& theRootAttrs) const
     {
-      const char* aBegin = reinterpret_cast<const char*>(Data);
-      const char* anEnd = aBegin + NbRead;
-      const char* aPos = aBegin;
-      if (StartsWith("\xEF\xBB\xBF"))
-        aPos += 3;
-      const auto skipBlanks = [&]() {
-        while (aPos < anEnd && (*aPos == ' ' || *aPos == '\t' || *aPos == '\r' || *aPos == '\n'))
-          ++aPos;
-      };
-      const auto startsWith = [&](const char* theSign) {
-        const size_t aLen = std::strlen(theSign);
-        return size_t(anEnd - aPos) >= aLen && std::memcmp(aPos, theSign, aLen) == 0;
-      };
-      const auto skipPast = [&](const char* theSign) {
-        const size_t aLen = std::strlen(theSign);
-        for (; size_t(anEnd - aPos) >= aLen; ++aPos)
-        {
-          if (std::memcmp(aPos, theSign, aLen) == 0)
-          {
-            aPos += aLen;
-            return true;
-          }
-        }
-        return false;
-      };
-      const auto isNameChar = [](const char theChar) {
-        return std::isalnum((unsigned char)theChar) || theChar == '_' || theChar == ':' || theChar == '-'
-            || theChar == '.' || (unsigned char)theChar >= 0x80;
-      };
-
-      if (startsWith("<?xml") && aPos + 5 < anEnd && std::isspace((unsigned char)aPos[5]))
-      {
-        // The declaration: version, then optional encoding and standalone, each name="value" or name='value'.
-        aPos += 5;
-        bool hasVersion = false;
-        for (;;)
-        {
-          skipBlanks();
-          if (startsWith("?>"))
-          {
-            aPos += 2;
-            break;
-          }
-          const char* aName = aPos;
-          while (aPos < anEnd && std::isalpha((unsigned char)*aPos))
-            ++aPos;
-          const std::string anAttr(aName, aPos);
-          if (anAttr != "version" && anAttr != "encoding" && anAttr != "standalone")
-            return std::string();
-          hasVersion = hasVersion || anAttr == "version";
-          skipBlanks();
-          if (aPos >= anEnd || *aPos != '=')
-            return std::string();
-          ++aPos;
-          skipBlanks();
-          if (aPos >= anEnd || (*aPos != '"' && *aPos != '\''))
-            return std::string();
-          const char aQuote = *aPos++;
-          const char* aValue = aPos;
-          while (aPos < anEnd && *aPos != aQuote && *aPos != '<' && *aPos != '>')
-            ++aPos;
-          if (aPos >= anEnd || *aPos != aQuote || aPos == aValue)
-            return std::string();
-          ++aPos;
-        }
-        if (!hasVersion)
-          return std::string();
-      }
+      XmlCursor aCursor(reinterpret_cast<const char*>(Data), NbRead);
+      if (aCursor.StartsWith("\xEF\xBB\xBF"))
+        aCursor.Pos += 3;
+      if (!aCursor.SkipDeclaration())
+        return std::string();
 
       std::string aDoctypeRoot;
       bool isCut = false; // a comment, instruction or document type goes on past the bytes read
       for (;;)
       {
-        skipBlanks();
-        if (aPos >= anEnd)
+        aCursor.SkipBlanks();
+        if (aCursor.AtEnd())
           break;
-        if (startsWith("<!--"))
+        if (aCursor.StartsWith("<!--") || aCursor.StartsWith("<?"))
         {
-          if (!skipPast("-->"))
+          if (!aCursor.SkipPast(aCursor.StartsWith("<!--") ? "-->" : "?>"))
           {
             isCut = true;
             break;
           }
         }
-        else if (startsWith("<?"))
+        else if (aCursor.StartsWithKeyword("<!DOCTYPE"))
         {
-          if (!skipPast("?>"))
+          if (!aCursor.SkipDoctype(aDoctypeRoot))
           {
             isCut = true;
             break;
           }
         }
-        else if (startsWith("<!DOCTYPE") && aPos + 9 < anEnd && std::isspace((unsigned char)aPos[9]))
+        else if (aCursor.StartsWithTag())
         {
-          aPos += 9;
-          skipBlanks();
-          const char* aName = aPos;
-          while (aPos < anEnd && isNameChar(*aPos))
-            ++aPos;
-          aDoctypeRoot.assign(aName, aPos);
-          // To the closing '>', past quoted identifiers and an internal subset.
-          int aDepth = 0;
-          char aQuote = 0;
-          for (; aPos < anEnd; ++aPos)
-          {
-            if (aQuote != 0)
-            {
-              if (*aPos == aQuote)
-                aQuote = 0;
-            }
-            else if (*aPos == '"' || *aPos == '\'')
-              aQuote = *aPos;
-            else if (*aPos == '[')
-              ++aDepth;
-            else if (*aPos == ']')
-              --aDepth;
-            else if (*aPos == '>' && aDepth <= 0)
-              break;
-          }
-          if (aPos >= anEnd)
-          {
-            isCut = true;
-            break;
-          }
-          ++aPos;
-        }
-        else if (startsWith("<") && aPos + 1 < anEnd && (std::isalpha((unsigned char)aPos[1]) || aPos[1] == '_'))
-        {
-          ++aPos;
-          const char* aName = aPos;
-          while (aPos < anEnd && isNameChar(*aPos))
-            ++aPos;
-          std::string aRoot(aName, aPos);
-          const char* anAttrs = aPos;
-          while (aPos < anEnd && *aPos != '>')
-            ++aPos;
-          theRootAttrs.assign(anAttrs, aPos);
-          const size_t aColon = aRoot.rfind(':');
-          return aColon == std::string::npos ? aRoot : aRoot.substr(aColon + 1);
+          return aCursor.ReadRootTag(theRootAttrs);
         }
         else
         {
@@ -603,6 +651,201 @@ FileFormat Tools::formatFromExtension(const TCollection_AsciiString& thePath)
   return FileFormat_UNKNOWN;
 }
 
+namespace
+{
+  //! The format the first bytes show by a sign of their own (some with the
+  //! extension to confirm it); UNKNOWN when none.
+  FileFormat formatFromSigns(const ProbeBuffer& theBuf, const TCollection_AsciiString& theExt)
+  {
+    if (theBuf.StartsWith("ISO-10303-21") && theBuf.Contains("FILE_SCHEMA"))
+    {
+      return theBuf.Contains("'IFC") ? FileFormat_IFC : FileFormat_STEP;
+    }
+    if (theBuf.StartsWith("ply") && theBuf.IsSpace(3))
+    {
+      return FileFormat_PLY;
+    }
+    if ((theBuf.StartsWith("solid") || theBuf.StartsWith("SOLID")) && theBuf.IsSpace(5))
+    {
+      return FileFormat_STL;
+    }
+    if (theBuf.StartsWith("OFF"))
+    {
+      return FileFormat_OFF;
+    }
+    // Blank and comment lines before the keyword, as OFF files of other tools have.
+    if (theExt.IsEqual("off") && theBuf.StartsWithPastComments("OFF"))
+    {
+      return FileFormat_OFF;
+    }
+    if (theBuf.StartsWith("glTF"))
+    {
+      return FileFormat_glb;
+    }
+    if (theBuf.IsJt())
+    {
+      return FileFormat_JT;
+    }
+    if ((theBuf.StartsWith("Version 8.0") || theBuf.StartsWith("Version 8.1")) && theExt.IsEqual("jt"))
+    {
+      return FileFormat_JT;
+    }
+    if (theBuf.StartsWith("$MeshFormat"))
+    {
+      return FileFormat_MSH;
+    }
+    if (theBuf.StartsWith("#VRML V2.0"))
+    {
+      return FileFormat_WRL;
+    }
+    if (theBuf.StartsWith("Kaydara FBX Binary"))
+    {
+      return FileFormat_FBX;
+    }
+    if (theBuf.StartsWith("BLENDER_v") || theBuf.StartsWith("BLENDER-v"))
+    {
+      return FileFormat_BLEND;
+    }
+    // Blender saves compressed files with gzip under the same extension.
+    if (theBuf.StartsWith("\x1F\x8B") && theExt.IsEqual("blend"))
+    {
+      return FileFormat_BLEND;
+    }
+    if (theBuf.StartsWith("MM") && theExt.IsEqual("3ds"))
+    {
+      return FileFormat_3DS;
+    }
+    if ((theBuf.StartsWith("AC3Db") || theBuf.StartsWith("\xEF\xBB\xBF" "AC3Db")) && theExt.IsEqual("ac"))
+    {
+      return FileFormat_AC3D;
+    }
+    if (theBuf.StartsWith("*3DSMAX_ASCIIEXPORT"))
+    {
+      return FileFormat_ASE;
+    }
+    if (theBuf.StartsWith("BINFILE") && theExt.IsEqual("xbf"))
+    {
+      return FileFormat_XBF;
+    }
+    return FileFormat_UNKNOWN;
+  }
+
+  //! The format of an XML root element, or of a banner or sign that can only
+  //! be told after the XML test; UNKNOWN when none.
+  FileFormat formatFromXmlAndBanners(const ProbeBuffer& theBuf, const TCollection_AsciiString& theExt)
+  {
+    std::string aRootAttrs;
+    const std::string aRoot = theBuf.XmlRootElement(aRootAttrs);
+    if (aRoot == "document" && hasXmlAttribute(aRootAttrs, "format", "XmlXCAF"))
+    {
+      return FileFormat_XmlXCAF;
+    }
+    if (aRoot == "amf")
+    {
+      return FileFormat_AMF;
+    }
+    if (aRoot == "COLLADA")
+    {
+      return FileFormat_COLLADA;
+    }
+    if (aRoot == "X3D")
+    {
+      return FileFormat_X3D;
+    }
+    if (theBuf.StartsWith("3D Geometry File Format") && theExt.IsEqual("3dm"))
+    {
+      return FileFormat_RHINO;
+    }
+    if (theBuf.IsParasolid())
+    {
+      return FileFormat_XT;
+    }
+    if (theBuf.StartsWith("DBRep_DrawableShape") || theBuf.StartsWith("Quorvane Topology V1"))
+    {
+      return FileFormat_BREP;
+    }
+    if (theBuf.StartsWith("\nQuorvane Topology V3"))
+    {
+      return FileFormat_BinBREP;
+    }
+    if (theBuf.StartsWith("V5_CFV2"))
+    {
+      return FileFormat_CATIAV5;
+    }
+    if (theBuf.Contains("FBXHeaderExtension:") && theBuf.Contains("FBXHeaderVersion:"))
+    {
+      return FileFormat_FBX;
+    }
+    if (theBuf.IsIges())
+    {
+      return FileFormat_IGES;
+    }
+
+    return FileFormat_UNKNOWN;
+  }
+
+  //! The format of the extension for files that carry no sign, when the
+  //! first bytes fit it (text for the text formats); UNKNOWN when none.
+  FileFormat formatFromExtensionAndBytes(const ProbeBuffer& theBuf, const TCollection_AsciiString& theExt,
+                                         const TCollection_AsciiString& thePath)
+  {
+    const bool isText = theBuf.IsAllText();
+    if (theExt.IsEqual("gltf") && isText)
+    {
+      return FileFormat_glTF;
+    }
+    if (theExt.IsEqual("stl") || theExt.IsEqual("stlb"))
+    {
+      return FileFormat_STL;
+    }
+    if (theExt.IsEqual("obj") && isText)
+    {
+      return FileFormat_OBJ;
+    }
+    if (theExt.IsEqual("dxf") && isText)
+    {
+      return FileFormat_DXF;
+    }
+    if ((theExt.IsEqual("sat") || theExt.IsEqual("asat")) && isText)
+    {
+      return FileFormat_ACIS;
+    }
+    if (theExt.IsEqual("sab") && theBuf.StartsWith("ACIS BinaryFile"))
+    {
+      return FileFormat_BinACIS;
+    }
+    if (theExt.IsEqual("psl") && theBuf.StartsWith("PSLF"))
+    {
+      return FileFormat_PSL;
+    }
+    if (theExt.IsEqual("pts") && isText)
+    {
+      return FileFormat_PTS;
+    }
+    if (theExt.IsEqual("ptx"))
+    {
+      return FileFormat_PTX;
+    }
+    if (theExt.IsEqual("e57") && theBuf.StartsWith("ASTM-E57"))
+    {
+      return FileFormat_E57;
+    }
+    if (theExt.IsEqual("json") && isText)
+    {
+      return jsonFormat(thePath);
+    }
+    if (theExt.IsEqual("rek"))
+    {
+      return FileFormat_REK;
+    }
+    if (theExt.IsEqual("3mf"))
+    {
+      return FileFormat_3MF;
+    }
+    return FileFormat_UNKNOWN;
+  }
+}
+
 FileFormat Tools::formatFromContent(const TCollection_AsciiString& thePath)
 {
   TCollection_AsciiString aName, anExt;
@@ -635,177 +878,16 @@ FileFormat Tools::formatFromContent(const TCollection_AsciiString& thePath)
   }
   aBuf.DecodeUtf16();
 
-  if (aBuf.StartsWith("ISO-10303-21") && aBuf.Contains("FILE_SCHEMA"))
+  FileFormat aFormat = formatFromSigns(aBuf, anExt);
+  if (aFormat == FileFormat_UNKNOWN)
   {
-    return aBuf.Contains("'IFC") ? FileFormat_IFC : FileFormat_STEP;
+    aFormat = formatFromXmlAndBanners(aBuf, anExt);
   }
-  if (aBuf.StartsWith("ply") && aBuf.IsSpace(3))
+  if (aFormat == FileFormat_UNKNOWN)
   {
-    return FileFormat_PLY;
+    aFormat = formatFromExtensionAndBytes(aBuf, anExt, thePath);
   }
-  if ((aBuf.StartsWith("solid") || aBuf.StartsWith("SOLID")) && aBuf.IsSpace(5))
-  {
-    return FileFormat_STL;
-  }
-  if (aBuf.StartsWith("OFF"))
-  {
-    return FileFormat_OFF;
-  }
-  // Blank and comment lines before the keyword, as OFF files of other tools have.
-  if (anExt.IsEqual("off") && aBuf.StartsWithPastComments("OFF"))
-  {
-    return FileFormat_OFF;
-  }
-  if (aBuf.StartsWith("glTF"))
-  {
-    return FileFormat_glb;
-  }
-  if (aBuf.IsJt())
-  {
-    return FileFormat_JT;
-  }
-  if ((aBuf.StartsWith("Version 8.0") || aBuf.StartsWith("Version 8.1")) && anExt.IsEqual("jt"))
-  {
-    return FileFormat_JT;
-  }
-  if (aBuf.StartsWith("$MeshFormat"))
-  {
-    return FileFormat_MSH;
-  }
-  if (aBuf.StartsWith("#VRML V2.0"))
-  {
-    return FileFormat_WRL;
-  }
-  if (aBuf.StartsWith("Kaydara FBX Binary"))
-  {
-    return FileFormat_FBX;
-  }
-  if (aBuf.StartsWith("BLENDER_v") || aBuf.StartsWith("BLENDER-v"))
-  {
-    return FileFormat_BLEND;
-  }
-  // Blender saves compressed files with gzip under the same extension.
-  if (aBuf.StartsWith("\x1F\x8B") && anExt.IsEqual("blend"))
-  {
-    return FileFormat_BLEND;
-  }
-  if (aBuf.StartsWith("MM") && anExt.IsEqual("3ds"))
-  {
-    return FileFormat_3DS;
-  }
-  if ((aBuf.StartsWith("AC3Db") || aBuf.StartsWith("\xEF\xBB\xBF" "AC3Db")) && anExt.IsEqual("ac"))
-  {
-    return FileFormat_AC3D;
-  }
-  if (aBuf.StartsWith("*3DSMAX_ASCIIEXPORT"))
-  {
-    return FileFormat_ASE;
-  }
-  if (aBuf.StartsWith("BINFILE") && anExt.IsEqual("xbf"))
-  {
-    return FileFormat_XBF;
-  }
-  std::string aRootAttrs;
-  const std::string aRoot = aBuf.XmlRootElement(aRootAttrs);
-  if (aRoot == "document" && hasXmlAttribute(aRootAttrs, "format", "XmlXCAF"))
-  {
-    return FileFormat_XmlXCAF;
-  }
-  if (aRoot == "amf")
-  {
-    return FileFormat_AMF;
-  }
-  if (aRoot == "COLLADA")
-  {
-    return FileFormat_COLLADA;
-  }
-  if (aRoot == "X3D")
-  {
-    return FileFormat_X3D;
-  }
-  if (aBuf.StartsWith("3D Geometry File Format") && anExt.IsEqual("3dm"))
-  {
-    return FileFormat_RHINO;
-  }
-  if (aBuf.IsParasolid())
-  {
-    return FileFormat_XT;
-  }
-  if (aBuf.StartsWith("DBRep_DrawableShape") || aBuf.StartsWith("Quorvane Topology V1"))
-  {
-    return FileFormat_BREP;
-  }
-  if (aBuf.StartsWith("\nQuorvane Topology V3"))
-  {
-    return FileFormat_BinBREP;
-  }
-  if (aBuf.StartsWith("V5_CFV2"))
-  {
-    return FileFormat_CATIAV5;
-  }
-  if (aBuf.Contains("FBXHeaderExtension:") && aBuf.Contains("FBXHeaderVersion:"))
-  {
-    return FileFormat_FBX;
-  }
-  if (aBuf.IsIges())
-  {
-    return FileFormat_IGES;
-  }
-
-  const bool isText = aBuf.IsAllText();
-  if (anExt.IsEqual("gltf") && isText)
-  {
-    return FileFormat_glTF;
-  }
-  if (anExt.IsEqual("stl") || anExt.IsEqual("stlb"))
-  {
-    return FileFormat_STL;
-  }
-  if (anExt.IsEqual("obj") && isText)
-  {
-    return FileFormat_OBJ;
-  }
-  if (anExt.IsEqual("dxf") && isText)
-  {
-    return FileFormat_DXF;
-  }
-  if ((anExt.IsEqual("sat") || anExt.IsEqual("asat")) && isText)
-  {
-    return FileFormat_ACIS;
-  }
-  if (anExt.IsEqual("sab") && aBuf.StartsWith("ACIS BinaryFile"))
-  {
-    return FileFormat_BinACIS;
-  }
-  if (anExt.IsEqual("psl") && aBuf.StartsWith("PSLF"))
-  {
-    return FileFormat_PSL;
-  }
-  if (anExt.IsEqual("pts") && isText)
-  {
-    return FileFormat_PTS;
-  }
-  if (anExt.IsEqual("ptx"))
-  {
-    return FileFormat_PTX;
-  }
-  if (anExt.IsEqual("e57") && aBuf.StartsWith("ASTM-E57"))
-  {
-    return FileFormat_E57;
-  }
-  if (anExt.IsEqual("json") && isText)
-  {
-    return jsonFormat(thePath);
-  }
-  if (anExt.IsEqual("rek"))
-  {
-    return FileFormat_REK;
-  }
-  if (anExt.IsEqual("3mf"))
-  {
-    return FileFormat_3MF;
-  }
-  return FileFormat_UNKNOWN;
+  return aFormat;
 }
 
 void Tools::SplitLines(const TCollection_AsciiString& theText, NCollection_IndexedMap<TCollection_AsciiString>& theLines)

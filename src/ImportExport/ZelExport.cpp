@@ -4,10 +4,10 @@
 #include <CafShapePrs.h>
 #include <Tools.h>
 #include <UnitsTools.h>
-#include <VelkContext.h>
 #include <VelkDefaultStyle.h>
 #include <ZelDocumentExplorer.h>
 
+#include <AIS_InteractiveContext.hxx>
 #include <AIS_ListOfInteractive.hxx>
 #include <Message.hxx>
 #include <OSD_Timer.hxx>
@@ -67,7 +67,7 @@ namespace
   }
 }
 
-ZelExport::ZelExport(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<VelkContext>& theContext,
+ZelExport::ZelExport(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<AIS_InteractiveContext>& theContext,
                      FileFormat theFormat, PartsFilter theFilter)
 : myFormat(theFormat),
   myPartsFilter(theFilter),

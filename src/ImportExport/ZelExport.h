@@ -12,12 +12,12 @@
 #include <TCollection_AsciiString.hxx>
 #include <TDF_Label.hxx>
 
+class AIS_InteractiveContext;
 class QMutex;
-class VelkContext;
 class VelkDefaultStyle;
 
 //! Base of every writer: holds the format, the parts to write, the document
-//! and the viewer context; runs the concrete writer with timing and the
+//! and the view's interactive context; runs the concrete writer with timing and the
 //! success message; decides which document nodes are exported.
 class ZelExport : public Standard_Transient
 {
@@ -33,7 +33,7 @@ public:
 
 public:
   //! theContext may be null (batch conversion without a view).
-  ZelExport(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<VelkContext>& theContext,
+  ZelExport(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<AIS_InteractiveContext>& theContext,
             FileFormat theFormat, PartsFilter theFilter);
   ~ZelExport() override;
 
@@ -45,7 +45,7 @@ public:
   FileFormat Format() const { return myFormat; }
   PartsFilter Filter() const { return myPartsFilter; }
   const quorvane::handle<ZelDocument>& Document() const { return myDocument; }
-  const quorvane::handle<VelkContext>& Context() const { return myContext; }
+  const quorvane::handle<AIS_InteractiveContext>& Context() const { return myContext; }
   //! The context's default drawer when it is a VelkDefaultStyle, else null.
   const quorvane::handle<VelkDefaultStyle>& DefaultStyle() const { return myDefaultStyle; }
   //! The style of a caller without a context (batch conversion).
@@ -91,7 +91,7 @@ protected:
   FileFormat myFormat;
   PartsFilter myPartsFilter;
   quorvane::handle<ZelDocument> myDocument;
-  quorvane::handle<VelkContext> myContext;
+  quorvane::handle<AIS_InteractiveContext> myContext;
   quorvane::handle<VelkDefaultStyle> myDefaultStyle;
   RWMesh_CoordinateSystemConverter myCoordSysConverter;
   QMutex* myContextMutex;

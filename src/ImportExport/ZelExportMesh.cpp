@@ -6,7 +6,7 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 ZelExportMesh::ZelExportMesh(const quorvane::handle<ZelDocument>& theDocument,
-                             const quorvane::handle<VelkContext>& theContext, FileFormat theFormat,
+                             const quorvane::handle<AIS_InteractiveContext>& theContext, FileFormat theFormat,
                              PartsFilter theFilter)
 : ZelExport(theDocument, theContext, theFormat, theFilter),
   myUnitScale(1.0)

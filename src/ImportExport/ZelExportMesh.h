@@ -13,7 +13,7 @@ class ZelExportMesh : public ZelExport
 {
   QRV_DEFINE_RTTI(ZelExportMesh, ZelExport)
 public:
-  ZelExportMesh(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<VelkContext>& theContext,
+  ZelExportMesh(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<AIS_InteractiveContext>& theContext,
                 FileFormat theFormat, PartsFilter theFilter);
 
   const NCollection_Sequence<TDF_Label>& Roots() const { return myRoots; }

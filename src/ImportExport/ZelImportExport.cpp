@@ -2,9 +2,9 @@
 
 #include <Tools.h>
 #include <UnitsTools.h>
-#include <ZelExportShape.h>
-#include <ZelImportFolder.h>
-#include <ZelImportShape.h>
+#include <exchange/ZelExportShape.h>
+#include <folder/ZelImportFolder.h>
+#include <exchange/ZelImportShape.h>
 
 #include <Interface_Static.hxx>
 #include <Message.hxx>
@@ -13,24 +13,24 @@
 
 // Readers and writers of the mesh formats: one include per format folder.
 // (format includes: keep sorted)
-#include <AssimpReader.h>
-#include <FbxCafReader.h>
-#include <GltfReader.h>
-#include <GltfWriter.h>
-#include <GmshReader.h>
-#include <GmshWriter.h>
-#include <ObjReader.h>
-#include <ObjWriter.h>
-#include <OffReader.h>
-#include <OffWriter.h>
-#include <PlyReader.h>
-#include <PlyWriter.h>
-#include <PointCloudReader.h>
-#include <PtsReader.h>
-#include <StlReader.h>
-#include <StlWriter.h>
-#include <VolumeObjectReader.h>
-#include <VrmlReader.h>
+#include <assimp/AssimpReader.h>
+#include <placeholder/FbxCafReader.h>
+#include <gltf/GltfReader.h>
+#include <gltf/GltfWriter.h>
+#include <gmsh/GmshReader.h>
+#include <gmsh/GmshWriter.h>
+#include <obj/ObjReader.h>
+#include <obj/ObjWriter.h>
+#include <off/OffReader.h>
+#include <off/OffWriter.h>
+#include <ply/PlyReader.h>
+#include <ply/PlyWriter.h>
+#include <placeholder/PointCloudReader.h>
+#include <pts/PtsReader.h>
+#include <stl/StlReader.h>
+#include <stl/StlWriter.h>
+#include <placeholder/VolumeObjectReader.h>
+#include <vrml/VrmlReader.h>
 
 namespace
 {
@@ -56,7 +56,7 @@ namespace
   class UnsupportedWriter : public ZelExport
   {
   public:
-    UnsupportedWriter(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<VelkContext>& theContext,
+    UnsupportedWriter(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<AIS_InteractiveContext>& theContext,
                       FileFormat theFormat, ZelExport::PartsFilter theFilter)
     : ZelExport(theDocument, theContext, theFormat, theFilter)
     {
@@ -249,7 +249,7 @@ quorvane::handle<ZelImport> ZelImportExport::NewImportTool(FileFormat theFormat,
 
 quorvane::handle<ZelExport> ZelImportExport::NewExportTool(FileFormat theFormat,
                                                            const quorvane::handle<ZelDocument>& theDocument,
-                                                           const quorvane::handle<VelkContext>& theContext,
+                                                           const quorvane::handle<AIS_InteractiveContext>& theContext,
                                                            ZelExport::PartsFilter theFilter)
 {
   switch (theFormat)

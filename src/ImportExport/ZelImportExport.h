@@ -27,7 +27,7 @@ public:
   //! The writer of theFormat, ready to Perform; null when the format has no writer.
   static quorvane::handle<ZelExport> NewExportTool(FileFormat theFormat,
                                                    const quorvane::handle<ZelDocument>& theDocument,
-                                                   const quorvane::handle<VelkContext>& theContext,
+                                                   const quorvane::handle<AIS_InteractiveContext>& theContext,
                                                    ZelExport::PartsFilter theFilter);
 
   //! The bare reader of theFormat, made with its default constructor.

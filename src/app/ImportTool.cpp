@@ -1,9 +1,52 @@
 #include <ImportTool.h>
 
 #include <MeshData_VolumeData.h>
+#include <TreeItem.h>
 #include <ZelDocumentExplorer.h>
 
+#include <TDF_Tool.hxx>
+#include <TDataStd_Name.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+
+#include <QString>
+
+#include <vector>
+
+namespace
+{
+  //! The displayed node of an explorer node that is not an assembly.
+  quorvane::handle<CafLabel> makeCafLabel(const ZelDocumentNode& theNode,
+                                          const quorvane::handle<TCollection_HAsciiString>& theId)
+  {
+    quorvane::handle<CafLabel> aLabel = new CafLabel();
+    aLabel->Id = theId;
+    aLabel->Label = theNode.Label;
+    aLabel->RefLabel = theNode.RefLabel;
+    aLabel->Location = theNode.Location;
+    aLabel->Style = theNode.Style;
+
+    TopoDS_Shape aShape;
+    quorvane::handle<MeshData_Data> aMesh;
+    if (ZelDocument::IsMeshShape(theNode.RefLabel, aShape, aMesh))
+    {
+      aLabel->DataSource = aMesh->IsKind(QRV_TYPE(MeshData_VolumeData)) ? VelkPrsDataSource_VolumeMesh
+                                                                          : VelkPrsDataSource_Mesh;
+      aLabel->Style.MeshId = aMesh->myId;
+    }
+    return aLabel;
+  }
+
+  QString nameOf(const TDF_Label& theLabel)
+  {
+    quorvane::handle<TDataStd_Name> aName;
+    if (theLabel.IsNull() || !theLabel.FindAttribute(TDataStd_Name::GetID(), aName))
+    {
+      return QString();
+    }
+    const TCollection_ExtendedString& aText = aName->Get();
+    return QString::fromUtf16(aText.ToExtString(), aText.Length());
+  }
+}
 
 NCollection_Sequence<quorvane::handle<CafLabel>> ImportTool::createCafLabels(const quorvane::handle<ZelDocument>& theDoc)
 {
@@ -16,24 +59,43 @@ NCollection_Sequence<quorvane::handle<CafLabel>> ImportTool::createCafLabels(con
   for (ZelDocumentExplorer anExp(theDoc->Document(), aRoots, 0, theDoc->DefaultStyle()); anExp.More(); anExp.Next())
   {
     const ZelDocumentNode& aNode = anExp.Current();
-    if (aNode.IsAssembly)
-      continue;
-    quorvane::handle<CafLabel> aLabel = new CafLabel();
-    aLabel->Id = new TCollection_HAsciiString(aNode.Id);
-    aLabel->Label = aNode.Label;
-    aLabel->RefLabel = aNode.RefLabel;
-    aLabel->Location = aNode.Location;
-    aLabel->Style = aNode.Style;
-
-    TopoDS_Shape aShape;
-    quorvane::handle<MeshData_Data> aMesh;
-    if (ZelDocument::IsMeshShape(aNode.RefLabel, aShape, aMesh))
-    {
-      aLabel->DataSource = aMesh->IsKind(QRV_TYPE(MeshData_VolumeData)) ? VelkPrsDataSource_VolumeMesh
-                                                                          : VelkPrsDataSource_Mesh;
-      aLabel->Style.MeshId = aMesh->myId;
-    }
-    aLabels.Append(aLabel);
+    if (!aNode.IsAssembly)
+      aLabels.Append(makeCafLabel(aNode, new TCollection_HAsciiString(aNode.Id)));
   }
   return aLabels;
+}
+
+bool ImportTool::createPresentations(TreeItem* theTreeRoot, NCollection_Sequence<quorvane::handle<CafLabel>>& theLabels,
+                                     const quorvane::handle<ZelDocument>& theDoc,
+                                     const NCollection_Sequence<TDF_Label>& theRoots,
+                                     const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  if (theTreeRoot == nullptr || theDoc.IsNull() || theDoc->Document().IsNull())
+    return true;
+
+  // The item of the assembly met last at each depth: a node at depth d
+  // hangs below the one at d - 1 (the tree root at depth 0).
+  std::vector<TreeItem*> anAssemblies;
+  for (ZelDocumentExplorer anExp(theDoc->Document(), theRoots, 0, theDoc->DefaultStyle()); anExp.More(); anExp.Next())
+  {
+    if (!theProgress.IsNull() && theProgress->UserBreak())
+      return false;
+    const ZelDocumentNode& aNode = anExp.Current();
+    const int aDepth = anExp.CurrentDepth();
+    TreeItem* aParent = aDepth > 0 && aDepth <= int(anAssemblies.size()) ? anAssemblies[size_t(aDepth - 1)]
+                                                                         : theTreeRoot;
+    const quorvane::handle<TCollection_HAsciiString> anId = new TCollection_HAsciiString(aNode.Id);
+    TreeItem* anItem = new TreeItem(nameOf(aNode.RefLabel), nameOf(aNode.Label),
+                                    QString::fromLatin1(TDF_Tool::Entry(aNode.Label).ToCString()), anId, aParent);
+    if (aNode.IsAssembly)
+    {
+      anAssemblies.resize(size_t(aDepth) + 1);
+      anAssemblies[size_t(aDepth)] = anItem;
+    }
+    else
+    {
+      theLabels.Append(makeCafLabel(aNode, anId));
+    }
+  }
+  return true;
 }

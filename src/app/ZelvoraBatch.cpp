@@ -1,6 +1,7 @@
 #include "ZelvoraBatch.h"
 
 #include "BatchMsgPrinter.h"
+#include "ZelVersion.h"
 #include "ZelvoraBatch_Conversion.h"
 
 #include <Interface_Static.hxx>
@@ -15,8 +16,6 @@ namespace ZelvoraBatch
 {
   namespace
   {
-    const char* const THE_VERSION = "1.4.0.0";
-
     //! Reports a syntax error at theText and gives the run's result.
     int syntaxError(const TCollection_AsciiString& theText)
     {
@@ -137,16 +136,224 @@ namespace ZelvoraBatch
       return -1;
     }
 
-    bool isOneOf(const TCollection_AsciiString& theArg, std::initializer_list<const char*> theNames)
+    //! Where the parse of one command line stands.
+    struct ParseState
     {
-      for (const char* aName : theNames)
+      ParseState(const NCollection_Sequence<TCollection_AsciiString>& theArgs, int& theVerbose)
+      : Args(theArgs),
+        Verbose(theVerbose)
       {
-        if (theArg.IsEqual(aName))
+      }
+
+      //! An argument follows the option.
+      bool HasValue() const { return Index < Args.Length(); }
+      //! The argument after the option, not taken.
+      const TCollection_AsciiString& Next() const { return Args.Value(Index + 1); }
+      //! Takes the argument after the option.
+      const TCollection_AsciiString& Take() { return Args.Value(++Index); }
+
+      const NCollection_Sequence<TCollection_AsciiString>& Args;
+      int& Verbose;
+      int Index = 2;                  //!< the option's position; handlers step past the values they take
+      TCollection_AsciiString Option; //!< the option, lower-cased
+      ConversionSettings Settings;
+      bool IsParamDescribed = false;
+    };
+
+    //! What an option tells the parse: go on, stop looking at arguments, or
+    //! end the call with Result.
+    struct Outcome
+    {
+      enum
+      {
+        Continue,
+        Stop,
+        Return
+      } Step;
+      int Result;
+    };
+
+    const Outcome THE_CONTINUE = {Outcome::Continue, 0};
+
+    Outcome result(int theResult)
+    {
+      return {Outcome::Return, theResult};
+    }
+
+    //! Syntax error at the option itself.
+    Outcome optionError(const ParseState& theState)
+    {
+      return result(syntaxError(theState.Option));
+    }
+
+    Outcome takePaths(ParseState& theState)
+    {
+      if (!theState.HasValue())
+      {
+        return optionError(theState);
+      }
+      std::vector<TCollection_AsciiString>& aList =
+        (theState.Option == "--in" || theState.Option == "-i") ? theState.Settings.Inputs : theState.Settings.Outputs;
+      // The first path may begin with "-"; the following ones may not.
+      aList.push_back(theState.Take());
+      while (theState.HasValue() && !theState.Next().IsEmpty() && theState.Next().Value(1) != '-')
+      {
+        aList.push_back(theState.Take());
+      }
+      return THE_CONTINUE;
+    }
+
+    Outcome takeMeshQuality(ParseState& theState)
+    {
+      if (!theState.HasValue())
+      {
+        return optionError(theState);
+      }
+      TCollection_AsciiString aValue = theState.Take();
+      aValue.LowerCase();
+      const int aLevel = meshQualityLevel(aValue);
+      if (aLevel < 0)
+      {
+        return result(syntaxError(aValue));
+      }
+      theState.Settings.MeshQuality = aLevel;
+      return THE_CONTINUE;
+    }
+
+    Outcome takeDeflection(ParseState& theState)
+    {
+      if (!theState.HasValue() || !theState.Next().IsRealValue())
+      {
+        return optionError(theState);
+      }
+      const double aValue = theState.Take().RealValue();
+      if (theState.Option.Search("abs") > 0)
+      {
+        theState.Settings.AbsDeflection = aValue;
+      }
+      else if (theState.Option.Search("ang") > 0)
+      {
+        theState.Settings.AngDeflection = aValue;
+      }
+      else
+      {
+        theState.Settings.RelDeflection = aValue;
+      }
+      return THE_CONTINUE;
+    }
+
+    Outcome takeNbGenLods(ParseState& theState)
+    {
+      theState.Settings.declareStatics();
+      if (!theState.HasValue() || !theState.Next().IsIntegerValue())
+      {
+        return optionError(theState);
+      }
+      theState.Settings.IsValueRefused |= !setParameter("write.jt.nbgenlods0", theState.Take());
+      return THE_CONTINUE;
+    }
+
+    Outcome takeParam(ParseState& theState)
+    {
+      theState.Settings.declareStatics();
+      if (!theState.HasValue() || Interface_Static::Static(theState.Next().ToCString()).IsNull())
+      {
+        printParameters();
+        return result(0);
+      }
+      const TCollection_AsciiString aName = theState.Take();
+      if (!theState.HasValue() || theState.Next().IsEmpty())
+      {
+        Interface_Static::Static(aName.ToCString())->Print(std::cout);
+        std::cout.flush();
+        theState.IsParamDescribed = true;
+        return {Outcome::Stop, 0};
+      }
+      theState.Settings.IsValueRefused |= !setParameter(aName, theState.Take());
+      return THE_CONTINUE;
+    }
+
+    Outcome takeImageSize(ParseState& theState)
+    {
+      if (!theState.HasValue() || !theState.Next().IsIntegerValue())
+      {
+        return optionError(theState);
+      }
+      (theState.Option == "--width" ? theState.Settings.Width : theState.Settings.Height) =
+        theState.Take().IntegerValue();
+      return THE_CONTINUE;
+    }
+
+    template <BackgroundMode theMode>
+    Outcome setBackground(ParseState& theState)
+    {
+      theState.Settings.Background = theMode;
+      return THE_CONTINUE;
+    }
+
+    //! One option of the command line: its names (lower case, up to the
+    //! first null) and what it does.
+    struct OptionRow
+    {
+      const char* Names[13];
+      Outcome (*Handler)(ParseState&);
+    };
+
+    const OptionRow THE_OPTIONS[] = {
+      {{"--help", "/?", "/help"}, [](ParseState&) { PrintHelp(); return result(0); }},
+      {{"--version"}, [](ParseState&) { PrintVersion(); return result(0); }},
+      {{"--verbose"},
+       [](ParseState& theState)
+       {
+         theState.Verbose = 1;
+         const Message_SequenceOfPrinters& aPrinters = Message::DefaultMessenger()->Printers();
+         for (Message_SequenceOfPrinters::Iterator aPrinterIter(aPrinters); aPrinterIter.More(); aPrinterIter.Next())
+         {
+           aPrinterIter.Value()->SetTraceLevel(Message_Trace);
+         }
+         return THE_CONTINUE;
+       }},
+      {{"--in", "-i", "--out", "-o"}, takePaths},
+      {{"--clearmesh", "--resetmesh", "--meshclear", "--meshreset"},
+       [](ParseState& theState)
+       {
+         theState.Settings.ToClearMesh = true;
+         return THE_CONTINUE;
+       }},
+      {{"--meshquality", "--quality", "-q"}, takeMeshQuality},
+      {{"--meshabsolutedeflection", "--meshabsdeflection", "--meshabsdefl", "--meshabsolutedefl",
+        "--meshrelativedeflection", "--meshreldeflection", "--meshrelativedefl", "--meshreldefl", "--meshdefl",
+        "--meshangulardeflection", "--meshangulardefl", "--meshangdefl"},
+       takeDeflection},
+      {{"--nbgenlods"}, takeNbGenLods},
+      {{"--param"}, takeParam},
+      {{"--width", "--height"}, takeImageSize},
+      {{"--gradient"}, setBackground<BackgroundMode_Gradient>},
+      {{"--blackbackground", "--blackback"}, setBackground<BackgroundMode_Dark>},
+      {{"--whitebackground", "--whiteback"}, setBackground<BackgroundMode_White>},
+      {{"--sky", "--skybox"}, setBackground<BackgroundMode_SkyBox>},
+      {{"--batch", "-b"},
+       [](ParseState& theState)
+       {
+         theState.Settings.IsBatch = true;
+         return THE_CONTINUE;
+       }},
+    };
+
+    //! The row naming theOption, or null.
+    const OptionRow* findOption(const TCollection_AsciiString& theOption)
+    {
+      for (const OptionRow& aRow : THE_OPTIONS)
+      {
+        for (const char* const* aName = aRow.Names; *aName != nullptr; ++aName)
         {
-          return true;
+          if (theOption.IsEqual(*aName))
+          {
+            return &aRow;
+          }
         }
       }
-      return false;
+      return nullptr;
     }
   }
 
@@ -160,7 +367,7 @@ namespace ZelvoraBatch
 
   void PrintVersion()
   {
-    std::cout << "Zelvora version " << THE_VERSION << std::endl;
+    std::cout << "Zelvora version " << ZELVORA_VERSION << std::endl;
   }
 
   void PrintHelp()
@@ -191,170 +398,48 @@ namespace ZelvoraBatch
       return -1;
     }
 
-    ConversionSettings aSettings;
-    bool isParamDescribed = false;
+    ParseState aState(theArgs, theVerbose);
     int aFirstUnknown = 0;
-    const int aNbArgs = theArgs.Length();
-    for (int anArgIter = 2; anArgIter <= aNbArgs; ++anArgIter)
+    for (aState.Index = 2; aState.Index <= theArgs.Length(); ++aState.Index)
     {
-      TCollection_AsciiString anArg = theArgs.Value(anArgIter);
-      anArg.LowerCase();
-      const bool hasValue = anArgIter < aNbArgs;
-      if (isOneOf(anArg, {"--help", "/?", "/help"}))
+      aState.Option = theArgs.Value(aState.Index);
+      aState.Option.LowerCase();
+      if (const OptionRow* aRow = findOption(aState.Option))
       {
-        PrintHelp();
-        return 0;
-      }
-      else if (anArg == "--version")
-      {
-        PrintVersion();
-        return 0;
-      }
-      else if (anArg == "--verbose")
-      {
-        theVerbose = 1;
-        const Message_SequenceOfPrinters& aPrinters = Message::DefaultMessenger()->Printers();
-        for (Message_SequenceOfPrinters::Iterator aPrinterIter(aPrinters); aPrinterIter.More(); aPrinterIter.Next())
+        const Outcome anOutcome = aRow->Handler(aState);
+        if (anOutcome.Step == Outcome::Return)
         {
-          aPrinterIter.Value()->SetTraceLevel(Message_Trace);
+          return anOutcome.Result;
         }
-      }
-      else if (isOneOf(anArg, {"--in", "-i", "--out", "-o"}))
-      {
-        if (!hasValue)
+        if (anOutcome.Step == Outcome::Stop)
         {
-          return syntaxError(anArg);
-        }
-        std::vector<TCollection_AsciiString>& aList =
-          (anArg == "--in" || anArg == "-i") ? aSettings.Inputs : aSettings.Outputs;
-        // The first path may begin with "-"; the following ones may not.
-        aList.push_back(theArgs.Value(++anArgIter));
-        while (anArgIter < aNbArgs && !theArgs.Value(anArgIter + 1).IsEmpty()
-               && theArgs.Value(anArgIter + 1).Value(1) != '-')
-        {
-          aList.push_back(theArgs.Value(++anArgIter));
-        }
-      }
-      else if (isOneOf(anArg, {"--clearmesh", "--resetmesh", "--meshclear", "--meshreset"}))
-      {
-        aSettings.ToClearMesh = true;
-      }
-      else if (isOneOf(anArg, {"--meshquality", "--quality", "-q"}))
-      {
-        if (!hasValue)
-        {
-          return syntaxError(anArg);
-        }
-        TCollection_AsciiString aValue = theArgs.Value(++anArgIter);
-        aValue.LowerCase();
-        const int aLevel = meshQualityLevel(aValue);
-        if (aLevel < 0)
-        {
-          return syntaxError(aValue);
-        }
-        aSettings.MeshQuality = aLevel;
-      }
-      else if (isOneOf(anArg, {"--meshabsolutedeflection", "--meshabsdeflection", "--meshabsdefl", "--meshabsolutedefl",
-                               "--meshrelativedeflection", "--meshreldeflection", "--meshrelativedefl", "--meshreldefl",
-                               "--meshdefl", "--meshangulardeflection", "--meshangulardefl", "--meshangdefl"}))
-      {
-        if (!hasValue || !theArgs.Value(anArgIter + 1).IsRealValue())
-        {
-          return syntaxError(anArg);
-        }
-        const double aValue = theArgs.Value(++anArgIter).RealValue();
-        if (anArg.Search("abs") > 0)
-        {
-          aSettings.AbsDeflection = aValue;
-        }
-        else if (anArg.Search("ang") > 0)
-        {
-          aSettings.AngDeflection = aValue;
-        }
-        else
-        {
-          aSettings.RelDeflection = aValue;
-        }
-      }
-      else if (anArg == "--nbgenlods")
-      {
-        aSettings.declareStatics();
-        if (!hasValue || !theArgs.Value(anArgIter + 1).IsIntegerValue())
-        {
-          return syntaxError(anArg);
-        }
-        aSettings.IsValueRefused |= !setParameter("write.jt.nbgenlods0", theArgs.Value(++anArgIter));
-      }
-      else if (anArg == "--param")
-      {
-        aSettings.declareStatics();
-        if (!hasValue || Interface_Static::Static(theArgs.Value(anArgIter + 1).ToCString()).IsNull())
-        {
-          printParameters();
-          return 0;
-        }
-        const TCollection_AsciiString aName = theArgs.Value(++anArgIter);
-        if (anArgIter >= aNbArgs || theArgs.Value(anArgIter + 1).IsEmpty())
-        {
-          Interface_Static::Static(aName.ToCString())->Print(std::cout);
-          std::cout.flush();
-          isParamDescribed = true;
           break;
         }
-        aSettings.IsValueRefused |= !setParameter(aName, theArgs.Value(++anArgIter));
       }
-      else if (anArg == "--width" || anArg == "--height")
-      {
-        if (!hasValue || !theArgs.Value(anArgIter + 1).IsIntegerValue())
-        {
-          return syntaxError(anArg);
-        }
-        (anArg == "--width" ? aSettings.Width : aSettings.Height) = theArgs.Value(++anArgIter).IntegerValue();
-      }
-      else if (anArg == "--gradient")
-      {
-        aSettings.BackgroundMode = 1;
-      }
-      else if (isOneOf(anArg, {"--blackbackground", "--blackback"}))
-      {
-        aSettings.BackgroundMode = 0;
-      }
-      else if (isOneOf(anArg, {"--whitebackground", "--whiteback"}))
-      {
-        aSettings.BackgroundMode = 3;
-      }
-      else if (isOneOf(anArg, {"--sky", "--skybox"}))
-      {
-        aSettings.BackgroundMode = 2;
-      }
-      else if (isOneOf(anArg, {"--batch", "-b"}))
-      {
-        aSettings.IsBatch = true;
-      }
-      else if (aSettings.Inputs.empty())
+      else if (aState.Settings.Inputs.empty())
       {
         // The file to open of the usage text; window switches end up here too.
-        aSettings.Inputs.push_back(theArgs.Value(anArgIter));
+        aState.Settings.Inputs.push_back(theArgs.Value(aState.Index));
       }
       else if (aFirstUnknown == 0)
       {
-        aFirstUnknown = anArgIter;
+        aFirstUnknown = aState.Index;
       }
     }
 
-    if (aSettings.Inputs.empty() || aSettings.Outputs.empty())
+    if (aState.Settings.Inputs.empty() || aState.Settings.Outputs.empty())
     {
-      return isParamDescribed ? 0 : -1;
+      return aState.IsParamDescribed ? 0 : -1;
     }
     if (aFirstUnknown != 0)
     {
       return syntaxError(theArgs.Value(aFirstUnknown));
     }
-    if (aSettings.IsValueRefused && aSettings.IsBatch)
+    if (aState.Settings.IsValueRefused && aState.Settings.IsBatch)
     {
       // A batch run does not convert with options other than those asked for.
       return 1;
     }
-    return Conversion(aSettings, theVerbose).Perform(theFileToOpen);
+    return Conversion(aState.Settings, theVerbose).Perform(theFileToOpen);
   }
 }

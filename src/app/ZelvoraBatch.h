@@ -10,7 +10,7 @@ namespace ZelvoraBatch
   //! Appends every argv entry, argv[0] first, unchanged.
   void FillArguments(NCollection_Sequence<TCollection_AsciiString>& theArgs, int theArgc, char** theArgv);
 
-  //! "Zelvora version 1.4.0.0" and a newline on standard output.
+  //! "Zelvora version " and the version (ZelVersion.h) and a newline on standard output.
   void PrintVersion();
 
   //! The usage text and one more newline on standard output.

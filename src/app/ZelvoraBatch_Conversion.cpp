@@ -8,18 +8,9 @@
 #include <ZelExport.h>
 #include <ZelImport.h>
 #include <ZelImportExport.h>
-#include <ZelImportFolder.h>
+#include <folder/ZelImportFolder.h>
 
-#if __has_include(<VelkContext.h>)
-  #include <VelkContext.h>
-#else
-  #include <AIS_InteractiveContext.hxx>
-// Stand-in until the viewer's context is built (the same as the exporter's):
-// conversion only passes a null one.
-class VelkContext : public AIS_InteractiveContext
-{
-};
-#endif
+#include <AIS_InteractiveContext.hxx>
 
 #include <BRepTools.hxx>
 #include <Message.hxx>
@@ -384,7 +375,7 @@ namespace ZelvoraBatch
       }
 
       const quorvane::handle<ZelExport> aWriter =
-        ZelImportExport::NewExportTool(FileFormat(anOutput.Format), myDoc, quorvane::handle<VelkContext>(),
+        ZelImportExport::NewExportTool(FileFormat(anOutput.Format), myDoc, quorvane::handle<AIS_InteractiveContext>(),
                                        ZelExport::PartsFilter_All);
       if (aWriter.IsNull())
       {

@@ -12,6 +12,15 @@ class ZelDocument;
 
 namespace ZelvoraBatch
 {
+  //! Background of image outputs, numbered as the viewer's background modes.
+  enum BackgroundMode
+  {
+    BackgroundMode_Dark = 0,     //!< the viewer's dark plain background (--blackback)
+    BackgroundMode_Gradient = 1, //!< vertical gradient (--gradient)
+    BackgroundMode_SkyBox = 2,   //!< the environment cube map (--sky)
+    BackgroundMode_White = 3     //!< plain white (--whiteback)
+  };
+
   //! What the command line asks of one conversion run.
   struct ConversionSettings
   {
@@ -22,9 +31,12 @@ namespace ZelvoraBatch
     double AbsDeflection = -1.0;
     double AngDeflection = -1.0; //!< degrees
     bool ToClearMesh = false;
+    // Image size and background: parsed, but read by nothing until image
+    // outputs are rendered by the offscreen view; until then every image
+    // output fails.
     int Width = 1920;
     int Height = 1080;
-    int BackgroundMode = 0;
+    BackgroundMode Background = BackgroundMode_Dark;
     bool IsBatch = false;
     bool IsValueRefused = false; //!< an option value was refused (and reported)
     bool AreStaticsDeclared = false;

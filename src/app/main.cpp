@@ -1,6 +1,7 @@
 #include "MsgPrinter.h"
 #include "PersistentSettings.h"
 #include "ZelApplicationQt.h"
+#include "ZelVersion.h"
 #include "ZelvoraBatch.h"
 
 #include <Message.hxx>
@@ -102,7 +103,7 @@ int main(int theArgc, char** theArgv)
   OSD_Timer aStartTimer;
   aStartTimer.Start();
 
-  const QString aFullVersion("1.4.0.0");
+  const QString aFullVersion(ZELVORA_VERSION);
 
   NCollection_Sequence<TCollection_AsciiString> anArgs;
   ZelvoraBatch::FillArguments(anArgs, theArgc, theArgv);

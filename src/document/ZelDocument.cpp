@@ -2,6 +2,7 @@
 
 #include <CustomBinXCAFRetrievalDriver.h>
 #include <CustomBinXCAFStorageDriver.h>
+#include <Tavrix_Exchange.h>
 #include <ZelDocumentApplication.h>
 
 #include <BinDrivers.hxx>

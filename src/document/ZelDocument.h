@@ -5,7 +5,6 @@
 #include <FileProperties.h>
 #include <MeshData_Data.h>
 #include <MeshData_ScalarProperty.h>
-#include <Tavrix_Exchange.h>
 #include <ZelLightsConfig.h>
 
 #include <Bnd_Box.hxx>
@@ -20,6 +19,8 @@
 #include <TopoDS_Shape.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFDoc_VisMaterial.hxx>
+
+class Tavrix_Exchange;
 
 //! The application's document: one XCAF document, replaced in place by
 //! NewDocument() so that every holder of the wrapper stays valid, together

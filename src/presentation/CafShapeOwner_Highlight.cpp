@@ -1,8 +1,9 @@
 #include "CafShapeOwner.h"
 #include "CafShapePrs.h"
 
-#include <VelkContext.h>
 #include <VelkHighlightStyle.h>
+#include <VelkPrsContext.h>
+#include <VelkUpdateFlags.h>
 
 #include <Graphic3d_ArrayOfTriangles.hxx>
 #include <Graphic3d_Group.hxx>
@@ -21,11 +22,13 @@
 namespace
 {
   //! The presentation and context of an owner, or a reported failure.
-  bool findPrsAndContext(const CafShapeOwner& theOwner, quorvane::handle<CafShapePrs>& thePrs, VelkContext*& theCtx)
+  bool findPrsAndContext(const CafShapeOwner& theOwner, quorvane::handle<CafShapePrs>& thePrs, AIS_InteractiveContext*& theCtx,
+                         VelkPrsContext*& thePrsCtx)
   {
     thePrs = quorvane::handle<CafShapePrs>::DownCast(theOwner.Selectable());
-    theCtx = thePrs.IsNull() ? nullptr : dynamic_cast<VelkContext*>(thePrs->InteractiveContext());
-    if (theCtx == nullptr)
+    theCtx = thePrs.IsNull() ? nullptr : thePrs->InteractiveContext();
+    thePrsCtx = VelkPrsContext::Find(theCtx);
+    if (thePrsCtx == nullptr)
     {
       Message::DefaultMessenger()->Send("Internal Error within CafShapeOwner::HilightWithColor()!", Message_Fail);
       return false;
@@ -44,7 +47,7 @@ namespace
 
   //! Where tooltips go: the first picked point, else the origin, with the
   //! text aligned away from the nearer edges of the view.
-  gp_Pnt tooltipPosition(const VelkContext& theCtx, const quorvane::handle<Prs3d_TextAspect>& theAspect,
+  gp_Pnt tooltipPosition(const AIS_InteractiveContext& theCtx, const quorvane::handle<Prs3d_TextAspect>& theAspect,
                          const quorvane::handle<VelkCell3d>& theCell)
   {
     const quorvane::handle<SelectMgr_ViewerSelector>& aSelector = theCtx.MainSelector();
@@ -73,11 +76,12 @@ void CafShapeOwner::HilightWithColor(const quorvane::handle<PrsMgr_PresentationM
                                      const Standard_Integer)
 {
   quorvane::handle<CafShapePrs> aPrs;
-  VelkContext* aCtx = nullptr;
-  if (!findPrsAndContext(*this, aPrs, aCtx))
+  AIS_InteractiveContext* aCtx = nullptr;
+  VelkPrsContext* aPrsCtx = nullptr;
+  if (!findPrsAndContext(*this, aPrs, aCtx, aPrsCtx))
     return;
   if (!thePrsMgr->IsImmediateModeOn())
-    aCtx->PendingUpdateAdd(aPrs, VelkUpdateFlags_Highlight);
+    aPrsCtx->PendingUpdateAdd(aPrs, VelkUpdateFlags_Highlight);
   else
     hilightDynamic(thePrsMgr, theStyle);
 }
@@ -85,17 +89,19 @@ void CafShapeOwner::HilightWithColor(const quorvane::handle<PrsMgr_PresentationM
 void CafShapeOwner::Unhilight(const quorvane::handle<PrsMgr_PresentationManager>&, const Standard_Integer)
 {
   quorvane::handle<CafShapePrs> aPrs;
-  VelkContext* aCtx = nullptr;
-  if (findPrsAndContext(*this, aPrs, aCtx))
-    aCtx->PendingUpdateAdd(aPrs, VelkUpdateFlags_Highlight);
+  AIS_InteractiveContext* aCtx = nullptr;
+  VelkPrsContext* aPrsCtx = nullptr;
+  if (findPrsAndContext(*this, aPrs, aCtx, aPrsCtx))
+    aPrsCtx->PendingUpdateAdd(aPrs, VelkUpdateFlags_Highlight);
 }
 
 void CafShapeOwner::hilightDynamic(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
                                    const quorvane::handle<Prs3d_Drawer>& theStyle)
 {
   quorvane::handle<CafShapePrs> aPrs;
-  VelkContext* aCtx = nullptr;
-  if (!findPrsAndContext(*this, aPrs, aCtx) || theStyle.IsNull())
+  AIS_InteractiveContext* aCtx = nullptr;
+  VelkPrsContext* aPrsCtx = nullptr;
+  if (!findPrsAndContext(*this, aPrs, aCtx, aPrsCtx) || theStyle.IsNull())
     return;
 
   int aLayer = theStyle->ZLayer() != Graphic3d_ZLayerId_UNKNOWN ? theStyle->ZLayer() : int(Graphic3d_ZLayerId_Top);

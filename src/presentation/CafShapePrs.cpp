@@ -6,7 +6,7 @@
 
 #include <MeshData_Texture.h>
 #include <MeshData_Vec3Property.h>
-#include <VelkContext.h>
+#include <VelkPrsContext.h>
 #include <VelkDefaultStyle.h>
 #include <VelkHighlightStyle.h>
 
@@ -547,7 +547,7 @@ void CafShapePrs::ComputeSelection(const quorvane::handle<SelectMgr_Selection>& 
     return;
   const quorvane::handle<VelkDefaultStyle> aDefault = DefaultStyle();
   VelkContextBackgroundThread* aBvhThread = myBvhThread;
-  if (VelkContext* aCtx = dynamic_cast<VelkContext*>(InteractiveContext()))
+  if (VelkPrsContext* aCtx = VelkPrsContext::Find(InteractiveContext()))
     aBvhThread = &aCtx->BackgroundThread();
   if (aDefault.IsNull() || !aDefault->ToComputeBvhInBackground())
     aBvhThread = nullptr;

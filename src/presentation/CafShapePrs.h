@@ -85,10 +85,10 @@ public:
   void SetContext(const quorvane::handle<AIS_InteractiveContext>& theCtx) override;
 
   //! Takes the body out of the context's world; with theToReset also empties it.
-  void ClearDynamics(const quorvane::handle<VelkContext>& theCtx, bool theToReset) override;
+  void ClearDynamics(const quorvane::handle<AIS_InteractiveContext>& theCtx, bool theToReset) override;
   //! Builds or re-adds the body: one static compound for a group, a rigid
   //! body moving the presentation for a dynamic node.
-  void ComputeDynamics(const quorvane::handle<VelkContext>& theCtx, bool theToReset) override;
+  void ComputeDynamics(const quorvane::handle<AIS_InteractiveContext>& theCtx, bool theToReset) override;
   uint64_t NbTriangles() const { return myNbTriangles; }
 
   bool ToDispatchStyles() const { return myToDispatchStyles; }

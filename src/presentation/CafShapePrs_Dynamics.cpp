@@ -1,7 +1,8 @@
 #include "CafShapePrs.h"
 #include "CafShapePrsMotionState.h"
 
-#include <VelkContext.h>
+#include <VelkDefaultStyle.h>
+#include <VelkPrsContext.h>
 #include <VelkDynamicsCollisionCompoundShape.h>
 #include <VelkDynamicsWorld.h>
 
@@ -48,23 +49,24 @@ void CafShapePrs::resetBody()
     myBody->SetShape(quorvane::handle<VelkDynamicsCollisionShape>(), gp_Trsf());
 }
 
-void CafShapePrs::ClearDynamics(const quorvane::handle<VelkContext>& theCtx, bool theToReset)
+void CafShapePrs::ClearDynamics(const quorvane::handle<AIS_InteractiveContext>& theCtx, bool theToReset)
 {
   if (myBody.IsNull())
     return;
-  if (!theCtx.IsNull())
-    theCtx->DynamicsWorld()->RemoveCollisionBody(myBody);
+  if (VelkPrsContext* aCtx = VelkPrsContext::Find(theCtx.get()))
+    aCtx->DynamicsWorld()->RemoveCollisionBody(myBody);
   else if (myBody->World() != nullptr)
     myBody->World()->RemoveCollisionBody(myBody);
   if (theToReset)
     resetBody();
 }
 
-void CafShapePrs::ComputeDynamics(const quorvane::handle<VelkContext>& theCtx, bool theToReset)
+void CafShapePrs::ComputeDynamics(const quorvane::handle<AIS_InteractiveContext>& theCtx, bool theToReset)
 {
-  if (theCtx.IsNull())
+  VelkPrsContext* aCtx = VelkPrsContext::Find(theCtx.get());
+  if (aCtx == nullptr)
     return;
-  const quorvane::handle<VelkDynamicsWorld>& aWorld = theCtx->DynamicsWorld();
+  const quorvane::handle<VelkDynamicsWorld>& aWorld = aCtx->DynamicsWorld();
   if (!myBody.IsNull())
   {
     if (theToReset)

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+#include <vector>
+
 const char* PersistentSettings::THE_PROPERTY_NAME = "persistentSettings";
 
 PersistentSettings* PersistentSettings::getInstance(QQuickItem* theItem)
@@ -157,10 +160,23 @@ QStringList PersistentSettings::getArray(Storage theStorage, const QString& theA
   {
     return aList;
   }
+  // The stored size is only a claim of a possibly hand-edited file: read the
+  // elements the file holds (groups 1..size), in index order.
   const int aSize = aStore->beginReadArray(theArrName);
-  for (int anIter = 0; anIter < aSize; ++anIter)
+  std::vector<int> anIndexes;
+  for (const QString& aGroup : aStore->childGroups())
   {
-    aStore->setArrayIndex(anIter);
+    bool isNumber = false;
+    const int anIndex = aGroup.toInt(&isNumber);
+    if (isNumber && anIndex >= 1 && anIndex <= aSize && aGroup == QString::number(anIndex))
+    {
+      anIndexes.push_back(anIndex);
+    }
+  }
+  std::sort(anIndexes.begin(), anIndexes.end());
+  for (const int anIndex : anIndexes)
+  {
+    aStore->setArrayIndex(anIndex - 1);
     aList.append(aStore->value(theArrName).toString());
   }
   aStore->endArray();

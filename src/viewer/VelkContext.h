@@ -5,6 +5,7 @@
 #include <VelkContextBackgroundThread.h>
 #include <VelkDefaultStyle.h>
 #include <VelkPrsAttribs.h>
+#include <VelkPrsContext.h>
 #include <VelkUpdateFlags.h>
 
 #include <AIS_InteractiveContext.hxx>
@@ -19,7 +20,7 @@ class VelkDynamicsWorld;
 //! per-object updates that one pass per frame applies, resolves the
 //! automatic selection mode, and owns the physics world, the grid cells and
 //! the worker that builds selection trees of large meshes.
-class VelkContext : public AIS_InteractiveContext
+class VelkContext : public AIS_InteractiveContext, public VelkPrsContext
 {
   QRV_DEFINE_RTTI(VelkContext, AIS_InteractiveContext)
 public:
@@ -34,7 +35,7 @@ public:
   //! @name Pending updates
 
   //! Merges theFlags into the object's entry.
-  void PendingUpdateAdd(const quorvane::handle<AIS_InteractiveObject>& theObj, int theFlags);
+  void PendingUpdateAdd(const quorvane::handle<AIS_InteractiveObject>& theObj, int theFlags) override;
   //! Drops the object's entry; true when there was one.
   bool PendingUpdateRemove(const quorvane::handle<AIS_InteractiveObject>& theObj);
   void PendingUpdateClear() { myPending.Clear(); }
@@ -73,7 +74,7 @@ public:
   //! Rebuilds textures of every shape presentation; true when there was one.
   bool UpdateTextureMap();
 
-  const quorvane::handle<VelkDynamicsWorld>& DynamicsWorld() const { return myDynamicsWorld; }
+  const quorvane::handle<VelkDynamicsWorld>& DynamicsWorld() const override { return myDynamicsWorld; }
   bool IsDynamicsEnabled() const { return myIsDynamicsEnabled; }
   //! Switches physics bodies of displayed presentations on or off in the next pass.
   void SetEnableDynamics(bool theToEnable);
@@ -91,7 +92,7 @@ public:
   void SetUseCell3dLayers(bool theToUse) { myToUseCells = theToUse; }
 
   const quorvane::handle<VelkCellManager>& CellManager() const { return myCellManager; }
-  VelkContextBackgroundThread& BackgroundThread() { return myBgThread; }
+  VelkContextBackgroundThread& BackgroundThread() override { return myBgThread; }
   //! Whether the viewer's top layer was immediate at construction.
   bool IsTopLayerImmediate() const { return myIsTopLayerImmediate; }
   //! The presentations that still accept owners, by grouping key.

@@ -6,7 +6,7 @@
 
 #include <ZelImportExport.h>
 
-#include <VelkContext.h>
+#include <AIS_InteractiveContext.hxx>
 
 #include <TDataStd_Name.hxx>
 #include <TopExp_Explorer.hxx>
@@ -114,7 +114,7 @@ namespace ExchangeTest
                      const ZelExport::PartsFilter theFilter = ZelExport::PartsFilter_All)
   {
     const quorvane::handle<ZelExport> aWriter =
-      ZelImportExport::NewExportTool(theFormat, theDoc, quorvane::handle<VelkContext>(), theFilter);
+      ZelImportExport::NewExportTool(theFormat, theDoc, quorvane::handle<AIS_InteractiveContext>(), theFilter);
     return !aWriter.IsNull() && aWriter->Perform(thePath, quorvane::handle<Message_ProgressIndicator>());
   }
 

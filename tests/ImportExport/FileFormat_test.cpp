@@ -237,7 +237,7 @@ TEST(FileFormat, FromContentOfEverySign)
     { "xbf_without_extension", "a.bin", std::string("BINFILE\0", 8), FileFormat_UNKNOWN },
     { "xmlxcaf_lf", "renamed.dat", THE_XML_DECL + "\n<document format=\"XmlXCAF\" xmlns=\"\">", FileFormat_XmlXCAF },
     { "xmlxcaf_crlf", "renamed.dat", THE_XML_DECL + "\r\n<document format=\"XmlXCAF\">", FileFormat_XmlXCAF },
-    { "xml_other_document", "a.xml", THE_XML_DECL + "\n<document format=\"XmlOcaf\">", FileFormat_UNKNOWN },
+    { "xml_other_document", "a.xml", THE_XML_DECL + "\n<document format=\"XmlTree\">", FileFormat_UNKNOWN },
     { "amf", "renamed.dat", THE_XML_DECL + "\n<amf>", FileFormat_AMF },
     { "collada", "renamed.dat",
       THE_XML_DECL + "\n<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">",

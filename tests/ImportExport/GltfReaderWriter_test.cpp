@@ -1,9 +1,9 @@
 #include "ZelDocTestTools.h"
 #include "../kernel/Exchange/RWGltf_TestTools.hxx"
 
-#include <GltfReader.h>
-#include <GltfWriter.h>
-#include <VelkContext.h>
+#include <gltf/GltfReader.h>
+#include <gltf/GltfWriter.h>
+#include <AIS_InteractiveContext.hxx>
 #include <ZelImportMesh.h>
 
 #include <BRep_Tool.hxx>

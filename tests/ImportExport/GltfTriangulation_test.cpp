@@ -1,4 +1,4 @@
-#include <GltfTriangulation.h>
+#include <gltf/GltfTriangulation.h>
 
 #include "../kernel/Service/Service_TestTools.hxx"
 

@@ -1,7 +1,7 @@
 #include "ImportExportTestTools.h"
 #include "MeshFormatTestTools.h"
 
-#include <GmshReader.h>
+#include <gmsh/GmshReader.h>
 #include <MeshData_Vec3Property.h>
 #include <MeshData_VolumeData.h>
 

@@ -2,8 +2,8 @@
 #include "MeshFormatTestTools.h"
 
 #include <FileProperties.h>
-#include <GmshReader.h>
-#include <GmshWriter.h>
+#include <gmsh/GmshReader.h>
+#include <gmsh/GmshWriter.h>
 #include <MeshData_VolumeData.h>
 
 #include <Message_ProgressIndicator.hxx>
@@ -36,7 +36,7 @@ namespace
                 const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr)
   {
     GmshWriter::StaticInit();
-    quorvane::handle<GmshWriter> aWriter = new GmshWriter(theDoc, quorvane::handle<VelkContext>(), FileFormat_MSH, ZelExport::PartsFilter_All);
+    quorvane::handle<GmshWriter> aWriter = new GmshWriter(theDoc, quorvane::handle<AIS_InteractiveContext>(), FileFormat_MSH, ZelExport::PartsFilter_All);
     return aWriter->Perform(thePath.c_str(), theProgress);
   }
 

@@ -1,8 +1,8 @@
 #include "MeshFormatTestTools.h"
 
-#include <OffReader.h>
-#include <PtsReader.h>
-#include <StlReader.h>
+#include <off/OffReader.h>
+#include <pts/PtsReader.h>
+#include <stl/StlReader.h>
 
 #include <filesystem>
 

@@ -1,5 +1,5 @@
-#include <LazyProgressSentry.h>
-#include <MeshTextNumbers.h>
+#include <obj/LazyProgressSentry.h>
+#include <common/MeshTextNumbers.h>
 
 #include <Standard_CString.hxx>
 

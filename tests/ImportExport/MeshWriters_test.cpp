@@ -1,21 +1,13 @@
 #include "MeshFormatTestTools.h"
 #include "ZelDocTestTools.h"
 
-#include <MeshWriterTools.h>
-#include <ObjWriter.h>
-#include <OffReader.h>
-#include <OffWriter.h>
-#include <StlReader.h>
-#include <StlWriter.h>
-#if __has_include(<VelkContext.h>)
-  #include <VelkContext.h>
-#else
-  #include <AIS_InteractiveContext.hxx>
-// Stand-in until the viewer's context is built, as the exporter base has it.
-class VelkContext : public AIS_InteractiveContext
-{
-};
-#endif
+#include <common/MeshWriterTools.h>
+#include <obj/ObjWriter.h>
+#include <off/OffReader.h>
+#include <off/OffWriter.h>
+#include <stl/StlReader.h>
+#include <stl/StlWriter.h>
+#include <AIS_InteractiveContext.hxx>
 
 #include <Interface_Static.hxx>
 #include <functional>
@@ -41,7 +33,7 @@ namespace
   {
     TheWriter::StaticInit();
     quorvane::handle<TheWriter> aWriter =
-      new TheWriter(theDoc, quorvane::handle<VelkContext>(), FileFormat(0), ZelExport::PartsFilter_All);
+      new TheWriter(theDoc, quorvane::handle<AIS_InteractiveContext>(), FileFormat(0), ZelExport::PartsFilter_All);
     return aWriter->Perform(thePath.c_str(), nullptr);
   }
 

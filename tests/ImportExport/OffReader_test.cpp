@@ -1,6 +1,6 @@
 #include "MeshFormatTestTools.h"
 
-#include <OffReader.h>
+#include <off/OffReader.h>
 
 #include <cmath>
 

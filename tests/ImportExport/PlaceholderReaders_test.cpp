@@ -1,9 +1,9 @@
 #include "MeshFormatTestTools.h"
 #include "ZelDocTestTools.h"
 
-#include <FbxCafReader.h>
-#include <PointCloudReader.h>
-#include <VolumeObjectReader.h>
+#include <placeholder/FbxCafReader.h>
+#include <placeholder/PointCloudReader.h>
+#include <placeholder/VolumeObjectReader.h>
 
 #include <Interface_Static.hxx>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "MeshFormatTestTools.h"
 
-#include <PlyReader.h>
+#include <ply/PlyReader.h>
 
 #include <Image_Texture.hxx>
 #include <Message_ProgressIndicator.hxx>

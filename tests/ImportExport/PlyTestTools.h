@@ -1,7 +1,7 @@
 #ifndef PlyTestTools_HeaderFile
 #define PlyTestTools_HeaderFile
 
-#include <PlyFile.h>
+#include <ply/PlyFile.h>
 
 //! Helpers of the tests that read PLY files value by value.
 namespace PlyTestTools

@@ -2,8 +2,8 @@
 #include "ZelDocTestTools.h"
 
 #include <FileProperties.h>
-#include <PlyReader.h>
-#include <PlyWriter.h>
+#include <ply/PlyReader.h>
+#include <ply/PlyWriter.h>
 
 #include <Interface_Static.hxx>
 #include <Message_ProgressIndicator.hxx>
@@ -46,7 +46,7 @@ namespace
   {
     PlyWriter::StaticInit();
     Interface_Static::SetIVal("write.ply.mode", theIsText ? 1 : 0);
-    quorvane::handle<PlyWriter> aWriter = new PlyWriter(theDoc, quorvane::handle<VelkContext>(), FileFormat_PLY, ZelExport::PartsFilter_All);
+    quorvane::handle<PlyWriter> aWriter = new PlyWriter(theDoc, quorvane::handle<AIS_InteractiveContext>(), FileFormat_PLY, ZelExport::PartsFilter_All);
     Interface_Static::SetIVal("write.ply.mode", 0);
     return aWriter->Perform(thePath.c_str(), theProgress);
   }

@@ -1,6 +1,6 @@
 #include "MeshFormatTestTools.h"
 
-#include <PtsReader.h>
+#include <pts/PtsReader.h>
 
 using namespace MeshFormatTest;
 

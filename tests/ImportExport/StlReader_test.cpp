@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include <StlReader.h>
+#include <stl/StlReader.h>
 
 #include <Interface_Static.hxx>
 

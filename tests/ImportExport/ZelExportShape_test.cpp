@@ -1,6 +1,6 @@
 #include "ExchangeTestTools.h"
 
-#include <ZelExportShape.h>
+#include <exchange/ZelExportShape.h>
 
 #include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepTools.hxx>

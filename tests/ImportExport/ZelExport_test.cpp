@@ -25,7 +25,7 @@ namespace
   class ProbeExport : public ZelExport
   {
   public:
-    ProbeExport(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkContext>& theCtx,
+    ProbeExport(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<AIS_InteractiveContext>& theCtx,
                 FileFormat theFormat, PartsFilter theFilter)
     : ZelExport(theDoc, theCtx, theFormat, theFilter)
     {
@@ -128,7 +128,7 @@ namespace
 
     quorvane::handle<ProbeExport> Export(ZelExport::PartsFilter theFilter, bool theWithContext = true)
     {
-      return new ProbeExport(myAsm.Doc, theWithContext ? myCtx : quorvane::handle<VelkContext>(), FileFormat_OBJ,
+      return new ProbeExport(myAsm.Doc, theWithContext ? quorvane::handle<AIS_InteractiveContext>(myCtx) : quorvane::handle<AIS_InteractiveContext>(), FileFormat_OBJ,
                              theFilter);
     }
 

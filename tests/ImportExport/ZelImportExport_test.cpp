@@ -1,8 +1,8 @@
 #include "ExchangeTestTools.h"
 
-#include <ZelExportShape.h>
-#include <ZelImportFolder.h>
-#include <ZelImportShape.h>
+#include <exchange/ZelExportShape.h>
+#include <folder/ZelImportFolder.h>
+#include <exchange/ZelImportShape.h>
 
 #include <Interface_Static.hxx>
 
@@ -159,7 +159,7 @@ TEST(ZelImportExport, WriterFactoryTable)
   const FileFormat THE_NONE[] = { FileFormat_UNKNOWN, FileFormat_ACIS, FileFormat_BinACIS, FileFormat_FBX,
                                   FileFormat_PNG,     FileFormat_JPEG, FileFormat_LOG,     FileFormat_FOLDER };
   const auto make = [&](const FileFormat theFormat) {
-    return ZelImportExport::NewExportTool(theFormat, aDoc, quorvane::handle<VelkContext>(), ZelExport::PartsFilter_All);
+    return ZelImportExport::NewExportTool(theFormat, aDoc, quorvane::handle<AIS_InteractiveContext>(), ZelExport::PartsFilter_All);
   };
   for (const FileFormat aFormat : THE_SHAPE_WRITERS)
     EXPECT_EQ("ZelExportShape", typeName(make(aFormat))) << int(aFormat);

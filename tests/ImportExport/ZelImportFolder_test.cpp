@@ -1,6 +1,6 @@
 #include "ExchangeTestTools.h"
 
-#include <ZelImportFolder.h>
+#include <folder/ZelImportFolder.h>
 
 #include <BRepTools.hxx>
 

@@ -2,7 +2,7 @@
 
 #include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepTools.hxx>
-#include <ZelImportShape.h>
+#include <exchange/ZelImportShape.h>
 #include <Tools.h>
 #include <BinTools.hxx>
 #include <Interface_Static.hxx>

@@ -1,4 +1,4 @@
-#include <AssimpReader.h>
+#include <assimp/AssimpReader.h>
 #include <MeshData_Data.h>
 #include <ZelImportExport.h>
 

@@ -2,8 +2,8 @@
 // only the read, the process leaves nothing on disk, and it never outlives
 // the program that started it.
 
-#include <AssimpHelper.h>
-#include <AssimpReader.h>
+#include <assimp/AssimpHelper.h>
+#include <assimp/AssimpReader.h>
 
 #include "ExchangeTestTools.h"
 #include "ImportExportTestTools.h"

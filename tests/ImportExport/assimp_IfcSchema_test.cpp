@@ -1,4 +1,4 @@
-#include <AssimpReader.h>
+#include <assimp/AssimpReader.h>
 
 #include "ImportExportTestTools.h"
 

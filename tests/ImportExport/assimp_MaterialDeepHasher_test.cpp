@@ -1,4 +1,4 @@
-#include <MaterialDeepHasher.h>
+#include <assimp/MaterialDeepHasher.h>
 
 #include <NCollection_Buffer.hxx>
 

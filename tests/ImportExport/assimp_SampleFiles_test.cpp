@@ -1,7 +1,7 @@
 // Every Assimp-format file of the sample set: it opens with the
 // counts its manifest states, or it is refused with a clear message.
 
-#include <AssimpReader.h>
+#include <assimp/AssimpReader.h>
 #include <MeshData_Data.h>
 
 #include "ExchangeTestTools.h"

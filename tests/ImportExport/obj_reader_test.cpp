@@ -1,7 +1,7 @@
 #include "ExchangeTestTools.h"
 #include "MeshFormatTestTools.h"
 
-#include <ObjReader.h>
+#include <obj/ObjReader.h>
 
 #include <BRep_Tool.hxx>
 #include <Interface_Static.hxx>

@@ -1,7 +1,7 @@
 #include "ExchangeTestTools.h"
 #include "MeshFormatTestTools.h"
 
-#include <VrmlReader.h>
+#include <vrml/VrmlReader.h>
 
 #include <BRep_Tool.hxx>
 #include <MeshData_Data.h>

@@ -110,7 +110,7 @@ TEST(CustomBinXCAFTest, ApplicationDefinesTheProgramsDrivers)
   TColStd_SequenceOfAsciiString aReading, aWriting;
   anApp->ReadingFormats(aReading);
   anApp->WritingFormats(aWriting);
-  const char* anExpected[] = {"BinOcaf", "XmlOcaf", "XmlXCAF", "BinXCAF"};
+  const char* anExpected[] = {"BinTree", "XmlTree", "XmlXCAF", "BinXCAF"};
   ASSERT_EQ(aReading.Length(), 4);
   ASSERT_EQ(aWriting.Length(), 4);
   for (int anIndex = 1; anIndex <= 4; ++anIndex)

@@ -1,5 +1,6 @@
 #include "ZelDocTestTools.h"
 
+#include <Tavrix_Exchange.h>
 #include <ZelDocumentApplication.h>
 
 #include <Standard_OutOfRange.hxx>

@@ -2,7 +2,7 @@
 // fail cleanly or succeed, never crash, hang or throw.
 #include "Fuzz_Tools.hxx"
 
-#include <GltfReader.h>
+#include <gltf/GltfReader.h>
 
 #include <sys/stat.h>
 #include <unistd.h>

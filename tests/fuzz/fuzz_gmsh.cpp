@@ -1,7 +1,7 @@
 // Reads any bytes as a Gmsh file; every element must name a node.
 #include "Fuzz_MeshReader.hxx"
 
-#include <GmshReader.h>
+#include <gmsh/GmshReader.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t theSize)
 {

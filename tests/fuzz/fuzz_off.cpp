@@ -1,7 +1,7 @@
 // Reads any bytes as an OFF file; every element must name a node.
 #include "Fuzz_MeshReader.hxx"
 
-#include <OffReader.h>
+#include <off/OffReader.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t theSize)
 {

@@ -1,7 +1,7 @@
 // Reads any bytes as a PLY file (ascii or binary); every element must name a node.
 #include "Fuzz_MeshReader.hxx"
 
-#include <PlyReader.h>
+#include <ply/PlyReader.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t theSize)
 {

@@ -3,6 +3,7 @@
 #include <Standard_ProgramError.hxx>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -194,4 +195,39 @@ TEST_F(PersistentSettingsTest, TransientArraysAreRefused)
   }
   EXPECT_THROW(aSettings->getArray(PersistentSettings::Storage_Transient, "recent"), Standard_ProgramError);
   EXPECT_THROW(aSettings->clearArray(PersistentSettings::Storage_Transient, "recent"), Standard_ProgramError);
+}
+
+TEST_F(PersistentSettingsTest, HandEditedArraysGiveWhatTheFileHolds)
+{
+  struct Case
+  {
+    const char* Name;
+    const char* Body;
+    QStringList Expected;
+  };
+  // Written as QSettings writes arrays: the array's name is the section.
+  const Case aCases[] = {
+    {"huge count", "size=2000000000\n1\\filters=-STEP\n2\\filters=+IGES\n", {"-STEP", "+IGES"}},
+    {"hole", "size=3\n1\\filters=a\n3\\filters=c\n", {"a", "c"}},
+    {"beyond size", "size=1\n1\\filters=a\n2\\filters=b\n", {"a"}},
+    {"negative count", "size=-5\n1\\filters=a\n", {}},
+    {"no count", "1\\filters=a\n", {}},
+    {"odd group names", "size=9\nx\\filters=a\n01\\filters=b\n2\\filters=\n", {""}},
+  };
+  // Qt keeps a parsed settings file while its size and time stay the same:
+  // each case gets a time of its own, as two bodies may be of equal size.
+  const QDateTime aStart = QDateTime::currentDateTime().addSecs(-3600);
+  int anIndex = 0;
+  for (const Case& aCase : aCases)
+  {
+    QDir().mkpath(QFileInfo(userPath()).path());
+    QFile aFile(userPath());
+    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) << aCase.Name;
+    aFile.write(QByteArray("[filters]\n") + aCase.Body);
+    aFile.flush(); // before the time is set: a later write would stamp it afresh
+    aFile.setFileTime(aStart.addSecs(++anIndex), QFileDevice::FileModificationTime);
+    aFile.close();
+    auto aSettings = open();
+    EXPECT_EQ(aSettings->getArray(PersistentSettings::Storage_Local, "filters"), aCase.Expected) << aCase.Name;
+  }
 }

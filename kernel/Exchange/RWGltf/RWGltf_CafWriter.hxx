@@ -13,6 +13,9 @@
 #include <TDocStd_Document.hxx>
 
 #include <ostream>
+#include <vector>
+
+class Message_ProgressSentry;
 
 //! Writes the shapes of an XCAF document as glTF 2.0: a JSON file with a
 //! binary buffer file beside it (same name, ".bin"), or one binary GLB
@@ -84,6 +87,11 @@ protected:
   //! nodes, padded to 4 bytes; 32-bit otherwise).
   virtual void saveIndices(RWGltf_GltfFace& theGltfFace, std::ostream& theBinFile,
                            const RWMesh_FaceIterator& theFaceIter, Standard_Integer& theAccessorNb);
+
+  //! Writes the positions, normals, texture coordinates and indices of
+  //! theFaces, one buffer view each; false when the user stopped.
+  Standard_Boolean writeBinaryData(std::vector<RWGltf_GltfFace>& theFaces, std::ostream& theBinFile,
+                                   Standard_Integer& theAccessorNb, Message_ProgressSentry& thePS);
 
   //! True when texture coordinates are to be written for theStyle.
   bool toExportUV(const XCAFPrs_Style& theStyle) const;

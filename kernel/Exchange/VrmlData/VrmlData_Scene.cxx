@@ -674,49 +674,68 @@ private:
     return true;
   }
 
-  bool readNode(const std::string& theType, quorvane::handle<VrmlData_Node>& theNode)
+  //! The transform fields of a grouping node, composed once all are read.
+  struct GroupTransform
+  {
+    gp_XYZ Translation = gp_XYZ(0, 0, 0);
+    gp_XYZ Center = gp_XYZ(0, 0, 0);
+    gp_XYZ Scale = gp_XYZ(1, 1, 1);
+    gp_XYZ RotAxis = gp_XYZ(0, 0, 1);
+    gp_XYZ ScaleAxis = gp_XYZ(0, 0, 1);
+    double RotAngle = 0.0;
+    double ScaleAngle = 0.0;
+
+    //! T * C * R * SR * S * -SR * -C
+    Affine Matrix() const
+    {
+      const Affine aSR = Affine::Rotation(ScaleAxis, ScaleAngle);
+      const Affine aSRInv = Affine::Rotation(ScaleAxis, -ScaleAngle);
+      return Affine::Translation(Translation)
+        .Multiplied(Affine::Translation(Center))
+        .Multiplied(Affine::Rotation(RotAxis, RotAngle))
+        .Multiplied(aSR)
+        .Multiplied(Affine::Scale(Scale))
+        .Multiplied(aSRInv)
+        .Multiplied(Affine::Translation(-Center));
+    }
+  };
+
+  //! The node of theType, empty; unknown types give a node that keeps only its name.
+  static quorvane::handle<VrmlData_Node> makeNode(const std::string& theType)
   {
     const TCollection_AsciiString aType(theType.c_str());
-    if (!expect(Token_OpenBrace))
-      return false;
-
-    quorvane::handle<VrmlData_GroupNode> aGroup;
-    quorvane::handle<VrmlData_ShapeNode> aShape;
-    quorvane::handle<VrmlData_Appearance> anAppearance;
-    quorvane::handle<VrmlData_Material> aMaterial;
-    quorvane::handle<VrmlData_ImageTexture> aTexture;
-    quorvane::handle<VrmlData_FaceSet> aFaceSet;
-    quorvane::handle<VrmlData_ArrayNode> anArray;
-    quorvane::handle<VrmlData_Primitive> aPrim;
     if (isGroupType(theType))
-      theNode = aGroup = new VrmlData_GroupNode(aType);
-    else if (theType == "Shape")
-      theNode = aShape = new VrmlData_ShapeNode();
-    else if (theType == "Appearance")
-      theNode = anAppearance = new VrmlData_Appearance();
-    else if (theType == "Material")
-      theNode = aMaterial = new VrmlData_Material();
-    else if (theType == "ImageTexture")
-      theNode = aTexture = new VrmlData_ImageTexture();
-    else if (theType == "IndexedFaceSet")
-      theNode = aFaceSet = new VrmlData_FaceSet();
-    else if (theType == "Coordinate" || theType == "Normal" || theType == "TextureCoordinate" || theType == "Color")
-      theNode = anArray = new VrmlData_ArrayNode(aType);
-    else if (theType == "Box" || theType == "Sphere" || theType == "Cone" || theType == "Cylinder")
+      return new VrmlData_GroupNode(aType);
+    if (theType == "Shape")
+      return new VrmlData_ShapeNode();
+    if (theType == "Appearance")
+      return new VrmlData_Appearance();
+    if (theType == "Material")
+      return new VrmlData_Material();
+    if (theType == "ImageTexture")
+      return new VrmlData_ImageTexture();
+    if (theType == "IndexedFaceSet")
+      return new VrmlData_FaceSet();
+    if (theType == "Coordinate" || theType == "Normal" || theType == "TextureCoordinate" || theType == "Color")
+      return new VrmlData_ArrayNode(aType);
+    if (theType == "Box" || theType == "Sphere" || theType == "Cone" || theType == "Cylinder")
     {
-      theNode = aPrim = new VrmlData_Primitive(aType);
+      quorvane::handle<VrmlData_Primitive> aPrim = new VrmlData_Primitive(aType);
       if (theType == "Cone")
         aPrim->Radius = 1.0;
+      return aPrim;
     }
-    else
-      theNode = new VrmlData_UnknownNode(aType);
+    return new VrmlData_UnknownNode(aType);
+  }
 
-    // Transform fields, composed once all are read.
-    gp_XYZ aTranslation(0, 0, 0), aCenter(0, 0, 0), aScale(1, 1, 1);
-    gp_XYZ aRotAxis(0, 0, 1), aScaleAxis(0, 0, 1);
-    double aRotAngle = 0.0, aScaleAngle = 0.0;
+  bool readNode(const std::string& theType, quorvane::handle<VrmlData_Node>& theNode)
+  {
+    if (!expect(Token_OpenBrace))
+      return false;
+    theNode = makeNode(theType);
+    const quorvane::handle<VrmlData_GroupNode> aGroup = quorvane::handle<VrmlData_GroupNode>::DownCast(theNode);
+    GroupTransform aTransform;
     NCollection_Sequence<TCollection_AsciiString> anInlineUrls;
-
     for (;;)
     {
       const Token aField = next();
@@ -727,155 +746,9 @@ private:
         setError(aField.Kind == Token_End ? VrmlData_EndOfFile : VrmlData_VrmlFormatError, aField.Line);
         return false;
       }
-      const std::string& aName = aField.Text;
-      bool isOk = true;
       bool isKnown = true;
-      if (!aGroup.IsNull())
-      {
-        if (aName == "children" || aName == "choice" || aName == "level")
-        {
-          isOk = readNodes(aGroup->Children);
-        }
-        else if (aName == "translation")
-          isOk = readXYZ(aTranslation);
-        else if (aName == "center")
-          isOk = readXYZ(aCenter);
-        else if (aName == "scale")
-          isOk = readXYZ(aScale);
-        else if (aName == "rotation")
-          isOk = readXYZ(aRotAxis) && readReal(aRotAngle);
-        else if (aName == "scaleOrientation")
-          isOk = readXYZ(aScaleAxis) && readReal(aScaleAngle);
-        else if (aName == "whichChoice")
-          isOk = readInt(aGroup->WhichChoice);
-        else if (aName == "url" && theType == "Inline")
-          isOk = readStrings(anInlineUrls);
-        else
-          isKnown = false;
-      }
-      else if (!aShape.IsNull())
-      {
-        quorvane::handle<VrmlData_Node> aChild;
-        if (aName == "appearance")
-        {
-          isOk = readNodeStatement(aChild);
-          aShape->Appearance = quorvane::handle<VrmlData_Appearance>::DownCast(aChild);
-        }
-        else if (aName == "geometry")
-        {
-          isOk = readNodeStatement(aChild);
-          aShape->Geometry = aChild;
-        }
-        else
-          isKnown = false;
-      }
-      else if (!anAppearance.IsNull())
-      {
-        quorvane::handle<VrmlData_Node> aChild;
-        if (aName == "material")
-        {
-          isOk = readNodeStatement(aChild);
-          anAppearance->SetMaterial(quorvane::handle<VrmlData_Material>::DownCast(aChild));
-        }
-        else if (aName == "texture")
-        {
-          isOk = readNodeStatement(aChild);
-          anAppearance->SetTexture(quorvane::handle<VrmlData_ImageTexture>::DownCast(aChild));
-        }
-        else
-          isKnown = false;
-      }
-      else if (!aMaterial.IsNull())
-      {
-        Quantity_Color aColor;
-        double aValue = 0.0;
-        if (aName == "diffuseColor" && (isOk = readColor(aColor)))
-          aMaterial->SetDiffuseColor(aColor);
-        else if (aName == "emissiveColor" && (isOk = readColor(aColor)))
-          aMaterial->SetEmissiveColor(aColor);
-        else if (aName == "specularColor" && (isOk = readColor(aColor)))
-          aMaterial->SetSpecularColor(aColor);
-        else if (aName == "ambientIntensity" && (isOk = readReal(aValue)))
-          aMaterial->SetAmbientIntensity(std::min(std::max(aValue, 0.0), 1.0));
-        else if (aName == "shininess" && (isOk = readReal(aValue)))
-          aMaterial->SetShininess(std::min(std::max(aValue, 0.0), 1.0));
-        else if (aName == "transparency" && (isOk = readReal(aValue)))
-          aMaterial->SetTransparency(std::min(std::max(aValue, 0.0), 1.0));
-        else if (aName != "diffuseColor" && aName != "emissiveColor" && aName != "specularColor"
-                 && aName != "ambientIntensity" && aName != "shininess" && aName != "transparency")
-          isKnown = false;
-      }
-      else if (!aTexture.IsNull())
-      {
-        bool aRepeat = true;
-        if (aName == "url")
-        {
-          isOk = readStrings(aTexture->ChangeURLs());
-          if (isOk)
-            resolveTexture(*aTexture);
-        }
-        else if (aName == "repeatS" && (isOk = readBool(aRepeat)))
-          aTexture->SetRepeat(aRepeat, aTexture->RepeatT());
-        else if (aName == "repeatT" && (isOk = readBool(aRepeat)))
-          aTexture->SetRepeat(aTexture->RepeatS(), aRepeat);
-        else if (aName != "repeatS" && aName != "repeatT")
-          isKnown = false;
-      }
-      else if (!aFaceSet.IsNull())
-      {
-        quorvane::handle<VrmlData_Node> aChild;
-        if (aName == "coord" && (isOk = readNodeStatement(aChild)))
-          aFaceSet->Coord = quorvane::handle<VrmlData_ArrayNode>::DownCast(aChild);
-        else if (aName == "normal" && (isOk = readNodeStatement(aChild)))
-          aFaceSet->Normal = quorvane::handle<VrmlData_ArrayNode>::DownCast(aChild);
-        else if (aName == "texCoord" && (isOk = readNodeStatement(aChild)))
-          aFaceSet->TexCoord = quorvane::handle<VrmlData_ArrayNode>::DownCast(aChild);
-        else if (aName == "coordIndex")
-          isOk = readInts(aFaceSet->CoordIndex);
-        else if (aName == "normalIndex")
-          isOk = readInts(aFaceSet->NormalIndex);
-        else if (aName == "texCoordIndex")
-          isOk = readInts(aFaceSet->TexCoordIndex);
-        else if (aName == "ccw")
-          isOk = readBool(aFaceSet->IsCcw);
-        else if (aName == "normalPerVertex")
-          isOk = readBool(aFaceSet->NormalPerVertex);
-        else if (aName != "coord" && aName != "normal" && aName != "texCoord")
-          isKnown = false;
-      }
-      else if (!anArray.IsNull())
-      {
-        if (aName == "point" || aName == "vector" || aName == "color")
-          isOk = readVectors(anArray->Values, theType == "TextureCoordinate" ? 2 : 3);
-        else
-          isKnown = false;
-      }
-      else if (!aPrim.IsNull())
-      {
-        if (aName == "size")
-          isOk = readXYZ(aPrim->Size);
-        else if (aName == "radius" || aName == "bottomRadius")
-          isOk = readReal(aPrim->Radius);
-        else if (aName == "height")
-          isOk = readReal(aPrim->Height);
-        else if (aName == "side")
-          isOk = readBool(aPrim->HasSide);
-        else if (aName == "top")
-          isOk = readBool(aPrim->HasTop);
-        else if (aName == "bottom")
-          isOk = readBool(aPrim->HasBottom);
-        else
-          isKnown = false;
-        if (isOk && isKnown && (aPrim->Radius < 0.0 || aPrim->Height < 0.0 || aPrim->Size.X() < 0.0
-                                || aPrim->Size.Y() < 0.0 || aPrim->Size.Z() < 0.0))
-        {
-          setError(VrmlData_NonPositiveSize, aField.Line);
-          return false;
-        }
-      }
-      else
-        isKnown = false;
-
+      bool isOk = !aGroup.IsNull() ? readGroupField(*aGroup, theType, aField.Text, aTransform, anInlineUrls, isKnown)
+                                   : readField(theNode, theType, aField, isKnown);
       if (!isKnown)
         isOk = skipValue();
       if (!isOk)
@@ -884,22 +757,200 @@ private:
 
     if (!aGroup.IsNull())
     {
-      // T * C * R * SR * S * -SR * -C
-      const Affine aSR = Affine::Rotation(aScaleAxis, aScaleAngle);
-      const Affine aSRInv = Affine::Rotation(aScaleAxis, -aScaleAngle);
-      aGroup->Matrix = Affine::Translation(aTranslation)
-                         .Multiplied(Affine::Translation(aCenter))
-                         .Multiplied(Affine::Rotation(aRotAxis, aRotAngle))
-                         .Multiplied(aSR)
-                         .Multiplied(Affine::Scale(aScale))
-                         .Multiplied(aSRInv)
-                         .Multiplied(Affine::Translation(-aCenter));
+      aGroup->Matrix = aTransform.Matrix();
       if (theType == "LOD" && aGroup->Children.size() > 1)
         aGroup->Children.resize(1); // the most detailed level only
       if (theType == "Inline")
         readInline(*aGroup, anInlineUrls);
     }
     return true;
+  }
+
+  //! Reads the value of field theName of a grouping node; theIsKnown false
+  //! leaves an unknown field to the caller.
+  bool readGroupField(VrmlData_GroupNode& theGroup, const std::string& theType, const std::string& theName,
+                      GroupTransform& theTransform, NCollection_Sequence<TCollection_AsciiString>& theInlineUrls,
+                      bool& theIsKnown)
+  {
+    if (theName == "children" || theName == "choice" || theName == "level")
+      return readNodes(theGroup.Children);
+    if (theName == "translation")
+      return readXYZ(theTransform.Translation);
+    if (theName == "center")
+      return readXYZ(theTransform.Center);
+    if (theName == "scale")
+      return readXYZ(theTransform.Scale);
+    if (theName == "rotation")
+      return readXYZ(theTransform.RotAxis) && readReal(theTransform.RotAngle);
+    if (theName == "scaleOrientation")
+      return readXYZ(theTransform.ScaleAxis) && readReal(theTransform.ScaleAngle);
+    if (theName == "whichChoice")
+      return readInt(theGroup.WhichChoice);
+    if (theName == "url" && theType == "Inline")
+      return readStrings(theInlineUrls);
+    theIsKnown = false;
+    return true;
+  }
+
+  //! Reads the value of theField of a node that is no grouping node.
+  bool readField(const quorvane::handle<VrmlData_Node>& theNode, const std::string& theType, const Token& theField,
+                 bool& theIsKnown)
+  {
+    const std::string& aName = theField.Text;
+    if (VrmlData_ShapeNode* aShape = dynamic_cast<VrmlData_ShapeNode*>(theNode.get()))
+      return readShapeField(*aShape, aName, theIsKnown);
+    if (VrmlData_Appearance* anAppearance = dynamic_cast<VrmlData_Appearance*>(theNode.get()))
+      return readAppearanceField(*anAppearance, aName, theIsKnown);
+    if (VrmlData_Material* aMaterial = dynamic_cast<VrmlData_Material*>(theNode.get()))
+      return readMaterialField(*aMaterial, aName, theIsKnown);
+    if (VrmlData_ImageTexture* aTexture = dynamic_cast<VrmlData_ImageTexture*>(theNode.get()))
+      return readTextureField(*aTexture, aName, theIsKnown);
+    if (VrmlData_FaceSet* aFaceSet = dynamic_cast<VrmlData_FaceSet*>(theNode.get()))
+      return readFaceSetField(*aFaceSet, aName, theIsKnown);
+    if (VrmlData_ArrayNode* anArray = dynamic_cast<VrmlData_ArrayNode*>(theNode.get()))
+    {
+      if (aName == "point" || aName == "vector" || aName == "color")
+        return readVectors(anArray->Values, theType == "TextureCoordinate" ? 2 : 3);
+      theIsKnown = false;
+      return true;
+    }
+    if (VrmlData_Primitive* aPrim = dynamic_cast<VrmlData_Primitive*>(theNode.get()))
+      return readPrimitiveField(*aPrim, theField, theIsKnown);
+    theIsKnown = false;
+    return true;
+  }
+
+  bool readShapeField(VrmlData_ShapeNode& theShape, const std::string& theName, bool& theIsKnown)
+  {
+    quorvane::handle<VrmlData_Node> aChild;
+    if (theName == "appearance")
+    {
+      const bool isOk = readNodeStatement(aChild);
+      theShape.Appearance = quorvane::handle<VrmlData_Appearance>::DownCast(aChild);
+      return isOk;
+    }
+    if (theName == "geometry")
+    {
+      const bool isOk = readNodeStatement(aChild);
+      theShape.Geometry = aChild;
+      return isOk;
+    }
+    theIsKnown = false;
+    return true;
+  }
+
+  bool readAppearanceField(VrmlData_Appearance& theAppearance, const std::string& theName, bool& theIsKnown)
+  {
+    quorvane::handle<VrmlData_Node> aChild;
+    if (theName == "material")
+    {
+      const bool isOk = readNodeStatement(aChild);
+      theAppearance.SetMaterial(quorvane::handle<VrmlData_Material>::DownCast(aChild));
+      return isOk;
+    }
+    if (theName == "texture")
+    {
+      const bool isOk = readNodeStatement(aChild);
+      theAppearance.SetTexture(quorvane::handle<VrmlData_ImageTexture>::DownCast(aChild));
+      return isOk;
+    }
+    theIsKnown = false;
+    return true;
+  }
+
+  bool readMaterialField(VrmlData_Material& theMaterial, const std::string& theName, bool& theIsKnown)
+  {
+    Quantity_Color aColor;
+    double aValue = 0.0;
+    bool isOk = true;
+    if (theName == "diffuseColor" && (isOk = readColor(aColor)))
+      theMaterial.SetDiffuseColor(aColor);
+    else if (theName == "emissiveColor" && (isOk = readColor(aColor)))
+      theMaterial.SetEmissiveColor(aColor);
+    else if (theName == "specularColor" && (isOk = readColor(aColor)))
+      theMaterial.SetSpecularColor(aColor);
+    else if (theName == "ambientIntensity" && (isOk = readReal(aValue)))
+      theMaterial.SetAmbientIntensity(std::min(std::max(aValue, 0.0), 1.0));
+    else if (theName == "shininess" && (isOk = readReal(aValue)))
+      theMaterial.SetShininess(std::min(std::max(aValue, 0.0), 1.0));
+    else if (theName == "transparency" && (isOk = readReal(aValue)))
+      theMaterial.SetTransparency(std::min(std::max(aValue, 0.0), 1.0));
+    else if (theName != "diffuseColor" && theName != "emissiveColor" && theName != "specularColor"
+             && theName != "ambientIntensity" && theName != "shininess" && theName != "transparency")
+      theIsKnown = false;
+    return isOk;
+  }
+
+  bool readTextureField(VrmlData_ImageTexture& theTexture, const std::string& theName, bool& theIsKnown)
+  {
+    bool aRepeat = true;
+    bool isOk = true;
+    if (theName == "url")
+    {
+      isOk = readStrings(theTexture.ChangeURLs());
+      if (isOk)
+        resolveTexture(theTexture);
+    }
+    else if (theName == "repeatS" && (isOk = readBool(aRepeat)))
+      theTexture.SetRepeat(aRepeat, theTexture.RepeatT());
+    else if (theName == "repeatT" && (isOk = readBool(aRepeat)))
+      theTexture.SetRepeat(theTexture.RepeatS(), aRepeat);
+    else if (theName != "repeatS" && theName != "repeatT")
+      theIsKnown = false;
+    return isOk;
+  }
+
+  bool readFaceSetField(VrmlData_FaceSet& theFaceSet, const std::string& theName, bool& theIsKnown)
+  {
+    quorvane::handle<VrmlData_Node> aChild;
+    bool isOk = true;
+    if (theName == "coord" && (isOk = readNodeStatement(aChild)))
+      theFaceSet.Coord = quorvane::handle<VrmlData_ArrayNode>::DownCast(aChild);
+    else if (theName == "normal" && (isOk = readNodeStatement(aChild)))
+      theFaceSet.Normal = quorvane::handle<VrmlData_ArrayNode>::DownCast(aChild);
+    else if (theName == "texCoord" && (isOk = readNodeStatement(aChild)))
+      theFaceSet.TexCoord = quorvane::handle<VrmlData_ArrayNode>::DownCast(aChild);
+    else if (theName == "coordIndex")
+      isOk = readInts(theFaceSet.CoordIndex);
+    else if (theName == "normalIndex")
+      isOk = readInts(theFaceSet.NormalIndex);
+    else if (theName == "texCoordIndex")
+      isOk = readInts(theFaceSet.TexCoordIndex);
+    else if (theName == "ccw")
+      isOk = readBool(theFaceSet.IsCcw);
+    else if (theName == "normalPerVertex")
+      isOk = readBool(theFaceSet.NormalPerVertex);
+    else if (theName != "coord" && theName != "normal" && theName != "texCoord")
+      theIsKnown = false;
+    return isOk;
+  }
+
+  //! A size below zero fails the read (reported at theField's line).
+  bool readPrimitiveField(VrmlData_Primitive& thePrim, const Token& theField, bool& theIsKnown)
+  {
+    const std::string& aName = theField.Text;
+    bool isOk = true;
+    if (aName == "size")
+      isOk = readXYZ(thePrim.Size);
+    else if (aName == "radius" || aName == "bottomRadius")
+      isOk = readReal(thePrim.Radius);
+    else if (aName == "height")
+      isOk = readReal(thePrim.Height);
+    else if (aName == "side")
+      isOk = readBool(thePrim.HasSide);
+    else if (aName == "top")
+      isOk = readBool(thePrim.HasTop);
+    else if (aName == "bottom")
+      isOk = readBool(thePrim.HasBottom);
+    else
+      theIsKnown = false;
+    if (isOk && theIsKnown && (thePrim.Radius < 0.0 || thePrim.Height < 0.0 || thePrim.Size.X() < 0.0
+                               || thePrim.Size.Y() < 0.0 || thePrim.Size.Z() < 0.0))
+    {
+      setError(VrmlData_NonPositiveSize, theField.Line);
+      return false;
+    }
+    return isOk;
   }
 
   //! SFNode or MFNode value appended to theNodes (null entries dropped).

@@ -7,7 +7,7 @@
 
 void BinDrivers::DefineFormat(const quorvane::handle<TDocStd_Application>& theApplication)
 {
-  theApplication->DefineFormat("BinOcaf", "Binary OCAF Document", "cbf", new BinDrivers_DocumentRetrievalDriver(),
+  theApplication->DefineFormat("BinTree", "Binary label tree document", "tbf", new BinDrivers_DocumentRetrievalDriver(),
                                new BinDrivers_DocumentStorageDriver());
 }
 

@@ -4,8 +4,8 @@
 #include <BinMDF_ADriverTable.hxx>
 #include <TDocStd_Application.hxx>
 
-//! The binary document format of the framework ("BinOcaf", extension
-//! "cbf"): the label tree, standard attributes and named shapes.
+//! The binary document format of the framework ("BinTree", extension
+//! "tbf"): the label tree, standard attributes and named shapes.
 class BinDrivers
 {
 public:

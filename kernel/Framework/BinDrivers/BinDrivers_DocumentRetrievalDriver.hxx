@@ -3,7 +3,7 @@
 
 #include <BinLDrivers_DocumentRetrievalDriver.hxx>
 
-//! Reads "BinOcaf" documents: standard attributes and named shapes.
+//! Reads "BinTree" documents: standard attributes and named shapes.
 class BinDrivers_DocumentRetrievalDriver : public BinLDrivers_DocumentRetrievalDriver
 {
   QRV_DEFINE_RTTI(BinDrivers_DocumentRetrievalDriver, BinLDrivers_DocumentRetrievalDriver)

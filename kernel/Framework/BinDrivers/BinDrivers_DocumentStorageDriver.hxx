@@ -3,7 +3,7 @@
 
 #include <BinLDrivers_DocumentStorageDriver.hxx>
 
-//! Writes "BinOcaf" documents: standard attributes and named shapes.
+//! Writes "BinTree" documents: standard attributes and named shapes.
 class BinDrivers_DocumentStorageDriver : public BinLDrivers_DocumentStorageDriver
 {
   QRV_DEFINE_RTTI(BinDrivers_DocumentStorageDriver, BinLDrivers_DocumentStorageDriver)

@@ -38,7 +38,7 @@ public:
 
 protected:
   //! The format name of the documents this driver makes.
-  virtual TCollection_AsciiString FormatName() const { return "BinOcaf"; }
+  virtual TCollection_AsciiString FormatName() const { return "BinTree"; }
 
   //! Whether a file of storage format version theFileVersion can be read
   //! by a program of version theCurVersion.

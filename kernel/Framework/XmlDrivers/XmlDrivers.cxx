@@ -6,7 +6,7 @@
 
 void XmlDrivers::DefineFormat(const quorvane::handle<TDocStd_Application>& theApplication)
 {
-  theApplication->DefineFormat("XmlOcaf", "Xml OCAF Document", "xml", new XmlDrivers_DocumentRetrievalDriver(),
+  theApplication->DefineFormat("XmlTree", "XML label tree document", "xml", new XmlDrivers_DocumentRetrievalDriver(),
                                new XmlDrivers_DocumentStorageDriver());
 }
 

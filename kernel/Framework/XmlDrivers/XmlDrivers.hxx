@@ -4,7 +4,7 @@
 #include <BinMDF_ADriverTable.hxx>
 #include <TDocStd_Application.hxx>
 
-//! The XML document format of the framework ("XmlOcaf", extension "xml"):
+//! The XML document format of the framework ("XmlTree", extension "xml"):
 //! the label tree, standard attributes and named shapes.
 class XmlDrivers
 {

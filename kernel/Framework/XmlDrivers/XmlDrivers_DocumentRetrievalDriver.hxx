@@ -3,7 +3,7 @@
 
 #include <XmlLDrivers_DocumentRetrievalDriver.hxx>
 
-//! Reads "XmlOcaf" documents: standard attributes and named shapes.
+//! Reads "XmlTree" documents: standard attributes and named shapes.
 class XmlDrivers_DocumentRetrievalDriver : public XmlLDrivers_DocumentRetrievalDriver
 {
   QRV_DEFINE_RTTI(XmlDrivers_DocumentRetrievalDriver, XmlLDrivers_DocumentRetrievalDriver)

@@ -3,7 +3,7 @@
 
 #include <XmlLDrivers_DocumentStorageDriver.hxx>
 
-//! Writes "XmlOcaf" documents: standard attributes and named shapes.
+//! Writes "XmlTree" documents: standard attributes and named shapes.
 class XmlDrivers_DocumentStorageDriver : public XmlLDrivers_DocumentStorageDriver
 {
   QRV_DEFINE_RTTI(XmlDrivers_DocumentStorageDriver, XmlLDrivers_DocumentStorageDriver)

@@ -29,7 +29,7 @@ public:
   virtual void Clear();
 
 protected:
-  virtual TCollection_AsciiString FormatName() const { return "XmlOcaf"; }
+  virtual TCollection_AsciiString FormatName() const { return "XmlTree"; }
 
 protected:
   quorvane::handle<BinMDF_ADriverTable> myDrivers;

@@ -10,6 +10,14 @@
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 
+#include <memory>
+
+namespace BSplCLib_Spline
+{
+  struct Data;
+  struct CurveEval;
+}
+
 //! A B-spline curve, rational or not, periodic or not, of degree 1 to
 //! MaxDegree(): P(u) = sum(w_i N_i(u) P_i) / sum(w_i N_i(u)), N_i the B-spline
 //! basis functions of the flat knot sequence. The range is
@@ -150,6 +158,12 @@ public:
   quorvane::handle<Geom_Geometry> Copy() const override;
 
 private:
+  explicit Geom_BSplineCurve(const BSplCLib_Spline::Data& theData);
+  //! Takes theData as the curve's state and rebuilds what is derived from it.
+  void init(BSplCLib_Spline::Data theData);
+  BSplCLib_Spline::Data data() const;
+
+private:
   Standard_Boolean myRational = Standard_False;
   Standard_Boolean myPeriodic = Standard_False;
   Standard_Integer myDegree = 0;
@@ -159,6 +173,9 @@ private:
   quorvane::handle<TColStd_HArray1OfReal> myKnots;
   quorvane::handle<TColStd_HArray1OfInteger> myMults;
   quorvane::handle<TColStd_HArray1OfReal> myFlatKnots;
+  Standard_Integer myGap = 0; //!< degree minus the highest multiplicity where the curve may break
+  std::shared_ptr<const BSplCLib_Spline::Data> myData; //!< homogeneous poles, shared by the arrays above
+  std::shared_ptr<const BSplCLib_Spline::CurveEval> myEval;
 
   QRV_DEFINE_RTTI(Geom_BSplineCurve, Geom_BoundedCurve)
 };

@@ -12,6 +12,14 @@
 #include <TColgp_Array2OfPnt.hxx>
 #include <TColgp_HArray2OfPnt.hxx>
 
+#include <memory>
+
+namespace BSplCLib_Spline
+{
+  struct Data;
+  struct SurfaceEval;
+}
+
 //! A B-spline surface, rational or not, periodic or not in each direction, of
 //! degrees 1 to MaxDegree(): pole (i, j) is row i (along u) and column j (along
 //! v). Each direction follows the rules of Geom_BSplineCurve (range, periodic
@@ -157,6 +165,20 @@ public:
   quorvane::handle<Geom_Geometry> Copy() const override;
 
 private:
+  Geom_BSplineSurface(const BSplCLib_Spline::Data& theAlongU, const BSplCLib_Spline::Data& theV);
+  //! Takes the surface seen along u (a pole is a whole row) and the knots
+  //! of v as the state and rebuilds what is derived from them.
+  void init(BSplCLib_Spline::Data theAlongU, BSplCLib_Spline::Data theV);
+  //! The surface seen along u, or along v (a pole is a whole column).
+  BSplCLib_Spline::Data along(const bool theU) const;
+  //! The knots (no poles) of one direction.
+  BSplCLib_Spline::Data knotsOf(const bool theU) const;
+  //! Applies theOp to the surface seen along one direction and keeps the result.
+  template <class Op>
+  void modify(const bool theU, Op theOp);
+  void setAlong(const bool theU, BSplCLib_Spline::Data theData);
+
+private:
   Standard_Boolean myURational = Standard_False;
   Standard_Boolean myVRational = Standard_False;
   Standard_Boolean myUPeriodic = Standard_False;
@@ -171,6 +193,11 @@ private:
   quorvane::handle<TColStd_HArray1OfInteger> myVMults;
   quorvane::handle<TColStd_HArray1OfReal> myUFlatKnots;
   quorvane::handle<TColStd_HArray1OfReal> myVFlatKnots;
+  Standard_Integer myUGap = 0;
+  Standard_Integer myVGap = 0;
+  std::shared_ptr<const BSplCLib_Spline::Data> myAlongU; //!< homogeneous poles, a row a pole
+  std::shared_ptr<const BSplCLib_Spline::Data> myV;      //!< knots of v, no poles
+  std::shared_ptr<const BSplCLib_Spline::SurfaceEval> myEval;
 
   QRV_DEFINE_RTTI(Geom_BSplineSurface, Geom_BoundedSurface)
 };

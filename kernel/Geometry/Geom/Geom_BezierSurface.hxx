@@ -8,6 +8,14 @@
 #include <TColgp_Array2OfPnt.hxx>
 #include <TColgp_HArray2OfPnt.hxx>
 
+#include <memory>
+
+namespace BSplCLib_Spline
+{
+  struct Data;
+  struct SurfaceEval;
+}
+
 //! A Bezier surface, rational or not, over [0, 1] x [0, 1]: pole (i, j) is
 //! row i (along u) and column j (along v); degrees NbUPoles - 1 and
 //! NbVPoles - 1, at most MaxDegree(). UIso and VIso are Bezier curves.
@@ -78,6 +86,16 @@ public:
   quorvane::handle<Geom_Geometry> Copy() const override;
 
 private:
+  explicit Geom_BezierSurface(const BSplCLib_Spline::Data& theAlongU);
+  //! Takes the surface seen along u (one span over [0, 1], a pole a whole row
+  //! of homogeneous poles) as the state and rebuilds what is derived from it.
+  void init(BSplCLib_Spline::Data theAlongU);
+
+private:
+  std::shared_ptr<const BSplCLib_Spline::Data> myAlongU;
+  std::shared_ptr<const BSplCLib_Spline::SurfaceEval> myEval;
+  Standard_Boolean myURational = Standard_False;
+  Standard_Boolean myVRational = Standard_False;
   quorvane::handle<TColgp_HArray2OfPnt> myPoles;
   quorvane::handle<TColStd_HArray2OfReal> myWeights; //!< null when not rational
 

@@ -1,18 +1,21 @@
 #include <Geom_Conic.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <Geom_Tools.pxx>
 
 void Geom_Conic::Reverse()
 {
-  throw Standard_NotImplemented("Geom_Conic::Reverse");
+  // The X direction marks u = 0 and stays; reversing the main direction
+  // reverses Y, so the curve runs the other way round.
+  myPos = gp_Ax2(myPos.Location(), myPos.Direction().Reversed(), myPos.XDirection());
 }
 
 GeomAbs_Shape Geom_Conic::Continuity() const
 {
-  throw Standard_NotImplemented("Geom_Conic::Continuity");
+  return GeomAbs_CN;
 }
 
 Standard_Boolean Geom_Conic::IsCN(const Standard_Integer theN) const
 {
-  throw Standard_NotImplemented("Geom_Conic::IsCN");
+  Geom_Tools::CheckContinuityOrder(theN, DynamicType()->Name());
+  return Standard_True;
 }

@@ -1,18 +1,20 @@
 #include <Geom_ElementarySurface.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <Geom_Tools.pxx>
 
 GeomAbs_Shape Geom_ElementarySurface::Continuity() const
 {
-  throw Standard_NotImplemented("Geom_ElementarySurface::Continuity");
+  return GeomAbs_CN;
 }
 
 Standard_Boolean Geom_ElementarySurface::IsCNu(const Standard_Integer theN) const
 {
-  throw Standard_NotImplemented("Geom_ElementarySurface::IsCNu");
+  Geom_Tools::CheckContinuityOrder(theN, DynamicType()->Name());
+  return Standard_True;
 }
 
 Standard_Boolean Geom_ElementarySurface::IsCNv(const Standard_Integer theN) const
 {
-  throw Standard_NotImplemented("Geom_ElementarySurface::IsCNv");
+  Geom_Tools::CheckContinuityOrder(theN, DynamicType()->Name());
+  return Standard_True;
 }

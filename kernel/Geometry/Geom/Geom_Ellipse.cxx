@@ -1,108 +1,130 @@
 #include <Geom_Ellipse.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <ElCLib.hxx>
+#include <Geom_Tools.pxx>
+
+namespace
+{
+  void checkRadii(const Standard_Real theMajor, const Standard_Real theMinor)
+  {
+    Geom_Tools::CheckEllipseRadii(theMajor, theMinor, "Geom_Ellipse");
+  }
+}
 
 Geom_Ellipse::Geom_Ellipse(const gp_Elips& theE)
+: Geom_Ellipse(theE.Position(), theE.MajorRadius(), theE.MinorRadius())
 {
-  throw Standard_NotImplemented("Geom_Ellipse::Geom_Ellipse");
 }
 
 Geom_Ellipse::Geom_Ellipse(const gp_Ax2& theA2, const Standard_Real theMajorRadius, const Standard_Real theMinorRadius)
+: Geom_Conic(theA2)
 {
-  throw Standard_NotImplemented("Geom_Ellipse::Geom_Ellipse");
+  checkRadii(theMajorRadius, theMinorRadius);
+  myMajorRadius = theMajorRadius;
+  myMinorRadius = theMinorRadius;
 }
 
 void Geom_Ellipse::SetElips(const gp_Elips& theE)
 {
-  throw Standard_NotImplemented("Geom_Ellipse::SetElips");
+  checkRadii(theE.MajorRadius(), theE.MinorRadius());
+  myPos = theE.Position();
+  myMajorRadius = theE.MajorRadius();
+  myMinorRadius = theE.MinorRadius();
 }
 
 void Geom_Ellipse::SetMajorRadius(const Standard_Real theMajorRadius)
 {
-  throw Standard_NotImplemented("Geom_Ellipse::SetMajorRadius");
+  checkRadii(theMajorRadius, myMinorRadius);
+  myMajorRadius = theMajorRadius;
 }
 
 void Geom_Ellipse::SetMinorRadius(const Standard_Real theMinorRadius)
 {
-  throw Standard_NotImplemented("Geom_Ellipse::SetMinorRadius");
+  checkRadii(myMajorRadius, theMinorRadius);
+  myMinorRadius = theMinorRadius;
 }
 
 Standard_Real Geom_Ellipse::Focal() const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::Focal");
+  return std::sqrt((myMajorRadius - myMinorRadius) * (myMajorRadius + myMinorRadius));
 }
 
 gp_Pnt Geom_Ellipse::Focus1() const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::Focus1");
+  return gp_Pnt(myPos.Location().XYZ() + myPos.XDirection().XYZ() * Focal());
 }
 
 gp_Pnt Geom_Ellipse::Focus2() const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::Focus2");
+  return gp_Pnt(myPos.Location().XYZ() - myPos.XDirection().XYZ() * Focal());
 }
 
 Standard_Real Geom_Ellipse::Eccentricity() const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::Eccentricity");
+  // A point ellipse (both radii null) is taken as a circle.
+  return myMajorRadius > 0.0 ? Focal() / myMajorRadius : 0.0;
 }
 
 Standard_Real Geom_Ellipse::ReversedParameter(const Standard_Real theU) const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::ReversedParameter");
+  return 2.0 * M_PI - theU;
 }
 
 Standard_Real Geom_Ellipse::FirstParameter() const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::FirstParameter");
+  return 0.0;
 }
 
 Standard_Real Geom_Ellipse::LastParameter() const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::LastParameter");
+  return 2.0 * M_PI;
 }
 
 Standard_Boolean Geom_Ellipse::IsClosed() const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::IsClosed");
+  return Standard_True;
 }
 
 Standard_Boolean Geom_Ellipse::IsPeriodic() const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::IsPeriodic");
+  return Standard_True;
 }
 
 void Geom_Ellipse::D0(const Standard_Real theU, gp_Pnt& theP) const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::D0");
+  theP = ElCLib::EllipseValue(theU, myPos, myMajorRadius, myMinorRadius);
 }
 
 void Geom_Ellipse::D1(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1) const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::D1");
+  ElCLib::EllipseD1(theU, myPos, myMajorRadius, myMinorRadius, theP, theV1);
 }
 
 void Geom_Ellipse::D2(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2) const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::D2");
+  ElCLib::EllipseD2(theU, myPos, myMajorRadius, myMinorRadius, theP, theV1, theV2);
 }
 
 void Geom_Ellipse::D3(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2, gp_Vec& theV3) const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::D3");
+  ElCLib::EllipseD3(theU, myPos, myMajorRadius, myMinorRadius, theP, theV1, theV2, theV3);
 }
 
 gp_Vec Geom_Ellipse::DN(const Standard_Real theU, const Standard_Integer theN) const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::DN");
+  Geom_Tools::CheckDerivativeOrder(theN, "Geom_Ellipse");
+  return ElCLib::EllipseDN(theU, myPos, myMajorRadius, myMinorRadius, theN);
 }
 
 void Geom_Ellipse::Transform(const gp_Trsf& theT)
 {
-  throw Standard_NotImplemented("Geom_Ellipse::Transform");
+  const Standard_Real aScale = std::fabs(theT.ScaleFactor());
+  myMajorRadius *= aScale;
+  myMinorRadius *= aScale;
+  myPos.Transform(theT);
 }
 
 quorvane::handle<Geom_Geometry> Geom_Ellipse::Copy() const
 {
-  throw Standard_NotImplemented("Geom_Ellipse::Copy");
+  return new Geom_Ellipse(myPos, myMajorRadius, myMinorRadius);
 }

@@ -1,88 +1,95 @@
 #include <Geom_Line.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <ElCLib.hxx>
+#include <Geom_Tools.pxx>
+#include <Precision.hxx>
 
 void Geom_Line::Reverse()
 {
-  throw Standard_NotImplemented("Geom_Line::Reverse");
+  myPos.Reverse();
 }
 
 Standard_Real Geom_Line::ReversedParameter(const Standard_Real theU) const
 {
-  throw Standard_NotImplemented("Geom_Line::ReversedParameter");
+  return -theU;
 }
 
 Standard_Real Geom_Line::FirstParameter() const
 {
-  throw Standard_NotImplemented("Geom_Line::FirstParameter");
+  return -Precision::Infinite();
 }
 
 Standard_Real Geom_Line::LastParameter() const
 {
-  throw Standard_NotImplemented("Geom_Line::LastParameter");
+  return Precision::Infinite();
 }
 
 Standard_Boolean Geom_Line::IsClosed() const
 {
-  throw Standard_NotImplemented("Geom_Line::IsClosed");
+  return Standard_False;
 }
 
 Standard_Boolean Geom_Line::IsPeriodic() const
 {
-  throw Standard_NotImplemented("Geom_Line::IsPeriodic");
+  return Standard_False;
 }
 
 GeomAbs_Shape Geom_Line::Continuity() const
 {
-  throw Standard_NotImplemented("Geom_Line::Continuity");
+  return GeomAbs_CN;
 }
 
 Standard_Boolean Geom_Line::IsCN(const Standard_Integer theN) const
 {
-  throw Standard_NotImplemented("Geom_Line::IsCN");
+  Geom_Tools::CheckContinuityOrder(theN, "Geom_Line");
+  return Standard_True;
 }
 
 void Geom_Line::D0(const Standard_Real theU, gp_Pnt& theP) const
 {
-  throw Standard_NotImplemented("Geom_Line::D0");
+  theP = ElCLib::LineValue(theU, myPos);
 }
 
 void Geom_Line::D1(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1) const
 {
-  throw Standard_NotImplemented("Geom_Line::D1");
+  ElCLib::LineD1(theU, myPos, theP, theV1);
 }
 
 void Geom_Line::D2(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2) const
 {
-  throw Standard_NotImplemented("Geom_Line::D2");
+  ElCLib::LineD1(theU, myPos, theP, theV1);
+  theV2 = gp_Vec();
 }
 
 void Geom_Line::D3(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2, gp_Vec& theV3) const
 {
-  throw Standard_NotImplemented("Geom_Line::D3");
+  ElCLib::LineD1(theU, myPos, theP, theV1);
+  theV2 = gp_Vec();
+  theV3 = gp_Vec();
 }
 
-gp_Vec Geom_Line::DN(const Standard_Real theU, const Standard_Integer theN) const
+gp_Vec Geom_Line::DN(const Standard_Real, const Standard_Integer theN) const
 {
-  throw Standard_NotImplemented("Geom_Line::DN");
+  Geom_Tools::CheckDerivativeOrder(theN, "Geom_Line");
+  return theN == 1 ? gp_Vec(myPos.Direction()) : gp_Vec();
 }
 
 void Geom_Line::Transform(const gp_Trsf& theT)
 {
-  throw Standard_NotImplemented("Geom_Line::Transform");
+  myPos.Transform(theT);
 }
 
 quorvane::handle<Geom_Geometry> Geom_Line::Copy() const
 {
-  throw Standard_NotImplemented("Geom_Line::Copy");
+  return new Geom_Line(myPos);
 }
 
 Standard_Real Geom_Line::TransformedParameter(const Standard_Real theU, const gp_Trsf& theT) const
 {
-  throw Standard_NotImplemented("Geom_Line::TransformedParameter");
+  return Precision::IsInfinite(theU) ? theU : theU * std::fabs(theT.ScaleFactor());
 }
 
 Standard_Real Geom_Line::ParametricTransformation(const gp_Trsf& theT) const
 {
-  throw Standard_NotImplemented("Geom_Line::ParametricTransformation");
+  return std::fabs(theT.ScaleFactor());
 }

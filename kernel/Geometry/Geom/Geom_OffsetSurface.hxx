@@ -63,6 +63,9 @@ public:
   void TransformParameters(Standard_Real& theU, Standard_Real& theV, const gp_Trsf& theT) const override;
 
 private:
+  //! UIso (theIsU) or VIso at theT.
+  quorvane::handle<Geom_Curve> iso(const Standard_Boolean theIsU, const Standard_Real theT) const;
+
   quorvane::handle<Geom_Surface> myBasisSurf;
   Standard_Real myOffset = 0.0;
 

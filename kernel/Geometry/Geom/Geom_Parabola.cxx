@@ -1,98 +1,116 @@
 #include <Geom_Parabola.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <ElCLib.hxx>
+#include <Geom_Tools.pxx>
+#include <Precision.hxx>
 
 Geom_Parabola::Geom_Parabola(const gp_Parab& theP)
+: Geom_Parabola(theP.Position(), theP.Focal())
 {
-  throw Standard_NotImplemented("Geom_Parabola::Geom_Parabola");
 }
 
 Geom_Parabola::Geom_Parabola(const gp_Ax2& theA2, const Standard_Real theFocal)
+: Geom_Conic(theA2)
 {
-  throw Standard_NotImplemented("Geom_Parabola::Geom_Parabola");
+  SetFocal(theFocal);
 }
 
 void Geom_Parabola::SetParab(const gp_Parab& theP)
 {
-  throw Standard_NotImplemented("Geom_Parabola::SetParab");
+  SetFocal(theP.Focal());
+  myPos = theP.Position();
 }
 
 void Geom_Parabola::SetFocal(const Standard_Real theFocal)
 {
-  throw Standard_NotImplemented("Geom_Parabola::SetFocal");
+  Geom_Tools::CheckLength(theFocal, "Geom_Parabola", "focal length");
+  myFocal = theFocal;
 }
 
 gp_Pnt Geom_Parabola::Focus() const
 {
-  throw Standard_NotImplemented("Geom_Parabola::Focus");
+  return gp_Pnt(myPos.Location().XYZ() + myPos.XDirection().XYZ() * myFocal);
+}
+
+void Geom_Parabola::Reverse()
+{
+  if (myFocal != 0.0)
+  {
+    Geom_Conic::Reverse();
+    return;
+  }
+  myPos = gp_Ax2(myPos.Location(), myPos.Direction().Reversed(), myPos.XDirection().Reversed());
 }
 
 Standard_Real Geom_Parabola::ReversedParameter(const Standard_Real theU) const
 {
-  throw Standard_NotImplemented("Geom_Parabola::ReversedParameter");
+  return -theU;
 }
 
 Standard_Real Geom_Parabola::FirstParameter() const
 {
-  throw Standard_NotImplemented("Geom_Parabola::FirstParameter");
+  return -Precision::Infinite();
 }
 
 Standard_Real Geom_Parabola::LastParameter() const
 {
-  throw Standard_NotImplemented("Geom_Parabola::LastParameter");
+  return Precision::Infinite();
 }
 
 Standard_Boolean Geom_Parabola::IsClosed() const
 {
-  throw Standard_NotImplemented("Geom_Parabola::IsClosed");
+  return Standard_False;
 }
 
 Standard_Boolean Geom_Parabola::IsPeriodic() const
 {
-  throw Standard_NotImplemented("Geom_Parabola::IsPeriodic");
+  return Standard_False;
 }
 
 void Geom_Parabola::D0(const Standard_Real theU, gp_Pnt& theP) const
 {
-  throw Standard_NotImplemented("Geom_Parabola::D0");
+  theP = ElCLib::ParabolaValue(theU, myPos, myFocal);
 }
 
 void Geom_Parabola::D1(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1) const
 {
-  throw Standard_NotImplemented("Geom_Parabola::D1");
+  ElCLib::ParabolaD1(theU, myPos, myFocal, theP, theV1);
 }
 
 void Geom_Parabola::D2(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2) const
 {
-  throw Standard_NotImplemented("Geom_Parabola::D2");
+  ElCLib::ParabolaD2(theU, myPos, myFocal, theP, theV1, theV2);
 }
 
 void Geom_Parabola::D3(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2, gp_Vec& theV3) const
 {
-  throw Standard_NotImplemented("Geom_Parabola::D3");
+  ElCLib::ParabolaD2(theU, myPos, myFocal, theP, theV1, theV2);
+  theV3 = gp_Vec();
 }
 
 gp_Vec Geom_Parabola::DN(const Standard_Real theU, const Standard_Integer theN) const
 {
-  throw Standard_NotImplemented("Geom_Parabola::DN");
+  Geom_Tools::CheckDerivativeOrder(theN, "Geom_Parabola");
+  return ElCLib::ParabolaDN(theU, myPos, myFocal, theN);
 }
 
 void Geom_Parabola::Transform(const gp_Trsf& theT)
 {
-  throw Standard_NotImplemented("Geom_Parabola::Transform");
+  myFocal *= std::fabs(theT.ScaleFactor());
+  myPos.Transform(theT);
 }
 
 quorvane::handle<Geom_Geometry> Geom_Parabola::Copy() const
 {
-  throw Standard_NotImplemented("Geom_Parabola::Copy");
+  return new Geom_Parabola(myPos, myFocal);
 }
 
 Standard_Real Geom_Parabola::TransformedParameter(const Standard_Real theU, const gp_Trsf& theT) const
 {
-  throw Standard_NotImplemented("Geom_Parabola::TransformedParameter");
+  return Precision::IsInfinite(theU) ? theU : theU * std::fabs(theT.ScaleFactor());
 }
 
 Standard_Real Geom_Parabola::ParametricTransformation(const gp_Trsf& theT) const
 {
-  throw Standard_NotImplemented("Geom_Parabola::ParametricTransformation");
+  return std::fabs(theT.ScaleFactor());
 }

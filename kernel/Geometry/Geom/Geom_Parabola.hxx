@@ -23,6 +23,10 @@ public:
   Standard_Real Parameter() const { return 2.0 * myFocal; }
 
   Standard_Real Eccentricity() const override { return 1.0; }
+  //! As for conics (the main direction turns over), except for a null focal
+  //! length, where the X direction turns over as well: the line A + u X then
+  //! keeps its points at -u.
+  void Reverse() override;
   //! -theU.
   Standard_Real ReversedParameter(const Standard_Real theU) const override;
   //! -Precision::Infinite().

@@ -66,6 +66,19 @@ public:
   void TransformParameters(Standard_Real& theU, Standard_Real& theV, const gp_Trsf& theT) const override;
 
 private:
+  // The offset surface rebuilds its elementary equivalent with these bounds.
+  friend class Geom_OffsetSurface;
+
+  //! The trimmed range of one direction of the basis (sense applied), or a
+  //! Standard_ConstructionError; nothing is changed.
+  void directionRange(const Standard_Boolean theIsU, const Standard_Real theP1, const Standard_Real theP2,
+                      const Standard_Boolean theSense, Standard_Real& theTrim1, Standard_Real& theTrim2) const;
+  //! Applies a range from directionRange (reversing the basis for a sense false).
+  void commitDirection(const Standard_Boolean theIsU, const Standard_Boolean theSense, const Standard_Real theTrim1,
+                       const Standard_Real theTrim2);
+  //! Whether a direction is closed (periodic with theIsPeriodicTest) once trimmed.
+  Standard_Boolean isClosedOrPeriodic(const Standard_Boolean theIsU, const Standard_Boolean theIsPeriodicTest) const;
+
   quorvane::handle<Geom_Surface> myBasisSurf;
   Standard_Real myUTrim1 = 0.0;
   Standard_Real myUTrim2 = 0.0;

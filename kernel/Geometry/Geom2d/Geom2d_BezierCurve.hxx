@@ -7,6 +7,14 @@
 #include <TColgp_HArray1OfPnt2d.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 
+#include <memory>
+
+namespace BSplCLib_Spline
+{
+  struct Data;
+  struct CurveEval;
+}
+
 //! A Bezier curve, rational or not, over [0, 1]:
 //! P(u) = sum(w_i B_i(u) P_i) / sum(w_i B_i(u)), B_i the Bernstein
 //! polynomials of degree NbPoles - 1 (at most MaxDegree()).
@@ -70,6 +78,15 @@ public:
   quorvane::handle<Geom2d_Geometry> Copy() const override;
 
 private:
+  explicit Geom2d_BezierCurve(const BSplCLib_Spline::Data& theData);
+  //! Takes theData (one span over [0, 1]) as the state and rebuilds what is derived from it.
+  void init(BSplCLib_Spline::Data theData);
+  //! The homogeneous poles with a new pole before index theIndex (0-based).
+  void insertPole(const Standard_Integer theIndex, const double* theP, const Standard_Real theWeight);
+
+private:
+  std::shared_ptr<const BSplCLib_Spline::Data> myData;
+  std::shared_ptr<const BSplCLib_Spline::CurveEval> myEval;
   quorvane::handle<TColgp_HArray1OfPnt2d> myPoles;
   quorvane::handle<TColStd_HArray1OfReal> myWeights; //!< null when not rational
 

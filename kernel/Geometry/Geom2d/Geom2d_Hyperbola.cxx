@@ -1,106 +1,133 @@
 #include <Geom2d_Hyperbola.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <ElCLib.hxx>
+#include <Geom_Tools.pxx>
+#include <Precision.hxx>
+#include <Standard_DomainError.hxx>
+
+namespace
+{
+  void checkRadii(const Standard_Real theMajor, const Standard_Real theMinor)
+  {
+    Geom_Tools::CheckLength(theMajor, "Geom2d_Hyperbola", "major radius");
+    Geom_Tools::CheckLength(theMinor, "Geom2d_Hyperbola", "minor radius");
+  }
+}
 
 Geom2d_Hyperbola::Geom2d_Hyperbola(const gp_Hypr2d& theH)
+: Geom2d_Hyperbola(theH.Axis(), theH.MajorRadius(), theH.MinorRadius())
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::Geom2d_Hyperbola");
 }
 
 Geom2d_Hyperbola::Geom2d_Hyperbola(const gp_Ax2d& theMajorAxis, const Standard_Real theMajorRadius,
                                    const Standard_Real theMinorRadius, const Standard_Boolean theSense)
+: Geom2d_Hyperbola(gp_Ax22d(theMajorAxis, theSense), theMajorRadius, theMinorRadius)
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::Geom2d_Hyperbola");
 }
 
 Geom2d_Hyperbola::Geom2d_Hyperbola(const gp_Ax22d& theA, const Standard_Real theMajorRadius,
                                    const Standard_Real theMinorRadius)
+: Geom2d_Conic(theA)
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::Geom2d_Hyperbola");
+  checkRadii(theMajorRadius, theMinorRadius);
+  myMajorRadius = theMajorRadius;
+  myMinorRadius = theMinorRadius;
 }
 
 void Geom2d_Hyperbola::SetHypr2d(const gp_Hypr2d& theH)
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::SetHypr2d");
+  checkRadii(theH.MajorRadius(), theH.MinorRadius());
+  myPos = theH.Axis();
+  myMajorRadius = theH.MajorRadius();
+  myMinorRadius = theH.MinorRadius();
 }
 
 void Geom2d_Hyperbola::SetMajorRadius(const Standard_Real theMajorRadius)
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::SetMajorRadius");
+  checkRadii(theMajorRadius, myMinorRadius);
+  myMajorRadius = theMajorRadius;
 }
 
 void Geom2d_Hyperbola::SetMinorRadius(const Standard_Real theMinorRadius)
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::SetMinorRadius");
+  checkRadii(myMajorRadius, theMinorRadius);
+  myMinorRadius = theMinorRadius;
 }
 
 Standard_Real Geom2d_Hyperbola::Focal() const
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::Focal");
+  return std::hypot(myMajorRadius, myMinorRadius);
 }
 
 Standard_Real Geom2d_Hyperbola::Eccentricity() const
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::Eccentricity");
+  if (myMajorRadius == 0.0)
+    throw Standard_DomainError("Geom2d_Hyperbola::Eccentricity() - major radius is zero");
+  return Focal() / myMajorRadius;
 }
 
 Standard_Real Geom2d_Hyperbola::ReversedParameter(const Standard_Real theU) const
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::ReversedParameter");
+  return -theU;
 }
 
 Standard_Real Geom2d_Hyperbola::FirstParameter() const
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::FirstParameter");
+  return -Precision::Infinite();
 }
 
 Standard_Real Geom2d_Hyperbola::LastParameter() const
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::LastParameter");
+  return Precision::Infinite();
 }
 
 Standard_Boolean Geom2d_Hyperbola::IsClosed() const
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::IsClosed");
+  return Standard_False;
 }
 
 Standard_Boolean Geom2d_Hyperbola::IsPeriodic() const
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::IsPeriodic");
+  return Standard_False;
 }
 
 void Geom2d_Hyperbola::D0(const Standard_Real theU, gp_Pnt2d& theP) const
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::D0");
+  theP = ElCLib::HyperbolaValue(theU, myPos, myMajorRadius, myMinorRadius);
 }
 
 void Geom2d_Hyperbola::D1(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1) const
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::D1");
+  ElCLib::HyperbolaD1(theU, myPos, myMajorRadius, myMinorRadius, theP, theV1);
 }
 
 void Geom2d_Hyperbola::D2(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2) const
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::D2");
+  ElCLib::HyperbolaD2(theU, myPos, myMajorRadius, myMinorRadius, theP, theV1, theV2);
 }
 
 void Geom2d_Hyperbola::D3(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2,
                           gp_Vec2d& theV3) const
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::D3");
+  ElCLib::HyperbolaD2(theU, myPos, myMajorRadius, myMinorRadius, theP, theV1, theV2);
+  theV3 = ElCLib::HyperbolaDN(theU, myPos, myMajorRadius, myMinorRadius, 3);
 }
 
 gp_Vec2d Geom2d_Hyperbola::DN(const Standard_Real theU, const Standard_Integer theN) const
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::DN");
+  Geom_Tools::CheckDerivativeOrder(theN, "Geom2d_Hyperbola");
+  return ElCLib::HyperbolaDN(theU, myPos, myMajorRadius, myMinorRadius, theN);
 }
 
 void Geom2d_Hyperbola::Transform(const gp_Trsf2d& theT)
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::Transform");
+  const Standard_Real aScale = std::fabs(theT.ScaleFactor());
+  myMajorRadius *= aScale;
+  myMinorRadius *= aScale;
+  myPos.Transform(theT);
 }
 
 quorvane::handle<Geom2d_Geometry> Geom2d_Hyperbola::Copy() const
 {
-  throw Standard_NotImplemented("Geom2d_Hyperbola::Copy");
+  return new Geom2d_Hyperbola(myPos, myMajorRadius, myMinorRadius);
 }

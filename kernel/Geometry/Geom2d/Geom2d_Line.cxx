@@ -1,93 +1,101 @@
 #include <Geom2d_Line.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <ElCLib.hxx>
+#include <Geom_Tools.pxx>
+#include <Precision.hxx>
 
 Standard_Real Geom2d_Line::Distance(const gp_Pnt2d& theP) const
 {
-  throw Standard_NotImplemented("Geom2d_Line::Distance");
+  return gp_Lin2d(myPos).Distance(theP);
 }
 
 void Geom2d_Line::Reverse()
 {
-  throw Standard_NotImplemented("Geom2d_Line::Reverse");
+  myPos.Reverse();
 }
 
 Standard_Real Geom2d_Line::ReversedParameter(const Standard_Real theU) const
 {
-  throw Standard_NotImplemented("Geom2d_Line::ReversedParameter");
+  return -theU;
 }
 
 Standard_Real Geom2d_Line::FirstParameter() const
 {
-  throw Standard_NotImplemented("Geom2d_Line::FirstParameter");
+  return -Precision::Infinite();
 }
 
 Standard_Real Geom2d_Line::LastParameter() const
 {
-  throw Standard_NotImplemented("Geom2d_Line::LastParameter");
+  return Precision::Infinite();
 }
 
 Standard_Boolean Geom2d_Line::IsClosed() const
 {
-  throw Standard_NotImplemented("Geom2d_Line::IsClosed");
+  return Standard_False;
 }
 
 Standard_Boolean Geom2d_Line::IsPeriodic() const
 {
-  throw Standard_NotImplemented("Geom2d_Line::IsPeriodic");
+  return Standard_False;
 }
 
 GeomAbs_Shape Geom2d_Line::Continuity() const
 {
-  throw Standard_NotImplemented("Geom2d_Line::Continuity");
+  return GeomAbs_CN;
 }
 
 Standard_Boolean Geom2d_Line::IsCN(const Standard_Integer theN) const
 {
-  throw Standard_NotImplemented("Geom2d_Line::IsCN");
+  Geom_Tools::CheckContinuityOrder(theN, "Geom2d_Line");
+  return Standard_True;
 }
 
 void Geom2d_Line::D0(const Standard_Real theU, gp_Pnt2d& theP) const
 {
-  throw Standard_NotImplemented("Geom2d_Line::D0");
+  theP = ElCLib::LineValue(theU, myPos);
 }
 
 void Geom2d_Line::D1(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1) const
 {
-  throw Standard_NotImplemented("Geom2d_Line::D1");
+  ElCLib::LineD1(theU, myPos, theP, theV1);
 }
 
 void Geom2d_Line::D2(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2) const
 {
-  throw Standard_NotImplemented("Geom2d_Line::D2");
+  ElCLib::LineD1(theU, myPos, theP, theV1);
+  theV2 = gp_Vec2d();
 }
 
-void Geom2d_Line::D3(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2, gp_Vec2d& theV3) const
+void Geom2d_Line::D3(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2,
+                     gp_Vec2d& theV3) const
 {
-  throw Standard_NotImplemented("Geom2d_Line::D3");
+  ElCLib::LineD1(theU, myPos, theP, theV1);
+  theV2 = gp_Vec2d();
+  theV3 = gp_Vec2d();
 }
 
-gp_Vec2d Geom2d_Line::DN(const Standard_Real theU, const Standard_Integer theN) const
+gp_Vec2d Geom2d_Line::DN(const Standard_Real, const Standard_Integer theN) const
 {
-  throw Standard_NotImplemented("Geom2d_Line::DN");
+  Geom_Tools::CheckDerivativeOrder(theN, "Geom2d_Line");
+  return theN == 1 ? gp_Vec2d(myPos.Direction()) : gp_Vec2d();
 }
 
 void Geom2d_Line::Transform(const gp_Trsf2d& theT)
 {
-  throw Standard_NotImplemented("Geom2d_Line::Transform");
+  myPos.Transform(theT);
 }
 
 quorvane::handle<Geom2d_Geometry> Geom2d_Line::Copy() const
 {
-  throw Standard_NotImplemented("Geom2d_Line::Copy");
+  return new Geom2d_Line(myPos);
 }
 
 Standard_Real Geom2d_Line::TransformedParameter(const Standard_Real theU, const gp_Trsf2d& theT) const
 {
-  throw Standard_NotImplemented("Geom2d_Line::TransformedParameter");
+  return Precision::IsInfinite(theU) ? theU : theU * std::fabs(theT.ScaleFactor());
 }
 
 Standard_Real Geom2d_Line::ParametricTransformation(const gp_Trsf2d& theT) const
 {
-  throw Standard_NotImplemented("Geom2d_Line::ParametricTransformation");
+  return std::fabs(theT.ScaleFactor());
 }

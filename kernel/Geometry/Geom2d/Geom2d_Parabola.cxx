@@ -1,105 +1,124 @@
 #include <Geom2d_Parabola.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <ElCLib.hxx>
+#include <Geom_Tools.pxx>
+#include <Precision.hxx>
 
 Geom2d_Parabola::Geom2d_Parabola(const gp_Parab2d& theP)
+: Geom2d_Parabola(theP.Axis(), theP.Focal())
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::Geom2d_Parabola");
 }
 
 Geom2d_Parabola::Geom2d_Parabola(const gp_Ax2d& theMirrorAxis, const Standard_Real theFocal,
                                  const Standard_Boolean theSense)
+: Geom2d_Parabola(gp_Ax22d(theMirrorAxis, theSense), theFocal)
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::Geom2d_Parabola");
 }
 
 Geom2d_Parabola::Geom2d_Parabola(const gp_Ax22d& theA, const Standard_Real theFocal)
+: Geom2d_Conic(theA)
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::Geom2d_Parabola");
+  SetFocal(theFocal);
 }
 
 void Geom2d_Parabola::SetParab2d(const gp_Parab2d& theP)
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::SetParab2d");
+  SetFocal(theP.Focal());
+  myPos = theP.Axis();
 }
 
 void Geom2d_Parabola::SetFocal(const Standard_Real theFocal)
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::SetFocal");
+  Geom_Tools::CheckLength(theFocal, "Geom2d_Parabola", "focal length");
+  myFocal = theFocal;
 }
 
 gp_Pnt2d Geom2d_Parabola::Focus() const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::Focus");
+  return gp_Pnt2d(myPos.Location().XY() + myPos.XDirection().XY() * myFocal);
+}
+
+void Geom2d_Parabola::Reverse()
+{
+  if (myFocal != 0.0)
+  {
+    Geom2d_Conic::Reverse();
+    return;
+  }
+  // A + u X: both directions turn over, so the system keeps its sense.
+  myPos = gp_Ax22d(myPos.Location(), myPos.XDirection().Reversed(), myPos.IsDirect());
 }
 
 Standard_Real Geom2d_Parabola::ReversedParameter(const Standard_Real theU) const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::ReversedParameter");
+  return -theU;
 }
 
 Standard_Real Geom2d_Parabola::FirstParameter() const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::FirstParameter");
+  return -Precision::Infinite();
 }
 
 Standard_Real Geom2d_Parabola::LastParameter() const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::LastParameter");
+  return Precision::Infinite();
 }
 
 Standard_Boolean Geom2d_Parabola::IsClosed() const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::IsClosed");
+  return Standard_False;
 }
 
 Standard_Boolean Geom2d_Parabola::IsPeriodic() const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::IsPeriodic");
+  return Standard_False;
 }
 
 void Geom2d_Parabola::D0(const Standard_Real theU, gp_Pnt2d& theP) const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::D0");
+  theP = ElCLib::ParabolaValue(theU, myPos, myFocal);
 }
 
 void Geom2d_Parabola::D1(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1) const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::D1");
+  ElCLib::ParabolaD1(theU, myPos, myFocal, theP, theV1);
 }
 
 void Geom2d_Parabola::D2(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2) const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::D2");
+  ElCLib::ParabolaD2(theU, myPos, myFocal, theP, theV1, theV2);
 }
 
 void Geom2d_Parabola::D3(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2,
                          gp_Vec2d& theV3) const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::D3");
+  ElCLib::ParabolaD2(theU, myPos, myFocal, theP, theV1, theV2);
+  theV3 = gp_Vec2d();
 }
 
 gp_Vec2d Geom2d_Parabola::DN(const Standard_Real theU, const Standard_Integer theN) const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::DN");
+  Geom_Tools::CheckDerivativeOrder(theN, "Geom2d_Parabola");
+  return ElCLib::ParabolaDN(theU, myPos, myFocal, theN);
 }
 
 void Geom2d_Parabola::Transform(const gp_Trsf2d& theT)
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::Transform");
+  myFocal *= std::fabs(theT.ScaleFactor());
+  myPos.Transform(theT);
 }
 
 quorvane::handle<Geom2d_Geometry> Geom2d_Parabola::Copy() const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::Copy");
+  return new Geom2d_Parabola(myPos, myFocal);
 }
 
 Standard_Real Geom2d_Parabola::TransformedParameter(const Standard_Real theU, const gp_Trsf2d& theT) const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::TransformedParameter");
+  return Precision::IsInfinite(theU) ? theU : theU * std::fabs(theT.ScaleFactor());
 }
 
 Standard_Real Geom2d_Parabola::ParametricTransformation(const gp_Trsf2d& theT) const
 {
-  throw Standard_NotImplemented("Geom2d_Parabola::ParametricTransformation");
+  return std::fabs(theT.ScaleFactor());
 }

@@ -682,16 +682,12 @@ void AIS_InteractiveContext::SetTransparency(const quorvane::handle<AIS_Interact
 {
   if (theObj.IsNull())
     return;
-  setContextToObject(theObj);
-  if (!theObj->IsTransparent() && theValue <= 0.005)
-    return;
-  if (theValue <= 0.005)
-  {
+  if (theValue > 0.005)
+    changeAttribute(theObj, theToUpdateViewer, [&] { theObj->SetTransparency(theValue); });
+  else if (theObj->IsTransparent())
     UnsetTransparency(theObj, theToUpdateViewer);
-    return;
-  }
-  theObj->SetTransparency(theValue);
-  applyAttributes(theObj, theToUpdateViewer);
+  else
+    setContextToObject(theObj);
 }
 
 void AIS_InteractiveContext::UnsetTransparency(const quorvane::handle<AIS_InteractiveObject>& theObj,

@@ -9,6 +9,7 @@
 #include <Graphic3d_ZLayerId.hxx>
 #include <Prs3d_ToolCylinder.hxx>
 #include <Prs3d_ToolDisk.hxx>
+#include <Prs3d_ToolQuadric.hxx>
 #include <Prs3d_ToolSphere.hxx>
 #include <SelectMgr_Selection.hxx>
 #include <Select3D_SensitiveSegment.hxx>
@@ -27,6 +28,34 @@ namespace
     aTrsf.SetTransformation(gp_Ax3(gp_Pnt(gp_XYZ(theDir.XYZ() * theOffset)), theDir), gp_Ax3());
     return aTrsf;
   }
+
+  //! A ring around the local Z axis: a torus of tube radius theTube around
+  //! a circle of radius theRadius, so that it shows from every side.
+  class RingTool : public Prs3d_ToolQuadric
+  {
+  public:
+    RingTool(Standard_Real theRadius, Standard_Real theTube, Standard_Integer theNbSlices, Standard_Integer theNbStacks)
+    : Prs3d_ToolQuadric(theNbSlices, theNbStacks), myRadius(theRadius), myTube(theTube)
+    {
+    }
+
+  protected:
+    gp_Pnt Vertex(Standard_Real theU, Standard_Real theV) const override
+    {
+      const Standard_Real aTheta = 2.0 * M_PI * theU, aPhi = 2.0 * M_PI * theV;
+      const Standard_Real aReach = myRadius + myTube * std::cos(aPhi);
+      return gp_Pnt(aReach * std::cos(aTheta), aReach * std::sin(aTheta), myTube * std::sin(aPhi));
+    }
+    gp_Dir Normal(Standard_Real theU, Standard_Real theV) const override
+    {
+      const Standard_Real aTheta = 2.0 * M_PI * theU, aPhi = 2.0 * M_PI * theV;
+      return gp_Dir(std::cos(aPhi) * std::cos(aTheta), std::cos(aPhi) * std::sin(aTheta), std::sin(aPhi));
+    }
+
+  private:
+    Standard_Real myRadius;
+    Standard_Real myTube;
+  };
 
   //! One triangulation holding all of theParts.
   quorvane::handle<Poly_Triangulation> merge(const std::vector<quorvane::handle<Poly_Triangulation>>& theParts)
@@ -544,8 +573,7 @@ void AIS_Manipulator::computeGeometry()
 
     // Ring in the plane normal to the axis.
     anAxis.Parts[AIS_MM_Rotation] =
-      Prs3d_ToolDisk(anAxis.RingRadius() - anAxis.AxisRadius, anAxis.RingRadius() + anAxis.AxisRadius, 2 * aNbSlices, 1)
-        .CreatePolyTriangulation(aShaft);
+      RingTool(anAxis.RingRadius(), anAxis.AxisRadius, 3 * aNbSlices, 8).CreatePolyTriangulation(aShaft);
 
     anAxis.Parts[AIS_MM_Scaling] = makeCube(anAxis.CubeCenter(), anAxis.CubeSize());
 

@@ -10,10 +10,11 @@
 #include <Quantity_Color.hxx>
 
 //! The rectangle or lasso of a selection drag, drawn in window pixels
-//! (2D transform persistence, bottom-left origin, y up as the view gives
-//! it) over everything else: an outline with an optional translucent fill.
-//! It is never picked. Points come in window pixels (origin at the top
-//! left, y down) and are flipped when drawn.
+//! (2D transform persistence anchored at the top-left corner, y up as the
+//! view gives it) in the top overlay, over everything else: an outline
+//! with an optional translucent fill (a self-crossing lasso may be filled
+//! only in part). It is never picked. Points come in window pixels (origin
+//! at the top left, y down) and are flipped when drawn.
 class AIS_RubberBand : public AIS_InteractiveObject
 {
   QRV_DEFINE_RTTI(AIS_RubberBand, AIS_InteractiveObject)

@@ -18,6 +18,8 @@
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
 
+class SelectMgr_EntityOwner;
+
 class AIS_InteractiveContext;
 class AIS_InteractiveObject;
 class AIS_RubberBand;
@@ -333,13 +335,32 @@ protected:
   void showAnchorPoint(const quorvane::handle<AIS_InteractiveContext>& theCtx,
                        const quorvane::handle<AIS_InteractiveObject>& thePrs, const gp_Pnt& thePnt);
 
+  //! Takes both anchor markers out of the context.
+  void hideAnchorPoints(const quorvane::handle<AIS_InteractiveContext>& theCtx);
+  //! The gesture of a button set with modifiers; Shift missing from the map
+  //! turns a selecting gesture into an XOR one.
+  AIS_MouseGesture findMouseGesture(Aspect_VKeyMouse theButtons, Aspect_VKeyFlags theModifiers, bool& theIsXOR) const;
+  //! Starts the active gesture once the pointer left the click tolerance.
+  void startMouseGesture(const Graphic3d_Vec2i& thePoint);
+  //! Restarts the touch gesture for the fingers now down.
+  void resetTouchGesture();
+  //! The camera looking from theOrientation at the view's target, fitted to the scene when asked.
+  quorvane::handle<Graphic3d_Camera> orientedCamera(const quorvane::handle<V3d_View>& theView,
+                                                  V3d_TypeOfOrientation theOrientation, bool theToFitAll) const;
+  //! Moves the camera to theCamera, through the view animation when it has a duration.
+  void moveCameraTo(const quorvane::handle<V3d_View>& theView, const quorvane::handle<Graphic3d_Camera>& theCamera);
+  //! Plays a camera animation a clicked view cube started in the view animation instead.
+  void adoptViewCubeAnimation(const quorvane::handle<SelectMgr_EntityOwner>& theOwner);
+  //! Advances the view animation; stops it once past its end. True while it runs.
+  bool updateViewAnimation();
+
 protected:
   AIS_ViewInputBuffer myUI;
   AIS_ViewInputBuffer myGL;
-  Standard_Mutex myEventsLock; //!< guards myUI while it is copied
+  Standard_Mutex myEventsLock; //!< guards myUI while it is filled or copied
 
   OSD_Timer myEventTimer;
-  double myLastEventsTime;
+  double myLastEventsTime; //!< event time of the previous navigation-key fetch
   bool myToAskNextFrame;
 
   quorvane::handle<AIS_AnimationCamera> myViewAnimation;
@@ -366,49 +387,53 @@ protected:
   float myWalkSpeedAbsolute;
   float myWalkSpeedRelative;
   float myThrustSpeed;
-  bool myHasThrust;
 
+  // Drawing thread state.
   Graphic3d_Vec2i myPrevMoveTo;
   quorvane::handle<AIS_RubberBand> myRubberBand;
   quorvane::handle<AIS_InteractiveObject> myDragObject; //!< the object being dragged, null otherwise
   quorvane::handle<AIS_InteractiveObject> myAnchorPointPrs1;
   quorvane::handle<AIS_InteractiveObject> myAnchorPointPrs2;
+  bool myIsSelectionApplied; //!< the GL buffer's selection points were used up
+  double myOrientKeyTimes[4]; //!< down times of the orientation keys already handled
+  quorvane::handle<Graphic3d_Camera> myCamStartOp; //!< the camera when the rotation gesture started
+  gp_Pnt myPanPnt3d;       //!< the point kept under the cursor while panning
+  gp_Pnt myRotatePnt3d;    //!< the centre of the running orbit rotation
 
   Aspect_VKeySet myKeys;
 
+  // Thread that receives input.
   AIS_MouseGestureMap myMouseGestureMap;
   AIS_MouseGesture myMouseActiveGesture;
-  Standard_Real myMouseClickThreshold;  //!< pixels a press may move and still be a click
+  bool myMouseGestureXOR;                //!< the selecting gesture toggles
+  bool myMouseGestureStarted;            //!< the pointer left the click tolerance
+  Standard_Real myMouseClickThreshold;   //!< pixels a press may move and still be a click
   Standard_Real myMouseDoubleClickInt;
   OSD_Timer myMouseClickTimer;
   Standard_Integer myMouseClickCounter;
+  Graphic3d_Vec2i myMouseClickPoint;     //!< where the previous click was
   Aspect_VKeyMouse myMousePressed;
   Aspect_VKeyFlags myMouseModifiers;
   Graphic3d_Vec2i myMousePressPoint;
   Graphic3d_Vec2i myMousePositionLast;
-  bool myMouseActiveIdleRotation;
-  bool myMouseStopDragOnUnclick; //!< a drag started by a click ends with the next click
+  Graphic3d_Vec2i myMouseGesturePoint;   //!< the position the active gesture last consumed
+  bool myMouseIsEmulated;                //!< the press came from touch
 
   float myTouchToleranceScale;
-  float myTouchRotationThresholdPx;
   float myTouchZRotationThreshold; //!< radians of twist before it counts
   float myTouchPanThresholdPx;
   float myTouchZoomThresholdPx;
-  float myTouchZoomRatio;
   Aspect_TouchMap myTouchPoints;
-  Graphic3d_Vec2d myStartPanCoord;
-  Graphic3d_Vec2d myStartRotCoord;
-
-  gp_Pnt myPanPnt3d;       //!< the point kept under the cursor while panning
-  gp_Pnt myRotatePnt3d;    //!< the centre of the running orbit rotation
-  gp_Vec myCamStartOpUp;
-  gp_Vec myCamStartOpDir;
-  gp_Pnt myCamStartOpEye;
-  gp_Pnt myCamStartOpCenter;
-  gp_Vec myCamStartOpToCenter;
-  gp_Vec myCamStartOpToEye;
-  Graphic3d_Vec3d myRotateStartYawPitchRoll;
-  Standard_Real myCurrentRollAngle;
+  Graphic3d_Vec2d myStartPanCoord;   //!< centre of the fingers when the gesture started
+  Graphic3d_Vec2d myTouchPanCoord;   //!< centre of the fingers the panning last consumed
+  double myTouchStartDistance;       //!< between two fingers when the gesture started
+  double myTouchPrevDistance;
+  double myTouchStartAngle;
+  double myTouchPrevAngle;
+  bool myTouchIsTap;                 //!< one finger that has not moved yet
+  bool myTouchIsPanning;
+  bool myTouchIsZooming;
+  bool myTouchIsTwisting;
 };
 
 #endif

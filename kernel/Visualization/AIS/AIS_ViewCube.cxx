@@ -2,6 +2,7 @@
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_PartTools.pxx>
+#include <Graphic3d_ArrayOfPolylines.hxx>
 #include <Graphic3d_ArrayOfSegments.hxx>
 #include <Graphic3d_AspectLine3d.hxx>
 #include <Graphic3d_CView.hxx>
@@ -13,6 +14,9 @@
 #include <SelectMgr_Selection.hxx>
 #include <Select3D_SensitiveTriangulation.hxx>
 #include <V3d.hxx>
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -40,21 +44,82 @@ namespace
     return gp_Pnt(theCoords[0], theCoords[1], theCoords[2]);
   }
 
-  //! Appends a convex polygon as a fan, turned to face theOutward.
-  void addPolygon(std::vector<gp_Pnt>& theNodes,
-                  std::vector<Poly_Triangle>& theTris,
-                  const std::vector<gp_Pnt>& thePolygon,
-                  const gp_Dir& theOutward)
+  //! The outline of one part, a convex polygon facing outwards: sides are
+  //! squares of the box size, chamfers of theOuter - theHalf join them along
+  //! edges and at corners into a closed solid.
+  std::vector<gp_Pnt> partPolygon(const V3d_TypeOfOrientation theOrient,
+                                  const Standard_Real theHalf,
+                                  const Standard_Real theOuter)
   {
-    const Standard_Integer aBase = Standard_Integer(theNodes.size());
-    theNodes.insert(theNodes.end(), thePolygon.begin(), thePolygon.end());
-    const gp_Vec aNormal = gp_Vec(thePolygon[0], thePolygon[1]).Crossed(gp_Vec(thePolygon[0], thePolygon[2]));
-    const Standard_Boolean toFlip = aNormal.Dot(gp_Vec(theOutward)) < 0.0;
-    for (size_t aCorner = 1; aCorner + 1 < thePolygon.size(); ++aCorner)
+    Standard_Integer aSigns[3];
+    orientationSigns(theOrient, aSigns);
+    Standard_Integer aFixed[3] = {-1, -1, -1};
+    Standard_Integer aNbFixed = 0;
+    for (Standard_Integer anAxis = 0; anAxis < 3; ++anAxis)
     {
-      const Standard_Integer aN1 = aBase + 1, aN2 = aBase + Standard_Integer(aCorner) + 1, aN3 = aN2 + 1;
-      theTris.push_back(toFlip ? Poly_Triangle(aN1, aN3, aN2) : Poly_Triangle(aN1, aN2, aN3));
+      if (aSigns[anAxis] != 0)
+        aFixed[aNbFixed++] = anAxis;
     }
+
+    std::vector<gp_Pnt> aPolygon;
+    if (aNbFixed == 1)
+    {
+      const Standard_Integer aK = aFixed[0], aU = (aK + 1) % 3, aV = (aK + 2) % 3;
+      const Standard_Real aSteps[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+      for (const auto& aStep : aSteps)
+      {
+        Standard_Real aCoords[3];
+        aCoords[aK] = aSigns[aK] * theOuter;
+        aCoords[aU] = aStep[0] * theHalf;
+        aCoords[aV] = aStep[1] * theHalf;
+        aPolygon.push_back(point(aCoords));
+      }
+    }
+    else if (aNbFixed == 2)
+    {
+      const Standard_Integer aI = aFixed[0], aJ = aFixed[1], aM = 3 - aI - aJ;
+      const Standard_Real aCorners[4][3] = {{theOuter, theHalf, -theHalf}, {theOuter, theHalf, theHalf},
+                                            {theHalf, theOuter, theHalf}, {theHalf, theOuter, -theHalf}};
+      for (const auto& aCorner : aCorners)
+      {
+        Standard_Real aCoords[3];
+        aCoords[aI] = aSigns[aI] * aCorner[0];
+        aCoords[aJ] = aSigns[aJ] * aCorner[1];
+        aCoords[aM] = aCorner[2];
+        aPolygon.push_back(point(aCoords));
+      }
+    }
+    else if (aNbFixed == 3)
+    {
+      for (Standard_Integer anOut = 0; anOut < 3; ++anOut)
+      {
+        Standard_Real aCoords[3];
+        for (Standard_Integer anAxis = 0; anAxis < 3; ++anAxis)
+          aCoords[anAxis] = aSigns[anAxis] * (anAxis == anOut ? theOuter : theHalf);
+        aPolygon.push_back(point(aCoords));
+      }
+    }
+    if (aPolygon.size() < 3)
+      return aPolygon;
+
+    // Counter-clockwise seen from outside.
+    const gp_Vec aNormal = gp_Vec(aPolygon[0], aPolygon[1]).Crossed(gp_Vec(aPolygon[0], aPolygon[2]));
+    if (aNormal.Dot(gp_Vec(V3d::GetProjAxis(theOrient))) < 0.0)
+      std::reverse(aPolygon.begin() + 1, aPolygon.end());
+    return aPolygon;
+  }
+
+  //! The aspect of a kind of part with the edge settings of the box aspect.
+  quorvane::handle<Graphic3d_AspectFillArea3d> partAspect(const quorvane::handle<Graphic3d_AspectFillArea3d>& thePart,
+                                                          const quorvane::handle<Graphic3d_AspectFillArea3d>& theBox)
+  {
+    quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d(*thePart);
+    anAspect->SetDrawEdges(theBox->ToDrawEdges());
+    anAspect->SetEdgeColor(theBox->EdgeColorRGBA());
+    anAspect->SetEdgeLineType(theBox->EdgeLineType());
+    anAspect->SetEdgeWidth(theBox->EdgeWidth());
+    anAspect->SetSkipFirstEdge(theBox->ToSkipFirstEdge());
+    return anAspect;
   }
 
   //! Right direction of the label of a side, so that it reads upright with Z up.
@@ -207,73 +272,19 @@ void AIS_ViewCube::SetBoxSideLabel(const V3d_TypeOfOrientation theSide, const TC
 
 quorvane::handle<Poly_Triangulation> AIS_ViewCube::partTriangles(const V3d_TypeOfOrientation theOrient) const
 {
-  // Sides are squares of the box size; chamfers of the facet extension
-  // join them along edges and at corners into a closed solid.
-  Standard_Integer aSigns[3];
-  orientationSigns(theOrient, aSigns);
-  const Standard_Real aHalf = 0.5 * mySize;
-  const Standard_Real anOuter = aHalf + myBoxFacetExtension;
-  const gp_Dir anOutward = V3d::GetProjAxis(theOrient);
-
-  std::vector<gp_Pnt> aNodes;
-  std::vector<Poly_Triangle> aTris;
-  Standard_Integer aFixed[3] = {-1, -1, -1};
-  Standard_Integer aNbFixed = 0;
-  for (Standard_Integer anAxis = 0; anAxis < 3; ++anAxis)
+  const std::vector<gp_Pnt> aPolygon = partPolygon(theOrient, 0.5 * mySize, 0.5 * mySize + myBoxFacetExtension);
+  const Standard_Integer aNbNodes = Standard_Integer(aPolygon.size());
+  const Standard_Integer aNbTris = Max(aNbNodes - 2, 0);
+  quorvane::handle<Poly_Triangulation> aResult = new Poly_Triangulation(aNbNodes, aNbTris, Standard_False);
+  for (Standard_Integer aNode = 0; aNode < aNbNodes; ++aNode)
+    aResult->SetNode(aNode + 1, aPolygon[size_t(aNode)]);
+  // A fan whose triangles start with their inner diagonal, so that edges
+  // drawn with the first edge skipped show only the outline.
+  for (Standard_Integer aTri = 1; aTri <= aNbTris; ++aTri)
   {
-    if (aSigns[anAxis] != 0)
-      aFixed[aNbFixed++] = anAxis;
+    const Standard_Integer aNext = aTri + 1, aLast = aTri + 2;
+    aResult->SetTriangle(aTri, aTri == 1 ? Poly_Triangle(aLast, 1, aNext) : Poly_Triangle(1, aNext, aLast));
   }
-
-  if (aNbFixed == 1)
-  {
-    const Standard_Integer aK = aFixed[0], aU = (aK + 1) % 3, aV = (aK + 2) % 3;
-    std::vector<gp_Pnt> aQuad;
-    const Standard_Real aSteps[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (const auto& aStep : aSteps)
-    {
-      Standard_Real aCoords[3];
-      aCoords[aK] = aSigns[aK] * anOuter;
-      aCoords[aU] = aStep[0] * aHalf;
-      aCoords[aV] = aStep[1] * aHalf;
-      aQuad.push_back(point(aCoords));
-    }
-    addPolygon(aNodes, aTris, aQuad, anOutward);
-  }
-  else if (aNbFixed == 2)
-  {
-    const Standard_Integer aI = aFixed[0], aJ = aFixed[1], aM = 3 - aI - aJ;
-    std::vector<gp_Pnt> aQuad;
-    const Standard_Real aCorners[4][3] = {{anOuter, aHalf, -aHalf}, {anOuter, aHalf, aHalf}, {aHalf, anOuter, aHalf}, {aHalf, anOuter, -aHalf}};
-    for (const auto& aCorner : aCorners)
-    {
-      Standard_Real aCoords[3];
-      aCoords[aI] = aSigns[aI] * aCorner[0];
-      aCoords[aJ] = aSigns[aJ] * aCorner[1];
-      aCoords[aM] = aCorner[2];
-      aQuad.push_back(point(aCoords));
-    }
-    addPolygon(aNodes, aTris, aQuad, anOutward);
-  }
-  else if (aNbFixed == 3)
-  {
-    std::vector<gp_Pnt> aTriangle;
-    for (Standard_Integer anOut = 0; anOut < 3; ++anOut)
-    {
-      Standard_Real aCoords[3];
-      for (Standard_Integer anAxis = 0; anAxis < 3; ++anAxis)
-        aCoords[anAxis] = aSigns[anAxis] * (anAxis == anOut ? anOuter : aHalf);
-      aTriangle.push_back(point(aCoords));
-    }
-    addPolygon(aNodes, aTris, aTriangle, anOutward);
-  }
-
-  quorvane::handle<Poly_Triangulation> aResult =
-    new Poly_Triangulation(Standard_Integer(aNodes.size()), Standard_Integer(aTris.size()), Standard_False);
-  for (size_t aNode = 0; aNode < aNodes.size(); ++aNode)
-    aResult->SetNode(Standard_Integer(aNode) + 1, aNodes[aNode]);
-  for (size_t aTri = 0; aTri < aTris.size(); ++aTri)
-    aResult->SetTriangle(Standard_Integer(aTri) + 1, aTris[aTri]);
   return aResult;
 }
 
@@ -285,22 +296,55 @@ void AIS_ViewCube::Compute(const quorvane::handle<PrsMgr_PresentationManager>& t
   if (theMode != 0)
     return;
 
-  // Sides, then edges and corners, each kind in a group with its aspect.
+  // Sides, then edges and corners, each part with the aspect of its kind;
+  // the box aspect (the drawer's) says how the outlines of the parts show.
+  const quorvane::handle<Graphic3d_AspectFillArea3d>& aBoxAspect = myDrawer->ShadingAspect()->Aspect();
+  const quorvane::handle<Graphic3d_AspectFillArea3d> aPartAspects[3] = {
+    partAspect(myBoxSideAspect->Aspect(), aBoxAspect),
+    partAspect(myBoxEdgeAspect->Aspect(), aBoxAspect),
+    partAspect(myBoxCornerAspect->Aspect(), aBoxAspect)};
   quorvane::handle<Graphic3d_Group> aSideGroup = thePrs->NewGroup();
   aSideGroup->SetClosed(myToDisplayEdges && myToDisplayVertices);
-  aSideGroup->SetGroupPrimitivesAspect(myDrawer->ShadingAspect()->Aspect());
+  aSideGroup->SetGroupPrimitivesAspect(aPartAspects[0]);
+  const Standard_Boolean toDrawOutlines = myDrawer->FaceBoundaryDraw();
+  Standard_Integer aNbOutlineNodes = 0, aNbOutlines = 0;
   for (Standard_Integer anOrient = V3d_Xpos; anOrient <= V3d_XnegYnegZneg; ++anOrient)
   {
     const V3d_TypeOfOrientation anO = V3d_TypeOfOrientation(anOrient);
     if (IsBoxSide(anO))
-      aSideGroup->SetPrimitivesAspect(myBoxSideAspect->Aspect());
+      aSideGroup->SetPrimitivesAspect(aPartAspects[0]);
     else if (IsBoxEdge(anO) && myToDisplayEdges)
-      aSideGroup->SetPrimitivesAspect(myBoxEdgeAspect->Aspect());
+      aSideGroup->SetPrimitivesAspect(aPartAspects[1]);
     else if (IsBoxCorner(anO) && myToDisplayVertices)
-      aSideGroup->SetPrimitivesAspect(myBoxCornerAspect->Aspect());
+      aSideGroup->SetPrimitivesAspect(aPartAspects[2]);
     else
       continue;
-    aSideGroup->AddPrimitiveArray(AIS_PartTools::ToArray(partTriangles(anO)));
+    const quorvane::handle<Poly_Triangulation> aTris = partTriangles(anO);
+    aSideGroup->AddPrimitiveArray(AIS_PartTools::ToArray(aTris));
+    aNbOutlineNodes += aTris->NbNodes() + 1;
+    ++aNbOutlines;
+  }
+
+  if (toDrawOutlines && aNbOutlines > 0)
+  {
+    // Outlines just outside the parts so that the faces do not hide them.
+    const Standard_Real aLift = 0.005 * mySize;
+    quorvane::handle<Graphic3d_ArrayOfPolylines> anOutlines = new Graphic3d_ArrayOfPolylines(aNbOutlineNodes, aNbOutlines);
+    for (Standard_Integer anOrient = V3d_Xpos; anOrient <= V3d_XnegYnegZneg; ++anOrient)
+    {
+      const V3d_TypeOfOrientation anO = V3d_TypeOfOrientation(anOrient);
+      if ((IsBoxEdge(anO) && !myToDisplayEdges) || (IsBoxCorner(anO) && !myToDisplayVertices))
+        continue;
+      const gp_XYZ aShift = V3d::GetProjAxis(anO).XYZ() * aLift;
+      const std::vector<gp_Pnt> aPolygon = partPolygon(anO, 0.5 * mySize, 0.5 * mySize + myBoxFacetExtension);
+      anOutlines->AddBound(Standard_Integer(aPolygon.size()) + 1);
+      for (const gp_Pnt& aPnt : aPolygon)
+        anOutlines->AddVertex(gp_Pnt(aPnt.XYZ() + aShift));
+      anOutlines->AddVertex(gp_Pnt(aPolygon.front().XYZ() + aShift));
+    }
+    quorvane::handle<Graphic3d_Group> anOutlineGroup = thePrs->NewGroup();
+    anOutlineGroup->SetGroupPrimitivesAspect(myDrawer->FaceBoundaryAspect()->Aspect());
+    anOutlineGroup->AddPrimitiveArray(anOutlines);
   }
 
   // Labels lie on the sides, just outside so that they are not hidden.
@@ -467,11 +511,13 @@ void AIS_ViewCube::HandleClick(const quorvane::handle<AIS_ViewCubeOwner>& theOwn
   if (!myToAutoStartAnim)
     return;
   StartAnimation(theOwner);
-  if (!myIsFixedAnimation)
+  if (!myIsFixedAnimation || !HasAnimation())
     return;
-  while (UpdateAnimation(Standard_False))
-  {
-  }
+  // Run to the end at once: waiting out the duration here would only block the caller.
+  const quorvane::handle<V3d_View> aView = myViewAnimation->View();
+  aView->Camera()->Copy(myEndState);
+  myViewAnimation->Stop();
+  aView->Invalidate();
 }
 
 // ---------------------------------------------------------------------------

@@ -19,7 +19,7 @@ public:
   //! Zoom steps, in order.
   NCollection_Sequence<Aspect_ScrollDelta> ZoomActions;
 
-  //! Turn of the view about its direction (touch).
+  //! View orientation request: look from a side, fit the scene.
   struct _orientation
   {
     bool ToFitAll;
@@ -43,7 +43,15 @@ public:
     bool IsXOR; //!< add to the selection (toggling) rather than replace it
     NCollection_Sequence<Graphic3d_Vec2i> Points;
     bool ToApplyTool;
-    _selection() : Tool(AIS_ViewSelectionTool_Picking), IsXOR(false), ToApplyTool(false) {}
+    //! The click that asked for picking, handed to an owner that handles clicks itself.
+    Aspect_VKeyMouse Button;
+    Aspect_VKeyFlags Modifiers;
+    bool IsDoubleClick;
+    _selection()
+    : Tool(AIS_ViewSelectionTool_Picking), IsXOR(false), ToApplyTool(false),
+      Button(Aspect_VKeyMouse_LeftButton), Modifiers(Aspect_VKeyFlags_NONE), IsDoubleClick(false)
+    {
+    }
   } Selection;
 
   //! Panning.
@@ -112,6 +120,7 @@ public:
     Selection.ToApplyTool = false;
     Panning.ToStart = false;
     Panning.ToPan = false;
+    Panning.Delta.SetValues(0, 0);
     Dragging.ToStart = false;
     Dragging.ToConfirm = false;
     Dragging.ToMove = false;
@@ -122,6 +131,7 @@ public:
     ViewRotation.ToStart = false;
     ViewRotation.ToRotate = false;
     ZRotate.ToRotate = false;
+    ZRotate.Angle = 0.0;
   }
 };
 

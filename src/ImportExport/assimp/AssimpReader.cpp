@@ -1,9 +1,9 @@
-#include <AssimpReader.h>
-#include <AssimpHelper.h>
+#include <assimp/AssimpReader.h>
+#include <assimp/AssimpHelper.h>
 
 #include <MeshData_Data.h>
 #include <MeshData_Tools.h>
-#include <MeshReaderTools.h>
+#include <common/MeshReaderTools.h>
 #include <UnitsTools.h>
 
 #include <BRep_Builder.hxx>

@@ -1,8 +1,8 @@
 // The material step of the Assimp reader: Assimp materials into visual
 // materials, texture references into textures, equal materials merged.
 
-#include <AssimpReader.h>
-#include <MaterialDeepHasher.h>
+#include <assimp/AssimpReader.h>
+#include <assimp/MaterialDeepHasher.h>
 
 #include <Message.hxx>
 #include <NCollection_Buffer.hxx>

@@ -1,4 +1,4 @@
-#include "ZelExportShape.h"
+#include <exchange/ZelExportShape.h>
 
 #include <DXFCAFControl_Writer.h>
 #include <DxfControl_Controller.h>

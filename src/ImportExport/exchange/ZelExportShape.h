@@ -25,7 +25,7 @@ public:
   //! Sets and declares the writing options; once, at start.
   static void StaticInit();
 
-  ZelExportShape(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<VelkContext>& theContext,
+  ZelExportShape(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<AIS_InteractiveContext>& theContext,
                  FileFormat theFormat, ZelExport::PartsFilter theFilter)
   : ZelExport(theDocument, theContext, theFormat, theFilter)
   {

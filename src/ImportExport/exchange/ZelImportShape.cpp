@@ -1,4 +1,4 @@
-#include "ZelImportShape.h"
+#include <exchange/ZelImportShape.h>
 
 #include <DXFCAFControl_Reader.h>
 #include <DxfControl_Controller.h>

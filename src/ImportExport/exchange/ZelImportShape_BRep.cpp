@@ -1,7 +1,7 @@
 // The steps of ZelImportShape that need no translator: the kernel's B-Rep
 // files, its XCAF documents and the light sources such documents store.
 
-#include "ZelImportShape.h"
+#include <exchange/ZelImportShape.h>
 
 #include <ZelDocument.h>
 #include <ZelLightsConfig.h>

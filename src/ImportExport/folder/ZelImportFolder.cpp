@@ -1,4 +1,4 @@
-#include "ZelImportFolder.h"
+#include <folder/ZelImportFolder.h>
 
 #include <FileTools.h>
 #include <Tools.h>

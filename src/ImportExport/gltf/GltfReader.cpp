@@ -1,4 +1,4 @@
-#include <GltfReader.h>
+#include <gltf/GltfReader.h>
 
 #include <LengthUnit.h>
 #include <UnitsTools.h>

@@ -1,7 +1,7 @@
 #ifndef GltfReader_HeaderFile
 #define GltfReader_HeaderFile
 
-#include <GltfTriangulation.h>
+#include <gltf/GltfTriangulation.h>
 #include <ZelImport.h>
 
 #include <RWGltf_CafReader.hxx>

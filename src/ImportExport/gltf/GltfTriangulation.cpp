@@ -1,7 +1,7 @@
-#include <GltfTriangulation.h>
+#include <gltf/GltfTriangulation.h>
 
 #include <MeshData_Tools.h>
-#include <MeshReaderTools.h>
+#include <common/MeshReaderTools.h>
 
 #include <Bnd_Box.hxx>
 #include <Message.hxx>

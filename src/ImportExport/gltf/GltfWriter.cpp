@@ -1,7 +1,7 @@
-#include <GltfWriter.h>
+#include <gltf/GltfWriter.h>
 
 #include <MeshData_Data.h>
-#include <MeshWriterTools.h>
+#include <common/MeshWriterTools.h>
 
 #include <Graphic3d_MaterialAspect.hxx>
 #include <Interface_Static.hxx>
@@ -88,7 +88,7 @@ void GltfWriter::StaticInit()
   }
 }
 
-GltfWriter::GltfWriter(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<VelkContext>& theContext,
+GltfWriter::GltfWriter(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<AIS_InteractiveContext>& theContext,
                        FileFormat theFormat, PartsFilter theFilter)
 : ZelExportMesh(theDocument, theContext, theFormat, theFilter),
   myTrsfFormat(RWGltf_WriterTrsfFormat_Compact),

@@ -43,7 +43,7 @@ public:
   static void StaticInit();
 
   //! Reads the options; the output is metres, Y up.
-  GltfWriter(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<VelkContext>& theContext,
+  GltfWriter(const quorvane::handle<ZelDocument>& theDocument, const quorvane::handle<AIS_InteractiveContext>& theContext,
              FileFormat theFormat, PartsFilter theFilter);
 
 protected:

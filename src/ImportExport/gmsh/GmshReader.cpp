@@ -1,10 +1,10 @@
-#include <GmshReader.h>
+#include <gmsh/GmshReader.h>
 
 #include <FileSentry.h>
 #include <MeshData_Vec3Property.h>
 #include <MeshData_VolumeData.h>
-#include <MeshReaderTools.h>
-#include <MeshTextNumbers.h>
+#include <common/MeshReaderTools.h>
+#include <common/MeshTextNumbers.h>
 #include <UnitsTools.h>
 
 #include <Interface_Static.hxx>

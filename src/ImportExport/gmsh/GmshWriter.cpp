@@ -1,8 +1,8 @@
-#include <GmshWriter.h>
+#include <gmsh/GmshWriter.h>
 
 #include <MeshData_VolumeData.h>
-#include <MeshOutputFile.h>
-#include <MeshWriterTools.h>
+#include <common/MeshOutputFile.h>
+#include <common/MeshWriterTools.h>
 #include <Tools.h>
 #include <UnitsTools.h>
 #include <ZelDocumentExplorer.h>
@@ -72,7 +72,7 @@ void GmshWriter::StaticInit()
 }
 
 GmshWriter::GmshWriter(const quorvane::handle<ZelDocument>& theDocument,
-                       const quorvane::handle<VelkContext>& theContext,
+                       const quorvane::handle<AIS_InteractiveContext>& theContext,
                        const FileFormat theFormat,
                        const ZelExport::PartsFilter theFilter)
 : ZelExportMesh(theDocument, theContext, theFormat, theFilter),

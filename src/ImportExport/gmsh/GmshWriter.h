@@ -14,7 +14,7 @@ public:
   static void StaticInit();
 
   GmshWriter(const quorvane::handle<ZelDocument>& theDocument,
-             const quorvane::handle<VelkContext>& theContext,
+             const quorvane::handle<AIS_InteractiveContext>& theContext,
              const FileFormat theFormat,
              const ZelExport::PartsFilter theFilter);
 

@@ -1,4 +1,4 @@
-#include <LazyProgressSentry.h>
+#include <obj/LazyProgressSentry.h>
 
 LazyProgressSentry::LazyProgressSentry(const quorvane::handle<Message_ProgressIndicator>& theProgress,
                                        const char* theName, const double theTotal)

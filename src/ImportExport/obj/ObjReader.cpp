@@ -1,7 +1,7 @@
-#include <ObjReader.h>
+#include <obj/ObjReader.h>
 
 #include <MeshData_Tools.h>
-#include <MeshReaderTools.h>
+#include <common/MeshReaderTools.h>
 #include <UnitsTools.h>
 
 #include <Bnd_Box.hxx>

@@ -1,8 +1,8 @@
-#include <ObjWriter.h>
+#include <obj/ObjWriter.h>
 
 #include <FileTools.h>
-#include <LazyProgressSentry.h>
-#include <MeshWriterTools.h>
+#include <obj/LazyProgressSentry.h>
+#include <common/MeshWriterTools.h>
 #include <UnitsTools.h>
 #include <ZelDocumentExplorer.h>
 #include <ZelExportFaceIterator.h>
@@ -222,7 +222,7 @@ void ObjWriter::StaticInit()
   UnitsTools::DefineStaticCoordSystemOption("XOBJ", "write.obj.cs1", RWMesh_CoordinateSystem_Yup);
 }
 
-ObjWriter::ObjWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkContext>& theContext,
+ObjWriter::ObjWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<AIS_InteractiveContext>& theContext,
                      const FileFormat theFormat, const ZelExport::PartsFilter theFilter)
 : ZelExportMesh(theDoc, theContext, theFormat, theFilter)
 {

@@ -1,7 +1,7 @@
 #ifndef ObjWriter_HeaderFile
 #define ObjWriter_HeaderFile
 
-#include <MeshOutputFile.h>
+#include <common/MeshOutputFile.h>
 #include <ZelExportMaterialMap.h>
 #include <ZelExportMesh.h>
 
@@ -102,7 +102,7 @@ public:
   //! reader splits a name into several.
   static TCollection_AsciiString SafeName(const TCollection_AsciiString& theName);
 
-  ObjWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkContext>& theContext,
+  ObjWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<AIS_InteractiveContext>& theContext,
             const FileFormat theFormat, const ZelExport::PartsFilter theFilter);
 
 protected:

@@ -1,10 +1,10 @@
-#include <OffReader.h>
+#include <off/OffReader.h>
 
-#include <FaceSentry.h>
+#include <common/FaceSentry.h>
 #include <FileSentry.h>
-#include <MeshReaderTools.h>
+#include <common/MeshReaderTools.h>
 #include <MeshData_Tools.h>
-#include <MeshTextNumbers.h>
+#include <common/MeshTextNumbers.h>
 #include <UnitsTools.h>
 
 #include <NCollection_Array1.hxx>

@@ -1,6 +1,6 @@
-#include <OffWriter.h>
+#include <off/OffWriter.h>
 
-#include <MeshWriterTools.h>
+#include <common/MeshWriterTools.h>
 #include <UnitsTools.h>
 
 #include <Message.hxx>
@@ -15,7 +15,7 @@ void OffWriter::StaticInit()
   UnitsTools::DefineStaticUnitsOption("XOFF", "write.off.unit", LengthUnit_MM);
 }
 
-OffWriter::OffWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkContext>& theContext,
+OffWriter::OffWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<AIS_InteractiveContext>& theContext,
                      const FileFormat theFormat, const ZelExport::PartsFilter theFilter)
 : ZelExportMesh(theDoc, theContext, theFormat, theFilter),
   myNbNodes(0),

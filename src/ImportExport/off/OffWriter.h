@@ -1,7 +1,7 @@
 #ifndef OffWriter_HeaderFile
 #define OffWriter_HeaderFile
 
-#include <MeshOutputFile.h>
+#include <common/MeshOutputFile.h>
 #include <ZelExportMesh.h>
 
 //! The open OFF file of one write.
@@ -20,7 +20,7 @@ public:
   //! Declares "write.off.unit" (family "XOFF").
   static void StaticInit();
 
-  OffWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkContext>& theContext,
+  OffWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<AIS_InteractiveContext>& theContext,
             const FileFormat theFormat, const ZelExport::PartsFilter theFilter);
 
 protected:

@@ -1,8 +1,8 @@
-#include <FbxCafReader.h>
-#include <PointCloudReader.h>
-#include <VolumeObjectReader.h>
+#include <placeholder/FbxCafReader.h>
+#include <placeholder/PointCloudReader.h>
+#include <placeholder/VolumeObjectReader.h>
 
-#include <MeshReaderTools.h>
+#include <common/MeshReaderTools.h>
 #include <UnitsTools.h>
 
 #include <Interface_Static.hxx>

@@ -1,4 +1,4 @@
-#include <PlyFile.h>
+#include <ply/PlyFile.h>
 
 #include <OSD_OpenFile.hxx>
 #include <OSD_TextFile.hxx>

@@ -1,10 +1,10 @@
-#include <PlyReader.h>
+#include <ply/PlyReader.h>
 
-#include <FaceSentry.h>
+#include <common/FaceSentry.h>
 #include <FileProperties.h>
-#include <MeshReaderTools.h>
+#include <common/MeshReaderTools.h>
 #include <MeshData_Vec3Property.h>
-#include <PlyReaderContext.h>
+#include <ply/PlyReaderContext.h>
 #include <UnitsTools.h>
 
 #include <BRep_Builder.hxx>
@@ -270,6 +270,30 @@ bool PlyReader::resolveTexturePath(const TCollection_AsciiString& thePlyPath, co
   }
 }
 
+//! What the header tells of the memory the data needs.
+struct PlyReader::HeaderFacts
+{
+  int NbCoords = 3;
+  bool HasNormals = false;
+  bool HasColors = false;
+  int NbNodalQuantities = 0;
+  int NbElemQuantities = 0;
+};
+
+//! Registers the read callback of one property of one element.
+struct PlyReader::PropertyBinder
+{
+  p_ply Ply;
+  const char* Element;
+  PlyReaderContext* Context;
+
+  //! The number of instances of the element; 0 when the property is missing.
+  long operator()(const char* theProp, p_ply_read_cb theCb, const long theData) const
+  {
+    return ply_set_read_cb(Ply, Element, theProp, theCb, Context, theData);
+  }
+};
+
 bool PlyReader::parseHeader(PlyReaderContext& theContext, quorvane::handle<Image_Texture>& theTexture,
                             const TCollection_AsciiString& thePath)
 {
@@ -285,11 +309,7 @@ bool PlyReader::parseHeader(PlyReaderContext& theContext, quorvane::handle<Image
     return false;
   }
 
-  PlyReaderContext* aCtx = &theContext;
-  MeshData_Data& aMesh = *theContext.myMesh;
-  int aNbCoords = 3;
-  bool hasNormals = false, hasColors = false;
-  int aNbNodalQuantities = 0, aNbElemQuantities = 0;
+  HeaderFacts aFacts;
   for (p_ply_element anElem = ply_get_next_element(aPly, nullptr); anElem != nullptr;
        anElem = ply_get_next_element(aPly, anElem))
   {
@@ -299,108 +319,128 @@ bool PlyReader::parseHeader(PlyReaderContext& theContext, quorvane::handle<Image
     const bool isFace = std::strcmp(anElemName, "face") == 0;
     if (!isVertex && !isFace)
       continue;
+    const PropertyBinder aBinder{aPly, anElemName, &theContext};
     for (p_ply_property aProp = ply_get_next_property(anElem, nullptr); aProp != nullptr;
          aProp = ply_get_next_property(anElem, aProp))
     {
-      const char* aName = nullptr;
-      e_ply_type aType = PLY_FLOAT;
-      ply_get_property_info(aProp, &aName, &aType, nullptr, nullptr);
-      const TCollection_AsciiString aPropName(aName);
-      const auto setCb = [&](const char* theProp, p_ply_read_cb theCb, const long theData) {
-        return ply_set_read_cb(aPly, anElemName, theProp, theCb, aCtx, theData);
-      };
       if (isVertex)
-      {
-        if (aPropName == "x")
-        {
-          const long aNbX = setCb("x", PlyReaderContext::pushVertexX, 0);
-          const long aNbY = setCb("y", PlyReaderContext::pushVertexY, 0);
-          if (aNbX != 0 && aNbY != 0)
-          {
-            theContext.myNbVertices = int(aNbX);
-            if (setCb("z", PlyReaderContext::pushVertexZ, 1) == 0)
-            {
-              aNbCoords = 2;
-              setCb("y", PlyReaderContext::pushVertexY, 1);
-            }
-          }
-          continue;
-        }
-        if (aPropName == "y" || aPropName == "z" || aPropName == "ny" || aPropName == "nz" || aPropName == "normal_y"
-            || aPropName == "normal_z" || aPropName == "green" || aPropName == "blue" || aPropName == "alpha"
-            || aPropName == "diffuse_green" || aPropName == "diffuse_blue" || aPropName == "diffuse_alpha")
-          continue;
-        if (aPropName == "nx" || aPropName == "normal_x")
-        {
-          const bool isShort = aPropName == "nx";
-          hasNormals = setCb(isShort ? "nx" : "normal_x", PlyReaderContext::pushNormalX, 0) != 0
-                       && setCb(isShort ? "ny" : "normal_y", PlyReaderContext::pushNormalY, 0) != 0
-                       && setCb(isShort ? "nz" : "normal_z", PlyReaderContext::pushNormalZ, 1) != 0;
-          continue;
-        }
-        if (aPropName == "red" || aPropName == "diffuse_red")
-        {
-          if (aType != PLY_UINT8 && aType != PLY_UCHAR)
-            continue;
-          const bool isShort = aPropName == "red";
-          const char* aBlue = isShort ? "blue" : "diffuse_blue";
-          hasColors = setCb(aName, PlyReaderContext::pushVertexRed, 0) != 0
-                      && setCb(isShort ? "green" : "diffuse_green", PlyReaderContext::pushVertexGreen, 0) != 0
-                      && setCb(aBlue, PlyReaderContext::pushVertexBlue, 1) != 0;
-          if (hasColors && setCb(isShort ? "alpha" : "diffuse_alpha", PlyReaderContext::pushVertexAlpha, 1) != 0)
-            setCb(aBlue, PlyReaderContext::pushVertexBlue, 0);
-          continue;
-        }
-        if (aPropName == "s")
-        {
-          p_ply_property aNext = ply_get_next_property(anElem, aProp);
-          const char* aNextName = nullptr;
-          if (aNext != nullptr && ply_get_property_info(aNext, &aNextName, nullptr, nullptr, nullptr) != 0
-              && std::strcmp(aNextName, "t") == 0)
-          {
-            setCb("s", PlyReaderContext::pushVertexST, 0);
-            setCb("t", PlyReaderContext::pushVertexST, 1);
-            aProp = aNext; // "t" is taken
-          }
-          continue;
-        }
-        if (isIntegerType(aType) || isFloatingType(aType))
-        {
-          const int anIndex = appendQuantity(
-            aMesh, new MeshData_ScalarProperty(aPropName, MeshData_Property::MappingType_Nodal, 256));
-          setCb(aName, PlyReaderContext::pushNodeProp, anIndex);
-          ++aNbNodalQuantities;
-        }
-        continue;
-      }
-
-      if (aPropName == "vertex_indices" || aPropName == "vertex_index")
-      {
-        theContext.myNbFaces = int(setCb(aName, PlyReaderContext::pushNode, 0));
-        continue;
-      }
-      if (aPropName == "texcoord")
-      {
-        if (theContext.myNbFaces != 0)
-          setCb(aName, PlyReaderContext::pushElementNodeST, 0);
-        else
-          Message::DefaultMessenger()->Send("PLY Reader, skipping unknown 'texcoord' format", Message_Warning);
-        continue;
-      }
-      if (isIntegerType(aType) || isFloatingType(aType))
-      {
-        const int anIndex = appendQuantity(
-          aMesh, new MeshData_ScalarProperty(aPropName, MeshData_Property::MappingType_Elemental, 256));
-        setCb(aName, PlyReaderContext::pushElemProp, anIndex);
-        ++aNbElemQuantities;
-      }
+        bindVertexProperty(aBinder, anElem, aProp, aFacts);
+      else
+        bindFaceProperty(aBinder, aProp, aFacts);
     }
   }
 
-  // comments: every one goes to the file properties; "TextureFile name" names a texture
+  readComments(theContext, thePath, theTexture);
+  return fitsMemory(theContext, aFacts, MemoryLimitMiB());
+}
+
+void PlyReader::bindVertexProperty(const PropertyBinder& theBinder, p_ply_element theElem, p_ply_property& theProp,
+                                   HeaderFacts& theFacts)
+{
+  const char* aName = nullptr;
+  e_ply_type aType = PLY_FLOAT;
+  ply_get_property_info(theProp, &aName, &aType, nullptr, nullptr);
+  const TCollection_AsciiString aPropName(aName);
+  PlyReaderContext& aContext = *theBinder.Context;
+  if (aPropName == "x")
+  {
+    const long aNbX = theBinder("x", PlyReaderContext::pushVertexX, 0);
+    const long aNbY = theBinder("y", PlyReaderContext::pushVertexY, 0);
+    if (aNbX != 0 && aNbY != 0)
+    {
+      aContext.myNbVertices = int(aNbX);
+      if (theBinder("z", PlyReaderContext::pushVertexZ, 1) == 0)
+      {
+        theFacts.NbCoords = 2;
+        theBinder("y", PlyReaderContext::pushVertexY, 1);
+      }
+    }
+    return;
+  }
+  // the other components of a vector are bound with its first one
+  if (aPropName == "y" || aPropName == "z" || aPropName == "ny" || aPropName == "nz" || aPropName == "normal_y"
+      || aPropName == "normal_z" || aPropName == "green" || aPropName == "blue" || aPropName == "alpha"
+      || aPropName == "diffuse_green" || aPropName == "diffuse_blue" || aPropName == "diffuse_alpha")
+    return;
+  if (aPropName == "nx" || aPropName == "normal_x")
+  {
+    const bool isShort = aPropName == "nx";
+    theFacts.HasNormals = theBinder(isShort ? "nx" : "normal_x", PlyReaderContext::pushNormalX, 0) != 0
+                          && theBinder(isShort ? "ny" : "normal_y", PlyReaderContext::pushNormalY, 0) != 0
+                          && theBinder(isShort ? "nz" : "normal_z", PlyReaderContext::pushNormalZ, 1) != 0;
+    return;
+  }
+  if (aPropName == "red" || aPropName == "diffuse_red")
+  {
+    if (aType != PLY_UINT8 && aType != PLY_UCHAR)
+      return;
+    const bool isShort = aPropName == "red";
+    const char* aBlue = isShort ? "blue" : "diffuse_blue";
+    theFacts.HasColors = theBinder(aName, PlyReaderContext::pushVertexRed, 0) != 0
+                         && theBinder(isShort ? "green" : "diffuse_green", PlyReaderContext::pushVertexGreen, 0) != 0
+                         && theBinder(aBlue, PlyReaderContext::pushVertexBlue, 1) != 0;
+    if (theFacts.HasColors && theBinder(isShort ? "alpha" : "diffuse_alpha", PlyReaderContext::pushVertexAlpha, 1) != 0)
+      theBinder(aBlue, PlyReaderContext::pushVertexBlue, 0);
+    return;
+  }
+  if (aPropName == "s")
+  {
+    p_ply_property aNext = ply_get_next_property(theElem, theProp);
+    const char* aNextName = nullptr;
+    if (aNext != nullptr && ply_get_property_info(aNext, &aNextName, nullptr, nullptr, nullptr) != 0
+        && std::strcmp(aNextName, "t") == 0)
+    {
+      theBinder("s", PlyReaderContext::pushVertexST, 0);
+      theBinder("t", PlyReaderContext::pushVertexST, 1);
+      theProp = aNext; // "t" is taken
+    }
+    return;
+  }
+  if (isIntegerType(aType) || isFloatingType(aType))
+  {
+    const int anIndex = appendQuantity(*aContext.myMesh,
+                                       new MeshData_ScalarProperty(aPropName, MeshData_Property::MappingType_Nodal, 256));
+    theBinder(aName, PlyReaderContext::pushNodeProp, anIndex);
+    ++theFacts.NbNodalQuantities;
+  }
+}
+
+void PlyReader::bindFaceProperty(const PropertyBinder& theBinder, p_ply_property theProp, HeaderFacts& theFacts)
+{
+  const char* aName = nullptr;
+  e_ply_type aType = PLY_FLOAT;
+  ply_get_property_info(theProp, &aName, &aType, nullptr, nullptr);
+  const TCollection_AsciiString aPropName(aName);
+  PlyReaderContext& aContext = *theBinder.Context;
+  if (aPropName == "vertex_indices" || aPropName == "vertex_index")
+  {
+    aContext.myNbFaces = int(theBinder(aName, PlyReaderContext::pushNode, 0));
+    return;
+  }
+  if (aPropName == "texcoord")
+  {
+    if (aContext.myNbFaces != 0)
+      theBinder(aName, PlyReaderContext::pushElementNodeST, 0);
+    else
+      Message::DefaultMessenger()->Send("PLY Reader, skipping unknown 'texcoord' format", Message_Warning);
+    return;
+  }
+  if (isIntegerType(aType) || isFloatingType(aType))
+  {
+    const int anIndex = appendQuantity(
+      *aContext.myMesh, new MeshData_ScalarProperty(aPropName, MeshData_Property::MappingType_Elemental, 256));
+    theBinder(aName, PlyReaderContext::pushElemProp, anIndex);
+    ++theFacts.NbElemQuantities;
+  }
+}
+
+void PlyReader::readComments(PlyReaderContext& theContext, const TCollection_AsciiString& thePath,
+                             quorvane::handle<Image_Texture>& theTexture)
+{
+  // every comment goes to the file properties; "TextureFile name" names a texture
   TCollection_AsciiString aComments;
-  for (const char* aComment = ply_get_next_comment(aPly, nullptr); aComment != nullptr;
-       aComment = ply_get_next_comment(aPly, aComment))
+  for (const char* aComment = ply_get_next_comment(theContext.myPly, nullptr); aComment != nullptr;
+       aComment = ply_get_next_comment(theContext.myPly, aComment))
   {
     if (std::strlen(aComment) >= 13 && std::strncmp(aComment, "TextureFile ", 12) == 0)
     {
@@ -426,30 +466,31 @@ bool PlyReader::parseHeader(PlyReaderContext& theContext, quorvane::handle<Image
   }
   if (!aComments.IsEmpty() && !myFileProps.IsNull())
     myFileProps->AppendToProperty(FileProperty::THE_COMMENTS_ID, aComments, "\n");
+}
 
-  const int aLimit = MemoryLimitMiB();
-  if (aLimit <= 0)
+bool PlyReader::fitsMemory(const PlyReaderContext& theContext, const HeaderFacts& theFacts, const int theLimitMiB)
+{
+  if (theLimitMiB <= 0)
     return true;
+  // MiB of the arrays the read fills and of the copies made after it
   const int64_t aNbNodes = theContext.myNbVertices, aNbFaces = theContext.myNbFaces;
-  const int64_t aN = hasNormals ? 1 : 0;
-  const int64_t aP = 4 * aNbCoords * aNbNodes / (1 << 20);
-  const int64_t aNrm = hasNormals ? aP : 0;
-  const int64_t aCol = hasColors ? aNbNodes / (1 << 18) : 0;
-  const int64_t aCol16 = hasColors ? aNbNodes / (1 << 16) : 0;
+  const int64_t aN = theFacts.HasNormals ? 1 : 0;
+  const int64_t aP = 4 * theFacts.NbCoords * aNbNodes / (1 << 20);
+  const int64_t aNrm = theFacts.HasNormals ? aP : 0;
+  const int64_t aCol = theFacts.HasColors ? aNbNodes / (1 << 18) : 0;
+  const int64_t aCol16 = theFacts.HasColors ? aNbNodes / (1 << 16) : 0;
   const int64_t anE = 12 * aNbFaces / (1 << 20);
-  const int64_t aNP = (aNbNodes / (1 << 18)) * aNbNodalQuantities;
-  const int64_t anEP = (aNbFaces / (1 << 18)) * aNbElemQuantities;
-  const int64_t aT = (4 * aNbCoords + 12 * aN + 4) * 3 * aNbFaces / (1 << 20);
+  const int64_t aNP = (aNbNodes / (1 << 18)) * theFacts.NbNodalQuantities;
+  const int64_t anEP = (aNbFaces / (1 << 18)) * theFacts.NbElemQuantities;
+  const int64_t aT = (4 * theFacts.NbCoords + 12 * aN + 4) * 3 * aNbFaces / (1 << 20);
   const int aRequired = int(aP + anE + aCol + aNP + anEP + aNrm + 2 * (std::max<int64_t>(aP + aNrm + aCol16, aT) + anE));
-  if (aRequired >= aLimit)
-  {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("PLY file contains ") + int(aNbFaces) + " elements and "
-                                        + int(aNbNodes) + " vertices" + "\nrequires ~" + aRequired + " MiB of memory"
-                                        + "\nwhile only " + aLimit + " MiB are available",
-                                      Message_Fail);
-    return false;
-  }
-  return true;
+  if (aRequired < theLimitMiB)
+    return true;
+  Message::DefaultMessenger()->Send(TCollection_AsciiString("PLY file contains ") + int(aNbFaces) + " elements and "
+                                      + int(aNbNodes) + " vertices" + "\nrequires ~" + aRequired + " MiB of memory"
+                                      + "\nwhile only " + theLimitMiB + " MiB are available",
+                                    Message_Fail);
+  return false;
 }
 
 bool PlyReader::performMesh(const TCollection_AsciiString& thePath,

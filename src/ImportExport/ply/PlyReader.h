@@ -4,6 +4,8 @@
 #include <ZelImportMesh.h>
 
 class PlyReaderContext;
+struct t_ply_element_;
+struct t_ply_property_;
 class Image_Texture;
 class XCAFDoc_VisMaterial;
 
@@ -41,6 +43,21 @@ protected:
                      const quorvane::handle<XCAFDoc_VisMaterial>& theMaterial);
 
 private:
+  struct HeaderFacts;
+  struct PropertyBinder;
+
+  //! Registers the callback of one vertex property (of its vector with its
+  //! first component); taking "s" with "t", it steps theProp past "t".
+  static void bindVertexProperty(const PropertyBinder& theBinder, t_ply_element_* theElem, t_ply_property_*& theProp,
+                                 HeaderFacts& theFacts);
+  //! Registers the callback of one face property.
+  static void bindFaceProperty(const PropertyBinder& theBinder, t_ply_property_* theProp, HeaderFacts& theFacts);
+  //! Sends the comments to the file properties; a "TextureFile" comment gives theTexture.
+  void readComments(PlyReaderContext& theContext, const TCollection_AsciiString& thePath,
+                    quorvane::handle<Image_Texture>& theTexture);
+  //! False (reported) when the data would not fit into theLimitMiB (no limit when not positive).
+  static bool fitsMemory(const PlyReaderContext& theContext, const HeaderFacts& theFacts, const int theLimitMiB);
+
   //! The texture path of a "TextureFile" comment: inside the folder of the PLY file only.
   static bool resolveTexturePath(const TCollection_AsciiString& thePlyPath, const TCollection_AsciiString& theName,
                                  TCollection_AsciiString& theTexturePath);

@@ -1,4 +1,4 @@
-#include <PlyReaderContext.h>
+#include <ply/PlyReaderContext.h>
 
 #include <MeshData_Tools.h>
 

@@ -2,7 +2,7 @@
 #define PlyReaderContext_HeaderFile
 
 #include <MeshData_Data.h>
-#include <PlyFile.h>
+#include <ply/PlyFile.h>
 
 #include <Message_ProgressSentry.hxx>
 #include <NCollection_DataMap.hxx>

@@ -1,7 +1,7 @@
-#include <PlyWriter.h>
+#include <ply/PlyWriter.h>
 
 #include <FileProperties.h>
-#include <MeshWriterTools.h>
+#include <common/MeshWriterTools.h>
 #include <Tools.h>
 #include <VelkDefaultStyle.h>
 #include <UnitsTools.h>
@@ -129,7 +129,7 @@ void PlyWriter::StaticInit()
 }
 
 PlyWriter::PlyWriter(const quorvane::handle<ZelDocument>& theDocument,
-                     const quorvane::handle<VelkContext>& theContext,
+                     const quorvane::handle<AIS_InteractiveContext>& theContext,
                      const FileFormat theFormat,
                      const ZelExport::PartsFilter theFilter)
 : ZelExportMesh(theDocument, theContext, theFormat, theFilter),

@@ -1,7 +1,7 @@
 #ifndef PlyWriter_HeaderFile
 #define PlyWriter_HeaderFile
 
-#include <PlyFile.h>
+#include <ply/PlyFile.h>
 #include <ZelExportMesh.h>
 
 #include <NCollection_IndexedMap.hxx>
@@ -18,7 +18,7 @@ public:
   static void StaticInit();
 
   PlyWriter(const quorvane::handle<ZelDocument>& theDocument,
-            const quorvane::handle<VelkContext>& theContext,
+            const quorvane::handle<AIS_InteractiveContext>& theContext,
             const FileFormat theFormat,
             const ZelExport::PartsFilter theFilter);
 

@@ -1,8 +1,8 @@
-#include <PtsReader.h>
+#include <pts/PtsReader.h>
 
 #include <FileSentry.h>
-#include <MeshReaderTools.h>
-#include <MeshTextNumbers.h>
+#include <common/MeshReaderTools.h>
+#include <common/MeshTextNumbers.h>
 #include <UnitsTools.h>
 
 #include <BRep_Builder.hxx>
@@ -25,6 +25,16 @@ namespace
   const int64_t THE_TAIL_SAMPLE_BYTES = 12750;
   // The shortest point line, "0 0 0\n": caps what a claimed count can allocate.
   const int64_t THE_MIN_POINT_LINE = 6;
+  // The count line is read into a buffer of this size; a longer line is cut.
+  const int THE_COUNT_LINE_SIZE = 256;
+  // Whole numbers stay exact in a double up to 2^53; no file holds more lines.
+  const double THE_MAX_EXACT_COUNT = 9007199254740992.0;
+  // Bytes a point costs while read (position, colour, intensity and the
+  // block's growth); the estimate is doubled for the copies made afterwards.
+  const int64_t THE_BYTES_PER_POINT = 24;
+  // The colour scale of intensities spans at least [-2048, 2048], doubled
+  // until it holds the largest value.
+  const double THE_MIN_INTENSITY_RANGE = 2048.0;
 
   //! Columns a point line holds.
   enum PointColumns : int
@@ -73,6 +83,208 @@ namespace
     }
     return PointColumns_Color;
   }
+
+  //! The point count of the first line; false (reported) for an empty file
+  //! or a first line that is no positive whole number.
+  bool readCount(FileSentry& theFile, const TCollection_AsciiString& thePath, int64_t& theNbPoints)
+  {
+    char aFirstLine[THE_COUNT_LINE_SIZE];
+    if (std::fgets(aFirstLine, THE_COUNT_LINE_SIZE - 1, theFile.myFile) == nullptr)
+    {
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath + "' is empty", Message_Fail);
+      return false;
+    }
+    const double aCountValue = Strtod(aFirstLine, nullptr);
+    if (!(aCountValue >= 1.0) || aCountValue != std::floor(aCountValue))
+    {
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath + "' has not PTS header", Message_Fail);
+      return false;
+    }
+    theNbPoints = int64_t(std::min(aCountValue, THE_MAX_EXACT_COUNT));
+    return true;
+  }
+
+  //! What sampling the first lines (and, for larger files, lines near the
+  //! end) tells about the whole file.
+  struct PtsSamples
+  {
+    NCollection_Sequence<gp_Pnt> Points; //!< the finite sampled points
+    bool HasIntensity = true;
+    bool HasColor = true;
+    bool IsSampled = false; //!< at least one line sampled and the file rewound to theDataStart
+  };
+
+  //! Samples point lines to decide the columns for the whole file; false
+  //! (reported) on a line that is no point.
+  bool samplePoints(FileSentry& theFile, const off_t theDataStart, PtsSamples& theSamples)
+  {
+    int aLineNb = 2;
+    for (int aNbSampled = 0; aNbSampled < THE_NB_SAMPLES; ++aNbSampled)
+    {
+      if (aNbSampled == THE_NB_HEAD_SAMPLES && theFile.myFileSize >= THE_TAIL_SAMPLE_MIN_SIZE)
+      {
+        if (::fseeko(theFile.myFile, off_t(theFile.myFileSize - THE_TAIL_SAMPLE_BYTES), SEEK_SET) != 0)
+          break;
+        theFile.myReader.Clear();
+        if (!theFile.ReadLine()) // the partial line at the jump
+          break;
+      }
+      if (!theFile.ReadLine())
+        break;
+      gp_XYZ aPnt;
+      float anIntensity = 0.0f;
+      NCollection_Vec4<unsigned char> aColor(255, 255, 255, 255);
+      const PointColumns aColumns = parsePoint(theFile.myLine, aPnt, anIntensity, aColor);
+      if (aColumns == PointColumns_Invalid)
+      {
+        Message::DefaultMessenger()->Send(TCollection_AsciiString("Invalid PTS syntax at line ") + aLineNb, Message_Fail);
+        return false;
+      }
+      theSamples.HasIntensity = theSamples.HasIntensity && aColumns != PointColumns_Position;
+      theSamples.HasColor = theSamples.HasColor && aColumns == PointColumns_Color;
+      // Points that are not finite are skipped on reading: they must not move the origin.
+      if (std::isfinite(aPnt.X()) && std::isfinite(aPnt.Y()) && std::isfinite(aPnt.Z()))
+        theSamples.Points.Append(gp_Pnt(aPnt));
+      ++aLineNb;
+    }
+    theFile.myReader.Clear();
+    theSamples.IsSampled = ::fseeko(theFile.myFile, theDataStart, SEEK_SET) == 0 && aLineNb > 2;
+    return true;
+  }
+
+  //! False (reported) when theNbPoints would not fit into the memory limit.
+  bool fitsMemory(const int64_t theNbPoints, const Standard_Integer theLimitMiB)
+  {
+    if (theLimitMiB <= 0)
+      return true;
+    const int64_t anEstimate =
+      2 * ((THE_BYTES_PER_POINT * std::min<int64_t>(theNbPoints, INT64_MAX / (2 * THE_BYTES_PER_POINT))) / THE_MIB);
+    if (anEstimate < theLimitMiB)
+      return true;
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("PTS file contains ")
+                                        + TCollection_AsciiString(std::to_string(theNbPoints).c_str()) + " vertices"
+                                        + "\nrequires ~" + TCollection_AsciiString(std::to_string(anEstimate).c_str())
+                                        + " MiB of memory" + "\nwhile only " + theLimitMiB + " MiB are available",
+                                      Message_Fail);
+    return false;
+  }
+
+  //! The meshes of a cloud, one face per block of points: every block shares
+  //! the first one's mesh id and intensity quantity id.
+  class PtsBlocks
+  {
+  public:
+    PtsBlocks(const bool theHasIntensity, const bool theHasColor)
+    : myHasIntensity(theHasIntensity),
+      myHasColor(theHasColor)
+    {
+    }
+
+    bool IsOpen() const { return !myBlock.IsNull(); }
+    //! Point lines of the open block, kept or skipped.
+    Standard_Integer NbLines() const { return myNbLines; }
+
+    //! Starts a block of room for theSize points.
+    void Open(const Standard_Integer theSize)
+    {
+      myBlock = new MeshData_Data(MeshData_Data::AllocStrategy_Exact, myHasIntensity);
+      myNbLines = 0;
+      myBlock->myPositions.SetIncrement(theSize);
+      if (myHasColor)
+        myBlock->myColors.SetIncrement(theSize);
+      if (myHasIntensity)
+      {
+        myIntensities = new MeshData_ScalarProperty("intensity", MeshData_Property::MappingType_Nodal, theSize);
+        if (myFaces.IsEmpty())
+        {
+          mySharedId = myBlock->myId;
+          mySharedQuantityId = myIntensities->myId;
+        }
+        myBlock->myId = mySharedId;
+        myIntensities->myId = mySharedQuantityId;
+        myBlock->myNodalQuantities.Append(myIntensities);
+      }
+    }
+
+    //! Counts one point line of the open block and keeps its point.
+    void Add(const NCollection_Vec3<float>& theNode, const float theIntensity,
+             const NCollection_Vec4<unsigned char>& theColor)
+    {
+      ++myNbLines;
+      myBlock->myPositions.Append(theNode);
+      if (myHasIntensity)
+      {
+        myIntensities->myValues.Append(theIntensity);
+        if (!std::isnan(theIntensity))
+        {
+          const double aValue = theIntensity;
+          if (!myIntensities->HasRange())
+            myIntensities->myMinValue = myIntensities->myMaxValue = aValue;
+          else
+          {
+            myIntensities->myMinValue = std::min(myIntensities->myMinValue, aValue);
+            myIntensities->myMaxValue = std::max(myIntensities->myMaxValue, aValue);
+          }
+        }
+      }
+      if (myHasColor)
+        myBlock->myColors.Append(NCollection_Vec4<unsigned char>(theColor[0], theColor[1], theColor[2], 255));
+    }
+
+    //! Counts one point line of the open block that is skipped.
+    void Skip() { ++myNbLines; }
+
+    //! Ends the open block; a block without points makes no face.
+    void Close()
+    {
+      if (!myBlock.IsNull() && myBlock->myPositions.Length() > 0)
+        myFaces.Append(MeshData_Data::MakeFace(myBlock));
+      myBlock.Nullify();
+      myIntensities.Nullify();
+    }
+
+    //! Gives every block one symmetric intensity range, so that they share a colour scale.
+    void ShareIntensityRange()
+    {
+      if (!myHasIntensity)
+        return;
+      double aMax = 0.0;
+      for (const TopoDS_Face& aFace : myFaces)
+      {
+        const quorvane::handle<MeshData_ScalarProperty>& aProp = meshOf(aFace)->myNodalQuantities.First();
+        if (aProp->HasRange())
+          aMax = std::max(aMax, aProp->myMaxValue);
+      }
+      double aRange = THE_MIN_INTENSITY_RANGE;
+      while (aRange < aMax)
+        aRange *= 2.0;
+      for (const TopoDS_Face& aFace : myFaces)
+      {
+        const quorvane::handle<MeshData_Data> aMesh = meshOf(aFace);
+        aMesh->myNodalQuantities.First()->myMinValue = -aRange;
+        aMesh->myNodalQuantities.First()->myMaxValue = aRange;
+      }
+    }
+
+    const NCollection_Sequence<TopoDS_Face>& Faces() const { return myFaces; }
+
+  private:
+    static quorvane::handle<MeshData_Data> meshOf(const TopoDS_Face& theFace)
+    {
+      TopLoc_Location aLoc;
+      return quorvane::handle<MeshData_Data>::DownCast(BRep_Tool::Triangulation(theFace, aLoc));
+    }
+
+  private:
+    NCollection_Sequence<TopoDS_Face> myFaces;
+    quorvane::handle<MeshData_Data> myBlock;
+    quorvane::handle<MeshData_ScalarProperty> myIntensities;
+    Standard_Integer mySharedId = 0;
+    TCollection_AsciiString mySharedQuantityId;
+    Standard_Integer myNbLines = 0;
+    const bool myHasIntensity;
+    const bool myHasColor;
+  };
 }
 
 void PtsReader::StaticInit()
@@ -94,105 +306,34 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
   if (!MeshReaderTools::IsReadable(aFile, thePath))
     return false;
 
-  char aFirstLine[256];
-  if (std::fgets(aFirstLine, 255, aFile.myFile) == nullptr)
-  {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath + "' is empty", Message_Fail);
+  int64_t aNbPoints = 0;
+  if (!readCount(aFile, thePath, aNbPoints))
     return false;
-  }
-  const double aCountValue = Strtod(aFirstLine, nullptr);
-  if (!(aCountValue >= 1.0) || aCountValue != std::floor(aCountValue))
-  {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath + "' has not PTS header", Message_Fail);
-    return false;
-  }
-  // Beyond 2^53 a double no longer tells whole numbers apart; no file holds that many lines anyway.
-  const int64_t aNbPoints = int64_t(std::min(aCountValue, 9007199254740992.0));
   const off_t aDataStart = ::ftello(aFile.myFile);
 
-  // Sampling decides the columns for the whole file.
-  NCollection_Sequence<gp_Pnt> aSamples;
-  bool hasIntensity = true, hasColor = true;
-  bool isSampled = false;
-  {
-    int aLineNb = 2;
-    for (int aNbSampled = 0; aNbSampled < THE_NB_SAMPLES; ++aNbSampled)
-    {
-      if (aNbSampled == THE_NB_HEAD_SAMPLES && aFile.myFileSize >= THE_TAIL_SAMPLE_MIN_SIZE)
-      {
-        if (::fseeko(aFile.myFile, off_t(aFile.myFileSize - THE_TAIL_SAMPLE_BYTES), SEEK_SET) != 0)
-          break;
-        aFile.myReader.Clear();
-        if (!aFile.ReadLine()) // the partial line at the jump
-          break;
-      }
-      if (!aFile.ReadLine())
-        break;
-      gp_XYZ aPnt;
-      float anIntensity = 0.0f;
-      NCollection_Vec4<unsigned char> aColor(255, 255, 255, 255);
-      const PointColumns aColumns = parsePoint(aFile.myLine, aPnt, anIntensity, aColor);
-      if (aColumns == PointColumns_Invalid)
-      {
-        Message::DefaultMessenger()->Send(TCollection_AsciiString("Invalid PTS syntax at line ") + aLineNb, Message_Fail);
-        return false;
-      }
-      hasIntensity = hasIntensity && aColumns != PointColumns_Position;
-      hasColor = hasColor && aColumns == PointColumns_Color;
-      // Points that are not finite are skipped on reading: they must not move the origin.
-      if (std::isfinite(aPnt.X()) && std::isfinite(aPnt.Y()) && std::isfinite(aPnt.Z()))
-        aSamples.Append(gp_Pnt(aPnt));
-      ++aLineNb;
-    }
-    aFile.myReader.Clear();
-    isSampled = ::fseeko(aFile.myFile, aDataStart, SEEK_SET) == 0 && aLineNb > 2;
-  }
-  if (!isSampled || theToProbe)
-    return isSampled;
+  PtsSamples aSamples;
+  if (!samplePoints(aFile, aDataStart, aSamples))
+    return false;
+  if (!aSamples.IsSampled || theToProbe)
+    return aSamples.IsSampled;
 
   MeshReaderTools::TextProgress aProgress(theProgress, "Reading text PTS file", aFile.myFileSize);
+  if (!fitsMemory(aNbPoints, MemoryLimitMiB()))
+    return false;
 
-  const Standard_Integer aLimitMiB = MemoryLimitMiB();
-  if (aLimitMiB > 0)
-  {
-    const int64_t anEstimate = 2 * ((24 * std::min<int64_t>(aNbPoints, INT64_MAX / 48)) / THE_MIB);
-    if (anEstimate >= aLimitMiB)
-    {
-      Message::DefaultMessenger()->Send(TCollection_AsciiString("PTS file contains ")
-                                          + TCollection_AsciiString(std::to_string(aNbPoints).c_str()) + " vertices"
-                                          + "\nrequires ~" + TCollection_AsciiString(std::to_string(anEstimate).c_str())
-                                          + " MiB of memory" + "\nwhile only " + aLimitMiB + " MiB are available",
-                                        Message_Fail);
-      return false;
-    }
-  }
-
-  gp_XYZ anOrigin = MeshData_Data::EstimateOrigin(aSamples, gp_Pnt(0.0, 0.0, 0.0));
+  gp_XYZ anOrigin = MeshData_Data::EstimateOrigin(aSamples.Points, gp_Pnt(0.0, 0.0, 0.0));
   const bool hasOrigin = anOrigin.X() != 0.0 || anOrigin.Y() != 0.0 || anOrigin.Z() != 0.0;
   if (hasOrigin)
     myCoordSysConverter.TransformPosition(anOrigin);
   const bool hasConversion = !myCoordSysConverter.IsEmpty();
 
-  NCollection_Sequence<TopoDS_Face> aFaces;
-  quorvane::handle<MeshData_Data> aBlock;
-  quorvane::handle<MeshData_ScalarProperty> anIntensities;
-  Standard_Integer aSharedId = 0;
-  TCollection_AsciiString aSharedQuantityId;
+  PtsBlocks aBlocks(aSamples.HasIntensity, aSamples.HasColor);
   int64_t aRemaining = aNbPoints;
   int64_t aNbStored = 0;
   Standard_Integer aBlockSize = 0;
   int64_t aLineNb = 1;
   int aNbNonFinite = 0;
-  Standard_Integer aNbBlockLines = 0; // point lines of the open block, kept or skipped
   bool isStopped = false;
-  const auto closeBlock = [&]()
-  {
-    if (!aBlock.IsNull() && aBlock->myPositions.Length() > 0)
-      aFaces.Append(MeshData_Data::MakeFace(aBlock));
-    aBlock.Nullify();
-    anIntensities.Nullify();
-  };
-
   while (aFile.ReadLine())
   {
     ++aLineNb;
@@ -202,28 +343,12 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
       break;
     }
 
-    if (aBlock.IsNull())
+    if (!aBlocks.IsOpen())
     {
       // What the file can hold bounds the block too, whatever the count line claims.
       const int64_t aFileRoom = (aFile.myFileSize - int64_t(aDataStart)) / THE_MIN_POINT_LINE + 1 - aNbStored;
       aBlockSize = Standard_Integer(std::max<int64_t>(1, std::min<int64_t>(std::min<int64_t>(aRemaining, THE_BLOCK_SIZE), aFileRoom)));
-      aBlock = new MeshData_Data(MeshData_Data::AllocStrategy_Exact, hasIntensity);
-      aNbBlockLines = 0;
-      aBlock->myPositions.SetIncrement(aBlockSize);
-      if (hasColor)
-        aBlock->myColors.SetIncrement(aBlockSize);
-      if (hasIntensity)
-      {
-        anIntensities = new MeshData_ScalarProperty("intensity", MeshData_Property::MappingType_Nodal, aBlockSize);
-        if (aFaces.IsEmpty())
-        {
-          aSharedId = aBlock->myId;
-          aSharedQuantityId = anIntensities->myId;
-        }
-        aBlock->myId = aSharedId;
-        anIntensities->myId = aSharedQuantityId;
-        aBlock->myNodalQuantities.Append(anIntensities);
-      }
+      aBlocks.Open(aBlockSize);
     }
 
     gp_XYZ aPnt;
@@ -243,45 +368,28 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
       aPnt -= anOrigin;
     const NCollection_Vec3<float> aNode(float(aPnt.X()), float(aPnt.Y()), float(aPnt.Z()));
     ++aNbStored;
-    ++aNbBlockLines;
     if (!MeshReaderTools::IsFinite(aNode))
+    {
       ++aNbNonFinite;
-    else
-    {
-      aBlock->myPositions.Append(aNode);
-      if (hasIntensity)
-      {
-        anIntensities->myValues.Append(anIntensity);
-        if (!std::isnan(anIntensity))
-        {
-          const double aValue = anIntensity;
-          if (!anIntensities->HasRange())
-            anIntensities->myMinValue = anIntensities->myMaxValue = aValue;
-          else
-          {
-            anIntensities->myMinValue = std::min(anIntensities->myMinValue, aValue);
-            anIntensities->myMaxValue = std::max(anIntensities->myMaxValue, aValue);
-          }
-        }
-      }
-      if (hasColor)
-        aBlock->myColors.Append(NCollection_Vec4<unsigned char>(aColor[0], aColor[1], aColor[2], 255));
+      aBlocks.Skip();
     }
+    else
+      aBlocks.Add(aNode, anIntensity, aColor);
 
-    if (aNbBlockLines >= aBlockSize)
+    if (aBlocks.NbLines() >= aBlockSize)
     {
-      closeBlock();
+      aBlocks.Close();
       aRemaining -= aBlockSize;
       if (aRemaining <= 0)
         break;
     }
   }
-  closeBlock();
+  aBlocks.Close();
   if (aNbNonFinite > 0)
     Message::DefaultMessenger()->Send(TCollection_AsciiString("PTS reader, ") + aNbNonFinite
                                         + " point(s) with NaN or infinite coordinates have been skipped",
                                       Message_Warning);
-  if (aFaces.IsEmpty())
+  if (aBlocks.Faces().IsEmpty())
   {
     if (!isStopped)
       Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath
@@ -289,55 +397,8 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
                                         Message_Fail);
     return false;
   }
-
-  if (hasIntensity)
-  {
-    double aMax = 0.0;
-    for (const TopoDS_Face& aFace : aFaces)
-    {
-      TopLoc_Location aLoc;
-      const quorvane::handle<MeshData_Data> aMesh = quorvane::handle<MeshData_Data>::DownCast(BRep_Tool::Triangulation(aFace, aLoc));
-      const quorvane::handle<MeshData_ScalarProperty>& aProp = aMesh->myNodalQuantities.First();
-      if (aProp->HasRange())
-        aMax = std::max(aMax, aProp->myMaxValue);
-    }
-    double aRange = 2048.0;
-    while (aRange < aMax)
-      aRange *= 2.0;
-    for (const TopoDS_Face& aFace : aFaces)
-    {
-      TopLoc_Location aLoc;
-      const quorvane::handle<MeshData_Data> aMesh = quorvane::handle<MeshData_Data>::DownCast(BRep_Tool::Triangulation(aFace, aLoc));
-      aMesh->myNodalQuantities.First()->myMinValue = -aRange;
-      aMesh->myNodalQuantities.First()->myMaxValue = aRange;
-    }
-  }
-
-  TopoDS_Shape aResult;
-  if (aFaces.Length() == 1)
-    aResult = aFaces.First();
-  else
-  {
-    TopoDS_Compound aCompound;
-    BRep_Builder aBuilder;
-    aBuilder.MakeCompound(aCompound);
-    int aSection = 1;
-    for (const TopoDS_Face& aFace : aFaces)
-    {
-      aBuilder.Add(aCompound, aFace);
-      RWMesh_NodeAttributes anAttribs;
-      anAttribs.Name = TCollection_AsciiString("sec") + aSection++;
-      myAttribMap.Bind(aFace, anAttribs);
-    }
-    aResult = aCompound;
-  }
-  if (hasOrigin)
-  {
-    gp_Trsf aTrsf;
-    aTrsf.SetTranslation(gp_Vec(anOrigin));
-    aResult.Location(TopLoc_Location(aTrsf));
-  }
-  myRootShapes.Append(aResult);
+  aBlocks.ShareIntensityRange();
+  addCloud(aBlocks.Faces(), hasOrigin, anOrigin);
 
   if (isStopped)
     return false;
@@ -348,4 +409,34 @@ bool PtsReader::performMesh(const TCollection_AsciiString& thePath,
                                       Message_Warning);
   aProgress.Finish();
   return true;
+}
+
+void PtsReader::addCloud(const NCollection_Sequence<TopoDS_Face>& theFaces, const bool theHasOrigin,
+                         const gp_XYZ& theOrigin)
+{
+  TopoDS_Shape aResult;
+  if (theFaces.Length() == 1)
+    aResult = theFaces.First();
+  else
+  {
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound(aCompound);
+    int aSection = 1;
+    for (const TopoDS_Face& aFace : theFaces)
+    {
+      aBuilder.Add(aCompound, aFace);
+      RWMesh_NodeAttributes anAttribs;
+      anAttribs.Name = TCollection_AsciiString("sec") + aSection++;
+      myAttribMap.Bind(aFace, anAttribs);
+    }
+    aResult = aCompound;
+  }
+  if (theHasOrigin)
+  {
+    gp_Trsf aTrsf;
+    aTrsf.SetTranslation(gp_Vec(theOrigin));
+    aResult.Location(TopLoc_Location(aTrsf));
+  }
+  myRootShapes.Append(aResult);
 }

@@ -24,6 +24,11 @@ protected:
   bool performMesh(const TCollection_AsciiString& thePath,
                    const quorvane::handle<Message_ProgressIndicator>& theProgress,
                    const bool theToProbe) override;
+
+private:
+  //! Adds the cloud's faces as one root shape (a compound of sections
+  //! "sec1", "sec2" ... for several), placed at theOrigin when it has one.
+  void addCloud(const NCollection_Sequence<TopoDS_Face>& theFaces, const bool theHasOrigin, const gp_XYZ& theOrigin);
 };
 
 #endif

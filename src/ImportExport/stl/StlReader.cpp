@@ -1,10 +1,10 @@
-#include <StlReader.h>
+#include <stl/StlReader.h>
 
-#include <FaceSentry.h>
+#include <common/FaceSentry.h>
 #include <FileSentry.h>
-#include <MeshReaderTools.h>
+#include <common/MeshReaderTools.h>
 #include <MeshData_MergeNodesTool.h>
-#include <MeshTextNumbers.h>
+#include <common/MeshTextNumbers.h>
 #include <UnitsTools.h>
 
 #include <Interface_Static.hxx>

@@ -1,6 +1,6 @@
-#include <StlWriter.h>
+#include <stl/StlWriter.h>
 
-#include <MeshWriterTools.h>
+#include <common/MeshWriterTools.h>
 #include <UnitsTools.h>
 
 #include <Message.hxx>
@@ -37,7 +37,7 @@ void StlWriter::StaticInit()
   UnitsTools::DefineStaticUnitsOption("XSTL", "write.stl.unit", LengthUnit_MM);
 }
 
-StlWriter::StlWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkContext>& theContext,
+StlWriter::StlWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<AIS_InteractiveContext>& theContext,
                      const FileFormat theFormat, const ZelExport::PartsFilter theFilter)
 : ZelExportMesh(theDoc, theContext, theFormat, theFilter),
   myNbElements(0)

@@ -1,7 +1,7 @@
 #ifndef StlWriter_HeaderFile
 #define StlWriter_HeaderFile
 
-#include <MeshOutputFile.h>
+#include <common/MeshOutputFile.h>
 #include <ZelExportMesh.h>
 
 #include <NCollection_Vec3.hxx>
@@ -35,7 +35,7 @@ public:
   //! Declares "write.stl.unit" (family "XSTL").
   static void StaticInit();
 
-  StlWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkContext>& theContext,
+  StlWriter(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<AIS_InteractiveContext>& theContext,
             const FileFormat theFormat, const ZelExport::PartsFilter theFilter);
 
 protected:

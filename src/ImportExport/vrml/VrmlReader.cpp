@@ -1,10 +1,10 @@
-#include <VrmlReader.h>
+#include <vrml/VrmlReader.h>
 
 #include <UnitsTools.h>
 
 #include <BRep_Tool.hxx>
 #include <MeshData_Data.h>
-#include <MeshReaderTools.h>
+#include <common/MeshReaderTools.h>
 #include <Message.hxx>
 #include <OSD_TextFile.hxx>
 #include <RWMesh_ModelFolder.hxx>

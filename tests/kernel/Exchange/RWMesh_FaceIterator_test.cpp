@@ -1,7 +1,7 @@
 #include "Exchange_TestTools.hxx"
 
 #include <BRep_Builder.hxx>
-#include <Geom_Surface.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <RWMesh_FaceIterator.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -19,72 +19,6 @@ using namespace Exchange_TestTools;
 
 namespace
 {
-  //! A unit cylinder around Z: u the angle, v the height.
-  class TestCylinder : public Geom_Surface
-  {
-  public:
-    void UReverse() override {}
-    void VReverse() override {}
-    Standard_Real UReversedParameter(const Standard_Real theU) const override { return -theU; }
-    Standard_Real VReversedParameter(const Standard_Real theV) const override { return -theV; }
-    void Bounds(Standard_Real& theU1, Standard_Real& theU2, Standard_Real& theV1, Standard_Real& theV2) const override
-    {
-      theU1 = 0.0;
-      theU2 = 2.0 * M_PI;
-      theV1 = -1.0e100;
-      theV2 = 1.0e100;
-    }
-    Standard_Boolean IsUClosed() const override { return Standard_True; }
-    Standard_Boolean IsVClosed() const override { return Standard_False; }
-    Standard_Boolean IsUPeriodic() const override { return Standard_True; }
-    Standard_Boolean IsVPeriodic() const override { return Standard_False; }
-    void D0(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP) const override
-    {
-      theP.SetCoord(std::cos(theU), std::sin(theU), theV);
-    }
-    GeomAbs_Shape Continuity() const override { return GeomAbs_CN; }
-    Standard_Boolean IsCNu(const Standard_Integer) const override { return Standard_True; }
-    Standard_Boolean IsCNv(const Standard_Integer) const override { return Standard_True; }
-    quorvane::handle<Geom_Curve> UIso(const Standard_Real) const override { return nullptr; }
-    quorvane::handle<Geom_Curve> VIso(const Standard_Real) const override { return nullptr; }
-    void D2(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
-            gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const override
-    {
-      D1(theU, theV, theP, theD1U, theD1V);
-      theD2U = DN(theU, theV, 2, 0);
-      theD2V = DN(theU, theV, 0, 2);
-      theD2UV = DN(theU, theV, 1, 1);
-    }
-    void D3(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
-            gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV, gp_Vec& theD3U, gp_Vec& theD3V, gp_Vec& theD3UUV,
-            gp_Vec& theD3UVV) const override
-    {
-      D2(theU, theV, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
-      theD3U = DN(theU, theV, 3, 0);
-      theD3V = DN(theU, theV, 0, 3);
-      theD3UUV = DN(theU, theV, 2, 1);
-      theD3UVV = DN(theU, theV, 1, 2);
-    }
-    void D1(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
-            gp_Vec& theD1V) const override
-    {
-      D0(theU, theV, theP);
-      theD1U = DN(theU, theV, 1, 0);
-      theD1V = DN(theU, theV, 0, 1);
-    }
-    gp_Vec DN(const Standard_Real theU, const Standard_Real, const Standard_Integer theNu,
-              const Standard_Integer theNv) const override
-    {
-      if (theNv > 0)
-        return theNu == 0 && theNv == 1 ? gp_Vec(0.0, 0.0, 1.0) : gp_Vec();
-      // d^n/du^n (cos u, sin u) turns the radius vector by n quarter turns.
-      const Standard_Real anAngle = theU + theNu * M_PI / 2.0;
-      return gp_Vec(1.0 * std::cos(anAngle), 1.0 * std::sin(anAngle), 0.0);
-    }
-    void Transform(const gp_Trsf&) override {}
-    quorvane::handle<Geom_Geometry> Copy() const override { return new TestCylinder(); }
-  };
-
   //! A document with a box part (its solid blue, its top face red) placed
   //! twice in an assembly, the second placement coloured green.
   struct StyledAssembly
@@ -236,7 +170,7 @@ TEST(RWMesh_FaceIterator, SkipsFacesWithoutTrianglesAndComputesSurfaceNormals)
   aMesh->SetTriangle(1, Poly_Triangle(1, 2, 3));
   aMesh->SetTriangle(2, Poly_Triangle(1, 3, 4));
   TopoDS_Face aCurved;
-  aBuilder.MakeFace(aCurved, new TestCylinder(), 1.0e-7);
+  aBuilder.MakeFace(aCurved, new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 1.0), 1.0e-7);
   aBuilder.UpdateFace(aCurved, aMesh);
 
   TopoDS_Compound aCompound;

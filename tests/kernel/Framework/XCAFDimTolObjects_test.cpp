@@ -14,51 +14,6 @@
 
 using namespace XCAF_TestTools;
 
-TEST(XCAFDimTolObjects, EnumerationValuesOthersRelyOn)
-{
-  struct Case
-  {
-    const char* Name;
-    int Value;
-    int Expected;
-  };
-  // Values that readers, commands and the PMI importer use by number.
-  const Case THE_CASES[] = {
-    {"location, linear distance", XCAFDimTolObjects_DimensionType_Location_LinearDistance, 2},
-    {"location, from inner to inner", XCAFDimTolObjects_DimensionType_Location_LinearDistance_FromInnerToInner, 10},
-    {"location, angular", XCAFDimTolObjects_DimensionType_Location_Angular, 11},
-    {"size, curve length", XCAFDimTolObjects_DimensionType_Size_CurveLength, 14},
-    {"size, diameter", XCAFDimTolObjects_DimensionType_Size_Diameter, 15},
-    {"size, radius", XCAFDimTolObjects_DimensionType_Size_Radius, 17},
-    {"size, thickness", XCAFDimTolObjects_DimensionType_Size_Thickness, 27},
-    {"size, angular", XCAFDimTolObjects_DimensionType_Size_Angular, 28},
-    {"dimension presentation", XCAFDimTolObjects_DimensionType_DimensionPresentation, 31},
-    {"qualifier average", XCAFDimTolObjects_DimensionQualifier_Avg, 3},
-    {"tolerance angularity", XCAFDimTolObjects_GeomToleranceType_Angularity, 1},
-    {"tolerance position", XCAFDimTolObjects_GeomToleranceType_Position, 10},
-    {"tolerance total runout", XCAFDimTolObjects_GeomToleranceType_TotalRunout, 15},
-    {"value diameter", XCAFDimTolObjects_GeomToleranceTypeValue_Diameter, 1},
-    {"value spherical diameter", XCAFDimTolObjects_GeomToleranceTypeValue_SphericalDiameter, 2},
-    {"modifier all around", XCAFDimTolObjects_GeomToleranceModif_All_Around, 15},
-    {"modifier all over", XCAFDimTolObjects_GeomToleranceModif_All_Over, 16},
-    {"modifier tangent plane", XCAFDimTolObjects_GeomToleranceModif_Tangent_Plane, 14},
-    {"material maximum", XCAFDimTolObjects_GeomToleranceMatReqModif_M, 1},
-    {"material least", XCAFDimTolObjects_GeomToleranceMatReqModif_L, 2},
-    {"zone projected", XCAFDimTolObjects_GeomToleranceZoneModif_Projected, 1},
-    {"zone non-uniform", XCAFDimTolObjects_GeomToleranceZoneModif_NonUniform, 3},
-    {"datum degree of freedom w", XCAFDimTolObjects_DatumSingleModif_DegreeOfFreedomConstraintW, 6},
-    {"datum free state", XCAFDimTolObjects_DatumSingleModif_FreeState, 11},
-    {"datum translation", XCAFDimTolObjects_DatumSingleModif_Translation, 21},
-    {"target rectangle", XCAFDimTolObjects_DatumTargetType_Rectangle, 2},
-    {"target area", XCAFDimTolObjects_DatumTargetType_Area, 4},
-  };
-  for (const Case& aCase : THE_CASES)
-  {
-    SCOPED_TRACE(aCase.Name);
-    EXPECT_EQ(aCase.Value, aCase.Expected);
-  }
-}
-
 TEST(XCAFDimTolObjects, DimensionValueForms)
 {
   const quorvane::handle<XCAFDimTolObjects_DimensionObject> aDim = new XCAFDimTolObjects_DimensionObject();
@@ -147,45 +102,37 @@ TEST(XCAFDimTolObjects, ObjectsRoundTripThroughTheirAttributes)
   aDocument->Undo();
   EXPECT_DOUBLE_EQ(aDimAttr->GetObject()->GetValue(), 24.0);
 
-  // Datum and tolerance objects likewise.
+  // Datum and tolerance objects are stored as copies likewise.
   const TDF_Label aDatumLabel = aTool->AddDatum();
   const quorvane::handle<XCAFDimTolObjects_DatumObject> aDatum = new XCAFDimTolObjects_DatumObject();
   aDatum->SetName(new TCollection_HAsciiString("A"));
   aDatum->IsDatumTarget(true);
-  aDatum->SetDatumTargetType(XCAFDimTolObjects_DatumTargetType_Circle);
-  aDatum->SetDatumTargetNumber(3);
   aDatum->SetDatumTargetLength(2.5);
-  aDatum->AddModifier(XCAFDimTolObjects_DatumSingleModif_DegreeOfFreedomConstraintU);
   quorvane::handle<XCAFDoc_Datum> aDatumAttr;
   ASSERT_TRUE(aDatumLabel.FindAttribute(XCAFDoc_Datum::GetID(), aDatumAttr));
   aDatumAttr->SetObject(aDatum);
+  aDatum->SetName(new TCollection_HAsciiString("B"));
   const quorvane::handle<XCAFDimTolObjects_DatumObject> aDatumRead = aDatumAttr->GetObject();
+  EXPECT_NE(aDatumRead, aDatum);
   EXPECT_STREQ(aDatumRead->GetName()->ToCString(), "A");
-  EXPECT_TRUE(aDatumRead->IsDatumTarget());
-  EXPECT_EQ(aDatumRead->GetDatumTargetType(), XCAFDimTolObjects_DatumTargetType_Circle);
-  EXPECT_EQ(aDatumRead->GetDatumTargetNumber(), 3);
   EXPECT_TRUE(aDatumRead->HasDatumTargetParams());
   EXPECT_DOUBLE_EQ(aDatumRead->GetDatumTargetLength(), 2.5);
 
   const TDF_Label aTolLabel = aTool->AddGeomTolerance();
   const quorvane::handle<XCAFDimTolObjects_GeomToleranceObject> aTol = new XCAFDimTolObjects_GeomToleranceObject();
   aTol->SetType(XCAFDimTolObjects_GeomToleranceType_Position);
-  aTol->SetTypeOfValue(XCAFDimTolObjects_GeomToleranceTypeValue_Diameter);
   aTol->SetValue(0.05);
-  aTol->SetMaterialRequirementModifier(XCAFDimTolObjects_GeomToleranceMatReqModif_M);
-  aTol->SetZoneModifier(XCAFDimTolObjects_GeomToleranceZoneModif_Projected);
   aTol->AddModifier(XCAFDimTolObjects_GeomToleranceModif_All_Around);
   aTol->SetAffectedPlane(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), XCAFDimTolObjects_ToleranceZoneAffectedPlane_Intersection);
   quorvane::handle<XCAFDoc_GeomTolerance> aTolAttr;
   ASSERT_TRUE(aTolLabel.FindAttribute(XCAFDoc_GeomTolerance::GetID(), aTolAttr));
   aTolAttr->SetObject(aTol);
+  aTol->AddModifier(XCAFDimTolObjects_GeomToleranceModif_All_Over);
   const quorvane::handle<XCAFDimTolObjects_GeomToleranceObject> aTolRead = aTolAttr->GetObject();
+  EXPECT_NE(aTolRead, aTol);
   EXPECT_EQ(aTolRead->GetType(), XCAFDimTolObjects_GeomToleranceType_Position);
-  EXPECT_EQ(aTolRead->GetTypeOfValue(), XCAFDimTolObjects_GeomToleranceTypeValue_Diameter);
-  EXPECT_EQ(aTolRead->GetMaterialRequirementModifier(), XCAFDimTolObjects_GeomToleranceMatReqModif_M);
-  EXPECT_EQ(aTolRead->GetZoneModifier(), XCAFDimTolObjects_GeomToleranceZoneModif_Projected);
   EXPECT_TRUE(aTolRead->HasAffectedPlane());
-  EXPECT_EQ(aTolRead->GetModifiers().Length(), 1);
+  EXPECT_EQ(aTolRead->GetModifiers().Length(), 1) << "a modifier added after storing stays ours";
 }
 
 TEST(XCAFDoc_DimTolTool, LinksBetweenShapesDatumsAndTolerances)

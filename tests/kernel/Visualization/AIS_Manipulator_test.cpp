@@ -1,9 +1,13 @@
 #include "AIS_TestScene.hxx"
+#include "Prs_TestElements.hxx"
 
 #include <AIS_Manipulator.hxx>
 #include <AIS_Shape.hxx>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using AIS_TestScene::Scene;
 
@@ -116,4 +120,36 @@ TEST(AIS_ManipulatorTest, DragsTranslateRotateAndAbort)
   EXPECT_FALSE(aHandle->HasActiveTransformation());
   gp_Trsf anUnused;
   EXPECT_FALSE(aHandle->ObjectTransformation(aScene.CX + 10, aScene.CY, aView, anUnused));
+}
+
+TEST(AIS_ManipulatorTest, DrawsEachEnabledPartWithNormalsAndRingsWithThickness)
+{
+  ManipulatorScene aScene;
+  const quorvane::handle<AIS_Manipulator>& aHandle = aScene.Handle;
+  std::vector<Graphic3d_Group::Element> anArrays =
+    Prs_TestElements::elementsOf(aHandle->Presentation(), Graphic3d_Group::ElementKind_Array);
+  ASSERT_EQ(anArrays.size(), 1u + 3u * 4u) << "the centre sphere and four parts per axis";
+  for (const Graphic3d_Group::Element& anArray : anArrays)
+  {
+    EXPECT_EQ(anArray.ArrayType, Graphic3d_TOPA_TRIANGLES);
+    EXPECT_GE(anArray.Attributes->FindAttribute(Graphic3d_TOA_NORM), 0) << "lit parts need normals";
+  }
+
+  // The Z ring (second part of the last axis) lies around Z at 0.8 of the length, a tube
+  // of the axis radius that still shows when seen edge-on.
+  const std::vector<Graphic3d_Vec3> aRing = Prs_TestElements::positionsOf(anArrays[1 + 2 * 4 + 1]);
+  float aMaxZ = 0.0f;
+  for (const Graphic3d_Vec3& aPnt : aRing)
+  {
+    const float aReach = std::sqrt(aPnt.x() * aPnt.x() + aPnt.y() * aPnt.y());
+    EXPECT_NEAR(aReach, 80.0f, 3.0f + 1e-3f);
+    EXPECT_LE(std::abs(aPnt.z()), 3.0f + 1e-3f);
+    aMaxZ = std::max(aMaxZ, std::abs(aPnt.z()));
+  }
+  EXPECT_NEAR(aMaxZ, 3.0f, 1e-3f);
+
+  aHandle->SetPart(AIS_MM_Scaling, Standard_False);
+  aScene.View.Context->Redisplay(aHandle, Standard_False);
+  anArrays = Prs_TestElements::elementsOf(aHandle->Presentation(), Graphic3d_Group::ElementKind_Array);
+  EXPECT_EQ(anArrays.size(), 1u + 3u * 3u);
 }

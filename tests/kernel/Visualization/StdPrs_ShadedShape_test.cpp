@@ -1,4 +1,5 @@
 #include <BRep_Builder.hxx>
+#include <Geom_Circle.hxx>
 #include <Graphic3d_NullDriver.hxx>
 #include <Prs3d_ToolCylinder.hxx>
 #include <Prs3d_ToolDisk.hxx>
@@ -321,50 +322,10 @@ TEST(StdPrs_BndBox, TwelveEdges)
   }
 }
 
-namespace
-{
-  //! A unit circle in the XY plane.
-  class TestCircle : public Geom_Curve
-  {
-  public:
-    void Reverse() override {}
-    Standard_Real ReversedParameter(const Standard_Real theU) const override { return 2.0 * M_PI - theU; }
-    Standard_Real FirstParameter() const override { return 0.0; }
-    Standard_Real LastParameter() const override { return 2.0 * M_PI; }
-    Standard_Boolean IsClosed() const override { return Standard_True; }
-    Standard_Boolean IsPeriodic() const override { return Standard_True; }
-    void D0(const Standard_Real theU, gp_Pnt& theP) const override { theP.SetCoord(std::cos(theU), std::sin(theU), 0.0); }
-    GeomAbs_Shape Continuity() const override { return GeomAbs_CN; }
-    Standard_Boolean IsCN(const Standard_Integer) const override { return Standard_True; }
-    void D1(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1) const override
-    {
-      D0(theU, theP);
-      theV1 = DN(theU, 1);
-    }
-    void D2(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2) const override
-    {
-      D1(theU, theP, theV1);
-      theV2 = DN(theU, 2);
-    }
-    void D3(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2, gp_Vec& theV3) const override
-    {
-      D2(theU, theP, theV1, theV2);
-      theV3 = DN(theU, 3);
-    }
-    gp_Vec DN(const Standard_Real theU, const Standard_Integer theN) const override
-    {
-      // Each derivative turns the radius vector by a quarter turn.
-      const Standard_Real anAngle = theU + theN * M_PI / 2.0;
-      return gp_Vec(std::cos(anAngle), std::sin(anAngle), 0.0);
-    }
-    void Transform(const gp_Trsf&) override {}
-    quorvane::handle<Geom_Geometry> Copy() const override { return new TestCircle(); }
-  };
-}
-
 TEST(StdPrs_DeflectionCurve, ChordsStayWithinTheDeflection)
 {
-  const quorvane::handle<Geom_Curve> aCircle = new TestCircle();
+  // The unit circle in the XY plane.
+  const quorvane::handle<Geom_Curve> aCircle = new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 1.0);
   const Standard_Real aDeflections[] = { 0.1, 0.01, 0.001 };
   Standard_Integer aPrevCount = 0;
   for (Standard_Real aDeflection : aDeflections)

@@ -2,7 +2,7 @@
 // Assimp's parsers are not hardened, and a crash here costs the read only.
 // The protocol is in AssimpHelper.h.
 
-#include <AssimpHelper.h>
+#include <assimp/AssimpHelper.h>
 
 #include <assimp/Exporter.hpp>
 #include <assimp/Importer.hpp>

@@ -1,0 +1,8 @@
+// Any bytes as UTF-8 text for the QML data models; see Fuzz_Models::PercentForms.
+#include "Fuzz_Models.hxx"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t theSize)
+{
+  Fuzz_Models::PercentForms(theData, theSize);
+  return 0;
+}
