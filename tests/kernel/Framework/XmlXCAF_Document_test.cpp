@@ -84,6 +84,40 @@ TEST(XmlXCAFDocument, RoundTripKeepsEveryAttributeKind)
   EXPECT_EQ(aFixture.Save(aDocument, "BinXCAF"), aFixture.Save(aRead, "BinXCAF"));
 }
 
+TEST(XmlXCAFDocument, GeometryRoundTripsExactly)
+{
+  Fixture aFixture;
+  const quorvane::handle<TDocStd_Document> aDocument = aFixture.NewDocument();
+  const TopoDS_Shape aShape = GeometryShape();
+  XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->AddShape(aShape, Standard_False);
+  const std::string aText = aFixture.Save(aDocument, "XmlXCAF");
+  EXPECT_NE(std::string::npos, aText.find("layout=\"2\""));
+
+  const quorvane::handle<TDocStd_Document> aRead = aFixture.Open(aText);
+  ASSERT_FALSE(aRead.IsNull());
+  TDF_LabelSequence aFree;
+  XCAFDoc_DocumentTool::ShapeTool(aRead->Main())->GetFreeShapes(aFree);
+  ASSERT_EQ(1, aFree.Length());
+  Comparator aComparator;
+  aComparator.Compare(aShape, XCAFDoc_ShapeTool::GetShape(aFree(1)));
+  EXPECT_EQ(EveryCurve().size() + 2, aComparator.NbCurves());
+  EXPECT_EQ(aText, aFixture.Save(aRead, "XmlXCAF"));
+  // The binary document of what was read is the binary document of the original.
+  EXPECT_EQ(aFixture.Save(aDocument, "BinXCAF"), aFixture.Save(aRead, "BinXCAF"));
+}
+
+TEST(XmlXCAFDocument, LayoutOneDocumentsStillOpen)
+{
+  Fixture aFixture;
+  const quorvane::handle<TDocStd_Document> aRead =
+    aFixture.Open(FileBytes(std::filesystem::path(ZELVORA_TEST_DATA) / "format1" / "assembly.xml"));
+  ASSERT_FALSE(aRead.IsNull());
+  TDF_LabelSequence aFree;
+  XCAFDoc_DocumentTool::ShapeTool(aRead->Main())->GetFreeShapes(aFree);
+  ASSERT_EQ(1, aFree.Length());
+  Comparator().Compare(Assembly(), XCAFDoc_ShapeTool::GetShape(aFree(1)));
+}
+
 TEST(XmlXCAFDocument, OlderStorageVersionIsWrittenAndReadBack)
 {
   Fixture aFixture;
