@@ -4,7 +4,6 @@
 #include <BRepTools_ShapeSet.hxx>
 #include <BinTools.hxx>
 #include <BinTools_ShapeSet.hxx>
-
 #include <TopExp_Explorer.hxx>
 
 #include <cstdint>
@@ -12,35 +11,6 @@
 #include <sstream>
 
 using namespace BRepTools_TestShapes;
-
-namespace
-{
-  enum class Encoding
-  {
-    Text,
-    Binary
-  };
-
-  std::string writeShape(const TopoDS_Shape& theShape, const Encoding theEncoding)
-  {
-    std::ostringstream aStream;
-    const bool isWritten = theEncoding == Encoding::Text ? BRepTools::Write(theShape, aStream)
-                                                         : BinTools::Write(theShape, aStream);
-    EXPECT_TRUE(isWritten);
-    return aStream.str();
-  }
-
-  bool readShape(const std::string& theData, const Encoding theEncoding, TopoDS_Shape& theShape)
-  {
-    return theEncoding == Encoding::Text ? BRepTools::Read(theShape, theData.data(), theData.size())
-                                         : BinTools::Read(theShape, theData.data(), theData.size());
-  }
-
-  std::string encodingName(const testing::TestParamInfo<Encoding>& theInfo)
-  {
-    return theInfo.param == Encoding::Text ? "Text" : "Binary";
-  }
-}
 
 class BRepToolsGeometry : public testing::TestWithParam<Encoding>
 {
@@ -50,35 +20,18 @@ TEST_P(BRepToolsGeometry, EveryKindRoundTripsExactly)
 {
   const TopoDS_Shape aShape = GeometryShape();
   FailCounter aMessages;
-  const std::string aData = writeShape(aShape, GetParam());
+  const std::string aData = WriteShape(aShape, GetParam());
   TopoDS_Shape aRead;
-  ASSERT_TRUE(readShape(aData, GetParam(), aRead)) << aMessages.Last();
+  ASSERT_TRUE(ReadShape(aData, GetParam(), aRead)) << aMessages.Last();
   Comparator aComparator;
   aComparator.Compare(aShape, aRead);
   // Every kind, with the shared line, the seam's two curves, the shared cylinder.
   EXPECT_EQ(EveryCurve().size() + 2, aComparator.NbCurves());
   EXPECT_EQ(EveryCurve2d().size() + 3, aComparator.NbCurves2d());
   EXPECT_EQ(EverySurface().size() + 3, aComparator.NbSurfaces());
-  EXPECT_EQ(aData, writeShape(aRead, GetParam()));
+  EXPECT_EQ(aData, WriteShape(aRead, GetParam()));
 }
 
-
-TEST_P(BRepToolsGeometry, EveryTruncationFailsWithAMessage)
-{
-  const std::string aData = writeShape(GeometryShape(), GetParam());
-  // A text file cut inside its last line may still read as another shape
-  // reference; everything before that line must be missed.
-  const size_t aMustFail = GetParam() == Encoding::Text ? aData.rfind("Shape") : aData.size();
-  FailCounter aFails;
-  for (size_t aLength = 0; aLength < aMustFail; aLength += aLength < 2048 ? 1 : 3)
-  {
-    TopoDS_Shape aRead;
-    const int aNbFails = aFails.NbFails();
-    ASSERT_FALSE(readShape(aData.substr(0, aLength), GetParam(), aRead)) << "length " << aLength;
-    EXPECT_TRUE(aRead.IsNull());
-    ASSERT_EQ(aNbFails + 1, aFails.NbFails()) << "length " << aLength;
-  }
-}
 
 TEST_P(BRepToolsGeometry, KindsTheFormatDoesNotStoreAreLeftOutWithAWarning)
 {
@@ -129,11 +82,11 @@ TEST_P(BRepToolsGeometry, KindsTheFormatDoesNotStoreAreLeftOutWithAWarning)
   EXPECT_EQ(0, aSet.NbSurfaces());
 
   FailCounter aMessages;
-  const std::string aData = writeShape(aComp, GetParam());
+  const std::string aData = WriteShape(aComp, GetParam());
   EXPECT_NE(std::string::npos, aMessages.Last().find("4 curves and surfaces of kinds the format does not store"))
     << aMessages.Last();
   TopoDS_Shape aRead;
-  ASSERT_TRUE(readShape(aData, GetParam(), aRead));
+  ASSERT_TRUE(ReadShape(aData, GetParam(), aRead));
   for (TopExp_Explorer anExp(aRead, TopAbs_EDGE); anExp.More(); anExp.Next())
   {
     const BRep_TEdge& aBody = *dynamic_cast<const BRep_TEdge*>(anExp.Current().TShape().get());
@@ -144,7 +97,7 @@ TEST_P(BRepToolsGeometry, KindsTheFormatDoesNotStoreAreLeftOutWithAWarning)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, BRepToolsGeometry, testing::Values(Encoding::Text, Encoding::Binary), encodingName);
+INSTANTIATE_TEST_SUITE_P(Encodings, BRepToolsGeometry, testing::Values(Encoding::Text, Encoding::Binary), EncodingName);
 
 TEST(BRepToolsGeometryText, CorruptedRecordsFailWithTheirReason)
 {
@@ -207,7 +160,7 @@ TEST(BRepToolsGeometryText, CorruptedRecordsFailWithTheirReason)
     aData.replace(aPos, std::strlen(aCase.From), aCase.To);
     FailCounter aFails;
     TopoDS_Shape aRead;
-    const bool isRead = readShape(aData, Encoding::Text, aRead);
+    const bool isRead = ReadShape(aData, Encoding::Text, aRead);
     if (aCase.Reason == nullptr)
     {
       ASSERT_TRUE(isRead) << aFails.Last();
@@ -238,7 +191,7 @@ TEST(BRepToolsGeometryText, NestingIsBounded)
              "TShapes 1\nEd 11\n1e-07 1 1 0 0 1 1 0 0 0 0 0\n0\nShape + 1 0\n";
     FailCounter aFails;
     TopoDS_Shape aRead;
-    EXPECT_EQ(aLevels == 32, readShape(aData, Encoding::Text, aRead));
+    EXPECT_EQ(aLevels == 32, ReadShape(aData, Encoding::Text, aRead));
     if (aLevels == 33)
     {
       EXPECT_NE(std::string::npos, aFails.Last().find("geometry nested too deep")) << aFails.Last();
@@ -257,7 +210,7 @@ TEST(BRepToolsGeometryBinary, CorruptedCountsFailBeforeAllocating)
   TopoDS_Face aFace;
   aB.MakeFace(aFace, EverySurface()[9], 1e-7);
   aB.Add(aComp, aFace);
-  const std::string aBase = writeShape(aComp, Encoding::Binary);
+  const std::string aBase = WriteShape(aComp, Encoding::Binary);
   // After "Curves\n": count, kind byte, degree, two flags, pole and knot counts.
   // After "Surfaces\n": count, kind byte, two degrees, three flags, pole counts, knot counts.
   const size_t aSurfaces = aBase.find("Surfaces\n") + 9;
@@ -291,7 +244,7 @@ TEST(BRepToolsGeometryBinary, CorruptedCountsFailBeforeAllocating)
       std::memcpy(&aData[aPos + std::strlen(aCase.Section) + aCase.Offset + 4], &aCase.Value, 4);
     FailCounter aFails;
     TopoDS_Shape aRead;
-    EXPECT_FALSE(readShape(aData, Encoding::Binary, aRead));
+    EXPECT_FALSE(ReadShape(aData, Encoding::Binary, aRead));
     EXPECT_EQ(1, aFails.NbFails());
     EXPECT_NE(std::string::npos, aFails.Last().find(aCase.Reason)) << aFails.Last();
   }
@@ -305,13 +258,13 @@ TEST(BRepToolsGeometryFormat1, FilesOfTheFirstFormatStillRead)
     const std::string aData = FileBytes(aFolder / (anEncoding == Encoding::Text ? "assembly.brep" : "assembly.bbrep"));
     ASSERT_FALSE(aData.empty());
     TopoDS_Shape aRead;
-    ASSERT_TRUE(readShape(aData, anEncoding, aRead));
+    ASSERT_TRUE(ReadShape(aData, anEncoding, aRead));
     Comparator().Compare(Assembly(), aRead);
     // Written again in the current format, the rest unchanged.
-    const std::string aWritten = writeShape(aRead, anEncoding);
+    const std::string aWritten = WriteShape(aRead, anEncoding);
     EXPECT_NE(aData, aWritten);
     TopoDS_Shape aReadAgain;
-    ASSERT_TRUE(readShape(aWritten, anEncoding, aReadAgain));
+    ASSERT_TRUE(ReadShape(aWritten, anEncoding, aReadAgain));
     Comparator().Compare(Assembly(), aReadAgain);
   }
 }

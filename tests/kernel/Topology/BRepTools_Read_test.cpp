@@ -14,33 +14,6 @@ using namespace BRepTools_TestShapes;
 
 namespace
 {
-  enum class Encoding
-  {
-    Text,
-    Binary
-  };
-
-  std::string writeShape(const TopoDS_Shape& theShape, const Encoding theEncoding)
-  {
-    std::ostringstream aStream;
-    const bool isWritten = theEncoding == Encoding::Text ? BRepTools::Write(theShape, aStream)
-                                                         : BinTools::Write(theShape, aStream);
-    EXPECT_TRUE(isWritten);
-    return aStream.str();
-  }
-
-  bool readShape(const std::string& theData, const Encoding theEncoding, TopoDS_Shape& theShape)
-  {
-    std::istringstream aStream(theData);
-    return theEncoding == Encoding::Text ? BRepTools::Read(theShape, aStream, BRep_Builder())
-                                         : BinTools::Read(theShape, aStream);
-  }
-
-  std::string encodingName(const testing::TestParamInfo<Encoding>& theInfo)
-  {
-    return theInfo.param == Encoding::Text ? "Text" : "Binary";
-  }
-
   //! Distinct entities of Assembly(): per box 1 solid, 1 shell, 6 faces,
   //! 6 wires, 12 edges, 8 vertices; then a vertex, a wire and two compounds.
   constexpr size_t THE_ASSEMBLY_ENTITIES = 34 + 4;
@@ -53,22 +26,22 @@ class BRepToolsFormat : public testing::TestWithParam<Encoding>
 TEST_P(BRepToolsFormat, RoundTripKeepsStructureSharingLocationsAndMeshes)
 {
   const TopoDS_Shape aShape = Assembly();
-  const std::string aData = writeShape(aShape, GetParam());
+  const std::string aData = WriteShape(aShape, GetParam());
   TopoDS_Shape aRead;
-  ASSERT_TRUE(readShape(aData, GetParam(), aRead));
+  ASSERT_TRUE(ReadShape(aData, GetParam(), aRead));
   Comparator aComparator;
   aComparator.Compare(aShape, aRead);
   EXPECT_EQ(THE_ASSEMBLY_ENTITIES, aComparator.NbEntities());
   EXPECT_EQ(6u, aComparator.NbTriangulations());
 
   // Writing what was read gives the same bytes: nothing is lost or renumbered.
-  EXPECT_EQ(aData, writeShape(aRead, GetParam()));
+  EXPECT_EQ(aData, WriteShape(aRead, GetParam()));
 }
 
 TEST_P(BRepToolsFormat, NullShapeRoundTrip)
 {
   TopoDS_Shape aRead = MeshedBox();
-  ASSERT_TRUE(readShape(writeShape(TopoDS_Shape(), GetParam()), GetParam(), aRead));
+  ASSERT_TRUE(ReadShape(WriteShape(TopoDS_Shape(), GetParam()), GetParam(), aRead));
   EXPECT_TRUE(aRead.IsNull());
 }
 
@@ -132,39 +105,42 @@ TEST_P(BRepToolsFormat, SetsWithoutTrianglesDropTriangulationsOnly)
 
 TEST_P(BRepToolsFormat, EveryTruncationFailsWithAMessage)
 {
-  const std::string aData = writeShape(MeshedBox().Moved(Rotation(0.3)), GetParam());
-  // A text file cut inside its last line may still read as another shape
-  // reference; everything before that line must be missed.
-  const size_t aMustFail = GetParam() == Encoding::Text ? aData.rfind("Shape") : aData.size();
-  FailCounter aFails;
-  for (size_t aLength = 0; aLength < aMustFail; ++aLength)
+  for (const TopoDS_Shape& aShape : {TopoDS_Shape(MeshedBox().Moved(Rotation(0.3))), TopoDS_Shape(GeometryShape())})
   {
-    TopoDS_Shape aRead;
-    const int aNbFails = aFails.NbFails();
-    ASSERT_FALSE(readShape(aData.substr(0, aLength), GetParam(), aRead)) << "length " << aLength;
-    EXPECT_TRUE(aRead.IsNull());
-    ASSERT_EQ(aNbFails + 1, aFails.NbFails()) << "length " << aLength;
+    const std::string aData = WriteShape(aShape, GetParam());
+    // A text file cut inside its last line may still read as another shape
+    // reference; everything before that line must be missed.
+    const size_t aMustFail = GetParam() == Encoding::Text ? aData.rfind("Shape") : aData.size();
+    FailCounter aFails;
+    for (size_t aLength = 0; aLength < aMustFail; ++aLength)
+    {
+      TopoDS_Shape aRead;
+      const int aNbFails = aFails.NbFails();
+      ASSERT_FALSE(ReadShape(aData.substr(0, aLength), GetParam(), aRead)) << "length " << aLength;
+      EXPECT_TRUE(aRead.IsNull());
+      ASSERT_EQ(aNbFails + 1, aFails.NbFails()) << "length " << aLength;
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, BRepToolsFormat, testing::Values(Encoding::Text, Encoding::Binary), encodingName);
+INSTANTIATE_TEST_SUITE_P(Encodings, BRepToolsFormat, testing::Values(Encoding::Text, Encoding::Binary), EncodingName);
 
 TEST(BRepToolsFormatSigns, WrittenExactlyAndDrawablePrefixAccepted)
 {
-  const std::string aText = writeShape(MeshedBox(), Encoding::Text);
+  const std::string aText = WriteShape(MeshedBox(), Encoding::Text);
   EXPECT_EQ(0u, aText.rfind("Quorvane Topology V1\n", 0));
-  const std::string aBinary = writeShape(MeshedBox(), Encoding::Binary);
+  const std::string aBinary = WriteShape(MeshedBox(), Encoding::Binary);
   EXPECT_EQ(0u, aBinary.rfind("\nQuorvane Topology V3\n", 0));
 
   TopoDS_Shape aRead;
-  ASSERT_TRUE(readShape("DBRep_DrawableShape\n\n" + aText, Encoding::Text, aRead));
+  ASSERT_TRUE(ReadShape("DBRep_DrawableShape\n\n" + aText, Encoding::Text, aRead));
   EXPECT_EQ(TopAbs_SOLID, aRead.ShapeType());
-  ASSERT_TRUE(readShape("DBRep_DrawableShape\r\n" + aText, Encoding::Text, aRead));
+  ASSERT_TRUE(ReadShape("DBRep_DrawableShape\r\n" + aText, Encoding::Text, aRead));
 
   FailCounter aFails;
-  EXPECT_FALSE(readShape(aBinary, Encoding::Text, aRead));
-  EXPECT_FALSE(readShape(aText, Encoding::Binary, aRead));
-  EXPECT_FALSE(readShape("DBRep_DrawableShape\nDBRep_DrawableShape\n" + aText, Encoding::Text, aRead));
+  EXPECT_FALSE(ReadShape(aBinary, Encoding::Text, aRead));
+  EXPECT_FALSE(ReadShape(aText, Encoding::Binary, aRead));
+  EXPECT_FALSE(ReadShape("DBRep_DrawableShape\nDBRep_DrawableShape\n" + aText, Encoding::Text, aRead));
   EXPECT_EQ(3, aFails.NbFails());
 }
 
@@ -227,7 +203,7 @@ TEST(BRepToolsTextFormat, CorruptedFilesFailWithTheirReason)
     aData.replace(aPos, std::strlen(aCase.From), aCase.To);
     FailCounter aFails;
     TopoDS_Shape aRead;
-    const bool isRead = readShape(aData, Encoding::Text, aRead);
+    const bool isRead = ReadShape(aData, Encoding::Text, aRead);
     if (aCase.Reason == nullptr)
     {
       ASSERT_TRUE(isRead);
@@ -247,7 +223,7 @@ TEST(BRepToolsTextFormat, CorruptedFilesFailWithTheirReason)
 
 TEST(BinToolsFormat, CorruptedCountsFailBeforeAllocating)
 {
-  const std::string aBase = writeShape(MeshedBox(), Encoding::Binary);
+  const std::string aBase = WriteShape(MeshedBox(), Encoding::Binary);
   struct Case
   {
     const char* Name;
@@ -277,7 +253,7 @@ TEST(BinToolsFormat, CorruptedCountsFailBeforeAllocating)
     std::memcpy(&aData[aPos + std::strlen(aCase.Section) + aCase.Offset], &aCase.Value, 4);
     FailCounter aFails;
     TopoDS_Shape aRead;
-    EXPECT_FALSE(readShape(aData, Encoding::Binary, aRead));
+    EXPECT_FALSE(ReadShape(aData, Encoding::Binary, aRead));
     EXPECT_EQ(1, aFails.NbFails());
     EXPECT_NE(std::string::npos, aFails.Last().find(aCase.Reason)) << aFails.Last();
   }
@@ -299,7 +275,7 @@ TEST(BRepToolsCorpus, BrokenFilesFailWithAMessage)
       SCOPED_TRACE(aFile.string());
       FailCounter aFails;
       TopoDS_Shape aRead;
-      EXPECT_FALSE(readShape(FileBytes(aFile), aFolder.Kind, aRead));
+      EXPECT_FALSE(ReadShape(FileBytes(aFile), aFolder.Kind, aRead));
       EXPECT_TRUE(aRead.IsNull());
       EXPECT_EQ(1, aFails.NbFails());
     }

@@ -5,7 +5,9 @@
 // and a structural comparison, for the tests of the shape formats and the
 // documents that store shapes.
 
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BinTools.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_TFace.hxx>
 #include <BRep_TVertex.hxx>
@@ -124,6 +126,34 @@ namespace BRepTools_TestShapes
     std::ostringstream aData;
     aData << aStream.rdbuf();
     return aData.str();
+  }
+
+  //! The two encodings of the shape files.
+  enum class Encoding
+  {
+    Text,
+    Binary
+  };
+
+  inline std::string EncodingName(const testing::TestParamInfo<Encoding>& theInfo)
+  {
+    return theInfo.param == Encoding::Text ? "Text" : "Binary";
+  }
+
+  inline std::string WriteShape(const TopoDS_Shape& theShape, const Encoding theEncoding)
+  {
+    std::ostringstream aStream;
+    const bool isWritten = theEncoding == Encoding::Text ? BRepTools::Write(theShape, aStream)
+                                                         : BinTools::Write(theShape, aStream);
+    EXPECT_TRUE(isWritten);
+    return aStream.str();
+  }
+
+  inline bool ReadShape(const std::string& theData, const Encoding theEncoding, TopoDS_Shape& theShape)
+  {
+    std::istringstream aStream(theData);
+    return theEncoding == Encoding::Text ? BRepTools::Read(theShape, aStream, BRep_Builder())
+                                         : BinTools::Read(theShape, aStream);
   }
 
   inline TopLoc_Location Translation(const double theX, const double theY, const double theZ)
