@@ -113,14 +113,7 @@ TEST(BRepToolsGeometryText, CorruptedRecordsFailWithTheirReason)
                             "Fa 11\n1e-07 0 1 0 0\n1 + 2 0\n"
                             "Co 11\n1 + 3 0\n"
                             "Shape + 4 0\n";
-  struct Case
-  {
-    const char* Name;
-    const char* From;
-    const char* To;
-    const char* Reason; //!< a fragment of the failure message; null for a valid file
-  };
-  const Case aCases[] = {
+  const TextCase aCases[] = {
     {"valid", "", "", nullptr},
     {"format_1_with_geometry", "Format 2", "Format 1", nullptr},
     {"newer_format", "Format 2", "Format 3", "unknown format version 3"},
@@ -151,31 +144,13 @@ TEST(BRepToolsGeometryText, CorruptedRecordsFailWithTheirReason)
     {"face_surface", "1e-07 0 1 0 0", "1e-07 0 2 0 0", "surface index out of range"},
     {"huge_curve_on_surface_count", "0 0 1 1 0 1 0 0 1 0", "0 0 99999 1 0 1 0 0 1 0", "count larger than the data left"},
   };
-  for (const Case& aCase : aCases)
-  {
-    SCOPED_TRACE(aCase.Name);
-    std::string aData = aBase;
-    const size_t aPos = aData.find(aCase.From);
-    ASSERT_NE(std::string::npos, aPos);
-    aData.replace(aPos, std::strlen(aCase.From), aCase.To);
-    FailCounter aFails;
-    TopoDS_Shape aRead;
-    const bool isRead = ReadShape(aData, Encoding::Text, aRead);
-    if (aCase.Reason == nullptr)
-    {
-      ASSERT_TRUE(isRead) << aFails.Last();
-      const TopoDS_Edge anEdge = TopoDS::Edge(TopExp_Explorer(aRead, TopAbs_EDGE).Current());
-      const TopoDS_Face aFace = TopoDS::Face(TopExp_Explorer(aRead, TopAbs_FACE).Current());
-      Standard_Real aFirst = 0.0, aLast = 0.0;
-      EXPECT_NEAR(0.0, BRep_Tool::Curve(anEdge, aFirst, aLast)->Value(0.0).Distance(gp_Pnt(2, 0, 0)), 1e-15);
-      EXPECT_EQ(0.0, BRep_Tool::CurveOnSurface(anEdge, aFace, aFirst, aLast)->Value(1.0).Distance(gp_Pnt2d(0.9, 0.1)));
-      continue;
-    }
-    EXPECT_FALSE(isRead);
-    EXPECT_TRUE(aRead.IsNull());
-    EXPECT_EQ(1, aFails.NbFails());
-    EXPECT_NE(std::string::npos, aFails.Last().find(aCase.Reason)) << aFails.Last();
-  }
+  CheckTextCases(aBase, aCases, [](const TopoDS_Shape& theRead) {
+    const TopoDS_Edge anEdge = TopoDS::Edge(TopExp_Explorer(theRead, TopAbs_EDGE).Current());
+    const TopoDS_Face aFace = TopoDS::Face(TopExp_Explorer(theRead, TopAbs_FACE).Current());
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    EXPECT_NEAR(0.0, BRep_Tool::Curve(anEdge, aFirst, aLast)->Value(0.0).Distance(gp_Pnt(2, 0, 0)), 1e-15);
+    EXPECT_EQ(0.0, BRep_Tool::CurveOnSurface(anEdge, aFace, aFirst, aLast)->Value(1.0).Distance(gp_Pnt2d(0.9, 0.1)));
+  });
 }
 
 TEST(BRepToolsGeometryText, NestingIsBounded)

@@ -154,14 +154,7 @@ TEST(BRepToolsTextFormat, CorruptedFilesFailWithTheirReason)
                             "TShapes 3\nVe 11\n1e-07 1 2 3\n0\nFa 11\n1e-07 0 0 0 1\n1\n+ 1 1\n"
                             "Co 11\n\n2\n- 2 2\ni 1 0\n"
                             "Shape + 3 1\n";
-  struct Case
-  {
-    const char* Name;
-    const char* From;
-    const char* To;
-    const char* Reason; //!< a fragment of the failure message; null for a valid file
-  };
-  const Case aCases[] = {
+  const TextCase aCases[] = {
     {"valid", "", "", nullptr},
     {"sign", "V1", "V2", "not a B-Rep text file"},
     {"format_version", "Format 1", "Format 7", "unknown format version"},
@@ -194,31 +187,13 @@ TEST(BRepToolsTextFormat, CorruptedFilesFailWithTheirReason)
     {"unknown_form", "1 2 1\n", "1 9 1\n", "unknown transformation form"},
     {"missing_section", "Surfaces 0\n", "", "section \"Surfaces\" expected"},
   };
-  for (const Case& aCase : aCases)
-  {
-    SCOPED_TRACE(aCase.Name);
-    std::string aData = aBase;
-    const size_t aPos = aData.find(aCase.From);
-    ASSERT_NE(std::string::npos, aPos);
-    aData.replace(aPos, std::strlen(aCase.From), aCase.To);
-    FailCounter aFails;
-    TopoDS_Shape aRead;
-    const bool isRead = ReadShape(aData, Encoding::Text, aRead);
-    if (aCase.Reason == nullptr)
-    {
-      ASSERT_TRUE(isRead);
-      EXPECT_EQ(TopAbs_COMPOUND, aRead.ShapeType());
-      TopLoc_Location aLoc;
-      TopoDS_Iterator anIter(aRead);
-      EXPECT_EQ(3, BRep_Tool::Triangulation(TopoDS::Face(anIter.Value()), aLoc)->NbNodes());
-      EXPECT_NEAR(-5.0, aLoc.Transformation().TranslationPart().X(), 1e-12);
-      continue;
-    }
-    EXPECT_FALSE(isRead);
-    EXPECT_TRUE(aRead.IsNull());
-    EXPECT_EQ(1, aFails.NbFails());
-    EXPECT_NE(std::string::npos, aFails.Last().find(aCase.Reason)) << aFails.Last();
-  }
+  CheckTextCases(aBase, aCases, [](const TopoDS_Shape& theRead) {
+    EXPECT_EQ(TopAbs_COMPOUND, theRead.ShapeType());
+    TopLoc_Location aLoc;
+    TopoDS_Iterator anIter(theRead);
+    EXPECT_EQ(3, BRep_Tool::Triangulation(TopoDS::Face(anIter.Value()), aLoc)->NbNodes());
+    EXPECT_NEAR(-5.0, aLoc.Transformation().TranslationPart().X(), 1e-12);
+  });
 }
 
 TEST(BinToolsFormat, CorruptedCountsFailBeforeAllocating)

@@ -58,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -154,6 +155,45 @@ namespace BRepTools_TestShapes
     std::istringstream aStream(theData);
     return theEncoding == Encoding::Text ? BRepTools::Read(theShape, aStream, BRep_Builder())
                                          : BinTools::Read(theShape, aStream);
+  }
+
+  //! A text file made from a valid one by replacing From by To, and what
+  //! its reader must say.
+  struct TextCase
+  {
+    const char* Name;
+    const char* From;
+    const char* To;
+    const char* Reason; //!< a fragment of the failure message; null for a file that reads
+  };
+
+  //! Reads theBase patched by each case: a case with a reason fails with one
+  //! message holding it and leaves the shape null; one without reads, and
+  //! theCheck looks at the shape.
+  template <size_t N, class TheCheck>
+  void CheckTextCases(const std::string& theBase, const TextCase (&theCases)[N], TheCheck theCheck)
+  {
+    for (const TextCase& aCase : theCases)
+    {
+      SCOPED_TRACE(aCase.Name);
+      std::string aData = theBase;
+      const size_t aPos = aData.find(aCase.From);
+      ASSERT_NE(std::string::npos, aPos);
+      aData.replace(aPos, std::strlen(aCase.From), aCase.To);
+      FailCounter aFails;
+      TopoDS_Shape aRead;
+      const bool isRead = ReadShape(aData, Encoding::Text, aRead);
+      if (aCase.Reason == nullptr)
+      {
+        ASSERT_TRUE(isRead) << aFails.Last();
+        theCheck(aRead);
+        continue;
+      }
+      EXPECT_FALSE(isRead);
+      EXPECT_TRUE(aRead.IsNull());
+      EXPECT_EQ(1, aFails.NbFails());
+      EXPECT_NE(std::string::npos, aFails.Last().find(aCase.Reason)) << aFails.Last();
+    }
   }
 
   inline TopLoc_Location Translation(const double theX, const double theY, const double theZ)
@@ -559,9 +599,19 @@ namespace BRepTools_TestShapes
     return aComp;
   }
 
+  inline bool SameBits(const gp_Pnt& theP, const gp_Pnt& theQ)
+  {
+    return theP.X() == theQ.X() && theP.Y() == theQ.Y() && theP.Z() == theQ.Z();
+  }
+  inline bool SameBits(const gp_Pnt2d& theP, const gp_Pnt2d& theQ)
+  {
+    return theP.X() == theQ.X() && theP.Y() == theQ.Y();
+  }
+
   //! Expects theActual to be theExpected as stored: same class, range and
-  //! points, bit for bit.
-  inline void ExpectSameCurve(const Geom_Curve& theExpected, const Geom_Curve& theActual)
+  //! points, bit for bit (3D or plane curves).
+  template <class Curve>
+  void ExpectSameCurve(const Curve& theExpected, const Curve& theActual)
   {
     ASSERT_EQ(std::string(typeid(theExpected).name()), std::string(typeid(theActual).name()));
     EXPECT_EQ(theExpected.FirstParameter(), theActual.FirstParameter());
@@ -572,23 +622,7 @@ namespace BRepTools_TestShapes
     for (int i = 0; i <= 8; ++i)
     {
       const double aU = aFirst + (aLast - aFirst) * i / 8.0;
-      const gp_Pnt anExp = theExpected.Value(aU), anAct = theActual.Value(aU);
-      EXPECT_TRUE(anExp.X() == anAct.X() && anExp.Y() == anAct.Y() && anExp.Z() == anAct.Z()) << "u " << aU;
-    }
-  }
-
-  inline void ExpectSameCurve(const Geom2d_Curve& theExpected, const Geom2d_Curve& theActual)
-  {
-    ASSERT_EQ(std::string(typeid(theExpected).name()), std::string(typeid(theActual).name()));
-    EXPECT_EQ(theExpected.FirstParameter(), theActual.FirstParameter());
-    EXPECT_EQ(theExpected.LastParameter(), theActual.LastParameter());
-    const double aFirst = std::max(theExpected.FirstParameter(), -2.0);
-    const double aLast = std::min(theExpected.LastParameter(), 2.0);
-    for (int i = 0; i <= 8; ++i)
-    {
-      const double aU = aFirst + (aLast - aFirst) * i / 8.0;
-      const gp_Pnt2d anExp = theExpected.Value(aU), anAct = theActual.Value(aU);
-      EXPECT_TRUE(anExp.X() == anAct.X() && anExp.Y() == anAct.Y()) << "u " << aU;
+      EXPECT_TRUE(SameBits(theExpected.Value(aU), theActual.Value(aU))) << "u " << aU;
     }
   }
 
@@ -608,8 +642,7 @@ namespace BRepTools_TestShapes
       {
         const double aU = std::max(anExp[0], -2.0) + (std::min(anExp[1], 2.0) - std::max(anExp[0], -2.0)) * i / 4.0;
         const double aV = std::max(anExp[2], -2.0) + (std::min(anExp[3], 2.0) - std::max(anExp[2], -2.0)) * j / 4.0;
-        const gp_Pnt aP = theExpected.Value(aU, aV), aQ = theActual.Value(aU, aV);
-        EXPECT_TRUE(aP.X() == aQ.X() && aP.Y() == aQ.Y() && aP.Z() == aQ.Z()) << "u " << aU << " v " << aV;
+        EXPECT_TRUE(SameBits(theExpected.Value(aU, aV), theActual.Value(aU, aV))) << "u " << aU << " v " << aV;
       }
     }
   }
@@ -674,11 +707,8 @@ namespace BRepTools_TestShapes
       if (!theExpected.IsNull() && mapped(theMap, theExpected.get(), theActual.get()))
         compareValues(*theExpected, *theActual);
     }
-    static void compareValues(const Geom_Curve& theExpected, const Geom_Curve& theActual)
-    {
-      ExpectSameCurve(theExpected, theActual);
-    }
-    static void compareValues(const Geom2d_Curve& theExpected, const Geom2d_Curve& theActual)
+    template <class Curve>
+    static void compareValues(const Curve& theExpected, const Curve& theActual)
     {
       ExpectSameCurve(theExpected, theActual);
     }
