@@ -128,6 +128,9 @@ TEST(BRepToolsGeometryText, CorruptedRecordsFailWithTheirReason)
     {"weight_zero", "Bs 2 0 0 3 2\n0.3 0.1\n0.6 -0.2\n0.9 0.1\n", "Bs 2 0 1 3 2\n0.3 0.1\n0.6 -0.2\n0.9 0.1\n1 0 1\n",
      "Geom2d_BSplineCurve:"},
     {"nan_pole", "0.6 -0.2", "nan -0.2", "real not finite"},
+    // Rational geometry keeps its poles weighted.
+    {"weighted_pole_overflow", "Bs 2 0 0 3 2\n0.3 0.1\n0.6 -0.2\n0.9 0.1\n", "Bs 2 0 1 3 2\n0.3 0.1\n1e308 -0.2\n0.9 0.1\n1 2 1\n",
+     "weighted pole not finite"},
     {"infinite_knot", "0 1\n3 3", "0 inf\n3 3", "real not finite"},
     {"negative_radius", "1 0 2\n", "1 0 -2\n", "Geom_Circle"},
     {"null_direction", "Pl 0 0 0 0 0 1", "Pl 0 0 0 0 0 0", "degenerate placement"},

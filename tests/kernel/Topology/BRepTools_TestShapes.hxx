@@ -396,7 +396,8 @@ namespace BRepTools_TestShapes
       new Geom_Hyperbola(aFrame, 2.0, 0.7),
       new Geom_Parabola(aFrame, 0.75),
       new Geom_BezierCurve(Poles3d(4)),
-      new Geom_BezierCurve(Poles3d(5), Reals<TColStd_Array1OfReal>({1.0, 2.0, 0.5, 1.5, 1.0})),
+      // Weights that do not divide out exactly: rational geometry keeps weighted poles.
+      new Geom_BezierCurve(Poles3d(5), Reals<TColStd_Array1OfReal>({1.0, 1.1, 0.7, 3.3, 1.0})),
       CubicBSpline(),
       new Geom_BSplineCurve(aSquare, Reals<TColStd_Array1OfReal>({1.0, 2.0, 1.0, 2.0}),
                             Reals<TColStd_Array1OfReal>({0.0, 1.0, 2.0, 3.0, 4.0}), Ints({1, 1, 1, 1, 1}), 2, true),
@@ -448,7 +449,7 @@ namespace BRepTools_TestShapes
       for (int j = 1; j <= 5; ++j)
       {
         aNet(i, j) = gp_Pnt(i, j, std::sin(0.5 * i + 0.3 * j));
-        aWeights(i, j) = 1.0 + 0.125 * ((i + j) % 3);
+        aWeights(i, j) = 1.0 + 0.1 * ((i + j) % 3);
       }
     }
     TColgp_Array2OfPnt aBezierNet(1, 3, 1, 2);
