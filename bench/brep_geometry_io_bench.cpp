@@ -1,7 +1,9 @@
 // Writing and reading a binary B-Rep file of 10,000 faces on bicubic
 // B-spline surfaces, against writing and reading the same doubles raw, both
 // through files. The file's overhead over the raw arrays is the cost of the
-// format: records, entities, checks and the surfaces' own construction.
+// format (records, entities, checks) and of the surfaces themselves, which a
+// reader makes and a caller releases; the third benchmark measures the latter
+// alone: the same surfaces made from arrays in memory and released.
 #include <BRep_Builder.hxx>
 #include <BinTools.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -135,9 +137,27 @@ namespace
     std::remove(aPath.c_str());
     theState.SetItemsProcessed(theState.iterations() * THE_NB_FACES);
   }
+  void BM_SurfacesMadeAndReleased(benchmark::State& theState)
+  {
+    std::vector<TColgp_Array2OfPnt> aPoles;
+    for (int f = 0; f < THE_NB_FACES; ++f)
+      aPoles.push_back(surface(f)->Poles());
+    const TColStd_Array1OfReal aKnots = knots();
+    const TColStd_Array1OfInteger aMults = mults();
+    for (auto _ : theState)
+    {
+      std::vector<quorvane::handle<Geom_BSplineSurface>> aMade;
+      aMade.reserve(THE_NB_FACES);
+      for (const TColgp_Array2OfPnt& aNet : aPoles)
+        aMade.push_back(new Geom_BSplineSurface(aNet, aKnots, aKnots, aMults, aMults, 3, 3));
+      benchmark::DoNotOptimize(aMade);
+    }
+    theState.SetItemsProcessed(theState.iterations() * THE_NB_FACES);
+  }
 }
 
 BENCHMARK(BM_BinaryBRepWriteAndRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RawDoublesWriteAndRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SurfacesMadeAndReleased)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

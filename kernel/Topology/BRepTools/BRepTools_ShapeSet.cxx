@@ -40,7 +40,8 @@ namespace
   //! True when the formats store the kind of theGeometry (null is not stored).
   bool isStorable(const quorvane::handle<Geom_Surface>& theSurface)
   {
-    return !theSurface.IsNull() && BRepTools_ShapeSetFormat::surfaceKind(*theSurface) != BRepTools_ShapeSetFormat::THE_NO_KIND;
+    using namespace BRepTools_ShapeSetFormat;
+    return !theSurface.IsNull() && surfaceKind(*theSurface) != THE_NO_KIND;
   }
   bool isStorable(const quorvane::handle<Geom_Curve>& theCurve)
   {

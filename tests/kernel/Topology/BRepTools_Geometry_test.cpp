@@ -116,6 +116,8 @@ TEST(BRepToolsGeometryText, CorruptedRecordsFailWithTheirReason)
   const TextCase aCases[] = {
     {"valid", "", "", nullptr},
     {"format_1_with_geometry", "Format 2", "Format 1", nullptr},
+    // Not orthonormal, as a hand-edited file may be: the frame is made so.
+    {"frame_not_orthonormal", "Pl 0 0 0 0 0 1 1 0 0 0 1 0", "Pl 0 0 0 0 0 2 1 0.5 0 0 1 0", nullptr},
     {"newer_format", "Format 2", "Format 3", "unknown format version 3"},
     {"degree_zero", "Bs 2 0 0", "Bs 0 0 0", "degree out of range"},
     {"degree_above_25", "Bs 2 0 0", "Bs 26 0 0", "degree out of range"},
