@@ -71,10 +71,34 @@ namespace
     return std::string(aDir != nullptr ? aDir : "/tmp") + "/" + theName;
   }
 
+  //! Through streams on a file, as the raw arrays go.
   void BM_BinaryBRepWriteAndRead(benchmark::State& theState)
   {
     const TopoDS_Compound aShape = faces();
-    const TCollection_AsciiString aPath(tempPath("zelvora_bench.bbrep").c_str());
+    const std::string aPath = tempPath("zelvora_bench.bbrep");
+    for (auto _ : theState)
+    {
+      {
+        std::ofstream aStream(aPath, std::ios::binary | std::ios::trunc);
+        if (!BinTools::Write(aShape, aStream))
+          theState.SkipWithError("write failed");
+      }
+      std::ifstream aStream(aPath, std::ios::binary);
+      TopoDS_Shape aRead;
+      if (!BinTools::Read(aRead, aStream))
+        theState.SkipWithError("read failed");
+      benchmark::DoNotOptimize(aRead);
+    }
+    std::remove(aPath.c_str());
+    theState.SetItemsProcessed(theState.iterations() * THE_NB_FACES);
+  }
+
+  //! Through the path forms: the file is written to a temporary, synced and
+  //! renamed over the target.
+  void BM_BinaryBRepFileWriteAndRead(benchmark::State& theState)
+  {
+    const TopoDS_Compound aShape = faces();
+    const TCollection_AsciiString aPath(tempPath("zelvora_bench_path.bbrep").c_str());
     for (auto _ : theState)
     {
       if (!BinTools::Write(aShape, aPath))
@@ -157,6 +181,7 @@ namespace
 }
 
 BENCHMARK(BM_BinaryBRepWriteAndRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BinaryBRepFileWriteAndRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RawDoublesWriteAndRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SurfacesMadeAndReleased)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
