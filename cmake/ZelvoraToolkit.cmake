@@ -88,3 +88,22 @@ set(ZELVORA_RENDER_TEST_ENV
 if(EXISTS /usr/share/glvnd/egl_vendor.d/50_mesa.json)
   list(APPEND ZELVORA_RENDER_TEST_ENV __EGL_VENDOR_LIBRARY_FILENAMES=/usr/share/glvnd/egl_vendor.d/50_mesa.json)
 endif()
+
+# SISL (Debian libsisl-dev, AGPL) is a judge of the kernel's B-spline
+# evaluation, inversion and projection: tests and benchmarks that name it link
+# it (and get ZELVORA_HAVE_SISL), the program never does. Targets that do not
+# exist, or a machine without SISL, are passed over.
+function(zelvora_use_sisl)
+  find_library(ZELVORA_SISL_LIBRARY sisl)
+  find_path(ZELVORA_SISL_INCLUDE sisl.h)
+  if(NOT ZELVORA_SISL_LIBRARY OR NOT ZELVORA_SISL_INCLUDE)
+    return()
+  endif()
+  foreach(target ${ARGN})
+    if(TARGET ${target})
+      target_include_directories(${target} PRIVATE ${ZELVORA_SISL_INCLUDE})
+      target_link_libraries(${target} PRIVATE ${ZELVORA_SISL_LIBRARY} m)
+      target_compile_definitions(${target} PRIVATE ZELVORA_HAVE_SISL=1)
+    endif()
+  endforeach()
+endfunction()

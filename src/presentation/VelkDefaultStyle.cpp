@@ -7,8 +7,12 @@
 #include <algorithm>
 
 VelkDefaultStyle::VelkDefaultStyle()
-: myTextureFormats(new TColStd_HPackedMapOfInteger())
+: myTextureFormats(new TColStd_HPackedMapOfInteger()),
+  myCappingPlane(new Graphic3d_ClipPlane())
 {
+  myCappingPlane->SetCapping(Standard_True);
+  myCappingPlane->SetCappingMaterial(Graphic3d_MaterialAspect(Graphic3d_NameOfMaterial_Brass));
+
   SetMaximalParameterValue(1000.0);
   SetDisplayMode(0);
 

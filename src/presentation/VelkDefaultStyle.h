@@ -1,6 +1,7 @@
 #ifndef VelkDefaultStyle_HeaderFile
 #define VelkDefaultStyle_HeaderFile
 
+#include <Graphic3d_ClipPlane.hxx>
 #include <Graphic3d_RenderingParams.hxx>
 #include <IMeshTools_Parameters.hxx>
 #include <MeshData_ScalarProperty.h>
@@ -99,6 +100,59 @@ public:
   const IMeshTools_Parameters& MeshParameters() const { return myMeshParams; }
   IMeshTools_Parameters& ChangeMeshParameters() { return myMeshParams; }
 
+  //! The capping settings every clipping plane copies (never clips itself):
+  //! capping on, brass.
+  const quorvane::handle<Graphic3d_ClipPlane>& CappingPlane() const { return myCappingPlane; }
+
+  //! The display mode the display-mode command applied last.
+  int LastDisplayMode() const { return myLastDisplayMode; }
+  void SetLastDisplayMode(int theMode) { myLastDisplayMode = theMode; }
+
+  //! Walking character in metres: height, capsule diameter, step height.
+  float FirstPersonHeight() const { return myFirstPersonHeight; }
+  void SetFirstPersonHeight(float theHeight) { myFirstPersonHeight = theHeight; }
+  float FirstPersonWidth() const { return myFirstPersonWidth; }
+  void SetFirstPersonWidth(float theWidth) { myFirstPersonWidth = theWidth; }
+  float FirstPersonStepHeight() const { return myFirstPersonStepHeight; }
+  void SetFirstPersonStepHeight(float theHeight) { myFirstPersonStepHeight = theHeight; }
+
+  //! Line widths of the mesh-edges and shrink display modes in pixels.
+  float MeshEdgesWidth() const { return myMeshEdgesWidth; }
+  void SetMeshEdgesWidth(float theWidth) { myMeshEdgesWidth = theWidth; }
+  float MeshShrinkWidth() const { return myMeshShrinkWidth; }
+  void SetMeshShrinkWidth(float theWidth) { myMeshShrinkWidth = theWidth; }
+
+  //! The "materials" option, read by the material adjustment.
+  int MaterialsMode() const { return myMaterialsMode; }
+  void SetMaterialsMode(int theMode) { myMaterialsMode = theMode; }
+
+  //! The mesh's own colours are shown (no property colour map).
+  bool ToShowMeshColors() const { return myToShowMeshColors; }
+  void SetShowMeshColors(bool theToShow) { myToShowMeshColors = theToShow; }
+  //! The property colour map is per element (the scene then needs textures).
+  bool IsPropertyPerElement() const { return myIsPropertyPerElement; }
+  void SetPropertyPerElement(bool theIsPerElement) { myIsPropertyPerElement = theIsPerElement; }
+
+  //! Gouraud instead of per-fragment shading ("toDisablePhong").
+  bool ToDisablePhong() const { return myToDisablePhong; }
+  void SetDisablePhong(bool theToDisable) { myToDisablePhong = theToDisable; }
+
+  bool IsMeshEdgesAvailable() const { return myIsMeshEdgesAvailable; }
+  void SetMeshEdgesAvailable(bool theIsAvailable) { myIsMeshEdgesAvailable = theIsAvailable; }
+  bool ToDisallowMeshEdges() const { return myToDisallowMeshEdges; }
+  void SetDisallowMeshEdges(bool theToDisallow) { myToDisallowMeshEdges = theToDisallow; }
+
+  //! Z-layer culling: distance as a fraction of four scene diagonals (0
+  //! off), size in pixels (0 off).
+  float CullingDistance() const { return myCullingDistance; }
+  void SetCullingDistance(float theFraction) { myCullingDistance = theFraction; }
+  int CullingSize() const { return myCullingSize; }
+  void SetCullingSize(int thePixels) { myCullingSize = thePixels; }
+
+  //! The driver's swap interval ("isVSyncOn"), 0 or 1.
+  int VSync() const { return myVSync; }
+  void SetVSync(int theInterval) { myVSync = theInterval; }
+
 private:
   quorvane::handle<TColStd_HPackedMapOfInteger> myTextureFormats;
   quorvane::handle<MeshData_ScalarProperty> myDisplayedProperty;
@@ -119,6 +173,22 @@ private:
   bool myToComputeBvhInBackground = true;
   Graphic3d_RenderingParams myRenderParams;
   IMeshTools_Parameters myMeshParams;
+  quorvane::handle<Graphic3d_ClipPlane> myCappingPlane;
+  int myLastDisplayMode = 0;
+  float myFirstPersonHeight = 1.75f;
+  float myFirstPersonWidth = 0.46f;
+  float myFirstPersonStepHeight = 0.35f;
+  float myMeshEdgesWidth = 1.0f;
+  float myMeshShrinkWidth = 3.0f;
+  int myMaterialsMode = 0;
+  bool myToShowMeshColors = true;
+  bool myIsPropertyPerElement = false;
+  bool myToDisablePhong = false;
+  bool myIsMeshEdgesAvailable = false;
+  bool myToDisallowMeshEdges = false;
+  float myCullingDistance = 0.0f;
+  int myCullingSize = 0;
+  int myVSync = 1;
 };
 
 #endif

@@ -4,6 +4,10 @@
 #include <VelkDynamicsCollisionShape.h>
 #include <VelkDynamicsMotionState.h>
 
+#include <gp_Pnt.hxx>
+#include <gp_XYZ.hxx>
+
+class VelkDynamicsConstraint;
 class VelkDynamicsWorld;
 class btCollisionObject;
 class btRigidBody;
@@ -38,6 +42,26 @@ public:
   //! Current placement of the collision object (identity when empty).
   gp_Trsf Transformation() const;
 
+  //! A force (model units) at a point in world coordinates, for the next
+  //! step; nothing for an empty or static body.
+  void ApplyForce(const gp_XYZ& theForce, const gp_Pnt& thePoint);
+  //! An impulse through the centre of mass; nothing for an empty or static body.
+  void ApplyCentralImpulse(const gp_XYZ& theImpulse);
+  //! A torque for the next step; nothing for an empty or static body.
+  void ApplyTorque(const gp_XYZ& theTorque);
+  //! The centre of mass in world coordinates (the origin when empty).
+  gp_Pnt WorldPosition() const;
+  //! The placement of the body's current motion: where its moved object
+  //! is now relative to where it started (identity when empty or static).
+  gp_Trsf WorldMotionLocation() const;
+
+  //! The constraint limiting the body; null when none. Set by
+  //! VelkDynamicsConstraint::CreateGeneric6Dof and dropped when the
+  //! constraint leaves its world or the body is emptied, so body and
+  //! constraint never keep each other alive.
+  const quorvane::handle<VelkDynamicsConstraint>& Constraint() const { return myConstraint; }
+  void SetConstraint(const quorvane::handle<VelkDynamicsConstraint>& theConstraint);
+
   btCollisionObject* CollisionObject() const { return myObject.get(); }
   btRigidBody* RigidBody() const { return myRigidBody; }
 
@@ -52,6 +76,7 @@ private:
   std::unique_ptr<btCollisionObject> myObject;
   btRigidBody* myRigidBody = nullptr; // myObject when it is a rigid body
   VelkDynamicsWorld* myWorld = nullptr;
+  quorvane::handle<VelkDynamicsConstraint> myConstraint;
   double myMass = 0.0;
 };
 

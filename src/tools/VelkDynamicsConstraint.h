@@ -22,6 +22,12 @@ public:
                          const gp_XYZ& theLinLower, const gp_XYZ& theLinUpper,
                          const gp_XYZ& theAngLower, const gp_XYZ& theAngUpper);
 
+  //! The angular bounds about X, Y and Z in radians; false when the
+  //! constraint has none (not built).
+  bool AngularLimits(gp_XYZ& theLower, gp_XYZ& theUpper) const;
+  //! New angular bounds (radians, same rules as CreateGeneric6Dof); nothing when not built.
+  void SetAngularLimits(const gp_XYZ& theLower, const gp_XYZ& theUpper);
+
   const quorvane::handle<VelkDynamicsCollisionBody>& Body() const { return myBody; }
   btTypedConstraint* Constraint() const { return myConstraint.get(); }
   VelkDynamicsWorld* World() const { return myWorld; }

@@ -1,5 +1,9 @@
 #include "VelkDynamicsWorld.h"
+#include "VelkDynamicsDebugDrawer.h"
 #include "VelkDynamicsTools.h"
+
+#include <AIS_InteractiveContext.hxx>
+#include <Standard_NotImplemented.hxx>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -269,4 +273,86 @@ int VelkDynamicsWorld::StepSimulation(double theTimeStep, int theMaxSubSteps, do
   if (myIsPaused || theTimeStep <= 0.0)
     return 0;
   return myWorld->stepSimulation(btScalar(theTimeStep), theMaxSubSteps, btScalar(theFixedStep));
+}
+
+bool VelkDynamicsWorld::StepSimulation(const quorvane::handle<AIS_InteractiveContext>& theCtx)
+{
+  throw Standard_NotImplemented("VelkDynamicsWorld::StepSimulation");
+}
+
+void VelkDynamicsWorld::SetLengthUnitScale(double theScale)
+{
+  throw Standard_NotImplemented("VelkDynamicsWorld::SetLengthUnitScale");
+}
+
+void VelkDynamicsWorld::SetSceneBoundaries(const Bnd_Box& theBox)
+{
+  throw Standard_NotImplemented("VelkDynamicsWorld::SetSceneBoundaries");
+}
+
+void VelkDynamicsWorld::SetCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter)
+{
+  throw Standard_NotImplemented("VelkDynamicsWorld::SetCharacter");
+}
+
+void VelkDynamicsWorld::AddCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter)
+{
+  throw Standard_NotImplemented("VelkDynamicsWorld::AddCharacter");
+}
+
+void VelkDynamicsWorld::RemoveCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter)
+{
+  throw Standard_NotImplemented("VelkDynamicsWorld::RemoveCharacter");
+}
+
+bool VelkDynamicsWorld::SetEnableDebugDrawer(bool theToEnable, AIS_InteractiveContext* theCtx)
+{
+  throw Standard_NotImplemented("VelkDynamicsWorld::SetEnableDebugDrawer");
+}
+
+bool VelkDynamicsWorld::IsDebugDrawerEnabled() const
+{
+  throw Standard_NotImplemented("VelkDynamicsWorld::IsDebugDrawerEnabled");
+}
+
+// ---------------------------------------------------------------- body forces and constraint
+
+void VelkDynamicsCollisionBody::ApplyForce(const gp_XYZ& theForce, const gp_Pnt& thePoint)
+{
+  throw Standard_NotImplemented("VelkDynamicsCollisionBody::ApplyForce");
+}
+
+void VelkDynamicsCollisionBody::ApplyCentralImpulse(const gp_XYZ& theImpulse)
+{
+  throw Standard_NotImplemented("VelkDynamicsCollisionBody::ApplyCentralImpulse");
+}
+
+void VelkDynamicsCollisionBody::ApplyTorque(const gp_XYZ& theTorque)
+{
+  throw Standard_NotImplemented("VelkDynamicsCollisionBody::ApplyTorque");
+}
+
+gp_Pnt VelkDynamicsCollisionBody::WorldPosition() const
+{
+  throw Standard_NotImplemented("VelkDynamicsCollisionBody::WorldPosition");
+}
+
+gp_Trsf VelkDynamicsCollisionBody::WorldMotionLocation() const
+{
+  throw Standard_NotImplemented("VelkDynamicsCollisionBody::WorldMotionLocation");
+}
+
+void VelkDynamicsCollisionBody::SetConstraint(const quorvane::handle<VelkDynamicsConstraint>& theConstraint)
+{
+  throw Standard_NotImplemented("VelkDynamicsCollisionBody::SetConstraint");
+}
+
+bool VelkDynamicsConstraint::AngularLimits(gp_XYZ& theLower, gp_XYZ& theUpper) const
+{
+  throw Standard_NotImplemented("VelkDynamicsConstraint::AngularLimits");
+}
+
+void VelkDynamicsConstraint::SetAngularLimits(const gp_XYZ& theLower, const gp_XYZ& theUpper)
+{
+  throw Standard_NotImplemented("VelkDynamicsConstraint::SetAngularLimits");
 }

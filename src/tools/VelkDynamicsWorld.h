@@ -1,10 +1,16 @@
 #ifndef VelkDynamicsWorld_HeaderFile
 #define VelkDynamicsWorld_HeaderFile
 
+#include <VelkDynamicsCharacter.h>
 #include <VelkDynamicsConstraint.h>
 
+#include <Bnd_Box.hxx>
 #include <NCollection_Map.hxx>
+#include <OSD_Timer.hxx>
 #include <gp_Vec.hxx>
+
+class AIS_InteractiveContext;
+class VelkDynamicsDebugDrawer;
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
@@ -44,6 +50,42 @@ public:
   //! Returns the number of sub-steps taken.
   int StepSimulation(double theTimeStep, int theMaxSubSteps = 10, double theFixedStep = 1.0 / 60.0);
 
+  //! Advances by the wall time since the previous call (time spent paused
+  //! or between frames beyond a few sub-steps is not simulated), moving the
+  //! bodies' presentations and the walking character, and refreshes the
+  //! debug drawing in theCtx when it is on. True when the world advanced.
+  bool StepSimulation(const quorvane::handle<AIS_InteractiveContext>& theCtx);
+
+  //! Model units per metre: gravity is -9.81 x scale along Z and the
+  //! character's size, speeds, impulses and torques follow it. Non-positive
+  //! or non-finite values are refused (the scale stays).
+  void SetLengthUnitScale(double theScale);
+  double LengthUnitScale() const { return myLengthScale; }
+
+  //! Where the simulation happens (the application passes the scene box
+  //! enlarged by half its diagonal): a body that falls out of it stops
+  //! moving instead of falling for ever. A void box means no limit.
+  void SetSceneBoundaries(const Bnd_Box& theBox);
+  const Bnd_Box& SceneBoundaries() const { return mySceneBox; }
+
+  //! The walking character; may be null.
+  const quorvane::handle<VelkDynamicsCharacter>& Character() const { return myCharacter; }
+  void SetCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter);
+  //! Enters theCharacter into the simulation (out of its former world); the character learns its world.
+  void AddCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter);
+  //! Takes theCharacter out of the simulation when it is here.
+  void RemoveCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter);
+
+  //! Moved bodies counted by the navigation: dynamics stay on after
+  //! leaving walk mode only while it is positive.
+  int BodyCounter() const { return myBodyCounter; }
+  void SetBodyCounter(int theNb) { myBodyCounter = theNb; }
+
+  //! Shows (or hides) the debug drawing of the bodies' shapes in theCtx;
+  //! true when the state changed. A context going away switches it off.
+  bool SetEnableDebugDrawer(bool theToEnable, AIS_InteractiveContext* theCtx);
+  bool IsDebugDrawerEnabled() const;
+
   btDiscreteDynamicsWorld* World() const { return myWorld.get(); }
 
 private:
@@ -59,6 +101,13 @@ private:
   std::unique_ptr<btDiscreteDynamicsWorld> myWorld;
   NCollection_Map<quorvane::handle<VelkDynamicsCollisionBody>> myBodies;
   NCollection_Map<quorvane::handle<VelkDynamicsConstraint>> myConstraints;
+  quorvane::handle<VelkDynamicsCharacter> myCharacter;
+  quorvane::handle<VelkDynamicsDebugDrawer> myDebugDrawer;
+  AIS_InteractiveContext* myDebugContext = nullptr; //!< where the debug drawing is shown
+  Bnd_Box mySceneBox;
+  OSD_Timer myStepTimer;
+  double myLengthScale = 1.0;
+  int myBodyCounter = 0;
   bool myIsPaused = false;
 };
 

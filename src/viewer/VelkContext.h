@@ -9,11 +9,16 @@
 #include <VelkUpdateFlags.h>
 
 #include <AIS_InteractiveContext.hxx>
+#include <Bnd_Box.hxx>
 #include <NCollection_DataMap.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
 
 class CafShapeOwner;
 class CafShapePrs;
 class VelkDynamicsWorld;
+class VelkView;
 
 //! The application's interactive context. Beyond the kernel context it
 //! groups document label owners into shared shape presentations, queues
@@ -66,6 +71,43 @@ public:
   int CafSelMode() const { return myCafSelMode; }
   int NbImportedObjects() const { return myNbImportedObjects; }
   void SetNbImportedObjects(int theNb) { myNbImportedObjects = theNb; }
+
+  //! @name Selection queries
+
+  //! Selects or deselects one owner without redrawing; true when the
+  //! selection changed. An auto-highlighted owner goes through the kernel's
+  //! selection; others change the kernel selection directly and their
+  //! presentation draws the highlight (queued). An empty owner raises
+  //! Standard_ProgramError "Internal error: VelkContext::SetSelectedState()
+  //! called with NO object"; an owner without presentation gives false.
+  bool SetSelectedState(const quorvane::handle<SelectMgr_EntityOwner>& theOwner, bool theIsSelected);
+
+  //! The picked point and picking ray (far minus near point) of theOwner
+  //! in the last pick; false, leaving both unchanged, when it was not picked.
+  bool SelectedPoint(gp_Pnt& thePoint, gp_Vec& theDirection,
+                     const quorvane::handle<SelectMgr_EntityOwner>& theOwner) const;
+
+  //! The first selected owner as a label owner with its located shape and,
+  //! when it was under the last pick, its picked point and ray. False (owner
+  //! null unless it is a label owner) for an empty selection, another kind
+  //! of owner or a label without document label.
+  bool SelectedCafOwner(quorvane::handle<CafShapeOwner>& theOwner, TopoDS_Shape& theShape,
+                        gp_Pnt& thePoint, gp_Vec& theDirection) const;
+
+  //! The box of the selected owners of finite objects (a label owner's own
+  //! box, else the object's); void for no selection.
+  Bnd_Box BndBoxSelected() const;
+
+  //! Fits theView to the selection, or to everything when the view already
+  //! shows the selection (within 1e-6 of its box diagonal) or nothing is
+  //! selected (margin 0.01); repeated calls toggle. No redraw.
+  void FitAllAuto(const quorvane::handle<VelkView>& theView);
+
+  //! The rotation centre: the mean of the box corners of the detected and
+  //! selected owners (objects without transform persistence) that project
+  //! inside the view; with fewer than 3, the corners of the box of
+  //! everything displayed are added; (0, 0, 0) for nothing at all.
+  gp_Pnt GravityPoint(const quorvane::handle<V3d_View>& theView) const override;
 
   //! @name Presentation-wide
 

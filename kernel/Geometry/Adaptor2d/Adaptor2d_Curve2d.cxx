@@ -1,147 +1,171 @@
 #include <Adaptor2d_Curve2d.hxx>
 
+#include <Adaptor3d_CurveBase.pxx>
+#include <Standard_NoSuchObject.hxx>
 #include <Standard_NotImplemented.hxx>
+
+#include <string>
+
+using Base = Adaptor3d_CurveBase<Adaptor2d_Curve2d, gp_Pnt2d, gp_Vec2d>;
+
+namespace
+{
+  [[noreturn]] void notImplemented(const char* theWhat)
+  {
+    throw Standard_NotImplemented(std::string("Adaptor2d_Curve2d::") + theWhat + " - not implemented by this adaptor");
+  }
+
+  [[noreturn]] void noSuchObject(const char* theWhat)
+  {
+    throw Standard_NoSuchObject(std::string("Adaptor2d_Curve2d::") + theWhat + " - not a curve of that kind");
+  }
+}
+
+Adaptor2d_Curve2d::~Adaptor2d_Curve2d() = default;
 
 Standard_Real Adaptor2d_Curve2d::FirstParameter() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::FirstParameter");
+  notImplemented("FirstParameter()");
 }
 
 Standard_Real Adaptor2d_Curve2d::LastParameter() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::LastParameter");
+  notImplemented("LastParameter()");
 }
 
 GeomAbs_Shape Adaptor2d_Curve2d::Continuity() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::Continuity");
+  return GeomAbs_C0;
 }
 
-Standard_Integer Adaptor2d_Curve2d::NbIntervals(const GeomAbs_Shape theS) const
+Standard_Integer Adaptor2d_Curve2d::NbIntervals(const GeomAbs_Shape) const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::NbIntervals");
+  return 1;
 }
 
-void Adaptor2d_Curve2d::Intervals(TColStd_Array1OfReal& theT, const GeomAbs_Shape theS) const
+void Adaptor2d_Curve2d::Intervals(TColStd_Array1OfReal& theT, const GeomAbs_Shape) const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::Intervals");
+  Base::Intervals(*this, theT);
 }
 
-quorvane::handle<Adaptor2d_HCurve2d> Adaptor2d_Curve2d::Trim(const Standard_Real theFirst, const Standard_Real theLast,
-                                                             const Standard_Real theTol) const
+quorvane::handle<Adaptor2d_HCurve2d> Adaptor2d_Curve2d::Trim(const Standard_Real, const Standard_Real,
+                                                             const Standard_Real) const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::Trim");
+  notImplemented("Trim()");
 }
 
 Standard_Boolean Adaptor2d_Curve2d::IsClosed() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::IsClosed");
+  return Base::IsClosed(*this);
 }
 
 Standard_Boolean Adaptor2d_Curve2d::IsPeriodic() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::IsPeriodic");
+  return Standard_False;
 }
 
 Standard_Real Adaptor2d_Curve2d::Period() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::Period");
+  throw Standard_NoSuchObject("Adaptor2d_Curve2d::Period() - the curve is not periodic");
 }
 
 gp_Pnt2d Adaptor2d_Curve2d::Value(const Standard_Real theU) const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::Value");
+  gp_Pnt2d aP;
+  D0(theU, aP);
+  return aP;
 }
 
-void Adaptor2d_Curve2d::D0(const Standard_Real theU, gp_Pnt2d& theP) const
+void Adaptor2d_Curve2d::D0(const Standard_Real, gp_Pnt2d&) const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::D0");
+  notImplemented("D0()");
 }
 
-void Adaptor2d_Curve2d::D1(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV) const
+void Adaptor2d_Curve2d::D1(const Standard_Real, gp_Pnt2d&, gp_Vec2d&) const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::D1");
+  notImplemented("D1()");
 }
 
 void Adaptor2d_Curve2d::D2(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2) const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::D2");
+  D1(theU, theP, theV1);
+  theV2 = Base::DerivativeOfD1(*this, theU, 1);
 }
 
 void Adaptor2d_Curve2d::D3(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2,
                            gp_Vec2d& theV3) const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::D3");
+  D1(theU, theP, theV1);
+  theV2 = Base::DerivativeOfD1(*this, theU, 1);
+  theV3 = Base::DerivativeOfD1(*this, theU, 2);
 }
 
 gp_Vec2d Adaptor2d_Curve2d::DN(const Standard_Real theU, const Standard_Integer theN) const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::DN");
+  return Base::DN(*this, theU, theN, "Adaptor2d_Curve2d::DN() - order below 1");
 }
 
 Standard_Real Adaptor2d_Curve2d::Resolution(const Standard_Real theR3d) const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::Resolution");
+  return Base::Resolution(*this, theR3d);
 }
 
 GeomAbs_CurveType Adaptor2d_Curve2d::GetType() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::GetType");
+  return GeomAbs_OtherCurve;
 }
 
 gp_Lin2d Adaptor2d_Curve2d::Line() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::Line");
+  noSuchObject("Line()");
 }
 
 gp_Circ2d Adaptor2d_Curve2d::Circle() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::Circle");
+  noSuchObject("Circle()");
 }
 
 gp_Elips2d Adaptor2d_Curve2d::Ellipse() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::Ellipse");
+  noSuchObject("Ellipse()");
 }
 
 gp_Hypr2d Adaptor2d_Curve2d::Hyperbola() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::Hyperbola");
+  noSuchObject("Hyperbola()");
 }
 
 gp_Parab2d Adaptor2d_Curve2d::Parabola() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::Parabola");
+  noSuchObject("Parabola()");
 }
 
 Standard_Integer Adaptor2d_Curve2d::Degree() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::Degree");
+  noSuchObject("Degree()");
 }
 
 Standard_Boolean Adaptor2d_Curve2d::IsRational() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::IsRational");
+  noSuchObject("IsRational()");
 }
 
 Standard_Integer Adaptor2d_Curve2d::NbPoles() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::NbPoles");
+  noSuchObject("NbPoles()");
 }
 
 Standard_Integer Adaptor2d_Curve2d::NbKnots() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::NbKnots");
+  noSuchObject("NbKnots()");
 }
 
 quorvane::handle<Geom2d_BezierCurve> Adaptor2d_Curve2d::Bezier() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::Bezier");
+  noSuchObject("Bezier()");
 }
 
 quorvane::handle<Geom2d_BSplineCurve> Adaptor2d_Curve2d::BSpline() const
 {
-  throw Standard_NotImplemented("Adaptor2d_Curve2d::BSpline");
+  noSuchObject("BSpline()");
 }
-
-Adaptor2d_Curve2d::~Adaptor2d_Curve2d() {}

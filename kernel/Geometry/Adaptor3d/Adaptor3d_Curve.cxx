@@ -1,151 +1,175 @@
 #include <Adaptor3d_Curve.hxx>
 
+#include <Adaptor3d_CurveBase.pxx>
+#include <Standard_NoSuchObject.hxx>
 #include <Standard_NotImplemented.hxx>
+
+#include <string>
+
+using Base = Adaptor3d_CurveBase<Adaptor3d_Curve, gp_Pnt, gp_Vec>;
+
+namespace
+{
+  [[noreturn]] void notImplemented(const char* theWhat)
+  {
+    throw Standard_NotImplemented(std::string("Adaptor3d_Curve::") + theWhat + " - not implemented by this adaptor");
+  }
+
+  [[noreturn]] void noSuchObject(const char* theWhat)
+  {
+    throw Standard_NoSuchObject(std::string("Adaptor3d_Curve::") + theWhat + " - not a curve of that kind");
+  }
+}
+
+Adaptor3d_Curve::~Adaptor3d_Curve() = default;
 
 Standard_Real Adaptor3d_Curve::FirstParameter() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::FirstParameter");
+  notImplemented("FirstParameter()");
 }
 
 Standard_Real Adaptor3d_Curve::LastParameter() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::LastParameter");
+  notImplemented("LastParameter()");
 }
 
 GeomAbs_Shape Adaptor3d_Curve::Continuity() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::Continuity");
+  return GeomAbs_C0;
 }
 
-Standard_Integer Adaptor3d_Curve::NbIntervals(const GeomAbs_Shape theS) const
+Standard_Integer Adaptor3d_Curve::NbIntervals(const GeomAbs_Shape) const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::NbIntervals");
+  return 1;
 }
 
-void Adaptor3d_Curve::Intervals(TColStd_Array1OfReal& theT, const GeomAbs_Shape theS) const
+void Adaptor3d_Curve::Intervals(TColStd_Array1OfReal& theT, const GeomAbs_Shape) const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::Intervals");
+  Base::Intervals(*this, theT);
 }
 
-quorvane::handle<Adaptor3d_HCurve> Adaptor3d_Curve::Trim(const Standard_Real theFirst, const Standard_Real theLast,
-                                                         const Standard_Real theTol) const
+quorvane::handle<Adaptor3d_HCurve> Adaptor3d_Curve::Trim(const Standard_Real, const Standard_Real,
+                                                         const Standard_Real) const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::Trim");
+  notImplemented("Trim()");
 }
 
 Standard_Boolean Adaptor3d_Curve::IsClosed() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::IsClosed");
+  return Base::IsClosed(*this);
 }
 
 Standard_Boolean Adaptor3d_Curve::IsPeriodic() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::IsPeriodic");
+  return Standard_False;
 }
 
 Standard_Real Adaptor3d_Curve::Period() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::Period");
+  throw Standard_NoSuchObject("Adaptor3d_Curve::Period() - the curve is not periodic");
 }
 
 gp_Pnt Adaptor3d_Curve::Value(const Standard_Real theU) const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::Value");
+  gp_Pnt aP;
+  D0(theU, aP);
+  return aP;
 }
 
-void Adaptor3d_Curve::D0(const Standard_Real theU, gp_Pnt& theP) const
+void Adaptor3d_Curve::D0(const Standard_Real, gp_Pnt&) const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::D0");
+  notImplemented("D0()");
 }
 
-void Adaptor3d_Curve::D1(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV) const
+void Adaptor3d_Curve::D1(const Standard_Real, gp_Pnt&, gp_Vec&) const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::D1");
+  notImplemented("D1()");
 }
 
 void Adaptor3d_Curve::D2(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2) const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::D2");
+  D1(theU, theP, theV1);
+  theV2 = Base::DerivativeOfD1(*this, theU, 1);
 }
 
 void Adaptor3d_Curve::D3(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2, gp_Vec& theV3) const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::D3");
+  D1(theU, theP, theV1);
+  theV2 = Base::DerivativeOfD1(*this, theU, 1);
+  theV3 = Base::DerivativeOfD1(*this, theU, 2);
 }
 
 gp_Vec Adaptor3d_Curve::DN(const Standard_Real theU, const Standard_Integer theN) const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::DN");
+  return Base::DN(*this, theU, theN, "Adaptor3d_Curve::DN() - order below 1");
 }
 
 Standard_Real Adaptor3d_Curve::Resolution(const Standard_Real theR3d) const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::Resolution");
+  return Base::Resolution(*this, theR3d);
 }
 
 GeomAbs_CurveType Adaptor3d_Curve::GetType() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::GetType");
+  return GeomAbs_OtherCurve;
 }
 
 gp_Lin Adaptor3d_Curve::Line() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::Line");
+  noSuchObject("Line()");
 }
 
 gp_Circ Adaptor3d_Curve::Circle() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::Circle");
+  noSuchObject("Circle()");
 }
 
 gp_Elips Adaptor3d_Curve::Ellipse() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::Ellipse");
+  noSuchObject("Ellipse()");
 }
 
 gp_Hypr Adaptor3d_Curve::Hyperbola() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::Hyperbola");
+  noSuchObject("Hyperbola()");
 }
 
 gp_Parab Adaptor3d_Curve::Parabola() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::Parabola");
+  noSuchObject("Parabola()");
 }
 
 Standard_Integer Adaptor3d_Curve::Degree() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::Degree");
+  noSuchObject("Degree()");
 }
 
 Standard_Boolean Adaptor3d_Curve::IsRational() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::IsRational");
+  noSuchObject("IsRational()");
 }
 
 Standard_Integer Adaptor3d_Curve::NbPoles() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::NbPoles");
+  noSuchObject("NbPoles()");
 }
 
 Standard_Integer Adaptor3d_Curve::NbKnots() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::NbKnots");
+  noSuchObject("NbKnots()");
 }
 
 quorvane::handle<Geom_BezierCurve> Adaptor3d_Curve::Bezier() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::Bezier");
+  noSuchObject("Bezier()");
 }
 
 quorvane::handle<Geom_BSplineCurve> Adaptor3d_Curve::BSpline() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::BSpline");
+  noSuchObject("BSpline()");
 }
 
 quorvane::handle<Geom_OffsetCurve> Adaptor3d_Curve::OffsetCurve() const
 {
-  throw Standard_NotImplemented("Adaptor3d_Curve::OffsetCurve");
+  noSuchObject("OffsetCurve()");
 }
-
-Adaptor3d_Curve::~Adaptor3d_Curve() {}

@@ -1,44 +1,57 @@
 #include <GC_MakePlane.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <StdFail_NotDone.hxx>
+#include <gce_MakePln.hxx>
+
+namespace
+{
+  gce_ErrorType fromGce(const gce_MakePln& theMaker, quorvane::handle<Geom_Plane>& theResult)
+  {
+    if (theMaker.IsDone())
+      theResult = new Geom_Plane(theMaker.Value());
+    return theMaker.Status();
+  }
+}
 
 GC_MakePlane::GC_MakePlane(const gp_Pln& thePl)
 {
-  throw Standard_NotImplemented("GC_MakePlane::GC_MakePlane");
+  myStatus = fromGce(gce_MakePln(thePl, thePl.Location()), myResult);
 }
 
 GC_MakePlane::GC_MakePlane(const gp_Pnt& theP, const gp_Dir& theV)
 {
-  throw Standard_NotImplemented("GC_MakePlane::GC_MakePlane");
+  myStatus = fromGce(gce_MakePln(theP, theV), myResult);
 }
 
 GC_MakePlane::GC_MakePlane(const Standard_Real theA, const Standard_Real theB, const Standard_Real theC,
                            const Standard_Real theD)
 {
-  throw Standard_NotImplemented("GC_MakePlane::GC_MakePlane");
+  myStatus = fromGce(gce_MakePln(theA, theB, theC, theD), myResult);
 }
 
 GC_MakePlane::GC_MakePlane(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3)
 {
-  throw Standard_NotImplemented("GC_MakePlane::GC_MakePlane");
+  myStatus = fromGce(gce_MakePln(theP1, theP2, theP3), myResult);
 }
 
 GC_MakePlane::GC_MakePlane(const gp_Pln& thePln, const gp_Pnt& thePoint)
 {
-  throw Standard_NotImplemented("GC_MakePlane::GC_MakePlane");
+  myStatus = fromGce(gce_MakePln(thePln, thePoint), myResult);
 }
 
 GC_MakePlane::GC_MakePlane(const gp_Pln& thePln, const Standard_Real theDist)
 {
-  throw Standard_NotImplemented("GC_MakePlane::GC_MakePlane");
+  myStatus = fromGce(gce_MakePln(thePln, theDist), myResult);
 }
 
 GC_MakePlane::GC_MakePlane(const gp_Ax1& theAxis)
 {
-  throw Standard_NotImplemented("GC_MakePlane::GC_MakePlane");
+  myStatus = fromGce(gce_MakePln(theAxis), myResult);
 }
 
 const quorvane::handle<Geom_Plane>& GC_MakePlane::Value() const
 {
-  throw Standard_NotImplemented("GC_MakePlane::Value");
+  if (!IsDone())
+    throw StdFail_NotDone("GC_MakePlane::Value() - not done");
+  return myResult;
 }

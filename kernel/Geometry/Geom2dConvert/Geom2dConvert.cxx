@@ -1,10 +1,11 @@
 #include <Geom2dConvert.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <Convert_CurveToBSpline.pxx>
+#include <Geom2dConvert_Traits.pxx>
 
 quorvane::handle<Geom2d_BSplineCurve>
 Geom2dConvert::CurveToBSplineCurve(const quorvane::handle<Geom2d_Curve>& theC,
                                    const Convert_ParameterisationType theParameterisation)
 {
-  throw Standard_NotImplemented("Geom2dConvert::CurveToBSplineCurve");
+  return Convert_CurveToBSpline<Geom2dConvert_Traits>::Convert(theC, theParameterisation);
 }

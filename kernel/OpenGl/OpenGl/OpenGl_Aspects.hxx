@@ -4,6 +4,8 @@
 #include <Graphic3d_Aspects.hxx>
 #include <OpenGl_Element.hxx>
 
+class OpenGl_Context;
+class OpenGl_Texture;
 class OpenGl_TextureSet;
 
 //! The driver's side of a Graphic3d_Aspects: as an element of a group it
@@ -39,6 +41,8 @@ public:
                                                        Standard_Boolean theIsAlphaSprite) const;
   //! Marker size in pixels.
   Standard_ShortReal MarkerSize() const;
+  //! The 32 x 32 pattern of a hatched interior, null for other interior styles.
+  const quorvane::handle<OpenGl_Texture>& HatchTexture(const quorvane::handle<OpenGl_Context>& theCtx) const;
 
   //! Makes these aspects the workspace's current ones.
   void Render(const quorvane::handle<OpenGl_Workspace>& theWorkspace) const override;
@@ -52,8 +56,10 @@ private:
   mutable quorvane::handle<OpenGl_TextureSet> myTextures[2]; //!< normal and highlighted
   mutable quorvane::handle<OpenGl_TextureSet> mySprite;
   mutable quorvane::handle<OpenGl_TextureSet> mySpriteA;     //!< the sprite as an alpha mask
+  mutable quorvane::handle<OpenGl_Texture> myHatch;
   mutable Standard_Boolean myIsTexturesValid;
   mutable Standard_Boolean myIsSpriteValid;
+  mutable Standard_Boolean myIsHatchValid;
 };
 
 #endif

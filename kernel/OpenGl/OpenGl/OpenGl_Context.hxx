@@ -194,6 +194,12 @@ public:
   void DelayedRelease(OpenGl_Element* theElement);
   //! Frees what was queued; called at the start of each frame, context current.
   void ReleaseDelayed();
+  //! Number of resources and elements waiting for the next frame.
+  Standard_Integer NbDelayedReleases() const
+  {
+    Standard_Mutex::Sentry aLock(myReleaseLock);
+    return myUnusedResources.Extent() + myUnusedElements.Extent();
+  }
 
   //! @name Messages and diagnostics
 
@@ -214,6 +220,17 @@ public:
   //! The frame statistics of the views drawn in this context.
   const quorvane::handle<OpenGl_FrameStats>& FrameStats() const { return myFrameStats; }
   void SetFrameStats(const quorvane::handle<OpenGl_FrameStats>& theStats);
+
+  //! @name Vertex array object
+
+  //! Binds the context's vertex array object, which every element of the
+  //! driver records its attributes in (a core profile draws nothing without one).
+  void BindDefaultVao();
+  //! Forgets the state cached about GL (bound program and textures, face
+  //! culling): at the start of a frame, since the caller may have changed it.
+  void ResetGlStateCache();
+  //! The vertex array object bound before BindDefaultVao (the caller's, restored after a frame).
+  GLuint PreviousVao() const { return myPrevVao; }
 
 private:
   //! Reads version, extensions and limits, fills the tables; false below 3.3.
@@ -244,6 +261,19 @@ private:
   Standard_Boolean myHasSRGBControl;
   Standard_Boolean myHasStereoBuffers;
   Standard_Boolean myIsDebugContext;
+  void* myNativeEglContext; //!< the caller's context, to tell whether it is current
+  void* myNativeGlxContext;
+  GLuint myDefaultVao;
+  GLuint myPrevVao;
+  TCollection_AsciiString myVendor;
+  TCollection_AsciiString myRenderer;
+  TCollection_AsciiString myVersionString;
+  TCollection_AsciiString myGlslVersion;
+  Standard_Integer myCullFace;       //!< -1 unknown, 0 off, 1 back faces culled
+  Standard_Boolean myColorMask;
+  Standard_Boolean myAlphaToCoverage;
+  Standard_Integer myDrawBuffer;
+  Standard_Integer myReadBuffer;
 
   quorvane::handle<OpenGl_ShaderManager> myShaderManager;
   quorvane::handle<OpenGl_ShaderProgram> myActiveProgram;
@@ -254,7 +284,7 @@ private:
   Standard_Integer myViewport[4];
 
   OpenGl_ResourcesMap mySharedResources;
-  Standard_Mutex myReleaseLock; //!< guards the two queues below
+  mutable Standard_Mutex myReleaseLock; //!< guards the two queues below
   NCollection_List<quorvane::handle<OpenGl_Resource>> myUnusedResources;
   NCollection_List<OpenGl_Element*> myUnusedElements;
   NCollection_Map<TCollection_AsciiString> myReportedMessages;

@@ -18,7 +18,7 @@ public:
   //! Where a glyph lies in the atlas and on screen.
   struct Tile
   {
-    Font_Rect uv;   //!< texture coordinates
+    Font_Rect uv;   //!< texture coordinates (Top is the v of the glyph's top row, the smaller one)
     Font_Rect px;   //!< pixels relative to the pen position
     GLuint texture; //!< the page holding it
   };
@@ -61,10 +61,10 @@ protected:
   quorvane::handle<Font_FTFont> myFont;
   float myAscender;
   float myDescender;
-  Standard_Integer myTileSizeX;
+  Standard_Integer myTileSizeX; //!< page size
   Standard_Integer myTileSizeY;
   Standard_Integer myLastTileId;
-  Graphic3d_Vec4i myLastTilePx; //!< pixels of the last tile placed
+  Graphic3d_Vec4i myLastTilePx; //!< packing of the last page: pen x, shelf top, shelf height
   Standard_Integer myTextureFormat;
   Standard_Boolean myIsInitialized;
   NCollection_Vector<quorvane::handle<OpenGl_Texture>> myTextures;

@@ -46,6 +46,12 @@ public:
   Standard_Boolean Init(const quorvane::handle<OpenGl_Context>& theGlCtx, Standard_Integer theSizeX,
                         Standard_Integer theSizeY, GLint theColorFormat, GLint theDepthFormat,
                         GLsizei theNbSamples = 0);
+  //! Colour textures of its own drawn together with the depth-stencil
+  //! texture of another buffer of the same size and samples (transparency
+  //! accumulation against the scene's depth). The depth stays the other's.
+  Standard_Boolean InitWithSharedDepth(const quorvane::handle<OpenGl_Context>& theGlCtx,
+                                       const NCollection_Vector<GLint>& theColorFormats,
+                                       const quorvane::handle<OpenGl_FrameBuffer>& theDepthOwner);
   //! Reallocates only when the size or the formats changed.
   Standard_Boolean InitLazy(const quorvane::handle<OpenGl_Context>& theGlCtx, Standard_Integer theSizeX,
                             Standard_Integer theSizeY, const NCollection_Vector<GLint>& theColorFormats,
@@ -87,6 +93,7 @@ protected:
   GLuint myGlFBufferId;
   GLuint myGlPrevFBufferId; //!< what UnbindBuffer restores
   Standard_Boolean myIsOwnBuffer;
+  Standard_Boolean myIsDepthShared;
   NCollection_Vector<quorvane::handle<OpenGl_Texture>> myColorTextures;
   quorvane::handle<OpenGl_Texture> myDepthStencilTexture;
 };

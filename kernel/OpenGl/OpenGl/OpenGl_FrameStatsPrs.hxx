@@ -14,6 +14,11 @@
 //! StatsPosition with StatsTextAspect, and, when asked, a chart of frame
 //! times up to StatsMaxChartTime. Drawn last, over everything, in window
 //! pixels.
+//!
+//! The chart is shown when the statistics keep several frames
+//! (StatsNbFrames above 1): one bar per frame, oldest first, its height the
+//! frame time up to StatsMaxChartTime, green within 1/60 s, yellow within
+//! 1/30 s, red beyond; lines and labels at 0, half and the full time.
 class OpenGl_FrameStatsPrs : public OpenGl_Element
 {
 public:
@@ -35,13 +40,16 @@ protected:
 protected:
   quorvane::handle<OpenGl_FrameStats> myStatsPrev;
   quorvane::handle<Graphic3d_TransformPers> myCountersTrsf;
+  quorvane::handle<Graphic3d_TransformPers> myChartTrsf;
   OpenGl_Aspects myTextAspect;
+  OpenGl_Aspects myChartAspect; //!< unlit: bars in their vertex colours, lines in white
   OpenGl_Text myCountersText;
   quorvane::handle<Graphic3d_ArrayOfTriangles> myChartArray;
   quorvane::handle<Graphic3d_ArrayOfSegments> myChartLines;
   OpenGl_PrimitiveArray* myChartVertices;
   OpenGl_PrimitiveArray* myChartLinesVertices;
-  OpenGl_Text myChartLabels[3];
+  OpenGl_Text myChartLabels[3]; //!< frame times of the top, middle and bottom lines
+  Standard_Boolean myToShowChart;
 };
 
 #endif

@@ -42,6 +42,10 @@ public:
   Standard_Boolean InitContext();
   //! Releases the views' GL objects and the context.
   void ReleaseContext();
+  //! Makes the context current on this thread (the caller's, Qt's) the
+  //! driver's shared one, when the driver has none yet; false, with the
+  //! message of InitContext, when it is missing or older than 3.3.
+  Standard_Boolean AdoptCurrentContext();
 
   //! Limits of the shared context: MSAA is GL_MAX_SAMPLES, texture and
   //! dump sizes from the context, flat shading and mesh edges 1 only when

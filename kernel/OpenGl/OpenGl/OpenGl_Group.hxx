@@ -3,6 +3,7 @@
 
 #include <Graphic3d_Group.hxx>
 #include <NCollection_List.hxx>
+#include <NCollection_Vector.hxx>
 #include <OpenGl_Aspects.hxx>
 
 class OpenGl_Context;
@@ -60,15 +61,16 @@ public:
   Standard_Size EstimatedDataSize() const;
 
 private:
-  //! Builds the elements from the base's data when it changed since the last drawing.
+  //! Makes the driver's elements of the base's elements it has none for yet (one per base element, in order).
   void syncElements(const quorvane::handle<OpenGl_Context>& theCtx) const;
   //! Frees the elements now or through the context's queue.
   void releaseElements();
 
 private:
-  OpenGl_Aspects* myAspects;                           //!< group aspect
-  mutable NCollection_List<OpenGl_Element*> myElements; //!< built from the base's data, in order
-  mutable Standard_Size myBuiltRevision;                //!< Revision() the elements were built for
+  OpenGl_Aspects* myAspects;                            //!< group aspect
+  mutable NCollection_Vector<OpenGl_Element*> myElements; //!< one per base element, in order (null: nothing to draw)
+  mutable quorvane::handle<OpenGl_Context> myGlContext; //!< the context the elements were drawn in
+  mutable Standard_Size myBuiltRevision;                //!< Revision() the aspects were synchronised for
 };
 
 #endif

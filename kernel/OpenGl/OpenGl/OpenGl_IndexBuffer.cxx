@@ -1,6 +1,6 @@
 #include <OpenGl_IndexBuffer.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <OpenGl_Private.pxx>
 
 OpenGl_IndexBuffer::OpenGl_IndexBuffer() {}
 
@@ -8,6 +8,5 @@ OpenGl_IndexBuffer::~OpenGl_IndexBuffer() {}
 
 GLenum OpenGl_IndexBuffer::GetTarget() const
 {
-  throw Standard_NotImplemented("OpenGl_IndexBuffer::GetTarget");
+  return GL_ELEMENT_ARRAY_BUFFER;
 }
-

@@ -26,6 +26,8 @@ public:
   void Unbind(const quorvane::handle<OpenGl_Context>& theCtx, Graphic3d_TextureUnit theUnit);
 
   const quorvane::handle<Graphic3d_TextureParams>& Parameters() const { return myParams; }
+  //! The mipmap levels of the texture the sampler serves (filters need them).
+  void SetMaxMipLevel(Standard_Integer theLevel) { myMaxMipLevel = theLevel; }
   void SetParameters(const quorvane::handle<Graphic3d_TextureParams>& theParams);
   //! Whether the parameters changed since they were last sent.
   Standard_Boolean ToUpdateParameters() const { return mySamplerRevision != myParams->SamplerRevision(); }
@@ -39,6 +41,8 @@ private:
   quorvane::handle<Graphic3d_TextureParams> myParams;
   Standard_Size mySamplerRevision;
   GLuint mySamplerID;
+  Standard_Integer myAppliedMipLevel; //!< mipmap levels the parameters were sent for (-1: none sent)
+  Standard_Integer myMaxMipLevel;     //!< mipmap levels of the texture the sampler serves
 };
 
 #endif

@@ -9,6 +9,8 @@
 #include <Graphic3d_TypeOfShadingModel.hxx>
 #include <OpenGl_ShaderProgram.hxx>
 #include <Quantity_ColorRGBA.hxx>
+#include <Graphic3d_TextureParams.hxx>
+#include <gp_XYZ.hxx>
 
 class OpenGl_Context;
 class OpenGl_TextureSet;
@@ -61,6 +63,9 @@ public:
                                    Graphic3d_TypeOfShadingModel theShadingModel,
                                    Graphic3d_AlphaMode theAlphaMode, Standard_Boolean theHasVertColor,
                                    Standard_Boolean theEnableEnvMap, Standard_Boolean theToDrawMeshEdges);
+  //! The outline of filled primitives: their back faces pushed out along the
+  //! normals by occSilhouetteThickness pixels, in occWireframeColor.
+  Standard_Boolean BindSilhouetteProgram();
   //! Lines with a pattern (stippling done in the fragment stage) and width.
   Standard_Boolean BindLineProgram(const quorvane::handle<OpenGl_TextureSet>& theTextures, Aspect_TypeOfLine theLineType,
                                    Graphic3d_TypeOfShadingModel theShadingModel, Graphic3d_AlphaMode theAlphaMode,
@@ -117,11 +122,54 @@ public:
   //! Whether programs write the weighted transparency outputs, with the depth factor.
   void SetWeighedOitState(Standard_Boolean theToEnable, Standard_ShortReal theDepthFactor);
 
+  //! Clipping planes in the coordinates of the layer being drawn: the
+  //! equations and, at each chain's first plane, the number of planes of
+  //! the chain (1 for a single plane). At most 8 slots.
+  void SetClipPlanes(const Graphic3d_Vec4* theEquations, const Standard_Integer* theChains, Standard_Integer theCount);
+  Standard_Integer NbClipPlanes() const { return myClipCount; }
+  //! The origin of the layer being drawn (light positions are shifted by it).
+  void SetLayerOrigin(const gp_XYZ& theOrigin) { myLayerOrigin = theOrigin; }
+  //! Texture units bound (bits), whether they modulate the colour, their
+  //! transformation and coordinate generation.
+  void SetTextureState(Standard_Integer theBits, const quorvane::handle<Graphic3d_TextureParams>& theParams,
+                       Standard_Boolean theIsTopDown);
+  //! Whether face programs discard by the hatch pattern bound to its unit.
+  void SetHatchState(Standard_Boolean theIsOn) { myToHatch = theIsOn; }
+  //! Shadows of directional lights: the matrices from the layer's coordinates
+  //! to each map's (0..1 cube), the lights casting them (index in the light
+  //! set, as UpdateLightSourceStateTo counts), the maps' size and depth bias.
+  //! A count of 0 switches shadows off.
+  void SetShadowState(const Graphic3d_Mat4* theMatrices, const Standard_Integer* theLights, Standard_Integer theCount,
+                      Standard_ShortReal theMapSize, Standard_ShortReal theBias);
+  //! Whether the environment cube map is bound (levels of its mipmaps, 0: none).
+  void SetEnvironmentLevels(Standard_Integer theLevels);
+  //! The viewport changed (lines, markers and mesh edges read it).
+  void UpdateViewportState();
+
+  //! The program of a family and variant bits, built on first use (null when it failed).
+  quorvane::handle<OpenGl_ShaderProgram> Program(Standard_Integer theFamily, Standard_Integer theBits)
+  {
+    return getProgram(theFamily, theBits);
+  }
+
   //! Sends the state whose revision the bound program is behind on.
   void PushState(const quorvane::handle<OpenGl_ShaderProgram>& theProgram) const;
 
   //! Current revision of a kind of state.
   Standard_Size StateRevision(StateKind theKind) const { return myRevisions[theKind]; }
+
+  //! Program families and variant bits (see Program).
+  enum Family
+  {
+    Family_Face = 1, Family_Line, Family_Marker, Family_Font, Family_Blit, Family_BlitMs, Family_OitCompose,
+    Family_OitComposeMs, Family_Stereo, Family_Gradient, Family_CubeMapBg
+  };
+  enum VariantBits
+  {
+    Bit_ModelMask = 0x7, Bit_Texture = 0x8, Bit_VertColor = 0x10, Bit_AlphaTest = 0x20, Bit_MeshEdges = 0x40,
+    Bit_Oit = 0x80, Bit_Hatch = 0x100, Bit_EnvMap = 0x200, Bit_Stipple = 0x400, Bit_SpriteRgba = 0x800,
+    Bit_SpriteAlpha = 0x1000, Bit_Silhouette = 0x2000
+  };
 
 protected:
   //! Builds (or finds) the program of a family and variant bits.
@@ -136,6 +184,31 @@ protected:
   Standard_Size myRevisions[StateKind_Other + 1];
   Standard_ShortReal myOitDepthFactor;
   Standard_Boolean myToWriteOit;
+  Standard_Boolean myToHatch;
+  Standard_Integer myHasFlat;      //!< -1 unknown, else whether the program built
+  Standard_Integer myHasMeshEdges;
+  Standard_Integer myHasPbr;
+
+  gp_XYZ myLayerOrigin;
+  Graphic3d_Vec4 myClipEquations[8];
+  Standard_Integer myClipChains[8];
+  Standard_Integer myClipCount;
+  Standard_Integer myLightCount;
+  Standard_Integer myLightTypes[8];
+  Graphic3d_Vec4 myLightParams[32];
+  Graphic3d_Vec4 myLightAmbient;
+  quorvane::handle<Graphic3d_CLight> myLightSources[8]; //!< the lights of the slots, to find shadow casters
+  Graphic3d_Mat4 myShadowMatrices[2];
+  Graphic3d_Vec2 myShadowSizeBias;
+  Standard_Integer mySpecIblLevels;
+  Graphic3d_Vec4 myMaterial[10];
+  Graphic3d_Vec4 myPbrMaterial[6];
+  Standard_Integer myDistinguish;
+  Standard_Integer myTextureBits;
+  Standard_ShortReal myAlphaCutoff;
+  Graphic3d_Vec4 myTextureTrsf[2];
+  Graphic3d_Vec4 myTexGenPlanes[2];
+  Standard_Integer myTexGenMode;
 };
 
 #endif

@@ -77,6 +77,12 @@ public:
   Standard_Boolean HasAlphaTest() const { return myHasAlphaTest; }
   //! Whether the program writes the outputs of weighted order-independent transparency.
   Standard_Boolean HasWeightOitOutput() const { return myHasWeightOitOutput; }
+  //! Records what the variant of a generated program does (set by the shader manager).
+  void SetVariantInfo(Standard_Boolean theHasAlphaTest, Standard_Boolean theHasWeightOitOutput)
+  {
+    myHasAlphaTest = theHasAlphaTest;
+    myHasWeightOitOutput = theHasWeightOitOutput;
+  }
 
 protected:
   TCollection_AsciiString myResourceId;

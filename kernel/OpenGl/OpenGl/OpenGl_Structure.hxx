@@ -5,6 +5,8 @@
 #include <Graphic3d_Mat4d.hxx>
 #include <OpenGl_Group.hxx>
 
+class OpenGl_PrimitiveArray;
+
 class OpenGl_Context;
 class OpenGl_GraphicDriver;
 
@@ -50,6 +52,7 @@ public:
   //! Whether the structure was left out by culling in the last frame of a view.
   Standard_Boolean IsCulled() const { return myIsCulled; }
   void MarkAsNotCulled() const { myIsCulled = Standard_False; }
+  void SetCulled(Standard_Boolean theIsCulled) const { myIsCulled = theIsCulled; }
   //! Bounds in world coordinates used for culling (transformation applied).
   Graphic3d_BndBox3d WorldBoundingBox() const;
 
@@ -59,8 +62,10 @@ protected:
   void updateLayerTransformation();
 
 protected:
+  quorvane::handle<Graphic3d_StructureManager> myManager;
   Graphic3d_Mat4d myRenderTrsf;
   mutable OpenGl_Aspects* myHighlightBoxAspects; //!< made when a box highlight is first drawn
+  mutable OpenGl_PrimitiveArray* myHighlightBox; //!< the box's lines, refilled when drawn
   mutable Standard_Boolean myIsCulled;
   Standard_Boolean myIsMirrored;
 };

@@ -7,6 +7,7 @@
 #include <OpenGl_Aspects.hxx>
 #include <OpenGl_Element.hxx>
 #include <OpenGl_Font.hxx>
+#include <Graphic3d_Mat4.hxx>
 #include <OpenGl_VertexBuffer.hxx>
 
 //! A text of a group: laid out with Font_TextFormatter in the aspect's
@@ -64,6 +65,10 @@ public:
                                                 unsigned int theResolution, Font_Hinting theFontHinting,
                                                 const TCollection_AsciiString& theKey);
 
+  //! Texts are laid out in fonts of at most this many pixels per em (an atlas
+  //! page must hold a glyph); larger texts scale the quads of that font.
+  static constexpr Standard_Integer THE_MAX_FONT_PIXELS = 256;
+
 protected:
   //! Lays the text out and fills one vertex and texel buffer per atlas page.
   void buildVertexBuffers(const quorvane::handle<OpenGl_Context>& theCtx) const;
@@ -74,6 +79,22 @@ protected:
   void drawRect(const quorvane::handle<OpenGl_Context>& theCtx, const OpenGl_Aspects& theTextAspect,
                 const Graphic3d_Vec4& theColorSubs) const;
 
+private:
+  //! Everything a frame draws: font, layout, matrices, decoration and text, the GL state restored after.
+  void render(const quorvane::handle<OpenGl_Context>& theCtx, const OpenGl_Aspects& theTextAspect,
+              unsigned int theResolution, Font_Hinting theFontHinting, const Graphic3d_Vec4* theHighlightColor,
+              const Graphic3d_Vec4* theBackground) const;
+  //! The font the text needs at this frame (size from the view for scaled texts); false when none.
+  Standard_Boolean updateFont(const quorvane::handle<OpenGl_Context>& theCtx, const OpenGl_Aspects& theTextAspect,
+                              unsigned int theResolution, Font_Hinting theFontHinting) const;
+  //! The matrix from font pixels to eye space, without decoration offset; false when the anchor is behind the eye.
+  Standard_Boolean computeMatrix(const quorvane::handle<OpenGl_Context>& theCtx, const OpenGl_Aspects& theTextAspect) const;
+  //! Whether the text scales with the view (in a plane or zoomable).
+  Standard_Boolean isScaled(const OpenGl_Aspects& theTextAspect) const;
+  //! The anchor in model coordinates.
+  Graphic3d_Vec3 anchor() const;
+  void releaseVbos(OpenGl_Context* theCtx) const;
+
 protected:
   quorvane::handle<Graphic3d_Text> myText;
   mutable quorvane::handle<OpenGl_Font> myFont;
@@ -83,8 +104,11 @@ protected:
   mutable quorvane::handle<OpenGl_VertexBuffer> myBndVertsVbo;                  //!< subtitle box
   mutable Font_Rect myBndBox;
   mutable Graphic3d_Vec3d myWinXYZ;   //!< projected anchor of screen-facing texts
-  mutable Standard_ShortReal myScaleHeight;
+  mutable Standard_ShortReal myScaleHeight; //!< text units (device pixels or model units) per font pixel
+  mutable Graphic3d_Mat4 myModelView;  //!< font pixels to eye space at this frame
+  mutable Standard_Integer myNbGlyphs;
   mutable Standard_Boolean myToRebuild;
+  mutable Standard_Boolean myIsReported; //!< a fault of this text was reported
   Standard_Boolean myIs2d;
 };
 

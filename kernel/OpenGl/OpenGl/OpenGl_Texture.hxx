@@ -79,6 +79,15 @@ public:
                                Standard_Size theSize, Image_Format theFormat,
                                Standard_Boolean theToGenMipmap, Standard_Boolean theIsColorMap);
 
+  //! Replaces a rectangle of level 0 of a 2D texture by an image of the same
+  //! pixel format (glyph atlas pages); false when it does not fit.
+  Standard_Boolean SubImage(const quorvane::handle<OpenGl_Context>& theCtx, Standard_Integer theX, Standard_Integer theY,
+                            const Image_PixMap& theImage);
+
+  //! Revision of the Graphic3d_TextureRoot uploaded last (0 for textures made from plain images).
+  Standard_Size Revision() const { return myRevision; }
+  void SetRevision(Standard_Size theRevision) { myRevision = theRevision; }
+
   //! The texture's pixels read back into an image (for glyph atlas and test dumps).
   Standard_Boolean ImageDump(Image_PixMap& theImage, const quorvane::handle<OpenGl_Context>& theCtx,
                              Graphic3d_TextureUnit theTexUnit, Standard_Integer theLevel = 0) const;
@@ -101,6 +110,8 @@ protected:
   Standard_Integer myMaxMipLevel;
   Standard_Boolean myIsAlpha;
   Standard_Boolean myIsTopDown;
+  Standard_Size myRevision;
+  Standard_Size myEstimatedSize;
 };
 
 #endif

@@ -1,7 +1,6 @@
 #include <OpenGl_TextureSet.hxx>
 
 #include <OpenGl_Context.hxx>
-#include <Standard_NotImplemented.hxx>
 
 OpenGl_TextureSet::OpenGl_TextureSet(const quorvane::handle<OpenGl_Texture>& theTexture)
 : myTextures(0, 0),
@@ -9,10 +8,18 @@ OpenGl_TextureSet::OpenGl_TextureSet(const quorvane::handle<OpenGl_Texture>& the
   myHasAlpha(Standard_False)
 {
   myTextures.ChangeFirst().Texture = theTexture;
+  if (!theTexture.IsNull())
+    myTextureSetBits = 1;
 }
 
 void OpenGl_TextureSet::Release(OpenGl_Context* theCtx)
 {
-  throw Standard_NotImplemented("OpenGl_TextureSet::Release");
+  for (Standard_Integer anIter = myTextures.Lower(); anIter <= myTextures.Upper(); ++anIter)
+  {
+    TextureSlot& aSlot = myTextures.ChangeValue(anIter);
+    // shared textures belong to the context's resources
+    if (!aSlot.Texture.IsNull() && aSlot.Texture->ResourceId().IsEmpty())
+      aSlot.Texture->Release(theCtx);
+    aSlot.Texture.Nullify();
+  }
 }
-

@@ -1,7 +1,7 @@
 #include <OpenGl_VertexBuffer.hxx>
 
 #include <OpenGl_Context.hxx>
-#include <Standard_NotImplemented.hxx>
+#include <OpenGl_Private.pxx>
 
 OpenGl_VertexBuffer::OpenGl_VertexBuffer() {}
 
@@ -9,41 +9,54 @@ OpenGl_VertexBuffer::~OpenGl_VertexBuffer() {}
 
 GLenum OpenGl_VertexBuffer::GetTarget() const
 {
-  throw Standard_NotImplemented("OpenGl_VertexBuffer::GetTarget");
+  return GL_ARRAY_BUFFER;
 }
 
 void OpenGl_VertexBuffer::BindVertexAttrib(const quorvane::handle<OpenGl_Context>& theGlCtx, GLuint theAttribLoc) const
 {
-  throw Standard_NotImplemented("OpenGl_VertexBuffer::BindVertexAttrib");
+  if (!IsValid())
+    return;
+  Bind(theGlCtx);
+  glEnableVertexAttribArray(theAttribLoc);
+  glVertexAttribPointer(theAttribLoc, GLint(myComponentsNb), myDataType,
+                        myDataType == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE, 0, myOffset);
 }
 
 void OpenGl_VertexBuffer::UnbindVertexAttrib(const quorvane::handle<OpenGl_Context>& theGlCtx, GLuint theAttribLoc) const
 {
-  throw Standard_NotImplemented("OpenGl_VertexBuffer::UnbindVertexAttrib");
+  if (!IsValid())
+    return;
+  glDisableVertexAttribArray(theAttribLoc);
+  Unbind(theGlCtx);
 }
 
 void OpenGl_VertexBuffer::BindAllAttributes(const quorvane::handle<OpenGl_Context>& theGlCtx) const
 {
-  throw Standard_NotImplemented("OpenGl_VertexBuffer::BindAllAttributes");
+  BindVertexAttrib(theGlCtx, Graphic3d_TOA_POS);
 }
 
 void OpenGl_VertexBuffer::BindPositionAttribute(const quorvane::handle<OpenGl_Context>& theGlCtx) const
 {
-  throw Standard_NotImplemented("OpenGl_VertexBuffer::BindPositionAttribute");
+  BindVertexAttrib(theGlCtx, Graphic3d_TOA_POS);
 }
 
 void OpenGl_VertexBuffer::UnbindAllAttributes(const quorvane::handle<OpenGl_Context>& theGlCtx) const
 {
-  throw Standard_NotImplemented("OpenGl_VertexBuffer::UnbindAllAttributes");
+  UnbindVertexAttrib(theGlCtx, Graphic3d_TOA_POS);
 }
 
-void OpenGl_VertexBuffer::bindAttribute(const quorvane::handle<OpenGl_Context>& theGlCtx, Graphic3d_TypeOfAttribute theMode, GLint theNbComp, GLenum theDataType, GLsizei theStride, const void* theOffset)
+void OpenGl_VertexBuffer::bindAttribute(const quorvane::handle<OpenGl_Context>&, Graphic3d_TypeOfAttribute theMode,
+                                        GLint theNbComp, GLenum theDataType, GLsizei theStride, const void* theOffset)
 {
-  throw Standard_NotImplemented("OpenGl_VertexBuffer::bindAttribute");
+  glEnableVertexAttribArray(GLuint(theMode));
+  if (theDataType == GL_UNSIGNED_INT || theDataType == GL_UNSIGNED_SHORT)
+    glVertexAttribIPointer(GLuint(theMode), theNbComp, theDataType, theStride, theOffset);
+  else
+    glVertexAttribPointer(GLuint(theMode), theNbComp, theDataType,
+                          theDataType == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE, theStride, theOffset);
 }
 
-void OpenGl_VertexBuffer::unbindAttribute(const quorvane::handle<OpenGl_Context>& theGlCtx, Graphic3d_TypeOfAttribute theMode)
+void OpenGl_VertexBuffer::unbindAttribute(const quorvane::handle<OpenGl_Context>&, Graphic3d_TypeOfAttribute theMode)
 {
-  throw Standard_NotImplemented("OpenGl_VertexBuffer::unbindAttribute");
+  glDisableVertexAttribArray(GLuint(theMode));
 }
-

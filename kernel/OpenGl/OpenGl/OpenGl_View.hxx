@@ -10,6 +10,8 @@ class OpenGl_Context;
 class OpenGl_FrameBuffer;
 class OpenGl_GraphicDriver;
 class OpenGl_Structure;
+class OpenGl_PrimitiveArray;
+class OpenGl_Texture;
 
 //! The driver's view: draws the structures of its Z-layers into a frame.
 //!
@@ -94,6 +96,17 @@ public:
   Standard_Integer FrameHeight() const { return myFrameSize.y(); }
   //! Whether the last Redraw failed to get a context or frame buffer (then nothing is drawn).
   Standard_Boolean HasFailed() const { return myHasFailed; }
+  //! The camera's world-view matrix of the layer being drawn, in double
+  //! precision, with the layer origin taken in (world points relative to it).
+  const Graphic3d_Mat4d& LayerWorldViewMatrix() const { return myLayerWorldView; }
+  //! The projection matrix of the eye being drawn.
+  const Graphic3d_Mat4d& EyeProjectionMatrix() const { return myEyeProjection; }
+  //! GPU memory of the view's frame buffers, in bytes.
+  Standard_Size EstimatedFrameBuffersSize() const;
+  //! Sets the clipping planes of a structure (the view's and its own) for its drawing.
+  void ApplyStructureClipping(const OpenGl_Structure& theStructure);
+  //! Back to the view's planes.
+  void RestoreClipping();
 
 protected:
   //! Makes sure the context, frame buffers and programs a frame needs exist; false: draw nothing.
@@ -113,6 +126,36 @@ protected:
   //! Combines the two eyes into the output by the stereo mode.
   void drawStereoPair(const quorvane::handle<OpenGl_FrameBuffer>& theDrawFbo);
   void renderFrameStats();
+
+private:
+  //! Draws the non-immediate (false) or immediate layers of one eye into its scene buffer.
+  void renderScene(Standard_Integer theEye, Standard_Boolean theToDrawImmediate);
+  //! Copies the eye's last full frame into its immediate buffer and draws the immediate layers over it.
+  void composeImmediate(Standard_Integer theEye);
+  //! Puts the eyes' pictures into the view's output (and the caller's frame buffer).
+  void presentFrame(Standard_Integer theNbEyes);
+  //! The projection of an eye (0 mono or left, 1 right), with the render tile applied.
+  Graphic3d_Mat4d eyeProjection(Standard_Integer theEye) const;
+  //! Whether a structure is left out by the view volume, its distance or its size.
+  Standard_Boolean isCulled(const OpenGl_Structure& theStructure, const Graphic3d_ZLayerSettings& theSettings) const;
+  //! The view's planes in the coordinates of the layer with origin theOrigin.
+  void updateViewClipping(const gp_XYZ& theOrigin);
+  //! Capping of closed groups cut by the view's planes.
+  void renderCapping(const quorvane::handle<OpenGl_Workspace>& theWorkspace, const Graphic3d_Layer& theLayer);
+  //! Transparent elements of a layer, blended or by weighted transparency.
+  void renderTransparent(const quorvane::handle<OpenGl_Workspace>& theWorkspace, const Graphic3d_Layer& theLayer);
+  //! Binds the cube map of the background (made on first use); false when there is none or it was refused.
+  Standard_Boolean bindBackgroundCubeMap();
+  //! Draws a triangle covering the viewport with the bound program.
+  void drawFullScreen();
+  //! Sets GL's state as the frame expects it.
+  void resetFrameState();
+  //! Draws the depth of the scene from each directional light casting shadows; their number.
+  Standard_Integer renderShadowMaps();
+  //! Sends the shadow maps to the programs for the layer being drawn.
+  void applyShadowState(const Graphic3d_ZLayerSettings& theSettings);
+  //! The view's environment texture as a set of one (null without one, or when its upload failed).
+  const quorvane::handle<OpenGl_TextureSet>& environmentTexture();
 
 protected:
   OpenGl_GraphicDriver* myDriver; //!< not counted: the driver outlives its views
@@ -134,6 +177,33 @@ protected:
   Standard_Boolean myIsRaytraceReported; //!< each fallback is reported once
   Standard_Boolean myIsDepthPeelingReported;
   Standard_Boolean myIsQuadBufferReported;
+
+private:
+  Graphic3d_Mat4d myLayerWorldView;
+  Graphic3d_Mat4d myEyeProjection;
+  quorvane::handle<OpenGl_FrameBuffer> myOitImmediateFbos[2]; //!< weighted transparency of immediate layers
+  quorvane::handle<OpenGl_FrameBuffer> myEyeFbos[2];          //!< resolved eyes of a stereo pair
+  quorvane::handle<OpenGl_Texture> myBgCubeMap;
+  quorvane::handle<Graphic3d_CubeMap> myBgCubeMapSource;
+  Standard_Boolean myIsBgCubeMapFailed;
+  Standard_Boolean myToUsePbrEnv;
+  OpenGl_PrimitiveArray* myCappingQuad;
+  OpenGl_Aspects* myCappingAspects;
+  Graphic3d_Vec4 myViewClipEq[8];
+  Standard_Integer myViewClipChains[8];
+  Standard_Integer myViewClipCount;
+  GLint myCallerFbo;
+  Graphic3d_Vec2i myOutputSize;
+  Standard_Integer myNbEyes;
+  Standard_Boolean myIsMainSceneValid;
+  Standard_Boolean myIsRenderScaleReported;
+  Standard_Boolean myIsClipLimitReported;
+  quorvane::handle<OpenGl_TextureSet> myEnvTextures;       //!< of myTextureEnv
+  quorvane::handle<Graphic3d_TextureParams> myEnvParams;    //!< its sampling as a sphere map
+  quorvane::handle<OpenGl_FrameBuffer> myShadowFbos[2];
+  Graphic3d_Mat4d myShadowMatrices[2]; //!< world to each map's 0..1 cube
+  Standard_Integer myShadowLights[2];  //!< the lights casting them, counted as the programs count lights
+  Standard_Integer myNbShadowMaps;
 };
 
 #endif

@@ -2,7 +2,9 @@
 #define OpenGl_Workspace_HeaderFile
 
 #include <Graphic3d_PresentationAttributes.hxx>
+#include <Graphic3d_TextureParams.hxx>
 #include <OpenGl_Aspects.hxx>
+#include <OpenGl_TextureSet.hxx>
 #include <OpenGl_RenderFilter.hxx>
 #include <Standard_Transient.hxx>
 #include <Standard_Type.hxx>
@@ -71,6 +73,29 @@ public:
   const quorvane::handle<OpenGl_FrameBuffer>& FBO() const { return myFrameBuffer; }
   void SetFBO(const quorvane::handle<OpenGl_FrameBuffer>& theFbo);
 
+  //! The group whose elements are being drawn (null outside groups).
+  const OpenGl_Group* CurrentGroup() const { return myCurrentGroup; }
+  void SetCurrentGroup(const OpenGl_Group* theGroup) { myCurrentGroup = theGroup; }
+  //! Whether an element drawn with the current aspects (highlight included) needs blending.
+  Standard_Boolean IsTransparent(const OpenGl_Element* theElement) const;
+  //! Polygon offset of the layer being drawn; one other than the default replaces each aspect's.
+  void SetLayerPolygonOffset(const Graphic3d_PolygonOffset& theOffset) { myLayerOffset = theOffset; }
+  //! The view's environment texture with its sampling (a sphere map), set
+  //! for layers using it: faces without textures of their own are modulated
+  //! by it. Null sets none.
+  void SetEnvironmentTexture(const quorvane::handle<OpenGl_TextureSet>& theTextures,
+                             const quorvane::handle<Graphic3d_TextureParams>& theParams)
+  {
+    if (theTextures == myEnvTextures && theParams == myEnvParams)
+      return;
+    myEnvTextures = theTextures;
+    myEnvParams = theParams;
+    myAspectsApplied = nullptr;
+  }
+  //! Whether the current pass caps (closed groups drawn into the stencil only).
+  Standard_Boolean IsCapping() const { return myIsCapping; }
+  void SetCapping(Standard_Boolean theIsCapping) { myIsCapping = theIsCapping; }
+
   //! Aspects of the highlight box and of the default drawing (no aspect set).
   const OpenGl_Aspects& HighlightAspects() const { return myAspectsHighlight; }
   const OpenGl_Aspects& DefaultAspects() const { return myDefaultAspects; }
@@ -84,6 +109,15 @@ private:
   const OpenGl_Aspects* myAspectsApplied;
   OpenGl_Aspects myDefaultAspects;
   OpenGl_Aspects myAspectsHighlight;
+  OpenGl_Aspects myHighlightScratch;       //!< an aspect with the highlight colours
+  const OpenGl_Aspects* myHighlightSource; //!< the aspect the scratch was made from
+  quorvane::handle<Graphic3d_PresentationAttributes> myHighlightBuilt;   //!< the style it was made for
+  quorvane::handle<Graphic3d_PresentationAttributes> myHighlightApplied; //!< the style of the last application
+  const OpenGl_Group* myCurrentGroup;
+  Graphic3d_PolygonOffset myLayerOffset;
+  quorvane::handle<OpenGl_TextureSet> myEnvTextures;
+  quorvane::handle<Graphic3d_TextureParams> myEnvParams;
+  Standard_Boolean myIsCapping;
   Standard_Integer myRenderFilter;
   Standard_Integer myNbSkippedTranspElems;
   Standard_Boolean myUseZBuffer;

@@ -3,12 +3,15 @@
 
 #include <Message_ProgressIndicator.hxx>
 #include <TCollection_AsciiString.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
+#include <TopoDS_Wire.hxx>
 
 class BRep_Builder;
 
-//! Whole-shape tools on the meshes of B-Rep shapes, and the kernel's B-Rep
-//! text format (docs/brep-format.md).
+//! Whole-shape tools on the meshes of B-Rep shapes, parameter boxes and
+//! seams of faces, and the kernel's B-Rep text format (docs/brep-format.md).
 class BRepTools
 {
 public:
@@ -22,6 +25,24 @@ public:
   //! Removes the triangulations of the faces and the polygons of the edges;
   //! the geometry stays.
   static void Clean(const TopoDS_Shape& theShape);
+
+  //! The box in (u, v) of the curves on theF of its edges (exact,
+  //! BndLib_Add2dCurve, no tolerance added); the surface's bounds for a face
+  //! without edges. Edges without a curve on theF count by their 3D curve
+  //! projected when the surface is a plane and not at all otherwise. A face
+  //! with nothing to bound it (no surface) gives 0, 0, 0, 0.
+  static void UVBounds(const TopoDS_Face& theF, Standard_Real& theUMin, Standard_Real& theUMax, Standard_Real& theVMin,
+                       Standard_Real& theVMax);
+  //! The same for the edges of theW.
+  static void UVBounds(const TopoDS_Face& theF, const TopoDS_Wire& theW, Standard_Real& theUMin, Standard_Real& theUMax,
+                       Standard_Real& theVMin, Standard_Real& theVMax);
+  //! The same for theE alone (both curves of a seam).
+  static void UVBounds(const TopoDS_Face& theF, const TopoDS_Edge& theE, Standard_Real& theUMin, Standard_Real& theUMax,
+                       Standard_Real& theVMin, Standard_Real& theVMax);
+
+  //! True when theE is a seam of theF: it has two curves on theF's surface
+  //! and theF uses it both forward and reversed.
+  static Standard_Boolean IsReallyClosed(const TopoDS_Edge& theE, const TopoDS_Face& theF);
 
   //! The first line of a text shape file.
   static const char* FormatSign() { return "Quorvane Topology V1"; }

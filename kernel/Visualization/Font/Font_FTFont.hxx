@@ -10,6 +10,7 @@
 #include <Graphic3d_VerticalTextAlignment.hxx>
 #include <Image_PixMap.hxx>
 #include <NCollection_Buffer.hxx>
+#include <NCollection_DataMap.hxx>
 #include <NCollection_UtfString.hxx>
 #include <TCollection_AsciiString.hxx>
 
@@ -88,6 +89,11 @@ public:
   float AdvanceX(Standard_Utf32Char theUChar, Standard_Utf32Char theUCharNext);
   float AdvanceY(Standard_Utf32Char theUChar, Standard_Utf32Char theUCharNext);
 
+  //! Horizontal extent of a character's glyph relative to its pen position,
+  //! width scaling and synthesised slant applied (the ink may overhang the
+  //! advance); false when the glyph cannot be loaded.
+  bool GlyphExtentX(Standard_Utf32Char theUChar, float& theLeft, float& theRight);
+
   //! Renders a character into GlyphImage(); false for an invalid font.
   bool RenderGlyph(Standard_Utf32Char theChar);
   //! The last rendered glyph: 8-bit alpha, top row first.
@@ -104,8 +110,21 @@ public:
 protected:
   //! Loads the glyph of a character into the face's slot; false when it cannot.
   bool loadGlyph(Standard_Utf32Char theUChar);
-  //! Shared end of both Init: sizes the face and sets the load flags.
+  //! Shared end of both Init: sizes the face and sets the load flags; false,
+  //! with the font released and one message, without a face.
   bool initFace(const Font_FTFontParams& theParams);
+  //! Unscaled advance and ink box of a character, measured once; null when its glyph cannot be loaded.
+  struct GlyphMetrics
+  {
+    float Advance;
+    float InkLeft;
+    float InkRight;
+    float InkBottom;
+    float InkTop;
+  };
+  const GlyphMetrics* glyphMetrics(Standard_Utf32Char theUChar);
+  //! Kerning between two characters in pixels (x and y), 0 without kerning.
+  void kerning(Standard_Utf32Char theUChar, Standard_Utf32Char theUCharNext, float& theKernX, float& theKernY) const;
 
 protected:
   quorvane::handle<Font_FTLibrary> myFTLib;
@@ -118,7 +137,9 @@ protected:
   float myWidthScaling;
   Standard_Integer myLoadFlags;
   Image_PixMap myGlyphImg;
+  Font_Rect myGlyphRect;      //!< placement of myGlyphImg
   Standard_Utf32Char myUChar; //!< character in the glyph slot, 0 for none
+  NCollection_DataMap<Standard_Utf32Char, GlyphMetrics> myMetrics; //!< characters already measured
 };
 
 #endif

@@ -85,14 +85,27 @@ public:
 private:
   Font_FontMgr();
 
+  //! Families of the system from fontconfig, keyed and sorted by key.
+  void readSystemFonts(NCollection_IndexedDataMap<TCollection_AsciiString, quorvane::handle<Font_SystemFont>>& theFonts) const;
+  //! Merges a family into the map (RegisterFont without the lock).
+  static Standard_Boolean registerFont(NCollection_IndexedDataMap<TCollection_AsciiString, quorvane::handle<Font_SystemFont>>& theFonts,
+                                       const quorvane::handle<Font_SystemFont>& theFont, Standard_Boolean theToOverride);
+  //! The family an alias names: its first candidate that is known; null otherwise.
+  quorvane::handle<Font_SystemFont> findAlias(const TCollection_AsciiString& theKey) const;
+  //! Sends a warning once per text.
+  void reportOnce(const TCollection_AsciiString& theMessage) const;
+
 private:
   typedef NCollection_Sequence<TCollection_AsciiString> SequenceOfNames;
 
   //! Families by key.
   NCollection_IndexedDataMap<TCollection_AsciiString, quorvane::handle<Font_SystemFont>> myFonts;
-  //! Alias key to family names.
+  //! Families the application registered, as merged: they survive InitFontDataBase.
+  NCollection_IndexedDataMap<TCollection_AsciiString, quorvane::handle<Font_SystemFont>> myRegistered;
+  //! Alias key to family names, and the alias keys in the order added.
   NCollection_DataMap<TCollection_AsciiString, SequenceOfNames> myAliases;
-  //! Names already reported as missing, so that each is reported once.
+  SequenceOfNames myAliasKeys;
+  //! Texts already reported, so that each is reported once.
   mutable NCollection_DataMap<TCollection_AsciiString, Standard_Boolean> myReported;
   mutable Standard_Mutex myLock;
   Standard_Boolean myToTraceAliases;

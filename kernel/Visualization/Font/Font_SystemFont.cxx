@@ -1,6 +1,7 @@
 #include <Font_SystemFont.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <Font_FontMgr.hxx>
+
 
 namespace
 {
@@ -49,9 +50,44 @@ bool Font_SystemFont::HasFontAspect(Font_FontAspect theAspect) const
   return !FontPath(theAspect).IsEmpty();
 }
 
-const TCollection_AsciiString& Font_SystemFont::FontPathAny(Font_FontAspect, bool&, Standard_Integer&) const
+const TCollection_AsciiString& Font_SystemFont::FontPathAny(Font_FontAspect theAspect, bool& theToSynthesizeItalic,
+                                                            Standard_Integer& theFaceId) const
 {
-  throw Standard_NotImplemented("Font_SystemFont::FontPathAny");
+  // Candidates nearest first; an italic wish served by an upright face is slanted.
+  struct Candidate
+  {
+    Font_FontAspect Aspect;
+    bool ToSlant;
+  };
+  static const Candidate THE_REGULAR[] = { { Font_FontAspect_Regular, false }, { Font_FontAspect_Bold, false },
+                                           { Font_FontAspect_Italic, false }, { Font_FontAspect_BoldItalic, false } };
+  static const Candidate THE_BOLD[] = { { Font_FontAspect_Bold, false }, { Font_FontAspect_Regular, false },
+                                        { Font_FontAspect_BoldItalic, false }, { Font_FontAspect_Italic, false } };
+  static const Candidate THE_ITALIC[] = { { Font_FontAspect_Italic, false }, { Font_FontAspect_Regular, true },
+                                          { Font_FontAspect_BoldItalic, false }, { Font_FontAspect_Bold, true } };
+  static const Candidate THE_BOLD_ITALIC[] = { { Font_FontAspect_BoldItalic, false }, { Font_FontAspect_Bold, true },
+                                               { Font_FontAspect_Italic, false }, { Font_FontAspect_Regular, true } };
+  const Candidate* aList = THE_REGULAR;
+  switch (theAspect)
+  {
+    case Font_FontAspect_Bold:       aList = THE_BOLD; break;
+    case Font_FontAspect_Italic:     aList = THE_ITALIC; break;
+    case Font_FontAspect_BoldItalic: aList = THE_BOLD_ITALIC; break;
+    default: break;
+  }
+  for (Standard_Integer anIter = 0; anIter < Font_FontAspect_NB; ++anIter)
+  {
+    const Standard_Integer anIndex = aspectIndex(aList[anIter].Aspect);
+    if (!myFilePaths[anIndex].IsEmpty())
+    {
+      theToSynthesizeItalic = aList[anIter].ToSlant;
+      theFaceId = myFaceIds[anIndex];
+      return myFilePaths[anIndex];
+    }
+  }
+  theToSynthesizeItalic = false;
+  theFaceId = 0;
+  return myFilePaths[0];
 }
 
 bool Font_SystemFont::IsEqual(const quorvane::handle<Font_SystemFont>& theOtherFont) const
@@ -61,5 +97,18 @@ bool Font_SystemFont::IsEqual(const quorvane::handle<Font_SystemFont>& theOtherF
 
 TCollection_AsciiString Font_SystemFont::ToString() const
 {
-  throw Standard_NotImplemented("Font_SystemFont::ToString");
+  TCollection_AsciiString aDesc = myFontName + " [";
+  bool isFirst = true;
+  for (Standard_Integer anIter = 0; anIter < Font_FontAspect_NB; ++anIter)
+  {
+    if (myFilePaths[anIter].IsEmpty())
+      continue;
+    if (!isFirst)
+      aDesc += ", ";
+    isFirst = false;
+    aDesc += TCollection_AsciiString(Font_FontMgr::FontAspectToString(Font_FontAspect(anIter))) + ": " + myFilePaths[anIter];
+    if (myFaceIds[anIter] != 0)
+      aDesc += TCollection_AsciiString(" #") + myFaceIds[anIter];
+  }
+  return aDesc + "]";
 }

@@ -84,7 +84,8 @@ public:
   //! Width of the widest line and height of the block.
   float ResultWidth() const { return myBndWidth; }
   float ResultHeight() const;
-  //! Box of the formatted block around the anchor.
+  //! Box of the formatted block around the anchor: the cells of its lines,
+  //! widened where glyphs overhang them.
   void BndBox(Font_Rect& theBndBox) const;
 
   //! Number of lines after formatting.
@@ -102,9 +103,17 @@ public:
     return theSymbol == '\x0A' || theSymbol == ' ' || theSymbol == '\x09';
   }
 
+  //! At most this many characters are laid out; the rest of a longer text is cut (one message).
+  static constexpr Standard_Integer THE_MAX_SYMBOLS = 1 << 20;
+  //! Whether appended text was cut at THE_MAX_SYMBOLS.
+  bool IsCut() const { return myIsCut; }
+
 protected:
-  //! Moves the characters of a finished line by its alignment.
+  //! Moves the characters of a finished line by its alignment: the line
+  //! ends at character theLastRect and is theMaxLineWidth wide.
   void newLine(Standard_Integer theLastRect, float theMaxLineWidth);
+  //! Forgets the results of Format.
+  void clearLayout();
 
 protected:
   Graphic3d_HorizontalTextAlignment myAlignX;
@@ -112,24 +121,30 @@ protected:
   Standard_Integer myTabSize;
   float myWrappingWidth;
   bool myIsWordWrapping;
-  float myLastSymbolWidth;
-  float myMaxSymbolWidth;
 
   NCollection_Utf8String myString;
-  Graphic3d_Vec2 myPen;
-  NCollection_Vector<Graphic3d_Vec2> myCorners;  //!< pen position of each character
+  NCollection_Vector<Graphic3d_Vec2> myCorners;    //!< pen position of each character
+  NCollection_Vector<Standard_Utf32Char> myCodes;  //!< each character
+  NCollection_Vector<float> myAdvances;            //!< kerned advance (tab stop width for tabs) as appended
+  NCollection_Vector<float> myWidths;              //!< advance after layout (tabs resolved)
+  NCollection_Vector<Graphic3d_Vec2> myInks;       //!< horizontal extent of each glyph from its pen (0, 0 when invisible)
   NCollection_Vector<Standard_Integer> myNewLines; //!< index of the first character of each line after the first
+  NCollection_Vector<float> myLineWidths;          //!< width of each line
+  NCollection_Vector<float> myLineOffsets;         //!< x of each aligned line's start
   float myLineSpacing;
   float myAscender;
+  float myDescender;
+  bool myHasFont;
   bool myIsFormatted;
+  bool myIsCut;
 
   Standard_Integer myLinesNb;
-  Standard_Integer myRectLineStart;
-  Standard_Integer myNewLineNb;
-  float myPenCurrLine;
+  Standard_Integer myRectLineStart; //!< first character of the line being finished
   float myBndTop;
   float myBndWidth;
-  Graphic3d_Vec2 myMoveVec;
+  float myInkLeft;  //!< leftmost ink of the formatted text
+  float myInkRight; //!< rightmost ink of the formatted text
+  Graphic3d_Vec2 myMoveVec;         //!< shift of the block for the vertical alignment
 };
 
 #endif

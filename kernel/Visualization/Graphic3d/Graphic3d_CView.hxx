@@ -10,6 +10,8 @@
 #include <Graphic3d_LightSet.hxx>
 #include <Graphic3d_RenderingParams.hxx>
 #include <Graphic3d_SequenceOfHClipPlane.hxx>
+#include <Graphic3d_Vec2.hxx>
+#include <Graphic3d_Vec4.hxx>
 #include <Graphic3d_StructureManager.hxx>
 #include <Image_PixMap.hxx>
 #include <NCollection_List.hxx>
@@ -129,6 +131,19 @@ public:
     (void)theFbo; (void)theWidth; (void)theHeight;
   }
 
+  //! Draws only the rectangle theTile (x, y from the lower left, width,
+  //! height, in pixels) of a picture of theFullSize pixels, into a frame
+  //! buffer of the tile's size (images drawn in tiles); a tile of zero
+  //! size draws the whole picture again.
+  void SetRenderTile(const Graphic3d_Vec4i& theTile, const Graphic3d_Vec2i& theFullSize)
+  {
+    myRenderTile = theTile;
+    myRenderTileFullSize = theFullSize;
+    Invalidate();
+  }
+  const Graphic3d_Vec4i& RenderTile() const { return myRenderTile; }
+  const Graphic3d_Vec2i& RenderTileFullSize() const { return myRenderTileFullSize; }
+
   //! Information about the driver and the view, key to value; theFlags
   //! selects groups of keys (1 basic, 2 extensions, 4 limits, 8 memory, 16 frame buffer).
   virtual void DiagnosticInformation(TColStd_IndexedDataMapOfStringString& theDict, Standard_Integer theFlags) const;
@@ -188,6 +203,8 @@ protected:
   Graphic3d_RenderingParams myRenderParams;
   Aspect_Background myBackground;
   Aspect_GradientBackground myGradientBackground;
+  Graphic3d_Vec4i myRenderTile;
+  Graphic3d_Vec2i myRenderTileFullSize;
   ListOfLayers myLayers;
   Standard_Integer myId;
   Standard_Boolean myIsActive;

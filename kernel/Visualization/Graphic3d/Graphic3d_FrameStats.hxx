@@ -67,6 +67,9 @@ protected:
 protected:
   OSD_Timer myFpsTimer;                   //!< wall time of the current period
   Standard_Real myFrameStartTime;
+  Standard_Real myFrameStartCpu;          //!< CPU time of the drawing thread at the frame start
+  Standard_Real myFpsCpuTime;             //!< CPU time of the frames of the current period
+  Standard_Size myFpsImmediateCount;      //!< frames of the period that redrew only the immediate layers
   Standard_Real myFrameDuration;
   Standard_Real myUpdateInterval;
   Standard_Size myFpsFrameCount;          //!< frames in the current period

@@ -1,6 +1,6 @@
 #include <Graphic3d_FrameStatsData.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <algorithm>
 #include <Standard_Real.hxx>
 
 Graphic3d_FrameStatsData::Graphic3d_FrameStatsData()
@@ -21,9 +21,20 @@ void Graphic3d_FrameStatsData::Reset()
   myFps = myFpsCpu = myFpsImmediate = myFpsCpuImmediate = 0.0;
 }
 
-void Graphic3d_FrameStatsData::FillMax(const Graphic3d_FrameStatsData&)
+void Graphic3d_FrameStatsData::FillMax(const Graphic3d_FrameStatsData& theOther)
 {
-  throw Standard_NotImplemented("Graphic3d_FrameStatsData::FillMax");
+  myFps = std::max(myFps, theOther.myFps);
+  myFpsCpu = std::max(myFpsCpu, theOther.myFpsCpu);
+  myFpsImmediate = std::max(myFpsImmediate, theOther.myFpsImmediate);
+  myFpsCpuImmediate = std::max(myFpsCpuImmediate, theOther.myFpsCpuImmediate);
+  for (Standard_Integer aCounter = 0; aCounter < Graphic3d_FrameStatsCounter_NB; ++aCounter)
+    myCounters[aCounter] = std::max(myCounters[aCounter], theOther.myCounters[aCounter]);
+  for (Standard_Integer aTimer = 0; aTimer < Graphic3d_FrameStatsTimer_NB; ++aTimer)
+  {
+    myTimers[aTimer] = std::max(myTimers[aTimer], theOther.myTimers[aTimer]);
+    myTimersMin[aTimer] = std::min(myTimersMin[aTimer], theOther.myTimersMin[aTimer]);
+    myTimersMax[aTimer] = std::max(myTimersMax[aTimer], theOther.myTimersMax[aTimer]);
+  }
 }
 
 Graphic3d_FrameStatsDataTmp::Graphic3d_FrameStatsDataTmp()
@@ -38,7 +49,17 @@ void Graphic3d_FrameStatsDataTmp::Reset()
     aTimer = 0.0;
 }
 
-void Graphic3d_FrameStatsDataTmp::FlushTimers(Standard_Size, bool)
+void Graphic3d_FrameStatsDataTmp::FlushTimers(Standard_Size theNbFrames, bool theIsFinal)
 {
-  throw Standard_NotImplemented("Graphic3d_FrameStatsDataTmp::FlushTimers");
+  for (Standard_Integer aTimer = 0; aTimer < Graphic3d_FrameStatsTimer_NB; ++aTimer)
+  {
+    // the frame's time goes into the period's sum, minimum and maximum
+    const Standard_Real aFrame = myTimersPrev[aTimer];
+    myTimers[aTimer] += aFrame;
+    myTimersMin[aTimer] = std::min(myTimersMin[aTimer], aFrame);
+    myTimersMax[aTimer] = std::max(myTimersMax[aTimer], aFrame);
+    myTimersPrev[aTimer] = 0.0;
+    if (theIsFinal && theNbFrames > 0)
+      myTimers[aTimer] /= Standard_Real(theNbFrames);
+  }
 }

@@ -1,11 +1,17 @@
 #include <V3d_View.hxx>
 
+#include <Image_AlienPixMap.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <OSD_FileTransaction.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <V3d.hxx>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 
 namespace
 {
@@ -737,13 +743,144 @@ Standard_Boolean V3d_View::IsActiveLight(const quorvane::handle<V3d_Light>& theL
   return myView->Lights()->Contains(theLight);
 }
 
-Standard_Boolean V3d_View::ToPixMap(Image_PixMap&, const V3d_ImageDumpOptions&)
+Standard_Boolean V3d_View::ToPixMap(Image_PixMap& theImage, const V3d_ImageDumpOptions& theParams)
 {
-  // Only a drawing driver can render; the data-only views have no pixels to give.
-  return Standard_False;
+  Standard_Integer aWidth = theParams.Width, aHeight = theParams.Height;
+  if (aWidth == 0 && aHeight == 0)
+    myView->WindowSize(aWidth, aHeight);
+  const quorvane::handle<Graphic3d_GraphicDriver> aDriver = myViewer != nullptr ? myViewer->Driver() : quorvane::handle<Graphic3d_GraphicDriver>();
+  const Standard_Integer aMaxX = aDriver.IsNull() ? 0 : aDriver->InquireLimit(Graphic3d_TypeOfLimit_MaxViewDumpSizeX);
+  const Standard_Integer aMaxY = aDriver.IsNull() ? 0 : aDriver->InquireLimit(Graphic3d_TypeOfLimit_MaxViewDumpSizeY);
+  if (aMaxX <= 0 || aMaxY <= 0)
+    return Standard_False; // a driver without pixels, or one whose context failed (already said)
+  // refused before anything is allocated: a hostile size must not reach the allocators
+  if (aWidth < 1 || aHeight < 1 || aWidth > aMaxX || aHeight > aMaxY)
+  {
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: image size ") + TCollection_AsciiString(aWidth) + "x"
+                                      + TCollection_AsciiString(aHeight) + " is out of range 1.."
+                                      + TCollection_AsciiString(aMaxX) + "x" + TCollection_AsciiString(aMaxY), Message_Fail);
+    return Standard_False;
+  }
+
+  Image_Format aFormat = Image_Format_UNKNOWN;
+  switch (theParams.BufferType)
+  {
+    case Graphic3d_BT_RGB: aFormat = Image_Format_RGB; break;
+    case Graphic3d_BT_RGBA: aFormat = Image_Format_RGBA; break;
+    case Graphic3d_BT_Depth: aFormat = Image_Format_GrayF; break;
+    case Graphic3d_BT_Red: aFormat = Image_Format_Gray; break;
+    default: return Standard_False;
+  }
+  if (theImage.IsEmpty() || theImage.SizeX() != Standard_Size(aWidth) || theImage.SizeY() != Standard_Size(aHeight))
+  {
+    if (!theImage.InitZero(aFormat, Standard_Size(aWidth), Standard_Size(aHeight)))
+      return Standard_False;
+  }
+  else if (theImage.Format() != aFormat && !theImage.InitZero(aFormat, Standard_Size(aWidth), Standard_Size(aHeight)))
+  {
+    return Standard_False;
+  }
+
+  // the camera takes the image's aspect and the eye asked for; restored afterwards
+  const quorvane::handle<Graphic3d_Camera> aCamera = Camera();
+  const quorvane::handle<Graphic3d_Camera> aStoredCamera = new Graphic3d_Camera(aCamera);
+  if (theParams.ToAdjustAspect)
+    aCamera->SetAspect(Standard_Real(aWidth) / Standard_Real(aHeight));
+  if (aCamera->IsStereo())
+  {
+    switch (theParams.StereoOptions)
+    {
+      case V3d_SDO_MONO: aCamera->SetProjectionType(Graphic3d_Camera::Projection_Perspective); break;
+      case V3d_SDO_LEFT_EYE: aCamera->SetProjectionType(Graphic3d_Camera::Projection_MonoLeftEye); break;
+      case V3d_SDO_RIGHT_EYE: aCamera->SetProjectionType(Graphic3d_Camera::Projection_MonoRightEye); break;
+      case V3d_SDO_BLENDED: break;
+    }
+  }
+
+  const Standard_Boolean toTile = theParams.TileSize > 0 && (aWidth > theParams.TileSize || aHeight > theParams.TileSize);
+  const Standard_Integer aFboX = toTile ? std::min(aWidth, theParams.TileSize) : aWidth;
+  const Standard_Integer aFboY = toTile ? std::min(aHeight, theParams.TileSize) : aHeight;
+  const quorvane::handle<Standard_Transient> aPrevFbo = myView->FBO();
+  quorvane::handle<Standard_Transient> aFbo = myView->FBOCreate(aFboX, aFboY);
+  Standard_Boolean isDone = !aFbo.IsNull();
+  if (isDone)
+  {
+    myView->SetFBO(aFbo);
+    AutoZFit();
+    if (!toTile)
+    {
+      myView->Invalidate();
+      myView->Redraw();
+      isDone = myView->BufferDump(theImage, theParams.BufferType);
+    }
+    else
+    {
+      // tile by tile, from the lower left; each tile read into its place of the image
+      Image_PixMap aTileImage;
+      for (Standard_Integer aTileY = 0; aTileY < aHeight && isDone; aTileY += aFboY)
+      {
+        for (Standard_Integer aTileX = 0; aTileX < aWidth && isDone; aTileX += aFboX)
+        {
+          const Standard_Integer aSizeX = std::min(aFboX, aWidth - aTileX);
+          const Standard_Integer aSizeY = std::min(aFboY, aHeight - aTileY);
+          myView->FBOChangeViewport(aFbo, aSizeX, aSizeY);
+          myView->SetRenderTile(Graphic3d_Vec4i(aTileX, aTileY, aSizeX, aSizeY), Graphic3d_Vec2i(aWidth, aHeight));
+          myView->Redraw();
+          isDone = aTileImage.InitZero(aFormat, Standard_Size(aSizeX), Standard_Size(aSizeY))
+                && myView->BufferDump(aTileImage, theParams.BufferType);
+          if (!isDone)
+            break;
+          aTileImage.SetTopDown(true);
+          const Standard_Size aPixel = Image_PixMap::SizePixelBytes(aFormat);
+          for (Standard_Integer aRow = 0; aRow < aSizeY; ++aRow)
+          {
+            // row aRow of the tile from its top is row (H - tileY - sizeY + aRow) of the image from its top
+            const Standard_Size aDstRow = Standard_Size(aHeight - aTileY - aSizeY + aRow);
+            std::memcpy(theImage.ChangeRawValue(aDstRow, Standard_Size(aTileX)),
+                        aTileImage.RawValue(Standard_Size(aRow), 0), Standard_Size(aSizeX) * aPixel);
+          }
+        }
+      }
+      myView->SetRenderTile(Graphic3d_Vec4i(0, 0, 0, 0), Graphic3d_Vec2i(0, 0));
+    }
+    myView->SetFBO(aPrevFbo);
+    myView->FBORelease(aFbo);
+  }
+  aCamera->Copy(aStoredCamera);
+  myView->Invalidate();
+  return isDone;
 }
 
-Standard_Boolean V3d_View::Dump(Standard_CString, const Graphic3d_BufferType&)
+Standard_Boolean V3d_View::Dump(Standard_CString theFile, const Graphic3d_BufferType& theBufferType)
 {
-  return Standard_False;
+  if (theFile == nullptr || *theFile == '\0')
+    return Standard_False;
+  Image_AlienPixMap anImage;
+  if (!ToPixMap(anImage, 0, 0, theBufferType))
+  {
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: the view could not be drawn into '") + theFile + "'",
+                                      Message_Fail);
+    return Standard_False;
+  }
+  const TCollection_AsciiString aTarget(theFile);
+  const Standard_Integer aDot = aTarget.SearchFromEnd(".");
+  const TCollection_AsciiString anExt = aDot > 0 ? aTarget.SubString(aDot + 1, aTarget.Length()) : TCollection_AsciiString();
+  // written to a temporary beside the target and renamed over it only when complete
+  OSD_FileTransaction aTransaction;
+  const TCollection_AsciiString aPath = aTransaction.Add(aTarget);
+  Standard_Boolean isSaved = Standard_False;
+  if (!aPath.IsEmpty())
+  {
+    std::ofstream aStream(aPath.ToCString(), std::ios::binary | std::ios::trunc);
+    isSaved = aStream.is_open() && anImage.Save(aStream, anExt);
+    aStream.close();
+    isSaved = isSaved && !aStream.fail() && aTransaction.Commit();
+  }
+  if (!isSaved)
+  {
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: the image could not be saved to '") + theFile + "'",
+                                      Message_Fail);
+    return Standard_False;
+  }
+  return Standard_True;
 }

@@ -1,0 +1,32 @@
+#ifndef CmdSaveScreenshot_HeaderFile
+#define CmdSaveScreenshot_HeaderFile
+
+#include <NCollection_Vec2.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <V3d_View.hxx>
+
+class QImage;
+
+//! Saves an image of the 3D view to a file.
+class CmdSaveScreenshot
+{
+public:
+  //! Renders theView offscreen at theSize into a 32-bit BGRA image (a stereo
+  //! camera gives the left eye on the right half and the right eye on the
+  //! left of an image twice as wide), paints theWatermark (when not null)
+  //! 10 pixels from the left and bottom edges (of each half), and saves it
+  //! in the format of the path's suffix ("pns" PNG, "jps" JPEG, else Qt's
+  //! choice by suffix) to a temporary file beside thePath renamed over it
+  //! on success. A size below 1, whose bytes overflow or beyond the driver's
+  //! largest image fails before allocating. Returns 0 after "View dumped to
+  //! the image WxH 'path'" (info), 1 after its failure message (fail):
+  //! "Can not allocate RGBA image WxH!", "View dump to RGBA image WxH has
+  //! failed!", "Snapshot can not be saved to file 'path'!"; an earlier file
+  //! of that name then stays whole. Needs the view's OpenGL context.
+  static int PerformDump(const quorvane::handle<V3d_View>& theView,
+                         const TCollection_AsciiString& thePath,
+                         const NCollection_Vec2<int>& theSize,
+                         const QImage& theWatermark);
+};
+
+#endif

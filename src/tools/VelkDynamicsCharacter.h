@@ -1,0 +1,91 @@
+#ifndef VelkDynamicsCharacter_HeaderFile
+#define VelkDynamicsCharacter_HeaderFile
+
+#include <Bnd_Box.hxx>
+#include <Standard_Transient.hxx>
+#include <Standard_Type.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
+
+#include <memory>
+
+class VelkDynamicsWorld;
+class btConvexShape;
+class btKinematicCharacterController;
+class btPairCachingGhostObject;
+
+//! The first-person walker: an upright capsule moved by the physics
+//! library's kinematic character controller, so it stands on the ground
+//! and on parts, climbs steps up to its step height and falls under
+//! gravity. Sizes are in metres and scaled by its world's length scale
+//! when the capsule is built.
+class VelkDynamicsCharacter : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(VelkDynamicsCharacter, Standard_Transient)
+public:
+  //! Height 1.75, width 0.46, step height 0.35, run ratio 3, crouch ratio
+  //! 0.5, standing; in no world.
+  VelkDynamicsCharacter();
+  ~VelkDynamicsCharacter() override;
+
+  //! Capsule height, diameter and step height in metres (the first-person
+  //! options); take effect at the next re-initialisation.
+  double Height() const { return myHeight; }
+  void SetHeight(double theHeight) { myHeight = theHeight; }
+  double Width() const { return myWidth; }
+  void SetWidth(double theWidth) { myWidth = theWidth; }
+  double StepHeight() const { return myStepHeight; }
+  void SetStepHeight(double theHeight) { myStepHeight = theHeight; }
+  double RunRatio() const { return myRunRatio; }
+  double CrouchRatio() const { return myCrouchRatio; }
+
+  //! 1 while crouching (height and step height halved), 0 standing; takes
+  //! effect at the next re-initialisation.
+  int Crouching() const { return myCrouching; }
+  void SetCrouching(int theState) { myCrouching = theState; }
+
+  //! Half the height in model units, itself halved while crouching.
+  double CurrentHalfHeight() const;
+  //! 0.1 x the world's length scale (0.1 without a world).
+  double EyeOffset() const;
+
+  //! The world the character is in; null when none.
+  VelkDynamicsWorld* World() const { return myWorld; }
+
+  //! Rebuilds the capsule and the controller from the current height, width,
+  //! step height, crouching state and length scale, keeping the position.
+  void ReInit();
+
+  //! Places the character so that its eye is at theEye and its base not
+  //! below theScene's lowest point.
+  void SetEyePosition(const gp_Pnt& theEye, const Bnd_Box& theScene);
+  //! The capsule's centre in world coordinates.
+  gp_Pnt WorldPosition() const;
+
+  //! The walk direction per step (model units); a zero vector stops.
+  void Walk(const gp_Vec& theDirection);
+  //! A velocity (model units per second) held for theSeconds.
+  void Walk(const gp_Vec& theVelocity, double theSeconds);
+  //! Jumps when standing on something.
+  void Jump();
+
+  btKinematicCharacterController* Controller() const { return myController.get(); }
+  btPairCachingGhostObject* GhostObject() const { return myGhost.get(); }
+
+private:
+  friend class VelkDynamicsWorld;
+
+private:
+  std::unique_ptr<btConvexShape> myCapsule;
+  std::unique_ptr<btPairCachingGhostObject> myGhost;
+  std::unique_ptr<btKinematicCharacterController> myController;
+  VelkDynamicsWorld* myWorld = nullptr;
+  double myHeight = 1.75;
+  double myWidth = 0.46;
+  double myStepHeight = 0.35;
+  double myRunRatio = 3.0;
+  double myCrouchRatio = 0.5;
+  int myCrouching = 0;
+};
+
+#endif
