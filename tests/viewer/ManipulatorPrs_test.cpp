@@ -10,6 +10,7 @@
 
 #include <AIS_ViewController.hxx>
 #include <Aspect_NeutralWindow.hxx>
+#include <Graphic3d_Group.hxx>
 #include <Graphic3d_NullDriver.hxx>
 #include <V3d_Viewer.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -185,6 +186,19 @@ TEST_F(ManipulatorTest, AttachMovesTheOwnersIntoPresentationsOfTheirOwn)
     EXPECT_EQ(aPrs->Owners().Length(), 1);
     EXPECT_EQ(myCtx->DisplayStatus(aPrs), AIS_DS_Displayed);
   }
+  // drawn lit per vertex, whatever the kernel's parts asked for
+  int aNbAspects = 0;
+  for (PrsMgr_Presentations::Iterator aPrsIter(myManip->Presentations()); aPrsIter.More(); aPrsIter.Next())
+  {
+    for (Graphic3d_SequenceOfGroup::Iterator aGroupIter(aPrsIter.Value()->Groups()); aGroupIter.More();
+         aGroupIter.Next())
+    {
+      ASSERT_FALSE(aGroupIter.Value()->Aspects().IsNull());
+      EXPECT_EQ(aGroupIter.Value()->Aspects()->ShadingModel(), Graphic3d_TOSM_VERTEX);
+      ++aNbAspects;
+    }
+  }
+  EXPECT_GE(aNbAspects, 4) << "the centre and one group per axis";
   // the handle sits at the first owner's node, in its frame
   EXPECT_TRUE(myManip->Position().Location().IsEqual(gp_Pnt(11.0, 0.0, 0.0), 1e-12));
   EXPECT_TRUE(myManip->Position().XDirection().IsEqual(gp_Dir(1.0, 0.0, 0.0), 1e-12));
