@@ -4,12 +4,14 @@
 
 #include "BRepBuilderAPI_TestCheck.hxx"
 
+#include <BRepBuilderAPI.hxx>
 #include <BRepBuilderAPI_FindPlane.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRep_Builder.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
@@ -269,6 +271,26 @@ namespace
     BRepBuilderAPI_MakeFace aHalfDisc(BRepBuilderAPI_MakeWire(anArcCopy.Edge(), aChord).Wire());
     ASSERT_TRUE(aHalfDisc.IsDone());
     CheckFace(aHalfDisc.Face());
+
+    // Edges slightly out of the plane, within their tolerance: lines at a
+    // slant get curves on the plane at their own speed.
+    BRepBuilderAPI::Precision(1e-3);
+    const TopoDS_Wire aWarped = BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 4e-4),
+                                                           gp_Pnt(0, 1, 0), Standard_True);
+    BRepBuilderAPI_MakeFace aNearlyFlat(aWarped);
+    BRepBuilderAPI::Precision(1e-7);
+    ASSERT_TRUE(aNearlyFlat.IsDone());
+    CheckFace(aNearlyFlat.Face());
+    bool hasSlowCurve = false;
+    for (TopExp_Explorer anExp(aNearlyFlat.Face(), TopAbs_EDGE); anExp.More(); anExp.Next())
+    {
+      double aFirst = 0.0, aLast = 0.0;
+      hasSlowCurve = hasSlowCurve
+                  || !quorvane::handle<Geom2d_BSplineCurve>::DownCast(
+                        BRep_Tool::CurveOnSurface(TopoDS::Edge(anExp.Current()), aNearlyFlat.Face(), aFirst, aLast))
+                        .IsNull();
+    }
+    EXPECT_TRUE(hasSlowCurve);
 
     // A wire in no plane.
     BRepBuilderAPI_MakeFace aSkew(

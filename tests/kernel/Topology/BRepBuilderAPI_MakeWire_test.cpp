@@ -4,6 +4,7 @@
 #include "BRepBuilderAPI_TestCheck.hxx"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRep_Builder.hxx>
@@ -77,6 +78,10 @@ namespace
                 BRep_Tool::Curve(anEdges[i], aLoc2, aF, aL));
       EXPECT_EQ(anIter.Value().IsSame(anEdges[i]), i == 0);
     }
+    // The joined arrow head bounds a face on its plane.
+    BRepBuilderAPI_MakeFace aHead(aWire, Standard_True);
+    ASSERT_TRUE(aHead.IsDone());
+    BRepBuilderAPI_TestCheck::CheckFace(aHead.Face());
     // The last edge joined at its start, the second edge's end.
     EXPECT_TRUE(aMaker.Vertex().IsSame(TopExp::LastVertex(anEdges[1])));
   }
