@@ -29,7 +29,9 @@ namespace
   // Records read per block: big reads keep a 2-million-triangle file at
   // disk speed without holding the file in memory.
   const int64_t THE_RECORDS_PER_BLOCK = 8192;
-  const int THE_PROGRESS_BATCH = 2048;
+  // Records merged at once: enough for the merge to split them over the
+  // threads, a few megabytes of corners.
+  const int64_t THE_RECORDS_PER_BATCH = 1 << 17;
 
   using MeshReaderTools::SendFail;
   using MeshReaderTools::SendWarning;
@@ -264,6 +266,37 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
   aTool->myUnitFactor = myScaleFactor;
   aTool->myMemoryLimit = aMemLimit;
 
+  // Triangles wait in a batch for the merge; whatever way the read ends,
+  // those read so far reach the mesh (unless the memory limit refused).
+  // Under a memory limit each goes at once, so that the read stops at the
+  // triangle the limit refuses.
+  struct PendingTriangles
+  {
+    std::unique_ptr<MeshData_MergeNodesTool>& Tool;
+    size_t BatchSize;
+    std::vector<NCollection_Vec3<float>> Corners;
+    bool IsRefused = false;
+
+    bool Flush()
+    {
+      IsRefused = IsRefused || !Tool->PushTriangles(Corners.data(), Standard_Integer(Corners.size() / 3));
+      Corners.clear();
+      return !IsRefused;
+    }
+
+    bool Push(const NCollection_Vec3<float> (&theTriangle)[3])
+    {
+      Corners.insert(Corners.end(), theTriangle, theTriangle + 3);
+      return Corners.size() < BatchSize * 3 || Flush();
+    }
+
+    ~PendingTriangles()
+    {
+      if (!IsRefused)
+        Flush();
+    }
+  } aPending{ aTool, aMemLimit == ~uint64_t(0) ? size_t(THE_RECORDS_PER_BATCH) : size_t(1), {} };
+
   MeshReaderTools::TextProgress aProgress(theProgress, "Reading text STL file", theFileSize);
   StlLineReader aReader(theFile);
   Standard_Integer aNbElems = 0;
@@ -296,6 +329,8 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
 
       SendWarning("Non-standard STL file defines more then one SOLID item!");
       const TCollection_AsciiString aName = unquoted(trimmed(std::string(aLine + 5, aReader.End())));
+      if (!aPending.Flush())
+        return false;
       aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, false);
       aTool.reset(new MeshData_MergeNodesTool(aMesh.get(), mySmoothAngle, -1));
       aTool->myUnitFactor = myScaleFactor;
@@ -366,7 +401,7 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
     {
       if (!isFiniteTriangle(aTool->myTriNodes, myScaleFactor))
         ++aNbNonFinite;
-      else if (!aTool->pushTriangle())
+      else if (!aPending.Push(aTool->myTriNodes))
         return false;
       else
         ++aNbElems;
@@ -450,8 +485,10 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const ui
 
   Message_ProgressSentry aPSentry(theProgress, "Reading binary STL file", 0.0, double(aNbToRead), 1.0);
   std::vector<unsigned char> aBuffer(size_t(std::min<int64_t>(aNbToRead, THE_RECORDS_PER_BLOCK) * THE_RECORD_SIZE));
+  // Corners of the finite triangles, handed to the merge a batch at a time.
+  std::vector<NCollection_Vec3<float>> aCorners;
+  aCorners.reserve(size_t(std::min<int64_t>(aNbToRead, THE_RECORDS_PER_BATCH)) * 3);
   Standard_Integer aNbRead = 0;
-  int aBatch = 0;
   Standard_Integer aNbNonFinite = 0;
   struct NonFiniteReport
   {
@@ -460,34 +497,39 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const ui
   } aNonFiniteReport{ aNbNonFinite };
   while (aNbRead < aNbToRead)
   {
-    const Standard_Integer aNbInBlock = Standard_Integer(std::min<int64_t>(aNbToRead - aNbRead, THE_RECORDS_PER_BLOCK));
-    const size_t aNbBytes = size_t(aNbInBlock) * size_t(THE_RECORD_SIZE);
-    if (std::fread(aBuffer.data(), 1, aNbBytes, theFile) != aNbBytes)
+    const Standard_Integer aNbInBatch = Standard_Integer(std::min<int64_t>(aNbToRead - aNbRead, THE_RECORDS_PER_BATCH));
+    aCorners.clear();
+    for (Standard_Integer aDone = 0; aDone < aNbInBatch;)
     {
-      SendFail("File is corrupted or not in STL format!");
-      return false;
-    }
-    for (Standard_Integer aRec = 0; aRec < aNbInBlock; ++aRec)
-    {
-      // Vertices sit at bytes 12..47 of a record, little-endian floats as in memory here.
-      const unsigned char* aVerts = aBuffer.data() + size_t(aRec) * size_t(THE_RECORD_SIZE) + 12;
-      std::memcpy(aTool.myTriNodes[0].ChangeData(), aVerts, 12);
-      std::memcpy(aTool.myTriNodes[1].ChangeData(), aVerts + 12, 12);
-      std::memcpy(aTool.myTriNodes[2].ChangeData(), aVerts + 24, 12);
-      if (!isFiniteTriangle(aTool.myTriNodes, myScaleFactor))
-        ++aNbNonFinite;
-      else if (!aTool.pushTriangle())
-        return false;
-      if (++aBatch == THE_PROGRESS_BATCH)
+      const Standard_Integer aNbInBlock = std::min(aNbInBatch - aDone, Standard_Integer(THE_RECORDS_PER_BLOCK));
+      const size_t aNbBytes = size_t(aNbInBlock) * size_t(THE_RECORD_SIZE);
+      if (std::fread(aBuffer.data(), 1, aNbBytes, theFile) != aNbBytes)
       {
-        aBatch = 0;
-        aPSentry.Next(double(THE_PROGRESS_BATCH));
-        // A break keeps what was read; the importer sees it on the indicator.
-        if (aPSentry.UserBreak())
-          return true;
+        // What came before the fault is merged and kept.
+        aTool.PushTriangles(aCorners.data(), Standard_Integer(aCorners.size() / 3));
+        SendFail("File is corrupted or not in STL format!");
+        return false;
       }
+      for (Standard_Integer aRec = 0; aRec < aNbInBlock; ++aRec)
+      {
+        // Vertices sit at bytes 12..47 of a record, little-endian floats as in memory here.
+        const unsigned char* aVerts = aBuffer.data() + size_t(aRec) * size_t(THE_RECORD_SIZE) + 12;
+        NCollection_Vec3<float> aTriangle[3];
+        std::memcpy(aTriangle, aVerts, 36);
+        if (!isFiniteTriangle(aTriangle, myScaleFactor))
+          ++aNbNonFinite;
+        else
+          aCorners.insert(aCorners.end(), aTriangle, aTriangle + 3);
+      }
+      aDone += aNbInBlock;
     }
-    aNbRead += aNbInBlock;
+    if (!aTool.PushTriangles(aCorners.data(), Standard_Integer(aCorners.size() / 3)))
+      return false;
+    aNbRead += aNbInBatch;
+    aPSentry.Next(double(aNbInBatch));
+    // A break keeps what was read; the importer sees it on the indicator.
+    if (aPSentry.UserBreak())
+      return true;
   }
   return true;
 }
