@@ -10,14 +10,103 @@
 
 #include <Message.hxx>
 
+#include <OSD_ThreadPool.hxx>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 //! The walk the mesh writers share: every exported leaf node's meshed
 //! faces, in one order for every pass over the document.
 namespace MeshWriterTools
 {
+  //! Encodes blocks 0 .. theNbBlocks - 1 on the threads of the kernel's pool
+  //! and hands each to theWrite in block order, as soon as the blocks before
+  //! it went; a thread that runs too far ahead waits, so that only a few
+  //! blocks per thread are held at once. theEncode(block, buffer) fills a
+  //! buffer (a copy of theModel, reused) and answers false when the block
+  //! cannot be encoded: the blocks before it are written, theFailed receives
+  //! it and nothing after it is written. theWrite(block, buffer), called
+  //! under a lock, answers false to stop everything (a write error or a
+  //! user break). Answers false when theWrite stopped.
+  template <class BufferT, class EncodeFunc, class WriteFunc>
+  bool WriteBlocksInOrder(const int theNbBlocks, const BufferT& theModel, const EncodeFunc& theEncode,
+                          const WriteFunc& theWrite, int& theFailed)
+  {
+    theFailed = -1;
+    if (theNbBlocks <= 0)
+      return true;
+    const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
+    OSD_ThreadPool::Launcher aLauncher(*aPool, std::min(theNbBlocks, aPool->NbDefaultThreadsToLaunch()));
+    const int aMaxAhead = 2 * aLauncher.NbThreads();
+    std::mutex aMutex;
+    std::condition_variable aWritten;
+    std::vector<std::unique_ptr<BufferT>> aFree;
+    std::map<int, std::unique_ptr<BufferT>> aReady; // null: the block failed
+    int aNext = 0;
+    bool isStopped = false, isWriteStop = false;
+    std::exception_ptr anError;
+    aLauncher.Perform(0, theNbBlocks, [&](const int, const int theBlock) {
+      std::unique_ptr<BufferT> aBuffer;
+      {
+        std::unique_lock<std::mutex> aLock(aMutex);
+        aWritten.wait(aLock, [&] { return isStopped || theBlock < aNext + aMaxAhead; });
+        if (isStopped)
+          return;
+        if (!aFree.empty())
+        {
+          aBuffer = std::move(aFree.back());
+          aFree.pop_back();
+        }
+      }
+      if (!aBuffer)
+        aBuffer.reset(new BufferT(theModel));
+      bool isEncoded = false;
+      try
+      {
+        isEncoded = theEncode(theBlock, *aBuffer);
+      }
+      catch (...)
+      {
+        std::lock_guard<std::mutex> aLock(aMutex);
+        if (!anError)
+          anError = std::current_exception();
+      }
+      std::lock_guard<std::mutex> aLock(aMutex);
+      if (isStopped)
+        return;
+      aReady[theBlock] = isEncoded ? std::move(aBuffer) : std::unique_ptr<BufferT>();
+      for (auto aFirst = aReady.begin(); aFirst != aReady.end() && aFirst->first == aNext; aFirst = aReady.begin())
+      {
+        if (!aFirst->second)
+        {
+          theFailed = aNext;
+          isStopped = true;
+          break;
+        }
+        if (!theWrite(aNext, *aFirst->second))
+        {
+          isStopped = isWriteStop = true;
+          break;
+        }
+        aFree.push_back(std::move(aFirst->second));
+        aReady.erase(aFirst);
+        ++aNext;
+      }
+      aWritten.notify_all();
+    });
+    if (anError)
+      std::rethrow_exception(anError);
+    return !isWriteStop;
+  }
+
   //! The comment the writers put where each format keeps comments.
   static const char* const THE_EXPORT_COMMENT = "Exported by Quorvane Zelvora [https://www.quorvane.com]";
 

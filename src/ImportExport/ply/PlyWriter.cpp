@@ -11,8 +11,6 @@
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_ProgressSentry.hxx>
-#include <OSD_Parallel.hxx>
-#include <OSD_ThreadPool.hxx>
 #include <OSD_FileTransaction.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_ShadingAspect.hxx>
@@ -126,57 +124,43 @@ namespace
   const int THE_ROWS_PER_BLOCK = 4096;
 
   //! Writes rows theLower .. theLower + theNbRows - 1 of an element: blocks of
-  //! rows are encoded on all threads, a round of them at a time, then
-  //! written in order. theRow(sink, row) puts the values of one row and
-  //! answers false to stop the write. A block where it did is written again
-  //! one value at a time, so that the faults are reported as a plain write
-  //! reports them. theOnRows(count) follows each round and answers false on
-  //! a user break, which ends the rows (true).
+  //! rows are encoded on all threads and written in order. theRow(sink, row)
+  //! puts the values of one row and answers false to stop the write. A block
+  //! where it did is written again one value at a time, so that the faults
+  //! are reported as a plain write reports them. theOnRows(count) follows
+  //! each block and answers false on a user break, which ends the rows (true).
   template <class RowFunc, class ProgressFunc>
-  bool writeRows(const p_ply thePly, std::vector<PlyRowEncoder>& theEncoders, const int theLower, const int theNbRows,
+  bool writeRows(const p_ply thePly, const bool theIsBinary, const int theLower, const int theNbRows,
                  const RowFunc& theRow, const ProgressFunc& theOnRows)
   {
     const int aNbBlocks = (theNbRows + THE_ROWS_PER_BLOCK - 1) / THE_ROWS_PER_BLOCK;
-    const int aPerRound = int(theEncoders.size());
-    std::vector<int> aStops(theEncoders.size(), -1);
-    for (int aFirstBlock = 0; aFirstBlock < aNbBlocks; aFirstBlock += aPerRound)
-    {
-      const int aNbInRound = std::min(aPerRound, aNbBlocks - aFirstBlock);
-      const auto blockBegin = [&](const int theBlock) { return (aFirstBlock + theBlock) * THE_ROWS_PER_BLOCK; };
-      const auto blockEnd = [&](const int theBlock)
-      { return std::min(blockBegin(theBlock) + THE_ROWS_PER_BLOCK, theNbRows); };
-      OSD_Parallel::For(0, aNbInRound, [&](const int theBlock) {
-        PlyRowEncoder& anEncoder = theEncoders[size_t(theBlock)];
-        anEncoder.Clear();
-        EncoderSink aSink{ anEncoder };
-        aStops[size_t(theBlock)] = -1;
-        for (int aRow = blockBegin(theBlock); aRow < blockEnd(theBlock); ++aRow)
-        {
+    const auto blockEnd = [&](const int theBlock) { return std::min((theBlock + 1) * THE_ROWS_PER_BLOCK, theNbRows); };
+    bool isWritten = true, isBreak = false;
+    int aFailed = -1;
+    MeshWriterTools::WriteBlocksInOrder(aNbBlocks, PlyRowEncoder(theIsBinary ? PLY_LITTLE_ENDIAN : PLY_ASCII),
+      [&](const int theBlock, PlyRowEncoder& theEncoder) {
+        theEncoder.Clear();
+        EncoderSink aSink{ theEncoder };
+        for (int aRow = theBlock * THE_ROWS_PER_BLOCK; aRow < blockEnd(theBlock); ++aRow)
           if (!theRow(aSink, theLower + aRow))
-          {
-            aStops[size_t(theBlock)] = aRow;
-            return;
-          }
-        }
-      });
-      for (int aBlock = 0; aBlock < aNbInRound; ++aBlock)
-      {
-        if (aStops[size_t(aBlock)] >= 0)
-        {
-          FileSink aSink{ thePly };
-          for (int aRow = blockBegin(aBlock); aRow < blockEnd(aBlock); ++aRow)
-            if (!theRow(aSink, theLower + aRow))
-              return false;
-          continue;
-        }
-        const PlyRowEncoder& anEncoder = theEncoders[size_t(aBlock)];
-        if (ply_write_encoded(thePly, anEncoder.Data(), anEncoder.Size(), blockEnd(aBlock) - blockBegin(aBlock)) != 1)
-          return false;
-      }
-      if (!theOnRows(blockEnd(aNbInRound - 1) - blockBegin(0)))
+            return false;
         return true;
+      },
+      [&](const int theBlock, const PlyRowEncoder& theEncoder) {
+        const int aNbRows = blockEnd(theBlock) - theBlock * THE_ROWS_PER_BLOCK;
+        isWritten = ply_write_encoded(thePly, theEncoder.Data(), theEncoder.Size(), aNbRows) == 1;
+        isBreak = isWritten && !theOnRows(aNbRows);
+        return isWritten && !isBreak;
+      },
+      aFailed);
+    if (aFailed >= 0)
+    {
+      FileSink aSink{ thePly };
+      for (int aRow = aFailed * THE_ROWS_PER_BLOCK; aRow < blockEnd(aFailed); ++aRow)
+        if (!theRow(aSink, theLower + aRow))
+          return false;
     }
-    return true;
+    return isWritten;
   }
 
   //! The value of a node or element; -1 when it has none (no quantity, or a
@@ -188,13 +172,6 @@ namespace
                            : -1.0f;
     return std::isfinite(aValue) ? double(aValue) : -1.0;
   }
-}
-
-//! Encoders of a round of blocks: two per thread, so that a slow block
-//! does not hold the others up.
-static size_t encoderCount()
-{
-  return size_t(2 * std::max(1, OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch()));
 }
 
 void PlyWriter::StaticInit()
@@ -390,7 +367,6 @@ bool PlyWriter::writeVertices(const quorvane::handle<Message_ProgressIndicator>&
     aPSentry.Next(double(theNbRows));
     return !aPSentry.UserBreak();
   };
-  std::vector<PlyRowEncoder> anEncoders(encoderCount(), PlyRowEncoder(myIsBinary ? PLY_LITTLE_ENDIAN : PLY_ASCII));
   const int aNbQuantities = myNodalNames.Extent();
   bool isOk = true, isBreak = false;
   std::vector<quorvane::handle<MeshData_ScalarProperty>> aQuantities;
@@ -450,7 +426,7 @@ bool PlyWriter::writeVertices(const quorvane::handle<Message_ProgressIndicator>&
           return false;
       return true;
     };
-    isOk = writeRows(myPly, anEncoders, theFace.NodeLower(), theFace.NbNodes(), aRow, [&](const int theNbRows) {
+    isOk = writeRows(myPly, myIsBinary, theFace.NodeLower(), theFace.NbNodes(), aRow, [&](const int theNbRows) {
       isBreak = !anOnRows(theNbRows);
       return !isBreak;
     });
@@ -462,7 +438,6 @@ bool PlyWriter::writeVertices(const quorvane::handle<Message_ProgressIndicator>&
 bool PlyWriter::writeIndices(const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
   Message_ProgressSentry aPSentry(theProgress, "Index data", 0.0, double(myNbElements), 1.0);
-  std::vector<PlyRowEncoder> anEncoders(encoderCount(), PlyRowEncoder(myIsBinary ? PLY_LITTLE_ENDIAN : PLY_ASCII));
   int aNodeOffset = 0;
   bool isOk = true, isBreak = false;
   std::vector<quorvane::handle<MeshData_ScalarProperty>> aQuantities;
@@ -489,7 +464,7 @@ bool PlyWriter::writeIndices(const quorvane::handle<Message_ProgressIndicator>& 
           return false;
       return true;
     };
-    isOk = writeRows(myPly, anEncoders, theFace.ElementLower(), theFace.NbElements(), aRow, [&](const int theNbRows) {
+    isOk = writeRows(myPly, myIsBinary, theFace.ElementLower(), theFace.NbElements(), aRow, [&](const int theNbRows) {
       aPSentry.Next(double(theNbRows));
       isBreak = aPSentry.UserBreak();
       return !isBreak;
