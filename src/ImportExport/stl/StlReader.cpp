@@ -32,6 +32,7 @@ namespace
   // Records merged at once: enough for the merge to split them over the
   // threads, a few megabytes of corners.
   const int64_t THE_RECORDS_PER_BATCH = 1 << 17;
+  const int THE_PROGRESS_BATCH = 2048;
 
   using MeshReaderTools::SendFail;
   using MeshReaderTools::SendWarning;
@@ -520,16 +521,22 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const ui
           ++aNbNonFinite;
         else
           aCorners.insert(aCorners.end(), aTriangle, aTriangle + 3);
+        if ((aNbRead + aDone + aRec + 1) % THE_PROGRESS_BATCH == 0)
+        {
+          aPSentry.Next(double(THE_PROGRESS_BATCH));
+          // A break keeps what was read; the importer sees it on the indicator.
+          if (aPSentry.UserBreak())
+          {
+            aTool.PushTriangles(aCorners.data(), Standard_Integer(aCorners.size() / 3));
+            return true;
+          }
+        }
       }
       aDone += aNbInBlock;
     }
     if (!aTool.PushTriangles(aCorners.data(), Standard_Integer(aCorners.size() / 3)))
       return false;
     aNbRead += aNbInBatch;
-    aPSentry.Next(double(aNbInBatch));
-    // A break keeps what was read; the importer sees it on the indicator.
-    if (aPSentry.UserBreak())
-      return true;
   }
   return true;
 }
