@@ -17,6 +17,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <memory>
@@ -201,6 +202,98 @@ namespace MeshWriterTools
     char myBuffer[THE_CAPACITY];
     char* myEnd;
   };
+
+  //! Lines of text being formatted as LineFormatter formats them, as many as
+  //! a block of items needs.
+  class TextBlock
+  {
+  public:
+    TextBlock() : mySize(0) {}
+
+    TextBlock& Text(const char* theText)
+    {
+      const size_t aLength = std::strlen(theText);
+      std::memcpy(reserve(aLength), theText, aLength);
+      mySize += aLength;
+      return *this;
+    }
+
+    TextBlock& Char(const char theChar)
+    {
+      *reserve(1) = theChar;
+      ++mySize;
+      return *this;
+    }
+
+    TextBlock& Float(const float theValue)
+    {
+      char* aStart = reserve(THE_NUMBER_ROOM);
+      mySize += size_t(std::to_chars(aStart, aStart + THE_NUMBER_ROOM, theValue).ptr - aStart);
+      return *this;
+    }
+
+    TextBlock& Integer(const long long theValue)
+    {
+      char* aStart = reserve(THE_NUMBER_ROOM);
+      mySize += size_t(std::to_chars(aStart, aStart + THE_NUMBER_ROOM, theValue).ptr - aStart);
+      return *this;
+    }
+
+    void Clear() { mySize = 0; }
+    const char* Data() const { return myBytes.data(); }
+    size_t Size() const { return mySize; }
+
+  private:
+    static const size_t THE_NUMBER_ROOM = 32;
+
+    char* reserve(const size_t theSize)
+    {
+      if (myBytes.size() < mySize + theSize)
+        myBytes.resize(std::max(myBytes.size() * 2, mySize + theSize + 4096));
+      return myBytes.data() + mySize;
+    }
+
+  private:
+    std::vector<char> myBytes;
+    size_t mySize;
+  };
+
+  //! How WriteLines ended.
+  enum LinesStatus
+  {
+    LinesStatus_Done,    //!< every line written
+    LinesStatus_Refused, //!< theLine refused an item; the lines before it were written
+    LinesStatus_Stopped  //!< a write failed or theOnItems stopped
+  };
+
+  //! Items a block of lines holds.
+  const int THE_LINES_PER_BLOCK = 4096;
+
+  //! Writes the lines of items 0 .. theNbItems - 1 to theFile: theLine(block,
+  //! item) appends an item's lines (false: the item cannot be written),
+  //! blocks of items are formatted on all threads and written in order.
+  //! theOnItems(count) follows each written block, false to stop.
+  template <class FileT, class LineFunc, class ProgressFunc>
+  LinesStatus WriteLines(FileT& theFile, const int theNbItems, const LineFunc& theLine, const ProgressFunc& theOnItems)
+  {
+    const int aNbBlocks = (theNbItems + THE_LINES_PER_BLOCK - 1) / THE_LINES_PER_BLOCK;
+    const auto blockEnd = [&](const int theBlock) { return std::min((theBlock + 1) * THE_LINES_PER_BLOCK, theNbItems); };
+    int aRefused = -1;
+    const bool isDone = WriteBlocksInOrder(aNbBlocks, TextBlock(),
+      [&](const int theBlock, TextBlock& theText) {
+        theText.Clear();
+        for (int anItem = theBlock * THE_LINES_PER_BLOCK; anItem < blockEnd(theBlock); ++anItem)
+          if (!theLine(theText, anItem))
+            return false;
+        return true;
+      },
+      [&](const int theBlock, const TextBlock& theText) {
+        return theFile.Write(theText.Data(), theText.Size())
+            && theOnItems(blockEnd(theBlock) - theBlock * THE_LINES_PER_BLOCK);
+      },
+      aRefused);
+    return aRefused >= 0 ? LinesStatus_Refused : (isDone ? LinesStatus_Done : LinesStatus_Stopped);
+  }
 
   //! Whether theX, theY, theZ are finite once narrowed to floats: a position
   //! placed and scaled may overflow the float range, and no writer puts an
