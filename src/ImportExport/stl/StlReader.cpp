@@ -10,6 +10,7 @@
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_ProgressSentry.hxx>
+#include <OSD_Parallel.hxx>
 #include <Standard_CLocaleSentry.hxx>
 #include <Standard_ReadLineBuffer.hxx>
 
@@ -21,14 +22,15 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace
 {
   using MeshReaderTools::THE_MIB;
   const int64_t THE_RECORD_SIZE = 50;
   const int64_t THE_HEADER_SIZE = 84;
-  // Records read per block: big reads keep a 2-million-triangle file at
-  // disk speed without holding the file in memory.
-  const int64_t THE_RECORDS_PER_BLOCK = 8192;
+  // Records one thread reads and unpacks at a time.
+  const int64_t THE_RECORDS_PER_BLOCK = 1024;
   // Records merged at once: enough for the merge to split them over the
   // threads, a few megabytes of corners.
   const int64_t THE_RECORDS_PER_BATCH = 1 << 17;
@@ -106,11 +108,11 @@ namespace
 
   //! Whether the corners stay finite once scaled to the working unit (a
   //! position that is not a number would also defeat node merging).
-  bool isFiniteTriangle(const NCollection_Vec3<float> (&theTriangle)[3], const double theScale)
+  bool isFiniteTriangle(const NCollection_Vec3<float>* theTriangle, const double theScale)
   {
-    for (const NCollection_Vec3<float>& aCorner : theTriangle)
+    for (int aCorner = 0; aCorner < 3; ++aCorner)
       for (int aCoord = 0; aCoord < 3; ++aCoord)
-        if (!std::isfinite(float(aCorner[aCoord] * theScale)))
+        if (!std::isfinite(float(theTriangle[aCorner][aCoord] * theScale)))
           return false;
     return true;
   }
@@ -485,10 +487,13 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const ui
   aTool.myMemoryLimit = memoryLimitBytes();
 
   Message_ProgressSentry aPSentry(theProgress, "Reading binary STL file", 0.0, double(aNbToRead), 1.0);
-  std::vector<unsigned char> aBuffer(size_t(std::min<int64_t>(aNbToRead, THE_RECORDS_PER_BLOCK) * THE_RECORD_SIZE));
-  // Corners of the finite triangles, handed to the merge a batch at a time.
-  std::vector<NCollection_Vec3<float>> aCorners;
-  aCorners.reserve(size_t(std::min<int64_t>(aNbToRead, THE_RECORDS_PER_BATCH)) * 3);
+  // Corners of a batch of records, handed to the merge at once. Blocks of
+  // records are read and unpacked on all threads, each into its own place;
+  // the triangles that are not finite are then squeezed out.
+  const size_t aBatchSize = size_t(std::min<int64_t>(aNbToRead, THE_RECORDS_PER_BATCH));
+  std::vector<NCollection_Vec3<float>> aCorners(aBatchSize * 3);
+  std::vector<uint8_t> isFinite(aBatchSize);
+  const int aFile = ::fileno(theFile);
   Standard_Integer aNbRead = 0;
   Standard_Integer aNbNonFinite = 0;
   struct NonFiniteReport
@@ -496,46 +501,73 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const ui
     const Standard_Integer& Count;
     ~NonFiniteReport() { warnNonFinite(Count); }
   } aNonFiniteReport{ aNbNonFinite };
+  // Squeezes the finite triangles of the first theNbRecords records together and merges them.
+  const auto pushFinite = [&](const Standard_Integer theNbRecords) {
+    Standard_Integer aNbKept = 0;
+    for (Standard_Integer aRec = 0; aRec < theNbRecords; ++aRec)
+    {
+      if (!isFinite[size_t(aRec)])
+      {
+        ++aNbNonFinite;
+        continue;
+      }
+      if (aNbKept != aRec)
+        std::memmove(&aCorners[size_t(aNbKept) * 3], &aCorners[size_t(aRec) * 3], sizeof(NCollection_Vec3<float>) * 3);
+      ++aNbKept;
+    }
+    return aTool.PushTriangles(aCorners.data(), aNbKept);
+  };
   while (aNbRead < aNbToRead)
   {
     const Standard_Integer aNbInBatch = Standard_Integer(std::min<int64_t>(aNbToRead - aNbRead, THE_RECORDS_PER_BATCH));
-    aCorners.clear();
-    for (Standard_Integer aDone = 0; aDone < aNbInBatch;)
-    {
-      const Standard_Integer aNbInBlock = std::min(aNbInBatch - aDone, Standard_Integer(THE_RECORDS_PER_BLOCK));
-      const size_t aNbBytes = size_t(aNbInBlock) * size_t(THE_RECORD_SIZE);
-      if (std::fread(aBuffer.data(), 1, aNbBytes, theFile) != aNbBytes)
+    const int aNbBlocks = int((aNbInBatch + THE_RECORDS_PER_BLOCK - 1) / THE_RECORDS_PER_BLOCK);
+    std::vector<uint8_t> isBlockRead(size_t(aNbBlocks), 0);
+    OSD_Parallel::For(0, aNbBlocks, [&](const int theBlock) {
+      const Standard_Integer aFirst = Standard_Integer(theBlock * THE_RECORDS_PER_BLOCK);
+      const Standard_Integer aNbInBlock = std::min(aNbInBatch - aFirst, Standard_Integer(THE_RECORDS_PER_BLOCK));
+      std::vector<unsigned char> aBuffer(size_t(aNbInBlock) * size_t(THE_RECORD_SIZE));
+      const off_t anOffset = off_t(THE_HEADER_SIZE + (int64_t(aNbRead) + aFirst) * THE_RECORD_SIZE);
+      for (size_t aDone = 0; aDone < aBuffer.size();)
       {
-        // What came before the fault is merged and kept.
-        aTool.PushTriangles(aCorners.data(), Standard_Integer(aCorners.size() / 3));
-        SendFail("File is corrupted or not in STL format!");
-        return false;
+        const ssize_t aNb = ::pread(aFile, aBuffer.data() + aDone, aBuffer.size() - aDone, anOffset + off_t(aDone));
+        if (aNb <= 0)
+          return;
+        aDone += size_t(aNb);
       }
       for (Standard_Integer aRec = 0; aRec < aNbInBlock; ++aRec)
       {
         // Vertices sit at bytes 12..47 of a record, little-endian floats as in memory here.
-        const unsigned char* aVerts = aBuffer.data() + size_t(aRec) * size_t(THE_RECORD_SIZE) + 12;
-        NCollection_Vec3<float> aTriangle[3];
-        std::memcpy(aTriangle, aVerts, 36);
-        if (!isFiniteTriangle(aTriangle, myScaleFactor))
-          ++aNbNonFinite;
-        else
-          aCorners.insert(aCorners.end(), aTriangle, aTriangle + 3);
-        if ((aNbRead + aDone + aRec + 1) % THE_PROGRESS_BATCH == 0)
-        {
-          aPSentry.Next(double(THE_PROGRESS_BATCH));
-          // A break keeps what was read; the importer sees it on the indicator.
-          if (aPSentry.UserBreak())
-          {
-            aTool.PushTriangles(aCorners.data(), Standard_Integer(aCorners.size() / 3));
-            return true;
-          }
-        }
+        NCollection_Vec3<float>* aTriangle = &aCorners[size_t(aFirst + aRec) * 3];
+        std::memcpy(aTriangle->ChangeData(), aBuffer.data() + size_t(aRec) * size_t(THE_RECORD_SIZE) + 12, 36);
+        isFinite[size_t(aFirst + aRec)] = isFiniteTriangle(aTriangle, myScaleFactor) ? 1 : 0;
       }
-      aDone += aNbInBlock;
+      isBlockRead[size_t(theBlock)] = 1;
+    });
+    // Records up to the first block that could not be read are kept.
+    Standard_Integer aNbValid = aNbInBatch;
+    for (int aBlock = 0; aBlock < aNbBlocks; ++aBlock)
+      if (!isBlockRead[size_t(aBlock)])
+      {
+        aNbValid = Standard_Integer(aBlock * THE_RECORDS_PER_BLOCK);
+        break;
+      }
+    for (Standard_Integer aRec = THE_PROGRESS_BATCH; aRec <= aNbValid; aRec += THE_PROGRESS_BATCH)
+    {
+      aPSentry.Next(double(THE_PROGRESS_BATCH));
+      // A break keeps what was read; the importer sees it on the indicator.
+      if (aPSentry.UserBreak())
+      {
+        pushFinite(aRec);
+        return true;
+      }
     }
-    if (!aTool.PushTriangles(aCorners.data(), Standard_Integer(aCorners.size() / 3)))
+    if (!pushFinite(aNbValid))
       return false;
+    if (aNbValid < aNbInBatch)
+    {
+      SendFail("File is corrupted or not in STL format!");
+      return false;
+    }
     aNbRead += aNbInBatch;
   }
   return true;
