@@ -44,7 +44,7 @@ namespace
   // Batches: big enough that the passes over them run split into chunks,
   // small enough that their per-corner arrays (about 25 bytes a corner)
   // stay a fraction of the mesh.
-  const Standard_Integer THE_BATCH_TRIANGLES = 1 << 17;
+  const Standard_Integer THE_BATCH_TRIANGLES = 1 << 16;
   const Standard_Integer THE_MIN_BATCH = 1 << 13;
   const size_t THE_MAX_CHUNKS = 64;
 }
@@ -75,11 +75,8 @@ MeshData_MergeNodesTool::MeshData_MergeNodesTool(MeshData_Data* theMesh,
     const size_t aWanted = std::min<size_t>(size_t(theNbElemsExpected), size_t(1) << 22);
     while (aNbSlots < aWanted)
       aNbSlots <<= 1;
-    const size_t aNbNodesGuess = std::min<size_t>(size_t(theNbElemsExpected), size_t(1) << 22);
-    if (theSmoothAngle == MeshData_MergeSmoothAngle_Any)
-      myNodeKeys.reserve(aNbNodesGuess);
-    else
-      myNodeRecords.reserve(aNbNodesGuess);
+    if (theSmoothAngle != MeshData_MergeSmoothAngle_Any)
+      myNodeLinks.reserve(std::min<size_t>(size_t(theNbElemsExpected), size_t(1) << 22));
   }
   myInitialSlots = aNbSlots / THE_NB_PARTS;
   myParts.resize(THE_NB_PARTS);
@@ -100,7 +97,7 @@ void MeshData_MergeNodesTool::resizeSlots(HashPart& thePart, const size_t theNbS
   for (const PositionSlot& aSlot : anOld)
     if (aSlot.Node != -1)
     {
-      const PositionBits& aKey = nodeKey(aSlot.Node);
+      const PositionBits aKey = nodeKey(aSlot.Node);
       PositionSlot& aNew = findSlot(thePart, aKey, positionHash(aKey));
       aNew = aSlot;
       if (isPending(aSlot.Node))
@@ -124,8 +121,8 @@ MeshData_MergeNodesTool::PositionSlot& MeshData_MergeNodesTool::findSlot(HashPar
       return aSlot;
     if (aSlot.Tag == aTag)
     {
-      const uint32_t* aBits = nodeKey(aSlot.Node).Bits;
-      if (aBits[0] == theKey.Bits[0] && aBits[1] == theKey.Bits[1] && aBits[2] == theKey.Bits[2])
+      const PositionBits aKey = nodeKey(aSlot.Node);
+      if (aKey.Bits[0] == theKey.Bits[0] && aKey.Bits[1] == theKey.Bits[1] && aKey.Bits[2] == theKey.Bits[2])
         return aSlot;
     }
   }
@@ -160,13 +157,13 @@ bool MeshData_MergeNodesTool::mergeCorner(const PositionBits& theKey, const uint
     {
       const bool isNew = isPending(aNode);
       const NCollection_Vec3<float>& aNormal =
-        isNew ? myBatchNormals[pendingCorner(aNode) / 3] : myNodeRecords[size_t(aNode)].Normal;
+        isNew ? myBatchNormals[pendingCorner(aNode) / 3] : myNodeLinks[size_t(aNode)].Normal;
       if (IsSmooth(aNormal, theNormal, theCosine))
       {
         theNode = aNode;
         return false;
       }
-      aNode = isNew ? myBatchOlder[pendingCorner(aNode)] : myNodeRecords[size_t(aNode)].Older;
+      aNode = isNew ? myBatchOlder[pendingCorner(aNode)] : myNodeLinks[size_t(aNode)].Older;
     }
   }
   theOlder = aNewest;
@@ -197,8 +194,8 @@ void MeshData_MergeNodesTool::mergeTriangle(const float theCosine)
         || mergeCorner<IsByNormal>(aKey, positionHash(aKey), myTriNormal, theCosine, myNbNodes, aNode, anOlder))
     {
       if (IsByNormal)
-        myNodeRecords.push_back(NodeRecord{ aKey, myTriNormal, anOlder });
-      else
+        myNodeLinks.push_back(NodeLink{ myTriNormal, anOlder });
+      if (!isKeyInMesh())
         myNodeKeys.push_back(aKey);
       addNode(aPos);
     }
@@ -256,7 +253,7 @@ bool MeshData_MergeNodesTool::PushTriangles(const NCollection_Vec3<float>* theCo
   {
     const Standard_Integer aNbInBatch = std::min(theNbTriangles - aFirst, THE_BATCH_TRIANGLES);
     const NCollection_Vec3<float>* aCorners = theCorners + size_t(aFirst) * 3;
-    if (!isMerged || aNbInBatch < THE_MIN_BATCH || OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch() < 2)
+    if (!isMerged || aNbInBatch < THE_MIN_BATCH)
     {
       // Few triangles, or one thread, do not pay for the passes of a batch.
       for (Standard_Integer aTri = 0; aTri < aNbInBatch; ++aTri)
@@ -330,23 +327,60 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
     }
   });
 
-  // Each range of parts walks the whole batch.
+  // Each range of parts walks the whole batch. The walk is memory bound:
+  // corners go in groups whose slots, then nodes, are fetched ahead.
   const int aNbRanges = std::max(1, std::min(THE_NB_PARTS, OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch()));
   OSD_Parallel::For(0, aNbRanges, [&](const int theRange) {
     const int aFirstPart = THE_NB_PARTS * theRange / aNbRanges, anEndPart = THE_NB_PARTS * (theRange + 1) / aNbRanges;
+    const int THE_GROUP = 16;
+    size_t aGroup[THE_GROUP];
+    uint64_t aHashes[THE_GROUP];
+    int aNbInGroup = 0;
+    const auto slotOf = [this](const uint64_t theHash) -> const PositionSlot* {
+      const HashPart& aPart = myParts[size_t(partOf(theHash))];
+      return aPart.Slots.empty() ? nullptr : &aPart.Slots[size_t((theHash << THE_PART_BITS) >> aPart.Shift)];
+    };
+    const auto mergeGroup = [&]() {
+      for (int i = 0; i < aNbInGroup; ++i)
+      {
+        const PositionSlot* aSlot = slotOf(aHashes[i]);
+        if (aSlot != nullptr && aSlot->Node >= 0)
+        {
+          if (IsByNormal)
+            __builtin_prefetch(&myNodeLinks[size_t(aSlot->Node)]);
+          if (isKeyInMesh())
+            __builtin_prefetch(&myMesh->myPositions.Value(aSlot->Node));
+          else
+            __builtin_prefetch(&myNodeKeys[size_t(aSlot->Node)]);
+        }
+      }
+      for (int i = 0; i < aNbInGroup; ++i)
+      {
+        const size_t anIndex = aGroup[i];
+        int aNode = -1, anOlder = -1;
+        if (mergeCorner<IsByNormal>(keyOf(theCorners[anIndex]), aHashes[i],
+                                    IsByNormal ? myBatchNormals[anIndex / 3] : myTriNormal, theCosine,
+                                    pending(anIndex), aNode, anOlder)
+            && IsByNormal)
+          myBatchOlder[anIndex] = anOlder;
+        aNodes[anIndex] = aNode;
+      }
+      aNbInGroup = 0;
+    };
     for (size_t anIndex = 0; anIndex < aNbCorners; ++anIndex)
     {
       const int aPart = myBatchParts[anIndex];
       if (aPart < aFirstPart || aPart >= anEndPart)
         continue;
-      const PositionBits aKey = keyOf(theCorners[anIndex]);
-      int aNode = -1, anOlder = -1;
-      if (mergeCorner<IsByNormal>(aKey, positionHash(aKey), IsByNormal ? myBatchNormals[anIndex / 3] : myTriNormal,
-                                  theCosine, pending(anIndex), aNode, anOlder)
-          && IsByNormal)
-        myBatchOlder[anIndex] = anOlder;
-      aNodes[anIndex] = aNode;
+      const uint64_t aHash = positionHash(keyOf(theCorners[anIndex]));
+      if (const PositionSlot* aSlot = slotOf(aHash))
+        __builtin_prefetch(aSlot);
+      aGroup[aNbInGroup] = anIndex;
+      aHashes[aNbInGroup] = aHash;
+      if (++aNbInGroup == THE_GROUP)
+        mergeGroup();
     }
+    mergeGroup();
   });
 
   // New nodes per chunk, in corner order.
@@ -393,8 +427,8 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
   for (int aNode = 0; aNode < aNbStored; ++aNode)
     myMesh->myPositions.Appended();
   if (IsByNormal)
-    myNodeRecords.resize(myNodeRecords.size() + size_t(aNbMade));
-  else
+    myNodeLinks.resize(myNodeLinks.size() + size_t(aNbMade));
+  if (!isKeyInMesh())
     myNodeKeys.resize(myNodeKeys.size() + size_t(aNbMade));
   const double aFactor = myUnitFactor;
   OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
@@ -425,11 +459,10 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
       if (aNode < aNbNodes0)
         continue;
       // A node of this batch met at its own corner: its maker.
-      const PositionBits aKey = keyOf(theCorners[anIndex]);
       if (IsByNormal)
-        myNodeRecords[size_t(aNode)] = NodeRecord{ aKey, myBatchNormals[anIndex / 3], numberOf(myBatchOlder[anIndex]) };
-      else
-        myNodeKeys[size_t(aNode)] = aKey;
+        myNodeLinks[size_t(aNode)] = NodeLink{ myBatchNormals[anIndex / 3], numberOf(myBatchOlder[anIndex]) };
+      if (!isKeyInMesh())
+        myNodeKeys[size_t(aNode)] = keyOf(theCorners[anIndex]);
     }
   });
 

@@ -153,11 +153,10 @@ private:
     int Node; //!< -1 while the slot is free; below -1, a new node of the batch being merged (see pending())
   };
 
-  //! What the angle modes keep per node: its key, the normal of the triangle
-  //! that made it, and the next older node at the same position.
-  struct NodeRecord
+  //! What the angle modes keep per node: the normal of the triangle that
+  //! made it and the next older node at the same position.
+  struct NodeLink
   {
-    PositionBits Key;
     NCollection_Vec3<float> Normal;
     int Older;
   };
@@ -199,13 +198,16 @@ private:
   static bool isPending(const int theNode) { return theNode <= -2; }
   static size_t pendingCorner(const int theNode) { return size_t(-2 - theNode); }
 
+  //! Whether node keys are read from the mesh: positions stored unscaled
+  //! keep the bits of their keys.
+  bool isKeyInMesh() const { return myUnitFactor == 1.0; }
+
   //! Key of a node, made before the batch or by its corner in the batch.
-  const PositionBits& nodeKey(const int theNode) const
+  PositionBits nodeKey(const int theNode) const
   {
     if (isPending(theNode))
-      return *reinterpret_cast<const PositionBits*>(myBatchCorners[pendingCorner(theNode)].GetData());
-    return mySmoothAngle == MeshData_MergeSmoothAngle_Any ? myNodeKeys[size_t(theNode)]
-                                                          : myNodeRecords[size_t(theNode)].Key;
+      return keyOf(myBatchCorners[pendingCorner(theNode)]);
+    return isKeyInMesh() ? keyOf(myMesh->myPositions.Value(theNode)) : myNodeKeys[size_t(theNode)];
   }
 
   PositionSlot& findSlot(HashPart& thePart, const PositionBits& theKey, const uint64_t theHash);
@@ -250,8 +252,8 @@ private:
   // allocation per node and one cache line per lookup.
   std::vector<HashPart> myParts;          //!< THE_NB_PARTS in the merge modes
   size_t myInitialSlots;                  //!< slots a part starts with
-  std::vector<PositionBits> myNodeKeys;   //!< any-angle mode, per node
-  std::vector<NodeRecord> myNodeRecords;  //!< angle modes, per node
+  std::vector<PositionBits> myNodeKeys;   //!< per node, when the mesh keeps scaled positions
+  std::vector<NodeLink> myNodeLinks;      //!< angle modes, per node
   const NCollection_Vec3<float>* myBatchCorners; //!< corners of the batch being merged
   std::vector<uint8_t> myBatchParts;      //!< per corner of the batch: its part, or none
   std::vector<NCollection_Vec3<float>> myBatchNormals; //!< per triangle of the batch (angle modes)

@@ -446,7 +446,9 @@ TEST(MeshData_MergeNodesTool, BatchesMergeAsOneByOne)
       }
       MeshData_Data aRef(MeshData_Data::AllocStrategy_Dynamic, false);
       MeshData_MergeNodesTool aRefTool(&aRef, THE_MODES[aMode], int(aSoup.size()));
-      aRefTool.myUnitFactor = 2.5;
+      // Unscaled nodes keep their keys in the mesh, scaled ones in the tool.
+      const double aFactor = isLimited ? 2.5 : 1.0;
+      aRefTool.myUnitFactor = aFactor;
       aRefTool.myMemoryLimit = aLimit;
       const int aNbRefAccepted = pushAll(aRefTool, aSoup);
       if (isLimited)
@@ -461,7 +463,7 @@ TEST(MeshData_MergeNodesTool, BatchesMergeAsOneByOne)
         aPool->SetNbDefaultThreadsToLaunch(aNbThreads);
         MeshData_Data aMesh(MeshData_Data::AllocStrategy_Dynamic, false);
         MeshData_MergeNodesTool aTool(&aMesh, THE_MODES[aMode], int(aSoup.size()));
-        aTool.myUnitFactor = 2.5;
+        aTool.myUnitFactor = aFactor;
         aTool.myMemoryLimit = aLimit;
         // A few triangles alone first, then batches of uneven sizes.
         bool isAccepted = aTool.PushTriangles(aCorners.data(), 5);

@@ -33,7 +33,7 @@ namespace
   const int64_t THE_RECORDS_PER_BLOCK = 1024;
   // Records merged at once: enough for the merge to split them over the
   // threads, a few megabytes of corners.
-  const int64_t THE_RECORDS_PER_BATCH = 1 << 17;
+  const int64_t THE_RECORDS_PER_BATCH = 1 << 16;
   const int THE_PROGRESS_BATCH = 2048;
 
   using MeshReaderTools::SendFail;
