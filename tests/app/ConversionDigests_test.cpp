@@ -26,6 +26,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using AppTestTools::runZelvora;
@@ -469,6 +470,25 @@ TEST_P(ConversionDigests, OutputsAsRecorded)
 {
   checkGroup(groupOf(*this), QStringList());
 }
+
+// The generated meshes are large enough for every stage to split its work:
+// one thread and an odd number of threads must give the same bytes.
+class ConversionDigestsByThreads : public ::testing::TestWithParam<std::tuple<std::string, int>>
+{
+};
+
+TEST_P(ConversionDigestsByThreads, OutputsAsRecorded)
+{
+  checkGroup(QString::fromStdString(std::get<0>(GetParam())),
+             {QString("ZELVORA_THREADS=%1").arg(std::get<1>(GetParam()))});
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, ConversionDigestsByThreads,
+                         ::testing::Combine(::testing::Values("generated_torus", "generated_soup"), ::testing::Values(1, 3)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& theInfo) {
+                           return std::get<0>(theInfo.param) + "_" + std::to_string(std::get<1>(theInfo.param))
+                                + "_threads";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Groups, ConversionDigests,
                          ::testing::Values("stl", "obj", "ply", "off", "gltf", "msh", "vrml_pts", "generated_torus",
