@@ -149,3 +149,4 @@ int main(int theArgc, char** theArgv)
   benchmark::Shutdown();
   return 0;
 }
+

@@ -305,7 +305,9 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
   }
   aNodes.resize(aNbCorners);
 
-  // Normals and parts; a corner with a NaN coordinate makes a node of its own.
+  // Normals, parts and the corners per chunk and part; a corner with a NaN
+  // coordinate makes a node of its own.
+  std::vector<int> aCounts(size_t(aNbChunks) * THE_NB_PARTS, 0);
   OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
     for (Standard_Integer aTri = chunkBegin(theChunk); aTri < chunkBegin(theChunk + 1); ++aTri)
     {
@@ -315,23 +317,47 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
       for (int aCorner = 0; aCorner < 3; ++aCorner)
       {
         const size_t anIndex = size_t(aTri) * 3 + size_t(aCorner);
-        const bool isNaN = hasNaN(aTriCorners[aCorner]);
-        myBatchParts[anIndex] = isNaN ? THE_NO_PART : uint8_t(partOf(positionHash(keyOf(aTriCorners[aCorner]))));
-        if (isNaN)
+        if (hasNaN(aTriCorners[aCorner]))
         {
+          myBatchParts[anIndex] = THE_NO_PART;
           aNodes[anIndex] = pending(anIndex);
           if (IsByNormal)
             myBatchOlder[anIndex] = -1;
+          continue;
         }
+        const int aPart = partOf(positionHash(keyOf(aTriCorners[aCorner])));
+        myBatchParts[anIndex] = uint8_t(aPart);
+        ++aCounts[size_t(theChunk) * THE_NB_PARTS + size_t(aPart)];
       }
     }
   });
 
-  // Each range of parts walks the whole batch. The walk is memory bound:
+  // The corners sorted by part, in their order within a part: each chunk's
+  // corners of a part go after those of the chunks before.
+  std::vector<size_t> aPartBegin(size_t(THE_NB_PARTS) + 1, 0);
+  for (int aPart = 0, anOffset = 0; aPart < THE_NB_PARTS; ++aPart)
+  {
+    aPartBegin[size_t(aPart)] = size_t(anOffset);
+    for (int aChunk = 0; aChunk < aNbChunks; ++aChunk)
+    {
+      int& aCount = aCounts[size_t(aChunk) * THE_NB_PARTS + size_t(aPart)];
+      const int aNb = aCount;
+      aCount = anOffset;
+      anOffset += aNb;
+    }
+    aPartBegin[size_t(aPart) + 1] = size_t(anOffset);
+  }
+  myBatchSorted.resize(aPartBegin[THE_NB_PARTS]);
+  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
+    int* aNext = &aCounts[size_t(theChunk) * THE_NB_PARTS];
+    for (size_t anIndex = size_t(chunkBegin(theChunk)) * 3; anIndex < size_t(chunkBegin(theChunk + 1)) * 3; ++anIndex)
+      if (myBatchParts[anIndex] != THE_NO_PART)
+        myBatchSorted[size_t(aNext[myBatchParts[anIndex]]++)] = int(anIndex);
+  });
+
+  // Every part on its own, as threads come free. The walk is memory bound:
   // corners go in groups whose slots, then nodes, are fetched ahead.
-  const int aNbRanges = std::max(1, std::min(THE_NB_PARTS, OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch()));
-  OSD_Parallel::For(0, aNbRanges, [&](const int theRange) {
-    const int aFirstPart = THE_NB_PARTS * theRange / aNbRanges, anEndPart = THE_NB_PARTS * (theRange + 1) / aNbRanges;
+  OSD_Parallel::For(0, THE_NB_PARTS, [&](const int thePart) {
     const int THE_GROUP = 16;
     size_t aGroup[THE_GROUP];
     uint64_t aHashes[THE_GROUP];
@@ -367,11 +393,9 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
       }
       aNbInGroup = 0;
     };
-    for (size_t anIndex = 0; anIndex < aNbCorners; ++anIndex)
+    for (size_t anEntry = aPartBegin[size_t(thePart)]; anEntry < aPartBegin[size_t(thePart) + 1]; ++anEntry)
     {
-      const int aPart = myBatchParts[anIndex];
-      if (aPart < aFirstPart || aPart >= anEndPart)
-        continue;
+      const size_t anIndex = size_t(myBatchSorted[anEntry]);
       const uint64_t aHash = positionHash(keyOf(theCorners[anIndex]));
       if (const PositionSlot* aSlot = slotOf(aHash))
         __builtin_prefetch(aSlot);
