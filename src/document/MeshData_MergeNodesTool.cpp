@@ -448,8 +448,7 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
     for (size_t anIndex = 0; anIndex < size_t(aNbAccepted) * 3; ++anIndex)
       aNbStored += aNodes[anIndex] == pending(anIndex) ? 1 : 0;
   }
-  for (int aNode = 0; aNode < aNbStored; ++aNode)
-    myMesh->myPositions.Appended();
+  myMesh->myPositions.AppendUnset(aNbStored);
   if (IsByNormal)
     myNodeLinks.resize(myNodeLinks.size() + size_t(aNbMade));
   if (!isKeyInMesh())
@@ -468,51 +467,48 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
     }
   });
 
-  // The other corners and the node records follow the numbers (the
+  // The other corners, the node links, the elements of the accepted
+  // triangles and the slots holding new nodes follow the numbers (the
   // makers' numbers are not changed by this pass).
+  myMesh->myElements.AppendUnset(aNbAccepted);
   const auto numberOf = [&](const int theNode) { return isPending(theNode) ? aNodes[pendingCorner(theNode)] : theNode; };
-  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
-    for (size_t anIndex = size_t(chunkBegin(theChunk)) * 3; anIndex < size_t(chunkBegin(theChunk + 1)) * 3; ++anIndex)
+  OSD_Parallel::For(0, aNbChunks + THE_NB_PARTS, [&](const int theItem) {
+    if (theItem >= aNbChunks)
     {
-      int& aNode = aNodes[anIndex];
-      if (isPending(aNode))
+      HashPart& aPart = myParts[size_t(theItem - aNbChunks)];
+      for (const uint32_t aSlotIndex : aPart.Pending)
       {
-        aNode = aNodes[pendingCorner(aNode)];
-        continue;
+        PositionSlot& aSlot = aPart.Slots[aSlotIndex];
+        aSlot.Node = aNodes[pendingCorner(aSlot.Node)];
       }
-      if (aNode < aNbNodes0)
-        continue;
-      // A node of this batch met at its own corner: its maker.
-      if (IsByNormal)
-        myNodeLinks[size_t(aNode)] = NodeLink{ myBatchNormals[anIndex / 3], numberOf(myBatchOlder[anIndex]) };
-      if (!isKeyInMesh())
-        myNodeKeys[size_t(aNode)] = keyOf(theCorners[anIndex]);
+      aPart.Pending.clear();
+      return;
     }
-  });
-
-  // The table learns the numbers of the nodes it holds by their corners.
-  OSD_Parallel::For(0, THE_NB_PARTS, [&](const int thePart) {
-    HashPart& aPart = myParts[size_t(thePart)];
-    for (const uint32_t aSlotIndex : aPart.Pending)
+    for (Standard_Integer aTri = chunkBegin(theItem); aTri < chunkBegin(theItem + 1); ++aTri)
     {
-      PositionSlot& aSlot = aPart.Slots[aSlotIndex];
-      aSlot.Node = aNodes[pendingCorner(aSlot.Node)];
+      int* aTriNodes = &aNodes[size_t(aTri) * 3];
+      for (int aCorner = 0; aCorner < 3; ++aCorner)
+      {
+        const size_t anIndex = size_t(aTri) * 3 + size_t(aCorner);
+        int& aNode = aTriNodes[aCorner];
+        if (isPending(aNode))
+        {
+          aNode = aNodes[pendingCorner(aNode)];
+          continue;
+        }
+        if (aNode < aNbNodes0)
+          continue;
+        // A node of this batch met at its own corner: its maker.
+        if (IsByNormal)
+          myNodeLinks[size_t(aNode)] = NodeLink{ myBatchNormals[size_t(aTri)], numberOf(myBatchOlder[anIndex]) };
+        if (!isKeyInMesh())
+          myNodeKeys[size_t(aNode)] = keyOf(theCorners[anIndex]);
+      }
+      if (aTri < aNbAccepted)
+        myMesh->myElements.ChangeValue(aNbElems0 + aTri) = NCollection_Vec4<int>(aTriNodes[0], aTriNodes[1], aTriNodes[2], -1);
     }
-    aPart.Pending.clear();
   });
   myBatchCorners = nullptr;
-
-  // The elements of the accepted triangles.
-  for (Standard_Integer aTri = 0; aTri < aNbAccepted; ++aTri)
-    myMesh->myElements.Appended();
-  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
-    const Standard_Integer anEnd = std::min(chunkBegin(theChunk + 1), aNbAccepted);
-    for (Standard_Integer aTri = chunkBegin(theChunk); aTri < anEnd; ++aTri)
-    {
-      const int* aTriNodes = &aNodes[size_t(aTri) * 3];
-      myMesh->myElements.ChangeValue(aNbElems0 + aTri) = NCollection_Vec4<int>(aTriNodes[0], aTriNodes[1], aTriNodes[2], -1);
-    }
-  });
   myNbNodes += aNbStored;
 
   if (aNbAccepted > 0)
