@@ -140,8 +140,12 @@ bool MeshData_MergeNodesTool::mergeCorner(const PositionBits& theKey, const uint
                                           const int theNewId, int& theNode, int& theOlder)
 {
   HashPart& aPart = myParts[size_t(partOf(theHash))];
+  // Room for one more position is made before the lookup: the table is never
+  // rehashed while it holds a node whose key is not stored yet.
   if (aPart.Slots.empty())
     resizeSlots(aPart, myInitialSlots);
+  else if ((aPart.NbPositions + 1) * 2 > aPart.Slots.size())
+    resizeSlots(aPart, aPart.Slots.size() * 2);
   PositionSlot& aSlot = findSlot(aPart, theKey, theHash);
   const int aNewest = aSlot.Node;
   if (aNewest != -1)
@@ -173,8 +177,8 @@ bool MeshData_MergeNodesTool::mergeCorner(const PositionBits& theKey, const uint
   // The slots that take a node of a batch are noted, to be given its number.
   if (isPending(theNewId) && !isPending(aNewest))
     aPart.Pending.push_back(uint32_t(&aSlot - aPart.Slots.data()));
-  if (aNewest == -1 && ++aPart.NbPositions * 2 > aPart.Slots.size())
-    resizeSlots(aPart, aPart.Slots.size() * 2);
+  if (aNewest == -1)
+    ++aPart.NbPositions;
   return true;
 }
 

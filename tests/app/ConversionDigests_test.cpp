@@ -5,8 +5,10 @@
 // included), and the number of threads must not matter.
 //
 // The digests live in tests/data/digests/<group>.txt. To record them anew
-// (only when an output is meant to change), run this test with
-// ZELVORA_RECORD_DIGESTS set to a folder and copy the files it writes there.
+// (only when an output is meant to change, or for a new input, with the
+// build whose outputs are the reference), run this test with
+// ZELVORA_RECORD_DIGESTS set to a folder, ZELVORA_DIGESTS_EXE to that
+// build's executable when it is not this one, and copy the files it writes.
 #include "AppTestTools.h"
 
 #include <QCryptographicHash>
@@ -93,6 +95,8 @@ namespace
       aSoup.push_back({"soup.stl", QString("smoothangle-") + aMode, {"--param", "read.stl.smoothangle2", aMode},
                        {"o.ply", "o.obj", "o.off", "o.glb"}});
     aSoup.push_back({"soup_text.stl", "default", {}, {"o.ply", "o.obj"}});
+    // Text declares no count: the merge tables start small and grow.
+    aSoup.push_back({"torus_big_text.stl", "default", {}, {"o.ply"}});
     return aGroups;
   }
 
@@ -374,6 +378,7 @@ namespace
     writeOff(theDir + "/torus.off", aSmall);
     writeBinaryStl(theDir + "/soup.stl", soupTriangles(240));
     writeTextStl(theDir + "/soup_text.stl", soupTriangles(60), 1);
+    writeTextStl(theDir + "/torus_big_text.stl", torusTriangles(TorusGrid(250, 160)), 2);
   }
 
   // --- digests ----------------------------------------------------------------
@@ -399,7 +404,9 @@ namespace
     anArgs += theConv.Outputs;
     // Outputs are named relative to the run's folder, so no path of this
     // machine can reach their content.
-    const AppTestTools::RunResult aRun = runZelvora(anArgs, theEnv, QString(ZELVORA_EXE), anOut.path());
+    const QString anExe = qEnvironmentVariableIsEmpty("ZELVORA_DIGESTS_EXE") ? QString(ZELVORA_EXE)
+                                                                              : qEnvironmentVariable("ZELVORA_DIGESTS_EXE");
+    const AppTestTools::RunResult aRun = runZelvora(anArgs, theEnv, anExe, anOut.path());
     const QString aPrefix = theConv.Input + " " + theConv.Label + " ";
     QStringList aLines;
     aLines << aPrefix + "exit " + QString::number(aRun.ExitCode);

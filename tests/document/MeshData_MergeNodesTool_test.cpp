@@ -403,14 +403,18 @@ TEST(MeshData_MergeNodesTool, BatchesMergeAsOneByOne)
 {
   std::mt19937 aRng(11);
   std::uniform_int_distribution<int> aPick(0, 60);
+  std::uniform_int_distribution<int> aWide(0, 999);
   std::uniform_int_distribution<int> aKind(0, 99);
   std::vector<std::array<Vec3f, 3>> aSoup;
   const float aNaN = std::numeric_limits<float>::quiet_NaN();
   for (int i = 0; i < 140000; ++i)
   {
+    // Every other triangle from a small pool of positions (long chains of
+    // nodes at one position), the others from a wide one (tables that grow).
     std::array<Vec3f, 3> aTri;
     for (Vec3f& aCorner : aTri)
-      aCorner = Vec3f(float(aPick(aRng)), float(aPick(aRng) % 7), float(aPick(aRng) % 3) * 0.5f);
+      aCorner = i % 2 == 0 ? Vec3f(float(aPick(aRng)), float(aPick(aRng) % 7), float(aPick(aRng) % 3) * 0.5f)
+                           : Vec3f(float(aWide(aRng)), float(aWide(aRng) % 100), 0.25f);
     const int aCase = aKind(aRng);
     if (aCase == 0)
       aTri[1][aPick(aRng) % 3] = aNaN;
@@ -444,8 +448,10 @@ TEST(MeshData_MergeNodesTool, BatchesMergeAsOneByOne)
         pushAll(aFullTool, aSoup);
         aLimit = uint64_t(100000 + aFullTool.NbNodes() / 2) * MeshData_MergeNodesTool::THE_BYTES_PER_ITEM;
       }
+      // Without an estimate the tables start small and grow many times.
+      const int anExpected = isLimited ? int(aSoup.size()) : 0;
       MeshData_Data aRef(MeshData_Data::AllocStrategy_Dynamic, false);
-      MeshData_MergeNodesTool aRefTool(&aRef, THE_MODES[aMode], int(aSoup.size()));
+      MeshData_MergeNodesTool aRefTool(&aRef, THE_MODES[aMode], anExpected);
       // Unscaled nodes keep their keys in the mesh, scaled ones in the tool.
       const double aFactor = isLimited ? 2.5 : 1.0;
       aRefTool.myUnitFactor = aFactor;
@@ -462,7 +468,7 @@ TEST(MeshData_MergeNodesTool, BatchesMergeAsOneByOne)
         SCOPED_TRACE(aNbThreads);
         aPool->SetNbDefaultThreadsToLaunch(aNbThreads);
         MeshData_Data aMesh(MeshData_Data::AllocStrategy_Dynamic, false);
-        MeshData_MergeNodesTool aTool(&aMesh, THE_MODES[aMode], int(aSoup.size()));
+        MeshData_MergeNodesTool aTool(&aMesh, THE_MODES[aMode], anExpected);
         aTool.myUnitFactor = aFactor;
         aTool.myMemoryLimit = aLimit;
         // A few triangles alone first, then batches of uneven sizes.
