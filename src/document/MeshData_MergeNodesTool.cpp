@@ -3,6 +3,7 @@
 #include <BRep_Tool.hxx>
 #include <Message.hxx>
 #include <OSD_Parallel.hxx>
+#include <OSD_ThreadPool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
@@ -257,7 +258,7 @@ bool MeshData_MergeNodesTool::PushTriangles(const NCollection_Vec3<float>* theCo
   {
     const Standard_Integer aNbInBatch = std::min(theNbTriangles - aFirst, THE_BATCH_TRIANGLES);
     const NCollection_Vec3<float>* aCorners = theCorners + size_t(aFirst) * 3;
-    if (!isMerged || aNbInBatch < THE_MIN_BATCH)
+    if (!isMerged || aNbInBatch < THE_MIN_BATCH || OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch() < 2)
     {
       // Few triangles, or one thread, do not pay for the passes of a batch.
       for (Standard_Integer aTri = 0; aTri < aNbInBatch; ++aTri)
