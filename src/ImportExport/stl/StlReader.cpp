@@ -479,8 +479,17 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const ui
 
   quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, false);
   // The element count is exact; closed meshes have about half as many nodes.
-  aMesh->myElements.SetIncrement(aNbToRead);
-  aMesh->myPositions.SetIncrement(std::max(256, aNbToRead / 2 + 1));
+  // Blocks of a power of two items make an item's place a shift, not a
+  // division, for the merge that reads them at random; the unused end of a
+  // block is never touched.
+  const auto powerOfTwo = [](const Standard_Integer theCount) {
+    Standard_Integer aPower = 256;
+    while (aPower < theCount && aPower < (1 << 30))
+      aPower <<= 1;
+    return aPower;
+  };
+  aMesh->myElements.SetIncrement(powerOfTwo(aNbToRead));
+  aMesh->myPositions.SetIncrement(powerOfTwo(aNbToRead / 2 + 1));
   FaceSentry aSentry(this, aMesh, TCollection_AsciiString());
   MeshData_MergeNodesTool aTool(aMesh.get(), mySmoothAngle, aNbToRead);
   aTool.myUnitFactor = myScaleFactor;
