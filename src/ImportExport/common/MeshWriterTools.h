@@ -46,7 +46,7 @@ namespace MeshWriterTools
       return true;
     const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
     OSD_ThreadPool::Launcher aLauncher(*aPool, std::min(theNbBlocks, aPool->NbDefaultThreadsToLaunch()));
-    const int aMaxAhead = 2 * aLauncher.NbThreads();
+    const int aMaxAhead = aLauncher.NbThreads();
     std::mutex aMutex;
     std::condition_variable aWritten;
     std::vector<std::unique_ptr<BufferT>> aFree;
@@ -267,7 +267,7 @@ namespace MeshWriterTools
   };
 
   //! Items a block of lines holds.
-  const int THE_LINES_PER_BLOCK = 4096;
+  const int THE_LINES_PER_BLOCK = 2048;
 
   //! Writes the lines of items 0 .. theNbItems - 1 to theFile: theLine(block,
   //! item) appends an item's lines (false: the item cannot be written),

@@ -14,7 +14,7 @@
 
 namespace
 {
-  const int THE_ITEMS_PER_BLOCK = 16384;
+  const int THE_ITEMS_PER_BLOCK = 8192;
 
   //! The bytes of a block of accessor items, and the bounds of positions.
   struct BinBlock

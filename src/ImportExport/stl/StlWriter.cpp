@@ -15,8 +15,8 @@
 namespace
 {
   const size_t THE_RECORD_SIZE = 50;
-  // Elements whose records one thread encodes at a time.
-  const int THE_ELEMENTS_PER_BLOCK = 8192;
+  // Elements whose records one thread encodes at a time (100 KiB for triangles).
+  const int THE_ELEMENTS_PER_BLOCK = 2048;
 
   void putFloats(unsigned char* theDest, const NCollection_Vec3<float>& theVec)
   {
