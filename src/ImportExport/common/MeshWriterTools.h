@@ -48,17 +48,17 @@ namespace MeshWriterTools
     OSD_ThreadPool::Launcher aLauncher(*aPool, std::min(theNbBlocks, aPool->NbDefaultThreadsToLaunch()));
     const int aMaxAhead = aLauncher.NbThreads();
     std::mutex aMutex;
-    std::condition_variable aWritten;
+    std::condition_variable aNextMoved;
     std::vector<std::unique_ptr<BufferT>> aFree;
     std::map<int, std::unique_ptr<BufferT>> aReady; // null: the block failed
     int aNext = 0;
-    bool isStopped = false, isWriteStop = false;
+    bool isStopped = false, isWriteStop = false, isWriting = false;
     std::exception_ptr anError;
     aLauncher.Perform(0, theNbBlocks, [&](const int, const int theBlock) {
       std::unique_ptr<BufferT> aBuffer;
       {
         std::unique_lock<std::mutex> aLock(aMutex);
-        aWritten.wait(aLock, [&] { return isStopped || theBlock < aNext + aMaxAhead; });
+        aNextMoved.wait(aLock, [&] { return isStopped || theBlock < aNext + aMaxAhead; });
         if (isStopped)
           return;
         if (!aFree.empty())
@@ -80,11 +80,17 @@ namespace MeshWriterTools
         if (!anError)
           anError = std::current_exception();
       }
-      std::lock_guard<std::mutex> aLock(aMutex);
+      std::unique_lock<std::mutex> aLock(aMutex);
       if (isStopped)
         return;
       aReady[theBlock] = isEncoded ? std::move(aBuffer) : std::unique_ptr<BufferT>();
-      for (auto aFirst = aReady.begin(); aFirst != aReady.end() && aFirst->first == aNext; aFirst = aReady.begin())
+      // One thread at a time writes the blocks that are next, outside the
+      // lock, so that the others go on encoding meanwhile.
+      if (isWriting)
+        return;
+      isWriting = true;
+      for (auto aFirst = aReady.begin(); !isStopped && aFirst != aReady.end() && aFirst->first == aNext;
+           aFirst = aReady.begin())
       {
         if (!aFirst->second)
         {
@@ -92,16 +98,20 @@ namespace MeshWriterTools
           isStopped = true;
           break;
         }
-        if (!theWrite(aNext, *aFirst->second))
-        {
-          isStopped = isWriteStop = true;
-          break;
-        }
-        aFree.push_back(std::move(aFirst->second));
+        std::unique_ptr<BufferT> aWritten = std::move(aFirst->second);
         aReady.erase(aFirst);
-        ++aNext;
+        aLock.unlock();
+        const bool isWritten = theWrite(aNext, *aWritten);
+        aLock.lock();
+        aFree.push_back(std::move(aWritten));
+        if (!isWritten)
+          isStopped = isWriteStop = true;
+        else
+          ++aNext;
+        aNextMoved.notify_all();
       }
-      aWritten.notify_all();
+      isWriting = false;
+      aNextMoved.notify_all();
     });
     if (anError)
       std::rethrow_exception(anError);

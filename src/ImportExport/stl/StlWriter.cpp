@@ -16,7 +16,7 @@ namespace
 {
   const size_t THE_RECORD_SIZE = 50;
   // Elements whose records one thread encodes at a time (100 KiB for triangles).
-  const int THE_ELEMENTS_PER_BLOCK = 2048;
+  const int THE_ELEMENTS_PER_BLOCK = 4096;
 
   void putFloats(unsigned char* theDest, const NCollection_Vec3<float>& theVec)
   {
