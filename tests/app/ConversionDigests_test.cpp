@@ -155,6 +155,20 @@ namespace
     }
   };
 
+  //! A text file being written, reals with 9 significant digits.
+  struct TextOut
+  {
+    QFile File;
+    QTextStream Stream;
+
+    explicit TextOut(const QString& thePath) : File(thePath)
+    {
+      EXPECT_TRUE(File.open(QIODevice::WriteOnly)) << thePath.toStdString();
+      Stream.setDevice(&File);
+      Stream.setRealNumberPrecision(9);
+    }
+  };
+
   void writeBinaryStl(const QString& thePath, const std::vector<std::array<Vec3, 3>>& theTris)
   {
     QFile aFile(thePath);
@@ -171,10 +185,8 @@ namespace
 
   void writeTextStl(const QString& thePath, const std::vector<std::array<Vec3, 3>>& theTris, const int theNbSolids)
   {
-    QFile aFile(thePath);
-    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly));
-    QTextStream aStream(&aFile);
-    aStream.setRealNumberPrecision(9);
+    TextOut anOut(thePath);
+    QTextStream& aStream = anOut.Stream;
     const size_t aPerSolid = theTris.size() / size_t(theNbSolids) + 1;
     for (size_t i = 0; i < theTris.size(); ++i)
     {
@@ -265,10 +277,8 @@ namespace
   //! Torus as OBJ with texture coordinates and normals, quadrangles in two groups.
   void writeObj(const QString& thePath, const TorusGrid& theGrid)
   {
-    QFile aFile(thePath);
-    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly));
-    QTextStream aStream(&aFile);
-    aStream.setRealNumberPrecision(9);
+    TextOut anOut(thePath);
+    QTextStream& aStream = anOut.Stream;
     const int aNbNodes = theGrid.NbU * theGrid.NbV;
     for (int n = 0; n < aNbNodes; ++n)
     {
@@ -349,10 +359,8 @@ namespace
 
   void writeOff(const QString& thePath, const TorusGrid& theGrid)
   {
-    QFile aFile(thePath);
-    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly));
-    QTextStream aStream(&aFile);
-    aStream.setRealNumberPrecision(9);
+    TextOut anOut(thePath);
+    QTextStream& aStream = anOut.Stream;
     const int aNbNodes = theGrid.NbU * theGrid.NbV;
     aStream << "OFF\n" << aNbNodes << " " << aNbNodes << " 0\n";
     for (int n = 0; n < aNbNodes; ++n)
