@@ -161,8 +161,8 @@ bool MeshData_MergeNodesTool::mergeCorner(const PositionBits& theKey, const uint
     for (int aNode = aNewest; aNode != -1;)
     {
       const bool isNew = isPending(aNode);
-      const NCollection_Vec3<float>& aNormal =
-        isNew ? myBatchNormals[pendingCorner(aNode) / 3] : myNodeLinks[size_t(aNode)].Normal;
+      const NCollection_Vec3<float> aNormal =
+        isNew ? myBatchNormals[pendingCorner(aNode) / 3] : myNodeLinks[size_t(aNode)].NormalVec();
       if (IsSmooth(aNormal, theNormal, theCosine))
       {
         theNode = aNode;
@@ -199,7 +199,7 @@ void MeshData_MergeNodesTool::mergeTriangle(const float theCosine)
         || mergeCorner<IsByNormal>(aKey, positionHash(aKey), myTriNormal, theCosine, myNbNodes, aNode, anOlder))
     {
       if (IsByNormal)
-        myNodeLinks.push_back(NodeLink{ myTriNormal, anOlder });
+        myNodeLinks.push_back(NodeLink(myTriNormal, anOlder));
       if (!isKeyInMesh())
         myNodeKeys.push_back(aKey);
       addNode(aPos);
@@ -505,7 +505,7 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
           continue;
         // A node of this batch met at its own corner: its maker.
         if (IsByNormal)
-          myNodeLinks[size_t(aNode)] = NodeLink{ myBatchNormals[size_t(aTri)], numberOf(myBatchOlder[anIndex]) };
+          myNodeLinks[size_t(aNode)] = NodeLink(myBatchNormals[size_t(aTri)], numberOf(myBatchOlder[anIndex]));
         if (!isKeyInMesh())
           myNodeKeys[size_t(aNode)] = keyOf(theCorners[anIndex]);
       }

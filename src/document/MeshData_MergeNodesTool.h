@@ -157,7 +157,16 @@ private:
   //! made it and the next older node at the same position.
   struct NodeLink
   {
-    NCollection_Vec3<float> Normal;
+    // Left unset by the default constructor: a batch's links are appended
+    // at once and set by the threads that number its nodes.
+    NodeLink() {}
+    NodeLink(const NCollection_Vec3<float>& theNormal, const int theOlder) : Older(theOlder)
+    {
+      std::memcpy(Normal, theNormal.GetData(), sizeof(Normal));
+    }
+    NCollection_Vec3<float> NormalVec() const { return NCollection_Vec3<float>(Normal[0], Normal[1], Normal[2]); }
+
+    float Normal[3];
     int Older;
   };
 
