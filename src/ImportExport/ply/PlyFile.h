@@ -3,7 +3,8 @@
 
 // PLY files through the C call set of the RPly library (version 1.1.4), our
 // own implementation: ascii and binary (both byte orders) read through
-// per-property callbacks in file order; written one value at a time.
+// per-property callbacks in file order; written one value at a time, or whole
+// instances encoded beforehand (below the call set).
 //
 // Where RPly stops the program (a comment or obj_info line of 1024 characters
 // or more, a property or element name of 256 or more) these calls report the
