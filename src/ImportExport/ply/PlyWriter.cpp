@@ -24,27 +24,6 @@
 
 namespace
 {
-  // set while a failed or aborted file is being dropped: its closing errors say nothing new
-  thread_local bool THE_IS_DROPPING = false;
-  // system error at the first failure the writer reported
-  thread_local int THE_WRITE_ERRNO = 0;
-
-  //! The writer's error callback: the user pointer is the path.
-  void plyWriterError(p_ply thePly, const char* theMessage)
-  {
-    if (THE_IS_DROPPING)
-      return;
-    if (THE_WRITE_ERRNO == 0)
-      THE_WRITE_ERRNO = errno;
-    void* aPath = nullptr;
-    if (thePly != nullptr)
-      ply_get_ply_user_data(thePly, &aPath, nullptr);
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("PLY writer error: ") + theMessage + "\n"
-                                        + "while writing file '"
-                                        + (aPath != nullptr ? static_cast<const char*>(aPath) : "") + "'",
-                                      Message_Fail);
-  }
-
   //! A property name the format can hold: no blanks, shorter than a word, not empty.
   TCollection_AsciiString propertyName(const TCollection_AsciiString& theName)
   {
@@ -174,6 +153,28 @@ namespace
   }
 }
 
+void PlyWriter::plyError(p_ply thePly, const char* theMessage)
+{
+  void* aData = nullptr;
+  if (thePly != nullptr)
+    ply_get_ply_user_data(thePly, &aData, nullptr);
+  if (aData == nullptr)
+    return;
+  // errno is the writing thread's own: it is read here, on that thread.
+  const int anErrno = errno;
+  ErrorState& aState = *static_cast<ErrorState*>(aData);
+  {
+    std::lock_guard<std::mutex> aLock(aState.Mutex);
+    if (aState.IsDropping)
+      return;
+    if (aState.Error == 0)
+      aState.Error = anErrno;
+  }
+  Message::DefaultMessenger()->Send(TCollection_AsciiString("PLY writer error: ") + theMessage + "\n"
+                                      + "while writing file '" + aState.Path + "'",
+                                    Message_Fail);
+}
+
 void PlyWriter::StaticInit()
 {
   const auto aDeclare = [](const char* theName, const char* theOff, const char* theOn) {
@@ -257,13 +258,15 @@ bool PlyWriter::perform(const TCollection_AsciiString& thePath,
   // Written beside the target, which is replaced only by a finished file.
   OSD_FileTransaction aTransaction;
   const TCollection_AsciiString aWritePath = aTransaction.Add(thePath);
-  THE_WRITE_ERRNO = 0;
+  myErrorState.Path = myPath;
+  myErrorState.Error = 0;
+  myErrorState.IsDropping = false;
   myPly = aWritePath.IsEmpty() ? nullptr
                                : ply_create(aWritePath.ToCString(), myIsBinary ? PLY_LITTLE_ENDIAN : PLY_ASCII,
-                                            plyWriterError, 0, const_cast<char*>(myPath.ToCString()));
+                                            plyError, 0, &myErrorState);
   if (myPly == nullptr)
   {
-    const int anError = aWritePath.IsEmpty() ? aTransaction.Error() : THE_WRITE_ERRNO;
+    const int anError = aWritePath.IsEmpty() ? aTransaction.Error() : myErrorState.Error;
     Message::DefaultMessenger()->Send(
       OSD_FileTransaction::WithReason(TCollection_AsciiString("File can not be created!\n") + thePath, anError),
       Message_Fail);
@@ -292,7 +295,7 @@ bool PlyWriter::perform(const TCollection_AsciiString& thePath,
   }
   if (!aTransaction.Commit())
   {
-    THE_WRITE_ERRNO = aTransaction.Error();
+    myErrorState.Error = aTransaction.Error();
     onWriteFailed(false);
     return false;
   }
@@ -301,18 +304,18 @@ bool PlyWriter::perform(const TCollection_AsciiString& thePath,
 
 void PlyWriter::onWriteFailed(const bool theIsAborted)
 {
-  if (THE_WRITE_ERRNO == 0)
-    THE_WRITE_ERRNO = errno;
+  if (myErrorState.Error == 0)
+    myErrorState.Error = errno;
   if (myPly != nullptr)
   {
-    THE_IS_DROPPING = true;
+    myErrorState.IsDropping = true;
     ply_close(myPly);
-    THE_IS_DROPPING = false;
+    myErrorState.IsDropping = false;
     myPly = nullptr;
   }
   // The temporary goes with the transaction; the target was never touched.
   if (!theIsAborted)
-    Message::DefaultMessenger()->Send(OSD_FileTransaction::WithReason(myFailureText, THE_WRITE_ERRNO), Message_Fail);
+    Message::DefaultMessenger()->Send(OSD_FileTransaction::WithReason(myFailureText, myErrorState.Error), Message_Fail);
 }
 
 bool PlyWriter::writeHeader()
