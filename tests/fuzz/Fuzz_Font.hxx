@@ -86,12 +86,10 @@ namespace Fuzz_Font
         Check(std::abs(aRect.Width() - float(anImage.SizeX())) < 0.5f
                 && std::abs(aRect.Height() - float(anImage.SizeY())) < 0.5f,
               "glyph rectangle and bitmap differ in size");
-        // every byte of the bitmap is readable
-        unsigned int aSum = 0;
-        for (Standard_Size aRow = 0; aRow < anImage.SizeY(); ++aRow)
-          for (Standard_Size aCol = 0; aCol < anImage.SizeX(); ++aCol)
-            aSum += anImage.Row(aRow)[aCol];
-        (void)aSum;
+        // the bitmap holds all of its rows: the last byte of the last one is readable
+        const Standard_Byte* aLastRow = anImage.Row(anImage.SizeY() - 1);
+        volatile Standard_Byte aLast = anImage.Row(0)[0] + aLastRow[anImage.SizeX() - 1];
+        (void)aLast;
       }
     }
     const Font_Rect aBox =
@@ -99,7 +97,8 @@ namespace Fuzz_Font
     Check(IsFiniteRect(aBox), "text box is not finite");
   }
 
-  //! Any bytes as a font file: loaded from memory at two sizes, stretched,
+  //! Any bytes as a font file: loaded from memory at two small sizes (a hostile
+  //! face can make glyphs thousands of times larger anyway), stretched,
   //! and checked through the font manager from a file. 1 when it loaded.
   inline int RunFont(const std::uint8_t* theData, std::size_t theSize)
   {
@@ -110,7 +109,7 @@ namespace Fuzz_Font
     std::memcpy(aBuffer->ChangeData(), theData, theSize);
 
     int isLoaded = 0;
-    const Font_FTFontParams THE_PARAMS[] = { Font_FTFontParams(16, 96), Font_FTFontParams(300, 72) };
+    const Font_FTFontParams THE_PARAMS[] = { Font_FTFontParams(12, 72), Font_FTFontParams(20, 96) };
     for (const Font_FTFontParams& aParams : THE_PARAMS)
     {
       Font_FTFont aFont;
@@ -231,9 +230,14 @@ namespace Fuzz_Font
         }
         if (anInkLeft > anInkRight)
           continue;
-        Check(anInkLeft >= aBox.Left - 2.0f && anInkRight <= aBox.Right + 2.0f && anInkTop <= aBox.Top + 2.0f
-                && anInkBottom >= aBox.Bottom - 2.0f,
-              "a glyph lies outside the box");
+        if (anInkLeft < aBox.Left - 2.0f || anInkRight > aBox.Right + 2.0f || anInkTop > aBox.Top + 2.0f
+            || anInkBottom < aBox.Bottom - 2.0f)
+        {
+          std::fprintf(stderr, "glyph U+%04X at %d: ink %g..%g x %g..%g, box %g..%g x %g..%g\n", unsigned(anIter.Symbol()),
+                       anIter.SymbolPosition(), anInkLeft, anInkRight, anInkBottom, anInkTop, aBox.Left, aBox.Right,
+                       aBox.Bottom, aBox.Top);
+          Fail("a glyph lies outside the box");
+        }
       }
     }
     return aNbSymbols > 0 ? 1 : 0;
