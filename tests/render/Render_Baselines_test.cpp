@@ -596,7 +596,7 @@ namespace
     aSecond->SetCappingHatchOn();
     theScene.Viewer.View->AddClipPlane(aFirst);
     theScene.Viewer.View->AddClipPlane(aSecond);
-    theScene.Fit(V3d_XposYnegZpos, 0.1);
+    theScene.Fit(V3d_XposYnegZpos, 0.01);
     return theScene.Dump(theImage);
   }
 
