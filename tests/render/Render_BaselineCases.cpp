@@ -26,6 +26,7 @@
 #include <V3d_Trihedron.hxx>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,40 +65,21 @@ namespace
     return anAspect;
   }
 
-  //! A square of side 2 x theHalf around (theCx, theCy), split into theNb x theNb cells, facing +Z, with texels.
-  quorvane::handle<Graphic3d_ArrayOfTriangles> makeGrid(double theCx, double theCy, double theHalf, int theNb, double theZ = 0.0)
+  //! A surface of theNbU x theNbV quads split in two over the parameters (u, v) in [0, 1]: thePoint gives
+  //! each node's position and normal; the parameters become the texels.
+  quorvane::handle<Graphic3d_ArrayOfTriangles> makeSurface(int theNbU, int theNbV,
+                                                           const std::function<void(double, double, gp_Pnt&, gp_Dir&)>& thePoint)
   {
     quorvane::handle<Graphic3d_ArrayOfTriangles> aTris =
-      new Graphic3d_ArrayOfTriangles((theNb + 1) * (theNb + 1), theNb * theNb * 6,
+      new Graphic3d_ArrayOfTriangles((theNbU + 1) * (theNbV + 1), theNbU * theNbV * 6,
                                      Graphic3d_ArrayFlags_VertexNormal | Graphic3d_ArrayFlags_VertexTexel);
-    for (int aRow = 0; aRow <= theNb; ++aRow)
-      for (int aCol = 0; aCol <= theNb; ++aCol)
-      {
-        const double aU = double(aCol) / theNb, aV = double(aRow) / theNb;
-        aTris->AddVertex(gp_Pnt(theCx - theHalf + 2.0 * theHalf * aU, theCy - theHalf + 2.0 * theHalf * aV, theZ),
-                         gp_Dir(0, 0, 1), gp_Pnt2d(aU, aV));
-      }
-    for (int aRow = 0; aRow < theNb; ++aRow)
-      for (int aCol = 0; aCol < theNb; ++aCol)
-      {
-        const int a00 = 1 + aRow * (theNb + 1) + aCol, a01 = a00 + 1, a10 = a00 + theNb + 1, a11 = a10 + 1;
-        aTris->AddEdges(a00, a01, a11);
-        aTris->AddEdges(a00, a11, a10);
-      }
-    return aTris;
-  }
-
-  //! A sphere of theNbU x theNbV facets with outward normals.
-  quorvane::handle<Graphic3d_ArrayOfTriangles> makeCoarseSphere(double theRadius, const gp_Pnt& theCentre, int theNbU, int theNbV)
-  {
-    quorvane::handle<Graphic3d_ArrayOfTriangles> aTris =
-      new Graphic3d_ArrayOfTriangles((theNbU + 1) * (theNbV + 1), theNbU * theNbV * 6, Graphic3d_ArrayFlags_VertexNormal);
     for (int aV = 0; aV <= theNbV; ++aV)
       for (int aU = 0; aU <= theNbU; ++aU)
       {
-        const double aLon = 2.0 * M_PI * aU / theNbU, aLat = -M_PI / 2 + M_PI * aV / theNbV;
-        const gp_Dir aDir(std::cos(aLat) * std::cos(aLon), std::cos(aLat) * std::sin(aLon), std::sin(aLat));
-        aTris->AddVertex(gp_Pnt(theCentre.XYZ() + aDir.XYZ() * theRadius), aDir);
+        gp_Pnt aPnt;
+        gp_Dir aNormal;
+        thePoint(double(aU) / theNbU, double(aV) / theNbV, aPnt, aNormal);
+        aTris->AddVertex(aPnt, aNormal, gp_Pnt2d(double(aU) / theNbU, double(aV) / theNbV));
       }
     for (int aV = 0; aV < theNbV; ++aV)
       for (int aU = 0; aU < theNbU; ++aU)
@@ -109,25 +91,23 @@ namespace
     return aTris;
   }
 
-  //! A closed box of half size theHalf around theCentre, outward triangles.
-  quorvane::handle<Graphic3d_ArrayOfTriangles> makeBox(double theHalf, const gp_XYZ& theCentre = gp_XYZ(0, 0, 0))
+  //! A square of side 2 x theHalf around (theCx, theCy), split into theNb x theNb cells, facing +Z, with texels.
+  quorvane::handle<Graphic3d_ArrayOfTriangles> makeGrid(double theCx, double theCy, double theHalf, int theNb, double theZ = 0.0)
   {
-    quorvane::handle<Graphic3d_ArrayOfTriangles> aTris = new Graphic3d_ArrayOfTriangles(24, 36, Graphic3d_ArrayFlags_VertexNormal);
-    for (int anAxis = 0; anAxis < 3; ++anAxis)
-      for (int aSign = -1; aSign <= 1; aSign += 2)
-      {
-        gp_XYZ aNormal(0, 0, 0);
-        aNormal.SetCoord(anAxis + 1, aSign);
-        const gp_XYZ aU(anAxis == 0 ? 0 : 1, anAxis == 0 ? 1 : 0, 0);
-        const gp_XYZ aV = aNormal.Crossed(aU);
-        const int aFirst = aTris->VertexNumber() + 1;
-        const double aCorners[4][2] = { { -1, -1 }, { 1, -1 }, { 1, 1 }, { -1, 1 } };
-        for (const auto& aCorner : aCorners)
-          aTris->AddVertex(gp_Pnt(theCentre + (aNormal + aU * aCorner[0] + aV * aCorner[1]) * theHalf), gp_Dir(aNormal));
-        aTris->AddEdges(aFirst, aFirst + 1, aFirst + 2);
-        aTris->AddEdges(aFirst, aFirst + 2, aFirst + 3);
-      }
-    return aTris;
+    return makeSurface(theNb, theNb, [&](double theU, double theV, gp_Pnt& thePnt, gp_Dir& theNormal) {
+      thePnt = gp_Pnt(theCx - theHalf + 2.0 * theHalf * theU, theCy - theHalf + 2.0 * theHalf * theV, theZ);
+      theNormal = gp_Dir(0, 0, 1);
+    });
+  }
+
+  //! A sphere of theNbU x theNbV facets with outward normals.
+  quorvane::handle<Graphic3d_ArrayOfTriangles> makeCoarseSphere(double theRadius, const gp_Pnt& theCentre, int theNbU, int theNbV)
+  {
+    return makeSurface(theNbU, theNbV, [&](double theU, double theV, gp_Pnt& thePnt, gp_Dir& theNormal) {
+      const double aLon = 2.0 * M_PI * theU, aLat = -M_PI / 2 + M_PI * theV;
+      theNormal = gp_Dir(std::cos(aLat) * std::cos(aLon), std::cos(aLat) * std::sin(aLon), std::sin(aLat));
+      thePnt = gp_Pnt(theCentre.XYZ() + theNormal.XYZ() * theRadius);
+    });
   }
 
   //! A text of a height in pixels at a point, facing the screen unless a plane is given.
@@ -566,15 +546,21 @@ namespace
     return theScene.Dump(theImage);
   }
 
+  //! The sample cube cut by two planes: its mesh groups are closed while the default style's capping is on.
   bool drawCapping(Render_Scene& theScene, Image_PixMap& theImage)
   {
-    theScene.Viewer.Display(makeBox(50.0), litAspect(Quantity_Color(Quantity_NOC_GRAY70)), Standard_True);
-    theScene.Viewer.Display(MakeSphere(40.0, gp_Pnt(0, 0, 60)), litAspect(Quantity_Color(Quantity_NOC_STEELBLUE)), Standard_True);
-    // cut along x = 10 with a red cap, and along y = -20 with a hatched green cap
-    quorvane::handle<Graphic3d_ClipPlane> aFirst = new Graphic3d_ClipPlane(gp_Pln(gp_Pnt(10, 0, 0), gp_Dir(-1, 0, 0)));
+    const quorvane::handle<ZelDocument> aDoc = Render_Scene::ReadSample("stl/20mm-xyz-cube.stl");
+    if (aDoc.IsNull())
+      return false;
+    theScene.Style->SetCappingActive(true);
+    theScene.DisplayDocument(aDoc, CafShapePrs::DisplayMode_SmoothShaded);
+    // the cube spans x -48 .. -28, y -5 .. 15, z -31 .. -11; a ball sits in its top
+    theScene.Viewer.Display(MakeSphere(6.0, gp_Pnt(-38, 5, -10)), litAspect(Quantity_Color(Quantity_NOC_STEELBLUE)), Standard_True);
+    // cut along x = -36 with a red cap, and along y = 2 with a hatched green cap
+    quorvane::handle<Graphic3d_ClipPlane> aFirst = new Graphic3d_ClipPlane(gp_Pln(gp_Pnt(-36, 0, 0), gp_Dir(-1, 0, 0)));
     aFirst->SetCapping(Standard_True);
     aFirst->SetCappingColor(Quantity_Color(Quantity_NOC_RED));
-    quorvane::handle<Graphic3d_ClipPlane> aSecond = new Graphic3d_ClipPlane(gp_Pln(gp_Pnt(0, -20, 0), gp_Dir(0, 1, 0)));
+    quorvane::handle<Graphic3d_ClipPlane> aSecond = new Graphic3d_ClipPlane(gp_Pln(gp_Pnt(0, 2, 0), gp_Dir(0, 1, 0)));
     aSecond->SetCapping(Standard_True);
     aSecond->SetCappingColor(Quantity_Color(Quantity_NOC_GREEN));
     aSecond->SetCappingHatch(Graphic3d_HatchStyle::Type_Diagonal45);

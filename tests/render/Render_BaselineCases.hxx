@@ -9,6 +9,7 @@
 #include "Render_Scene.hxx"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ struct Render_BaselineCase
   //! The file name of the row's baseline, without extension.
   const std::string& BaselineName() const { return Baseline.empty() ? Name : Baseline; }
 };
+
+//! A row shows as its name in test messages.
+inline void PrintTo(const Render_BaselineCase& theCase, std::ostream* theOut)
+{
+  *theOut << theCase.Name;
+}
 
 class Render_BaselineCases
 {
