@@ -44,6 +44,8 @@ void VelkContext::ClearDocument()
   ClearSelected(false);
   RemoveAll(false);
   myPending.Clear();
+  if (!myMainVwr.IsNull())
+    myMainVwr->Invalidate();
 }
 
 quorvane::handle<CafShapePrs> VelkContext::getShapePrs(const quorvane::handle<AIS_InteractiveObject>& theObj)
