@@ -1,5 +1,7 @@
 #include <ClippingPrs.h>
 
+#include "../ImportExport/ImportExportTestTools.h"
+
 #include <VelkContext.h>
 #include <ZelDocument.h>
 
@@ -9,13 +11,9 @@
 #include <Graphic3d_Camera.hxx>
 #include <Graphic3d_Group.hxx>
 #include <Graphic3d_NullDriver.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_Printer.hxx>
 #include <Prs3d_Presentation.hxx>
 #include <PrsMgr_PresentationManager.hxx>
 #include <StdPrs_ShadedShape.hxx>
-#include <TCollection_AsciiString.hxx>
 #include <TColStd_ListOfInteger.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -80,17 +78,6 @@ namespace
     aBox.Add(theMax);
     return aBox;
   }
-
-  class CollectPrinter : public Message_Printer
-  {
-  public:
-    using Message_Printer::Send;
-    void Send(const TCollection_ExtendedString& theString, const Message_Gravity theGravity, const Standard_Boolean) const override
-    {
-      Texts.push_back(std::make_pair(std::string(TCollection_AsciiString(theString).ToCString()), theGravity));
-    }
-    mutable std::vector<std::pair<std::string, Message_Gravity>> Texts;
-  };
 
   class OtherObject : public AIS_InteractiveObject
   {
@@ -442,17 +429,14 @@ TEST(ClippingPrs, DrawnFacesAndHighlights)
   EXPECT_EQ(std::count(aColors.begin(), aColors.end(), Quantity_NOC_ORANGE), 1);
 
   // an owner whose selectable is no clipping presentation draws nothing and says so
-  quorvane::handle<CollectPrinter> aPrinter = new CollectPrinter();
-  Message::DefaultMessenger()->AddPrinter(aPrinter);
+  IETest::MessageRecorder aMessages;
   quorvane::handle<ClippingPrs::ClippingPlnOwner> aStray = new ClippingPrs::ClippingPlnOwner(aScene.Prs, 5);
   const quorvane::handle<OtherObject> anOther = new OtherObject();
   aStray->SetSelectable(anOther);
   aScene.Ctx->MainPrsMgr()->BeginImmediateDraw();
   aStray->HilightWithColor(aScene.Ctx->MainPrsMgr(), aScene.Prs->DynamicHilightAttributes());
-  Message::DefaultMessenger()->RemovePrinter(aPrinter);
-  ASSERT_EQ(aPrinter->Texts.size(), 1u);
-  EXPECT_EQ(aPrinter->Texts[0].first, "Internal Error within ClippingPrs::ClippingPlnOwner::HilightWithColor()!");
-  EXPECT_EQ(aPrinter->Texts[0].second, Message_Fail);
+  ASSERT_EQ(aMessages.Texts().size(), 1u);
+  EXPECT_EQ(aMessages.Count("Internal Error within ClippingPrs::ClippingPlnOwner::HilightWithColor()!", Message_Fail), 1);
 }
 
 TEST(ClippingPrs, DraggingMovesThePlaneAlongItsNormal)

@@ -1,5 +1,7 @@
 #include <VelkContext.h>
 
+#include "../ImportExport/ImportExportTestTools.h"
+
 #include <CafShapePrs.h>
 #include <MeshData_Data.h>
 #include <VelkDynamicsWorld.h>
@@ -11,16 +13,9 @@
 #include <Graphic3d_NullDriver.hxx>
 #include <V3d_View.hxx>
 #include <Prs3d_Presentation.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_Printer.hxx>
 #include <SelectMgr_SequenceOfOwner.hxx>
-#include <TCollection_AsciiString.hxx>
 
 #include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace
 {
@@ -69,17 +64,6 @@ namespace
     {
       ++myNbSelComputed;
     }
-  };
-
-  class CollectPrinter : public Message_Printer
-  {
-  public:
-    using Message_Printer::Send;
-    void Send(const TCollection_ExtendedString& theString, const Message_Gravity theGravity, const Standard_Boolean) const override
-    {
-      Texts.push_back(std::make_pair(std::string(TCollection_AsciiString(theString).ToCString()), theGravity));
-    }
-    mutable std::vector<std::pair<std::string, Message_Gravity>> Texts;
   };
 
   struct ContextFixture : public ::testing::Test
@@ -292,13 +276,10 @@ TEST_F(ContextFixture, RemovingAnOwnerOfAnotherSelectableIsRefused)
   const quorvane::handle<CafShapeOwner> anOwner = makeOwner(10);
   const quorvane::handle<CountingObject> aStranger = new CountingObject();
   anOwner->SetSelectable(aStranger);
-  quorvane::handle<CollectPrinter> aPrinter = new CollectPrinter();
-  Message::DefaultMessenger()->AddPrinter(aPrinter);
+  IETest::MessageRecorder aMessages;
   myCtx->EntityRemove(anOwner);
-  Message::DefaultMessenger()->RemovePrinter(aPrinter);
-  ASSERT_EQ(aPrinter->Texts.size(), 1u);
-  EXPECT_EQ(aPrinter->Texts[0].first, "Internal error! Wrong selectable within VelkContext::entityRemove()");
-  EXPECT_EQ(aPrinter->Texts[0].second, Message_Fail);
+  ASSERT_EQ(aMessages.Texts().size(), 1u);
+  EXPECT_EQ(aMessages.Count("Internal error! Wrong selectable within VelkContext::entityRemove()", Message_Fail), 1);
   EXPECT_EQ(anOwner->Selectable(), aStranger);
 }
 
