@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -63,6 +64,22 @@ TEST_F(VelkCell3dTest, IndexOfACoordinate)
   {
     SCOPED_TRACE(aCase.Name);
     EXPECT_EQ(myMgr->findCellComponent(aCase.Coord, aCase.Size), aCase.Index);
+  }
+}
+
+TEST_F(VelkCell3dTest, CellSizeOfTheWorkingUnit)
+{
+  // metres: a grid of 0.2 for objects up to 0.02 across
+  myMgr->SetCellSize(0.2);
+  EXPECT_EQ(myMgr->findCellComponent(0.25, 0.01), 1);
+  EXPECT_EQ(myMgr->findCellComponent(0.25, 0.1), 0);
+  const quorvane::handle<VelkCell3d> aCell = myMgr->FindCell(myViewer, gp_XYZ(0.25, 0.0, 0.0), 0.01);
+  EXPECT_TRUE(aCell->Origin().IsEqual(gp_Pnt(0.2, 0.0, 0.0), 1e-12));
+
+  for (const double aRefused : {0.0, -1.0, std::numeric_limits<double>::infinity(), std::nan("")})
+  {
+    myMgr->SetCellSize(aRefused);
+    EXPECT_EQ(myMgr->CellSize(), 0.2);
   }
 }
 
