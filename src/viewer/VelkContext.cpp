@@ -274,7 +274,7 @@ void VelkContext::entityDisplay(const quorvane::handle<CafShapeOwner>& theOwner)
     PendingUpdateAdd(aPrs, 0x8e);
   }
   if (wasSelected)
-    AddOrRemoveSelected(quorvane::handle<SelectMgr_EntityOwner>(theOwner), false);
+    SetSelectedState(theOwner, true);
 }
 
 void VelkContext::entityRemove(const quorvane::handle<CafShapeOwner>& theOwner)

@@ -239,12 +239,16 @@ TEST_F(ContextFixture, RedisplayWithEqualKeyChangesNothing)
   EXPECT_EQ(myCtx->NbPendingUpdates(), 0);
   EXPECT_EQ(aPrs->Owners().Length(), 1);
 
-  // a changed colour moves it to another presentation, and the emptied one goes
+  // a changed colour moves it to another presentation, and the emptied one goes; a selected owner stays selected
+  ASSERT_TRUE(myCtx->SetSelectedState(anOwner, true));
   anOwner->Label()->Style.SetColorSurf(Quantity_NOC_GREEN);
   myCtx->EntityDisplay(anOwner);
   EXPECT_NE(prsOf(anOwner), aPrs);
   EXPECT_EQ(myCtx->DisplayStatus(aPrs), AIS_DS_None);
   EXPECT_EQ(myCtx->NbGroupPresentations(), 1);
+  EXPECT_TRUE(myCtx->IsSelected(anOwner));
+  EXPECT_TRUE(anOwner->IsSelected());
+  EXPECT_EQ(myCtx->NbSelected(), 1);
 }
 
 TEST_F(ContextFixture, RemovingOwners)
