@@ -11,6 +11,9 @@
 #include <Graphic3d_Camera.hxx>
 #include <Graphic3d_Group.hxx>
 #include <Graphic3d_NullDriver.hxx>
+#include <Image_PixMap.hxx>
+#include <OpenGl_Context.hxx>
+#include <OpenGl_GraphicDriver.hxx>
 #include <Prs3d_Presentation.hxx>
 #include <PrsMgr_PresentationManager.hxx>
 #include <StdPrs_ShadedShape.hxx>
@@ -578,4 +581,56 @@ TEST(ClippingPrs, MouseDragThroughTheViewController)
     EXPECT_FALSE(aScene.Prs->ToRecompute());
     EXPECT_NEAR(aScene.Face(0).Box.CornerMin().Z(), toSelect ? 4.0 : 0.0, 1e-6);
   }
+}
+
+TEST(ClippingPrs, FaceDrawnByTheDriver)
+{
+  // the driver's own context on Mesa, the view clipped by the configuration as the render thread does:
+  // the translucent face covers its square and nothing else
+  quorvane::handle<OpenGl_GraphicDriver> aDriver = new OpenGl_GraphicDriver(quorvane::handle<Aspect_DisplayConnection>(), true);
+  ASSERT_FALSE(aDriver->GetSharedContext().IsNull());
+  quorvane::handle<V3d_Viewer> aViewer = new V3d_Viewer(aDriver);
+  aViewer->SetDefaultLights();
+  quorvane::handle<V3d_View> aView = aViewer->CreateView();
+  aView->SetWindow(new Aspect_NeutralWindow(320, 240));
+  aView->SetBackgroundColor(Quantity_NOC_BLACK);
+  const quorvane::handle<Graphic3d_Camera>& aCam = aView->Camera();
+  aCam->SetProjectionType(Graphic3d_Camera::Projection_Orthographic);
+  aCam->SetEyeAndCenter(gp_Pnt(0.0, 0.0, 50.0), gp_Pnt(0.0, 0.0, 0.0));
+  aCam->SetUp(gp_Dir(0.0, 1.0, 0.0));
+  aCam->SetScale(24.0); // 10 pixels a unit
+
+  quorvane::handle<VelkContext> aCtx = new VelkContext(aViewer);
+  quorvane::handle<ClippingConfig> aConfig = new ClippingConfig();
+  quorvane::handle<ClippingPrs> aPrs = new ClippingPrs(aConfig);
+  aConfig->SetSceneBndBox(makeBox(gp_Pnt(-5, -5, -5), gp_Pnt(5, 5, 5)));
+  aConfig->SetDirection(gp_Dir(0, 0, 1));
+  aPrs->Display(aCtx, aView, true);
+  aView->SetClipPlanes(aConfig->ClipPlanes());
+
+  Image_PixMap anImage;
+  ASSERT_TRUE(aView->ToPixMap(anImage, 320, 240, Graphic3d_BT_RGB));
+  int aNbInside = 0, aNbDrawnInside = 0, aNbDrawnOutside = 0;
+  for (int aRow = 0; aRow < 240; ++aRow)
+  {
+    for (int aCol = 0; aCol < 320; ++aCol)
+    {
+      // the face covers -7..7 in x and y: pixels 90..230 and 50..190
+      const double anX = (aCol + 0.5 - 160.0) / 10.0, anY = (120.0 - aRow - 0.5) / 10.0;
+      const Quantity_ColorRGBA aPix = anImage.PixelColor(aCol, aRow);
+      const bool isDrawn = aPix.GetRGB().Blue() > 0.02f;
+      if (std::abs(anX) < 6.8 && std::abs(anY) < 6.8)
+      {
+        ++aNbInside;
+        aNbDrawnInside += isDrawn && aPix.GetRGB().Blue() > aPix.GetRGB().Red() ? 1 : 0;
+      }
+      else if (std::abs(anX) > 7.2 || std::abs(anY) > 7.2)
+      {
+        aNbDrawnOutside += isDrawn ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_EQ(aNbDrawnInside, aNbInside);
+  EXPECT_EQ(aNbDrawnOutside, 0);
+  aView->Remove();
 }
