@@ -85,14 +85,16 @@ namespace Extrema_Reference
     return aBest;
   }
 
-  //! Damped Gauss-Newton and Newton steps on the square distance from (theU,
-  //! theV), kept in the box; the best point met.
+  //! Levenberg-Marquardt steps on the square distance from (theU, theV),
+  //! kept in the box (the damping copes with poles, where one derivative
+  //! vanishes), then Newton steps where the Hessian is positive; the best
+  //! point met.
   inline SurfaceAnswer PolishSurface(const Adaptor3d_Surface& theS, const gp_Pnt& theP, double theU, double theV,
                                      double theU1, double theU2, double theV1, double theV2)
   {
     SurfaceAnswer aBest{theU, theV, theS.Value(theU, theV).Distance(theP), theS.Value(theU, theV)};
-    double u = theU, v = theV;
-    for (int i = 0; i < 200; ++i)
+    double u = theU, v = theV, aLambda = 1e-3;
+    for (int i = 0; i < 500 && aLambda < 1e20; ++i)
     {
       gp_Pnt S;
       gp_Vec Su, Sv, Suu, Svv, Suv;
@@ -100,39 +102,42 @@ namespace Extrema_Reference
       const gp_Vec D(theP, S);
       const double gu = Su.Dot(D), gv = Sv.Dot(D);
       double a = Su.SquareMagnitude() + Suu.Dot(D), b = Su.Dot(Sv) + Suv.Dot(D), c = Sv.SquareMagnitude() + Svv.Dot(D);
-      // Not convex there: the first-order part alone, always a descent.
       if (a <= 0.0 || c <= 0.0 || a * c - b * b <= 0.0)
       {
         a = Su.SquareMagnitude();
         b = Su.Dot(Sv);
         c = Sv.SquareMagnitude();
       }
-      const double aDamp = 1e-14 * (a + c) + 1e-300;
-      a += aDamp;
-      c += aDamp;
+      const double aScale = Su.SquareMagnitude() + Sv.SquareMagnitude() + 1e-300;
+      a += aLambda * aScale;
+      c += aLambda * aScale;
       const double det = a * c - b * b;
-      if (!(det > 0.0))
-        break;
       double du = -(c * gu - b * gv) / det, dv = -(a * gv - b * gu) / det;
-      double aStep = 1.0;
-      bool aMoved = false;
-      for (int k = 0; k < 40; ++k)
+      // A bound the step pushes against holds that parameter; the other moves alone.
+      const bool aHoldU = (u <= theU1 && du < 0) || (u >= theU2 && du > 0);
+      const bool aHoldV = (v <= theV1 && dv < 0) || (v >= theV2 && dv > 0);
+      if (aHoldU && !aHoldV)
       {
-        const double nu = std::min(theU2, std::max(theU1, u + aStep * du));
-        const double nv = std::min(theV2, std::max(theV1, v + aStep * dv));
-        const gp_Pnt Q = theS.Value(nu, nv);
-        if (Q.Distance(theP) < aBest.Distance)
-        {
-          aBest = {nu, nv, Q.Distance(theP), Q};
-          aMoved = nu != u || nv != v;
-          u = nu;
-          v = nv;
-          break;
-        }
-        aStep *= 0.5;
+        du = 0;
+        dv = -gv / c;
       }
-      if (!aMoved)
-        break;
+      else if (aHoldV && !aHoldU)
+      {
+        dv = 0;
+        du = -gu / a;
+      }
+      const double nu = std::min(theU2, std::max(theU1, u + du));
+      const double nv = std::min(theV2, std::max(theV1, v + dv));
+      const gp_Pnt Q = theS.Value(nu, nv);
+      if (Q.Distance(theP) < aBest.Distance)
+      {
+        aBest = {nu, nv, Q.Distance(theP), Q};
+        u = nu;
+        v = nv;
+        aLambda = std::max(1e-15, aLambda / 10);
+      }
+      else
+        aLambda *= 8;
     }
     return aBest;
   }
@@ -168,12 +173,18 @@ namespace Extrema_Reference
         if (aMin)
           aSeeds.push_back({at(i, j), i, j});
       }
-    std::sort(aSeeds.begin(), aSeeds.end(), [](const Seed& a, const Seed& b) { return a.D < b.D; });
-    if (aSeeds.size() > 12)
-      aSeeds.resize(12);
+    std::stable_sort(aSeeds.begin(), aSeeds.end(), [](const Seed& a, const Seed& b) { return a.D < b.D; });
+    // Seeds on one point (a pole row) count once.
+    std::vector<gp_Pnt> aSeen;
     SurfaceAnswer aBest;
     for (const Seed& s : aSeeds)
     {
+      const gp_Pnt Q = theS.Value(theU1 + (theU2 - theU1) * s.I / theNb, theV1 + (theV2 - theV1) * s.J / theNb);
+      if (std::any_of(aSeen.begin(), aSeen.end(), [&](const gp_Pnt& q) { return q.Distance(Q) <= 1e-12; }))
+        continue;
+      if (aSeen.size() == 12)
+        break;
+      aSeen.push_back(Q);
       const SurfaceAnswer a = PolishSurface(theS, theP, theU1 + (theU2 - theU1) * s.I / theNb,
                                             theV1 + (theV2 - theV1) * s.J / theNb, theU1, theU2, theV1, theV2);
       if (a.Distance < aBest.Distance)
