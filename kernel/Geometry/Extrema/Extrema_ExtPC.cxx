@@ -265,6 +265,16 @@ void Extrema_ExtPC::Initialize(const Adaptor3d_Curve& theC, const Standard_Real 
 
 void Extrema_ExtPC::Perform(const gp_Pnt& theP)
 {
+  run(theP, Standard_False);
+}
+
+void Extrema_ExtPC::PerformNearest(const gp_Pnt& theP)
+{
+  run(theP, Standard_True);
+}
+
+void Extrema_ExtPC::run(const gp_Pnt& theP, const Standard_Boolean theNearest)
+{
   myDone = Standard_False;
   myPoints.Clear();
   mySqDist.Clear();
@@ -273,7 +283,7 @@ void Extrema_ExtPC::Perform(const gp_Pnt& theP)
     return;
   try
   {
-    search(theP);
+    search(theP, theNearest);
   }
   catch (const Standard_Failure&)
   {
@@ -284,7 +294,7 @@ void Extrema_ExtPC::Perform(const gp_Pnt& theP)
   }
 }
 
-void Extrema_ExtPC::search(const gp_Pnt& theP)
+void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest)
 {
   const Adaptor3d_Curve& C = *myCurve;
   const GeomAbs_CurveType aType = C.GetType();
@@ -417,6 +427,14 @@ void Extrema_ExtPC::search(const gp_Pnt& theP)
         aG[i] = S.D1[i].XYZ().Dot(S.Pnt[i].XYZ() - theP.XYZ());
         aSign[i] = signOf(aG[i], noise(S.D1[i], S.Pnt[i], theP));
       }
+      // Changes of sign of g between nodes; for the nearest search only those
+      // from falling to growing, polished nearest first while they can beat the best.
+      struct Bracket
+      {
+        size_t I;
+        Standard_Real Low;
+      };
+      std::vector<Bracket> aBrackets;
       const size_t aNbIntervals = S.Starts.size() - 1;
       for (size_t k = 0; k < aNbIntervals; ++k)
       {
@@ -425,9 +443,14 @@ void Extrema_ExtPC::search(const gp_Pnt& theP)
         {
           if (aSign[i] != 0)
           {
-            if (i + 1 < e && aSign[i + 1] == -aSign[i])
-              aCands.push_back(
-                {rootInBracket(C, theP, S.T[i], S.T[i + 1], aG[i], aG[i + 1], aScale), aSign[i] < 0});
+            if (i + 1 < e && aSign[i + 1] == -aSign[i] && (!theNearest || aSign[i] < 0))
+            {
+              // No point between the nodes is nearer than the nearer node less the arc between them.
+              const Standard_Real aArc = (S.T[i + 1] - S.T[i]) * std::max(S.D1[i].Magnitude(), S.D1[i + 1].Magnitude());
+              const Standard_Real aLow =
+                std::min(S.Pnt[i].Distance(theP), S.Pnt[i + 1].Distance(theP)) - aArc;
+              aBrackets.push_back({i, aLow});
+            }
             ++i;
             continue;
           }
@@ -452,6 +475,24 @@ void Extrema_ExtPC::search(const gp_Pnt& theP)
       }
       if (aWrap && aSign.back() < 0 && aSign.front() > 0)
         aCands.push_back({S.T.front(), Standard_True});
+      Standard_Real aBest = RealLast();
+      if (theNearest)
+      {
+        std::stable_sort(aBrackets.begin(), aBrackets.end(),
+                         [](const Bracket& a, const Bracket& b) { return a.Low < b.Low; });
+        for (const Candidate& c : aCands)
+          aBest = std::min(aBest, C.Value(c.T).Distance(theP));
+      }
+      for (const Bracket& b : aBrackets)
+      {
+        if (theNearest && b.Low >= aBest)
+          break;
+        const size_t i = b.I;
+        const Standard_Real t = rootInBracket(C, theP, S.T[i], S.T[i + 1], aG[i], aG[i + 1], aScale);
+        aCands.push_back({t, aSign[i] < 0});
+        if (theNearest)
+          aBest = std::min(aBest, C.Value(t).Distance(theP));
+      }
       break;
     }
   }
@@ -508,6 +549,8 @@ void Extrema_ExtPC::search(const gp_Pnt& theP)
   }
   std::stable_sort(aSols.begin(), aSols.end(),
                    [](const Solution& a, const Solution& b) { return a.SqDist < b.SqDist; });
+  if (theNearest && aSols.size() > 1)
+    aSols.resize(1);
   for (const Solution& s : aSols)
   {
     myPoints.Append(Extrema_POnCurv(s.T, s.P));

@@ -38,6 +38,10 @@ public:
                   const Standard_Real theTol = 1.0e-9);
   //! Searches the extrema of theP on the curve given to Initialize (not done without one).
   void Perform(const gp_Pnt& theP);
+  //! The nearest solution only (the first of Perform): brackets of samples
+  //! that cannot come nearer than the best one are not polished. NbExt() is
+  //! then 0 or 1.
+  void PerformNearest(const gp_Pnt& theP);
 
   Standard_Boolean IsDone() const { return myDone; }
   //! The number of solutions; StdFail_NotDone "Extrema_ExtPC::NbExt() - not done".
@@ -51,7 +55,8 @@ public:
   const Extrema_POnCurv& Point(const Standard_Integer theN) const;
 
 private:
-  void search(const gp_Pnt& theP);
+  void run(const gp_Pnt& theP, const Standard_Boolean theNearest);
+  void search(const gp_Pnt& theP, const Standard_Boolean theNearest);
 
 private:
   struct Samples;

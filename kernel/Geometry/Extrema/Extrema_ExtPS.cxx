@@ -580,6 +580,69 @@ void Extrema_ExtPS::Initialize(const Adaptor3d_Surface& theS, const Standard_Rea
       const std::vector<Standard_Real> aBV = breaksOf(theS, false, myVMin, myVSup);
       aGrid->V = nodesOf(aBV, perSpan(theS, false, int(aBV.size()) - 1));
     }
+    // The nodes' points; along an extrusion, moved onto the plane across its direction.
+    auto evaluate = [&](const std::vector<Standard_Real>& theU, const std::vector<Standard_Real>& theV,
+                        std::vector<Standard_Real>& theXYZ) {
+      theXYZ.resize(theU.size() * theV.size() * 3);
+      for (size_t i = 0; i < theU.size(); ++i)
+        for (size_t j = 0; j < theV.size(); ++j)
+        {
+          gp_XYZ p = theS.Value(theU[i], theV[j]).XYZ();
+          if (!isFinite(p))
+            return false;
+          if (anExtrusion)
+            p -= aGrid->Direction * p.Dot(aGrid->Direction);
+          const size_t k = (i * theV.size() + j) * 3;
+          theXYZ[k] = p.X();
+          theXYZ[k + 1] = p.Y();
+          theXYZ[k + 2] = p.Z();
+        }
+      return true;
+    };
+    // Spans where the rows of nodes turn sharply are halved (a few rounds,
+    // within the cap): a surface that folds within a span would hide a
+    // valley between its nodes.
+    for (int aRound = 0; aRound < 3; ++aRound)
+    {
+      const size_t nu = aGrid->U.size(), nv = aGrid->V.size();
+      if (double(nu) * double(nv) > THE_MAX_SAMPLES / 2)
+        break;
+      std::vector<Standard_Real> aXYZ;
+      if (!evaluate(aGrid->U, aGrid->V, aXYZ))
+        return;
+      auto at = [&](size_t i, size_t j) {
+        const size_t k = (i * nv + j) * 3;
+        return gp_XYZ(aXYZ[k], aXYZ[k + 1], aXYZ[k + 2]);
+      };
+      auto sharp = [](const gp_XYZ& a, const gp_XYZ& b, const gp_XYZ& c) {
+        const gp_XYZ d1 = b - a, d2 = c - b;
+        return std::atan2(d1.Crossed(d2).Modulus(), d1.Dot(d2)) > M_PI / 6;
+      };
+      std::vector<char> aSplitU(nu, 0), aSplitV(nv, 0);
+      for (size_t i = 1; i + 1 < nu; ++i)
+        for (size_t j = 0; j < nv && !aSplitU[i]; ++j)
+          if (sharp(at(i - 1, j), at(i, j), at(i + 1, j)))
+            aSplitU[i - 1] = aSplitU[i] = 1;
+      for (size_t j = 1; j + 1 < nv; ++j)
+        for (size_t i = 0; i < nu && !aSplitV[j]; ++i)
+          if (sharp(at(i, j - 1), at(i, j), at(i, j + 1)))
+            aSplitV[j - 1] = aSplitV[j] = 1;
+      auto refine = [](const std::vector<Standard_Real>& theNodes, const std::vector<char>& theSplit) {
+        std::vector<Standard_Real> aNew;
+        for (size_t i = 0; i < theNodes.size(); ++i)
+        {
+          aNew.push_back(theNodes[i]);
+          if (i + 1 < theNodes.size() && theSplit[i])
+            aNew.push_back(0.5 * (theNodes[i] + theNodes[i + 1]));
+        }
+        return aNew;
+      };
+      std::vector<Standard_Real> aU = refine(aGrid->U, aSplitU), aV = refine(aGrid->V, aSplitV);
+      if ((aU.size() == nu && aV.size() == nv) || double(aU.size()) * double(aV.size()) > THE_MAX_SAMPLES)
+        break;
+      aGrid->U.swap(aU);
+      aGrid->V.swap(aV);
+    }
     // Within the cap: thin both directions evenly, keeping the ends.
     auto thin = [](std::vector<Standard_Real>& theNodes, const size_t theNb) {
       if (theNodes.size() <= theNb)
@@ -607,20 +670,8 @@ void Extrema_ExtPS::Initialize(const Adaptor3d_Surface& theS, const Standard_Rea
       aGrid->V.pop_back();
     aGrid->NU = int(aGrid->U.size());
     aGrid->NV = int(aGrid->V.size());
-    aGrid->XYZ.resize(size_t(aGrid->NU) * size_t(aGrid->NV) * 3);
-    for (int i = 0; i < aGrid->NU; ++i)
-      for (int j = 0; j < aGrid->NV; ++j)
-      {
-        gp_XYZ p = theS.Value(aGrid->U[size_t(i)], aGrid->V[size_t(j)]).XYZ();
-        if (!isFinite(p))
-          return;
-        if (anExtrusion)
-          p -= aGrid->Direction * p.Dot(aGrid->Direction);
-        const size_t k = (size_t(i) * size_t(aGrid->NV) + size_t(j)) * 3;
-        aGrid->XYZ[k] = p.X();
-        aGrid->XYZ[k + 1] = p.Y();
-        aGrid->XYZ[k + 2] = p.Z();
-      }
+    if (!evaluate(aGrid->U, aGrid->V, aGrid->XYZ))
+      return;
     auto node = [&](int i, int j) {
       const size_t k = (size_t(i) * size_t(aGrid->NV) + size_t(j)) * 3;
       return gp_XYZ(aGrid->XYZ[k], aGrid->XYZ[k + 1], aGrid->XYZ[k + 2]);
