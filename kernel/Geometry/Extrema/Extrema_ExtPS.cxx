@@ -153,8 +153,54 @@ namespace
     // followed like a bound.
     bool aFixed[2] = {theFixed[0], theFixed[1]};
     Jet J = jet(theS, x[0], x[1]);
+    bool anEscaped = false;
     for (int anIter = 0; anIter < THE_MAX_STEPS; ++anIter)
     {
+      if (!anEscaped)
+      {
+        // At a pole, an apex or a collapsed edge the parameter along the
+        // collapsed iso does not move the point but chooses the direction
+        // leaving it: the one that gains most.
+        for (int c = 0; c < 2; ++c)
+        {
+          const int o = 1 - c;
+          if (aFixed[c] || aFixed[o] || !collapsed(J, c))
+            continue;
+          const Standard_Real a = theD.Low(c), b = theD.Wraps(c) ? a + theD.Period(c) : theD.High(c);
+          if (Precision::IsInfinite(a) || Precision::IsInfinite(b))
+            continue;
+          auto gain = [&](const Jet& theJ) {
+            const gp_Vec& aT = o == 0 ? theJ.Su : theJ.Sv;
+            const Standard_Real g = theSign * aT.Dot(gp_Vec(theP, theJ.S));
+            const Standard_Real aSpeed = aT.Magnitude();
+            if (!(aSpeed > 0.0))
+              return 0.0;
+            // Moving o against g gains; a bound allows the inward way only.
+            const int aSide = theD.Side(o, x[o]);
+            if ((aSide < 0 && g > 0.0) || (aSide > 0 && g < 0.0))
+              return 0.0;
+            return std::fabs(g) / aSpeed;
+          };
+          Standard_Real aBest = gain(J), aAt = x[c];
+          for (int k = 0; k < THE_ISO_SAMPLES; ++k)
+          {
+            Standard_Real y[2] = {x[0], x[1]};
+            y[c] = a + (b - a) * (k + 0.5) / THE_ISO_SAMPLES;
+            const Standard_Real aGain = gain(jet(theS, y[0], y[1]));
+            if (aGain > 1.5 * aBest)
+            {
+              aBest = aGain;
+              aAt = y[c];
+            }
+          }
+          if (aAt != x[c])
+          {
+            x[c] = aAt;
+            J = jet(theS, x[0], x[1]);
+            anEscaped = true;
+          }
+        }
+      }
       const Quadric q = quadric(J, theP);
       if (!std::isfinite(q.F) || !std::isfinite(q.G[0]) || !std::isfinite(q.G[1]))
         break;
