@@ -59,12 +59,17 @@ namespace
     return std::fabs(theStep) <= 8.0 * DBL_EPSILON * (std::fabs(theT) + theScale);
   }
 
+  struct Root
+  {
+    Standard_Real T;
+    gp_Pnt P;
+  };
+
   //! The root of g in [theA, theB], where g changes sign (theGA has the sign
   //! of the low end): Newton steps kept inside a bracket that shrinks with
-  //! every step, halving where Newton would leave it.
-  Standard_Real rootInBracket(const Adaptor3d_Curve& theC, const gp_Pnt& theP, Standard_Real theA,
-                              Standard_Real theB, Standard_Real theGA, const Standard_Real theGB,
-                              const Standard_Real theScale)
+  //! every step, halving where Newton would leave it. Its point comes with it.
+  Root rootInBracket(const Adaptor3d_Curve& theC, const gp_Pnt& theP, Standard_Real theA, Standard_Real theB,
+                     Standard_Real theGA, const Standard_Real theGB, const Standard_Real theScale)
   {
     Standard_Real t = theGA != theGB ? theA + (theB - theA) * theGA / (theGA - theGB) : 0.5 * (theA + theB);
     if (!(t >= theA && t <= theB))
@@ -73,11 +78,14 @@ namespace
     {
       const Deriv d = derive(theC, theP, t);
       if (d.G == 0.0 || !std::isfinite(d.G))
-        return t;
+        return {t, d.Pnt};
       const Standard_Real aNewton = -d.G / d.DG;
-      // Converged: near the root the sign of g is rounding, and the bracket must not be trusted further.
+      // A last step this small leaves an error of its square: taken without
+      // another evaluation (and near the root the sign of g is rounding).
+      if (std::fabs(aNewton) <= 1.0e-9 * (std::fabs(t) + theScale) && t + aNewton >= theA && t + aNewton <= theB)
+        return {t + aNewton, d.Pnt.Translated(d.D1 * aNewton)};
       if (converged(aNewton, t, theScale))
-        return t;
+        return {t, d.Pnt};
       if ((d.G < 0.0) == (theGA < 0.0))
         theA = t;
       else
@@ -90,7 +98,7 @@ namespace
       if (converged(aStep, t, theScale) || converged(theB - theA, t, theScale))
         break;
     }
-    return t;
+    return {t, theC.Value(t)};
   }
 
   //! Newton steps on g from theT, kept in [theLow, theHigh].
@@ -113,8 +121,15 @@ namespace
 
   struct Candidate
   {
+    Candidate(const Standard_Real theT, const Standard_Boolean theIsMin) : T(theT), IsMin(theIsMin) {}
+    Candidate(const Standard_Real theT, const Standard_Boolean theIsMin, const gp_Pnt& theP)
+        : T(theT), IsMin(theIsMin), HasPoint(Standard_True), P(theP)
+    {
+    }
     Standard_Real T;
     Standard_Boolean IsMin;
+    Standard_Boolean HasPoint = Standard_False; //!< P is the point at T
+    gp_Pnt P;
   };
 }
 
@@ -126,7 +141,21 @@ struct Extrema_ExtPC::Samples
   std::vector<Standard_Real> T;
   std::vector<gp_Pnt> Pnt;
   std::vector<gp_Vec> D1;
+  //! The rounding level of g at each node for a point at the origin; a
+  //! point P adds |P| times Slope.
+  std::vector<Standard_Real> Noise0, Slope;
   std::vector<size_t> Starts; //!< first node of each interval, then the end
+  //! Runs of nodes of one interval with the box of their points and their
+  //! largest step (links to the next node included): the nearest search
+  //! reads only the runs near the point.
+  struct Block
+  {
+    size_t B, E;
+    gp_XYZ Min, Max;
+    Standard_Real Step;
+  };
+  std::vector<Block> Blocks;
+  std::vector<size_t> BlockOf;
 };
 
 namespace
@@ -255,6 +284,34 @@ void Extrema_ExtPC::Initialize(const Adaptor3d_Curve& theC, const Standard_Real 
       }
     }
     aSamples->Starts.push_back(aSamples->T.size());
+    const size_t n = aSamples->T.size();
+    aSamples->BlockOf.resize(n);
+    for (size_t i = 0; i < n; ++i)
+    {
+      // noise() for a point P: 64 eps |C'| (|C| + |P| + |C - P|) <= 64 eps |C'| (2 |C| + 2 |P|).
+      const Standard_Real aSpeed = aSamples->D1[i].Magnitude();
+      aSamples->Slope.push_back(128.0 * DBL_EPSILON * aSpeed);
+      aSamples->Noise0.push_back(128.0 * DBL_EPSILON * aSpeed * aSamples->Pnt[i].XYZ().Modulus());
+    }
+    constexpr size_t THE_BLOCK = 16;
+    for (size_t k = 0; k + 1 < aSamples->Starts.size(); ++k)
+      for (size_t b = aSamples->Starts[k]; b < aSamples->Starts[k + 1]; b += THE_BLOCK)
+      {
+        Samples::Block aB{b, std::min(b + THE_BLOCK, aSamples->Starts[k + 1]), gp_XYZ(RealLast(), RealLast(), RealLast()),
+                          gp_XYZ(-RealLast(), -RealLast(), -RealLast()), 0.0};
+        for (size_t i = aB.B; i < aB.E; ++i)
+        {
+          const gp_XYZ& p = aSamples->Pnt[i].XYZ();
+          aB.Min.SetCoord(std::min(aB.Min.X(), p.X()), std::min(aB.Min.Y(), p.Y()), std::min(aB.Min.Z(), p.Z()));
+          aB.Max.SetCoord(std::max(aB.Max.X(), p.X()), std::max(aB.Max.Y(), p.Y()), std::max(aB.Max.Z(), p.Z()));
+          if (i + 1 < aSamples->Starts[k + 1])
+            aB.Step = std::max(aB.Step, aSamples->Pnt[i].Distance(aSamples->Pnt[i + 1]));
+          if (i > aSamples->Starts[k])
+            aB.Step = std::max(aB.Step, aSamples->Pnt[i].Distance(aSamples->Pnt[i - 1]));
+          aSamples->BlockOf[i] = aSamples->Blocks.size();
+        }
+        aSamples->Blocks.push_back(aB);
+      }
     mySamples = aSamples;
   }
   catch (const Standard_Failure&)
@@ -304,6 +361,7 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
   const Standard_Boolean aWrap = aPeriodic && myUSup - myUMin >= aPeriod - myTol;
   const Standard_Real aScale = std::isfinite(myUSup - myUMin) ? std::fabs(myUSup - myUMin) : 1.0;
   std::vector<Candidate> aCands;
+  bool aReadEnd[2] = {true, true};
 
   // Closed forms give the parameters of the whole curve; they are brought into the range here.
   auto addClosed = [&](Standard_Real t, const Standard_Boolean theIsMin) {
@@ -339,7 +397,7 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
       const Standard_Real t = theLow + (theHigh - theLow) * i / THE_CONIC_SAMPLES;
       const Deriv d = derive(C, theP, t);
       if ((aPrev.G < 0.0) != (d.G < 0.0))
-        theSeeds.push_back(rootInBracket(C, theP, aPrevT, t, aPrev.G, d.G, aScale));
+        theSeeds.push_back(rootInBracket(C, theP, aPrevT, t, aPrev.G, d.G, aScale).T);
       aPrev = d;
       aPrevT = t;
     }
@@ -420,12 +478,61 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
       if (!mySamples)
         return;
       const Samples& S = *mySamples;
-      std::vector<Standard_Real> aG(S.T.size());
-      std::vector<int> aSign(S.T.size());
-      for (size_t i = 0; i < S.T.size(); ++i)
+      const size_t n = S.T.size();
+      const Standard_Real aPSize = theP.XYZ().Modulus();
+      // Signs of g at the nodes, computed when first needed.
+      if (myStamp.size() != n)
       {
-        aG[i] = S.D1[i].XYZ().Dot(S.Pnt[i].XYZ() - theP.XYZ());
-        aSign[i] = signOf(aG[i], noise(S.D1[i], S.Pnt[i], theP));
+        myG.assign(n, 0.0);
+        mySign.assign(n, 0);
+        myStamp.assign(n, 0);
+      }
+      if (++mySearch == 0)
+      {
+        std::fill(myStamp.begin(), myStamp.end(), 0u);
+        mySearch = 1;
+      }
+      std::vector<Standard_Real>& aG = myG;
+      std::vector<int>& aSign = mySign;
+      auto signAt = [&](const size_t i) {
+        if (myStamp[i] != mySearch)
+        {
+          myStamp[i] = mySearch;
+          aG[i] = S.D1[i].XYZ().Dot(S.Pnt[i].XYZ() - theP.XYZ());
+          aSign[i] = signOf(aG[i], S.Noise0[i] + aPSize * S.Slope[i]);
+        }
+        return aSign[i];
+      };
+      // The runs read: all, or for the nearest search those that can hold a
+      // node near the point (a node is no nearer than its run's box).
+      std::vector<char> aRead(S.Blocks.size(), theNearest ? 0 : 1);
+      if (theNearest)
+      {
+        std::vector<Standard_Real> aLowSq(S.Blocks.size());
+        size_t aFirst = 0;
+        for (size_t b = 0; b < S.Blocks.size(); ++b)
+        {
+          Standard_Real aSq = 0.0;
+          for (int c = 1; c <= 3; ++c)
+          {
+            const Standard_Real x = theP.Coord(c);
+            const Standard_Real e = x < S.Blocks[b].Min.Coord(c) ? S.Blocks[b].Min.Coord(c) - x
+                                                                 : (x > S.Blocks[b].Max.Coord(c) ? x - S.Blocks[b].Max.Coord(c) : 0.0);
+            aSq += e * e;
+          }
+          aLowSq[b] = aSq;
+          if (aSq < aLowSq[aFirst])
+            aFirst = b;
+        }
+        Standard_Real aNearest = RealLast();
+        for (size_t i = S.Blocks[aFirst].B; i < S.Blocks[aFirst].E; ++i)
+          aNearest = std::min(aNearest, S.Pnt[i].SquareDistance(theP));
+        aNearest = std::sqrt(aNearest);
+        for (size_t b = 0; b < S.Blocks.size(); ++b)
+        {
+          const Standard_Real aReach = aNearest + 2.0 * S.Blocks[b].Step;
+          aRead[b] = aLowSq[b] < aReach * aReach;
+        }
       }
       // Changes of sign of g between nodes; for the nearest search only those
       // from falling to growing, polished nearest first while they can beat the best.
@@ -441,14 +548,18 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
         const size_t s = S.Starts[k], e = S.Starts[k + 1];
         for (size_t i = s; i < e;)
         {
-          if (aSign[i] != 0)
+          if (!aRead[S.BlockOf[i]])
           {
-            if (i + 1 < e && aSign[i + 1] == -aSign[i] && (!theNearest || aSign[i] < 0))
+            i = S.Blocks[S.BlockOf[i]].E;
+            continue;
+          }
+          if (signAt(i) != 0)
+          {
+            if (i + 1 < e && signAt(i + 1) == -aSign[i] && (!theNearest || aSign[i] < 0))
             {
               // No point between the nodes is nearer than the nearer node less the arc between them.
               const Standard_Real aArc = (S.T[i + 1] - S.T[i]) * std::max(S.D1[i].Magnitude(), S.D1[i + 1].Magnitude());
-              const Standard_Real aLow =
-                std::min(S.Pnt[i].Distance(theP), S.Pnt[i + 1].Distance(theP)) - aArc;
+              const Standard_Real aLow = std::min(S.Pnt[i].Distance(theP), S.Pnt[i + 1].Distance(theP)) - aArc;
               aBrackets.push_back({i, aLow});
             }
             ++i;
@@ -457,24 +568,26 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
           // A run of zeros: a root on a node, or a stretch of equal distance
           // (a circle of extrema) given by its first node.
           size_t j = i;
-          while (j < e && aSign[j] == 0)
+          while (j < e && signAt(j) == 0)
             ++j;
-          const int aLeft = i > s ? aSign[i - 1] : 0, aRight = j < e ? aSign[j] : 0;
+          const int aLeft = i > s ? signAt(i - 1) : 0, aRight = j < e ? signAt(j) : 0;
           if (aLeft != aRight || (aLeft == 0 && aRight == 0))
           {
             Standard_Real t = S.T[i];
             if (j == i + 1 && aLeft != 0 && aRight != 0)
-              t = rootInBracket(C, theP, S.T[i - 1], S.T[i + 1], aG[i - 1], aG[i + 1], aScale);
+              t = rootInBracket(C, theP, S.T[i - 1], S.T[i + 1], aG[i - 1], aG[i + 1], aScale).T;
             aCands.push_back({t, aLeft < 0 || aRight > 0 || (aLeft == 0 && aRight == 0)});
           }
           i = j;
         }
         // A corner between two intervals where the distance is smallest.
-        if (k > 0 && aSign[s - 1] < 0 && aSign[s] > 0)
+        if (k > 0 && (aRead[S.BlockOf[s - 1]] || aRead[S.BlockOf[s]]) && signAt(s - 1) < 0 && signAt(s) > 0)
           aCands.push_back({S.T[s], Standard_True});
       }
-      if (aWrap && aSign.back() < 0 && aSign.front() > 0)
+      if (aWrap && n > 1 && (aRead.front() || aRead.back()) && signAt(n - 1) < 0 && signAt(0) > 0)
         aCands.push_back({S.T.front(), Standard_True});
+      aReadEnd[0] = !S.Blocks.empty() && aRead.front() != 0;
+      aReadEnd[1] = !S.Blocks.empty() && aRead.back() != 0;
       Standard_Real aBest = RealLast();
       if (theNearest)
       {
@@ -488,25 +601,27 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
         if (theNearest && b.Low >= aBest)
           break;
         const size_t i = b.I;
-        const Standard_Real t = rootInBracket(C, theP, S.T[i], S.T[i + 1], aG[i], aG[i + 1], aScale);
-        aCands.push_back({t, aSign[i] < 0});
+        const Root r = rootInBracket(C, theP, S.T[i], S.T[i + 1], aG[i], aG[i + 1], aScale);
+        aCands.push_back({r.T, aSign[i] < 0, r.P});
         if (theNearest)
-          aBest = std::min(aBest, C.Value(t).Distance(theP));
+          aBest = std::min(aBest, r.P.Distance(theP));
       }
       break;
     }
   }
 
-  // The ends of a bounded range where the distance grows inwards.
+  // The ends of a bounded range where the distance grows inwards (for the
+  // nearest search, unless their runs are too far to hold it).
+  const bool aReadFirst = aReadEnd[0], aReadLast = aReadEnd[1];
   if (!aWrap)
   {
-    if (!Precision::IsInfinite(myUMin))
+    if (!Precision::IsInfinite(myUMin) && aReadFirst)
     {
       const Deriv d = derive(C, theP, myUMin);
       if (d.G > noise(d.D1, d.Pnt, theP))
         aCands.push_back({myUMin, Standard_True});
     }
-    if (!Precision::IsInfinite(myUSup))
+    if (!Precision::IsInfinite(myUSup) && aReadLast)
     {
       const Deriv d = derive(C, theP, myUSup);
       if (d.G < -noise(d.D1, d.Pnt, theP))
@@ -517,10 +632,14 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
   // Into the range, merged, then by distance.
   for (Candidate& c : aCands)
   {
+    const Standard_Real t = c.T;
     if (aWrap)
       c.T = ElCLib::InPeriod(c.T, myUMin, myUMin + aPeriod);
     else
+    {
       c.T = std::min(myUSup, std::max(myUMin, c.T));
+      c.HasPoint = c.HasPoint && c.T == t;
+    }
   }
   std::sort(aCands.begin(), aCands.end(), [](const Candidate& a, const Candidate& b) { return a.T < b.T; });
   struct Solution
@@ -537,7 +656,7 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
       aSols.back().IsMin = aSols.back().IsMin || c.IsMin;
       continue;
     }
-    const gp_Pnt aP = C.Value(c.T);
+    const gp_Pnt aP = c.HasPoint ? c.P : C.Value(c.T);
     if (!isFinite(aP.XYZ()))
       return;
     aSols.push_back({c.T, aP.SquareDistance(theP), aP, c.IsMin});

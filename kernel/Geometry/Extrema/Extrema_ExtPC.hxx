@@ -69,6 +69,11 @@ private:
   NCollection_Sequence<Extrema_POnCurv> myPoints;
   NCollection_Sequence<Standard_Real> mySqDist;
   NCollection_Sequence<Standard_Boolean> myIsMin;
+  //! Per search: g and its sign at the nodes read, valid where the stamp is the search's.
+  std::vector<Standard_Real> myG;
+  std::vector<int> mySign;
+  std::vector<unsigned> myStamp;
+  unsigned mySearch = 0;
 };
 
 #endif

@@ -103,11 +103,13 @@ namespace
     return q;
   }
 
-  //! The size of the terms of g and H: their rounding is relative to it.
-  Standard_Real gradScale(const Jet& theJ, const gp_Pnt& theP, const int theC)
+  //! The largest g of a critical point along theC: the segment to the point
+  //! is normal within 1e-7 rad, or g is at its rounding level.
+  Standard_Real criticalTol(const Jet& theJ, const gp_Pnt& theP, const int theC)
   {
     const gp_Vec& d = theC == 0 ? theJ.Su : theJ.Sv;
-    return d.Magnitude() * (theJ.S.Distance(theP) + 64.0 * DBL_EPSILON * (theJ.S.XYZ().Modulus() + theP.XYZ().Modulus()));
+    return d.Magnitude()
+           * (1.0e-7 * theJ.S.Distance(theP) + 1024.0 * DBL_EPSILON * (theJ.S.XYZ().Modulus() + theP.XYZ().Modulus()));
   }
 
   //! Whether the iso through the point along direction theC collapses:
@@ -343,7 +345,7 @@ namespace
     {
       const int aSide = theD.Side(c, x[c]);
       const bool aPushed = (aSide < 0 && theSign * q.G[c] > 0.0) || (aSide > 0 && theSign * q.G[c] < 0.0);
-      if (!aFixed[c] && !aPushed && !collapsed(J, c) && std::fabs(q.G[c]) > 1.0e-7 * gradScale(J, theP, c))
+      if (!aFixed[c] && !aPushed && !collapsed(J, c) && std::fabs(q.G[c]) > criticalTol(J, theP, c))
         aConverged = false;
     }
     return aConverged;
@@ -382,7 +384,7 @@ namespace
     {
       if (theIgnore[c])
         continue;
-      const Standard_Real aTol = 1.0e-7 * gradScale(theJ, theP, c) + DBL_MIN;
+      const Standard_Real aTol = criticalTol(theJ, theP, c) + DBL_MIN;
       const int aSide = theD.Side(c, x[c]);
       const Standard_Real aInward = aSide < 0 ? q.G[c] : -q.G[c];
       if (aSide != 0 && std::fabs(q.G[c]) > aTol)
@@ -494,6 +496,38 @@ struct Extrema_ExtPS::Grid
   //! The largest distance between neighbouring nodes: the most a sample can miss.
   Standard_Real Step = 0.0;
   Creases Folds;
+  //! Blocks of nodes with the box of their points and their own largest step,
+  //! so that the nearest search reads only the blocks near the point.
+  struct Block
+  {
+    int I0, I1, J0, J1; //!< nodes [I0, I1) x [J0, J1)
+    gp_XYZ Min, Max;
+    Standard_Real Step;
+  };
+  std::vector<Block> Blocks;
+  static constexpr int BlockSide = 8;
+
+  size_t Index(const int i, const int j) const { return size_t(i) * size_t(NV) + size_t(j); }
+  //! The block of node (i, j): blocks run along v within each band of u.
+  size_t BlockOf(const int i, const int j) const
+  {
+    return size_t(i / BlockSide) * size_t((NV + BlockSide - 1) / BlockSide) + size_t(j / BlockSide);
+  }
+  gp_XYZ Node(const size_t k) const { return gp_XYZ(XYZ[3 * k], XYZ[3 * k + 1], XYZ[3 * k + 2]); }
+  //! The neighbour (i + di, j + dj) across the seams; false beyond a bound.
+  bool Neighbour(int i, int j, const int di, const int dj, size_t& theK) const
+  {
+    i += di;
+    j += dj;
+    if (WrapU)
+      i = (i + NU) % NU;
+    if (WrapV)
+      j = (j + NV) % NV;
+    if (i < 0 || i >= NU || j < 0 || j >= NV)
+      return false;
+    theK = Index(i, j);
+    return true;
+  }
 };
 
 struct Extrema_ExtPS::Solution
@@ -542,7 +576,7 @@ namespace
       default: break;
     }
     // At least degree + 1 per span, and a few more on a surface of few spans.
-    return std::max(2 * (aDeg + 1), (32 + theNbSpans - 1) / theNbSpans);
+    return std::max(aDeg + 1, (32 + theNbSpans - 1) / theNbSpans);
   }
 }
 
@@ -664,6 +698,10 @@ void Extrema_ExtPS::Initialize(const Adaptor3d_Surface& theS, const Standard_Rea
         const gp_XYZ d1 = b - a, d2 = c - b;
         return std::atan2(d1.Crossed(d2).Modulus(), d1.Dot(d2)) > M_PI / 6;
       };
+      // A span bulges away from its chord (a fold between two nodes).
+      auto bulges = [](const gp_XYZ& a, const gp_XYZ& b, const gp_XYZ& theMid) {
+        return (theMid - 0.5 * (a + b)).Modulus() > 0.1 * (b - a).Modulus();
+      };
       std::vector<char> aSplitU(nu, 0), aSplitV(nv, 0);
       for (size_t i = 1; i + 1 < nu; ++i)
         for (size_t j = 0; j < nv && !aSplitU[i]; ++j)
@@ -673,6 +711,14 @@ void Extrema_ExtPS::Initialize(const Adaptor3d_Surface& theS, const Standard_Rea
         for (size_t i = 0; i < nu && !aSplitV[j]; ++i)
           if (sharp(at(i, j - 1), at(i, j), at(i, j + 1)))
             aSplitV[j - 1] = aSplitV[j] = 1;
+      for (size_t i = 0; i + 1 < nu; ++i)
+        for (size_t j = 0; j < nv && !aSplitU[i]; ++j)
+          if (bulges(at(i, j), at(i + 1, j), theS.Value(0.5 * (aGrid->U[i] + aGrid->U[i + 1]), aGrid->V[j]).XYZ()))
+            aSplitU[i] = 1;
+      for (size_t j = 0; j + 1 < nv && !anExtrusion; ++j)
+        for (size_t i = 0; i < nu && !aSplitV[j]; ++i)
+          if (bulges(at(i, j), at(i, j + 1), theS.Value(aGrid->U[i], 0.5 * (aGrid->V[j] + aGrid->V[j + 1])).XYZ()))
+            aSplitV[j] = 1;
       auto refine = [](const std::vector<Standard_Real>& theNodes, const std::vector<char>& theSplit) {
         std::vector<Standard_Real> aNew;
         for (size_t i = 0; i < theNodes.size(); ++i)
@@ -716,20 +762,33 @@ void Extrema_ExtPS::Initialize(const Adaptor3d_Surface& theS, const Standard_Rea
       aGrid->V.pop_back();
     aGrid->NU = int(aGrid->U.size());
     aGrid->NV = int(aGrid->V.size());
+
     if (!evaluate(aGrid->U, aGrid->V, aGrid->XYZ))
       return;
-    auto node = [&](int i, int j) {
-      const size_t k = (size_t(i) * size_t(aGrid->NV) + size_t(j)) * 3;
-      return gp_XYZ(aGrid->XYZ[k], aGrid->XYZ[k + 1], aGrid->XYZ[k + 2]);
-    };
-    for (int i = 0; i < aGrid->NU; ++i)
-      for (int j = 0; j < aGrid->NV; ++j)
+    for (int i0 = 0; i0 < aGrid->NU; i0 += Grid::BlockSide)
+      for (int j0 = 0; j0 < aGrid->NV; j0 += Grid::BlockSide)
       {
-        const int i1 = aGrid->WrapU ? (i + 1) % aGrid->NU : i + 1, j1 = aGrid->WrapV ? (j + 1) % aGrid->NV : j + 1;
-        if (i1 < aGrid->NU)
-          aGrid->Step = std::max(aGrid->Step, (node(i1, j) - node(i, j)).Modulus());
-        if (j1 < aGrid->NV)
-          aGrid->Step = std::max(aGrid->Step, (node(i, j1) - node(i, j)).Modulus());
+        Grid::Block b{i0, std::min(aGrid->NU, i0 + Grid::BlockSide), j0, std::min(aGrid->NV, j0 + Grid::BlockSide),
+                      gp_XYZ(RealLast(), RealLast(), RealLast()), gp_XYZ(-RealLast(), -RealLast(), -RealLast()), 0.0};
+        for (int i = b.I0; i < b.I1; ++i)
+          for (int j = b.J0; j < b.J1; ++j)
+          {
+            const gp_XYZ p = aGrid->Node(aGrid->Index(i, j));
+            b.Min.SetCoord(std::min(b.Min.X(), p.X()), std::min(b.Min.Y(), p.Y()), std::min(b.Min.Z(), p.Z()));
+            b.Max.SetCoord(std::max(b.Max.X(), p.X()), std::max(b.Max.Y(), p.Y()), std::max(b.Max.Z(), p.Z()));
+            // The links to the next nodes, those leaving the block included.
+            size_t n = 0;
+            if (aGrid->Neighbour(i, j, 1, 0, n))
+              b.Step = std::max(b.Step, (aGrid->Node(n) - p).Modulus());
+            if (aGrid->Neighbour(i, j, 0, 1, n))
+              b.Step = std::max(b.Step, (aGrid->Node(n) - p).Modulus());
+            if (aGrid->Neighbour(i, j, -1, 0, n))
+              b.Step = std::max(b.Step, (aGrid->Node(n) - p).Modulus());
+            if (aGrid->Neighbour(i, j, 0, -1, n))
+              b.Step = std::max(b.Step, (aGrid->Node(n) - p).Modulus());
+          }
+        aGrid->Step = std::max(aGrid->Step, b.Step);
+        aGrid->Blocks.push_back(b);
       }
     myGrid = aGrid;
     mySurface = &theS;
@@ -992,74 +1051,169 @@ void Extrema_ExtPS::search(const gp_Pnt& theP, const Standard_Boolean theNearest
   else
   {
     const Grid& G = *myGrid;
-    // The distances to the nodes (along an extrusion: to the lines through them).
+    // The distances to the nodes (along an extrusion: to the lines through
+    // them), computed when first needed: the nearest search reads only the
+    // blocks that can hold a node near the point.
     gp_XYZ aQ = theP.XYZ();
     if (G.Extrusion)
       aQ -= G.Direction * aQ.Dot(G.Direction);
     const size_t aNb = size_t(G.NU) * size_t(G.NV);
-    std::vector<Standard_Real> aDist(aNb);
-    Standard_Real aBest = RealLast();
-    for (size_t k = 0; k < aNb; ++k)
+    if (myStamp.size() != aNb)
     {
-      const Standard_Real dx = G.XYZ[3 * k] - aQ.X(), dy = G.XYZ[3 * k + 1] - aQ.Y(), dz = G.XYZ[3 * k + 2] - aQ.Z();
-      aDist[k] = dx * dx + dy * dy + dz * dz;
-      aBest = std::min(aBest, aDist[k]);
+      myNodeDist.assign(aNb, 0.0);
+      myStamp.assign(aNb, 0u);
     }
-    // Nodes that are local minima (maxima) of the distance among their
-    // neighbours; equal values are broken by the order of the nodes so that
-    // a stretch of equal distances gives one seed.
+    if (++mySearch == 0)
+    {
+      std::fill(myStamp.begin(), myStamp.end(), 0u);
+      mySearch = 1;
+    }
+    auto dist = [&](const size_t k) {
+      if (myStamp[k] != mySearch)
+      {
+        myStamp[k] = mySearch;
+        const Standard_Real dx = G.XYZ[3 * k] - aQ.X(), dy = G.XYZ[3 * k + 1] - aQ.Y(), dz = G.XYZ[3 * k + 2] - aQ.Z();
+        myNodeDist[k] = dx * dx + dy * dy + dz * dz;
+      }
+      return myNodeDist[k];
+    };
     struct Seed
     {
       Standard_Real Dist;
       int I, J;
       Standard_Real Sign;
+      Standard_Real Step; //!< of its block
     };
     std::vector<Seed> aSeeds;
-    const Standard_Real aReach = theNearest ? std::pow(std::sqrt(aBest) + 2.0 * G.Step, 2) : RealLast();
-    for (int i = 0; i < G.NU; ++i)
-      for (int j = 0; j < G.NV; ++j)
+    // Nodes that are local minima (maxima) of the distance among their
+    // neighbours; equal values are broken by the order of the nodes so that
+    // a stretch of equal distances gives one seed.
+    // Offsets of the eight neighbours of a node away from the bounds.
+    const std::ptrdiff_t aNV = G.NV;
+    const std::ptrdiff_t anOffsets[8] = {-aNV - 1, -aNV, -aNV + 1, -1, 1, aNV - 1, aNV, aNV + 1};
+    auto check = [&](const int i, const int j, const size_t k, const Standard_Real d, bool& theMin, bool& theMax) {
+      if (i > 0 && i + 1 < G.NU && j > 0 && j + 1 < G.NV)
       {
-        const size_t k = size_t(i) * size_t(G.NV) + size_t(j);
-        const Standard_Real d = aDist[k];
-        if (theNearest && d > aReach)
-          continue;
-        bool aMin = aWantMin, aMax = aWantMax;
-        for (int di = -1; di <= 1 && (aMin || aMax); ++di)
-          for (int dj = -1; dj <= 1; ++dj)
-          {
-            if (di == 0 && dj == 0)
-              continue;
-            int ni = i + di, nj = j + dj;
-            if (G.WrapU)
-              ni = (ni + G.NU) % G.NU;
-            if (G.WrapV)
-              nj = (nj + G.NV) % G.NV;
-            if (ni < 0 || ni >= G.NU || nj < 0 || nj >= G.NV || (ni == i && nj == j))
-              continue;
-            const size_t n = size_t(ni) * size_t(G.NV) + size_t(nj);
-            const bool aBefore = n < k;
-            const Standard_Real e = aDist[n];
-            if (aBefore ? e <= d : e < d)
-              aMin = false;
-            if (aBefore ? e >= d : e > d)
-              aMax = false;
-          }
-        if (aMin)
-          aSeeds.push_back({d, i, j, 1.0});
-        if (aMax)
-          aSeeds.push_back({d, i, j, -1.0});
+        for (int m = 0; m < 8 && (theMin || theMax); ++m)
+        {
+          const Standard_Real e = dist(size_t(std::ptrdiff_t(k) + anOffsets[m]));
+          if (m < 4 ? e <= d : e < d)
+            theMin = false;
+          if (m < 4 ? e >= d : e > d)
+            theMax = false;
+        }
+        return;
       }
+      for (int di = -1; di <= 1 && (theMin || theMax); ++di)
+        for (int dj = -1; dj <= 1 && (theMin || theMax); ++dj)
+        {
+          size_t n = 0;
+          if ((di == 0 && dj == 0) || !G.Neighbour(i, j, di, dj, n) || n == k)
+            continue;
+          const bool aBefore = n < k;
+          const Standard_Real e = dist(n);
+          if (aBefore ? e <= d : e < d)
+            theMin = false;
+          if (aBefore ? e >= d : e > d)
+            theMax = false;
+        }
+    };
+    auto seedsOf = [&](const Grid::Block& theB, const Standard_Real theReach) {
+      const Standard_Real aLimit = std::pow(theReach + 2.0 * theB.Step, 2);
+      for (int i = theB.I0; i < theB.I1; ++i)
+        for (int j = theB.J0; j < theB.J1; ++j)
+        {
+          const size_t k = G.Index(i, j);
+          const Standard_Real d = dist(k);
+          if (d >= aLimit)
+            continue;
+          bool aMin = aWantMin, aMax = aWantMax;
+          check(i, j, k, d, aMin, aMax);
+          if (aMin)
+            aSeeds.push_back({d, i, j, 1.0, theB.Step});
+          if (aMax)
+            aSeeds.push_back({d, i, j, -1.0, theB.Step});
+        }
+    };
+    if (theNearest)
+    {
+      // A node of a block is no nearer than the block's box.
+      std::vector<Standard_Real> aLow(G.Blocks.size());
+      size_t aFirst = 0;
+      for (size_t b = 0; b < G.Blocks.size(); ++b)
+      {
+        const Grid::Block& B = G.Blocks[b];
+        Standard_Real aSq = 0.0;
+        for (int c = 1; c <= 3; ++c)
+        {
+          const Standard_Real x = aQ.Coord(c);
+          const Standard_Real e = x < B.Min.Coord(c) ? B.Min.Coord(c) - x : (x > B.Max.Coord(c) ? x - B.Max.Coord(c) : 0.0);
+          aSq += e * e;
+        }
+        aLow[b] = aSq;
+        if (aSq < aLow[aFirst])
+          aFirst = b;
+      }
+      // Square distances are compared: no root per block or node.
+      Standard_Real aNearestSq = RealLast();
+      auto scan = [&](const Grid::Block& theB) {
+        for (int i = theB.I0; i < theB.I1; ++i)
+          for (int j = theB.J0; j < theB.J1; ++j)
+            aNearestSq = std::min(aNearestSq, dist(G.Index(i, j)));
+      };
+      auto within = [&](const size_t b) {
+        const Standard_Real aReach = std::sqrt(aNearestSq) + 2.0 * G.Blocks[b].Step;
+        return aLow[b] < aReach * aReach;
+      };
+      scan(G.Blocks[aFirst]);
+      for (size_t b = 0; b < G.Blocks.size(); ++b)
+        if (within(b))
+          scan(G.Blocks[b]);
+      const Standard_Real aNearest = std::sqrt(aNearestSq);
+      for (size_t b = 0; b < G.Blocks.size(); ++b)
+        if (within(b))
+          seedsOf(G.Blocks[b], aNearest);
+    }
+    else
+    {
+      // Every node: their distances at once, then the seeds.
+      for (size_t k = 0; k < aNb; ++k)
+      {
+        const Standard_Real dx = G.XYZ[3 * k] - aQ.X(), dy = G.XYZ[3 * k + 1] - aQ.Y(), dz = G.XYZ[3 * k + 2] - aQ.Z();
+        myNodeDist[k] = dx * dx + dy * dy + dz * dz;
+      }
+      std::fill(myStamp.begin(), myStamp.end(), mySearch);
+      // Along each row first: few nodes are extrema of their row, only those are checked all round.
+      for (int i = 0; i < G.NU; ++i)
+      {
+        const Standard_Real* aRow = myNodeDist.data() + G.Index(i, 0);
+        for (int j = 0; j < G.NV; ++j)
+        {
+          const Standard_Real d = aRow[j];
+          bool aMin = aWantMin, aMax = aWantMax;
+          if (j > 0 && j + 1 < G.NV)
+          {
+            aMin = aMin && aRow[j - 1] > d && aRow[j + 1] >= d;
+            aMax = aMax && aRow[j - 1] < d && aRow[j + 1] <= d;
+            if (!aMin && !aMax)
+              continue;
+          }
+          check(i, j, G.Index(i, j), d, aMin, aMax);
+          const Standard_Real aStep = G.Blocks[G.BlockOf(i, j)].Step;
+          if (aMin)
+            aSeeds.push_back({d, i, j, 1.0, aStep});
+          if (aMax)
+            aSeeds.push_back({d, i, j, -1.0, aStep});
+        }
+      }
+    }
     std::stable_sort(aSeeds.begin(), aSeeds.end(), [](const Seed& a, const Seed& b) { return a.Dist < b.Dist; });
     Standard_Real aFound = RealLast();
     for (const Seed& s : aSeeds)
     {
-      if (theNearest)
-      {
-        // No point of the surface near this node comes nearer than the node less a step.
-        const Standard_Real aLow = std::max(0.0, std::sqrt(s.Dist) - 2.0 * G.Step);
-        if (aLow * aLow >= aFound || std::sqrt(aFound) <= theEnough)
-          break;
-      }
+      // No point of the surface near this node comes nearer than the node less two steps.
+      if (theNearest && (std::sqrt(s.Dist) - 2.0 * s.Step >= aFound || aFound <= theEnough))
+        continue;
       Standard_Real u = G.U[size_t(s.I)], v = G.V[size_t(s.J)];
       if (G.Extrusion)
       {
@@ -1071,7 +1225,7 @@ void Extrema_ExtPS::search(const gp_Pnt& theP, const Standard_Boolean theNearest
       const size_t aBefore = aSols.size();
       keep(u, v, s.Sign > 0.0 ? Kind_Min : Kind_Max);
       if (aSols.size() > aBefore)
-        aFound = std::min(aFound, aSols.back().SqDist);
+        aFound = std::min(aFound, std::sqrt(aSols.back().SqDist));
     }
   }
 

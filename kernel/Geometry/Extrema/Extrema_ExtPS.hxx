@@ -8,6 +8,7 @@
 #include <NCollection_Sequence.hxx>
 
 #include <memory>
+#include <vector>
 
 //! Extrema of the distance between a point and a surface, over the
 //! surface's bounds (the adaptor's, or those given).
@@ -99,6 +100,10 @@ private:
   Standard_Boolean myDone = Standard_False;
   NCollection_Sequence<Extrema_POnSurf> myPoints;
   NCollection_Sequence<Standard_Real> mySqDist;
+  //! Per search: the square distances to the nodes read, valid where the stamp is the search's.
+  std::vector<Standard_Real> myNodeDist;
+  std::vector<unsigned> myStamp;
+  unsigned mySearch = 0;
 };
 
 #endif

@@ -153,9 +153,28 @@ TEST(ShapeAnalysis_Surface, PathsCrossSeamsWithoutJumps)
     quorvane::handle<Geom_Surface> Surface;
     std::function<gp_Pnt(double)> Path; // over [0, 1], on or near the surface
   };
-  std::mt19937 aRng(4);
+  // A wavy tube, periodic around its axis.
+  TColgp_Array2OfPnt aPoles(1, 8, 1, 6);
+  for (int i = 1; i <= 8; ++i)
+    for (int j = 1; j <= 6; ++j)
+    {
+      const double r = 2.0 + 0.3 * std::sin(i + j), a = 2 * M_PI * i / 8;
+      aPoles(i, j).SetCoord(r * std::cos(a), r * std::sin(a), j);
+    }
+  TColStd_Array1OfReal aUK(1, 9), aVK(1, 4);
+  TColStd_Array1OfInteger aUM(1, 9), aVM(1, 4);
+  for (int i = 1; i <= 9; ++i)
+  {
+    aUK(i) = i - 1;
+    aUM(i) = 1;
+  }
+  for (int i = 1; i <= 4; ++i)
+  {
+    aVK(i) = i - 1;
+    aVM(i) = i == 1 || i == 4 ? 4 : 1;
+  }
   const quorvane::handle<Geom_BSplineSurface> aPeriodic =
-    Geom_BSplineTestTools::RandomSurface(aRng, 3, 3, 6, 5, true, false, false);
+    new Geom_BSplineSurface(aPoles, aUK, aVK, aUM, aVM, 3, 3, Standard_True, Standard_False);
   const Case aCases[] = {
     {"cylinder: twice around", new Geom_CylindricalSurface(THE_Z, 1.0),
      [](double t) { return gp_Pnt(std::cos(-1 + 4 * M_PI * t), std::sin(-1 + 4 * M_PI * t), t); }},
@@ -166,10 +185,10 @@ TEST(ShapeAnalysis_Surface, PathsCrossSeamsWithoutJumps)
        const double u = 2 * M_PI * t + 0.3, v = -4 * M_PI * t;
        return gp_Pnt((3 + std::cos(v)) * std::cos(u), (3 + std::cos(v)) * std::sin(u), std::sin(v));
      }},
-    {"periodic B-spline: along u", aPeriodic,
+    {"periodic B-spline: round the tube", aPeriodic,
      [&](double t) {
        const double a = aPeriodic->UKnot(1), T = aPeriodic->UPeriod();
-       return aPeriodic->Value(a + 0.5 * T + 1.5 * T * t, 0.3);
+       return aPeriodic->Value(a + 0.5 * T + 1.5 * T * t, 1.3 + 0.5 * std::sin(7 * t));
      }},
   };
   for (const Case& c : aCases)
