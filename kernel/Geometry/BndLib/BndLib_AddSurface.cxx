@@ -172,6 +172,25 @@ namespace
     return gp_Pnt(thePos.Location().XYZ() + aR * aRH[0] + thePos.Direction().XYZ() * aRH[1]);
   }
 
+  //! Poles (homogeneous with theWeights) row by row.
+  void putPoles(const TColgp_Array2OfPnt& thePoles, const TColStd_Array2OfReal* theWeights, std::vector<double>& theOut)
+  {
+    const size_t aW = theWeights != nullptr ? 4 : 3;
+    theOut.resize(size_t(thePoles.RowLength()) * size_t(thePoles.ColLength()) * aW);
+    double* anOut = theOut.data();
+    for (int i = thePoles.LowerRow(); i <= thePoles.UpperRow(); ++i)
+      for (int j = thePoles.LowerCol(); j <= thePoles.UpperCol(); ++j, anOut += aW)
+      {
+        const gp_Pnt& aP = thePoles(i, j);
+        const double w = theWeights != nullptr ? (*theWeights)(i, j) : 1.0;
+        anOut[0] = aP.X() * w;
+        anOut[1] = aP.Y() * w;
+        anOut[2] = aP.Z() * w;
+        if (theWeights != nullptr)
+          anOut[3] = w;
+      }
+  }
+
   //! A B-spline or Bezier surface in flat form (periodic directions unrolled).
   SplineSurface splineOf(const Adaptor3d_Surface& theS)
   {
@@ -187,17 +206,7 @@ namespace
         aDir->Knots.assign(size_t(aDir->Degree + 1), 0.0);
         aDir->Knots.resize(size_t(2 * aDir->Degree + 2), 1.0);
       }
-      const TColgp_Array2OfPnt& aP = aB->Poles();
-      const TColStd_Array2OfReal* aW = aS.Rational ? aB->Weights() : nullptr;
-      for (int i = aP.LowerRow(); i <= aP.UpperRow(); ++i)
-        for (int j = aP.LowerCol(); j <= aP.UpperCol(); ++j)
-        {
-          const double w = aW != nullptr ? (*aW)(i, j) : 1.0;
-          for (int c = 1; c <= 3; ++c)
-            aS.Poles.push_back(aP(i, j).Coord(c) * w);
-          if (aW != nullptr)
-            aS.Poles.push_back(w);
-        }
+      putPoles(aB->Poles(), aS.Rational ? aB->Weights() : nullptr, aS.Poles);
       return aS;
     }
     quorvane::handle<Geom_BSplineSurface> aB = theS.BSpline();
@@ -222,18 +231,7 @@ namespace
     const TColStd_Array1OfReal& aKv = aB->VKnotSequence();
     for (int i = aKv.Lower(); i <= aKv.Upper(); ++i)
       aS.V.Knots.push_back(aKv(i));
-    const TColgp_Array2OfPnt& aP = aB->Poles();
-    const TColStd_Array2OfReal* aW = aS.Rational ? aB->Weights() : nullptr;
-    aS.Poles.reserve(size_t(aP.RowLength()) * size_t(aP.ColLength()) * size_t(aS.Stride()));
-    for (int i = aP.LowerRow(); i <= aP.UpperRow(); ++i)
-      for (int j = aP.LowerCol(); j <= aP.UpperCol(); ++j)
-      {
-        const double w = aW != nullptr ? (*aW)(i, j) : 1.0;
-        for (int c = 1; c <= 3; ++c)
-          aS.Poles.push_back(aP(i, j).Coord(c) * w);
-        if (aW != nullptr)
-          aS.Poles.push_back(w);
-      }
+    putPoles(aB->Poles(), aS.Rational ? aB->Weights() : nullptr, aS.Poles);
     return aS;
   }
 

@@ -1,7 +1,6 @@
 #include <BRepBndLib.hxx>
 
 #include <BRepAdaptor_Curve.hxx>
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <BndLib_Add3dCurve.hxx>
@@ -21,6 +20,7 @@
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS.hxx>
 
 #include <algorithm>
@@ -111,8 +111,13 @@ namespace
       else
         addTriangulation(theSink, aFace);
     }
+    // A face has no free edges, an edge no free vertices.
+    if (theShape.ShapeType() == TopAbs_FACE)
+      return;
     for (TopExp_Explorer anEdgeExp(theShape, TopAbs_EDGE, TopAbs_FACE); anEdgeExp.More(); anEdgeExp.Next())
       addEdge(theSink, TopoDS::Edge(anEdgeExp.Current()), theUseTriangulation);
+    if (theShape.ShapeType() == TopAbs_EDGE)
+      return;
     for (TopExp_Explorer aVertExp(theShape, TopAbs_VERTEX, TopAbs_EDGE); aVertExp.More(); aVertExp.Next())
     {
       const TopoDS_Vertex& aVertex = TopoDS::Vertex(aVertExp.Current());
@@ -133,47 +138,74 @@ namespace
     bool IsBoundedByEdges = false;
   };
 
-  FaceFacts factsOf(const TopoDS_Face& theFace, const Geom_Surface& theSurface)
+  FaceFacts factsOf(const TopoDS_Face& theFace, const quorvane::handle<Geom_Surface>& theSurface)
   {
     FaceFacts aFacts;
     aFacts.Tolerance = BRep_Tool::Tolerance(theFace);
-    const bool isPlane = theSurface.IsKind(QRV_TYPE(Geom_Plane))
-                         || (theSurface.IsKind(QRV_TYPE(Geom_RectangularTrimmedSurface))
-                             && static_cast<const Geom_RectangularTrimmedSurface&>(theSurface)
-                                  .BasisSurface()
-                                  ->IsKind(QRV_TYPE(Geom_Plane)));
-    bool hasEdges = false, isBoundedInUV = isPlane;
+    bool hasEdges = false;
     for (TopExp_Explorer anExp(theFace, TopAbs_EDGE); anExp.More(); anExp.Next())
     {
       const TopoDS_Edge& anEdge = TopoDS::Edge(anExp.Current());
       hasEdges = true;
       aFacts.Tolerance = std::max(aFacts.Tolerance, BRep_Tool::Tolerance(anEdge));
-      if (!isBoundedInUV)
-      {
-        Standard_Real aFirst = 0.0, aLast = 0.0;
-        isBoundedInUV = !BRep_Tool::CurveOnSurface(anEdge, theFace, aFirst, aLast).IsNull();
-      }
+      for (TopoDS_Iterator aVertIt(anEdge); aVertIt.More(); aVertIt.Next())
+        if (aVertIt.Value().ShapeType() == TopAbs_VERTEX)
+          aFacts.Tolerance = std::max(aFacts.Tolerance, BRep_Tool::Tolerance(TopoDS::Vertex(aVertIt.Value())));
     }
-    for (TopExp_Explorer anExp(theFace, TopAbs_VERTEX); anExp.More(); anExp.Next())
-      aFacts.Tolerance = std::max(aFacts.Tolerance, BRep_Tool::Tolerance(TopoDS::Vertex(anExp.Current())));
     BRepTools::UVBounds(theFace, aFacts.U1, aFacts.U2, aFacts.V1, aFacts.V2);
     // Curves on the surface may stray past its bounds by their tolerance.
     Standard_Real aSu1 = 0.0, aSu2 = 0.0, aSv1 = 0.0, aSv2 = 0.0;
-    theSurface.Bounds(aSu1, aSu2, aSv1, aSv2);
-    if (!theSurface.IsUPeriodic())
+    theSurface->Bounds(aSu1, aSu2, aSv1, aSv2);
+    if (!theSurface->IsUPeriodic())
     {
       aFacts.U1 = std::max(aFacts.U1, aSu1);
       aFacts.U2 = std::max(aFacts.U1, std::min(aFacts.U2, aSu2));
     }
-    if (!theSurface.IsVPeriodic())
+    if (!theSurface->IsVPeriodic())
     {
       aFacts.V1 = std::max(aFacts.V1, aSv1);
       aFacts.V2 = std::max(aFacts.V1, std::min(aFacts.V2, aSv2));
     }
-    aFacts.IsBoundedByEdges = hasEdges && !isBoundedInUV
-                              && (Precision::IsInfinite(aFacts.U1) || Precision::IsInfinite(aFacts.U2)
-                                  || Precision::IsInfinite(aFacts.V1) || Precision::IsInfinite(aFacts.V2));
+    if (!hasEdges
+        || !(Precision::IsInfinite(aFacts.U1) || Precision::IsInfinite(aFacts.U2) || Precision::IsInfinite(aFacts.V1)
+             || Precision::IsInfinite(aFacts.V2)))
+      return aFacts;
+    // Unbounded in (u, v) although it has edges: bounded by them unless one
+    // has a curve on the face or the surface is a plane.
+    quorvane::handle<Geom_Surface> aBasis = theSurface;
+    if (const auto aTrimmed = quorvane::handle<Geom_RectangularTrimmedSurface>::DownCast(aBasis))
+      aBasis = aTrimmed->BasisSurface();
+    if (aBasis->IsKind(QRV_TYPE(Geom_Plane)))
+      return aFacts;
+    for (TopExp_Explorer anExp(theFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+    {
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      if (!BRep_Tool::CurveOnSurface(TopoDS::Edge(anExp.Current()), theFace, aFirst, aLast).IsNull())
+        return aFacts;
+    }
+    aFacts.IsBoundedByEdges = true;
     return aFacts;
+  }
+
+  //! The 3D curve of theEdge placed in space over its range, as an adaptor
+  //! of a stored curve (whose kind accessors BndLib trusts); false for an
+  //! edge without one.
+  bool placedCurve(const TopoDS_Edge& theEdge, GeomAdaptor_Curve& theCurve)
+  {
+    TopLoc_Location aLoc;
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom_Curve>& aCurve = BRep_Tool::Curve(theEdge, aLoc, aFirst, aLast);
+    if (aCurve.IsNull())
+      return false;
+    if (aLoc.IsIdentity())
+    {
+      theCurve.Load(aCurve, std::min(aFirst, aLast), std::max(aFirst, aLast));
+      return true;
+    }
+    const gp_Trsf& aTrsf = aLoc.Transformation();
+    const Standard_Real a = aCurve->TransformedParameter(aFirst, aTrsf), b = aCurve->TransformedParameter(aLast, aTrsf);
+    theCurve.Load(quorvane::handle<Geom_Curve>::DownCast(aCurve->Transformed(aTrsf)), std::min(a, b), std::max(a, b));
+    return true;
   }
 
   class BoxSink : public BoundSink
@@ -192,7 +224,7 @@ namespace
     {
       TopLoc_Location aLoc;
       const quorvane::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theFace, aLoc);
-      const FaceFacts aFacts = factsOf(theFace, *aSurface);
+      const FaceFacts aFacts = factsOf(theFace, aSurface);
       const Standard_Real aTol = myUseTol ? aFacts.Tolerance : 0.0;
       if (aFacts.IsBoundedByEdges)
       {
@@ -202,14 +234,18 @@ namespace
           myBox.Enlarge(aTol);
         return;
       }
-      BndLib_AddSurface::Add(BRepAdaptor_Surface(theFace, Standard_False), aFacts.U1, aFacts.U2, aFacts.V1,
-                             aFacts.V2, aTol, myBox);
+      const GeomAdaptor_Surface aPlaced(aLoc.IsIdentity() ? aSurface : BRep_Tool::Surface(theFace));
+      BndLib_AddSurface::Add(aPlaced, aFacts.U1, aFacts.U2, aFacts.V1, aFacts.V2, aTol, myBox);
     }
 
     void Edge(const TopoDS_Edge& theEdge) override
     {
-      const BRepAdaptor_Curve aCurve(theEdge);
-      BndLib_Add3dCurve::Add(aCurve, myUseTol ? BRep_Tool::Tolerance(theEdge) : 0.0, myBox);
+      const Standard_Real aTol = myUseTol ? BRep_Tool::Tolerance(theEdge) : 0.0;
+      GeomAdaptor_Curve aCurve;
+      if (placedCurve(theEdge, aCurve))
+        BndLib_Add3dCurve::Add(aCurve, aTol, myBox);
+      else
+        BndLib_Add3dCurve::Add(BRepAdaptor_Curve(theEdge), aTol, myBox);
     }
 
   private:
@@ -231,7 +267,7 @@ namespace
     {
       TopLoc_Location aLoc;
       const quorvane::handle<Geom_Surface>& aStored = BRep_Tool::Surface(theFace, aLoc);
-      const FaceFacts aFacts = factsOf(theFace, *aStored);
+      const FaceFacts aFacts = factsOf(theFace, aStored);
       if (aFacts.IsBoundedByEdges)
       {
         for (TopExp_Explorer anExp(theFace, TopAbs_EDGE); anExp.More(); anExp.Next())
