@@ -1,23 +1,474 @@
 #include <IntTools_FClass2d.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Plane.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+  //! Caps of the polygons: points per edge, and slabs of the index.
+  constexpr Standard_Integer THE_MAX_EDGE_POINTS = 4096;
+  constexpr Standard_Integer THE_MAX_SLABS = 4096;
+  //! The chords keep within this part of the tolerance of their curve where the caps allow.
+  constexpr Standard_Real THE_DEFLECTION_PART = 0.25;
+
+  //! One chord of a wire's polygon, walked from A to B.
+  struct Chord
+  {
+    gp_XY A, B;
+    Standard_Real T0 = 0.0, T1 = 0.0; //!< the curve parameters at A and B
+    Standard_Integer Curve = -1;      //!< index of the curve; -1 for a chord of its own (line, closing path)
+    Standard_Real Deflection = 0.0;   //!< how far the curve strays from the chord, in (u, v)
+    Standard_Boolean IsBoundary = Standard_True; //!< false on the paths that close wires around a period
+  };
+
+  Standard_Real isLeft(const gp_XY& theA, const gp_XY& theB, const gp_XY& theP)
+  {
+    return (theB.X() - theA.X()) * (theP.Y() - theA.Y()) - (theP.X() - theA.X()) * (theB.Y() - theA.Y());
+  }
+}
+
+struct IntTools_FClass2d::Polygons
+{
+  Standard_Boolean IsValid = Standard_False; //!< false: every answer UNKNOWN
+  Standard_Boolean HasWires = Standard_False;
+  Standard_Integer Base = 0; //!< the winding at infinity: 1 when every wire is a hole
+  Standard_Real TolU = 0.0, TolV = 0.0;
+  // The surface's domain and periods.
+  Standard_Real U1 = 0.0, U2 = 0.0, V1 = 0.0, V2 = 0.0;
+  Standard_Real UPeriod = 0.0, VPeriod = 0.0; //!< 0 when not periodic
+  // The wires' span, for the periodic shifts.
+  Standard_Real UMin = 0.0, UMax = 0.0, VMin = 0.0, VMax = 0.0;
+  std::vector<quorvane::handle<Geom2d_Curve>> Curves;
+  std::vector<Chord> Chords;
+  // Horizontal slabs of the box of the chords, each listing the chords
+  // that reach into it (margins included).
+  Standard_Real SlabV0 = 0.0, SlabStep = 1.0;
+  std::vector<std::vector<Standard_Integer>> Slabs;
+
+  //! The scaled distance (1 at the tolerance) of theP from chord theC's
+  //! curve, and the side (> 0 left of its walk) at the nearest point.
+  void nearest(const Chord& theC, const gp_XY& theP, Standard_Real& theDist, Standard_Real& theSide) const;
+  TopAbs_State state(const gp_XY& theP) const;
+};
+
+void IntTools_FClass2d::Polygons::nearest(const Chord& theC, const gp_XY& theP, Standard_Real& theDist,
+                                          Standard_Real& theSide) const
+{
+  const auto aScaled = [this](const gp_XY& theV) { return std::hypot(theV.X() / TolU, theV.Y() / TolV); };
+  if (theC.Curve < 0)
+  {
+    const gp_XY aD = theC.B - theC.A;
+    // The nearest point in the scaled metric: scale, project, measure.
+    const gp_XY aDs(aD.X() / TolU, aD.Y() / TolV), aPs((theP.X() - theC.A.X()) / TolU, (theP.Y() - theC.A.Y()) / TolV);
+    const Standard_Real aLen2 = aDs.SquareModulus();
+    const Standard_Real aS = aLen2 > 0.0 ? std::max(0.0, std::min(1.0, aPs.Dot(aDs) / aLen2)) : 0.0;
+    theDist = (aPs - aDs * aS).Modulus();
+    theSide = isLeft(theC.A, theC.B, theP);
+    return;
+  }
+  const Geom2d_Curve& aCurve = *Curves[theC.Curve];
+  const auto aDist = [&](const Standard_Real theT) { return aScaled(aCurve.Value(theT).XY() - theP); };
+  // Golden-section search over the chord's span of the curve, on which the
+  // distance has one minimum (the span turns little).
+  Standard_Real aLo = std::min(theC.T0, theC.T1), aHi = std::max(theC.T0, theC.T1);
+  const Standard_Real aRatio = 0.5 * (std::sqrt(5.0) - 1.0);
+  Standard_Real aC = aHi - aRatio * (aHi - aLo), aD = aLo + aRatio * (aHi - aLo);
+  Standard_Real aFC = aDist(aC), aFD = aDist(aD);
+  for (int k = 0; k < 80 && aHi - aLo > 1e-15 * (1.0 + std::fabs(aLo)); ++k)
+  {
+    if (aFC < aFD)
+    {
+      aHi = aD;
+      aD = aC;
+      aFD = aFC;
+      aC = aHi - aRatio * (aHi - aLo);
+      aFC = aDist(aC);
+    }
+    else
+    {
+      aLo = aC;
+      aC = aD;
+      aFC = aFD;
+      aD = aLo + aRatio * (aHi - aLo);
+      aFD = aDist(aD);
+    }
+  }
+  Standard_Real aT = 0.5 * (aLo + aHi);
+  // The span's ends are candidates too.
+  for (const Standard_Real anEnd : { theC.T0, theC.T1 })
+    if (aDist(anEnd) < aDist(aT))
+      aT = anEnd;
+  gp_Pnt2d aP;
+  gp_Vec2d aTangent;
+  aCurve.D1(aT, aP, aTangent);
+  if (theC.T1 < theC.T0)
+    aTangent.Reverse();
+  theDist = aDist(aT);
+  theSide = aTangent.X() * (theP.Y() - aP.Y()) - aTangent.Y() * (theP.X() - aP.X());
+}
+
+TopAbs_State IntTools_FClass2d::Polygons::state(const gp_XY& theP) const
+{
+  // Outside the surface's own bounds nothing belongs to the face.
+  if ((UPeriod == 0.0 && (theP.X() < U1 - TolU || theP.X() > U2 + TolU))
+      || (VPeriod == 0.0 && (theP.Y() < V1 - TolV || theP.Y() > V2 + TolV)))
+    return TopAbs_OUT;
+  if (!HasWires)
+  {
+    const Standard_Boolean isOnU = UPeriod == 0.0 && (theP.X() <= U1 + TolU || theP.X() >= U2 - TolU);
+    const Standard_Boolean isOnV = VPeriod == 0.0 && (theP.Y() <= V1 + TolV || theP.Y() >= V2 - TolV);
+    return isOnU || isOnV ? TopAbs_ON : TopAbs_IN;
+  }
+  Standard_Integer aWinding = Base;
+  const Standard_Integer aSlab = Standard_Integer(std::floor((theP.Y() - SlabV0) / SlabStep));
+  if (aSlab < 0 || aSlab >= Standard_Integer(Slabs.size()))
+    return Base > 0 ? TopAbs_IN : TopAbs_OUT;
+  for (const Standard_Integer anIndex : Slabs[aSlab])
+  {
+    const Chord& aC = Chords[anIndex];
+    // Winding by signed crossings of the ray towards +u (half-open in v).
+    const Standard_Real aLeft = isLeft(aC.A, aC.B, theP);
+    if (aC.A.Y() <= theP.Y())
+    {
+      if (aC.B.Y() > theP.Y() && aLeft > 0.0)
+        ++aWinding;
+    }
+    else if (aC.B.Y() <= theP.Y() && aLeft < 0.0)
+      --aWinding;
+    if (!aC.IsBoundary)
+      continue;
+    // Near the chord: the curve itself decides ON, and whether the point
+    // lies between the chord and its arc (where the polygon's winding is
+    // one off the curve's).
+    const Standard_Real aMarginU = aC.Deflection + TolU, aMarginV = aC.Deflection + TolV;
+    if (theP.X() < std::min(aC.A.X(), aC.B.X()) - aMarginU || theP.X() > std::max(aC.A.X(), aC.B.X()) + aMarginU
+        || theP.Y() < std::min(aC.A.Y(), aC.B.Y()) - aMarginV || theP.Y() > std::max(aC.A.Y(), aC.B.Y()) + aMarginV)
+      continue;
+    Standard_Real aDist = 0.0, aSide = 0.0;
+    nearest(aC, theP, aDist, aSide);
+    if (aDist <= 1.0)
+      return TopAbs_ON;
+    if (aC.Curve < 0 || aC.Deflection == 0.0)
+      continue;
+    const gp_XY aD = aC.B - aC.A;
+    const Standard_Real aLen2 = aD.SquareModulus();
+    const Standard_Real anAlong = aLen2 > 0.0 ? (theP - aC.A).Dot(aD) / aLen2 : -1.0;
+    if (anAlong <= 0.0 || anAlong >= 1.0 || std::fabs(aLeft) > aC.Deflection * std::sqrt(aLen2))
+      continue;
+    if (aLeft < 0.0 && aSide > 0.0)
+      ++aWinding;
+    else if (aLeft > 0.0 && aSide < 0.0)
+      --aWinding;
+  }
+  return aWinding > 0 ? TopAbs_IN : TopAbs_OUT;
+}
 
 IntTools_FClass2d::IntTools_FClass2d(const TopoDS_Face& theF, const Standard_Real theTol)
 {
-  throw Standard_NotImplemented("IntTools_FClass2d::IntTools_FClass2d");
+  Init(theF, theTol);
 }
 
 void IntTools_FClass2d::Init(const TopoDS_Face& theF, const Standard_Real theTol)
 {
-  throw Standard_NotImplemented("IntTools_FClass2d::Init");
+  myFace = theF;
+  myTol = theTol;
+  myPolygons.reset();
+  if (theF.IsNull() || !std::isfinite(theTol))
+    return;
+  const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theF);
+  if (aSurface.IsNull())
+    return;
+  const GeomAdaptor_Surface anAdaptor(aSurface);
+  const Standard_Real aTol = std::max(theTol, Precision::Confusion());
+  build(theF, anAdaptor.UResolution(aTol), anAdaptor.VResolution(aTol));
+}
+
+void IntTools_FClass2d::InitUV(const TopoDS_Face& theF, const Standard_Real theTolUV)
+{
+  myFace = theF;
+  myTol = theTolUV;
+  myPolygons.reset();
+  if (theF.IsNull() || !std::isfinite(theTolUV))
+    return;
+  const Standard_Real aTol = std::max(theTolUV, Precision::PConfusion() * 1e-3);
+  build(theF, aTol, aTol);
+}
+
+void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTolU, const Standard_Real theTolV)
+{
+  const std::shared_ptr<Polygons> aPolys = std::make_shared<Polygons>();
+  myPolygons = aPolys;
+  Polygons& aP = *aPolys;
+  TopLoc_Location aLoc;
+  const quorvane::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theF, aLoc);
+  if (aSurface.IsNull() || !(theTolU > 0.0) || !(theTolV > 0.0) || !std::isfinite(theTolU) || !std::isfinite(theTolV))
+    return;
+  aP.TolU = theTolU;
+  aP.TolV = theTolV;
+  aSurface->Bounds(aP.U1, aP.U2, aP.V1, aP.V2);
+  aP.UPeriod = aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.0;
+  aP.VPeriod = aSurface->IsVPeriodic() ? aSurface->VPeriod() : 0.0;
+
+  // The face taken forward: its material lies left of every oriented edge.
+  const TopoDS_Face aFace = TopoDS::Face(theF.Oriented(TopAbs_FORWARD));
+  quorvane::handle<Geom_Plane> aPlane = quorvane::handle<Geom_Plane>::DownCast(BRep_Tool::Surface(aFace));
+  struct WireChords
+  {
+    std::vector<Chord> Chords;
+  };
+  std::vector<WireChords> aWires;
+  for (TopExp_Explorer aWireExp(aFace, TopAbs_WIRE); aWireExp.More(); aWireExp.Next())
+  {
+    WireChords aWire;
+    for (TopExp_Explorer anEdgeExp(aWireExp.Current(), TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next())
+    {
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anEdgeExp.Current());
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(anEdge, aFace, aFirst, aLast);
+      if (aPCurve.IsNull() && !aPlane.IsNull())
+      {
+        // Edges of planar faces may come without their curve on the plane.
+        const quorvane::handle<Geom_Curve> a3d = BRep_Tool::Curve(anEdge, aFirst, aLast);
+        aPCurve = GeomAPI::To2d(a3d, aPlane->Pln());
+      }
+      if (aPCurve.IsNull())
+        return; // no polygon for this edge: UNKNOWN
+      if (!std::isfinite(aFirst) || !std::isfinite(aLast) || Precision::IsInfinite(aFirst)
+          || Precision::IsInfinite(aLast))
+        return;
+      const Standard_Boolean isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+      // Break points: the ends and the curve's own breaks.
+      std::vector<Standard_Real> aParams;
+      const Geom2dAdaptor_Curve anAdaptor(aPCurve, aFirst, aLast);
+      const Standard_Boolean isLine = anAdaptor.GetType() == GeomAbs_Line;
+      if (isLine)
+        aParams = { aFirst, aLast };
+      else
+      {
+        const Standard_Integer aNbIntervals = std::min(anAdaptor.NbIntervals(GeomAbs_C2), THE_MAX_EDGE_POINTS / 8);
+        TColStd_Array1OfReal aBreaks(1, aNbIntervals + 1);
+        anAdaptor.Intervals(aBreaks, GeomAbs_C2);
+        for (Standard_Integer i = 1; i <= aNbIntervals; ++i)
+          for (int k = 0; k < 8; ++k)
+            aParams.push_back(aBreaks(i) + (aBreaks(i + 1) - aBreaks(i)) * k / 8.0);
+        aParams.push_back(aLast);
+      }
+      const Standard_Integer aCurveIndex = isLine ? -1 : Standard_Integer(aP.Curves.size());
+      if (!isLine)
+        aP.Curves.push_back(aPCurve);
+      // Halve the spans whose middle strays beyond the deflection, within the cap.
+      const Standard_Real aTarget = THE_DEFLECTION_PART * std::min(theTolU, theTolV);
+      std::vector<Standard_Real> aDeflections(aParams.size(), 0.0);
+      for (Standard_Boolean isRefined = !isLine; isRefined;)
+      {
+        isRefined = Standard_False;
+        std::vector<Standard_Real> aNext{ aParams.front() };
+        std::vector<Standard_Real> aNextDefl;
+        for (size_t i = 0; i + 1 < aParams.size(); ++i)
+        {
+          const gp_XY anA = aPCurve->Value(aParams[i]).XY(), aB = aPCurve->Value(aParams[i + 1]).XY();
+          Standard_Real aDefl = 0.0;
+          for (const Standard_Real aS : { 0.25, 0.5, 0.75 })
+          {
+            const gp_XY aM = aPCurve->Value(aParams[i] + (aParams[i + 1] - aParams[i]) * aS).XY();
+            const gp_XY anOnChord = anA + (aB - anA) * aS;
+            aDefl = std::max(aDefl, (aM - anOnChord).Modulus());
+          }
+          const Standard_Boolean isSplit =
+            aDefl > aTarget && Standard_Integer(aParams.size() + aNext.size()) < THE_MAX_EDGE_POINTS;
+          if (isSplit)
+          {
+            aNext.push_back(0.5 * (aParams[i] + aParams[i + 1]));
+            aNextDefl.push_back(0.0);
+            isRefined = Standard_True;
+          }
+          else
+          {
+            // Chord's bound: the samples' stray, doubled for what lies between them.
+            aNextDefl.push_back(2.0 * aDefl);
+          }
+          if (isSplit)
+            aNextDefl.push_back(0.0);
+          aNext.push_back(aParams[i + 1]);
+        }
+        aParams.swap(aNext);
+        aDeflections.swap(aNextDefl);
+        if (!isRefined)
+          break;
+      }
+      std::vector<Chord> anEdgeChords;
+      for (size_t i = 0; i + 1 < aParams.size(); ++i)
+      {
+        Chord aChord;
+        aChord.T0 = aParams[i];
+        aChord.T1 = aParams[i + 1];
+        aChord.A = aPCurve->Value(aChord.T0).XY();
+        aChord.B = aPCurve->Value(aChord.T1).XY();
+        aChord.Curve = aCurveIndex;
+        aChord.Deflection = isLine ? 0.0 : aDeflections[i];
+        if (!std::isfinite(aChord.A.X()) || !std::isfinite(aChord.A.Y()) || !std::isfinite(aChord.B.X())
+            || !std::isfinite(aChord.B.Y()))
+          return;
+        anEdgeChords.push_back(aChord);
+      }
+      if (isReversed)
+      {
+        std::reverse(anEdgeChords.begin(), anEdgeChords.end());
+        for (Chord& aChord : anEdgeChords)
+        {
+          std::swap(aChord.A, aChord.B);
+          std::swap(aChord.T0, aChord.T1);
+        }
+      }
+      aWire.Chords.insert(aWire.Chords.end(), anEdgeChords.begin(), anEdgeChords.end());
+    }
+    if (!aWire.Chords.empty())
+      aWires.push_back(std::move(aWire));
+  }
+  aP.HasWires = !aWires.empty();
+  aP.IsValid = Standard_True;
+  if (!aP.HasWires)
+    return;
+
+  // The wires' span, and where paths closing wires around a period run.
+  aP.UMin = aP.VMin = RealLast();
+  aP.UMax = aP.VMax = RealFirst();
+  for (const WireChords& aWire : aWires)
+    for (const Chord& aC : aWire.Chords)
+    {
+      aP.UMin = std::min({ aP.UMin, aC.A.X(), aC.B.X() });
+      aP.UMax = std::max({ aP.UMax, aC.A.X(), aC.B.X() });
+      aP.VMin = std::min({ aP.VMin, aC.A.Y(), aC.B.Y() });
+      aP.VMax = std::max({ aP.VMax, aC.A.Y(), aC.B.Y() });
+    }
+  // Beyond the domain, so that its bound (a sphere's pole) lies inside what they close.
+  const Standard_Real aVTop = (Precision::IsInfinite(aP.V2) ? aP.VMax : std::max(aP.V2, aP.VMax)) + 1.0;
+  const Standard_Real aUTop = (Precision::IsInfinite(aP.U2) ? aP.UMax : std::max(aP.U2, aP.UMax)) + 1.0;
+
+  Standard_Boolean isAllHoles = Standard_True;
+  for (WireChords& aWire : aWires)
+  {
+    // A wire that runs once around a periodic direction ends a period away
+    // from its start: close it over the far side of the domain, the same
+    // for every wire, so that such wires bound the bands between them.
+    const gp_XY aStart = aWire.Chords.front().A, anEnd = aWire.Chords.back().B;
+    const gp_XY aGap = anEnd - aStart;
+    std::vector<gp_XY> aPath;
+    if (aP.UPeriod > 0.0 && std::fabs(aGap.Y()) <= theTolV
+        && std::fabs(std::fabs(aGap.X()) - aP.UPeriod) <= std::max(theTolU, Precision::PConfusion()))
+      aPath = { anEnd, gp_XY(anEnd.X(), aVTop), gp_XY(aStart.X(), aVTop), aStart };
+    else if (aP.VPeriod > 0.0 && std::fabs(aGap.X()) <= theTolU
+             && std::fabs(std::fabs(aGap.Y()) - aP.VPeriod) <= std::max(theTolV, Precision::PConfusion()))
+      aPath = { anEnd, gp_XY(aUTop, anEnd.Y()), gp_XY(aUTop, aStart.Y()), aStart };
+    else if (aGap.Modulus() > 0.0)
+      aPath = { anEnd, aStart }; // a gap of its own: bridged, not part of the boundary
+    for (size_t i = 0; i + 1 < aPath.size(); ++i)
+    {
+      Chord aChord;
+      aChord.A = aPath[i];
+      aChord.B = aPath[i + 1];
+      aChord.IsBoundary = Standard_False;
+      aWire.Chords.push_back(aChord);
+    }
+    Standard_Real anArea = 0.0;
+    for (const Chord& aC : aWire.Chords)
+      anArea += aC.A.X() * aC.B.Y() - aC.B.X() * aC.A.Y();
+    isAllHoles = isAllHoles && anArea < 0.0;
+    for (const Chord& aC : aWire.Chords)
+      aP.Chords.push_back(aC);
+  }
+  aP.Base = isAllHoles ? 1 : 0;
+
+  // Slabs over v, about as many as chords, each with the chords reaching into it.
+  Standard_Real aLow = RealLast(), aHigh = RealFirst(), aMaxMargin = 0.0;
+  for (const Chord& aC : aP.Chords)
+  {
+    aLow = std::min({ aLow, aC.A.Y(), aC.B.Y() });
+    aHigh = std::max({ aHigh, aC.A.Y(), aC.B.Y() });
+    aMaxMargin = std::max(aMaxMargin, aC.Deflection);
+  }
+  aMaxMargin += theTolV;
+  const Standard_Integer aNbSlabs =
+    std::max(1, std::min(THE_MAX_SLABS, Standard_Integer(aP.Chords.size())));
+  aP.SlabV0 = aLow - aMaxMargin;
+  aP.SlabStep = std::max((aHigh - aLow + 2.0 * aMaxMargin) / aNbSlabs, Precision::PConfusion() * 1e-3);
+  aP.Slabs.assign(aNbSlabs, {});
+  for (Standard_Integer i = 0; i < Standard_Integer(aP.Chords.size()); ++i)
+  {
+    const Chord& aC = aP.Chords[i];
+    const Standard_Real aMargin = aC.Deflection + theTolV;
+    const Standard_Integer aFrom = std::max(
+      0, Standard_Integer(std::floor((std::min(aC.A.Y(), aC.B.Y()) - aMargin - aP.SlabV0) / aP.SlabStep)));
+    const Standard_Integer aTo = std::min(
+      aNbSlabs - 1, Standard_Integer(std::floor((std::max(aC.A.Y(), aC.B.Y()) + aMargin - aP.SlabV0) / aP.SlabStep)));
+    for (Standard_Integer s = aFrom; s <= aTo; ++s)
+      aP.Slabs[s].push_back(i);
+  }
+}
+
+TopAbs_State IntTools_FClass2d::classify(const gp_Pnt2d& thePuv) const
+{
+  if (!myPolygons || !myPolygons->IsValid)
+    return TopAbs_UNKNOWN;
+  return myPolygons->state(thePuv.XY());
 }
 
 TopAbs_State IntTools_FClass2d::Perform(const gp_Pnt2d& thePuv, const Standard_Boolean theRecadreOnPeriodic) const
 {
-  throw Standard_NotImplemented("IntTools_FClass2d::Perform");
+  if (!std::isfinite(thePuv.X()) || !std::isfinite(thePuv.Y()))
+    return TopAbs_UNKNOWN;
+  const TopAbs_State aState = classify(thePuv);
+  if (aState != TopAbs_OUT || !theRecadreOnPeriodic)
+    return aState;
+  const Polygons& aP = *myPolygons;
+  // The same point a whole number of periods away, within the wires' span
+  // (the domain's for a face without wires).
+  const Standard_Real aU0 = aP.HasWires ? aP.UMin : aP.U1, aV0 = aP.HasWires ? aP.VMin : aP.V1;
+  const Standard_Real aU1 = aP.HasWires ? aP.UMax : aP.U2, aV1 = aP.HasWires ? aP.VMax : aP.V2;
+  // Only shifts that land within the span count: beyond it lies what is
+  // outside every wire, which a shift must not reach.
+  const auto aShifts = [](const Standard_Real theX, const Standard_Real thePeriod, const Standard_Real theFrom,
+                          const Standard_Real theTo, const Standard_Real theTol) {
+    std::vector<Standard_Real> aValues{ theX };
+    if (thePeriod > 0.0)
+    {
+      const Standard_Real aShifted = theX - thePeriod * std::floor((theX - theFrom + theTol) / thePeriod);
+      for (const Standard_Real aV : { aShifted, aShifted + thePeriod })
+        if (std::fabs(aV - theX) > theTol && aV >= theFrom - theTol && aV <= theTo + theTol)
+          aValues.push_back(aV);
+    }
+    return aValues;
+  };
+  for (const Standard_Real aU : aShifts(thePuv.X(), aP.UPeriod, aU0, aU1, aP.TolU))
+    for (const Standard_Real aV : aShifts(thePuv.Y(), aP.VPeriod, aV0, aV1, aP.TolV))
+    {
+      if (aU == thePuv.X() && aV == thePuv.Y())
+        continue;
+      const TopAbs_State aShifted = classify(gp_Pnt2d(aU, aV));
+      if (aShifted != TopAbs_OUT)
+        return aShifted;
+    }
+  return TopAbs_OUT;
 }
 
 TopAbs_State IntTools_FClass2d::PerformInfinitePoint() const
 {
-  throw Standard_NotImplemented("IntTools_FClass2d::PerformInfinitePoint");
+  if (!myPolygons || !myPolygons->IsValid)
+    return TopAbs_UNKNOWN;
+  return myPolygons->Base > 0 || !myPolygons->HasWires ? TopAbs_IN : TopAbs_OUT;
 }
