@@ -20,8 +20,11 @@
 
 namespace
 {
-  //! Caps of the polygons: points per edge, and slabs of the index.
+  //! Caps of the polygons: points per edge, and per face (shared among its
+  //! edges, each keeping at least a few), and slabs of the index.
   constexpr Standard_Integer THE_MAX_EDGE_POINTS = 4096;
+  constexpr Standard_Integer THE_MAX_FACE_POINTS = 1 << 20;
+  constexpr Standard_Integer THE_MIN_EDGE_POINTS = 16;
   constexpr Standard_Integer THE_MAX_SLABS = 4096;
   //! The chords keep within this part of the tolerance of their curve where the caps allow.
   constexpr Standard_Real THE_DEFLECTION_PART = 0.25;
@@ -35,6 +38,17 @@ namespace
     Standard_Real Deflection = 0.0;   //!< how far the curve strays from the chord, in (u, v)
     Standard_Boolean IsBoundary = Standard_True; //!< false on the paths that close wires around a period
   };
+
+  //! The slab of theV among theNb slabs from theV0 by theStep, clamped to
+  //! [-1, theNb] before any conversion (far or huge values stay out).
+  Standard_Integer slabOf(const Standard_Real theV, const Standard_Real theV0, const Standard_Real theStep,
+                          const Standard_Integer theNb)
+  {
+    const Standard_Real aSlab = std::floor((theV - theV0) / theStep);
+    if (!(aSlab >= 0.0))
+      return -1;
+    return aSlab >= Standard_Real(theNb) ? theNb : Standard_Integer(aSlab);
+  }
 
   Standard_Real isLeft(const gp_XY& theA, const gp_XY& theB, const gp_XY& theP)
   {
@@ -135,7 +149,7 @@ TopAbs_State IntTools_FClass2d::Polygons::state(const gp_XY& theP) const
     return isOnU || isOnV ? TopAbs_ON : TopAbs_IN;
   }
   Standard_Integer aWinding = Base;
-  const Standard_Integer aSlab = Standard_Integer(std::floor((theP.Y() - SlabV0) / SlabStep));
+  const Standard_Integer aSlab = slabOf(theP.Y(), SlabV0, SlabStep, Standard_Integer(Slabs.size()));
   if (aSlab < 0 || aSlab >= Standard_Integer(Slabs.size()))
     return Base > 0 ? TopAbs_IN : TopAbs_OUT;
   for (const Standard_Integer anIndex : Slabs[aSlab])
@@ -232,6 +246,11 @@ void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTo
     std::vector<Chord> Chords;
   };
   std::vector<WireChords> aWires;
+  Standard_Integer aNbEdges = 0;
+  for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+    ++aNbEdges;
+  const Standard_Integer anEdgeCap =
+    std::max(THE_MIN_EDGE_POINTS, std::min(THE_MAX_EDGE_POINTS, THE_MAX_FACE_POINTS / std::max(1, aNbEdges)));
   for (TopExp_Explorer aWireExp(aFace, TopAbs_WIRE); aWireExp.More(); aWireExp.Next())
   {
     WireChords aWire;
@@ -260,57 +279,79 @@ void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTo
         aParams = { aFirst, aLast };
       else
       {
-        const Standard_Integer aNbIntervals = std::min(anAdaptor.NbIntervals(GeomAbs_C2), THE_MAX_EDGE_POINTS / 8);
+        const Standard_Integer aNbIntervals = std::max(1, anAdaptor.NbIntervals(GeomAbs_C2));
         TColStd_Array1OfReal aBreaks(1, aNbIntervals + 1);
         anAdaptor.Intervals(aBreaks, GeomAbs_C2);
-        for (Standard_Integer i = 1; i <= aNbIntervals; ++i)
+        // Eight samples per interval, the intervals thinned out to the cap.
+        const Standard_Integer aStep = std::max(1, (8 * aNbIntervals + anEdgeCap - 1) / anEdgeCap);
+        for (Standard_Integer i = 1; i <= aNbIntervals; i += aStep)
+        {
+          const Standard_Real aTo = aBreaks(std::min(i + aStep, aNbIntervals + 1));
           for (int k = 0; k < 8; ++k)
-            aParams.push_back(aBreaks(i) + (aBreaks(i + 1) - aBreaks(i)) * k / 8.0);
+            aParams.push_back(aBreaks(i) + (aTo - aBreaks(i)) * k / 8.0);
+        }
         aParams.push_back(aLast);
       }
       const Standard_Integer aCurveIndex = isLine ? -1 : Standard_Integer(aP.Curves.size());
       if (!isLine)
         aP.Curves.push_back(aPCurve);
-      // Halve the spans whose middle strays beyond the deflection, within the cap.
-      const Standard_Real aTarget = THE_DEFLECTION_PART * std::min(theTolU, theTolV);
-      std::vector<Standard_Real> aDeflections(aParams.size(), 0.0);
-      for (Standard_Boolean isRefined = !isLine; isRefined;)
+      // Halve the spans that stray beyond the deflection, breadth first so
+      // that the cap leaves every part of the curve equally fine.
+      struct Span
       {
-        isRefined = Standard_False;
-        std::vector<Standard_Real> aNext{ aParams.front() };
-        std::vector<Standard_Real> aNextDefl;
-        for (size_t i = 0; i + 1 < aParams.size(); ++i)
+        Standard_Real T0, T1;
+        Standard_Real Deflection; //!< negative until measured
+      };
+      const Standard_Real aTarget = THE_DEFLECTION_PART * std::min(theTolU, theTolV);
+      std::vector<Span> aSpans;
+      for (size_t i = 0; i + 1 < aParams.size(); ++i)
+        aSpans.push_back({ aParams[i], aParams[i + 1], isLine ? 0.0 : -1.0 });
+      const auto aMeasure = [&aPCurve](const Span& theSpan) {
+        const gp_XY anA = aPCurve->Value(theSpan.T0).XY(), aB = aPCurve->Value(theSpan.T1).XY();
+        Standard_Real aDefl = 0.0;
+        for (const Standard_Real aS : { 0.25, 0.5, 0.75 })
         {
-          const gp_XY anA = aPCurve->Value(aParams[i]).XY(), aB = aPCurve->Value(aParams[i + 1]).XY();
-          Standard_Real aDefl = 0.0;
-          for (const Standard_Real aS : { 0.25, 0.5, 0.75 })
+          const gp_XY aM = aPCurve->Value(theSpan.T0 + (theSpan.T1 - theSpan.T0) * aS).XY();
+          aDefl = std::max(aDefl, (aM - (anA + (aB - anA) * aS)).Modulus());
+        }
+        // The samples' stray, doubled for what lies between them.
+        return 2.0 * aDefl;
+      };
+      for (Standard_Boolean isSplit = !isLine; isSplit;)
+      {
+        isSplit = Standard_False;
+        std::vector<Span> aNext;
+        aNext.reserve(aSpans.size() * 2);
+        for (size_t i = 0; i < aSpans.size(); ++i)
+        {
+          Span aSpan = aSpans[i];
+          if (aSpan.Deflection < 0.0)
+            aSpan.Deflection = aMeasure(aSpan);
+          const Standard_Boolean isWithin =
+            Standard_Integer(aNext.size() + (aSpans.size() - i) + 1) <= anEdgeCap;
+          if (aSpan.Deflection > 2.0 * aTarget && isWithin)
           {
-            const gp_XY aM = aPCurve->Value(aParams[i] + (aParams[i + 1] - aParams[i]) * aS).XY();
-            const gp_XY anOnChord = anA + (aB - anA) * aS;
-            aDefl = std::max(aDefl, (aM - anOnChord).Modulus());
-          }
-          const Standard_Boolean isSplit =
-            aDefl > aTarget && Standard_Integer(aParams.size() + aNext.size()) < THE_MAX_EDGE_POINTS;
-          if (isSplit)
-          {
-            aNext.push_back(0.5 * (aParams[i] + aParams[i + 1]));
-            aNextDefl.push_back(0.0);
-            isRefined = Standard_True;
+            const Standard_Real aMid = 0.5 * (aSpan.T0 + aSpan.T1);
+            aNext.push_back({ aSpan.T0, aMid, -1.0 });
+            aNext.push_back({ aMid, aSpan.T1, -1.0 });
+            isSplit = Standard_True;
           }
           else
-          {
-            // Chord's bound: the samples' stray, doubled for what lies between them.
-            aNextDefl.push_back(2.0 * aDefl);
-          }
-          if (isSplit)
-            aNextDefl.push_back(0.0);
-          aNext.push_back(aParams[i + 1]);
+            aNext.push_back(aSpan);
         }
-        aParams.swap(aNext);
-        aDeflections.swap(aNextDefl);
-        if (!isRefined)
-          break;
+        aSpans.swap(aNext);
       }
+      for (Span& aSpan : aSpans)
+        if (aSpan.Deflection < 0.0)
+          aSpan.Deflection = aMeasure(aSpan);
+      aParams.clear();
+      std::vector<Standard_Real> aDeflections;
+      for (const Span& aSpan : aSpans)
+      {
+        aParams.push_back(aSpan.T0);
+        aDeflections.push_back(aSpan.Deflection);
+      }
+      aParams.push_back(aSpans.empty() ? aLast : aSpans.back().T1);
       std::vector<Chord> anEdgeChords;
       for (size_t i = 0; i + 1 < aParams.size(); ++i)
       {
@@ -412,10 +453,10 @@ void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTo
   {
     const Chord& aC = aP.Chords[i];
     const Standard_Real aMargin = aC.Deflection + theTolV;
-    const Standard_Integer aFrom = std::max(
-      0, Standard_Integer(std::floor((std::min(aC.A.Y(), aC.B.Y()) - aMargin - aP.SlabV0) / aP.SlabStep)));
-    const Standard_Integer aTo = std::min(
-      aNbSlabs - 1, Standard_Integer(std::floor((std::max(aC.A.Y(), aC.B.Y()) + aMargin - aP.SlabV0) / aP.SlabStep)));
+    const Standard_Integer aFrom =
+      std::max(0, slabOf(std::min(aC.A.Y(), aC.B.Y()) - aMargin, aP.SlabV0, aP.SlabStep, aNbSlabs));
+    const Standard_Integer aTo =
+      std::min(aNbSlabs - 1, slabOf(std::max(aC.A.Y(), aC.B.Y()) + aMargin, aP.SlabV0, aP.SlabStep, aNbSlabs));
     for (Standard_Integer s = aFrom; s <= aTo; ++s)
       aP.Slabs[s].push_back(i);
   }
