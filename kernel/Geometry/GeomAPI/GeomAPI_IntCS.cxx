@@ -1,6 +1,7 @@
 #include <GeomAPI_IntCS.hxx>
 
 #include <GeomInt_Analytic.pxx>
+#include <GeomInt_Golden.pxx>
 #include <Geom_Conic.hxx>
 #include <Geom_Hyperbola.hxx>
 #include <Geom_Line.hxx>
@@ -25,35 +26,6 @@ namespace
     if (const quorvane::handle<Geom_Hyperbola> aHyperbola = quorvane::handle<Geom_Hyperbola>::DownCast(theBasis))
       return std::asinh(theReach / std::max(aHyperbola->MinorRadius(), Precision::Confusion())) + 1.0;
     return theReach;
-  }
-
-  //! Golden-section search of the minimum of theF over [theA, theB].
-  template <class F>
-  Standard_Real goldenMinimum(const F& theF, Standard_Real theA, Standard_Real theB)
-  {
-    const Standard_Real aRatio = 0.5 * (std::sqrt(5.0) - 1.0);
-    Standard_Real aC = theB - aRatio * (theB - theA), aD = theA + aRatio * (theB - theA);
-    Standard_Real aFC = theF(aC), aFD = theF(aD);
-    for (int k = 0; k < 100 && theB - theA > 1e-15 * (1.0 + std::fabs(theA)); ++k)
-    {
-      if (aFC < aFD)
-      {
-        theB = aD;
-        aD = aC;
-        aFD = aFC;
-        aC = theB - aRatio * (theB - theA);
-        aFC = theF(aC);
-      }
-      else
-      {
-        theA = aC;
-        aC = aD;
-        aFC = aFD;
-        aD = theA + aRatio * (theB - theA);
-        aFD = theF(aD);
-      }
-    }
-    return 0.5 * (theA + theB);
   }
 
   //! A root of theF in [theA, theB] where its sign changes.
@@ -180,7 +152,7 @@ void GeomAPI_IntCS::Perform(const quorvane::handle<Geom_Curve>& theC, const quor
       continue;
     // The distance comes nearest zero between the neighbours.
     const auto aToward = [&](const Standard_Real theX) { return aSign * aDist(theX); };
-    const Standard_Real aMin = goldenMinimum(aToward, aT[i - 1], aT[i + 1]);
+    const Standard_Real aMin = GeomInt_GoldenMinimum(aToward, aT[i - 1], aT[i + 1]);
     const Standard_Real aFMin = aToward(aMin);
     if (aFMin < -aTol)
     {

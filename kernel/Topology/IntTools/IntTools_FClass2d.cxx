@@ -2,6 +2,7 @@
 
 #include <BRep_Tool.hxx>
 #include <GeomAPI.hxx>
+#include <GeomInt_Golden.pxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Curve.hxx>
@@ -97,32 +98,8 @@ void IntTools_FClass2d::Polygons::nearest(const Chord& theC, const gp_XY& theP, 
   }
   const Geom2d_Curve& aCurve = *Curves[theC.Curve];
   const auto aDist = [&](const Standard_Real theT) { return aScaled(aCurve.Value(theT).XY() - theP); };
-  // Golden-section search over the chord's span of the curve, on which the
-  // distance has one minimum (the span turns little).
-  Standard_Real aLo = std::min(theC.T0, theC.T1), aHi = std::max(theC.T0, theC.T1);
-  const Standard_Real aRatio = 0.5 * (std::sqrt(5.0) - 1.0);
-  Standard_Real aC = aHi - aRatio * (aHi - aLo), aD = aLo + aRatio * (aHi - aLo);
-  Standard_Real aFC = aDist(aC), aFD = aDist(aD);
-  for (int k = 0; k < 80 && aHi - aLo > 1e-15 * (1.0 + std::fabs(aLo)); ++k)
-  {
-    if (aFC < aFD)
-    {
-      aHi = aD;
-      aD = aC;
-      aFD = aFC;
-      aC = aHi - aRatio * (aHi - aLo);
-      aFC = aDist(aC);
-    }
-    else
-    {
-      aLo = aC;
-      aC = aD;
-      aFC = aFD;
-      aD = aLo + aRatio * (aHi - aLo);
-      aFD = aDist(aD);
-    }
-  }
-  Standard_Real aT = 0.5 * (aLo + aHi);
+  // Over the chord's span of the curve the distance has one minimum (the span turns little).
+  Standard_Real aT = GeomInt_GoldenMinimum(aDist, std::min(theC.T0, theC.T1), std::max(theC.T0, theC.T1));
   // The span's ends are candidates too.
   for (const Standard_Real anEnd : { theC.T0, theC.T1 })
     if (aDist(anEnd) < aDist(aT))
@@ -207,9 +184,17 @@ void IntTools_FClass2d::Init(const TopoDS_Face& theF, const Standard_Real theTol
   const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theF);
   if (aSurface.IsNull())
     return;
-  const GeomAdaptor_Surface anAdaptor(aSurface);
-  const Standard_Real aTol = std::max(theTol, Precision::Confusion());
-  build(theF, anAdaptor.UResolution(aTol), anAdaptor.VResolution(aTol));
+  try
+  {
+    const GeomAdaptor_Surface anAdaptor(aSurface);
+    const Standard_Real aTol = std::max(theTol, Precision::Confusion());
+    build(theF, anAdaptor.UResolution(aTol), anAdaptor.VResolution(aTol));
+  }
+  catch (const Standard_Failure&)
+  {
+    // Curves that cannot be evaluated over their range: no polygon, UNKNOWN.
+    myPolygons.reset();
+  }
 }
 
 void IntTools_FClass2d::InitUV(const TopoDS_Face& theF, const Standard_Real theTolUV)
@@ -220,7 +205,14 @@ void IntTools_FClass2d::InitUV(const TopoDS_Face& theF, const Standard_Real theT
   if (theF.IsNull() || !std::isfinite(theTolUV))
     return;
   const Standard_Real aTol = std::max(theTolUV, Precision::PConfusion() * 1e-3);
-  build(theF, aTol, aTol);
+  try
+  {
+    build(theF, aTol, aTol);
+  }
+  catch (const Standard_Failure&)
+  {
+    myPolygons.reset();
+  }
 }
 
 void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTolU, const Standard_Real theTolV)
@@ -268,8 +260,10 @@ void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTo
       if (aPCurve.IsNull())
         return; // no polygon for this edge: UNKNOWN
       if (!std::isfinite(aFirst) || !std::isfinite(aLast) || Precision::IsInfinite(aFirst)
-          || Precision::IsInfinite(aLast))
+          || Precision::IsInfinite(aLast) || aFirst > aLast)
         return;
+      if (aFirst == aLast)
+        continue; // a point: no part of the boundary
       const Standard_Boolean isReversed = anEdge.Orientation() == TopAbs_REVERSED;
       // Break points: the ends and the curve's own breaks.
       std::vector<Standard_Real> aParams;
@@ -466,7 +460,14 @@ TopAbs_State IntTools_FClass2d::classify(const gp_Pnt2d& thePuv) const
 {
   if (!myPolygons || !myPolygons->IsValid)
     return TopAbs_UNKNOWN;
-  return myPolygons->state(thePuv.XY());
+  try
+  {
+    return myPolygons->state(thePuv.XY());
+  }
+  catch (const Standard_Failure&)
+  {
+    return TopAbs_UNKNOWN; // a curve without a tangent where the point comes near
+  }
 }
 
 TopAbs_State IntTools_FClass2d::Perform(const gp_Pnt2d& thePuv, const Standard_Boolean theRecadreOnPeriodic) const

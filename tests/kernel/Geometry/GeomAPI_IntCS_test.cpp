@@ -2,6 +2,8 @@
 // closed form, each point on both (at its curve parameter and its surface
 // parameters), in increasing curve parameter; curves lying in a surface as
 // segments; ranges and trims cut the answer; other kinds are not done.
+#include "GeomInt_TestTools.hxx"
+
 #include <GeomAPI_IntCS.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
@@ -154,23 +156,12 @@ TEST(GeomAPI_IntCS, OtherKindsAndBadDataAreNotDone)
   EXPECT_FALSE(GeomAPI_IntCS(new Geom_Line(gp_Pnt(aNaN, 0, 0), gp_Dir(0, 0, 1)), aPlane).IsDone());
   EXPECT_FALSE(GeomAPI_IntCS(aCircle, new Geom_Plane(gp_Pnt(0, aNaN, 0), gp_Dir(0, 0, 1))).IsDone());
 
-  const auto aMessage = [](const std::function<void()>& theCall) -> std::string {
-    try
-    {
-      theCall();
-    }
-    catch (const Standard_Failure& theError)
-    {
-      return theError.GetMessageString();
-    }
-    return "no error";
-  };
   const GeomAPI_IntCS aNotDone;
-  EXPECT_EQ(aMessage([&] { aNotDone.NbPoints(); }), "GeomAPI_IntCS::NbPoints() - not done");
-  EXPECT_EQ(aMessage([&] { aNotDone.NbSegments(); }), "GeomAPI_IntCS::NbSegments() - not done");
-  EXPECT_EQ(aMessage([&] { aNotDone.Point(1); }), "GeomAPI_IntCS::Point() - not done");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aNotDone.NbPoints(); }), "GeomAPI_IntCS::NbPoints() - not done");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aNotDone.NbSegments(); }), "GeomAPI_IntCS::NbSegments() - not done");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aNotDone.Point(1); }), "GeomAPI_IntCS::Point() - not done");
   const GeomAPI_IntCS aDone(aCircle, aPlane);
   Standard_Real aU = 0.0, aV = 0.0, aW = 0.0;
-  EXPECT_EQ(aMessage([&] { aDone.Parameters(3, aU, aV, aW); }), "GeomAPI_IntCS::Parameters() - index out of range");
-  EXPECT_EQ(aMessage([&] { aDone.Segment(1); }), "GeomAPI_IntCS::Segment() - index out of range");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aDone.Parameters(3, aU, aV, aW); }), "GeomAPI_IntCS::Parameters() - index out of range");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aDone.Segment(1); }), "GeomAPI_IntCS::Segment() - index out of range");
 }

@@ -3,6 +3,8 @@
 // every kind with a rule of its own; curves out of the plane's parallels go
 // through their B-spline form and still lie on the projection; the ProjLib
 // forms of elementary objects and their refusals.
+#include "GeomInt_TestTools.hxx"
+
 #include <ElCLib.hxx>
 #include <GeomAPI.hxx>
 #include <GeomConvert.hxx>
@@ -236,23 +238,12 @@ TEST(ProjLib, ElementaryObjectsProjectIntoThePlanesCoordinates)
 
 TEST(ProjLib, ObjectsWithoutAnImageOfTheirKindRaise)
 {
-  const auto aMessage = [](const std::function<void()>& theCall) -> std::string {
-    try
-    {
-      theCall();
-    }
-    catch (const Standard_ConstructionError& theError)
-    {
-      return theError.GetMessageString();
-    }
-    return "no error";
-  };
   const gp_Pln aPlane = THE_INDIRECT;
-  EXPECT_EQ(aMessage([&] { ProjLib::Project(aPlane, gp_Lin(gp_Pnt(1, 1, 1), aPlane.Axis().Direction())); }),
+  EXPECT_EQ(GeomIntTest::FailureText([&] { ProjLib::Project(aPlane, gp_Lin(gp_Pnt(1, 1, 1), aPlane.Axis().Direction())); }),
             "gp_Dir2d() - input vector has zero norm");
   const gp_Ax2 aTilted(gp_Pnt(0, 0, 0), gp_Dir(1, 2, 3));
-  EXPECT_EQ(aMessage([&] { ProjLib::Project(aPlane, gp_Circ(aTilted, 1.0)); }),
+  EXPECT_EQ(GeomIntTest::FailureText([&] { ProjLib::Project(aPlane, gp_Circ(aTilted, 1.0)); }),
             "ProjLib: circle not parallel to the plane");
-  EXPECT_EQ(aMessage([&] { ProjLib::Project(aPlane, gp_Elips(aTilted, 2.0, 1.0)); }),
+  EXPECT_EQ(GeomIntTest::FailureText([&] { ProjLib::Project(aPlane, gp_Elips(aTilted, 2.0, 1.0)); }),
             "ProjLib: ellipse not parallel to the plane");
 }

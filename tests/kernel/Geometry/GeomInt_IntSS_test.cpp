@@ -3,6 +3,8 @@
 // each surface's own equation), are cut to trimmed bounds (arcs, segments,
 // rays) and come with their images in the coordinates of planes; tangent
 // contacts are points; other pairs and bad data are not done.
+#include "GeomInt_TestTools.hxx"
+
 #include <GeomAPI_IntSS.hxx>
 #include <GeomInt_IntSS.hxx>
 #include <Geom2d_Curve.hxx>
@@ -297,25 +299,14 @@ TEST(GeomInt_IntSS, OtherPairsAndBadDataAreNotDone)
   EXPECT_FALSE(GeomInt_IntSS(aPlane, aCyl, aNaN).IsDone());
   EXPECT_FALSE(GeomInt_IntSS(aPlane, new Geom_Plane(gp_Pnt(aNaN, 0, 0), gp_Dir(0, 1, 0)), 1e-7).IsDone());
 
-  const auto aMessage = [](const std::function<void()>& theCall) -> std::string {
-    try
-    {
-      theCall();
-    }
-    catch (const Standard_Failure& theError)
-    {
-      return theError.GetMessageString();
-    }
-    return "no error";
-  };
   GeomInt_IntSS aNotDone(aPlane, aTorus, 1e-7);
-  EXPECT_EQ(aMessage([&] { aNotDone.NbLines(); }), "GeomInt_IntSS::NbLines() - not done");
-  EXPECT_EQ(aMessage([&] { aNotDone.Line(1); }), "GeomInt_IntSS::Line() - not done");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aNotDone.NbLines(); }), "GeomInt_IntSS::NbLines() - not done");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aNotDone.Line(1); }), "GeomInt_IntSS::Line() - not done");
   const GeomInt_IntSS aDone(aPlane, aCyl, 1e-7);
-  EXPECT_EQ(aMessage([&] { aDone.Line(3); }), "GeomInt_IntSS::Line() - index out of range");
-  EXPECT_EQ(aMessage([&] { aDone.Point(1); }), "GeomInt_IntSS::Point() - index out of range");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aDone.Line(3); }), "GeomInt_IntSS::Line() - index out of range");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aDone.Point(1); }), "GeomInt_IntSS::Point() - index out of range");
   const GeomAPI_IntSS anApi(aPlane, aTorus, 1e-7);
   EXPECT_FALSE(anApi.IsDone());
-  EXPECT_EQ(aMessage([&] { anApi.NbLines(); }), "GeomAPI_IntSS::NbLines() - not done");
-  EXPECT_EQ(aMessage([&] { GeomAPI_IntSS(aPlane, aCyl, 1e-7).Line(0); }), "GeomAPI_IntSS::Line() - index out of range");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { anApi.NbLines(); }), "GeomAPI_IntSS::NbLines() - not done");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { GeomAPI_IntSS(aPlane, aCyl, 1e-7).Line(0); }), "GeomAPI_IntSS::Line() - index out of range");
 }

@@ -2,6 +2,8 @@
 // point lies on both elements at its two parameters, points come in
 // increasing parameter on the first element, and identical, parallel,
 // tangent, apart and NaN cases are told apart.
+#include "GeomInt_TestTools.hxx"
+
 #include <ElCLib.hxx>
 #include <IntAna2d_AnaIntersection.hxx>
 #include <StdFail_NotDone.hxx>
@@ -110,28 +112,15 @@ TEST(IntAna2d_AnaIntersection, NaNIsNotDoneAndAccessorsRaise)
   const Standard_Real aNaN = std::numeric_limits<Standard_Real>::quiet_NaN();
   IntAna2d_AnaIntersection anEmpty;
   EXPECT_FALSE(anEmpty.IsDone());
-  try
-  {
-    anEmpty.NbPoints();
-    ADD_FAILURE() << "no error";
-  }
-  catch (const StdFail_NotDone& theError)
-  {
-    EXPECT_STREQ(theError.GetMessageString(), "IntAna2d_AnaIntersection::NbPoints() - not done");
-  }
+  EXPECT_EQ(GeomIntTest::FailureText([&] { anEmpty.NbPoints(); }), "IntAna2d_AnaIntersection::NbPoints() - not done");
   const gp_Lin2d aNaNLine(gp_Pnt2d(aNaN, 0), gp_Dir2d(1, 0));
   EXPECT_FALSE(IntAna2d_AnaIntersection(aNaNLine, THE_X).IsDone());
   EXPECT_FALSE(IntAna2d_AnaIntersection(aNaNLine, THE_UNIT).IsDone());
   EXPECT_FALSE(IntAna2d_AnaIntersection(THE_UNIT, gp_Circ2d(gp_Ax2d(gp_Pnt2d(0, aNaN), gp_Dir2d(1, 0)), 1.0)).IsDone());
 
   const IntAna2d_AnaIntersection aCross(THE_X, THE_DIAGONAL);
-  try
-  {
-    aCross.Point(2);
-    ADD_FAILURE() << "no error";
-  }
-  catch (const Standard_OutOfRange& theError)
-  {
-    EXPECT_STREQ(theError.GetMessageString(), "IntAna2d_AnaIntersection::Point() - index out of range");
-  }
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aCross.Point(2); }),
+            "IntAna2d_AnaIntersection::Point() - index out of range");
+  EXPECT_THROW(aCross.Point(0), Standard_OutOfRange);
+  EXPECT_THROW(anEmpty.IsEmpty(), StdFail_NotDone);
 }
