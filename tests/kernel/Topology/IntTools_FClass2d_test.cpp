@@ -316,6 +316,18 @@ TEST(BRepClass_FaceClassifier, OnePointInTwoOrThreeDimensions)
   for (const auto& aCase : aCases3d)
     EXPECT_EQ(BRepClass_FaceClassifier(aFace, aCase.p, 1e-7).State(), aCase.expected) << aCase.name;
 
+  // The poles of a sphere face bounded by one wire, at the healing precision:
+  // inside a lone clockwise wire's face, outside a counter-clockwise one's.
+  const quorvane::handle<Geom_Surface> aSphere = new Geom_SphericalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 3.0);
+  for (const Standard_Boolean isClockwise : { Standard_True, Standard_False })
+  {
+    const TopoDS_Face aCap = faceOf(aSphere, { circle({ 4, -0.2 }, 0.5, isClockwise) });
+    for (const Standard_Real aV : { -M_PI / 2, M_PI / 2 })
+      EXPECT_EQ(BRepClass_FaceClassifier(aCap, gp_Pnt2d(0, aV), 1e-7 / 100).State(),
+                isClockwise ? TopAbs_IN : TopAbs_OUT)
+        << (isClockwise ? "clockwise" : "counter-clockwise") << " wire, pole at v = " << aV;
+  }
+
   const Standard_Real aNaN = std::numeric_limits<Standard_Real>::quiet_NaN();
   EXPECT_EQ(BRepClass_FaceClassifier().State(), TopAbs_UNKNOWN);
   EXPECT_EQ(BRepClass_FaceClassifier(aFace, gp_Pnt(aNaN, 0, 0), 1e-7).State(), TopAbs_UNKNOWN);
