@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -438,19 +439,37 @@ void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTo
     aMaxMargin = std::max(aMaxMargin, aC.Deflection);
   }
   aMaxMargin += theTolV;
-  const Standard_Integer aNbSlabs =
-    std::max(1, std::min(THE_MAX_SLABS, Standard_Integer(aP.Chords.size())));
+  const Standard_Integer aNbChords = Standard_Integer(aP.Chords.size());
+  const auto aSlabRange = [&aP, theTolV](const Chord& theC, const Standard_Integer theNbSlabs, Standard_Integer& theFrom,
+                                         Standard_Integer& theTo) {
+    const Standard_Real aMargin = theC.Deflection + theTolV;
+    theFrom = std::max(0, slabOf(std::min(theC.A.Y(), theC.B.Y()) - aMargin, aP.SlabV0, aP.SlabStep, theNbSlabs));
+    theTo = std::min(theNbSlabs - 1, slabOf(std::max(theC.A.Y(), theC.B.Y()) + aMargin, aP.SlabV0, aP.SlabStep, theNbSlabs));
+  };
+  // Fewer slabs where long chords would be listed in too many of them: the
+  // lists hold at most 16 entries a chord (or 2^16 in all).
+  const std::int64_t anEntryCap = std::max<std::int64_t>(16 * std::int64_t(aNbChords), 1 << 16);
+  Standard_Integer aNbSlabs = std::max(1, std::min(THE_MAX_SLABS, aNbChords));
   aP.SlabV0 = aLow - aMaxMargin;
-  aP.SlabStep = std::max((aHigh - aLow + 2.0 * aMaxMargin) / aNbSlabs, Precision::PConfusion() * 1e-3);
-  aP.Slabs.assign(aNbSlabs, {});
-  for (Standard_Integer i = 0; i < Standard_Integer(aP.Chords.size()); ++i)
+  for (;;)
   {
-    const Chord& aC = aP.Chords[i];
-    const Standard_Real aMargin = aC.Deflection + theTolV;
-    const Standard_Integer aFrom =
-      std::max(0, slabOf(std::min(aC.A.Y(), aC.B.Y()) - aMargin, aP.SlabV0, aP.SlabStep, aNbSlabs));
-    const Standard_Integer aTo =
-      std::min(aNbSlabs - 1, slabOf(std::max(aC.A.Y(), aC.B.Y()) + aMargin, aP.SlabV0, aP.SlabStep, aNbSlabs));
+    aP.SlabStep = std::max((aHigh - aLow + 2.0 * aMaxMargin) / aNbSlabs, Precision::PConfusion() * 1e-3);
+    std::int64_t anEntries = 0;
+    for (const Chord& aC : aP.Chords)
+    {
+      Standard_Integer aFrom = 0, aTo = 0;
+      aSlabRange(aC, aNbSlabs, aFrom, aTo);
+      anEntries += std::max(0, aTo - aFrom + 1);
+    }
+    if (anEntries <= anEntryCap || aNbSlabs == 1)
+      break;
+    aNbSlabs = std::max(1, aNbSlabs / 2);
+  }
+  aP.Slabs.assign(aNbSlabs, {});
+  for (Standard_Integer i = 0; i < aNbChords; ++i)
+  {
+    Standard_Integer aFrom = 0, aTo = 0;
+    aSlabRange(aP.Chords[i], aNbSlabs, aFrom, aTo);
     for (Standard_Integer s = aFrom; s <= aTo; ++s)
       aP.Slabs[s].push_back(i);
   }

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -332,4 +333,29 @@ TEST(BRepClass_FaceClassifier, OnePointInTwoOrThreeDimensions)
   EXPECT_EQ(BRepClass_FaceClassifier().State(), TopAbs_UNKNOWN);
   EXPECT_EQ(BRepClass_FaceClassifier(aFace, gp_Pnt(aNaN, 0, 0), 1e-7).State(), TopAbs_UNKNOWN);
   EXPECT_EQ(BRepClass_FaceClassifier(TopoDS_Face(), gp_Pnt2d(0, 0), 1e-7).State(), TopAbs_UNKNOWN);
+}
+
+TEST(IntTools_FClass2d, ACombOfLongTeethClassifiesEveryGap)
+{
+  // 1,000 teeth whose sides run the whole height: every chord crosses every
+  // slab, so the index keeps few slabs; the answers stay exact.
+  const int aNbTeeth = 1000;
+  std::vector<gp_Pnt2d> aPoints{ { 0, -1 } };
+  for (int i = 0; i < aNbTeeth; ++i)
+  {
+    aPoints.emplace_back(2 * i, 10);
+    aPoints.emplace_back(2 * i + 1, 10);
+    aPoints.emplace_back(2 * i + 1, 0);
+    aPoints.emplace_back(2 * i + 2, 0);
+  }
+  aPoints.emplace_back(2 * aNbTeeth, -1);
+  std::reverse(aPoints.begin(), aPoints.end()); // counter-clockwise
+  const IntTools_FClass2d aClassifier(faceOf(new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), { polygon(aPoints) }), 1e-7);
+  for (int i = 0; i < aNbTeeth; i += 37)
+  {
+    EXPECT_EQ(aClassifier.Perform(gp_Pnt2d(2 * i + 0.5, 7.5)), TopAbs_IN) << "tooth " << i;
+    EXPECT_EQ(aClassifier.Perform(gp_Pnt2d(2 * i + 1.5, 7.5)), TopAbs_OUT) << "gap " << i;
+    EXPECT_EQ(aClassifier.Perform(gp_Pnt2d(2 * i + 1.5, -0.5)), TopAbs_IN) << "base " << i;
+    EXPECT_EQ(aClassifier.Perform(gp_Pnt2d(2 * i + 1, 3.0)), TopAbs_ON) << "side " << i;
+  }
 }
