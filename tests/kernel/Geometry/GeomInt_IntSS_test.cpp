@@ -259,12 +259,20 @@ TEST(GeomInt_IntSS, LinesAreCutToTheBoundsOfBothSurfaces)
   for (const CutCase& aCase : aCases)
   {
     SCOPED_TRACE(aCase.name);
-    const GeomInt_IntSS anInt(aCase.s1, aCase.s2, 1e-7);
+    const GeomInt_IntSS anInt(aCase.s1, aCase.s2, 1e-7, Standard_True, Standard_True, Standard_True);
     ASSERT_TRUE(anInt.IsDone());
     ASSERT_EQ(anInt.NbLines(), static_cast<Standard_Integer>(aCase.ends.size()));
     for (Standard_Integer i = 1; i <= anInt.NbLines(); ++i)
     {
       const quorvane::handle<Geom_Curve>& aLine = anInt.Line(i);
+      // The piece's image on the plane has its range, ends at infinity included.
+      ASSERT_TRUE(anInt.HasLineOnS1(i));
+      EXPECT_EQ(anInt.LineOnS1(i)->FirstParameter(), aLine->FirstParameter());
+      EXPECT_EQ(anInt.LineOnS1(i)->LastParameter(), aLine->LastParameter());
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      range(aLine, 50.0, aFirst, aLast);
+      const gp_Pnt2d aMid = anInt.LineOnS1(i)->Value(0.5 * (aFirst + aLast));
+      EXPECT_LT(aCase.s1->Value(aMid.X(), aMid.Y()).Distance(aLine->Value(0.5 * (aFirst + aLast))), 1e-9);
       EXPECT_EQ(quorvane::handle<Geom_TrimmedCurve>::DownCast(aLine).IsNull(), aCase.sameKind);
       // Each expected end is met by one end of the piece: a finite end at its
       // point, an infinite one (expected as a point 1e99 away) running off
