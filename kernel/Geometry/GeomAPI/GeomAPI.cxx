@@ -26,6 +26,8 @@
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 
+#include <cmath>
+
 namespace
 {
   //! The plane's frame as a right-handed gp_Ax2 whose X and Y are the
@@ -147,7 +149,18 @@ quorvane::handle<Geom2d_Curve> GeomAPI::To2d(const quorvane::handle<Geom_Curve>&
   if (const quorvane::handle<Geom_TrimmedCurve> aTrimmed = quorvane::handle<Geom_TrimmedCurve>::DownCast(theC))
   {
     const quorvane::handle<Geom2d_Curve> aBasis = directTo2d(aTrimmed->BasisCurve(), thePlane);
-    if (aBasis.IsNull())
+    const quorvane::handle<Geom2d_Line> aLine = quorvane::handle<Geom2d_Line>::DownCast(aBasis);
+    const quorvane::handle<Geom_Line> aLine3d = quorvane::handle<Geom_Line>::DownCast(aTrimmed->BasisCurve());
+    // A segment out of the plane's parallels keeps its parameters as the
+    // degree 1 B-spline of its range, not as a line running at another speed.
+    const Standard_Boolean isSlower =
+      !aLine.IsNull()
+      && std::fabs(gp_Vec2d(aLine3d->Position().Direction().Dot(thePlane.Position().XDirection()),
+                            aLine3d->Position().Direction().Dot(thePlane.Position().YDirection()))
+                     .Magnitude()
+                   - 1.0)
+           > Precision::PConfusion();
+    if (aBasis.IsNull() || isSlower)
       // The B-spline form of the trimmed arc, not of its basis, so that no
       // parameter of the basis has to be found on a converted curve.
       return bsplineFormTo2d(theC, thePlane);

@@ -198,10 +198,15 @@ TEST(GeomAPI_Plane, CurvesWithoutAnImageAreNull)
   EXPECT_TRUE(GeomAPI::To2d(new Geom_Line(gp_Pnt(0, 0, 0), aPlane.Axis().Direction()), aPlane).IsNull());
   // A tilted parabola is unbounded: it has no B-spline form to project.
   EXPECT_TRUE(GeomAPI::To2d(new Geom_Parabola(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 1.0), aPlane).IsNull());
-  // A tilted line still has an image, slower than the line.
-  const quorvane::handle<Geom2d_Curve> aTilted =
-    GeomAPI::To2d(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), aPlane);
-  EXPECT_FALSE(quorvane::handle<Geom2d_Line>::DownCast(aTilted).IsNull());
+  // A tilted line still has an image, slower than the line; a tilted
+  // segment keeps its parameters as a degree 1 B-spline.
+  const quorvane::handle<Geom_Line> aTiltedLine = new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0));
+  EXPECT_FALSE(quorvane::handle<Geom2d_Line>::DownCast(GeomAPI::To2d(aTiltedLine, aPlane)).IsNull());
+  const quorvane::handle<Geom_Curve> aSegment = new Geom_TrimmedCurve(aTiltedLine, -1.0, 3.0);
+  const quorvane::handle<Geom2d_Curve> aSegment2d = GeomAPI::To2d(aSegment, aPlane);
+  ASSERT_FALSE(quorvane::handle<Geom2d_BSplineCurve>::DownCast(aSegment2d).IsNull());
+  for (const Standard_Real aT : { -1.0, 0.5, 3.0 })
+    EXPECT_LT(aSegment2d->Value(aT).Distance(ProjLib::Project(aPlane, aSegment->Value(aT))), 1e-12);
 }
 
 TEST(ProjLib, ElementaryObjectsProjectIntoThePlanesCoordinates)
