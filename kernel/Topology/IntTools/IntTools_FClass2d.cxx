@@ -7,6 +7,7 @@
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -233,7 +234,11 @@ void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTo
 
   // The face taken forward: its material lies left of every oriented edge.
   const TopoDS_Face aFace = TopoDS::Face(theF.Oriented(TopAbs_FORWARD));
-  quorvane::handle<Geom_Plane> aPlane = quorvane::handle<Geom_Plane>::DownCast(BRep_Tool::Surface(aFace));
+  quorvane::handle<Geom_Surface> aPlaced = BRep_Tool::Surface(aFace);
+  if (const quorvane::handle<Geom_RectangularTrimmedSurface> aTrimmed =
+        quorvane::handle<Geom_RectangularTrimmedSurface>::DownCast(aPlaced))
+    aPlaced = aTrimmed->BasisSurface();
+  const quorvane::handle<Geom_Plane> aPlane = quorvane::handle<Geom_Plane>::DownCast(aPlaced);
   struct WireChords
   {
     std::vector<Chord> Chords;

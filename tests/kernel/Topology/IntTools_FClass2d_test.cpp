@@ -268,6 +268,10 @@ TEST(IntTools_FClass2d, EdgesWithoutCurvesOnTheFaceAreProjectedOnPlanesOnly)
   EXPECT_EQ(aClassifier.Perform(gp_Pnt2d(0, 0)), TopAbs_IN);  // (1, 1, 0)
   EXPECT_EQ(aClassifier.Perform(gp_Pnt2d(1, 0)), TopAbs_ON);  // (1, 2, 0)
   EXPECT_EQ(aClassifier.Perform(gp_Pnt2d(0, -2)), TopAbs_OUT); // (3, 1, 0)
+  const TopoDS_Face aTrimmed = aFaceOn(new Geom_RectangularTrimmedSurface(
+    new Geom_Plane(gp_Ax3(gp_Pnt(1, 1, 0), gp_Dir(0, 0, 1), gp_Dir(0, 1, 0))), -5.0, 5.0, -5.0, 5.0));
+  EXPECT_EQ(IntTools_FClass2d(aTrimmed, 1e-7).Perform(gp_Pnt2d(0, 0)), TopAbs_IN);
+  EXPECT_EQ(IntTools_FClass2d(aTrimmed, 1e-7).Perform(gp_Pnt2d(0, -2)), TopAbs_OUT);
   const TopoDS_Face aCurved = aFaceOn(new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 1.0));
   EXPECT_EQ(IntTools_FClass2d(aCurved, 1e-7).Perform(gp_Pnt2d(1, 1)), TopAbs_UNKNOWN);
 }
