@@ -29,6 +29,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -164,4 +165,85 @@ TEST(GeomAPI_IntCS, OtherKindsAndBadDataAreNotDone)
   Standard_Real aU = 0.0, aV = 0.0, aW = 0.0;
   EXPECT_EQ(GeomIntTest::FailureText([&] { aDone.Parameters(3, aU, aV, aW); }), "GeomAPI_IntCS::Parameters() - index out of range");
   EXPECT_EQ(GeomIntTest::FailureText([&] { aDone.Segment(1); }), "GeomAPI_IntCS::Segment() - index out of range");
+}
+
+TEST(GeomAPI_IntCS, RandomCurvesCrossAsOftenAsDenseSamplingSays)
+{
+  // Circles and segments in every position against quadrics and tori: the
+  // points found are on both, and as many as the changes of side of 100,000
+  // samples of the curve (cases that come within 1e-4 of the surface without
+  // crossing it, near contacts, are left out: there the count depends on the contact).
+  std::mt19937 aRng(2026);
+  std::uniform_real_distribution<Standard_Real> aCoord(-2.0, 2.0);
+  const auto aDir = [&] {
+    gp_Vec aV(aCoord(aRng), aCoord(aRng), aCoord(aRng));
+    return aV.Magnitude() < 0.1 ? gp_Dir(1, 0, 0) : gp_Dir(aV);
+  };
+  int aNbCompared = 0;
+  for (int i = 0; i < 200; ++i)
+  {
+    const gp_Ax3 aFrame(gp_Pnt(aCoord(aRng), aCoord(aRng), aCoord(aRng)), aDir());
+    quorvane::handle<Geom_Surface> aSurface;
+    // The signed distance of the surface, written here from its equation.
+    std::function<Standard_Real(const gp_Pnt&)> aSide;
+    const Standard_Real aR = 1.0 + 0.5 * std::fabs(aCoord(aRng));
+    const auto aLocal = [aFrame](const gp_Pnt& theP, Standard_Real& theRho, Standard_Real& theZ) {
+      const gp_Vec aV(aFrame.Location(), theP);
+      theZ = aV.Dot(gp_Vec(aFrame.Direction()));
+      theRho = (aV - gp_Vec(aFrame.Direction()) * theZ).Magnitude();
+    };
+    switch (i % 4)
+    {
+      case 0:
+        aSurface = new Geom_Plane(aFrame);
+        aSide = [aLocal](const gp_Pnt& theP) { Standard_Real aRho, aZ; aLocal(theP, aRho, aZ); return aZ; };
+        break;
+      case 1:
+        aSurface = new Geom_CylindricalSurface(aFrame, aR);
+        aSide = [aLocal, aR](const gp_Pnt& theP) { Standard_Real aRho, aZ; aLocal(theP, aRho, aZ); return aRho - aR; };
+        break;
+      case 2:
+        aSurface = new Geom_SphericalSurface(aFrame, aR);
+        aSide = [aLocal, aR](const gp_Pnt& theP) { Standard_Real aRho, aZ; aLocal(theP, aRho, aZ); return std::hypot(aRho, aZ) - aR; };
+        break;
+      default:
+        aSurface = new Geom_ToroidalSurface(aFrame, aR + 0.6, 0.5);
+        aSide = [aLocal, aR](const gp_Pnt& theP) {
+          Standard_Real aRho, aZ;
+          aLocal(theP, aRho, aZ);
+          return std::hypot(aRho - aR - 0.6, aZ) - 0.5;
+        };
+        break;
+    }
+    const gp_Pnt aStart(aCoord(aRng), aCoord(aRng), aCoord(aRng));
+    const quorvane::handle<Geom_Curve> aCurve =
+      (i / 4) % 2 == 0 ? quorvane::handle<Geom_Curve>(new Geom_Circle(gp_Ax2(aStart, aDir()), 0.5 + std::fabs(aCoord(aRng))))
+                       : quorvane::handle<Geom_Curve>(new Geom_TrimmedCurve(new Geom_Line(aStart, aDir()), -4.0, 4.0));
+    const GeomAPI_IntCS anInt(aCurve, aSurface);
+    ASSERT_TRUE(anInt.IsDone()) << "case " << i;
+    const int aNb = 100000;
+    int aChanges = 0;
+    Standard_Boolean isNearContact = Standard_False;
+    const Standard_Real aFirst = aCurve->FirstParameter(), aLast = aCurve->LastParameter();
+    Standard_Real aPrevPrev = RealLast(), aPrev = aSide(aCurve->Value(aFirst));
+    for (int k = 1; k <= aNb; ++k)
+    {
+      const Standard_Real aF = aSide(aCurve->Value(aFirst + (aLast - aFirst) * k / aNb));
+      aChanges += (aF < 0.0) != (aPrev < 0.0) ? 1 : 0;
+      // An extreme of the distance close to the surface, without crossing it.
+      isNearContact |= std::fabs(aPrev) < 1e-4 && std::fabs(aPrev) <= std::fabs(aF)
+                    && std::fabs(aPrev) <= std::fabs(aPrevPrev) && (aF < 0.0) == (aPrev < 0.0)
+                    && (aPrevPrev < 0.0) == (aPrev < 0.0);
+      aPrevPrev = aPrev;
+      aPrev = aF;
+    }
+    for (Standard_Integer k = 1; k <= anInt.NbPoints(); ++k)
+      EXPECT_LT(std::fabs(aSide(anInt.Point(k))), 1e-9) << "case " << i << ", point " << k;
+    if (isNearContact)
+      continue;
+    ++aNbCompared;
+    EXPECT_EQ(anInt.NbPoints(), aChanges) << "case " << i;
+    EXPECT_EQ(anInt.NbSegments(), 0) << "case " << i;
+  }
+  EXPECT_GT(aNbCompared, 150);
 }

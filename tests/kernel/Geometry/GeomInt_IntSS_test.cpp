@@ -29,6 +29,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -317,4 +318,45 @@ TEST(GeomInt_IntSS, OtherPairsAndBadDataAreNotDone)
   EXPECT_FALSE(anApi.IsDone());
   EXPECT_EQ(GeomIntTest::FailureText([&] { anApi.NbLines(); }), "GeomAPI_IntSS::NbLines() - not done");
   EXPECT_EQ(GeomIntTest::FailureText([&] { GeomAPI_IntSS(aPlane, aCyl, 1e-7).Line(0); }), "GeomAPI_IntSS::Line() - index out of range");
+}
+
+TEST(GeomInt_IntSS, RandomPlaneSectionsLieOnBothSurfaces)
+{
+  // Planes in every position against quadrics in every position: whatever
+  // the kind found, its points are on both (the cases between kinds included).
+  std::mt19937 aRng(1914);
+  std::uniform_real_distribution<Standard_Real> aCoord(-3.0, 3.0), anAngle(0.1, 1.4);
+  const auto aDir = [&] {
+    gp_Vec aV(aCoord(aRng), aCoord(aRng), aCoord(aRng));
+    return aV.Magnitude() < 0.1 ? gp_Dir(0, 0, 1) : gp_Dir(aV);
+  };
+  int aNbLines = 0;
+  for (int i = 0; i < 300; ++i)
+  {
+    const gp_Ax3 aFrame(gp_Pnt(aCoord(aRng), aCoord(aRng), aCoord(aRng)), aDir());
+    quorvane::handle<Geom_Surface> aQuadric;
+    switch (i % 3)
+    {
+      case 0: aQuadric = new Geom_CylindricalSurface(aFrame, 0.5 + std::fabs(aCoord(aRng))); break;
+      case 1: aQuadric = new Geom_SphericalSurface(aFrame, 0.5 + std::fabs(aCoord(aRng))); break;
+      default: aQuadric = new Geom_ConicalSurface(aFrame, anAngle(aRng), std::fabs(aCoord(aRng))); break;
+    }
+    const quorvane::handle<Geom_Surface> aPlane = new Geom_Plane(gp_Pnt(aCoord(aRng), aCoord(aRng), aCoord(aRng)), aDir());
+    const GeomInt_IntSS anInt(aPlane, aQuadric, 1e-9);
+    ASSERT_TRUE(anInt.IsDone()) << "case " << i;
+    for (Standard_Integer k = 1; k <= anInt.NbLines(); ++k, ++aNbLines)
+    {
+      const quorvane::handle<Geom_Curve>& aLine = anInt.Line(k);
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      range(aLine, 3.0, aFirst, aLast);
+      for (int j = 0; j <= 16; ++j)
+      {
+        const gp_Pnt aP = aLine->Value(aFirst + (aLast - aFirst) * j / 16.0);
+        const Standard_Real aTol = 1e-9 * (10.0 + aP.XYZ().Modulus());
+        EXPECT_LT(offSurface(aPlane, aP), aTol) << "case " << i << ", line " << k;
+        EXPECT_LT(offSurface(aQuadric, aP), aTol) << "case " << i << ", line " << k;
+      }
+    }
+  }
+  EXPECT_GT(aNbLines, 150);
 }
