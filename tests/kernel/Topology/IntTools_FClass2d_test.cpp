@@ -8,6 +8,7 @@
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom2d_Circle.hxx>
+#include <Geom2d_Ellipse.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -361,5 +363,42 @@ TEST(IntTools_FClass2d, ACombOfLongTeethClassifiesEveryGap)
     EXPECT_EQ(aClassifier.Perform(gp_Pnt2d(2 * i + 1.5, 7.5)), TopAbs_OUT) << "gap " << i;
     EXPECT_EQ(aClassifier.Perform(gp_Pnt2d(2 * i + 1.5, -0.5)), TopAbs_IN) << "base " << i;
     EXPECT_EQ(aClassifier.Perform(gp_Pnt2d(2 * i + 1, 3.0)), TopAbs_ON) << "side " << i;
+  }
+}
+
+TEST(IntTools_FClass2d, PointsNearCurvedBoundariesFollowTheCurveNotItsChords)
+{
+  // Discs and ellipses of random size and turn, points at 2e-7 to 1e-5 from
+  // the boundary on either side (where the chords of the polygon stray by
+  // about 1e-6): each side is decided by the curve's own equation.
+  std::mt19937 aRng(7);
+  std::uniform_real_distribution<Standard_Real> aUnit(0.0, 1.0);
+  const quorvane::handle<Geom_Surface> aPlane = new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1));
+  for (int i = 0; i < 20; ++i)
+  {
+    const gp_Pnt2d aCentre(4.0 * aUnit(aRng) - 2.0, 4.0 * aUnit(aRng) - 2.0);
+    const Standard_Real aMajor = 1.0 + 2.0 * aUnit(aRng), aMinor = aMajor * (0.3 + 0.7 * aUnit(aRng));
+    const gp_Ax22d anAxes(aCentre, gp_Dir2d(std::cos(7.0 * aUnit(aRng)), std::sin(7.0 * aUnit(aRng))), aUnit(aRng) < 0.5);
+    const quorvane::handle<Geom2d_Curve> aCurve = new Geom2d_Ellipse(anAxes, aMajor, aMinor);
+    // The ellipse turns against the plane's frame for an indirect axis: walk it the other way then.
+    const Standard_Boolean isClockwise = anAxes.XDirection().Crossed(anAxes.YDirection()) < 0.0;
+    const IntTools_FClass2d aClassifier(faceOf(aPlane, { { { aCurve, 0.0, 2.0 * M_PI, isClockwise } } }), 1e-7);
+    for (int k = 0; k < 200; ++k)
+    {
+      const Standard_Real aT = 2.0 * M_PI * aUnit(aRng);
+      gp_Pnt2d aP;
+      gp_Vec2d aTangent;
+      aCurve->D1(aT, aP, aTangent);
+      const gp_Vec2d anOutward = gp_Vec2d(aTangent.Y(), -aTangent.X()).Normalized() * (isClockwise ? -1.0 : 1.0);
+      const Standard_Real anOffset = (aUnit(aRng) < 0.5 ? -1.0 : 1.0) * (2e-7 + 1e-5 * aUnit(aRng) * aUnit(aRng));
+      const gp_Pnt2d aQ = aP.Translated(anOutward * anOffset);
+      // Inside the ellipse by its equation in its own frame.
+      const gp_Vec2d aV(anAxes.Location(), aQ);
+      const Standard_Real anX = aV.Dot(gp_Vec2d(anAxes.XDirection())) / aMajor;
+      const Standard_Real anY = aV.Dot(gp_Vec2d(anAxes.YDirection())) / aMinor;
+      const TopAbs_State anExpected = anX * anX + anY * anY < 1.0 ? TopAbs_IN : TopAbs_OUT;
+      EXPECT_EQ(aClassifier.Perform(aQ, Standard_False), anExpected) << "ellipse " << i << ", t = " << aT
+                                                                      << ", offset " << anOffset;
+    }
   }
 }
