@@ -40,7 +40,78 @@ namespace
     Standard_Integer Curve = -1;      //!< index of the curve; -1 for a chord of its own (line, closing path)
     Standard_Real Deflection = 0.0;   //!< how far the curve strays from the chord, in (u, v)
     Standard_Boolean IsBoundary = Standard_True; //!< false on the paths that close wires around a period
+    gp_XY Shift;                     //!< whole periods added to the curve's points
+    Standard_Integer Loop = 0;       //!< the loop of chords it belongs to
   };
+
+  //! theD less the whole periods it holds (a direction without period keeps it).
+  Standard_Real reduced(const Standard_Real theD, const Standard_Real thePeriod)
+  {
+    return thePeriod > 0.0 ? theD - thePeriod * std::round(theD / thePeriod) : theD;
+  }
+
+  //! The edges of a wire (each its chords in walking order) joined into
+  //! loops: each next edge is the one that starts nearest the loop's end,
+  //! moved by whole periods onto it (curves on periodic surfaces may lie a
+  //! period apart), an edge in place winning within theTol; a loop ends where
+  //! its start is nearer than any edge left. Wires of many edges are taken
+  //! in their order.
+  std::vector<std::vector<Chord>> chainEdges(const std::vector<std::vector<Chord>>& theEdges,
+                                             const Standard_Real theUPeriod, const Standard_Real theVPeriod,
+                                             const Standard_Real theTol)
+  {
+    const auto aReduced = [&](const gp_XY& theD) {
+      return gp_XY(reduced(theD.X(), theUPeriod), reduced(theD.Y(), theVPeriod));
+    };
+    const Standard_Boolean isSearching = theEdges.size() <= 4096;
+    std::vector<std::vector<Chord>> aLoops;
+    std::vector<char> isUsed(theEdges.size(), 0);
+    for (size_t aSeed = 0; aSeed < theEdges.size(); ++aSeed)
+    {
+      if (isUsed[aSeed])
+        continue;
+      isUsed[aSeed] = 1;
+      std::vector<Chord> aLoop = theEdges[aSeed];
+      const gp_XY aLoopStart = aLoop.front().A;
+      for (size_t aNextInOrder = aSeed + 1;;)
+      {
+        const gp_XY anEnd = aLoop.back().B;
+        Standard_Real aBestScore = RealLast();
+        size_t aBest = theEdges.size();
+        gp_XY aBestShift;
+        for (size_t e = isSearching ? 0 : aNextInOrder; e < theEdges.size(); ++e)
+        {
+          if (isUsed[e])
+            continue;
+          const gp_XY aGap = theEdges[e].front().A - anEnd;
+          const gp_XY aLeft = aReduced(aGap);
+          const gp_XY aShift = aGap - aLeft;
+          const Standard_Real aScore = aLeft.Modulus() + (aShift.Modulus() > 0.0 ? theTol : 0.0);
+          if (aScore < aBestScore)
+          {
+            aBestScore = aScore;
+            aBest = e;
+            aBestShift = aShift;
+          }
+          if (!isSearching)
+            break;
+        }
+        if (aBest == theEdges.size() || aReduced(aLoopStart - anEnd).Modulus() <= aBestScore)
+          break;
+        isUsed[aBest] = 1;
+        aNextInOrder = aBest + 1;
+        for (Chord aChord : theEdges[aBest])
+        {
+          aChord.A -= aBestShift;
+          aChord.B -= aBestShift;
+          aChord.Shift -= aBestShift;
+          aLoop.push_back(aChord);
+        }
+      }
+      aLoops.push_back(std::move(aLoop));
+    }
+    return aLoops;
+  }
 
   //! The slab of theV among theNb slabs from theV0 by theStep, clamped to
   //! [-1, theNb] before any conversion (far or huge values stay out).
@@ -72,6 +143,7 @@ struct IntTools_FClass2d::Polygons
   Standard_Real UMin = 0.0, UMax = 0.0, VMin = 0.0, VMax = 0.0;
   std::vector<quorvane::handle<Geom2d_Curve>> Curves;
   std::vector<Chord> Chords;
+  std::vector<std::pair<Standard_Real, Standard_Real>> LoopSpansU; //!< the u span of each loop
   // Horizontal slabs of the box of the chords, each listing the chords
   // that reach into it (margins included).
   Standard_Real SlabV0 = 0.0, SlabStep = 1.0;
@@ -80,7 +152,9 @@ struct IntTools_FClass2d::Polygons
   //! The scaled distance (1 at the tolerance) of theP from chord theC's
   //! curve, and the side (> 0 left of its walk) at the nearest point.
   void nearest(const Chord& theC, const gp_XY& theP, Standard_Real& theDist, Standard_Real& theSide) const;
-  TopAbs_State state(const gp_XY& theP) const;
+  //! theShifted: on a surface periodic in u, each loop sees the point moved
+  //! by whole periods into its own span (loops may lie periods apart).
+  TopAbs_State state(const gp_XY& theP, const Standard_Boolean theShifted) const;
 };
 
 void IntTools_FClass2d::Polygons::nearest(const Chord& theC, const gp_XY& theP, Standard_Real& theDist,
@@ -99,7 +173,7 @@ void IntTools_FClass2d::Polygons::nearest(const Chord& theC, const gp_XY& theP, 
     return;
   }
   const Geom2d_Curve& aCurve = *Curves[theC.Curve];
-  const auto aDist = [&](const Standard_Real theT) { return aScaled(aCurve.Value(theT).XY() - theP); };
+  const auto aDist = [&](const Standard_Real theT) { return aScaled(aCurve.Value(theT).XY() + theC.Shift - theP); };
   // Over the chord's span of the curve the distance has one minimum (the span turns little).
   Standard_Real aT = GeomInt_GoldenMinimum(aDist, std::min(theC.T0, theC.T1), std::max(theC.T0, theC.T1));
   // The span's ends are candidates too.
@@ -109,13 +183,14 @@ void IntTools_FClass2d::Polygons::nearest(const Chord& theC, const gp_XY& theP, 
   gp_Pnt2d aP;
   gp_Vec2d aTangent;
   aCurve.D1(aT, aP, aTangent);
+  aP.Translate(gp_Vec2d(theC.Shift));
   if (theC.T1 < theC.T0)
     aTangent.Reverse();
   theDist = aDist(aT);
   theSide = aTangent.X() * (theP.Y() - aP.Y()) - aTangent.Y() * (theP.X() - aP.X());
 }
 
-TopAbs_State IntTools_FClass2d::Polygons::state(const gp_XY& theP) const
+TopAbs_State IntTools_FClass2d::Polygons::state(const gp_XY& theP, const Standard_Boolean theShifted) const
 {
   // Outside the surface's own bounds nothing belongs to the face.
   if ((UPeriod == 0.0 && (theP.X() < U1 - TolU || theP.X() > U2 + TolU))
@@ -131,17 +206,26 @@ TopAbs_State IntTools_FClass2d::Polygons::state(const gp_XY& theP) const
   const Standard_Integer aSlab = slabOf(theP.Y(), SlabV0, SlabStep, Standard_Integer(Slabs.size()));
   if (aSlab < 0 || aSlab >= Standard_Integer(Slabs.size()))
     return Base > 0 ? TopAbs_IN : TopAbs_OUT;
+  const Standard_Boolean isShifting = theShifted && UPeriod > 0.0;
   for (const Standard_Integer anIndex : Slabs[aSlab])
   {
     const Chord& aC = Chords[anIndex];
-    // Winding by signed crossings of the ray towards +u (half-open in v).
-    const Standard_Real aLeft = isLeft(aC.A, aC.B, theP);
-    if (aC.A.Y() <= theP.Y())
+    gp_XY aQ = theP;
+    if (isShifting)
     {
-      if (aC.B.Y() > theP.Y() && aLeft > 0.0)
+      const std::pair<Standard_Real, Standard_Real>& aSpan = LoopSpansU[aC.Loop];
+      const Standard_Real aU = aQ.X() - UPeriod * std::floor((aQ.X() - aSpan.first + TolU) / UPeriod);
+      if (aU <= aSpan.second + TolU)
+        aQ.SetX(aU);
+    }
+    // Winding by signed crossings of the ray towards +u (half-open in v).
+    const Standard_Real aLeft = isLeft(aC.A, aC.B, aQ);
+    if (aC.A.Y() <= aQ.Y())
+    {
+      if (aC.B.Y() > aQ.Y() && aLeft > 0.0)
         ++aWinding;
     }
-    else if (aC.B.Y() <= theP.Y() && aLeft < 0.0)
+    else if (aC.B.Y() <= aQ.Y() && aLeft < 0.0)
       --aWinding;
     if (!aC.IsBoundary)
       continue;
@@ -149,18 +233,18 @@ TopAbs_State IntTools_FClass2d::Polygons::state(const gp_XY& theP) const
     // lies between the chord and its arc (where the polygon's winding is
     // one off the curve's).
     const Standard_Real aMarginU = aC.Deflection + TolU, aMarginV = aC.Deflection + TolV;
-    if (theP.X() < std::min(aC.A.X(), aC.B.X()) - aMarginU || theP.X() > std::max(aC.A.X(), aC.B.X()) + aMarginU
-        || theP.Y() < std::min(aC.A.Y(), aC.B.Y()) - aMarginV || theP.Y() > std::max(aC.A.Y(), aC.B.Y()) + aMarginV)
+    if (aQ.X() < std::min(aC.A.X(), aC.B.X()) - aMarginU || aQ.X() > std::max(aC.A.X(), aC.B.X()) + aMarginU
+        || aQ.Y() < std::min(aC.A.Y(), aC.B.Y()) - aMarginV || aQ.Y() > std::max(aC.A.Y(), aC.B.Y()) + aMarginV)
       continue;
     Standard_Real aDist = 0.0, aSide = 0.0;
-    nearest(aC, theP, aDist, aSide);
+    nearest(aC, aQ, aDist, aSide);
     if (aDist <= 1.0)
       return TopAbs_ON;
     if (aC.Curve < 0 || aC.Deflection == 0.0)
       continue;
     const gp_XY aD = aC.B - aC.A;
     const Standard_Real aLen2 = aD.SquareModulus();
-    const Standard_Real anAlong = aLen2 > 0.0 ? (theP - aC.A).Dot(aD) / aLen2 : -1.0;
+    const Standard_Real anAlong = aLen2 > 0.0 ? (aQ - aC.A).Dot(aD) / aLen2 : -1.0;
     if (anAlong <= 0.0 || anAlong >= 1.0 || std::fabs(aLeft) > aC.Deflection * std::sqrt(aLen2))
       continue;
     if (aLeft < 0.0 && aSide > 0.0)
@@ -243,7 +327,7 @@ void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTo
   {
     std::vector<Chord> Chords;
   };
-  std::vector<WireChords> aWires;
+  std::vector<WireChords> aWires; // the loops of every wire
   Standard_Integer aNbEdges = 0;
   for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More(); anExp.Next())
     ++aNbEdges;
@@ -251,7 +335,7 @@ void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTo
     std::max(THE_MIN_EDGE_POINTS, std::min(THE_MAX_EDGE_POINTS, THE_MAX_FACE_POINTS / std::max(1, aNbEdges)));
   for (TopExp_Explorer aWireExp(aFace, TopAbs_WIRE); aWireExp.More(); aWireExp.Next())
   {
-    WireChords aWire;
+    std::vector<std::vector<Chord>> anEdges;
     for (TopExp_Explorer anEdgeExp(aWireExp.Current(), TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next())
     {
       const TopoDS_Edge& anEdge = TopoDS::Edge(anEdgeExp.Current());
@@ -376,10 +460,15 @@ void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTo
           std::swap(aChord.T0, aChord.T1);
         }
       }
-      aWire.Chords.insert(aWire.Chords.end(), anEdgeChords.begin(), anEdgeChords.end());
+      if (!anEdgeChords.empty())
+        anEdges.push_back(std::move(anEdgeChords));
     }
-    if (!aWire.Chords.empty())
+    for (std::vector<Chord>& aLoop : chainEdges(anEdges, aP.UPeriod, aP.VPeriod, std::max(theTolU, theTolV)))
+    {
+      WireChords aWire;
+      aWire.Chords = std::move(aLoop);
       aWires.push_back(std::move(aWire));
+    }
   }
   aP.HasWires = !aWires.empty();
   aP.IsValid = Standard_True;
@@ -430,8 +519,15 @@ void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTo
     for (const Chord& aC : aWire.Chords)
       anArea += aC.A.X() * aC.B.Y() - aC.B.X() * aC.A.Y();
     isAllHoles = isAllHoles && anArea < 0.0;
-    for (const Chord& aC : aWire.Chords)
+    std::pair<Standard_Real, Standard_Real> aSpan(RealLast(), RealFirst());
+    for (Chord aC : aWire.Chords)
+    {
+      aC.Loop = Standard_Integer(aP.LoopSpansU.size());
+      aSpan.first = std::min({ aSpan.first, aC.A.X(), aC.B.X() });
+      aSpan.second = std::max({ aSpan.second, aC.A.X(), aC.B.X() });
       aP.Chords.push_back(aC);
+    }
+    aP.LoopSpansU.push_back(aSpan);
   }
   aP.Base = isAllHoles ? 1 : 0;
 
@@ -480,13 +576,13 @@ void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTo
   }
 }
 
-TopAbs_State IntTools_FClass2d::classify(const gp_Pnt2d& thePuv) const
+TopAbs_State IntTools_FClass2d::classify(const gp_Pnt2d& thePuv, const Standard_Boolean theShifted) const
 {
   if (!myPolygons || !myPolygons->IsValid)
     return TopAbs_UNKNOWN;
   try
   {
-    return myPolygons->state(thePuv.XY());
+    return myPolygons->state(thePuv.XY(), theShifted);
   }
   catch (const Standard_Failure&)
   {
@@ -498,7 +594,7 @@ TopAbs_State IntTools_FClass2d::Perform(const gp_Pnt2d& thePuv, const Standard_B
 {
   if (!std::isfinite(thePuv.X()) || !std::isfinite(thePuv.Y()))
     return TopAbs_UNKNOWN;
-  const TopAbs_State aState = classify(thePuv);
+  const TopAbs_State aState = classify(thePuv, theRecadreOnPeriodic);
   if (aState != TopAbs_OUT || !theRecadreOnPeriodic)
     return aState;
   const Polygons& aP = *myPolygons;
@@ -525,7 +621,7 @@ TopAbs_State IntTools_FClass2d::Perform(const gp_Pnt2d& thePuv, const Standard_B
     {
       if (aU == thePuv.X() && aV == thePuv.Y())
         continue;
-      const TopAbs_State aShifted = classify(gp_Pnt2d(aU, aV));
+      const TopAbs_State aShifted = classify(gp_Pnt2d(aU, aV), Standard_True);
       if (aShifted != TopAbs_OUT)
         return aShifted;
     }

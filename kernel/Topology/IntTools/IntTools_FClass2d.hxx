@@ -42,7 +42,7 @@ private:
   struct Polygons;
 
   void build(const TopoDS_Face& theF, const Standard_Real theTolU, const Standard_Real theTolV);
-  TopAbs_State classify(const gp_Pnt2d& thePuv) const;
+  TopAbs_State classify(const gp_Pnt2d& thePuv, const Standard_Boolean theShifted) const;
 
   TopoDS_Face myFace;
   Standard_Real myTol = 0.0;
