@@ -79,7 +79,11 @@ namespace
         Standard_Real aBestScore = RealLast();
         size_t aBest = theEdges.size();
         gp_XY aBestShift;
-        for (size_t e = isSearching ? 0 : aNextInOrder; e < theEdges.size(); ++e)
+        // The next edge in order first: when it joins in place, no search is needed.
+        const Standard_Boolean isNextInPlace =
+          aNextInOrder < theEdges.size() && !isUsed[aNextInOrder]
+          && (theEdges[aNextInOrder].front().A - anEnd).Modulus() <= theTol;
+        for (size_t e = isSearching && !isNextInPlace ? 0 : aNextInOrder; e < theEdges.size(); ++e)
         {
           if (isUsed[e])
             continue;
@@ -93,7 +97,7 @@ namespace
             aBest = e;
             aBestShift = aShift;
           }
-          if (!isSearching)
+          if (!isSearching || isNextInPlace)
             break;
         }
         if (aBest == theEdges.size() || aReduced(aLoopStart - anEnd).Modulus() <= aBestScore)
