@@ -9,6 +9,7 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <StdFail_NotDone.hxx>
+#include <Standard_Failure.hxx>
 #include <Standard_OutOfRange.hxx>
 
 #include <algorithm>
@@ -72,128 +73,143 @@ void GeomAPI_IntCS::Perform(const quorvane::handle<Geom_Curve>& theC, const quor
   mySegLast.Clear();
   if (theC.IsNull())
     return;
-  quorvane::handle<Geom_Curve> aBasis = theC;
-  if (const quorvane::handle<Geom_TrimmedCurve> aTrimmed = quorvane::handle<Geom_TrimmedCurve>::DownCast(theC))
-    aBasis = aTrimmed->BasisCurve();
-  if (quorvane::handle<Geom_Line>::DownCast(aBasis).IsNull() && quorvane::handle<Geom_Conic>::DownCast(aBasis).IsNull())
-    return;
-  GeomInt_Analytic aSurf;
-  if (!aSurf.Init(theS))
-    return;
-  const Standard_Real aFirst = theC->FirstParameter(), aLast = theC->LastParameter();
-  const gp_Pnt anOrigin = aBasis->Value(0.0);
-  if (std::isnan(aFirst) || std::isnan(aLast) || !std::isfinite(anOrigin.X()) || !std::isfinite(anOrigin.Y())
-      || !std::isfinite(anOrigin.Z()))
-    return;
-
-  const Standard_Real aTol = Precision::Confusion();
-  const Standard_Real aReach = aSurf.Size() + anOrigin.Distance(aSurf.Position.Location());
-  const GeomInt_Sweep aSweep = GeomInt_Sweep::Of(aBasis, aFirst, aLast, sweepScale(aBasis, aReach));
-  const auto aDist = [&](const Standard_Real theT) { return aSurf.Distance(aBasis->Value(theT)); };
-
-  // Parts lying in the surface: runs of samples on it whose inside stays
-  // well within the tolerance (a shallow crossing only grazes it).
-  std::vector<GeomInt_Interval> aSegments;
-  for (const GeomInt_Interval& aRun : GeomInt_Runs(aSweep, [&](const Standard_Real theT, const Standard_Boolean theStrict) {
-         const gp_Pnt aP = aBasis->Value(theT);
-         return std::fabs(aSurf.Distance(aP)) <= aTol && aSurf.Contains(aP, theStrict);
-       }))
+  // Geometry far out of range can overflow on the way (a direction of
+  // infinite coordinates): such input is not done.
+  try
   {
-    const Standard_Real aLo = std::max(aRun.First, -aReach * 1e3), aHi = std::min(aRun.Last, aReach * 1e3);
-    Standard_Boolean isInside = Standard_True;
-    for (int k = 1; k <= 9 && isInside; ++k)
-      isInside = std::fabs(aDist(aLo + (aHi - aLo) * k / 10.0)) <= 0.1 * aTol;
-    if (isInside)
-      aSegments.push_back(aRun);
-  }
-  const auto anInSegment = [&aSegments, &aSweep](Standard_Real theT) {
+    quorvane::handle<Geom_Curve> aBasis = theC;
+    if (const quorvane::handle<Geom_TrimmedCurve> aTrimmed = quorvane::handle<Geom_TrimmedCurve>::DownCast(theC))
+      aBasis = aTrimmed->BasisCurve();
+    if (quorvane::handle<Geom_Line>::DownCast(aBasis).IsNull() && quorvane::handle<Geom_Conic>::DownCast(aBasis).IsNull())
+      return;
+    GeomInt_Analytic aSurf;
+    if (!aSurf.Init(theS))
+      return;
+    const Standard_Real aFirst = theC->FirstParameter(), aLast = theC->LastParameter();
+    const gp_Pnt anOrigin = aBasis->Value(0.0);
+    if (std::isnan(aFirst) || std::isnan(aLast) || !std::isfinite(anOrigin.X()) || !std::isfinite(anOrigin.Y())
+        || !std::isfinite(anOrigin.Z()))
+      return;
+
+    const Standard_Real aTol = Precision::Confusion();
+    const Standard_Real aReach = aSurf.Size() + anOrigin.Distance(aSurf.Position.Location());
+    const GeomInt_Sweep aSweep = GeomInt_Sweep::Of(aBasis, aFirst, aLast, sweepScale(aBasis, aReach));
+    const auto aDist = [&](const Standard_Real theT) { return aSurf.Distance(aBasis->Value(theT)); };
+
+    // Parts lying in the surface: runs of samples on it whose inside stays
+    // well within the tolerance (a shallow crossing only grazes it).
+    std::vector<GeomInt_Interval> aSegments;
+    for (const GeomInt_Interval& aRun : GeomInt_Runs(aSweep, [&](const Standard_Real theT, const Standard_Boolean theStrict) {
+           const gp_Pnt aP = aBasis->Value(theT);
+           return std::fabs(aSurf.Distance(aP)) <= aTol && aSurf.Contains(aP, theStrict);
+         }))
+    {
+      const Standard_Real aLo = std::max(aRun.First, -aReach * 1e3), aHi = std::min(aRun.Last, aReach * 1e3);
+      Standard_Boolean isInside = Standard_True;
+      for (int k = 1; k <= 9 && isInside; ++k)
+        isInside = std::fabs(aDist(aLo + (aHi - aLo) * k / 10.0)) <= 0.1 * aTol;
+      if (isInside)
+        aSegments.push_back(aRun);
+    }
+    const auto anInSegment = [&aSegments, &aSweep](Standard_Real theT) {
+      for (const GeomInt_Interval& aSeg : aSegments)
+      {
+        if (aSweep.SweepMode == GeomInt_Sweep::Periodic && theT < aSeg.First)
+          theT += aSweep.Period;
+        if (theT >= aSeg.First - Precision::PConfusion() && theT <= aSeg.Last + Precision::PConfusion())
+          return Standard_True;
+      }
+      return Standard_False;
+    };
+
+    // Crossings (changes of sign) and contacts (extremes of the distance
+    // that reach zero, or cross it between two samples).
+    std::vector<Standard_Real> aRoots;
+    const Standard_Integer aNb = aSweep.NbSteps();
+    const Standard_Boolean isPeriodic = aSweep.SweepMode == GeomInt_Sweep::Periodic;
+    // Samples i = aLower..anUpper; a periodic sweep gets one more sample on
+    // each side (a period away) so that its start is a sample like the others.
+    std::vector<Standard_Real> aT, aF;
+    const auto aParam = [&](const Standard_Integer theI) {
+      return isPeriodic ? aSweep.First + aSweep.Period * theI / aNb : aSweep.Parameter(theI);
+    };
+    const Standard_Integer aLower = isPeriodic ? -1 : (aSweep.SweepMode == GeomInt_Sweep::Unbounded ? 1 : 0);
+    const Standard_Integer anUpper = isPeriodic ? aNb + 1 : (aSweep.SweepMode == GeomInt_Sweep::Unbounded ? aNb - 1 : aNb);
+    for (Standard_Integer i = aLower; i <= anUpper; ++i)
+    {
+      aT.push_back(aParam(i));
+      const Standard_Real aValue = aDist(aT.back());
+      // Far along a hyperbola the point overflows: no crossing is found there.
+      aF.push_back(std::isfinite(aValue) ? aValue : (aF.empty() ? RealLast() : aF.back()));
+    }
+    const Standard_Integer aLast1 = Standard_Integer(aT.size()) - 1;
+    for (Standard_Integer i = 0; i <= aLast1; ++i)
+    {
+      if (aF[i] == 0.0 || ((i == 0 || i == aLast1) && !isPeriodic && std::fabs(aF[i]) <= aTol))
+        aRoots.push_back(aT[i]);
+      else if (i < aLast1 && aF[i + 1] != 0.0 && (aF[i] < 0.0) != (aF[i + 1] < 0.0))
+        aRoots.push_back(bisectRoot(aDist, aT[i], aT[i + 1]));
+      if (i == 0 || i == aLast1 || aF[i] == 0.0)
+        continue;
+      const Standard_Real aSign = aF[i] > 0.0 ? 1.0 : -1.0;
+      if (aSign * aF[i - 1] < aSign * aF[i] || aSign * aF[i + 1] < aSign * aF[i] || aSign * aF[i - 1] <= 0.0
+          || aSign * aF[i + 1] <= 0.0)
+        continue;
+      // The distance comes nearest zero between the neighbours.
+      const auto aToward = [&](const Standard_Real theX) { return aSign * aDist(theX); };
+      const Standard_Real aMin = GeomInt_GoldenMinimum(aToward, aT[i - 1], aT[i + 1]);
+      const Standard_Real aFMin = aToward(aMin);
+      if (aFMin < -aTol)
+      {
+        aRoots.push_back(bisectRoot(aDist, aT[i - 1], aMin));
+        aRoots.push_back(bisectRoot(aDist, aMin, aT[i + 1]));
+      }
+      else if (aFMin <= aTol)
+        aRoots.push_back(aMin);
+    }
+
+    // Points in curve order, within the curve's range and the surface's
+    // bounds, outside the segments, one per Confusion() distance.
+    if (isPeriodic)
+      for (Standard_Real& aRoot : aRoots)
+        aRoot -= aSweep.Period * std::floor((aRoot - aSweep.First) / aSweep.Period);
+    std::sort(aRoots.begin(), aRoots.end());
+    for (const Standard_Real aRoot : aRoots)
+    {
+      if (aRoot < aFirst - Precision::PConfusion() || aRoot > aLast + Precision::PConfusion() || anInSegment(aRoot))
+        continue;
+      const gp_Pnt aP = aBasis->Value(aRoot);
+      if (!aSurf.Contains(aP))
+        continue;
+      Standard_Boolean isNew = Standard_True;
+      for (Standard_Integer i = 1; i <= myPoints.Length() && isNew; ++i)
+        isNew = myPoints.Value(i).Distance(aP) > aTol;
+      if (!isNew)
+        continue;
+      Standard_Real aU = 0.0, aV = 0.0;
+      aSurf.Parameters(aP, aU, aV);
+      myPoints.Append(aP);
+      myU.Append(aU);
+      myV.Append(aV);
+      myW.Append(aRoot);
+    }
     for (const GeomInt_Interval& aSeg : aSegments)
     {
-      if (aSweep.SweepMode == GeomInt_Sweep::Periodic && theT < aSeg.First)
-        theT += aSweep.Period;
-      if (theT >= aSeg.First - Precision::PConfusion() && theT <= aSeg.Last + Precision::PConfusion())
-        return Standard_True;
+      mySegFirst.Append(aSeg.First);
+      mySegLast.Append(aSeg.Last);
     }
-    return Standard_False;
-  };
-
-  // Crossings (changes of sign) and contacts (extremes of the distance
-  // that reach zero, or cross it between two samples).
-  std::vector<Standard_Real> aRoots;
-  const Standard_Integer aNb = aSweep.NbSteps();
-  const Standard_Boolean isPeriodic = aSweep.SweepMode == GeomInt_Sweep::Periodic;
-  // Samples i = aLower..anUpper; a periodic sweep gets one more sample on
-  // each side (a period away) so that its start is a sample like the others.
-  std::vector<Standard_Real> aT, aF;
-  const auto aParam = [&](const Standard_Integer theI) {
-    return isPeriodic ? aSweep.First + aSweep.Period * theI / aNb : aSweep.Parameter(theI);
-  };
-  const Standard_Integer aLower = isPeriodic ? -1 : (aSweep.SweepMode == GeomInt_Sweep::Unbounded ? 1 : 0);
-  const Standard_Integer anUpper = isPeriodic ? aNb + 1 : (aSweep.SweepMode == GeomInt_Sweep::Unbounded ? aNb - 1 : aNb);
-  for (Standard_Integer i = aLower; i <= anUpper; ++i)
-  {
-    aT.push_back(aParam(i));
-    const Standard_Real aValue = aDist(aT.back());
-    // Far along a hyperbola the point overflows: no crossing is found there.
-    aF.push_back(std::isfinite(aValue) ? aValue : (aF.empty() ? RealLast() : aF.back()));
+    myDone = Standard_True;
   }
-  const Standard_Integer aLast1 = Standard_Integer(aT.size()) - 1;
-  for (Standard_Integer i = 0; i <= aLast1; ++i)
+  catch (const Standard_Failure&)
   {
-    if (aF[i] == 0.0 || ((i == 0 || i == aLast1) && !isPeriodic && std::fabs(aF[i]) <= aTol))
-      aRoots.push_back(aT[i]);
-    else if (i < aLast1 && aF[i + 1] != 0.0 && (aF[i] < 0.0) != (aF[i + 1] < 0.0))
-      aRoots.push_back(bisectRoot(aDist, aT[i], aT[i + 1]));
-    if (i == 0 || i == aLast1 || aF[i] == 0.0)
-      continue;
-    const Standard_Real aSign = aF[i] > 0.0 ? 1.0 : -1.0;
-    if (aSign * aF[i - 1] < aSign * aF[i] || aSign * aF[i + 1] < aSign * aF[i] || aSign * aF[i - 1] <= 0.0
-        || aSign * aF[i + 1] <= 0.0)
-      continue;
-    // The distance comes nearest zero between the neighbours.
-    const auto aToward = [&](const Standard_Real theX) { return aSign * aDist(theX); };
-    const Standard_Real aMin = GeomInt_GoldenMinimum(aToward, aT[i - 1], aT[i + 1]);
-    const Standard_Real aFMin = aToward(aMin);
-    if (aFMin < -aTol)
-    {
-      aRoots.push_back(bisectRoot(aDist, aT[i - 1], aMin));
-      aRoots.push_back(bisectRoot(aDist, aMin, aT[i + 1]));
-    }
-    else if (aFMin <= aTol)
-      aRoots.push_back(aMin);
+    myDone = Standard_False;
+    myPoints.Clear();
+    myU.Clear();
+    myV.Clear();
+    myW.Clear();
+    mySegFirst.Clear();
+    mySegLast.Clear();
   }
-
-  // Points in curve order, within the curve's range and the surface's
-  // bounds, outside the segments, one per Confusion() distance.
-  if (isPeriodic)
-    for (Standard_Real& aRoot : aRoots)
-      aRoot -= aSweep.Period * std::floor((aRoot - aSweep.First) / aSweep.Period);
-  std::sort(aRoots.begin(), aRoots.end());
-  for (const Standard_Real aRoot : aRoots)
-  {
-    if (aRoot < aFirst - Precision::PConfusion() || aRoot > aLast + Precision::PConfusion() || anInSegment(aRoot))
-      continue;
-    const gp_Pnt aP = aBasis->Value(aRoot);
-    if (!aSurf.Contains(aP))
-      continue;
-    Standard_Boolean isNew = Standard_True;
-    for (Standard_Integer i = 1; i <= myPoints.Length() && isNew; ++i)
-      isNew = myPoints.Value(i).Distance(aP) > aTol;
-    if (!isNew)
-      continue;
-    Standard_Real aU = 0.0, aV = 0.0;
-    aSurf.Parameters(aP, aU, aV);
-    myPoints.Append(aP);
-    myU.Append(aU);
-    myV.Append(aV);
-    myW.Append(aRoot);
-  }
-  for (const GeomInt_Interval& aSeg : aSegments)
-  {
-    mySegFirst.Append(aSeg.First);
-    mySegLast.Append(aSeg.Last);
-  }
-  myDone = Standard_True;
 }
 
 Standard_Integer GeomAPI_IntCS::NbPoints() const

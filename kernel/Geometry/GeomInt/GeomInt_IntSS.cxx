@@ -9,6 +9,7 @@
 #include <Geom_Parabola.hxx>
 #include <Precision.hxx>
 #include <StdFail_NotDone.hxx>
+#include <Standard_Failure.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <gp_Pln.hxx>
 
@@ -181,6 +182,20 @@ namespace
         gp_Ax2(gp_Pnt(aCentre), gp_Dir(aN * aSense), gp_Dir(aTransverse * aSense)), aMajor, aMinor));
   }
 
+  Standard_Boolean isFinite(const gp_Pnt& theP)
+  {
+    return std::isfinite(theP.X()) && std::isfinite(theP.Y()) && std::isfinite(theP.Z());
+  }
+
+  //! Whether theC evaluates to finite points near its start (curves of
+  //! geometry far out of range overflow).
+  Standard_Boolean isFinite(const quorvane::handle<Geom_Curve>& theC)
+  {
+    const Standard_Real aFirst = theC->FirstParameter();
+    const Standard_Real aT = Precision::IsInfinite(aFirst) ? std::min(0.0, theC->LastParameter()) : aFirst;
+    return isFinite(theC->Value(aT)) && isFinite(theC->Value(aT + 1.0));
+  }
+
   template <class T>
   const T& checkedItem(const NCollection_Sequence<T>& theSeq, const Standard_Boolean theDone,
                        const Standard_Integer theIndex, const char* theMember)
@@ -214,102 +229,124 @@ void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const q
   myPoints2d1.Clear();
   myPoints2d2.Clear();
 
-  GeomInt_Analytic aSurf1, aSurf2;
-  if (!std::isfinite(theTol) || !aSurf1.Init(theS1) || !aSurf2.Init(theS2))
-    return;
-  // Tangency, parallelism and coincidence within the tolerance, as a
-  // distance and as an angle; never below the rounding of the formulas.
-  const Standard_Real aTol = std::max(theTol, Precision::Angular());
-  const Standard_Boolean isPlaneFirst = aSurf1.SurfaceKind == GeomInt_Analytic::Plane;
-  const GeomInt_Analytic& aPlane = isPlaneFirst ? aSurf1 : aSurf2;
-  const GeomInt_Analytic& anOther = isPlaneFirst ? aSurf2 : aSurf1;
-  if (aPlane.SurfaceKind != GeomInt_Analytic::Plane)
-    return;
-  Section aSection;
-  switch (anOther.SurfaceKind)
+  // Geometry far out of range can overflow on the way (a direction of
+  // infinite coordinates): such input is not done.
+  try
   {
-    case GeomInt_Analytic::Plane:
-      planePlane(aSurf1.Position, aSurf2.Position, aTol, aSection);
-      break;
-    case GeomInt_Analytic::Cylinder:
-      planeCylinder(aPlane.Position, anOther, aTol, aSection);
-      break;
-    case GeomInt_Analytic::Sphere:
-      planeSphere(aPlane.Position, anOther, aTol, aSection);
-      break;
-    case GeomInt_Analytic::Cone:
-      planeCone(aPlane.Position, anOther, aTol, aSection);
-      break;
-    case GeomInt_Analytic::Torus:
+    GeomInt_Analytic aSurf1, aSurf2;
+    if (!std::isfinite(theTol) || !aSurf1.Init(theS1) || !aSurf2.Init(theS2))
       return;
-  }
-
-  // Cut to the bounds of both surfaces.
-  const Standard_Real aScale = std::max(aSurf1.Size(), aSurf2.Size());
-  const auto anInBoth = [&](const gp_Pnt& theP, const Standard_Boolean theStrict = Standard_False) {
-    return aSurf1.Contains(theP, theStrict) && aSurf2.Contains(theP, theStrict);
-  };
-  for (const quorvane::handle<Geom_Curve>& aCurve : aSection.Curves)
-  {
-    std::vector<quorvane::handle<Geom_Curve>> aPieces;
-    if (!aSurf1.IsTrimmed && !aSurf2.IsTrimmed)
-      aPieces.push_back(aCurve);
-    else
+    // Tangency, parallelism and coincidence within the tolerance, as a
+    // distance and as an angle; never below the rounding of the formulas.
+    const Standard_Real aTol = std::max(theTol, Precision::Angular());
+    const Standard_Boolean isPlaneFirst = aSurf1.SurfaceKind == GeomInt_Analytic::Plane;
+    const GeomInt_Analytic& aPlane = isPlaneFirst ? aSurf1 : aSurf2;
+    const GeomInt_Analytic& anOther = isPlaneFirst ? aSurf2 : aSurf1;
+    if (aPlane.SurfaceKind != GeomInt_Analytic::Plane)
+      return;
+    Section aSection;
+    switch (anOther.SurfaceKind)
     {
-      const GeomInt_Sweep aSweep =
-        GeomInt_Sweep::Of(aCurve, aCurve->FirstParameter(), aCurve->LastParameter(), aScale);
-      aPieces = GeomInt_Pieces(
-        aCurve, GeomInt_Runs(aSweep, [&](const Standard_Real theT, const Standard_Boolean theStrict) {
-                   return anInBoth(aCurve->Value(theT), theStrict);
-                 }));
+      case GeomInt_Analytic::Plane:
+        planePlane(aSurf1.Position, aSurf2.Position, aTol, aSection);
+        break;
+      case GeomInt_Analytic::Cylinder:
+        planeCylinder(aPlane.Position, anOther, aTol, aSection);
+        break;
+      case GeomInt_Analytic::Sphere:
+        planeSphere(aPlane.Position, anOther, aTol, aSection);
+        break;
+      case GeomInt_Analytic::Cone:
+        planeCone(aPlane.Position, anOther, aTol, aSection);
+        break;
+      case GeomInt_Analytic::Torus:
+        return;
     }
-    for (const quorvane::handle<Geom_Curve>& aPiece : aPieces)
-    {
-      myLines.Append(aPiece);
-      const quorvane::handle<Geom2d_Curve> aNull;
-      const gp_Pln aPln1(aSurf1.Position), aPln2(aSurf2.Position);
-      myLinesOnS1.Append(theApproxS1 && aSurf1.SurfaceKind == GeomInt_Analytic::Plane ? GeomAPI::To2d(aPiece, aPln1)
-                                                                                       : aNull);
-      myLinesOnS2.Append(theApproxS2 && aSurf2.SurfaceKind == GeomInt_Analytic::Plane ? GeomAPI::To2d(aPiece, aPln2)
-                                                                                       : aNull);
-    }
-  }
-  for (const gp_Pnt& aPoint : aSection.Points)
-  {
-    if (!anInBoth(aPoint))
-      continue;
-    myPoints.Append(aPoint);
-    Standard_Real aU = 0.0, aV = 0.0;
-    aSurf1.Parameters(aPoint, aU, aV);
-    myPoints2d1.Append(gp_Pnt2d(aU, aV));
-    aSurf2.Parameters(aPoint, aU, aV);
-    myPoints2d2.Append(gp_Pnt2d(aU, aV));
-  }
 
-  // What the lines reach, measured on each line's finite part near the surfaces.
-  for (Standard_Integer i = 1; i <= myLines.Length(); ++i)
-  {
-    const quorvane::handle<Geom_Curve>& aLine = myLines.Value(i);
-    const Standard_Real aFirst = std::max(aLine->FirstParameter(), -aScale);
-    const Standard_Real aLast = std::min(aLine->LastParameter(), aScale);
-    for (int k = 0; k <= 16; ++k)
+    for (const quorvane::handle<Geom_Curve>& aCurve : aSection.Curves)
+      if (!isFinite(aCurve))
+        return;
+    for (const gp_Pnt& aPoint : aSection.Points)
+      if (!isFinite(aPoint))
+        return;
+
+    // Cut to the bounds of both surfaces.
+    const Standard_Real aScale = std::max(aSurf1.Size(), aSurf2.Size());
+    const auto anInBoth = [&](const gp_Pnt& theP, const Standard_Boolean theStrict = Standard_False) {
+      return aSurf1.Contains(theP, theStrict) && aSurf2.Contains(theP, theStrict);
+    };
+    for (const quorvane::handle<Geom_Curve>& aCurve : aSection.Curves)
     {
-      const Standard_Real aT = aFirst + (aLast - aFirst) * k / 16.0;
-      const gp_Pnt aP = aLine->Value(aT);
-      myTolReached3d =
-        std::max({ myTolReached3d, std::fabs(aSurf1.Distance(aP)), std::fabs(aSurf2.Distance(aP)) });
-      for (const auto* aSide : { &myLinesOnS1, &myLinesOnS2 })
+      std::vector<quorvane::handle<Geom_Curve>> aPieces;
+      if (!aSurf1.IsTrimmed && !aSurf2.IsTrimmed)
+        aPieces.push_back(aCurve);
+      else
       {
-        const quorvane::handle<Geom2d_Curve>& a2d = aSide->Value(i);
-        if (a2d.IsNull())
-          continue;
-        const GeomInt_Analytic& aSurf = aSide == &myLinesOnS1 ? aSurf1 : aSurf2;
-        const gp_Pnt2d aUV = a2d->Value(aT);
-        myTolReached2d = std::max(myTolReached2d, aSurf.Value(aUV.X(), aUV.Y()).Distance(aP));
+        const GeomInt_Sweep aSweep =
+          GeomInt_Sweep::Of(aCurve, aCurve->FirstParameter(), aCurve->LastParameter(), aScale);
+        aPieces = GeomInt_Pieces(
+          aCurve, GeomInt_Runs(aSweep, [&](const Standard_Real theT, const Standard_Boolean theStrict) {
+                     return anInBoth(aCurve->Value(theT), theStrict);
+                   }));
+      }
+      for (const quorvane::handle<Geom_Curve>& aPiece : aPieces)
+      {
+        myLines.Append(aPiece);
+        const quorvane::handle<Geom2d_Curve> aNull;
+        const gp_Pln aPln1(aSurf1.Position), aPln2(aSurf2.Position);
+        myLinesOnS1.Append(theApproxS1 && aSurf1.SurfaceKind == GeomInt_Analytic::Plane ? GeomAPI::To2d(aPiece, aPln1)
+                                                                                         : aNull);
+        myLinesOnS2.Append(theApproxS2 && aSurf2.SurfaceKind == GeomInt_Analytic::Plane ? GeomAPI::To2d(aPiece, aPln2)
+                                                                                         : aNull);
       }
     }
+    for (const gp_Pnt& aPoint : aSection.Points)
+    {
+      if (!anInBoth(aPoint))
+        continue;
+      myPoints.Append(aPoint);
+      Standard_Real aU = 0.0, aV = 0.0;
+      aSurf1.Parameters(aPoint, aU, aV);
+      myPoints2d1.Append(gp_Pnt2d(aU, aV));
+      aSurf2.Parameters(aPoint, aU, aV);
+      myPoints2d2.Append(gp_Pnt2d(aU, aV));
+    }
+
+    // What the lines reach, measured on each line's finite part near the surfaces.
+    for (Standard_Integer i = 1; i <= myLines.Length(); ++i)
+    {
+      const quorvane::handle<Geom_Curve>& aLine = myLines.Value(i);
+      const Standard_Real aFirst = std::max(aLine->FirstParameter(), -aScale);
+      const Standard_Real aLast = std::min(aLine->LastParameter(), aScale);
+      for (int k = 0; k <= 16; ++k)
+      {
+        const Standard_Real aT = aFirst + (aLast - aFirst) * k / 16.0;
+        const gp_Pnt aP = aLine->Value(aT);
+        myTolReached3d =
+          std::max({ myTolReached3d, std::fabs(aSurf1.Distance(aP)), std::fabs(aSurf2.Distance(aP)) });
+        for (const auto* aSide : { &myLinesOnS1, &myLinesOnS2 })
+        {
+          const quorvane::handle<Geom2d_Curve>& a2d = aSide->Value(i);
+          if (a2d.IsNull())
+            continue;
+          const GeomInt_Analytic& aSurf = aSide == &myLinesOnS1 ? aSurf1 : aSurf2;
+          const gp_Pnt2d aUV = a2d->Value(aT);
+          myTolReached2d = std::max(myTolReached2d, aSurf.Value(aUV.X(), aUV.Y()).Distance(aP));
+        }
+      }
+    }
+    myDone = Standard_True;
   }
-  myDone = Standard_True;
+  catch (const Standard_Failure&)
+  {
+    myDone = Standard_False;
+    myLines.Clear();
+    myLinesOnS1.Clear();
+    myLinesOnS2.Clear();
+    myPoints.Clear();
+    myPoints2d1.Clear();
+    myPoints2d2.Clear();
+  }
 }
 
 void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const quorvane::handle<Geom_Surface>& theS2,

@@ -156,6 +156,16 @@ TEST(GeomAPI_IntCS, OtherKindsAndBadDataAreNotDone)
   EXPECT_FALSE(GeomAPI_IntCS(aCircle, nullptr).IsDone());
   EXPECT_FALSE(GeomAPI_IntCS(new Geom_Line(gp_Pnt(aNaN, 0, 0), gp_Dir(0, 0, 1)), aPlane).IsDone());
   EXPECT_FALSE(GeomAPI_IntCS(aCircle, new Geom_Plane(gp_Pnt(0, aNaN, 0), gp_Dir(0, 0, 1))).IsDone());
+  // Far out of range: done with finite points, or not done; never an error.
+  for (const quorvane::handle<Geom_Curve>& aFar :
+       { quorvane::handle<Geom_Curve>(new Geom_Line(gp_Pnt(1e300, -1e300, 0), gp_Dir(1, 1, 1))),
+         quorvane::handle<Geom_Curve>(new Geom_Circle(gp_Ax2(gp_Pnt(0, 1e307, 0), gp_Dir(1, 0, 0)), 1e308)) })
+  {
+    GeomAPI_IntCS anInt;
+    EXPECT_NO_THROW(anInt.Perform(aFar, new Geom_SphericalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 1e300)));
+    for (Standard_Integer i = 1; anInt.IsDone() && i <= anInt.NbPoints(); ++i)
+      EXPECT_TRUE(std::isfinite(anInt.Point(i).X()) && std::isfinite(anInt.Point(i).Y()));
+  }
 
   const GeomAPI_IntCS aNotDone;
   EXPECT_EQ(GeomIntTest::FailureText([&] { aNotDone.NbPoints(); }), "GeomAPI_IntCS::NbPoints() - not done");

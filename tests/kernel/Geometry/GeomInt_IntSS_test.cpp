@@ -307,6 +307,19 @@ TEST(GeomInt_IntSS, OtherPairsAndBadDataAreNotDone)
   EXPECT_FALSE(GeomInt_IntSS(aPlane, nullptr, 1e-7).IsDone());
   EXPECT_FALSE(GeomInt_IntSS(aPlane, aCyl, aNaN).IsDone());
   EXPECT_FALSE(GeomInt_IntSS(aPlane, new Geom_Plane(gp_Pnt(aNaN, 0, 0), gp_Dir(0, 1, 0)), 1e-7).IsDone());
+  // Far out of range: done with finite lines, or not done; never an error.
+  for (const Standard_Real aFar : { 1e300, -1e308 })
+  {
+    const quorvane::handle<Geom_Surface> aFarCone =
+      new Geom_ConicalSurface(gp_Ax3(gp_Pnt(aFar, 1, aFar), gp_Dir(1, 1, 0)), 0.3, 1e300);
+    for (const quorvane::handle<Geom_Surface>& anOther : { aCyl, aFarCone })
+    {
+      GeomInt_IntSS anInt;
+      EXPECT_NO_THROW(anInt.Perform(new Geom_Plane(gp_Pnt(0, aFar, 0), gp_Dir(0.3, 1, 0.2)), anOther, 1e-7));
+      for (Standard_Integer i = 1; anInt.IsDone() && i <= anInt.NbLines(); ++i)
+        EXPECT_TRUE(std::isfinite(anInt.Line(i)->Value(anInt.Line(i)->FirstParameter() > -1.0 ? anInt.Line(i)->FirstParameter() : 0.0).X()));
+    }
+  }
 
   GeomInt_IntSS aNotDone(aPlane, aTorus, 1e-7);
   EXPECT_EQ(GeomIntTest::FailureText([&] { aNotDone.NbLines(); }), "GeomInt_IntSS::NbLines() - not done");
