@@ -16,6 +16,7 @@
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <IntTools_FClass2d.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Wire.hxx>
@@ -338,6 +339,14 @@ TEST(BRepClass_FaceClassifier, OnePointInTwoOrThreeDimensions)
   };
   for (const auto& aCase : aCases3d)
     EXPECT_EQ(BRepClass_FaceClassifier(aFace, aCase.p, 1e-7).State(), aCase.expected) << aCase.name;
+
+  // A placed face: the 3D point is found where the face was moved to.
+  gp_Trsf aMove;
+  aMove.SetTranslation(gp_Vec(10, 0, 5));
+  const TopoDS_Face aMoved = TopoDS::Face(aFace.Moved(TopLoc_Location(aMove)));
+  EXPECT_EQ(BRepClass_FaceClassifier(aMoved, gp_Pnt(11, 2, 6), 1e-7).State(), TopAbs_IN);
+  EXPECT_EQ(BRepClass_FaceClassifier(aMoved, gp_Pnt(1, 2, 1), 1e-7).State(), TopAbs_OUT);
+  EXPECT_EQ(BRepClass_FaceClassifier(aMoved, gp_Pnt2d(1, 1), 1e-9).State(), TopAbs_IN);
 
   // The poles of a sphere face bounded by one wire, at the healing precision:
   // inside a lone clockwise wire's face, outside a counter-clockwise one's.
