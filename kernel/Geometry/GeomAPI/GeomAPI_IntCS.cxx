@@ -2,7 +2,9 @@
 
 #include <GeomInt_Analytic.pxx>
 #include <GeomInt_Golden.pxx>
+#include <Geom_Circle.hxx>
 #include <Geom_Conic.hxx>
+#include <Geom_Ellipse.hxx>
 #include <Geom_Hyperbola.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Parabola.hxx>
@@ -44,6 +46,125 @@ namespace
     }
     // The end nearer zero.
     return std::fabs(theF(theA)) <= std::fabs(theF(theB)) ? theA : theB;
+  }
+
+  //! The real roots of a t^2 + b t + c = 0 (a contact, a root counted once,
+  //! when the discriminant is within rounding of 0); a vanishing a gives the
+  //! linear root.
+  void quadraticRoots(const Standard_Real theA, const Standard_Real theB, const Standard_Real theC,
+                      std::vector<Standard_Real>& theRoots)
+  {
+    const Standard_Real aScale = std::max({ std::fabs(theA), std::fabs(theB), std::fabs(theC) });
+    if (!(aScale > 0.0) || !std::isfinite(aScale))
+      return;
+    const Standard_Real anA = theA / aScale, aB = theB / aScale, aC = theC / aScale;
+    if (anA == 0.0)
+    {
+      if (aB != 0.0)
+        theRoots.push_back(-aC / aB);
+      return;
+    }
+    // A discriminant within the rounding of its terms is a contact.
+    const Standard_Real aDisc = aB * aB - 4.0 * anA * aC;
+    const Standard_Real aRounding = 1e-12 * (aB * aB + std::fabs(4.0 * anA * aC));
+    if (aDisc < -aRounding)
+      return;
+    if (aDisc <= aRounding)
+    {
+      theRoots.push_back(-aB / (2.0 * anA));
+      return;
+    }
+    // The root of larger magnitude first, the other from the product: no cancellation.
+    const Standard_Real aQ = -0.5 * (aB + std::copysign(std::sqrt(aDisc), aB));
+    theRoots.push_back(aQ / anA);
+    if (aQ != 0.0)
+      theRoots.push_back(aC / aQ);
+  }
+
+  //! Roots in closed form where the pair has one: a line against a plane or
+  //! a quadric, a conic against a plane. They join the roots of the sweep,
+  //! which cannot reach the crossings of nearly parallel lines far out.
+  void closedFormRoots(const quorvane::handle<Geom_Curve>& theBasis, const GeomInt_Analytic& theSurf,
+                       std::vector<Standard_Real>& theRoots)
+  {
+    const gp_XYZ anAxis = theSurf.Position.Direction().XYZ();
+    const gp_XYZ anO = theSurf.Position.Location().XYZ();
+    if (const quorvane::handle<Geom_Line> aLine = quorvane::handle<Geom_Line>::DownCast(theBasis))
+    {
+      const gp_XYZ aP = aLine->Position().Location().XYZ() - anO, aD = aLine->Position().Direction().XYZ();
+      const Standard_Real aZ0 = aP.Dot(anAxis), aDz = aD.Dot(anAxis);
+      // Parts across the axis, taken apart so that a line nearly along it keeps its small terms.
+      const gp_XYZ aPp = aP - anAxis * aZ0, aDp = aD - anAxis * aDz;
+      switch (theSurf.SurfaceKind)
+      {
+        case GeomInt_Analytic::Plane:
+          quadraticRoots(0.0, aDz, aZ0, theRoots);
+          return;
+        case GeomInt_Analytic::Cylinder:
+          quadraticRoots(aDp.SquareModulus(), 2.0 * aPp.Dot(aDp), aPp.SquareModulus() - theSurf.Radius * theSurf.Radius,
+                         theRoots);
+          return;
+        case GeomInt_Analytic::Sphere:
+          quadraticRoots(1.0, 2.0 * aP.Dot(aD), aP.SquareModulus() - theSurf.Radius * theSurf.Radius, theRoots);
+          return;
+        case GeomInt_Analytic::Cone:
+        {
+          // rho^2 = k^2 h^2, h the height above the apex.
+          const Standard_Real aK = std::tan(theSurf.SemiAngle);
+          const Standard_Real aH0 = aZ0 + theSurf.Radius / aK;
+          const Standard_Real aK2 = aK * aK;
+          quadraticRoots(aDp.SquareModulus() - aK2 * aDz * aDz, 2.0 * (aPp.Dot(aDp) - aK2 * aH0 * aDz),
+                         aPp.SquareModulus() - aK2 * aH0 * aH0, theRoots);
+          return;
+        }
+        case GeomInt_Analytic::Torus:
+          return;
+      }
+      return;
+    }
+    if (theSurf.SurfaceKind != GeomInt_Analytic::Plane)
+      return;
+    const quorvane::handle<Geom_Conic> aConic = quorvane::handle<Geom_Conic>::DownCast(theBasis);
+    if (aConic.IsNull())
+      return;
+    const gp_Ax2& aPos = aConic->Position();
+    const Standard_Real aZ0 = (aPos.Location().XYZ() - anO).Dot(anAxis);
+    const Standard_Real aX = aPos.XDirection().XYZ().Dot(anAxis), aY = aPos.YDirection().XYZ().Dot(anAxis);
+    if (const quorvane::handle<Geom_Parabola> aParabola = quorvane::handle<Geom_Parabola>::DownCast(aConic))
+    {
+      quadraticRoots(aX / (4.0 * aParabola->Focal()), aY, aZ0, theRoots);
+      return;
+    }
+    if (const quorvane::handle<Geom_Hyperbola> aHyperbola = quorvane::handle<Geom_Hyperbola>::DownCast(aConic))
+    {
+      // a cosh t + b sinh t + z0 = 0, in e^t: (a + b) e^2t + 2 z0 e^t + (a - b) = 0.
+      const Standard_Real anA = aHyperbola->MajorRadius() * aX, aB = aHyperbola->MinorRadius() * aY;
+      std::vector<Standard_Real> anExp;
+      quadraticRoots(anA + aB, 2.0 * aZ0, anA - aB, anExp);
+      for (const Standard_Real anE : anExp)
+        if (anE > 0.0)
+          theRoots.push_back(std::log(anE));
+      return;
+    }
+    // A circle or an ellipse: a cos t + b sin t + z0 = 0.
+    Standard_Real aMajor = 0.0, aMinor = 0.0;
+    if (const quorvane::handle<Geom_Ellipse> anEllipse = quorvane::handle<Geom_Ellipse>::DownCast(aConic))
+    {
+      aMajor = anEllipse->MajorRadius();
+      aMinor = anEllipse->MinorRadius();
+    }
+    else if (const quorvane::handle<Geom_Circle> aCircle = quorvane::handle<Geom_Circle>::DownCast(aConic))
+      aMajor = aMinor = aCircle->Radius();
+    else
+      return;
+    const Standard_Real anA = aMajor * aX, aB = aMinor * aY;
+    const Standard_Real anAmp = std::hypot(anA, aB);
+    if (!(anAmp > 0.0) || std::fabs(aZ0) > anAmp * (1.0 + 1e-12))
+      return;
+    const Standard_Real aPhase = std::atan2(aB, anA);
+    const Standard_Real aDelta = std::acos(std::max(-1.0, std::min(1.0, -aZ0 / anAmp)));
+    theRoots.push_back(aPhase + aDelta);
+    theRoots.push_back(aPhase - aDelta);
   }
 
   void checkIndex(const Standard_Boolean theDone, const Standard_Integer theIndex, const Standard_Integer theCount,
@@ -166,6 +287,17 @@ void GeomAPI_IntCS::Perform(const quorvane::handle<Geom_Curve>& theC, const quor
       }
       else if (aFMin <= aTol)
         aRoots.push_back(aMin);
+    }
+
+    std::vector<Standard_Real> anExact;
+    closedFormRoots(aBasis, aSurf, anExact);
+    for (Standard_Real aRoot : anExact)
+    {
+      // Periodic roots into the sweep's period; the others as they are (the range filters them below).
+      if (aSweep.SweepMode == GeomInt_Sweep::Periodic || aBasis->IsPeriodic())
+        aRoot -= 2.0 * M_PI * std::floor((aRoot - aFirst) / (2.0 * M_PI));
+      if (std::isfinite(aRoot) && std::fabs(aDist(aRoot)) <= aTol)
+        aRoots.push_back(aRoot);
     }
 
     // Points in curve order, within the curve's range and the surface's

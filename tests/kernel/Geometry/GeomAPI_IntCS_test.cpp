@@ -79,6 +79,8 @@ TEST(GeomAPI_IntCS, CurvesMeetElementarySurfacesWhereTheClosedFormsSay)
     { "arc across a plane", new Geom_TrimmedCurve(new Geom_Circle(aXY, 1.5), 1.0, 4.0), aPlane, 1, 0 },
     { "line across a plane", new Geom_Line(at(0, 3, 0), along(0.3, -1, 0.2)), aPlane, 1, 0 },
     { "line in a plane", new Geom_Line(at(1, 0, 0), along(0.3, 0, 0.2)), aPlane, 0, 1 },
+    { "line nearly along a plane", new Geom_Line(at(0, 1, 0), along(1, -1e-7, 0)), aPlane, 1, 0 },
+    { "line nearly along a cylinder", new Geom_Line(at(0, 1, 0), along(1e-7, 0, 1)), aCyl, 2, 0 },
     { "line through a cylinder", new Geom_Line(at(-5, 0.5, 1), along(1, 0.1, 0.05)), aCyl, 2, 0 },
     { "line touching a cylinder", new Geom_Line(at(-5, 2, 1), along(1, 0, 0.3)), aCyl, 1, 0 },
     { "line along a cylinder", new Geom_Line(at(0, -2, 0), along(0, 0, 1)), aCyl, 0, 1 },
