@@ -6,9 +6,10 @@
 // seams, orientations, a tolerance that may be NaN, huge or negative) and
 // classifies points against them with IntTools_FClass2d and
 // BRepClass_FaceClassifier; also intersects 2D lines and circles with
-// IntAna2d_AnaIntersection. Every answer must be a state, every point
-// finite and on both elements. Shared by the fuzz target and the replay of
-// its corpus in the test suite.
+// IntAna2d_AnaIntersection; the bytes left make a plane, quadrics and
+// curves for GeomInt_IntSS and GeomAPI_IntCS. Every answer must be a state,
+// every point finite and on both elements. Shared by the fuzz target and
+// the replay of its corpus in the test suite.
 
 #include "Fuzz_BSpline.hxx"
 
@@ -18,12 +19,19 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
+#include <GeomAPI_IntCS.hxx>
+#include <GeomInt_IntSS.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_ToroidalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <IntAna2d_AnaIntersection.hxx>
 #include <IntTools_FClass2d.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
@@ -186,6 +194,60 @@ namespace Fuzz_Classify
     }
   }
 
+  inline gp_Dir ReadDir(Reader& theR)
+  {
+    return gp_Dir(theR.Real(0.0), theR.Real(0.0), theR.Real(1.0));
+  }
+
+  //! Plane sections and curve crossings of geometry from bytes: every line
+  //! and point found is finite.
+  inline void RunIntersections(Reader& theR)
+  {
+    const gp_Ax3 aFrame(gp_Pnt(theR.Real(0.0), theR.Real(0.0), theR.Real(0.0)), ReadDir(theR));
+    quorvane::handle<Geom_Surface> aSurface;
+    switch (theR.Byte() % 5)
+    {
+      case 0: aSurface = new Geom_Plane(aFrame); break;
+      case 1: aSurface = new Geom_CylindricalSurface(aFrame, theR.Real(2.0)); break;
+      case 2: aSurface = new Geom_SphericalSurface(aFrame, theR.Real(2.0)); break;
+      case 3: aSurface = new Geom_ConicalSurface(aFrame, theR.Real(0.5), theR.Real(1.0)); break;
+      default: aSurface = new Geom_ToroidalSurface(aFrame, theR.Real(3.0), theR.Real(1.0)); break;
+    }
+    if (theR.Byte() & 1)
+      aSurface = new Geom_RectangularTrimmedSurface(aSurface, theR.Real(0.0), theR.Real(3.0), theR.Real(-1.0),
+                                                    theR.Real(1.0));
+    const quorvane::handle<Geom_Surface> aPlane =
+      new Geom_Plane(gp_Pnt(theR.Real(0.0), theR.Real(0.0), theR.Real(0.0)), ReadDir(theR));
+    const GeomInt_IntSS aSection(aPlane, aSurface, std::fabs(theR.Real(0.0)) * 1e-6, Standard_True,
+                                 Standard_True, Standard_True);
+    if (aSection.IsDone())
+    {
+      if (aSection.NbLines() > 4 * 64 || aSection.NbPoints() > 2)
+        Fail("a plane section gives more lines or points than its kind has");
+      for (Standard_Integer i = 1; i <= aSection.NbLines(); ++i)
+      {
+        const quorvane::handle<Geom_Curve>& aLine = aSection.Line(i);
+        const Standard_Real aT = Precision::IsInfinite(aLine->FirstParameter()) ? 0.0 : aLine->FirstParameter();
+        const gp_Pnt aP = aLine->Value(std::min(aT, aLine->LastParameter()));
+        if (!std::isfinite(aP.X()) || !std::isfinite(aP.Y()) || !std::isfinite(aP.Z()))
+          Fail("a plane section is not finite");
+      }
+    }
+    const gp_Pnt aStart(theR.Real(0.0), theR.Real(0.0), theR.Real(0.0));
+    const quorvane::handle<Geom_Curve> aCurve =
+      (theR.Byte() & 1) ? quorvane::handle<Geom_Curve>(new Geom_Line(aStart, ReadDir(theR)))
+                        : quorvane::handle<Geom_Curve>(new Geom_Circle(gp_Ax2(aStart, ReadDir(theR)), theR.Real(1.0)));
+    const GeomAPI_IntCS aCrossing(aCurve, aSurface);
+    if (!aCrossing.IsDone())
+      return;
+    for (Standard_Integer i = 1; i <= aCrossing.NbPoints(); ++i)
+    {
+      const gp_Pnt& aP = aCrossing.Point(i);
+      if (!std::isfinite(aP.X()) || !std::isfinite(aP.Y()) || !std::isfinite(aP.Z()))
+        Fail("a crossing point is not finite");
+    }
+  }
+
   //! 1 when a face was built and classified, 0 when its geometry was refused.
   inline int Run(const std::uint8_t* theData, const std::size_t theSize)
   {
@@ -221,6 +283,14 @@ namespace Fuzz_Classify
         CheckState(BRepClass_FaceClassifier(aFace, aP, aTol).State());
         CheckState(BRepClass_FaceClassifier(aFace, gp_Pnt(aP.X(), aP.Y(), aR.Real(0.0)), aTol).State());
       }
+    }
+    try
+    {
+      RunIntersections(aR);
+    }
+    catch (const Standard_Failure&)
+    {
+      // Geometry refused at construction (a null direction, a bad radius or trim).
     }
     return 1;
   }
