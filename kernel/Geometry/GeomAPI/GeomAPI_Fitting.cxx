@@ -1,0 +1,273 @@
+#include <GeomAPI_Fitting.pxx>
+
+#include <BSplCLib_Spline.pxx>
+
+#include <Eigen/Sparse>
+
+#include <algorithm>
+#include <cmath>
+
+namespace GeomAPI_Fitting
+{
+  int Knots::NbPoles() const
+  {
+    int aSum = 0;
+    for (const int m : Mults)
+      aSum += m;
+    return aSum - Degree - 1;
+  }
+
+  std::vector<double> Knots::Flat() const
+  {
+    return BSplCLib_Spline::FlatKnots(Values, Mults);
+  }
+
+  Knots Knots::Bezier(const int theDegree, const double theFirst, const double theLast)
+  {
+    Knots aK;
+    aK.Degree = theDegree;
+    aK.Values = {theFirst, theLast};
+    aK.Mults = {theDegree + 1, theDegree + 1};
+    return aK;
+  }
+
+  Knots Knots::Interpolating(const std::vector<double>& theT, const int theDegree)
+  {
+    const int n = int(theT.size()), p = theDegree;
+    Knots aK = Bezier(p, theT.front(), theT.back());
+    std::vector<double> anInner;
+    if (p % 2 == 1)
+      for (int i = (p + 1) / 2; i <= n - 1 - (p + 1) / 2; ++i)
+        anInner.push_back(theT[size_t(i)]);
+    else
+      for (int j = 1; j <= n - p - 1; ++j)
+      {
+        double s = 0.0;
+        for (int i = j; i < j + p; ++i)
+          s += theT[size_t(i)];
+        anInner.push_back(s / p);
+      }
+    aK.Values.insert(aK.Values.begin() + 1, anInner.begin(), anInner.end());
+    aK.Mults.insert(aK.Mults.begin() + 1, anInner.size(), 1);
+    return aK;
+  }
+
+  namespace
+  {
+    //! For each parameter, the index of its first non-null basis function and
+    //! the Degree + 1 values.
+    struct BasisRows
+    {
+      std::vector<int> First;
+      std::vector<double> Values;
+    };
+
+    BasisRows basisRows(const std::vector<double>& theT, const Knots& theK)
+    {
+      const std::vector<double> aFlat = theK.Flat();
+      const int p = theK.Degree, aNbPoles = theK.NbPoles();
+      BasisRows aRows;
+      aRows.First.resize(theT.size());
+      aRows.Values.resize(theT.size() * size_t(p + 1));
+      for (size_t i = 0; i < theT.size(); ++i)
+      {
+        const double t = theT[i];
+        int k = int(std::upper_bound(aFlat.begin(), aFlat.end(), t) - aFlat.begin()) - 1;
+        k = std::max(p, std::min(aNbPoles - 1, k));
+        aRows.First[i] = k - p;
+        BSplCLib_Spline::BasisDers(aFlat.data(), k, p, t, 0, aRows.Values.data() + i * size_t(p + 1));
+      }
+      return aRows;
+    }
+  }
+
+  bool Solve(const std::vector<double>& theT, const Eigen::MatrixXd& theData, const Knots& theK,
+             Eigen::MatrixXd& thePoles)
+  {
+    const int p = theK.Degree, aNbPoles = theK.NbPoles(), aCols = int(theData.cols());
+    const int n = int(theT.size());
+    thePoles.resize(aNbPoles, aCols);
+    thePoles.row(0) = theData.row(0);
+    thePoles.row(aNbPoles - 1) = theData.row(n - 1);
+    const int aNbFree = aNbPoles - 2;
+    if (aNbFree <= 0)
+      return true;
+    // Normal equations of the inner poles: banded, Degree wide.
+    const BasisRows aRows = basisRows(theT, theK);
+    std::vector<Eigen::Triplet<double>> aTriplets;
+    aTriplets.reserve(size_t(n) * size_t(p + 1) * size_t(p + 1));
+    Eigen::MatrixXd aRhs = Eigen::MatrixXd::Zero(aNbFree, aCols);
+    for (int i = 0; i < n; ++i)
+    {
+      const double* N = aRows.Values.data() + size_t(i) * size_t(p + 1);
+      const int f = aRows.First[size_t(i)];
+      Eigen::RowVectorXd r = theData.row(i);
+      for (int a = 0; a <= p; ++a)
+        if (f + a == 0 || f + a == aNbPoles - 1)
+          r -= N[a] * thePoles.row(f + a);
+      for (int a = 0; a <= p; ++a)
+      {
+        const int ia = f + a - 1;
+        if (ia < 0 || ia >= aNbFree || N[a] == 0.0)
+          continue;
+        aRhs.row(ia) += N[a] * r;
+        for (int b = 0; b <= p; ++b)
+        {
+          const int ib = f + b - 1;
+          if (ib >= 0 && ib < aNbFree && N[b] != 0.0)
+            aTriplets.emplace_back(ia, ib, N[a] * N[b]);
+        }
+      }
+    }
+    Eigen::SparseMatrix<double> aNormal(aNbFree, aNbFree);
+    aNormal.setFromTriplets(aTriplets.begin(), aTriplets.end());
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::NaturalOrdering<int>> aSolver(aNormal);
+    if (aSolver.info() != Eigen::Success)
+      return false;
+    // A pivot lost in rounding means a pole with no point to hold it.
+    const Eigen::VectorXd D = aSolver.vectorD();
+    const double aMax = D.cwiseAbs().maxCoeff();
+    if (!(D.minCoeff() > aMax * 1e-13))
+      return false;
+    const Eigen::MatrixXd X = aSolver.solve(aRhs);
+    if (aSolver.info() != Eigen::Success || !X.allFinite())
+      return false;
+    thePoles.middleRows(1, aNbFree) = X;
+    return true;
+  }
+
+  Eigen::MatrixXd Evaluate(const std::vector<double>& theT, const Knots& theK, const Eigen::MatrixXd& thePoles)
+  {
+    const int p = theK.Degree;
+    const BasisRows aRows = basisRows(theT, theK);
+    Eigen::MatrixXd aRes = Eigen::MatrixXd::Zero(Eigen::Index(theT.size()), thePoles.cols());
+    for (size_t i = 0; i < theT.size(); ++i)
+      for (int a = 0; a <= p; ++a)
+        aRes.row(Eigen::Index(i)) += aRows.Values[i * size_t(p + 1) + size_t(a)] * thePoles.row(aRows.First[i] + a);
+    return aRes;
+  }
+
+  std::vector<double> RowErrors(const Eigen::MatrixXd& theA, const Eigen::MatrixXd& theB)
+  {
+    std::vector<double> anErrors(size_t(theA.rows()), 0.0);
+    for (Eigen::Index i = 0; i < theA.rows(); ++i)
+      for (Eigen::Index c = 0; c + 2 < theA.cols(); c += 3)
+        anErrors[size_t(i)] =
+            std::max(anErrors[size_t(i)], (theA.block(i, c, 1, 3) - theB.block(i, c, 1, 3)).norm());
+    return anErrors;
+  }
+
+  bool Refine(const std::vector<double>& theT, const std::vector<char>& theBad, const int theMult,
+              const int theMaxPoles, Knots& theK)
+  {
+    const int p = theK.Degree;
+    std::vector<double> aNew;
+    size_t i = 0;
+    int aNbPoles = theK.NbPoles();
+    for (size_t s = 0; s + 1 < theK.Values.size(); ++s)
+    {
+      // The parameters of span s: [a, b), the last span closed.
+      const double a = theK.Values[s], b = theK.Values[s + 1];
+      const bool isLast = s + 2 == theK.Values.size();
+      const size_t aBegin = i;
+      bool isBad = false;
+      while (i < theT.size() && (theT[i] < b || (isLast && theT[i] <= b)))
+        isBad = isBad || theBad[i] != 0, ++i;
+      const size_t aCount = i - aBegin;
+      if (!isBad || aCount < size_t(2 * (p + 1)) || aNbPoles + theMult > theMaxPoles)
+        continue;
+      const size_t aMid = aBegin + aCount / 2;
+      const double u = 0.5 * (theT[aMid - 1] + theT[aMid]);
+      if (u > a && u < b)
+      {
+        aNew.push_back(u);
+        aNbPoles += theMult;
+      }
+    }
+    if (aNew.empty())
+      return false;
+    for (const double u : aNew)
+    {
+      const auto anIt = std::upper_bound(theK.Values.begin(), theK.Values.end(), u);
+      const auto anIndex = anIt - theK.Values.begin();
+      theK.Values.insert(anIt, u);
+      theK.Mults.insert(theK.Mults.begin() + anIndex, theMult);
+    }
+    return true;
+  }
+
+  std::vector<double> ChordParameters(const Eigen::MatrixXd& theData, const bool theNormalised)
+  {
+    const Eigen::Index n = theData.rows();
+    const Eigen::Index aNbColumns = theNormalised ? theData.cols() / 3 : 1;
+    std::vector<double> aT(size_t(n), 0.0);
+    std::vector<double> aColumn(size_t(n), 0.0);
+    for (Eigen::Index c = 0; c < aNbColumns; ++c)
+    {
+      for (Eigen::Index i = 1; i < n; ++i)
+        aColumn[size_t(i)] =
+            aColumn[size_t(i - 1)] + (theData.block(i, 3 * c, 1, 3) - theData.block(i - 1, 3 * c, 1, 3)).norm();
+      const double aLength = aColumn.back();
+      if (!(aLength > 0.0) || !std::isfinite(aLength))
+        return {};
+      for (Eigen::Index i = 0; i < n; ++i)
+        aT[size_t(i)] += theNormalised ? aColumn[size_t(i)] / aLength / double(aNbColumns) : aColumn[size_t(i)];
+    }
+    if (theNormalised)
+      aT.back() = 1.0;
+    return aT;
+  }
+
+  bool Approximate(const std::vector<double>& theT, const Eigen::MatrixXd& theData, const int theDegMin,
+                   const int theDegMax, const int theContinuity, const double theTol, Knots& theK,
+                   Eigen::MatrixXd& thePoles)
+  {
+    const int n = int(theT.size());
+    auto aWithin = [&](const Knots& theKnots, std::vector<double>* theErrors) {
+      const std::vector<double> anErrors = RowErrors(Evaluate(theT, theKnots, thePoles), theData);
+      if (theErrors != nullptr)
+        *theErrors = anErrors;
+      return *std::max_element(anErrors.begin(), anErrors.end()) <= theTol;
+    };
+    for (int d = theDegMin; d <= theDegMax; ++d)
+    {
+      theK = Knots::Bezier(d, theT.front(), theT.back());
+      if (Solve(theT, theData, theK, thePoles) && aWithin(theK, nullptr))
+        return true;
+    }
+    const int d = theDegMin;
+    const int aMult = d - std::min(theContinuity, d - 1);
+    theK = Knots::Bezier(d, theT.front(), theT.back());
+    std::vector<double> anErrors;
+    std::vector<char> aBad(size_t(n), 0);
+    // Each round splits every span that misses; 64 rounds are far beyond
+    // what the point count allows.
+    for (int aRound = 0; aRound < 64; ++aRound)
+    {
+      if (!Solve(theT, theData, theK, thePoles))
+        break;
+      if (aWithin(theK, &anErrors))
+        return true;
+      for (int i = 0; i < n; ++i)
+        aBad[size_t(i)] = anErrors[size_t(i)] > theTol ? 1 : 0;
+      if (!Refine(theT, aBad, aMult, n, theK))
+        break;
+    }
+    theK = Knots::Interpolating(theT, d);
+    return Solve(theT, theData, theK, thePoles);
+  }
+
+  int Order(const int theS)
+  {
+    switch (theS)
+    {
+      case 0: return 0;
+      case 1:
+      case 2: return 1;
+      case 3:
+      case 4: return 2;
+      case 5: return 3;
+      default: return 1 << 20;
+    }
+  }
+}
