@@ -81,6 +81,43 @@ namespace GeomAPI_Fitting
     }
   }
 
+  namespace
+  {
+    //! Interpolation: the inner rows solved as they are, which keeps the
+    //! conditioning of the collocation matrix instead of squaring it.
+    bool solveSquare(const BasisRows& theRows, const Eigen::MatrixXd& theData, const int p, Eigen::MatrixXd& thePoles)
+    {
+      const int n = int(theData.rows()), aNbFree = n - 2;
+      std::vector<Eigen::Triplet<double>> aTriplets;
+      Eigen::MatrixXd aRhs(aNbFree, theData.cols());
+      for (int i = 1; i + 1 < n; ++i)
+      {
+        const double* N = theRows.Values.data() + size_t(i) * size_t(p + 1);
+        const int f = theRows.First[size_t(i)];
+        aRhs.row(i - 1) = theData.row(i);
+        for (int a = 0; a <= p; ++a)
+        {
+          if (f + a == 0 || f + a == n - 1)
+            aRhs.row(i - 1) -= N[a] * thePoles.row(f + a);
+          else if (N[a] != 0.0)
+            aTriplets.emplace_back(i - 1, f + a - 1, N[a]);
+        }
+      }
+      Eigen::SparseMatrix<double> A(aNbFree, aNbFree);
+      A.setFromTriplets(aTriplets.begin(), aTriplets.end());
+      A.makeCompressed();
+      Eigen::SparseLU<Eigen::SparseMatrix<double>> aSolver;
+      aSolver.compute(A);
+      if (aSolver.info() != Eigen::Success)
+        return false;
+      const Eigen::MatrixXd X = aSolver.solve(aRhs);
+      if (aSolver.info() != Eigen::Success || !X.allFinite())
+        return false;
+      thePoles.middleRows(1, aNbFree) = X;
+      return true;
+    }
+  }
+
   bool Solve(const std::vector<double>& theT, const Eigen::MatrixXd& theData, const Knots& theK,
              Eigen::MatrixXd& thePoles)
   {
@@ -92,8 +129,10 @@ namespace GeomAPI_Fitting
     const int aNbFree = aNbPoles - 2;
     if (aNbFree <= 0)
       return true;
-    // Normal equations of the inner poles: banded, Degree wide.
     const BasisRows aRows = basisRows(theT, theK);
+    if (aNbPoles == n)
+      return solveSquare(aRows, theData, p, thePoles);
+    // Normal equations of the inner poles: banded, Degree wide.
     std::vector<Eigen::Triplet<double>> aTriplets;
     aTriplets.reserve(size_t(n) * size_t(p + 1) * size_t(p + 1));
     Eigen::MatrixXd aRhs = Eigen::MatrixXd::Zero(aNbFree, aCols);
