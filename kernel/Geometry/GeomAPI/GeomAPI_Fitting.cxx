@@ -2,7 +2,6 @@
 
 #include <BSplCLib_Spline.pxx>
 
-#include <Eigen/Sparse>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +80,20 @@ namespace GeomAPI_Fitting
     }
   }
 
+  bool SolveSparse(const std::vector<Eigen::Triplet<double>>& theTriplets, const int theSize, const Eigen::MatrixXd& theB,
+                   Eigen::MatrixXd& theX)
+  {
+    Eigen::SparseMatrix<double> A(theSize, theSize);
+    A.setFromTriplets(theTriplets.begin(), theTriplets.end());
+    A.makeCompressed();
+    Eigen::SparseLU<Eigen::SparseMatrix<double>> aSolver;
+    aSolver.compute(A);
+    if (aSolver.info() != Eigen::Success)
+      return false;
+    theX = aSolver.solve(theB);
+    return aSolver.info() == Eigen::Success && theX.allFinite();
+  }
+
   namespace
   {
     //! Interpolation: the inner rows solved as they are, which keeps the
@@ -103,15 +116,8 @@ namespace GeomAPI_Fitting
             aTriplets.emplace_back(i - 1, f + a - 1, N[a]);
         }
       }
-      Eigen::SparseMatrix<double> A(aNbFree, aNbFree);
-      A.setFromTriplets(aTriplets.begin(), aTriplets.end());
-      A.makeCompressed();
-      Eigen::SparseLU<Eigen::SparseMatrix<double>> aSolver;
-      aSolver.compute(A);
-      if (aSolver.info() != Eigen::Success)
-        return false;
-      const Eigen::MatrixXd X = aSolver.solve(aRhs);
-      if (aSolver.info() != Eigen::Success || !X.allFinite())
+      Eigen::MatrixXd X;
+      if (!SolveSparse(aTriplets, aNbFree, aRhs, X))
         return false;
       thePoles.middleRows(1, aNbFree) = X;
       return true;

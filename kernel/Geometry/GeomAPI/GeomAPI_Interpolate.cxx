@@ -4,7 +4,6 @@
 #include <GeomAPI_Fitting.pxx>
 #include <StdFail_NotDone.hxx>
 
-#include <Eigen/Sparse>
 
 #include <cmath>
 
@@ -36,15 +35,7 @@ namespace
         if (N[size_t(a)] != 0.0)
           aTriplets.emplace_back(i, (i + a) % m, N[size_t(a)]);
     }
-    Eigen::SparseMatrix<double> A(m, m);
-    A.setFromTriplets(aTriplets.begin(), aTriplets.end());
-    A.makeCompressed();
-    Eigen::SparseLU<Eigen::SparseMatrix<double>> aSolver;
-    aSolver.compute(A);
-    if (aSolver.info() != Eigen::Success)
-      return false;
-    thePoles = aSolver.solve(theData);
-    return aSolver.info() == Eigen::Success && thePoles.allFinite();
+    return GeomAPI_Fitting::SolveSparse(aTriplets, m, theData, thePoles);
   }
 }
 
