@@ -86,7 +86,7 @@ namespace GeomAPI_Fitting
     Eigen::SparseMatrix<double> A(theSize, theSize);
     A.setFromTriplets(theTriplets.begin(), theTriplets.end());
     A.makeCompressed();
-    Eigen::SparseLU<Eigen::SparseMatrix<double>> aSolver;
+    Eigen::SparseLU<Eigen::SparseMatrix<double>, Eigen::NaturalOrdering<int>> aSolver;
     aSolver.compute(A);
     if (aSolver.info() != Eigen::Success)
       return false;
@@ -138,15 +138,18 @@ namespace GeomAPI_Fitting
     const BasisRows aRows = basisRows(theT, theK);
     if (aNbPoles == n)
       return solveSquare(aRows, theData, p, thePoles);
-    // Normal equations of the inner poles: banded, Degree wide.
-    std::vector<Eigen::Triplet<double>> aTriplets;
-    aTriplets.reserve(size_t(n) * size_t(p + 1) * size_t(p + 1));
-    Eigen::MatrixXd aRhs = Eigen::MatrixXd::Zero(aNbFree, aCols);
+    // Normal equations of the inner poles: banded, Degree wide, summed in
+    // place (row ia holds the columns ia..ia + Degree).
+    const int w = p + 1;
+    std::vector<double> aBand(size_t(aNbFree) * size_t(w), 0.0);
+    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> aRhs =
+        Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>::Zero(aNbFree, aCols);
+    Eigen::RowVectorXd r(aCols);
     for (int i = 0; i < n; ++i)
     {
-      const double* N = aRows.Values.data() + size_t(i) * size_t(p + 1);
+      const double* N = aRows.Values.data() + size_t(i) * size_t(w);
       const int f = aRows.First[size_t(i)];
-      Eigen::RowVectorXd r = theData.row(i);
+      r = theData.row(i);
       for (int a = 0; a <= p; ++a)
         if (f + a == 0 || f + a == aNbPoles - 1)
           r -= N[a] * thePoles.row(f + a);
@@ -156,14 +159,18 @@ namespace GeomAPI_Fitting
         if (ia < 0 || ia >= aNbFree || N[a] == 0.0)
           continue;
         aRhs.row(ia) += N[a] * r;
-        for (int b = 0; b <= p; ++b)
-        {
-          const int ib = f + b - 1;
-          if (ib >= 0 && ib < aNbFree && N[b] != 0.0)
-            aTriplets.emplace_back(ia, ib, N[a] * N[b]);
-        }
+        double* aRow = aBand.data() + size_t(ia) * size_t(w);
+        for (int b = a; b <= p; ++b)
+          if (f + b - 1 < aNbFree)
+            aRow[b - a] += N[a] * N[b];
       }
     }
+    std::vector<Eigen::Triplet<double>> aTriplets;
+    aTriplets.reserve(aBand.size());
+    for (int ia = 0; ia < aNbFree; ++ia)
+      for (int k = 0; k < w && ia + k < aNbFree; ++k)
+        if (aBand[size_t(ia) * size_t(w) + size_t(k)] != 0.0)
+          aTriplets.emplace_back(ia + k, ia, aBand[size_t(ia) * size_t(w) + size_t(k)]);
     Eigen::SparseMatrix<double> aNormal(aNbFree, aNbFree);
     aNormal.setFromTriplets(aTriplets.begin(), aTriplets.end());
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::NaturalOrdering<int>> aSolver(aNormal);
@@ -185,10 +192,13 @@ namespace GeomAPI_Fitting
   {
     const int p = theK.Degree;
     const BasisRows aRows = basisRows(theT, theK);
-    Eigen::MatrixXd aRes = Eigen::MatrixXd::Zero(Eigen::Index(theT.size()), thePoles.cols());
+    const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> aPoles = thePoles;
+    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> aRes =
+        Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>::Zero(Eigen::Index(theT.size()),
+                                                                                      thePoles.cols());
     for (size_t i = 0; i < theT.size(); ++i)
       for (int a = 0; a <= p; ++a)
-        aRes.row(Eigen::Index(i)) += aRows.Values[i * size_t(p + 1) + size_t(a)] * thePoles.row(aRows.First[i] + a);
+        aRes.row(Eigen::Index(i)) += aRows.Values[i * size_t(p + 1) + size_t(a)] * aPoles.row(aRows.First[i] + a);
     return aRes;
   }
 
