@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -64,12 +66,17 @@ quorvane::handle<Geom_BSplineCurve> Approx_CurveFit::Run(const Adaptor3d_Curve& 
 {
   theMaxError = RealLast();
   theDone = Standard_False;
-  // Each break keeps the highest continuity below which it breaks the curve.
-  const GeomAbs_Shape aShapes[3] = {GeomAbs_C0, GeomAbs_C1, GeomAbs_C2};
+  // Each break keeps the highest continuity below which it breaks the
+  // curve; where only a higher derivative jumps (CN breaks, such as knots of
+  // B-splines inside), pieces join with the continuity asked for, and cutting
+  // there still spares the spans a jump they cannot follow.
+  const GeomAbs_Shape aShapes[4] = {GeomAbs_C0, GeomAbs_C1, GeomAbs_C2, GeomAbs_CN};
   const int anOrder = theOrder <= GeomAbs_C0 ? 0 : (theOrder <= GeomAbs_C1 ? 1 : 2);
   std::map<double, int> aBreaks;
-  for (int j = 0; j <= anOrder; ++j)
+  for (int j = 0; j <= 3; ++j)
   {
+    if (j > anOrder && j < 3)
+      continue;
     const int aNb = theCurve.NbIntervals(aShapes[j]);
     if (aNb < 2)
       continue;
@@ -77,24 +84,31 @@ quorvane::handle<Geom_BSplineCurve> Approx_CurveFit::Run(const Adaptor3d_Curve& 
     theCurve.Intervals(aT, aShapes[j]);
     for (int i = 2; i <= aNb; ++i)
       if (aT(i) > theFirst && aT(i) < theLast && aBreaks.find(aT(i)) == aBreaks.end())
-        aBreaks[aT(i)] = std::max(0, j - 1);
+        aBreaks[aT(i)] = j < 3 ? std::max(0, j - 1) : anOrder;
   }
-  // More breaks than spans allowed: keep breaks spread evenly, the others
-  // are crossed with the continuity asked for.
+  // More breaks than spans allowed: the true breaks of continuity first,
+  // then the others, each kind spread evenly; the rest are crossed with the
+  // continuity asked for.
   const int aNbKept = std::min(int(aBreaks.size()), std::max(0, theMaxSegments - 1));
+  std::map<double, int> aKept;
+  std::vector<std::pair<double, int>> aWeak, aSmooth;
+  for (const auto& aB : aBreaks)
+    (aB.second < anOrder ? aWeak : aSmooth).push_back(aB);
+  auto aSpread = [&aKept](const std::vector<std::pair<double, int>>& theFrom, const int theNb) {
+    const long aNbAll = long(theFrom.size());
+    for (int k = 0; k < theNb; ++k)
+      aKept.insert(theFrom[size_t((long(k) * aNbAll) / theNb)]);
+  };
+  aSpread(aWeak, std::min(int(aWeak.size()), aNbKept));
+  aSpread(aSmooth, std::min(int(aSmooth.size()), aNbKept - int(aKept.size())));
   TColStd_Array1OfReal aCuts(1, std::max(1, aNbKept));
   TColStd_Array1OfInteger anOrders(1, std::max(1, aNbKept));
-  if (aNbKept > 0)
+  int k = 0;
+  for (const auto& aB : aKept)
   {
-    int k = 0, i = 0;
-    const long aNbAll = long(aBreaks.size());
-    for (auto anIt = aBreaks.begin(); anIt != aBreaks.end() && k < aNbKept; ++anIt, ++i)
-      if (long(i) == (long(k) * aNbAll) / aNbKept)
-      {
-        ++k;
-        aCuts(k) = anIt->first;
-        anOrders(k) = anIt->second;
-      }
+    ++k;
+    aCuts(k) = aB.first;
+    anOrders(k) = aB.second;
   }
   CurveEvaluator anEval(theCurve);
   quorvane::handle<TColStd_HArray1OfReal> aTol3d = new TColStd_HArray1OfReal(1, 1);

@@ -82,14 +82,25 @@ void GeomLib::BuildCurve3d(const Standard_Real theTolerance, Adaptor3d_CurveOnSu
       return;
     }
   }
-  Standard_Real anError = 0.0;
-  Standard_Boolean isDone = Standard_False;
-  const quorvane::handle<Geom_BSplineCurve> aCurve = Approx_CurveFit::Run(
-      theCurve, theFirst, theLast, theTolerance, theContinuity, theMaxSegment, theMaxDegree, anError, isDone);
-  if (aCurve.IsNull())
-    return;
-  deviations(*aCurve, theCurve, theFirst, theLast, aMax, anAverage);
-  theNewCurve = aCurve;
-  theMaxDeviation = aMax;
-  theAverageDeviation = anAverage;
+  // The engine measures between its fitting points; a curve that still
+  // misses at the 1,000 parameters is made again to a finer target.
+  double aTarget = theTolerance;
+  for (int anAttempt = 0; anAttempt < 3; ++anAttempt, aTarget *= 0.25)
+  {
+    Standard_Real anError = 0.0;
+    Standard_Boolean isDone = Standard_False;
+    const quorvane::handle<Geom_BSplineCurve> aCurve = Approx_CurveFit::Run(
+        theCurve, theFirst, theLast, aTarget, theContinuity, theMaxSegment, theMaxDegree, anError, isDone);
+    if (aCurve.IsNull())
+      return;
+    deviations(*aCurve, theCurve, theFirst, theLast, aMax, anAverage);
+    if (theNewCurve.IsNull() || aMax < theMaxDeviation)
+    {
+      theNewCurve = aCurve;
+      theMaxDeviation = aMax;
+      theAverageDeviation = anAverage;
+    }
+    if (theMaxDeviation <= theTolerance || !isDone)
+      return;
+  }
 }

@@ -196,3 +196,33 @@ TEST(GeomLibBuildCurve3d, FailureLeavesNoCurve)
     EXPECT_EQ(r.AvgDev, RealLast());
   }
 }
+
+TEST(GeomLibBuildCurve3d, RandomCurvesOnRandomPatchesKeepTheTolerance)
+{
+  std::mt19937 aRng(2024);
+  std::uniform_real_distribution<double> aUnit(0.05, 0.95);
+  int aNbMissed = 0;
+  for (int aCase = 0; aCase < 40; ++aCase)
+  {
+    SCOPED_TRACE(aCase);
+    const quorvane::handle<Geom_BSplineSurface> S =
+        Geom_BSplineTestTools::RandomSurface(aRng, 3, 3, 2 + aCase % 4, 2 + aCase % 3, false, false, aCase % 5 == 4);
+    Standard_Real u1, u2, v1, v2;
+    S->Bounds(u1, u2, v1, v2);
+    const Geom_BSplineTestTools::KnotVector aKV = Geom_BSplineTestTools::RandomKnots(aRng, 3, 2 + aCase % 5, false);
+    TColgp_Array1OfPnt2d aUV(1, aKV.NbPoles);
+    for (int i = 1; i <= aKV.NbPoles; ++i)
+      aUV(i).SetCoord(u1 + (u2 - u1) * aUnit(aRng), v1 + (v2 - v1) * aUnit(aRng));
+    const quorvane::handle<Geom2d_Curve> C = new Geom2d_BSplineCurve(aUV, aKV.KnotArray(), aKV.MultArray(), 3);
+    const double a = C->FirstParameter(), b = C->LastParameter();
+    const Built r = build(C, S, a, b);
+    ASSERT_FALSE(r.Curve.IsNull());
+    if (r.MaxDev > 1e-7)
+    {
+      ++aNbMissed;
+      continue;
+    }
+    EXPECT_LE(denseDeviation(*r.Curve, *C, *S, a, b), 2e-7);
+  }
+  EXPECT_EQ(aNbMissed, 0);
+}
