@@ -51,33 +51,24 @@ namespace GeomAPI_Fitting
     return aK;
   }
 
-  namespace
+  BasisRows Basis(const std::vector<double>& theT, const Knots& theK)
   {
-    //! For each parameter, the index of its first non-null basis function and
-    //! the Degree + 1 values.
-    struct BasisRows
+    const std::vector<double> aFlat = theK.Flat();
+    const int p = theK.Degree, aNbPoles = theK.NbPoles();
+    BasisRows aRows;
+    aRows.Degree = p;
+    aRows.NbPoles = aNbPoles;
+    aRows.First.resize(theT.size());
+    aRows.Values.resize(theT.size() * size_t(p + 1));
+    for (size_t i = 0; i < theT.size(); ++i)
     {
-      std::vector<int> First;
-      std::vector<double> Values;
-    };
-
-    BasisRows basisRows(const std::vector<double>& theT, const Knots& theK)
-    {
-      const std::vector<double> aFlat = theK.Flat();
-      const int p = theK.Degree, aNbPoles = theK.NbPoles();
-      BasisRows aRows;
-      aRows.First.resize(theT.size());
-      aRows.Values.resize(theT.size() * size_t(p + 1));
-      for (size_t i = 0; i < theT.size(); ++i)
-      {
-        const double t = theT[i];
-        int k = int(std::upper_bound(aFlat.begin(), aFlat.end(), t) - aFlat.begin()) - 1;
-        k = std::max(p, std::min(aNbPoles - 1, k));
-        aRows.First[i] = k - p;
-        BSplCLib_Spline::BasisDers(aFlat.data(), k, p, t, 0, aRows.Values.data() + i * size_t(p + 1));
-      }
-      return aRows;
+      const double t = theT[i];
+      int k = int(std::upper_bound(aFlat.begin(), aFlat.end(), t) - aFlat.begin()) - 1;
+      k = std::max(p, std::min(aNbPoles - 1, k));
+      aRows.First[i] = k - p;
+      BSplCLib_Spline::BasisDers(aFlat.data(), k, p, t, 0, aRows.Values.data() + i * size_t(p + 1));
     }
+    return aRows;
   }
 
   bool SolveSparse(const std::vector<Eigen::Triplet<double>>& theTriplets, const int theSize, const Eigen::MatrixXd& theB,
@@ -124,18 +115,17 @@ namespace GeomAPI_Fitting
     }
   }
 
-  bool Solve(const std::vector<double>& theT, const Eigen::MatrixXd& theData, const Knots& theK,
-             Eigen::MatrixXd& thePoles)
+  bool Solve(const BasisRows& theRows, const Eigen::MatrixXd& theData, Eigen::MatrixXd& thePoles)
   {
-    const int p = theK.Degree, aNbPoles = theK.NbPoles(), aCols = int(theData.cols());
-    const int n = int(theT.size());
+    const int p = theRows.Degree, aNbPoles = theRows.NbPoles, aCols = int(theData.cols());
+    const int n = int(theData.rows());
     thePoles.resize(aNbPoles, aCols);
     thePoles.row(0) = theData.row(0);
     thePoles.row(aNbPoles - 1) = theData.row(n - 1);
     const int aNbFree = aNbPoles - 2;
     if (aNbFree <= 0)
       return true;
-    const BasisRows aRows = basisRows(theT, theK);
+    const BasisRows& aRows = theRows;
     if (aNbPoles == n)
       return solveSquare(aRows, theData, p, thePoles);
     // Normal equations of the inner poles: banded, Degree wide, summed in
@@ -188,15 +178,15 @@ namespace GeomAPI_Fitting
     return true;
   }
 
-  Eigen::MatrixXd Evaluate(const std::vector<double>& theT, const Knots& theK, const Eigen::MatrixXd& thePoles)
+  Eigen::MatrixXd Evaluate(const BasisRows& theRows, const Eigen::MatrixXd& thePoles)
   {
-    const int p = theK.Degree;
-    const BasisRows aRows = basisRows(theT, theK);
+    const int p = theRows.Degree;
+    const BasisRows& aRows = theRows;
     const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> aPoles = thePoles;
     Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> aRes =
-        Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>::Zero(Eigen::Index(theT.size()),
+        Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>::Zero(Eigen::Index(aRows.First.size()),
                                                                                       thePoles.cols());
-    for (size_t i = 0; i < theT.size(); ++i)
+    for (size_t i = 0; i < aRows.First.size(); ++i)
       for (int a = 0; a <= p; ++a)
         aRes.row(Eigen::Index(i)) += aRows.Values[i * size_t(p + 1) + size_t(a)] * aPoles.row(aRows.First[i] + a);
     return aRes;
@@ -278,16 +268,23 @@ namespace GeomAPI_Fitting
                    Eigen::MatrixXd& thePoles)
   {
     const int n = int(theT.size());
-    auto aWithin = [&](const Knots& theKnots, std::vector<double>* theErrors) {
-      const std::vector<double> anErrors = RowErrors(Evaluate(theT, theKnots, thePoles), theData);
+    // Solves on theKnots; true when every point keeps the tolerance.
+    auto aFit = [&](const Knots& theKnots, bool& theSolved, std::vector<double>* theErrors) {
+      const BasisRows aRows = Basis(theT, theKnots);
+      theSolved = Solve(aRows, theData, thePoles);
+      if (!theSolved)
+        return false;
+      const std::vector<double> anErrors = RowErrors(Evaluate(aRows, thePoles), theData);
+      const bool isWithin = *std::max_element(anErrors.begin(), anErrors.end()) <= theTol;
       if (theErrors != nullptr)
         *theErrors = anErrors;
-      return *std::max_element(anErrors.begin(), anErrors.end()) <= theTol;
+      return isWithin;
     };
+    bool isSolved = false;
     for (int d = theDegMin; d <= theDegMax; ++d)
     {
       theK = Knots::Bezier(d, theT.front(), theT.back());
-      if (Solve(theT, theData, theK, thePoles) && aWithin(theK, nullptr))
+      if (aFit(theK, isSolved, nullptr))
         return true;
     }
     const int d = theDegMin;
@@ -299,17 +296,17 @@ namespace GeomAPI_Fitting
     // what the point count allows.
     for (int aRound = 0; aRound < 64; ++aRound)
     {
-      if (!Solve(theT, theData, theK, thePoles))
-        break;
-      if (aWithin(theK, &anErrors))
+      if (aFit(theK, isSolved, &anErrors))
         return true;
+      if (!isSolved)
+        break;
       for (int i = 0; i < n; ++i)
         aBad[size_t(i)] = anErrors[size_t(i)] > theTol ? 1 : 0;
       if (!Refine(theT, aBad, aMult, n, theK))
         break;
     }
     theK = Knots::Interpolating(theT, d);
-    return Solve(theT, theData, theK, thePoles);
+    return Solve(Basis(theT, theK), theData, thePoles);
   }
 
   int Order(const int theS)

@@ -116,7 +116,7 @@ void GeomAPI_Interpolate::Perform()
   else
   {
     const GeomAPI_Fitting::Knots aK = GeomAPI_Fitting::Knots::Interpolating(aT, d);
-    if (!GeomAPI_Fitting::Solve(aT, aData, aK, aPoles))
+    if (!GeomAPI_Fitting::Solve(GeomAPI_Fitting::Basis(aT, aK), aData, aPoles))
       return;
     aKnots.Resize(1, int(aK.Values.size()), Standard_False);
     aMults.Resize(1, int(aK.Mults.size()), Standard_False);

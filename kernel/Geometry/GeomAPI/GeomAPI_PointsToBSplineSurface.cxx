@@ -24,16 +24,18 @@ namespace
     //! Fits along u then along v; false when a system is singular.
     bool Solve(const Knots& theKu, const Knots& theKv)
     {
+      const GeomAPI_Fitting::BasisRows aU = GeomAPI_Fitting::Basis(myTu, theKu);
+      const GeomAPI_Fitting::BasisRows aV = GeomAPI_Fitting::Basis(myTv, theKv);
       Eigen::MatrixXd Q;
-      if (!GeomAPI_Fitting::Solve(myTu, myDu, theKu, Q))
+      if (!GeomAPI_Fitting::Solve(aU, myDu, Q))
         return false;
       myPu = int(Q.rows());
-      if (!GeomAPI_Fitting::Solve(myTv, swap(Q, myPu, myNv), theKv, myPoles))
+      if (!GeomAPI_Fitting::Solve(aV, swap(Q, myPu, myNv), myPoles))
         return false;
       myPv = int(myPoles.rows());
       // Back to the grid: along v at each v_j, then along u.
-      const Eigen::MatrixXd aAlongV = GeomAPI_Fitting::Evaluate(myTv, theKv, myPoles);
-      const Eigen::MatrixXd aValues = GeomAPI_Fitting::Evaluate(myTu, theKu, swap(aAlongV, myNv, myPu));
+      const Eigen::MatrixXd aAlongV = GeomAPI_Fitting::Evaluate(aV, myPoles);
+      const Eigen::MatrixXd aValues = GeomAPI_Fitting::Evaluate(aU, swap(aAlongV, myNv, myPu));
       myErrors.resize(myNu, myNv);
       for (int i = 0; i < myNu; ++i)
         for (int j = 0; j < myNv; ++j)
