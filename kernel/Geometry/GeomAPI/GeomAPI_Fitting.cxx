@@ -87,13 +87,59 @@ namespace GeomAPI_Fitting
 
   namespace
   {
+    using RowMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+
+    //! Gaussian elimination without pivoting on a band: B-spline collocation
+    //! matrices at points that each basis function covers are totally
+    //! positive, for which that is stable. False on a pivot lost in rounding.
+    bool solveBand(const std::vector<Eigen::Triplet<double>>& theTriplets, const int theSize, RowMatrix& theRhs)
+    {
+      int kl = 0, ku = 0;
+      for (const auto& e : theTriplets)
+      {
+        kl = std::max(kl, e.row() - e.col());
+        ku = std::max(ku, e.col() - e.row());
+      }
+      const int w = kl + ku + 1;
+      std::vector<double> B(size_t(theSize) * size_t(w), 0.0);
+      auto at = [&](const int r, const int c) -> double& { return B[size_t(r) * size_t(w) + size_t(c - r + kl)]; };
+      for (const auto& e : theTriplets)
+        at(e.row(), e.col()) += e.value();
+      for (int r = 0; r < theSize; ++r)
+      {
+        const double aPivot = at(r, r);
+        double aScale = 0.0;
+        for (int c = std::max(0, r - kl); c <= std::min(theSize - 1, r + ku); ++c)
+          aScale = std::max(aScale, std::fabs(at(r, c)));
+        if (!(std::fabs(aPivot) > aScale * 1e-12))
+          return false;
+        for (int rr = r + 1; rr <= std::min(theSize - 1, r + kl); ++rr)
+        {
+          const double f = at(rr, r) / aPivot;
+          if (f == 0.0)
+            continue;
+          for (int c = r + 1; c <= std::min(theSize - 1, r + ku); ++c)
+            at(rr, c) -= f * at(r, c);
+          at(rr, r) = 0.0;
+          theRhs.row(rr) -= f * theRhs.row(r);
+        }
+      }
+      for (int r = theSize - 1; r >= 0; --r)
+      {
+        for (int c = r + 1; c <= std::min(theSize - 1, r + ku); ++c)
+          theRhs.row(r) -= at(r, c) * theRhs.row(c);
+        theRhs.row(r) /= at(r, r);
+      }
+      return theRhs.allFinite();
+    }
+
     //! Interpolation: the inner rows solved as they are, which keeps the
     //! conditioning of the collocation matrix instead of squaring it.
     bool solveSquare(const BasisRows& theRows, const Eigen::MatrixXd& theData, const int p, Eigen::MatrixXd& thePoles)
     {
       const int n = int(theData.rows()), aNbFree = n - 2;
       std::vector<Eigen::Triplet<double>> aTriplets;
-      Eigen::MatrixXd aRhs(aNbFree, theData.cols());
+      RowMatrix aRhs(aNbFree, theData.cols());
       for (int i = 1; i + 1 < n; ++i)
       {
         const double* N = theRows.Values.data() + size_t(i) * size_t(p + 1);
@@ -106,6 +152,12 @@ namespace GeomAPI_Fitting
           else if (N[a] != 0.0)
             aTriplets.emplace_back(i - 1, f + a - 1, N[a]);
         }
+      }
+      RowMatrix aBanded = aRhs;
+      if (solveBand(aTriplets, aNbFree, aBanded))
+      {
+        thePoles.middleRows(1, aNbFree) = aBanded;
+        return true;
       }
       Eigen::MatrixXd X;
       if (!SolveSparse(aTriplets, aNbFree, aRhs, X))
