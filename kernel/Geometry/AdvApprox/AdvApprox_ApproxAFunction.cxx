@@ -20,6 +20,10 @@ namespace
 {
   constexpr int THE_SEGMENT_CAP = 10000;
   constexpr int THE_DEGREE_CAP = 25;
+  constexpr int THE_MEASURES_PER_DEGREE = 2;
+  //! Spans aim below their tolerance by this factor: the error between the
+  //! measuring points peaks a few per cent above what they see.
+  constexpr double THE_TARGET = 0.9;
 
   //! Thrown by the evaluation wrapper when the evaluator reports an error or
   //! gives a value that is not finite; ends the approximation without result.
@@ -109,10 +113,11 @@ namespace
         : myFunc(theFunc), mySubStart(theSubStart), mySubSize(theSubSize), myTol(theTol), myDim(theDim),
           myMaxDegree(theMaxDegree), myGauss(gaussNodes(theMaxDegree + 1))
     {
-      // Error is also measured between the fitting points.
-      const int aNbMeasure = 2 * (theMaxDegree + 1);
+      // Error is also measured between the fitting points, closer together
+      // towards the ends, where the error of a polynomial turns fastest.
+      const int aNbMeasure = THE_MEASURES_PER_DEGREE * (theMaxDegree + 1);
       for (int i = 1; i <= aNbMeasure; ++i)
-        myMeasure.push_back(double(i) / (aNbMeasure + 1));
+        myMeasure.push_back(0.5 * (1.0 - std::cos(M_PI * i / (aNbMeasure + 1))));
       for (int p = 0; p <= theMaxDegree; ++p)
       {
         myGaussBasis.emplace_back(int(myGauss.size()), p + 1);
@@ -240,7 +245,7 @@ namespace
       theSpan.Ratio = 0.0;
       for (size_t s = 0; s < aNbSub; ++s)
       {
-        const double e = theSpan.MaxErr[s], t = myTol[s];
+        const double e = theSpan.MaxErr[s], t = myTol[s] * THE_TARGET;
         const double r = t > 0.0 ? e / t : (e > 0.0 ? std::numeric_limits<double>::max() : 0.0);
         theSpan.Ratio = std::max(theSpan.Ratio, r);
       }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -410,4 +411,51 @@ TEST(AdvApproxApproxAFunction, NoResultAccessorsRaiseWithTheirText)
   TColgp_Array1OfPnt aP(1, 4);
   EXPECT_THROW(anA.Poles(1, aP), StdFail_NotDone);
   EXPECT_THROW(anA.MaxError(3, 1), StdFail_NotDone);
+}
+
+TEST(AdvApproxApproxAFunction, RandomWavesAreKeptWhereTheEngineSaysDone)
+{
+  // Sums of waves of random frequencies, limits and tolerances: a result
+  // that says done holds its tolerance on a dense check, within the caps.
+  std::mt19937 aRng(99);
+  std::uniform_real_distribution<double> aU(0.0, 1.0);
+  int aNbDone = 0;
+  for (int aCase = 0; aCase < 300; ++aCase)
+  {
+    SCOPED_TRACE(aCase);
+    double aF[3][3], aPh[3][3];
+    for (int c = 0; c < 3; ++c)
+      for (int w = 0; w < 3; ++w)
+        aF[c][w] = 0.5 + 12.0 * aU(aRng), aPh[c][w] = 6.0 * aU(aRng);
+    const Function aWave = [&aF, &aPh](double t, int k) {
+      std::vector<double> v(3, 0.0);
+      for (int c = 0; c < 3; ++c)
+        for (int w = 0; w < 3; ++w)
+        {
+          const double f = aF[c][w], x = f * t + aPh[c][w];
+          const double d[3] = {std::sin(x), f * std::cos(x), -f * f * std::sin(x)};
+          v[size_t(c)] += d[k] / (1 + w);
+        }
+      return v;
+    };
+    const GeomAbs_Shape aCont = GeomAbs_Shape(int(aU(aRng) * 7) % 7);
+    const int aMaxDegree = 1 + int(aU(aRng) * 30), aMaxSegment = 1 + int(aU(aRng) * 60);
+    const double aTol = std::pow(10.0, -2.0 - 8.0 * aU(aRng));
+    FunctionEvaluator anEval(3, aWave);
+    AdvApprox_ApproxAFunction anA(0, 0, 1, nullptr, nullptr, tolerances({aTol}), -1.0, 1.5, aCont, aMaxDegree,
+                                  aMaxSegment, anEval);
+    ASSERT_TRUE(anA.HasResult());
+    EXPECT_LE(anA.Degree(), std::min(aMaxDegree, 25));
+    EXPECT_LE(anA.NbKnots() - 1, aMaxSegment);
+    EXPECT_TRUE(std::isfinite(anA.MaxError(3, 1)));
+    const double anError = denseError3d(*curve3d(anA), aWave, -1.0, 1.5);
+    if (anA.IsDone())
+    {
+      ++aNbDone;
+      EXPECT_LE(anError, aTol * 1.01);
+    }
+    else
+      EXPECT_GT(anA.MaxError(3, 1), aTol);
+  }
+  EXPECT_GT(aNbDone, 100);
 }
