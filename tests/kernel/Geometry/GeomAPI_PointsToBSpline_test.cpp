@@ -183,3 +183,43 @@ TEST(GeomAPIPointsToBSpline, BadInputIsNotDone)
     EXPECT_STREQ(theE.GetMessageString(), "GeomAPI_PointsToBSpline::Curve() - not done");
   }
 }
+
+TEST(GeomAPIPointsToBSpline, RandomWalksAreFittedWithinTheTolerance)
+{
+  // Walks with steps of any size, repeats, degree ranges, continuities and
+  // tolerances: every fit is done and holds its tolerance at its points.
+  std::mt19937 aRng(17);
+  std::uniform_real_distribution<double> aU(0.0, 1.0);
+  for (int aCase = 0; aCase < 300; ++aCase)
+  {
+    SCOPED_TRACE(aCase);
+    const int n = 2 + int(aU(aRng) * 80);
+    gp_Pnt p(0, 0, 0);
+    const TColgp_Array1OfPnt aPoints = points(n, [&](int) {
+      const double aStep = aU(aRng) < 0.1 ? 0.0 : std::pow(10.0, -3.0 + 4.0 * aU(aRng));
+      p.Translate(gp_Vec(aU(aRng) - 0.5, aU(aRng) - 0.5, aU(aRng) - 0.5) * aStep);
+      return p;
+    });
+    const int aDegMin = 1 + int(aU(aRng) * 5), aDegMax = aDegMin + int(aU(aRng) * 5);
+    const GeomAbs_Shape aCont = GeomAbs_Shape(int(aU(aRng) * 7) % 7);
+    const double aTol = std::pow(10.0, -9.0 + 9.0 * aU(aRng));
+    GeomAPI_PointsToBSpline aFit(aPoints, aDegMin, aDegMax, aCont, aTol);
+    const std::vector<double> t = chords(aPoints);
+    if (t.size() < 2)
+    {
+      EXPECT_FALSE(aFit.IsDone());
+      continue;
+    }
+    ASSERT_TRUE(aFit.IsDone());
+    const Geom_BSplineCurve& aC = *aFit.Curve();
+    int j = 0;
+    double e = 0.0;
+    for (int i = 1; i <= n; ++i)
+    {
+      if (i > 1 && aPoints(i).Distance(aPoints(i - 1)) <= 1e-7)
+        continue;
+      e = std::max(e, aC.Value(t[size_t(j++)]).Distance(aPoints(i)));
+    }
+    EXPECT_LE(e, aTol * (1 + 1e-6) + 1e-10);
+  }
+}
