@@ -7,6 +7,7 @@
 #include "VelkViewer_TestTools.h"
 
 #include <CafShapePrs.h>
+#include <VelkViewCube.h>
 #include <ZelDocument.h>
 
 #include <AIS_RubberBand.hxx>
@@ -393,4 +394,39 @@ TEST_F(EngineScene, DragOrbitsAboutTheRotationCentre)
     // a drag selects nothing
     EXPECT_TRUE(selected().empty()) << aCase.Name;
   }
+}
+
+TEST_F(EngineScene, ViewCubeClickTurnsToTheFaceFittingTheSelectedPart)
+{
+  Graphic3d_Vec2i aPartPix;
+  size_t aPart = 0;
+  while (aPart < myParts.size() && !pickablePixel(aPart, aPartPix))
+    ++aPart;
+  ASSERT_LT(aPart, myParts.size());
+  myViewer->Click(aPartPix);
+  ASSERT_EQ(1u, selected().count(myParts[aPart].get()));
+
+  myViewer->setTrihedronVisible(VelkViewer::ViewCubeMode_ViewCube);
+  myViewer->SetDefaultAnimationDuration(0.0f);
+  myViewer->viewerUpdateTrihedron();
+  myViewer->View()->Redraw();
+
+  // the cube's middle sits 90 pixels in from the lower right corner, the corner facing the eye;
+  // its top face shows above it
+  myViewer->Click(Graphic3d_Vec2i(THE_WIDTH - 90, THE_HEIGHT - 90 - 36));
+  myViewer->Frame();
+  const quorvane::handle<Graphic3d_Camera>& aCamera = myViewer->View()->Camera();
+  const Bnd_Box& aBox = myParts[aPart]->BndBox();
+  const gp_Pnt aBoxCentre((aBox.CornerMin().XYZ() + aBox.CornerMax().XYZ()) * 0.5);
+  EXPECT_TRUE(myViewer->ViewAnimation()->IsStopped());
+  EXPECT_TRUE(aCamera->Direction().IsEqual(gp_Dir(0.0, 0.0, -1.0), 1.0e-6));
+  const Graphic3d_Vec3d aCentrePix = project(aBoxCentre);
+  EXPECT_NEAR(0.5 * THE_WIDTH, aCentrePix.x(), 0.01 * THE_HEIGHT);
+  EXPECT_NEAR(0.5 * THE_HEIGHT, aCentrePix.y(), 0.01 * THE_HEIGHT);
+  // the part fills the view now, and stays selected
+  Graphic3d_Vec2d aMin, aMax;
+  pixelBox(myParts[aPart], aMin, aMax);
+  EXPECT_GT(std::max(aMax.x() - aMin.x(), aMax.y() - aMin.y()), 0.5 * THE_HEIGHT);
+  EXPECT_EQ(1u, selected().size());
+  EXPECT_EQ(1u, selected().count(myParts[aPart].get()));
 }
