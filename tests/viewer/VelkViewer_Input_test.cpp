@@ -57,10 +57,15 @@ namespace
       ChangeInputBuffer(AIS_ViewInputBufferType_GL).Reset();
     }
 
-    void Click(const Graphic3d_Vec2i& thePnt)
+    void Hover(const Graphic3d_Vec2i& thePnt)
     {
       UpdateMousePosition(thePnt, Aspect_VKeyMouse_NONE, Aspect_VKeyFlags_NONE, false);
       Frame();
+    }
+
+    void Click(const Graphic3d_Vec2i& thePnt)
+    {
+      Hover(thePnt);
       PressMouseButton(thePnt, Aspect_VKeyMouse_LeftButton, Aspect_VKeyFlags_NONE, false);
       ReleaseMouseButton(thePnt, Aspect_VKeyMouse_LeftButton, Aspect_VKeyFlags_NONE, false);
       Frame();
@@ -301,6 +306,10 @@ TEST_F(EngineScene, ClickSelectsThePartDrawnUnderIt)
     if (!pickablePixel(aPartIndex, aPix))
       continue;
     ++aNbClicked;
+    // hovering detects the part, without selecting it
+    myViewer->Hover(aPix);
+    EXPECT_EQ(myParts[aPartIndex], myViewer->Context()->DetectedOwner()) << "part " << aPartIndex;
+    EXPECT_EQ(0u, selected().count(myParts[aPartIndex].get())) << "part " << aPartIndex;
     myViewer->Click(aPix);
     const std::set<const SelectMgr_EntityOwner*> aSelection = selected();
     EXPECT_EQ(1u, aSelection.size()) << "part " << aPartIndex << " at " << aPix.x() << ", " << aPix.y();
