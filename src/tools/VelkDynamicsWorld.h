@@ -14,6 +14,7 @@ class VelkDynamicsDebugDrawer;
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
+class btGhostPairCallback;
 class btCollisionDispatcher;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
@@ -91,16 +92,22 @@ public:
 private:
   friend class VelkDynamicsCollisionBody;
   void addObject(VelkDynamicsCollisionBody& theBody);
+  //! Takes the body's physics object out of the simulation, and with a
+  //! rigid body its constraints out of the world: they refer to that object.
   void removeObject(VelkDynamicsCollisionBody& theBody);
+  //! Bodies that left the scene boundaries stop where they are.
+  void stopBodiesOutside();
 
 private:
   std::unique_ptr<btCollisionConfiguration> myConfig;
   std::unique_ptr<btCollisionDispatcher> myDispatcher;
+  std::unique_ptr<btGhostPairCallback> myGhostPairCallback; //!< keeps the characters' overlaps; outlives the broadphase
   std::unique_ptr<btBroadphaseInterface> myBroadphase;
   std::unique_ptr<btConstraintSolver> mySolver;
   std::unique_ptr<btDiscreteDynamicsWorld> myWorld;
   NCollection_Map<quorvane::handle<VelkDynamicsCollisionBody>> myBodies;
   NCollection_Map<quorvane::handle<VelkDynamicsConstraint>> myConstraints;
+  NCollection_Map<quorvane::handle<VelkDynamicsCharacter>> myCharacters; //!< those in the simulation
   quorvane::handle<VelkDynamicsCharacter> myCharacter;
   quorvane::handle<VelkDynamicsDebugDrawer> myDebugDrawer;
   AIS_InteractiveContext* myDebugContext = nullptr; //!< where the debug drawing is shown
