@@ -64,9 +64,15 @@ bool VelkViewer::setBackgroundMode(BackgroundMode theMode)
   }
   if (!myView.IsNull())
   {
-    myView->SetBackgroundColor(aColor);
-    myView->SetBgGradientColors(aGradFrom, aGradTo, aMethod, Standard_False);
-    myView->SetBackgroundCubeMap(quorvane::handle<Graphic3d_CubeMap>(), Standard_True, Standard_False);
+    // the kernel's setters invalidate the view: an unchanged background costs no redraw
+    if (!myView->BackgroundColor().IsEqual(aColor))
+      myView->SetBackgroundColor(aColor);
+    Quantity_Color aViewFrom, aViewTo;
+    myView->GradientBackground().Colors(aViewFrom, aViewTo);
+    if (myView->GradientBackgroundStyle() != aMethod || !aViewFrom.IsEqual(aGradFrom) || !aViewTo.IsEqual(aGradTo))
+      myView->SetBgGradientColors(aGradFrom, aGradTo, aMethod, Standard_False);
+    if (!myView->BackgroundCubeMap().IsNull())
+      myView->SetBackgroundCubeMap(quorvane::handle<Graphic3d_CubeMap>(), Standard_True, Standard_False);
     if (isChanged)
       myView->Invalidate();
   }

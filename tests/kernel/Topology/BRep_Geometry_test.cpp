@@ -104,7 +104,7 @@ TEST(BRepTool, CurvesSurfacesAndSeams)
   aB.UpdateEdge(anEdge, quorvane::handle<Geom2d_Curve>(), aFace, 1e-7);
   EXPECT_TRUE(BRep_Tool::CurveOnSurface(anEdge, aFace, aFirst, aLast).IsNull());
 
-  // A face bounded by its surface alone is boxed by sampling the surface.
+  // A face bounded by its surface alone is boxed by its surface over its bounds.
   Bnd_Box aBox;
   BRepBndLib::Add(aFace, aBox, Standard_False);
   Standard_Real x0, y0, z0, x1, y1, z1;
