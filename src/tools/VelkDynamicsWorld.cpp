@@ -1,4 +1,5 @@
 #include "VelkDynamicsWorld.h"
+#include "VelkDynamicsCollisionPlane.h"
 #include "VelkDynamicsDebugDrawer.h"
 #include "VelkDynamicsTools.h"
 
@@ -194,8 +195,8 @@ void VelkDynamicsConstraint::SetAngularLimits(const gp_XYZ& theLower, const gp_X
 namespace
 {
   const double THE_GRAVITY = 9.81;   // m/s2 along -Z
-  const int THE_MAX_SUB_STEPS = 10;  // a slow frame simulates at most this many fixed steps
-  const double THE_FIXED_STEP = 1.0 / 60.0;
+  const int THE_MAX_SUB_STEPS = 20;  // a slow frame simulates at most 1/6 s
+  const double THE_FIXED_STEP = 1.0 / 120.0;
 } // namespace
 
 VelkDynamicsWorld::VelkDynamicsWorld()
@@ -237,6 +238,12 @@ VelkDynamicsWorld::~VelkDynamicsWorld()
     anIter.Key()->myWorld = nullptr;
   }
   myBodies.Clear();
+  if (!myGround.IsNull())
+  {
+    if (myGround->CollisionObject() != nullptr)
+      removeObject(*myGround);
+    myGround->myWorld = nullptr;
+  }
   myCharacters.Clear();
   myCharacter.Nullify();
   myWorld.reset();
@@ -245,7 +252,10 @@ VelkDynamicsWorld::~VelkDynamicsWorld()
 void VelkDynamicsWorld::addObject(VelkDynamicsCollisionBody& theBody)
 {
   if (theBody.myRigidBody != nullptr)
+  {
     myWorld->addRigidBody(theBody.myRigidBody);
+    ++myBodyCounter;
+  }
   else
     myWorld->addCollisionObject(theBody.myObject.get());
 }
@@ -263,6 +273,7 @@ void VelkDynamicsWorld::removeObject(VelkDynamicsCollisionBody& theBody)
     for (NCollection_Sequence<quorvane::handle<VelkDynamicsConstraint>>::Iterator anIter(aDropped); anIter.More(); anIter.Next())
       RemoveConstraint(anIter.Value());
     myWorld->removeRigidBody(theBody.myRigidBody);
+    --myBodyCounter;
   }
   else
   {
@@ -335,10 +346,7 @@ int VelkDynamicsWorld::StepSimulation(double theTimeStep, int theMaxSubSteps, do
 {
   if (myIsPaused || !(theTimeStep > 0.0))
     return 0;
-  const int aNbSteps = myWorld->stepSimulation(btScalar(theTimeStep), theMaxSubSteps, btScalar(theFixedStep));
-  if (aNbSteps > 0)
-    stopBodiesOutside();
-  return aNbSteps;
+  return myWorld->stepSimulation(btScalar(theTimeStep), theMaxSubSteps, btScalar(theFixedStep));
 }
 
 bool VelkDynamicsWorld::StepSimulation(const quorvane::handle<AIS_InteractiveContext>& theCtx)
@@ -366,25 +374,6 @@ bool VelkDynamicsWorld::StepSimulation(const quorvane::handle<AIS_InteractiveCon
   return true;
 }
 
-void VelkDynamicsWorld::stopBodiesOutside()
-{
-  if (mySceneBox.IsVoid())
-    return;
-  for (NCollection_Map<quorvane::handle<VelkDynamicsCollisionBody>>::Iterator anIter(myBodies); anIter.More(); anIter.Next())
-  {
-    btRigidBody* aBody = anIter.Key()->RigidBody();
-    if (aBody == nullptr || aBody->isStaticOrKinematicObject() || aBody->getActivationState() == DISABLE_SIMULATION)
-      continue;
-    const btVector3& aPos = aBody->getCenterOfMassPosition();
-    if (!mySceneBox.IsOut(gp_Pnt(aPos.x(), aPos.y(), aPos.z())))
-      continue;
-    aBody->setLinearVelocity(btVector3(0.0, 0.0, 0.0));
-    aBody->setAngularVelocity(btVector3(0.0, 0.0, 0.0));
-    aBody->clearForces();
-    aBody->forceActivationState(DISABLE_SIMULATION);
-  }
-}
-
 void VelkDynamicsWorld::SetLengthUnitScale(double theScale)
 {
   if (!(theScale > 0.0) || !std::isfinite(theScale))
@@ -398,6 +387,19 @@ void VelkDynamicsWorld::SetLengthUnitScale(double theScale)
 void VelkDynamicsWorld::SetSceneBoundaries(const Bnd_Box& theBox)
 {
   mySceneBox = theBox;
+  if (theBox.IsVoid())
+    return;
+  const gp_Pnt aMin = theBox.CornerMin(), aMax = theBox.CornerMax();
+  quorvane::handle<VelkDynamicsCollisionPlane> aPlane = new VelkDynamicsCollisionPlane();
+  aPlane->InitPlane(gp_Pln(gp_Pnt(), gp_Dir(0.0, 0.0, 1.0)));
+  gp_Trsf aPlacement;
+  aPlacement.SetTranslation(gp_Vec(0.5 * (aMin.X() + aMax.X()), 0.5 * (aMin.Y() + aMax.Y()), aMin.Z()));
+  if (myGround.IsNull())
+  {
+    myGround = new VelkDynamicsCollisionBody();
+    myGround->myWorld = this;
+  }
+  myGround->SetShape(aPlane, aPlacement);
 }
 
 void VelkDynamicsWorld::SetCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter)

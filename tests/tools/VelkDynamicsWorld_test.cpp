@@ -393,35 +393,61 @@ TEST(VelkDynamicsWorld, LengthScaleScalesGravityAndRefusesBadValues)
   }
 }
 
-TEST(VelkDynamicsWorld, BodiesLeavingTheSceneBoundariesStop)
+TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
 {
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
-  quorvane::handle<RecordingState> aState = new RecordingState();
-  const quorvane::handle<VelkDynamicsCollisionBody> aFalling = makeCube(gp_XYZ(0.0, 0.0, 5.0), aState);
-  aWorld->AddCollisionBody(aFalling);
-  aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-10.0, -10.0, 0.0), gp_Pnt(10.0, 10.0, 10.0)));
-  EXPECT_FALSE(aWorld->SceneBoundaries().IsVoid());
-
-  for (int aStep = 0; aStep < 120; ++aStep)
-    aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
-  // it fell just past the bottom, and no further
-  const double aStopZ = aFalling->WorldPosition().Z();
-  EXPECT_LT(aStopZ, 0.0);
-  EXPECT_GT(aStopZ, -1.0);
-  EXPECT_LT(aFalling->RigidBody()->getLinearVelocity().length(), 1e-6);
-  const int aNbMoves = aState->myNbCalls;
-  for (int aStep = 0; aStep < 60; ++aStep)
-    aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
-  EXPECT_EQ(aFalling->WorldPosition().Z(), aStopZ);
-  EXPECT_EQ(aState->myNbCalls, aNbMoves);
-
-  // a void box sets no limit
+  EXPECT_TRUE(aWorld->Ground().IsNull());
   aWorld->SetSceneBoundaries(Bnd_Box());
-  const quorvane::handle<VelkDynamicsCollisionBody> aFree = makeCube(gp_XYZ(5.0, 0.0, 5.0), new RecordingState());
-  aWorld->AddCollisionBody(aFree);
-  for (int aStep = 0; aStep < 120; ++aStep)
+  EXPECT_TRUE(aWorld->Ground().IsNull());
+
+  aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-10.0, -20.0, 5.0), gp_Pnt(30.0, 40.0, 9.0)));
+  const quorvane::handle<VelkDynamicsCollisionBody> aGround = aWorld->Ground();
+  ASSERT_FALSE(aGround.IsNull());
+  EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(10.0, 10.0, 5.0), 1e-9));
+  EXPECT_EQ(aGround->World(), aWorld.get());
+  EXPECT_EQ(aWorld->NbBodies(), 0);
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
+
+  // a void box leaves the ground where it was; a new box moves it
+  aWorld->SetSceneBoundaries(Bnd_Box());
+  EXPECT_TRUE(aWorld->SceneBoundaries().IsVoid());
+  EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(10.0, 10.0, 5.0), 1e-9));
+  aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-1.0, -1.0, -3.0), gp_Pnt(1.0, 1.0, 1.0)));
+  EXPECT_EQ(aWorld->Ground(), aGround);
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
+
+  // infinite: a cube far off the box lands on it
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(400.0, 0.0, 0.0), new RecordingState());
+  aWorld->AddCollisionBody(aCube);
+  for (int aStep = 0; aStep < 180; ++aStep)
     aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
-  EXPECT_LT(aFree->WorldPosition().Z(), -10.0);
+  EXPECT_NEAR(aCube->WorldPosition().Z(), -3.0 + 0.5, 0.05);
+
+  // the ground leaves the simulation with its world
+  aWorld.Nullify();
+  EXPECT_EQ(aGround->World(), nullptr);
+}
+
+TEST(VelkDynamicsWorld, BodyCounterCountsRigidBodiesInTheSimulation)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(0.0, 0.0, 5.0), new RecordingState());
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube2 = makeCube(gp_XYZ(3.0, 0.0, 5.0), new RecordingState());
+  aWorld->AddCollisionBody(makeGround());
+  aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-1.0, -1.0, -3.0), gp_Pnt(1.0, 1.0, 1.0)));
+  EXPECT_EQ(aWorld->BodyCounter(), 0);
+  aWorld->AddCollisionBody(aCube);
+  aWorld->AddCollisionBody(aCube);
+  aWorld->AddCollisionBody(aCube2);
+  EXPECT_EQ(aWorld->BodyCounter(), 2);
+  // emptied in the world, then given a shape again
+  aCube2->SetShape(quorvane::handle<VelkDynamicsCollisionShape>(), gp_Trsf());
+  EXPECT_EQ(aWorld->BodyCounter(), 1);
+  aCube2->SetShape(aCube->Shape(), new RecordingState(), 1.0);
+  EXPECT_EQ(aWorld->BodyCounter(), 2);
+  aWorld->RemoveCollisionBody(aCube);
+  aWorld->RemoveCollisionBody(aCube);
+  EXPECT_EQ(aWorld->BodyCounter(), 1);
 }
 
 TEST(VelkDynamicsWorld, ContextStepFollowsTheWallClockAndResumesAfterPause)
