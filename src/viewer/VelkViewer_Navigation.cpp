@@ -247,7 +247,8 @@ AIS_WalkDelta VelkViewer::viewerCameraActionsNavigationKeys()
     }
   }
 
-  const gp_Dir anUp = ToLockOrbitZUp() ? gp_Dir(0.0, 0.0, 1.0) : aCamera->OrthogonalizedUp();
+  // a walker keeps to the horizontal whichever way the camera leans
+  const gp_Dir anUp = ToLockOrbitZUp() || isWalk ? gp_Dir(0.0, 0.0, 1.0) : aCamera->OrthogonalizedUp();
   const gp_XYZ aDir = aCamera->Direction().XYZ();
   const gp_XYZ aSide = normalised(aDir.Crossed(anUp.XYZ()));
   const AIS_WalkPart& aFwd = aWalk[AIS_WalkTranslation_Forward];

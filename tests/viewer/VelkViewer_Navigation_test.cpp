@@ -298,6 +298,17 @@ TEST(VelkViewer_Navigation, WalkingVelocityAndCrouching)
     EXPECT_NEAR(aVelocity.x(), double(aViewer.WalkSpeedAbsolute()) * aScale * 3.0, 1e-3 * aScale);
     EXPECT_NEAR(aVelocity.y(), 0.0, 1e-6 * aScale);
     aViewer.KeyUp(Aspect_VKey_NavForward, aViewer.EventTime());
+    aViewer.viewerCameraActionsNavigationKeys();
+
+    // looking up and rolled, the walk stays horizontal and as fast
+    aViewer.Camera()->SetDirection(gp_Dir(1.0, 0.0, 1.0));
+    aViewer.Camera()->SetUp(gp_Dir(0.0, 1.0, 1.0));
+    aViewer.KeyDown(Aspect_VKey_NavForward, aViewer.EventTime() - 0.05);
+    aViewer.viewerCameraActionsNavigationKeys();
+    const btVector3 aLookingUp = aCharacter->Controller()->getLinearVelocity();
+    EXPECT_NEAR(aLookingUp.z(), 0.0, 1e-6 * aScale);
+    EXPECT_NEAR(aLookingUp.length(), double(aViewer.WalkSpeedAbsolute()) * aScale * 3.0, 1e-3 * aScale);
+    aViewer.KeyUp(Aspect_VKey_NavForward, aViewer.EventTime());
 
     // crouching halves the capsule
     EXPECT_NEAR(aCharacter->CurrentHalfHeight(), 0.875 * aScale, 1e-9 * aScale);
@@ -447,4 +458,70 @@ TEST(VelkViewer_Navigation, HighlightingMakesTheTopLayersImmediate)
   aViewer.FlushViewEvents(aViewer.Scene.Context, aViewer.View(), false);
   aViewer.viewerMoveTo();
   EXPECT_TRUE(aViewer.Scene.Context->DetectedOwner().IsNull());
+}
+
+TEST(VelkViewer_Navigation, WithTheYawLockThePartSteersAndTheCameraKeepsItsHeading)
+{
+  struct Case
+  {
+    const char* Name;
+    Aspect_VKey Drive;
+    double ForceAngle; //!< of the horizontal force, radians from +X
+  };
+  // the locked heading starts along the camera (+X) and turns by the yaw,
+  // the other way round when moving backwards, as a vehicle steers
+  const Case THE_CASES[] = {
+    {"forward turning left", Aspect_VKey_NavForward, 0.2},
+    {"backward turning left", Aspect_VKey_NavBackward, M_PI - 0.2},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    NavViewer aViewer;
+    const quorvane::handle<CafShapeOwner> aPart = makeMovableCube(gp_XYZ(3.0, 0.0, 0.0));
+    aViewer.ShowMovable({aPart});
+    aViewer.World()->SetGravity(gp_Vec(0.0, 0.0, 0.0));
+    aViewer.Scene.Context->AddOrRemoveSelected(aPart, false);
+    aViewer.SetLockCameraYaw(true);
+    const quorvane::handle<VelkDynamicsCollisionBody> aBody = NavViewer::BodyOf(aPart);
+
+    const double aTime = aViewer.EventTime();
+    aViewer.KeyDown(aCase.Drive, aTime);
+    aViewer.KeyUp(aCase.Drive, aTime + 0.5);
+    aViewer.KeyDown(Aspect_VKey_NavLookLeft, aTime);
+    aViewer.KeyUp(Aspect_VKey_NavLookLeft, aTime + 0.2);
+    const gp_Dir aDir = aViewer.Camera()->Direction();
+    aViewer.viewerCameraActionsNavigationKeys();
+    const btVector3 aForce = aBody->RigidBody()->getTotalForce();
+    EXPECT_NEAR(std::atan2(aForce.y(), aForce.x()), aCase.ForceAngle, 1e-5);
+    EXPECT_NEAR(std::hypot(aForce.x(), aForce.y()), 100.0, 1e-3);
+    // the yaw went to the heading: the camera did not turn
+    EXPECT_TRUE(aViewer.Camera()->Direction().IsEqual(aDir, 1e-12));
+  }
+
+  // following the part, the camera turns with it about Z and keeps its elevation
+  NavViewer aViewer;
+  const quorvane::handle<CafShapeOwner> aPart = makeMovableCube(gp_XYZ(3.0, 0.0, 0.0));
+  aViewer.ShowMovable({aPart});
+  aViewer.World()->SetGravity(gp_Vec(0.0, 0.0, 0.0));
+  aViewer.Scene.Context->AddOrRemoveSelected(aPart, false);
+  aViewer.SetLockCameraYaw(true);
+  aViewer.SetFollowMovedObject(true);
+  aViewer.SetObjectForwardDirection(gp_Dir(1.0, 0.0, 0.0));
+  aViewer.Camera()->SetDirection(gp_Dir(1.0, 0.0, -1.0));
+  const quorvane::handle<VelkDynamicsCollisionBody> aBody = NavViewer::BodyOf(aPart);
+  aBody->RigidBody()->setAngularVelocity(btVector3(0.0, 0.0, 2.0));
+  aBody->RigidBody()->setDamping(0.0, 0.0);
+  EXPECT_FALSE(aViewer.viewerCameraActionsStepSimulation());
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(aViewer.viewerCameraActionsStepSimulation());
+  const btQuaternion aTurn = aBody->RigidBody()->getOrientation();
+  const double aYaw = 2.0 * std::atan2(aTurn.z(), aTurn.w());
+  ASSERT_GT(aYaw, 0.05);
+  const gp_Dir& aDir = aViewer.Camera()->Direction();
+  // the shown part runs ahead of the last fixed step by the time left over (below 1/120 s at 2 rad/s)
+  EXPECT_NEAR(std::atan2(aDir.Y(), aDir.X()), aYaw, 2.0 / 120.0);
+  EXPECT_NEAR(aDir.Z(), -std::sqrt(0.5), 1e-6);
+  EXPECT_NEAR(aViewer.Camera()->OrthogonalizedUp().Z(), std::sqrt(0.5), 1e-6);
+  EXPECT_LT(distance(aViewer.Camera()->Center(), aBody->WorldPosition()), 1e-6);
 }
