@@ -1,4 +1,5 @@
 #include "GroundQuadPrs.h"
+#include "GroundQuadPrs_detail.h"
 
 #include <VelkDynamicsCollisionPlane.h>
 #include <VelkDynamicsWorld.h>
@@ -137,14 +138,7 @@ void GroundQuadPrs::Compute(const quorvane::handle<PrsMgr_PresentationManager>& 
     aMaterial.SetBSDF(aBsdf);
   }
 
-  quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
-  anAspect->SetInteriorStyle(Aspect_IS_SOLID);
-  anAspect->SetInteriorColor(Quantity_Color(Quantity_NOC_RED));
-  anAspect->SetEdgeColor(Quantity_Color(Quantity_NOC_YELLOW));
-  anAspect->SetEdgeLineType(Aspect_TOL_SOLID);
-  anAspect->SetEdgeWidth(1.0);
-  anAspect->SetFrontMaterial(aMaterial);
-  anAspect->SetBackMaterial(aMaterial);
+  quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = GroundQuadPrs_detail::QuadAspect(aMaterial);
   anAspect->SetSuppressBackFaces(true);
   if (isTextured)
   {

@@ -1,4 +1,5 @@
 #include "ImageQuadPrs.h"
+#include "GroundQuadPrs_detail.h"
 
 #include <Graphic3d_ArrayOfTriangles.hxx>
 #include <Graphic3d_AspectFillArea3d.hxx>
@@ -49,15 +50,8 @@ void ImageQuadPrs::Compute(const quorvane::handle<PrsMgr_PresentationManager>& t
   aTris->AddVertex(gp_Pnt(0.0, aBottom, 0.0), gp_Pnt2d(1.0, 1.0));
   aTris->AddVertex(gp_Pnt(0.0, aTop, 0.0), gp_Pnt2d(1.0, 0.0));
 
-  quorvane::handle<Graphic3d_AspectFillArea3d> anAspect = new Graphic3d_AspectFillArea3d();
-  anAspect->SetInteriorStyle(Aspect_IS_SOLID);
-  anAspect->SetInteriorColor(Quantity_Color(Quantity_NOC_RED));
-  anAspect->SetEdgeColor(Quantity_Color(Quantity_NOC_YELLOW));
-  anAspect->SetEdgeLineType(Aspect_TOL_SOLID);
-  anAspect->SetEdgeWidth(1.0);
-  const Graphic3d_MaterialAspect aPlaster(Graphic3d_NameOfMaterial_Plastered);
-  anAspect->SetFrontMaterial(aPlaster);
-  anAspect->SetBackMaterial(aPlaster);
+  quorvane::handle<Graphic3d_AspectFillArea3d> anAspect =
+    GroundQuadPrs_detail::QuadAspect(Graphic3d_MaterialAspect(Graphic3d_NameOfMaterial_Plastered));
   anAspect->SetAlphaMode(Graphic3d_AlphaMode_Blend, 0.5f);
   // the picture's own colours, unlit
   myTexture->GetParams()->SetModulate(false);

@@ -35,6 +35,20 @@ namespace
     return 2.0 * (aCapsule->getHalfHeight() + aCapsule->getRadius());
   }
 
+  //! A world with a floor at z = 0 and a character that stood on it for a second.
+  struct StandingCharacter
+  {
+    quorvane::handle<VelkDynamicsWorld> World = new VelkDynamicsWorld();
+    quorvane::handle<VelkDynamicsCharacter> Character = new VelkDynamicsCharacter();
+    StandingCharacter()
+    {
+      World->AddCollisionBody(makeFloor(0.0));
+      World->AddCharacter(Character);
+      Character->SetEyePosition(gp_Pnt(0.0, 0.0, 1.7), Bnd_Box());
+      stepSeconds(*World, 1.0);
+    }
+  };
+
   //! The controller's downward sweep lets the capsule sink by the allowed
   //! penetration (4 cm in metres) and keeps a margin: a few centimetres.
   const double THE_REST_TOLERANCE = 0.06;
@@ -116,12 +130,9 @@ TEST(VelkDynamicsCharacter, EyePlacementKeepsTheFeetAboveTheScene)
 
 TEST(VelkDynamicsCharacter, CrouchingHalvesTheCapsuleAndKeepsTheFeet)
 {
-  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
-  aWorld->AddCollisionBody(makeFloor(0.0));
-  quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
-  aWorld->AddCharacter(aCharacter);
-  aCharacter->SetEyePosition(gp_Pnt(0.0, 0.0, 1.7), Bnd_Box());
-  stepSeconds(*aWorld, 1.0);
+  StandingCharacter aStanding;
+  const quorvane::handle<VelkDynamicsWorld>& aWorld = aStanding.World;
+  const quorvane::handle<VelkDynamicsCharacter>& aCharacter = aStanding.Character;
   const double aStandZ = aCharacter->WorldPosition().Z();
 
   aCharacter->SetCrouching(1);
@@ -141,12 +152,9 @@ TEST(VelkDynamicsCharacter, CrouchingHalvesTheCapsuleAndKeepsTheFeet)
 
 TEST(VelkDynamicsCharacter, WalksJumpsAndStops)
 {
-  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
-  aWorld->AddCollisionBody(makeFloor(0.0));
-  quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
-  aWorld->AddCharacter(aCharacter);
-  aCharacter->SetEyePosition(gp_Pnt(0.0, 0.0, 1.7), Bnd_Box());
-  stepSeconds(*aWorld, 1.0);
+  StandingCharacter aStanding;
+  const quorvane::handle<VelkDynamicsWorld>& aWorld = aStanding.World;
+  const quorvane::handle<VelkDynamicsCharacter>& aCharacter = aStanding.Character;
 
   // a velocity held for half a second, then nothing more
   aCharacter->Walk(gp_Vec(2.0, 0.0, 0.0), 0.5);

@@ -1,4 +1,5 @@
 #include "VelkViewer_TestTools.h"
+#include "ViewerPrs_TestTools.h"
 
 #include <GroundQuadPrs.h>
 #include <VelkDynamicsCollisionBoxShape.h>
@@ -6,11 +7,8 @@
 
 #include <Graphic3d_Buffer.hxx>
 #include <Graphic3d_Group.hxx>
-#include <Graphic3d_NullDriver.hxx>
-#include <Graphic3d_StructureManager.hxx>
 #include <Image_AlienPixMap.hxx>
 #include <Prs3d_Presentation.hxx>
-#include <PrsMgr_PresentationManager.hxx>
 
 #include <gtest/gtest.h>
 
@@ -19,18 +17,11 @@
 
 namespace
 {
-  //! Exposes the computation into a fresh structure.
-  class TestGround : public GroundQuadPrs
+  //! The ground computed into fresh structures, mode 1 unless told.
+  class TestGround : public ViewerPrs_TestTools::Computed<GroundQuadPrs>
   {
   public:
-    quorvane::handle<Prs3d_Presentation> compute(int theMode = 1)
-    {
-      static const quorvane::handle<Graphic3d_StructureManager> THE_MGR =
-        new Graphic3d_StructureManager(new Graphic3d_NullDriver());
-      quorvane::handle<Prs3d_Presentation> aPrs = new Prs3d_Presentation(THE_MGR);
-      Compute(quorvane::handle<PrsMgr_PresentationManager>(), aPrs, theMode);
-      return aPrs;
-    }
+    quorvane::handle<Prs3d_Presentation> compute(int theMode = 1) { return Computed::compute(theMode); }
   };
 
   //! The one array the floor drew and its group's aspect.

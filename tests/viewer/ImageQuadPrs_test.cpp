@@ -1,29 +1,21 @@
+#include "ViewerPrs_TestTools.h"
+
 #include <ImageQuadPrs.h>
 
 #include <Graphic3d_Buffer.hxx>
 #include <Graphic3d_Group.hxx>
-#include <Graphic3d_NullDriver.hxx>
-#include <Graphic3d_StructureManager.hxx>
 #include <Graphic3d_TransformPers.hxx>
 #include <Prs3d_Presentation.hxx>
-#include <PrsMgr_PresentationManager.hxx>
 
 #include <gtest/gtest.h>
 
 namespace
 {
-  //! Exposes the computation into a fresh structure.
-  class TestImageQuad : public ImageQuadPrs
+  //! The quad computed into fresh structures, mode 0 unless told, and its texture.
+  class TestImageQuad : public ViewerPrs_TestTools::Computed<ImageQuadPrs>
   {
   public:
-    quorvane::handle<Prs3d_Presentation> compute(int theMode = 0)
-    {
-      static const quorvane::handle<Graphic3d_StructureManager> THE_MGR =
-        new Graphic3d_StructureManager(new Graphic3d_NullDriver());
-      quorvane::handle<Prs3d_Presentation> aPrs = new Prs3d_Presentation(THE_MGR);
-      Compute(quorvane::handle<PrsMgr_PresentationManager>(), aPrs, theMode);
-      return aPrs;
-    }
+    quorvane::handle<Prs3d_Presentation> compute(int theMode = 0) { return Computed::compute(theMode); }
     const quorvane::handle<Graphic3d_Texture2Dmanual>& texture() const { return myTexture; }
   };
 

@@ -1,4 +1,5 @@
 #include "VelkViewer_TestTools.h"
+#include "../presentation/PresentationTestTools.h"
 
 #include <CafShapePrs.h>
 #include <VelkDynamicsWorld.h>
@@ -17,14 +18,6 @@ namespace
   //! A unit cube (0..1 on each axis) of a label moved by physics, mass 1, at theShift.
   quorvane::handle<CafShapeOwner> makeMovableCube(const gp_XYZ& theShift)
   {
-    quorvane::handle<MeshData_Data> aMesh = new MeshData_Data();
-    for (int aNode = 0; aNode < 8; ++aNode)
-      aMesh->myPositions.Append(NCollection_Vec3<float>(float(aNode & 1), float((aNode >> 1) & 1), float((aNode >> 2) & 1)));
-    const int THE_TRIS[12][3] = {{0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4},
-                                 {2, 6, 7}, {2, 7, 3}, {0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}};
-    for (const auto& aTri : THE_TRIS)
-      aMesh->myElements.Append(NCollection_Vec4<int>(aTri[0], aTri[1], aTri[2], -1));
-    aMesh->UpdateBoundingBoxProxy();
     quorvane::handle<CafLabel> aLabel = new CafLabel();
     aLabel->DataSource = VelkPrsDataSource_Mesh;
     aLabel->Style.IsDynamic = true;
@@ -33,7 +26,7 @@ namespace
     gp_Trsf aTrsf;
     aTrsf.SetTranslation(gp_Vec(theShift));
     aLabel->Location = TopLoc_Location(aTrsf);
-    quorvane::handle<CafShapeOwner> anOwner = new CafShapeOwner(aLabel, MeshData_Data::MakeFace(aMesh), 6);
+    quorvane::handle<CafShapeOwner> anOwner = new CafShapeOwner(aLabel, PresentationTestTools::makeFace(PresentationTestTools::makeClosedCube()), 6);
     anOwner->SetDynamic(true);
     return anOwner;
   }
@@ -84,6 +77,16 @@ namespace
       Scene.Show(theOwners);
       myContext->SetEnableDynamics(true);
       myContext->PendingUpdatePerform();
+    }
+
+    //! A unit cube at (3, 0, 0) moved by physics, floating (no gravity) and selected.
+    quorvane::handle<CafShapeOwner> SelectFloatingPart()
+    {
+      const quorvane::handle<CafShapeOwner> aPart = makeMovableCube(gp_XYZ(3.0, 0.0, 0.0));
+      ShowMovable({aPart});
+      World()->SetGravity(gp_Vec(0.0, 0.0, 0.0));
+      myContext->AddOrRemoveSelected(aPart, false);
+      return aPart;
     }
 
     static quorvane::handle<VelkDynamicsCollisionBody> BodyOf(const quorvane::handle<CafShapeOwner>& theOwner)
@@ -411,10 +414,7 @@ TEST(VelkViewer_Navigation, FollowedPartFadesAsTheEyeComesClose)
   {
     SCOPED_TRACE(aCase.Name);
     NavViewer aViewer;
-    const quorvane::handle<CafShapeOwner> aPart = makeMovableCube(gp_XYZ(3.0, 0.0, 0.0));
-    aViewer.ShowMovable({aPart});
-    aViewer.World()->SetGravity(gp_Vec(0.0, 0.0, 0.0));
-    aViewer.Scene.Context->AddOrRemoveSelected(aPart, false);
+    const quorvane::handle<CafShapeOwner> aPart = aViewer.SelectFloatingPart();
     aViewer.SetFollowMovedObject(true);
     const double aRadius = 0.5 * std::sqrt(3.0);
     aViewer.Camera()->SetDistance(aCase.Distance * aRadius);
@@ -478,10 +478,7 @@ TEST(VelkViewer_Navigation, WithTheYawLockThePartSteersAndTheCameraKeepsItsHeadi
   {
     SCOPED_TRACE(aCase.Name);
     NavViewer aViewer;
-    const quorvane::handle<CafShapeOwner> aPart = makeMovableCube(gp_XYZ(3.0, 0.0, 0.0));
-    aViewer.ShowMovable({aPart});
-    aViewer.World()->SetGravity(gp_Vec(0.0, 0.0, 0.0));
-    aViewer.Scene.Context->AddOrRemoveSelected(aPart, false);
+    const quorvane::handle<CafShapeOwner> aPart = aViewer.SelectFloatingPart();
     aViewer.SetLockCameraYaw(true);
     const quorvane::handle<VelkDynamicsCollisionBody> aBody = NavViewer::BodyOf(aPart);
 
@@ -501,10 +498,7 @@ TEST(VelkViewer_Navigation, WithTheYawLockThePartSteersAndTheCameraKeepsItsHeadi
 
   // following the part, the camera turns with it about Z and keeps its elevation
   NavViewer aViewer;
-  const quorvane::handle<CafShapeOwner> aPart = makeMovableCube(gp_XYZ(3.0, 0.0, 0.0));
-  aViewer.ShowMovable({aPart});
-  aViewer.World()->SetGravity(gp_Vec(0.0, 0.0, 0.0));
-  aViewer.Scene.Context->AddOrRemoveSelected(aPart, false);
+  const quorvane::handle<CafShapeOwner> aPart = aViewer.SelectFloatingPart();
   aViewer.SetLockCameraYaw(true);
   aViewer.SetFollowMovedObject(true);
   aViewer.SetObjectForwardDirection(gp_Dir(1.0, 0.0, 0.0));
