@@ -17,6 +17,12 @@ namespace
   const double THE_FALL_SPEED = 55.0;         // m/s: terminal speed of a fall
   const double THE_MAX_PENETRATION = 0.2;     // m: depth the controller pushes out of at once
 
+  //! A position or motion the physics library can take (it has no use for NaN or infinity).
+  bool isFinite(const gp_XYZ& theXYZ)
+  {
+    return std::isfinite(theXYZ.X()) && std::isfinite(theXYZ.Y()) && std::isfinite(theXYZ.Z());
+  }
+
   //! theValue when it is a usable size, else theDefault.
   double sizeOr(double theValue, double theDefault)
   {
@@ -112,10 +118,12 @@ void VelkDynamicsCharacter::ReInit()
 
 void VelkDynamicsCharacter::SetEyePosition(const gp_Pnt& theEye, const Bnd_Box& theScene)
 {
+  if (!isFinite(theEye.XYZ()))
+    return;
   if (myController == nullptr)
     ReInit();
   double aZ = theEye.Z() - EyeAboveCentre();
-  if (!theScene.IsVoid())
+  if (!theScene.IsVoid() && !theScene.IsOpenZmin())
     aZ = std::max(aZ, theScene.CornerMin().Z() + CurrentHalfHeight());
   myController->warp(btVector3(btScalar(theEye.X()), btScalar(theEye.Y()), btScalar(aZ)));
   // no fall or walk carried over from where it stood before
@@ -135,13 +143,13 @@ gp_Pnt VelkDynamicsCharacter::WorldPosition() const
 
 void VelkDynamicsCharacter::Walk(const gp_Vec& theDirection)
 {
-  if (myController != nullptr)
+  if (myController != nullptr && isFinite(theDirection.XYZ()))
     myController->setWalkDirection(btVector3(btScalar(theDirection.X()), btScalar(theDirection.Y()), btScalar(theDirection.Z())));
 }
 
 void VelkDynamicsCharacter::Walk(const gp_Vec& theVelocity, double theSeconds)
 {
-  if (myController != nullptr)
+  if (myController != nullptr && isFinite(theVelocity.XYZ()) && theSeconds >= 0.0 && std::isfinite(theSeconds))
     myController->setVelocityForTimeInterval(btVector3(btScalar(theVelocity.X()), btScalar(theVelocity.Y()), btScalar(theVelocity.Z())),
                                              btScalar(theSeconds));
 }

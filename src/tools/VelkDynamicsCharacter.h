@@ -68,7 +68,8 @@ public:
   //! The capsule's centre in world coordinates.
   gp_Pnt WorldPosition() const;
 
-  //! The walk direction per step (model units); a zero vector stops.
+  //! The walk direction per step (model units); a zero vector stops. Non-finite
+  //! positions, directions and velocities are ignored here and below.
   void Walk(const gp_Vec& theDirection);
   //! A velocity (model units per second) held for theSeconds.
   void Walk(const gp_Vec& theVelocity, double theSeconds);

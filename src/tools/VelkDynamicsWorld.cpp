@@ -387,9 +387,12 @@ void VelkDynamicsWorld::SetLengthUnitScale(double theScale)
 void VelkDynamicsWorld::SetSceneBoundaries(const Bnd_Box& theBox)
 {
   mySceneBox = theBox;
-  if (theBox.IsVoid())
+  if (theBox.IsVoid() || theBox.IsOpen())
     return;
   const gp_Pnt aMin = theBox.CornerMin(), aMax = theBox.CornerMax();
+  // the physics library works in single precision
+  if (!(aMin.XYZ().Modulus() < 1.0e30 && aMax.XYZ().Modulus() < 1.0e30))
+    return;
   quorvane::handle<VelkDynamicsCollisionPlane> aPlane = new VelkDynamicsCollisionPlane();
   aPlane->InitPlane(gp_Pln(gp_Pnt(), gp_Dir(0.0, 0.0, 1.0)));
   gp_Trsf aPlacement;

@@ -17,6 +17,12 @@
 
 #include <cmath>
 
+namespace
+{
+  //! Beyond this a scene cannot be drawn in single-precision floats.
+  const double THE_LARGEST_COORD = 1.0e30;
+} // namespace
+
 GroundQuadPrs::GroundQuadPrs()
 {
   SetDisplayMode(1);
@@ -62,9 +68,12 @@ void GroundQuadPrs::ClearDynamics(const quorvane::handle<AIS_InteractiveContext>
 
 bool GroundQuadPrs::FloorPlacement(gp_Pnt& theCentre, double& theHalfSide) const
 {
-  if (BndBox.IsVoid())
+  // an open or unbounded box has no floor that could be drawn
+  if (BndBox.IsVoid() || BndBox.IsOpen())
     return false;
   const gp_Pnt aMin = BndBox.CornerMin(), aMax = BndBox.CornerMax();
+  if (!(aMin.XYZ().Modulus() < THE_LARGEST_COORD && aMax.XYZ().Modulus() < THE_LARGEST_COORD))
+    return false;
   const gp_XYZ aSize = aMax.XYZ() - aMin.XYZ();
   theHalfSide = std::max(aSize.X(), std::max(aSize.Y(), aSize.Z()));
   theCentre.SetCoord(0.5 * (aMin.X() + aMax.X()), 0.5 * (aMin.Y() + aMax.Y()), aMin.Z() - 0.1 * aSize.Z());

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
   //! A static plane of normal +Z at height theZ.
@@ -126,6 +128,18 @@ TEST(VelkDynamicsCharacter, EyePlacementKeepsTheFeetAboveTheScene)
   // high enough: the eye where asked
   aCharacter.SetEyePosition(gp_Pnt(0.0, 0.0, 15.0), aScene);
   EXPECT_NEAR(aCharacter.WorldPosition().Z() + aCharacter.EyeAboveCentre(), 15.0, 1e-5);
+
+  // no bottom to keep above in a box open downwards; a point that is not one is ignored
+  Bnd_Box anOpen = aScene;
+  anOpen.OpenZmin();
+  aCharacter.SetEyePosition(gp_Pnt(0.0, 0.0, -40.0), anOpen);
+  EXPECT_NEAR(aCharacter.WorldPosition().Z() + aCharacter.EyeAboveCentre(), -40.0, 1e-4);
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  aCharacter.SetEyePosition(gp_Pnt(aNaN, 0.0, 0.0), aScene);
+  aCharacter.Walk(gp_Vec(aNaN, 0.0, 0.0));
+  aCharacter.Walk(gp_Vec(std::numeric_limits<double>::infinity(), 0.0, 0.0), 1.0);
+  EXPECT_NEAR(aCharacter.WorldPosition().Z() + aCharacter.EyeAboveCentre(), -40.0, 1e-4);
+  EXPECT_TRUE(aCharacter.Controller()->getLinearVelocity().fuzzyZero());
 }
 
 TEST(VelkDynamicsCharacter, CrouchingHalvesTheCapsuleAndKeepsTheFeet)

@@ -415,6 +415,15 @@ TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
   aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-1.0, -1.0, -3.0), gp_Pnt(1.0, 1.0, 1.0)));
   EXPECT_EQ(aWorld->Ground(), aGround);
   EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
+  // an open box or one beyond single precision has no bottom to put it at
+  Bnd_Box anOpen = makeBox(gp_Pnt(0.0, 0.0, 0.0), gp_Pnt(1.0, 1.0, 1.0));
+  anOpen.OpenZmin();
+  const Bnd_Box aHuge = makeBox(gp_Pnt(0.0, 0.0, -1.0e200), gp_Pnt(1.0, 1.0, 1.0));
+  for (const Bnd_Box& aBox : {anOpen, aHuge})
+  {
+    aWorld->SetSceneBoundaries(aBox);
+    EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(0.0, 0.0, -3.0), 1e-9));
+  }
 
   // infinite: a cube far off the box lands on it
   const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(400.0, 0.0, 0.0), new RecordingState());

@@ -144,6 +144,14 @@ TEST(GroundQuadPrs, FloorSquareUnderTheScene)
   EXPECT_EQ(Floor(aPrs).NbGroups, 0);
   aGround->BndBox = makeBox(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 1));
   EXPECT_EQ(Floor(aGround->compute(0)).NbGroups, 0);
+  // nor for a box open on a side or beyond what single precision draws
+  aGround->BndBox.OpenXmax();
+  EXPECT_FALSE(aGround->FloorPlacement(aCentre, aHalf));
+  EXPECT_EQ(Floor(aGround->compute()).NbGroups, 0);
+  aGround->BndBox = makeBox(gp_Pnt(0, 0, 0), gp_Pnt(1.0e200, 1, 1));
+  EXPECT_FALSE(aGround->FloorPlacement(aCentre, aHalf));
+  EXPECT_EQ(Floor(aGround->compute()).NbGroups, 0);
+  aGround->BndBox = makeBox(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 1));
   EXPECT_EQ(aGround->DisplayMode(), 1);
   EXPECT_TRUE(aGround->IsInfinite());
 }
