@@ -473,11 +473,18 @@ namespace
   {
     return btVector3(btScalar(theXYZ.X()), btScalar(theXYZ.Y()), btScalar(theXYZ.Z()));
   }
+
+  //! A body that moves and a push it can take: one NaN would spoil the whole simulation.
+  bool canPush(const btRigidBody* theBody, const gp_XYZ& theValue)
+  {
+    return theBody != nullptr && !theBody->isStaticOrKinematicObject() && std::isfinite(theValue.X())
+        && std::isfinite(theValue.Y()) && std::isfinite(theValue.Z());
+  }
 } // namespace
 
 void VelkDynamicsCollisionBody::ApplyForce(const gp_XYZ& theForce, const gp_Pnt& thePoint)
 {
-  if (myRigidBody == nullptr || myRigidBody->isStaticOrKinematicObject())
+  if (!canPush(myRigidBody, theForce) || !canPush(myRigidBody, thePoint.XYZ()))
     return;
   myRigidBody->activate(true);
   // the physics library takes the point relative to the centre of mass
@@ -486,7 +493,7 @@ void VelkDynamicsCollisionBody::ApplyForce(const gp_XYZ& theForce, const gp_Pnt&
 
 void VelkDynamicsCollisionBody::ApplyCentralImpulse(const gp_XYZ& theImpulse)
 {
-  if (myRigidBody == nullptr || myRigidBody->isStaticOrKinematicObject())
+  if (!canPush(myRigidBody, theImpulse))
     return;
   myRigidBody->activate(true);
   myRigidBody->applyCentralImpulse(toBtVector(theImpulse));
@@ -494,7 +501,7 @@ void VelkDynamicsCollisionBody::ApplyCentralImpulse(const gp_XYZ& theImpulse)
 
 void VelkDynamicsCollisionBody::ApplyTorque(const gp_XYZ& theTorque)
 {
-  if (myRigidBody == nullptr || myRigidBody->isStaticOrKinematicObject())
+  if (!canPush(myRigidBody, theTorque))
     return;
   myRigidBody->activate(true);
   myRigidBody->applyTorque(toBtVector(theTorque));

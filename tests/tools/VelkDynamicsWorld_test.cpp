@@ -528,6 +528,15 @@ TEST(VelkDynamicsWorld, ForcesImpulsesAndTorquesMoveOnlyMovableBodies)
   aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
   EXPECT_TRUE(aGround->WorldPosition().IsEqual(gp_Pnt(0.0, 0.0, -0.5), 1e-9));
   EXPECT_TRUE(aGround->WorldMotionLocation().TranslationPart().IsEqual(gp_XYZ(), 1e-12));
+  // nor do values that are not numbers
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  const btVector3 aVelocity = aCube->RigidBody()->getLinearVelocity();
+  aCube->ApplyCentralImpulse(gp_XYZ(aNaN, 0.0, 0.0));
+  aCube->ApplyForce(gp_XYZ(1.0, 0.0, 0.0), gp_Pnt(aNaN, 0.0, 0.0));
+  aCube->ApplyTorque(gp_XYZ(0.0, std::numeric_limits<double>::infinity(), 0.0));
+  EXPECT_EQ(aCube->RigidBody()->getLinearVelocity(), aVelocity);
+  EXPECT_TRUE(aCube->RigidBody()->getTotalForce().fuzzyZero());
+  EXPECT_TRUE(aCube->RigidBody()->getTotalTorque().fuzzyZero());
   quorvane::handle<VelkDynamicsCollisionBody> anEmpty = new VelkDynamicsCollisionBody();
   anEmpty->ApplyCentralImpulse(gp_XYZ(1.0, 0.0, 0.0));
   EXPECT_TRUE(anEmpty->WorldPosition().IsEqual(gp_Pnt(), 0.0));
