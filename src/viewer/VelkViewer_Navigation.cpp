@@ -292,7 +292,8 @@ AIS_WalkDelta VelkViewer::viewerCameraActionsNavigationKeys()
         }
         aHeading = myLockedYawDir;
       }
-      const gp_XYZ aPush = (aHeading * aFwd.Value + normalised(aZ.Crossed(aDir)) * aSidePart.Value + aZ * anUpPart.Value) * aSpeed;
+      // the side key pushes to the camera's right, as it moves the camera
+      const gp_XYZ aPush = (aHeading * aFwd.Value + normalised(aDir.Crossed(aZ)) * aSidePart.Value + aZ * anUpPart.Value) * aSpeed;
       const quorvane::handle<AIS_InteractiveObject> aPrs = quorvane::handle<AIS_InteractiveObject>::DownCast(aMovable->Selectable());
       pushBody(*aBody, aPrs.IsNull() ? Bnd_Box() : locatedBox(aPrs), aPush, bodyForward(*aBody, ObjectForwardDirection()),
                aFwd.Value, aSidePart.Value, aScale);

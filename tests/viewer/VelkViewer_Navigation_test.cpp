@@ -216,6 +216,18 @@ TEST(VelkViewer_Navigation, OneSelectedMovablePartIsPushedTwoMoveTheCamera)
   EXPECT_NEAR(aForce.x(), 100.0, 1e-3);
   EXPECT_GT(aForce.z(), 0.0);
 
+  // the side keys push it to the camera's right and left
+  for (const auto& aSide : {std::make_pair(Aspect_VKey_NavSlideRight, -1.0), std::make_pair(Aspect_VKey_NavSlideLeft, 1.0)})
+  {
+    aBody->RigidBody()->clearForces();
+    aViewer.Hold(aSide.first, 0.5);
+    aViewer.viewerCameraActionsNavigationKeys();
+    const btVector3 aSideForce = aBody->RigidBody()->getTotalForce();
+    EXPECT_NEAR(aSideForce.y(), 100.0 * aSide.second, 1e-3);
+    EXPECT_NEAR(aSideForce.x(), 0.0, 1e-3);
+  }
+  EXPECT_TRUE(aViewer.Camera()->Eye().IsEqual(anEye, 0.0));
+
   // jumping throws it up by 10 x the length scale
   aViewer.World()->SetLengthUnitScale(2.0);
   aViewer.World()->SetGravity(gp_Vec(0.0, 0.0, 0.0));
