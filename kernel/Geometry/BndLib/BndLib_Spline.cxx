@@ -11,6 +11,7 @@
 // box by more than 1e-3 of the span's size, at most 8 times; what is left
 // adds its pole box.
 
+#include <BSplCLib_Spline.pxx>
 #include <BndLib_Extent.pxx>
 
 #include <algorithm>
@@ -58,23 +59,8 @@ namespace BndLib_Extent
       const int n = N > 0 ? N : theP + 1;
       if (theA == theB)
       {
-        // At a single parameter every row is the same: the basis functions
-        // there, by Cox-de Boor.
-        double aLeft[N > 0 ? N : THE_MAX_ORDER], aRight[N > 0 ? N : THE_MAX_ORDER];
-        theM[0] = 1.0;
-        for (int j = 1; j < n; ++j)
-        {
-          aLeft[j] = theA - theKnots[theK + 1 - j];
-          aRight[j] = theKnots[theK + j] - theA;
-          double aSaved = 0.0;
-          for (int r = 0; r < j; ++r)
-          {
-            const double aTemp = theM[r] / (aRight[r + 1] + aLeft[j - r]);
-            theM[r] = aSaved + aRight[r + 1] * aTemp;
-            aSaved = aLeft[j - r] * aTemp;
-          }
-          theM[j] = aSaved;
-        }
+        // At a single parameter every row is the same: the basis functions there.
+        BSplCLib_Spline::BasisDers(theKnots, theK, n - 1, theA, 0, theM);
         for (int j = 1; j < n; ++j)
           std::copy_n(theM, n, theM + j * n);
         return;
@@ -687,11 +673,14 @@ namespace BndLib_Extent
           int aDepth = 0;
           double aGap = 0.0;
           const double* aPoles = theStack.Pop(aDepth, aGap);
-          double aCart[THE_MAX_ORDER * THE_MAX_ORDER * 3];
+          // Poles of polynomial pieces are cartesian already.
+          double aRatCart[Rat ? THE_MAX_ORDER * THE_MAX_ORDER * 3 : 1];
+          const double* aCart = Rat ? aRatCart : aPoles;
           PoleBox<3> aBox;
           for (int k = 0; k < Nu * Nv; ++k)
           {
-            cartesian<3, Rat>(aPoles + k * W, aCart + k * 3);
+            if constexpr (Rat)
+              cartesian<3, Rat>(aPoles + k * W, aRatCart + k * 3);
             aBox.Add(aCart + k * 3);
           }
           for (const int k : { 0, q, p * Nv, p * Nv + q })
