@@ -7,6 +7,9 @@
 #include <Extrema_POnSurf.hxx>
 #include <NCollection_Sequence.hxx>
 
+#include <memory>
+#include <vector>
+
 //! Extrema of the distance between a point and a surface, over the
 //! surface's bounds (the adaptor's, or those given).
 //!
@@ -46,6 +49,21 @@ public:
   //! done without one).
   void Perform(const gp_Pnt& theP);
 
+  //! The nearest solution of theP only, as the first solution of Perform
+  //! with Extrema_ExtFlag_MIN: local minima of the samples that cannot come
+  //! nearer than the best one are not polished, and a solution within
+  //! theEnough of theP ends the search. Read as after Perform (NbExt() is 0
+  //! or 1).
+  void PerformNearest(const gp_Pnt& theP, const Standard_Real theEnough = 0.0);
+  //! Newton steps (at most 30) on the square distance from (theU, theV) on
+  //! the surface given to Initialize: bounded directions stay within their
+  //! bounds, periodic directions over a whole period run on across the seam
+  //! (the answer is not brought back into the period). At a singular point
+  //! (pole, apex) the free parameter keeps its start value. True when the
+  //! steps converge; theU, theV are then the minimum reached, false leaves
+  //! them at the best point met.
+  Standard_Boolean LocalMinimum(const gp_Pnt& theP, Standard_Real& theU, Standard_Real& theV) const;
+
   void SetFlag(const Extrema_ExtFlag theF) { myFlag = theF; }
   void SetAlgo(const Extrema_ExtAlgo theA) { myAlgo = theA; }
 
@@ -60,7 +78,17 @@ public:
   const Extrema_POnSurf& Point(const Standard_Integer theN) const;
 
 private:
+  struct Grid;
+  struct Solution;
+  void search(const gp_Pnt& theP, const Standard_Boolean theNearest, const Standard_Real theEnough);
+
+private:
   const Adaptor3d_Surface* mySurface = nullptr;
+  //! The periods of the directions searched over a whole period (0 otherwise): they have no bounds.
+  Standard_Real myPeriodU = 0.0;
+  Standard_Real myPeriodV = 0.0;
+  //! Samples of surfaces without a closed form (null for the others, or when they cannot be searched).
+  std::shared_ptr<const Grid> myGrid;
   Standard_Real myUMin = 0.0;
   Standard_Real myUSup = 0.0;
   Standard_Real myVMin = 0.0;
@@ -72,6 +100,10 @@ private:
   Standard_Boolean myDone = Standard_False;
   NCollection_Sequence<Extrema_POnSurf> myPoints;
   NCollection_Sequence<Standard_Real> mySqDist;
+  //! Per search: the square distances to the nodes read, valid where the stamp is the search's.
+  std::vector<Standard_Real> myNodeDist;
+  std::vector<unsigned> myStamp;
+  unsigned mySearch = 0;
 };
 
 #endif

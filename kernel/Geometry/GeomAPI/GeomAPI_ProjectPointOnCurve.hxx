@@ -1,9 +1,13 @@
 #ifndef GeomAPI_ProjectPointOnCurve_HeaderFile
 #define GeomAPI_ProjectPointOnCurve_HeaderFile
 
+#include <Extrema_ExtPC.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <Geom_Curve.hxx>
 #include <NCollection_Sequence.hxx>
 #include <gp_Pnt.hxx>
+
+#include <memory>
 
 //! Orthogonal projections of a point on a curve over its range (or the
 //! range given): every parameter in the range where the segment from the
@@ -52,6 +56,9 @@ public:
 
 private:
   quorvane::handle<Geom_Curve> myCurve;
+  //! Shared by copies: the search refers to it and keeps its samples for later Perform calls.
+  std::shared_ptr<const GeomAdaptor_Curve> myAdaptor;
+  Extrema_ExtPC myExtrema;
   Standard_Real myUMin = 0.0;
   Standard_Real myUSup = 0.0;
   NCollection_Sequence<gp_Pnt> myPoints;

@@ -1,11 +1,15 @@
 #ifndef ShapeAnalysis_Surface_HeaderFile
 #define ShapeAnalysis_Surface_HeaderFile
 
+#include <Extrema_ExtPS.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <Geom_Surface.hxx>
 #include <Standard_Type.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>
+
+#include <memory>
+#include <vector>
 
 //! Analysis of a surface: inversion of points (their parameters), closure
 //! in u and v, singular points. Searches are cached on the object: the
@@ -78,11 +82,33 @@ public:
   QRV_DEFINE_RTTI(ShapeAnalysis_Surface, Standard_Transient)
 
 private:
+  //! A degenerate iso candidate: its extent decides whether it counts.
+  struct Singular
+  {
+    Standard_Real Extent;
+    gp_Pnt P3d;
+    gp_Pnt2d First, Last;
+    Standard_Real FirstPar, LastPar;
+    Standard_Boolean UIso;
+  };
+  //! The search over the bounds, made once; it refers to the adaptor.
+  Extrema_ExtPS& extrema();
+  //! The gap between the two boundary isos of one direction, computed once.
+  Standard_Real closeGap(const Standard_Boolean theAlongU);
+  void singularities();
+
+private:
   quorvane::handle<Geom_Surface> mySurf;
   quorvane::handle<GeomAdaptor_HSurface> myAdSur;
   Standard_Real myGap = 0.0;
   Standard_Real myUCloseVal = -1.0;
   Standard_Real myVCloseVal = -1.0;
+  std::unique_ptr<Extrema_ExtPS> myExtrema;
+  Standard_Real myUGap = -1.0;
+  Standard_Real myVGap = -1.0;
+  Standard_Boolean mySingDone = Standard_False;
+  std::vector<Singular> mySingular;
+  std::vector<Singular> myActive; //!< those of the last NbSingularities
 };
 
 #endif
