@@ -43,6 +43,16 @@ namespace
     return e;
   }
 
+  //! Time per point and the largest error of the last curve made.
+  void report(benchmark::State& theState, const TColgp_HArray1OfPnt& thePoints, const Geom_BSplineCurve& theC)
+  {
+    const double aNb = thePoints.Length();
+    theState.SetItemsProcessed(theState.iterations() * thePoints.Length());
+    theState.counters["ns/point"] = benchmark::Counter(aNb * double(theState.iterations()) * 1e-9,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    theState.counters["error"] = largestError(thePoints, theC);
+  }
+
   void BM_PointsToBSpline(benchmark::State& theState)
   {
     const int aNb = int(theState.range(0));
@@ -55,12 +65,8 @@ namespace
       aCurve = aFit.Curve();
       benchmark::DoNotOptimize(aCurve);
     }
-    theState.SetItemsProcessed(theState.iterations() * aNb);
-    theState.counters["ns/point"] =
-        benchmark::Counter(double(aNb) * theState.iterations() * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    report(theState, *aPoints, *aCurve);
     theState.counters["poles"] = aCurve->NbPoles();
-    theState.counters["error"] = largestError(*aPoints, *aCurve);
   }
   BENCHMARK(BM_PointsToBSpline)
       ->ArgNames({"points", "tol_exp"})
@@ -82,11 +88,7 @@ namespace
       aCurve = anI.Curve();
       benchmark::DoNotOptimize(aCurve);
     }
-    theState.SetItemsProcessed(theState.iterations() * aNb);
-    theState.counters["ns/point"] =
-        benchmark::Counter(double(aNb) * theState.iterations() * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    theState.counters["error"] = largestError(*aPoints, *aCurve);
+    report(theState, *aPoints, *aCurve);
   }
   BENCHMARK(BM_Interpolate)->ArgName("points")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 }
