@@ -66,10 +66,10 @@ quorvane::handle<Geom_BSplineCurve> Approx_CurveFit::Run(const Adaptor3d_Curve& 
 {
   theMaxError = RealLast();
   theDone = Standard_False;
-  // Each break keeps the highest continuity below which it breaks the
-  // curve; where only a higher derivative jumps (CN breaks, such as knots of
-  // B-splines inside), pieces join with the continuity asked for, and cutting
-  // there still spares the spans a jump they cannot follow.
+  // A point where the curve is only C(j - 1) joins with that continuity. A
+  // point where only a higher derivative jumps (knots of B-splines crossed)
+  // joins with the continuity asked for: cutting there spares the spans a
+  // jump that no polynomial follows.
   const GeomAbs_Shape aShapes[4] = {GeomAbs_C0, GeomAbs_C1, GeomAbs_C2, GeomAbs_CN};
   const int anOrder = theOrder <= GeomAbs_C0 ? 0 : (theOrder <= GeomAbs_C1 ? 1 : 2);
   std::map<double, int> aBreaks;
