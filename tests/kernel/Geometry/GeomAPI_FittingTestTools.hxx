@@ -21,7 +21,7 @@ namespace GeomAPI_FittingTestTools
 {
   struct SciPyAnswer
   {
-    bool Ran = false; //!< false: SciPy is missing, the comparison is skipped
+    bool Ran = false; //!< false: SciPy (or python3) is missing, the comparison is skipped
     std::vector<double> Knots;
     std::vector<gp_XYZ> Coeffs, Values;
   };
@@ -69,7 +69,8 @@ namespace GeomAPI_FittingTestTools
       anOut.append(aBuf, aRead);
     const int aStatus = aPipe != nullptr ? pclose(aPipe) : -1;
     std::remove(aName);
-    if (WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 77)
+    // 77: SciPy missing; 127: no python3 at all.
+    if (WIFEXITED(aStatus) && (WEXITSTATUS(aStatus) == 77 || WEXITSTATUS(aStatus) == 127))
       return anAnswer;
     if (!WIFEXITED(aStatus) || WEXITSTATUS(aStatus) != 0)
     {
