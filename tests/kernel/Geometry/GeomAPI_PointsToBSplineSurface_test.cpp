@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace
@@ -146,5 +147,32 @@ TEST(GeomAPIPointsToBSplineSurface, BadInputIsNotDone)
   catch (const StdFail_NotDone& theE)
   {
     EXPECT_STREQ(theE.GetMessageString(), "GeomAPI_PointsToBSplineSurface::Surface() - not done");
+  }
+}
+
+TEST(GeomAPIPointsToBSplineSurface, RandomGridsAreFittedWithinTheTolerance)
+{
+  std::mt19937 aRng(23);
+  std::uniform_real_distribution<double> aU(0.0, 1.0);
+  for (int aCase = 0; aCase < 60; ++aCase)
+  {
+    SCOPED_TRACE(aCase);
+    const int aNu = 2 + int(aU(aRng) * 14), aNv = 2 + int(aU(aRng) * 14);
+    const double aNoise = std::pow(10.0, -6.0 + 5.0 * aU(aRng)), aFreq = 0.2 + 2.0 * aU(aRng);
+    const TColgp_Array2OfPnt aGrid = grid(aNu, aNv, [&](int i, int j) {
+      const double x = i + 0.3 * aU(aRng), y = j + 0.3 * aU(aRng);
+      return gp_Pnt(x, y, std::sin(aFreq * x) * std::cos(aFreq * y) + aNoise * aU(aRng));
+    });
+    const int aDegMin = 1 + int(aU(aRng) * 4), aDegMax = aDegMin + int(aU(aRng) * 4);
+    const double aTol = std::pow(10.0, -7.0 + 6.0 * aU(aRng));
+    GeomAPI_PointsToBSplineSurface aFit(aGrid, aDegMin, aDegMax, GeomAbs_Shape(int(aU(aRng) * 7) % 7), aTol);
+    ASSERT_TRUE(aFit.IsDone());
+    const Geom_BSplineSurface& S = *aFit.Surface();
+    const std::vector<double> u = averaged(aGrid, false), v = averaged(aGrid, true);
+    double e = 0.0;
+    for (int i = 1; i <= aNu; ++i)
+      for (int j = 1; j <= aNv; ++j)
+        e = std::max(e, S.Value(u[size_t(i - 1)], v[size_t(j - 1)]).Distance(aGrid(i, j)));
+    EXPECT_LE(e, aTol * (1 + 1e-6) + 1e-10);
   }
 }
