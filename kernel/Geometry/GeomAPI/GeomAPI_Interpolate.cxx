@@ -58,6 +58,7 @@ void GeomAPI_Interpolate::Perform()
   if (myPoints.IsNull() || !std::isfinite(myTolerance))
     return;
   std::vector<gp_XYZ> aP;
+  aP.reserve(size_t(myPoints->Length()));
   for (int i = myPoints->Lower(); i <= myPoints->Upper(); ++i)
   {
     const gp_XYZ& p = myPoints->Value(i).XYZ();
@@ -76,6 +77,7 @@ void GeomAPI_Interpolate::Perform()
       return;
   const int aNbParams = myPeriodic ? m + 1 : m;
   std::vector<double> aT;
+  aT.reserve(size_t(aNbParams));
   if (!myParameters.IsNull())
   {
     if (myParameters->Length() != aNbParams)
