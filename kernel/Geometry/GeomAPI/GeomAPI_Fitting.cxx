@@ -60,11 +60,15 @@ namespace GeomAPI_Fitting
     aRows.NbPoles = aNbPoles;
     aRows.First.resize(theT.size());
     aRows.Values.resize(theT.size() * size_t(p + 1));
+    // Parameters come in increasing order: the span walks along with them.
+    int k = p;
     for (size_t i = 0; i < theT.size(); ++i)
     {
       const double t = theT[i];
-      int k = int(std::upper_bound(aFlat.begin(), aFlat.end(), t) - aFlat.begin()) - 1;
-      k = std::max(p, std::min(aNbPoles - 1, k));
+      if (i > 0 && t < theT[i - 1])
+        k = std::max(p, std::min(aNbPoles - 1, int(std::upper_bound(aFlat.begin(), aFlat.end(), t) - aFlat.begin()) - 1));
+      while (k + 1 < aNbPoles && aFlat[size_t(k + 1)] <= t)
+        ++k;
       aRows.First[i] = k - p;
       BSplCLib_Spline::BasisDers(aFlat.data(), k, p, t, 0, aRows.Values.data() + i * size_t(p + 1));
     }
@@ -89,44 +93,62 @@ namespace GeomAPI_Fitting
   {
     using RowMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
 
-    //! Gaussian elimination without pivoting on a band: B-spline collocation
-    //! matrices at points that each basis function covers are totally
-    //! positive, for which that is stable. False on a pivot lost in rounding.
-    bool solveBand(const std::vector<Eigen::Triplet<double>>& theTriplets, const int theSize, RowMatrix& theRhs)
+    //! The inner collocation rows of an interpolation (the end poles are
+    //! the end points): coefficient a of row r is column First + a - 1.
+    struct InnerRows
     {
+      const BasisRows& Rows;
+      int Size; //!< rows and unknowns: the points but the two ends
+
+      const double* Values(const int r) const { return Rows.Values.data() + size_t(r + 1) * size_t(Rows.Degree + 1); }
+      int FirstColumn(const int r) const { return Rows.First[size_t(r + 1)] - 1; }
+    };
+
+    //! Gaussian elimination without pivoting on the band of theRows:
+    //! B-spline collocation matrices at points that each basis function
+    //! covers are totally positive, for which that is stable. theRhs becomes
+    //! the solution; false (theRhs spoilt) on a pivot lost in rounding.
+    bool solveBand(const InnerRows& theRows, RowMatrix& theRhs)
+    {
+      const int N = theRows.Size, p = theRows.Rows.Degree;
       int kl = 0, ku = 0;
-      for (const auto& e : theTriplets)
+      for (int r = 0; r < N; ++r)
       {
-        kl = std::max(kl, e.row() - e.col());
-        ku = std::max(ku, e.col() - e.row());
+        kl = std::max(kl, r - std::max(0, theRows.FirstColumn(r)));
+        ku = std::max(ku, std::min(N - 1, theRows.FirstColumn(r) + p) - r);
       }
       const int w = kl + ku + 1;
-      std::vector<double> B(size_t(theSize) * size_t(w), 0.0);
+      std::vector<double> B(size_t(N) * size_t(w), 0.0);
       auto at = [&](const int r, const int c) -> double& { return B[size_t(r) * size_t(w) + size_t(c - r + kl)]; };
-      for (const auto& e : theTriplets)
-        at(e.row(), e.col()) += e.value();
-      for (int r = 0; r < theSize; ++r)
+      for (int r = 0; r < N; ++r)
+        for (int a = 0; a <= p; ++a)
+        {
+          const int c = theRows.FirstColumn(r) + a;
+          if (c >= 0 && c < N)
+            at(r, c) = theRows.Values(r)[a];
+        }
+      for (int r = 0; r < N; ++r)
       {
         const double aPivot = at(r, r);
         double aScale = 0.0;
-        for (int c = std::max(0, r - kl); c <= std::min(theSize - 1, r + ku); ++c)
+        for (int c = std::max(0, r - kl); c <= std::min(N - 1, r + ku); ++c)
           aScale = std::max(aScale, std::fabs(at(r, c)));
         if (!(std::fabs(aPivot) > aScale * 1e-12))
           return false;
-        for (int rr = r + 1; rr <= std::min(theSize - 1, r + kl); ++rr)
+        for (int rr = r + 1; rr <= std::min(N - 1, r + kl); ++rr)
         {
           const double f = at(rr, r) / aPivot;
           if (f == 0.0)
             continue;
-          for (int c = r + 1; c <= std::min(theSize - 1, r + ku); ++c)
+          for (int c = r + 1; c <= std::min(N - 1, r + ku); ++c)
             at(rr, c) -= f * at(r, c);
           at(rr, r) = 0.0;
           theRhs.row(rr) -= f * theRhs.row(r);
         }
       }
-      for (int r = theSize - 1; r >= 0; --r)
+      for (int r = N - 1; r >= 0; --r)
       {
-        for (int c = r + 1; c <= std::min(theSize - 1, r + ku); ++c)
+        for (int c = r + 1; c <= std::min(N - 1, r + ku); ++c)
           theRhs.row(r) -= at(r, c) * theRhs.row(c);
         theRhs.row(r) /= at(r, r);
       }
@@ -135,34 +157,41 @@ namespace GeomAPI_Fitting
 
     //! Interpolation: the inner rows solved as they are, which keeps the
     //! conditioning of the collocation matrix instead of squaring it.
-    bool solveSquare(const BasisRows& theRows, const Eigen::MatrixXd& theData, const int p, Eigen::MatrixXd& thePoles)
+    bool solveSquare(const BasisRows& theRows, const Eigen::MatrixXd& theData, Eigen::MatrixXd& thePoles)
     {
-      const int n = int(theData.rows()), aNbFree = n - 2;
-      std::vector<Eigen::Triplet<double>> aTriplets;
-      RowMatrix aRhs(aNbFree, theData.cols());
-      for (int i = 1; i + 1 < n; ++i)
-      {
-        const double* N = theRows.Values.data() + size_t(i) * size_t(p + 1);
-        const int f = theRows.First[size_t(i)];
-        aRhs.row(i - 1) = theData.row(i);
-        for (int a = 0; a <= p; ++a)
+      const int n = int(theData.rows()), p = theRows.Degree;
+      const InnerRows anInner{theRows, n - 2};
+      auto aRhs = [&]() {
+        RowMatrix aB(anInner.Size, theData.cols());
+        for (int r = 0; r < anInner.Size; ++r)
         {
-          if (f + a == 0 || f + a == n - 1)
-            aRhs.row(i - 1) -= N[a] * thePoles.row(f + a);
-          else if (N[a] != 0.0)
-            aTriplets.emplace_back(i - 1, f + a - 1, N[a]);
+          aB.row(r) = theData.row(r + 1);
+          for (int a = 0; a <= p; ++a)
+          {
+            const int c = anInner.FirstColumn(r) + a;
+            if (c == -1 || c == anInner.Size)
+              aB.row(r) -= anInner.Values(r)[a] * thePoles.row(c + 1);
+          }
         }
-      }
-      RowMatrix aBanded = aRhs;
-      if (solveBand(aTriplets, aNbFree, aBanded))
+        return aB;
+      };
+      RowMatrix X = aRhs();
+      if (!solveBand(anInner, X))
       {
-        thePoles.middleRows(1, aNbFree) = aBanded;
-        return true;
+        std::vector<Eigen::Triplet<double>> aTriplets;
+        for (int r = 0; r < anInner.Size; ++r)
+          for (int a = 0; a <= p; ++a)
+          {
+            const int c = anInner.FirstColumn(r) + a;
+            if (c >= 0 && c < anInner.Size && anInner.Values(r)[a] != 0.0)
+              aTriplets.emplace_back(r, c, anInner.Values(r)[a]);
+          }
+        Eigen::MatrixXd aSparseX;
+        if (!SolveSparse(aTriplets, anInner.Size, aRhs(), aSparseX))
+          return false;
+        X = aSparseX;
       }
-      Eigen::MatrixXd X;
-      if (!SolveSparse(aTriplets, aNbFree, aRhs, X))
-        return false;
-      thePoles.middleRows(1, aNbFree) = X;
+      thePoles.middleRows(1, anInner.Size) = X;
       return true;
     }
   }
@@ -179,7 +208,7 @@ namespace GeomAPI_Fitting
       return true;
     const BasisRows& aRows = theRows;
     if (aNbPoles == n)
-      return solveSquare(aRows, theData, p, thePoles);
+      return solveSquare(aRows, theData, thePoles);
     // Normal equations of the inner poles: banded, Degree wide, summed in
     // place (row ia holds the columns ia..ia + Degree).
     const int w = p + 1;
