@@ -30,6 +30,9 @@ VelkContext::VelkContext(const quorvane::handle<V3d_Viewer>& theViewer, const qu
 VelkContext::~VelkContext()
 {
   myCellManager->ClearCells();
+  // the debug drawing lives in this context and must not outlive it
+  if (myDynamicsWorld->IsDebugDrawerEnabled())
+    myDynamicsWorld->SetEnableDebugDrawer(false, this);
   myDynamicsWorld.Nullify();
   myGroups.Clear();
   myPending.Clear();
@@ -287,7 +290,6 @@ void VelkContext::entityRemove(const quorvane::handle<CafShapeOwner>& theOwner)
     Message::DefaultMessenger()->Send("Internal error! Wrong selectable within VelkContext::entityRemove()", Message_Fail);
     return;
   }
-  // the key may depend on the owners only through the style copy: look it up before removal
   if (!aPrs->RemoveEntity(theOwner))
     return;
   if (aPrs->Owners().IsEmpty())

@@ -5,6 +5,7 @@
 #include <CafShapePrs.h>
 #include <MeshData_Data.h>
 #include <VelkDynamicsWorld.h>
+#include <VelkSynchronizablePresentation.h>
 
 #include <Aspect_NeutralWindow.hxx>
 #include <Graphic3d_Buffer.hxx>
@@ -66,6 +67,14 @@ namespace
     }
   };
 
+  //! An object whose aspects can be pushed to its groups; counts the pushes.
+  class SyncObject : public CountingObject, public VelkSynchronizablePresentation
+  {
+  public:
+    int myNbSynchronized = 0;
+    void UpdateAspects() override { ++myNbSynchronized; }
+  };
+
   struct ContextFixture : public ::testing::Test
   {
     quorvane::handle<V3d_Viewer> myViewer = new V3d_Viewer(new Graphic3d_NullDriver());
@@ -102,6 +111,68 @@ TEST_F(ContextFixture, ConstructionInstallsDefaultStyle)
   quorvane::handle<VelkDefaultStyle> aStyle = new VelkDefaultStyle();
   quorvane::handle<VelkContext> aCtx = new VelkContext(myViewer, aStyle);
   EXPECT_EQ(aCtx->DefaultDrawer(), aStyle);
+}
+
+TEST_F(ContextFixture, TopLayerImmediateReadAtConstruction)
+{
+  for (const bool isImmediate : {false, true})
+  {
+    SCOPED_TRACE(isImmediate);
+    Graphic3d_ZLayerSettings aSettings = myViewer->ZLayerSettings(Graphic3d_ZLayerId_Top);
+    aSettings.SetImmediate(isImmediate);
+    myViewer->SetZLayerSettings(Graphic3d_ZLayerId_Top, aSettings);
+    quorvane::handle<VelkContext> aCtx = new VelkContext(myViewer);
+    EXPECT_EQ(aCtx->IsTopLayerImmediate(), isImmediate);
+    // a later change of the layer is not followed
+    aSettings.SetImmediate(!isImmediate);
+    myViewer->SetZLayerSettings(Graphic3d_ZLayerId_Top, aSettings);
+    EXPECT_EQ(aCtx->IsTopLayerImmediate(), isImmediate);
+  }
+}
+
+TEST_F(ContextFixture, PresentationWideUpdates)
+{
+  struct Case
+  {
+    const char* Name;
+    bool WithPlain, WithSync, WithShape, IsSyncErased;
+    bool HasAspects, HasTextures;
+  };
+  const Case THE_CASES[] = {
+    {"empty context", false, false, false, false, false, false},
+    {"a plain object only", true, false, false, false, false, false},
+    {"a synchronizable object", true, true, false, false, true, false},
+    {"an erased synchronizable object", false, true, false, true, true, false},
+    {"a shape presentation", false, false, true, false, true, true},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    quorvane::handle<VelkContext> aCtx = new VelkContext(myViewer);
+    if (aCase.WithPlain)
+      aCtx->Display(new CountingObject(), false);
+    quorvane::handle<SyncObject> aSync;
+    if (aCase.WithSync)
+    {
+      aSync = new SyncObject();
+      aCtx->Display(aSync, false);
+      if (aCase.IsSyncErased)
+        aCtx->Erase(aSync, false);
+    }
+    if (aCase.WithShape)
+    {
+      aCtx->EntityDisplay(makeOwner(10));
+      aCtx->PendingUpdatePerform();
+    }
+    EXPECT_EQ(aCtx->UpdateAspects(), aCase.HasAspects);
+    EXPECT_EQ(aCtx->UpdateTextureMap(), aCase.HasTextures);
+    if (!aSync.IsNull())
+    {
+      EXPECT_EQ(aSync->myNbSynchronized, 1);
+      EXPECT_EQ(aSync->myNbComputed, 1); // pushed, not recomputed
+    }
+    EXPECT_EQ(aCtx->NbPendingUpdates(), 0);
+  }
 }
 
 TEST_F(ContextFixture, PendingFlagsAreMergedPerObject)
@@ -451,6 +522,15 @@ TEST_F(ContextFixture, DynamicsSwitchAddsAndRemovesBodies)
   EXPECT_TRUE(myCtx->DynamicsWorld()->IsPaused());
   myCtx->PendingUpdatePerform();
   EXPECT_FALSE(myCtx->DynamicsWorld()->Contains(aPrs->Body()));
+
+  // switching on again brings the bodies back but leaves resuming the world to its user
+  myCtx->SetEnableDynamics(true);
+  myCtx->PendingUpdatePerform();
+  EXPECT_TRUE(myCtx->DynamicsWorld()->Contains(aPrs->Body()));
+  EXPECT_TRUE(myCtx->DynamicsWorld()->IsPaused());
+  // an unchanged switch queues nothing
+  myCtx->SetEnableDynamics(true);
+  EXPECT_EQ(myCtx->NbPendingUpdates(), 0);
 }
 
 TEST_F(ContextFixture, ClearDocumentForgetsEverything)
