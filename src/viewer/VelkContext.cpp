@@ -24,7 +24,15 @@ VelkContext::VelkContext(const quorvane::handle<V3d_Viewer>& theViewer, const qu
 {
   if (!theViewer.IsNull())
     myIsTopLayerImmediate = theViewer->ZLayerSettings(Graphic3d_ZLayerId_Top).IsImmediate();
-  SetDefaultDrawer(theStyle.IsNull() ? quorvane::handle<VelkDefaultStyle>(new VelkDefaultStyle()) : theStyle);
+  const quorvane::handle<VelkDefaultStyle> aStyle = theStyle.IsNull() ? new VelkDefaultStyle() : theStyle;
+  SetDefaultDrawer(aStyle);
+
+  // the walker waits outside the simulation until walking starts
+  quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
+  aCharacter->SetHeight(aStyle->FirstPersonHeight());
+  aCharacter->SetWidth(aStyle->FirstPersonWidth());
+  aCharacter->SetStepHeight(aStyle->FirstPersonStepHeight());
+  myDynamicsWorld->SetCharacter(aCharacter);
 }
 
 VelkContext::~VelkContext()

@@ -113,6 +113,41 @@ TEST_F(ContextFixture, ConstructionInstallsDefaultStyle)
   EXPECT_EQ(aCtx->DefaultDrawer(), aStyle);
 }
 
+TEST_F(ContextFixture, WorldWithTheStylesWalker)
+{
+  quorvane::handle<VelkDefaultStyle> aStyle = new VelkDefaultStyle();
+  aStyle->SetFirstPersonHeight(1.5f);
+  aStyle->SetFirstPersonWidth(0.5f);
+  aStyle->SetFirstPersonStepHeight(0.25f);
+  quorvane::handle<VelkContext> aCtx = new VelkContext(myViewer, aStyle);
+  const quorvane::handle<VelkDynamicsCharacter>& aCharacter = aCtx->DynamicsWorld()->Character();
+  ASSERT_FALSE(aCharacter.IsNull());
+  EXPECT_DOUBLE_EQ(aCharacter->Height(), 1.5);
+  EXPECT_DOUBLE_EQ(aCharacter->Width(), 0.5);
+  EXPECT_DOUBLE_EQ(aCharacter->StepHeight(), 0.25);
+  EXPECT_EQ(aCharacter->Crouching(), 0);
+  // not walking yet: outside the simulation
+  EXPECT_EQ(aCharacter->World(), nullptr);
+
+  // the default style's sizes without a style
+  const quorvane::handle<VelkDynamicsCharacter>& aDefault = myCtx->DynamicsWorld()->Character();
+  ASSERT_FALSE(aDefault.IsNull());
+  EXPECT_NEAR(aDefault->Height(), 1.75, 1e-6);
+  EXPECT_NEAR(aDefault->Width(), 0.46, 1e-6);
+  EXPECT_NEAR(aDefault->StepHeight(), 0.35, 1e-6);
+}
+
+TEST_F(ContextFixture, DebugDrawingGoesWithItsContext)
+{
+  quorvane::handle<VelkContext> aCtx = new VelkContext(myViewer);
+  const quorvane::handle<VelkDynamicsWorld> aWorld = aCtx->DynamicsWorld();
+  ASSERT_TRUE(aWorld->SetEnableDebugDrawer(true, aCtx.get()));
+  ASSERT_TRUE(aWorld->IsDebugDrawerEnabled());
+  EXPECT_EQ(aCtx->Objects().Extent(), 1);
+  aCtx.Nullify();
+  EXPECT_FALSE(aWorld->IsDebugDrawerEnabled());
+}
+
 TEST_F(ContextFixture, TopLayerImmediateReadAtConstruction)
 {
   for (const bool isImmediate : {false, true})
