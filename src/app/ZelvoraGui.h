@@ -47,7 +47,8 @@ public:
   //! "FileFormatModel", "FilePropertiesModel", "FolderListModel",
   //! "UNCListModel", "PersistentSettings", the stand-in tool items
   //! ("ActionInfo", "Action...Private", TagItem without name),
-  //! "TreeModelType", and "TreeFlatProxy". Safe to call twice.
+  //! "TreeModelType", and "TreeFlatProxy"; and the meta types QQuickItem*,
+  //! QQuickWindow* and QModelIndexList. Safe to call twice.
   static void RegisterQmlTypes();
 
   //! " [BETA]" when theShortVersion ends with "dev" or "beta" (case-sensitive), else empty.
