@@ -182,16 +182,21 @@ GeomAPI_IntCS::GeomAPI_IntCS(const quorvane::handle<Geom_Curve>& theC, const quo
   Perform(theC, theS);
 }
 
-void GeomAPI_IntCS::Perform(const quorvane::handle<Geom_Curve>& theC, const quorvane::handle<Geom_Surface>& theS)
+void GeomAPI_IntCS::clear()
 {
   myDone = Standard_False;
-  myCurve = theC;
   myPoints.Clear();
   myU.Clear();
   myV.Clear();
   myW.Clear();
   mySegFirst.Clear();
   mySegLast.Clear();
+}
+
+void GeomAPI_IntCS::Perform(const quorvane::handle<Geom_Curve>& theC, const quorvane::handle<Geom_Surface>& theS)
+{
+  clear();
+  myCurve = theC;
   if (theC.IsNull())
     return;
   // Geometry far out of range can overflow on the way (a direction of
@@ -334,13 +339,7 @@ void GeomAPI_IntCS::Perform(const quorvane::handle<Geom_Curve>& theC, const quor
   }
   catch (const Standard_Failure&)
   {
-    myDone = Standard_False;
-    myPoints.Clear();
-    myU.Clear();
-    myV.Clear();
-    myW.Clear();
-    mySegFirst.Clear();
-    mySegLast.Clear();
+    clear();
   }
 }
 

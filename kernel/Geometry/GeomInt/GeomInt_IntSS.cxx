@@ -215,9 +215,7 @@ GeomInt_IntSS::GeomInt_IntSS(const quorvane::handle<Geom_Surface>& theS1, const 
   Perform(theS1, theS2, theTol, theApprox, theApproxS1, theApproxS2);
 }
 
-void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const quorvane::handle<Geom_Surface>& theS2,
-                            const Standard_Real theTol, const Standard_Boolean,
-                            const Standard_Boolean theApproxS1, const Standard_Boolean theApproxS2)
+void GeomInt_IntSS::clear()
 {
   myDone = Standard_False;
   myTolReached3d = myTolReached2d = 0.0;
@@ -228,7 +226,13 @@ void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const q
   myPoints.Clear();
   myPoints2d1.Clear();
   myPoints2d2.Clear();
+}
 
+void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const quorvane::handle<Geom_Surface>& theS2,
+                            const Standard_Real theTol, const Standard_Boolean,
+                            const Standard_Boolean theApproxS1, const Standard_Boolean theApproxS2)
+{
+  clear();
   // Geometry far out of range can overflow on the way (a direction of
   // infinite coordinates): such input is not done.
   try
@@ -339,13 +343,7 @@ void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const q
   }
   catch (const Standard_Failure&)
   {
-    myDone = Standard_False;
-    myLines.Clear();
-    myLinesOnS1.Clear();
-    myLinesOnS2.Clear();
-    myPoints.Clear();
-    myPoints2d1.Clear();
-    myPoints2d2.Clear();
+    clear();
   }
 }
 
