@@ -1,15 +1,37 @@
 #!/usr/bin/env bash
-# Converts a generated 2,000,000-triangle binary STL to binary PLY, OBJ and
-# GLB with zelvora --batch and with `assimp export`, and prints the wall time
-# and peak resident memory of each run and their ratios (assimp / zelvora:
-# above 1 means zelvora is faster or smaller).
+# End-to-end conversions with `zelvora --batch` against `assimp export`
+# (Debian assimp-utils), on a generated torus given as a binary STL (two
+# triangles per grid cell, corners shared as a tessellated part shares them)
+# and on the PLY, OBJ and GLB files that zelvora makes of it.
 #
-# Usage: bench/convert_vs_assimp.sh [work-folder]
-# ZELVORA_EXE overrides the executable (default build/src/app/zelvora).
+# Each row is measured in paired alternating runs (zelvora, assimp, zelvora,
+# ...; five of each) and shows the medians of wall time and peak resident
+# memory (/usr/bin/time -v) and the ratios assimp / zelvora: above 1 means
+# zelvora is faster or smaller. The load average is printed with each table,
+# as the machine may be shared.
+#
+# Usage: bench/convert_vs_assimp.sh [pairs] [growth] [threads] [-- work-folder]
+#   pairs    the seven conversions at 2,000,000 triangles
+#   growth   STL to binary PLY at 200,000, 2,000,000 and 8,000,000 triangles
+#   threads  STL to binary PLY and OBJ to GLB with ZELVORA_THREADS=1, 2, 4, 8
+# Without a table name, all three. ZELVORA_EXE overrides the executable
+# (default build/src/app/zelvora); RUNS the runs per side (default 5).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 exe="${ZELVORA_EXE:-$here/build/src/app/zelvora}"
-work="${1:-$(mktemp -d /tmp/zelvora-bench.XXXXXX)}"
+runs="${RUNS:-5}"
+tables=()
+work=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    pairs|growth|threads) tables+=("$1") ;;
+    --) shift; work="${1:-}"; break ;;
+    *) work="$1" ;;
+  esac
+  shift
+done
+[ ${#tables[@]} -gt 0 ] || tables=(pairs growth threads)
+work="${work:-$(mktemp -d /tmp/zelvora-bench.XXXXXX)}"
 mkdir -p "$work"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
@@ -18,64 +40,177 @@ for tool in "$exe" /usr/bin/time; do
 done
 command -v assimp >/dev/null || { echo "missing: assimp (Debian package assimp-utils)" >&2; exit 1; }
 
-stl="$work/grid_2m.stl"
-if [ ! -s "$stl" ]; then
-  # A wavy 1000 x 1000 grid: 2,000,000 triangles sharing their corners, as a
-  # scanned or tessellated part would.
-  python3 - "$stl" <<'PY'
+# torus NU NV PATH: a binary STL of 2 * NU * NV triangles.
+torus() {
+  [ -s "$3" ] && return 0
+  python3 - "$1" "$2" "$3" <<'PY'
 import math, struct, sys
-n = 1000
-z = [[0.05 * math.sin(i * 0.05) * math.cos(j * 0.07) for j in range(n + 1)] for i in range(n + 1)]
-tri = struct.Struct("<12fH")
-with open(sys.argv[1], "wb") as out:
-    out.write(b"zelvora bench grid".ljust(80, b" "))
-    out.write(struct.pack("<I", 2 * n * n))
-    for i in range(n):
-        zi, zi1 = z[i], z[i + 1]
-        x0, x1 = i * 0.01, (i + 1) * 0.01
-        rows = []
-        for j in range(n):
-            y0, y1 = j * 0.01, (j + 1) * 0.01
-            rows.append(tri.pack(0, 0, 1, x0, y0, zi[j], x1, y0, zi1[j], x1, y1, zi1[j + 1], 0))
-            rows.append(tri.pack(0, 0, 1, x0, y0, zi[j], x1, y1, zi1[j + 1], x0, y1, zi[j + 1], 0))
-        out.write(b"".join(rows))
+nu, nv, path = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+pack = struct.Struct("<3f").pack
+nodes = []
+for u in range(nu):
+    a = 2.0 * math.pi * u / nu
+    ca, sa = math.cos(a), math.sin(a)
+    for v in range(nv):
+        b = 2.0 * math.pi * v / nv
+        r = 100.0 + 30.0 * math.cos(b)
+        nodes.append(pack(r * ca, r * sa, 30.0 * math.sin(b)))
+normal, attr = bytes(12), bytes(2)
+with open(path + ".part", "wb") as out:
+    out.write(b"zelvora bench torus".ljust(80, b" "))
+    out.write(struct.pack("<I", 2 * nu * nv))
+    for u in range(nu):
+        row, row1 = u * nv, ((u + 1) % nu) * nv
+        recs = []
+        for v in range(nv):
+            v1 = (v + 1) % nv
+            p00, p10, p11, p01 = nodes[row + v], nodes[row1 + v], nodes[row1 + v1], nodes[row + v1]
+            recs.append(normal + p00 + p10 + p11 + attr)
+            recs.append(normal + p00 + p11 + p01 + attr)
+        out.write(b"".join(recs))
+import os
+os.replace(path + ".part", path)
 PY
-fi
+}
 
-# Prints "seconds peak-KiB" of the command, or "fail" when it failed.
+# Prints "seconds peak-KiB" of the command, or "fail fail" when it failed.
 measure() {
   local report="$work/time.txt"
   if ! /usr/bin/time -v "$@" >"$work/cmd.log" 2>"$report"; then
-    echo "fail"
+    echo "fail fail"
     return
   fi
   awk -F': ' '
     /Elapsed \(wall clock\)/ { n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; t = s }
     /Maximum resident set size/ { m = $2 }
-    END { printf "%.2f %d\n", t, m }' "$report"
+    END { printf "%.3f %d\n", t, m }' "$report"
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+median() { printf "%s\n" "$@" | sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "fail"; else print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0 && a > 0) printf "%.2f", a / b; else print "-" }'; }
+mib() { awk -v k="$1" 'BEGIN { if (k > 0) printf "%.0f", k / 1024; else print "-" }'; }
+load() { cut -d' ' -f1-3 /proc/loadavg; }
 
-printf "input: %s (%s bytes)\n" "$stl" "$(stat -c %s "$stl")"
-printf "%-12s %12s %12s %12s %12s %10s %10s\n" target "zelvora s" "assimp s" "zelvora MiB" "assimp MiB" "time x" "memory x"
-for target in ply obj glb; do
-  case $target in
-    ply) zel_extra=(--param write.ply.mode 0); assimp_fmt=plyb ;;
-    obj) zel_extra=(); assimp_fmt=obj ;;
-    glb) zel_extra=(); assimp_fmt=glb2 ;;
+# zelvora_args SOURCE TARGET-EXT: the arguments of our conversion.
+zelvora_args() {
+  local extra=()
+  case "$2" in
+    ply) extra=(--param write.ply.mode 0) ;;
+    ascii.ply) extra=(--param write.ply.mode 1) ;;
   esac
-  rm -f "$work/zelvora.$target" "$work/assimp.$target"
-  read -r zt zm <<<"$(measure "$exe" --batch "${zel_extra[@]}" --in "$stl" --out "$work/zelvora.$target")" || true
-  read -r at am <<<"$(measure assimp export "$stl" "$work/assimp.$target" "-f$assimp_fmt")" || true
-  # A run that wrote nothing (a writer missing from the build) is no result.
-  [ -s "$work/zelvora.$target" ] || zt=fail
-  [ -s "$work/assimp.$target" ] || at=fail
-  if [ "$zt" = fail ] || [ "$at" = fail ]; then
-    printf "%-12s zelvora: %s, assimp: %s (see %s)\n" "$target" "$zt" "$at" "$work/cmd.log"
-    continue
+  echo "--batch ${extra[*]:-} --in $1 --out $work/zelvora.$2"
+}
+
+# assimp_format TARGET-EXT: assimp's exporter of the same kind (binary STL and PLY as ours).
+assimp_format() {
+  case "$1" in
+    ply) echo plyb ;;
+    ascii.ply) echo ply ;;
+    stl) echo stlb ;;
+    glb) echo glb2 ;;
+    *) echo "$1" ;;
+  esac
+}
+
+# row LABEL SOURCE TARGET-EXT: alternating runs, one table row.
+row() {
+  local label="$1" src="$2" ext="$3" zt=() zm=() at=() am=() t m i
+  for ((i = 0; i < runs; i++)); do
+    rm -f "$work"/zelvora.* "$work"/assimp.*
+    # shellcheck disable=SC2046
+    read -r t m <<<"$(measure "$exe" $(zelvora_args "$src" "$ext"))"
+    [ -s "$work/zelvora.$ext" ] || t=fail
+    zt+=("$t"); zm+=("$m")
+    read -r t m <<<"$(measure assimp export "$src" "$work/assimp.$ext" "-f$(assimp_format "$ext")")"
+    [ -s "$work/assimp.$ext" ] || t=fail
+    at+=("$t"); am+=("$m")
+  done
+  rm -f "$work"/zelvora.* "$work"/assimp.*
+  if [[ " ${zt[*]} ${at[*]} " == *" fail "* ]]; then
+    printf "| %s | failed: zelvora %s, assimp %s (see %s) |\n" "$label" "${zt[*]}" "${at[*]}" "$work/cmd.log"
+    return
   fi
-  printf "%-12s %12s %12s %12d %12d %10s %10s\n" "$target" "$zt" "$at" $((zm / 1024)) $((am / 1024)) \
-    "$(ratio "$at" "$zt")" "$(ratio "$am" "$zm")"
+  local mzt mat mzm mam
+  mzt=$(median "${zt[@]}"); mat=$(median "${at[@]}"); mzm=$(median "${zm[@]}"); mam=$(median "${am[@]}")
+  printf "| %s | %.2f s | %.2f s | %sx | %s MiB | %s MiB | %sx |\n" "$label" "$mzt" "$mat" "$(ratio "$mat" "$mzt")" \
+    "$(mib "$mzm")" "$(mib "$mam")" "$(ratio "$mam" "$mzm")"
+  LAST_TIME="$mzt"
+  LAST_MEM="$mzm"
+}
+
+header() {
+  echo
+  echo "$1 (load average before: $(load))"
+  echo
+  echo "| conversion | zelvora | assimp | speed-up | zelvora peak | assimp peak | memory ratio |"
+  echo "|---|---|---|---|---|---|---|"
+}
+
+stl2m="$work/torus_2m.stl"
+torus 1000 1000 "$stl2m"
+echo "input: $stl2m ($(stat -c %s "$stl2m") bytes); $runs runs per side; $(nproc) processors"
+
+# The other sources of the pairs, made by zelvora from the same torus.
+derived() {
+  local path="$work/torus_2m.$1"
+  if [ ! -s "$path" ]; then
+    "$exe" --batch --param write.ply.mode 0 --in "$stl2m" --out "$path" >/dev/null 2>&1
+  fi
+  echo "$path"
+}
+
+for table in "${tables[@]}"; do
+  case $table in
+    pairs)
+      header "Seven conversions, 2,000,000 triangles"
+      row "STL to binary PLY" "$stl2m" ply
+      row "STL to OBJ" "$stl2m" obj
+      row "STL to GLB" "$stl2m" glb
+      row "STL to ascii PLY" "$stl2m" ascii.ply
+      row "PLY to STL" "$(derived ply)" stl
+      row "OBJ to GLB" "$(derived obj)" glb
+      row "GLB to OBJ" "$(derived glb)" obj
+      echo; echo "load average after: $(load)"
+      ;;
+    growth)
+      torus 500 200 "$work/torus_200k.stl"
+      torus 2000 2000 "$work/torus_8m.stl"
+      header "Growth, STL to binary PLY"
+      declare -A growth_time growth_mem
+      for size in 200k 2m 8m; do
+        row "$size triangles" "$work/torus_$size.stl" ply
+        growth_time[$size]="${LAST_TIME:-0}"; growth_mem[$size]="${LAST_MEM:-0}"
+      done
+      echo
+      echo "8M / 2M (4x the triangles): time $(ratio "${growth_time[8m]}" "${growth_time[2m]}")x," \
+           "peak memory $(ratio "${growth_mem[8m]}" "${growth_mem[2m]}")x"
+      echo "load average after: $(load)"
+      ;;
+    threads)
+      echo
+      echo "Thread scaling, 2,000,000 triangles, ZELVORA_THREADS (load average before: $(load))"
+      echo
+      echo "| conversion | 1 thread | 2 threads | 4 threads | 8 threads | 4 threads against 1 |"
+      echo "|---|---|---|---|---|---|"
+      for pair in "STL to binary PLY|$stl2m|ply" "OBJ to GLB|$(derived obj)|glb"; do
+        IFS='|' read -r label src ext <<<"$pair"
+        declare -A times=()
+        for ((i = 0; i < runs; i++)); do
+          for threads in 1 2 4 8; do
+            rm -f "$work"/zelvora.*
+            # shellcheck disable=SC2046
+            read -r t m <<<"$(ZELVORA_THREADS=$threads measure "$exe" $(zelvora_args "$src" "$ext"))"
+            times[$threads]="${times[$threads]:-} $t"
+          done
+        done
+        rm -f "$work"/zelvora.*
+        # shellcheck disable=SC2086
+        m1=$(median ${times[1]}); m2=$(median ${times[2]}); m4=$(median ${times[4]}); m8=$(median ${times[8]})
+        printf "| %s | %.2f s | %.2f s | %.2f s | %.2f s | %sx |\n" "$label" "$m1" "$m2" "$m4" "$m8" "$(ratio "$m1" "$m4")"
+      done
+      echo; echo "load average after: $(load)"
+      ;;
+  esac
 done
-echo "outputs in $work"
+echo
+echo "inputs in $work"

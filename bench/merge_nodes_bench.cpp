@@ -5,9 +5,11 @@
 #include <MeshData_MergeNodesTool.h>
 
 #include <OSD_MemInfo.hxx>
+#include <OSD_ThreadPool.hxx>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -61,6 +63,7 @@ namespace
   {
     const MeshData_MergeSmoothAngle aMode = MeshData_MergeSmoothAngle(theState.range(0));
     const bool isEstimated = theState.range(1) != 0;
+    const int aNbThreads = int(theState.range(2));
     const std::vector<NCollection_Vec3<float>>& aSoup = torusSoup();
     const int aNbTris = int(aSoup.size() / 3);
     double aHeld = 0.0;
@@ -70,12 +73,24 @@ namespace
       const double aBefore = heapMiB();
       quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, false);
       MeshData_MergeNodesTool aTool(aMesh.get(), aMode, isEstimated ? aNbTris : 0);
-      for (size_t i = 0; i < aSoup.size(); i += 3)
+      if (aNbThreads == 0)
       {
-        aTool.myTriNodes[0] = aSoup[i];
-        aTool.myTriNodes[1] = aSoup[i + 1];
-        aTool.myTriNodes[2] = aSoup[i + 2];
-        aTool.pushTriangle();
+        for (size_t i = 0; i < aSoup.size(); i += 3)
+        {
+          aTool.myTriNodes[0] = aSoup[i];
+          aTool.myTriNodes[1] = aSoup[i + 1];
+          aTool.myTriNodes[2] = aSoup[i + 2];
+          aTool.pushTriangle();
+        }
+      }
+      else
+      {
+        // In batches as the binary STL reader hands them over.
+        OSD_ThreadPool::DefaultPool()->SetNbDefaultThreadsToLaunch(aNbThreads);
+        const int aBatch = 1 << 17;
+        for (int aFirst = 0; aFirst < aNbTris; aFirst += aBatch)
+          aTool.PushTriangles(aSoup.data() + size_t(aFirst) * 3, std::min(aBatch, aNbTris - aFirst));
+        OSD_ThreadPool::DefaultPool()->SetNbDefaultThreadsToLaunch(-1);
       }
       aHeld = heapMiB() - aBefore;
       aNbNodes = aMesh->myPositions.Length();
@@ -116,10 +131,12 @@ namespace
   }
 }
 
-// Mode (0 no merging, 2 within 45 degrees, 4 any angle) and whether the
-// element count is known up front.
+// Mode (0 no merging, 2 within 45 degrees, 4 any angle), whether the
+// element count is known up front, and the threads of the batches (0: one
+// triangle at a time).
 BENCHMARK(BM_MergeSoup)
-  ->Args({ 0, 1 })->Args({ 2, 1 })->Args({ 4, 1 })->Args({ 4, 0 })
+  ->Args({ 0, 1, 0 })->Args({ 2, 1, 0 })->Args({ 4, 1, 0 })->Args({ 4, 0, 0 })
+  ->Args({ 2, 1, 1 })->Args({ 2, 1, 2 })->Args({ 2, 1, 4 })->Args({ 2, 1, 8 })->Args({ 4, 1, 1 })->Args({ 4, 1, 8 })
   ->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MergeNodesOfShape)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -132,3 +149,4 @@ int main(int theArgc, char** theArgv)
   benchmark::Shutdown();
   return 0;
 }
+

@@ -7,6 +7,7 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <OSD.hxx>
+#include <OSD_ThreadPool.hxx>
 #include <OSD_Timer.hxx>
 #include <Standard_Failure.hxx>
 
@@ -119,6 +120,15 @@ int main(int theArgc, char** theArgv)
       ZelvoraBatch::PrintHelp();
       return 0;
     }
+  }
+
+  // ZELVORA_THREADS caps the threads of the parallel loops (readers,
+  // merging, writers), to measure how a conversion scales; unset or not a
+  // positive number, every processor the process may use.
+  const int aNbThreads = qEnvironmentVariableIntValue("ZELVORA_THREADS");
+  if (aNbThreads >= 1)
+  {
+    OSD_ThreadPool::DefaultPool()->SetNbDefaultThreadsToLaunch(aNbThreads);
   }
 
   // Qt's own plug-in folders stay first: ours are added, not substituted.

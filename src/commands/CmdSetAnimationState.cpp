@@ -2,7 +2,8 @@
 
 #include <VelkViewer.h>
 
-#include <Standard_NotImplemented.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
 
 CmdSetAnimationState::CmdSetAnimationState(VelkViewer* theViewer, AnimationState theState)
 : myViewer(theViewer),
@@ -12,5 +13,99 @@ CmdSetAnimationState::CmdSetAnimationState(VelkViewer* theViewer, AnimationState
 
 int CmdSetAnimationState::Perform()
 {
-  throw Standard_NotImplemented("CmdSetAnimationState::Perform");
+  if (myViewer == nullptr)
+    return 1;
+  const quorvane::handle<V3d_View>& aView = myViewer->View();
+  quorvane::handle<VelkAnimation> anAnim = myViewer->CameraPath();
+  if (myState == AnimationState_Play || myState == AnimationState_Record)
+  {
+    if (aView.IsNull())
+      return 1;
+    if (anAnim.IsNull())
+    {
+      anAnim = new VelkAnimation();
+      myViewer->SetCameraPath(anAnim);
+    }
+  }
+  else if (anAnim.IsNull())
+  {
+    return 1;
+  }
+
+  switch (myState)
+  {
+    case AnimationState_Play:
+    {
+      if (anAnim->IsRecording() || anAnim->View() != aView)
+        anAnim->StartPlayback(aView, 0.0, 1.0, false, false);
+      else if (!anAnim->IsStarted())
+        anAnim->Start(false);
+
+      quorvane::handle<NavigationLinePrs> aLine = myViewer->NavigationLine();
+      if (aLine.IsNull())
+      {
+        aLine = new NavigationLinePrs();
+        myViewer->SetNavigationLine(aLine);
+      }
+      aLine->Animation = anAnim;
+      showLine(aLine);
+      return 0;
+    }
+    case AnimationState_Pause:
+    {
+      anAnim->Pause();
+      return 0;
+    }
+    case AnimationState_Stop:
+    {
+      anAnim->Stop();
+      return 0;
+    }
+    case AnimationState_Clear:
+    {
+      anAnim->Stop();
+      anAnim->Clear();
+      // a shown path line would go on drawing the keys just dropped
+      const quorvane::handle<NavigationLinePrs>& aLine = myViewer->NavigationLine();
+      const quorvane::handle<VelkContext>& aCtx = myViewer->Context();
+      if (!aLine.IsNull() && !aCtx.IsNull() && aCtx->IsDisplayed(aLine))
+        showLine(aLine);
+      return 0;
+    }
+    case AnimationState_Save:
+    {
+      if (myModelPath.IsEmpty())
+      {
+        Message::DefaultMessenger()->Send("The camera path is not saved: no model is open", Message_Warning);
+        return 1;
+      }
+      if (anAnim->Children().IsEmpty())
+      {
+        Message::DefaultMessenger()->Send("The camera path is not saved: nothing was recorded", Message_Warning);
+        return 1;
+      }
+      return anAnim->Save(myModelPath + ".anim") ? 0 : 1;
+    }
+    case AnimationState_Record:
+    {
+      if (!anAnim->IsRecording() || anAnim->View() != aView)
+        anAnim->StartRecorder(aView, 0.0, 1.0, false, false);
+      else if (!anAnim->IsStarted())
+        anAnim->Start(false);
+      return 0;
+    }
+  }
+  return 1;
+}
+
+void CmdSetAnimationState::showLine(const quorvane::handle<NavigationLinePrs>& theLine)
+{
+  const quorvane::handle<VelkContext>& aCtx = myViewer->Context();
+  if (aCtx.IsNull())
+    return;
+  theLine->SetToUpdate();
+  if (aCtx->IsDisplayed(theLine))
+    aCtx->Redisplay(theLine, false);
+  else
+    aCtx->Display(theLine, false);
 }

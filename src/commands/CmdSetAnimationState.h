@@ -1,8 +1,10 @@
 #ifndef CmdSetAnimationState_HeaderFile
 #define CmdSetAnimationState_HeaderFile
 
+#include <Standard_Handle.hxx>
 #include <TCollection_AsciiString.hxx>
 
+class NavigationLinePrs;
 class VelkViewer;
 
 //! Drives the viewer's camera path: play, pause, stop, clear, save, record.
@@ -40,6 +42,10 @@ public:
   //! path or no key (nothing is written, an earlier file stays), or when
   //! the save fails.
   int Perform();
+
+private:
+  //! Recomputes theLine and shows it in the viewer's context.
+  void showLine(const quorvane::handle<NavigationLinePrs>& theLine);
 
 private:
   VelkViewer* myViewer;

@@ -2,6 +2,8 @@
 
 #include <BRep_Tool.hxx>
 #include <Message.hxx>
+#include <OSD_Parallel.hxx>
+#include <OSD_ThreadPool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
@@ -33,6 +35,19 @@ namespace
   {
     return thePos.x() != thePos.x() || thePos.y() != thePos.y() || thePos.z() != thePos.z();
   }
+
+  NCollection_Vec3<float> scaled(const NCollection_Vec3<float>& thePos, const double theFactor)
+  {
+    return NCollection_Vec3<float>(float(double(thePos.x()) * theFactor), float(double(thePos.y()) * theFactor),
+                                   float(double(thePos.z()) * theFactor));
+  }
+
+  // Batches: big enough that the passes over them run split into chunks,
+  // small enough that their per-corner arrays (about 25 bytes a corner)
+  // stay a fraction of the mesh.
+  const Standard_Integer THE_BATCH_TRIANGLES = 1 << 16;
+  const Standard_Integer THE_MIN_BATCH = 1 << 13;
+  const size_t THE_MAX_CHUNKS = 64;
 }
 
 MeshData_MergeNodesTool::MeshData_MergeNodesTool(MeshData_Data* theMesh,
@@ -44,8 +59,8 @@ MeshData_MergeNodesTool::MeshData_MergeNodesTool(MeshData_Data* theMesh,
   myNbElemsExpected(theNbElemsExpected),
   myUnitFactor(1.0),
   myMemoryLimit(~uint64_t(0)),
-  myPosShift(64),
-  myNbPositions(0),
+  myInitialSlots(0),
+  myBatchCorners(nullptr),
   mySmoothAngle(theSmoothAngle)
 {
   if (theSmoothAngle < MeshData_MergeSmoothAngle_20 || theSmoothAngle > MeshData_MergeSmoothAngle_Any)
@@ -53,158 +68,164 @@ MeshData_MergeNodesTool::MeshData_MergeNodesTool(MeshData_Data* theMesh,
   // A closed mesh has about half as many positions as elements, so as many
   // slots as elements keeps the load under one half. The estimate comes
   // from a file header: the table starts no larger than 2^22 slots and
-  // grows from there as positions really come in.
+  // grows from there as positions really come in. Each part takes its
+  // share on its first position.
   size_t aNbSlots = THE_DEFAULT_SLOTS;
   if (theNbElemsExpected >= 1)
   {
     const size_t aWanted = std::min<size_t>(size_t(theNbElemsExpected), size_t(1) << 22);
     while (aNbSlots < aWanted)
       aNbSlots <<= 1;
-    const size_t aNbNodesGuess = std::min<size_t>(size_t(theNbElemsExpected), size_t(1) << 22);
-    myNodeKeys.reserve(aNbNodesGuess);
     if (theSmoothAngle != MeshData_MergeSmoothAngle_Any)
-      myNodeLinks.reserve(aNbNodesGuess);
+      myNodeLinks.reserve(std::min<size_t>(size_t(theNbElemsExpected), size_t(1) << 22));
   }
-  resizeSlots(aNbSlots);
+  myInitialSlots = aNbSlots / THE_NB_PARTS;
+  myParts.resize(THE_NB_PARTS);
 }
 
-void MeshData_MergeNodesTool::resizeSlots(const size_t theNbSlots)
+void MeshData_MergeNodesTool::resizeSlots(HashPart& thePart, const size_t theNbSlots)
 {
   std::vector<PositionSlot> anOld;
-  anOld.swap(myPosSlots);
+  anOld.swap(thePart.Slots);
   PositionSlot aFree;
   aFree.Tag = 0;
   aFree.Node = -1;
-  myPosSlots.assign(theNbSlots, aFree);
-  myPosShift = 64;
+  thePart.Slots.assign(theNbSlots, aFree);
+  thePart.Shift = 64;
   for (size_t aNb = theNbSlots; aNb > 1; aNb >>= 1)
-    --myPosShift;
+    --thePart.Shift;
+  thePart.Pending.clear();
   for (const PositionSlot& aSlot : anOld)
-    if (aSlot.Node >= 0)
+    if (aSlot.Node != -1)
     {
-      const uint32_t* aBits = myNodeKeys[size_t(aSlot.Node)].Bits;
-      findSlot(aBits, positionHash(aBits)) = aSlot;
+      const PositionBits aKey = nodeKey(aSlot.Node);
+      PositionSlot& aNew = findSlot(thePart, aKey, positionHash(aKey));
+      aNew = aSlot;
+      if (isPending(aSlot.Node))
+        thePart.Pending.push_back(uint32_t(&aNew - thePart.Slots.data()));
     }
 }
 
-MeshData_MergeNodesTool::PositionSlot& MeshData_MergeNodesTool::findSlot(const uint32_t theBits[3],
+MeshData_MergeNodesTool::PositionSlot& MeshData_MergeNodesTool::findSlot(HashPart& thePart,
+                                                                         const PositionBits& theKey,
                                                                          const uint64_t theHash)
 {
   // Slots hold 8 bytes so that more of the table stays in cache; the key
-  // itself is read from the per-node array only when the tag matches.
-  const size_t aMask = myPosSlots.size() - 1;
+  // itself is read only when the tag matches. The top bits of the hash
+  // chose the part, the slot comes from the bits below them.
+  const size_t aMask = thePart.Slots.size() - 1;
   const uint32_t aTag = uint32_t(theHash);
-  for (size_t anIndex = size_t(theHash >> myPosShift);; anIndex = (anIndex + 1) & aMask)
+  for (size_t anIndex = size_t((theHash << THE_PART_BITS) >> thePart.Shift);; anIndex = (anIndex + 1) & aMask)
   {
-    PositionSlot& aSlot = myPosSlots[anIndex];
-    if (aSlot.Node < 0)
+    PositionSlot& aSlot = thePart.Slots[anIndex];
+    if (aSlot.Node == -1)
       return aSlot;
     if (aSlot.Tag == aTag)
     {
-      const uint32_t* aBits = myNodeKeys[size_t(aSlot.Node)].Bits;
-      if (aBits[0] == theBits[0] && aBits[1] == theBits[1] && aBits[2] == theBits[2])
+      const PositionBits aKey = nodeKey(aSlot.Node);
+      if (aKey.Bits[0] == theKey.Bits[0] && aKey.Bits[1] == theKey.Bits[1] && aKey.Bits[2] == theKey.Bits[2])
         return aSlot;
     }
   }
 }
 
-void MeshData_MergeNodesTool::fillSlot(PositionSlot& theSlot, const uint64_t theHash, const int theNode)
-{
-  theSlot.Tag = uint32_t(theHash);
-  theSlot.Node = theNode;
-  if (++myNbPositions * 2 > myPosSlots.size())
-    resizeSlots(myPosSlots.size() * 2);
-}
-
 int MeshData_MergeNodesTool::addNode(const NCollection_Vec3<float>& thePos)
 {
-  myMesh->myPositions.Append(NCollection_Vec3<float>(float(double(thePos.x()) * myUnitFactor),
-                                                     float(double(thePos.y()) * myUnitFactor),
-                                                     float(double(thePos.z()) * myUnitFactor)));
+  myMesh->myPositions.Append(scaled(thePos, myUnitFactor));
   return myNbNodes++;
 }
 
 template <bool IsByNormal>
-int MeshData_MergeNodesTool::mergeCorner(const NCollection_Vec3<float>& thePos, const uint64_t theHash,
-                                         const float theCosine)
+bool MeshData_MergeNodesTool::mergeCorner(const PositionBits& theKey, const uint64_t theHash,
+                                          const NCollection_Vec3<float>& theNormal, const float theCosine,
+                                          const int theNewId, int& theNode, int& theOlder)
 {
-  // Positions compare by bits, so -0 and +0 stay apart; a NaN coordinate
-  // never equals itself, so such a corner always gets a node of its own.
-  PositionBits aKey;
-  std::memcpy(aKey.Bits, thePos.GetData(), sizeof(aKey.Bits));
-  const uint32_t* aBits = aKey.Bits;
-  if (hasNaN(thePos))
-  {
-    if (IsByNormal)
-      myNodeLinks.push_back(NodeLink{ myTriNormal, -1 });
-    myNodeKeys.push_back(aKey);
-    return addNode(thePos);
-  }
-  PositionSlot& aSlot = findSlot(aBits, theHash);
+  HashPart& aPart = myParts[size_t(partOf(theHash))];
+  // Room for one more position is made before the lookup: the table is never
+  // rehashed while it holds a node whose key is not stored yet.
+  if (aPart.Slots.empty())
+    resizeSlots(aPart, myInitialSlots);
+  else if ((aPart.NbPositions + 1) * 2 > aPart.Slots.size())
+    resizeSlots(aPart, aPart.Slots.size() * 2);
+  PositionSlot& aSlot = findSlot(aPart, theKey, theHash);
   const int aNewest = aSlot.Node;
-  if (aNewest >= 0)
+  if (aNewest != -1)
   {
     if (!IsByNormal)
-      return aNewest;
-    const NCollection_Vec3<float>& aNorm = myTriNormal;
-    for (int aNode = aNewest; aNode >= 0; aNode = myNodeLinks[size_t(aNode)].Older)
     {
-      const NCollection_Vec3<float>& anOther = myNodeLinks[size_t(aNode)].Normal;
-      const float aDot = anOther.z() * aNorm.z() + (anOther.y() * aNorm.y() + anOther.x() * aNorm.x());
-      if (std::abs(aDot) >= theCosine)
-        return aNode;
+      theNode = aNewest;
+      return false;
+    }
+    // Nodes of earlier batches keep their normal in their record, those of
+    // this batch are the facets of their corners.
+    for (int aNode = aNewest; aNode != -1;)
+    {
+      const bool isNew = isPending(aNode);
+      const NCollection_Vec3<float> aNormal =
+        isNew ? myBatchNormals[pendingCorner(aNode) / 3] : myNodeLinks[size_t(aNode)].NormalVec();
+      if (IsSmooth(aNormal, theNormal, theCosine))
+      {
+        theNode = aNode;
+        return false;
+      }
+      aNode = isNew ? myBatchOlder[pendingCorner(aNode)] : myNodeLinks[size_t(aNode)].Older;
     }
   }
-  if (IsByNormal)
-    myNodeLinks.push_back(NodeLink{ myTriNormal, aNewest });
-  myNodeKeys.push_back(aKey);
-  const int aNew = addNode(thePos);
-  if (aNewest >= 0)
-    aSlot.Node = aNew;
-  else
-    fillSlot(aSlot, theHash, aNew);
-  return aNew;
+  theOlder = aNewest;
+  theNode = theNewId;
+  aSlot.Tag = uint32_t(theHash);
+  aSlot.Node = theNewId;
+  // The slots that take a node of a batch are noted, to be given its number.
+  if (isPending(theNewId) && !isPending(aNewest))
+    aPart.Pending.push_back(uint32_t(&aSlot - aPart.Slots.data()));
+  if (aNewest == -1)
+    ++aPart.NbPositions;
+  return true;
 }
 
 template <bool IsByNormal>
 void MeshData_MergeNodesTool::mergeTriangle(const float theCosine)
 {
-  uint64_t aHashes[3];
-  for (int aCorner = 0; aCorner < 3; ++aCorner)
-  {
-    uint32_t aBits[3];
-    std::memcpy(aBits, myTriNodes[aCorner].GetData(), sizeof(aBits));
-    aHashes[aCorner] = positionHash(aBits);
-    // The slots are scattered over the table: start all three loads now.
-    __builtin_prefetch(&myPosSlots[size_t(aHashes[aCorner] >> myPosShift)]);
-  }
   if (IsByNormal)
-  {
-    const NCollection_Vec3<float> aNormal =
-      NCollection_Vec3<float>::Cross(myTriNodes[1] - myTriNodes[0], myTriNodes[2] - myTriNodes[0]);
-    const float aLength = aNormal.Modulus();
-    // A degenerate facet keeps the zero normal: its dot product with any
-    // normal is 0, so its corners always become new nodes.
-    myTriNormal = aLength != 0.0f ? aNormal / aLength : aNormal;
-  }
+    myTriNormal = FacetNormal(myTriNodes[0], myTriNodes[1], myTriNodes[2]);
   for (int aCorner = 0; aCorner < 3; ++aCorner)
-    myTriIndices[aCorner] = mergeCorner<IsByNormal>(myTriNodes[aCorner], aHashes[aCorner], theCosine);
+  {
+    // Positions compare by bits, so -0 and +0 stay apart; a NaN coordinate
+    // never equals itself, so such a corner always gets a node of its own.
+    const NCollection_Vec3<float>& aPos = myTriNodes[aCorner];
+    const PositionBits aKey = keyOf(aPos);
+    int aNode = myNbNodes, anOlder = -1;
+    if (hasNaN(aPos)
+        || mergeCorner<IsByNormal>(aKey, positionHash(aKey), myTriNormal, theCosine, myNbNodes, aNode, anOlder))
+    {
+      if (IsByNormal)
+        myNodeLinks.push_back(NodeLink(myTriNormal, anOlder));
+      if (!isKeyInMesh())
+        myNodeKeys.push_back(aKey);
+      addNode(aPos);
+    }
+    myTriIndices[aCorner] = aNode;
+  }
+}
+
+bool MeshData_MergeNodesTool::checkMemory(const Standard_Integer theNbElems, const Standard_Integer theNbNodes) const
+{
+  if ((uint64_t(theNbElems) + uint64_t(theNbNodes)) * THE_BYTES_PER_ITEM < myMemoryLimit)
+    return true;
+  const Standard_Integer aNbElemsShown = std::max(myNbElemsExpected, theNbElems);
+  const TCollection_AsciiString aText = TCollection_AsciiString("STL file contains more than ") + aNbElemsShown
+                                      + " elements and " + theNbNodes + " vertices"
+                                      + "\nwhich does not fit into "
+                                      + TCollection_AsciiString(std::to_string(myMemoryLimit >> 20))
+                                      + " MiB limit." + "\nMesh data will be truncated!";
+  Message::DefaultMessenger()->Send(aText, Message_Fail);
+  return false;
 }
 
 bool MeshData_MergeNodesTool::pushTriangle()
 {
-  const uint64_t aNbElems = uint64_t(myMesh->myElements.Length());
-  if ((aNbElems + uint64_t(myNbNodes)) * THE_BYTES_PER_ITEM >= myMemoryLimit)
-  {
-    const Standard_Integer aNbElemsShown = std::max(myNbElemsExpected, myMesh->myElements.Length());
-    const TCollection_AsciiString aText = TCollection_AsciiString("STL file contains more than ") + aNbElemsShown
-                                        + " elements and " + myNbNodes + " vertices"
-                                        + "\nwhich does not fit into "
-                                        + TCollection_AsciiString(std::to_string(myMemoryLimit >> 20))
-                                        + " MiB limit." + "\nMesh data will be truncated!";
-    Message::DefaultMessenger()->Send(aText, Message_Fail);
+  if (!checkMemory(myMesh->myElements.Length(), myNbNodes))
     return false;
-  }
 
   switch (mySmoothAngle)
   {
@@ -226,6 +247,286 @@ bool MeshData_MergeNodesTool::pushTriangle()
   }
   myTriIndices[3] = -1;
   myMesh->myElements.Append(myTriIndices);
+  return true;
+}
+
+bool MeshData_MergeNodesTool::PushTriangles(const NCollection_Vec3<float>* theCorners,
+                                            const Standard_Integer theNbTriangles)
+{
+  const bool isMerged = mySmoothAngle >= MeshData_MergeSmoothAngle_20 && mySmoothAngle <= MeshData_MergeSmoothAngle_Any;
+  for (Standard_Integer aFirst = 0; aFirst < theNbTriangles;)
+  {
+    const Standard_Integer aNbInBatch = std::min(theNbTriangles - aFirst, THE_BATCH_TRIANGLES);
+    const NCollection_Vec3<float>* aCorners = theCorners + size_t(aFirst) * 3;
+    if (!isMerged || aNbInBatch < THE_MIN_BATCH || OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch() < 2)
+    {
+      // Few triangles, or one thread, do not pay for the passes of a batch.
+      for (Standard_Integer aTri = 0; aTri < aNbInBatch; ++aTri)
+      {
+        myTriNodes[0] = aCorners[3 * aTri];
+        myTriNodes[1] = aCorners[3 * aTri + 1];
+        myTriNodes[2] = aCorners[3 * aTri + 2];
+        if (!pushTriangle())
+          return false;
+      }
+    }
+    else if (mySmoothAngle == MeshData_MergeSmoothAngle_Any
+               ? !pushBatch<false>(aCorners, aNbInBatch, 0.0f)
+               : !pushBatch<true>(aCorners, aNbInBatch, SmoothCosine(mySmoothAngle)))
+    {
+      return false;
+    }
+    aFirst += aNbInBatch;
+  }
+  return true;
+}
+
+template <bool IsByNormal>
+bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorners,
+                                        const Standard_Integer theNbTriangles, const float theCosine)
+{
+  // A batch is merged as its triangles one by one would be. A corner's node
+  // depends only on the corners before it at the same position, and each
+  // position lies in one hash part: so each thread walks the batch in order
+  // taking the corners of its own parts, and the nodes the batch makes,
+  // known meanwhile by their corners, are numbered afterwards in corner
+  // order.
+  const Standard_Integer aNbElems0 = myMesh->myElements.Length();
+  if (!checkMemory(aNbElems0, myNbNodes))
+    return false;
+
+  const size_t aNbCorners = size_t(theNbTriangles) * 3;
+  const int aNbChunks = int(std::min<size_t>(THE_MAX_CHUNKS, (size_t(theNbTriangles) + 4095) / 4096));
+  const auto chunkBegin = [&](const int theChunk) { return Standard_Integer(int64_t(theNbTriangles) * theChunk / aNbChunks); };
+  std::vector<int>& aNodes = myBatchNodes;
+  const uint8_t THE_NO_PART = 0xFF;
+
+  myBatchCorners = theCorners;
+  myBatchParts.resize(aNbCorners);
+  if (IsByNormal)
+  {
+    myBatchNormals.resize(size_t(theNbTriangles));
+    myBatchOlder.resize(aNbCorners);
+  }
+  aNodes.resize(aNbCorners);
+
+  // Normals, parts and the corners per chunk and part; a corner with a NaN
+  // coordinate makes a node of its own.
+  std::vector<int> aCounts(size_t(aNbChunks) * THE_NB_PARTS, 0);
+  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
+    for (Standard_Integer aTri = chunkBegin(theChunk); aTri < chunkBegin(theChunk + 1); ++aTri)
+    {
+      const NCollection_Vec3<float>* aTriCorners = theCorners + size_t(aTri) * 3;
+      if (IsByNormal)
+        myBatchNormals[size_t(aTri)] = FacetNormal(aTriCorners[0], aTriCorners[1], aTriCorners[2]);
+      for (int aCorner = 0; aCorner < 3; ++aCorner)
+      {
+        const size_t anIndex = size_t(aTri) * 3 + size_t(aCorner);
+        if (hasNaN(aTriCorners[aCorner]))
+        {
+          myBatchParts[anIndex] = THE_NO_PART;
+          aNodes[anIndex] = pending(anIndex);
+          if (IsByNormal)
+            myBatchOlder[anIndex] = -1;
+          continue;
+        }
+        const int aPart = partOf(positionHash(keyOf(aTriCorners[aCorner])));
+        myBatchParts[anIndex] = uint8_t(aPart);
+        ++aCounts[size_t(theChunk) * THE_NB_PARTS + size_t(aPart)];
+      }
+    }
+  });
+
+  // The corners sorted by part, in their order within a part: each chunk's
+  // corners of a part go after those of the chunks before.
+  std::vector<size_t> aPartBegin(size_t(THE_NB_PARTS) + 1, 0);
+  for (int aPart = 0, anOffset = 0; aPart < THE_NB_PARTS; ++aPart)
+  {
+    aPartBegin[size_t(aPart)] = size_t(anOffset);
+    for (int aChunk = 0; aChunk < aNbChunks; ++aChunk)
+    {
+      int& aCount = aCounts[size_t(aChunk) * THE_NB_PARTS + size_t(aPart)];
+      const int aNb = aCount;
+      aCount = anOffset;
+      anOffset += aNb;
+    }
+    aPartBegin[size_t(aPart) + 1] = size_t(anOffset);
+  }
+  myBatchSorted.resize(aPartBegin[THE_NB_PARTS]);
+  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
+    int* aNext = &aCounts[size_t(theChunk) * THE_NB_PARTS];
+    for (size_t anIndex = size_t(chunkBegin(theChunk)) * 3; anIndex < size_t(chunkBegin(theChunk + 1)) * 3; ++anIndex)
+      if (myBatchParts[anIndex] != THE_NO_PART)
+        myBatchSorted[size_t(aNext[myBatchParts[anIndex]]++)] = int(anIndex);
+  });
+
+  // Every part on its own, as threads come free. The walk is memory bound:
+  // corners go in groups whose slots, then nodes, are fetched ahead.
+  OSD_Parallel::For(0, THE_NB_PARTS, [&](const int thePart) {
+    const int THE_GROUP = 16;
+    size_t aGroup[THE_GROUP];
+    uint64_t aHashes[THE_GROUP];
+    int aNbInGroup = 0;
+    const auto slotOf = [this](const uint64_t theHash) -> const PositionSlot* {
+      const HashPart& aPart = myParts[size_t(partOf(theHash))];
+      return aPart.Slots.empty() ? nullptr : &aPart.Slots[size_t((theHash << THE_PART_BITS) >> aPart.Shift)];
+    };
+    const auto mergeGroup = [&]() {
+      for (int i = 0; i < aNbInGroup; ++i)
+      {
+        const PositionSlot* aSlot = slotOf(aHashes[i]);
+        if (aSlot != nullptr && aSlot->Node >= 0)
+        {
+          if (IsByNormal)
+            __builtin_prefetch(&myNodeLinks[size_t(aSlot->Node)]);
+          if (isKeyInMesh())
+            __builtin_prefetch(&myMesh->myPositions.Value(aSlot->Node));
+          else
+            __builtin_prefetch(&myNodeKeys[size_t(aSlot->Node)]);
+        }
+      }
+      for (int i = 0; i < aNbInGroup; ++i)
+      {
+        const size_t anIndex = aGroup[i];
+        int aNode = -1, anOlder = -1;
+        if (mergeCorner<IsByNormal>(keyOf(theCorners[anIndex]), aHashes[i],
+                                    IsByNormal ? myBatchNormals[anIndex / 3] : myTriNormal, theCosine,
+                                    pending(anIndex), aNode, anOlder)
+            && IsByNormal)
+          myBatchOlder[anIndex] = anOlder;
+        aNodes[anIndex] = aNode;
+      }
+      aNbInGroup = 0;
+    };
+    for (size_t anEntry = aPartBegin[size_t(thePart)]; anEntry < aPartBegin[size_t(thePart) + 1]; ++anEntry)
+    {
+      const size_t anIndex = size_t(myBatchSorted[anEntry]);
+      const uint64_t aHash = positionHash(keyOf(theCorners[anIndex]));
+      if (const PositionSlot* aSlot = slotOf(aHash))
+        __builtin_prefetch(aSlot);
+      aGroup[aNbInGroup] = anIndex;
+      aHashes[aNbInGroup] = aHash;
+      if (++aNbInGroup == THE_GROUP)
+        mergeGroup();
+    }
+    mergeGroup();
+  });
+
+  // New nodes per chunk, in corner order.
+  std::vector<int> aNbNew(size_t(aNbChunks) + 1, 0);
+  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
+    int aNb = 0;
+    for (size_t anIndex = size_t(chunkBegin(theChunk)) * 3; anIndex < size_t(chunkBegin(theChunk + 1)) * 3; ++anIndex)
+      aNb += aNodes[anIndex] == pending(anIndex) ? 1 : 0;
+    aNbNew[size_t(theChunk) + 1] = aNb;
+  });
+  for (int aChunk = 0; aChunk < aNbChunks; ++aChunk)
+    aNbNew[size_t(aChunk) + 1] += aNbNew[size_t(aChunk)];
+
+  // The memory limit refuses the first triangle at which the elements and
+  // nodes before it reach it, as it would one triangle at a time.
+  Standard_Integer aNbAccepted = theNbTriangles;
+  if (myMemoryLimit != ~uint64_t(0))
+  {
+    int aNbNodesBefore = 0;
+    for (Standard_Integer aTri = 0; aTri < theNbTriangles; ++aTri)
+    {
+      if ((uint64_t(aNbElems0) + uint64_t(aTri) + uint64_t(myNbNodes) + uint64_t(aNbNodesBefore)) * THE_BYTES_PER_ITEM
+          >= myMemoryLimit)
+      {
+        aNbAccepted = aTri;
+        break;
+      }
+      for (size_t anIndex = size_t(aTri) * 3; anIndex < size_t(aTri) * 3 + 3; ++anIndex)
+        aNbNodesBefore += aNodes[anIndex] == pending(anIndex) ? 1 : 0;
+    }
+  }
+
+  // The corners that made a node give it its number and position; the
+  // nodes of refused triangles are numbered too but never stored.
+  const Standard_Integer aNbNodes0 = myNbNodes;
+  const int aNbMade = aNbNew[size_t(aNbChunks)];
+  int aNbStored = aNbMade;
+  if (aNbAccepted < theNbTriangles)
+  {
+    aNbStored = 0;
+    for (size_t anIndex = 0; anIndex < size_t(aNbAccepted) * 3; ++anIndex)
+      aNbStored += aNodes[anIndex] == pending(anIndex) ? 1 : 0;
+  }
+  myMesh->myPositions.AppendUnset(aNbStored);
+  if (IsByNormal)
+    myNodeLinks.resize(myNodeLinks.size() + size_t(aNbMade));
+  if (!isKeyInMesh())
+    myNodeKeys.resize(myNodeKeys.size() + size_t(aNbMade));
+  const double aFactor = myUnitFactor;
+  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
+    int aNext = aNbNodes0 + aNbNew[size_t(theChunk)];
+    for (size_t anIndex = size_t(chunkBegin(theChunk)) * 3; anIndex < size_t(chunkBegin(theChunk + 1)) * 3; ++anIndex)
+    {
+      int& aNode = aNodes[anIndex];
+      if (aNode != pending(anIndex))
+        continue;
+      aNode = aNext++;
+      if (aNode < aNbNodes0 + aNbStored)
+        myMesh->myPositions.ChangeValue(aNode) = scaled(theCorners[anIndex], aFactor);
+    }
+  });
+
+  // The other corners, the node links, the elements of the accepted
+  // triangles and the slots holding new nodes follow the numbers (the
+  // makers' numbers are not changed by this pass).
+  myMesh->myElements.AppendUnset(aNbAccepted);
+  const auto numberOf = [&](const int theNode) { return isPending(theNode) ? aNodes[pendingCorner(theNode)] : theNode; };
+  OSD_Parallel::For(0, aNbChunks + THE_NB_PARTS, [&](const int theItem) {
+    if (theItem >= aNbChunks)
+    {
+      HashPart& aPart = myParts[size_t(theItem - aNbChunks)];
+      for (const uint32_t aSlotIndex : aPart.Pending)
+      {
+        PositionSlot& aSlot = aPart.Slots[aSlotIndex];
+        aSlot.Node = aNodes[pendingCorner(aSlot.Node)];
+      }
+      aPart.Pending.clear();
+      return;
+    }
+    for (Standard_Integer aTri = chunkBegin(theItem); aTri < chunkBegin(theItem + 1); ++aTri)
+    {
+      int* aTriNodes = &aNodes[size_t(aTri) * 3];
+      for (int aCorner = 0; aCorner < 3; ++aCorner)
+      {
+        const size_t anIndex = size_t(aTri) * 3 + size_t(aCorner);
+        int& aNode = aTriNodes[aCorner];
+        if (isPending(aNode))
+        {
+          aNode = aNodes[pendingCorner(aNode)];
+          continue;
+        }
+        if (aNode < aNbNodes0)
+          continue;
+        // A node of this batch met at its own corner: its maker.
+        if (IsByNormal)
+          myNodeLinks[size_t(aNode)] = NodeLink(myBatchNormals[size_t(aTri)], numberOf(myBatchOlder[anIndex]));
+        if (!isKeyInMesh())
+          myNodeKeys[size_t(aNode)] = keyOf(theCorners[anIndex]);
+      }
+      if (aTri < aNbAccepted)
+        myMesh->myElements.ChangeValue(aNbElems0 + aTri) = NCollection_Vec4<int>(aTriNodes[0], aTriNodes[1], aTriNodes[2], -1);
+    }
+  });
+  myBatchCorners = nullptr;
+  myNbNodes += aNbStored;
+
+  if (aNbAccepted > 0)
+  {
+    myTriIndices = myMesh->myElements.Value(aNbElems0 + aNbAccepted - 1);
+    if (IsByNormal)
+      myTriNormal = myBatchNormals[size_t(aNbAccepted) - 1];
+  }
+  if (aNbAccepted < theNbTriangles)
+  {
+    checkMemory(myMesh->myElements.Length(), myNbNodes);
+    return false;
+  }
   return true;
 }
 
@@ -268,13 +569,22 @@ quorvane::handle<MeshData_Data> MeshData_MergeNodesTool::MergeNodes(const TopoDS
   aResult->myElements.SetIncrement(aNbElems);
   MeshData_MergeNodesTool aTool(aResult.get(), theSmoothAngle, aNbElems);
 
-  const auto pushCorners = [&aTool](const NCollection_Vec3<float>& theA, const NCollection_Vec3<float>& theB,
-                                    const NCollection_Vec3<float>& theC)
+  // Triangles go to the tool in batches, which it merges in parallel.
+  std::vector<NCollection_Vec3<float>> aBatch;
+  aBatch.reserve(size_t(std::min(aNbElems, THE_BATCH_TRIANGLES)) * 3);
+  const auto flush = [&]()
   {
-    aTool.myTriNodes[0] = theA;
-    aTool.myTriNodes[1] = theB;
-    aTool.myTriNodes[2] = theC;
-    aTool.pushTriangle();
+    aTool.PushTriangles(aBatch.data(), Standard_Integer(aBatch.size() / 3));
+    aBatch.clear();
+  };
+  const auto pushCorners = [&](const NCollection_Vec3<float>& theA, const NCollection_Vec3<float>& theB,
+                               const NCollection_Vec3<float>& theC)
+  {
+    aBatch.push_back(theA);
+    aBatch.push_back(theB);
+    aBatch.push_back(theC);
+    if (aBatch.size() == size_t(THE_BATCH_TRIANGLES) * 3)
+      flush();
   };
   const auto toFloat = [](const gp_Pnt& thePnt)
   { return NCollection_Vec3<float>(float(thePnt.X()), float(thePnt.Y()), float(thePnt.Z())); };
@@ -299,6 +609,7 @@ quorvane::handle<MeshData_Data> MeshData_MergeNodesTool::MergeNodes(const TopoDS
       pushCorners(toFloat(theTris.Node(n1)), toFloat(theTris.Node(n2)), toFloat(theTris.Node(n3)));
     }
   });
+  flush();
 
   if (!theToForce && aResult->myPositions.Length() == aNbNodes && aResult->myElements.Length() == aNbElems)
     return quorvane::handle<MeshData_Data>();

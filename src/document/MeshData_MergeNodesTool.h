@@ -5,10 +5,12 @@
 #include <MeshData_MergeSmoothAngle.h>
 
 #include <NCollection_DataMap.hxx>
+#include <NCollection_Vec3.hxx>
 #include <Standard_CString.hxx>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 class TopoDS_Shape;
@@ -65,11 +67,7 @@ public:
 
     static Standard_Boolean IsEqual(const Vec3AndNormal& theKey1, const Vec3AndNormal& theKey2)
     {
-      if (!IsSamePosition(theKey1.Pos, theKey2.Pos))
-        return Standard_False;
-      const float aDot = theKey1.Norm.z() * theKey2.Norm.z()
-                       + (theKey1.Norm.y() * theKey2.Norm.y() + theKey1.Norm.x() * theKey2.Norm.x());
-      return std::abs(aDot) >= SmoothCosine(N);
+      return IsSamePosition(theKey1.Pos, theKey2.Pos) && IsSmooth(theKey1.Norm, theKey2.Norm, SmoothCosine(N));
     }
   };
 
@@ -107,6 +105,12 @@ public:
   //! message of gravity fail) once the memory estimate reaches the limit.
   bool pushTriangle();
 
+  //! Appends theNbTriangles triangles of three corners each, in order, as
+  //! many calls of pushTriangle() would, with the same nodes and numbering;
+  //! large batches are merged on all threads of the kernel's pool. False
+  //! when the memory limit refused a triangle: those before it are kept.
+  bool PushTriangles(const NCollection_Vec3<float>* theCorners, const Standard_Integer theNbTriangles);
+
   //! Nodes appended so far.
   Standard_Integer NbNodes() const { return myNbNodes; }
 
@@ -118,53 +122,125 @@ public:
   //! Unit normal of the last pushed triangle (angle modes only).
   const NCollection_Vec3<float>& TriNormal() const { return myTriNormal; }
 
-private:
-  //! Appends a corner as a new node and returns its index.
-  int addNode(const NCollection_Vec3<float>& thePos);
-
-  //! Slot of a distinct position: low bits of its hash and the newest node made there.
-  struct PositionSlot
+  //! Unit normal of a facet; a degenerate facet keeps the zero vector.
+  static NCollection_Vec3<float> FacetNormal(const NCollection_Vec3<float>& theP0, const NCollection_Vec3<float>& theP1,
+                                             const NCollection_Vec3<float>& theP2)
   {
-    uint32_t Tag;
-    int Node; //!< -1 while the slot is free
-  };
+    const NCollection_Vec3<float> aNormal = NCollection_Vec3<float>::Cross(theP1 - theP0, theP2 - theP0);
+    const float aLength = aNormal.Modulus();
+    return aLength != 0.0f ? aNormal / aLength : aNormal;
+  }
 
+  //! Whether facets of normals theN1 and theN2 share a node at cosine theCosine (either facing).
+  static bool IsSmooth(const NCollection_Vec3<float>& theN1, const NCollection_Vec3<float>& theN2,
+                       const float theCosine)
+  {
+    const float aDot = theN1.z() * theN2.z() + (theN1.y() * theN2.y() + theN1.x() * theN2.x());
+    return std::abs(aDot) >= theCosine;
+  }
+
+private:
   //! Exact float bits of a node's position as given (before the unit factor).
   struct PositionBits
   {
     uint32_t Bits[3];
   };
 
-  //! Normal of the triangle that made a node, and the next older node at the same position.
+  //! Slot of a distinct position: low bits of its hash and the newest node made there.
+  struct PositionSlot
+  {
+    uint32_t Tag;
+    int Node; //!< -1 while the slot is free; below -1, a new node of the batch being merged (see pending())
+  };
+
+  //! What the angle modes keep per node: the normal of the triangle that
+  //! made it and the next older node at the same position.
   struct NodeLink
   {
-    NCollection_Vec3<float> Normal;
+    // Left unset by the default constructor: a batch's links are appended
+    // at once and set by the threads that number its nodes.
+    NodeLink() {}
+    NodeLink(const NCollection_Vec3<float>& theNormal, const int theOlder) : Older(theOlder)
+    {
+      std::memcpy(Normal, theNormal.GetData(), sizeof(Normal));
+    }
+    NCollection_Vec3<float> NormalVec() const { return NCollection_Vec3<float>(Normal[0], Normal[1], Normal[2]); }
+
+    float Normal[3];
     int Older;
   };
 
-  static uint64_t positionHash(const uint32_t theBits[3])
+  //! The positions of one range of hash values. Parts never share a
+  //! position, so a batch is merged by one thread per range of parts.
+  struct HashPart
   {
-    uint64_t aHash = uint64_t(theBits[0]) * 0x9E3779B97F4A7C15ull ^ uint64_t(theBits[1]) * 0xC2B2AE3D27D4EB4Full
-                   ^ uint64_t(theBits[2]) * 0x165667B19E3779F9ull;
+    std::vector<PositionSlot> Slots; //!< power-of-two count, empty until the first position
+    int Shift = 64;                  //!< 64 - log2 of the slot count
+    size_t NbPositions = 0;
+    std::vector<uint32_t> Pending;   //!< slots that hold a node of the batch being merged
+  };
+
+  //! Hash parts: the top bits of a position's hash choose its part.
+  static const int THE_PART_BITS = 7;
+  static const int THE_NB_PARTS = 1 << THE_PART_BITS;
+
+  static PositionBits keyOf(const NCollection_Vec3<float>& thePos)
+  {
+    PositionBits aKey;
+    std::memcpy(aKey.Bits, thePos.GetData(), sizeof(aKey.Bits));
+    return aKey;
+  }
+
+  static uint64_t positionHash(const PositionBits& theKey)
+  {
+    const uint32_t* aBits = theKey.Bits;
+    uint64_t aHash = uint64_t(aBits[0]) * 0x9E3779B97F4A7C15ull ^ uint64_t(aBits[1]) * 0xC2B2AE3D27D4EB4Full
+                   ^ uint64_t(aBits[2]) * 0x165667B19E3779F9ull;
     aHash ^= aHash >> 29;
     return aHash * 0xBF58476D1CE4E5B9ull;
   }
 
-  //! Slot holding the position, or the free slot where it goes.
-  PositionSlot& findSlot(const uint32_t theBits[3], const uint64_t theHash);
+  static int partOf(const uint64_t theHash) { return int(theHash >> (64 - THE_PART_BITS)); }
 
-  //! Takes a free slot for the position of node theNode; grows the table at half load.
-  void fillSlot(PositionSlot& theSlot, const uint64_t theHash, const int theNode);
+  //! While a batch is merged, a node it makes is known by the corner that made it.
+  static int pending(const size_t theCorner) { return -2 - int(theCorner); }
+  static bool isPending(const int theNode) { return theNode <= -2; }
+  static size_t pendingCorner(const int theNode) { return size_t(-2 - theNode); }
 
-  void resizeSlots(const size_t theNbSlots);
+  //! Whether node keys are read from the mesh: positions stored unscaled
+  //! keep the bits of their keys.
+  bool isKeyInMesh() const { return myUnitFactor == 1.0; }
 
-  //! Node of the corner: in the angle modes one made there by a facet within
-  //! the angle (the newest first), otherwise a new one.
+  //! Key of a node, made before the batch or by its corner in the batch.
+  PositionBits nodeKey(const int theNode) const
+  {
+    if (isPending(theNode))
+      return keyOf(myBatchCorners[pendingCorner(theNode)]);
+    return isKeyInMesh() ? keyOf(myMesh->myPositions.Value(theNode)) : myNodeKeys[size_t(theNode)];
+  }
+
+  PositionSlot& findSlot(HashPart& thePart, const PositionBits& theKey, const uint64_t theHash);
+  void resizeSlots(HashPart& thePart, const size_t theNbSlots);
+
+  //! The node of a corner: at an existing position, in the angle modes one
+  //! made there by a facet within the angle (the newest first); otherwise a
+  //! new node numbered theNewId, entered in the table. True when new.
   template <bool IsByNormal>
-  int mergeCorner(const NCollection_Vec3<float>& thePos, const uint64_t theHash, const float theCosine);
+  bool mergeCorner(const PositionBits& theKey, const uint64_t theHash, const NCollection_Vec3<float>& theNormal,
+                   const float theCosine, const int theNewId, int& theNode, int& theOlder);
 
   template <bool IsByNormal>
   void mergeTriangle(const float theCosine);
+
+  template <bool IsByNormal>
+  bool pushBatch(const NCollection_Vec3<float>* theCorners, const Standard_Integer theNbTriangles,
+                 const float theCosine);
+
+  //! Appends a corner as a new node and returns its index.
+  int addNode(const NCollection_Vec3<float>& thePos);
+
+  //! Whether the next triangle still fits the memory limit; sends the message when not.
+  bool checkMemory(const Standard_Integer theNbElems, const Standard_Integer theNbNodes) const;
 
 public:
   NCollection_Vec3<float> myTriNodes[3]; //!< corners of the triangle to push, written by the caller
@@ -181,13 +257,18 @@ public:
   uint64_t myMemoryLimit;   //!< bytes; all bits set means no limit
 
 private:
-  // One flat open-addressing table for every mode instead of a chained map
-  // per mode: no allocation per node and one cache line per lookup.
-  std::vector<PositionSlot> myPosSlots; //!< power-of-two count
-  int myPosShift;                       //!< 64 - log2 of the slot count
-  size_t myNbPositions;
-  std::vector<PositionBits> myNodeKeys; //!< merge modes, per node
-  std::vector<NodeLink> myNodeLinks;    //!< angle modes, per node
+  // Open addressing in flat arrays instead of a chained map per mode: no
+  // allocation per node and one cache line per lookup.
+  std::vector<HashPart> myParts;          //!< THE_NB_PARTS in the merge modes
+  size_t myInitialSlots;                  //!< slots a part starts with
+  std::vector<PositionBits> myNodeKeys;   //!< per node, when the mesh keeps scaled positions
+  std::vector<NodeLink> myNodeLinks;      //!< angle modes, per node
+  const NCollection_Vec3<float>* myBatchCorners; //!< corners of the batch being merged
+  std::vector<uint8_t> myBatchParts;      //!< per corner of the batch: its part, or none
+  std::vector<int> myBatchSorted;         //!< corners of the batch by part
+  std::vector<NCollection_Vec3<float>> myBatchNormals; //!< per triangle of the batch (angle modes)
+  std::vector<int> myBatchOlder;          //!< per corner that made a node: the older node there
+  std::vector<int> myBatchNodes;          //!< per corner: its node, or the corner that made it
   MeshData_MergeSmoothAngle mySmoothAngle;
 
   QRV_DEFINE_RTTI(MeshData_MergeNodesTool, Standard_Transient)

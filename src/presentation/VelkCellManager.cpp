@@ -18,6 +18,16 @@ VelkCellManager::VelkCellManager(const quorvane::handle<V3d_Viewer>& theViewer)
 {
 }
 
+void VelkCellManager::SetCellSize(double theSize)
+{
+  if (!(theSize > 0.0) || !std::isfinite(theSize))
+    return;
+  myCellSize = theSize;
+  myHalfCellSize = theSize * 0.5;
+  myInvCellSize = 1.0 / theSize;
+  mySizeThreshold = theSize * 0.1;
+}
+
 int VelkCellManager::findCellComponent(double theCoord, double theSize) const
 {
   double aValue = 0.0;

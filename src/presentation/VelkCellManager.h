@@ -28,6 +28,11 @@ public:
 
   V3d_Viewer* Viewer() const { return myViewer; }
   double CellSize() const { return myCellSize; }
+  //! Grid spacing of small objects, in model units (the application gives
+  //! 200 m in its working unit); objects above a tenth of it snap to the
+  //! coarser grid. Takes effect for cells found afterwards; a size that is
+  //! not positive and finite is refused (the size stays).
+  void SetCellSize(double theSize);
 
 private:
   V3d_Viewer* myViewer; // the viewer outlives the manager

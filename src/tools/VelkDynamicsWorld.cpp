@@ -312,7 +312,7 @@ bool VelkDynamicsWorld::SetEnableDebugDrawer(bool theToEnable, AIS_InteractiveCo
 
 bool VelkDynamicsWorld::IsDebugDrawerEnabled() const
 {
-  throw Standard_NotImplemented("VelkDynamicsWorld::IsDebugDrawerEnabled");
+  return myDebugContext != nullptr;
 }
 
 // ---------------------------------------------------------------- body forces and constraint

@@ -114,6 +114,11 @@ public:
   bool myToMoveTogether;
 
 protected:
+  //! theNbDirs (1..3) planes with these normals; each keeps its point when
+  //! the count stays and every normal stays parallel or opposite.
+  void setDirections(bool theToChain, const gp_Dir* theDirs, int theNbDirs);
+
+protected:
   quorvane::handle<Graphic3d_ClipPlane> myPlanes[6];
   quorvane::handle<Graphic3d_SequenceOfHClipPlane> mySeqCache[2][7]; //!< by chained flag and count
   quorvane::handle<Graphic3d_SequenceOfHClipPlane> myClipPlanes;

@@ -4,7 +4,8 @@
 
 GroundQuadPrs::GroundQuadPrs()
 {
-  throw Standard_NotImplemented("GroundQuadPrs::GroundQuadPrs");
+  SetDisplayMode(1);
+  SetInfiniteState(true);
 }
 
 GroundQuadPrs::~GroundQuadPrs() {}

@@ -1,10 +1,13 @@
 #include "ImageQuadPrs.h"
 
+#include <Graphic3d_TransformPers.hxx>
 #include <Standard_NotImplemented.hxx>
 
 ImageQuadPrs::ImageQuadPrs()
 {
-  throw Standard_NotImplemented("ImageQuadPrs::ImageQuadPrs");
+  SetInfiniteState(true);
+  SetTransformPersistence(new Graphic3d_TransformPers(Graphic3d_TMF_2d, Aspect_TOTP_RIGHT, Graphic3d_Vec2i(70, 0)));
+  SetZLayer(Graphic3d_ZLayerId_TopOSD);
 }
 
 ImageQuadPrs::~ImageQuadPrs() {}

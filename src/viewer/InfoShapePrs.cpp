@@ -1,11 +1,11 @@
 #include "InfoShapePrs.h"
 
-#include <Standard_NotImplemented.hxx>
+#include <Prs3d_LineAspect.hxx>
 
 InfoShapePrs::InfoShapePrs(const TopoDS_Shape& theShape)
 : AIS_Shape(theShape)
 {
-  throw Standard_NotImplemented("InfoShapePrs::InfoShapePrs");
+  myDrawer->SetWireAspect(new Prs3d_LineAspect(Quantity_NOC_BLACK, Aspect_TOL_SOLID, 2.0));
 }
 
 InfoShapePrs::~InfoShapePrs() {}

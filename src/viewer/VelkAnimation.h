@@ -6,6 +6,8 @@
 #include <TCollection_AsciiString.hxx>
 #include <V3d_View.hxx>
 
+#include <iosfwd>
+
 //! The recorded camera path: a kernel animation named "ROOT_ANIMATION"
 //! whose children are camera keys (VelkAnimationCamera). While recording,
 //! every change of the view camera's orientation becomes a key from the
@@ -61,6 +63,16 @@ public:
   //! allocates beyond the file's size. A header cut
   //! off at the end ends reading with true.
   bool Load(const TCollection_AsciiString& thePath, const quorvane::handle<V3d_View>& theView);
+
+  //! Load() from a seekable stream; theName names it in the messages.
+  bool Load(std::istream& theStream, const TCollection_AsciiString& theName, const quorvane::handle<V3d_View>& theView);
+
+  //! Save()'s content: "QRVANIM" and every storable child; false when a key
+  //! could not be stored or the stream failed.
+  bool Save(std::ostream& theStream) const;
+
+  //! Started and neither paused nor stopped.
+  bool IsStarted() const { return myState == AnimationState_Started; }
 
   const quorvane::handle<V3d_View>& View() const { return myView; }
   Mode RecordMode() const { return myMode; }

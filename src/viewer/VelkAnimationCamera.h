@@ -37,6 +37,9 @@ public:
   //! bytes of finite numbers, else false; a zero up vector is caught and
   //! leaves the cameras partly restored. Another version is skipped (the
   //! key keeps the view's camera at both ends, start time and duration 0).
+  //! Finite means below the kernel's infinity, and a camera whose eye lies
+  //! on its centre or whose up runs along its direction is refused too (it
+  //! cannot be played); the reason is left in theContext's Error().
   bool Restore(std::istream& theStream, ZelReaderContext& theContext) override;
 
   //! The key as the 23 numbers (array resized to 1..23).

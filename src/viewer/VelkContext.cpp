@@ -44,6 +44,8 @@ void VelkContext::ClearDocument()
   ClearSelected(false);
   RemoveAll(false);
   myPending.Clear();
+  if (!myMainVwr.IsNull())
+    myMainVwr->Invalidate();
 }
 
 quorvane::handle<CafShapePrs> VelkContext::getShapePrs(const quorvane::handle<AIS_InteractiveObject>& theObj)
@@ -272,7 +274,7 @@ void VelkContext::entityDisplay(const quorvane::handle<CafShapeOwner>& theOwner)
     PendingUpdateAdd(aPrs, 0x8e);
   }
   if (wasSelected)
-    AddOrRemoveSelected(quorvane::handle<SelectMgr_EntityOwner>(theOwner), false);
+    SetSelectedState(theOwner, true);
 }
 
 void VelkContext::entityRemove(const quorvane::handle<CafShapeOwner>& theOwner)

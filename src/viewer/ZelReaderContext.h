@@ -4,6 +4,7 @@
 #include <NCollection_Buffer.hxx>
 #include <TCollection_AsciiString.hxx>
 
+#include <cstdint>
 #include <istream>
 
 //! Reading side of the chunk format (see ZelWriterContext) and the state of
@@ -33,6 +34,16 @@ public:
   //! Bytes from the stream's position to its end; 0 when it cannot tell.
   static std::streamoff bytesLeft(std::istream& theStream);
 
+  //! A little-endian int32; false when the read fails.
+  static bool RestoreInt32(std::istream& theStream, int32_t& theValue);
+  //! theNb little-endian IEEE 754 doubles; false when the read fails.
+  static bool RestoreDoubles(std::istream& theStream, double* theValues, int theNb);
+
+  //! Why the last header or payload was refused; empty when nothing was
+  //! refused (a stream that merely ended is no fault).
+  const TCollection_AsciiString& Error() const { return myError; }
+  void SetError(const TCollection_AsciiString& theError) { myError = theError; }
+
   int ChunkSize() const { return myChunkSize; }
   int ChunkHeaderLength() const { return myChunkHeaderLength; }
   const TCollection_AsciiString& ChunkTypeName() const { return myChunkTypeName; }
@@ -40,11 +51,17 @@ public:
   //! Bytes of the current chunk after its header (size - header length).
   int ChunkPayloadSize() const { return myChunkSize - myChunkHeaderLength; }
 
+private:
+  //! restoreString() that also gives the length as the file declares it
+  //! (0 for a length below 1): the bytes the string took after its length.
+  bool restoreString(std::istream& theStream, TCollection_AsciiString& theString, int32_t& theLength);
+
 protected:
   int myChunkSize;
   int myChunkHeaderLength;
   TCollection_AsciiString myChunkTypeName;
   TCollection_AsciiString myChunkId;
+  TCollection_AsciiString myError;
 };
 
 #endif

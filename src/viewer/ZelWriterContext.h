@@ -3,6 +3,7 @@
 
 #include <TCollection_AsciiString.hxx>
 
+#include <cstdint>
 #include <ostream>
 
 //! Writing side of the chunk format. All numbers little-endian: a chunk is
@@ -32,6 +33,13 @@ public:
   };
 
   ZelWriterContext() {}
+
+  //! A little-endian int32; true when the stream is still good.
+  static bool StoreInt32(std::ostream& theStream, int32_t theValue);
+  //! theNb little-endian IEEE 754 doubles; true when the stream is still good.
+  static bool StoreDoubles(std::ostream& theStream, const double* theValues, int theNb);
+  //! An int32 length and the bytes, no terminator; true when the stream is still good.
+  static bool StoreString(std::ostream& theStream, const TCollection_AsciiString& theString);
 };
 
 #endif

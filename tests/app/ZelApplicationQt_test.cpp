@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -83,6 +84,12 @@ namespace
   protected:
     void SetUp() override
     {
+      // Tests of this suite run side by side, each in its own process; the log
+      // a critical error saves goes under the home folder, so each process has
+      // its own, or one test's log is truncated by another's while it reads.
+      static QTemporaryDir THE_HOME;
+      qputenv("HOME", THE_HOME.path().toUtf8());
+      qunsetenv("XDG_CONFIG_HOME");
       QStandardPaths::setTestModeEnabled(true);
       AppTestTools::ensureApp();
       ZelApplicationQt::SetCriticalBox(recordBox);

@@ -282,6 +282,40 @@ TEST_F(ZelvoraOutputSafetyTest, EveryOutputFormat)
   }
 }
 
+// A mesh large enough that the writers encode and write blocks on several
+// threads: a full disk met by any of them is reported with its reason.
+TEST_F(ZelvoraOutputSafetyTest, FullDiskMetByAWritingThread)
+{
+  const QString aDir = newFolder("full_disk_threads");
+  const int aNbCells = 300;
+  std::string aStl(80, ' ');
+  const uint32_t aCount = uint32_t(2 * aNbCells * aNbCells);
+  aStl.append(reinterpret_cast<const char*>(&aCount), 4);
+  for (int i = 0; i < aNbCells; ++i)
+    for (int j = 0; j < aNbCells; ++j)
+    {
+      const float aCorners[2][9] = {{float(i), float(j), 0.0f, float(i + 1), float(j), 0.0f, float(i + 1), float(j + 1), 0.0f},
+                                    {float(i), float(j), 0.0f, float(i + 1), float(j + 1), 0.0f, float(i), float(j + 1), 0.0f}};
+      for (const auto& aTri : aCorners)
+      {
+        aStl.append(12, '\0');
+        aStl.append(reinterpret_cast<const char*>(aTri), sizeof(aTri));
+        aStl.append(2, '\0');
+      }
+    }
+  writeAll(aDir + "/grid.stl", aStl);
+  for (const char* aSuffix : {"ply", "stl", "obj", "off", "glb", "msh"})
+  {
+    SCOPED_TRACE(aSuffix);
+    const QString aFull = aDir + "/full." + aSuffix;
+    ASSERT_EQ(::symlink("/dev/full", aFull.toUtf8().constData()), 0);
+    const RunResult aRun = runZelvora({"--batch", "-i", aDir + "/grid.stl", "-o", aFull}, {"ZELVORA_THREADS=4"});
+    EXPECT_EQ(aRun.ExitCode, 1);
+    EXPECT_TRUE(aRun.Out.contains("No space left on device")) << aRun.Out.toStdString();
+    EXPECT_FALSE(aRun.Out.contains("Model saved")) << aRun.Out.toStdString();
+  }
+}
+
 TEST_F(ZelvoraOutputSafetyTest, LogOutputThatIsTheInputIsRefused)
 {
   // A text STL named like a log: read by its content, and never truncated by the log.

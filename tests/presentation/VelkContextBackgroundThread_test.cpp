@@ -1,5 +1,7 @@
 #include <VelkContextBackgroundThread.h>
 
+#include <MeshSensitive.h>
+
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
@@ -64,6 +66,41 @@ namespace
     mutable std::mutex myMutex;
   };
 
+  //! A mesh set that notes the order in which trees are built.
+  class OrderProbe : public MeshSensitive
+  {
+  public:
+    OrderProbe(int theId, std::vector<int>& theOrder, std::mutex& theMutex)
+    : MeshSensitive(quorvane::handle<SelectMgr_EntityOwner>(), makeMesh(), TopLoc_Location()),
+      myId(theId), myOrder(theOrder), myMutex(theMutex)
+    {
+    }
+
+    void BVH() override
+    {
+      {
+        std::lock_guard<std::mutex> aLock(myMutex);
+        myOrder.push_back(myId);
+      }
+      MeshSensitive::BVH();
+    }
+
+  private:
+    static quorvane::handle<MeshData_Data> makeMesh()
+    {
+      quorvane::handle<MeshData_Data> aMesh = new MeshData_Data();
+      for (int aNode = 0; aNode < 40; ++aNode)
+        aMesh->myPositions.Append(NCollection_Vec3<float>(float(aNode / 2), float(aNode % 2), 0.0f));
+      for (int aTri = 0; aTri + 2 < 40; ++aTri)
+        aMesh->myElements.Append(NCollection_Vec4<int>(aTri, aTri + 1, aTri + 2, -1));
+      return aMesh;
+    }
+
+    int myId;
+    std::vector<int>& myOrder;
+    std::mutex& myMutex;
+  };
+
   void waitFor(const std::function<bool()>& theCondition)
   {
     for (int aWait = 0; aWait < 4000 && !theCondition(); ++aWait)
@@ -119,4 +156,74 @@ TEST(VelkContextBackgroundThread, ClearDropsQueuedSetsAndLetsTheRunningOneFinish
   EXPECT_EQ(0, aQueued->NbBuilds.load());
   // idle already: waiting again returns too
   aWorker.Clear(true);
+}
+
+TEST(VelkContextBackgroundThread, BuildsMeshTreesInQueueOrderAndClearsTheirMarks)
+{
+  std::vector<int> anOrder;
+  std::mutex aMutex;
+  VelkContextBackgroundThread aWorker;
+  std::vector<quorvane::handle<OrderProbe>> aSets;
+  for (int anId = 0; anId < 3; ++anId)
+  {
+    aSets.push_back(new OrderProbe(anId, anOrder, aMutex));
+    aSets.back()->myIsBvhPending = true;
+  }
+  // a pending tree is left to the worker: elsewhere the call does nothing
+  aSets[0]->BVH();
+  EXPECT_TRUE(aSets[0]->GetBVHTree().IsNull());
+  {
+    std::lock_guard<std::mutex> aLock(aMutex);
+    anOrder.clear();
+  }
+
+  for (const quorvane::handle<OrderProbe>& aSet : aSets)
+    aWorker.AddTask(aSet);
+  waitFor([&]() { return !aSets[2]->myIsBvhPending.load(); });
+  {
+    std::lock_guard<std::mutex> aLock(aMutex);
+    EXPECT_EQ(anOrder, std::vector<int>({0, 1, 2}));
+  }
+  for (const quorvane::handle<OrderProbe>& aSet : aSets)
+  {
+    EXPECT_FALSE(aSet->myIsBvhPending.load());
+    ASSERT_FALSE(aSet->GetBVHTree().IsNull());
+    EXPECT_GT(aSet->GetBVHTree()->Length(), 0);
+  }
+}
+
+TEST(VelkContextBackgroundThread, DestructionStopsTheWorkerAndDropsTheQueue)
+{
+  // waiting for work from the start
+  {
+    VelkContextBackgroundThread aWorker;
+  }
+  // waiting again after work
+  {
+    VelkContextBackgroundThread aWorker;
+    quorvane::handle<BuildProbe> aDone = new BuildProbe();
+    aWorker.AddTask(aDone);
+    waitFor([&]() { return aDone->NbBuilds.load() == 1; });
+  }
+
+  // building: the running build ends first, the queued set is never built
+  std::atomic<bool> aGate(false);
+  quorvane::handle<BuildProbe> aRunning = new BuildProbe();
+  aRunning->Gate = &aGate;
+  quorvane::handle<BuildProbe> aQueued = new BuildProbe();
+  {
+    VelkContextBackgroundThread aWorker;
+    aWorker.AddTask(aRunning);
+    waitFor([&]() { return aRunning->IsOnBuilder.load(); });
+    aWorker.AddTask(aQueued);
+    std::thread anOpener([&]() {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      aGate = true;
+    });
+    anOpener.detach();
+  }
+  EXPECT_EQ(1, aRunning->NbBuilds.load());
+  EXPECT_EQ(0, aQueued->NbBuilds.load());
+  EXPECT_EQ(1, aRunning->GetRefCount());
+  EXPECT_EQ(1, aQueued->GetRefCount());
 }

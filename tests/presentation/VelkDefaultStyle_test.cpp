@@ -1,5 +1,7 @@
 #include <VelkDefaultStyle.h>
 
+#include <Prs3d_ArrowAspect.hxx>
+#include <Prs3d_LineAspect.hxx>
 #include <Prs3d_ShadingAspect.hxx>
 
 #include <gtest/gtest.h>
@@ -48,4 +50,24 @@ TEST(VelkDefaultStyle, FreeNodesScale)
     aStyle->ShadingAspect()->Aspect()->SetMarkerScale(aCase.MarkerScale);
     EXPECT_FLOAT_EQ(aCase.Expected, aStyle->FreeNodesScale()) << aCase.Name;
   }
+}
+
+TEST(VelkDefaultStyle, DrawerSettingsAndCappingTemplate)
+{
+  quorvane::handle<VelkDefaultStyle> aStyle = new VelkDefaultStyle();
+  // infinite curves stop at 1000, edges smoother than G2 are no face boundaries
+  EXPECT_DOUBLE_EQ(1000.0, aStyle->MaximalParameterValue());
+  EXPECT_EQ(GeomAbs_G2, aStyle->FaceBoundaryUpperContinuity());
+  EXPECT_TRUE(aStyle->IsoOnTriangulation());
+  EXPECT_TRUE(aStyle->ShadingAspect()->Aspect()->InteriorColor().IsEqual(Quantity_Color(Quantity_NOC_GRAY80)));
+  EXPECT_TRUE(aStyle->FaceBoundaryAspect()->Aspect()->Color().IsEqual(Quantity_Color(Quantity_NOC_BLACK)));
+  EXPECT_FLOAT_EQ(2.0f, aStyle->ArrowAspect()->Aspect()->Width());
+  EXPECT_FLOAT_EQ(0.05f, aStyle->RenderingParams().StatsMaxChartTime);
+
+  // every clipping plane copies the template's capping: on, brass
+  const quorvane::handle<Graphic3d_ClipPlane>& aTemplate = aStyle->CappingPlane();
+  ASSERT_FALSE(aTemplate.IsNull());
+  EXPECT_TRUE(aTemplate->IsCapping());
+  EXPECT_EQ(Graphic3d_NameOfMaterial_Brass, aTemplate->CappingMaterial().Name());
+  EXPECT_TRUE(aStyle->TextureFormats()->Map().IsEmpty());
 }

@@ -1,5 +1,7 @@
 #include <VelkContext.h>
 
+#include "../ImportExport/ImportExportTestTools.h"
+
 #include <CafShapePrs.h>
 #include <MeshData_Data.h>
 #include <VelkDynamicsWorld.h>
@@ -11,6 +13,7 @@
 #include <Graphic3d_NullDriver.hxx>
 #include <V3d_View.hxx>
 #include <Prs3d_Presentation.hxx>
+#include <SelectMgr_SequenceOfOwner.hxx>
 
 #include <gtest/gtest.h>
 
@@ -38,11 +41,18 @@ namespace
     return new CafShapeOwner(aLabel, makeStrip(theNbTris, theX), 5);
   }
 
-  //! An interactive object that counts its computations.
+  //! An interactive object that counts its computations and selection highlights.
   class CountingObject : public AIS_InteractiveObject
   {
   public:
     int myNbComputed = 0;
+    int myNbSelComputed = 0;
+    int myNbHilighted = 0;
+
+    void HilightSelected(const quorvane::handle<PrsMgr_PresentationManager>&, const SelectMgr_SequenceOfOwner&) override
+    {
+      ++myNbHilighted;
+    }
 
   protected:
     void Compute(const quorvane::handle<PrsMgr_PresentationManager>&, const quorvane::handle<Prs3d_Presentation>&,
@@ -50,7 +60,10 @@ namespace
     {
       ++myNbComputed;
     }
-    void ComputeSelection(const quorvane::handle<SelectMgr_Selection>&, const Standard_Integer) override {}
+    void ComputeSelection(const quorvane::handle<SelectMgr_Selection>&, const Standard_Integer) override
+    {
+      ++myNbSelComputed;
+    }
   };
 
   struct ContextFixture : public ::testing::Test
@@ -114,6 +127,40 @@ TEST_F(ContextFixture, DisplayFlagSkipsRecompute)
   myCtx->PendingUpdateAdd(anObj, VelkUpdateFlags_Recompute);
   myCtx->PendingUpdatePerform();
   EXPECT_EQ(anObj->myNbComputed, 2);
+}
+
+TEST_F(ContextFixture, PendingFlagsOfADisplayedObject)
+{
+  struct Case
+  {
+    const char* Name;
+    int Flags;
+    int NbComputed, NbSelComputed, NbHilighted;
+  };
+  const Case THE_CASES[] = {
+    {"recompute", VelkUpdateFlags_Recompute, 1, 0, 0},
+    {"selection", VelkUpdateFlags_Selection, 0, 1, 0},
+    {"highlight", VelkUpdateFlags_Highlight, 0, 0, 1},
+    {"recompute, selection and highlight", 0x0e, 1, 1, 1},
+    {"display skips recompute and selection", VelkUpdateFlags_Display | 0x0e, 0, 0, 1},
+    {"dynamics of an object without bodies", VelkUpdateFlags_Dynamics, 0, 0, 0},
+    {"visibility of an object that is no shape presentation", VelkUpdateFlags_Visibility, 0, 0, 0},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    quorvane::handle<CountingObject> anObj = new CountingObject();
+    myCtx->Display(anObj, 0, 0, false);
+    anObj->myNbComputed = anObj->myNbSelComputed = anObj->myNbHilighted = 0;
+    myCtx->PendingUpdateAdd(anObj, aCase.Flags);
+    myCtx->PendingUpdatePerform();
+    EXPECT_EQ(anObj->myNbComputed, aCase.NbComputed);
+    EXPECT_EQ(anObj->myNbSelComputed, aCase.NbSelComputed);
+    EXPECT_EQ(anObj->myNbHilighted, aCase.NbHilighted);
+    EXPECT_EQ(myCtx->DisplayStatus(anObj), AIS_DS_Displayed);
+    EXPECT_EQ(myCtx->NbPendingUpdates(), 0);
+    myCtx->Remove(anObj, false);
+  }
 }
 
 TEST_F(ContextFixture, GroupingByLimits)
@@ -192,12 +239,16 @@ TEST_F(ContextFixture, RedisplayWithEqualKeyChangesNothing)
   EXPECT_EQ(myCtx->NbPendingUpdates(), 0);
   EXPECT_EQ(aPrs->Owners().Length(), 1);
 
-  // a changed colour moves it to another presentation, and the emptied one goes
+  // a changed colour moves it to another presentation, and the emptied one goes; a selected owner stays selected
+  ASSERT_TRUE(myCtx->SetSelectedState(anOwner, true));
   anOwner->Label()->Style.SetColorSurf(Quantity_NOC_GREEN);
   myCtx->EntityDisplay(anOwner);
   EXPECT_NE(prsOf(anOwner), aPrs);
   EXPECT_EQ(myCtx->DisplayStatus(aPrs), AIS_DS_None);
   EXPECT_EQ(myCtx->NbGroupPresentations(), 1);
+  EXPECT_TRUE(myCtx->IsSelected(anOwner));
+  EXPECT_TRUE(anOwner->IsSelected());
+  EXPECT_EQ(myCtx->NbSelected(), 1);
 }
 
 TEST_F(ContextFixture, RemovingOwners)
@@ -222,6 +273,18 @@ TEST_F(ContextFixture, RemovingOwners)
   myCtx->EntityRemove(anOwner2);
   myCtx->EntityDisplay(new SelectMgr_EntityOwner(quorvane::handle<SelectMgr_SelectableObject>()));
   EXPECT_EQ(myCtx->Objects().Extent(), 0);
+}
+
+TEST_F(ContextFixture, RemovingAnOwnerOfAnotherSelectableIsRefused)
+{
+  const quorvane::handle<CafShapeOwner> anOwner = makeOwner(10);
+  const quorvane::handle<CountingObject> aStranger = new CountingObject();
+  anOwner->SetSelectable(aStranger);
+  IETest::MessageRecorder aMessages;
+  myCtx->EntityRemove(anOwner);
+  ASSERT_EQ(aMessages.Texts().size(), 1u);
+  EXPECT_EQ(aMessages.Count("Internal error! Wrong selectable within VelkContext::entityRemove()", Message_Fail), 1);
+  EXPECT_EQ(anOwner->Selectable(), aStranger);
 }
 
 TEST_F(ContextFixture, VisibilityErasesAndRestores)

@@ -33,6 +33,20 @@ namespace
     //! The node bound to the triple, or -1 after binding theNewNode to it.
     int FindOrBind(const int thePos, const int theUV, const int theNorm, const int theNewNode)
     {
+      if (theUV < 0 && theNorm < 0)
+      {
+        // A corner with a position alone, the common case, is looked up by
+        // the position's index: faces mostly reuse nearby positions, which
+        // stay in cache, where the hashed triples would not.
+        if (size_t(thePos) >= myByPos.size())
+          myByPos.resize(std::max(size_t(thePos) + 1, myByPos.size() * 2), -1);
+        int& aNode = myByPos[size_t(thePos)];
+        if (aNode >= 0)
+          return aNode;
+        aNode = theNewNode;
+        myByPosUsed.push_back(thePos);
+        return -1;
+      }
       if ((mySize + 1) * 2 > myCells.size())
         grow();
       size_t aMask = myCells.size() - 1;
@@ -59,9 +73,15 @@ namespace
         myCells.assign(1024, Cell());
       clearCells();
       mySize = 0;
+      for (const int aPos : myByPosUsed)
+        myByPos[size_t(aPos)] = -1;
+      myByPosUsed.clear();
     }
 
-    size_t MemorySize() const { return myCells.size() * sizeof(Cell); }
+    size_t MemorySize() const
+    {
+      return myCells.size() * sizeof(Cell) + (myByPos.capacity() + myByPosUsed.capacity()) * sizeof(int);
+    }
 
   private:
     struct Cell
@@ -99,6 +119,8 @@ namespace
   private:
     std::vector<Cell> myCells;
     size_t mySize;
+    std::vector<int> myByPos;     //!< node of each position used alone, -1 where none
+    std::vector<int> myByPosUsed; //!< positions bound in myByPos
   };
 
   //! Index into a list of theSize from an OBJ index (from 1, or negative

@@ -74,6 +74,22 @@ protected:
     ++myLength;
   }
 
+  //! Makes theCount more items part of the vector without writing them; the
+  //! caller sets each before reading it.
+  void appendRaw(Standard_Integer theCount)
+  {
+    while (theCount > 0)
+    {
+      if (myCursor == myCursorEnd)
+        openBlock();
+      const Standard_Size aRoom = static_cast<Standard_Size>(myCursorEnd - myCursor) / myItemSize;
+      const Standard_Integer aNb = aRoom < static_cast<Standard_Size>(theCount) ? static_cast<Standard_Integer>(aRoom) : theCount;
+      myCursor += myItemSize * static_cast<Standard_Size>(aNb);
+      myLength += aNb;
+      theCount -= aNb;
+    }
+  }
+
   //! Drops the count of items (the caller has destroyed them); blocks stay for reuse.
   void resetLength();
 

@@ -176,6 +176,15 @@ public:
   //! Appends a default-constructed item and returns it.
   TheItemType& Appended() { return emplace(); }
 
+  //! Appends theCount items left unset, for the caller to assign every one of
+  //! them (from several threads, say) before any is read; plain data only.
+  void AppendUnset(const Standard_Integer theCount)
+  {
+    static_assert(std::is_trivially_copyable<TheItemType>::value && std::is_trivially_destructible<TheItemType>::value,
+                  "only plain data may be left unset");
+    appendRaw(theCount);
+  }
+
   //! Constructs an item in place at the end and returns it.
   template <class... Args>
   TheItemType& EmplaceAppend(Args&&... theArgs) { return emplace(std::forward<Args>(theArgs)...); }

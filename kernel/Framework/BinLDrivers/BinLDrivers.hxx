@@ -13,8 +13,9 @@ class BinLDrivers
 public:
   //! The bytes every binary document starts with.
   static const char* FileSign() { return "BINFILE"; }
-  //! Version of the layout written.
-  static Standard_Integer LayoutVersion() { return 1; }
+  //! Version of the layout written: 2 since shape sections hold curves and
+  //! surfaces. Every version up to it is read.
+  static Standard_Integer LayoutVersion() { return 2; }
 
   //! Drivers of the label-tree and standard attributes.
   static quorvane::handle<BinMDF_ADriverTable> AttributeDrivers(const quorvane::handle<Message_Messenger>& theMessenger);

@@ -9,8 +9,9 @@
 class XmlLDrivers
 {
 public:
-  //! Version of the layout written.
-  static Standard_Integer LayoutVersion() { return 1; }
+  //! Version of the layout written: 2 since shape sections hold curves and
+  //! surfaces. Every version up to it is read.
+  static Standard_Integer LayoutVersion() { return 2; }
 
   //! The format named by the document element of an XML document whose
   //! first bytes are theHead; empty when the head is not one.

@@ -1,13 +1,13 @@
 #include <BRepBuilderAPI.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <BRepLib.hxx>
 
 void BRepBuilderAPI::Precision(const Standard_Real theP)
 {
-  throw Standard_NotImplemented("BRepBuilderAPI::Precision");
+  BRepLib::Precision(theP);
 }
 
 Standard_Real BRepBuilderAPI::Precision()
 {
-  throw Standard_NotImplemented("BRepBuilderAPI::Precision");
+  return BRepLib::Precision();
 }

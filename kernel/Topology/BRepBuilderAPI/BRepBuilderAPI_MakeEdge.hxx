@@ -55,6 +55,9 @@ public:
   const TopoDS_Vertex& Vertex2() const;
 
 private:
+  //! Takes the outcome of the inner maker.
+  void update();
+
   BRepLib_MakeEdge myMakeEdge;
 };
 

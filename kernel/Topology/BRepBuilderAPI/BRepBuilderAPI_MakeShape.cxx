@@ -1,8 +1,10 @@
 #include <BRepBuilderAPI_MakeShape.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <StdFail_NotDone.hxx>
 
 const TopoDS_Shape& BRepBuilderAPI_MakeShape::Shape()
 {
-  throw Standard_NotImplemented("BRepBuilderAPI_MakeShape::Shape");
+  if (!myDone)
+    throw StdFail_NotDone("BRepBuilderAPI_MakeShape::Shape() - not done");
+  return myShape;
 }

@@ -3,6 +3,7 @@
 
 #include <BRepBuilderAPI_MakeShape.hxx>
 #include <BRepBuilderAPI_WireError.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -49,6 +50,14 @@ public:
   const TopoDS_Vertex& Vertex() const;
 
 private:
+  //! Adds theE or leaves the wire as it was; the outcome.
+  BRepBuilderAPI_WireError addEdge(const TopoDS_Edge& theE);
+  void add(const TopoDS_Edge& theE);
+
+  //! The wire's vertices, each with the number of edge ends at it.
+  TopTools_DataMapOfShapeInteger myUses;
+  //! How many of them are not used exactly twice (none: the wire is closed).
+  Standard_Integer myNbUnpaired = 0;
   BRepBuilderAPI_WireError myError = BRepBuilderAPI_EmptyWire;
   TopoDS_Edge myEdge;
   TopoDS_Vertex myVertex;

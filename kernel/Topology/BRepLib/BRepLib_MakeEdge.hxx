@@ -85,6 +85,21 @@ public:
   const TopoDS_Vertex& Vertex2() const;
 
 private:
+  //! What is given for one end of the edge, and how the curve is evaluated
+  //! and the bare edge made (defined in the source).
+  struct End;
+  struct Rules;
+  BRepLib_EdgeError make(const Rules& theRules, const End& theE1, const End& theE2);
+  void build(const quorvane::handle<Geom_Curve>& theC, const End& theE1, const End& theE2);
+  void build(const quorvane::handle<Geom2d_Curve>& theC, const quorvane::handle<Geom_Surface>& theS,
+             const End& theE1, const End& theE2);
+  //! The segment between theP1 and theP2, on theV1 and theV2 when given.
+  void segment(const gp_Pnt& theP1, const gp_Pnt& theP2, const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2);
+  void reset();
+  void fail(const BRepLib_EdgeError theError);
+  //! Done, or not done for theError.
+  void finish(const BRepLib_EdgeError theError);
+
   BRepLib_EdgeError myError = BRepLib_EdgeDone;
   TopoDS_Vertex myVertex1;
   TopoDS_Vertex myVertex2;

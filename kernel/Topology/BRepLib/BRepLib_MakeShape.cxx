@@ -1,8 +1,10 @@
 #include <BRepLib_MakeShape.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <StdFail_NotDone.hxx>
 
 const TopoDS_Shape& BRepLib_MakeShape::Shape() const
 {
-  throw Standard_NotImplemented("BRepLib_MakeShape::Shape");
+  if (!myDone)
+    throw StdFail_NotDone("BRepLib_MakeShape::Shape() - not done");
+  return myShape;
 }

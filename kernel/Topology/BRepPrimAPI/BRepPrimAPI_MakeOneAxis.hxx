@@ -5,6 +5,8 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <Geom_Surface.hxx>
+#include <gp_Ax2.hxx>
 
 //! Base of the solids of revolution about the main axis of a gp_Ax2
 //! (cylinder, cone, sphere): the lateral face on the elementary surface
@@ -26,6 +28,13 @@ public:
 
 protected:
   BRepPrimAPI_MakeOneAxis() = default;
+
+  //! Makes the solid whose lateral face is theLateral (placed on theAxes)
+  //! over [0, theAngle] x [theV1, theV2]; not done when it cannot be made.
+  void build(const quorvane::handle<Geom_Surface>& theLateral, const gp_Ax2& theAxes, const Standard_Real theAngle,
+             const Standard_Real theV1, const Standard_Real theV2);
+  //! Whether theAngle is a sector's angle in (Precision::Angular(), 2 PI].
+  static Standard_Boolean isAngle(const Standard_Real theAngle);
 
   TopoDS_Face myLateral;
   TopoDS_Shell myShell;

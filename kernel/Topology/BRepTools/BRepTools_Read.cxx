@@ -7,7 +7,7 @@
 
 namespace
 {
-  constexpr Standard_Integer THE_TEXT_FORMAT_VERSION = 1;
+  constexpr Standard_Integer THE_TEXT_FORMAT_VERSION = 2;
   constexpr const char* THE_FILE = "B-Rep text file";
 
   //! Skips the header lines: an optional "DBRep_DrawableShape" line, blank

@@ -7,6 +7,9 @@ void BRepTools_ShapeSet::Clear()
 {
   TopTools_ShapeSet::Clear();
   myLocations.Clear();
+  myCurves2d.Clear();
+  myCurves.Clear();
+  mySurfaces.Clear();
   myTriangulations.Clear();
   myPolygons3D.Clear();
   myPolygonsOnTri.Clear();
@@ -32,6 +35,58 @@ const TopLoc_Location& BRepTools_ShapeSet::Location(const Standard_Integer theIn
   return theIndex == 0 ? THE_IDENTITY : myLocations.FindKey(theIndex);
 }
 
+namespace
+{
+  //! True when the formats store the kind of theGeometry (null is not stored).
+  bool isStorable(const quorvane::handle<Geom_Surface>& theSurface)
+  {
+    using namespace BRepTools_ShapeSetFormat;
+    return !theSurface.IsNull() && surfaceKind(*theSurface) != THE_NO_KIND;
+  }
+  bool isStorable(const quorvane::handle<Geom_Curve>& theCurve)
+  {
+    using namespace BRepTools_ShapeSetFormat;
+    return !theCurve.IsNull() && curveKind<Space3d>(*theCurve) != THE_NO_KIND;
+  }
+  bool isStorable(const quorvane::handle<Geom2d_Curve>& theCurve)
+  {
+    using namespace BRepTools_ShapeSetFormat;
+    return !theCurve.IsNull() && curveKind<Space2d>(*theCurve) != THE_NO_KIND;
+  }
+}
+
+void BRepTools_ShapeSet::addCurves(const BRep_TEdge& theEdge)
+{
+  if (!theEdge.Curve3D().IsNull())
+  {
+    if (myCurves.Contains(theEdge.Curve3D()) || isStorable(theEdge.Curve3D()))
+    {
+      myCurves.Add(theEdge.Curve3D());
+      AddLocation(theEdge.Curve3DLocation());
+    }
+    else
+    {
+      ++myNbSkipped;
+    }
+  }
+  for (const BRep_TEdge::CurveOnSurface& aRep : theEdge.CurvesOnSurface())
+  {
+    if (aRep.PCurve.IsNull() || aRep.Surface.IsNull())
+      continue;
+    // A curve on a surface is stored whole or not at all.
+    if (!isStorable(aRep.Surface) || !isStorable(aRep.PCurve) || (!aRep.PCurve2.IsNull() && !isStorable(aRep.PCurve2)))
+    {
+      ++myNbSkipped;
+      continue;
+    }
+    mySurfaces.Add(aRep.Surface);
+    myCurves2d.Add(aRep.PCurve);
+    if (!aRep.PCurve2.IsNull())
+      myCurves2d.Add(aRep.PCurve2);
+    AddLocation(aRep.Location);
+  }
+}
+
 void BRepTools_ShapeSet::AddGeometry(const TopoDS_Shape& theShape)
 {
   if (myIsReading)
@@ -41,7 +96,7 @@ void BRepTools_ShapeSet::AddGeometry(const TopoDS_Shape& theShape)
 
   if (const BRep_TEdge* anEdge = dynamic_cast<const BRep_TEdge*>(theShape.TShape().get()))
   {
-    myNbSkipped += (anEdge->Curve3D().IsNull() ? 0 : 1) + anEdge->CurvesOnSurface().Size();
+    addCurves(*anEdge);
     if (!anEdge->Polygon3D().IsNull())
     {
       myPolygons3D.Add(anEdge->Polygon3D());
@@ -64,7 +119,15 @@ void BRepTools_ShapeSet::AddGeometry(const TopoDS_Shape& theShape)
   }
   else if (const BRep_TFace* aFace = dynamic_cast<const BRep_TFace*>(theShape.TShape().get()))
   {
-    myNbSkipped += aFace->Surface().IsNull() ? 0 : 1;
+    if (isStorable(aFace->Surface()))
+    {
+      mySurfaces.Add(aFace->Surface());
+      AddLocation(aFace->Location());
+    }
+    else if (!aFace->Surface().IsNull())
+    {
+      ++myNbSkipped;
+    }
     if (myWithTriangles && !aFace->Triangulation().IsNull())
       myTriangulations.Add(aFace->Triangulation());
   }

@@ -1,6 +1,9 @@
 #ifndef BRepTools_ShapeSet_HeaderFile
 #define BRepTools_ShapeSet_HeaderFile
 
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
 #include <Message_ProgressIndicator.hxx>
 #include <NCollection_IndexedMap.hxx>
 #include <Poly_Polygon3D.hxx>
@@ -12,19 +15,21 @@
 
 #include <string>
 
+class BRep_TEdge;
+
 //! The distinct entities of B-Rep shapes with what they refer to: the
-//! locations (each datum once, chains as lists of datum powers), the
-//! triangulations and the polygons of edges, each held once however many
-//! entities share it. Records whether the meshes of the entities are to be
-//! kept with them: without triangles, face triangulations and the edges'
-//! polygons on them are left out (3D polygons stay, they may be the only
-//! representation of an edge).
+//! locations (each datum once, chains as lists of datum powers), the curves
+//! of edges (3D and on surfaces), the surfaces of faces, the triangulations
+//! and the polygons of edges, each held once however many entities share it.
+//! Records whether the meshes of the entities are to be kept with them:
+//! without triangles, face triangulations and the edges' polygons on them are
+//! left out (3D polygons stay, they may be the only representation of an
+//! edge).
 //!
 //! The set is written and read in the text shape format (Write, Read);
 //! BinTools_ShapeSet writes the same content in the binary one. Curves and
-//! surfaces have their sections in both formats, empty in this version:
-//! entities keep no reference to them (NbSkippedGeometries counts the
-//! representations left out).
+//! surfaces of classes the formats do not store (subclasses made elsewhere)
+//! are left out; NbSkippedGeometries counts the representations concerned.
 class BRepTools_ShapeSet : public TopTools_ShapeSet
 {
 public:
@@ -49,10 +54,13 @@ public:
   const TopLoc_Location& Location(const Standard_Integer theIndex) const;
   Standard_Integer NbLocations() const { return myLocations.Extent(); }
 
+  Standard_Integer NbCurves2d() const { return myCurves2d.Extent(); }
+  Standard_Integer NbCurves() const { return myCurves.Extent(); }
+  Standard_Integer NbSurfaces() const { return mySurfaces.Extent(); }
   Standard_Integer NbTriangulations() const { return myTriangulations.Extent(); }
   Standard_Integer NbPolygons3D() const { return myPolygons3D.Extent(); }
   Standard_Integer NbPolygonsOnTriangulation() const { return myPolygonsOnTri.Extent(); }
-  //! Curves and surfaces met while adding entities and not stored.
+  //! Curves and surfaces of kinds the formats do not store, met while adding entities.
   Standard_Integer NbSkippedGeometries() const { return myNbSkipped; }
 
   //! Writes the set in the text format.
@@ -102,6 +110,21 @@ private:
   template <class Source>
   Standard_Boolean readMeshes(Source& theSource);
   template <class Sink>
+  void writeCurves(Sink& theSink) const;
+  template <class Source>
+  Standard_Boolean readCurves(Source& theSource);
+  template <class Sink>
+  void writeSurfaces(Sink& theSink) const;
+  template <class Source>
+  Standard_Boolean readSurfaces(Source& theSource);
+  template <class Sink>
+  void writeEdge(const BRep_TEdge& theEdge, Sink& theSink) const;
+  template <class Source>
+  Standard_Boolean readEdge(Source& theSource, BRep_TEdge& theEdge);
+
+  //! Adds the curves, surfaces and locations of theEdge's curve representations.
+  void addCurves(const BRep_TEdge& theEdge);
+  template <class Sink>
   void writeEntity(const TopoDS_Shape& theShape, Sink& theSink) const;
   template <class Source>
   Standard_Boolean readEntity(Source& theSource, NCollection_Array1<Standard_Integer>& theDepths,
@@ -111,6 +134,9 @@ private:
 
 private:
   NCollection_IndexedMap<TopLoc_Location> myLocations;
+  NCollection_IndexedMap<quorvane::handle<Geom2d_Curve>> myCurves2d;
+  NCollection_IndexedMap<quorvane::handle<Geom_Curve>> myCurves;
+  NCollection_IndexedMap<quorvane::handle<Geom_Surface>> mySurfaces;
   NCollection_IndexedMap<quorvane::handle<Poly_Triangulation>> myTriangulations;
   NCollection_IndexedMap<quorvane::handle<Poly_Polygon3D>> myPolygons3D;
   NCollection_IndexedMap<quorvane::handle<Poly_PolygonOnTriangulation>> myPolygonsOnTri;

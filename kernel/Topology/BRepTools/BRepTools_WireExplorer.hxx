@@ -2,6 +2,7 @@
 #define BRepTools_WireExplorer_HeaderFile
 
 #include <TopAbs_Orientation.hxx>
+#include <TopTools_DataMapOfShapeListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -42,8 +43,8 @@ private:
   TopoDS_Face myFace;
   TopoDS_Edge myEdge;
   TopoDS_Vertex myVertex;
-  //! Edges not visited yet, in the wire's order.
-  TopTools_ListOfShape myLeft;
+  //! Edges not visited yet, in the wire's order, by the vertex they start at.
+  TopTools_DataMapOfShapeListOfShape myStarts;
 };
 
 #endif

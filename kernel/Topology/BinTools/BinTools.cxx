@@ -7,7 +7,7 @@
 
 namespace
 {
-  constexpr Standard_Integer THE_BINARY_FORMAT_VERSION = 1;
+  constexpr Standard_Integer THE_BINARY_FORMAT_VERSION = 2;
   constexpr const char* THE_FILE = "B-Rep binary file";
 }
 

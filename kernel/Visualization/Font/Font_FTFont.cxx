@@ -312,6 +312,17 @@ bool Font_FTFont::GlyphExtentX(Standard_Utf32Char theUChar, float& theLeft, floa
   return true;
 }
 
+bool Font_FTFont::GlyphExtentY(Standard_Utf32Char theUChar, float& theBottom, float& theTop)
+{
+  theBottom = theTop = 0.0f;
+  const GlyphMetrics* aMetrics = glyphMetrics(theUChar);
+  if (aMetrics == nullptr)
+    return false;
+  theBottom = aMetrics->InkBottom;
+  theTop = aMetrics->InkTop;
+  return true;
+}
+
 float Font_FTFont::AdvanceX(Standard_Utf32Char theUChar, Standard_Utf32Char theUCharNext)
 {
   float aKernX = 0.0f, aKernY = 0.0f;

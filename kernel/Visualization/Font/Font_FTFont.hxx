@@ -93,6 +93,10 @@ public:
   //! width scaling and synthesised slant applied (the ink may overhang the
   //! advance); false when the glyph cannot be loaded.
   bool GlyphExtentX(Standard_Utf32Char theUChar, float& theLeft, float& theRight);
+  //! Vertical extent of a character's glyph relative to its baseline, y up
+  //! (a mark below the letters reaches under the descender); false when the
+  //! glyph cannot be loaded.
+  bool GlyphExtentY(Standard_Utf32Char theUChar, float& theBottom, float& theTop);
 
   //! Renders a character into GlyphImage(); false for an invalid font.
   bool RenderGlyph(Standard_Utf32Char theChar);

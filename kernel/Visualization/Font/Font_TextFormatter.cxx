@@ -77,7 +77,9 @@ Font_TextFormatter::Font_TextFormatter()
   myBndTop(0.0f),
   myBndWidth(0.0f),
   myInkLeft(0.0f),
-  myInkRight(0.0f)
+  myInkRight(0.0f),
+  myInkBottom(0.0f),
+  myInkTop(0.0f)
 {
 }
 
@@ -114,7 +116,7 @@ void Font_TextFormatter::clearLayout()
   myRectLineStart = 0;
   myBndTop = 0.0f;
   myBndWidth = 0.0f;
-  myInkLeft = myInkRight = 0.0f;
+  myInkLeft = myInkRight = myInkBottom = myInkTop = 0.0f;
   myMoveVec = Graphic3d_Vec2();
 }
 
@@ -144,16 +146,20 @@ void Font_TextFormatter::Append(const NCollection_Utf8String& theString, Font_FT
     NCollection_Utf8Iter aNextIter = anIter;
     ++aNextIter;
     float anAdvance = 0.0f;
-    Graphic3d_Vec2 anInk;
+    Graphic3d_Vec4 anInk(0.0f);
     if (aChar == '\t')
       anAdvance = aTabStop;
     else if (aChar != '\n' && !isControl(aChar))
       anAdvance = theFont.AdvanceX(aChar, *aNextIter);
     if (!isInvisible(aChar))
+    {
       theFont.GlyphExtentX(aChar, anInk.x(), anInk.y());
+      theFont.GlyphExtentY(aChar, anInk.z(), anInk.w());
+    }
     myCodes.Append(aChar);
     myAdvances.Append(std::isfinite(anAdvance) ? anAdvance : 0.0f);
-    myInks.Append(std::isfinite(anInk.x()) && std::isfinite(anInk.y()) ? anInk : Graphic3d_Vec2());
+    const bool isFinite = std::isfinite(anInk.x()) && std::isfinite(anInk.y()) && std::isfinite(anInk.z()) && std::isfinite(anInk.w());
+    myInks.Append(isFinite ? anInk : Graphic3d_Vec4(0.0f));
     myCorners.Append(Graphic3d_Vec2());
   }
 
@@ -276,14 +282,19 @@ void Font_TextFormatter::Format()
     aCorner.y() += aMoveY;
     if (isInvisible(myCodes.Value(anIndex)))
       continue;
-    // Glyphs may overhang their cells (a j's tail, a slanted top).
-    const Graphic3d_Vec2& anInk = myInks.Value(anIndex);
+    // Glyphs may overhang their cells (a j's tail, a slanted top, a mark below the descender).
+    const Graphic3d_Vec4& anInk = myInks.Value(anIndex);
     myInkLeft = hasInk ? std::min(myInkLeft, aCorner.x() + anInk.x()) : aCorner.x() + anInk.x();
     myInkRight = hasInk ? std::max(myInkRight, aCorner.x() + anInk.y()) : aCorner.x() + anInk.y();
+    myInkBottom = hasInk ? std::min(myInkBottom, aCorner.y() + anInk.z()) : aCorner.y() + anInk.z();
+    myInkTop = hasInk ? std::max(myInkTop, aCorner.y() + anInk.w()) : aCorner.y() + anInk.w();
     hasInk = true;
   }
   if (!hasInk)
+  {
     myInkLeft = myInkRight = myLineOffsets.First();
+    myInkBottom = myInkTop = myBndTop;
+  }
 }
 
 bool Font_TextFormatter::GlyphBoundingBox(Standard_Integer theIndex, Font_Rect& theBndBox) const
@@ -317,8 +328,8 @@ void Font_TextFormatter::BndBox(Font_Rect& theBndBox) const
   }
   theBndBox.Left = std::min(theBndBox.Left, myInkLeft);
   theBndBox.Right = std::max(theBndBox.Right, myInkRight);
-  theBndBox.Top = myBndTop;
-  theBndBox.Bottom = myBndTop - ResultHeight();
+  theBndBox.Top = std::max(myBndTop, myInkTop);
+  theBndBox.Bottom = std::min(myBndTop - ResultHeight(), myInkBottom);
 }
 
 float Font_TextFormatter::LineWidth(Standard_Integer theIndex) const

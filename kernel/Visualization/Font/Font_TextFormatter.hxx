@@ -2,6 +2,7 @@
 #define Font_TextFormatter_HeaderFile
 
 #include <Font_FTFont.hxx>
+#include <Graphic3d_Vec4.hxx>
 #include <NCollection_Vector.hxx>
 
 //! Lays out a text: one pen position per character, lines broken at line
@@ -127,7 +128,7 @@ protected:
   NCollection_Vector<Standard_Utf32Char> myCodes;  //!< each character
   NCollection_Vector<float> myAdvances;            //!< kerned advance (tab stop width for tabs) as appended
   NCollection_Vector<float> myWidths;              //!< advance after layout (tabs resolved)
-  NCollection_Vector<Graphic3d_Vec2> myInks;       //!< horizontal extent of each glyph from its pen (0, 0 when invisible)
+  NCollection_Vector<Graphic3d_Vec4> myInks;       //!< extent of each glyph from its pen: left, right, bottom, top (0 when invisible)
   NCollection_Vector<Standard_Integer> myNewLines; //!< index of the first character of each line after the first
   NCollection_Vector<float> myLineWidths;          //!< width of each line
   NCollection_Vector<float> myLineOffsets;         //!< x of each aligned line's start
@@ -142,8 +143,10 @@ protected:
   Standard_Integer myRectLineStart; //!< first character of the line being finished
   float myBndTop;
   float myBndWidth;
-  float myInkLeft;  //!< leftmost ink of the formatted text
-  float myInkRight; //!< rightmost ink of the formatted text
+  float myInkLeft;   //!< leftmost ink of the formatted text
+  float myInkRight;  //!< rightmost ink of the formatted text
+  float myInkBottom; //!< lowest ink of the formatted text
+  float myInkTop;    //!< highest ink of the formatted text
   Graphic3d_Vec2 myMoveVec;         //!< shift of the block for the vertical alignment
 };
 

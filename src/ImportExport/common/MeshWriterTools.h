@@ -10,14 +10,114 @@
 
 #include <Message.hxx>
 
+#include <OSD_ThreadPool.hxx>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <cstring>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 //! The walk the mesh writers share: every exported leaf node's meshed
 //! faces, in one order for every pass over the document.
 namespace MeshWriterTools
 {
+  //! Encodes blocks 0 .. theNbBlocks - 1 on the threads of the kernel's pool
+  //! and hands each to theWrite in block order, as soon as the blocks before
+  //! it went; a thread that runs too far ahead waits, so that only a few
+  //! blocks per thread are held at once. theEncode(block, buffer) fills a
+  //! buffer (a copy of theModel, reused) and answers false when the block
+  //! cannot be encoded: the blocks before it are written, theFailed receives
+  //! it and nothing after it is written. theWrite(block, buffer), called
+  //! under a lock, answers false to stop everything (a write error or a
+  //! user break). Answers false when theWrite stopped.
+  template <class BufferT, class EncodeFunc, class WriteFunc>
+  bool WriteBlocksInOrder(const int theNbBlocks, const BufferT& theModel, const EncodeFunc& theEncode,
+                          const WriteFunc& theWrite, int& theFailed)
+  {
+    theFailed = -1;
+    if (theNbBlocks <= 0)
+      return true;
+    const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
+    OSD_ThreadPool::Launcher aLauncher(*aPool, std::min(theNbBlocks, aPool->NbDefaultThreadsToLaunch()));
+    const int aMaxAhead = aLauncher.NbThreads();
+    std::mutex aMutex;
+    std::condition_variable aNextMoved;
+    std::vector<std::unique_ptr<BufferT>> aFree;
+    std::map<int, std::unique_ptr<BufferT>> aReady; // null: the block failed
+    int aNext = 0;
+    bool isStopped = false, isWriteStop = false, isWriting = false;
+    std::exception_ptr anError;
+    aLauncher.Perform(0, theNbBlocks, [&](const int, const int theBlock) {
+      std::unique_ptr<BufferT> aBuffer;
+      {
+        std::unique_lock<std::mutex> aLock(aMutex);
+        aNextMoved.wait(aLock, [&] { return isStopped || theBlock < aNext + aMaxAhead; });
+        if (isStopped)
+          return;
+        if (!aFree.empty())
+        {
+          aBuffer = std::move(aFree.back());
+          aFree.pop_back();
+        }
+      }
+      if (!aBuffer)
+        aBuffer.reset(new BufferT(theModel));
+      bool isEncoded = false;
+      try
+      {
+        isEncoded = theEncode(theBlock, *aBuffer);
+      }
+      catch (...)
+      {
+        std::lock_guard<std::mutex> aLock(aMutex);
+        if (!anError)
+          anError = std::current_exception();
+      }
+      std::unique_lock<std::mutex> aLock(aMutex);
+      if (isStopped)
+        return;
+      aReady[theBlock] = isEncoded ? std::move(aBuffer) : std::unique_ptr<BufferT>();
+      // One thread at a time writes the blocks that are next, outside the
+      // lock, so that the others go on encoding meanwhile.
+      if (isWriting)
+        return;
+      isWriting = true;
+      for (auto aFirst = aReady.begin(); !isStopped && aFirst != aReady.end() && aFirst->first == aNext;
+           aFirst = aReady.begin())
+      {
+        if (!aFirst->second)
+        {
+          theFailed = aNext;
+          isStopped = true;
+          break;
+        }
+        std::unique_ptr<BufferT> aWritten = std::move(aFirst->second);
+        aReady.erase(aFirst);
+        aLock.unlock();
+        const bool isWritten = theWrite(aNext, *aWritten);
+        aLock.lock();
+        aFree.push_back(std::move(aWritten));
+        if (!isWritten)
+          isStopped = isWriteStop = true;
+        else
+          ++aNext;
+        aNextMoved.notify_all();
+      }
+      isWriting = false;
+      aNextMoved.notify_all();
+    });
+    if (anError)
+      std::rethrow_exception(anError);
+    return !isWriteStop;
+  }
+
   //! The comment the writers put where each format keeps comments.
   static const char* const THE_EXPORT_COMMENT = "Exported by Quorvane Zelvora [https://www.quorvane.com]";
 
@@ -112,6 +212,98 @@ namespace MeshWriterTools
     char myBuffer[THE_CAPACITY];
     char* myEnd;
   };
+
+  //! Lines of text being formatted as LineFormatter formats them, as many as
+  //! a block of items needs.
+  class TextBlock
+  {
+  public:
+    TextBlock() : mySize(0) {}
+
+    TextBlock& Text(const char* theText)
+    {
+      const size_t aLength = std::strlen(theText);
+      std::memcpy(reserve(aLength), theText, aLength);
+      mySize += aLength;
+      return *this;
+    }
+
+    TextBlock& Char(const char theChar)
+    {
+      *reserve(1) = theChar;
+      ++mySize;
+      return *this;
+    }
+
+    TextBlock& Float(const float theValue)
+    {
+      char* aStart = reserve(THE_NUMBER_ROOM);
+      mySize += size_t(std::to_chars(aStart, aStart + THE_NUMBER_ROOM, theValue).ptr - aStart);
+      return *this;
+    }
+
+    TextBlock& Integer(const long long theValue)
+    {
+      char* aStart = reserve(THE_NUMBER_ROOM);
+      mySize += size_t(std::to_chars(aStart, aStart + THE_NUMBER_ROOM, theValue).ptr - aStart);
+      return *this;
+    }
+
+    void Clear() { mySize = 0; }
+    const char* Data() const { return myBytes.data(); }
+    size_t Size() const { return mySize; }
+
+  private:
+    static const size_t THE_NUMBER_ROOM = 32;
+
+    char* reserve(const size_t theSize)
+    {
+      if (myBytes.size() < mySize + theSize)
+        myBytes.resize(std::max(myBytes.size() * 2, mySize + theSize + 4096));
+      return myBytes.data() + mySize;
+    }
+
+  private:
+    std::vector<char> myBytes;
+    size_t mySize;
+  };
+
+  //! How WriteLines ended.
+  enum LinesStatus
+  {
+    LinesStatus_Done,    //!< every line written
+    LinesStatus_Refused, //!< theLine refused an item; the lines before it were written
+    LinesStatus_Stopped  //!< a write failed or theOnItems stopped
+  };
+
+  //! Items a block of lines holds.
+  const int THE_LINES_PER_BLOCK = 2048;
+
+  //! Writes the lines of items 0 .. theNbItems - 1 to theFile: theLine(block,
+  //! item) appends an item's lines (false: the item cannot be written),
+  //! blocks of items are formatted on all threads and written in order.
+  //! theOnItems(count) follows each written block, false to stop.
+  template <class FileT, class LineFunc, class ProgressFunc>
+  LinesStatus WriteLines(FileT& theFile, const int theNbItems, const LineFunc& theLine, const ProgressFunc& theOnItems)
+  {
+    const int aNbBlocks = (theNbItems + THE_LINES_PER_BLOCK - 1) / THE_LINES_PER_BLOCK;
+    const auto blockEnd = [&](const int theBlock) { return std::min((theBlock + 1) * THE_LINES_PER_BLOCK, theNbItems); };
+    int aRefused = -1;
+    const bool isDone = WriteBlocksInOrder(aNbBlocks, TextBlock(),
+      [&](const int theBlock, TextBlock& theText) {
+        theText.Clear();
+        for (int anItem = theBlock * THE_LINES_PER_BLOCK; anItem < blockEnd(theBlock); ++anItem)
+          if (!theLine(theText, anItem))
+            return false;
+        return true;
+      },
+      [&](const int theBlock, const TextBlock& theText) {
+        return theFile.Write(theText.Data(), theText.Size())
+            && theOnItems(blockEnd(theBlock) - theBlock * THE_LINES_PER_BLOCK);
+      },
+      aRefused);
+    return aRefused >= 0 ? LinesStatus_Refused : (isDone ? LinesStatus_Done : LinesStatus_Stopped);
+  }
 
   //! Whether theX, theY, theZ are finite once narrowed to floats: a position
   //! placed and scaled may overflow the float range, and no writer puts an

@@ -8,15 +8,63 @@
 #include <RWGltf_GltfMaterialMap.hxx>
 #include <TopoDS_Face.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace
 {
-  template <class T>
-  void writeValue(std::ostream& theStream, const T& theValue)
+  const int THE_ITEMS_PER_BLOCK = 8192;
+
+  //! The bytes of a block of accessor items, and the bounds of positions.
+  struct BinBlock
   {
-    theStream.write(reinterpret_cast<const char*>(&theValue), sizeof(T));
+    std::vector<char> Bytes;
+    Graphic3d_Vec3 Min;
+    Graphic3d_Vec3 Max;
+    bool HasBounds = false;
+    int NbNonFinite = 0;
+
+    template <class T>
+    void Put(const T& theValue)
+    {
+      const char* aBytes = reinterpret_cast<const char*>(&theValue);
+      Bytes.insert(Bytes.end(), aBytes, aBytes + sizeof(T));
+    }
+
+    //! Widens the bounds as a fold in item order does (the later of equal values wins).
+    void AddBounds(const Graphic3d_Vec3& theMin, const Graphic3d_Vec3& theMax)
+    {
+      Min = HasBounds ? Min.cwiseMin(theMin) : theMin;
+      Max = HasBounds ? Max.cwiseMax(theMax) : theMax;
+      HasBounds = true;
+    }
+  };
+
+  //! Items 0 .. theNbItems - 1 of an accessor: theEncode(block, item) puts
+  //! each into a block, blocks are encoded on all threads and, in order,
+  //! handed to theDone(block) and written to theStream.
+  template <class EncodeFunc, class DoneFunc>
+  void writeItems(std::ostream& theStream, const int theNbItems, const EncodeFunc& theEncode, const DoneFunc& theDone)
+  {
+    const int aNbBlocks = (theNbItems + THE_ITEMS_PER_BLOCK - 1) / THE_ITEMS_PER_BLOCK;
+    int aFailed = -1;
+    MeshWriterTools::WriteBlocksInOrder(aNbBlocks, BinBlock(),
+      [&](const int theBlock, BinBlock& theBin) {
+        theBin.Bytes.clear();
+        theBin.HasBounds = false;
+        theBin.NbNonFinite = 0;
+        const int anEnd = std::min((theBlock + 1) * THE_ITEMS_PER_BLOCK, theNbItems);
+        for (int anItem = theBlock * THE_ITEMS_PER_BLOCK; anItem < anEnd; ++anItem)
+          theEncode(theBin, anItem);
+        return true;
+      },
+      [&](const int, const BinBlock& theBin) {
+        theDone(theBin);
+        theStream.write(theBin.Bytes.data(), std::streamsize(theBin.Bytes.size()));
+        return true;
+      },
+      aFailed);
   }
 
   //! The mesh container of the current face, null for a plain triangulation.
@@ -171,27 +219,29 @@ void GltfWriter::WriterCafContext::saveNodes(RWGltf_GltfFace& theGltfFace, std::
   initAccessor(anAcc, theAccessorNb, aMesh->myPositions.Length(), offsetInView(theBinFile, myBuffViewPos), RWGltf_GltfAccessorLayout_Vec3,
                RWGltf_GltfAccessorCompType_Float32);
   const gp_Trsf& aTrsf = theFaceIter.Transformation();
-  for (const NCollection_Vec3<float>& aNode : aMesh->myPositions)
-  {
-    gp_XYZ aPos(aNode.x(), aNode.y(), aNode.z());
-    aTrsf.Transforms(aPos);
-    myCSTrsf.TransformPosition(aPos);
-    Graphic3d_Vec3 aVec(float(aPos.X()), float(aPos.Y()), float(aPos.Z()));
-    if (!std::isfinite(aVec.x()) || !std::isfinite(aVec.y()) || !std::isfinite(aVec.z()))
-    {
-      ++myNbNonFinite;
-      aVec = Graphic3d_Vec3(0.0f);
-    }
-    if (!anAcc.HasBounds)
-    {
-      anAcc.Min = aVec;
-      anAcc.Max = aVec;
+  writeItems(theBinFile, aMesh->myPositions.Length(),
+    [&](BinBlock& theBin, const int theNode) {
+      const NCollection_Vec3<float>& aNode = aMesh->myPositions.Value(theNode);
+      gp_XYZ aPos(aNode.x(), aNode.y(), aNode.z());
+      aTrsf.Transforms(aPos);
+      myCSTrsf.TransformPosition(aPos);
+      Graphic3d_Vec3 aVec(float(aPos.X()), float(aPos.Y()), float(aPos.Z()));
+      if (!std::isfinite(aVec.x()) || !std::isfinite(aVec.y()) || !std::isfinite(aVec.z()))
+      {
+        ++theBin.NbNonFinite;
+        aVec = Graphic3d_Vec3(0.0f);
+      }
+      theBin.AddBounds(aVec, aVec);
+      theBin.Put(aVec);
+    },
+    [&](const BinBlock& theBin) {
+      myNbNonFinite += theBin.NbNonFinite;
+      if (!theBin.HasBounds)
+        return;
+      anAcc.Min = anAcc.HasBounds ? anAcc.Min.cwiseMin(theBin.Min) : theBin.Min;
+      anAcc.Max = anAcc.HasBounds ? anAcc.Max.cwiseMax(theBin.Max) : theBin.Max;
       anAcc.HasBounds = true;
-    }
-    anAcc.Min = anAcc.Min.cwiseMin(aVec);
-    anAcc.Max = anAcc.Max.cwiseMax(aVec);
-    writeValue(theBinFile, aVec);
-  }
+    });
 }
 
 void GltfWriter::WriterCafContext::saveNormals(RWGltf_GltfFace& theGltfFace, std::ostream& theBinFile,
@@ -215,34 +265,40 @@ void GltfWriter::WriterCafContext::saveNormals(RWGltf_GltfFace& theGltfFace, std
   // normal of the mesh, else +Z.
   std::vector<gp_XYZ> anElemNormals;
   gp_XYZ aMeanNormal(0.0, 0.0, 1.0);
-  for (int aNodeIter = 0; aNodeIter < aMesh->myNormals.Length(); ++aNodeIter)
+  for (const NCollection_Vec3<float>& aNormal : aMesh->myNormals)
   {
-    const NCollection_Vec3<float>& aNormal = aMesh->myNormals.Value(aNodeIter);
     gp_XYZ aDir(aNormal.x(), aNormal.y(), aNormal.z());
     if (!toUnit(aDir))
     {
-      if (anElemNormals.empty())
-      {
-        anElemNormals = elementNormalsAtNodes(*aMesh);
-        aMeanNormal.SetCoord(0.0, 0.0, 0.0);
-        for (const gp_XYZ& aNodeSum : anElemNormals)
-          aMeanNormal += aNodeSum;
-        if (!toUnit(aMeanNormal))
-          aMeanNormal.SetCoord(0.0, 0.0, 1.0);
-      }
-      aDir = anElemNormals[size_t(aNodeIter)];
-      if (!toUnit(aDir))
-        aDir = aMeanNormal;
+      anElemNormals = elementNormalsAtNodes(*aMesh);
+      aMeanNormal.SetCoord(0.0, 0.0, 0.0);
+      for (const gp_XYZ& aNodeSum : anElemNormals)
+        aMeanNormal += aNodeSum;
+      if (!toUnit(aMeanNormal))
+        aMeanNormal.SetCoord(0.0, 0.0, 1.0);
+      break;
     }
-    aTrsf.TransformsVector(aDir);
-    if (!toUnit(aDir))
-      aDir.SetCoord(0.0, 0.0, 1.0);
-    if (toReverse)
-      aDir.Reverse();
-    Graphic3d_Vec3 aVec(float(aDir.X()), float(aDir.Y()), float(aDir.Z()));
-    myCSTrsf.TransformNormal(aVec);
-    writeValue(theBinFile, aVec);
   }
+  writeItems(theBinFile, aMesh->myNormals.Length(),
+    [&](BinBlock& theBin, const int theNode) {
+      const NCollection_Vec3<float>& aNormal = aMesh->myNormals.Value(theNode);
+      gp_XYZ aDir(aNormal.x(), aNormal.y(), aNormal.z());
+      if (!toUnit(aDir))
+      {
+        aDir = anElemNormals[size_t(theNode)];
+        if (!toUnit(aDir))
+          aDir = aMeanNormal;
+      }
+      aTrsf.TransformsVector(aDir);
+      if (!toUnit(aDir))
+        aDir.SetCoord(0.0, 0.0, 1.0);
+      if (toReverse)
+        aDir.Reverse();
+      Graphic3d_Vec3 aVec(float(aDir.X()), float(aDir.Y()), float(aDir.Z()));
+      myCSTrsf.TransformNormal(aVec);
+      theBin.Put(aVec);
+    },
+    [](const BinBlock&) {});
 }
 
 void GltfWriter::WriterCafContext::saveTextCoords(RWGltf_GltfFace& theGltfFace, std::ostream& theBinFile,
@@ -260,12 +316,14 @@ void GltfWriter::WriterCafContext::saveTextCoords(RWGltf_GltfFace& theGltfFace, 
   RWGltf_GltfAccessor& anAcc = theGltfFace.NodeUV;
   initAccessor(anAcc, theAccessorNb, aMesh->myPositions.Length(), offsetInView(theBinFile, myBuffViewTextCoord), RWGltf_GltfAccessorLayout_Vec2,
                RWGltf_GltfAccessorCompType_Float32);
-  for (const NCollection_Vec2<float>& anUV : aMesh->myUVs)
-  {
-    const bool isFinite = std::isfinite(anUV.x()) && std::isfinite(anUV.y());
-    writeValue(theBinFile, isFinite ? anUV.x() : 0.0f);
-    writeValue(theBinFile, isFinite ? 1.0f - anUV.y() : 1.0f);
-  }
+  writeItems(theBinFile, aMesh->myUVs.Length(),
+    [&](BinBlock& theBin, const int theNode) {
+      const NCollection_Vec2<float>& anUV = aMesh->myUVs.Value(theNode);
+      const bool isFinite = std::isfinite(anUV.x()) && std::isfinite(anUV.y());
+      theBin.Put(isFinite ? anUV.x() : 0.0f);
+      theBin.Put(isFinite ? 1.0f - anUV.y() : 1.0f);
+    },
+    [](const BinBlock&) {});
 }
 
 void GltfWriter::WriterCafContext::saveIndices(RWGltf_GltfFace& theGltfFace, std::ostream& theBinFile,
@@ -284,28 +342,29 @@ void GltfWriter::WriterCafContext::saveIndices(RWGltf_GltfFace& theGltfFace, std
   initAccessor(theGltfFace.Indices, theAccessorNb, int64_t(aNbTris) * 3 + int64_t(aNbQuads) * 6,
                offsetInView(theBinFile, myBuffViewInd), RWGltf_GltfAccessorLayout_Scalar,
                isShort ? RWGltf_GltfAccessorCompType_UInt16 : RWGltf_GltfAccessorCompType_UInt32);
-  auto writeIndex = [&](const int theIndex) {
-    if (isShort)
-      writeValue(theBinFile, uint16_t(theIndex));
-    else
-      writeValue(theBinFile, uint32_t(theIndex));
-  };
-  for (const NCollection_Vec4<int>& anElem : aMesh->myElements)
-  {
-    NCollection_Vec4<int> aNodes = anElem;
-    if (toFlip)
-      aNodes = aNodes.w() == -1 ? NCollection_Vec4<int>(aNodes.x(), aNodes.z(), aNodes.y(), -1)
-                                : NCollection_Vec4<int>(aNodes.x(), aNodes.w(), aNodes.z(), aNodes.y());
-    writeIndex(aNodes.x());
-    writeIndex(aNodes.y());
-    writeIndex(aNodes.z());
-    if (aNodes.w() != -1)
-    {
-      writeIndex(aNodes.x());
-      writeIndex(aNodes.z());
-      writeIndex(aNodes.w());
-    }
-  }
+  writeItems(theBinFile, aMesh->myElements.Length(),
+    [&](BinBlock& theBin, const int theElem) {
+      const auto putIndex = [&](const int theIndex) {
+        if (isShort)
+          theBin.Put(uint16_t(theIndex));
+        else
+          theBin.Put(uint32_t(theIndex));
+      };
+      NCollection_Vec4<int> aNodes = aMesh->myElements.Value(theElem);
+      if (toFlip)
+        aNodes = aNodes.w() == -1 ? NCollection_Vec4<int>(aNodes.x(), aNodes.z(), aNodes.y(), -1)
+                                  : NCollection_Vec4<int>(aNodes.x(), aNodes.w(), aNodes.z(), aNodes.y());
+      putIndex(aNodes.x());
+      putIndex(aNodes.y());
+      putIndex(aNodes.z());
+      if (aNodes.w() != -1)
+      {
+        putIndex(aNodes.x());
+        putIndex(aNodes.z());
+        putIndex(aNodes.w());
+      }
+    },
+    [](const BinBlock&) {});
   if (isShort)
     padIndices(theBinFile);
 }

@@ -79,22 +79,6 @@ bool ObjWriterContext::WriteLine(const TCollection_AsciiString& theLine)
       || noteError();
 }
 
-bool ObjWriterContext::writeFace(const NCollection_Vec4<int>& theLocal, const int theNbCorners)
-{
-  MeshWriterTools::LineFormatter aLine;
-  aLine.Char('f');
-  for (int aCorner = 0; aCorner < theNbCorners; ++aCorner)
-  {
-    aLine.Char(' ').Integer((long long)theLocal[aCorner] + myPosOffset[aCorner]);
-    if (myHasTexCoords)
-      aLine.Char('/').Integer((long long)theLocal[aCorner] + myTexOffset[aCorner]);
-    if (myHasNormals)
-      (myHasTexCoords ? aLine.Char('/') : aLine.Text("//")).Integer((long long)theLocal[aCorner] + myNormOffset[aCorner]);
-  }
-  ++myNbFaces;
-  return aLine.Char('\n').Flush(myFile) || noteError();
-}
-
 // ---------------------------------------------------------------------------
 
 ObjWriterMaterialMgr::ObjWriterMaterialMgr(const TCollection_AsciiString& theMtlPath,
@@ -379,29 +363,45 @@ bool ObjWriter::writeShape(ObjWriterContext& theContext, ObjWriterMaterialMgr& t
     const gp_Trsf& aTrsf = aFace.Transformation();
     const bool hasTrsf = aTrsf.Form() != gp_Identity;
     const bool isReversed = aFace.Face().Orientation() == TopAbs_REVERSED;
-    for (int aNodeIter = aFace.NodeLower(); aNodeIter <= aFace.NodeUpper(); ++aNodeIter)
-    {
-      gp_XYZ aPnt = aFace.node(aNodeIter).XYZ();
+    const int aNodeLower = aFace.NodeLower();
+    // Each section's lines are formatted in blocks on all threads and written
+    // in order; a break ends the shape (true), a failure the file (false).
+    const auto anOnItems = [&theProgress](const int theNbItems) {
+      for (int anItem = 0; anItem < theNbItems; ++anItem)
+        if (!theProgress.Next())
+          return false;
+      return true;
+    };
+    const auto aSection = [&](const int theNbItems, const auto& theLine) {
+      const MeshWriterTools::LinesStatus aStatus = MeshWriterTools::WriteLines(theContext, theNbItems, theLine, anOnItems);
+      if (aStatus == MeshWriterTools::LinesStatus_Refused)
+        MeshWriterTools::SendNonFiniteFail(theContext.myPath);
+      return aStatus;
+    };
+    const auto isEnded = [&](const MeshWriterTools::LinesStatus theStatus) {
+      return theStatus != MeshWriterTools::LinesStatus_Done;
+    };
+    const auto endResult = [&](const MeshWriterTools::LinesStatus theStatus) {
+      return theStatus == MeshWriterTools::LinesStatus_Stopped && theProgress.IsAborted();
+    };
+
+    MeshWriterTools::LinesStatus aStatus = aSection(aFace.NbNodes(), [&](MeshWriterTools::TextBlock& theText, const int theItem) {
+      gp_XYZ aPnt = aFace.node(aNodeLower + theItem).XYZ();
       if (hasTrsf)
         aTrsf.Transforms(aPnt);
       if (hasConversion)
         myCoordSysConverter.TransformPosition(aPnt);
       if (!MeshWriterTools::IsFinite(aPnt.X(), aPnt.Y(), aPnt.Z()))
-      {
-        MeshWriterTools::SendNonFiniteFail(theContext.myPath);
         return false;
-      }
-      aLine.Text("v ").Float(float(aPnt.X())).Char(' ').Float(float(aPnt.Y())).Char(' ').Float(float(aPnt.Z())).Char('\n');
-      if (!aLine.Flush(theContext.myFile))
-        return false;
-      if (!theProgress.Next())
-        return true;
-    }
+      theText.Text("v ").Float(float(aPnt.X())).Char(' ').Float(float(aPnt.Y())).Char(' ').Float(float(aPnt.Z())).Char('\n');
+      return true;
+    });
+    if (isEnded(aStatus))
+      return endResult(aStatus);
     if (isWithNormals)
     {
-      for (int aNodeIter = aFace.NodeLower(); aNodeIter <= aFace.NodeUpper(); ++aNodeIter)
-      {
-        gp_Dir aNorm = aFace.normal(aNodeIter);
+      aStatus = aSection(aFace.NbNodes(), [&](MeshWriterTools::TextBlock& theText, const int theItem) {
+        gp_Dir aNorm = aFace.normal(aNodeLower + theItem);
         if (hasTrsf)
           aNorm.Transform(aTrsf);
         if (isReversed)
@@ -409,45 +409,50 @@ bool ObjWriter::writeShape(ObjWriterContext& theContext, ObjWriterMaterialMgr& t
         Graphic3d_Vec3 aVec(float(aNorm.X()), float(aNorm.Y()), float(aNorm.Z()));
         if (hasAxisChange)
           myCoordSysConverter.TransformNormal(aVec);
-        aLine.Text("vn ").Float(aVec.x()).Char(' ').Float(aVec.y()).Char(' ').Float(aVec.z()).Char('\n');
-        if (!aLine.Flush(theContext.myFile))
-          return false;
-        if (!theProgress.Next())
-          return true;
-      }
+        theText.Text("vn ").Float(aVec.x()).Char(' ').Float(aVec.y()).Char(' ').Float(aVec.z()).Char('\n');
+        return true;
+      });
+      if (isEnded(aStatus))
+        return endResult(aStatus);
     }
     if (isWithUVs)
     {
-      for (int aNodeIter = aFace.NodeLower(); aNodeIter <= aFace.NodeUpper(); ++aNodeIter)
-      {
+      aStatus = aSection(aFace.NbNodes(), [&](MeshWriterTools::TextBlock& theText, const int theItem) {
         gp_Pnt2d aUV;
-        aFace.NodeTexCoord(aUV, aNodeIter);
+        aFace.NodeTexCoord(aUV, aNodeLower + theItem);
         if (!MeshWriterTools::IsFinite(aUV.X(), aUV.Y(), 0.0))
           aUV.SetCoord(0.0, 0.0);
-        aLine.Text("vt ").Float(float(aUV.X())).Char(' ').Float(float(aUV.Y())).Char('\n');
-        if (!aLine.Flush(theContext.myFile))
-          return false;
-        if (!theProgress.Next())
-          return true;
-      }
+        theText.Text("vt ").Float(float(aUV.X())).Char(' ').Float(float(aUV.Y())).Char('\n');
+        return true;
+      });
+      if (isEnded(aStatus))
+        return endResult(aStatus);
     }
 
     const bool isFlipped = MeshWriterTools::IsFlipped(aFace);
-    const int aNodeLower = aFace.NodeLower();
-    NCollection_Vec4<int> anElem;
-    for (int anElemIter = aFace.ElementLower(); anElemIter <= aFace.ElementUpper(); ++anElemIter)
-    {
-      aFace.element(anElemIter, anElem);
+    const int anElemLower = aFace.ElementLower();
+    aStatus = aSection(aFace.NbElements(), [&](MeshWriterTools::TextBlock& theText, const int theItem) {
+      NCollection_Vec4<int> anElem;
+      aFace.element(anElemLower + theItem, anElem);
       if (isFlipped)
         MeshWriterTools::FlipElement(anElem);
-      const bool isTriangle = anElem[3] == -1;
-      for (int aCorner = 0; aCorner < (isTriangle ? 3 : 4); ++aCorner)
-        anElem[aCorner] -= aNodeLower;
-      if (!(isTriangle ? theContext.WriteTriangle(anElem) : theContext.WriteQuad(anElem)))
-        return false;
-      if (!theProgress.Next())
-        return true;
-    }
+      const int aNbCorners = anElem[3] == -1 ? 3 : 4;
+      theText.Char('f');
+      for (int aCorner = 0; aCorner < aNbCorners; ++aCorner)
+      {
+        const long long aLocal = (long long)anElem[aCorner] - aNodeLower;
+        theText.Char(' ').Integer(aLocal + theContext.myPosOffset[aCorner]);
+        if (theContext.myHasTexCoords)
+          theText.Char('/').Integer(aLocal + theContext.myTexOffset[aCorner]);
+        if (theContext.myHasNormals)
+          (theContext.myHasTexCoords ? theText.Char('/') : theText.Text("//")).Integer(aLocal + theContext.myNormOffset[aCorner]);
+      }
+      theText.Char('\n');
+      return true;
+    });
+    if (isEnded(aStatus))
+      return endResult(aStatus);
+    theContext.myNbFaces += unsigned(aFace.NbElements());
 
     const int aNbNodes = aFace.NbNodes();
     theContext.myPosOffset += NCollection_Vec4<int>(aNbNodes);

@@ -21,17 +21,8 @@ public:
   //! The file is put in place by theTransaction, with its material library and textures.
   ObjWriterContext(const TCollection_AsciiString& thePath, OSD_FileTransaction& theTransaction);
 
-  //! Writes a face line of three local (0-based) node indices.
-  bool WriteTriangle(const NCollection_Vec4<int>& theLocal) { return writeFace(theLocal, 3); }
-
-  //! Writes a face line of four local (0-based) node indices.
-  bool WriteQuad(const NCollection_Vec4<int>& theLocal) { return writeFace(theLocal, 4); }
-
   //! Writes a text line (a line end is added).
   bool WriteLine(const TCollection_AsciiString& theLine);
-
-private:
-  bool writeFace(const NCollection_Vec4<int>& theLocal, int theNbCorners);
 
 public:
   unsigned int myNbFaces;

@@ -10,6 +10,17 @@
 
 #include <climits>
 
+namespace
+{
+  //! Advances the progress by written lines; false on a user break, noted in theIsBreak.
+  bool onItems(Message_ProgressSentry& thePSentry, const int theNbItems, bool& theIsBreak)
+  {
+    thePSentry.Next(double(theNbItems));
+    theIsBreak = thePSentry.UserBreak();
+    return !theIsBreak;
+  }
+}
+
 void OffWriter::StaticInit()
 {
   UnitsTools::DefineStaticUnitsOption("XOFF", "write.off.unit", LengthUnit_MM);
@@ -78,41 +89,30 @@ bool OffWriter::writeVertices(OffWriterContext& theContext,
                               const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
   Message_ProgressSentry aPSentry(theProgress, "Vertex data", 0.0, double(myNbNodes), 1.0);
-  const int aBatchSize = 2048;
-  int aBatch = 0;
   bool isBreak = false;
   const double aScale = myUnitScale;
-  FILE* aFile = theContext.myFile;
-  MeshWriterTools::LineFormatter aLine;
   return MeshWriterTools::ForEachFace(myDocument->Document(), myRoots, myExportedIds,
     [&](const ZelExportFaceIterator& theFace)
     {
       const gp_Trsf& aTrsf = theFace.Transformation();
       const bool hasTrsf = aTrsf.Form() != gp_Identity;
-      for (int aNodeIter = theFace.NodeLower(); aNodeIter <= theFace.NodeUpper(); ++aNodeIter)
-      {
-        gp_Pnt aPnt = theFace.node(aNodeIter);
-        if (hasTrsf)
-          aPnt.Transform(aTrsf);
-        if (!MeshWriterTools::IsFinite(aPnt.X() * aScale, aPnt.Y() * aScale, aPnt.Z() * aScale))
+      const int aLower = theFace.NodeLower();
+      const MeshWriterTools::LinesStatus aStatus = MeshWriterTools::WriteLines(theContext, theFace.NbNodes(),
+        [&](MeshWriterTools::TextBlock& theText, const int theItem)
         {
-          MeshWriterTools::SendNonFiniteFail(theContext.myPath);
-          return false;
-        }
-        aLine.Float(float(aPnt.X() * aScale)).Char(' ').Float(float(aPnt.Y() * aScale)).Char(' ')
-             .Float(float(aPnt.Z() * aScale)).Char('\n');
-        if (!aLine.Flush(aFile))
-          return false;
-        if (++aBatch == aBatchSize)
-        {
-          aBatch = 0;
-          aPSentry.Next(double(aBatchSize));
-          isBreak = aPSentry.UserBreak();
-          if (isBreak)
-            return true;
-        }
-      }
-      return true;
+          gp_Pnt aPnt = theFace.node(aLower + theItem);
+          if (hasTrsf)
+            aPnt.Transform(aTrsf);
+          if (!MeshWriterTools::IsFinite(aPnt.X() * aScale, aPnt.Y() * aScale, aPnt.Z() * aScale))
+            return false;
+          theText.Float(float(aPnt.X() * aScale)).Char(' ').Float(float(aPnt.Y() * aScale)).Char(' ')
+                 .Float(float(aPnt.Z() * aScale)).Char('\n');
+          return true;
+        },
+        [&](const int theNbItems) { return onItems(aPSentry, theNbItems, isBreak); });
+      if (aStatus == MeshWriterTools::LinesStatus_Refused)
+        MeshWriterTools::SendNonFiniteFail(theContext.myPath);
+      return aStatus == MeshWriterTools::LinesStatus_Done || isBreak;
     },
     [&]() { return isBreak || aPSentry.UserBreak(); });
 }
@@ -121,40 +121,31 @@ bool OffWriter::writeIndices(OffWriterContext& theContext,
                              const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
   Message_ProgressSentry aPSentry(theProgress, "Index data", 0.0, double(myNbElements), 1.0);
-  const int aBatchSize = 2560;
-  int aBatch = 0;
   bool isBreak = false;
   int64_t anOffset = 0;
-  FILE* aFile = theContext.myFile;
-  MeshWriterTools::LineFormatter aLine;
   return MeshWriterTools::ForEachFace(myDocument->Document(), myRoots, myExportedIds,
     [&](const ZelExportFaceIterator& theFace)
     {
       const bool isFlipped = MeshWriterTools::IsFlipped(theFace);
       const int64_t aShift = anOffset - theFace.NodeLower();
-      NCollection_Vec4<int> anElem;
-      for (int anElemIter = theFace.ElementLower(); anElemIter <= theFace.ElementUpper(); ++anElemIter)
-      {
-        theFace.element(anElemIter, anElem);
-        if (isFlipped)
-          MeshWriterTools::FlipElement(anElem);
-        const int aNbCorners = anElem[3] == -1 ? 3 : 4;
-        aLine.Integer(aNbCorners);
-        for (int aCorner = 0; aCorner < aNbCorners; ++aCorner)
-          aLine.Char(' ').Integer(anElem[aCorner] + aShift);
-        if (!aLine.Char('\n').Flush(aFile))
-          return false;
-        if (++aBatch == aBatchSize)
+      const int aLower = theFace.ElementLower();
+      const MeshWriterTools::LinesStatus aStatus = MeshWriterTools::WriteLines(theContext, theFace.NbElements(),
+        [&](MeshWriterTools::TextBlock& theText, const int theItem)
         {
-          aBatch = 0;
-          aPSentry.Next(double(aBatchSize));
-          isBreak = aPSentry.UserBreak();
-          if (isBreak)
-            return true;
-        }
-      }
+          NCollection_Vec4<int> anElem;
+          theFace.element(aLower + theItem, anElem);
+          if (isFlipped)
+            MeshWriterTools::FlipElement(anElem);
+          const int aNbCorners = anElem[3] == -1 ? 3 : 4;
+          theText.Integer(aNbCorners);
+          for (int aCorner = 0; aCorner < aNbCorners; ++aCorner)
+            theText.Char(' ').Integer(anElem[aCorner] + aShift);
+          theText.Char('\n');
+          return true;
+        },
+        [&](const int theNbItems) { return onItems(aPSentry, theNbItems, isBreak); });
       anOffset += theFace.NbNodes();
-      return true;
+      return aStatus == MeshWriterTools::LinesStatus_Done || isBreak;
     },
     [&]() { return isBreak || aPSentry.UserBreak(); });
 }

@@ -4,6 +4,7 @@
 #include <OSD_TextFile.hxx>
 #include <Standard_CString.hxx>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -612,53 +613,66 @@ namespace
   bool writeText(const p_ply thePly, const std::string& theText) { return writeBytes(thePly, theText.data(), theText.size()); }
 
   template <class T>
-  bool storeBinary(const p_ply thePly, const T theValue)
+  size_t storeBinary(const e_ply_storage_mode theMode, const T theValue, char* theOut)
   {
-    unsigned char aBytes[sizeof(T)];
-    std::memcpy(aBytes, &theValue, sizeof(T));
-    if ((thePly->storage_mode == PLY_BIG_ENDIAN) == isMachineLittleEndian())
+    std::memcpy(theOut, &theValue, sizeof(T));
+    if ((theMode == PLY_BIG_ENDIAN) == isMachineLittleEndian())
     {
       for (size_t i = 0; i < sizeof(T) / 2; ++i)
-        std::swap(aBytes[i], aBytes[sizeof(T) - 1 - i]);
+        std::swap(theOut[i], theOut[sizeof(T) - 1 - i]);
     }
-    return writeBytes(thePly, aBytes, sizeof(T));
+    return sizeof(T);
   }
 
-  //! Writes theValue as theKind; false when it does not fit.
-  bool writeValue(const p_ply thePly, const ValueKind theKind, const double theValue, const bool theIsLast)
+  //! Longest encoding of one value with its separator.
+  const size_t THE_MAX_ENCODED = 64;
+
+  //! Writes into theOut the bytes of a value of the kind, as the storage mode
+  //! lays them out (text: the value and a blank, or a line end after the last
+  //! of an instance); their count, 0 when the value does not fit an integer kind.
+  size_t encodeValue(const e_ply_storage_mode theMode, const ValueKind theKind, const double theValue,
+                     const bool theIsLast, char* theOut)
   {
     if (isIntegerKind(theKind))
     {
       double aMin = 0.0, aMax = 0.0;
       integerRange(theKind, aMin, aMax);
       if (!(theValue >= aMin && theValue <= aMax))
-        return false;
+        return 0;
     }
-    if (thePly->storage_mode == PLY_ASCII)
+    if (theMode == PLY_ASCII)
     {
-      char aText[64];
       std::to_chars_result aResult;
+      char* const anEnd = theOut + THE_MAX_ENCODED - 2;
       if (isIntegerKind(theKind))
-        aResult = std::to_chars(aText, aText + 62, int64_t(theValue));
+        aResult = std::to_chars(theOut, anEnd, int64_t(theValue));
       else if (theKind == Kind_Float32)
-        aResult = std::to_chars(aText, aText + 62, float(theValue));
+        aResult = std::to_chars(theOut, anEnd, float(theValue));
       else
-        aResult = std::to_chars(aText, aText + 62, theValue);
+        aResult = std::to_chars(theOut, anEnd, theValue);
       *aResult.ptr++ = theIsLast ? '\n' : ' ';
-      return writeBytes(thePly, aText, size_t(aResult.ptr - aText));
+      return size_t(aResult.ptr - theOut);
     }
     switch (theKind)
     {
-      case Kind_Int8: return storeBinary(thePly, int8_t(theValue));
-      case Kind_UInt8: return storeBinary(thePly, uint8_t(theValue));
-      case Kind_Int16: return storeBinary(thePly, int16_t(theValue));
-      case Kind_UInt16: return storeBinary(thePly, uint16_t(theValue));
-      case Kind_Int32: return storeBinary(thePly, int32_t(theValue));
-      case Kind_UInt32: return storeBinary(thePly, uint32_t(theValue));
-      case Kind_Float32: return storeBinary(thePly, float(theValue));
-      case Kind_Float64: return storeBinary(thePly, theValue);
+      case Kind_Int8: return storeBinary(theMode, int8_t(theValue), theOut);
+      case Kind_UInt8: return storeBinary(theMode, uint8_t(theValue), theOut);
+      case Kind_Int16: return storeBinary(theMode, int16_t(theValue), theOut);
+      case Kind_UInt16: return storeBinary(theMode, uint16_t(theValue), theOut);
+      case Kind_Int32: return storeBinary(theMode, int32_t(theValue), theOut);
+      case Kind_UInt32: return storeBinary(theMode, uint32_t(theValue), theOut);
+      case Kind_Float32: return storeBinary(theMode, float(theValue), theOut);
+      case Kind_Float64: return storeBinary(theMode, theValue, theOut);
     }
-    return false;
+    return 0;
+  }
+
+  //! Writes theValue as theKind; false when it does not fit.
+  bool writeValue(const p_ply thePly, const ValueKind theKind, const double theValue, const bool theIsLast)
+  {
+    char aBytes[THE_MAX_ENCODED];
+    const size_t aSize = encodeValue(thePly->storage_mode, theKind, theValue, theIsLast, aBytes);
+    return aSize != 0 && writeBytes(thePly, aBytes, aSize);
   }
 
   //! Moves the write cursor past empty elements and finished instances.
@@ -1240,4 +1254,47 @@ int ply_close(p_ply ply)
   isOk = isOk && !ply->w_failed;
   delete ply;
   return isOk ? 1 : 0;
+}
+
+PlyRowEncoder::PlyRowEncoder(const e_ply_storage_mode theMode)
+: myMode(theMode == PLY_DEFAULT ? (isMachineLittleEndian() ? PLY_LITTLE_ENDIAN : PLY_BIG_ENDIAN) : theMode),
+  mySize(0)
+{
+}
+
+bool PlyRowEncoder::Put(const e_ply_type theType, const double theValue, const bool theIsLast)
+{
+  if (myBytes.size() < mySize + THE_MAX_ENCODED)
+    myBytes.resize(std::max(myBytes.size() * 2, mySize + 4096));
+  const size_t aSize = encodeValue(myMode, kindOf(theType), theValue, theIsLast, myBytes.data() + mySize);
+  mySize += aSize;
+  return aSize != 0;
+}
+
+int ply_write_encoded(p_ply ply, const void* data, size_t size, long ninstances)
+{
+  if (ply == nullptr)
+    return 0;
+  if (ply->io_mode != PLY_WRITE || !ply->header_written)
+  {
+    reportError(ply, "Data written before the header");
+    return 0;
+  }
+  if (ninstances <= 0)
+    return ninstances == 0 ? 1 : 0;
+  if (ply->w_element >= ply->elements.size() || ply->w_property != 0 || ply->w_list_left >= 0
+      || ninstances > ply->elements[ply->w_element].ninstances - ply->w_instance)
+  {
+    reportError(ply, "More data than the header declares");
+    return 0;
+  }
+  if (!writeBytes(ply, data, size))
+  {
+    ply->w_failed = true;
+    reportError(ply, "Error writing to file");
+    return 0;
+  }
+  ply->w_instance += ninstances;
+  skipFinished(ply);
+  return 1;
 }

@@ -3,13 +3,15 @@
 
 // PLY files through the C call set of the RPly library (version 1.1.4), our
 // own implementation: ascii and binary (both byte orders) read through
-// per-property callbacks in file order; written one value at a time.
+// per-property callbacks in file order; written one value at a time, or whole
+// instances encoded beforehand (below the call set).
 //
 // Where RPly stops the program (a comment or obj_info line of 1024 characters
 // or more, a property or element name of 256 or more) these calls report the
 // error through the error callback and return 0. Every count and list length
 // read from a file is checked against the bytes the file still holds.
 
+#include <cstddef>
 #include <cstdio>
 
 typedef struct t_ply_* p_ply;
@@ -129,5 +131,39 @@ int ply_write(p_ply ply, double value);
 
 //! Flushes and closes; 1 on success. A written file must hold all its data.
 int ply_close(p_ply ply);
+
+// Beyond the RPly call set: whole instances written at once, so that large
+// elements need not go one value per call.
+
+//! Writes ninstances whole instances of the element being written, given as
+//! the bytes ply_write() would write for them (as a PlyRowEncoder of the
+//! file's storage mode makes them); the data must start at an instance.
+//! 0 when more instances are given than remain, or on a write error.
+int ply_write_encoded(p_ply ply, const void* data, size_t size, long ninstances);
+
+#include <vector>
+
+//! Values encoded as ply_write() would write them into a file of a storage
+//! mode, into a buffer of its own: blocks of instances can be encoded on
+//! several threads and written in order with ply_write_encoded().
+class PlyRowEncoder
+{
+public:
+  explicit PlyRowEncoder(e_ply_storage_mode theMode);
+
+  //! Appends a value of type theType (a list's length and items take their
+  //! own types); theIsLast ends the instance. False, appending nothing, when
+  //! the value does not fit an integer type.
+  bool Put(e_ply_type theType, double theValue, bool theIsLast);
+
+  const char* Data() const { return myBytes.data(); }
+  size_t Size() const { return mySize; }
+  void Clear() { mySize = 0; }
+
+private:
+  e_ply_storage_mode myMode;
+  std::vector<char> myBytes;
+  size_t mySize;
+};
 
 #endif

@@ -18,32 +18,12 @@
 #include <Standard_CLocaleSentry.hxx>
 
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace
 {
-  // set while a failed or aborted file is being dropped: its closing errors say nothing new
-  thread_local bool THE_IS_DROPPING = false;
-  // system error at the first failure the writer reported
-  thread_local int THE_WRITE_ERRNO = 0;
-
-  //! The writer's error callback: the user pointer is the path.
-  void plyWriterError(p_ply thePly, const char* theMessage)
-  {
-    if (THE_IS_DROPPING)
-      return;
-    if (THE_WRITE_ERRNO == 0)
-      THE_WRITE_ERRNO = errno;
-    void* aPath = nullptr;
-    if (thePly != nullptr)
-      ply_get_ply_user_data(thePly, &aPath, nullptr);
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("PLY writer error: ") + theMessage + "\n"
-                                        + "while writing file '"
-                                        + (aPath != nullptr ? static_cast<const char*>(aPath) : "") + "'",
-                                      Message_Fail);
-  }
-
   //! A property name the format can hold: no blanks, shorter than a word, not empty.
   TCollection_AsciiString propertyName(const TCollection_AsciiString& theName)
   {
@@ -101,6 +81,67 @@ namespace
     }
   }
 
+  //! Puts values into an encoder of rows.
+  struct EncoderSink
+  {
+    static const bool IsDirect = false;
+    PlyRowEncoder& Encoder;
+    bool Put(const e_ply_type theType, const double theValue, const bool theIsLast)
+    {
+      return Encoder.Put(theType, theValue, theIsLast);
+    }
+  };
+
+  //! Puts values straight into the file, one call each.
+  struct FileSink
+  {
+    static const bool IsDirect = true;
+    p_ply Ply;
+    bool Put(const e_ply_type, const double theValue, const bool) { return ply_write(Ply, theValue) == 1; }
+  };
+
+  const int THE_ROWS_PER_BLOCK = 4096;
+
+  //! Writes rows theLower .. theLower + theNbRows - 1 of an element: blocks of
+  //! rows are encoded on all threads and written in order. theRow(sink, row)
+  //! puts the values of one row and answers false to stop the write. A block
+  //! where it did is written again one value at a time, so that the faults
+  //! are reported as a plain write reports them. theOnRows(count) follows
+  //! each block and answers false on a user break, which ends the rows (true).
+  template <class RowFunc, class ProgressFunc>
+  bool writeRows(const p_ply thePly, const bool theIsBinary, const int theLower, const int theNbRows,
+                 const RowFunc& theRow, const ProgressFunc& theOnRows)
+  {
+    const int aNbBlocks = (theNbRows + THE_ROWS_PER_BLOCK - 1) / THE_ROWS_PER_BLOCK;
+    const auto blockEnd = [&](const int theBlock) { return std::min((theBlock + 1) * THE_ROWS_PER_BLOCK, theNbRows); };
+    bool isWritten = true, isBreak = false;
+    int aFailed = -1;
+    MeshWriterTools::WriteBlocksInOrder(aNbBlocks, PlyRowEncoder(theIsBinary ? PLY_LITTLE_ENDIAN : PLY_ASCII),
+      [&](const int theBlock, PlyRowEncoder& theEncoder) {
+        theEncoder.Clear();
+        EncoderSink aSink{ theEncoder };
+        for (int aRow = theBlock * THE_ROWS_PER_BLOCK; aRow < blockEnd(theBlock); ++aRow)
+          if (!theRow(aSink, theLower + aRow))
+            return false;
+        return true;
+      },
+      [&](const int theBlock, const PlyRowEncoder& theEncoder) {
+        const int aNbRows = blockEnd(theBlock) - theBlock * THE_ROWS_PER_BLOCK;
+        isWritten = ply_write_encoded(thePly, theEncoder.Data(), theEncoder.Size(), aNbRows) == 1;
+        isBreak = isWritten && !theOnRows(aNbRows);
+        return isWritten && !isBreak;
+      },
+      aFailed);
+    if (aFailed >= 0)
+    {
+      FileSink aSink{ thePly };
+      for (int aRow = aFailed * THE_ROWS_PER_BLOCK; aRow < blockEnd(aFailed); ++aRow)
+        if (!theRow(aSink, theLower + aRow))
+          return false;
+    }
+    return isWritten;
+  }
+
   //! The value of a node or element; -1 when it has none (no quantity, or a
   //! value that is not a number: PLY holds no NaN).
   double quantityValue(const quorvane::handle<MeshData_ScalarProperty>& theQuantity, const int theIndex)
@@ -110,6 +151,28 @@ namespace
                            : -1.0f;
     return std::isfinite(aValue) ? double(aValue) : -1.0;
   }
+}
+
+void PlyWriter::plyError(p_ply thePly, const char* theMessage)
+{
+  void* aData = nullptr;
+  if (thePly != nullptr)
+    ply_get_ply_user_data(thePly, &aData, nullptr);
+  if (aData == nullptr)
+    return;
+  // errno is the writing thread's own: it is read here, on that thread.
+  const int anErrno = errno;
+  ErrorState& aState = *static_cast<ErrorState*>(aData);
+  {
+    std::lock_guard<std::mutex> aLock(aState.Mutex);
+    if (aState.IsDropping)
+      return;
+    if (aState.Error == 0)
+      aState.Error = anErrno;
+  }
+  Message::DefaultMessenger()->Send(TCollection_AsciiString("PLY writer error: ") + theMessage + "\n"
+                                      + "while writing file '" + aState.Path + "'",
+                                    Message_Fail);
 }
 
 void PlyWriter::StaticInit()
@@ -195,13 +258,15 @@ bool PlyWriter::perform(const TCollection_AsciiString& thePath,
   // Written beside the target, which is replaced only by a finished file.
   OSD_FileTransaction aTransaction;
   const TCollection_AsciiString aWritePath = aTransaction.Add(thePath);
-  THE_WRITE_ERRNO = 0;
+  myErrorState.Path = myPath;
+  myErrorState.Error = 0;
+  myErrorState.IsDropping = false;
   myPly = aWritePath.IsEmpty() ? nullptr
                                : ply_create(aWritePath.ToCString(), myIsBinary ? PLY_LITTLE_ENDIAN : PLY_ASCII,
-                                            plyWriterError, 0, const_cast<char*>(myPath.ToCString()));
+                                            plyError, 0, &myErrorState);
   if (myPly == nullptr)
   {
-    const int anError = aWritePath.IsEmpty() ? aTransaction.Error() : THE_WRITE_ERRNO;
+    const int anError = aWritePath.IsEmpty() ? aTransaction.Error() : myErrorState.Error;
     Message::DefaultMessenger()->Send(
       OSD_FileTransaction::WithReason(TCollection_AsciiString("File can not be created!\n") + thePath, anError),
       Message_Fail);
@@ -230,7 +295,7 @@ bool PlyWriter::perform(const TCollection_AsciiString& thePath,
   }
   if (!aTransaction.Commit())
   {
-    THE_WRITE_ERRNO = aTransaction.Error();
+    myErrorState.Error = aTransaction.Error();
     onWriteFailed(false);
     return false;
   }
@@ -239,18 +304,18 @@ bool PlyWriter::perform(const TCollection_AsciiString& thePath,
 
 void PlyWriter::onWriteFailed(const bool theIsAborted)
 {
-  if (THE_WRITE_ERRNO == 0)
-    THE_WRITE_ERRNO = errno;
+  if (myErrorState.Error == 0)
+    myErrorState.Error = errno;
   if (myPly != nullptr)
   {
-    THE_IS_DROPPING = true;
+    myErrorState.IsDropping = true;
     ply_close(myPly);
-    THE_IS_DROPPING = false;
+    myErrorState.IsDropping = false;
     myPly = nullptr;
   }
   // The temporary goes with the transaction; the target was never touched.
   if (!theIsAborted)
-    Message::DefaultMessenger()->Send(OSD_FileTransaction::WithReason(myFailureText, THE_WRITE_ERRNO), Message_Fail);
+    Message::DefaultMessenger()->Send(OSD_FileTransaction::WithReason(myFailureText, myErrorState.Error), Message_Fail);
 }
 
 bool PlyWriter::writeHeader()
@@ -300,11 +365,12 @@ bool PlyWriter::writeVertices(const quorvane::handle<Message_ProgressIndicator>&
   if (!DefaultStyle().IsNull() && !DefaultStyle()->ShadingAspect().IsNull())
     aDefColor = DefaultStyle()->ShadingAspect()->Material(Aspect_TOFM_FRONT_SIDE).Color();
 
-  const int aRecordSize = (24 + (myHasNormals ? 12 : 0) + (myHasColors ? 4 : 0) + 4 * myNodalNames.Extent())
-                          * (myIsBinary ? 1 : 2);
-  const int aBatch = Max(102400 / aRecordSize, 1);
   Message_ProgressSentry aPSentry(theProgress, "Vertex data", 0.0, double(myNbNodes), 1.0);
-  int aNbPending = 0;
+  const auto anOnRows = [&aPSentry](const int theNbRows) {
+    aPSentry.Next(double(theNbRows));
+    return !aPSentry.UserBreak();
+  };
+  const int aNbQuantities = myNodalNames.Extent();
   bool isOk = true, isBreak = false;
   std::vector<quorvane::handle<MeshData_ScalarProperty>> aQuantities;
   forEachStyledFace(myDocument->Document(), myRoots, myExportedIds, [&](const ZelExportFaceIterator& theFace) {
@@ -317,94 +383,97 @@ bool PlyWriter::writeVertices(const quorvane::handle<Message_ProgressIndicator>&
     const gp_Trsf& aTrsf = theFace.Transformation();
     const bool isIdentity = aTrsf.Form() == gp_Identity;
     const bool isReversed = theFace.Face().Orientation() == TopAbs_REVERSED;
-    for (int aNode = theFace.NodeLower(); aNode <= theFace.NodeUpper() && isOk; ++aNode)
-    {
-      gp_Pnt aPnt = theFace.node(aNode);
+    // Properties in the order of the header; the last one ends the row.
+    const int aNbProps = 3 + (myHasNormals ? 3 : 0) + (myHasColors ? 3 : 0) + aNbQuantities;
+    const auto aRow = [&](auto& theSink, const int theNode) {
+      int aProp = 0;
+      const auto put = [&](const e_ply_type theType, const double theValue) {
+        return theSink.Put(theType, theValue, ++aProp == aNbProps);
+      };
+      gp_Pnt aPnt = theFace.node(theNode);
       if (!isIdentity)
         aPnt.Transform(aTrsf);
       if (!MeshWriterTools::IsFinite(aPnt.X() * myUnitScale, aPnt.Y() * myUnitScale, aPnt.Z() * myUnitScale))
       {
-        MeshWriterTools::SendNonFiniteFail(myPath);
-        isOk = false;
-        break;
+        if (theSink.IsDirect)
+          MeshWriterTools::SendNonFiniteFail(myPath);
+        return false;
       }
-      isOk = ply_write(myPly, aPnt.X() * myUnitScale) && ply_write(myPly, aPnt.Y() * myUnitScale)
-             && ply_write(myPly, aPnt.Z() * myUnitScale);
-      if (myHasNormals && isOk)
+      if (!put(PLY_FLOAT, aPnt.X() * myUnitScale) || !put(PLY_FLOAT, aPnt.Y() * myUnitScale)
+          || !put(PLY_FLOAT, aPnt.Z() * myUnitScale))
+        return false;
+      if (myHasNormals)
       {
-        gp_Dir aNormal = theFace.normal(aNode);
+        gp_Dir aNormal = theFace.normal(theNode);
         if (!isIdentity)
           aNormal.Transform(aTrsf);
         if (isReversed)
           aNormal.Reverse();
-        isOk = ply_write(myPly, aNormal.X()) && ply_write(myPly, aNormal.Y()) && ply_write(myPly, aNormal.Z());
+        if (!put(PLY_FLOAT, aNormal.X()) || !put(PLY_FLOAT, aNormal.Y()) || !put(PLY_FLOAT, aNormal.Z()))
+          return false;
       }
-      if (myHasColors && isOk)
+      if (myHasColors)
       {
-        const int aLocal = aNode - theFace.NodeLower();
+        const int aLocal = theNode - theFace.NodeLower();
         if (hasNodeColors)
         {
           const NCollection_Vec4<unsigned char>& aColor = aMesh->myColors.Value(aLocal);
-          isOk = ply_write(myPly, aColor.r()) && ply_write(myPly, aColor.g()) && ply_write(myPly, aColor.b());
+          if (!put(PLY_UCHAR, aColor.r()) || !put(PLY_UCHAR, aColor.g()) || !put(PLY_UCHAR, aColor.b()))
+            return false;
         }
-        else
-          isOk = ply_write(myPly, aFaceRGB[0]) && ply_write(myPly, aFaceRGB[1]) && ply_write(myPly, aFaceRGB[2]);
-      }
-      for (size_t aQuant = 0; aQuant < aQuantities.size() && isOk; ++aQuant)
-        isOk = ply_write(myPly, quantityValue(aQuantities[aQuant], aNode - theFace.NodeLower())) == 1;
-      if (++aNbPending == aBatch)
-      {
-        aPSentry.Next(double(aNbPending));
-        aNbPending = 0;
-        if (aPSentry.UserBreak())
-        {
-          isBreak = true;
+        else if (!put(PLY_UCHAR, aFaceRGB[0]) || !put(PLY_UCHAR, aFaceRGB[1]) || !put(PLY_UCHAR, aFaceRGB[2]))
           return false;
-        }
       }
-    }
-    return isOk;
+      for (size_t aQuant = 0; aQuant < aQuantities.size(); ++aQuant)
+        if (!put(PLY_FLOAT, quantityValue(aQuantities[aQuant], theNode - theFace.NodeLower())))
+          return false;
+      return true;
+    };
+    isOk = writeRows(myPly, myIsBinary, theFace.NodeLower(), theFace.NbNodes(), aRow, [&](const int theNbRows) {
+      isBreak = !anOnRows(theNbRows);
+      return !isBreak;
+    });
+    return isOk && !isBreak;
   });
-  (void)isBreak; // the caller sees the break on the indicator
-  return isOk;
+  return isOk; // the caller sees a break on the indicator
 }
 
 bool PlyWriter::writeIndices(const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
-  const int aRecordSize = (16 + 4 * myElementalNames.Extent()) * (myIsBinary ? 1 : 2);
-  const int aBatch = Max(102400 / aRecordSize, 1);
   Message_ProgressSentry aPSentry(theProgress, "Index data", 0.0, double(myNbElements), 1.0);
-  int aNbPending = 0;
   int aNodeOffset = 0;
-  bool isOk = true;
+  bool isOk = true, isBreak = false;
   std::vector<quorvane::handle<MeshData_ScalarProperty>> aQuantities;
   MeshWriterTools::ForEachFace(myDocument->Document(), myRoots, myExportedIds, [&](const ZelExportFaceIterator& theFace) {
     lookupQuantities(theFace.MeshData(), myElementalNames, false, aQuantities);
     const bool toFlip = MeshWriterTools::IsFlipped(theFace);
     const int aShift = aNodeOffset - theFace.NodeLower();
-    for (int anElem = theFace.ElementLower(); anElem <= theFace.ElementUpper() && isOk; ++anElem)
-    {
+    const auto aRow = [&](auto& theSink, const int theElem) {
       NCollection_Vec4<int> aNodes;
-      theFace.element(anElem, aNodes);
+      theFace.element(theElem, aNodes);
       const bool isTriangle = aNodes[3] == -1;
       if (toFlip)
         MeshWriterTools::FlipElement(aNodes);
       const int aNbCorners = isTriangle ? 3 : 4;
-      isOk = ply_write(myPly, aNbCorners) == 1;
-      for (int aCorner = 0; aCorner < aNbCorners && isOk; ++aCorner)
-        isOk = ply_write(myPly, double(aNodes[aCorner] + aShift)) == 1;
-      for (size_t aQuant = 0; aQuant < aQuantities.size() && isOk; ++aQuant)
-        isOk = ply_write(myPly, quantityValue(aQuantities[aQuant], anElem - theFace.ElementLower())) == 1;
-      if (++aNbPending == aBatch)
-      {
-        aPSentry.Next(double(aNbPending));
-        aNbPending = 0;
-        if (aPSentry.UserBreak())
+      const bool hasMore = !aQuantities.empty();
+      if (!theSink.Put(PLY_UCHAR, aNbCorners, false))
+        return false;
+      for (int aCorner = 0; aCorner < aNbCorners; ++aCorner)
+        if (!theSink.Put(PLY_UINT, double(aNodes[aCorner] + aShift), !hasMore && aCorner + 1 == aNbCorners))
           return false;
-      }
-    }
+      for (size_t aQuant = 0; aQuant < aQuantities.size(); ++aQuant)
+        if (!theSink.Put(PLY_FLOAT, quantityValue(aQuantities[aQuant], theElem - theFace.ElementLower()),
+                         aQuant + 1 == aQuantities.size()))
+          return false;
+      return true;
+    };
+    isOk = writeRows(myPly, myIsBinary, theFace.ElementLower(), theFace.NbElements(), aRow, [&](const int theNbRows) {
+      aPSentry.Next(double(theNbRows));
+      isBreak = aPSentry.UserBreak();
+      return !isBreak;
+    });
     aNodeOffset += theFace.NbNodes();
-    return isOk;
+    return isOk && !isBreak;
   }, [] { return false; });
-  return isOk;
+  return isOk; // the caller sees a break on the indicator
 }

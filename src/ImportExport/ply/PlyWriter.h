@@ -4,6 +4,8 @@
 #include <ply/PlyFile.h>
 #include <ZelExportMesh.h>
 
+#include <mutex>
+
 #include <NCollection_IndexedMap.hxx>
 
 //! Writes the exported meshes into one PLY file, binary little-endian or
@@ -36,7 +38,21 @@ protected:
   //! Closes and drops the file; reports the failure unless theIsAborted.
   void onWriteFailed(const bool theIsAborted);
 
+  //! The PLY layer's error callback, on whichever thread wrote: the user
+  //! pointer is the writer's ErrorState.
+  static void plyError(p_ply thePly, const char* theMessage);
+
+  //! What the error callback keeps of one write.
+  struct ErrorState
+  {
+    TCollection_AsciiString Path;
+    std::mutex Mutex;
+    int Error = 0;           //!< system error at the first failure reported
+    bool IsDropping = false; //!< a failed or aborted file is being dropped: its closing errors say nothing new
+  };
+
 private:
+  ErrorState myErrorState;
   NCollection_IndexedMap<TCollection_AsciiString> myNodalNames;
   NCollection_IndexedMap<TCollection_AsciiString> myElementalNames;
   TCollection_AsciiString myPath;

@@ -10,6 +10,7 @@
 #include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_ProgressSentry.hxx>
+#include <OSD_Parallel.hxx>
 #include <Standard_CLocaleSentry.hxx>
 #include <Standard_ReadLineBuffer.hxx>
 
@@ -21,14 +22,18 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace
 {
   using MeshReaderTools::THE_MIB;
   const int64_t THE_RECORD_SIZE = 50;
   const int64_t THE_HEADER_SIZE = 84;
-  // Records read per block: big reads keep a 2-million-triangle file at
-  // disk speed without holding the file in memory.
-  const int64_t THE_RECORDS_PER_BLOCK = 8192;
+  // Records one thread reads and unpacks at a time.
+  const int64_t THE_RECORDS_PER_BLOCK = 1024;
+  // Records merged at once: enough for the merge to split them over the
+  // threads, a few megabytes of corners.
+  const int64_t THE_RECORDS_PER_BATCH = 1 << 16;
   const int THE_PROGRESS_BATCH = 2048;
 
   using MeshReaderTools::SendFail;
@@ -103,11 +108,11 @@ namespace
 
   //! Whether the corners stay finite once scaled to the working unit (a
   //! position that is not a number would also defeat node merging).
-  bool isFiniteTriangle(const NCollection_Vec3<float> (&theTriangle)[3], const double theScale)
+  bool isFiniteTriangle(const NCollection_Vec3<float>* theTriangle, const double theScale)
   {
-    for (const NCollection_Vec3<float>& aCorner : theTriangle)
+    for (int aCorner = 0; aCorner < 3; ++aCorner)
       for (int aCoord = 0; aCoord < 3; ++aCoord)
-        if (!std::isfinite(float(aCorner[aCoord] * theScale)))
+        if (!std::isfinite(float(theTriangle[aCorner][aCoord] * theScale)))
           return false;
     return true;
   }
@@ -264,6 +269,37 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
   aTool->myUnitFactor = myScaleFactor;
   aTool->myMemoryLimit = aMemLimit;
 
+  // Triangles wait in a batch for the merge; whatever way the read ends,
+  // those read so far reach the mesh (unless the memory limit refused).
+  // Under a memory limit each goes at once, so that the read stops at the
+  // triangle the limit refuses.
+  struct PendingTriangles
+  {
+    std::unique_ptr<MeshData_MergeNodesTool>& Tool;
+    size_t BatchSize;
+    std::vector<NCollection_Vec3<float>> Corners;
+    bool IsRefused = false;
+
+    bool Flush()
+    {
+      IsRefused = IsRefused || !Tool->PushTriangles(Corners.data(), Standard_Integer(Corners.size() / 3));
+      Corners.clear();
+      return !IsRefused;
+    }
+
+    bool Push(const NCollection_Vec3<float> (&theTriangle)[3])
+    {
+      Corners.insert(Corners.end(), theTriangle, theTriangle + 3);
+      return Corners.size() < BatchSize * 3 || Flush();
+    }
+
+    ~PendingTriangles()
+    {
+      if (!IsRefused)
+        Flush();
+    }
+  } aPending{ aTool, aMemLimit == ~uint64_t(0) ? size_t(THE_RECORDS_PER_BATCH) : size_t(1), {} };
+
   MeshReaderTools::TextProgress aProgress(theProgress, "Reading text STL file", theFileSize);
   StlLineReader aReader(theFile);
   Standard_Integer aNbElems = 0;
@@ -296,6 +332,8 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
 
       SendWarning("Non-standard STL file defines more then one SOLID item!");
       const TCollection_AsciiString aName = unquoted(trimmed(std::string(aLine + 5, aReader.End())));
+      if (!aPending.Flush())
+        return false;
       aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, false);
       aTool.reset(new MeshData_MergeNodesTool(aMesh.get(), mySmoothAngle, -1));
       aTool->myUnitFactor = myScaleFactor;
@@ -366,7 +404,7 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
     {
       if (!isFiniteTriangle(aTool->myTriNodes, myScaleFactor))
         ++aNbNonFinite;
-      else if (!aTool->pushTriangle())
+      else if (!aPending.Push(aTool->myTriNodes))
         return false;
       else
         ++aNbElems;
@@ -441,53 +479,105 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const ui
 
   quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, false);
   // The element count is exact; closed meshes have about half as many nodes.
-  aMesh->myElements.SetIncrement(aNbToRead);
-  aMesh->myPositions.SetIncrement(std::max(256, aNbToRead / 2 + 1));
+  // Blocks of a power of two items make an item's place a shift, not a
+  // division, for the merge that reads them at random; the unused end of a
+  // block is never touched.
+  const auto powerOfTwo = [](const Standard_Integer theCount) {
+    Standard_Integer aPower = 256;
+    while (aPower < theCount && aPower < (1 << 30))
+      aPower <<= 1;
+    return aPower;
+  };
+  aMesh->myElements.SetIncrement(powerOfTwo(aNbToRead));
+  aMesh->myPositions.SetIncrement(powerOfTwo(aNbToRead / 2 + 1));
   FaceSentry aSentry(this, aMesh, TCollection_AsciiString());
   MeshData_MergeNodesTool aTool(aMesh.get(), mySmoothAngle, aNbToRead);
   aTool.myUnitFactor = myScaleFactor;
   aTool.myMemoryLimit = memoryLimitBytes();
 
   Message_ProgressSentry aPSentry(theProgress, "Reading binary STL file", 0.0, double(aNbToRead), 1.0);
-  std::vector<unsigned char> aBuffer(size_t(std::min<int64_t>(aNbToRead, THE_RECORDS_PER_BLOCK) * THE_RECORD_SIZE));
+  // Corners of a batch of records, handed to the merge at once. Blocks of
+  // records are read and unpacked on all threads, each into its own place;
+  // the triangles that are not finite are then squeezed out.
+  const size_t aBatchSize = size_t(std::min<int64_t>(aNbToRead, THE_RECORDS_PER_BATCH));
+  std::vector<NCollection_Vec3<float>> aCorners(aBatchSize * 3);
+  std::vector<uint8_t> isFinite(aBatchSize);
+  const int aFile = ::fileno(theFile);
   Standard_Integer aNbRead = 0;
-  int aBatch = 0;
   Standard_Integer aNbNonFinite = 0;
   struct NonFiniteReport
   {
     const Standard_Integer& Count;
     ~NonFiniteReport() { warnNonFinite(Count); }
   } aNonFiniteReport{ aNbNonFinite };
+  // Squeezes the finite triangles of the first theNbRecords records together and merges them.
+  const auto pushFinite = [&](const Standard_Integer theNbRecords) {
+    Standard_Integer aNbKept = 0;
+    for (Standard_Integer aRec = 0; aRec < theNbRecords; ++aRec)
+    {
+      if (!isFinite[size_t(aRec)])
+      {
+        ++aNbNonFinite;
+        continue;
+      }
+      if (aNbKept != aRec)
+        std::memmove(&aCorners[size_t(aNbKept) * 3], &aCorners[size_t(aRec) * 3], sizeof(NCollection_Vec3<float>) * 3);
+      ++aNbKept;
+    }
+    return aTool.PushTriangles(aCorners.data(), aNbKept);
+  };
   while (aNbRead < aNbToRead)
   {
-    const Standard_Integer aNbInBlock = Standard_Integer(std::min<int64_t>(aNbToRead - aNbRead, THE_RECORDS_PER_BLOCK));
-    const size_t aNbBytes = size_t(aNbInBlock) * size_t(THE_RECORD_SIZE);
-    if (std::fread(aBuffer.data(), 1, aNbBytes, theFile) != aNbBytes)
+    const Standard_Integer aNbInBatch = Standard_Integer(std::min<int64_t>(aNbToRead - aNbRead, THE_RECORDS_PER_BATCH));
+    const int aNbBlocks = int((aNbInBatch + THE_RECORDS_PER_BLOCK - 1) / THE_RECORDS_PER_BLOCK);
+    std::vector<uint8_t> isBlockRead(size_t(aNbBlocks), 0);
+    OSD_Parallel::For(0, aNbBlocks, [&](const int theBlock) {
+      const Standard_Integer aFirst = Standard_Integer(theBlock * THE_RECORDS_PER_BLOCK);
+      const Standard_Integer aNbInBlock = std::min(aNbInBatch - aFirst, Standard_Integer(THE_RECORDS_PER_BLOCK));
+      std::vector<unsigned char> aBuffer(size_t(aNbInBlock) * size_t(THE_RECORD_SIZE));
+      const off_t anOffset = off_t(THE_HEADER_SIZE + (int64_t(aNbRead) + aFirst) * THE_RECORD_SIZE);
+      for (size_t aDone = 0; aDone < aBuffer.size();)
+      {
+        const ssize_t aNb = ::pread(aFile, aBuffer.data() + aDone, aBuffer.size() - aDone, anOffset + off_t(aDone));
+        if (aNb <= 0)
+          return;
+        aDone += size_t(aNb);
+      }
+      for (Standard_Integer aRec = 0; aRec < aNbInBlock; ++aRec)
+      {
+        // Vertices sit at bytes 12..47 of a record, little-endian floats as in memory here.
+        NCollection_Vec3<float>* aTriangle = &aCorners[size_t(aFirst + aRec) * 3];
+        std::memcpy(aTriangle->ChangeData(), aBuffer.data() + size_t(aRec) * size_t(THE_RECORD_SIZE) + 12, 36);
+        isFinite[size_t(aFirst + aRec)] = isFiniteTriangle(aTriangle, myScaleFactor) ? 1 : 0;
+      }
+      isBlockRead[size_t(theBlock)] = 1;
+    });
+    // Records up to the first block that could not be read are kept.
+    Standard_Integer aNbValid = aNbInBatch;
+    for (int aBlock = 0; aBlock < aNbBlocks; ++aBlock)
+      if (!isBlockRead[size_t(aBlock)])
+      {
+        aNbValid = Standard_Integer(aBlock * THE_RECORDS_PER_BLOCK);
+        break;
+      }
+    for (Standard_Integer aRec = THE_PROGRESS_BATCH; aRec <= aNbValid; aRec += THE_PROGRESS_BATCH)
+    {
+      aPSentry.Next(double(THE_PROGRESS_BATCH));
+      // A break keeps what was read; the importer sees it on the indicator.
+      if (aPSentry.UserBreak())
+      {
+        pushFinite(aRec);
+        return true;
+      }
+    }
+    if (!pushFinite(aNbValid))
+      return false;
+    if (aNbValid < aNbInBatch)
     {
       SendFail("File is corrupted or not in STL format!");
       return false;
     }
-    for (Standard_Integer aRec = 0; aRec < aNbInBlock; ++aRec)
-    {
-      // Vertices sit at bytes 12..47 of a record, little-endian floats as in memory here.
-      const unsigned char* aVerts = aBuffer.data() + size_t(aRec) * size_t(THE_RECORD_SIZE) + 12;
-      std::memcpy(aTool.myTriNodes[0].ChangeData(), aVerts, 12);
-      std::memcpy(aTool.myTriNodes[1].ChangeData(), aVerts + 12, 12);
-      std::memcpy(aTool.myTriNodes[2].ChangeData(), aVerts + 24, 12);
-      if (!isFiniteTriangle(aTool.myTriNodes, myScaleFactor))
-        ++aNbNonFinite;
-      else if (!aTool.pushTriangle())
-        return false;
-      if (++aBatch == THE_PROGRESS_BATCH)
-      {
-        aBatch = 0;
-        aPSentry.Next(double(THE_PROGRESS_BATCH));
-        // A break keeps what was read; the importer sees it on the indicator.
-        if (aPSentry.UserBreak())
-          return true;
-      }
-    }
-    aNbRead += aNbInBlock;
+    aNbRead += aNbInBatch;
   }
   return true;
 }

@@ -7,29 +7,22 @@
 #include <Message_ProgressSentry.hxx>
 #include <Standard_CLocaleSentry.hxx>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace
 {
-  const int THE_PROGRESS_BATCH = 2048;
+  const size_t THE_RECORD_SIZE = 50;
+  // Elements whose records one thread encodes at a time (100 KiB for triangles).
+  const int THE_ELEMENTS_PER_BLOCK = 4096;
 
   void putFloats(unsigned char* theDest, const NCollection_Vec3<float>& theVec)
   {
     // Little-endian floats, as they lie in memory on the machines we build for.
     std::memcpy(theDest, theVec.GetData(), 12);
   }
-}
-
-bool StlWriterContext::WriteTriangle()
-{
-  unsigned char aRecord[50];
-  putFloats(aRecord, myNormal);
-  putFloats(aRecord + 12, myVec1);
-  putFloats(aRecord + 24, myVec2);
-  putFloats(aRecord + 36, myVec3);
-  aRecord[48] = aRecord[49] = 0x20;
-  return Write(aRecord, sizeof(aRecord));
 }
 
 void StlWriter::StaticInit()
@@ -103,7 +96,6 @@ bool StlWriter::writeVertices(StlWriterContext& theContext,
 {
   Message_ProgressSentry aPSentry(theProgress, "STL export, element", 0.0, double(myNbElements), 1.0);
   bool isBreak = false;
-  int aBatch = 0;
   const double aScale = myUnitScale;
   const bool ok = MeshWriterTools::ForEachFace(myDocument->Document(), myRoots, myExportedIds,
     [&](const ZelExportFaceIterator& theFace)
@@ -111,50 +103,61 @@ bool StlWriter::writeVertices(StlWriterContext& theContext,
       const bool isFlipped = MeshWriterTools::IsFlipped(theFace);
       const gp_Trsf& aTrsf = theFace.Transformation();
       const bool hasTrsf = aTrsf.Form() != gp_Identity;
-      bool isFinite = true;
-      const auto vertex = [&](const int theNode)
+      const int aLower = theFace.ElementLower(), aNbElems = theFace.NbElements();
+      const int aNbBlocks = (aNbElems + THE_ELEMENTS_PER_BLOCK - 1) / THE_ELEMENTS_PER_BLOCK;
+      const auto blockEnd = [&](const int theBlock) { return std::min((theBlock + 1) * THE_ELEMENTS_PER_BLOCK, aNbElems); };
+      // Records of a block of elements, encoded on all threads.
+      const auto anEncode = [&](const int theBlock, std::vector<unsigned char>& theRecords)
       {
-        gp_Pnt aPnt = theFace.node(theNode);
-        if (hasTrsf)
-          aPnt.Transform(aTrsf);
-        isFinite = isFinite && MeshWriterTools::IsFinite(aPnt.X() * aScale, aPnt.Y() * aScale, aPnt.Z() * aScale);
-        return NCollection_Vec3<float>(float(aPnt.X() * aScale), float(aPnt.Y() * aScale), float(aPnt.Z() * aScale));
-      };
-      const auto writeTriangle = [&]() {
-        if (!isFinite)
-          MeshWriterTools::SendNonFiniteFail(theContext.myPath);
-        return isFinite && theContext.WriteTriangle();
-      };
-      NCollection_Vec4<int> anElem;
-      for (int anElemIter = theFace.ElementLower(); anElemIter <= theFace.ElementUpper(); ++anElemIter)
-      {
-        theFace.element(anElemIter, anElem);
-        if (isFlipped)
-          MeshWriterTools::FlipElement(anElem);
-        theContext.myVec1 = vertex(anElem[0]);
-        theContext.myVec2 = vertex(anElem[1]);
-        theContext.myVec3 = vertex(anElem[2]);
-        if (!writeTriangle())
-          return false;
-        if (anElem[3] != -1)
+        bool isFinite = true;
+        const auto vertex = [&](const int theNode, unsigned char* theDest)
         {
-          theContext.myVec2 = theContext.myVec3;
-          theContext.myVec3 = vertex(anElem[3]);
-          if (!writeTriangle())
-            return false;
-        }
-        if (++aBatch == THE_PROGRESS_BATCH)
+          gp_Pnt aPnt = theFace.node(theNode);
+          if (hasTrsf)
+            aPnt.Transform(aTrsf);
+          isFinite = isFinite && MeshWriterTools::IsFinite(aPnt.X() * aScale, aPnt.Y() * aScale, aPnt.Z() * aScale);
+          putFloats(theDest,
+                    NCollection_Vec3<float>(float(aPnt.X() * aScale), float(aPnt.Y() * aScale), float(aPnt.Z() * aScale)));
+        };
+        theRecords.resize(size_t(blockEnd(theBlock) - theBlock * THE_ELEMENTS_PER_BLOCK) * 2 * THE_RECORD_SIZE);
+        unsigned char* aRecord = theRecords.data();
+        NCollection_Vec4<int> anElem;
+        for (int anElemIter = theBlock * THE_ELEMENTS_PER_BLOCK; anElemIter < blockEnd(theBlock) && isFinite; ++anElemIter)
         {
-          aBatch = 0;
-          aPSentry.Next(double(THE_PROGRESS_BATCH));
-          if (aPSentry.UserBreak())
+          theFace.element(aLower + anElemIter, anElem);
+          if (isFlipped)
+            MeshWriterTools::FlipElement(anElem);
+          // The zero normal, the corners, two blanks as attribute; a quadrangle as (0, 1, 2) and (0, 2, 3).
+          const int aNbTris = anElem[3] == -1 ? 1 : 2;
+          for (int aTri = 0; aTri < aNbTris; ++aTri, aRecord += THE_RECORD_SIZE)
           {
-            isBreak = true;
-            return false;
+            std::memset(aRecord, 0, 12);
+            vertex(anElem[0], aRecord + 12);
+            vertex(anElem[aTri + 1], aRecord + 24);
+            vertex(anElem[aTri + 2], aRecord + 36);
+            aRecord[48] = aRecord[49] = 0x20;
           }
         }
+        theRecords.resize(size_t(aRecord - theRecords.data()));
+        return isFinite;
+      };
+      int aFailed = -1;
+      const bool isWritten = MeshWriterTools::WriteBlocksInOrder(aNbBlocks, std::vector<unsigned char>(), anEncode,
+        [&](const int theBlock, const std::vector<unsigned char>& theRecords)
+        {
+          if (!theContext.Write(theRecords.data(), theRecords.size()))
+            return false;
+          aPSentry.Next(double(blockEnd(theBlock) - theBlock * THE_ELEMENTS_PER_BLOCK));
+          isBreak = aPSentry.UserBreak();
+          return !isBreak;
+        },
+        aFailed);
+      if (aFailed >= 0)
+      {
+        MeshWriterTools::SendNonFiniteFail(theContext.myPath);
+        return false;
       }
-      return true;
+      return isWritten && !isBreak;
     },
     [&]() { return isBreak || aPSentry.UserBreak(); });
   return ok && !isBreak && !aPSentry.UserBreak();

@@ -4,26 +4,12 @@
 #include <common/MeshOutputFile.h>
 #include <ZelExportMesh.h>
 
-#include <NCollection_Vec3.hxx>
 
-//! The open binary STL file of one write and the record to write next.
+//! The open binary STL file of one write.
 class StlWriterContext : public MeshOutputFile
 {
 public:
-  explicit StlWriterContext(const TCollection_AsciiString& thePath)
-  : MeshOutputFile(thePath),
-    myNormal(0.0f, 0.0f, 0.0f)
-  {
-  }
-
-  //! Writes a record: the zero normal, the three vertices and two blanks as attribute.
-  bool WriteTriangle();
-
-public:
-  NCollection_Vec3<float> myNormal;
-  NCollection_Vec3<float> myVec1;
-  NCollection_Vec3<float> myVec2;
-  NCollection_Vec3<float> myVec3;
+  explicit StlWriterContext(const TCollection_AsciiString& thePath) : MeshOutputFile(thePath) {}
 };
 
 //! Writes the exported meshes as one binary STL solid: triangles only

@@ -124,6 +124,28 @@ TEST(NCollectionVector, SetValueGrowsAndAppended)
   EXPECT_EQ(aCount, aVec.Length());
 }
 
+// Items appended unset take their places across block ends like appended
+// ones, and appending goes on after them.
+TEST(NCollectionVector, AppendUnsetAcrossBlocks)
+{
+  for (const int aFirst : { 0, 2, 3 })
+  {
+    SCOPED_TRACE(aFirst);
+    NCollection_Vector<int> aVec(3);
+    for (int i = 0; i < aFirst; ++i)
+      aVec.Append(i);
+    aVec.AppendUnset(8);
+    ASSERT_EQ(aVec.Length(), aFirst + 8);
+    for (int i = aFirst; i < aVec.Length(); ++i)
+      aVec.ChangeValue(i) = i;
+    aVec.AppendUnset(0);
+    aVec.Append(aFirst + 8);
+    ASSERT_EQ(aVec.Length(), aFirst + 9);
+    for (int i = 0; i < aVec.Length(); ++i)
+      EXPECT_EQ(aVec(i), i);
+  }
+}
+
 TEST(NCollectionVector, CopiesMovesAndAllocators)
 {
   const quorvane::handle<NCollection_BaseAllocator> anArena = new NCollection_IncAllocator(1024);

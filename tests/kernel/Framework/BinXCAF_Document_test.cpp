@@ -135,6 +135,39 @@ TEST(BinXCAFDocument, RoundTripKeepsEveryAttributeKind)
   EXPECT_EQ(aData, aFixture.Save(aRead));
 }
 
+TEST(BinXCAFDocument, GeometryRoundTripsExactly)
+{
+  Fixture aFixture;
+  const quorvane::handle<TDocStd_Document> aDocument = aFixture.NewDocument();
+  const TopoDS_Shape aShape = GeometryShape();
+  XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->AddShape(aShape, Standard_False);
+  const std::string aData = aFixture.Save(aDocument);
+
+  PCDM_ReaderStatus aStatus = PCDM_RS_NoDocument;
+  const quorvane::handle<TDocStd_Document> aRead = aFixture.Open(aData, aStatus);
+  ASSERT_EQ(PCDM_RS_OK, aStatus);
+  TDF_LabelSequence aFree;
+  XCAFDoc_DocumentTool::ShapeTool(aRead->Main())->GetFreeShapes(aFree);
+  ASSERT_EQ(1, aFree.Length());
+  Comparator aComparator;
+  aComparator.Compare(aShape, XCAFDoc_ShapeTool::GetShape(aFree(1)));
+  EXPECT_EQ(EverySurface().size() + 3, aComparator.NbSurfaces());
+  EXPECT_EQ(aData, aFixture.Save(aRead));
+}
+
+TEST(BinXCAFDocument, LayoutOneDocumentsStillOpen)
+{
+  Fixture aFixture;
+  PCDM_ReaderStatus aStatus = PCDM_RS_NoDocument;
+  const quorvane::handle<TDocStd_Document> aRead =
+    aFixture.Open(FileBytes(std::filesystem::path(ZELVORA_TEST_DATA) / "format1" / "assembly.xbf"), aStatus);
+  ASSERT_EQ(PCDM_RS_OK, aStatus);
+  TDF_LabelSequence aFree;
+  XCAFDoc_DocumentTool::ShapeTool(aRead->Main())->GetFreeShapes(aFree);
+  ASSERT_EQ(1, aFree.Length());
+  Comparator().Compare(Assembly(), XCAFDoc_ShapeTool::GetShape(aFree(1)));
+}
+
 TEST(BinXCAFDocument, WriteTrianglesSwitchDecidesAtEverySave)
 {
   Fixture aFixture;

@@ -84,6 +84,40 @@ TEST(XmlXCAFDocument, RoundTripKeepsEveryAttributeKind)
   EXPECT_EQ(aFixture.Save(aDocument, "BinXCAF"), aFixture.Save(aRead, "BinXCAF"));
 }
 
+TEST(XmlXCAFDocument, GeometryRoundTripsExactly)
+{
+  Fixture aFixture;
+  const quorvane::handle<TDocStd_Document> aDocument = aFixture.NewDocument();
+  const TopoDS_Shape aShape = GeometryShape();
+  XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->AddShape(aShape, Standard_False);
+  const std::string aText = aFixture.Save(aDocument, "XmlXCAF");
+  EXPECT_NE(std::string::npos, aText.find("layout=\"2\""));
+
+  const quorvane::handle<TDocStd_Document> aRead = aFixture.Open(aText);
+  ASSERT_FALSE(aRead.IsNull());
+  TDF_LabelSequence aFree;
+  XCAFDoc_DocumentTool::ShapeTool(aRead->Main())->GetFreeShapes(aFree);
+  ASSERT_EQ(1, aFree.Length());
+  Comparator aComparator;
+  aComparator.Compare(aShape, XCAFDoc_ShapeTool::GetShape(aFree(1)));
+  EXPECT_EQ(EveryCurve().size() + 2, aComparator.NbCurves());
+  EXPECT_EQ(aText, aFixture.Save(aRead, "XmlXCAF"));
+  // The binary document of what was read is the binary document of the original.
+  EXPECT_EQ(aFixture.Save(aDocument, "BinXCAF"), aFixture.Save(aRead, "BinXCAF"));
+}
+
+TEST(XmlXCAFDocument, LayoutOneDocumentsStillOpen)
+{
+  Fixture aFixture;
+  const quorvane::handle<TDocStd_Document> aRead =
+    aFixture.Open(FileBytes(std::filesystem::path(ZELVORA_TEST_DATA) / "format1" / "assembly.xml"));
+  ASSERT_FALSE(aRead.IsNull());
+  TDF_LabelSequence aFree;
+  XCAFDoc_DocumentTool::ShapeTool(aRead->Main())->GetFreeShapes(aFree);
+  ASSERT_EQ(1, aFree.Length());
+  Comparator().Compare(Assembly(), XCAFDoc_ShapeTool::GetShape(aFree(1)));
+}
+
 TEST(XmlXCAFDocument, OlderStorageVersionIsWrittenAndReadBack)
 {
   Fixture aFixture;
@@ -155,7 +189,7 @@ TEST(XmlXCAFDocument, MalformedDocumentsFailWithTheirReason)
     {"label_twice", "  </labels>", "    <label father=\"0\" tag=\"1\"/>\n  </labels>", "label stored twice"},
     {"attribute_twice", "      <TDF_Reference", "      <TDataStd_Name id=\"2a96b608-ec8b-11d0-bee7-080009dc3333\" value=\"\"/>\n      <TDF_Reference",
      "attribute stored twice"},
-    {"future_layout", "layout=\"1\"", "layout=\"2\"", "unknown version"},
+    {"future_layout", "layout=\"1\"", "layout=\"3\"", "unknown version"},
     {"future_version", "version=\"8\"", "version=\"99\"", "unknown version"},
     {"no_format", " format=\"XmlXCAF\"", "", "not a document"},
     {"content_after_root", "</document>\n", "</document>\n<extra/>", "content after the document element"},

@@ -14,33 +14,6 @@ using namespace BRepTools_TestShapes;
 
 namespace
 {
-  enum class Encoding
-  {
-    Text,
-    Binary
-  };
-
-  std::string writeShape(const TopoDS_Shape& theShape, const Encoding theEncoding)
-  {
-    std::ostringstream aStream;
-    const bool isWritten = theEncoding == Encoding::Text ? BRepTools::Write(theShape, aStream)
-                                                         : BinTools::Write(theShape, aStream);
-    EXPECT_TRUE(isWritten);
-    return aStream.str();
-  }
-
-  bool readShape(const std::string& theData, const Encoding theEncoding, TopoDS_Shape& theShape)
-  {
-    std::istringstream aStream(theData);
-    return theEncoding == Encoding::Text ? BRepTools::Read(theShape, aStream, BRep_Builder())
-                                         : BinTools::Read(theShape, aStream);
-  }
-
-  std::string encodingName(const testing::TestParamInfo<Encoding>& theInfo)
-  {
-    return theInfo.param == Encoding::Text ? "Text" : "Binary";
-  }
-
   //! Distinct entities of Assembly(): per box 1 solid, 1 shell, 6 faces,
   //! 6 wires, 12 edges, 8 vertices; then a vertex, a wire and two compounds.
   constexpr size_t THE_ASSEMBLY_ENTITIES = 34 + 4;
@@ -53,22 +26,22 @@ class BRepToolsFormat : public testing::TestWithParam<Encoding>
 TEST_P(BRepToolsFormat, RoundTripKeepsStructureSharingLocationsAndMeshes)
 {
   const TopoDS_Shape aShape = Assembly();
-  const std::string aData = writeShape(aShape, GetParam());
+  const std::string aData = WriteShape(aShape, GetParam());
   TopoDS_Shape aRead;
-  ASSERT_TRUE(readShape(aData, GetParam(), aRead));
+  ASSERT_TRUE(ReadShape(aData, GetParam(), aRead));
   Comparator aComparator;
   aComparator.Compare(aShape, aRead);
   EXPECT_EQ(THE_ASSEMBLY_ENTITIES, aComparator.NbEntities());
   EXPECT_EQ(6u, aComparator.NbTriangulations());
 
   // Writing what was read gives the same bytes: nothing is lost or renumbered.
-  EXPECT_EQ(aData, writeShape(aRead, GetParam()));
+  EXPECT_EQ(aData, WriteShape(aRead, GetParam()));
 }
 
 TEST_P(BRepToolsFormat, NullShapeRoundTrip)
 {
   TopoDS_Shape aRead = MeshedBox();
-  ASSERT_TRUE(readShape(writeShape(TopoDS_Shape(), GetParam()), GetParam(), aRead));
+  ASSERT_TRUE(ReadShape(WriteShape(TopoDS_Shape(), GetParam()), GetParam(), aRead));
   EXPECT_TRUE(aRead.IsNull());
 }
 
@@ -132,39 +105,42 @@ TEST_P(BRepToolsFormat, SetsWithoutTrianglesDropTriangulationsOnly)
 
 TEST_P(BRepToolsFormat, EveryTruncationFailsWithAMessage)
 {
-  const std::string aData = writeShape(MeshedBox().Moved(Rotation(0.3)), GetParam());
-  // A text file cut inside its last line may still read as another shape
-  // reference; everything before that line must be missed.
-  const size_t aMustFail = GetParam() == Encoding::Text ? aData.rfind("Shape") : aData.size();
-  FailCounter aFails;
-  for (size_t aLength = 0; aLength < aMustFail; ++aLength)
+  for (const TopoDS_Shape& aShape : {TopoDS_Shape(MeshedBox().Moved(Rotation(0.3))), TopoDS_Shape(GeometryShape())})
   {
-    TopoDS_Shape aRead;
-    const int aNbFails = aFails.NbFails();
-    ASSERT_FALSE(readShape(aData.substr(0, aLength), GetParam(), aRead)) << "length " << aLength;
-    EXPECT_TRUE(aRead.IsNull());
-    ASSERT_EQ(aNbFails + 1, aFails.NbFails()) << "length " << aLength;
+    const std::string aData = WriteShape(aShape, GetParam());
+    // A text file cut inside its last line may still read as another shape
+    // reference; everything before that line must be missed.
+    const size_t aMustFail = GetParam() == Encoding::Text ? aData.rfind("Shape") : aData.size();
+    FailCounter aFails;
+    for (size_t aLength = 0; aLength < aMustFail; ++aLength)
+    {
+      TopoDS_Shape aRead;
+      const int aNbFails = aFails.NbFails();
+      ASSERT_FALSE(ReadShape(aData.substr(0, aLength), GetParam(), aRead)) << "length " << aLength;
+      EXPECT_TRUE(aRead.IsNull());
+      ASSERT_EQ(aNbFails + 1, aFails.NbFails()) << "length " << aLength;
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, BRepToolsFormat, testing::Values(Encoding::Text, Encoding::Binary), encodingName);
+INSTANTIATE_TEST_SUITE_P(Encodings, BRepToolsFormat, testing::Values(Encoding::Text, Encoding::Binary), EncodingName);
 
 TEST(BRepToolsFormatSigns, WrittenExactlyAndDrawablePrefixAccepted)
 {
-  const std::string aText = writeShape(MeshedBox(), Encoding::Text);
+  const std::string aText = WriteShape(MeshedBox(), Encoding::Text);
   EXPECT_EQ(0u, aText.rfind("Quorvane Topology V1\n", 0));
-  const std::string aBinary = writeShape(MeshedBox(), Encoding::Binary);
+  const std::string aBinary = WriteShape(MeshedBox(), Encoding::Binary);
   EXPECT_EQ(0u, aBinary.rfind("\nQuorvane Topology V3\n", 0));
 
   TopoDS_Shape aRead;
-  ASSERT_TRUE(readShape("DBRep_DrawableShape\n\n" + aText, Encoding::Text, aRead));
+  ASSERT_TRUE(ReadShape("DBRep_DrawableShape\n\n" + aText, Encoding::Text, aRead));
   EXPECT_EQ(TopAbs_SOLID, aRead.ShapeType());
-  ASSERT_TRUE(readShape("DBRep_DrawableShape\r\n" + aText, Encoding::Text, aRead));
+  ASSERT_TRUE(ReadShape("DBRep_DrawableShape\r\n" + aText, Encoding::Text, aRead));
 
   FailCounter aFails;
-  EXPECT_FALSE(readShape(aBinary, Encoding::Text, aRead));
-  EXPECT_FALSE(readShape(aText, Encoding::Binary, aRead));
-  EXPECT_FALSE(readShape("DBRep_DrawableShape\nDBRep_DrawableShape\n" + aText, Encoding::Text, aRead));
+  EXPECT_FALSE(ReadShape(aBinary, Encoding::Text, aRead));
+  EXPECT_FALSE(ReadShape(aText, Encoding::Binary, aRead));
+  EXPECT_FALSE(ReadShape("DBRep_DrawableShape\nDBRep_DrawableShape\n" + aText, Encoding::Text, aRead));
   EXPECT_EQ(3, aFails.NbFails());
 }
 
@@ -178,14 +154,7 @@ TEST(BRepToolsTextFormat, CorruptedFilesFailWithTheirReason)
                             "TShapes 3\nVe 11\n1e-07 1 2 3\n0\nFa 11\n1e-07 0 0 0 1\n1\n+ 1 1\n"
                             "Co 11\n\n2\n- 2 2\ni 1 0\n"
                             "Shape + 3 1\n";
-  struct Case
-  {
-    const char* Name;
-    const char* From;
-    const char* To;
-    const char* Reason; //!< a fragment of the failure message; null for a valid file
-  };
-  const Case aCases[] = {
+  const TextCase aCases[] = {
     {"valid", "", "", nullptr},
     {"sign", "V1", "V2", "not a B-Rep text file"},
     {"format_version", "Format 1", "Format 7", "unknown format version"},
@@ -201,8 +170,8 @@ TEST(BRepToolsTextFormat, CorruptedFilesFailWithTheirReason)
     {"unknown_flags", "Ve 11", "Ve 256", "unknown entity flags"},
     {"root_index", "Shape + 3 1", "Shape + 4 1", "shape index out of range"},
     {"root_location", "Shape + 3 1", "Shape + 3 3", "location index out of range"},
-    {"curves_present", "Curves 0", "Curves 1", "not supported"},
-    {"surface_reference", "1e-07 0 0 0 1", "1e-07 0 1 0 1", "face refers to a surface"},
+    {"curve_kind", "Curves 0", "Curves 1\nXx", "unknown code"},
+    {"surface_reference", "1e-07 0 0 0 1", "1e-07 0 1 0 1", "surface index out of range"},
     {"flag", "3 1 0 0", "3 1 2 0", "flag other than 0 or 1"},
     {"forward_child", "- 2 2", "- 3 2", "shape index out of range"},
     {"kind_cannot_hold", "Fa 11\n1e-07 0 0 0 1\n1\n+ 1 1", "Ve 11\n1e-07 0 0 0\n1\n+ 1 1",
@@ -218,36 +187,18 @@ TEST(BRepToolsTextFormat, CorruptedFilesFailWithTheirReason)
     {"unknown_form", "1 2 1\n", "1 9 1\n", "unknown transformation form"},
     {"missing_section", "Surfaces 0\n", "", "section \"Surfaces\" expected"},
   };
-  for (const Case& aCase : aCases)
-  {
-    SCOPED_TRACE(aCase.Name);
-    std::string aData = aBase;
-    const size_t aPos = aData.find(aCase.From);
-    ASSERT_NE(std::string::npos, aPos);
-    aData.replace(aPos, std::strlen(aCase.From), aCase.To);
-    FailCounter aFails;
-    TopoDS_Shape aRead;
-    const bool isRead = readShape(aData, Encoding::Text, aRead);
-    if (aCase.Reason == nullptr)
-    {
-      ASSERT_TRUE(isRead);
-      EXPECT_EQ(TopAbs_COMPOUND, aRead.ShapeType());
-      TopLoc_Location aLoc;
-      TopoDS_Iterator anIter(aRead);
-      EXPECT_EQ(3, BRep_Tool::Triangulation(TopoDS::Face(anIter.Value()), aLoc)->NbNodes());
-      EXPECT_NEAR(-5.0, aLoc.Transformation().TranslationPart().X(), 1e-12);
-      continue;
-    }
-    EXPECT_FALSE(isRead);
-    EXPECT_TRUE(aRead.IsNull());
-    EXPECT_EQ(1, aFails.NbFails());
-    EXPECT_NE(std::string::npos, aFails.Last().find(aCase.Reason)) << aFails.Last();
-  }
+  CheckTextCases(aBase, aCases, [](const TopoDS_Shape& theRead) {
+    EXPECT_EQ(TopAbs_COMPOUND, theRead.ShapeType());
+    TopLoc_Location aLoc;
+    TopoDS_Iterator anIter(theRead);
+    EXPECT_EQ(3, BRep_Tool::Triangulation(TopoDS::Face(anIter.Value()), aLoc)->NbNodes());
+    EXPECT_NEAR(-5.0, aLoc.Transformation().TranslationPart().X(), 1e-12);
+  });
 }
 
 TEST(BinToolsFormat, CorruptedCountsFailBeforeAllocating)
 {
-  const std::string aBase = writeShape(MeshedBox(), Encoding::Binary);
+  const std::string aBase = WriteShape(MeshedBox(), Encoding::Binary);
   struct Case
   {
     const char* Name;
@@ -265,7 +216,7 @@ TEST(BinToolsFormat, CorruptedCountsFailBeforeAllocating)
     // The first triangulation has 4 nodes with UV: count, header, nodes, UV, then the triangles.
     {"triangle_index", "Triangulations\n", 4 + (4 + 4 + 1 + 1 + 8 + 4) + 4 * 24 + 4 * 16, 5, "triangle node index out of range"},
     {"huge_polygon_count", "Polygon3D\n", 4, 0x7FFFFFFF, "count larger than the data left"},
-    {"curves", "Curves\n", 0, 3, "not supported"},
+    {"curves", "Curves\n", 0, 3, "unknown code"},
     {"locations", "Locations\n", 0, 0x20000000, "count larger than the data left"},
   };
   for (const Case& aCase : aCases)
@@ -277,7 +228,7 @@ TEST(BinToolsFormat, CorruptedCountsFailBeforeAllocating)
     std::memcpy(&aData[aPos + std::strlen(aCase.Section) + aCase.Offset], &aCase.Value, 4);
     FailCounter aFails;
     TopoDS_Shape aRead;
-    EXPECT_FALSE(readShape(aData, Encoding::Binary, aRead));
+    EXPECT_FALSE(ReadShape(aData, Encoding::Binary, aRead));
     EXPECT_EQ(1, aFails.NbFails());
     EXPECT_NE(std::string::npos, aFails.Last().find(aCase.Reason)) << aFails.Last();
   }
@@ -299,7 +250,7 @@ TEST(BRepToolsCorpus, BrokenFilesFailWithAMessage)
       SCOPED_TRACE(aFile.string());
       FailCounter aFails;
       TopoDS_Shape aRead;
-      EXPECT_FALSE(readShape(FileBytes(aFile), aFolder.Kind, aRead));
+      EXPECT_FALSE(ReadShape(FileBytes(aFile), aFolder.Kind, aRead));
       EXPECT_TRUE(aRead.IsNull());
       EXPECT_EQ(1, aFails.NbFails());
     }

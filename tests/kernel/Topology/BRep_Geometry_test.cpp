@@ -3,9 +3,11 @@
 #include <BRepTools_ShapeSet.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
-#include <Geom2d_Curve.hxx>
-#include <Geom_Curve.hxx>
-#include <Geom_Surface.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Standard_NoSuchObject.hxx>
 #include <TopoDS.hxx>
 #include <gp_Vec.hxx>
@@ -15,157 +17,23 @@
 
 namespace
 {
-  //! A straight segment P(u) = Origin + u * Dir for the tests.
-  class TestLine : public Geom_Curve
+  //! The segment [0, theLength] of the X axis.
+  quorvane::handle<Geom_Curve> segment(const double theLength)
   {
-  public:
-    TestLine(const gp_Pnt& theOrigin, const gp_Vec& theDir, double theFirst, double theLast)
-    : myOrigin(theOrigin), myDir(theDir), myFirst(theFirst), myLast(theLast) {}
-    void Transform(const gp_Trsf& theT) override
-    {
-      myOrigin.Transform(theT);
-      myDir.Transform(theT);
-    }
-    quorvane::handle<Geom_Geometry> Copy() const override { return new TestLine(*this); }
-    void Reverse() override
-    {
-      myOrigin = Value(myLast).Translated(myDir * myFirst);
-      myDir.Reverse();
-    }
-    Standard_Real ReversedParameter(const Standard_Real theU) const override { return myFirst + myLast - theU; }
-    Standard_Real FirstParameter() const override { return myFirst; }
-    Standard_Real LastParameter() const override { return myLast; }
-    Standard_Boolean IsClosed() const override { return Standard_False; }
-    Standard_Boolean IsPeriodic() const override { return Standard_False; }
-    void D0(const Standard_Real theU, gp_Pnt& theP) const override { theP = myOrigin.Translated(myDir * theU); }
-    GeomAbs_Shape Continuity() const override { return GeomAbs_CN; }
-    Standard_Boolean IsCN(const Standard_Integer) const override { return Standard_True; }
-    void D1(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1) const override
-    {
-      D0(theU, theP);
-      theV1 = myDir;
-    }
-    void D2(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2) const override
-    {
-      D1(theU, theP, theV1);
-      theV2 = gp_Vec();
-    }
-    void D3(const Standard_Real theU, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2, gp_Vec& theV3) const override
-    {
-      D2(theU, theP, theV1, theV2);
-      theV3 = gp_Vec();
-    }
-    gp_Vec DN(const Standard_Real, const Standard_Integer theN) const override { return theN == 1 ? myDir : gp_Vec(); }
+    return new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 0.0, theLength);
+  }
 
-  private:
-    gp_Pnt myOrigin;
-    gp_Vec myDir;
-    double myFirst, myLast;
-  };
-
-  class TestLine2d : public Geom2d_Curve
+  //! The unit square of the plane z = 0.
+  quorvane::handle<Geom_Surface> unitSquare()
   {
-  public:
-    explicit TestLine2d(double theV) : myV(theV) {}
-    void Transform(const gp_Trsf2d&) override {}
-    quorvane::handle<Geom2d_Geometry> Copy() const override { return new TestLine2d(myV); }
-    void Reverse() override {}
-    Standard_Real ReversedParameter(const Standard_Real theU) const override { return -theU; }
-    Standard_Real FirstParameter() const override { return 0.0; }
-    Standard_Real LastParameter() const override { return 1.0; }
-    Standard_Boolean IsClosed() const override { return Standard_False; }
-    Standard_Boolean IsPeriodic() const override { return Standard_False; }
-    void D0(const Standard_Real theU, gp_Pnt2d& theP) const override { theP.SetCoord(theU, myV); }
-    GeomAbs_Shape Continuity() const override { return GeomAbs_CN; }
-    Standard_Boolean IsCN(const Standard_Integer) const override { return Standard_True; }
-    void D1(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1) const override
-    {
-      D0(theU, theP);
-      theV1.SetCoord(1.0, 0.0);
-    }
-    void D2(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2) const override
-    {
-      D1(theU, theP, theV1);
-      theV2 = gp_Vec2d();
-    }
-    void D3(const Standard_Real theU, gp_Pnt2d& theP, gp_Vec2d& theV1, gp_Vec2d& theV2, gp_Vec2d& theV3) const override
-    {
-      D2(theU, theP, theV1, theV2);
-      theV3 = gp_Vec2d();
-    }
-    gp_Vec2d DN(const Standard_Real, const Standard_Integer theN) const override
-    {
-      return theN == 1 ? gp_Vec2d(1.0, 0.0) : gp_Vec2d();
-    }
+    return new Geom_RectangularTrimmedSurface(new Geom_Plane(gp_Ax3()), 0.0, 1.0, 0.0, 1.0);
+  }
 
-  private:
-    double myV;
-  };
-
-  //! The unit square z = 0 as a plane patch.
-  class TestPatch : public Geom_Surface
+  //! The parameter line v = theV of the unit square.
+  quorvane::handle<Geom2d_Curve> uLine(const double theV)
   {
-  public:
-    void Transform(const gp_Trsf& theT) override { myTrsf = theT.Multiplied(myTrsf); }
-    quorvane::handle<Geom_Geometry> Copy() const override { return new TestPatch(*this); }
-    void UReverse() override {}
-    void VReverse() override {}
-    Standard_Real UReversedParameter(const Standard_Real theU) const override { return 1.0 - theU; }
-    Standard_Real VReversedParameter(const Standard_Real theV) const override { return 1.0 - theV; }
-    void Bounds(Standard_Real& theU1, Standard_Real& theU2, Standard_Real& theV1, Standard_Real& theV2) const override
-    {
-      theU1 = theV1 = 0.0;
-      theU2 = theV2 = 1.0;
-    }
-    Standard_Boolean IsUClosed() const override { return Standard_False; }
-    Standard_Boolean IsVClosed() const override { return Standard_False; }
-    Standard_Boolean IsUPeriodic() const override { return Standard_False; }
-    Standard_Boolean IsVPeriodic() const override { return Standard_False; }
-    void D0(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP) const override
-    {
-      theP = gp_Pnt(theU, theV, 0.0).Transformed(myTrsf);
-    }
-    GeomAbs_Shape Continuity() const override { return GeomAbs_CN; }
-    Standard_Boolean IsCNu(const Standard_Integer) const override { return Standard_True; }
-    Standard_Boolean IsCNv(const Standard_Integer) const override { return Standard_True; }
-    quorvane::handle<Geom_Curve> UIso(const Standard_Real) const override { return nullptr; }
-    quorvane::handle<Geom_Curve> VIso(const Standard_Real) const override { return nullptr; }
-    void D2(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
-            gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const override
-    {
-      D1(theU, theV, theP, theD1U, theD1V);
-      theD2U = DN(theU, theV, 2, 0);
-      theD2V = DN(theU, theV, 0, 2);
-      theD2UV = DN(theU, theV, 1, 1);
-    }
-    void D3(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
-            gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV, gp_Vec& theD3U, gp_Vec& theD3V, gp_Vec& theD3UUV,
-            gp_Vec& theD3UVV) const override
-    {
-      D2(theU, theV, theP, theD1U, theD1V, theD2U, theD2V, theD2UV);
-      theD3U = DN(theU, theV, 3, 0);
-      theD3V = DN(theU, theV, 0, 3);
-      theD3UUV = DN(theU, theV, 2, 1);
-      theD3UVV = DN(theU, theV, 1, 2);
-    }
-    void D1(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
-            gp_Vec& theD1V) const override
-    {
-      D0(theU, theV, theP);
-      theD1U = DN(theU, theV, 1, 0);
-      theD1V = DN(theU, theV, 0, 1);
-    }
-    gp_Vec DN(const Standard_Real, const Standard_Real, const Standard_Integer theNu,
-              const Standard_Integer theNv) const override
-    {
-      if (theNu + theNv != 1)
-        return gp_Vec();
-      return gp_Vec(theNu, theNv, 0.0).Transformed(myTrsf);
-    }
-
-  private:
-    gp_Trsf myTrsf;
-  };
+    return new Geom2d_Line(gp_Pnt2d(0.0, theV), gp_Dir2d(1.0, 0.0));
+  }
 
   TopLoc_Location translation(const double theX, const double theY, const double theZ)
   {
@@ -177,15 +45,15 @@ namespace
 
 TEST(Geom, BaseOperationsGoThroughTheVirtuals)
 {
-  quorvane::handle<Geom_Curve> aLine = new TestLine(gp_Pnt(0, 0, 0), gp_Vec(1, 0, 0), 0.0, 2.0);
+  quorvane::handle<Geom_Curve> aLine = segment(2.0);
   quorvane::handle<Geom_Curve> aReversed = aLine->Reversed();
-  EXPECT_NEAR(2.0, aReversed->Value(0.0).X(), 1e-12);
+  EXPECT_NEAR(2.0, aReversed->Value(aReversed->FirstParameter()).X(), 1e-12);
   EXPECT_NEAR(0.0, aLine->Value(0.0).X(), 1e-12) << "Reversed() leaves the original";
   quorvane::handle<Geom_Curve> aMoved =
     quorvane::handle<Geom_Curve>::DownCast(aLine->Translated(gp_Vec(0, 0, 3)));
   EXPECT_NEAR(3.0, aMoved->Value(1.0).Z(), 1e-12);
   EXPECT_THROW(aLine->Period(), Standard_NoSuchObject);
-  quorvane::handle<Geom_Surface> aPatch = new TestPatch();
+  quorvane::handle<Geom_Surface> aPatch = unitSquare();
   EXPECT_THROW(aPatch->UPeriod(), Standard_NoSuchObject);
   EXPECT_TRUE(aLine->IsKind(QRV_TYPE(Geom_Geometry)));
 }
@@ -193,7 +61,7 @@ TEST(Geom, BaseOperationsGoThroughTheVirtuals)
 TEST(BRepTool, CurvesSurfacesAndSeams)
 {
   BRep_Builder aB;
-  quorvane::handle<Geom_Surface> aPatch = new TestPatch();
+  quorvane::handle<Geom_Surface> aPatch = unitSquare();
   TopoDS_Face aFace;
   aB.MakeFace(aFace, aPatch, translation(0, 0, 1), 1e-6);
   aFace.Move(translation(10, 0, 0));
@@ -206,7 +74,7 @@ TEST(BRepTool, CurvesSurfacesAndSeams)
   EXPECT_NEAR(0.0, aPlaced->Value(1, 1).Distance(gp_Pnt(11, 1, 1)), 1e-12);
   EXPECT_NEAR(0.0, aPatch->Value(1, 1).Distance(gp_Pnt(1, 1, 0)), 1e-12);
 
-  quorvane::handle<Geom_Curve> aLine = new TestLine(gp_Pnt(0, 0, 0), gp_Vec(1, 0, 0), 0.0, 1.0);
+  quorvane::handle<Geom_Curve> aLine = segment(1.0);
   TopoDS_Edge anEdge;
   aB.MakeEdge(anEdge, aLine, 1e-7);
   Standard_Real aFirst = -1, aLast = -1;
@@ -216,7 +84,7 @@ TEST(BRepTool, CurvesSurfacesAndSeams)
   aB.Range(anEdge, 0.25, 0.75);
 
   // A seam: two parameter curves, the second for the reversed use.
-  quorvane::handle<Geom2d_Curve> aC1 = new TestLine2d(0.0), aC2 = new TestLine2d(1.0);
+  quorvane::handle<Geom2d_Curve> aC1 = uLine(0.0), aC2 = uLine(1.0);
   aB.UpdateEdge(anEdge, aC1, aC2, aFace, 1e-7);
   EXPECT_TRUE(BRep_Tool::IsClosed(anEdge, aFace));
   EXPECT_EQ(aC1, BRep_Tool::CurveOnSurface(anEdge, aFace, aFirst, aLast));
@@ -236,7 +104,7 @@ TEST(BRepTool, CurvesSurfacesAndSeams)
   aB.UpdateEdge(anEdge, quorvane::handle<Geom2d_Curve>(), aFace, 1e-7);
   EXPECT_TRUE(BRep_Tool::CurveOnSurface(anEdge, aFace, aFirst, aLast).IsNull());
 
-  // A face bounded by its surface alone is boxed by sampling the surface.
+  // A face bounded by its surface alone is boxed by its surface over its bounds.
   Bnd_Box aBox;
   BRepBndLib::Add(aFace, aBox, Standard_False);
   Standard_Real x0, y0, z0, x1, y1, z1;

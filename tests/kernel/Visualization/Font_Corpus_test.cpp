@@ -1,0 +1,67 @@
+// Replays the inputs of the font fuzz targets (tests/data/corpus/font and
+// text_format: seeds and the crashers they found), with the checks the
+// targets make; hostile font files of the font tests go through as well.
+#include "../../fuzz/Fuzz_Font.hxx"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace
+{
+  std::vector<std::filesystem::path> filesOf(const char* theFolder)
+  {
+    std::vector<std::filesystem::path> aFiles;
+    for (const auto& anEntry : std::filesystem::directory_iterator(std::filesystem::path(ZELVORA_TEST_DATA) / theFolder))
+      if (anEntry.is_regular_file())
+        aFiles.push_back(anEntry.path());
+    std::sort(aFiles.begin(), aFiles.end());
+    return aFiles;
+  }
+
+  std::vector<std::uint8_t> bytesOf(const std::filesystem::path& thePath)
+  {
+    std::ifstream aStream(thePath, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(aStream)), std::istreambuf_iterator<char>());
+  }
+}
+
+TEST(FontCorpus, EveryFontLoadsWithinItsPromisesOrIsRefused)
+{
+  std::vector<std::filesystem::path> aFiles = filesOf("corpus/font");
+  ASSERT_GE(aFiles.size(), 3u);
+  const std::vector<std::filesystem::path> aHostile = filesOf("fonts/hostile");
+  aFiles.insert(aFiles.end(), aHostile.begin(), aHostile.end());
+  int aNbLoaded = 0;
+  for (const std::filesystem::path& aPath : aFiles)
+  {
+    SCOPED_TRACE(aPath.string());
+    const std::vector<std::uint8_t> aData = bytesOf(aPath);
+    aNbLoaded += Fuzz_Font::RunFont(aData.data(), aData.size());
+  }
+  // the seeds of our own are fonts; the hostile files are not
+  EXPECT_GE(aNbLoaded, 3);
+  for (const std::filesystem::path& aPath : aHostile)
+  {
+    const std::vector<std::uint8_t> aData = bytesOf(aPath);
+    EXPECT_EQ(0, Fuzz_Font::RunFont(aData.data(), aData.size())) << aPath.string();
+  }
+}
+
+TEST(FontCorpus, EveryTextIsLaidOutWithinItsBox)
+{
+  const std::vector<std::filesystem::path> aFiles = filesOf("corpus/text_format");
+  ASSERT_GE(aFiles.size(), 5u);
+  int aNbLaidOut = 0;
+  for (const std::filesystem::path& aPath : aFiles)
+  {
+    SCOPED_TRACE(aPath.string());
+    const std::vector<std::uint8_t> aData = bytesOf(aPath);
+    aNbLaidOut += Fuzz_Font::RunTextFormat(aData.data(), aData.size());
+  }
+  EXPECT_GE(aNbLaidOut, 5);
+}
