@@ -43,6 +43,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace Fuzz_Geometry
@@ -237,6 +238,35 @@ namespace Fuzz_Geometry
     return S;
   }
 
+  //! The point of theC at theT, or NaN where it has none (an offset curve or
+  //! surface without a normal there raises): the harness's own reads, which
+  //! its checks skip when not finite.
+  inline gp_Pnt ValueOf(const quorvane::handle<Geom_Curve>& theC, const double theT)
+  {
+    try
+    {
+      return theC->Value(theT);
+    }
+    catch (const Standard_Failure&)
+    {
+      const double aNaN = std::numeric_limits<double>::quiet_NaN();
+      return gp_Pnt(aNaN, aNaN, aNaN);
+    }
+  }
+
+  inline gp_Pnt ValueOf(const quorvane::handle<Geom_Surface>& theS, const double theU, const double theV)
+  {
+    try
+    {
+      return theS->Value(theU, theV);
+    }
+    catch (const Standard_Failure&)
+    {
+      const double aNaN = std::numeric_limits<double>::quiet_NaN();
+      return gp_Pnt(aNaN, aNaN, aNaN);
+    }
+  }
+
   //! Within [theA, theB] up to a slack scaled to the range.
   inline bool Within(const double theX, const double theA, const double theB)
   {
@@ -267,7 +297,7 @@ namespace Fuzz_Geometry
     const double aMid = Precision::IsInfinite(f) || Precision::IsInfinite(l)
                           ? std::max(-10.0, std::min(10.0, 0.5 * (std::max(f, -10.0) + std::min(l, 10.0))))
                           : 0.5 * (f + l);
-    const gp_Pnt P = PointNear(theR, theC->Value(theR.Real(aMid)));
+    const gp_Pnt P = PointNear(theR, ValueOf(theC, theR.Real(aMid)));
     const double aSize = IsFinite(P.XYZ()) ? P.XYZ().Modulus() : 0.0;
 
     const GeomAPI_ProjectPointOnCurve aProj(P, theC);
@@ -292,7 +322,7 @@ namespace Fuzz_Geometry
         const double t = theR.Real(aMid);
         if (!Within(t, f, l))
           continue;
-        const gp_Pnt Q = theC->Value(t);
+        const gp_Pnt Q = ValueOf(theC, t);
         if (IsFinite(Q.XYZ()) && Q.Distance(P) < aProj.LowerDistance() - 1.0e-7 * (1.0 + aSize + Q.XYZ().Modulus()))
           Fail("projection on a curve: a nearer point");
       }
@@ -327,7 +357,7 @@ namespace Fuzz_Geometry
     };
     const double uMid = inside(u1, u2), vMid = inside(v1, v2);
     const auto aUV0 = ReadPair(theR, uMid, vMid);
-    const gp_Pnt P = PointNear(theR, theS->Value(aUV0.first, aUV0.second));
+    const gp_Pnt P = PointNear(theR, ValueOf(theS, aUV0.first, aUV0.second));
     const double aSize = IsFinite(P.XYZ()) ? P.XYZ().Modulus() : 0.0;
     const double aUTop = theS->IsUPeriodic() ? u1 + theS->UPeriod() : u2;
     const double aVTop = theS->IsVPeriodic() ? v1 + theS->VPeriod() : v2;
@@ -364,7 +394,7 @@ namespace Fuzz_Geometry
           const double u = theR.Real(uMid), v = theR.Real(vMid);
           if (!Within(u, u1, u2) || !Within(v, v1, v2))
             continue;
-          const gp_Pnt Q = theS->Value(u, v);
+          const gp_Pnt Q = ValueOf(theS, u, v);
           if (IsFinite(Q.XYZ()) && Q.Distance(P) < aMin - 1.0e-7 * (1.0 + aSize + Q.XYZ().Modulus()))
             Fail("Extrema_ExtPS: a nearer point");
         }
@@ -380,13 +410,13 @@ namespace Fuzz_Geometry
     {
       if (!(aSAS->Gap() >= 0.0) || !Within(aUV.X(), u1, aUTop) || !Within(aUV.Y(), v1, aVTop))
         Fail("ValueOfUV: out of the bounds");
-      const gp_Pnt Q = theS->Value(aUV.X(), aUV.Y());
+      const gp_Pnt Q = ValueOf(theS, aUV.X(), aUV.Y());
       if (IsFinite(Q.XYZ()) && !SameDistance(aSAS->Gap(), Q.Distance(P), aSize + Q.XYZ().Modulus()))
         Fail("ValueOfUV: the gap is not the distance to the answer");
     }
     // A path towards a second point: answers stay within half a period of the previous one.
     const auto aUV1 = ReadPair(theR, uMid, vMid);
-    const gp_Pnt aTo = PointNear(theR, theS->Value(aUV1.first, aUV1.second));
+    const gp_Pnt aTo = PointNear(theR, ValueOf(theS, aUV1.first, aUV1.second));
     gp_Pnt2d aPrev = aUV;
     for (int k = 1; k <= 8; ++k)
     {

@@ -128,7 +128,15 @@ gp_Pnt2d ShapeAnalysis_Surface::NextValueOfUV(const gp_Pnt2d& thePrev, const gp_
     return ValueOfUV(theP3D, thePreci);
   Standard_Real u = thePrev.X(), v = thePrev.Y();
   const Standard_Boolean aConverged = extrema().LocalMinimum(theP3D, u, v);
-  Standard_Real aDist = mySurf->Value(u, v).Distance(theP3D);
+  Standard_Real aDist = RealLast();
+  try
+  {
+    aDist = mySurf->Value(u, v).Distance(theP3D);
+  }
+  catch (const Standard_Failure&)
+  {
+    // no point there (an offset without a normal): the global search decides
+  }
   if (!std::isfinite(aDist))
     aDist = RealLast();
   const Standard_Real aLimit = theMaxPreci > 0.0 ? theMaxPreci : thePreci;
@@ -143,11 +151,18 @@ gp_Pnt2d ShapeAnalysis_Surface::NextValueOfUV(const gp_Pnt2d& thePrev, const gp_
       // The free parameter of a pole or an apex follows the path.
       gp_Pnt P;
       gp_Vec Su, Sv;
-      mySurf->D1(u, v, P, Su, Sv);
-      if (Su.Magnitude() <= 1.0e-10 * Sv.Magnitude())
-        u = thePrev.X();
-      else if (Sv.Magnitude() <= 1.0e-10 * Su.Magnitude())
-        v = thePrev.Y();
+      try
+      {
+        mySurf->D1(u, v, P, Su, Sv);
+        if (Su.Magnitude() <= 1.0e-10 * Sv.Magnitude())
+          u = thePrev.X();
+        else if (Sv.Magnitude() <= 1.0e-10 * Su.Magnitude())
+          v = thePrev.Y();
+      }
+      catch (const Standard_Failure&)
+      {
+        // no derivatives there: the global answer stands
+      }
     }
   }
   // Periodic directions next to the previous point: a path crossing a seam runs on.

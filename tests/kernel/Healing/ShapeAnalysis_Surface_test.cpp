@@ -8,8 +8,10 @@
 
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -397,4 +399,18 @@ TEST(ShapeAnalysis_Surface, BadInput)
   EXPECT_NEAR(aUV.X(), 1.0, 1e-15);
   EXPECT_NEAR(aUV.Y(), 2.0, 1e-15);
   EXPECT_NEAR(anAna.Gap(), 3.0, 1e-15);
+  // A surface that raises where it is read (an offset of a patch collapsed to
+  // a point has no normal anywhere): no answer, and nothing escapes.
+  TColgp_Array2OfPnt aPoles(1, 2, 1, 2);
+  aPoles.Init(gp_Pnt(1, 2, 3));
+  ShapeAnalysis_Surface aNoNormal(new Geom_OffsetSurface(new Geom_BezierSurface(aPoles), 0.5));
+  for (const gp_Pnt2d& aPrev : {gp_Pnt2d(0.5, 0.5), gp_Pnt2d(THE_NAN, 0)})
+  {
+    EXPECT_NO_THROW(aUV = aNoNormal.NextValueOfUV(aPrev, gp_Pnt(0, 0, 0), 1e-7));
+    EXPECT_TRUE(std::isfinite(aUV.X()) && std::isfinite(aUV.Y()));
+    EXPECT_EQ(aNoNormal.Gap(), RealLast());
+  }
+  EXPECT_NO_THROW(aNoNormal.ValueOfUV(gp_Pnt(0, 0, 0), 1e-7));
+  EXPECT_NO_THROW(aNoNormal.IsUClosed());
+  EXPECT_NO_THROW(aNoNormal.NbSingularities(1e-7));
 }
