@@ -82,6 +82,25 @@ namespace Fuzz_Geometry
     return {a, b};
   }
 
+  inline bool HasNaN(const gp_XYZ& theP)
+  {
+    return std::isnan(theP.X()) || std::isnan(theP.Y()) || std::isnan(theP.Z());
+  }
+
+  //! Within the largest model (Precision::Infinite()): beyond it square
+  //! distances overflow, and an infinite distance is the honest answer.
+  inline bool IsModelSized(const gp_XYZ& theP)
+  {
+    return IsFinite(theP) && std::fabs(theP.X()) < 1.0e100 && std::fabs(theP.Y()) < 1.0e100
+           && std::fabs(theP.Z()) < 1.0e100;
+  }
+
+  //! A distance from theP to theQ: never NaN or negative, finite between model-sized points.
+  inline bool IsDistance(const double theD, const gp_Pnt& theP, const gp_Pnt& theQ)
+  {
+    return theD >= 0.0 && (std::isfinite(theD) || !IsModelSized(theP.XYZ()) || !IsModelSized(theQ.XYZ()));
+  }
+
   //! A placement: an origin and two directions (a null or parallel pair is refused by gp).
   inline gp_Ax3 ReadAxes(Reader& theR)
   {
@@ -306,11 +325,11 @@ namespace Fuzz_Geometry
     {
       const double t = aProj.Parameter(i), d = aProj.Distance(i);
       const gp_Pnt Q = aProj.Point(i);
-      if (!std::isfinite(t) || !std::isfinite(d) || !IsFinite(Q.XYZ()))
+      if (!std::isfinite(t) || HasNaN(Q.XYZ()) || !IsDistance(d, P, Q))
         Fail("projection on a curve: not finite");
       if (!Within(t, f, theC->IsPeriodic() ? f + theC->Period() : l))
         Fail("projection on a curve: parameter out of range");
-      if (!SameDistance(d, Q.Distance(P), aSize + Q.XYZ().Modulus()) || d < aPrev)
+      if ((std::isfinite(d) && !SameDistance(d, Q.Distance(P), aSize + Q.XYZ().Modulus())) || d < aPrev)
         Fail("projection on a curve: distances");
       aPrev = d;
     }
@@ -334,7 +353,7 @@ namespace Fuzz_Geometry
     const double aD = ShapeAnalysis_Curve::Project(theC, P, aPreci, aProjP, aParam);
     if (aD != RealLast())
     {
-      if (!std::isfinite(aD) || aD < 0.0 || !IsFinite(aProjP.XYZ()) || !std::isfinite(aParam))
+      if (!IsDistance(aD, P, aProjP) || HasNaN(aProjP.XYZ()) || !std::isfinite(aParam))
         Fail("ShapeAnalysis_Curve::Project: not finite");
       if (aProj.NbPoints() > 0 && aD > aProj.LowerDistance() + aPreci + 1.0e-7 * (1.0 + aSize))
         Fail("ShapeAnalysis_Curve::Project: farther than the nearest projection");
@@ -377,11 +396,11 @@ namespace Fuzz_Geometry
         anExt.Point(i).Parameter(u, v);
         const gp_Pnt Q = anExt.Point(i).Value();
         const double d2 = anExt.SquareDistance(i);
-        if (!std::isfinite(u) || !std::isfinite(v) || !std::isfinite(d2) || d2 < 0.0 || !IsFinite(Q.XYZ()))
+        if (!std::isfinite(u) || !std::isfinite(v) || HasNaN(Q.XYZ()) || !IsDistance(d2, P, Q))
           Fail("Extrema_ExtPS: not finite");
         if (!Within(u, u1, aUTop) || !Within(v, v1, aVTop))
           Fail("Extrema_ExtPS: parameters out of the bounds");
-        if (!SameDistance(std::sqrt(d2), Q.Distance(P), aSize + Q.XYZ().Modulus()))
+        if (std::isfinite(d2) && !SameDistance(std::sqrt(d2), Q.Distance(P), aSize + Q.XYZ().Modulus()))
           Fail("Extrema_ExtPS: distance of another point");
       }
       if (theClosedForm && aFlag != Extrema_ExtFlag_MAX && anExt.NbExt() > 0)
@@ -411,7 +430,8 @@ namespace Fuzz_Geometry
       if (!(aSAS->Gap() >= 0.0) || !Within(aUV.X(), u1, aUTop) || !Within(aUV.Y(), v1, aVTop))
         Fail("ValueOfUV: out of the bounds");
       const gp_Pnt Q = ValueOf(theS, aUV.X(), aUV.Y());
-      if (IsFinite(Q.XYZ()) && !SameDistance(aSAS->Gap(), Q.Distance(P), aSize + Q.XYZ().Modulus()))
+      if (IsFinite(Q.XYZ()) && std::isfinite(aSAS->Gap())
+          && !SameDistance(aSAS->Gap(), Q.Distance(P), aSize + Q.XYZ().Modulus()))
         Fail("ValueOfUV: the gap is not the distance to the answer");
     }
     // A path towards a second point: answers stay within half a period of the previous one.
@@ -424,6 +444,8 @@ namespace Fuzz_Geometry
       const gp_Pnt2d aNext = aSAS->NextValueOfUV(aPrev, Pk, aPreci);
       if (!std::isfinite(aNext.X()) || !std::isfinite(aNext.Y()))
         Fail("NextValueOfUV: not finite");
+      if (aSAS->Gap() == RealLast())
+        continue; // no answer (a NaN point): (0, 0), and the path goes on from the last answer
       if ((theS->IsUPeriodic() && std::fabs(aNext.X() - aPrev.X()) > 0.5 * theS->UPeriod() * (1.0 + 1.0e-9))
           || (theS->IsVPeriodic() && std::fabs(aNext.Y() - aPrev.Y()) > 0.5 * theS->VPeriod() * (1.0 + 1.0e-9)))
         Fail("NextValueOfUV: a jump of a period");
