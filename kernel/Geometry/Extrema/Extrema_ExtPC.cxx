@@ -154,6 +154,9 @@ struct Extrema_ExtPC::Spans
     //! for others it is the box of the nodes and Margin their largest step.
     gp_XYZ Min, Max;
     Standard_Real Margin = 0.0;
+    //! Whether the derivative at an end must be taken just inside: the
+    //! curve may turn a corner there (unknown for curves without knots).
+    bool CornerA = true, CornerB = true;
     std::vector<Node> Nodes;
   };
   std::vector<Span> Items;
@@ -206,7 +209,7 @@ struct Extrema_ExtPC::Spans
       Node n;
       n.T = k == PerSpan ? theS.B : theS.A + (theS.B - theS.A) * k / PerSpan;
       theC.D1(n.T, n.P, n.D1);
-      if (k == 0 || k == PerSpan)
+      if ((k == 0 && theS.CornerA) || (k == PerSpan && theS.CornerB))
       {
         gp_Pnt aQ;
         theC.D1(k == 0 ? n.T + anInside : n.T - anInside, aQ, n.D1);
@@ -254,6 +257,25 @@ namespace
       aSq += e * e;
     }
     return aSq;
+  }
+
+  //! Whether theC may have a corner at theT: a knot inside the curve's
+  //! range (or a periodic curve's seam) of multiplicity degree or more.
+  bool cornerAt(const Geom_BSplineCurve& theC, const Standard_Real theT, const Standard_Integer theFirstKnot,
+                const Standard_Integer theLastKnot)
+  {
+    Standard_Real t = theT;
+    if (theC.IsPeriodic())
+      theC.PeriodicNormalization(t);
+    const TColStd_Array1OfReal& K = theC.Knots();
+    const Standard_Real aTol = 1.0e-12 * (1.0 + std::fabs(t));
+    const auto it = std::lower_bound(K.begin(), K.end(), t - aTol);
+    if (it == K.end() || *it > t + aTol)
+      return false;
+    const Standard_Integer i = K.Lower() + Standard_Integer(it - K.begin());
+    if (!theC.IsPeriodic() && (i <= theFirstKnot || i >= theLastKnot))
+      return false;
+    return theC.Multiplicity(i) >= theC.Degree();
   }
 
   //! The box of the poles that shape theC over [theA, theB] (a span of
@@ -377,16 +399,18 @@ void Extrema_ExtPC::Initialize(const Adaptor3d_Curve& theC, const Standard_Real 
         aBreaks.push_back(myUMin + (myUSup - myUMin) * i / THE_MAX_SAMPLES);
     }
     // A periodic spline is read through its open copy (the same parameters over one period).
-    quorvane::handle<Geom_BSplineCurve> aSpline;
+    quorvane::handle<Geom_BSplineCurve> aSpline, anOriginal;
     if (theC.GetType() == GeomAbs_BSplineCurve)
     {
-      aSpline = theC.BSpline();
+      aSpline = anOriginal = theC.BSpline();
       if (aSpline->IsPeriodic())
       {
         aSpline = quorvane::handle<Geom_BSplineCurve>::DownCast(aSpline->Copy());
         aSpline->SetNotPeriodic();
       }
     }
+    const Standard_Integer aFirstKnot = anOriginal.IsNull() ? 0 : anOriginal->FirstUKnotIndex();
+    const Standard_Integer aLastKnot = anOriginal.IsNull() ? 0 : anOriginal->LastUKnotIndex();
     aSpans->Items.reserve(aBreaks.size());
     for (size_t i = 0; i + 1 < aBreaks.size(); ++i)
     {
@@ -395,6 +419,13 @@ void Extrema_ExtPC::Initialize(const Adaptor3d_Curve& theC, const Standard_Real 
       aS.B = aBreaks[i + 1];
       if (!(aS.B > aS.A))
         continue;
+      if (theC.GetType() == GeomAbs_BezierCurve)
+        aS.CornerA = aS.CornerB = false;
+      else if (!aSpline.IsNull())
+      {
+        aS.CornerA = cornerAt(*anOriginal, aS.A, aFirstKnot, aLastKnot);
+        aS.CornerB = cornerAt(*anOriginal, aS.B, aFirstKnot, aLastKnot);
+      }
       if (!poleBox(theC, aSpline, aS.A, aS.B, aS.Min, aS.Max))
       {
         // No hull: the box of the nodes, and their largest step as margin.
