@@ -38,6 +38,31 @@ namespace
   }
 }
 
+namespace
+{
+  //! Whether the iso along u (theAlongU) or v collapses where the surface has
+  //! the derivatives theSu, theSv: its derivative times its parameter range
+  //! vanishes against the other direction's, so that a direction's
+  //! parameterisation decides nothing; an unbounded iso is never a point.
+  bool collapsedIso(const Geom_Surface& theS, const gp_Vec& theSu, const gp_Vec& theSv, const bool theAlongU)
+  {
+    Standard_Real u1, u2, v1, v2;
+    theS.Bounds(u1, u2, v1, v2);
+    auto extent = [&](const bool theU) {
+      if (theU ? theS.IsUPeriodic() : theS.IsVPeriodic())
+        return theU ? theS.UPeriod() : theS.VPeriod();
+      const Standard_Real a = theU ? u1 : v1, b = theU ? u2 : v2;
+      return Precision::IsInfinite(a) || Precision::IsInfinite(b) ? -1.0 : b - a;
+    };
+    const Standard_Real aC = extent(theAlongU), anO = extent(!theAlongU);
+    if (aC < 0.0)
+      return false;
+    const Standard_Real a = (theAlongU ? theSu : theSv).Magnitude() * aC;
+    const Standard_Real b = (theAlongU ? theSv : theSu).Magnitude() * (anO < 0.0 ? 1.0 : anO);
+    return a <= 1.0e-10 * b;
+  }
+}
+
 ShapeAnalysis_Surface::ShapeAnalysis_Surface(const quorvane::handle<Geom_Surface>& theS)
 {
   Init(theS);
@@ -154,9 +179,9 @@ gp_Pnt2d ShapeAnalysis_Surface::NextValueOfUV(const gp_Pnt2d& thePrev, const gp_
       try
       {
         mySurf->D1(u, v, P, Su, Sv);
-        if (Su.Magnitude() <= 1.0e-10 * Sv.Magnitude())
+        if (collapsedIso(*mySurf, Su, Sv, true))
           u = thePrev.X();
-        else if (Sv.Magnitude() <= 1.0e-10 * Su.Magnitude())
+        else if (collapsedIso(*mySurf, Su, Sv, false))
           v = thePrev.Y();
       }
       catch (const Standard_Failure&)

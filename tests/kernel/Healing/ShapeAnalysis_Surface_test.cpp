@@ -232,6 +232,32 @@ TEST(ShapeAnalysis_Surface, NextValueOfUVFallsBackOnTheGlobalSearch)
   const gp_Pnt2d aNext = aTorus.NextValueOfUV(aStart, P, 1e-9, 1.0);
   EXPECT_NEAR(aTorus.Gap(), std::hypot(1.0, 0.05) - 1.0, 1e-12);
   EXPECT_NEAR(aNext.X(), 0.0, 1e-12);
+  // An arch over [0, 1e6] x [0, 1e-5] (|Su| 1e11 times smaller than |Sv|,
+  // yet no pole): from its left side Newton stops on the farther of two
+  // minima, and the global answer on the right side keeps its u.
+  TColgp_Array2OfPnt aPoles(1, 3, 1, 2);
+  for (int j = 1; j <= 2; ++j)
+  {
+    aPoles(1, j).SetCoord(-1, j - 1, 0);
+    aPoles(2, j).SetCoord(0, j - 1, 2);
+    aPoles(3, j).SetCoord(1, j - 1, 0);
+  }
+  TColStd_Array1OfReal aKu(1, 2), aKv(1, 2);
+  TColStd_Array1OfInteger aMu(1, 2), aMv(1, 2);
+  aKu(1) = aKv(1) = 0.0;
+  aKu(2) = 1e6;
+  aKv(2) = 1e-5;
+  aMu(1) = aMu(2) = 3;
+  aMv(1) = aMv(2) = 2;
+  const quorvane::handle<Geom_Surface> anArch = new Geom_BSplineSurface(aPoles, aKu, aKv, aMu, aMv, 2, 1);
+  const gp_Pnt aBelow(0.1, 0.6, 0.2);
+  ShapeAnalysis_Surface aGlobal(anArch), aPath(anArch);
+  const gp_Pnt2d aRef = aGlobal.ValueOfUV(aBelow, 1e-7);
+  ASSERT_GT(aRef.X(), 5e5);
+  const gp_Pnt2d aFar = aPath.NextValueOfUV(gp_Pnt2d(1e5, 2e-6), aBelow, 1e-7);
+  EXPECT_NEAR(aPath.Gap(), aGlobal.Gap(), 1e-12);
+  EXPECT_NEAR(aFar.X(), aRef.X(), 1e-3);
+  EXPECT_NEAR(aFar.Y(), 6e-6, 1e-15);
 }
 
 TEST(ShapeAnalysis_Surface, ClosureGaps)
