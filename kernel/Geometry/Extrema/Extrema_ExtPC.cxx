@@ -638,6 +638,19 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
         if (signOfNode(a, g0) < 0 && signOfNode(b, g1) > 0)
           candidate(b.T, Standard_True, b.P);
       };
+      // A root polished in a bracket of nodes: a minimum is no farther than
+      // the nearer node, a maximum no nearer than the farther one; where
+      // rounding defeats Newton (a huge pole beside it) that node is kept.
+      auto polished = [&](const Spans::Node& a, const Spans::Node& b, const Standard_Real ga, const Standard_Real gb,
+                          const Standard_Boolean theIsMin) {
+        const Root r = rootInBracket(C, theP, a.T, b.T, ga, gb, aScale);
+        const Standard_Real da = a.P.SquareDistance(theP), db = b.P.SquareDistance(theP), dr = r.P.SquareDistance(theP);
+        const Spans::Node& aNode = (da < db) == theIsMin ? a : b;
+        if (theIsMin ? !(dr <= std::min(da, db)) : !(dr >= std::max(da, db)))
+          candidate(aNode.T, theIsMin, aNode.P);
+        else
+          candidate(r.T, theIsMin, r.P);
+      };
       auto readSpan = [&](const size_t s) {
         Spans::Span& aS = aSpans[s];
         mySpans->Read(C, aS);
@@ -667,10 +680,7 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
           if (Sg[i] != 0)
           {
             if (i + 1 < n && Sg[i + 1] == -Sg[i] && (!theNearest || Sg[i] < 0))
-            {
-              const Root r = rootInBracket(C, theP, N[i].T, N[i + 1].T, G[i], G[i + 1], aScale);
-              candidate(r.T, Sg[i] < 0, r.P);
-            }
+              polished(N[i], N[i + 1], G[i], G[i + 1], Sg[i] < 0);
             ++i;
             continue;
           }
@@ -688,10 +698,7 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
           if (!aContinued && (aLeft != aRight || (aLeft == 0 && aRight == 0)))
           {
             if (j == i + 1 && aLeft != 0 && aRight != 0)
-            {
-              const Root r = rootInBracket(C, theP, N[i - 1].T, N[i + 1].T, G[i - 1], G[i + 1], aScale);
-              candidate(r.T, aLeft < 0, r.P);
-            }
+              polished(N[i - 1], N[i + 1], G[i - 1], G[i + 1], aLeft < 0);
             else
               candidate(N[i].T, aLeft < 0 || aRight > 0 || (aLeft == 0 && aRight == 0), N[i].P);
           }
