@@ -296,6 +296,8 @@ void ShapeAnalysis_Surface::singularities()
       const Standard_Real aTol = Precision::PConfusion();
       if (v <= v1 + aTol || v >= v2 - aTol)
         return; // a boundary iso, counted above
+      if (!isFinite(theP.XYZ()) || !std::isfinite(v) || !std::isfinite(theExtent))
+        return; // a placement of NaN has no point to offer
       mySingular.push_back({theExtent, theP, gp_Pnt2d(u1, v), gp_Pnt2d(u2, v), u1, u2, Standard_False});
     };
     if (const auto aCone = quorvane::handle<Geom_ConicalSurface>::DownCast(aBasis))

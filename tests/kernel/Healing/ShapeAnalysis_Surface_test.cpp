@@ -439,4 +439,8 @@ TEST(ShapeAnalysis_Surface, BadInput)
   EXPECT_NO_THROW(aNoNormal.ValueOfUV(gp_Pnt(0, 0, 0), 1e-7));
   EXPECT_NO_THROW(aNoNormal.IsUClosed());
   EXPECT_NO_THROW(aNoNormal.NbSingularities(1e-7));
+  // A cone placed at NaN has no apex to offer.
+  ShapeAnalysis_Surface aNaNCone(
+    new Geom_ConicalSurface(gp_Ax3(gp_Pnt(0, THE_NAN, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), 0.5, 1.0));
+  EXPECT_EQ(aNaNCone.NbSingularities(1.0), 0);
 }
