@@ -296,16 +296,31 @@ namespace
     if (theSpline.IsNull())
       return false;
     // The flat knots U(1 .. n + p + 1): the span U(k) <= t < U(k + 1), k in
-    // [p + 1, n], is shaped by poles k - p .. k.
+    // [p + 1, n], is shaped by poles k - p .. k. [theA, theB] may cover
+    // several spans (equal steps past the sample cap): poles of them all.
     const Standard_Integer p = theSpline->Degree(), n = theSpline->NbPoles();
     const TColStd_Array1OfReal& U = theSpline->KnotSequence();
-    Standard_Real t = 0.5 * (theA + theB);
+    Standard_Real a = theA, b = theB;
     const Standard_Real aPeriod = theC.IsPeriodic() ? theC.Period() : 0.0;
     if (aPeriod > 0.0)
-      t = ElCLib::InPeriod(t, theSpline->FirstParameter(), theSpline->FirstParameter() + aPeriod);
-    Standard_Integer k = U.Lower() + Standard_Integer(std::upper_bound(U.begin(), U.end(), t) - U.begin()) - 1;
-    k = std::max(U.Lower() + p, std::min(k, U.Lower() + n - 1)) - U.Lower() + 1;
-    for (Standard_Integer i = k - p; i <= k; ++i)
+    {
+      const Standard_Real aFirst = theSpline->FirstParameter();
+      a = ElCLib::InPeriod(theA, aFirst, aFirst + aPeriod);
+      b = a + (theB - theA);
+      if (b > aFirst + aPeriod * (1.0 + 1.0e-12))
+      {
+        // across the seam: every pole
+        a = aFirst;
+        b = aFirst + aPeriod;
+      }
+    }
+    auto span = [&](const Standard_Real t, const bool theFromLeft) {
+      const auto it = theFromLeft ? std::lower_bound(U.begin(), U.end(), t) : std::upper_bound(U.begin(), U.end(), t);
+      const Standard_Integer k = U.Lower() + Standard_Integer(it - U.begin()) - 1;
+      return std::max(U.Lower() + p, std::min(k, U.Lower() + n - 1)) - U.Lower() + 1;
+    };
+    const Standard_Integer k1 = span(a, false), k2 = std::max(k1, span(b, true));
+    for (Standard_Integer i = k1 - p; i <= k2; ++i)
       grow(theMin, theMax, theSpline->Pole(i).XYZ());
     return true;
   }

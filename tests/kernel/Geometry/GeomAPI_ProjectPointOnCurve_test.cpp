@@ -235,6 +235,38 @@ TEST(GeomAPI_ProjectPointOnCurve, HugePoleBesideTheNearestEnd)
   EXPECT_EQ(aNearest.Point(1).Parameter(), 4.25);
 }
 
+TEST(GeomAPI_ProjectPointOnCurve, MoreSpansThanSamples)
+{
+  // 16,000 spans of a polyline along X with a spike up to 0.5 below the point,
+  // and a stretch far along the polyline 1 above it: past the sample cap the
+  // steps cover several spans each, and the spike must still be seen.
+  const int n = 16001, aSpike = 3501;
+  TColgp_Array1OfPnt aPoles(1, n);
+  for (int i = 1; i <= n; ++i)
+    aPoles(i).SetCoord(i, 0, 0);
+  aPoles(aSpike).SetCoord(aSpike, 0, 5);
+  for (int i = 90; i <= 110; ++i)
+    aPoles(i).SetCoord(aSpike + 0.01 * (i - 100), 0, 6.5);
+  TColStd_Array1OfReal aKnots(1, n);
+  TColStd_Array1OfInteger aMults(1, n);
+  for (int i = 1; i <= n; ++i)
+  {
+    aKnots(i) = i;
+    aMults(i) = i == 1 || i == n ? 2 : 1;
+  }
+  const quorvane::handle<Geom_BSplineCurve> aC = new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
+  const gp_Pnt P(aSpike, 0, 5.5);
+  const GeomAPI_ProjectPointOnCurve aProj(P, aC);
+  ASSERT_GT(aProj.NbPoints(), 0);
+  EXPECT_NEAR(aProj.LowerDistance(), 0.5, 1e-8); // a corner inside a step: bisection's precision
+  GeomAdaptor_Curve anAdaptor(aC);
+  Extrema_ExtPC aNearest;
+  aNearest.Initialize(anAdaptor, 1.0, n);
+  aNearest.PerformNearest(P);
+  ASSERT_EQ(aNearest.NbExt(), 1);
+  EXPECT_NEAR(aNearest.Point(1).Parameter(), aSpike, 1e-8);
+}
+
 TEST(GeomAPI_ProjectPointOnCurve, CornerOfAC0SplineIsASolution)
 {
   // A polyline of degree 1: its inner corner is the nearest point of a point outside it.
