@@ -36,10 +36,7 @@ namespace
     else if (anInfB)
       theB = theA + 1.0;
   }
-}
 
-namespace
-{
   //! Whether the iso along u (theAlongU) or v collapses where the surface has
   //! the derivatives theSu, theSv: its derivative times its parameter range
   //! vanishes against the other direction's, so that a direction's
