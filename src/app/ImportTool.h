@@ -3,6 +3,7 @@
 
 #include <CafLabel.h>
 #include <ZelDocument.h>
+#include <ZelDocumentExplorer.h>
 
 #include <Message_ProgressIndicator.hxx>
 #include <NCollection_Sequence.hxx>
@@ -14,6 +15,12 @@ class TreeItem;
 class ImportTool
 {
 public:
+  //! The displayed node of an explorer node that is not an assembly: labels,
+  //! world location, the node's style with MeshId of its mesh, and the kind
+  //! of data (volume mesh, mesh, else B-Rep).
+  static quorvane::handle<CafLabel> makeCafLabel(const ZelDocumentNode& theNode,
+                                                 const quorvane::handle<TCollection_HAsciiString>& theId);
+
   //! One displayed node for every node of the document's free shapes that is
   //! not an assembly, in walk order: path id, labels, world location, the
   //! explorer's style with MeshId of the node's mesh, and the kind of data.
