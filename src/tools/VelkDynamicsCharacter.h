@@ -48,12 +48,18 @@ public:
   double CurrentHalfHeight() const;
   //! 0.1 x the world's length scale (0.1 without a world).
   double EyeOffset() const;
+  //! How far the eye lies above the capsule's centre (model units): the
+  //! current half height plus half the eye offset minus a sixteenth of the
+  //! height, so a standing eye is at 15/16 of the height above the feet
+  //! (7/16 crouching), plus half the eye offset.
+  double EyeAboveCentre() const;
 
   //! The world the character is in; null when none.
   VelkDynamicsWorld* World() const { return myWorld; }
 
   //! Rebuilds the capsule and the controller from the current height, width,
-  //! step height, crouching state and length scale, keeping the position.
+  //! step height, crouching state and length scale, keeping the position of
+  //! its feet (so standing up does not push it into the floor).
   void ReInit();
 
   //! Places the character so that its eye is at theEye and its base not
@@ -62,7 +68,8 @@ public:
   //! The capsule's centre in world coordinates.
   gp_Pnt WorldPosition() const;
 
-  //! The walk direction per step (model units); a zero vector stops.
+  //! The walk direction per step (model units); a zero vector stops. Non-finite
+  //! positions, directions and velocities are ignored here and below.
   void Walk(const gp_Vec& theDirection);
   //! A velocity (model units per second) held for theSeconds.
   void Walk(const gp_Vec& theVelocity, double theSeconds);
@@ -74,6 +81,11 @@ public:
 
 private:
   friend class VelkDynamicsWorld;
+  //! Length scale of the world (1 without one).
+  double lengthScale() const;
+  //! Puts the ghost and the controller into the world's simulation, or takes them out.
+  void attach();
+  void detach();
 
 private:
   std::unique_ptr<btConvexShape> myCapsule;

@@ -43,7 +43,8 @@ public:
   gp_Trsf Transformation() const;
 
   //! A force (model units) at a point in world coordinates, for the next
-  //! step; nothing for an empty or static body.
+  //! step; nothing for an empty or static body, nor for values that are not
+  //! finite (here and below).
   void ApplyForce(const gp_XYZ& theForce, const gp_Pnt& thePoint);
   //! An impulse through the centre of mass; nothing for an empty or static body.
   void ApplyCentralImpulse(const gp_XYZ& theImpulse);

@@ -1,6 +1,6 @@
 #include "VelkDynamicsCollisionPlane.h"
 
-#include <Standard_NotImplemented.hxx>
+#include <BulletCollision/CollisionShapes/btStaticPlaneShape.h>
 
 VelkDynamicsCollisionPlane::VelkDynamicsCollisionPlane() {}
 
@@ -8,5 +8,7 @@ VelkDynamicsCollisionPlane::~VelkDynamicsCollisionPlane() {}
 
 bool VelkDynamicsCollisionPlane::InitPlane(const gp_Pln& thePlane)
 {
-  throw Standard_NotImplemented("VelkDynamicsCollisionPlane::InitPlane");
+  const gp_Dir& aNormal = thePlane.Axis().Direction();
+  myShape.reset(new btStaticPlaneShape(btVector3(btScalar(aNormal.X()), btScalar(aNormal.Y()), btScalar(aNormal.Z())), 0.0));
+  return true;
 }

@@ -24,6 +24,10 @@ public:
   //! Segments collected by the last CollectLines.
   int NbSegments() const;
 
+  //! Length of the normal drawn at a contact point (model units; 0.1 by default).
+  double ContactNormalLength() const { return myContactLength; }
+  void SetContactNormalLength(double theLength) { myContactLength = theLength; }
+
   Standard_Boolean AcceptDisplayMode(Standard_Integer theMode) const override { return theMode == 0; }
 
 protected:
@@ -37,6 +41,7 @@ protected:
 private:
   std::unique_ptr<btIDebugDraw> myDrawer; //!< the physics library's side, filling mySegments
   quorvane::handle<Graphic3d_ArrayOfSegments> mySegments;
+  double myContactLength = 0.1;
 };
 
 #endif

@@ -1,11 +1,15 @@
 #include "VelkDynamicsWorld.h"
+#include "VelkDynamicsCollisionPlane.h"
 #include "VelkDynamicsDebugDrawer.h"
 #include "VelkDynamicsTools.h"
 
 #include <AIS_InteractiveContext.hxx>
-#include <Standard_NotImplemented.hxx>
+#include <NCollection_Sequence.hxx>
 
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
+
+#include <cmath>
 
 //! The physics library's side of a motion state.
 class VelkDynamicsMotionProxy : public btMotionState
@@ -60,7 +64,9 @@ VelkDynamicsCollisionBody::VelkDynamicsCollisionBody() = default;
 
 VelkDynamicsCollisionBody::~VelkDynamicsCollisionBody()
 {
-  // a world keeps its bodies alive: only a body of no world gets here
+  // a world keeps its bodies alive and a constraint its body: only a body
+  // of no world and of no constraint gets here
+  myConstraint.Nullify();
   setObject(nullptr, nullptr);
 }
 
@@ -68,6 +74,14 @@ void VelkDynamicsCollisionBody::setObject(std::unique_ptr<btCollisionObject> the
 {
   if (myWorld != nullptr && myObject != nullptr)
     myWorld->removeObject(*this);
+  if (!myConstraint.IsNull())
+  {
+    // the constraint holds the old physics object: it cannot limit the new one
+    const quorvane::handle<VelkDynamicsConstraint> aConstraint = myConstraint;
+    if (aConstraint->World() != nullptr)
+      aConstraint->World()->RemoveConstraint(aConstraint);
+    myConstraint.Nullify();
+  }
   myObject = std::move(theObject);
   myRigidBody = theRigidBody;
   if (myWorld != nullptr && myObject != nullptr)
@@ -133,6 +147,8 @@ bool VelkDynamicsConstraint::CreateGeneric6Dof(const quorvane::handle<VelkDynami
   if (myWorld != nullptr)
     return false;
   myConstraint.reset();
+  if (!myBody.IsNull() && myBody->Constraint().get() == this)
+    myBody->SetConstraint(quorvane::handle<VelkDynamicsConstraint>());
   myBody.Nullify();
   if (theBody.IsNull() || !theBody->IsRigidBody())
     return false;
@@ -145,43 +161,101 @@ bool VelkDynamicsConstraint::CreateGeneric6Dof(const quorvane::handle<VelkDynami
   aConstraint->setAngularUpperLimit(toVec(theAngUpper));
   myConstraint.reset(aConstraint);
   myBody = theBody;
+  theBody->SetConstraint(this);
   return true;
+}
+
+bool VelkDynamicsConstraint::AngularLimits(gp_XYZ& theLower, gp_XYZ& theUpper) const
+{
+  if (myConstraint == nullptr)
+    return false;
+  const btGeneric6DofConstraint* aConstraint = static_cast<const btGeneric6DofConstraint*>(myConstraint.get());
+  btVector3 aLower, anUpper;
+  aConstraint->getAngularLowerLimit(aLower);
+  aConstraint->getAngularUpperLimit(anUpper);
+  theLower.SetCoord(aLower.x(), aLower.y(), aLower.z());
+  theUpper.SetCoord(anUpper.x(), anUpper.y(), anUpper.z());
+  return true;
+}
+
+void VelkDynamicsConstraint::SetAngularLimits(const gp_XYZ& theLower, const gp_XYZ& theUpper)
+{
+  if (myConstraint == nullptr)
+    return;
+  btGeneric6DofConstraint* aConstraint = static_cast<btGeneric6DofConstraint*>(myConstraint.get());
+  aConstraint->setAngularLowerLimit(btVector3(btScalar(theLower.X()), btScalar(theLower.Y()), btScalar(theLower.Z())));
+  aConstraint->setAngularUpperLimit(btVector3(btScalar(theUpper.X()), btScalar(theUpper.Y()), btScalar(theUpper.Z())));
+  // a body at rest would not feel the new limits
+  if (!myBody.IsNull() && myBody->RigidBody() != nullptr)
+    myBody->RigidBody()->activate(true);
 }
 
 // ---------------------------------------------------------------- world
 
+namespace
+{
+  const double THE_GRAVITY = 9.81;   // m/s2 along -Z
+  const int THE_MAX_SUB_STEPS = 20;  // a slow frame simulates at most 1/6 s
+  const double THE_FIXED_STEP = 1.0 / 120.0;
+} // namespace
+
 VelkDynamicsWorld::VelkDynamicsWorld()
 : myConfig(new btDefaultCollisionConfiguration()),
   myDispatcher(new btCollisionDispatcher(myConfig.get())),
+  myGhostPairCallback(new btGhostPairCallback()),
   myBroadphase(new btDbvtBroadphase()),
   mySolver(new btSequentialImpulseConstraintSolver())
 {
+  // the characters' ghost objects learn their overlaps through this callback
+  myBroadphase->getOverlappingPairCache()->setInternalGhostPairCallback(myGhostPairCallback.get());
   myWorld.reset(new btDiscreteDynamicsWorld(myDispatcher.get(), myBroadphase.get(), mySolver.get(), myConfig.get()));
-  myWorld->setGravity(btVector3(0.0, 0.0, btScalar(-9.81)));
+  myWorld->setGravity(btVector3(0.0, 0.0, btScalar(-THE_GRAVITY)));
+  // moved objects are shown where their bodies are, not one step behind:
+  // the camera following a body reads the body itself
+  myWorld->setLatencyMotionStateInterpolation(false);
 }
 
 VelkDynamicsWorld::~VelkDynamicsWorld()
 {
-  for (NCollection_Map<quorvane::handle<VelkDynamicsConstraint>>::Iterator anIter(myConstraints); anIter.More(); anIter.Next())
+  for (NCollection_Map<quorvane::handle<VelkDynamicsCharacter>>::Iterator anIter(myCharacters); anIter.More(); anIter.Next())
   {
-    myWorld->removeConstraint(anIter.Key()->Constraint());
+    anIter.Key()->detach();
     anIter.Key()->myWorld = nullptr;
   }
+  for (NCollection_Map<quorvane::handle<VelkDynamicsConstraint>>::Iterator anIter(myConstraints); anIter.More(); anIter.Next())
+  {
+    const quorvane::handle<VelkDynamicsConstraint>& aConstraint = anIter.Key();
+    myWorld->removeConstraint(aConstraint->Constraint());
+    aConstraint->myWorld = nullptr;
+    if (aConstraint->Body()->Constraint() == aConstraint)
+      aConstraint->Body()->SetConstraint(quorvane::handle<VelkDynamicsConstraint>());
+  }
+  myConstraints.Clear();
   for (NCollection_Map<quorvane::handle<VelkDynamicsCollisionBody>>::Iterator anIter(myBodies); anIter.More(); anIter.Next())
   {
     if (anIter.Key()->CollisionObject() != nullptr)
       removeObject(*anIter.Key());
     anIter.Key()->myWorld = nullptr;
   }
-  myConstraints.Clear();
   myBodies.Clear();
+  if (!myGround.IsNull())
+  {
+    if (myGround->CollisionObject() != nullptr)
+      removeObject(*myGround);
+    myGround->myWorld = nullptr;
+  }
+  myCharacters.Clear();
+  myCharacter.Nullify();
   myWorld.reset();
 }
 
 void VelkDynamicsWorld::addObject(VelkDynamicsCollisionBody& theBody)
 {
   if (theBody.myRigidBody != nullptr)
+  {
     myWorld->addRigidBody(theBody.myRigidBody);
+    ++myBodyCounter;
+  }
   else
     myWorld->addCollisionObject(theBody.myObject.get());
 }
@@ -190,13 +264,16 @@ void VelkDynamicsWorld::removeObject(VelkDynamicsCollisionBody& theBody)
 {
   if (theBody.myRigidBody != nullptr)
   {
-    // constraints of the body cannot outlive its place in the world
+    NCollection_Sequence<quorvane::handle<VelkDynamicsConstraint>> aDropped;
     for (NCollection_Map<quorvane::handle<VelkDynamicsConstraint>>::Iterator anIter(myConstraints); anIter.More(); anIter.Next())
     {
       if (anIter.Key()->Body().get() == &theBody)
-        myWorld->removeConstraint(anIter.Key()->Constraint());
+        aDropped.Append(anIter.Key());
     }
+    for (NCollection_Sequence<quorvane::handle<VelkDynamicsConstraint>>::Iterator anIter(aDropped); anIter.More(); anIter.Next())
+      RemoveConstraint(anIter.Value());
     myWorld->removeRigidBody(theBody.myRigidBody);
+    --myBodyCounter;
   }
   else
   {
@@ -220,14 +297,6 @@ void VelkDynamicsWorld::RemoveCollisionBody(const quorvane::handle<VelkDynamicsC
 {
   if (theBody.IsNull() || !myBodies.Contains(theBody))
     return;
-  NCollection_Map<quorvane::handle<VelkDynamicsConstraint>> aDropped;
-  for (NCollection_Map<quorvane::handle<VelkDynamicsConstraint>>::Iterator anIter(myConstraints); anIter.More(); anIter.Next())
-  {
-    if (anIter.Key()->Body() == theBody)
-      aDropped.Add(anIter.Key());
-  }
-  for (NCollection_Map<quorvane::handle<VelkDynamicsConstraint>>::Iterator anIter(aDropped); anIter.More(); anIter.Next())
-    RemoveConstraint(anIter.Key());
   if (theBody->CollisionObject() != nullptr)
     removeObject(*theBody);
   theBody->myWorld = nullptr;
@@ -240,10 +309,13 @@ bool VelkDynamicsWorld::AddConstraint(const quorvane::handle<VelkDynamicsConstra
     return false;
   if (myConstraints.Contains(theConstraint))
     return true;
-  if (theConstraint->myWorld != nullptr)
+  // a body that changed its physics object since leaves the constraint pointing at the old one
+  if (theConstraint->myWorld != nullptr
+   || &theConstraint->Constraint()->getRigidBodyB() != theConstraint->Body()->RigidBody())
     return false;
   myConstraints.Add(theConstraint);
   theConstraint->myWorld = this;
+  theConstraint->Body()->SetConstraint(theConstraint);
   myWorld->addConstraint(theConstraint->Constraint(), true);
   return true;
 }
@@ -254,6 +326,8 @@ void VelkDynamicsWorld::RemoveConstraint(const quorvane::handle<VelkDynamicsCons
     return;
   myWorld->removeConstraint(theConstraint->Constraint());
   theConstraint->myWorld = nullptr;
+  if (theConstraint->Body()->Constraint() == theConstraint)
+    theConstraint->Body()->SetConstraint(quorvane::handle<VelkDynamicsConstraint>());
   myConstraints.Remove(theConstraint);
 }
 
@@ -270,44 +344,120 @@ gp_Vec VelkDynamicsWorld::Gravity() const
 
 int VelkDynamicsWorld::StepSimulation(double theTimeStep, int theMaxSubSteps, double theFixedStep)
 {
-  if (myIsPaused || theTimeStep <= 0.0)
+  if (myIsPaused || !(theTimeStep > 0.0))
     return 0;
   return myWorld->stepSimulation(btScalar(theTimeStep), theMaxSubSteps, btScalar(theFixedStep));
 }
 
 bool VelkDynamicsWorld::StepSimulation(const quorvane::handle<AIS_InteractiveContext>& theCtx)
 {
-  throw Standard_NotImplemented("VelkDynamicsWorld::StepSimulation");
+  if (myIsPaused || !myStepTimer.IsStarted())
+  {
+    // the clock starts (again) now: the time before is not simulated
+    myIsPaused = false;
+    myStepTimer.Reset();
+    myStepTimer.Start();
+    return false;
+  }
+  // the physics library keeps the remainder below one fixed step for the next
+  // call, and drops what lies beyond the largest number of sub-steps
+  const double anElapsed = myStepTimer.ElapsedTime();
+  myStepTimer.Reset();
+  myStepTimer.Start();
+  if (StepSimulation(anElapsed, THE_MAX_SUB_STEPS, THE_FIXED_STEP) <= 0)
+    return false;
+  if (!myDebugDrawer.IsNull() && myDebugContext != nullptr && myDebugContext == theCtx.get())
+  {
+    myDebugDrawer->CollectLines(myWorld.get());
+    myDebugContext->Redisplay(myDebugDrawer, Standard_False);
+  }
+  return true;
 }
 
 void VelkDynamicsWorld::SetLengthUnitScale(double theScale)
 {
-  throw Standard_NotImplemented("VelkDynamicsWorld::SetLengthUnitScale");
+  if (!(theScale > 0.0) || !std::isfinite(theScale))
+    return;
+  myLengthScale = theScale;
+  SetGravity(gp_Vec(0.0, 0.0, -THE_GRAVITY * theScale));
+  for (NCollection_Map<quorvane::handle<VelkDynamicsCharacter>>::Iterator anIter(myCharacters); anIter.More(); anIter.Next())
+    anIter.Key()->ReInit();
 }
 
 void VelkDynamicsWorld::SetSceneBoundaries(const Bnd_Box& theBox)
 {
-  throw Standard_NotImplemented("VelkDynamicsWorld::SetSceneBoundaries");
+  mySceneBox = theBox;
+  if (theBox.IsVoid() || theBox.IsOpen())
+    return;
+  const gp_Pnt aMin = theBox.CornerMin(), aMax = theBox.CornerMax();
+  // the physics library works in single precision
+  if (!(aMin.XYZ().Modulus() < 1.0e30 && aMax.XYZ().Modulus() < 1.0e30))
+    return;
+  quorvane::handle<VelkDynamicsCollisionPlane> aPlane = new VelkDynamicsCollisionPlane();
+  aPlane->InitPlane(gp_Pln(gp_Pnt(), gp_Dir(0.0, 0.0, 1.0)));
+  gp_Trsf aPlacement;
+  aPlacement.SetTranslation(gp_Vec(0.5 * (aMin.X() + aMax.X()), 0.5 * (aMin.Y() + aMax.Y()), aMin.Z()));
+  if (myGround.IsNull())
+  {
+    myGround = new VelkDynamicsCollisionBody();
+    myGround->myWorld = this;
+  }
+  myGround->SetShape(aPlane, aPlacement);
 }
 
 void VelkDynamicsWorld::SetCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter)
 {
-  throw Standard_NotImplemented("VelkDynamicsWorld::SetCharacter");
+  if (myCharacter == theCharacter)
+    return;
+  if (!myCharacter.IsNull())
+    RemoveCharacter(myCharacter);
+  myCharacter = theCharacter;
 }
 
 void VelkDynamicsWorld::AddCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter)
 {
-  throw Standard_NotImplemented("VelkDynamicsWorld::AddCharacter");
+  if (theCharacter.IsNull() || myCharacters.Contains(theCharacter))
+    return;
+  if (theCharacter->myWorld != nullptr)
+    theCharacter->myWorld->RemoveCharacter(theCharacter);
+  myCharacters.Add(theCharacter);
+  theCharacter->myWorld = this;
+  if (theCharacter->Controller() == nullptr)
+    theCharacter->ReInit();
+  else
+    theCharacter->attach();
 }
 
 void VelkDynamicsWorld::RemoveCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter)
 {
-  throw Standard_NotImplemented("VelkDynamicsWorld::RemoveCharacter");
+  if (theCharacter.IsNull() || !myCharacters.Contains(theCharacter))
+    return;
+  theCharacter->detach();
+  theCharacter->myWorld = nullptr;
+  myCharacters.Remove(theCharacter);
 }
 
 bool VelkDynamicsWorld::SetEnableDebugDrawer(bool theToEnable, AIS_InteractiveContext* theCtx)
 {
-  throw Standard_NotImplemented("VelkDynamicsWorld::SetEnableDebugDrawer");
+  if (!theToEnable)
+  {
+    if (myDebugContext == nullptr || (theCtx != nullptr && theCtx != myDebugContext))
+      return false;
+    myDebugContext->Remove(myDebugDrawer, Standard_False);
+    myDebugContext = nullptr;
+    return true;
+  }
+  if (theCtx == nullptr || theCtx == myDebugContext)
+    return false;
+  if (myDebugContext != nullptr)
+    myDebugContext->Remove(myDebugDrawer, Standard_False);
+  if (myDebugDrawer.IsNull())
+    myDebugDrawer = new VelkDynamicsDebugDrawer();
+  myDebugDrawer->SetContactNormalLength(0.1 * myLengthScale);
+  myDebugDrawer->CollectLines(myWorld.get());
+  myDebugContext = theCtx;
+  myDebugContext->Display(myDebugDrawer, 0, -1, Standard_False);
+  return true;
 }
 
 bool VelkDynamicsWorld::IsDebugDrawerEnabled() const
@@ -315,44 +465,64 @@ bool VelkDynamicsWorld::IsDebugDrawerEnabled() const
   return myDebugContext != nullptr;
 }
 
-// ---------------------------------------------------------------- body forces and constraint
+// ---------------------------------------------------------------- body forces
+
+namespace
+{
+  btVector3 toBtVector(const gp_XYZ& theXYZ)
+  {
+    return btVector3(btScalar(theXYZ.X()), btScalar(theXYZ.Y()), btScalar(theXYZ.Z()));
+  }
+
+  //! A body that moves and a push it can take: one NaN would spoil the whole simulation.
+  bool canPush(const btRigidBody* theBody, const gp_XYZ& theValue)
+  {
+    return theBody != nullptr && !theBody->isStaticOrKinematicObject() && std::isfinite(theValue.X())
+        && std::isfinite(theValue.Y()) && std::isfinite(theValue.Z());
+  }
+} // namespace
 
 void VelkDynamicsCollisionBody::ApplyForce(const gp_XYZ& theForce, const gp_Pnt& thePoint)
 {
-  throw Standard_NotImplemented("VelkDynamicsCollisionBody::ApplyForce");
+  if (!canPush(myRigidBody, theForce) || !canPush(myRigidBody, thePoint.XYZ()))
+    return;
+  myRigidBody->activate(true);
+  // the physics library takes the point relative to the centre of mass
+  myRigidBody->applyForce(toBtVector(theForce), toBtVector(thePoint.XYZ()) - myRigidBody->getCenterOfMassPosition());
 }
 
 void VelkDynamicsCollisionBody::ApplyCentralImpulse(const gp_XYZ& theImpulse)
 {
-  throw Standard_NotImplemented("VelkDynamicsCollisionBody::ApplyCentralImpulse");
+  if (!canPush(myRigidBody, theImpulse))
+    return;
+  myRigidBody->activate(true);
+  myRigidBody->applyCentralImpulse(toBtVector(theImpulse));
 }
 
 void VelkDynamicsCollisionBody::ApplyTorque(const gp_XYZ& theTorque)
 {
-  throw Standard_NotImplemented("VelkDynamicsCollisionBody::ApplyTorque");
+  if (!canPush(myRigidBody, theTorque))
+    return;
+  myRigidBody->activate(true);
+  myRigidBody->applyTorque(toBtVector(theTorque));
 }
 
 gp_Pnt VelkDynamicsCollisionBody::WorldPosition() const
 {
-  throw Standard_NotImplemented("VelkDynamicsCollisionBody::WorldPosition");
+  if (myObject == nullptr)
+    return gp_Pnt(0.0, 0.0, 0.0);
+  const btVector3 aPos = myRigidBody != nullptr ? myRigidBody->getCenterOfMassPosition() : myObject->getWorldTransform().getOrigin();
+  return gp_Pnt(aPos.x(), aPos.y(), aPos.z());
 }
 
 gp_Trsf VelkDynamicsCollisionBody::WorldMotionLocation() const
 {
-  throw Standard_NotImplemented("VelkDynamicsCollisionBody::WorldMotionLocation");
+  if (myRigidBody == nullptr || myRigidBody->isStaticOrKinematicObject() || myMotionState.IsNull())
+    return gp_Trsf();
+  return myMotionState->ObjectTransformation();
 }
 
 void VelkDynamicsCollisionBody::SetConstraint(const quorvane::handle<VelkDynamicsConstraint>& theConstraint)
 {
-  throw Standard_NotImplemented("VelkDynamicsCollisionBody::SetConstraint");
-}
-
-bool VelkDynamicsConstraint::AngularLimits(gp_XYZ& theLower, gp_XYZ& theUpper) const
-{
-  throw Standard_NotImplemented("VelkDynamicsConstraint::AngularLimits");
-}
-
-void VelkDynamicsConstraint::SetAngularLimits(const gp_XYZ& theLower, const gp_XYZ& theUpper)
-{
-  throw Standard_NotImplemented("VelkDynamicsConstraint::SetAngularLimits");
+  myConstraint = theConstraint;
 }

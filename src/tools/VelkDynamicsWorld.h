@@ -14,6 +14,7 @@ class VelkDynamicsDebugDrawer;
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
+class btGhostPairCallback;
 class btCollisionDispatcher;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
@@ -63,10 +64,13 @@ public:
   double LengthUnitScale() const { return myLengthScale; }
 
   //! Where the simulation happens (the application passes the scene box
-  //! enlarged by half its diagonal): a body that falls out of it stops
-  //! moving instead of falling for ever. A void box means no limit.
+  //! enlarged by half its diagonal): the world's ground becomes an infinite
+  //! static plane of normal +Z at the box's bottom, under its centre, so
+  //! nothing falls for ever. A void box leaves the ground as it was.
   void SetSceneBoundaries(const Bnd_Box& theBox);
   const Bnd_Box& SceneBoundaries() const { return mySceneBox; }
+  //! The world's own ground (not among the bodies); null until the first scene box.
+  const quorvane::handle<VelkDynamicsCollisionBody>& Ground() const { return myGround; }
 
   //! The walking character; may be null.
   const quorvane::handle<VelkDynamicsCharacter>& Character() const { return myCharacter; }
@@ -76,8 +80,8 @@ public:
   //! Takes theCharacter out of the simulation when it is here.
   void RemoveCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter);
 
-  //! Moved bodies counted by the navigation: dynamics stay on after
-  //! leaving walk mode only while it is positive.
+  //! Rigid bodies in the simulation, kept by the world as they come and
+  //! go: dynamics stay on after leaving walk mode only while it is positive.
   int BodyCounter() const { return myBodyCounter; }
   void SetBodyCounter(int theNb) { myBodyCounter = theNb; }
 
@@ -91,17 +95,22 @@ public:
 private:
   friend class VelkDynamicsCollisionBody;
   void addObject(VelkDynamicsCollisionBody& theBody);
+  //! Takes the body's physics object out of the simulation, and with a
+  //! rigid body its constraints out of the world: they refer to that object.
   void removeObject(VelkDynamicsCollisionBody& theBody);
 
 private:
   std::unique_ptr<btCollisionConfiguration> myConfig;
   std::unique_ptr<btCollisionDispatcher> myDispatcher;
+  std::unique_ptr<btGhostPairCallback> myGhostPairCallback; //!< keeps the characters' overlaps; outlives the broadphase
   std::unique_ptr<btBroadphaseInterface> myBroadphase;
   std::unique_ptr<btConstraintSolver> mySolver;
   std::unique_ptr<btDiscreteDynamicsWorld> myWorld;
   NCollection_Map<quorvane::handle<VelkDynamicsCollisionBody>> myBodies;
   NCollection_Map<quorvane::handle<VelkDynamicsConstraint>> myConstraints;
+  NCollection_Map<quorvane::handle<VelkDynamicsCharacter>> myCharacters; //!< those in the simulation
   quorvane::handle<VelkDynamicsCharacter> myCharacter;
+  quorvane::handle<VelkDynamicsCollisionBody> myGround;
   quorvane::handle<VelkDynamicsDebugDrawer> myDebugDrawer;
   AIS_InteractiveContext* myDebugContext = nullptr; //!< where the debug drawing is shown
   Bnd_Box mySceneBox;

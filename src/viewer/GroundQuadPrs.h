@@ -45,11 +45,18 @@ protected:
   void ComputeSelection(const quorvane::handle<SelectMgr_Selection>& theSelection,
                         const Standard_Integer theMode) override {}
 
+private:
+  //! Texture from TexturePath unless made already; false when the image cannot be read (tried and told once per path).
+  bool ensureTexture();
+
 public:
   Bnd_Box BndBox;                                   //!< the scene box the floor follows
   TCollection_AsciiString TexturePath;              //!< image of the floor; empty for none
   quorvane::handle<Graphic3d_Texture2Dmanual> Texture; //!< made from TexturePath; released by whoever changes the path
   quorvane::handle<VelkDynamicsCollisionBody> CollisionBody; //!< made on first use
+
+private:
+  TCollection_AsciiString myFailedPath; //!< image already reported unreadable
 };
 
 #endif

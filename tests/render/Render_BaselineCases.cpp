@@ -66,7 +66,8 @@ namespace
   }
 
   //! A surface of theNbU x theNbV quads split in two over the parameters (u, v) in [0, 1]: thePoint gives
-  //! each node's position and normal; the parameters become the texels.
+  //! each node's position and normal; the parameters become the texels, v flipped as the mesh
+  //! presentations flip it, since texels address the rows of a picture as uploaded (the top one first).
   quorvane::handle<Graphic3d_ArrayOfTriangles> makeSurface(int theNbU, int theNbV,
                                                            const std::function<void(double, double, gp_Pnt&, gp_Dir&)>& thePoint)
   {
@@ -79,7 +80,7 @@ namespace
         gp_Pnt aPnt;
         gp_Dir aNormal;
         thePoint(double(aU) / theNbU, double(aV) / theNbV, aPnt, aNormal);
-        aTris->AddVertex(aPnt, aNormal, gp_Pnt2d(double(aU) / theNbU, double(aV) / theNbV));
+        aTris->AddVertex(aPnt, aNormal, gp_Pnt2d(double(aU) / theNbU, 1.0 - double(aV) / theNbV));
       }
     for (int aV = 0; aV < theNbV; ++aV)
       for (int aU = 0; aU < theNbU; ++aU)

@@ -1,17 +1,24 @@
 #include <VelkDynamicsCollisionBRepShape.h>
 #include <VelkDynamicsCollisionBoxShape.h>
 #include <VelkDynamicsCollisionCompoundShape.h>
+#include <VelkDynamicsCollisionPlane.h>
+#include <VelkDynamicsDebugDrawer.h>
 #include <VelkDynamicsWorld.h>
 
 #include <MeshData_Data.h>
 
+#include <AIS_InteractiveContext.hxx>
 #include <BRep_Builder.hxx>
+#include <Graphic3d_NullDriver.hxx>
 #include <TopoDS_Compound.hxx>
+#include <V3d_Viewer.hxx>
 #include <btBulletDynamicsCommon.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
+#include <thread>
 
 namespace
 {
@@ -329,4 +336,320 @@ TEST(VelkDynamicsCollisionShape, CompoundOfChildren)
   EXPECT_EQ(aCompound->Children().Value(1), aBox);
   aCompound->ReserveChildren(2);
   EXPECT_EQ(aCompound->Children().Length(), 5);
+}
+
+TEST(VelkDynamicsCollisionPlane, PlaneThroughTheOriginPlacedByItsBody)
+{
+  // the plane's point is not used: a body placement of z = -0.2 puts it there
+  quorvane::handle<VelkDynamicsCollisionPlane> aPlane = new VelkDynamicsCollisionPlane();
+  ASSERT_TRUE(aPlane->InitPlane(gp_Pln(gp_Pnt(4.0, 5.0, 6.0), gp_Dir(0.0, 0.0, 1.0))));
+  const btStaticPlaneShape* aShape = static_cast<const btStaticPlaneShape*>(aPlane->CollisionShape());
+  EXPECT_NEAR(aShape->getPlaneConstant(), 0.0, 1e-12);
+  EXPECT_NEAR(aShape->getPlaneNormal().z(), 1.0, 1e-6);
+
+  gp_Trsf aPlacement;
+  aPlacement.SetTranslation(gp_Vec(0.0, 0.0, -0.2));
+  quorvane::handle<VelkDynamicsCollisionBody> aFloor = new VelkDynamicsCollisionBody();
+  aFloor->SetShape(aPlane, aPlacement);
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  aWorld->AddCollisionBody(aFloor);
+  // far off the origin too: the plane is infinite
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(500.0, -300.0, 3.0), new RecordingState());
+  aWorld->AddCollisionBody(aCube);
+  for (int aStep = 0; aStep < 180; ++aStep)
+    aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+  EXPECT_NEAR(aCube->WorldPosition().Z(), -0.2 + 0.5, 0.05);
+
+  // a tilted normal is kept
+  ASSERT_TRUE(aPlane->InitPlane(gp_Pln(gp_Pnt(), gp_Dir(1.0, 0.0, 1.0))));
+  const btVector3 aTilted = static_cast<const btStaticPlaneShape*>(aPlane->CollisionShape())->getPlaneNormal();
+  EXPECT_NEAR(aTilted.x(), std::sqrt(0.5), 1e-6);
+  EXPECT_NEAR(aTilted.z(), std::sqrt(0.5), 1e-6);
+}
+
+TEST(VelkDynamicsWorld, LengthScaleScalesGravityAndRefusesBadValues)
+{
+  struct Case
+  {
+    const char* Name;
+    double Scale;
+    double Kept;
+  };
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  const double anInf = std::numeric_limits<double>::infinity();
+  const Case THE_CASES[] = {
+    {"millimetres", 1000.0, 1000.0}, {"inches", 39.37, 39.37}, {"zero", 0.0, 2.0},
+    {"negative", -1000.0, 2.0},      {"NaN", aNaN, 2.0},       {"infinite", anInf, 2.0},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+    aWorld->SetLengthUnitScale(2.0);
+    aWorld->SetLengthUnitScale(aCase.Scale);
+    EXPECT_EQ(aWorld->LengthUnitScale(), aCase.Kept);
+    EXPECT_NEAR(aWorld->Gravity().Z(), -9.81 * aCase.Kept, 1e-3 * aCase.Kept);
+    EXPECT_NEAR(aWorld->Gravity().X(), 0.0, 1e-12);
+  }
+}
+
+TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  EXPECT_TRUE(aWorld->Ground().IsNull());
+  aWorld->SetSceneBoundaries(Bnd_Box());
+  EXPECT_TRUE(aWorld->Ground().IsNull());
+
+  aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-10.0, -20.0, 5.0), gp_Pnt(30.0, 40.0, 9.0)));
+  const quorvane::handle<VelkDynamicsCollisionBody> aGround = aWorld->Ground();
+  ASSERT_FALSE(aGround.IsNull());
+  EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(10.0, 10.0, 5.0), 1e-9));
+  EXPECT_EQ(aGround->World(), aWorld.get());
+  EXPECT_EQ(aWorld->NbBodies(), 0);
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
+
+  // a void box leaves the ground where it was; a new box moves it
+  aWorld->SetSceneBoundaries(Bnd_Box());
+  EXPECT_TRUE(aWorld->SceneBoundaries().IsVoid());
+  EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(10.0, 10.0, 5.0), 1e-9));
+  aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-1.0, -1.0, -3.0), gp_Pnt(1.0, 1.0, 1.0)));
+  EXPECT_EQ(aWorld->Ground(), aGround);
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
+  // an open box or one beyond single precision has no bottom to put it at
+  Bnd_Box anOpen = makeBox(gp_Pnt(0.0, 0.0, 0.0), gp_Pnt(1.0, 1.0, 1.0));
+  anOpen.OpenZmin();
+  const Bnd_Box aHuge = makeBox(gp_Pnt(0.0, 0.0, -1.0e200), gp_Pnt(1.0, 1.0, 1.0));
+  for (const Bnd_Box& aBox : {anOpen, aHuge})
+  {
+    aWorld->SetSceneBoundaries(aBox);
+    EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(0.0, 0.0, -3.0), 1e-9));
+  }
+
+  // infinite: a cube far off the box lands on it
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(400.0, 0.0, 0.0), new RecordingState());
+  aWorld->AddCollisionBody(aCube);
+  for (int aStep = 0; aStep < 180; ++aStep)
+    aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+  EXPECT_NEAR(aCube->WorldPosition().Z(), -3.0 + 0.5, 0.05);
+
+  // the ground leaves the simulation with its world
+  aWorld.Nullify();
+  EXPECT_EQ(aGround->World(), nullptr);
+}
+
+TEST(VelkDynamicsWorld, BodyCounterCountsRigidBodiesInTheSimulation)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(0.0, 0.0, 5.0), new RecordingState());
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube2 = makeCube(gp_XYZ(3.0, 0.0, 5.0), new RecordingState());
+  aWorld->AddCollisionBody(makeGround());
+  aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-1.0, -1.0, -3.0), gp_Pnt(1.0, 1.0, 1.0)));
+  EXPECT_EQ(aWorld->BodyCounter(), 0);
+  aWorld->AddCollisionBody(aCube);
+  aWorld->AddCollisionBody(aCube);
+  aWorld->AddCollisionBody(aCube2);
+  EXPECT_EQ(aWorld->BodyCounter(), 2);
+  // emptied in the world, then given a shape again
+  aCube2->SetShape(quorvane::handle<VelkDynamicsCollisionShape>(), gp_Trsf());
+  EXPECT_EQ(aWorld->BodyCounter(), 1);
+  aCube2->SetShape(aCube->Shape(), new RecordingState(), 1.0);
+  EXPECT_EQ(aWorld->BodyCounter(), 2);
+  aWorld->RemoveCollisionBody(aCube);
+  aWorld->RemoveCollisionBody(aCube);
+  EXPECT_EQ(aWorld->BodyCounter(), 1);
+}
+
+TEST(VelkDynamicsWorld, ContextStepFollowsTheWallClockAndResumesAfterPause)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  quorvane::handle<RecordingState> aState = new RecordingState();
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(0.0, 0.0, 100.0), aState);
+  aWorld->AddCollisionBody(aCube);
+  const quorvane::handle<AIS_InteractiveContext> aNoContext;
+
+  // the first step only starts the clock
+  EXPECT_FALSE(aWorld->StepSimulation(aNoContext));
+  EXPECT_EQ(aCube->WorldPosition().Z(), 100.0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(aWorld->StepSimulation(aNoContext));
+  const double aFallen = 100.0 - aCube->WorldPosition().Z();
+  // about 0.1 s of free fall: g t^2 / 2 = 0.05
+  EXPECT_GT(aFallen, 0.02);
+  EXPECT_LT(aFallen, 0.2);
+
+  // time spent paused is not simulated: the step after a pause restarts the clock
+  aWorld->SetPaused(true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const double aBefore = aCube->WorldPosition().Z();
+  EXPECT_FALSE(aWorld->StepSimulation(aNoContext));
+  EXPECT_FALSE(aWorld->IsPaused());
+  EXPECT_EQ(aCube->WorldPosition().Z(), aBefore);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(aWorld->StepSimulation(aNoContext));
+  // less than 0.15 s more of fall, not the 0.35 s since the pause
+  const double aSpeed = -aCube->RigidBody()->getLinearVelocity().z();
+  EXPECT_LT(aSpeed, 9.81 * (0.1 + 0.15 + 0.05));
+}
+
+TEST(VelkDynamicsWorld, ForcesImpulsesAndTorquesMoveOnlyMovableBodies)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  aWorld->SetGravity(gp_Vec(0.0, 0.0, 0.0));
+  quorvane::handle<RecordingState> aState = new RecordingState();
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(1.0, 2.0, 3.0), aState);
+  const quorvane::handle<VelkDynamicsCollisionBody> aGround = makeGround();
+  aWorld->AddCollisionBody(aCube);
+  aWorld->AddCollisionBody(aGround);
+  EXPECT_TRUE(aCube->WorldPosition().IsEqual(gp_Pnt(1.0, 2.0, 3.0), 1e-6));
+  EXPECT_TRUE(aCube->WorldMotionLocation().TranslationPart().IsEqual(gp_XYZ(), 1e-12));
+
+  // an impulse of 2 on a mass of 1: 2 units per second; a second of motion
+  aCube->ApplyCentralImpulse(gp_XYZ(2.0, 0.0, 0.0));
+  for (int aStep = 0; aStep < 60; ++aStep)
+    aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+  EXPECT_NEAR(aCube->WorldPosition().X(), 3.0, 1e-3);
+  // the motion is where the object went from where it started
+  EXPECT_TRUE(aCube->WorldMotionLocation().TranslationPart().IsEqual(gp_XYZ(2.0, 0.0, 0.0), 1e-3));
+  EXPECT_LT(std::abs(aCube->RigidBody()->getAngularVelocity().length()), 1e-9);
+
+  // a force off the centre also turns it; a torque turns it about its axis
+  aCube->ApplyForce(gp_XYZ(0.0, 6.0, 0.0), gp_Pnt(3.5, 2.0, 3.0));
+  aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+  EXPECT_GT(aCube->RigidBody()->getLinearVelocity().y(), 0.0);
+  EXPECT_GT(aCube->RigidBody()->getAngularVelocity().z(), 0.0);
+  aCube->ApplyTorque(gp_XYZ(10.0, 0.0, 0.0));
+  aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+  EXPECT_GT(aCube->RigidBody()->getAngularVelocity().x(), 0.0);
+
+  // a static body and an empty one ignore them
+  aGround->ApplyCentralImpulse(gp_XYZ(100.0, 0.0, 0.0));
+  aGround->ApplyForce(gp_XYZ(100.0, 0.0, 0.0), gp_Pnt());
+  aGround->ApplyTorque(gp_XYZ(100.0, 0.0, 0.0));
+  aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+  EXPECT_TRUE(aGround->WorldPosition().IsEqual(gp_Pnt(0.0, 0.0, -0.5), 1e-9));
+  EXPECT_TRUE(aGround->WorldMotionLocation().TranslationPart().IsEqual(gp_XYZ(), 1e-12));
+  // nor do values that are not numbers
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  const btVector3 aVelocity = aCube->RigidBody()->getLinearVelocity();
+  aCube->ApplyCentralImpulse(gp_XYZ(aNaN, 0.0, 0.0));
+  aCube->ApplyForce(gp_XYZ(1.0, 0.0, 0.0), gp_Pnt(aNaN, 0.0, 0.0));
+  aCube->ApplyTorque(gp_XYZ(0.0, std::numeric_limits<double>::infinity(), 0.0));
+  EXPECT_EQ(aCube->RigidBody()->getLinearVelocity(), aVelocity);
+  EXPECT_TRUE(aCube->RigidBody()->getTotalForce().fuzzyZero());
+  EXPECT_TRUE(aCube->RigidBody()->getTotalTorque().fuzzyZero());
+  quorvane::handle<VelkDynamicsCollisionBody> anEmpty = new VelkDynamicsCollisionBody();
+  anEmpty->ApplyCentralImpulse(gp_XYZ(1.0, 0.0, 0.0));
+  EXPECT_TRUE(anEmpty->WorldPosition().IsEqual(gp_Pnt(), 0.0));
+}
+
+TEST(VelkDynamicsWorld, BodyKnowsItsConstraintWhileTheConstraintIsInAWorld)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(0, 0, 0), new RecordingState());
+  quorvane::handle<VelkDynamicsConstraint> aConstraint = new VelkDynamicsConstraint();
+  gp_XYZ aLower, anUpper;
+  EXPECT_FALSE(aConstraint->AngularLimits(aLower, anUpper));
+  aConstraint->SetAngularLimits(gp_XYZ(), gp_XYZ()); // not built: nothing
+
+  ASSERT_TRUE(aConstraint->CreateGeneric6Dof(aCube, gp_XYZ(1, 1, 1), gp_XYZ(-1, -1, -1), gp_XYZ(0, 0, -0.5), gp_XYZ(0, 0, 0.5)));
+  EXPECT_EQ(aCube->Constraint(), aConstraint);
+  ASSERT_TRUE(aConstraint->AngularLimits(aLower, anUpper));
+  EXPECT_NEAR(aLower.Z(), -0.5, 1e-6);
+  EXPECT_NEAR(anUpper.Z(), 0.5, 1e-6);
+  aConstraint->SetAngularLimits(gp_XYZ(0, 0, -0.8), gp_XYZ(0, 0, -0.2));
+  ASSERT_TRUE(aConstraint->AngularLimits(aLower, anUpper));
+  EXPECT_NEAR(aLower.Z(), -0.8, 1e-6);
+  EXPECT_NEAR(anUpper.Z(), -0.2, 1e-6);
+
+  // leaving the world with the body drops the body's reference; coming back restores it
+  aWorld->AddCollisionBody(aCube);
+  ASSERT_TRUE(aWorld->AddConstraint(aConstraint));
+  aWorld->RemoveCollisionBody(aCube);
+  EXPECT_TRUE(aCube->Constraint().IsNull());
+  EXPECT_EQ(aConstraint->World(), nullptr);
+  aWorld->AddCollisionBody(aCube);
+  ASSERT_TRUE(aWorld->AddConstraint(aConstraint));
+  EXPECT_EQ(aCube->Constraint(), aConstraint);
+  aWorld->RemoveConstraint(aConstraint);
+  EXPECT_TRUE(aCube->Constraint().IsNull());
+
+  // a new physics object leaves the constraint behind: it cannot serve the new one
+  ASSERT_TRUE(aWorld->AddConstraint(aConstraint));
+  aCube->SetShape(aCube->Shape(), aCube->MotionState(), 1.0);
+  EXPECT_TRUE(aCube->Constraint().IsNull());
+  EXPECT_EQ(aWorld->NbConstraints(), 0);
+  EXPECT_EQ(aWorld->World()->getNumConstraints(), 0);
+  EXPECT_FALSE(aWorld->AddConstraint(aConstraint));
+  for (int aStep = 0; aStep < 10; ++aStep)
+    aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+
+  // a constraint moved to another body leaves the first one
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube2 = makeCube(gp_XYZ(3, 0, 0), new RecordingState());
+  ASSERT_TRUE(aConstraint->CreateGeneric6Dof(aCube, gp_XYZ(), gp_XYZ(), gp_XYZ(), gp_XYZ()));
+  ASSERT_TRUE(aConstraint->CreateGeneric6Dof(aCube2, gp_XYZ(), gp_XYZ(), gp_XYZ(), gp_XYZ()));
+  EXPECT_TRUE(aCube->Constraint().IsNull());
+  EXPECT_EQ(aCube2->Constraint(), aConstraint);
+
+  // a world going away leaves no body holding its constraint
+  aWorld->AddCollisionBody(aCube2);
+  ASSERT_TRUE(aWorld->AddConstraint(aConstraint));
+  aWorld.Nullify();
+  EXPECT_TRUE(aCube2->Constraint().IsNull());
+  EXPECT_EQ(aCube2->World(), nullptr);
+}
+
+TEST(VelkDynamicsWorld, DebugDrawerShownInOneContextAtATime)
+{
+  quorvane::handle<V3d_Viewer> aViewer = new V3d_Viewer(new Graphic3d_NullDriver());
+  quorvane::handle<AIS_InteractiveContext> aCtx = new AIS_InteractiveContext(aViewer);
+  quorvane::handle<AIS_InteractiveContext> aCtx2 = new AIS_InteractiveContext(aViewer);
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  aWorld->AddCollisionBody(makeGround());
+  EXPECT_FALSE(aWorld->IsDebugDrawerEnabled());
+
+  struct Step
+  {
+    const char* Name;
+    bool ToEnable;
+    AIS_InteractiveContext* Context;
+    bool Changed;
+    AIS_InteractiveContext* ShownIn; //!< null: nowhere
+  };
+  const Step THE_STEPS[] = {
+    {"off while off", false, aCtx.get(), false, nullptr},
+    {"on without context", true, nullptr, false, nullptr},
+    {"on", true, aCtx.get(), true, aCtx.get()},
+    {"on again", true, aCtx.get(), false, aCtx.get()},
+    {"off for another context", false, aCtx2.get(), false, aCtx.get()},
+    {"on in another context moves it", true, aCtx2.get(), true, aCtx2.get()},
+    {"off for that context", false, aCtx2.get(), true, nullptr},
+    {"on once more", true, aCtx.get(), true, aCtx.get()},
+    {"off wherever it is", false, nullptr, true, nullptr},
+  };
+  for (const Step& aStep : THE_STEPS)
+  {
+    SCOPED_TRACE(aStep.Name);
+    EXPECT_EQ(aWorld->SetEnableDebugDrawer(aStep.ToEnable, aStep.Context), aStep.Changed);
+    EXPECT_EQ(aWorld->IsDebugDrawerEnabled(), aStep.ShownIn != nullptr);
+    AIS_ListOfInteractive aShown, aShown2;
+    aCtx->DisplayedObjects(aShown);
+    aCtx2->DisplayedObjects(aShown2);
+    EXPECT_EQ(aShown.Extent(), aStep.ShownIn == aCtx.get() ? 1 : 0);
+    EXPECT_EQ(aShown2.Extent(), aStep.ShownIn == aCtx2.get() ? 1 : 0);
+  }
+
+  // the drawing follows the world: the box's twelve edges, then the falling cube's too
+  ASSERT_TRUE(aWorld->SetEnableDebugDrawer(true, aCtx.get()));
+  AIS_ListOfInteractive aShown;
+  aCtx->DisplayedObjects(aShown);
+  ASSERT_EQ(aShown.Extent(), 1);
+  const quorvane::handle<VelkDynamicsDebugDrawer> aDrawer = quorvane::handle<VelkDynamicsDebugDrawer>::DownCast(aShown.First());
+  ASSERT_FALSE(aDrawer.IsNull());
+  EXPECT_TRUE(aDrawer->IsInfinite());
+  EXPECT_EQ(aDrawer->NbSegments(), 12);
+  aWorld->AddCollisionBody(makeCube(gp_XYZ(0.0, 0.0, 3.0), new RecordingState()));
+  EXPECT_FALSE(aWorld->StepSimulation(aCtx));
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  ASSERT_TRUE(aWorld->StepSimulation(aCtx));
+  EXPECT_EQ(aDrawer->NbSegments(), 24);
 }

@@ -2,7 +2,7 @@
 #define VelkViewer_TestTools_HeaderFile
 
 // Helpers of the viewer's tests: messages collected for a test, label owners
-// of mesh squares, a viewer without pixels and an offscreen VelkViewer on
+// of mesh squares and of document nodes, a viewer without pixels and an offscreen VelkViewer on
 // Mesa's llvmpipe.
 
 #include "../kernel/OpenGl/OpenGl_TestViewer.hxx"
@@ -11,6 +11,7 @@
 
 #include <CafShapeOwner.h>
 #include <MeshData_Data.h>
+#include <ZelDocumentExplorer.h>
 
 #include <OpenGl_Context.hxx>
 #include <Standard_NotImplemented.hxx>
@@ -59,6 +60,18 @@ namespace VelkViewer_TestTools
     aLabel->DataSource = VelkPrsDataSource_Mesh;
     aLabel->Style.SetColorSurf(theColor);
     return new CafShapeOwner(aLabel, MeshData_Data::MakeFace(aMesh), 5);
+  }
+
+  //! The displayed label of a document node (not an assembly).
+  inline quorvane::handle<CafLabel> MakeNodeLabel(const ZelDocumentNode& theNode)
+  {
+    quorvane::handle<CafLabel> aLabel = new CafLabel();
+    aLabel->Id = new TCollection_HAsciiString(theNode.Id);
+    aLabel->Label = theNode.Label;
+    aLabel->RefLabel = theNode.RefLabel;
+    aLabel->Location = theNode.Location;
+    aLabel->Style = theNode.Style;
+    return aLabel;
   }
 
   //! A viewer without pixels (the null driver) with a context and a view of

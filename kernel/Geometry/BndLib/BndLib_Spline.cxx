@@ -11,6 +11,7 @@
 // box by more than 1e-3 of the span's size, at most 8 times; what is left
 // adds its pole box.
 
+#include <BSplCLib_Spline.pxx>
 #include <BndLib_Extent.pxx>
 
 #include <algorithm>
@@ -43,33 +44,46 @@ namespace BndLib_Extent
     //! k - p + i in Bezier pole j. Bezier pole j is the polar form at (theA
     //! p - j times, theB j times): de Boor's triangle with one argument per
     //! level, run on unit poles.
+    template <int N = 0>
     void spanMatrix(const double* theKnots, const int theK, const int theP, const double theA, const double theB,
                     double* theM)
     {
-      const int n = theP + 1;
-      double d[THE_MAX_ORDER * THE_MAX_ORDER];
-      // At a single parameter every row is the same: the basis functions there.
-      const int aNbRows = theA == theB ? 1 : n;
-      for (int j = 0; j < aNbRows; ++j)
+      // Cubics and quadratics with their loops unrolled.
+      if constexpr (N == 0)
+      {
+        if (theP == 3)
+          return spanMatrix<4>(theKnots, theK, 3, theA, theB, theM);
+        if (theP == 2)
+          return spanMatrix<3>(theKnots, theK, 2, theA, theB, theM);
+      }
+      const int n = N > 0 ? N : theP + 1;
+      if (theA == theB)
+      {
+        // At a single parameter every row is the same: the basis functions there.
+        BSplCLib_Spline::BasisDers(theKnots, theK, n - 1, theA, 0, theM);
+        for (int j = 1; j < n; ++j)
+          std::copy_n(theM, n, theM + j * n);
+        return;
+      }
+      double d[(N > 0 ? N : THE_MAX_ORDER) * (N > 0 ? N : THE_MAX_ORDER)];
+      for (int j = 0; j < n; ++j)
       {
         std::fill_n(d, n * n, 0.0);
         for (int i = 0; i < n; ++i)
           d[i * n + i] = 1.0;
-        for (int r = 1; r <= theP; ++r)
+        for (int r = 1; r < n; ++r)
         {
           const double x = r - 1 < j ? theB : theA;
-          for (int i = theP; i >= r; --i)
+          for (int i = n - 1; i >= r; --i)
           {
-            const int k = theK - theP + i;
-            const double a = (x - theKnots[k]) / (theKnots[k + theP + 1 - r] - theKnots[k]);
+            const int k = theK - (n - 1) + i;
+            const double a = (x - theKnots[k]) / (theKnots[k + n - r] - theKnots[k]);
             for (int c = 0; c < n; ++c)
               d[i * n + c] = (1.0 - a) * d[(i - 1) * n + c] + a * d[i * n + c];
           }
         }
-        std::copy_n(d + theP * n, n, theM + j * n);
+        std::copy_n(d + (n - 1) * n, n, theM + j * n);
       }
-      for (int j = aNbRows; j < n; ++j)
-        std::copy_n(theM, n, theM + j * n);
     }
 
     //! A point of W doubles copied element by element: small fixed copies
@@ -113,15 +127,25 @@ namespace BndLib_Extent
 
     //! theOut = theM (theN x theN) applied to theN points of theW doubles
     //! read theStep apart, written theOutStep apart.
-    template <int W>
+    //! N > 0: a matrix of that size known when compiling, its loops unrolled.
+    template <int W, int N = 0>
     inline void applyMatrix(const double* theM, const int theN, const double* thePoles, const ptrdiff_t theStep,
                             double* theOut, const ptrdiff_t theOutStep)
     {
-      for (int j = 0; j < theN; ++j)
+      // Cubics and quadratics are most of what is met.
+      if constexpr (N == 0)
+      {
+        if (theN == 4)
+          return applyMatrix<W, 4>(theM, 4, thePoles, theStep, theOut, theOutStep);
+        if (theN == 3)
+          return applyMatrix<W, 3>(theM, 3, thePoles, theStep, theOut, theOutStep);
+      }
+      const int n = N > 0 ? N : theN;
+      for (int j = 0; j < n; ++j)
       {
         double aSum[W] = {};
-        for (int i = 0; i < theN; ++i)
-          addScaled<W>(aSum, theM[j * theN + i], thePoles + i * theStep);
+        for (int i = 0; i < n; ++i)
+          addScaled<W>(aSum, theM[j * n + i], thePoles + i * theStep);
         put<W>(aSum, theOut + j * theOutStep);
       }
     }
@@ -138,35 +162,51 @@ namespace BndLib_Extent
     }
 
     //! Bezier poles (theNb of them, theStep apart) at theS by de Casteljau.
-    template <int W>
+    template <int W, int N = 0>
     void evalBezier(const double* thePoles, const int theNb, const ptrdiff_t theStep, const double theS,
                     double* theOut)
     {
-      double d[THE_MAX_ORDER * W];
-      for (int i = 0; i < theNb; ++i)
+      if constexpr (N == 0)
+      {
+        if (theNb == 4)
+          return evalBezier<W, 4>(thePoles, 4, theStep, theS, theOut);
+        if (theNb == 3)
+          return evalBezier<W, 3>(thePoles, 3, theStep, theS, theOut);
+      }
+      const int n = N > 0 ? N : theNb;
+      double d[(N > 0 ? N : THE_MAX_ORDER) * W];
+      for (int i = 0; i < n; ++i)
         put<W>(thePoles + i * theStep, d + i * W);
-      for (int r = 1; r < theNb; ++r)
-        for (int i = 0; i < theNb - r; ++i)
+      for (int r = 1; r < n; ++r)
+        for (int i = 0; i < n - r; ++i)
           lerp<W>(d + i * W, theS, d + (i + 1) * W);
       put<W>(d, theOut);
     }
 
     //! The halves of a Bezier piece (theNb poles theStep apart), written theStep apart.
-    template <int W>
+    template <int W, int N = 0>
     void splitBezier(const double* thePoles, const int theNb, const ptrdiff_t theStep, double* theLeft,
                      double* theRight)
     {
-      double d[THE_MAX_ORDER * W];
-      for (int i = 0; i < theNb; ++i)
+      if constexpr (N == 0)
+      {
+        if (theNb == 4)
+          return splitBezier<W, 4>(thePoles, 4, theStep, theLeft, theRight);
+        if (theNb == 3)
+          return splitBezier<W, 3>(thePoles, 3, theStep, theLeft, theRight);
+      }
+      const int n = N > 0 ? N : theNb;
+      double d[(N > 0 ? N : THE_MAX_ORDER) * W];
+      for (int i = 0; i < n; ++i)
         put<W>(thePoles + i * theStep, d + i * W);
       put<W>(d, theLeft);
-      put<W>(d + (theNb - 1) * W, theRight + (theNb - 1) * theStep);
-      for (int r = 1; r < theNb; ++r)
+      put<W>(d + (n - 1) * W, theRight + (n - 1) * theStep);
+      for (int r = 1; r < n; ++r)
       {
-        for (int i = 0; i < theNb - r; ++i)
+        for (int i = 0; i < n - r; ++i)
           lerp<W>(d + i * W, 0.5, d + (i + 1) * W);
         put<W>(d, theLeft + r * theStep);
-        put<W>(d + (theNb - 1 - r) * W, theRight + (theNb - 1 - r) * theStep);
+        put<W>(d + (n - 1 - r) * W, theRight + (n - 1 - r) * theStep);
       }
     }
 
@@ -633,11 +673,14 @@ namespace BndLib_Extent
           int aDepth = 0;
           double aGap = 0.0;
           const double* aPoles = theStack.Pop(aDepth, aGap);
-          double aCart[THE_MAX_ORDER * THE_MAX_ORDER * 3];
+          // Poles of polynomial pieces are cartesian already.
+          double aRatCart[Rat ? THE_MAX_ORDER * THE_MAX_ORDER * 3 : 1];
+          const double* aCart = Rat ? aRatCart : aPoles;
           PoleBox<3> aBox;
           for (int k = 0; k < Nu * Nv; ++k)
           {
-            cartesian<3, Rat>(aPoles + k * W, aCart + k * 3);
+            if constexpr (Rat)
+              cartesian<3, Rat>(aPoles + k * W, aRatCart + k * 3);
             aBox.Add(aCart + k * 3);
           }
           for (const int k : { 0, q, p * Nv, p * Nv + q })

@@ -1,6 +1,10 @@
 #include <GCPnts_TangentialDeflection.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <GCPnts_Sampler.pxx>
+#include <Standard_OutOfRange.hxx>
+
+#include <algorithm>
+#include <cmath>
 
 GCPnts_TangentialDeflection::GCPnts_TangentialDeflection(const Adaptor3d_Curve& theC,
                                                          const Standard_Real theAngularDeflection,
@@ -8,7 +12,7 @@ GCPnts_TangentialDeflection::GCPnts_TangentialDeflection(const Adaptor3d_Curve& 
                                                          const Standard_Integer theMinimumOfPoints,
                                                          const Standard_Real theUTol, const Standard_Real theMinLen)
 {
-  throw Standard_NotImplemented("GCPnts_TangentialDeflection::GCPnts_TangentialDeflection");
+  Initialize(theC, theAngularDeflection, theCurvatureDeflection, theMinimumOfPoints, theUTol, theMinLen);
 }
 
 GCPnts_TangentialDeflection::GCPnts_TangentialDeflection(
@@ -16,7 +20,8 @@ GCPnts_TangentialDeflection::GCPnts_TangentialDeflection(
     const Standard_Real theAngularDeflection, const Standard_Real theCurvatureDeflection,
     const Standard_Integer theMinimumOfPoints, const Standard_Real theUTol, const Standard_Real theMinLen)
 {
-  throw Standard_NotImplemented("GCPnts_TangentialDeflection::GCPnts_TangentialDeflection");
+  Initialize(theC, theFirstParameter, theLastParameter, theAngularDeflection, theCurvatureDeflection,
+             theMinimumOfPoints, theUTol, theMinLen);
 }
 
 void GCPnts_TangentialDeflection::Initialize(const Adaptor3d_Curve& theC, const Standard_Real theAngularDeflection,
@@ -24,7 +29,8 @@ void GCPnts_TangentialDeflection::Initialize(const Adaptor3d_Curve& theC, const 
                                              const Standard_Integer theMinimumOfPoints, const Standard_Real theUTol,
                                              const Standard_Real theMinLen)
 {
-  throw Standard_NotImplemented("GCPnts_TangentialDeflection::Initialize");
+  Initialize(theC, theC.FirstParameter(), theC.LastParameter(), theAngularDeflection, theCurvatureDeflection,
+             theMinimumOfPoints, theUTol, theMinLen);
 }
 
 void GCPnts_TangentialDeflection::Initialize(const Adaptor3d_Curve& theC, const Standard_Real theFirstParameter,
@@ -34,15 +40,31 @@ void GCPnts_TangentialDeflection::Initialize(const Adaptor3d_Curve& theC, const 
                                              const Standard_Integer theMinimumOfPoints, const Standard_Real theUTol,
                                              const Standard_Real theMinLen)
 {
-  throw Standard_NotImplemented("GCPnts_TangentialDeflection::Initialize");
+  myParameters.Clear();
+  myPoints.Clear();
+  // Both deflections bound the sampling: neither may be 0 or less.
+  if (!(theAngularDeflection > 0.0))
+    return;
+  GCPnts_Sampler::Limits aLimits;
+  aLimits.Deflection = theCurvatureDeflection;
+  aLimits.AngularDeflection = theAngularDeflection;
+  aLimits.MinPoints = theMinimumOfPoints;
+  aLimits.UTol = std::isfinite(theUTol) ? std::max(0.0, theUTol) : 0.0;
+  aLimits.MinLen = std::isfinite(theMinLen) ? std::max(0.0, theMinLen) : 0.0;
+  aLimits.Breaks = GeomAbs_C1;
+  GCPnts_Sampler::Sample(theC, theFirstParameter, theLastParameter, aLimits, myParameters, myPoints);
 }
 
 Standard_Real GCPnts_TangentialDeflection::Parameter(const Standard_Integer theIndex) const
 {
-  throw Standard_NotImplemented("GCPnts_TangentialDeflection::Parameter");
+  if (theIndex < 1 || theIndex > myParameters.Length())
+    throw Standard_OutOfRange("GCPnts_TangentialDeflection::Parameter() - index out of range");
+  return myParameters.Value(theIndex);
 }
 
 gp_Pnt GCPnts_TangentialDeflection::Value(const Standard_Integer theIndex) const
 {
-  throw Standard_NotImplemented("GCPnts_TangentialDeflection::Value");
+  if (theIndex < 1 || theIndex > myPoints.Length())
+    throw Standard_OutOfRange("GCPnts_TangentialDeflection::Value() - index out of range");
+  return myPoints.Value(theIndex);
 }

@@ -149,7 +149,11 @@ const OpenGl_Aspects* OpenGl_Workspace::ApplyAspects(Standard_Boolean theToBindT
       {
         if (aParams.IsNull())
           aParams = aFirst->Sampler()->Parameters();
-        isTopDown = aFirst->IsTopDown();
+        // texture coordinates given with arrays address the rows as uploaded
+        // (whoever fills the arrays knows the pictures' row order and flips
+        // them, as the mesh presentations do); coordinates the driver
+        // generates follow the picture's own order
+        isTopDown = aFirst->IsTopDown() && (toUseEnv || aParams->GenMode() != Graphic3d_TOTM_MANUAL);
       }
       aManager->SetTextureState(aTextures->TextureSetBits(), aParams, isTopDown);
     }

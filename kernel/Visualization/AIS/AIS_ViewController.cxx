@@ -928,6 +928,13 @@ bool AIS_ViewController::updateViewAnimation()
   const double aTime = myViewAnimation->UpdateTimer();
   if (aTime >= myViewAnimation->StartPts() + myViewAnimation->Duration())
   {
+    // without duration nothing was played: the camera jumps to the end
+    const quorvane::handle<V3d_View>& aView = myViewAnimation->View();
+    if (!myViewAnimation->HasOwnDuration() && !aView.IsNull() && !myViewAnimation->CameraEnd().IsNull())
+    {
+      aView->Camera()->Copy(myViewAnimation->CameraEnd());
+      aView->Invalidate();
+    }
     myViewAnimation->Stop();
     return false;
   }

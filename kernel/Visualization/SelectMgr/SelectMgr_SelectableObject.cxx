@@ -102,6 +102,11 @@ void SelectMgr_SelectableObject::ClearSelections(const Standard_Boolean theToUpd
       aSel->UpdateBVHStatus(SelectMgr_TBU_Renew);
       aSel->SetSelectionState(aSel->GetSelectionState());
     }
+    else
+    {
+      // emptied, not computed: the next activation computes it again
+      aSel->UpdateStatus(SelectMgr_TOU_Full);
+    }
   }
 }
 

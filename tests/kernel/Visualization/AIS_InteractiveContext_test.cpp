@@ -311,6 +311,13 @@ TEST_P(AIS_DetectionTest, ErasedOrDeactivatedObjectsAreNotDetected)
   aCtx->Deactivate(aBox);
   EXPECT_FALSE(aCtx->HasDetected());
   EXPECT_EQ(aCtx->MoveTo(aX, aY, aScene.View, Standard_False), AIS_SOD_Nothing);
+
+  // removed, its selections are emptied; displayed again, they are computed again
+  aCtx->Remove(aBox, Standard_False);
+  EXPECT_EQ(aCtx->MoveTo(aX, aY, aScene.View, Standard_False), AIS_SOD_Nothing);
+  aCtx->Display(aBox, AIS_Shaded, 0, Standard_False);
+  EXPECT_EQ(aCtx->MoveTo(aX, aY, aScene.View, Standard_False), AIS_SOD_OnlyOneDetected)
+    << "displaying a removed object again computes its selection";
 }
 
 INSTANTIATE_TEST_SUITE_P(Projections, AIS_DetectionTest, ::testing::Values(false, true),

@@ -81,26 +81,37 @@ TEST(AIS_ViewControllerViewTest, OrientationJumpsOrAnimatesAndInputAbortsTheAnim
 
 TEST(AIS_ViewControllerViewTest, ViewCubeClickPlaysInTheViewAnimation)
 {
-  TwoBoxes aScene;
-  Controller aCtrl;
-  const quorvane::handle<Graphic3d_Camera>& aCam = aScene.View.View->Camera();
-  aCam->SetEyeAndCenter(gp_Pnt(2.0, -2.0, 10.0), gp_Pnt(0.0, 0.0, 0.0));
-  quorvane::handle<AIS_ViewCube> aCube = new AIS_ViewCube();
-  aCube->SetFixedAnimationLoop(Standard_False);
-  aCube->SetDuration(0.1);
-  aScene.View.Context->Display(aCube, 0, 0, Standard_False);
+  const struct
+  {
+    const char* Name;
+    double Duration;
+  } aCases[] = {{"a tenth of a second", 0.1}, {"no duration: the camera jumps", 0.0}};
+  for (const auto& aCase : aCases)
+  {
+    TwoBoxes aScene;
+    Controller aCtrl;
+    const quorvane::handle<Graphic3d_Camera>& aCam = aScene.View.View->Camera();
+    aCam->SetEyeAndCenter(gp_Pnt(2.0, -2.0, 10.0), gp_Pnt(0.0, 0.0, 0.0));
+    quorvane::handle<AIS_ViewCube> aCube = new AIS_ViewCube();
+    aCube->SetFixedAnimationLoop(Standard_False);
+    aCube->SetDuration(aCase.Duration);
+    aScene.View.Context->Display(aCube, 0, 0, Standard_False);
 
-  // The cube sits 100 pixels in from the lower left corner; its top faces the viewer.
-  aCtrl.Click(aScene.View, {100, 300});
-  EXPECT_EQ(aCtrl.NbSelectionChanged, 0) << "a cube click selects nothing";
-  EXPECT_FALSE(aCube->HasAnimation()) << "the controller plays it";
-  ASSERT_FALSE(aCtrl.ViewAnimation()->IsStopped());
-  EXPECT_NEAR(aCtrl.ViewAnimation()->OwnDuration(), 0.1, 1e-12);
-  waitFor(0.1);
-  aCtrl.Frame(aScene.View);
-  EXPECT_TRUE(aCtrl.ViewAnimation()->IsStopped());
-  EXPECT_NEAR(aCam->Direction().Z(), -1.0, 1e-9);
-  EXPECT_NEAR(aCam->OrthogonalizedUp().Y(), 1.0, 1e-9);
+    // The cube sits 100 pixels in from the lower left corner; its top faces the viewer.
+    aCtrl.Click(aScene.View, {100, 300});
+    EXPECT_EQ(aCtrl.NbSelectionChanged, 0) << aCase.Name << ": a cube click selects nothing";
+    EXPECT_FALSE(aCube->HasAnimation()) << aCase.Name << ": the controller plays it";
+    EXPECT_NEAR(aCtrl.ViewAnimation()->OwnDuration(), aCase.Duration, 1e-12) << aCase.Name;
+    if (aCase.Duration > 0.0)
+    {
+      ASSERT_FALSE(aCtrl.ViewAnimation()->IsStopped()) << aCase.Name;
+      waitFor(aCase.Duration);
+      aCtrl.Frame(aScene.View);
+    }
+    EXPECT_TRUE(aCtrl.ViewAnimation()->IsStopped()) << aCase.Name;
+    EXPECT_NEAR(aCam->Direction().Z(), -1.0, 1e-9) << aCase.Name;
+    EXPECT_NEAR(aCam->OrthogonalizedUp().Y(), 1.0, 1e-9) << aCase.Name;
+  }
 }
 
 TEST(AIS_ViewControllerViewTest, AnchorMarkersShowWhilePanningOrTurning)
