@@ -61,6 +61,18 @@ void SkyBoxPrs::Compute(const quorvane::handle<PrsMgr_PresentationManager>& theP
   if (theMode != 0)
     return;
 
+  if (!myImagePath.IsEmpty() && !myIsTextureRead)
+  {
+    // one attempt per object: a broken image is reported once, not at every redisplay
+    myIsTextureRead = true;
+    quorvane::handle<Image_AlienPixMap> anImage = new Image_AlienPixMap();
+    if (anImage->Load(myImagePath))
+      myTexture = new Graphic3d_Texture2Dmanual(anImage);
+  }
+  const bool isTextured = !myImagePath.IsEmpty() && !myTexture.IsNull();
+  // texels address the picture's rows as uploaded: v = 0 must be its bottom row, on the south pole
+  const bool toFlipRows = isTextured && myTexture->IsTopDown();
+
   constexpr int aNbSide = THE_NB_STEPS + 1;
   quorvane::handle<Graphic3d_ArrayOfTriangles> aTris =
     new Graphic3d_ArrayOfTriangles(aNbSide * aNbSide, THE_NB_STEPS * THE_NB_STEPS * 6, Graphic3d_ArrayFlags_VertexTexel);
@@ -73,7 +85,8 @@ void SkyBoxPrs::Compute(const quorvane::handle<PrsMgr_PresentationManager>& theP
       const gp_Pnt aPnt(myCenter.X() + myRadius * std::cos(aLat) * std::cos(aLon),
                         myCenter.Y() + myRadius * std::sin(aLat),
                         myCenter.Z() + myRadius * std::cos(aLat) * std::sin(aLon));
-      aTris->AddVertex(aPnt, gp_Pnt2d(double(aCol) / THE_NB_STEPS, double(aRow) / THE_NB_STEPS));
+      const double aV = double(aRow) / THE_NB_STEPS;
+      aTris->AddVertex(aPnt, gp_Pnt2d(double(aCol) / THE_NB_STEPS, toFlipRows ? 1.0 - aV : aV));
     }
   }
   const auto aVertex = [](int theRow, int theCol) { return 1 + aNbSide * theRow + theCol; };
@@ -93,15 +106,7 @@ void SkyBoxPrs::Compute(const quorvane::handle<PrsMgr_PresentationManager>& theP
   anAspect->SetShadingModel(Graphic3d_TOSM_UNLIT);
   anAspect->SetAlphaMode(Graphic3d_AlphaMode_Opaque);
   anAspect->SetSuppressBackFaces(Standard_True);
-  if (!myImagePath.IsEmpty() && !myIsTextureRead)
-  {
-    // one attempt per object: a broken image is reported once, not at every redisplay
-    myIsTextureRead = true;
-    quorvane::handle<Image_AlienPixMap> anImage = new Image_AlienPixMap();
-    if (anImage->Load(myImagePath))
-      myTexture = new Graphic3d_Texture2Dmanual(anImage);
-  }
-  if (!myImagePath.IsEmpty() && !myTexture.IsNull())
+  if (isTextured)
   {
     anAspect->SetTextureMap(myTexture);
     anAspect->SetTextureMapOn();
