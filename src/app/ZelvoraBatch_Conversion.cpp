@@ -36,10 +36,14 @@
 #include <sys/stat.h>
 
 // The watermarks live in this static library: the resources must be
-// registered by name from code the program links.
+// registered by name from code the program links, once.
 static void initWatermarkResources()
 {
-  Q_INIT_RESOURCE(watermarks);
+  static const bool isRegistered = []() {
+    Q_INIT_RESOURCE(watermarks);
+    return true;
+  }();
+  (void)isRegistered;
 }
 
 namespace ZelvoraBatch
