@@ -24,12 +24,23 @@ VelkContext::VelkContext(const quorvane::handle<V3d_Viewer>& theViewer, const qu
 {
   if (!theViewer.IsNull())
     myIsTopLayerImmediate = theViewer->ZLayerSettings(Graphic3d_ZLayerId_Top).IsImmediate();
-  SetDefaultDrawer(theStyle.IsNull() ? quorvane::handle<VelkDefaultStyle>(new VelkDefaultStyle()) : theStyle);
+  const quorvane::handle<VelkDefaultStyle> aStyle = theStyle.IsNull() ? new VelkDefaultStyle() : theStyle;
+  SetDefaultDrawer(aStyle);
+
+  // the walker waits outside the simulation until walking starts
+  quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
+  aCharacter->SetHeight(aStyle->FirstPersonHeight());
+  aCharacter->SetWidth(aStyle->FirstPersonWidth());
+  aCharacter->SetStepHeight(aStyle->FirstPersonStepHeight());
+  myDynamicsWorld->SetCharacter(aCharacter);
 }
 
 VelkContext::~VelkContext()
 {
   myCellManager->ClearCells();
+  // the debug drawing lives in this context and must not outlive it
+  if (myDynamicsWorld->IsDebugDrawerEnabled())
+    myDynamicsWorld->SetEnableDebugDrawer(false, this);
   myDynamicsWorld.Nullify();
   myGroups.Clear();
   myPending.Clear();
@@ -287,7 +298,6 @@ void VelkContext::entityRemove(const quorvane::handle<CafShapeOwner>& theOwner)
     Message::DefaultMessenger()->Send("Internal error! Wrong selectable within VelkContext::entityRemove()", Message_Fail);
     return;
   }
-  // the key may depend on the owners only through the style copy: look it up before removal
   if (!aPrs->RemoveEntity(theOwner))
     return;
   if (aPrs->Owners().IsEmpty())

@@ -1,5 +1,7 @@
 #include <ClippingConfig.h>
 
+#include "../kernel/OpenGl/OpenGl_TestViewer.hxx"
+
 #include <VelkDefaultStyle.h>
 
 #include <Graphic3d_Texture2Dmanual.hxx>
@@ -8,6 +10,8 @@
 #include <Standard_OutOfRange.hxx>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -390,4 +394,71 @@ TEST(ClippingConfig, CappingStyleCopiedOntoActivePlanes)
   aConfig.ApplyCappingMaterial(aStyle);
   EXPECT_FALSE(aConfig.Plane(2)->IsCapping());
   EXPECT_TRUE(aConfig.Plane(2)->CappingTexture().IsNull());
+}
+
+TEST(ClippingConfig, CappingDrawnByTheDriver)
+{
+  // a closed sphere of radius 80 at the origin seen from above, 1 unit a pixel; the view clips with
+  // the active sequence and its style as the render thread gives them every frame
+  OpenGl_TestViewer::Viewer aViewer;
+  ASSERT_TRUE(aViewer.IsValid());
+  OpenGl_TestViewer::LookDownZ(aViewer);
+  aViewer.Display(OpenGl_TestViewer::MakeSphere(80.0), OpenGl_TestViewer::UnlitAspect(Quantity_NOC_GREEN), Standard_True);
+  quorvane::handle<VelkDefaultStyle> aStyle = new VelkDefaultStyle();
+  ClippingConfig aConfig;
+  aConfig.SetSceneBndBox(makeBox(gp_Pnt(-80, -80, -80), gp_Pnt(80, 80, 80)));
+
+  enum Seen
+  {
+    Seen_Cap,        //!< the style's brass capping
+    Seen_Sphere,     //!< the sphere's own green, outside or inside
+    Seen_Background,
+  };
+  struct Case
+  {
+    const char* Name;
+    std::function<void()> Setup;
+    Seen AtCentre, At60;
+  };
+  const Case THE_CASES[] = {
+    {"no plane: the sphere's outside", [&]() {}, Seen_Sphere, Seen_Sphere},
+    {"one plane keeping the lower half: capped in brass",
+     [&]() { aConfig.SetDirection(gp_Dir(0, 0, -1)); }, Seen_Cap, Seen_Cap},
+    {"capping switched off in the style: the inside shows",
+     [&]() { aStyle->CappingPlane()->SetCapping(false); }, Seen_Sphere, Seen_Sphere},
+    {"on again", [&]() { aStyle->CappingPlane()->SetCapping(true); }, Seen_Cap, Seen_Cap},
+    {"box clipping keeps the inside of the box, capped on its top",
+     [&]() { aConfig.SetBoxClipping(false, gp_Pnt(-40, -40, -100), gp_Pnt(40, 40, 0)); }, Seen_Cap, Seen_Background},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    aCase.Setup();
+    aConfig.ApplyCappingMaterial(aStyle);
+    aViewer.View->SetClipPlanes(aConfig.ClipPlanes());
+    aViewer.View->Invalidate();
+    Image_PixMap anImage;
+    ASSERT_TRUE(aViewer.Dump(anImage));
+    const std::pair<int, Seen> aProbes[2] = {{160, aCase.AtCentre}, {220, aCase.At60}};
+    for (const std::pair<int, Seen>& aProbe : aProbes)
+    {
+      SCOPED_TRACE(aProbe.first);
+      const OpenGl_TestViewer::Rgba aPix = OpenGl_TestViewer::PixelAt(anImage, aProbe.first, 120);
+      switch (aProbe.second)
+      {
+        case Seen_Cap: // brass under the headlight: bright, blue the weakest, no green cast
+          EXPECT_GT(aPix.R, 200);
+          EXPECT_GT(aPix.R, aPix.B + 20);
+          EXPECT_LE(aPix.G, aPix.R);
+          break;
+        case Seen_Sphere:
+          EXPECT_LT(aPix.R, 10);
+          EXPECT_GT(aPix.G, 245);
+          break;
+        case Seen_Background:
+          EXPECT_LT(aPix.R + aPix.G + aPix.B, 10);
+          break;
+      }
+    }
+  }
 }

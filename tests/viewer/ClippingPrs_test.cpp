@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,13 @@ namespace
     EXPECT_NEAR(theActual.X(), theExpected.X(), theTol);
     EXPECT_NEAR(theActual.Y(), theExpected.Y(), theTol);
     EXPECT_NEAR(theActual.Z(), theExpected.Z(), theTol);
+  }
+
+  //! Signed distance of thePnt from the plane along its normal.
+  double distance(const quorvane::handle<Graphic3d_ClipPlane>& thePlane, const gp_Pnt& thePnt)
+  {
+    const gp_Pln& aPln = thePlane->ToPlane();
+    return gp_Vec(aPln.Location(), thePnt).Dot(gp_Vec(aPln.Axis().Direction()));
   }
 
   Bnd_Box makeBox(const gp_Pnt& theMin, const gp_Pnt& theMax)
@@ -250,6 +258,80 @@ TEST(ClippingPrs, FacesOfThePlanes)
       EXPECT_GT(aGeom.AreaNormal.Dot(aNormal.XYZ()), 0.0);
     }
   }
+}
+
+TEST(ClippingPrs, FacesOfRandomPlanesLieWhereTheyShow)
+{
+  // every corner of a face lies on its plane, inside the display box, kept by the independent
+  // planes and clipped by the other planes of its chain; a face is convex and wound around its normal
+  std::mt19937 aRandom(25);
+  std::uniform_real_distribution<double> aUnit(-1.0, 1.0);
+  auto randomDir = [&]()
+  {
+    gp_XYZ aDir(aUnit(aRandom), aUnit(aRandom), aUnit(aRandom));
+    return aDir.Modulus() < 0.1 ? gp_Dir(0, 0, 1) : gp_Dir(aDir);
+  };
+  int aNbFaces = 0;
+  for (int aTrial = 0; aTrial < 200; ++aTrial)
+  {
+    SCOPED_TRACE(aTrial);
+    ClipScene aScene;
+    const int aNbPlanes = 1 + aTrial % 3;
+    const bool toChain = (aTrial / 3) % 2 == 1;
+    const gp_Dir aDirs[3] = {randomDir(), randomDir(), randomDir()};
+    if (aNbPlanes == 1)
+      aScene.Config->SetDirection(aDirs[0]);
+    else if (aNbPlanes == 2)
+      aScene.Config->SetDirections(toChain, aDirs[0], aDirs[1]);
+    else
+      aScene.Config->SetDirections(toChain, aDirs[0], aDirs[1], aDirs[2]);
+    for (int aPlane = 0; aPlane < aNbPlanes; ++aPlane)
+      aScene.Config->Plane(aPlane)->SetEquation(
+        gp_Pln(gp_Pnt(3.0 * aUnit(aRandom), 3.0 * aUnit(aRandom), 3.0 * aUnit(aRandom)), aDirs[aPlane]));
+    aScene.Show();
+    ASSERT_EQ(aScene.Prs->PlanesData().Size(), aNbPlanes);
+
+    const Bnd_Box& aDisplay = aScene.Config->DisplayBox();
+    for (int aFace = 0; aFace < aNbPlanes; ++aFace)
+    {
+      const ClippingPrs::PlaneData& anEntry = aScene.Prs->PlanesData().Value(aFace);
+      if (anEntry.Shape.IsNull())
+        continue;
+      ++aNbFaces;
+      const gp_Pln aPln = aScene.Config->Plane(aFace)->ToPlane();
+      const NCollection_Sequence<gp_Pnt>& aPolygon = anEntry.Polygon;
+      ASSERT_GE(aPolygon.Length(), 3);
+      for (int aCorner = 1; aCorner <= aPolygon.Length(); ++aCorner)
+      {
+        const gp_Pnt& aPnt = aPolygon.Value(aCorner);
+        EXPECT_LT(aPln.Distance(aPnt), 1e-9);
+        for (int aDim = 1; aDim <= 3; ++aDim)
+        {
+          EXPECT_GE(aPnt.Coord(aDim), aDisplay.CornerMin().Coord(aDim) - 1e-9);
+          EXPECT_LE(aPnt.Coord(aDim), aDisplay.CornerMax().Coord(aDim) + 1e-9);
+        }
+        for (int anOther = 0; anOther < aNbPlanes; ++anOther)
+        {
+          if (anOther == aFace)
+            continue;
+          // kept by an independent plane; inside what a plane of the same chain clips
+          const double aSide = distance(aScene.Config->Plane(anOther), aPnt);
+          if (toChain)
+            EXPECT_LE(aSide, 1e-9);
+          else
+            EXPECT_GE(aSide, -1e-9);
+        }
+        // convex, turning left around the normal at every corner
+        const gp_Pnt& aNext = aPolygon.Value(aCorner % aPolygon.Length() + 1);
+        const gp_Pnt& aNextNext = aPolygon.Value((aCorner + 1) % aPolygon.Length() + 1);
+        EXPECT_GE(gp_Vec(aPnt, aNext).Crossed(gp_Vec(aNext, aNextNext)).Dot(gp_Vec(aPln.Axis().Direction())), -1e-9);
+      }
+      // the drawn triangles cover the polygon exactly once
+      const FaceGeom aGeom = aScene.Face(aFace);
+      EXPECT_NEAR(aGeom.AreaNormal.Modulus() * 0.5, aGeom.Area, 1e-9 * (1.0 + aGeom.Area));
+    }
+  }
+  EXPECT_GT(aNbFaces, 200);
 }
 
 TEST(ClippingPrs, InTheContextOnlyWithPlanesSceneAndNotHidden)

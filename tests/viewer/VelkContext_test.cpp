@@ -5,6 +5,7 @@
 #include <CafShapePrs.h>
 #include <MeshData_Data.h>
 #include <VelkDynamicsWorld.h>
+#include <VelkSynchronizablePresentation.h>
 
 #include <Aspect_NeutralWindow.hxx>
 #include <Graphic3d_Buffer.hxx>
@@ -66,6 +67,14 @@ namespace
     }
   };
 
+  //! An object whose aspects can be pushed to its groups; counts the pushes.
+  class SyncObject : public CountingObject, public VelkSynchronizablePresentation
+  {
+  public:
+    int myNbSynchronized = 0;
+    void UpdateAspects() override { ++myNbSynchronized; }
+  };
+
   struct ContextFixture : public ::testing::Test
   {
     quorvane::handle<V3d_Viewer> myViewer = new V3d_Viewer(new Graphic3d_NullDriver());
@@ -102,6 +111,103 @@ TEST_F(ContextFixture, ConstructionInstallsDefaultStyle)
   quorvane::handle<VelkDefaultStyle> aStyle = new VelkDefaultStyle();
   quorvane::handle<VelkContext> aCtx = new VelkContext(myViewer, aStyle);
   EXPECT_EQ(aCtx->DefaultDrawer(), aStyle);
+}
+
+TEST_F(ContextFixture, WorldWithTheStylesWalker)
+{
+  quorvane::handle<VelkDefaultStyle> aStyle = new VelkDefaultStyle();
+  aStyle->SetFirstPersonHeight(1.5f);
+  aStyle->SetFirstPersonWidth(0.5f);
+  aStyle->SetFirstPersonStepHeight(0.25f);
+  quorvane::handle<VelkContext> aCtx = new VelkContext(myViewer, aStyle);
+  const quorvane::handle<VelkDynamicsCharacter>& aCharacter = aCtx->DynamicsWorld()->Character();
+  ASSERT_FALSE(aCharacter.IsNull());
+  EXPECT_DOUBLE_EQ(aCharacter->Height(), 1.5);
+  EXPECT_DOUBLE_EQ(aCharacter->Width(), 0.5);
+  EXPECT_DOUBLE_EQ(aCharacter->StepHeight(), 0.25);
+  EXPECT_EQ(aCharacter->Crouching(), 0);
+  // not walking yet: outside the simulation
+  EXPECT_EQ(aCharacter->World(), nullptr);
+
+  // the default style's sizes without a style
+  const quorvane::handle<VelkDynamicsCharacter>& aDefault = myCtx->DynamicsWorld()->Character();
+  ASSERT_FALSE(aDefault.IsNull());
+  EXPECT_NEAR(aDefault->Height(), 1.75, 1e-6);
+  EXPECT_NEAR(aDefault->Width(), 0.46, 1e-6);
+  EXPECT_NEAR(aDefault->StepHeight(), 0.35, 1e-6);
+}
+
+TEST_F(ContextFixture, DebugDrawingGoesWithItsContext)
+{
+  quorvane::handle<VelkContext> aCtx = new VelkContext(myViewer);
+  const quorvane::handle<VelkDynamicsWorld> aWorld = aCtx->DynamicsWorld();
+  ASSERT_TRUE(aWorld->SetEnableDebugDrawer(true, aCtx.get()));
+  ASSERT_TRUE(aWorld->IsDebugDrawerEnabled());
+  EXPECT_EQ(aCtx->Objects().Extent(), 1);
+  aCtx.Nullify();
+  EXPECT_FALSE(aWorld->IsDebugDrawerEnabled());
+}
+
+TEST_F(ContextFixture, TopLayerImmediateReadAtConstruction)
+{
+  for (const bool isImmediate : {false, true})
+  {
+    SCOPED_TRACE(isImmediate);
+    Graphic3d_ZLayerSettings aSettings = myViewer->ZLayerSettings(Graphic3d_ZLayerId_Top);
+    aSettings.SetImmediate(isImmediate);
+    myViewer->SetZLayerSettings(Graphic3d_ZLayerId_Top, aSettings);
+    quorvane::handle<VelkContext> aCtx = new VelkContext(myViewer);
+    EXPECT_EQ(aCtx->IsTopLayerImmediate(), isImmediate);
+    // a later change of the layer is not followed
+    aSettings.SetImmediate(!isImmediate);
+    myViewer->SetZLayerSettings(Graphic3d_ZLayerId_Top, aSettings);
+    EXPECT_EQ(aCtx->IsTopLayerImmediate(), isImmediate);
+  }
+}
+
+TEST_F(ContextFixture, PresentationWideUpdates)
+{
+  struct Case
+  {
+    const char* Name;
+    bool WithPlain, WithSync, WithShape, IsSyncErased;
+    bool HasAspects, HasTextures;
+  };
+  const Case THE_CASES[] = {
+    {"empty context", false, false, false, false, false, false},
+    {"a plain object only", true, false, false, false, false, false},
+    {"a synchronizable object", true, true, false, false, true, false},
+    {"an erased synchronizable object", false, true, false, true, true, false},
+    {"a shape presentation", false, false, true, false, true, true},
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    quorvane::handle<VelkContext> aCtx = new VelkContext(myViewer);
+    if (aCase.WithPlain)
+      aCtx->Display(new CountingObject(), false);
+    quorvane::handle<SyncObject> aSync;
+    if (aCase.WithSync)
+    {
+      aSync = new SyncObject();
+      aCtx->Display(aSync, false);
+      if (aCase.IsSyncErased)
+        aCtx->Erase(aSync, false);
+    }
+    if (aCase.WithShape)
+    {
+      aCtx->EntityDisplay(makeOwner(10));
+      aCtx->PendingUpdatePerform();
+    }
+    EXPECT_EQ(aCtx->UpdateAspects(), aCase.HasAspects);
+    EXPECT_EQ(aCtx->UpdateTextureMap(), aCase.HasTextures);
+    if (!aSync.IsNull())
+    {
+      EXPECT_EQ(aSync->myNbSynchronized, 1);
+      EXPECT_EQ(aSync->myNbComputed, 1); // pushed, not recomputed
+    }
+    EXPECT_EQ(aCtx->NbPendingUpdates(), 0);
+  }
 }
 
 TEST_F(ContextFixture, PendingFlagsAreMergedPerObject)
@@ -451,6 +557,15 @@ TEST_F(ContextFixture, DynamicsSwitchAddsAndRemovesBodies)
   EXPECT_TRUE(myCtx->DynamicsWorld()->IsPaused());
   myCtx->PendingUpdatePerform();
   EXPECT_FALSE(myCtx->DynamicsWorld()->Contains(aPrs->Body()));
+
+  // switching on again brings the bodies back but leaves resuming the world to its user
+  myCtx->SetEnableDynamics(true);
+  myCtx->PendingUpdatePerform();
+  EXPECT_TRUE(myCtx->DynamicsWorld()->Contains(aPrs->Body()));
+  EXPECT_TRUE(myCtx->DynamicsWorld()->IsPaused());
+  // an unchanged switch queues nothing
+  myCtx->SetEnableDynamics(true);
+  EXPECT_EQ(myCtx->NbPendingUpdates(), 0);
 }
 
 TEST_F(ContextFixture, ClearDocumentForgetsEverything)
