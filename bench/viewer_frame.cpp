@@ -334,6 +334,19 @@ int main(int theArgc, char** theArgv)
     return 1;
   }
 
+  // the fixed cost of a first frame: the first draw of an empty view of its own (programs, view cube)
+  double anEmptyFirstFrame = 0.0;
+  {
+    VelkViewer anEmpty;
+    if (anEmpty.initOffscreenViewer(Graphic3d_Vec2i(THE_WIDTH, THE_HEIGHT)))
+    {
+      const Clock::time_point aStart = Clock::now();
+      anEmpty.View()->Redraw();
+      glFinish();
+      anEmptyFirstFrame = millisecondsSince(aStart);
+    }
+  }
+
   VelkViewer aViewer;
   if (!aViewer.initOffscreenViewer(Graphic3d_Vec2i(THE_WIDTH, THE_HEIGHT)))
   {
@@ -409,6 +422,7 @@ int main(int theArgc, char** theArgv)
               aViewerFigures.FirstFrame / aBareFigures.FirstFrame, 1.5);
   std::printf("%-30s %12.1f\n", "  of which display (built)", aDisplayTime);
   std::printf("%-30s %12.1f\n", "  of which drawing (uploaded)", aViewerFigures.FirstFrame - aDisplayTime);
+  std::printf("%-30s %12.1f\n", "empty view's first frame", anEmptyFirstFrame);
   std::printf("%-30s %12.1f %12.1f %8.2f %8.2f\n", "orbit frame, median", aViewerFigures.Median, aBareFigures.Median,
               aViewerFigures.Median / aBareFigures.Median, 2.0);
   std::printf("%-30s %12.1f %12.1f %8.2f %8s\n", "orbit frame, 95th pct", aViewerFigures.P95, aBareFigures.P95,
