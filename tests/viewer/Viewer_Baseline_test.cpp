@@ -1,14 +1,21 @@
 // Pictures of the offscreen viewer, as batch images draw them, against their
 // baselines: the seven display modes of a sample mesh, a box clipping with
-// capping, and the view cube.
+// capping, the view cube, and measurement primitives over a model.
 
 #include "VelkViewer_TestTools.h"
 #include "Viewer_Baseline_TestTools.h"
 #include "Viewer_Sample_TestTools.h"
 
+#include <AnnMarkPrs.h>
 #include <CafShapePrs.h>
 #include <ClippingConfig.h>
+#include <ShapePrimitive.h>
+#include <SkyBoxPrs.h>
 #include <VelkViewCube.h>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Plane.hxx>
 
 #include <Image_AlienPixMap.hxx>
 #include <V3d_View.hxx>
@@ -79,6 +86,41 @@ namespace
     return true;
   }
 
+  //! The Wuson with measurement primitives over it: a point, a circle, a plane
+  //! region and an edge, and the annotation mark.
+  bool showPrimitives(VelkViewer& theViewer)
+  {
+    if (!showSample(theViewer, "off/Wuson.off", CafShapePrs::DisplayMode_SmoothShaded))
+      return false;
+    const Bnd_Box aScene = theViewer.View()->View()->MinMaxValues(Standard_False);
+    if (aScene.IsVoid())
+      return false;
+    const gp_Pnt aMin = aScene.CornerMin(), aMax = aScene.CornerMax();
+    const gp_Pnt aCentre((aMin.XYZ() + aMax.XYZ()) * 0.5);
+    const double aSize = aMin.Distance(aMax);
+
+    quorvane::handle<ShapePrimitive> aPoint = new ShapePrimitive();
+    aPoint->SetPoint(aMax);
+    quorvane::handle<ShapePrimitive> aCircle = new ShapePrimitive();
+    aCircle->SetCircle(new Geom_Circle(gp_Ax2(aCentre, gp_Dir(0, 0, 1)), aSize * 0.25));
+    quorvane::handle<ShapePrimitive> aPlane = new ShapePrimitive();
+    aPlane->SetPlane(new Geom_Plane(gp_Ax3(aCentre, gp_Dir(0, 0, 1), gp_Dir(1, 0, 0))));
+    Bnd_Box aHalf;
+    aHalf.Add(aMin);
+    aHalf.Add(aCentre);
+    aPlane->SetPlaneExtent(aHalf);
+    quorvane::handle<ShapePrimitive> anEdge = new ShapePrimitive();
+    anEdge->SetShape(BRepBuilderAPI_MakeEdge(aMin, gp_Pnt(aMax.X(), aMin.Y(), aMax.Z())).Edge());
+    quorvane::handle<AnnMarkPrs> aMark = new AnnMarkPrs();
+    aMark->SetPosition(aCentre);
+    for (const quorvane::handle<AIS_InteractiveObject>& anObject :
+         {quorvane::handle<AIS_InteractiveObject>(aPoint), quorvane::handle<AIS_InteractiveObject>(aCircle),
+          quorvane::handle<AIS_InteractiveObject>(aPlane), quorvane::handle<AIS_InteractiveObject>(anEdge),
+          quorvane::handle<AIS_InteractiveObject>(aMark)})
+      theViewer.Context()->Display(anObject, 0, -1, Standard_False);
+    return true;
+  }
+
   std::vector<BaselineRow> baselineRows()
   {
     const struct
@@ -102,6 +144,7 @@ namespace
     }
     aRows.push_back({"viewer_wuson_box_capping", showBoxClipping});
     aRows.push_back({"viewer_view_cube", showViewCube});
+    aRows.push_back({"viewer_shape_primitives", showPrimitives});
     return aRows;
   }
 
