@@ -4,6 +4,7 @@
 #include <TreeItem.h>
 #include <ZelDocumentExplorer.h>
 
+#include <Standard_NotImplemented.hxx>
 #include <TDF_Tool.hxx>
 #include <TDataStd_Name.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -97,4 +98,47 @@ bool ImportTool::createPresentations(TreeItem* theTreeRoot, NCollection_Sequence
     }
   }
   return true;
+}
+
+ImportTool::ImportTool(Zelvora* theApp, const QStringList& theFiles, FileFormat theFormat,
+                       const quorvane::handle<ProgressIndicator>& theProgress, bool theToAdd)
+: BackgroundTask(theProgress),
+  myApp(theApp),
+  myFiles(256),
+  myRoot(nullptr),
+  myToAdd(theToAdd),
+  myIsDocChanged(false)
+{
+  throw Standard_NotImplemented("ImportTool::ImportTool");
+}
+
+ImportTool::~ImportTool()
+{
+  delete myRoot;
+}
+
+TaskStatus ImportTool::Perform()
+{
+  throw Standard_NotImplemented("ImportTool::Perform");
+}
+
+TreeItem* ImportTool::TakeObjectTree()
+{
+  TreeItem* aRoot = myRoot;
+  myRoot = nullptr;
+  return aRoot;
+}
+
+void ImportTool::createPmiPrs()
+{
+  throw Standard_NotImplemented("ImportTool::createPmiPrs");
+}
+
+void ImportTool::createPresentations(TreeItem* theTreeRoot,
+                                     NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>& theOwners,
+                                     const quorvane::handle<ZelDocument>& theDoc,
+                                     const NCollection_Sequence<TDF_Label>& theRoots,
+                                     const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  throw Standard_NotImplemented("ImportTool::createPresentations");
 }

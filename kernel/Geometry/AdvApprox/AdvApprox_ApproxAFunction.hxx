@@ -3,6 +3,7 @@
 
 #include <AdvApprox_EvaluatorFunction.hxx>
 #include <GeomAbs_Shape.hxx>
+#include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_HArray1OfInteger.hxx>
 #include <TColStd_HArray1OfReal.hxx>
@@ -45,6 +46,21 @@ public:
                             const Standard_Integer theMaxDegree, const Standard_Integer theMaxSegment,
                             AdvApprox_EvaluatorFunction& theFunc);
 
+  //! The same with the function's own breaks given: theCuts (inside the
+  //! range, any order) start the cutting, and a join at theCuts(i) keeps
+  //! only the continuity theCutOrders(i) (0 C0, 1 C1, 2 C2) when that is
+  //! below theContinuity's; elsewhere as above. No result when the two
+  //! arrays differ in length or more cuts are given than theMaxSegment allows.
+  AdvApprox_ApproxAFunction(const Standard_Integer theNum1DSS, const Standard_Integer theNum2DSS,
+                            const Standard_Integer theNum3DSS,
+                            const quorvane::handle<TColStd_HArray1OfReal>& theOneDTol,
+                            const quorvane::handle<TColStd_HArray1OfReal>& theTwoDTol,
+                            const quorvane::handle<TColStd_HArray1OfReal>& theThreeDTol, const Standard_Real theFirst,
+                            const Standard_Real theLast, const GeomAbs_Shape theContinuity,
+                            const Standard_Integer theMaxDegree, const Standard_Integer theMaxSegment,
+                            const TColStd_Array1OfReal& theCuts, const TColStd_Array1OfInteger& theCutOrders,
+                            AdvApprox_EvaluatorFunction& theFunc);
+
   Standard_Boolean IsDone() const { return myDone; }
   Standard_Boolean HasResult() const { return myHasResult; }
 
@@ -71,6 +87,18 @@ public:
   Standard_Real AverageError(const Standard_Integer theDimension, const Standard_Integer theIndex) const;
 
 private:
+  void perform(const quorvane::handle<TColStd_HArray1OfReal>& theOneDTol,
+               const quorvane::handle<TColStd_HArray1OfReal>& theTwoDTol,
+               const quorvane::handle<TColStd_HArray1OfReal>& theThreeDTol, const Standard_Real theFirst,
+               const Standard_Real theLast, const GeomAbs_Shape theContinuity, const Standard_Integer theMaxDegree,
+               const Standard_Integer theMaxSegment, const TColStd_Array1OfReal* theCuts,
+               const TColStd_Array1OfInteger* theCutOrders, AdvApprox_EvaluatorFunction& theFunc);
+  //! The column of the first component of subspace theIndex of dimension
+  //! theDimension; raises for an index out of range.
+  Standard_Integer column(const Standard_Integer theDimension, const Standard_Integer theIndex,
+                          const char* theMember) const;
+  void requireResult(const char* theMember) const;
+
   Standard_Integer myNum1DSS;
   Standard_Integer myNum2DSS;
   Standard_Integer myNum3DSS;

@@ -1,6 +1,61 @@
 #include <GeomLib.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <Approx_CurveFit.pxx>
+#include <Geom2dAdaptor_Curve.hxx>
+#include <GeomAPI.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Precision.hxx>
+#include <Standard_Real.hxx>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+  //! The 3D curve of a curve on a surface when it has a kind of its own:
+  //! plane curves on planes, lines and circles of iso curves; null otherwise.
+  quorvane::handle<Geom_Curve> exactCurve(const Adaptor3d_CurveOnSurface& theCurve)
+  {
+    if (theCurve.GetCurve().IsNull() || theCurve.GetSurface().IsNull())
+      return nullptr;
+    if (theCurve.GetSurface()->GetType() == GeomAbs_Plane)
+    {
+      const auto* aGeom2d = dynamic_cast<const Geom2dAdaptor_Curve*>(&theCurve.GetCurve()->Curve2d());
+      if (aGeom2d != nullptr && !aGeom2d->Curve().IsNull())
+      {
+        quorvane::handle<Geom_Curve> aCurve = GeomAPI::To3d(aGeom2d->Curve(), theCurve.GetSurface()->Plane());
+        if (!aCurve.IsNull())
+          return aCurve;
+      }
+    }
+    switch (theCurve.GetType())
+    {
+      case GeomAbs_Line: return new Geom_Line(theCurve.Line());
+      case GeomAbs_Circle: return new Geom_Circle(theCurve.Circle());
+      default: return nullptr;
+    }
+  }
+
+  //! Largest and mean distance between theNew and theCurve at 1,000
+  //! parameters of [theFirst, theLast].
+  void deviations(const Geom_Curve& theNew, const Adaptor3d_CurveOnSurface& theCurve, const Standard_Real theFirst,
+                  const Standard_Real theLast, Standard_Real& theMax, Standard_Real& theAverage)
+  {
+    const int aNb = 1000;
+    double aMax = 0.0, aSum = 0.0;
+    for (int i = 0; i < aNb; ++i)
+    {
+      const double t = i + 1 < aNb ? theFirst + (theLast - theFirst) * i / (aNb - 1) : theLast;
+      const double d = theNew.Value(t).Distance(theCurve.Value(t));
+      // A distance that is not a number counts as the worst.
+      aMax = std::isnan(d) ? RealLast() : std::max(aMax, d);
+      aSum += std::isnan(d) ? 0.0 : d;
+    }
+    theMax = aMax;
+    theAverage = aMax == RealLast() ? RealLast() : aSum / aNb;
+  }
+}
 
 void GeomLib::BuildCurve3d(const Standard_Real theTolerance, Adaptor3d_CurveOnSurface& theCurve,
                            const Standard_Real theFirst, const Standard_Real theLast,
@@ -8,5 +63,44 @@ void GeomLib::BuildCurve3d(const Standard_Real theTolerance, Adaptor3d_CurveOnSu
                            Standard_Real& theAverageDeviation, const GeomAbs_Shape theContinuity,
                            const Standard_Integer theMaxDegree, const Standard_Integer theMaxSegment)
 {
-  throw Standard_NotImplemented("GeomLib::BuildCurve3d");
+  theNewCurve.Nullify();
+  theMaxDeviation = RealLast();
+  theAverageDeviation = RealLast();
+  if (!std::isfinite(theFirst) || !std::isfinite(theLast) || !(theLast > theFirst) || !(theTolerance >= 0.0))
+    return;
+  double aMax = 0.0, anAverage = 0.0;
+  const quorvane::handle<Geom_Curve> anExact = exactCurve(theCurve);
+  if (!anExact.IsNull())
+  {
+    deviations(*anExact, theCurve, theFirst, theLast, aMax, anAverage);
+    // A kind recognised on a surface that does not carry it exactly is approximated instead.
+    if (aMax <= std::max(theTolerance, Precision::Confusion()))
+    {
+      theNewCurve = anExact;
+      theMaxDeviation = aMax;
+      theAverageDeviation = anAverage;
+      return;
+    }
+  }
+  // The engine measures between its fitting points; a curve that still
+  // misses at the 1,000 parameters is made again to a finer target.
+  double aTarget = theTolerance;
+  for (int anAttempt = 0; anAttempt < 3; ++anAttempt, aTarget *= 0.25)
+  {
+    Standard_Real anError = 0.0;
+    Standard_Boolean isDone = Standard_False;
+    const quorvane::handle<Geom_BSplineCurve> aCurve = Approx_CurveFit::Run(
+        theCurve, theFirst, theLast, aTarget, theContinuity, theMaxSegment, theMaxDegree, anError, isDone);
+    if (aCurve.IsNull())
+      return;
+    deviations(*aCurve, theCurve, theFirst, theLast, aMax, anAverage);
+    if (theNewCurve.IsNull() || aMax < theMaxDeviation)
+    {
+      theNewCurve = aCurve;
+      theMaxDeviation = aMax;
+      theAverageDeviation = anAverage;
+    }
+    if (theMaxDeviation <= theTolerance || !isDone)
+      return;
+  }
 }

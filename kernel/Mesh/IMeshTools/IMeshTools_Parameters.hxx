@@ -3,8 +3,8 @@
 
 #include <Standard_TypeDef.hxx>
 
-//! Parameters of the surface mesher. Lengths are in model units; angles in
-//! radians. A negative interior value means "the same as the boundary one".
+//! Parameters of the surface mesher (BRepMesh_IncrementalMesh). Lengths are
+//! in model units; angles in radians.
 struct IMeshTools_Parameters
 {
   IMeshTools_Parameters()
@@ -23,29 +23,48 @@ struct IMeshTools_Parameters
   {
   }
 
-  //! Angular deflection on edges.
+  //! Largest angle in radians between adjacent segments of an edge's
+  //! polygon. Outside (0, pi) or not finite: 0.5 is used, with a warning.
   Standard_Real Angle;
-  //! Linear deflection on edges; when Relative, a fraction of each edge's size.
+  //! Largest distance between an edge's polygon and its curve. When
+  //! Relative, a fraction of each edge's largest extent. Not finite or <= 0:
+  //! nothing is meshed and the call reports IMeshData_Failure.
   Standard_Real Deflection;
-  //! Angular deflection inside faces.
+  //! Angle inside faces, between the normals of adjacent triangles;
+  //! <= 0: Angle.
   Standard_Real AngleInterior;
-  //! Linear deflection inside faces.
+  //! Largest distance between a face's triangles and its surface (relative
+  //! to the face's largest extent when Relative); <= 0: Deflection.
   Standard_Real DeflectionInterior;
-  //! Smallest element size; negative lets the mesher derive it from the deflection.
+  //! Smallest segment and triangle edge length: refinement stops there even
+  //! when the deflection is not reached (the triangulation's Deflection()
+  //! then tells the deviation measured). -1 (any value <= 0): a tenth of
+  //! the edge's or face's absolute deflection.
   Standard_Real MinSize;
-  //! Mesh faces in parallel.
+  //! Discretise edges and mesh faces on all threads (OSD_Parallel); the
+  //! result is identical to a single-threaded call.
   Standard_Boolean InParallel;
-  //! Deflection relative to the size of each edge.
+  //! Deflection and DeflectionInterior are fractions of each edge's or
+  //! face's largest extent (of its bounding box) instead of lengths.
   Standard_Boolean Relative;
-  //! Take the vertices lying inside faces into the mesh.
+  //! INTERNAL vertices of a face become nodes of its mesh. INTERNAL edges
+  //! are fixed links of the mesh whatever this says.
   Standard_Boolean InternalVerticesMode;
-  //! Check the deviation of the triangles from the surface and refine.
+  //! Add nodes inside faces until every triangle lies within the interior
+  //! deflection of the surface (or MinSize stops it); off: the nodes from
+  //! the surface's curvature only.
   Standard_Boolean ControlSurfaceDeflection;
-  //! Remove the triangulations and polygons of the model before meshing.
+  //! Remove the triangulations and polygons of faces with a surface, and of
+  //! their edges, before meshing. Off: faces whose triangulation is at least
+  //! as fine are kept, and their neighbours reuse the shared edges' polygons.
+  //! Faces without a surface keep their triangulation either way.
   Standard_Boolean CleanModel;
-  //! Derive the minimal size from the edge deflection.
+  //! A given MinSize is lowered, edge by edge, to at most a tenth of the
+  //! edge's absolute deflection, so that short or finely asked edges still
+  //! reach it.
   Standard_Boolean AdjustMinSize;
-  //! Use the shape tolerance to compute the deflection of faces.
+  //! A face's interior deflection is at least its tolerance
+  //! (BRep_Tool::Tolerance of the face).
   Standard_Boolean ForceFaceDeflection;
 };
 

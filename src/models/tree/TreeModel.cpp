@@ -40,10 +40,12 @@ TreeModel::TreeModel(QObject* theParent)
   myNameFormat(NameFormat_Product),
   myHasSelectedTreeItems(false)
 {
+  myReleasePool.setMaxThreadCount(1);
 }
 
 TreeModel::~TreeModel()
 {
+  myReleasePool.waitForDone();
   delete myRootItem;
 }
 
@@ -335,7 +337,7 @@ void TreeModel::releaseItems(const QList<TreeItem*>& theItems)
   {
     // Nothing reaches these nodes after the reset; freeing them is no work
     // for the GUI thread.
-    QThreadPool::globalInstance()->start([theItems]() { qDeleteAll(theItems); });
+    myReleasePool.start([theItems]() { qDeleteAll(theItems); });
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QAbstractItemModel>
 #include <QItemSelection>
 #include <QSet>
+#include <QThreadPool>
 
 class QQuickItem;
 
@@ -130,10 +131,13 @@ private:
   //! whether anything below theItem changed.
   bool removeBelow(const QSet<QString>& theEntries, TreeItem* theItem, QList<TreeItem*>& theRemoved);
   //! Deletes nodes no longer in the tree, away from the GUI thread.
-  static void releaseItems(const QList<TreeItem*>& theItems);
+  void releaseItems(const QList<TreeItem*>& theItems);
 
 private:
   TreeItem* myRootItem;
+  //! Frees released nodes; the model waits for it when it goes, so no node
+  //! is still being freed when the program ends.
+  QThreadPool myReleasePool;
   QList<QModelIndex> mySelectedTreeItems;
   NameFormat myNameFormat;
   bool myHasSelectedTreeItems;
