@@ -15,28 +15,6 @@
 
 namespace
 {
-  //! The displayed node of an explorer node that is not an assembly.
-  quorvane::handle<CafLabel> makeCafLabel(const ZelDocumentNode& theNode,
-                                          const quorvane::handle<TCollection_HAsciiString>& theId)
-  {
-    quorvane::handle<CafLabel> aLabel = new CafLabel();
-    aLabel->Id = theId;
-    aLabel->Label = theNode.Label;
-    aLabel->RefLabel = theNode.RefLabel;
-    aLabel->Location = theNode.Location;
-    aLabel->Style = theNode.Style;
-
-    TopoDS_Shape aShape;
-    quorvane::handle<MeshData_Data> aMesh;
-    if (ZelDocument::IsMeshShape(theNode.RefLabel, aShape, aMesh))
-    {
-      aLabel->DataSource = aMesh->IsKind(QRV_TYPE(MeshData_VolumeData)) ? VelkPrsDataSource_VolumeMesh
-                                                                          : VelkPrsDataSource_Mesh;
-      aLabel->Style.MeshId = aMesh->myId;
-    }
-    return aLabel;
-  }
-
   QString nameOf(const TDF_Label& theLabel)
   {
     quorvane::handle<TDataStd_Name> aName;
@@ -47,6 +25,27 @@ namespace
     const TCollection_ExtendedString& aText = aName->Get();
     return QString::fromUtf16(aText.ToExtString(), aText.Length());
   }
+}
+
+quorvane::handle<CafLabel> ImportTool::makeCafLabel(const ZelDocumentNode& theNode,
+                                                    const quorvane::handle<TCollection_HAsciiString>& theId)
+{
+  quorvane::handle<CafLabel> aLabel = new CafLabel();
+  aLabel->Id = theId;
+  aLabel->Label = theNode.Label;
+  aLabel->RefLabel = theNode.RefLabel;
+  aLabel->Location = theNode.Location;
+  aLabel->Style = theNode.Style;
+
+  TopoDS_Shape aShape;
+  quorvane::handle<MeshData_Data> aMesh;
+  if (ZelDocument::IsMeshShape(theNode.RefLabel, aShape, aMesh))
+  {
+    aLabel->DataSource = aMesh->IsKind(QRV_TYPE(MeshData_VolumeData)) ? VelkPrsDataSource_VolumeMesh
+                                                                        : VelkPrsDataSource_Mesh;
+    aLabel->Style.MeshId = aMesh->myId;
+  }
+  return aLabel;
 }
 
 NCollection_Sequence<quorvane::handle<CafLabel>> ImportTool::createCafLabels(const quorvane::handle<ZelDocument>& theDoc)

@@ -1,10 +1,15 @@
 #include "ZelvoraBatch_Conversion.h"
 
 #include <CmdApplyOption.h>
+#include <CafShapeOwner.h>
+#include <CmdSaveScreenshot.h>
 #include <FileFormat.h>
+#include <ImportTool.h>
 #include <Tools.h>
 #include <VelkDefaultStyle.h>
+#include <VelkViewer.h>
 #include <ZelDocument.h>
+#include <ZelDocumentExplorer.h>
 #include <ZelExport.h>
 #include <ZelImport.h>
 #include <ZelImportExport.h>
@@ -20,12 +25,26 @@
 #include <Standard_ErrorHandler.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <XCAFDoc_VisMaterial.hxx>
+
+#include <QImage>
 
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 
 #include <sys/stat.h>
+
+// The watermarks live in this static library: the resources must be
+// registered by name from code the program links, once.
+static void initWatermarkResources()
+{
+  static const bool isRegistered = []() {
+    Q_INIT_RESOURCE(watermarks);
+    return true;
+  }();
+  (void)isRegistered;
+}
 
 namespace ZelvoraBatch
 {
@@ -348,7 +367,7 @@ namespace ZelvoraBatch
         break;
     }
 
-    bool isFirstImage = true;
+    TCollection_AsciiString aFirstImage;
     for (const FileEntry& anOutput : anOutputs)
     {
       const bool isImage = hasFlag(anOutput.Format, FileFormatFlags_Image);
@@ -360,17 +379,17 @@ namespace ZelvoraBatch
 
       if (isImage)
       {
-        // The offscreen view is not part of this build: every image output
-        // takes the road of a view that could not be made.
-        if (isFirstImage)
+        if (writeImage(anOutput))
         {
-          isFirstImage = false;
-          Message::DefaultMessenger()->Send("Error: Unable creating 3D Viewer", Message_Fail, true);
-          Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: image output '") + anOutput.Path
-                                              + "' needs the 3D viewer, which is not part of this build",
-                                            Message_Fail, true);
+          if (aFirstImage.IsEmpty())
+          {
+            aFirstImage = anOutput.Path;
+          }
         }
-        hasFailed = true;
+        else
+        {
+          hasFailed = true;
+        }
         continue;
       }
 
@@ -409,11 +428,84 @@ namespace ZelvoraBatch
       }
     }
 
+    if (theFileToOpen.IsEmpty())
+    {
+      theFileToOpen = aFirstImage;
+    }
     closeLog();
     if (!mySettings.IsBatch)
     {
       return -1;
     }
     return hasFailed ? 1 : 0;
+  }
+
+  bool Conversion::buildScene()
+  {
+    myViewer.reset(new VelkViewer());
+    const quorvane::handle<VelkDefaultStyle>& aViewStyle = myViewer->DefaultStyle();
+    aViewStyle->SetDisablePhong(false);
+    aViewStyle->SetPbrShadingMode(2);
+    aViewStyle->ChangeRenderingParams().RenderResolutionScale = 2.0f;
+    myViewer->setBackgroundMode(VelkViewer::BackgroundMode(mySettings.Background));
+    if (!myViewer->initOffscreenViewer(Graphic3d_Vec2i(mySettings.Width, mySettings.Height)))
+    {
+      myViewer.reset();
+      return false;
+    }
+
+    const quorvane::handle<VelkContext>& aContext = myViewer->Context();
+    aContext->SetDisplayMode(3, Standard_False);
+    aViewStyle->SetShowMaterials(true);
+    aViewStyle->SetShowTextures(true);
+
+    TDF_LabelSequence aRoots;
+    XCAFDoc_DocumentTool::ShapeTool(myDoc->Document()->Main())->GetFreeShapes(aRoots);
+    const CafShapeStyle& aDocStyle = myDoc->DefaultStyle();
+    for (ZelDocumentExplorer anExp(myDoc->Document(), aRoots, ZelDocumentExplorer::OnlyLeafNodes, CafShapeStyle());
+         anExp.More(); anExp.Next())
+    {
+      const ZelDocumentNode& aNode = anExp.Current();
+      const quorvane::handle<CafLabel> aLabel =
+        ImportTool::makeCafLabel(aNode, new TCollection_HAsciiString(aNode.Id));
+      if (!aLabel->Style.IsSetColorSurf())
+      {
+        const quorvane::handle<XCAFDoc_VisMaterial>& aMaterial = aLabel->Style.Material();
+        aLabel->Style.SetColorSurf(!aMaterial.IsNull() && (aMaterial->HasPbrMaterial() || aMaterial->HasCommonMaterial())
+                                     ? aMaterial->BaseColor()
+                                     : aDocStyle.GetColorSurfRGBA());
+      }
+      if (!aLabel->Style.IsSetColorCurv())
+      {
+        aLabel->Style.SetColorCurv(aDocStyle.GetColorCurv());
+      }
+      const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(aLabel->RefLabel);
+      if (!aShape.IsNull())
+      {
+        aContext->EntityDisplay(new CafShapeOwner(aLabel, aShape, 5));
+      }
+    }
+    aContext->PendingUpdatePerform();
+    myViewer->View()->FitAll(0.01, Standard_False);
+    return true;
+  }
+
+  bool Conversion::writeImage(const FileEntry& theOutput)
+  {
+    if (myViewer == nullptr && !myIsViewerRefused && !buildScene())
+    {
+      myIsViewerRefused = true;
+      Message::DefaultMessenger()->Send("Error: Unable creating 3D Viewer", Message_Fail, true);
+    }
+    if (myViewer == nullptr)
+    {
+      return false;
+    }
+    initWatermarkResources();
+    const QImage aWatermark(mySettings.Width > 512 ? ":/images/qrv_watermark@200.png"
+                                                   : ":/images/qrv_watermark@100.png");
+    return CmdSaveScreenshot::PerformDump(myViewer->View(), theOutput.Path,
+                                          NCollection_Vec2<int>(mySettings.Width, mySettings.Height), aWatermark)
+        == 0;
   }
 }
