@@ -1,6 +1,7 @@
 // Image outputs of the command-line conversion: the offscreen view of the
 // document, its baseline, the watermark by width, one scene for every image
-// of a run, and a view that cannot be made.
+// of a run, a view that cannot be made, and real samples read back by
+// ImageMagick.
 
 #include "AppTestTools.h"
 #include "../viewer/Viewer_Baseline_TestTools.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -136,4 +138,91 @@ TEST(ZelvoraBatchImage, ViewThatCannotBeMade)
     QFile::remove(aLog);
     QFile::remove(aStl);
   }
+}
+
+namespace
+{
+  //! Format and size of thePath as ImageMagick's identify reads them ("PNG 320 240"), empty when it cannot.
+  QString identified(const QString& thePath)
+  {
+    QProcess aProcess;
+    aProcess.start("identify", {"-format", "%m %w %h", thePath});
+    if (!aProcess.waitForFinished(60000) || aProcess.exitCode() != 0)
+      return QString();
+    return QString::fromUtf8(aProcess.readAllStandardOutput()).trimmed();
+  }
+
+  //! Whether theImage's pixel at (theX, theY) is a warm, saturated colour (the duck's texture).
+  bool isYellowish(const QImage& theImage, int theX, int theY)
+  {
+    const QColor aColor = theImage.pixelColor(theX, theY);
+    return aColor.red() > aColor.blue() + 40 && aColor.green() > aColor.blue() + 20;
+  }
+} // namespace
+
+// Real samples to pictures, read back by an independent reader; a run whose
+// viewer cannot be made (no 3.3 context, no EGL vendor) still writes its
+// other outputs and ends with 1.
+TEST(ZelvoraBatchImage, SamplesToPicturesReadBackByAnotherReader)
+{
+  if (QProcess::execute("identify", {"-version"}) != 0)
+    GTEST_SKIP() << "ImageMagick's identify is not installed (scripts/setup)";
+  const QString aSamples = QString(ZELVORA_SAMPLES);
+  QTemporaryDir aDir;
+  const struct
+  {
+    const char* Name;
+    QString Input;
+    QStringList Outputs;   //!< file names in the run's folder
+    QStringList Options;
+    QStringList Env;
+    int ExitCode;
+    QStringList Written;   //!< "file FORMAT W H" read back, or "file" for a non-image
+    QStringList Missing;
+    const char* Message;
+  } aCases[] = {
+    {"spider to PNG and BMP", aSamples + "/stl/Spider_binary.stl", {"s.png", "s.bmp"}, {"--width", "320", "--height", "240"},
+     {}, 0, {"s.png PNG 320 240", "s.bmp BMP3 320 240"}, {}, "View dumped to the image 320x240"},
+    {"duck on a gradient", aSamples + "/gltf/Duck.glb", {"g.png"}, {"--gradient", "--width", "320", "--height", "240"},
+     {}, 0, {"g.png PNG 320 240"}, {}, "View dumped to the image 320x240"},
+    {"fuze to JPEG", aSamples + "/ply/fuze.ply", {"f.jpg"}, {"--width", "320", "--height", "240"},
+     {}, 0, {"f.jpg JPEG 320 240"}, {}, "View dumped to the image 320x240"},
+    {"empty STL", aSamples + "/stl/stl_empty_bin.stl", {"e.png"}, {}, {}, 1, {}, {"e.png"},
+     "Error: nothing is written, as the input holds nothing to export"},
+    {"OpenGL 3.0 only", aSamples + "/off/Cube.off", {"c.png", "c.stl"}, {}, {"MESA_GL_VERSION_OVERRIDE=3.0"}, 1,
+     {"c.stl"}, {"c.png"}, "Error: Unable creating 3D Viewer"},
+    {"no EGL vendor", aSamples + "/off/Cube.off", {"d.png", "d.stl"}, {},
+     {"__EGL_VENDOR_LIBRARY_FILENAMES=" + aDir.path() + "/no-vendor.json"}, 1, {"d.stl"}, {"d.png"},
+     "Error: Unable creating 3D Viewer"},
+  };
+  for (const auto& aCase : aCases)
+  {
+    QStringList anArgs = {"--batch", "-i", aCase.Input, "-o"};
+    for (const QString& anOut : aCase.Outputs)
+      anArgs.append(aDir.path() + "/" + anOut);
+    anArgs += aCase.Options;
+    const AppTestTools::RunResult aRun = runZelvora(anArgs, aCase.Env);
+    EXPECT_EQ(aCase.ExitCode, aRun.ExitCode) << aCase.Name << ": " << aRun.Out.toStdString() << aRun.Err.toStdString();
+    EXPECT_TRUE((aRun.Out + aRun.Err).contains(aCase.Message)) << aCase.Name << ": " << aRun.Out.toStdString();
+    for (const QString& aWritten : aCase.Written)
+    {
+      const QStringList aParts = aWritten.split(' ');
+      const QString aPath = aDir.path() + "/" + aParts.first();
+      ASSERT_TRUE(QFile::exists(aPath)) << aCase.Name << ": " << aParts.first().toStdString();
+      if (aParts.size() > 1)
+        EXPECT_EQ(aParts.mid(1).join(' '), identified(aPath)) << aCase.Name;
+    }
+    for (const QString& aMissing : aCase.Missing)
+      EXPECT_FALSE(QFile::exists(aDir.path() + "/" + aMissing)) << aCase.Name << ": " << aMissing.toStdString();
+  }
+
+  // the duck keeps its texture, and the gradient runs from top to bottom behind it
+  const QImage aDuck(aDir.path() + "/g.png");
+  ASSERT_FALSE(aDuck.isNull());
+  int aYellow = 0;
+  for (int aY = 60; aY < 180; aY += 4)
+    for (int aX = 80; aX < 240; aX += 4)
+      aYellow += isYellowish(aDuck, aX, aY) ? 1 : 0;
+  EXPECT_GT(aYellow, 100) << "textured duck";
+  EXPECT_GT(qAbs(aDuck.pixelColor(4, 4).lightness() - aDuck.pixelColor(4, 200).lightness()), 10) << "gradient";
 }
