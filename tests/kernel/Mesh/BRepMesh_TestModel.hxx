@@ -9,9 +9,10 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <BRep_Tool.hxx>
+#include <BRepTools_WireExplorer.hxx>
 
 //! The records of theShape as the mesher's builder makes them (faces and
-//! edges location-free and forward, wires in the order they were built,
+//! edges location-free and forward, wires walked in order,
 //! one pcurve record per use), with their deflections, so that the edge and
 //! wire stages can be tested on their own.
 inline IMeshData_Model MakeTestModel(const TopoDS_Shape& theShape, const IMeshTools_Parameters& theParameters)
@@ -36,9 +37,10 @@ inline IMeshData_Model MakeTestModel(const TopoDS_Shape& theShape, const IMeshTo
       if (aWires.Value().ShapeType() != TopAbs_WIRE)
         continue;
       IMeshData_Wire aWire;
-      for (TopoDS_Iterator anEdges(aWires.Value()); anEdges.More(); anEdges.Next())
+      for (BRepTools_WireExplorer anEdges(TopoDS::Wire(aWires.Value()), aModel.Faces[aF].Face); anEdges.More();
+           anEdges.Next())
       {
-        const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges.Value());
+        const TopoDS_Edge& anEdge = anEdges.Current();
         const TopoDS_Shape anEdgeKey = aKey(anEdge);
         Standard_Integer anIndex = aModel.EdgeMap.FindIndex(anEdgeKey);
         if (anIndex == 0)
