@@ -15,6 +15,7 @@
 #include <Geom_Ellipse.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom_Surface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -24,6 +25,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
 #include <gtest/gtest.h>
@@ -467,5 +469,66 @@ TEST(BRepMesh_EdgeDiscret, ParallelResultIsIdentical)
       EXPECT_EQ(std::memcmp(anS.PCurves[aK].UV.data(), aP.PCurves[aK].UV.data(),
                             anS.PCurves[aK].UV.size() * sizeof(gp_Pnt2d)), 0);
     }
+  }
+}
+
+TEST(BRepMesh_EdgeDiscret, SeamWithoutCurveNotSameParameterOnASphere)
+{
+  // The seam of a sphere from the south to the north pole, given only by
+  // its two pcurves and not marked same-parameter.
+  BRep_Builder aBuilder;
+  const quorvane::handle<Geom_SphericalSurface> aSphere = new Geom_SphericalSurface(gp_Ax3(), 2.0);
+  TopoDS_Face aFace;
+  aBuilder.MakeFace(aFace, aSphere, 1.0e-7);
+  TopoDS_Vertex aSouth, aNorth;
+  aBuilder.MakeVertex(aSouth, gp_Pnt(0, 0, -2), 1.0e-7);
+  aBuilder.MakeVertex(aNorth, gp_Pnt(0, 0, 2), 1.0e-7);
+  TopoDS_Edge aSeam;
+  aBuilder.MakeEdge(aSeam);
+  aBuilder.UpdateEdge(aSeam, new Geom2d_Line(gp_Pnt2d(2.0 * M_PI, 0.0), gp_Dir2d(0, 1)),
+                      new Geom2d_Line(gp_Pnt2d(0.0, 0.0), gp_Dir2d(0, 1)), aFace, 1.0e-7);
+  aBuilder.Range(aSeam, -M_PI / 2, M_PI / 2);
+  aBuilder.Add(aSeam, aSouth.Oriented(TopAbs_FORWARD));
+  aBuilder.Add(aSeam, aNorth.Oriented(TopAbs_REVERSED));
+  aBuilder.SameParameter(aSeam, Standard_False);
+
+  IMeshTools_Parameters aParams;
+  aParams.Deflection = 0.01;
+  IMeshData_Model aModel;
+  IMeshData_Face  aFaceRecord;
+  aFaceRecord.Face = aFace;
+  aModel.Faces.push_back(aFaceRecord);
+  IMeshData_Edge anEdgeRecord;
+  anEdgeRecord.Edge            = aSeam;
+  anEdgeRecord.IsSameParameter = Standard_False;
+  for (const TopAbs_Orientation anOri : {TopAbs_FORWARD, TopAbs_REVERSED})
+  {
+    IMeshData_PCurve aUse;
+    aUse.Face        = 0;
+    aUse.Orientation = anOri;
+    anEdgeRecord.PCurves.push_back(aUse);
+  }
+  BRepMesh_Deflection::ComputeDeflection(anEdgeRecord, aParams);
+  aModel.Edges.push_back(anEdgeRecord);
+  BRepMesh_EdgeDiscret::Perform(aModel, aParams);
+
+  const IMeshData_Edge& anEdge = aModel.Edges[0];
+  ASSERT_EQ(anEdge.Status, IMeshData_NoError) << anEdge.FailureText.ToCString();
+  const Standard_Integer aNb = anEdge.Curve.NbPoints();
+  ASSERT_GT(aNb, 10);
+  EXPECT_TRUE(anEdge.Curve.Points.front().IsEqual(gp_Pnt(0, 0, -2), 0.0));
+  EXPECT_TRUE(anEdge.Curve.Points.back().IsEqual(gp_Pnt(0, 0, 2), 0.0));
+  const IMeshData_PCurve& aForward = anEdge.PCurves[0];
+  const IMeshData_PCurve& aReversed = anEdge.PCurves[1];
+  ASSERT_EQ(aForward.NbPoints(), aNb);
+  ASSERT_EQ(aReversed.NbPoints(), aNb);
+  for (Standard_Integer anI = 0; anI < aNb; ++anI)
+  {
+    const gp_Pnt& aP = anEdge.Curve.Points[anI];
+    EXPECT_NEAR(aP.Distance(gp_Pnt(0, 0, 0)), 2.0, 1.0e-12);
+    EXPECT_NEAR(aP.Y(), 0.0, 1.0e-12);
+    EXPECT_EQ(aForward.UV[anI].X(), 2.0 * M_PI);
+    EXPECT_NEAR(aReversed.UV[anI].X(), 0.0, 1.0e-9);
+    EXPECT_NEAR(aReversed.UV[anI].Y(), aForward.UV[anI].Y(), 1.0e-9);
   }
 }

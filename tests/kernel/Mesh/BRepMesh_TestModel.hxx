@@ -20,6 +20,15 @@ inline IMeshData_Model MakeTestModel(const TopoDS_Shape& theShape, const IMeshTo
   IMeshData_Model aModel;
   aModel.Shape = theShape;
   auto aKey = [](const TopoDS_Shape& theS) { return theS.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD); };
+  auto anAddEdge = [&aModel](const TopoDS_Shape& theKey, const Standard_Boolean isFree) {
+    IMeshData_Edge aRecord;
+    aRecord.Edge            = TopoDS::Edge(theKey);
+    aRecord.IsFree          = isFree;
+    aRecord.IsDegenerated   = BRep_Tool::Degenerated(aRecord.Edge);
+    aRecord.IsSameParameter = BRep_Tool::SameParameter(aRecord.Edge);
+    aModel.Edges.push_back(aRecord);
+    return aModel.EdgeMap.Add(theKey);
+  };
   for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
   {
     const TopoDS_Shape aFace = aKey(anExp.Current());
@@ -44,14 +53,7 @@ inline IMeshData_Model MakeTestModel(const TopoDS_Shape& theShape, const IMeshTo
         const TopoDS_Shape anEdgeKey = aKey(anEdge);
         Standard_Integer anIndex = aModel.EdgeMap.FindIndex(anEdgeKey);
         if (anIndex == 0)
-        {
-          anIndex = aModel.EdgeMap.Add(anEdgeKey);
-          IMeshData_Edge aRecord;
-          aRecord.Edge            = TopoDS::Edge(anEdgeKey);
-          aRecord.IsDegenerated   = BRep_Tool::Degenerated(anEdge);
-          aRecord.IsSameParameter = BRep_Tool::SameParameter(anEdge);
-          aModel.Edges.push_back(aRecord);
-        }
+          anIndex = anAddEdge(anEdgeKey, Standard_False);
         IMeshData_Edge& aRecord = aModel.Edges[anIndex - 1];
         if (aRecord.FindPCurve(aF, anEdge.Orientation()) == nullptr)
         {
@@ -71,15 +73,8 @@ inline IMeshData_Model MakeTestModel(const TopoDS_Shape& theShape, const IMeshTo
   for (TopExp_Explorer anExp(theShape, TopAbs_EDGE, TopAbs_FACE); anExp.More(); anExp.Next())
   {
     const TopoDS_Shape anEdgeKey = aKey(anExp.Current());
-    if (aModel.EdgeMap.Contains(anEdgeKey))
-      continue;
-    aModel.EdgeMap.Add(anEdgeKey);
-    IMeshData_Edge aRecord;
-    aRecord.Edge            = TopoDS::Edge(anEdgeKey);
-    aRecord.IsFree          = Standard_True;
-    aRecord.IsDegenerated   = BRep_Tool::Degenerated(aRecord.Edge);
-    aRecord.IsSameParameter = BRep_Tool::SameParameter(aRecord.Edge);
-    aModel.Edges.push_back(aRecord);
+    if (!aModel.EdgeMap.Contains(anEdgeKey))
+      anAddEdge(anEdgeKey, Standard_True);
   }
   for (IMeshData_Edge& anEdge : aModel.Edges)
     BRepMesh_Deflection::ComputeDeflection(anEdge, theParameters);
