@@ -151,10 +151,8 @@ namespace
     // a crossing are in.
     const Standard_Real aSlack = 1.0e-9 * std::max(aH, aW);
 
-    std::vector<std::vector<Standard_Integer>> aCells(size_t(aNx) * size_t(aNy));
-    for (Standard_Integer anI = 0; anI < aNb; ++anI)
-    {
-      gp_Pnt2d aP = theSegments[anI].A, aQ = theSegments[anI].B;
+    auto aForEachCell = [&](const Segment& theSegment, const auto& theOnCell) {
+      gp_Pnt2d aP = theSegment.A, aQ = theSegment.B;
       if (aQ.X() < aP.X())
         std::swap(aP, aQ);
       const Standard_Integer aIx0 = aCellX(aP.X()), aIx1 = aCellX(aQ.X());
@@ -172,13 +170,28 @@ namespace
         const Standard_Integer aIy0 = aCellY(std::min(aY0, aY1) - aSlack);
         const Standard_Integer aIy1 = aCellY(std::max(aY0, aY1) + aSlack);
         for (Standard_Integer aIy = aIy0; aIy <= aIy1; ++aIy)
-          aCells[size_t(aIy) * size_t(aNx) + size_t(aIx)].push_back(anI);
+          theOnCell(size_t(aIy) * size_t(aNx) + size_t(aIx));
       }
+    };
+    std::vector<std::vector<Standard_Integer>> aCells(size_t(aNx) * size_t(aNy));
+    for (Standard_Integer anI = 0; anI < aNb; ++anI)
+      aForEachCell(theSegments[anI], [&](const size_t theCell) { aCells[theCell].push_back(anI); });
+    // Nearly parallel neighbours share many cells: each pair is tested once,
+    // from its lower segment, its partners stamped as they are met.
+    std::vector<Standard_Integer> aStamp(aNb, -1);
+    for (Standard_Integer anI = 0; anI < aNb; ++anI)
+    {
+      aForEachCell(theSegments[anI], [&](const size_t theCell) {
+        const std::vector<Standard_Integer>& aCell = aCells[theCell];
+        for (auto anIt = std::upper_bound(aCell.begin(), aCell.end(), anI); anIt != aCell.end(); ++anIt)
+        {
+          if (aStamp[*anIt] == anI)
+            continue;
+          aStamp[*anIt] = anI;
+          theOnPair(anI, *anIt);
+        }
+      });
     }
-    for (const std::vector<Standard_Integer>& aCell : aCells)
-      for (size_t anI = 0; anI < aCell.size(); ++anI)
-        for (size_t aJ = anI + 1; aJ < aCell.size(); ++aJ)
-          theOnPair(aCell[anI], aCell[aJ]);
   }
 }
 
