@@ -532,3 +532,51 @@ TEST(BRepMesh_EdgeDiscret, SeamWithoutCurveNotSameParameterOnASphere)
     EXPECT_NEAR(aReversed.UV[anI].Y(), aForward.UV[anI].Y(), 1.0e-9);
   }
 }
+
+TEST(BRepMesh_EdgeDiscret, KeptEdgesGiveTheirParametersToRemeshedNeighbours)
+{
+  IMeshTools_Parameters aParams;
+  aParams.Deflection = 0.01;
+  IMeshData_Model aModel = MakeTestModel(BRepPrimAPI_MakeCylinder(1.0, 2.0).Shape(), aParams);
+  // The side face is kept: its edges come with the polygons read from its
+  // triangulation (here three points on each).
+  Standard_Integer aSide = -1;
+  for (Standard_Integer aF = 0; aF < aModel.NbFaces(); ++aF)
+    if (aModel.Faces[aF].Wires.front().NbEdges() == 4)
+      aSide = aF;
+  ASSERT_GE(aSide, 0);
+  aModel.Faces[aSide].IsKept = Standard_True;
+  for (IMeshData_Edge& anEdge : aModel.Edges)
+  {
+    if (anEdge.FindPCurve(aSide, TopAbs_FORWARD) == nullptr && anEdge.FindPCurve(aSide, TopAbs_REVERSED) == nullptr)
+      continue;
+    anEdge.IsKept = Standard_True;
+    const BRepAdaptor_Curve aCurve(anEdge.Edge);
+    for (const Standard_Real aT : {aCurve.FirstParameter(), 0.3, aCurve.LastParameter()})
+    {
+      anEdge.Curve.Parameters.push_back(aT);
+      anEdge.Curve.Points.push_back(aCurve.Value(aT));
+    }
+  }
+  BRepMesh_EdgeDiscret::Perform(aModel, aParams);
+  for (const IMeshData_Edge& anEdge : aModel.Edges)
+  {
+    ASSERT_EQ(anEdge.Status, IMeshData_NoError) << anEdge.FailureText.ToCString();
+    ASSERT_TRUE(anEdge.IsKept);
+    EXPECT_EQ(anEdge.Curve.Parameters, (std::vector<Standard_Real>{anEdge.Curve.Parameters.front(), 0.3,
+                                                                   anEdge.Curve.Parameters.back()}));
+    for (const IMeshData_PCurve& aUse : anEdge.PCurves)
+    {
+      if (aUse.Face == aSide)
+      {
+        EXPECT_TRUE(aUse.UV.empty());
+        continue;
+      }
+      // The disc's (u, v) polygon at the kept parameters.
+      ASSERT_EQ(aUse.NbPoints(), 3);
+      const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(aModel.Faces[aUse.Face].Face);
+      for (Standard_Integer anI = 0; anI < 3; ++anI)
+        EXPECT_LT(aSurface->Value(aUse.UV[anI].X(), aUse.UV[anI].Y()).Distance(anEdge.Curve.Points[anI]), 1.0e-9);
+    }
+  }
+}
