@@ -5,6 +5,7 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
@@ -202,12 +203,14 @@ TEST(BRepMesh_EdgeDiscret, SeamsAndPolesOnTheirFaces)
   aParams.Angle      = 0.5;
   struct Row
   {
-    const char*  Name;
-    TopoDS_Shape Shape;
+    const char*      Name;
+    TopoDS_Shape     Shape;
+    Standard_Integer NbDegenerated;
   };
   const Row aRows[] = {
-    {"cylinder", BRepPrimAPI_MakeCylinder(1.5, 2.0).Shape()},
-    {"sphere", BRepPrimAPI_MakeSphere(2.0).Shape()},
+    {"cylinder", BRepPrimAPI_MakeCylinder(1.5, 2.0).Shape(), 0},
+    {"sphere", BRepPrimAPI_MakeSphere(2.0).Shape(), 2},
+    {"cone with apex", BRepPrimAPI_MakeCone(1.0, 0.0, 2.0).Shape(), 1},
   };
   for (const Row& aRow : aRows)
   {
@@ -248,7 +251,7 @@ TEST(BRepMesh_EdgeDiscret, SeamsAndPolesOnTheirFaces)
       }
     }
     EXPECT_EQ(aNbSeams, 1);
-    EXPECT_EQ(aNbDegenerated, aRow.Shape.IsNull() ? 0 : (std::strcmp(aRow.Name, "sphere") == 0 ? 2 : 0));
+    EXPECT_EQ(aNbDegenerated, aRow.NbDegenerated);
   }
 }
 

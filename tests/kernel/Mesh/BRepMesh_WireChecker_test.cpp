@@ -9,6 +9,7 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepMesh_EdgeDiscret.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
@@ -113,6 +114,7 @@ TEST(BRepMesh_WireChecker, SolidsFromTheMakersHaveClosedUncrossedWires)
     {"box", BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Shape()},
     {"cylinder", BRepPrimAPI_MakeCylinder(1.0, 2.0).Shape()},
     {"sphere", BRepPrimAPI_MakeSphere(1.0).Shape()},
+    {"cone with apex", BRepPrimAPI_MakeCone(1.0, 0.0, 2.0).Shape()},
   };
   for (const Row& aRow : aRows)
   {
