@@ -7,6 +7,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom_Surface.hxx>
+#include <Poly_Polygon3D.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <Standard_Failure.hxx>
@@ -387,6 +388,23 @@ Standard_Boolean BRepMesh_ModelBuilder::BuildRecords(const TopoDS_Shape& theShap
 
 void BRepMesh_ModelBuilder::MarkKeptFaces(IMeshData_Model& theModel)
 {
+  for (IMeshData_Edge& anEdge : theModel.Edges)
+  {
+    if (!anEdge.IsFree || anEdge.Status != IMeshData_NoError)
+      continue;
+    TopLoc_Location aLoc;
+    const quorvane::handle<Poly_Polygon3D>& aPoly = BRep_Tool::Polygon3D(anEdge.Edge, aLoc);
+    if (aPoly.IsNull() || !aPoly->HasParameters() || aPoly->NbNodes() < 2 || !(aPoly->Deflection() <= anEdge.Deflection)
+        || !(aPoly->Parameters()(1) < aPoly->Parameters()(aPoly->NbNodes())))
+      continue;
+    anEdge.IsKept = Standard_True;
+    anEdge.Curve.Clear();
+    for (Standard_Integer anI = 1; anI <= aPoly->NbNodes(); ++anI)
+    {
+      anEdge.Curve.Parameters.push_back(aPoly->Parameters()(anI));
+      anEdge.Curve.Points.push_back(aPoly->Nodes()(anI));
+    }
+  }
   for (IMeshData_Face& aFace : theModel.Faces)
   {
     if (aFace.Status != IMeshData_NoError || aFace.Wires.empty())

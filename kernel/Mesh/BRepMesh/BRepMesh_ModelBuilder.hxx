@@ -33,6 +33,7 @@ public:
   //! marks the faces whose triangulation may stay, and their edges with
   //! Curve, and the kept face's pcurves with UV and Nodes, read from the
   //! polygons on it. An edge kept by one face keeps the first polygon read.
+  //! Free edges whose 3D polygon is as fine, with parameters, are kept too.
   static void MarkKeptFaces(IMeshData_Model& theModel);
 };
 
