@@ -82,7 +82,8 @@ namespace ZelvoraBatch
     ReadResult readInputs(const std::vector<FileEntry>& theInputs);
 
     //! Makes the shapes ready for a mesh or image output; false when they
-    //! cannot be (the message is written once).
+    //! cannot be (the message is written once). Faces the mesher leaves
+    //! without triangles do not stop the outputs; they fail the run.
     bool meshShapes();
 
     void closeLog();
@@ -95,6 +96,7 @@ namespace ZelvoraBatch
     quorvane::handle<ZelDocument> myDoc;
     bool myIsMeshed = false;
     bool myIsMeshingOk = true;
+    bool myHasUnmeshedFaces = false;
   };
 }
 
