@@ -1,3 +1,6 @@
+#include "../Topology/BRepTools_TestShapes.hxx"
+#include "BRepMesh_TestTools.hxx"
+
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -8,13 +11,9 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_Printer.hxx>
 #include <OSD_ThreadPool.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Standard_NotImplemented.hxx>
-#include <TCollection_ExtendedString.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -23,45 +22,10 @@
 
 #include <cstring>
 #include <limits>
-#include <mutex>
-#include <string>
 #include <vector>
 
 namespace
 {
-  //! Collects the fail lines of the default messenger while alive.
-  class FailLines
-  {
-  public:
-    FailLines() : myPrinter(new Collector())
-    {
-      const quorvane::handle<Message_Messenger>& aMessenger = Message::DefaultMessenger();
-      mySaved = aMessenger->Printers();
-      aMessenger->ChangePrinters().Clear();
-      aMessenger->AddPrinter(myPrinter);
-    }
-    ~FailLines() { Message::DefaultMessenger()->ChangePrinters() = mySaved; }
-    const std::vector<std::string>& Lines() const { return myPrinter->Lines; }
-
-  private:
-    class Collector : public Message_Printer
-    {
-    public:
-      using Message_Printer::Send;
-      void Send(const TCollection_ExtendedString& theString, const Message_Gravity theGravity,
-                const Standard_Boolean = Standard_True) const override
-      {
-        std::lock_guard<std::mutex> aLock(myMutex);
-        if (theGravity == Message_Fail)
-          Lines.push_back(TCollection_AsciiString(theString).ToCString());
-      }
-      mutable std::mutex myMutex;
-      mutable std::vector<std::string> Lines;
-    };
-    quorvane::handle<Collector> myPrinter;
-    Message_SequenceOfPrinters mySaved;
-  };
-
   // The stages of the face mesher are built one by one; until all are,
   // the meshing tests skip with the stage that is missing.
 #define MESH_OR_SKIP(theMesher, theShape, theParams)                                   \
@@ -84,16 +48,6 @@ namespace
     return aParams;
   }
 
-  std::vector<quorvane::handle<Poly_Triangulation>> triangulations(const TopoDS_Shape& theShape)
-  {
-    std::vector<quorvane::handle<Poly_Triangulation>> aTris;
-    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
-    {
-      TopLoc_Location aLoc;
-      aTris.push_back(BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc));
-    }
-    return aTris;
-  }
 }
 
 TEST(BRepMesh_IncrementalMesh, NullShapeDoesNothing)
@@ -117,33 +71,26 @@ TEST(BRepMesh_IncrementalMesh, BadDeflectionMeshesNothing)
   for (const Case& aCase : {Case{"zero", 0.0}, Case{"negative", -1.0}, Case{"NaN", aNaN}, Case{"infinite", anInf}})
   {
     const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape();
-    FailLines aFails;
+    BRepTools_TestShapes::FailCounter aFails;
     MESH_OR_SKIP(aMesher, aBox, params(aCase.Deflection));
     EXPECT_EQ(IMeshData_Failure, aMesher.GetStatusFlags()) << aCase.Name;
     EXPECT_EQ(6, aMesher.NbFailedFaces()) << aCase.Name;
     EXPECT_FALSE(aMesher.IsModified()) << aCase.Name;
-    EXPECT_EQ(1u, aFails.Lines().size()) << aCase.Name;
-    for (const quorvane::handle<Poly_Triangulation>& aTri : triangulations(aBox))
+    EXPECT_EQ(1, aFails.NbFails()) << aCase.Name;
+    for (const quorvane::handle<Poly_Triangulation>& aTri : BRepMesh_TestTools::Triangulations(aBox))
       EXPECT_TRUE(aTri.IsNull()) << aCase.Name;
   }
 }
 
 TEST(BRepMesh_IncrementalMesh, BoxPlacementsAndSecondCall)
 {
-  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Shape();
-  gp_Trsf aMove;
-  aMove.SetTranslation(gp_Vec(10.0, 0.0, 0.0));
-  TopoDS_Compound aComp;
-  BRep_Builder aB;
-  aB.MakeCompound(aComp);
-  aB.Add(aComp, aBox);
-  aB.Add(aComp, aBox.Moved(TopLoc_Location(aMove)));
+  const TopoDS_Compound aComp = BRepMesh_TestTools::TwoPlacements(BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Shape(), 10.0);
 
   MESH_OR_SKIP(aMesher, aComp, params(0.01));
   EXPECT_EQ(IMeshData_NoError, aMesher.GetStatusFlags());
   EXPECT_EQ(0, aMesher.NbFailedFaces());
   EXPECT_TRUE(aMesher.IsModified());
-  const std::vector<quorvane::handle<Poly_Triangulation>> aTris = triangulations(aComp);
+  const std::vector<quorvane::handle<Poly_Triangulation>> aTris = BRepMesh_TestTools::Triangulations(aComp);
   ASSERT_EQ(12u, aTris.size());
   for (size_t anI = 0; anI < 6; ++anI)
   {
@@ -159,7 +106,7 @@ TEST(BRepMesh_IncrementalMesh, BoxPlacementsAndSecondCall)
   BRepMesh_IncrementalMesh aSecond(aComp, aKeep);
   EXPECT_FALSE(aSecond.IsModified());
   EXPECT_EQ(IMeshData_NoError, aSecond.GetStatusFlags());
-  EXPECT_EQ(aTris, triangulations(aComp));
+  EXPECT_EQ(aTris, BRepMesh_TestTools::Triangulations(aComp));
 }
 
 TEST(BRepMesh_IncrementalMesh, FacesMeshedOneByOneKeepTheirPolygons)
@@ -201,12 +148,12 @@ TEST(BRepMesh_IncrementalMesh, BadFacesNamedMeshOnlyFacesKept)
   aB.Add(aComp, aWholePlane);
   aB.Add(aComp, aMeshFace);
 
-  FailLines aFails;
+  BRepTools_TestShapes::FailCounter aFails;
   MESH_OR_SKIP(aMesher, aComp, params(0.1));
   EXPECT_EQ(IMeshData_Failure, aMesher.GetStatusFlags() & IMeshData_Failure);
   EXPECT_EQ(1, aMesher.NbFailedFaces());
-  ASSERT_EQ(1u, aFails.Lines().size());
-  EXPECT_EQ("BRepMesh: face 7 not meshed: its (u, v) bounds reach 1e100", aFails.Lines()[0]);
+  EXPECT_EQ(1, aFails.NbFails());
+  EXPECT_EQ("BRepMesh: face 7 not meshed: its (u, v) bounds reach 1e100", aFails.Last());
   TopLoc_Location aLoc;
   EXPECT_EQ(aMesh, BRep_Tool::Triangulation(aMeshFace, aLoc));
 }
@@ -232,8 +179,8 @@ TEST(BRepMesh_IncrementalMesh, SameResultOnOneAndManyThreads)
     EXPECT_EQ(0, aMesher.NbFailedFaces());
   }
   aPool->SetNbDefaultThreadsToLaunch(aSavedThreads);
-  const std::vector<quorvane::handle<Poly_Triangulation>> aOne = triangulations(aShapes[0]);
-  const std::vector<quorvane::handle<Poly_Triangulation>> aMany = triangulations(aShapes[1]);
+  const std::vector<quorvane::handle<Poly_Triangulation>> aOne = BRepMesh_TestTools::Triangulations(aShapes[0]);
+  const std::vector<quorvane::handle<Poly_Triangulation>> aMany = BRepMesh_TestTools::Triangulations(aShapes[1]);
   ASSERT_EQ(aOne.size(), aMany.size());
   for (size_t aF = 0; aF < aOne.size(); ++aF)
   {

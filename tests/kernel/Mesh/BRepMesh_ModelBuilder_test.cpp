@@ -1,3 +1,5 @@
+#include "BRepMesh_TestTools.hxx"
+
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
@@ -59,17 +61,9 @@ namespace
 
 TEST(BRepMesh_ModelBuilder, BoxRecordsAndWires)
 {
-  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape();
   // The same box under a second placement: still one record per face.
-  gp_Trsf aMove;
-  aMove.SetTranslation(gp_Vec(100.0, 0.0, 0.0));
-  TopoDS_Compound aComp;
-  BRep_Builder aB;
-  aB.MakeCompound(aComp);
-  aB.Add(aComp, aBox);
-  aB.Add(aComp, aBox.Moved(TopLoc_Location(aMove)));
-
-  const IMeshData_Model aModel = records(aComp);
+  const IMeshData_Model aModel =
+    records(BRepMesh_TestTools::TwoPlacements(BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(), 100.0));
   ASSERT_EQ(6, aModel.NbFaces());
   ASSERT_EQ(12, aModel.NbEdges());
   EXPECT_NEAR(110.0, aModel.MaxSize, 1e-3);

@@ -1,4 +1,7 @@
+#include "BRepMesh_TestTools.hxx"
+
 #include <BRepMesh_ModelBuilder.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <BRepMesh_ModelStorer.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -60,15 +63,11 @@ namespace
 
 TEST(BRepMesh_ModelStorer, FacesAndEdgePolygonsSharedByPlacements)
 {
-  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Shape();
-  gp_Trsf aMove;
-  aMove.SetTranslation(gp_Vec(5.0, 0.0, 0.0));
-  const TopoDS_Shape aMoved = aBox.Moved(TopLoc_Location(aMove));
-  TopoDS_Compound aComp;
-  BRep_Builder aB;
-  aB.MakeCompound(aComp);
-  aB.Add(aComp, aBox);
-  aB.Add(aComp, aMoved);
+  const TopoDS_Compound aComp = BRepMesh_TestTools::TwoPlacements(BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Shape(), 5.0);
+  TopoDS_Iterator aPlacement(aComp);
+  const TopoDS_Shape aBox = aPlacement.Value();
+  aPlacement.Next();
+  const TopoDS_Shape aMoved = aPlacement.Value();
 
   const IMeshData_Model aModel = fakeModel(aComp);
   ASSERT_TRUE(BRepMesh_ModelStorer::Store(aModel));

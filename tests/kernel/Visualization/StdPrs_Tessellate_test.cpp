@@ -1,3 +1,5 @@
+#include "../Mesh/BRepMesh_TestTools.hxx"
+
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
@@ -45,16 +47,6 @@ namespace
     return aDrawer;
   }
 
-  std::vector<quorvane::handle<Poly_Triangulation>> triangulations(const TopoDS_Shape& theShape)
-  {
-    std::vector<quorvane::handle<Poly_Triangulation>> aTris;
-    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
-    {
-      TopLoc_Location aLoc;
-      aTris.push_back(BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc));
-    }
-    return aTris;
-  }
 }
 
 TEST(StdPrs_ToolTriangulatedShape, TessellateKeepsMeshOnlyFaces)
@@ -67,7 +59,7 @@ TEST(StdPrs_ToolTriangulatedShape, TessellateKeepsMeshOnlyFaces)
   TopoDS_Face aFace;
   BRep_Builder().MakeFace(aFace, aTri);
   EXPECT_TRUE(StdPrs_ToolTriangulatedShape::Tessellate(aFace, drawer(0.01, Standard_True)));
-  EXPECT_EQ(aTri, triangulations(aFace)[0]);
+  EXPECT_EQ(aTri, BRepMesh_TestTools::Triangulations(aFace)[0]);
 }
 
 TEST(StdPrs_ToolTriangulatedShape, TessellateFollowsTheDrawer)
@@ -79,11 +71,11 @@ TEST(StdPrs_ToolTriangulatedShape, TessellateFollowsTheDrawer)
   EXPECT_FALSE(StdPrs_ToolTriangulatedShape::IsTessellated(aBox, aFine));
   ASSERT_TRUE(StdPrs_ToolTriangulatedShape::Tessellate(aBox, aFine));
   EXPECT_TRUE(StdPrs_ToolTriangulatedShape::IsTessellated(aBox, aFine));
-  const std::vector<quorvane::handle<Poly_Triangulation>> aTris = triangulations(aBox);
+  const std::vector<quorvane::handle<Poly_Triangulation>> aTris = BRepMesh_TestTools::Triangulations(aBox);
   // As fine already: nothing is meshed again, for the same or a coarser drawer.
   EXPECT_TRUE(StdPrs_ToolTriangulatedShape::Tessellate(aBox, aFine));
   EXPECT_TRUE(StdPrs_ToolTriangulatedShape::Tessellate(aBox, drawer(1.0, Standard_True)));
-  EXPECT_EQ(aTris, triangulations(aBox));
+  EXPECT_EQ(aTris, BRepMesh_TestTools::Triangulations(aBox));
 }
 
 TEST(StdPrs_ToolTriangulatedShape, AutomaticTriangulationWhenAsked)
