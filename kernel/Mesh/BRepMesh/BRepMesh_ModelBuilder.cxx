@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace
 {
@@ -101,6 +102,10 @@ namespace
       else if (anEdge.Orientation() == TopAbs_INTERNAL)
         theInternal.push_back(anEdge);
     }
+    // Uses by their entity, so that wires of many edges are matched in linear time.
+    std::unordered_multimap<const TopoDS_TShape*, size_t> aUses;
+    for (size_t anI = 0; anI < aRegular.size(); ++anI)
+      aUses.emplace(aRegular[anI].TShape().get(), anI);
     std::vector<TopoDS_Edge> aWalked;
     aWalked.reserve(aRegular.size());
     std::vector<bool> isVisited(aRegular.size(), false);
@@ -108,11 +113,12 @@ namespace
          anExp.Next())
     {
       const TopoDS_Edge& anEdge = anExp.Current();
-      for (size_t anI = 0; anI < aRegular.size(); ++anI)
+      const auto aRange = aUses.equal_range(anEdge.TShape().get());
+      for (auto anIt = aRange.first; anIt != aRange.second; ++anIt)
       {
-        if (!isVisited[anI] && aRegular[anI].IsEqual(anEdge))
+        if (!isVisited[anIt->second] && aRegular[anIt->second].IsEqual(anEdge))
         {
-          isVisited[anI] = true;
+          isVisited[anIt->second] = true;
           aWalked.push_back(anEdge);
           break;
         }

@@ -4,9 +4,8 @@
 #include <BRep_Tool.hxx>
 #include <Poly_Polygon3D.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
+#include <NCollection_Map.hxx>
 #include <TopoDS.hxx>
-
-#include <algorithm>
 
 namespace
 {
@@ -43,15 +42,14 @@ namespace
     // Copied: the face's own handle is replaced below.
     const quorvane::handle<Poly_Triangulation> anOld = BRep_Tool::Triangulation(aFace.Face, aLoc);
     theBuilder.UpdateFace(aFace.Face, aTri);
-    std::vector<Standard_Integer> aDone;
+    NCollection_Map<Standard_Integer> aDone;
     for (const IMeshData_Wire& aWire : aFace.Wires)
     {
       for (const Standard_Integer anEdgeIndex : aWire.Edges)
       {
         // A seam appears twice in its wire and is stored once, with both polygons.
-        if (std::find(aDone.begin(), aDone.end(), anEdgeIndex) != aDone.end())
+        if (!aDone.Add(anEdgeIndex))
           continue;
-        aDone.push_back(anEdgeIndex);
         const IMeshData_Edge& anEdge = theModel.Edges[anEdgeIndex];
         if (!anOld.IsNull() && anOld != aTri)
         {
