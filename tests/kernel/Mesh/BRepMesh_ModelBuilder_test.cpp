@@ -10,6 +10,7 @@
 #include <BRep_Tool.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
+#include <Poly_Polygon3D.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -308,4 +309,38 @@ TEST(BRepMesh_ModelBuilder, KeptFaceGivesItsPolygons)
   aModel.Faces[0].Deflection = 1.0;
   BRepMesh_ModelBuilder::MarkKeptFaces(aModel);
   EXPECT_FALSE(aModel.Faces[0].IsKept);
+}
+
+TEST(BRepMesh_ModelBuilder, KeptFreeEdgeGivesItsPolygon)
+{
+  BRep_Builder aB;
+  TopoDS_Edge anEdge;
+  aB.MakeEdge(anEdge, new Geom_Line(gp::OX()), 1e-7);
+  aB.Range(anEdge, 0.0, 2.0);
+  NCollection_Array1<gp_Pnt> aPnts(1, 3);
+  NCollection_Array1<Standard_Real> aParams(1, 3);
+  for (Standard_Integer anI = 1; anI <= 3; ++anI)
+  {
+    aPnts(anI) = gp_Pnt(anI - 1.0, 0.0, 0.0);
+    aParams(anI) = anI - 1.0;
+  }
+  quorvane::handle<Poly_Polygon3D> aPolygon = new Poly_Polygon3D(aPnts, aParams);
+  aPolygon->Deflection(0.05);
+  aB.UpdateEdge(anEdge, aPolygon);
+
+  struct Case
+  {
+    const char* Name;
+    Standard_Real EdgeDeflection;
+    bool IsKept;
+  };
+  for (const Case& aCase : {Case{"as fine", 0.05, true}, Case{"coarser", 0.01, false}})
+  {
+    IMeshData_Model aModel = records(anEdge);
+    ASSERT_EQ(1, aModel.NbEdges());
+    aModel.Edges[0].Deflection = aCase.EdgeDeflection;
+    BRepMesh_ModelBuilder::MarkKeptFaces(aModel);
+    EXPECT_EQ(aCase.IsKept, bool(aModel.Edges[0].IsKept)) << aCase.Name;
+    EXPECT_EQ(aCase.IsKept ? 3 : 0, aModel.Edges[0].Curve.NbPoints()) << aCase.Name;
+  }
 }
