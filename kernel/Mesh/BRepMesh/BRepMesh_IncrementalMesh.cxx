@@ -110,7 +110,7 @@ namespace
   }
 
   //! Whether the shape holds a triangulation of a face with a surface or a
-  //! polygon of such a face's edge or of a free edge, as cleaning removes.
+  //! 3D polygon of an edge with a curve, as cleaning removes.
   Standard_Boolean hasMeshToClean(const TopoDS_Shape& theShape)
   {
     for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
@@ -120,7 +120,7 @@ namespace
       if (BRep_Tool::IsGeometric(aFace) && !BRep_Tool::Triangulation(aFace, aLoc).IsNull())
         return Standard_True;
     }
-    for (TopExp_Explorer anExp(theShape, TopAbs_EDGE, TopAbs_FACE); anExp.More(); anExp.Next())
+    for (TopExp_Explorer anExp(theShape, TopAbs_EDGE); anExp.More(); anExp.Next())
     {
       const TopoDS_Edge& anEdge = TopoDS::Edge(anExp.Current());
       TopLoc_Location aLoc;
