@@ -7,6 +7,8 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
+#include <vector>
+
 Standard_Boolean BRepTools::Triangulation(const TopoDS_Shape& theShape, const Standard_Real theDeflection,
                                           const Standard_Boolean theToCheckFreeEdges)
 {
@@ -40,20 +42,22 @@ void BRepTools::Clean(const TopoDS_Shape& theShape)
     return;
   // A face without a surface has nothing but its triangulation (a mesh read
   // from a file): removing it would lose the face, so it stays, and so do
-  // the polygons of its edges on it.
+  // the polygons of its edges on it. Polygons on the triangulations of faces
+  // outside the shape stay too: those faces keep their meshes.
   const BRep_Builder aBuilder;
-  NCollection_Map<const Poly_Triangulation*> aKept;
+  NCollection_Map<const Poly_Triangulation*> aRemoved;
+  // Held until the edges are done, so that no address is reused meanwhile.
+  std::vector<quorvane::handle<Poly_Triangulation>> aRemovedHandles;
   for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
   {
     const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
     TopLoc_Location aLoc;
-    const quorvane::handle<Poly_Triangulation>& aTri = BRep_Tool::Triangulation(aFace, aLoc);
-    if (aTri.IsNull())
+    const quorvane::handle<Poly_Triangulation> aTri = BRep_Tool::Triangulation(aFace, aLoc);
+    if (aTri.IsNull() || !BRep_Tool::IsGeometric(aFace))
       continue;
-    if (!BRep_Tool::IsGeometric(aFace))
-      aKept.Add(aTri.get());
-    else
-      aBuilder.UpdateFace(aFace, quorvane::handle<Poly_Triangulation>());
+    aRemoved.Add(aTri.get());
+    aRemovedHandles.push_back(aTri);
+    aBuilder.UpdateFace(aFace, quorvane::handle<Poly_Triangulation>());
   }
   for (TopExp_Explorer anExp(theShape, TopAbs_EDGE); anExp.More(); anExp.Next())
   {
@@ -70,7 +74,7 @@ void BRepTools::Clean(const TopoDS_Shape& theShape)
     NCollection_List<BRep_TEdge::PolygonOnTriangulation>& aPolys = aBody->ChangePolygonsOnTriangulation();
     for (NCollection_List<BRep_TEdge::PolygonOnTriangulation>::Iterator anIt(aPolys); anIt.More();)
     {
-      if (aKept.Contains(anIt.Value().Triangulation.get()))
+      if (!aRemoved.Contains(anIt.Value().Triangulation.get()))
       {
         anIt.Next();
         continue;

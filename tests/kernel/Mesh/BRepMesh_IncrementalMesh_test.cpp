@@ -111,25 +111,33 @@ TEST(BRepMesh_IncrementalMesh, BoxPlacementsAndSecondCall)
 
 TEST(BRepMesh_IncrementalMesh, FacesMeshedOneByOneKeepTheirPolygons)
 {
-  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape();
-  std::vector<TopoDS_Face> aFaces;
-  for (TopExp_Explorer anExp(aBox, TopAbs_FACE); anExp.More(); anExp.Next())
-    aFaces.push_back(TopoDS::Face(anExp.Current()));
-  for (const TopoDS_Face& aFace : aFaces)
+  // Cleaning one face must not take the shared edges' polygons from the
+  // faces meshed before it.
+  for (const bool isClean : {false, true})
   {
-    IMeshTools_Parameters aParams = params(0.1);
-    aParams.CleanModel = Standard_False;
-    MESH_OR_SKIP(aMesher, aFace, aParams);
-    EXPECT_EQ(0, aMesher.NbFailedFaces());
-  }
-  // Every edge keeps one polygon on each of its two faces' triangulations.
-  for (const TopoDS_Face& aFace : aFaces)
-  {
-    TopLoc_Location aLoc;
-    const quorvane::handle<Poly_Triangulation>& aTri = BRep_Tool::Triangulation(aFace, aLoc);
-    ASSERT_FALSE(aTri.IsNull());
-    for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More(); anExp.Next())
-      EXPECT_FALSE(BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(anExp.Current()), aTri, aLoc).IsNull());
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape();
+    std::vector<TopoDS_Face> aFaces;
+    for (TopExp_Explorer anExp(aBox, TopAbs_FACE); anExp.More(); anExp.Next())
+      aFaces.push_back(TopoDS::Face(anExp.Current()));
+    for (const TopoDS_Face& aFace : aFaces)
+    {
+      IMeshTools_Parameters aParams = params(0.1);
+      aParams.CleanModel = isClean;
+      MESH_OR_SKIP(aMesher, aFace, aParams);
+      EXPECT_EQ(0, aMesher.NbFailedFaces());
+    }
+    // Every edge keeps one polygon on each of its two faces' triangulations.
+    for (const TopoDS_Face& aFace : aFaces)
+    {
+      TopLoc_Location aLoc;
+      const quorvane::handle<Poly_Triangulation>& aTri = BRep_Tool::Triangulation(aFace, aLoc);
+      ASSERT_FALSE(aTri.IsNull());
+      for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+      {
+        EXPECT_FALSE(BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(anExp.Current()), aTri, aLoc).IsNull())
+          << "clean " << isClean;
+      }
+    }
   }
 }
 

@@ -171,7 +171,7 @@ TEST(BRepTools, CleanKeepsMeshOnlyFaces)
     aTri->SetTriangle(1, Poly_Triangle(1, 2, 3));
     return aTri;
   };
-  const quorvane::handle<Poly_Triangulation> aPlaneTri = aMakeTri(), aMeshTri = aMakeTri();
+  const quorvane::handle<Poly_Triangulation> aPlaneTri = aMakeTri(), aMeshTri = aMakeTri(), anOutsideTri = aMakeTri();
   TopoDS_Face aPlaneFace, aMeshFace;
   aB.MakeFace(aPlaneFace, new Geom_Plane(gp::XOY()), 1e-7);
   aB.UpdateFace(aPlaneFace, aPlaneTri);
@@ -189,6 +189,11 @@ TEST(BRepTools, CleanKeepsMeshOnlyFaces)
   aB.UpdateEdge(aShared, new Poly_PolygonOnTriangulation(aNodes), aPlaneTri, TopLoc_Location());
   aB.UpdateEdge(aShared, new Poly_PolygonOnTriangulation(aNodes), aMeshTri, TopLoc_Location());
   aB.UpdateEdge(aMeshEdge, new Poly_PolygonOnTriangulation(aNodes), aMeshTri, TopLoc_Location());
+  // A face outside the cleaned shape, meshed, sharing aShared.
+  TopoDS_Face anOutsideFace;
+  aB.MakeFace(anOutsideFace, new Geom_Plane(gp::XOY()), 1e-7);
+  aB.UpdateFace(anOutsideFace, anOutsideTri);
+  aB.UpdateEdge(aShared, new Poly_PolygonOnTriangulation(aNodes), anOutsideTri, TopLoc_Location());
   TopoDS_Compound aComp;
   aB.MakeCompound(aComp);
   aB.Add(aComp, aPlaneFace);
@@ -204,6 +209,8 @@ TEST(BRepTools, CleanKeepsMeshOnlyFaces)
   EXPECT_TRUE(BRep_Tool::PolygonOnTriangulation(aShared, aPlaneTri, TopLoc_Location()).IsNull());
   EXPECT_FALSE(BRep_Tool::PolygonOnTriangulation(aShared, aMeshTri, TopLoc_Location()).IsNull());
   EXPECT_FALSE(BRep_Tool::PolygonOnTriangulation(aMeshEdge, aMeshTri, TopLoc_Location()).IsNull());
+  EXPECT_EQ(anOutsideTri, BRep_Tool::Triangulation(anOutsideFace, aLoc));
+  EXPECT_FALSE(BRep_Tool::PolygonOnTriangulation(aShared, anOutsideTri, TopLoc_Location()).IsNull());
   // The shape comes out of Clean as it would out of a mesh-file reader.
   EXPECT_TRUE(BRepTools::Triangulation(aMeshFace, 1.0));
 }
