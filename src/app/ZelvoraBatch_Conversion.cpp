@@ -17,12 +17,18 @@
 
 #include <AIS_InteractiveContext.hxx>
 
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <RWMesh_CafReaderStatusEx.hxx>
 #include <OSD_Timer.hxx>
 #include <Standard_ErrorHandler.hxx>
+#include <Standard_NotImplemented.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFDoc_VisMaterial.hxx>
@@ -218,14 +224,67 @@ namespace ZelvoraBatch
     {
       return true;
     }
-    // Meshes read from mesh files are kept as they are; only B-Rep faces
-    // without a fine enough triangulation need the surface mesher.
-    Message::DefaultMessenger()->Send(
-      TCollection_AsciiString("Error: the shapes have faces without a triangulation of deflection ")
-        + formatNumber(aDeflection).c_str() + ", and the B-Rep mesher is not part of this build",
-      Message_Fail, true);
-    myIsMeshingOk = false;
-    return false;
+
+    IMeshTools_Parameters aParams = myStyle->MeshParameters();
+    aParams.Deflection = aDeflection;
+    aParams.Angle = myStyle->HLRAngle();
+    std::cout << "[brepmesh Deflection:  " << formatNumber(aDeflection);
+    if (myStyle->TypeOfDeflection() == Aspect_TOD_RELATIVE)
+    {
+      std::cout << " (rel.: " << formatNumber(myStyle->DeviationCoefficient()) << ")";
+    }
+    std::cout << " Angle: " << formatNumber(aParams.Angle * 180.0 / 3.141592653589793)
+              << " Parallel: " << (aParams.InParallel ? "1" : "0") << " MinSize: " << formatNumber(aParams.MinSize)
+              << " InternalVerticesMode: " << (aParams.InternalVerticesMode ? "1" : "0")
+              << " ControlSurfaceDeflection: " << (aParams.ControlSurfaceDeflection ? "1" : "0") << "]" << std::endl;
+    try
+    {
+      QRV_CATCH_SIGNALS
+      BRepMesh_IncrementalMesh aMesher(aCompound, aParams);
+    }
+    catch (const Standard_NotImplemented&)
+    {
+      // Meshes read from mesh files need no mesher: only B-Rep faces do.
+      if (BRepTools::Triangulation(aCompound, aDeflection))
+      {
+        return true;
+      }
+      Message::DefaultMessenger()->Send(
+        TCollection_AsciiString("Error: the shapes have faces without a triangulation of deflection ")
+          + formatNumber(aDeflection).c_str() + ", and the B-Rep mesher is not part of this build",
+        Message_Fail, true);
+      myIsMeshingOk = false;
+      return false;
+    }
+    catch (...)
+    {
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: meshing the shapes has failed: ")
+                                          + currentExceptionText(),
+                                        Message_Fail, true);
+      myIsMeshingOk = false;
+      return false;
+    }
+
+    // The outputs are still written with the faces that have triangles; the
+    // run reports the loss.
+    TopTools_IndexedMapOfShape anUnmeshed;
+    for (TopExp_Explorer anExp(aCompound, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      TopLoc_Location aLoc;
+      if (BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc).IsNull())
+      {
+        anUnmeshed.Add(anExp.Current().Located(TopLoc_Location()).Oriented(TopAbs_FORWARD));
+      }
+    }
+    if (!anUnmeshed.IsEmpty())
+    {
+      myHasUnmeshedFaces = true;
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Warning: ") + anUnmeshed.Extent()
+                                          + (anUnmeshed.Extent() == 1 ? " face" : " faces")
+                                          + " could not be meshed and will be missing from the mesh outputs",
+                                        Message_Warning, true);
+    }
+    return true;
   }
 
   Conversion::ReadResult Conversion::readInputs(const std::vector<FileEntry>& theInputs)
@@ -431,6 +490,10 @@ namespace ZelvoraBatch
     if (theFileToOpen.IsEmpty())
     {
       theFileToOpen = aFirstImage;
+    }
+    if (myHasUnmeshedFaces)
+    {
+      hasFailed = true;
     }
     closeLog();
     if (!mySettings.IsBatch)

@@ -82,7 +82,8 @@ namespace ZelvoraBatch
     ReadResult readInputs(const std::vector<FileEntry>& theInputs);
 
     //! Makes the shapes ready for a mesh or image output; false when they
-    //! cannot be (the message is written once).
+    //! cannot be (the message is written once). Faces the mesher leaves
+    //! without triangles do not stop the outputs; they fail the run.
     bool meshShapes();
 
     //! Draws the document offscreen into theOutput; false when nothing was
@@ -106,6 +107,7 @@ namespace ZelvoraBatch
     bool myIsMeshingOk = true;
     std::unique_ptr<VelkViewer> myViewer;
     bool myIsViewerRefused = false;
+    bool myHasUnmeshedFaces = false;
   };
 }
 
