@@ -19,30 +19,6 @@
 
 namespace Viewer_Baseline_TestTools
 {
-  //! 8 of 255 per channel, as ImageMagick's fuzz in percent of the range.
-  constexpr const char* THE_IM_FUZZ = "3.2%";
-
-  inline bool HasImageMagick()
-  {
-    return std::system("command -v compare > /dev/null 2>&1") == 0;
-  }
-
-  //! ImageMagick's count of pixels differing by more than THE_IM_FUZZ, -1 when compare cannot run.
-  inline long ImageMagickCount(const std::string& theA, const std::string& theB)
-  {
-    const std::string aCommand =
-      std::string("compare -metric AE -fuzz ") + THE_IM_FUZZ + " '" + theA + "' '" + theB + "' null: 2>&1";
-    std::FILE* aPipe = ::popen(aCommand.c_str(), "r");
-    if (aPipe == nullptr)
-      return -1;
-    char aBuffer[256] = {};
-    const bool hasLine = std::fgets(aBuffer, sizeof(aBuffer), aPipe) != nullptr;
-    ::pclose(aPipe);
-    char* anEnd = nullptr;
-    const long aCount = hasLine ? std::strtol(aBuffer, &anEnd, 10) : -1;
-    return hasLine && anEnd != aBuffer ? aCount : -1;
-  }
-
   //! The picture matches the baseline theName by our comparison and, where
   //! ImageMagick is installed and the baselines' rasteriser (llvmpipe) drew
   //! it, by ImageMagick's count too.
@@ -50,7 +26,7 @@ namespace Viewer_Baseline_TestTools
   {
     ::testing::AssertionResult anOurs = Render_ImageCompare::MatchesBaseline(theImage, theName);
     if (!anOurs || std::getenv("ZELVORA_RENDER_WRITE") != nullptr || Render_ImageCompare::BaselineReach() != 0
-        || !HasImageMagick())
+        || !Render_ImageCompare::HasImageMagick())
     {
       return anOurs;
     }
@@ -58,11 +34,11 @@ namespace Viewer_Baseline_TestTools
                                   / (theName + "." + std::to_string(::getpid()) + ".judged.png")).string();
     if (!Render_ImageCompare::SavePng(theImage, aPicture))
       return ::testing::AssertionFailure() << "cannot write " << aPicture;
-    const long aCount = ImageMagickCount(Render_ImageCompare::BaselinePath(theName), aPicture);
+    const long aCount = Render_ImageCompare::ImageMagickCount(Render_ImageCompare::BaselinePath(theName), aPicture);
     std::filesystem::remove(aPicture);
     const long aLimit = long(Render_ImageCompare::THE_MAX_DIFFERING_SHARE * double(theImage.SizeX() * theImage.SizeY()));
     if (aCount < 0 || aCount > aLimit)
-      return ::testing::AssertionFailure() << "ImageMagick counts " << aCount << " pixels beyond " << THE_IM_FUZZ
+      return ::testing::AssertionFailure() << "ImageMagick counts " << aCount << " pixels beyond " << Render_ImageCompare::THE_IM_FUZZ
                                            << " against " << Render_ImageCompare::BaselinePath(theName) << " (at most "
                                            << aLimit << ")";
     return ::testing::AssertionSuccess();
