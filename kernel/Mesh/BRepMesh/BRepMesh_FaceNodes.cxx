@@ -101,6 +101,28 @@ namespace
       }
   }
 
+  //! Largest |Suv| against the geometric mean of the largest |Suu| and
+  //! |Svv|, sampled over the bounds; 0 when a direction is straight.
+  Standard_Real twistRatio(const GeomAdaptor_Surface& theSurf, const IMeshData_Face& theFace)
+  {
+    Standard_Real aUU = 0.0, aVV = 0.0, aUV = 0.0;
+    for (Standard_Integer i = 0; i <= THE_NB_SAMPLES; ++i)
+      for (Standard_Integer j = 0; j <= THE_NB_SAMPLES; ++j)
+      {
+        gp_Pnt aP;
+        gp_Vec aD1U, aD1V, aD2U, aD2V, aD2UV;
+        theSurf.D2(theFace.UMin + (theFace.UMax - theFace.UMin) * i / THE_NB_SAMPLES,
+                   theFace.VMin + (theFace.VMax - theFace.VMin) * j / THE_NB_SAMPLES, aP, aD1U, aD1V, aD2U, aD2V, aD2UV);
+        aUU = std::max(aUU, aD2U.Magnitude());
+        aVV = std::max(aVV, aD2V.Magnitude());
+        aUV = std::max(aUV, aD2UV.Magnitude());
+      }
+    if (!std::isfinite(aUU) || !std::isfinite(aVV) || !std::isfinite(aUV))
+      return RealLast() * 2.0;
+    const Standard_Real aMean = std::sqrt(aUU * aVV);
+    return aMean > 0.0 ? aUV / aMean : 0.0;
+  }
+
   //! Second-derivative bound of each knot span of a non-rational,
   //! non-periodic B-spline along one direction, from the control polygon of
   //! the second derivative (its convex hull holds the derivative).
@@ -269,9 +291,19 @@ namespace
     if (!(aU2 >= aU1) || !(aV2 >= aV1) || !std::isfinite(theFace.Deflection) || !(theFace.Deflection > 0.0))
       return Standard_False;
 
-    // A node in the middle of a cell curved both ways deviates by the sum of
-    // the two chord heights: each direction gets half the deflection.
-    const Standard_Real aDefl  = 0.5 * theFace.Deflection;
+    // Across a cell the deviation is (hu^2 Suu + 2 hu hv Suv + hv^2 Svv) / 8:
+    // with t = |Suv| / sqrt(|Suu| |Svv|), a share d / (2 (1 + t)) per
+    // direction keeps the sum within d. Straight directions take no share
+    // worth the sampling.
+    Standard_Real aTwist = 0.0;
+    const GeomAbs_SurfaceType aType = theSurf.GetType();
+    if (aType != GeomAbs_Plane && aType != GeomAbs_Cylinder && aType != GeomAbs_Cone)
+    {
+      aTwist = twistRatio(theSurf, theFace);
+      if (!std::isfinite(aTwist))
+        return Standard_False;
+    }
+    const Standard_Real aDefl  = theFace.Deflection / (2.0 * (1.0 + aTwist));
     const Standard_Real aAngle = std::isfinite(theFace.AngularDeflection) ? theFace.AngularDeflection : 0.0;
     thePlan.Deflection = aDefl;
     thePlan.Angle      = aAngle;

@@ -1,6 +1,8 @@
 #include <BRepMesh_FaceNodes.hxx>
 
+#include <BRepMesh_Delaun.hxx>
 #include <BRep_Builder.hxx>
+#include <NCollection_IncAllocator.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
@@ -248,11 +250,11 @@ TEST(BRepMesh_FaceNodes, EstimateBeforeAllocating)
   const quorvane::handle<Geom_Surface> aPlane  = new Geom_Plane(gp_Ax3());
   const Bounds aFull { 0, 2 * aPi, -aPi / 2, aPi / 2 };
 
-  // Closed form for a sphere: triangles of edge h with chord height d,
-  // h = sqrt(8 R d), tiling its area.
+  // Closed form for a sphere: equilateral triangles whose centre deviates
+  // by d, h^2 / (6 R) = d, tiling its area.
   {
     const double aR = 3.0, aD = 3e-3;
-    const double aH = std::sqrt(8 * aR * aD);
+    const double aH = std::sqrt(6 * aR * aD);
     const double anIdeal = 4 * aPi * aR * aR / (std::sqrt(3.0) / 4 * aH * aH);
     const double anEst = BRepMesh_FaceNodes::EstimateNbTriangles(makeModel(aSphere, aFull, aD, { rectangle(aFull) }), 0);
     EXPECT_GT(anEst, anIdeal / 4);
@@ -300,4 +302,65 @@ TEST(BRepMesh_FaceNodes, EstimateBeforeAllocating)
     EXPECT_TRUE(aNodes.empty());
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count(), 10.0);
   }
+}
+
+TEST(BRepMesh_FaceNodes, DelaunayOfNodesIsWithinDeflection)
+{
+  // The nodes with a fine boundary, triangulated in (u, v) scaled to the
+  // surface's metric: every triangle within the deflection at 7 barycentric
+  // points, before any refinement.
+  struct Case
+  {
+    std::string                    Name;
+    quorvane::handle<Geom_Surface> S;
+    Bounds                         B;
+    double                         UScale, VScale;
+  };
+  const std::vector<Case> aCases = {
+    { "sphere", new Geom_SphericalSurface(gp_Ax3(), 3.0), { 0.2, 1.4, -0.6, 0.6 }, 3.0, 3.0 },
+    { "torus", new Geom_ToroidalSurface(gp_Ax3(), 5.0, 1.5), { 0.0, 1.0, -0.5, 0.5 }, 6.4, 1.5 },
+    { "bicubic B-spline", bicubic(), { 0, 1, 0, 1 }, 10.0, 10.0 },
+  };
+  for (const Case& aCase : aCases)
+    for (const double aDefl : { 1e-1, 1e-2, 1e-3 })
+    {
+      SCOPED_TRACE(aCase.Name + " at " + std::to_string(aDefl));
+      const Polygon aBoundary = rectangle(aCase.B, 400);
+      std::vector<gp_Pnt2d> aUV = generate(makeModel(aCase.S, aCase.B, aDefl, { aBoundary }));
+      aUV.insert(aUV.end(), aBoundary.begin(), aBoundary.end() - 1);
+
+      Handle(BRepMesh_DataStructureOfDelaun) aMesh = new BRepMesh_DataStructureOfDelaun(new NCollection_IncAllocator(24600), 100);
+      std::vector<int> anIndices;
+      for (std::size_t i = 0; i < aUV.size(); ++i)
+        anIndices.push_back(aMesh->AddNode(
+          BRepMesh_Vertex(gp_XY(aUV[i].X() * aCase.UScale, aUV[i].Y() * aCase.VScale), int(i), BRepMesh_Free)));
+      BRepMesh_Delaun aDelaun(aMesh, anIndices.data(), int(anIndices.size()));
+
+      double aWorst = 0.0;
+      int aNbTriangles = 0;
+      for (IMeshData::IteratorOfMapOfInteger anIt(aMesh->ElementsOfDomain()); anIt.More(); anIt.Next())
+      {
+        Standard_Integer aNodes[3];
+        aMesh->ElementNodes(aMesh->GetElement(anIt.Key()), aNodes);
+        gp_XY aTriUV[3];
+        gp_XYZ aTriP[3];
+        for (int k = 0; k < 3; ++k)
+        {
+          const gp_XY& aC = aMesh->GetNode(aNodes[k]).Coord();
+          aTriUV[k] = gp_XY(aC.X() / aCase.UScale, aC.Y() / aCase.VScale);
+          aTriP[k]  = aCase.S->Value(aTriUV[k].X(), aTriUV[k].Y()).XYZ();
+        }
+        const double aBary[7][3] = { { 1 / 3.0, 1 / 3.0, 1 / 3.0 }, { 0.5, 0.5, 0 }, { 0, 0.5, 0.5 }, { 0.5, 0, 0.5 },
+                                     { 2 / 3.0, 1 / 6.0, 1 / 6.0 }, { 1 / 6.0, 2 / 3.0, 1 / 6.0 }, { 1 / 6.0, 1 / 6.0, 2 / 3.0 } };
+        for (const auto& aW : aBary)
+        {
+          const gp_XY aPUV = aTriUV[0] * aW[0] + aTriUV[1] * aW[1] + aTriUV[2] * aW[2];
+          const gp_XYZ aP  = aTriP[0] * aW[0] + aTriP[1] * aW[1] + aTriP[2] * aW[2];
+          aWorst = std::max(aWorst, (aCase.S->Value(aPUV.X(), aPUV.Y()).XYZ() - aP).Modulus());
+        }
+        ++aNbTriangles;
+      }
+      EXPECT_GT(aNbTriangles, 0);
+      EXPECT_LE(aWorst, aDefl);
+    }
 }
