@@ -544,7 +544,7 @@ Standard_Real BRepMesh_FaceNodes::EstimateNbTriangles(const IMeshData_Model& the
 }
 
 Standard_Boolean BRepMesh_FaceNodes::Generate(const IMeshData_Model& theModel, const Standard_Integer theFace,
-                                              const IMeshTools_Parameters&, std::vector<gp_Pnt2d>& theNodes)
+                                              const IMeshTools_Parameters& theParameters, std::vector<gp_Pnt2d>& theNodes)
 {
   if (theFace < 0 || theFace >= theModel.NbFaces())
     return Standard_False;
@@ -606,6 +606,13 @@ Standard_Boolean BRepMesh_FaceNodes::Generate(const IMeshData_Model& theModel, c
       aSegments.push_back({ aPolygon[i], aPolygon[(i + 1) % aNb], !aWire.IsInternal });
   }
   const Standard_Boolean aNoWires = aSegments.empty();
+  // INTERNAL vertices become nodes too: keep the grid apart from them.
+  if (theParameters.InternalVerticesMode)
+  {
+    for (const gp_Pnt2d& aUV : aFace.InternalVertexUV)
+      if (std::isfinite(aUV.X()) && std::isfinite(aUV.Y()))
+        aSegments.push_back({ aUV, aUV, Standard_False });
+  }
 
   // Segments sorted by their lowest v so that each row meets only those
   // whose v range can reach it.

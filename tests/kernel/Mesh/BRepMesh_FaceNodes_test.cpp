@@ -221,6 +221,9 @@ TEST(BRepMesh_FaceNodes, NodesStayInsideAndApartFromPolygons)
     SCOPED_TRACE(aCase.Name);
     const double aDefl = 5e-3;
     IMeshData_Model aModel = makeModel(aCase.S, aCase.B, aDefl, aCase.Wires, aCase.Internal);
+    // An INTERNAL vertex in the middle, a node of the mesh like the polygons'.
+    const gp_Pnt2d aVertex(0.5 * (aCase.B.U1 + aCase.B.U2) + 0.01, 0.5 * (aCase.B.V1 + aCase.B.V2) - 0.01);
+    aModel.Faces[0].InternalVertexUV.push_back(aVertex);
     // A third of the node spacing, so that the grid meets the polygons' margins.
     const double aMinSize = 0.08;
     aModel.Faces[0].MinSize = aMinSize;
@@ -236,6 +239,7 @@ TEST(BRepMesh_FaceNodes, NodesStayInsideAndApartFromPolygons)
       ASSERT_LT(aNode.Y(), aCase.B.V2);
       if (aCase.Wires.size() > 1)
         ASSERT_FALSE(insidePolygon(aNode, aCase.Wires[1])) << aNode.X() << " " << aNode.Y();
+      ASSERT_GT(distanceToPolygon(aCase.S, aNode, { aVertex, aVertex }), 0.95 * aMinSize);
       for (const Polygon& aP : aBoundaries)
         ASSERT_GT(distanceToPolygon(aCase.S, aNode, aP), 0.95 * aMinSize) << aNode.X() << " " << aNode.Y();
     }
@@ -363,4 +367,36 @@ TEST(BRepMesh_FaceNodes, DelaunayOfNodesIsWithinDeflection)
       EXPECT_GT(aNbTriangles, 0);
       EXPECT_LE(aWorst, aDefl);
     }
+}
+
+TEST(BRepMesh_FaceNodes, NoNodeOnPoleLines)
+{
+  // Natural bounds (no wires, no degenerated edge): the singular lines are
+  // inside or on the bounds, and no node lies within MinSize of the axis.
+  const double aPi = M_PI;
+  const double aPole = std::acos(-0.5); // where 1 + 2 cos v vanishes
+  struct Case
+  {
+    std::string                    Name;
+    quorvane::handle<Geom_Surface> S;
+    Bounds                         B;
+  };
+  const std::vector<Case> aCases = {
+    { "sphere", new Geom_SphericalSurface(gp_Ax3(), 3.0), { 0, 2 * aPi, -aPi / 2, aPi / 2 } },
+    { "degenerate torus, pole on the bounds", new Geom_ToroidalSurface(gp_Ax3(), 1.0, 2.0), { 0, 2 * aPi, -aPole, aPole } },
+    { "degenerate torus, pole line inside", new Geom_ToroidalSurface(gp_Ax3(), 1.0, 2.0), { 0, 2 * aPi, 0.5, 2.8 } },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    IMeshData_Model aModel = makeModel(aCase.S, aCase.B, 1e-3, {});
+    aModel.Faces[0].MinSize = 0.05;
+    const std::vector<gp_Pnt2d> aNodes = generate(aModel);
+    ASSERT_GT(aNodes.size(), 100u);
+    for (const gp_Pnt2d& aNode : aNodes)
+    {
+      const gp_Pnt aP = aCase.S->Value(aNode.X(), aNode.Y());
+      ASSERT_GT(std::hypot(aP.X(), aP.Y()), 0.95 * 0.05) << aNode.X() << " " << aNode.Y();
+    }
+  }
 }
