@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -83,29 +84,11 @@ namespace
     return Standard_Integer(std::min(theNb, Standard_Real(THE_MAX_LINES)));
   }
 
-  //! Smallest |dS/du| and |dS/dv| sampled over the bounds: a parameter step
-  //! of theLength divided by them moves at least theLength on the surface.
-  void minFirstDerivatives(const GeomAdaptor_Surface& theSurf, const IMeshData_Face& theFace, Standard_Real& theDU,
-                           Standard_Real& theDV)
+  //! Calls theVisit(D1U, D1V, D2U, D2V, D2UV) at the nodes of a grid of
+  //! THE_NB_SAMPLES cells each way over the face's bounds.
+  template <typename Visitor>
+  void forEachSample(const GeomAdaptor_Surface& theSurf, const IMeshData_Face& theFace, Visitor&& theVisit)
   {
-    theDU = theDV = RealLast();
-    for (Standard_Integer i = 0; i <= THE_NB_SAMPLES; ++i)
-      for (Standard_Integer j = 0; j <= THE_NB_SAMPLES; ++j)
-      {
-        gp_Pnt aP;
-        gp_Vec aD1U, aD1V;
-        theSurf.D1(theFace.UMin + (theFace.UMax - theFace.UMin) * i / THE_NB_SAMPLES,
-                   theFace.VMin + (theFace.VMax - theFace.VMin) * j / THE_NB_SAMPLES, aP, aD1U, aD1V);
-        theDU = std::min(theDU, aD1U.Magnitude());
-        theDV = std::min(theDV, aD1V.Magnitude());
-      }
-  }
-
-  //! Largest |Suv| against the geometric mean of the largest |Suu| and
-  //! |Svv|, sampled over the bounds; 0 when a direction is straight.
-  Standard_Real twistRatio(const GeomAdaptor_Surface& theSurf, const IMeshData_Face& theFace)
-  {
-    Standard_Real aUU = 0.0, aVV = 0.0, aUV = 0.0;
     for (Standard_Integer i = 0; i <= THE_NB_SAMPLES; ++i)
       for (Standard_Integer j = 0; j <= THE_NB_SAMPLES; ++j)
       {
@@ -113,12 +96,38 @@ namespace
         gp_Vec aD1U, aD1V, aD2U, aD2V, aD2UV;
         theSurf.D2(theFace.UMin + (theFace.UMax - theFace.UMin) * i / THE_NB_SAMPLES,
                    theFace.VMin + (theFace.VMax - theFace.VMin) * j / THE_NB_SAMPLES, aP, aD1U, aD1V, aD2U, aD2V, aD2UV);
-        aUU = std::max(aUU, aD2U.Magnitude());
-        aVV = std::max(aVV, aD2V.Magnitude());
-        aUV = std::max(aUV, aD2UV.Magnitude());
+        theVisit(aD1U, aD1V, aD2U, aD2V, aD2UV);
       }
-    if (!std::isfinite(aUU) || !std::isfinite(aVV) || !std::isfinite(aUV))
-      return RealLast() * 2.0;
+  }
+
+  //! Smallest |dS/du| and |dS/dv| sampled over the bounds: a parameter step
+  //! of theLength divided by them moves at least theLength on the surface.
+  void minFirstDerivatives(const GeomAdaptor_Surface& theSurf, const IMeshData_Face& theFace, Standard_Real& theDU,
+                           Standard_Real& theDV)
+  {
+    theDU = theDV = RealLast();
+    forEachSample(theSurf, theFace, [&](const gp_Vec& theD1U, const gp_Vec& theD1V, const gp_Vec&, const gp_Vec&, const gp_Vec&) {
+      theDU = std::min(theDU, theD1U.Magnitude());
+      theDV = std::min(theDV, theD1V.Magnitude());
+    });
+  }
+
+  //! Largest |Suv| against the geometric mean of the largest |Suu| and
+  //! |Svv|, sampled over the bounds; 0 when a direction is straight.
+  Standard_Real twistRatio(const GeomAdaptor_Surface& theSurf, const IMeshData_Face& theFace)
+  {
+    Standard_Real aUU = 0.0, aVV = 0.0, aUV = 0.0;
+    Standard_Boolean isFiniteAll = Standard_True;
+    forEachSample(theSurf, theFace,
+                  [&](const gp_Vec&, const gp_Vec&, const gp_Vec& theD2U, const gp_Vec& theD2V, const gp_Vec& theD2UV) {
+                    const Standard_Real aSum = theD2U.Magnitude() + theD2V.Magnitude() + theD2UV.Magnitude();
+                    isFiniteAll = isFiniteAll && std::isfinite(aSum);
+                    aUU = std::max(aUU, theD2U.Magnitude());
+                    aVV = std::max(aVV, theD2V.Magnitude());
+                    aUV = std::max(aUV, theD2UV.Magnitude());
+                  });
+    if (!isFiniteAll)
+      return std::numeric_limits<Standard_Real>::infinity();
     const Standard_Real aMean = std::sqrt(aUU * aVV);
     return aMean > 0.0 ? aUV / aMean : 0.0;
   }
