@@ -330,7 +330,8 @@ TEST(BRepMesh_FaceNodes, DelaunayOfNodesIsWithinDeflection)
     {
       SCOPED_TRACE(aCase.Name + " at " + std::to_string(aDefl));
       const Polygon aBoundary = rectangle(aCase.B, 400);
-      std::vector<gp_Pnt2d> aUV = generate(makeModel(aCase.S, aCase.B, aDefl, { aBoundary }));
+      const IMeshData_Model aModel = makeModel(aCase.S, aCase.B, aDefl, { aBoundary });
+      std::vector<gp_Pnt2d> aUV = generate(aModel);
       aUV.insert(aUV.end(), aBoundary.begin(), aBoundary.end() - 1);
 
       Handle(BRepMesh_DataStructureOfDelaun) aMesh = new BRepMesh_DataStructureOfDelaun(new NCollection_IncAllocator(24600), 100);
@@ -366,6 +367,9 @@ TEST(BRepMesh_FaceNodes, DelaunayOfNodesIsWithinDeflection)
       }
       EXPECT_GT(aNbTriangles, 0);
       EXPECT_LE(aWorst, aDefl);
+      const double anEstimate = BRepMesh_FaceNodes::EstimateNbTriangles(aModel, 0);
+      EXPECT_GT(anEstimate, aNbTriangles / 4.0);
+      EXPECT_LT(anEstimate, aNbTriangles * 4.0);
     }
 }
 
