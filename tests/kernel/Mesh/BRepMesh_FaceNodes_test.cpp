@@ -4,6 +4,9 @@
 #include <BRep_Builder.hxx>
 #include <NCollection_IncAllocator.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierSurface.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -132,6 +135,19 @@ namespace
       { "torus", [] { return quorvane::handle<Geom_Surface>(new Geom_ToroidalSurface(gp_Ax3(), 5.0, 1.5)); }, { 0, 2 * aPi, 0, 2 * aPi }, 2 },
       { "bicubic B-spline", bicubic, { 0, 1, 0, 1 }, 2 },
       { "trimmed bicubic B-spline", bicubic, { 0.2, 0.7, 0.1, 0.9 }, 2 },
+      { "Bezier", [] {
+          TColgp_Array2OfPnt aPoles(1, 4, 1, 3);
+          for (int i = 1; i <= 4; ++i)
+            for (int j = 1; j <= 3; ++j)
+              aPoles(i, j) = gp_Pnt(3.0 * i, 4.0 * j, (i == 2 || i == 3) && j == 2 ? 4.0 : 0.0);
+          return quorvane::handle<Geom_Surface>(new Geom_BezierSurface(aPoles));
+        }, { 0, 1, 0, 1 }, 2 },
+      { "trimmed torus", [] {
+          return quorvane::handle<Geom_Surface>(
+            new Geom_RectangularTrimmedSurface(new Geom_ToroidalSurface(gp_Ax3(), 5.0, 1.5), 0.5, 2.0, -1.0, 1.0));
+        }, { 0.5, 2.0, -1.0, 1.0 }, 2 },
+      { "offset bicubic B-spline", [] { return quorvane::handle<Geom_Surface>(new Geom_OffsetSurface(bicubic(), 0.3)); },
+        { 0, 1, 0, 1 }, 2 },
       { "revolved circle", [] {
           return quorvane::handle<Geom_Surface>(new Geom_SurfaceOfRevolution(
             new Geom_Circle(gp_Ax2(gp_Pnt(4, 0, 0), gp_Dir(0, 1, 0)), 1.0), gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1))));
@@ -214,6 +230,8 @@ TEST(BRepMesh_FaceNodes, NodesStayInsideAndApartFromPolygons)
     { "sphere: seam and pole lines", aSphere, aFull, { rectangle(aFull, 40) }, {} },
     { "sphere without wires", aSphere, aFull, {}, {} },
     { "sphere patch with a hole and an internal edge", aSphere, aPatch, { rectangle(aPatch), aHole, aCut }, { false, false, true } },
+    { "torus periodic both ways", new Geom_ToroidalSurface(gp_Ax3(), 5.0, 1.5), { 0, 2 * aPi, 0, 2 * aPi },
+      { rectangle({ 0, 2 * aPi, 0, 2 * aPi }, 60) }, {} },
     { "B-spline with a hole", aSpline, { 0, 1, 0, 1 }, { rectangle({ 0, 1, 0, 1 }), aSplineHole }, {} },
   };
   for (const Case& aCase : aCases)
