@@ -623,14 +623,22 @@ Standard_Boolean BRepMesh_FaceNodes::Generate(const IMeshData_Model& theModel, c
         aSegments.push_back({ aUV, aUV, Standard_False });
   }
 
-  // Segments sorted by their lowest v so that each row meets only those
-  // whose v range can reach it.
+  // Short segments sorted by their lowest v, so that each row meets only
+  // those whose v range can reach it; the few long ones (seams, lines along
+  // a whole side) are met by every row.
+  const Standard_Real aLongDv = (aFace.VMax - aFace.VMin) / 64.0;
+  std::vector<Segment> aLong;
+  aSegments.erase(std::remove_if(aSegments.begin(), aSegments.end(),
+                                 [&](const Segment& theSeg) {
+                                   const Standard_Boolean isLong = std::abs(theSeg.B.Y() - theSeg.A.Y()) > aLongDv;
+                                   if (isLong)
+                                     aLong.push_back(theSeg);
+                                   return isLong;
+                                 }),
+                  aSegments.end());
   std::sort(aSegments.begin(), aSegments.end(), [](const Segment& a, const Segment& b) {
     return std::min(a.A.Y(), a.B.Y()) < std::min(b.A.Y(), b.B.Y());
   });
-  Standard_Real aMaxSegDv = 0.0;
-  for (const Segment& aSeg : aSegments)
-    aMaxSegDv = std::max(aMaxSegDv, std::abs(aSeg.B.Y() - aSeg.A.Y()));
 
   std::vector<Standard_Real> aColumns;
   if (!aPlan.IsRevolution)
@@ -663,20 +671,20 @@ Standard_Boolean BRepMesh_FaceNodes::Generate(const IMeshData_Model& theModel, c
     aForbidden.clear();
     aForbidden.push_back({ -RealLast(), aFace.UMin + aRowURes });
     aForbidden.push_back({ aFace.UMax - aRowURes, RealLast() });
-    const Standard_Real aReach = aVRes + aMaxSegDv;
-    auto aFirst = std::lower_bound(aSegments.begin(), aSegments.end(), aV - aReach, [](const Segment& s, const Standard_Real v) {
-      return std::min(s.A.Y(), s.B.Y()) < v;
-    });
-    for (auto it = aFirst; it != aSegments.end() && std::min(it->A.Y(), it->B.Y()) <= aV + aVRes; ++it)
-    {
-      const Segment& aSeg = *it;
-      if (aSeg.IsBoundary && ((aSeg.A.Y() <= aV) != (aSeg.B.Y() <= aV)))
-        aCrossings.push_back(aSeg.A.X() + (aV - aSeg.A.Y()) * (aSeg.B.X() - aSeg.A.X()) / (aSeg.B.Y() - aSeg.A.Y()));
+    auto visit = [&](const Segment& theSeg) {
+      if (theSeg.IsBoundary && ((theSeg.A.Y() <= aV) != (theSeg.B.Y() <= aV)))
+        aCrossings.push_back(theSeg.A.X() + (aV - theSeg.A.Y()) * (theSeg.B.X() - theSeg.A.X()) / (theSeg.B.Y() - theSeg.A.Y()));
       Standard_Real aLo, aHi;
-      if (capsuleInterval(gp_Pnt2d(aSeg.A.X() / aRowURes, aSeg.A.Y() / aVRes), gp_Pnt2d(aSeg.B.X() / aRowURes, aSeg.B.Y() / aVRes),
-                          aV / aVRes, aLo, aHi))
+      if (capsuleInterval(gp_Pnt2d(theSeg.A.X() / aRowURes, theSeg.A.Y() / aVRes),
+                          gp_Pnt2d(theSeg.B.X() / aRowURes, theSeg.B.Y() / aVRes), aV / aVRes, aLo, aHi))
         aForbidden.push_back({ aLo * aRowURes, aHi * aRowURes });
-    }
+    };
+    for (const Segment& aSeg : aLong)
+      visit(aSeg);
+    auto aFirst = std::lower_bound(aSegments.begin(), aSegments.end(), aV - aVRes - aLongDv,
+                                   [](const Segment& theSeg, const Standard_Real theV) { return std::min(theSeg.A.Y(), theSeg.B.Y()) < theV; });
+    for (auto it = aFirst; it != aSegments.end() && std::min(it->A.Y(), it->B.Y()) <= aV + aVRes; ++it)
+      visit(*it);
     std::sort(aCrossings.begin(), aCrossings.end());
     std::sort(aForbidden.begin(), aForbidden.end());
 
