@@ -561,14 +561,17 @@ Standard_Boolean BRepMesh_FaceNodes::Generate(const IMeshData_Model& theModel, c
   NodePlan aPlan;
   quorvane::handle<Geom_Surface> aSurface;
   GeomAdaptor_Surface aSurf;
-  Standard_Real aURes = 0.0, aVRes = 0.0;
+  Standard_Real aURes = 0.0, aVRes = 0.0, aNbPlanned = 0.0;
   try
   {
     aSurface = faceSurface(aFace);
     if (aSurface.IsNull())
       return Standard_False;
     aSurf.Load(aSurface);
-    if (!makePlan(aFace, aSurf, aPlan) || plannedNodes(aFace, aPlan) > THE_MAX_NODES)
+    if (!makePlan(aFace, aSurf, aPlan))
+      return Standard_False;
+    aNbPlanned = plannedNodes(aFace, aPlan);
+    if (aNbPlanned > THE_MAX_NODES)
       return Standard_False;
     const Standard_Real aMinSize = std::isfinite(aFace.MinSize) && aFace.MinSize > 0.0 ? aFace.MinSize : 0.1 * aFace.Deflection;
     if (aPlan.IsRevolution)
@@ -594,12 +597,16 @@ Standard_Boolean BRepMesh_FaceNodes::Generate(const IMeshData_Model& theModel, c
   if (!std::isfinite(aURes) || !std::isfinite(aVRes) || aURes < 0.0 || !(aVRes > 0.0))
     return Standard_False;
 
+  // Lines are listed only for a plan that passed the node cap above, so
+  // both lists are bounded by it.
+  if (aNbPlanned == 0.0)
+    return Standard_True;
   std::vector<Standard_Real> aRows;
   forEachLine(aPlan.VSpans, [&](const Standard_Real theV) {
     if (theV - aFace.VMin > aVRes && aFace.VMax - theV > aVRes)
       aRows.push_back(theV);
   });
-  if (aRows.empty() || (!aPlan.IsRevolution && !isCurved(aPlan.USpans)))
+  if (aRows.empty())
     return Standard_True;
 
   std::vector<Segment> aSegments;
