@@ -22,12 +22,12 @@ namespace
   // Lines per direction beyond this are not planned one by one: the face is
   // far above any triangle cap and the estimate is made from the counts.
   const Standard_Integer THE_MAX_LINES = 1 << 22;
-  // Sample lines per direction of the curvature estimate on surfaces
-  // without closed form; per knot span, the samples inside one span.
+  // Cells per direction of the sampling grid over a face (derivative
+  // bounds without closed form); samples inside one knot span.
   const Standard_Integer THE_NB_SAMPLES = 9;
   const Standard_Integer THE_NB_SPAN_SAMPLES = 3;
-  // Nodes of one call beyond this are never generated (twice the triangle
-  // cap callers apply to the estimate).
+  // Nodes of one face beyond this are never generated: about two triangles
+  // each, the cap callers apply to the estimate.
   const Standard_Real THE_MAX_NODES = 5.0e7;
 
   //! Parameter interval cut into NbSegments equal parts.
