@@ -512,26 +512,52 @@ Standard_Real BRepMesh_FaceNodes::EstimateNbTriangles(const IMeshData_Model& the
   if (theFace < 0 || theFace >= theModel.NbFaces())
     return RealLast();
   const IMeshData_Face& aFace = theModel.Faces[theFace];
-  Standard_Real aNbBoundary = 0.0;
-  for (const IMeshData_Wire& aWire : aFace.Wires)
+  // Boundary points and the (u, v) area inside the wires, walked in place.
+  Standard_Real aNbBoundary = 0.0, anOuterArea = 0.0, aHolesArea = 0.0;
+  for (std::size_t w = 0; w < aFace.Wires.size(); ++w)
   {
-    for (const Standard_Integer anEdge : aWire.Edges)
+    const IMeshData_Wire& aWire = aFace.Wires[w];
+    Standard_Real aTwiceArea = 0.0;
+    Standard_Boolean hasFirst = Standard_False;
+    gp_Pnt2d aFirst, aPrev;
+    for (Standard_Integer i = 0; i < aWire.NbEdges(); ++i)
     {
+      const Standard_Integer anEdge = aWire.Edges[i];
       if (anEdge < 0 || anEdge >= theModel.NbEdges())
         continue;
-      for (const IMeshData_PCurve& aPCurve : theModel.Edges[anEdge].PCurves)
+      const TopAbs_Orientation anOri = i < Standard_Integer(aWire.Orientations.size()) ? aWire.Orientations[i] : TopAbs_FORWARD;
+      const IMeshData_PCurve* aPCurve = theModel.Edges[anEdge].FindPCurve(theFace, anOri);
+      if (aPCurve == nullptr)
+        continue;
+      aNbBoundary += std::max(aPCurve->NbPoints() - 1, 0);
+      for (Standard_Integer k = 0; k < aPCurve->NbPoints(); ++k)
       {
-        if (aPCurve.Face != theFace)
-          continue;
-        for (const gp_Pnt2d& aUV : aPCurve.UV)
-          if (!std::isfinite(aUV.X()) || !std::isfinite(aUV.Y()))
-            return RealLast();
-        aNbBoundary += std::max(aPCurve.NbPoints() - 1, 0);
+        const gp_Pnt2d& aUV = aPCurve->UV[anOri == TopAbs_REVERSED ? aPCurve->NbPoints() - 1 - k : k];
+        if (!std::isfinite(aUV.X()) || !std::isfinite(aUV.Y()))
+          return RealLast();
+        if (hasFirst)
+          aTwiceArea += aPrev.X() * aUV.Y() - aUV.X() * aPrev.Y();
+        else
+          aFirst = aUV;
+        hasFirst = Standard_True;
+        aPrev    = aUV;
       }
     }
+    aTwiceArea += aPrev.X() * aFirst.Y() - aFirst.X() * aPrev.Y();
+    if (aWire.IsInternal)
+      continue;
+    if (w == 0)
+      anOuterArea = 0.5 * std::abs(aTwiceArea);
+    else
+      aHolesArea += 0.5 * std::abs(aTwiceArea);
   }
   if (aFace.Wires.empty())
     aNbBoundary = 4.0;
+  // Interior nodes are planned over the bounds; the wires keep this part.
+  const Standard_Real aBoundsArea = (aFace.UMax - aFace.UMin) * (aFace.VMax - aFace.VMin);
+  Standard_Real aKept = 1.0;
+  if (anOuterArea > 0.0 && aBoundsArea > 0.0 && anOuterArea > aHolesArea)
+    aKept = std::min(1.0, (anOuterArea - aHolesArea) / aBoundsArea);
 
   try
   {
@@ -544,7 +570,7 @@ Standard_Real BRepMesh_FaceNodes::EstimateNbTriangles(const IMeshData_Model& the
       return RealLast();
     // Euler on a triangulated disc: 2 per interior node, one per boundary
     // node less two.
-    return 2.0 * plannedNodes(aFace, aPlan) + std::max(aNbBoundary - 2.0, 1.0);
+    return 2.0 * aKept * plannedNodes(aFace, aPlan) + std::max(aNbBoundary - 2.0, 1.0);
   }
   catch (const Standard_Failure&)
   {

@@ -256,7 +256,9 @@ TEST(BRepMesh_FaceNodes, NodesStayInsideAndApartFromPolygons)
       ASSERT_GT(aNode.Y(), aCase.B.V1);
       ASSERT_LT(aNode.Y(), aCase.B.V2);
       if (aCase.Wires.size() > 1)
+      {
         ASSERT_FALSE(insidePolygon(aNode, aCase.Wires[1])) << aNode.X() << " " << aNode.Y();
+      }
       ASSERT_GT(distanceToPolygon(aCase.S, aNode, { aVertex, aVertex }), 0.95 * aMinSize);
       for (const Polygon& aP : aBoundaries)
         ASSERT_GT(distanceToPolygon(aCase.S, aNode, aP), 0.95 * aMinSize) << aNode.X() << " " << aNode.Y();
@@ -286,6 +288,25 @@ TEST(BRepMesh_FaceNodes, EstimateBeforeAllocating)
   {
     Polygon aQuad { { 0, 0 }, { 4, 0 }, { 4, 3 }, { 0, 3 }, { 0, 0 } };
     EXPECT_LE(BRepMesh_FaceNodes::EstimateNbTriangles(makeModel(aPlane, { 0, 4, 0, 3 }, 1e-3, { aQuad }), 0), 4.0);
+  }
+
+  // Trimmed: the wires keep a part of the bounds and the estimate follows
+  // the nodes that land there (a triangular outline; a square with a hole).
+  {
+    const Bounds aUnit { 0, 1, 0, 1 };
+    Polygon aTriangle { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 0, 0 } };
+    Polygon aHole { { 0.2, 0.2 }, { 0.2, 0.8 }, { 0.8, 0.8 }, { 0.8, 0.2 }, { 0.2, 0.2 } };
+    for (const std::vector<Polygon>& aWires : { std::vector<Polygon> { aTriangle }, std::vector<Polygon> { rectangle(aUnit), aHole } })
+    {
+      const IMeshData_Model aModel = makeModel(bicubic(), aUnit, 1e-4, aWires);
+      double aNbBoundary = 0;
+      for (const Polygon& aP : aWires)
+        aNbBoundary += double(aP.size()) - 1;
+      const double anExpected = 2.0 * double(generate(aModel).size()) + aNbBoundary - 2;
+      const double anEst      = BRepMesh_FaceNodes::EstimateNbTriangles(aModel, 0);
+      EXPECT_GT(anEst, anExpected / 1.3);
+      EXPECT_LT(anEst, anExpected * 1.3);
+    }
   }
 
   struct Case
