@@ -25,7 +25,7 @@ namespace
   // Cells per direction of the sampling grid over a face (derivative
   // bounds without closed form); samples inside one knot span.
   const Standard_Integer THE_NB_SAMPLES = 9;
-  const Standard_Integer THE_NB_SPAN_SAMPLES = 3;
+  const Standard_Integer THE_NB_SPAN_SAMPLES = 8;
   // Nodes of one face beyond this are never generated: about two triangles
   // each, the cap callers apply to the estimate.
   const Standard_Real THE_MAX_NODES = 5.0e7;
@@ -189,12 +189,12 @@ namespace
                           const Standard_Integer theNbSamples)
   {
     Standard_Real aMax = 0.0;
-    for (Standard_Integer i = 0; i < theNbSamples; ++i)
+    for (Standard_Integer i = 0; i <= theNbSamples; ++i)
     {
-      const Standard_Real aT = theFirst + (theLast - theFirst) * (i + 0.5) / theNbSamples;
-      for (Standard_Integer j = 0; j < THE_NB_SAMPLES; ++j)
+      const Standard_Real aT = theFirst + (theLast - theFirst) * i / theNbSamples;
+      for (Standard_Integer j = 0; j <= THE_NB_SAMPLES; ++j)
       {
-        const Standard_Real aS = theOtherFirst + (theOtherLast - theOtherFirst) * (j + 0.5) / THE_NB_SAMPLES;
+        const Standard_Real aS = theOtherFirst + (theOtherLast - theOtherFirst) * j / THE_NB_SAMPLES;
         gp_Pnt aP;
         gp_Vec aD1U, aD1V, aD2U, aD2V, aD2UV;
         if (theAlongU)

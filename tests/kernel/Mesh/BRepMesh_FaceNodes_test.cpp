@@ -17,6 +17,7 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopoDS_Face.hxx>
 #include <gp_Ax3.hxx>
@@ -94,7 +95,7 @@ namespace
     return aNodes;
   }
 
-  quorvane::handle<Geom_Surface> bicubic()
+  quorvane::handle<Geom_Surface> bicubic(const bool theRational = false)
   {
     // 5 x 5 poles of a bumpy patch over [0, 10]^2, one inner knot each way.
     TColgp_Array2OfPnt aPoles(1, 5, 1, 5);
@@ -109,7 +110,13 @@ namespace
     aMults(1) = 4;
     aMults(2) = 1;
     aMults(3) = 4;
-    return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
+    if (!theRational)
+      return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
+    TColStd_Array2OfReal aWeights(1, 5, 1, 5);
+    for (int i = 1; i <= 5; ++i)
+      for (int j = 1; j <= 5; ++j)
+        aWeights(i, j) = 1.0 + 0.5 * ((i * j) % 3);
+    return new Geom_BSplineSurface(aPoles, aWeights, aKnots, aKnots, aMults, aMults, 3, 3);
   }
 
   struct SurfaceCase
@@ -133,8 +140,9 @@ namespace
         }, { 0, 2 * aPi, 0, 5 }, 0 },
       { "sphere", [] { return quorvane::handle<Geom_Surface>(new Geom_SphericalSurface(gp_Ax3(), 3.0)); }, { 0, 2 * aPi, -aPi / 2, aPi / 2 }, 2 },
       { "torus", [] { return quorvane::handle<Geom_Surface>(new Geom_ToroidalSurface(gp_Ax3(), 5.0, 1.5)); }, { 0, 2 * aPi, 0, 2 * aPi }, 2 },
-      { "bicubic B-spline", bicubic, { 0, 1, 0, 1 }, 2 },
-      { "trimmed bicubic B-spline", bicubic, { 0.2, 0.7, 0.1, 0.9 }, 2 },
+      { "bicubic B-spline", [] { return bicubic(); }, { 0, 1, 0, 1 }, 2 },
+      { "rational bicubic B-spline", [] { return bicubic(true); }, { 0, 1, 0, 1 }, 2 },
+      { "trimmed bicubic B-spline", [] { return bicubic(); }, { 0.2, 0.7, 0.1, 0.9 }, 2 },
       { "Bezier", [] {
           TColgp_Array2OfPnt aPoles(1, 4, 1, 3);
           for (int i = 1; i <= 4; ++i)
@@ -363,6 +371,7 @@ TEST(BRepMesh_FaceNodes, DelaunayOfNodesIsWithinDeflection)
     { "sphere", new Geom_SphericalSurface(gp_Ax3(), 3.0), { 0.2, 1.4, -0.6, 0.6 }, 3.0, 3.0 },
     { "torus", new Geom_ToroidalSurface(gp_Ax3(), 5.0, 1.5), { 0.0, 1.0, -0.5, 0.5 }, 6.4, 1.5 },
     { "bicubic B-spline", bicubic(), { 0, 1, 0, 1 }, 10.0, 10.0 },
+    { "rational bicubic B-spline", bicubic(true), { 0, 1, 0, 1 }, 10.0, 10.0 },
   };
   for (const Case& aCase : aCases)
     for (const double aDefl : { 1e-1, 1e-2, 1e-3 })
