@@ -452,3 +452,45 @@ TEST(BRepMesh_FaceNodes, NoNodeOnPoleLines)
     }
   }
 }
+
+TEST(BRepMesh_FaceNodes, OddFacesGiveFiniteNodesOrNone)
+{
+  const double aPi = M_PI;
+  const quorvane::handle<Geom_Surface> aSphere = new Geom_SphericalSurface(gp_Ax3(), 3.0);
+  const Bounds aFull { 0, 2 * aPi, -aPi / 2, aPi / 2 };
+  struct Case
+  {
+    std::string     Name;
+    IMeshData_Model Model;
+    size_t          MaxNodes;
+  };
+  std::vector<Case> aCases;
+  aCases.push_back({ "empty bounds", makeModel(aSphere, { 1, 1, 0, 1 }, 1e-3, {}), 0 });
+  aCases.push_back({ "deflection above the radius", makeModel(aSphere, aFull, 1e3, {}), 8 });
+  aCases.push_back({ "one-point polygon", makeModel(aSphere, aFull, 1e-2, { { gp_Pnt2d(1, 0) } }), 0 });
+  {
+    IMeshData_Model aModel = makeModel(aSphere, aFull, 1e-2, { rectangle(aFull) });
+    aModel.Faces[0].Wires[0].Edges.push_back(7); // no such edge record
+    aModel.Faces[0].Wires[0].Edges.push_back(-1);
+    aCases.push_back({ "edge index out of range", aModel, 100000 });
+  }
+  {
+    IMeshData_Model aModel = makeModel(aSphere, aFull, 1e-2, { rectangle(aFull) });
+    aModel.Faces[0].MinSize = 1e3;
+    aCases.push_back({ "MinSize larger than the face", aModel, 0 });
+  }
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const double anEst = BRepMesh_FaceNodes::EstimateNbTriangles(aCase.Model, 0);
+    EXPECT_FALSE(std::isnan(anEst));
+    std::vector<gp_Pnt2d> aNodes;
+    BRepMesh_FaceNodes::Generate(aCase.Model, 0, IMeshTools_Parameters(), aNodes);
+    EXPECT_LE(aNodes.size(), aCase.MaxNodes);
+    for (const gp_Pnt2d& aNode : aNodes)
+      ASSERT_TRUE(std::isfinite(aNode.X()) && std::isfinite(aNode.Y()));
+  }
+  std::vector<gp_Pnt2d> aNodes;
+  EXPECT_EQ(BRepMesh_FaceNodes::EstimateNbTriangles(aCases[0].Model, 5), RealLast());
+  EXPECT_FALSE(BRepMesh_FaceNodes::Generate(aCases[0].Model, -1, IMeshTools_Parameters(), aNodes));
+}
