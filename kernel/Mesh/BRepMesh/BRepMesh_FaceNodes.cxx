@@ -430,17 +430,26 @@ namespace
     return BRep_Tool::Surface(theFace.Face);
   }
 
+  //! The pcurve of use theUse of theWire on theFace, or null for an edge
+  //! index out of the model or a use without polygon.
+  const IMeshData_PCurve* usePCurve(const IMeshData_Model& theModel, const Standard_Integer theFace,
+                                    const IMeshData_Wire& theWire, const Standard_Integer theUse, TopAbs_Orientation& theOri)
+  {
+    const Standard_Integer anEdge = theWire.Edges[theUse];
+    theOri = theUse < Standard_Integer(theWire.Orientations.size()) ? theWire.Orientations[theUse] : TopAbs_FORWARD;
+    if (anEdge < 0 || anEdge >= theModel.NbEdges())
+      return nullptr;
+    return theModel.Edges[anEdge].FindPCurve(theFace, theOri);
+  }
+
   //! Appends the (u, v) polygon of each edge use of theWire, closed.
   void wirePolygon(const IMeshData_Model& theModel, const Standard_Integer theFace, const IMeshData_Wire& theWire,
                    std::vector<gp_Pnt2d>& thePolygon)
   {
     for (Standard_Integer i = 0; i < theWire.NbEdges(); ++i)
     {
-      const Standard_Integer anEdge = theWire.Edges[i];
-      if (anEdge < 0 || anEdge >= theModel.NbEdges())
-        continue;
-      const TopAbs_Orientation anOri = i < Standard_Integer(theWire.Orientations.size()) ? theWire.Orientations[i] : TopAbs_FORWARD;
-      const IMeshData_PCurve* aPCurve = theModel.Edges[anEdge].FindPCurve(theFace, anOri);
+      TopAbs_Orientation anOri;
+      const IMeshData_PCurve* aPCurve = usePCurve(theModel, theFace, theWire, i, anOri);
       if (aPCurve == nullptr)
         continue;
       if (anOri == TopAbs_REVERSED)
@@ -522,11 +531,8 @@ Standard_Real BRepMesh_FaceNodes::EstimateNbTriangles(const IMeshData_Model& the
     gp_Pnt2d aFirst, aPrev;
     for (Standard_Integer i = 0; i < aWire.NbEdges(); ++i)
     {
-      const Standard_Integer anEdge = aWire.Edges[i];
-      if (anEdge < 0 || anEdge >= theModel.NbEdges())
-        continue;
-      const TopAbs_Orientation anOri = i < Standard_Integer(aWire.Orientations.size()) ? aWire.Orientations[i] : TopAbs_FORWARD;
-      const IMeshData_PCurve* aPCurve = theModel.Edges[anEdge].FindPCurve(theFace, anOri);
+      TopAbs_Orientation anOri;
+      const IMeshData_PCurve* aPCurve = usePCurve(theModel, theFace, aWire, i, anOri);
       if (aPCurve == nullptr)
         continue;
       aNbBoundary += std::max(aPCurve->NbPoints() - 1, 0);
