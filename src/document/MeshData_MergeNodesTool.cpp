@@ -361,55 +361,62 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
   });
 
   // Every part on its own, as threads come free. The walk is memory bound:
-  // corners go in groups whose slots, then nodes, are fetched ahead.
+  // it runs as a pipeline over the part's corners, fetching a corner's
+  // position three steps ahead of its merge, the slot of its hash two steps
+  // ahead and the node found there one step ahead, so that the misses of
+  // many corners overlap. The fetches are hints only: a slot filled or a
+  // table grown meanwhile is read again by the merge itself.
   OSD_Parallel::For(0, THE_NB_PARTS, [&](const int thePart) {
-    const int THE_GROUP = 16;
-    size_t aGroup[THE_GROUP];
-    uint64_t aHashes[THE_GROUP];
-    int aNbInGroup = 0;
-    const auto slotOf = [this](const uint64_t theHash) -> const PositionSlot* {
-      const HashPart& aPart = myParts[size_t(partOf(theHash))];
+    const int64_t THE_STEP = 8;
+    const int64_t THE_RING = 32; // holds the hashes of more than two steps
+    uint64_t aHashes[THE_RING];
+    const HashPart& aPart = myParts[size_t(thePart)];
+    const int64_t aBegin = int64_t(aPartBegin[size_t(thePart)]);
+    const int64_t anEnd = int64_t(aPartBegin[size_t(thePart) + 1]);
+    const auto cornerOf = [&](const int64_t theEntry) { return size_t(myBatchSorted[size_t(theEntry)]); };
+    const auto slotOf = [&aPart](const uint64_t theHash) -> const PositionSlot* {
       return aPart.Slots.empty() ? nullptr : &aPart.Slots[size_t((theHash << THE_PART_BITS) >> aPart.Shift)];
     };
-    const auto mergeGroup = [&]() {
-      for (int i = 0; i < aNbInGroup; ++i)
+    for (int64_t aLead = aBegin; aLead < anEnd + 3 * THE_STEP; ++aLead)
+    {
+      if (aLead < anEnd)
+        __builtin_prefetch(&theCorners[cornerOf(aLead)]);
+      const int64_t aHashed = aLead - THE_STEP;
+      if (aHashed >= aBegin && aHashed < anEnd)
       {
-        const PositionSlot* aSlot = slotOf(aHashes[i]);
-        if (aSlot != nullptr && aSlot->Node >= 0)
+        const uint64_t aHash = positionHash(keyOf(theCorners[cornerOf(aHashed)]));
+        aHashes[aHashed & (THE_RING - 1)] = aHash;
+        if (const PositionSlot* aSlot = slotOf(aHash))
+          __builtin_prefetch(aSlot);
+      }
+      const int64_t aLooked = aLead - 2 * THE_STEP;
+      if (aLooked >= aBegin && aLooked < anEnd)
+      {
+        const PositionSlot* aSlot = slotOf(aHashes[aLooked & (THE_RING - 1)]);
+        const int aNode = aSlot != nullptr ? aSlot->Node : -1;
+        if (aNode >= 0)
         {
           if (IsByNormal)
-            __builtin_prefetch(&myNodeLinks[size_t(aSlot->Node)]);
+            __builtin_prefetch(&myNodeLinks[size_t(aNode)]);
           if (isKeyInMesh())
-            __builtin_prefetch(&myMesh->myPositions.Value(aSlot->Node));
+            __builtin_prefetch(&myMesh->myPositions.Value(aNode));
           else
-            __builtin_prefetch(&myNodeKeys[size_t(aSlot->Node)]);
+            __builtin_prefetch(&myNodeKeys[size_t(aNode)]);
         }
       }
-      for (int i = 0; i < aNbInGroup; ++i)
+      const int64_t aMerged = aLead - 3 * THE_STEP;
+      if (aMerged >= aBegin)
       {
-        const size_t anIndex = aGroup[i];
+        const size_t anIndex = cornerOf(aMerged);
         int aNode = -1, anOlder = -1;
-        if (mergeCorner<IsByNormal>(keyOf(theCorners[anIndex]), aHashes[i],
+        if (mergeCorner<IsByNormal>(keyOf(theCorners[anIndex]), aHashes[aMerged & (THE_RING - 1)],
                                     IsByNormal ? myBatchNormals[anIndex / 3] : myTriNormal, theCosine,
                                     pending(anIndex), aNode, anOlder)
             && IsByNormal)
           myBatchOlder[anIndex] = anOlder;
         aNodes[anIndex] = aNode;
       }
-      aNbInGroup = 0;
-    };
-    for (size_t anEntry = aPartBegin[size_t(thePart)]; anEntry < aPartBegin[size_t(thePart) + 1]; ++anEntry)
-    {
-      const size_t anIndex = size_t(myBatchSorted[anEntry]);
-      const uint64_t aHash = positionHash(keyOf(theCorners[anIndex]));
-      if (const PositionSlot* aSlot = slotOf(aHash))
-        __builtin_prefetch(aSlot);
-      aGroup[aNbInGroup] = anIndex;
-      aHashes[aNbInGroup] = aHash;
-      if (++aNbInGroup == THE_GROUP)
-        mergeGroup();
     }
-    mergeGroup();
   });
 
   // New nodes per chunk, in corner order.
