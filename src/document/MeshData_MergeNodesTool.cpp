@@ -313,6 +313,7 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
   // Normals, parts and the corners per chunk and part; a corner with a NaN
   // coordinate makes a node of its own.
   std::vector<int> aCounts(size_t(aNbChunks) * THE_NB_PARTS, 0);
+  std::vector<int> aNbNaN(size_t(aNbChunks), 0);
   OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
     for (Standard_Integer aTri = chunkBegin(theChunk); aTri < chunkBegin(theChunk + 1); ++aTri)
     {
@@ -328,6 +329,7 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
           aNodes[anIndex] = pending(anIndex);
           if (IsByNormal)
             myBatchOlder[anIndex] = -1;
+          ++aNbNaN[size_t(theChunk)];
           continue;
         }
         const int aPart = partOf(positionHash(keyOf(aTriCorners[aCorner])));
@@ -366,7 +368,11 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
   // ahead and the node found there one step ahead, so that the misses of
   // many corners overlap. The fetches are hints only: a slot filled or a
   // table grown meanwhile is read again by the merge itself.
+  // Each part also counts the nodes it makes per chunk, for their numbers.
+  std::vector<int> aNewByPart(size_t(THE_NB_PARTS) * size_t(aNbChunks), 0);
   OSD_Parallel::For(0, THE_NB_PARTS, [&](const int thePart) {
+    int* aNewByChunk = &aNewByPart[size_t(thePart) * size_t(aNbChunks)];
+    int aChunk = 0; // of the corner merged last: corners come in order
     const int64_t THE_STEP = 8;
     const int64_t THE_RING = 32; // holds the hashes of more than two steps
     uint64_t aHashes[THE_RING];
@@ -415,20 +421,25 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
             && IsByNormal)
           myBatchOlder[anIndex] = anOlder;
         aNodes[anIndex] = aNode;
+        if (aNode == pending(anIndex))
+        {
+          while (Standard_Integer(anIndex / 3) >= chunkBegin(aChunk + 1))
+            ++aChunk;
+          ++aNewByChunk[aChunk];
+        }
       }
     }
   });
 
-  // New nodes per chunk, in corner order.
+  // New nodes before each chunk.
   std::vector<int> aNbNew(size_t(aNbChunks) + 1, 0);
-  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
-    int aNb = 0;
-    for (size_t anIndex = size_t(chunkBegin(theChunk)) * 3; anIndex < size_t(chunkBegin(theChunk + 1)) * 3; ++anIndex)
-      aNb += aNodes[anIndex] == pending(anIndex) ? 1 : 0;
-    aNbNew[size_t(theChunk) + 1] = aNb;
-  });
   for (int aChunk = 0; aChunk < aNbChunks; ++aChunk)
-    aNbNew[size_t(aChunk) + 1] += aNbNew[size_t(aChunk)];
+  {
+    int aNb = aNbNew[size_t(aChunk)] + aNbNaN[size_t(aChunk)];
+    for (int aPart = 0; aPart < THE_NB_PARTS; ++aPart)
+      aNb += aNewByPart[size_t(aPart) * size_t(aNbChunks) + size_t(aChunk)];
+    aNbNew[size_t(aChunk) + 1] = aNb;
+  }
 
   // The memory limit refuses the first triangle at which the elements and
   // nodes before it reach it, as it would one triangle at a time.
