@@ -302,19 +302,26 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
   const uint8_t THE_NO_PART = 0xFF;
 
   myBatchCorners = theCorners;
-  myBatchParts.resize(aNbCorners);
   if (IsByNormal)
   {
     myBatchNormals.resize(size_t(theNbTriangles));
     myBatchOlder.resize(aNbCorners);
   }
   aNodes.resize(aNbCorners);
+  myBatchSorted.resize(aNbCorners);
 
-  // Normals, parts and the corners per chunk and part; a corner with a NaN
-  // coordinate makes a node of its own.
-  std::vector<int> aCounts(size_t(aNbChunks) * THE_NB_PARTS, 0);
+  // Per chunk: the normals, and the chunk's corners sorted by part in its
+  // own range of the sorted corners, in their order within a part; a corner
+  // with a NaN coordinate makes a node of its own and is left out.
+  // aSegments[chunk * (parts + 1) + part] is where the part's corners of
+  // the chunk begin.
+  const size_t aNbSegments = size_t(THE_NB_PARTS) + 1;
+  std::vector<int> aSegments(size_t(aNbChunks) * aNbSegments, 0);
   std::vector<int> aNbNaN(size_t(aNbChunks), 0);
   OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
+    const size_t aFirst = size_t(chunkBegin(theChunk)) * 3, anEnd = size_t(chunkBegin(theChunk + 1)) * 3;
+    std::vector<uint8_t> aParts(anEnd - aFirst);
+    int aCounts[THE_NB_PARTS] = {};
     for (Standard_Integer aTri = chunkBegin(theChunk); aTri < chunkBegin(theChunk + 1); ++aTri)
     {
       const NCollection_Vec3<float>* aTriCorners = theCorners + size_t(aTri) * 3;
@@ -325,7 +332,7 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
         const size_t anIndex = size_t(aTri) * 3 + size_t(aCorner);
         if (hasNaN(aTriCorners[aCorner]))
         {
-          myBatchParts[anIndex] = THE_NO_PART;
+          aParts[anIndex - aFirst] = THE_NO_PART;
           aNodes[anIndex] = pending(anIndex);
           if (IsByNormal)
             myBatchOlder[anIndex] = -1;
@@ -333,33 +340,21 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
           continue;
         }
         const int aPart = partOf(positionHash(keyOf(aTriCorners[aCorner])));
-        myBatchParts[anIndex] = uint8_t(aPart);
-        ++aCounts[size_t(theChunk) * THE_NB_PARTS + size_t(aPart)];
+        aParts[anIndex - aFirst] = uint8_t(aPart);
+        ++aCounts[aPart];
       }
     }
-  });
-
-  // The corners sorted by part, in their order within a part: each chunk's
-  // corners of a part go after those of the chunks before.
-  std::vector<size_t> aPartBegin(size_t(THE_NB_PARTS) + 1, 0);
-  for (int aPart = 0, anOffset = 0; aPart < THE_NB_PARTS; ++aPart)
-  {
-    aPartBegin[size_t(aPart)] = size_t(anOffset);
-    for (int aChunk = 0; aChunk < aNbChunks; ++aChunk)
+    int* aBegins = &aSegments[size_t(theChunk) * aNbSegments];
+    int aNext[THE_NB_PARTS];
+    aBegins[0] = int(aFirst);
+    for (int aPart = 0; aPart < THE_NB_PARTS; ++aPart)
     {
-      int& aCount = aCounts[size_t(aChunk) * THE_NB_PARTS + size_t(aPart)];
-      const int aNb = aCount;
-      aCount = anOffset;
-      anOffset += aNb;
+      aNext[aPart] = aBegins[aPart];
+      aBegins[aPart + 1] = aBegins[aPart] + aCounts[aPart];
     }
-    aPartBegin[size_t(aPart) + 1] = size_t(anOffset);
-  }
-  myBatchSorted.resize(aPartBegin[THE_NB_PARTS]);
-  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
-    int* aNext = &aCounts[size_t(theChunk) * THE_NB_PARTS];
-    for (size_t anIndex = size_t(chunkBegin(theChunk)) * 3; anIndex < size_t(chunkBegin(theChunk + 1)) * 3; ++anIndex)
-      if (myBatchParts[anIndex] != THE_NO_PART)
-        myBatchSorted[size_t(aNext[myBatchParts[anIndex]]++)] = int(anIndex);
+    for (size_t anIndex = aFirst; anIndex < anEnd; ++anIndex)
+      if (aParts[anIndex - aFirst] != THE_NO_PART)
+        myBatchSorted[size_t(aNext[aParts[anIndex - aFirst]]++)] = int(anIndex);
   });
 
   // Every part on its own, as threads come free. The walk is memory bound:
@@ -373,13 +368,19 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
   OSD_Parallel::For(0, THE_NB_PARTS, [&](const int thePart) {
     int* aNewByChunk = &aNewByPart[size_t(thePart) * size_t(aNbChunks)];
     int aChunk = 0; // of the corner merged last: corners come in order
+    std::vector<int> aCorners;
+    for (int aSource = 0; aSource < aNbChunks; ++aSource)
+    {
+      const int* aBegins = &aSegments[size_t(aSource) * aNbSegments + size_t(thePart)];
+      aCorners.insert(aCorners.end(), myBatchSorted.begin() + aBegins[0], myBatchSorted.begin() + aBegins[1]);
+    }
     const int64_t THE_STEP = 8;
     const int64_t THE_RING = 32; // holds the hashes of more than two steps
     uint64_t aHashes[THE_RING];
     const HashPart& aPart = myParts[size_t(thePart)];
-    const int64_t aBegin = int64_t(aPartBegin[size_t(thePart)]);
-    const int64_t anEnd = int64_t(aPartBegin[size_t(thePart) + 1]);
-    const auto cornerOf = [&](const int64_t theEntry) { return size_t(myBatchSorted[size_t(theEntry)]); };
+    const int64_t aBegin = 0;
+    const int64_t anEnd = int64_t(aCorners.size());
+    const auto cornerOf = [&](const int64_t theEntry) { return size_t(aCorners[size_t(theEntry)]); };
     const auto slotOf = [&aPart](const uint64_t theHash) -> const PositionSlot* {
       return aPart.Slots.empty() ? nullptr : &aPart.Slots[size_t((theHash << THE_PART_BITS) >> aPart.Shift)];
     };
