@@ -378,18 +378,17 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
     const int64_t THE_RING = 32; // holds the hashes of more than two steps
     uint64_t aHashes[THE_RING];
     const HashPart& aPart = myParts[size_t(thePart)];
-    const int64_t aBegin = 0;
     const int64_t anEnd = int64_t(aCorners.size());
     const auto cornerOf = [&](const int64_t theEntry) { return size_t(aCorners[size_t(theEntry)]); };
     const auto slotOf = [&aPart](const uint64_t theHash) -> const PositionSlot* {
       return aPart.Slots.empty() ? nullptr : &aPart.Slots[size_t((theHash << THE_PART_BITS) >> aPart.Shift)];
     };
-    for (int64_t aLead = aBegin; aLead < anEnd + 3 * THE_STEP; ++aLead)
+    for (int64_t aLead = 0; aLead < anEnd + 3 * THE_STEP; ++aLead)
     {
       if (aLead < anEnd)
         __builtin_prefetch(&theCorners[cornerOf(aLead)]);
       const int64_t aHashed = aLead - THE_STEP;
-      if (aHashed >= aBegin && aHashed < anEnd)
+      if (aHashed >= 0 && aHashed < anEnd)
       {
         const uint64_t aHash = positionHash(keyOf(theCorners[cornerOf(aHashed)]));
         aHashes[aHashed & (THE_RING - 1)] = aHash;
@@ -397,7 +396,7 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
           __builtin_prefetch(aSlot);
       }
       const int64_t aLooked = aLead - 2 * THE_STEP;
-      if (aLooked >= aBegin && aLooked < anEnd)
+      if (aLooked >= 0 && aLooked < anEnd)
       {
         const PositionSlot* aSlot = slotOf(aHashes[aLooked & (THE_RING - 1)]);
         const int aNode = aSlot != nullptr ? aSlot->Node : -1;
@@ -412,7 +411,7 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
         }
       }
       const int64_t aMerged = aLead - 3 * THE_STEP;
-      if (aMerged >= aBegin)
+      if (aMerged >= 0)
       {
         const size_t anIndex = cornerOf(aMerged);
         int aNode = -1, anOlder = -1;
