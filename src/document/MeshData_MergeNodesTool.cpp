@@ -8,8 +8,11 @@
 #include <TopoDS.hxx>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <thread>
 #include <utility>
 
 namespace
@@ -477,27 +480,29 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
   if (!isKeyInMesh())
     myNodeKeys.resize(myNodeKeys.size() + size_t(aNbMade));
   const double aFactor = myUnitFactor;
-  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
-    int aNext = aNbNodes0 + aNbNew[size_t(theChunk)];
-    for (size_t anIndex = size_t(chunkBegin(theChunk)) * 3; anIndex < size_t(chunkBegin(theChunk + 1)) * 3; ++anIndex)
-    {
-      int& aNode = aNodes[anIndex];
-      if (aNode != pending(anIndex))
-        continue;
-      aNode = aNext++;
-      if (aNode < aNbNodes0 + aNbStored)
-        myMesh->myPositions.ChangeValue(aNode) = scaled(theCorners[anIndex], aFactor);
-    }
-  });
-
-  // The other corners, the node links, the elements of the accepted
-  // triangles and the slots holding new nodes follow the numbers (the
-  // makers' numbers are not changed by this pass).
   myMesh->myElements.AppendUnset(aNbAccepted);
   const auto numberOf = [&](const int theNode) { return isPending(theNode) ? aNodes[pendingCorner(theNode)] : theNode; };
-  OSD_Parallel::For(0, aNbChunks + THE_NB_PARTS, [&](const int theItem) {
+
+  // One pass, items handed out in order: a chunk numbers the nodes its
+  // corners made and stores their positions; once the chunks before it did
+  // the same (threads already hold them, so the wait is short), it turns
+  // its other corners, the node links and its elements to the numbers
+  // (the makers' numbers are not changed by that). The slots holding new
+  // nodes come last, once every chunk numbered its nodes.
+  std::unique_ptr<std::atomic<bool>[]> isNumbered(new std::atomic<bool>[size_t(aNbChunks)]);
+  for (int aChunk = 0; aChunk < aNbChunks; ++aChunk)
+    isNumbered[size_t(aChunk)].store(false, std::memory_order_relaxed);
+  const auto waitNumbered = [&](const int theEnd) {
+    for (int aChunk = 0; aChunk < theEnd; ++aChunk)
+      while (!isNumbered[size_t(aChunk)].load(std::memory_order_acquire))
+        std::this_thread::yield();
+  };
+  const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
+  OSD_ThreadPool::Launcher aLauncher(*aPool, std::min(aNbChunks + THE_NB_PARTS, aPool->NbDefaultThreadsToLaunch()));
+  aLauncher.Perform(0, aNbChunks + THE_NB_PARTS, [&](const int, const int theItem) {
     if (theItem >= aNbChunks)
     {
+      waitNumbered(aNbChunks);
       HashPart& aPart = myParts[size_t(theItem - aNbChunks)];
       for (const uint32_t aSlotIndex : aPart.Pending)
       {
@@ -507,6 +512,26 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
       aPart.Pending.clear();
       return;
     }
+    {
+      // Marked however the numbering ends, so that no later chunk waits forever.
+      struct Mark
+      {
+        std::atomic<bool>& Flag;
+        ~Mark() { Flag.store(true, std::memory_order_release); }
+      } aMark{ isNumbered[size_t(theItem)] };
+      int aNext = aNbNodes0 + aNbNew[size_t(theItem)];
+      for (size_t anIndex = size_t(chunkBegin(theItem)) * 3; anIndex < size_t(chunkBegin(theItem + 1)) * 3; ++anIndex)
+      {
+        int& aNode = aNodes[anIndex];
+        if (aNode != pending(anIndex))
+          continue;
+        aNode = aNext++;
+        if (aNode < aNbNodes0 + aNbStored)
+          myMesh->myPositions.ChangeValue(aNode) = scaled(theCorners[anIndex], aFactor);
+      }
+    }
+    waitNumbered(theItem);
+
     for (Standard_Integer aTri = chunkBegin(theItem); aTri < chunkBegin(theItem + 1); ++aTri)
     {
       int* aTriNodes = &aNodes[size_t(aTri) * 3];
