@@ -5,13 +5,16 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <NCollection_Array1.hxx>
+#include <OSD_Parallel.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <gp_Trsf.hxx>
 
+#include <algorithm>
 #include <atomic>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -149,14 +152,26 @@ void MeshData_Data::NbElements(Standard_Integer& theNbTriangles, Standard_Intege
 
 void MeshData_Data::AddBoundingBox(Bnd_Box& theBox, const gp_Trsf& theTrsf) const
 {
+  // Blocks of positions are boxed on all threads and the boxes joined in
+  // order: the least and greatest coordinates are those of one walk.
+  const int THE_BLOCK = 1 << 16;
   const bool isIdentity = theTrsf.Form() == gp_Identity;
-  for (const NCollection_Vec3<float>& aPos : myPositions)
-  {
-    gp_Pnt aPnt(aPos.x(), aPos.y(), aPos.z());
-    if (!isIdentity)
-      aPnt.Transform(theTrsf);
-    theBox.Add(aPnt);
-  }
+  const int aNbPositions = myPositions.Length();
+  const int aNbBlocks = int((int64_t(aNbPositions) + THE_BLOCK - 1) / THE_BLOCK);
+  std::vector<Bnd_Box> aBoxes(static_cast<size_t>(aNbBlocks));
+  OSD_Parallel::For(0, aNbBlocks, [&](const int theBlock) {
+    Bnd_Box& aBox = aBoxes[size_t(theBlock)];
+    for (int anIndex = theBlock * THE_BLOCK; anIndex < int(std::min<int64_t>(aNbPositions, int64_t(theBlock + 1) * THE_BLOCK)); ++anIndex)
+    {
+      const NCollection_Vec3<float>& aPos = myPositions.Value(anIndex);
+      gp_Pnt aPnt(aPos.x(), aPos.y(), aPos.z());
+      if (!isIdentity)
+        aPnt.Transform(theTrsf);
+      aBox.Add(aPnt);
+    }
+  });
+  for (const Bnd_Box& aBox : aBoxes)
+    theBox.Add(aBox);
 }
 
 void MeshData_Data::AddBoundingBox(Bnd_Box& theBox, const TopoDS_Shape& theShape)

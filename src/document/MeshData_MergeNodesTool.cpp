@@ -8,8 +8,11 @@
 #include <TopoDS.hxx>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <thread>
 #include <utility>
 
 namespace
@@ -302,18 +305,26 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
   const uint8_t THE_NO_PART = 0xFF;
 
   myBatchCorners = theCorners;
-  myBatchParts.resize(aNbCorners);
   if (IsByNormal)
   {
     myBatchNormals.resize(size_t(theNbTriangles));
     myBatchOlder.resize(aNbCorners);
   }
   aNodes.resize(aNbCorners);
+  myBatchSorted.resize(aNbCorners);
 
-  // Normals, parts and the corners per chunk and part; a corner with a NaN
-  // coordinate makes a node of its own.
-  std::vector<int> aCounts(size_t(aNbChunks) * THE_NB_PARTS, 0);
+  // Per chunk: the normals, and the chunk's corners sorted by part in its
+  // own range of the sorted corners, in their order within a part; a corner
+  // with a NaN coordinate makes a node of its own and is left out.
+  // aSegments[chunk * (parts + 1) + part] is where the part's corners of
+  // the chunk begin.
+  const size_t aNbSegments = size_t(THE_NB_PARTS) + 1;
+  std::vector<int> aSegments(size_t(aNbChunks) * aNbSegments, 0);
+  std::vector<int> aNbNaN(size_t(aNbChunks), 0);
   OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
+    const size_t aFirst = size_t(chunkBegin(theChunk)) * 3, anEnd = size_t(chunkBegin(theChunk + 1)) * 3;
+    std::vector<uint8_t> aParts(anEnd - aFirst);
+    int aCounts[THE_NB_PARTS] = {};
     for (Standard_Integer aTri = chunkBegin(theChunk); aTri < chunkBegin(theChunk + 1); ++aTri)
     {
       const NCollection_Vec3<float>* aTriCorners = theCorners + size_t(aTri) * 3;
@@ -324,104 +335,114 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
         const size_t anIndex = size_t(aTri) * 3 + size_t(aCorner);
         if (hasNaN(aTriCorners[aCorner]))
         {
-          myBatchParts[anIndex] = THE_NO_PART;
+          aParts[anIndex - aFirst] = THE_NO_PART;
           aNodes[anIndex] = pending(anIndex);
           if (IsByNormal)
             myBatchOlder[anIndex] = -1;
+          ++aNbNaN[size_t(theChunk)];
           continue;
         }
         const int aPart = partOf(positionHash(keyOf(aTriCorners[aCorner])));
-        myBatchParts[anIndex] = uint8_t(aPart);
-        ++aCounts[size_t(theChunk) * THE_NB_PARTS + size_t(aPart)];
+        aParts[anIndex - aFirst] = uint8_t(aPart);
+        ++aCounts[aPart];
       }
     }
-  });
-
-  // The corners sorted by part, in their order within a part: each chunk's
-  // corners of a part go after those of the chunks before.
-  std::vector<size_t> aPartBegin(size_t(THE_NB_PARTS) + 1, 0);
-  for (int aPart = 0, anOffset = 0; aPart < THE_NB_PARTS; ++aPart)
-  {
-    aPartBegin[size_t(aPart)] = size_t(anOffset);
-    for (int aChunk = 0; aChunk < aNbChunks; ++aChunk)
+    int* aBegins = &aSegments[size_t(theChunk) * aNbSegments];
+    int aNext[THE_NB_PARTS];
+    aBegins[0] = int(aFirst);
+    for (int aPart = 0; aPart < THE_NB_PARTS; ++aPart)
     {
-      int& aCount = aCounts[size_t(aChunk) * THE_NB_PARTS + size_t(aPart)];
-      const int aNb = aCount;
-      aCount = anOffset;
-      anOffset += aNb;
+      aNext[aPart] = aBegins[aPart];
+      aBegins[aPart + 1] = aBegins[aPart] + aCounts[aPart];
     }
-    aPartBegin[size_t(aPart) + 1] = size_t(anOffset);
-  }
-  myBatchSorted.resize(aPartBegin[THE_NB_PARTS]);
-  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
-    int* aNext = &aCounts[size_t(theChunk) * THE_NB_PARTS];
-    for (size_t anIndex = size_t(chunkBegin(theChunk)) * 3; anIndex < size_t(chunkBegin(theChunk + 1)) * 3; ++anIndex)
-      if (myBatchParts[anIndex] != THE_NO_PART)
-        myBatchSorted[size_t(aNext[myBatchParts[anIndex]]++)] = int(anIndex);
+    for (size_t anIndex = aFirst; anIndex < anEnd; ++anIndex)
+      if (aParts[anIndex - aFirst] != THE_NO_PART)
+        myBatchSorted[size_t(aNext[aParts[anIndex - aFirst]]++)] = int(anIndex);
   });
 
   // Every part on its own, as threads come free. The walk is memory bound:
-  // corners go in groups whose slots, then nodes, are fetched ahead.
+  // it runs as a pipeline over the part's corners, fetching a corner's
+  // position three steps ahead of its merge, the slot of its hash two steps
+  // ahead and the node found there one step ahead, so that the misses of
+  // many corners overlap. The fetches are hints only: a slot filled or a
+  // table grown meanwhile is read again by the merge itself.
+  // Each part also counts the nodes it makes per chunk, for their numbers.
+  std::vector<int> aNewByPart(size_t(THE_NB_PARTS) * size_t(aNbChunks), 0);
   OSD_Parallel::For(0, THE_NB_PARTS, [&](const int thePart) {
-    const int THE_GROUP = 16;
-    size_t aGroup[THE_GROUP];
-    uint64_t aHashes[THE_GROUP];
-    int aNbInGroup = 0;
-    const auto slotOf = [this](const uint64_t theHash) -> const PositionSlot* {
-      const HashPart& aPart = myParts[size_t(partOf(theHash))];
+    int* aNewByChunk = &aNewByPart[size_t(thePart) * size_t(aNbChunks)];
+    int aChunk = 0; // of the corner merged last: corners come in order
+    std::vector<int> aCorners;
+    for (int aSource = 0; aSource < aNbChunks; ++aSource)
+    {
+      const int* aBegins = &aSegments[size_t(aSource) * aNbSegments + size_t(thePart)];
+      aCorners.insert(aCorners.end(), myBatchSorted.begin() + aBegins[0], myBatchSorted.begin() + aBegins[1]);
+    }
+    const int64_t THE_STEP = 8;
+    const int64_t THE_RING = 32; // holds the hashes of more than two steps
+    uint64_t aHashes[THE_RING];
+    const HashPart& aPart = myParts[size_t(thePart)];
+    const int64_t anEnd = int64_t(aCorners.size());
+    const auto cornerOf = [&](const int64_t theEntry) { return size_t(aCorners[size_t(theEntry)]); };
+    const auto slotOf = [&aPart](const uint64_t theHash) -> const PositionSlot* {
       return aPart.Slots.empty() ? nullptr : &aPart.Slots[size_t((theHash << THE_PART_BITS) >> aPart.Shift)];
     };
-    const auto mergeGroup = [&]() {
-      for (int i = 0; i < aNbInGroup; ++i)
+    for (int64_t aLead = 0; aLead < anEnd + 3 * THE_STEP; ++aLead)
+    {
+      if (aLead < anEnd)
+        __builtin_prefetch(&theCorners[cornerOf(aLead)]);
+      const int64_t aHashed = aLead - THE_STEP;
+      if (aHashed >= 0 && aHashed < anEnd)
       {
-        const PositionSlot* aSlot = slotOf(aHashes[i]);
-        if (aSlot != nullptr && aSlot->Node >= 0)
+        const uint64_t aHash = positionHash(keyOf(theCorners[cornerOf(aHashed)]));
+        aHashes[aHashed & (THE_RING - 1)] = aHash;
+        if (const PositionSlot* aSlot = slotOf(aHash))
+          __builtin_prefetch(aSlot);
+      }
+      const int64_t aLooked = aLead - 2 * THE_STEP;
+      if (aLooked >= 0 && aLooked < anEnd)
+      {
+        const PositionSlot* aSlot = slotOf(aHashes[aLooked & (THE_RING - 1)]);
+        const int aNode = aSlot != nullptr ? aSlot->Node : -1;
+        if (aNode >= 0)
         {
           if (IsByNormal)
-            __builtin_prefetch(&myNodeLinks[size_t(aSlot->Node)]);
+            __builtin_prefetch(&myNodeLinks[size_t(aNode)]);
           if (isKeyInMesh())
-            __builtin_prefetch(&myMesh->myPositions.Value(aSlot->Node));
+            __builtin_prefetch(&myMesh->myPositions.Value(aNode));
           else
-            __builtin_prefetch(&myNodeKeys[size_t(aSlot->Node)]);
+            __builtin_prefetch(&myNodeKeys[size_t(aNode)]);
         }
       }
-      for (int i = 0; i < aNbInGroup; ++i)
+      const int64_t aMerged = aLead - 3 * THE_STEP;
+      if (aMerged >= 0)
       {
-        const size_t anIndex = aGroup[i];
+        const size_t anIndex = cornerOf(aMerged);
         int aNode = -1, anOlder = -1;
-        if (mergeCorner<IsByNormal>(keyOf(theCorners[anIndex]), aHashes[i],
+        if (mergeCorner<IsByNormal>(keyOf(theCorners[anIndex]), aHashes[aMerged & (THE_RING - 1)],
                                     IsByNormal ? myBatchNormals[anIndex / 3] : myTriNormal, theCosine,
                                     pending(anIndex), aNode, anOlder)
             && IsByNormal)
           myBatchOlder[anIndex] = anOlder;
         aNodes[anIndex] = aNode;
+        if (aNode == pending(anIndex))
+        {
+          while (Standard_Integer(anIndex / 3) >= chunkBegin(aChunk + 1))
+            ++aChunk;
+          ++aNewByChunk[aChunk];
+        }
       }
-      aNbInGroup = 0;
-    };
-    for (size_t anEntry = aPartBegin[size_t(thePart)]; anEntry < aPartBegin[size_t(thePart) + 1]; ++anEntry)
-    {
-      const size_t anIndex = size_t(myBatchSorted[anEntry]);
-      const uint64_t aHash = positionHash(keyOf(theCorners[anIndex]));
-      if (const PositionSlot* aSlot = slotOf(aHash))
-        __builtin_prefetch(aSlot);
-      aGroup[aNbInGroup] = anIndex;
-      aHashes[aNbInGroup] = aHash;
-      if (++aNbInGroup == THE_GROUP)
-        mergeGroup();
     }
-    mergeGroup();
   });
 
-  // New nodes per chunk, in corner order.
+  // New nodes before each chunk.
   std::vector<int> aNbNew(size_t(aNbChunks) + 1, 0);
-  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
-    int aNb = 0;
-    for (size_t anIndex = size_t(chunkBegin(theChunk)) * 3; anIndex < size_t(chunkBegin(theChunk + 1)) * 3; ++anIndex)
-      aNb += aNodes[anIndex] == pending(anIndex) ? 1 : 0;
-    aNbNew[size_t(theChunk) + 1] = aNb;
-  });
   for (int aChunk = 0; aChunk < aNbChunks; ++aChunk)
-    aNbNew[size_t(aChunk) + 1] += aNbNew[size_t(aChunk)];
+  {
+    int aNb = aNbNew[size_t(aChunk)] + aNbNaN[size_t(aChunk)];
+    for (int aPart = 0; aPart < THE_NB_PARTS; ++aPart)
+      aNb += aNewByPart[size_t(aPart) * size_t(aNbChunks) + size_t(aChunk)];
+    aNbNew[size_t(aChunk) + 1] = aNb;
+  }
 
   // The memory limit refuses the first triangle at which the elements and
   // nodes before it reach it, as it would one triangle at a time.
@@ -459,27 +480,29 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
   if (!isKeyInMesh())
     myNodeKeys.resize(myNodeKeys.size() + size_t(aNbMade));
   const double aFactor = myUnitFactor;
-  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
-    int aNext = aNbNodes0 + aNbNew[size_t(theChunk)];
-    for (size_t anIndex = size_t(chunkBegin(theChunk)) * 3; anIndex < size_t(chunkBegin(theChunk + 1)) * 3; ++anIndex)
-    {
-      int& aNode = aNodes[anIndex];
-      if (aNode != pending(anIndex))
-        continue;
-      aNode = aNext++;
-      if (aNode < aNbNodes0 + aNbStored)
-        myMesh->myPositions.ChangeValue(aNode) = scaled(theCorners[anIndex], aFactor);
-    }
-  });
-
-  // The other corners, the node links, the elements of the accepted
-  // triangles and the slots holding new nodes follow the numbers (the
-  // makers' numbers are not changed by this pass).
   myMesh->myElements.AppendUnset(aNbAccepted);
   const auto numberOf = [&](const int theNode) { return isPending(theNode) ? aNodes[pendingCorner(theNode)] : theNode; };
-  OSD_Parallel::For(0, aNbChunks + THE_NB_PARTS, [&](const int theItem) {
+
+  // One pass, items handed out in order: a chunk numbers the nodes its
+  // corners made and stores their positions; once the chunks before it did
+  // the same (threads already hold them, so the wait is short), it turns
+  // its other corners, the node links and its elements to the numbers
+  // (the makers' numbers are not changed by that). The slots holding new
+  // nodes come last, once every chunk numbered its nodes.
+  std::unique_ptr<std::atomic<bool>[]> isNumbered(new std::atomic<bool>[size_t(aNbChunks)]);
+  for (int aChunk = 0; aChunk < aNbChunks; ++aChunk)
+    isNumbered[size_t(aChunk)].store(false, std::memory_order_relaxed);
+  const auto waitNumbered = [&](const int theEnd) {
+    for (int aChunk = 0; aChunk < theEnd; ++aChunk)
+      while (!isNumbered[size_t(aChunk)].load(std::memory_order_acquire))
+        std::this_thread::yield();
+  };
+  const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
+  OSD_ThreadPool::Launcher aLauncher(*aPool, std::min(aNbChunks + THE_NB_PARTS, aPool->NbDefaultThreadsToLaunch()));
+  aLauncher.Perform(0, aNbChunks + THE_NB_PARTS, [&](const int, const int theItem) {
     if (theItem >= aNbChunks)
     {
+      waitNumbered(aNbChunks);
       HashPart& aPart = myParts[size_t(theItem - aNbChunks)];
       for (const uint32_t aSlotIndex : aPart.Pending)
       {
@@ -489,6 +512,26 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
       aPart.Pending.clear();
       return;
     }
+    {
+      // Marked however the numbering ends, so that no later chunk waits forever.
+      struct Mark
+      {
+        std::atomic<bool>& Flag;
+        ~Mark() { Flag.store(true, std::memory_order_release); }
+      } aMark{ isNumbered[size_t(theItem)] };
+      int aNext = aNbNodes0 + aNbNew[size_t(theItem)];
+      for (size_t anIndex = size_t(chunkBegin(theItem)) * 3; anIndex < size_t(chunkBegin(theItem + 1)) * 3; ++anIndex)
+      {
+        int& aNode = aNodes[anIndex];
+        if (aNode != pending(anIndex))
+          continue;
+        aNode = aNext++;
+        if (aNode < aNbNodes0 + aNbStored)
+          myMesh->myPositions.ChangeValue(aNode) = scaled(theCorners[anIndex], aFactor);
+      }
+    }
+    waitNumbered(theItem);
+
     for (Standard_Integer aTri = chunkBegin(theItem); aTri < chunkBegin(theItem + 1); ++aTri)
     {
       int* aTriNodes = &aNodes[size_t(aTri) * 3];

@@ -264,8 +264,7 @@ private:
   std::vector<PositionBits> myNodeKeys;   //!< per node, when the mesh keeps scaled positions
   std::vector<NodeLink> myNodeLinks;      //!< angle modes, per node
   const NCollection_Vec3<float>* myBatchCorners; //!< corners of the batch being merged
-  std::vector<uint8_t> myBatchParts;      //!< per corner of the batch: its part, or none
-  std::vector<int> myBatchSorted;         //!< corners of the batch by part
+  std::vector<int> myBatchSorted;         //!< corners of the batch: per chunk, by part
   std::vector<NCollection_Vec3<float>> myBatchNormals; //!< per triangle of the batch (angle modes)
   std::vector<int> myBatchOlder;          //!< per corner that made a node: the older node there
   std::vector<int> myBatchNodes;          //!< per corner: its node, or the corner that made it

@@ -6,6 +6,7 @@
 #include <BRepMesh_Delaun.hxx>
 #include <Message.hxx>
 #include <NCollection_IncAllocator.hxx>
+#include <OSD_Parallel.hxx>
 #include <Standard_Failure.hxx>
 
 #include <algorithm>
@@ -69,8 +70,22 @@ MeshData_Tools::NonFiniteReport MeshData_Tools::RemoveNonFiniteNodes(MeshData_Da
   }
 
   const int aNbNodes = theMesh.myPositions.Length();
+  // Most meshes hold none: they are looked for on all threads first, and
+  // the walk that drops them starts at the first block holding one.
+  const int THE_BLOCK = 1 << 16;
+  const int aNbBlocks = int((int64_t(aNbNodes) + THE_BLOCK - 1) / THE_BLOCK);
+  std::vector<char> hasNonFinite(size_t(aNbBlocks), 0);
+  OSD_Parallel::For(0, aNbBlocks, [&](const int theBlock) {
+    for (int aNodeIter = theBlock * THE_BLOCK; aNodeIter < int(std::min<int64_t>(aNbNodes, int64_t(theBlock + 1) * THE_BLOCK)); ++aNodeIter)
+      if (!isFinite(theMesh.myPositions.Value(aNodeIter)))
+      {
+        hasNonFinite[size_t(theBlock)] = 1;
+        return;
+      }
+  });
+  const int aFirstBlock = int(std::find(hasNonFinite.begin(), hasNonFinite.end(), 1) - hasNonFinite.begin());
   std::vector<int> aNewIndex;
-  for (int aNodeIter = 0; aNodeIter < aNbNodes; ++aNodeIter)
+  for (int aNodeIter = int(std::min<int64_t>(aNbNodes, int64_t(aFirstBlock) * THE_BLOCK)); aNodeIter < aNbNodes; ++aNodeIter)
   {
     if (isFinite(theMesh.myPositions.Value(aNodeIter)))
       continue;

@@ -2,6 +2,9 @@
 #include "../kernel/Service/Service_TestTools.hxx"
 
 #include <MeshData_Tools.h>
+#include <MeshData_Data.h>
+#include <Bnd_Box.hxx>
+#include <gp_Trsf.hxx>
 #include <MeshData_Vec3Property.h>
 
 #include <gtest/gtest.h>
@@ -340,4 +343,37 @@ TEST(MeshData_Tools, NonFiniteNodesAreDroppedWithTheirElements)
   EXPECT_EQ(0, aSecond.NbNodes + aSecond.NbElements + aSecond.NbAttributes);
   EXPECT_EQ(3, aMesh.myPositions.Length());
   EXPECT_EQ(2, aMesh.myElements.Length());
+}
+
+// Large meshes are scanned and boxed in blocks on several threads: a node
+// that is not finite deep in a late block is found, and the box is the one
+// of the finite nodes, whichever block holds the extremes.
+TEST(MeshData_Tools, NonFiniteNodesAndBoxOfLargeMeshes)
+{
+  const int aNbNodes = 300000;
+  const float aNaN = std::numeric_limits<float>::quiet_NaN();
+  MeshData_Data aMesh(MeshData_Data::AllocStrategy_Dynamic, false);
+  for (int i = 0; i < aNbNodes; ++i)
+    aMesh.myPositions.Append(NCollection_Vec3<float>(float(i % 1000), float(i / 1000), i == 250001 ? -7.0f : 0.5f));
+  aMesh.myPositions.ChangeValue(200003) = NCollection_Vec3<float>(aNaN, 1.0f, 1.0f);
+  aMesh.myPositions.ChangeValue(299999) = NCollection_Vec3<float>(0.0f, 1e6f, aNaN);
+  for (int i = 0; i + 2 < aNbNodes; i += 3)
+    aMesh.myElements.Append(NCollection_Vec4<int>(i, i + 1, i + 2, -1));
+
+  const MeshData_Tools::NonFiniteReport aReport = MeshData_Tools::RemoveNonFiniteNodes(aMesh);
+  EXPECT_EQ(2, aReport.NbNodes);
+  EXPECT_EQ(2, aReport.NbElements);
+  ASSERT_EQ(aNbNodes - 2, aMesh.myPositions.Length());
+  EXPECT_EQ(NCollection_Vec3<float>(4.0f, 200.0f, 0.5f), aMesh.myPositions.Value(200003));
+  EXPECT_EQ(NCollection_Vec4<int>(200003, 200004, 200005, -1), aMesh.myElements.Value(66667));
+
+  Bnd_Box aBox;
+  aMesh.AddBoundingBox(aBox, gp_Trsf());
+  const gp_Pnt aMin = aBox.CornerMin(), aMax = aBox.CornerMax();
+  EXPECT_EQ(0.0, aMin.X());
+  EXPECT_EQ(0.0, aMin.Y());
+  EXPECT_EQ(-7.0, aMin.Z());
+  EXPECT_EQ(999.0, aMax.X());
+  EXPECT_EQ(299.0, aMax.Y());
+  EXPECT_EQ(0.5, aMax.Z());
 }

@@ -290,6 +290,17 @@ void OSD_FileTransaction::removeEntry(Entry& theEntry)
   theEntry.WritePath.Clear();
 }
 
+Standard_Boolean OSD_FileTransaction::StartFlush(FILE* theFile)
+{
+  if (theFile == nullptr || std::fflush(theFile) != 0)
+    return Standard_False;
+#ifdef __linux__
+  // Pages already on their way are left alone; nothing is waited for.
+  ::sync_file_range(::fileno(theFile), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  return Standard_True;
+}
+
 Standard_Boolean OSD_FileTransaction::Commit()
 {
   if (myIsCommitted)

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -66,6 +67,13 @@ public:
 
   //! Removes the temporaries now; every target stays as it was.
   Standard_EXPORT void Abort();
+
+  //! Hands what was written so far to theFile (an output being written) to
+  //! the system and asks it to start moving it to the disk without waiting,
+  //! so that the flush of Commit() has less left to wait for. False when
+  //! the stream's buffer could not be written; the request itself is a
+  //! hint that systems without it, and pipes, ignore.
+  Standard_EXPORT static Standard_Boolean StartFlush(FILE* theFile);
 
   //! Whether Commit() succeeded.
   Standard_Boolean IsCommitted() const { return myIsCommitted; }

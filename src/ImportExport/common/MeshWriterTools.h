@@ -46,7 +46,7 @@ namespace MeshWriterTools
       return true;
     const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
     OSD_ThreadPool::Launcher aLauncher(*aPool, std::min(theNbBlocks, aPool->NbDefaultThreadsToLaunch()));
-    const int aMaxAhead = aLauncher.NbThreads();
+    const int aMaxAhead = 4 * aLauncher.NbThreads();
     std::mutex aMutex;
     std::condition_variable aNextMoved;
     std::vector<std::unique_ptr<BufferT>> aFree;

@@ -1,5 +1,6 @@
 #include <ply/PlyFile.h>
 
+#include <OSD_FileTransaction.hxx>
 #include <OSD_OpenFile.hxx>
 #include <OSD_TextFile.hxx>
 #include <Standard_CString.hxx>
@@ -75,6 +76,7 @@ struct t_ply_
   size_t w_property = 0;
   long w_list_left = -1; // items left in the current list, -1 before its length
   bool w_failed = false;
+  size_t w_unflushed = 0; // bytes written since the disk was last asked to take them
 };
 
 namespace
@@ -595,15 +597,31 @@ namespace
   // Writing
   //------------------------------------------------------------------------
 
+  // Every so many bytes handed to the file, the system is asked to start
+  // writing them to the disk: the flush that ends the write then has little
+  // left to wait for.
+  const size_t THE_FLUSH_STEP = size_t(8) << 20;
+
+  bool putBytes(const p_ply thePly, const void* theData, const size_t theSize)
+  {
+    if (std::fwrite(theData, 1, theSize, thePly->fp) != theSize)
+      return false;
+    thePly->w_unflushed += theSize;
+    if (thePly->w_unflushed < THE_FLUSH_STEP)
+      return true;
+    thePly->w_unflushed = 0;
+    return OSD_FileTransaction::StartFlush(thePly->fp);
+  }
+
   bool writeBytes(const p_ply thePly, const void* theData, const size_t theSize)
   {
     if (thePly->end + theSize > THE_BUFFER_SIZE)
     {
-      if (thePly->end > 0 && std::fwrite(thePly->buffer.data(), 1, thePly->end, thePly->fp) != thePly->end)
+      if (thePly->end > 0 && !putBytes(thePly, thePly->buffer.data(), thePly->end))
         return false;
       thePly->end = 0;
       if (theSize > THE_BUFFER_SIZE)
-        return std::fwrite(theData, 1, theSize, thePly->fp) == theSize;
+        return putBytes(thePly, theData, theSize);
     }
     std::memcpy(thePly->buffer.data() + thePly->end, theData, theSize);
     thePly->end += theSize;

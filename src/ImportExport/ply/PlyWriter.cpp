@@ -100,7 +100,7 @@ namespace
     bool Put(const e_ply_type, const double theValue, const bool) { return ply_write(Ply, theValue) == 1; }
   };
 
-  const int THE_ROWS_PER_BLOCK = 4096;
+  const int THE_ROWS_PER_BLOCK = 16384;
 
   //! Writes rows theLower .. theLower + theNbRows - 1 of an element: blocks of
   //! rows are encoded on all threads and written in order. theRow(sink, row)

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -95,6 +96,45 @@ TEST_F(OSD_FileTransactionTest, CommitReplacesAbortKeeps)
   const mode_t aMask = ::umask(022);
   ::umask(aMask);
   EXPECT_EQ(modeOf(aCompanion), mode_t(0666 & ~aMask));
+}
+
+// An early flush hands the buffered bytes to the file and changes nothing of
+// its content; a stream whose buffer cannot be written, and no stream, fail.
+TEST_F(OSD_FileTransactionTest, StartFlushWritesTheBufferOnly)
+{
+  OSD_FileTransaction aTransaction;
+  const std::string aTarget = myFolder + "mesh.ply";
+  const TCollection_AsciiString aWritePath = aTransaction.Add(aTarget.c_str());
+  FILE* aFile = std::fopen(aWritePath.ToCString(), "wb");
+  ASSERT_NE(aFile, nullptr);
+  const std::string aFirst(100000, 'a');
+  ASSERT_EQ(std::fwrite(aFirst.data(), 1, aFirst.size(), aFile), aFirst.size());
+  ASSERT_EQ(std::fputs("tail", aFile), 1) << "a few bytes that stay in the stream's buffer";
+  EXPECT_TRUE(OSD_FileTransaction::StartFlush(aFile));
+  EXPECT_EQ(readText(aWritePath.ToCString()), aFirst + "tail");
+  ASSERT_EQ(std::fputs("more", aFile), 1);
+  ASSERT_EQ(std::fclose(aFile), 0);
+  EXPECT_TRUE(aTransaction.Commit());
+  EXPECT_EQ(readText(aTarget), aFirst + "tailmore");
+
+  EXPECT_FALSE(OSD_FileTransaction::StartFlush(nullptr));
+  if (FILE* aFull = std::fopen("/dev/full", "wb"))
+  {
+    ASSERT_EQ(std::fputs("lost", aFull), 1);
+    EXPECT_FALSE(OSD_FileTransaction::StartFlush(aFull));
+    std::fclose(aFull);
+  }
+  int aPipe[2];
+  ASSERT_EQ(::pipe(aPipe), 0);
+  FILE* aWriteEnd = ::fdopen(aPipe[1], "wb");
+  ASSERT_NE(aWriteEnd, nullptr);
+  ASSERT_EQ(std::fputs("piped", aWriteEnd), 1);
+  EXPECT_TRUE(OSD_FileTransaction::StartFlush(aWriteEnd)) << "a pipe takes the bytes; the disk request is ignored";
+  char aRead[8] = {};
+  EXPECT_EQ(::read(aPipe[0], aRead, sizeof(aRead)), 5);
+  EXPECT_EQ(std::string(aRead, 5), "piped");
+  std::fclose(aWriteEnd);
+  ::close(aPipe[0]);
 }
 
 TEST_F(OSD_FileTransactionTest, AbortedOutputLeavesNoTraceIncludingNewFolders)
