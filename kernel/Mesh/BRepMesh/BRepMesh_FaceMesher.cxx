@@ -57,6 +57,19 @@ namespace
     }
   };
 
+  //! Indices of theDomain in increasing order, whatever the map's order.
+  std::vector<Standard_Integer> domainIndices(const Standard_Integer theNb, const IMeshData::MapOfInteger& theDomain)
+  {
+    std::vector<Standard_Integer> anIndices;
+    anIndices.reserve(size_t(theDomain.Extent()));
+    for (Standard_Integer i = 1; i <= theNb; ++i)
+    {
+      if (theDomain.Contains(i))
+        anIndices.push_back(i);
+    }
+    return anIndices;
+  }
+
   Standard_Boolean isFinite(const gp_Pnt& thePnt)
   {
     return std::isfinite(thePnt.X()) && std::isfinite(thePnt.Y()) && std::isfinite(thePnt.Z());
@@ -559,6 +572,10 @@ namespace
         theWorst = k;
       }
     }
+    // A frontier polygon off the surface is the edge's deviation: nodes
+    // inside the face cannot mend it.
+    if (aWorstDev <= myDeflection)
+      theWorst = -1;
     return aMax;
   }
 
@@ -574,11 +591,7 @@ namespace
     std::unordered_set<std::array<Standard_Integer, 3>, TriangleKeyHash> aGood;
     for (Standard_Integer aRound = 0;; ++aRound)
     {
-      std::vector<Standard_Integer> aTriangles;
-      for (IMeshData::IteratorOfMapOfInteger anIt(myMesh->ElementsOfDomain()); anIt.More(); anIt.Next())
-        aTriangles.push_back(anIt.Key());
-      std::sort(aTriangles.begin(), aTriangles.end());
-
+      const std::vector<Standard_Integer> aTriangles = domainIndices(myMesh->NbElements(), myMesh->ElementsOfDomain());
       Standard_Real aMaxDev = 0.0;
       std::vector<gp_XY> aCandidates;
       std::vector<gp_Vec> aNormals(size_t(myMesh->NbElements()) + 1);
@@ -638,11 +651,7 @@ namespace
 
       if (toControl)
       {
-        std::vector<Standard_Integer> aLinks;
-        for (IMeshData::IteratorOfMapOfInteger anIt(myMesh->LinksOfDomain()); anIt.More(); anIt.Next())
-          aLinks.push_back(anIt.Key());
-        std::sort(aLinks.begin(), aLinks.end());
-        for (Standard_Integer aLinkIndex : aLinks)
+        for (Standard_Integer aLinkIndex : domainIndices(myMesh->NbLinks(), myMesh->LinksOfDomain()))
         {
           const BRepMesh_Edge& aLink = myMesh->GetLink(aLinkIndex);
           if (aLink.Movability() != BRepMesh_Free)
@@ -687,10 +696,7 @@ namespace
 
   void FaceMesh::store(const Standard_Real theDeviation)
   {
-    std::vector<Standard_Integer> aTriangles;
-    for (IMeshData::IteratorOfMapOfInteger anIt(myMesh->ElementsOfDomain()); anIt.More(); anIt.Next())
-      aTriangles.push_back(anIt.Key());
-    std::sort(aTriangles.begin(), aTriangles.end());
+    const std::vector<Standard_Integer> aTriangles = domainIndices(myMesh->NbElements(), myMesh->ElementsOfDomain());
 
     // Output numbering: representatives in node order, kept when a triangle
     // or an edge polygon uses them.
