@@ -572,10 +572,6 @@ namespace
         theWorst = k;
       }
     }
-    // A frontier polygon off the surface is the edge's deviation: nodes
-    // inside the face cannot mend it.
-    if (aWorstDev <= myDeflection)
-      theWorst = -1;
     return aMax;
   }
 
