@@ -320,6 +320,38 @@ TEST(BRepMesh_FaceMesher, PlanarQuadrilateralGivesTwoTriangles)
   }
 }
 
+TEST(BRepMesh_FaceMesher, OutlineGivenClockwiseAndInternalVertices)
+{
+  struct Row
+  {
+    const char* Name;
+    bool        IsClockwise;
+    bool        WithVertices;
+    int         NbNodes;
+  };
+  const Row aRows[] = {{"clockwise outline", true, false, 4},
+                       {"internal vertex as node", false, true, 5},
+                       {"internal vertex left out", false, false, 4}};
+  for (const Row& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    FaceFixture aFx;
+    initFace(aFx, new Geom_Plane(gp_Ax3()), 0.0, 2.0, 0.0, 1.0, 0.01);
+    std::vector<gp_Pnt2d> aCorners = {gp_Pnt2d(0, 0), gp_Pnt2d(2, 0), gp_Pnt2d(2, 1), gp_Pnt2d(0, 1)};
+    if (aRow.IsClockwise)
+      std::reverse(aCorners.begin(), aCorners.end());
+    addPolygonWire(aFx, aCorners);
+    aFx.Model.Faces[0].InternalVertexUV.push_back(gp_Pnt2d(0.7, 0.4));
+    aFx.Model.Faces[0].InternalVertexPoints.push_back(gp_Pnt(0.7, 0.4, 0.0));
+    IMeshTools_Parameters aParams;
+    aParams.InternalVerticesMode = aRow.WithVertices;
+    ASSERT_EQ(mesh(aFx, aParams), IMeshData_NoError) << aFx.Model.Faces[0].FailureText.ToCString();
+    EXPECT_EQ(result(aFx).NbNodes(), aRow.NbNodes);
+    EXPECT_EQ(result(aFx).NbTriangles(), aRow.NbNodes == 5 ? 4 : 2);
+    EXPECT_NEAR(area(result(aFx)), 2.0, 1.0e-12);
+  }
+}
+
 TEST(BRepMesh_FaceMesher, PlanarFacesWithHoleAndInternalEdge)
 {
   {
@@ -424,6 +456,17 @@ TEST(BRepMesh_FaceMesher, PolesAndApexAreOneNodeEach)
   // Every point of the degenerated edges is that node.
   const std::vector<int>& aNorth = aSphere.Model.Edges[2].PCurves[0].Nodes;
   EXPECT_EQ(std::set<int>(aNorth.begin(), aNorth.end()).size(), 1u);
+
+  // Nothing depends on state outside the call: the same record meshes the same.
+  FaceFixture anOther;
+  makeSphere(anOther, 1.0e-2);
+  ASSERT_EQ(mesh(anOther), IMeshData_NoError);
+  ASSERT_EQ(result(anOther).NbNodes(), result(aSphere).NbNodes());
+  ASSERT_EQ(result(anOther).NbTriangles(), result(aSphere).NbTriangles());
+  for (int i = 1; i <= result(aSphere).NbNodes(); ++i)
+    ASSERT_EQ(result(anOther).Node(i).Distance(result(aSphere).Node(i)), 0.0);
+  for (int t = 1; t <= result(aSphere).NbTriangles(); ++t)
+    ASSERT_TRUE(result(anOther).Triangle(t) == result(aSphere).Triangle(t));
 
   FaceFixture aCone;
   makeCone(aCone, 1.0e-2);
