@@ -46,6 +46,11 @@ namespace
     TCollection_AsciiString myText;
   };
 
+  FaceFailure capFailure()
+  {
+    return FaceFailure(TCollection_AsciiString("more than ") + THE_MAX_TRIANGLES + " triangles needed");
+  }
+
   struct TriangleKeyHash
   {
     size_t operator()(const std::array<Standard_Integer, 3>& theKey) const
@@ -674,7 +679,7 @@ namespace
       // Each new node adds at most two triangles.
       if (Standard_Real(myMesh->ElementsOfDomain().Extent()) + 2.0 * Standard_Real(aCandidates.size())
           > Standard_Real(THE_MAX_TRIANGLES))
-        throw FaceFailure(TCollection_AsciiString("more than ") + THE_MAX_TRIANGLES + " triangles needed");
+        throw capFailure();
 
       IMeshData::VectorOfInteger aNew;
       for (const gp_XY& aUV : aCandidates)
@@ -788,6 +793,9 @@ namespace
         addNode(aUV.XY(), surfacePoint(aUV.XY()), BRepMesh_Free);
     }
 
+    // n nodes make at most 2n triangles.
+    if (2.0 * Standard_Real(myMesh->NbNodes()) > Standard_Real(THE_MAX_TRIANGLES))
+      throw capFailure();
     IMeshData::VectorOfInteger anAll;
     for (Standard_Integer i = 1; i <= myMesh->NbNodes(); ++i)
       anAll.Append(i);
