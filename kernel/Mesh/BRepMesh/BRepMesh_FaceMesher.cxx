@@ -602,10 +602,16 @@ namespace
         myMesh->ElementNodes(myMesh->GetElement(aTri), aNodes);
         if (isCollapsed(aNodes))
           continue;
+        const Standard_Boolean hasSingular = myNodes[size_t(aNodes[0] - 1)].Singular != 0
+                                          || myNodes[size_t(aNodes[1] - 1)].Singular != 0
+                                          || myNodes[size_t(aNodes[2] - 1)].Singular != 0;
         const gp_Pnt& aP0 = myNodes[size_t(aNodes[0] - 1)].P;
         const gp_Pnt& aP1 = myNodes[size_t(aNodes[1] - 1)].P;
         const gp_Pnt& aP2 = myNodes[size_t(aNodes[2] - 1)].P;
-        aNormals[size_t(aTri)] = gp_Vec(aP0, aP1).Crossed(gp_Vec(aP0, aP2));
+        // Around a pole the fan's triangles turn by construction: the
+        // deflection alone refines there.
+        if (!hasSingular)
+          aNormals[size_t(aTri)] = gp_Vec(aP0, aP1).Crossed(gp_Vec(aP0, aP2));
 
         std::array<Standard_Integer, 3> aKey = {aNodes[0], aNodes[1], aNodes[2]};
         std::sort(aKey.begin(), aKey.end());
@@ -637,8 +643,7 @@ namespace
         gp_XY aUV = b[0] * aUVs[0] + b[1] * aUVs[1] + b[2] * aUVs[2];
         // With a pole's parameter taken from its neighbours the point may
         // leave the triangle, even onto the frontier: the centroid then.
-        if (myNodes[size_t(aNodes[0] - 1)].Singular != 0 || myNodes[size_t(aNodes[1] - 1)].Singular != 0
-            || myNodes[size_t(aNodes[2] - 1)].Singular != 0)
+        if (hasSingular)
         {
           const gp_XY aA = scaled(myNodes[size_t(aNodes[0] - 1)].UV), aB = scaled(myNodes[size_t(aNodes[1] - 1)].UV),
                       aC = scaled(myNodes[size_t(aNodes[2] - 1)].UV), aX = scaled(aUV);
