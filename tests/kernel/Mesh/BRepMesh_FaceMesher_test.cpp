@@ -414,7 +414,7 @@ TEST(BRepMesh_FaceMesher, WithinDeflectionPerSurfaceKind)
   };
   for (const Row& aRow : aRows)
   {
-    for (double aDeflection : {1.0e-1, 1.0e-2, 1.0e-3})
+    for (double aDeflection : {1.0e-1, 1.0e-2, 1.0e-3, 1.0e-4})
     {
       SCOPED_TRACE(std::string(aRow.Name) + " at " + std::to_string(aDeflection));
       FaceFixture aFx;
@@ -492,6 +492,27 @@ TEST(BRepMesh_FaceMesher, SphereWithSeamAndNoDegeneratedEdges)
   EXPECT_GT(minTriangleArea(aTri), 0.0);
   EXPECT_LE(measuredDeviation(aFx), 1.0e-2 + 1.0e-7);
   expectClosed(aTri);
+  const double aWholeArea = area(aTri);
+
+  // The same with a small loop cut out on the equator (clockwise): no
+  // triangle inside it, the rest within the deflection.
+  const int aNbHole = 24;
+  std::vector<gp_Pnt2d> aLoop;
+  for (int i = 0; i < aNbHole; ++i)
+    aLoop.emplace_back(THE_PI + 0.2 * std::cos(-2.0 * THE_PI * i / aNbHole), 0.2 * std::sin(-2.0 * THE_PI * i / aNbHole));
+  addPolygonWire(aFx, aLoop);
+  aFx.Model.Faces[0].Triangulation.Nullify();
+  ASSERT_EQ(mesh(aFx), IMeshData_NoError) << aFx.Model.Faces[0].FailureText.ToCString();
+  const Poly_Triangulation& aHoled = result(aFx);
+  for (int t = 1; t <= aHoled.NbTriangles(); ++t)
+  {
+    int n[3];
+    aHoled.Triangle(t).Get(n[0], n[1], n[2]);
+    const gp_XY aCentroid = (aHoled.UVNode(n[0]).XY() + aHoled.UVNode(n[1]).XY() + aHoled.UVNode(n[2]).XY()) / 3.0;
+    ASSERT_GT((aCentroid - gp_XY(THE_PI, 0.0)).Modulus(), 0.19);
+  }
+  EXPECT_LE(measuredDeviation(aFx), 1.0e-2 + 1.0e-7);
+  EXPECT_LT(area(aHoled), aWholeArea - 0.1);
 }
 
 TEST(BRepMesh_FaceMesher, MinSizeStopsRefinementAndDeflectionTellsIt)
