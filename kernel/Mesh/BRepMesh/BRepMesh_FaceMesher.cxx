@@ -145,7 +145,8 @@ namespace
     std::vector<Node>                   myNodes; //!< node i + 1 of myMesh
     std::vector<std::array<Standard_Integer, 2>> myFrontier;
     std::vector<std::array<Standard_Integer, 2>> myFixed;
-    Standard_Real                       myFrontierArea = 0.0;
+    //! First frontier link and twice the signed (u, v) area of each outline.
+    std::vector<std::pair<size_t, Standard_Real>> myOutlines;
     //! Delaunay node of each point of each pcurve use walked, to fill Nodes.
     std::vector<std::pair<IMeshData_PCurve*, std::vector<Standard_Integer>>> myPCurveNodes;
     Standard_Real myScaleU = 1.0, myScaleV = 1.0;
@@ -292,7 +293,7 @@ namespace
     }
     myFrontier.push_back({theA, theB});
     const gp_XY aA = myMesh->GetNode(theA).Coord(), aB = myMesh->GetNode(theB).Coord();
-    myFrontierArea += aA.X() * aB.Y() - aB.X() * aA.Y();
+    myOutlines.back().second += aA.X() * aB.Y() - aB.X() * aA.Y();
   }
 
   //! Links theFrom to theTo. Ends at the same (u, v) are one node; ends at
@@ -359,6 +360,8 @@ namespace
   void FaceMesh::addWire(const IMeshData_Wire& theWire)
   {
     const Standard_Boolean isInternal = theWire.IsInternal;
+    if (!isInternal)
+      myOutlines.emplace_back(myFrontier.size(), 0.0);
     const BRepMesh_DegreeOfFreedom aMove = isInternal ? BRepMesh_Fixed : BRepMesh_Frontier;
     Standard_Integer aFirst = 0, aPrev = 0;
     for (Standard_Integer k = 0; k < theWire.NbEdges(); ++k)
@@ -446,6 +449,7 @@ namespace
                                 isVClosed && theUV.Y() == aV2 ? aV1 : theUV.Y()));
     };
     const gp_XY aCorners[4] = {gp_XY(aU1, aV1), gp_XY(aU2, aV1), gp_XY(aU2, aV2), gp_XY(aU1, aV2)};
+    myOutlines.emplace_back(myFrontier.size(), 0.0);
     const Standard_Integer aCounts[4] = {aNbU, aNbV, aNbU, aNbV};
     const Standard_Integer aFirst = addNode(aCorners[0], aPoint(aCorners[0]), BRepMesh_Frontier);
     Standard_Integer aPrev = aFirst;
@@ -491,15 +495,31 @@ namespace
       addBoundsRectangle();
   }
 
-  //! The domain lies left of the frontier; a face whose outlines run the
-  //! other way (as some files give them) has them all reversed.
+  //! The domain lies left of the frontier: the largest outline runs
+  //! counter-clockwise, the others (holes) clockwise, whichever way the
+  //! wires give them (files do not always agree on it).
   void FaceMesh::orientFrontier()
   {
-    const Standard_Boolean toReverse = myFrontierArea < 0.0;
-    for (const std::array<Standard_Integer, 2>& aLink : myFrontier)
+    Standard_Real aLargest = -1.0;
+    size_t anOuter = 0;
+    for (size_t i = 0; i < myOutlines.size(); ++i)
     {
-      myMesh->AddLink(toReverse ? BRepMesh_Edge(aLink[1], aLink[0], BRepMesh_Frontier)
-                                : BRepMesh_Edge(aLink[0], aLink[1], BRepMesh_Frontier));
+      if (std::abs(myOutlines[i].second) > aLargest)
+      {
+        aLargest = std::abs(myOutlines[i].second);
+        anOuter = i;
+      }
+    }
+    for (size_t i = 0; i < myOutlines.size(); ++i)
+    {
+      const size_t anEnd = i + 1 < myOutlines.size() ? myOutlines[i + 1].first : myFrontier.size();
+      const Standard_Boolean toReverse = i == anOuter ? myOutlines[i].second < 0.0 : myOutlines[i].second > 0.0;
+      for (size_t k = myOutlines[i].first; k < anEnd; ++k)
+      {
+        const std::array<Standard_Integer, 2>& aLink = myFrontier[k];
+        myMesh->AddLink(toReverse ? BRepMesh_Edge(aLink[1], aLink[0], BRepMesh_Frontier)
+                                  : BRepMesh_Edge(aLink[0], aLink[1], BRepMesh_Frontier));
+      }
     }
     for (const std::array<Standard_Integer, 2>& aLink : myFixed)
       myMesh->AddLink(BRepMesh_Edge(aLink[0], aLink[1], BRepMesh_Fixed));

@@ -364,6 +364,15 @@ TEST(BRepMesh_FaceMesher, PlanarFacesWithHoleAndInternalEdge)
     EXPECT_NEAR(area(result(aFx)), 8.0, 1.0e-12);
   }
   {
+    // A hole given the outer boundary's way, as some files do.
+    FaceFixture aFx;
+    initFace(aFx, new Geom_Plane(gp_Ax3()), 0.0, 3.0, 0.0, 3.0, 0.01);
+    addPolygonWire(aFx, {gp_Pnt2d(0, 0), gp_Pnt2d(3, 0), gp_Pnt2d(3, 3), gp_Pnt2d(0, 3)}, 3);
+    addPolygonWire(aFx, {gp_Pnt2d(1, 1), gp_Pnt2d(2, 1), gp_Pnt2d(2, 2), gp_Pnt2d(1, 2)});
+    ASSERT_EQ(mesh(aFx), IMeshData_NoError) << aFx.Model.Faces[0].FailureText.ToCString();
+    EXPECT_NEAR(area(result(aFx)), 8.0, 1.0e-12);
+  }
+  {
     FaceFixture aFx;
     initFace(aFx, new Geom_Plane(gp_Ax3()), 0.0, 3.0, 0.0, 3.0, 0.01);
     addPolygonWire(aFx, {gp_Pnt2d(0, 0), gp_Pnt2d(3, 0), gp_Pnt2d(3, 3), gp_Pnt2d(0, 3)});
