@@ -131,7 +131,9 @@ namespace
     gp_Pnt           surfacePoint(const gp_XY& theUV) const;
     Standard_Boolean isCollapsed(const Standard_Integer (&theNodes)[3]);
     void             triangleUV(const Standard_Integer (&theNodes)[3], gp_XY (&theUV)[3]) const;
-    Standard_Real    measure(const Standard_Integer (&theNodes)[3], Standard_Integer& theWorst, const Standard_Boolean (&theAllowed)[7]);
+    //! Largest distance at the barycentric points between the triangle and
+    //! the surface at the same (u, v); theDevs gets each point's.
+    Standard_Real    measure(const Standard_Integer (&theNodes)[3], Standard_Real (&theDevs)[7]);
     Standard_Real    refine(BRepMesh_Delaun& theDelaun);
     void             store(const Standard_Real theDeviation);
 
@@ -571,31 +573,22 @@ namespace
     }
   }
 
-  //! Largest distance at the barycentric points between the triangle and
-  //! the surface at the same (u, v); theWorst gets the worst allowed point.
-  Standard_Real FaceMesh::measure(const Standard_Integer (&theNodes)[3], Standard_Integer& theWorst,
-                                  const Standard_Boolean (&theAllowed)[7])
+  Standard_Real FaceMesh::measure(const Standard_Integer (&theNodes)[3], Standard_Real (&theDevs)[7])
   {
     const Node* aN[3] = {&myNodes[size_t(theNodes[0] - 1)], &myNodes[size_t(theNodes[1] - 1)],
                          &myNodes[size_t(theNodes[2] - 1)]};
     gp_XY aUVs[3];
     triangleUV(theNodes, aUVs);
-    Standard_Real aMax = 0.0, aWorstDev = -1.0;
-    theWorst = -1;
+    Standard_Real aMax = 0.0;
     for (Standard_Integer k = 0; k < 7; ++k)
     {
       const Standard_Real* b = THE_BARY[k];
       const gp_XY aUV = b[0] * aUVs[0] + b[1] * aUVs[1] + b[2] * aUVs[2];
       const gp_XYZ aLin = b[0] * aN[0]->P.XYZ() + b[1] * aN[1]->P.XYZ() + b[2] * aN[2]->P.XYZ();
-      const Standard_Real aDev = (surfacePoint(aUV).XYZ() - aLin).Modulus();
-      if (!std::isfinite(aDev))
+      theDevs[k] = (surfacePoint(aUV).XYZ() - aLin).Modulus();
+      if (!std::isfinite(theDevs[k]))
         throw FaceFailure("surface not finite inside the face");
-      aMax = std::max(aMax, aDev);
-      if (theAllowed[k] && aDev > aWorstDev)
-      {
-        aWorstDev = aDev;
-        theWorst = k;
-      }
+      aMax = std::max(aMax, theDevs[k]);
     }
     return aMax;
   }
@@ -637,23 +630,29 @@ namespace
         std::sort(aKey.begin(), aKey.end());
         if (aGood.count(aKey) != 0)
           continue;
-        // Midpoints of constraint links are never candidates: a node there
-        // would split an edge polygon shared with the neighbouring face.
-        Standard_Boolean anAllowed[7] = {true, true, true, true, true, true, true};
-        for (Standard_Integer e = 0; e < 3; ++e)
-        {
-          const Standard_Integer aLink =
-            myMesh->IndexOf(BRepMesh_Edge(aNodes[THE_MID_EDGE[e][0]], aNodes[THE_MID_EDGE[e][1]], BRepMesh_Free));
-          if (aLink != 0 && myMesh->GetLink(std::abs(aLink)).Movability() != BRepMesh_Free)
-            anAllowed[1 + e] = false;
-        }
-        Standard_Integer aWorst = -1;
-        const Standard_Real aDev = measure(aNodes, aWorst, anAllowed);
+        Standard_Real aDevs[7];
+        const Standard_Real aDev = measure(aNodes, aDevs);
         aMaxDev = std::max(aMaxDev, aDev);
         if (aDev <= myDeflection)
         {
           aGood.insert(aKey);
           continue;
+        }
+        // Midpoints of constraint links are never candidates: a node there
+        // would split an edge polygon shared with the neighbouring face.
+        Standard_Integer aWorst = -1;
+        for (Standard_Integer k = 0; k < 7; ++k)
+        {
+          if (aWorst >= 0 && aDevs[k] <= aDevs[aWorst])
+            continue;
+          if (k >= 1 && k <= 3)
+          {
+            const Standard_Integer aLink = myMesh->IndexOf(
+              BRepMesh_Edge(aNodes[THE_MID_EDGE[k - 1][0]], aNodes[THE_MID_EDGE[k - 1][1]], BRepMesh_Free));
+            if (aLink != 0 && myMesh->GetLink(std::abs(aLink)).Movability() != BRepMesh_Free)
+              continue;
+          }
+          aWorst = k;
         }
         if (!toControl || aWorst < 0)
           continue;
