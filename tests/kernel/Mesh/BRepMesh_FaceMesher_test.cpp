@@ -354,21 +354,18 @@ TEST(BRepMesh_FaceMesher, OutlineGivenClockwiseAndInternalVertices)
 
 TEST(BRepMesh_FaceMesher, PlanarFacesWithHoleAndInternalEdge)
 {
+  // The hole runs clockwise (the face on its left), or the outer boundary's
+  // way as some files give it.
+  for (bool isClockwise : {true, false})
   {
+    SCOPED_TRACE(isClockwise ? "clockwise hole" : "counter-clockwise hole");
     FaceFixture aFx;
     initFace(aFx, new Geom_Plane(gp_Ax3()), 0.0, 3.0, 0.0, 3.0, 0.01);
     addPolygonWire(aFx, {gp_Pnt2d(0, 0), gp_Pnt2d(3, 0), gp_Pnt2d(3, 3), gp_Pnt2d(0, 3)}, 3);
-    // The hole runs clockwise: the face lies on its left.
-    addPolygonWire(aFx, {gp_Pnt2d(1, 1), gp_Pnt2d(1, 2), gp_Pnt2d(2, 2), gp_Pnt2d(2, 1)});
-    ASSERT_EQ(mesh(aFx), IMeshData_NoError) << aFx.Model.Faces[0].FailureText.ToCString();
-    EXPECT_NEAR(area(result(aFx)), 8.0, 1.0e-12);
-  }
-  {
-    // A hole given the outer boundary's way, as some files do.
-    FaceFixture aFx;
-    initFace(aFx, new Geom_Plane(gp_Ax3()), 0.0, 3.0, 0.0, 3.0, 0.01);
-    addPolygonWire(aFx, {gp_Pnt2d(0, 0), gp_Pnt2d(3, 0), gp_Pnt2d(3, 3), gp_Pnt2d(0, 3)}, 3);
-    addPolygonWire(aFx, {gp_Pnt2d(1, 1), gp_Pnt2d(2, 1), gp_Pnt2d(2, 2), gp_Pnt2d(1, 2)});
+    std::vector<gp_Pnt2d> aHole = {gp_Pnt2d(1, 1), gp_Pnt2d(1, 2), gp_Pnt2d(2, 2), gp_Pnt2d(2, 1)};
+    if (!isClockwise)
+      std::reverse(aHole.begin(), aHole.end());
+    addPolygonWire(aFx, aHole);
     ASSERT_EQ(mesh(aFx), IMeshData_NoError) << aFx.Model.Faces[0].FailureText.ToCString();
     EXPECT_NEAR(area(result(aFx)), 8.0, 1.0e-12);
   }
