@@ -4,6 +4,7 @@
 #include <TreeItem.h>
 #include <ZelDocumentExplorer.h>
 
+#include <Standard_NotImplemented.hxx>
 #include <TDF_Tool.hxx>
 #include <TDataStd_Name.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -14,28 +15,6 @@
 
 namespace
 {
-  //! The displayed node of an explorer node that is not an assembly.
-  quorvane::handle<CafLabel> makeCafLabel(const ZelDocumentNode& theNode,
-                                          const quorvane::handle<TCollection_HAsciiString>& theId)
-  {
-    quorvane::handle<CafLabel> aLabel = new CafLabel();
-    aLabel->Id = theId;
-    aLabel->Label = theNode.Label;
-    aLabel->RefLabel = theNode.RefLabel;
-    aLabel->Location = theNode.Location;
-    aLabel->Style = theNode.Style;
-
-    TopoDS_Shape aShape;
-    quorvane::handle<MeshData_Data> aMesh;
-    if (ZelDocument::IsMeshShape(theNode.RefLabel, aShape, aMesh))
-    {
-      aLabel->DataSource = aMesh->IsKind(QRV_TYPE(MeshData_VolumeData)) ? VelkPrsDataSource_VolumeMesh
-                                                                          : VelkPrsDataSource_Mesh;
-      aLabel->Style.MeshId = aMesh->myId;
-    }
-    return aLabel;
-  }
-
   QString nameOf(const TDF_Label& theLabel)
   {
     quorvane::handle<TDataStd_Name> aName;
@@ -46,6 +25,27 @@ namespace
     const TCollection_ExtendedString& aText = aName->Get();
     return QString::fromUtf16(aText.ToExtString(), aText.Length());
   }
+}
+
+quorvane::handle<CafLabel> ImportTool::makeCafLabel(const ZelDocumentNode& theNode,
+                                                    const quorvane::handle<TCollection_HAsciiString>& theId)
+{
+  quorvane::handle<CafLabel> aLabel = new CafLabel();
+  aLabel->Id = theId;
+  aLabel->Label = theNode.Label;
+  aLabel->RefLabel = theNode.RefLabel;
+  aLabel->Location = theNode.Location;
+  aLabel->Style = theNode.Style;
+
+  TopoDS_Shape aShape;
+  quorvane::handle<MeshData_Data> aMesh;
+  if (ZelDocument::IsMeshShape(theNode.RefLabel, aShape, aMesh))
+  {
+    aLabel->DataSource = aMesh->IsKind(QRV_TYPE(MeshData_VolumeData)) ? VelkPrsDataSource_VolumeMesh
+                                                                        : VelkPrsDataSource_Mesh;
+    aLabel->Style.MeshId = aMesh->myId;
+  }
+  return aLabel;
 }
 
 NCollection_Sequence<quorvane::handle<CafLabel>> ImportTool::createCafLabels(const quorvane::handle<ZelDocument>& theDoc)
@@ -98,4 +98,47 @@ bool ImportTool::createPresentations(TreeItem* theTreeRoot, NCollection_Sequence
     }
   }
   return true;
+}
+
+ImportTool::ImportTool(Zelvora* theApp, const QStringList& theFiles, FileFormat theFormat,
+                       const quorvane::handle<ProgressIndicator>& theProgress, bool theToAdd)
+: BackgroundTask(theProgress),
+  myApp(theApp),
+  myFiles(256),
+  myRoot(nullptr),
+  myToAdd(theToAdd),
+  myIsDocChanged(false)
+{
+  throw Standard_NotImplemented("ImportTool::ImportTool");
+}
+
+ImportTool::~ImportTool()
+{
+  delete myRoot;
+}
+
+TaskStatus ImportTool::Perform()
+{
+  throw Standard_NotImplemented("ImportTool::Perform");
+}
+
+TreeItem* ImportTool::TakeObjectTree()
+{
+  TreeItem* aRoot = myRoot;
+  myRoot = nullptr;
+  return aRoot;
+}
+
+void ImportTool::createPmiPrs()
+{
+  throw Standard_NotImplemented("ImportTool::createPmiPrs");
+}
+
+void ImportTool::createPresentations(TreeItem* theTreeRoot,
+                                     NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>& theOwners,
+                                     const quorvane::handle<ZelDocument>& theDoc,
+                                     const NCollection_Sequence<TDF_Label>& theRoots,
+                                     const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  throw Standard_NotImplemented("ImportTool::createPresentations");
 }

@@ -1,19 +1,79 @@
 #ifndef ImportTool_HeaderFile
 #define ImportTool_HeaderFile
 
+#include <BackgroundTask.h>
 #include <CafLabel.h>
+#include <ImportFileInfo.h>
+#include <VelkContext.h>
 #include <ZelDocument.h>
+#include <ZelDocumentExplorer.h>
 
 #include <Message_ProgressIndicator.hxx>
 #include <NCollection_Sequence.hxx>
+#include <NCollection_Vector.hxx>
+#include <SelectMgr_EntityOwner.hxx>
+
+#include <QStringList>
 
 class TreeItem;
+class Zelvora;
 
-//! The import task. So far it holds the step of its presentation building
-//! that describes the displayed nodes of a filled document.
-class ImportTool
+//! The import task: reads files (or folders) on the worker thread into a
+//! fresh document (a scratch one when adding), and only when reading
+//! succeeded moves it into the item's document (or merges it), meshes it,
+//! builds the assembly tree and one selection owner per displayed node and
+//! presents them in the interactive context. A failed, empty or aborted
+//! read leaves the item's document, context and tree as they were.
+class ImportTool : public BackgroundTask
 {
+  Q_OBJECT
 public:
+  //! The displayed node of an explorer node that is not an assembly: labels,
+  //! world location, the node's style with MeshId of its mesh, and the kind
+  //! of data (volume mesh, mesh, else B-Rep).
+  static quorvane::handle<CafLabel> makeCafLabel(const ZelDocumentNode& theNode,
+                                                 const quorvane::handle<TCollection_HAsciiString>& theId);
+
+  //! Runs on the GUI thread. Per entry: a local-file URL gives its local
+  //! path, anything else is the path itself; the name is the path's last
+  //! component ("Import from " + names joined by ", " is the task's name);
+  //! the format is theFormat when not 0, else the file's content's, else
+  //! its extension's. theToAdd: the files are added to the open document.
+  ImportTool(Zelvora* theApp, const QStringList& theFiles, FileFormat theFormat,
+             const quorvane::handle<ProgressIndicator>& theProgress, bool theToAdd = false);
+
+  //! Deletes the tree when it was not taken.
+  ~ImportTool() override;
+
+  //! The worker-thread work: 3 completed, 2 aborted (user break, no
+  //! context), 4 failed ("Nothing to import!", "Import failed - file '<path>'
+  //! does not exist!", "File <name> has unknown format" (fail alone, warning
+  //! among others, then "Files have unknown format"), a reader failure).
+  //! Timings as "[N files read in T s]", "[presentation computed in T s]",
+  //! "[collision bodies computed in T s]" (info); "[WARNING: <name> imported
+  //! with UNDEFINED length unit]" (warning).
+  TaskStatus Perform() override;
+
+  //! The assembly tree built by Perform; the caller owns it. Null the second time.
+  TreeItem* TakeObjectTree();
+
+  //! The entries given, then those found in imported folders.
+  const NCollection_Vector<ImportFileInfo>& Files() const { return myFiles; }
+
+  bool ToAdd() const { return myToAdd; }
+
+  //! True once the read content went into the item's document (a later
+  //! abort of the presentation leaves the new content partly shown).
+  bool IsDocumentChanged() const { return myIsDocChanged; }
+
+  //! The first failure message sent while the task ran (the reader's
+  //! reason), for the message box; empty when there was none.
+  const QString& FailureText() const { return myFailureText; }
+
+  //! Creates the item's PMI presentations from the document (nothing until
+  //! the PMI layer exists).
+  void createPmiPrs();
+
   //! One displayed node for every node of the document's free shapes that is
   //! not an assembly, in walk order: path id, labels, world location, the
   //! explorer's style with MeshId of the node's mesh, and the kind of data.
@@ -29,6 +89,26 @@ public:
                                   const quorvane::handle<ZelDocument>& theDoc,
                                   const NCollection_Sequence<TDF_Label>& theRoots,
                                   const quorvane::handle<Message_ProgressIndicator>& theProgress);
+
+  //! The same walk, giving one CafShapeOwner per displayed node with a shape
+  //! (not yet displayed), with the priority of its shape type: shell 5, face
+  //! 6, wire 7, edge 8, vertex 9, others 4. A node without style colour and
+  //! material takes the material of its referred label's first sub-shape.
+  static void createPresentations(TreeItem* theTreeRoot,
+                                  NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>& theOwners,
+                                  const quorvane::handle<ZelDocument>& theDoc,
+                                  const NCollection_Sequence<TDF_Label>& theRoots,
+                                  const quorvane::handle<Message_ProgressIndicator>& theProgress);
+
+private:
+  Zelvora* myApp;                        //!< not owned
+  quorvane::handle<VelkContext> myContext; //!< held while presenting
+  quorvane::handle<ZelDocument> myReadDoc; //!< the fresh (or scratch) document read into
+  NCollection_Vector<ImportFileInfo> myFiles;
+  TreeItem* myRoot;
+  bool myToAdd;
+  bool myIsDocChanged;
+  QString myFailureText;
 };
 
 #endif

@@ -1,10 +1,15 @@
 #include "ZelvoraBatch_Conversion.h"
 
 #include <CmdApplyOption.h>
+#include <CafShapeOwner.h>
+#include <CmdSaveScreenshot.h>
 #include <FileFormat.h>
+#include <ImportTool.h>
 #include <Tools.h>
 #include <VelkDefaultStyle.h>
+#include <VelkViewer.h>
 #include <ZelDocument.h>
+#include <ZelDocumentExplorer.h>
 #include <ZelExport.h>
 #include <ZelImport.h>
 #include <ZelImportExport.h>
@@ -12,20 +17,40 @@
 
 #include <AIS_InteractiveContext.hxx>
 
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <RWMesh_CafReaderStatusEx.hxx>
 #include <OSD_Timer.hxx>
 #include <Standard_ErrorHandler.hxx>
+#include <Standard_NotImplemented.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <XCAFDoc_VisMaterial.hxx>
+
+#include <QImage>
 
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 
 #include <sys/stat.h>
+
+// The watermarks live in this static library: the resources must be
+// registered by name from code the program links, once.
+static void initWatermarkResources()
+{
+  static const bool isRegistered = []() {
+    Q_INIT_RESOURCE(watermarks);
+    return true;
+  }();
+  (void)isRegistered;
+}
 
 namespace ZelvoraBatch
 {
@@ -199,14 +224,67 @@ namespace ZelvoraBatch
     {
       return true;
     }
-    // Meshes read from mesh files are kept as they are; only B-Rep faces
-    // without a fine enough triangulation need the surface mesher.
-    Message::DefaultMessenger()->Send(
-      TCollection_AsciiString("Error: the shapes have faces without a triangulation of deflection ")
-        + formatNumber(aDeflection).c_str() + ", and the B-Rep mesher is not part of this build",
-      Message_Fail, true);
-    myIsMeshingOk = false;
-    return false;
+
+    IMeshTools_Parameters aParams = myStyle->MeshParameters();
+    aParams.Deflection = aDeflection;
+    aParams.Angle = myStyle->HLRAngle();
+    std::cout << "[brepmesh Deflection:  " << formatNumber(aDeflection);
+    if (myStyle->TypeOfDeflection() == Aspect_TOD_RELATIVE)
+    {
+      std::cout << " (rel.: " << formatNumber(myStyle->DeviationCoefficient()) << ")";
+    }
+    std::cout << " Angle: " << formatNumber(aParams.Angle * 180.0 / 3.141592653589793)
+              << " Parallel: " << (aParams.InParallel ? "1" : "0") << " MinSize: " << formatNumber(aParams.MinSize)
+              << " InternalVerticesMode: " << (aParams.InternalVerticesMode ? "1" : "0")
+              << " ControlSurfaceDeflection: " << (aParams.ControlSurfaceDeflection ? "1" : "0") << "]" << std::endl;
+    try
+    {
+      QRV_CATCH_SIGNALS
+      BRepMesh_IncrementalMesh aMesher(aCompound, aParams);
+    }
+    catch (const Standard_NotImplemented&)
+    {
+      // Meshes read from mesh files need no mesher: only B-Rep faces do.
+      if (BRepTools::Triangulation(aCompound, aDeflection))
+      {
+        return true;
+      }
+      Message::DefaultMessenger()->Send(
+        TCollection_AsciiString("Error: the shapes have faces without a triangulation of deflection ")
+          + formatNumber(aDeflection).c_str() + ", and the B-Rep mesher is not part of this build",
+        Message_Fail, true);
+      myIsMeshingOk = false;
+      return false;
+    }
+    catch (...)
+    {
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: meshing the shapes has failed: ")
+                                          + currentExceptionText(),
+                                        Message_Fail, true);
+      myIsMeshingOk = false;
+      return false;
+    }
+
+    // The outputs are still written with the faces that have triangles; the
+    // run reports the loss.
+    TopTools_IndexedMapOfShape anUnmeshed;
+    for (TopExp_Explorer anExp(aCompound, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      TopLoc_Location aLoc;
+      if (BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc).IsNull())
+      {
+        anUnmeshed.Add(anExp.Current().Located(TopLoc_Location()).Oriented(TopAbs_FORWARD));
+      }
+    }
+    if (!anUnmeshed.IsEmpty())
+    {
+      myHasUnmeshedFaces = true;
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Warning: ") + anUnmeshed.Extent()
+                                          + (anUnmeshed.Extent() == 1 ? " face" : " faces")
+                                          + " could not be meshed and will be missing from the mesh outputs",
+                                        Message_Warning, true);
+    }
+    return true;
   }
 
   Conversion::ReadResult Conversion::readInputs(const std::vector<FileEntry>& theInputs)
@@ -348,7 +426,7 @@ namespace ZelvoraBatch
         break;
     }
 
-    bool isFirstImage = true;
+    TCollection_AsciiString aFirstImage;
     for (const FileEntry& anOutput : anOutputs)
     {
       const bool isImage = hasFlag(anOutput.Format, FileFormatFlags_Image);
@@ -360,17 +438,17 @@ namespace ZelvoraBatch
 
       if (isImage)
       {
-        // The offscreen view is not part of this build: every image output
-        // takes the road of a view that could not be made.
-        if (isFirstImage)
+        if (writeImage(anOutput))
         {
-          isFirstImage = false;
-          Message::DefaultMessenger()->Send("Error: Unable creating 3D Viewer", Message_Fail, true);
-          Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: image output '") + anOutput.Path
-                                              + "' needs the 3D viewer, which is not part of this build",
-                                            Message_Fail, true);
+          if (aFirstImage.IsEmpty())
+          {
+            aFirstImage = anOutput.Path;
+          }
         }
-        hasFailed = true;
+        else
+        {
+          hasFailed = true;
+        }
         continue;
       }
 
@@ -409,11 +487,88 @@ namespace ZelvoraBatch
       }
     }
 
+    if (theFileToOpen.IsEmpty())
+    {
+      theFileToOpen = aFirstImage;
+    }
+    if (myHasUnmeshedFaces)
+    {
+      hasFailed = true;
+    }
     closeLog();
     if (!mySettings.IsBatch)
     {
       return -1;
     }
     return hasFailed ? 1 : 0;
+  }
+
+  bool Conversion::buildScene()
+  {
+    myViewer.reset(new VelkViewer());
+    const quorvane::handle<VelkDefaultStyle>& aViewStyle = myViewer->DefaultStyle();
+    aViewStyle->SetDisablePhong(false);
+    aViewStyle->SetPbrShadingMode(2);
+    aViewStyle->ChangeRenderingParams().RenderResolutionScale = 2.0f;
+    myViewer->setBackgroundMode(VelkViewer::BackgroundMode(mySettings.Background));
+    if (!myViewer->initOffscreenViewer(Graphic3d_Vec2i(mySettings.Width, mySettings.Height)))
+    {
+      myViewer.reset();
+      return false;
+    }
+
+    const quorvane::handle<VelkContext>& aContext = myViewer->Context();
+    aContext->SetDisplayMode(3, Standard_False);
+    aViewStyle->SetShowMaterials(true);
+    aViewStyle->SetShowTextures(true);
+
+    TDF_LabelSequence aRoots;
+    XCAFDoc_DocumentTool::ShapeTool(myDoc->Document()->Main())->GetFreeShapes(aRoots);
+    const CafShapeStyle& aDocStyle = myDoc->DefaultStyle();
+    for (ZelDocumentExplorer anExp(myDoc->Document(), aRoots, ZelDocumentExplorer::OnlyLeafNodes, CafShapeStyle());
+         anExp.More(); anExp.Next())
+    {
+      const ZelDocumentNode& aNode = anExp.Current();
+      const quorvane::handle<CafLabel> aLabel =
+        ImportTool::makeCafLabel(aNode, new TCollection_HAsciiString(aNode.Id));
+      if (!aLabel->Style.IsSetColorSurf())
+      {
+        const quorvane::handle<XCAFDoc_VisMaterial>& aMaterial = aLabel->Style.Material();
+        aLabel->Style.SetColorSurf(!aMaterial.IsNull() && (aMaterial->HasPbrMaterial() || aMaterial->HasCommonMaterial())
+                                     ? aMaterial->BaseColor()
+                                     : aDocStyle.GetColorSurfRGBA());
+      }
+      if (!aLabel->Style.IsSetColorCurv())
+      {
+        aLabel->Style.SetColorCurv(aDocStyle.GetColorCurv());
+      }
+      const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(aLabel->RefLabel);
+      if (!aShape.IsNull())
+      {
+        aContext->EntityDisplay(new CafShapeOwner(aLabel, aShape, 5));
+      }
+    }
+    aContext->PendingUpdatePerform();
+    myViewer->View()->FitAll(0.01, Standard_False);
+    return true;
+  }
+
+  bool Conversion::writeImage(const FileEntry& theOutput)
+  {
+    if (myViewer == nullptr && !myIsViewerRefused && !buildScene())
+    {
+      myIsViewerRefused = true;
+      Message::DefaultMessenger()->Send("Error: Unable creating 3D Viewer", Message_Fail, true);
+    }
+    if (myViewer == nullptr)
+    {
+      return false;
+    }
+    initWatermarkResources();
+    const QImage aWatermark(mySettings.Width > 512 ? ":/images/qrv_watermark@200.png"
+                                                   : ":/images/qrv_watermark@100.png");
+    return CmdSaveScreenshot::PerformDump(myViewer->View(), theOutput.Path,
+                                          NCollection_Vec2<int>(mySettings.Width, mySettings.Height), aWatermark)
+        == 0;
   }
 }

@@ -5,9 +5,11 @@
 
 #include <TCollection_AsciiString.hxx>
 
+#include <memory>
 #include <vector>
 
 class VelkDefaultStyle;
+class VelkViewer;
 class ZelDocument;
 
 namespace ZelvoraBatch
@@ -31,9 +33,7 @@ namespace ZelvoraBatch
     double AbsDeflection = -1.0;
     double AngDeflection = -1.0; //!< degrees
     bool ToClearMesh = false;
-    // Image size and background: parsed, but read by nothing until image
-    // outputs are rendered by the offscreen view; until then every image
-    // output fails.
+    // Image size and background of image outputs.
     int Width = 1920;
     int Height = 1080;
     BackgroundMode Background = BackgroundMode_Dark;
@@ -82,8 +82,18 @@ namespace ZelvoraBatch
     ReadResult readInputs(const std::vector<FileEntry>& theInputs);
 
     //! Makes the shapes ready for a mesh or image output; false when they
-    //! cannot be (the message is written once).
+    //! cannot be (the message is written once). Faces the mesher leaves
+    //! without triangles do not stop the outputs; they fail the run.
     bool meshShapes();
+
+    //! Draws the document offscreen into theOutput; false when nothing was
+    //! written (the view or the dump said why). The scene is built for the
+    //! first image only: later ones dump the same view.
+    bool writeImage(const FileEntry& theOutput);
+
+    //! The offscreen view showing every leaf of the document, fitted; false
+    //! when no view can be made.
+    bool buildScene();
 
     void closeLog();
 
@@ -95,6 +105,9 @@ namespace ZelvoraBatch
     quorvane::handle<ZelDocument> myDoc;
     bool myIsMeshed = false;
     bool myIsMeshingOk = true;
+    std::unique_ptr<VelkViewer> myViewer;
+    bool myIsViewerRefused = false;
+    bool myHasUnmeshedFaces = false;
   };
 }
 

@@ -1,6 +1,8 @@
 #ifndef CmdSaveScreenshot_HeaderFile
 #define CmdSaveScreenshot_HeaderFile
 
+#include "CmdBase.h"
+
 #include <NCollection_Vec2.hxx>
 #include <TCollection_AsciiString.hxx>
 #include <V3d_View.hxx>
@@ -8,9 +10,19 @@
 class QImage;
 
 //! Saves an image of the 3D view to a file.
-class CmdSaveScreenshot
+class CmdSaveScreenshot : public CmdBase
 {
+  QRV_DEFINE_RTTI(CmdSaveScreenshot, CmdBase)
 public:
+  //! theFilePath: UTF-8; a width or height below 4 stands for the view's size.
+  CmdSaveScreenshot(CmdAppItem* theApp, const TCollection_AsciiString& theFilePath, const NCollection_Vec2<int>& theSize)
+  : CmdBase(theApp), myFilePath(theFilePath), mySize(theSize)
+  {
+  }
+
+  const TCollection_AsciiString& FilePath() const { return myFilePath; }
+  const NCollection_Vec2<int>& Size() const { return mySize; }
+
   //! Renders theView offscreen at theSize into a 32-bit BGRA image (a stereo
   //! camera gives the left eye on the right half and the right eye on the
   //! left of an image twice as wide), paints theWatermark (when not null)
@@ -27,6 +39,17 @@ public:
                          const TCollection_AsciiString& thePath,
                          const NCollection_Vec2<int>& theSize,
                          const QImage& theWatermark);
+
+protected:
+  //! PerformDump of the item's view at the size (the view's size for a
+  //! width or height below 4) with the watermark ":/images/qrv_watermark@100.png"
+  //! (the scale controller's suffix once it exists); on success also the
+  //! toast "View dumped to the image WxH 'path'". Its result; 1 without a view.
+  int perform() override;
+
+private:
+  TCollection_AsciiString myFilePath;
+  NCollection_Vec2<int> mySize;
 };
 
 #endif

@@ -1,18 +1,32 @@
 #include "CmdSetAnimationState.h"
 
+#include "CmdAppItem.h"
+
 #include <VelkViewer.h>
 
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 
 CmdSetAnimationState::CmdSetAnimationState(VelkViewer* theViewer, AnimationState theState)
-: myViewer(theViewer),
+: CmdBase(nullptr),
+  myViewer(theViewer),
   myState(theState)
 {
 }
 
-int CmdSetAnimationState::Perform()
+CmdSetAnimationState::CmdSetAnimationState(CmdAppItem* theApp, AnimationState theState)
+: CmdBase(theApp),
+  myViewer(nullptr),
+  myState(theState)
 {
+}
+
+int CmdSetAnimationState::perform()
+{
+  // The item is still being built when it makes its table: its viewer is
+  // taken at the first run.
+  if (myViewer == nullptr && App() != nullptr)
+    myViewer = App()->ItemViewer();
   if (myViewer == nullptr)
     return 1;
   const quorvane::handle<V3d_View>& aView = myViewer->View();
@@ -74,7 +88,10 @@ int CmdSetAnimationState::Perform()
     }
     case AnimationState_Save:
     {
-      if (myModelPath.IsEmpty())
+      TCollection_AsciiString aModelPath = myModelPath;
+      if (aModelPath.IsEmpty() && App() != nullptr)
+        aModelPath = App()->openedFile().toUtf8().constData();
+      if (aModelPath.IsEmpty())
       {
         Message::DefaultMessenger()->Send("The camera path is not saved: no model is open", Message_Warning);
         return 1;
@@ -84,7 +101,7 @@ int CmdSetAnimationState::Perform()
         Message::DefaultMessenger()->Send("The camera path is not saved: nothing was recorded", Message_Warning);
         return 1;
       }
-      return anAnim->Save(myModelPath + ".anim") ? 0 : 1;
+      return anAnim->Save(aModelPath + ".anim") ? 0 : 1;
     }
     case AnimationState_Record:
     {

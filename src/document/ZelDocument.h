@@ -84,6 +84,18 @@ public:
   //! and light configurations stay.
   void AdoptDocument(const quorvane::handle<TDocStd_Document>& theDocument);
 
+  //! Takes over theOther's whole content (XCAF document, file properties,
+  //! lights, mesh and material flags, property lists), closing this one's;
+  //! theOther (of the same application) is left holding a new empty document.
+  //! An import reads into a fresh document and moves it here only on success.
+  void TakeContent(ZelDocument& theOther);
+
+  //! Copies every free shape of theOther (with its sub-tree, names, colours
+  //! and materials) after this one's free shapes, appends its file
+  //! properties and lights and recomputes the flags; theOther is unchanged.
+  //! Adding files reads them into a scratch document merged here on success.
+  void AppendContent(const ZelDocument& theOther);
+
   const quorvane::handle<TDocStd_Document>& Document() const { return myDoc; }
   const quorvane::handle<TDocStd_Application>& Application() const { return myApp; }
   const quorvane::handle<FileProperties>& FileProps() const { return myFileProps; }

@@ -37,6 +37,7 @@ protected:
   quorvane::handle<Graphic3d_Texture2Dmanual> myTexture;
   gp_Pnt myCenter;
   double myRadius;
+  bool myIsTextureRead; //!< the image is read once, also when it cannot be
 };
 
 #endif

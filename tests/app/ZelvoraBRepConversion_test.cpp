@@ -66,7 +66,10 @@ TEST(ZelvoraBRepConversionTest, FacesWithoutTriangulationFailMeshOutputsOnly)
   ASSERT_TRUE(aFile.open(QIODevice::ReadOnly));
   const QString aText = QString::fromUtf8(aFile.readAll());
   EXPECT_TRUE(aText.contains("    !! FAIL  ")) << aText.toStdString();
-  EXPECT_TRUE(aText.contains("the B-Rep mesher is not part of this build")) << aText.toStdString();
+  // Faces with neither a surface nor triangles: no mesher can mesh them.
+  EXPECT_TRUE(aText.contains("the B-Rep mesher is not part of this build")
+              || aText.contains("2 faces could not be meshed"))
+    << aText.toStdString();
 
   // Without --batch nothing was written for the viewer to show but the B-Rep.
   const AppTestTools::RunResult aShown = runZelvora({aBRep, "--out", aDir.path() + "/faces2.stl", aDir.path() + "/shown.brep"});

@@ -285,7 +285,7 @@ TEST_F(ZelvoraConversionTest, ImageAndLogOnlyOutputs)
     QString LogText;   //!< text the log must hold, when a log is asked
   };
   const Row THE_ROWS[] = {
-    {"image output", {aDir + "/a.png", aDir + "/img.log"}, 1, "", "Error: Unable creating 3D Viewer"},
+    {"image output", {aDir + "/a.png", aDir + "/img.log"}, 0, "", "View dumped to the image 1920x1080 '" + aDir + "/a.png'"},
     {"log only", {aDir + "/only.log"}, 0, "", "LOG file has been CLOSED"},
   };
   for (const Row& aRow : THE_ROWS)
@@ -302,7 +302,7 @@ TEST_F(ZelvoraConversionTest, ImageAndLogOnlyOutputs)
       EXPECT_TRUE(readFile(aLog).contains(aRow.LogText)) << aRow.Name << ": " << readFile(aLog).toStdString();
     }
   }
-  EXPECT_FALSE(QFile::exists(aDir + "/a.png"));
+  EXPECT_TRUE(QFile::exists(aDir + "/a.png"));
 }
 
 TEST_F(ZelvoraConversionTest, WithoutBatchPrintsWhereTheResultIs)

@@ -43,7 +43,7 @@ namespace
 TEST(CmdSetAnimationState, NothingToActOn)
 {
   for (int aState = 0; aState <= 5; ++aState)
-    EXPECT_EQ(CmdSetAnimationState(nullptr, CmdSetAnimationState::AnimationState(aState)).Perform(), 1) << aState;
+    EXPECT_EQ(CmdSetAnimationState(static_cast<VelkViewer*>(nullptr), CmdSetAnimationState::AnimationState(aState)).Perform(), 1) << aState;
 }
 
 TEST_F(CmdSetAnimationStateTest, WithoutAPathOnlyPlayAndRecordMakeOne)

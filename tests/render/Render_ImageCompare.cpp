@@ -3,6 +3,7 @@
 #include <Image_AlienPixMap.hxx>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -140,4 +141,23 @@ bool Render_ImageCompare::SavePng(const Image_PixMap& theImage, const std::strin
              << ", reach " << BaselineReach() << "); difference: " << aDiffPath;
   }
   return ::testing::AssertionFailure() << aMessage.str() << "; picture: " << anActual;
+}
+
+bool Render_ImageCompare::HasImageMagick()
+{
+  return std::system("command -v compare > /dev/null 2>&1") == 0;
+}
+
+long Render_ImageCompare::ImageMagickCount(const std::string& theA, const std::string& theB, const char* theFuzz)
+{
+  const std::string aCommand = std::string("compare -metric AE -fuzz ") + theFuzz + " '" + theA + "' '" + theB + "' null: 2>&1";
+  std::FILE* aPipe = ::popen(aCommand.c_str(), "r");
+  if (aPipe == nullptr)
+    return -1;
+  char aBuffer[256] = {};
+  const bool hasLine = std::fgets(aBuffer, sizeof(aBuffer), aPipe) != nullptr;
+  ::pclose(aPipe);
+  char* anEnd = nullptr;
+  const long aCount = hasLine ? std::strtol(aBuffer, &anEnd, 10) : -1;
+  return hasLine && anEnd != aBuffer ? aCount : -1;
 }

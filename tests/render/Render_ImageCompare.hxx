@@ -61,6 +61,16 @@ public:
   //! instead and succeeds: scripts/update-render-baselines makes new
   //! baselines that way.
   static ::testing::AssertionResult MatchesBaseline(const Image_PixMap& theImage, const std::string& theName);
+
+  //! ImageMagick's fuzz matching THE_CHANNEL_TOLERANCE (8 of 255 per channel, in percent of the range).
+  static constexpr const char* THE_IM_FUZZ = "3.2%";
+
+  //! Whether ImageMagick's compare is installed: the second judge of baselines.
+  static bool HasImageMagick();
+
+  //! ImageMagick's count of pixels of two picture files differing by more than
+  //! theFuzz percent, -1 when compare cannot run.
+  static long ImageMagickCount(const std::string& theA, const std::string& theB, const char* theFuzz = THE_IM_FUZZ);
 };
 
 #endif

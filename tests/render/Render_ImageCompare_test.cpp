@@ -36,28 +36,6 @@ namespace
     }
   }
 
-  //! ImageMagick's count of pixels differing by more than theFuzz percent, -1 when compare cannot run.
-  long imageMagickCount(const std::string& theA, const std::string& theB, const char* theFuzz)
-  {
-    const std::string aCommand = std::string("compare -metric AE -fuzz ") + theFuzz + " '" + theA + "' '" + theB + "' null: 2>&1";
-    std::FILE* aPipe = ::popen(aCommand.c_str(), "r");
-    if (aPipe == nullptr)
-      return -1;
-    char aBuffer[256] = {};
-    const bool hasLine = std::fgets(aBuffer, sizeof(aBuffer), aPipe) != nullptr;
-    ::pclose(aPipe);
-    char* anEnd = nullptr;
-    const long aCount = hasLine ? std::strtol(aBuffer, &anEnd, 10) : -1;
-    return hasLine && anEnd != aBuffer ? aCount : -1;
-  }
-
-  bool hasImageMagick()
-  {
-    return std::system("command -v compare > /dev/null 2>&1") == 0;
-  }
-
-  // 8 of 255 per channel, as ImageMagick's fuzz in percent of the range
-  const char* const THE_IM_FUZZ = "3.2%";
 }
 
 TEST(Render_ImageCompare, ToleranceOfChannelsAndShareOfPixels)
@@ -160,7 +138,7 @@ TEST(Render_ImageCompare, FailureWritesThePictureAndItsDifference)
 
 TEST(Render_ImageCompare, ImageMagickJudgesBaselinesDrawnAgain)
 {
-  if (!hasImageMagick())
+  if (!Render_ImageCompare::HasImageMagick())
     GTEST_SKIP() << "ImageMagick's compare is not installed (scripts/setup)";
   if (Render_ImageCompare::BaselineReach() != 0)
     GTEST_SKIP() << "ImageMagick judges pictures of the baselines' own rasteriser (llvmpipe)";
@@ -178,7 +156,7 @@ TEST(Render_ImageCompare, ImageMagickJudgesBaselinesDrawnAgain)
     const std::string aDrawn = Render_ImageCompare::OutputFolder() + "/" + aName + ".judged.png";
     ASSERT_TRUE(Render_ImageCompare::SavePng(anImage, aDrawn));
     const std::string aBaseline = Render_ImageCompare::BaselinePath(aCase->BaselineName());
-    const long aCount = imageMagickCount(aDrawn, aBaseline, THE_IM_FUZZ);
+    const long aCount = Render_ImageCompare::ImageMagickCount(aDrawn, aBaseline);
     ASSERT_GE(aCount, 0);
     EXPECT_LE(double(aCount), Render_ImageCompare::THE_MAX_DIFFERING_SHARE * 320 * 240);
 
@@ -194,7 +172,7 @@ TEST(Render_ImageCompare, ImageMagickJudgesBaselinesDrawnAgain)
     Image_AlienPixMap aBase;
     ASSERT_TRUE(aBase.Load(aBaseline.c_str()));
     const Render_ImageCompare::Result aOurs = Render_ImageCompare::Compare(anImage, aBase);
-    const long aTheirs = imageMagickCount(aDrawn, aBaseline, THE_IM_FUZZ);
+    const long aTheirs = Render_ImageCompare::ImageMagickCount(aDrawn, aBaseline);
     EXPECT_FALSE(aOurs.Matches());
     EXPECT_GT(double(aTheirs), Render_ImageCompare::THE_MAX_DIFFERING_SHARE * 320 * 240);
     EXPECT_NEAR(double(aTheirs), double(aOurs.NbDiffering), 0.02 * 320 * 20);

@@ -3,6 +3,7 @@
 #include <ElCLib.hxx>
 #include <Extrema_Roots.pxx>
 #include <Precision.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Standard_Failure.hxx>
 
 #include <algorithm>
@@ -133,56 +134,222 @@ namespace
   };
 }
 
-//! Samples of a curve that has no closed form: per interval of C1
-//! continuity its nodes (both ends included, derivatives taken inside the
-//! interval), so that corners and ends are seen from each side.
-struct Extrema_ExtPC::Samples
+//! The spans of a curve without a closed form: between its knots (or
+//! intervals of C2 continuity), each with a box holding the curve over it
+//! and its nodes once read.
+struct Extrema_ExtPC::Spans
 {
-  std::vector<Standard_Real> T;
-  std::vector<gp_Pnt> Pnt;
-  std::vector<gp_Vec> D1;
-  //! The rounding level of g at each node for a point at the origin; a
-  //! point P adds |P| times Slope.
-  std::vector<Standard_Real> Noise0, Slope;
-  std::vector<size_t> Starts; //!< first node of each interval, then the end
-  //! Runs of nodes of one interval with the box of their points and their
-  //! largest step (links to the next node included): the nearest search
-  //! reads only the runs near the point.
-  struct Block
+  struct Node
   {
-    size_t B, E;
-    gp_XYZ Min, Max;
-    Standard_Real Step;
+    Standard_Real T;
+    gp_Pnt P;
+    gp_Vec D1; //!< at the span's ends, taken just inside: a corner shows both sides
+    //! The rounding level of g for a point at the origin; a point P adds |P| times Slope.
+    Standard_Real Noise0, Slope;
   };
-  std::vector<Block> Blocks;
-  std::vector<size_t> BlockOf;
+  struct Span
+  {
+    Standard_Real A, B;
+    //! The box holds the curve over [A, B] (its poles' box), less Margin:
+    //! for others it is the box of the nodes and Margin their largest step.
+    gp_XYZ Min, Max;
+    Standard_Real Margin = 0.0;
+    //! Whether the derivative at an end must be taken just inside: the
+    //! curve may turn a corner there (unknown for curves without knots).
+    bool CornerA = true, CornerB = true;
+    std::vector<Node> Nodes;
+  };
+  std::vector<Span> Items;
+  int PerSpan = 8;
+  //! Boxes over runs of neighbouring spans, halved down to one span: the
+  //! nearest search opens them nearest first. The root is the last.
+  struct Box
+  {
+    gp_XYZ Min, Max;
+    Standard_Real Margin;
+    int Left, Right; //!< children, or -1 and the span for a leaf
+  };
+  std::vector<Box> Tree;
+
+  //! The box over spans [theLo, theHi), its index.
+  int Build(const size_t theLo, const size_t theHi)
+  {
+    Box aB;
+    if (theHi - theLo == 1)
+    {
+      const Span& aS = Items[theLo];
+      aB = {aS.Min, aS.Max, aS.Margin, -1, int(theLo)};
+    }
+    else
+    {
+      const size_t aMid = (theLo + theHi) / 2;
+      const int l = Build(theLo, aMid), r = Build(aMid, theHi);
+      const Box &a = Tree[l], &b = Tree[r];
+      aB.Min.SetCoord(std::min(a.Min.X(), b.Min.X()), std::min(a.Min.Y(), b.Min.Y()), std::min(a.Min.Z(), b.Min.Z()));
+      aB.Max.SetCoord(std::max(a.Max.X(), b.Max.X()), std::max(a.Max.Y(), b.Max.Y()), std::max(a.Max.Z(), b.Max.Z()));
+      aB.Margin = std::max(a.Margin, b.Margin);
+      aB.Left = l;
+      aB.Right = r;
+    }
+    Tree.push_back(aB);
+    return int(Tree.size()) - 1;
+  }
+
+  //! Samples span theS of theC (once).
+  void Read(const Adaptor3d_Curve& theC, Span& theS) const
+  {
+    if (!theS.Nodes.empty())
+      return;
+    const Standard_Real anInside = 1.0e-9 * (theS.B - theS.A);
+    // Kept only whole: a span that failed once fails again rather than reading as short.
+    std::vector<Node> aNodes;
+    aNodes.reserve(PerSpan + 1);
+    for (int k = 0; k <= PerSpan; ++k)
+    {
+      Node n;
+      n.T = k == PerSpan ? theS.B : theS.A + (theS.B - theS.A) * k / PerSpan;
+      theC.D1(n.T, n.P, n.D1);
+      if ((k == 0 && theS.CornerA) || (k == PerSpan && theS.CornerB))
+      {
+        gp_Pnt aQ;
+        theC.D1(k == 0 ? n.T + anInside : n.T - anInside, aQ, n.D1);
+      }
+      if (!isFinite(n.P.XYZ()) || !isFinite(n.D1.XYZ()))
+        throw Standard_Failure("Extrema_ExtPC: the curve gives no point");
+      // noise() for a point P: 64 eps |C'| (|C| + |P| + |C - P|) <= 128 eps |C'| (|C| + |P|).
+      n.Slope = 128.0 * DBL_EPSILON * n.D1.Magnitude();
+      n.Noise0 = n.Slope * n.P.XYZ().Modulus();
+      aNodes.push_back(n);
+    }
+    theS.Nodes = std::move(aNodes);
+  }
 };
 
 namespace
 {
-  //! The spans (between knots, or intervals of C2 continuity) of theC in
-  //! [theU1, theU2] and the samples each needs.
-  void spanBreaks(const Adaptor3d_Curve& theC, const Standard_Real theU1, const Standard_Real theU2,
-                  const GeomAbs_Shape theShape, std::vector<Standard_Real>& theBreaks)
+  //! The breaks of theC in [theU1, theU2] where it is less than theShape.
+  std::vector<Standard_Real> breaksOf(const Adaptor3d_Curve& theC, const Standard_Real theU1, const Standard_Real theU2,
+                                      const GeomAbs_Shape theShape)
   {
     const Standard_Integer n = theC.NbIntervals(theShape);
     TColStd_Array1OfReal aT(1, n + 1);
     theC.Intervals(aT, theShape);
-    theBreaks.assign(aT.begin(), aT.end());
-    theBreaks.front() = theU1;
-    theBreaks.back() = theU2;
+    std::vector<Standard_Real> aBreaks(aT.begin(), aT.end());
+    aBreaks.front() = theU1;
+    aBreaks.back() = theU2;
+    return aBreaks;
   }
 
-  int samplesPerSpan(const Adaptor3d_Curve& theC)
+  void grow(gp_XYZ& theMin, gp_XYZ& theMax, const gp_XYZ& theP)
   {
-    switch (theC.GetType())
+    theMin.SetCoord(std::min(theMin.X(), theP.X()), std::min(theMin.Y(), theP.Y()), std::min(theMin.Z(), theP.Z()));
+    theMax.SetCoord(std::max(theMax.X(), theP.X()), std::max(theMax.Y(), theP.Y()), std::max(theMax.Z(), theP.Z()));
+  }
+
+  //! The square distance from theP to a box (0 inside).
+  Standard_Real boxSquareDistance(const gp_XYZ& theMin, const gp_XYZ& theMax, const gp_Pnt& theP)
+  {
+    Standard_Real aSq = 0.0;
+    for (int c = 1; c <= 3; ++c)
     {
-      case GeomAbs_BSplineCurve:
-      case GeomAbs_BezierCurve: return std::max(8, 2 * (theC.Degree() + 1));
-      default: return 16;
+      const Standard_Real x = theP.Coord(c);
+      const Standard_Real e = x < theMin.Coord(c) ? theMin.Coord(c) - x : (x > theMax.Coord(c) ? x - theMax.Coord(c) : 0.0);
+      aSq += e * e;
     }
+    return aSq;
+  }
+
+  //! Whether theC may have a corner at theT: a knot inside the curve's
+  //! range (or a periodic curve's seam) of multiplicity degree or more.
+  bool cornerAt(const Geom_BSplineCurve& theC, const Standard_Real theT, const Standard_Integer theFirstKnot,
+                const Standard_Integer theLastKnot)
+  {
+    Standard_Real t = theT;
+    if (theC.IsPeriodic())
+      theC.PeriodicNormalization(t);
+    const TColStd_Array1OfReal& K = theC.Knots();
+    const Standard_Real aTol = 1.0e-12 * (1.0 + std::fabs(t));
+    const auto it = std::lower_bound(K.begin(), K.end(), t - aTol);
+    if (it == K.end() || *it > t + aTol)
+      return false;
+    const Standard_Integer i = K.Lower() + Standard_Integer(it - K.begin());
+    if (!theC.IsPeriodic() && (i <= theFirstKnot || i >= theLastKnot))
+      return false;
+    return theC.Multiplicity(i) >= theC.Degree();
+  }
+
+  //! The box of the poles that shape theC over [theA, theB] (a span of
+  //! theSpline, non-periodic, or a Bezier curve): by the convex hull
+  //! property it holds the curve there.
+  bool poleBox(const Adaptor3d_Curve& theC, const quorvane::handle<Geom_BSplineCurve>& theSpline,
+               const Standard_Real theA, const Standard_Real theB, gp_XYZ& theMin, gp_XYZ& theMax)
+  {
+    theMin.SetCoord(RealLast(), RealLast(), RealLast());
+    theMax.SetCoord(-RealLast(), -RealLast(), -RealLast());
+    if (theC.GetType() == GeomAbs_BezierCurve)
+    {
+      const auto aB = theC.Bezier();
+      for (Standard_Integer i = 1; i <= aB->NbPoles(); ++i)
+        grow(theMin, theMax, aB->Pole(i).XYZ());
+      return true;
+    }
+    if (theSpline.IsNull())
+      return false;
+    // The flat knots U(1 .. n + p + 1): the span U(k) <= t < U(k + 1), k in
+    // [p + 1, n], is shaped by poles k - p .. k. [theA, theB] may cover
+    // several spans (equal steps past the sample cap): poles of them all.
+    const Standard_Integer p = theSpline->Degree(), n = theSpline->NbPoles();
+    const TColStd_Array1OfReal& U = theSpline->KnotSequence();
+    Standard_Real a = theA, b = theB;
+    const Standard_Real aPeriod = theC.IsPeriodic() ? theC.Period() : 0.0;
+    if (aPeriod > 0.0)
+    {
+      const Standard_Real aFirst = theSpline->FirstParameter();
+      a = ElCLib::InPeriod(theA, aFirst, aFirst + aPeriod);
+      b = a + (theB - theA);
+      if (b > aFirst + aPeriod * (1.0 + 1.0e-12))
+      {
+        // across the seam: every pole
+        a = aFirst;
+        b = aFirst + aPeriod;
+      }
+    }
+    auto span = [&](const Standard_Real t, const bool theFromLeft) {
+      const auto it = theFromLeft ? std::lower_bound(U.begin(), U.end(), t) : std::upper_bound(U.begin(), U.end(), t);
+      const Standard_Integer k = U.Lower() + Standard_Integer(it - U.begin()) - 1;
+      return std::max(U.Lower() + p, std::min(k, U.Lower() + n - 1)) - U.Lower() + 1;
+    };
+    const Standard_Integer k1 = span(a, false), k2 = std::max(k1, span(b, true));
+    for (Standard_Integer i = k1 - p; i <= k2; ++i)
+      grow(theMin, theMax, theSpline->Pole(i).XYZ());
+    return true;
   }
 }
+
+Extrema_ExtPC::Extrema_ExtPC() = default;
+
+Extrema_ExtPC::Extrema_ExtPC(const Extrema_ExtPC& theOther)
+{
+  *this = theOther;
+}
+
+Extrema_ExtPC& Extrema_ExtPC::operator=(const Extrema_ExtPC& theOther)
+{
+  if (this == &theOther)
+    return *this;
+  myCurve = theOther.myCurve;
+  myUMin = theOther.myUMin;
+  myUSup = theOther.myUSup;
+  myTol = theOther.myTol;
+  myDone = theOther.myDone;
+  mySpans.reset(theOther.mySpans ? new Spans(*theOther.mySpans) : nullptr);
+  myPoints = theOther.myPoints;
+  mySqDist = theOther.mySqDist;
+  myIsMin = theOther.myIsMin;
+  return *this;
+}
+
+Extrema_ExtPC::~Extrema_ExtPC() = default;
 
 Extrema_ExtPC::Extrema_ExtPC(const gp_Pnt& theP, const Adaptor3d_Curve& theC, const Standard_Real theTol)
 {
@@ -207,7 +374,7 @@ void Extrema_ExtPC::Initialize(const Adaptor3d_Curve& theC, const Standard_Real 
   myUSup = std::max(theUMin, theUSup);
   myTol = std::isfinite(theTol) && theTol > 0.0 ? theTol : Precision::PConfusion();
   myDone = Standard_False;
-  mySamples.reset();
+  mySpans.reset();
   myPoints.Clear();
   mySqDist.Clear();
   myIsMin.Clear();
@@ -229,94 +396,79 @@ void Extrema_ExtPC::Initialize(const Adaptor3d_Curve& theC, const Standard_Real 
     return;
   try
   {
-    std::vector<Standard_Real> aSpans, aC1;
-    spanBreaks(theC, myUMin, myUSup, GeomAbs_CN, aSpans);
-    spanBreaks(theC, myUMin, myUSup, GeomAbs_C1, aC1);
-    const int aNbSpans = int(aSpans.size()) - 1;
-    int aPerSpan = samplesPerSpan(theC);
-    if (aNbSpans * aPerSpan > THE_MAX_SAMPLES)
-      aPerSpan = std::max(1, THE_MAX_SAMPLES / std::max(1, aNbSpans));
-    // More spans than samples: equal steps over the range instead.
+    std::vector<Standard_Real> aBreaks = breaksOf(theC, myUMin, myUSup, GeomAbs_CN);
+    std::unique_ptr<Spans> aSpans(new Spans());
+    const bool aPoles = theC.GetType() == GeomAbs_BSplineCurve || theC.GetType() == GeomAbs_BezierCurve;
+    aSpans->PerSpan = aPoles ? std::max(8, 2 * (theC.Degree() + 1)) : 16;
+    // A curve over one span gets a few more; within the cap, fewer per span,
+    // then equal steps when the spans alone exceed it.
+    if (aBreaks.size() == 2 && aPoles)
+      aSpans->PerSpan = std::max(aSpans->PerSpan, 16);
+    const int aNbSpans = int(aBreaks.size()) - 1;
+    if (aNbSpans * aSpans->PerSpan > THE_MAX_SAMPLES)
+      aSpans->PerSpan = std::max(1, THE_MAX_SAMPLES / aNbSpans);
     if (aNbSpans > THE_MAX_SAMPLES)
     {
-      aSpans.clear();
+      aBreaks.clear();
       for (int i = 0; i <= THE_MAX_SAMPLES; ++i)
-        aSpans.push_back(myUMin + (myUSup - myUMin) * i / THE_MAX_SAMPLES);
-      aPerSpan = 1;
+        aBreaks.push_back(myUMin + (myUSup - myUMin) * i / THE_MAX_SAMPLES);
     }
-    if (aC1.size() > size_t(THE_MAX_SAMPLES) / 2)
-      aC1 = {myUMin, myUSup};
-    auto aSamples = std::make_shared<Samples>();
-    size_t aSpan = 0;
-    for (size_t i = 0; i + 1 < aC1.size(); ++i)
+    // A periodic spline is read through its open copy (the same parameters over one period).
+    quorvane::handle<Geom_BSplineCurve> aSpline, anOriginal;
+    if (theC.GetType() == GeomAbs_BSplineCurve)
     {
-      const Standard_Real a = aC1[i], b = aC1[i + 1];
-      aSamples->Starts.push_back(aSamples->T.size());
-      std::vector<Standard_Real> aNodes{a};
-      while (aSpan + 1 < aSpans.size() && aSpans[aSpan + 1] <= a)
-        ++aSpan;
-      for (size_t s = aSpan; s + 1 < aSpans.size() && aSpans[s] < b; ++s)
+      aSpline = anOriginal = theC.BSpline();
+      if (aSpline->IsPeriodic())
       {
-        const Standard_Real s0 = std::max(a, aSpans[s]), s1 = std::min(b, aSpans[s + 1]);
-        for (int k = 1; k <= aPerSpan; ++k)
-          aNodes.push_back(k == aPerSpan ? s1 : s0 + (s1 - s0) * k / aPerSpan);
-      }
-      if (aNodes.back() < b)
-        aNodes.push_back(b);
-      // The derivative at an end is taken just inside: a corner shows both of its sides.
-      const Standard_Real anInside = 1.0e-9 * (b - a);
-      for (size_t k = 0; k < aNodes.size(); ++k)
-      {
-        Standard_Real t = aNodes[k];
-        gp_Pnt aP;
-        gp_Vec aV;
-        theC.D1(t, aP, aV);
-        if ((k == 0 && i > 0) || (k + 1 == aNodes.size() && i + 2 < aC1.size()))
-        {
-          gp_Pnt aQ;
-          theC.D1(k == 0 ? t + anInside : t - anInside, aQ, aV);
-        }
-        if (!isFinite(aP.XYZ()) || !isFinite(aV.XYZ()))
-          return;
-        aSamples->T.push_back(t);
-        aSamples->Pnt.push_back(aP);
-        aSamples->D1.push_back(aV);
+        aSpline = quorvane::handle<Geom_BSplineCurve>::DownCast(aSpline->Copy());
+        aSpline->SetNotPeriodic();
       }
     }
-    aSamples->Starts.push_back(aSamples->T.size());
-    const size_t n = aSamples->T.size();
-    aSamples->BlockOf.resize(n);
-    for (size_t i = 0; i < n; ++i)
+    const Standard_Integer aFirstKnot = anOriginal.IsNull() ? 0 : anOriginal->FirstUKnotIndex();
+    const Standard_Integer aLastKnot = anOriginal.IsNull() ? 0 : anOriginal->LastUKnotIndex();
+    aSpans->Items.reserve(aBreaks.size());
+    for (size_t i = 0; i + 1 < aBreaks.size(); ++i)
     {
-      // noise() for a point P: 64 eps |C'| (|C| + |P| + |C - P|) <= 64 eps |C'| (2 |C| + 2 |P|).
-      const Standard_Real aSpeed = aSamples->D1[i].Magnitude();
-      aSamples->Slope.push_back(128.0 * DBL_EPSILON * aSpeed);
-      aSamples->Noise0.push_back(128.0 * DBL_EPSILON * aSpeed * aSamples->Pnt[i].XYZ().Modulus());
-    }
-    constexpr size_t THE_BLOCK = 16;
-    for (size_t k = 0; k + 1 < aSamples->Starts.size(); ++k)
-      for (size_t b = aSamples->Starts[k]; b < aSamples->Starts[k + 1]; b += THE_BLOCK)
+      Spans::Span aS;
+      aS.A = aBreaks[i];
+      aS.B = aBreaks[i + 1];
+      if (!(aS.B > aS.A))
+        continue;
+      if (theC.GetType() == GeomAbs_BezierCurve)
+        aS.CornerA = aS.CornerB = false;
+      else if (!aSpline.IsNull())
       {
-        Samples::Block aB{b, std::min(b + THE_BLOCK, aSamples->Starts[k + 1]), gp_XYZ(RealLast(), RealLast(), RealLast()),
-                          gp_XYZ(-RealLast(), -RealLast(), -RealLast()), 0.0};
-        for (size_t i = aB.B; i < aB.E; ++i)
-        {
-          const gp_XYZ& p = aSamples->Pnt[i].XYZ();
-          aB.Min.SetCoord(std::min(aB.Min.X(), p.X()), std::min(aB.Min.Y(), p.Y()), std::min(aB.Min.Z(), p.Z()));
-          aB.Max.SetCoord(std::max(aB.Max.X(), p.X()), std::max(aB.Max.Y(), p.Y()), std::max(aB.Max.Z(), p.Z()));
-          if (i + 1 < aSamples->Starts[k + 1])
-            aB.Step = std::max(aB.Step, aSamples->Pnt[i].Distance(aSamples->Pnt[i + 1]));
-          if (i > aSamples->Starts[k])
-            aB.Step = std::max(aB.Step, aSamples->Pnt[i].Distance(aSamples->Pnt[i - 1]));
-          aSamples->BlockOf[i] = aSamples->Blocks.size();
-        }
-        aSamples->Blocks.push_back(aB);
+        aS.CornerA = cornerAt(*anOriginal, aS.A, aFirstKnot, aLastKnot);
+        aS.CornerB = cornerAt(*anOriginal, aS.B, aFirstKnot, aLastKnot);
       }
-    mySamples = aSamples;
+      if (!poleBox(theC, aSpline, aS.A, aS.B, aS.Min, aS.Max))
+      {
+        // No hull: the box of the nodes, and their largest step as margin.
+        aSpans->Read(theC, aS);
+        aS.Min.SetCoord(RealLast(), RealLast(), RealLast());
+        aS.Max.SetCoord(-RealLast(), -RealLast(), -RealLast());
+        for (size_t k = 0; k < aS.Nodes.size(); ++k)
+        {
+          grow(aS.Min, aS.Max, aS.Nodes[k].P.XYZ());
+          if (k > 0)
+            aS.Margin = std::max(aS.Margin, aS.Nodes[k].P.Distance(aS.Nodes[k - 1].P));
+        }
+      }
+      // A pole at infinity or NaN would hide its span from the nearest search.
+      if (!isFinite(aS.Min) || !isFinite(aS.Max))
+        return;
+      aSpans->Items.push_back(std::move(aS));
+    }
+    if (!aSpans->Items.empty())
+    {
+      aSpans->Tree.reserve(2 * aSpans->Items.size());
+      aSpans->Build(0, aSpans->Items.size());
+    }
+    mySpans = std::move(aSpans);
   }
   catch (const Standard_Failure&)
   {
-    mySamples.reset();
+    mySpans.reset();
   }
 }
 
@@ -361,6 +513,7 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
   const Standard_Boolean aWrap = aPeriodic && myUSup - myUMin >= aPeriod - myTol;
   const Standard_Real aScale = std::isfinite(myUSup - myUMin) ? std::fabs(myUSup - myUMin) : 1.0;
   std::vector<Candidate> aCands;
+  // Whether the spans at the ends were read (the nearest search skips far ones).
   bool aReadEnd[2] = {true, true};
 
   // Closed forms give the parameters of the whole curve; they are brought into the range here.
@@ -475,137 +628,150 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
       break;
     }
     default: {
-      if (!mySamples)
+      if (!mySpans || mySpans->Items.empty())
         return;
-      const Samples& S = *mySamples;
-      const size_t n = S.T.size();
+      std::vector<Spans::Span>& aSpans = mySpans->Items;
+      const size_t aNbSpans = aSpans.size();
       const Standard_Real aPSize = theP.XYZ().Modulus();
-      // Signs of g at the nodes, computed when first needed.
-      if (myStamp.size() != n)
-      {
-        myG.assign(n, 0.0);
-        mySign.assign(n, 0);
-        myStamp.assign(n, 0);
-      }
-      if (++mySearch == 0)
-      {
-        std::fill(myStamp.begin(), myStamp.end(), 0u);
-        mySearch = 1;
-      }
-      std::vector<Standard_Real>& aG = myG;
-      std::vector<int>& aSign = mySign;
-      auto signAt = [&](const size_t i) {
-        if (myStamp[i] != mySearch)
-        {
-          myStamp[i] = mySearch;
-          aG[i] = S.D1[i].XYZ().Dot(S.Pnt[i].XYZ() - theP.XYZ());
-          aSign[i] = signOf(aG[i], S.Noise0[i] + aPSize * S.Slope[i]);
-        }
-        return aSign[i];
+      std::vector<char> aRead(aNbSpans, 0);
+      // The nearest solution found, and the nearest node read (no solution is farther).
+      Standard_Real aBest = RealLast(), aUpper = RealLast();
+      auto candidate = [&](const Standard_Real t, const Standard_Boolean theIsMin, const gp_Pnt& theAt) {
+        aCands.push_back({t, theIsMin, theAt});
+        aBest = std::min(aBest, theAt.Distance(theP));
       };
-      // The runs read: all, or for the nearest search those that can hold a
-      // node near the point (a node is no nearer than its run's box).
-      std::vector<char> aRead(S.Blocks.size(), theNearest ? 0 : 1);
-      if (theNearest)
-      {
-        std::vector<Standard_Real> aLowSq(S.Blocks.size());
-        size_t aFirst = 0;
-        for (size_t b = 0; b < S.Blocks.size(); ++b)
-        {
-          Standard_Real aSq = 0.0;
-          for (int c = 1; c <= 3; ++c)
-          {
-            const Standard_Real x = theP.Coord(c);
-            const Standard_Real e = x < S.Blocks[b].Min.Coord(c) ? S.Blocks[b].Min.Coord(c) - x
-                                                                 : (x > S.Blocks[b].Max.Coord(c) ? x - S.Blocks[b].Max.Coord(c) : 0.0);
-            aSq += e * e;
-          }
-          aLowSq[b] = aSq;
-          if (aSq < aLowSq[aFirst])
-            aFirst = b;
-        }
-        Standard_Real aNearest = RealLast();
-        for (size_t i = S.Blocks[aFirst].B; i < S.Blocks[aFirst].E; ++i)
-          aNearest = std::min(aNearest, S.Pnt[i].SquareDistance(theP));
-        aNearest = std::sqrt(aNearest);
-        for (size_t b = 0; b < S.Blocks.size(); ++b)
-        {
-          const Standard_Real aReach = aNearest + 2.0 * S.Blocks[b].Step;
-          aRead[b] = aLowSq[b] < aReach * aReach;
-        }
-      }
-      // Changes of sign of g between nodes; for the nearest search only those
-      // from falling to growing, polished nearest first while they can beat the best.
-      struct Bracket
-      {
-        size_t I;
-        Standard_Real Low;
+      auto signOfNode = [&](const Spans::Node& n, Standard_Real& theG) {
+        theG = n.D1.XYZ().Dot(n.P.XYZ() - theP.XYZ());
+        return signOf(theG, n.Noise0 + aPSize * n.Slope);
       };
-      std::vector<Bracket> aBrackets;
-      const size_t aNbIntervals = S.Starts.size() - 1;
-      for (size_t k = 0; k < aNbIntervals; ++k)
-      {
-        const size_t s = S.Starts[k], e = S.Starts[k + 1];
-        for (size_t i = s; i < e;)
+      // A corner between two spans read where the distance is smallest.
+      auto corner = [&](const size_t s0, const size_t s1) {
+        if (!aRead[s0] || !aRead[s1])
+          return;
+        Standard_Real g0, g1;
+        const Spans::Node &a = aSpans[s0].Nodes.back(), &b = aSpans[s1].Nodes.front();
+        if (signOfNode(a, g0) < 0 && signOfNode(b, g1) > 0)
+          candidate(b.T, Standard_True, b.P);
+      };
+      // A root polished in a bracket of nodes: a minimum is no farther than
+      // the nearer node, a maximum no nearer than the farther one; where
+      // rounding defeats Newton (a huge pole beside it) that node is kept.
+      auto polished = [&](const Spans::Node& a, const Spans::Node& b, const Standard_Real ga, const Standard_Real gb,
+                          const Standard_Boolean theIsMin) {
+        const Root r = rootInBracket(C, theP, a.T, b.T, ga, gb, aScale);
+        const Standard_Real da = a.P.SquareDistance(theP), db = b.P.SquareDistance(theP), dr = r.P.SquareDistance(theP);
+        const Spans::Node& aNode = (da < db) == theIsMin ? a : b;
+        if (theIsMin ? !(dr <= std::min(da, db)) : !(dr >= std::max(da, db)))
+          candidate(aNode.T, theIsMin, aNode.P);
+        else
+          candidate(r.T, theIsMin, r.P);
+      };
+      auto readSpan = [&](const size_t s) {
+        Spans::Span& aS = aSpans[s];
+        mySpans->Read(C, aS);
+        aRead[s] = 1;
+        const std::vector<Spans::Node>& N = aS.Nodes;
+        const size_t n = N.size();
+        Standard_Real aG[64];
+        int aSign[64];
+        std::vector<Standard_Real> aGBig;
+        std::vector<int> aSignBig;
+        Standard_Real* G = aG;
+        int* Sg = aSign;
+        if (n > 64)
         {
-          if (!aRead[S.BlockOf[i]])
+          aGBig.resize(n);
+          aSignBig.resize(n);
+          G = aGBig.data();
+          Sg = aSignBig.data();
+        }
+        for (size_t i = 0; i < n; ++i)
+        {
+          Sg[i] = signOfNode(N[i], G[i]);
+          aUpper = std::min(aUpper, N[i].P.Distance(theP));
+        }
+        for (size_t i = 0; i < n;)
+        {
+          if (Sg[i] != 0)
           {
-            i = S.Blocks[S.BlockOf[i]].E;
-            continue;
-          }
-          if (signAt(i) != 0)
-          {
-            if (i + 1 < e && signAt(i + 1) == -aSign[i] && (!theNearest || aSign[i] < 0))
-            {
-              // No point between the nodes is nearer than the nearer node less the arc between them.
-              const Standard_Real aArc = (S.T[i + 1] - S.T[i]) * std::max(S.D1[i].Magnitude(), S.D1[i + 1].Magnitude());
-              const Standard_Real aLow = std::min(S.Pnt[i].Distance(theP), S.Pnt[i + 1].Distance(theP)) - aArc;
-              aBrackets.push_back({i, aLow});
-            }
+            if (i + 1 < n && Sg[i + 1] == -Sg[i] && (!theNearest || Sg[i] < 0))
+              polished(N[i], N[i + 1], G[i], G[i + 1], Sg[i] < 0);
             ++i;
             continue;
           }
           // A run of zeros: a root on a node, or a stretch of equal distance
           // (a circle of extrema) given by its first node.
           size_t j = i;
-          while (j < e && signAt(j) == 0)
+          while (j < n && Sg[j] == 0)
             ++j;
-          const int aLeft = i > s ? signAt(i - 1) : 0, aRight = j < e ? signAt(j) : 0;
-          if (aLeft != aRight || (aLeft == 0 && aRight == 0))
+          const int aLeft = i > 0 ? Sg[i - 1] : 0, aRight = j < n ? Sg[j] : 0;
+          // A stretch going on from the previous span counts once.
+          const bool aContinued = i == 0 && aLeft == 0 && s > 0 && aRead[s - 1] && !aSpans[s - 1].Nodes.empty()
+                                  && signOf(aSpans[s - 1].Nodes.back().D1.XYZ().Dot(aSpans[s - 1].Nodes.back().P.XYZ() - theP.XYZ()),
+                                            aSpans[s - 1].Nodes.back().Noise0 + aPSize * aSpans[s - 1].Nodes.back().Slope)
+                                       == 0;
+          if (!aContinued && (aLeft != aRight || (aLeft == 0 && aRight == 0)))
           {
-            Standard_Real t = S.T[i];
             if (j == i + 1 && aLeft != 0 && aRight != 0)
-              t = rootInBracket(C, theP, S.T[i - 1], S.T[i + 1], aG[i - 1], aG[i + 1], aScale).T;
-            aCands.push_back({t, aLeft < 0 || aRight > 0 || (aLeft == 0 && aRight == 0)});
+              polished(N[i - 1], N[i + 1], G[i - 1], G[i + 1], aLeft < 0);
+            else
+              candidate(N[i].T, aLeft < 0 || aRight > 0 || (aLeft == 0 && aRight == 0), N[i].P);
           }
           i = j;
         }
-        // A corner between two intervals where the distance is smallest.
-        if (k > 0 && (aRead[S.BlockOf[s - 1]] || aRead[S.BlockOf[s]]) && signAt(s - 1) < 0 && signAt(s) > 0)
-          aCands.push_back({S.T[s], Standard_True});
-      }
-      if (aWrap && n > 1 && (aRead.front() || aRead.back()) && signAt(n - 1) < 0 && signAt(0) > 0)
-        aCands.push_back({S.T.front(), Standard_True});
-      aReadEnd[0] = !S.Blocks.empty() && aRead.front() != 0;
-      aReadEnd[1] = !S.Blocks.empty() && aRead.back() != 0;
-      Standard_Real aBest = RealLast();
+        if (s > 0)
+          corner(s - 1, s);
+        if (s + 1 < aNbSpans)
+          corner(s, s + 1);
+        if (aWrap && aNbSpans > 1 && (s == 0 || s + 1 == aNbSpans))
+          corner(aNbSpans - 1, 0);
+      };
       if (theNearest)
       {
-        std::stable_sort(aBrackets.begin(), aBrackets.end(),
-                         [](const Bracket& a, const Bracket& b) { return a.Low < b.Low; });
-        for (const Candidate& c : aCands)
-          aBest = std::min(aBest, C.Value(c.T).Distance(theP));
+        // Boxes by the distance to them (less their margin), ties (boxes
+        // around the point) by the distance to their centre; opened while they
+        // can come nearer than the nearest node read so far.
+        struct Open
+        {
+          Standard_Real Low, Centre;
+          int Box;
+          bool operator<(const Open& theO) const
+          {
+            return Low > theO.Low || (Low == theO.Low && Centre > theO.Centre);
+          }
+        };
+        const std::vector<Spans::Box>& aTree = mySpans->Tree;
+        auto open = [&](const int b) -> Open {
+          const Spans::Box& aB = aTree[b];
+          return {std::sqrt(boxSquareDistance(aB.Min, aB.Max, theP)) - aB.Margin,
+                  (0.5 * (aB.Min + aB.Max) - theP.XYZ()).SquareModulus(), b};
+        };
+        std::vector<Open> aHeap{open(int(aTree.size()) - 1)};
+        while (!aHeap.empty())
+        {
+          std::pop_heap(aHeap.begin(), aHeap.end());
+          const Open o = aHeap.back();
+          aHeap.pop_back();
+          if (o.Low > aUpper || o.Low >= aBest)
+            break;
+          const Spans::Box& aB = aTree[o.Box];
+          if (aB.Left < 0)
+          {
+            readSpan(size_t(aB.Right));
+            continue;
+          }
+          for (const int c : {aB.Left, aB.Right})
+          {
+            aHeap.push_back(open(c));
+            std::push_heap(aHeap.begin(), aHeap.end());
+          }
+        }
       }
-      for (const Bracket& b : aBrackets)
-      {
-        if (theNearest && b.Low >= aBest)
-          break;
-        const size_t i = b.I;
-        const Root r = rootInBracket(C, theP, S.T[i], S.T[i + 1], aG[i], aG[i + 1], aScale);
-        aCands.push_back({r.T, aSign[i] < 0, r.P});
-        if (theNearest)
-          aBest = std::min(aBest, r.P.Distance(theP));
-      }
+      else
+        for (size_t s = 0; s < aNbSpans; ++s)
+          readSpan(s);
+      aReadEnd[0] = aRead.front() != 0;
+      aReadEnd[1] = aRead.back() != 0;
       break;
     }
   }

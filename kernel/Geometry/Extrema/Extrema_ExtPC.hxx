@@ -14,10 +14,10 @@
 //!
 //! Lines and conics are solved in closed form (a point on the axis of a
 //! circle has a circle of extrema, given by one point at the first
-//! parameter). Other curves are sampled (at least degree + 1 samples per
-//! span, at most 4,096) and every change of sign of the derivative of the
-//! square distance is polished by at most 30 Newton steps kept inside its
-//! bracket. Solutions closer than the tolerance in parameter are merged and
+//! parameter). Other curves are sampled span by span (at least degree + 1
+//! samples per span, at most 4,096) and every change of sign of the
+//! derivative of the square distance is polished by at most 30 Newton steps
+//! kept inside its bracket. Solutions closer than the tolerance in parameter are merged and
 //! sorted by increasing distance (equal distances by parameter). A periodic
 //! curve over a whole period has no ends: parameters lie in [first, first +
 //! period). A NaN point, a curve giving NaN, or an unbounded range of a curve
@@ -25,22 +25,26 @@
 class Extrema_ExtPC
 {
 public:
-  Extrema_ExtPC() = default;
+  Extrema_ExtPC();
   //! Searches at once over theC's range; theC need not outlive the object.
   Extrema_ExtPC(const gp_Pnt& theP, const Adaptor3d_Curve& theC, const Standard_Real theTol = 1.0e-9);
   //! Searches at once over [theUMin, theUSup].
   Extrema_ExtPC(const gp_Pnt& theP, const Adaptor3d_Curve& theC, const Standard_Real theUMin,
                 const Standard_Real theUSup, const Standard_Real theTol = 1.0e-9);
+  //! Copies keep the curve given to Initialize and the samples made so far.
+  Extrema_ExtPC(const Extrema_ExtPC& theOther);
+  Extrema_ExtPC& operator=(const Extrema_ExtPC& theOther);
+  ~Extrema_ExtPC();
 
   //! Prepares searches on theC over [theUMin, theUSup]; theC must outlive the
-  //! later Perform calls, which reuse the samples made here.
+  //! later Perform calls, which reuse the samples made here and by them.
   void Initialize(const Adaptor3d_Curve& theC, const Standard_Real theUMin, const Standard_Real theUSup,
                   const Standard_Real theTol = 1.0e-9);
   //! Searches the extrema of theP on the curve given to Initialize (not done without one).
   void Perform(const gp_Pnt& theP);
-  //! The nearest solution only (the first of Perform): brackets of samples
-  //! that cannot come nearer than the best one are not polished. NbExt() is
-  //! then 0 or 1.
+  //! The nearest solution only (the first of Perform): spans of the curve
+  //! that cannot come nearer than the best point found (by the box of a
+  //! spline's poles, or of the samples) are not read. NbExt() is then 0 or 1.
   void PerformNearest(const gp_Pnt& theP);
 
   Standard_Boolean IsDone() const { return myDone; }
@@ -55,25 +59,21 @@ public:
   const Extrema_POnCurv& Point(const Standard_Integer theN) const;
 
 private:
+  struct Spans;
   void run(const gp_Pnt& theP, const Standard_Boolean theNearest);
   void search(const gp_Pnt& theP, const Standard_Boolean theNearest);
 
 private:
-  struct Samples;
   const Adaptor3d_Curve* myCurve = nullptr;
   Standard_Real myUMin = 0.0;
   Standard_Real myUSup = 0.0;
   Standard_Real myTol = 1.0e-9;
   Standard_Boolean myDone = Standard_False;
-  std::shared_ptr<const Samples> mySamples;
+  //! The spans of a curve without a closed form, sampled when first read.
+  std::unique_ptr<Spans> mySpans;
   NCollection_Sequence<Extrema_POnCurv> myPoints;
   NCollection_Sequence<Standard_Real> mySqDist;
   NCollection_Sequence<Standard_Boolean> myIsMin;
-  //! Per search: g and its sign at the nodes read, valid where the stamp is the search's.
-  std::vector<Standard_Real> myG;
-  std::vector<int> mySign;
-  std::vector<unsigned> myStamp;
-  unsigned mySearch = 0;
 };
 
 #endif

@@ -82,6 +82,26 @@ namespace
     }
   };
 
+  //! Whether the iso through the point along direction theC collapses (a
+  //! pole, an apex): its derivative times its parameter range vanishes
+  //! against the other direction's. Ranges keep the test free of how each
+  //! direction is parameterised (far along a cone's generator |Su| dwarfs
+  //! |Sv|); an unbounded iso is never a point.
+  bool collapsed(const Jet& theJ, const int theC, const Domain& theD)
+  {
+    auto extent = [&](const int c) {
+      if (theD.Wraps(c))
+        return theD.Period(c);
+      return theD.HasLow(c) && theD.HasHigh(c) ? theD.High(c) - theD.Low(c) : -1.0;
+    };
+    const Standard_Real aC = extent(theC), anO = extent(1 - theC);
+    if (aC < 0.0)
+      return false;
+    const Standard_Real a = (theC == 0 ? theJ.Su : theJ.Sv).Magnitude() * aC;
+    const Standard_Real b = (theC == 0 ? theJ.Sv : theJ.Su).Magnitude() * (anO < 0.0 ? 1.0 : anO);
+    return a <= 1.0e-10 * b;
+  }
+
   //! The first and second derivatives of half the square distance.
   struct Quadric
   {
@@ -112,14 +132,6 @@ namespace
            * (1.0e-7 * theJ.S.Distance(theP) + 1024.0 * DBL_EPSILON * (theJ.S.XYZ().Modulus() + theP.XYZ().Modulus()));
   }
 
-  //! Whether the iso through the point along direction theC collapses:
-  //! its derivative vanishes against the other one (a pole, an apex).
-  bool collapsed(const Jet& theJ, const int theC)
-  {
-    const Standard_Real a = (theC == 0 ? theJ.Su : theJ.Sv).Magnitude();
-    const Standard_Real b = (theC == 0 ? theJ.Sv : theJ.Su).Magnitude();
-    return a <= 1.0e-10 * b;
-  }
 
   //! Newton steps on theSign * half the square distance (+1 towards a
   //! minimum, -1 towards a maximum) from (theU, theV): bounded directions
@@ -166,7 +178,7 @@ namespace
         for (int c = 0; c < 2; ++c)
         {
           const int o = 1 - c;
-          if (aFixed[c] || aFixed[o] || !collapsed(J, c))
+          if (aFixed[c] || aFixed[o] || !collapsed(J, c, theD))
             continue;
           const Standard_Real a = theD.Low(c), b = theD.Wraps(c) ? a + theD.Period(c) : theD.High(c);
           if (Precision::IsInfinite(a) || Precision::IsInfinite(b))
@@ -218,10 +230,21 @@ namespace
       }
       if (!aFree[0] && !aFree[1])
         break;
-      // The model matrix of theSign * f on the free directions, made positive definite.
-      Standard_Real M[2][2] = {{theSign * q.H[0][0], theSign * q.H[0][1]}, {theSign * q.H[1][0], theSign * q.H[1][1]}};
+      // The model matrix of theSign * f on the free directions, made positive
+      // definite, in parameters scaled by the lengths of Su and Sv: the tests
+      // and the regularisation then hold however each direction is
+      // parameterised (a collapsed one keeps a length against the other's).
       const Standard_Real aUU = J.Su.SquareMagnitude(), aVV = J.Sv.SquareMagnitude(), aUV = J.Su.Dot(J.Sv);
-      const Standard_Real aRef = std::max(aUU + aVV, DBL_MIN);
+      Standard_Real d[2] = {std::sqrt(aUU), std::sqrt(aVV)};
+      d[0] = std::max(d[0], 1.0e-10 * d[1]);
+      d[1] = std::max(d[1], 1.0e-10 * d[0]);
+      if (!(d[0] > 0.0) || !(d[1] > 0.0))
+        break;
+      Standard_Real M[2][2];
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+          M[i][j] = theSign * q.H[i][j] / (d[i] * d[j]);
+      const Standard_Real aRef = aUU / (d[0] * d[0]) + aVV / (d[1] * d[1]);
       auto definite = [&]() {
         if (!aFree[1])
           return M[0][0] > 1.0e-12 * aRef;
@@ -233,9 +256,9 @@ namespace
       {
         if (theSign > 0.0)
         {
-          M[0][0] = aUU;
-          M[1][1] = aVV;
-          M[0][1] = M[1][0] = aUV;
+          M[0][0] = aUU / (d[0] * d[0]);
+          M[1][1] = aVV / (d[1] * d[1]);
+          M[0][1] = M[1][0] = aUV / (d[0] * d[1]);
         }
         else
         {
@@ -251,7 +274,7 @@ namespace
         M[1][1] += 1.0e-12 * aRef;
       }
       Standard_Real aStep[2] = {0.0, 0.0};
-      const Standard_Real g0 = theSign * q.G[0], g1 = theSign * q.G[1];
+      const Standard_Real g0 = theSign * q.G[0] / d[0], g1 = theSign * q.G[1] / d[1];
       if (aFree[0] && aFree[1])
       {
         const Standard_Real aDet = M[0][0] * M[1][1] - M[0][1] * M[1][0];
@@ -264,6 +287,8 @@ namespace
         aStep[0] = M[0][0] > 0.0 ? -g0 / M[0][0] : 0.0;
       else
         aStep[1] = M[1][1] > 0.0 ? -g1 / M[1][1] : 0.0;
+      aStep[0] /= d[0];
+      aStep[1] /= d[1];
       if (!std::isfinite(aStep[0]) || !std::isfinite(aStep[1]))
         break;
       const Standard_Real aMove = (J.Su * aStep[0] + J.Sv * aStep[1]).Magnitude();
@@ -345,7 +370,7 @@ namespace
     {
       const int aSide = theD.Side(c, x[c]);
       const bool aPushed = (aSide < 0 && theSign * q.G[c] > 0.0) || (aSide > 0 && theSign * q.G[c] < 0.0);
-      if (!aFixed[c] && !aPushed && !collapsed(J, c) && std::fabs(q.G[c]) > criticalTol(J, theP, c))
+      if (!aFixed[c] && !aPushed && !collapsed(J, c, theD) && std::fabs(q.G[c]) > criticalTol(J, theP, c))
         aConverged = false;
     }
     return aConverged;
@@ -423,7 +448,7 @@ namespace
     const Jet J = jet(theS, theU, theV);
     for (int c = 0; c < 2; ++c)
     {
-      if (!collapsed(J, c))
+      if (!collapsed(J, c, theD))
         continue;
       const Standard_Real a = theD.Low(c), b = theD.Wraps(c) ? a + theD.Period(c) : theD.High(c);
       if (Precision::IsInfinite(a) || Precision::IsInfinite(b))
@@ -852,9 +877,9 @@ Standard_Boolean Extrema_ExtPS::LocalMinimum(const gp_Pnt& theP, Standard_Real& 
       return Standard_False;
     // The free parameter of a pole or an apex says nothing: the start's is kept.
     const Jet J = jet(*mySurface, u, v);
-    if (collapsed(J, 0))
+    if (collapsed(J, 0, aD))
       u = aD.Clamp(0, theU);
-    else if (collapsed(J, 1))
+    else if (collapsed(J, 1, aD))
       v = aD.Clamp(1, theV);
     theU = u;
     theV = v;
@@ -897,9 +922,9 @@ void Extrema_ExtPS::search(const gp_Pnt& theP, const Standard_Boolean theNearest
       return;
     // The free parameter of a collapsed iso is its lowest one.
     const Jet J = jet(S, u, v);
-    if (collapsed(J, 0))
+    if (collapsed(J, 0, aD))
       u = aD.Low(0);
-    else if (collapsed(J, 1))
+    else if (collapsed(J, 1, aD))
       v = aD.Low(1);
     u = aD.Normalize(0, u);
     v = aD.Normalize(1, v);
@@ -1028,7 +1053,7 @@ void Extrema_ExtPS::search(const gp_Pnt& theP, const Standard_Boolean theNearest
         {
           x[o] = a + (b - a) * (k + 0.5) / 8;
           const Jet J = jet(S, x[0], x[1]);
-          if (collapsed(J, o))
+          if (collapsed(J, o, aD))
           {
             keep(x[0], x[1], Kind_None); // a pole or an apex on the bound
             break;

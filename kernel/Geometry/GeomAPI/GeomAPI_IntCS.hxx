@@ -36,6 +36,9 @@ public:
   quorvane::handle<Geom_Curve> Segment(const Standard_Integer theIndex) const;
 
 private:
+  //! No result: not done, nothing found.
+  void clear();
+
   Standard_Boolean myDone = Standard_False;
   quorvane::handle<Geom_Curve> myCurve;
   NCollection_Sequence<gp_Pnt> myPoints;

@@ -70,6 +70,9 @@ public:
   gp_Pnt2d Pnt2d(const Standard_Integer theIndex, const Standard_Boolean theOnFirst) const;
 
 private:
+  //! No result: not done, nothing found.
+  void clear();
+
   Standard_Boolean myDone = Standard_False;
   Standard_Real myTolReached3d = 0.0;
   Standard_Real myTolReached2d = 0.0;

@@ -36,6 +36,28 @@ namespace
     else if (anInfB)
       theB = theA + 1.0;
   }
+
+  //! Whether the iso along u (theAlongU) or v collapses where the surface has
+  //! the derivatives theSu, theSv: its derivative times its parameter range
+  //! vanishes against the other direction's, so that a direction's
+  //! parameterisation decides nothing; an unbounded iso is never a point.
+  bool collapsedIso(const Geom_Surface& theS, const gp_Vec& theSu, const gp_Vec& theSv, const bool theAlongU)
+  {
+    Standard_Real u1, u2, v1, v2;
+    theS.Bounds(u1, u2, v1, v2);
+    auto extent = [&](const bool theU) {
+      if (theU ? theS.IsUPeriodic() : theS.IsVPeriodic())
+        return theU ? theS.UPeriod() : theS.VPeriod();
+      const Standard_Real a = theU ? u1 : v1, b = theU ? u2 : v2;
+      return Precision::IsInfinite(a) || Precision::IsInfinite(b) ? -1.0 : b - a;
+    };
+    const Standard_Real aC = extent(theAlongU), anO = extent(!theAlongU);
+    if (aC < 0.0)
+      return false;
+    const Standard_Real a = (theAlongU ? theSu : theSv).Magnitude() * aC;
+    const Standard_Real b = (theAlongU ? theSv : theSu).Magnitude() * (anO < 0.0 ? 1.0 : anO);
+    return a <= 1.0e-10 * b;
+  }
 }
 
 ShapeAnalysis_Surface::ShapeAnalysis_Surface(const quorvane::handle<Geom_Surface>& theS)
@@ -128,7 +150,15 @@ gp_Pnt2d ShapeAnalysis_Surface::NextValueOfUV(const gp_Pnt2d& thePrev, const gp_
     return ValueOfUV(theP3D, thePreci);
   Standard_Real u = thePrev.X(), v = thePrev.Y();
   const Standard_Boolean aConverged = extrema().LocalMinimum(theP3D, u, v);
-  Standard_Real aDist = mySurf->Value(u, v).Distance(theP3D);
+  Standard_Real aDist = RealLast();
+  try
+  {
+    aDist = mySurf->Value(u, v).Distance(theP3D);
+  }
+  catch (const Standard_Failure&)
+  {
+    // no point there (an offset without a normal): the global search decides
+  }
   if (!std::isfinite(aDist))
     aDist = RealLast();
   const Standard_Real aLimit = theMaxPreci > 0.0 ? theMaxPreci : thePreci;
@@ -143,11 +173,18 @@ gp_Pnt2d ShapeAnalysis_Surface::NextValueOfUV(const gp_Pnt2d& thePrev, const gp_
       // The free parameter of a pole or an apex follows the path.
       gp_Pnt P;
       gp_Vec Su, Sv;
-      mySurf->D1(u, v, P, Su, Sv);
-      if (Su.Magnitude() <= 1.0e-10 * Sv.Magnitude())
-        u = thePrev.X();
-      else if (Sv.Magnitude() <= 1.0e-10 * Su.Magnitude())
-        v = thePrev.Y();
+      try
+      {
+        mySurf->D1(u, v, P, Su, Sv);
+        if (collapsedIso(*mySurf, Su, Sv, true))
+          u = thePrev.X();
+        else if (collapsedIso(*mySurf, Su, Sv, false))
+          v = thePrev.Y();
+      }
+      catch (const Standard_Failure&)
+      {
+        // no derivatives there: the global answer stands
+      }
     }
   }
   // Periodic directions next to the previous point: a path crossing a seam runs on.
@@ -256,6 +293,8 @@ void ShapeAnalysis_Surface::singularities()
       const Standard_Real aTol = Precision::PConfusion();
       if (v <= v1 + aTol || v >= v2 - aTol)
         return; // a boundary iso, counted above
+      if (!isFinite(theP.XYZ()) || !std::isfinite(v) || !std::isfinite(theExtent))
+        return; // a placement of NaN has no point to offer
       mySingular.push_back({theExtent, theP, gp_Pnt2d(u1, v), gp_Pnt2d(u2, v), u1, u2, Standard_False});
     };
     if (const auto aCone = quorvane::handle<Geom_ConicalSurface>::DownCast(aBasis))

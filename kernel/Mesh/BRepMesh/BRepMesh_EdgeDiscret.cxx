@@ -1,13 +1,337 @@
 #include <BRepMesh_EdgeDiscret.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRep_Tool.hxx>
+#include <GCPnts_TangentialDeflection.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <OSD_Parallel.hxx>
+#include <Precision.hxx>
+#include <ShapeAnalysis_Surface.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
 
-void BRepMesh_EdgeDiscret::Perform(IMeshData_Model&, const IMeshTools_Parameters&)
+#include <cmath>
+#include <exception>
+
+namespace
 {
-  throw Standard_NotImplemented("BRepMesh_EdgeDiscret::Perform");
+  //! Finer retries an edge gets for open or crossing wires.
+  const Standard_Integer THE_MAX_REFINEMENTS = 4;
+  //! Points along a degenerated edge: enough for the angular deflection
+  //! around a pole, and never more than a full turn needs at a tiny angle.
+  const Standard_Integer THE_MAX_DEGENERATED_SEGMENTS = 1024;
+
+  Standard_Boolean isFinite(const gp_Pnt& theP)
+  {
+    return std::isfinite(theP.X()) && std::isfinite(theP.Y()) && std::isfinite(theP.Z());
+  }
+
+  Standard_Boolean isFinite(const gp_Pnt2d& theP)
+  {
+    return std::isfinite(theP.X()) && std::isfinite(theP.Y());
+  }
+
+  Standard_Boolean isRange(const Standard_Real theFirst, const Standard_Real theLast)
+  {
+    return std::isfinite(theFirst) && std::isfinite(theLast) && !Precision::IsInfinite(theFirst)
+           && !Precision::IsInfinite(theLast) && theFirst < theLast;
+  }
+
+  //! The curve of theEdge's use on face theFace of the model, with its range.
+  quorvane::handle<Geom2d_Curve> curveOnFace(const IMeshData_Model& theModel, const IMeshData_Edge& theEdge,
+                                             const IMeshData_PCurve& theUse, Standard_Real& theFirst,
+                                             Standard_Real& theLast)
+  {
+    if (theUse.Face < 0 || theUse.Face >= theModel.NbFaces())
+      return quorvane::handle<Geom2d_Curve>();
+    const TopoDS_Edge anEdge = TopoDS::Edge(theEdge.Edge.Oriented(theUse.Orientation));
+    return BRep_Tool::CurveOnSurface(anEdge, theModel.Faces[theUse.Face].Face, theFirst, theLast);
+  }
+
+  void fail(IMeshData_Edge& theEdge, const TCollection_AsciiString& theWhy)
+  {
+    theEdge.Status |= IMeshData_Failure;
+    if (theEdge.FailureText.IsEmpty())
+      theEdge.FailureText = theWhy;
+  }
+
+  //! A degenerated edge: every point at its vertex, parameters spread along
+  //! its pcurve so that the face has nodes around the pole at about the
+  //! angular deflection (the pcurve's (u, v) length taken as the angle it
+  //! spans, as on spheres, cones and tori).
+  Standard_Boolean discretiseDegenerated(const IMeshData_Model& theModel, IMeshData_Edge& theEdge)
+  {
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    quorvane::handle<Geom2d_Curve> aPCurve;
+    for (const IMeshData_PCurve& aUse : theEdge.PCurves)
+    {
+      aPCurve = curveOnFace(theModel, theEdge, aUse, aFirst, aLast);
+      if (!aPCurve.IsNull())
+        break;
+    }
+    if (aPCurve.IsNull())
+    {
+      fail(theEdge, "degenerated edge without a curve on its face");
+      return Standard_False;
+    }
+    if (!isRange(aFirst, aLast))
+    {
+      fail(theEdge, "degenerated edge with a range that is not finite");
+      return Standard_False;
+    }
+    const gp_Pnt2d aP1 = aPCurve->Value(aFirst), aP2 = aPCurve->Value(aLast);
+    const gp_Pnt   aPole = BRep_Tool::Pnt(TopExp::FirstVertex(theEdge.Edge));
+    if (!isFinite(aP1) || !isFinite(aP2) || !isFinite(aPole))
+    {
+      fail(theEdge, "degenerated edge with points that are not finite");
+      return Standard_False;
+    }
+    const Standard_Real aSpan  = aP1.Distance(aP2);
+    const Standard_Real aRatio = aSpan / theEdge.AngularDeflection;
+    const Standard_Integer aNbSegments =
+      std::isfinite(aRatio) ? Standard_Integer(std::min<Standard_Real>(std::max(std::ceil(aRatio), 1.0),
+                                                                      THE_MAX_DEGENERATED_SEGMENTS))
+                            : THE_MAX_DEGENERATED_SEGMENTS;
+    theEdge.Curve.Clear();
+    theEdge.Curve.Parameters.reserve(aNbSegments + 1);
+    for (Standard_Integer anI = 0; anI <= aNbSegments; ++anI)
+    {
+      const Standard_Real aT = anI == aNbSegments ? aLast : aFirst + (aLast - aFirst) * anI / aNbSegments;
+      theEdge.Curve.Parameters.push_back(aT);
+    }
+    theEdge.Curve.Points.assign(theEdge.Curve.Parameters.size(), aPole);
+    return Standard_True;
+  }
+
+  //! The 3D polygon of theEdge by the tangential sampler, its ends replaced
+  //! by the vertex points so that edges meeting at a vertex share the point
+  //! exactly. Without a 3D curve, the first usable pcurve on its surface.
+  Standard_Boolean discretiseCurve(const IMeshData_Model& theModel, IMeshData_Edge& theEdge)
+  {
+    BRepAdaptor_Curve aCurve;
+    Standard_Real     aFirst = 0.0, aLast = 0.0;
+    if (!BRep_Tool::Curve(theEdge.Edge, aFirst, aLast).IsNull())
+      aCurve.Initialize(theEdge.Edge);
+    else
+    {
+      for (const IMeshData_PCurve& aUse : theEdge.PCurves)
+      {
+        if (!curveOnFace(theModel, theEdge, aUse, aFirst, aLast).IsNull())
+        {
+          aCurve.Initialize(TopoDS::Edge(theEdge.Edge.Oriented(aUse.Orientation)), theModel.Faces[aUse.Face].Face);
+          break;
+        }
+      }
+      if (!aCurve.IsCurveOnSurface())
+      {
+        fail(theEdge, "edge without a curve");
+        return Standard_False;
+      }
+    }
+    aFirst = aCurve.FirstParameter();
+    aLast  = aCurve.LastParameter();
+    if (!isRange(aFirst, aLast))
+    {
+      fail(theEdge, "edge with a range that is not finite");
+      return Standard_False;
+    }
+
+    TopoDS_Vertex aV1, aV2;
+    TopExp::Vertices(theEdge.Edge, aV1, aV2);
+    const gp_Pnt aStart = aV1.IsNull() ? aCurve.Value(aFirst) : BRep_Tool::Pnt(aV1);
+    const gp_Pnt anEnd  = aV2.IsNull() ? aCurve.Value(aLast) : BRep_Tool::Pnt(aV2);
+    // A closed edge needs inner points that span an area, whatever MinSize says.
+    const Standard_Boolean isClosed = (!aV1.IsNull() && aV1.IsSame(aV2))
+                                      || aStart.Distance(anEnd) <= BRep_Tool::Tolerance(theEdge.Edge);
+    const GCPnts_TangentialDeflection aSampler(aCurve, aFirst, aLast, theEdge.AngularDeflection, theEdge.Deflection,
+                                               isClosed ? 4 : 2, Precision::PConfusion(), theEdge.MinSize);
+    const Standard_Integer aNbPoints = aSampler.NbPoints();
+    if (aNbPoints < 2)
+    {
+      fail(theEdge, "edge whose curve gives no polygon (points not finite)");
+      return Standard_False;
+    }
+    theEdge.Curve.Clear();
+    theEdge.Curve.Parameters.reserve(aNbPoints);
+    theEdge.Curve.Points.reserve(aNbPoints);
+    for (Standard_Integer anI = 1; anI <= aNbPoints; ++anI)
+    {
+      const gp_Pnt aP = anI == 1 ? aStart : anI == aNbPoints ? anEnd : aSampler.Value(anI);
+      if (!isFinite(aP) || !std::isfinite(aSampler.Parameter(anI)))
+      {
+        theEdge.Curve.Clear();
+        fail(theEdge, "edge with points that are not finite");
+        return Standard_False;
+      }
+      theEdge.Curve.Parameters.push_back(aSampler.Parameter(anI));
+      theEdge.Curve.Points.push_back(aP);
+    }
+    return Standard_True;
+  }
+
+  //! The (u, v) polygon of one use: the pcurve at the polygon's parameters,
+  //! or, when they are not its parameters, each 3D point projected on the
+  //! surface starting from the pcurve's point at the proportional parameter
+  //! (which also keeps a seam's two uses on their own sides). The ends are
+  //! the pcurve's own, so consecutive uses meet as the pcurves do.
+  Standard_Boolean makeUV(const IMeshData_Model& theModel, IMeshData_Edge& theEdge, IMeshData_PCurve& theUse,
+                          const Standard_Boolean theToProject)
+  {
+    theUse.UV.clear();
+    theUse.Nodes.clear();
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom2d_Curve> aPCurve = curveOnFace(theModel, theEdge, theUse, aFirst, aLast);
+    if (aPCurve.IsNull())
+    {
+      fail(theEdge, TCollection_AsciiString("edge without a curve on face ") + (theUse.Face + 1));
+      return Standard_False;
+    }
+    const std::vector<Standard_Real>& aParams = theEdge.Curve.Parameters;
+    const Standard_Integer aNb = theEdge.Curve.NbPoints();
+    theUse.UV.reserve(aNb);
+    if (!theToProject)
+    {
+      for (Standard_Integer anI = 0; anI < aNb; ++anI)
+        theUse.UV.push_back(aPCurve->Value(aParams[anI]));
+    }
+    else
+    {
+      if (!isRange(aFirst, aLast) || aNb < 2)
+      {
+        fail(theEdge, TCollection_AsciiString("edge with a range that is not finite on face ") + (theUse.Face + 1));
+        return Standard_False;
+      }
+      TopLoc_Location aLoc;
+      const quorvane::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theModel.Faces[theUse.Face].Face, aLoc);
+      if (aSurface.IsNull())
+      {
+        fail(theEdge, TCollection_AsciiString("edge on face ") + (theUse.Face + 1) + " without a surface");
+        return Standard_False;
+      }
+      quorvane::handle<ShapeAnalysis_Surface> anAnalysis = new ShapeAnalysis_Surface(aSurface);
+      const gp_Trsf aToSurface = aLoc.Transformation().Inverted();
+      const Standard_Real aPreci = std::max(BRep_Tool::Tolerance(theEdge.Edge), Precision::Confusion());
+      const Standard_Real aT0 = aParams.front(), aT1 = aParams.back();
+      for (Standard_Integer anI = 0; anI < aNb; ++anI)
+      {
+        const Standard_Real aS = anI == 0 ? aFirst
+                                 : anI == aNb - 1 ? aLast
+                                                  : aFirst + (aParams[anI] - aT0) / (aT1 - aT0) * (aLast - aFirst);
+        const gp_Pnt2d aSeed = aPCurve->Value(aS);
+        if (anI == 0 || anI == aNb - 1)
+          theUse.UV.push_back(aSeed);
+        else
+          theUse.UV.push_back(anAnalysis->NextValueOfUV(
+            aSeed, theEdge.Curve.Points[anI].Transformed(aToSurface), aPreci));
+      }
+    }
+    for (const gp_Pnt2d& aUV : theUse.UV)
+    {
+      if (!isFinite(aUV))
+      {
+        theUse.UV.clear();
+        fail(theEdge, TCollection_AsciiString("edge with (u, v) points that are not finite on face ")
+                        + (theUse.Face + 1));
+        return Standard_False;
+      }
+    }
+    return Standard_True;
+  }
+
+  //! Whether the polygon's parameters are those of theUse's pcurve: the
+  //! source of an edge without 3D curve, a degenerated edge's, and every
+  //! use of a same-parameter edge (kept polygons included).
+  Standard_Boolean isOwnParameters(const IMeshData_Edge& theEdge, const IMeshData_PCurve& theUse,
+                                   const IMeshData_PCurve* theSource)
+  {
+    return theEdge.IsDegenerated || &theUse == theSource || theEdge.IsSameParameter;
+  }
+
+  void discretise(const IMeshData_Model& theModel, IMeshData_Edge& theEdge)
+  {
+    try
+    {
+      if (!theEdge.IsKept)
+      {
+        theEdge.Curve.Clear();
+        const Standard_Boolean isDone = theEdge.IsDegenerated ? discretiseDegenerated(theModel, theEdge)
+                                                              : discretiseCurve(theModel, theEdge);
+        if (!isDone)
+        {
+          for (IMeshData_PCurve& aUse : theEdge.PCurves)
+            aUse.UV.clear();
+          return;
+        }
+      }
+      if (theEdge.Curve.NbPoints() < 2)
+      {
+        fail(theEdge, "edge without a polygon");
+        return;
+      }
+      // Without a 3D curve the polygon is at the parameters of the first
+      // pcurve that has a curve: that use never needs projecting.
+      const IMeshData_PCurve* aSource = nullptr;
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      if (!theEdge.IsKept && !theEdge.IsDegenerated && BRep_Tool::Curve(theEdge.Edge, aFirst, aLast).IsNull())
+      {
+        for (const IMeshData_PCurve& aUse : theEdge.PCurves)
+        {
+          if (!curveOnFace(theModel, theEdge, aUse, aFirst, aLast).IsNull())
+          {
+            aSource = &aUse;
+            break;
+          }
+        }
+      }
+      for (IMeshData_PCurve& aUse : theEdge.PCurves)
+      {
+        if (aUse.Face >= 0 && aUse.Face < theModel.NbFaces() && theModel.Faces[aUse.Face].IsKept)
+          continue;
+        makeUV(theModel, theEdge, aUse, !isOwnParameters(theEdge, aUse, aSource));
+      }
+    }
+    catch (const Standard_Failure& theFailure)
+    {
+      fail(theEdge, TCollection_AsciiString("edge not discretised: ") + theFailure.GetMessageString());
+    }
+    catch (const std::exception& theException)
+    {
+      fail(theEdge, TCollection_AsciiString("edge not discretised: ") + theException.what());
+    }
+  }
 }
 
-Standard_Boolean BRepMesh_EdgeDiscret::Refine(IMeshData_Model&, const Standard_Integer, const IMeshTools_Parameters&)
+void BRepMesh_EdgeDiscret::Perform(IMeshData_Model& theModel, const IMeshTools_Parameters& theParameters)
 {
-  throw Standard_NotImplemented("BRepMesh_EdgeDiscret::Refine");
+  const IMeshData_Model& aModel = theModel;
+  OSD_Parallel::For(
+    0, theModel.NbEdges(), [&](const Standard_Integer theIndex) { discretise(aModel, theModel.Edges[theIndex]); },
+    !theParameters.InParallel);
+}
+
+Standard_Boolean BRepMesh_EdgeDiscret::Refine(IMeshData_Model& theModel, const Standard_Integer theEdge,
+                                              const IMeshTools_Parameters&)
+{
+  if (theEdge < 0 || theEdge >= theModel.NbEdges())
+    return Standard_False;
+  IMeshData_Edge& anEdge = theModel.Edges[theEdge];
+  if (anEdge.IsKept || anEdge.NbRefinements >= THE_MAX_REFINEMENTS || anEdge.Deflection <= anEdge.MinSize
+      || (anEdge.Status & IMeshData_Failure) != 0)
+    return Standard_False;
+  const IMeshData_Edge aBefore = anEdge;
+  anEdge.Deflection        = std::max(0.5 * anEdge.Deflection, anEdge.MinSize);
+  anEdge.AngularDeflection = 0.5 * anEdge.AngularDeflection;
+  ++anEdge.NbRefinements;
+  discretise(theModel, anEdge);
+  if ((anEdge.Status & IMeshData_Failure) != 0)
+  {
+    const Standard_Integer aNbRefinements = anEdge.NbRefinements;
+    anEdge = aBefore;
+    anEdge.NbRefinements = aNbRefinements;
+    return Standard_False;
+  }
+  return Standard_True;
 }

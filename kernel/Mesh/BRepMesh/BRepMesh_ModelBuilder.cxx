@@ -1,8 +1,482 @@
 #include <BRepMesh_ModelBuilder.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepMesh_Deflection.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <Geom_Surface.hxx>
+#include <Poly_Polygon3D.hxx>
+#include <Poly_PolygonOnTriangulation.hxx>
+#include <ShapeAnalysis_Surface.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
 
-Standard_Boolean BRepMesh_ModelBuilder::Build(const TopoDS_Shape&, const IMeshTools_Parameters&, IMeshData_Model&)
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace
 {
-  throw Standard_NotImplemented("BRepMesh_ModelBuilder::Build");
+  // Parameters this large are the "infinite" bounds of unbounded surfaces:
+  // meshing them would mean a mesh of unbounded size.
+  const Standard_Real THE_UV_LIMIT = 1e100;
+
+  bool isFinite(const gp_Pnt& thePnt)
+  {
+    return std::isfinite(thePnt.X()) && std::isfinite(thePnt.Y()) && std::isfinite(thePnt.Z());
+  }
+
+  void fail(IMeshData_Face& theFace, const TCollection_AsciiString& theReason)
+  {
+    // The first reason found is the one the user is told.
+    if ((theFace.Status & IMeshData_Failure) == 0)
+      theFace.FailureText = theReason;
+    theFace.Status |= IMeshData_Failure;
+  }
+
+  bool isRegular(const TopAbs_Orientation theOrientation)
+  {
+    return theOrientation == TopAbs_FORWARD || theOrientation == TopAbs_REVERSED;
+  }
+
+  //! Adds one use of theEdge (as met in the location-free face) to theWire.
+  void addUse(IMeshData_Model& theModel, const Standard_Integer theFace, const TopoDS_Edge& theEdge,
+              IMeshData_Wire& theWire)
+  {
+    const TopAbs_Orientation anOrientation = theEdge.Orientation();
+    const TopoDS_Edge aKey = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
+    const Standard_Integer aNbBefore = theModel.EdgeMap.Extent();
+    const Standard_Integer anIndex = theModel.EdgeMap.Add(aKey) - 1;
+    if (anIndex >= aNbBefore)
+    {
+      theModel.Edges.emplace_back();
+      IMeshData_Edge& aRecord = theModel.Edges.back();
+      aRecord.Edge = aKey;
+      aRecord.IsDegenerated = BRep_Tool::Degenerated(aKey);
+      aRecord.IsSameParameter = BRep_Tool::SameParameter(aKey);
+    }
+    IMeshData_Edge& aRecord = theModel.Edges[anIndex];
+    // INTERNAL uses are read through the forward pcurve.
+    const TopAbs_Orientation aPCurveOrientation = isRegular(anOrientation) ? anOrientation : TopAbs_FORWARD;
+    if (aRecord.FindPCurve(theFace, aPCurveOrientation) == nullptr)
+    {
+      IMeshData_PCurve aPCurve;
+      aPCurve.Face = theFace;
+      aPCurve.Orientation = aPCurveOrientation;
+      aRecord.PCurves.push_back(aPCurve);
+    }
+    theWire.Edges.push_back(anIndex);
+    theWire.Orientations.push_back(aPCurveOrientation);
+
+    IMeshData_Face& aFace = theModel.Faces[theFace];
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    if (BRep_Tool::CurveOnSurface(TopoDS::Edge(theEdge.Oriented(aPCurveOrientation)), aFace.Face, aFirst, aLast)
+          .IsNull())
+    {
+      fail(aFace, TCollection_AsciiString("edge ") + (anIndex + 1) + " has no curve on the face");
+    }
+    else if (!std::isfinite(aFirst) || !std::isfinite(aLast))
+    {
+      fail(aFace, "its geometry is not finite");
+    }
+  }
+
+  //! The regular edges of theWire in walking order; those the walk cannot
+  //! reach follow in the wire's order, so that the wire check sees the gap.
+  std::vector<TopoDS_Edge> walkWire(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
+                                    std::vector<TopoDS_Edge>& theInternal)
+  {
+    std::vector<TopoDS_Edge> aRegular;
+    for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+    {
+      if (anIt.Value().ShapeType() != TopAbs_EDGE)
+        continue;
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anIt.Value());
+      if (isRegular(anEdge.Orientation()))
+        aRegular.push_back(anEdge);
+      else if (anEdge.Orientation() == TopAbs_INTERNAL)
+        theInternal.push_back(anEdge);
+    }
+    // Uses by their entity, so that wires of many edges are matched in linear time.
+    std::unordered_multimap<const TopoDS_TShape*, size_t> aUses;
+    for (size_t anI = 0; anI < aRegular.size(); ++anI)
+      aUses.emplace(aRegular[anI].TShape().get(), anI);
+    std::vector<TopoDS_Edge> aWalked;
+    aWalked.reserve(aRegular.size());
+    std::vector<bool> isVisited(aRegular.size(), false);
+    for (BRepTools_WireExplorer anExp(theWire, theFace); anExp.More() && aWalked.size() < aRegular.size();
+         anExp.Next())
+    {
+      const TopoDS_Edge& anEdge = anExp.Current();
+      const auto aRange = aUses.equal_range(anEdge.TShape().get());
+      for (auto anIt = aRange.first; anIt != aRange.second; ++anIt)
+      {
+        if (!isVisited[anIt->second] && aRegular[anIt->second].IsEqual(anEdge))
+        {
+          isVisited[anIt->second] = true;
+          aWalked.push_back(anEdge);
+          break;
+        }
+      }
+    }
+    for (size_t anI = 0; anI < aRegular.size(); ++anI)
+    {
+      if (!isVisited[anI])
+        aWalked.push_back(aRegular[anI]);
+    }
+    return aWalked;
+  }
+
+  //! Bounds, finite geometry and the face's own vertices.
+  void checkFace(IMeshData_Face& theFace)
+  {
+    try
+    {
+      BRepTools::UVBounds(theFace.Face, theFace.UMin, theFace.UMax, theFace.VMin, theFace.VMax);
+    }
+    catch (const Standard_Failure&)
+    {
+      fail(theFace, "its (u, v) bounds cannot be computed");
+      return;
+    }
+    const Standard_Real aBounds[4] = {theFace.UMin, theFace.UMax, theFace.VMin, theFace.VMax};
+    for (const Standard_Real aBound : aBounds)
+    {
+      if (!std::isfinite(aBound))
+      {
+        fail(theFace, "its geometry is not finite");
+        return;
+      }
+      if (Abs(aBound) >= THE_UV_LIMIT)
+      {
+        fail(theFace, "its (u, v) bounds reach 1e100");
+        return;
+      }
+    }
+    const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace.Face);
+    try
+    {
+      for (int aI = 0; aI <= 2; ++aI)
+      {
+        for (int aJ = 0; aJ <= 2; ++aJ)
+        {
+          const Standard_Real aU = theFace.UMin + 0.5 * aI * (theFace.UMax - theFace.UMin);
+          const Standard_Real aV = theFace.VMin + 0.5 * aJ * (theFace.VMax - theFace.VMin);
+          if (!isFinite(aSurface->Value(aU, aV)))
+          {
+            fail(theFace, "its geometry is not finite");
+            return;
+          }
+        }
+      }
+    }
+    catch (const Standard_Failure&)
+    {
+      fail(theFace, "its surface cannot be evaluated");
+      return;
+    }
+    for (TopExp_Explorer anExp(theFace.Face, TopAbs_VERTEX); anExp.More(); anExp.Next())
+    {
+      if (!isFinite(BRep_Tool::Pnt(TopoDS::Vertex(anExp.Current()))))
+      {
+        fail(theFace, "its geometry is not finite");
+        return;
+      }
+    }
+  }
+
+  void addInternalVertex(IMeshData_Face& theFace, const TopoDS_Vertex& theVertex)
+  {
+    const gp_Pnt aPnt = BRep_Tool::Pnt(theVertex);
+    if (!isFinite(aPnt))
+    {
+      fail(theFace, "its geometry is not finite");
+      return;
+    }
+    try
+    {
+      ShapeAnalysis_Surface aProjector(BRep_Tool::Surface(theFace.Face));
+      const gp_Pnt2d aUV = aProjector.ValueOfUV(aPnt, BRep_Tool::Tolerance(theVertex));
+      if (!std::isfinite(aUV.X()) || !std::isfinite(aUV.Y()))
+        return;
+      theFace.InternalVertexPoints.push_back(aPnt);
+      theFace.InternalVertexUV.push_back(aUV);
+    }
+    catch (const Standard_Failure&)
+    {
+      // A vertex that cannot be placed on the surface is no node of the mesh.
+    }
+  }
+
+  void addFace(IMeshData_Model& theModel, const Standard_Integer theFace, const IMeshTools_Parameters& theParameters)
+  {
+    const TopoDS_Face aFace = theModel.Faces[theFace].Face;
+    std::vector<IMeshData_Wire> aWires;
+    std::vector<Standard_Real> anAreas;
+    IMeshData_Wire anInternal;
+    anInternal.IsInternal = Standard_True;
+    std::vector<TopoDS_Edge> anInternalEdges;
+    std::vector<TopoDS_Vertex> anInternalVertices;
+    for (TopoDS_Iterator anIt(aFace); anIt.More(); anIt.Next())
+    {
+      const TopoDS_Shape& aChild = anIt.Value();
+      if (aChild.ShapeType() == TopAbs_VERTEX)
+      {
+        if (aChild.Orientation() == TopAbs_INTERNAL)
+          anInternalVertices.push_back(TopoDS::Vertex(aChild));
+        continue;
+      }
+      if (aChild.ShapeType() != TopAbs_WIRE || aChild.Orientation() == TopAbs_EXTERNAL)
+        continue;
+      const TopoDS_Wire& aWire = TopoDS::Wire(aChild);
+      if (aChild.Orientation() == TopAbs_INTERNAL)
+      {
+        for (TopoDS_Iterator anEdgeIt(aWire); anEdgeIt.More(); anEdgeIt.Next())
+        {
+          if (anEdgeIt.Value().ShapeType() == TopAbs_EDGE)
+            anInternalEdges.push_back(TopoDS::Edge(anEdgeIt.Value()));
+          else if (anEdgeIt.Value().Orientation() == TopAbs_INTERNAL)
+            anInternalVertices.push_back(TopoDS::Vertex(anEdgeIt.Value()));
+        }
+        continue;
+      }
+      const std::vector<TopoDS_Edge> aWalk = walkWire(aWire, aFace, anInternalEdges);
+      if (aWalk.empty())
+        continue;
+      IMeshData_Wire aRecord;
+      for (const TopoDS_Edge& anEdge : aWalk)
+        addUse(theModel, theFace, anEdge, aRecord);
+      // The outer wire bounds the largest (u, v) box: it goes first.
+      Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+      try
+      {
+        BRepTools::UVBounds(aFace, aWire, aU1, aU2, aV1, aV2);
+      }
+      catch (const Standard_Failure&)
+      {
+      }
+      const Standard_Real anArea = (aU2 - aU1) * (aV2 - aV1);
+      aWires.push_back(aRecord);
+      anAreas.push_back(std::isfinite(anArea) ? anArea : 0.0);
+    }
+    for (const TopoDS_Edge& anEdge : anInternalEdges)
+      addUse(theModel, theFace, anEdge, anInternal);
+
+    IMeshData_Face& aRecord = theModel.Faces[theFace];
+    if (!aWires.empty())
+    {
+      const size_t anOuter = size_t(std::max_element(anAreas.begin(), anAreas.end()) - anAreas.begin());
+      aRecord.Wires.push_back(aWires[anOuter]);
+      for (size_t anI = 0; anI < aWires.size(); ++anI)
+      {
+        if (anI != anOuter)
+          aRecord.Wires.push_back(aWires[anI]);
+      }
+    }
+    if (anInternal.NbEdges() > 0)
+      aRecord.Wires.push_back(anInternal);
+    checkFace(aRecord);
+    if (theParameters.InternalVerticesMode && (aRecord.Status & IMeshData_Failure) == 0)
+    {
+      for (const TopoDS_Vertex& aVertex : anInternalVertices)
+        addInternalVertex(aRecord, aVertex);
+    }
+  }
+
+  //! The largest extent of the finite part of the shape's exact box.
+  Standard_Real maxSize(const TopoDS_Shape& theShape)
+  {
+    Bnd_Box aBox;
+    try
+    {
+      BRepBndLib::Add(theShape, aBox, Standard_False);
+    }
+    catch (const Standard_Failure&)
+    {
+      return 0.0;
+    }
+    if (aBox.IsVoid() || !aBox.HasFinitePart())
+      return 0.0;
+    const Bnd_Box aFinite = aBox.FinitePart();
+    Standard_Real aXmin = 0.0, aYmin = 0.0, aZmin = 0.0, aXmax = 0.0, aYmax = 0.0, aZmax = 0.0;
+    aFinite.Get(aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
+    const Standard_Real aSize = Max(aXmax - aXmin, Max(aYmax - aYmin, aZmax - aZmin));
+    return std::isfinite(aSize) ? aSize : 0.0;
+  }
+
+  //! The polygons of the kept face theFace on its triangulation, one per
+  //! use in wire order; empty when one is missing or unusable.
+  std::vector<quorvane::handle<Poly_PolygonOnTriangulation>> keptPolygons(const IMeshData_Model& theModel,
+                                                                          const IMeshData_Face& theFace,
+                                                                          const quorvane::handle<Poly_Triangulation>& theTri)
+  {
+    std::vector<quorvane::handle<Poly_PolygonOnTriangulation>> aPolygons;
+    for (const IMeshData_Wire& aWire : theFace.Wires)
+    {
+      for (Standard_Integer anI = 0; anI < aWire.NbEdges(); ++anI)
+      {
+        const IMeshData_Edge& anEdge = theModel.Edges[aWire.Edges[anI]];
+        const quorvane::handle<Poly_PolygonOnTriangulation> aPoly = BRep_Tool::PolygonOnTriangulation(
+          TopoDS::Edge(anEdge.Edge.Oriented(aWire.Orientations[anI])), theTri, TopLoc_Location());
+        if (aPoly.IsNull())
+        {
+          // A pole carries no length: a mesh may leave its edge out.
+          if (anEdge.IsDegenerated)
+          {
+            aPolygons.push_back(aPoly);
+            continue;
+          }
+          return {};
+        }
+        if (!aPoly->HasParameters() || aPoly->NbNodes() < 2 || aPoly->Parameters().Length() != aPoly->NbNodes())
+          return {};
+        for (Standard_Integer aNode = 1; aNode <= aPoly->NbNodes(); ++aNode)
+        {
+          if (aPoly->Node(aNode) < 1 || aPoly->Node(aNode) > theTri->NbNodes()
+              || !std::isfinite(aPoly->Parameter(aNode)))
+            return {};
+        }
+        aPolygons.push_back(aPoly);
+      }
+    }
+    return aPolygons;
+  }
+}
+
+Standard_Boolean BRepMesh_ModelBuilder::BuildRecords(const TopoDS_Shape& theShape,
+                                                     const IMeshTools_Parameters& theParameters,
+                                                     IMeshData_Model& theModel)
+{
+  theModel = IMeshData_Model();
+  theModel.Shape = theShape;
+  if (theShape.IsNull())
+    return Standard_False;
+
+  Standard_Boolean hasShapes = Standard_False;
+  for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+  {
+    hasShapes = Standard_True;
+    const TopoDS_Face aFace = TopoDS::Face(anExp.Current().Located(TopLoc_Location()).Oriented(TopAbs_FORWARD));
+    // A mesh read from a file has no surface to mesh again.
+    if (!BRep_Tool::IsGeometric(aFace))
+      continue;
+    const Standard_Integer aNbBefore = theModel.FaceMap.Extent();
+    if (theModel.FaceMap.Add(aFace) <= aNbBefore)
+      continue;
+    theModel.Faces.emplace_back();
+    theModel.Faces.back().Face = aFace;
+    addFace(theModel, theModel.NbFaces() - 1, theParameters);
+  }
+  for (TopExp_Explorer anExp(theShape, TopAbs_EDGE, TopAbs_FACE); anExp.More(); anExp.Next())
+  {
+    hasShapes = Standard_True;
+    const TopoDS_Edge anEdge = TopoDS::Edge(anExp.Current().Located(TopLoc_Location()).Oriented(TopAbs_FORWARD));
+    if (!BRep_Tool::IsGeometric(anEdge) || BRep_Tool::Degenerated(anEdge))
+      continue;
+    const Standard_Integer aNbBefore = theModel.EdgeMap.Extent();
+    if (theModel.EdgeMap.Add(anEdge) <= aNbBefore)
+      continue;
+    theModel.Edges.emplace_back();
+    IMeshData_Edge& aRecord = theModel.Edges.back();
+    aRecord.Edge = anEdge;
+    aRecord.IsFree = Standard_True;
+    aRecord.IsSameParameter = BRep_Tool::SameParameter(anEdge);
+  }
+  if (!theModel.Faces.empty() || !theModel.Edges.empty())
+    theModel.MaxSize = maxSize(theShape);
+  return hasShapes;
+}
+
+void BRepMesh_ModelBuilder::MarkKeptFaces(IMeshData_Model& theModel)
+{
+  for (IMeshData_Edge& anEdge : theModel.Edges)
+  {
+    if (!anEdge.IsFree || anEdge.Status != IMeshData_NoError)
+      continue;
+    TopLoc_Location aLoc;
+    const quorvane::handle<Poly_Polygon3D>& aPoly = BRep_Tool::Polygon3D(anEdge.Edge, aLoc);
+    if (aPoly.IsNull() || !aPoly->HasParameters() || aPoly->NbNodes() < 2 || !(aPoly->Deflection() <= anEdge.Deflection)
+        || !(aPoly->Parameters()(1) < aPoly->Parameters()(aPoly->NbNodes())))
+      continue;
+    anEdge.IsKept = Standard_True;
+    anEdge.Curve.Clear();
+    for (Standard_Integer anI = 1; anI <= aPoly->NbNodes(); ++anI)
+    {
+      anEdge.Curve.Parameters.push_back(aPoly->Parameters()(anI));
+      anEdge.Curve.Points.push_back(aPoly->Nodes()(anI));
+    }
+  }
+  for (IMeshData_Face& aFace : theModel.Faces)
+  {
+    if (aFace.Status != IMeshData_NoError || aFace.Wires.empty())
+      continue;
+    TopLoc_Location aLoc;
+    const quorvane::handle<Poly_Triangulation>& aTri = BRep_Tool::Triangulation(aFace.Face, aLoc);
+    if (aTri.IsNull() || !aTri->HasGeometry() || !(aTri->Deflection() <= aFace.Deflection))
+      continue;
+    const std::vector<quorvane::handle<Poly_PolygonOnTriangulation>> aPolygons = keptPolygons(theModel, aFace, aTri);
+    if (aPolygons.empty())
+      continue;
+    aFace.IsKept = Standard_True;
+    const Standard_Integer aFaceIndex = Standard_Integer(&aFace - theModel.Faces.data());
+    size_t aUse = 0;
+    for (const IMeshData_Wire& aWire : aFace.Wires)
+    {
+      for (Standard_Integer anI = 0; anI < aWire.NbEdges(); ++anI, ++aUse)
+      {
+        const quorvane::handle<Poly_PolygonOnTriangulation>& aPoly = aPolygons[aUse];
+        if (aPoly.IsNull())
+          continue;
+        IMeshData_Edge& anEdge = theModel.Edges[aWire.Edges[anI]];
+        const Standard_Integer aNb = aPoly->NbNodes();
+        // Records hold increasing parameters; a mesh may store them the other way.
+        const Standard_Boolean isBackwards = aPoly->Parameter(1) > aPoly->Parameter(aNb);
+        const auto aNodeAt = [&](const Standard_Integer theI) {
+          return aPoly->Node(isBackwards ? aNb - theI : theI + 1);
+        };
+        if (!anEdge.IsKept)
+        {
+          anEdge.IsKept = Standard_True;
+          anEdge.Curve.Clear();
+          for (Standard_Integer aJ = 0; aJ < aNb; ++aJ)
+          {
+            anEdge.Curve.Parameters.push_back(aPoly->Parameter(isBackwards ? aNb - aJ : aJ + 1));
+            anEdge.Curve.Points.push_back(aTri->Node(aNodeAt(aJ)));
+          }
+        }
+        for (IMeshData_PCurve& aPCurve : anEdge.PCurves)
+        {
+          if (aPCurve.Face != aFaceIndex || aPCurve.Orientation != aWire.Orientations[anI])
+            continue;
+          aPCurve.Nodes.clear();
+          aPCurve.UV.clear();
+          for (Standard_Integer aJ = 0; aJ < aNb; ++aJ)
+          {
+            aPCurve.Nodes.push_back(aNodeAt(aJ));
+            if (aTri->HasUVNodes())
+              aPCurve.UV.push_back(aTri->UVNode(aNodeAt(aJ)));
+          }
+        }
+      }
+    }
+  }
+}
+
+Standard_Boolean BRepMesh_ModelBuilder::Build(const TopoDS_Shape& theShape, const IMeshTools_Parameters& theParameters,
+                                              IMeshData_Model& theModel)
+{
+  if (!BuildRecords(theShape, theParameters, theModel))
+    return Standard_False;
+  for (IMeshData_Edge& anEdge : theModel.Edges)
+    BRepMesh_Deflection::ComputeDeflection(anEdge, theParameters);
+  for (IMeshData_Face& aFace : theModel.Faces)
+    BRepMesh_Deflection::ComputeDeflection(aFace, theModel, theParameters);
+  if (!theParameters.CleanModel)
+    MarkKeptFaces(theModel);
+  return Standard_True;
 }

@@ -22,6 +22,19 @@ public:
   //! null or holds neither faces nor edges.
   static Standard_Boolean Build(const TopoDS_Shape& theShape, const IMeshTools_Parameters& theParameters,
                                 IMeshData_Model& theModel);
+
+  //! The first part of Build: records, wires, free edges, INTERNAL
+  //! vertices, (u, v) bounds, MaxSize and the bad-input flags; deflections
+  //! stay 0 and nothing is marked kept.
+  static Standard_Boolean BuildRecords(const TopoDS_Shape& theShape, const IMeshTools_Parameters& theParameters,
+                                       IMeshData_Model& theModel);
+
+  //! The last part of Build (CleanModel off), once the deflections are set:
+  //! marks the faces whose triangulation may stay, and their edges with
+  //! Curve, and the kept face's pcurves with UV and Nodes, read from the
+  //! polygons on it. An edge kept by one face keeps the first polygon read.
+  //! Free edges whose 3D polygon is as fine, with parameters, are kept too.
+  static void MarkKeptFaces(IMeshData_Model& theModel);
 };
 
 #endif

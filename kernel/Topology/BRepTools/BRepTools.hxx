@@ -22,8 +22,12 @@ public:
   static Standard_Boolean Triangulation(const TopoDS_Shape& theShape, const Standard_Real theDeflection,
                                         const Standard_Boolean theToCheckFreeEdges = Standard_False);
 
-  //! Removes the triangulations of the faces and the polygons of the edges;
-  //! the geometry stays.
+  //! Removes the triangulations of the faces with a surface, the edges'
+  //! polygons on them and the 3D polygons of the edges; the geometry stays.
+  //! Faces without a surface (meshes) keep their triangulation and their
+  //! edges' polygons on it, edges without a curve keep their 3D polygon (it
+  //! is all they have), and polygons on the triangulations of faces outside
+  //! theShape stay with those faces.
   static void Clean(const TopoDS_Shape& theShape);
 
   //! The box in (u, v) of the curves on theF of its edges (exact,

@@ -5,6 +5,8 @@
 #include <TopoDS_Face.hxx>
 #include <gp_Pnt2d.hxx>
 
+#include <memory>
+
 //! Classifies points of a face's parameter space against the face, many
 //! points at a time: the face's wires are turned once into closed polygons
 //! in (u, v) from their edges' curves on the face (each curve sampled within
@@ -24,6 +26,8 @@ public:
   IntTools_FClass2d(const TopoDS_Face& theF, const Standard_Real theTol);
 
   void Init(const TopoDS_Face& theF, const Standard_Real theTol);
+  //! Init with the tolerance given in (u, v), the same in both directions.
+  void InitUV(const TopoDS_Face& theF, const Standard_Real theTolUV);
 
   //! The state of thePuv. With theRecadreOnPeriodic, a periodic direction's
   //! parameter is also tried shifted by whole periods into the span of the
@@ -35,8 +39,14 @@ public:
   TopAbs_State PerformInfinitePoint() const;
 
 private:
+  struct Polygons;
+
+  void build(const TopoDS_Face& theF, const Standard_Real theTolU, const Standard_Real theTolV);
+  TopAbs_State classify(const gp_Pnt2d& thePuv, const Standard_Boolean theShifted) const;
+
   TopoDS_Face myFace;
   Standard_Real myTol = 0.0;
+  std::shared_ptr<const Polygons> myPolygons; //!< shared by copies: built once, never changed
 };
 
 #endif

@@ -81,6 +81,8 @@ void StdPrs_ShadedShape::Add(const quorvane::handle<Prs3d_Presentation>& thePrs,
   if (theShape.IsNull() || thePrs.IsNull())
     return;
 
+  if (theDrawer->IsAutoTriangulation())
+    StdPrs_ToolTriangulatedShape::Tessellate(theShape, theDrawer);
   AddWireframeForFreeElements(thePrs, theShape, theDrawer);
   AddWireframeForFacesWithoutTriangles(thePrs, theShape, theDrawer);
 

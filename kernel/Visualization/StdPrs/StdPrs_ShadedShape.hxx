@@ -16,7 +16,9 @@ class BRep_Builder;
 class StdPrs_ShadedShape
 {
 public:
-  //! Adds the faces of the shape as triangles with the drawer's shading
+  //! Meshes the faces first when the drawer asks for automatic
+  //! triangulation (StdPrs_ToolTriangulatedShape::Tessellate). Adds the
+  //! faces of the shape as triangles with the drawer's shading
   //! aspect (textured when the aspect maps a texture, with the texture's
   //! translation and scale), the wireframe of its free edges and vertices
   //! and of its faces without triangulation, and the face boundaries when

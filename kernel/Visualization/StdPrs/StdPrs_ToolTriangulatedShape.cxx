@@ -1,5 +1,8 @@
 #include <StdPrs_ToolTriangulatedShape.hxx>
 
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <Standard_NotImplemented.hxx>
+
 #include <BRepBndLib.hxx>
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
@@ -195,7 +198,30 @@ Standard_Boolean StdPrs_ToolTriangulatedShape::IsTessellated(const TopoDS_Shape&
   return hasFace;
 }
 
-Standard_Boolean StdPrs_ToolTriangulatedShape::Tessellate(const TopoDS_Shape& theShape, const quorvane::handle<Prs3d_Drawer>&)
+Standard_Boolean StdPrs_ToolTriangulatedShape::Tessellate(const TopoDS_Shape& theShape, const quorvane::handle<Prs3d_Drawer>& theDrawer)
 {
+  if (IsTessellated(theShape, theDrawer))
+    return Standard_True;
+  return Tessellate(theShape, GetDeflection(theShape, theDrawer), theDrawer->DeviationAngle());
+}
+
+Standard_Boolean StdPrs_ToolTriangulatedShape::Tessellate(const TopoDS_Shape& theShape, const Standard_Real theDeflection,
+                                                          const Standard_Real theAngle)
+{
+  IMeshTools_Parameters aParams;
+  aParams.Deflection = theDeflection;
+  aParams.Angle = theAngle;
+  aParams.InParallel = Standard_True;
+  // Faces already as fine stay as they are, and their neighbours reuse
+  // their edges' polygons.
+  aParams.CleanModel = Standard_False;
+  try
+  {
+    BRepMesh_IncrementalMesh aMesher(theShape, aParams);
+  }
+  catch (const Standard_NotImplemented&)
+  {
+    // A build without the face mesher draws what the faces carry.
+  }
   return IsTriangulated(theShape);
 }

@@ -34,10 +34,16 @@ public:
   //! True when every face has a triangulation at least as fine as the drawer asks.
   static Standard_Boolean IsTessellated(const TopoDS_Shape& theShape, const quorvane::handle<Prs3d_Drawer>& theDrawer);
 
-  //! Makes the shape's triangulation fit the drawer: true when it is
-  //! triangulated afterwards. The kernel has no mesher of surfaces, so
-  //! faces without a triangulation stay without one.
+  //! Makes the shape's triangulation fit the drawer: unless IsTessellated,
+  //! meshes the faces without a triangulation as fine as the drawer's
+  //! deflection (GetDeflection) with its deviation angle; finer ones and
+  //! faces without a surface are kept. True when every face is triangulated
+  //! afterwards.
   static Standard_Boolean Tessellate(const TopoDS_Shape& theShape, const quorvane::handle<Prs3d_Drawer>& theDrawer);
+
+  //! The same with an absolute deflection and an angle in radians.
+  static Standard_Boolean Tessellate(const TopoDS_Shape& theShape, const Standard_Real theDeflection,
+                                     const Standard_Real theAngle);
 };
 
 #endif

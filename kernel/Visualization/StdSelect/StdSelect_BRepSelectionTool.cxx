@@ -1,5 +1,7 @@
 #include <StdSelect_BRepSelectionTool.hxx>
 
+#include <StdPrs_ToolTriangulatedShape.hxx>
+
 #include <BRep_Tool.hxx>
 #include <Geom_Curve.hxx>
 #include <Poly_Polygon3D.hxx>
@@ -188,6 +190,11 @@ void StdSelect_BRepSelectionTool::ComputeSensitive(const TopoDS_Shape& theShape,
 {
   if (theShape.IsNull() || theSelection.IsNull())
     return;
+  if (theIsAutoTriangulation && theShape.ShapeType() <= TopAbs_FACE
+      && !StdPrs_ToolTriangulatedShape::IsTriangulated(theShape))
+  {
+    StdPrs_ToolTriangulatedShape::Tessellate(theShape, theDeflection, theDeviationAngle);
+  }
   switch (theShape.ShapeType())
   {
     case TopAbs_VERTEX:
@@ -229,7 +236,7 @@ void StdSelect_BRepSelectionTool::ComputeSensitive(const TopoDS_Shape& theShape,
   for (int i = 1; i <= aFaces.Extent(); ++i)
   {
     ComputeSensitive(aFaces.FindKey(i), theOwner, theSelection, theDeflection, theDeviationAngle, theNbPOnEdge,
-                     theMaxParam, theIsAutoTriangulation);
+                     theMaxParam, Standard_False);
     TopExp::MapShapes(aFaces.FindKey(i), TopAbs_EDGE, aFaceEdges);
   }
   TopExp::MapShapes(theShape, TopAbs_EDGE, anEdges);
@@ -238,13 +245,13 @@ void StdSelect_BRepSelectionTool::ComputeSensitive(const TopoDS_Shape& theShape,
     TopExp::MapShapes(anEdges.FindKey(i), TopAbs_VERTEX, anEdgeVertices);
     if (!aFaceEdges.Contains(anEdges.FindKey(i)))
       ComputeSensitive(anEdges.FindKey(i), theOwner, theSelection, theDeflection, theDeviationAngle, theNbPOnEdge,
-                       theMaxParam, theIsAutoTriangulation);
+                       theMaxParam, Standard_False);
   }
   TopExp::MapShapes(theShape, TopAbs_VERTEX, aVertices);
   for (int i = 1; i <= aVertices.Extent(); ++i)
     if (!anEdgeVertices.Contains(aVertices.FindKey(i)))
       ComputeSensitive(aVertices.FindKey(i), theOwner, theSelection, theDeflection, theDeviationAngle, theNbPOnEdge,
-                       theMaxParam, theIsAutoTriangulation);
+                       theMaxParam, Standard_False);
 }
 
 Standard_Boolean StdSelect_BRepSelectionTool::GetSensitiveForFace(

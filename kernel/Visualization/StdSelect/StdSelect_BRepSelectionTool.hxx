@@ -46,8 +46,9 @@ public:
   //! samples along its curve (theNbPOnEdge points, parameters clamped to
   //! +/- theMaxParam), for a vertex its point; a compound gives those of its
   //! faces, then of its edges outside faces, then of its vertices outside
-  //! edges. Without mesher, theIsAutoTriangulation cannot mesh a face
-  //! without triangulation: such a face picks by its edges.
+  //! edges. With theIsAutoTriangulation, faces without a triangulation
+  //! are meshed first (theDeflection absolute, theDeviationAngle); a face
+  //! still without one picks by its edges.
   Standard_EXPORT static void ComputeSensitive(const TopoDS_Shape& theShape,
                                                const quorvane::handle<SelectMgr_EntityOwner>& theOwner,
                                                const quorvane::handle<SelectMgr_Selection>& theSelection,

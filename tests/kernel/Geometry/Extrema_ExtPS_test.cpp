@@ -339,6 +339,62 @@ TEST(Extrema_ExtPS, SampledSurfacesAgreeWithDenseSampling)
   }
 }
 
+// Poles and apexes are judged by the length of the iso, not by the ratio of
+// the two derivatives: far along a cone's generator |Su| is 1e10 times |Sv|,
+// and a patch may be parameterised over ranges 1e11 apart.
+TEST(Extrema_ExtPS, UnevenDerivativesAreNoPole)
+{
+  const gp_Ax3 Z(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0));
+  const double a = std::atan(0.5);
+  TColgp_Array2OfPnt aPoles(1, 2, 1, 2);
+  aPoles(1, 1).SetCoord(0, 0, 0);
+  aPoles(2, 1).SetCoord(1, 0, 0);
+  aPoles(1, 2).SetCoord(0, 1, 0);
+  aPoles(2, 2).SetCoord(1, 1, 0);
+  TColStd_Array1OfReal aKu(1, 2), aKv(1, 2);
+  TColStd_Array1OfInteger aM(1, 2);
+  aKu(1) = aKv(1) = 0.0;
+  aKu(2) = 1e6;
+  aKv(2) = 1e-5;
+  aM(1) = aM(2) = 2;
+  struct Case
+  {
+    const char* Name;
+    quorvane::handle<Geom_Surface> Surface;
+    gp_Pnt P;
+    double U, V, Distance;
+  };
+  const Case aCases[] = {
+    {"cone: far along a generator", new Geom_ConicalSurface(Z, a, 1.0), gp_Pnt(0, 1e11, 5), M_PI / 2,
+     (1e11 - 1) * std::sin(a) + 5 * std::cos(a), (1e11 - 1) * std::cos(a) - 5 * std::sin(a)},
+    {"patch over [0, 1e6] x [0, 1e-5]", new Geom_BSplineSurface(aPoles, aKu, aKv, aM, aM, 1, 1), gp_Pnt(0.3, 0.6, 1),
+     3e5, 6e-6, 1.0},
+  };
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.Name);
+    GeomAdaptor_Surface aS(c.Surface);
+    Extrema_ExtPS anExt;
+    anExt.Initialize(aS, aS.FirstUParameter(), aS.LastUParameter(), aS.FirstVParameter(), aS.LastVParameter(), 1e-9,
+                     1e-12);
+    anExt.SetFlag(Extrema_ExtFlag_MIN);
+    anExt.Perform(c.P);
+    ASSERT_TRUE(anExt.IsDone());
+    ASSERT_GE(anExt.NbExt(), 1);
+    double u, v;
+    anExt.Point(1).Parameter(u, v);
+    EXPECT_NEAR(u, c.U, 1e-12 * (1 + std::fabs(c.U)));
+    EXPECT_NEAR(v, c.V, 1e-12 * (1 + std::fabs(c.V)));
+    EXPECT_NEAR(std::sqrt(anExt.SquareDistance(1)), c.Distance, 1e-12 * c.Distance);
+    // Newton from a start beside the answer keeps both parameters free.
+    u = 0.9 * c.U;
+    v = 0.9 * c.V;
+    EXPECT_TRUE(anExt.LocalMinimum(c.P, u, v));
+    EXPECT_NEAR(u, c.U, 1e-9 * (1 + std::fabs(c.U)));
+    EXPECT_NEAR(v, c.V, 1e-9 * std::fabs(c.V));
+  }
+}
+
 TEST(Extrema_ExtPS, FlagsSortingAndTheCap)
 {
   // A wavy patch has many minima and maxima.

@@ -200,6 +200,73 @@ TEST(GeomAPI_ProjectPointOnCurve, EndsCountWhereTheDistanceIsSmallest)
   EXPECT_EQ(aProj.LowerDistanceParameter(), 1.0);
 }
 
+TEST(GeomAPI_ProjectPointOnCurve, HugePoleBesideTheNearestEnd)
+{
+  // A pole at 4e78 next to the last one: the distance falls from the end and
+  // explodes within 1e-20 of it, where Newton cannot follow; the end is the
+  // answer, from the full search and from the nearest one alike.
+  TColgp_Array1OfPnt aPoles(1, 7);
+  aPoles(1).SetCoord(0, 0.5, 0);
+  aPoles(2).SetCoord(1, 2, 0);
+  aPoles(3).SetCoord(1.625, 0, 0);
+  aPoles(4).SetCoord(3, 2, 0);
+  aPoles(5).SetCoord(0, 3.8e78, 1);
+  aPoles(6).SetCoord(-0.8125, 2.875, -0.6875);
+  aPoles(7).SetCoord(-0.6875, -4, -4);
+  TColStd_Array1OfReal aKnots(1, 5);
+  TColStd_Array1OfInteger aMults(1, 5);
+  const double aValues[] = {0, 1, 2, 3, 4.25};
+  for (int i = 1; i <= 5; ++i)
+  {
+    aKnots(i) = aValues[i - 1];
+    aMults(i) = i == 1 || i == 5 ? 4 : 1;
+  }
+  const quorvane::handle<Geom_BSplineCurve> aC = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
+  const gp_Pnt P(-4, -4, -4);
+  const GeomAPI_ProjectPointOnCurve aProj(P, aC);
+  ASSERT_GT(aProj.NbPoints(), 0);
+  EXPECT_EQ(aProj.LowerDistanceParameter(), 4.25);
+  EXPECT_EQ(aProj.LowerDistance(), 3.3125);
+  GeomAdaptor_Curve anAdaptor(aC);
+  Extrema_ExtPC aNearest;
+  aNearest.Initialize(anAdaptor, 0.0, 4.25);
+  aNearest.PerformNearest(P);
+  ASSERT_EQ(aNearest.NbExt(), 1);
+  EXPECT_EQ(aNearest.Point(1).Parameter(), 4.25);
+}
+
+TEST(GeomAPI_ProjectPointOnCurve, MoreSpansThanSamples)
+{
+  // 16,000 spans of a polyline along X with a spike up to 0.5 below the point,
+  // and a stretch far along the polyline 1 above it: past the sample cap the
+  // steps cover several spans each, and the spike must still be seen.
+  const int n = 16001, aSpike = 3501;
+  TColgp_Array1OfPnt aPoles(1, n);
+  for (int i = 1; i <= n; ++i)
+    aPoles(i).SetCoord(i, 0, 0);
+  aPoles(aSpike).SetCoord(aSpike, 0, 5);
+  for (int i = 90; i <= 110; ++i)
+    aPoles(i).SetCoord(aSpike + 0.01 * (i - 100), 0, 6.5);
+  TColStd_Array1OfReal aKnots(1, n);
+  TColStd_Array1OfInteger aMults(1, n);
+  for (int i = 1; i <= n; ++i)
+  {
+    aKnots(i) = i;
+    aMults(i) = i == 1 || i == n ? 2 : 1;
+  }
+  const quorvane::handle<Geom_BSplineCurve> aC = new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
+  const gp_Pnt P(aSpike, 0, 5.5);
+  const GeomAPI_ProjectPointOnCurve aProj(P, aC);
+  ASSERT_GT(aProj.NbPoints(), 0);
+  EXPECT_NEAR(aProj.LowerDistance(), 0.5, 1e-8); // a corner inside a step: bisection's precision
+  GeomAdaptor_Curve anAdaptor(aC);
+  Extrema_ExtPC aNearest;
+  aNearest.Initialize(anAdaptor, 1.0, n);
+  aNearest.PerformNearest(P);
+  ASSERT_EQ(aNearest.NbExt(), 1);
+  EXPECT_NEAR(aNearest.Point(1).Parameter(), aSpike, 1e-8);
+}
+
 TEST(GeomAPI_ProjectPointOnCurve, CornerOfAC0SplineIsASolution)
 {
   // A polyline of degree 1: its inner corner is the nearest point of a point outside it.

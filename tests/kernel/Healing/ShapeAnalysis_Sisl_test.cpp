@@ -8,6 +8,12 @@
 #include "../Geometry/Geom_BSplineTestTools.hxx"
 #include "ShapeAnalysis_SislTools.hxx"
 
+#include <GeomConvert.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_ToroidalSurface.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 
@@ -169,6 +175,58 @@ TEST(ShapeAnalysis_Sisl, SurfaceInversionIsNoFartherThanSisl)
     }
   }
   EXPECT_EQ(aT.Agree, aT.Total) << aT.Nearer << " nearer of " << aT.Total;
+}
+
+// The elementary surfaces in closed form against SISL's global search on
+// their exact rational B-spline forms, where searches are hardest.
+TEST(ShapeAnalysis_Sisl, PolesSeamsApexAndTorusAgreeWithSisl)
+{
+  const gp_Ax3 Z(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0));
+  const double aCone = std::atan(0.5); // radius 1 at v = 0, the apex at v = -sqrt(5)
+  struct Case
+  {
+    const char* Name;
+    quorvane::handle<Geom_Surface> Surface;
+    gp_Pnt P;
+  };
+  const quorvane::handle<Geom_Surface> aSphere = new Geom_SphericalSurface(Z, 2.0);
+  const quorvane::handle<Geom_Surface> aCyl =
+    new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(Z, 1.0), 0.0, 2 * M_PI, -2.0, 2.0);
+  const quorvane::handle<Geom_Surface> aConic =
+    new Geom_RectangularTrimmedSurface(new Geom_ConicalSurface(Z, aCone, 1.0), 0.0, 2 * M_PI, -std::sqrt(5.0), 3.0);
+  const quorvane::handle<Geom_Surface> aTorus = new Geom_ToroidalSurface(Z, 4.0, 1.0);
+  const Case aCases[] = {
+    {"sphere: at the north pole", aSphere, gp_Pnt(0, 0, 2)},
+    {"sphere: above the pole", aSphere, gp_Pnt(0, 0, 7)},
+    {"sphere: next to the south pole", aSphere, gp_Pnt(1e-6, 2e-6, -1.9)},
+    {"sphere: on the seam", aSphere, gp_Pnt(3, -1e-12, 0.5)},
+    {"cylinder: on the seam", aCyl, gp_Pnt(1.5, 0, 1)},
+    {"cylinder: just before the seam, inside", aCyl, gp_Pnt(0.5, -1e-10, -1)},
+    {"cone: the apex", aConic, gp_Pnt(0, 0, -2)},
+    {"cone: near the apex", aConic, gp_Pnt(0.1, 0.05, -1.9)},
+    {"cone: below the apex", aConic, gp_Pnt(0.2, 0, -2.5)},
+    {"torus: inside the tube", aTorus, gp_Pnt(-4.2, 0.3, 0.1)},
+    {"torus: in the hole", aTorus, gp_Pnt(0.5, 0.5, 0)},
+    {"torus: on the seam of both directions", aTorus, gp_Pnt(5.5, 0, 0)},
+  };
+  for (const Case& c : aCases)
+  {
+    SCOPED_TRACE(c.Name);
+    const quorvane::handle<Geom_BSplineSurface> aNurbs = GeomConvert::SurfaceToBSplineSurface(c.Surface);
+    ASSERT_FALSE(aNurbs.IsNull());
+    const ShapeAnalysis_SislTools::Surf aSisl = ShapeAnalysis_SislTools::ToSisl(aNurbs);
+    ASSERT_TRUE(aSisl != nullptr);
+    ShapeAnalysis_Surface anAna(c.Surface);
+    const gp_Pnt2d aUV = anAna.ValueOfUV(c.P, 1e-9);
+    EXPECT_NEAR(anAna.Gap(), c.Surface->Value(aUV.X(), aUV.Y()).Distance(c.P), 1e-12);
+    double us = 0, vs = 0, aBest = 0;
+    ASSERT_TRUE(ShapeAnalysis_SislTools::Closest(aSisl.get(), c.P, us, vs, aBest));
+    std::vector<double> aAll;
+    ASSERT_TRUE(ShapeAnalysis_SislTools::AllClosest(aSisl.get(), c.P, aAll));
+    for (size_t i = 0; i + 1 < aAll.size(); i += 2)
+      aBest = std::min(aBest, aNurbs->Value(aAll[i], aAll[i + 1]).Distance(c.P));
+    EXPECT_NEAR(anAna.Gap(), aBest, 1e-9);
+  }
 }
 
 #endif

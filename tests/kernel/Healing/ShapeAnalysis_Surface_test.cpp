@@ -8,8 +8,10 @@
 
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -230,6 +232,32 @@ TEST(ShapeAnalysis_Surface, NextValueOfUVFallsBackOnTheGlobalSearch)
   const gp_Pnt2d aNext = aTorus.NextValueOfUV(aStart, P, 1e-9, 1.0);
   EXPECT_NEAR(aTorus.Gap(), std::hypot(1.0, 0.05) - 1.0, 1e-12);
   EXPECT_NEAR(aNext.X(), 0.0, 1e-12);
+  // An arch over [0, 1e6] x [0, 1e-5] (|Su| 1e11 times smaller than |Sv|,
+  // yet no pole): from its left side Newton stops on the farther of two
+  // minima, and the global answer on the right side keeps its u.
+  TColgp_Array2OfPnt aPoles(1, 3, 1, 2);
+  for (int j = 1; j <= 2; ++j)
+  {
+    aPoles(1, j).SetCoord(-1, j - 1, 0);
+    aPoles(2, j).SetCoord(0, j - 1, 2);
+    aPoles(3, j).SetCoord(1, j - 1, 0);
+  }
+  TColStd_Array1OfReal aKu(1, 2), aKv(1, 2);
+  TColStd_Array1OfInteger aMu(1, 2), aMv(1, 2);
+  aKu(1) = aKv(1) = 0.0;
+  aKu(2) = 1e6;
+  aKv(2) = 1e-5;
+  aMu(1) = aMu(2) = 3;
+  aMv(1) = aMv(2) = 2;
+  const quorvane::handle<Geom_Surface> anArch = new Geom_BSplineSurface(aPoles, aKu, aKv, aMu, aMv, 2, 1);
+  const gp_Pnt aBelow(0.1, 0.6, 0.2);
+  ShapeAnalysis_Surface aGlobal(anArch), aPath(anArch);
+  const gp_Pnt2d aRef = aGlobal.ValueOfUV(aBelow, 1e-7);
+  ASSERT_GT(aRef.X(), 5e5);
+  const gp_Pnt2d aFar = aPath.NextValueOfUV(gp_Pnt2d(1e5, 2e-6), aBelow, 1e-7);
+  EXPECT_NEAR(aPath.Gap(), aGlobal.Gap(), 1e-12);
+  EXPECT_NEAR(aFar.X(), aRef.X(), 1e-3);
+  EXPECT_NEAR(aFar.Y(), 6e-6, 1e-15);
 }
 
 TEST(ShapeAnalysis_Surface, ClosureGaps)
@@ -397,4 +425,22 @@ TEST(ShapeAnalysis_Surface, BadInput)
   EXPECT_NEAR(aUV.X(), 1.0, 1e-15);
   EXPECT_NEAR(aUV.Y(), 2.0, 1e-15);
   EXPECT_NEAR(anAna.Gap(), 3.0, 1e-15);
+  // A surface that raises where it is read (an offset of a patch collapsed to
+  // a point has no normal anywhere): no answer, and nothing escapes.
+  TColgp_Array2OfPnt aPoles(1, 2, 1, 2);
+  aPoles.Init(gp_Pnt(1, 2, 3));
+  ShapeAnalysis_Surface aNoNormal(new Geom_OffsetSurface(new Geom_BezierSurface(aPoles), 0.5));
+  for (const gp_Pnt2d& aPrev : {gp_Pnt2d(0.5, 0.5), gp_Pnt2d(THE_NAN, 0)})
+  {
+    EXPECT_NO_THROW(aUV = aNoNormal.NextValueOfUV(aPrev, gp_Pnt(0, 0, 0), 1e-7));
+    EXPECT_TRUE(std::isfinite(aUV.X()) && std::isfinite(aUV.Y()));
+    EXPECT_EQ(aNoNormal.Gap(), RealLast());
+  }
+  EXPECT_NO_THROW(aNoNormal.ValueOfUV(gp_Pnt(0, 0, 0), 1e-7));
+  EXPECT_NO_THROW(aNoNormal.IsUClosed());
+  EXPECT_NO_THROW(aNoNormal.NbSingularities(1e-7));
+  // A cone placed at NaN has no apex to offer.
+  ShapeAnalysis_Surface aNaNCone(
+    new Geom_ConicalSurface(gp_Ax3(gp_Pnt(0, THE_NAN, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)), 0.5, 1.0));
+  EXPECT_EQ(aNaNCone.NbSingularities(1.0), 0);
 }

@@ -145,14 +145,72 @@ TEST(BRepTools, TriangulatedAndClean)
   aB.UpdateEdge(aFreeEdge, new Poly_Polygon3D(aPnts));
   EXPECT_TRUE(BRepTools::Triangulation(aComp, 1.0, Standard_True));
 
+  // A mesh-only face and a curve-less edge have nothing else: they keep
+  // what they carry.
   BRepTools::Clean(aComp);
   TopLoc_Location aLoc;
-  EXPECT_TRUE(BRep_Tool::Triangulation(aFace, aLoc).IsNull());
-  EXPECT_TRUE(BRep_Tool::Polygon3D(aFreeEdge, aLoc).IsNull());
-  EXPECT_FALSE(BRepTools::Triangulation(aComp, 1.0));
+  EXPECT_EQ(aTri, BRep_Tool::Triangulation(aFace, aLoc));
+  EXPECT_FALSE(BRep_Tool::Polygon3D(aFreeEdge, aLoc).IsNull());
+  EXPECT_TRUE(BRepTools::Triangulation(aComp, 1.0, Standard_True));
 
   BRepTools_ShapeSet aSet;
   aSet.Add(aComp);
   EXPECT_EQ(3, aSet.NbShapes());
   EXPECT_TRUE(aSet.IsWithTriangles());
+}
+
+TEST(BRepTools, CleanKeepsMeshOnlyFaces)
+{
+  // A plane face and a mesh-only face sharing edge aShared; each carries a
+  // triangulation and the edges' polygons on it.
+  BRep_Builder aB;
+  const auto aMakeTri = []() {
+    quorvane::handle<Poly_Triangulation> aTri = new Poly_Triangulation(3, 1, Standard_False);
+    aTri->SetNode(2, gp_Pnt(1.0, 0.0, 0.0));
+    aTri->SetNode(3, gp_Pnt(0.0, 1.0, 0.0));
+    aTri->SetTriangle(1, Poly_Triangle(1, 2, 3));
+    return aTri;
+  };
+  const quorvane::handle<Poly_Triangulation> aPlaneTri = aMakeTri(), aMeshTri = aMakeTri(), anOutsideTri = aMakeTri();
+  TopoDS_Face aPlaneFace, aMeshFace;
+  aB.MakeFace(aPlaneFace, new Geom_Plane(gp::XOY()), 1e-7);
+  aB.UpdateFace(aPlaneFace, aPlaneTri);
+  aB.MakeFace(aMeshFace, aMeshTri);
+  TopoDS_Edge aShared, aMeshEdge;
+  aB.MakeEdge(aShared, new Geom_Line(gp::OX()), 1e-7);
+  aB.Range(aShared, 0.0, 1.0);
+  aB.MakeEdge(aMeshEdge);
+  NCollection_Array1<Standard_Integer> aNodes(1, 2);
+  aNodes(1) = 1;
+  aNodes(2) = 2;
+  NCollection_Array1<gp_Pnt> aPnts(1, 2);
+  aPnts(2) = gp_Pnt(1.0, 0.0, 0.0);
+  aB.UpdateEdge(aShared, new Poly_Polygon3D(aPnts));
+  aB.UpdateEdge(aShared, new Poly_PolygonOnTriangulation(aNodes), aPlaneTri, TopLoc_Location());
+  aB.UpdateEdge(aShared, new Poly_PolygonOnTriangulation(aNodes), aMeshTri, TopLoc_Location());
+  aB.UpdateEdge(aMeshEdge, new Poly_PolygonOnTriangulation(aNodes), aMeshTri, TopLoc_Location());
+  // A face outside the cleaned shape, meshed, sharing aShared.
+  TopoDS_Face anOutsideFace;
+  aB.MakeFace(anOutsideFace, new Geom_Plane(gp::XOY()), 1e-7);
+  aB.UpdateFace(anOutsideFace, anOutsideTri);
+  aB.UpdateEdge(aShared, new Poly_PolygonOnTriangulation(aNodes), anOutsideTri, TopLoc_Location());
+  TopoDS_Compound aComp;
+  aB.MakeCompound(aComp);
+  aB.Add(aComp, aPlaneFace);
+  aB.Add(aComp, aMeshFace);
+  aB.Add(aComp, aShared);
+  aB.Add(aComp, aMeshEdge);
+
+  BRepTools::Clean(aComp);
+  TopLoc_Location aLoc;
+  EXPECT_TRUE(BRep_Tool::Triangulation(aPlaneFace, aLoc).IsNull());
+  EXPECT_EQ(aMeshTri, BRep_Tool::Triangulation(aMeshFace, aLoc));
+  EXPECT_TRUE(BRep_Tool::Polygon3D(aShared, aLoc).IsNull());
+  EXPECT_TRUE(BRep_Tool::PolygonOnTriangulation(aShared, aPlaneTri, TopLoc_Location()).IsNull());
+  EXPECT_FALSE(BRep_Tool::PolygonOnTriangulation(aShared, aMeshTri, TopLoc_Location()).IsNull());
+  EXPECT_FALSE(BRep_Tool::PolygonOnTriangulation(aMeshEdge, aMeshTri, TopLoc_Location()).IsNull());
+  EXPECT_EQ(anOutsideTri, BRep_Tool::Triangulation(anOutsideFace, aLoc));
+  EXPECT_FALSE(BRep_Tool::PolygonOnTriangulation(aShared, anOutsideTri, TopLoc_Location()).IsNull());
+  // The shape comes out of Clean as it would out of a mesh-file reader.
+  EXPECT_TRUE(BRepTools::Triangulation(aMeshFace, 1.0));
 }

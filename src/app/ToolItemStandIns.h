@@ -1,0 +1,70 @@
+#ifndef ToolItemStandIns_HeaderFile
+#define ToolItemStandIns_HeaderFile
+
+#include <QObject>
+#include <QQuickItem>
+
+// The interactive tools, measurement tools and tags are not part of this
+// build. Their QML types are registered all the same, empty, so that QML
+// naming them loads; each class gives way to the real tool when it comes.
+
+//! The tools' status enumeration holder ("ActionInfo").
+class ActionInfo : public QObject
+{
+  Q_OBJECT
+public:
+  enum Status
+  {
+    Status_Inactive = 0
+  };
+  Q_ENUM(Status)
+};
+
+//! One tag row (registered without a QML name).
+class TagItem : public QObject
+{
+  Q_OBJECT
+};
+
+//! Empty tool items registered as "<class>Private".
+class ActionMaterialEditor : public QQuickItem
+{
+  Q_OBJECT
+};
+
+class ActionMeshDecimation : public QQuickItem
+{
+  Q_OBJECT
+};
+
+class ActionObjectDynamics : public QQuickItem
+{
+  Q_OBJECT
+};
+
+class ActionObjectTags : public QQuickItem
+{
+  Q_OBJECT
+};
+
+class ActionDimensionDistance : public QQuickItem
+{
+  Q_OBJECT
+};
+
+class ActionDimensionAngle : public QQuickItem
+{
+  Q_OBJECT
+};
+
+class ActionDimensionRadius : public QQuickItem
+{
+  Q_OBJECT
+};
+
+class ActionAdvancedSection : public QQuickItem
+{
+  Q_OBJECT
+};
+
+#endif

@@ -1,0 +1,67 @@
+#ifndef CmdAppItem_HeaderFile
+#define CmdAppItem_HeaderFile
+
+#include <Standard_Handle.hxx>
+
+#include <QModelIndexList>
+#include <QString>
+
+class DisplayModel;
+class QMutex;
+class QQuickItem;
+class TreeModel;
+class VelkViewer;
+class ZelDocument;
+
+//! What a command needs of the application item, which lives in the layer
+//! above the commands and implements this. Every command is made with the
+//! item and keeps it for its whole life; the item owns the long-lived
+//! commands, never the reverse.
+class CmdAppItem
+{
+public:
+  virtual ~CmdAppItem() {}
+
+  //! The item's recursive lock of the view, the interactive context and the
+  //! document; the render thread holds it for each frame.
+  virtual QMutex& ItemMutex() = 0;
+
+  //! The viewer part of the item (view, context, styles, navigation).
+  virtual VelkViewer* ItemViewer() = 0;
+
+  //! The item as a Qt Quick item (window, QML engine and its services).
+  virtual QQuickItem* ItemQuick() = 0;
+
+  //! The one document of the run.
+  virtual const quorvane::handle<ZelDocument>& ItemDocument() const = 0;
+
+  //! The assembly tree and display models; null before the first window.
+  virtual TreeModel* ItemTreeModel() const = 0;
+  virtual DisplayModel* ItemDisplayModel() const = 0;
+
+  //! Path of the first opened file; empty when none.
+  virtual QString openedFile() const = 0;
+
+  //! Clears the context's selection, tells QML (empty selection) and asks for a frame.
+  virtual void clearSelection() = 0;
+
+  //! Invalidates the view (when it exists) and asks the window for a frame.
+  virtual void invalidateView() = 0;
+
+  //! Asks the window for a frame.
+  virtual void updateView() = 0;
+
+  //! Publishes the tree model again so that QML reads the hidden states anew.
+  virtual void updateTreeHiddenState() = 0;
+
+  //! Recomputes the presentation capability flags of the document.
+  virtual void updatePrsCaps() = 0;
+
+  //! Emit the item's signals of the same names.
+  virtual void emitDisplayModesChanged(const QModelIndexList& theDisplayModes) = 0;
+  virtual void emitPropertyTypeChanged(const QString& theType, double theMin, double theMax, bool theIsInversed,
+                                       double theCSRangeFrom, double theCSRangeTo) = 0;
+  virtual void emitPressedKeysChanged(const QString& theKeyActionNames) = 0;
+};
+
+#endif

@@ -1,0 +1,26 @@
+#ifndef CmdUnavailable_HeaderFile
+#define CmdUnavailable_HeaderFile
+
+#include "CmdBase.h"
+
+#include <TCollection_AsciiString.hxx>
+
+//! Holds the place of a command that this build does not have.
+class CmdUnavailable : public CmdBase
+{
+  QRV_DEFINE_RTTI(CmdUnavailable, CmdBase)
+public:
+  //! theName: the missing command's class name, as "CmdCopy".
+  CmdUnavailable(CmdAppItem* theApp, const TCollection_AsciiString& theName) : CmdBase(theApp), myName(theName) {}
+
+  const TCollection_AsciiString& Name() const { return myName; }
+
+protected:
+  //! Sends "<name> is not available in this build" (warning) and returns 1.
+  int perform() override;
+
+private:
+  TCollection_AsciiString myName;
+};
+
+#endif

@@ -1,0 +1,228 @@
+// Image outputs of the command-line conversion: the offscreen view of the
+// document, its baseline, the watermark by width, one scene for every image
+// of a run, a view that cannot be made, and real samples read back by
+// ImageMagick.
+
+#include "AppTestTools.h"
+#include "../viewer/Viewer_Baseline_TestTools.h"
+
+#include <Image_AlienPixMap.hxx>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using AppTestTools::runZelvora;
+
+static void initWatermarks()
+{
+  Q_INIT_RESOURCE(watermarks);
+}
+
+namespace
+{
+  QString duckPath()
+  {
+    return QString(ZELVORA_SAMPLES) + "/gltf/Duck.glb";
+  }
+
+  //! Pixels of theImage (ARGB) where theMark is nearly opaque and light: the mark's letters.
+  int lettersShown(const QImage& theImage, const QImage& theMark)
+  {
+    const QImage aMark = theMark.convertToFormat(QImage::Format_ARGB32);
+    const int aTop = theImage.height() - aMark.height() - 10;
+    int aCount = 0, aShown = 0;
+    for (int aY = 0; aY < aMark.height(); ++aY)
+    {
+      for (int aX = 0; aX < aMark.width(); ++aX)
+      {
+        const QRgb aMarkPix = aMark.pixel(aX, aY);
+        if (qAlpha(aMarkPix) < 180 || qGray(aMarkPix) < 200)
+          continue;
+        ++aCount;
+        aShown += qGray(theImage.pixel(10 + aX, aTop + aY)) > 150 ? 1 : 0;
+      }
+    }
+    return aCount > 0 && aShown == aCount ? aCount : 0;
+  }
+} // namespace
+
+TEST(ZelvoraBatchImage, DuckMatchesItsBaseline)
+{
+  QTemporaryDir aDir;
+  const QString anOut = aDir.path() + "/duck.png";
+  const AppTestTools::RunResult aRun =
+    runZelvora({"--batch", "-i", duckPath(), "-o", anOut, "--width", "800", "--height", "600"});
+  ASSERT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
+  EXPECT_TRUE(aRun.Out.contains("View dumped to the image 800x600 '" + anOut + "'")) << aRun.Out.toStdString();
+  Image_AlienPixMap anImage;
+  ASSERT_TRUE(anImage.Load(anOut.toUtf8().constData()));
+  EXPECT_TRUE(Viewer_Baseline_TestTools::MatchesBaselineTwice(anImage, "batch_duck"));
+}
+
+TEST(ZelvoraBatchImage, WatermarkByWidth)
+{
+  initWatermarks();
+  const QImage aSmall(":/images/qrv_watermark@100.png"), aLarge(":/images/qrv_watermark@200.png");
+  ASSERT_FALSE(aSmall.isNull());
+  ASSERT_FALSE(aLarge.isNull());
+  for (const char* aScale : {"@150", "@300"})
+    EXPECT_FALSE(QImage(QString(":/images/qrv_watermark") + aScale + ".png").isNull()) << aScale;
+  ASSERT_EQ(aSmall.height() * 2, aLarge.height());
+
+  QTemporaryDir aDir;
+  const struct
+  {
+    const char* Name;
+    int Width;
+    bool IsLarge;
+  } aCases[] = {{"512 wide: the 100 % mark", 512, false}, {"513 wide: the 200 % mark", 513, true}};
+  for (const auto& aCase : aCases)
+  {
+    const QString anOut = aDir.path() + "/" + QString::number(aCase.Width) + ".png";
+    const AppTestTools::RunResult aRun =
+      runZelvora({"--batch", "-i", duckPath(), "-o", anOut, "--width", QString::number(aCase.Width), "--height", "200"});
+    ASSERT_EQ(0, aRun.ExitCode) << aCase.Name << aRun.Err.toStdString();
+    const QImage anImage(anOut);
+    ASSERT_EQ(QSize(aCase.Width, 200), anImage.size()) << aCase.Name;
+    EXPECT_EQ(aCase.IsLarge, lettersShown(anImage, aLarge) > 0) << aCase.Name;
+    EXPECT_EQ(!aCase.IsLarge, lettersShown(anImage, aSmall) > 0) << aCase.Name;
+  }
+}
+
+TEST(ZelvoraBatchImage, OneSceneForEveryImageOfARun)
+{
+  QTemporaryDir aDir;
+  const QString aPng = aDir.path() + "/a.png", aBmp = aDir.path() + "/b.bmp", aLog = aDir.path() + "/run.log";
+  // without --batch the result to show is the first image
+  const AppTestTools::RunResult aRun =
+    runZelvora({duckPath(), "-o", aPng, aBmp, aLog, "--width", "320", "--height", "240"});
+  EXPECT_EQ(0, aRun.ExitCode) << aRun.Err.toStdString();
+  EXPECT_TRUE(aRun.Out.contains("the result is in '" + aPng + "'")) << aRun.Out.toStdString();
+  const QImage aFirst(aPng), aSecond(aBmp);
+  ASSERT_EQ(QSize(320, 240), aFirst.size());
+  EXPECT_EQ(aFirst.convertToFormat(QImage::Format_RGB32), aSecond.convertToFormat(QImage::Format_RGB32));
+  QFile aLogFile(aLog);
+  ASSERT_TRUE(aLogFile.open(QIODevice::ReadOnly));
+  const QString aLogText = QString::fromUtf8(aLogFile.readAll());
+  EXPECT_TRUE(aLogText.contains("View dumped to the image 320x240 '" + aPng + "'")) << aLogText.toStdString();
+  EXPECT_TRUE(aLogText.contains("View dumped to the image 320x240 '" + aBmp + "'")) << aLogText.toStdString();
+}
+
+TEST(ZelvoraBatchImage, ViewThatCannotBeMade)
+{
+  QTemporaryDir aDir;
+  const struct
+  {
+    const char* Name;
+    QStringList Size;
+  } aCases[] = {{"zero width", {"--width", "0"}}, {"negative height", {"--height", "-20"}}};
+  for (const auto& aCase : aCases)
+  {
+    const QString aPng = aDir.path() + "/a.png", aJpg = aDir.path() + "/b.jpg", aStl = aDir.path() + "/c.stl";
+    const QString aLog = aDir.path() + "/run.log";
+    QStringList anArgs = {"--batch", "-i", duckPath(), "-o", aPng, aJpg, aStl, aLog};
+    anArgs += aCase.Size;
+    const AppTestTools::RunResult aRun = runZelvora(anArgs);
+    // the images fail, the mesh output is written all the same
+    EXPECT_EQ(1, aRun.ExitCode) << aCase.Name;
+    EXPECT_FALSE(QFile::exists(aPng)) << aCase.Name;
+    EXPECT_FALSE(QFile::exists(aJpg)) << aCase.Name;
+    EXPECT_TRUE(QFile::exists(aStl)) << aCase.Name;
+    QFile aLogFile(aLog);
+    ASSERT_TRUE(aLogFile.open(QIODevice::ReadOnly)) << aCase.Name;
+    EXPECT_EQ(1, QString::fromUtf8(aLogFile.readAll()).count("Error: Unable creating 3D Viewer")) << aCase.Name;
+    QFile::remove(aLog);
+    QFile::remove(aStl);
+  }
+}
+
+namespace
+{
+  //! Format and size of thePath as ImageMagick's identify reads them ("PNG 320 240"), empty when it cannot.
+  QString identified(const QString& thePath)
+  {
+    QProcess aProcess;
+    aProcess.start("identify", {"-format", "%m %w %h", thePath});
+    if (!aProcess.waitForFinished(60000) || aProcess.exitCode() != 0)
+      return QString();
+    return QString::fromUtf8(aProcess.readAllStandardOutput()).trimmed();
+  }
+
+  //! Whether theImage's pixel at (theX, theY) is a warm, saturated colour (the duck's texture).
+  bool isYellowish(const QImage& theImage, int theX, int theY)
+  {
+    const QColor aColor = theImage.pixelColor(theX, theY);
+    return aColor.red() > aColor.blue() + 40 && aColor.green() > aColor.blue() + 20;
+  }
+} // namespace
+
+// Real samples to pictures, read back by an independent reader; a run whose
+// viewer cannot be made (no 3.3 context, no EGL vendor) still writes its
+// other outputs and ends with 1.
+TEST(ZelvoraBatchImage, SamplesToPicturesReadBackByAnotherReader)
+{
+  if (QProcess::execute("identify", {"-version"}) != 0)
+    GTEST_SKIP() << "ImageMagick's identify is not installed (scripts/setup)";
+  const QString aSamples = QString(ZELVORA_SAMPLES);
+  QTemporaryDir aDir;
+  const struct
+  {
+    const char* Name;
+    QString Input;
+    QStringList Outputs;   //!< file names in the run's folder
+    QStringList Options;
+    QStringList Env;
+    int ExitCode;
+    QStringList Written;   //!< "file FORMAT W H" read back, or "file" for a non-image
+    QStringList Missing;
+    const char* Message;
+  } aCases[] = {
+    {"spider to PNG and BMP", aSamples + "/stl/Spider_binary.stl", {"s.png", "s.bmp"}, {"--width", "320", "--height", "240"},
+     {}, 0, {"s.png PNG 320 240", "s.bmp BMP3 320 240"}, {}, "View dumped to the image 320x240"},
+    {"duck on a gradient", aSamples + "/gltf/Duck.glb", {"g.png"}, {"--gradient", "--width", "320", "--height", "240"},
+     {}, 0, {"g.png PNG 320 240"}, {}, "View dumped to the image 320x240"},
+    {"fuze to JPEG", aSamples + "/ply/fuze.ply", {"f.jpg"}, {"--width", "320", "--height", "240"},
+     {}, 0, {"f.jpg JPEG 320 240"}, {}, "View dumped to the image 320x240"},
+    {"empty STL", aSamples + "/stl/stl_empty_bin.stl", {"e.png"}, {}, {}, 1, {}, {"e.png"},
+     "Error: nothing is written, as the input holds nothing to export"},
+    {"OpenGL 3.0 only", aSamples + "/off/Cube.off", {"c.png", "c.stl"}, {}, {"MESA_GL_VERSION_OVERRIDE=3.0"}, 1,
+     {"c.stl"}, {"c.png"}, "Error: Unable creating 3D Viewer"},
+    {"no EGL vendor", aSamples + "/off/Cube.off", {"d.png", "d.stl"}, {},
+     {"__EGL_VENDOR_LIBRARY_FILENAMES=" + aDir.path() + "/no-vendor.json"}, 1, {"d.stl"}, {"d.png"},
+     "Error: Unable creating 3D Viewer"},
+  };
+  for (const auto& aCase : aCases)
+  {
+    QStringList anArgs = {"--batch", "-i", aCase.Input, "-o"};
+    for (const QString& anOut : aCase.Outputs)
+      anArgs.append(aDir.path() + "/" + anOut);
+    anArgs += aCase.Options;
+    const AppTestTools::RunResult aRun = runZelvora(anArgs, aCase.Env);
+    EXPECT_EQ(aCase.ExitCode, aRun.ExitCode) << aCase.Name << ": " << aRun.Out.toStdString() << aRun.Err.toStdString();
+    EXPECT_TRUE((aRun.Out + aRun.Err).contains(aCase.Message)) << aCase.Name << ": " << aRun.Out.toStdString();
+    for (const QString& aWritten : aCase.Written)
+    {
+      const QStringList aParts = aWritten.split(' ');
+      const QString aPath = aDir.path() + "/" + aParts.first();
+      ASSERT_TRUE(QFile::exists(aPath)) << aCase.Name << ": " << aParts.first().toStdString();
+      if (aParts.size() > 1)
+        EXPECT_EQ(aParts.mid(1).join(' '), identified(aPath)) << aCase.Name;
+    }
+    for (const QString& aMissing : aCase.Missing)
+      EXPECT_FALSE(QFile::exists(aDir.path() + "/" + aMissing)) << aCase.Name << ": " << aMissing.toStdString();
+  }
+
+  // the duck keeps its texture, and the gradient runs from top to bottom behind it
+  const QImage aDuck(aDir.path() + "/g.png");
+  ASSERT_FALSE(aDuck.isNull());
+  int aYellow = 0;
+  for (int aY = 60; aY < 180; aY += 4)
+    for (int aX = 80; aX < 240; aX += 4)
+      aYellow += isYellowish(aDuck, aX, aY) ? 1 : 0;
+  EXPECT_GT(aYellow, 100) << "textured duck";
+  EXPECT_GT(qAbs(aDuck.pixelColor(4, 4).lightness() - aDuck.pixelColor(4, 200).lightness()), 10) << "gradient";
+}

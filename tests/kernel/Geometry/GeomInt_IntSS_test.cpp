@@ -1,0 +1,375 @@
+// Plane sections in closed form: each pair's lines are the expected kinds
+// with the expected sizes, lie on both surfaces (checked densely against
+// each surface's own equation), are cut to trimmed bounds (arcs, segments,
+// rays) and come with their images in the coordinates of planes; tangent
+// contacts are points; other pairs and bad data are not done.
+#include "GeomInt_TestTools.hxx"
+
+#include <GeomAPI_IntSS.hxx>
+#include <GeomInt_IntSS.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_Hyperbola.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Parabola.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
+#include <StdFail_NotDone.hxx>
+#include <Standard_OutOfRange.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+  //! Distance from theP to the untrimmed surface under theS, from its equation.
+  Standard_Real offSurface(const quorvane::handle<Geom_Surface>& theS, const gp_Pnt& theP)
+  {
+    quorvane::handle<Geom_Surface> aS = theS;
+    if (const quorvane::handle<Geom_RectangularTrimmedSurface> aT =
+          quorvane::handle<Geom_RectangularTrimmedSurface>::DownCast(aS))
+      aS = aT->BasisSurface();
+    const gp_Ax3 aPos = quorvane::handle<Geom_ElementarySurface>::DownCast(aS)->Position();
+    const gp_Vec aV(aPos.Location(), theP);
+    const Standard_Real aZ = aV.Dot(gp_Vec(aPos.Direction()));
+    const Standard_Real aRho = (aV - gp_Vec(aPos.Direction()) * aZ).Magnitude();
+    if (!quorvane::handle<Geom_Plane>::DownCast(aS).IsNull())
+      return std::fabs(aZ);
+    if (const auto aCyl = quorvane::handle<Geom_CylindricalSurface>::DownCast(aS))
+      return std::fabs(aRho - aCyl->Radius());
+    if (const auto aSph = quorvane::handle<Geom_SphericalSurface>::DownCast(aS))
+      return std::fabs(aV.Magnitude() - aSph->Radius());
+    const auto aCone = quorvane::handle<Geom_ConicalSurface>::DownCast(aS);
+    const Standard_Real anA = aCone->SemiAngle();
+    const Standard_Real aH = aZ + aCone->RefRadius() / std::tan(anA);
+    return std::fabs(aRho * std::cos(anA) - std::fabs(aH) * std::sin(std::fabs(anA)));
+  }
+
+  //! theC's finite part, or [-theReach, theReach] of an unbounded one.
+  void range(const quorvane::handle<Geom_Curve>& theC, const Standard_Real theReach, Standard_Real& theFirst,
+             Standard_Real& theLast)
+  {
+    theFirst = std::max(theC->FirstParameter(), -theReach);
+    theLast = std::min(theC->LastParameter(), theReach);
+  }
+
+  quorvane::handle<Geom_Curve> basisOf(const quorvane::handle<Geom_Curve>& theC)
+  {
+    const quorvane::handle<Geom_TrimmedCurve> aT = quorvane::handle<Geom_TrimmedCurve>::DownCast(theC);
+    return aT.IsNull() ? theC : aT->BasisCurve();
+  }
+
+  struct SectionCase
+  {
+    const char* name;
+    quorvane::handle<Geom_Surface> s1, s2;
+    std::vector<std::string> kinds; //!< dynamic type names of the lines' bases, in order
+    Standard_Integer nbPoints;
+    std::function<void(const GeomInt_IntSS&)> check; //!< sizes from the closed forms
+  };
+
+  const gp_Ax3 THE_FRAME(gp_Pnt(1, 2, -1), gp_Dir(0.2, -0.3, 1), gp_Dir(1, 0, -0.2));
+
+  gp_Ax3 planeAt(const Standard_Real theHeight, const Standard_Real theTilt)
+  {
+    // A plane crossing THE_FRAME's axis at theHeight, turned by theTilt about its X axis.
+    const gp_Dir aN(gp_Vec(THE_FRAME.Direction()) * std::cos(theTilt) - gp_Vec(THE_FRAME.YDirection()) * std::sin(theTilt));
+    return gp_Ax3(THE_FRAME.Location().Translated(gp_Vec(THE_FRAME.Direction()) * theHeight), aN, THE_FRAME.XDirection());
+  }
+
+  gp_Ax3 planeAlongAxis(const Standard_Real theOffset)
+  {
+    return gp_Ax3(THE_FRAME.Location().Translated(gp_Vec(THE_FRAME.YDirection()) * theOffset), THE_FRAME.YDirection(),
+                  THE_FRAME.XDirection());
+  }
+
+  template <class T>
+  quorvane::handle<T> line(const GeomInt_IntSS& theInt, const Standard_Integer theIndex)
+  {
+    return quorvane::handle<T>::DownCast(basisOf(theInt.Line(theIndex)));
+  }
+}
+
+TEST(GeomInt_IntSS, PlaneSectionsMatchTheirClosedForms)
+{
+  const Standard_Real aR = 2.0, anAlpha = 0.5, aTilt = 0.6;
+  const quorvane::handle<Geom_Surface> aCyl = new Geom_CylindricalSurface(THE_FRAME, aR);
+  const quorvane::handle<Geom_Surface> aSphere = new Geom_SphericalSurface(THE_FRAME, aR);
+  // Apex at THE_FRAME's origin: the reference circle of radius 1 at height 1 / tan(alpha).
+  const quorvane::handle<Geom_Surface> aCone =
+    new Geom_ConicalSurface(gp_Ax3(THE_FRAME.Location().Translated(gp_Vec(THE_FRAME.Direction()) / std::tan(anAlpha)),
+                                   THE_FRAME.Direction(), THE_FRAME.XDirection()),
+                            anAlpha, 1.0);
+  const auto aPlane = [](const gp_Ax3& theAx) { return quorvane::handle<Geom_Surface>(new Geom_Plane(theAx)); };
+  const std::vector<SectionCase> aCases = {
+    { "two planes", aPlane(planeAt(0, 0)), aPlane(planeAlongAxis(0.5)), { "Geom_Line" }, 0, nullptr },
+    { "parallel planes", aPlane(planeAt(0, 0)), aPlane(planeAt(1e-3, 0)), {}, 0, nullptr },
+    { "coincident planes", aPlane(planeAt(0, 0)), aPlane(planeAt(1e-9, 0)), {}, 0, nullptr },
+    { "cylinder across", aPlane(planeAt(3, 0)), aCyl, { "Geom_Circle" }, 0,
+      [&](const GeomInt_IntSS& theInt) { EXPECT_NEAR(line<Geom_Circle>(theInt, 1)->Radius(), aR, 1e-12); } },
+    { "cylinder slanted", aPlane(planeAt(-1, aTilt)), aCyl, { "Geom_Ellipse" }, 0,
+      [&](const GeomInt_IntSS& theInt) {
+        EXPECT_NEAR(line<Geom_Ellipse>(theInt, 1)->MajorRadius(), aR / std::cos(aTilt), 1e-12);
+        EXPECT_NEAR(line<Geom_Ellipse>(theInt, 1)->MinorRadius(), aR, 1e-12);
+      } },
+    { "cylinder along its axis", aPlane(planeAlongAxis(1.2)), aCyl, { "Geom_Line", "Geom_Line" }, 0,
+      [&](const GeomInt_IntSS& theInt) {
+        EXPECT_NEAR(theInt.Line(1)->Value(0).Distance(theInt.Line(2)->Value(0)), 2.0 * std::sqrt(aR * aR - 1.44), 1e-12);
+      } },
+    { "cylinder touched", aPlane(planeAlongAxis(aR)), aCyl, { "Geom_Line" }, 0, nullptr },
+    { "cylinder missed", aPlane(planeAlongAxis(aR + 1e-3)), aCyl, {}, 0, nullptr },
+    { "sphere", aPlane(planeAt(1.5, aTilt)), aSphere, { "Geom_Circle" }, 0,
+      [&](const GeomInt_IntSS& theInt) {
+        const Standard_Real aD = 1.5 * std::cos(aTilt);
+        EXPECT_NEAR(line<Geom_Circle>(theInt, 1)->Radius(), std::sqrt(aR * aR - aD * aD), 1e-12);
+      } },
+    { "sphere touched", aPlane(planeAt(aR, 0)), aSphere, {}, 1,
+      [&](const GeomInt_IntSS& theInt) {
+        EXPECT_LT(theInt.Point(1).Distance(THE_FRAME.Location().Translated(gp_Vec(THE_FRAME.Direction()) * aR)), 1e-12);
+        EXPECT_NEAR(theInt.Pnt2d(1, Standard_False).Y(), M_PI / 2, 1e-9);
+      } },
+    { "sphere missed", aPlane(planeAt(aR + 1e-3, 0)), aSphere, {}, 0, nullptr },
+    { "cone across", aPlane(planeAt(2, 0)), aCone, { "Geom_Circle" }, 0,
+      [&](const GeomInt_IntSS& theInt) { EXPECT_NEAR(line<Geom_Circle>(theInt, 1)->Radius(), 2.0 * std::tan(anAlpha), 1e-12); } },
+    { "cone slanted", aPlane(planeAt(2, 0.4)), aCone, { "Geom_Ellipse" }, 0,
+      [&](const GeomInt_IntSS& theInt) {
+        // Dandelin: the major axis joins the two generator hits of the tilted line through the axis point.
+        const Standard_Real aTa = std::tan(anAlpha);
+        const Standard_Real aA = 2.0 * std::sin(M_PI / 2 - anAlpha) * aTa / std::sin(M_PI / 2 - anAlpha - 0.4);
+        const Standard_Real aB = 2.0 * std::sin(M_PI / 2 - anAlpha) * aTa / std::sin(M_PI / 2 - anAlpha + 0.4);
+        EXPECT_NEAR(line<Geom_Ellipse>(theInt, 1)->MajorRadius(), 0.5 * (aA + aB), 1e-9);
+      } },
+    { "cone along a generator", aPlane(planeAt(2, M_PI / 2 - anAlpha)), aCone, { "Geom_Parabola" }, 0, nullptr },
+    { "cone steep", aPlane(planeAt(2, 1.3)), aCone, { "Geom_Hyperbola", "Geom_Hyperbola" }, 0, nullptr },
+    { "cone apex only", aPlane(planeAt(0, 0.2)), aCone, {}, 1,
+      [&](const GeomInt_IntSS& theInt) { EXPECT_LT(theInt.Point(1).Distance(THE_FRAME.Location()), 1e-12); } },
+    { "cone apex generator", aPlane(planeAt(0, M_PI / 2 - anAlpha)), aCone, { "Geom_Line" }, 0, nullptr },
+    { "cone apex generators", aPlane(planeAt(0, 1.3)), aCone, { "Geom_Line", "Geom_Line" }, 0,
+      [&](const GeomInt_IntSS& theInt) {
+        for (int i = 1; i <= 2; ++i)
+          EXPECT_NEAR(line<Geom_Line>(theInt, i)->Position().Direction().Angle(THE_FRAME.Direction()) > M_PI / 2
+                        ? M_PI - line<Geom_Line>(theInt, i)->Position().Direction().Angle(THE_FRAME.Direction())
+                        : line<Geom_Line>(theInt, i)->Position().Direction().Angle(THE_FRAME.Direction()),
+                      anAlpha, 1e-12);
+      } },
+    { "cylinder first", aCyl, aPlane(planeAt(-1, aTilt)), { "Geom_Ellipse" }, 0, nullptr },
+  };
+  for (const SectionCase& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.name);
+    const GeomInt_IntSS anInt(aCase.s1, aCase.s2, 1e-9, Standard_True, Standard_True, Standard_True);
+    ASSERT_TRUE(anInt.IsDone());
+    EXPECT_EQ(anInt.NbBoundaries(), 0);
+    ASSERT_EQ(anInt.NbLines(), static_cast<Standard_Integer>(aCase.kinds.size()));
+    EXPECT_EQ(anInt.NbPoints(), aCase.nbPoints);
+    for (Standard_Integer i = 1; i <= anInt.NbLines(); ++i)
+    {
+      const quorvane::handle<Geom_Curve>& aLine = anInt.Line(i);
+      EXPECT_EQ(basisOf(aLine)->DynamicType()->Name(), aCase.kinds[i - 1]);
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      range(aLine, 20.0, aFirst, aLast);
+      EXPECT_EQ(anInt.HasLineOnS1(i), !quorvane::handle<Geom_Plane>::DownCast(aCase.s1).IsNull());
+      for (int k = 0; k <= 64; ++k)
+      {
+        const Standard_Real aT = aFirst + (aLast - aFirst) * k / 64.0;
+        const gp_Pnt aP = aLine->Value(aT);
+        // Rounding grows with the distance (hyperbolas run far at t = 20).
+        const Standard_Real aTol = 1e-9 * (1.0 + aP.Distance(THE_FRAME.Location()));
+        EXPECT_LT(offSurface(aCase.s1, aP), aTol) << "t = " << aT;
+        EXPECT_LT(offSurface(aCase.s2, aP), aTol) << "t = " << aT;
+        if (anInt.HasLineOnS1(i))
+        {
+          const gp_Pnt2d aUV = anInt.LineOnS1(i)->Value(aT);
+          EXPECT_LT(aCase.s1->Value(aUV.X(), aUV.Y()).Distance(aP), aTol);
+        }
+      }
+    }
+    for (Standard_Integer i = 1; i <= anInt.NbPoints(); ++i)
+    {
+      EXPECT_LT(offSurface(aCase.s1, anInt.Point(i)), 1e-9);
+      EXPECT_LT(offSurface(aCase.s2, anInt.Point(i)), 1e-9);
+      const gp_Pnt2d aUV1 = anInt.Pnt2d(i, Standard_True), aUV2 = anInt.Pnt2d(i, Standard_False);
+      EXPECT_LT(aCase.s1->Value(aUV1.X(), aUV1.Y()).Distance(anInt.Point(i)), 1e-9);
+      EXPECT_LT(aCase.s2->Value(aUV2.X(), aUV2.Y()).Distance(anInt.Point(i)), 1e-9);
+    }
+    EXPECT_LT(anInt.TolReached3d(), 1e-9);
+    EXPECT_LT(anInt.TolReached2d(), 1e-9);
+    if (aCase.check)
+      aCase.check(anInt);
+    // The API form gives the same lines.
+    const GeomAPI_IntSS anApi(aCase.s1, aCase.s2, 1e-9);
+    ASSERT_TRUE(anApi.IsDone());
+    ASSERT_EQ(anApi.NbLines(), anInt.NbLines());
+    for (Standard_Integer i = 1; i <= anApi.NbLines(); ++i)
+      EXPECT_LT(anApi.Line(i)->Value(0.5).Distance(anInt.Line(i)->Value(0.5)), 1e-12);
+  }
+}
+
+TEST(GeomInt_IntSS, LinesAreCutToTheBoundsOfBothSurfaces)
+{
+  const quorvane::handle<Geom_Plane> aXY = new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1));
+  const quorvane::handle<Geom_Plane> aXZ = new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, -1, 0), gp_Dir(1, 0, 0)));
+  const quorvane::handle<Geom_Surface> aHalfCyl =
+    new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0, 0, -5), gp_Dir(0, 0, 1)), 1.0),
+                                       0.5, 2.5, -1.0, 10.0);
+  const quorvane::handle<Geom_Surface> aSeamCyl =
+    new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0, 0, -5), gp_Dir(0, 0, 1)), 1.0),
+                                       -1.0, 1.0, Standard_False);
+  struct CutCase
+  {
+    const char* name;
+    quorvane::handle<Geom_Surface> s1, s2;
+    std::vector<std::pair<gp_Pnt, gp_Pnt>> ends; //!< expected ends (infinite ones far along the line)
+    Standard_Boolean sameKind;                   //!< the piece is the untrimmed curve
+  };
+  const Standard_Real aFar = 1e99;
+  const std::vector<CutCase> aCases = {
+    { "two squares", new Geom_RectangularTrimmedSurface(aXY, -1.0, 3.0, -2.0, 2.0),
+      new Geom_RectangularTrimmedSurface(aXZ, -2.0, 2.0, -1.0, 1.0),
+      { { gp_Pnt(-1, 0, 0), gp_Pnt(2, 0, 0) } }, false },
+    { "a strip across a plane", new Geom_RectangularTrimmedSurface(aXY, -1.0, 3.0, Standard_True), aXZ,
+      { { gp_Pnt(-1, 0, 0), gp_Pnt(3, 0, 0) } }, false },
+    { "a half plane", new Geom_RectangularTrimmedSurface(aXY, 2.0, 1e100, Standard_True), aXZ,
+      { { gp_Pnt(2, 0, 0), gp_Pnt(aFar, 0, 0) } }, false },
+    { "a strip along the line", new Geom_RectangularTrimmedSurface(aXY, -1.0, 1.0, Standard_False), aXZ,
+      { { gp_Pnt(-aFar, 0, 0), gp_Pnt(aFar, 0, 0) } }, true },
+    { "a half plane beyond the far end", new Geom_RectangularTrimmedSurface(aXY, -1e100, -3.0, Standard_True), aXZ,
+      { { gp_Pnt(-aFar, 0, 0), gp_Pnt(-3, 0, 0) } }, false },
+    { "a strip beside the line", new Geom_RectangularTrimmedSurface(aXY, 1.0, 2.0, Standard_False), aXZ, {}, false },
+    { "an arc of a cylinder", aXY, aHalfCyl, { { gp_Pnt(std::cos(0.5), std::sin(0.5), 0), gp_Pnt(std::cos(2.5), std::sin(2.5), 0) } },
+      false },
+    { "an arc across the seam", aXY,
+      new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0, 0, -5), gp_Dir(0, 0, 1)), 1.0),
+                                         5.0, 7.0, -10.0, 10.0),
+      { { gp_Pnt(std::cos(5.0), std::sin(5.0), 0), gp_Pnt(std::cos(7.0), std::sin(7.0), 0) } }, false },
+    { "a cylinder cut below the plane", aXY, aSeamCyl, {}, false },
+  };
+  for (const CutCase& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.name);
+    const GeomInt_IntSS anInt(aCase.s1, aCase.s2, 1e-7, Standard_True, Standard_True, Standard_True);
+    ASSERT_TRUE(anInt.IsDone());
+    ASSERT_EQ(anInt.NbLines(), static_cast<Standard_Integer>(aCase.ends.size()));
+    for (Standard_Integer i = 1; i <= anInt.NbLines(); ++i)
+    {
+      const quorvane::handle<Geom_Curve>& aLine = anInt.Line(i);
+      // The piece's image on the plane has its range, ends at infinity included.
+      ASSERT_TRUE(anInt.HasLineOnS1(i));
+      EXPECT_EQ(anInt.LineOnS1(i)->FirstParameter(), aLine->FirstParameter());
+      EXPECT_EQ(anInt.LineOnS1(i)->LastParameter(), aLine->LastParameter());
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      range(aLine, 50.0, aFirst, aLast);
+      const gp_Pnt2d aMid = anInt.LineOnS1(i)->Value(0.5 * (aFirst + aLast));
+      EXPECT_LT(aCase.s1->Value(aMid.X(), aMid.Y()).Distance(aLine->Value(0.5 * (aFirst + aLast))), 1e-9);
+      EXPECT_EQ(quorvane::handle<Geom_TrimmedCurve>::DownCast(aLine).IsNull(), aCase.sameKind);
+      // Each expected end is met by one end of the piece: a finite end at its
+      // point, an infinite one (expected as a point 1e99 away) running off
+      // in its direction.
+      const std::pair<gp_Pnt, gp_Pnt>& anEnds = aCase.ends[i - 1];
+      for (const gp_Pnt& anExpected : { anEnds.first, anEnds.second })
+      {
+        const Standard_Boolean isFar = anExpected.XYZ().Modulus() >= aFar;
+        Standard_Boolean isMet = Standard_False;
+        for (const Standard_Real aT : { aLine->FirstParameter(), aLine->LastParameter() })
+        {
+          if (isFar && Precision::IsInfinite(aT))
+            isMet |= gp_Vec(aLine->Value(0.0), aLine->Value(aT > 0 ? 1e6 : -1e6)).Normalized().Dot(gp_Vec(anExpected.XYZ()).Normalized()) > 0.999;
+          else if (!isFar && !Precision::IsInfinite(aT))
+            isMet |= aLine->Value(aT).Distance(anExpected) < 1e-12;
+        }
+        EXPECT_TRUE(isMet) << "end " << anExpected.X() << ", " << anExpected.Y() << ", " << anExpected.Z();
+      }
+    }
+  }
+}
+
+TEST(GeomInt_IntSS, OtherPairsAndBadDataAreNotDone)
+{
+  const quorvane::handle<Geom_Surface> aPlane = new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1));
+  const quorvane::handle<Geom_Surface> aCyl = new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 1.0);
+  const quorvane::handle<Geom_Surface> aTorus = new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 3.0, 1.0);
+  const Standard_Real aNaN = std::numeric_limits<Standard_Real>::quiet_NaN();
+  EXPECT_FALSE(GeomInt_IntSS(aPlane, aTorus, 1e-7).IsDone());
+  EXPECT_FALSE(GeomInt_IntSS(aCyl, aCyl, 1e-7).IsDone());
+  EXPECT_FALSE(GeomInt_IntSS(aPlane, nullptr, 1e-7).IsDone());
+  EXPECT_FALSE(GeomInt_IntSS(aPlane, aCyl, aNaN).IsDone());
+  EXPECT_FALSE(GeomInt_IntSS(aPlane, new Geom_Plane(gp_Pnt(aNaN, 0, 0), gp_Dir(0, 1, 0)), 1e-7).IsDone());
+  // Far out of range: done with finite lines, or not done; never an error.
+  for (const Standard_Real aFar : { 1e300, -1e308 })
+  {
+    const quorvane::handle<Geom_Surface> aFarCone =
+      new Geom_ConicalSurface(gp_Ax3(gp_Pnt(aFar, 1, aFar), gp_Dir(1, 1, 0)), 0.3, 1e300);
+    for (const quorvane::handle<Geom_Surface>& anOther : { aCyl, aFarCone })
+    {
+      GeomInt_IntSS anInt;
+      EXPECT_NO_THROW(anInt.Perform(new Geom_Plane(gp_Pnt(0, aFar, 0), gp_Dir(0.3, 1, 0.2)), anOther, 1e-7));
+      for (Standard_Integer i = 1; anInt.IsDone() && i <= anInt.NbLines(); ++i)
+        EXPECT_TRUE(std::isfinite(anInt.Line(i)->Value(anInt.Line(i)->FirstParameter() > -1.0 ? anInt.Line(i)->FirstParameter() : 0.0).X()));
+    }
+  }
+
+  GeomInt_IntSS aNotDone(aPlane, aTorus, 1e-7);
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aNotDone.NbLines(); }), "GeomInt_IntSS::NbLines() - not done");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aNotDone.Line(1); }), "GeomInt_IntSS::Line() - not done");
+  const GeomInt_IntSS aDone(aPlane, aCyl, 1e-7);
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aDone.Line(3); }), "GeomInt_IntSS::Line() - index out of range");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { aDone.Point(1); }), "GeomInt_IntSS::Point() - index out of range");
+  const GeomAPI_IntSS anApi(aPlane, aTorus, 1e-7);
+  EXPECT_FALSE(anApi.IsDone());
+  EXPECT_EQ(GeomIntTest::FailureText([&] { anApi.NbLines(); }), "GeomAPI_IntSS::NbLines() - not done");
+  EXPECT_EQ(GeomIntTest::FailureText([&] { GeomAPI_IntSS(aPlane, aCyl, 1e-7).Line(0); }), "GeomAPI_IntSS::Line() - index out of range");
+}
+
+TEST(GeomInt_IntSS, RandomPlaneSectionsLieOnBothSurfaces)
+{
+  // Planes in every position against quadrics in every position: whatever
+  // the kind found, its points are on both (the cases between kinds included).
+  std::mt19937 aRng(1914);
+  std::uniform_real_distribution<Standard_Real> aCoord(-3.0, 3.0), anAngle(0.1, 1.4);
+  const auto aDir = [&] {
+    gp_Vec aV(aCoord(aRng), aCoord(aRng), aCoord(aRng));
+    return aV.Magnitude() < 0.1 ? gp_Dir(0, 0, 1) : gp_Dir(aV);
+  };
+  int aNbLines = 0;
+  for (int i = 0; i < 300; ++i)
+  {
+    const gp_Ax3 aFrame(gp_Pnt(aCoord(aRng), aCoord(aRng), aCoord(aRng)), aDir());
+    quorvane::handle<Geom_Surface> aQuadric;
+    switch (i % 3)
+    {
+      case 0: aQuadric = new Geom_CylindricalSurface(aFrame, 0.5 + std::fabs(aCoord(aRng))); break;
+      case 1: aQuadric = new Geom_SphericalSurface(aFrame, 0.5 + std::fabs(aCoord(aRng))); break;
+      default: aQuadric = new Geom_ConicalSurface(aFrame, anAngle(aRng), std::fabs(aCoord(aRng))); break;
+    }
+    const quorvane::handle<Geom_Surface> aPlane = new Geom_Plane(gp_Pnt(aCoord(aRng), aCoord(aRng), aCoord(aRng)), aDir());
+    const GeomInt_IntSS anInt(aPlane, aQuadric, 1e-9);
+    ASSERT_TRUE(anInt.IsDone()) << "case " << i;
+    for (Standard_Integer k = 1; k <= anInt.NbLines(); ++k, ++aNbLines)
+    {
+      const quorvane::handle<Geom_Curve>& aLine = anInt.Line(k);
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      range(aLine, 3.0, aFirst, aLast);
+      for (int j = 0; j <= 16; ++j)
+      {
+        const gp_Pnt aP = aLine->Value(aFirst + (aLast - aFirst) * j / 16.0);
+        const Standard_Real aTol = 1e-9 * (10.0 + aP.XYZ().Modulus());
+        EXPECT_LT(offSurface(aPlane, aP), aTol) << "case " << i << ", line " << k;
+        EXPECT_LT(offSurface(aQuadric, aP), aTol) << "case " << i << ", line " << k;
+      }
+    }
+  }
+  EXPECT_GT(aNbLines, 150);
+}
