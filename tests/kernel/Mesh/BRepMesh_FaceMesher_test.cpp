@@ -1,6 +1,14 @@
 #include <BRepMesh_FaceMesher.hxx>
 
+#include <BRepMesh_EdgeDiscret.hxx>
+#include <BRepMesh_ModelBuilder.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
@@ -601,5 +609,69 @@ TEST(BRepMesh_FaceMesher, BadFacesFailWithAReason)
     EXPECT_TRUE(aFace.Triangulation.IsNull());
     EXPECT_EQ(aFace.Status & IMeshData_Failure, IMeshData_Failure);
     EXPECT_EQ(std::string(aFace.FailureText.ToCString()).rfind(aRow.TextStart, 0), 0u) << aFace.FailureText.ToCString();
+  }
+}
+
+TEST(BRepMesh_FaceMesher, SolidsFromTheBuilderAndEdgeStepMeshWatertight)
+{
+  // The model and edge polygons as the driver's first steps make them; the
+  // interior nodes a plain grid inside each face's bounds.
+  struct Row
+  {
+    const char*  Name;
+    TopoDS_Shape Shape;
+  };
+  const Row aRows[] = {{"box", BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Shape()},
+                       {"cylinder", BRepPrimAPI_MakeCylinder(1.0, 2.0).Shape()},
+                       {"cone with apex", BRepPrimAPI_MakeCone(1.0, 0.0, 2.0).Shape()},
+                       {"sphere", BRepPrimAPI_MakeSphere(1.0).Shape()}};
+  for (const Row& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    IMeshTools_Parameters aParams;
+    aParams.Deflection = 1.0e-2;
+    IMeshData_Model aModel;
+    ASSERT_TRUE(BRepMesh_ModelBuilder::Build(aRow.Shape, aParams, aModel));
+    BRepMesh_EdgeDiscret::Perform(aModel, aParams);
+    for (int f = 0; f < aModel.NbFaces(); ++f)
+    {
+      const IMeshData_Face& aFace = aModel.Faces[size_t(f)];
+      std::vector<gp_Pnt2d> aGrid;
+      for (int i = 1; i < 6; ++i)
+        for (int j = 1; j < 6; ++j)
+          aGrid.emplace_back(aFace.UMin + (aFace.UMax - aFace.UMin) * i / 6, aFace.VMin + (aFace.VMax - aFace.VMin) * j / 6);
+      ASSERT_EQ(BRepMesh_FaceMesher::Perform(aModel, f, aGrid, aParams), IMeshData_NoError)
+        << f << ": " << aModel.Faces[size_t(f)].FailureText.ToCString();
+    }
+    // All faces in one soup, each as the solid uses it.
+    std::vector<gp_Pnt> aPoints;
+    std::vector<Poly_Triangle> aTriangles;
+    for (TopExp_Explorer anExp(aRow.Shape, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      const TopoDS_Face& aUse = TopoDS::Face(anExp.Current());
+      const int anIndex = aModel.FaceMap.FindIndex(aUse.Oriented(TopAbs_FORWARD).Located(TopLoc_Location()));
+      ASSERT_GT(anIndex, 0);
+      const Poly_Triangulation& aTri = *aModel.Faces[size_t(anIndex - 1)].Triangulation;
+      const int anOffset = int(aPoints.size());
+      for (int i = 1; i <= aTri.NbNodes(); ++i)
+        aPoints.push_back(aTri.Node(i));
+      for (int t = 1; t <= aTri.NbTriangles(); ++t)
+      {
+        int n[3];
+        aTri.Triangle(t).Get(n[0], n[1], n[2]);
+        if (aUse.Orientation() == TopAbs_REVERSED)
+          std::swap(n[1], n[2]);
+        aTriangles.emplace_back(n[0] + anOffset, n[1] + anOffset, n[2] + anOffset);
+      }
+    }
+    NCollection_Array1<gp_Pnt> aAll(1, int(aPoints.size()));
+    for (size_t i = 0; i < aPoints.size(); ++i)
+      aAll.SetValue(int(i) + 1, aPoints[i]);
+    Poly_Array1OfTriangle aAllTriangles(1, int(aTriangles.size()));
+    for (size_t i = 0; i < aTriangles.size(); ++i)
+      aAllTriangles.SetValue(int(i) + 1, aTriangles[i]);
+    const Poly_Triangulation aSoup(aAll, aAllTriangles);
+    expectClosed(aSoup);
+    EXPECT_GT(minTriangleArea(aSoup), 0.0);
   }
 }
