@@ -1,6 +1,8 @@
 #include <BRepMesh_FaceMesher.hxx>
 
 #include <BRepMesh_EdgeDiscret.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Tool.hxx>
 #include <BRepMesh_ModelBuilder.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -298,6 +300,41 @@ namespace
       aSum += triangleArea(theTri.Node(n[0]), theTri.Node(n[1]), theTri.Node(n[2]));
     }
     return aSum;
+  }
+
+  //! The triangles of every face of theShape in one soup, each face as the
+  //! shape uses it (reversed faces flipped).
+  Poly_Triangulation soupOf(const TopoDS_Shape& theShape,
+                            const std::function<Handle(Poly_Triangulation)(const TopoDS_Face&)>& theMeshOf)
+  {
+    std::vector<gp_Pnt> aPoints;
+    std::vector<Poly_Triangle> aTriangles;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      const TopoDS_Face& aUse = TopoDS::Face(anExp.Current());
+      const Handle(Poly_Triangulation) aTri = theMeshOf(aUse);
+      EXPECT_FALSE(aTri.IsNull());
+      if (aTri.IsNull())
+        continue;
+      const int anOffset = int(aPoints.size());
+      for (int i = 1; i <= aTri->NbNodes(); ++i)
+        aPoints.push_back(aTri->Node(i));
+      for (int t = 1; t <= aTri->NbTriangles(); ++t)
+      {
+        int n[3];
+        aTri->Triangle(t).Get(n[0], n[1], n[2]);
+        if (aUse.Orientation() == TopAbs_REVERSED)
+          std::swap(n[1], n[2]);
+        aTriangles.emplace_back(n[0] + anOffset, n[1] + anOffset, n[2] + anOffset);
+      }
+    }
+    NCollection_Array1<gp_Pnt> aAll(1, std::max(1, int(aPoints.size())));
+    for (size_t i = 0; i < aPoints.size(); ++i)
+      aAll.SetValue(int(i) + 1, aPoints[i]);
+    Poly_Array1OfTriangle aAllTriangles(1, std::max(1, int(aTriangles.size())));
+    for (size_t i = 0; i < aTriangles.size(); ++i)
+      aAllTriangles.SetValue(int(i) + 1, aTriangles[i]);
+    return Poly_Triangulation(aAll, aAllTriangles);
   }
 
   int mesh(FaceFixture& theFx, const IMeshTools_Parameters& theParams = IMeshTools_Parameters())
@@ -643,35 +680,41 @@ TEST(BRepMesh_FaceMesher, SolidsFromTheBuilderAndEdgeStepMeshWatertight)
       ASSERT_EQ(BRepMesh_FaceMesher::Perform(aModel, f, aGrid, aParams), IMeshData_NoError)
         << f << ": " << aModel.Faces[size_t(f)].FailureText.ToCString();
     }
-    // All faces in one soup, each as the solid uses it.
-    std::vector<gp_Pnt> aPoints;
-    std::vector<Poly_Triangle> aTriangles;
-    for (TopExp_Explorer anExp(aRow.Shape, TopAbs_FACE); anExp.More(); anExp.Next())
-    {
-      const TopoDS_Face& aUse = TopoDS::Face(anExp.Current());
-      const int anIndex = aModel.FaceMap.FindIndex(aUse.Oriented(TopAbs_FORWARD).Located(TopLoc_Location()));
-      ASSERT_GT(anIndex, 0);
-      const Poly_Triangulation& aTri = *aModel.Faces[size_t(anIndex - 1)].Triangulation;
-      const int anOffset = int(aPoints.size());
-      for (int i = 1; i <= aTri.NbNodes(); ++i)
-        aPoints.push_back(aTri.Node(i));
-      for (int t = 1; t <= aTri.NbTriangles(); ++t)
-      {
-        int n[3];
-        aTri.Triangle(t).Get(n[0], n[1], n[2]);
-        if (aUse.Orientation() == TopAbs_REVERSED)
-          std::swap(n[1], n[2]);
-        aTriangles.emplace_back(n[0] + anOffset, n[1] + anOffset, n[2] + anOffset);
-      }
-    }
-    NCollection_Array1<gp_Pnt> aAll(1, int(aPoints.size()));
-    for (size_t i = 0; i < aPoints.size(); ++i)
-      aAll.SetValue(int(i) + 1, aPoints[i]);
-    Poly_Array1OfTriangle aAllTriangles(1, int(aTriangles.size()));
-    for (size_t i = 0; i < aTriangles.size(); ++i)
-      aAllTriangles.SetValue(int(i) + 1, aTriangles[i]);
-    const Poly_Triangulation aSoup(aAll, aAllTriangles);
+    const Poly_Triangulation aSoup = soupOf(aRow.Shape, [&](const TopoDS_Face& theUse) {
+      const int anIndex = aModel.FaceMap.FindIndex(theUse.Oriented(TopAbs_FORWARD).Located(TopLoc_Location()));
+      return anIndex > 0 ? aModel.Faces[size_t(anIndex - 1)].Triangulation : Handle(Poly_Triangulation)();
+    });
     expectClosed(aSoup);
     EXPECT_GT(minTriangleArea(aSoup), 0.0);
+  }
+}
+
+TEST(BRepMesh_FaceMesher, SolidsThroughTheIncrementalMeshAreWatertight)
+{
+  struct Row
+  {
+    const char*  Name;
+    TopoDS_Shape Shape;
+  };
+  const Row aRows[] = {{"box", BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Shape()},
+                       {"cylinder", BRepPrimAPI_MakeCylinder(1.0, 2.0).Shape()},
+                       {"cone with apex", BRepPrimAPI_MakeCone(1.0, 0.0, 2.0).Shape()},
+                       {"sphere", BRepPrimAPI_MakeSphere(1.0).Shape()}};
+  for (const Row& aRow : aRows)
+  {
+    for (double aDeflection : {1.0e-1, 1.0e-3})
+    {
+      SCOPED_TRACE(std::string(aRow.Name) + " at " + std::to_string(aDeflection));
+      IMeshTools_Parameters aParams;
+      aParams.Deflection = aDeflection;
+      const BRepMesh_IncrementalMesh aMesher(aRow.Shape, aParams);
+      EXPECT_EQ(aMesher.GetStatusFlags(), IMeshData_NoError);
+      const Poly_Triangulation aSoup = soupOf(aRow.Shape, [](const TopoDS_Face& theUse) {
+        TopLoc_Location aLoc;
+        return BRep_Tool::Triangulation(theUse, aLoc);
+      });
+      expectClosed(aSoup);
+      EXPECT_GT(minTriangleArea(aSoup), 0.0);
+    }
   }
 }
