@@ -6,6 +6,9 @@
 // grid spaced for it inside.
 #include <BRepMesh_Delaun.hxx>
 #include <BRepMesh_FaceMesher.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <TopoDS_Compound.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -229,6 +232,29 @@ namespace
   void BM_Delaun_Torus(benchmark::State& s) { runFaces(s, torusCase, true); }
   void BM_FaceMesher_BSpline(benchmark::State& s) { runFaces(s, bsplineCase, false); }
   void BM_Delaun_BSpline(benchmark::State& s) { runFaces(s, bsplineCase, true); }
+  //! 1,000 spheres of slightly different radii (so that none shares a
+  //! face with another) meshed through the driver at relative 1e-3, on one
+  //! thread or on all.
+  void runSpheres(benchmark::State& theState, const bool isParallel)
+  {
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound(aCompound);
+    for (int i = 0; i < THE_NB_FACES; ++i)
+      aBuilder.Add(aCompound, BRepPrimAPI_MakeSphere(1.0 + 1.0e-4 * i).Shape());
+    IMeshTools_Parameters aParams;
+    aParams.Deflection = THE_RELATIVE;
+    aParams.Relative = Standard_True;
+    aParams.InParallel = isParallel;
+    for (auto _ : theState)
+    {
+      const BRepMesh_IncrementalMesh aMesher(aCompound, aParams);
+      benchmark::DoNotOptimize(aMesher.GetStatusFlags());
+    }
+  }
+
+  void BM_IncrementalMesh_Spheres_OneThread(benchmark::State& s) { runSpheres(s, false); }
+  void BM_IncrementalMesh_Spheres_AllThreads(benchmark::State& s) { runSpheres(s, true); }
 } // namespace
 
 BENCHMARK(BM_FaceMesher_Sphere)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -237,5 +263,8 @@ BENCHMARK(BM_FaceMesher_Torus)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Delaun_Torus)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FaceMesher_BSpline)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Delaun_BSpline)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK(BM_IncrementalMesh_Spheres_OneThread)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_IncrementalMesh_Spheres_AllThreads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 BENCHMARK_MAIN();
