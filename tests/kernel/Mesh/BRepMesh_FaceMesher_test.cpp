@@ -689,7 +689,7 @@ TEST(BRepMesh_FaceMesher, SolidsFromTheBuilderAndEdgeStepMeshWatertight)
   }
 }
 
-TEST(BRepMesh_FaceMesher, SolidsThroughTheIncrementalMeshAreWatertight)
+TEST(BRepMesh_FaceMesher, SolidsThroughTheIncrementalMeshWatertightWithinDeflection)
 {
   struct Row
   {
@@ -715,6 +715,20 @@ TEST(BRepMesh_FaceMesher, SolidsThroughTheIncrementalMeshAreWatertight)
       });
       expectClosed(aSoup);
       EXPECT_GT(minTriangleArea(aSoup), 0.0);
+      for (TopExp_Explorer anExp(aRow.Shape, TopAbs_FACE); anExp.More(); anExp.Next())
+      {
+        const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+        FaceFixture aFx;
+        aFx.Surface = BRep_Tool::Surface(aFace);
+        aFx.Model.Faces.emplace_back();
+        TopLoc_Location aLoc;
+        aFx.Model.Faces[0].Triangulation = BRep_Tool::Triangulation(aFace, aLoc);
+        ASSERT_FALSE(aFx.Model.Faces[0].Triangulation.IsNull());
+        double anEdgeTolerance = 0.0;
+        for (TopExp_Explorer anEdges(aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next())
+          anEdgeTolerance = std::max(anEdgeTolerance, BRep_Tool::Tolerance(TopoDS::Edge(anEdges.Current())));
+        EXPECT_LE(measuredDeviation(aFx), aDeflection + anEdgeTolerance);
+      }
     }
   }
 }
