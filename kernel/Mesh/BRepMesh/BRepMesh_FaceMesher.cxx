@@ -1,9 +1,863 @@
 #include <BRepMesh_FaceMesher.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <BRepMesh_Delaun.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Surface.hxx>
+#include <Precision.hxx>
+#include <Standard_ConstructionError.hxx>
+#include <Standard_Failure.hxx>
 
-Standard_Integer BRepMesh_FaceMesher::Perform(IMeshData_Model&, const Standard_Integer, const std::vector<gp_Pnt2d>&,
-                                              const IMeshTools_Parameters&)
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <new>
+#include <unordered_set>
+
+namespace
 {
-  throw Standard_NotImplemented("BRepMesh_FaceMesher::Perform");
+  //! Largest triangle count of one face: the refinement fails rather than
+  //! allocate past it.
+  constexpr Standard_Integer THE_MAX_TRIANGLES = 100000000;
+  //! Refinement rounds; each inserts at most one node per triangle, so the
+  //! mesh reaches the cap well before this count.
+  constexpr Standard_Integer THE_MAX_ROUNDS = 64;
+  //! Segments of one closing run along a pole line or an open gap.
+  constexpr Standard_Integer THE_MAX_GAP_SEGMENTS = 4096;
+  //! Samples per direction when measuring the parameter metrics.
+  constexpr Standard_Integer THE_METRIC_SAMPLES = 5;
+
+  //! Barycentric points at which a triangle is compared with the surface:
+  //! centroid, edge midpoints (1..3, edge i from node i - 1 to node i % 3),
+  //! then one point towards each node.
+  const Standard_Real THE_BARY[7][3] = {{1.0 / 3.0, 1.0 / 3.0, 1.0 / 3.0}, {0.5, 0.5, 0.0}, {0.0, 0.5, 0.5},
+                                        {0.5, 0.0, 0.5}, {4.0 / 6.0, 1.0 / 6.0, 1.0 / 6.0},
+                                        {1.0 / 6.0, 4.0 / 6.0, 1.0 / 6.0}, {1.0 / 6.0, 1.0 / 6.0, 4.0 / 6.0}};
+  //! Nodes of the edge each midpoint sample lies on.
+  const Standard_Integer THE_MID_EDGE[3][2] = {{0, 1}, {1, 2}, {0, 2}};
+
+  //! Reason a face gets no mesh; becomes its FailureText.
+  class FaceFailure
+  {
+  public:
+    explicit FaceFailure(const TCollection_AsciiString& theText) : myText(theText) {}
+    const TCollection_AsciiString& Text() const { return myText; }
+
+  private:
+    TCollection_AsciiString myText;
+  };
+
+  FaceFailure capFailure()
+  {
+    return FaceFailure(TCollection_AsciiString("more than ") + THE_MAX_TRIANGLES + " triangles needed");
+  }
+
+  struct TriangleKeyHash
+  {
+    size_t operator()(const std::array<Standard_Integer, 3>& theKey) const
+    {
+      uint64_t aHash = 1469598103934665603ull;
+      for (Standard_Integer aValue : theKey)
+        aHash = (aHash ^ uint64_t(uint32_t(aValue))) * 1099511628211ull;
+      return size_t(aHash);
+    }
+  };
+
+  //! Indices of theDomain in increasing order, whatever the map's order.
+  std::vector<Standard_Integer> domainIndices(const Standard_Integer theNb, const IMeshData::MapOfInteger& theDomain)
+  {
+    std::vector<Standard_Integer> anIndices;
+    anIndices.reserve(size_t(theDomain.Extent()));
+    for (Standard_Integer i = 1; i <= theNb; ++i)
+    {
+      if (theDomain.Contains(i))
+        anIndices.push_back(i);
+    }
+    return anIndices;
+  }
+
+  Standard_Boolean isFinite(const gp_Pnt& thePnt)
+  {
+    return std::isfinite(thePnt.X()) && std::isfinite(thePnt.Y()) && std::isfinite(thePnt.Z());
+  }
+
+  //! Meshes one face record; raises FaceFailure.
+  class FaceMesh
+  {
+  public:
+    FaceMesh(IMeshData_Model& theModel, const Standard_Integer theFace, const IMeshTools_Parameters& theParameters)
+    : myModel(theModel),
+      myFaceIndex(theFace),
+      myFace(theModel.Faces[size_t(theFace)]),
+      myParameters(theParameters)
+    {
+    }
+
+    void Perform(const std::vector<gp_Pnt2d>& theInteriorNodes);
+
+  private:
+    struct Node
+    {
+      gp_XY            UV;  //!< unscaled
+      gp_Pnt           P;
+      Standard_Integer Rep; //!< the node standing for this one in 3D (collapsed pole or apex runs)
+      //! 1 or 2 when the surface degenerates there along u or v (a pole):
+      //! the node then takes that parameter from the triangle's other nodes.
+      Standard_Integer Singular;
+    };
+
+    struct Use
+    {
+      IMeshData_Edge*   Edge;
+      IMeshData_PCurve* PCurve;
+    };
+
+    void             init();
+    Use              findUse(const Standard_Integer theEdge, const TopAbs_Orientation theOrientation);
+    void             addWires();
+    void             addWire(const IMeshData_Wire& theWire);
+    void             addBoundsRectangle();
+    Standard_Integer addNode(const gp_XY& theUV, const gp_Pnt& theP, const BRepMesh_DegreeOfFreedom theMove);
+    Standard_Integer find(Standard_Integer theNode);
+    void             unite(const Standard_Integer theA, const Standard_Integer theB);
+    Standard_Integer segmentsAlong(const gp_XY& theA, const gp_XY& theB) const;
+    Standard_Integer join(const Standard_Integer theFrom, const Standard_Integer theTo, const Standard_Boolean isInternal);
+    void             addLink(const Standard_Integer theA, const Standard_Integer theB, const Standard_Boolean isInternal);
+    void             orientFrontier();
+    void             markSingular();
+    gp_XY            scaled(const gp_XY& theUV) const
+    {
+      return gp_XY((theUV.X() - myFace.UMin) * myScaleU, (theUV.Y() - myFace.VMin) * myScaleV);
+    }
+    gp_Pnt           surfacePoint(const gp_XY& theUV) const;
+    Standard_Boolean isCollapsed(const Standard_Integer (&theNodes)[3]);
+    void             triangleUV(const Standard_Integer (&theNodes)[3], gp_XY (&theUV)[3]) const;
+    //! Largest distance at the barycentric points between the triangle and
+    //! the surface at the same (u, v); theDevs gets each point's.
+    Standard_Real    measure(const Standard_Integer (&theNodes)[3], Standard_Real (&theDevs)[7]);
+    Standard_Real    refine(BRepMesh_Delaun& theDelaun);
+    void             store(const Standard_Real theDeviation);
+
+  private:
+    IMeshData_Model&                    myModel;
+    Standard_Integer                    myFaceIndex;
+    IMeshData_Face&                     myFace;
+    const IMeshTools_Parameters&        myParameters;
+    Handle(Geom_Surface)                mySurface;
+    Handle(BRepMesh_DataStructureOfDelaun) myMesh;
+    std::vector<Node>                   myNodes; //!< node i + 1 of myMesh
+    std::vector<std::array<Standard_Integer, 2>> myFrontier;
+    std::vector<std::array<Standard_Integer, 2>> myFixed;
+    //! First frontier link and twice the signed (u, v) area of each outline.
+    std::vector<std::pair<size_t, Standard_Real>> myOutlines;
+    //! Delaunay node of each point of each pcurve use walked, to fill Nodes.
+    std::vector<std::pair<IMeshData_PCurve*, std::vector<Standard_Integer>>> myPCurveNodes;
+    Standard_Real myScaleU = 1.0, myScaleV = 1.0;
+    Standard_Real myDeflection = 0.0, myAngle = 0.0, myMinSize = 0.0, myTolerance = 0.0;
+    Standard_Real mySegment = 0.0; //!< typical boundary segment length, scaled (u, v)
+  };
+
+  gp_Pnt FaceMesh::surfacePoint(const gp_XY& theUV) const
+  {
+    gp_Pnt aP;
+    mySurface->D0(theUV.X(), theUV.Y(), aP);
+    return aP;
+  }
+
+  void FaceMesh::init()
+  {
+    if (myFace.Face.IsNull())
+      throw FaceFailure("no face");
+    mySurface = BRep_Tool::Surface(myFace.Face);
+    if (mySurface.IsNull())
+      throw FaceFailure("no surface");
+    const Standard_Real aBounds[4] = {myFace.UMin, myFace.UMax, myFace.VMin, myFace.VMax};
+    for (Standard_Real aBound : aBounds)
+    {
+      if (!std::isfinite(aBound) || std::abs(aBound) >= 1.0e100)
+        throw FaceFailure("(u, v) bounds not finite");
+    }
+    if (!(myFace.UMax > myFace.UMin) || !(myFace.VMax > myFace.VMin))
+      throw FaceFailure("empty (u, v) bounds");
+
+    myDeflection = myFace.Deflection > 0.0 ? myFace.Deflection
+                 : (myParameters.DeflectionInterior > 0.0 ? myParameters.DeflectionInterior : myParameters.Deflection);
+    if (!std::isfinite(myDeflection) || myDeflection <= 0.0)
+      throw FaceFailure("deflection not finite and positive");
+    myAngle = myFace.AngularDeflection > 0.0 ? myFace.AngularDeflection
+            : (myParameters.AngleInterior > 0.0 ? myParameters.AngleInterior : myParameters.Angle);
+    if (!std::isfinite(myAngle) || myAngle <= 0.0 || myAngle >= M_PI)
+      myAngle = 0.5;
+    myMinSize = myFace.MinSize > 0.0 && std::isfinite(myFace.MinSize) ? myFace.MinSize : 0.1 * myDeflection;
+
+    // Parameters of unequal metrics (a cylinder's angle against its height)
+    // would make the Delaunay criterion pick needles: work in (u, v) scaled by
+    // the mean speed of the surface in each direction.
+    Standard_Real aSumU = 0.0, aSumV = 0.0;
+    for (Standard_Integer i = 0; i < THE_METRIC_SAMPLES; ++i)
+    {
+      for (Standard_Integer j = 0; j < THE_METRIC_SAMPLES; ++j)
+      {
+        const Standard_Real aU = myFace.UMin + (myFace.UMax - myFace.UMin) * (i + 0.5) / THE_METRIC_SAMPLES;
+        const Standard_Real aV = myFace.VMin + (myFace.VMax - myFace.VMin) * (j + 0.5) / THE_METRIC_SAMPLES;
+        gp_Pnt aP;
+        gp_Vec aDU, aDV;
+        mySurface->D1(aU, aV, aP, aDU, aDV);
+        aSumU += aDU.Magnitude();
+        aSumV += aDV.Magnitude();
+      }
+    }
+    if (!std::isfinite(aSumU) || !std::isfinite(aSumV))
+      throw FaceFailure("surface not finite");
+    const Standard_Real aNb = THE_METRIC_SAMPLES * THE_METRIC_SAMPLES;
+    myScaleU = aSumU / aNb > Precision::Confusion() ? aSumU / aNb : 1.0;
+    myScaleV = aSumV / aNb > Precision::Confusion() ? aSumV / aNb : 1.0;
+    const gp_XY aCorner = scaled(gp_XY(myFace.UMax, myFace.VMax));
+    if (!(std::abs(aCorner.X()) < 1.0e60 && std::abs(aCorner.Y()) < 1.0e60))
+      throw FaceFailure("(u, v) bounds too large for the surface");
+
+    myTolerance = Precision::Confusion();
+    Standard_Real aLength = 0.0;
+    Standard_Integer aNbSegments = 0;
+    for (const IMeshData_Wire& aWire : myFace.Wires)
+    {
+      for (Standard_Integer anEdge : aWire.Edges)
+      {
+        if (anEdge < 0 || anEdge >= myModel.NbEdges())
+          throw FaceFailure("edge index out of range");
+        const IMeshData_Edge& aRecord = myModel.Edges[size_t(anEdge)];
+        if (!aRecord.Edge.IsNull())
+          myTolerance = std::max(myTolerance, BRep_Tool::Tolerance(aRecord.Edge));
+        for (const IMeshData_PCurve& aPCurve : aRecord.PCurves)
+        {
+          if (aPCurve.Face != myFaceIndex || aRecord.IsDegenerated)
+            continue;
+          for (size_t i = 1; i < aPCurve.UV.size(); ++i)
+          {
+            const Standard_Real aLen = (scaled(aPCurve.UV[i].XY()) - scaled(aPCurve.UV[i - 1].XY())).Modulus();
+            if (std::isfinite(aLen))
+            {
+              aLength += aLen;
+              ++aNbSegments;
+            }
+          }
+        }
+      }
+    }
+    mySegment = aNbSegments > 0 ? aLength / aNbSegments
+                                : std::min(myScaleU * (myFace.UMax - myFace.UMin), myScaleV * (myFace.VMax - myFace.VMin)) / 8.0;
+
+    myMesh = new BRepMesh_DataStructureOfDelaun(new NCollection_IncAllocator(), 1000);
+  }
+
+  Standard_Integer FaceMesh::addNode(const gp_XY& theUV, const gp_Pnt& theP, const BRepMesh_DegreeOfFreedom theMove)
+  {
+    if (!std::isfinite(theUV.X()) || !std::isfinite(theUV.Y()) || !isFinite(theP))
+      throw FaceFailure("non-finite geometry");
+    const Standard_Integer anIndex = myMesh->AddNode(BRepMesh_Vertex(scaled(theUV), 0, theMove));
+    if (anIndex > Standard_Integer(myNodes.size()))
+      myNodes.push_back(Node{theUV, theP, anIndex, 0});
+    return anIndex;
+  }
+
+  Standard_Integer FaceMesh::find(Standard_Integer theNode)
+  {
+    // Runs are short (one pole line), but keep the walk bounded anyway.
+    for (size_t aStep = 0; aStep <= myNodes.size(); ++aStep)
+    {
+      const Standard_Integer aRep = myNodes[size_t(theNode - 1)].Rep;
+      if (aRep == theNode)
+        return theNode;
+      myNodes[size_t(theNode - 1)].Rep = myNodes[size_t(aRep - 1)].Rep;
+      theNode = aRep;
+    }
+    return theNode;
+  }
+
+  void FaceMesh::unite(const Standard_Integer theA, const Standard_Integer theB)
+  {
+    const Standard_Integer aRootA = find(theA), aRootB = find(theB);
+    // The smaller index stays the representative: numbering does not depend
+    // on which run was met first.
+    if (aRootA < aRootB)
+      myNodes[size_t(aRootB - 1)].Rep = aRootA;
+    else if (aRootB < aRootA)
+      myNodes[size_t(aRootA - 1)].Rep = aRootB;
+  }
+
+  void FaceMesh::addLink(const Standard_Integer theA, const Standard_Integer theB, const Standard_Boolean isInternal)
+  {
+    if (theA == theB)
+      return;
+    if (isInternal)
+    {
+      myFixed.push_back({theA, theB});
+      return;
+    }
+    myFrontier.push_back({theA, theB});
+    const gp_XY aA = myMesh->GetNode(theA).Coord(), aB = myMesh->GetNode(theB).Coord();
+    myOutlines.back().second += aA.X() * aB.Y() - aB.X() * aA.Y();
+  }
+
+  //! Links theFrom to theTo. Ends at the same (u, v) are one node; ends at
+  //! one 3D point whose (u, v) differ (a pole or apex line, or a wire closed
+  //! only within tolerance) are joined along that line by nodes that all
+  //! stand for the same 3D point; other gaps get straight links on the
+  //! surface. Returns the node that stands for theTo.
+  Standard_Integer FaceMesh::join(const Standard_Integer theFrom, const Standard_Integer theTo,
+                                  const Standard_Boolean isInternal)
+  {
+    if (theFrom == theTo)
+      return theTo;
+    const Node aFrom = myNodes[size_t(theFrom - 1)];
+    const Node aTo = myNodes[size_t(theTo - 1)];
+    const Standard_Boolean isSamePoint = aFrom.P.Distance(aTo.P) <= myTolerance;
+    if (isInternal && isSamePoint)
+    {
+      // Internal wires only need to stay connected.
+      addLink(theFrom, theTo, isInternal);
+      unite(theFrom, theTo);
+      return theTo;
+    }
+    const gp_XY aMid = 0.5 * (aFrom.UV + aTo.UV);
+    const Standard_Boolean isDegenerate = isSamePoint && surfacePoint(aMid).Distance(aFrom.P) <= myTolerance;
+    const Standard_Real aLength = (scaled(aTo.UV) - scaled(aFrom.UV)).Modulus();
+    Standard_Integer aNbSegments = 1;
+    if (!isDegenerate)
+      aNbSegments = segmentsAlong(aFrom.UV, aTo.UV);
+    else if (mySegment > 0.0 && aLength > mySegment)
+      aNbSegments = Standard_Integer(std::min<Standard_Real>(std::ceil(aLength / mySegment), THE_MAX_GAP_SEGMENTS));
+    Standard_Integer aPrev = theFrom;
+    for (Standard_Integer i = 1; i < aNbSegments; ++i)
+    {
+      const Standard_Real aT = Standard_Real(i) / aNbSegments;
+      const gp_XY aUV = (1.0 - aT) * aFrom.UV + aT * aTo.UV;
+      const Standard_Integer aNode = addNode(aUV, isDegenerate ? aFrom.P : surfacePoint(aUV),
+                                             isInternal ? BRepMesh_Fixed : BRepMesh_Frontier);
+      if (isDegenerate)
+        unite(theFrom, aNode);
+      addLink(aPrev, aNode, isInternal);
+      aPrev = aNode;
+    }
+    addLink(aPrev, theTo, isInternal);
+    if (isDegenerate)
+      unite(theFrom, theTo);
+    return theTo;
+  }
+
+  FaceMesh::Use FaceMesh::findUse(const Standard_Integer theEdge, const TopAbs_Orientation theOrientation)
+  {
+    IMeshData_Edge& anEdge = myModel.Edges[size_t(theEdge)];
+    for (IMeshData_PCurve& aPCurve : anEdge.PCurves)
+    {
+      if (aPCurve.Face == myFaceIndex && aPCurve.Orientation == theOrientation)
+      {
+        if (aPCurve.UV.size() < 2 || aPCurve.UV.size() != anEdge.Curve.Points.size())
+          throw FaceFailure(TCollection_AsciiString("edge ") + (theEdge + 1) + " has no polygon matching its curve on the face");
+        return Use{&anEdge, &aPCurve};
+      }
+    }
+    throw FaceFailure(TCollection_AsciiString("edge ") + (theEdge + 1) + " has no polygon on the face");
+  }
+
+  void FaceMesh::addWire(const IMeshData_Wire& theWire)
+  {
+    const Standard_Boolean isInternal = theWire.IsInternal;
+    if (!isInternal)
+      myOutlines.emplace_back(myFrontier.size(), 0.0);
+    const BRepMesh_DegreeOfFreedom aMove = isInternal ? BRepMesh_Fixed : BRepMesh_Frontier;
+    Standard_Integer aFirst = 0, aPrev = 0;
+    for (Standard_Integer k = 0; k < theWire.NbEdges(); ++k)
+    {
+      const TopAbs_Orientation anOri =
+        k < Standard_Integer(theWire.Orientations.size()) ? theWire.Orientations[size_t(k)] : TopAbs_FORWARD;
+      const Use aUse = findUse(theWire.Edges[size_t(k)], anOri);
+      const Standard_Integer aNbPoints = aUse.PCurve->NbPoints();
+      std::vector<Standard_Integer> aNodes(size_t(aNbPoints), 0);
+      const Standard_Boolean isReversed = anOri == TopAbs_REVERSED;
+      Standard_Integer aUseFirst = 0;
+      for (Standard_Integer j = 0; j < aNbPoints; ++j)
+      {
+        const Standard_Integer aPoint = isReversed ? aNbPoints - 1 - j : j;
+        Standard_Integer aNode =
+          addNode(aUse.PCurve->UV[size_t(aPoint)].XY(), aUse.Edge->Curve.Points[size_t(aPoint)], aMove);
+        if (j == 0)
+        {
+          if (aPrev != 0)
+            aNode = join(aPrev, aNode, isInternal);
+          else
+            aFirst = aNode;
+          aUseFirst = aNode;
+        }
+        else
+        {
+          addLink(aPrev, aNode, isInternal);
+          if (aUse.Edge->IsDegenerated)
+            unite(aUseFirst, aNode);
+        }
+        aNodes[size_t(aPoint)] = aNode;
+        aPrev = aNode;
+      }
+      myPCurveNodes.emplace_back(aUse.PCurve, std::move(aNodes));
+    }
+    if (!isInternal && aPrev != 0)
+      join(aPrev, aFirst, isInternal);
+  }
+
+  //! Segments of the straight (u, v) run from theA to theB whose chords
+  //! stay within the deflection of the surface (checked at their middles).
+  Standard_Integer FaceMesh::segmentsAlong(const gp_XY& theA, const gp_XY& theB) const
+  {
+    for (Standard_Integer aNb = 1;; aNb *= 2)
+    {
+      if (aNb >= THE_MAX_GAP_SEGMENTS)
+        return THE_MAX_GAP_SEGMENTS;
+      Standard_Boolean isFine = Standard_True;
+      gp_Pnt aPrev = surfacePoint(theA);
+      for (Standard_Integer i = 1; i <= aNb && isFine; ++i)
+      {
+        const gp_Pnt aNext = surfacePoint(theA + (theB - theA) * (Standard_Real(i) / aNb));
+        const gp_Pnt aMid = surfacePoint(theA + (theB - theA) * ((i - 0.5) / aNb));
+        isFine = aMid.XYZ().Subtracted(0.5 * (aPrev.XYZ() + aNext.XYZ())).Modulus() <= myDeflection;
+        aPrev = aNext;
+      }
+      if (isFine)
+        return aNb;
+    }
+  }
+
+  //! A face without wires: its bounds rectangle. Opposite sides that meet
+  //! in 3D (a periodic surface's seams) get the same 3D points, and a side
+  //! collapsed to a point (a pole) is one node, so the mesh closes.
+  void FaceMesh::addBoundsRectangle()
+  {
+    const Standard_Real aU1 = myFace.UMin, aU2 = myFace.UMax, aV1 = myFace.VMin, aV2 = myFace.VMax;
+    const Standard_Real aUMid = 0.5 * (aU1 + aU2), aVMid = 0.5 * (aV1 + aV2);
+    const Standard_Integer aNbU = std::max({segmentsAlong(gp_XY(aU1, aV1), gp_XY(aU2, aV1)),
+                                            segmentsAlong(gp_XY(aU1, aV2), gp_XY(aU2, aV2)),
+                                            segmentsAlong(gp_XY(aU1, aVMid), gp_XY(aU2, aVMid))});
+    const Standard_Integer aNbV = std::max({segmentsAlong(gp_XY(aU1, aV1), gp_XY(aU1, aV2)),
+                                            segmentsAlong(gp_XY(aU2, aV1), gp_XY(aU2, aV2)),
+                                            segmentsAlong(gp_XY(aUMid, aV1), gp_XY(aUMid, aV2))});
+    Standard_Boolean isUClosed = Standard_True, isVClosed = Standard_True;
+    for (Standard_Integer i = 0; i <= 8; ++i)
+    {
+      const Standard_Real aT = i / 8.0;
+      const Standard_Real aU = aU1 + aT * (aU2 - aU1), aV = aV1 + aT * (aV2 - aV1);
+      isUClosed = isUClosed && surfacePoint(gp_XY(aU1, aV)).Distance(surfacePoint(gp_XY(aU2, aV))) <= myTolerance;
+      isVClosed = isVClosed && surfacePoint(gp_XY(aU, aV1)).Distance(surfacePoint(gp_XY(aU, aV2))) <= myTolerance;
+    }
+    const auto aPoint = [&](const gp_XY& theUV) {
+      return surfacePoint(gp_XY(isUClosed && theUV.X() == aU2 ? aU1 : theUV.X(),
+                                isVClosed && theUV.Y() == aV2 ? aV1 : theUV.Y()));
+    };
+    const gp_XY aCorners[4] = {gp_XY(aU1, aV1), gp_XY(aU2, aV1), gp_XY(aU2, aV2), gp_XY(aU1, aV2)};
+    myOutlines.emplace_back(myFrontier.size(), 0.0);
+    const Standard_Integer aCounts[4] = {aNbU, aNbV, aNbU, aNbV};
+    const Standard_Integer aFirst = addNode(aCorners[0], aPoint(aCorners[0]), BRepMesh_Frontier);
+    Standard_Integer aPrev = aFirst;
+    for (Standard_Integer aSide = 0; aSide < 4; ++aSide)
+    {
+      const gp_XY& aA = aCorners[aSide];
+      const gp_XY& aB = aCorners[(aSide + 1) % 4];
+      const gp_Pnt aStart = myNodes[size_t(aPrev - 1)].P;
+      Standard_Boolean isPoint = Standard_True;
+      // Positions count from the lower corner whatever the side's direction,
+      // so that opposite sides get the same parameters bit for bit.
+      const Standard_Boolean isBackwards = aSide >= 2;
+      const gp_XY aLow = isBackwards ? aB : aA, aHigh = isBackwards ? aA : aB;
+      const Standard_Integer aNb = aCounts[aSide];
+      const auto aSidePoint = [&](const Standard_Integer i) {
+        const Standard_Integer k = isBackwards ? aNb - i : i;
+        return k == 0 ? aLow : (k == aNb ? aHigh : aLow + (aHigh - aLow) * (Standard_Real(k) / aNb));
+      };
+      for (Standard_Integer i = 1; i <= aNb && isPoint; ++i)
+        isPoint = aPoint(aSidePoint(i)).Distance(aStart) <= myTolerance;
+      for (Standard_Integer i = 1; i <= aNb; ++i)
+      {
+        const gp_XY aUV = aSidePoint(i);
+        const Standard_Integer aNode =
+          aSide == 3 && i == aCounts[aSide] ? aFirst : addNode(aUV, isPoint ? aStart : aPoint(aUV), BRepMesh_Frontier);
+        addLink(aPrev, aNode, Standard_False);
+        if (isPoint)
+          unite(aPrev, aNode);
+        aPrev = aNode;
+      }
+    }
+  }
+
+  void FaceMesh::addWires()
+  {
+    Standard_Boolean hasBoundary = Standard_False;
+    for (const IMeshData_Wire& aWire : myFace.Wires)
+    {
+      addWire(aWire);
+      hasBoundary = hasBoundary || (!aWire.IsInternal && aWire.NbEdges() > 0);
+    }
+    if (!hasBoundary)
+      addBoundsRectangle();
+  }
+
+  //! The domain lies left of the frontier: the largest outline runs
+  //! counter-clockwise, the others (holes) clockwise, whichever way the
+  //! wires give them (files do not always agree on it).
+  void FaceMesh::orientFrontier()
+  {
+    Standard_Real aLargest = -1.0;
+    size_t anOuter = 0;
+    for (size_t i = 0; i < myOutlines.size(); ++i)
+    {
+      if (std::abs(myOutlines[i].second) > aLargest)
+      {
+        aLargest = std::abs(myOutlines[i].second);
+        anOuter = i;
+      }
+    }
+    for (size_t i = 0; i < myOutlines.size(); ++i)
+    {
+      const size_t anEnd = i + 1 < myOutlines.size() ? myOutlines[i + 1].first : myFrontier.size();
+      const Standard_Boolean toReverse = i == anOuter ? myOutlines[i].second < 0.0 : myOutlines[i].second > 0.0;
+      for (size_t k = myOutlines[i].first; k < anEnd; ++k)
+      {
+        const std::array<Standard_Integer, 2>& aLink = myFrontier[k];
+        myMesh->AddLink(toReverse ? BRepMesh_Edge(aLink[1], aLink[0], BRepMesh_Frontier)
+                                  : BRepMesh_Edge(aLink[0], aLink[1], BRepMesh_Frontier));
+      }
+    }
+    for (const std::array<Standard_Integer, 2>& aLink : myFixed)
+      myMesh->AddLink(BRepMesh_Edge(aLink[0], aLink[1], BRepMesh_Fixed));
+  }
+
+  void FaceMesh::markSingular()
+  {
+    std::vector<Standard_Integer> aGroupSize(myNodes.size() + 1, 0);
+    for (size_t i = 1; i <= myNodes.size(); ++i)
+      ++aGroupSize[size_t(find(Standard_Integer(i)))];
+    for (size_t i = 1; i <= myNodes.size(); ++i)
+    {
+      if (aGroupSize[size_t(find(Standard_Integer(i)))] < 2)
+        continue;
+      Node& aNode = myNodes[i - 1];
+      gp_Pnt aP;
+      gp_Vec aDU, aDV;
+      mySurface->D1(aNode.UV.X(), aNode.UV.Y(), aP, aDU, aDV);
+      if (aDU.Magnitude() <= 1.0e-9 * myScaleU)
+        aNode.Singular = 1;
+      else if (aDV.Magnitude() <= 1.0e-9 * myScaleV)
+        aNode.Singular = 2;
+    }
+  }
+
+  Standard_Boolean FaceMesh::isCollapsed(const Standard_Integer (&theNodes)[3])
+  {
+    const Standard_Integer a = find(theNodes[0]), b = find(theNodes[1]), c = find(theNodes[2]);
+    return a == b || b == c || a == c;
+  }
+
+  //! The (u, v) of a triangle's nodes, a singular node's degenerate
+  //! parameter taken from the others.
+  void FaceMesh::triangleUV(const Standard_Integer (&theNodes)[3], gp_XY (&theUV)[3]) const
+  {
+    for (Standard_Integer k = 0; k < 3; ++k)
+      theUV[k] = myNodes[size_t(theNodes[k] - 1)].UV;
+    for (Standard_Integer k = 0; k < 3; ++k)
+    {
+      const Standard_Integer aSingular = myNodes[size_t(theNodes[k] - 1)].Singular;
+      if (aSingular == 0)
+        continue;
+      const Node& aB = myNodes[size_t(theNodes[(k + 1) % 3] - 1)];
+      const Node& aC = myNodes[size_t(theNodes[(k + 2) % 3] - 1)];
+      if (aSingular == 1)
+        theUV[k].SetX(0.5 * (aB.UV.X() + aC.UV.X()));
+      else
+        theUV[k].SetY(0.5 * (aB.UV.Y() + aC.UV.Y()));
+    }
+  }
+
+  Standard_Real FaceMesh::measure(const Standard_Integer (&theNodes)[3], Standard_Real (&theDevs)[7])
+  {
+    const Node* aN[3] = {&myNodes[size_t(theNodes[0] - 1)], &myNodes[size_t(theNodes[1] - 1)],
+                         &myNodes[size_t(theNodes[2] - 1)]};
+    gp_XY aUVs[3];
+    triangleUV(theNodes, aUVs);
+    Standard_Real aMax = 0.0;
+    for (Standard_Integer k = 0; k < 7; ++k)
+    {
+      const Standard_Real* b = THE_BARY[k];
+      const gp_XY aUV = b[0] * aUVs[0] + b[1] * aUVs[1] + b[2] * aUVs[2];
+      const gp_XYZ aLin = b[0] * aN[0]->P.XYZ() + b[1] * aN[1]->P.XYZ() + b[2] * aN[2]->P.XYZ();
+      theDevs[k] = (surfacePoint(aUV).XYZ() - aLin).Modulus();
+      if (!std::isfinite(theDevs[k]))
+        throw FaceFailure("surface not finite inside the face");
+      aMax = std::max(aMax, theDevs[k]);
+    }
+    return aMax;
+  }
+
+  //! Inserts nodes at the worst barycentric point of each triangle off the
+  //! surface by more than the deflection, and at the middle of links where
+  //! adjacent triangles turn by more than the angle, until none is left or
+  //! the minimum size stops it. Returns the largest deviation of the final
+  //! mesh.
+  Standard_Real FaceMesh::refine(BRepMesh_Delaun& theDelaun)
+  {
+    const Standard_Boolean toControl = myParameters.ControlSurfaceDeflection;
+    const Standard_Real aCosAngle = std::cos(myAngle);
+    std::unordered_set<std::array<Standard_Integer, 3>, TriangleKeyHash> aGood;
+    for (Standard_Integer aRound = 0;; ++aRound)
+    {
+      const std::vector<Standard_Integer> aTriangles = domainIndices(myMesh->NbElements(), myMesh->ElementsOfDomain());
+      Standard_Real aMaxDev = 0.0;
+      std::vector<gp_XY> aCandidates;
+      std::vector<gp_Vec> aNormals(size_t(myMesh->NbElements()) + 1);
+      for (Standard_Integer aTri : aTriangles)
+      {
+        Standard_Integer aNodes[3];
+        myMesh->ElementNodes(myMesh->GetElement(aTri), aNodes);
+        if (isCollapsed(aNodes))
+          continue;
+        const Standard_Boolean hasSingular = myNodes[size_t(aNodes[0] - 1)].Singular != 0
+                                          || myNodes[size_t(aNodes[1] - 1)].Singular != 0
+                                          || myNodes[size_t(aNodes[2] - 1)].Singular != 0;
+        const gp_Pnt& aP0 = myNodes[size_t(aNodes[0] - 1)].P;
+        const gp_Pnt& aP1 = myNodes[size_t(aNodes[1] - 1)].P;
+        const gp_Pnt& aP2 = myNodes[size_t(aNodes[2] - 1)].P;
+        // Around a pole the fan's triangles turn by construction: the
+        // deflection alone refines there.
+        if (!hasSingular)
+          aNormals[size_t(aTri)] = gp_Vec(aP0, aP1).Crossed(gp_Vec(aP0, aP2));
+
+        std::array<Standard_Integer, 3> aKey = {aNodes[0], aNodes[1], aNodes[2]};
+        std::sort(aKey.begin(), aKey.end());
+        if (aGood.count(aKey) != 0)
+          continue;
+        Standard_Real aDevs[7];
+        const Standard_Real aDev = measure(aNodes, aDevs);
+        aMaxDev = std::max(aMaxDev, aDev);
+        if (aDev <= myDeflection)
+        {
+          aGood.insert(aKey);
+          continue;
+        }
+        // Midpoints of constraint links are never candidates: a node there
+        // would split an edge polygon shared with the neighbouring face.
+        Standard_Integer aWorst = -1;
+        for (Standard_Integer k = 0; k < 7; ++k)
+        {
+          if (aWorst >= 0 && aDevs[k] <= aDevs[aWorst])
+            continue;
+          if (k >= 1 && k <= 3)
+          {
+            const Standard_Integer aLink = myMesh->IndexOf(
+              BRepMesh_Edge(aNodes[THE_MID_EDGE[k - 1][0]], aNodes[THE_MID_EDGE[k - 1][1]], BRepMesh_Free));
+            if (aLink != 0 && myMesh->GetLink(std::abs(aLink)).Movability() != BRepMesh_Free)
+              continue;
+          }
+          aWorst = k;
+        }
+        if (!toControl || aWorst < 0)
+          continue;
+        const Standard_Real* b = THE_BARY[aWorst];
+        gp_XY aUVs[3];
+        triangleUV(aNodes, aUVs);
+        gp_XY aUV = b[0] * aUVs[0] + b[1] * aUVs[1] + b[2] * aUVs[2];
+        // With a pole's parameter taken from its neighbours the point may
+        // leave the triangle, even onto the frontier: the centroid then.
+        if (hasSingular)
+        {
+          const gp_XY aA = scaled(myNodes[size_t(aNodes[0] - 1)].UV), aB = scaled(myNodes[size_t(aNodes[1] - 1)].UV),
+                      aC = scaled(myNodes[size_t(aNodes[2] - 1)].UV), aX = scaled(aUV);
+          if (!((aB - aA).Crossed(aX - aA) > 0.0 && (aC - aB).Crossed(aX - aB) > 0.0 && (aA - aC).Crossed(aX - aC) > 0.0))
+            aUV = (myNodes[size_t(aNodes[0] - 1)].UV + myNodes[size_t(aNodes[1] - 1)].UV + myNodes[size_t(aNodes[2] - 1)].UV) / 3.0;
+        }
+        const gp_Pnt aP = surfacePoint(aUV);
+        if (aP.Distance(aP0) >= myMinSize && aP.Distance(aP1) >= myMinSize && aP.Distance(aP2) >= myMinSize)
+          aCandidates.push_back(aUV);
+      }
+
+      if (toControl)
+      {
+        for (Standard_Integer aLinkIndex : domainIndices(myMesh->NbLinks(), myMesh->LinksOfDomain()))
+        {
+          const BRepMesh_Edge& aLink = myMesh->GetLink(aLinkIndex);
+          if (aLink.Movability() != BRepMesh_Free)
+            continue;
+          const BRepMesh_PairOfIndex& aPair = myMesh->ElementsConnectedTo(aLinkIndex);
+          if (aPair.Extent() != 2)
+            continue;
+          const gp_Vec& aN1 = aNormals[size_t(aPair.FirstIndex())];
+          const gp_Vec& aN2 = aNormals[size_t(aPair.LastIndex())];
+          const Standard_Real aMag = aN1.Magnitude() * aN2.Magnitude();
+          if (aMag <= 0.0 || aN1.Dot(aN2) >= aCosAngle * aMag)
+            continue;
+          const Node& aA = myNodes[size_t(aLink.FirstNode() - 1)];
+          const Node& aB = myNodes[size_t(aLink.LastNode() - 1)];
+          const gp_XY aUV = 0.5 * (aA.UV + aB.UV);
+          const gp_Pnt aP = surfacePoint(aUV);
+          if (aP.Distance(aA.P) >= myMinSize && aP.Distance(aB.P) >= myMinSize)
+            aCandidates.push_back(aUV);
+        }
+      }
+
+      if (aCandidates.empty() || aRound == THE_MAX_ROUNDS)
+        return aMaxDev;
+      // Each new node adds at most two triangles.
+      if (Standard_Real(myMesh->ElementsOfDomain().Extent()) + 2.0 * Standard_Real(aCandidates.size())
+          > Standard_Real(THE_MAX_TRIANGLES))
+        throw capFailure();
+
+      IMeshData::VectorOfInteger aNew;
+      for (const gp_XY& aUV : aCandidates)
+      {
+        const Standard_Integer aBefore = myMesh->NbNodes();
+        const Standard_Integer aNode = addNode(aUV, surfacePoint(aUV), BRepMesh_Free);
+        if (aNode > aBefore)
+          aNew.Append(aNode);
+      }
+      if (aNew.IsEmpty())
+        return aMaxDev;
+      theDelaun.InsertVertices(aNew);
+    }
+  }
+
+  void FaceMesh::store(const Standard_Real theDeviation)
+  {
+    const std::vector<Standard_Integer> aTriangles = domainIndices(myMesh->NbElements(), myMesh->ElementsOfDomain());
+
+    // Output numbering: representatives in node order, kept when a triangle
+    // or an edge polygon uses them.
+    std::vector<Standard_Integer> anOut(myNodes.size() + 1, 0);
+    std::vector<std::array<Standard_Integer, 3>> aTris;
+    aTris.reserve(aTriangles.size());
+    for (Standard_Integer aTri : aTriangles)
+    {
+      Standard_Integer aNodes[3];
+      myMesh->ElementNodes(myMesh->GetElement(aTri), aNodes);
+      if (isCollapsed(aNodes))
+        continue;
+      std::array<Standard_Integer, 3> aT;
+      for (Standard_Integer k = 0; k < 3; ++k)
+      {
+        aT[size_t(k)] = find(aNodes[k]);
+        anOut[size_t(aT[size_t(k)])] = 1;
+      }
+      aTris.push_back(aT);
+    }
+    if (aTris.empty())
+      throw FaceFailure("the triangulation gave no triangle");
+    for (const auto& aPCurve : myPCurveNodes)
+    {
+      for (Standard_Integer aNode : aPCurve.second)
+        anOut[size_t(find(aNode))] = 1;
+    }
+    Standard_Integer aNbOut = 0;
+    for (size_t i = 1; i < anOut.size(); ++i)
+    {
+      if (anOut[i] != 0)
+        anOut[i] = ++aNbOut;
+    }
+
+    Handle(Poly_Triangulation) aResult =
+      new Poly_Triangulation(aNbOut, Standard_Integer(aTris.size()), Standard_True, Standard_True);
+    std::vector<gp_XYZ> aTriNormals(size_t(aNbOut) + 1, gp_XYZ(0.0, 0.0, 0.0));
+    for (size_t i = 0; i < aTris.size(); ++i)
+    {
+      const std::array<Standard_Integer, 3>& aT = aTris[i];
+      aResult->SetTriangle(Standard_Integer(i) + 1, Poly_Triangle(anOut[size_t(aT[0])], anOut[size_t(aT[1])], anOut[size_t(aT[2])]));
+      const gp_XYZ& aP0 = myNodes[size_t(aT[0] - 1)].P.XYZ();
+      const gp_XYZ aN = (myNodes[size_t(aT[1] - 1)].P.XYZ() - aP0).Crossed(myNodes[size_t(aT[2] - 1)].P.XYZ() - aP0);
+      for (Standard_Integer k = 0; k < 3; ++k)
+        aTriNormals[size_t(anOut[size_t(aT[size_t(k)])])] += aN;
+    }
+    for (size_t i = 1; i < anOut.size(); ++i)
+    {
+      const Standard_Integer anIndex = anOut[i];
+      if (anIndex == 0)
+        continue;
+      const Node& aNode = myNodes[i - 1];
+      aResult->SetNode(anIndex, aNode.P);
+      aResult->SetUVNode(anIndex, gp_Pnt2d(aNode.UV));
+      gp_Pnt aP;
+      gp_Vec aDU, aDV;
+      mySurface->D1(aNode.UV.X(), aNode.UV.Y(), aP, aDU, aDV);
+      gp_XYZ aNormal = aDU.XYZ().Crossed(aDV.XYZ());
+      // Where the surface has no normal (a pole, an apex), the triangles
+      // around the node give it.
+      if (!(aNormal.Modulus() > 1.0e-12 * aDU.Magnitude() * aDV.Magnitude()) || !(aNormal.Modulus() > 0.0))
+        aNormal = aTriNormals[size_t(anIndex)];
+      const Standard_Real aMod = aNormal.Modulus();
+      aResult->SetNormal(anIndex, aMod > 0.0 && std::isfinite(aMod) ? gp_Dir(aNormal / aMod) : gp_Dir(0.0, 0.0, 1.0));
+    }
+    aResult->Deflection(std::max(theDeviation, myDeflection));
+
+    for (auto& aPCurve : myPCurveNodes)
+    {
+      std::vector<Standard_Integer>& aNodes = aPCurve.first->Nodes;
+      aNodes.resize(aPCurve.second.size());
+      for (size_t i = 0; i < aNodes.size(); ++i)
+        aNodes[i] = anOut[size_t(find(aPCurve.second[i]))];
+    }
+    myFace.Triangulation = aResult;
+  }
+
+  void FaceMesh::Perform(const std::vector<gp_Pnt2d>& theInteriorNodes)
+  {
+    init();
+    addWires();
+    orientFrontier();
+    markSingular();
+    if (myParameters.InternalVerticesMode)
+    {
+      const size_t aNb = std::min(myFace.InternalVertexUV.size(), myFace.InternalVertexPoints.size());
+      for (size_t i = 0; i < aNb; ++i)
+        addNode(myFace.InternalVertexUV[i].XY(), myFace.InternalVertexPoints[i], BRepMesh_Fixed);
+    }
+    for (const gp_Pnt2d& aUV : theInteriorNodes)
+    {
+      if (aUV.X() > myFace.UMin && aUV.X() < myFace.UMax && aUV.Y() > myFace.VMin && aUV.Y() < myFace.VMax)
+        addNode(aUV.XY(), surfacePoint(aUV.XY()), BRepMesh_Free);
+    }
+
+    // n nodes make at most 2n triangles.
+    if (2.0 * Standard_Real(myMesh->NbNodes()) > Standard_Real(THE_MAX_TRIANGLES))
+      throw capFailure();
+    IMeshData::VectorOfInteger anAll;
+    for (Standard_Integer i = 1; i <= myMesh->NbNodes(); ++i)
+      anAll.Append(i);
+    BRepMesh_Delaun aDelaun(myMesh, anAll);
+    const Standard_Real aDeviation = refine(aDelaun);
+    store(aDeviation);
+  }
+} // namespace
+
+Standard_Integer BRepMesh_FaceMesher::Perform(IMeshData_Model& theModel, const Standard_Integer theFace,
+                                              const std::vector<gp_Pnt2d>& theInteriorNodes,
+                                              const IMeshTools_Parameters& theParameters)
+{
+  if (theFace < 0 || theFace >= theModel.NbFaces())
+    return IMeshData_Failure;
+  IMeshData_Face& aFace = theModel.Faces[size_t(theFace)];
+  aFace.Triangulation.Nullify();
+  TCollection_AsciiString aText;
+  try
+  {
+    FaceMesh aMesh(theModel, theFace, theParameters);
+    aMesh.Perform(theInteriorNodes);
+    return IMeshData_NoError;
+  }
+  catch (const FaceFailure& theFailure)
+  {
+    aText = theFailure.Text();
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    aText = theFailure.GetMessageString();
+  }
+  catch (const std::bad_alloc&)
+  {
+    aText = "out of memory";
+  }
+  aFace.Triangulation.Nullify();
+  aFace.Status |= IMeshData_Failure;
+  aFace.FailureText = aText;
+  return IMeshData_Failure;
 }
