@@ -2,7 +2,7 @@
 
 #include "QmlContextFinder.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <QTextStream>
 
 const char* MsgModel::THE_PROPERTY_NAME = "messageModel";
@@ -145,8 +145,10 @@ QList<MsgModel::MessageInfo> MsgModel::messagesInRange(int theFirst, int theLast
 
 bool MsgModel::save(const QString& thePath)
 {
-  QFile aFile(thePath);
-  if (!aFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+  // Written beside the target and renamed over it only once complete, so a
+  // full disk never leaves the earlier log cut short.
+  QSaveFile aFile(thePath);
+  if (!aFile.open(QIODevice::WriteOnly | QIODevice::Text))
   {
     return false;
   }
@@ -157,8 +159,11 @@ bool MsgModel::save(const QString& thePath)
     aStream << aMsg.Time.toString("HH:mm") << ' ' << aMsg.Text << '\n';
   }
   aStream.flush();
-  aFile.close();
-  return true;
+  if (aStream.status() != QTextStream::Ok)
+  {
+    aFile.cancelWriting();
+  }
+  return aFile.commit();
 }
 
 QModelIndex MsgModel::index(int theRow, int theColumn, const QModelIndex&) const
