@@ -45,6 +45,29 @@ namespace
     }
 
     VelkDefaultStyle& style() const { return *myItem->Viewer->DefaultStyle(); }
+
+    //! Shows the leaves of theDoc from theOrientation, fitted, without indicator.
+    void showDocument(const quorvane::handle<ZelDocument>& theDoc, V3d_TypeOfOrientation theOrientation)
+    {
+      myItem->Viewer->setTrihedronVisible(VelkViewer::ViewCubeMode_None);
+      myItem->Viewer->viewerUpdateTrihedron();
+      Viewer_Sample_TestTools::ShowLeaves(myItem->Viewer->Context(), theDoc);
+      myItem->Viewer->View()->SetProj(theOrientation);
+      myItem->Viewer->View()->FitAll(0.01, false);
+    }
+
+    //! The view's pixels after the pending updates, 160 x 120.
+    std::string picture() const
+    {
+      ctx().PendingUpdatePerform();
+      Image_AlienPixMap aPixMap;
+      V3d_ImageDumpOptions aParams;
+      aParams.Width = 160;
+      aParams.Height = 120;
+      aParams.BufferType = Graphic3d_BT_RGBA;
+      EXPECT_TRUE(myItem->Viewer->View()->ToPixMap(aPixMap, aParams));
+      return std::string(reinterpret_cast<const char*>(aPixMap.Data()), aPixMap.SizeBytes());
+    }
     const Graphic3d_AspectFillArea3d& aspect() const { return *style().ShadingAspect()->Aspect(); }
   };
 
@@ -242,26 +265,32 @@ TEST_F(CmdDisplayModeTest, SevenModesDrawSevenPictures)
 {
   const quorvane::handle<ZelDocument> aDoc = Viewer_Sample_TestTools::ReadSample("stl/Spider_binary.stl");
   ASSERT_FALSE(aDoc.IsNull());
-  myItem->Viewer->setTrihedronVisible(VelkViewer::ViewCubeMode_None);
-  myItem->Viewer->viewerUpdateTrihedron();
-  Viewer_Sample_TestTools::ShowLeaves(myItem->Viewer->Context(), aDoc);
-  const quorvane::handle<V3d_View>& aView = myItem->Viewer->View();
-  aView->SetProj(V3d_XposYnegZpos);
-  aView->FitAll(0.01, false);
-
+  showDocument(aDoc, V3d_XposYnegZpos);
   std::set<std::string> aPictures;
   for (int aMode = 0; aMode < DisplayModel::DisplayMode_NB; ++aMode)
   {
     SCOPED_TRACE(aMode);
     ASSERT_EQ(0, run(modeId(DisplayModel::DisplayMode(aMode)), "material_property_id"));
-    ctx().PendingUpdatePerform();
-    Image_AlienPixMap aPixMap;
-    V3d_ImageDumpOptions aParams;
-    aParams.Width = 160;
-    aParams.Height = 120;
-    aParams.BufferType = Graphic3d_BT_RGBA;
-    ASSERT_TRUE(aView->ToPixMap(aPixMap, aParams));
-    aPictures.insert(std::string(reinterpret_cast<const char*>(aPixMap.Data()), aPixMap.SizeBytes()));
+    aPictures.insert(picture());
   }
   EXPECT_EQ(size_t(DisplayModel::DisplayMode_NB), aPictures.size());
+}
+
+TEST_F(CmdDisplayModeTest, NodalPropertyOfARealFileColoursTheModel)
+{
+  myItem->Doc = Viewer_Sample_TestTools::ReadSample("msh/view5_v20_nodedata_elementdata.msh");
+  ASSERT_FALSE(myItem->Doc.IsNull());
+  ASSERT_GE(myItem->Doc->NodalProperties().Length(), 1);
+  showDocument(myItem->Doc, V3d_Zpos);
+  quorvane::handle<CmdUpdateDisplayModel> anUpdate = new CmdUpdateDisplayModel(myItem.get());
+  ASSERT_EQ(0, anUpdate->Perform());
+  ASSERT_EQ(0, run(modeId(DisplayModel::DisplayMode_SmoothShading), "material_property_id"));
+  const std::string aPlain = picture();
+  ASSERT_EQ(0, run(modeId(DisplayModel::DisplayMode_SmoothShading), "group_nodalprops_0"));
+  const quorvane::handle<MeshData_ScalarProperty>& aProp = myItem->Doc->NodalProperties().Value(0);
+  EXPECT_EQ(aProp, style().DisplayedProperty());
+  EXPECT_EQ(QString("bgr"), myItem->ColorScales.back().Type);
+  EXPECT_DOUBLE_EQ(aProp->myMinValue, myItem->ColorScales.back().Min);
+  EXPECT_DOUBLE_EQ(aProp->myMaxValue, myItem->ColorScales.back().Max);
+  EXPECT_NE(aPlain, picture());
 }

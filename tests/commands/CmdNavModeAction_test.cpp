@@ -106,6 +106,24 @@ TEST_F(CmdNavModeActionTest, DynamicObjects)
   EXPECT_EQ(2, myItem->callsLocked("invalidateView"));
 }
 
+TEST_F(CmdNavModeActionTest, OneDynamicObject)
+{
+  const quorvane::handle<CafShapeOwner> aPart = showPart(0.0, false);
+  const quorvane::handle<CafShapeOwner> anOther = showPart(80.0, false);
+  ctx().SetSelectedState(aPart, true);
+  ASSERT_EQ(0, run(CmdNavModeAction::NavigationMode_DynamicObject));
+  EXPECT_TRUE(aPart->Label()->Style.IsDynamic);
+  EXPECT_FALSE(anOther->Label()->Style.IsDynamic);
+  EXPECT_TRUE(ctx().IsDynamicsEnabled());
+
+  // made static again, physics stays on
+  ctx().ClearSelected(false);
+  ctx().SetSelectedState(aPart, true);
+  ASSERT_EQ(0, run(CmdNavModeAction::NavigationMode_DynamicObject));
+  EXPECT_FALSE(aPart->Label()->Style.IsDynamic);
+  EXPECT_TRUE(ctx().IsDynamicsEnabled());
+}
+
 TEST(CmdNavModeAction, WithoutAView)
 {
   CmdTest::CmdTestItem anItem(false);

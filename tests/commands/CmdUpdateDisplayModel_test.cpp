@@ -3,6 +3,7 @@
 // groups dropped, and the choices QML is told to select.
 
 #include "CmdTestItem.h"
+#include "../viewer/Viewer_Sample_TestTools.h"
 
 #include <CmdUpdateDisplayModel.h>
 
@@ -103,4 +104,18 @@ TEST_F(CmdUpdateDisplayModelTest, NoDisplayModel)
   myItem.HasModels = false;
   EXPECT_EQ(1, run());
   EXPECT_TRUE(myItem.Calls.empty());
+}
+
+TEST_F(CmdUpdateDisplayModelTest, TimeStepsOfARealFile)
+{
+  myItem.Doc = Viewer_Sample_TestTools::ReadSample("msh/view5_v20_nodedata_elementdata.msh");
+  ASSERT_FALSE(myItem.Doc.IsNull());
+  ASSERT_EQ(0, run());
+  const QStringList aRows = propertyRows();
+  const int aNodal = aRows.indexOf("group_nodalprops=Nodal");
+  ASSERT_GE(aNodal, 0) << aRows.join(" | ").toStdString();
+  EXPECT_EQ(QStringList({"group_nodalprops_0=Nodal scalar map [0:1000]", "group_nodalprops_1=Nodal scalar map [1:2000]",
+                         "group_nodalprops_2=Nodal scalar map [2:3000]"}),
+            aRows.mid(aNodal + 1, 3));
+  EXPECT_TRUE(aRows.contains("group_elemprops=Elemental")) << aRows.join(" | ").toStdString();
 }
