@@ -270,6 +270,29 @@ TEST(ZelvoraInput, WalkModeKeepsTheCursorAwayFromTheEdges)
   }
 }
 
+TEST(ZelvoraInput, CursorJumpDoesNotMoveTheView)
+{
+  ZelvoraTest::WindowedItem aWin(QRect(100, 100, 400, 300));
+  Zelvora& anItem = *aWin.Zel;
+  anItem.AIS_ViewController::SetNavigationMode(AIS_NavigationMode_FirstPersonWalk);
+  QCursor::setPos(140, 250);
+  anItem.mouseQmlPositionChanged(QPoint(40, 150), 0, 0, Zelvora::MouseSource_PreciseDevice, "rotate_fps_walk", nullptr);
+  EXPECT_EQ(anItem.LastMousePosition(), Graphic3d_Vec2i(40, 150));
+  ASSERT_EQ(QCursor::pos(), QPoint(299, 250));
+
+  // The window now reports the pointer 159 pixels further right; the view
+  // sees the motion go on from where it was.
+  anItem.mouseQmlPositionChanged(QPoint(204, 150), 0, 0, Zelvora::MouseSource_PreciseDevice, "rotate_fps_walk",
+                                 nullptr);
+  EXPECT_EQ(anItem.LastMousePosition(), Graphic3d_Vec2i(45, 150));
+
+  // Touch input forgets the shift from its next event on.
+  anItem.mouseQmlPositionChanged(QPoint(204, 150), 0, 0, Zelvora::MouseSource_Emulated, "rotate_fps_walk", nullptr);
+  EXPECT_EQ(anItem.LastMousePosition(), Graphic3d_Vec2i(45, 150));
+  anItem.mouseQmlPositionChanged(QPoint(204, 150), 0, 0, Zelvora::MouseSource_Emulated, "rotate_fps_walk", nullptr);
+  EXPECT_EQ(anItem.LastMousePosition(), Graphic3d_Vec2i(204, 150));
+}
+
 TEST(ZelvoraInput, WheelZoomsAtThePointOrTheCentre)
 {
   AppTestTools::ensureApp();
