@@ -295,7 +295,7 @@ void Zelvora::OnSelectionChanged(const quorvane::handle<AIS_InteractiveContext>&
     for (const QModelIndex& aPrev : myTreeModel->selectedTreeItems())
     {
       const TreeItem* anItem = aPrev.isValid() ? static_cast<const TreeItem*>(aPrev.internalPointer()) : nullptr;
-      if (anItem != nullptr && !anItem->Children.isEmpty() && anItem->isFullySelected() && !anIndexes.contains(aPrev))
+      if (anItem != nullptr && anItem->isFullySelected() && !anIndexes.contains(aPrev))
       {
         anIndexes.append(aPrev);
       }
@@ -627,14 +627,14 @@ void Zelvora::OnObjectDragged(const quorvane::handle<AIS_InteractiveContext>& th
   quorvane::handle<VelkContext> aCtx = quorvane::handle<VelkContext>::DownCast(theCtx);
   AIS_ViewInputBuffer& aBuffer = ChangeInputBuffer(AIS_ViewInputBufferType_GL);
   const NCollection_Vec2<int> aStart(aBuffer.Dragging.PointStart.x(), aBuffer.Dragging.PointStart.y());
-  auto aDrag = [&](AIS_DragAction theStep) {
+  auto aDrag = [&](AIS_DragAction theStep, const NCollection_Vec2<int>& theTo) {
     VelkDraggablePresentation* aDraggable = dynamic_cast<VelkDraggablePresentation*>(myDragObject.get());
     if (aDraggable != nullptr)
     {
-      const NCollection_Vec2<int> aTo(aBuffer.Dragging.PointTo.x(), aBuffer.Dragging.PointTo.y());
-      aDraggable->DragObject(myDoc, aCtx, theView, myDragObject, aStart, aTo, theStep);
+      aDraggable->DragObject(myDoc, aCtx, theView, myDragObject, aStart, theTo, theStep);
     }
   };
+  const NCollection_Vec2<int> aCurrent(aBuffer.Dragging.PointTo.x(), aBuffer.Dragging.PointTo.y());
 
   switch (theAction)
   {
@@ -650,8 +650,7 @@ void Zelvora::OnObjectDragged(const quorvane::handle<AIS_InteractiveContext>& th
       {
         myDragObject = aDetected;
       }
-      aBuffer.Dragging.PointTo = aBuffer.Dragging.PointStart;
-      aDrag(AIS_DragAction_Start);
+      aDrag(AIS_DragAction_Start, aStart);
       Q_EMIT objectDragged(int(AIS_DragAction_Start));
       return;
     }
@@ -672,7 +671,7 @@ void Zelvora::OnObjectDragged(const quorvane::handle<AIS_InteractiveContext>& th
       {
         theView->Invalidate();
       }
-      aDrag(AIS_DragAction_Update);
+      aDrag(AIS_DragAction_Update, aCurrent);
       Q_EMIT objectDragged(int(AIS_DragAction_Update));
       return;
     }
@@ -687,9 +686,9 @@ void Zelvora::OnObjectDragged(const quorvane::handle<AIS_InteractiveContext>& th
       {
         // back to where the drag started before the drag ends
         aBuffer.Dragging.PointTo = aBuffer.Dragging.PointStart;
-        aDrag(AIS_DragAction_Update);
+        aDrag(AIS_DragAction_Update, aStart);
       }
-      aDrag(theAction);
+      aDrag(theAction, theAction == AIS_DragAction_Abort ? aStart : aCurrent);
       if (quorvane::handle<SelectMgr_EntityOwner> aGlobal = myDragObject->GlobalSelOwner())
       {
         if (!aCtx.IsNull() && aGlobal->IsSelected())
