@@ -27,6 +27,7 @@
 #include <QVariantList>
 
 class DisplayModel;
+class ImportTool;
 class QQuickCloseEvent;
 class QQuickWindow;
 class QScreen;
@@ -755,6 +756,23 @@ private:
   bool myIsViewFailed;         //!< an exception while drawing: the view never draws again
   bool myLastCappingState;     //!< capping as the last frame applied it
   int myProgressiveFrames;     //!< path-tracing frames since the last invalidation
+
+  // ---- frames, files and selection (private helpers and state)
+
+  //! The import request itself, once no task runs (steps after the busy check).
+  void startFileListImport(const QStringList& theFilePaths, const QString& theFileType, bool theToAdd);
+  //! An image opened alone textures the ground; the document is not touched.
+  void applyGroundImage(const QString& thePath);
+  //! Tree, file properties, opened files, display model and view follow a completed import.
+  void swapInImportedDocument(ImportTool& theTask);
+  //! The viewer side of a new document (drag object, capabilities, lights,
+  //! the context's content, unit scales, selection flags); no GUI model.
+  void resetViewerSide();
+  //! Drawing of one frame (inside beforeRender's error scope).
+  void drawFrame();
+
+  float myColorscaleRange[2] = {0.0f, 1.0f}; //!< colour-scale range last applied
+  bool myIsColorscaleInversed = false;        //!< its inversion flag
 };
 
 #endif
