@@ -149,6 +149,22 @@ TEST_F(ZelvoraConstructionTest, FileOfTheCommandLineOpensAtFirstActivationOnly)
   EXPECT_EQ(aWelcome.count(), 0);
 }
 
+TEST_F(ZelvoraConstructionTest, ActivationWithAViewImportsTheFileOnce)
+{
+  ASSERT_TRUE(myItem->initOffscreenViewer(Graphic3d_Vec2i(64, 48)));
+  QSignalSpy aStarted(myItem.get(), &Zelvora::importExportProcessStarted);
+  const QString aPath = QString(ZELVORA_SAMPLES) + "/stl/20mm-xyz-cube.stl";
+  myItem->SetOpenConvFile(TCollection_AsciiString(aPath.toUtf8().constData()));
+  for (int anIter = 0; anIter < 2; ++anIter)
+  {
+    QMetaObject::invokeMethod(myItem.get(), "onAppStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
+  }
+  ASSERT_EQ(aStarted.count(), 1);
+  EXPECT_TRUE(aStarted.first().at(0).toBool()) << "an import";
+  EXPECT_TRUE(aStarted.first().at(2).toString().endsWith("stl/20mm-xyz-cube.stl"));
+  EXPECT_TRUE(myItem->PendingFiles().isEmpty()) << "the file went to the import, not to the waiting list";
+}
+
 TEST_F(ZelvoraConstructionTest, WelcomeDialogAtFirstActivationWithoutFile)
 {
   QSignalSpy aWelcome(myItem.get(), &Zelvora::showWelcomeDialog);

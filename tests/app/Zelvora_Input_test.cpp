@@ -313,6 +313,23 @@ TEST(ZelvoraInput, WheelZoomsAtThePointOrTheCentre)
   EXPECT_TRUE(anItem.InputBuffer(AIS_ViewInputBufferType_UI).ZRotate.ToRotate);
 }
 
+TEST(ZelvoraInput, TouchPoints)
+{
+  AppTestTools::ensureApp();
+  ZelvoraTest::Item anItem;
+  anItem.addQmlTouchPoint(7, 10.0, 20.0);
+  anItem.addQmlTouchPoint(8, 50.0, 20.0);
+  ASSERT_EQ(anItem.TouchPoints().Extent(), 2);
+  anItem.updateQmlTouchPoint(8, 60.0, 25.0);
+  EXPECT_EQ(anItem.TouchPoints().FindFromKey(8).To, Graphic3d_Vec2d(60.0, 25.0));
+  anItem.removeQmlTouchPoint(7);
+  anItem.removeQmlTouchPoint(99);
+  EXPECT_EQ(anItem.TouchPoints().Extent(), 1);
+  anItem.addQmlTouchPoint(9, 1.0, 2.0, true);
+  ASSERT_EQ(anItem.TouchPoints().Extent(), 1) << "cleared before";
+  EXPECT_TRUE(anItem.TouchPoints().Contains(9));
+}
+
 TEST(ZelvoraInput, MouseButtonsAndModifiersFromQt)
 {
   AppTestTools::ensureApp();
