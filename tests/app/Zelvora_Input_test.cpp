@@ -172,6 +172,25 @@ TEST(ZelvoraInput, HeldModifiersSelectTheBinding)
   EXPECT_EQ(anItem.Keys().Modifiers(), unsigned(Aspect_VKeyFlags_NONE));
 }
 
+TEST(ZelvoraInput, LayoutChangesTakeEffectAtTheNextKey)
+{
+  ZelvoraTest::WindowedItem aWin;
+  ZelvoraTest::Item& anItem = *aWin.Zel;
+  anItem.SetLockOrbitZUp(true);
+  ASSERT_TRUE(anItem.navigationKeyPressed(Qt::Key_Q, 0, 0, false));
+  EXPECT_TRUE(anItem.Keys().IsKeyDown(Aspect_VKey_NavSlideDown));
+  EXPECT_FALSE(anItem.Keys().IsKeyDown(Aspect_VKey_NavRollCCW));
+  anItem.navigationKeyReleased(Qt::Key_Q, 0, 0, false);
+
+  anItem.SetLockOrbitZUp(false);
+  anItem.SetInputLocale(QLocale(QLocale::French, QLocale::France));
+  ASSERT_TRUE(anItem.navigationKeyPressed(Qt::Key_Z, 0, 0, false));
+  EXPECT_TRUE(anItem.Keys().IsKeyDown(Aspect_VKey_NavForward));
+  EXPECT_FALSE(anItem.Keys().IsKeyDown(Aspect_VKey_NavThrustForward));
+  anItem.navigationKeyReleased(Qt::Key_Z, 0, 0, false);
+  EXPECT_FALSE(anItem.Keys().IsKeyDown(Aspect_VKey_NavForward));
+}
+
 TEST(ZelvoraInput, SpaceJumpsWhenShowOrHideFails)
 {
   ZelvoraTest::WindowedItem aWin;
