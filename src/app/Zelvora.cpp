@@ -163,6 +163,10 @@ Zelvora::Zelvora()
 
 Zelvora::~Zelvora()
 {
+  if (myIsWalkCursorSet)
+  {
+    QGuiApplication::restoreOverrideCursor();
+  }
 }
 
 void Zelvora::ApplyCommandLine(const QStringList& theArguments)
@@ -385,23 +389,16 @@ void Zelvora::setWalkInputGrab(bool theToGrab)
   {
     return;
   }
-  if (theToGrab)
+  // Only the cursor the walk set is given back; others stay on Qt's stack.
+  if (theToGrab && !myIsWalkCursorSet)
   {
-    if (QGuiApplication::overrideCursor() != nullptr)
-    {
-      QGuiApplication::changeOverrideCursor(QCursor(Qt::BlankCursor));
-    }
-    else
-    {
-      QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
-    }
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+    myIsWalkCursorSet = true;
   }
-  else
+  else if (!theToGrab && myIsWalkCursorSet)
   {
-    while (QGuiApplication::overrideCursor() != nullptr)
-    {
-      QGuiApplication::restoreOverrideCursor();
-    }
+    QGuiApplication::restoreOverrideCursor();
+    myIsWalkCursorSet = false;
   }
   aWindow->setMouseGrabEnabled(theToGrab);
 }

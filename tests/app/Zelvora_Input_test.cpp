@@ -3,6 +3,7 @@
 #include <Aspect_VKey.hxx>
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -310,6 +311,30 @@ TEST(ZelvoraInput, CursorJumpDoesNotMoveTheView)
   EXPECT_EQ(anItem.LastMousePosition(), Graphic3d_Vec2i(45, 150));
   anItem.mouseQmlPositionChanged(QPoint(204, 150), 0, 0, Zelvora::MouseSource_Emulated, "rotate_fps_walk", nullptr);
   EXPECT_EQ(anItem.LastMousePosition(), Graphic3d_Vec2i(204, 150));
+}
+
+TEST(ZelvoraInput, WalkModeHidesTheCursorAndGivesOnlyItBack)
+{
+  ZelvoraTest::WindowedItem aWin;
+  Zelvora& anItem = *aWin.Zel;
+  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+
+  anItem.setNavigationMode(Zelvora::UiNavigateMode_FirstPersonWalk);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+
+  // Losing and regaining the focus while walking keeps one blank cursor.
+  QMetaObject::invokeMethod(&anItem, "onAppStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  QMetaObject::invokeMethod(&anItem, "onAppStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
+  QMetaObject::invokeMethod(&anItem, "onAppStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+
+  anItem.setNavigationMode(Zelvora::UiNavigateMode_Orbit);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the other cursor stays";
+  QGuiApplication::restoreOverrideCursor();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(ZelvoraInput, WheelZoomsAtThePointOrTheCentre)
