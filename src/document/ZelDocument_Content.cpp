@@ -3,7 +3,6 @@
 #include <Tavrix_Exchange.h>
 
 #include <XCAFDoc_DocumentTool.hxx>
-#include <XCAFDoc_Location.hxx>
 #include <XCAFDoc_VisMaterialTool.hxx>
 
 void ZelDocument::TakeContent(ZelDocument& theOther)
@@ -51,12 +50,9 @@ void ZelDocument::AppendContent(const ZelDocument& theOther)
   LabelMap aMap;
   for (TDF_LabelSequence::Iterator anIt(aFreeShapes); anIt.More(); anIt.Next())
   {
-    // A free shape placed by its own location keeps it: the clone carries
-    // that location instead of the source's reference.
-    TopLoc_Location aLocation;
-    if (XCAFDoc_ShapeTool::IsReference(anIt.Value()))
-      XCAFDoc_Location::Get(anIt.Value(), aLocation);
-    cloneShapeLebel(aMap, anIt.Value(), aSourceTool, aTargetTool, aLocation);
+    // A located free shape is a reference whose shape carries its location:
+    // the clone is placed the same way without one more location.
+    cloneShapeLebel(aMap, anIt.Value(), aSourceTool, aTargetTool, TopLoc_Location());
   }
   aTargetTool->UpdateAssemblies();
 
