@@ -224,11 +224,19 @@ bool ImportTool::createPresentations(TreeItem* theTreeRoot, NCollection_Sequence
 {
   if (theTreeRoot == nullptr || theDoc.IsNull() || theDoc->Document().IsNull())
     return true;
+  return walkDocument(theTreeRoot, theLabels, theDoc, theRoots, theProgress, theDoc->DefaultStyle());
+}
 
+bool ImportTool::walkDocument(TreeItem* theTreeRoot, NCollection_Sequence<quorvane::handle<CafLabel>>& theLabels,
+                              const quorvane::handle<ZelDocument>& theDoc,
+                              const NCollection_Sequence<TDF_Label>& theRoots,
+                              const quorvane::handle<Message_ProgressIndicator>& theProgress,
+                              const CafShapeStyle& theDefaultStyle)
+{
   // The item of the assembly met last at each depth: a node at depth d
   // hangs below the one at d - 1 (the tree root at depth 0).
   std::vector<TreeItem*> anAssemblies;
-  for (ZelDocumentExplorer anExp(theDoc->Document(), theRoots, 0, theDoc->DefaultStyle()); anExp.More(); anExp.Next())
+  for (ZelDocumentExplorer anExp(theDoc->Document(), theRoots, 0, theDefaultStyle); anExp.More(); anExp.Next())
   {
     if (!theProgress.IsNull() && theProgress->UserBreak())
       return false;
@@ -549,8 +557,12 @@ void ImportTool::createPresentations(TreeItem* theTreeRoot,
                                      const NCollection_Sequence<TDF_Label>& theRoots,
                                      const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
+  if (theTreeRoot == nullptr || theDoc.IsNull() || theDoc->Document().IsNull())
+    return;
+  // Nodes without a style of their own are left so, for the view's default
+  // style to show them.
   NCollection_Sequence<quorvane::handle<CafLabel>> aLabels;
-  createPresentations(theTreeRoot, aLabels, theDoc, theRoots, theProgress);
+  walkDocument(theTreeRoot, aLabels, theDoc, theRoots, theProgress, CafShapeStyle());
   for (NCollection_Sequence<quorvane::handle<CafLabel>>::Iterator anIt(aLabels); anIt.More(); anIt.Next())
   {
     const quorvane::handle<CafLabel>& aLabel = anIt.Value();
