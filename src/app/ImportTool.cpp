@@ -337,7 +337,15 @@ TaskStatus ImportTool::Perform()
   TaskStatus aStatus = TaskStatus_Failed;
   {
     PrinterScope aFailureScope(aFailures);
-    aStatus = perform();
+    try
+    {
+      aStatus = perform();
+    }
+    catch (...)
+    {
+      myFailureText = aFailures->Text();
+      throw;
+    }
   }
   myFailureText = aFailures->Text();
   return aStatus;
@@ -381,7 +389,7 @@ TaskStatus ImportTool::perform()
       }
       const int aMemoryLimit = appMemoryLimitMiB();
       const quorvane::handle<ZelImport> aReader = ZelImportExport::NewImportTool(
-        anInfo.Format, myReadDoc, aStyle, aMemoryLimit > 0 ? aMemoryLimit - heapUsageMiB() : -1);
+        anInfo.Format, myReadDoc, aStyle, aMemoryLimit > 0 ? std::max(aMemoryLimit - heapUsageMiB(), 0) : -1);
       anInfo.LastModified = QFileInfo(QString::fromUtf8(anInfo.Path.ToCString())).lastModified();
       if (aReader.IsNull())
       {

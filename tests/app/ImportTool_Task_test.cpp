@@ -6,6 +6,9 @@
 #include <TreeItem.h>
 #include <VelkDefaultStyle.h>
 
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
 #include <Graphic3d_NullDriver.hxx>
 #include <TDataStd_Name.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -447,4 +450,47 @@ TEST(ImportToolOwnersTest, PriorityAndMaterialOfTheDisplayedNodes)
   EXPECT_TRUE(aGot[Entry(aFaceLabel)].second.empty());
   EXPECT_EQ(nbLeaves(aRoot), 4);
   delete aRoot;
+}
+
+TEST_F(ImportTaskTest, SingleBRepCompoundShowsItsParts)
+{
+  const TopoDS_Shape aBox1 = BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape();
+  const TopoDS_Shape aBox2 = BRepPrimAPI_MakeBox(gp_Pnt(3.0, 0.0, 0.0), 1.0, 2.0, 1.0).Shape();
+  // Documents holding one free compound, as some B-Rep readers leave them.
+  const auto writeXbf = [&](const char* theName, const TopoDS_Shape& theShape) {
+    const quorvane::handle<ZelDocument> aDoc = new ZelDocument(ZelDocument::CreateXCAFApp());
+    XCAFDoc_DocumentTool::ShapeTool(aDoc->Document()->Main())->AddShape(theShape, false);
+    const QString aPath = myTempDir.filePath(theName);
+    EXPECT_EQ(aDoc->Application()->SaveAs(aDoc->Document(), TCollection_ExtendedString(aPath.toUtf8().constData(), true)),
+              PCDM_SS_OK);
+    return aPath;
+  };
+  const QString aBoxes = writeXbf("boxes.xbf", Compound({aBox1, aBox2}));
+  const QString aVertexFirst =
+    writeXbf("vertex_first.xbf", Compound({BRepBuilderAPI_MakeVertex(gp_Pnt(9.0, 9.0, 9.0)).Shape(), aBox1, aBox2}));
+  const QString aSolid = writeXbf("solid.xbf", aBox1);
+
+  struct Case
+  {
+    const char* Name;
+    QStringList Files;
+    int NbLeaves;
+  };
+  const Case aCases[] = {
+    {"one compound of solids", {aBoxes}, 2},
+    {"compound beginning with a vertex", {aVertexFirst}, 1},
+    {"one solid", {aSolid}, 1},
+    {"two B-Rep files", {aBoxes, aSolid}, 2},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const quorvane::handle<ZelDocument> aDoc = new ZelDocument(ZelDocument::CreateXCAFApp());
+    HeadlessImport aTask(aCase.Files, aDoc, myContext);
+    ASSERT_EQ(run(aTask), TaskStatus_Completed);
+    std::unique_ptr<TreeItem> aTree(aTask.TakeObjectTree());
+    EXPECT_EQ(nbLeaves(aTree.get()), aCase.NbLeaves);
+    EXPECT_EQ(int(ImportTool::createCafLabels(aDoc).Length()), aCase.NbLeaves);
+    EXPECT_EQ(myContext->NbImportedObjects(), aCase.NbLeaves);
+  }
 }

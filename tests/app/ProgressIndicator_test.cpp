@@ -1,9 +1,15 @@
 #include "TaskTestTools.h"
 
 #include <ProgressIndicator.h>
+#include <VelkDefaultStyle.h>
+#include <ZelDocument.h>
+#include <ZelImport.h>
+#include <ZelImportExport.h>
 
 #include <Message_ProgressSentry.hxx>
 #include <OSD_MemInfo.hxx>
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -148,4 +154,68 @@ TEST(ProgressIndicatorTest, MemoryIsQueriedAtMostOnceASecond)
   EXPECT_TRUE(anIndicator->IsLowMemory());
   EXPECT_TRUE(anIndicator->UserBreak());
   std::free(aBlock);
+}
+
+TEST(ProgressIndicatorTest, LargeStlReadSignalsEachPercentOnce)
+{
+  AppTestTools::ensureApp();
+  // 2,000,000 triangles: a 1000 x 1000 grid of squares, two triangles each.
+  QTemporaryDir aDir;
+  ASSERT_TRUE(aDir.isValid());
+  const QString aPath = aDir.filePath("grid.stl");
+  {
+    const uint32_t aSide = 1000;
+    const uint32_t aNbTris = 2 * aSide * aSide;
+    std::vector<char> aData(84 + size_t(50) * aNbTris, '\0');
+    std::memcpy(aData.data() + 80, &aNbTris, 4);
+    char* aRecord = aData.data() + 84;
+    const auto put = [&](float theX, float theY) {
+      const float aXYZ[3] = {theX, theY, 0.0f};
+      std::memcpy(aRecord, aXYZ, 12);
+      aRecord += 12;
+    };
+    for (uint32_t aRow = 0; aRow < aSide; ++aRow)
+    {
+      for (uint32_t aCol = 0; aCol < aSide; ++aCol)
+      {
+        const float aX = float(aCol), aY = float(aRow);
+        for (int aHalf = 0; aHalf < 2; ++aHalf)
+        {
+          const float aNormal[3] = {0.0f, 0.0f, 1.0f};
+          std::memcpy(aRecord, aNormal, 12);
+          aRecord += 12;
+          put(aX, aY);
+          if (aHalf == 0)
+          {
+            put(aX + 1, aY);
+            put(aX + 1, aY + 1);
+          }
+          else
+          {
+            put(aX + 1, aY + 1);
+            put(aX, aY + 1);
+          }
+          aRecord += 2;
+        }
+      }
+    }
+    QFile aFile(aPath);
+    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly));
+    ASSERT_EQ(aFile.write(aData.data(), qint64(aData.size())), qint64(aData.size()));
+  }
+
+  const quorvane::handle<ProgressIndicator> anIndicator = new ProgressIndicator(-1);
+  Emitted anEmitted(*anIndicator);
+  const quorvane::handle<ZelDocument> aDoc = new ZelDocument(ZelDocument::CreateXCAFApp());
+  const quorvane::handle<ZelImport> aReader =
+    ZelImportExport::NewImportTool(FileFormat_STL, aDoc, new VelkDefaultStyle(), -1);
+  ASSERT_FALSE(aReader.IsNull());
+  ASSERT_TRUE(aReader->perform(TCollection_AsciiString(aPath.toUtf8().constData()), anIndicator, false));
+
+  // Each whole percent at most once, rising, and the read did report.
+  ASSERT_GE(anEmitted.Values.size(), 50u);
+  EXPECT_LE(anEmitted.Values.size(), 101u);
+  for (size_t anIndex = 1; anIndex < anEmitted.Values.size(); ++anIndex)
+    EXPECT_LT(anEmitted.Values[anIndex - 1], anEmitted.Values[anIndex]);
+  EXPECT_GE(anEmitted.Values.back(), 99);
 }
