@@ -1,5 +1,6 @@
 #include "TaskTestTools.h"
 #include "ZelDocTestTools.h"
+#include "ZelvoraTestTools.h"
 
 #include <CafShapeOwner.h>
 #include <ImportTool.h>
@@ -492,5 +493,43 @@ TEST_F(ImportTaskTest, SingleBRepCompoundShowsItsParts)
     EXPECT_EQ(nbLeaves(aTree.get()), aCase.NbLeaves);
     EXPECT_EQ(int(ImportTool::createCafLabels(aDoc).Length()), aCase.NbLeaves);
     EXPECT_EQ(myContext->NbImportedObjects(), aCase.NbLeaves);
+  }
+}
+
+TEST(ImportToolItemTest, ReadsWhatTheItemHoldsOnItsWorker)
+{
+  AppTestTools::ensureApp();
+  ZelvoraTest::Item anItem;
+  const quorvane::handle<ZelDocument> aDoc = anItem.Document();
+  ASSERT_FALSE(aDoc.IsNull());
+  ASSERT_TRUE(anItem.Context().IsNull()); // no view was made
+
+  struct Case
+  {
+    const char* Name;
+    QString Path;
+    TaskStatus Status;
+  };
+  const Case aCases[] = {
+    {"missing file", sample("stl/nowhere.stl"), TaskStatus_Failed},
+    // Read, then nothing to present into: the document is not touched.
+    {"no view to present into", sample("stl/20mm-xyz-cube.stl"), TaskStatus_Aborted},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QSharedPointer<ImportTool> aTask(
+      new ImportTool(&anItem, {aCase.Path}, FileFormat_UNKNOWN, new ProgressIndicator(anItem.TaskMemoryLimitMiB())));
+    std::vector<TaskStatus> aStatus;
+    QObject aReceiver;
+    QObject::connect(aTask.data(), &BackgroundTask::finished, &aReceiver,
+                     [&](BackgroundTaskPtr, TaskStatus theStatus) { aStatus.push_back(theStatus); });
+    anItem.Tasks().Enqueue(aTask);
+    ASSERT_TRUE(waitFor([&] { return !aStatus.empty(); }));
+    EXPECT_EQ(aStatus, std::vector<TaskStatus>{aCase.Status});
+    EXPECT_FALSE(aTask->IsDocumentChanged());
+    EXPECT_EQ(anItem.Document(), aDoc);
+    EXPECT_FALSE(aDoc->HasShapes());
+    ASSERT_TRUE(waitFor([&] { return anItem.Tasks().IsEmpty(); }));
   }
 }
