@@ -11,6 +11,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <Graphic3d_NullDriver.hxx>
+#include <gp_Quaternion.hxx>
 #include <TDataStd_Name.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
@@ -531,5 +532,66 @@ TEST(ImportToolItemTest, ReadsWhatTheItemHoldsOnItsWorker)
     EXPECT_EQ(anItem.Document(), aDoc);
     EXPECT_FALSE(aDoc->HasShapes());
     ASSERT_TRUE(waitFor([&] { return anItem.Tasks().IsEmpty(); }));
+  }
+}
+
+namespace
+{
+  //! Each displayed node of a document as the view places and colours it.
+  std::vector<std::string> placedLeaves(const quorvane::handle<ZelDocument>& theDoc)
+  {
+    std::vector<std::string> aLeaves;
+    for (const quorvane::handle<CafLabel>& aLabel : ImportTool::createCafLabels(theDoc))
+    {
+      const gp_Trsf& aTrsf = aLabel->Location.Transformation();
+      char aText[256];
+      std::snprintf(aText, sizeof(aText), "%s at %.6g %.6g %.6g rot %.6g %.6g colour %d %.4g %.4g %.4g material %d",
+                    ZelDocument::ReadNameAttribute(aLabel->RefLabel).ToCString(), aTrsf.TranslationPart().X(),
+                    aTrsf.TranslationPart().Y(), aTrsf.TranslationPart().Z(), aTrsf.GetRotation().X(),
+                    aTrsf.GetRotation().W(), int(aLabel->Style.IsSetColorSurf()),
+                    aLabel->Style.GetColorSurf().Red(), aLabel->Style.GetColorSurf().Green(),
+                    aLabel->Style.GetColorSurf().Blue(), int(!aLabel->Style.Material().IsNull()));
+      aLeaves.push_back(aText);
+    }
+    return aLeaves;
+  }
+}
+
+TEST_F(ImportTaskTest, AddedFilesKeepTheirPlacesAndColours)
+{
+  const QString anAssembly = sample("gltf/2CylinderEngine.glb");
+  const QString aMesh = sample("stl/20mm-xyz-cube.stl");
+  const auto readAlone = [&](const QString& thePath) {
+    const quorvane::handle<ZelDocument> aDoc = new ZelDocument(ZelDocument::CreateXCAFApp());
+    HeadlessImport aTask({thePath}, aDoc, myContext);
+    EXPECT_EQ(run(aTask), TaskStatus_Completed);
+    return placedLeaves(aDoc);
+  };
+  const std::vector<std::string> anAssemblyLeaves = readAlone(anAssembly);
+  const std::vector<std::string> aMeshLeaves = readAlone(aMesh);
+  ASSERT_GT(anAssemblyLeaves.size(), 1u);
+
+  struct Case
+  {
+    const char* Name;
+    QString First, Second;
+    const std::vector<std::string>*FirstLeaves, *SecondLeaves;
+  };
+  const Case aCases[] = {
+    {"mesh added to an assembly", anAssembly, aMesh, &anAssemblyLeaves, &aMeshLeaves},
+    {"assembly added to a mesh", aMesh, anAssembly, &aMeshLeaves, &anAssemblyLeaves},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const quorvane::handle<ZelDocument> aDoc = new ZelDocument(ZelDocument::CreateXCAFApp());
+    HeadlessImport anOpen({aCase.First}, aDoc, myContext);
+    ASSERT_EQ(run(anOpen), TaskStatus_Completed);
+    HeadlessImport anAdd({aCase.Second}, aDoc, myContext, true);
+    ASSERT_EQ(run(anAdd), TaskStatus_Completed);
+    std::vector<std::string> anExpected = *aCase.FirstLeaves;
+    anExpected.insert(anExpected.end(), aCase.SecondLeaves->begin(), aCase.SecondLeaves->end());
+    EXPECT_EQ(placedLeaves(aDoc), anExpected);
+    EXPECT_EQ(myContext->NbImportedObjects(), int(anExpected.size()));
   }
 }

@@ -84,6 +84,9 @@ namespace
     XCAFDoc_ShapeTool::GetReferredShape(aLoose, aLooseRef);
     TDataStd_Name::Set(aLooseRef, "loose");
     aMaterials->SetShapeMaterial(aLooseRef, aSteel);
+    // A located free assembly: a reference to the assembly of its parts.
+    a.Tool()->AddShape(Compound({MeshFace(2.0f), PlainFace()}).Located(Translation(0.0, 5.0, 0.0)), true);
+    a.Tool()->UpdateAssemblies();
     a.Doc->FileProps()->SetValue(FileProperty::THE_AUTHOR_ID, "author of the assembly");
     a.Doc->Lights().Append(new ZelLightsConfig());
     a.Doc->SetMeshData();
