@@ -344,11 +344,24 @@ TaskStatus ImportTool::Perform()
     catch (...)
     {
       myFailureText = aFailures->Text();
+      releaseReadDocument();
       throw;
     }
   }
   myFailureText = aFailures->Text();
+  releaseReadDocument();
   return aStatus;
+}
+
+void ImportTool::releaseReadDocument()
+{
+  if (myReadDoc.IsNull())
+    return;
+  // The application keeps every document it made until it is closed: a
+  // failed read would otherwise stay in memory for the program's life.
+  if (!myReadDoc->Document().IsNull() && !myReadDoc->Application().IsNull())
+    myReadDoc->Application()->Close(myReadDoc->Document());
+  myReadDoc.Nullify();
 }
 
 TaskStatus ImportTool::perform()
@@ -459,7 +472,7 @@ TaskStatus ImportTool::perform()
     return TaskStatus_Aborted;
 
   appAdoptDocument(myReadDoc, myToAdd);
-  myReadDoc.Nullify();
+  releaseReadDocument();
   myIsDocChanged = true;
   present(aTargetDoc, aStyle, aNbBRepFiles, aLoadSeconds);
   myContext.Nullify();

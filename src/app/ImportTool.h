@@ -120,6 +120,9 @@ private:
                            const quorvane::handle<Message_ProgressIndicator>& theProgress,
                            const CafShapeStyle& theDefaultStyle);
 
+  //! Closes the document read into (empty after a move) and drops it.
+  void releaseReadDocument();
+
   //! Perform without the capture of the failure text.
   TaskStatus perform();
 

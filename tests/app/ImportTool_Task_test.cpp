@@ -243,6 +243,7 @@ TEST_F(ImportTaskTest, BadInputLeavesTheOpenDocumentAsItWas)
     EXPECT_FALSE(aTask.IsDocumentChanged());
     EXPECT_EQ(aTask.NbAdoptions, 0);
     EXPECT_EQ(Snapshot(myDoc, myContext), aBefore);
+    EXPECT_EQ(myDoc->Application()->NbDocuments(), 1); // what was read is not kept
     // The reason for the message box: the first failure the reading sent.
     ASSERT_FALSE(aTask.FailureText().isEmpty());
     const std::vector<std::string> aFails = aLog.Texts(Message_Fail);
@@ -281,6 +282,7 @@ TEST_F(ImportTaskTest, AddingMergesAfterTheOpenModel)
   ASSERT_EQ(run(anAdd), TaskStatus_Completed);
   const Snapshot aShot(myDoc, myContext);
   EXPECT_EQ(aShot.Leaves.size(), 3u);
+  EXPECT_EQ(myDoc->Application()->NbDocuments(), 1);
   EXPECT_EQ(aShot.NbImported, 3);
   std::unique_ptr<TreeItem> aTree(anAdd.TakeObjectTree());
   EXPECT_EQ(nbLeaves(aTree.get()), 3);
