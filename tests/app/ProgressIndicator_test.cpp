@@ -138,7 +138,8 @@ TEST(ProgressIndicatorTest, MemoryLimits)
 
 TEST(ProgressIndicatorTest, MemoryIsQueriedAtMostOnceASecond)
 {
-  const quorvane::handle<ProgressIndicator> anIndicator = new ProgressIndicator(heapMiB() + 50 + 32);
+  const int aHeapBefore = heapMiB();
+  const quorvane::handle<ProgressIndicator> anIndicator = new ProgressIndicator(aHeapBefore + 50 + 32);
   EXPECT_FALSE(anIndicator->UserBreak()); // checked at once: below the threshold
 
   // The heap now passes the threshold, but the next check is a second away.
@@ -146,6 +147,11 @@ TEST(ProgressIndicatorTest, MemoryIsQueriedAtMostOnceASecond)
   char* aBlock = static_cast<char*>(std::malloc(aSize));
   ASSERT_NE(aBlock, nullptr);
   std::memset(aBlock, 1, aSize);
+  if (heapMiB() < aHeapBefore + 64)
+  {
+    std::free(aBlock);
+    GTEST_SKIP() << "this allocator does not report its heap (sanitizer build)";
+  }
   EXPECT_FALSE(anIndicator->UserBreak());
   EXPECT_FALSE(anIndicator->UserBreak());
   EXPECT_FALSE(anIndicator->IsLowMemory());
