@@ -4,6 +4,7 @@
 
 #include <CafShapeOwner.h>
 #include <ImportTool.h>
+#include <TaskManager.h>
 #include <TreeItem.h>
 #include <VelkDefaultStyle.h>
 
@@ -57,6 +58,7 @@ namespace
     }
 
     bool ToComputeCollision = false;
+    bool ToAbortAfterSwap = false;
     int NbAdoptions = 0;
 
   protected:
@@ -74,6 +76,8 @@ namespace
         myTarget->AppendContent(*theRead);
       else
         myTarget->TakeContent(*theRead);
+      if (ToAbortAfterSwap)
+        Progress()->AbortProcess();
     }
 
   private:
@@ -272,6 +276,27 @@ TEST_F(ImportTaskTest, AbortBeforeTheSwapLeavesTheDocument)
   EXPECT_EQ(run(aNoContext), TaskStatus_Aborted);
   EXPECT_FALSE(aNoContext.IsDocumentChanged());
   EXPECT_EQ(Snapshot(myDoc, myContext), aBefore);
+}
+
+TEST_F(ImportTaskTest, AbortDuringPresentationReportsTheChangedDocument)
+{
+  // The user cancels once the new content is in: the walk stops, the task
+  // says the document changed, and the manager ends it as aborted.
+  TaskManager aManager;
+  aManager.start();
+  QSharedPointer<HeadlessImport> aTask(new HeadlessImport({sample("gltf/2CylinderEngine.glb")}, myDoc, myContext));
+  aTask->ToAbortAfterSwap = true;
+  std::vector<TaskStatus> aStatus;
+  QObject aReceiver;
+  QObject::connect(aTask.data(), &BackgroundTask::finished, &aReceiver,
+                   [&](BackgroundTaskPtr, TaskStatus theStatus) { aStatus.push_back(theStatus); });
+  aManager.Enqueue(aTask);
+  ASSERT_TRUE(waitFor([&] { return !aStatus.empty(); }));
+  EXPECT_EQ(aStatus, std::vector<TaskStatus>{TaskStatus_Aborted});
+  EXPECT_TRUE(aTask->IsDocumentChanged());
+  EXPECT_TRUE(myDoc->HasShapes());
+  std::unique_ptr<TreeItem> aTree(aTask->TakeObjectTree());
+  EXPECT_LT(nbLeaves(aTree.get()), int(ImportTool::createCafLabels(myDoc).Length()));
 }
 
 TEST_F(ImportTaskTest, AddingMergesAfterTheOpenModel)
