@@ -31,6 +31,8 @@ struct t_ply_element_
   std::string name;
   long ninstances = 0;
   std::deque<t_ply_property_> properties; // stable addresses for the handles given out
+  p_ply_read_values_cb values_cb = nullptr; // replaces the properties' callbacks when set
+  void* values_pdata = nullptr;
 };
 
 struct t_ply_argument_
@@ -402,6 +404,27 @@ namespace
     return aValue;
   }
 
+  //! Whether the binary data is in the other byte order than this machine's.
+  bool isSwapped(const p_ply thePly)
+  {
+    return (thePly->storage_mode == PLY_BIG_ENDIAN) == isMachineLittleEndian();
+  }
+
+  double decodeBinary(const char* theData, const ValueKind theKind, const bool theToSwap)
+  {
+    switch (theKind)
+    {
+      case Kind_Int8: return double(loadBinary<int8_t>(theData, false));
+      case Kind_UInt8: return double(loadBinary<uint8_t>(theData, false));
+      case Kind_Int16: return double(loadBinary<int16_t>(theData, theToSwap));
+      case Kind_UInt16: return double(loadBinary<uint16_t>(theData, theToSwap));
+      case Kind_Int32: return double(loadBinary<int32_t>(theData, theToSwap));
+      case Kind_UInt32: return double(loadBinary<uint32_t>(theData, theToSwap));
+      case Kind_Float32: return double(loadBinary<float>(theData, theToSwap));
+      default: return loadBinary<double>(theData, theToSwap);
+    }
+  }
+
   //! Reads one value of theKind; false on a truncated file or a malformed value.
   bool readValue(const p_ply thePly, const ValueKind theKind, double& theValue)
   {
@@ -422,20 +445,8 @@ namespace
     const size_t aSize = sizeOf(theKind);
     if (!fill(thePly, aSize))
       return false;
-    const char* aData = thePly->buffer.data() + thePly->pos;
+    theValue = decodeBinary(thePly->buffer.data() + thePly->pos, theKind, isSwapped(thePly));
     thePly->pos += aSize;
-    const bool toSwap = (thePly->storage_mode == PLY_BIG_ENDIAN) == isMachineLittleEndian();
-    switch (theKind)
-    {
-      case Kind_Int8: theValue = double(loadBinary<int8_t>(aData, false)); break;
-      case Kind_UInt8: theValue = double(loadBinary<uint8_t>(aData, false)); break;
-      case Kind_Int16: theValue = double(loadBinary<int16_t>(aData, toSwap)); break;
-      case Kind_UInt16: theValue = double(loadBinary<uint16_t>(aData, toSwap)); break;
-      case Kind_Int32: theValue = double(loadBinary<int32_t>(aData, toSwap)); break;
-      case Kind_UInt32: theValue = double(loadBinary<uint32_t>(aData, toSwap)); break;
-      case Kind_Float32: theValue = double(loadBinary<float>(aData, toSwap)); break;
-      case Kind_Float64: theValue = loadBinary<double>(aData, toSwap); break;
-    }
     return true;
   }
 
@@ -591,6 +602,104 @@ namespace
   {
     return "Error reading '" + theProperty->name + "' of '" + theElement->name + "' number "
            + std::to_string(theInstance);
+  }
+
+  //! Values handed to an element's values callback per call.
+  const size_t THE_VALUES_PER_CALL = 8192;
+
+  //! Reads the data of an element with a values callback: the values in file
+  //! order, in blocks. The values read before an error are handed over
+  //! before it is reported, as the property callbacks would have had them.
+  bool readElementValues(const p_ply thePly, t_ply_element_& theElement)
+  {
+    std::vector<double> aValues(THE_VALUES_PER_CALL);
+    size_t aCount = 0;
+    const auto flush = [&]() {
+      const long aNb = long(aCount);
+      aCount = 0;
+      if (aNb == 0 || theElement.values_cb(&theElement, aValues.data(), aNb, theElement.values_pdata) != 0)
+        return true;
+      reportError(thePly, "Aborted by user");
+      return false;
+    };
+    const auto fail = [&](const t_ply_property_& theProperty, const long theInstance) {
+      if (flush())
+        reportError(thePly, readErrorText(&theElement, const_cast<t_ply_property_*>(&theProperty), theInstance));
+      return false;
+    };
+    // every list item takes at least its binary size, or a digit and a blank
+    const bool isAscii = thePly->storage_mode == PLY_ASCII;
+    const bool toSwap = isSwapped(thePly);
+    // Binary rows of scalars are decoded whole from the buffer, so are short
+    // binary lists; a row or list the buffer does not hold whole (the end of
+    // the file) goes value by value, to meet the error where it is.
+    std::vector<ValueKind> aRowKinds;
+    size_t aRowSize = 0;
+    bool hasList = false;
+    for (const t_ply_property_& aProperty : theElement.properties)
+    {
+      aRowKinds.push_back(kindOf(aProperty.type));
+      aRowSize += sizeOf(aRowKinds.back());
+      hasList = hasList || aProperty.type == PLY_LIST;
+    }
+    const bool isFixedRow = !isAscii && !hasList && aRowSize <= THE_BUFFER_SIZE / 4
+                            && aRowKinds.size() <= THE_VALUES_PER_CALL;
+    for (long anInstance = 0; anInstance < theElement.ninstances; ++anInstance)
+    {
+      if (isFixedRow && fill(thePly, aRowSize))
+      {
+        if (aCount + aRowKinds.size() > THE_VALUES_PER_CALL && !flush())
+          return false;
+        const char* aData = thePly->buffer.data() + thePly->pos;
+        for (const ValueKind aKind : aRowKinds)
+        {
+          aValues[aCount++] = decodeBinary(aData, aKind, toSwap);
+          aData += sizeOf(aKind);
+        }
+        thePly->pos += aRowSize;
+        continue;
+      }
+      for (const t_ply_property_& aProperty : theElement.properties)
+      {
+        if (aProperty.type != PLY_LIST)
+        {
+          if (!readValue(thePly, kindOf(aProperty.type), aValues[aCount]))
+            return fail(aProperty, anInstance);
+          if (++aCount == THE_VALUES_PER_CALL && !flush())
+            return false;
+          continue;
+        }
+        const ValueKind aValueKind = kindOf(aProperty.value_type);
+        const double anItemBytes = isAscii ? 1.0 : double(sizeOf(aValueKind));
+        double aLength = 0.0;
+        if (!readValue(thePly, kindOf(aProperty.length_type), aLength) || aLength < 0.0
+            || aLength * anItemBytes > double(bytesLeft(thePly)))
+          return fail(aProperty, anInstance);
+        aValues[aCount] = aLength;
+        if (++aCount == THE_VALUES_PER_CALL && !flush())
+          return false;
+        const size_t aListSize = size_t(aLength) * sizeOf(aValueKind);
+        if (!isAscii && aListSize <= THE_BUFFER_SIZE / 4 && size_t(aLength) <= THE_VALUES_PER_CALL
+            && fill(thePly, aListSize))
+        {
+          if (aCount + size_t(aLength) > THE_VALUES_PER_CALL && !flush())
+            return false;
+          const char* aData = thePly->buffer.data() + thePly->pos;
+          for (long anItem = 0; anItem < long(aLength); ++anItem, aData += sizeOf(aValueKind))
+            aValues[aCount++] = decodeBinary(aData, aValueKind, toSwap);
+          thePly->pos += aListSize;
+          continue;
+        }
+        for (long anItem = 0; anItem < long(aLength); ++anItem)
+        {
+          if (!readValue(thePly, aValueKind, aValues[aCount]))
+            return fail(aProperty, anInstance);
+          if (++aCount == THE_VALUES_PER_CALL && !flush())
+            return false;
+        }
+      }
+    }
+    return flush();
   }
 
   //------------------------------------------------------------------------
@@ -855,6 +964,33 @@ long ply_set_read_cb(p_ply ply, const char* element_name, const char* property_n
   return 0;
 }
 
+long ply_set_read_values_cb(p_ply ply, const char* element_name, p_ply_read_values_cb read_cb, void* pdata)
+{
+  if (ply == nullptr || element_name == nullptr)
+    return 0;
+  for (t_ply_element_& anElement : ply->elements)
+  {
+    if (anElement.name == element_name)
+    {
+      anElement.values_cb = read_cb;
+      anElement.values_pdata = pdata;
+      return anElement.ninstances;
+    }
+  }
+  return 0;
+}
+
+int ply_get_property_read_cb(p_ply_property property, p_ply_read_cb* read_cb, long* idata)
+{
+  if (property == nullptr)
+    return 0;
+  if (read_cb != nullptr)
+    *read_cb = property->read_cb;
+  if (idata != nullptr)
+    *idata = property->idata;
+  return 1;
+}
+
 int ply_get_argument_element(p_ply_argument argument, p_ply_element* element, long* instance_index)
 {
   if (argument == nullptr)
@@ -906,6 +1042,12 @@ int ply_read(p_ply ply)
     anArg.element = &anElement;
     if (anElement.properties.empty())
       continue; // nothing to read, whatever the count claims
+    if (anElement.values_cb != nullptr)
+    {
+      if (!readElementValues(ply, anElement))
+        return 0;
+      continue;
+    }
     for (long anInstance = 0; anInstance < anElement.ninstances; ++anInstance)
     {
       anArg.instance_index = anInstance;

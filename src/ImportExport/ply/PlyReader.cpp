@@ -330,6 +330,9 @@ bool PlyReader::parseHeader(PlyReaderContext& theContext, quorvane::handle<Image
     }
   }
 
+  // Blocks of values rather than a call per value: the same callbacks' work, faster.
+  theContext.ReadValuesInBlocks("vertex");
+  theContext.ReadValuesInBlocks("face");
   readComments(theContext, thePath, theTexture);
   return fitsMemory(theContext, aFacts, MemoryLimitMiB());
 }
