@@ -173,6 +173,7 @@ public:
 
   const char* Data() const { return myBytes.data(); }
   size_t Size() const { return mySize; }
+  size_t Capacity() const { return myBytes.capacity(); }
   void Clear() { mySize = 0; }
 
 private:
