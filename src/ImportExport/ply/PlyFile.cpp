@@ -410,7 +410,7 @@ namespace
     return (thePly->storage_mode == PLY_BIG_ENDIAN) == isMachineLittleEndian();
   }
 
-  double decodeBinary(const char* theData, const ValueKind theKind, const bool theToSwap)
+  inline double decodeBinary(const char* theData, const ValueKind theKind, const bool theToSwap)
   {
     switch (theKind)
     {
@@ -672,8 +672,15 @@ namespace
         const ValueKind aValueKind = kindOf(aProperty.value_type);
         const double anItemBytes = isAscii ? 1.0 : double(sizeOf(aValueKind));
         double aLength = 0.0;
-        if (!readValue(thePly, kindOf(aProperty.length_type), aLength) || aLength < 0.0
-            || aLength * anItemBytes > double(bytesLeft(thePly)))
+        const ValueKind aLengthKind = kindOf(aProperty.length_type);
+        if (!isAscii && thePly->end - thePly->pos >= sizeOf(aLengthKind))
+        {
+          aLength = decodeBinary(thePly->buffer.data() + thePly->pos, aLengthKind, toSwap);
+          thePly->pos += sizeOf(aLengthKind);
+        }
+        else if (!readValue(thePly, aLengthKind, aLength))
+          return fail(aProperty, anInstance);
+        if (aLength < 0.0 || aLength * anItemBytes > double(bytesLeft(thePly)))
           return fail(aProperty, anInstance);
         aValues[aCount] = aLength;
         if (++aCount == THE_VALUES_PER_CALL && !flush())

@@ -179,6 +179,7 @@ void PlyReaderContext::ReadValuesInBlocks(const char* theElement)
       aSlot.ValueRole = roleOf(aCallback);
       aStream.Slots.push_back(aSlot);
     }
+    findRowLayout(aStream);
     ply_set_read_values_cb(myPly, theElement, pushValues, this);
     return;
   }
@@ -198,6 +199,58 @@ PlyReaderContext::Role PlyReaderContext::roleOf(const p_ply_read_cb theCallback)
   return Role_None;
 }
 
+void PlyReaderContext::findRowLayout(ValueStream& theStream)
+{
+  // x, y and z (ending the vertex) in this order, the other properties unused
+  theStream.Layout = Layout_Any;
+  std::vector<int> aUsed;
+  bool hasList = false;
+  for (size_t aSlot = 0; aSlot < theStream.Slots.size(); ++aSlot)
+  {
+    hasList = hasList || theStream.Slots[aSlot].IsList;
+    if (theStream.Slots[aSlot].ValueRole != Role_None)
+      aUsed.push_back(int(aSlot));
+  }
+  const auto roleAt = [&](const size_t theIndex) { return theStream.Slots[size_t(aUsed[theIndex])]; };
+  if (!hasList && aUsed.size() == 3 && roleAt(0).ValueRole == Role_VertexX && roleAt(1).ValueRole == Role_VertexY
+      && roleAt(1).IData == 0 && roleAt(2).ValueRole == Role_VertexZ && roleAt(2).IData == 1)
+  {
+    theStream.Layout = Layout_Positions;
+    std::copy(aUsed.begin(), aUsed.end(), theStream.Places);
+  }
+  // a face of corners only
+  else if (theStream.Slots.size() == 1 && hasList && aUsed.size() == 1 && roleAt(0).ValueRole == Role_Node)
+    theStream.Layout = Layout_Corners;
+}
+
+long PlyReaderContext::pushRow(const ValueStream& theStream, const double* theValues, const long theCount)
+{
+  if (theStream.Layout == Layout_Positions)
+  {
+    const long aRowSize = long(theStream.Slots.size());
+    if (theCount < aRowSize)
+      return 0;
+    myX = theValues[theStream.Places[0]];
+    if (!pushValue(Role_VertexX, 0, myX, 1, 0))
+      return -1;
+    myY = theValues[theStream.Places[1]];
+    myZ = theValues[theStream.Places[2]];
+    completeVertex();
+    return aRowSize;
+  }
+  if (theStream.Layout == Layout_Corners)
+  {
+    const long aLength = long(theValues[0]);
+    if (aLength < 1 || aLength >= theCount || size_t(aLength) > myCorners.size())
+      return 0;
+    myNbCorners = int(aLength);
+    for (long aCorner = 0; aCorner < aLength; ++aCorner)
+      myCorners[size_t(aCorner)] = truncateToInt(theValues[aCorner + 1]);
+    return completeFace() ? aLength + 1 : -1;
+  }
+  return 0;
+}
+
 int PlyReaderContext::pushValues(p_ply_element theElement, const double* theValues, const long theCount, void* theData)
 {
   PlyReaderContext& aCtx = *static_cast<PlyReaderContext*>(theData);
@@ -206,6 +259,18 @@ int PlyReaderContext::pushValues(p_ply_element theElement, const double* theValu
     return 1;
   for (long aValue = 0; aValue < theCount; ++aValue)
   {
+    // whole rows of a plain layout at once, the rest value by value
+    while (aStream.Layout != Layout_Any && aStream.Property == 0 && aStream.ListLeft < 0 && aValue < theCount)
+    {
+      const long aTaken = aCtx.pushRow(aStream, theValues + aValue, theCount - aValue);
+      if (aTaken < 0)
+        return 0;
+      if (aTaken == 0)
+        break;
+      aValue += aTaken;
+    }
+    if (aValue == theCount)
+      break;
     const Slot& aSlot = aStream.Slots[aStream.Property];
     const double aNumber = theValues[aValue];
     bool isOk = true;

@@ -126,10 +126,20 @@ private:
     bool IsList = false;
   };
 
+  //! Rows that are taken whole, rather than value by value.
+  enum RowLayout
+  {
+    Layout_Any,       //!< value by value
+    Layout_Positions, //!< x, y, z in this order; other properties unused
+    Layout_Corners    //!< only a list of corners
+  };
+
   //! Where the values of an element read in blocks have got to.
   struct ValueStream
   {
     std::vector<Slot> Slots;
+    RowLayout Layout = Layout_Any;
+    int Places[3] = {0, 0, 0}; //!< x, y, z within a row of Layout_Positions
     size_t Property = 0;
     long ListLength = 0;
     long ListLeft = -1; //!< items of the current list still to come, -1 before its length
@@ -138,6 +148,14 @@ private:
   static Role roleOf(p_ply_read_cb theCallback);
   static int pushArgument(p_ply_argument theArg, Role theRole);
   static int pushValues(p_ply_element theElement, const double* theValues, long theCount, void* theData);
+
+  //! Finds the row layout of a stream from its slots.
+  static void findRowLayout(ValueStream& theStream);
+
+  //! Takes the row starting at theValues when it has a plain layout and
+  //! all its theCount values are there, as the values one by one would:
+  //! the values taken, 0 when the row goes value by value, -1 to stop.
+  long pushRow(const ValueStream& theStream, const double* theValues, long theCount);
 
   //! One value of a property: theLength and theIndex as a callback's
   //! argument gives them (a list's length comes with theIndex -1).
