@@ -3,16 +3,20 @@
 #include <OSD_FileTransaction.hxx>
 #include <OSD_OpenFile.hxx>
 #include <OSD_TextFile.hxx>
+#include <OSD_ThreadPool.hxx>
 #include <Standard_CString.hxx>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct t_ply_property_
@@ -605,27 +609,148 @@ namespace
   }
 
   //! Values handed to an element's values callback per call.
-  const size_t THE_VALUES_PER_CALL = 8192;
+  const size_t THE_VALUES_PER_CALL = 16384;
 
-  //! Reads the data of an element with a values callback: the values in file
-  //! order, in blocks. The values read before an error are handed over
-  //! before it is reported, as the property callbacks would have had them.
-  bool readElementValues(const p_ply thePly, t_ply_element_& theElement)
+  //! Where the values of an element with a values callback go: blocks of
+  //! THE_VALUES_PER_CALL values handed to the callback on the calling
+  //! thread, at once or, when the values are read on a thread of their
+  //! own, a few blocks behind the reading. The reading never reports: the
+  //! error it met is reported once the callback had the values before it.
+  class ValueBlocks
   {
-    std::vector<double> aValues(THE_VALUES_PER_CALL);
+  public:
+    ValueBlocks(t_ply_element_& theElement, const bool theIsAsync)
+    : myElement(theElement), myIsAsync(theIsAsync), myBlocks(theIsAsync ? THE_NB_BLOCKS : 1)
+    {
+      for (Block& aBlock : myBlocks)
+        aBlock.Values.resize(THE_VALUES_PER_CALL);
+    }
+
+    //! The block being filled.
+    double* Values() { return myBlocks[myNbFilled % myBlocks.size()].Values.data(); }
+
+    //! Hands over theCount values of the block being filled; false when
+    //! the callback stopped (the reading stops too).
+    bool Publish(const size_t theCount)
+    {
+      if (!myIsAsync)
+      {
+        myIsStopped = myIsStopped || (theCount > 0 && !call(myBlocks[0].Values.data(), theCount));
+        return !myIsStopped;
+      }
+      std::unique_lock<std::mutex> aLock(myMutex);
+      if (theCount == 0)
+        return !myIsStopped;
+      myBlocks[myNbFilled % myBlocks.size()].Count = theCount;
+      ++myNbFilled;
+      myChanged.notify_all();
+      myChanged.wait(aLock, [&] { return myIsStopped || myNbFilled - myNbTaken < myBlocks.size(); });
+      return !myIsStopped;
+    }
+
+    //! The error of the reading, after the values before it went.
+    void Fail(std::string theMessage) { myError = std::move(theMessage); }
+
+    //! The reading ended (after its last Publish or its Fail).
+    void EndReading()
+    {
+      std::lock_guard<std::mutex> aLock(myMutex);
+      myIsReadingDone = true;
+      myChanged.notify_all();
+    }
+
+    //! Hands the blocks published by the reading thread to the callback
+    //! until the reading ended or the callback stopped.
+    void Consume()
+    {
+      std::unique_lock<std::mutex> aLock(myMutex);
+      for (;;)
+      {
+        myChanged.wait(aLock, [&] { return myNbTaken < myNbFilled || myIsReadingDone; });
+        if (myNbTaken == myNbFilled)
+          return;
+        Block& aBlock = myBlocks[myNbTaken % myBlocks.size()];
+        aLock.unlock();
+        bool isGoingOn = false;
+        try
+        {
+          isGoingOn = call(aBlock.Values.data(), aBlock.Count);
+        }
+        catch (...)
+        {
+          stop();
+          throw;
+        }
+        aLock.lock();
+        ++myNbTaken;
+        myIsStopped = !isGoingOn;
+        myChanged.notify_all();
+        if (myIsStopped)
+          return;
+      }
+    }
+
+  private:
+    //! Makes the reading thread stop at its next Publish.
+    void stop()
+    {
+      std::lock_guard<std::mutex> aLock(myMutex);
+      myIsStopped = true;
+      myChanged.notify_all();
+    }
+
+  public:
+    //! Reports how the element's data ended; true when all went well.
+    bool Finish(const p_ply thePly) const
+    {
+      if (myIsStopped)
+        reportError(thePly, "Aborted by user");
+      else if (!myError.empty())
+        reportError(thePly, myError);
+      return !myIsStopped && myError.empty();
+    }
+
+  private:
+    struct Block
+    {
+      std::vector<double> Values;
+      size_t Count = 0;
+    };
+
+    bool call(const double* theValues, const size_t theCount)
+    {
+      return myElement.values_cb(&myElement, theValues, long(theCount), myElement.values_pdata) != 0;
+    }
+
+  private:
+    static const size_t THE_NB_BLOCKS = 4;
+    t_ply_element_& myElement;
+    const bool myIsAsync;
+    std::vector<Block> myBlocks;
+    std::mutex myMutex;
+    std::condition_variable myChanged;
+    size_t myNbFilled = 0; //!< blocks published
+    size_t myNbTaken = 0;  //!< blocks the callback had
+    bool myIsStopped = false;
+    bool myIsReadingDone = false;
+    std::string myError;
+  };
+
+  //! Reads the values of an element in file order into theBlocks.
+  void readValues(const p_ply thePly, t_ply_element_& theElement, ValueBlocks& theBlocks)
+  {
+    double* aValues = theBlocks.Values();
     size_t aCount = 0;
     const auto flush = [&]() {
-      const long aNb = long(aCount);
+      const size_t aNb = aCount;
       aCount = 0;
-      if (aNb == 0 || theElement.values_cb(&theElement, aValues.data(), aNb, theElement.values_pdata) != 0)
-        return true;
-      reportError(thePly, "Aborted by user");
-      return false;
+      const bool isGoingOn = theBlocks.Publish(aNb);
+      aValues = theBlocks.Values();
+      return isGoingOn;
     };
     const auto fail = [&](const t_ply_property_& theProperty, const long theInstance) {
       if (flush())
-        reportError(thePly, readErrorText(&theElement, const_cast<t_ply_property_*>(&theProperty), theInstance));
-      return false;
+        theBlocks.Fail(readErrorText(&theElement, const_cast<t_ply_property_*>(&theProperty), theInstance));
     };
     // every list item takes at least its binary size, or a digit and a blank
     const bool isAscii = thePly->storage_mode == PLY_ASCII;
@@ -649,7 +774,7 @@ namespace
       if (isFixedRow && fill(thePly, aRowSize))
       {
         if (aCount + aRowKinds.size() > THE_VALUES_PER_CALL && !flush())
-          return false;
+          return;
         const char* aData = thePly->buffer.data() + thePly->pos;
         for (const ValueKind aKind : aRowKinds)
         {
@@ -657,6 +782,8 @@ namespace
           aData += sizeOf(aKind);
         }
         thePly->pos += aRowSize;
+        if (aCount == THE_VALUES_PER_CALL && !flush())
+          return;
         continue;
       }
       for (const t_ply_property_& aProperty : theElement.properties)
@@ -664,9 +791,12 @@ namespace
         if (aProperty.type != PLY_LIST)
         {
           if (!readValue(thePly, kindOf(aProperty.type), aValues[aCount]))
-            return fail(aProperty, anInstance);
+          {
+            fail(aProperty, anInstance);
+            return;
+          }
           if (++aCount == THE_VALUES_PER_CALL && !flush())
-            return false;
+            return;
           continue;
         }
         const ValueKind aValueKind = kindOf(aProperty.value_type);
@@ -679,34 +809,79 @@ namespace
           thePly->pos += sizeOf(aLengthKind);
         }
         else if (!readValue(thePly, aLengthKind, aLength))
-          return fail(aProperty, anInstance);
+        {
+          fail(aProperty, anInstance);
+          return;
+        }
         if (aLength < 0.0 || aLength * anItemBytes > double(bytesLeft(thePly)))
-          return fail(aProperty, anInstance);
+        {
+          fail(aProperty, anInstance);
+          return;
+        }
         aValues[aCount] = aLength;
         if (++aCount == THE_VALUES_PER_CALL && !flush())
-          return false;
+          return;
         const size_t aListSize = size_t(aLength) * sizeOf(aValueKind);
         if (!isAscii && aListSize <= THE_BUFFER_SIZE / 4 && size_t(aLength) <= THE_VALUES_PER_CALL
             && fill(thePly, aListSize))
         {
           if (aCount + size_t(aLength) > THE_VALUES_PER_CALL && !flush())
-            return false;
+            return;
           const char* aData = thePly->buffer.data() + thePly->pos;
           for (long anItem = 0; anItem < long(aLength); ++anItem, aData += sizeOf(aValueKind))
             aValues[aCount++] = decodeBinary(aData, aValueKind, toSwap);
           thePly->pos += aListSize;
+          if (aCount == THE_VALUES_PER_CALL && !flush())
+            return;
           continue;
         }
         for (long anItem = 0; anItem < long(aLength); ++anItem)
         {
           if (!readValue(thePly, aValueKind, aValues[aCount]))
-            return fail(aProperty, anInstance);
+          {
+            fail(aProperty, anInstance);
+            return;
+          }
           if (++aCount == THE_VALUES_PER_CALL && !flush())
-            return false;
+            return;
         }
       }
     }
-    return flush();
+    flush();
+  }
+
+
+  //! Rows of an element from which its values are read on a thread of their own.
+  const long THE_ROWS_READ_APART = 16384;
+
+  //! Reads the data of an element with a values callback. The values read
+  //! before an error reach the callback before it is reported, as with
+  //! property callbacks.
+  bool readElementValues(const p_ply thePly, t_ply_element_& theElement)
+  {
+    const bool isApart = theElement.ninstances >= THE_ROWS_READ_APART
+                         && OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch() > 1;
+    ValueBlocks aBlocks(theElement, isApart);
+    if (!isApart)
+    {
+      readValues(thePly, theElement, aBlocks);
+      return aBlocks.Finish(thePly);
+    }
+    std::thread aReader([&]() {
+      readValues(thePly, theElement, aBlocks);
+      aBlocks.EndReading();
+    });
+    try
+    {
+      aBlocks.Consume();
+    }
+    catch (...)
+    {
+      aReader.join();
+      throw;
+    }
+    aReader.join();
+    return aBlocks.Finish(thePly);
   }
 
   //------------------------------------------------------------------------
