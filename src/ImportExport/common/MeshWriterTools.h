@@ -60,7 +60,15 @@ namespace MeshWriterTools
     OSD_ThreadPool::Launcher aLauncher(*aPool, std::min(theNbBlocks, aPool->NbDefaultThreadsToLaunch()));
     const int aMaxAhead = 4 * aLauncher.NbThreads();
     std::mutex aMutex;
-    std::condition_variable aNextMoved;
+    // A thread waits for its block's turn on a variable of its own (shared
+    // by blocks far apart): moving on wakes the thread of the block let in,
+    // not all of them.
+    std::vector<std::condition_variable> aTurns(64);
+    const auto turnOf = [&](const int theBlock) -> std::condition_variable& { return aTurns[size_t(theBlock) % aTurns.size()]; };
+    const auto wakeAll = [&]() {
+      for (std::condition_variable& aTurn : aTurns)
+        aTurn.notify_all();
+    };
     std::vector<std::unique_ptr<BufferT>> aFree;
     std::map<int, std::unique_ptr<BufferT>> aReady; // null: the block failed
     int aNext = 0;
@@ -76,7 +84,7 @@ namespace MeshWriterTools
       std::unique_ptr<BufferT> aBuffer;
       {
         std::unique_lock<std::mutex> aLock(aMutex);
-        aNextMoved.wait(aLock, [&] { return isStopped || theBlock < aNext + aheadLimit(); });
+        turnOf(theBlock).wait(aLock, [&] { return isStopped || theBlock < aNext + aheadLimit(); });
         if (isStopped)
           return;
         if (!aFree.empty())
@@ -101,7 +109,7 @@ namespace MeshWriterTools
       const size_t aBytes = HeldBytes(*aBuffer);
       std::unique_lock<std::mutex> aLock(aMutex);
       if (aLargest == 0 && aBytes > 0)
-        aNextMoved.notify_all(); // the waiting threads now know what a buffer takes
+        wakeAll(); // the waiting threads now know what a buffer takes
       aLargest = std::max(aLargest, aBytes);
       if (isStopped)
         return;
@@ -127,13 +135,16 @@ namespace MeshWriterTools
         aLock.lock();
         aFree.push_back(std::move(aWritten));
         if (!isWritten)
+        {
           isStopped = isWriteStop = true;
+          wakeAll();
+        }
         else
-          ++aNext;
-        aNextMoved.notify_all();
+          turnOf(++aNext + aheadLimit() - 1).notify_all();
       }
+      if (isStopped)
+        wakeAll();
       isWriting = false;
-      aNextMoved.notify_all();
     });
     if (anError)
       std::rethrow_exception(anError);
