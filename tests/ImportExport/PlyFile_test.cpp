@@ -57,22 +57,31 @@ namespace
     return long(aLog->Calls.size()) == aLog->StopAfter ? 0 : 1;
   }
 
-  //! Reads theText through a memory stream, registering every property.
-  bool readText(const std::string& theText, ReadLog& theLog)
+  //! Reads theText through a memory stream, errors to theErrorCb with
+  //! theLog, the callbacks registered by theRegister(ply) once the header is read.
+  template <class LogT, class RegisterFunc>
+  bool readTextWith(const std::string& theText, p_ply_error_cb theErrorCb, LogT& theLog, const RegisterFunc& theRegister)
   {
     FILE* aFile = fmemopen(const_cast<char*>(theText.data()), theText.size(), "rb");
     if (aFile == nullptr)
       return false;
-    p_ply aPly = ply_open_from_file(aFile, logError, 0, &theLog);
+    p_ply aPly = ply_open_from_file(aFile, theErrorCb, 0, &theLog);
     bool isOk = ply_read_header(aPly) == 1;
     if (isOk)
     {
-      PlyTestTools::SetCallbackOnEveryProperty(aPly, logValue, &theLog);
+      theRegister(aPly);
       isOk = ply_read(aPly) == 1;
     }
     ply_close(aPly);
     std::fclose(aFile);
     return isOk;
+  }
+
+  //! Reads theText through a memory stream, registering every property.
+  bool readText(const std::string& theText, ReadLog& theLog)
+  {
+    return readTextWith(theText, logError, theLog,
+                        [&](p_ply thePly) { PlyTestTools::SetCallbackOnEveryProperty(thePly, logValue, &theLog); });
   }
 
   //! A small mesh: vertex (x, y, z float, red uchar), face (list uchar uint).
@@ -402,26 +411,16 @@ namespace
   //! Reads theText with a values callback on every element.
   bool readTextInBlocks(const std::string& theText, BlockLog& theLog)
   {
-    FILE* aFile = fmemopen(const_cast<char*>(theText.data()), theText.size(), "rb");
-    if (aFile == nullptr)
-      return false;
-    p_ply aPly = ply_open_from_file(aFile, logBlockError, 0, &theLog);
-    bool isOk = ply_read_header(aPly) == 1;
-    if (isOk)
-    {
-      for (p_ply_element anElem = ply_get_next_element(aPly, nullptr); anElem != nullptr;
-           anElem = ply_get_next_element(aPly, anElem))
+    return readTextWith(theText, logBlockError, theLog, [&](p_ply thePly) {
+      for (p_ply_element anElem = ply_get_next_element(thePly, nullptr); anElem != nullptr;
+           anElem = ply_get_next_element(thePly, anElem))
       {
         const char* aName = nullptr;
         long aCount = 0;
         ply_get_element_info(anElem, &aName, &aCount);
-        EXPECT_EQ(aCount, ply_set_read_values_cb(aPly, aName, logValues, &theLog));
+        EXPECT_EQ(aCount, ply_set_read_values_cb(thePly, aName, logValues, &theLog));
       }
-      isOk = ply_read(aPly) == 1;
-    }
-    ply_close(aPly);
-    std::fclose(aFile);
-    return isOk;
+    });
   }
 
   //! Many rows of every type, long and empty lists: rows enough for the

@@ -16,6 +16,7 @@
 #include <limits>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -859,28 +860,38 @@ namespace
   //! property callbacks.
   bool readElementValues(const p_ply thePly, t_ply_element_& theElement)
   {
-    const bool isApart = theElement.ninstances >= THE_ROWS_READ_APART
-                         && OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch() > 1;
-    ValueBlocks aBlocks(theElement, isApart);
-    if (!isApart)
+    if (theElement.ninstances >= THE_ROWS_READ_APART && OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch() > 1)
     {
-      readValues(thePly, theElement, aBlocks);
-      return aBlocks.Finish(thePly);
+      ValueBlocks aBlocks(theElement, true);
+      std::thread aReader;
+      try
+      {
+        aReader = std::thread([&]() {
+          readValues(thePly, theElement, aBlocks);
+          aBlocks.EndReading();
+        });
+      }
+      catch (const std::system_error&)
+      {
+        // no thread to be had: the values are read on this one
+      }
+      if (aReader.joinable())
+      {
+        try
+        {
+          aBlocks.Consume();
+        }
+        catch (...)
+        {
+          aReader.join();
+          throw;
+        }
+        aReader.join();
+        return aBlocks.Finish(thePly);
+      }
     }
-    std::thread aReader([&]() {
-      readValues(thePly, theElement, aBlocks);
-      aBlocks.EndReading();
-    });
-    try
-    {
-      aBlocks.Consume();
-    }
-    catch (...)
-    {
-      aReader.join();
-      throw;
-    }
-    aReader.join();
+    ValueBlocks aBlocks(theElement, false);
+    readValues(thePly, theElement, aBlocks);
     return aBlocks.Finish(thePly);
   }
 
