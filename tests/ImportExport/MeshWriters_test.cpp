@@ -10,6 +10,8 @@
 #include <AIS_InteractiveContext.hxx>
 
 #include <Interface_Static.hxx>
+#include <OSD_ThreadPool.hxx>
+#include <atomic>
 #include <functional>
 #include <TDataStd_Name.hxx>
 #include <XCAFDoc_ColorTool.hxx>
@@ -352,4 +354,53 @@ TEST(MeshWritersTest, ObjTextureCopiedOnce)
     ++aNbMaps;
   EXPECT_EQ(2u, aNbMaps) << aMtl;
   EXPECT_TRUE(FileExists(aDir + "/t_textures/wood.png"));
+}
+
+// Blocks encoded on all threads are written in order, and the blocks held
+// at once (encoding or waiting for their turn) stay within the byte budget:
+// as many as it holds of the largest, at least one, at most four per thread.
+TEST(MeshWritersTest, BlocksHeldAheadStayWithinTheBudget)
+{
+  struct Case
+  {
+    const char* Name;
+    size_t BlockBytes;
+    int NbBlocks;
+  };
+  const Case THE_CASES[] = {
+    { "small blocks: four per thread", 1024, 200 },
+    { "a fifth of the budget each", MeshWriterTools::THE_BYTES_AHEAD / 5, 40 },
+    { "blocks above the budget, one at a time", MeshWriterTools::THE_BYTES_AHEAD + 1, 12 },
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const int aNbThreads = std::min(aCase.NbBlocks, OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch());
+    const size_t aLimit = std::min<size_t>(std::max<size_t>(MeshWriterTools::THE_BYTES_AHEAD / aCase.BlockBytes, 1),
+                                           size_t(4 * aNbThreads));
+    std::atomic<int> aHeld(0), aMaxHeld(0);
+    std::vector<int> aWritten;
+    int aFailed = 0;
+    const bool isDone = MeshWriterTools::WriteBlocksInOrder(aCase.NbBlocks, std::vector<char>(),
+      [&](const int theBlock, std::vector<char>& theBuffer) {
+        const int aNow = ++aHeld;
+        for (int aMax = aMaxHeld.load(); aNow > aMax && !aMaxHeld.compare_exchange_weak(aMax, aNow);)
+          ;
+        theBuffer.assign(aCase.BlockBytes, char(theBlock));
+        return true;
+      },
+      [&](const int theBlock, const std::vector<char>& theBuffer) {
+        EXPECT_EQ(char(theBlock), theBuffer.back());
+        aWritten.push_back(theBlock);
+        --aHeld;
+        return true;
+      },
+      aFailed);
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(-1, aFailed);
+    ASSERT_EQ(size_t(aCase.NbBlocks), aWritten.size());
+    for (int aBlock = 0; aBlock < aCase.NbBlocks; ++aBlock)
+      ASSERT_EQ(aBlock, aWritten[size_t(aBlock)]);
+    EXPECT_LE(size_t(aMaxHeld.load()), aLimit);
+  }
 }

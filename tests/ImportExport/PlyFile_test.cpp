@@ -57,22 +57,31 @@ namespace
     return long(aLog->Calls.size()) == aLog->StopAfter ? 0 : 1;
   }
 
-  //! Reads theText through a memory stream, registering every property.
-  bool readText(const std::string& theText, ReadLog& theLog)
+  //! Reads theText through a memory stream, errors to theErrorCb with
+  //! theLog, the callbacks registered by theRegister(ply) once the header is read.
+  template <class LogT, class RegisterFunc>
+  bool readTextWith(const std::string& theText, p_ply_error_cb theErrorCb, LogT& theLog, const RegisterFunc& theRegister)
   {
     FILE* aFile = fmemopen(const_cast<char*>(theText.data()), theText.size(), "rb");
     if (aFile == nullptr)
       return false;
-    p_ply aPly = ply_open_from_file(aFile, logError, 0, &theLog);
+    p_ply aPly = ply_open_from_file(aFile, theErrorCb, 0, &theLog);
     bool isOk = ply_read_header(aPly) == 1;
     if (isOk)
     {
-      PlyTestTools::SetCallbackOnEveryProperty(aPly, logValue, &theLog);
+      theRegister(aPly);
       isOk = ply_read(aPly) == 1;
     }
     ply_close(aPly);
     std::fclose(aFile);
     return isOk;
+  }
+
+  //! Reads theText through a memory stream, registering every property.
+  bool readText(const std::string& theText, ReadLog& theLog)
+  {
+    return readTextWith(theText, logError, theLog,
+                        [&](p_ply thePly) { PlyTestTools::SetCallbackOnEveryProperty(thePly, logValue, &theLog); });
   }
 
   //! A small mesh: vertex (x, y, z float, red uchar), face (list uchar uint).
@@ -368,4 +377,146 @@ TEST(PlyFile, LargeAsciiFileCrossesBufferBoundaries)
   for (int i = 0; i < aNb; ++i)
     ASSERT_EQ(i * 1.0e-3 + 1.0 / 7.0, aLog.Calls[size_t(i)].Value) << i;
   std::remove(aPath.c_str());
+}
+
+namespace
+{
+  //! The values a values callback had, in order, and the errors.
+  struct BlockLog
+  {
+    std::vector<std::string> Errors;
+    std::vector<double> Values;
+    long StopAfter = -1; // the callback returns 0 at this value
+  };
+
+  void logBlockError(p_ply thePly, const char* theMessage)
+  {
+    void* aData = nullptr;
+    ply_get_ply_user_data(thePly, &aData, nullptr);
+    static_cast<BlockLog*>(aData)->Errors.emplace_back(theMessage);
+  }
+
+  int logValues(p_ply_element, const double* theValues, const long theCount, void* theData)
+  {
+    BlockLog& aLog = *static_cast<BlockLog*>(theData);
+    for (long aValue = 0; aValue < theCount; ++aValue)
+    {
+      aLog.Values.push_back(theValues[aValue]);
+      if (long(aLog.Values.size()) == aLog.StopAfter)
+        return 0;
+    }
+    return 1;
+  }
+
+  //! Reads theText with a values callback on every element.
+  bool readTextInBlocks(const std::string& theText, BlockLog& theLog)
+  {
+    return readTextWith(theText, logBlockError, theLog, [&](p_ply thePly) {
+      for (p_ply_element anElem = ply_get_next_element(thePly, nullptr); anElem != nullptr;
+           anElem = ply_get_next_element(thePly, anElem))
+      {
+        const char* aName = nullptr;
+        long aCount = 0;
+        ply_get_element_info(anElem, &aName, &aCount);
+        EXPECT_EQ(aCount, ply_set_read_values_cb(thePly, aName, logValues, &theLog));
+      }
+    });
+  }
+
+  //! Many rows of every type, long and empty lists: rows enough for the
+  //! values to be read apart from the callback.
+  std::string writeLargeMesh(const e_ply_storage_mode theMode)
+  {
+    char* aData = nullptr;
+    size_t aSize = 0;
+    FILE* aFile = open_memstream(&aData, &aSize);
+    p_ply aPly = ply_create_to_file(aFile, theMode, nullptr, 0, nullptr);
+    const int aNbRows = 40000;
+    ply_add_element(aPly, "vertex", aNbRows);
+    const e_ply_type aTypes[] = {PLY_CHAR, PLY_UCHAR, PLY_SHORT, PLY_USHORT, PLY_INT, PLY_UINT, PLY_FLOAT, PLY_DOUBLE};
+    for (const e_ply_type aType : aTypes)
+      ply_add_scalar_property(aPly, (std::string("p") + char('a' + int(aType))).c_str(), aType);
+    ply_add_element(aPly, "face", aNbRows / 2);
+    ply_add_list_property(aPly, "vertex_indices", PLY_UCHAR, PLY_INT);
+    ply_add_scalar_property(aPly, "q", PLY_FLOAT);
+    ply_add_list_property(aPly, "long", PLY_USHORT, PLY_DOUBLE);
+    ply_write_header(aPly);
+    for (int aRow = 0; aRow < aNbRows; ++aRow)
+    {
+      const double aValues[] = {double(aRow % 200 - 100), double(aRow % 256), double(aRow % 60000 - 30000),
+                                double(aRow % 65536), -double(aRow) * 1001.0, double(aRow) * 77.0,
+                                aRow * 0.25 - 3.0, aRow / 7.0};
+      for (const double aValue : aValues)
+        ply_write(aPly, aValue);
+    }
+    for (int aRow = 0; aRow < aNbRows / 2; ++aRow)
+    {
+      const int aNbCorners = aRow % 5 + 2;
+      ply_write(aPly, aNbCorners);
+      for (int aCorner = 0; aCorner < aNbCorners; ++aCorner)
+        ply_write(aPly, aRow + aCorner * 3);
+      ply_write(aPly, aRow * 0.5);
+      // a list longer than a read buffer holds, now and then, and often none
+      const int aLength = aRow % 4999 == 0 ? 9000 : aRow % 3;
+      ply_write(aPly, aLength);
+      for (int anItem = 0; anItem < aLength; ++anItem)
+        ply_write(aPly, anItem * 0.125);
+    }
+    ply_close(aPly);
+    std::fclose(aFile);
+    std::string aText(aData, aSize);
+    std::free(aData);
+    return aText;
+  }
+
+  //! The values the property callbacks and the values callback have, their errors and results, are one.
+  void expectSameAsPropertyCallbacks(const std::string& theText, const long theStopAfter)
+  {
+    ReadLog aByProperty;
+    BlockLog aByBlocks;
+    aByProperty.StopAfter = theStopAfter;
+    aByBlocks.StopAfter = theStopAfter;
+    const bool isReadByProperty = readText(theText, aByProperty);
+    EXPECT_EQ(isReadByProperty, readTextInBlocks(theText, aByBlocks));
+    EXPECT_EQ(aByProperty.Errors, aByBlocks.Errors);
+    ASSERT_EQ(aByProperty.Calls.size(), aByBlocks.Values.size());
+    for (size_t aValue = 0; aValue < aByBlocks.Values.size(); ++aValue)
+      ASSERT_EQ(aByProperty.Calls[aValue].Value, aByBlocks.Values[aValue]) << "value " << aValue;
+  }
+}
+
+// Values read in blocks are those the property callbacks have, one for one,
+// and a file cut anywhere, a list too long for the file or a callback that
+// stops ends the read with the same error after the same values.
+TEST(PlyFile, ValuesInBlocksAreThoseOfThePropertyCallbacks)
+{
+  const struct
+  {
+    const char* Name;
+    std::string Text;
+  } aCases[] = {
+    {"ascii", writeMesh(PLY_ASCII)},
+    {"little endian", writeMesh(PLY_LITTLE_ENDIAN)},
+    {"big endian", writeMesh(PLY_BIG_ENDIAN)},
+    {"large, little endian", writeLargeMesh(PLY_LITTLE_ENDIAN)},
+    {"large, big endian", writeLargeMesh(PLY_BIG_ENDIAN)},
+    {"large, ascii", writeLargeMesh(PLY_ASCII)},
+    {"list longer than the file", "ply\nformat binary_little_endian 1.0\nelement f 2\nproperty list uchar int i\n"
+                                  "end_header\n" + std::string("\1\7\0\0\0\xff\1\0\0\0", 10)},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const size_t aDataStart = aCase.Text.find("end_header\n") + 11;
+    const size_t aDataSize = aCase.Text.size() - aDataStart;
+    expectSameAsPropertyCallbacks(aCase.Text, -1);
+    // cut in a row, in a list, at a block's end; the small files at every byte
+    std::vector<size_t> aCuts = {1, aDataSize / 3, aDataSize / 2 + 1, aDataSize - 1};
+    for (size_t aCut = 0; aDataSize < 200 && aCut < aDataSize; ++aCut)
+      aCuts.push_back(aCut);
+    for (const size_t aCut : aCuts)
+      expectSameAsPropertyCallbacks(aCase.Text.substr(0, aDataStart + std::min(aCut, aDataSize)), -1);
+    for (const long aStop : {1L, 5L, 16384L, 16385L, 200000L})
+      expectSameAsPropertyCallbacks(aCase.Text, aStop);
+  }
 }

@@ -29,10 +29,18 @@ public:
 
   bool IsOpen() const { return myFile != nullptr; }
 
-  //! Writes raw bytes; false when not all were written.
+  //! Writes raw bytes; false when not all were written. Every so many
+  //! bytes the system is asked to start writing them to the disk, so that
+  //! the sync before the file is put in place has little left to wait for.
   bool Write(const void* theData, size_t theSize)
   {
-    return std::fwrite(theData, 1, theSize, myFile) == theSize || noteError();
+    if (std::fwrite(theData, 1, theSize, myFile) != theSize)
+      return noteError();
+    myUnflushed += theSize;
+    if (myUnflushed < THE_FLUSH_STEP)
+      return true;
+    myUnflushed = 0;
+    return OSD_FileTransaction::StartFlush(myFile) || noteError();
   }
 
   //! Notes the system error of a write made directly on myFile that failed;
@@ -66,9 +74,11 @@ public:
   TCollection_AsciiString myPath;
 
 private:
+  static const size_t THE_FLUSH_STEP = size_t(8) << 20;
   std::unique_ptr<OSD_FileTransaction> myOwnTransaction;
   OSD_FileTransaction* myTransaction;
   int myError;
+  size_t myUnflushed = 0; //!< bytes written since the system was last asked to write
 };
 
 #endif

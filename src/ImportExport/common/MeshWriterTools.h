@@ -28,10 +28,22 @@
 //! faces, in one order for every pass over the document.
 namespace MeshWriterTools
 {
+  //! Bytes of encoded blocks held at once by WriteBlocksInOrder beyond the one to write next.
+  const size_t THE_BYTES_AHEAD = size_t(2) << 20;
+
+  //! The bytes a buffer of WriteBlocksInOrder holds (other buffer types give their own).
+  template <class T>
+  size_t HeldBytes(const std::vector<T>& theBuffer)
+  {
+    return theBuffer.capacity() * sizeof(T);
+  }
+
   //! Encodes blocks 0 .. theNbBlocks - 1 on the threads of the kernel's pool
   //! and hands each to theWrite in block order, as soon as the blocks before
-  //! it went; a thread that runs too far ahead waits, so that only a few
-  //! blocks per thread are held at once. theEncode(block, buffer) fills a
+  //! it went; a thread that runs too far ahead waits, so that the buffers
+  //! held at once take about THE_BYTES_AHEAD (as many as fit, by the bytes
+  //! HeldBytes gives for the largest; at least one, at most four per
+  //! thread). theEncode(block, buffer) fills a
   //! buffer (a copy of theModel, reused) and answers false when the block
   //! cannot be encoded: the blocks before it are written, theFailed receives
   //! it and nothing after it is written. theWrite(block, buffer), called
@@ -48,17 +60,31 @@ namespace MeshWriterTools
     OSD_ThreadPool::Launcher aLauncher(*aPool, std::min(theNbBlocks, aPool->NbDefaultThreadsToLaunch()));
     const int aMaxAhead = 4 * aLauncher.NbThreads();
     std::mutex aMutex;
-    std::condition_variable aNextMoved;
+    // A thread waits for its block's turn on a variable of its own (shared
+    // by blocks far apart): moving on wakes the thread of the block let in,
+    // not all of them.
+    std::vector<std::condition_variable> aTurns(64);
+    const auto turnOf = [&](const int theBlock) -> std::condition_variable& { return aTurns[size_t(theBlock) % aTurns.size()]; };
+    const auto wakeAll = [&]() {
+      for (std::condition_variable& aTurn : aTurns)
+        aTurn.notify_all();
+    };
     std::vector<std::unique_ptr<BufferT>> aFree;
     std::map<int, std::unique_ptr<BufferT>> aReady; // null: the block failed
     int aNext = 0;
     bool isStopped = false, isWriteStop = false, isWriting = false;
+    // Blocks ahead of the next to write are bounded by the bytes of the
+    // largest buffer seen: until one is known, only the next one goes.
+    size_t aLargest = 0;
+    const auto aheadLimit = [&]() {
+      return aLargest == 0 ? 1 : int(std::min<size_t>(std::max<size_t>(THE_BYTES_AHEAD / aLargest, 1), size_t(aMaxAhead)));
+    };
     std::exception_ptr anError;
     aLauncher.Perform(0, theNbBlocks, [&](const int, const int theBlock) {
       std::unique_ptr<BufferT> aBuffer;
       {
         std::unique_lock<std::mutex> aLock(aMutex);
-        aNextMoved.wait(aLock, [&] { return isStopped || theBlock < aNext + aMaxAhead; });
+        turnOf(theBlock).wait(aLock, [&] { return isStopped || theBlock < aNext + aheadLimit(); });
         if (isStopped)
           return;
         if (!aFree.empty())
@@ -80,7 +106,11 @@ namespace MeshWriterTools
         if (!anError)
           anError = std::current_exception();
       }
+      const size_t aBytes = HeldBytes(*aBuffer);
       std::unique_lock<std::mutex> aLock(aMutex);
+      if (aLargest == 0 && aBytes > 0)
+        wakeAll(); // the waiting threads now know what a buffer takes
+      aLargest = std::max(aLargest, aBytes);
       if (isStopped)
         return;
       aReady[theBlock] = isEncoded ? std::move(aBuffer) : std::unique_ptr<BufferT>();
@@ -105,13 +135,16 @@ namespace MeshWriterTools
         aLock.lock();
         aFree.push_back(std::move(aWritten));
         if (!isWritten)
+        {
           isStopped = isWriteStop = true;
+          wakeAll();
+        }
         else
-          ++aNext;
-        aNextMoved.notify_all();
+          turnOf(++aNext + aheadLimit() - 1).notify_all();
       }
+      if (isStopped)
+        wakeAll();
       isWriting = false;
-      aNextMoved.notify_all();
     });
     if (anError)
       std::rethrow_exception(anError);
@@ -252,6 +285,7 @@ namespace MeshWriterTools
     void Clear() { mySize = 0; }
     const char* Data() const { return myBytes.data(); }
     size_t Size() const { return mySize; }
+    size_t Capacity() const { return myBytes.capacity(); }
 
   private:
     static const size_t THE_NUMBER_ROOM = 32;
@@ -267,6 +301,8 @@ namespace MeshWriterTools
     std::vector<char> myBytes;
     size_t mySize;
   };
+
+  inline size_t HeldBytes(const TextBlock& theBlock) { return theBlock.Capacity(); }
 
   //! How WriteLines ended.
   enum LinesStatus

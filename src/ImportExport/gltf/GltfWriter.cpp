@@ -41,6 +41,8 @@ namespace
     }
   };
 
+  size_t HeldBytes(const BinBlock& theBlock) { return theBlock.Bytes.capacity(); }
+
   //! Items 0 .. theNbItems - 1 of an accessor: theEncode(block, item) puts
   //! each into a block, blocks are encoded on all threads and, in order,
   //! handed to theDone(block) and written to theStream.

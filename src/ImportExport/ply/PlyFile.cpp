@@ -3,16 +3,21 @@
 #include <OSD_FileTransaction.hxx>
 #include <OSD_OpenFile.hxx>
 #include <OSD_TextFile.hxx>
+#include <OSD_ThreadPool.hxx>
 #include <Standard_CString.hxx>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 struct t_ply_property_
@@ -31,6 +36,8 @@ struct t_ply_element_
   std::string name;
   long ninstances = 0;
   std::deque<t_ply_property_> properties; // stable addresses for the handles given out
+  p_ply_read_values_cb values_cb = nullptr; // replaces the properties' callbacks when set
+  void* values_pdata = nullptr;
 };
 
 struct t_ply_argument_
@@ -402,6 +409,27 @@ namespace
     return aValue;
   }
 
+  //! Whether the binary data is in the other byte order than this machine's.
+  bool isSwapped(const p_ply thePly)
+  {
+    return (thePly->storage_mode == PLY_BIG_ENDIAN) == isMachineLittleEndian();
+  }
+
+  inline double decodeBinary(const char* theData, const ValueKind theKind, const bool theToSwap)
+  {
+    switch (theKind)
+    {
+      case Kind_Int8: return double(loadBinary<int8_t>(theData, false));
+      case Kind_UInt8: return double(loadBinary<uint8_t>(theData, false));
+      case Kind_Int16: return double(loadBinary<int16_t>(theData, theToSwap));
+      case Kind_UInt16: return double(loadBinary<uint16_t>(theData, theToSwap));
+      case Kind_Int32: return double(loadBinary<int32_t>(theData, theToSwap));
+      case Kind_UInt32: return double(loadBinary<uint32_t>(theData, theToSwap));
+      case Kind_Float32: return double(loadBinary<float>(theData, theToSwap));
+      default: return loadBinary<double>(theData, theToSwap);
+    }
+  }
+
   //! Reads one value of theKind; false on a truncated file or a malformed value.
   bool readValue(const p_ply thePly, const ValueKind theKind, double& theValue)
   {
@@ -422,20 +450,8 @@ namespace
     const size_t aSize = sizeOf(theKind);
     if (!fill(thePly, aSize))
       return false;
-    const char* aData = thePly->buffer.data() + thePly->pos;
+    theValue = decodeBinary(thePly->buffer.data() + thePly->pos, theKind, isSwapped(thePly));
     thePly->pos += aSize;
-    const bool toSwap = (thePly->storage_mode == PLY_BIG_ENDIAN) == isMachineLittleEndian();
-    switch (theKind)
-    {
-      case Kind_Int8: theValue = double(loadBinary<int8_t>(aData, false)); break;
-      case Kind_UInt8: theValue = double(loadBinary<uint8_t>(aData, false)); break;
-      case Kind_Int16: theValue = double(loadBinary<int16_t>(aData, toSwap)); break;
-      case Kind_UInt16: theValue = double(loadBinary<uint16_t>(aData, toSwap)); break;
-      case Kind_Int32: theValue = double(loadBinary<int32_t>(aData, toSwap)); break;
-      case Kind_UInt32: theValue = double(loadBinary<uint32_t>(aData, toSwap)); break;
-      case Kind_Float32: theValue = double(loadBinary<float>(aData, toSwap)); break;
-      case Kind_Float64: theValue = loadBinary<double>(aData, toSwap); break;
-    }
     return true;
   }
 
@@ -591,6 +607,292 @@ namespace
   {
     return "Error reading '" + theProperty->name + "' of '" + theElement->name + "' number "
            + std::to_string(theInstance);
+  }
+
+  //! Values handed to an element's values callback per call.
+  const size_t THE_VALUES_PER_CALL = 16384;
+
+  //! Where the values of an element with a values callback go: blocks of
+  //! THE_VALUES_PER_CALL values handed to the callback on the calling
+  //! thread, at once or, when the values are read on a thread of their
+  //! own, a few blocks behind the reading. The reading never reports: the
+  //! error it met is reported once the callback had the values before it.
+  class ValueBlocks
+  {
+  public:
+    ValueBlocks(t_ply_element_& theElement, const bool theIsAsync)
+    : myElement(theElement), myIsAsync(theIsAsync), myBlocks(theIsAsync ? THE_NB_BLOCKS : 1)
+    {
+      for (Block& aBlock : myBlocks)
+        aBlock.Values.resize(THE_VALUES_PER_CALL);
+    }
+
+    //! The block being filled.
+    double* Values() { return myBlocks[myNbFilled % myBlocks.size()].Values.data(); }
+
+    //! Hands over theCount values of the block being filled; false when
+    //! the callback stopped (the reading stops too).
+    bool Publish(const size_t theCount)
+    {
+      if (!myIsAsync)
+      {
+        myIsStopped = myIsStopped || (theCount > 0 && !call(myBlocks[0].Values.data(), theCount));
+        return !myIsStopped;
+      }
+      std::unique_lock<std::mutex> aLock(myMutex);
+      if (theCount == 0)
+        return !myIsStopped;
+      myBlocks[myNbFilled % myBlocks.size()].Count = theCount;
+      ++myNbFilled;
+      myChanged.notify_all();
+      myChanged.wait(aLock, [&] { return myIsStopped || myNbFilled - myNbTaken < myBlocks.size(); });
+      return !myIsStopped;
+    }
+
+    //! The error of the reading, after the values before it went.
+    void Fail(std::string theMessage) { myError = std::move(theMessage); }
+
+    //! The reading ended (after its last Publish or its Fail).
+    void EndReading()
+    {
+      std::lock_guard<std::mutex> aLock(myMutex);
+      myIsReadingDone = true;
+      myChanged.notify_all();
+    }
+
+    //! Hands the blocks published by the reading thread to the callback
+    //! until the reading ended or the callback stopped.
+    void Consume()
+    {
+      std::unique_lock<std::mutex> aLock(myMutex);
+      for (;;)
+      {
+        myChanged.wait(aLock, [&] { return myNbTaken < myNbFilled || myIsReadingDone; });
+        if (myNbTaken == myNbFilled)
+          return;
+        Block& aBlock = myBlocks[myNbTaken % myBlocks.size()];
+        aLock.unlock();
+        bool isGoingOn = false;
+        try
+        {
+          isGoingOn = call(aBlock.Values.data(), aBlock.Count);
+        }
+        catch (...)
+        {
+          stop();
+          throw;
+        }
+        aLock.lock();
+        ++myNbTaken;
+        myIsStopped = !isGoingOn;
+        myChanged.notify_all();
+        if (myIsStopped)
+          return;
+      }
+    }
+
+  private:
+    //! Makes the reading thread stop at its next Publish.
+    void stop()
+    {
+      std::lock_guard<std::mutex> aLock(myMutex);
+      myIsStopped = true;
+      myChanged.notify_all();
+    }
+
+  public:
+    //! Reports how the element's data ended; true when all went well.
+    bool Finish(const p_ply thePly) const
+    {
+      if (myIsStopped)
+        reportError(thePly, "Aborted by user");
+      else if (!myError.empty())
+        reportError(thePly, myError);
+      return !myIsStopped && myError.empty();
+    }
+
+  private:
+    struct Block
+    {
+      std::vector<double> Values;
+      size_t Count = 0;
+    };
+
+    bool call(const double* theValues, const size_t theCount)
+    {
+      return myElement.values_cb(&myElement, theValues, long(theCount), myElement.values_pdata) != 0;
+    }
+
+  private:
+    static const size_t THE_NB_BLOCKS = 4;
+    t_ply_element_& myElement;
+    const bool myIsAsync;
+    std::vector<Block> myBlocks;
+    std::mutex myMutex;
+    std::condition_variable myChanged;
+    size_t myNbFilled = 0; //!< blocks published
+    size_t myNbTaken = 0;  //!< blocks the callback had
+    bool myIsStopped = false;
+    bool myIsReadingDone = false;
+    std::string myError;
+  };
+
+  //! Reads the values of an element in file order into theBlocks.
+  void readValues(const p_ply thePly, t_ply_element_& theElement, ValueBlocks& theBlocks)
+  {
+    double* aValues = theBlocks.Values();
+    size_t aCount = 0;
+    const auto flush = [&]() {
+      const size_t aNb = aCount;
+      aCount = 0;
+      const bool isGoingOn = theBlocks.Publish(aNb);
+      aValues = theBlocks.Values();
+      return isGoingOn;
+    };
+    const auto fail = [&](const t_ply_property_& theProperty, const long theInstance) {
+      if (flush())
+        theBlocks.Fail(readErrorText(&theElement, const_cast<t_ply_property_*>(&theProperty), theInstance));
+    };
+    // every list item takes at least its binary size, or a digit and a blank
+    const bool isAscii = thePly->storage_mode == PLY_ASCII;
+    const bool toSwap = isSwapped(thePly);
+    // Binary rows of scalars are decoded whole from the buffer, so are short
+    // binary lists; a row or list the buffer does not hold whole (the end of
+    // the file) goes value by value, to meet the error where it is.
+    std::vector<ValueKind> aRowKinds;
+    size_t aRowSize = 0;
+    bool hasList = false;
+    for (const t_ply_property_& aProperty : theElement.properties)
+    {
+      aRowKinds.push_back(kindOf(aProperty.type));
+      aRowSize += sizeOf(aRowKinds.back());
+      hasList = hasList || aProperty.type == PLY_LIST;
+    }
+    const bool isFixedRow = !isAscii && !hasList && aRowSize <= THE_BUFFER_SIZE / 4
+                            && aRowKinds.size() <= THE_VALUES_PER_CALL;
+    for (long anInstance = 0; anInstance < theElement.ninstances; ++anInstance)
+    {
+      if (isFixedRow && fill(thePly, aRowSize))
+      {
+        if (aCount + aRowKinds.size() > THE_VALUES_PER_CALL && !flush())
+          return;
+        const char* aData = thePly->buffer.data() + thePly->pos;
+        for (const ValueKind aKind : aRowKinds)
+        {
+          aValues[aCount++] = decodeBinary(aData, aKind, toSwap);
+          aData += sizeOf(aKind);
+        }
+        thePly->pos += aRowSize;
+        if (aCount == THE_VALUES_PER_CALL && !flush())
+          return;
+        continue;
+      }
+      for (const t_ply_property_& aProperty : theElement.properties)
+      {
+        if (aProperty.type != PLY_LIST)
+        {
+          if (!readValue(thePly, kindOf(aProperty.type), aValues[aCount]))
+          {
+            fail(aProperty, anInstance);
+            return;
+          }
+          if (++aCount == THE_VALUES_PER_CALL && !flush())
+            return;
+          continue;
+        }
+        const ValueKind aValueKind = kindOf(aProperty.value_type);
+        const double anItemBytes = isAscii ? 1.0 : double(sizeOf(aValueKind));
+        double aLength = 0.0;
+        const ValueKind aLengthKind = kindOf(aProperty.length_type);
+        if (!isAscii && thePly->end - thePly->pos >= sizeOf(aLengthKind))
+        {
+          aLength = decodeBinary(thePly->buffer.data() + thePly->pos, aLengthKind, toSwap);
+          thePly->pos += sizeOf(aLengthKind);
+        }
+        else if (!readValue(thePly, aLengthKind, aLength))
+        {
+          fail(aProperty, anInstance);
+          return;
+        }
+        if (aLength < 0.0 || aLength * anItemBytes > double(bytesLeft(thePly)))
+        {
+          fail(aProperty, anInstance);
+          return;
+        }
+        aValues[aCount] = aLength;
+        if (++aCount == THE_VALUES_PER_CALL && !flush())
+          return;
+        const size_t aListSize = size_t(aLength) * sizeOf(aValueKind);
+        if (!isAscii && aListSize <= THE_BUFFER_SIZE / 4 && size_t(aLength) <= THE_VALUES_PER_CALL
+            && fill(thePly, aListSize))
+        {
+          if (aCount + size_t(aLength) > THE_VALUES_PER_CALL && !flush())
+            return;
+          const char* aData = thePly->buffer.data() + thePly->pos;
+          for (long anItem = 0; anItem < long(aLength); ++anItem, aData += sizeOf(aValueKind))
+            aValues[aCount++] = decodeBinary(aData, aValueKind, toSwap);
+          thePly->pos += aListSize;
+          if (aCount == THE_VALUES_PER_CALL && !flush())
+            return;
+          continue;
+        }
+        for (long anItem = 0; anItem < long(aLength); ++anItem)
+        {
+          if (!readValue(thePly, aValueKind, aValues[aCount]))
+          {
+            fail(aProperty, anInstance);
+            return;
+          }
+          if (++aCount == THE_VALUES_PER_CALL && !flush())
+            return;
+        }
+      }
+    }
+    flush();
+  }
+
+
+  //! Rows of an element from which its values are read on a thread of their own.
+  const long THE_ROWS_READ_APART = 16384;
+
+  //! Reads the data of an element with a values callback. The values read
+  //! before an error reach the callback before it is reported, as with
+  //! property callbacks.
+  bool readElementValues(const p_ply thePly, t_ply_element_& theElement)
+  {
+    if (theElement.ninstances >= THE_ROWS_READ_APART && OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch() > 1)
+    {
+      ValueBlocks aBlocks(theElement, true);
+      std::thread aReader;
+      try
+      {
+        aReader = std::thread([&]() {
+          readValues(thePly, theElement, aBlocks);
+          aBlocks.EndReading();
+        });
+      }
+      catch (const std::system_error&)
+      {
+        // no thread to be had: the values are read on this one
+      }
+      if (aReader.joinable())
+      {
+        try
+        {
+          aBlocks.Consume();
+        }
+        catch (...)
+        {
+          aReader.join();
+          throw;
+        }
+        aReader.join();
+        return aBlocks.Finish(thePly);
+      }
+    }
+    ValueBlocks aBlocks(theElement, false);
+    readValues(thePly, theElement, aBlocks);
+    return aBlocks.Finish(thePly);
   }
 
   //------------------------------------------------------------------------
@@ -855,6 +1157,33 @@ long ply_set_read_cb(p_ply ply, const char* element_name, const char* property_n
   return 0;
 }
 
+long ply_set_read_values_cb(p_ply ply, const char* element_name, p_ply_read_values_cb read_cb, void* pdata)
+{
+  if (ply == nullptr || element_name == nullptr)
+    return 0;
+  for (t_ply_element_& anElement : ply->elements)
+  {
+    if (anElement.name == element_name)
+    {
+      anElement.values_cb = read_cb;
+      anElement.values_pdata = pdata;
+      return anElement.ninstances;
+    }
+  }
+  return 0;
+}
+
+int ply_get_property_read_cb(p_ply_property property, p_ply_read_cb* read_cb, long* idata)
+{
+  if (property == nullptr)
+    return 0;
+  if (read_cb != nullptr)
+    *read_cb = property->read_cb;
+  if (idata != nullptr)
+    *idata = property->idata;
+  return 1;
+}
+
 int ply_get_argument_element(p_ply_argument argument, p_ply_element* element, long* instance_index)
 {
   if (argument == nullptr)
@@ -906,6 +1235,12 @@ int ply_read(p_ply ply)
     anArg.element = &anElement;
     if (anElement.properties.empty())
       continue; // nothing to read, whatever the count claims
+    if (anElement.values_cb != nullptr)
+    {
+      if (!readElementValues(ply, anElement))
+        return 0;
+      continue;
+    }
     for (long anInstance = 0; anInstance < anElement.ninstances; ++anInstance)
     {
       anArg.instance_index = anInstance;

@@ -85,6 +85,21 @@ int ply_read_header(p_ply ply);
 long ply_set_read_cb(p_ply ply, const char* element_name, const char* property_name, p_ply_read_cb read_cb,
                      void* pdata, long idata);
 
+//! Beyond the RPly call set: receives values of an element in file order
+//! (a list: its length, then its items), count of them, each call going on
+//! where the one before stopped; a call may end inside an instance. The
+//! values read before an error come before it is reported. Returning 0
+//! stops ply_read() ("Aborted by user").
+typedef int (*p_ply_read_values_cb)(p_ply_element element, const double* values, long count, void* pdata);
+
+//! Beyond the RPly call set: the element's values go in blocks to read_cb
+//! instead of one by one to its properties' callbacks; returns the
+//! element's instance count, or 0 when the element does not exist.
+long ply_set_read_values_cb(p_ply ply, const char* element_name, p_ply_read_values_cb read_cb, void* pdata);
+
+//! Beyond the RPly call set: the callback and integer registered for a property (null and 0 when none).
+int ply_get_property_read_cb(p_ply_property property, p_ply_read_cb* read_cb, long* idata);
+
 int ply_get_argument_element(p_ply_argument argument, p_ply_element* element, long* instance_index);
 
 //! For a list: length is the list length and value_index -1 for the call
@@ -158,6 +173,7 @@ public:
 
   const char* Data() const { return myBytes.data(); }
   size_t Size() const { return mySize; }
+  size_t Capacity() const { return myBytes.capacity(); }
   void Clear() { mySize = 0; }
 
 private:

@@ -12,6 +12,7 @@
 #include <Message.hxx>
 #include <NCollection_DataMap.hxx>
 #include <OSD_File.hxx>
+#include <OSD_Parallel.hxx>
 #include <OSD_Path.hxx>
 #include <RWMesh_ModelFolder.hxx>
 #include <Standard_CLocaleSentry.hxx>
@@ -49,28 +50,36 @@ namespace
     return aFile.Exists() && aFile.KindOfFile() == OSD_FILE;
   }
 
-  //! Clamps node indices into the node range; returns the number of elements changed.
+  //! Clamps node indices into the node range, blocks of elements on all
+  //! threads; returns the number of elements changed.
   int clampIndices(MeshData_Data& theMesh)
   {
+    const int THE_BLOCK = 1 << 16;
     const int aLast = theMesh.myPositions.Length() - 1;
-    int aNbBad = 0;
-    for (NCollection_Vector<NCollection_Vec4<int>>::Iterator anIter(theMesh.myElements); anIter.More(); anIter.Next())
-    {
-      NCollection_Vec4<int>& anElem = anIter.ChangeValue();
-      bool isBad = false;
-      for (int aCorner = 0; aCorner < 4; ++aCorner)
+    const int aNbElems = theMesh.myElements.Length();
+    std::vector<int> aNbBad(size_t((aNbElems + THE_BLOCK - 1) / THE_BLOCK), 0);
+    OSD_Parallel::For(0, int(aNbBad.size()), [&](const int theBlock) {
+      for (int anIndex = theBlock * THE_BLOCK; anIndex < std::min(aNbElems, (theBlock + 1) * THE_BLOCK); ++anIndex)
       {
-        if (aCorner == 3 && anElem[3] == -1)
-          break;
-        if (anElem[aCorner] < 0 || anElem[aCorner] > aLast)
+        NCollection_Vec4<int>& anElem = theMesh.myElements.ChangeValue(anIndex);
+        bool isBad = false;
+        for (int aCorner = 0; aCorner < 4; ++aCorner)
         {
-          anElem[aCorner] = anElem[aCorner] < 0 ? 0 : Max(aLast, 0);
-          isBad = true;
+          if (aCorner == 3 && anElem[3] == -1)
+            break;
+          if (anElem[aCorner] < 0 || anElem[aCorner] > aLast)
+          {
+            anElem[aCorner] = anElem[aCorner] < 0 ? 0 : Max(aLast, 0);
+            isBad = true;
+          }
         }
+        aNbBad[size_t(theBlock)] += isBad ? 1 : 0;
       }
-      aNbBad += isBad ? 1 : 0;
-    }
-    return aNbBad;
+    });
+    int aTotal = 0;
+    for (const int aCount : aNbBad)
+      aTotal += aCount;
+    return aTotal;
   }
 
   //! Every quantity of one identifier (its time steps) gets the union of their ranges.
@@ -330,6 +339,9 @@ bool PlyReader::parseHeader(PlyReaderContext& theContext, quorvane::handle<Image
     }
   }
 
+  // Blocks of values rather than a call per value: the same callbacks' work, faster.
+  theContext.ReadValuesInBlocks("vertex");
+  theContext.ReadValuesInBlocks("face");
   readComments(theContext, thePath, theTexture);
   return fitsMemory(theContext, aFacts, MemoryLimitMiB());
 }

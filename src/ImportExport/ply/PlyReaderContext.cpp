@@ -6,6 +6,7 @@
 #include <NCollection_Array1.hxx>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -131,150 +132,280 @@ void PlyReaderContext::completeVertex()
   myMesh->myPositions.Append(NCollection_Vec3<float>(float(aPos.X()), float(aPos.Y()), float(aPos.Z())));
 }
 
-int PlyReaderContext::pushVertexX(p_ply_argument theArg)
+int PlyReaderContext::pushVertexX(p_ply_argument theArg) { return pushArgument(theArg, Role_VertexX); }
+int PlyReaderContext::pushVertexY(p_ply_argument theArg) { return pushArgument(theArg, Role_VertexY); }
+int PlyReaderContext::pushVertexZ(p_ply_argument theArg) { return pushArgument(theArg, Role_VertexZ); }
+int PlyReaderContext::pushNormalX(p_ply_argument theArg) { return pushArgument(theArg, Role_NormalX); }
+int PlyReaderContext::pushNormalY(p_ply_argument theArg) { return pushArgument(theArg, Role_NormalY); }
+int PlyReaderContext::pushNormalZ(p_ply_argument theArg) { return pushArgument(theArg, Role_NormalZ); }
+int PlyReaderContext::pushVertexRed(p_ply_argument theArg) { return pushArgument(theArg, Role_Red); }
+int PlyReaderContext::pushVertexGreen(p_ply_argument theArg) { return pushArgument(theArg, Role_Green); }
+int PlyReaderContext::pushVertexBlue(p_ply_argument theArg) { return pushArgument(theArg, Role_Blue); }
+int PlyReaderContext::pushVertexAlpha(p_ply_argument theArg) { return pushArgument(theArg, Role_Alpha); }
+int PlyReaderContext::pushVertexST(p_ply_argument theArg) { return pushArgument(theArg, Role_ST); }
+int PlyReaderContext::pushNodeProp(p_ply_argument theArg) { return pushArgument(theArg, Role_NodeProp); }
+int PlyReaderContext::pushElemProp(p_ply_argument theArg) { return pushArgument(theArg, Role_ElemProp); }
+int PlyReaderContext::pushNode(p_ply_argument theArg) { return pushArgument(theArg, Role_Node); }
+int PlyReaderContext::pushElementNodeST(p_ply_argument theArg) { return pushArgument(theArg, Role_ElementNodeST); }
+
+int PlyReaderContext::pushArgument(p_ply_argument theArg, const Role theRole)
 {
-  long anIData = 0;
+  long anIData = 0, aLength = 0, anIndex = 0;
   PlyReaderContext& aCtx = contextOf(theArg, anIData);
-  aCtx.myX = ply_get_argument_value(theArg);
-  if (++aCtx.myNbPendingSteps < THE_PROGRESS_BATCH)
-    return 1;
-  if (aCtx.myVertexScope)
-    aCtx.myVertexScope->Next(double(aCtx.myNbPendingSteps));
-  aCtx.myNbPendingSteps = 0;
-  return !aCtx.myProgress.IsNull() && aCtx.myProgress->UserBreak() ? 0 : 1;
-}
-
-int PlyReaderContext::pushVertexY(p_ply_argument theArg)
-{
-  long anIData = 0;
-  PlyReaderContext& aCtx = contextOf(theArg, anIData);
-  aCtx.myY = ply_get_argument_value(theArg);
-  if (anIData == 1)
-  {
-    aCtx.myZ = 0.0;
-    aCtx.completeVertex();
-  }
-  return 1;
-}
-
-int PlyReaderContext::pushVertexZ(p_ply_argument theArg)
-{
-  long anIData = 0;
-  PlyReaderContext& aCtx = contextOf(theArg, anIData);
-  aCtx.myZ = ply_get_argument_value(theArg);
-  if (anIData == 1)
-    aCtx.completeVertex();
-  return 1;
-}
-
-int PlyReaderContext::pushNormalX(p_ply_argument theArg)
-{
-  long anIData = 0;
-  contextOf(theArg, anIData).myNX = ply_get_argument_value(theArg);
-  return 1;
-}
-
-int PlyReaderContext::pushNormalY(p_ply_argument theArg)
-{
-  long anIData = 0;
-  contextOf(theArg, anIData).myNY = ply_get_argument_value(theArg);
-  return 1;
-}
-
-int PlyReaderContext::pushNormalZ(p_ply_argument theArg)
-{
-  long anIData = 0;
-  PlyReaderContext& aCtx = contextOf(theArg, anIData);
-  aCtx.myNZ = ply_get_argument_value(theArg);
-  aCtx.myMesh->myNormals.Append(NCollection_Vec3<float>(float(aCtx.myNX), float(aCtx.myNY), float(aCtx.myNZ)));
-  return 1;
-}
-
-int PlyReaderContext::pushVertexRed(p_ply_argument theArg)
-{
-  long anIData = 0;
-  contextOf(theArg, anIData).myColor.r() = toByte(ply_get_argument_value(theArg));
-  return 1;
-}
-
-int PlyReaderContext::pushVertexGreen(p_ply_argument theArg)
-{
-  long anIData = 0;
-  contextOf(theArg, anIData).myColor.g() = toByte(ply_get_argument_value(theArg));
-  return 1;
-}
-
-int PlyReaderContext::pushVertexBlue(p_ply_argument theArg)
-{
-  long anIData = 0;
-  PlyReaderContext& aCtx = contextOf(theArg, anIData);
-  aCtx.myColor.b() = toByte(ply_get_argument_value(theArg));
-  if (anIData == 1)
-    aCtx.myMesh->myColors.Append(aCtx.myColor);
-  return 1;
-}
-
-int PlyReaderContext::pushVertexAlpha(p_ply_argument theArg)
-{
-  long anIData = 0;
-  PlyReaderContext& aCtx = contextOf(theArg, anIData);
-  aCtx.myColor.a() = toByte(ply_get_argument_value(theArg));
-  if (anIData == 1)
-    aCtx.myMesh->myColors.Append(aCtx.myColor);
-  return 1;
-}
-
-int PlyReaderContext::pushVertexST(p_ply_argument theArg)
-{
-  long anIData = 0;
-  PlyReaderContext& aCtx = contextOf(theArg, anIData);
-  const float aValue = float(ply_get_argument_value(theArg));
-  if (anIData == 0)
-    aCtx.myS = aValue;
-  else
-  {
-    aCtx.myT = aValue;
-    aCtx.myMesh->myUVs.Append(NCollection_Vec2<float>(aCtx.myS, aCtx.myT));
-  }
-  return 1;
-}
-
-int PlyReaderContext::pushNodeProp(p_ply_argument theArg)
-{
-  long anIndex = 0;
-  PlyReaderContext& aCtx = contextOf(theArg, anIndex);
-  appendQuantityValue(*aCtx.myMesh->myNodalQuantities.ChangeValue(int(anIndex)), float(ply_get_argument_value(theArg)));
-  return 1;
-}
-
-int PlyReaderContext::pushElemProp(p_ply_argument theArg)
-{
-  long anIndex = 0;
-  PlyReaderContext& aCtx = contextOf(theArg, anIndex);
-  appendQuantityValue(*aCtx.myMesh->myElementalQuantities.ChangeValue(int(anIndex)),
-                      float(ply_get_argument_value(theArg)));
-  return 1;
-}
-
-int PlyReaderContext::pushNode(p_ply_argument theArg)
-{
-  long anIData = 0;
-  PlyReaderContext& aCtx = contextOf(theArg, anIData);
-  long aLength = 0, anIndex = 0;
   ply_get_argument_property(theArg, nullptr, &aLength, &anIndex);
-  if (anIndex < 0)
+  return aCtx.pushValue(theRole, anIData, ply_get_argument_value(theArg), aLength, anIndex) ? 1 : 0;
+}
+
+void PlyReaderContext::ReadValuesInBlocks(const char* theElement)
+{
+  for (p_ply_element anElem = ply_get_next_element(myPly, nullptr); anElem != nullptr;
+       anElem = ply_get_next_element(myPly, anElem))
   {
-    // the list length is bounded by the file (the parser checks it)
-    aCtx.myNbCorners = int(aLength);
-    if (aCtx.myCorners.size() < size_t(aLength))
-      aCtx.myCorners.resize(size_t(aLength), -1);
-    return aLength == 0 ? (aCtx.completeFace() ? 1 : 0) : 1;
+    const char* aName = nullptr;
+    ply_get_element_info(anElem, &aName, nullptr);
+    if (std::strcmp(aName, theElement) != 0)
+      continue;
+    ValueStream& aStream = myStreams[anElem];
+    aStream.Slots.clear();
+    for (p_ply_property aProp = ply_get_next_property(anElem, nullptr); aProp != nullptr;
+         aProp = ply_get_next_property(anElem, aProp))
+    {
+      Slot aSlot;
+      e_ply_type aType = PLY_FLOAT;
+      p_ply_read_cb aCallback = nullptr;
+      ply_get_property_info(aProp, nullptr, &aType, nullptr, nullptr);
+      ply_get_property_read_cb(aProp, &aCallback, &aSlot.IData);
+      aSlot.IsList = aType == PLY_LIST;
+      aSlot.ValueRole = roleOf(aCallback);
+      aStream.Slots.push_back(aSlot);
+    }
+    findRowLayout(aStream);
+    ply_set_read_values_cb(myPly, theElement, pushValues, this);
+    return;
   }
-  if (anIndex < aCtx.myNbCorners)
-    aCtx.myCorners[size_t(anIndex)] = truncateToInt(ply_get_argument_value(theArg));
-  if (anIndex + 1 < aLength)
+}
+
+PlyReaderContext::Role PlyReaderContext::roleOf(const p_ply_read_cb theCallback)
+{
+  static const std::pair<p_ply_read_cb, Role> THE_ROLES[] = {
+    {pushVertexX, Role_VertexX},       {pushVertexY, Role_VertexY},     {pushVertexZ, Role_VertexZ},
+    {pushNormalX, Role_NormalX},       {pushNormalY, Role_NormalY},     {pushNormalZ, Role_NormalZ},
+    {pushVertexRed, Role_Red},         {pushVertexGreen, Role_Green},   {pushVertexBlue, Role_Blue},
+    {pushVertexAlpha, Role_Alpha},     {pushVertexST, Role_ST},         {pushNodeProp, Role_NodeProp},
+    {pushElemProp, Role_ElemProp},     {pushNode, Role_Node},           {pushElementNodeST, Role_ElementNodeST}};
+  for (const std::pair<p_ply_read_cb, Role>& aRole : THE_ROLES)
+    if (aRole.first == theCallback)
+      return aRole.second;
+  return Role_None;
+}
+
+void PlyReaderContext::findRowLayout(ValueStream& theStream)
+{
+  // x, y and z (ending the vertex) in this order, the other properties unused
+  theStream.Layout = Layout_Any;
+  std::vector<int> aUsed;
+  bool hasList = false;
+  for (size_t aSlot = 0; aSlot < theStream.Slots.size(); ++aSlot)
+  {
+    hasList = hasList || theStream.Slots[aSlot].IsList;
+    if (theStream.Slots[aSlot].ValueRole != Role_None)
+      aUsed.push_back(int(aSlot));
+  }
+  const auto roleAt = [&](const size_t theIndex) { return theStream.Slots[size_t(aUsed[theIndex])]; };
+  if (!hasList && aUsed.size() == 3 && roleAt(0).ValueRole == Role_VertexX && roleAt(1).ValueRole == Role_VertexY
+      && roleAt(1).IData == 0 && roleAt(2).ValueRole == Role_VertexZ && roleAt(2).IData == 1)
+  {
+    theStream.Layout = Layout_Positions;
+    std::copy(aUsed.begin(), aUsed.end(), theStream.Places);
+  }
+  // a face of corners only
+  else if (theStream.Slots.size() == 1 && hasList && aUsed.size() == 1 && roleAt(0).ValueRole == Role_Node)
+    theStream.Layout = Layout_Corners;
+}
+
+long PlyReaderContext::pushRow(const ValueStream& theStream, const double* theValues, const long theCount)
+{
+  if (theStream.Layout == Layout_Positions)
+  {
+    const long aRowSize = long(theStream.Slots.size());
+    if (theCount < aRowSize)
+      return 0;
+    myX = theValues[theStream.Places[0]];
+    if (!pushValue(Role_VertexX, 0, myX, 1, 0))
+      return -1;
+    myY = theValues[theStream.Places[1]];
+    myZ = theValues[theStream.Places[2]];
+    completeVertex();
+    return aRowSize;
+  }
+  if (theStream.Layout == Layout_Corners)
+  {
+    const long aLength = long(theValues[0]);
+    if (aLength < 1 || aLength >= theCount || size_t(aLength) > myCorners.size())
+      return 0;
+    myNbCorners = int(aLength);
+    for (long aCorner = 0; aCorner < aLength; ++aCorner)
+      myCorners[size_t(aCorner)] = truncateToInt(theValues[aCorner + 1]);
+    return completeFace() ? aLength + 1 : -1;
+  }
+  return 0;
+}
+
+int PlyReaderContext::pushValues(p_ply_element theElement, const double* theValues, const long theCount, void* theData)
+{
+  PlyReaderContext& aCtx = *static_cast<PlyReaderContext*>(theData);
+  ValueStream& aStream = aCtx.myStreams[theElement];
+  if (aStream.Slots.empty())
     return 1;
-  return aCtx.completeFace() ? 1 : 0;
+  for (long aValue = 0; aValue < theCount; ++aValue)
+  {
+    // whole rows of a plain layout at once, the rest value by value
+    while (aStream.Layout != Layout_Any && aStream.Property == 0 && aStream.ListLeft < 0 && aValue < theCount)
+    {
+      const long aTaken = aCtx.pushRow(aStream, theValues + aValue, theCount - aValue);
+      if (aTaken < 0)
+        return 0;
+      if (aTaken == 0)
+        break;
+      aValue += aTaken;
+    }
+    if (aValue == theCount)
+      break;
+    const Slot& aSlot = aStream.Slots[aStream.Property];
+    const double aNumber = theValues[aValue];
+    bool isOk = true;
+    bool isPropertyDone = true;
+    if (!aSlot.IsList)
+      isOk = aCtx.pushValue(aSlot.ValueRole, aSlot.IData, aNumber, 1, 0);
+    else if (aStream.ListLeft < 0)
+    {
+      // the length, bounded by the file: the reader checked it
+      aStream.ListLength = long(aNumber);
+      aStream.ListLeft = aStream.ListLength;
+      isOk = aCtx.pushValue(aSlot.ValueRole, aSlot.IData, aNumber, aStream.ListLength, -1);
+      isPropertyDone = aStream.ListLeft == 0;
+    }
+    else
+    {
+      --aStream.ListLeft;
+      isOk = aCtx.pushValue(aSlot.ValueRole, aSlot.IData, aNumber, aStream.ListLength,
+                            aStream.ListLength - aStream.ListLeft - 1);
+      isPropertyDone = aStream.ListLeft == 0;
+    }
+    if (!isOk)
+      return 0;
+    if (isPropertyDone)
+    {
+      aStream.ListLeft = -1;
+      if (++aStream.Property == aStream.Slots.size())
+        aStream.Property = 0;
+    }
+  }
+  return 1;
+}
+
+bool PlyReaderContext::pushValue(const Role theRole, const long theIData, const double theValue, const long theLength,
+                                 const long theIndex)
+{
+  switch (theRole)
+  {
+    case Role_None: return true;
+    case Role_VertexX:
+    {
+      myX = theValue;
+      if (++myNbPendingSteps < THE_PROGRESS_BATCH)
+        return true;
+      if (myVertexScope)
+        myVertexScope->Next(double(myNbPendingSteps));
+      myNbPendingSteps = 0;
+      return myProgress.IsNull() || !myProgress->UserBreak();
+    }
+    case Role_VertexY:
+    {
+      myY = theValue;
+      if (theIData == 1)
+      {
+        myZ = 0.0;
+        completeVertex();
+      }
+      return true;
+    }
+    case Role_VertexZ:
+    {
+      myZ = theValue;
+      if (theIData == 1)
+        completeVertex();
+      return true;
+    }
+    case Role_NormalX: myNX = theValue; return true;
+    case Role_NormalY: myNY = theValue; return true;
+    case Role_NormalZ:
+    {
+      myNZ = theValue;
+      myMesh->myNormals.Append(NCollection_Vec3<float>(float(myNX), float(myNY), float(myNZ)));
+      return true;
+    }
+    case Role_Red: myColor.r() = toByte(theValue); return true;
+    case Role_Green: myColor.g() = toByte(theValue); return true;
+    case Role_Blue:
+    case Role_Alpha:
+    {
+      (theRole == Role_Blue ? myColor.b() : myColor.a()) = toByte(theValue);
+      if (theIData == 1)
+        myMesh->myColors.Append(myColor);
+      return true;
+    }
+    case Role_ST:
+    {
+      if (theIData == 0)
+        myS = float(theValue);
+      else
+      {
+        myT = float(theValue);
+        myMesh->myUVs.Append(NCollection_Vec2<float>(myS, myT));
+      }
+      return true;
+    }
+    case Role_NodeProp:
+      appendQuantityValue(*myMesh->myNodalQuantities.ChangeValue(int(theIData)), float(theValue));
+      return true;
+    case Role_ElemProp:
+      appendQuantityValue(*myMesh->myElementalQuantities.ChangeValue(int(theIData)), float(theValue));
+      return true;
+    case Role_Node:
+    {
+      if (theIndex < 0)
+      {
+        // the list length is bounded by the file (the parser checks it)
+        myNbCorners = int(theLength);
+        if (myCorners.size() < size_t(theLength))
+          myCorners.resize(size_t(theLength), -1);
+        return theLength != 0 || completeFace();
+      }
+      if (theIndex < myNbCorners)
+        myCorners[size_t(theIndex)] = truncateToInt(theValue);
+      return theIndex + 1 < theLength || completeFace();
+    }
+    case Role_ElementNodeST:
+    {
+      if (theIndex < 0 || theLength > 9 || theLength / 2 != myNbCorners || !myIsFaceAdded)
+        return true;
+      const int aNode = myCorners[size_t(theIndex / 2)];
+      if (aNode < 0 || aNode >= myMesh->myPositions.Length())
+        return true;
+      const float aValue = float(theValue);
+      if (theIndex % 2 == 0)
+      {
+        myCornerKey.S = aValue;
+        return true;
+      }
+      myCornerKey.T = aValue;
+      myCornerKey.Node = aNode;
+      pushCornerUV(int(theIndex / 2));
+      return true;
+    }
+  }
+  return true;
 }
 
 bool PlyReaderContext::completeFace()
@@ -323,29 +454,6 @@ bool PlyReaderContext::completeFace()
   myElementScope->Next(double(myNbPendingSteps));
   myNbPendingSteps = 0;
   return myProgress.IsNull() || !myProgress->UserBreak();
-}
-
-int PlyReaderContext::pushElementNodeST(p_ply_argument theArg)
-{
-  long anIData = 0;
-  PlyReaderContext& aCtx = contextOf(theArg, anIData);
-  long aLength = 0, anIndex = 0;
-  ply_get_argument_property(theArg, nullptr, &aLength, &anIndex);
-  if (anIndex < 0 || aLength > 9 || aLength / 2 != aCtx.myNbCorners || !aCtx.myIsFaceAdded)
-    return 1;
-  const int aNode = aCtx.myCorners[size_t(anIndex / 2)];
-  if (aNode < 0 || aNode >= aCtx.myMesh->myPositions.Length())
-    return 1;
-  const float aValue = float(ply_get_argument_value(theArg));
-  if (anIndex % 2 == 0)
-  {
-    aCtx.myCornerKey.S = aValue;
-    return 1;
-  }
-  aCtx.myCornerKey.T = aValue;
-  aCtx.myCornerKey.Node = aNode;
-  aCtx.pushCornerUV(int(anIndex / 2));
-  return 1;
 }
 
 void PlyReaderContext::pushCornerUV(const int theCorner)

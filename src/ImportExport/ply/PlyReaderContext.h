@@ -11,6 +11,7 @@
 #include <RWMesh_CoordinateSystemConverter.hxx>
 #include <TColStd_PackedMapOfInteger.hxx>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,10 @@ public:
   static int pushNode(p_ply_argument theArg);
   static int pushElementNodeST(p_ply_argument theArg);
 
+  //! The values of element theElement go to the callbacks bound to its
+  //! properties in blocks rather than one by one; call after binding them.
+  void ReadValuesInBlocks(const char* theElement);
+
   //! "PLY reader error: ..." with the path given to ply_open() as user pointer.
   static void plyErrorCallback(p_ply thePly, const char* theMessage);
 
@@ -92,6 +97,70 @@ public:
   static void SendError(const char* thePath, const char* theMessage);
 
 private:
+  //! What a value is for: one per property callback above.
+  enum Role
+  {
+    Role_None,
+    Role_VertexX,
+    Role_VertexY,
+    Role_VertexZ,
+    Role_NormalX,
+    Role_NormalY,
+    Role_NormalZ,
+    Role_Red,
+    Role_Green,
+    Role_Blue,
+    Role_Alpha,
+    Role_ST,
+    Role_NodeProp,
+    Role_ElemProp,
+    Role_Node,
+    Role_ElementNodeST
+  };
+
+  //! A property of an element read in blocks.
+  struct Slot
+  {
+    Role ValueRole = Role_None;
+    long IData = 0;
+    bool IsList = false;
+  };
+
+  //! Rows that are taken whole, rather than value by value.
+  enum RowLayout
+  {
+    Layout_Any,       //!< value by value
+    Layout_Positions, //!< x, y, z in this order; other properties unused
+    Layout_Corners    //!< only a list of corners
+  };
+
+  //! Where the values of an element read in blocks have got to.
+  struct ValueStream
+  {
+    std::vector<Slot> Slots;
+    RowLayout Layout = Layout_Any;
+    int Places[3] = {0, 0, 0}; //!< x, y, z within a row of Layout_Positions
+    size_t Property = 0;
+    long ListLength = 0;
+    long ListLeft = -1; //!< items of the current list still to come, -1 before its length
+  };
+
+  static Role roleOf(p_ply_read_cb theCallback);
+  static int pushArgument(p_ply_argument theArg, Role theRole);
+  static int pushValues(p_ply_element theElement, const double* theValues, long theCount, void* theData);
+
+  //! Finds the row layout of a stream from its slots.
+  static void findRowLayout(ValueStream& theStream);
+
+  //! Takes the row starting at theValues when it has a plain layout and
+  //! all its theCount values are there, as the values one by one would:
+  //! the values taken, 0 when the row goes value by value, -1 to stop.
+  long pushRow(const ValueStream& theStream, const double* theValues, long theCount);
+
+  //! One value of a property: theLength and theIndex as a callback's
+  //! argument gives them (a list's length comes with theIndex -1).
+  bool pushValue(Role theRole, long theIData, double theValue, long theLength, long theIndex);
+
   void completeVertex();
   bool completeFace();
   //! Gives corner theCorner of the last element the node carrying myCornerKey.
@@ -119,6 +188,7 @@ public:
   std::unique_ptr<Message_ProgressSentry> myVertexScope;
   std::unique_ptr<Message_ProgressSentry> myElementScope;
   int myNbPendingSteps; //!< progress steps not yet reported
+  std::map<p_ply_element, ValueStream> myStreams;
 };
 
 #endif

@@ -22,6 +22,12 @@
 #include <cmath>
 #include <vector>
 
+//! The bytes an encoder holds, for the writer's budget of blocks encoded ahead.
+inline size_t HeldBytes(const PlyRowEncoder& theEncoder)
+{
+  return theEncoder.Capacity();
+}
+
 namespace
 {
   //! A property name the format can hold: no blanks, shorter than a word, not empty.
