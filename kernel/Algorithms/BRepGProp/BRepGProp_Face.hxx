@@ -22,6 +22,8 @@ public:
   //! Standard_NullObject when the face has no surface.
   void Load(const TopoDS_Face& theFace);
   const TopoDS_Face& Face() const { return myFace; }
+  //! The loaded surface, placed in space.
+  const GeomAdaptor_Surface& Surface() const { return mySurface; }
   //! True when the face has no wire (bounded by the surface's bounds).
   Standard_Boolean NaturalRestriction() const;
   //! The parameter bounds: of the wires' pcurves, or of the surface for a

@@ -7,7 +7,8 @@
 
 //! Area properties of a face: area, its centre and inertia (the area element weighted by 1).
 //! Gauss points per knot span (or analytic piece) of the surface and along
-//! each boundary pcurve's spans; relative error at most 1e-9 on analytic
+//! each boundary pcurve's spans (an edge without a pcurve on the face adds
+//! nothing); relative error at most 1e-9 on analytic
 //! faces and 1e-7 on B-spline faces. A face with a bound of 1e100 or more
 //! (an unbounded natural restriction) raises Standard_DomainError naming
 //! the face, never giving an infinite or NaN sum.
@@ -22,13 +23,9 @@ public:
   BRepGProp_Sinert(BRepGProp_Face& theSurface, BRepGProp_Domain& theDomain, const gp_Pnt& theLocation);
 
   void SetLocation(const gp_Pnt& theLocation) { myLoc = theLocation; }
+  //! Replaces the properties by those of the face (located as set).
   void Perform(const BRepGProp_Face& theSurface);
   void Perform(BRepGProp_Face& theSurface, BRepGProp_Domain& theDomain);
-  //! An estimate of the relative error of the last Perform.
-  Standard_Real GetEpsilon() const { return myEpsilon; }
-
-private:
-  Standard_Real myEpsilon = 0.0;
 };
 
 #endif

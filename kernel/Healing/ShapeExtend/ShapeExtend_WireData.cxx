@@ -1,76 +1,171 @@
 #include <ShapeExtend_WireData.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <Standard_OutOfRange.hxx>
+#include <TopExp.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Builder.hxx>
+#include <TopoDS_Iterator.hxx>
 
-ShapeExtend_WireData::ShapeExtend_WireData()
-{
-  throw Standard_NotImplemented("ShapeExtend_WireData::ShapeExtend_WireData");
-}
+#include <algorithm>
+
+ShapeExtend_WireData::ShapeExtend_WireData() {}
 
 ShapeExtend_WireData::ShapeExtend_WireData(const TopoDS_Wire& theWire, const Standard_Boolean theChained,
                                            const Standard_Boolean theManifold)
 {
-  throw Standard_NotImplemented("ShapeExtend_WireData::ShapeExtend_WireData");
+  Init(theWire, theChained, theManifold);
 }
 
 void ShapeExtend_WireData::Init(const TopoDS_Wire& theWire, const Standard_Boolean theChained,
                                 const Standard_Boolean theManifold)
 {
-  throw Standard_NotImplemented("ShapeExtend_WireData::Init");
+  myEdges.clear();
+  if (theWire.IsNull())
+    return;
+  auto isKept = [theManifold](const TopoDS_Shape& theEdge) {
+    const TopAbs_Orientation anOri = theEdge.Orientation();
+    return !theManifold || anOri == TopAbs_FORWARD || anOri == TopAbs_REVERSED;
+  };
+  if (!theChained)
+  {
+    for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+      if (anIt.Value().ShapeType() == TopAbs_EDGE && isKept(anIt.Value()))
+        myEdges.push_back(TopoDS::Edge(anIt.Value()));
+    return;
+  }
+  // The explorer follows vertices; the edges it cannot reach (a broken or
+  // branching wire) keep their place after the chain so nothing is lost.
+  TopTools_MapOfShape aVisited;
+  for (BRepTools_WireExplorer anExp(theWire); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Edge& anEdge = anExp.Current();
+    if (!aVisited.Add(anEdge))
+      break;
+    if (isKept(anEdge))
+      myEdges.push_back(anEdge);
+  }
+  for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+  {
+    const TopoDS_Shape& aChild = anIt.Value();
+    if (aChild.ShapeType() == TopAbs_EDGE && !aVisited.Contains(aChild) && isKept(aChild))
+    {
+      aVisited.Add(aChild);
+      myEdges.push_back(TopoDS::Edge(aChild));
+    }
+  }
 }
 
-void ShapeExtend_WireData::Clear() { throw Standard_NotImplemented("ShapeExtend_WireData::Clear"); }
+void ShapeExtend_WireData::Clear()
+{
+  myEdges.clear();
+}
 
 Standard_Integer ShapeExtend_WireData::NbEdges() const
 {
-  throw Standard_NotImplemented("ShapeExtend_WireData::NbEdges");
+  return static_cast<Standard_Integer>(myEdges.size());
 }
 
 TopoDS_Edge ShapeExtend_WireData::Edge(const Standard_Integer theNum) const
 {
-  throw Standard_NotImplemented("ShapeExtend_WireData::Edge");
+  if (theNum < 1 || theNum > NbEdges())
+    throw Standard_OutOfRange("ShapeExtend_WireData::Edge() - index out of range");
+  return myEdges[theNum - 1];
 }
 
 Standard_Integer ShapeExtend_WireData::Index(const TopoDS_Edge& theEdge) const
 {
-  throw Standard_NotImplemented("ShapeExtend_WireData::Index");
+  for (size_t i = 0; i < myEdges.size(); ++i)
+    if (myEdges[i].IsSame(theEdge) && myEdges[i].Orientation() == theEdge.Orientation())
+      return static_cast<Standard_Integer>(i) + 1;
+  return 0;
 }
 
 void ShapeExtend_WireData::Add(const TopoDS_Edge& theEdge, const Standard_Integer theAtNum)
 {
-  throw Standard_NotImplemented("ShapeExtend_WireData::Add");
+  if (theEdge.IsNull())
+    return;
+  if (theAtNum <= 0 || theAtNum > NbEdges())
+    myEdges.push_back(theEdge);
+  else
+    myEdges.insert(myEdges.begin() + (theAtNum - 1), theEdge);
 }
 
 void ShapeExtend_WireData::Add(const TopoDS_Wire& theWire, const Standard_Integer theAtNum)
 {
-  throw Standard_NotImplemented("ShapeExtend_WireData::Add");
+  if (theWire.IsNull())
+    return;
+  std::vector<TopoDS_Edge> anEdges;
+  for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+    if (anIt.Value().ShapeType() == TopAbs_EDGE)
+      anEdges.push_back(TopoDS::Edge(anIt.Value()));
+  const size_t aPos = (theAtNum <= 0 || theAtNum > NbEdges()) ? myEdges.size() : size_t(theAtNum - 1);
+  myEdges.insert(myEdges.begin() + aPos, anEdges.begin(), anEdges.end());
 }
 
 void ShapeExtend_WireData::Set(const TopoDS_Edge& theEdge, const Standard_Integer theNum)
 {
-  throw Standard_NotImplemented("ShapeExtend_WireData::Set");
+  if (theNum < 1 || theNum > NbEdges())
+    throw Standard_OutOfRange("ShapeExtend_WireData::Set() - index out of range");
+  myEdges[theNum - 1] = theEdge;
 }
 
 void ShapeExtend_WireData::Remove(const Standard_Integer theNum)
 {
-  throw Standard_NotImplemented("ShapeExtend_WireData::Remove");
+  if (myEdges.empty())
+    return;
+  const Standard_Integer aNum = theNum == 0 ? NbEdges() : theNum;
+  if (aNum < 1 || aNum > NbEdges())
+    throw Standard_OutOfRange("ShapeExtend_WireData::Remove() - index out of range");
+  myEdges.erase(myEdges.begin() + (aNum - 1));
 }
 
 void ShapeExtend_WireData::SetLast(const Standard_Integer theNum)
 {
-  throw Standard_NotImplemented("ShapeExtend_WireData::SetLast");
+  if (theNum < 0 || theNum > NbEdges())
+    throw Standard_OutOfRange("ShapeExtend_WireData::SetLast() - index out of range");
+  if (theNum == 0)
+    return;
+  std::rotate(myEdges.begin(), myEdges.begin() + theNum, myEdges.end());
 }
 
-void ShapeExtend_WireData::Reverse() { throw Standard_NotImplemented("ShapeExtend_WireData::Reverse"); }
-
-void ShapeExtend_WireData::Reverse(const TopoDS_Face& theFace)
+void ShapeExtend_WireData::Reverse()
 {
-  throw Standard_NotImplemented("ShapeExtend_WireData::Reverse");
+  std::reverse(myEdges.begin(), myEdges.end());
+  for (TopoDS_Edge& anEdge : myEdges)
+    anEdge.Reverse();
+}
+
+void ShapeExtend_WireData::Reverse(const TopoDS_Face&)
+{
+  // Reversing a use of an edge already selects the pcurve of the opposite
+  // use on a seam, so the face needs nothing more.
+  Reverse();
 }
 
 Standard_Boolean ShapeExtend_WireData::IsSeam(const Standard_Integer theNum) const
 {
-  throw Standard_NotImplemented("ShapeExtend_WireData::IsSeam");
+  const TopoDS_Edge anEdge = Edge(theNum);
+  for (size_t i = 0; i < myEdges.size(); ++i)
+    if (Standard_Integer(i) + 1 != theNum && myEdges[i].IsSame(anEdge)
+        && myEdges[i].Orientation() == TopAbs::Reverse(anEdge.Orientation()))
+      return Standard_True;
+  return Standard_False;
 }
 
-TopoDS_Wire ShapeExtend_WireData::Wire() const { throw Standard_NotImplemented("ShapeExtend_WireData::Wire"); }
+TopoDS_Wire ShapeExtend_WireData::Wire() const
+{
+  TopoDS_Wire aWire;
+  TopoDS_Builder aBuilder;
+  aBuilder.MakeWire(aWire);
+  for (const TopoDS_Edge& anEdge : myEdges)
+    aBuilder.Add(aWire, anEdge);
+  if (!myEdges.empty())
+  {
+    TopoDS_Vertex aFirst = TopExp::FirstVertex(myEdges.front(), Standard_True);
+    TopoDS_Vertex aLast = TopExp::LastVertex(myEdges.back(), Standard_True);
+    aWire.Closed(!aFirst.IsNull() && aFirst.IsSame(aLast));
+  }
+  return aWire;
+}
