@@ -3,7 +3,7 @@
 #include <BRepTools_WireExplorer.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <TopExp.hxx>
-#include <TopTools_MapOfShape.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Builder.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -37,11 +37,25 @@ void ShapeExtend_WireData::Init(const TopoDS_Wire& theWire, const Standard_Boole
   }
   // The explorer follows vertices; the edges it cannot reach (a broken or
   // branching wire) keep their place after the chain so nothing is lost.
-  TopTools_MapOfShape aVisited;
+  // A seam is used twice, once each way: uses are told apart by orientation.
+  TopTools_DataMapOfShapeInteger aUsed;
+  auto markUse = [&aUsed](const TopoDS_Shape& theEdge) {
+    const Standard_Integer aBit = 1 << static_cast<int>(theEdge.Orientation());
+    Standard_Integer* aMask = aUsed.ChangeSeek(theEdge);
+    if (aMask == nullptr)
+    {
+      aUsed.Bind(theEdge, aBit);
+      return true;
+    }
+    if ((*aMask & aBit) != 0)
+      return false;
+    *aMask |= aBit;
+    return true;
+  };
   for (BRepTools_WireExplorer anExp(theWire); anExp.More(); anExp.Next())
   {
     const TopoDS_Edge& anEdge = anExp.Current();
-    if (!aVisited.Add(anEdge))
+    if (!markUse(anEdge))
       break;
     if (isKept(anEdge))
       myEdges.push_back(anEdge);
@@ -49,11 +63,8 @@ void ShapeExtend_WireData::Init(const TopoDS_Wire& theWire, const Standard_Boole
   for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
   {
     const TopoDS_Shape& aChild = anIt.Value();
-    if (aChild.ShapeType() == TopAbs_EDGE && !aVisited.Contains(aChild) && isKept(aChild))
-    {
-      aVisited.Add(aChild);
+    if (aChild.ShapeType() == TopAbs_EDGE && markUse(aChild) && isKept(aChild))
       myEdges.push_back(TopoDS::Edge(aChild));
-    }
   }
 }
 
