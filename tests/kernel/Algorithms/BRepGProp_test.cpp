@@ -18,7 +18,9 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomConvert.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
@@ -100,6 +102,19 @@ namespace
     return aFace;
   }
 
+  //! theSolid with its lateral face (the one on theLateral's kind of
+  //! surface) replaced by the B-spline form of theLateral over its natural
+  //! bounds.
+  TopoDS_Shape withBSplineLateral(const TopoDS_Shape& theSolid, const quorvane::handle<Geom_Surface>& theLateral)
+  {
+    std::vector<TopoDS_Shape> aFaces;
+    for (TopExp_Explorer anExp(theSolid, TopAbs_FACE); anExp.More(); anExp.Next())
+      if (!quorvane::handle<Geom_Plane>::DownCast(BRep_Tool::Surface(TopoDS::Face(anExp.Current()))).IsNull())
+        aFaces.push_back(anExp.Current());
+    aFaces.push_back(naturalFace(GeomConvert::SurfaceToBSplineSurface(theLateral), false));
+    return compoundOf(aFaces);
+  }
+
   //! Box 10 x 20 x 30 with a through hole of radius 3 along z at (5, 10):
   //! the box's side faces, the top and bottom faces with a hole wire, and
   //! the hole's cylinder reversed.
@@ -177,10 +192,46 @@ namespace
                         1.0e-9});
     }
     {
+      const double r = 2.0, h = 5.0, m = aPi * r * r * h;
+      aCases.push_back({"CylinderBSpline",
+                        [=] {
+                          return withBSplineLateral(
+                            BRepPrimAPI_MakeCylinder(r, h).Shape(),
+                            new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(gp_Ax3(), r), 0.0,
+                                                               2.0 * aPi, 0.0, h));
+                        },
+                        solidOfRevolution(2.0 * aPi * r * h + 2.0 * aPi * r * r, m, h / 2.0,
+                                          m * (3.0 * r * r + h * h) / 12.0, m * r * r / 2.0),
+                        1.0e-7});
+    }
+    {
       const double r = 3.0, h = 4.0, m = aPi * r * r * h / 3.0;
-      aCases.push_back({"Cone", [=] { return BRepPrimAPI_MakeCone(r, 0.0, h).Shape(); },
-                        solidOfRevolution(aPi * r * 5.0 + aPi * r * r, m, h / 4.0,
-                                          m * (3.0 * r * r / 20.0 + 3.0 * h * h / 80.0), 3.0 * m * r * r / 10.0),
+      const Expected aCone = solidOfRevolution(aPi * r * 5.0 + aPi * r * r, m, h / 4.0,
+                                               m * (3.0 * r * r / 20.0 + 3.0 * h * h / 80.0), 3.0 * m * r * r / 10.0);
+      aCases.push_back({"Cone", [=] { return BRepPrimAPI_MakeCone(r, 0.0, h).Shape(); }, aCone, 1.0e-9});
+      // The generatrix from the base circle (v = 0) to the apex (v = 5).
+      aCases.push_back({"ConeBSpline",
+                        [=] {
+                          return withBSplineLateral(
+                            BRepPrimAPI_MakeCone(r, 0.0, h).Shape(),
+                            new Geom_RectangularTrimmedSurface(
+                              new Geom_ConicalSurface(gp_Ax3(), -std::atan(r / h), r), 0.0, 2.0 * aPi, 0.0, 5.0));
+                        },
+                        aCone, 1.0e-7});
+    }
+    {
+      // A placed box: the centre follows, a quarter turn about z swaps the
+      // moments about x and y.
+      const double m = 6000.0;
+      gp_Trsf aTurn;
+      aTurn.SetRotation(gp::OZ(), M_PI / 2.0);
+      gp_Trsf aShift;
+      aShift.SetTranslation(gp_Vec(100.0, -50.0, 7.0));
+      const gp_Trsf aPlace = aShift * aTurn;
+      aCases.push_back({"BoxPlaced",
+                        [=] { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape().Moved(TopLoc_Location(aPlace)); },
+                        {2200.0, m, gp_Pnt(5.0, 10.0, 15.0).Transformed(aPlace), m * (100.0 + 900.0) / 12.0,
+                         m * (400.0 + 900.0) / 12.0, m * (100.0 + 400.0) / 12.0},
                         1.0e-9});
     }
     {
