@@ -21,6 +21,7 @@ ShapeExtend_WireData::ShapeExtend_WireData(const TopoDS_Wire& theWire, const Sta
 void ShapeExtend_WireData::Init(const TopoDS_Wire& theWire, const Standard_Boolean theChained,
                                 const Standard_Boolean theManifold)
 {
+  changed();
   myEdges.clear();
   if (theWire.IsNull())
     return;
@@ -70,6 +71,7 @@ void ShapeExtend_WireData::Init(const TopoDS_Wire& theWire, const Standard_Boole
 
 void ShapeExtend_WireData::Clear()
 {
+  changed();
   myEdges.clear();
 }
 
@@ -95,6 +97,7 @@ Standard_Integer ShapeExtend_WireData::Index(const TopoDS_Edge& theEdge) const
 
 void ShapeExtend_WireData::Add(const TopoDS_Edge& theEdge, const Standard_Integer theAtNum)
 {
+  changed();
   if (theEdge.IsNull())
     return;
   if (theAtNum <= 0 || theAtNum > NbEdges())
@@ -105,6 +108,7 @@ void ShapeExtend_WireData::Add(const TopoDS_Edge& theEdge, const Standard_Intege
 
 void ShapeExtend_WireData::Add(const TopoDS_Wire& theWire, const Standard_Integer theAtNum)
 {
+  changed();
   if (theWire.IsNull())
     return;
   std::vector<TopoDS_Edge> anEdges;
@@ -117,6 +121,7 @@ void ShapeExtend_WireData::Add(const TopoDS_Wire& theWire, const Standard_Intege
 
 void ShapeExtend_WireData::Set(const TopoDS_Edge& theEdge, const Standard_Integer theNum)
 {
+  changed();
   if (theNum < 1 || theNum > NbEdges())
     throw Standard_OutOfRange("ShapeExtend_WireData::Set() - index out of range");
   myEdges[theNum - 1] = theEdge;
@@ -124,6 +129,7 @@ void ShapeExtend_WireData::Set(const TopoDS_Edge& theEdge, const Standard_Intege
 
 void ShapeExtend_WireData::Remove(const Standard_Integer theNum)
 {
+  changed();
   if (myEdges.empty())
     return;
   const Standard_Integer aNum = theNum == 0 ? NbEdges() : theNum;
@@ -134,6 +140,7 @@ void ShapeExtend_WireData::Remove(const Standard_Integer theNum)
 
 void ShapeExtend_WireData::SetLast(const Standard_Integer theNum)
 {
+  changed();
   if (theNum < 0 || theNum > NbEdges())
     throw Standard_OutOfRange("ShapeExtend_WireData::SetLast() - index out of range");
   if (theNum == 0)
@@ -143,6 +150,7 @@ void ShapeExtend_WireData::SetLast(const Standard_Integer theNum)
 
 void ShapeExtend_WireData::Reverse()
 {
+  changed();
   std::reverse(myEdges.begin(), myEdges.end());
   for (TopoDS_Edge& anEdge : myEdges)
     anEdge.Reverse();
@@ -158,11 +166,21 @@ void ShapeExtend_WireData::Reverse(const TopoDS_Face&)
 Standard_Boolean ShapeExtend_WireData::IsSeam(const Standard_Integer theNum) const
 {
   const TopoDS_Edge anEdge = Edge(theNum);
-  for (size_t i = 0; i < myEdges.size(); ++i)
-    if (Standard_Integer(i) + 1 != theNum && myEdges[i].IsSame(anEdge)
-        && myEdges[i].Orientation() == TopAbs::Reverse(anEdge.Orientation()))
-      return Standard_True;
-  return Standard_False;
+  if (!mySeamMasks)
+  {
+    mySeamMasks = std::make_unique<TopTools_DataMapOfShapeInteger>();
+    for (const TopoDS_Edge& aUse : myEdges)
+    {
+      const Standard_Integer aBit = 1 << static_cast<int>(aUse.Orientation());
+      if (Standard_Integer* aMask = mySeamMasks->ChangeSeek(aUse))
+        *aMask |= aBit;
+      else
+        mySeamMasks->Bind(aUse, aBit);
+    }
+  }
+  const Standard_Integer aBoth = (1 << static_cast<int>(TopAbs_FORWARD)) | (1 << static_cast<int>(TopAbs_REVERSED));
+  const Standard_Integer* aMask = mySeamMasks->Seek(anEdge);
+  return aMask != nullptr && (*aMask & aBoth) == aBoth;
 }
 
 TopoDS_Wire ShapeExtend_WireData::Wire() const

@@ -6,6 +6,9 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Wire.hxx>
 
+#include <TopTools_DataMapOfShapeInteger.hxx>
+
+#include <memory>
 #include <vector>
 
 //! An editable wire: its edges in order (indices 1..NbEdges), each with
@@ -59,7 +62,15 @@ public:
   TopoDS_Wire Wire() const;
 
 private:
+  //! Forgets what is derived from the edge list.
+  void changed() { mySeamMasks.reset(); }
+
+private:
   std::vector<TopoDS_Edge> myEdges;
+  //! Per TShape, the orientations it is used with (bit 1 << orientation);
+  //! built on the first IsSeam after a change, so a loop over the edges
+  //! asking IsSeam stays linear.
+  mutable std::unique_ptr<TopTools_DataMapOfShapeInteger> mySeamMasks;
 };
 
 #endif

@@ -142,4 +142,22 @@ TEST(ShapeExtend_WireData, SeamsAreTheEdgesUsedBothWays)
   }
   EXPECT_GT(aChecked, 4);
   EXPECT_EQ(aSeams, 2); // the lateral wire runs the seam once each way
+
+  // Edits are seen: without one of its uses the seam is an ordinary edge.
+  for (TopExp_Explorer aWires(aCylinder, TopAbs_WIRE); aWires.More(); aWires.Next())
+  {
+    ShapeExtend_WireData aData(TopoDS::Wire(aWires.Current()));
+    for (int i = 1; i <= aData.NbEdges(); ++i)
+      if (aData.IsSeam(i))
+      {
+        const TopoDS_Edge aSeam = aData.Edge(i);
+        aData.Remove(i);
+        const int anOther = aData.Index(TopoDS::Edge(aSeam.Reversed()));
+        ASSERT_GT(anOther, 0);
+        EXPECT_FALSE(aData.IsSeam(anOther));
+        aData.Add(aSeam);
+        EXPECT_TRUE(aData.IsSeam(anOther));
+        break;
+      }
+  }
 }
