@@ -3,6 +3,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
+#include <GeomAPI.hxx>
 #include <Standard_NullObject.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -130,6 +131,14 @@ Standard_Boolean BRepGProp_Face::Load(const TopoDS_Edge& theEdge)
 {
   Standard_Real aFirst = 0.0, aLast = 0.0;
   myCurve = BRep_Tool::CurveOnSurface(theEdge, TopoDS::Face(myFace.Oriented(TopAbs_FORWARD)), aFirst, aLast);
+  if (myCurve.IsNull() && mySurface.GetType() == GeomAbs_Plane)
+  {
+    // Edges on planes need not carry their pcurve: the 3D curve projected
+    // into the plane's coordinates is exact and keeps its parameters.
+    const quorvane::handle<Geom_Curve> aCurve3d = BRep_Tool::Curve(theEdge, aFirst, aLast);
+    if (!aCurve3d.IsNull())
+      myCurve = GeomAPI::To2d(aCurve3d, mySurface.Plane());
+  }
   if (myCurve.IsNull())
     return Standard_False;
   myFirst = aFirst;

@@ -136,6 +136,7 @@ void BRepGProp_Detail::IntegrateFace(BRepGProp_Face& theFace, BRepGProp_Domain* 
             addAt(theFace, aUm + aUh * aNodes[a], aVm + aVh * aNodes[b], aUh * aVh * aWeights[a] * aWeights[b], theApex,
                   theIsVolume, theG);
       }
+    CheckFinite(theFace, theG);
     return;
   }
 
@@ -175,6 +176,19 @@ void BRepGProp_Detail::IntegrateFace(BRepGProp_Face& theFace, BRepGProp_Domain* 
       }
     }
   }
+  CheckFinite(theFace, theG);
+}
+
+void BRepGProp_Detail::CheckFinite(const BRepGProp_Face& theFace, const Standard_Real theG[10])
+{
+  for (int i = 0; i < 10; ++i)
+    if (!std::isfinite(theG[i]))
+    {
+      TCollection_AsciiString aText("BRepGProp: face with non-finite geometry (surface ");
+      aText += surfaceName(theFace.Surface().GetType());
+      aText += ")";
+      throw Standard_DomainError(aText.ToCString());
+    }
 }
 
 void BRepGProp_Detail::Store(const Standard_Real theG[10], Standard_Real& theMass, gp_XYZ& theMoments,

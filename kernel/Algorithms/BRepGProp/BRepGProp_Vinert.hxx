@@ -11,7 +11,9 @@
 //! nothing); relative error at most 1e-9 on analytic
 //! faces and 1e-7 on B-spline faces. A face with a bound of 1e100 or more
 //! (an unbounded natural restriction) raises Standard_DomainError naming
-//! the face, never giving an infinite or NaN sum.
+//! the face, never giving an infinite or NaN sum; so does geometry that
+//! evaluates to NaN or infinity. Edges on a plane without their pcurve
+//! use their 3D curve projected into the plane.
 class BRepGProp_Vinert : public GProp_GProps
 {
 public:

@@ -5,6 +5,7 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
@@ -18,6 +19,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomConvert.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -340,6 +342,38 @@ TEST(BRepGProp, FacesWithoutFiniteBoundsAreRefusedByName)
       EXPECT_NE(std::string(anError.GetMessageString()).find("plane"), std::string::npos) << anError.GetMessageString();
     }
   }
+}
+
+TEST(BRepGProp, PlanarEdgesWithoutPCurvesAndNonFiniteGeometry)
+{
+  // A 3 x 2 rectangle whose edges carry only 3D curves, on a plane placed
+  // away from the origin.
+  const quorvane::handle<Geom_Plane> aPlane = new Geom_Plane(gp_Ax3(gp_Pnt(1.0, 2.0, 3.0), gp::DZ(), gp::DX()));
+  const TopoDS_Wire aWire = BRepBuilderAPI_MakePolygon(gp_Pnt(1, 2, 3), gp_Pnt(4, 2, 3), gp_Pnt(4, 4, 3),
+                                                       gp_Pnt(1, 4, 3), Standard_True)
+                              .Wire();
+  TopoDS_Face aFace;
+  BRep_Builder aBuilder;
+  aBuilder.MakeFace(aFace, aPlane, 1.0e-7);
+  aBuilder.Add(aFace, aWire);
+  const Props aProps = integrate(aFace, gp_Pnt(0.0, 0.0, 0.0));
+  EXPECT_NEAR(aProps.Area.Mass(), 6.0, 1.0e-12);
+  EXPECT_LE(aProps.Area.CentreOfMass().Distance(gp_Pnt(2.5, 3.0, 3.0)), 1.0e-12);
+  // The cone from the origin: height 3 over the base.
+  EXPECT_NEAR(aProps.Volume.Mass(), 6.0, 1.0e-12);
+
+  // A pcurve that evaluates to NaN gives the face's error, not a NaN sum.
+  TopoDS_Edge aBad;
+  aBuilder.MakeEdge(aBad);
+  aBuilder.UpdateEdge(aBad, new Geom2d_Line(gp_Pnt2d(NAN, 0.0), gp_Dir2d(0.0, 1.0)), aPlane, TopLoc_Location(), 1e-7);
+  aBuilder.Range(aBad, aPlane, TopLoc_Location(), 0.0, 1.0);
+  TopoDS_Wire aBadWire;
+  aBuilder.MakeWire(aBadWire);
+  aBuilder.Add(aBadWire, aBad);
+  TopoDS_Face aBadFace;
+  aBuilder.MakeFace(aBadFace, aPlane, 1.0e-7);
+  aBuilder.Add(aBadFace, aBadWire);
+  EXPECT_THROW(integrate(aBadFace, gp_Pnt(0.0, 0.0, 0.0)), Standard_DomainError);
 }
 
 namespace
