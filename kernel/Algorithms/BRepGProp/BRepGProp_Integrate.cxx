@@ -3,6 +3,7 @@
 #include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
 #include <Standard_DomainError.hxx>
+#include <Standard_NullObject.hxx>
 #include <TCollection_AsciiString.hxx>
 
 #include <array>
@@ -109,6 +110,8 @@ void BRepGProp_Detail::IntegrateFace(BRepGProp_Face& theFace, BRepGProp_Domain* 
 {
   for (int i = 0; i < 10; ++i)
     theG[i] = 0.0;
+  if (theFace.Face().IsNull())
+    throw Standard_NullObject("BRepGProp: no face loaded");
   Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
   theFace.Bounds(aU1, aU2, aV1, aV2);
   const bool isBounded = std::fabs(aU1) < THE_UNBOUNDED && std::fabs(aU2) < THE_UNBOUNDED
