@@ -17,10 +17,11 @@ namespace
   //! Pieces per period of a periodic analytic direction: short enough for
   //! ten Gauss points to integrate its trigonometric integrands to 1e-12.
   constexpr Standard_Real THE_PIECES_PER_PERIOD = 8.0;
-  //! Cap of split parameters per range: a B-spline with more knots in a
-  //! face's range keeps its knots, a periodic range more periods than this
-  //! is not a face we can integrate anyway.
-  constexpr size_t THE_MAX_SPLITS = 100000;
+  //! Cap of pieces per range. The inner rule runs once per outer Gauss
+  //! point, so the work grows with the square of this bound; beyond it (a
+  //! range of hundreds of periods, thousands of knot spans across one face)
+  //! the integral is less exact but its time stays bounded.
+  constexpr size_t THE_MAX_SPLITS = 2048;
 
   //! theP1, the breaks strictly inside (theP1, theP2), theP2.
   void fillSplits(const Standard_Real theP1, const Standard_Real theP2, std::vector<Standard_Real>& theBreaks,
