@@ -37,8 +37,9 @@ public:
   //! The piece at position theN (1..NbEdges), negative when reversed;
   //! Standard_OutOfRange otherwise or when not done.
   Standard_Integer Ordered(const Standard_Integer theN) const;
-  //! The gap before position theN (to the end of position theN - 1, or of
-  //! the last for theN = 1); the largest one for 0.
+  //! The gap before position theN: from the end of position theN - 1, or
+  //! for the first position of a chain from the end of the chain's last;
+  //! the largest one for 0.
   Standard_Real Gap(const Standard_Integer theN = 0) const;
   //! Chains found: NbChains, and the positions of chain theNum.
   Standard_Integer NbChains() const;
