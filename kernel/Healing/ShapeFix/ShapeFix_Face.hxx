@@ -17,12 +17,14 @@ public:
   void SetPrecision(const Standard_Real thePrec);
   void SetContext(const quorvane::handle<ShapeBuild_ReShape>& theContext) { myContext = theContext; }
 
-  //! Orients the wires in the parameter plane: the outer one (the wire
-  //! enclosing the others) counter-clockwise about the face's normal,
-  //! holes clockwise; a face with one wire whose reversal would bound the
-  //! smaller region keeps that wire as the outer one. On periodic
-  //! surfaces a wire that goes round the period is left as it is. DONE1
-  //! when a wire was reversed; the fixed face is Face() (a new TShape).
+  //! Orients the wires in the surface's parameter plane: the outer one (the
+  //! wire of the largest area) counter-clockwise, so about the normal of
+  //! the FORWARD face, holes clockwise; a face with one wire keeps it as
+  //! the outer one. A wire that does not close in (u, v) (round a period)
+  //! or has an edge without a curve is left as it is; on planes an edge
+  //! without a pcurve is followed by its 3D curve. DONE1 when a wire was
+  //! reversed (the fixed face is Face(), a new TShape recorded in the
+  //! context), FAIL1 for a face without surface.
   Standard_Boolean FixOrientation();
   //! Adds the seam of a face on a periodic surface whose wire crosses the
   //! period without one (DONE1).
