@@ -163,10 +163,13 @@ TopoDS_Edge ShapeBuild_Edge::CopyReplaceVertices(const TopoDS_Edge& theEdge, con
     else if (anIt.Value().Orientation() == TopAbs_REVERSED && aV2.IsNull())
       aV2 = TopoDS::Vertex(anIt.Value());
   }
+  // New vertices are given as placed with the edge; inside its body they
+  // sit relative to the edge's own placement.
+  const TopLoc_Location anInverse = theEdge.Location().Inverted();
   if (!theV1.IsNull())
-    aV1 = TopoDS::Vertex(theV1.Oriented(TopAbs_FORWARD));
+    aV1 = TopoDS::Vertex(theV1.Oriented(TopAbs_FORWARD).Moved(anInverse));
   if (!theV2.IsNull())
-    aV2 = TopoDS::Vertex(theV2.Oriented(TopAbs_REVERSED));
+    aV2 = TopoDS::Vertex(theV2.Oriented(TopAbs_REVERSED).Moved(anInverse));
   TopoDS_Edge aNew = TopoDS::Edge(aBody.EmptyCopied());
   aNew.Free(Standard_True);
   TopoDS_Builder aBuilder;

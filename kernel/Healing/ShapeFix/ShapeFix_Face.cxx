@@ -140,13 +140,15 @@ Standard_Boolean ShapeFix_Face::FixOrientation()
     }
     if (!isChanged)
       return Standard_False;
-    TopoDS_Face aNew = TopoDS::Face(aForward.EmptyCopied());
+    // Children are added as they sit in the face: to an unplaced copy.
+    TopoDS_Face aNew = TopoDS::Face(aForward.Located(TopLoc_Location()).EmptyCopied());
     aNew.Free(Standard_True);
     BRep_Builder aBuilder;
     for (const WireArea& aWire : aWires)
       aBuilder.Add(aNew, aWire.Wire);
     for (const TopoDS_Shape& anOther : anOthers)
       aBuilder.Add(aNew, anOther);
+    aNew.Location(myFace.Location());
     aNew.Orientation(myFace.Orientation());
     if (!myContext.IsNull())
       myContext->Replace(myFace, aNew);

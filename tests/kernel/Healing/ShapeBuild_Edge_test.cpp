@@ -169,4 +169,14 @@ TEST(ShapeBuild_Edge, CopyReplaceVerticesSharesCurvesAndSwapsEnds)
   double aF = 0.0, aL = 0.0, aF2 = 0.0, aL2 = 0.0;
   EXPECT_EQ(BRep_Tool::Curve(aCopy, aF, aL), BRep_Tool::Curve(anEdge, aF2, aL2));
   EXPECT_TRUE(TopExp::LastVertex(anEdge).IsSame(aV2)); // the original is untouched
+
+  // A placed edge takes vertices given where it is placed.
+  gp_Trsf aLift;
+  aLift.SetTranslation(gp_Vec(0, 0, 1));
+  const TopoDS_Edge aPlaced = TopoDS::Edge(anEdge.Moved(TopLoc_Location(aLift)));
+  TopoDS_Vertex aHigh;
+  aBuilder.MakeVertex(aHigh, gp_Pnt(1, 0, 1), 1.0e-7);
+  const TopoDS_Edge aPlacedCopy = ShapeBuild_Edge::CopyReplaceVertices(aPlaced, TopoDS_Vertex(), aHigh);
+  EXPECT_LE(BRep_Tool::Pnt(TopExp::LastVertex(aPlacedCopy)).Distance(gp_Pnt(1, 0, 1)), 1e-12);
+  EXPECT_LE(BRep_Tool::Pnt(TopExp::FirstVertex(aPlacedCopy)).Distance(gp_Pnt(0, 0, 1)), 1e-12);
 }

@@ -70,10 +70,12 @@ TEST(ShapeFix_Face, OuterWireCounterClockwiseHolesClockwise)
     const char* Name;
     bool OuterReversed, HoleReversed;
     TopAbs_Orientation FaceOrientation;
+    double Lift; //!< the face placed this far up z
   } aCases[] = {
-    {"BothWrong", true, true, TopAbs_FORWARD},
-    {"OuterWrong", true, false, TopAbs_FORWARD},
-    {"HoleWrongOnReversedFace", false, true, TopAbs_REVERSED},
+    {"BothWrong", true, true, TopAbs_FORWARD, 0.0},
+    {"OuterWrong", true, false, TopAbs_FORWARD, 0.0},
+    {"HoleWrongOnReversedFace", false, true, TopAbs_REVERSED, 0.0},
+    {"BothWrongPlaced", true, true, TopAbs_FORWARD, 5.0},
   };
   for (const Case& aCase : aCases)
   {
@@ -87,6 +89,10 @@ TEST(ShapeFix_Face, OuterWireCounterClockwiseHolesClockwise)
     aBuilder.Add(aFace, aCase.OuterReversed ? anOuter.Reversed() : anOuter);
     aBuilder.Add(aFace, aCase.HoleReversed ? aHole.Reversed() : aHole);
     aFace.Orientation(aCase.FaceOrientation);
+    gp_Trsf aLift;
+    aLift.SetTranslation(gp_Vec(0, 0, aCase.Lift));
+    if (aCase.Lift != 0.0)
+      aFace = TopoDS::Face(aFace.Moved(TopLoc_Location(aLift)));
 
     quorvane::handle<ShapeBuild_ReShape> aContext = new ShapeBuild_ReShape();
     ShapeFix_Face aFix(aFace);
@@ -96,7 +102,8 @@ TEST(ShapeFix_Face, OuterWireCounterClockwiseHolesClockwise)
     const TopoDS_Face aFixed = aFix.Face();
     EXPECT_EQ(aFixed.Orientation(), aCase.FaceOrientation);
     EXPECT_TRUE(aContext->IsRecorded(aFace));
-    const std::vector<double> anAreas = wireAreas(aFixed, aPlane);
+    EXPECT_TRUE(aFixed.Location() == aFace.Location());
+    const std::vector<double> anAreas = wireAreas(aFixed, aPlane.Translated(gp_Vec(0, 0, aCase.Lift)));
     ASSERT_EQ(anAreas.size(), 2u);
     EXPECT_NEAR(anAreas[0], 200.0, 1e-9); // twice 10 x 10
     EXPECT_NEAR(anAreas[1], -18.0, 1e-9); // twice 3 x 3, clockwise
