@@ -45,6 +45,29 @@ namespace
   }
 }
 
+namespace
+{
+  //! The exact B-spline form of theC over [theFirst, theLast] when its
+  //! basis has one (B-spline: its segment; line, conic, Bezier: through
+  //! theConvert of the trimmed basis); null otherwise.
+  template <class Spline, class Curve, class Trimmed, class Line, class Conic, class Bezier, class Convert>
+  quorvane::handle<Spline> exactForm(const quorvane::handle<Curve>& theC, const Standard_Real theFirst,
+                                     const Standard_Real theLast, Convert theConvert)
+  {
+    const quorvane::handle<Curve> aBasis = basisOf<Curve, Trimmed>(theC);
+    if (const quorvane::handle<Spline> aSpline = quorvane::handle<Spline>::DownCast(aBasis))
+    {
+      quorvane::handle<Spline> aCopy = quorvane::handle<Spline>::DownCast(aSpline->Copy());
+      aCopy->Segment(theFirst, theLast);
+      return aCopy;
+    }
+    if (!quorvane::handle<Line>::DownCast(aBasis).IsNull() || !quorvane::handle<Conic>::DownCast(aBasis).IsNull()
+        || !quorvane::handle<Bezier>::DownCast(aBasis).IsNull())
+      return theConvert(new Trimmed(aBasis, theFirst, theLast));
+    return nullptr;
+  }
+}
+
 quorvane::handle<Geom_BSplineCurve> ShapeConstruct_Detail::Convert3d(
   const quorvane::handle<Geom_Curve>& theC, const Standard_Real theFirst, const Standard_Real theLast,
   const Standard_Real theTol, const GeomAbs_Shape theContinuity, const Standard_Integer theMaxSegments,
@@ -55,20 +78,15 @@ quorvane::handle<Geom_BSplineCurve> ShapeConstruct_Detail::Convert3d(
     return nullptr;
   try
   {
-    const quorvane::handle<Geom_Curve> aBasis = basisOf<Geom_Curve, Geom_TrimmedCurve>(theC);
-    if (const quorvane::handle<Geom_BSplineCurve> aSpline = quorvane::handle<Geom_BSplineCurve>::DownCast(aBasis))
-    {
-      quorvane::handle<Geom_BSplineCurve> aCopy = quorvane::handle<Geom_BSplineCurve>::DownCast(aSpline->Copy());
-      aCopy->Segment(theFirst, theLast);
-      theIsWithin = true;
-      return aCopy;
-    }
-    if (!quorvane::handle<Geom_Line>::DownCast(aBasis).IsNull()
-        || !quorvane::handle<Geom_Conic>::DownCast(aBasis).IsNull()
-        || !quorvane::handle<Geom_BezierCurve>::DownCast(aBasis).IsNull())
+    const quorvane::handle<Geom_BSplineCurve> anExact =
+      exactForm<Geom_BSplineCurve, Geom_Curve, Geom_TrimmedCurve, Geom_Line, Geom_Conic, Geom_BezierCurve>(
+        theC, theFirst, theLast, [](const quorvane::handle<Geom_Curve>& theT) {
+          return GeomConvert::CurveToBSplineCurve(theT);
+        });
+    if (!anExact.IsNull())
     {
       theIsWithin = true;
-      return GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(aBasis, theFirst, theLast));
+      return anExact;
     }
     // Anything else (offsets among them): approximated.
     Approx_Curve3d anApprox(new GeomAdaptor_HCurve(theC, theFirst, theLast), theTol > 0.0 ? theTol : 1.0e-7,
@@ -93,20 +111,15 @@ quorvane::handle<Geom2d_BSplineCurve> ShapeConstruct_Detail::Convert2d(
     return nullptr;
   try
   {
-    const quorvane::handle<Geom2d_Curve> aBasis = basisOf<Geom2d_Curve, Geom2d_TrimmedCurve>(theC);
-    if (const quorvane::handle<Geom2d_BSplineCurve> aSpline = quorvane::handle<Geom2d_BSplineCurve>::DownCast(aBasis))
-    {
-      quorvane::handle<Geom2d_BSplineCurve> aCopy = quorvane::handle<Geom2d_BSplineCurve>::DownCast(aSpline->Copy());
-      aCopy->Segment(theFirst, theLast);
-      theIsWithin = true;
-      return aCopy;
-    }
-    if (!quorvane::handle<Geom2d_Line>::DownCast(aBasis).IsNull()
-        || !quorvane::handle<Geom2d_Conic>::DownCast(aBasis).IsNull()
-        || !quorvane::handle<Geom2d_BezierCurve>::DownCast(aBasis).IsNull())
+    const quorvane::handle<Geom2d_BSplineCurve> anExact =
+      exactForm<Geom2d_BSplineCurve, Geom2d_Curve, Geom2d_TrimmedCurve, Geom2d_Line, Geom2d_Conic, Geom2d_BezierCurve>(
+        theC, theFirst, theLast, [](const quorvane::handle<Geom2d_Curve>& theT) {
+          return Geom2dConvert::CurveToBSplineCurve(theT);
+        });
+    if (!anExact.IsNull())
     {
       theIsWithin = true;
-      return Geom2dConvert::CurveToBSplineCurve(new Geom2d_TrimmedCurve(aBasis, theFirst, theLast));
+      return anExact;
     }
     // The 2D curve placed in the XY plane, approximated in 3D, brought back:
     // one approximation engine for both.
