@@ -13,10 +13,17 @@ class Transfer_TransientProcess;
 //! (healing, conversions), named by the static parameters that hold its
 //! resource and operator sequence names.
 //!
-//! This kernel has no shape processing operators yet: ProcessShape gives
-//! the shape back unchanged, with an empty history, and the merges of that
-//! history into transfer processes change nothing. The calls are in place
-//! so that translators do not change when operators come.
+//! The sequences are compiled in. Read sequences ("FromXT", "FromSAT",
+//! "FromDXF"): missing or period-shifted pcurves, same-parameter, wire order
+//! and gaps, edges below the precision, degenerated edges at poles, missing
+//! seams, wire orientation, shells outward, tolerances capped at the
+//! maximum. Write sequences ("ToSAT", "ToDXF"): same-parameter and the cap.
+//! Untouched sub-shapes keep their TShape; every replacement enters the
+//! history (a ShapeBuild_ReShape) that ProcessShape returns as its info and
+//! MergeTransferInfo applies.
+//!
+//! Until the sequences are built, ProcessShape gives the shape back
+//! unchanged with an empty history.
 class XSAlgo_AlgoContainer : public Standard_Transient
 {
   QRV_DEFINE_RTTI(XSAlgo_AlgoContainer, Standard_Transient)
@@ -29,8 +36,10 @@ public:
   //! Processes theShape with the operator sequence named by the value of
   //! the static parameter theSequenceParam in the resource named by the
   //! value of theResourceParam. theInfo receives the history of the
-  //! changes (shape replacements). Returns the processed shape: for now
-  //! theShape itself.
+  //! changes (shape replacements). thePrecision of 0 or less means 1e-7;
+  //! tolerances never rise above theMaxTolerance. An unknown sequence name
+  //! gives theShape unchanged and one warning to the default messenger; a
+  //! failure inside a sequence gives theShape unchanged.
   virtual TopoDS_Shape ProcessShape(const TopoDS_Shape& theShape,
                                     const Standard_Real thePrecision,
                                     const Standard_Real theMaxTolerance,
@@ -40,8 +49,10 @@ public:
                                     const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr,
                                     const Standard_Boolean theIsNonManifold = Standard_False) const;
 
-  //! Checks (and would fix) the parametric curve of theEdge on theFace;
-  //! true when it was changed. Nothing is checked yet: false.
+  //! Checks the pcurve of theEdge on theFace against the face's period
+  //! window and its ends against the vertices (within thePrecision), and
+  //! shifts it by whole periods (both pcurves of a seam when theIsSeam);
+  //! true when it was changed. Not built yet: false.
   virtual Standard_Boolean CheckPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
                                        const Standard_Real thePrecision, const Standard_Boolean theIsSeam) const;
 

@@ -1,0 +1,203 @@
+#include <BRepGProp_Integrate.pxx>
+
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <Standard_DomainError.hxx>
+#include <Standard_NullObject.hxx>
+#include <TCollection_AsciiString.hxx>
+
+#include <array>
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+namespace
+{
+  //! Gauss points per piece along each direction.
+  constexpr int THE_ORDER = 10;
+  //! A bound at or beyond this is unbounded (the kernel's infinite bound).
+  constexpr Standard_Real THE_UNBOUNDED = 1.0e100;
+
+  struct Rule
+  {
+    std::vector<Standard_Real> Nodes, Weights;
+  };
+
+  //! Legendre roots by Newton from the Chebyshev guesses; converges in a
+  //! few steps for every order we use, capped at 100.
+  Rule makeRule(const int theN)
+  {
+    Rule aRule;
+    aRule.Nodes.resize(theN);
+    aRule.Weights.resize(theN);
+    for (int i = 0; i < theN; ++i)
+    {
+      Standard_Real aX = std::cos(M_PI * (i + 0.75) / (theN + 0.5));
+      Standard_Real aDp = 1.0;
+      for (int anIter = 0; anIter < 100; ++anIter)
+      {
+        Standard_Real aP0 = 1.0, aP1 = aX;
+        for (int k = 2; k <= theN; ++k)
+        {
+          const Standard_Real aP2 = ((2.0 * k - 1.0) * aX * aP1 - (k - 1.0) * aP0) / k;
+          aP0 = aP1;
+          aP1 = aP2;
+        }
+        aDp = theN * (aX * aP1 - aP0) / (aX * aX - 1.0);
+        const Standard_Real aStep = aP1 / aDp;
+        aX -= aStep;
+        if (std::fabs(aStep) < 1.0e-16)
+          break;
+      }
+      aRule.Nodes[i] = aX;
+      aRule.Weights[i] = 2.0 / ((1.0 - aX * aX) * aDp * aDp);
+    }
+    return aRule;
+  }
+
+  const char* surfaceName(const GeomAbs_SurfaceType theType)
+  {
+    switch (theType)
+    {
+      case GeomAbs_Plane: return "plane";
+      case GeomAbs_Cylinder: return "cylinder";
+      case GeomAbs_Cone: return "cone";
+      case GeomAbs_Sphere: return "sphere";
+      case GeomAbs_Torus: return "torus";
+      case GeomAbs_BezierSurface: return "Bezier";
+      case GeomAbs_BSplineSurface: return "B-spline";
+      case GeomAbs_SurfaceOfRevolution: return "revolution";
+      case GeomAbs_SurfaceOfExtrusion: return "extrusion";
+      case GeomAbs_OffsetSurface: return "offset";
+      default: return "other";
+    }
+  }
+
+  [[noreturn]] void throwUnbounded(const BRepGProp_Face& theFace, const Standard_Real theU1, const Standard_Real theU2,
+                                   const Standard_Real theV1, const Standard_Real theV2)
+  {
+    TCollection_AsciiString aText("BRepGProp: face without finite bounds (surface type ");
+    aText += surfaceName(theFace.Surface().GetType());
+    aText += TCollection_AsciiString(", u from ") + TCollection_AsciiString(theU1) + " to "
+             + TCollection_AsciiString(theU2) + ", v from " + TCollection_AsciiString(theV1) + " to "
+             + TCollection_AsciiString(theV2) + ")";
+    throw Standard_DomainError(aText.ToCString());
+  }
+
+  //! Adds the surface integrand at (u, v) with weight theWeight.
+  void addAt(const BRepGProp_Face& theFace, const Standard_Real theU, const Standard_Real theV,
+             const Standard_Real theWeight, const gp_XYZ& theApex, const bool theIsVolume, Standard_Real theG[10])
+  {
+    gp_Pnt aP;
+    gp_Vec aN;
+    theFace.Normal(theU, theV, aP, aN);
+    BRepGProp_Detail::AddSurfacePoint(theG, theApex, aP.XYZ() - theApex, aN.XYZ(), theWeight, theIsVolume);
+  }
+}
+
+void BRepGProp_Detail::GaussRule(const int theN, const Standard_Real*& theNodes, const Standard_Real*& theWeights)
+{
+  static std::array<Rule, 33> aRules;
+  static std::once_flag aFlags[33];
+  const int anN = theN < 2 ? 2 : (theN > 32 ? 32 : theN);
+  std::call_once(aFlags[anN], [anN]() { aRules[anN] = makeRule(anN); });
+  theNodes = aRules[anN].Nodes.data();
+  theWeights = aRules[anN].Weights.data();
+}
+
+void BRepGProp_Detail::IntegrateFace(BRepGProp_Face& theFace, BRepGProp_Domain* theDomain, const gp_XYZ& theApex,
+                                     const bool theIsVolume, Standard_Real theG[10])
+{
+  for (int i = 0; i < 10; ++i)
+    theG[i] = 0.0;
+  if (theFace.Face().IsNull())
+    throw Standard_NullObject("BRepGProp: no face loaded");
+  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  theFace.Bounds(aU1, aU2, aV1, aV2);
+  const bool isBounded = std::fabs(aU1) < THE_UNBOUNDED && std::fabs(aU2) < THE_UNBOUNDED
+                         && std::fabs(aV1) < THE_UNBOUNDED && std::fabs(aV2) < THE_UNBOUNDED;
+  if (!isBounded || !(aU1 <= aU2) || !(aV1 <= aV2))
+    throwUnbounded(theFace, aU1, aU2, aV1, aV2);
+
+  const Standard_Real* aNodes = nullptr;
+  const Standard_Real* aWeights = nullptr;
+  GaussRule(THE_ORDER, aNodes, aWeights);
+
+  TColStd_Array1OfReal aUSplits, aVSplits;
+  if (theFace.NaturalRestriction())
+  {
+    // The rectangle of the bounds: a tensor rule per pair of pieces.
+    theFace.SpanParameters(Standard_True, aU1, aU2, aUSplits);
+    theFace.SpanParameters(Standard_False, aV1, aV2, aVSplits);
+    for (Standard_Integer i = aUSplits.Lower(); i < aUSplits.Upper(); ++i)
+      for (Standard_Integer j = aVSplits.Lower(); j < aVSplits.Upper(); ++j)
+      {
+        const Standard_Real aUm = 0.5 * (aUSplits(i) + aUSplits(i + 1)), aUh = 0.5 * (aUSplits(i + 1) - aUSplits(i));
+        const Standard_Real aVm = 0.5 * (aVSplits(j) + aVSplits(j + 1)), aVh = 0.5 * (aVSplits(j + 1) - aVSplits(j));
+        for (int a = 0; a < THE_ORDER; ++a)
+          for (int b = 0; b < THE_ORDER; ++b)
+            addAt(theFace, aUm + aUh * aNodes[a], aVm + aVh * aNodes[b], aUh * aVh * aWeights[a] * aWeights[b], theApex,
+                  theIsVolume, theG);
+      }
+    CheckFinite(theFace, theG);
+    return;
+  }
+
+  // Green's theorem: the integral over the domain is the boundary integral
+  // of F dv, F(u, v) the integral of the integrand from aU1 to u. The
+  // boundary runs with the domain on its left, so holes subtract.
+  BRepGProp_Domain anOwnDomain;
+  BRepGProp_Domain& aDomain = theDomain != nullptr ? *theDomain : anOwnDomain;
+  if (theDomain == nullptr)
+    anOwnDomain.Init(theFace.Face());
+  else
+    aDomain.Init();
+  TColStd_Array1OfReal aTSplits;
+  for (; aDomain.More(); aDomain.Next())
+  {
+    if (!theFace.Load(aDomain.Value()))
+      continue;
+    theFace.EdgeSpanParameters(aTSplits);
+    for (Standard_Integer k = aTSplits.Lower(); k < aTSplits.Upper(); ++k)
+    {
+      const Standard_Real aTm = 0.5 * (aTSplits(k) + aTSplits(k + 1)), aTh = 0.5 * (aTSplits(k + 1) - aTSplits(k));
+      for (int a = 0; a < THE_ORDER; ++a)
+      {
+        gp_Pnt2d aUV;
+        gp_Vec2d aD;
+        theFace.D12d(aTm + aTh * aNodes[a], aUV, aD);
+        const Standard_Real anOuter = aTh * aWeights[a] * aD.Y();
+        if (anOuter == 0.0 || aUV.X() == aU1)
+          continue;
+        theFace.SpanParameters(Standard_True, aU1, aUV.X(), aUSplits);
+        for (Standard_Integer i = aUSplits.Lower(); i < aUSplits.Upper(); ++i)
+        {
+          const Standard_Real aUm = 0.5 * (aUSplits(i) + aUSplits(i + 1)), aUh = 0.5 * (aUSplits(i + 1) - aUSplits(i));
+          for (int b = 0; b < THE_ORDER; ++b)
+            addAt(theFace, aUm + aUh * aNodes[b], aUV.Y(), anOuter * aUh * aWeights[b], theApex, theIsVolume, theG);
+        }
+      }
+    }
+  }
+  CheckFinite(theFace, theG);
+}
+
+void BRepGProp_Detail::CheckFinite(const BRepGProp_Face& theFace, const Standard_Real theG[10])
+{
+  for (int i = 0; i < 10; ++i)
+    if (!std::isfinite(theG[i]))
+    {
+      TCollection_AsciiString aText("BRepGProp: face with non-finite geometry (surface ");
+      aText += surfaceName(theFace.Surface().GetType());
+      aText += ")";
+      throw Standard_DomainError(aText.ToCString());
+    }
+}
+
+void BRepGProp_Detail::Store(const Standard_Real theG[10], Standard_Real& theMass, gp_XYZ& theMoments,
+                             gp_Mat& theInertia)
+{
+  theMass = theG[0];
+  theMoments.SetCoord(theG[1], theG[2], theG[3]);
+  theInertia = gp_Mat(theG[4], -theG[7], -theG[8], -theG[7], theG[5], -theG[9], -theG[8], -theG[9], theG[6]);
+}

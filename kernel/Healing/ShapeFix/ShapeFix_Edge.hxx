@@ -1,0 +1,47 @@
+#ifndef ShapeFix_Edge_HeaderFile
+#define ShapeFix_Edge_HeaderFile
+
+#include <ShapeExtend_Status.hxx>
+#include <Standard_Transient.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+
+//! Fixes of one edge. Each Fix... sets the status word read with Status():
+//! DONEi what was done, FAILi what could not be.
+class ShapeFix_Edge : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(ShapeFix_Edge, Standard_Transient)
+public:
+  ShapeFix_Edge() = default;
+
+  //! Gives theEdge a pcurve on theFace by projecting its 3D curve
+  //! (ShapeConstruct_ProjectCurveOnSurface) when it has none; with
+  //! theIsSeam and an existing pcurve, the second pcurve of the seam (the
+  //! existing one shifted by the period along the closed direction) is
+  //! added, the first kept for the FORWARD use. thePrec of 0 or less means
+  //! the edge's tolerance. DONE1 added, DONE2 added beyond the precision
+  //! (the tolerance raised), FAIL1 no 3D curve, FAIL2 projection failed.
+  //! True when a pcurve was added.
+  Standard_Boolean FixAddPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                const Standard_Boolean theIsSeam, const Standard_Real thePrec = 0.0);
+  //! Adds a 3D curve built from a pcurve (ShapeBuild_Edge::BuildCurve3d)
+  //! when the edge has none. DONE1 added, FAIL1 failed.
+  Standard_Boolean FixAddCurve3d(const TopoDS_Edge& theEdge);
+  //! Makes the edge same-parameter (as ShapeFix::SameParameter for one
+  //! edge, with theTolerance the maximum it may reach; 0 or less: 1.0).
+  //! DONE1 the tolerance rose, DONE2 pcurves were recomputed, FAIL1 the
+  //! deviation exceeds the maximum (nothing changed).
+  Standard_Boolean FixSameParameter(const TopoDS_Edge& theEdge, const Standard_Real theTolerance = 0.0);
+  //! Moves a pcurve on theFace by whole periods when it lies outside the
+  //! face's period window (DONE1).
+  Standard_Boolean FixPCurveShift(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+  //! Raises the vertices' tolerances to cover the curves' ends (DONE1).
+  Standard_Boolean FixVertexTolerance(const TopoDS_Edge& theEdge);
+
+  Standard_Boolean Status(const ShapeExtend_Status theStatus) const;
+
+private:
+  Standard_Integer myStatus = 0;
+};
+
+#endif

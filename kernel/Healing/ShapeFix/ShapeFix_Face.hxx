@@ -1,0 +1,47 @@
+#ifndef ShapeFix_Face_HeaderFile
+#define ShapeFix_Face_HeaderFile
+
+#include <ShapeBuild_ReShape.hxx>
+#include <ShapeExtend_Status.hxx>
+#include <TopoDS_Face.hxx>
+
+//! Fixes of one face: its wires' orientation, missing seams and wires.
+class ShapeFix_Face : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(ShapeFix_Face, Standard_Transient)
+public:
+  ShapeFix_Face() = default;
+  explicit ShapeFix_Face(const TopoDS_Face& theFace) { Init(theFace); }
+
+  void Init(const TopoDS_Face& theFace);
+  void SetPrecision(const Standard_Real thePrec);
+  void SetContext(const quorvane::handle<ShapeBuild_ReShape>& theContext) { myContext = theContext; }
+
+  //! Orients the wires in the surface's parameter plane: the outer one (the
+  //! wire of the largest area) counter-clockwise, so about the normal of
+  //! the FORWARD face, holes clockwise; a face with one wire keeps it as
+  //! the outer one. A wire that does not close in (u, v) (round a period)
+  //! or has an edge without a curve is left as it is; on planes an edge
+  //! without a pcurve is followed by its 3D curve. DONE1 when a wire was
+  //! reversed (the fixed face is Face(), a new TShape recorded in the
+  //! context), FAIL1 for a face without surface.
+  Standard_Boolean FixOrientation();
+  //! Adds the seam of a face on a periodic surface whose wire crosses the
+  //! period without one (DONE1).
+  Standard_Boolean FixMissingSeam();
+  //! Every fix of the face in order: wires (ShapeFix_Wire), missing seam,
+  //! orientation.
+  Standard_Boolean Perform();
+
+  //! The face as fixed (the given one when nothing changed).
+  TopoDS_Face Face() const { return myFace; }
+  Standard_Boolean Status(const ShapeExtend_Status theStatus) const;
+
+private:
+  TopoDS_Face myFace;
+  quorvane::handle<ShapeBuild_ReShape> myContext;
+  Standard_Real myPrecision = 1.0e-7;
+  Standard_Integer myStatus = 0;
+};
+
+#endif

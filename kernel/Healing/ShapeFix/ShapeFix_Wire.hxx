@@ -1,0 +1,92 @@
+#ifndef ShapeFix_Wire_HeaderFile
+#define ShapeFix_Wire_HeaderFile
+
+#include <ShapeAnalysis_Wire.hxx>
+#include <ShapeAnalysis_WireOrder.hxx>
+#include <ShapeBuild_ReShape.hxx>
+#include <ShapeExtend_Status.hxx>
+#include <ShapeExtend_WireData.hxx>
+
+//! Fixes of a wire, on a face or alone. The fixer works on the wire data of
+//! its analyzer (WireData()); replaced edges and vertices are recorded in
+//! the context when one is set. A precision of 0 or less means 1e-7;
+//! tolerances rise to the gaps closed, never above MaxTolerance() (1.0 by
+//! default): a fix that needs more is not applied and reports FAIL.
+//! Each Fix... returns true when it changed something and sets its status
+//! word (Status...): DONEi what was done, FAILi what failed.
+class ShapeFix_Wire : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(ShapeFix_Wire, Standard_Transient)
+public:
+  ShapeFix_Wire();
+  ShapeFix_Wire(const TopoDS_Wire& theWire, const TopoDS_Face& theFace, const Standard_Real thePrec);
+
+  void Init(const TopoDS_Wire& theWire, const TopoDS_Face& theFace, const Standard_Real thePrec);
+  //! New wire data from theWire (chained, manifold); the face is kept.
+  void Load(const TopoDS_Wire& theWire);
+  void Load(const quorvane::handle<ShapeExtend_WireData>& theData);
+  void SetFace(const TopoDS_Face& theFace);
+  void SetPrecision(const Standard_Real thePrec);
+  void SetMaxTolerance(const Standard_Real theMaxTol);
+  Standard_Real MaxTolerance() const { return myMaxTol; }
+  void SetContext(const quorvane::handle<ShapeBuild_ReShape>& theContext) { myContext = theContext; }
+  const quorvane::handle<ShapeBuild_ReShape>& Context() const { return myContext; }
+
+  const quorvane::handle<ShapeAnalysis_Wire>& Analyzer() const { return myAnalyzer; }
+  const quorvane::handle<ShapeExtend_WireData>& WireData() const { return myAnalyzer->WireData(); }
+  const TopoDS_Face& Face() const { return myAnalyzer->Face(); }
+  Standard_Integer NbEdges() const { return myAnalyzer->NbEdges(); }
+  //! The wire of the wire data (ShapeExtend_WireData::Wire).
+  TopoDS_Wire Wire() const;
+  //! Wire() with the context applied.
+  TopoDS_Wire WireAPIMake() const;
+
+  //! Orders the edges by their end points (3D, or 2D on a periodic face
+  //! when 3D gives no chain). DONE1 reordered, FAIL1 no order found.
+  Standard_Boolean FixReorder();
+  //! Reorders by theOrder (its Ordered, negative values reversing the
+  //! edge); FAIL1 when theOrder does not fit the wire data.
+  Standard_Boolean FixReorder(const ShapeAnalysis_WireOrder& theOrder);
+  //! Joins consecutive edges whose ends lie within thePrec (0 or less: the
+  //! precision) by one shared vertex, its tolerance covering both ends;
+  //! DONE1 vertices merged, FAIL1 a gap beyond thePrec remains.
+  Standard_Boolean FixConnected(const Standard_Real thePrec = -1.0);
+  //! The same for edge theNum and the one before it.
+  Standard_Boolean FixConnected(const Standard_Integer theNum, const Standard_Real thePrec);
+  //! Missing pcurves (projected), missing 3D curves (built from pcurves),
+  //! pcurves shifted by whole periods, seams without their second pcurve,
+  //! same-parameter. DONE1 pcurves added, DONE2 3D curves added, DONE3
+  //! pcurves shifted, DONE4 same-parameter fixed; FAIL1..FAIL4 the same
+  //! failed.
+  Standard_Boolean FixEdgeCurves();
+  //! Adds degenerated edges along singular points of the face's surface
+  //! where consecutive pcurves leave a gap (poles, apex), and removes
+  //! degenerated edges that lie on none. DONE1 added, DONE2 removed.
+  Standard_Boolean FixDegenerated();
+  //! Removes edges shorter than the precision, joining their neighbours
+  //! at one vertex. DONE1 removed.
+  Standard_Boolean FixSmall(const Standard_Real thePrecSmall = 0.0);
+  //! Closes gaps between consecutive pcurves on the face (moving ends
+  //! within the precision, else adding nothing and reporting FAIL1).
+  Standard_Boolean FixGaps2d();
+
+  Standard_Boolean StatusReorder(const ShapeExtend_Status theStatus) const;
+  Standard_Boolean StatusConnected(const ShapeExtend_Status theStatus) const;
+  Standard_Boolean StatusEdgeCurves(const ShapeExtend_Status theStatus) const;
+  Standard_Boolean StatusDegenerated(const ShapeExtend_Status theStatus) const;
+  Standard_Boolean StatusSmall(const ShapeExtend_Status theStatus) const;
+  Standard_Boolean StatusGaps2d(const ShapeExtend_Status theStatus) const;
+
+private:
+  quorvane::handle<ShapeAnalysis_Wire> myAnalyzer;
+  quorvane::handle<ShapeBuild_ReShape> myContext;
+  Standard_Real myMaxTol = 1.0;
+  Standard_Integer myStatusReorder = 0;
+  Standard_Integer myStatusConnected = 0;
+  Standard_Integer myStatusEdgeCurves = 0;
+  Standard_Integer myStatusDegenerated = 0;
+  Standard_Integer myStatusSmall = 0;
+  Standard_Integer myStatusGaps2d = 0;
+};
+
+#endif

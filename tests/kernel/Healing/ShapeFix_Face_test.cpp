@@ -1,0 +1,155 @@
+// Wire orientation of faces: the outer wire counter-clockwise in (u, v),
+// holes clockwise, whatever the face's orientation and placement; a wire
+// of edges without pcurves on a plane (the DXF hatch circle) oriented from
+// its 3D curve; faces already right keep their TShape.
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <ShapeBuild_ReShape.hxx>
+#include <ShapeFix_Face.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <gp_Pln.hxx>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+  //! Twice the signed (u, v) area of each wire of the face as stored,
+  //! measured along the plane's own coordinates from the 3D edges.
+  std::vector<double> wireAreas(const TopoDS_Face& theFace, const gp_Pln& thePlane)
+  {
+    std::vector<double> anAreas;
+    const TopoDS_Face aForward = TopoDS::Face(theFace.Oriented(TopAbs_FORWARD));
+    for (TopoDS_Iterator aWires(aForward); aWires.More(); aWires.Next())
+    {
+      double anArea = 0.0;
+      for (TopoDS_Iterator anEdges(aWires.Value()); anEdges.More(); anEdges.Next())
+      {
+        const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges.Value());
+        double aF = 0.0, aL = 0.0;
+        const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(anEdge, aF, aL);
+        const bool isRev = anEdge.Orientation() == TopAbs_REVERSED;
+        for (int k = 0; k < 64; ++k)
+        {
+          const double aT1 = aF + (aL - aF) * k / 64.0, aT2 = aF + (aL - aF) * (k + 1) / 64.0;
+          gp_Pnt aP = aCurve->Value(isRev ? aT2 : aT1), aQ = aCurve->Value(isRev ? aT1 : aT2);
+          const gp_Ax3& anAx = thePlane.Position();
+          const double aPx = gp_Vec(anAx.Location(), aP).Dot(anAx.XDirection()), aPy = gp_Vec(anAx.Location(), aP).Dot(anAx.YDirection());
+          const double aQx = gp_Vec(anAx.Location(), aQ).Dot(anAx.XDirection()), aQy = gp_Vec(anAx.Location(), aQ).Dot(anAx.YDirection());
+          anArea += isRev ? -(aQx * aPy - aPx * aQy) : (aPx * aQy - aQx * aPy);
+        }
+      }
+      anAreas.push_back(anArea);
+    }
+    return anAreas;
+  }
+
+  TopoDS_Wire square(const double theLo, const double theHi)
+  {
+    return BRepBuilderAPI_MakePolygon(gp_Pnt(theLo, theLo, 0), gp_Pnt(theHi, theLo, 0), gp_Pnt(theHi, theHi, 0),
+                                      gp_Pnt(theLo, theHi, 0), Standard_True)
+      .Wire();
+  }
+}
+
+TEST(ShapeFix_Face, OuterWireCounterClockwiseHolesClockwise)
+{
+  const gp_Pln aPlane(gp::XOY());
+  struct Case
+  {
+    const char* Name;
+    bool OuterReversed, HoleReversed;
+    TopAbs_Orientation FaceOrientation;
+    double Lift; //!< the face placed this far up z
+  } aCases[] = {
+    {"BothWrong", true, true, TopAbs_FORWARD, 0.0},
+    {"OuterWrong", true, false, TopAbs_FORWARD, 0.0},
+    {"HoleWrongOnReversedFace", false, true, TopAbs_REVERSED, 0.0},
+    {"BothWrongPlaced", true, true, TopAbs_FORWARD, 5.0},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    // Counter-clockwise squares from the polygon maker: outer as is, the
+    // hole reversed, then spoilt as the case says.
+    TopoDS_Face aFace;
+    BRep_Builder aBuilder;
+    aBuilder.MakeFace(aFace, new Geom_Plane(aPlane), 1e-7);
+    const TopoDS_Shape anOuter = square(0, 10), aHole = square(3, 6).Reversed();
+    aBuilder.Add(aFace, aCase.OuterReversed ? anOuter.Reversed() : anOuter);
+    aBuilder.Add(aFace, aCase.HoleReversed ? aHole.Reversed() : aHole);
+    aFace.Orientation(aCase.FaceOrientation);
+    gp_Trsf aLift;
+    aLift.SetTranslation(gp_Vec(0, 0, aCase.Lift));
+    if (aCase.Lift != 0.0)
+      aFace = TopoDS::Face(aFace.Moved(TopLoc_Location(aLift)));
+
+    quorvane::handle<ShapeBuild_ReShape> aContext = new ShapeBuild_ReShape();
+    ShapeFix_Face aFix(aFace);
+    aFix.SetContext(aContext);
+    EXPECT_TRUE(aFix.FixOrientation());
+    EXPECT_TRUE(aFix.Status(ShapeExtend_DONE1));
+    const TopoDS_Face aFixed = aFix.Face();
+    EXPECT_EQ(aFixed.Orientation(), aCase.FaceOrientation);
+    EXPECT_TRUE(aContext->IsRecorded(aFace));
+    EXPECT_TRUE(aFixed.Location() == aFace.Location());
+    const std::vector<double> anAreas = wireAreas(aFixed, aPlane.Translated(gp_Vec(0, 0, aCase.Lift)));
+    ASSERT_EQ(anAreas.size(), 2u);
+    EXPECT_NEAR(anAreas[0], 200.0, 1e-9); // twice 10 x 10
+    EXPECT_NEAR(anAreas[1], -18.0, 1e-9); // twice 3 x 3, clockwise
+
+    // Fixed once, nothing more to do: the face stays the same TShape.
+    ShapeFix_Face anAgain(aFixed);
+    EXPECT_FALSE(anAgain.FixOrientation());
+    EXPECT_TRUE(anAgain.Status(ShapeExtend_OK));
+    EXPECT_TRUE(anAgain.Face().IsEqual(aFixed));
+  }
+}
+
+TEST(ShapeFix_Face, HatchCircleWithoutPCurveIsOrientedFromItsCurve)
+{
+  // A full circle run clockwise in the plane z = 0 of the world axes, its
+  // edge without a curve on the plane, added to a face of the whole plane.
+  const TopoDS_Edge aCircle =
+    BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(2, 1, 0), gp::DZ()), 1.5)).Edge();
+  const TopoDS_Wire aWire = BRepBuilderAPI_MakeWire(TopoDS::Edge(aCircle.Reversed())).Wire();
+  TopoDS_Face aFace = BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY())).Face();
+  aFace.Free(Standard_True);
+  BRep_Builder().Add(aFace, aWire);
+  ShapeFix_Face aFix(aFace);
+  EXPECT_TRUE(aFix.FixOrientation());
+  const std::vector<double> anAreas = wireAreas(aFix.Face(), gp_Pln(gp::XOY()));
+  ASSERT_EQ(anAreas.size(), 1u);
+  EXPECT_NEAR(anAreas[0], 2.0 * M_PI * 1.5 * 1.5, 0.05); // a polygon of 64 chords: the sign is what counts
+
+  // A band of a cylinder bounded by two circles, each round the period:
+  // neither encloses a region of (u, v), both are left as they are.
+  const quorvane::handle<Geom_Surface> aCylinder = new Geom_CylindricalSurface(gp_Ax3(), 1.0);
+  TopoDS_Face aBand;
+  BRep_Builder aBuilder;
+  aBuilder.MakeFace(aBand, aCylinder, 1e-7);
+  for (const double aV : {0.0, 2.0})
+  {
+    const TopoDS_Edge anEdge = BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, aV), gp::DZ()), 1.0)).Edge();
+    aBuilder.UpdateEdge(anEdge, new Geom2d_Line(gp_Pnt2d(0, aV), gp_Dir2d(1, 0)), aBand, 1e-7);
+    const TopoDS_Wire aCircleWire = BRepBuilderAPI_MakeWire(anEdge).Wire();
+    aBuilder.Add(aBand, aV == 0.0 ? TopoDS_Shape(aCircleWire) : aCircleWire.Reversed());
+  }
+  ShapeFix_Face aBandFix(aBand);
+  EXPECT_FALSE(aBandFix.FixOrientation());
+  EXPECT_TRUE(aBandFix.Face().IsEqual(aBand));
+
+  ShapeFix_Face aNull((TopoDS_Face()));
+  EXPECT_FALSE(aNull.FixOrientation());
+  EXPECT_TRUE(aNull.Status(ShapeExtend_FAIL1));
+}
