@@ -773,6 +773,9 @@ private:
 
   float myColorscaleRange[2] = {0.0f, 1.0f}; //!< colour-scale range last applied
   bool myIsColorscaleInversed = false;        //!< its inversion flag
+  //! Tasks handed to the task manager whose report has not arrived yet: a
+  //! report may reach this thread before the manager counts the task done.
+  int myNbTasksInFlight = 0;
 };
 
 #endif

@@ -22,6 +22,8 @@
 #include <QQuickWindow>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace ZelvoraFiles
 {
 QString LocalPathOf(const QString& thePathOrUrl)
@@ -134,7 +136,7 @@ void Zelvora::onFileListImport(QStringList theFilePaths, QString theFileType, bo
   }
 
   QMutexLocker aLock(&myMutex);
-  if (!myTaskManager.IsEmpty())
+  if (myNbTasksInFlight > 0)
   {
     // stored first: a queued task dropped by Reset reports back at once
     myPendingFiles = theFilePaths;
@@ -228,7 +230,7 @@ void Zelvora::OnFileExport(QString theFilePath, QString theFileType, bool theIsP
   const FileFormat aFormat = FormatByName(theFileType);
   QMutexLocker aLock(&myMutex);
   switch (ChooseExportRoute(theFilePath, aFormat, myImportedFiles.Length(), !myPendingFiles.isEmpty(),
-                            myTaskManager.IsEmpty()))
+                            myNbTasksInFlight == 0 && myPendingTask.isNull()))
   {
     case ExportRoute_Ignored:
       return;
@@ -253,6 +255,7 @@ void Zelvora::OnFileExport(QString theFilePath, QString theFileType, bool theIsP
                                          theIsPart ? ZelExport::PartsFilter_Selected : ZelExport::PartsFilter_Visible,
                                          createProgress()));
   connect(aTask.data(), &BackgroundTask::finished, this, &Zelvora::onFileExportFinished);
+  ++myNbTasksInFlight;
   myTaskManager.Enqueue(aTask);
   aLock.unlock();
   Q_EMIT importExportProcessStarted(false, QStringLiteral("Export"), theFilePath);
@@ -350,6 +353,7 @@ void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
 {
   QSharedPointer<ImportTool> anImport = theTask.objectCast<ImportTool>();
   QMutexLocker aLock(&myMutex);
+  myNbTasksInFlight = std::max(0, myNbTasksInFlight - 1);
   myToDrawDocument = true;
 
   const ImportOutcome anOutcome =
@@ -469,6 +473,10 @@ void Zelvora::swapInImportedDocument(ImportTool& theTask)
 void Zelvora::onFileExportFinished(BackgroundTaskPtr theTask, TaskStatus theStatus)
 {
   QSharedPointer<ExportTool> anExport = theTask.objectCast<ExportTool>();
+  {
+    QMutexLocker aLock(&myMutex);
+    myNbTasksInFlight = std::max(0, myNbTasksInFlight - 1);
+  }
   const QString aPath = anExport.isNull() ? QString() : anExport->FilePath();
   Q_EMIT exportFinished(theStatus == TaskStatus_Completed ? aPath : QString());
   StorageData().rescanFile(aPath);

@@ -220,6 +220,7 @@ void Zelvora::beforeRender()
   if (!myPendingTask.isNull() && !myIsViewFailed)
   {
     Message::DefaultMessenger()->Send(OSD_MemInfo::PrintInfo(), Message_Trace);
+    ++myNbTasksInFlight;
     myTaskManager.Enqueue(myPendingTask);
     myPendingTask.clear();
     myToDrawDocument = false;
