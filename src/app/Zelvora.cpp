@@ -236,35 +236,11 @@ QString Zelvora::getOpenGLInfo() const
 void Zelvora::InitDoc(bool theToCreateNew)
 {
   QMutexLocker aLock(&myMutex);
-  myDragObject.Nullify();
-  // The PMI controller of this build keeps no registries.
-  SetPresentationCaps(0);
-  SetDocumentLights(quorvane::handle<ZelLightsConfig>());
-
   if (myDisplayModel != nullptr)
   {
     myDisplayModel->CurrentPropertyId = myDisplayModel->MapPropertyId;
-    myDefaultStyle->SetDisplayedProperty(quorvane::handle<MeshData_ScalarProperty>());
-    myDefaultStyle->SetShowTextures(myDisplayModel->CurrentPropertyId
-                                    == DisplayModel::PropertyId(DisplayModel::PropertyType_Texture));
   }
-
-  if (!myContext.IsNull())
-  {
-    myContext->ClearDocument();
-    const double aMetre =
-      UnitsTools::UnitsScaleFactor(LengthUnit_M, UnitsTools::StaticOptionUnits("xstep.quorvane.unit"));
-    if (!myContext->DynamicsWorld().IsNull())
-    {
-      myContext->DynamicsWorld()->SetLengthUnitScale(aMetre);
-    }
-    if (!myContext->CellManager().IsNull())
-    {
-      myContext->CellManager()->SetCellSize(200.0 * aMetre);
-    }
-    Q_EMIT propertyTypeChanged(QString(), 0.0, 1.0, false, 0.0, 1.0);
-    updateEmptySelection(QModelIndexList());
-  }
+  resetViewerSide();
 
   if (theToCreateNew)
   {

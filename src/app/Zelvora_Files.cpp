@@ -315,11 +315,14 @@ void Zelvora::resetViewerSide()
 {
   QMutexLocker aLock(&myMutex);
   myDragObject.Nullify();
-  SetSceneRaytraceNeeds(0);
+  // the PMI controller of this build keeps no registries
+  SetPresentationCaps(0);
   SetDocumentLights(quorvane::handle<ZelLightsConfig>());
   if (myDisplayModel != nullptr)
   {
-    DefaultStyle()->SetShowTextures(myDisplayModel->CurrentPropertyId == DisplayModel::PropertyId(DisplayModel::PropertyType_Texture));
+    DefaultStyle()->SetDisplayedProperty(quorvane::handle<MeshData_ScalarProperty>());
+    DefaultStyle()->SetShowTextures(myDisplayModel->CurrentPropertyId
+                                    == DisplayModel::PropertyId(DisplayModel::PropertyType_Texture));
   }
   if (Context().IsNull())
   {
