@@ -10,8 +10,9 @@ ApplicationWindow {
     id: root_window
     objectName: "rootWindow"
     visible: false
-    title: (shape_viewer.openedFile.length > 0 ? fileNameOf(shape_viewer.openedFile) + " - " : "")
-           + ZELVORA_PRODUCT + " " + TheVersionOfApp + ZELV_BUILD_MODE
+    // "<file> - Zelvora" once a file is shown (scripts look for it).
+    title: shape_viewer.openedFile.length > 0 ? fileNameOf(shape_viewer.openedFile) + " - " + ZELVORA_PRODUCT
+                                              : ZELVORA_PRODUCT + " " + TheVersionOfApp + ZELV_BUILD_MODE
     minimumWidth: 320
     minimumHeight: 240
 
