@@ -9,9 +9,10 @@ MenuBar {
     property var window
     property Zelvora viewer
 
-    // The hot-key text of a command, shown beside its menu entry.
-    function hotKey(theCmdId) {
-        return viewer !== null ? viewer.zelHotKey(theCmdId) : "";
+    // A menu text with the command's hot key after it, when it has one.
+    function withKey(theText, theCmdId) {
+        var aKey = viewer !== null ? viewer.zelHotKey(theCmdId) : "";
+        return aKey.length > 0 ? theText + "  (" + aKey + ")" : theText;
     }
 
     Menu {
@@ -83,13 +84,13 @@ MenuBar {
             }
         }
         MenuItem {
-            text: qsTr("Wireframe / shaded") + "\t" + menu_bar.hotKey(Zelvora.CmdId_CmdDisplayMode_Wireframe)
+            text: menu_bar.withKey(qsTr("Wireframe / shaded"), Zelvora.CmdId_CmdDisplayMode_Wireframe)
             onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdDisplayMode_Wireframe)
         }
         MenuSeparator {}
         MenuItem {
             objectName: "menuFitAll"
-            text: qsTr("&Fit all") + "\t" + menu_bar.hotKey(Zelvora.CmdId_CmdViewCameraAction_FitAll)
+            text: menu_bar.withKey(qsTr("&Fit all"), Zelvora.CmdId_CmdViewCameraAction_FitAll)
             onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdViewCameraAction_FitAll)
         }
         Menu {
@@ -109,7 +110,7 @@ MenuBar {
                     { "name": qsTr("Roll 90° counter-clockwise"), "cmd": Zelvora.CmdId_CmdViewCameraAction_Roll90CCW }
                 ]
                 delegate: MenuItem {
-                    text: modelData.name + "\t" + menu_bar.hotKey(modelData.cmd)
+                    text: menu_bar.withKey(modelData.name, modelData.cmd)
                     onTriggered: menu_bar.window.runCommand(modelData.cmd)
                 }
                 onObjectAdded: orientation_menu.insertItem(index, object)
@@ -132,21 +133,21 @@ MenuBar {
             }
             MenuSeparator {}
             MenuItem {
-                text: qsTr("Orthographic / perspective") + "\t" + menu_bar.hotKey(Zelvora.CmdId_CmdNavModeAction_Ortho)
+                text: menu_bar.withKey(qsTr("Orthographic / perspective"), Zelvora.CmdId_CmdNavModeAction_Ortho)
                 onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdNavModeAction_Ortho)
             }
         }
         MenuSeparator {}
         MenuItem {
-            text: qsTr("Show or hide the selection") + "\t" + menu_bar.hotKey(Zelvora.CmdId_CmdShowHide_ShowOrHide)
+            text: menu_bar.withKey(qsTr("Show or hide the selection"), Zelvora.CmdId_CmdShowHide_ShowOrHide)
             onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdShowHide_ShowOrHide)
         }
         MenuItem {
-            text: qsTr("Show only the selection") + "\t" + menu_bar.hotKey(Zelvora.CmdId_CmdShowHide_ShowOnly)
+            text: menu_bar.withKey(qsTr("Show only the selection"), Zelvora.CmdId_CmdShowHide_ShowOnly)
             onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdShowHide_ShowOnly)
         }
         MenuItem {
-            text: qsTr("Show all") + "\t" + menu_bar.hotKey(Zelvora.CmdId_CmdShowHide_ShowErased)
+            text: menu_bar.withKey(qsTr("Show all"), Zelvora.CmdId_CmdShowHide_ShowErased)
             onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdShowHide_ShowErased)
         }
     }
