@@ -279,3 +279,49 @@ TEST_F(ZelvoraGuiTest, VerboseRequestIsStored)
   EXPECT_TRUE(aReread.value(PersistentSettings::Storage_Roaming, "isVerboseOutput", false).toBool());
   MsgPrinter::SetVerboseOutput(false);
 }
+
+TEST_F(ZelvoraGuiTest, WhetherAWindowCanShow)
+{
+  const char* THE_VARS[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  QByteArray aSaved[3];
+  bool isSet[3];
+  for (int anIter = 0; anIter < 3; ++anIter)
+  {
+    isSet[anIter] = qEnvironmentVariableIsSet(THE_VARS[anIter]);
+    aSaved[anIter] = qgetenv(THE_VARS[anIter]);
+  }
+  const struct
+  {
+    const char* Name;
+    const char* Display;
+    const char* Wayland;
+    const char* Platform;
+    bool CanShow;
+  } THE_CASES[] = {
+    {"nothing", "", "", "", false},
+    {"X display", ":5", "", "", true},
+    {"Wayland display", "", "wayland-0", "", true},
+    {"offscreen asked", "", "", "offscreen", false},
+    {"offscreen asked with a display", ":5", "", "offscreen", true},
+    {"a screen platform asked", "", "", "xcb", true},
+    {"minimal asked", "", "", "minimal", false},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    qputenv("DISPLAY", aCase.Display);
+    qputenv("WAYLAND_DISPLAY", aCase.Wayland);
+    qputenv("QT_QPA_PLATFORM", aCase.Platform);
+    EXPECT_EQ(ZelvoraGui::CanShowWindow(), aCase.CanShow) << aCase.Name;
+  }
+  for (int anIter = 0; anIter < 3; ++anIter)
+  {
+    if (isSet[anIter])
+    {
+      qputenv(THE_VARS[anIter], aSaved[anIter]);
+    }
+    else
+    {
+      qunsetenv(THE_VARS[anIter]);
+    }
+  }
+}
