@@ -1,8 +1,25 @@
 #include "CmdSaveLogFile.h"
 
-#include <Standard_NotImplemented.hxx>
+#include "CmdAppItem.h"
+
+#include <MsgModel.h>
+#include <MsgPrinter.h>
+
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+
+#include <QCoreApplication>
 
 int CmdSaveLogFile::perform()
 {
-  throw Standard_NotImplemented("CmdSaveLogFile::perform");
+  MsgModel* aModel = App() != nullptr && App()->ItemQuick() != nullptr ? MsgModel::getInstance(App()->ItemQuick()) : nullptr;
+  const QString aPath = QString::fromUtf8(myFilePath.ToCString(), myFilePath.Length());
+  if (aModel != nullptr && aModel->save(aPath))
+  {
+    MsgPrinter::SendToast(QCoreApplication::translate("CmdSaveLogFile", "Log file '%1' successfully saved").arg(aPath), true);
+    return 0;
+  }
+  Message::DefaultMessenger()->Send(TCollection_AsciiString("Log can not be saved to file '") + myFilePath + "'!",
+                                    Message_Fail, true);
+  return 1;
 }

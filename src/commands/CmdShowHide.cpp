@@ -1,28 +1,285 @@
 #include "CmdShowHide.h"
 
-#include <Standard_NotImplemented.hxx>
+#include "CmdAppItem.h"
 
-bool CmdShowHide::IsCovered(const quorvane::handle<TCollection_HAsciiString>& theEntry, const quorvane::handle<TCollection_HAsciiString>& thePathId)
+#include <CafShapePrs.h>
+#include <TreeModel.h>
+#include <VelkViewer.h>
+
+#include <TColStd_PackedMapOfInteger.hxx>
+
+#include <QMutexLocker>
+
+#include <cstring>
+#include <vector>
+
+namespace
 {
-  throw Standard_NotImplemented("CmdShowHide::IsCovered");
+  typedef std::vector<quorvane::handle<TCollection_HAsciiString>> EntryList;
+
+  //! The path ids of the selected tree rows, in selection order; a row
+  //! without a valid index gives a null entry.
+  EntryList selectedEntries(const TreeModel& theModel)
+  {
+    EntryList anEntries;
+    for (const QModelIndex& anIndex : theModel.selectedTreeItems())
+    {
+      const TreeItem* anItem = anIndex.isValid() && anIndex.row() >= 0 && anIndex.column() >= 0
+                               ? static_cast<const TreeItem*>(anIndex.internalPointer())
+                               : nullptr;
+      anEntries.push_back(anItem != nullptr ? anItem->PathId : quorvane::handle<TCollection_HAsciiString>());
+    }
+    return anEntries;
+  }
+
+  //! Position of the first entry covering thePathId; -1 when none does.
+  int findCovering(const EntryList& theEntries, const quorvane::handle<TCollection_HAsciiString>& thePathId)
+  {
+    for (size_t anIter = 0; anIter < theEntries.size(); ++anIter)
+    {
+      if (CmdShowHide::IsCovered(theEntries[anIter], thePathId))
+        return int(anIter);
+    }
+    return -1;
+  }
+
+  //! The path id an object that is not a shape presentation belongs to, or null.
+  quorvane::handle<TCollection_HAsciiString> objectPathId(const quorvane::handle<AIS_InteractiveObject>& theObj)
+  {
+    return quorvane::handle<TCollection_HAsciiString>::DownCast(theObj->GetOwner());
+  }
+
+  //! The objects of the context, displayed or erased; taken first because
+  //! displaying and erasing change the context's table.
+  std::vector<quorvane::handle<AIS_InteractiveObject>> contextObjects(const VelkContext& theCtx)
+  {
+    std::vector<quorvane::handle<AIS_InteractiveObject>> anObjects;
+    for (AIS_DataMapOfIOStatus::Iterator anIter(theCtx.Objects()); anIter.More(); anIter.Next())
+      anObjects.push_back(anIter.Key());
+    return anObjects;
+  }
+
+  //! Marks the tree rows of the recorded positions and forgets them.
+  void markTreeRows(TreeModel& theModel, TColStd_PackedMapOfInteger& thePositions, bool theIsHidden)
+  {
+    const QList<QModelIndex>& aSelection = theModel.selectedTreeItems();
+    for (TColStd_PackedMapOfInteger::Iterator anIter(thePositions); anIter.More(); anIter.Next())
+    {
+      if (anIter.Key() < aSelection.size())
+        theModel.setItemHidden(aSelection.at(anIter.Key()), theIsHidden);
+    }
+    thePositions.Clear();
+  }
+
+  void selectGlobalOwner(VelkContext& theCtx, const quorvane::handle<AIS_InteractiveObject>& theObj)
+  {
+    const quorvane::handle<SelectMgr_EntityOwner> anOwner = theObj->GlobalSelOwner();
+    if (!anOwner.IsNull())
+      theCtx.SetSelectedState(anOwner, true);
+  }
+} // namespace
+
+bool CmdShowHide::IsCovered(const quorvane::handle<TCollection_HAsciiString>& theEntry,
+                            const quorvane::handle<TCollection_HAsciiString>& thePathId)
+{
+  if (theEntry.IsNull() || thePathId.IsNull())
+    return false;
+  const int anEntryLen = theEntry->Length();
+  const int anIdLen = thePathId->Length();
+  if (anIdLen < anEntryLen || std::memcmp(theEntry->ToCString(), thePathId->ToCString(), size_t(anEntryLen)) != 0)
+    return false;
+  return anIdLen == anEntryLen || thePathId->ToCString()[anEntryLen] == '/';
 }
 
 int CmdShowHide::perform()
 {
-  throw Standard_NotImplemented("CmdShowHide::perform");
+  if (App() == nullptr || App()->ItemTreeModel() == nullptr || App()->ItemViewer() == nullptr
+      || App()->ItemViewer()->Context().IsNull())
+    return 1;
+  switch (myAction)
+  {
+    case ShowAction_Hide:
+      return performShowHide(false, false);
+    case ShowAction_Show:
+      return performShowHide(true, false);
+    case ShowAction_ShowOrHide:
+      return performShowHide(true, true);
+    case ShowAction_ShowOnly:
+      return performShowOnly();
+    case ShowAction_ShowErased:
+      return performShowErased();
+    case ShowAction_ClearSelection:
+    {
+      if (App()->ItemTreeModel()->selectedTreeItems().isEmpty())
+        return 1;
+      App()->clearSelection();
+      return 0;
+    }
+  }
+  return 1;
 }
 
 int CmdShowHide::performShowHide(bool theToShow, bool theToToggle)
 {
-  throw Standard_NotImplemented("CmdShowHide::performShowHide");
+  TreeModel& aModel = *App()->ItemTreeModel();
+  if (aModel.selectedTreeItems().isEmpty())
+    return 1;
+  const EntryList anEntries = selectedEntries(aModel);
+
+  QMutexLocker aLock(&App()->ItemMutex());
+  VelkContext& aCtx = *App()->ItemViewer()->Context();
+  const std::vector<quorvane::handle<AIS_InteractiveObject>> anObjects = contextObjects(aCtx);
+  TColStd_PackedMapOfInteger aChanged;
+  int aNbShown = 0;
+  if (theToShow)
+  {
+    for (const quorvane::handle<AIS_InteractiveObject>& anObj : anObjects)
+    {
+      const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anObj);
+      if (!aPrs.IsNull())
+      {
+        for (const quorvane::handle<CafShapeOwner>& anOwner : aPrs->Owners())
+        {
+          if (anOwner.IsNull() || anOwner->Label().IsNull())
+            continue;
+          const int aPos = findCovering(anEntries, anOwner->Label()->Id);
+          if (aPos >= 0 && !anOwner->Label()->Style.IsVisible())
+          {
+            aCtx.SetEntityVisibility(anOwner, true);
+            aCtx.SetSelectedState(anOwner, true);
+            aChanged.Add(aPos);
+            ++aNbShown;
+          }
+        }
+        continue;
+      }
+      const int aPos = findCovering(anEntries, objectPathId(anObj));
+      if (aPos >= 0 && !aCtx.IsDisplayed(anObj))
+      {
+        aCtx.Display(anObj, false);
+        selectGlobalOwner(aCtx, anObj);
+        aChanged.Add(aPos);
+        ++aNbShown;
+      }
+    }
+    markTreeRows(aModel, aChanged, false);
+  }
+
+  int aNbHidden = 0;
+  if (!theToShow || (theToToggle && aNbShown == 0))
+  {
+    aCtx.ClearSelected(false);
+    for (const quorvane::handle<AIS_InteractiveObject>& anObj : anObjects)
+    {
+      const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anObj);
+      if (!aPrs.IsNull())
+      {
+        for (const quorvane::handle<CafShapeOwner>& anOwner : aPrs->Owners())
+        {
+          if (anOwner.IsNull() || anOwner->Label().IsNull())
+            continue;
+          const int aPos = findCovering(anEntries, anOwner->Label()->Id);
+          if (aPos >= 0 && anOwner->Label()->Style.IsVisible())
+          {
+            aCtx.SetEntityVisibility(anOwner, false);
+            aChanged.Add(aPos);
+            ++aNbHidden;
+          }
+        }
+        continue;
+      }
+      const int aPos = findCovering(anEntries, objectPathId(anObj));
+      if (aPos >= 0 && aCtx.IsDisplayed(anObj))
+      {
+        aCtx.Erase(anObj, false);
+        aChanged.Add(aPos);
+        ++aNbHidden;
+      }
+    }
+    markTreeRows(aModel, aChanged, true);
+  }
+
+  aCtx.PendingUpdatePerform();
+  if (aNbShown + aNbHidden > 0)
+    App()->updateTreeHiddenState();
+  App()->invalidateView();
+  return 0;
 }
 
 int CmdShowHide::performShowOnly()
 {
-  throw Standard_NotImplemented("CmdShowHide::performShowOnly");
+  TreeModel& aModel = *App()->ItemTreeModel();
+  if (aModel.selectedTreeItems().isEmpty())
+    return 1;
+  aModel.rootItem()->setHidden(true, false, true);
+  const EntryList anEntries = selectedEntries(aModel);
+  for (const QModelIndex& anIndex : aModel.selectedTreeItems())
+    aModel.setItemHidden(anIndex, false);
+
+  QMutexLocker aLock(&App()->ItemMutex());
+  VelkContext& aCtx = *App()->ItemViewer()->Context();
+  for (const quorvane::handle<AIS_InteractiveObject>& anObj : contextObjects(aCtx))
+  {
+    const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anObj);
+    if (!aPrs.IsNull())
+    {
+      for (const quorvane::handle<CafShapeOwner>& anOwner : aPrs->Owners())
+      {
+        if (anOwner.IsNull() || anOwner->Label().IsNull())
+          continue;
+        const bool isCovered = findCovering(anEntries, anOwner->Label()->Id) >= 0;
+        if (isCovered == bool(anOwner->Label()->Style.IsVisible()))
+          continue;
+        aCtx.SetEntityVisibility(anOwner, isCovered);
+        if (isCovered)
+          aCtx.SetSelectedState(anOwner, true);
+      }
+      continue;
+    }
+    const quorvane::handle<TCollection_HAsciiString> aPathId = objectPathId(anObj);
+    if (aPathId.IsNull())
+      continue;
+    const bool isCovered = findCovering(anEntries, aPathId) >= 0;
+    const bool isDisplayed = aCtx.IsDisplayed(anObj);
+    if (isCovered && !isDisplayed)
+    {
+      aCtx.Display(anObj, false);
+      selectGlobalOwner(aCtx, anObj);
+    }
+    else if (!isCovered && isDisplayed)
+    {
+      aCtx.Erase(anObj, false);
+    }
+  }
+  aCtx.PendingUpdatePerform();
+  App()->updateTreeHiddenState();
+  App()->invalidateView();
+  return 0;
 }
 
 int CmdShowHide::performShowErased()
 {
-  throw Standard_NotImplemented("CmdShowHide::performShowErased");
+  QMutexLocker aLock(&App()->ItemMutex());
+  TreeModel& aModel = *App()->ItemTreeModel();
+  aModel.rootItem()->setHidden(false, false, true);
+  const EntryList anEntries = selectedEntries(aModel);
+  VelkContext& aCtx = *App()->ItemViewer()->Context();
+  for (const quorvane::handle<AIS_InteractiveObject>& anObj : contextObjects(aCtx))
+  {
+    const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anObj);
+    if (aPrs.IsNull())
+      continue;
+    for (const quorvane::handle<CafShapeOwner>& anOwner : aPrs->Owners())
+    {
+      if (anOwner.IsNull() || anOwner->Label().IsNull())
+        continue;
+      if (!anOwner->Label()->Style.IsVisible())
+        aCtx.SetEntityVisibility(anOwner, true);
+      aCtx.SetSelectedState(anOwner, findCovering(anEntries, anOwner->Label()->Id) >= 0);
+    }
+  }
+  aCtx.PendingUpdatePerform();
+  App()->updateTreeHiddenState();
+  App()->invalidateView();
+  return 0;
 }

@@ -1,8 +1,10 @@
 #include "CmdUnavailable.h"
 
-#include <Standard_NotImplemented.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
 
 int CmdUnavailable::perform()
 {
-  throw Standard_NotImplemented("CmdUnavailable::perform");
+  Message::DefaultMessenger()->Send(myName + " is not available in this build", Message_Warning);
+  return 1;
 }

@@ -1,8 +1,83 @@
 #include "CmdViewCameraAction.h"
 
-#include <Standard_NotImplemented.hxx>
+#include "CmdAppItem.h"
+
+#include <VelkViewer.h>
+
+#include <AIS_AnimationCamera.hxx>
+#include <Graphic3d_Camera.hxx>
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+  //! The shortest camera move: a duration of 0 would never end the animation.
+  const double THE_MIN_DURATION = 0.00001;
+
+  void fitAuto(VelkViewer& theViewer, const quorvane::handle<V3d_View>& theView)
+  {
+    const quorvane::handle<VelkView> aView = quorvane::handle<VelkView>::DownCast(theView);
+    if (!aView.IsNull() && !theViewer.Context().IsNull())
+      theViewer.Context()->FitAllAuto(aView);
+    else
+      theView->FitAll(0.01, false);
+  }
+} // namespace
 
 int CmdViewCameraAction::perform()
 {
-  throw Standard_NotImplemented("CmdViewCameraAction::perform");
+  VelkViewer* aViewer = App() != nullptr ? App()->ItemViewer() : nullptr;
+  if (aViewer == nullptr)
+    return 0;
+  QMutexLocker aLock(&App()->ItemMutex());
+  const quorvane::handle<V3d_View>& aView = aViewer->View();
+  if (aView.IsNull())
+    return 0;
+
+  // The action works on a copy, so that the view itself moves only through the animation.
+  const quorvane::handle<Graphic3d_Camera> aStartCam = aView->Camera();
+  aView->SetCamera(new Graphic3d_Camera(aStartCam));
+  switch (myAction)
+  {
+    case Action_Projection:
+      aView->SetProj(myOrientation, false);
+      fitAuto(*aViewer, aView);
+      break;
+    case Action_FitAll:
+      fitAuto(*aViewer, aView);
+      break;
+    case Action_Roll90CW:
+      aView->SetTwist(aView->Twist() + M_PI / 2.0);
+      break;
+    case Action_Roll90CCW:
+      aView->SetTwist(aView->Twist() - M_PI / 2.0);
+      break;
+  }
+  const quorvane::handle<Graphic3d_Camera> anEndCam = aView->Camera();
+  aView->SetCamera(aStartCam);
+
+  if (std::memcmp(aStartCam->OrientationMatrix().GetData(), anEndCam->OrientationMatrix().GetData(),
+                  sizeof(double) * 16) != 0)
+  {
+    const quorvane::handle<AIS_AnimationCamera>& anAnim = aViewer->ViewAnimation();
+    if (!anAnim.IsNull())
+    {
+      anAnim->SetView(aView);
+      anAnim->SetStartPts(0.0);
+      anAnim->SetOwnDuration(std::max(double(aViewer->DefaultAnimationDuration()), THE_MIN_DURATION));
+      anAnim->SetCameraStart(new Graphic3d_Camera(aStartCam));
+      anAnim->SetCameraEnd(new Graphic3d_Camera(anEndCam));
+      anAnim->StartTimer(0.0, 1.0, true, false);
+    }
+    else
+    {
+      aView->SetCamera(anEndCam);
+    }
+  }
+  App()->invalidateView();
+  return 0;
 }
