@@ -16,11 +16,23 @@ Pane {
         id: flat_proxy
         sourceModel: TreeModel
         selectionModel: TreeSelectionModel
-        // A small assembly opens fully; a big one shows its top level.
-        onModelReset: {
-            if (rowCount() > 0 && rowCount() < 8 && TreeModel.rowCount(mapToSource(0)) > 0) {
-                expandAll();
-            }
+    }
+
+    // A new tree with few top rows shows their children too (once the list
+    // has its rows: the tree model tells this list after the handler).
+    Connections {
+        target: TreeModel
+        function onModelReset() {
+            Qt.callLater(tree_panel.openSmallTree);
+        }
+    }
+    function openSmallTree() {
+        var aNbRows = flat_proxy.rowCount();
+        if (aNbRows > 8) {
+            return;
+        }
+        for (var aRow = aNbRows - 1; aRow >= 0; --aRow) {
+            flat_proxy.setExpanded(aRow, true);
         }
     }
 

@@ -288,6 +288,9 @@ QQuickWindow* ZelvoraGui::LoadScene(QQmlApplicationEngine& theEngine, const QUrl
     aWindow->setWindowState(Qt::WindowFullScreen);
   }
   aWindow->setVisible(true);
+  // Without a window manager (a virtual screen) nothing gives the window the
+  // focus, and the application, never active, would not open its file.
+  aWindow->requestActivate();
   theItem = aWindow->findChild<Zelvora*>(QStringLiteral("zelvora"), Qt::FindChildrenRecursively);
   return theItem != nullptr ? aWindow : nullptr;
 }
