@@ -1,3 +1,4 @@
+#include "TaskTestTools.h"
 #include "ZelvoraLoadedItem.h"
 
 #include <VelkDynamicsWorld.h>
@@ -378,6 +379,11 @@ TEST(Zelvora_Files, RequestsAndTheirReports)
   EXPECT_EQ(anApp.Zel->openedFile(), aCube);
   EXPECT_EQ(anApp.Zel->openedFileFormat(), QString("STL"));
   EXPECT_EQ(anApp.Props->fileProperties(), anApp.Zel->Document()->FileProps());
+  for (const QString& aName : {aCube, QUrl::fromLocalFile(aCube).toString()})
+  {
+    EXPECT_EQ(anApp.Zel->FileExtentionType(aName), QString("STL")) << aName.toStdString();
+    EXPECT_EQ(anApp.Zel->FileContentType(aName), QString("STL")) << aName.toStdString();
+  }
   const ZelvoraLoaded::Snapshot aCubeShot = anApp.Take();
 
   // the same file again, unchanged: a toast and nothing else
@@ -528,4 +534,17 @@ TEST(Zelvora_Files, DrawingFailureKeepsImportsPending)
   EXPECT_FALSE(aDone.wait(500));
   EXPECT_TRUE(anApp.Zel->Tasks().IsEmpty());
   EXPECT_TRUE(anApp.Take() == aBefore);
+}
+
+// The first frame drawn after an import prints the viewer statistics, once.
+TEST(Zelvora_Files, StatisticsAfterAnImport)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));
+  TaskTestTools::MessageLog aLog;
+  anApp.Frame();
+  anApp.Frame();
+  EXPECT_EQ(aLog.Count("Frame is redrawn in", Message_Trace), 1);
+  EXPECT_EQ(aLog.Count("[260 triangles]", Message_Trace), 1);
 }
