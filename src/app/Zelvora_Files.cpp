@@ -187,6 +187,21 @@ void Zelvora::startFileListImport(const QStringList& theFilePaths, const QString
   updateView();
 }
 
+bool Zelvora::startPendingFiles()
+{
+  QMutexLocker aLock(&myMutex);
+  if (myPendingFiles.isEmpty() || myNbTasksInFlight > 0)
+  {
+    return false;
+  }
+  const QStringList aPending = myPendingFiles;
+  myPendingFiles.clear();
+  const BackgroundTaskPtr aBefore = myPendingTask;
+  startFileListImport(aPending, QString(), myPendingToAdd);
+  // a refused request or an image makes no task: the caller reports as usual
+  return myPendingTask != aBefore;
+}
+
 void Zelvora::applyGroundImage(const QString& thePath)
 {
   const TCollection_AsciiString aPath(thePath.toUtf8().constData());
@@ -374,13 +389,9 @@ void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
       break;
   }
 
-  if (!myPendingFiles.isEmpty())
+  if (startPendingFiles())
   {
-    // a newer request aborted this one: it is started now and reports for both
-    const QStringList aPending = myPendingFiles;
-    const bool toAdd = myPendingToAdd;
-    myPendingFiles.clear();
-    startFileListImport(aPending, QString(), toAdd);
+    // a newer request aborted this one: it reports for both
     aLock.unlock();
     if (anOutcome != ImportOutcome_Keep)
     {
@@ -400,7 +411,8 @@ void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
       aText = anImport->FailureText();
       if (!anImport->Files().IsEmpty())
       {
-        aPath = anImport->Files().First().Source;
+        const ImportFileInfo& aFirst = anImport->Files().First();
+        aPath = aFirst.Path.IsEmpty() ? aFirst.Source : QString::fromUtf8(aFirst.Path.ToCString());
       }
     }
     Q_EMIT fileErrorOccurred(aPath, ImportFailureReason(theStatus, aText));
@@ -479,6 +491,8 @@ void Zelvora::onFileExportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
   {
     QMutexLocker aLock(&myMutex);
     myNbTasksInFlight = std::max(0, myNbTasksInFlight - 1);
+    // files asked for while the export ran aborted it and waited for this report
+    startPendingFiles();
   }
   const QString aPath = anExport.isNull() ? QString() : anExport->FilePath();
   Q_EMIT exportFinished(theStatus == TaskStatus_Completed ? aPath : QString());

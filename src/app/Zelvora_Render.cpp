@@ -124,14 +124,15 @@ void Zelvora::onWindowChanged(QQuickWindow* theWin)
     myDisplayModel->MapPropertyId = myDisplayModel->CurrentPropertyId;
   }
 
-  connect(theWin, &QQuickWindow::beforeSynchronizing, this, &Zelvora::beforeSync, Qt::DirectConnection);
-  connect(theWin, &QQuickWindow::beforeRendering, this, &Zelvora::beforeRender, Qt::DirectConnection);
-  connect(theWin, &QQuickWindow::afterRendering, this, &Zelvora::afterRender, Qt::QueuedConnection);
+  // unique: the same window given again must not draw twice a frame
+  const Qt::ConnectionType aDirect = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
+  connect(theWin, &QQuickWindow::beforeSynchronizing, this, &Zelvora::beforeSync, aDirect);
+  connect(theWin, &QQuickWindow::beforeRendering, this, &Zelvora::beforeRender, aDirect);
+  connect(theWin, &QQuickWindow::afterRendering, this, &Zelvora::afterRender,
+          Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
   // the close event's class is not public in Qt 5: connected by signature
-  connect(theWin, SIGNAL(closing(QQuickCloseEvent*)), this, SLOT(onWindowClosing(QQuickCloseEvent*)),
-          Qt::DirectConnection);
-  connect(theWin, &QQuickWindow::sceneGraphInvalidated, this, &Zelvora::onReleaseGlResources,
-          Qt::DirectConnection);
+  connect(theWin, SIGNAL(closing(QQuickCloseEvent*)), this, SLOT(onWindowClosing(QQuickCloseEvent*)), aDirect);
+  connect(theWin, &QQuickWindow::sceneGraphInvalidated, this, &Zelvora::onReleaseGlResources, aDirect);
   connect(theWin, &QWindow::screenChanged, this, &Zelvora::onScreenChanged, Qt::UniqueConnection);
   theWin->setClearBeforeRendering(false);
   theWin->setColor(Qt::blue);

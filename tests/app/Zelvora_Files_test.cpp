@@ -504,6 +504,20 @@ TEST(Zelvora_Files, ExportRequests)
     EXPECT_EQ(aFinished.count(), 0);
   }
 
+  // a file asked for while an export runs waits for the export's report, then loads
+  {
+    const QString aHouse = samples() + "/off/house.off";
+    QSignalSpy anExported(anApp.Zel.get(), &Zelvora::exportFinished);
+    QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
+    anApp.Zel->OnFileExport(aDir.filePath("late.ply"), "PLY", false);
+    anApp.Zel->OnFileImport(aHouse);
+    ASSERT_TRUE(anExported.wait(60000));
+    anApp.Frame();
+    ASSERT_TRUE(aDone.count() > 0 || aDone.wait(120000));
+    EXPECT_EQ(anApp.Zel->openedFile(), aHouse);
+    anApp.waitIdle();
+  }
+
   // idle: the next drawn frame writes the screenshot and announces it
   {
     const QString aShot = aDir.filePath("view.png");
