@@ -480,7 +480,7 @@ TEST(Zelvora_Files, ExportRequests)
     SCOPED_TRACE(aCase.Name);
     QSignalSpy aFinished(anApp.Zel.get(), &Zelvora::exportFinished);
     anApp.Zel->OnFileExport(aCase.Path, aCase.Type, false);
-    ASSERT_TRUE(aFinished.wait(60000));
+    ASSERT_TRUE(aFinished.count() > 0 || aFinished.wait(60000));
     EXPECT_EQ(aFinished.first().at(0).toString(), aCase.IsWritten ? aCase.Path : QString());
     EXPECT_EQ(QFileInfo::exists(aCase.Path), aCase.IsWritten);
   }
@@ -511,7 +511,8 @@ TEST(Zelvora_Files, ExportRequests)
     QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
     anApp.Zel->OnFileExport(aDir.filePath("late.ply"), "PLY", false);
     anApp.Zel->OnFileImport(aHouse);
-    ASSERT_TRUE(anExported.wait(60000));
+    // an export still queued is dropped at once, a running one reports later
+    ASSERT_TRUE(anExported.count() > 0 || anExported.wait(60000));
     anApp.Frame();
     ASSERT_TRUE(aDone.count() > 0 || aDone.wait(120000));
     EXPECT_EQ(anApp.Zel->openedFile(), aHouse);
