@@ -403,3 +403,37 @@ TEST(Zelvora_Selection, ManipulatorAndClipping)
   ASSERT_EQ(aBox.size(), 2);
   EXPECT_LT(aBox[0].value<QVector3D>().x(), aBox[1].value<QVector3D>().x());
 }
+
+// A second tap within the double-click interval fits the view instead of picking again.
+TEST(Zelvora_Selection, SecondTapFitsTheView)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(QString::fromUtf8(ZELVORA_SAMPLES) + "/stl/20mm-xyz-cube.stl"));
+  ASSERT_GT(anApp.Zel->MouseDoubleClickInterval(), 0.05);
+  auto settle = [&]() {
+    for (int aFrame = 0; aFrame < 200 && !anApp.Zel->ViewAnimation().IsNull()
+                         && !anApp.Zel->ViewAnimation()->IsStopped();
+         ++aFrame)
+    {
+      anApp.Frame();
+      QThread::msleep(10);
+    }
+  };
+  ASSERT_TRUE(anApp.Zel->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_FitAll));
+  settle();
+  const gp_Pnt aFitted = anApp.Zel->View()->Camera()->Center();
+
+  const gp_Vec aShift(200.0, 0.0, 0.0);
+  {
+    const quorvane::handle<Graphic3d_Camera>& aCam = anApp.Zel->View()->Camera();
+    aCam->SetEyeAndCenter(aCam->Eye().Translated(aShift), aFitted.Translated(aShift));
+  }
+  anApp.Zel->selectQmlInViewer(QPoint(5, 5), false);
+  settle();
+  EXPECT_TRUE(anApp.Zel->View()->Camera()->Center().IsEqual(aFitted.Translated(aShift), 1e-9));
+
+  anApp.Zel->selectQmlInViewer(QPoint(5, 5), false);
+  settle();
+  EXPECT_LT(anApp.Zel->View()->Camera()->Center().Distance(aFitted), 1e-3 * aShift.Magnitude());
+}
