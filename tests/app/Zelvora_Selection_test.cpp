@@ -437,3 +437,41 @@ TEST(Zelvora_Selection, SecondTapFitsTheView)
   settle();
   EXPECT_LT(anApp.Zel->View()->Camera()->Center().Distance(aFitted), 1e-3 * aShift.Magnitude());
 }
+
+// Display modes asked for from the panel apply after the frame: the last
+// choice of each section wins.
+TEST(Zelvora_Selection, DisplayModesApplyAfterTheFrame)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(QString::fromUtf8(ZELVORA_SAMPLES) + "/stl/20mm-xyz-cube.stl"));
+  DisplayModel& aModel = *anApp.Display;
+  auto modeIndex = [&](DisplayModel::DisplayMode theMode) {
+    return aModel.findIndex(DisplayModel::DisplayModeId(theMode), QModelIndex());
+  };
+  struct Case
+  {
+    const char* Name;
+    QModelIndexList Rows;
+    DisplayModel::DisplayMode Expected;
+  };
+  const Case aCases[] = {
+    {"wireframe", {modeIndex(DisplayModel::DisplayMode_Wireframe)}, DisplayModel::DisplayMode_Wireframe},
+    {"last of two", {modeIndex(DisplayModel::DisplayMode_Shrink), modeIndex(DisplayModel::DisplayMode_EdgeShading)},
+     DisplayModel::DisplayMode_EdgeShading},
+    {"smooth again", {modeIndex(DisplayModel::DisplayMode_SmoothShading)}, DisplayModel::DisplayMode_SmoothShading},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    for (const QModelIndex& aRow : aCase.Rows)
+    {
+      ASSERT_TRUE(aRow.isValid());
+    }
+    const QString aBefore = aModel.CurrentDisplayModeId;
+    anApp.Zel->UpdateDisplayModes(aCase.Rows);
+    EXPECT_EQ(aModel.CurrentDisplayModeId, aBefore);
+    anApp.Zel->afterRender();
+    EXPECT_EQ(aModel.CurrentDisplayModeId, DisplayModel::DisplayModeId(aCase.Expected));
+  }
+}
