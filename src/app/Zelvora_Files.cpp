@@ -439,9 +439,12 @@ void Zelvora::swapInImportedDocument(ImportTool& theTask)
   }
   for (NCollection_Vector<ImportFileInfo>::Iterator aFileIter(theTask.Files()); aFileIter.More(); aFileIter.Next())
   {
-    if (aFileIter.Value().IsRead)
+    // a folder is not a file of the document: the files read from it are
+    const ImportFileInfo& aFile = aFileIter.Value();
+    if (aFile.IsRead && aFile.Format != FileFormat_FOLDER
+        && !QFileInfo(QString::fromUtf8(aFile.Path.ToCString())).isDir())
     {
-      myImportedFiles.Append(aFileIter.Value());
+      myImportedFiles.Append(aFile);
     }
   }
   executeCommand<CmdUpdateDisplayModel>();

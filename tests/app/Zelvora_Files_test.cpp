@@ -563,3 +563,23 @@ TEST(Zelvora_Files, StatisticsAfterAnImport)
   EXPECT_EQ(aLog.Count("Frame is redrawn in", Message_Trace), 1);
   EXPECT_EQ(aLog.Count("[260 triangles]", Message_Trace), 1);
 }
+
+// A folder is no file of the document: the files read from it are.
+TEST(Zelvora_Files, FolderOpensItsFiles)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  const QString aFolder = samples() + "/off";
+  ASSERT_TRUE(anApp.Import(aFolder));
+  const int aNbFiles = QDir(aFolder).entryList(QStringList{"*.off"}, QDir::Files).size();
+  ASSERT_EQ(anApp.Zel->ImportedFiles().Length(), aNbFiles);
+  for (NCollection_Vector<ImportFileInfo>::Iterator aFileIter(anApp.Zel->ImportedFiles()); aFileIter.More();
+       aFileIter.Next())
+  {
+    const QFileInfo aFile(QString::fromUtf8(aFileIter.Value().Path.ToCString()));
+    EXPECT_TRUE(aFile.isFile()) << aFile.filePath().toStdString();
+    EXPECT_EQ(aFile.absolutePath(), QFileInfo(aFolder).absoluteFilePath());
+  }
+  EXPECT_EQ(anApp.Zel->openedFile(), QString::fromUtf8(anApp.Zel->ImportedFiles().First().Path.ToCString()));
+  EXPECT_EQ(anApp.Zel->openedFileFormat(), QString("OFF"));
+}
