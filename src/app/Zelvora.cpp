@@ -3,13 +3,9 @@
 #include <CmdUnavailable.h>
 #include <DisplayModel.h>
 #include <MsgModel.h>
-#include <MsgPrinter.h>
 #include <PersistentSettings.h>
 #include <TreeItem.h>
 #include <TreeModel.h>
-#include <UnitsTools.h>
-#include <VelkCellManager.h>
-#include <VelkDynamicsWorld.h>
 #include <ZelImportExport.h>
 
 #include <Message.hxx>
@@ -22,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -168,6 +163,10 @@ Zelvora::Zelvora()
 
 Zelvora::~Zelvora()
 {
+  if (myIsWalkCursorSet)
+  {
+    QGuiApplication::restoreOverrideCursor();
+  }
 }
 
 void Zelvora::ApplyCommandLine(const QStringList& theArguments)
@@ -236,10 +235,14 @@ QString Zelvora::getOpenGLInfo() const
 void Zelvora::InitDoc(bool theToCreateNew)
 {
   QMutexLocker aLock(&myMutex);
+  // The PMI controller of this build keeps no registries.
   if (myDisplayModel != nullptr)
   {
     myDisplayModel->CurrentPropertyId = myDisplayModel->MapPropertyId;
   }
+  myColorscaleRange[0] = 0.0f;
+  myColorscaleRange[1] = 1.0f;
+  myIsColorscaleInversed = false;
   resetViewerSide();
 
   if (theToCreateNew)
@@ -386,23 +389,16 @@ void Zelvora::setWalkInputGrab(bool theToGrab)
   {
     return;
   }
-  if (theToGrab)
+  // Only the cursor the walk set is given back; others stay on Qt's stack.
+  if (theToGrab && !myIsWalkCursorSet)
   {
-    if (QGuiApplication::overrideCursor() != nullptr)
-    {
-      QGuiApplication::changeOverrideCursor(QCursor(Qt::BlankCursor));
-    }
-    else
-    {
-      QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
-    }
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+    myIsWalkCursorSet = true;
   }
-  else
+  else if (!theToGrab && myIsWalkCursorSet)
   {
-    while (QGuiApplication::overrideCursor() != nullptr)
-    {
-      QGuiApplication::restoreOverrideCursor();
-    }
+    QGuiApplication::restoreOverrideCursor();
+    myIsWalkCursorSet = false;
   }
   aWindow->setMouseGrabEnabled(theToGrab);
 }

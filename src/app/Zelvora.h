@@ -745,6 +745,7 @@ private:
   bool myToShowGround;
   QString myTexturesFolder; //!< textures of the resource folder; empty without one
   QString mySoundsFolder;   //!< sounds of the resource folder; empty without one
+  bool myIsWalkCursorSet = false; //!< the walk's blank cursor is on Qt's override stack
   bool myToUpdatePresentations;
   bool myToInvalidateView;
   quorvane::handle<PmiController> myPmiController;

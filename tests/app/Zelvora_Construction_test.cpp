@@ -6,6 +6,7 @@
 #include <MsgModel.h>
 #include <PersistentSettings.h>
 
+#include <Aspect_VKey.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Message_PrinterOStream.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -149,6 +150,22 @@ TEST_F(ZelvoraConstructionTest, FileOfTheCommandLineOpensAtFirstActivationOnly)
   EXPECT_EQ(aWelcome.count(), 0);
 }
 
+TEST_F(ZelvoraConstructionTest, ActivationWithAViewImportsTheFileOnce)
+{
+  ASSERT_TRUE(myItem->initOffscreenViewer(Graphic3d_Vec2i(64, 48)));
+  QSignalSpy aStarted(myItem.get(), &Zelvora::importExportProcessStarted);
+  const QString aPath = QString(ZELVORA_SAMPLES) + "/stl/20mm-xyz-cube.stl";
+  myItem->SetOpenConvFile(TCollection_AsciiString(aPath.toUtf8().constData()));
+  for (int anIter = 0; anIter < 2; ++anIter)
+  {
+    QMetaObject::invokeMethod(myItem.get(), "onAppStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
+  }
+  ASSERT_EQ(aStarted.count(), 1);
+  EXPECT_TRUE(aStarted.first().at(0).toBool()) << "an import";
+  EXPECT_TRUE(aStarted.first().at(2).toString().endsWith("stl/20mm-xyz-cube.stl"));
+  EXPECT_TRUE(myItem->PendingFiles().isEmpty()) << "the file went to the import, not to the waiting list";
+}
+
 TEST_F(ZelvoraConstructionTest, WelcomeDialogAtFirstActivationWithoutFile)
 {
   QSignalSpy aWelcome(myItem.get(), &Zelvora::showWelcomeDialog);
@@ -157,6 +174,31 @@ TEST_F(ZelvoraConstructionTest, WelcomeDialogAtFirstActivationWithoutFile)
     QMetaObject::invokeMethod(myItem.get(), "onAppStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
   EXPECT_EQ(aWelcome.count(), 1);
   EXPECT_TRUE(myItem->PendingFiles().isEmpty());
+}
+
+TEST_F(ZelvoraConstructionTest, FollowsTheApplicationStateOnceStarted)
+{
+  QSignalSpy aWelcome(myItem.get(), &Zelvora::showWelcomeDialog);
+  // Before InitAppState the item does not listen.
+  Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_EQ(aWelcome.count(), 0);
+
+  myItem->InitAppState(1.5);
+  const int aNbAtStart = QGuiApplication::applicationState() == Qt::ApplicationActive ? 1 : 0;
+  EXPECT_EQ(aWelcome.count(), aNbAtStart);
+  Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_EQ(aWelcome.count(), 1);
+}
+
+TEST(ZelvoraAppState, LosingTheFocusReleasesHeldKeys)
+{
+  ZelvoraTest::WindowedItem aWin;
+  Zelvora& anItem = *aWin.Zel;
+  ASSERT_TRUE(anItem.navigationKeyPressed(Qt::Key_W, 0, 0, false));
+  ASSERT_TRUE(anItem.Keys().IsKeyDown(Aspect_VKey_NavForward));
+  QMetaObject::invokeMethod(&anItem, "onAppStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+  EXPECT_FALSE(anItem.Keys().IsKeyDown(Aspect_VKey_NavForward));
+  EXPECT_FALSE(anItem.Keys().IsKeyDown(Aspect_VKey_W));
 }
 
 TEST_F(ZelvoraConstructionTest, FiveTapsWithinTwoSecondsRevealAdvancedOptionsOnce)

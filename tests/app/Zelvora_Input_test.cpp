@@ -3,6 +3,7 @@
 #include <Aspect_VKey.hxx>
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -172,6 +173,25 @@ TEST(ZelvoraInput, HeldModifiersSelectTheBinding)
   EXPECT_EQ(anItem.Keys().Modifiers(), unsigned(Aspect_VKeyFlags_NONE));
 }
 
+TEST(ZelvoraInput, LayoutChangesTakeEffectAtTheNextKey)
+{
+  ZelvoraTest::WindowedItem aWin;
+  ZelvoraTest::Item& anItem = *aWin.Zel;
+  anItem.SetLockOrbitZUp(true);
+  ASSERT_TRUE(anItem.navigationKeyPressed(Qt::Key_Q, 0, 0, false));
+  EXPECT_TRUE(anItem.Keys().IsKeyDown(Aspect_VKey_NavSlideDown));
+  EXPECT_FALSE(anItem.Keys().IsKeyDown(Aspect_VKey_NavRollCCW));
+  anItem.navigationKeyReleased(Qt::Key_Q, 0, 0, false);
+
+  anItem.SetLockOrbitZUp(false);
+  anItem.SetInputLocale(QLocale(QLocale::French, QLocale::France));
+  ASSERT_TRUE(anItem.navigationKeyPressed(Qt::Key_Z, 0, 0, false));
+  EXPECT_TRUE(anItem.Keys().IsKeyDown(Aspect_VKey_NavForward));
+  EXPECT_FALSE(anItem.Keys().IsKeyDown(Aspect_VKey_NavThrustForward));
+  anItem.navigationKeyReleased(Qt::Key_Z, 0, 0, false);
+  EXPECT_FALSE(anItem.Keys().IsKeyDown(Aspect_VKey_NavForward));
+}
+
 TEST(ZelvoraInput, SpaceJumpsWhenShowOrHideFails)
 {
   ZelvoraTest::WindowedItem aWin;
@@ -293,6 +313,30 @@ TEST(ZelvoraInput, CursorJumpDoesNotMoveTheView)
   EXPECT_EQ(anItem.LastMousePosition(), Graphic3d_Vec2i(204, 150));
 }
 
+TEST(ZelvoraInput, WalkModeHidesTheCursorAndGivesOnlyItBack)
+{
+  ZelvoraTest::WindowedItem aWin;
+  Zelvora& anItem = *aWin.Zel;
+  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+
+  anItem.setNavigationMode(Zelvora::UiNavigateMode_FirstPersonWalk);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+
+  // Losing and regaining the focus while walking keeps one blank cursor.
+  QMetaObject::invokeMethod(&anItem, "onAppStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  QMetaObject::invokeMethod(&anItem, "onAppStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
+  QMetaObject::invokeMethod(&anItem, "onAppStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+
+  anItem.setNavigationMode(Zelvora::UiNavigateMode_Orbit);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the other cursor stays";
+  QGuiApplication::restoreOverrideCursor();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST(ZelvoraInput, WheelZoomsAtThePointOrTheCentre)
 {
   AppTestTools::ensureApp();
@@ -311,6 +355,23 @@ TEST(ZelvoraInput, WheelZoomsAtThePointOrTheCentre)
 
   anItem.updateQmlZRotation(0.25);
   EXPECT_TRUE(anItem.InputBuffer(AIS_ViewInputBufferType_UI).ZRotate.ToRotate);
+}
+
+TEST(ZelvoraInput, TouchPoints)
+{
+  AppTestTools::ensureApp();
+  ZelvoraTest::Item anItem;
+  anItem.addQmlTouchPoint(7, 10.0, 20.0);
+  anItem.addQmlTouchPoint(8, 50.0, 20.0);
+  ASSERT_EQ(anItem.TouchPoints().Extent(), 2);
+  anItem.updateQmlTouchPoint(8, 60.0, 25.0);
+  EXPECT_EQ(anItem.TouchPoints().FindFromKey(8).To, Graphic3d_Vec2d(60.0, 25.0));
+  anItem.removeQmlTouchPoint(7);
+  anItem.removeQmlTouchPoint(99);
+  EXPECT_EQ(anItem.TouchPoints().Extent(), 1);
+  anItem.addQmlTouchPoint(9, 1.0, 2.0, true);
+  ASSERT_EQ(anItem.TouchPoints().Extent(), 1) << "cleared before";
+  EXPECT_TRUE(anItem.TouchPoints().Contains(9));
 }
 
 TEST(ZelvoraInput, MouseButtonsAndModifiersFromQt)

@@ -3,10 +3,13 @@
 #include "../ImportExport/ImportExportTestTools.h"
 
 #include <UnitsTools.h>
+#include <VelkCellManager.h>
 #include <VelkViewCube.h>
 
 #include <Interface_Static.hxx>
 #include <Quantity_ColorRGBA.hxx>
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +161,46 @@ TEST_F(ZelvoraUnitsTest, NavigationModeChangesOnlyOnNewModes)
   {
     EXPECT_EQ(aText.find("First Person"), std::string::npos) << "no walk toast outside walk mode";
   }
+}
+
+TEST_F(ZelvoraUnitsTest, WalkModeSwitchesPhysicsAndTellsHowToLeave)
+{
+  ASSERT_TRUE(myItem->initOffscreenViewer(Graphic3d_Vec2i(64, 48)));
+  const quorvane::handle<VelkContext>& aCtx = myItem->Context();
+  ASSERT_FALSE(aCtx.IsNull());
+  const std::string aToast = "Press 'Back' or 'Escape' to exit from First Person mode";
+  IETest::MessageRecorder aRecorder;
+
+  myItem->setNavigationMode(Zelvora::UiNavigateMode_FirstPersonWalk);
+  EXPECT_EQ(myItem->NavigationMode(), AIS_NavigationMode_FirstPersonWalk);
+  EXPECT_TRUE(aCtx->IsDynamicsEnabled());
+  EXPECT_EQ(aRecorder.Count(aToast, Message_Info), 1);
+
+  // The same mode again changes nothing and says nothing.
+  myItem->setNavigationMode(Zelvora::UiNavigateMode_FirstPersonWalk);
+  EXPECT_EQ(aRecorder.Count(aToast, Message_Info), 1);
+
+  // Leaving the walk keeps physics only while bodies move.
+  myItem->setNavigationMode(Zelvora::UiNavigateMode_FirstPersonFlight);
+  EXPECT_FALSE(aCtx->IsDynamicsEnabled());
+  EXPECT_EQ(aRecorder.Count(aToast, Message_Info), 1);
+
+  // Between the other modes physics stays as it is.
+  aCtx->SetEnableDynamics(true);
+  myItem->setNavigationMode(Zelvora::UiNavigateMode_Orbit);
+  EXPECT_TRUE(aCtx->IsDynamicsEnabled());
+}
+
+TEST_F(ZelvoraUnitsTest, NewDocumentResetsTheViewerSide)
+{
+  setUnits(LengthUnit_MM, LengthUnit_UNDEFINED);
+  ASSERT_TRUE(myItem->initOffscreenViewer(Graphic3d_Vec2i(64, 48)));
+  QSignalSpy aProperty(myItem.get(), &Zelvora::propertyTypeChanged);
+  myItem->InitDoc(true);
+  ASSERT_EQ(aProperty.count(), 1);
+  EXPECT_EQ(aProperty.first(), QVariantList({QString(), 0.0, 1.0, false, 0.0, 1.0}));
+  // Grid cells of 200 m, in millimetres.
+  EXPECT_DOUBLE_EQ(myItem->Context()->CellManager()->CellSize(), 200000.0);
 }
 
 TEST_F(ZelvoraUnitsTest, ViewCubeLabels)
