@@ -184,16 +184,20 @@ int CmdDisplayMode::perform()
     aTarget.Shading = aByProperty;
     aTarget.EdgeAlpha = anAspect->EdgeColorRGBA().Alpha();
     aTarget.EdgeWidth = anAspect->EdgeWidth();
+    // the driver draws mesh edges over the shaded presentation itself
+    auto drawMeshEdges = [&aTarget](float theAlpha, float theWidth) {
+      aTarget.KernelMode = CafShapePrs::DisplayMode_SmoothShaded;
+      aTarget.ToDrawEdges = true;
+      aTarget.EdgeAlpha = theAlpha;
+      aTarget.EdgeWidth = theWidth;
+    };
     switch (aMode)
     {
       case DisplayModel::DisplayMode_HollowMesh:
         if (hasMeshEdges)
         {
-          aTarget.KernelMode = CafShapePrs::DisplayMode_SmoothShaded;
+          drawMeshEdges(1.0f, aStyle.MeshEdgesWidth());
           aTarget.Interior = Aspect_IS_EMPTY;
-          aTarget.ToDrawEdges = true;
-          aTarget.EdgeAlpha = 1.0f;
-          aTarget.EdgeWidth = aStyle.MeshEdgesWidth();
         }
         break;
       case DisplayModel::DisplayMode_Shading:
@@ -205,22 +209,12 @@ int CmdDisplayMode::perform()
         break;
       case DisplayModel::DisplayMode_MeshWireframe:
         if (hasMeshEdges)
-        {
-          aTarget.KernelMode = CafShapePrs::DisplayMode_SmoothShaded;
-          aTarget.ToDrawEdges = true;
-          aTarget.EdgeAlpha = 1.0f;
-          aTarget.EdgeWidth = aStyle.MeshEdgesWidth();
-        }
+          drawMeshEdges(1.0f, aStyle.MeshEdgesWidth());
         break;
       case DisplayModel::DisplayMode_Shrink:
         aTarget.Shading = hasFlat ? aFacet : aByProperty;
         if (hasMeshEdges)
-        {
-          aTarget.KernelMode = CafShapePrs::DisplayMode_SmoothShaded;
-          aTarget.ToDrawEdges = true;
-          aTarget.EdgeAlpha = 0.0f;
-          aTarget.EdgeWidth = aStyle.MeshShrinkWidth();
-        }
+          drawMeshEdges(0.0f, aStyle.MeshShrinkWidth());
         break;
       default:
         break;

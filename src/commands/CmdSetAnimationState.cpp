@@ -7,6 +7,10 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 
+#include <QMutexLocker>
+
+#include <memory>
+
 CmdSetAnimationState::CmdSetAnimationState(VelkViewer* theViewer, AnimationState theState)
 : CmdBase(nullptr),
   myViewer(theViewer),
@@ -29,6 +33,8 @@ int CmdSetAnimationState::perform()
     myViewer = App()->ItemViewer();
   if (myViewer == nullptr)
     return 1;
+  // the render thread advances and draws the path under the same lock
+  std::unique_ptr<QMutexLocker> aLock(App() != nullptr ? new QMutexLocker(&App()->ItemMutex()) : nullptr);
   const quorvane::handle<V3d_View>& aView = myViewer->View();
   quorvane::handle<VelkAnimation> anAnim = myViewer->CameraPath();
   if (myState == AnimationState_Play || myState == AnimationState_Record)

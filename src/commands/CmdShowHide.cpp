@@ -77,6 +77,33 @@ namespace
     if (!anOwner.IsNull())
       theCtx.SetSelectedState(anOwner, true);
   }
+
+  //! Calls theOnOwner(owner, position) for every label owner of the shape
+  //! presentations and theOnObject(object, position) for every other object
+  //! with a path-id owner, where position is that of the first selected
+  //! entry covering it; what no entry covers is skipped.
+  template <class OwnerFunc, class ObjectFunc>
+  void forEachCovered(const std::vector<quorvane::handle<AIS_InteractiveObject>>& theObjects,
+                      const EntryList& theEntries, OwnerFunc&& theOnOwner, ObjectFunc&& theOnObject)
+  {
+    for (const quorvane::handle<AIS_InteractiveObject>& anObj : theObjects)
+    {
+      const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anObj);
+      if (aPrs.IsNull())
+      {
+        const int aPos = findCovering(theEntries, objectPathId(anObj));
+        if (aPos >= 0)
+          theOnObject(anObj, aPos);
+        continue;
+      }
+      for (const quorvane::handle<CafShapeOwner>& anOwner : aPrs->Owners())
+      {
+        const int aPos = anOwner.IsNull() || anOwner->Label().IsNull() ? -1 : findCovering(theEntries, anOwner->Label()->Id);
+        if (aPos >= 0)
+          theOnOwner(anOwner, aPos);
+      }
+    }
+  }
 } // namespace
 
 bool CmdShowHide::IsCovered(const quorvane::handle<TCollection_HAsciiString>& theEntry,
@@ -133,35 +160,23 @@ int CmdShowHide::performShowHide(bool theToShow, bool theToToggle)
   int aNbShown = 0;
   if (theToShow)
   {
-    for (const quorvane::handle<AIS_InteractiveObject>& anObj : anObjects)
-    {
-      const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anObj);
-      if (!aPrs.IsNull())
-      {
-        for (const quorvane::handle<CafShapeOwner>& anOwner : aPrs->Owners())
-        {
-          if (anOwner.IsNull() || anOwner->Label().IsNull())
-            continue;
-          const int aPos = findCovering(anEntries, anOwner->Label()->Id);
-          if (aPos >= 0 && !anOwner->Label()->Style.IsVisible())
-          {
-            aCtx.SetEntityVisibility(anOwner, true);
-            aCtx.SetSelectedState(anOwner, true);
-            aChanged.Add(aPos);
-            ++aNbShown;
-          }
-        }
-        continue;
-      }
-      const int aPos = findCovering(anEntries, objectPathId(anObj));
-      if (aPos >= 0 && !aCtx.IsDisplayed(anObj))
-      {
-        aCtx.Display(anObj, false);
-        selectGlobalOwner(aCtx, anObj);
-        aChanged.Add(aPos);
-        ++aNbShown;
-      }
-    }
+    forEachCovered(anObjects, anEntries,
+                   [&](const quorvane::handle<CafShapeOwner>& theOwner, int thePos) {
+                     if (theOwner->Label()->Style.IsVisible())
+                       return;
+                     aCtx.SetEntityVisibility(theOwner, true);
+                     aCtx.SetSelectedState(theOwner, true);
+                     aChanged.Add(thePos);
+                     ++aNbShown;
+                   },
+                   [&](const quorvane::handle<AIS_InteractiveObject>& theObj, int thePos) {
+                     if (aCtx.IsDisplayed(theObj))
+                       return;
+                     aCtx.Display(theObj, false);
+                     selectGlobalOwner(aCtx, theObj);
+                     aChanged.Add(thePos);
+                     ++aNbShown;
+                   });
     markTreeRows(aModel, aChanged, false);
   }
 
@@ -169,33 +184,21 @@ int CmdShowHide::performShowHide(bool theToShow, bool theToToggle)
   if (!theToShow || (theToToggle && aNbShown == 0))
   {
     aCtx.ClearSelected(false);
-    for (const quorvane::handle<AIS_InteractiveObject>& anObj : anObjects)
-    {
-      const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anObj);
-      if (!aPrs.IsNull())
-      {
-        for (const quorvane::handle<CafShapeOwner>& anOwner : aPrs->Owners())
-        {
-          if (anOwner.IsNull() || anOwner->Label().IsNull())
-            continue;
-          const int aPos = findCovering(anEntries, anOwner->Label()->Id);
-          if (aPos >= 0 && anOwner->Label()->Style.IsVisible())
-          {
-            aCtx.SetEntityVisibility(anOwner, false);
-            aChanged.Add(aPos);
-            ++aNbHidden;
-          }
-        }
-        continue;
-      }
-      const int aPos = findCovering(anEntries, objectPathId(anObj));
-      if (aPos >= 0 && aCtx.IsDisplayed(anObj))
-      {
-        aCtx.Erase(anObj, false);
-        aChanged.Add(aPos);
-        ++aNbHidden;
-      }
-    }
+    forEachCovered(anObjects, anEntries,
+                   [&](const quorvane::handle<CafShapeOwner>& theOwner, int thePos) {
+                     if (!theOwner->Label()->Style.IsVisible())
+                       return;
+                     aCtx.SetEntityVisibility(theOwner, false);
+                     aChanged.Add(thePos);
+                     ++aNbHidden;
+                   },
+                   [&](const quorvane::handle<AIS_InteractiveObject>& theObj, int thePos) {
+                     if (!aCtx.IsDisplayed(theObj))
+                       return;
+                     aCtx.Erase(theObj, false);
+                     aChanged.Add(thePos);
+                     ++aNbHidden;
+                   });
     markTreeRows(aModel, aChanged, true);
   }
 
