@@ -12,7 +12,10 @@
 #include <Message_Messenger.hxx>
 #include <OSD_Timer.hxx>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -358,3 +361,29 @@ TEST_F(ZelvoraGuiTest, StoredVisibilityGivesTheWindowState)
   }
 }
 
+
+// The program's own QML folder comes first; the system's modules stay found.
+TEST_F(ZelvoraGuiTest, ImportPathsKeepQtsOwn)
+{
+  // The engine keeps folders that exist only.
+  QTemporaryDir anInstall;
+  ASSERT_TRUE(QDir(anInstall.path()).mkpath("bin") && QDir(anInstall.path()).mkpath("qml"));
+  QQmlEngine anEngine;
+  const QStringList aDefault = anEngine.importPathList();
+  ZelvoraGui::ConfigureEngine(anEngine, anInstall.path() + "/bin");
+  const QStringList aPaths = anEngine.importPathList();
+  ASSERT_FALSE(aPaths.isEmpty());
+  EXPECT_EQ(QFileInfo(aPaths.first()).canonicalFilePath(), QFileInfo(anInstall.path() + "/qml").canonicalFilePath())
+    << aPaths.join(" ").toStdString();
+  for (const QString& aPath : aDefault)
+  {
+    EXPECT_TRUE(aPaths.contains(aPath)) << aPath.toStdString();
+  }
+  EXPECT_TRUE(aPaths.contains(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)));
+  EXPECT_EQ(anEngine.baseUrl(), QUrl("file:///"));
+  // QtQuick is found with the program's folder in front.
+  QQmlComponent aComponent(&anEngine);
+  aComponent.setData("import QtQuick 2.15\nItem {}\n", QUrl());
+  std::unique_ptr<QObject> anItem(aComponent.create());
+  EXPECT_NE(anItem, nullptr) << aComponent.errorString().toStdString();
+}
