@@ -127,6 +127,19 @@ TestCase {
             return aShown !== null && aShown.highlighted;
         }, 5000, "the picked part's row is shown highlighted");
 
+        // Clicked in the view where the engine is: a part is picked. The area
+        // hands the item points of its own, which are the window's.
+        var anArea = findChild(window, "viewMouseArea");
+        var aCorner = anArea.viewPoint(0, 0);
+        var anAreaInWindow = anArea.mapToItem(null, 0, 0);
+        compare(Qt.point(aCorner.x, aCorner.y), Qt.point(Math.round(anAreaInWindow.x), Math.round(anAreaInWindow.y)));
+        viewer().clearSelection();
+        var aCentre = anArea.mapFromItem(null, window.width / 2, window.height / 2);
+        mouseMove(anArea, aCentre.x, aCentre.y);
+        wait(200);
+        mouseClick(anArea, aCentre.x, aCentre.y);
+        tryCompare(viewer(), "isModelPartSelected", true, 10000);
+
         // Clicked in the tree: selected alone.
         var aFirst = TreeModel.index(0, 0, anAssembly);
         aRow = rowOfSource(aList, aFirst);
