@@ -119,9 +119,54 @@ ApplicationWindow {
         progress: root_window.progress
     }
 
+    Zelvora {
+        id: shape_viewer
+        objectName: "zelvora"
+        // The view is drawn over the whole window, under the controls (the
+        // panels cover it, the view area lets it through): the item covers
+        // the window too, so that its points are the view's pixels.
+        parent: root_window.contentItem.parent
+        x: 0
+        y: 0
+        width: root_window.width
+        height: root_window.height
+        z: -1
+
+        onImportExportProcessStarted: {
+            root_window.isBusy = true;
+            root_window.progress = 0;
+            status_bar.operation = theProcTypeName + " " + root_window.fileNameOf(theFilePath);
+        }
+        onProgressUpdated: root_window.progress = theProgress
+        onImportFinished: {
+            root_window.isBusy = false;
+            status_bar.operation = "";
+        }
+        onExportFinished: {
+            root_window.isBusy = false;
+            status_bar.operation = "";
+        }
+        onOpenedFileChanged: root_window.rememberFile(openedFile)
+        onFileErrorOccurred: root_window.showFileError(theFilePath, theReason)
+        onObjectsSelected: model_tree.showSelection(theList)
+    }
+
+    // Keys reach the view's commands from wherever the focus is in the
+    // window, unless the focused control used them.
     SplitView {
+        id: main_split
         anchors.fill: parent
         orientation: Qt.Horizontal
+        focus: true
+
+        Keys.onPressed: {
+            event.accepted = shape_viewer.navigationKeyPressed(event.key, event.modifiers, event.nativeScanCode,
+                                                              event.isAutoRepeat);
+        }
+        Keys.onReleased: {
+            event.accepted = shape_viewer.navigationKeyReleased(event.key, event.modifiers, event.nativeScanCode,
+                                                               event.isAutoRepeat);
+        }
 
         SplitView {
             id: side_panel
@@ -150,44 +195,12 @@ ApplicationWindow {
                 id: view_area
                 SplitView.fillHeight: true
 
-                Zelvora {
-                    id: shape_viewer
-                    objectName: "zelvora"
-                    anchors.fill: parent
-                    focus: true
-
-                    onImportExportProcessStarted: {
-                        root_window.isBusy = true;
-                        root_window.progress = 0;
-                        status_bar.operation = theProcTypeName + " " + root_window.fileNameOf(theFilePath);
-                    }
-                    onProgressUpdated: root_window.progress = theProgress
-                    onImportFinished: {
-                        root_window.isBusy = false;
-                        status_bar.operation = "";
-                    }
-                    onExportFinished: {
-                        root_window.isBusy = false;
-                        status_bar.operation = "";
-                    }
-                    onOpenedFileChanged: root_window.rememberFile(openedFile)
-                    onFileErrorOccurred: root_window.showFileError(theFilePath, theReason)
-                    onObjectsSelected: model_tree.showSelection(theList)
-
-                    Keys.onPressed: {
-                        event.accepted = shape_viewer.navigationKeyPressed(event.key, event.modifiers,
-                                                                          event.nativeScanCode, event.isAutoRepeat);
-                    }
-                    Keys.onReleased: {
-                        event.accepted = shape_viewer.navigationKeyReleased(event.key, event.modifiers,
-                                                                           event.nativeScanCode, event.isAutoRepeat);
-                    }
-                }
-
                 ViewMouseArea {
                     id: view_mouse
+                    objectName: "viewMouseArea"
                     anchors.fill: parent
                     viewer: shape_viewer
+                    keyTarget: main_split
                     mainAction: root_window.mainAction
                 }
 

@@ -71,6 +71,15 @@ bool ZelvoraGui::CanShowWindow()
   return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+void ZelvoraGui::ConfigureEngine(QQmlEngine& theEngine, const QString& theExeDir)
+{
+  theEngine.setBaseUrl(QUrl(QStringLiteral("file:///")));
+  // Ours first; Qt's own paths stay, as they hold the system's QtQuick modules.
+  QStringList anImportPaths = theEngine.importPathList();
+  anImportPaths.prepend(theExeDir + QStringLiteral("/../qml"));
+  theEngine.setImportPathList(anImportPaths);
+}
+
 void ZelvoraGui::SetUpMessages(PersistentSettings& theSettings, int theVerbose)
 {
   const quorvane::handle<MsgPrinter>& aPrinter = MsgPrinter::Instance();
@@ -303,11 +312,7 @@ int ZelvoraGui::Run(const QString& theExeDir, const QString& theShortVersion, co
   FileFormatModel aFileFormatModel;
   FilePropertiesModel aFilePropertiesModel;
   QQmlApplicationEngine anEngine;
-  anEngine.setBaseUrl(QUrl(QStringLiteral("file:///")));
-  // Ours first; Qt's own paths stay, as they hold the system's QtQuick modules.
-  QStringList anImportPaths = anEngine.importPathList();
-  anImportPaths.prepend(theExeDir + QStringLiteral("/../qml"));
-  anEngine.setImportPathList(anImportPaths);
+  ConfigureEngine(anEngine, theExeDir);
 
   QQmlContext* aContext = anEngine.rootContext();
   // The models outlive the engine and the scene: the application owns them.

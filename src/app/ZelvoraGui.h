@@ -18,6 +18,7 @@ class TreeModel;
 class TreeSelectionModel;
 class QQmlApplicationEngine;
 class QQmlContext;
+class QQmlEngine;
 class QQuickWindow;
 class StorageData;
 class WindowRect;
@@ -48,6 +49,10 @@ public:
   //! ZelApplicationQt::EmitCriticalError once the loop is over).
   static int Run(const QString& theExeDir, const QString& theShortVersion, const TCollection_AsciiString& theFileToOpen,
                  int theVerbose, OSD_Timer& theStartTimer, StorageData& theStorage, WindowRect& theWindowRect);
+
+  //! Base URL "file:///" and the import paths: theExeDir + "/../qml" first,
+  //! then the engine's own (they hold the system's QtQuick modules).
+  static void ConfigureEngine(QQmlEngine& theEngine, const QString& theExeDir);
 
   //! Installs the application's message printer as the one of its type in
   //! the default messenger; theVerbose 1 stores "isVerboseOutput" true in

@@ -5,13 +5,17 @@
 #include <StorageData.h>
 #include <WindowRect.h>
 #include <ZelApplicationQt.h>
+#include <Zelvora.h>
 #include <ZelvoraGui.h>
 
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <OSD_Timer.hxx>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -324,4 +328,62 @@ TEST_F(ZelvoraGuiTest, WhetherAWindowCanShow)
       qunsetenv(THE_VARS[anIter]);
     }
   }
+}
+
+TEST_F(ZelvoraGuiTest, StoredVisibilityGivesTheWindowState)
+{
+  ZelvoraGui::RegisterQmlTypes();
+  const struct
+  {
+    const char* Name;
+    int Visibility;
+    Qt::WindowState State;
+  } THE_CASES[] = {
+    {"maximized", 4, Qt::WindowMaximized},
+    {"full screen", 5, Qt::WindowFullScreen},
+    {"windowed", 2, Qt::WindowNoState},
+    {"minimized opens normal", 3, Qt::WindowNoState},
+    {"hidden opens normal", 0, Qt::WindowNoState},
+    {"unknown value", 42, Qt::WindowNoState},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    QQmlApplicationEngine anEngine;
+    Zelvora* anItem = nullptr;
+    QQuickWindow* aWindow =
+      ZelvoraGui::LoadScene(anEngine, QUrl::fromLocalFile(sceneFixture("exits_with_code.qml")), aCase.Visibility, anItem);
+    ASSERT_NE(aWindow, nullptr) << aCase.Name;
+    EXPECT_NE(anItem, nullptr) << aCase.Name;
+    EXPECT_EQ(anItem->objectName(), "zelvora") << aCase.Name;
+    EXPECT_TRUE(aWindow->isVisible()) << aCase.Name;
+    EXPECT_EQ(aWindow->windowStates(), Qt::WindowStates(aCase.State)) << aCase.Name;
+    aWindow->setVisible(false);
+  }
+}
+
+
+// The program's own QML folder comes first; the system's modules stay found.
+TEST_F(ZelvoraGuiTest, ImportPathsKeepQtsOwn)
+{
+  // The engine keeps folders that exist only.
+  QTemporaryDir anInstall;
+  ASSERT_TRUE(QDir(anInstall.path()).mkpath("bin") && QDir(anInstall.path()).mkpath("qml"));
+  QQmlEngine anEngine;
+  const QStringList aDefault = anEngine.importPathList();
+  ZelvoraGui::ConfigureEngine(anEngine, anInstall.path() + "/bin");
+  const QStringList aPaths = anEngine.importPathList();
+  ASSERT_FALSE(aPaths.isEmpty());
+  EXPECT_EQ(QFileInfo(aPaths.first()).canonicalFilePath(), QFileInfo(anInstall.path() + "/qml").canonicalFilePath())
+    << aPaths.join(" ").toStdString();
+  for (const QString& aPath : aDefault)
+  {
+    EXPECT_TRUE(aPaths.contains(aPath)) << aPath.toStdString();
+  }
+  EXPECT_TRUE(aPaths.contains(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)));
+  EXPECT_EQ(anEngine.baseUrl(), QUrl("file:///"));
+  // QtQuick is found with the program's folder in front.
+  QQmlComponent aComponent(&anEngine);
+  aComponent.setData("import QtQuick 2.15\nItem {}\n", QUrl());
+  std::unique_ptr<QObject> anItem(aComponent.create());
+  EXPECT_NE(anItem, nullptr) << aComponent.errorString().toStdString();
 }
