@@ -25,7 +25,10 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
+#include <string>
 #include <typeinfo>
 
 namespace
@@ -34,6 +37,16 @@ namespace
 DisplayItem* displayItemOf(const QModelIndex& theIndex)
 {
   return theIndex.isValid() ? static_cast<DisplayItem*>(theIndex.internalPointer()) : nullptr;
+}
+
+//! The readable name of a C++ type ("std::runtime_error").
+std::string demangledName(const std::type_info& theType)
+{
+  int aStatus = 0;
+  char* aName = abi::__cxa_demangle(theType.name(), nullptr, nullptr, &aStatus);
+  const std::string aResult = aStatus == 0 && aName != nullptr ? aName : theType.name();
+  std::free(aName);
+  return aResult;
 }
 
 //! The choice items of the display-mode and property sections among theIndexes (the last of each).
@@ -255,7 +268,7 @@ void Zelvora::beforeRender()
   {
     myIsViewFailed = true;
     Message::DefaultMessenger()->Send(TCollection_AsciiString("Internal error happened while redrawing the view.\n")
-                                        + theError.what() + " [" + typeid(theError).name()
+                                        + theError.what() + " [" + demangledName(typeid(theError)).c_str()
                                         + "]\nPlease restart the application.",
                                       Message_Fail);
   }

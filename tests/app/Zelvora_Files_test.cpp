@@ -540,8 +540,15 @@ TEST(Zelvora_Files, DrawingFailureKeepsImportsPending)
   ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));
   const ZelvoraLoaded::Snapshot aBefore = anApp.Take();
   anApp.Zel->ToFailDrawing = true;
-  anApp.Frame();
-  EXPECT_TRUE(anApp.Zel->IsViewFailed());
+  {
+    TaskTestTools::MessageLog aLog;
+    anApp.Frame();
+    EXPECT_TRUE(anApp.Zel->IsViewFailed());
+    EXPECT_EQ(aLog.Count("Internal error happened while redrawing the view.\nlights are broken [std::runtime_error]\n"
+                         "Please restart the application.",
+                         Message_Fail),
+              1);
+  }
 
   QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
   anApp.Zel->OnFileImport(samples() + "/off/house.off");
