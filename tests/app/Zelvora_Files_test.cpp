@@ -590,3 +590,24 @@ TEST(Zelvora_Files, FolderOpensItsFiles)
   EXPECT_EQ(anApp.Zel->openedFile(), QString::fromUtf8(anApp.Zel->ImportedFiles().First().Path.ToCString()));
   EXPECT_EQ(anApp.Zel->openedFileFormat(), QString("OFF"));
 }
+
+// The abort button ends the running import; what the user had stays, and the
+// message box says why nothing changed.
+TEST(Zelvora_Files, AbortKeepsTheOpenDocument)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));
+  const ZelvoraLoaded::Snapshot aBefore = anApp.Take();
+
+  const QString aSpider = samples() + "/stl/Spider_binary.stl";
+  QSignalSpy anErrors(anApp.Zel.get(), &Zelvora::fileErrorOccurred);
+  QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
+  anApp.Zel->OnFileImport(aSpider);
+  anApp.Frame();
+  anApp.Zel->OnProgressAbort();
+  ASSERT_TRUE(aDone.count() > 0 || aDone.wait(60000));
+  ASSERT_EQ(anErrors.count(), 1);
+  EXPECT_EQ(anErrors.first().at(0).toString(), aSpider);
+  EXPECT_TRUE(anApp.Take() == aBefore);
+}
