@@ -461,8 +461,8 @@ void Zelvora::swapInImportedDocument(ImportTool& theTask)
   UpdateViewOrientation(V3d_XposYnegZpos, true);
   myToPrintStats = true;
 
-  Bnd_Box aSceneBox;
-  aSceneBox = View()->View()->MinMaxValues(Standard_True);
+  // the model alone: the view cube, trihedron and other helpers stay out of the box
+  const Bnd_Box aSceneBox = View()->View()->MinMaxValues(Standard_False);
   ClippingConfiguration()->SetSceneBndBox(aSceneBox);
   const quorvane::handle<GroundQuadPrs>& aGround = Ground();
   aGround->BndBox = aSceneBox;

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVector3D>
 
 namespace
 {
@@ -569,6 +570,15 @@ TEST(Zelvora_Files, StatisticsAfterAnImport)
   anApp.Frame();
   EXPECT_EQ(aLog.Count("Frame is redrawn in", Message_Trace), 1);
   EXPECT_EQ(aLog.Count("[260 triangles]", Message_Trace), 1);
+
+  // the clipping scene box is the model's own: a 20 mm cube
+  const QVariantList aBox = anApp.Zel->getSceneMinMax();
+  ASSERT_EQ(aBox.size(), 2);
+  const QVector3D aSize = aBox[1].value<QVector3D>() - aBox[0].value<QVector3D>();
+  for (int anAxis = 0; anAxis < 3; ++anAxis)
+  {
+    EXPECT_NEAR(aSize[anAxis], 20.0, 0.5) << anAxis;
+  }
 }
 
 // A folder is no file of the document: the files read from it are.
