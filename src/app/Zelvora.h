@@ -762,6 +762,9 @@ private:
 
   //! The import request itself, once no task runs (steps after the busy check).
   void startFileListImport(const QStringList& theFilePaths, const QString& theFileType, bool theToAdd);
+  //! Starts the files that waited for the running task's report, once no
+  //! task is on its way; false when no import task was made.
+  bool startPendingFiles();
   //! An image opened alone textures the ground; the document is not touched.
   void applyGroundImage(const QString& thePath);
   //! Tree, file properties, opened files, display model and view follow a completed import.
@@ -774,6 +777,9 @@ private:
 
   float myColorscaleRange[2] = {0.0f, 1.0f}; //!< colour-scale range last applied
   bool myIsColorscaleInversed = false;        //!< its inversion flag
+  //! Tasks handed to the task manager whose report has not arrived yet: a
+  //! report may reach this thread before the manager counts the task done.
+  int myNbTasksInFlight = 0;
 };
 
 #endif

@@ -22,6 +22,8 @@
 #include <QQuickWindow>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace ZelvoraFiles
 {
 QString LocalPathOf(const QString& thePathOrUrl)
@@ -134,7 +136,7 @@ void Zelvora::onFileListImport(QStringList theFilePaths, QString theFileType, bo
   }
 
   QMutexLocker aLock(&myMutex);
-  if (!myTaskManager.IsEmpty())
+  if (myNbTasksInFlight > 0)
   {
     // stored first: a queued task dropped by Reset reports back at once
     myPendingFiles = theFilePaths;
@@ -185,6 +187,21 @@ void Zelvora::startFileListImport(const QStringList& theFilePaths, const QString
   updateView();
 }
 
+bool Zelvora::startPendingFiles()
+{
+  QMutexLocker aLock(&myMutex);
+  if (myPendingFiles.isEmpty() || myNbTasksInFlight > 0)
+  {
+    return false;
+  }
+  const QStringList aPending = myPendingFiles;
+  myPendingFiles.clear();
+  const BackgroundTaskPtr aBefore = myPendingTask;
+  startFileListImport(aPending, QString(), myPendingToAdd);
+  // a refused request or an image makes no task: the caller reports as usual
+  return myPendingTask != aBefore;
+}
+
 void Zelvora::applyGroundImage(const QString& thePath)
 {
   const TCollection_AsciiString aPath(thePath.toUtf8().constData());
@@ -228,7 +245,7 @@ void Zelvora::OnFileExport(QString theFilePath, QString theFileType, bool theIsP
   const FileFormat aFormat = FormatByName(theFileType);
   QMutexLocker aLock(&myMutex);
   switch (ChooseExportRoute(theFilePath, aFormat, myImportedFiles.Length(), !myPendingFiles.isEmpty(),
-                            myTaskManager.IsEmpty()))
+                            myNbTasksInFlight == 0 && myPendingTask.isNull()))
   {
     case ExportRoute_Ignored:
       return;
@@ -253,6 +270,7 @@ void Zelvora::OnFileExport(QString theFilePath, QString theFileType, bool theIsP
                                          theIsPart ? ZelExport::PartsFilter_Selected : ZelExport::PartsFilter_Visible,
                                          createProgress()));
   connect(aTask.data(), &BackgroundTask::finished, this, &Zelvora::onFileExportFinished);
+  ++myNbTasksInFlight;
   myTaskManager.Enqueue(aTask);
   aLock.unlock();
   Q_EMIT importExportProcessStarted(false, QStringLiteral("Export"), theFilePath);
@@ -312,11 +330,14 @@ void Zelvora::resetViewerSide()
 {
   QMutexLocker aLock(&myMutex);
   myDragObject.Nullify();
-  SetSceneRaytraceNeeds(0);
+  // the PMI controller of this build keeps no registries
+  SetPresentationCaps(0);
   SetDocumentLights(quorvane::handle<ZelLightsConfig>());
   if (myDisplayModel != nullptr)
   {
-    DefaultStyle()->SetShowTextures(myDisplayModel->CurrentPropertyId == DisplayModel::PropertyId(DisplayModel::PropertyType_Texture));
+    DefaultStyle()->SetDisplayedProperty(quorvane::handle<MeshData_ScalarProperty>());
+    DefaultStyle()->SetShowTextures(myDisplayModel->CurrentPropertyId
+                                    == DisplayModel::PropertyId(DisplayModel::PropertyType_Texture));
   }
   if (Context().IsNull())
   {
@@ -350,6 +371,7 @@ void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
 {
   QSharedPointer<ImportTool> anImport = theTask.objectCast<ImportTool>();
   QMutexLocker aLock(&myMutex);
+  myNbTasksInFlight = std::max(0, myNbTasksInFlight - 1);
   myToDrawDocument = true;
 
   const ImportOutcome anOutcome =
@@ -367,13 +389,9 @@ void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
       break;
   }
 
-  if (!myPendingFiles.isEmpty())
+  if (startPendingFiles())
   {
-    // a newer request aborted this one: it is started now and reports for both
-    const QStringList aPending = myPendingFiles;
-    const bool toAdd = myPendingToAdd;
-    myPendingFiles.clear();
-    startFileListImport(aPending, QString(), toAdd);
+    // a newer request aborted this one: it reports for both
     aLock.unlock();
     if (anOutcome != ImportOutcome_Keep)
     {
@@ -393,7 +411,8 @@ void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
       aText = anImport->FailureText();
       if (!anImport->Files().IsEmpty())
       {
-        aPath = anImport->Files().First().Source;
+        const ImportFileInfo& aFirst = anImport->Files().First();
+        aPath = aFirst.Path.IsEmpty() ? aFirst.Source : QString::fromUtf8(aFirst.Path.ToCString());
       }
     }
     Q_EMIT fileErrorOccurred(aPath, ImportFailureReason(theStatus, aText));
@@ -420,9 +439,12 @@ void Zelvora::swapInImportedDocument(ImportTool& theTask)
   }
   for (NCollection_Vector<ImportFileInfo>::Iterator aFileIter(theTask.Files()); aFileIter.More(); aFileIter.Next())
   {
-    if (aFileIter.Value().IsRead)
+    // a folder is not a file of the document: the files read from it are
+    const ImportFileInfo& aFile = aFileIter.Value();
+    if (aFile.IsRead && aFile.Format != FileFormat_FOLDER
+        && !QFileInfo(QString::fromUtf8(aFile.Path.ToCString())).isDir())
     {
-      myImportedFiles.Append(aFileIter.Value());
+      myImportedFiles.Append(aFile);
     }
   }
   executeCommand<CmdUpdateDisplayModel>();
@@ -439,8 +461,8 @@ void Zelvora::swapInImportedDocument(ImportTool& theTask)
   UpdateViewOrientation(V3d_XposYnegZpos, true);
   myToPrintStats = true;
 
-  Bnd_Box aSceneBox;
-  aSceneBox = View()->View()->MinMaxValues(Standard_True);
+  // the model alone: the view cube, trihedron and other helpers stay out of the box
+  const Bnd_Box aSceneBox = View()->View()->MinMaxValues(Standard_False);
   ClippingConfiguration()->SetSceneBndBox(aSceneBox);
   const quorvane::handle<GroundQuadPrs>& aGround = Ground();
   aGround->BndBox = aSceneBox;
@@ -469,6 +491,12 @@ void Zelvora::swapInImportedDocument(ImportTool& theTask)
 void Zelvora::onFileExportFinished(BackgroundTaskPtr theTask, TaskStatus theStatus)
 {
   QSharedPointer<ExportTool> anExport = theTask.objectCast<ExportTool>();
+  {
+    QMutexLocker aLock(&myMutex);
+    myNbTasksInFlight = std::max(0, myNbTasksInFlight - 1);
+    // files asked for while the export ran aborted it and waited for this report
+    startPendingFiles();
+  }
   const QString aPath = anExport.isNull() ? QString() : anExport->FilePath();
   Q_EMIT exportFinished(theStatus == TaskStatus_Completed ? aPath : QString());
   StorageData().rescanFile(aPath);

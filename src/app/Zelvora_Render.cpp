@@ -25,7 +25,10 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
+#include <string>
 #include <typeinfo>
 
 namespace
@@ -34,6 +37,16 @@ namespace
 DisplayItem* displayItemOf(const QModelIndex& theIndex)
 {
   return theIndex.isValid() ? static_cast<DisplayItem*>(theIndex.internalPointer()) : nullptr;
+}
+
+//! The readable name of a C++ type ("std::runtime_error").
+std::string demangledName(const std::type_info& theType)
+{
+  int aStatus = 0;
+  char* aName = abi::__cxa_demangle(theType.name(), nullptr, nullptr, &aStatus);
+  const std::string aResult = aStatus == 0 && aName != nullptr ? aName : theType.name();
+  std::free(aName);
+  return aResult;
 }
 
 //! The choice items of the display-mode and property sections among theIndexes (the last of each).
@@ -124,14 +137,15 @@ void Zelvora::onWindowChanged(QQuickWindow* theWin)
     myDisplayModel->MapPropertyId = myDisplayModel->CurrentPropertyId;
   }
 
-  connect(theWin, &QQuickWindow::beforeSynchronizing, this, &Zelvora::beforeSync, Qt::DirectConnection);
-  connect(theWin, &QQuickWindow::beforeRendering, this, &Zelvora::beforeRender, Qt::DirectConnection);
-  connect(theWin, &QQuickWindow::afterRendering, this, &Zelvora::afterRender, Qt::QueuedConnection);
+  // unique: the same window given again must not draw twice a frame
+  const Qt::ConnectionType aDirect = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
+  connect(theWin, &QQuickWindow::beforeSynchronizing, this, &Zelvora::beforeSync, aDirect);
+  connect(theWin, &QQuickWindow::beforeRendering, this, &Zelvora::beforeRender, aDirect);
+  connect(theWin, &QQuickWindow::afterRendering, this, &Zelvora::afterRender,
+          Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
   // the close event's class is not public in Qt 5: connected by signature
-  connect(theWin, SIGNAL(closing(QQuickCloseEvent*)), this, SLOT(onWindowClosing(QQuickCloseEvent*)),
-          Qt::DirectConnection);
-  connect(theWin, &QQuickWindow::sceneGraphInvalidated, this, &Zelvora::onReleaseGlResources,
-          Qt::DirectConnection);
+  connect(theWin, SIGNAL(closing(QQuickCloseEvent*)), this, SLOT(onWindowClosing(QQuickCloseEvent*)), aDirect);
+  connect(theWin, &QQuickWindow::sceneGraphInvalidated, this, &Zelvora::onReleaseGlResources, aDirect);
   connect(theWin, &QWindow::screenChanged, this, &Zelvora::onScreenChanged, Qt::UniqueConnection);
   theWin->setClearBeforeRendering(false);
   theWin->setColor(Qt::blue);
@@ -220,6 +234,7 @@ void Zelvora::beforeRender()
   if (!myPendingTask.isNull() && !myIsViewFailed)
   {
     Message::DefaultMessenger()->Send(OSD_MemInfo::PrintInfo(), Message_Trace);
+    ++myNbTasksInFlight;
     myTaskManager.Enqueue(myPendingTask);
     myPendingTask.clear();
     myToDrawDocument = false;
@@ -253,7 +268,7 @@ void Zelvora::beforeRender()
   {
     myIsViewFailed = true;
     Message::DefaultMessenger()->Send(TCollection_AsciiString("Internal error happened while redrawing the view.\n")
-                                        + theError.what() + " [" + typeid(theError).name()
+                                        + theError.what() + " [" + demangledName(typeid(theError)).c_str()
                                         + "]\nPlease restart the application.",
                                       Message_Fail);
   }

@@ -1,15 +1,23 @@
+#include "TaskTestTools.h"
+#include "ZelvoraLoadedItem.h"
+
+#include <VelkDynamicsWorld.h>
 #include <Zelvora_Files_detail.h>
 
 #include <Tools.h>
 
 #include <gtest/gtest.h>
 
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVector3D>
 
 namespace
 {
@@ -226,4 +234,390 @@ TEST(Zelvora_Files, ImportOutcomeAndReason)
     EXPECT_EQ(ChooseImportOutcome(aCase.Status, aCase.IsDocChanged), aCase.Outcome);
     EXPECT_EQ(ImportFailureReason(aCase.Status, aCase.FailureText), aCase.Reason);
   }
+}
+
+// ---- the file road of the item
+
+namespace
+{
+const QString& samples()
+{
+  static const QString aDir = QString::fromUtf8(ZELVORA_SAMPLES);
+  return aDir;
+}
+
+QString writeFile(const QTemporaryDir& theDir, const QString& theName, const QByteArray& theBytes)
+{
+  const QString aPath = theDir.filePath(theName);
+  QFile aFile(aPath);
+  if (aFile.open(QIODevice::WriteOnly))
+  {
+    aFile.write(theBytes);
+  }
+  return aPath;
+}
+
+QByteArray randomBytes(int theSize, quint32 theSeed)
+{
+  QByteArray aBytes(theSize, '\0');
+  quint32 aState = theSeed;
+  for (char& aByte : aBytes)
+  {
+    aState = aState * 1664525u + 1013904223u;
+    aByte = char(aState >> 24);
+  }
+  return aBytes;
+}
+
+QByteArray headOf(const QString& thePath, double theShare)
+{
+  QFile aFile(thePath);
+  aFile.open(QIODevice::ReadOnly);
+  const QByteArray aBytes = aFile.readAll();
+  return aBytes.left(int(aBytes.size() * theShare));
+}
+} // namespace
+
+// A bad file opened over a good document: a message names the file and a
+// reason, and the document, tree, opened file and view are those from before.
+TEST(Zelvora_Files, BadInputKeepsTheOpenDocument)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  const QString aGood = samples() + "/stl/20mm-xyz-cube.stl";
+  ASSERT_TRUE(anApp.Import(aGood));
+  const ZelvoraLoaded::Snapshot aBefore = anApp.Take();
+  ASSERT_EQ(aBefore.OpenedFile, aGood);
+  ASSERT_FALSE(aBefore.Leaves.isEmpty());
+  ASSERT_GT(aBefore.NbObjects, 0);
+
+  QTemporaryDir aDir;
+  ASSERT_TRUE(aDir.isValid());
+  ASSERT_TRUE(QDir(aDir.path()).mkdir("empty folder"));
+  struct Case
+  {
+    const char* Name;
+    QString Path;
+  };
+  std::vector<Case> aCases = {
+    {"empty binary STL", samples() + "/stl/stl_empty_bin.stl"},
+    {"Draco glTF", samples() + "/gltf/draco_2CylinderEngine/2CylinderEngine.gltf"},
+    {"Gmsh 4.1", samples() + "/msh/t1_v41.msh"},
+    {"3DM B-Rep", samples() + "/3dm/v5_my_brep.3dm"},
+    {"Parasolid XT", samples() + "/parasolid/nut.x_t"},
+    // cut inside its header; cut later, the records present are read (with a warning)
+    {"truncated binary STL",
+     writeFile(aDir, "Spider_cut.stl", headOf(samples() + "/stl/Spider_binary.stl", 0.0008))},
+    {"random bytes named .obj", writeFile(aDir, "noise.obj", randomBytes(4096, 27))},
+    {"missing path", aDir.filePath("no such file.stl")},
+    {"empty folder", aDir.filePath("empty folder")},
+  };
+  const QString anUnreadable = writeFile(aDir, "locked.stl", headOf(aGood, 1.0));
+  if (QFile::setPermissions(anUnreadable, QFileDevice::WriteOwner) && !QFile(anUnreadable).open(QIODevice::ReadOnly))
+  {
+    aCases.push_back({"unreadable file", anUnreadable});
+  }
+
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QSignalSpy anErrors(anApp.Zel.get(), &Zelvora::fileErrorOccurred);
+    ASSERT_TRUE(anApp.Import(aCase.Path));
+    ASSERT_EQ(anErrors.count(), 1);
+    EXPECT_EQ(anErrors.first().at(0).toString(), aCase.Path);
+    EXPECT_FALSE(anErrors.first().at(1).toString().isEmpty());
+    EXPECT_TRUE(anApp.Take() == aBefore) << anApp.Take().OpenedFile.toStdString();
+  }
+}
+
+TEST(Zelvora_Files, GroundImagesLeaveTheDocument)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));
+  const ZelvoraLoaded::Snapshot aBefore = anApp.Take();
+
+  QTemporaryDir aDir;
+  const QString anUpper = aDir.filePath("EARTH.JPG");
+  ASSERT_TRUE(QImage(samples() + "/vrml/earth-topo.png").save(anUpper, "JPG"));
+  const QString aBroken = writeFile(aDir, "broken.png", randomBytes(2048, 5));
+  struct Case
+  {
+    const char* Name;
+    QString Path;
+    bool IsReadable;
+  };
+  const Case aCases[] = {
+    {"png", samples() + "/vrml/earth-topo.png", true},
+    {"upper-case JPG", anUpper, true},
+    {"broken png", aBroken, false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QSignalSpy anErrors(anApp.Zel.get(), &Zelvora::fileErrorOccurred);
+    QSignalSpy aStarted(anApp.Zel.get(), &Zelvora::importExportProcessStarted);
+    ASSERT_TRUE(anApp.Import(aCase.Path));
+    EXPECT_EQ(aStarted.count(), 1);
+    EXPECT_EQ(anErrors.count(), aCase.IsReadable ? 0 : 1);
+    EXPECT_EQ(QString::fromUtf8(anApp.Zel->Ground()->TexturePath.ToCString()),
+              aCase.IsReadable ? aCase.Path : QString());
+    EXPECT_TRUE(anApp.Zel->Tasks().IsEmpty());
+    EXPECT_TRUE(anApp.Take() == aBefore);
+  }
+}
+
+TEST(Zelvora_Files, RequestsAndTheirReports)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  QTemporaryDir aDir;
+  const QString aCube = aDir.filePath("cube.stl");
+  ASSERT_TRUE(QFile::copy(samples() + "/stl/20mm-xyz-cube.stl", aCube));
+
+  // a URL opens the file its path names
+  ASSERT_TRUE(anApp.Import(QUrl::fromLocalFile(aCube).toString()));
+  EXPECT_EQ(anApp.Zel->openedFile(), aCube);
+  EXPECT_EQ(anApp.Zel->openedFileFormat(), QString("STL"));
+  EXPECT_EQ(anApp.Props->fileProperties(), anApp.Zel->Document()->FileProps());
+  for (const QString& aName : {aCube, QUrl::fromLocalFile(aCube).toString()})
+  {
+    EXPECT_EQ(anApp.Zel->FileExtentionType(aName), QString("STL")) << aName.toStdString();
+    EXPECT_EQ(anApp.Zel->FileContentType(aName), QString("STL")) << aName.toStdString();
+  }
+  const ZelvoraLoaded::Snapshot aCubeShot = anApp.Take();
+
+  // the same file again, unchanged: a toast and nothing else
+  {
+    QSignalSpy aToasts(anApp.Messages, &MsgModel::infoMessagePushed);
+    QSignalSpy aStarted(anApp.Zel.get(), &Zelvora::importExportProcessStarted);
+    anApp.Zel->OnFileImport(aCube);
+    anApp.Frame();
+    ASSERT_EQ(aToasts.count(), 1);
+    EXPECT_EQ(aToasts.first().at(0).toString(), QString("This file has been already opened!"));
+    EXPECT_EQ(aStarted.count(), 0);
+    EXPECT_TRUE(anApp.Zel->Tasks().IsEmpty());
+  }
+
+  // touched on disk, it is read again
+  {
+    QFile aFile(aCube);
+    ASSERT_TRUE(aFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(aFile.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime));
+  }
+  {
+    QSignalSpy aStarted(anApp.Zel.get(), &Zelvora::importExportProcessStarted);
+    ASSERT_TRUE(anApp.Import(aCube));
+    EXPECT_EQ(aStarted.count(), 1);
+    EXPECT_TRUE(anApp.Take() == aCubeShot);
+  }
+
+  // a type name outside the table is ignored
+  {
+    QSignalSpy aStarted(anApp.Zel.get(), &Zelvora::importExportProcessStarted);
+    anApp.Zel->OnFileImport(samples() + "/off/house.off", "NOT A FORMAT");
+    anApp.Frame();
+    EXPECT_EQ(aStarted.count(), 0);
+    EXPECT_EQ(anApp.Zel->openedFile(), aCube);
+  }
+
+  // adding keeps the open file first and adds the parts of the new one
+  {
+    ASSERT_TRUE(anApp.Import(samples() + "/off/house.off", QString(), true));
+    const ZelvoraLoaded::Snapshot anAdded = anApp.Take();
+    EXPECT_EQ(anAdded.OpenedFile, aCube);
+    EXPECT_EQ(anApp.Zel->ImportedFiles().Length(), 2);
+    EXPECT_GT(anAdded.Leaves.size(), aCubeShot.Leaves.size());
+    EXPECT_EQ(anAdded.NbFreeShapes, aCubeShot.NbFreeShapes + 1);
+  }
+
+  // a second request while the first loads: the first gives way without a message
+  {
+    QSignalSpy anErrors(anApp.Zel.get(), &Zelvora::fileErrorOccurred);
+    QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
+    anApp.Zel->OnFileImport(samples() + "/stl/Spider_binary.stl");
+    anApp.Frame();
+    anApp.Zel->OnFileImport(samples() + "/off/house.off");
+    for (int aTry = 0; aTry < 100 && aDone.count() == 0; ++aTry)
+    {
+      aDone.wait(200);
+      anApp.Frame();
+    }
+    ASSERT_EQ(aDone.count(), 1);
+    EXPECT_EQ(anErrors.count(), 0);
+    EXPECT_EQ(anApp.Zel->openedFile(), samples() + "/off/house.off");
+    EXPECT_EQ(anApp.Zel->ImportedFiles().Length(), 1);
+  }
+}
+
+TEST(Zelvora_Files, ExportRequests)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  QTemporaryDir aDir;
+
+  // nothing open: ignored
+  {
+    QSignalSpy aStarted(anApp.Zel.get(), &Zelvora::importExportProcessStarted);
+    anApp.Zel->OnFileExport(aDir.filePath("a.stl"), "STL", false);
+    EXPECT_EQ(aStarted.count(), 0);
+    EXPECT_TRUE(anApp.Zel->Tasks().IsEmpty());
+  }
+  ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));
+
+  struct Case
+  {
+    const char* Name;
+    QString Path;
+    QString Type;
+    bool IsWritten;
+  };
+  const Case aCases[] = {
+    {"writer", aDir.filePath("out.ply"), "PLY", true},
+    {"unwritable folder", aDir.filePath("no such folder/out.ply"), "PLY", false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QSignalSpy aFinished(anApp.Zel.get(), &Zelvora::exportFinished);
+    anApp.Zel->OnFileExport(aCase.Path, aCase.Type, false);
+    ASSERT_TRUE(aFinished.count() > 0 || aFinished.wait(60000));
+    EXPECT_EQ(aFinished.first().at(0).toString(), aCase.IsWritten ? aCase.Path : QString());
+    EXPECT_EQ(QFileInfo::exists(aCase.Path), aCase.IsWritten);
+  }
+
+  // while an import is on its way, nothing is started, not even a screenshot
+  {
+    QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
+    anApp.Zel->OnFileImport(samples() + "/stl/Spider_binary.stl");
+    anApp.Frame();
+    QSignalSpy aStarted(anApp.Zel.get(), &Zelvora::importExportProcessStarted);
+    QSignalSpy aFinished(anApp.Zel.get(), &Zelvora::exportFinished);
+    anApp.Zel->OnFileExport(aDir.filePath("busy.stl"), "STL", false);
+    anApp.Zel->OnFileExport(aDir.filePath("busy.png"), "PNG", false);
+    anApp.Frame();
+    EXPECT_EQ(aStarted.count(), 0);
+    EXPECT_EQ(aFinished.count(), 0);
+    // frames are only cleared meanwhile, with physics paused
+    ASSERT_FALSE(anApp.Zel->Context()->DynamicsWorld().IsNull());
+    EXPECT_TRUE(anApp.Zel->Context()->DynamicsWorld()->IsPaused());
+    ASSERT_TRUE(aDone.count() > 0 || aDone.wait(120000));
+    EXPECT_EQ(aFinished.count(), 0);
+  }
+
+  // a file asked for while an export runs waits for the export's report, then loads
+  {
+    const QString aHouse = samples() + "/off/house.off";
+    QSignalSpy anExported(anApp.Zel.get(), &Zelvora::exportFinished);
+    QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
+    anApp.Zel->OnFileExport(aDir.filePath("late.ply"), "PLY", false);
+    anApp.Zel->OnFileImport(aHouse);
+    // an export still queued is dropped at once, a running one reports later
+    ASSERT_TRUE(anExported.count() > 0 || anExported.wait(60000));
+    anApp.Frame();
+    ASSERT_TRUE(aDone.count() > 0 || aDone.wait(120000));
+    EXPECT_EQ(anApp.Zel->openedFile(), aHouse);
+    anApp.waitIdle();
+  }
+
+  // idle: the next drawn frame writes the screenshot and announces it
+  {
+    const QString aShot = aDir.filePath("view.png");
+    QSignalSpy aFinished(anApp.Zel.get(), &Zelvora::exportFinished);
+    anApp.Zel->OnFileExport(aShot, "PNG", false);
+    EXPECT_EQ(aFinished.count(), 0);
+    anApp.Frame();
+    ASSERT_EQ(aFinished.count(), 1);
+    EXPECT_EQ(aFinished.first().at(0).toString(), aShot);
+    EXPECT_TRUE(QImage(aShot).width() > 0);
+  }
+}
+
+// After a drawing exception nothing is drawn again and imports stay pending.
+TEST(Zelvora_Files, DrawingFailureKeepsImportsPending)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));
+  const ZelvoraLoaded::Snapshot aBefore = anApp.Take();
+  anApp.Zel->ToFailDrawing = true;
+  {
+    TaskTestTools::MessageLog aLog;
+    anApp.Frame();
+    EXPECT_TRUE(anApp.Zel->IsViewFailed());
+    EXPECT_EQ(aLog.Count("Internal error happened while redrawing the view.\nlights are broken [std::runtime_error]\n"
+                         "Please restart the application.",
+                         Message_Fail),
+              1);
+  }
+
+  QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
+  anApp.Zel->OnFileImport(samples() + "/off/house.off");
+  anApp.Frame();
+  EXPECT_FALSE(aDone.wait(500));
+  EXPECT_TRUE(anApp.Zel->Tasks().IsEmpty());
+  EXPECT_TRUE(anApp.Take() == aBefore);
+}
+
+// The first frame drawn after an import prints the viewer statistics, once.
+TEST(Zelvora_Files, StatisticsAfterAnImport)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));
+  TaskTestTools::MessageLog aLog;
+  anApp.Frame();
+  anApp.Frame();
+  EXPECT_EQ(aLog.Count("Frame is redrawn in", Message_Trace), 1);
+  EXPECT_EQ(aLog.Count("[260 triangles]", Message_Trace), 1);
+
+  // the clipping scene box is the model's own: a 20 mm cube
+  const QVariantList aBox = anApp.Zel->getSceneMinMax();
+  ASSERT_EQ(aBox.size(), 2);
+  const QVector3D aSize = aBox[1].value<QVector3D>() - aBox[0].value<QVector3D>();
+  for (int anAxis = 0; anAxis < 3; ++anAxis)
+  {
+    EXPECT_NEAR(aSize[anAxis], 20.0, 0.5) << anAxis;
+  }
+}
+
+// A folder is no file of the document: the files read from it are.
+TEST(Zelvora_Files, FolderOpensItsFiles)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  const QString aFolder = samples() + "/off";
+  ASSERT_TRUE(anApp.Import(aFolder));
+  const int aNbFiles = QDir(aFolder).entryList(QStringList{"*.off"}, QDir::Files).size();
+  ASSERT_EQ(anApp.Zel->ImportedFiles().Length(), aNbFiles);
+  for (NCollection_Vector<ImportFileInfo>::Iterator aFileIter(anApp.Zel->ImportedFiles()); aFileIter.More();
+       aFileIter.Next())
+  {
+    const QFileInfo aFile(QString::fromUtf8(aFileIter.Value().Path.ToCString()));
+    EXPECT_TRUE(aFile.isFile()) << aFile.filePath().toStdString();
+    EXPECT_EQ(aFile.absolutePath(), QFileInfo(aFolder).absoluteFilePath());
+  }
+  EXPECT_EQ(anApp.Zel->openedFile(), QString::fromUtf8(anApp.Zel->ImportedFiles().First().Path.ToCString()));
+  EXPECT_EQ(anApp.Zel->openedFileFormat(), QString("OFF"));
+}
+
+// The abort button ends the running import; what the user had stays, and the
+// message box says why nothing changed.
+TEST(Zelvora_Files, AbortKeepsTheOpenDocument)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));
+  const ZelvoraLoaded::Snapshot aBefore = anApp.Take();
+
+  const QString aSpider = samples() + "/stl/Spider_binary.stl";
+  QSignalSpy anErrors(anApp.Zel.get(), &Zelvora::fileErrorOccurred);
+  QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
+  anApp.Zel->OnFileImport(aSpider);
+  anApp.Frame();
+  anApp.Zel->OnProgressAbort();
+  ASSERT_TRUE(aDone.count() > 0 || aDone.wait(60000));
+  ASSERT_EQ(anErrors.count(), 1);
+  EXPECT_EQ(anErrors.first().at(0).toString(), aSpider);
+  EXPECT_TRUE(anApp.Take() == aBefore);
 }
