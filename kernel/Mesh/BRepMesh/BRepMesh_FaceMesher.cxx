@@ -1,6 +1,7 @@
 #include <BRepMesh_FaceMesher.hxx>
 
 #include <BRepMesh_Delaun.hxx>
+#include <Bnd_Box.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
@@ -10,7 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <new>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace
@@ -79,6 +82,65 @@ namespace
   {
     return std::isfinite(thePnt.X()) && std::isfinite(thePnt.Y()) && std::isfinite(thePnt.Z());
   }
+
+  //! 3D points in cubic cells of at least the minimum size: tells whether a
+  //! new point comes closer than that to any point already there.
+  class PointGrid
+  {
+  public:
+    PointGrid(const Standard_Real theMinSize, const gp_Pnt& theOrigin, const Standard_Real theExtent)
+    : myMinSize(theMinSize),
+      // cells never so small that a cell number leaves the integers
+      myCell(std::max(theMinSize, 1.0e-9 * theExtent)),
+      myOrigin(theOrigin)
+    {
+    }
+
+    Standard_Boolean IsFree(const gp_Pnt& theP) const
+    {
+      const std::array<int64_t, 3> aCell = cellOf(theP);
+      for (int64_t i = -1; i <= 1; ++i)
+        for (int64_t j = -1; j <= 1; ++j)
+          for (int64_t k = -1; k <= 1; ++k)
+          {
+            const auto anIt = myCells.find(key({aCell[0] + i, aCell[1] + j, aCell[2] + k}));
+            if (anIt == myCells.end())
+              continue;
+            for (const gp_Pnt& aP : anIt->second)
+            {
+              if (aP.Distance(theP) < myMinSize)
+                return Standard_False;
+            }
+          }
+      return Standard_True;
+    }
+
+    void Add(const gp_Pnt& theP) { myCells[key(cellOf(theP))].push_back(theP); }
+
+  private:
+    std::array<int64_t, 3> cellOf(const gp_Pnt& theP) const
+    {
+      const auto aCoord = [&](const Standard_Real theValue, const Standard_Real theOrigin) {
+        return int64_t(std::max(-1.0e15, std::min(1.0e15, std::floor((theValue - theOrigin) / myCell))));
+      };
+      return {aCoord(theP.X(), myOrigin.X()), aCoord(theP.Y(), myOrigin.Y()), aCoord(theP.Z(), myOrigin.Z())};
+    }
+
+    static uint64_t key(const std::array<int64_t, 3>& theCell)
+    {
+      uint64_t aHash = 1469598103934665603ull;
+      for (int64_t aValue : theCell)
+        aHash = (aHash ^ uint64_t(aValue)) * 1099511628211ull;
+      return aHash;
+    }
+
+    Standard_Real myMinSize;
+    Standard_Real myCell;
+    gp_Pnt myOrigin;
+    // Cells are told apart by their hash only: a collision merely makes a
+    // cell's list longer, the distances decide.
+    std::unordered_map<uint64_t, std::vector<gp_Pnt>> myCells;
+  };
 
   //! Meshes one face record; raises FaceFailure.
   class FaceMesh
@@ -603,6 +665,16 @@ namespace
     const Standard_Boolean toControl = myParameters.ControlSurfaceDeflection;
     const Standard_Real aCosAngle = std::cos(myAngle);
     std::unordered_set<std::array<Standard_Integer, 3>, TriangleKeyHash> aGood;
+    // No new node within MinSize of any other, also of nodes of other
+    // triangles and of the candidates of the same round (two neighbours may
+    // both want a node at almost the same place).
+    Bnd_Box aBox;
+    for (const Node& aNode : myNodes)
+      aBox.Add(aNode.P);
+    PointGrid aGrid(myMinSize, aBox.IsVoid() ? gp_Pnt() : aBox.CornerMin(),
+                    aBox.IsVoid() ? 0.0 : aBox.CornerMin().Distance(aBox.CornerMax()));
+    for (const Node& aNode : myNodes)
+      aGrid.Add(aNode.P);
     for (Standard_Integer aRound = 0;; ++aRound)
     {
       const std::vector<Standard_Integer> aTriangles = domainIndices(myMesh->NbElements(), myMesh->ElementsOfDomain());
@@ -621,10 +693,16 @@ namespace
         const gp_Pnt& aP0 = myNodes[size_t(aNodes[0] - 1)].P;
         const gp_Pnt& aP1 = myNodes[size_t(aNodes[1] - 1)].P;
         const gp_Pnt& aP2 = myNodes[size_t(aNodes[2] - 1)].P;
-        // Around a pole the fan's triangles turn by construction: the
-        // deflection alone refines there.
+        // Around a pole the fan's triangles turn by construction, and a
+        // sliver's plane follows the curve its nodes lie on, not the
+        // surface: the deflection alone refines there.
         if (!hasSingular)
-          aNormals[size_t(aTri)] = gp_Vec(aP0, aP1).Crossed(gp_Vec(aP0, aP2));
+        {
+          const gp_Vec aNormal = gp_Vec(aP0, aP1).Crossed(gp_Vec(aP0, aP2));
+          const Standard_Real aLongest = std::max({aP0.Distance(aP1), aP1.Distance(aP2), aP2.Distance(aP0)});
+          if (aNormal.Magnitude() >= myMinSize * aLongest)
+            aNormals[size_t(aTri)] = aNormal;
+        }
 
         std::array<Standard_Integer, 3> aKey = {aNodes[0], aNodes[1], aNodes[2]};
         std::sort(aKey.begin(), aKey.end());
@@ -670,8 +748,11 @@ namespace
             aUV = (myNodes[size_t(aNodes[0] - 1)].UV + myNodes[size_t(aNodes[1] - 1)].UV + myNodes[size_t(aNodes[2] - 1)].UV) / 3.0;
         }
         const gp_Pnt aP = surfacePoint(aUV);
-        if (aP.Distance(aP0) >= myMinSize && aP.Distance(aP1) >= myMinSize && aP.Distance(aP2) >= myMinSize)
+        if (aGrid.IsFree(aP))
+        {
+          aGrid.Add(aP);
           aCandidates.push_back(aUV);
+        }
       }
 
       if (toControl)
@@ -693,8 +774,11 @@ namespace
           const Node& aB = myNodes[size_t(aLink.LastNode() - 1)];
           const gp_XY aUV = 0.5 * (aA.UV + aB.UV);
           const gp_Pnt aP = surfacePoint(aUV);
-          if (aP.Distance(aA.P) >= myMinSize && aP.Distance(aB.P) >= myMinSize)
+          if (aGrid.IsFree(aP))
+          {
+            aGrid.Add(aP);
             aCandidates.push_back(aUV);
+          }
         }
       }
 

@@ -4,6 +4,7 @@
 #include <BRepMesh_Deflection.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom_Surface.hxx>
@@ -11,6 +12,7 @@
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -132,6 +134,34 @@ namespace
     return aWalked;
   }
 
+  //! A wire made of several closed runs of edges (a loop, then a seam used
+  //! both ways from pole to pole) bounds as many outlines: the walk cut
+  //! where two consecutive edges share no vertex, when every piece closes on
+  //! itself. Otherwise the wire stays whole, and the wire check sees a gap.
+  std::vector<std::vector<TopoDS_Edge>> closedRuns(const std::vector<TopoDS_Edge>& theWalk)
+  {
+    std::vector<std::vector<TopoDS_Edge>> aRuns(1);
+    for (size_t anI = 0; anI < theWalk.size(); ++anI)
+    {
+      if (anI > 0)
+      {
+        const TopoDS_Vertex anEnd = TopExp::LastVertex(theWalk[anI - 1], Standard_True);
+        const TopoDS_Vertex aStart = TopExp::FirstVertex(theWalk[anI], Standard_True);
+        if (anEnd.IsNull() || aStart.IsNull())
+          return {theWalk};
+        if (!anEnd.IsSame(aStart))
+          aRuns.emplace_back();
+      }
+      aRuns.back().push_back(theWalk[anI]);
+    }
+    for (const std::vector<TopoDS_Edge>& aRun : aRuns)
+    {
+      if (!TopExp::LastVertex(aRun.back(), Standard_True).IsSame(TopExp::FirstVertex(aRun.front(), Standard_True)))
+        return {theWalk};
+    }
+    return aRuns;
+  }
+
   //! Bounds, finite geometry and the face's own vertices.
   void checkFace(IMeshData_Face& theFace)
   {
@@ -248,21 +278,33 @@ namespace
       const std::vector<TopoDS_Edge> aWalk = walkWire(aWire, aFace, anInternalEdges);
       if (aWalk.empty())
         continue;
-      IMeshData_Wire aRecord;
-      for (const TopoDS_Edge& anEdge : aWalk)
-        addUse(theModel, theFace, anEdge, aRecord);
-      // The outer wire bounds the largest (u, v) box: it goes first.
-      Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-      try
+      const std::vector<std::vector<TopoDS_Edge>> aRuns = closedRuns(aWalk);
+      for (const std::vector<TopoDS_Edge>& aRun : aRuns)
       {
-        BRepTools::UVBounds(aFace, aWire, aU1, aU2, aV1, aV2);
+        IMeshData_Wire aRecord;
+        for (const TopoDS_Edge& anEdge : aRun)
+          addUse(theModel, theFace, anEdge, aRecord);
+        TopoDS_Wire aRunWire = aWire;
+        if (aRuns.size() > 1)
+        {
+          BRep_Builder aBuilder;
+          aBuilder.MakeWire(aRunWire);
+          for (const TopoDS_Edge& anEdge : aRun)
+            aBuilder.Add(aRunWire, anEdge);
+        }
+        // The outer wire bounds the largest (u, v) box: it goes first.
+        Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+        try
+        {
+          BRepTools::UVBounds(aFace, aRunWire, aU1, aU2, aV1, aV2);
+        }
+        catch (const Standard_Failure&)
+        {
+        }
+        const Standard_Real anArea = (aU2 - aU1) * (aV2 - aV1);
+        aWires.push_back(aRecord);
+        anAreas.push_back(std::isfinite(anArea) ? anArea : 0.0);
       }
-      catch (const Standard_Failure&)
-      {
-      }
-      const Standard_Real anArea = (aU2 - aU1) * (aV2 - aV1);
-      aWires.push_back(aRecord);
-      anAreas.push_back(std::isfinite(anArea) ? anArea : 0.0);
     }
     for (const TopoDS_Edge& anEdge : anInternalEdges)
       addUse(theModel, theFace, anEdge, anInternal);
