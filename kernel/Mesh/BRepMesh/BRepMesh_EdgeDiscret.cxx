@@ -1,6 +1,7 @@
 #include <BRepMesh_EdgeDiscret.hxx>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepMesh_PlaneCurve.pxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_TangentialDeflection.hxx>
 #include <Geom2d_Curve.hxx>
@@ -50,7 +51,7 @@ namespace
     if (theUse.Face < 0 || theUse.Face >= theModel.NbFaces())
       return quorvane::handle<Geom2d_Curve>();
     const TopoDS_Edge anEdge = TopoDS::Edge(theEdge.Edge.Oriented(theUse.Orientation));
-    return BRep_Tool::CurveOnSurface(anEdge, theModel.Faces[theUse.Face].Face, theFirst, theLast);
+    return BRepMesh_CurveOnFace(anEdge, theModel.Faces[theUse.Face].Face, theFirst, theLast);
   }
 
   void fail(IMeshData_Edge& theEdge, const TCollection_AsciiString& theWhy)
@@ -146,6 +147,12 @@ namespace
     if (!isRange(aFirst, aLast))
     {
       fail(theEdge, "edge with a range that is not finite");
+      return Standard_False;
+    }
+    // More than one turn of a periodic curve runs over itself.
+    if (aCurve.IsPeriodic() && aLast - aFirst > aCurve.Period() + Precision::PConfusion())
+    {
+      fail(theEdge, "edge whose range exceeds the period of its curve");
       return Standard_False;
     }
 

@@ -2,6 +2,7 @@
 
 #include <BRepBndLib.hxx>
 #include <BRepMesh_Deflection.hxx>
+#include <BRepMesh_PlaneCurve.pxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
@@ -77,7 +78,7 @@ namespace
 
     IMeshData_Face& aFace = theModel.Faces[theFace];
     Standard_Real aFirst = 0.0, aLast = 0.0;
-    if (BRep_Tool::CurveOnSurface(TopoDS::Edge(theEdge.Oriented(aPCurveOrientation)), aFace.Face, aFirst, aLast)
+    if (BRepMesh_CurveOnFace(TopoDS::Edge(theEdge.Oriented(aPCurveOrientation)), aFace.Face, aFirst, aLast)
           .IsNull())
     {
       fail(aFace, TCollection_AsciiString("edge ") + (anIndex + 1) + " has no curve on the face");
