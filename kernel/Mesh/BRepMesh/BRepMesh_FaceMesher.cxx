@@ -13,8 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace
 {
@@ -35,8 +33,6 @@ namespace
   const Standard_Real THE_BARY[7][3] = {{1.0 / 3.0, 1.0 / 3.0, 1.0 / 3.0}, {0.5, 0.5, 0.0}, {0.0, 0.5, 0.5},
                                         {0.5, 0.0, 0.5}, {4.0 / 6.0, 1.0 / 6.0, 1.0 / 6.0},
                                         {1.0 / 6.0, 4.0 / 6.0, 1.0 / 6.0}, {1.0 / 6.0, 1.0 / 6.0, 4.0 / 6.0}};
-  //! Nodes of the edge each midpoint sample lies on.
-  const Standard_Integer THE_MID_EDGE[3][2] = {{0, 1}, {1, 2}, {0, 2}};
 
   //! Reason a face gets no mesh; becomes its FailureText.
   class FaceFailure
@@ -54,15 +50,69 @@ namespace
     return FaceFailure(TCollection_AsciiString("more than ") + THE_MAX_TRIANGLES + " triangles needed");
   }
 
-  struct TriangleKeyHash
+  //! Triangles known to be within the deflection, by their sorted nodes
+  //! (node numbers start at 1, so a zero key is an empty slot): an open
+  //! addressing table, twice the entries at least.
+  class TriangleSet
   {
-    size_t operator()(const std::array<Standard_Integer, 3>& theKey) const
+  public:
+    TriangleSet() : mySlots(1024, Key{0, 0, 0}) {}
+
+    typedef std::array<Standard_Integer, 3> Key;
+
+    Standard_Boolean Contains(const Key& theKey) const
+    {
+      for (size_t i = hash(theKey);; i = (i + 1) & (mySlots.size() - 1))
+      {
+        if (mySlots[i] == theKey)
+          return Standard_True;
+        if (mySlots[i][0] == 0)
+          return Standard_False;
+      }
+    }
+
+    void Insert(const Key& theKey)
+    {
+      if (2 * (myCount + 1) > mySlots.size())
+      {
+        std::vector<Key> anOld(mySlots.size() * 2, Key{0, 0, 0});
+        anOld.swap(mySlots);
+        myCount = 0;
+        for (const Key& aKey : anOld)
+        {
+          if (aKey[0] != 0)
+            place(aKey);
+        }
+      }
+      place(theKey);
+    }
+
+  private:
+    size_t hash(const Key& theKey) const
     {
       uint64_t aHash = 1469598103934665603ull;
       for (Standard_Integer aValue : theKey)
         aHash = (aHash ^ uint64_t(uint32_t(aValue))) * 1099511628211ull;
-      return size_t(aHash);
+      return size_t(aHash ^ (aHash >> 31)) & (mySlots.size() - 1);
     }
+
+    void place(const Key& theKey)
+    {
+      for (size_t i = hash(theKey);; i = (i + 1) & (mySlots.size() - 1))
+      {
+        if (mySlots[i] == theKey)
+          return;
+        if (mySlots[i][0] == 0)
+        {
+          mySlots[i] = theKey;
+          ++myCount;
+          return;
+        }
+      }
+    }
+
+    std::vector<Key> mySlots;
+    size_t myCount = 0;
   };
 
   //! Indices of theDomain in increasing order, whatever the map's order.
@@ -70,9 +120,11 @@ namespace
   {
     std::vector<Standard_Integer> anIndices;
     anIndices.reserve(size_t(theDomain.Extent()));
+    // After a triangulation every element or link is in the domain.
+    const Standard_Boolean isAll = theDomain.Extent() == theNb;
     for (Standard_Integer i = 1; i <= theNb; ++i)
     {
-      if (theDomain.Contains(i))
+      if (isAll || theDomain.Contains(i))
         anIndices.push_back(i);
     }
     return anIndices;
@@ -83,63 +135,98 @@ namespace
     return std::isfinite(thePnt.X()) && std::isfinite(thePnt.Y()) && std::isfinite(thePnt.Z());
   }
 
-  //! 3D points in cubic cells of at least the minimum size: tells whether a
-  //! new point comes closer than that to any point already there.
+  //! 3D points in cubic cells twice the minimum size: tells whether a new
+  //! point comes closer than that to any point already there. A point's
+  //! neighbours within the minimum size then lie in its own cell or the next
+  //! one on its nearer side along each axis: 8 cells. Cells are chained in a
+  //! table indexed by a hash of their numbers; a collision only lengthens a
+  //! chain, the distances decide.
   class PointGrid
   {
   public:
-    PointGrid(const Standard_Real theMinSize, const gp_Pnt& theOrigin, const Standard_Real theExtent)
+    PointGrid(const Standard_Real theMinSize, const gp_Pnt& theOrigin, const Standard_Real theExtent,
+              const size_t theExpected)
     : myMinSize(theMinSize),
       // cells never so small that a cell number leaves the integers
-      myCell(std::max(theMinSize, 1.0e-9 * theExtent)),
+      myCell(std::max(2.0 * theMinSize, 1.0e-9 * theExtent)),
       myOrigin(theOrigin)
     {
+      rehash(theExpected);
     }
 
     Standard_Boolean IsFree(const gp_Pnt& theP) const
     {
-      const std::array<int64_t, 3> aCell = cellOf(theP);
-      for (int64_t i = -1; i <= 1; ++i)
-        for (int64_t j = -1; j <= 1; ++j)
-          for (int64_t k = -1; k <= 1; ++k)
-          {
-            const auto anIt = myCells.find(key({aCell[0] + i, aCell[1] + j, aCell[2] + k}));
-            if (anIt == myCells.end())
-              continue;
-            for (const gp_Pnt& aP : anIt->second)
-            {
-              if (aP.Distance(theP) < myMinSize)
-                return Standard_False;
-            }
-          }
+      int64_t aCell[3], aNext[3];
+      const Standard_Real aCoords[3] = {theP.X() - myOrigin.X(), theP.Y() - myOrigin.Y(), theP.Z() - myOrigin.Z()};
+      for (int k = 0; k < 3; ++k)
+      {
+        const Standard_Real aScaled = std::max(-1.0e15, std::min(1.0e15, aCoords[k] / myCell));
+        const Standard_Real aFloor = std::floor(aScaled);
+        aCell[k] = int64_t(aFloor);
+        aNext[k] = aScaled - aFloor < 0.5 ? aCell[k] - 1 : aCell[k] + 1;
+      }
+      for (int i = 0; i < 8; ++i)
+      {
+        const int64_t aKey[3] = {i & 1 ? aNext[0] : aCell[0], i & 2 ? aNext[1] : aCell[1], i & 4 ? aNext[2] : aCell[2]};
+        for (int32_t aPoint = myHeads[slot(aKey)]; aPoint >= 0; aPoint = myNext[size_t(aPoint)])
+        {
+          if (myPoints[size_t(aPoint)].SquareDistance(theP) < myMinSize * myMinSize)
+            return Standard_False;
+        }
+      }
       return Standard_True;
     }
 
-    void Add(const gp_Pnt& theP) { myCells[key(cellOf(theP))].push_back(theP); }
-
-  private:
-    std::array<int64_t, 3> cellOf(const gp_Pnt& theP) const
+    void Add(const gp_Pnt& theP)
     {
-      const auto aCoord = [&](const Standard_Real theValue, const Standard_Real theOrigin) {
-        return int64_t(std::max(-1.0e15, std::min(1.0e15, std::floor((theValue - theOrigin) / myCell))));
-      };
-      return {aCoord(theP.X(), myOrigin.X()), aCoord(theP.Y(), myOrigin.Y()), aCoord(theP.Z(), myOrigin.Z())};
+      if (2 * (myPoints.size() + 1) > myHeads.size())
+        rehash(2 * myPoints.size() + 2);
+      myPoints.push_back(theP);
+      link(myPoints.size() - 1);
     }
 
-    static uint64_t key(const std::array<int64_t, 3>& theCell)
+  private:
+    void cellOf(const gp_Pnt& theP, int64_t (&theCell)[3]) const
+    {
+      const Standard_Real aCoords[3] = {theP.X() - myOrigin.X(), theP.Y() - myOrigin.Y(), theP.Z() - myOrigin.Z()};
+      for (int k = 0; k < 3; ++k)
+        theCell[k] = int64_t(std::floor(std::max(-1.0e15, std::min(1.0e15, aCoords[k] / myCell))));
+    }
+
+    size_t slot(const int64_t (&theCell)[3]) const
     {
       uint64_t aHash = 1469598103934665603ull;
       for (int64_t aValue : theCell)
         aHash = (aHash ^ uint64_t(aValue)) * 1099511628211ull;
-      return aHash;
+      return size_t(aHash ^ (aHash >> 29)) & (myHeads.size() - 1);
+    }
+
+    void link(const size_t thePoint)
+    {
+      int64_t aCell[3];
+      cellOf(myPoints[thePoint], aCell);
+      const size_t aSlot = slot(aCell);
+      myNext[thePoint] = myHeads[aSlot];
+      myHeads[aSlot] = int32_t(thePoint);
+    }
+
+    void rehash(const size_t theCount)
+    {
+      size_t aSize = 64;
+      while (aSize < 2 * theCount)
+        aSize *= 2;
+      myHeads.assign(aSize, -1);
+      myNext.resize(std::max(myNext.size(), aSize / 2 + 1));
+      for (size_t i = 0; i < myPoints.size(); ++i)
+        link(i);
     }
 
     Standard_Real myMinSize;
     Standard_Real myCell;
     gp_Pnt myOrigin;
-    // Cells are told apart by their hash only: a collision merely makes a
-    // cell's list longer, the distances decide.
-    std::unordered_map<uint64_t, std::vector<gp_Pnt>> myCells;
+    std::vector<int32_t> myHeads;
+    std::vector<int32_t> myNext;
+    std::vector<gp_Pnt> myPoints;
   };
 
   //! Meshes one face record; raises FaceFailure.
@@ -664,7 +751,7 @@ namespace
   {
     const Standard_Boolean toControl = myParameters.ControlSurfaceDeflection;
     const Standard_Real aCosAngle = std::cos(myAngle);
-    std::unordered_set<std::array<Standard_Integer, 3>, TriangleKeyHash> aGood;
+    TriangleSet aGood;
     // No new node within MinSize of any other, also of nodes of other
     // triangles and of the candidates of the same round (two neighbours may
     // both want a node at almost the same place).
@@ -672,19 +759,25 @@ namespace
     for (const Node& aNode : myNodes)
       aBox.Add(aNode.P);
     PointGrid aGrid(myMinSize, aBox.IsVoid() ? gp_Pnt() : aBox.CornerMin(),
-                    aBox.IsVoid() ? 0.0 : aBox.CornerMin().Distance(aBox.CornerMax()));
+                    aBox.IsVoid() ? 0.0 : aBox.CornerMin().Distance(aBox.CornerMax()), 2 * myNodes.size());
     for (const Node& aNode : myNodes)
       aGrid.Add(aNode.P);
     for (Standard_Integer aRound = 0;; ++aRound)
     {
       const std::vector<Standard_Integer> aTriangles = domainIndices(myMesh->NbElements(), myMesh->ElementsOfDomain());
       Standard_Real aMaxDev = 0.0;
-      std::vector<gp_XY> aCandidates;
+      std::vector<std::pair<gp_XY, gp_Pnt>> aCandidates;
       std::vector<gp_Vec> aNormals(size_t(myMesh->NbElements()) + 1);
+      // Triangles already within the deflection in an earlier round: a link
+      // between two of them had its turn checked then.
+      std::vector<char> isOld(size_t(myMesh->NbElements()) + 1, 0);
       for (Standard_Integer aTri : aTriangles)
       {
-        Standard_Integer aNodes[3];
-        myMesh->ElementNodes(myMesh->GetElement(aTri), aNodes);
+        Standard_Integer aNodes[3], aLinks[3];
+        Standard_Boolean anOri[3];
+        const BRepMesh_Triangle& anElement = myMesh->GetElement(aTri);
+        myMesh->ElementNodes(anElement, aNodes);
+        anElement.Edges(aLinks, anOri);
         if (isCollapsed(aNodes))
           continue;
         const Standard_Boolean hasSingular = myNodes[size_t(aNodes[0] - 1)].Singular != 0
@@ -706,14 +799,17 @@ namespace
 
         std::array<Standard_Integer, 3> aKey = {aNodes[0], aNodes[1], aNodes[2]};
         std::sort(aKey.begin(), aKey.end());
-        if (aGood.count(aKey) != 0)
+        if (aGood.Contains(aKey))
+        {
+          isOld[size_t(aTri)] = 1;
           continue;
+        }
         Standard_Real aDevs[7];
         const Standard_Real aDev = measure(aNodes, aDevs);
         aMaxDev = std::max(aMaxDev, aDev);
         if (aDev <= myDeflection)
         {
-          aGood.insert(aKey);
+          aGood.Insert(aKey);
           continue;
         }
         // Midpoints of constraint links are never candidates: a node there
@@ -723,13 +819,10 @@ namespace
         {
           if (aWorst >= 0 && aDevs[k] <= aDevs[aWorst])
             continue;
-          if (k >= 1 && k <= 3)
-          {
-            const Standard_Integer aLink = myMesh->IndexOf(
-              BRepMesh_Edge(aNodes[THE_MID_EDGE[k - 1][0]], aNodes[THE_MID_EDGE[k - 1][1]], BRepMesh_Free));
-            if (aLink != 0 && myMesh->GetLink(std::abs(aLink)).Movability() != BRepMesh_Free)
-              continue;
-          }
+          // Midpoint k lies on the triangle's link k - 1 (from node k - 1 to
+          // node k % 3), read from the triangle: no link look-up.
+          if (k >= 1 && k <= 3 && myMesh->GetLink(aLinks[k - 1]).Movability() != BRepMesh_Free)
+            continue;
           aWorst = k;
         }
         if (!toControl || aWorst < 0)
@@ -751,19 +844,21 @@ namespace
         if (aGrid.IsFree(aP))
         {
           aGrid.Add(aP);
-          aCandidates.push_back(aUV);
+          aCandidates.emplace_back(aUV, aP);
         }
       }
 
       if (toControl)
       {
-        for (Standard_Integer aLinkIndex : domainIndices(myMesh->NbLinks(), myMesh->LinksOfDomain()))
+        // Every live free link: deleted ones are not free, and reading the
+        // links directly spares the structure its link index.
+        for (Standard_Integer aLinkIndex = 1; aLinkIndex <= myMesh->NbLinks(); ++aLinkIndex)
         {
           const BRepMesh_Edge& aLink = myMesh->GetLink(aLinkIndex);
           if (aLink.Movability() != BRepMesh_Free)
             continue;
           const BRepMesh_PairOfIndex& aPair = myMesh->ElementsConnectedTo(aLinkIndex);
-          if (aPair.Extent() != 2)
+          if (aPair.Extent() != 2 || (isOld[size_t(aPair.FirstIndex())] != 0 && isOld[size_t(aPair.LastIndex())] != 0))
             continue;
           const gp_Vec& aN1 = aNormals[size_t(aPair.FirstIndex())];
           const gp_Vec& aN2 = aNormals[size_t(aPair.LastIndex())];
@@ -777,7 +872,7 @@ namespace
           if (aGrid.IsFree(aP))
           {
             aGrid.Add(aP);
-            aCandidates.push_back(aUV);
+            aCandidates.emplace_back(aUV, aP);
           }
         }
       }
@@ -790,10 +885,10 @@ namespace
         throw capFailure();
 
       IMeshData::VectorOfInteger aNew;
-      for (const gp_XY& aUV : aCandidates)
+      for (const std::pair<gp_XY, gp_Pnt>& aCandidate : aCandidates)
       {
         const Standard_Integer aBefore = myMesh->NbNodes();
-        const Standard_Integer aNode = addNode(aUV, surfacePoint(aUV), BRepMesh_Free);
+        const Standard_Integer aNode = addNode(aCandidate.first, aCandidate.second, BRepMesh_Free);
         if (aNode > aBefore)
           aNew.Append(aNode);
       }
