@@ -5,6 +5,7 @@
 #include <BRep_Tool.hxx>
 #include <GCPnts_TangentialDeflection.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <OSD_Parallel.hxx>
 #include <Precision.hxx>
@@ -14,6 +15,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -133,6 +135,30 @@ namespace
     return Standard_False;
   }
 
+  //! Whether the edge's range reaches past the ends of the bounded curve it
+  //! samples (its 3D curve, else its first curve on a face), which would be
+  //! evaluated where it is not defined.
+  Standard_Boolean isRangeOutsideCurve(const IMeshData_Model& theModel, const IMeshData_Edge& theEdge)
+  {
+    const auto isOutside = [](const Standard_Real theBound1, const Standard_Real theBound2, const Standard_Real theFirst,
+                              const Standard_Real theLast) {
+      const Standard_Real aTol =
+        1.0e-9 * std::max({1.0, std::abs(theBound1), std::abs(theBound2)}) + Precision::PConfusion();
+      return theFirst < theBound1 - aTol || theLast > theBound2 + aTol;
+    };
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(theEdge.Edge, aFirst, aLast);
+    if (!aCurve.IsNull())
+      return !aCurve->IsPeriodic() && isOutside(aCurve->FirstParameter(), aCurve->LastParameter(), aFirst, aLast);
+    for (const IMeshData_PCurve& aUse : theEdge.PCurves)
+    {
+      const quorvane::handle<Geom2d_Curve> aPCurve = curveOnFace(theModel, theEdge, aUse, aFirst, aLast);
+      if (!aPCurve.IsNull())
+        return !aPCurve->IsPeriodic() && isOutside(aPCurve->FirstParameter(), aPCurve->LastParameter(), aFirst, aLast);
+    }
+    return Standard_False;
+  }
+
   Standard_Boolean discretiseCurve(const IMeshData_Model& theModel, IMeshData_Edge& theEdge)
   {
     BRepAdaptor_Curve aCurve;
@@ -153,6 +179,11 @@ namespace
     if (aCurve.IsPeriodic() && aLast - aFirst > aCurve.Period() + Precision::PConfusion())
     {
       fail(theEdge, "edge whose range exceeds the period of its curve");
+      return Standard_False;
+    }
+    if (isRangeOutsideCurve(theModel, theEdge))
+    {
+      fail(theEdge, "edge whose range leaves the bounds of its curve");
       return Standard_False;
     }
 
