@@ -64,7 +64,7 @@ namespace
     {
       for (size_t i = hash(theKey);; i = (i + 1) & (mySlots.size() - 1))
       {
-        if (mySlots[i] == theKey)
+        if (isSame(mySlots[i], theKey))
           return Standard_True;
         if (mySlots[i][0] == 0)
           return Standard_False;
@@ -88,6 +88,12 @@ namespace
     }
 
   private:
+    // element by element: the array's own comparison calls memcmp
+    static Standard_Boolean isSame(const Key& theA, const Key& theB)
+    {
+      return theA[0] == theB[0] && theA[1] == theB[1] && theA[2] == theB[2];
+    }
+
     size_t hash(const Key& theKey) const
     {
       uint64_t aHash = 1469598103934665603ull;
@@ -100,7 +106,7 @@ namespace
     {
       for (size_t i = hash(theKey);; i = (i + 1) & (mySlots.size() - 1))
       {
-        if (mySlots[i] == theKey)
+        if (isSame(mySlots[i], theKey))
           return;
         if (mySlots[i][0] == 0)
         {
@@ -112,6 +118,79 @@ namespace
     }
 
     std::vector<Key> mySlots;
+    size_t myCount = 0;
+  };
+
+  //! Deviations measured at link midpoints, by the link's two nodes: the two
+  //! triangles of a link, in this round and later ones, share the point.
+  class MidpointDeviations
+  {
+  public:
+    MidpointDeviations() : mySlots(1024, Slot{0, 0.0}) {}
+
+    //! The stored deviation of the link theA - theB, or a negative value.
+    Standard_Real Find(const Standard_Integer theA, const Standard_Integer theB) const
+    {
+      const uint64_t aKey = key(theA, theB);
+      for (size_t i = hash(aKey);; i = (i + 1) & (mySlots.size() - 1))
+      {
+        if (mySlots[i].Key == aKey)
+          return mySlots[i].Value;
+        if (mySlots[i].Key == 0)
+          return -1.0;
+      }
+    }
+
+    void Add(const Standard_Integer theA, const Standard_Integer theB, const Standard_Real theValue)
+    {
+      if (2 * (myCount + 1) > mySlots.size())
+      {
+        std::vector<Slot> anOld(mySlots.size() * 2, Slot{0, 0.0});
+        anOld.swap(mySlots);
+        myCount = 0;
+        for (const Slot& aSlot : anOld)
+        {
+          if (aSlot.Key != 0)
+            place(aSlot);
+        }
+      }
+      place(Slot{key(theA, theB), theValue});
+    }
+
+  private:
+    struct Slot
+    {
+      uint64_t Key;
+      Standard_Real Value;
+    };
+
+    static uint64_t key(const Standard_Integer theA, const Standard_Integer theB)
+    {
+      return (uint64_t(uint32_t(std::min(theA, theB))) << 32) | uint64_t(uint32_t(std::max(theA, theB)));
+    }
+
+    size_t hash(const uint64_t theKey) const
+    {
+      const uint64_t aHash = theKey * 0x9E3779B97F4A7C15ull;
+      return size_t(aHash ^ (aHash >> 29)) & (mySlots.size() - 1);
+    }
+
+    void place(const Slot& theSlot)
+    {
+      for (size_t i = hash(theSlot.Key);; i = (i + 1) & (mySlots.size() - 1))
+      {
+        if (mySlots[i].Key == theSlot.Key)
+          return;
+        if (mySlots[i].Key == 0)
+        {
+          mySlots[i] = theSlot;
+          ++myCount;
+          return;
+        }
+      }
+    }
+
+    std::vector<Slot> mySlots;
     size_t myCount = 0;
   };
 
@@ -303,6 +382,7 @@ namespace
     Standard_Real myScaleU = 1.0, myScaleV = 1.0;
     Standard_Real myDeflection = 0.0, myAngle = 0.0, myMinSize = 0.0, myTolerance = 0.0;
     Standard_Real mySegment = 0.0; //!< typical boundary segment length, scaled (u, v)
+    MidpointDeviations myMidpoints;
   };
 
   gp_Pnt FaceMesh::surfacePoint(const gp_XY& theUV) const
@@ -731,12 +811,34 @@ namespace
     Standard_Real aMax = 0.0;
     for (Standard_Integer k = 0; k < 7; ++k)
     {
+      // A midpoint between two nodes whose (u, v) mean what they say is the
+      // same point (bit for bit) from either triangle of the link.
+      Standard_Integer aLinkEnds[2] = {0, 0};
+      if (k >= 1 && k <= 3)
+      {
+        aLinkEnds[0] = theNodes[k - 1];
+        aLinkEnds[1] = theNodes[k % 3];
+        if (myNodes[size_t(aLinkEnds[0] - 1)].Singular == 0 && myNodes[size_t(aLinkEnds[1] - 1)].Singular == 0)
+        {
+          const Standard_Real aKnown = myMidpoints.Find(aLinkEnds[0], aLinkEnds[1]);
+          if (aKnown >= 0.0)
+          {
+            theDevs[k] = aKnown;
+            aMax = std::max(aMax, aKnown);
+            continue;
+          }
+        }
+        else
+          aLinkEnds[0] = 0;
+      }
       const Standard_Real* b = THE_BARY[k];
       const gp_XY aUV = b[0] * aUVs[0] + b[1] * aUVs[1] + b[2] * aUVs[2];
       const gp_XYZ aLin = b[0] * aN[0]->P.XYZ() + b[1] * aN[1]->P.XYZ() + b[2] * aN[2]->P.XYZ();
       theDevs[k] = (surfacePoint(aUV).XYZ() - aLin).Modulus();
       if (!std::isfinite(theDevs[k]))
         throw FaceFailure("surface not finite inside the face");
+      if (aLinkEnds[0] != 0)
+        myMidpoints.Add(aLinkEnds[0], aLinkEnds[1], theDevs[k]);
       aMax = std::max(aMax, theDevs[k]);
     }
     return aMax;
