@@ -869,10 +869,34 @@ namespace
       const std::vector<Standard_Integer> aTriangles = domainIndices(myMesh->NbElements(), myMesh->ElementsOfDomain());
       Standard_Real aMaxDev = 0.0;
       std::vector<std::pair<gp_XY, gp_Pnt>> aCandidates;
-      std::vector<gp_Vec> aNormals(size_t(myMesh->NbElements()) + 1);
       // Triangles already within the deflection in an earlier round: a link
       // between two of them had its turn checked then.
       std::vector<char> isOld(size_t(myMesh->NbElements()) + 1, 0);
+      // 1: a domain triangle whose normal is not computed yet, 2: computed.
+      std::vector<char> aNormalState(size_t(myMesh->NbElements()) + 1, 0);
+      std::vector<gp_Vec> aNormals(size_t(myMesh->NbElements()) + 1);
+      // Around a pole the fan's triangles turn by construction, and a
+      // sliver's plane follows the curve its nodes lie on, not the surface:
+      // the deflection alone refines there (their normal stays null).
+      const auto aNormalOf = [&](const Standard_Integer theTri) -> const gp_Vec& {
+        if (aNormalState[size_t(theTri)] == 1)
+        {
+          aNormalState[size_t(theTri)] = 2;
+          Standard_Integer aNodes[3];
+          myMesh->ElementNodes(myMesh->GetElement(theTri), aNodes);
+          const Node& aN0 = myNodes[size_t(aNodes[0] - 1)];
+          const Node& aN1 = myNodes[size_t(aNodes[1] - 1)];
+          const Node& aN2 = myNodes[size_t(aNodes[2] - 1)];
+          if (aN0.Singular == 0 && aN1.Singular == 0 && aN2.Singular == 0)
+          {
+            const gp_Vec aNormal = gp_Vec(aN0.P, aN1.P).Crossed(gp_Vec(aN0.P, aN2.P));
+            const Standard_Real aLongest = std::max({aN0.P.Distance(aN1.P), aN1.P.Distance(aN2.P), aN2.P.Distance(aN0.P)});
+            if (aNormal.Magnitude() >= myMinSize * aLongest)
+              aNormals[size_t(theTri)] = aNormal;
+          }
+        }
+        return aNormals[size_t(theTri)];
+      };
       for (Standard_Integer aTri : aTriangles)
       {
         Standard_Integer aNodes[3], aLinks[3];
@@ -882,25 +906,18 @@ namespace
         anElement.Edges(aLinks, anOri);
         if (isCollapsed(aNodes))
           continue;
+        aNormalState[size_t(aTri)] = 1;
         const Standard_Boolean hasSingular = myNodes[size_t(aNodes[0] - 1)].Singular != 0
                                           || myNodes[size_t(aNodes[1] - 1)].Singular != 0
                                           || myNodes[size_t(aNodes[2] - 1)].Singular != 0;
-        const gp_Pnt& aP0 = myNodes[size_t(aNodes[0] - 1)].P;
-        const gp_Pnt& aP1 = myNodes[size_t(aNodes[1] - 1)].P;
-        const gp_Pnt& aP2 = myNodes[size_t(aNodes[2] - 1)].P;
-        // Around a pole the fan's triangles turn by construction, and a
-        // sliver's plane follows the curve its nodes lie on, not the
-        // surface: the deflection alone refines there.
-        if (!hasSingular)
-        {
-          const gp_Vec aNormal = gp_Vec(aP0, aP1).Crossed(gp_Vec(aP0, aP2));
-          const Standard_Real aLongest = std::max({aP0.Distance(aP1), aP1.Distance(aP2), aP2.Distance(aP0)});
-          if (aNormal.Magnitude() >= myMinSize * aLongest)
-            aNormals[size_t(aTri)] = aNormal;
-        }
 
         std::array<Standard_Integer, 3> aKey = {aNodes[0], aNodes[1], aNodes[2]};
-        std::sort(aKey.begin(), aKey.end());
+        if (aKey[0] > aKey[1])
+          std::swap(aKey[0], aKey[1]);
+        if (aKey[1] > aKey[2])
+          std::swap(aKey[1], aKey[2]);
+        if (aKey[0] > aKey[1])
+          std::swap(aKey[0], aKey[1]);
         if (aGood.Contains(aKey))
         {
           isOld[size_t(aTri)] = 1;
@@ -962,8 +979,8 @@ namespace
           const BRepMesh_PairOfIndex& aPair = myMesh->ElementsConnectedTo(aLinkIndex);
           if (aPair.Extent() != 2 || (isOld[size_t(aPair.FirstIndex())] != 0 && isOld[size_t(aPair.LastIndex())] != 0))
             continue;
-          const gp_Vec& aN1 = aNormals[size_t(aPair.FirstIndex())];
-          const gp_Vec& aN2 = aNormals[size_t(aPair.LastIndex())];
+          const gp_Vec& aN1 = aNormalOf(aPair.FirstIndex());
+          const gp_Vec& aN2 = aNormalOf(aPair.LastIndex());
           const Standard_Real aMag = aN1.Magnitude() * aN2.Magnitude();
           if (aMag <= 0.0 || aN1.Dot(aN2) >= aCosAngle * aMag)
             continue;
