@@ -50,6 +50,17 @@ namespace
     return FaceFailure(TCollection_AsciiString("more than ") + THE_MAX_TRIANGLES + " triangles needed");
   }
 
+  //! Spreads every bit of theValue over the result (the tables below keep
+  //! their low bits as the slot; sequential node numbers must not cluster).
+  inline uint64_t mix(uint64_t theValue)
+  {
+    theValue ^= theValue >> 30;
+    theValue *= 0xbf58476d1ce4e5b9ull;
+    theValue ^= theValue >> 27;
+    theValue *= 0x94d049bb133111ebull;
+    return theValue ^ (theValue >> 31);
+  }
+
   //! Triangles known to be within the deflection, by their sorted nodes
   //! (node numbers start at 1, so a zero key is an empty slot): an open
   //! addressing table, twice the entries at least.
@@ -96,10 +107,9 @@ namespace
 
     size_t hash(const Key& theKey) const
     {
-      uint64_t aHash = 1469598103934665603ull;
-      for (Standard_Integer aValue : theKey)
-        aHash = (aHash ^ uint64_t(uint32_t(aValue))) * 1099511628211ull;
-      return size_t(aHash ^ (aHash >> 31)) & (mySlots.size() - 1);
+      const uint64_t aHash = mix(mix(mix(uint64_t(uint32_t(theKey[0]))) ^ uint64_t(uint32_t(theKey[1])))
+                                 ^ uint64_t(uint32_t(theKey[2])));
+      return size_t(aHash) & (mySlots.size() - 1);
     }
 
     void place(const Key& theKey)
@@ -169,11 +179,7 @@ namespace
       return (uint64_t(uint32_t(std::min(theA, theB))) << 32) | uint64_t(uint32_t(std::max(theA, theB)));
     }
 
-    size_t hash(const uint64_t theKey) const
-    {
-      const uint64_t aHash = theKey * 0x9E3779B97F4A7C15ull;
-      return size_t(aHash ^ (aHash >> 29)) & (mySlots.size() - 1);
-    }
+    size_t hash(const uint64_t theKey) const { return size_t(mix(theKey)) & (mySlots.size() - 1); }
 
     void place(const Slot& theSlot)
     {
@@ -274,10 +280,8 @@ namespace
 
     size_t slot(const int64_t (&theCell)[3]) const
     {
-      uint64_t aHash = 1469598103934665603ull;
-      for (int64_t aValue : theCell)
-        aHash = (aHash ^ uint64_t(aValue)) * 1099511628211ull;
-      return size_t(aHash ^ (aHash >> 29)) & (myHeads.size() - 1);
+      return size_t(mix(mix(mix(uint64_t(theCell[0])) ^ uint64_t(theCell[1])) ^ uint64_t(theCell[2])))
+             & (myHeads.size() - 1);
     }
 
     void link(const size_t thePoint)

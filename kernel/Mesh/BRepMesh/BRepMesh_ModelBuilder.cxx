@@ -10,6 +10,7 @@
 #include <Bnd_Box.hxx>
 #include <Geom_Surface.hxx>
 #include <Poly_Polygon3D.hxx>
+#include <Precision.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <Standard_Failure.hxx>
@@ -190,6 +191,27 @@ namespace
       }
     }
     const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace.Face);
+    // Curves on the face reaching a whole span beyond a bounded surface's
+    // ends (from a broken file) would mesh the surface's polynomial run wild
+    // there; a little overshoot is left to the tolerances.
+    if (!aSurface.IsNull())
+    {
+      Standard_Real aSurfBounds[4] = {0.0, 0.0, 0.0, 0.0};
+      aSurface->Bounds(aSurfBounds[0], aSurfBounds[1], aSurfBounds[2], aSurfBounds[3]);
+      for (int aDir = 0; aDir < 2; ++aDir)
+      {
+        const Standard_Real aLo = aSurfBounds[2 * aDir], aHi = aSurfBounds[2 * aDir + 1];
+        const Standard_Boolean isPeriodic = aDir == 0 ? aSurface->IsUPeriodic() : aSurface->IsVPeriodic();
+        if (isPeriodic || Precision::IsInfinite(aLo) || Precision::IsInfinite(aHi))
+          continue;
+        const Standard_Real aSpan = aHi - aLo;
+        if (aBounds[2 * aDir] < aLo - aSpan || aBounds[2 * aDir + 1] > aHi + aSpan)
+        {
+          fail(theFace, "its (u, v) bounds lie far outside its surface's");
+          return;
+        }
+      }
+    }
     try
     {
       for (int aI = 0; aI <= 2; ++aI)
