@@ -6,19 +6,28 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Precision.hxx>
+#include <Standard_Failure.hxx>
 
 #include <cmath>
 
 namespace
 {
   //! Largest extent of the exact box of theShape (no tolerance, no mesh);
-  //! -1 when the box is void, open or not finite.
+  //! -1 when the box is void, open or not finite, or when its geometry
+  //! refuses to be bounded (a range running backwards, from a file).
   Standard_Real largestExtent(const TopoDS_Shape& theShape)
   {
     if (theShape.IsNull())
       return -1.0;
     Bnd_Box aBox;
-    BRepBndLib::AddOptimal(theShape, aBox, Standard_False, Standard_False);
+    try
+    {
+      BRepBndLib::AddOptimal(theShape, aBox, Standard_False, Standard_False);
+    }
+    catch (const Standard_Failure&)
+    {
+      return -1.0;
+    }
     if (aBox.IsVoid() || aBox.IsOpen())
       return -1.0;
     Standard_Real aXmin, aYmin, aZmin, aXmax, aYmax, aZmax;

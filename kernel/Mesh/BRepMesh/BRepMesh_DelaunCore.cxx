@@ -949,9 +949,17 @@ void BRepMesh_DelaunCore::domainMembers(std::vector<int>& theMembers) const
       }
     }
     if (!hasGhost && hasIn && !hasOut)
-      theMembers.insert(theMembers.end(), aRegion.begin(), aRegion.end());
+    {
+      for (const int aT : aRegion)
+        isSeen[aT] = 2;
+    }
   }
-  std::sort(theMembers.begin(), theMembers.end());
+  // Members in increasing order: one pass over the marks instead of a sort.
+  for (int aT = 0; aT < aNbTri; ++aT)
+  {
+    if (isSeen[aT] == 2)
+      theMembers.push_back(aT);
+  }
 }
 
 void BRepMesh_DelaunCore::DomainTriangles(std::vector<int>& theTriangles) const

@@ -1,9 +1,11 @@
 #include <BRepMesh_EdgeDiscret.hxx>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepMesh_PlaneCurve.pxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_TangentialDeflection.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <OSD_Parallel.hxx>
 #include <Precision.hxx>
@@ -13,6 +15,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -23,6 +26,8 @@ namespace
   //! Points along a degenerated edge: enough for the angular deflection
   //! around a pole, and never more than a full turn needs at a tiny angle.
   const Standard_Integer THE_MAX_DEGENERATED_SEGMENTS = 1024;
+  //! Rounds of halving segments whose (u, v) midpoint strays from the chord.
+  const Standard_Integer THE_MAX_SPLIT_ROUNDS = 6;
 
   Standard_Boolean isFinite(const gp_Pnt& theP)
   {
@@ -48,7 +53,7 @@ namespace
     if (theUse.Face < 0 || theUse.Face >= theModel.NbFaces())
       return quorvane::handle<Geom2d_Curve>();
     const TopoDS_Edge anEdge = TopoDS::Edge(theEdge.Edge.Oriented(theUse.Orientation));
-    return BRep_Tool::CurveOnSurface(anEdge, theModel.Faces[theUse.Face].Face, theFirst, theLast);
+    return BRepMesh_CurveOnFace(anEdge, theModel.Faces[theUse.Face].Face, theFirst, theLast);
   }
 
   void fail(IMeshData_Edge& theEdge, const TCollection_AsciiString& theWhy)
@@ -109,33 +114,76 @@ namespace
   //! The 3D polygon of theEdge by the tangential sampler, its ends replaced
   //! by the vertex points so that edges meeting at a vertex share the point
   //! exactly. Without a 3D curve, the first usable pcurve on its surface.
+  //! The curve the edge's polygon samples: its 3D curve, or without one
+  //! its first usable pcurve on the surface.
+  Standard_Boolean initCurve(const IMeshData_Model& theModel, const IMeshData_Edge& theEdge, BRepAdaptor_Curve& theCurve)
+  {
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    if (!BRep_Tool::Curve(theEdge.Edge, aFirst, aLast).IsNull())
+    {
+      theCurve.Initialize(theEdge.Edge);
+      return Standard_True;
+    }
+    for (const IMeshData_PCurve& aUse : theEdge.PCurves)
+    {
+      if (!curveOnFace(theModel, theEdge, aUse, aFirst, aLast).IsNull())
+      {
+        theCurve.Initialize(TopoDS::Edge(theEdge.Edge.Oriented(aUse.Orientation)), theModel.Faces[aUse.Face].Face);
+        return Standard_True;
+      }
+    }
+    return Standard_False;
+  }
+
+  //! Whether the edge's range reaches past the ends of the bounded curve it
+  //! samples (its 3D curve, else its first curve on a face), which would be
+  //! evaluated where it is not defined.
+  Standard_Boolean isRangeOutsideCurve(const IMeshData_Model& theModel, const IMeshData_Edge& theEdge)
+  {
+    const auto isOutside = [](const Standard_Real theBound1, const Standard_Real theBound2, const Standard_Real theFirst,
+                              const Standard_Real theLast) {
+      const Standard_Real aTol =
+        1.0e-9 * std::max({1.0, std::abs(theBound1), std::abs(theBound2)}) + Precision::PConfusion();
+      return theFirst < theBound1 - aTol || theLast > theBound2 + aTol;
+    };
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(theEdge.Edge, aFirst, aLast);
+    if (!aCurve.IsNull())
+      return !aCurve->IsPeriodic() && isOutside(aCurve->FirstParameter(), aCurve->LastParameter(), aFirst, aLast);
+    for (const IMeshData_PCurve& aUse : theEdge.PCurves)
+    {
+      const quorvane::handle<Geom2d_Curve> aPCurve = curveOnFace(theModel, theEdge, aUse, aFirst, aLast);
+      if (!aPCurve.IsNull())
+        return !aPCurve->IsPeriodic() && isOutside(aPCurve->FirstParameter(), aPCurve->LastParameter(), aFirst, aLast);
+    }
+    return Standard_False;
+  }
+
   Standard_Boolean discretiseCurve(const IMeshData_Model& theModel, IMeshData_Edge& theEdge)
   {
     BRepAdaptor_Curve aCurve;
     Standard_Real     aFirst = 0.0, aLast = 0.0;
-    if (!BRep_Tool::Curve(theEdge.Edge, aFirst, aLast).IsNull())
-      aCurve.Initialize(theEdge.Edge);
-    else
+    if (!initCurve(theModel, theEdge, aCurve))
     {
-      for (const IMeshData_PCurve& aUse : theEdge.PCurves)
-      {
-        if (!curveOnFace(theModel, theEdge, aUse, aFirst, aLast).IsNull())
-        {
-          aCurve.Initialize(TopoDS::Edge(theEdge.Edge.Oriented(aUse.Orientation)), theModel.Faces[aUse.Face].Face);
-          break;
-        }
-      }
-      if (!aCurve.IsCurveOnSurface())
-      {
-        fail(theEdge, "edge without a curve");
-        return Standard_False;
-      }
+      fail(theEdge, "edge without a curve");
+      return Standard_False;
     }
     aFirst = aCurve.FirstParameter();
     aLast  = aCurve.LastParameter();
     if (!isRange(aFirst, aLast))
     {
       fail(theEdge, "edge with a range that is not finite");
+      return Standard_False;
+    }
+    // More than one turn of a periodic curve runs over itself.
+    if (aCurve.IsPeriodic() && aLast - aFirst > aCurve.Period() + Precision::PConfusion())
+    {
+      fail(theEdge, "edge whose range exceeds the period of its curve");
+      return Standard_False;
+    }
+    if (isRangeOutsideCurve(theModel, theEdge))
+    {
+      fail(theEdge, "edge whose range leaves the bounds of its curve");
       return Standard_False;
     }
 
@@ -250,6 +298,78 @@ namespace
     return theEdge.IsDegenerated || &theUse == theSource || theEdge.IsSameParameter;
   }
 
+  //! Faces compare each boundary segment with their surface at its (u, v)
+  //! midpoint. Where that point lies farther than the deflection from the
+  //! chord's midpoint (a parameter running unevenly along the curve, a
+  //! curved pcurve), the segment is halved in parameter, a bounded number
+  //! of rounds and never into pieces shorter than twice the minimum size.
+  //! Edges shared with a kept face keep their points.
+  void splitFarSegments(const IMeshData_Model& theModel, IMeshData_Edge& theEdge, const IMeshData_PCurve* theSource)
+  {
+    if (theEdge.IsKept || theEdge.IsDegenerated)
+      return;
+    for (const IMeshData_PCurve& aUse : theEdge.PCurves)
+    {
+      if (aUse.Face < 0 || aUse.Face >= theModel.NbFaces() || theModel.Faces[aUse.Face].IsKept)
+        return;
+    }
+    BRepAdaptor_Curve aCurve;
+    if (!initCurve(theModel, theEdge, aCurve))
+      return;
+    for (Standard_Integer aRound = 0; aRound < THE_MAX_SPLIT_ROUNDS; ++aRound)
+    {
+      const std::vector<gp_Pnt>& aPoints = theEdge.Curve.Points;
+      const size_t aNb = aPoints.size();
+      std::vector<char> toSplit(aNb, 0);
+      Standard_Boolean isAny = Standard_False;
+      for (const IMeshData_PCurve& aUse : theEdge.PCurves)
+      {
+        if (aUse.UV.size() != aNb)
+          return;
+        TopLoc_Location aLoc;
+        const quorvane::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theModel.Faces[aUse.Face].Face, aLoc);
+        if (aSurface.IsNull())
+          return;
+        const gp_Trsf aTrsf = aLoc.Transformation();
+        for (size_t i = 0; i + 1 < aNb; ++i)
+        {
+          if (toSplit[i] != 0 || aPoints[i].Distance(aPoints[i + 1]) <= 2.0 * theEdge.MinSize)
+            continue;
+          const gp_XY aMid = 0.5 * (aUse.UV[i].XY() + aUse.UV[i + 1].XY());
+          const gp_Pnt aP = aSurface->Value(aMid.X(), aMid.Y()).Transformed(aTrsf);
+          if (aP.Distance(gp_Pnt(0.5 * (aPoints[i].XYZ() + aPoints[i + 1].XYZ()))) > theEdge.Deflection)
+          {
+            toSplit[i] = 1;
+            isAny = Standard_True;
+          }
+        }
+      }
+      if (!isAny)
+        return;
+      IMeshData_Curve aFiner;
+      for (size_t i = 0; i < aNb; ++i)
+      {
+        aFiner.Parameters.push_back(theEdge.Curve.Parameters[i]);
+        aFiner.Points.push_back(aPoints[i]);
+        if (toSplit[i] == 0)
+          continue;
+        const Standard_Real aT = 0.5 * (theEdge.Curve.Parameters[i] + theEdge.Curve.Parameters[i + 1]);
+        const gp_Pnt aP = aCurve.Value(aT);
+        if (!isFinite(aP))
+          return;
+        aFiner.Parameters.push_back(aT);
+        aFiner.Points.push_back(aP);
+      }
+      theEdge.Curve.Parameters.swap(aFiner.Parameters);
+      theEdge.Curve.Points.swap(aFiner.Points);
+      for (IMeshData_PCurve& aUse : theEdge.PCurves)
+      {
+        if (!makeUV(theModel, theEdge, aUse, !isOwnParameters(theEdge, aUse, theSource)))
+          return;
+      }
+    }
+  }
+
   void discretise(const IMeshData_Model& theModel, IMeshData_Edge& theEdge)
   {
     try
@@ -292,6 +412,8 @@ namespace
           continue;
         makeUV(theModel, theEdge, aUse, !isOwnParameters(theEdge, aUse, aSource));
       }
+      if ((theEdge.Status & IMeshData_Failure) == 0)
+        splitFarSegments(theModel, theEdge, aSource);
     }
     catch (const Standard_Failure& theFailure)
     {

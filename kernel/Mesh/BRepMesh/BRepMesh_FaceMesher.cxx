@@ -1,6 +1,7 @@
 #include <BRepMesh_FaceMesher.hxx>
 
 #include <BRepMesh_Delaun.hxx>
+#include <Bnd_Box.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
@@ -10,8 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <new>
-#include <unordered_set>
 
 namespace
 {
@@ -32,8 +33,6 @@ namespace
   const Standard_Real THE_BARY[7][3] = {{1.0 / 3.0, 1.0 / 3.0, 1.0 / 3.0}, {0.5, 0.5, 0.0}, {0.0, 0.5, 0.5},
                                         {0.5, 0.0, 0.5}, {4.0 / 6.0, 1.0 / 6.0, 1.0 / 6.0},
                                         {1.0 / 6.0, 4.0 / 6.0, 1.0 / 6.0}, {1.0 / 6.0, 1.0 / 6.0, 4.0 / 6.0}};
-  //! Nodes of the edge each midpoint sample lies on.
-  const Standard_Integer THE_MID_EDGE[3][2] = {{0, 1}, {1, 2}, {0, 2}};
 
   //! Reason a face gets no mesh; becomes its FailureText.
   class FaceFailure
@@ -51,15 +50,154 @@ namespace
     return FaceFailure(TCollection_AsciiString("more than ") + THE_MAX_TRIANGLES + " triangles needed");
   }
 
-  struct TriangleKeyHash
+  //! Spreads every bit of theValue over the result (the tables below keep
+  //! their low bits as the slot; sequential node numbers must not cluster).
+  inline uint64_t mix(uint64_t theValue)
   {
-    size_t operator()(const std::array<Standard_Integer, 3>& theKey) const
+    theValue ^= theValue >> 30;
+    theValue *= 0xbf58476d1ce4e5b9ull;
+    theValue ^= theValue >> 27;
+    theValue *= 0x94d049bb133111ebull;
+    return theValue ^ (theValue >> 31);
+  }
+
+  //! Triangles known to be within the deflection, by their sorted nodes
+  //! (node numbers start at 1, so a zero key is an empty slot): an open
+  //! addressing table, twice the entries at least.
+  class TriangleSet
+  {
+  public:
+    TriangleSet() : mySlots(1024, Key{0, 0, 0}) {}
+
+    typedef std::array<Standard_Integer, 3> Key;
+
+    Standard_Boolean Contains(const Key& theKey) const
     {
-      uint64_t aHash = 1469598103934665603ull;
-      for (Standard_Integer aValue : theKey)
-        aHash = (aHash ^ uint64_t(uint32_t(aValue))) * 1099511628211ull;
-      return size_t(aHash);
+      for (size_t i = hash(theKey);; i = (i + 1) & (mySlots.size() - 1))
+      {
+        if (isSame(mySlots[i], theKey))
+          return Standard_True;
+        if (mySlots[i][0] == 0)
+          return Standard_False;
+      }
     }
+
+    void Insert(const Key& theKey)
+    {
+      if (2 * (myCount + 1) > mySlots.size())
+      {
+        std::vector<Key> anOld(mySlots.size() * 2, Key{0, 0, 0});
+        anOld.swap(mySlots);
+        myCount = 0;
+        for (const Key& aKey : anOld)
+        {
+          if (aKey[0] != 0)
+            place(aKey);
+        }
+      }
+      place(theKey);
+    }
+
+  private:
+    // element by element: the array's own comparison calls memcmp
+    static Standard_Boolean isSame(const Key& theA, const Key& theB)
+    {
+      return theA[0] == theB[0] && theA[1] == theB[1] && theA[2] == theB[2];
+    }
+
+    size_t hash(const Key& theKey) const
+    {
+      const uint64_t aHash = mix(mix(mix(uint64_t(uint32_t(theKey[0]))) ^ uint64_t(uint32_t(theKey[1])))
+                                 ^ uint64_t(uint32_t(theKey[2])));
+      return size_t(aHash) & (mySlots.size() - 1);
+    }
+
+    void place(const Key& theKey)
+    {
+      for (size_t i = hash(theKey);; i = (i + 1) & (mySlots.size() - 1))
+      {
+        if (isSame(mySlots[i], theKey))
+          return;
+        if (mySlots[i][0] == 0)
+        {
+          mySlots[i] = theKey;
+          ++myCount;
+          return;
+        }
+      }
+    }
+
+    std::vector<Key> mySlots;
+    size_t myCount = 0;
+  };
+
+  //! Deviations measured at link midpoints, by the link's two nodes: the two
+  //! triangles of a link, in this round and later ones, share the point.
+  class MidpointDeviations
+  {
+  public:
+    MidpointDeviations() : mySlots(1024, Slot{0, 0.0}) {}
+
+    //! The stored deviation of the link theA - theB, or a negative value.
+    Standard_Real Find(const Standard_Integer theA, const Standard_Integer theB) const
+    {
+      const uint64_t aKey = key(theA, theB);
+      for (size_t i = hash(aKey);; i = (i + 1) & (mySlots.size() - 1))
+      {
+        if (mySlots[i].Key == aKey)
+          return mySlots[i].Value;
+        if (mySlots[i].Key == 0)
+          return -1.0;
+      }
+    }
+
+    void Add(const Standard_Integer theA, const Standard_Integer theB, const Standard_Real theValue)
+    {
+      if (2 * (myCount + 1) > mySlots.size())
+      {
+        std::vector<Slot> anOld(mySlots.size() * 2, Slot{0, 0.0});
+        anOld.swap(mySlots);
+        myCount = 0;
+        for (const Slot& aSlot : anOld)
+        {
+          if (aSlot.Key != 0)
+            place(aSlot);
+        }
+      }
+      place(Slot{key(theA, theB), theValue});
+    }
+
+  private:
+    struct Slot
+    {
+      uint64_t Key;
+      Standard_Real Value;
+    };
+
+    static uint64_t key(const Standard_Integer theA, const Standard_Integer theB)
+    {
+      return (uint64_t(uint32_t(std::min(theA, theB))) << 32) | uint64_t(uint32_t(std::max(theA, theB)));
+    }
+
+    size_t hash(const uint64_t theKey) const { return size_t(mix(theKey)) & (mySlots.size() - 1); }
+
+    void place(const Slot& theSlot)
+    {
+      for (size_t i = hash(theSlot.Key);; i = (i + 1) & (mySlots.size() - 1))
+      {
+        if (mySlots[i].Key == theSlot.Key)
+          return;
+        if (mySlots[i].Key == 0)
+        {
+          mySlots[i] = theSlot;
+          ++myCount;
+          return;
+        }
+      }
+    }
+
+    std::vector<Slot> mySlots;
+    size_t myCount = 0;
   };
 
   //! Indices of theDomain in increasing order, whatever the map's order.
@@ -67,9 +205,11 @@ namespace
   {
     std::vector<Standard_Integer> anIndices;
     anIndices.reserve(size_t(theDomain.Extent()));
+    // After a triangulation every element or link is in the domain.
+    const Standard_Boolean isAll = theDomain.Extent() == theNb;
     for (Standard_Integer i = 1; i <= theNb; ++i)
     {
-      if (theDomain.Contains(i))
+      if (isAll || theDomain.Contains(i))
         anIndices.push_back(i);
     }
     return anIndices;
@@ -79,6 +219,98 @@ namespace
   {
     return std::isfinite(thePnt.X()) && std::isfinite(thePnt.Y()) && std::isfinite(thePnt.Z());
   }
+
+  //! 3D points in cubic cells twice the minimum size: tells whether a new
+  //! point comes closer than that to any point already there. A point's
+  //! neighbours within the minimum size then lie in its own cell or the next
+  //! one on its nearer side along each axis: 8 cells. Cells are chained in a
+  //! table indexed by a hash of their numbers; a collision only lengthens a
+  //! chain, the distances decide.
+  class PointGrid
+  {
+  public:
+    PointGrid(const Standard_Real theMinSize, const gp_Pnt& theOrigin, const Standard_Real theExtent,
+              const size_t theExpected)
+    : myMinSize(theMinSize),
+      // cells never so small that a cell number leaves the integers
+      myCell(std::max(2.0 * theMinSize, 1.0e-9 * theExtent)),
+      myOrigin(theOrigin)
+    {
+      rehash(theExpected);
+    }
+
+    Standard_Boolean IsFree(const gp_Pnt& theP) const
+    {
+      int64_t aCell[3], aNext[3];
+      const Standard_Real aCoords[3] = {theP.X() - myOrigin.X(), theP.Y() - myOrigin.Y(), theP.Z() - myOrigin.Z()};
+      for (int k = 0; k < 3; ++k)
+      {
+        const Standard_Real aScaled = std::max(-1.0e15, std::min(1.0e15, aCoords[k] / myCell));
+        const Standard_Real aFloor = std::floor(aScaled);
+        aCell[k] = int64_t(aFloor);
+        aNext[k] = aScaled - aFloor < 0.5 ? aCell[k] - 1 : aCell[k] + 1;
+      }
+      for (int i = 0; i < 8; ++i)
+      {
+        const int64_t aKey[3] = {i & 1 ? aNext[0] : aCell[0], i & 2 ? aNext[1] : aCell[1], i & 4 ? aNext[2] : aCell[2]};
+        for (int32_t aPoint = myHeads[slot(aKey)]; aPoint >= 0; aPoint = myNext[size_t(aPoint)])
+        {
+          if (myPoints[size_t(aPoint)].SquareDistance(theP) < myMinSize * myMinSize)
+            return Standard_False;
+        }
+      }
+      return Standard_True;
+    }
+
+    void Add(const gp_Pnt& theP)
+    {
+      if (2 * (myPoints.size() + 1) > myHeads.size())
+        rehash(2 * myPoints.size() + 2);
+      myPoints.push_back(theP);
+      link(myPoints.size() - 1);
+    }
+
+  private:
+    void cellOf(const gp_Pnt& theP, int64_t (&theCell)[3]) const
+    {
+      const Standard_Real aCoords[3] = {theP.X() - myOrigin.X(), theP.Y() - myOrigin.Y(), theP.Z() - myOrigin.Z()};
+      for (int k = 0; k < 3; ++k)
+        theCell[k] = int64_t(std::floor(std::max(-1.0e15, std::min(1.0e15, aCoords[k] / myCell))));
+    }
+
+    size_t slot(const int64_t (&theCell)[3]) const
+    {
+      return size_t(mix(mix(mix(uint64_t(theCell[0])) ^ uint64_t(theCell[1])) ^ uint64_t(theCell[2])))
+             & (myHeads.size() - 1);
+    }
+
+    void link(const size_t thePoint)
+    {
+      int64_t aCell[3];
+      cellOf(myPoints[thePoint], aCell);
+      const size_t aSlot = slot(aCell);
+      myNext[thePoint] = myHeads[aSlot];
+      myHeads[aSlot] = int32_t(thePoint);
+    }
+
+    void rehash(const size_t theCount)
+    {
+      size_t aSize = 64;
+      while (aSize < 2 * theCount)
+        aSize *= 2;
+      myHeads.assign(aSize, -1);
+      myNext.resize(std::max(myNext.size(), aSize / 2 + 1));
+      for (size_t i = 0; i < myPoints.size(); ++i)
+        link(i);
+    }
+
+    Standard_Real myMinSize;
+    Standard_Real myCell;
+    gp_Pnt myOrigin;
+    std::vector<int32_t> myHeads;
+    std::vector<int32_t> myNext;
+    std::vector<gp_Pnt> myPoints;
+  };
 
   //! Meshes one face record; raises FaceFailure.
   class FaceMesh
@@ -154,6 +386,7 @@ namespace
     Standard_Real myScaleU = 1.0, myScaleV = 1.0;
     Standard_Real myDeflection = 0.0, myAngle = 0.0, myMinSize = 0.0, myTolerance = 0.0;
     Standard_Real mySegment = 0.0; //!< typical boundary segment length, scaled (u, v)
+    MidpointDeviations myMidpoints;
   };
 
   gp_Pnt FaceMesh::surfacePoint(const gp_XY& theUV) const
@@ -582,12 +815,34 @@ namespace
     Standard_Real aMax = 0.0;
     for (Standard_Integer k = 0; k < 7; ++k)
     {
+      // A midpoint between two nodes whose (u, v) mean what they say is the
+      // same point (bit for bit) from either triangle of the link.
+      Standard_Integer aLinkEnds[2] = {0, 0};
+      if (k >= 1 && k <= 3)
+      {
+        aLinkEnds[0] = theNodes[k - 1];
+        aLinkEnds[1] = theNodes[k % 3];
+        if (myNodes[size_t(aLinkEnds[0] - 1)].Singular == 0 && myNodes[size_t(aLinkEnds[1] - 1)].Singular == 0)
+        {
+          const Standard_Real aKnown = myMidpoints.Find(aLinkEnds[0], aLinkEnds[1]);
+          if (aKnown >= 0.0)
+          {
+            theDevs[k] = aKnown;
+            aMax = std::max(aMax, aKnown);
+            continue;
+          }
+        }
+        else
+          aLinkEnds[0] = 0;
+      }
       const Standard_Real* b = THE_BARY[k];
       const gp_XY aUV = b[0] * aUVs[0] + b[1] * aUVs[1] + b[2] * aUVs[2];
       const gp_XYZ aLin = b[0] * aN[0]->P.XYZ() + b[1] * aN[1]->P.XYZ() + b[2] * aN[2]->P.XYZ();
       theDevs[k] = (surfacePoint(aUV).XYZ() - aLin).Modulus();
       if (!std::isfinite(theDevs[k]))
         throw FaceFailure("surface not finite inside the face");
+      if (aLinkEnds[0] != 0)
+        myMidpoints.Add(aLinkEnds[0], aLinkEnds[1], theDevs[k]);
       aMax = std::max(aMax, theDevs[k]);
     }
     return aMax;
@@ -602,40 +857,82 @@ namespace
   {
     const Standard_Boolean toControl = myParameters.ControlSurfaceDeflection;
     const Standard_Real aCosAngle = std::cos(myAngle);
-    std::unordered_set<std::array<Standard_Integer, 3>, TriangleKeyHash> aGood;
+    TriangleSet aGood;
+    // No new node within MinSize of any other, also of nodes of other
+    // triangles and of the candidates of the same round (two neighbours may
+    // both want a node at almost the same place).
+    Bnd_Box aBox;
+    for (const Node& aNode : myNodes)
+      aBox.Add(aNode.P);
+    PointGrid aGrid(myMinSize, aBox.IsVoid() ? gp_Pnt() : aBox.CornerMin(),
+                    aBox.IsVoid() ? 0.0 : aBox.CornerMin().Distance(aBox.CornerMax()), 2 * myNodes.size());
+    for (const Node& aNode : myNodes)
+      aGrid.Add(aNode.P);
     for (Standard_Integer aRound = 0;; ++aRound)
     {
       const std::vector<Standard_Integer> aTriangles = domainIndices(myMesh->NbElements(), myMesh->ElementsOfDomain());
       Standard_Real aMaxDev = 0.0;
-      std::vector<gp_XY> aCandidates;
+      std::vector<std::pair<gp_XY, gp_Pnt>> aCandidates;
+      // Triangles already within the deflection in an earlier round: a link
+      // between two of them had its turn checked then.
+      std::vector<char> isOld(size_t(myMesh->NbElements()) + 1, 0);
+      // 1: a domain triangle whose normal is not computed yet, 2: computed.
+      std::vector<char> aNormalState(size_t(myMesh->NbElements()) + 1, 0);
       std::vector<gp_Vec> aNormals(size_t(myMesh->NbElements()) + 1);
+      // Around a pole the fan's triangles turn by construction, and a
+      // sliver's plane follows the curve its nodes lie on, not the surface:
+      // the deflection alone refines there (their normal stays null).
+      const auto aNormalOf = [&](const Standard_Integer theTri) -> const gp_Vec& {
+        if (aNormalState[size_t(theTri)] == 1)
+        {
+          aNormalState[size_t(theTri)] = 2;
+          Standard_Integer aNodes[3];
+          myMesh->ElementNodes(myMesh->GetElement(theTri), aNodes);
+          const Node& aN0 = myNodes[size_t(aNodes[0] - 1)];
+          const Node& aN1 = myNodes[size_t(aNodes[1] - 1)];
+          const Node& aN2 = myNodes[size_t(aNodes[2] - 1)];
+          if (aN0.Singular == 0 && aN1.Singular == 0 && aN2.Singular == 0)
+          {
+            const gp_Vec aNormal = gp_Vec(aN0.P, aN1.P).Crossed(gp_Vec(aN0.P, aN2.P));
+            const Standard_Real aLongest = std::max({aN0.P.Distance(aN1.P), aN1.P.Distance(aN2.P), aN2.P.Distance(aN0.P)});
+            if (aNormal.Magnitude() >= myMinSize * aLongest)
+              aNormals[size_t(theTri)] = aNormal;
+          }
+        }
+        return aNormals[size_t(theTri)];
+      };
       for (Standard_Integer aTri : aTriangles)
       {
-        Standard_Integer aNodes[3];
-        myMesh->ElementNodes(myMesh->GetElement(aTri), aNodes);
+        Standard_Integer aNodes[3], aLinks[3];
+        Standard_Boolean anOri[3];
+        const BRepMesh_Triangle& anElement = myMesh->GetElement(aTri);
+        myMesh->ElementNodes(anElement, aNodes);
+        anElement.Edges(aLinks, anOri);
         if (isCollapsed(aNodes))
           continue;
+        aNormalState[size_t(aTri)] = 1;
         const Standard_Boolean hasSingular = myNodes[size_t(aNodes[0] - 1)].Singular != 0
                                           || myNodes[size_t(aNodes[1] - 1)].Singular != 0
                                           || myNodes[size_t(aNodes[2] - 1)].Singular != 0;
-        const gp_Pnt& aP0 = myNodes[size_t(aNodes[0] - 1)].P;
-        const gp_Pnt& aP1 = myNodes[size_t(aNodes[1] - 1)].P;
-        const gp_Pnt& aP2 = myNodes[size_t(aNodes[2] - 1)].P;
-        // Around a pole the fan's triangles turn by construction: the
-        // deflection alone refines there.
-        if (!hasSingular)
-          aNormals[size_t(aTri)] = gp_Vec(aP0, aP1).Crossed(gp_Vec(aP0, aP2));
 
         std::array<Standard_Integer, 3> aKey = {aNodes[0], aNodes[1], aNodes[2]};
-        std::sort(aKey.begin(), aKey.end());
-        if (aGood.count(aKey) != 0)
+        if (aKey[0] > aKey[1])
+          std::swap(aKey[0], aKey[1]);
+        if (aKey[1] > aKey[2])
+          std::swap(aKey[1], aKey[2]);
+        if (aKey[0] > aKey[1])
+          std::swap(aKey[0], aKey[1]);
+        if (aGood.Contains(aKey))
+        {
+          isOld[size_t(aTri)] = 1;
           continue;
+        }
         Standard_Real aDevs[7];
         const Standard_Real aDev = measure(aNodes, aDevs);
         aMaxDev = std::max(aMaxDev, aDev);
         if (aDev <= myDeflection)
         {
-          aGood.insert(aKey);
+          aGood.Insert(aKey);
           continue;
         }
         // Midpoints of constraint links are never candidates: a node there
@@ -645,13 +942,10 @@ namespace
         {
           if (aWorst >= 0 && aDevs[k] <= aDevs[aWorst])
             continue;
-          if (k >= 1 && k <= 3)
-          {
-            const Standard_Integer aLink = myMesh->IndexOf(
-              BRepMesh_Edge(aNodes[THE_MID_EDGE[k - 1][0]], aNodes[THE_MID_EDGE[k - 1][1]], BRepMesh_Free));
-            if (aLink != 0 && myMesh->GetLink(std::abs(aLink)).Movability() != BRepMesh_Free)
-              continue;
-          }
+          // Midpoint k lies on the triangle's link k - 1 (from node k - 1 to
+          // node k % 3), read from the triangle: no link look-up.
+          if (k >= 1 && k <= 3 && myMesh->GetLink(aLinks[k - 1]).Movability() != BRepMesh_Free)
+            continue;
           aWorst = k;
         }
         if (!toControl || aWorst < 0)
@@ -670,22 +964,27 @@ namespace
             aUV = (myNodes[size_t(aNodes[0] - 1)].UV + myNodes[size_t(aNodes[1] - 1)].UV + myNodes[size_t(aNodes[2] - 1)].UV) / 3.0;
         }
         const gp_Pnt aP = surfacePoint(aUV);
-        if (aP.Distance(aP0) >= myMinSize && aP.Distance(aP1) >= myMinSize && aP.Distance(aP2) >= myMinSize)
-          aCandidates.push_back(aUV);
+        if (aGrid.IsFree(aP))
+        {
+          aGrid.Add(aP);
+          aCandidates.emplace_back(aUV, aP);
+        }
       }
 
       if (toControl)
       {
-        for (Standard_Integer aLinkIndex : domainIndices(myMesh->NbLinks(), myMesh->LinksOfDomain()))
+        // Every live free link: deleted ones are not free, and reading the
+        // links directly spares the structure its link index.
+        for (Standard_Integer aLinkIndex = 1; aLinkIndex <= myMesh->NbLinks(); ++aLinkIndex)
         {
           const BRepMesh_Edge& aLink = myMesh->GetLink(aLinkIndex);
           if (aLink.Movability() != BRepMesh_Free)
             continue;
           const BRepMesh_PairOfIndex& aPair = myMesh->ElementsConnectedTo(aLinkIndex);
-          if (aPair.Extent() != 2)
+          if (aPair.Extent() != 2 || (isOld[size_t(aPair.FirstIndex())] != 0 && isOld[size_t(aPair.LastIndex())] != 0))
             continue;
-          const gp_Vec& aN1 = aNormals[size_t(aPair.FirstIndex())];
-          const gp_Vec& aN2 = aNormals[size_t(aPair.LastIndex())];
+          const gp_Vec& aN1 = aNormalOf(aPair.FirstIndex());
+          const gp_Vec& aN2 = aNormalOf(aPair.LastIndex());
           const Standard_Real aMag = aN1.Magnitude() * aN2.Magnitude();
           if (aMag <= 0.0 || aN1.Dot(aN2) >= aCosAngle * aMag)
             continue;
@@ -693,8 +992,11 @@ namespace
           const Node& aB = myNodes[size_t(aLink.LastNode() - 1)];
           const gp_XY aUV = 0.5 * (aA.UV + aB.UV);
           const gp_Pnt aP = surfacePoint(aUV);
-          if (aP.Distance(aA.P) >= myMinSize && aP.Distance(aB.P) >= myMinSize)
-            aCandidates.push_back(aUV);
+          if (aGrid.IsFree(aP))
+          {
+            aGrid.Add(aP);
+            aCandidates.emplace_back(aUV, aP);
+          }
         }
       }
 
@@ -706,10 +1008,10 @@ namespace
         throw capFailure();
 
       IMeshData::VectorOfInteger aNew;
-      for (const gp_XY& aUV : aCandidates)
+      for (const std::pair<gp_XY, gp_Pnt>& aCandidate : aCandidates)
       {
         const Standard_Integer aBefore = myMesh->NbNodes();
-        const Standard_Integer aNode = addNode(aUV, surfacePoint(aUV), BRepMesh_Free);
+        const Standard_Integer aNode = addNode(aCandidate.first, aCandidate.second, BRepMesh_Free);
         if (aNode > aBefore)
           aNew.Append(aNode);
       }

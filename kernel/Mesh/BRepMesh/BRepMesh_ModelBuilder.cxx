@@ -2,15 +2,19 @@
 
 #include <BRepBndLib.hxx>
 #include <BRepMesh_Deflection.hxx>
+#include <BRepMesh_PlaneCurve.pxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Geom_Surface.hxx>
 #include <Poly_Polygon3D.hxx>
+#include <Precision.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -75,7 +79,7 @@ namespace
 
     IMeshData_Face& aFace = theModel.Faces[theFace];
     Standard_Real aFirst = 0.0, aLast = 0.0;
-    if (BRep_Tool::CurveOnSurface(TopoDS::Edge(theEdge.Oriented(aPCurveOrientation)), aFace.Face, aFirst, aLast)
+    if (BRepMesh_CurveOnFace(TopoDS::Edge(theEdge.Oriented(aPCurveOrientation)), aFace.Face, aFirst, aLast)
           .IsNull())
     {
       fail(aFace, TCollection_AsciiString("edge ") + (anIndex + 1) + " has no curve on the face");
@@ -132,6 +136,34 @@ namespace
     return aWalked;
   }
 
+  //! A wire made of several closed runs of edges (a loop, then a seam used
+  //! both ways from pole to pole) bounds as many outlines: the walk cut
+  //! where two consecutive edges share no vertex, when every piece closes on
+  //! itself. Otherwise the wire stays whole, and the wire check sees a gap.
+  std::vector<std::vector<TopoDS_Edge>> closedRuns(const std::vector<TopoDS_Edge>& theWalk)
+  {
+    std::vector<std::vector<TopoDS_Edge>> aRuns(1);
+    for (size_t anI = 0; anI < theWalk.size(); ++anI)
+    {
+      if (anI > 0)
+      {
+        const TopoDS_Vertex anEnd = TopExp::LastVertex(theWalk[anI - 1], Standard_True);
+        const TopoDS_Vertex aStart = TopExp::FirstVertex(theWalk[anI], Standard_True);
+        if (anEnd.IsNull() || aStart.IsNull())
+          return {theWalk};
+        if (!anEnd.IsSame(aStart))
+          aRuns.emplace_back();
+      }
+      aRuns.back().push_back(theWalk[anI]);
+    }
+    for (const std::vector<TopoDS_Edge>& aRun : aRuns)
+    {
+      if (!TopExp::LastVertex(aRun.back(), Standard_True).IsSame(TopExp::FirstVertex(aRun.front(), Standard_True)))
+        return {theWalk};
+    }
+    return aRuns;
+  }
+
   //! Bounds, finite geometry and the face's own vertices.
   void checkFace(IMeshData_Face& theFace)
   {
@@ -159,6 +191,27 @@ namespace
       }
     }
     const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace.Face);
+    // Curves on the face reaching a whole span beyond a bounded surface's
+    // ends (from a broken file) would mesh the surface's polynomial run wild
+    // there; a little overshoot is left to the tolerances.
+    if (!aSurface.IsNull())
+    {
+      Standard_Real aSurfBounds[4] = {0.0, 0.0, 0.0, 0.0};
+      aSurface->Bounds(aSurfBounds[0], aSurfBounds[1], aSurfBounds[2], aSurfBounds[3]);
+      for (int aDir = 0; aDir < 2; ++aDir)
+      {
+        const Standard_Real aLo = aSurfBounds[2 * aDir], aHi = aSurfBounds[2 * aDir + 1];
+        const Standard_Boolean isPeriodic = aDir == 0 ? aSurface->IsUPeriodic() : aSurface->IsVPeriodic();
+        if (isPeriodic || Precision::IsInfinite(aLo) || Precision::IsInfinite(aHi))
+          continue;
+        const Standard_Real aSpan = aHi - aLo;
+        if (aBounds[2 * aDir] < aLo - aSpan || aBounds[2 * aDir + 1] > aHi + aSpan)
+        {
+          fail(theFace, "its (u, v) bounds lie far outside its surface's");
+          return;
+        }
+      }
+    }
     try
     {
       for (int aI = 0; aI <= 2; ++aI)
@@ -248,21 +301,33 @@ namespace
       const std::vector<TopoDS_Edge> aWalk = walkWire(aWire, aFace, anInternalEdges);
       if (aWalk.empty())
         continue;
-      IMeshData_Wire aRecord;
-      for (const TopoDS_Edge& anEdge : aWalk)
-        addUse(theModel, theFace, anEdge, aRecord);
-      // The outer wire bounds the largest (u, v) box: it goes first.
-      Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-      try
+      const std::vector<std::vector<TopoDS_Edge>> aRuns = closedRuns(aWalk);
+      for (const std::vector<TopoDS_Edge>& aRun : aRuns)
       {
-        BRepTools::UVBounds(aFace, aWire, aU1, aU2, aV1, aV2);
+        IMeshData_Wire aRecord;
+        for (const TopoDS_Edge& anEdge : aRun)
+          addUse(theModel, theFace, anEdge, aRecord);
+        TopoDS_Wire aRunWire = aWire;
+        if (aRuns.size() > 1)
+        {
+          BRep_Builder aBuilder;
+          aBuilder.MakeWire(aRunWire);
+          for (const TopoDS_Edge& anEdge : aRun)
+            aBuilder.Add(aRunWire, anEdge);
+        }
+        // The outer wire bounds the largest (u, v) box: it goes first.
+        Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+        try
+        {
+          BRepTools::UVBounds(aFace, aRunWire, aU1, aU2, aV1, aV2);
+        }
+        catch (const Standard_Failure&)
+        {
+        }
+        const Standard_Real anArea = (aU2 - aU1) * (aV2 - aV1);
+        aWires.push_back(aRecord);
+        anAreas.push_back(std::isfinite(anArea) ? anArea : 0.0);
       }
-      catch (const Standard_Failure&)
-      {
-      }
-      const Standard_Real anArea = (aU2 - aU1) * (aV2 - aV1);
-      aWires.push_back(aRecord);
-      anAreas.push_back(std::isfinite(anArea) ? anArea : 0.0);
     }
     for (const TopoDS_Edge& anEdge : anInternalEdges)
       addUse(theModel, theFace, anEdge, anInternal);

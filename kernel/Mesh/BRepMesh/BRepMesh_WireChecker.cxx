@@ -19,6 +19,9 @@ namespace
   const Standard_Integer THE_NB_GAP_SAMPLES = 8;
   //! Below this many segments every pair is tested; above, a grid.
   const Standard_Integer THE_ALL_PAIRS_LIMIT = 64;
+  //! Pairs of nearby segments tested per segment before a wire counts as
+  //! piled on itself.
+  const Standard_Integer THE_PAIRS_PER_SEGMENT = 256;
 
   //! One segment of a wire's (u, v) polygon, with its place in the chain
   //! so that segments meeting at a polygon point are not taken as crossing.
@@ -110,9 +113,12 @@ namespace
   //! Tests every pair of segments sharing a cell of a uniform grid over
   //! their box (about one cell per segment); each segment is entered in the
   //! cells its line passes through, column by column, so a long segment
-  //! costs its length in cells, not the area of its box.
+  //! costs its length in cells, not the area of its box. Segments piled on
+  //! one another (a curve run over several times) would make that quadratic:
+  //! past THE_PAIRS_PER_SEGMENT pairs per segment the walk stops and returns
+  //! false.
   template <typename OnPair>
-  void forEachNearPair(const std::vector<Segment>& theSegments, const OnPair& theOnPair)
+  bool forEachNearPair(const std::vector<Segment>& theSegments, const OnPair& theOnPair)
   {
     const Standard_Integer aNb = Standard_Integer(theSegments.size());
     if (aNb <= THE_ALL_PAIRS_LIMIT)
@@ -120,8 +126,10 @@ namespace
       for (Standard_Integer anI = 0; anI < aNb; ++anI)
         for (Standard_Integer aJ = anI + 1; aJ < aNb; ++aJ)
           theOnPair(anI, aJ);
-      return;
+      return true;
     }
+    const double aBudget = double(THE_PAIRS_PER_SEGMENT) * aNb;
+    double aNbPairs = 0.0;
     Standard_Real aXmin = RealLast(), aYmin = RealLast(), aXmax = -RealLast(), aYmax = -RealLast();
     for (const Segment& aS : theSegments)
     {
@@ -189,9 +197,13 @@ namespace
             continue;
           aStamp[*anIt] = anI;
           theOnPair(anI, *anIt);
+          aNbPairs += 1.0;
         }
       });
+      if (aNbPairs > aBudget)
+        return false;
     }
+    return true;
   }
 }
 
@@ -281,7 +293,7 @@ Standard_Integer BRepMesh_WireChecker::Check(const IMeshData_Model& theModel, co
     }
   }
 
-  forEachNearPair(aSegments, [&](const Standard_Integer theI, const Standard_Integer theJ) {
+  const bool isWalked = forEachNearPair(aSegments, [&](const Standard_Integer theI, const Standard_Integer theJ) {
     const Segment& aS1 = aSegments[theI];
     const Segment& aS2 = aSegments[theJ];
     if (isAdjacent(aS1, aS2, aChains) || !isCrossing(aS1, aS2))
@@ -290,6 +302,9 @@ Standard_Integer BRepMesh_WireChecker::Check(const IMeshData_Model& theModel, co
     aMark(aS1.Edge);
     aMark(aS2.Edge);
   });
+  // Piled segments run over one another.
+  if (!isWalked)
+    aStatus |= IMeshData_SelfIntersectingWire;
 
   for (Standard_Integer anEdge = 0; anEdge < theModel.NbEdges(); ++anEdge)
   {

@@ -206,9 +206,10 @@ TEST(BRepMesh_ModelBuilder, BadInputFlagged)
   // A whole plane: its bounds are the plane's infinite ones.
   TopoDS_Face aWholePlane;
   aB.MakeFace(aWholePlane, new Geom_Plane(gp::XOY()), 1e-7);
-  // Edges made by the polygon maker carry no curve on a plane of our own.
+  // Edges made by the polygon maker carry no curve on a plane of our own;
+  // on a plane the 3D curves stand in for them, unless they leave it.
   TopoDS_Face aNoPCurve;
-  aB.MakeFace(aNoPCurve, new Geom_Plane(gp::XOY()), 1e-7);
+  aB.MakeFace(aNoPCurve, new Geom_Plane(gp_Pnt(0.0, 0.0, 0.5), gp::DZ()), 1e-7);
   aB.Add(aNoPCurve, square(0.0, 1.0));
   // A good square whose corner vertex is moved to NaN.
   TopoDS_Face aNaNFace = BRepBuilderAPI_MakeFace(new Geom_Plane(gp::XOY()), square(0.0, 1.0));
