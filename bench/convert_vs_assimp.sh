@@ -171,6 +171,17 @@ for table in "${tables[@]}"; do
       row "OBJ to GLB" "$(derived obj)" glb
       row "GLB to OBJ" "$(derived glb)" obj
       echo; echo "load average after: $(load)"
+      # The floor under every peak: the process converting next to nothing.
+      torus 3 3 "$work/torus_18.stl"
+      floor=()
+      for ((i = 0; i < runs; i++)); do
+        rm -f "$work"/zelvora.*
+        # shellcheck disable=SC2046
+        read -r t m <<<"$(measure "$exe" $(zelvora_args "$work/torus_18.stl" ply))"
+        floor+=("$m")
+      done
+      rm -f "$work"/zelvora.*
+      echo "start-up: an 18-triangle STL to binary PLY peaks at $(awk -v k="$(median "${floor[@]}")" 'BEGIN { printf "%.1f", k / 1024 }') MiB"
       ;;
     growth)
       torus 500 200 "$work/torus_200k.stl"

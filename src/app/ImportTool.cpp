@@ -2,7 +2,6 @@
 
 #include <CafShapeOwner.h>
 #include <FileFormat.h>
-#include <MeshData_VolumeData.h>
 #include <PmiController.h>
 #include <TimedProgressSentry.h>
 #include <Tools.h>
@@ -177,27 +176,6 @@ namespace
     TopoDS_Iterator aSubIt(aShape, true, true);
     return aSubIt.More() && aSubIt.Value().ShapeType() != TopAbs_VERTEX;
   }
-}
-
-quorvane::handle<CafLabel> ImportTool::makeCafLabel(const ZelDocumentNode& theNode,
-                                                    const quorvane::handle<TCollection_HAsciiString>& theId)
-{
-  quorvane::handle<CafLabel> aLabel = new CafLabel();
-  aLabel->Id = theId;
-  aLabel->Label = theNode.Label;
-  aLabel->RefLabel = theNode.RefLabel;
-  aLabel->Location = theNode.Location;
-  aLabel->Style = theNode.Style;
-
-  TopoDS_Shape aShape;
-  quorvane::handle<MeshData_Data> aMesh;
-  if (ZelDocument::IsMeshShape(theNode.RefLabel, aShape, aMesh))
-  {
-    aLabel->DataSource = aMesh->IsKind(QRV_TYPE(MeshData_VolumeData)) ? VelkPrsDataSource_VolumeMesh
-                                                                        : VelkPrsDataSource_Mesh;
-    aLabel->Style.MeshId = aMesh->myId;
-  }
-  return aLabel;
 }
 
 NCollection_Sequence<quorvane::handle<CafLabel>> ImportTool::createCafLabels(const quorvane::handle<ZelDocument>& theDoc)

@@ -390,7 +390,7 @@ namespace ZelvoraBatch
   }
 
   int ProcessConversion(TCollection_AsciiString& theFileToOpen, int& theVerbose,
-                        const NCollection_Sequence<TCollection_AsciiString>& theArgs)
+                        const NCollection_Sequence<TCollection_AsciiString>& theArgs, const AppMaker& theMakeApp)
   {
     theVerbose = -1;
     if (theArgs.IsEmpty())
@@ -440,6 +440,7 @@ namespace ZelvoraBatch
       // A batch run does not convert with options other than those asked for.
       return 1;
     }
+    theMakeApp(!aState.Settings.IsBatch || aState.Settings.HasImageOutput());
     return Conversion(aState.Settings, theVerbose).Perform(theFileToOpen);
   }
 }

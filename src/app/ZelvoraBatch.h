@@ -4,6 +4,8 @@
 #include <NCollection_Sequence.hxx>
 #include <TCollection_AsciiString.hxx>
 
+#include <functional>
+
 //! Conversion of files from the command line, without a window.
 namespace ZelvoraBatch
 {
@@ -16,14 +18,21 @@ namespace ZelvoraBatch
   //! The usage text and one more newline on standard output.
   void PrintHelp();
 
+  //! Makes the Qt application object of the run; theNeedsGui asks for the
+  //! program's own (an image output, or a run without "--batch" that goes on
+  //! to the interactive road), else a core one is enough.
+  typedef std::function<void(bool theNeedsGui)> AppMaker;
+
   //! Parses the conversion options of theArgs (argv[0] first, never read),
   //! reads every input into one document and writes every output.
   //! Returns 0 when done with "--batch" (or after help, version or the
   //! parameter list), 1 on any error, and -1 when no conversion is asked for
   //! or one finished without "--batch": theFileToOpen then names the first
   //! output written. theVerbose becomes 1 with "--verbose", else -1.
+  //! theMakeApp is called once the options are parsed and a conversion is
+  //! to run, before anything of Qt is used; not at all otherwise.
   int ProcessConversion(TCollection_AsciiString& theFileToOpen, int& theVerbose,
-                        const NCollection_Sequence<TCollection_AsciiString>& theArgs);
+                        const NCollection_Sequence<TCollection_AsciiString>& theArgs, const AppMaker& theMakeApp);
 }
 
 #endif

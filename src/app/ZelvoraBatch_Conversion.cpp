@@ -74,6 +74,12 @@ namespace ZelvoraBatch
       return thePath.EndsWith(theSuffix);
     }
 
+    //! Image outputs named by a suffix that no format claims.
+    bool isImageName(const TCollection_AsciiString& thePath)
+    {
+      return endsWith(thePath, ".jpg") || endsWith(thePath, ".png") || endsWith(thePath, ".bmp");
+    }
+
     //! The message of an exception being handled, for a failed file.
     TCollection_AsciiString currentExceptionText()
     {
@@ -145,6 +151,19 @@ namespace ZelvoraBatch
     return true;
   }
 
+  bool ConversionSettings::HasImageOutput() const
+  {
+    for (const TCollection_AsciiString& aPath : Outputs)
+    {
+      const int aFormat = int(Tools::FormatFromFileExtension(aPath));
+      if (aFormat == 0 ? isImageName(aPath) : hasFlag(aFormat, FileFormatFlags_Image))
+      {
+        return true;
+      }
+    }
+    return false;
+  }
+
   bool Conversion::classify(std::vector<FileEntry>& theInputs, std::vector<FileEntry>& theOutputs)
   {
     for (const TCollection_AsciiString& aPath : mySettings.Inputs)
@@ -182,7 +201,7 @@ namespace ZelvoraBatch
           Message::DefaultMessenger()->AddPrinter(myLog);
           continue;
         }
-        if (endsWith(aPath, ".jpg") || endsWith(aPath, ".png") || endsWith(aPath, ".bmp"))
+        if (isImageName(aPath))
         {
           anEntry.Format = FileFormat_PNG;
         }

@@ -41,6 +41,9 @@ namespace ZelvoraBatch
     bool IsValueRefused = false; //!< an option value was refused (and reported)
     bool AreStaticsDeclared = false;
 
+    //! True when an output is a raster image (drawn by the offscreen view).
+    bool HasImageOutput() const;
+
     //! Declares the exchange options as static parameters, once per run.
     void declareStatics();
   };

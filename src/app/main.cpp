@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <typeinfo>
 
 #include <limits.h>
@@ -162,15 +163,33 @@ int main(int theArgc, char** theArgv)
   int anExitCode = 1;
   try
   {
-    ZelApplicationQt anApp(theArgc, theArgv);
-    QCoreApplication::setOrganizationName("Quorvane");
-    QCoreApplication::setApplicationVersion(aFullVersion);
+    // A conversion of meshes and models needs neither a platform plug-in nor
+    // fonts nor widgets: a core application keeps the batch road's start-up
+    // to what it uses.
+    std::unique_ptr<QCoreApplication> anApp;
+    const ZelvoraBatch::AppMaker aMakeApp = [&](bool theNeedsGui) {
+      if (anApp != nullptr)
+      {
+        return;
+      }
+      if (theNeedsGui)
+      {
+        anApp.reset(new ZelApplicationQt(theArgc, theArgv));
+      }
+      else
+      {
+        anApp.reset(new QCoreApplication(theArgc, theArgv));
+      }
+      QCoreApplication::setOrganizationName("Quorvane");
+      QCoreApplication::setApplicationVersion(aFullVersion);
+    };
 
     TCollection_AsciiString aFileToOpen;
     int aVerbose = -1;
-    anExitCode = ZelvoraBatch::ProcessConversion(aFileToOpen, aVerbose, anArgs);
+    anExitCode = ZelvoraBatch::ProcessConversion(aFileToOpen, aVerbose, anArgs, aMakeApp);
     if (anExitCode == -1)
     {
+      aMakeApp(true);
       if (hasScreen())
       {
         StorageData aStorage;

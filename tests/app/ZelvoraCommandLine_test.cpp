@@ -176,6 +176,8 @@ TEST(ZelvoraCommandLineTest, ConvertsWithoutAReachableDisplay)
     {"no display", {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="}},
     {"display that cannot be reached", {"QT_QPA_PLATFORM=", "DISPLAY=:97", "WAYLAND_DISPLAY="}},
     {"wayland socket that does not exist", {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY=zelvora-none"}},
+    // Mesh outputs need no platform at all: none is loaded for them.
+    {"platform that does not exist", {"QT_QPA_PLATFORM=zelvora-none", "DISPLAY=", "WAYLAND_DISPLAY="}},
   };
   for (const Case& aCase : THE_CASES)
   {
