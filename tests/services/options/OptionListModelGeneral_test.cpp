@@ -104,6 +104,16 @@ TEST_F(OptionListModelGeneralTest, RowsOverAnEmptySettingsFile)
   EXPECT_EQ(aPage->getOptionValue("langEnum"), QVariant(0)) << "English, the language in use";
   EXPECT_FALSE(aPage->getOptionValue("3dMouse.IsNoRotate").isValid());
   EXPECT_FALSE(aPage->findOptionIndex("autoUpdate").isValid());
+
+  // texts are translated on every read, in the page's own context
+  OptionTest::ContextTranslator aTranslator;
+  QCoreApplication::installTranslator(&aTranslator);
+  const QModelIndex aBackground = aPage->findOptionIndex("backgroundMode");
+  EXPECT_EQ(aPage->data(aBackground, OptionListModel::NameRole).toString(),
+            "OptionListModelGeneral|Viewer background");
+  EXPECT_EQ(aPage->data(aBackground, OptionListModel::ValuesListRole).toStringList().value(2),
+            "OptionListModelGeneral|SkyBox");
+  QCoreApplication::removeTranslator(&aTranslator);
 }
 
 TEST_F(OptionListModelGeneralTest, RowsThatFollowHighlighting)

@@ -109,3 +109,22 @@ TEST_F(OptionListModelImportExportTest, StoredValuesOutsideTheChoicesComeUpAtThe
   EXPECT_EQ(aPage->getOptionValue("read.stl.smoothangle2"), QVariant(2));
   EXPECT_EQ(fileValue("xstep.quorvane.unit").toInt(), 1);
 }
+
+TEST_F(OptionListModelImportExportTest, UnitTextsAreTranslatedWithTheUnitsElseInThePageContext)
+{
+  openSettings(QByteArray());
+  std::unique_ptr<OptionListModelImportExport> aPage = watched(new OptionListModelImportExport(mySettings.get()));
+  OptionTest::ContextTranslator aTranslator;
+  QCoreApplication::installTranslator(&aTranslator);
+  const QModelIndex aUnits = aPage->findOptionIndex("write.step.unit");
+  const QModelIndex aMode = aPage->findOptionIndex("write.ply.mode");
+  const QString aName = aPage->data(aUnits, OptionListModel::NameRole).toString();
+  const QStringList aUnitTexts = aPage->data(aUnits, OptionListModel::ValuesListRole).toStringList();
+  const QStringList aModeTexts = aPage->data(aMode, OptionListModel::ValuesListRole).toStringList();
+  QCoreApplication::removeTranslator(&aTranslator);
+  EXPECT_EQ(aName, "OptionListModelImportExport|Unit");
+  EXPECT_EQ(aUnitTexts.value(1), "UnitsTools|MM");
+  EXPECT_EQ(aUnitTexts.value(2), "UnitsTools|??");
+  EXPECT_EQ(aModeTexts.value(1), "OptionListModelImportExport|Text");
+  EXPECT_EQ(aPage->data(aUnits, OptionListModel::NameRole).toString(), "Unit") << "English again";
+}

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,17 @@ namespace OptionTest
     QString myAppName;
     int myFileCount = 0;
     std::unique_ptr<PersistentSettings> mySettings;
+  };
+
+  //! Shows the context a text was translated in: "<context>|<text>".
+  class ContextTranslator : public QTranslator
+  {
+  public:
+    QString translate(const char* theContext, const char* theText, const char*, int) const override
+    {
+      return QString::fromUtf8(theContext) + "|" + QString::fromUtf8(theText);
+    }
+    bool isEmpty() const override { return false; }
   };
 
   //! One row as a page's table gives it. Kind: g group, s switch, c combo,
