@@ -6,6 +6,7 @@
 #include <OptionListModelGeneral.h>
 #include <OptionListModelImportExport.h>
 #include <OptionListModelVisualization.h>
+#include <VersionHistory.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,6 +96,23 @@ namespace Fuzz_Options
       CheckRows(*new OptionListModelVisualization(&aSettings));
     }
     QFile::remove(aPath);
+  }
+
+  //! Any text as a version: it packs within three bytes, and the text of the
+  //! packed version parses back to the same number.
+  inline void VersionText(const std::uint8_t* theData, std::size_t theSize)
+  {
+    const QString aText = QString::fromUtf8(reinterpret_cast<const char*>(theData), int(theSize));
+    int aNumbers[4];
+    VersionHistory::parseVersionString(aText, aNumbers);
+    const int aPacked = VersionHistory::PackVersion(aNumbers);
+    if (aPacked < 0 || aPacked > 0xFFFFFF)
+      Fail("a packed version outside three bytes", aText);
+    const QString aBack =
+      VersionHistory::versionNumberToString((aPacked >> 16) & 0xFF, (aPacked >> 8) & 0xFF, aPacked & 0xFF);
+    VersionHistory::parseVersionString(aBack, aNumbers);
+    if (VersionHistory::PackVersion(aNumbers) != aPacked)
+      Fail("a version text does not parse back", aBack);
   }
 }
 

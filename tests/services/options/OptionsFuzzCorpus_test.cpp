@@ -20,3 +20,18 @@ TEST(OptionsFuzzCorpusTest, EveryKeptSettingsFileGivesRowsOfTheirKindAndRange)
   }
   EXPECT_GT(aNbFiles, 0);
 }
+
+TEST(OptionsFuzzCorpusTest, EveryKeptVersionTextPacksAndParsesBack)
+{
+  int aNbFiles = 0;
+  for (QDirIterator anIter(QString(ZELVORA_TEST_DATA) + "/corpus/options_version", QDir::Files); anIter.hasNext();)
+  {
+    QFile aFile(anIter.next());
+    ASSERT_TRUE(aFile.open(QIODevice::ReadOnly)) << aFile.fileName().toStdString();
+    const QByteArray aData = aFile.readAll();
+    SCOPED_TRACE(aFile.fileName().toStdString());
+    Fuzz_Options::VersionText(reinterpret_cast<const std::uint8_t*>(aData.constData()), std::size_t(aData.size()));
+    ++aNbFiles;
+  }
+  EXPECT_GT(aNbFiles, 0);
+}
