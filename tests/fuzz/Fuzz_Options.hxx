@@ -6,6 +6,9 @@
 #include <OptionListModelGeneral.h>
 #include <OptionListModelImportExport.h>
 #include <OptionListModelVisualization.h>
+#include <ColorName.h>
+#include <LangController.h>
+#include <StorageData.h>
 #include <VersionHistory.h>
 
 #include <QCoreApplication>
@@ -113,6 +116,41 @@ namespace Fuzz_Options
     VersionHistory::parseVersionString(aBack, aNumbers);
     if (VersionHistory::PackVersion(aNumbers) != aPacked)
       Fail("a version text does not parse back", aBack);
+  }
+
+  //! Any bytes as a translation file chosen as the language: the choice ends
+  //! on it or, when it does not load, on English; colour names still come.
+  inline void TranslationBytes(const std::uint8_t* theData, std::size_t theSize)
+  {
+    if (QCoreApplication::instance() == nullptr)
+    {
+      static int anArgc = 1;
+      static char anArg0[] = "fuzz_options_translation";
+      static char* anArgv[] = {anArg0, nullptr};
+      new QCoreApplication(anArgc, anArgv);
+    }
+    const QString aFolder = StorageData::ResourcesStorage() + "/translations";
+    const QString aPath = aFolder + "/zelvora_Fuzzed.qm";
+    QDir().mkpath(aFolder);
+    {
+      QFile aFile(aPath);
+      if (!aFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        Fail("cannot write the translation file", aPath);
+      aFile.write(reinterpret_cast<const char*>(theData), qint64(theSize));
+    }
+    // the language list is read once per process: the file exists before it
+    static LangController THE_LANGUAGES(nullptr);
+    const int anIndex = THE_LANGUAGES.getLanguages().indexOf("Fuzzed");
+    if (anIndex <= 0)
+      Fail("the translation file is not listed", aPath);
+    THE_LANGUAGES.setLanguage(0, false);
+    THE_LANGUAGES.setLanguage(anIndex, false);
+    if (THE_LANGUAGES.CurrentLanguage() != anIndex && THE_LANGUAGES.CurrentLanguage() != 0)
+      Fail("a language other than the chosen one or English", aPath);
+    if (THE_LANGUAGES.CurrentLanguage() == 0 && ColorName::trColor(Quantity_NOC_WHITE) != "WHITE")
+      Fail("English is not in force after a failed load", aPath);
+    THE_LANGUAGES.setLanguage(0, false);
+    QFile::remove(aPath);
   }
 }
 

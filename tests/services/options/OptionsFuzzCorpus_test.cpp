@@ -35,3 +35,18 @@ TEST(OptionsFuzzCorpusTest, EveryKeptVersionTextPacksAndParsesBack)
   }
   EXPECT_GT(aNbFiles, 0);
 }
+
+TEST(OptionsFuzzCorpusTest, EveryKeptTranslationFileEndsOnItsLanguageOrEnglish)
+{
+  int aNbFiles = 0;
+  for (QDirIterator anIter(QString(ZELVORA_TEST_DATA) + "/corpus/options_translation", QDir::Files); anIter.hasNext();)
+  {
+    QFile aFile(anIter.next());
+    ASSERT_TRUE(aFile.open(QIODevice::ReadOnly)) << aFile.fileName().toStdString();
+    const QByteArray aData = aFile.readAll();
+    SCOPED_TRACE(aFile.fileName().toStdString());
+    Fuzz_Options::TranslationBytes(reinterpret_cast<const std::uint8_t*>(aData.constData()), std::size_t(aData.size()));
+    ++aNbFiles;
+  }
+  EXPECT_GT(aNbFiles, 0);
+}

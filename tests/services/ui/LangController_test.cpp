@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -78,8 +77,12 @@ TEST(LangControllerTest, LanguagesFromTheTranslationFiles)
   LangController aLanguages(aSettings.get());
   const QStringList aList = aLanguages.getLanguages();
   ASSERT_EQ(aList.value(0), "English");
-  EXPECT_EQ(QSet<QString>(aList.begin(), aList.end()),
-            (QSet<QString>{"English", "French", "Russian", "German", "Dutch"}));
+  // other tests of the program's folder may add a language of their own meanwhile
+  for (const char* aName : {"French", "Russian", "German", "Dutch"})
+  {
+    EXPECT_EQ(aList.count(aName), 1) << aName;
+  }
+  EXPECT_FALSE(aList.contains("Italian") || aList.contains("Spanish") || aList.contains("Spanish.qm.bak"));
   const int aFrench = aList.indexOf("French");
   EXPECT_EQ(aLanguages.CurrentLanguage(), aFrench);
   EXPECT_EQ(ColorName::trColor(Quantity_NOC_GRAY50), "GRIS50");
