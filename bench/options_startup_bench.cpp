@@ -85,7 +85,8 @@ namespace
     }
   }
 
-  void BM_OptionServicesStartup(benchmark::State& theState)
+  //! Times theRead over a fresh copy of the full settings file per iteration.
+  template <class Read> void timeReads(benchmark::State& theState, const char* theKind, Read theRead)
   {
     ensureApp();
     fullSettingsText();
@@ -94,33 +95,32 @@ namespace
     for (auto _ : theState)
     {
       theState.PauseTiming();
-      const QString aName = freshFile(++aRun, "services");
+      const QString aName = freshFile(++aRun, theKind);
       theState.ResumeTiming();
-      PersistentSettings aSettings("Quorvane", aName);
+      benchmark::DoNotOptimize(theRead(aName));
+    }
+  }
+
+  void BM_OptionServicesStartup(benchmark::State& theState)
+  {
+    timeReads(theState, "services", [](const QString& theName) {
+      PersistentSettings aSettings("Quorvane", theName);
       OptionListModel* anExchange = new OptionListModelImportExport(&aSettings);
       OptionListModel* aGeneral = new OptionListModelGeneral(&aSettings, nullptr, nullptr);
       OptionListModel* aVis = new OptionListModelVisualization(&aSettings);
-      benchmark::DoNotOptimize(anExchange->rowCount() + aGeneral->rowCount() + aVis->rowCount());
-    }
+      return anExchange->rowCount() + aGeneral->rowCount() + aVis->rowCount();
+    });
   }
 
   void BM_BareQSettingsRead(benchmark::State& theState)
   {
-    ensureApp();
-    fullSettingsText();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder().path() + "/runs");
-    int aRun = 0;
-    for (auto _ : theState)
-    {
-      theState.PauseTiming();
-      const QString aName = freshFile(++aRun, "bare");
-      theState.ResumeTiming();
-      QSettings aSettings(QSettings::IniFormat, QSettings::UserScope, "Quorvane", aName);
+    timeReads(theState, "bare", [](const QString& theName) {
+      QSettings aSettings(QSettings::IniFormat, QSettings::UserScope, "Quorvane", theName);
       int aSum = 0;
       for (const QString& aKey : aSettings.allKeys())
         aSum += aSettings.value(aKey).toString().size();
-      benchmark::DoNotOptimize(aSum);
-    }
+      return aSum;
+    });
   }
 }
 
