@@ -1,5 +1,6 @@
 #include <OptionListModelGeneral.h>
 
+#include <LangController.h>
 #include <StorageData.h>
 
 #include "OptionPageTestTools.h"
@@ -242,4 +243,18 @@ TEST_F(OptionListModelGeneralTest, TenThousandUserMaps)
     aPage->data(aPage->findOptionIndex("environmentMap"), OptionListModel::ValuesListRole).toStringList();
   EXPECT_EQ(aLabels.size(), aPage->EnvMaps().Length());
   EXPECT_TRUE(aLabels.contains("Zz many 09999.png"));
+}
+
+TEST_F(OptionListModelGeneralTest, LanguageRowOffersTheControllersLanguages)
+{
+  openSettings("[General]\nlangEnum=7\n");
+  LangController aLanguages(mySettings.get());
+  std::unique_ptr<OptionListModelGeneral> aPage =
+    watched(new OptionListModelGeneral(mySettings.get(), nullptr, &aLanguages));
+  const QModelIndex aRow = aPage->findOptionIndex("langEnum");
+  EXPECT_EQ(aPage->data(aRow, OptionListModel::ValuesListRole).toStringList(), aLanguages.getLanguages());
+  EXPECT_EQ(aPage->getOptionValue("langEnum"), QVariant(aLanguages.CurrentLanguage()));
+  EXPECT_EQ(aPage->getOptionDefaultValue("langEnum"), QVariant(-1));
+  aPage->restoreSettings();
+  EXPECT_EQ(aPage->getOptionValue("langEnum"), QVariant(aLanguages.CurrentLanguage())) << "never restored";
 }
