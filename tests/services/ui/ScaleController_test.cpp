@@ -99,3 +99,23 @@ TEST(ScaleControllerTest, WindowRectangleMovesOntoAScreen)
     EXPECT_NEAR(aScale.scaleRatio(), qRound(aScreen->devicePixelRatio() * 10) * 0.1, 1e-9);
   }
 }
+
+TEST(ScaleControllerTest, NoScreenAtAllLeavesRectangleAndRatio)
+{
+  if (QCoreApplication::instance() == nullptr)
+  {
+    static int anArgc = 1;
+    static char anArg0[] = "test_services_ui";
+    static char* anArgv[] = {anArg0, nullptr};
+    new QCoreApplication(anArgc, anArgv);
+  }
+  if (!QGuiApplication::screens().isEmpty())
+  {
+    GTEST_SKIP() << "a screen exists in this process";
+  }
+  ScaleController aScale;
+  const QRect aRect(5000, 5000, 640, 480);
+  EXPECT_EQ(aScale.AdjustedWindowPosition(aRect), aRect);
+  EXPECT_EQ(aScale.scaleRatio(), 1.0);
+  EXPECT_EQ(aScale.scaleRatioName(), "@100");
+}
