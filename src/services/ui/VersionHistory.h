@@ -50,7 +50,8 @@ public:
 
   //! Reads the last known version (0.6.0 for settings from before the key
   //! existed), then stores the higher of it and the application's version.
-  explicit VersionHistory(PersistentSettings* theSettings, QObject* theParent = nullptr);
+  //! Without settings (a QML placeholder) only the current version is known.
+  explicit VersionHistory(PersistentSettings* theSettings = nullptr, QObject* theParent = nullptr);
 
   int currentVersion() const { return myCurrentVersion; }
   int lastKnownVersion() const { return myLastKnownVersion; }

@@ -126,3 +126,12 @@ TEST_F(VersionHistoryTest, LastRunVersionAtStart)
   EXPECT_EQ(aHistory.autoUpdatePeriodParam(VersionHistory::None), "");
   EXPECT_EQ(aHistory.autoUpdatePeriodParam(VersionHistory::UpdatePeriod(9)), "");
 }
+
+TEST_F(VersionHistoryTest, PlaceholderWithoutSettings)
+{
+  QCoreApplication::setApplicationVersion("1.4.0.0");
+  VersionHistory aPlaceholder;
+  EXPECT_EQ(aPlaceholder.currentVersion(), 0x010400);
+  EXPECT_EQ(aPlaceholder.lastKnownVersion(), 0);
+  EXPECT_FALSE(aPlaceholder.isApplicationUpdated());
+}
