@@ -20,3 +20,50 @@ void CmdApplyOption::SetMeshQuality(const quorvane::handle<Prs3d_Drawer>& theSty
   theStyle->SetDeviationCoefficient(THE_LEVELS[theLevel].Coefficient);
   theStyle->SetHLRAngle(THE_LEVELS[theLevel].AngleDeg * M_PI / 180.0);
 }
+
+#include <Standard_NotImplemented.hxx>
+
+CmdApplyOption::CmdApplyOption(CmdAppItem* theApp, const QString& theId, const QVariant& theValue, OptionGroup theGroup)
+  : CmdBase(theApp), myOptionId(theId), myValue(theValue), myGroup(theGroup), myIsToggle(false)
+{
+}
+
+CmdApplyOption::CmdApplyOption(CmdAppItem* theApp, const QString& theId, OptionGroup theGroup)
+  : CmdBase(theApp), myOptionId(theId), myGroup(theGroup), myIsToggle(true)
+{
+}
+
+int CmdApplyOption::perform()
+{
+  throw Standard_NotImplemented("CmdApplyOption::perform");
+}
+
+bool CmdApplyOption::setToolbarTheme(QQmlContext*, bool)
+{
+  throw Standard_NotImplemented("CmdApplyOption::setToolbarTheme");
+}
+
+void CmdApplyOption::changeExchangeParameter(const QString&, int)
+{
+  throw Standard_NotImplemented("CmdApplyOption::changeExchangeParameter");
+}
+
+void CmdApplyOption::onGeneralOptionChanged()
+{
+  throw Standard_NotImplemented("CmdApplyOption::onGeneralOptionChanged");
+}
+
+void CmdApplyOption::onVisOptionChanged()
+{
+  throw Standard_NotImplemented("CmdApplyOption::onVisOptionChanged");
+}
+
+bool CmdApplyOption::onPmiOptionChanged()
+{
+  throw Standard_NotImplemented("CmdApplyOption::onPmiOptionChanged");
+}
+
+void CmdApplyOption::onExchangeOptionChanged()
+{
+  throw Standard_NotImplemented("CmdApplyOption::onExchangeOptionChanged");
+}

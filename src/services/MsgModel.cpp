@@ -166,9 +166,10 @@ bool MsgModel::save(const QString& thePath)
   return aFile.commit();
 }
 
-QModelIndex MsgModel::index(int theRow, int theColumn, const QModelIndex&) const
+QModelIndex MsgModel::index(int theRow, int theColumn, const QModelIndex& theParent) const
 {
-  return createIndex(theRow, theColumn);
+  // a flat list: rows have no children, and no index lies outside the table
+  return hasIndex(theRow, theColumn, theParent) ? createIndex(theRow, theColumn) : QModelIndex();
 }
 
 QModelIndex MsgModel::parent(const QModelIndex&) const
@@ -176,14 +177,14 @@ QModelIndex MsgModel::parent(const QModelIndex&) const
   return QModelIndex();
 }
 
-int MsgModel::rowCount(const QModelIndex&) const
+int MsgModel::rowCount(const QModelIndex& theParent) const
 {
-  return myPublished;
+  return theParent.isValid() ? 0 : myPublished;
 }
 
-int MsgModel::columnCount(const QModelIndex&) const
+int MsgModel::columnCount(const QModelIndex& theParent) const
 {
-  return 3;
+  return theParent.isValid() ? 0 : 3;
 }
 
 QVariant MsgModel::data(const QModelIndex& theIndex, int theRole) const

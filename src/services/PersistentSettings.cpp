@@ -2,7 +2,10 @@
 
 #include "QmlContextFinder.h"
 
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
 #include <Standard_ProgramError.hxx>
+#include <TCollection_AsciiString.hxx>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +24,7 @@ PersistentSettings* PersistentSettings::getInstance(QQuickItem* theItem)
 
 PersistentSettings::PersistentSettings(const QString& theOrganization, const QString& theApplication,
                                        QObject* theParent)
-: QObject(theParent), myLocal(nullptr), myRoaming(nullptr)
+: QObject(theParent), myLocal(nullptr), myRoaming(nullptr), myIsWriteFailureReported(false)
 {
   // A portable install ships its INI file beside the executable; we never
   // create that file ourselves, so an installed program stays per-user.
@@ -39,7 +42,7 @@ PersistentSettings::PersistentSettings(const QString& theOrganization, const QSt
 }
 
 PersistentSettings::PersistentSettings(QObject* theParent)
-: QObject(theParent), myLocal(nullptr), myRoaming(nullptr)
+: QObject(theParent), myLocal(nullptr), myRoaming(nullptr), myIsWriteFailureReported(false)
 {
 }
 
@@ -61,11 +64,25 @@ QSettings* PersistentSettings::fileStore(Storage theStorage) const
   }
 }
 
+PersistentSettings::~PersistentSettings()
+{
+  sync();
+}
+
 void PersistentSettings::sync()
 {
-  if (myLocal != nullptr)
+  if (myLocal == nullptr)
   {
-    myLocal->sync();
+    return;
+  }
+  myLocal->sync();
+  // QSettings drops a failed write silently: every later change would be lost
+  if (myLocal->status() == QSettings::AccessError && !myIsWriteFailureReported)
+  {
+    myIsWriteFailureReported = true;
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Settings file '") + myLocal->fileName().toUtf8().constData()
+                                        + "' cannot be written; changed settings will not be kept",
+                                      Message_Warning);
   }
 }
 

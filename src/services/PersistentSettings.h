@@ -37,9 +37,14 @@ public:
   //! behave as empty and ignore writes.
   explicit PersistentSettings(QObject* theParent = nullptr);
 
+  //! Writes pending changes (sync).
+  ~PersistentSettings() override;
+
   //! Path of the settings file in use; empty without one.
   QString fileName() const;
 
+  //! Writes pending changes; a file that cannot be written is reported
+  //! once as a warning.
   Q_INVOKABLE void sync();
   Q_INVOKABLE void setValue(Storage theStorage, const QString& theKey, const QVariant& theValue);
   //! The stored value or theDefaultValue; the stored texts "true" and "false"
@@ -62,6 +67,7 @@ private:
   QSettings* myLocal;
   QSettings* myRoaming;
   QMap<QString, QVariant> myTransient;
+  bool myIsWriteFailureReported;
 };
 
 #endif

@@ -1,4 +1,6 @@
 #include <MsgModel.h>
+
+#include <QAbstractItemModelTester>
 #include <MsgPrinter.h>
 
 #include <Message.hxx>
@@ -36,6 +38,7 @@ TEST(MsgModelTest, MultiLineMessageIsStoredAsLines)
 {
   ensureApp();
   MsgModel aModel;
+  QAbstractItemModelTester aTester(&aModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
   aModel.appendMessage(2, "  first\n\n second\n ");
   ASSERT_EQ(aModel.rowCount(), 2);
   EXPECT_EQ(aModel.data(aModel.index(0, 0), THE_ROLE_TEXT).toString(), "first");
@@ -75,6 +78,7 @@ TEST(MsgModelTest, BoxSignalsByGravity)
   for (const Case& aCase : THE_CASES)
   {
     MsgModel aModel;
+    QAbstractItemModelTester aTester(&aModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy anErrors(&aModel, &MsgModel::errorMessagePushed);
     QSignalSpy anInfos(&aModel, &MsgModel::infoMessagePushed);
     aModel.appendMessage(aCase.Gravity, "line one\nline two");
@@ -92,6 +96,7 @@ TEST(MsgModelTest, BlankMessagesAndClear)
 {
   ensureApp();
   MsgModel aModel;
+  QAbstractItemModelTester aTester(&aModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
   QSignalSpy aCount(&aModel, &MsgModel::countChanged);
   aModel.appendMessage(1, " \n\t ");
   EXPECT_EQ(aModel.rowCount(), 0);
@@ -116,6 +121,7 @@ TEST(MsgModelTest, MessagesFromAnotherThreadArePublishedTogether)
 {
   ensureApp();
   MsgModel aModel;
+  QAbstractItemModelTester aTester(&aModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
   QSignalSpy aCount(&aModel, &MsgModel::countChanged);
   QThread* aThread = QThread::create([&aModel]() {
     for (int anIter = 0; anIter < 100; ++anIter)
@@ -137,6 +143,7 @@ TEST(MsgModelTest, SaveWritesTimeAndIndentedLines)
 {
   ensureApp();
   MsgModel aModel;
+  QAbstractItemModelTester aTester(&aModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
   aModel.appendMessage(1, "first line\nsecond line");
   aModel.appendMessage(4, "other");
   const QString aTime = aModel.data(aModel.index(0, 0), THE_ROLE_TIME).toString();
@@ -156,6 +163,7 @@ TEST(MsgPrinterTest, TraceLevelPartialLinesAndToasts)
   ensureApp();
   quorvane::handle<MsgPrinter> aPrinter = new MsgPrinter();
   MsgModel* aModel = aPrinter->Model();
+  QAbstractItemModelTester aTester(aModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
 
   aPrinter->Send("dropped", Message_Trace, true);
   EXPECT_EQ(aModel->storedCount(), 0) << "trace is below the default level";

@@ -1,5 +1,7 @@
 #include <PersistentSettings.h>
 
+#include "../ImportExport/ImportExportTestTools.h"
+
 #include <Standard_ProgramError.hxx>
 
 #include <QCoreApplication>
@@ -230,4 +232,21 @@ TEST_F(PersistentSettingsTest, HandEditedArraysGiveWhatTheFileHolds)
     auto aSettings = open();
     EXPECT_EQ(aSettings->getArray(PersistentSettings::Storage_Local, "filters"), aCase.Expected) << aCase.Name;
   }
+}
+
+TEST_F(PersistentSettingsTest, UnwritableFileIsReportedOnce)
+{
+  // a folder where the file should be: the file cannot be written (even by root)
+  ASSERT_TRUE(QDir().mkpath(userPath()));
+  IETest::MessageRecorder aMessages;
+  {
+    auto aSettings = open();
+    aSettings->setValue(PersistentSettings::Storage_Roaming, "key", 1);
+    aSettings->sync();
+    aSettings->setValue(PersistentSettings::Storage_Local, "key2", 2);
+    aSettings->sync();
+  }
+  EXPECT_EQ(aMessages.Count("cannot be written", Message_Warning), 1);
+  const std::string aPath = userPath().toStdString();
+  EXPECT_EQ(aMessages.Count(aPath, Message_Warning), 1);
 }
