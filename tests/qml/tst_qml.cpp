@@ -9,6 +9,7 @@
 #include <WindowRect.h>
 #include <ZelvoraGui.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -49,6 +50,19 @@ private:
 class QmlTestSetup : public QObject
 {
   Q_OBJECT
+public:
+  //! A widgets application as the program's own, made before the runner's
+  //! and kept to the end, so that the leak checker still sees the platform
+  //! plug-in's libraries (their own lasting buffers are told apart by name).
+  QmlTestSetup()
+  {
+    static int anArgc = 1;
+    static char anArg0[] = "test_qml";
+    static char* anArgv[] = {anArg0, nullptr};
+    static QApplication* THE_APP = new QApplication(anArgc, anArgv);
+    (void)THE_APP;
+  }
+
 public slots:
   void applicationAvailable()
   {

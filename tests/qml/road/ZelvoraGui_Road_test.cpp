@@ -48,7 +48,11 @@ namespace
     static int anArgc = 1;
     static char anArg0[] = "test_gui_road";
     static char* anArgv[] = {anArg0, nullptr};
-    ZelApplicationQt anApp(anArgc, anArgv);
+    // One case per process; the application stays to the end, so that the
+    // leak checker still sees the platform plug-in's libraries (their own
+    // lasting buffers are told apart by name).
+    static ZelApplicationQt* THE_APP = new ZelApplicationQt(anArgc, anArgv);
+    (void)THE_APP;
     QCoreApplication::setOrganizationName("Quorvane");
     ZelApplicationQt::SetCriticalBox(recordBox);
     if (theScene != nullptr)
