@@ -231,31 +231,44 @@ Standard_Boolean ShapeAnalysis_Wire::CheckConnected(const Standard_Integer theNu
 
 Standard_Boolean ShapeAnalysis_Wire::CheckSmall(const Standard_Real thePrecSmall)
 {
-  myStatusSmall = 0;
-  const Standard_Real aPrec = effective(thePrecSmall, myPrecision);
+  Standard_Integer aWord = 0;
   for (Standard_Integer i = 1; i <= NbEdges(); ++i)
   {
-    const TopoDS_Edge anEdge = myWire->Edge(i);
-    if (BRep_Tool::Degenerated(anEdge))
-      continue;
-    Standard_Real aFirst = 0.0, aLast = 0.0;
-    const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(anEdge, aFirst, aLast);
-    gp_Pnt aStart, anEnd;
-    if (aCurve.IsNull() || !endPoint(anEdge, false, aStart) || !endPoint(anEdge, true, anEnd))
-    {
-      setStatus(myStatusSmall, ShapeExtend_FAIL1);
-      continue;
-    }
-    if (!(aStart.Distance(anEnd) <= aPrec))
-      continue;
-    // Ends together is not enough: a closed circle has them too.
-    bool aSmall = true;
-    for (Standard_Integer k = 1; k < THE_NB_SAMPLES && aSmall; ++k)
-      aSmall = aCurve->Value(aFirst + (aLast - aFirst) * k / THE_NB_SAMPLES).Distance(aStart) <= aPrec;
-    if (aSmall)
-      setStatus(myStatusSmall, ShapeExtend_DONE1);
+    CheckSmall(i, thePrecSmall);
+    aWord |= myStatusSmall;
   }
+  myStatusSmall = aWord;
   return StatusSmall(ShapeExtend_DONE1);
+}
+
+Standard_Boolean ShapeAnalysis_Wire::CheckSmall(const Standard_Integer theNum, const Standard_Real thePrecSmall)
+{
+  myStatusSmall = 0;
+  if (theNum < 1 || theNum > NbEdges())
+  {
+    setStatus(myStatusSmall, ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  const Standard_Real aPrec = effective(thePrecSmall, myPrecision);
+  const TopoDS_Edge anEdge = myWire->Edge(theNum);
+  if (BRep_Tool::Degenerated(anEdge))
+    return Standard_False;
+  Standard_Real aFirst = 0.0, aLast = 0.0;
+  const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(anEdge, aFirst, aLast);
+  gp_Pnt aStart, anEnd;
+  if (aCurve.IsNull() || !endPoint(anEdge, false, aStart) || !endPoint(anEdge, true, anEnd))
+  {
+    setStatus(myStatusSmall, ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  if (!(aStart.Distance(anEnd) <= aPrec))
+    return Standard_False;
+  // Ends together is not enough: a closed circle has them too.
+  for (Standard_Integer k = 1; k < THE_NB_SAMPLES; ++k)
+    if (!(aCurve->Value(aFirst + (aLast - aFirst) * k / THE_NB_SAMPLES).Distance(aStart) <= aPrec))
+      return Standard_False;
+  setStatus(myStatusSmall, ShapeExtend_DONE1);
+  return Standard_True;
 }
 
 Standard_Boolean ShapeAnalysis_Wire::CheckDegenerated()
