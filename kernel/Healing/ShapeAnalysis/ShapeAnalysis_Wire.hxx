@@ -49,6 +49,8 @@ public:
   Standard_Boolean CheckConnected(const Standard_Integer theNum, const Standard_Real thePrec = 0.0);
   //! Edges shorter than the precision (3D, both ends within it): DONE1.
   Standard_Boolean CheckSmall(const Standard_Real thePrecSmall = 0.0);
+  //! The same for edge theNum alone (FAIL1 out of range or without a curve).
+  Standard_Boolean CheckSmall(const Standard_Integer theNum, const Standard_Real thePrecSmall);
   //! Gaps between consecutive pcurves on a singular point of the surface
   //! that a degenerated edge should fill (DONE1), or degenerated edges
   //! that do not lie on one (DONE2).

@@ -1,26 +1,103 @@
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <ShapeExtend.hxx>
+#include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
 
-ShapeConstruct_ProjectCurveOnSurface::ShapeConstruct_ProjectCurveOnSurface()
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
 {
-  throw Standard_NotImplemented("ShapeConstruct_ProjectCurveOnSurface::ShapeConstruct_ProjectCurveOnSurface");
+  constexpr Standard_Real THE_DEFAULT_PRECISION = 1.0e-7;
+  //! Samples of the first try; doubled while the result misses the precision.
+  constexpr Standard_Integer THE_FIRST_SAMPLES = 16;
+  //! The most samples tried before the loosest result is kept.
+  constexpr Standard_Integer THE_MAX_SAMPLES = 4096;
+
+  //! Singular points of the surface and which parameter is free at each.
+  struct Pole
+  {
+    gp_Pnt Point;
+    Standard_Real Extent;
+    bool UFree; //!< the degenerate iso runs along u (constant v)
+  };
+
+  //! A line or a degree-1 B-spline when the points are linear in t
+  //! (within theTol relative to their extent), else null.
+  quorvane::handle<Geom2d_Curve> linearFit(const std::vector<Standard_Real>& theT, const std::vector<gp_Pnt2d>& theUV,
+                                           const Standard_Real theTol)
+  {
+    const size_t aNb = theUV.size();
+    const Standard_Real aT0 = theT.front(), aT1 = theT.back();
+    const gp_XY aSlope = (theUV.back().XY() - theUV.front().XY()) / (aT1 - aT0);
+    for (size_t i = 1; i + 1 < aNb; ++i)
+      if ((theUV.front().XY() + aSlope * (theT[i] - aT0) - theUV[i].XY()).Modulus() > theTol)
+        return nullptr;
+    const Standard_Real aSpeed = aSlope.Modulus();
+    if (aSpeed <= 0.0)
+      return nullptr;
+    if (std::abs(aSpeed - 1.0) <= 1.0e-12)
+      return new Geom2d_Line(gp_Pnt2d(theUV.front().XY() - aSlope * aT0), gp_Dir2d(aSlope));
+    TColgp_Array1OfPnt2d aPoles(1, 2);
+    aPoles(1) = theUV.front();
+    aPoles(2) = theUV.back();
+    TColStd_Array1OfReal aKnots(1, 2);
+    aKnots(1) = aT0;
+    aKnots(2) = aT1;
+    TColStd_Array1OfInteger aMults(1, 2);
+    aMults(1) = aMults(2) = 2;
+    return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+  }
+
+  //! The interpolating B-spline through theUV at theT, or null.
+  quorvane::handle<Geom2d_Curve> interpolate(const std::vector<Standard_Real>& theT,
+                                             const std::vector<gp_Pnt2d>& theUV)
+  {
+    const Standard_Integer aNb = Standard_Integer(theUV.size());
+    quorvane::handle<TColgp_HArray1OfPnt> aPoints = new TColgp_HArray1OfPnt(1, aNb);
+    quorvane::handle<TColStd_HArray1OfReal> aParams = new TColStd_HArray1OfReal(1, aNb);
+    for (Standard_Integer i = 1; i <= aNb; ++i)
+    {
+      aPoints->SetValue(i, gp_Pnt(theUV[i - 1].X(), theUV[i - 1].Y(), 0.0));
+      aParams->SetValue(i, theT[i - 1]);
+    }
+    GeomAPI_Interpolate anInterp(aPoints, aParams, Standard_False, 0.0);
+    anInterp.Perform();
+    if (!anInterp.IsDone())
+      return nullptr;
+    const quorvane::handle<Geom_BSplineCurve>& aCurve = anInterp.Curve();
+    TColgp_Array1OfPnt2d aPoles(1, aCurve->NbPoles());
+    for (Standard_Integer i = 1; i <= aCurve->NbPoles(); ++i)
+      aPoles(i) = gp_Pnt2d(aCurve->Poles()(i).X(), aCurve->Poles()(i).Y());
+    return new Geom2d_BSplineCurve(aPoles, aCurve->Knots(), aCurve->Multiplicities(), aCurve->Degree());
+  }
 }
+
+ShapeConstruct_ProjectCurveOnSurface::ShapeConstruct_ProjectCurveOnSurface() = default;
 
 void ShapeConstruct_ProjectCurveOnSurface::Init(const quorvane::handle<Geom_Surface>& theSurf,
                                                 const Standard_Real thePreci)
 {
-  throw Standard_NotImplemented("ShapeConstruct_ProjectCurveOnSurface::Init");
+  SetSurface(theSurf);
+  SetPrecision(thePreci);
 }
 
 void ShapeConstruct_ProjectCurveOnSurface::SetSurface(const quorvane::handle<Geom_Surface>& theSurf)
 {
-  throw Standard_NotImplemented("ShapeConstruct_ProjectCurveOnSurface::SetSurface");
+  mySurf = theSurf.IsNull() ? nullptr : new ShapeAnalysis_Surface(theSurf);
 }
 
 void ShapeConstruct_ProjectCurveOnSurface::SetPrecision(const Standard_Real thePreci)
 {
-  throw Standard_NotImplemented("ShapeConstruct_ProjectCurveOnSurface::SetPrecision");
+  myPreci = (thePreci > 0.0 && std::isfinite(thePreci)) ? thePreci : THE_DEFAULT_PRECISION;
 }
 
 Standard_Boolean
@@ -28,10 +105,120 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
                                               const Standard_Real theLast, quorvane::handle<Geom2d_Curve>& theC2D,
                                               const Standard_Real theTolFirst, const Standard_Real theTolLast)
 {
-  throw Standard_NotImplemented("ShapeConstruct_ProjectCurveOnSurface::Perform");
+  myStatus = 0;
+  myGap = 0.0;
+  theC2D.Nullify();
+  if (theC3D.IsNull() || mySurf.IsNull() || !std::isfinite(theFirst) || !std::isfinite(theLast)
+      || !(theFirst < theLast))
+  {
+    myStatus = ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  try
+  {
+    std::vector<Pole> aPoles;
+    for (Standard_Integer k = 1; k <= mySurf->NbSingularities(myPreci); ++k)
+    {
+      Standard_Real anExtent = 0.0, aPar1 = 0.0, aPar2 = 0.0;
+      gp_Pnt aP;
+      gp_Pnt2d aUV1, aUV2;
+      Standard_Boolean anUIso = Standard_False;
+      if (mySurf->Singularity(k, anExtent, aP, aUV1, aUV2, aPar1, aPar2, anUIso))
+        aPoles.push_back({aP, std::max(anExtent, myPreci), !anUIso});
+    }
+    // The ends may sit farther from a pole than the precision: their
+    // vertices' tolerances say how far.
+    const auto poleAt = [&](const gp_Pnt& theP, const Standard_Real theTol) -> const Pole* {
+      for (const Pole& aPole : aPoles)
+        if (theP.Distance(aPole.Point) <= std::max(aPole.Extent, theTol))
+          return &aPole;
+      return nullptr;
+    };
+
+    quorvane::handle<Geom2d_Curve> aBest;
+    Standard_Real aBestGap = RealLast();
+    for (Standard_Integer aNbSeg = THE_FIRST_SAMPLES; aNbSeg <= THE_MAX_SAMPLES; aNbSeg *= 2)
+    {
+      std::vector<Standard_Real> aT(aNbSeg + 1);
+      std::vector<gp_Pnt> aP3d(aNbSeg + 1);
+      std::vector<gp_Pnt2d> aUV(aNbSeg + 1);
+      std::vector<const Pole*> anAtPole(aNbSeg + 1, nullptr);
+      for (Standard_Integer i = 0; i <= aNbSeg; ++i)
+      {
+        aT[i] = i == aNbSeg ? theLast : theFirst + (theLast - theFirst) * i / aNbSeg;
+        aP3d[i] = theC3D->Value(aT[i]);
+        if (!std::isfinite(aP3d[i].X()) || !std::isfinite(aP3d[i].Y()) || !std::isfinite(aP3d[i].Z()))
+        {
+          myStatus = ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+          return Standard_False;
+        }
+        aUV[i] = i == 0 ? mySurf->ValueOfUV(aP3d[i], myPreci) : mySurf->NextValueOfUV(aUV[i - 1], aP3d[i], myPreci);
+        const Standard_Real anEndTol = i == 0 ? theTolFirst : (i == aNbSeg ? theTolLast : 0.0);
+        anAtPole[i] = poleAt(aP3d[i], anEndTol);
+      }
+      // At a pole the free parameter means nothing: take the neighbour's,
+      // so the pcurve arrives at the pole along its own direction.
+      for (Standard_Integer i = 0; i <= aNbSeg; ++i)
+      {
+        if (anAtPole[i] == nullptr)
+          continue;
+        Standard_Integer aFrom = -1;
+        for (Standard_Integer j = i + 1; j <= aNbSeg && aFrom < 0 && i == 0; ++j)
+          if (anAtPole[j] == nullptr)
+            aFrom = j;
+        if (i > 0)
+          aFrom = i - 1;
+        if (aFrom < 0)
+          continue;
+        if (anAtPole[i]->UFree)
+          aUV[i].SetX(aUV[aFrom].X());
+        else
+          aUV[i].SetY(aUV[aFrom].Y());
+      }
+      Standard_Real aScale = 0.0;
+      for (size_t i = 1; i < aUV.size(); ++i)
+        aScale = std::max(aScale, aUV[i].Distance(aUV[0]));
+      quorvane::handle<Geom2d_Curve> aCurve = linearFit(aT, aUV, 1.0e-9 * std::max(aScale, 1.0));
+      if (aCurve.IsNull())
+        aCurve = interpolate(aT, aUV);
+      if (aCurve.IsNull())
+        continue;
+      // Measured between the samples, where the fit is free.
+      Standard_Real aGap = 0.0;
+      for (Standard_Integer i = 0; i < 2 * aNbSeg + 1; ++i)
+      {
+        const Standard_Real aTi = theFirst + (theLast - theFirst) * i / (2 * aNbSeg);
+        const gp_Pnt2d aP = aCurve->Value(aTi);
+        const Standard_Real aD = mySurf->Value(aP.X(), aP.Y()).Distance(theC3D->Value(aTi));
+        aGap = std::isfinite(aD) ? std::max(aGap, aD) : RealLast();
+      }
+      if (aGap < aBestGap)
+      {
+        aBestGap = aGap;
+        aBest = aCurve;
+      }
+      if (aBestGap <= myPreci)
+        break;
+    }
+    if (aBest.IsNull() || !(aBestGap < RealLast()))
+    {
+      myStatus = ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+      return Standard_False;
+    }
+    theC2D = aBest;
+    myGap = aBestGap;
+    myStatus = ShapeExtend::EncodeStatus(myGap <= myPreci ? ShapeExtend_DONE1 : ShapeExtend_DONE2);
+    return Standard_True;
+  }
+  catch (const Standard_Failure&)
+  {
+    theC2D.Nullify();
+    myStatus = ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
 }
 
 Standard_Boolean ShapeConstruct_ProjectCurveOnSurface::Status(const ShapeExtend_Status theStatus) const
 {
-  throw Standard_NotImplemented("ShapeConstruct_ProjectCurveOnSurface::Status");
+  return ShapeExtend::DecodeStatus(myStatus, theStatus);
 }

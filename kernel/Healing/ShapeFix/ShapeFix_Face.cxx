@@ -6,7 +6,9 @@
 #include <Geom_Plane.hxx>
 #include <ShapeExtend.hxx>
 #include <Standard_Failure.hxx>
-#include <Standard_NotImplemented.hxx>
+#include <Geom2d_Line.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <ShapeFix_Wire.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -77,6 +79,21 @@ namespace
   }
 }
 
+void ShapeFix_Face::replaceFace(const std::vector<TopoDS_Shape>& theChildren)
+{
+  // Children are added as they sit in the face: to an unplaced copy.
+  TopoDS_Face aNew = TopoDS::Face(myFace.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD).EmptyCopied());
+  aNew.Free(Standard_True);
+  BRep_Builder aBuilder;
+  for (const TopoDS_Shape& aChild : theChildren)
+    aBuilder.Add(aNew, aChild);
+  aNew.Location(myFace.Location());
+  aNew.Orientation(myFace.Orientation());
+  if (!myContext.IsNull())
+    myContext->Replace(myFace, aNew);
+  myFace = aNew;
+}
+
 void ShapeFix_Face::Init(const TopoDS_Face& theFace)
 {
   myFace = theFace;
@@ -140,19 +157,11 @@ Standard_Boolean ShapeFix_Face::FixOrientation()
     }
     if (!isChanged)
       return Standard_False;
-    // Children are added as they sit in the face: to an unplaced copy.
-    TopoDS_Face aNew = TopoDS::Face(aForward.Located(TopLoc_Location()).EmptyCopied());
-    aNew.Free(Standard_True);
-    BRep_Builder aBuilder;
+    std::vector<TopoDS_Shape> aChildren;
     for (const WireArea& aWire : aWires)
-      aBuilder.Add(aNew, aWire.Wire);
-    for (const TopoDS_Shape& anOther : anOthers)
-      aBuilder.Add(aNew, anOther);
-    aNew.Location(myFace.Location());
-    aNew.Orientation(myFace.Orientation());
-    if (!myContext.IsNull())
-      myContext->Replace(myFace, aNew);
-    myFace = aNew;
+      aChildren.push_back(aWire.Wire);
+    aChildren.insert(aChildren.end(), anOthers.begin(), anOthers.end());
+    replaceFace(aChildren);
     myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
     return Standard_True;
   }
@@ -165,12 +174,173 @@ Standard_Boolean ShapeFix_Face::FixOrientation()
 
 Standard_Boolean ShapeFix_Face::FixMissingSeam()
 {
-  throw Standard_NotImplemented("ShapeFix_Face::FixMissingSeam");
+  myStatus = 0;
+  const quorvane::handle<Geom_Surface> aSurface = myFace.IsNull() ? nullptr : BRep_Tool::Surface(myFace);
+  if (aSurface.IsNull() || !aSurface->IsUPeriodic())
+    return Standard_False;
+  const TopoDS_Face aForward = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  const TopLoc_Location anInverse = aForward.Location().Inverted();
+  std::vector<TopoDS_Shape> aKept;
+  std::vector<quorvane::handle<ShapeExtend_WireData>> aRound;
+  for (TopoDS_Iterator anIt(aForward.Located(TopLoc_Location()), Standard_False, Standard_False); anIt.More();
+       anIt.Next())
+  {
+    Standard_Real anArea = 0.0;
+    const TopoDS_Shape aPlaced = anIt.Value().Moved(aForward.Location());
+    if (anIt.Value().ShapeType() == TopAbs_WIRE && !signedArea(aPlaced, aForward, anArea))
+      aRound.push_back(new ShapeExtend_WireData(TopoDS::Wire(aPlaced)));
+    else
+      aKept.push_back(anIt.Value());
+  }
+  if (aRound.empty())
+    return Standard_False;
+  // Two wires round the period, one above the other: joined by a seam
+  // along the u of the lower one's start.
+  const Standard_Real aPeriod = aSurface->UPeriod();
+  struct Round
+  {
+    quorvane::handle<ShapeExtend_WireData> Data;
+    Standard_Real V = 0.0, DeltaU = 0.0;
+  };
+  std::vector<Round> aWires;
+  for (const quorvane::handle<ShapeExtend_WireData>& aData : aRound)
+  {
+    Round aR{aData};
+    for (Standard_Integer i = 1; i <= aData->NbEdges(); ++i)
+    {
+      Standard_Real aF, aL;
+      const TopoDS_Edge anEdge = aData->Edge(i);
+      const quorvane::handle<Geom2d_Curve> aPC = BRep_Tool::CurveOnSurface(anEdge, aForward, aF, aL);
+      if (aPC.IsNull())
+      {
+        myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+        return Standard_False;
+      }
+      const bool isRev = anEdge.Orientation() == TopAbs_REVERSED;
+      aR.DeltaU += aPC->Value(isRev ? aF : aL).X() - aPC->Value(isRev ? aL : aF).X();
+      aR.V += aPC->Value(0.5 * (aF + aL)).Y() / aData->NbEdges();
+    }
+    aWires.push_back(aR);
+  }
+  if (aWires.size() != 2)
+  {
+    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  if (aWires[0].V > aWires[1].V)
+    std::swap(aWires[0], aWires[1]);
+  // The lower wire runs towards increasing u, the upper one back.
+  if (aWires[0].DeltaU < 0.0)
+    aWires[0].Data->Reverse();
+  if (aWires[1].DeltaU > 0.0)
+    aWires[1].Data->Reverse();
+  const auto startUV = [&](const quorvane::handle<ShapeExtend_WireData>& theData, const Standard_Integer theNum) {
+    Standard_Real aF, aL;
+    const TopoDS_Edge anEdge = theData->Edge(theNum);
+    const quorvane::handle<Geom2d_Curve> aPC = BRep_Tool::CurveOnSurface(anEdge, aForward, aF, aL);
+    return aPC->Value(anEdge.Orientation() == TopAbs_REVERSED ? aL : aF);
+  };
+  const gp_Pnt2d aLow = startUV(aWires[0].Data, 1);
+  // The upper wire must pass a vertex at the same u (modulo the period).
+  Standard_Integer aStartHigh = 0;
+  for (Standard_Integer i = 1; i <= aWires[1].Data->NbEdges() && aStartHigh == 0; ++i)
+  {
+    const Standard_Real aDu = startUV(aWires[1].Data, i).X() - aLow.X();
+    if (std::abs(aDu - aPeriod * std::round(aDu / aPeriod)) <= myPrecision)
+      aStartHigh = i;
+  }
+  if (aStartHigh == 0)
+  {
+    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  if (aStartHigh > 1)
+    aWires[1].Data->SetLast(aStartHigh - 1);
+  const Standard_Real aV1 = aLow.Y(), aV2 = startUV(aWires[1].Data, 1).Y();
+  const TopoDS_Vertex aVLow = ShapeAnalysis_Edge::FirstVertex(aWires[0].Data->Edge(1));
+  const TopoDS_Vertex aVHigh = ShapeAnalysis_Edge::FirstVertex(aWires[1].Data->Edge(1));
+  const Standard_Real aTol = std::max({myPrecision, BRep_Tool::Tolerance(aVLow), BRep_Tool::Tolerance(aVHigh)});
+  try
+  {
+    BRep_Builder aBuilder;
+    TopoDS_Edge aSeam;
+    aBuilder.MakeEdge(aSeam, aSurface->UIso(aLow.X()), aTol);
+    aBuilder.Add(aSeam, aVLow.Oriented(TopAbs_FORWARD));
+    aBuilder.Add(aSeam, aVHigh.Oriented(TopAbs_REVERSED));
+    aBuilder.Range(aSeam, aV1, aV2);
+    // Going up at the period's end, coming down at its start.
+    aBuilder.UpdateEdge(aSeam, new Geom2d_Line(gp_Pnt2d(aLow.X() + aPeriod, 0.0), gp_Dir2d(0, 1)),
+                        new Geom2d_Line(gp_Pnt2d(aLow.X(), 0.0), gp_Dir2d(0, 1)), aForward, aTol);
+    aBuilder.Range(aSeam, aForward, aV1, aV2);
+    quorvane::handle<ShapeExtend_WireData> aJoined = new ShapeExtend_WireData();
+    aJoined->Add(aWires[0].Data->Wire());
+    aJoined->Add(aSeam);
+    aJoined->Add(aWires[1].Data->Wire());
+    aJoined->Add(TopoDS::Edge(aSeam.Reversed()));
+    aKept.insert(aKept.begin(), aJoined->Wire().Moved(anInverse));
+    replaceFace(aKept);
+  }
+  catch (const Standard_Failure&)
+  {
+    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
+  return Standard_True;
 }
 
 Standard_Boolean ShapeFix_Face::Perform()
 {
-  throw Standard_NotImplemented("ShapeFix_Face::Perform");
+  Standard_Integer aWord = 0;
+  if (myFace.IsNull() || BRep_Tool::Surface(myFace).IsNull())
+  {
+    myStatus = ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  try
+  {
+    const TopoDS_Face aForward = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+    const TopLoc_Location anInverse = aForward.Location().Inverted();
+    std::vector<TopoDS_Shape> aChildren;
+    bool isChanged = false;
+    for (TopoDS_Iterator anIt(aForward.Located(TopLoc_Location()), Standard_False, Standard_False); anIt.More();
+         anIt.Next())
+    {
+      if (anIt.Value().ShapeType() != TopAbs_WIRE)
+      {
+        aChildren.push_back(anIt.Value());
+        continue;
+      }
+      ShapeFix_Wire aFix(TopoDS::Wire(anIt.Value().Moved(aForward.Location())), aForward, myPrecision);
+      aFix.SetContext(myContext);
+      bool isFixed = aFix.FixEdgeCurves();
+      isFixed = aFix.FixReorder() || isFixed;
+      isFixed = aFix.FixSmall() || isFixed;
+      isFixed = aFix.FixConnected() || isFixed;
+      isFixed = aFix.FixDegenerated() || isFixed;
+      // Curves added in place leave the wire itself as it was.
+      const bool isRebuilt = aFix.StatusReorder(ShapeExtend_DONE) || aFix.StatusSmall(ShapeExtend_DONE)
+                             || aFix.StatusConnected(ShapeExtend_DONE) || aFix.StatusDegenerated(ShapeExtend_DONE);
+      aChildren.push_back(isRebuilt ? aFix.Wire().Moved(anInverse) : anIt.Value());
+      isChanged = isChanged || isRebuilt;
+      if (isFixed)
+        aWord |= ShapeExtend::EncodeStatus(ShapeExtend_DONE2);
+    }
+    if (isChanged)
+      replaceFace(aChildren);
+    if (FixMissingSeam())
+      aWord |= ShapeExtend::EncodeStatus(ShapeExtend_DONE3);
+    aWord |= myStatus & ShapeExtend::EncodeStatus(ShapeExtend_FAIL);
+    if (FixOrientation())
+      aWord |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
+    aWord |= myStatus & ShapeExtend::EncodeStatus(ShapeExtend_FAIL);
+  }
+  catch (const Standard_Failure&)
+  {
+    aWord |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+  }
+  myStatus = aWord;
+  return Status(ShapeExtend_DONE);
 }
 
 Standard_Boolean ShapeFix_Face::Status(const ShapeExtend_Status theStatus) const

@@ -1,6 +1,8 @@
 #ifndef ShapeFix_Face_HeaderFile
 #define ShapeFix_Face_HeaderFile
 
+#include <vector>
+
 #include <ShapeBuild_ReShape.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <TopoDS_Face.hxx>
@@ -38,6 +40,9 @@ public:
   Standard_Boolean Status(const ShapeExtend_Status theStatus) const;
 
 private:
+  //! Replaces the face by a copy holding theChildren (as they sit in it).
+  void replaceFace(const std::vector<TopoDS_Shape>& theChildren);
+
   TopoDS_Face myFace;
   quorvane::handle<ShapeBuild_ReShape> myContext;
   Standard_Real myPrecision = 1.0e-7;

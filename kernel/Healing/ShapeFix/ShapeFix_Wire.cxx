@@ -1,96 +1,408 @@
 #include <ShapeFix_Wire.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
+#include <Precision.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <ShapeAnalysis_Surface.hxx>
+#include <ShapeBuild_Edge.hxx>
+#include <ShapeExtend.hxx>
+#include <ShapeFix_Edge.hxx>
+#include <TopoDS.hxx>
 
-ShapeFix_Wire::ShapeFix_Wire() { throw Standard_NotImplemented("ShapeFix_Wire::ShapeFix_Wire"); }
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+  constexpr Standard_Real THE_DEFAULT_PRECISION = 1.0e-7;
+
+  void setStatus(Standard_Integer& theWord, const ShapeExtend_Status theStatus)
+  {
+    theWord |= ShapeExtend::EncodeStatus(theStatus);
+  }
+
+  gp_Pnt endPoint(const TopoDS_Edge& theEdge, const bool theAtEnd)
+  {
+    const TopoDS_Vertex aV =
+      theAtEnd ? ShapeAnalysis_Edge::LastVertex(theEdge) : ShapeAnalysis_Edge::FirstVertex(theEdge);
+    return BRep_Tool::Pnt(aV);
+  }
+}
+
+ShapeFix_Wire::ShapeFix_Wire()
+  : myAnalyzer(new ShapeAnalysis_Wire())
+{
+}
 
 ShapeFix_Wire::ShapeFix_Wire(const TopoDS_Wire& theWire, const TopoDS_Face& theFace, const Standard_Real thePrec)
+  : myAnalyzer(new ShapeAnalysis_Wire())
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::ShapeFix_Wire");
+  Init(theWire, theFace, thePrec);
 }
 
 void ShapeFix_Wire::Init(const TopoDS_Wire& theWire, const TopoDS_Face& theFace, const Standard_Real thePrec)
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::Init");
+  Load(theWire);
+  SetFace(theFace);
+  SetPrecision(thePrec);
 }
 
-void ShapeFix_Wire::Load(const TopoDS_Wire& theWire) { throw Standard_NotImplemented("ShapeFix_Wire::Load"); }
+void ShapeFix_Wire::Load(const TopoDS_Wire& theWire) { Load(new ShapeExtend_WireData(theWire)); }
 
 void ShapeFix_Wire::Load(const quorvane::handle<ShapeExtend_WireData>& theData)
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::Load");
+  myAnalyzer->Load(theData);
+  myStatusReorder = myStatusConnected = myStatusEdgeCurves = 0;
+  myStatusDegenerated = myStatusSmall = myStatusGaps2d = 0;
 }
 
-void ShapeFix_Wire::SetFace(const TopoDS_Face& theFace) { throw Standard_NotImplemented("ShapeFix_Wire::SetFace"); }
+void ShapeFix_Wire::SetFace(const TopoDS_Face& theFace) { myAnalyzer->SetFace(theFace); }
 
-void ShapeFix_Wire::SetPrecision(const Standard_Real thePrec)
-{
-  throw Standard_NotImplemented("ShapeFix_Wire::SetPrecision");
-}
+void ShapeFix_Wire::SetPrecision(const Standard_Real thePrec) { myAnalyzer->SetPrecision(thePrec); }
 
 void ShapeFix_Wire::SetMaxTolerance(const Standard_Real theMaxTol)
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::SetMaxTolerance");
+  if (theMaxTol > 0.0 && std::isfinite(theMaxTol))
+    myMaxTol = theMaxTol;
 }
 
-TopoDS_Wire ShapeFix_Wire::Wire() const { throw Standard_NotImplemented("ShapeFix_Wire::Wire"); }
+TopoDS_Wire ShapeFix_Wire::Wire() const { return WireData().IsNull() ? TopoDS_Wire() : WireData()->Wire(); }
 
-TopoDS_Wire ShapeFix_Wire::WireAPIMake() const { throw Standard_NotImplemented("ShapeFix_Wire::WireAPIMake"); }
+TopoDS_Wire ShapeFix_Wire::WireAPIMake() const
+{
+  const TopoDS_Wire aWire = Wire();
+  if (myContext.IsNull() || aWire.IsNull())
+    return aWire;
+  return TopoDS::Wire(myContext->Apply(aWire));
+}
 
-Standard_Boolean ShapeFix_Wire::FixReorder() { throw Standard_NotImplemented("ShapeFix_Wire::FixReorder"); }
+Standard_Boolean ShapeFix_Wire::FixReorder()
+{
+  myStatusReorder = 0;
+  if (NbEdges() < 2)
+    return Standard_False;
+  ShapeAnalysis_WireOrder anOrder;
+  myAnalyzer->CheckOrder(anOrder, Standard_True, Standard_True);
+  if (myAnalyzer->StatusOrder(ShapeExtend_FAIL) && !Face().IsNull())
+  {
+    // Ends apart in 3D may still chain on the face (a seam crossed twice).
+    const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(Face());
+    if (!aSurface.IsNull() && (aSurface->IsUPeriodic() || aSurface->IsVPeriodic()))
+      myAnalyzer->CheckOrder(anOrder, Standard_True, Standard_False);
+  }
+  if (myAnalyzer->StatusOrder(ShapeExtend_FAIL))
+  {
+    setStatus(myStatusReorder, ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  if (!myAnalyzer->StatusOrder(ShapeExtend_DONE1))
+    return Standard_False;
+  return FixReorder(anOrder);
+}
 
 Standard_Boolean ShapeFix_Wire::FixReorder(const ShapeAnalysis_WireOrder& theOrder)
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::FixReorder");
+  myStatusReorder = 0;
+  const Standard_Integer aNb = NbEdges();
+  if (!theOrder.IsDone() || theOrder.NbEdges() != aNb || theOrder.Status() < 0)
+  {
+    setStatus(myStatusReorder, ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  std::vector<TopoDS_Edge> anEdges;
+  std::vector<char> isUsed(aNb + 1, 0);
+  bool isChanged = false;
+  for (Standard_Integer n = 1; n <= aNb; ++n)
+  {
+    const Standard_Integer anIndex = theOrder.Ordered(n);
+    const Standard_Integer anAbs = std::abs(anIndex);
+    if (anAbs < 1 || anAbs > aNb || isUsed[anAbs])
+    {
+      setStatus(myStatusReorder, ShapeExtend_FAIL1);
+      return Standard_False;
+    }
+    isUsed[anAbs] = 1;
+    const TopoDS_Edge anEdge = WireData()->Edge(anAbs);
+    anEdges.push_back(anIndex < 0 ? TopoDS::Edge(anEdge.Reversed()) : anEdge);
+    isChanged = isChanged || anIndex != n;
+  }
+  if (!isChanged)
+    return Standard_False;
+  WireData()->Clear();
+  for (const TopoDS_Edge& anEdge : anEdges)
+    WireData()->Add(anEdge);
+  setStatus(myStatusReorder, ShapeExtend_DONE1);
+  return Standard_True;
 }
 
 Standard_Boolean ShapeFix_Wire::FixConnected(const Standard_Real thePrec)
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::FixConnected");
+  Standard_Integer aWord = 0;
+  const Standard_Integer aNb = NbEdges();
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    FixConnected(i, thePrec);
+    aWord |= myStatusConnected;
+  }
+  myStatusConnected = aWord;
+  return StatusConnected(ShapeExtend_DONE);
 }
 
 Standard_Boolean ShapeFix_Wire::FixConnected(const Standard_Integer theNum, const Standard_Real thePrec)
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::FixConnected");
+  myStatusConnected = 0;
+  const Standard_Integer aNb = NbEdges();
+  if (theNum < 1 || theNum > aNb)
+  {
+    setStatus(myStatusConnected, ShapeExtend_FAIL2);
+    return Standard_False;
+  }
+  const Standard_Real aPrec = thePrec > 0.0 && std::isfinite(thePrec) ? thePrec : myAnalyzer->Precision();
+  const Standard_Integer aPrevNum = theNum == 1 ? aNb : theNum - 1;
+  const TopoDS_Edge aPrev = WireData()->Edge(aPrevNum);
+  const TopoDS_Edge aCur = WireData()->Edge(theNum);
+  const TopoDS_Vertex aV1 = ShapeAnalysis_Edge::LastVertex(aPrev);
+  const TopoDS_Vertex aV2 = ShapeAnalysis_Edge::FirstVertex(aCur);
+  if (aV1.IsNull() || aV2.IsNull())
+  {
+    setStatus(myStatusConnected, ShapeExtend_FAIL2);
+    return Standard_False;
+  }
+  if (aV1.IsSame(aV2))
+    return Standard_False;
+  const Standard_Real aGap = BRep_Tool::Pnt(aV1).Distance(BRep_Tool::Pnt(aV2));
+  // The kept vertex must still reach the end the other one covered.
+  const Standard_Real aTol = std::max(BRep_Tool::Tolerance(aV1), aGap + BRep_Tool::Tolerance(aV2));
+  if (!(aGap <= aPrec) || !(aTol <= myMaxTol))
+  {
+    setStatus(myStatusConnected, ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  BRep_Builder().UpdateVertex(aV1, aTol);
+  const bool isForward = aCur.Orientation() != TopAbs_REVERSED;
+  const TopoDS_Edge aNew = ShapeBuild_Edge::CopyReplaceVertices(aCur, isForward ? aV1 : TopoDS_Vertex(),
+                                                                isForward ? TopoDS_Vertex() : aV1);
+  const TopoDS_Edge aNewOriented = TopoDS::Edge(aNew.Oriented(aCur.Orientation()));
+  WireData()->Set(aNewOriented, theNum);
+  if (!myContext.IsNull())
+  {
+    myContext->Replace(aCur, aNewOriented);
+    myContext->Replace(aV2, aV1);
+  }
+  setStatus(myStatusConnected, ShapeExtend_DONE1);
+  return Standard_True;
 }
 
-Standard_Boolean ShapeFix_Wire::FixEdgeCurves() { throw Standard_NotImplemented("ShapeFix_Wire::FixEdgeCurves"); }
+Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
+{
+  myStatusEdgeCurves = 0;
+  const TopoDS_Face& aFace = Face();
+  ShapeFix_Edge aFix;
+  for (Standard_Integer i = 1; i <= NbEdges(); ++i)
+  {
+    const TopoDS_Edge anEdge = WireData()->Edge(i);
+    if (!BRep_Tool::Degenerated(anEdge) && !ShapeAnalysis_Edge::HasCurve3d(anEdge))
+    {
+      if (aFix.FixAddCurve3d(anEdge))
+        setStatus(myStatusEdgeCurves, ShapeExtend_DONE2);
+      else if (aFix.Status(ShapeExtend_FAIL))
+        setStatus(myStatusEdgeCurves, ShapeExtend_FAIL2);
+    }
+    if (aFace.IsNull())
+      continue;
+    const bool isSeam = WireData()->IsSeam(i);
+    if (!ShapeAnalysis_Edge::HasPCurve(anEdge, aFace)
+        || (isSeam && !ShapeAnalysis_Edge::IsSeam(anEdge, aFace)))
+    {
+      if (aFix.FixAddPCurve(anEdge, aFace, isSeam, myAnalyzer->Precision()))
+        setStatus(myStatusEdgeCurves, ShapeExtend_DONE1);
+      else if (aFix.Status(ShapeExtend_FAIL))
+        setStatus(myStatusEdgeCurves, ShapeExtend_FAIL1);
+    }
+    if (aFix.FixPCurveShift(anEdge, aFace))
+      setStatus(myStatusEdgeCurves, ShapeExtend_DONE3);
+  }
+  for (Standard_Integer i = 1; i <= NbEdges(); ++i)
+  {
+    const TopoDS_Edge anEdge = WireData()->Edge(i);
+    if (BRep_Tool::Degenerated(anEdge))
+      continue;
+    aFix.FixSameParameter(anEdge, myMaxTol);
+    if (aFix.Status(ShapeExtend_FAIL))
+      setStatus(myStatusEdgeCurves, ShapeExtend_FAIL4);
+    else if (aFix.Status(ShapeExtend_DONE))
+      setStatus(myStatusEdgeCurves, ShapeExtend_DONE4);
+  }
+  return StatusEdgeCurves(ShapeExtend_DONE);
+}
 
-Standard_Boolean ShapeFix_Wire::FixDegenerated() { throw Standard_NotImplemented("ShapeFix_Wire::FixDegenerated"); }
+Standard_Boolean ShapeFix_Wire::FixDegenerated()
+{
+  myStatusDegenerated = 0;
+  const TopoDS_Face& aFace = Face();
+  const quorvane::handle<Geom_Surface> aSurface = aFace.IsNull() ? nullptr : BRep_Tool::Surface(aFace);
+  if (aSurface.IsNull() || NbEdges() == 0)
+    return Standard_False;
+  const Standard_Real aPrec = myAnalyzer->Precision();
+  ShapeAnalysis_Surface anAnalysis(aSurface);
+  const Standard_Integer aNbSing = anAnalysis.NbSingularities(aPrec);
+  struct Pole
+  {
+    gp_Pnt Point;
+    Standard_Real Extent;
+  };
+  std::vector<Pole> aPoles;
+  for (Standard_Integer k = 1; k <= aNbSing; ++k)
+  {
+    Standard_Real anExtent = 0.0, aPar1 = 0.0, aPar2 = 0.0;
+    gp_Pnt aP;
+    gp_Pnt2d aUV1, aUV2;
+    Standard_Boolean anUIso = Standard_False;
+    if (anAnalysis.Singularity(k, anExtent, aP, aUV1, aUV2, aPar1, aPar2, anUIso))
+      aPoles.push_back({aP, std::max(anExtent, aPrec)});
+  }
+  const auto atPole = [&](const gp_Pnt& theP) {
+    for (const Pole& aPole : aPoles)
+      if (theP.Distance(aPole.Point) <= aPole.Extent)
+        return true;
+    return false;
+  };
+  BRep_Builder aBuilder;
+  // Stray degenerated edges first, so that the gaps they leave are seen below.
+  for (Standard_Integer i = NbEdges(); i >= 1 && NbEdges() > 1; --i)
+  {
+    const TopoDS_Edge anEdge = WireData()->Edge(i);
+    if (BRep_Tool::Degenerated(anEdge) && !atPole(endPoint(anEdge, false)))
+    {
+      WireData()->Remove(i);
+      if (!myContext.IsNull())
+        myContext->Remove(anEdge);
+      setStatus(myStatusDegenerated, ShapeExtend_DONE2);
+    }
+  }
+  // Consecutive pcurves meeting in 3D at a pole but apart on the face get
+  // the degenerated edge between them: an iso line of the pole's parameter.
+  for (Standard_Integer i = NbEdges(); i >= 1; --i)
+  {
+    const Standard_Integer aNext = i == NbEdges() ? 1 : i + 1;
+    const TopoDS_Edge aPrev = WireData()->Edge(i);
+    const TopoDS_Edge aCur = WireData()->Edge(aNext);
+    if (BRep_Tool::Degenerated(aPrev) || BRep_Tool::Degenerated(aCur))
+      continue;
+    Standard_Real aF1, aL1, aF2, aL2;
+    const quorvane::handle<Geom2d_Curve> aC1 = BRep_Tool::CurveOnSurface(aPrev, aFace, aF1, aL1);
+    const quorvane::handle<Geom2d_Curve> aC2 = BRep_Tool::CurveOnSurface(aCur, aFace, aF2, aL2);
+    const TopoDS_Vertex aV = ShapeAnalysis_Edge::LastVertex(aPrev);
+    if (aC1.IsNull() || aC2.IsNull() || aV.IsNull() || !atPole(BRep_Tool::Pnt(aV)))
+      continue;
+    const gp_Pnt2d aFrom = aC1->Value(aPrev.Orientation() == TopAbs_REVERSED ? aF1 : aL1);
+    const gp_Pnt2d aTo = aC2->Value(aCur.Orientation() == TopAbs_REVERSED ? aL2 : aF2);
+    const Standard_Real aLength = aFrom.Distance(aTo);
+    if (!(aLength > aPrec) || !std::isfinite(aLength))
+      continue;
+    TopoDS_Edge aDegenerated;
+    aBuilder.MakeEdge(aDegenerated);
+    aBuilder.UpdateEdge(aDegenerated, new Geom2d_Line(aFrom, gp_Dir2d(aTo.XY() - aFrom.XY())), aFace,
+                        BRep_Tool::Tolerance(aV));
+    aBuilder.Add(aDegenerated, aV.Oriented(TopAbs_FORWARD));
+    aBuilder.Add(aDegenerated, aV.Oriented(TopAbs_REVERSED));
+    aBuilder.Range(aDegenerated, 0.0, aLength);
+    aBuilder.Degenerated(aDegenerated, Standard_True);
+    WireData()->Add(aDegenerated, i == NbEdges() ? 0 : i + 1);
+    setStatus(myStatusDegenerated, ShapeExtend_DONE1);
+  }
+  return StatusDegenerated(ShapeExtend_DONE);
+}
 
 Standard_Boolean ShapeFix_Wire::FixSmall(const Standard_Real thePrecSmall)
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::FixSmall");
+  myStatusSmall = 0;
+  for (Standard_Integer i = NbEdges(); i >= 1 && NbEdges() > 1; --i)
+  {
+    if (i > NbEdges() || !myAnalyzer->CheckSmall(i, thePrecSmall))
+      continue;
+    const TopoDS_Edge aSmall = WireData()->Edge(i);
+    WireData()->Remove(i);
+    if (!myContext.IsNull())
+      myContext->Remove(aSmall);
+    // The neighbours now meet across the small edge's length.
+    const Standard_Integer aNum = i > NbEdges() ? 1 : i;
+    const Standard_Real aPrec = std::max(myAnalyzer->Precision(), thePrecSmall) * 2.0 + Precision::Confusion();
+    const Standard_Integer aSaved = myStatusConnected;
+    if (!FixConnected(aNum, aPrec) && StatusConnected(ShapeExtend_FAIL))
+    {
+      // Put it back: the joint would need more than the maximum.
+      WireData()->Add(aSmall, i > NbEdges() ? 0 : i);
+      setStatus(myStatusSmall, ShapeExtend_FAIL1);
+    }
+    else
+      setStatus(myStatusSmall, ShapeExtend_DONE1);
+    myStatusConnected = aSaved;
+  }
+  return StatusSmall(ShapeExtend_DONE);
 }
 
-Standard_Boolean ShapeFix_Wire::FixGaps2d() { throw Standard_NotImplemented("ShapeFix_Wire::FixGaps2d"); }
+Standard_Boolean ShapeFix_Wire::FixGaps2d()
+{
+  myStatusGaps2d = 0;
+  const TopoDS_Face& aFace = Face();
+  if (aFace.IsNull())
+    return Standard_False;
+  const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(aFace);
+  const Standard_Integer aNb = NbEdges();
+  for (Standard_Integer i = 1; i <= aNb && !aSurface.IsNull(); ++i)
+  {
+    const TopoDS_Edge aPrev = WireData()->Edge(i == 1 ? aNb : i - 1);
+    const TopoDS_Edge aCur = WireData()->Edge(i);
+    Standard_Real aF1, aL1, aF2, aL2;
+    const quorvane::handle<Geom2d_Curve> aC1 = BRep_Tool::CurveOnSurface(aPrev, aFace, aF1, aL1);
+    const quorvane::handle<Geom2d_Curve> aC2 = BRep_Tool::CurveOnSurface(aCur, aFace, aF2, aL2);
+    if (aC1.IsNull() || aC2.IsNull() || BRep_Tool::Degenerated(aPrev) || BRep_Tool::Degenerated(aCur))
+      continue;
+    const gp_Pnt2d aEnd = aC1->Value(aPrev.Orientation() == TopAbs_REVERSED ? aF1 : aL1);
+    const gp_Pnt2d aStart = aC2->Value(aCur.Orientation() == TopAbs_REVERSED ? aL2 : aF2);
+    if (aEnd.Distance(aStart) <= Precision::PConfusion())
+      continue;
+    // A gap on the face that closes in 3D within the vertex's tolerance is
+    // covered; one that does not cannot be closed by moving ends.
+    const TopoDS_Vertex aV = ShapeAnalysis_Edge::FirstVertex(aCur);
+    const Standard_Real aGap3d = aSurface->Value(aEnd.X(), aEnd.Y()).Distance(aSurface->Value(aStart.X(), aStart.Y()));
+    const Standard_Real aTol = aV.IsNull() ? myAnalyzer->Precision() : BRep_Tool::Tolerance(aV);
+    if (aGap3d > std::max(aTol, myAnalyzer->Precision()))
+      setStatus(myStatusGaps2d, ShapeExtend_FAIL1);
+  }
+  return StatusGaps2d(ShapeExtend_DONE);
+}
 
 Standard_Boolean ShapeFix_Wire::StatusReorder(const ShapeExtend_Status theStatus) const
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::StatusReorder");
+  return ShapeExtend::DecodeStatus(myStatusReorder, theStatus);
 }
 
 Standard_Boolean ShapeFix_Wire::StatusConnected(const ShapeExtend_Status theStatus) const
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::StatusConnected");
+  return ShapeExtend::DecodeStatus(myStatusConnected, theStatus);
 }
 
 Standard_Boolean ShapeFix_Wire::StatusEdgeCurves(const ShapeExtend_Status theStatus) const
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::StatusEdgeCurves");
+  return ShapeExtend::DecodeStatus(myStatusEdgeCurves, theStatus);
 }
 
 Standard_Boolean ShapeFix_Wire::StatusDegenerated(const ShapeExtend_Status theStatus) const
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::StatusDegenerated");
+  return ShapeExtend::DecodeStatus(myStatusDegenerated, theStatus);
 }
 
 Standard_Boolean ShapeFix_Wire::StatusSmall(const ShapeExtend_Status theStatus) const
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::StatusSmall");
+  return ShapeExtend::DecodeStatus(myStatusSmall, theStatus);
 }
 
 Standard_Boolean ShapeFix_Wire::StatusGaps2d(const ShapeExtend_Status theStatus) const
 {
-  throw Standard_NotImplemented("ShapeFix_Wire::StatusGaps2d");
+  return ShapeExtend::DecodeStatus(myStatusGaps2d, theStatus);
 }

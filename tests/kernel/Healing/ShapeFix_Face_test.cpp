@@ -13,6 +13,8 @@
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <ShapeBuild_ReShape.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <ShapeAnalysis_Wire.hxx>
 #include <ShapeFix_Face.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -152,4 +154,76 @@ TEST(ShapeFix_Face, HatchCircleWithoutPCurveIsOrientedFromItsCurve)
   ShapeFix_Face aNull((TopoDS_Face()));
   EXPECT_FALSE(aNull.FixOrientation());
   EXPECT_TRUE(aNull.Status(ShapeExtend_FAIL1));
+}
+
+namespace
+{
+  //! The side of a cylinder of radius 1 from z = 0 to 2 bounded by its two
+  //! circles only: no seam. theTopFirst stores the top circle first.
+  TopoDS_Face seamlessSide(const bool theTopFirst)
+  {
+    const quorvane::handle<Geom_CylindricalSurface> aSurface = new Geom_CylindricalSurface(gp_Ax3(), 1.0);
+    TopoDS_Face aFace;
+    BRep_Builder aBuilder;
+    aBuilder.MakeFace(aFace, aSurface, 1.0e-7);
+    std::vector<TopoDS_Wire> aWires;
+    for (const double aZ : {0.0, 2.0})
+    {
+      const TopoDS_Edge aCircle = BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, aZ), gp::DZ()), 1.0)).Edge();
+      aBuilder.UpdateEdge(aCircle, new Geom2d_Line(gp_Pnt2d(0.0, aZ), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+      aWires.push_back(BRepBuilderAPI_MakeWire(aCircle).Wire());
+    }
+    if (theTopFirst)
+      std::swap(aWires[0], aWires[1]);
+    for (const TopoDS_Wire& aWire : aWires)
+      aBuilder.Add(aFace, aWire);
+    return aFace;
+  }
+}
+
+TEST(ShapeFix_Face, MissingSeamJoinsTheTwoCircles)
+{
+  for (const bool aTopFirst : {false, true})
+    for (const bool aPerform : {false, true})
+    {
+      SCOPED_TRACE(std::string(aTopFirst ? "top first" : "bottom first") + (aPerform ? ", Perform" : ", FixMissingSeam"));
+      ShapeFix_Face aFix;
+      const quorvane::handle<ShapeBuild_ReShape> aContext = new ShapeBuild_ReShape();
+      aFix.SetContext(aContext);
+      const TopoDS_Face anInput = seamlessSide(aTopFirst);
+      aFix.Init(anInput);
+      EXPECT_TRUE(aPerform ? aFix.Perform() : aFix.FixMissingSeam());
+      EXPECT_FALSE(aFix.Status(ShapeExtend_FAIL));
+      const TopoDS_Face aFace = aFix.Face();
+      EXPECT_TRUE(aContext->IsRecorded(anInput));
+      std::vector<TopoDS_Wire> aWires;
+      for (TopoDS_Iterator anIt(aFace); anIt.More(); anIt.Next())
+        aWires.push_back(TopoDS::Wire(anIt.Value()));
+      ASSERT_EQ(aWires.size(), 1u);
+      ShapeAnalysis_Wire aCheck(aWires[0], aFace, 1.0e-7);
+      EXPECT_EQ(aCheck.NbEdges(), 4);
+      int aSeams = 0;
+      for (int i = 1; i <= aCheck.NbEdges(); ++i)
+        aSeams += ShapeAnalysis_Edge::IsSeam(aCheck.WireData()->Edge(i), aFace) ? 1 : 0;
+      EXPECT_EQ(aSeams, 2); // met once each way
+      // The wire now closes on the face, counter-clockwise: the whole side.
+      EXPECT_FALSE(aCheck.CheckConnected());
+      EXPECT_FALSE(aCheck.CheckOuterBound());
+      EXPECT_FALSE(aCheck.StatusOuterBound(ShapeExtend_FAIL));
+      EXPECT_FALSE(aCheck.CheckSelfIntersection());
+    }
+}
+
+TEST(ShapeFix_Face, PerformKeepsAValidFace)
+{
+  const TopoDS_Face aFace =
+    BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0),
+                                                                         gp_Pnt(2, 1, 0), gp_Pnt(0, 1, 0), Standard_True)
+                                                 .Wire())
+      .Face();
+  ShapeFix_Face aFix;
+  aFix.Init(aFace);
+  EXPECT_FALSE(aFix.Perform());
+  EXPECT_TRUE(aFix.Face().IsEqual(aFace));
+  EXPECT_FALSE(aFix.FixMissingSeam());
 }

@@ -1,0 +1,153 @@
+// Pcurves of 3D curves: lines, circles and B-splines on planes, a circle
+// across a cylinder's seam, meridians reaching a sphere's poles; each
+// checked against the curve densely, apart from the samples it was made at.
+
+#include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <ShapeConstruct_ProjectCurveOnSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+  quorvane::handle<Geom_Curve> bspline()
+  {
+    TColgp_Array1OfPnt aPoles(1, 5);
+    aPoles(1) = gp_Pnt(0, 0, 1);
+    aPoles(2) = gp_Pnt(1, 2, 1);
+    aPoles(3) = gp_Pnt(3, -1, 1);
+    aPoles(4) = gp_Pnt(4, 2, 1);
+    aPoles(5) = gp_Pnt(6, 0, 1);
+    TColStd_Array1OfReal aKnots(1, 2);
+    aKnots(1) = 0.0;
+    aKnots(2) = 2.0;
+    TColStd_Array1OfInteger aMults(1, 2);
+    aMults(1) = aMults(2) = 5;
+    return new Geom_BSplineCurve(aPoles, aKnots, aMults, 4);
+  }
+}
+
+TEST(ShapeConstruct_ProjectCurveOnSurface, CurvesOnPlanesCylindersAndSpheres)
+{
+  const quorvane::handle<Geom_Surface> aPlane = new Geom_Plane(gp_Pnt(0, 0, 1), gp_Dir(0, 0, 1));
+  const quorvane::handle<Geom_Surface> aTilted = new Geom_Plane(gp_Pnt(1, 2, 3), gp_Dir(1, 1, 1));
+  const quorvane::handle<Geom_Surface> aCylinder = new Geom_CylindricalSurface(gp_Ax3(), 1.0);
+  const quorvane::handle<Geom_Surface> aSphere = new Geom_SphericalSurface(gp_Ax3(), 2.0);
+  // A circle in the tilted plane, through its point (1, 2, 3).
+  const gp_Dir aTiltX(1, -1, 0);
+  const gp_Ax2 aTiltAxes(gp_Pnt(1, 2, 3), gp_Dir(1, 1, 1), aTiltX);
+  struct Case
+  {
+    const char* Name;
+    quorvane::handle<Geom_Surface> Surface;
+    quorvane::handle<Geom_Curve> Curve;
+    double First, Last;
+    double Precision;
+    bool Line; // a straight pcurve at unit speed is expected
+  };
+  const Case aCases[] = {
+    {"line on a plane", aPlane, new Geom_Line(gp_Pnt(1, 1, 1), gp_Dir(1, 2, 0)), -2.0, 3.0, 1.0e-7, true},
+    {"circle on a plane", aPlane, new Geom_Circle(gp_Ax2(gp_Pnt(1, 1, 1), gp_Dir(0, 0, 1)), 2.0), 0.0, 2.0 * M_PI,
+     1.0e-6, false},
+    {"circle on a tilted plane at precision 0", aTilted, new Geom_Circle(aTiltAxes, 0.5), 0.0, 2.0 * M_PI, 0.0,
+     false},
+    {"B-spline on a plane", aPlane, bspline(), 0.0, 2.0, 1.0e-6, false},
+    {"circle across the cylinder's seam", aCylinder, new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 0.5), gp_Dir(0, 0, 1)), 1.0),
+     1.5 * M_PI, 2.5 * M_PI, 1.0e-7, true},
+    {"generator of the cylinder", aCylinder, new Geom_Line(gp_Pnt(0, 1, 0), gp_Dir(0, 0, 1)), -1.0, 2.0, 1.0e-7,
+     true},
+    {"meridian up to the north pole", aSphere, new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, -1, 0), gp_Dir(1, 0, 0)), 2.0),
+     0.3, 0.5 * M_PI, 1.0e-7, false},
+    {"meridian from the south pole", aSphere,
+     new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(1, -1, 0), gp_Dir(1, 1, 0)), 2.0), -0.5 * M_PI, 0.0, 1.0e-7, false},
+    {"parallel of the sphere", aSphere, new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 1), gp_Dir(0, 0, 1)), std::sqrt(3.0)),
+     0.0, 2.0 * M_PI, 1.0e-7, false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    ShapeConstruct_ProjectCurveOnSurface aProj;
+    aProj.Init(aCase.Surface, aCase.Precision);
+    quorvane::handle<Geom2d_Curve> aPCurve;
+    ASSERT_TRUE(aProj.Perform(aCase.Curve, aCase.First, aCase.Last, aPCurve));
+    ASSERT_FALSE(aPCurve.IsNull());
+    const double aPrec = aCase.Precision > 0.0 ? aCase.Precision : 1.0e-7;
+    EXPECT_TRUE(aProj.Status(ShapeExtend_DONE1));
+    EXPECT_LE(aProj.Gap(), aPrec);
+    if (aCase.Line)
+    {
+      EXPECT_FALSE(quorvane::handle<Geom2d_Line>::DownCast(aPCurve).IsNull());
+    }
+    // Off the samples: 997 points, and no jump in (u, v) between them.
+    const int aNb = 997;
+    double aDev = 0.0, aStep = 0.0;
+    gp_Pnt2d aPrev = aPCurve->Value(aCase.First);
+    for (int i = 0; i <= aNb; ++i)
+    {
+      const double aT = aCase.First + (aCase.Last - aCase.First) * i / aNb;
+      const gp_Pnt2d aUV = aPCurve->Value(aT);
+      aDev = std::max(aDev, aCase.Surface->Value(aUV.X(), aUV.Y()).Distance(aCase.Curve->Value(aT)));
+      aStep = std::max(aStep, aUV.Distance(aPrev));
+      aPrev = aUV;
+    }
+    EXPECT_LE(aDev, 2.0 * aPrec);
+    EXPECT_LT(aStep, 0.05);
+  }
+}
+
+TEST(ShapeConstruct_ProjectCurveOnSurface, PoleEndsFollowTheMeridian)
+{
+  // Both meridians reach the pole; its u is that of the meridian, not 0.
+  const quorvane::handle<Geom_Surface> aSphere = new Geom_SphericalSurface(gp_Ax3(), 2.0);
+  const double anAngle = 0.75 * M_PI;
+  const quorvane::handle<Geom_Curve> aMeridian = new Geom_Circle(
+    gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(std::sin(anAngle), -std::cos(anAngle), 0), gp_Dir(std::cos(anAngle), std::sin(anAngle), 0)), 2.0);
+  ShapeConstruct_ProjectCurveOnSurface aProj;
+  aProj.Init(aSphere, 1.0e-7);
+  quorvane::handle<Geom2d_Curve> aPCurve;
+  ASSERT_TRUE(aProj.Perform(aMeridian, -0.5 * M_PI, 0.5 * M_PI, aPCurve));
+  for (const double aT : {-0.5 * M_PI, 0.0, 0.5 * M_PI})
+    EXPECT_NEAR(aPCurve->Value(aT).X(), anAngle, 1.0e-7) << aT;
+  EXPECT_NEAR(aPCurve->Value(0.5 * M_PI).Y(), 0.5 * M_PI, 1.0e-7);
+}
+
+TEST(ShapeConstruct_ProjectCurveOnSurface, RefusedInput)
+{
+  const quorvane::handle<Geom_Surface> aPlane = new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1));
+  const quorvane::handle<Geom_Curve> aLine = new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0));
+  struct Case
+  {
+    const char* Name;
+    quorvane::handle<Geom_Surface> Surface;
+    quorvane::handle<Geom_Curve> Curve;
+    double First, Last;
+  };
+  const Case aCases[] = {
+    {"no curve", aPlane, nullptr, 0.0, 1.0},
+    {"no surface", nullptr, aLine, 0.0, 1.0},
+    {"empty range", aPlane, aLine, 1.0, 1.0},
+    {"reversed range", aPlane, aLine, 2.0, 1.0},
+    {"infinite range", aPlane, aLine, 0.0, INFINITY},
+    {"NaN range", aPlane, aLine, NAN, 1.0},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    ShapeConstruct_ProjectCurveOnSurface aProj;
+    aProj.Init(aCase.Surface, 1.0e-7);
+    quorvane::handle<Geom2d_Curve> aPCurve = new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0));
+    EXPECT_FALSE(aProj.Perform(aCase.Curve, aCase.First, aCase.Last, aPCurve));
+    EXPECT_TRUE(aPCurve.IsNull());
+    EXPECT_TRUE(aProj.Status(ShapeExtend_FAIL1));
+  }
+}

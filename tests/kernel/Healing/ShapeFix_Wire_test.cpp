@@ -1,0 +1,167 @@
+// Wire fixes: reordering, joining ends within the precision and under the
+// maximum tolerance, curves added, degenerated edges restored at poles,
+// small edges removed.
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <ShapeBuild_Edge.hxx>
+#include <ShapeFix_Wire.hxx>
+#include <TopExp_Explorer.hxx>
+
+#include "WireFixtures.hxx"
+
+#include <gtest/gtest.h>
+
+using namespace WireFixtures;
+
+namespace
+{
+  //! Every edge's end is the next one's start (the last the first's).
+  bool chained(const quorvane::handle<ShapeExtend_WireData>& theData)
+  {
+    const int aNb = theData->NbEdges();
+    for (int i = 1; i <= aNb; ++i)
+      if (!ShapeAnalysis_Edge::LastVertex(theData->Edge(i)).IsSame(
+            ShapeAnalysis_Edge::FirstVertex(theData->Edge(i == aNb ? 1 : i + 1))))
+        return false;
+    return true;
+  }
+}
+
+TEST(ShapeFix_Wire, ReorderShuffledAndReversedEdges)
+{
+  const TopoDS_Face aFace = planeFace();
+  const std::vector<TopoDS_Edge> aSquare = polygon(THE_SQUARE, aFace);
+  ShapeFix_Wire aFix;
+  aFix.SetFace(aFace);
+  aFix.Load(wireData({aSquare[2], TopoDS::Edge(aSquare[0].Reversed()), aSquare[3], aSquare[1]}));
+  ASSERT_FALSE(chained(aFix.WireData()));
+  EXPECT_TRUE(aFix.FixReorder());
+  EXPECT_TRUE(aFix.StatusReorder(ShapeExtend_DONE1));
+  EXPECT_TRUE(chained(aFix.WireData()));
+  EXPECT_EQ(aFix.NbEdges(), 4);
+  EXPECT_FALSE(aFix.FixReorder());
+  EXPECT_TRUE(aFix.StatusReorder(ShapeExtend_OK));
+
+  // An order of another size does not fit.
+  ShapeAnalysis_WireOrder aWrong;
+  aWrong.Add(gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0));
+  aWrong.Perform();
+  EXPECT_FALSE(aFix.FixReorder(aWrong));
+  EXPECT_TRUE(aFix.StatusReorder(ShapeExtend_FAIL1));
+}
+
+TEST(ShapeFix_Wire, ConnectWithinPrecisionAndMaximum)
+{
+  const TopoDS_Face aFace = planeFace();
+  struct Case
+  {
+    const char* Name;
+    double Precision;
+    double MaxTolerance;
+    bool Joined;
+  };
+  const Case aCases[] = {
+    {"-1 means 1e-7: gap left", -1.0, 1.0, false},
+    {"0 means 1e-7: gap left", 0.0, 1.0, false},
+    {"within 1e-4", 1.0e-4, 1.0, true},
+    {"tolerance would pass the maximum", 1.0e-4, 1.0e-6, false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const TopoDS_Vertex aA = vertex(0, 0), aB = vertex(1, 0), aC = vertex(0, 1), aA2 = vertex(0, 1.0e-5);
+    const TopoDS_Edge aFirst = planeEdge(aA, aB, aFace);
+    ShapeFix_Wire aFix;
+    aFix.SetFace(aFace);
+    aFix.SetMaxTolerance(aCase.MaxTolerance);
+    aFix.SetContext(new ShapeBuild_ReShape());
+    aFix.Load(wireData({aFirst, planeEdge(aB, aC, aFace), planeEdge(aC, aA2, aFace)}));
+    EXPECT_EQ(aFix.FixConnected(aCase.Precision), aCase.Joined);
+    EXPECT_EQ(aFix.StatusConnected(ShapeExtend_DONE1), aCase.Joined);
+    EXPECT_EQ(aFix.StatusConnected(ShapeExtend_FAIL1), !aCase.Joined);
+    EXPECT_EQ(chained(aFix.WireData()), aCase.Joined);
+    EXPECT_EQ(aFix.Context()->IsRecorded(aFirst), aCase.Joined);
+    if (aCase.Joined)
+    {
+      // The kept vertex covers the end it replaced; the edge's curve is unchanged.
+      const TopoDS_Vertex aKept = ShapeAnalysis_Edge::LastVertex(aFix.WireData()->Edge(3));
+      EXPECT_GE(BRep_Tool::Tolerance(aKept), 1.0e-5);
+      EXPECT_LE(BRep_Tool::Tolerance(aKept), aCase.MaxTolerance);
+      EXPECT_TRUE(aFix.Context()->Value(aFirst).IsSame(aFix.WireData()->Edge(1)));
+    }
+    else
+    {
+      EXPECT_TRUE(aFix.WireData()->Edge(1).IsEqual(aFirst));
+      EXPECT_EQ(BRep_Tool::Tolerance(aA), 1.0e-7);
+    }
+  }
+}
+
+TEST(ShapeFix_Wire, EdgeCurvesAndSmallEdges)
+{
+  // A square of 3D edges without pcurves, one of them below the precision.
+  const TopoDS_Face aFace = planeFace();
+  const gp_Pnt aP[5] = {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(1, 1 + 5.0e-8, 0), gp_Pnt(0, 1, 0)};
+  std::vector<TopoDS_Vertex> aVs;
+  for (const gp_Pnt& aPnt : aP)
+    aVs.push_back(vertex(aPnt.X(), aPnt.Y()));
+  std::vector<TopoDS_Edge> anEdges;
+  for (int i = 0; i < 5; ++i)
+  {
+    const TopoDS_Edge anEdge = planeEdge(aVs[i], aVs[(i + 1) % 5], aFace);
+    ShapeBuild_Edge::RemovePCurve(anEdge, aFace);
+    anEdges.push_back(anEdge);
+  }
+  ShapeFix_Wire aFix;
+  aFix.SetFace(aFace);
+  aFix.SetPrecision(1.0e-7);
+  aFix.Load(wireData(anEdges));
+  EXPECT_TRUE(aFix.FixEdgeCurves());
+  EXPECT_TRUE(aFix.StatusEdgeCurves(ShapeExtend_DONE1));
+  EXPECT_FALSE(aFix.StatusEdgeCurves(ShapeExtend_FAIL));
+  for (int i = 1; i <= aFix.NbEdges(); ++i)
+    EXPECT_TRUE(ShapeAnalysis_Edge::HasPCurve(aFix.WireData()->Edge(i), aFace)) << i;
+
+  EXPECT_TRUE(aFix.FixSmall());
+  EXPECT_TRUE(aFix.StatusSmall(ShapeExtend_DONE1));
+  EXPECT_EQ(aFix.NbEdges(), 4);
+  EXPECT_TRUE(chained(aFix.WireData()));
+  EXPECT_FALSE(aFix.FixSmall());
+}
+
+TEST(ShapeFix_Wire, DegeneratedEdgesRestoredAtPoles)
+{
+  const TopoDS_Shape aSphere = BRepPrimAPI_MakeSphere(2.0).Shape();
+  const TopoDS_Face aFace = TopoDS::Face(TopExp_Explorer(aSphere, TopAbs_FACE).Current());
+  quorvane::handle<ShapeExtend_WireData> aData =
+    new ShapeExtend_WireData(TopoDS::Wire(TopExp_Explorer(aFace, TopAbs_WIRE).Current()));
+  const int aNbWhole = aData->NbEdges();
+  int aRemoved = 0;
+  for (int i = aData->NbEdges(); i >= 1; --i)
+    if (BRep_Tool::Degenerated(aData->Edge(i)))
+    {
+      aData->Remove(i);
+      ++aRemoved;
+    }
+  ASSERT_GT(aRemoved, 0);
+  ShapeFix_Wire aFix;
+  aFix.SetFace(aFace);
+  aFix.Load(aData);
+  EXPECT_TRUE(aFix.FixDegenerated());
+  EXPECT_TRUE(aFix.StatusDegenerated(ShapeExtend_DONE1));
+  EXPECT_EQ(aFix.NbEdges(), aNbWhole);
+  ShapeAnalysis_Wire aCheck(aFix.WireData(), aFace, 1.0e-7);
+  EXPECT_FALSE(aCheck.CheckDegenerated());
+  EXPECT_FALSE(aCheck.CheckConnected());
+  EXPECT_FALSE(aFix.FixDegenerated()); // nothing left to add
+
+  // A face without poles keeps its count.
+  const TopoDS_Face aPlane = planeFace();
+  ShapeFix_Wire aPlain;
+  aPlain.SetFace(aPlane);
+  aPlain.Load(wireData(polygon(THE_SQUARE, aPlane)));
+  EXPECT_FALSE(aPlain.FixDegenerated());
+  EXPECT_EQ(aPlain.NbEdges(), 4);
+}
