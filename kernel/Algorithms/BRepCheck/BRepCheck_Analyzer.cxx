@@ -170,9 +170,18 @@ namespace
       gp_Pnt2d aFirstUV, aLastUV, aNextFirstUV, aNextLastUV;
       BRep_Tool::UVPoints(aThis, theFace, aFirstUV, aLastUV);
       BRep_Tool::UVPoints(aNext, theFace, aNextFirstUV, aNextLastUV);
+      // The jump in (u, v) measured with the surface's speeds in the middle
+      // of the edge: at a pole the points meet in space, yet the wire must
+      // still close in the parameter plane through a degenerated edge.
+      gp_Pnt aMiddle;
+      gp_Vec aDU, aDV;
+      const gp_Pnt2d aMiddleUV((aFirstUV.XY() + aLastUV.XY()) * 0.5);
+      aSurface->D1(aMiddleUV.X(), aMiddleUV.Y(), aMiddle, aDU, aDV);
       const gp_Pnt aP1 = aSurface->Value(aLastUV.X(), aLastUV.Y());
       const gp_Pnt aP2 = aSurface->Value(aNextFirstUV.X(), aNextFirstUV.Y());
-      const Standard_Real aGap = aP1.Distance(aP2);
+      const Standard_Real aGap = std::max(aP1.Distance(aP2),
+                                          std::abs(aNextFirstUV.X() - aLastUV.X()) * aDU.Magnitude() +
+                                            std::abs(aNextFirstUV.Y() - aLastUV.Y()) * aDV.Magnitude());
       if (!(aGap <= 2.0 * BRep_Tool::Tolerance(anEnd)))
       {
         theOut.Add(theWire, BRepCheck_NotConnected);
