@@ -57,17 +57,24 @@ namespace
     {
       size_t operator()(const std::array<long long, 3>& k) const
       {
-        return std::hash<long long>()(k[0] * 73856093LL ^ k[1] * 19349663LL ^ k[2] * 83492791LL);
+        return static_cast<size_t>(static_cast<unsigned long long>(k[0]) * 73856093ULL ^
+                                   static_cast<unsigned long long>(k[1]) * 19349663ULL ^
+                                   static_cast<unsigned long long>(k[2]) * 83492791ULL);
       }
     };
     std::unordered_map<std::array<long long, 3>, std::vector<int>, CellHash> aCells;
+    // Cells far out share the last index; the distance test still decides.
+    constexpr double THE_CELL_LIMIT = 1.0e15;
+    const auto index = [&](const double x) {
+      return static_cast<long long>(std::floor(std::max(-THE_CELL_LIMIT, std::min(THE_CELL_LIMIT, x / theTol))));
+    };
     const auto cellOf = [&](const gp_Pnt& p) {
-      return std::array<long long, 3>{static_cast<long long>(std::floor(p.X() / theTol)),
-                                      static_cast<long long>(std::floor(p.Y() / theTol)),
-                                      static_cast<long long>(std::floor(p.Z() / theTol))};
+      return std::array<long long, 3>{index(p.X()), index(p.Y()), index(p.Z())};
     };
     for (int i = 0; i < static_cast<int>(thePoints.size()); ++i)
     {
+      if (!std::isfinite(thePoints[i].X()) || !std::isfinite(thePoints[i].Y()) || !std::isfinite(thePoints[i].Z()))
+        continue;
       const std::array<long long, 3> aCell = cellOf(thePoints[i]);
       for (long long dx = -1; dx <= 1; ++dx)
         for (long long dy = -1; dy <= 1; ++dy)
