@@ -6,9 +6,6 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp_Domain.hxx>
-#include <BRepGProp_Face.hxx>
-#include <BRepGProp_Sinert.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <TopExp_Explorer.hxx>
@@ -16,23 +13,14 @@
 #include <TopoDS_Iterator.hxx>
 #include <gp_Pln.hxx>
 
+#include "FaceAreas.hxx"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace
 {
-  Standard_Real area(const TopoDS_Shape& theShape)
-  {
-    Standard_Real anArea = 0.0;
-    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
-    {
-      BRepGProp_Face aFace(TopoDS::Face(anExp.Current()));
-      BRepGProp_Domain aDomain(TopoDS::Face(anExp.Current()));
-      anArea += BRepGProp_Sinert(aFace, aDomain, gp_Pnt()).Mass();
-    }
-    return anArea;
-  }
 
   //! The square [x0, x1] x [y0, y1] lifted onto z = 5 + tan(theAngle) (y - 5).
   TopoDS_Face tiltedSquare(const Standard_Real theAngle, const Standard_Real x0, const Standard_Real x1)
@@ -52,7 +40,7 @@ TEST(BRepAlgoAPI_Cut, SquareOutsideABoxAtSeveralAngles)
     const Standard_Real anAngle = aDegrees * M_PI / 180.0;
     BRepAlgoAPI_Cut aCut(tiltedSquare(anAngle, -20.0, 30.0), aBox);
     ASSERT_FALSE(aCut.HasErrors()) << aDegrees << ": " << aCut.ErrorText().ToCString();
-    EXPECT_NEAR(area(aCut.Shape()), 2400.0 / std::cos(anAngle), 1.0e-9 * 2400.0 / std::cos(anAngle)) << aDegrees;
+    EXPECT_NEAR(FaceAreas(aCut.Shape()), 2400.0 / std::cos(anAngle), 1.0e-9 * 2400.0 / std::cos(anAngle)) << aDegrees;
     EXPECT_TRUE(BRepCheck_Analyzer(aCut.Shape()).IsValid()) << aDegrees;
   }
 }
@@ -66,12 +54,12 @@ TEST(BRepAlgoAPI_Cut, HalfSpacesNothingLeftAndRefusedOperands)
     BRepAlgoAPI_Cut aCut(aSquare, aHalfSpace);
     ASSERT_FALSE(aCut.HasErrors());
     EXPECT_EQ(aCut.Shape().ShapeType(), TopAbs_FACE);
-    EXPECT_NEAR(area(aCut.Shape()), 70.0, 1.0e-9);
+    EXPECT_NEAR(FaceAreas(aCut.Shape()), 70.0, 1.0e-9);
   }
   {
     BRepAlgoAPI_Cut aCut(aSquare, aHalfSpace.Reversed());
     ASSERT_FALSE(aCut.HasErrors());
-    EXPECT_NEAR(area(aCut.Shape()), 30.0, 1.0e-9);
+    EXPECT_NEAR(FaceAreas(aCut.Shape()), 30.0, 1.0e-9);
   }
   {
     // Inside the box: nothing remains.

@@ -5,13 +5,12 @@
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_Shell.hxx>
-#include <BRepGProp_Domain.hxx>
-#include <BRepGProp_Face.hxx>
-#include <BRepGProp_Sinert.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+
+#include "FaceAreas.hxx"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +26,6 @@ namespace
     return aShape;
   }
 
-  Standard_Real area(const TopoDS_Shape& theShape)
-  {
-    Standard_Real anArea = 0.0;
-    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
-    {
-      BRepGProp_Face aFace(TopoDS::Face(anExp.Current()));
-      BRepGProp_Domain aDomain(TopoDS::Face(anExp.Current()));
-      anArea += BRepGProp_Sinert(aFace, aDomain, gp_Pnt()).Mass();
-    }
-    return anArea;
-  }
 }
 
 TEST(HealFixtures, EachIsRefusedForItsDefect)
@@ -81,5 +69,5 @@ TEST(HealFixtures, SewingClosesTheBoxOfLooseFaces)
   EXPECT_TRUE(BRepCheck_Analyzer(aSewing.SewedShape()).IsValid());
   EXPECT_EQ(BRepCheck_Shell(TopoDS::Shell(aSewing.SewedShape())).Closed(), BRepCheck_NoError);
   // Faces keep their geometry: the area of the 10 x 20 x 30 box.
-  EXPECT_NEAR(area(aSewing.SewedShape()), 2200.0, 2200.0 * 1.0e-9);
+  EXPECT_NEAR(FaceAreas(aSewing.SewedShape()), 2200.0, 2200.0 * 1.0e-9);
 }
