@@ -21,7 +21,6 @@
 
 namespace
 {
-
   //! The square [x0, x1] x [y0, y1] lifted onto z = 5 + tan(theAngle) (y - 5).
   TopoDS_Face tiltedSquare(const Standard_Real theAngle, const Standard_Real x0, const Standard_Real x1)
   {

@@ -25,7 +25,6 @@ namespace
     EXPECT_TRUE(BRepTools::Read(aShape, aPath.c_str(), BRep_Builder())) << aPath;
     return aShape;
   }
-
 }
 
 TEST(HealFixtures, EachIsRefusedForItsDefect)
