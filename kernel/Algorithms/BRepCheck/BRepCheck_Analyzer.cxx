@@ -190,6 +190,113 @@ namespace
     }
   }
 
+  //! One piece of a sampled pcurve in the parameter plane.
+  struct Segment
+  {
+    gp_XY A, B;
+    int Wire, Edge, Index; //!< Index along its edge
+  };
+
+  Standard_Real orientation(const gp_XY& a, const gp_XY& b, const gp_XY& c)
+  {
+    return (b - a).Crossed(c - a);
+  }
+
+  //! Whether the two pieces meet anywhere but at the ends of their edges
+  //! (where edges meet at shared vertices); pieces on one line are left to
+  //! the other checks.
+  bool crosses(const Segment& s, const Segment& t, const Standard_Real theEps, const Standard_Real theNear)
+  {
+    if (s.Edge == t.Edge && std::abs(s.Index - t.Index) <= 1)
+      return false;
+    const Standard_Real o1 = orientation(s.A, s.B, t.A), o2 = orientation(s.A, s.B, t.B);
+    const Standard_Real o3 = orientation(t.A, t.B, s.A), o4 = orientation(t.A, t.B, s.B);
+    const auto sign = [theEps](const Standard_Real o) { return o > theEps ? 1 : (o < -theEps ? -1 : 0); };
+    const int s1 = sign(o1), s2 = sign(o2), s3 = sign(o3), s4 = sign(o4);
+    if (s1 * s2 > 0 || s3 * s4 > 0 || (s1 == 0 && s2 == 0))
+      return false;
+    const Standard_Real aDenominator = o1 - o2;
+    if (std::abs(aDenominator) <= theEps)
+      return false;
+    const gp_XY aMeet = t.A + (t.B - t.A) * (o1 / aDenominator);
+    const auto atEdgeEnd = [&](const Segment& theSeg) {
+      return (theSeg.Index == 1 && (aMeet - theSeg.A).Modulus() <= theNear) ||
+             (theSeg.Index == THE_AREA_SAMPLES && (aMeet - theSeg.B).Modulus() <= theNear);
+    };
+    return !(atEdgeEnd(s) && atEdgeEnd(t));
+  }
+
+  //! Crossings between the pcurves of theWires on theFace, through a grid
+  //! of cells about as many as the pieces (not all pairs): a wire crossing
+  //! itself or two wires crossing each other.
+  void checkCrossings(const std::vector<TopoDS_Wire>& theWires, const TopoDS_Face& theFace, Collector& theOut)
+  {
+    std::vector<Segment> aSegments;
+    int anEdgeIndex = 0;
+    for (int w = 0; w < static_cast<int>(theWires.size()); ++w)
+      for (TopoDS_Iterator anIt(theWires[w]); anIt.More(); anIt.Next(), ++anEdgeIndex)
+      {
+        if (anIt.Value().ShapeType() != TopAbs_EDGE)
+          continue;
+        Standard_Real f = 0.0, l = 0.0;
+        const auto aCurve = BRep_Tool::CurveOnSurface(TopoDS::Edge(anIt.Value()), theFace, f, l);
+        if (aCurve.IsNull() || !std::isfinite(f) || !std::isfinite(l))
+          return;
+        gp_XY aPrev = aCurve->Value(f).XY();
+        for (int i = 1; i <= THE_AREA_SAMPLES; ++i)
+        {
+          const gp_XY aNext = aCurve->Value(f + (l - f) * i / THE_AREA_SAMPLES).XY();
+          if (!std::isfinite(aNext.X()) || !std::isfinite(aNext.Y()))
+            return;
+          aSegments.push_back({aPrev, aNext, w, anEdgeIndex, i});
+          aPrev = aNext;
+        }
+      }
+    if (aSegments.size() < 2)
+      return;
+    gp_XY aMin = aSegments[0].A, aMax = aSegments[0].A;
+    for (const Segment& aSeg : aSegments)
+      for (const gp_XY& p : {aSeg.A, aSeg.B})
+      {
+        aMin.SetCoord(std::min(aMin.X(), p.X()), std::min(aMin.Y(), p.Y()));
+        aMax.SetCoord(std::max(aMax.X(), p.X()), std::max(aMax.Y(), p.Y()));
+      }
+    const gp_XY aSize = aMax - aMin;
+    const Standard_Real aScale = std::max(aSize.X(), aSize.Y());
+    if (!(aScale > 0.0) || !std::isfinite(aScale))
+      return;
+    const Standard_Real anEps = 1.0e-12 * aScale * aScale;
+    const int aCells = std::max(1, std::min(1024, static_cast<int>(std::sqrt(double(aSegments.size())))));
+    const auto cellOf = [&](const Standard_Real x, const Standard_Real lo, const Standard_Real size) {
+      return size > 0.0 ? std::min(aCells - 1, static_cast<int>((x - lo) / size * aCells)) : 0;
+    };
+    std::vector<std::vector<int>> aGrid(size_t(aCells) * aCells);
+    for (int k = 0; k < static_cast<int>(aSegments.size()); ++k)
+    {
+      const Segment& aSeg = aSegments[k];
+      const int i0 = cellOf(std::min(aSeg.A.X(), aSeg.B.X()), aMin.X(), aSize.X());
+      const int i1 = cellOf(std::max(aSeg.A.X(), aSeg.B.X()), aMin.X(), aSize.X());
+      const int j0 = cellOf(std::min(aSeg.A.Y(), aSeg.B.Y()), aMin.Y(), aSize.Y());
+      const int j1 = cellOf(std::max(aSeg.A.Y(), aSeg.B.Y()), aMin.Y(), aSize.Y());
+      for (int i = i0; i <= i1; ++i)
+        for (int j = j0; j <= j1; ++j)
+          aGrid[size_t(i) * aCells + j].push_back(k);
+    }
+    for (const std::vector<int>& aCell : aGrid)
+      for (size_t m = 0; m < aCell.size(); ++m)
+        for (size_t n = m + 1; n < aCell.size(); ++n)
+        {
+          const Segment& s = aSegments[aCell[m]];
+          const Segment& t = aSegments[aCell[n]];
+          if (!crosses(s, t, anEps, 1.0e-7 * aScale))
+            continue;
+          if (s.Wire == t.Wire)
+            theOut.Add(theWires[s.Wire], BRepCheck_SelfIntersectingWire);
+          else
+            theOut.Add(theFace, BRepCheck_IntersectingWires);
+        }
+  }
+
   void checkFace(const TopoDS_Face& theFace, const bool theGeom, Collector& theOut)
   {
     if (BRep_Tool::Surface(theFace).IsNull())
@@ -206,6 +313,7 @@ namespace
       checkWire(aWire, aForward, theGeom, theOut);
     if (!theGeom || aWires.empty())
       return;
+    checkCrossings(aWires, aForward, theOut);
     // The outer wire encloses the most; it runs counter-clockwise in (u, v)
     // (about the normal), holes the other way.
     std::vector<Standard_Real> anAreas(aWires.size(), 0.0);

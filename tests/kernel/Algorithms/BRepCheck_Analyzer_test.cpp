@@ -70,13 +70,14 @@ namespace
     return aResult;
   }
 
-  //! A square 10 x 10 in z = 0 with a square hole run counter-clockwise
-  //! (wrong) or clockwise.
-  TopoDS_Shape squareWithHole(const bool theClockwise)
+  //! A square 10 x 10 in z = 0 with a 3 x 3 square hole at theCorner run
+  //! counter-clockwise (wrong) or clockwise.
+  TopoDS_Shape squareWithHole(const bool theClockwise, const gp_XY& theCorner = gp_XY(3, 3))
   {
     TopoDS_Face aFace = BRepBuilderAPI_MakeFace(
       gp_Pln(), BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(0, 10, 0), true));
-    std::vector<gp_Pnt> aCorners{gp_Pnt(3, 3, 0), gp_Pnt(6, 3, 0), gp_Pnt(6, 6, 0), gp_Pnt(3, 6, 0)};
+    const Standard_Real x = theCorner.X(), y = theCorner.Y();
+    std::vector<gp_Pnt> aCorners{gp_Pnt(x, y, 0), gp_Pnt(x + 3, y, 0), gp_Pnt(x + 3, y + 3, 0), gp_Pnt(x, y + 3, 0)};
     if (theClockwise)
       std::swap(aCorners[1], aCorners[3]);
     const TopoDS_Wire aHole = BRepBuilderAPI_MakePolygon(aCorners[0], aCorners[1], aCorners[2], aCorners[3], true);
@@ -186,6 +187,17 @@ TEST(BRepCheck_Analyzer, EachFaultOnItsSubShape)
        return aFace;
      },
      BRepCheck_BadOrientationOfSubshape, false},
+    {"HoleAcrossTheOuterWire",
+     [&](TopoDS_Shape& theBad) { return theBad = squareWithHole(true, gp_XY(8, 3)); },
+     BRepCheck_IntersectingWires, false},
+    {"BowTie",
+     [&](TopoDS_Shape& theBad) {
+       const TopoDS_Face aFace = BRepBuilderAPI_MakeFace(
+         BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(10, 0, 0), gp_Pnt(0, 10, 0), true));
+       theBad = TopoDS_Iterator(aFace).Value();
+       return aFace;
+     },
+     BRepCheck_SelfIntersectingWire, false},
     {"OuterWireClockwise",
      [&](TopoDS_Shape& theBad) {
        const TopoDS_Face aFace = faceOf(box(), 1);
