@@ -144,3 +144,25 @@ TEST(BRepBuilderAPI_Sewing, ThirdFaceOnAnEdgeStaysLoose)
   TopoDS_Shell aShell = TopoDS::Shell(TopExp_Explorer(aSewing.SewedShape(), TopAbs_SHELL).Current());
   EXPECT_EQ(BRepCheck_Shell(aShell).Closed(), BRepCheck_NoError);
 }
+
+TEST(BRepBuilderAPI_Sewing, SoundShellKeepsItsFacesAndEdges)
+{
+  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(2.0, 3.0, 4.0).Shape();
+  BRepBuilderAPI_Sewing aSewing(1.0e-3);
+  aSewing.Add(aBox);
+  aSewing.Perform();
+  ASSERT_EQ(aSewing.SewedShape().ShapeType(), TopAbs_SHELL);
+  EXPECT_EQ(aSewing.NbFreeEdges(), 0);
+  for (const TopAbs_ShapeEnum aKind : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX})
+  {
+    TopTools_IndexedMapOfShape aBefore, anAfter;
+    TopExp::MapShapes(aBox, aKind, aBefore);
+    TopExp::MapShapes(aSewing.SewedShape(), aKind, anAfter);
+    EXPECT_EQ(aBefore.Extent(), anAfter.Extent()) << aKind;
+    for (int i = 1; i <= aBefore.Extent(); ++i)
+    {
+      EXPECT_TRUE(anAfter.Contains(aBefore(i))) << aKind;
+      EXPECT_FALSE(aSewing.IsModified(aBefore(i))) << aKind;
+    }
+  }
+}
