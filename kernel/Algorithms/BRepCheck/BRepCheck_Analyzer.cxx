@@ -1,20 +1,447 @@
 #include <BRepCheck_Analyzer.hxx>
 
-#include <Standard_NotImplemented.hxx>
+#include <BRepCheck_Shell.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Surface.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace
+{
+  //! Samples per edge for the signed area of a wire in the parameter plane.
+  constexpr int THE_AREA_SAMPLES = 16;
+  //! Tolerances beyond this are not lengths a model can mean.
+  constexpr Standard_Real THE_TOLERANCE_LIMIT = 1.0e7;
+
+  bool isBounding(const TopoDS_Shape& theShape)
+  {
+    return theShape.Orientation() == TopAbs_FORWARD || theShape.Orientation() == TopAbs_REVERSED;
+  }
+
+  //! Faults collected by kind so that they come out vertices first.
+  struct Collector
+  {
+    std::vector<BRepCheck_Analyzer::Fault> ByKind[TopAbs_SHAPE + 1];
+    std::set<std::pair<const void*, int>> Seen;
+
+    void Add(const TopoDS_Shape& theShape, const BRepCheck_Status theStatus)
+    {
+      if (Seen.emplace(theShape.TShape().get(), int(theStatus)).second)
+        ByKind[theShape.ShapeType()].push_back({theShape, theStatus});
+    }
+  };
+
+  void checkEdge(const TopoDS_Edge& theEdge, const TopTools_IndexedMapOfShape& theFaces, const bool theGeom,
+                 Collector& theOut)
+  {
+    const Standard_Real aTol = BRep_Tool::Tolerance(theEdge);
+    if (!std::isfinite(aTol) || aTol < 0.0 || aTol > THE_TOLERANCE_LIMIT)
+    {
+      theOut.Add(theEdge, BRepCheck_InvalidToleranceValue);
+      return;
+    }
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    const bool isDegenerated = BRep_Tool::Degenerated(theEdge);
+    const bool has3d = !BRep_Tool::Curve(theEdge, aFirst, aLast).IsNull();
+    if (isDegenerated && has3d)
+      theOut.Add(theEdge, BRepCheck_InvalidDegeneratedFlag);
+    if (!isDegenerated && !has3d)
+      theOut.Add(theEdge, BRepCheck_No3DCurve);
+    if (has3d && (!std::isfinite(aFirst) || !std::isfinite(aLast) || !(aFirst < aLast)))
+      theOut.Add(theEdge, BRepCheck_InvalidGeometry);
+    bool hasPCurve = false;
+    for (Standard_Integer i = 1; i <= theFaces.Extent(); ++i)
+    {
+      const TopoDS_Face& aFace = TopoDS::Face(theFaces(i));
+      if (!ShapeAnalysis_Edge::HasPCurve(theEdge, aFace))
+      {
+        theOut.Add(theEdge, BRepCheck_NoCurveOnSurface);
+        continue;
+      }
+      hasPCurve = true;
+      if (!theGeom)
+        continue;
+      ShapeAnalysis_Edge anAnalysis;
+      if (anAnalysis.CheckVerticesWithPCurve(theEdge, aFace))
+      {
+        if (anAnalysis.Status(ShapeExtend_DONE1))
+          theOut.Add(ShapeAnalysis_Edge::FirstVertex(theEdge), BRepCheck_InvalidPointOnPCurve);
+        if (anAnalysis.Status(ShapeExtend_DONE2))
+          theOut.Add(ShapeAnalysis_Edge::LastVertex(theEdge), BRepCheck_InvalidPointOnPCurve);
+      }
+    }
+    if (!has3d)
+      return;
+    if (!BRep_Tool::SameParameter(theEdge) || !BRep_Tool::SameRange(theEdge))
+      theOut.Add(theEdge, BRepCheck_InvalidSameParameterFlag);
+    if (!theGeom)
+      return;
+    ShapeAnalysis_Edge anAnalysis;
+    if (anAnalysis.CheckVerticesWithCurve3d(theEdge))
+    {
+      if (anAnalysis.Status(ShapeExtend_DONE1))
+        theOut.Add(ShapeAnalysis_Edge::FirstVertex(theEdge), BRepCheck_InvalidPointOnCurve);
+      if (anAnalysis.Status(ShapeExtend_DONE2))
+        theOut.Add(ShapeAnalysis_Edge::LastVertex(theEdge), BRepCheck_InvalidPointOnCurve);
+    }
+    if (hasPCurve && !isDegenerated)
+    {
+      Standard_Real aDev = 0.0;
+      ShapeAnalysis_Edge aSame;
+      if (aSame.CheckSameParameter(theEdge, aDev) || aSame.Status(ShapeExtend_FAIL1))
+        theOut.Add(theEdge, BRepCheck_InvalidCurveOnSurface);
+    }
+  }
+
+  //! Twice the signed area the wire's pcurves enclose on theFace (taken
+  //! FORWARD), edges run as oriented; false when a pcurve is missing.
+  bool signedArea(const TopoDS_Wire& theWire, const TopoDS_Face& theFace, Standard_Real& theArea)
+  {
+    theArea = 0.0;
+    for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+    {
+      if (anIt.Value().ShapeType() != TopAbs_EDGE)
+        continue;
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anIt.Value());
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(anEdge, theFace, aFirst, aLast);
+      if (aCurve.IsNull() || !std::isfinite(aFirst) || !std::isfinite(aLast))
+        return false;
+      const bool isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+      gp_Pnt2d aPrev = aCurve->Value(isReversed ? aLast : aFirst);
+      for (int i = 1; i <= THE_AREA_SAMPLES; ++i)
+      {
+        const Standard_Real t = Standard_Real(i) / THE_AREA_SAMPLES;
+        const gp_Pnt2d aNext = aCurve->Value(isReversed ? aLast + (aFirst - aLast) * t : aFirst + (aLast - aFirst) * t);
+        theArea += aPrev.X() * aNext.Y() - aNext.X() * aPrev.Y();
+        aPrev = aNext;
+      }
+    }
+    return std::isfinite(theArea);
+  }
+
+  void checkWire(const TopoDS_Wire& theWire, const TopoDS_Face& theFace, const bool theGeom, Collector& theOut)
+  {
+    std::vector<TopoDS_Edge> anEdges;
+    for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+      if (anIt.Value().ShapeType() == TopAbs_EDGE && isBounding(anIt.Value()))
+        anEdges.push_back(TopoDS::Edge(anIt.Value()));
+    // A reversed wire is run from its last edge, each edge reversed.
+    if (theWire.Orientation() == TopAbs_REVERSED)
+      std::reverse(anEdges.begin(), anEdges.end());
+    if (anEdges.empty())
+    {
+      theOut.Add(theWire, BRepCheck_EmptyWire);
+      return;
+    }
+    const size_t aCount = anEdges.size();
+    for (size_t i = 0; i < aCount; ++i)
+    {
+      const TopoDS_Edge& aThis = anEdges[i];
+      const TopoDS_Edge& aNext = anEdges[(i + 1) % aCount];
+      const TopoDS_Vertex anEnd = ShapeAnalysis_Edge::LastVertex(aThis);
+      const TopoDS_Vertex aStart = ShapeAnalysis_Edge::FirstVertex(aNext);
+      if (anEnd.IsNull() || aStart.IsNull() || !anEnd.IsSame(aStart))
+      {
+        theOut.Add(theWire, BRepCheck_NotConnected);
+        return;
+      }
+      if (!theGeom || theFace.IsNull())
+        continue;
+      // The pcurves must meet on the surface too, not only share the vertex.
+      const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
+      if (aSurface.IsNull() || !ShapeAnalysis_Edge::HasPCurve(aThis, theFace) ||
+          !ShapeAnalysis_Edge::HasPCurve(aNext, theFace))
+        continue;
+      gp_Pnt2d aFirstUV, aLastUV, aNextFirstUV, aNextLastUV;
+      BRep_Tool::UVPoints(aThis, theFace, aFirstUV, aLastUV);
+      BRep_Tool::UVPoints(aNext, theFace, aNextFirstUV, aNextLastUV);
+      // The jump in (u, v) measured with the surface's speeds in the middle
+      // of the edge: at a pole the points meet in space, yet the wire must
+      // still close in the parameter plane through a degenerated edge.
+      gp_Pnt aMiddle;
+      gp_Vec aDU, aDV;
+      const gp_Pnt2d aMiddleUV((aFirstUV.XY() + aLastUV.XY()) * 0.5);
+      aSurface->D1(aMiddleUV.X(), aMiddleUV.Y(), aMiddle, aDU, aDV);
+      const gp_Pnt aP1 = aSurface->Value(aLastUV.X(), aLastUV.Y());
+      const gp_Pnt aP2 = aSurface->Value(aNextFirstUV.X(), aNextFirstUV.Y());
+      const Standard_Real aGap = std::max(aP1.Distance(aP2),
+                                          std::abs(aNextFirstUV.X() - aLastUV.X()) * aDU.Magnitude() +
+                                            std::abs(aNextFirstUV.Y() - aLastUV.Y()) * aDV.Magnitude());
+      if (!(aGap <= 2.0 * BRep_Tool::Tolerance(anEnd)))
+      {
+        theOut.Add(theWire, BRepCheck_NotConnected);
+        return;
+      }
+    }
+  }
+
+  //! One piece of a sampled pcurve in the parameter plane.
+  struct Segment
+  {
+    gp_XY A, B;
+    int Wire, Edge, Index; //!< Index along its edge
+  };
+
+  Standard_Real orientation(const gp_XY& a, const gp_XY& b, const gp_XY& c)
+  {
+    return (b - a).Crossed(c - a);
+  }
+
+  //! Whether the two pieces meet anywhere but at the ends of their edges
+  //! (where edges meet at shared vertices); pieces on one line are left to
+  //! the other checks.
+  bool crosses(const Segment& s, const Segment& t, const Standard_Real theEps, const Standard_Real theNear)
+  {
+    if (s.Edge == t.Edge && std::abs(s.Index - t.Index) <= 1)
+      return false;
+    const Standard_Real o1 = orientation(s.A, s.B, t.A), o2 = orientation(s.A, s.B, t.B);
+    const Standard_Real o3 = orientation(t.A, t.B, s.A), o4 = orientation(t.A, t.B, s.B);
+    const auto sign = [theEps](const Standard_Real o) { return o > theEps ? 1 : (o < -theEps ? -1 : 0); };
+    const int s1 = sign(o1), s2 = sign(o2), s3 = sign(o3), s4 = sign(o4);
+    if (s1 * s2 > 0 || s3 * s4 > 0 || (s1 == 0 && s2 == 0))
+      return false;
+    const Standard_Real aDenominator = o1 - o2;
+    if (std::abs(aDenominator) <= theEps)
+      return false;
+    const gp_XY aMeet = t.A + (t.B - t.A) * (o1 / aDenominator);
+    const auto atEdgeEnd = [&](const Segment& theSeg) {
+      return (theSeg.Index == 1 && (aMeet - theSeg.A).Modulus() <= theNear) ||
+             (theSeg.Index == THE_AREA_SAMPLES && (aMeet - theSeg.B).Modulus() <= theNear);
+    };
+    return !(atEdgeEnd(s) && atEdgeEnd(t));
+  }
+
+  //! Crossings between the pcurves of theWires on theFace, through a grid
+  //! of cells about as many as the pieces (not all pairs): a wire crossing
+  //! itself or two wires crossing each other.
+  void checkCrossings(const std::vector<TopoDS_Wire>& theWires, const TopoDS_Face& theFace, Collector& theOut)
+  {
+    std::vector<Segment> aSegments;
+    int anEdgeIndex = 0;
+    for (int w = 0; w < static_cast<int>(theWires.size()); ++w)
+      for (TopoDS_Iterator anIt(theWires[w]); anIt.More(); anIt.Next(), ++anEdgeIndex)
+      {
+        if (anIt.Value().ShapeType() != TopAbs_EDGE)
+          continue;
+        Standard_Real f = 0.0, l = 0.0;
+        const auto aCurve = BRep_Tool::CurveOnSurface(TopoDS::Edge(anIt.Value()), theFace, f, l);
+        if (aCurve.IsNull() || !std::isfinite(f) || !std::isfinite(l))
+          return;
+        gp_XY aPrev = aCurve->Value(f).XY();
+        for (int i = 1; i <= THE_AREA_SAMPLES; ++i)
+        {
+          const gp_XY aNext = aCurve->Value(f + (l - f) * i / THE_AREA_SAMPLES).XY();
+          if (!std::isfinite(aNext.X()) || !std::isfinite(aNext.Y()))
+            return;
+          aSegments.push_back({aPrev, aNext, w, anEdgeIndex, i});
+          aPrev = aNext;
+        }
+      }
+    if (aSegments.size() < 2)
+      return;
+    gp_XY aMin = aSegments[0].A, aMax = aSegments[0].A;
+    for (const Segment& aSeg : aSegments)
+      for (const gp_XY& p : {aSeg.A, aSeg.B})
+      {
+        aMin.SetCoord(std::min(aMin.X(), p.X()), std::min(aMin.Y(), p.Y()));
+        aMax.SetCoord(std::max(aMax.X(), p.X()), std::max(aMax.Y(), p.Y()));
+      }
+    const gp_XY aSize = aMax - aMin;
+    const Standard_Real aScale = std::max(aSize.X(), aSize.Y());
+    if (!(aScale > 0.0) || !std::isfinite(aScale))
+      return;
+    const Standard_Real anEps = 1.0e-12 * aScale * aScale;
+    const int aCells = std::max(1, std::min(1024, static_cast<int>(std::sqrt(double(aSegments.size())))));
+    const auto cellOf = [&](const Standard_Real x, const Standard_Real lo, const Standard_Real size) {
+      return size > 0.0 ? std::min(aCells - 1, static_cast<int>((x - lo) / size * aCells)) : 0;
+    };
+    std::vector<std::vector<int>> aGrid(size_t(aCells) * aCells);
+    for (int k = 0; k < static_cast<int>(aSegments.size()); ++k)
+    {
+      const Segment& aSeg = aSegments[k];
+      const int i0 = cellOf(std::min(aSeg.A.X(), aSeg.B.X()), aMin.X(), aSize.X());
+      const int i1 = cellOf(std::max(aSeg.A.X(), aSeg.B.X()), aMin.X(), aSize.X());
+      const int j0 = cellOf(std::min(aSeg.A.Y(), aSeg.B.Y()), aMin.Y(), aSize.Y());
+      const int j1 = cellOf(std::max(aSeg.A.Y(), aSeg.B.Y()), aMin.Y(), aSize.Y());
+      for (int i = i0; i <= i1; ++i)
+        for (int j = j0; j <= j1; ++j)
+          aGrid[size_t(i) * aCells + j].push_back(k);
+    }
+    for (const std::vector<int>& aCell : aGrid)
+      for (size_t m = 0; m < aCell.size(); ++m)
+        for (size_t n = m + 1; n < aCell.size(); ++n)
+        {
+          const Segment& s = aSegments[aCell[m]];
+          const Segment& t = aSegments[aCell[n]];
+          if (!crosses(s, t, anEps, 1.0e-7 * aScale))
+            continue;
+          if (s.Wire == t.Wire)
+            theOut.Add(theWires[s.Wire], BRepCheck_SelfIntersectingWire);
+          else
+            theOut.Add(theFace, BRepCheck_IntersectingWires);
+        }
+  }
+
+  void checkFace(const TopoDS_Face& theFace, const bool theGeom, Collector& theOut)
+  {
+    if (BRep_Tool::Surface(theFace).IsNull())
+    {
+      theOut.Add(theFace, BRepCheck_NoSurface);
+      return;
+    }
+    const TopoDS_Face aForward = TopoDS::Face(theFace.Oriented(TopAbs_FORWARD));
+    std::vector<TopoDS_Wire> aWires;
+    for (TopoDS_Iterator anIt(aForward); anIt.More(); anIt.Next())
+      if (anIt.Value().ShapeType() == TopAbs_WIRE && isBounding(anIt.Value()))
+        aWires.push_back(TopoDS::Wire(anIt.Value()));
+    for (const TopoDS_Wire& aWire : aWires)
+      checkWire(aWire, aForward, theGeom, theOut);
+    if (!theGeom || aWires.empty())
+      return;
+    checkCrossings(aWires, aForward, theOut);
+    // The outer wire encloses the most; it runs counter-clockwise in (u, v)
+    // (about the normal), holes the other way.
+    std::vector<Standard_Real> anAreas(aWires.size(), 0.0);
+    size_t anOuter = 0;
+    for (size_t i = 0; i < aWires.size(); ++i)
+    {
+      if (!signedArea(aWires[i], aForward, anAreas[i]))
+        return;
+      if (std::abs(anAreas[i]) > std::abs(anAreas[anOuter]))
+        anOuter = i;
+    }
+    for (size_t i = 0; i < aWires.size(); ++i)
+      if ((i == anOuter) != (anAreas[i] > 0.0))
+        theOut.Add(aWires[i], BRepCheck_BadOrientationOfSubshape);
+  }
+
+  //! The shell's own faults; inside a solid, a shell that only points the
+  //! wrong way is the solid's fault (or a cavity), reported there.
+  void checkShell(const TopoDS_Shell& theShell, const bool theInSolid, Collector& theOut)
+  {
+    BRepCheck_Shell aCheck(theShell);
+    const BRepCheck_Status aClosed = aCheck.Closed();
+    if (aClosed != BRepCheck_NoError)
+      theOut.Add(theShell, aClosed);
+    if (aCheck.Orientation() == BRepCheck_NoError)
+      return;
+    BRepCheck_Shell aReversed(TopoDS::Shell(theShell.Reversed()));
+    if (!theInSolid || aReversed.Orientation() != BRepCheck_NoError)
+      theOut.Add(theShell, BRepCheck_BadOrientation);
+  }
+
+  void checkSolid(const TopoDS_Shape& theSolid, Collector& theOut)
+  {
+    bool isFirst = true;
+    for (TopoDS_Iterator anIt(theSolid); anIt.More(); anIt.Next())
+    {
+      if (anIt.Value().ShapeType() != TopAbs_SHELL)
+        continue;
+      const TopoDS_Shell aShell = TopoDS::Shell(anIt.Value().Oriented(
+        TopAbs::Compose(anIt.Value().Orientation(), theSolid.Orientation())));
+      checkShell(aShell, true, theOut);
+      if (isFirst)
+      {
+        BRepCheck_Shell aCheck(aShell);
+        BRepCheck_Shell aReversed(TopoDS::Shell(aShell.Reversed()));
+        if (aCheck.Orientation() != BRepCheck_NoError && aReversed.Orientation() == BRepCheck_NoError)
+          theOut.Add(theSolid, BRepCheck_BadOrientation);
+      }
+      isFirst = false;
+    }
+  }
+}
 
 BRepCheck_Analyzer::BRepCheck_Analyzer(const TopoDS_Shape& theShape, const Standard_Boolean theGeomControls)
 {
-  throw Standard_NotImplemented("BRepCheck_Analyzer::BRepCheck_Analyzer");
+  Init(theShape, theGeomControls);
 }
 
 void BRepCheck_Analyzer::Init(const TopoDS_Shape& theShape, const Standard_Boolean theGeomControls)
 {
-  throw Standard_NotImplemented("BRepCheck_Analyzer::Init");
+  myShape = theShape;
+  myFaults.Clear();
+  if (theShape.IsNull())
+    return;
+  Collector aCollector;
+  try
+  {
+    TopTools_IndexedMapOfShape aVertices;
+    TopExp::MapShapes(theShape, TopAbs_VERTEX, aVertices);
+    for (Standard_Integer i = 1; i <= aVertices.Extent(); ++i)
+    {
+      const TopoDS_Vertex& aVertex = TopoDS::Vertex(aVertices(i));
+      const Standard_Real aTol = BRep_Tool::Tolerance(aVertex);
+      const gp_Pnt aP = BRep_Tool::Pnt(aVertex);
+      if (!std::isfinite(aTol) || aTol < 0.0 || aTol > THE_TOLERANCE_LIMIT)
+        aCollector.Add(aVertex, BRepCheck_InvalidToleranceValue);
+      if (!std::isfinite(aP.X()) || !std::isfinite(aP.Y()) || !std::isfinite(aP.Z()))
+        aCollector.Add(aVertex, BRepCheck_InvalidPointOnCurve);
+    }
+
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndAncestors(theShape, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    for (Standard_Integer i = 1; i <= anEdgeFaces.Extent(); ++i)
+    {
+      TopTools_IndexedMapOfShape aFaces;
+      for (TopTools_ListOfShape::Iterator anIt(anEdgeFaces(i)); anIt.More(); anIt.Next())
+        aFaces.Add(anIt.Value().Oriented(TopAbs_FORWARD));
+      checkEdge(TopoDS::Edge(anEdgeFaces.FindKey(i)), aFaces, theGeomControls, aCollector);
+    }
+
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes(theShape, TopAbs_FACE, aFaces);
+    for (Standard_Integer i = 1; i <= aFaces.Extent(); ++i)
+      checkFace(TopoDS::Face(aFaces(i)), theGeomControls, aCollector);
+
+    TopTools_IndexedMapOfShape aSolids, aShellsInSolids;
+    TopExp::MapShapes(theShape, TopAbs_SOLID, aSolids);
+    for (Standard_Integer i = 1; i <= aSolids.Extent(); ++i)
+    {
+      checkSolid(aSolids(i), aCollector);
+      TopExp::MapShapes(aSolids(i), TopAbs_SHELL, aShellsInSolids);
+    }
+    TopTools_IndexedMapOfShape aShells;
+    TopExp::MapShapes(theShape, TopAbs_SHELL, aShells);
+    for (Standard_Integer i = 1; i <= aShells.Extent(); ++i)
+      if (!aShellsInSolids.Contains(aShells(i)))
+        checkShell(TopoDS::Shell(aShells(i)), false, aCollector);
+  }
+  catch (const Standard_Failure&)
+  {
+    aCollector.Add(theShape, BRepCheck_InvalidGeometry);
+  }
+  for (int aKind = TopAbs_SHAPE; aKind >= TopAbs_COMPOUND; --aKind)
+    for (const Fault& aFault : aCollector.ByKind[aKind])
+      myFaults.Append(aFault);
 }
 
-Standard_Boolean BRepCheck_Analyzer::IsValid() const { throw Standard_NotImplemented("BRepCheck_Analyzer::IsValid"); }
+Standard_Boolean BRepCheck_Analyzer::IsValid() const
+{
+  return !myShape.IsNull() && myFaults.IsEmpty();
+}
 
 Standard_Boolean BRepCheck_Analyzer::IsValid(const TopoDS_Shape& theSubShape) const
 {
-  throw Standard_NotImplemented("BRepCheck_Analyzer::IsValid");
+  if (myShape.IsNull())
+    return Standard_False;
+  for (NCollection_Vector<Fault>::Iterator anIt(myFaults); anIt.More(); anIt.Next())
+    if (anIt.Value().Shape.TShape() == theSubShape.TShape())
+      return Standard_False;
+  return Standard_True;
 }

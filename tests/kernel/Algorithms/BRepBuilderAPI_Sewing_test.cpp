@@ -1,0 +1,168 @@
+// Sewing: loose faces whose edges lie within the tolerance become shells
+// the checker accepts; edges farther apart stay free; a third face on an
+// edge makes it multiple; replaced sub-shapes are reported.
+
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_Shell.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <gp_Trsf.hxx>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+  //! theShape's faces each copied and moved by its own small step (at most
+  //! theGap and at least theGap / sqrt(3) apart from any other face), so
+  //! that no edge is shared.
+  std::vector<TopoDS_Shape> looseFaces(const TopoDS_Shape& theShape, const Standard_Real theGap)
+  {
+    std::vector<TopoDS_Shape> aFaces;
+    int i = 0;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next(), ++i)
+    {
+      gp_Trsf aMove;
+      const Standard_Real s = 0.5 * theGap / std::sqrt(3.0);
+      aMove.SetTranslation(gp_Vec((i & 1) ? s : -s, (i & 2) ? s : -s, (i & 4) ? s : -s));
+      aFaces.push_back(BRepBuilderAPI_Transform(anExp.Current(), aMove, Standard_True).Shape());
+    }
+    return aFaces;
+  }
+
+  int count(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theKind)
+  {
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes(theShape, theKind, aMap);
+    return aMap.Extent();
+  }
+}
+
+TEST(BRepBuilderAPI_Sewing, LooseFacesBecomeOneClosedShell)
+{
+  const struct
+  {
+    const char* Name;
+    TopoDS_Shape Solid;
+    Standard_Real Gap, Tolerance;
+    int Edges; //!< edges of the sewn shell
+  } aCases[] = {
+    {"BoxFacesApart", BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(), 1.0e-4, 1.0e-3, 12},
+    {"BoxFacesTouching", BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape(), 0.0, 1.0e-6, 12},
+    {"CylinderFacesApart", BRepPrimAPI_MakeCylinder(2.0, 3.0).Shape(), 1.0e-4, 1.0e-3, 3},
+  };
+  for (const auto& aCase : aCases)
+  {
+    BRepBuilderAPI_Sewing aSewing(aCase.Tolerance);
+    const std::vector<TopoDS_Shape> aFaces = looseFaces(aCase.Solid, aCase.Gap);
+    for (const TopoDS_Shape& aFace : aFaces)
+      aSewing.Add(aFace);
+    aSewing.Perform();
+    const TopoDS_Shape& aSewn = aSewing.SewedShape();
+    ASSERT_FALSE(aSewn.IsNull()) << aCase.Name;
+    ASSERT_EQ(aSewn.ShapeType(), TopAbs_SHELL) << aCase.Name;
+    EXPECT_EQ(aSewing.NbFreeEdges(), 0) << aCase.Name;
+    EXPECT_EQ(aSewing.NbMultipleEdges(), 0) << aCase.Name;
+    EXPECT_EQ(count(aSewn, TopAbs_EDGE), aCase.Edges) << aCase.Name;
+    EXPECT_EQ(count(aSewn, TopAbs_FACE), static_cast<int>(aFaces.size())) << aCase.Name;
+    BRepCheck_Shell aShell(TopoDS::Shell(aSewn));
+    EXPECT_EQ(aShell.Closed(), BRepCheck_NoError) << aCase.Name;
+    EXPECT_EQ(aShell.Orientation(), BRepCheck_NoError) << aCase.Name;
+    BRepCheck_Analyzer aCheck(aSewn);
+    EXPECT_TRUE(aCheck.IsValid()) << aCase.Name;
+    for (NCollection_Vector<BRepCheck_Analyzer::Fault>::Iterator anIt(aCheck.Faults()); anIt.More(); anIt.Next())
+      ADD_FAILURE() << aCase.Name << ": fault " << anIt.Value().Status << " on kind " << anIt.Value().Shape.ShapeType();
+    // Tolerances cover the gap without growing past the sewing tolerance.
+    for (TopExp_Explorer anExp(aSewn, TopAbs_EDGE); anExp.More(); anExp.Next())
+      EXPECT_LE(BRep_Tool::Tolerance(TopoDS::Edge(anExp.Current())), aCase.Tolerance) << aCase.Name;
+    // Every face lost its own edges, so each became a face of the shell.
+    TopTools_IndexedMapOfShape aSewnFaces;
+    TopExp::MapShapes(aSewn, TopAbs_FACE, aSewnFaces);
+    for (const TopoDS_Shape& aFace : aFaces)
+    {
+      EXPECT_TRUE(aSewing.IsModified(aFace)) << aCase.Name;
+      EXPECT_TRUE(aSewnFaces.Contains(aSewing.Modified(aFace))) << aCase.Name;
+    }
+  }
+}
+
+TEST(BRepBuilderAPI_Sewing, GapsAboveTheToleranceStayFree)
+{
+  BRepBuilderAPI_Sewing aSewing(1.0e-5);
+  for (const TopoDS_Shape& aFace : looseFaces(BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(), 1.0e-4))
+    aSewing.Add(aFace);
+  aSewing.Perform();
+  EXPECT_EQ(aSewing.NbFreeEdges(), 24);
+  EXPECT_EQ(aSewing.SewedShape().ShapeType(), TopAbs_COMPOUND);
+  EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_SHELL), 0);
+  EXPECT_THROW(aSewing.FreeEdge(25), Standard_OutOfRange);
+  EXPECT_FALSE(aSewing.FreeEdge(24).IsNull());
+}
+
+TEST(BRepBuilderAPI_Sewing, OpenSheetAndInwardFaces)
+{
+  // Five faces of a box, all turned inwards, moved apart: one open shell
+  // whose four rim edges stay free, faces made coherent.
+  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(4.0, 5.0, 6.0).Shape();
+  std::vector<TopoDS_Shape> aFaces = looseFaces(aBox, 1.0e-4);
+  aFaces.pop_back();
+  BRepBuilderAPI_Sewing aSewing(1.0e-3);
+  for (size_t i = 0; i < aFaces.size(); ++i)
+    aSewing.Add(i % 2 ? aFaces[i].Reversed() : aFaces[i]);
+  aSewing.Perform();
+  ASSERT_EQ(aSewing.SewedShape().ShapeType(), TopAbs_SHELL);
+  EXPECT_EQ(aSewing.NbFreeEdges(), 4);
+  BRepCheck_Shell aShell(TopoDS::Shell(aSewing.SewedShape()));
+  EXPECT_EQ(aShell.Closed(), BRepCheck_NotClosed);
+  EXPECT_EQ(aShell.Orientation(), BRepCheck_NoError);
+}
+
+TEST(BRepBuilderAPI_Sewing, ThirdFaceOnAnEdgeStaysLoose)
+{
+  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape();
+  BRepBuilderAPI_Sewing aSewing(1.0e-3);
+  for (const TopoDS_Shape& aFace : looseFaces(aBox, 0.0))
+    aSewing.Add(aFace);
+  // A copy of the first face on top of it: each of its edges has three faces.
+  aSewing.Add(BRepBuilderAPI_Transform(TopExp_Explorer(aBox, TopAbs_FACE).Current(), gp_Trsf(), Standard_True).Shape());
+  aSewing.Perform();
+  // Without non-manifold results the copy is left out: its four edges
+  // stay free, the box closes.
+  EXPECT_EQ(aSewing.NbFreeEdges(), 4);
+  EXPECT_EQ(aSewing.NbMultipleEdges(), 0);
+  ASSERT_EQ(aSewing.SewedShape().ShapeType(), TopAbs_COMPOUND);
+  EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_SHELL), 1);
+  EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_FACE), 7);
+  TopoDS_Shell aShell = TopoDS::Shell(TopExp_Explorer(aSewing.SewedShape(), TopAbs_SHELL).Current());
+  EXPECT_EQ(BRepCheck_Shell(aShell).Closed(), BRepCheck_NoError);
+}
+
+TEST(BRepBuilderAPI_Sewing, SoundShellKeepsItsFacesAndEdges)
+{
+  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(2.0, 3.0, 4.0).Shape();
+  BRepBuilderAPI_Sewing aSewing(1.0e-3);
+  aSewing.Add(aBox);
+  aSewing.Perform();
+  ASSERT_EQ(aSewing.SewedShape().ShapeType(), TopAbs_SHELL);
+  EXPECT_EQ(aSewing.NbFreeEdges(), 0);
+  for (const TopAbs_ShapeEnum aKind : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX})
+  {
+    TopTools_IndexedMapOfShape aBefore, anAfter;
+    TopExp::MapShapes(aBox, aKind, aBefore);
+    TopExp::MapShapes(aSewing.SewedShape(), aKind, anAfter);
+    EXPECT_EQ(aBefore.Extent(), anAfter.Extent()) << aKind;
+    for (int i = 1; i <= aBefore.Extent(); ++i)
+    {
+      EXPECT_TRUE(anAfter.Contains(aBefore(i))) << aKind;
+      EXPECT_FALSE(aSewing.IsModified(aBefore(i))) << aKind;
+    }
+  }
+}

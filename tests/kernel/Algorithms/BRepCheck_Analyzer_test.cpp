@@ -1,0 +1,283 @@
+// Checker: sound shapes from the makers pass; each kind of broken shape
+// gives its fault on the sub-shape that carries it.
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_Line.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <gp_Pln.hxx>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+  TopoDS_Shape box() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
+
+  template <class T>
+  T nth(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theKind, int theIndex)
+  {
+    TopExp_Explorer anExp(theShape, theKind);
+    for (; theIndex > 0; --theIndex)
+      anExp.Next();
+    return T(anExp.Current());
+  }
+  TopoDS_Edge edgeOf(const TopoDS_Shape& s, int i) { return TopoDS::Edge(nth<TopoDS_Shape>(s, TopAbs_EDGE, i)); }
+  TopoDS_Face faceOf(const TopoDS_Shape& s, int i) { return TopoDS::Face(nth<TopoDS_Shape>(s, TopAbs_FACE, i)); }
+
+  //! A new shell of the box's faces, face theIndex reversed.
+  TopoDS_Shape boxShellWithReversedFace(int theIndex)
+  {
+    const TopoDS_Shape aBox = box();
+    TopoDS_Shell aShell;
+    BRep_Builder aB;
+    aB.MakeShell(aShell);
+    int i = 0;
+    for (TopExp_Explorer anExp(aBox, TopAbs_FACE); anExp.More(); anExp.Next(), ++i)
+      aB.Add(aShell, i == theIndex ? anExp.Current().Reversed() : anExp.Current());
+    return aShell;
+  }
+
+  //! A face of the box rebuilt with its wire's edges in another order.
+  TopoDS_Shape shuffledWire()
+  {
+    const TopoDS_Face aFace = faceOf(box(), 0);
+    const TopoDS_Wire aWire = TopoDS::Wire(TopoDS_Iterator(aFace).Value());
+    std::vector<TopoDS_Shape> anEdges;
+    for (TopoDS_Iterator anIt(aWire); anIt.More(); anIt.Next())
+      anEdges.push_back(anIt.Value());
+    BRep_Builder aB;
+    TopoDS_Wire aNew;
+    aB.MakeWire(aNew);
+    for (int i : {0, 2, 1, 3})
+      aB.Add(aNew, anEdges[i]);
+    TopoDS_Face aResult = TopoDS::Face(aFace.EmptyCopied());
+    aB.Add(aResult, aNew);
+    return aResult;
+  }
+
+  //! A square 10 x 10 in z = 0 with a 3 x 3 square hole at theCorner run
+  //! counter-clockwise (wrong) or clockwise.
+  TopoDS_Shape squareWithHole(const bool theClockwise, const gp_XY& theCorner = gp_XY(3, 3))
+  {
+    TopoDS_Face aFace = BRepBuilderAPI_MakeFace(
+      gp_Pln(), BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(0, 10, 0), true));
+    const Standard_Real x = theCorner.X(), y = theCorner.Y();
+    std::vector<gp_Pnt> aCorners{gp_Pnt(x, y, 0), gp_Pnt(x + 3, y, 0), gp_Pnt(x + 3, y + 3, 0), gp_Pnt(x, y + 3, 0)};
+    if (theClockwise)
+      std::swap(aCorners[1], aCorners[3]);
+    const TopoDS_Wire aHole = BRepBuilderAPI_MakePolygon(aCorners[0], aCorners[1], aCorners[2], aCorners[3], true);
+    BRep_Builder aB;
+    for (TopoDS_Iterator anIt(aHole); anIt.More(); anIt.Next())
+    {
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anIt.Value());
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      const auto aLine = quorvane::handle<Geom_Line>::DownCast(BRep_Tool::Curve(anEdge, aFirst, aLast));
+      const gp_Ax1 anAxis = aLine->Position();
+      aB.UpdateEdge(anEdge,
+                    new Geom2d_Line(gp_Pnt2d(anAxis.Location().X(), anAxis.Location().Y()),
+                                    gp_Dir2d(anAxis.Direction().X(), anAxis.Direction().Y())),
+                    aFace, 1.0e-7);
+    }
+    aFace.Free(Standard_True);
+    aB.Add(aFace, aHole);
+    return aFace;
+  }
+}
+
+TEST(BRepCheck_Analyzer, SoundShapesAreValid)
+{
+  const struct
+  {
+    const char* Name;
+    TopoDS_Shape Shape;
+  } aCases[] = {
+    {"Box", box()},
+    {"BoxInsideAShell", boxShellWithReversedFace(-1)},
+    {"Cylinder", BRepPrimAPI_MakeCylinder(2.0, 5.0).Shape()},
+    {"Sphere", BRepPrimAPI_MakeSphere(3.0).Shape()},
+    {"Cone", BRepPrimAPI_MakeCone(3.0, 1.0, 4.0).Shape()},
+    {"HoleClockwise", squareWithHole(true)},
+  };
+  for (const auto& aCase : aCases)
+  {
+    BRepCheck_Analyzer aCheck(aCase.Shape);
+    EXPECT_TRUE(aCheck.IsValid()) << aCase.Name;
+    for (NCollection_Vector<BRepCheck_Analyzer::Fault>::Iterator anIt(aCheck.Faults()); anIt.More(); anIt.Next())
+      ADD_FAILURE() << aCase.Name << ": fault " << anIt.Value().Status << " on kind "
+                    << anIt.Value().Shape.ShapeType();
+  }
+  EXPECT_FALSE(BRepCheck_Analyzer(TopoDS_Shape()).IsValid());
+}
+
+TEST(BRepCheck_Analyzer, EachFaultOnItsSubShape)
+{
+  BRep_Builder aB;
+  struct Case
+  {
+    const char* Name;
+    std::function<TopoDS_Shape(TopoDS_Shape&)> Make; //!< sets the faulty sub-shape
+    BRepCheck_Status Status;
+    bool TopologyOnly; //!< found with geometric checks off too
+  };
+  const Case aCases[] = {
+    {"PCurveRemoved",
+     [&](TopoDS_Shape& theBad) {
+       TopoDS_Shape aBox = box();
+       theBad = edgeOf(aBox, 0);
+       aB.UpdateEdge(TopoDS::Edge(theBad), quorvane::handle<Geom2d_Curve>(), faceOf(aBox, 0), 1.0e-7);
+       return aBox;
+     },
+     BRepCheck_NoCurveOnSurface, true},
+    {"NotSameParameter",
+     [&](TopoDS_Shape& theBad) {
+       TopoDS_Shape aBox = box();
+       theBad = edgeOf(aBox, 3);
+       aB.SameParameter(TopoDS::Edge(theBad), Standard_False);
+       return aBox;
+     },
+     BRepCheck_InvalidSameParameterFlag, true},
+    {"CurveMovedOffItsPCurves",
+     [&](TopoDS_Shape& theBad) {
+       TopoDS_Shape aBox = box();
+       const TopoDS_Edge anEdge = edgeOf(aBox, 5);
+       theBad = anEdge;
+       Standard_Real aFirst = 0.0, aLast = 0.0;
+       const auto aCurve = BRep_Tool::Curve(anEdge, aFirst, aLast);
+       aB.UpdateEdge(anEdge, quorvane::handle<Geom_Curve>::DownCast(aCurve->Translated(gp_Vec(0.0, 0.0, 0.01))), 1.0e-7);
+       return aBox;
+     },
+     BRepCheck_InvalidCurveOnSurface, false},
+    {"VertexOffItsCurves",
+     [&](TopoDS_Shape& theBad) {
+       TopoDS_Shape aBox = box();
+       const TopoDS_Vertex aVertex = TopoDS::Vertex(nth<TopoDS_Shape>(aBox, TopAbs_VERTEX, 0));
+       theBad = aVertex;
+       aB.UpdateVertex(aVertex, BRep_Tool::Pnt(aVertex).Translated(gp_Vec(0.05, 0.0, 0.0)), 1.0e-7);
+       return aBox;
+     },
+     BRepCheck_InvalidPointOnCurve, false},
+    {"ShuffledWire",
+     [&](TopoDS_Shape& theBad) {
+       const TopoDS_Shape aFace = shuffledWire();
+       theBad = TopoDS_Iterator(aFace).Value();
+       return aFace;
+     },
+     BRepCheck_NotConnected, true},
+    {"HoleCounterClockwise",
+     [&](TopoDS_Shape& theBad) {
+       const TopoDS_Shape aFace = squareWithHole(false);
+       TopoDS_Iterator anIt(aFace);
+       anIt.Next();
+       theBad = anIt.Value();
+       return aFace;
+     },
+     BRepCheck_BadOrientationOfSubshape, false},
+    {"HoleAcrossTheOuterWire",
+     [&](TopoDS_Shape& theBad) { return theBad = squareWithHole(true, gp_XY(8, 3)); },
+     BRepCheck_IntersectingWires, false},
+    {"BowTie",
+     [&](TopoDS_Shape& theBad) {
+       const TopoDS_Face aFace = BRepBuilderAPI_MakeFace(
+         BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(10, 0, 0), gp_Pnt(0, 10, 0), true));
+       theBad = TopoDS_Iterator(aFace).Value();
+       return aFace;
+     },
+     BRepCheck_SelfIntersectingWire, false},
+    {"OuterWireClockwise",
+     [&](TopoDS_Shape& theBad) {
+       const TopoDS_Face aFace = faceOf(box(), 1);
+       const TopoDS_Shape aWire = TopoDS_Iterator(aFace).Value();
+       TopoDS_Face aNew = TopoDS::Face(aFace.EmptyCopied());
+       aB.Add(aNew, aWire.Reversed());
+       theBad = aWire;
+       return aNew;
+     },
+     BRepCheck_BadOrientationOfSubshape, false},
+    {"ShellWithReversedFace",
+     [&](TopoDS_Shape& theBad) { return theBad = boxShellWithReversedFace(2); },
+     BRepCheck_BadOrientation, true},
+    {"SolidInsideOut",
+     [&](TopoDS_Shape& theBad) {
+       TopoDS_Solid aSolid;
+       aB.MakeSolid(aSolid);
+       aB.Add(aSolid, nth<TopoDS_Shape>(box(), TopAbs_SHELL, 0).Reversed());
+       return theBad = aSolid;
+     },
+     BRepCheck_BadOrientation, false},
+    {"OpenShell",
+     [&](TopoDS_Shape& theBad) {
+       const TopoDS_Shape aBox = box();
+       TopoDS_Shell aShell;
+       aB.MakeShell(aShell);
+       for (int i = 1; i < 6; ++i)
+         aB.Add(aShell, faceOf(aBox, i));
+       return theBad = aShell;
+     },
+     BRepCheck_NotClosed, true},
+  };
+  for (const Case& aCase : aCases)
+  {
+    for (const bool isGeom : {true, false})
+    {
+      if (!isGeom && !aCase.TopologyOnly)
+        continue;
+      TopoDS_Shape aBad;
+      const TopoDS_Shape aShape = aCase.Make(aBad);
+      BRepCheck_Analyzer aCheck(aShape, isGeom);
+      EXPECT_FALSE(aCheck.IsValid()) << aCase.Name;
+      EXPECT_FALSE(aCheck.IsValid(aBad)) << aCase.Name;
+      bool isFound = false;
+      for (NCollection_Vector<BRepCheck_Analyzer::Fault>::Iterator anIt(aCheck.Faults()); anIt.More(); anIt.Next())
+        isFound = isFound || (anIt.Value().Status == aCase.Status && anIt.Value().Shape.IsSame(aBad));
+      EXPECT_TRUE(isFound) << aCase.Name << (isGeom ? "" : " (topology only)");
+    }
+  }
+}
+
+TEST(BRepCheck_Analyzer, VerticesComeFirstAndEachSubShapeOnce)
+{
+  // One vertex moved: it is off the three edges that meet there, reported once.
+  TopoDS_Shape aBox = box();
+  const TopoDS_Vertex aVertex = TopoDS::Vertex(nth<TopoDS_Shape>(aBox, TopAbs_VERTEX, 0));
+  BRep_Builder().UpdateVertex(aVertex, BRep_Tool::Pnt(aVertex).Translated(gp_Vec(0.0, 0.5, 0.0)), 1.0e-7);
+  BRepCheck_Analyzer aCheck(aBox);
+  ASSERT_FALSE(aCheck.Faults().IsEmpty());
+  int aVertexFaults = 0;
+  TopAbs_ShapeEnum aPrevious = TopAbs_VERTEX;
+  for (NCollection_Vector<BRepCheck_Analyzer::Fault>::Iterator anIt(aCheck.Faults()); anIt.More(); anIt.Next())
+  {
+    const TopoDS_Shape& aShape = anIt.Value().Shape;
+    EXPECT_GE(aPrevious, aShape.ShapeType()) << "faults not ordered vertices first";
+    aPrevious = aShape.ShapeType();
+    if (aShape.IsSame(aVertex) && anIt.Value().Status == BRepCheck_InvalidPointOnCurve)
+      ++aVertexFaults;
+  }
+  EXPECT_EQ(aVertexFaults, 1);
+  // Faces away from the vertex keep their validity.
+  int aFarFaces = 0;
+  for (TopExp_Explorer aFaces(aBox, TopAbs_FACE); aFaces.More(); aFaces.Next())
+  {
+    TopTools_IndexedMapOfShape aVertices;
+    TopExp::MapShapes(aFaces.Current(), TopAbs_VERTEX, aVertices);
+    if (aVertices.Contains(aVertex))
+      continue;
+    ++aFarFaces;
+    EXPECT_TRUE(aCheck.IsValid(aFaces.Current()));
+  }
+  EXPECT_EQ(aFarFaces, 3);
+}
