@@ -32,7 +32,7 @@ namespace
     if (thePeriod > 0.0)
     {
       const Standard_Real aStep = thePeriod / THE_PIECES_PER_PERIOD;
-      for (Standard_Real aK = std::floor(theP1 / aStep) + 1.0; aK * aStep < theP2 && aSplits.size() < THE_MAX_SPLITS;
+      for (Standard_Real aK = std::floor(theP1 / aStep) + 1.0; aK * aStep < theP2 && theBreaks.size() < THE_MAX_SPLITS;
            aK += 1.0)
         theBreaks.push_back(aK * aStep);
     }
