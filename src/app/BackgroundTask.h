@@ -34,7 +34,7 @@ class BackgroundTask : public QObject
 {
   Q_OBJECT
 public:
-  explicit BackgroundTask(const quorvane::handle<ProgressIndicator>& theProgress) : myProgress(theProgress) {}
+  explicit BackgroundTask(const quorvane::handle<ProgressIndicator>& theProgress);
 
   //! The task's name as messages show it ("Import from ...", "Model export to ...").
   const TCollection_AsciiString& Name() const { return myName; }

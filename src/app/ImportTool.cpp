@@ -1,16 +1,48 @@
 #include <ImportTool.h>
 
+#include <CafShapeOwner.h>
+#include <FileFormat.h>
 #include <MeshData_VolumeData.h>
+#include <PmiController.h>
+#include <TimedProgressSentry.h>
+#include <Tools.h>
 #include <TreeItem.h>
+#include <VelkDefaultStyle.h>
 #include <ZelDocumentExplorer.h>
+#include <ZelImport.h>
+#include <ZelImportExport.h>
+#include <Zelvora.h>
+#include <folder/ZelImportFolder.h>
 
+#include <BRepBndLib.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
+#include <Message_ProgressSentry.hxx>
+#include <OSD_MemInfo.hxx>
+#include <OSD_Timer.hxx>
 #include <Standard_NotImplemented.hxx>
+#include <TCollection_ExtendedString.hxx>
+#include <TDF_ChildIterator.hxx>
 #include <TDF_Tool.hxx>
 #include <TDataStd_Name.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_VisMaterialTool.hxx>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QMutex>
 #include <QString>
+#include <QThread>
+#include <QUrl>
 
+#include <limits>
+#include <thread>
 #include <vector>
 
 namespace
@@ -24,6 +56,126 @@ namespace
     }
     const TCollection_ExtendedString& aText = aName->Get();
     return QString::fromUtf16(aText.ToExtString(), aText.Length());
+  }
+
+  void sendMessage(const TCollection_AsciiString& theText, Message_Gravity theGravity)
+  {
+    Message::DefaultMessenger()->Send(theText, theGravity);
+  }
+
+  //! Keeps the first failure message sent from the thread that attached it,
+  //! for as long as it is attached (the span of one Perform).
+  class FirstFailurePrinter : public Message_Printer
+  {
+  public:
+    FirstFailurePrinter() : myThread(std::this_thread::get_id()) { SetTraceLevel(Message_Fail); }
+
+    void Send(const TCollection_ExtendedString& theString, const Message_Gravity theGravity,
+              const Standard_Boolean) const override
+    {
+      if (theGravity < Message_Fail || std::this_thread::get_id() != myThread)
+        return;
+      QMutexLocker aLock(&myMutex);
+      if (myText.isEmpty())
+        myText = QString::fromUtf16(theString.ToExtString(), theString.Length()).trimmed();
+    }
+
+    QString Text() const
+    {
+      QMutexLocker aLock(&myMutex);
+      return myText;
+    }
+
+  private:
+    const std::thread::id myThread;
+    mutable QMutex myMutex;
+    mutable QString myText;
+  };
+
+  //! Attaches a printer to the default messenger for the life of the scope.
+  class PrinterScope
+  {
+  public:
+    explicit PrinterScope(const quorvane::handle<Message_Printer>& thePrinter) : myPrinter(thePrinter)
+    {
+      Message::DefaultMessenger()->AddPrinter(myPrinter);
+    }
+    ~PrinterScope() { Message::DefaultMessenger()->RemovePrinter(myPrinter); }
+
+  private:
+    quorvane::handle<Message_Printer> myPrinter;
+  };
+
+  //! Advances the indicator by time on a thread of its own while presentations
+  //! are computed; stopped and joined when the scope ends.
+  class DisplaySentryScope
+  {
+  public:
+    DisplaySentryScope(const quorvane::handle<Message_ProgressIndicator>& theProgress, double theSeconds)
+    : myThread(new QThread()), mySentry(new TimedProgressSentry(theProgress, theSeconds))
+    {
+      mySentry->moveToThread(myThread);
+      myThread->start(QThread::InheritPriority);
+      QMetaObject::invokeMethod(mySentry, "run", Qt::QueuedConnection);
+    }
+
+    ~DisplaySentryScope()
+    {
+      mySentry->Stop();
+      myThread->quit();
+      myThread->wait();
+      delete mySentry;
+      delete myThread;
+    }
+
+  private:
+    QThread* myThread;
+    TimedProgressSentry* mySentry;
+  };
+
+  //! Selection priority of a displayed node: smaller shapes win.
+  int ownerPriority(TopAbs_ShapeEnum theType)
+  {
+    switch (theType)
+    {
+      case TopAbs_SHELL: return 5;
+      case TopAbs_FACE: return 6;
+      case TopAbs_WIRE: return 7;
+      case TopAbs_EDGE: return 8;
+      case TopAbs_VERTEX: return 9;
+      default: return 4;
+    }
+  }
+
+  //! The heap in use, MiB; 0 when the system does not tell.
+  int heapUsageMiB()
+  {
+    OSD_MemInfo anInfo;
+    const Standard_Size aHeap = anInfo.ValueMiB(OSD_MemInfo::MemHeapUsage);
+    return aHeap == Standard_Size(-1) ? 0 : int(std::min(aHeap, Standard_Size(std::numeric_limits<int>::max())));
+  }
+
+  TCollection_AsciiString toAscii(const QString& theText)
+  {
+    return TCollection_AsciiString(theText.toUtf8().constData());
+  }
+
+  //! A single compound of separate B-Rep shapes is shown as separate parts.
+  bool toExpandSingleCompound(const TDF_LabelSequence& theFreeShapes, int theNbBRepFiles)
+  {
+    if (theNbBRepFiles != 1 || theFreeShapes.Length() != 1)
+      return false;
+    const TDF_Label& aLabel = theFreeShapes.First();
+    if (XCAFDoc_ShapeTool::IsAssembly(aLabel))
+      return false;
+    TDF_Label aReferred;
+    if (XCAFDoc_ShapeTool::GetReferredShape(aLabel, aReferred) && XCAFDoc_ShapeTool::IsAssembly(aReferred))
+      return false;
+    const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(aLabel);
+    if (aShape.IsNull() || aShape.ShapeType() != TopAbs_COMPOUND)
+      return false;
+    TopoDS_Iterator aSubIt(aShape, true, true);
+    return aSubIt.More() && aSubIt.Value().ShapeType() != TopAbs_VERTEX;
   }
 }
 
@@ -105,11 +257,29 @@ ImportTool::ImportTool(Zelvora* theApp, const QStringList& theFiles, FileFormat 
 : BackgroundTask(theProgress),
   myApp(theApp),
   myFiles(256),
-  myRoot(nullptr),
+  myRoot(TreeItem::createEmptyRoot()),
   myToAdd(theToAdd),
   myIsDocChanged(false)
 {
-  throw Standard_NotImplemented("ImportTool::ImportTool");
+  myName = "Import from ";
+  for (const QString& aSource : theFiles)
+  {
+    const QUrl anUrl(aSource, QUrl::TolerantMode);
+    const QString aPath = anUrl.isLocalFile() ? anUrl.toLocalFile() : aSource;
+    ImportFileInfo anInfo;
+    anInfo.Source = aSource;
+    anInfo.Path = toAscii(aPath);
+    anInfo.Name = toAscii(QFileInfo(aPath).fileName());
+    if (!myFiles.IsEmpty())
+      myName += ", ";
+    myName += anInfo.Name;
+    anInfo.Format = theFormat;
+    if (anInfo.Format == FileFormat_UNKNOWN)
+      anInfo.Format = Tools::FormatFromFileContent(anInfo.Path);
+    if (anInfo.Format == FileFormat_UNKNOWN)
+      anInfo.Format = Tools::FormatFromFileExtension(anInfo.Name);
+    myFiles.Append(anInfo);
+  }
 }
 
 ImportTool::~ImportTool()
@@ -117,9 +287,247 @@ ImportTool::~ImportTool()
   delete myRoot;
 }
 
+quorvane::handle<ZelDocument> ImportTool::appDocument() const
+{
+  return myApp != nullptr ? myApp->Document() : quorvane::handle<ZelDocument>();
+}
+
+quorvane::handle<VelkContext> ImportTool::appContext() const
+{
+  return myApp != nullptr ? myApp->Context() : quorvane::handle<VelkContext>();
+}
+
+quorvane::handle<VelkDefaultStyle> ImportTool::appStyle() const
+{
+  return myApp != nullptr ? myApp->DefaultStyle() : quorvane::handle<VelkDefaultStyle>();
+}
+
+int ImportTool::appMemoryLimitMiB() const
+{
+  return myApp != nullptr ? myApp->TaskMemoryLimitMiB() : -1;
+}
+
+bool ImportTool::appToComputeCollision() const
+{
+  return myApp != nullptr && myApp->ToComputeCollisionOnImport();
+}
+
+TCollection_AsciiString ImportTool::appFormatLength(double theLength) const
+{
+  return myApp != nullptr ? toAscii(myApp->FormatLength(theLength)) : TCollection_AsciiString(theLength);
+}
+
+void ImportTool::appAdoptDocument(const quorvane::handle<ZelDocument>& theRead, bool theToAdd)
+{
+  if (myApp != nullptr)
+    myApp->adoptImportedDocument(theRead, theToAdd);
+}
+
 TaskStatus ImportTool::Perform()
 {
-  throw Standard_NotImplemented("ImportTool::Perform");
+  const quorvane::handle<FirstFailurePrinter> aFailures = new FirstFailurePrinter();
+  TaskStatus aStatus = TaskStatus_Failed;
+  {
+    PrinterScope aFailureScope(aFailures);
+    aStatus = perform();
+  }
+  myFailureText = aFailures->Text();
+  return aStatus;
+}
+
+TaskStatus ImportTool::perform()
+{
+  if (myFiles.IsEmpty())
+  {
+    sendMessage("Nothing to import!", Message_Fail);
+    return TaskStatus_Failed;
+  }
+  const quorvane::handle<ZelDocument> aTargetDoc = appDocument();
+  if (aTargetDoc.IsNull())
+    return TaskStatus_Aborted;
+
+  Message_ProgressSentry aLoading(myProgress, "Loading", 0.0, 2.0, 1.0);
+  aLoading.Show(true);
+  OSD_Timer aLoadTimer;
+  aLoadTimer.Start();
+  const quorvane::handle<VelkDefaultStyle> aStyle = appStyle();
+
+  // The item's document stays as it is until everything was read: a
+  // failed, empty or aborted read leaves the user's model alone.
+  myReadDoc = new ZelDocument(aTargetDoc->Application());
+  NCollection_List<ZelImportFolder::FileInfo> aFolderFiles;
+  int aNbUnknown = 0;
+  int aNbBRepFiles = 0;
+  {
+    Message_ProgressSentry aFileScope(myProgress, "File", 0.0, double(myFiles.Length()), 1.0);
+    for (NCollection_Vector<ImportFileInfo>::Iterator anIt(myFiles); anIt.More(); anIt.Next(), aFileScope.Next())
+    {
+      ImportFileInfo& anInfo = anIt.ChangeValue();
+      if (aFileScope.UserBreak())
+        break;
+      if (!QFile::exists(QString::fromUtf8(anInfo.Path.ToCString())))
+      {
+        sendMessage(TCollection_AsciiString("Import failed - file '") + anInfo.Path + "' does not exist!",
+                    Message_Fail);
+        return TaskStatus_Failed;
+      }
+      const int aMemoryLimit = appMemoryLimitMiB();
+      const quorvane::handle<ZelImport> aReader = ZelImportExport::NewImportTool(
+        anInfo.Format, myReadDoc, aStyle, aMemoryLimit > 0 ? aMemoryLimit - heapUsageMiB() : -1);
+      anInfo.LastModified = QFileInfo(QString::fromUtf8(anInfo.Path.ToCString())).lastModified();
+      if (aReader.IsNull())
+      {
+        const bool isAlone = myFiles.Length() == 1;
+        sendMessage(TCollection_AsciiString("File ") + anInfo.Name + " has unknown format",
+                    isAlone ? Message_Fail : Message_Warning);
+        ++aNbUnknown;
+        if (isAlone)
+          return TaskStatus_Failed;
+        continue;
+      }
+      if (!aReader->perform(anInfo.Path, myProgress, false))
+        return !myProgress.IsNull() && myProgress->UserBreak() ? TaskStatus_Aborted : TaskStatus_Failed;
+
+      if (ZelImportFolder* aFolder = dynamic_cast<ZelImportFolder*>(aReader.get()))
+        aFolderFiles.Append(aFolder->ChangeFileEntries());
+      else if (Tools::HasFlags(anInfo.Format, FileFormatFlags_BRep))
+        ++aNbBRepFiles;
+      anInfo.IsRead = true;
+      anInfo.IsUnitless = aReader->IsNoLengthUnit();
+    }
+    if (aNbUnknown > 0 && aNbUnknown == myFiles.Length())
+    {
+      sendMessage("Files have unknown format", Message_Fail);
+      return TaskStatus_Failed;
+    }
+  }
+  for (NCollection_List<ZelImportFolder::FileInfo>::Iterator anIt(aFolderFiles); anIt.More(); anIt.Next())
+  {
+    const ZelImportFolder::FileInfo& aFound = anIt.Value();
+    ImportFileInfo anInfo;
+    anInfo.Source = QString::fromUtf8(aFound.Path.ToCString());
+    anInfo.Path = aFound.Path;
+    anInfo.Name = toAscii(QFileInfo(anInfo.Source).fileName());
+    anInfo.Format = aFound.Format;
+    anInfo.IsRead = aFound.IsLoaded;
+    anInfo.IsUnitless = aFound.NoLengthUnit;
+    myFiles.Append(anInfo);
+    if (Tools::HasFlags(anInfo.Format, FileFormatFlags_BRep))
+      ++aNbBRepFiles;
+  }
+
+  createPmiPrs();
+  aLoadTimer.Stop();
+  if (aLoading.UserBreak())
+    return TaskStatus_Aborted;
+  if (!myReadDoc->HasShapes())
+  {
+    sendMessage("Nothing to import!", Message_Fail);
+    return TaskStatus_Failed;
+  }
+
+  for (NCollection_Vector<ImportFileInfo>::Iterator anIt(myFiles); anIt.More(); anIt.Next())
+  {
+    if (anIt.Value().IsUnitless)
+      sendMessage(TCollection_AsciiString("[WARNING: ") + anIt.Value().Name + " imported with UNDEFINED length unit]",
+                  Message_Warning);
+  }
+  const double aLoadSeconds = aLoadTimer.ElapsedTime();
+  if (myFiles.Length() > 1)
+    sendMessage(TCollection_AsciiString("[") + myFiles.Length() + " files read in " + aLoadSeconds + " s]",
+                Message_Info);
+  aLoading.Next();
+
+  myContext = appContext();
+  if (myContext.IsNull())
+    return TaskStatus_Aborted;
+
+  appAdoptDocument(myReadDoc, myToAdd);
+  myReadDoc.Nullify();
+  myIsDocChanged = true;
+  present(aTargetDoc, aStyle, aNbBRepFiles, aLoadSeconds);
+  myContext.Nullify();
+  return TaskStatus_Completed;
+}
+
+void ImportTool::present(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkDefaultStyle>& theStyle,
+                         int theNbBRepFiles, double theLoadSeconds)
+{
+  OSD_Timer aPrsTimer;
+  aPrsTimer.Start();
+  const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = XCAFDoc_DocumentTool::ShapeTool(theDoc->Document()->Main());
+  TDF_LabelSequence aFreeShapes;
+  aShapeTool->GetFreeShapes(aFreeShapes);
+  if (toExpandSingleCompound(aFreeShapes, theNbBRepFiles))
+  {
+    theDoc->Expand(theDoc->Document()->Main());
+    aFreeShapes.Clear();
+    aShapeTool->GetFreeShapes(aFreeShapes);
+  }
+
+  if (!aFreeShapes.IsEmpty())
+  {
+    DisplaySentryScope aSentry(myProgress, theLoadSeconds);
+    const TopoDS_Shape aCompound = ZelDocument::ShapeListToCompound(aFreeShapes);
+    if (!theStyle.IsNull())
+      meshShapes(aCompound, *theStyle);
+
+    NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>> anOwners;
+    createPresentations(myRoot, anOwners, theDoc, aFreeShapes, myProgress);
+    myContext->SetNbImportedObjects(anOwners.Length());
+    myContext->SetCafSelMode(myContext->CafSelModeRequested());
+    for (NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>::Iterator anIt(anOwners); anIt.More(); anIt.Next())
+      myContext->EntityDisplay(anIt.Value());
+
+    // Presentations first, physics bodies after in a pass of their own, so
+    // that bodies are built once and their time is told apart.
+    const bool wasDynamics = myContext->IsDynamicsEnabled();
+    myContext->SetEnableDynamics(false);
+    myContext->PendingUpdatePerform();
+    if (wasDynamics || appToComputeCollision())
+    {
+      aPrsTimer.Stop();
+      OSD_Timer aCollisionTimer;
+      aCollisionTimer.Start();
+      myContext->SetEnableDynamics(true);
+      myContext->PendingUpdatePerform();
+      aCollisionTimer.Stop();
+      sendMessage(TCollection_AsciiString("[collision bodies computed in ") + aCollisionTimer.ElapsedTime() + " s]",
+                  Message_Info);
+      aPrsTimer.Start();
+    }
+    myContext->SetEnableDynamics(wasDynamics);
+  }
+  aPrsTimer.Stop();
+  sendMessage(TCollection_AsciiString("[presentation computed in ") + aPrsTimer.ElapsedTime() + " s]", Message_Info);
+}
+
+void ImportTool::meshShapes(const TopoDS_Shape& theCompound, VelkDefaultStyle& theStyle)
+{
+  Bnd_Box aBox;
+  BRepBndLib::Add(theCompound, aBox, false);
+  const bool isRelative = theStyle.TypeOfDeflection() == Aspect_TOD_RELATIVE;
+  double aDeflection = theStyle.MaximalChordialDeviation();
+  if (isRelative)
+  {
+    aDeflection = ZelDocument::Relative2AbsoluteDeflection(aBox, theStyle.DeviationCoefficient());
+    theStyle.SetMaximalChordialDeviation(aDeflection);
+  }
+  if (BRepTools::Triangulation(theCompound, aDeflection))
+    return;
+
+  IMeshTools_Parameters aParams = theStyle.MeshParameters();
+  aParams.Deflection = aDeflection;
+  aParams.Angle = theStyle.DeviationAngle();
+  TCollection_AsciiString aLine = TCollection_AsciiString("[brepmesh") + " Deflection:  " + appFormatLength(aDeflection);
+  if (isRelative)
+    aLine += TCollection_AsciiString(" (rel.: ") + theStyle.DeviationCoefficient() + ")";
+  aLine += TCollection_AsciiString(" Angle: ") + (aParams.Angle * 180.0 / 3.141592653589793) + "°"
+         + " Parallel: " + (aParams.InParallel ? "1" : "0") + " MinSize: " + appFormatLength(aParams.MinSize)
+         + " InternalVerticesMode: " + (aParams.InternalVerticesMode ? "1" : "0")
+         + " ControlSurfaceDeflection: " + (aParams.ControlSurfaceDeflection ? "1" : "0") + "]";
+  sendMessage(aLine, Message_Trace);
+  BRepMesh_IncrementalMesh aMesher(theCompound, aParams);
 }
 
 TreeItem* ImportTool::TakeObjectTree()
@@ -131,7 +539,8 @@ TreeItem* ImportTool::TakeObjectTree()
 
 void ImportTool::createPmiPrs()
 {
-  throw Standard_NotImplemented("ImportTool::createPmiPrs");
+  // The PMI controller holds no PMI layer in this build: documents open
+  // with their shapes only.
 }
 
 void ImportTool::createPresentations(TreeItem* theTreeRoot,
@@ -140,5 +549,28 @@ void ImportTool::createPresentations(TreeItem* theTreeRoot,
                                      const NCollection_Sequence<TDF_Label>& theRoots,
                                      const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
-  throw Standard_NotImplemented("ImportTool::createPresentations");
+  NCollection_Sequence<quorvane::handle<CafLabel>> aLabels;
+  createPresentations(theTreeRoot, aLabels, theDoc, theRoots, theProgress);
+  for (NCollection_Sequence<quorvane::handle<CafLabel>>::Iterator anIt(aLabels); anIt.More(); anIt.Next())
+  {
+    const quorvane::handle<CafLabel>& aLabel = anIt.Value();
+    CafShapeStyle& aStyle = aLabel->Style;
+    if (!aStyle.IsSetColorSurf() && (aStyle.Material().IsNull() || aStyle.Material()->IsEmpty()))
+    {
+      for (TDF_ChildIterator aChildIt(aLabel->RefLabel); aChildIt.More(); aChildIt.Next())
+      {
+        if (!XCAFDoc_ShapeTool::IsSubShape(aChildIt.Value()))
+          continue;
+        const quorvane::handle<XCAFDoc_VisMaterial> aMaterial = XCAFDoc_VisMaterialTool::GetShapeMaterial(aChildIt.Value());
+        if (!aMaterial.IsNull() && !aMaterial->IsEmpty())
+          aStyle.SetMaterial(aMaterial);
+        break;
+      }
+    }
+    TopoDS_Shape aShape;
+    quorvane::handle<MeshData_Data> aMesh;
+    ZelDocument::IsMeshShape(aLabel->RefLabel, aShape, aMesh);
+    if (!aShape.IsNull())
+      theOwners.Append(new CafShapeOwner(aLabel, aShape, ownerPriority(aShape.ShapeType())));
+  }
 }

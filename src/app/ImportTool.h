@@ -16,6 +16,7 @@
 #include <QStringList>
 
 class TreeItem;
+class VelkDefaultStyle;
 class Zelvora;
 
 //! The import task: reads files (or folders) on the worker thread into a
@@ -99,6 +100,30 @@ public:
                                   const quorvane::handle<ZelDocument>& theDoc,
                                   const NCollection_Sequence<TDF_Label>& theRoots,
                                   const quorvane::handle<Message_ProgressIndicator>& theProgress);
+
+protected:
+  //! What the task reads of the item that made it (a test stands in for the item).
+  virtual quorvane::handle<ZelDocument> appDocument() const;
+  virtual quorvane::handle<VelkContext> appContext() const;
+  virtual quorvane::handle<VelkDefaultStyle> appStyle() const;
+  virtual int appMemoryLimitMiB() const;
+  virtual bool appToComputeCollision() const;
+  virtual TCollection_AsciiString appFormatLength(double theLength) const;
+
+  //! Moves (or merges) the read document into the item's (Zelvora::adoptImportedDocument).
+  virtual void appAdoptDocument(const quorvane::handle<ZelDocument>& theRead, bool theToAdd);
+
+private:
+  //! Perform without the capture of the failure text.
+  TaskStatus perform();
+
+  //! Meshes, builds the tree and the owners of theDoc's free shapes and
+  //! displays them, with the timing lines.
+  void present(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkDefaultStyle>& theStyle,
+               int theNbBRepFiles, double theLoadSeconds);
+
+  //! Meshes the B-Rep faces not yet triangulated within the style's deflection.
+  void meshShapes(const TopoDS_Shape& theCompound, VelkDefaultStyle& theStyle);
 
 private:
   Zelvora* myApp;                        //!< not owned

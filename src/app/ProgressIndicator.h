@@ -7,6 +7,7 @@
 #include <OSD_MemInfo.hxx>
 
 #include <QElapsedTimer>
+#include <QMutex>
 
 #include <atomic>
 
@@ -54,6 +55,7 @@ private:
   std::atomic<qint64> myNextCheck;
   int myMemoryLimit;
   std::atomic<bool> myIsLowMemory;
+  QMutex myMemMutex; //!< myMemInfo is read by one thread at a time
 };
 
 #endif

@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
+
 //! One worker thread running background tasks one at a time from a queue.
 //! The worker looks at the queue before it waits, so a task enqueued while
 //! it works is never left behind. A task ends in finished (emitted on the
@@ -48,11 +50,23 @@ protected:
   void run() override;
 
 private:
+  void wakeWorker();
+
+  //! The first task of the queue, made current; null (and nothing current
+  //! changed) when the queue holds none.
+  BackgroundTaskPtr takeNextTask();
+
+  //! Perform with its outcome reported; the status finished carries.
+  TaskStatus performTask(BackgroundTask& theTask);
+
+private:
   QList<BackgroundTaskPtr> myQueue;
   BackgroundTaskPtr myCurrentTask;
   mutable QMutex myMutex; //!< recursive: guards myQueue and myCurrentTask
+  QMutex myWakeMutex;        //!< guards myHasWork; the worker waits with it
   QWaitCondition myCondition;
-  bool myToStop;
+  bool myHasWork;            //!< something was enqueued since the worker last looked
+  std::atomic<bool> myToStop;
 };
 
 #endif

@@ -1,40 +1,70 @@
 #include "WindowRect.h"
 
-#include <Standard_NotImplemented.hxx>
-
 const char* WindowRect::THE_PROPERTY_NAME = "rootWindowPlacement";
+
+namespace
+{
+  const int THE_WINDOWED = 2;
+}
 
 void WindowRect::SetStartRect(const QRect& theRect)
 {
-  throw Standard_NotImplemented("WindowRect::SetStartRect");
+  myWindowed = theRect;
+  myLast = theRect;
+  myPrevious = theRect;
 }
 
 void WindowRect::updateWindowed()
 {
-  throw Standard_NotImplemented("WindowRect::updateWindowed");
+  if (myVisibility == THE_WINDOWED)
+  {
+    myWindowed = myLast;
+  }
 }
 
 void WindowRect::updateLastVisibility(int theVis)
 {
-  throw Standard_NotImplemented("WindowRect::updateLastVisibility");
+  // Qt reports the maximized geometry before the new visibility: the
+  // rectangle from before that change is the one to restore.
+  if (myVisibility == THE_WINDOWED && theVis != THE_WINDOWED)
+  {
+    myWindowed = myPrevious;
+  }
+  myVisibility = theVis;
 }
 
 void WindowRect::updateLastX(int theValue)
 {
-  throw Standard_NotImplemented("WindowRect::updateLastX");
+  if (myVisibility == THE_WINDOWED)
+  {
+    myPrevious.moveLeft(myLast.left());
+  }
+  myLast.moveLeft(theValue);
 }
 
 void WindowRect::updateLastY(int theValue)
 {
-  throw Standard_NotImplemented("WindowRect::updateLastY");
+  if (myVisibility == THE_WINDOWED)
+  {
+    myPrevious.moveTop(myLast.top());
+  }
+  myLast.moveTop(theValue);
 }
 
 void WindowRect::updateLastWidth(int theValue)
 {
-  throw Standard_NotImplemented("WindowRect::updateLastWidth");
+  if (myVisibility == THE_WINDOWED)
+  {
+    myPrevious.setWidth(myLast.width());
+  }
+  myLast.setWidth(theValue);
 }
 
 void WindowRect::updateLastHeight(int theValue)
 {
-  throw Standard_NotImplemented("WindowRect::updateLastHeight");
+  if (myVisibility == THE_WINDOWED)
+  {
+    myPrevious.setHeight(myLast.height());
+  }
+  myLast.setHeight(theValue);
 }

@@ -1,6 +1,50 @@
 #include "Zelvora.h"
 
-#include <Standard_NotImplemented.hxx>
+#include <CmdUnavailable.h>
+#include <DisplayModel.h>
+#include <MsgModel.h>
+#include <MsgPrinter.h>
+#include <PersistentSettings.h>
+#include <TreeItem.h>
+#include <TreeModel.h>
+#include <UnitsTools.h>
+#include <VelkCellManager.h>
+#include <VelkDynamicsWorld.h>
+#include <ZelImportExport.h>
+
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <OSD_Environment.hxx>
+#include <Standard_ErrorHandler.hxx>
+#include <Standard_Failure.hxx>
+#include <UnitsAPI.hxx>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QStyleHints>
+
+namespace
+{
+  //! Kernel resource variables emptied at start: the kernel's own resource
+  //! files are not shipped with the application.
+  const char* const THE_EMPTIED_VARIABLES[] = {
+    "CSF_ShadersDirectory", "CSF_SHMessage",       "CSF_XSMessage",       "CSF_StandardDefaults",
+    "CSF_PluginDefaults",   "CSF_XCAFDefaults",    "CSF_TObjDefaults",    "CSF_StandardLiteDefaults",
+    "CSF_IGESDefaults",     "CSF_STEPDefaults",    "CSF_XmlOcafResource", "CSF_MIGRATION_TYPES",
+    nullptr};
+
+  void sendFailure(const char* thePrefix, const Standard_Failure& theFailure)
+  {
+    Message::DefaultMessenger()->Send(TCollection_AsciiString(thePrefix) + theFailure.GetMessageString(), Message_Fail);
+  }
+}
 
 Zelvora::Zelvora()
 : myMutex(QMutex::Recursive),
@@ -58,11 +102,122 @@ Zelvora::Zelvora()
   myLastCappingState(false),
   myProgressiveFrames(0)
 {
-  throw Standard_NotImplemented("Zelvora::Zelvora");
+  SetMouseDoubleClickInterval(QGuiApplication::styleHints()->mouseDoubleClickInterval() * 0.001);
+
+  initCommands();
+
+  ApplyCommandLine(QCoreApplication::arguments());
+
+  connect(this, &QQuickItem::windowChanged, this, &Zelvora::onWindowChanged);
+  connect(this, &Zelvora::streamedDataUpdated, this, &Zelvora::onStreamedDataUpdate);
+
+  const QString aResources = QCoreApplication::applicationDirPath() + "/../quorvane/shared";
+  if (QFileInfo(aResources).isDir())
+  {
+    myTexturesFolder = aResources + "/textures";
+    mySoundsFolder = aResources + "/sounds";
+    qputenv("CSF_MDTVTexturesDirectory", myTexturesFolder.toUtf8());
+    qputenv("CSF_PMIResource", (aResources + "/fonts").toUtf8());
+  }
+  for (const char* const* aName = THE_EMPTIED_VARIABLES; *aName != nullptr; ++aName)
+  {
+    setEnvVelk(QString::fromLatin1(*aName), QString());
+  }
+
+  try
+  {
+    QRV_CATCH_SIGNALS
+    UnitsAPI::SetLocalSystem(UnitsAPI_SystemUnits(2));
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    sendFailure("Error in creating application", theFailure);
+  }
+
+  ZelImportExport::InitStatic();
+
+  if (!myTexturesFolder.isEmpty() && QFileInfo(myTexturesFolder + "/ground.jpg").isFile())
+  {
+    myGround->TexturePath = TCollection_AsciiString((myTexturesFolder + "/ground.jpg").toUtf8().constData());
+    myGround->Texture.Nullify();
+    myGround->SetToUpdate();
+  }
+
+  quorvane::handle<TDocStd_Application> anApp;
+  try
+  {
+    QRV_CATCH_SIGNALS
+    anApp = ZelDocument::CreateXCAFApp();
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    sendFailure("Error in creating application", theFailure);
+  }
+
+  myPmiController = new PmiController();
+  // A document needs its application; without one the item runs with no
+  // document and every operation on it does nothing.
+  if (!anApp.IsNull())
+  {
+    myDoc = new ZelDocument(anApp);
+  }
+  InitDoc(true);
+
+  myTaskManager.start(QThread::InheritPriority);
 }
 
 Zelvora::~Zelvora()
 {
+}
+
+void Zelvora::ApplyCommandLine(const QStringList& theArguments)
+{
+  myArguments = theArguments;
+  bool isCout = false;
+  for (int anIter = 0; anIter < myArguments.size();)
+  {
+    const QString anArg = myArguments.at(anIter).toLower();
+    if (anArg == "--debug" || anArg == "--debuggl" || anArg == "--gldebug")
+    {
+      setDebugGl(true);
+    }
+    else if (anArg == "--debugglsl" || anArg == "--glsldebug")
+    {
+      setDebugGlsl(true);
+    }
+    else if (anArg == "--debugglslcode" || anArg == "--glslcodedebug")
+    {
+      setGlslDumpLevel(OpenGl_ShaderProgramDumpLevel_Full);
+      setGlslDumpLevelFixed(true);
+    }
+    else if (anArg == "--coregl" || anArg == "--glcore")
+    {
+      setCoreProfile(true);
+    }
+    else if (anArg == "--compatgl" || anArg == "--glcompat")
+    {
+      setCoreProfile(false);
+    }
+    else if (anArg == "--glffp")
+    {
+      setCoreProfile(false);
+      setUseFfp(true);
+    }
+    else if (anArg == "--cout")
+    {
+      isCout = true;
+    }
+    else if (anArg != "--verbose")
+    {
+      ++anIter;
+      continue;
+    }
+    myArguments.removeAt(anIter);
+  }
+  if (!isCout)
+  {
+    Message::DefaultMessenger()->RemovePrinters(QRV_TYPE(Message_PrinterOStream));
+  }
 }
 
 bool Zelvora::nativeEventFilter(const QByteArray& theEventType, void* theMessage, long* theResult)
@@ -80,85 +235,272 @@ QString Zelvora::getOpenGLInfo() const
 
 void Zelvora::InitDoc(bool theToCreateNew)
 {
-  throw Standard_NotImplemented("Zelvora::InitDoc");
+  QMutexLocker aLock(&myMutex);
+  if (myDisplayModel != nullptr)
+  {
+    myDisplayModel->CurrentPropertyId = myDisplayModel->MapPropertyId;
+  }
+  resetViewerSide();
+
+  if (theToCreateNew)
+  {
+    if (!myDoc.IsNull())
+    {
+      myDoc->NewDocument();
+    }
+    myImportedFiles.Clear();
+  }
+
+  if (myTreeModel != nullptr)
+  {
+    myTreeModel->changeRootItem(TreeItem::createEmptyRoot());
+  }
 }
 
 void Zelvora::InitAppState(double theStartupTime)
 {
-  throw Standard_NotImplemented("Zelvora::InitAppState");
+  myStartupTime = theStartupTime;
+  myInitTimer.Reset();
+  myInitTimer.Start();
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Zelvora::onAppStateChanged);
+  if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+  {
+    onAppStateChanged(Qt::ApplicationActive);
+  }
 }
 
 void Zelvora::SetOpenConvFile(const TCollection_AsciiString& thePath)
 {
-  throw Standard_NotImplemented("Zelvora::SetOpenConvFile");
+  myArguments = QStringList{QStringLiteral("Zelvora"), QString::fromUtf8(thePath.ToCString())};
 }
 
 void Zelvora::saveSettings()
 {
-  throw Standard_NotImplemented("Zelvora::saveSettings");
+  PersistentSettings* aSettings = PersistentSettings::getInstance(this);
+  if (aSettings == nullptr)
+  {
+    return;
+  }
+  DisplayModel* aModel = myDisplayModel != nullptr ? myDisplayModel : DisplayModel::getInstance(this);
+  if (aModel != nullptr)
+  {
+    aSettings->setValue(PersistentSettings::Storage_Local, "displayMode3", aModel->CurrentDisplayModeId);
+    aSettings->setValue(PersistentSettings::Storage_Local, "mapProperty3", aModel->MapPropertyId);
+  }
+  aSettings->sync();
 }
 
 void Zelvora::unhideAdvancedOptions()
 {
-  throw Standard_NotImplemented("Zelvora::unhideAdvancedOptions");
+  if (myToShowAdvanced)
+  {
+    return;
+  }
+  if (myAdvancedClicks < 1 || myAdvancedTimer.ElapsedTime() > 2.0)
+  {
+    myAdvancedClicks = 1;
+    myAdvancedTimer.Reset();
+    myAdvancedTimer.Start();
+    return;
+  }
+  if (++myAdvancedClicks < 5)
+  {
+    return;
+  }
+
+  myToShowAdvanced = true;
+  // The option models that hold the advanced rows are not part of this build.
+  Message::DefaultMessenger()->Send("Advanced options have been revealed.", Message_Info);
+  if (MsgModel* aMsgModel = MsgModel::getInstance(this))
+  {
+    Q_EMIT aMsgModel->infoMessagePushed(tr("Advanced options have been revealed.\nUse at your own risk!"));
+  }
+  Q_EMIT showAdvancedChanged();
 }
 
 void Zelvora::setEnvVelk(const QString& theName, const QString& theValue)
 {
-  throw Standard_NotImplemented("Zelvora::setEnvVelk");
+  OSD_Environment anEnv(TCollection_AsciiString(theName.toUtf8().constData()),
+                        TCollection_AsciiString(theValue.toUtf8().constData()));
+  anEnv.Build();
 }
 
 void Zelvora::updateView()
 {
-  throw Standard_NotImplemented("Zelvora::updateView");
+  if (QQuickWindow* aWindow = window())
+  {
+    aWindow->update();
+  }
 }
 
 void Zelvora::invalidateView()
 {
-  throw Standard_NotImplemented("Zelvora::invalidateView");
+  if (!myView.IsNull())
+  {
+    myView->Invalidate();
+  }
+  updateView();
 }
 
 void Zelvora::setActiveAction(ActiveAction theAction)
 {
-  throw Standard_NotImplemented("Zelvora::setActiveAction");
+  // The note mode belongs to the PMI controller, empty in this build.
+  myActiveAction = theAction;
+  Q_EMIT activeActionChanged();
 }
 
 void Zelvora::enableReactionOn(UIActions theAction, bool theToEnable)
 {
-  throw Standard_NotImplemented("Zelvora::enableReactionOn");
+  if (theToEnable)
+  {
+    myDisabledReactions &= ~unsigned(theAction);
+  }
+  else
+  {
+    myDisabledReactions |= unsigned(theAction);
+  }
 }
 
 void Zelvora::onRename(QString theProductName, QString theInstanceName, QString theLabelEntry)
 {
-  throw Standard_NotImplemented("Zelvora::onRename");
+  // The rename command is not part of this build: its stand-in says so.
+  (void)theProductName;
+  (void)theInstanceName;
+  (void)theLabelEntry;
+  executeCommand<CmdUnavailable>(TCollection_AsciiString("CmdRename"));
 }
 
 void Zelvora::updateTreeHiddenState()
 {
-  throw Standard_NotImplemented("Zelvora::updateTreeHiddenState");
+  QQmlEngine* anEngine = qmlEngine(this);
+  if (anEngine != nullptr && anEngine->rootContext() != nullptr)
+  {
+    anEngine->rootContext()->setContextProperty(TreeModel::THE_ITEM_PROPERTY_NAME, myTreeModel);
+  }
+}
+
+void Zelvora::setWalkInputGrab(bool theToGrab)
+{
+  QQuickWindow* aWindow = window();
+  if (aWindow == nullptr)
+  {
+    return;
+  }
+  if (theToGrab)
+  {
+    if (QGuiApplication::overrideCursor() != nullptr)
+    {
+      QGuiApplication::changeOverrideCursor(QCursor(Qt::BlankCursor));
+    }
+    else
+    {
+      QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+    }
+  }
+  else
+  {
+    while (QGuiApplication::overrideCursor() != nullptr)
+    {
+      QGuiApplication::restoreOverrideCursor();
+    }
+  }
+  aWindow->setMouseGrabEnabled(theToGrab);
 }
 
 void Zelvora::onAppStateChanged(Qt::ApplicationState theState)
 {
-  throw Standard_NotImplemented("Zelvora::onAppStateChanged");
+  switch (theState)
+  {
+    case Qt::ApplicationActive:
+    {
+      QString aPath;
+      if (myArguments.size() > 1)
+      {
+        aPath = myArguments.at(1);
+        myArguments.clear();
+      }
+      QMutexLocker aLock(&myMutex);
+      if (!myHasBeenActive)
+      {
+        myHasBeenActive = true;
+        if (aPath.isEmpty())
+        {
+          Q_EMIT showWelcomeDialog();
+        }
+        else if (!myViewer.IsNull())
+        {
+          onFileListImport(QStringList{aPath}, QString(), false);
+        }
+        else
+        {
+          myPendingFiles = QStringList{aPath};
+          myPendingToAdd = false;
+        }
+        return;
+      }
+      if (!aPath.isEmpty())
+      {
+        onFileListImport(QStringList{aPath}, QString(), false);
+      }
+      if (NavigationMode() == AIS_NavigationMode_FirstPersonWalk)
+      {
+        setWalkInputGrab(true);
+      }
+      return;
+    }
+    case Qt::ApplicationInactive:
+    {
+      ResetViewInput();
+      if (NavigationMode() == AIS_NavigationMode_FirstPersonWalk)
+      {
+        setWalkInputGrab(false);
+      }
+      return;
+    }
+    case Qt::ApplicationSuspended:
+    {
+      saveSettings();
+      return;
+    }
+    case Qt::ApplicationHidden:
+    {
+      return;
+    }
+  }
 }
 
 void Zelvora::setNotePntX(int theValue)
 {
-  throw Standard_NotImplemented("Zelvora::setNotePntX");
+  if (myNotePnt[0] != theValue)
+  {
+    myNotePnt[0] = theValue;
+    Q_EMIT notePositionChanged();
+  }
 }
 
 void Zelvora::setNotePntY(int theValue)
 {
-  throw Standard_NotImplemented("Zelvora::setNotePntY");
+  if (myNotePnt[1] != theValue)
+  {
+    myNotePnt[1] = theValue;
+    Q_EMIT notePositionChanged();
+  }
 }
 
 void Zelvora::setNoteState(bool theState)
 {
-  throw Standard_NotImplemented("Zelvora::setNoteState");
+  if (myNoteState != theState)
+  {
+    myNoteState = theState;
+    Q_EMIT noteStateChanged();
+  }
 }
 
 void Zelvora::setNoteComment(const QString& theComment)
 {
-  throw Standard_NotImplemented("Zelvora::setNoteComment");
+  if (myNoteComment != theComment)
+  {
+    myNoteComment = theComment;
+    Q_EMIT noteCommentChanged();
+  }
 }

@@ -17,6 +17,7 @@
 #include <Quantity_ColorRGBA.hxx>
 
 #include <QAbstractNativeEventFilter>
+#include <QLocale>
 #include <QModelIndexList>
 #include <QMutex>
 #include <QPoint>
@@ -26,6 +27,7 @@
 #include <QVariantList>
 
 class DisplayModel;
+class ImportTool;
 class QQuickCloseEvent;
 class QQuickWindow;
 class QScreen;
@@ -241,6 +243,13 @@ public:
   //! selection; theToCreateNew also empties the document and the opened
   //! files; the tree model gets an empty root.
   void InitDoc(bool theToCreateNew);
+
+  //! The GUI switches of the command line (compared in lower case) set the
+  //! viewer's OpenGL options and are taken out; the rest stays in order as
+  //! the argument list. Without "--cout" the console printers of the
+  //! default messenger are removed. The constructor applies the
+  //! application's arguments.
+  void ApplyCommandLine(const QStringList& theArguments);
 
   //! Called by `main` once the window shows: theStartupTime seconds were
   //! spent before; follows the application's state from now on.
@@ -540,6 +549,8 @@ public:
   const quorvane::handle<PmiController>& Pmi() const { return myPmiController; }
   int TaskMemoryLimitMiB() const { return myTaskMemoryLimitMiB; }
   const QStringList& Arguments() const { return myArguments; }
+  //! Files waiting for the view to exist before they are imported.
+  const QStringList& PendingFiles() const { return myPendingFiles; }
   bool IsViewFailed() const { return myIsViewFailed; }
 
 signals:
@@ -640,12 +651,8 @@ protected:
   void OnSelectionChanged(const quorvane::handle<AIS_InteractiveContext>& theCtx,
                           const quorvane::handle<V3d_View>& theView) override;
 
-private:
-  //! Pending updates, animations, clipping and the redraw of one frame.
-  void viewerRedraw();
-
-  //! A progress indicator connected to progressUpdated.
-  quorvane::handle<ProgressIndicator> createProgress();
+  //! The input method's locale; French binds the letter keys at their AZERTY places.
+  virtual QLocale inputLocale() const;
 
   //! Stores the three keys in the command and binds each non-zero one to theId in myHotKeys;
   //! an id outside 0..54 raises Standard_OutOfRange; empty slots are left alone.
@@ -658,6 +665,19 @@ private:
 
   //! Rebinds the letter keys when the layout or the orbit Z-up lock changed (or when forced).
   void applyKeyboardLayout(bool theToForce);
+
+private:
+  //! Pending updates, animations, clipping and the redraw of one frame.
+  void viewerRedraw();
+
+  //! A progress indicator connected to progressUpdated.
+  quorvane::handle<ProgressIndicator> createProgress();
+
+  //! The command table and the default hot keys and navigation keys.
+  void initCommands();
+
+  //! Walk mode: hides the cursor and grabs the mouse (or gives both back); needs a window.
+  void setWalkInputGrab(bool theToGrab);
 
   //! Re-presses the held keys' actions for the new modifiers; true when one was pressed.
   bool navigationKeyModifierSwitch(unsigned theOldMods, unsigned theNewMods, double theTime);
@@ -723,6 +743,8 @@ private:
   bool my3dMouseToReverseTilt;
   bool my3dMouseToReverseRoll;
   bool myToShowGround;
+  QString myTexturesFolder; //!< textures of the resource folder; empty without one
+  QString mySoundsFolder;   //!< sounds of the resource folder; empty without one
   bool myToUpdatePresentations;
   bool myToInvalidateView;
   quorvane::handle<PmiController> myPmiController;
@@ -734,6 +756,29 @@ private:
   bool myIsViewFailed;         //!< an exception while drawing: the view never draws again
   bool myLastCappingState;     //!< capping as the last frame applied it
   int myProgressiveFrames;     //!< path-tracing frames since the last invalidation
+
+  // ---- frames, files and selection (private helpers and state)
+
+  //! The import request itself, once no task runs (steps after the busy check).
+  void startFileListImport(const QStringList& theFilePaths, const QString& theFileType, bool theToAdd);
+  //! Starts the files that waited for the running task's report, once no
+  //! task is on its way; false when no import task was made.
+  bool startPendingFiles();
+  //! An image opened alone textures the ground; the document is not touched.
+  void applyGroundImage(const QString& thePath);
+  //! Tree, file properties, opened files, display model and view follow a completed import.
+  void swapInImportedDocument(ImportTool& theTask);
+  //! The viewer side of a new document (drag object, capabilities, lights,
+  //! the context's content, unit scales, selection flags); no GUI model.
+  void resetViewerSide();
+  //! Drawing of one frame (inside beforeRender's error scope).
+  void drawFrame();
+
+  float myColorscaleRange[2] = {0.0f, 1.0f}; //!< colour-scale range last applied
+  bool myIsColorscaleInversed = false;        //!< its inversion flag
+  //! Tasks handed to the task manager whose report has not arrived yet: a
+  //! report may reach this thread before the manager counts the task done.
+  int myNbTasksInFlight = 0;
 };
 
 #endif

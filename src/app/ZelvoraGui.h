@@ -6,10 +6,16 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 
+class DisplayModel;
+class FileFormatModel;
+class FilePropertiesModel;
 class OSD_Timer;
 class PersistentSettings;
+class TreeModel;
+class TreeSelectionModel;
 class QQmlApplicationEngine;
 class QQmlContext;
 class QQuickWindow;
@@ -43,6 +49,12 @@ public:
   static int Run(const QString& theExeDir, const QString& theShortVersion, const TCollection_AsciiString& theFileToOpen,
                  int theVerbose, OSD_Timer& theStartTimer, StorageData& theStorage, WindowRect& theWindowRect);
 
+  //! Installs the application's message printer as the one of its type in
+  //! the default messenger; theVerbose 1 stores "isVerboseOutput" true in
+  //! theSettings (written at once); the printer's verbosity follows the
+  //! stored value.
+  static void SetUpMessages(PersistentSettings& theSettings, int theVerbose);
+
   //! The registrations of module "Velk" 1.0, in order: "Zelvora",
   //! "FileFormatModel", "FilePropertiesModel", "FolderListModel",
   //! "UNCListModel", "PersistentSettings", the stand-in tool items
@@ -50,6 +62,25 @@ public:
   //! "TreeModelType", and "TreeFlatProxy"; and the meta types QQuickItem*,
   //! QQuickWindow* and QModelIndexList. Safe to call twice.
   static void RegisterQmlTypes();
+
+  //! The objects published to QML as root-context properties; the caller
+  //! owns them and keeps them alive as long as the engine.
+  struct Services
+  {
+    PersistentSettings* Settings = nullptr;
+    TreeModel* Tree = nullptr;
+    TreeSelectionModel* TreeSelection = nullptr;
+    DisplayModel* Display = nullptr;
+    StorageData* Storage = nullptr;
+    FileFormatModel* FileFormats = nullptr;
+    FilePropertiesModel* FileProperties = nullptr;
+    WindowRect* Placement = nullptr;
+  };
+
+  //! Publishes theServices on theContext under their names ("TreeModel" and
+  //! "TreeItemModel" both the tree), the message model of the printer as
+  //! "messageModel", and the build properties (SetBuildProperties).
+  static void PublishServices(QQmlContext* theContext, const Services& theServices, const QString& theShortVersion);
 
   //! " [BETA]" when theShortVersion ends with "dev" or "beta" (case-sensitive), else empty.
   static QString BuildModeText(const QString& theShortVersion);
@@ -85,6 +116,18 @@ public:
   //! (4 maximized, 5 full screen, others normal) and shows the window. Null
   //! on failure; theItem is set on success.
   static QQuickWindow* LoadScene(QQmlApplicationEngine& theEngine, int theVisibility, Zelvora*& theItem);
+
+  //! As LoadScene, with the scene at theUrl.
+  static QQuickWindow* LoadScene(QQmlApplicationEngine& theEngine, const QUrl& theUrl, int theVisibility,
+                                 Zelvora*& theItem);
+
+  //! The scene Run loads, "qrc:///main.qml" unless set otherwise (tests load
+  //! broken scenes through it).
+  static QUrl SceneUrl();
+  static void SetSceneUrl(const QUrl& theUrl);
+
+  //! The text reported when the scene cannot be used.
+  static const char* THE_LOADING_FAILURE; //!< "QML Engine script loading fails"
 };
 
 #endif

@@ -1,68 +1,500 @@
 #include "Zelvora.h"
+#include "Zelvora_Files_detail.h"
 
-#include <Standard_NotImplemented.hxx>
+#include <CmdUpdateDisplayModel.h>
+#include <DisplayModel.h>
+#include <ExportTool.h>
+#include <FilePropertiesModel.h>
+#include <ImportTool.h>
+#include <MsgModel.h>
+#include <StorageData.h>
+#include <Tools.h>
+#include <TreeItem.h>
+#include <TreeModel.h>
+#include <UnitsTools.h>
+#include <VelkCellManager.h>
+#include <VelkDynamicsWorld.h>
+
+#include <Image_AlienPixMap.hxx>
+#include <Message.hxx>
+
+#include <QFileInfo>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace ZelvoraFiles
+{
+QString LocalPathOf(const QString& thePathOrUrl)
+{
+  const QUrl anUrl(thePathOrUrl);
+  return anUrl.isLocalFile() ? anUrl.toLocalFile() : thePathOrUrl;
+}
+
+FileFormat FormatByName(const QString& theName)
+{
+  return Tools::FormatFromName(theName.toUtf8().constData());
+}
+
+bool IsGroundImage(const QString& thePath, FileFormat theFormat, bool theIsTypeGiven)
+{
+  if (Tools::HasFlags(theFormat, FileFormatFlags_Image))
+  {
+    return true;
+  }
+  if (theIsTypeGiven)
+  {
+    return false;
+  }
+  static const char* const THE_IMAGE_SUFFIXES[] = {".jpg", ".jpeg", ".png", ".dds", ".tiff", ".gif", ".bmp"};
+  const QString aLower = thePath.toLower();
+  for (const char* aSuffix : THE_IMAGE_SUFFIXES)
+  {
+    if (aLower.endsWith(QLatin1String(aSuffix)))
+    {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsSameUnchangedFile(const ImportFileInfo& theOpened, const QString& theNormalizedPath)
+{
+  // names differing in case are different files on this platform
+  const QFileInfo anOpened(QString::fromUtf8(theOpened.Path.ToCString()));
+  if (anOpened.absoluteFilePath() != QFileInfo(theNormalizedPath).absoluteFilePath())
+  {
+    return false;
+  }
+  // a file rewritten since it was read is read again
+  return anOpened.exists() && theOpened.LastModified.isValid() && anOpened.lastModified() == theOpened.LastModified;
+}
+
+FileFormat OpenedFileFormat(const NCollection_Vector<ImportFileInfo>& theFiles)
+{
+  for (NCollection_Vector<ImportFileInfo>::Iterator aFileIter(theFiles); aFileIter.More(); aFileIter.Next())
+  {
+    const FileFormat aFormat = aFileIter.Value().Format;
+    if (Tools::HasFlags(aFormat, FileFormatFlags_Mesh) && !Tools::HasFlags(aFormat, FileFormatFlags_BRep))
+    {
+      return aFormat;
+    }
+  }
+  return theFiles.IsEmpty() ? FileFormat_UNKNOWN : theFiles.First().Format;
+}
+
+ExportRoute ChooseExportRoute(const QString& thePath, FileFormat theFormat, int theNbOpenedFiles,
+                              bool theHasPendingFiles, bool theIsTaskManagerIdle)
+{
+  if (thePath.isEmpty() || theNbOpenedFiles < 1 || theHasPendingFiles || !theIsTaskManagerIdle)
+  {
+    return ExportRoute_Ignored;
+  }
+  if (theFormat == FileFormat_PNG || theFormat == FileFormat_JPEG)
+  {
+    return ExportRoute_Screenshot;
+  }
+  if (theFormat == FileFormat_LOG)
+  {
+    return ExportRoute_Log;
+  }
+  return theFormat == FileFormat_UNKNOWN ? ExportRoute_Unknown : ExportRoute_Task;
+}
+
+ImportOutcome ChooseImportOutcome(TaskStatus theStatus, bool theIsDocumentChanged)
+{
+  if (theStatus == TaskStatus_Completed)
+  {
+    return ImportOutcome_Swap;
+  }
+  return theIsDocumentChanged ? ImportOutcome_NewEmpty : ImportOutcome_Keep;
+}
+
+QString ImportFailureReason(TaskStatus theStatus, const QString& theFailureText)
+{
+  if (!theFailureText.isEmpty())
+  {
+    return theFailureText;
+  }
+  return theStatus == TaskStatus_Aborted ? QStringLiteral("aborted") : QStringLiteral("nothing to import");
+}
+} // namespace ZelvoraFiles
+
+using namespace ZelvoraFiles;
 
 void Zelvora::OnFileImport(QString theFilePath, QString theFileType, bool theToAdd)
 {
-  throw Standard_NotImplemented("Zelvora::OnFileImport");
+  onFileListImport(QStringList{theFilePath}, theFileType, theToAdd);
 }
 
 void Zelvora::onFileListImport(QStringList theFilePaths, QString theFileType, bool theToAdd)
 {
-  throw Standard_NotImplemented("Zelvora::onFileListImport");
+  if (theFilePaths.isEmpty())
+  {
+    return;
+  }
+
+  QMutexLocker aLock(&myMutex);
+  if (myNbTasksInFlight > 0)
+  {
+    // stored first: a queued task dropped by Reset reports back at once
+    myPendingFiles = theFilePaths;
+    myPendingToAdd = theToAdd;
+    myTaskManager.Reset();
+    return;
+  }
+  startFileListImport(theFilePaths, theFileType, theToAdd);
+}
+
+void Zelvora::startFileListImport(const QStringList& theFilePaths, const QString& theFileType, bool theToAdd)
+{
+  QStringList aPaths;
+  for (const QString& aPath : theFilePaths)
+  {
+    aPaths.append(StorageData::NormalizedPath(aPath));
+  }
+
+  if (aPaths.size() == 1 && myImportedFiles.Length() == 1 && IsSameUnchangedFile(myImportedFiles.First(), aPaths.first()))
+  {
+    if (MsgModel* aMsgModel = MsgModel::getInstance(this))
+    {
+      Q_EMIT aMsgModel->infoMessagePushed(tr("This file has been already opened!"));
+    }
+    return;
+  }
+
+  const FileFormat aFormat = FormatByName(theFileType);
+  if (!theFileType.isEmpty() && aFormat == FileFormat_UNKNOWN)
+  {
+    return;
+  }
+
+  if (aPaths.size() == 1 && IsGroundImage(aPaths.first(), aFormat, !theFileType.isEmpty()))
+  {
+    applyGroundImage(aPaths.first());
+    return;
+  }
+
+  quorvane::handle<ProgressIndicator> aProgress = createProgress();
+  BackgroundTaskPtr aTask(new ImportTool(this, aPaths, aFormat, aProgress, theToAdd));
+  myPendingFiles.clear();
+  myPendingToAdd = theToAdd;
+  connect(aTask.data(), &BackgroundTask::finished, this, &Zelvora::onFileImportFinished);
+  myPendingTask = aTask;
+  Q_EMIT objectsSelected(QModelIndexList());
+  Q_EMIT importExportProcessStarted(true, QStringLiteral("Import"), aPaths.first());
+  updateView();
+}
+
+bool Zelvora::startPendingFiles()
+{
+  QMutexLocker aLock(&myMutex);
+  if (myPendingFiles.isEmpty() || myNbTasksInFlight > 0)
+  {
+    return false;
+  }
+  const QStringList aPending = myPendingFiles;
+  myPendingFiles.clear();
+  const BackgroundTaskPtr aBefore = myPendingTask;
+  startFileListImport(aPending, QString(), myPendingToAdd);
+  // a refused request or an image makes no task: the caller reports as usual
+  return myPendingTask != aBefore;
+}
+
+void Zelvora::applyGroundImage(const QString& thePath)
+{
+  const TCollection_AsciiString aPath(thePath.toUtf8().constData());
+  Q_EMIT importExportProcessStarted(true, QStringLiteral("Import"), thePath);
+
+  // checked here: the floor itself only logs an unreadable image
+  quorvane::handle<Image_AlienPixMap> anImage = new Image_AlienPixMap();
+  const bool isReadable = QFileInfo(thePath).isFile() && anImage->Load(aPath);
+  const quorvane::handle<GroundQuadPrs>& aGround = Ground();
+  if (!aGround.IsNull())
+  {
+    aGround->TexturePath = isReadable ? aPath : TCollection_AsciiString();
+    aGround->Texture.Nullify();
+    if (!Context().IsNull() && Context()->IsDisplayed(aGround))
+    {
+      Context()->Redisplay(aGround, false);
+    }
+  }
+  if (myToShowGround)
+  {
+    invalidateView();
+  }
+  else if (isReadable)
+  {
+    myToShowGround = true;
+    if (!aGround.IsNull() && !Context().IsNull())
+    {
+      Context()->Display(aGround, 1, -1, false);
+    }
+    invalidateView();
+  }
+  if (!isReadable)
+  {
+    Q_EMIT fileErrorOccurred(thePath, QStringLiteral("the image cannot be read"));
+  }
+  Q_EMIT importFinished();
 }
 
 void Zelvora::OnFileExport(QString theFilePath, QString theFileType, bool theIsPart)
 {
-  throw Standard_NotImplemented("Zelvora::OnFileExport");
+  const FileFormat aFormat = FormatByName(theFileType);
+  QMutexLocker aLock(&myMutex);
+  switch (ChooseExportRoute(theFilePath, aFormat, myImportedFiles.Length(), !myPendingFiles.isEmpty(),
+                            myNbTasksInFlight == 0 && myPendingTask.isNull()))
+  {
+    case ExportRoute_Ignored:
+      return;
+    case ExportRoute_Screenshot:
+      mySnapshotPath = theFilePath;
+      updateView();
+      return;
+    case ExportRoute_Log:
+      myLogPath = theFilePath;
+      updateView();
+      return;
+    case ExportRoute_Unknown:
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Export to file ") + theFilePath.toUtf8().constData()
+                                          + " has failed - unknown format!",
+                                        Message_Fail);
+      return;
+    case ExportRoute_Task:
+      break;
+  }
+
+  BackgroundTaskPtr aTask(new ExportTool(myDoc, Context(), theFilePath, aFormat,
+                                         theIsPart ? ZelExport::PartsFilter_Selected : ZelExport::PartsFilter_Visible,
+                                         createProgress()));
+  connect(aTask.data(), &BackgroundTask::finished, this, &Zelvora::onFileExportFinished);
+  ++myNbTasksInFlight;
+  myTaskManager.Enqueue(aTask);
+  aLock.unlock();
+  Q_EMIT importExportProcessStarted(false, QStringLiteral("Export"), theFilePath);
 }
 
 void Zelvora::OnProgressAbort()
 {
-  throw Standard_NotImplemented("Zelvora::OnProgressAbort");
+  myTaskManager.Reset();
 }
 
 QString Zelvora::FileExtentionType(QString theFilePath)
 {
-  throw Standard_NotImplemented("Zelvora::FileExtentionType");
+  const QByteArray aPath = LocalPathOf(theFilePath).toUtf8();
+  return QString::fromUtf8(Tools::FormatName(Tools::FormatFromFileExtension(aPath.constData())));
 }
 
 QString Zelvora::FileContentType(QString theFilePath)
 {
-  throw Standard_NotImplemented("Zelvora::FileContentType");
+  const QByteArray aPath = LocalPathOf(theFilePath).toUtf8();
+  return QString::fromUtf8(Tools::FormatName(Tools::FormatFromFileContent(aPath.constData())));
 }
 
 QString Zelvora::openedFileFormat()
 {
-  throw Standard_NotImplemented("Zelvora::openedFileFormat");
+  return QString::fromUtf8(Tools::FormatName(OpenedFileFormat(myImportedFiles)));
 }
 
 QString Zelvora::openedFile() const
 {
-  throw Standard_NotImplemented("Zelvora::openedFile");
+  return myImportedFiles.IsEmpty() ? QString() : QString::fromUtf8(myImportedFiles.First().Path.ToCString());
 }
 
 void Zelvora::UpdatePmiStats()
 {
-  throw Standard_NotImplemented("Zelvora::UpdatePmiStats");
+  // the visualization options that show PMI statistics are not part of this build
 }
 
 void Zelvora::adoptImportedDocument(const quorvane::handle<ZelDocument>& theRead, bool theToAdd)
 {
-  throw Standard_NotImplemented("Zelvora::adoptImportedDocument");
+  QMutexLocker aLock(&myMutex);
+  resetViewerSide();
+  if (theRead.IsNull() || myDoc.IsNull())
+  {
+    return;
+  }
+  if (theToAdd)
+  {
+    myDoc->AppendContent(*theRead);
+  }
+  else
+  {
+    myDoc->TakeContent(*theRead);
+  }
+}
+
+void Zelvora::resetViewerSide()
+{
+  QMutexLocker aLock(&myMutex);
+  myDragObject.Nullify();
+  // the PMI controller of this build keeps no registries
+  SetPresentationCaps(0);
+  SetDocumentLights(quorvane::handle<ZelLightsConfig>());
+  if (myDisplayModel != nullptr)
+  {
+    DefaultStyle()->SetDisplayedProperty(quorvane::handle<MeshData_ScalarProperty>());
+    DefaultStyle()->SetShowTextures(myDisplayModel->CurrentPropertyId
+                                    == DisplayModel::PropertyId(DisplayModel::PropertyType_Texture));
+  }
+  if (Context().IsNull())
+  {
+    return;
+  }
+
+  Context()->ClearDocument();
+  // one metre in the working unit sizes physics and the grid cells
+  const double aMetre =
+    UnitsTools::UnitsScaleFactor(LengthUnit_M, UnitsTools::StaticOptionUnits("xstep.quorvane.unit"));
+  if (!Context()->DynamicsWorld().IsNull())
+  {
+    Context()->DynamicsWorld()->SetLengthUnitScale(aMetre);
+  }
+  if (!Context()->CellManager().IsNull())
+  {
+    Context()->CellManager()->SetCellSize(200.0 * aMetre);
+  }
+  Q_EMIT propertyTypeChanged(QString(), 0.0, 1.0, false, 0.0, 1.0);
+  updateEmptySelection(QModelIndexList());
 }
 
 quorvane::handle<ProgressIndicator> Zelvora::createProgress()
 {
-  throw Standard_NotImplemented("Zelvora::createProgress");
+  quorvane::handle<ProgressIndicator> aProgress = new ProgressIndicator(myTaskMemoryLimitMiB);
+  connect(aProgress->Connector(), &ProgressQtConnector::updated, this, &Zelvora::progressUpdated);
+  return aProgress;
 }
 
 void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStatus)
 {
-  throw Standard_NotImplemented("Zelvora::onFileImportFinished");
+  QSharedPointer<ImportTool> anImport = theTask.objectCast<ImportTool>();
+  QMutexLocker aLock(&myMutex);
+  myNbTasksInFlight = std::max(0, myNbTasksInFlight - 1);
+  myToDrawDocument = true;
+
+  const ImportOutcome anOutcome =
+    ChooseImportOutcome(anImport.isNull() ? TaskStatus_Failed : theStatus,
+                        !anImport.isNull() && anImport->IsDocumentChanged());
+  switch (anOutcome)
+  {
+    case ImportOutcome_Swap:
+      swapInImportedDocument(*anImport);
+      break;
+    case ImportOutcome_NewEmpty:
+      InitDoc(true);
+      break;
+    case ImportOutcome_Keep:
+      break;
+  }
+
+  if (startPendingFiles())
+  {
+    // a newer request aborted this one: it reports for both
+    aLock.unlock();
+    if (anOutcome != ImportOutcome_Keep)
+    {
+      Q_EMIT openedFileChanged();
+    }
+    return;
+  }
+
+  updatePrsCaps();
+  aLock.unlock();
+  if (anOutcome != ImportOutcome_Swap)
+  {
+    QString aPath;
+    QString aText;
+    if (!anImport.isNull())
+    {
+      aText = anImport->FailureText();
+      if (!anImport->Files().IsEmpty())
+      {
+        const ImportFileInfo& aFirst = anImport->Files().First();
+        aPath = aFirst.Path.IsEmpty() ? aFirst.Source : QString::fromUtf8(aFirst.Path.ToCString());
+      }
+    }
+    Q_EMIT fileErrorOccurred(aPath, ImportFailureReason(theStatus, aText));
+  }
+  Q_EMIT openedFileChanged();
+  Q_EMIT importFinished();
+  UpdatePmiStats();
+  updateView();
+}
+
+void Zelvora::swapInImportedDocument(ImportTool& theTask)
+{
+  if (myTreeModel != nullptr)
+  {
+    myTreeModel->changeRootItem(theTask.TakeObjectTree());
+  }
+  if (FilePropertiesModel* aPropsModel = FilePropertiesModel::getInstance(this))
+  {
+    aPropsModel->setFileProperties(myDoc->FileProps());
+  }
+  if (!theTask.ToAdd())
+  {
+    myImportedFiles.Clear();
+  }
+  for (NCollection_Vector<ImportFileInfo>::Iterator aFileIter(theTask.Files()); aFileIter.More(); aFileIter.Next())
+  {
+    if (aFileIter.Value().IsRead)
+    {
+      myImportedFiles.Append(aFileIter.Value());
+    }
+  }
+  executeCommand<CmdUpdateDisplayModel>();
+  if (NavigationMode() == AIS_NavigationMode_FirstPersonWalk)
+  {
+    // a walk would start wherever the old model left the walker
+    setNavigationMode(UiNavigateMode_FirstPersonFlight);
+  }
+
+  if (View().IsNull() || Context().IsNull())
+  {
+    return;
+  }
+  UpdateViewOrientation(V3d_XposYnegZpos, true);
+  myToPrintStats = true;
+
+  Bnd_Box aSceneBox;
+  aSceneBox = View()->View()->MinMaxValues(Standard_True);
+  ClippingConfiguration()->SetSceneBndBox(aSceneBox);
+  const quorvane::handle<GroundQuadPrs>& aGround = Ground();
+  aGround->BndBox = aSceneBox;
+  if (myToShowGround)
+  {
+    Context()->Remove(aGround, false);
+    Context()->Display(aGround, 1, -1, false);
+    aGround->ComputeDynamics(Context(), true);
+  }
+  else if (Context()->IsDisplayed(aGround))
+  {
+    Context()->Redisplay(aGround, false);
+  }
+  if (!Context()->DynamicsWorld().IsNull())
+  {
+    Bnd_Box aWorldBox = aSceneBox;
+    if (!aWorldBox.IsVoid())
+    {
+      aWorldBox.Enlarge(0.5 * std::sqrt(aWorldBox.SquareExtent()));
+    }
+    Context()->DynamicsWorld()->SetSceneBoundaries(aWorldBox);
+  }
+  SetDocumentLights(myDoc->Lights().IsEmpty() ? quorvane::handle<ZelLightsConfig>() : myDoc->Lights().First());
 }
 
 void Zelvora::onFileExportFinished(BackgroundTaskPtr theTask, TaskStatus theStatus)
 {
-  throw Standard_NotImplemented("Zelvora::onFileExportFinished");
+  QSharedPointer<ExportTool> anExport = theTask.objectCast<ExportTool>();
+  {
+    QMutexLocker aLock(&myMutex);
+    myNbTasksInFlight = std::max(0, myNbTasksInFlight - 1);
+    // files asked for while the export ran aborted it and waited for this report
+    startPendingFiles();
+  }
+  const QString aPath = anExport.isNull() ? QString() : anExport->FilePath();
+  Q_EMIT exportFinished(theStatus == TaskStatus_Completed ? aPath : QString());
+  StorageData().rescanFile(aPath);
 }

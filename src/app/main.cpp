@@ -1,8 +1,10 @@
-#include "MsgPrinter.h"
-#include "PersistentSettings.h"
 #include "ZelApplicationQt.h"
 #include "ZelVersion.h"
+#include "PersistentSettings.h"
+#include "StorageData.h"
+#include "WindowRect.h"
 #include "ZelvoraBatch.h"
+#include "ZelvoraGui.h"
 
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdlib>
 #include <iostream>
@@ -70,31 +73,32 @@ namespace
     return QDir::currentPath();
   }
 
-  //! The interactive road of a build without the viewer: keeps the settings
-  //! that a start-up makes, then says what is missing.
-  int runWithoutViewer(int theVerbose)
+  //! Without a screen the window cannot open: say how to see it.
+  void printHowToSeeWindow()
   {
-    // The application owns the settings: they live as long as it does, as
-    // they do with the viewer, and are written and freed with it.
-    PersistentSettings* aSettings = new PersistentSettings(
-      QCoreApplication::organizationName(), QCoreApplication::applicationName(), QCoreApplication::instance());
-    const quorvane::handle<MsgPrinter>& aPrinter = MsgPrinter::Instance();
-    Message::DefaultMessenger()->RemovePrinters(QRV_TYPE(MsgPrinter));
-    Message::DefaultMessenger()->AddPrinter(aPrinter);
-    if (theVerbose == 1)
-    {
-      aSettings->setValue(PersistentSettings::Storage_Roaming, "isVerboseOutput", true);
-      aSettings->sync();
-    }
-    MsgPrinter::SetVerboseOutput(
-      aSettings->value(PersistentSettings::Storage_Roaming, "isVerboseOutput", false).toBool());
-
-    std::cerr << "The 3D viewer is not part of this build: Zelvora converts files from the command line only.\n"
-                 "Give an input and an output, for example:\n"
-                 "  zelvora --batch --in model.stl --out model.ply\n"
+    std::cerr << "No display: the Zelvora window needs a screen (DISPLAY or WAYLAND_DISPLAY).\n"
+                 "Start it from a desktop, or on a virtual screen with\n"
+                 "  xvfb-run -a zelvora [FILE]\n"
+                 "Files convert without a window: zelvora --batch --in model.stl --out model.ply\n"
                  "See zelvora --help and docs/command-line.md."
               << std::endl;
-    return 1;
+  }
+
+  //! A "--verbose" given without a screen is kept for the next start as
+  //! well; the settings live as long as the application.
+  void storeVerboseRequest(int theVerbose)
+  {
+    PersistentSettings* aSettings = new PersistentSettings(
+      QCoreApplication::organizationName(), QCoreApplication::applicationName(), QCoreApplication::instance());
+    ZelvoraGui::SetUpMessages(*aSettings, theVerbose);
+  }
+
+  //! Whether the platform Qt started on shows windows.
+  bool hasScreen()
+  {
+    const QString aPlatform = QGuiApplication::platformName();
+    return ZelvoraGui::CanShowWindow() && aPlatform != QLatin1String("offscreen")
+        && aPlatform != QLatin1String("minimal");
   }
 }
 
@@ -105,6 +109,7 @@ int main(int theArgc, char** theArgv)
   aStartTimer.Start();
 
   const QString aFullVersion(ZELVORA_VERSION);
+  const QString aShortVersion = aFullVersion.section(QLatin1Char('.'), 0, 1);
 
   NCollection_Sequence<TCollection_AsciiString> anArgs;
   ZelvoraBatch::FillArguments(anArgs, theArgc, theArgv);
@@ -166,15 +171,24 @@ int main(int theArgc, char** theArgv)
     anExitCode = ZelvoraBatch::ProcessConversion(aFileToOpen, aVerbose, anArgs);
     if (anExitCode == -1)
     {
-      if (!aFileToOpen.IsEmpty())
+      if (hasScreen())
       {
-        std::cout << "Converted; the result is in '" << aFileToOpen
-                  << "' (the viewer that would open it is not part of this build)." << std::endl;
+        StorageData aStorage;
+        WindowRect aWindowRect;
+        anExitCode = ZelvoraGui::Run(anExeDir, aShortVersion, aFileToOpen, aVerbose, aStartTimer, aStorage, aWindowRect);
+      }
+      else if (!aFileToOpen.IsEmpty())
+      {
+        storeVerboseRequest(aVerbose);
+        std::cout << "Converted; the result is in '" << aFileToOpen << "'." << std::endl;
+        printHowToSeeWindow();
         anExitCode = 0;
       }
       else
       {
-        anExitCode = runWithoutViewer(aVerbose);
+        storeVerboseRequest(aVerbose);
+        printHowToSeeWindow();
+        anExitCode = 1;
       }
     }
   }

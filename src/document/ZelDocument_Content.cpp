@@ -1,13 +1,91 @@
 #include "ZelDocument.h"
 
-#include <Standard_NotImplemented.hxx>
+#include <Tavrix_Exchange.h>
+
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_Location.hxx>
+#include <XCAFDoc_VisMaterialTool.hxx>
 
 void ZelDocument::TakeContent(ZelDocument& theOther)
 {
-  throw Standard_NotImplemented("ZelDocument::TakeContent");
+  if (&theOther == this || theOther.myDoc.IsNull())
+    return;
+
+  closeDocument();
+  myDoc = theOther.myDoc;
+  theOther.myDoc.Nullify();
+  myDoc->SetUndoLimit(10);
+  myPmiExchange->Init(myDoc);
+
+  // Holders of the properties object (the file-properties model) keep it:
+  // its content is replaced, not the object.
+  myFileProps->Clear(true);
+  for (FileProperties::MapType::Iterator anIt(*theOther.myFileProps); anIt.More(); anIt.Next())
+    myFileProps->Add(anIt.Key(), anIt.Value());
+  myLights = theOther.myLights;
+
+  myHasMeshData = theOther.myHasMeshData;
+  myHasColorsOrTextures = theOther.myHasColorsOrTextures;
+  myHasTextures = theOther.myHasTextures;
+  myHasPbrMaterials = theOther.myHasPbrMaterials;
+  myHasNodeColors = theOther.myHasNodeColors;
+  myTextureMapProps = theOther.myTextureMapProps;
+  myNodalProps = theOther.myNodalProps;
+  myElementalProps = theOther.myElementalProps;
+
+  theOther.NewDocument();
 }
 
 void ZelDocument::AppendContent(const ZelDocument& theOther)
 {
-  throw Standard_NotImplemented("ZelDocument::AppendContent");
+  if (&theOther == this || theOther.myDoc.IsNull() || myDoc.IsNull())
+    return;
+
+  const quorvane::handle<XCAFDoc_ShapeTool> aSourceTool = theOther.shapeTool();
+  const quorvane::handle<XCAFDoc_ShapeTool> aTargetTool = shapeTool();
+  const quorvane::handle<XCAFDoc_VisMaterialTool> aTargetMaterials =
+    XCAFDoc_DocumentTool::VisMaterialTool(myDoc->Main());
+
+  TDF_LabelSequence aFreeShapes;
+  aSourceTool->GetFreeShapes(aFreeShapes);
+  LabelMap aMap;
+  for (TDF_LabelSequence::Iterator anIt(aFreeShapes); anIt.More(); anIt.Next())
+  {
+    // A free shape placed by its own location keeps it: the clone carries
+    // that location instead of the source's reference.
+    TopLoc_Location aLocation;
+    if (XCAFDoc_ShapeTool::IsReference(anIt.Value()))
+      XCAFDoc_Location::Get(anIt.Value(), aLocation);
+    cloneShapeLebel(aMap, anIt.Value(), aSourceTool, aTargetTool, aLocation);
+  }
+  aTargetTool->UpdateAssemblies();
+
+  // One copy of each material used, shared again by the labels that shared it.
+  LabelMap aMaterials;
+  for (LabelMap::Iterator anIt(aMap); anIt.More(); anIt.Next())
+  {
+    TDF_Label aTarget = anIt.Value();
+    cloneLabelAttributes(aTarget, anIt.Key());
+
+    TDF_Label aSourceMaterial;
+    if (!XCAFDoc_VisMaterialTool::GetShapeMaterial(anIt.Key(), aSourceMaterial))
+      continue;
+    TDF_Label aTargetMaterial;
+    if (!aMaterials.Find(aSourceMaterial, aTargetMaterial))
+    {
+      aTargetMaterial = aTargetMaterials->AddMaterial(XCAFDoc_VisMaterialTool::GetMaterial(aSourceMaterial),
+                                                      ReadNameAttribute(aSourceMaterial));
+      aMaterials.Bind(aSourceMaterial, aTargetMaterial);
+    }
+    aTargetMaterials->SetShapeMaterial(aTarget, aTargetMaterial);
+  }
+
+  for (FileProperties::MapType::Iterator anIt(*theOther.myFileProps); anIt.More(); anIt.Next())
+  {
+    if (!anIt.Value().IsNull())
+      myFileProps->AppendToProperty(anIt.Key(), anIt.Value()->String(), "\n");
+  }
+  for (NCollection_Sequence<quorvane::handle<ZelLightsConfig>>::Iterator anIt(theOther.myLights); anIt.More(); anIt.Next())
+    myLights.Append(anIt.Value());
+  SetMeshData();
 }

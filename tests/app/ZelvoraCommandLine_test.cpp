@@ -39,7 +39,7 @@ namespace
 
 TEST(ZelvoraCommandLineTest, AnswersAndSyntaxErrors)
 {
-  const QString aNoViewer("The 3D viewer is not part of this build");
+  const QString aNoViewer("No display: the Zelvora window needs a screen");
   // Outputs are classified before anything is read.
   const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
   // A folder of this run: the two-logs case leaves its log behind, and a

@@ -313,10 +313,10 @@ TEST_F(ZelvoraConversionTest, WithoutBatchPrintsWhereTheResultIs)
   EXPECT_TRUE(aRun.Out.contains("the result is in '" + anOut + "'")) << aRun.Out.toStdString();
   EXPECT_TRUE(QFile::exists(anOut));
 
-  // Nothing written: nothing to show, and no viewer to show it.
+  // Nothing written: nothing to show, and no screen to show it on.
   const AppTestTools::RunResult aLogOnly = runZelvora({samplePath("gltf/Duck.glb"), "-o", myDir.path() + "/x.log"});
   EXPECT_EQ(aLogOnly.ExitCode, 1);
-  EXPECT_TRUE(aLogOnly.Err.contains("The 3D viewer is not part of this build"));
+  EXPECT_TRUE(aLogOnly.Err.contains("No display: the Zelvora window needs a screen"));
 }
 
 TEST_F(ZelvoraConversionTest, FailedReadMakesBatchResultOne)

@@ -89,8 +89,14 @@ private slots:
 private:
   //! Rebuilds myRows from the source and the expansion state.
   void rebuild();
-  //! Appends theParent's children (and, when expanded, theirs) to theRows.
-  void appendRows(QVector<QPersistentModelIndex>& theRows, const QModelIndex& theParent) const;
+  //! Appends theParent's children (and, when expanded, theirs) with their
+  //! depths, theDepth being that of theParent's children.
+  void appendRows(QVector<QPersistentModelIndex>& theRows, QVector<int>& theDepths, const QModelIndex& theParent,
+                  int theDepth) const;
+  //! Number of rows below theRow that belong to its shown subtree.
+  int shownDescendants(int theRow) const;
+  //! Disconnects from the current source and selection.
+  void detachSource();
   //! The key of an item's expansion state: its path id.
   QString keyOf(const QModelIndex& theSourceIndex) const;
 
@@ -100,6 +106,7 @@ private:
   QVector<QPersistentModelIndex> myRows; //!< source index of each row
   QVector<int> myDepths;                 //!< depth of each row
   QSet<QString> myExpanded;              //!< path ids of the expanded items
+  const void* myRootSeen = nullptr;      //!< root item the expansion state belongs to
 };
 
 #endif

@@ -1,0 +1,162 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQml 2.15
+import Velk 1.0
+
+// File, View and Help menus; shortcuts are the item's hot keys.
+MenuBar {
+    id: menu_bar
+    property var window
+    property Zelvora viewer
+
+    // A menu text with the command's hot key after it, when it has one.
+    function withKey(theText, theCmdId) {
+        var aKey = viewer !== null ? viewer.zelHotKey(theCmdId) : "";
+        return aKey.length > 0 ? theText + "  (" + aKey + ")" : theText;
+    }
+
+    Menu {
+        title: qsTr("&File")
+        Action {
+            objectName: "actionOpen"
+            text: qsTr("&Open...")
+            shortcut: StandardKey.Open
+            onTriggered: menu_bar.window.openFileDialog(false)
+        }
+        Action {
+            objectName: "actionAdd"
+            text: qsTr("&Add to the model...")
+            enabled: menu_bar.viewer.openedFile.length > 0
+            onTriggered: menu_bar.window.openFileDialog(true)
+        }
+        Action {
+            objectName: "actionOpenFolder"
+            text: qsTr("Open &folder...")
+            onTriggered: menu_bar.window.openFolderDialog()
+        }
+        Menu {
+            id: recent_menu
+            objectName: "recentFilesMenu"
+            title: qsTr("&Recent files")
+            enabled: menu_bar.window.recentFiles.length > 0
+            Instantiator {
+                model: menu_bar.window.recentFiles
+                delegate: MenuItem {
+                    text: (index + 1) + "  " + menu_bar.window.fileNameOf(modelData)
+                    onTriggered: menu_bar.window.openFiles([modelData], false)
+                }
+                onObjectAdded: recent_menu.insertItem(index, object)
+                onObjectRemoved: recent_menu.removeItem(object)
+            }
+        }
+        MenuSeparator {}
+        Action {
+            objectName: "actionExport"
+            text: qsTr("&Export...")
+            enabled: menu_bar.viewer.openedFile.length > 0
+            onTriggered: menu_bar.window.openExportDialog()
+        }
+        MenuSeparator {}
+        Action {
+            objectName: "actionQuit"
+            text: qsTr("&Quit")
+            shortcut: StandardKey.Quit
+            onTriggered: menu_bar.window.close()
+        }
+    }
+
+    Menu {
+        id: view_menu
+        title: qsTr("&View")
+        Menu {
+            id: display_menu
+            objectName: "displayModeMenu"
+            title: qsTr("&Display mode")
+            Instantiator {
+                id: display_modes
+                model: menu_bar.window.displayModeIndexes()
+                delegate: MenuItem {
+                    text: DisplayModel.data(modelData, Qt.DisplayRole)
+                    onTriggered: menu_bar.viewer.UpdateDisplayModes([modelData])
+                }
+                onObjectAdded: display_menu.insertItem(index, object)
+                onObjectRemoved: display_menu.removeItem(object)
+            }
+        }
+        MenuItem {
+            text: menu_bar.withKey(qsTr("Wireframe / shaded"), Zelvora.CmdId_CmdDisplayMode_Wireframe)
+            onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdDisplayMode_Wireframe)
+        }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "menuFitAll"
+            text: menu_bar.withKey(qsTr("&Fit all"), Zelvora.CmdId_CmdViewCameraAction_FitAll)
+            onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdViewCameraAction_FitAll)
+        }
+        Menu {
+            id: orientation_menu
+            title: qsTr("&Orientation")
+            Instantiator {
+                model: [
+                    { "name": qsTr("Axonometric, left"), "cmd": Zelvora.CmdId_CmdViewCameraAction_AxoLeftProj },
+                    { "name": qsTr("Axonometric, right"), "cmd": Zelvora.CmdId_CmdViewCameraAction_AxoRightProj },
+                    { "name": qsTr("Front"), "cmd": Zelvora.CmdId_CmdViewCameraAction_YnegProj },
+                    { "name": qsTr("Back"), "cmd": Zelvora.CmdId_CmdViewCameraAction_YposProj },
+                    { "name": qsTr("Left"), "cmd": Zelvora.CmdId_CmdViewCameraAction_XnegProj },
+                    { "name": qsTr("Right"), "cmd": Zelvora.CmdId_CmdViewCameraAction_XposProj },
+                    { "name": qsTr("Top"), "cmd": Zelvora.CmdId_CmdViewCameraAction_ZposProj },
+                    { "name": qsTr("Bottom"), "cmd": Zelvora.CmdId_CmdViewCameraAction_ZnegProj },
+                    { "name": qsTr("Roll 90° clockwise"), "cmd": Zelvora.CmdId_CmdViewCameraAction_Roll90CW },
+                    { "name": qsTr("Roll 90° counter-clockwise"), "cmd": Zelvora.CmdId_CmdViewCameraAction_Roll90CCW }
+                ]
+                delegate: MenuItem {
+                    text: menu_bar.withKey(modelData.name, modelData.cmd)
+                    onTriggered: menu_bar.window.runCommand(modelData.cmd)
+                }
+                onObjectAdded: orientation_menu.insertItem(index, object)
+                onObjectRemoved: orientation_menu.removeItem(object)
+            }
+        }
+        Menu {
+            title: qsTr("&Navigation")
+            MenuItem {
+                text: qsTr("Orbit")
+                onTriggered: menu_bar.viewer.setNavigationMode(Zelvora.UiNavigateMode_Orbit)
+            }
+            MenuItem {
+                text: qsTr("First-person flight")
+                onTriggered: menu_bar.viewer.setNavigationMode(Zelvora.UiNavigateMode_FirstPersonFlight)
+            }
+            MenuItem {
+                text: qsTr("First-person walk")
+                onTriggered: menu_bar.viewer.setNavigationMode(Zelvora.UiNavigateMode_FirstPersonWalk)
+            }
+            MenuSeparator {}
+            MenuItem {
+                text: menu_bar.withKey(qsTr("Orthographic / perspective"), Zelvora.CmdId_CmdNavModeAction_Ortho)
+                onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdNavModeAction_Ortho)
+            }
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: menu_bar.withKey(qsTr("Show or hide the selection"), Zelvora.CmdId_CmdShowHide_ShowOrHide)
+            onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdShowHide_ShowOrHide)
+        }
+        MenuItem {
+            text: menu_bar.withKey(qsTr("Show only the selection"), Zelvora.CmdId_CmdShowHide_ShowOnly)
+            onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdShowHide_ShowOnly)
+        }
+        MenuItem {
+            text: menu_bar.withKey(qsTr("Show all"), Zelvora.CmdId_CmdShowHide_ShowErased)
+            onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdShowHide_ShowErased)
+        }
+    }
+
+    Menu {
+        title: qsTr("&Help")
+        MenuItem {
+            text: qsTr("&About Zelvora")
+            onTriggered: menu_bar.window.openAbout()
+        }
+    }
+}

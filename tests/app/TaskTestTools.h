@@ -1,0 +1,154 @@
+#ifndef TaskTestTools_HeaderFile
+#define TaskTestTools_HeaderFile
+
+#include "AppTestTools.h"
+
+#include <BackgroundTask.h>
+#include <MsgModel.h>
+#include <MsgPrinter.h>
+
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TCollection_ExtendedString.hxx>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace TaskTestTools
+{
+  //! A task running a function.
+  class FuncTask : public BackgroundTask
+  {
+  public:
+    FuncTask(const char* theName, std::function<TaskStatus(FuncTask&)> theBody,
+             const quorvane::handle<ProgressIndicator>& theProgress = new ProgressIndicator(-1))
+    : BackgroundTask(theProgress), myBody(std::move(theBody))
+    {
+      myName = theName;
+    }
+
+    TaskStatus Perform() override
+    {
+      myWorker = QThread::currentThread();
+      ++myNbRuns;
+      return myBody(*this);
+    }
+
+    std::atomic<int> myNbRuns{0};
+    std::atomic<QThread*> myWorker{nullptr};
+
+  private:
+    std::function<TaskStatus(FuncTask&)> myBody;
+  };
+
+  //! A flag that a task waits on, released by the test.
+  struct Latch
+  {
+    std::atomic<bool> IsOpen{false};
+    void Open() { IsOpen = true; }
+    //! Waits up to 10 s.
+    bool Wait() const
+    {
+      QElapsedTimer aTimer;
+      aTimer.start();
+      while (!IsOpen && aTimer.elapsed() < 10000)
+        QThread::msleep(2);
+      return IsOpen;
+    }
+  };
+
+  //! Spins the event loop until thePredicate holds, up to 20 s.
+  inline bool waitFor(const std::function<bool()>& thePredicate)
+  {
+    QElapsedTimer aTimer;
+    aTimer.start();
+    while (!thePredicate() && aTimer.elapsed() < 20000)
+    {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QThread::msleep(1);
+    }
+    return thePredicate();
+  }
+
+  //! Every message sent to the default messenger, and every toast, while it lives.
+  class MessageLog
+  {
+    class Printer : public Message_Printer
+    {
+    public:
+      Printer() { SetTraceLevel(Message_Trace); }
+      using Message_Printer::Send;
+      void Send(const TCollection_ExtendedString& theString, const Message_Gravity theGravity,
+                const Standard_Boolean) const override
+      {
+        QMutexLocker aLock(&myMutex);
+        myEntries.push_back({TCollection_AsciiString(theString).ToCString(), theGravity});
+      }
+      mutable QMutex myMutex;
+      mutable std::vector<std::pair<std::string, Message_Gravity>> myEntries;
+    };
+
+  public:
+    MessageLog() : myPrinter(new Printer())
+    {
+      Message::DefaultMessenger()->AddPrinter(myPrinter);
+      myToastConnection = QObject::connect(
+        MsgPrinter::Instance()->Model(), &MsgModel::toastMessagePushed, MsgPrinter::Instance()->Model(),
+        [this](const QString& theText) {
+          QMutexLocker aLock(&myPrinter->myMutex);
+          myToasts.push_back(theText.toStdString());
+        },
+        Qt::DirectConnection);
+    }
+
+    ~MessageLog()
+    {
+      QObject::disconnect(myToastConnection);
+      Message::DefaultMessenger()->RemovePrinter(myPrinter);
+    }
+
+    //! The messages of theGravity, in order.
+    std::vector<std::string> Texts(Message_Gravity theGravity) const
+    {
+      QMutexLocker aLock(&myPrinter->myMutex);
+      std::vector<std::string> aTexts;
+      for (const auto& anEntry : myPrinter->myEntries)
+      {
+        if (anEntry.second == theGravity)
+          aTexts.push_back(anEntry.first);
+      }
+      return aTexts;
+    }
+
+    //! Messages of theGravity containing theText.
+    int Count(const std::string& theText, Message_Gravity theGravity) const
+    {
+      int aCount = 0;
+      for (const std::string& aText : Texts(theGravity))
+        aCount += aText.find(theText) != std::string::npos ? 1 : 0;
+      return aCount;
+    }
+
+    std::vector<std::string> Toasts() const
+    {
+      QMutexLocker aLock(&myPrinter->myMutex);
+      return myToasts;
+    }
+
+  private:
+    quorvane::handle<Printer> myPrinter;
+    std::vector<std::string> myToasts;
+    QMetaObject::Connection myToastConnection;
+  };
+} // namespace TaskTestTools
+
+#endif

@@ -1,0 +1,564 @@
+#include "TaskTestTools.h"
+#include "ZelvoraLoadedItem.h"
+
+#include <VelkDynamicsWorld.h>
+#include <Zelvora_Files_detail.h>
+
+#include <Tools.h>
+
+#include <gtest/gtest.h>
+
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace
+{
+ImportFileInfo openedRecord(const QString& thePath, FileFormat theFormat = FileFormat_STL)
+{
+  ImportFileInfo anInfo;
+  anInfo.Source = thePath;
+  anInfo.Path = thePath.toUtf8().constData();
+  anInfo.Format = theFormat;
+  anInfo.IsRead = true;
+  anInfo.LastModified = QFileInfo(thePath).lastModified();
+  return anInfo;
+}
+} // namespace
+
+// The file panel may give a URL or a path: both name the same file and the same format.
+TEST(Zelvora_Files, UrlAndPathGiveTheSameFormat)
+{
+  const QString aSamples = QString::fromUtf8(ZELVORA_SAMPLES);
+  const QString aPaths[] = {aSamples + "/stl/20mm-xyz-cube.stl", aSamples + "/off/house.off",
+                            aSamples + "/gltf/CesiumMilkTruck.glb"};
+  for (const QString& aPath : aPaths)
+  {
+    SCOPED_TRACE(aPath.toStdString());
+    const QString anUrl = QUrl::fromLocalFile(aPath).toString();
+    ASSERT_TRUE(anUrl.startsWith("file:///"));
+    EXPECT_EQ(ZelvoraFiles::LocalPathOf(anUrl), aPath);
+    EXPECT_EQ(ZelvoraFiles::LocalPathOf(aPath), aPath);
+    const FileFormat aByContent = Tools::FormatFromFileContent(ZelvoraFiles::LocalPathOf(anUrl).toUtf8().constData());
+    EXPECT_NE(aByContent, FileFormat_UNKNOWN);
+    EXPECT_EQ(aByContent, Tools::FormatFromFileContent(aPath.toUtf8().constData()));
+    EXPECT_EQ(Tools::FormatFromFileExtension(ZelvoraFiles::LocalPathOf(anUrl).toUtf8().constData()),
+              Tools::FormatFromFileExtension(aPath.toUtf8().constData()));
+  }
+}
+
+TEST(Zelvora_Files, FormatByNameIsExact)
+{
+  struct Case
+  {
+    const char* Name;
+    QString Type;
+    FileFormat Expected;
+  };
+  const Case aCases[] = {
+    {"stl", "STL", FileFormat_STL},       {"png", "PNG", FileFormat_PNG},
+    {"jpeg", "JPEG", FileFormat_JPEG},    {"log", "LOG", FileFormat_LOG},
+    {"folder", "FOLDER", FileFormat_FOLDER}, {"lower case", "stl", FileFormat_UNKNOWN},
+    {"empty", "", FileFormat_UNKNOWN},    {"not a format", "STLX", FileFormat_UNKNOWN},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    EXPECT_EQ(ZelvoraFiles::FormatByName(aCase.Type), aCase.Expected);
+  }
+}
+
+TEST(Zelvora_Files, GroundImageChoice)
+{
+  struct Case
+  {
+    const char* Name;
+    QString Path;
+    FileFormat Format;
+    bool IsTypeGiven;
+    bool Expected;
+  };
+  const Case aCases[] = {
+    {"upper-case JPG without type", "/data/EARTH-TOPO.JPG", FileFormat_UNKNOWN, false, true},
+    {"jpeg", "/data/a.jpeg", FileFormat_UNKNOWN, false, true},
+    {"mixed-case png", "/data/a.Png", FileFormat_UNKNOWN, false, true},
+    {"dds", "/data/a.dds", FileFormat_UNKNOWN, false, true},
+    {"tiff", "/data/a.tiff", FileFormat_UNKNOWN, false, true},
+    {"gif", "/data/a.gif", FileFormat_UNKNOWN, false, true},
+    {"bmp", "/data/a.bmp", FileFormat_UNKNOWN, false, true},
+    {"mesh", "/data/a.stl", FileFormat_UNKNOWN, false, false},
+    {"jpg inside the name", "/data/a.jpg.stl", FileFormat_UNKNOWN, false, false},
+    {"image type on any name", "/data/a.dat", FileFormat_PNG, true, true},
+    {"mesh type on an image name", "/data/a.jpg", FileFormat_STL, true, false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    EXPECT_EQ(ZelvoraFiles::IsGroundImage(aCase.Path, aCase.Format, aCase.IsTypeGiven), aCase.Expected);
+  }
+}
+
+// The one open file, unchanged, is not read again; touched on disk it is.
+TEST(Zelvora_Files, SameUnchangedFile)
+{
+  QTemporaryDir aDir;
+  ASSERT_TRUE(aDir.isValid());
+  const QString aPath = aDir.filePath("Part.stl");
+  const QString anOther = aDir.filePath("other.stl");
+  for (const QString& aFile : {aPath, anOther})
+  {
+    QFile aStream(aFile);
+    ASSERT_TRUE(aStream.open(QIODevice::WriteOnly));
+    aStream.write("solid a\nendsolid a\n");
+  }
+  const QDateTime aBefore = QFileInfo(aPath).lastModified();
+  const ImportFileInfo anOpened = openedRecord(aPath);
+
+  EXPECT_TRUE(ZelvoraFiles::IsSameUnchangedFile(anOpened, aPath));
+  EXPECT_FALSE(ZelvoraFiles::IsSameUnchangedFile(anOpened, aDir.filePath("PART.STL")));
+  EXPECT_TRUE(ZelvoraFiles::IsSameUnchangedFile(anOpened, aDir.path() + "/./Part.stl"));
+  EXPECT_FALSE(ZelvoraFiles::IsSameUnchangedFile(anOpened, anOther));
+
+  ImportFileInfo aNoTime = anOpened;
+  aNoTime.LastModified = QDateTime();
+  EXPECT_FALSE(ZelvoraFiles::IsSameUnchangedFile(aNoTime, aPath));
+
+  {
+    QFile aStream(aPath);
+    ASSERT_TRUE(aStream.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(aStream.setFileTime(aBefore.addSecs(5), QFileDevice::FileModificationTime));
+  }
+  EXPECT_FALSE(ZelvoraFiles::IsSameUnchangedFile(anOpened, aPath));
+
+  ASSERT_TRUE(QFile::remove(aPath));
+  EXPECT_FALSE(ZelvoraFiles::IsSameUnchangedFile(anOpened, aPath));
+}
+
+TEST(Zelvora_Files, OpenedFileFormatPrefersMeshOnly)
+{
+  struct Case
+  {
+    const char* Name;
+    std::vector<FileFormat> Formats;
+    FileFormat Expected;
+  };
+  const Case aCases[] = {
+    {"nothing open", {}, FileFormat_UNKNOWN},
+    {"one B-Rep", {FileFormat_STEP}, FileFormat_STEP},
+    {"B-Rep then mesh", {FileFormat_STEP, FileFormat_STL}, FileFormat_STL},
+    {"two B-Rep", {FileFormat_IGES, FileFormat_STEP}, FileFormat_IGES},
+    {"first mesh wins", {FileFormat_STEP, FileFormat_PLY, FileFormat_STL}, FileFormat_PLY},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    NCollection_Vector<ImportFileInfo> aFiles;
+    for (FileFormat aFormat : aCase.Formats)
+    {
+      ImportFileInfo anInfo;
+      anInfo.Format = aFormat;
+      aFiles.Append(anInfo);
+    }
+    EXPECT_EQ(ZelvoraFiles::OpenedFileFormat(aFiles), aCase.Expected);
+  }
+}
+
+TEST(Zelvora_Files, ExportRoute)
+{
+  using namespace ZelvoraFiles;
+  struct Case
+  {
+    const char* Name;
+    QString Path;
+    FileFormat Format;
+    int NbOpened;
+    bool HasPending;
+    bool IsIdle;
+    ExportRoute Expected;
+  };
+  const Case aCases[] = {
+    {"screenshot while idle", "/tmp/a.png", FileFormat_PNG, 1, false, true, ExportRoute_Screenshot},
+    {"jpeg screenshot", "/tmp/a.jpg", FileFormat_JPEG, 2, false, true, ExportRoute_Screenshot},
+    {"log", "/tmp/a.log", FileFormat_LOG, 1, false, true, ExportRoute_Log},
+    {"writer", "/tmp/a.stl", FileFormat_STL, 1, false, true, ExportRoute_Task},
+    {"unknown format", "/tmp/a.xyz", FileFormat_UNKNOWN, 1, false, true, ExportRoute_Unknown},
+    {"screenshot while a task runs", "/tmp/a.png", FileFormat_PNG, 1, false, false, ExportRoute_Ignored},
+    {"export while a task runs", "/tmp/a.stl", FileFormat_STL, 1, false, false, ExportRoute_Ignored},
+    {"files waiting", "/tmp/a.stl", FileFormat_STL, 1, true, true, ExportRoute_Ignored},
+    {"nothing open", "/tmp/a.stl", FileFormat_STL, 0, false, true, ExportRoute_Ignored},
+    {"empty path", "", FileFormat_STL, 1, false, true, ExportRoute_Ignored},
+    {"unknown and busy", "/tmp/a.xyz", FileFormat_UNKNOWN, 1, false, false, ExportRoute_Ignored},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    EXPECT_EQ(ChooseExportRoute(aCase.Path, aCase.Format, aCase.NbOpened, aCase.HasPending, aCase.IsIdle),
+              aCase.Expected);
+  }
+}
+
+// Only a completed import changes what the user sees; a failure keeps the
+// previous document unless the task already replaced it.
+TEST(Zelvora_Files, ImportOutcomeAndReason)
+{
+  using namespace ZelvoraFiles;
+  struct Case
+  {
+    const char* Name;
+    TaskStatus Status;
+    bool IsDocChanged;
+    QString FailureText;
+    ImportOutcome Outcome;
+    QString Reason;
+  };
+  const Case aCases[] = {
+    {"completed", TaskStatus_Completed, true, "", ImportOutcome_Swap, "nothing to import"},
+    {"read failed", TaskStatus_Failed, false, "Error: file is truncated", ImportOutcome_Keep,
+     "Error: file is truncated"},
+    {"nothing read", TaskStatus_Failed, false, "", ImportOutcome_Keep, "nothing to import"},
+    {"aborted while reading", TaskStatus_Aborted, false, "", ImportOutcome_Keep, "aborted"},
+    {"aborted while presenting", TaskStatus_Aborted, true, "", ImportOutcome_NewEmpty, "aborted"},
+    {"failed after the swap", TaskStatus_Failed, true, "Exception raised during Import", ImportOutcome_NewEmpty,
+     "Exception raised during Import"},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    EXPECT_EQ(ChooseImportOutcome(aCase.Status, aCase.IsDocChanged), aCase.Outcome);
+    EXPECT_EQ(ImportFailureReason(aCase.Status, aCase.FailureText), aCase.Reason);
+  }
+}
+
+// ---- the file road of the item
+
+namespace
+{
+const QString& samples()
+{
+  static const QString aDir = QString::fromUtf8(ZELVORA_SAMPLES);
+  return aDir;
+}
+
+QString writeFile(const QTemporaryDir& theDir, const QString& theName, const QByteArray& theBytes)
+{
+  const QString aPath = theDir.filePath(theName);
+  QFile aFile(aPath);
+  if (aFile.open(QIODevice::WriteOnly))
+  {
+    aFile.write(theBytes);
+  }
+  return aPath;
+}
+
+QByteArray randomBytes(int theSize, quint32 theSeed)
+{
+  QByteArray aBytes(theSize, '\0');
+  quint32 aState = theSeed;
+  for (char& aByte : aBytes)
+  {
+    aState = aState * 1664525u + 1013904223u;
+    aByte = char(aState >> 24);
+  }
+  return aBytes;
+}
+
+QByteArray headOf(const QString& thePath, double theShare)
+{
+  QFile aFile(thePath);
+  aFile.open(QIODevice::ReadOnly);
+  const QByteArray aBytes = aFile.readAll();
+  return aBytes.left(int(aBytes.size() * theShare));
+}
+} // namespace
+
+// A bad file opened over a good document: a message names the file and a
+// reason, and the document, tree, opened file and view are those from before.
+TEST(Zelvora_Files, BadInputKeepsTheOpenDocument)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  const QString aGood = samples() + "/stl/20mm-xyz-cube.stl";
+  ASSERT_TRUE(anApp.Import(aGood));
+  const ZelvoraLoaded::Snapshot aBefore = anApp.Take();
+  ASSERT_EQ(aBefore.OpenedFile, aGood);
+  ASSERT_FALSE(aBefore.Leaves.isEmpty());
+  ASSERT_GT(aBefore.NbObjects, 0);
+
+  QTemporaryDir aDir;
+  ASSERT_TRUE(aDir.isValid());
+  ASSERT_TRUE(QDir(aDir.path()).mkdir("empty folder"));
+  struct Case
+  {
+    const char* Name;
+    QString Path;
+  };
+  std::vector<Case> aCases = {
+    {"empty binary STL", samples() + "/stl/stl_empty_bin.stl"},
+    {"Draco glTF", samples() + "/gltf/draco_2CylinderEngine/2CylinderEngine.gltf"},
+    {"Gmsh 4.1", samples() + "/msh/t1_v41.msh"},
+    {"3DM B-Rep", samples() + "/3dm/v5_my_brep.3dm"},
+    {"Parasolid XT", samples() + "/parasolid/nut.x_t"},
+    // cut inside its header; cut later, the records present are read (with a warning)
+    {"truncated binary STL",
+     writeFile(aDir, "Spider_cut.stl", headOf(samples() + "/stl/Spider_binary.stl", 0.0008))},
+    {"random bytes named .obj", writeFile(aDir, "noise.obj", randomBytes(4096, 27))},
+    {"missing path", aDir.filePath("no such file.stl")},
+    {"empty folder", aDir.filePath("empty folder")},
+  };
+  const QString anUnreadable = writeFile(aDir, "locked.stl", headOf(aGood, 1.0));
+  if (QFile::setPermissions(anUnreadable, QFileDevice::WriteOwner) && !QFile(anUnreadable).open(QIODevice::ReadOnly))
+  {
+    aCases.push_back({"unreadable file", anUnreadable});
+  }
+
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QSignalSpy anErrors(anApp.Zel.get(), &Zelvora::fileErrorOccurred);
+    ASSERT_TRUE(anApp.Import(aCase.Path));
+    ASSERT_EQ(anErrors.count(), 1);
+    EXPECT_EQ(anErrors.first().at(0).toString(), aCase.Path);
+    EXPECT_FALSE(anErrors.first().at(1).toString().isEmpty());
+    EXPECT_TRUE(anApp.Take() == aBefore) << anApp.Take().OpenedFile.toStdString();
+  }
+}
+
+TEST(Zelvora_Files, GroundImagesLeaveTheDocument)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));
+  const ZelvoraLoaded::Snapshot aBefore = anApp.Take();
+
+  QTemporaryDir aDir;
+  const QString anUpper = aDir.filePath("EARTH.JPG");
+  ASSERT_TRUE(QImage(samples() + "/vrml/earth-topo.png").save(anUpper, "JPG"));
+  const QString aBroken = writeFile(aDir, "broken.png", randomBytes(2048, 5));
+  struct Case
+  {
+    const char* Name;
+    QString Path;
+    bool IsReadable;
+  };
+  const Case aCases[] = {
+    {"png", samples() + "/vrml/earth-topo.png", true},
+    {"upper-case JPG", anUpper, true},
+    {"broken png", aBroken, false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QSignalSpy anErrors(anApp.Zel.get(), &Zelvora::fileErrorOccurred);
+    QSignalSpy aStarted(anApp.Zel.get(), &Zelvora::importExportProcessStarted);
+    ASSERT_TRUE(anApp.Import(aCase.Path));
+    EXPECT_EQ(aStarted.count(), 1);
+    EXPECT_EQ(anErrors.count(), aCase.IsReadable ? 0 : 1);
+    EXPECT_EQ(QString::fromUtf8(anApp.Zel->Ground()->TexturePath.ToCString()),
+              aCase.IsReadable ? aCase.Path : QString());
+    EXPECT_TRUE(anApp.Zel->Tasks().IsEmpty());
+    EXPECT_TRUE(anApp.Take() == aBefore);
+  }
+}
+
+TEST(Zelvora_Files, RequestsAndTheirReports)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  QTemporaryDir aDir;
+  const QString aCube = aDir.filePath("cube.stl");
+  ASSERT_TRUE(QFile::copy(samples() + "/stl/20mm-xyz-cube.stl", aCube));
+
+  // a URL opens the file its path names
+  ASSERT_TRUE(anApp.Import(QUrl::fromLocalFile(aCube).toString()));
+  EXPECT_EQ(anApp.Zel->openedFile(), aCube);
+  EXPECT_EQ(anApp.Zel->openedFileFormat(), QString("STL"));
+  EXPECT_EQ(anApp.Props->fileProperties(), anApp.Zel->Document()->FileProps());
+  for (const QString& aName : {aCube, QUrl::fromLocalFile(aCube).toString()})
+  {
+    EXPECT_EQ(anApp.Zel->FileExtentionType(aName), QString("STL")) << aName.toStdString();
+    EXPECT_EQ(anApp.Zel->FileContentType(aName), QString("STL")) << aName.toStdString();
+  }
+  const ZelvoraLoaded::Snapshot aCubeShot = anApp.Take();
+
+  // the same file again, unchanged: a toast and nothing else
+  {
+    QSignalSpy aToasts(anApp.Messages, &MsgModel::infoMessagePushed);
+    QSignalSpy aStarted(anApp.Zel.get(), &Zelvora::importExportProcessStarted);
+    anApp.Zel->OnFileImport(aCube);
+    anApp.Frame();
+    ASSERT_EQ(aToasts.count(), 1);
+    EXPECT_EQ(aToasts.first().at(0).toString(), QString("This file has been already opened!"));
+    EXPECT_EQ(aStarted.count(), 0);
+    EXPECT_TRUE(anApp.Zel->Tasks().IsEmpty());
+  }
+
+  // touched on disk, it is read again
+  {
+    QFile aFile(aCube);
+    ASSERT_TRUE(aFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(aFile.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime));
+  }
+  {
+    QSignalSpy aStarted(anApp.Zel.get(), &Zelvora::importExportProcessStarted);
+    ASSERT_TRUE(anApp.Import(aCube));
+    EXPECT_EQ(aStarted.count(), 1);
+    EXPECT_TRUE(anApp.Take() == aCubeShot);
+  }
+
+  // a type name outside the table is ignored
+  {
+    QSignalSpy aStarted(anApp.Zel.get(), &Zelvora::importExportProcessStarted);
+    anApp.Zel->OnFileImport(samples() + "/off/house.off", "NOT A FORMAT");
+    anApp.Frame();
+    EXPECT_EQ(aStarted.count(), 0);
+    EXPECT_EQ(anApp.Zel->openedFile(), aCube);
+  }
+
+  // adding keeps the open file first and adds the parts of the new one
+  {
+    ASSERT_TRUE(anApp.Import(samples() + "/off/house.off", QString(), true));
+    const ZelvoraLoaded::Snapshot anAdded = anApp.Take();
+    EXPECT_EQ(anAdded.OpenedFile, aCube);
+    EXPECT_EQ(anApp.Zel->ImportedFiles().Length(), 2);
+    EXPECT_GT(anAdded.Leaves.size(), aCubeShot.Leaves.size());
+    EXPECT_EQ(anAdded.NbFreeShapes, aCubeShot.NbFreeShapes + 1);
+  }
+
+  // a second request while the first loads: the first gives way without a message
+  {
+    QSignalSpy anErrors(anApp.Zel.get(), &Zelvora::fileErrorOccurred);
+    QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
+    anApp.Zel->OnFileImport(samples() + "/stl/Spider_binary.stl");
+    anApp.Frame();
+    anApp.Zel->OnFileImport(samples() + "/off/house.off");
+    for (int aTry = 0; aTry < 100 && aDone.count() == 0; ++aTry)
+    {
+      aDone.wait(200);
+      anApp.Frame();
+    }
+    ASSERT_EQ(aDone.count(), 1);
+    EXPECT_EQ(anErrors.count(), 0);
+    EXPECT_EQ(anApp.Zel->openedFile(), samples() + "/off/house.off");
+    EXPECT_EQ(anApp.Zel->ImportedFiles().Length(), 1);
+  }
+}
+
+TEST(Zelvora_Files, ExportRequests)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  QTemporaryDir aDir;
+
+  // nothing open: ignored
+  {
+    QSignalSpy aStarted(anApp.Zel.get(), &Zelvora::importExportProcessStarted);
+    anApp.Zel->OnFileExport(aDir.filePath("a.stl"), "STL", false);
+    EXPECT_EQ(aStarted.count(), 0);
+    EXPECT_TRUE(anApp.Zel->Tasks().IsEmpty());
+  }
+  ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));
+
+  struct Case
+  {
+    const char* Name;
+    QString Path;
+    QString Type;
+    bool IsWritten;
+  };
+  const Case aCases[] = {
+    {"writer", aDir.filePath("out.ply"), "PLY", true},
+    {"unwritable folder", aDir.filePath("no such folder/out.ply"), "PLY", false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QSignalSpy aFinished(anApp.Zel.get(), &Zelvora::exportFinished);
+    anApp.Zel->OnFileExport(aCase.Path, aCase.Type, false);
+    ASSERT_TRUE(aFinished.wait(60000));
+    EXPECT_EQ(aFinished.first().at(0).toString(), aCase.IsWritten ? aCase.Path : QString());
+    EXPECT_EQ(QFileInfo::exists(aCase.Path), aCase.IsWritten);
+  }
+
+  // while an import is on its way, nothing is started, not even a screenshot
+  {
+    QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
+    anApp.Zel->OnFileImport(samples() + "/stl/Spider_binary.stl");
+    anApp.Frame();
+    QSignalSpy aStarted(anApp.Zel.get(), &Zelvora::importExportProcessStarted);
+    QSignalSpy aFinished(anApp.Zel.get(), &Zelvora::exportFinished);
+    anApp.Zel->OnFileExport(aDir.filePath("busy.stl"), "STL", false);
+    anApp.Zel->OnFileExport(aDir.filePath("busy.png"), "PNG", false);
+    anApp.Frame();
+    EXPECT_EQ(aStarted.count(), 0);
+    EXPECT_EQ(aFinished.count(), 0);
+    // frames are only cleared meanwhile, with physics paused
+    ASSERT_FALSE(anApp.Zel->Context()->DynamicsWorld().IsNull());
+    EXPECT_TRUE(anApp.Zel->Context()->DynamicsWorld()->IsPaused());
+    ASSERT_TRUE(aDone.count() > 0 || aDone.wait(120000));
+    EXPECT_EQ(aFinished.count(), 0);
+  }
+
+  // a file asked for while an export runs waits for the export's report, then loads
+  {
+    const QString aHouse = samples() + "/off/house.off";
+    QSignalSpy anExported(anApp.Zel.get(), &Zelvora::exportFinished);
+    QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
+    anApp.Zel->OnFileExport(aDir.filePath("late.ply"), "PLY", false);
+    anApp.Zel->OnFileImport(aHouse);
+    ASSERT_TRUE(anExported.wait(60000));
+    anApp.Frame();
+    ASSERT_TRUE(aDone.count() > 0 || aDone.wait(120000));
+    EXPECT_EQ(anApp.Zel->openedFile(), aHouse);
+    anApp.waitIdle();
+  }
+
+  // idle: the next drawn frame writes the screenshot and announces it
+  {
+    const QString aShot = aDir.filePath("view.png");
+    QSignalSpy aFinished(anApp.Zel.get(), &Zelvora::exportFinished);
+    anApp.Zel->OnFileExport(aShot, "PNG", false);
+    EXPECT_EQ(aFinished.count(), 0);
+    anApp.Frame();
+    ASSERT_EQ(aFinished.count(), 1);
+    EXPECT_EQ(aFinished.first().at(0).toString(), aShot);
+    EXPECT_TRUE(QImage(aShot).width() > 0);
+  }
+}
+
+// After a drawing exception nothing is drawn again and imports stay pending.
+TEST(Zelvora_Files, DrawingFailureKeepsImportsPending)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));
+  const ZelvoraLoaded::Snapshot aBefore = anApp.Take();
+  anApp.Zel->ToFailDrawing = true;
+  anApp.Frame();
+  EXPECT_TRUE(anApp.Zel->IsViewFailed());
+
+  QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
+  anApp.Zel->OnFileImport(samples() + "/off/house.off");
+  anApp.Frame();
+  EXPECT_FALSE(aDone.wait(500));
+  EXPECT_TRUE(anApp.Zel->Tasks().IsEmpty());
+  EXPECT_TRUE(anApp.Take() == aBefore);
+}
+
+// The first frame drawn after an import prints the viewer statistics, once.
+TEST(Zelvora_Files, StatisticsAfterAnImport)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));
+  TaskTestTools::MessageLog aLog;
+  anApp.Frame();
+  anApp.Frame();
+  EXPECT_EQ(aLog.Count("Frame is redrawn in", Message_Trace), 1);
+  EXPECT_EQ(aLog.Count("[260 triangles]", Message_Trace), 1);
+}

@@ -1,0 +1,5 @@
+import QtQuick 2.15
+import Velk.Nowhere 1.0
+
+Item {
+}

@@ -1,0 +1,97 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import Velk 1.0
+
+// The compiled-in main window: the item it holds, its placement and what
+// it does with the item's signals.
+TestCase {
+    id: test_case
+    name: "MainWindow"
+    when: windowShown
+
+    property var window: null
+
+    function init() {
+        var aComponent = Qt.createComponent("qrc:///main.qml");
+        compare(aComponent.status, Component.Ready, aComponent.errorString());
+        window = aComponent.createObject(null);
+        verify(window !== null);
+        window.visible = true;
+        waitForRendering(window.contentItem);
+    }
+    function cleanup() {
+        if (window !== null) {
+            window.destroy();
+            window = null;
+        }
+        wait(0);
+    }
+
+    function viewer() {
+        return findChild(window, "zelvora");
+    }
+
+    function test_holdsTheNamedItem() {
+        var anItem = viewer();
+        verify(anItem !== null);
+        compare(anItem.objectName, "zelvora");
+        verify(typeof anItem.zelRunCommand === "function");
+        compare(window.title, ZELVORA_PRODUCT + " " + TheVersionOfApp + ZELV_BUILD_MODE);
+    }
+
+    function test_startsAtThePlacement() {
+        var aRect = rootWindowPlacement.windowed();
+        compare(window.x, aRect.x);
+        compare(window.y, aRect.y);
+        compare(window.width, aRect.width);
+        compare(window.height, aRect.height);
+    }
+
+    function test_closingStoresThePlacement() {
+        window.width = window.width - 40;
+        window.close();
+        verify(testProbe.isStoredRect("windowPosition"));
+        var aNext = testProbe.nextStartRect();
+        compare(aNext.width, window.width);
+        compare(persistentSettings.value(PersistentSettings.Storage_Local, "windowVisibility", -1), Window.Windowed);
+    }
+
+    function test_fileErrorOpensAMessageBox() {
+        viewer().fileErrorOccurred("/models/broken part.stl", "The file is truncated");
+        var aDialog = findChild(window, "fileErrorDialog");
+        verify(aDialog !== null);
+        tryCompare(aDialog, "opened", true);
+        var aText = findChild(window, "fileErrorText").text;
+        verify(aText.indexOf("/models/broken part.stl") >= 0, aText);
+        verify(aText.indexOf("The file is truncated") >= 0, aText);
+    }
+
+    function test_progressShowsWhileATaskRuns() {
+        var aBar = findChild(window, "progressBar");
+        var anAbort = findChild(window, "abortButton");
+        verify(!aBar.visible);
+        viewer().importExportProcessStarted(true, "Import", "/models/a.stl");
+        verify(aBar.visible);
+        verify(anAbort.visible);
+        viewer().progressUpdated(42);
+        compare(aBar.value, 42);
+        viewer().importFinished();
+        verify(!aBar.visible);
+        verify(!anAbort.visible);
+    }
+
+    function test_displayModesComeFromTheDisplayModel() {
+        var aModes = window.displayModeIndexes();
+        compare(aModes.length, 7);
+        var anIds = aModes.map(function (theIndex) { return DisplayModel.getId(theIndex); }).sort();
+        compare(anIds, ["edgeshaded_id", "hollow_mesh_id", "meshwireframe_id", "shaded_id", "shrink_id",
+                        "smoothshaded_id", "wireframe_id"]);
+    }
+
+    function test_treeShowsTheTreeModel() {
+        var aList = findChild(window, "treeList");
+        verify(aList !== null);
+        compare(aList.count, TreeModel.rowCount());
+    }
+}
