@@ -119,9 +119,22 @@ ApplicationWindow {
         progress: root_window.progress
     }
 
+    // Keys reach the view's commands from wherever the focus is in the
+    // window, unless the focused control used them.
     SplitView {
+        id: main_split
         anchors.fill: parent
         orientation: Qt.Horizontal
+        focus: true
+
+        Keys.onPressed: {
+            event.accepted = shape_viewer.navigationKeyPressed(event.key, event.modifiers, event.nativeScanCode,
+                                                              event.isAutoRepeat);
+        }
+        Keys.onReleased: {
+            event.accepted = shape_viewer.navigationKeyReleased(event.key, event.modifiers, event.nativeScanCode,
+                                                               event.isAutoRepeat);
+        }
 
         SplitView {
             id: side_panel
@@ -174,14 +187,6 @@ ApplicationWindow {
                     onFileErrorOccurred: root_window.showFileError(theFilePath, theReason)
                     onObjectsSelected: model_tree.showSelection(theList)
 
-                    Keys.onPressed: {
-                        event.accepted = shape_viewer.navigationKeyPressed(event.key, event.modifiers,
-                                                                          event.nativeScanCode, event.isAutoRepeat);
-                    }
-                    Keys.onReleased: {
-                        event.accepted = shape_viewer.navigationKeyReleased(event.key, event.modifiers,
-                                                                           event.nativeScanCode, event.isAutoRepeat);
-                    }
                 }
 
                 ViewMouseArea {

@@ -5,6 +5,7 @@
 #include <StorageData.h>
 #include <WindowRect.h>
 #include <ZelApplicationQt.h>
+#include <Zelvora.h>
 #include <ZelvoraGui.h>
 
 #include <Message.hxx>
@@ -325,3 +326,35 @@ TEST_F(ZelvoraGuiTest, WhetherAWindowCanShow)
     }
   }
 }
+
+TEST_F(ZelvoraGuiTest, StoredVisibilityGivesTheWindowState)
+{
+  ZelvoraGui::RegisterQmlTypes();
+  const struct
+  {
+    const char* Name;
+    int Visibility;
+    Qt::WindowState State;
+  } THE_CASES[] = {
+    {"maximized", 4, Qt::WindowMaximized},
+    {"full screen", 5, Qt::WindowFullScreen},
+    {"windowed", 2, Qt::WindowNoState},
+    {"minimized opens normal", 3, Qt::WindowNoState},
+    {"hidden opens normal", 0, Qt::WindowNoState},
+    {"unknown value", 42, Qt::WindowNoState},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    QQmlApplicationEngine anEngine;
+    Zelvora* anItem = nullptr;
+    QQuickWindow* aWindow =
+      ZelvoraGui::LoadScene(anEngine, QUrl::fromLocalFile(sceneFixture("exits_with_code.qml")), aCase.Visibility, anItem);
+    ASSERT_NE(aWindow, nullptr) << aCase.Name;
+    EXPECT_NE(anItem, nullptr) << aCase.Name;
+    EXPECT_EQ(anItem->objectName(), "zelvora") << aCase.Name;
+    EXPECT_TRUE(aWindow->isVisible()) << aCase.Name;
+    EXPECT_EQ(aWindow->windowStates(), Qt::WindowStates(aCase.State)) << aCase.Name;
+    aWindow->setVisible(false);
+  }
+}
+

@@ -94,4 +94,48 @@ TestCase {
         verify(aList !== null);
         compare(aList.count, TreeModel.rowCount());
     }
+
+    function rowOfSource(theList, theSourceIndex) {
+        for (var aRow = 0; aRow < theList.count; ++aRow) {
+            if (theList.model.mapToSource(aRow) === theSourceIndex) {
+                return aRow;
+            }
+        }
+        return -1;
+    }
+
+    // A model read through the item fills the tree; picks of the view select
+    // its rows, and a row clicked is selected in the tree selection model.
+    function test_openedModelFillsTheTreeBothWays() {
+        var aPath = testProbe.samplesDir() + "/gltf/2CylinderEngine.glb";
+        viewer().OnFileImport(aPath);
+        tryCompare(viewer(), "openedFile", aPath, 60000);
+        compare(window.title, "2CylinderEngine.glb - " + ZELVORA_PRODUCT);
+        var aList = findChild(window, "treeList");
+        tryVerify(function () { return aList.count > TreeModel.rowCount(); }, 5000, "a small tree opens its top rows");
+
+        // Picked in the view: the row is revealed and marked.
+        var anAssembly = TreeModel.index(1, 0);
+        verify(TreeModel.rowCount(anAssembly) > 0);
+        var aPart = TreeModel.index(TreeModel.rowCount(anAssembly) - 1, 0, anAssembly);
+        viewer().objectsSelected([aPart]);
+        verify(TreeSelectionModel.isSelected(aPart));
+        var aRow = rowOfSource(aList, aPart);
+        verify(aRow >= 0);
+        tryVerify(function () {
+            var aShown = aList.itemAtIndex(aRow);
+            return aShown !== null && aShown.highlighted;
+        }, 5000, "the picked part's row is shown highlighted");
+
+        // Clicked in the tree: selected alone.
+        var aFirst = TreeModel.index(0, 0, anAssembly);
+        aRow = rowOfSource(aList, aFirst);
+        aList.positionViewAtIndex(aRow, ListView.Contain);
+        waitForRendering(aList);
+        var aDelegate = aList.itemAtIndex(aRow);
+        verify(aDelegate !== null);
+        mouseClick(aDelegate, aDelegate.width / 2, aDelegate.height / 2);
+        tryVerify(function () { return TreeSelectionModel.isSelected(aFirst); });
+        verify(!TreeSelectionModel.isSelected(aPart));
+    }
 }
