@@ -224,11 +224,19 @@ bool ImportTool::createPresentations(TreeItem* theTreeRoot, NCollection_Sequence
 {
   if (theTreeRoot == nullptr || theDoc.IsNull() || theDoc->Document().IsNull())
     return true;
+  return walkDocument(theTreeRoot, theLabels, theDoc, theRoots, theProgress, theDoc->DefaultStyle());
+}
 
+bool ImportTool::walkDocument(TreeItem* theTreeRoot, NCollection_Sequence<quorvane::handle<CafLabel>>& theLabels,
+                              const quorvane::handle<ZelDocument>& theDoc,
+                              const NCollection_Sequence<TDF_Label>& theRoots,
+                              const quorvane::handle<Message_ProgressIndicator>& theProgress,
+                              const CafShapeStyle& theDefaultStyle)
+{
   // The item of the assembly met last at each depth: a node at depth d
   // hangs below the one at d - 1 (the tree root at depth 0).
   std::vector<TreeItem*> anAssemblies;
-  for (ZelDocumentExplorer anExp(theDoc->Document(), theRoots, 0, theDoc->DefaultStyle()); anExp.More(); anExp.Next())
+  for (ZelDocumentExplorer anExp(theDoc->Document(), theRoots, 0, theDefaultStyle); anExp.More(); anExp.Next())
   {
     if (!theProgress.IsNull() && theProgress->UserBreak())
       return false;
@@ -329,10 +337,31 @@ TaskStatus ImportTool::Perform()
   TaskStatus aStatus = TaskStatus_Failed;
   {
     PrinterScope aFailureScope(aFailures);
-    aStatus = perform();
+    try
+    {
+      aStatus = perform();
+    }
+    catch (...)
+    {
+      myFailureText = aFailures->Text();
+      releaseReadDocument();
+      throw;
+    }
   }
   myFailureText = aFailures->Text();
+  releaseReadDocument();
   return aStatus;
+}
+
+void ImportTool::releaseReadDocument()
+{
+  if (myReadDoc.IsNull())
+    return;
+  // The application keeps every document it made until it is closed: a
+  // failed read would otherwise stay in memory for the program's life.
+  if (!myReadDoc->Document().IsNull() && !myReadDoc->Application().IsNull())
+    myReadDoc->Application()->Close(myReadDoc->Document());
+  myReadDoc.Nullify();
 }
 
 TaskStatus ImportTool::perform()
@@ -373,7 +402,7 @@ TaskStatus ImportTool::perform()
       }
       const int aMemoryLimit = appMemoryLimitMiB();
       const quorvane::handle<ZelImport> aReader = ZelImportExport::NewImportTool(
-        anInfo.Format, myReadDoc, aStyle, aMemoryLimit > 0 ? aMemoryLimit - heapUsageMiB() : -1);
+        anInfo.Format, myReadDoc, aStyle, aMemoryLimit > 0 ? std::max(aMemoryLimit - heapUsageMiB(), 0) : -1);
       anInfo.LastModified = QFileInfo(QString::fromUtf8(anInfo.Path.ToCString())).lastModified();
       if (aReader.IsNull())
       {
@@ -443,7 +472,7 @@ TaskStatus ImportTool::perform()
     return TaskStatus_Aborted;
 
   appAdoptDocument(myReadDoc, myToAdd);
-  myReadDoc.Nullify();
+  releaseReadDocument();
   myIsDocChanged = true;
   present(aTargetDoc, aStyle, aNbBRepFiles, aLoadSeconds);
   myContext.Nullify();
@@ -549,8 +578,12 @@ void ImportTool::createPresentations(TreeItem* theTreeRoot,
                                      const NCollection_Sequence<TDF_Label>& theRoots,
                                      const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
+  if (theTreeRoot == nullptr || theDoc.IsNull() || theDoc->Document().IsNull())
+    return;
+  // Nodes without a style of their own are left so, for the view's default
+  // style to show them.
   NCollection_Sequence<quorvane::handle<CafLabel>> aLabels;
-  createPresentations(theTreeRoot, aLabels, theDoc, theRoots, theProgress);
+  walkDocument(theTreeRoot, aLabels, theDoc, theRoots, theProgress, CafShapeStyle());
   for (NCollection_Sequence<quorvane::handle<CafLabel>>::Iterator anIt(aLabels); anIt.More(); anIt.Next())
   {
     const quorvane::handle<CafLabel>& aLabel = anIt.Value();

@@ -114,6 +114,15 @@ protected:
   virtual void appAdoptDocument(const quorvane::handle<ZelDocument>& theRead, bool theToAdd);
 
 private:
+  //! Both forms of createPresentations, nodes starting from theDefaultStyle.
+  static bool walkDocument(TreeItem* theTreeRoot, NCollection_Sequence<quorvane::handle<CafLabel>>& theLabels,
+                           const quorvane::handle<ZelDocument>& theDoc, const NCollection_Sequence<TDF_Label>& theRoots,
+                           const quorvane::handle<Message_ProgressIndicator>& theProgress,
+                           const CafShapeStyle& theDefaultStyle);
+
+  //! Closes the document read into (empty after a move) and drops it.
+  void releaseReadDocument();
+
   //! Perform without the capture of the failure text.
   TaskStatus perform();
 

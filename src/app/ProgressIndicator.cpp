@@ -27,10 +27,22 @@ ProgressIndicator::ProgressIndicator(int theMemoryLimit)
 
 Standard_Boolean ProgressIndicator::Show(const Standard_Boolean theToForce)
 {
+  // Parallel readers advance the position from several threads: only the
+  // thread that changes the stored percentage emits it.
   const int aPercent = int(std::trunc(GetPosition() * 100.0));
-  if (!theToForce && aPercent == myLastPercent)
-    return Standard_False;
-  myLastPercent = aPercent;
+  if (theToForce)
+  {
+    myLastPercent = aPercent;
+  }
+  else
+  {
+    int aLast = myLastPercent.load();
+    do
+    {
+      if (aLast == aPercent)
+        return Standard_False;
+    } while (!myLastPercent.compare_exchange_weak(aLast, aPercent));
+  }
   myConnector.updateProgress(aPercent);
   return Standard_True;
 }

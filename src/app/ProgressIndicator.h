@@ -49,7 +49,7 @@ private:
 
 private:
   ProgressQtConnector myConnector;
-  int myLastPercent;
+  std::atomic<int> myLastPercent;
   OSD_MemInfo myMemInfo;
   QElapsedTimer myTimer;
   std::atomic<qint64> myNextCheck;

@@ -2,8 +2,8 @@
 
 #include <Tavrix_Exchange.h>
 
+#include <TDataStd_Name.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
-#include <XCAFDoc_Location.hxx>
 #include <XCAFDoc_VisMaterialTool.hxx>
 
 void ZelDocument::TakeContent(ZelDocument& theOther)
@@ -51,12 +51,18 @@ void ZelDocument::AppendContent(const ZelDocument& theOther)
   LabelMap aMap;
   for (TDF_LabelSequence::Iterator anIt(aFreeShapes); anIt.More(); anIt.Next())
   {
-    // A free shape placed by its own location keeps it: the clone carries
-    // that location instead of the source's reference.
+    // A located free part is a reference whose shape carries its location;
+    // a located free assembly is cloned from the assembly it refers to, at
+    // the reference's location, so that its components come along.
+    TDF_Label aSource = anIt.Value();
     TopLoc_Location aLocation;
-    if (XCAFDoc_ShapeTool::IsReference(anIt.Value()))
-      XCAFDoc_Location::Get(anIt.Value(), aLocation);
-    cloneShapeLebel(aMap, anIt.Value(), aSourceTool, aTargetTool, aLocation);
+    TDF_Label aReferred;
+    if (XCAFDoc_ShapeTool::GetReferredShape(aSource, aReferred) && XCAFDoc_ShapeTool::IsAssembly(aReferred))
+    {
+      aLocation = XCAFDoc_ShapeTool::GetLocation(aSource);
+      aSource = aReferred;
+    }
+    cloneShapeLebel(aMap, aSource, aSourceTool, aTargetTool, aLocation);
   }
   aTargetTool->UpdateAssemblies();
 
@@ -66,6 +72,9 @@ void ZelDocument::AppendContent(const ZelDocument& theOther)
   {
     TDF_Label aTarget = anIt.Value();
     cloneLabelAttributes(aTarget, anIt.Key());
+    // The names the shape tool gives new labels are not the file's.
+    if (!anIt.Key().IsAttribute(TDataStd_Name::GetID()))
+      aTarget.ForgetAttribute(TDataStd_Name::GetID());
 
     TDF_Label aSourceMaterial;
     if (!XCAFDoc_VisMaterialTool::GetShapeMaterial(anIt.Key(), aSourceMaterial))

@@ -3,15 +3,15 @@
 
 #include "AppTestTools.h"
 
+#include "../ImportExport/ImportExportTestTools.h"
+
 #include <BackgroundTask.h>
 #include <MsgModel.h>
 #include <MsgPrinter.h>
 
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
-#include <Message_Printer.hxx>
 #include <TCollection_AsciiString.hxx>
-#include <TCollection_ExtendedString.hxx>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -82,49 +82,28 @@ namespace TaskTestTools
   //! Every message sent to the default messenger, and every toast, while it lives.
   class MessageLog
   {
-    class Printer : public Message_Printer
-    {
-    public:
-      Printer() { SetTraceLevel(Message_Trace); }
-      using Message_Printer::Send;
-      void Send(const TCollection_ExtendedString& theString, const Message_Gravity theGravity,
-                const Standard_Boolean) const override
-      {
-        QMutexLocker aLock(&myMutex);
-        myEntries.push_back({TCollection_AsciiString(theString).ToCString(), theGravity});
-      }
-      mutable QMutex myMutex;
-      mutable std::vector<std::pair<std::string, Message_Gravity>> myEntries;
-    };
-
   public:
-    MessageLog() : myPrinter(new Printer())
+    MessageLog()
     {
-      Message::DefaultMessenger()->AddPrinter(myPrinter);
       myToastConnection = QObject::connect(
         MsgPrinter::Instance()->Model(), &MsgModel::toastMessagePushed, MsgPrinter::Instance()->Model(),
         [this](const QString& theText) {
-          QMutexLocker aLock(&myPrinter->myMutex);
+          QMutexLocker aLock(&myToastMutex);
           myToasts.push_back(theText.toStdString());
         },
         Qt::DirectConnection);
     }
 
-    ~MessageLog()
-    {
-      QObject::disconnect(myToastConnection);
-      Message::DefaultMessenger()->RemovePrinter(myPrinter);
-    }
+    ~MessageLog() { QObject::disconnect(myToastConnection); }
 
     //! The messages of theGravity, in order.
     std::vector<std::string> Texts(Message_Gravity theGravity) const
     {
-      QMutexLocker aLock(&myPrinter->myMutex);
       std::vector<std::string> aTexts;
-      for (const auto& anEntry : myPrinter->myEntries)
+      for (size_t anIndex = 0; anIndex < myMessages.Texts().size(); ++anIndex)
       {
-        if (anEntry.second == theGravity)
-          aTexts.push_back(anEntry.first);
+        if (myMessages.Gravities()[anIndex] == theGravity)
+          aTexts.push_back(myMessages.Texts()[anIndex]);
       }
       return aTexts;
     }
@@ -132,20 +111,18 @@ namespace TaskTestTools
     //! Messages of theGravity containing theText.
     int Count(const std::string& theText, Message_Gravity theGravity) const
     {
-      int aCount = 0;
-      for (const std::string& aText : Texts(theGravity))
-        aCount += aText.find(theText) != std::string::npos ? 1 : 0;
-      return aCount;
+      return myMessages.Count(theText, theGravity);
     }
 
     std::vector<std::string> Toasts() const
     {
-      QMutexLocker aLock(&myPrinter->myMutex);
+      QMutexLocker aLock(&myToastMutex);
       return myToasts;
     }
 
   private:
-    quorvane::handle<Printer> myPrinter;
+    IETest::MessageRecorder myMessages;
+    mutable QMutex myToastMutex;
     std::vector<std::string> myToasts;
     QMetaObject::Connection myToastConnection;
   };
