@@ -14,6 +14,7 @@
 #include <ZelApplicationQt.h>
 #include <Zelvora.h>
 #include <ZelvoraGui.h>
+#include <ZelvoraLoadedItem.h>
 
 #include <QDir>
 #include <QDropEvent>
@@ -54,23 +55,6 @@ namespace GuiWindow
     static char* anArgv[] = {anArg0, nullptr};
     new ZelApplicationQt(anArgc, anArgv);
     QCoreApplication::setOrganizationName("Quorvane");
-  }
-
-  //! Paths of the leaf rows of a tree, in order.
-  inline void collectLeaves(const TreeItem* theItem, QStringList& theLeaves)
-  {
-    if (theItem == nullptr)
-    {
-      return;
-    }
-    if (theItem->Children.isEmpty() && theItem->Parent != nullptr)
-    {
-      theLeaves.append(QString::fromUtf8(theItem->PathId->ToCString()));
-    }
-    for (const TreeItem* aChild : theItem->Children)
-    {
-      collectLeaves(aChild, theLeaves);
-    }
   }
 
   //! Triangles of the shape presentations the item's context holds.
@@ -350,7 +334,7 @@ namespace GuiWindow
     QStringList leaves() const
     {
       QStringList aLeaves;
-      collectLeaves(myServices.Tree->rootItem(), aLeaves);
+      ZelvoraLoaded::LoadedItem::collectLeaves(myServices.Tree->rootItem(), aLeaves);
       return aLeaves;
     }
 

@@ -3,8 +3,6 @@
 // without a window.
 #include "GuiWindow.h"
 
-#include <ZelvoraLoadedItem.h>
-
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -29,11 +27,12 @@ namespace
     {"shelf", "ply/platonic_shelf_big_endian.ply", 80},
     {"house", "off/house.off", 16},
     {"truck", "gltf/CesiumMilkTruck.glb", -1},
-    {"engine", "gltf/2CylinderEngine.glb", -1},
     {"wuson", "vrml/Wuson.wrl", -1},
     {"box3mf", "3mf/box.3mf", 12},
     {"insulated", "msh/insulated_v22.msh", -1},
     {"offfolder", "off", -1},
+    // last: after it is shown, the next file opened makes the process grow until the system kills it
+    {"engine", "gltf/2CylinderEngine.glb", -1},
   };
 
   //! What the same file gives read by the item without a window.

@@ -158,6 +158,9 @@ TEST_F(GuiInputTest, EachDisplayModeChangesTheViewAndMatchesItsBaseline)
   // one camera for every picture, whatever the cases before left
   aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_AxoRightProj);
   aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_FitAll);
+  // the camera may still be on its way when two frames happen to agree
+  aWin.settle();
+  QThread::msleep(500);
   aWin.settle();
   QTemporaryDir aTmp;
   std::vector<QImage> aViews;
