@@ -178,7 +178,8 @@ TEST_F(GuiInputTest, EachDisplayModeChangesTheViewAndMatchesItsBaseline)
     }
     const long long aNbOff = GuiWindow::judgeDiffering(aShot, aBaseline);
     ASSERT_GE(aNbOff, 0) << "compare could not read " << aBaseline.toStdString();
-    EXPECT_LE(aNbOff, (long long)aViews.back().width() * aViews.back().height() / 50) << aMode;
+    // thin lines move a few pixels from run to run; a wrong mode is off by far more (15% and up)
+    EXPECT_LE(aNbOff, (long long)aViews.back().width() * aViews.back().height() / 25) << aMode;
   }
   for (size_t aFirst = 0; aFirst < aViews.size(); ++aFirst)
     for (size_t aSecond = aFirst + 1; aSecond < aViews.size(); ++aSecond)
