@@ -1,0 +1,366 @@
+#ifndef GuiWindow_HeaderFile
+#define GuiWindow_HeaderFile
+
+#include <CafShapePrs.h>
+#include <DisplayModel.h>
+#include <FileFormatModel.h>
+#include <FilePropertiesModel.h>
+#include <PersistentSettings.h>
+#include <StorageData.h>
+#include <TreeItem.h>
+#include <TreeModel.h>
+#include <TreeSelectionModel.h>
+#include <WindowRect.h>
+#include <ZelApplicationQt.h>
+#include <Zelvora.h>
+#include <ZelvoraGui.h>
+#include <ZelvoraLoadedItem.h>
+
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMimeData>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+#include <memory>
+
+//! The program's own window (engine, services, "qrc:///main.qml") on the
+//! X server the test runs on, without the event loop of its own: a test
+//! drives it and waits for its frames.
+namespace GuiWindow
+{
+  //! The application object, on X, with settings in a folder of its own.
+  inline void ensureApp()
+  {
+    if (QCoreApplication::instance() != nullptr)
+    {
+      return;
+    }
+    static QTemporaryDir THE_HOME;
+    qputenv("HOME", THE_HOME.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QStandardPaths::setTestModeEnabled(true);
+    static int anArgc = 1;
+    static char anArg0[] = "test_gui";
+    static char* anArgv[] = {anArg0, nullptr};
+    new ZelApplicationQt(anArgc, anArgv);
+    QCoreApplication::setOrganizationName("Quorvane");
+  }
+
+  //! Triangles of the shape presentations the item's context holds.
+  inline uint64_t countTriangles(Zelvora& theItem)
+  {
+    QMutexLocker aLock(&theItem.ItemMutex());
+    uint64_t aNb = 0;
+    if (theItem.Context().IsNull())
+    {
+      return 0;
+    }
+    AIS_ListOfInteractive anObjects;
+    theItem.Context()->ObjectsInside(anObjects);
+    for (AIS_ListOfInteractive::Iterator anIter(anObjects); anIter.More(); anIter.Next())
+    {
+      const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anIter.Value());
+      aNb += aPrs.IsNull() ? 0 : aPrs->NbTriangles();
+    }
+    return aNb;
+  }
+
+  //! Pixels of two pictures of one size farther apart than theFuzz (0..255) in a channel.
+  inline int countDiffering(const QImage& theFirst, const QImage& theSecond, int theFuzz = 8)
+  {
+    if (theFirst.size() != theSecond.size())
+    {
+      return theFirst.width() * theFirst.height();
+    }
+    const QImage aFirst = theFirst.convertToFormat(QImage::Format_RGB32);
+    const QImage aSecond = theSecond.convertToFormat(QImage::Format_RGB32);
+    int aNb = 0;
+    for (int aY = 0; aY < aFirst.height(); ++aY)
+    {
+      const QRgb* aRow1 = reinterpret_cast<const QRgb*>(aFirst.constScanLine(aY));
+      const QRgb* aRow2 = reinterpret_cast<const QRgb*>(aSecond.constScanLine(aY));
+      for (int aX = 0; aX < aFirst.width(); ++aX)
+      {
+        if (std::abs(qRed(aRow1[aX]) - qRed(aRow2[aX])) > theFuzz
+            || std::abs(qGreen(aRow1[aX]) - qGreen(aRow2[aX])) > theFuzz
+            || std::abs(qBlue(aRow1[aX]) - qBlue(aRow2[aX])) > theFuzz)
+        {
+          ++aNb;
+        }
+      }
+    }
+    return aNb;
+  }
+
+  //! ImageMagick's count of differing pixels ("compare -metric AE -fuzz"), -1 when it cannot tell.
+  inline long long judgeDiffering(const QString& theFirst, const QString& theSecond, const QString& theFuzz = "10%")
+  {
+    QProcess aCompare;
+    aCompare.start("compare", {"-metric", "AE", "-fuzz", theFuzz, theFirst, theSecond, "null:"});
+    if (!aCompare.waitForFinished(60000) || aCompare.exitCode() > 1)
+    {
+      return -1;
+    }
+    bool isNumber = false;
+    const QString anOut = QString::fromLatin1(aCompare.readAllStandardError()).trimmed().section(' ', 0, 0);
+    const long long aNb = (long long)anOut.toDouble(&isNumber);
+    return isNumber ? aNb : -1;
+  }
+
+  //! The X server's own picture of the whole screen ("xwd -root" read by ImageMagick); null when it fails.
+  inline QImage dumpScreen(const QString& theFolder)
+  {
+    const QString aXwd = theFolder + "/screen.xwd", aPng = theFolder + "/screen.png";
+    QProcess aDump;
+    aDump.setStandardOutputFile(aXwd);
+    aDump.start("xwd", {"-root", "-silent"});
+    if (!aDump.waitForFinished(30000) || aDump.exitCode() != 0)
+    {
+      return QImage();
+    }
+    if (QProcess::execute("convert", {"xwd:" + aXwd, aPng}) != 0)
+    {
+      return QImage();
+    }
+    return QImage(aPng);
+  }
+
+  //! The window and its services, made as the program's start-up makes them.
+  class Window
+  {
+  public:
+    Window()
+    {
+      ensureApp();
+      Engine.reset(new QQmlApplicationEngine());
+      QObject* anOwner = QCoreApplication::instance();
+      myServices.Settings = new PersistentSettings(QCoreApplication::organizationName(),
+                                                   QCoreApplication::applicationName(), anOwner);
+      myServices.Tree = new TreeModel(anOwner);
+      myServices.TreeSelection = new TreeSelectionModel(myServices.Tree, anOwner);
+      myServices.Display = new DisplayModel(anOwner);
+      myServices.Storage = &myStorage;
+      myServices.FileFormats = &myFormats;
+      myServices.FileProperties = &myProperties;
+      myServices.Placement = &myPlacement;
+      ZelvoraGui::RegisterQmlTypes();
+      myPlacement.SetStartRect(ZelvoraGui::StartWindowRect(QVariant()));
+      ZelvoraGui::PublishServices(Engine->rootContext(), myServices, "1.4");
+      Root = ZelvoraGui::LoadScene(*Engine, 2, Item);
+      if (Root == nullptr || Item == nullptr)
+      {
+        return;
+      }
+      QObject::connect(Root, &QQuickWindow::frameSwapped, Root, [this]() { ++myNbFrames; }, Qt::DirectConnection);
+      QElapsedTimer aTimer;
+      aTimer.start();
+      Root->requestActivate();
+      while ((!Root->isExposed() || !Root->isActive()) && aTimer.elapsed() < 20000)
+      {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      }
+      Item->InitAppState(0.0);
+      waitFrames(3);
+    }
+
+    ~Window()
+    {
+      if (Root != nullptr)
+      {
+        Root->close();
+        QCoreApplication::processEvents();
+      }
+      Engine.reset();
+    }
+
+    bool IsValid() const { return Root != nullptr && Item != nullptr && Root->isExposed(); }
+
+    TreeModel& Tree() { return *myServices.Tree; }
+    TreeSelectionModel& TreeSelection() { return *myServices.TreeSelection; }
+    FilePropertiesModel& Properties() { return myProperties; }
+
+    //! Waits until theNb more frames were shown (the window asked to draw), false after theLimitMs.
+    bool waitFrames(int theNb, int theLimitMs = 5000)
+    {
+      const int aTarget = myNbFrames + theNb;
+      QElapsedTimer aTimer;
+      aTimer.start();
+      while (myNbFrames < aTarget && aTimer.elapsed() < theLimitMs)
+      {
+        Item->update();
+        Root->update();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      }
+      return myNbFrames >= aTarget;
+    }
+
+    //! Waits until no task is left and two pictures of the view a few frames apart are the same.
+    QImage settle(int theLimitMs = 60000)
+    {
+      QElapsedTimer aTimer;
+      aTimer.start();
+      QImage aPrev;
+      while (aTimer.elapsed() < theLimitMs)
+      {
+        if (!Item->Tasks().IsEmpty())
+        {
+          aPrev = QImage();
+          QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+          continue;
+        }
+        waitFrames(2);
+        const QImage aView = grabView();
+        if (!aPrev.isNull() && Item->Tasks().IsEmpty() && countDiffering(aPrev, aView, 0) == 0)
+        {
+          return aView;
+        }
+        aPrev = aView;
+      }
+      return aPrev;
+    }
+
+    //! The view's rectangle in the window's pixels.
+    QRect viewRect() const
+    {
+      return Item->mapRectToScene(QRectF(0, 0, Item->width(), Item->height())).toAlignedRect();
+    }
+
+    //! The 3D view as the window drew it.
+    QImage grabView() { return Root->grabWindow().copy(viewRect()); }
+
+    //! The 3D view as the X server holds it.
+    QImage dumpView(const QString& theFolder)
+    {
+      const QImage aScreen = dumpScreen(theFolder);
+      return aScreen.isNull() ? aScreen : aScreen.copy(viewRect().translated(Root->position()));
+    }
+
+    //! A file through the menu's road (the file dialog's slot); false when no report came.
+    bool openFile(const QString& thePath)
+    {
+      QSignalSpy aDone(Item, &Zelvora::importFinished);
+      Item->OnFileImport(thePath);
+      return waitImport(aDone);
+    }
+
+    //! Files dropped on the view, as a file manager drops them.
+    bool dropFiles(const QStringList& thePaths)
+    {
+      QSignalSpy aDone(Item, &Zelvora::importFinished);
+      QMimeData aMime;
+      QList<QUrl> anUrls;
+      for (const QString& aPath : thePaths)
+      {
+        anUrls.append(QUrl::fromLocalFile(aPath));
+      }
+      aMime.setUrls(anUrls);
+      const QPoint aPos = viewRect().center();
+      QDragEnterEvent anEnter(aPos, Qt::CopyAction, &aMime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(Root, &anEnter);
+      QDragMoveEvent aMove(aPos, Qt::CopyAction, &aMime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(Root, &aMove);
+      QDropEvent aDrop(aPos, Qt::CopyAction, &aMime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(Root, &aDrop);
+      return waitImport(aDone);
+    }
+
+    //! A mouse event at thePos of the window, as the X server would give it.
+    void mouse(QEvent::Type theType, const QPointF& thePos, Qt::MouseButton theButton, Qt::MouseButtons theButtons,
+               Qt::KeyboardModifiers theModifiers = Qt::NoModifier)
+    {
+      QMouseEvent anEvent(theType, thePos, thePos, Root->mapToGlobal(thePos.toPoint()), theButton, theButtons,
+                          theModifiers);
+      QCoreApplication::sendEvent(Root, &anEvent);
+      waitFrames(1, 2000);
+    }
+
+    //! A press, theNbSteps moves and a release of theButton from theFrom to theTo.
+    void drag(const QPointF& theFrom, const QPointF& theTo, Qt::MouseButton theButton,
+              Qt::KeyboardModifiers theModifiers = Qt::NoModifier, int theNbSteps = 10)
+    {
+      mouse(QEvent::MouseButtonPress, theFrom, theButton, theButton, theModifiers);
+      for (int aStep = 1; aStep <= theNbSteps; ++aStep)
+      {
+        mouse(QEvent::MouseMove, theFrom + (theTo - theFrom) * double(aStep) / theNbSteps, Qt::NoButton, theButton,
+              theModifiers);
+      }
+      mouse(QEvent::MouseButtonRelease, theTo, theButton, Qt::NoButton, theModifiers);
+    }
+
+    void click(const QPointF& thePos, Qt::KeyboardModifiers theModifiers = Qt::NoModifier)
+    {
+      mouse(QEvent::MouseButtonPress, thePos, Qt::LeftButton, Qt::LeftButton, theModifiers);
+      mouse(QEvent::MouseButtonRelease, thePos, Qt::LeftButton, Qt::NoButton, theModifiers);
+    }
+
+    void doubleClick(const QPointF& thePos)
+    {
+      click(thePos);
+      mouse(QEvent::MouseButtonPress, thePos, Qt::LeftButton, Qt::LeftButton);
+      mouse(QEvent::MouseButtonDblClick, thePos, Qt::LeftButton, Qt::LeftButton);
+      mouse(QEvent::MouseButtonRelease, thePos, Qt::LeftButton, Qt::NoButton);
+    }
+
+    //! A key pressed and released on the window.
+    void key(int theKey, Qt::KeyboardModifiers theModifiers = Qt::NoModifier)
+    {
+      QKeyEvent aPress(QEvent::KeyPress, theKey, theModifiers);
+      QCoreApplication::sendEvent(Root, &aPress);
+      // held over a few frames, as a hand holds it: the view reads held keys when it draws
+      waitFrames(3, 2000);
+      QKeyEvent aRelease(QEvent::KeyRelease, theKey, theModifiers);
+      QCoreApplication::sendEvent(Root, &aRelease);
+      waitFrames(1, 2000);
+    }
+
+    //! The view's point in window coordinates, theX and theY in 0..1 of its width and height.
+    QPointF inView(double theX, double theY) const
+    {
+      const QRect aRect = viewRect();
+      return QPointF(aRect.left() + theX * aRect.width(), aRect.top() + theY * aRect.height());
+    }
+
+    QStringList leaves() const
+    {
+      QStringList aLeaves;
+      ZelvoraLoaded::LoadedItem::collectLeaves(myServices.Tree->rootItem(), aLeaves);
+      return aLeaves;
+    }
+
+    std::unique_ptr<QQmlApplicationEngine> Engine;
+    QQuickWindow* Root = nullptr;
+    Zelvora* Item = nullptr;
+
+  private:
+    bool waitImport(QSignalSpy& theDone)
+    {
+      QElapsedTimer aTimer;
+      aTimer.start();
+      while (theDone.count() == 0 && aTimer.elapsed() < 120000)
+      {
+        waitFrames(1, 200);
+      }
+      return theDone.count() > 0;
+    }
+
+    StorageData myStorage;
+    WindowRect myPlacement;
+    FileFormatModel myFormats;
+    FilePropertiesModel myProperties;
+    ZelvoraGui::Services myServices;
+    int myNbFrames = 0;
+  };
+} // namespace GuiWindow
+
+#endif
