@@ -163,6 +163,14 @@ Zelvora::Zelvora()
 
 Zelvora::~Zelvora()
 {
+  // The base classes are destroyed after this body: the window must not call
+  // back into an item that is no longer a Zelvora (leaving its window emits
+  // windowChanged from the item's own destructor).
+  QObject::disconnect(this, nullptr, this, nullptr);
+  if (QQuickWindow* aWindow = window())
+  {
+    QObject::disconnect(aWindow, nullptr, this, nullptr);
+  }
   if (myIsWalkCursorSet)
   {
     QGuiApplication::restoreOverrideCursor();
