@@ -157,7 +157,7 @@ public:
   };
   Q_ENUM(UiNavigateMode)
 
-  enum ShapeProperties
+  enum ShapeProperties : int
   {
     ShapeProperties_Location = 0,
     ShapeProperties_Metadata = 1,

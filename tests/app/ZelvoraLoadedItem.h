@@ -18,6 +18,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -120,8 +121,16 @@ namespace ZelvoraLoaded
     {
       QSignalSpy aDone(Zel.get(), &Zelvora::importFinished);
       Zel->OnFileImport(thePath, theType, theToAdd);
-      Frame();
-      const bool isDone = aDone.count() > 0 || aDone.wait(120000);
+      // Frames keep coming as in a window: a request parked behind an
+      // earlier report is handed over by a later frame.
+      QElapsedTimer aTimer;
+      aTimer.start();
+      while (aDone.count() == 0 && aTimer.elapsed() < 120000)
+      {
+        Frame();
+        aDone.wait(20);
+      }
+      const bool isDone = aDone.count() > 0;
       waitIdle();
       return isDone;
     }
