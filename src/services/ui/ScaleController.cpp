@@ -74,6 +74,8 @@ QRect ScaleController::AdjustedWindowPosition(QRect theRect)
     return theRect;
   }
   initRatio(aPrimary);
-  theRect.moveTopLeft(aPrimary->availableGeometry().topLeft() + QPoint(256, 256));
-  return theRect;
+  // sizes in 64 bits and bounded: a stored rectangle may span all of int
+  const QSize aSize(int(qBound<qint64>(0, qint64(theRect.right()) - theRect.left() + 1, 1 << 24)),
+                    int(qBound<qint64>(0, qint64(theRect.bottom()) - theRect.top() + 1, 1 << 24)));
+  return QRect(aPrimary->availableGeometry().topLeft() + QPoint(256, 256), aSize);
 }

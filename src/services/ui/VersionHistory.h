@@ -28,7 +28,7 @@ public:
   };
   Q_ENUM(UpdateType)
 
-  enum UpdatePeriod
+  enum UpdatePeriod : int
   {
     None = 0,
     Day = 1,
