@@ -331,6 +331,22 @@ Standard_Integer ShapeAnalysis_Surface::NbSingularities(const Standard_Real theP
   return Standard_Integer(myActive.size());
 }
 
+std::vector<ShapeAnalysis_Surface::Pole> ShapeAnalysis_Surface::Poles(const Standard_Real thePreci)
+{
+  std::vector<Pole> aPoles;
+  const Standard_Integer aNb = NbSingularities(thePreci);
+  for (Standard_Integer k = 1; k <= aNb; ++k)
+  {
+    Standard_Real anExtent = 0.0, aPar1 = 0.0, aPar2 = 0.0;
+    gp_Pnt aP;
+    gp_Pnt2d aUV1, aUV2;
+    Standard_Boolean anUIso = Standard_False;
+    if (Singularity(k, anExtent, aP, aUV1, aUV2, aPar1, aPar2, anUIso))
+      aPoles.push_back({aP, std::max(anExtent, thePreci), anUIso});
+  }
+  return aPoles;
+}
+
 Standard_Boolean ShapeAnalysis_Surface::Singularity(const Standard_Integer theNum, Standard_Real& thePreci,
                                                     gp_Pnt& theP3d, gp_Pnt2d& theFirstP2d, gp_Pnt2d& theLastP2d,
                                                     Standard_Real& theFirstPar, Standard_Real& theLastPar,

@@ -79,6 +79,16 @@ public:
                                gp_Pnt2d& theFirstP2d, gp_Pnt2d& theLastP2d, Standard_Real& theFirstPar,
                                Standard_Real& theLastPar, Standard_Boolean& theUIsoDeg);
 
+  //! A singular point of the surface.
+  struct Pole
+  {
+    gp_Pnt Point;
+    Standard_Real Extent;   //!< its extent, at least the precision asked
+    Standard_Boolean UIso;  //!< the degenerate iso is at constant u
+  };
+  //! The singularities at thePreci (those of NbSingularities), in their order.
+  std::vector<Pole> Poles(const Standard_Real thePreci);
+
   QRV_DEFINE_RTTI(ShapeAnalysis_Surface, Standard_Transient)
 
 private:

@@ -282,24 +282,10 @@ Standard_Boolean ShapeAnalysis_Wire::CheckDegenerated()
     return Standard_False;
   }
   ShapeAnalysis_Surface anAnalysis(aSurface);
-  const Standard_Integer aNbSing = anAnalysis.NbSingularities(myPrecision);
-  std::vector<gp_Pnt> aPoles;
-  std::vector<Standard_Real> anExtents;
-  for (Standard_Integer k = 1; k <= aNbSing; ++k)
-  {
-    Standard_Real aPreci = 0.0, aPar1 = 0.0, aPar2 = 0.0;
-    gp_Pnt aP3d;
-    gp_Pnt2d aUV1, aUV2;
-    Standard_Boolean anUIso = Standard_False;
-    if (anAnalysis.Singularity(k, aPreci, aP3d, aUV1, aUV2, aPar1, aPar2, anUIso))
-    {
-      aPoles.push_back(aP3d);
-      anExtents.push_back(std::max(aPreci, myPrecision));
-    }
-  }
+  const std::vector<ShapeAnalysis_Surface::Pole> aPoles = anAnalysis.Poles(myPrecision);
   const auto atPole = [&](const gp_Pnt& theP) {
-    for (size_t k = 0; k < aPoles.size(); ++k)
-      if (theP.Distance(aPoles[k]) <= anExtents[k])
+    for (const ShapeAnalysis_Surface::Pole& aPole : aPoles)
+      if (theP.Distance(aPole.Point) <= aPole.Extent)
         return true;
     return false;
   };

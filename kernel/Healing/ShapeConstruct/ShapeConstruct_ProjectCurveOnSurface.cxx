@@ -22,13 +22,8 @@ namespace
   //! The most samples tried before the loosest result is kept.
   constexpr Standard_Integer THE_MAX_SAMPLES = 4096;
 
-  //! Singular points of the surface and which parameter is free at each.
-  struct Pole
-  {
-    gp_Pnt Point;
-    Standard_Real Extent;
-    bool UFree; //!< the degenerate iso runs along u (constant v)
-  };
+  //! Singular points of the surface.
+  using Pole = ShapeAnalysis_Surface::Pole;
 
   //! A line or a degree-1 B-spline when the points are linear in t
   //! (within theTol relative to their extent), else null.
@@ -116,16 +111,7 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
   }
   try
   {
-    std::vector<Pole> aPoles;
-    for (Standard_Integer k = 1; k <= mySurf->NbSingularities(myPreci); ++k)
-    {
-      Standard_Real anExtent = 0.0, aPar1 = 0.0, aPar2 = 0.0;
-      gp_Pnt aP;
-      gp_Pnt2d aUV1, aUV2;
-      Standard_Boolean anUIso = Standard_False;
-      if (mySurf->Singularity(k, anExtent, aP, aUV1, aUV2, aPar1, aPar2, anUIso))
-        aPoles.push_back({aP, std::max(anExtent, myPreci), !anUIso});
-    }
+    const std::vector<Pole> aPoles = mySurf->Poles(myPreci);
     // The ends may sit farther from a pole than the precision: their
     // vertices' tolerances say how far.
     const auto poleAt = [&](const gp_Pnt& theP, const Standard_Real theTol) -> const Pole* {
@@ -170,7 +156,7 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
           aFrom = i - 1;
         if (aFrom < 0)
           continue;
-        if (anAtPole[i]->UFree)
+        if (!anAtPole[i]->UIso)
           aUV[i].SetX(aUV[aFrom].X());
         else
           aUV[i].SetY(aUV[aFrom].Y());

@@ -248,24 +248,9 @@ Standard_Boolean ShapeFix_Wire::FixDegenerated()
     return Standard_False;
   const Standard_Real aPrec = myAnalyzer->Precision();
   ShapeAnalysis_Surface anAnalysis(aSurface);
-  const Standard_Integer aNbSing = anAnalysis.NbSingularities(aPrec);
-  struct Pole
-  {
-    gp_Pnt Point;
-    Standard_Real Extent;
-  };
-  std::vector<Pole> aPoles;
-  for (Standard_Integer k = 1; k <= aNbSing; ++k)
-  {
-    Standard_Real anExtent = 0.0, aPar1 = 0.0, aPar2 = 0.0;
-    gp_Pnt aP;
-    gp_Pnt2d aUV1, aUV2;
-    Standard_Boolean anUIso = Standard_False;
-    if (anAnalysis.Singularity(k, anExtent, aP, aUV1, aUV2, aPar1, aPar2, anUIso))
-      aPoles.push_back({aP, std::max(anExtent, aPrec)});
-  }
+  const std::vector<ShapeAnalysis_Surface::Pole> aPoles = anAnalysis.Poles(aPrec);
   const auto atPole = [&](const gp_Pnt& theP) {
-    for (const Pole& aPole : aPoles)
+    for (const ShapeAnalysis_Surface::Pole& aPole : aPoles)
       if (theP.Distance(aPole.Point) <= aPole.Extent)
         return true;
     return false;
