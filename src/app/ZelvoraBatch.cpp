@@ -357,6 +357,21 @@ namespace ZelvoraBatch
     }
   }
 
+  bool NamesBatch(const NCollection_Sequence<TCollection_AsciiString>& theArgs)
+  {
+    const OptionRow* aBatchRow = findOption("--batch");
+    for (int anIndex = 2; anIndex <= theArgs.Length(); ++anIndex)
+    {
+      TCollection_AsciiString anOption = theArgs.Value(anIndex);
+      anOption.LowerCase();
+      if (findOption(anOption) == aBatchRow)
+      {
+        return true;
+      }
+    }
+    return false;
+  }
+
   void FillArguments(NCollection_Sequence<TCollection_AsciiString>& theArgs, int theArgc, char** theArgv)
   {
     for (int anArgIter = 0; anArgIter < theArgc; ++anArgIter)

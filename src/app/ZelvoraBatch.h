@@ -12,6 +12,10 @@ namespace ZelvoraBatch
   //! Appends every argv entry, argv[0] first, unchanged.
   void FillArguments(NCollection_Sequence<TCollection_AsciiString>& theArgs, int theArgc, char** theArgv);
 
+  //! Whether any argument after argv[0] is "--batch" or "-b" (any case):
+  //! only such a run can end without the window program.
+  bool NamesBatch(const NCollection_Sequence<TCollection_AsciiString>& theArgs);
+
   //! "Zelvora version " and the version (ZelVersion.h) and a newline on standard output.
   void PrintVersion();
 

@@ -1,10 +1,19 @@
-#include "ZelApplicationQt.h"
+// Two programs are built from this file. "zelvora" converts files and
+// answers --version and --help; every other run it hands over, arguments
+// unchanged, to "zelvora-window" beside it (ZELVORA_WINDOW_PROGRAM), the
+// same road with the window. So a conversion never loads the libraries of
+// the window (Qt Quick, QML, widgets), which cost start-up time and memory.
 #include "ZelVersion.h"
 #include "PersistentSettings.h"
-#include "StorageData.h"
-#include "WindowRect.h"
 #include "ZelvoraBatch.h"
-#include "ZelvoraGui.h"
+#ifdef ZELVORA_WINDOW_PROGRAM
+  #include "StorageData.h"
+  #include "WindowRect.h"
+  #include "ZelApplicationQt.h"
+  #include "ZelvoraGui.h"
+
+  #include <QGuiApplication>
+#endif
 
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
@@ -14,10 +23,13 @@
 #include <Standard_Failure.hxx>
 
 #include <QDir>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <typeinfo>
@@ -74,6 +86,20 @@ namespace
     return QDir::currentPath();
   }
 
+#ifndef ZELVORA_WINDOW_PROGRAM
+  //! Replaces this process with the window program beside the executable,
+  //! given the same arguments; returns 1, having said why, only when that
+  //! program cannot be started.
+  int startWindowProgram(char** theArgv)
+  {
+    const QByteArray aPath = QFile::encodeName(executableDir() + QLatin1String("/zelvora-window"));
+    std::cout.flush();
+    std::cerr.flush();
+    ::execv(aPath.constData(), theArgv);
+    std::cerr << "Cannot start the window program '" << aPath.constData() << "': " << std::strerror(errno) << std::endl;
+    return 1;
+  }
+#else
   //! Without a screen the window cannot open: say how to see it.
   void printHowToSeeWindow()
   {
@@ -101,6 +127,7 @@ namespace
     return ZelvoraGui::CanShowWindow() && aPlatform != QLatin1String("offscreen")
         && aPlatform != QLatin1String("minimal");
   }
+#endif
 }
 
 int main(int theArgc, char** theArgv)
@@ -127,6 +154,12 @@ int main(int theArgc, char** theArgv)
       return 0;
     }
   }
+#ifndef ZELVORA_WINDOW_PROGRAM
+  if (!ZelvoraBatch::NamesBatch(anArgs))
+  {
+    return startWindowProgram(theArgv);
+  }
+#endif
 
   // ZELVORA_THREADS caps the threads of the parallel loops (readers,
   // merging, writers), to measure how a conversion scales; unset or not a
@@ -174,7 +207,13 @@ int main(int theArgc, char** theArgv)
       }
       if (theNeedsGui)
       {
+#ifdef ZELVORA_WINDOW_PROGRAM
         anApp.reset(new ZelApplicationQt(theArgc, theArgv));
+#else
+        // an image output: nothing is written yet, the window program
+        // makes the run again with its own application
+        std::exit(startWindowProgram(theArgv));
+#endif
       }
       else
       {
@@ -187,6 +226,12 @@ int main(int theArgc, char** theArgv)
     TCollection_AsciiString aFileToOpen;
     int aVerbose = -1;
     anExitCode = ZelvoraBatch::ProcessConversion(aFileToOpen, aVerbose, anArgs, aMakeApp);
+#ifndef ZELVORA_WINDOW_PROGRAM
+    if (anExitCode == -1)
+    {
+      anExitCode = startWindowProgram(theArgv);
+    }
+#else
     if (anExitCode == -1)
     {
       aMakeApp(true);
@@ -210,6 +255,7 @@ int main(int theArgc, char** theArgv)
         anExitCode = 1;
       }
     }
+#endif
   }
   catch (const Standard_Failure& theFailure)
   {

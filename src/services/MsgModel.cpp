@@ -1,7 +1,5 @@
 #include "MsgModel.h"
 
-#include "QmlContextFinder.h"
-
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -32,11 +30,6 @@ namespace
         return "message_info";
     }
   }
-}
-
-MsgModel* MsgModel::getInstance(QQuickItem* theItem)
-{
-  return findContextObject<MsgModel>(theItem, THE_PROPERTY_NAME);
 }
 
 MsgModel::MsgModel(QObject* theParent)

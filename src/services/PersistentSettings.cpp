@@ -1,7 +1,5 @@
 #include "PersistentSettings.h"
 
-#include "QmlContextFinder.h"
-
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Standard_ProgramError.hxx>
@@ -16,11 +14,6 @@
 #include <vector>
 
 const char* PersistentSettings::THE_PROPERTY_NAME = "persistentSettings";
-
-PersistentSettings* PersistentSettings::getInstance(QQuickItem* theItem)
-{
-  return findContextObject<PersistentSettings>(theItem, THE_PROPERTY_NAME);
-}
 
 PersistentSettings::PersistentSettings(const QString& theOrganization, const QString& theApplication,
                                        QObject* theParent)

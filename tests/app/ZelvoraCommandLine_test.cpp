@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -129,11 +130,12 @@ TEST(ZelvoraCommandLineTest, ParameterDescribedAndSet)
 
 TEST(ZelvoraCommandLineTest, VerboseStoredInSettingsFile)
 {
-  // A copy of the executable, so that a settings file beside it concerns
+  // A copy of the programs, so that a settings file beside them concerns
   // only this test.
   QTemporaryDir aDir;
   const QString anExe = aDir.path() + "/zelvora";
   ASSERT_TRUE(QFile::copy(ZELVORA_EXE, anExe));
+  ASSERT_TRUE(QFile::copy(ZELVORA_WINDOW_EXE, aDir.path() + "/zelvora-window"));
   const QString aUserConfig = aDir.path() + "/config";
 
   // No file beside the executable: the per-user file.
@@ -160,6 +162,43 @@ TEST(ZelvoraCommandLineTest, VerboseStoredInSettingsFile)
   QFile aFile(aDir.path() + "/zelvora.ini");
   ASSERT_TRUE(aFile.open(QIODevice::ReadOnly));
   EXPECT_TRUE(aFile.readAll().contains("isVerboseOutput=true"));
+}
+
+// Conversions run in a program that loads none of the window's libraries;
+// every other run goes on in the window program beside it.
+TEST(ZelvoraCommandLineTest, ConversionsNeedNoWindowProgram)
+{
+  QProcess aReadElf;
+  aReadElf.start("readelf", {"--dynamic", ZELVORA_EXE});
+  ASSERT_TRUE(aReadElf.waitForFinished(30000));
+  const QString aDynamic = QString::fromLocal8Bit(aReadElf.readAllStandardOutput());
+  ASSERT_TRUE(aDynamic.contains("libQt5Core")) << aDynamic.toStdString();
+  for (const char* aLibrary : {"libQt5Quick", "libQt5Qml", "libQt5Widgets"})
+  {
+    EXPECT_FALSE(aDynamic.contains(aLibrary)) << aLibrary;
+  }
+
+  // The conversion program alone: "--batch" converts, the rest says why
+  // nothing opens.
+  QTemporaryDir aDir;
+  const QString anExe = aDir.path() + "/zelvora";
+  ASSERT_TRUE(QFile::copy(ZELVORA_EXE, anExe));
+  const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
+  const QString anOut = aDir.path() + "/torus.ply";
+  const QStringList anEnv = {"HOME=" + aDir.path(), "XDG_CONFIG_HOME=" + aDir.path() + "/config"};
+  AppTestTools::RunResult aRun = runZelvora({"--batch", "--in", aSample, "--out", anOut}, anEnv, anExe);
+  EXPECT_EQ(aRun.ExitCode, 0) << aRun.Err.toStdString();
+  EXPECT_TRUE(QFile::exists(anOut));
+  for (const QStringList& anArgs : {QStringList(), QStringList{aSample}, QStringList{"--in", aSample, "--out", anOut + ".obj"},
+                                    QStringList{"--batch", "--in", aSample, "--out", anOut + ".png"}})
+  {
+    aRun = runZelvora(anArgs, anEnv, anExe);
+    EXPECT_EQ(aRun.ExitCode, 1) << anArgs.join(' ').toStdString();
+    EXPECT_TRUE(aRun.Err.contains("Cannot start the window program '" + aDir.path() + "/zelvora-window'"))
+        << aRun.Err.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(anOut + ".obj"));
+  EXPECT_FALSE(QFile::exists(anOut + ".png"));
 }
 
 TEST(ZelvoraCommandLineTest, ConvertsWithoutAReachableDisplay)
