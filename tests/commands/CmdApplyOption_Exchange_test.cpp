@@ -16,7 +16,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -284,7 +283,8 @@ TEST_F(ExchangeTest, ValuesOutsideTheChoices)
     {"edge representation past its last choice", "read.surfacecurve.mode", 5, 0},
     {"edge representation below its first choice", "read.surfacecurve.mode", -1, 0},
     {"switch given as a number", "write.gltf.forceuv", 1, 1},
-    {"two-choice combo read as a switch", "write.ply.mode", 1, 1},
+    {"switch given as text", "write.gltf.forceuv", "true", 1},
+    {"two-choice combo read as a switch", "write.ply.mode", 2, 1},
   };
   for (const auto& aCase : THE_CASES)
   {
