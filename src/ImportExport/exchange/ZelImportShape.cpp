@@ -145,10 +145,7 @@ namespace
       Interface_Static::SetRVal("read.maxprecision.val", myValue);
     }
   };
-}
 
-namespace
-{
   //! A JT option: an enumeration whose first text is 0, set to theDefault; kept when declared already.
   void defineJtEnum(const char* theName, std::initializer_list<const char*> theTexts, const char* theDefault)
   {
