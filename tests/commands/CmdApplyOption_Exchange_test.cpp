@@ -429,17 +429,24 @@ TEST_F(ExchangeTest, PageRowsSteerARealConversion)
     return aDoc;
   };
 
-  ASSERT_TRUE(myPage->setOptionValue(QString("read.stl.smoothangle2"), 0));
-  const MeshCounts aSeparate = countMeshes(*importStl());
-  EXPECT_EQ(aSeparate.Triangles, 1368);
-  EXPECT_EQ(aSeparate.Nodes, 3 * aSeparate.Triangles);
-
-  ASSERT_TRUE(myPage->setOptionValue(QString("read.stl.smoothangle2"), 2));
-  const quorvane::handle<ZelDocument> aMerged = importStl();
-  const MeshCounts aCounts = countMeshes(*aMerged);
-  EXPECT_EQ(aCounts.Triangles, 1368);
-  EXPECT_GT(aCounts.Nodes, 0);
-  EXPECT_LT(aCounts.Nodes, aSeparate.Nodes);
+  // "No merging" keeps three nodes per triangle; each wider angle merges at least as much.
+  std::vector<int> aNodes;
+  quorvane::handle<ZelDocument> aMerged;
+  for (const int anIndex : {0, 1, 4, 3, 2})
+  {
+    SCOPED_TRACE(anIndex);
+    ASSERT_TRUE(myPage->setOptionValue(QString("read.stl.smoothangle2"), anIndex));
+    aMerged = importStl();
+    const MeshCounts aCounts = countMeshes(*aMerged);
+    EXPECT_EQ(aCounts.Triangles, 1368);
+    aNodes.resize(5);
+    aNodes[size_t(anIndex)] = aCounts.Nodes;
+  }
+  EXPECT_EQ(aNodes[0], 3 * 1368);
+  EXPECT_LT(aNodes[2], aNodes[0]);
+  for (size_t anIndex = 1; anIndex < aNodes.size(); ++anIndex)
+    EXPECT_LE(aNodes[anIndex], aNodes[anIndex - 1]) << anIndex;
+  EXPECT_GT(aNodes[4], 0);
 
   const IETest::TempDir aDir;
   for (const int aMode : {1, 0})
