@@ -553,6 +553,10 @@ public:
   const QStringList& PendingFiles() const { return myPendingFiles; }
   bool IsViewFailed() const { return myIsViewFailed; }
 
+  // ---- F: the exchange branch (CmdAppItem)
+
+  void emitFormatLengthUnitChanged() override;
+
 signals:
   void noteStateChanged();
   void notePositionChanged();

@@ -62,6 +62,21 @@ public:
   virtual void emitPropertyTypeChanged(const QString& theType, double theMin, double theMax, bool theIsInversed,
                                        double theCSRangeFrom, double theCSRangeTo) = 0;
   virtual void emitPressedKeysChanged(const QString& theKeyActionNames) = 0;
+
+  // ---- F: the exchange branch
+
+  //! Emits the item's formatLengthUnitChanged(): displayed lengths follow the display unit.
+  virtual void emitFormatLengthUnitChanged() {}
+
+  //! Gives the PMI controller the factor from the system to the display
+  //! unit and updates the PMI presentations in the interactive context
+  //! (caller holds ItemMutex); true when a presentation was updated. An
+  //! item without PMI changes nothing.
+  virtual bool setPmiLengthScaleFactor(double theFactor)
+  {
+    (void)theFactor;
+    return false;
+  }
 };
 
 #endif

@@ -43,11 +43,6 @@ bool CmdApplyOption::setToolbarTheme(QQmlContext*, bool)
   throw Standard_NotImplemented("CmdApplyOption::setToolbarTheme");
 }
 
-void CmdApplyOption::changeExchangeParameter(const QString&, int)
-{
-  throw Standard_NotImplemented("CmdApplyOption::changeExchangeParameter");
-}
-
 void CmdApplyOption::onGeneralOptionChanged()
 {
   throw Standard_NotImplemented("CmdApplyOption::onGeneralOptionChanged");
@@ -61,9 +56,4 @@ void CmdApplyOption::onVisOptionChanged()
 bool CmdApplyOption::onPmiOptionChanged()
 {
   throw Standard_NotImplemented("CmdApplyOption::onPmiOptionChanged");
-}
-
-void CmdApplyOption::onExchangeOptionChanged()
-{
-  throw Standard_NotImplemented("CmdApplyOption::onExchangeOptionChanged");
 }

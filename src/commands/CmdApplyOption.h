@@ -45,7 +45,7 @@ public:
   static bool setToolbarTheme(QQmlContext* theContext, bool theIsTransparent);
 
   //! Sets one integer kernel parameter; an undeclared name or a refused
-  //! value is reported (fail) and nothing changes.
+  //! value is reported (warning) and nothing changes.
   static void changeExchangeParameter(const QString& theName, int theValue);
 
   //! The general branch: the id's effect on the viewer, its styles, the

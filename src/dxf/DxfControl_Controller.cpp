@@ -1,12 +1,28 @@
 #include "DxfControl_Controller.h"
 
 #include <Interface_Static.hxx>
+#include <TCollection_AsciiString.hxx>
 
+#include <initializer_list>
 #include <mutex>
 
 DxfControl_Controller::DxfControl_Controller()
 : XSControl_UnsupportedNorm("DXF", "dxf", "DXF")
 {
+}
+
+namespace
+{
+  //! An enumeration whose first text has the number theFirst, set to theDefault.
+  void initEnum(const char* theFamily, const char* theName, const int theFirst,
+                std::initializer_list<const char*> theTexts, const char* theDefault)
+  {
+    Interface_Static::Init(theFamily, theName, 'e', "");
+    Interface_Static::Init(theFamily, theName, '&', (TCollection_AsciiString("ematch ") + theFirst).ToCString());
+    for (const char* aText : theTexts)
+      Interface_Static::Init(theFamily, theName, '&', (TCollection_AsciiString("eval ") + aText).ToCString());
+    Interface_Static::SetCVal(theName, theDefault);
+  }
 }
 
 void DxfControl_Controller::Init()
@@ -20,12 +36,16 @@ void DxfControl_Controller::Init()
       { "read.dxf.insunits.scale", 'i', "0" },
       { "write.dxf.resource.name", 't', "DXF" },
       { "write.dxf.sequence", 't', "ToDXF" },
-      // Embed solids as ACIS data (1) or as polyface meshes (0).
-      { "write.dxf.acis.mode", 'i', "0" },
-      { "write.dxf.version", 't', "AC1015" },
     };
     for (const auto& aParam : THE_PARAMS)
       Interface_Static::Init("DXF", aParam.Name, aParam.Type, aParam.Init);
+    initEnum("DXF", "read.dxf.anonymous.blocks", 0, { "Off", "On" }, "On");
+    initEnum("DXF", "read.dxf.textentities", 0, { "Off", "On" }, "Off");
+    initEnum("DXF", "read.dxf.hatchentities", 0, { "Off", "On" }, "Off");
+    // On: solids and faces go out as embedded ACIS bodies; Off: plain DXF entities.
+    initEnum("XSTEP", "write.dxf.acis.mode", 0, { "Off", "On" }, "On");
+    initEnum("DXF", "write.dxf.version", 11, { "Undef", "R12", "R13", "R14", "R2000", "R2004", "R2007", "R2010" },
+             "R2000");
     const quorvane::handle<DxfControl_Controller> aController = new DxfControl_Controller();
     aController->AutoRecord();
   });

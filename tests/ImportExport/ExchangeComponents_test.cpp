@@ -28,7 +28,7 @@ TEST(ExchangeComponents, ControllersRegisterOncePerProcess)
     const char* Default;
   } THE_ROWS[] = { { "XT", "read.xt.sequence", "FromXT" },
                    { "SAT", "read.sat.sequence", "FromSAT" },
-                   { "DXF", "write.dxf.version", "AC1015" } };
+                   { "DXF", "write.dxf.sequence", "ToDXF" } };
   for (const auto& aRow : THE_ROWS)
   {
     SCOPED_TRACE(aRow.Norm);

@@ -28,6 +28,8 @@
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XSControl_TransferReader.hxx>
 
+#include <initializer_list>
+
 namespace
 {
   //! Collects everything sent to it in one text, whatever the gravity: check
@@ -143,6 +145,18 @@ namespace
       Interface_Static::SetRVal("read.maxprecision.val", myValue);
     }
   };
+
+  //! A JT option: an enumeration whose first text is 0, set to theDefault; kept when declared already.
+  void defineJtEnum(const char* theName, std::initializer_list<const char*> theTexts, const char* theDefault)
+  {
+    if (Interface_Static::IsPresent(theName))
+      return;
+    Interface_Static::Init("XJT", theName, 'e', "");
+    Interface_Static::Init("XJT", theName, '&', "ematch 0");
+    for (const char* aText : theTexts)
+      Interface_Static::Init("XJT", theName, '&', (TCollection_AsciiString("eval ") + aText).ToCString());
+    Interface_Static::SetCVal(theName, theDefault);
+  }
 }
 
 void ZelImportShape::StaticInit()
@@ -163,6 +177,12 @@ void ZelImportShape::StaticInit()
   Interface_Static::SetIVal("read.dxf.insunits.scale", 1);
   XtControl_Controller::Init();
   SatControl_Controller::Init();
+
+  // The JT reader's options, in the enumerations the import page converts its rows to.
+  defineJtEnum("read.jt.lod0", { "BEST", "NORMAL", "LOW", "ROUGH", "DISTANT" }, "BEST");
+  defineJtEnum("read.jt.prim2brep", { "Off", "On" }, "Off");
+  defineJtEnum("read.jt.primdedupl", { "Off", "On" }, "On");
+  defineJtEnum("read.jt.smoothangle2", { "0", "20", "45", "60", "90" }, "0");
 }
 
 bool ZelImportShape::perform(const TCollection_AsciiString& thePath,

@@ -1,0 +1,6 @@
+#include "Zelvora.h"
+
+void Zelvora::emitFormatLengthUnitChanged()
+{
+  Q_EMIT formatLengthUnitChanged();
+}
