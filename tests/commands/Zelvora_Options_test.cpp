@@ -301,3 +301,54 @@ TEST_F(ZelvoraOptionsTest, StartUpPublishesTheOptionServices)
   ZelvoraGui::SetSceneUrl(QUrl("qrc:///main.qml"));
   EXPECT_EQ(anExitCode, 100) << "100 + a bit per service missing";
 }
+
+// The five toggles of the command table flip their general row through the
+// page, whose announcement the item applies; the 3D-mouse row does not
+// exist here.
+TEST_F(ZelvoraOptionsTest, TogglesOfTheCommandTable)
+{
+  startServices("");
+  placeInNewWindow();
+  const struct
+  {
+    Zelvora::CmdId Id;
+    const char* OptionId;
+    bool Result;
+  } THE_CASES[] = {
+    {Zelvora::CmdId_CmdSwitch3dMouseRotation, "3dMouse.IsNoRotate", false},
+    {Zelvora::CmdId_CmdSwitchFullscreen, "isFullscreen1", true},
+    {Zelvora::CmdId_CmdSwitchFpsMeter, "toShowOsdPerf", true},
+    {Zelvora::CmdId_CmdSwitchMessageLog, "toShowMsgPanel", true},
+    {Zelvora::CmdId_CmdSwitchModelBrowser, "toShowAssemblyTree", true},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.OptionId);
+    const quorvane::handle<CmdApplyOption> aCmd = quorvane::handle<CmdApplyOption>::DownCast(myItem->Command(aCase.Id));
+    ASSERT_FALSE(aCmd.IsNull());
+    EXPECT_TRUE(aCmd->IsToggle());
+    EXPECT_EQ(aCmd->Group(), CmdApplyOption::OptionGroup_General);
+    EXPECT_EQ(aCmd->OptionId(), QString(aCase.OptionId));
+
+    const QVariant aBefore = myServices.GeneralOptions->getOptionValue(aCase.OptionId);
+    const size_t aNbApplied = myItem->Rows.size();
+    IETest::MessageRecorder aRecorder;
+    EXPECT_EQ(myItem->zelRunCommand(aCase.Id), aCase.Result);
+    if (aCase.Result)
+    {
+      EXPECT_EQ(myServices.GeneralOptions->getOptionValue(aCase.OptionId).toBool(), !aBefore.toBool());
+      ASSERT_EQ(myItem->Rows.size(), aNbApplied + 1);
+      EXPECT_EQ(myItem->Rows.back().Id, QString(aCase.OptionId));
+    }
+    else
+    {
+      EXPECT_EQ(aRecorder.Count("Internal Error: undefined option '3dMouse.IsNoRotate' for CmdApplyOption", Message_Fail), 1);
+      EXPECT_EQ(myItem->Rows.size(), aNbApplied);
+    }
+  }
+  // full screen was entered by the table's toggle; the second run leaves it
+  EXPECT_EQ(myWindows.back()->visibility(), QWindow::FullScreen);
+  EXPECT_TRUE(myItem->zelRunCommand(Zelvora::CmdId_CmdSwitchFullscreen));
+  EXPECT_NE(myWindows.back()->visibility(), QWindow::FullScreen);
+  EXPECT_FALSE(myServices.GeneralOptions->getOptionValue("isFullscreen1").toBool());
+}
