@@ -74,10 +74,25 @@ namespace
     return 0;
   }
 
-  //! The rendering parameters the view draws with; null without a view.
-  const Graphic3d_RenderingParams* viewParams(const VelkViewer& theViewer)
+  //! A statistics setting of the default style, which the render thread copies
+  //! into the view before every frame: stored under the item's lock when it
+  //! changes, with a redraw when the view draws another value and statistics
+  //! are shown (or theIsShowFlag: the value is whether they are).
+  template <class T>
+  void setStatistic(CmdAppItem& theApp, VelkViewer& theViewer, T Graphic3d_RenderingParams::*theField, T theValue,
+                    bool theIsShowFlag = false)
   {
-    return theViewer.View().IsNull() ? nullptr : &theViewer.View()->RenderingParams();
+    Graphic3d_RenderingParams& aStats = theViewer.DefaultStyle()->ChangeRenderingParams();
+    if (aStats.*theField == theValue)
+    {
+      return;
+    }
+    QMutexLocker aLock(&theApp.ItemMutex());
+    aStats.*theField = theValue;
+    if ((aStats.ToShowStats || theIsShowFlag) && !theViewer.View().IsNull() && theViewer.View()->RenderingParams().*theField != theValue)
+    {
+      theApp.invalidateView();
+    }
   }
 
   //! The options pages published beside the settings re-read their texts.
@@ -188,7 +203,7 @@ void CmdApplyOption::onGeneralOptionChanged()
   }
   QMutex& aMutex = anApp->ItemMutex();
   const quorvane::handle<VelkDefaultStyle>& aStyle = aViewer->DefaultStyle();
-  Graphic3d_RenderingParams& aStats = aStyle->ChangeRenderingParams();
+  const Graphic3d_RenderingParams& aStats = aStyle->RenderingParams();
 
   // display
   if (anId == QLatin1String("backgroundMode"))
@@ -370,66 +385,24 @@ void CmdApplyOption::onGeneralOptionChanged()
     }
     aViewer->SelectionHighlightStyle()->SetDisplayMode(aMode);
   }
-  // performance counters: the render thread copies them into the view before every frame
+  // performance counters
   else if (anId == QLatin1String("toShowOsdPerf"))
   {
-    const bool toShow = myValue.toBool();
-    if (aStats.ToShowStats == toShow)
-    {
-      return;
-    }
-    QMutexLocker aLock(&aMutex);
-    aStats.ToShowStats = toShow;
-    const Graphic3d_RenderingParams* aView = viewParams(*aViewer);
-    if (aView != nullptr && aView->ToShowStats != toShow)
-    {
-      anApp->invalidateView();
-    }
+    setStatistic(*anApp, *aViewer, &Graphic3d_RenderingParams::ToShowStats, Standard_Boolean(myValue.toBool()), true);
   }
   else if (const int aBit = counterBit(anId))
   {
     const int aMask = myValue.toBool() ? (aStats.CollectedStats | aBit) : (aStats.CollectedStats & ~aBit);
-    if (aMask == int(aStats.CollectedStats))
-    {
-      return;
-    }
-    QMutexLocker aLock(&aMutex);
-    aStats.CollectedStats = Graphic3d_RenderingParams::PerfCounters(aMask);
-    const Graphic3d_RenderingParams* aView = viewParams(*aViewer);
-    if (aStats.ToShowStats && aView != nullptr && int(aView->CollectedStats) != aMask)
-    {
-      anApp->invalidateView();
-    }
+    setStatistic(*anApp, *aViewer, &Graphic3d_RenderingParams::CollectedStats,
+                 Graphic3d_RenderingParams::PerfCounters(aMask));
   }
   else if (anId == QLatin1String("osdPerfFrameTimeChart"))
   {
-    const int aNbFrames = myValue.toBool() ? 100 : 1;
-    if (aStats.StatsNbFrames == aNbFrames)
-    {
-      return;
-    }
-    QMutexLocker aLock(&aMutex);
-    aStats.StatsNbFrames = aNbFrames;
-    const Graphic3d_RenderingParams* aView = viewParams(*aViewer);
-    if (aStats.ToShowStats && aView != nullptr && aView->StatsNbFrames != aNbFrames)
-    {
-      anApp->invalidateView();
-    }
+    setStatistic(*anApp, *aViewer, &Graphic3d_RenderingParams::StatsNbFrames, myValue.toBool() ? 100 : 1);
   }
   else if (anId == QLatin1String("osdPerfFrameTimeChartMaxDur"))
   {
-    const float aLimit = chartTimeLimit(myValue.toInt());
-    if (aStats.StatsMaxChartTime == aLimit)
-    {
-      return;
-    }
-    QMutexLocker aLock(&aMutex);
-    aStats.StatsMaxChartTime = aLimit;
-    const Graphic3d_RenderingParams* aView = viewParams(*aViewer);
-    if (aStats.ToShowStats && aView != nullptr && aView->StatsMaxChartTime != aLimit)
-    {
-      anApp->invalidateView();
-    }
+    setStatistic(*anApp, *aViewer, &Graphic3d_RenderingParams::StatsMaxChartTime, chartTimeLimit(myValue.toInt()));
   }
   // advanced and debugging: the OpenGL switches only switch on, until the next start
   else if (anId == QLatin1String("toUseFfp"))
