@@ -388,3 +388,15 @@ TEST_F(CmdApplyOptionGeneralTest, LanguageRetranslatesPagesModelsAndViewCube)
   }
   EXPECT_EQ(myItem->NbAisTranslations, 1);
 }
+
+// Hovering switched off forgets the last hover point, so that the next
+// move detects again; switched on it keeps it.
+TEST_F(CmdApplyOptionGeneralTest, HighlightOffForgetsTheLastHoverPoint)
+{
+  viewer().contextLazyMoveTo(viewer().Context(), viewer().View(), Graphic3d_Vec2i(10, 12));
+  ASSERT_TRUE(viewer().HasPreviousMoveTo());
+  EXPECT_EQ(run("isHighLight", true), 0);
+  EXPECT_TRUE(viewer().HasPreviousMoveTo());
+  EXPECT_EQ(run("isHighLight", false), 0);
+  EXPECT_FALSE(viewer().HasPreviousMoveTo());
+}
