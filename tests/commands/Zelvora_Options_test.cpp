@@ -22,6 +22,7 @@
 #include <Zelvora.h>
 #include <ZelvoraGui.h>
 
+#include <Graphic3d_CubeMapPacked.hxx>
 #include <OSD_Timer.hxx>
 
 #include <QDir>
@@ -48,6 +49,7 @@ namespace
   struct Applied
   {
     QString Id;
+    QVariant Value;
     int Group;
     int Result;
     int Fails; //!< fail messages sent while it was applied
@@ -65,7 +67,7 @@ namespace
       quorvane::handle<CmdApplyOption> aCmd =
         new CmdApplyOption(this, theId, theValue, CmdApplyOption::OptionGroup(theGroup));
       const int aResult = aCmd->Perform();
-      Rows.push_back({theId, theGroup, aResult, aRecorder.Count("", Message_Fail)});
+      Rows.push_back({theId, theValue, theGroup, aResult, aRecorder.Count("", Message_Fail)});
     }
   };
 
@@ -194,9 +196,17 @@ TEST_F(ZelvoraOptionsTest, ServicesArePublishedWithTheirProviders)
 TEST_F(ZelvoraOptionsTest, FirstWindowAppliesEveryRowOnceInOrder)
 {
   startServices("[General]\nmouseAccel=250\nbackgroundMode=3\nrotateMode=2\n");
+  myServices.Scale->initRatio(2.0);
   placeInNewWindow();
+  EXPECT_DOUBLE_EQ(myItem->DisplayScale(), 2.0);
 
-  std::vector<std::pair<QString, int>> anExpected;
+  struct Row
+  {
+    QString Id;
+    QVariant Value;
+    int Group;
+  };
+  std::vector<Row> anExpected;
   const std::pair<OptionListModel*, int> aPages[] = {{myServices.ExchangeOptions, 2},
                                                      {myServices.GeneralOptions, 0},
                                                      {myServices.VisOptions, 1}};
@@ -204,7 +214,7 @@ TEST_F(ZelvoraOptionsTest, FirstWindowAppliesEveryRowOnceInOrder)
   {
     for (const QString& anId : ids(*aPage.first))
     {
-      anExpected.emplace_back(anId, aPage.second);
+      anExpected.push_back({anId, aPage.first->getOptionValue(anId), aPage.second});
     }
   }
   ASSERT_EQ(myItem->Rows.size(), anExpected.size());
@@ -213,8 +223,9 @@ TEST_F(ZelvoraOptionsTest, FirstWindowAppliesEveryRowOnceInOrder)
   {
     const Applied& anApplied = myItem->Rows[aRow];
     SCOPED_TRACE(anApplied.Id.toStdString());
-    EXPECT_EQ(anApplied.Id, anExpected[aRow].first);
-    EXPECT_EQ(anApplied.Group, anExpected[aRow].second);
+    EXPECT_EQ(anApplied.Id, anExpected[aRow].Id);
+    EXPECT_EQ(anApplied.Value, anExpected[aRow].Value);
+    EXPECT_EQ(anApplied.Group, anExpected[aRow].Group);
     if (anApplied.Id.startsWith("group"))
     {
       ++aNbHeaders;
@@ -351,4 +362,31 @@ TEST_F(ZelvoraOptionsTest, TogglesOfTheCommandTable)
   EXPECT_TRUE(myItem->zelRunCommand(Zelvora::CmdId_CmdSwitchFullscreen));
   EXPECT_NE(myWindows.back()->visibility(), QWindow::FullScreen);
   EXPECT_FALSE(myServices.GeneralOptions->getOptionValue("isFullscreen1").toBool());
+}
+
+// The item takes the general page's environment map for the next frame:
+// the cube map is dropped only when the path changes.
+TEST_F(ZelvoraOptionsTest, EnvironmentMapOfTheGeneralPage)
+{
+  startServices("");
+  myItem.reset(new RecordingItem());
+  myItem->setEnvMapIndex(1); // no engine: no page, nothing
+  EXPECT_TRUE(myItem->EnvironmentMapPath().IsEmpty());
+
+  QQmlEngine::setContextForObject(myItem.get(), myEngine->rootContext());
+  placeInNewWindow();
+  ASSERT_GE(myServices.GeneralOptions->EnvMaps().Length(), 2);
+  const TCollection_AsciiString aPath = myServices.GeneralOptions->envMapPath(1);
+  ASSERT_FALSE(aPath.IsEmpty());
+  myItem->SetEnvironmentCubeMap(new Graphic3d_CubeMapPacked(TCollection_AsciiString("old.png")));
+  myItem->setEnvMapIndex(1);
+  EXPECT_EQ(myItem->EnvironmentMapPath(), aPath);
+  EXPECT_TRUE(myItem->EnvironmentCubeMap().IsNull());
+
+  myItem->SetEnvironmentCubeMap(new Graphic3d_CubeMapPacked(aPath));
+  myItem->setEnvMapIndex(1);
+  EXPECT_FALSE(myItem->EnvironmentCubeMap().IsNull());
+  myItem->setEnvMapIndex(1000); // outside the list: the bare empty path
+  EXPECT_TRUE(myItem->EnvironmentMapPath().IsEmpty());
+  EXPECT_TRUE(myItem->EnvironmentCubeMap().IsNull());
 }
