@@ -99,13 +99,15 @@ namespace
     //! services; theWithPages false leaves the option services out.
     void startServices(const QByteArray& theText, bool theWithPages = true)
     {
+      // a file of its own each time: Qt keeps a file's contents cached within the process
+      const QString aName = QString("zeloptionstart%1").arg(++myNbFiles);
       QDir().mkpath(myDir.path() + "/Quorvane");
-      QFile aFile(myDir.path() + "/Quorvane/zeloptionstart.ini");
+      QFile aFile(myDir.path() + "/Quorvane/" + aName + ".ini");
       ASSERT_TRUE(aFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
       aFile.write(theText);
       aFile.close();
       myEngine.reset(new QQmlApplicationEngine());
-      myServices.Settings = new PersistentSettings("Quorvane", "zeloptionstart");
+      myServices.Settings = new PersistentSettings("Quorvane", aName);
       myServices.Tree = new TreeModel();
       myServices.TreeSelection = new TreeSelectionModel(myServices.Tree);
       myServices.Display = new DisplayModel();
@@ -142,6 +144,7 @@ namespace
     }
 
     QTemporaryDir myDir;
+    int myNbFiles = 0;
     ZelvoraGui::Services myServices;
     std::unique_ptr<QQmlApplicationEngine> myEngine;
     std::unique_ptr<RecordingItem> myItem;
@@ -389,4 +392,32 @@ TEST_F(ZelvoraOptionsTest, EnvironmentMapOfTheGeneralPage)
   myItem->setEnvMapIndex(1000); // outside the list: the bare empty path
   EXPECT_TRUE(myItem->EnvironmentMapPath().IsEmpty());
   EXPECT_TRUE(myItem->EnvironmentCubeMap().IsNull());
+}
+
+// The OpenGL switches are applied before the window's surface format is
+// built from them.
+TEST_F(ZelvoraOptionsTest, OpenGlSwitchesShapeTheFirstSurfaceFormat)
+{
+  const struct
+  {
+    const char* Name;
+    const char* Settings;
+    bool IsDebug;
+    QSurfaceFormat::OpenGLContextProfile Profile;
+  } THE_CASES[] = {
+    {"defaults", "", false, QSurfaceFormat::CoreProfile},
+    {"debug context", "[General]\ntoDebugGl=true\n", true, QSurfaceFormat::CoreProfile},
+    {"fixed-function pipeline", "[General]\ntoUseFfp=true\n", false, QSurfaceFormat::CompatibilityProfile},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    TearDown();
+    myServices = ZelvoraGui::Services();
+    startServices(aCase.Settings);
+    placeInNewWindow();
+    const QSurfaceFormat aFormat = myWindows.back()->format();
+    EXPECT_EQ(aFormat.testOption(QSurfaceFormat::DebugContext), aCase.IsDebug);
+    EXPECT_EQ(aFormat.profile(), aCase.Profile);
+  }
 }
