@@ -553,6 +553,27 @@ public:
   const QStringList& PendingFiles() const { return myPendingFiles; }
   bool IsViewFailed() const { return myIsViewFailed; }
 
+  // ---- D: the option pages and the item
+
+  bool ItemAlternateRotate() const override { return myIsAlternateRotate; }
+  void SetItemAlternateRotate(bool theIsAlternate) override { myIsAlternateRotate = theIsAlternate; }
+  bool ItemShowGround() const override { return myToShowGround; }
+  void SetItemShowGround(bool theToShow) override { myToShowGround = theToShow; }
+
+  //! The first window's start of the options: finds the settings, the scale
+  //! controller, the tree and display models and the three option pages in
+  //! theItem's root context; with any of them missing sends "Internal Error.
+  //! Global properties are not set!" (fail), connects and applies nothing
+  //! and returns false. Otherwise connects each page's optionChanged to the
+  //! item's slot of that page and applies every row once through
+  //! applyOption: the import/export page, the general page, then the
+  //! visualization page, each in row order, group headers included.
+  static bool ApplyAllOptions(Zelvora* theItem);
+
+  //! Runs a one-shot option command with the row's id, value and page
+  //! (a CmdApplyOption::OptionGroup), as the three option slots do.
+  virtual void applyOption(const QString& theId, const QVariant& theValue, int theGroup);
+
   // ---- F: the exchange branch (CmdAppItem)
 
   void emitFormatLengthUnitChanged() override;

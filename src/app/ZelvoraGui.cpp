@@ -1,18 +1,26 @@
 #include "ZelvoraGui.h"
 
+#include "CmdApplyOption.h"
 #include "DisplayModel.h"
 #include "FileFormatModel.h"
 #include "FilePropertiesModel.h"
 #include "FolderListModel.h"
+#include "IconProvider.h"
+#include "LangController.h"
 #include "MsgModel.h"
 #include "MsgPrinter.h"
+#include "OptionListModelGeneral.h"
+#include "OptionListModelImportExport.h"
+#include "OptionListModelVisualization.h"
 #include "PersistentSettings.h"
+#include "ScaleController.h"
 #include "StorageData.h"
 #include "ToolItemStandIns.h"
 #include "TreeFlatProxy.h"
 #include "TreeModel.h"
 #include "TreeSelectionModel.h"
 #include "UNCListModel.h"
+#include "VersionHistory.h"
 #include "WindowRect.h"
 #include "ZelApplicationQt.h"
 #include "ZelVersion.h"
@@ -119,6 +127,10 @@ void ZelvoraGui::RegisterQmlTypes()
   qmlRegisterType<ActionDimensionRadius>(THE_QML_MODULE, 1, 0, "ActionDimensionRadiusPrivate");
   qmlRegisterType<ActionAdvancedSection>(THE_QML_MODULE, 1, 0, "ActionAdvancedSectionPrivate");
   qmlRegisterType<TreeFlatProxy>(THE_QML_MODULE, 1, 0, TreeFlatProxy::THE_QML_NAME);
+  qmlRegisterType<OptionListModel>(THE_QML_MODULE, 1, 0, "OptionListModel");
+  qmlRegisterType<VersionHistory>(THE_QML_MODULE, 1, 0, "VersionHistory");
+  qmlRegisterType<ScaleController>(THE_QML_MODULE, 1, 0, "ScaleController");
+  qmlRegisterAnonymousType<LangController>(THE_QML_MODULE, 1);
   qRegisterMetaType<QQuickItem*>("QQuickItem*");
   qRegisterMetaType<QQuickWindow*>("QQuickWindow*");
   qRegisterMetaType<QModelIndexList>("QModelIndexList");
@@ -212,6 +224,32 @@ void ZelvoraGui::PublishServices(QQmlContext* theContext, const Services& theSer
   publish(FilePropertiesModel::THE_PROPERTY_NAME, theServices.FileProperties);
   publish(PersistentSettings::THE_PROPERTY_NAME, theServices.Settings);
   publish(WindowRect::THE_PROPERTY_NAME, theServices.Placement);
+  publish(LangController::THE_PROPERTY_NAME, theServices.Languages);
+  publish(VersionHistory::THE_PROPERTY_NAME, theServices.History);
+  publish(OptionListModelImportExport::THE_PROPERTY_NAME, theServices.ExchangeOptions);
+  publish(OptionListModelGeneral::THE_PROPERTY_NAME, theServices.GeneralOptions);
+  publish(OptionListModelVisualization::THE_PROPERTY_NAME, theServices.VisOptions);
+  publish(ScaleController::THE_PROPERTY_NAME, theServices.Scale);
+}
+
+void ZelvoraGui::CreateOptionServices(Services& theServices)
+{
+  PersistentSettings* aSettings = theServices.Settings;
+  QObject* anOwner = QCoreApplication::instance();
+  theServices.Languages = new LangController(aSettings);
+  theServices.Languages->setParent(anOwner);
+  theServices.History = new VersionHistory(aSettings, anOwner);
+  theServices.ExchangeOptions = new OptionListModelImportExport(aSettings);
+  theServices.GeneralOptions = new OptionListModelGeneral(aSettings, theServices.History, theServices.Languages);
+  theServices.VisOptions = new OptionListModelVisualization(aSettings);
+}
+
+void ZelvoraGui::AddImageProviders(QQmlEngine& theEngine)
+{
+  theEngine.addImageProvider(QStringLiteral("icons"), new IconProvider(IconProvider::Theme_White));
+  theEngine.addImageProvider(QStringLiteral("icons-black"), new IconProvider(IconProvider::Theme_Black));
+  theEngine.addImageProvider(QStringLiteral("icons-white"), new IconProvider(IconProvider::Theme_White));
+  theEngine.addImageProvider(QStringLiteral("icons-white-shadowed"), new IconProvider(IconProvider::Theme_WhiteShadowed));
 }
 
 QRect ZelvoraGui::DefaultWindowRect(const QRect& theAvailable, const QSize& theScreenSize)
@@ -318,6 +356,8 @@ int ZelvoraGui::Run(const QString& theExeDir, const QString& theShortVersion, co
   // The models outlive the engine and the scene: the application owns them.
   QObject* anOwner = QCoreApplication::instance();
   Services aServices;
+  aServices.Scale = new ScaleController(anOwner);
+  AddImageProviders(anEngine);
   aServices.Settings =
     new PersistentSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName(), anOwner);
   aServices.Tree = new TreeModel(anOwner);
@@ -339,9 +379,13 @@ int ZelvoraGui::Run(const QString& theExeDir, const QString& theShortVersion, co
     QRV_CATCH_SIGNALS
     RegisterQmlTypes();
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELVORA_VERSION));
+    CmdApplyOption::setToolbarTheme(
+      aContext, aSettings->value(PersistentSettings::Storage_Roaming, "isTransparentToolbar", false).toBool());
+    CreateOptionServices(aServices);
     const QVariant aStoredRect = aSettings->value(PersistentSettings::Storage_Local, "windowPosition", QVariant());
     const int aVisibility = aSettings->value(PersistentSettings::Storage_Local, "windowVisibility", 2).toInt();
-    theWindowRect.SetStartRect(StartWindowRect(aStoredRect));
+    // the controller takes the scale of the screen the window opens on
+    theWindowRect.SetStartRect(aServices.Scale->AdjustedWindowPosition(StartWindowRect(aStoredRect)));
     PublishServices(aContext, aServices, theShortVersion);
 
     Zelvora* anItem = nullptr;

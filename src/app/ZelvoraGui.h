@@ -12,6 +12,12 @@
 class DisplayModel;
 class FileFormatModel;
 class FilePropertiesModel;
+class LangController;
+class OptionListModelGeneral;
+class OptionListModelImportExport;
+class OptionListModelVisualization;
+class ScaleController;
+class VersionHistory;
 class OSD_Timer;
 class PersistentSettings;
 class TreeModel;
@@ -64,7 +70,8 @@ public:
   //! "FileFormatModel", "FilePropertiesModel", "FolderListModel",
   //! "UNCListModel", "PersistentSettings", the stand-in tool items
   //! ("ActionInfo", "Action...Private", TagItem without name),
-  //! "TreeModelType", and "TreeFlatProxy"; and the meta types QQuickItem*,
+  //! "TreeModelType", "TreeFlatProxy", "OptionListModel", "VersionHistory",
+  //! "ScaleController" and LangController without name; and the meta types QQuickItem*,
   //! QQuickWindow* and QModelIndexList. Safe to call twice.
   static void RegisterQmlTypes();
 
@@ -80,11 +87,28 @@ public:
     FileFormatModel* FileFormats = nullptr;
     FilePropertiesModel* FileProperties = nullptr;
     WindowRect* Placement = nullptr;
+    ScaleController* Scale = nullptr;
+    LangController* Languages = nullptr;
+    VersionHistory* History = nullptr;
+    OptionListModelImportExport* ExchangeOptions = nullptr;
+    OptionListModelGeneral* GeneralOptions = nullptr;
+    OptionListModelVisualization* VisOptions = nullptr;
   };
+
+  //! The language controller, the version history (after the application
+  //! version is set) and the import/export, general and visualization
+  //! pages, each a child of theServices.Settings, which must be set; the
+  //! controller and the history belong to the application object.
+  static void CreateOptionServices(Services& theServices);
+
+  //! The themed icon providers "icons" (white), "icons-black", "icons-white"
+  //! and "icons-white-shadowed"; the engine owns them.
+  static void AddImageProviders(QQmlEngine& theEngine);
 
   //! Publishes theServices on theContext under their names ("TreeModel" and
   //! "TreeItemModel" both the tree), the message model of the printer as
-  //! "messageModel", and the build properties (SetBuildProperties).
+  //! "messageModel", and the build properties (SetBuildProperties); the
+  //! objects not made are left out.
   static void PublishServices(QQmlContext* theContext, const Services& theServices, const QString& theShortVersion);
 
   //! " [BETA]" when theShortVersion ends with "dev" or "beta" (case-sensitive), else empty.

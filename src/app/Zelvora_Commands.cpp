@@ -1,5 +1,6 @@
 #include "Zelvora.h"
 
+#include <CmdApplyOption.h>
 #include <CmdDisplayMode.h>
 #include <CmdNavModeAction.h>
 #include <CmdNavigationAction.h>
@@ -66,10 +67,15 @@ void Zelvora::initCommands()
   }
   aSlot(CmdId_CmdViewCameraAction_Roll90CW, new CmdViewCameraAction(anApp, CmdViewCameraAction::Action_Roll90CW));
   aSlot(CmdId_CmdViewCameraAction_Roll90CCW, new CmdViewCameraAction(anApp, CmdViewCameraAction::Action_Roll90CCW));
-  // The option toggles need the option models.
-  for (int anId = CmdId_CmdSwitch3dMouseRotation; anId <= CmdId_CmdSwitchModelBrowser; ++anId)
+  const std::pair<CmdId, const char*> aToggles[] = {{CmdId_CmdSwitch3dMouseRotation, "3dMouse.IsNoRotate"},
+                                                    {CmdId_CmdSwitchFullscreen, "isFullscreen1"},
+                                                    {CmdId_CmdSwitchFpsMeter, "toShowOsdPerf"},
+                                                    {CmdId_CmdSwitchMessageLog, "toShowMsgPanel"},
+                                                    {CmdId_CmdSwitchModelBrowser, "toShowAssemblyTree"}};
+  for (const auto& aToggle : aToggles)
   {
-    anUnavailable(CmdId(anId), "CmdApplyOption");
+    aSlot(aToggle.first,
+          new CmdApplyOption(anApp, QString::fromLatin1(aToggle.second), CmdApplyOption::OptionGroup_General));
   }
   aSlot(CmdId_CmdNavigationAction_Interact, new CmdNavigationAction(anApp, Aspect_VKey_NavInteract));
   for (int aMode = CmdNavModeAction::NavigationMode_FirstPerson; aMode <= CmdNavModeAction::NavigationMode_DynamicObject;

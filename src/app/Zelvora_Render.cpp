@@ -96,6 +96,7 @@ void Zelvora::onWindowChanged(QQuickWindow* theWin)
     else
     {
       connect(myTreeModel, &TreeModel::changedSelectedIndexes, this, &Zelvora::onTreeItemsSelected);
+      ApplyAllOptions(this);
     }
   }
 

@@ -121,13 +121,6 @@ void Zelvora::updateAisTranslations()
   }
 }
 
-void Zelvora::setEnvMapIndex(int theIndex)
-{
-  // The environment maps are listed by the general options, which this
-  // build does not have: there is no map to choose.
-  (void)theIndex;
-}
-
 void Zelvora::setBarShift(ToolBarSlot theSlot, int theShift)
 {
   if (theSlot < ToolBarSlot_LeftMajor || theSlot > ToolBarSlot_RightAuxiliary)
@@ -226,24 +219,4 @@ void Zelvora::setRaytracingRenderMode(int theMode)
 double Zelvora::walkSpeed() const
 {
   return WalkSpeedAbsolute();
-}
-
-// The option models are not part of this build: nothing publishes option
-// changes yet, so the three slots have nothing to apply.
-void Zelvora::onGeneralOptionChanged(QString theOptionId, QVariant theValue)
-{
-  (void)theOptionId;
-  (void)theValue;
-}
-
-void Zelvora::onVisOptionChanged(QString theOptionId, QVariant theValue)
-{
-  (void)theOptionId;
-  (void)theValue;
-}
-
-void Zelvora::onExchangeOptionChanged(QString theOptionId, QVariant theValue)
-{
-  (void)theOptionId;
-  (void)theValue;
 }

@@ -63,6 +63,23 @@ public:
                                        double theCSRangeFrom, double theCSRangeTo) = 0;
   virtual void emitPressedKeysChanged(const QString& theKeyActionNames) = 0;
 
+  // ---- D: what the general options change on the item
+
+  //! The right button rotates and the left pans (mouse gestures).
+  virtual bool ItemAlternateRotate() const { return false; }
+  virtual void SetItemAlternateRotate(bool theIsAlternate) { (void)theIsAlternate; }
+
+  //! Whether the ground is meant to be shown; only the flag, the option
+  //! branch displays or removes the ground itself.
+  virtual bool ItemShowGround() const { return false; }
+  virtual void SetItemShowGround(bool theToShow) { (void)theToShow; }
+
+  //! Takes the general page's environment map at theIndex for the next frame.
+  virtual void setEnvMapIndex(int theIndex) { (void)theIndex; }
+
+  //! Relabels the view cube in the current language.
+  virtual void updateAisTranslations() {}
+
   // ---- F: the exchange branch
 
   //! Emits the item's formatLengthUnitChanged(): displayed lengths follow the display unit.

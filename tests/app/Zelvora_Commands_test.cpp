@@ -2,6 +2,7 @@
 
 #include "../ImportExport/ImportExportTestTools.h"
 
+#include <CmdApplyOption.h>
 #include <CmdDisplayMode.h>
 #include <CmdNavModeAction.h>
 #include <CmdNavigationAction.h>
@@ -59,6 +60,8 @@ namespace
       return aCmd->Mode();
     if (auto aCmd = quorvane::handle<CmdSetAnimationState>::DownCast(theCmd))
       return aCmd->State();
+    if (auto aCmd = quorvane::handle<CmdApplyOption>::DownCast(theCmd))
+      return aCmd->IsToggle() ? aCmd->Group() : -2;
     return -1;
   }
 }
@@ -90,11 +93,11 @@ TEST_F(ZelvoraCommandsTest, TableHoldsTheCommandOfEverySlot)
     {Zelvora::CmdId_CmdViewCameraAction_ZnegProj, "CmdViewCameraAction", 105, ""},
     {Zelvora::CmdId_CmdViewCameraAction_Roll90CW, "CmdViewCameraAction", 2, ""},
     {Zelvora::CmdId_CmdViewCameraAction_Roll90CCW, "CmdViewCameraAction", 3, ""},
-    {Zelvora::CmdId_CmdSwitch3dMouseRotation, "CmdUnavailable", -1, "CmdApplyOption"},
-    {Zelvora::CmdId_CmdSwitchFullscreen, "CmdUnavailable", -1, "CmdApplyOption"},
-    {Zelvora::CmdId_CmdSwitchFpsMeter, "CmdUnavailable", -1, "CmdApplyOption"},
-    {Zelvora::CmdId_CmdSwitchMessageLog, "CmdUnavailable", -1, "CmdApplyOption"},
-    {Zelvora::CmdId_CmdSwitchModelBrowser, "CmdUnavailable", -1, "CmdApplyOption"},
+    {Zelvora::CmdId_CmdSwitch3dMouseRotation, "CmdApplyOption", 0, ""},
+    {Zelvora::CmdId_CmdSwitchFullscreen, "CmdApplyOption", 0, ""},
+    {Zelvora::CmdId_CmdSwitchFpsMeter, "CmdApplyOption", 0, ""},
+    {Zelvora::CmdId_CmdSwitchMessageLog, "CmdApplyOption", 0, ""},
+    {Zelvora::CmdId_CmdSwitchModelBrowser, "CmdApplyOption", 0, ""},
     {Zelvora::CmdId_CmdNavigationAction_Interact, "CmdNavigationAction", 111, ""},
     {Zelvora::CmdId_CmdNavModeAction_FirstPerson, "CmdNavModeAction", 0, ""},
     {Zelvora::CmdId_CmdNavModeAction_Flight, "CmdNavModeAction", 1, ""},
@@ -156,7 +159,7 @@ TEST_F(ZelvoraCommandsTest, StandInSlotsSayTheyAreMissingAndFail)
     const std::string aText = std::string(aStandIn->Name().ToCString()) + " is not available in this build";
     EXPECT_EQ(aRecorder.Count(aText, Message_Warning), 1);
   }
-  EXPECT_EQ(aNbStandIns, 4 + 5 + 4 + 7 + 1);
+  EXPECT_EQ(aNbStandIns, 4 + 4 + 7 + 1);
 }
 
 TEST_F(ZelvoraCommandsTest, EmptyAndOutOfRangeIdentifiers)
