@@ -1,5 +1,7 @@
 #include "AppTestTools.h"
 
+#include <SanitizerTestTools.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -173,9 +175,16 @@ TEST(ZelvoraCommandLineTest, ConversionsNeedNoWindowProgram)
   ASSERT_TRUE(aReadElf.waitForFinished(30000));
   const QString aDynamic = QString::fromLocal8Bit(aReadElf.readAllStandardOutput());
   ASSERT_TRUE(aDynamic.contains("libQt5Core")) << aDynamic.toStdString();
-  for (const char* aLibrary : {"libQt5Quick", "libQt5Qml", "libQt5Widgets"})
+  QStringList aWindowLibraries = {"libQt5Qml", "libQt5Widgets"};
+  if (!SanitizerTestTools::THE_ADDRESS_SANITIZER)
   {
-    EXPECT_FALSE(aDynamic.contains(aLibrary)) << aLibrary;
+    // in the sanitized tree the dynamic type checks of the viewer's window
+    // refer to Qt Quick's type information
+    aWindowLibraries << "libQt5Quick";
+  }
+  for (const QString& aLibrary : aWindowLibraries)
+  {
+    EXPECT_FALSE(aDynamic.contains(aLibrary)) << aLibrary.toStdString();
   }
 
   // The conversion program alone: "--batch" converts, the rest says why
