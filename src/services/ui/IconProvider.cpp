@@ -1,6 +1,16 @@
 #include "IconProvider.h"
 
-IconProvider::IconProvider(Theme theTheme) : QQuickImageProvider(QQuickImageProvider::Image), myTheme(theTheme) {}
+// The icons and images live in this static library's resources.
+void IconProvider::InitResources()
+{
+  Q_INIT_RESOURCE(icons);
+  Q_INIT_RESOURCE(images);
+}
+
+IconProvider::IconProvider(Theme theTheme) : QQuickImageProvider(QQuickImageProvider::Image), myTheme(theTheme)
+{
+  InitResources();
+}
 
 QImage IconProvider::requestImage(const QString& theId, QSize* theSize, const QSize&)
 {
