@@ -255,7 +255,9 @@ TEST(TranslationsTest, CompiledFilesGiveTheSourcesTranslations)
     {"LangController", "Can't load translation file %1"},
     {"OptionListModelGeneral", "Language"},
     {"OptionListModelImportExport", "Write solids as embedded ACIS bodies"},
-    {"DisplayModel", "Shaded"},
+    {"DisplayModel", "Smoothly Shaded"},
+    {"MainMenuBar", "&Open..."},
+    {"OptionListModelVisualization", "Head light"},
   };
   for (const char* aLanguage : THE_LANGUAGES)
   {
@@ -269,7 +271,7 @@ TEST(TranslationsTest, CompiledFilesGiveTheSourcesTranslations)
     for (const ContextText& aProbe : THE_PROBES)
     {
       const auto aMessage = aMessages.constFind(aProbe);
-      ASSERT_NE(aMessage, aMessages.constEnd()) << aProbe.second.toStdString();
+      ASSERT_TRUE(aMessage != aMessages.constEnd()) << aProbe.second.toStdString();
       const QString aTranslated =
         aTranslator.translate(aProbe.first.toUtf8().constData(), aProbe.second.toUtf8().constData());
       EXPECT_EQ(aTranslated, aMessage->Translation) << aProbe.second.toStdString();
