@@ -5,7 +5,7 @@
 #include <StorageData.h>
 
 #include "../../ImportExport/ImportExportTestTools.h"
-#include "UiChildProcess.h"
+#include "UiTestTools.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,17 +20,6 @@
 
 namespace
 {
-  void ensureApp()
-  {
-    if (QCoreApplication::instance() == nullptr)
-    {
-      static int anArgc = 1;
-      static char anArg0[] = "test_services_ui";
-      static char* anArgv[] = {anArg0, nullptr};
-      new QCoreApplication(anArgc, anArgv);
-    }
-  }
-
   //! The program's own compiled translation of theLanguage.
   QString programTranslation(const char* theLanguage)
   {
@@ -85,7 +74,7 @@ namespace
     std::unique_ptr<PersistentSettings> Settings;
     explicit ChildSettings(const char* theStoredLanguage)
     {
-      ensureApp();
+      UiTest::EnsureApp();
       QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, UserDir.path());
       Settings = std::make_unique<PersistentSettings>("Quorvane", "zellang");
       if (theStoredLanguage != nullptr)
@@ -100,7 +89,7 @@ namespace
 // them, failed loads included.
 TEST(LangControllerTest, LanguagesFromTheTranslationFiles)
 {
-  ensureApp();
+  UiTest::EnsureApp();
   if (UiTest::ChildCase().isEmpty())
   {
     QTemporaryDir aRoot(UiTest::ChildRootTemplate());
@@ -173,7 +162,7 @@ TEST(LangControllerTest, LanguagesFromTheTranslationFiles)
 // has no window and would hang on one).
 TEST(LangControllerTest, FoldersWithoutUsableTranslationsGiveEnglish)
 {
-  ensureApp();
+  UiTest::EnsureApp();
   struct Case
   {
     const char* Name;

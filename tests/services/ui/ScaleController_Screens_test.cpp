@@ -6,7 +6,7 @@
 
 #include <IconProvider.h>
 
-#include "UiChildProcess.h"
+#include "UiTestTools.h"
 
 #include <QFile>
 #include <QGuiApplication>

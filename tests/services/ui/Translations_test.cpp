@@ -21,6 +21,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include "UiTestTools.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,17 +33,6 @@ namespace
   typedef std::pair<QString, QString> ContextText;
 
   const char* const THE_LANGUAGES[] = {"French", "Russian"};
-
-  void ensureApp()
-  {
-    if (QCoreApplication::instance() == nullptr)
-    {
-      static int anArgc = 1;
-      static char anArg0[] = "test_services_ui";
-      static char* anArgv[] = {anArg0, nullptr};
-      new QCoreApplication(anArgc, anArgv);
-    }
-  }
 
   //! Notes every text asked for and translates none of them.
   class RecordingTranslator : public QTranslator
@@ -130,7 +121,7 @@ namespace
   //! translate at run time (they are data, out of lupdate's sight).
   QSet<ContextText> runTimeTexts()
   {
-    ensureApp();
+    UiTest::EnsureApp();
     QTemporaryDir aUserDir;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, aUserDir.path());
     PersistentSettings aSettings("Quorvane", "zeltexts");
@@ -249,7 +240,7 @@ TEST(TranslationsTest, EveryTextOfTheProgramIsTranslated)
 // sources: a message of each kind of context comes back translated.
 TEST(TranslationsTest, CompiledFilesGiveTheSourcesTranslations)
 {
-  ensureApp();
+  UiTest::EnsureApp();
   const ContextText THE_PROBES[] = {
     {"ColorName", "GRAY"},
     {"LangController", "Can't load translation file %1"},

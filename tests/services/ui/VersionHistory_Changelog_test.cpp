@@ -6,7 +6,7 @@
 #include <PersistentSettings.h>
 #include <StorageData.h>
 
-#include "UiChildProcess.h"
+#include "UiTestTools.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,17 +19,6 @@
 
 namespace
 {
-  void ensureApp()
-  {
-    if (QCoreApplication::instance() == nullptr)
-    {
-      static int anArgc = 1;
-      static char anArg0[] = "test_services_ui";
-      static char* anArgv[] = {anArg0, nullptr};
-      new QCoreApplication(anArgc, anArgv);
-    }
-  }
-
   //! The change log as written in the sources, not through the resources.
   QString sourceChangeLog(const QString& theFile)
   {
@@ -80,7 +69,7 @@ namespace
 // a language without one and without a controller.
 TEST(VersionHistoryChangelogTest, ChangeLogOfTheCurrentLanguage)
 {
-  ensureApp();
+  UiTest::EnsureApp();
   if (UiTest::ChildCase().isEmpty())
   {
     // German is a loadable translation without a change log of its own

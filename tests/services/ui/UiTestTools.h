@@ -1,6 +1,9 @@
-#ifndef UiChildProcess_HeaderFile
-#define UiChildProcess_HeaderFile
+#ifndef UiTestTools_HeaderFile
+#define UiTestTools_HeaderFile
 
+// What the interface services' tests share: the application object, and
+// child processes.
+//
 // Some states hold for a whole process: the language list is built once, the
 // resources folder follows the program's own path, the screen scale is read
 // at start. A test checks each such state in a child process that runs the
@@ -8,6 +11,7 @@
 // the parent starts one child per case and reads its verdict.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -20,6 +24,19 @@
 
 namespace UiTest
 {
+  //! The application object the services need (settings, translators,
+  //! resources folder), made once for the process.
+  inline void EnsureApp()
+  {
+    if (QCoreApplication::instance() == nullptr)
+    {
+      static int anArgc = 1;
+      static char anArg0[] = "test_services_ui";
+      static char* anArgv[] = {anArg0, nullptr};
+      new QCoreApplication(anArgc, anArgv);
+    }
+  }
+
   //! The case this process checks as a child; empty in the parent.
   inline QString ChildCase()
   {
