@@ -138,7 +138,9 @@ namespace
         for (int aRow = 0; aRow < aPage->rowCount(); ++aRow)
         {
           aPage->data(aPage->index(aRow), OptionListModel::NameRole);
-          aPage->data(aPage->index(aRow), OptionListModel::ValuesListRole);
+          // the sky-box choices are file names, and other tests add files there
+          if (aPage->data(aPage->index(aRow), OptionListModel::IDRole).toString() != "environmentMap")
+            aPage->data(aPage->index(aRow), OptionListModel::ValuesListRole);
         }
       }
       DisplayModel aDisplay;

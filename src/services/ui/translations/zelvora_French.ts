@@ -1196,14 +1196,6 @@
         <translation>Inverser l'inclinaison (tangage)</translation>
     </message>
     <message>
-        <source>Kiara 2k.jpg</source>
-        <translation>Kiara 2k.jpg</translation>
-    </message>
-    <message>
-        <source>Lakeside 4k.jpg</source>
-        <translation>Lakeside 4k.jpg</translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -1246,10 +1238,6 @@
     <message>
         <source>Product</source>
         <translation>Produit</translation>
-    </message>
-    <message>
-        <source>Qwantani 2k.jpg</source>
-        <translation>Qwantani 2k.jpg</translation>
     </message>
     <message>
         <source>Rendered layers</source>
@@ -1328,10 +1316,6 @@
         <translation>Image du ciel</translation>
     </message>
     <message>
-        <source>Table mountain 2k.jpg</source>
-        <translation>Table mountain 2k.jpg</translation>
-    </message>
-    <message>
         <source>Transparent toolbars</source>
         <translation>Barres d'outils transparentes</translation>
     </message>
@@ -1358,10 +1342,6 @@
     <message>
         <source>White</source>
         <translation>Blanc</translation>
-    </message>
-    <message>
-        <source>White room 2k.png</source>
-        <translation>White room 2k.png</translation>
     </message>
     <message>
         <source>Wireframe</source>
