@@ -1,9 +1,13 @@
 // Start-up of the option services over a settings file holding every key of
-// the three pages, against a bare QSettings read of the same file.
-// Target: at most 3x the bare read. Run: build/bench/options_startup_bench
+// the three pages, against a bare QSettings read of the same file: the
+// settings, the language controller (French stored, so its translation is
+// loaded and the pages read through it), the version history and the three
+// pages. Target: at most 3x the bare read. Run: build/bench/options_startup_bench
+#include <LangController.h>
 #include <OptionListModelGeneral.h>
 #include <OptionListModelImportExport.h>
 #include <OptionListModelVisualization.h>
+#include <VersionHistory.h>
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +16,8 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace
 {
@@ -51,7 +57,7 @@ namespace
         for (int anIndex = 0; anIndex < 20; ++anIndex)
           aRecent << QString("/home/user/models/part_%1.step").arg(anIndex);
         aSettings.setArray(PersistentSettings::Storage_Local, aRecent, "recent");
-        aSettings.setValue(PersistentSettings::Storage_Roaming, "langStr", "English");
+        aSettings.setValue(PersistentSettings::Storage_Roaming, "langStr", "French");
         aSettings.setValue(PersistentSettings::Storage_Roaming, "lastRunnedVersion", "1.4");
         aSettings.sync();
         QFile aFile(aSettings.fileName());
@@ -82,10 +88,13 @@ namespace
       static char anArg0[] = "options_startup_bench";
       static char* anArgv[] = {anArg0, nullptr};
       new QCoreApplication(anArgc, anArgv);
+      QCoreApplication::setApplicationVersion("1.4.0.0");
     }
   }
 
-  //! Times theRead over a fresh copy of the full settings file per iteration.
+  //! Times theRead over a fresh copy of the full settings file per
+  //! iteration; what it returns is taken down untimed (closing writes the
+  //! settings back, which is not part of starting).
   template <class Read> void timeReads(benchmark::State& theState, const char* theKind, Read theRead)
   {
     ensureApp();
@@ -97,29 +106,53 @@ namespace
       theState.PauseTiming();
       const QString aName = freshFile(++aRun, theKind);
       theState.ResumeTiming();
-      benchmark::DoNotOptimize(theRead(aName));
+      auto aStarted = theRead(aName);
+      benchmark::DoNotOptimize(aStarted.get());
+      theState.PauseTiming();
+      aStarted.reset();
+      theState.ResumeTiming();
     }
   }
+
+  //! The services start-up makes, in its order.
+  struct Services
+  {
+    std::unique_ptr<PersistentSettings> Settings;
+    std::unique_ptr<LangController> Languages;
+    std::unique_ptr<VersionHistory> History;
+    ~Services()
+    {
+      // the pages are children of the settings; the language goes last
+      History.reset();
+      Settings.reset();
+    }
+  };
 
   void BM_OptionServicesStartup(benchmark::State& theState)
   {
     timeReads(theState, "services", [](const QString& theName) {
-      PersistentSettings aSettings("Quorvane", theName);
-      OptionListModel* anExchange = new OptionListModelImportExport(&aSettings);
-      OptionListModel* aGeneral = new OptionListModelGeneral(&aSettings, nullptr, nullptr);
-      OptionListModel* aVis = new OptionListModelVisualization(&aSettings);
-      return anExchange->rowCount() + aGeneral->rowCount() + aVis->rowCount();
+      auto aServices = std::make_unique<Services>();
+      aServices->Settings = std::make_unique<PersistentSettings>("Quorvane", theName);
+      aServices->Languages = std::make_unique<LangController>(aServices->Settings.get());
+      aServices->History = std::make_unique<VersionHistory>(aServices->Settings.get());
+      new OptionListModelImportExport(aServices->Settings.get());
+      new OptionListModelGeneral(aServices->Settings.get(), aServices->History.get(), aServices->Languages.get());
+      new OptionListModelVisualization(aServices->Settings.get());
+      return aServices;
     });
+    // the list is built once per process, at the first start above
+    theState.counters["languages"] = double(LangController(nullptr).getLanguages().size());
   }
 
   void BM_BareQSettingsRead(benchmark::State& theState)
   {
     timeReads(theState, "bare", [](const QString& theName) {
-      QSettings aSettings(QSettings::IniFormat, QSettings::UserScope, "Quorvane", theName);
+      auto aSettings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Quorvane", theName);
       int aSum = 0;
-      for (const QString& aKey : aSettings.allKeys())
-        aSum += aSettings.value(aKey).toString().size();
-      return aSum;
+      for (const QString& aKey : aSettings->allKeys())
+        aSum += aSettings->value(aKey).toString().size();
+      benchmark::DoNotOptimize(aSum);
+      return aSettings;
     });
   }
 }

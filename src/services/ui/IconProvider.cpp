@@ -1,6 +1,16 @@
 #include "IconProvider.h"
 
-IconProvider::IconProvider(Theme theTheme) : QQuickImageProvider(QQuickImageProvider::Image), myTheme(theTheme) {}
+// The icons and images live in this static library's resources.
+void IconProvider::InitResources()
+{
+  Q_INIT_RESOURCE(icons);
+  Q_INIT_RESOURCE(images);
+}
+
+IconProvider::IconProvider(Theme theTheme) : QQuickImageProvider(QQuickImageProvider::Image), myTheme(theTheme)
+{
+  InitResources();
+}
 
 QImage IconProvider::requestImage(const QString& theId, QSize* theSize, const QSize&)
 {
@@ -23,37 +33,43 @@ QImage IconProvider::Colorize(const QImage& theImage, Theme theTheme)
   {
     return theImage;
   }
+  // Every pixel depends on one grey value (its own, or for the shadow the one
+  // up-left of it): the colours come from tables of the 256 greys.
+  QRgb anInked[256], aShadow[256];
+  bool isWhite[256];
+  for (int aGrey = 0; aGrey < 256; ++aGrey)
+  {
+    // ink is dark on white: its darkness becomes the opacity
+    const int anInk = 255 - aGrey;
+    const double anAlpha = anInk / 255.0;
+    switch (theTheme)
+    {
+      case Theme_Black: anInked[aGrey] = qRgba(aGrey, aGrey, aGrey, anInk); break;
+      case Theme_White: anInked[aGrey] = qRgba(anInk, anInk, anInk, anInk); break;
+      case Theme_WhiteShadowed: anInked[aGrey] = qRgba(255, 255, 255, int(anAlpha * 255.0)); break;
+    }
+    aShadow[aGrey] = qRgba(0, 0, 0, int(anAlpha * 255.0));
+    isWhite[aGrey] = theTheme != Theme_WhiteShadowed || anAlpha >= 0.285;
+  }
   QImage aResult(theImage.size(), QImage::Format_ARGB32);
+  const int aWidth = theImage.width();
   for (int aRow = 0; aRow < theImage.height(); ++aRow)
   {
     const uchar* aGrey = theImage.constScanLine(aRow);
-    const uchar* aGreyAbove = aRow > 0 ? theImage.constScanLine(aRow - 1) : nullptr;
     QRgb* aTarget = reinterpret_cast<QRgb*>(aResult.scanLine(aRow));
-    for (int aCol = 0; aCol < theImage.width(); ++aCol)
+    if (theTheme != Theme_WhiteShadowed || aRow == 0)
     {
-      // ink is dark on white: its darkness becomes the opacity
-      const int anInk = 255 - aGrey[aCol];
-      switch (theTheme)
-      {
-        case Theme_Black: aTarget[aCol] = qRgba(aGrey[aCol], aGrey[aCol], aGrey[aCol], anInk); break;
-        case Theme_White: aTarget[aCol] = qRgba(anInk, anInk, anInk, anInk); break;
-        case Theme_WhiteShadowed:
-        {
-          const double anAlpha = anInk / 255.0;
-          if (aRow == 0 || aCol == 0 || anAlpha >= 0.285)
-          {
-            aTarget[aCol] = qRgba(255, 255, 255, int(anAlpha * 255.0));
-          }
-          else
-          {
-            // where the icon is faint, its own shape one pixel up-left shows as a shadow
-            const double aShadow = (255 - aGreyAbove[aCol - 1]) / 255.0;
-            aTarget[aCol] = qRgba(0, 0, 0, int(aShadow * 255.0));
-          }
-          break;
-        }
-      }
+      for (int aCol = 0; aCol < aWidth; ++aCol)
+        aTarget[aCol] = anInked[aGrey[aCol]];
+      continue;
     }
+    // where the icon is faint, its own shape one pixel up-left shows as a
+    // shadow; the first row and column have nothing up-left
+    const uchar* aGreyUpLeft = theImage.constScanLine(aRow - 1) - 1;
+    if (aWidth > 0)
+      aTarget[0] = anInked[aGrey[0]];
+    for (int aCol = 1; aCol < aWidth; ++aCol)
+      aTarget[aCol] = isWhite[aGrey[aCol]] ? anInked[aGrey[aCol]] : aShadow[aGreyUpLeft[aCol]];
   }
   return aResult;
 }

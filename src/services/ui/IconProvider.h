@@ -24,6 +24,11 @@ public:
   //! The theme applied to an image already loaded (the provider's pixel rule).
   static QImage Colorize(const QImage& theImage, Theme theTheme);
 
+  //! Registers the compiled-in ":/icons/" and ":/images/" (done by the
+  //! constructors of the providers and the scale controller; for code that
+  //! reads them before either exists).
+  static void InitResources();
+
 private:
   Theme myTheme;
 };

@@ -1,5 +1,7 @@
 #include "ScaleController.h"
 
+#include <IconProvider.h>
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -10,6 +12,8 @@ const char* ScaleController::THE_PROPERTY_NAME = "scaleController";
 ScaleController::ScaleController(QObject* theParent)
   : QObject(theParent), myScaleRatio(1.0), myScaleRatioDp(1.0), myScaleName("@100")
 {
+  // the paths built here name compiled-in images
+  IconProvider::InitResources();
 }
 
 bool ScaleController::initRatio(QScreen* theScreen)

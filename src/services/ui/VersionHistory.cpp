@@ -9,6 +9,12 @@
 
 #include <algorithm>
 
+// The change logs live in this static library's resources.
+static void initChangeLogResources()
+{
+  Q_INIT_RESOURCE(versions);
+}
+
 namespace
 {
   const char* const THE_LAST_VERSION_KEY = "lastRunnedVersion";
@@ -37,6 +43,7 @@ const char* VersionHistory::THE_PROPERTY_NAME = "versionHistory";
 VersionHistory::VersionHistory(PersistentSettings* theSettings, QObject* theParent)
   : QObject(theParent), myCurrentVersion(0), myLastKnownVersion(0), mySettings(theSettings)
 {
+  initChangeLogResources();
   int aNumbers[4];
   parseVersionString(QCoreApplication::applicationVersion(), aNumbers);
   myCurrentVersion = PackVersion(aNumbers);

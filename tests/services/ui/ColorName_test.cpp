@@ -1,5 +1,7 @@
 #include <ColorName.h>
 
+#include "UiTestTools.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -23,22 +25,11 @@ namespace
     }
     bool isEmpty() const override { return false; }
   };
-
-  void ensureApp()
-  {
-    if (QCoreApplication::instance() == nullptr)
-    {
-      static int anArgc = 1;
-      static char anArg0[] = "test_services_ui";
-      static char* anArgv[] = {anArg0, nullptr};
-      new QCoreApplication(anArgc, anArgv);
-    }
-  }
 }
 
 TEST(ColorNameTest, NamesByValueWithOnlyTheBaseNameTranslated)
 {
-  ensureApp();
+  UiTest::EnsureApp();
   struct Case
   {
     int Value;

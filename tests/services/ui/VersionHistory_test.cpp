@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "UiTestTools.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,13 +21,7 @@ namespace
   public:
     void SetUp() override
     {
-      if (QCoreApplication::instance() == nullptr)
-      {
-        static int anArgc = 1;
-        static char anArg0[] = "test_services_ui";
-        static char* anArgv[] = {anArg0, nullptr};
-        new QCoreApplication(anArgc, anArgv);
-      }
+      UiTest::EnsureApp();
       ASSERT_TRUE(myUserDir.isValid());
       QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, myUserDir.path());
     }
