@@ -53,16 +53,6 @@ void CmdApplyOption::onGeneralOptionChanged()
   throw Standard_NotImplemented("CmdApplyOption::onGeneralOptionChanged");
 }
 
-void CmdApplyOption::onVisOptionChanged()
-{
-  throw Standard_NotImplemented("CmdApplyOption::onVisOptionChanged");
-}
-
-bool CmdApplyOption::onPmiOptionChanged()
-{
-  throw Standard_NotImplemented("CmdApplyOption::onPmiOptionChanged");
-}
-
 void CmdApplyOption::onExchangeOptionChanged()
 {
   throw Standard_NotImplemented("CmdApplyOption::onExchangeOptionChanged");
