@@ -1,5 +1,6 @@
 #include "CmdTestItem.h"
 
+#include <CmdAdjustMaterial.h>
 #include <CmdApplyOption.h>
 #include <OptionListModelVisualization.h>
 #include <PersistentSettings.h>
@@ -530,4 +531,115 @@ TEST_F(CmdApplyOptionVisTest, PmiLineWidthRefusedBeforeStoring)
   EXPECT_DOUBLE_EQ(aPmi->LengthScaleFactor(), 1000.0);
   aPmi->myDimensions.Add("0:1:4:1", displayedBox(*myItem));
   EXPECT_TRUE(aPmi->SetLengthScaleFactor(viewer().Context(), 1.0));
+}
+
+// Rows that act on the model only when the document holds one.
+TEST_F(CmdApplyOptionVisTest, DisplayModeAndRefreshNeedAModel)
+{
+  struct Case
+  {
+    const char* Name;
+    int DisplayMode;
+    const char* Id;
+    QVariant Value;
+    int Reapplied; // with a model
+  };
+  const Case THE_CASES[] = {
+    {"edges width in hollow mesh", DisplayModel::DisplayMode_HollowMesh, "meshEdgesWidth", 4, 1},
+    {"edges width in mesh wireframe", DisplayModel::DisplayMode_MeshWireframe, "meshEdgesWidth", 4, 1},
+    {"edges width in shading", DisplayModel::DisplayMode_SmoothShading, "meshEdgesWidth", 4, 0},
+    {"shrink width in shrink", DisplayModel::DisplayMode_Shrink, "meshShrinkWidth", 5, 1},
+    {"boundary continuity in edge shading", DisplayModel::DisplayMode_EdgeShading, "faceBoundaryUpperContinuity", 2, 1},
+    {"boundary continuity in shrink", DisplayModel::DisplayMode_Shrink, "faceBoundaryUpperContinuity", 2, 0},
+  };
+  for (const bool hasModel : {false, true})
+  {
+    for (const Case& aCase : THE_CASES)
+    {
+      SCOPED_TRACE(std::string(aCase.Name) + (hasModel ? ", with a model" : ", empty document"));
+      SetUp();
+      if (hasModel)
+        XCAFDoc_DocumentTool::ShapeTool(myItem->Doc->Document()->Main())->AddShape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
+      style().SetLastDisplayMode(aCase.DisplayMode);
+      apply(*myItem, aCase.Id, aCase.Value);
+      EXPECT_EQ(myItem->DisplayModeReapplied, hasModel ? aCase.Reapplied : 0);
+      if (std::string(aCase.Id) == "faceBoundaryUpperContinuity")
+        EXPECT_EQ(style().FaceBoundaryUpperContinuity(), GeomAbs_C1);
+      // the same value again does nothing
+      apply(*myItem, aCase.Id, aCase.Value);
+      EXPECT_EQ(myItem->DisplayModeReapplied, hasModel ? aCase.Reapplied : 0);
+    }
+    SetUp();
+    if (hasModel)
+      XCAFDoc_DocumentTool::ShapeTool(myItem->Doc->Document()->Main())->AddShape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
+    apply(*myItem, "materials", 3);
+    EXPECT_EQ(myItem->Refreshes, hasModel ? 1 : 0);
+  }
+}
+
+TEST_F(CmdApplyOptionVisTest, ShadingAndTextures)
+{
+  runCases({
+    {"PBR mode without the mixed one updates the window", {{"pbrShadingMode0", 1}},
+     [&](VisTestItem& theItem) {
+       EXPECT_EQ(style().PbrShadingMode(), 1);
+       EXPECT_EQ(theItem.calls("updateView"), 1);
+     }, 0},
+    {"isolines on triangulations", {{"isoOnMesh", true}},
+     [&](VisTestItem&) { EXPECT_TRUE(style().IsoOnTriangulation()); }, 0},
+    {"texture blending and anisotropy", {{"toBlendRgbaTextures", true}, {"textureAnisoFilter", 2}, {"textureAnisoFilter", 4}},
+     [&](VisTestItem&) {
+       EXPECT_TRUE(style().ToBlendRgbaTextures());
+       EXPECT_EQ(style().TextureAnisoFilter(), 2);
+     }, 0},
+    {"back faces distinguished", {{"toDistinguishBack", true}},
+     [&](VisTestItem&) { EXPECT_TRUE(style().ShadingAspect()->Aspect()->Distinguish()); }, -1},
+    {"vertical sync stored as an interval", {{"isVSyncOn", false}},
+     [&](VisTestItem&) { EXPECT_EQ(style().VSync(), 0); }, 0},
+    {"culling distance and size", {{"cullingDistance", 50}, {"cullingSize", 8}},
+     [&](VisTestItem&) {
+       EXPECT_FLOAT_EQ(style().CullingDistance(), 0.5f);
+       EXPECT_EQ(style().CullingSize(), 8);
+     }, 2},
+  });
+}
+
+TEST(CmdAdjustMaterial, MaterialByIndex)
+{
+  EXPECT_EQ(CmdAdjustMaterial::MaterialOf(0).Name(), Graphic3d_NameOfMaterial_Brass);
+  EXPECT_EQ(CmdAdjustMaterial::MaterialOf(21).Name(), Graphic3d_NameOfMaterial_Glass);
+  EXPECT_EQ(CmdAdjustMaterial::MaterialOf(24).Name(), Graphic3d_NameOfMaterial_DEFAULT);
+  EXPECT_EQ(CmdAdjustMaterial::MaterialOf(-1).Name(), Graphic3d_NameOfMaterial_DEFAULT);
+  EXPECT_EQ(CmdAdjustMaterial::MaterialOf(26).Name(), Graphic3d_NameOfMaterial_DEFAULT);
+  // the dark-green glass absorbs its own colour
+  const Graphic3d_MaterialAspect aGlass = CmdAdjustMaterial::MaterialOf(25);
+  EXPECT_NEAR(aGlass.Color().Blue(), 0.02745, 1e-4);
+  EXPECT_FLOAT_EQ(aGlass.BSDF().Absorption.w(), 0.5f);
+  EXPECT_FLOAT_EQ(aGlass.BSDF().Absorption.g(), 0.4f);
+}
+
+// Semantic dimensions give way to the tessellated ones while those are shown and exist.
+TEST_F(CmdApplyOptionVisTest, TessellatedPmiReplacesSemanticPmi)
+{
+  PmiController& aPmi = *myItem->Pmi;
+  quorvane::handle<AIS_Shape> aDimension = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
+  quorvane::handle<AIS_Shape> aTessellated = new AIS_Shape(BRepPrimAPI_MakeBox(2.0, 1.0, 1.0).Shape());
+  aPmi.myDimensions.Add("0:1:4:1", aDimension);
+  aPmi.myDimensionShapes.Add(aTessellated);
+  const quorvane::handle<VelkContext>& aCtx = viewer().Context();
+
+  apply(*myItem, "tavrixToShowPmiDim", true);
+  EXPECT_TRUE(aCtx->IsDisplayed(aDimension));
+  EXPECT_FALSE(aCtx->IsDisplayed(aTessellated));
+
+  apply(*myItem, "tavrixToShowPmiTess", true);
+  EXPECT_FALSE(aCtx->IsDisplayed(aDimension));
+  EXPECT_TRUE(aCtx->IsDisplayed(aTessellated));
+
+  // with no tessellated PMI the semantic dimensions stay
+  aPmi.myDimensionShapes.Clear();
+  aCtx->Erase(aTessellated, false);
+  apply(*myItem, "tavrixToShowPmiDim", false);
+  apply(*myItem, "tavrixToShowPmiDim", true);
+  EXPECT_TRUE(aCtx->IsDisplayed(aDimension));
 }
