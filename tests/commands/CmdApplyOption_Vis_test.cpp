@@ -643,3 +643,31 @@ TEST_F(CmdApplyOptionVisTest, TessellatedPmiReplacesSemanticPmi)
   apply(*myItem, "tavrixToShowPmiDim", true);
   EXPECT_TRUE(aCtx->IsDisplayed(aDimension));
 }
+
+// Changes the render thread reads while drawing are made under the item's
+// lock; flags read between frames are not.
+TEST_F(CmdApplyOptionVisTest, LockHeldWhereTheRenderThreadReads)
+{
+  apply(*myItem, "ambientLightIntensity", 0);
+  apply(*myItem, "supersamplingMode", 5);
+  apply(*myItem, "isClipPlaneVisible", false);
+  EXPECT_EQ(myItem->calls("invalidateView"), 3);
+  EXPECT_EQ(myItem->callsLocked("invalidateView"), 3);
+
+  apply(*myItem, "pathTracingMax", 10);
+  apply(*myItem, "toDisablePhong", true);
+  EXPECT_EQ(myItem->calls("updateView"), 2);
+  EXPECT_EQ(myItem->callsLocked("updateView"), 0);
+}
+
+// With a clipping plane, capping changes redraw the view.
+TEST_F(CmdApplyOptionVisTest, CappingRedrawsWithAClippingPlane)
+{
+  viewer().ClippingConfiguration()->SetNbPlanes(1, false);
+  ASSERT_FALSE(viewer().ClippingConfiguration()->ClipPlanes()->IsEmpty());
+  apply(*myItem, "isCappingOn", false);
+  EXPECT_FALSE(style().CappingPlane()->IsCapping());
+  EXPECT_EQ(myItem->calls("invalidateView"), 1);
+  apply(*myItem, "isCappingOn", false);
+  EXPECT_EQ(myItem->calls("invalidateView"), 1);
+}
