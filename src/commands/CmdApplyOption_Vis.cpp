@@ -655,6 +655,19 @@ namespace
     return theApp != nullptr ? theApp->ItemViewer() : nullptr;
   }
 
+  //! A camera distance of stereo output, under the lock; redrawn only while
+  //! stereo shows through a perspective projection.
+  void setStereoDistance(CmdAppItem* theApp, void (VelkViewer::*theSetter)(double), double theValue)
+  {
+    VelkViewer* aViewer = viewerOf(theApp);
+    if (aViewer == nullptr)
+      return;
+    QMutexLocker aLock(&theApp->ItemMutex());
+    (aViewer->*theSetter)(theValue);
+    if (aViewer->StereoMode() != 0 && !aViewer->IsOrthographic())
+      theApp->invalidateView();
+  }
+
   //! Whether the scene graph's OpenGL context (else the current one) has stereo buffers.
   bool hasStereoBuffers(QQuickWindow* theWindow)
   {
@@ -783,24 +796,12 @@ void CmdApplyOption::setStereoMode(int theMode)
 
 void CmdApplyOption::setIOD(int theValue)
 {
-  VelkViewer* aViewer = viewerOf(App());
-  if (aViewer == nullptr)
-    return;
-  QMutexLocker aLock(&App()->ItemMutex());
-  aViewer->SetStereoIOD(theValue / 100.0 * 0.29 + 0.01);
-  if (aViewer->StereoMode() != 0 && !aViewer->IsOrthographic())
-    App()->invalidateView();
+  setStereoDistance(App(), &VelkViewer::SetStereoIOD, theValue / 100.0 * 0.29 + 0.01);
 }
 
 void CmdApplyOption::setZFocus(int theValue)
 {
-  VelkViewer* aViewer = viewerOf(App());
-  if (aViewer == nullptr)
-    return;
-  QMutexLocker aLock(&App()->ItemMutex());
-  aViewer->SetStereoFocus(theValue * 0.01 * 2.0 + 0.5);
-  if (aViewer->StereoMode() != 0 && !aViewer->IsOrthographic())
-    App()->invalidateView();
+  setStereoDistance(App(), &VelkViewer::SetStereoFocus, theValue * 0.01 * 2.0 + 0.5);
 }
 
 void CmdApplyOption::updateTextureMap(bool theToForce)
