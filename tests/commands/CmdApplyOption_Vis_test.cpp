@@ -315,7 +315,47 @@ TEST_F(CmdApplyOptionVisTest, StereoTurnsThePerspectiveRowOn)
 
   apply(*myItem, "stereoMode", 2);
   EXPECT_TRUE(aPage.getOptionValue("isPerspective").toBool());
+  EXPECT_TRUE(aSettings.value(PersistentSettings::Storage_Local, "isPerspective").toBool());
   EXPECT_FALSE(viewer().IsOrthographic());
+}
+
+// Every row of the page, at its value over empty settings, is one the branch
+// knows: applying them all reports nothing and leaves the state the page
+// describes.
+TEST_F(CmdApplyOptionVisTest, EveryRowOfThePageIsHandled)
+{
+  QTemporaryDir aDir;
+  ASSERT_TRUE(aDir.isValid());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, aDir.path());
+  PersistentSettings aSettings("Quorvane", "zelvora_vis_all_rows");
+  OptionListModelVisualization aPage(&aSettings);
+  VelkViewer_TestTools::ScopedCollector aMessages;
+  int aNbApplied = 0;
+  for (int aRow = 0; aRow < aPage.rowCount(); ++aRow)
+  {
+    const QModelIndex anIndex = aPage.index(aRow, 0);
+    if (aPage.data(anIndex, OptionListModel::CtrlRole).toString() == "group")
+      continue;
+    apply(*myItem, aPage.data(anIndex, OptionListModel::IDRole).toString(), aPage.data(anIndex, OptionListModel::ValueRole));
+    ++aNbApplied;
+  }
+  EXPECT_EQ(aNbApplied, 83);
+  EXPECT_EQ(aMessages->Count("Unhandled"), 0);
+  // the capping hatch is the one other message, while the images are not compiled in
+  EXPECT_EQ(aMessages.CountGravity(Message_Fail), QFile::exists(":/images/hatch.png") ? 0 : 1);
+
+  EXPECT_NEAR(viewer().AmbientLight()->Intensity(), 0.448, 1e-3);
+  EXPECT_NEAR(viewer().KeyLight()->Color().Red(), 0.604, 1e-3);
+  EXPECT_NEAR(viewer().KeyLight()->Direction().Z(), -0.974, 1e-3);
+  EXPECT_EQ(style().MaterialsMode(), 7);
+  EXPECT_EQ(style().RenderingParams().RayTracingTileSize, 32);
+  EXPECT_NEAR(style().MeshParameters().MinSize, 0.1 * UnitsTools::UnitsScaleFactor(LengthUnit_MM,
+                                                  UnitsTools::StaticOptionUnits("xstep.quorvane.unit")), 1e-12);
+  EXPECT_DOUBLE_EQ(myItem->Pmi->myTextHeight, 16.0);
+  EXPECT_DOUBLE_EQ(myItem->Pmi->myArrowLength, 7.0);
+  EXPECT_TRUE(myItem->Pmi->myShowDimensions);
+  EXPECT_TRUE(myItem->Pmi->myShowSections);
+  EXPECT_FALSE(myItem->Pmi->myHasNoteBorder);
 }
 
 TEST_F(CmdApplyOptionVisTest, Meshing)
