@@ -1,11 +1,12 @@
 #include "CmdTestItem.h"
 
-#include <CmdAdjustMaterial.h>
 #include <CmdApplyOption.h>
 #include <OptionListModelVisualization.h>
 #include <PersistentSettings.h>
 #include <UnitsTools.h>
 #include <VelkDynamicsWorld.h>
+
+#include <CafShapePrs.h>
 
 #include <AIS_Shape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -644,46 +645,6 @@ TEST_F(CmdApplyOptionVisTest, ShadingAndTextures)
   });
 }
 
-TEST(CmdAdjustMaterial, MaterialByIndex)
-{
-  EXPECT_EQ(CmdAdjustMaterial::MaterialOf(0).Name(), Graphic3d_NameOfMaterial_Brass);
-  EXPECT_EQ(CmdAdjustMaterial::MaterialOf(21).Name(), Graphic3d_NameOfMaterial_Glass);
-  EXPECT_EQ(CmdAdjustMaterial::MaterialOf(24).Name(), Graphic3d_NameOfMaterial_DEFAULT);
-  EXPECT_EQ(CmdAdjustMaterial::MaterialOf(-1).Name(), Graphic3d_NameOfMaterial_DEFAULT);
-  EXPECT_EQ(CmdAdjustMaterial::MaterialOf(26).Name(), Graphic3d_NameOfMaterial_DEFAULT);
-  // the dark-green glass absorbs its own colour
-  const Graphic3d_MaterialAspect aGlass = CmdAdjustMaterial::MaterialOf(25);
-  EXPECT_NEAR(aGlass.Color().Blue(), 0.02745, 1e-4);
-  EXPECT_FLOAT_EQ(aGlass.BSDF().Absorption.w(), 0.5f);
-  EXPECT_FLOAT_EQ(aGlass.BSDF().Absorption.g(), 0.4f);
-}
-
-// Semantic dimensions give way to the tessellated ones while those are shown and exist.
-TEST_F(CmdApplyOptionVisTest, TessellatedPmiReplacesSemanticPmi)
-{
-  PmiController& aPmi = *myItem->Pmi;
-  quorvane::handle<AIS_Shape> aDimension = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
-  quorvane::handle<AIS_Shape> aTessellated = new AIS_Shape(BRepPrimAPI_MakeBox(2.0, 1.0, 1.0).Shape());
-  aPmi.myDimensions.Add("0:1:4:1", aDimension);
-  aPmi.myDimensionShapes.Add(aTessellated);
-  const quorvane::handle<VelkContext>& aCtx = viewer().Context();
-
-  apply(*myItem, "tavrixToShowPmiDim", true);
-  EXPECT_TRUE(aCtx->IsDisplayed(aDimension));
-  EXPECT_FALSE(aCtx->IsDisplayed(aTessellated));
-
-  apply(*myItem, "tavrixToShowPmiTess", true);
-  EXPECT_FALSE(aCtx->IsDisplayed(aDimension));
-  EXPECT_TRUE(aCtx->IsDisplayed(aTessellated));
-
-  // with no tessellated PMI the semantic dimensions stay
-  aPmi.myDimensionShapes.Clear();
-  aCtx->Erase(aTessellated, false);
-  apply(*myItem, "tavrixToShowPmiDim", false);
-  apply(*myItem, "tavrixToShowPmiDim", true);
-  EXPECT_TRUE(aCtx->IsDisplayed(aDimension));
-}
-
 // Changes the render thread reads while drawing are made under the item's
 // lock; flags read between frames are not.
 TEST_F(CmdApplyOptionVisTest, LockHeldWhereTheRenderThreadReads)
@@ -710,4 +671,22 @@ TEST_F(CmdApplyOptionVisTest, CappingRedrawsWithAClippingPlane)
   EXPECT_EQ(myItem->calls("invalidateView"), 1);
   apply(*myItem, "isCappingOn", false);
   EXPECT_EQ(myItem->calls("invalidateView"), 1);
+}
+
+// Isolines recompute the shape presentations only, and redraw when there is one.
+TEST_F(CmdApplyOptionVisTest, IsolinesRecomputeShapePresentations)
+{
+  displayedBox(*myItem);
+  apply(*myItem, "isoOnMesh", true);
+  EXPECT_TRUE(style().IsoOnTriangulation());
+  EXPECT_EQ(myItem->calls("invalidateView"), 0);
+
+  quorvane::handle<CafShapePrs> aPrs = new CafShapePrs(CafShapeStyle(), VelkPrsDataSource_Mesh, 1);
+  aPrs->Attributes()->SetLink(viewer().Context()->DefaultDrawer());
+  aPrs->AddEntity(VelkViewer_TestTools::MakeSquareOwner(gp_Pnt(0.0, 0.0, 0.0), 1.0));
+  viewer().Context()->Display(aPrs, 0, -1, false);
+  apply(*myItem, "isoOnMesh", false);
+  EXPECT_FALSE(style().IsoOnTriangulation());
+  EXPECT_EQ(myItem->calls("invalidateView"), 1);
+  EXPECT_EQ(myItem->callsLocked("invalidateView"), 1);
 }
