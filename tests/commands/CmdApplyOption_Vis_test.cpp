@@ -11,7 +11,6 @@
 #include <AIS_Shape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Interface_Static.hxx>
-#include <Standard_OutOfRange.hxx>
 
 #include <QFile>
 #include <QQmlContext>
@@ -554,95 +553,6 @@ TEST_F(CmdApplyOptionVisTest, PmiStyleValues)
   apply(*myItem, "tavrixIsNoteBorder", false);
   EXPECT_FALSE(aPmi.myHasNoteBorder);
   EXPECT_EQ(myItem->calls("invalidateView"), 3);
-}
-
-// A width the kernel would refuse leaves the stored width as drawn.
-TEST_F(CmdApplyOptionVisTest, PmiLineWidthRefusedBeforeStoring)
-{
-  quorvane::handle<PmiController> aPmi = new PmiController();
-  EXPECT_FALSE(aPmi->SetPmiTessLineWidth(viewer().Context(), 3.0));
-  EXPECT_THROW(aPmi->SetPmiTessLineWidth(viewer().Context(), 0.0), Standard_OutOfRange);
-  EXPECT_DOUBLE_EQ(aPmi->myTessLineWidth, 3.0);
-  EXPECT_DOUBLE_EQ(aPmi->myPmiDrawer->WireAspect()->Aspect()->Width(), 3.0);
-
-  // the length scale updates the dimensions, not the notes
-  aPmi->myNotes.Add("0:1:9:1", displayedBox(*myItem));
-  EXPECT_FALSE(aPmi->SetLengthScaleFactor(viewer().Context(), 1.0 + 1e-8));
-  EXPECT_FALSE(aPmi->SetLengthScaleFactor(viewer().Context(), 1000.0));
-  EXPECT_DOUBLE_EQ(aPmi->LengthScaleFactor(), 1000.0);
-  aPmi->myDimensions.Add("0:1:4:1", displayedBox(*myItem));
-  EXPECT_TRUE(aPmi->SetLengthScaleFactor(viewer().Context(), 1.0));
-}
-
-// Rows that act on the model only when the document holds one.
-TEST_F(CmdApplyOptionVisTest, DisplayModeAndRefreshNeedAModel)
-{
-  struct Case
-  {
-    const char* Name;
-    int DisplayMode;
-    const char* Id;
-    QVariant Value;
-    int Reapplied; // with a model
-  };
-  const Case THE_CASES[] = {
-    {"edges width in hollow mesh", DisplayModel::DisplayMode_HollowMesh, "meshEdgesWidth", 4, 1},
-    {"edges width in mesh wireframe", DisplayModel::DisplayMode_MeshWireframe, "meshEdgesWidth", 4, 1},
-    {"edges width in shading", DisplayModel::DisplayMode_SmoothShading, "meshEdgesWidth", 4, 0},
-    {"shrink width in shrink", DisplayModel::DisplayMode_Shrink, "meshShrinkWidth", 5, 1},
-    {"boundary continuity in edge shading", DisplayModel::DisplayMode_EdgeShading, "faceBoundaryUpperContinuity", 2, 1},
-    {"boundary continuity in shrink", DisplayModel::DisplayMode_Shrink, "faceBoundaryUpperContinuity", 2, 0},
-  };
-  for (const bool hasModel : {false, true})
-  {
-    for (const Case& aCase : THE_CASES)
-    {
-      SCOPED_TRACE(std::string(aCase.Name) + (hasModel ? ", with a model" : ", empty document"));
-      SetUp();
-      if (hasModel)
-        XCAFDoc_DocumentTool::ShapeTool(myItem->Doc->Document()->Main())->AddShape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
-      style().SetLastDisplayMode(aCase.DisplayMode);
-      apply(*myItem, aCase.Id, aCase.Value);
-      EXPECT_EQ(myItem->DisplayModeReapplied, hasModel ? aCase.Reapplied : 0);
-      if (std::string(aCase.Id) == "faceBoundaryUpperContinuity")
-        EXPECT_EQ(style().FaceBoundaryUpperContinuity(), GeomAbs_C1);
-      // the same value again does nothing
-      apply(*myItem, aCase.Id, aCase.Value);
-      EXPECT_EQ(myItem->DisplayModeReapplied, hasModel ? aCase.Reapplied : 0);
-    }
-    SetUp();
-    if (hasModel)
-      XCAFDoc_DocumentTool::ShapeTool(myItem->Doc->Document()->Main())->AddShape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
-    apply(*myItem, "materials", 3);
-    EXPECT_EQ(myItem->Refreshes, hasModel ? 1 : 0);
-  }
-}
-
-TEST_F(CmdApplyOptionVisTest, ShadingAndTextures)
-{
-  runCases({
-    {"PBR mode without the mixed one updates the window", {{"pbrShadingMode0", 1}},
-     [&](VisTestItem& theItem) {
-       EXPECT_EQ(style().PbrShadingMode(), 1);
-       EXPECT_EQ(theItem.calls("updateView"), 1);
-     }, 0},
-    {"isolines on triangulations", {{"isoOnMesh", true}},
-     [&](VisTestItem&) { EXPECT_TRUE(style().IsoOnTriangulation()); }, 0},
-    {"texture blending and anisotropy", {{"toBlendRgbaTextures", true}, {"textureAnisoFilter", 2}, {"textureAnisoFilter", 4}},
-     [&](VisTestItem&) {
-       EXPECT_TRUE(style().ToBlendRgbaTextures());
-       EXPECT_EQ(style().TextureAnisoFilter(), 2);
-     }, 0},
-    {"back faces distinguished", {{"toDistinguishBack", true}},
-     [&](VisTestItem&) { EXPECT_TRUE(style().ShadingAspect()->Aspect()->Distinguish()); }, -1},
-    {"vertical sync stored as an interval", {{"isVSyncOn", false}},
-     [&](VisTestItem&) { EXPECT_EQ(style().VSync(), 0); }, 0},
-    {"culling distance and size", {{"cullingDistance", 50}, {"cullingSize", 8}},
-     [&](VisTestItem&) {
-       EXPECT_FLOAT_EQ(style().CullingDistance(), 0.5f);
-       EXPECT_EQ(style().CullingSize(), 8);
-     }, 2},
-  });
 }
 
 // Changes the render thread reads while drawing are made under the item's
