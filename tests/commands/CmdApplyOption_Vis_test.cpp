@@ -113,6 +113,21 @@ namespace
     ~ScopedDocumentUnit() { UnitsTools::SetStaticOptionUnits("xstep.quorvane.unit", Previous); }
   };
 
+  //! The visualization page over empty settings in a folder of its own.
+  struct VisPage
+  {
+    QTemporaryDir Dir;
+    PersistentSettings Settings;
+    OptionListModelVisualization Page;
+    explicit VisPage(const char* theName) : Settings("Quorvane", usePath(Dir) + theName), Page(&Settings) {}
+
+    static QString usePath(const QTemporaryDir& theDir)
+    {
+      QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, theDir.path());
+      return QString();
+    }
+  };
+
   //! A box presentation displayed in theItem's context.
   quorvane::handle<AIS_Shape> displayedBox(VisTestItem& theItem)
   {
@@ -303,11 +318,9 @@ TEST_F(CmdApplyOptionVisTest, QuadBufferWithoutStereoBuffers)
 // A stereo mode makes the published page's "isPerspective" row true.
 TEST_F(CmdApplyOptionVisTest, StereoTurnsThePerspectiveRowOn)
 {
-  QTemporaryDir aDir;
-  ASSERT_TRUE(aDir.isValid());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, aDir.path());
-  PersistentSettings aSettings("Quorvane", "zelvora_vis_stereo");
-  OptionListModelVisualization aPage(&aSettings);
+  VisPage aVis("zelvora_vis_stereo");
+  OptionListModelVisualization& aPage = aVis.Page;
+  PersistentSettings& aSettings = aVis.Settings;
   QQmlEngine anEngine;
   anEngine.rootContext()->setContextProperty(OptionListModelVisualization::THE_PROPERTY_NAME, &aPage);
   QQmlEngine::setContextForObject(&myItem->Quick, anEngine.rootContext());
@@ -324,11 +337,8 @@ TEST_F(CmdApplyOptionVisTest, StereoTurnsThePerspectiveRowOn)
 // describes.
 TEST_F(CmdApplyOptionVisTest, EveryRowOfThePageIsHandled)
 {
-  QTemporaryDir aDir;
-  ASSERT_TRUE(aDir.isValid());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, aDir.path());
-  PersistentSettings aSettings("Quorvane", "zelvora_vis_all_rows");
-  OptionListModelVisualization aPage(&aSettings);
+  VisPage aVis("zelvora_vis_all_rows");
+  OptionListModelVisualization& aPage = aVis.Page;
   VelkViewer_TestTools::ScopedCollector aMessages;
   int aNbApplied = 0;
   for (int aRow = 0; aRow < aPage.rowCount(); ++aRow)
