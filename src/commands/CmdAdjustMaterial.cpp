@@ -25,8 +25,12 @@ int CmdAdjustMaterial::perform()
   if (aViewer == nullptr)
     return 1;
   const quorvane::handle<VelkDefaultStyle>& aStyle = aViewer->DefaultStyle();
-  const Graphic3d_MaterialAspect aMaterial = MaterialOf(aStyle->MaterialsMode());
+  Graphic3d_MaterialAspect aMaterial = MaterialOf(aStyle->MaterialsMode());
   aStyle->CappingPlane()->SetCappingMaterial(aMaterial);
+  const quorvane::handle<Graphic3d_SequenceOfHClipPlane>& aPlanes = aViewer->ClippingConfiguration()->ClipPlanes();
+  if (aStyle->ToHideModelWhenClipping() && aStyle->CappingPlane()->IsCapping() && !aPlanes.IsNull()
+   && !aPlanes->IsEmpty())
+    aMaterial.SetTransparency(1.0f);
   aStyle->ShadingAspect()->SetMaterial(aMaterial, Aspect_TOFM_BOTH_SIDE);
   return 0;
 }

@@ -7,7 +7,8 @@
 
 //! Rebuilds the default material from the default style's "materials"
 //! index and gives it to the style's shading (both faces) and to the
-//! capping plane. Performed once where the index, capping or rendering
+//! capping plane; while the model hides behind a capping that clips, the
+//! shading copy is fully transparent. Performed once where the index, capping or rendering
 //! method change.
 class CmdAdjustMaterial : public CmdBase
 {

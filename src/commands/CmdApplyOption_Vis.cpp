@@ -563,8 +563,11 @@ namespace
          quorvane::handle<CmdAdjustMaterial> aCmd = new CmdAdjustMaterial(&r.App);
          aCmd->Perform();
          const quorvane::handle<Graphic3d_SequenceOfHClipPlane>& aPlanes = r.Viewer.ClippingConfiguration()->ClipPlanes();
-         if (!aPlanes.IsNull() && !aPlanes->IsEmpty())
-           r.redraw();
+         if (aPlanes.IsNull() || aPlanes->IsEmpty())
+           return;
+         if (r.Style->ToHideModelWhenClipping())
+           r.App.RequestPresentationsRefresh();
+         r.redraw();
        }},
       {"isClipPlaneVisible",
        [](const VisRow& r) {

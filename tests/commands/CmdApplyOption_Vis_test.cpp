@@ -591,6 +591,18 @@ TEST_F(CmdApplyOptionVisTest, CappingRedrawsWithAClippingPlane)
   EXPECT_EQ(myItem->calls("invalidateView"), 1);
   apply(*myItem, "isCappingOn", false);
   EXPECT_EQ(myItem->calls("invalidateView"), 1);
+  EXPECT_EQ(myItem->Refreshes, 0);
+  EXPECT_FLOAT_EQ(style().ShadingAspect()->Material().Transparency(), 0.0f);
+
+  // a model hidden behind the capping: fully transparent, presentations refreshed
+  style().SetHideModelWhenClipping(true);
+  apply(*myItem, "isCappingOn", true);
+  EXPECT_EQ(myItem->calls("invalidateView"), 2);
+  EXPECT_EQ(myItem->Refreshes, 1);
+  EXPECT_FLOAT_EQ(style().ShadingAspect()->Material().Transparency(), 1.0f);
+  EXPECT_FLOAT_EQ(style().CappingPlane()->CappingMaterial().Transparency(), 0.0f);
+  apply(*myItem, "isCappingOn", false);
+  EXPECT_FLOAT_EQ(style().ShadingAspect()->Material().Transparency(), 0.0f);
 }
 
 // Isolines recompute the shape presentations only, and redraw when there is one.
