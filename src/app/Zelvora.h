@@ -5,7 +5,6 @@
 #include <CmdAppItem.h>
 #include <CmdBase.h>
 #include <ImportFileInfo.h>
-#include <PmiController.h>
 #include <TaskManager.h>
 #include <VelkViewer.h>
 #include <ZelDocument.h>
@@ -577,6 +576,26 @@ public:
   // ---- F: the exchange branch (CmdAppItem)
 
   void emitFormatLengthUnitChanged() override;
+  bool setPmiLengthScaleFactor(double theFactor) override;
+
+  // ---- E: visualization options (Zelvora_OptionsE.cpp)
+
+  int ItemMeshQuality() const override { return myMeshQuality; }
+  void SetItemMeshQuality(int theLevel) override { myMeshQuality = theLevel; }
+  int ItemMeshMinSizeIndex() const override { return myMeshMinSizeIndex; }
+  void SetItemMeshMinSizeIndex(int theIndex) override { myMeshMinSizeIndex = theIndex; }
+  void RequestPresentationsRefresh() override { myToUpdatePresentations = true; }
+  quorvane::handle<PmiController> ItemPmiController() const override { return myPmiController; }
+  void SetItemNavigationMode(int theMode) override;
+  void SetItemRaytracingMode(int theMode) override { setRaytracingRenderMode(theMode); }
+  void ReapplyDisplayMode() override { initAisDisplayMode(); }
+  //! Hands the PMI controller to the visualization options, which count
+  //! the PMI kinds shown in the interface; nothing without that page.
+  void PublishPmiStats();
+
+private:
+  int myMeshQuality = 2;
+  int myMeshMinSizeIndex = 3;
 
 signals:
   void noteStateChanged();

@@ -305,7 +305,7 @@ QString Zelvora::openedFile() const
 
 void Zelvora::UpdatePmiStats()
 {
-  // the visualization options that show PMI statistics are not part of this build
+  PublishPmiStats();
 }
 
 void Zelvora::adoptImportedDocument(const quorvane::handle<ZelDocument>& theRead, bool theToAdd)

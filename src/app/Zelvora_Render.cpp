@@ -1,5 +1,7 @@
 #include "Zelvora.h"
 
+#include <CmdApplyOption.h>
+
 #include <CafShapePrs.h>
 #include <CmdDisplayMode.h>
 #include <CmdPrintViewerStats.h>
@@ -405,6 +407,7 @@ void Zelvora::createAisContext()
   VelkViewer::createAisContext();
   // meshing is done on import
   Context()->DefaultDrawer()->SetAutoTriangulation(false);
+  CmdApplyOption::setMeshQuality(this);
 }
 
 void Zelvora::initAisDisplayMode()

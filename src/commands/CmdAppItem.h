@@ -1,6 +1,7 @@
 #ifndef CmdAppItem_HeaderFile
 #define CmdAppItem_HeaderFile
 
+#include <PmiController.h>
 #include <Standard_Handle.hxx>
 
 #include <QModelIndexList>
@@ -94,6 +95,25 @@ public:
     (void)theFactor;
     return false;
   }
+
+  // ---- E: what the visualization options change of the item
+
+  //! Mesh quality level (0..4) the default style's deflection comes from.
+  virtual int ItemMeshQuality() const { return 2; }
+  virtual void SetItemMeshQuality(int theLevel) { (void)theLevel; }
+  //! Index (0..6) of the minimum mesh size.
+  virtual int ItemMeshMinSizeIndex() const { return 3; }
+  virtual void SetItemMeshMinSizeIndex(int theIndex) { (void)theIndex; }
+  //! The next frame refreshes every shape presentation.
+  virtual void RequestPresentationsRefresh() {}
+  //! The PMI controller; null when the item has none.
+  virtual quorvane::handle<PmiController> ItemPmiController() const { return quorvane::handle<PmiController>(); }
+  //! Orbit 0, first-person flight 1, first-person walk 2.
+  virtual void SetItemNavigationMode(int theMode) { (void)theMode; }
+  //! Rasterization 0, ray tracing 1, path tracing 2.
+  virtual void SetItemRaytracingMode(int theMode) { (void)theMode; }
+  //! Applies the current display mode to the presentations again.
+  virtual void ReapplyDisplayMode() {}
 };
 
 #endif

@@ -104,12 +104,3 @@ bool CmdApplyOption::setToolbarTheme(QQmlContext* theContext, bool theIsTranspar
   return true;
 }
 
-void CmdApplyOption::onVisOptionChanged()
-{
-  throw Standard_NotImplemented("CmdApplyOption::onVisOptionChanged");
-}
-
-bool CmdApplyOption::onPmiOptionChanged()
-{
-  throw Standard_NotImplemented("CmdApplyOption::onPmiOptionChanged");
-}

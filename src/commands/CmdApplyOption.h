@@ -65,6 +65,33 @@ public:
   //! the two general unit rows also update lengths and the PMI scale.
   void onExchangeOptionChanged();
 
+  // ---- E: steps of the visualization branch, shared with the item and the exchange branch
+
+  //! SetMeshQuality with the item's default style and mesh quality level;
+  //! nothing without a viewer. Called when the item creates its context.
+  static void setMeshQuality(CmdAppItem* theApp);
+  //! The minimum mesh size of the item's minimum-size index (100 mm down to
+  //! 0.001 mm for 0..5, in the unit of "xstep.quorvane.unit"; 1e-7 for any
+  //! other index), stored in the default style's meshing parameters when it differs.
+  void setMeshMinSize();
+  //! Isolines on triangulations; shape presentations are recomputed.
+  void setIsoOnTriangulation(bool theIsOn);
+  //! Perspective (else orthographic) projection of the viewer.
+  void setPerspectiveMode(bool theIsPerspective);
+  //! Stereo output by the row's index (0 off, 9 quad buffer); switching it
+  //! on leaves the orthographic projection.
+  void setStereoMode(int theMode);
+  //! Stereo eye distance and focus from their rows (1..100).
+  void setIOD(int theValue);
+  void setZFocus(int theValue);
+  //! Rebuilds the texture maps of the shape presentations when forced or
+  //! when the document has texture maps.
+  void updateTextureMap(bool theToForce);
+  //! The capping hatch texture on or off.
+  void setCappingWithTexture(bool theIsOn);
+  //! Capping with the plane's own material (else the clipped object's).
+  void setCappingGlobalMaterial(bool theIsOn);
+
 protected:
   //! 0 for an empty id; 1 for a "group..." id or an unknown group; the
   //! value form runs its page's branch and returns 0; the toggle form raises

@@ -166,6 +166,11 @@ void CmdApplyOption::onExchangeOptionChanged()
   {
     anApp->emitFormatLengthUnitChanged();
   }
+  if (isSystemUnit)
+  {
+    // the minimum mesh size is a length in the system unit
+    setMeshMinSize();
+  }
 
   // PMI lengths are shown in the display unit; "??" there means the system unit.
   const LengthUnit aSystem = UnitsTools::StaticOptionUnits("xstep.quorvane.unit");

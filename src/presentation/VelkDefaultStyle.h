@@ -80,6 +80,11 @@ public:
   bool ToBlendRgbaTextures() const { return myToBlendRgbaTextures; }
   void SetBlendRgbaTextures(bool theToBlend) { myToBlendRgbaTextures = theToBlend; }
 
+  //! The clipped model is hidden behind its capping (the default material
+  //! turns fully transparent while capping and clipping are on).
+  bool ToHideModelWhenClipping() const { return myToHideModelWhenClipping; }
+  void SetHideModelWhenClipping(bool theToHide) { myToHideModelWhenClipping = theToHide; }
+
   //! Meshes are treated as closed: capping on and at least one clipping plane active.
   bool IsCappingActive() const { return myIsCappingActive; }
   void SetCappingActive(bool theIsActive) { myIsCappingActive = theIsActive; }
@@ -168,6 +173,7 @@ private:
   bool myToShowTextures = false;
   bool myToBlendRgbaTextures = false;
   bool myIsCappingActive = false;
+  bool myToHideModelWhenClipping = false;
   bool myIsFlatShadingAvailable = false;
   bool myToDisallowFlatShading = false;
   bool myToComputeBvhInBackground = true;

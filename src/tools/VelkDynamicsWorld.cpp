@@ -7,6 +7,7 @@
 #include <NCollection_Sequence.hxx>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletDynamics/Character/btKinematicCharacterController.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
@@ -412,6 +413,37 @@ void VelkDynamicsWorld::SetCharacter(const quorvane::handle<VelkDynamicsCharacte
   if (!myCharacter.IsNull())
     RemoveCharacter(myCharacter);
   myCharacter = theCharacter;
+}
+
+void VelkDynamicsWorld::SetFirstPersonSize(double theHeight, double theWidth, double theStepHeight)
+{
+  if (!std::isfinite(theHeight) || !std::isfinite(theWidth) || !std::isfinite(theStepHeight) || theHeight <= 0.0
+   || theWidth <= 0.0 || theStepHeight < 0.0)
+    return;
+  myFirstPersonSize[0] = theHeight;
+  myFirstPersonSize[1] = theWidth;
+  myFirstPersonSize[2] = theStepHeight;
+}
+
+bool VelkDynamicsWorld::UpdateFirstPersonSize()
+{
+  if (myCharacter.IsNull())
+    return false;
+  myCharacter->SetHeight(myFirstPersonSize[0]);
+  myCharacter->SetWidth(myFirstPersonSize[1]);
+  myCharacter->SetStepHeight(myFirstPersonSize[2]);
+  if (myCharacter->World() != nullptr)
+  {
+    myCharacter->ReInit();
+  }
+  else
+  {
+    // built outside a world it would take no length scale: entering rebuilds it
+    myCharacter->myController.reset();
+    myCharacter->myGhost.reset();
+    myCharacter->myCapsule.reset();
+  }
+  return true;
 }
 
 void VelkDynamicsWorld::AddCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter)

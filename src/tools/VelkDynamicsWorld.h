@@ -80,6 +80,19 @@ public:
   //! Takes theCharacter out of the simulation when it is here.
   void RemoveCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter);
 
+  //! Size of the walking character in metres: height, capsule diameter,
+  //! step height (the first-person options). Non-finite values, and a
+  //! height or width not above 0 or a negative step, are refused (the size stays).
+  void SetFirstPersonSize(double theHeight, double theWidth, double theStepHeight);
+  double FirstPersonHeight() const { return myFirstPersonSize[0]; }
+  double FirstPersonWidth() const { return myFirstPersonSize[1]; }
+  double FirstPersonStepHeight() const { return myFirstPersonSize[2]; }
+
+  //! When the world has a walking character, gives it the first-person size
+  //! and rebuilds it at the world's length scale: at once while it walks
+  //! here, else when it next enters. False without a character.
+  bool UpdateFirstPersonSize();
+
   //! Rigid bodies in the simulation, kept by the world as they come and
   //! go: dynamics stay on after leaving walk mode only while it is positive.
   int BodyCounter() const { return myBodyCounter; }
@@ -116,6 +129,7 @@ private:
   Bnd_Box mySceneBox;
   OSD_Timer myStepTimer;
   double myLengthScale = 1.0;
+  double myFirstPersonSize[3] = {1.75, 0.46, 0.35};
   int myBodyCounter = 0;
   bool myIsPaused = false;
 };

@@ -28,11 +28,10 @@ VelkContext::VelkContext(const quorvane::handle<V3d_Viewer>& theViewer, const qu
   SetDefaultDrawer(aStyle);
 
   // the walker waits outside the simulation until walking starts
-  quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
-  aCharacter->SetHeight(aStyle->FirstPersonHeight());
-  aCharacter->SetWidth(aStyle->FirstPersonWidth());
-  aCharacter->SetStepHeight(aStyle->FirstPersonStepHeight());
-  myDynamicsWorld->SetCharacter(aCharacter);
+  myDynamicsWorld->SetCharacter(new VelkDynamicsCharacter());
+  myDynamicsWorld->SetFirstPersonSize(aStyle->FirstPersonHeight(), aStyle->FirstPersonWidth(),
+                                      aStyle->FirstPersonStepHeight());
+  myDynamicsWorld->UpdateFirstPersonSize();
 }
 
 VelkContext::~VelkContext()

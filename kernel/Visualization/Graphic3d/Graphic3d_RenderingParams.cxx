@@ -55,6 +55,7 @@ Graphic3d_RenderingParams::Graphic3d_RenderingParams()
   RadianceClampingValue(30.0f),
   RebuildRayTracingShaders(Standard_False),
   NbRayTracingTiles(16 * 16),
+  RayTracingTileSize(32),
   CameraApertureRadius(0.0f),
   CameraFocalPlaneDist(1.0f),
   FrustumCullingState(FrustumCulling_On),

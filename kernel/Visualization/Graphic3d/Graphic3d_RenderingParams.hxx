@@ -110,6 +110,7 @@ public:
   Standard_ShortReal RadianceClampingValue;
   Standard_Boolean RebuildRayTracingShaders;
   Standard_Integer NbRayTracingTiles;
+  Standard_Integer RayTracingTileSize;             //!< side of a screen tile of path tracing in pixels
   Standard_ShortReal CameraApertureRadius;
   Standard_ShortReal CameraFocalPlaneDist;
   FrustumCulling FrustumCullingState;

@@ -1,8 +1,10 @@
+// the kernel headers first: Qt's "emit" keyword clashes with their threading library
+#include <PmiController.h>
+
 #include "OptionListModelVisualization.h"
 
 #include <QmlContextFinder.h>
 
-#include <Standard_NotImplemented.hxx>
 
 namespace
 {
@@ -288,7 +290,29 @@ bool OptionListModelVisualization::setData(const QModelIndex& theIndex, const QV
   return true;
 }
 
-void OptionListModelVisualization::UpdatePmiStats(const quorvane::handle<PmiController>&)
+void OptionListModelVisualization::UpdatePmiStats(const quorvane::handle<PmiController>& theController)
 {
-  throw Standard_NotImplemented("OptionListModelVisualization::UpdatePmiStats");
+  static const PmiController THE_EMPTY;
+  const PmiController& aPmi = theController.IsNull() ? THE_EMPTY : *theController;
+  const bool hasTessDims = !aPmi.myDimensionShapes.IsEmpty();
+  const bool hasTessTols = !aPmi.myToleranceShapes.IsEmpty();
+  const bool aFlags[6] = {hasTessDims || hasTessTols,
+                          hasTessDims || !aPmi.myDimensions.IsEmpty(),
+                          hasTessTols || !aPmi.myAnnotations.IsEmpty(),
+                          !aPmi.myNotes.IsEmpty(),
+                          !aPmi.myTags.IsEmpty(),
+                          !aPmi.myTempPresentations.IsEmpty() || !aPmi.myTempObjects.IsEmpty()};
+  bool* const aStored[6] = {&myHasTessellatedPmi, &myHasDimensionsPmi, &myHasTolerancesPmi,
+                            &myHasNotesPmi,       &myHasTagsPmi,       &myHasSectionsPmi};
+  bool isChanged = false;
+  for (int aFlag = 0; aFlag < 6; ++aFlag)
+  {
+    if (*aStored[aFlag] != aFlags[aFlag])
+    {
+      *aStored[aFlag] = aFlags[aFlag];
+      isChanged = true;
+    }
+  }
+  if (isChanged)
+    Q_EMIT pmiStatsChanged(myHasTessellatedPmi);
 }

@@ -1,0 +1,15 @@
+#include "Zelvora.h"
+
+#include <OptionListModelVisualization.h>
+
+void Zelvora::SetItemNavigationMode(int theMode)
+{
+  if (theMode >= UiNavigateMode_Orbit && theMode <= UiNavigateMode_FirstPersonWalk)
+    setNavigationMode(UiNavigateMode(theMode));
+}
+
+void Zelvora::PublishPmiStats()
+{
+  if (OptionListModelVisualization* aModel = OptionListModelVisualization::getInstance(this))
+    aModel->UpdatePmiStats(myPmiController);
+}
