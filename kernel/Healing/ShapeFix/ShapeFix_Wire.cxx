@@ -173,6 +173,14 @@ Standard_Boolean ShapeFix_Wire::FixConnected(const Standard_Integer theNum, cons
   }
   if (aV1.IsSame(aV2))
     return Standard_False;
+  // The joint seen from another face already joined: applying the context
+  // joins it here too, and a second choice of vertex would undo the first.
+  if (!myContext.IsNull())
+  {
+    const TopoDS_Shape aJoined = myContext->Value(aV1);
+    if (!aJoined.IsNull() && aJoined.IsSame(myContext->Value(aV2)))
+      return Standard_False;
+  }
   const Standard_Real aGap = BRep_Tool::Pnt(aV1).Distance(BRep_Tool::Pnt(aV2));
   // The kept vertex must still reach the end the other one covered.
   const Standard_Real aTol = std::max(BRep_Tool::Tolerance(aV1), aGap + BRep_Tool::Tolerance(aV2));
@@ -190,7 +198,8 @@ Standard_Boolean ShapeFix_Wire::FixConnected(const Standard_Integer theNum, cons
   if (!myContext.IsNull())
   {
     myContext->Replace(aCur, aNewOriented);
-    myContext->Replace(aV2, aV1);
+    // The vertex, not its use: uses elsewhere keep their own orientation.
+    myContext->Replace(aV2, aV1.Oriented(aV2.Orientation()));
   }
   setStatus(myStatusConnected, ShapeExtend_DONE1);
   return Standard_True;
@@ -201,6 +210,7 @@ Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
   myStatusEdgeCurves = 0;
   const TopoDS_Face& aFace = Face();
   ShapeFix_Edge aFix;
+  std::vector<Standard_Integer> aNewSeams;
   for (Standard_Integer i = 1; i <= NbEdges(); ++i)
   {
     const TopoDS_Edge anEdge = WireData()->Edge(i);
@@ -218,13 +228,19 @@ Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
         || (isSeam && !ShapeAnalysis_Edge::IsSeam(anEdge, aFace)))
     {
       if (aFix.FixAddPCurve(anEdge, aFace, isSeam, myAnalyzer->Precision()))
+      {
         setStatus(myStatusEdgeCurves, ShapeExtend_DONE1);
+        if (isSeam)
+          aNewSeams.push_back(i);
+      }
       else if (aFix.Status(ShapeExtend_FAIL))
         setStatus(myStatusEdgeCurves, ShapeExtend_FAIL1);
     }
     if (aFix.FixPCurveShift(anEdge, aFace))
       setStatus(myStatusEdgeCurves, ShapeExtend_DONE3);
   }
+  for (const Standard_Integer i : aNewSeams)
+    orientSeamPCurves(i);
   for (Standard_Integer i = 1; i <= NbEdges(); ++i)
   {
     const TopoDS_Edge anEdge = WireData()->Edge(i);
@@ -237,6 +253,34 @@ Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
       setStatus(myStatusEdgeCurves, ShapeExtend_DONE4);
   }
   return StatusEdgeCurves(ShapeExtend_DONE);
+}
+
+void ShapeFix_Wire::orientSeamPCurves(const Standard_Integer theNum)
+{
+  // Projection alone cannot tell which side of the period each use of a
+  // seam runs on: the use must start where the edge before it ends.
+  const TopoDS_Face& aFace = Face();
+  const TopoDS_Edge anEdge = WireData()->Edge(theNum);
+  const TopoDS_Edge aPrev = WireData()->Edge(theNum == 1 ? NbEdges() : theNum - 1);
+  Standard_Real aF = 0.0, aL = 0.0, aPF = 0.0, aPL = 0.0;
+  const quorvane::handle<Geom2d_Curve> aPrevCurve = BRep_Tool::CurveOnSurface(aPrev, aFace, aPF, aPL);
+  const TopoDS_Edge aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
+  const quorvane::handle<Geom2d_Curve> aC1 = BRep_Tool::CurveOnSurface(aForward, aFace, aF, aL);
+  const quorvane::handle<Geom2d_Curve> aC2 =
+    BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Oriented(TopAbs_REVERSED)), aFace, aF, aL);
+  if (aPrevCurve.IsNull() || aC1.IsNull() || aC2.IsNull() || aC1 == aC2)
+    return;
+  const gp_Pnt2d aPrevEnd = aPrevCurve->Value(aPrev.Orientation() == TopAbs_REVERSED ? aPF : aPL);
+  const bool isForward = anEdge.Orientation() != TopAbs_REVERSED;
+  // Where this use starts with the pcurves as they are, and swapped.
+  const Standard_Real aStart = isForward ? aF : aL;
+  const Standard_Real aAsIs = aPrevEnd.Distance((isForward ? aC1 : aC2)->Value(aStart));
+  const Standard_Real aSwapped = aPrevEnd.Distance((isForward ? aC2 : aC1)->Value(aStart));
+  if (!(aSwapped < aAsIs))
+    return;
+  BRep_Builder aBuilder;
+  aBuilder.UpdateEdge(aForward, aC2, aC1, aFace, BRep_Tool::Tolerance(anEdge));
+  aBuilder.Range(aForward, aFace, aF, aL);
 }
 
 Standard_Boolean ShapeFix_Wire::FixDegenerated()

@@ -39,6 +39,7 @@ TEST(HealFixtures, EachIsRefusedForItsDefect)
     {"reversed_face", BRepCheck_BadOrientation, TopAbs_SHELL},
     {"shuffled_wire", BRepCheck_NotConnected, TopAbs_WIRE},
     {"wire_gap", BRepCheck_NotConnected, TopAbs_WIRE},
+    {"small_edge", BRepCheck_NotClosed, TopAbs_SHELL},
     {"no_pcurves", BRepCheck_NoCurveOnSurface, TopAbs_EDGE},
     {"not_same_parameter", BRepCheck_InvalidSameParameterFlag, TopAbs_EDGE},
     {"sphere_without_degenerated", BRepCheck_NotConnected, TopAbs_WIRE},
