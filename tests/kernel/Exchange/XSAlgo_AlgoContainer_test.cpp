@@ -38,6 +38,7 @@
 #include <XSAlgo_AlgoContainer.hxx>
 
 #include "../Algorithms/FaceAreas.hxx"
+#include "../Algorithms/HealTestTools.hxx"
 
 #include <gtest/gtest.h>
 
@@ -47,16 +48,10 @@
 #include <fstream>
 #include <string>
 
+using HealTestTools::ReadFixture;
+
 namespace
 {
-  TopoDS_Shape readFixture(const char* theName)
-  {
-    TopoDS_Shape aShape;
-    const std::string aPath = std::string(ZELVORA_HEAL_DATA) + "/" + theName + ".brep";
-    EXPECT_TRUE(BRepTools::Read(aShape, aPath.c_str(), BRep_Builder())) << aPath;
-    return aShape;
-  }
-
   TopoDS_Shape process(const TopoDS_Shape& theShape, const char* theSequence,
                        quorvane::handle<Standard_Transient>& theInfo, const Standard_Real theMaxTol = 1.0,
                        const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr)
@@ -123,36 +118,6 @@ namespace
     aFile.write(reinterpret_cast<const char*>(&aCount), 4);
     aFile << aBody;
     return aFile.good() && aCount > 0;
-  }
-
-  //! What admesh -e says of an STL file: disconnected facets and volume.
-  struct AdmeshFacts
-  {
-    int Disconnected = -1;
-    double Volume = NAN;
-  };
-
-  AdmeshFacts admesh(const std::string& thePath)
-  {
-    AdmeshFacts aFacts;
-#ifdef ZELVORA_ADMESH
-    const std::string aCommand = std::string(ZELVORA_ADMESH) + " -e '" + thePath + "' 2>&1";
-    FILE* aPipe = popen(aCommand.c_str(), "r");
-    if (aPipe == nullptr)
-      return aFacts;
-    char aLine[512];
-    while (std::fgets(aLine, sizeof(aLine), aPipe) != nullptr)
-    {
-      if (const char* aField = std::strstr(aLine, "Total disconnected facets"))
-        aFacts.Disconnected = std::atoi(std::strchr(aField, ':') + 1);
-      if (const char* aField = std::strstr(aLine, "Volume   :"))
-        aFacts.Volume = std::atof(aField + std::strlen("Volume   :"));
-    }
-    pclose(aPipe);
-#else
-    (void)thePath;
-#endif
-    return aFacts;
   }
 
   //! Counts the warnings sent while it is installed.
@@ -254,7 +219,7 @@ TEST(XSAlgo_AlgoContainer, BrokenShapesComeOutValidAndWatertight)
   for (const auto& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
-    const TopoDS_Shape aBroken = readFixture(aCase.Name);
+    const TopoDS_Shape aBroken = ReadFixture(aCase.Name);
     ASSERT_FALSE(aBroken.IsNull());
     ASSERT_FALSE(BRepCheck_Analyzer(aBroken).IsValid());
     quorvane::handle<Standard_Transient> anInfo;
@@ -268,7 +233,7 @@ TEST(XSAlgo_AlgoContainer, BrokenShapesComeOutValidAndWatertight)
     BRepMesh_IncrementalMesh(aFixed, aDeflection);
     const std::string aPath = testing::TempDir() + "/xsalgo_" + aCase.Name + ".stl";
     ASSERT_TRUE(writeStl(aFixed, aPath));
-    const AdmeshFacts aFacts = admesh(aPath);
+    const HealTestTools::AdmeshFacts aFacts = HealTestTools::Admesh(aPath);
     std::remove(aPath.c_str());
     if (aFacts.Disconnected < 0)
     {
@@ -298,7 +263,7 @@ TEST(XSAlgo_AlgoContainer, ValidShapesKeepTheirTShapes)
     {"cylinder", BRepPrimAPI_MakeCylinder(2.0, 5.0).Shape()},
     {"sphere", BRepPrimAPI_MakeSphere(3.0).Shape()},
     {"box placed twice", aPair},
-    {"square with its hole mended", process(readFixture("counter_clockwise_hole"), "FromXT")},
+    {"square with its hole mended", process(ReadFixture("counter_clockwise_hole"), "FromXT")},
   };
   for (const auto& aCase : aCases)
     for (const char* aSequence : {"FromXT", "FromSAT", "FromDXF", "ToSAT", "ToDXF"})
@@ -315,7 +280,7 @@ TEST(XSAlgo_AlgoContainer, ValidShapesKeepTheirTShapes)
 
 TEST(XSAlgo_AlgoContainer, SequenceNamedByParameterOrDirectly)
 {
-  const TopoDS_Shape aShuffled = readFixture("shuffled_wire");
+  const TopoDS_Shape aShuffled = ReadFixture("shuffled_wire");
   Interface_Static::Init("XSTEP", "test.xsalgo.sequence", 't', "FromSAT");
   Interface_Static::Init("XSTEP", "test.xsalgo.nonsense", 't', "FromNowhere");
   WarningCounter* aWarnings = new WarningCounter();
@@ -342,7 +307,7 @@ TEST(XSAlgo_AlgoContainer, FailureOrStopGivesTheInputBack)
   for (const bool isStop : {false, true})
   {
     SCOPED_TRACE(isStop ? "stop" : "failure");
-    const TopoDS_Shape aGap = readFixture("wire_gap");
+    const TopoDS_Shape aGap = ReadFixture("wire_gap");
     quorvane::handle<Standard_Transient> anInfo;
     const TopoDS_Shape aResult = process(aGap, "FromXT", anInfo, 1.0, new FailingProgress(isStop));
     EXPECT_TRUE(aResult.IsEqual(aGap));
@@ -353,7 +318,7 @@ TEST(XSAlgo_AlgoContainer, FailureOrStopGivesTheInputBack)
 
 TEST(XSAlgo_AlgoContainer, HistoryFollowsIntoTransferResults)
 {
-  const TopoDS_Shape aGap = readFixture("wire_gap");
+  const TopoDS_Shape aGap = ReadFixture("wire_gap");
   TopTools_IndexedMapOfShape aFaces;
   TopExp::MapShapes(aGap, TopAbs_FACE, aFaces);
   ASSERT_EQ(aFaces.Extent(), 6);
@@ -403,14 +368,14 @@ TEST(XSAlgo_AlgoContainer, TolerancesStayUnderTheMaximum)
     const TopoDS_Shape aResult = process(aBox, aSequence, anInfo, 0.5);
     EXPECT_LE(maxTolerance(aResult), 0.5) << aSequence;
   }
-  const TopoDS_Shape aGap = readFixture("wire_gap");
+  const TopoDS_Shape aGap = ReadFixture("wire_gap");
   quorvane::handle<Standard_Transient> anInfo;
   const TopoDS_Shape aResult = process(aGap, "FromXT", anInfo, 1.0e-6);
   EXPECT_LE(maxTolerance(aResult), 1.0e-6);
   EXPECT_FALSE(BRepCheck_Analyzer(aResult).IsValid());
 
   // Writing makes edges same-parameter.
-  EXPECT_TRUE(isValid(process(readFixture("not_same_parameter"), "ToDXF")));
+  EXPECT_TRUE(isValid(process(ReadFixture("not_same_parameter"), "ToDXF")));
 }
 
 TEST(XSAlgo_AlgoContainer, ReadSequencesRestoreRemovedPCurves)
@@ -479,4 +444,28 @@ TEST(XSAlgo_AlgoContainer, CheckPCurveBringsPCurvesBackToTheirEdge)
     EXPECT_EQ(ShapeAnalysis_Edge::IsSeam(aCase.Edge, aFace), aCase.IsSeam);
     EXPECT_FALSE(aContainer->CheckPCurve(aCase.Edge, aFace, 1.0e-7, aCase.IsSeam));
   }
+}
+
+TEST(XSAlgo_AlgoContainer, BrokenFilesNeitherCrashNorLoseTheShape)
+{
+  // The fuzzing corpus of the healing tools, in the ordinary suite.
+  const std::string aFolder = std::string(ZELVORA_HEAL_DATA) + "/../corpus/brep_heal";
+  int aNbRead = 0;
+  for (const char* aName : {"bad_triangle", "empty", "geometry_degree", "gprop_long_periodic_range",
+                            "huge_entity_count", "location_self_reference", "vertex_far_out", "heal_wire_gap",
+                            "heal_small_edge", "heal_cylinder_without_seam", "heal_sphere_without_degenerated"})
+  {
+    SCOPED_TRACE(aName);
+    TopoDS_Shape aShape;
+    if (!BRepTools::Read(aShape, (aFolder + "/" + aName + ".brep").c_str(), BRep_Builder()) || aShape.IsNull())
+      continue;
+    ++aNbRead;
+    for (const char* aSequence : {"FromXT", "ToSAT"})
+    {
+      quorvane::handle<Standard_Transient> anInfo;
+      EXPECT_FALSE(process(aShape, aSequence, anInfo).IsNull()) << aSequence;
+      EXPECT_FALSE(anInfo.IsNull());
+    }
+  }
+  EXPECT_GE(aNbRead, 4);
 }
