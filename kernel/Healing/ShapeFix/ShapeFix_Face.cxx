@@ -84,7 +84,8 @@ namespace
   {
     std::vector<TopoDS_Shape> aStored;
     for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
-      aStored.push_back(anIt.Value());
+      if (anIt.Value().Orientation() == TopAbs_FORWARD || anIt.Value().Orientation() == TopAbs_REVERSED)
+        aStored.push_back(anIt.Value());
     // A reversed wire runs from its last edge.
     if (theWire.Orientation() == TopAbs_REVERSED)
       std::reverse(aStored.begin(), aStored.end());
@@ -100,6 +101,25 @@ namespace
       if (aShift == aNb || !aStored[(i + aShift) % aNb].IsEqual(theData->Edge(Standard_Integer(i) + 1)))
         return false;
     return true;
+  }
+
+  //! The INTERNAL and EXTERNAL edges of theWire (as they sit in it): the
+  //! wire fixes work on its boundary only, a rebuilt wire takes them back.
+  std::vector<TopoDS_Shape> innerEdges(const TopoDS_Shape& theWire)
+  {
+    std::vector<TopoDS_Shape> anInner;
+    for (TopoDS_Iterator anIt(theWire, Standard_False); anIt.More(); anIt.Next())
+      if (anIt.Value().Orientation() != TopAbs_FORWARD && anIt.Value().Orientation() != TopAbs_REVERSED)
+        anInner.push_back(anIt.Value());
+    return anInner;
+  }
+
+  TopoDS_Wire withInnerEdges(TopoDS_Wire theWire, const std::vector<TopoDS_Shape>& theInner)
+  {
+    BRep_Builder aBuilder;
+    for (const TopoDS_Shape& anEdge : theInner)
+      aBuilder.Add(theWire, anEdge);
+    return theWire;
   }
 
   //! theData cut where consecutive edges do not share a vertex, when every
@@ -382,11 +402,13 @@ Standard_Boolean ShapeFix_Face::Perform()
       // maximum tolerance, not only within the precision.
       isFixed = aFix.FixConnected(myMaxTol) || isFixed;
       isFixed = aFix.FixDegenerated() || isFixed;
+      const std::vector<TopoDS_Shape> anInner = innerEdges(anIt.Value().Moved(aForward.Location()));
       const std::vector<TopoDS_Wire> aLoops = closedLoops(aFix.WireData());
       if (!aLoops.empty())
       {
-        for (const TopoDS_Wire& aLoop : aLoops)
-          aChildren.push_back(aLoop.Moved(anInverse));
+        for (size_t k = 0; k < aLoops.size(); ++k)
+          aChildren.push_back(
+            (k == 0 ? withInnerEdges(aLoops[k], anInner) : aLoops[k]).Moved(anInverse));
         isChanged = true;
         aWord |= ShapeExtend::EncodeStatus(ShapeExtend_DONE2);
         continue;
@@ -396,7 +418,7 @@ Standard_Boolean ShapeFix_Face::Perform()
       const bool isRebuilt = aFix.StatusReorder(ShapeExtend_DONE) || aFix.StatusSmall(ShapeExtend_DONE)
                              || aFix.StatusConnected(ShapeExtend_DONE) || aFix.StatusDegenerated(ShapeExtend_DONE)
                              || !isStoredOrder(TopoDS::Wire(anIt.Value().Moved(aForward.Location())), aFix.WireData());
-      aChildren.push_back(isRebuilt ? aFix.Wire().Moved(anInverse) : anIt.Value());
+      aChildren.push_back(isRebuilt ? withInnerEdges(aFix.Wire(), anInner).Moved(anInverse) : anIt.Value());
       isChanged = isChanged || isRebuilt;
       if (isFixed || isRebuilt)
         aWord |= ShapeExtend::EncodeStatus(ShapeExtend_DONE2);

@@ -227,3 +227,55 @@ TEST(ShapeFix_Face, PerformKeepsAValidFace)
   EXPECT_TRUE(aFix.Face().IsEqual(aFace));
   EXPECT_FALSE(aFix.FixMissingSeam());
 }
+
+TEST(ShapeFix_Face, PerformStoresTheChainOrderAndKeepsInnerEdges)
+{
+  // A placed square whose wire stores its edges out of order and holds an
+  // INTERNAL edge (a line drawn on the face): the rebuilt wire runs in
+  // order, and the inner edge stays where it was.
+  const TopoDS_Face aSquare =
+    BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0),
+                                                                         gp_Pnt(2, 1, 0), gp_Pnt(0, 1, 0), Standard_True)
+                                                 .Wire())
+      .Face();
+  std::vector<TopoDS_Shape> anEdges;
+  for (TopoDS_Iterator anIt(TopoDS_Iterator(aSquare).Value()); anIt.More(); anIt.Next())
+    anEdges.push_back(anIt.Value());
+  ASSERT_EQ(anEdges.size(), 4u);
+  const TopoDS_Edge anInner = BRepBuilderAPI_MakeEdge(gp_Pnt(0.5, 0.5, 0), gp_Pnt(1.5, 0.5, 0)).Edge();
+  BRep_Builder aB;
+  aB.UpdateEdge(anInner, new Geom2d_Line(gp_Pnt2d(0.5, 0.5), gp_Dir2d(1, 0)), aSquare, 1.0e-7);
+  TopoDS_Wire aShuffled;
+  aB.MakeWire(aShuffled);
+  for (const int i : {0, 2, 1, 3})
+    aB.Add(aShuffled, anEdges[i]);
+  aB.Add(aShuffled, anInner.Oriented(TopAbs_INTERNAL));
+  TopoDS_Face aFace = TopoDS::Face(aSquare.EmptyCopied());
+  aB.Add(aFace, aShuffled);
+  gp_Trsf aMove;
+  aMove.SetTranslation(gp_Vec(5.0, -3.0, 2.0));
+  aFace.Move(TopLoc_Location(aMove));
+
+  ShapeFix_Face aFix(aFace);
+  EXPECT_TRUE(aFix.Perform());
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE2));
+  const TopoDS_Face aFixed = aFix.Face();
+  const TopoDS_Wire aWire = TopoDS::Wire(TopoDS_Iterator(aFixed).Value());
+  int aNbBounding = 0;
+  bool isInnerKept = false;
+  for (TopoDS_Iterator anIt(aWire); anIt.More(); anIt.Next())
+  {
+    if (anIt.Value().Orientation() == TopAbs_INTERNAL)
+    {
+      isInnerKept = anIt.Value().TShape() == anInner.TShape();
+      const gp_Pnt aStart = BRep_Tool::Pnt(ShapeAnalysis_Edge::FirstVertex(TopoDS::Edge(anIt.Value().Oriented(TopAbs_FORWARD))));
+      EXPECT_LT(aStart.Distance(gp_Pnt(5.5, -2.5, 2.0)), 1.0e-9);
+    }
+    else
+      ++aNbBounding;
+  }
+  EXPECT_TRUE(isInnerKept);
+  EXPECT_EQ(aNbBounding, 4);
+  ShapeAnalysis_Wire aCheck(aWire, aFixed, 1.0e-7);
+  EXPECT_FALSE(aCheck.CheckConnected());
+}
