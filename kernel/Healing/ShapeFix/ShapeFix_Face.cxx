@@ -398,9 +398,12 @@ Standard_Boolean ShapeFix_Face::Perform()
       bool isFixed = aFix.FixEdgeCurves();
       isFixed = aFix.FixReorder() || isFixed;
       isFixed = aFix.FixSmall() || isFixed;
-      // Consecutive edges belong together: their gap closes up to the
-      // maximum tolerance, not only within the precision.
-      isFixed = aFix.FixConnected(myMaxTol) || isFixed;
+      // Edges in chain order belong together: their gap closes up to the
+      // maximum tolerance. Without an order, or in a wire of closed loops
+      // (the circles of a cylinder without its seam), only joints within
+      // the precision are made.
+      const bool isChained = !aFix.StatusReorder(ShapeExtend_FAIL) && closedLoops(aFix.WireData()).empty();
+      isFixed = aFix.FixConnected(isChained ? myMaxTol : -1.0) || isFixed;
       isFixed = aFix.FixDegenerated() || isFixed;
       const std::vector<TopoDS_Shape> anInner = innerEdges(anIt.Value().Moved(aForward.Location()));
       const std::vector<TopoDS_Wire> aLoops = closedLoops(aFix.WireData());

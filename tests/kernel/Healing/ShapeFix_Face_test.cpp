@@ -7,6 +7,7 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
@@ -16,12 +17,14 @@
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Wire.hxx>
 #include <ShapeFix_Face.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <gp_Pln.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -278,4 +281,51 @@ TEST(ShapeFix_Face, PerformStoresTheChainOrderAndKeepsInnerEdges)
   EXPECT_EQ(aNbBounding, 4);
   ShapeAnalysis_Wire aCheck(aWire, aFixed, 1.0e-7);
   EXPECT_FALSE(aCheck.CheckConnected());
+}
+
+TEST(ShapeFix_Face, PerformKeepsApartTheLoopsOfAShortCylinder)
+{
+  // The lateral face of a cylinder 0.5 high without its seam: one wire of
+  // two circles 0.5 apart, closer than the maximum tolerance. They are
+  // two loops, not a chain with gaps: the seam joins them, the circles
+  // keep their own vertices.
+  const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder(2.0, 0.5).Shape();
+  TopoDS_Face aLateral;
+  for (TopExp_Explorer anExp(aCylinder, TopAbs_FACE); anExp.More() && aLateral.IsNull(); anExp.Next())
+    if (BRep_Tool::Surface(TopoDS::Face(anExp.Current()))->IsUPeriodic())
+      aLateral = TopoDS::Face(anExp.Current());
+  ASSERT_FALSE(aLateral.IsNull());
+  BRep_Builder aB;
+  TopoDS_Wire aCircles;
+  aB.MakeWire(aCircles);
+  for (TopExp_Explorer anExp(aLateral, TopAbs_EDGE); anExp.More(); anExp.Next())
+    if (!ShapeAnalysis_Edge::IsSeam(TopoDS::Edge(anExp.Current()), aLateral))
+      aB.Add(aCircles, anExp.Current());
+  TopoDS_Face aFace = TopoDS::Face(aLateral.EmptyCopied());
+  aB.Add(aFace, aCircles);
+
+  ShapeFix_Face aFix(aFace);
+  aFix.Perform();
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE3));
+  const TopoDS_Face aFixed = aFix.Face();
+  int aNbWires = 0, aNbSeamUses = 0;
+  double aLowest = 1.0e9, aHighest = -1.0e9;
+  for (TopExp_Explorer aWires(aFixed, TopAbs_WIRE); aWires.More(); aWires.Next())
+    ++aNbWires;
+  for (TopExp_Explorer anExp(aFixed, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Edge& anEdge = TopoDS::Edge(anExp.Current());
+    if (ShapeAnalysis_Edge::IsSeam(anEdge, aFixed))
+      ++aNbSeamUses;
+    for (const TopoDS_Vertex& aV : {ShapeAnalysis_Edge::FirstVertex(anEdge), ShapeAnalysis_Edge::LastVertex(anEdge)})
+    {
+      aLowest = std::min(aLowest, BRep_Tool::Pnt(aV).Z());
+      aHighest = std::max(aHighest, BRep_Tool::Pnt(aV).Z());
+      EXPECT_LE(BRep_Tool::Tolerance(aV), 1.0e-6);
+    }
+  }
+  EXPECT_EQ(aNbWires, 1);
+  EXPECT_EQ(aNbSeamUses, 2);
+  EXPECT_NEAR(aLowest, 0.0, 1.0e-9);
+  EXPECT_NEAR(aHighest, 0.5, 1.0e-9);
 }
