@@ -349,29 +349,72 @@ Standard_Boolean ShapeFix_Wire::FixDegenerated()
 Standard_Boolean ShapeFix_Wire::FixSmall(const Standard_Real thePrecSmall)
 {
   myStatusSmall = 0;
-  for (Standard_Integer i = NbEdges(); i >= 1 && NbEdges() > 1; --i)
+  const Standard_Integer aNb = NbEdges();
+  if (aNb < 2)
+    return Standard_False;
+  // One pass over the wire whatever the number of small edges: the kept
+  // edges are collected, then the wire data is refilled once.
+  std::vector<char> isSmall(size_t(aNb) + 1, 0);
+  bool hasSmall = false;
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+    if (myAnalyzer->CheckSmall(i, thePrecSmall))
+      hasSmall = isSmall[i] = 1;
+  if (!hasSmall)
+    return Standard_False;
+  Standard_Integer aStart = 1;
+  while (aStart <= aNb && isSmall[aStart])
+    ++aStart;
+  if (aStart > aNb)
+    isSmall[aStart = 1] = 0; // all small: one stays
+  const Standard_Real aPrec = std::max(myAnalyzer->Precision(), thePrecSmall);
+  const auto anIndex = [&](const Standard_Integer theStep) { return (aStart - 1 + theStep) % aNb + 1; };
+  std::vector<TopoDS_Edge> aKept{WireData()->Edge(aStart)}, aRemoved;
+  // Where a run was removed: the kept edge after it (1-based) and the gap
+  // allowed there (the run's length across, twice the precision an edge).
+  std::vector<std::pair<Standard_Integer, Standard_Real>> aJoints;
+  for (Standard_Integer k = 1; k < aNb;)
   {
-    if (i > NbEdges() || !myAnalyzer->CheckSmall(i, thePrecSmall))
-      continue;
-    const TopoDS_Edge aSmall = WireData()->Edge(i);
-    WireData()->Remove(i);
-    if (!myContext.IsNull())
-      myContext->Remove(aSmall);
-    // The neighbours now meet across the small edge's length.
-    const Standard_Integer aNum = i > NbEdges() ? 1 : i;
-    const Standard_Real aPrec = std::max(myAnalyzer->Precision(), thePrecSmall) * 2.0 + Precision::Confusion();
-    const Standard_Integer aSaved = myStatusConnected;
-    if (!FixConnected(aNum, aPrec) && StatusConnected(ShapeExtend_FAIL))
+    if (!isSmall[anIndex(k)])
     {
-      // Put it back: the joint would need more than the maximum.
-      WireData()->Add(aSmall, i > NbEdges() ? 0 : i);
-      setStatus(myStatusSmall, ShapeExtend_FAIL1);
+      aKept.push_back(WireData()->Edge(anIndex(k++)));
+      continue;
     }
+    Standard_Integer aRun = 0;
+    while (k + aRun < aNb && isSmall[anIndex(k + aRun)])
+      ++aRun;
+    const bool isLast = k + aRun == aNb;
+    const TopoDS_Vertex aV1 = ShapeAnalysis_Edge::LastVertex(aKept.back());
+    const TopoDS_Vertex aV2 = ShapeAnalysis_Edge::FirstVertex(WireData()->Edge(anIndex(k + aRun)));
+    const Standard_Real anAllowed = 2.0 * aRun * aPrec + Precision::Confusion();
+    bool isRemovable = !aV1.IsNull() && !aV2.IsNull();
+    if (isRemovable && !aV1.IsSame(aV2))
+    {
+      // The joint left must stay within the maximum tolerance.
+      const Standard_Real aGap = BRep_Tool::Pnt(aV1).Distance(BRep_Tool::Pnt(aV2));
+      isRemovable = aGap <= anAllowed && std::max(BRep_Tool::Tolerance(aV1), aGap + BRep_Tool::Tolerance(aV2)) <= myMaxTol;
+    }
+    for (Standard_Integer r = 0; r < aRun; ++r)
+      (isRemovable ? aRemoved : aKept).push_back(WireData()->Edge(anIndex(k + r)));
+    if (isRemovable)
+      aJoints.emplace_back(isLast ? 1 : Standard_Integer(aKept.size()) + 1, anAllowed);
     else
-      setStatus(myStatusSmall, ShapeExtend_DONE1);
-    myStatusConnected = aSaved;
+      setStatus(myStatusSmall, ShapeExtend_FAIL1);
+    k += aRun;
   }
-  return StatusSmall(ShapeExtend_DONE);
+  if (aRemoved.empty())
+    return Standard_False;
+  WireData()->Clear();
+  for (const TopoDS_Edge& anEdge : aKept)
+    WireData()->Add(anEdge);
+  if (!myContext.IsNull())
+    for (const TopoDS_Edge& anEdge : aRemoved)
+      myContext->Remove(anEdge);
+  const Standard_Integer aSaved = myStatusConnected;
+  for (const auto& aJoint : aJoints)
+    FixConnected(aJoint.first, aJoint.second);
+  myStatusConnected = aSaved;
+  setStatus(myStatusSmall, ShapeExtend_DONE1);
+  return Standard_True;
 }
 
 Standard_Boolean ShapeFix_Wire::FixGaps2d()

@@ -259,3 +259,31 @@ TEST(ShapeFix_Wire, JointsSeenFromTwoFacesAgreeThroughTheContext)
       EXPECT_FALSE(ShapeAnalysis_Edge::FirstVertex(aJoined->Edge(i)).IsSame(aV1b)) << i;
   }
 }
+
+TEST(ShapeFix_Wire, ManySmallEdgesGoInOnePass)
+{
+  // A square whose second side starts after 50,000 edges of 1e-12 (5e-8 in
+  // all, below the precision): they go, the square closes at one vertex.
+  const TopoDS_Face aFace = planeFace();
+  const int aNbSmall = 50000;
+  std::vector<TopoDS_Vertex> aSteps{vertex(1.0, 0.0)};
+  for (int k = 1; k <= aNbSmall; ++k)
+    aSteps.push_back(vertex(1.0, k * 1.0e-12));
+  const TopoDS_Vertex aV0 = vertex(0.0, 0.0), aV2 = vertex(1.0, 1.0), aV3 = vertex(0.0, 1.0);
+  std::vector<TopoDS_Edge> anEdges{planeEdge(aV0, aSteps.front(), aFace)};
+  for (int k = 0; k < aNbSmall; ++k)
+    anEdges.push_back(planeEdge(aSteps[k], aSteps[k + 1], aFace));
+  anEdges.push_back(planeEdge(aSteps.back(), aV2, aFace));
+  anEdges.push_back(planeEdge(aV2, aV3, aFace));
+  anEdges.push_back(planeEdge(aV3, aV0, aFace));
+  ShapeFix_Wire aFix;
+  aFix.SetFace(aFace);
+  aFix.Load(wireData(anEdges));
+  aFix.SetContext(new ShapeBuild_ReShape());
+  EXPECT_TRUE(aFix.FixSmall());
+  EXPECT_TRUE(aFix.StatusSmall(ShapeExtend_DONE1));
+  EXPECT_EQ(aFix.NbEdges(), 4);
+  EXPECT_TRUE(chained(aFix.WireData()));
+  EXPECT_EQ(aFix.Context()->History().Extent(), aNbSmall + 2); // removed edges, the joint's edge and vertex
+  EXPECT_FALSE(aFix.FixSmall());
+}
