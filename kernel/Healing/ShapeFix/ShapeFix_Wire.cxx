@@ -24,6 +24,15 @@ namespace
     theWord |= ShapeExtend::EncodeStatus(theStatus);
   }
 
+  //! Fixes that remove or insert many edges collect the result and refill
+  //! the wire data once, so that they stay linear in the wire's size.
+  void refill(ShapeExtend_WireData& theData, const std::vector<TopoDS_Edge>& theEdges)
+  {
+    theData.Clear();
+    for (const TopoDS_Edge& anEdge : theEdges)
+      theData.Add(anEdge);
+  }
+
   gp_Pnt endPoint(const TopoDS_Edge& theEdge, const bool theAtEnd)
   {
     const TopoDS_Vertex aV =
@@ -131,9 +140,7 @@ Standard_Boolean ShapeFix_Wire::FixReorder(const ShapeAnalysis_WireOrder& theOrd
   }
   if (!isChanged)
     return Standard_False;
-  WireData()->Clear();
-  for (const TopoDS_Edge& anEdge : anEdges)
-    WireData()->Add(anEdge);
+  refill(*WireData(), anEdges);
   setStatus(myStatusReorder, ShapeExtend_DONE1);
   return Standard_True;
 }
@@ -301,24 +308,31 @@ Standard_Boolean ShapeFix_Wire::FixDegenerated()
   };
   BRep_Builder aBuilder;
   // Stray degenerated edges first, so that the gaps they leave are seen below.
-  for (Standard_Integer i = NbEdges(); i >= 1 && NbEdges() > 1; --i)
+  std::vector<TopoDS_Edge> aKept;
+  const Standard_Integer aNb = NbEdges();
+  for (Standard_Integer i = 1; i <= aNb; ++i)
   {
     const TopoDS_Edge anEdge = WireData()->Edge(i);
-    if (BRep_Tool::Degenerated(anEdge) && !atPole(endPoint(anEdge, false)))
+    const bool isLastChance = aKept.empty() && i == aNb; // one edge stays
+    if (!isLastChance && BRep_Tool::Degenerated(anEdge) && !atPole(endPoint(anEdge, false)))
     {
-      WireData()->Remove(i);
       if (!myContext.IsNull())
         myContext->Remove(anEdge);
       setStatus(myStatusDegenerated, ShapeExtend_DONE2);
     }
+    else
+      aKept.push_back(anEdge);
   }
+  if (StatusDegenerated(ShapeExtend_DONE2))
+    refill(*WireData(), aKept);
   // Consecutive pcurves meeting in 3D at a pole but apart on the face get
   // the degenerated edge between them: an iso line of the pole's parameter.
-  for (Standard_Integer i = NbEdges(); i >= 1; --i)
+  std::vector<TopoDS_Edge> aWithPoles;
+  for (Standard_Integer i = 1; i <= NbEdges(); ++i)
   {
-    const Standard_Integer aNext = i == NbEdges() ? 1 : i + 1;
     const TopoDS_Edge aPrev = WireData()->Edge(i);
-    const TopoDS_Edge aCur = WireData()->Edge(aNext);
+    aWithPoles.push_back(aPrev);
+    const TopoDS_Edge aCur = WireData()->Edge(i == NbEdges() ? 1 : i + 1);
     if (BRep_Tool::Degenerated(aPrev) || BRep_Tool::Degenerated(aCur))
       continue;
     Standard_Real aF1, aL1, aF2, aL2;
@@ -340,9 +354,11 @@ Standard_Boolean ShapeFix_Wire::FixDegenerated()
     aBuilder.Add(aDegenerated, aV.Oriented(TopAbs_REVERSED));
     aBuilder.Range(aDegenerated, 0.0, aLength);
     aBuilder.Degenerated(aDegenerated, Standard_True);
-    WireData()->Add(aDegenerated, i == NbEdges() ? 0 : i + 1);
+    aWithPoles.push_back(aDegenerated);
     setStatus(myStatusDegenerated, ShapeExtend_DONE1);
   }
+  if (StatusDegenerated(ShapeExtend_DONE1))
+    refill(*WireData(), aWithPoles);
   return StatusDegenerated(ShapeExtend_DONE);
 }
 
@@ -403,9 +419,7 @@ Standard_Boolean ShapeFix_Wire::FixSmall(const Standard_Real thePrecSmall)
   }
   if (aRemoved.empty())
     return Standard_False;
-  WireData()->Clear();
-  for (const TopoDS_Edge& anEdge : aKept)
-    WireData()->Add(anEdge);
+  refill(*WireData(), aKept);
   if (!myContext.IsNull())
     for (const TopoDS_Edge& anEdge : aRemoved)
       myContext->Remove(anEdge);

@@ -171,6 +171,29 @@ TEST(ShapeFix_Wire, DegeneratedEdgesRestoredAtPoles)
   aPlain.Load(wireData(polygon(THE_SQUARE, aPlane)));
   EXPECT_FALSE(aPlain.FixDegenerated());
   EXPECT_EQ(aPlain.NbEdges(), 4);
+
+  // Degenerated edges at its corners are stray: they go, the square stays.
+  std::vector<TopoDS_Edge> aWithPoints;
+  for (const TopoDS_Edge& anEdge : polygon(THE_SQUARE, aPlane))
+  {
+    const TopoDS_Vertex aV = ShapeAnalysis_Edge::FirstVertex(anEdge);
+    const gp_Pnt aP = BRep_Tool::Pnt(aV);
+    TopoDS_Edge aPoint;
+    BRep_Builder aBuilder;
+    aBuilder.MakeEdge(aPoint);
+    aBuilder.UpdateEdge(aPoint, new Geom2d_Line(gp_Pnt2d(aP.X(), aP.Y()), gp_Dir2d(1, 0)), aPlane, 1.0e-7);
+    aBuilder.Add(aPoint, aV.Oriented(TopAbs_FORWARD));
+    aBuilder.Add(aPoint, aV.Oriented(TopAbs_REVERSED));
+    aBuilder.Degenerated(aPoint, Standard_True);
+    aWithPoints.push_back(aPoint);
+    aWithPoints.push_back(anEdge);
+  }
+  aPlain.Load(wireData(aWithPoints));
+  EXPECT_TRUE(aPlain.FixDegenerated());
+  EXPECT_TRUE(aPlain.StatusDegenerated(ShapeExtend_DONE2));
+  EXPECT_FALSE(aPlain.StatusDegenerated(ShapeExtend_DONE1));
+  EXPECT_EQ(aPlain.NbEdges(), 4);
+  EXPECT_TRUE(chained(aPlain.WireData()));
 }
 
 TEST(ShapeFix_Wire, SphereLoopRepairedThroughCurvesThenPoles)
