@@ -47,6 +47,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 using HealTestTools::ReadFixture;
 
@@ -188,6 +189,20 @@ namespace
     aBuilder.Range(aForward, theFace, aFirst, aLast);
   }
 
+  struct NamedShape
+  {
+    const char* Name;
+    TopoDS_Shape Shape;
+  };
+
+  //! New sound solids: a box, a cylinder (a seam) and a sphere (poles).
+  std::vector<NamedShape> solids()
+  {
+    return {{"box", BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape()},
+            {"cylinder", BRepPrimAPI_MakeCylinder(2.0, 5.0).Shape()},
+            {"sphere", BRepPrimAPI_MakeSphere(3.0).Shape()}};
+  }
+
   TopoDS_Face lateralFace(const TopoDS_Shape& theCylinder)
   {
     for (TopExp_Explorer anExp(theCylinder, TopAbs_FACE); anExp.More(); anExp.Next())
@@ -254,17 +269,9 @@ TEST(XSAlgo_AlgoContainer, ValidShapesKeepTheirTShapes)
   gp_Trsf aMove;
   aMove.SetTranslation(gp_Vec(10.0, 0.0, 0.0));
   BRep_Builder().Add(aPair, aBox.Moved(TopLoc_Location(aMove)));
-  const struct
-  {
-    const char* Name;
-    TopoDS_Shape Shape;
-  } aCases[] = {
-    {"box", BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape()},
-    {"cylinder", BRepPrimAPI_MakeCylinder(2.0, 5.0).Shape()},
-    {"sphere", BRepPrimAPI_MakeSphere(3.0).Shape()},
-    {"box placed twice", aPair},
-    {"square with its hole mended", process(ReadFixture("counter_clockwise_hole"), "FromXT")},
-  };
+  std::vector<NamedShape> aCases = solids();
+  aCases.push_back({"box placed twice", aPair});
+  aCases.push_back({"square with its hole mended", process(ReadFixture("counter_clockwise_hole"), "FromXT")});
   for (const auto& aCase : aCases)
     for (const char* aSequence : {"FromXT", "FromSAT", "FromDXF", "ToSAT", "ToDXF"})
     {
@@ -380,16 +387,7 @@ TEST(XSAlgo_AlgoContainer, TolerancesStayUnderTheMaximum)
 
 TEST(XSAlgo_AlgoContainer, ReadSequencesRestoreRemovedPCurves)
 {
-  const struct
-  {
-    const char* Name;
-    TopoDS_Shape Shape;
-  } aCases[] = {
-    {"box", BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape()},
-    {"cylinder", BRepPrimAPI_MakeCylinder(2.0, 5.0).Shape()},
-    {"sphere", BRepPrimAPI_MakeSphere(3.0).Shape()},
-  };
-  for (const auto& aCase : aCases)
+  for (const NamedShape& aCase : solids())
   {
     SCOPED_TRACE(aCase.Name);
     // Every pcurve an edge can be given back: those of edges with a 3D curve.

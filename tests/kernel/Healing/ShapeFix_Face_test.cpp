@@ -217,13 +217,22 @@ TEST(ShapeFix_Face, MissingSeamJoinsTheTwoCircles)
     }
 }
 
+namespace
+{
+  //! The rectangle [0, 2] x [0, 1] of z = 0.
+  TopoDS_Face rectangle()
+  {
+    return BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()),
+                                   BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 1, 0),
+                                                              gp_Pnt(0, 1, 0), Standard_True)
+                                     .Wire())
+      .Face();
+  }
+}
+
 TEST(ShapeFix_Face, PerformKeepsAValidFace)
 {
-  const TopoDS_Face aFace =
-    BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0),
-                                                                         gp_Pnt(2, 1, 0), gp_Pnt(0, 1, 0), Standard_True)
-                                                 .Wire())
-      .Face();
+  const TopoDS_Face aFace = rectangle();
   ShapeFix_Face aFix;
   aFix.Init(aFace);
   EXPECT_FALSE(aFix.Perform());
@@ -236,11 +245,7 @@ TEST(ShapeFix_Face, PerformStoresTheChainOrderAndKeepsInnerEdges)
   // A placed square whose wire stores its edges out of order and holds an
   // INTERNAL edge (a line drawn on the face): the rebuilt wire runs in
   // order, and the inner edge stays where it was.
-  const TopoDS_Face aSquare =
-    BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0),
-                                                                         gp_Pnt(2, 1, 0), gp_Pnt(0, 1, 0), Standard_True)
-                                                 .Wire())
-      .Face();
+  const TopoDS_Face aSquare = rectangle();
   std::vector<TopoDS_Shape> anEdges;
   for (TopoDS_Iterator anIt(TopoDS_Iterator(aSquare).Value()); anIt.More(); anIt.Next())
     anEdges.push_back(anIt.Value());
