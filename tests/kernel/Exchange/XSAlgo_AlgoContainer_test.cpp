@@ -451,7 +451,8 @@ TEST(XSAlgo_AlgoContainer, BrokenFilesNeitherCrashNorLoseTheShape)
   int aNbRead = 0;
   for (const char* aName : {"bad_triangle", "empty", "geometry_degree", "gprop_long_periodic_range",
                             "huge_entity_count", "location_self_reference", "vertex_far_out", "heal_wire_gap",
-                            "heal_small_edge", "heal_cylinder_without_seam", "heal_sphere_without_degenerated"})
+                            "heal_small_edge", "heal_cylinder_without_seam", "heal_sphere_without_degenerated",
+                            "periodic_range_far_out"})
   {
     SCOPED_TRACE(aName);
     TopoDS_Shape aShape;
