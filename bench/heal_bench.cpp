@@ -6,6 +6,9 @@
 //   matching must do). Target: at most 20 times the baseline's time.
 // - BRepCheck_Analyzer on the sewn shell vs evaluating every edge's 3D
 //   curve and pcurves at the checker's samples. Target: at most 2 times.
+// - The read shape processing ("FromXT") on a valid closed shell of 10,086
+//   quads (a cube of side 41 cut into unit squares, sewn) vs
+//   BRepCheck_Analyzer on the same shell. Target: at most 3 times.
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
@@ -17,6 +20,8 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <BRep_Builder.hxx>
+#include <XSAlgo.hxx>
+#include <XSAlgo_AlgoContainer.hxx>
 
 #include <benchmark/benchmark.h>
 
@@ -108,6 +113,61 @@ namespace
     theState.counters["faults"] = aFaults; // the open shell's own
   }
 
+  //! The cube [0, 41]^3 cut into unit squares, sewn into one closed shell.
+  const TopoDS_Shape& closedShell()
+  {
+    static TopoDS_Shape aShell;
+    if (!aShell.IsNull())
+      return aShell;
+    constexpr int aSide = 41;
+    BRepBuilderAPI_Sewing aSewing(1.0e-6);
+    for (int anAxis = 0; anAxis < 3; ++anAxis)
+      for (const int aLevel : {0, aSide})
+        for (int i = 0; i < aSide; ++i)
+          for (int j = 0; j < aSide; ++j)
+          {
+            const auto aPoint = [&](const int a, const int b) {
+              double aXYZ[3];
+              aXYZ[anAxis] = aLevel;
+              aXYZ[(anAxis + 1) % 3] = a;
+              aXYZ[(anAxis + 2) % 3] = b;
+              return gp_Pnt(aXYZ[0], aXYZ[1], aXYZ[2]);
+            };
+            aSewing.Add(BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakePolygon(aPoint(i, j), aPoint(i + 1, j),
+                                                                           aPoint(i + 1, j + 1), aPoint(i, j + 1), true),
+                                                Standard_False)
+                          .Face());
+          }
+    aSewing.Perform();
+    aShell = aSewing.SewedShape();
+    return aShell;
+  }
+
+  void ProcessClosedShell(benchmark::State& theState)
+  {
+    const TopoDS_Shape& aShell = closedShell();
+    XSAlgo::Init();
+    const quorvane::handle<XSAlgo_AlgoContainer> aContainer = XSAlgo::AlgoContainer();
+    bool isKept = false;
+    for (auto _ : theState)
+    {
+      quorvane::handle<Standard_Transient> anInfo;
+      const TopoDS_Shape aResult =
+        aContainer->ProcessShape(aShell, 1.0e-7, 1.0, "read.xt.resource.name", "FromXT", anInfo);
+      isKept = aResult.IsEqual(aShell);
+    }
+    theState.counters["kept"] = isKept; // a valid shell comes back as it was
+  }
+
+  void AnalyzerOnClosedShell(benchmark::State& theState)
+  {
+    const TopoDS_Shape& aShell = closedShell();
+    int aFaults = 0;
+    for (auto _ : theState)
+      aFaults = BRepCheck_Analyzer(aShell).Faults().Length();
+    theState.counters["faults"] = aFaults;
+  }
+
   void EvaluateEdgeCurves(benchmark::State& theState)
   {
     const TopoDS_Shape aShell = sewn();
@@ -144,4 +204,6 @@ BENCHMARK(Sewing)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortEndPoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(Analyzer)->Unit(benchmark::kMillisecond);
 BENCHMARK(EvaluateEdgeCurves)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProcessClosedShell)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalyzerOnClosedShell)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

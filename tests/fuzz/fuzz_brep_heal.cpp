@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t t
   quorvane::handle<Standard_Transient> anInfo;
   quorvane::handle<XSAlgo_AlgoContainer> aContainer = new XSAlgo_AlgoContainer();
   const TopoDS_Shape aProcessed =
-    aContainer->ProcessShape(aShape, 1.0e-7, 1.0, "read.xt.resource.name", "read.xt.sequence", anInfo);
+    aContainer->ProcessShape(aShape, 1.0e-7, 1.0, "read.xt.resource.name", "FromXT", anInfo);
   if (aProcessed.IsNull())
     Fuzz_Tools::Fail("processing lost the shape");
 

@@ -2,6 +2,9 @@
 
 #include <BRepCheck_Shell.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_Surface.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <Standard_Failure.hxx>
@@ -107,31 +110,106 @@ namespace
     }
   }
 
-  //! Twice the signed area the wire's pcurves enclose on theFace (taken
-  //! FORWARD), edges run as oriented; false when a pcurve is missing.
-  bool signedArea(const TopoDS_Wire& theWire, const TopoDS_Face& theFace, Standard_Real& theArea)
+  //! The pcurve of an edge in the parameter plane as a polygon, in the
+  //! edge's own direction: exact at the knots of a line or a degree-1
+  //! B-spline (their pieces are straight), else THE_AREA_SAMPLES chords.
+  //! Empty when the pcurve is missing or a point is not finite.
+  std::vector<gp_XY> pcurvePolygon(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
   {
-    theArea = 0.0;
-    for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
+    if (aCurve.IsNull() || !std::isfinite(aFirst) || !std::isfinite(aLast))
+      return {};
+    quorvane::handle<Geom2d_Curve> aBasis = aCurve;
+    for (int aDepth = 0; aDepth < 4; ++aDepth)
     {
-      if (anIt.Value().ShapeType() != TopAbs_EDGE)
-        continue;
-      const TopoDS_Edge& anEdge = TopoDS::Edge(anIt.Value());
-      Standard_Real aFirst = 0.0, aLast = 0.0;
-      const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(anEdge, theFace, aFirst, aLast);
-      if (aCurve.IsNull() || !std::isfinite(aFirst) || !std::isfinite(aLast))
-        return false;
-      const bool isReversed = anEdge.Orientation() == TopAbs_REVERSED;
-      gp_Pnt2d aPrev = aCurve->Value(isReversed ? aLast : aFirst);
-      for (int i = 1; i <= THE_AREA_SAMPLES; ++i)
+      const auto aTrimmed = quorvane::handle<Geom2d_TrimmedCurve>::DownCast(aBasis);
+      if (aTrimmed.IsNull())
+        break;
+      aBasis = aTrimmed->BasisCurve();
+    }
+    std::vector<Standard_Real> aParams;
+    const auto aSpline = quorvane::handle<Geom2d_BSplineCurve>::DownCast(aBasis);
+    if (!quorvane::handle<Geom2d_Line>::DownCast(aBasis).IsNull())
+      aParams = {aFirst, aLast};
+    else if (!aSpline.IsNull() && aSpline->Degree() == 1 && !aSpline->IsPeriodic()
+             && aSpline->NbKnots() <= THE_AREA_SAMPLES + 1)
+    {
+      const Standard_Real aLow = std::min(aFirst, aLast), aHigh = std::max(aFirst, aLast);
+      aParams.push_back(aFirst);
+      std::vector<Standard_Real> anInner;
+      for (Standard_Integer k = 1; k <= aSpline->NbKnots(); ++k)
+        if (aSpline->Knot(k) > aLow && aSpline->Knot(k) < aHigh)
+          anInner.push_back(aSpline->Knot(k));
+      if (aFirst > aLast)
+        std::reverse(anInner.begin(), anInner.end());
+      aParams.insert(aParams.end(), anInner.begin(), anInner.end());
+      aParams.push_back(aLast);
+    }
+    else
+      for (int i = 0; i <= THE_AREA_SAMPLES; ++i)
+        aParams.push_back(aFirst + (aLast - aFirst) * i / THE_AREA_SAMPLES);
+    std::vector<gp_XY> aPoints;
+    aPoints.reserve(aParams.size());
+    for (const Standard_Real t : aParams)
+    {
+      const gp_XY aP = aCurve->Value(t).XY();
+      if (!std::isfinite(aP.X()) || !std::isfinite(aP.Y()))
+        return {};
+      aPoints.push_back(aP);
+    }
+    return aPoints;
+  }
+
+  //! The pcurve polygons of a face's wires, edge by edge in wire order.
+  struct FacePolygons
+  {
+    struct Edge
+    {
+      int Wire;
+      bool IsReversed;
+      std::vector<gp_XY> Points; //!< in the edge's own direction
+    };
+    std::vector<Edge> Edges;
+    bool IsComplete = true; //!< every edge has its polygon
+  };
+
+  FacePolygons facePolygons(const std::vector<TopoDS_Wire>& theWires, const TopoDS_Face& theFace)
+  {
+    FacePolygons aResult;
+    for (int w = 0; w < static_cast<int>(theWires.size()); ++w)
+      for (TopoDS_Iterator anIt(theWires[w]); anIt.More(); anIt.Next())
       {
-        const Standard_Real t = Standard_Real(i) / THE_AREA_SAMPLES;
-        const gp_Pnt2d aNext = aCurve->Value(isReversed ? aLast + (aFirst - aLast) * t : aFirst + (aLast - aFirst) * t);
-        theArea += aPrev.X() * aNext.Y() - aNext.X() * aPrev.Y();
-        aPrev = aNext;
+        if (anIt.Value().ShapeType() != TopAbs_EDGE)
+          continue;
+        const TopoDS_Edge& anEdge = TopoDS::Edge(anIt.Value());
+        aResult.Edges.push_back({w, anEdge.Orientation() == TopAbs_REVERSED, pcurvePolygon(anEdge, theFace)});
+        aResult.IsComplete = aResult.IsComplete && !aResult.Edges.back().Points.empty();
+      }
+    return aResult;
+  }
+
+  //! Twice the signed area each wire's pcurves enclose (edges run as
+  //! oriented); false when a polygon is missing or the sum is not finite.
+  bool signedAreas(const FacePolygons& thePolygons, std::vector<Standard_Real>& theAreas)
+  {
+    if (!thePolygons.IsComplete)
+      return false;
+    for (const FacePolygons::Edge& anEdge : thePolygons.Edges)
+    {
+      Standard_Real& anArea = theAreas[anEdge.Wire];
+      for (size_t k = 1; k < anEdge.Points.size(); ++k)
+      {
+        // A reversed edge runs its chords backwards: the terms change sign.
+        const gp_XY& a = anEdge.Points[k - 1];
+        const gp_XY& b = anEdge.Points[k];
+        anArea += (anEdge.IsReversed ? -1.0 : 1.0) * (a.X() * b.Y() - b.X() * a.Y());
       }
     }
-    return std::isfinite(theArea);
+    for (const Standard_Real anArea : theAreas)
+      if (!std::isfinite(anArea))
+        return false;
+    return true;
   }
 
   void checkWire(const TopoDS_Wire& theWire, const TopoDS_Face& theFace, const bool theGeom, Collector& theOut)
@@ -148,40 +226,50 @@ namespace
       theOut.Add(theWire, BRepCheck_EmptyWire);
       return;
     }
+    // Each edge's ends once: every edge takes part in two junctions.
+    struct Ends
+    {
+      TopoDS_Vertex First, Last;
+      bool HasUV = false;
+      gp_Pnt2d FirstUV, LastUV;
+    };
     const size_t aCount = anEdges.size();
+    std::vector<Ends> anEnds(aCount);
+    const bool isGeom = theGeom && !theFace.IsNull();
     for (size_t i = 0; i < aCount; ++i)
     {
-      const TopoDS_Edge& aThis = anEdges[i];
-      const TopoDS_Edge& aNext = anEdges[(i + 1) % aCount];
-      const TopoDS_Vertex anEnd = ShapeAnalysis_Edge::LastVertex(aThis);
-      const TopoDS_Vertex aStart = ShapeAnalysis_Edge::FirstVertex(aNext);
-      if (anEnd.IsNull() || aStart.IsNull() || !anEnd.IsSame(aStart))
+      anEnds[i].First = ShapeAnalysis_Edge::FirstVertex(anEdges[i]);
+      anEnds[i].Last = ShapeAnalysis_Edge::LastVertex(anEdges[i]);
+      anEnds[i].HasUV = isGeom && ShapeAnalysis_Edge::HasPCurve(anEdges[i], theFace);
+      if (anEnds[i].HasUV)
+        BRep_Tool::UVPoints(anEdges[i], theFace, anEnds[i].FirstUV, anEnds[i].LastUV);
+    }
+    const quorvane::handle<Geom_Surface> aSurface = isGeom ? BRep_Tool::Surface(theFace) : nullptr;
+    for (size_t i = 0; i < aCount; ++i)
+    {
+      const Ends& aThis = anEnds[i];
+      const Ends& aNext = anEnds[(i + 1) % aCount];
+      const TopoDS_Vertex& anEnd = aThis.Last;
+      if (anEnd.IsNull() || aNext.First.IsNull() || !anEnd.IsSame(aNext.First))
       {
         theOut.Add(theWire, BRepCheck_NotConnected);
         return;
       }
-      if (!theGeom || theFace.IsNull())
-        continue;
       // The pcurves must meet on the surface too, not only share the vertex.
-      const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
-      if (aSurface.IsNull() || !ShapeAnalysis_Edge::HasPCurve(aThis, theFace) ||
-          !ShapeAnalysis_Edge::HasPCurve(aNext, theFace))
+      if (aSurface.IsNull() || !aThis.HasUV || !aNext.HasUV)
         continue;
-      gp_Pnt2d aFirstUV, aLastUV, aNextFirstUV, aNextLastUV;
-      BRep_Tool::UVPoints(aThis, theFace, aFirstUV, aLastUV);
-      BRep_Tool::UVPoints(aNext, theFace, aNextFirstUV, aNextLastUV);
       // The jump in (u, v) measured with the surface's speeds in the middle
       // of the edge: at a pole the points meet in space, yet the wire must
       // still close in the parameter plane through a degenerated edge.
       gp_Pnt aMiddle;
       gp_Vec aDU, aDV;
-      const gp_Pnt2d aMiddleUV((aFirstUV.XY() + aLastUV.XY()) * 0.5);
+      const gp_Pnt2d aMiddleUV((aThis.FirstUV.XY() + aThis.LastUV.XY()) * 0.5);
       aSurface->D1(aMiddleUV.X(), aMiddleUV.Y(), aMiddle, aDU, aDV);
-      const gp_Pnt aP1 = aSurface->Value(aLastUV.X(), aLastUV.Y());
-      const gp_Pnt aP2 = aSurface->Value(aNextFirstUV.X(), aNextFirstUV.Y());
+      const gp_Pnt aP1 = aSurface->Value(aThis.LastUV.X(), aThis.LastUV.Y());
+      const gp_Pnt aP2 = aSurface->Value(aNext.FirstUV.X(), aNext.FirstUV.Y());
       const Standard_Real aGap = std::max(aP1.Distance(aP2),
-                                          std::abs(aNextFirstUV.X() - aLastUV.X()) * aDU.Magnitude() +
-                                            std::abs(aNextFirstUV.Y() - aLastUV.Y()) * aDV.Magnitude());
+                                          std::abs(aNext.FirstUV.X() - aThis.LastUV.X()) * aDU.Magnitude() +
+                                            std::abs(aNext.FirstUV.Y() - aThis.LastUV.Y()) * aDV.Magnitude());
       if (!(aGap <= 2.0 * BRep_Tool::Tolerance(anEnd)))
       {
         theOut.Add(theWire, BRepCheck_NotConnected);
@@ -194,7 +282,7 @@ namespace
   struct Segment
   {
     gp_XY A, B;
-    int Wire, Edge, Index; //!< Index along its edge
+    int Wire, Edge, Index, Count; //!< Index along its edge (1..Count)
   };
 
   Standard_Real orientation(const gp_XY& a, const gp_XY& b, const gp_XY& c)
@@ -221,7 +309,7 @@ namespace
     const gp_XY aMeet = t.A + (t.B - t.A) * (o1 / aDenominator);
     const auto atEdgeEnd = [&](const Segment& theSeg) {
       return (theSeg.Index == 1 && (aMeet - theSeg.A).Modulus() <= theNear) ||
-             (theSeg.Index == THE_AREA_SAMPLES && (aMeet - theSeg.B).Modulus() <= theNear);
+             (theSeg.Index == theSeg.Count && (aMeet - theSeg.B).Modulus() <= theNear);
     };
     return !(atEdgeEnd(s) && atEdgeEnd(t));
   }
@@ -229,29 +317,19 @@ namespace
   //! Crossings between the pcurves of theWires on theFace, through a grid
   //! of cells about as many as the pieces (not all pairs): a wire crossing
   //! itself or two wires crossing each other.
-  void checkCrossings(const std::vector<TopoDS_Wire>& theWires, const TopoDS_Face& theFace, Collector& theOut)
+  void checkCrossings(const std::vector<TopoDS_Wire>& theWires, const FacePolygons& thePolygons,
+                      const TopoDS_Face& theFace, Collector& theOut)
   {
+    if (!thePolygons.IsComplete)
+      return;
     std::vector<Segment> aSegments;
-    int anEdgeIndex = 0;
-    for (int w = 0; w < static_cast<int>(theWires.size()); ++w)
-      for (TopoDS_Iterator anIt(theWires[w]); anIt.More(); anIt.Next(), ++anEdgeIndex)
-      {
-        if (anIt.Value().ShapeType() != TopAbs_EDGE)
-          continue;
-        Standard_Real f = 0.0, l = 0.0;
-        const auto aCurve = BRep_Tool::CurveOnSurface(TopoDS::Edge(anIt.Value()), theFace, f, l);
-        if (aCurve.IsNull() || !std::isfinite(f) || !std::isfinite(l))
-          return;
-        gp_XY aPrev = aCurve->Value(f).XY();
-        for (int i = 1; i <= THE_AREA_SAMPLES; ++i)
-        {
-          const gp_XY aNext = aCurve->Value(f + (l - f) * i / THE_AREA_SAMPLES).XY();
-          if (!std::isfinite(aNext.X()) || !std::isfinite(aNext.Y()))
-            return;
-          aSegments.push_back({aPrev, aNext, w, anEdgeIndex, i});
-          aPrev = aNext;
-        }
-      }
+    for (int e = 0; e < static_cast<int>(thePolygons.Edges.size()); ++e)
+    {
+      const FacePolygons::Edge& anEdge = thePolygons.Edges[e];
+      const int aCount = static_cast<int>(anEdge.Points.size()) - 1;
+      for (int i = 1; i <= aCount; ++i)
+        aSegments.push_back({anEdge.Points[i - 1], anEdge.Points[i], anEdge.Wire, e, i, aCount});
+    }
     if (aSegments.size() < 2)
       return;
     gp_XY aMin = aSegments[0].A, aMax = aSegments[0].A;
@@ -313,18 +391,17 @@ namespace
       checkWire(aWire, aForward, theGeom, theOut);
     if (!theGeom || aWires.empty())
       return;
-    checkCrossings(aWires, aForward, theOut);
+    const FacePolygons aPolygons = facePolygons(aWires, aForward);
+    checkCrossings(aWires, aPolygons, aForward, theOut);
     // The outer wire encloses the most; it runs counter-clockwise in (u, v)
     // (about the normal), holes the other way.
     std::vector<Standard_Real> anAreas(aWires.size(), 0.0);
+    if (!signedAreas(aPolygons, anAreas))
+      return;
     size_t anOuter = 0;
     for (size_t i = 0; i < aWires.size(); ++i)
-    {
-      if (!signedArea(aWires[i], aForward, anAreas[i]))
-        return;
       if (std::abs(anAreas[i]) > std::abs(anAreas[anOuter]))
         anOuter = i;
-    }
     for (size_t i = 0; i < aWires.size(); ++i)
       if ((i == anOuter) != (anAreas[i] > 0.0))
         theOut.Add(aWires[i], BRepCheck_BadOrientationOfSubshape);

@@ -21,9 +21,6 @@ class Transfer_TransientProcess;
 //! Untouched sub-shapes keep their TShape; every replacement enters the
 //! history (a ShapeBuild_ReShape) that ProcessShape returns as its info and
 //! MergeTransferInfo applies.
-//!
-//! Until the sequences are built, ProcessShape gives the shape back
-//! unchanged with an empty history.
 class XSAlgo_AlgoContainer : public Standard_Transient
 {
   QRV_DEFINE_RTTI(XSAlgo_AlgoContainer, Standard_Transient)
@@ -34,12 +31,15 @@ public:
   virtual void PrepareForTransfer() const {}
 
   //! Processes theShape with the operator sequence named by the value of
-  //! the static parameter theSequenceParam in the resource named by the
-  //! value of theResourceParam. theInfo receives the history of the
-  //! changes (shape replacements). thePrecision of 0 or less means 1e-7;
+  //! the static parameter theSequenceParam (a name that is no declared
+  //! parameter is taken as the sequence's own name); the resource named by
+  //! theResourceParam is not consulted, the sequences being compiled in.
+  //! theInfo receives the history of the changes (a ShapeBuild_ReShape). thePrecision of 0 or less means 1e-7;
   //! tolerances never rise above theMaxTolerance. An unknown sequence name
   //! gives theShape unchanged and one warning to the default messenger; a
-  //! failure inside a sequence gives theShape unchanged.
+  //! failure inside a sequence, or a stop asked through theProgress, gives
+  //! theShape with an empty history (curves already added to its edges
+  //! stay). theIsNonManifold changes nothing: shells are fixed as they are.
   virtual TopoDS_Shape ProcessShape(const TopoDS_Shape& theShape,
                                     const Standard_Real thePrecision,
                                     const Standard_Real theMaxTolerance,
@@ -52,12 +52,15 @@ public:
   //! Checks the pcurve of theEdge on theFace against the face's period
   //! window and its ends against the vertices (within thePrecision), and
   //! shifts it by whole periods (both pcurves of a seam when theIsSeam);
-  //! true when it was changed. Not built yet: false.
+  //! a pcurve whose ends miss the vertices in every period is replaced by
+  //! a projection of the 3D curve when one can be made. True when it was
+  //! changed.
   virtual Standard_Boolean CheckPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
                                        const Standard_Real thePrecision, const Standard_Boolean theIsSeam) const;
 
   //! Replaces, in the shape results bound from item theFirstItem on, every
-  //! shape the history theInfo says was replaced.
+  //! shape the history theInfo says was replaced (a removed one by the
+  //! null shape).
   virtual void MergeTransferInfo(const quorvane::handle<Transfer_TransientProcess>& theProcess,
                                  const quorvane::handle<Standard_Transient>& theInfo,
                                  const Standard_Integer theFirstItem = 1) const;

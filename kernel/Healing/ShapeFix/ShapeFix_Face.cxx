@@ -77,6 +77,81 @@ namespace
     // A wire round a period adds up to a whole period, not to nothing.
     return hasEdge && std::isfinite(theArea) && aDisplacement.Modulus() <= 1.0e-3 * aSize;
   }
+
+  //! Whether theData holds theWire's edges in their stored order (up to
+  //! where the cycle starts).
+  bool isStoredOrder(const TopoDS_Wire& theWire, const quorvane::handle<ShapeExtend_WireData>& theData)
+  {
+    std::vector<TopoDS_Shape> aStored;
+    for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+      if (anIt.Value().Orientation() == TopAbs_FORWARD || anIt.Value().Orientation() == TopAbs_REVERSED)
+        aStored.push_back(anIt.Value());
+    // A reversed wire runs from its last edge.
+    if (theWire.Orientation() == TopAbs_REVERSED)
+      std::reverse(aStored.begin(), aStored.end());
+    const size_t aNb = aStored.size();
+    if (aNb != size_t(theData->NbEdges()))
+      return false;
+    if (aNb == 0)
+      return true;
+    size_t aShift = 0;
+    while (aShift < aNb && !aStored[aShift].IsEqual(theData->Edge(1)))
+      ++aShift;
+    for (size_t i = 0; i < aNb; ++i)
+      if (aShift == aNb || !aStored[(i + aShift) % aNb].IsEqual(theData->Edge(Standard_Integer(i) + 1)))
+        return false;
+    return true;
+  }
+
+  //! The INTERNAL and EXTERNAL edges of theWire (as they sit in it): the
+  //! wire fixes work on its boundary only, a rebuilt wire takes them back.
+  std::vector<TopoDS_Shape> innerEdges(const TopoDS_Shape& theWire)
+  {
+    std::vector<TopoDS_Shape> anInner;
+    for (TopoDS_Iterator anIt(theWire, Standard_False); anIt.More(); anIt.Next())
+      if (anIt.Value().Orientation() != TopAbs_FORWARD && anIt.Value().Orientation() != TopAbs_REVERSED)
+        anInner.push_back(anIt.Value());
+    return anInner;
+  }
+
+  TopoDS_Wire withInnerEdges(TopoDS_Wire theWire, const std::vector<TopoDS_Shape>& theInner)
+  {
+    BRep_Builder aBuilder;
+    for (const TopoDS_Shape& anEdge : theInner)
+      aBuilder.Add(theWire, anEdge);
+    return theWire;
+  }
+
+  //! theData cut where consecutive edges do not share a vertex, when every
+  //! piece closes on itself (two circles in one wire); otherwise nothing.
+  std::vector<TopoDS_Wire> closedLoops(const quorvane::handle<ShapeExtend_WireData>& theData)
+  {
+    const Standard_Integer aNb = theData->NbEdges();
+    std::vector<Standard_Integer> aStarts;
+    for (Standard_Integer i = 1; i <= aNb; ++i)
+    {
+      const TopoDS_Vertex aEnd = ShapeAnalysis_Edge::LastVertex(theData->Edge(i == 1 ? aNb : i - 1));
+      if (aEnd.IsNull() || !aEnd.IsSame(ShapeAnalysis_Edge::FirstVertex(theData->Edge(i))))
+        aStarts.push_back(i);
+    }
+    if (aStarts.size() < 2)
+      return {};
+    std::vector<TopoDS_Wire> aLoops;
+    for (size_t k = 0; k < aStarts.size(); ++k)
+    {
+      const Standard_Integer aFrom = aStarts[k];
+      const Standard_Integer aTo = k + 1 < aStarts.size() ? aStarts[k + 1] - 1 : aStarts[0] - 1 + aNb;
+      const auto anEdge = [&](const Standard_Integer i) { return theData->Edge((i - 1) % aNb + 1); };
+      const TopoDS_Vertex aStart = ShapeAnalysis_Edge::FirstVertex(anEdge(aFrom));
+      if (aStart.IsNull() || !aStart.IsSame(ShapeAnalysis_Edge::LastVertex(anEdge(aTo))))
+        return {};
+      quorvane::handle<ShapeExtend_WireData> aLoop = new ShapeExtend_WireData();
+      for (Standard_Integer i = aFrom; i <= aTo; ++i)
+        aLoop->Add(anEdge(i));
+      aLoops.push_back(aLoop->Wire());
+    }
+    return aLoops;
+  }
 }
 
 void ShapeFix_Face::replaceFace(const std::vector<TopoDS_Shape>& theChildren)
@@ -103,6 +178,12 @@ void ShapeFix_Face::Init(const TopoDS_Face& theFace)
 void ShapeFix_Face::SetPrecision(const Standard_Real thePrec)
 {
   myPrecision = thePrec > 0.0 ? thePrec : 1.0e-7;
+}
+
+void ShapeFix_Face::SetMaxTolerance(const Standard_Real theMaxTol)
+{
+  if (theMaxTol > 0.0 && std::isfinite(theMaxTol))
+    myMaxTol = theMaxTol;
 }
 
 Standard_Boolean ShapeFix_Face::FixOrientation()
@@ -313,17 +394,36 @@ Standard_Boolean ShapeFix_Face::Perform()
       }
       ShapeFix_Wire aFix(TopoDS::Wire(anIt.Value().Moved(aForward.Location())), aForward, myPrecision);
       aFix.SetContext(myContext);
+      aFix.SetMaxTolerance(myMaxTol);
       bool isFixed = aFix.FixEdgeCurves();
       isFixed = aFix.FixReorder() || isFixed;
       isFixed = aFix.FixSmall() || isFixed;
-      isFixed = aFix.FixConnected() || isFixed;
+      // Edges in chain order belong together: their gap closes up to the
+      // maximum tolerance. Without an order, or in a wire of closed loops
+      // (the circles of a cylinder without its seam), only joints within
+      // the precision are made.
+      const bool isChained = !aFix.StatusReorder(ShapeExtend_FAIL) && closedLoops(aFix.WireData()).empty();
+      isFixed = aFix.FixConnected(isChained ? myMaxTol : -1.0) || isFixed;
       isFixed = aFix.FixDegenerated() || isFixed;
-      // Curves added in place leave the wire itself as it was.
+      const std::vector<TopoDS_Shape> anInner = innerEdges(anIt.Value().Moved(aForward.Location()));
+      const std::vector<TopoDS_Wire> aLoops = closedLoops(aFix.WireData());
+      if (!aLoops.empty())
+      {
+        for (size_t k = 0; k < aLoops.size(); ++k)
+          aChildren.push_back(
+            (k == 0 ? withInnerEdges(aLoops[k], anInner) : aLoops[k]).Moved(anInverse));
+        isChanged = true;
+        aWord |= ShapeExtend::EncodeStatus(ShapeExtend_DONE2);
+        continue;
+      }
+      // Curves added in place leave the wire itself as it was; the wire
+      // data loaded in chain order may already differ from the stored one.
       const bool isRebuilt = aFix.StatusReorder(ShapeExtend_DONE) || aFix.StatusSmall(ShapeExtend_DONE)
-                             || aFix.StatusConnected(ShapeExtend_DONE) || aFix.StatusDegenerated(ShapeExtend_DONE);
-      aChildren.push_back(isRebuilt ? aFix.Wire().Moved(anInverse) : anIt.Value());
+                             || aFix.StatusConnected(ShapeExtend_DONE) || aFix.StatusDegenerated(ShapeExtend_DONE)
+                             || !isStoredOrder(TopoDS::Wire(anIt.Value().Moved(aForward.Location())), aFix.WireData());
+      aChildren.push_back(isRebuilt ? withInnerEdges(aFix.Wire(), anInner).Moved(anInverse) : anIt.Value());
       isChanged = isChanged || isRebuilt;
-      if (isFixed)
+      if (isFixed || isRebuilt)
         aWord |= ShapeExtend::EncodeStatus(ShapeExtend_DONE2);
     }
     if (isChanged)

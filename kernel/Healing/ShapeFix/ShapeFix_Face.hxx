@@ -17,6 +17,9 @@ public:
 
   void Init(const TopoDS_Face& theFace);
   void SetPrecision(const Standard_Real thePrec);
+  //! The most a tolerance may rise to in the wire fixes (1.0 by default;
+  //! not positive or not finite: kept).
+  void SetMaxTolerance(const Standard_Real theMaxTol);
   void SetContext(const quorvane::handle<ShapeBuild_ReShape>& theContext) { myContext = theContext; }
 
   //! Orients the wires in the surface's parameter plane: the outer one (the
@@ -31,8 +34,9 @@ public:
   //! Adds the seam of a face on a periodic surface whose wire crosses the
   //! period without one (DONE1).
   Standard_Boolean FixMissingSeam();
-  //! Every fix of the face in order: wires (ShapeFix_Wire), missing seam,
-  //! orientation.
+  //! Every fix of the face in order: wires (ShapeFix_Wire; gaps closed up
+  //! to the maximum tolerance, a wire of several closed loops split into
+  //! one wire per loop), missing seam, orientation.
   Standard_Boolean Perform();
 
   //! The face as fixed (the given one when nothing changed).
@@ -46,6 +50,7 @@ private:
   TopoDS_Face myFace;
   quorvane::handle<ShapeBuild_ReShape> myContext;
   Standard_Real myPrecision = 1.0e-7;
+  Standard_Real myMaxTol = 1.0;
   Standard_Integer myStatus = 0;
 };
 

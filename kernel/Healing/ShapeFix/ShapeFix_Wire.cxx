@@ -24,6 +24,15 @@ namespace
     theWord |= ShapeExtend::EncodeStatus(theStatus);
   }
 
+  //! Fixes that remove or insert many edges collect the result and refill
+  //! the wire data once, so that they stay linear in the wire's size.
+  void refill(ShapeExtend_WireData& theData, const std::vector<TopoDS_Edge>& theEdges)
+  {
+    theData.Clear();
+    for (const TopoDS_Edge& anEdge : theEdges)
+      theData.Add(anEdge);
+  }
+
   gp_Pnt endPoint(const TopoDS_Edge& theEdge, const bool theAtEnd)
   {
     const TopoDS_Vertex aV =
@@ -131,9 +140,7 @@ Standard_Boolean ShapeFix_Wire::FixReorder(const ShapeAnalysis_WireOrder& theOrd
   }
   if (!isChanged)
     return Standard_False;
-  WireData()->Clear();
-  for (const TopoDS_Edge& anEdge : anEdges)
-    WireData()->Add(anEdge);
+  refill(*WireData(), anEdges);
   setStatus(myStatusReorder, ShapeExtend_DONE1);
   return Standard_True;
 }
@@ -173,6 +180,14 @@ Standard_Boolean ShapeFix_Wire::FixConnected(const Standard_Integer theNum, cons
   }
   if (aV1.IsSame(aV2))
     return Standard_False;
+  // The joint seen from another face already joined: applying the context
+  // joins it here too, and a second choice of vertex would undo the first.
+  if (!myContext.IsNull())
+  {
+    const TopoDS_Shape aJoined = myContext->Value(aV1);
+    if (!aJoined.IsNull() && aJoined.IsSame(myContext->Value(aV2)))
+      return Standard_False;
+  }
   const Standard_Real aGap = BRep_Tool::Pnt(aV1).Distance(BRep_Tool::Pnt(aV2));
   // The kept vertex must still reach the end the other one covered.
   const Standard_Real aTol = std::max(BRep_Tool::Tolerance(aV1), aGap + BRep_Tool::Tolerance(aV2));
@@ -190,7 +205,8 @@ Standard_Boolean ShapeFix_Wire::FixConnected(const Standard_Integer theNum, cons
   if (!myContext.IsNull())
   {
     myContext->Replace(aCur, aNewOriented);
-    myContext->Replace(aV2, aV1);
+    // The vertex, not its use: uses elsewhere keep their own orientation.
+    myContext->Replace(aV2, aV1.Oriented(aV2.Orientation()));
   }
   setStatus(myStatusConnected, ShapeExtend_DONE1);
   return Standard_True;
@@ -201,6 +217,7 @@ Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
   myStatusEdgeCurves = 0;
   const TopoDS_Face& aFace = Face();
   ShapeFix_Edge aFix;
+  std::vector<Standard_Integer> aNewSeams;
   for (Standard_Integer i = 1; i <= NbEdges(); ++i)
   {
     const TopoDS_Edge anEdge = WireData()->Edge(i);
@@ -218,13 +235,19 @@ Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
         || (isSeam && !ShapeAnalysis_Edge::IsSeam(anEdge, aFace)))
     {
       if (aFix.FixAddPCurve(anEdge, aFace, isSeam, myAnalyzer->Precision()))
+      {
         setStatus(myStatusEdgeCurves, ShapeExtend_DONE1);
+        if (isSeam)
+          aNewSeams.push_back(i);
+      }
       else if (aFix.Status(ShapeExtend_FAIL))
         setStatus(myStatusEdgeCurves, ShapeExtend_FAIL1);
     }
     if (aFix.FixPCurveShift(anEdge, aFace))
       setStatus(myStatusEdgeCurves, ShapeExtend_DONE3);
   }
+  for (const Standard_Integer i : aNewSeams)
+    orientSeamPCurves(i);
   for (Standard_Integer i = 1; i <= NbEdges(); ++i)
   {
     const TopoDS_Edge anEdge = WireData()->Edge(i);
@@ -237,6 +260,34 @@ Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
       setStatus(myStatusEdgeCurves, ShapeExtend_DONE4);
   }
   return StatusEdgeCurves(ShapeExtend_DONE);
+}
+
+void ShapeFix_Wire::orientSeamPCurves(const Standard_Integer theNum)
+{
+  // Projection alone cannot tell which side of the period each use of a
+  // seam runs on: the use must start where the edge before it ends.
+  const TopoDS_Face& aFace = Face();
+  const TopoDS_Edge anEdge = WireData()->Edge(theNum);
+  const TopoDS_Edge aPrev = WireData()->Edge(theNum == 1 ? NbEdges() : theNum - 1);
+  Standard_Real aF = 0.0, aL = 0.0, aPF = 0.0, aPL = 0.0;
+  const quorvane::handle<Geom2d_Curve> aPrevCurve = BRep_Tool::CurveOnSurface(aPrev, aFace, aPF, aPL);
+  const TopoDS_Edge aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
+  const quorvane::handle<Geom2d_Curve> aC1 = BRep_Tool::CurveOnSurface(aForward, aFace, aF, aL);
+  const quorvane::handle<Geom2d_Curve> aC2 =
+    BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Oriented(TopAbs_REVERSED)), aFace, aF, aL);
+  if (aPrevCurve.IsNull() || aC1.IsNull() || aC2.IsNull() || aC1 == aC2)
+    return;
+  const gp_Pnt2d aPrevEnd = aPrevCurve->Value(aPrev.Orientation() == TopAbs_REVERSED ? aPF : aPL);
+  const bool isForward = anEdge.Orientation() != TopAbs_REVERSED;
+  // Where this use starts with the pcurves as they are, and swapped.
+  const Standard_Real aStart = isForward ? aF : aL;
+  const Standard_Real aAsIs = aPrevEnd.Distance((isForward ? aC1 : aC2)->Value(aStart));
+  const Standard_Real aSwapped = aPrevEnd.Distance((isForward ? aC2 : aC1)->Value(aStart));
+  if (!(aSwapped < aAsIs))
+    return;
+  BRep_Builder aBuilder;
+  aBuilder.UpdateEdge(aForward, aC2, aC1, aFace, BRep_Tool::Tolerance(anEdge));
+  aBuilder.Range(aForward, aFace, aF, aL);
 }
 
 Standard_Boolean ShapeFix_Wire::FixDegenerated()
@@ -257,24 +308,31 @@ Standard_Boolean ShapeFix_Wire::FixDegenerated()
   };
   BRep_Builder aBuilder;
   // Stray degenerated edges first, so that the gaps they leave are seen below.
-  for (Standard_Integer i = NbEdges(); i >= 1 && NbEdges() > 1; --i)
+  std::vector<TopoDS_Edge> aKept;
+  const Standard_Integer aNb = NbEdges();
+  for (Standard_Integer i = 1; i <= aNb; ++i)
   {
     const TopoDS_Edge anEdge = WireData()->Edge(i);
-    if (BRep_Tool::Degenerated(anEdge) && !atPole(endPoint(anEdge, false)))
+    const bool isLastChance = aKept.empty() && i == aNb; // one edge stays
+    if (!isLastChance && BRep_Tool::Degenerated(anEdge) && !atPole(endPoint(anEdge, false)))
     {
-      WireData()->Remove(i);
       if (!myContext.IsNull())
         myContext->Remove(anEdge);
       setStatus(myStatusDegenerated, ShapeExtend_DONE2);
     }
+    else
+      aKept.push_back(anEdge);
   }
+  if (StatusDegenerated(ShapeExtend_DONE2))
+    refill(*WireData(), aKept);
   // Consecutive pcurves meeting in 3D at a pole but apart on the face get
   // the degenerated edge between them: an iso line of the pole's parameter.
-  for (Standard_Integer i = NbEdges(); i >= 1; --i)
+  std::vector<TopoDS_Edge> aWithPoles;
+  for (Standard_Integer i = 1; i <= NbEdges(); ++i)
   {
-    const Standard_Integer aNext = i == NbEdges() ? 1 : i + 1;
     const TopoDS_Edge aPrev = WireData()->Edge(i);
-    const TopoDS_Edge aCur = WireData()->Edge(aNext);
+    aWithPoles.push_back(aPrev);
+    const TopoDS_Edge aCur = WireData()->Edge(i == NbEdges() ? 1 : i + 1);
     if (BRep_Tool::Degenerated(aPrev) || BRep_Tool::Degenerated(aCur))
       continue;
     Standard_Real aF1, aL1, aF2, aL2;
@@ -296,38 +354,81 @@ Standard_Boolean ShapeFix_Wire::FixDegenerated()
     aBuilder.Add(aDegenerated, aV.Oriented(TopAbs_REVERSED));
     aBuilder.Range(aDegenerated, 0.0, aLength);
     aBuilder.Degenerated(aDegenerated, Standard_True);
-    WireData()->Add(aDegenerated, i == NbEdges() ? 0 : i + 1);
+    aWithPoles.push_back(aDegenerated);
     setStatus(myStatusDegenerated, ShapeExtend_DONE1);
   }
+  if (StatusDegenerated(ShapeExtend_DONE1))
+    refill(*WireData(), aWithPoles);
   return StatusDegenerated(ShapeExtend_DONE);
 }
 
 Standard_Boolean ShapeFix_Wire::FixSmall(const Standard_Real thePrecSmall)
 {
   myStatusSmall = 0;
-  for (Standard_Integer i = NbEdges(); i >= 1 && NbEdges() > 1; --i)
+  const Standard_Integer aNb = NbEdges();
+  if (aNb < 2)
+    return Standard_False;
+  // One pass over the wire whatever the number of small edges: the kept
+  // edges are collected, then the wire data is refilled once.
+  std::vector<char> isSmall(size_t(aNb) + 1, 0);
+  bool hasSmall = false;
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+    if (myAnalyzer->CheckSmall(i, thePrecSmall))
+      hasSmall = isSmall[i] = 1;
+  if (!hasSmall)
+    return Standard_False;
+  Standard_Integer aStart = 1;
+  while (aStart <= aNb && isSmall[aStart])
+    ++aStart;
+  if (aStart > aNb)
+    isSmall[aStart = 1] = 0; // all small: one stays
+  const Standard_Real aPrec = std::max(myAnalyzer->Precision(), thePrecSmall);
+  const auto anIndex = [&](const Standard_Integer theStep) { return (aStart - 1 + theStep) % aNb + 1; };
+  std::vector<TopoDS_Edge> aKept{WireData()->Edge(aStart)}, aRemoved;
+  // Where a run was removed: the kept edge after it (1-based) and the gap
+  // allowed there (the run's length across, twice the precision an edge).
+  std::vector<std::pair<Standard_Integer, Standard_Real>> aJoints;
+  for (Standard_Integer k = 1; k < aNb;)
   {
-    if (i > NbEdges() || !myAnalyzer->CheckSmall(i, thePrecSmall))
-      continue;
-    const TopoDS_Edge aSmall = WireData()->Edge(i);
-    WireData()->Remove(i);
-    if (!myContext.IsNull())
-      myContext->Remove(aSmall);
-    // The neighbours now meet across the small edge's length.
-    const Standard_Integer aNum = i > NbEdges() ? 1 : i;
-    const Standard_Real aPrec = std::max(myAnalyzer->Precision(), thePrecSmall) * 2.0 + Precision::Confusion();
-    const Standard_Integer aSaved = myStatusConnected;
-    if (!FixConnected(aNum, aPrec) && StatusConnected(ShapeExtend_FAIL))
+    if (!isSmall[anIndex(k)])
     {
-      // Put it back: the joint would need more than the maximum.
-      WireData()->Add(aSmall, i > NbEdges() ? 0 : i);
-      setStatus(myStatusSmall, ShapeExtend_FAIL1);
+      aKept.push_back(WireData()->Edge(anIndex(k++)));
+      continue;
     }
+    Standard_Integer aRun = 0;
+    while (k + aRun < aNb && isSmall[anIndex(k + aRun)])
+      ++aRun;
+    const bool isLast = k + aRun == aNb;
+    const TopoDS_Vertex aV1 = ShapeAnalysis_Edge::LastVertex(aKept.back());
+    const TopoDS_Vertex aV2 = ShapeAnalysis_Edge::FirstVertex(WireData()->Edge(anIndex(k + aRun)));
+    const Standard_Real anAllowed = 2.0 * aRun * aPrec + Precision::Confusion();
+    bool isRemovable = !aV1.IsNull() && !aV2.IsNull();
+    if (isRemovable && !aV1.IsSame(aV2))
+    {
+      // The joint left must stay within the maximum tolerance.
+      const Standard_Real aGap = BRep_Tool::Pnt(aV1).Distance(BRep_Tool::Pnt(aV2));
+      isRemovable = aGap <= anAllowed && std::max(BRep_Tool::Tolerance(aV1), aGap + BRep_Tool::Tolerance(aV2)) <= myMaxTol;
+    }
+    for (Standard_Integer r = 0; r < aRun; ++r)
+      (isRemovable ? aRemoved : aKept).push_back(WireData()->Edge(anIndex(k + r)));
+    if (isRemovable)
+      aJoints.emplace_back(isLast ? 1 : Standard_Integer(aKept.size()) + 1, anAllowed);
     else
-      setStatus(myStatusSmall, ShapeExtend_DONE1);
-    myStatusConnected = aSaved;
+      setStatus(myStatusSmall, ShapeExtend_FAIL1);
+    k += aRun;
   }
-  return StatusSmall(ShapeExtend_DONE);
+  if (aRemoved.empty())
+    return Standard_False;
+  refill(*WireData(), aKept);
+  if (!myContext.IsNull())
+    for (const TopoDS_Edge& anEdge : aRemoved)
+      myContext->Remove(anEdge);
+  const Standard_Integer aSaved = myStatusConnected;
+  for (const auto& aJoint : aJoints)
+    FixConnected(aJoint.first, aJoint.second);
+  myStatusConnected = aSaved;
+  setStatus(myStatusSmall, ShapeExtend_DONE1);
+  return Standard_True;
 }
 
 Standard_Boolean ShapeFix_Wire::FixGaps2d()

@@ -49,7 +49,8 @@ public:
   Standard_Boolean FixReorder(const ShapeAnalysis_WireOrder& theOrder);
   //! Joins consecutive edges whose ends lie within thePrec (0 or less: the
   //! precision) by one shared vertex, its tolerance covering both ends;
-  //! DONE1 vertices merged, FAIL1 a gap beyond thePrec remains.
+  //! DONE1 vertices merged, FAIL1 a gap beyond thePrec remains. A joint
+  //! whose vertices the context already maps to one is left to the context.
   Standard_Boolean FixConnected(const Standard_Real thePrec = -1.0);
   //! The same for edge theNum and the one before it.
   Standard_Boolean FixConnected(const Standard_Integer theNum, const Standard_Real thePrec);
@@ -78,6 +79,10 @@ public:
   Standard_Boolean StatusGaps2d(const ShapeExtend_Status theStatus) const;
 
 private:
+  //! Swaps the two pcurves of the seam at theNum when its use would not
+  //! start where the edge before it ends on the face.
+  void orientSeamPCurves(const Standard_Integer theNum);
+
   quorvane::handle<ShapeAnalysis_Wire> myAnalyzer;
   quorvane::handle<ShapeBuild_ReShape> myContext;
   Standard_Real myMaxTol = 1.0;

@@ -11,9 +11,13 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <ShapeBuild_Edge.hxx>
+#include <ShapeBuild_ReShape.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -97,17 +101,46 @@ namespace
 
   TopoDS_Shape wireGap()
   {
+    // The second face's first edge ends at its own vertex, 1e-5 from the
+    // corner, in both faces that use it (the shell stays closed).
+    const TopoDS_Shape aBox = box();
+    TopExp_Explorer aFaces(aBox, TopAbs_FACE);
+    aFaces.Next();
+    const TopoDS_Shape aWire = TopoDS_Iterator(aFaces.Current()).Value();
+    const TopoDS_Edge anEdge = TopoDS::Edge(TopoDS_Iterator(aWire).Value().Oriented(TopAbs_FORWARD));
+    const TopoDS_Vertex aLast = TopExp::LastVertex(anEdge);
+    TopoDS_Vertex aMoved;
+    THE_BUILDER.MakeVertex(aMoved, BRep_Tool::Pnt(aLast).Translated(gp_Vec(1.0e-5, 0.0, 0.0)), 1.0e-7);
+    ShapeBuild_ReShape aReShape;
+    aReShape.Replace(anEdge, ShapeBuild_Edge::CopyReplaceVertices(anEdge, TopoDS_Vertex(), aMoved));
+    return shellOf(aReShape.Apply(aBox), [](int, const TopoDS_Face& f) { return TopoDS_Shape(f); });
+  }
+
+  TopoDS_Shape smallEdge()
+  {
     return shellOf(box(), [](int i, const TopoDS_Face& f) -> TopoDS_Shape {
-      if (i != 1)
+      if (i != 0)
         return f;
-      return withEdges(f, [](const std::vector<TopoDS_Shape>& e) {
-        // The first edge ends at its own vertex, 1e-5 from the corner.
+      return withEdges(f, [&f](const std::vector<TopoDS_Shape>& e) {
+        // A closed circle 4e-8 across on the face's plane, from and back to
+        // the first edge's end vertex, put after that edge.
+        const TopoDS_Vertex aV = TopExp::LastVertex(TopoDS::Edge(e[0]), Standard_True);
+        const gp_Pnt aP = BRep_Tool::Pnt(aV);
+        const gp_Pln aPlane = quorvane::handle<Geom_Plane>::DownCast(BRep_Tool::Surface(f))->Pln();
+        const Standard_Real aRadius = 2.0e-8;
+        const gp_Dir aX = aPlane.XAxis().Direction();
+        const gp_Pnt aCentre = aP.Translated(gp_Vec(aX) * aRadius);
+        TopoDS_Edge aLoop;
+        THE_BUILDER.MakeEdge(aLoop, new Geom_Circle(gp_Ax2(aCentre, aPlane.Axis().Direction(), aX.Reversed()), aRadius),
+                             1.0e-7);
+        THE_BUILDER.Add(aLoop, aV.Oriented(TopAbs_FORWARD));
+        THE_BUILDER.Add(aLoop, aV.Oriented(TopAbs_REVERSED));
+        THE_BUILDER.Range(aLoop, 0.0, 2.0 * M_PI);
+        const gp_Vec anOffset(aPlane.Location(), aCentre);
+        const gp_Pnt2d aCentreUV(anOffset.Dot(gp_Vec(aX)), anOffset.Dot(gp_Vec(aPlane.YAxis().Direction())));
+        THE_BUILDER.UpdateEdge(aLoop, new Geom2d_Circle(gp_Ax2d(aCentreUV, gp_Dir2d(-1.0, 0.0)), aRadius), f, 1.0e-7);
         std::vector<TopoDS_Shape> anOut = e;
-        const TopoDS_Edge anEdge = TopoDS::Edge(e[0].Oriented(TopAbs_FORWARD));
-        const TopoDS_Vertex aLast = TopExp::LastVertex(anEdge);
-        TopoDS_Vertex aMoved;
-        THE_BUILDER.MakeVertex(aMoved, BRep_Tool::Pnt(aLast).Translated(gp_Vec(1.0e-5, 0.0, 0.0)), 1.0e-7);
-        anOut[0] = ShapeBuild_Edge::CopyReplaceVertices(anEdge, TopoDS_Vertex(), aMoved).Oriented(e[0].Orientation());
+        anOut.insert(anOut.begin() + 1, aLoop);
         return anOut;
       });
     });
@@ -194,6 +227,7 @@ int main(int theArgc, char** theArgv)
     {"reversed_face", reversedFace},
     {"shuffled_wire", shuffledWire},
     {"wire_gap", wireGap},
+    {"small_edge", smallEdge},
     {"no_pcurves", noPCurves},
     {"not_same_parameter", notSameParameter},
     {"sphere_without_degenerated", sphereWithoutDegenerated},

@@ -10,7 +10,9 @@
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Line.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -99,6 +101,53 @@ namespace
   }
 }
 
+namespace
+{
+  //! An edge of z = 0 along the polyline theXY (a degree-1 B-spline in
+  //! space and on theFace, a knot at each corner).
+  TopoDS_Edge polylineEdge(const std::vector<gp_XY>& theXY, const TopoDS_Vertex& theFirst, const TopoDS_Vertex& theLast,
+                           const TopoDS_Face& theFace)
+  {
+    const int aNb = static_cast<int>(theXY.size());
+    TColgp_Array1OfPnt aPoles(1, aNb);
+    TColgp_Array1OfPnt2d aPoles2d(1, aNb);
+    TColStd_Array1OfReal aKnots(1, aNb);
+    TColStd_Array1OfInteger aMults(1, aNb);
+    for (int i = 1; i <= aNb; ++i)
+    {
+      aPoles(i) = gp_Pnt(theXY[i - 1].X(), theXY[i - 1].Y(), 0.0);
+      aPoles2d(i) = gp_Pnt2d(theXY[i - 1]);
+      aKnots(i) = i - 1;
+      aMults(i) = (i == 1 || i == aNb) ? 2 : 1;
+    }
+    BRep_Builder aB;
+    TopoDS_Edge anEdge;
+    aB.MakeEdge(anEdge, new Geom_BSplineCurve(aPoles, aKnots, aMults, 1), 1.0e-7);
+    aB.UpdateEdge(anEdge, new Geom2d_BSplineCurve(aPoles2d, aKnots, aMults, 1), theFace, 1.0e-7);
+    aB.Add(anEdge, theFirst.Oriented(TopAbs_FORWARD));
+    aB.Add(anEdge, theLast.Oriented(TopAbs_REVERSED));
+    aB.Range(anEdge, 0.0, aNb - 1);
+    return anEdge;
+  }
+
+  //! A face of z = 0 bounded by two polyline edges, A then B.
+  TopoDS_Face polylineFace(const std::vector<gp_XY>& theA, const std::vector<gp_XY>& theB)
+  {
+    TopoDS_Face aFace = BRepBuilderAPI_MakeFace(gp_Pln()).Face();
+    BRep_Builder aB;
+    TopoDS_Vertex aStart, aMiddle;
+    aB.MakeVertex(aStart, gp_Pnt(theA.front().X(), theA.front().Y(), 0.0), 1.0e-7);
+    aB.MakeVertex(aMiddle, gp_Pnt(theA.back().X(), theA.back().Y(), 0.0), 1.0e-7);
+    TopoDS_Wire aWire;
+    aB.MakeWire(aWire);
+    aB.Add(aWire, polylineEdge(theA, aStart, aMiddle, aFace));
+    aB.Add(aWire, polylineEdge(theB, aMiddle, aStart, aFace));
+    aFace.Free(Standard_True);
+    aB.Add(aFace, aWire);
+    return aFace;
+  }
+}
+
 TEST(BRepCheck_Analyzer, SoundShapesAreValid)
 {
   const struct
@@ -112,6 +161,7 @@ TEST(BRepCheck_Analyzer, SoundShapesAreValid)
     {"Sphere", BRepPrimAPI_MakeSphere(3.0).Shape()},
     {"Cone", BRepPrimAPI_MakeCone(3.0, 1.0, 4.0).Shape()},
     {"HoleClockwise", squareWithHole(true)},
+    {"PolylinesCounterClockwise", polylineFace({{0, 0}, {10, 0}, {10, 10}}, {{10, 10}, {0, 10}, {0, 0}})},
   };
   for (const auto& aCase : aCases)
   {
@@ -198,6 +248,20 @@ TEST(BRepCheck_Analyzer, EachFaultOnItsSubShape)
        return aFace;
      },
      BRepCheck_SelfIntersectingWire, false},
+    {"BowTieOfPolylines",
+     [&](TopoDS_Shape& theBad) {
+       const TopoDS_Face aFace = polylineFace({{0, 0}, {10, 10}, {10, 0}}, {{10, 0}, {0, 10}, {0, 0}});
+       theBad = TopoDS_Iterator(aFace).Value();
+       return aFace;
+     },
+     BRepCheck_SelfIntersectingWire, false},
+    {"PolylinesClockwise",
+     [&](TopoDS_Shape& theBad) {
+       const TopoDS_Face aFace = polylineFace({{0, 0}, {0, 10}, {10, 10}}, {{10, 10}, {10, 0}, {0, 0}});
+       theBad = TopoDS_Iterator(aFace).Value();
+       return aFace;
+     },
+     BRepCheck_BadOrientationOfSubshape, false},
     {"OuterWireClockwise",
      [&](TopoDS_Shape& theBad) {
        const TopoDS_Face aFace = faceOf(box(), 1);

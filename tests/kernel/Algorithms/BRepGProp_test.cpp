@@ -32,6 +32,8 @@
 #include <TopoDS_Compound.hxx>
 #include <gp_Pln.hxx>
 
+#include "HealTestTools.hxx"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -490,27 +492,6 @@ namespace
     }
     return new Poly_Triangulation(aNodes, aTriangles);
   }
-
-  //! The volume admesh prints for thePath, or NaN when it cannot be run.
-  double admeshVolume(const std::string& thePath)
-  {
-#ifdef ZELVORA_ADMESH
-    const std::string aCommand = std::string(ZELVORA_ADMESH) + " -e '" + thePath + "' 2>&1";
-    FILE* aPipe = popen(aCommand.c_str(), "r");
-    if (aPipe == nullptr)
-      return NAN;
-    char aLine[512];
-    double aVolume = NAN;
-    while (std::fgets(aLine, sizeof(aLine), aPipe) != nullptr)
-      if (const char* aField = std::strstr(aLine, "Volume   :"))
-        aVolume = std::atof(aField + std::strlen("Volume   :"));
-    pclose(aPipe);
-    return aVolume;
-#else
-    (void)thePath;
-    return NAN;
-#endif
-  }
 }
 
 TEST(BRepGProp_MeshProps, RealMeshVolumesAgreeWithAdmesh)
@@ -519,7 +500,7 @@ TEST(BRepGProp_MeshProps, RealMeshVolumesAgreeWithAdmesh)
   {
     SCOPED_TRACE(aName);
     const std::string aPath = std::string(ZELVORA_SAMPLES) + "/" + aName;
-    const double anAdmesh = admeshVolume(aPath);
+    const double anAdmesh = HealTestTools::Admesh(aPath).Volume;
     if (std::isnan(anAdmesh))
       GTEST_SKIP() << "admesh is not available";
     const quorvane::handle<Poly_Triangulation> aMesh = readBinaryStl(aPath);

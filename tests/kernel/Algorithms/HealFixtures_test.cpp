@@ -11,21 +11,13 @@
 #include <TopoDS.hxx>
 
 #include "FaceAreas.hxx"
+#include "HealTestTools.hxx"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace
-{
-  TopoDS_Shape readFixture(const char* theName)
-  {
-    TopoDS_Shape aShape;
-    const std::string aPath = std::string(ZELVORA_HEAL_DATA) + "/" + theName + ".brep";
-    EXPECT_TRUE(BRepTools::Read(aShape, aPath.c_str(), BRep_Builder())) << aPath;
-    return aShape;
-  }
-}
+using HealTestTools::ReadFixture;
 
 TEST(HealFixtures, EachIsRefusedForItsDefect)
 {
@@ -39,6 +31,7 @@ TEST(HealFixtures, EachIsRefusedForItsDefect)
     {"reversed_face", BRepCheck_BadOrientation, TopAbs_SHELL},
     {"shuffled_wire", BRepCheck_NotConnected, TopAbs_WIRE},
     {"wire_gap", BRepCheck_NotConnected, TopAbs_WIRE},
+    {"small_edge", BRepCheck_NotClosed, TopAbs_SHELL},
     {"no_pcurves", BRepCheck_NoCurveOnSurface, TopAbs_EDGE},
     {"not_same_parameter", BRepCheck_InvalidSameParameterFlag, TopAbs_EDGE},
     {"sphere_without_degenerated", BRepCheck_NotConnected, TopAbs_WIRE},
@@ -47,7 +40,7 @@ TEST(HealFixtures, EachIsRefusedForItsDefect)
   };
   for (const auto& aCase : aCases)
   {
-    const TopoDS_Shape aShape = readFixture(aCase.Name);
+    const TopoDS_Shape aShape = ReadFixture(aCase.Name);
     ASSERT_FALSE(aShape.IsNull()) << aCase.Name;
     BRepCheck_Analyzer aCheck(aShape);
     EXPECT_FALSE(aCheck.IsValid()) << aCase.Name;
@@ -60,7 +53,7 @@ TEST(HealFixtures, EachIsRefusedForItsDefect)
 
 TEST(HealFixtures, SewingClosesTheBoxOfLooseFaces)
 {
-  const TopoDS_Shape aShape = readFixture("box_faces_apart");
+  const TopoDS_Shape aShape = ReadFixture("box_faces_apart");
   BRepBuilderAPI_Sewing aSewing(1.0e-3);
   aSewing.Add(aShape);
   aSewing.Perform();

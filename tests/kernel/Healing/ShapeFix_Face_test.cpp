@@ -7,6 +7,7 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
@@ -16,12 +17,14 @@
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Wire.hxx>
 #include <ShapeFix_Face.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <gp_Pln.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -214,16 +217,120 @@ TEST(ShapeFix_Face, MissingSeamJoinsTheTwoCircles)
     }
 }
 
+namespace
+{
+  //! The rectangle [0, 2] x [0, 1] of z = 0.
+  TopoDS_Face rectangle()
+  {
+    return BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()),
+                                   BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 1, 0),
+                                                              gp_Pnt(0, 1, 0), Standard_True)
+                                     .Wire())
+      .Face();
+  }
+}
+
 TEST(ShapeFix_Face, PerformKeepsAValidFace)
 {
-  const TopoDS_Face aFace =
-    BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0),
-                                                                         gp_Pnt(2, 1, 0), gp_Pnt(0, 1, 0), Standard_True)
-                                                 .Wire())
-      .Face();
+  const TopoDS_Face aFace = rectangle();
   ShapeFix_Face aFix;
   aFix.Init(aFace);
   EXPECT_FALSE(aFix.Perform());
   EXPECT_TRUE(aFix.Face().IsEqual(aFace));
   EXPECT_FALSE(aFix.FixMissingSeam());
+}
+
+TEST(ShapeFix_Face, PerformStoresTheChainOrderAndKeepsInnerEdges)
+{
+  // A placed square whose wire stores its edges out of order and holds an
+  // INTERNAL edge (a line drawn on the face): the rebuilt wire runs in
+  // order, and the inner edge stays where it was.
+  const TopoDS_Face aSquare = rectangle();
+  std::vector<TopoDS_Shape> anEdges;
+  for (TopoDS_Iterator anIt(TopoDS_Iterator(aSquare).Value()); anIt.More(); anIt.Next())
+    anEdges.push_back(anIt.Value());
+  ASSERT_EQ(anEdges.size(), 4u);
+  const TopoDS_Edge anInner = BRepBuilderAPI_MakeEdge(gp_Pnt(0.5, 0.5, 0), gp_Pnt(1.5, 0.5, 0)).Edge();
+  BRep_Builder aB;
+  aB.UpdateEdge(anInner, new Geom2d_Line(gp_Pnt2d(0.5, 0.5), gp_Dir2d(1, 0)), aSquare, 1.0e-7);
+  TopoDS_Wire aShuffled;
+  aB.MakeWire(aShuffled);
+  for (const int i : {0, 2, 1, 3})
+    aB.Add(aShuffled, anEdges[i]);
+  aB.Add(aShuffled, anInner.Oriented(TopAbs_INTERNAL));
+  TopoDS_Face aFace = TopoDS::Face(aSquare.EmptyCopied());
+  aB.Add(aFace, aShuffled);
+  gp_Trsf aMove;
+  aMove.SetTranslation(gp_Vec(5.0, -3.0, 2.0));
+  aFace.Move(TopLoc_Location(aMove));
+
+  ShapeFix_Face aFix(aFace);
+  EXPECT_TRUE(aFix.Perform());
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE2));
+  const TopoDS_Face aFixed = aFix.Face();
+  const TopoDS_Wire aWire = TopoDS::Wire(TopoDS_Iterator(aFixed).Value());
+  int aNbBounding = 0;
+  bool isInnerKept = false;
+  for (TopoDS_Iterator anIt(aWire); anIt.More(); anIt.Next())
+  {
+    if (anIt.Value().Orientation() == TopAbs_INTERNAL)
+    {
+      isInnerKept = anIt.Value().TShape() == anInner.TShape();
+      const gp_Pnt aStart = BRep_Tool::Pnt(ShapeAnalysis_Edge::FirstVertex(TopoDS::Edge(anIt.Value().Oriented(TopAbs_FORWARD))));
+      EXPECT_LT(aStart.Distance(gp_Pnt(5.5, -2.5, 2.0)), 1.0e-9);
+    }
+    else
+      ++aNbBounding;
+  }
+  EXPECT_TRUE(isInnerKept);
+  EXPECT_EQ(aNbBounding, 4);
+  ShapeAnalysis_Wire aCheck(aWire, aFixed, 1.0e-7);
+  EXPECT_FALSE(aCheck.CheckConnected());
+}
+
+TEST(ShapeFix_Face, PerformKeepsApartTheLoopsOfAShortCylinder)
+{
+  // The lateral face of a cylinder 0.5 high without its seam: one wire of
+  // two circles 0.5 apart, closer than the maximum tolerance. They are
+  // two loops, not a chain with gaps: the seam joins them, the circles
+  // keep their own vertices.
+  const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder(2.0, 0.5).Shape();
+  TopoDS_Face aLateral;
+  for (TopExp_Explorer anExp(aCylinder, TopAbs_FACE); anExp.More() && aLateral.IsNull(); anExp.Next())
+    if (BRep_Tool::Surface(TopoDS::Face(anExp.Current()))->IsUPeriodic())
+      aLateral = TopoDS::Face(anExp.Current());
+  ASSERT_FALSE(aLateral.IsNull());
+  BRep_Builder aB;
+  TopoDS_Wire aCircles;
+  aB.MakeWire(aCircles);
+  for (TopExp_Explorer anExp(aLateral, TopAbs_EDGE); anExp.More(); anExp.Next())
+    if (!ShapeAnalysis_Edge::IsSeam(TopoDS::Edge(anExp.Current()), aLateral))
+      aB.Add(aCircles, anExp.Current());
+  TopoDS_Face aFace = TopoDS::Face(aLateral.EmptyCopied());
+  aB.Add(aFace, aCircles);
+
+  ShapeFix_Face aFix(aFace);
+  aFix.Perform();
+  EXPECT_TRUE(aFix.Status(ShapeExtend_DONE3));
+  const TopoDS_Face aFixed = aFix.Face();
+  int aNbWires = 0, aNbSeamUses = 0;
+  double aLowest = 1.0e9, aHighest = -1.0e9;
+  for (TopExp_Explorer aWires(aFixed, TopAbs_WIRE); aWires.More(); aWires.Next())
+    ++aNbWires;
+  for (TopExp_Explorer anExp(aFixed, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Edge& anEdge = TopoDS::Edge(anExp.Current());
+    if (ShapeAnalysis_Edge::IsSeam(anEdge, aFixed))
+      ++aNbSeamUses;
+    for (const TopoDS_Vertex& aV : {ShapeAnalysis_Edge::FirstVertex(anEdge), ShapeAnalysis_Edge::LastVertex(anEdge)})
+    {
+      aLowest = std::min(aLowest, BRep_Tool::Pnt(aV).Z());
+      aHighest = std::max(aHighest, BRep_Tool::Pnt(aV).Z());
+      EXPECT_LE(BRep_Tool::Tolerance(aV), 1.0e-6);
+    }
+  }
+  EXPECT_EQ(aNbWires, 1);
+  EXPECT_EQ(aNbSeamUses, 2);
+  EXPECT_NEAR(aLowest, 0.0, 1.0e-9);
+  EXPECT_NEAR(aHighest, 0.5, 1.0e-9);
 }

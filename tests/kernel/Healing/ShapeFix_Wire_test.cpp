@@ -1,10 +1,17 @@
 // Wire fixes: reordering, joining ends within the precision and under the
 // maximum tolerance, curves added, degenerated edges restored at poles,
-// small edges removed.
+// small edges removed; the repair of a sphere face's single loop; joints
+// shared by two faces fixed once through the context.
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_Surface.hxx>
 #include <ShapeAnalysis_Edge.hxx>
+#include <ShapeAnalysis_Wire.hxx>
+#include <ShapeBuild_ReShape.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <TopExp_Explorer.hxx>
@@ -164,4 +171,142 @@ TEST(ShapeFix_Wire, DegeneratedEdgesRestoredAtPoles)
   aPlain.Load(wireData(polygon(THE_SQUARE, aPlane)));
   EXPECT_FALSE(aPlain.FixDegenerated());
   EXPECT_EQ(aPlain.NbEdges(), 4);
+
+  // Degenerated edges at its corners are stray: they go, the square stays.
+  std::vector<TopoDS_Edge> aWithPoints;
+  for (const TopoDS_Edge& anEdge : polygon(THE_SQUARE, aPlane))
+  {
+    const TopoDS_Vertex aV = ShapeAnalysis_Edge::FirstVertex(anEdge);
+    const gp_Pnt aP = BRep_Tool::Pnt(aV);
+    TopoDS_Edge aPoint;
+    BRep_Builder aBuilder;
+    aBuilder.MakeEdge(aPoint);
+    aBuilder.UpdateEdge(aPoint, new Geom2d_Line(gp_Pnt2d(aP.X(), aP.Y()), gp_Dir2d(1, 0)), aPlane, 1.0e-7);
+    aBuilder.Add(aPoint, aV.Oriented(TopAbs_FORWARD));
+    aBuilder.Add(aPoint, aV.Oriented(TopAbs_REVERSED));
+    aBuilder.Degenerated(aPoint, Standard_True);
+    aWithPoints.push_back(aPoint);
+    aWithPoints.push_back(anEdge);
+  }
+  aPlain.Load(wireData(aWithPoints));
+  EXPECT_TRUE(aPlain.FixDegenerated());
+  EXPECT_TRUE(aPlain.StatusDegenerated(ShapeExtend_DONE2));
+  EXPECT_FALSE(aPlain.StatusDegenerated(ShapeExtend_DONE1));
+  EXPECT_EQ(aPlain.NbEdges(), 4);
+  EXPECT_TRUE(chained(aPlain.WireData()));
+}
+
+TEST(ShapeFix_Wire, SphereLoopRepairedThroughCurvesThenPoles)
+{
+  // The repair of a sphere face bounded by one loop: curves first (with a
+  // context), then degenerated edges; the count rises only where a pole
+  // is reached.
+  const TopoDS_Shape aSphere = BRepPrimAPI_MakeSphere(2.0).Shape();
+  const TopoDS_Face aFace = TopoDS::Face(TopExp_Explorer(aSphere, TopAbs_FACE).Current());
+  const TopoDS_Wire aWhole = TopoDS::Wire(TopExp_Explorer(aFace, TopAbs_WIRE).Current());
+
+  // The seam (its pcurves lost) and nothing at the poles.
+  quorvane::handle<ShapeExtend_WireData> aMeridians = new ShapeExtend_WireData(aWhole);
+  for (int i = aMeridians->NbEdges(); i >= 1; --i)
+    if (BRep_Tool::Degenerated(aMeridians->Edge(i)))
+      aMeridians->Remove(i);
+    else
+      ShapeBuild_Edge::RemovePCurve(aMeridians->Edge(i), aFace);
+
+  // A parallel at 30 degrees, one closed edge with its pcurve: no pole.
+  const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(aFace);
+  const quorvane::handle<Geom_Curve> aParallel = aSurface->VIso(M_PI / 6.0);
+  TopoDS_Edge aCircle = BRepBuilderAPI_MakeEdge(aParallel, 0.0, 2.0 * M_PI);
+  BRep_Builder().UpdateEdge(aCircle, new Geom2d_Line(gp_Pnt2d(0.0, M_PI / 6.0), gp_Dir2d(1.0, 0.0)), aFace, 1.0e-7);
+  quorvane::handle<ShapeExtend_WireData> aLoop = new ShapeExtend_WireData();
+  aLoop->Add(aCircle);
+
+  const struct
+  {
+    const char* Name;
+    quorvane::handle<ShapeExtend_WireData> Data;
+    int Added;
+  } aCases[] = {{"seam without poles", aMeridians, 2}, {"parallel", aLoop, 0}};
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    ShapeFix_Wire aFix(aCase.Data->Wire(), aFace, 1.0e-9);
+    const int aBefore = aFix.NbEdges();
+    aFix.SetContext(new ShapeBuild_ReShape());
+    aFix.FixEdgeCurves();
+    aFix.FixDegenerated();
+    EXPECT_EQ(aFix.NbEdges(), aBefore + aCase.Added);
+    for (int i = 1; i <= aFix.NbEdges(); ++i)
+      EXPECT_TRUE(ShapeAnalysis_Edge::HasPCurve(aFix.WireData()->Edge(i), aFace)) << i;
+    if (aCase.Added == 0)
+      continue;
+    ShapeAnalysis_Wire aCheck(aFix.WireData(), aFace, 1.0e-7);
+    EXPECT_FALSE(aCheck.CheckDegenerated());
+    EXPECT_FALSE(aCheck.CheckConnected());
+    EXPECT_FALSE(aFix.FixGaps2d());
+    EXPECT_FALSE(aFix.StatusGaps2d(ShapeExtend_FAIL));
+  }
+}
+
+TEST(ShapeFix_Wire, JointsSeenFromTwoFacesAgreeThroughTheContext)
+{
+  // Edges b and d start at a vertex of their own 1e-5 from the end of a,
+  // in two wires. The first fix joins a and b; the second sees its joint
+  // already made and leaves it to the context, whose vertex replacement
+  // keeps each use's orientation (d still has a first and a last vertex).
+  const TopoDS_Face aFace = planeFace();
+  const TopoDS_Vertex aV0 = vertex(0.0, 0.0), aV1 = vertex(1.0, 0.0), aV1b = vertex(1.0 + 1.0e-5, 0.0),
+                      aV2 = vertex(1.0, 1.0), aV3 = vertex(1.0, -1.0);
+  const TopoDS_Edge a = planeEdge(aV0, aV1, aFace), b = planeEdge(aV1b, aV2, aFace), c = planeEdge(aV2, aV0, aFace),
+                    d = planeEdge(aV1b, aV3, aFace), e = planeEdge(aV3, aV0, aFace);
+  const quorvane::handle<ShapeBuild_ReShape> aContext = new ShapeBuild_ReShape();
+  ShapeFix_Wire aFirst;
+  aFirst.SetFace(aFace);
+  aFirst.Load(wireData({a, b, c}));
+  aFirst.SetContext(aContext);
+  EXPECT_TRUE(aFirst.FixConnected(1.0e-4));
+  ShapeFix_Wire aSecond;
+  aSecond.SetFace(aFace);
+  aSecond.Load(wireData({a, d, e}));
+  aSecond.SetContext(aContext);
+  EXPECT_FALSE(aSecond.FixConnected(1.0e-4));
+  EXPECT_FALSE(aSecond.StatusConnected(ShapeExtend_FAIL));
+
+  for (const ShapeFix_Wire* aFix : {&aFirst, &aSecond})
+  {
+    const TopoDS_Shape aWire = aContext->Apply(aFix->Wire());
+    quorvane::handle<ShapeExtend_WireData> aJoined = new ShapeExtend_WireData(TopoDS::Wire(aWire));
+    ASSERT_EQ(aJoined->NbEdges(), 3);
+    EXPECT_TRUE(chained(aJoined));
+    for (int i = 1; i <= aJoined->NbEdges(); ++i)
+      EXPECT_FALSE(ShapeAnalysis_Edge::FirstVertex(aJoined->Edge(i)).IsSame(aV1b)) << i;
+  }
+}
+
+TEST(ShapeFix_Wire, ManySmallEdgesGoInOnePass)
+{
+  // A square whose second side starts after 50,000 edges of 1e-12 (5e-8 in
+  // all, below the precision): they go, the square closes at one vertex.
+  const TopoDS_Face aFace = planeFace();
+  const int aNbSmall = 50000;
+  std::vector<TopoDS_Vertex> aSteps{vertex(1.0, 0.0)};
+  for (int k = 1; k <= aNbSmall; ++k)
+    aSteps.push_back(vertex(1.0, k * 1.0e-12));
+  const TopoDS_Vertex aV0 = vertex(0.0, 0.0), aV2 = vertex(1.0, 1.0), aV3 = vertex(0.0, 1.0);
+  std::vector<TopoDS_Edge> anEdges{planeEdge(aV0, aSteps.front(), aFace)};
+  for (int k = 0; k < aNbSmall; ++k)
+    anEdges.push_back(planeEdge(aSteps[k], aSteps[k + 1], aFace));
+  anEdges.push_back(planeEdge(aSteps.back(), aV2, aFace));
+  anEdges.push_back(planeEdge(aV2, aV3, aFace));
+  anEdges.push_back(planeEdge(aV3, aV0, aFace));
+  ShapeFix_Wire aFix;
+  aFix.SetFace(aFace);
+  aFix.Load(wireData(anEdges));
+  aFix.SetContext(new ShapeBuild_ReShape());
+  EXPECT_TRUE(aFix.FixSmall());
+  EXPECT_TRUE(aFix.StatusSmall(ShapeExtend_DONE1));
+  EXPECT_EQ(aFix.NbEdges(), 4);
+  EXPECT_TRUE(chained(aFix.WireData()));
+  EXPECT_EQ(aFix.Context()->History().Extent(), aNbSmall + 2); // removed edges, the joint's edge and vertex
+  EXPECT_FALSE(aFix.FixSmall());
 }
