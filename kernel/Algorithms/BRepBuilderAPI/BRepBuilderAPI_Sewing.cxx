@@ -5,7 +5,9 @@
 #include <BRep_Tool.hxx>
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <OSD_Parallel.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <ShapeBuild_ReShape.hxx>
@@ -27,6 +29,7 @@
 #include <deque>
 #include <map>
 #include <numeric>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +66,7 @@ namespace
       }
     };
     std::unordered_map<std::array<long long, 3>, std::vector<int>, CellHash> aCells;
+    aCells.reserve(thePoints.size());
     // Cells far out share the last index; the distance test still decides.
     constexpr double THE_CELL_LIMIT = 1.0e15;
     const auto index = [&](const double x) {
@@ -130,8 +134,17 @@ namespace
       return nullptr;
     const Standard_Real aSame = 1.0e-9 * std::max(1.0, std::abs(l - f));
     quorvane::handle<Geom2d_Curve> aResult;
+    const auto aLine = quorvane::handle<Geom2d_Line>::DownCast(aPCurve);
     if (!theOpposite && std::abs(f - fo) <= aSame && std::abs(l - lo) <= aSame)
       aResult = quorvane::handle<Geom2d_Curve>::DownCast(aPCurve->Copy());
+    else if (!aLine.IsNull() && std::abs((l - f) - (lo - fo)) <= aSame)
+    {
+      // A line over a range of the same length: its parameter only shifts
+      // (and runs backwards when opposite), still a line at unit speed.
+      const gp_Pnt2d aStart = aLine->Value(theOpposite ? lo : fo);
+      const gp_Dir2d aDir = theOpposite ? aLine->Position().Direction().Reversed() : aLine->Position().Direction();
+      aResult = new Geom2d_Line(gp_Pnt2d(aStart.XY() - aDir.XY() * f), aDir);
+    }
     else
     {
       // Knots mapped onto the edge's range: exact for polynomial pcurves.
@@ -183,7 +196,7 @@ void BRepBuilderAPI_Sewing::Init(const Standard_Real theTolerance, const Standar
   myFree.Clear();
   myMultiple.Clear();
   myDegenerated.Clear();
-  myModified.Clear();
+  myReShape.Nullify();
 }
 
 void BRepBuilderAPI_Sewing::Add(const TopoDS_Shape& theShape)
@@ -198,7 +211,7 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
   myFree.Clear();
   myMultiple.Clear();
   myDegenerated.Clear();
-  myModified.Clear();
+  myReShape.Nullify();
   BRep_Builder aB;
   TopoDS_Compound anAll;
   aB.MakeCompound(anAll);
@@ -231,75 +244,137 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
 
   // Vertices of free edges that lie within the tolerance become one.
   TopTools_IndexedMapOfShape aVertices;
-  for (const TopoDS_Edge& anEdge : aFreeEdges)
-    TopExp::MapShapes(anEdge, TopAbs_VERTEX, aVertices);
+  std::vector<std::array<TopoDS_Vertex, 2>> anEnds(aFreeEdges.size());
+  for (size_t i = 0; i < aFreeEdges.size(); ++i)
+  {
+    TopExp::Vertices(aFreeEdges[i], anEnds[i][0], anEnds[i][1]);
+    for (const TopoDS_Vertex& aV : anEnds[i])
+      if (!aV.IsNull())
+        aVertices.Add(aV);
+  }
   std::vector<gp_Pnt> aPoints;
   for (Standard_Integer i = 1; i <= aVertices.Extent(); ++i)
     aPoints.push_back(BRep_Tool::Pnt(TopoDS::Vertex(aVertices(i))));
   UnionFind aGroups = clusterPoints(aPoints, myTol);
-  std::map<int, std::vector<int>> aMembers;
-  for (int i = 0; i < static_cast<int>(aPoints.size()); ++i)
-    aMembers[aGroups.Find(i)].push_back(i);
-  quorvane::handle<ShapeBuild_ReShape> aReShape = new ShapeBuild_ReShape();
-  std::vector<TopoDS_Vertex> aMerged(aPoints.size());
-  for (const auto& aGroup : aMembers)
+  // Members of each group together, groups in the order of their first member.
+  std::vector<std::pair<int, int>> aMembers(aPoints.size());
   {
-    gp_XYZ aSum(0, 0, 0);
-    for (int i : aGroup.second)
-      aSum += aPoints[i].XYZ();
-    const gp_Pnt aCentre(aSum / Standard_Real(aGroup.second.size()));
-    Standard_Real aTol = 0.0;
-    for (int i : aGroup.second)
-      aTol = std::max(aTol, aCentre.Distance(aPoints[i]) + BRep_Tool::Tolerance(TopoDS::Vertex(aVertices(i + 1))));
-    if (aGroup.second.size() == 1 || aTol > aMaxTol)
+    std::vector<int> aFirst(aPoints.size(), -1);
+    for (int i = 0; i < static_cast<int>(aPoints.size()); ++i)
     {
-      for (int i : aGroup.second)
-        aMerged[i] = TopoDS::Vertex(aVertices(i + 1).Oriented(TopAbs_FORWARD));
+      int& aGroupFirst = aFirst[aGroups.Find(i)];
+      if (aGroupFirst < 0)
+        aGroupFirst = i;
+      aMembers[i] = {aGroupFirst, i};
+    }
+    std::sort(aMembers.begin(), aMembers.end());
+  }
+  quorvane::handle<ShapeBuild_ReShape> aReShape = new ShapeBuild_ReShape();
+  myReShape = aReShape;
+  std::vector<TopoDS_Vertex> aMerged(aPoints.size());
+  for (size_t aStart = 0, anEnd = 0; aStart < aMembers.size(); aStart = anEnd)
+  {
+    while (anEnd < aMembers.size() && aMembers[anEnd].first == aMembers[aStart].first)
+      ++anEnd;
+    gp_XYZ aSum(0, 0, 0);
+    for (size_t k = aStart; k < anEnd; ++k)
+      aSum += aPoints[aMembers[k].second].XYZ();
+    const gp_Pnt aCentre(aSum / Standard_Real(anEnd - aStart));
+    Standard_Real aTol = 0.0;
+    for (size_t k = aStart; k < anEnd; ++k)
+    {
+      const int i = aMembers[k].second;
+      aTol = std::max(aTol, aCentre.Distance(aPoints[i]) + BRep_Tool::Tolerance(TopoDS::Vertex(aVertices(i + 1))));
+    }
+    if (anEnd - aStart == 1 || aTol > aMaxTol)
+    {
+      for (size_t k = aStart; k < anEnd; ++k)
+        aMerged[aMembers[k].second] = TopoDS::Vertex(aVertices(aMembers[k].second + 1).Oriented(TopAbs_FORWARD));
       continue;
     }
     TopoDS_Vertex aVertex;
     aB.MakeVertex(aVertex, aCentre, aTol);
-    for (int i : aGroup.second)
+    for (size_t k = aStart; k < anEnd; ++k)
     {
-      aMerged[i] = aVertex;
-      aReShape->Replace(aVertices(i + 1).Oriented(TopAbs_FORWARD), aVertex);
+      aMerged[aMembers[k].second] = aVertex;
+      aReShape->Replace(aVertices(aMembers[k].second + 1).Oriented(TopAbs_FORWARD), aVertex);
     }
   }
   const auto mergedOf = [&](const TopoDS_Vertex& theV) { return aMerged[aVertices.FindIndex(theV) - 1]; };
 
   // Free edges between the same merged vertices are candidates; a pair is
   // sewn when their curves stay within the tolerance.
-  std::map<std::pair<const void*, const void*>, std::vector<int>> aByEnds;
+  struct Keyed
+  {
+    const void* K1;
+    const void* K2;
+    int Index;
+    bool operator<(const Keyed& theOther) const
+    {
+      return std::tie(K1, K2, Index) < std::tie(theOther.K1, theOther.K2, theOther.Index);
+    }
+  };
+  std::vector<Keyed> aKeyed;
+  aKeyed.reserve(aFreeEdges.size());
   for (int i = 0; i < static_cast<int>(aFreeEdges.size()); ++i)
   {
-    TopoDS_Vertex v1, v2;
-    TopExp::Vertices(aFreeEdges[i], v1, v2);
-    if (v1.IsNull() || v2.IsNull())
-      continue;
-    const void* k1 = mergedOf(v1).TShape().get();
-    const void* k2 = mergedOf(v2).TShape().get();
-    aByEnds[{std::min(k1, k2), std::max(k1, k2)}].push_back(i);
-  }
-  std::vector<bool> isSewn(aFreeEdges.size(), false);
-  for (const auto& aBucket : aByEnds)
-  {
-    const std::vector<int>& anEdges = aBucket.second;
-    for (size_t m = 0; m < anEdges.size(); ++m)
+    if (anEnds[i][0].IsNull() || anEnds[i][1].IsNull())
     {
-      const int a = anEdges[m];
-      if (isSewn[a] || !mySewing)
+      anEnds[i] = {TopoDS_Vertex(), TopoDS_Vertex()};
+      continue;
+    }
+    anEnds[i] = {mergedOf(anEnds[i][0]), mergedOf(anEnds[i][1])};
+    const void* k1 = anEnds[i][0].TShape().get();
+    const void* k2 = anEnds[i][1].TShape().get();
+    aKeyed.push_back({std::min(k1, k2), std::max(k1, k2), i});
+  }
+  std::sort(aKeyed.begin(), aKeyed.end());
+  std::vector<std::pair<size_t, size_t>> aBuckets; // ranges of aKeyed with two edges or more
+  for (size_t aStart = 0, anEnd = 0; aStart < aKeyed.size(); aStart = anEnd)
+  {
+    while (anEnd < aKeyed.size() && aKeyed[anEnd].K1 == aKeyed[aStart].K1 && aKeyed[anEnd].K2 == aKeyed[aStart].K2)
+      ++anEnd;
+    if (anEnd - aStart > 1)
+      aBuckets.emplace_back(aStart, anEnd);
+  }
+
+  // The edges a kept edge takes in, with what each brings: its face's
+  // pcurve carried over the kept range and the deviation measured.
+  struct Joined
+  {
+    int Edge;
+    bool Opposite;
+    quorvane::handle<Geom2d_Curve> PCurve;
+    Standard_Real Deviation;
+  };
+  struct Sewn
+  {
+    int Kept;
+    std::vector<Joined> Others;
+  };
+  std::vector<std::vector<Sewn>> aSewn(aBuckets.size());
+  const Standard_Boolean aNonManifold = myNonManifold;
+  const Standard_Real aTolerance = myTol;
+  // Buckets share no edge: each is matched on its own, in parallel.
+  const auto aMatch = [&](const int theBucket) {
+    const std::pair<size_t, size_t> aRange = aBuckets[theBucket];
+    std::vector<bool> isUsed(aRange.second - aRange.first, false);
+    for (size_t m = aRange.first; m < aRange.second; ++m)
+    {
+      const int a = aKeyed[m].Index;
+      if (isUsed[m - aRange.first])
         continue;
-      for (size_t n = m + 1; n < anEdges.size(); ++n)
+      Sewn aGroup{a, {}};
+      TopTools_MapOfShape aGroupFaces;
+      aGroupFaces.Add(aFreeFaces[a]);
+      for (size_t n = m + 1; n < aRange.second; ++n)
       {
-        const int b = anEdges[n];
-        if (isSewn[b] || aFreeFaces[a].IsSame(aFreeFaces[b]))
+        const int b = aKeyed[n].Index;
+        if (isUsed[n - aRange.first] || aGroupFaces.Contains(aFreeFaces[b]))
           continue;
-        TopoDS_Vertex a1, a2, b1, b2;
-        TopExp::Vertices(aFreeEdges[a], a1, a2);
-        TopExp::Vertices(aFreeEdges[b], b1, b2);
-        bool isOpposite = !mergedOf(a1).IsSame(mergedOf(b1));
+        bool isOpposite = !anEnds[a][0].IsSame(anEnds[b][0]);
         Standard_Real aDev = deviation(aFreeEdges[a], aFreeEdges[b], isOpposite);
-        if (mergedOf(a1).IsSame(mergedOf(a2)))
+        if (anEnds[a][0].IsSame(anEnds[a][1]))
         {
           const Standard_Real anOther = deviation(aFreeEdges[a], aFreeEdges[b], !isOpposite);
           if (anOther < aDev)
@@ -308,30 +383,52 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
             isOpposite = !isOpposite;
           }
         }
-        if (!(aDev <= myTol))
+        if (!(aDev <= aTolerance))
           continue;
         const TopoDS_Face aFaceB = TopoDS::Face(aFreeFaces[b].Oriented(TopAbs_FORWARD));
         Standard_Real aPCurveDev = 0.0;
         const auto aPCurve = carriedPCurve(aFreeEdges[a], aFreeEdges[b], aFaceB, isOpposite, aPCurveDev);
-        if (aPCurve.IsNull() || !(aPCurveDev <= myTol))
+        if (aPCurve.IsNull() || !(aPCurveDev <= aTolerance))
           continue;
-        // A margin above the measured gap so that checks at other samples pass.
-        const Standard_Real aTol = std::min(
-          myTol, std::max({BRep_Tool::Tolerance(aFreeEdges[a]), BRep_Tool::Tolerance(aFreeEdges[b]),
-                           1.5 * std::max(aDev, aPCurveDev)}));
-        if (aTol > aMaxTol)
-          continue;
-        const TopoDS_Edge aForwardA = TopoDS::Edge(aFreeEdges[a].Oriented(TopAbs_FORWARD));
-        const TopoDS_Edge aNew = ShapeBuild_Edge::CopyReplaceVertices(aForwardA, mergedOf(a1), mergedOf(a2));
-        aB.UpdateEdge(aNew, aPCurve, aFaceB, aTol);
-        aB.UpdateEdge(aNew, aTol);
-        aReShape->Replace(aForwardA, aNew);
-        aReShape->Replace(aFreeEdges[b].Oriented(TopAbs_FORWARD), isOpposite ? aNew.Reversed() : TopoDS_Shape(aNew));
-        isSewn[a] = isSewn[b] = true;
-        break;
+        aGroup.Others.push_back({b, isOpposite, aPCurve, std::max(aDev, aPCurveDev)});
+        aGroupFaces.Add(aFreeFaces[b]);
+        isUsed[n - aRange.first] = true;
+        if (!aNonManifold)
+          break;
+      }
+      if (!aGroup.Others.empty())
+      {
+        isUsed[m - aRange.first] = true;
+        aSewn[theBucket].push_back(std::move(aGroup));
       }
     }
-  }
+  };
+  if (mySewing)
+    OSD_Parallel::For(0, static_cast<int>(aBuckets.size()), aMatch);
+
+  // The kept edge is a copy of the first with the merged vertices; the
+  // others are replaced by it, each bringing its face's pcurve.
+  for (const std::vector<Sewn>& aBucket : aSewn)
+    for (const Sewn& aGroup : aBucket)
+    {
+      const int a = aGroup.Kept;
+      // A margin above the measured gap so that checks at other samples pass.
+      Standard_Real aTol = BRep_Tool::Tolerance(aFreeEdges[a]);
+      for (const Joined& anOther : aGroup.Others)
+        aTol = std::max({aTol, BRep_Tool::Tolerance(aFreeEdges[anOther.Edge]), 1.5 * anOther.Deviation});
+      aTol = std::min(myTol, aTol);
+      if (aTol > aMaxTol)
+        continue;
+      const TopoDS_Edge aForwardA = TopoDS::Edge(aFreeEdges[a].Oriented(TopAbs_FORWARD));
+      const TopoDS_Edge aNew = ShapeBuild_Edge::CopyReplaceVertices(aForwardA, anEnds[a][0], anEnds[a][1]);
+      for (const Joined& anOther : aGroup.Others)
+        aB.UpdateEdge(aNew, anOther.PCurve, TopoDS::Face(aFreeFaces[anOther.Edge].Oriented(TopAbs_FORWARD)), aTol);
+      aB.UpdateEdge(aNew, aTol);
+      aReShape->Replace(aForwardA, aNew);
+      for (const Joined& anOther : aGroup.Others)
+        aReShape->Replace(aFreeEdges[anOther.Edge].Oriented(TopAbs_FORWARD),
+                          anOther.Opposite ? aNew.Reversed() : TopoDS_Shape(aNew));
+    }
 
   const TopoDS_Shape aSewnFaces = aReShape->Apply(anAll);
 
@@ -424,14 +521,6 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
     if (aSharing(i).Extent() == 1 && !BRep_Tool::Degenerated(TopoDS::Edge(aSharing.FindKey(i))))
       myFree.Append(TopoDS::Edge(aSharing.FindKey(i)));
 
-  TopTools_IndexedMapOfShape anOld;
-  TopExp::MapShapes(anAll, anOld);
-  for (Standard_Integer i = 1; i <= anOld.Extent(); ++i)
-  {
-    const TopoDS_Shape aNow = aReShape->Value(anOld(i));
-    if (!aNow.IsNull() && !aNow.IsSame(anOld(i)) && !myModified.IsBound(anOld(i)))
-      myModified.Bind(anOld(i), aNow);
-  }
 }
 
 const TopoDS_Edge& BRepBuilderAPI_Sewing::FreeEdge(const Standard_Integer theIndex) const
@@ -457,11 +546,13 @@ const TopoDS_Shape& BRepBuilderAPI_Sewing::DegeneratedShape(const Standard_Integ
 
 Standard_Boolean BRepBuilderAPI_Sewing::IsModified(const TopoDS_Shape& theShape) const
 {
-  return myModified.IsBound(theShape);
+  if (myReShape.IsNull() || theShape.IsNull() || !myReShape->IsRecorded(theShape))
+    return Standard_False;
+  const TopoDS_Shape aNow = myReShape->Value(theShape);
+  return !aNow.IsNull() && !aNow.IsSame(theShape);
 }
 
 TopoDS_Shape BRepBuilderAPI_Sewing::Modified(const TopoDS_Shape& theShape) const
 {
-  const TopoDS_Shape* aFound = myModified.Seek(theShape);
-  return aFound == nullptr ? theShape : *aFound;
+  return IsModified(theShape) ? myReShape->Value(theShape) : theShape;
 }

@@ -3,7 +3,7 @@
 
 #include <Message_ProgressIndicator.hxx>
 #include <NCollection_Vector.hxx>
-#include <TopTools_DataMapOfShapeShape.hxx>
+#include <ShapeBuild_ReShape.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Shape.hxx>
 
@@ -59,7 +59,8 @@ private:
   NCollection_Vector<TopoDS_Edge> myFree;
   NCollection_Vector<TopoDS_Edge> myMultiple;
   NCollection_Vector<TopoDS_Shape> myDegenerated;
-  TopTools_DataMapOfShapeShape myModified;
+  //! What the sewing replaced, vertices and edges and the containers rebuilt.
+  quorvane::handle<ShapeBuild_ReShape> myReShape;
 };
 
 #endif
