@@ -457,9 +457,20 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
         const TopTools_ListOfShape& aUsers = aSharing.FindFromKey(anExp.Current());
         if (aUsers.Extent() != 2)
         {
-          if (aUsers.Extent() > 2 && !BRep_Tool::Degenerated(TopoDS::Edge(anExp.Current())) &&
-              aMultiple.Add(anExp.Current()))
+          if (aUsers.Extent() < 3 || BRep_Tool::Degenerated(TopoDS::Edge(anExp.Current())))
+            continue;
+          if (aMultiple.Add(anExp.Current()))
             myMultiple.Append(TopoDS::Edge(anExp.Current()));
+          // Non-manifold: the faces round the edge join the shell as they are.
+          for (TopTools_ListOfShape::Iterator aUser(aUsers); aUser.More() && myNonManifold; aUser.Next())
+          {
+            const Standard_Integer anOther = aNewFaces.FindIndex(aUser.Value());
+            if (anOrient[anOther] != TopAbs_EXTERNAL)
+              continue;
+            anOrient[anOther] = aNewFaces(anOther).Orientation();
+            aComponent.push_back(anOther);
+            aQueue.push_back(anOther);
+          }
           continue;
         }
         for (TopTools_ListOfShape::Iterator aUser(aUsers); aUser.More(); aUser.Next())

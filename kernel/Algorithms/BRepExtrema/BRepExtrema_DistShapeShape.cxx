@@ -12,6 +12,7 @@
 #include <Extrema_ExtPC.hxx>
 #include <Extrema_ExtPS.hxx>
 #include <GeomAPI_IntCS.hxx>
+#include <IntTools_FClass2d.hxx>
 #include <Geom_Line.hxx>
 #include <Precision.hxx>
 #include <StdFail_NotDone.hxx>
@@ -78,6 +79,8 @@ struct Element
   //! Number of samples per parameter direction.
   int Samples[2] = {1, 1};
   std::unique_ptr<Extrema_ExtPS> Projector;
+  //! Made once per face: building it samples every wire.
+  std::unique_ptr<IntTools_FClass2d> Classifier;
 
   int Dim() const { return static_cast<int>(Type); }
 
@@ -148,10 +151,15 @@ struct Element
   }
 
   //! Whether (u, v) lies in the face's material or on its boundary.
-  Standard_Boolean Contains(const Standard_Real theU, const Standard_Real theV) const
+  Standard_Boolean Contains(const Standard_Real theU, const Standard_Real theV)
   {
-    const BRepClass_FaceClassifier aClass(TopoDS::Face(Shape), gp_Pnt2d(theU, theV), Precision::PConfusion());
-    return aClass.State() == TopAbs_IN || aClass.State() == TopAbs_ON;
+    if (!Classifier)
+    {
+      Classifier.reset(new IntTools_FClass2d());
+      Classifier->InitUV(TopoDS::Face(Shape), Precision::PConfusion());
+    }
+    const TopAbs_State aState = Classifier->Perform(gp_Pnt2d(theU, theV));
+    return aState == TopAbs_IN || aState == TopAbs_ON;
   }
 };
 

@@ -11,6 +11,7 @@
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp_Trsf.hxx>
@@ -125,24 +126,52 @@ TEST(BRepBuilderAPI_Sewing, OpenSheetAndInwardFaces)
   EXPECT_EQ(aShell.Orientation(), BRepCheck_NoError);
 }
 
-TEST(BRepBuilderAPI_Sewing, ThirdFaceOnAnEdgeStaysLoose)
+TEST(BRepBuilderAPI_Sewing, ThirdFaceOnAnEdgeLooseOrNonManifold)
 {
+  // A copy of a box's first face on top of it: each of its edges lies on
+  // three faces. Without non-manifold results the copy is left out (its
+  // four edges stay free, the box closes); with them it is sewn in, its four
+  // edges multiple, all seven faces in one shell.
+  const struct
+  {
+    const char* Name;
+    Standard_Boolean NonManifold;
+    int Free, Multiple, Shells, Edges;
+    TopAbs_ShapeEnum Result;
+  } aRows[] = {
+    {"manifold", Standard_False, 4, 0, 1, 16, TopAbs_COMPOUND},
+    {"non-manifold", Standard_True, 0, 4, 1, 12, TopAbs_SHELL},
+  };
   const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape();
-  BRepBuilderAPI_Sewing aSewing(1.0e-3);
-  for (const TopoDS_Shape& aFace : looseFaces(aBox, 0.0))
-    aSewing.Add(aFace);
-  // A copy of the first face on top of it: each of its edges has three faces.
-  aSewing.Add(BRepBuilderAPI_Transform(TopExp_Explorer(aBox, TopAbs_FACE).Current(), gp_Trsf(), Standard_True).Shape());
-  aSewing.Perform();
-  // Without non-manifold results the copy is left out: its four edges
-  // stay free, the box closes.
-  EXPECT_EQ(aSewing.NbFreeEdges(), 4);
-  EXPECT_EQ(aSewing.NbMultipleEdges(), 0);
-  ASSERT_EQ(aSewing.SewedShape().ShapeType(), TopAbs_COMPOUND);
-  EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_SHELL), 1);
-  EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_FACE), 7);
-  TopoDS_Shell aShell = TopoDS::Shell(TopExp_Explorer(aSewing.SewedShape(), TopAbs_SHELL).Current());
-  EXPECT_EQ(BRepCheck_Shell(aShell).Closed(), BRepCheck_NoError);
+  for (const auto& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    BRepBuilderAPI_Sewing aSewing(1.0e-3, Standard_True, Standard_True, Standard_True, aRow.NonManifold);
+    for (const TopoDS_Shape& aFace : looseFaces(aBox, 1.0e-4))
+      aSewing.Add(aFace);
+    aSewing.Add(
+      BRepBuilderAPI_Transform(TopExp_Explorer(aBox, TopAbs_FACE).Current(), gp_Trsf(), Standard_True).Shape());
+    aSewing.Perform();
+    EXPECT_EQ(aSewing.NbFreeEdges(), aRow.Free);
+    EXPECT_EQ(aSewing.NbMultipleEdges(), aRow.Multiple);
+    ASSERT_EQ(aSewing.SewedShape().ShapeType(), aRow.Result);
+    EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_SHELL), aRow.Shells);
+    EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_FACE), 7);
+    EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_EDGE), aRow.Edges);
+    // Every multiple edge is used by three faces within the tolerance.
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndAncestors(aSewing.SewedShape(), TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    for (int i = 1; i <= aSewing.NbMultipleEdges(); ++i)
+    {
+      EXPECT_EQ(anEdgeFaces.FindFromKey(aSewing.MultipleEdge(i)).Extent(), 3);
+      EXPECT_LE(BRep_Tool::Tolerance(aSewing.MultipleEdge(i)), 1.0e-3);
+    }
+    if (!aRow.NonManifold)
+    {
+      TopoDS_Shell aShell = TopoDS::Shell(TopExp_Explorer(aSewing.SewedShape(), TopAbs_SHELL).Current());
+      EXPECT_EQ(BRepCheck_Shell(aShell).Closed(), BRepCheck_NoError);
+    }
+  }
 }
 
 TEST(BRepBuilderAPI_Sewing, SoundShellKeepsItsFacesAndEdges)
