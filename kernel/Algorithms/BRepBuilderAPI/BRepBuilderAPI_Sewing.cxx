@@ -1,6 +1,14 @@
 #include <BRepBuilderAPI_Sewing.hxx>
 
 #include <BRepCheck_Shell.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <Precision.hxx>
+#include <Extrema_ExtPC.hxx>
+#include <Bnd_Box.hxx>
+#include <BVH_Traverse.hxx>
+#include <BVH_PrimitiveSet.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepAdaptor_Curve.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dConvert.hxx>
@@ -175,6 +183,257 @@ namespace
   }
 }
 
+namespace
+{
+  //! Points in a box tree, each a box theTol wide around it.
+  class PointTree : public BVH_PrimitiveSet3d
+  {
+  public:
+    PointTree(const std::vector<gp_Pnt>& thePoints, const Standard_Real theTol) : myPoints(thePoints), myTol(theTol)
+    {
+      for (int i = 0; i < static_cast<int>(thePoints.size()); ++i)
+        if (std::isfinite(thePoints[i].XYZ().Modulus()))
+          Order.push_back(i);
+      MarkDirty();
+    }
+    using BVH_PrimitiveSet3d::Box;
+    int Size() const override { return static_cast<int>(Order.size()); }
+    BVH_Box<Standard_Real, 3> Box(const int theIndex) const override
+    {
+      const gp_Pnt& p = myPoints[Order[theIndex]];
+      return BVH_Box<Standard_Real, 3>(BVH_Vec3d(p.X() - myTol, p.Y() - myTol, p.Z() - myTol),
+                                       BVH_Vec3d(p.X() + myTol, p.Y() + myTol, p.Z() + myTol));
+    }
+    Standard_Real Center(const int theIndex, const int theAxis) const override
+    {
+      return myPoints[Order[theIndex]].XYZ().Coord(theAxis + 1);
+    }
+    void Swap(const int theIndex1, const int theIndex2) override { std::swap(Order[theIndex1], Order[theIndex2]); }
+
+    std::vector<int> Order;
+
+  private:
+    const std::vector<gp_Pnt>& myPoints;
+    Standard_Real myTol;
+  };
+
+  //! The points of a tree whose boxes meet a query box.
+  class BoxQuery : public BVH_Traverse<Standard_Real, 3>
+  {
+  public:
+    BoxQuery(const PointTree& theTree, const Bnd_Box& theBox, std::vector<int>& theFound)
+    : myTree(theTree), myFound(theFound)
+    {
+      theBox.Get(myMin[0], myMin[1], myMin[2], myMax[0], myMax[1], myMax[2]);
+    }
+    bool RejectNode(const BVH_Vec3d& theMin, const BVH_Vec3d& theMax, Standard_Real& theMetric) const override
+    {
+      theMetric = 0.0;
+      for (int i = 0; i < 3; ++i)
+        if (theMin[i] > myMax[i] || theMax[i] < myMin[i])
+          return true;
+      return false;
+    }
+    bool Accept(const int theIndex, const Standard_Real&) override
+    {
+      myFound.push_back(myTree.Order[theIndex]);
+      return true;
+    }
+
+  private:
+    const PointTree& myTree;
+    std::vector<int>& myFound;
+    Standard_Real myMin[3];
+    Standard_Real myMax[3];
+  };
+
+  //! Cuts of one edge: at most this many pieces, so a hostile file cannot
+  //! make an edge into millions.
+  constexpr size_t THE_MAX_CUTS = 1000;
+
+  //! Cuts every free edge of theAll's faces where a vertex of another free
+  //! edge lies on it within theTol (away from its ends), so that a long edge
+  //! meeting several shorter ones can be sewn to each. Faces with a cut edge
+  //! are rebuilt; the replacements go to theHistory (an edge becomes the
+  //! compound of its pieces). Edges placed inside their face, or whose
+  //! pcurves do not share the 3D curve's range, are not cut.
+  TopoDS_Shape cutFreeEdges(const TopoDS_Shape& theAll, const TopTools_IndexedDataMapOfShapeListOfShape& anEdgeFaces,
+                            const Standard_Real theTol, ShapeBuild_ReShape& theHistory)
+  {
+    std::vector<TopoDS_Edge> aFree;
+    TopTools_IndexedMapOfShape aVertices;
+    for (Standard_Integer i = 1; i <= anEdgeFaces.Extent(); ++i)
+    {
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anEdgeFaces.FindKey(i));
+      Standard_Real f = 0.0, l = 0.0;
+      if (anEdgeFaces(i).Extent() != 1 || BRep_Tool::Degenerated(anEdge) || BRep_Tool::Curve(anEdge, f, l).IsNull())
+        continue;
+      aFree.push_back(anEdge);
+      TopoDS_Vertex v1, v2;
+      TopExp::Vertices(anEdge, v1, v2);
+      for (const TopoDS_Vertex& aV : {v1, v2})
+        if (!aV.IsNull())
+          aVertices.Add(aV);
+    }
+    std::vector<gp_Pnt> aPoints;
+    for (Standard_Integer i = 1; i <= aVertices.Extent(); ++i)
+      aPoints.push_back(BRep_Tool::Pnt(TopoDS::Vertex(aVertices(i))));
+    if (aPoints.empty())
+      return theAll;
+    PointTree aTree(aPoints, theTol);
+    const quorvane::handle<BVH_Tree<Standard_Real, 3>>& aBVH = aTree.BVH();
+
+    BRep_Builder aB;
+    std::unordered_map<const TopoDS_TShape*, std::vector<TopoDS_Edge>> aPieces;
+    for (const TopoDS_Edge& anEdge : aFree)
+    {
+      if (!BRep_Tool::SameRange(anEdge) || !BRep_Tool::SameParameter(anEdge))
+        continue;
+      const TopoDS_Edge aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
+      const BRepAdaptor_Curve aCurve(aForward);
+      const Standard_Real f = aCurve.FirstParameter(), l = aCurve.LastParameter();
+      if (!(f < l) || std::abs(f) >= 1.0e100 || std::abs(l) >= 1.0e100)
+        continue;
+      const gp_Pnt aFirst = aCurve.Value(f), aLast = aCurve.Value(l);
+      // A segment's box is that of its ends.
+      Bnd_Box aBox;
+      if (aCurve.GetType() == GeomAbs_Line)
+      {
+        aBox.Add(aFirst);
+        aBox.Add(aLast);
+      }
+      else
+        BRepBndLib::Add(aForward, aBox, Standard_False);
+      if (aBox.IsVoid())
+        continue;
+      aBox.Enlarge(theTol);
+      std::vector<int> aFound;
+      BoxQuery aQuery(aTree, aBox, aFound);
+      aQuery.Select(aBVH);
+      std::vector<std::pair<Standard_Real, gp_Pnt>> aCuts;
+      Extrema_ExtPC aProjector;
+      bool isReady = false;
+      for (const int j : aFound)
+      {
+        const gp_Pnt& aP = aPoints[j];
+        if (aP.Distance(aFirst) <= theTol || aP.Distance(aLast) <= theTol)
+          continue;
+        if (!isReady)
+        {
+          aProjector.Initialize(aCurve, f, l);
+          isReady = true;
+        }
+        aProjector.PerformNearest(aP);
+        if (!aProjector.IsDone() || aProjector.NbExt() < 1 || !(aProjector.SquareDistance(1) <= theTol * theTol))
+          continue;
+        const Standard_Real t = aProjector.Point(1).Parameter();
+        const gp_Pnt aOn = aProjector.Point(1).Value();
+        if (t > f && t < l && aOn.Distance(aFirst) > theTol && aOn.Distance(aLast) > theTol)
+          aCuts.emplace_back(t, aOn);
+      }
+      if (aCuts.empty())
+        continue;
+      std::sort(aCuts.begin(), aCuts.end(),
+                [](const auto& theL, const auto& theR) { return theL.first < theR.first; });
+      // One cut where several vertices of a group meet the edge.
+      std::vector<std::pair<Standard_Real, gp_Pnt>> aKept;
+      for (const auto& aCut : aCuts)
+        if ((aKept.empty() || aCut.second.Distance(aKept.back().second) > theTol) && aKept.size() < THE_MAX_CUTS)
+          aKept.push_back(aCut);
+      TopoDS_Vertex v1, v2;
+      TopExp::Vertices(aForward, v1, v2);
+      if (v1.IsNull() || v2.IsNull())
+        continue;
+      const Standard_Real aVertexTol = std::max(BRep_Tool::Tolerance(aForward), Precision::Confusion());
+      std::vector<TopoDS_Vertex> aChain{v1};
+      std::vector<Standard_Real> aParams{f};
+      for (const auto& aCut : aKept)
+      {
+        TopoDS_Vertex aV;
+        aB.MakeVertex(aV, aCut.second, aVertexTol);
+        aChain.push_back(aV);
+        aParams.push_back(aCut.first);
+      }
+      aChain.push_back(v2);
+      aParams.push_back(l);
+      TopoDS_Compound aWhole;
+      aB.MakeCompound(aWhole);
+      std::vector<TopoDS_Edge>& aList = aPieces[aForward.TShape().get()];
+      for (size_t k = 0; k + 1 < aChain.size(); ++k)
+      {
+        const TopoDS_Edge aPiece = ShapeBuild_Edge::CopyReplaceVertices(aForward, aChain[k], aChain[k + 1]);
+        aB.Range(aPiece, aParams[k], aParams[k + 1]);
+        aList.push_back(aPiece);
+        aB.Add(aWhole, aPiece);
+      }
+      theHistory.Replace(aForward, aWhole);
+    }
+    if (aPieces.empty())
+      return theAll;
+
+    // Faces with a cut edge get new wires holding the pieces in the edge's place.
+    TopoDS_Compound aResult;
+    aB.MakeCompound(aResult);
+    for (TopoDS_Iterator aFaceIt(theAll); aFaceIt.More(); aFaceIt.Next())
+    {
+      const TopoDS_Shape& aFace = aFaceIt.Value();
+      bool isCut = false;
+      for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More() && !isCut; anExp.Next())
+        isCut = aPieces.count(anExp.Current().TShape().get()) > 0;
+      if (!isCut || aFace.ShapeType() != TopAbs_FACE)
+      {
+        aB.Add(aResult, aFace);
+        continue;
+      }
+      const TopoDS_Shape aFaceBody = aFace.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
+      TopoDS_Shape aNewFace = aFaceBody.EmptyCopied();
+      for (TopoDS_Iterator aWireIt(aFaceBody, Standard_False, Standard_False); aWireIt.More(); aWireIt.Next())
+      {
+        const TopoDS_Shape& aWire = aWireIt.Value();
+        if (aWire.ShapeType() != TopAbs_WIRE)
+        {
+          aB.Add(aNewFace, aWire);
+          continue;
+        }
+        const TopoDS_Shape aWireBody = aWire.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
+        TopoDS_Shape aNewWire = aWireBody.EmptyCopied();
+        bool isChanged = false;
+        for (TopoDS_Iterator anEdgeIt(aWireBody, Standard_False, Standard_False); anEdgeIt.More(); anEdgeIt.Next())
+        {
+          const TopoDS_Shape& anEdge = anEdgeIt.Value();
+          const auto aFound = aPieces.find(anEdge.TShape().get());
+          // Only an edge placed as the free edge was (no placement of its own).
+          if (aFound == aPieces.end() || !anEdge.Location().IsIdentity() || !aFace.Location().IsIdentity() ||
+              !aWire.Location().IsIdentity())
+          {
+            aB.Add(aNewWire, anEdge);
+            continue;
+          }
+          isChanged = true;
+          const std::vector<TopoDS_Edge>& aList = aFound->second;
+          if (anEdge.Orientation() == TopAbs_REVERSED)
+            for (auto aPiece = aList.rbegin(); aPiece != aList.rend(); ++aPiece)
+              aB.Add(aNewWire, aPiece->Reversed());
+          else
+            for (const TopoDS_Edge& aPiece : aList)
+              aB.Add(aNewWire, aPiece.Oriented(anEdge.Orientation()));
+        }
+        if (!isChanged)
+        {
+          aB.Add(aNewFace, aWire);
+          continue;
+        }
+        aNewWire.Closed(aWireBody.Closed());
+        theHistory.Replace(aWireBody, aNewWire);
+        aB.Add(aNewFace, aNewWire.Located(aWire.Location()).Oriented(aWire.Orientation()));
+      }
+      theHistory.Replace(aFaceBody, aNewFace);
+      aB.Add(aResult, aNewFace.Located(aFace.Location()).Oriented(aFace.Orientation()));
+    }
+    return aResult;
+  }
+}
+
 BRepBuilderAPI_Sewing::BRepBuilderAPI_Sewing(const Standard_Real theTolerance, const Standard_Boolean theOption1,
                                              const Standard_Boolean theOption2, const Standard_Boolean theOption3,
                                              const Standard_Boolean theOption4)
@@ -192,6 +451,7 @@ void BRepBuilderAPI_Sewing::Init(const Standard_Real theTolerance, const Standar
   myCutting = theOption3;
   myNonManifold = theOption4;
   myInputs.Clear();
+  myCuts.Nullify();
   mySewed.Nullify();
   myFree.Clear();
   myMultiple.Clear();
@@ -228,9 +488,20 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
   if (aFaces.IsEmpty())
     return;
   const Standard_Real aMaxTol = std::max(myTol, myMaxTol);
-
   TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
   TopExp::MapShapesAndAncestors(anAll, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+  myCuts.Nullify();
+  if (mySewing && myCutting)
+  {
+    myCuts = new ShapeBuild_ReShape();
+    const TopoDS_Shape aCut = cutFreeEdges(anAll, anEdgeFaces, myTol, *myCuts);
+    if (!aCut.IsSame(anAll))
+    {
+      anAll = TopoDS::Compound(aCut);
+      anEdgeFaces.Clear();
+      TopExp::MapShapesAndAncestors(anAll, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    }
+  }
   std::vector<TopoDS_Edge> aFreeEdges;
   std::vector<TopoDS_Face> aFreeFaces; // the one face of each free edge
   for (Standard_Integer i = 1; i <= anEdgeFaces.Extent(); ++i)
@@ -557,13 +828,28 @@ const TopoDS_Shape& BRepBuilderAPI_Sewing::DegeneratedShape(const Standard_Integ
 
 Standard_Boolean BRepBuilderAPI_Sewing::IsModified(const TopoDS_Shape& theShape) const
 {
-  if (myReShape.IsNull() || theShape.IsNull() || !myReShape->IsRecorded(theShape))
+  if (theShape.IsNull())
     return Standard_False;
-  const TopoDS_Shape aNow = myReShape->Value(theShape);
-  return !aNow.IsNull() && !aNow.IsSame(theShape);
+  const TopoDS_Shape aNow = Modified(theShape);
+  return !aNow.IsNull() && !aNow.IsEqual(theShape);
 }
 
 TopoDS_Shape BRepBuilderAPI_Sewing::Modified(const TopoDS_Shape& theShape) const
 {
-  return IsModified(theShape) ? myReShape->Value(theShape) : theShape;
+  if (theShape.IsNull())
+    return theShape;
+  TopoDS_Shape aCut = theShape;
+  if (!myCuts.IsNull() && myCuts->IsRecorded(theShape))
+    aCut = myCuts->Value(theShape);
+  if (myReShape.IsNull() || aCut.IsNull())
+    return aCut;
+  if (aCut.ShapeType() != TopAbs_COMPOUND || theShape.ShapeType() == TopAbs_COMPOUND)
+    return myReShape->IsRecorded(aCut) ? myReShape->Value(aCut) : aCut;
+  // An edge cut into pieces: what each piece became.
+  BRep_Builder aB;
+  TopoDS_Compound aPieces;
+  aB.MakeCompound(aPieces);
+  for (TopoDS_Iterator anIt(aCut); anIt.More(); anIt.Next())
+    aB.Add(aPieces, myReShape->IsRecorded(anIt.Value()) ? myReShape->Value(anIt.Value()) : anIt.Value());
+  return aPieces;
 }

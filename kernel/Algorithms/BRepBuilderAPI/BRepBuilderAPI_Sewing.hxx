@@ -61,6 +61,8 @@ private:
   NCollection_Vector<TopoDS_Shape> myDegenerated;
   //! What the sewing replaced, vertices and edges and the containers rebuilt.
   quorvane::handle<ShapeBuild_ReShape> myReShape;
+  //! The free edges cut before sewing (an edge becomes the compound of its pieces) and their faces.
+  quorvane::handle<ShapeBuild_ReShape> myCuts;
 };
 
 #endif

@@ -2,6 +2,8 @@
 // the checker accepts; edges farther apart stay free; a third face on an
 // edge makes it multiple; replaced sub-shapes are reported.
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -97,7 +99,9 @@ TEST(BRepBuilderAPI_Sewing, LooseFacesBecomeOneClosedShell)
 
 TEST(BRepBuilderAPI_Sewing, GapsAboveTheToleranceStayFree)
 {
-  BRepBuilderAPI_Sewing aSewing(1.0e-5);
+  // Without cutting: some faces are moved along their common edge only, and
+  // cutting would sew the overlap of such edges.
+  BRepBuilderAPI_Sewing aSewing(1.0e-5, Standard_True, Standard_True, Standard_False);
   for (const TopoDS_Shape& aFace : looseFaces(BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(), 1.0e-4))
     aSewing.Add(aFace);
   aSewing.Perform();
@@ -170,6 +174,77 @@ TEST(BRepBuilderAPI_Sewing, ThirdFaceOnAnEdgeLooseOrNonManifold)
     {
       TopoDS_Shell aShell = TopoDS::Shell(TopExp_Explorer(aSewing.SewedShape(), TopAbs_SHELL).Current());
       EXPECT_EQ(BRepCheck_Shell(aShell).Closed(), BRepCheck_NoError);
+    }
+  }
+}
+
+TEST(BRepBuilderAPI_Sewing, LongEdgeCutWhereShorterEdgesMeetIt)
+{
+  // A 2 x 1 face below two 1 x 1 faces (1e-4 higher): its top edge meets
+  // both lower edges and the vertex between them. Cut there, it sews to
+  // both; uncut, it stays free and only the two upper faces join.
+  const auto aQuad = [](const Standard_Real x0, const Standard_Real y0, const Standard_Real x1, const Standard_Real y1,
+                        const Standard_Real z) {
+    return BRepBuilderAPI_MakeFace(
+             BRepBuilderAPI_MakePolygon(gp_Pnt(x0, y0, z), gp_Pnt(x1, y0, z), gp_Pnt(x1, y1, z), gp_Pnt(x0, y1, z), true))
+      .Shape();
+  };
+  const TopoDS_Shape aLong = aQuad(0, 0, 2, 1, 0);
+  const TopoDS_Shape aLeft = aQuad(0, 1, 1, 2, 1.0e-4), aRight = aQuad(1, 1, 2, 2, 1.0e-4);
+  TopoDS_Edge aTop; // the long face's edge along y = 1
+  for (TopExp_Explorer anExp(aLong, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    Standard_Real f, l;
+    const auto aCurve = BRep_Tool::Curve(TopoDS::Edge(anExp.Current()), f, l);
+    if (std::abs(aCurve->Value(f).Y() - 1.0) < 1.0e-12 && std::abs(aCurve->Value(l).Y() - 1.0) < 1.0e-12)
+      aTop = TopoDS::Edge(anExp.Current());
+  }
+  ASSERT_FALSE(aTop.IsNull());
+  const struct
+  {
+    const char* Name;
+    Standard_Boolean Cutting;
+    int Free, Edges;
+    TopAbs_ShapeEnum Result;
+  } aRows[] = {
+    {"cutting", Standard_True, 7, 10, TopAbs_SHELL},
+    {"no cutting", Standard_False, 10, 11, TopAbs_COMPOUND},
+  };
+  for (const auto& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    BRepBuilderAPI_Sewing aSewing(1.0e-3, Standard_True, Standard_True, aRow.Cutting);
+    for (const TopoDS_Shape& aFace : {aLong, aLeft, aRight})
+      aSewing.Add(aFace);
+    aSewing.Perform();
+    EXPECT_EQ(aSewing.NbFreeEdges(), aRow.Free);
+    ASSERT_EQ(aSewing.SewedShape().ShapeType(), aRow.Result);
+    EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_FACE), 3);
+    EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_EDGE), aRow.Edges);
+    // The long edge's history: two pieces, each now shared by two faces,
+    // when cut; else one edge (its ends merged with the upper faces' corners).
+    EXPECT_TRUE(aSewing.IsModified(aTop));
+    EXPECT_EQ(count(aSewing.Modified(aTop), TopAbs_EDGE), aRow.Cutting ? 2 : 1);
+    if (aRow.Cutting)
+    {
+      TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+      TopExp::MapShapesAndAncestors(aSewing.SewedShape(), TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+      const TopoDS_Shape aPieces = aSewing.Modified(aTop);
+      ASSERT_EQ(count(aPieces, TopAbs_EDGE), 2);
+      Standard_Real aLength = 0.0;
+      for (TopExp_Explorer anExp(aPieces, TopAbs_EDGE); anExp.More(); anExp.Next())
+      {
+        ASSERT_TRUE(anEdgeFaces.Contains(anExp.Current()));
+        EXPECT_EQ(anEdgeFaces.FindFromKey(anExp.Current()).Extent(), 2);
+        Standard_Real f, l;
+        BRep_Tool::Range(TopoDS::Edge(anExp.Current()), f, l);
+        aLength += l - f;
+      }
+      EXPECT_NEAR(aLength, 2.0, 1.0e-12);
+      EXPECT_EQ(BRepCheck_Shell(TopoDS::Shell(aSewing.SewedShape())).Orientation(), BRepCheck_NoError);
+      // Each face stays valid with its new edges (pcurves over the pieces' ranges).
+      for (TopExp_Explorer anExp(aSewing.SewedShape(), TopAbs_FACE); anExp.More(); anExp.Next())
+        EXPECT_TRUE(BRepCheck_Analyzer(anExp.Current()).IsValid());
     }
   }
 }
