@@ -44,7 +44,8 @@ public:
   Standard_Integer NbDegeneratedShapes() const { return myDegenerated.Length(); }
   const TopoDS_Shape& DegeneratedShape(const Standard_Integer theIndex) const;
   Standard_Boolean IsModified(const TopoDS_Shape& theShape) const;
-  //! What theShape became (itself when not modified).
+  //! What theShape became (itself when not modified; an edge cut into
+  //! pieces gives the compound of what the pieces became).
   TopoDS_Shape Modified(const TopoDS_Shape& theShape) const;
 
 private:
