@@ -14,6 +14,7 @@
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <OSD_Parallel.hxx>
 #include <ShapeAnalysis_Edge.hxx>
@@ -261,19 +262,21 @@ namespace
                             const Standard_Real theTol, ShapeBuild_ReShape& theHistory)
   {
     std::vector<TopoDS_Edge> aFree;
+    std::vector<std::array<TopoDS_Vertex, 2>> anEnds;
     TopTools_IndexedMapOfShape aVertices;
     for (Standard_Integer i = 1; i <= anEdgeFaces.Extent(); ++i)
     {
       const TopoDS_Edge& anEdge = TopoDS::Edge(anEdgeFaces.FindKey(i));
-      Standard_Real f = 0.0, l = 0.0;
-      if (anEdgeFaces(i).Extent() != 1 || BRep_Tool::Degenerated(anEdge) || BRep_Tool::Curve(anEdge, f, l).IsNull())
+      if (anEdgeFaces(i).Extent() != 1 || BRep_Tool::Degenerated(anEdge))
+        continue;
+      TopoDS_Vertex v1, v2;
+      TopExp::Vertices(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)), v1, v2);
+      if (v1.IsNull() || v2.IsNull())
         continue;
       aFree.push_back(anEdge);
-      TopoDS_Vertex v1, v2;
-      TopExp::Vertices(anEdge, v1, v2);
-      for (const TopoDS_Vertex& aV : {v1, v2})
-        if (!aV.IsNull())
-          aVertices.Add(aV);
+      anEnds.push_back({v1, v2});
+      aVertices.Add(v1);
+      aVertices.Add(v2);
     }
     std::vector<gp_Pnt> aPoints;
     for (Standard_Integer i = 1; i <= aVertices.Extent(); ++i)
@@ -285,22 +288,23 @@ namespace
 
     BRep_Builder aB;
     std::unordered_map<const TopoDS_TShape*, std::vector<TopoDS_Edge>> aPieces;
-    for (const TopoDS_Edge& anEdge : aFree)
+    for (size_t anIndex = 0; anIndex < aFree.size(); ++anIndex)
     {
-      if (!BRep_Tool::SameRange(anEdge) || !BRep_Tool::SameParameter(anEdge))
+      const TopoDS_Edge aForward = TopoDS::Edge(aFree[anIndex].Oriented(TopAbs_FORWARD));
+      const TopoDS_Vertex& v1 = anEnds[anIndex][0];
+      const TopoDS_Vertex& v2 = anEnds[anIndex][1];
+      const gp_Pnt aP1 = BRep_Tool::Pnt(v1), aP2 = BRep_Tool::Pnt(v2);
+      Standard_Real f = 0.0, l = 0.0;
+      const quorvane::handle<Geom_Curve> aGeom = BRep_Tool::Curve(aForward, f, l);
+      if (aGeom.IsNull())
         continue;
-      const TopoDS_Edge aForward = TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD));
-      const BRepAdaptor_Curve aCurve(aForward);
-      const Standard_Real f = aCurve.FirstParameter(), l = aCurve.LastParameter();
-      if (!(f < l) || std::abs(f) >= 1.0e100 || std::abs(l) >= 1.0e100)
-        continue;
-      const gp_Pnt aFirst = aCurve.Value(f), aLast = aCurve.Value(l);
-      // A segment's box is that of its ends.
+      // A segment's box is that of its ends (within their tolerances).
       Bnd_Box aBox;
-      if (aCurve.GetType() == GeomAbs_Line)
+      if (!quorvane::handle<Geom_Line>::DownCast(aGeom).IsNull())
       {
-        aBox.Add(aFirst);
-        aBox.Add(aLast);
+        aBox.Add(aP1);
+        aBox.Add(aP2);
+        aBox.Enlarge(std::max(BRep_Tool::Tolerance(v1), BRep_Tool::Tolerance(v2)));
       }
       else
         BRepBndLib::Add(aForward, aBox, Standard_False);
@@ -310,19 +314,26 @@ namespace
       std::vector<int> aFound;
       BoxQuery aQuery(aTree, aBox, aFound);
       aQuery.Select(aBVH);
+      // Vertices at the edge's own ends are no cuts.
+      aFound.erase(std::remove_if(aFound.begin(), aFound.end(),
+                                  [&](const int j) {
+                                    return aPoints[j].Distance(aP1) <= theTol || aPoints[j].Distance(aP2) <= theTol;
+                                  }),
+                   aFound.end());
+      if (aFound.empty() || !BRep_Tool::SameRange(aForward) || !BRep_Tool::SameParameter(aForward))
+        continue;
+      const BRepAdaptor_Curve aCurve(aForward);
+      f = aCurve.FirstParameter();
+      l = aCurve.LastParameter();
+      if (!(f < l) || std::abs(f) >= 1.0e100 || std::abs(l) >= 1.0e100)
+        continue;
+      const gp_Pnt aFirst = aCurve.Value(f), aLast = aCurve.Value(l);
       std::vector<std::pair<Standard_Real, gp_Pnt>> aCuts;
       Extrema_ExtPC aProjector;
-      bool isReady = false;
+      aProjector.Initialize(aCurve, f, l);
       for (const int j : aFound)
       {
         const gp_Pnt& aP = aPoints[j];
-        if (aP.Distance(aFirst) <= theTol || aP.Distance(aLast) <= theTol)
-          continue;
-        if (!isReady)
-        {
-          aProjector.Initialize(aCurve, f, l);
-          isReady = true;
-        }
         aProjector.PerformNearest(aP);
         if (!aProjector.IsDone() || aProjector.NbExt() < 1 || !(aProjector.SquareDistance(1) <= theTol * theTol))
           continue;
@@ -340,10 +351,6 @@ namespace
       for (const auto& aCut : aCuts)
         if ((aKept.empty() || aCut.second.Distance(aKept.back().second) > theTol) && aKept.size() < THE_MAX_CUTS)
           aKept.push_back(aCut);
-      TopoDS_Vertex v1, v2;
-      TopExp::Vertices(aForward, v1, v2);
-      if (v1.IsNull() || v2.IsNull())
-        continue;
       const Standard_Real aVertexTol = std::max(BRep_Tool::Tolerance(aForward), Precision::Confusion());
       std::vector<TopoDS_Vertex> aChain{v1};
       std::vector<Standard_Real> aParams{f};
