@@ -30,6 +30,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -851,18 +852,44 @@ Standard_Boolean BRepExtrema_DistShapeShape::Perform()
     };
     std::stable_sort(aKept.begin(), aKept.end(),
                      [&](const Candidate* theL, const Candidate* theR) { return aRank(theL) < aRank(theR); });
+    // Kept solutions binned by their first point in cells of the deflection,
+    // so that each is compared with its neighbours only.
+    struct CellHash
+    {
+      size_t operator()(const std::array<long long, 3>& theK) const
+      {
+        return static_cast<size_t>(theK[0] * 73856093LL ^ theK[1] * 19349663LL ^ theK[2] * 83492791LL);
+      }
+    };
+    const auto aCellOf = [&](const gp_Pnt& theP) {
+      std::array<long long, 3> aCell;
+      for (int i = 0; i < 3; ++i)
+        aCell[i] = static_cast<long long>(std::floor(std::max(-1.0e15, std::min(1.0e15, theP.Coord(i + 1) / anEps))));
+      return aCell;
+    };
+    std::unordered_map<std::array<long long, 3>, std::vector<const Candidate*>, CellHash> aCells;
     std::vector<const Candidate*> aUnique;
     for (const Candidate* aC : aKept)
     {
+      const std::array<long long, 3> aCell = aCellOf(aC->P1);
       Standard_Boolean aSeen = Standard_False;
-      for (const Candidate* anOther : aUnique)
-        if (anOther->P1.Distance(aC->P1) <= anEps && anOther->P2.Distance(aC->P2) <= anEps)
-        {
-          aSeen = Standard_True;
-          break;
-        }
+      for (int aD = 0; aD < 27 && !aSeen; ++aD)
+      {
+        const auto aFound = aCells.find({aCell[0] + aD % 3 - 1, aCell[1] + (aD / 3) % 3 - 1, aCell[2] + aD / 9 - 1});
+        if (aFound == aCells.end())
+          continue;
+        for (const Candidate* anOther : aFound->second)
+          if (anOther->P1.Distance(aC->P1) <= anEps && anOther->P2.Distance(aC->P2) <= anEps)
+          {
+            aSeen = Standard_True;
+            break;
+          }
+      }
       if (!aSeen)
+      {
         aUnique.push_back(aC);
+        aCells[aCell].push_back(aC);
+      }
     }
     std::stable_sort(aUnique.begin(), aUnique.end(),
                      [](const Candidate* theL, const Candidate* theR) { return theL->Dist < theR->Dist; });

@@ -16,7 +16,13 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <StdFail_NotDone.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <TopExp.hxx>
@@ -58,6 +64,42 @@ TopoDS_Shape torus(const Standard_Real theMajor, const Standard_Real theMinor)
 TopoDS_Shape segment(const gp_Pnt& theA, const gp_Pnt& theB)
 {
   return BRepBuilderAPI_MakeEdge(theA, theB).Shape();
+}
+
+//! A cubic through four poles, two spans.
+TopoDS_Shape splineEdge(const gp_Pnt& theP0, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3,
+                        const gp_Pnt& theP4)
+{
+  TColgp_Array1OfPnt aPoles(1, 5);
+  const gp_Pnt aP[5] = {theP0, theP1, theP2, theP3, theP4};
+  for (int i = 0; i < 5; ++i)
+    aPoles(i + 1) = aP[i];
+  TColStd_Array1OfReal aKnots(1, 3);
+  aKnots(1) = 0.0;
+  aKnots(2) = 0.5;
+  aKnots(3) = 1.0;
+  TColStd_Array1OfInteger aMults(1, 3);
+  aMults(1) = 4;
+  aMults(2) = 1;
+  aMults(3) = 4;
+  return BRepBuilderAPI_MakeEdge(quorvane::handle<Geom_Curve>(new Geom_BSplineCurve(aPoles, aKnots, aMults, 3)))
+    .Shape();
+}
+
+//! A bicubic patch over [0, 3]^2 with bumps of height theBump.
+TopoDS_Shape splinePatch(const Standard_Real theBump)
+{
+  TColgp_Array2OfPnt aPoles(1, 4, 1, 4);
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j)
+      aPoles(i, j) = gp_Pnt(i - 1, j - 1, theBump * ((i + 2 * j) % 3 - 1));
+  TColStd_Array1OfReal aKnots(1, 2);
+  aKnots(1) = 0.0;
+  aKnots(2) = 1.0;
+  TColStd_Array1OfInteger aMults(1, 2);
+  aMults(1) = aMults(2) = 4;
+  return BRepBuilderAPI_MakeFace(new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3), 1.0e-7)
+    .Shape();
 }
 
 TopoDS_Shape vertex(const gp_Pnt& theP)
@@ -196,6 +238,14 @@ TEST(BRepExtrema_DistShapeShape, PairsAgainstClosedFormsAndDenseSampling)
      BRepExtrema_IsOnEdge},
     {"torus-skew line", torus(3.0, 1.0), segment(gp_Pnt(-6, 1, 2.5), gp_Pnt(7, 2, 1.5)), -1.0, 0,
      BRepExtrema_IsInFace, BRepExtrema_IsOnEdge},
+    {"spline edge-sphere", BRepPrimAPI_MakeSphere(gp_Pnt(), 2.0).Shape(),
+     splineEdge(gp_Pnt(-3, -1, 3), gp_Pnt(-1, 2, 2.5), gp_Pnt(0, 0, 4), gp_Pnt(1, -2, 2.6), gp_Pnt(3, 1, 3.2)), -1.0, 0,
+     BRepExtrema_IsInFace, BRepExtrema_IsOnEdge},
+    {"spline patch-spline edge", splinePatch(0.6),
+     splineEdge(gp_Pnt(-1, 0.5, 1.5), gp_Pnt(0.5, 1, 0.9), gp_Pnt(1.5, 2, 1.2), gp_Pnt(2.5, 1, 0.8), gp_Pnt(4, 2.5, 1.4)),
+     -1.0, 0, BRepExtrema_IsInFace, BRepExtrema_IsOnEdge},
+    {"spline patch-sphere", splinePatch(0.4), BRepPrimAPI_MakeSphere(gp_Pnt(1.4, 1.7, 2.5), 1.0).Shape(), -1.0, 0,
+     BRepExtrema_IsInFace, BRepExtrema_IsInFace},
     {"line through a sphere", BRepPrimAPI_MakeSphere(gp_Pnt(), 2.0).Shape(),
      segment(gp_Pnt(-5, 0.5, 0.3), gp_Pnt(5, 0.2, -0.4)), 0.0, 0, BRepExtrema_IsInFace, BRepExtrema_IsOnEdge},
   };
