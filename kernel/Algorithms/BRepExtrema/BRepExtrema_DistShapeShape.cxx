@@ -727,33 +727,39 @@ Standard_Boolean isInside(const gp_Pnt& thePoint, const TopoDS_Shape& theSolid)
   return Standard_False;
 }
 
-//! Points standing for theShape in the inside test: its vertices, or a
-//! point of its first edge or face when it has none.
-std::vector<std::pair<gp_Pnt, TopoDS_Shape>> probePoints(const ElementSet& theSet)
+//! The point standing for a shape in the inside test: its first vertex, or
+//! a point of its first edge or face when it has none. One point decides:
+//! a shape with a point inside a solid either lies inside it or crosses its
+//! boundary, where the distance is 0 anyway.
+Standard_Boolean probePoint(const ElementSet& theSet, gp_Pnt& thePoint, TopoDS_Shape& theSupport,
+                            Standard_Real theParams[2])
 {
-  std::vector<std::pair<gp_Pnt, TopoDS_Shape>> aPoints;
+  theParams[0] = theParams[1] = 0.0;
   for (const Element& anElem : theSet.Elements)
     if (anElem.Type == Kind_Vertex)
-      aPoints.emplace_back(BRep_Tool::Pnt(TopoDS::Vertex(anElem.Shape)), anElem.Shape);
-  if (!aPoints.empty())
-    return aPoints;
-  for (const Element& anElem : theSet.Elements)
-  {
-    Element aCopy;
-    aCopy.Type = anElem.Type;
-    aCopy.Shape = anElem.Shape;
-    aCopy.Prepare();
-    Standard_Real aX[2];
-    for (int i = 0; i < 2; ++i)
     {
-      Standard_Real aA, aB;
-      aCopy.SampleRange(i, 1.0, aA, aB);
-      aX[i] = 0.5 * (aA + aB);
+      thePoint = BRep_Tool::Pnt(TopoDS::Vertex(anElem.Shape));
+      theSupport = anElem.Shape;
+      return isFinite(thePoint);
     }
-    aPoints.emplace_back(aCopy.Value(aX), anElem.Shape);
-    break;
+  if (theSet.Elements.empty())
+    return Standard_False;
+  Element aCopy;
+  aCopy.Type = theSet.Elements.front().Type;
+  aCopy.Shape = theSet.Elements.front().Shape;
+  aCopy.Prepare();
+  Standard_Real aX[2];
+  for (int i = 0; i < 2; ++i)
+  {
+    Standard_Real aA, aB;
+    aCopy.SampleRange(i, 1.0, aA, aB);
+    aX[i] = 0.5 * (aA + aB);
   }
-  return aPoints;
+  thePoint = aCopy.Value(aX);
+  theSupport = aCopy.Shape;
+  theParams[0] = aX[0];
+  theParams[1] = aX[1];
+  return isFinite(thePoint);
 }
 
 BRepExtrema_SupportType supportType(const Kind theKind)
@@ -799,17 +805,26 @@ Standard_Boolean BRepExtrema_DistShapeShape::Perform()
       {
         if (!BRep_Tool::IsClosed(aSolid.Current()))
           continue;
-        for (const auto& aProbe : probePoints(aSide == 0 ? aSet1 : aSet2))
+        gp_Pnt aProbe;
+        TopoDS_Shape aProbeSupport;
+        Standard_Real aProbeParams[2];
+        if (!probePoint(aSide == 0 ? aSet1 : aSet2, aProbe, aProbeSupport, aProbeParams)
+            || !isInside(aProbe, aSolid.Current()))
+          continue;
         {
-          if (!isFinite(aProbe.first) || !isInside(aProbe.first, aSolid.Current()))
-            continue;
+          const BRepExtrema_SupportType aProbeType = aProbeSupport.ShapeType() == TopAbs_VERTEX ? BRepExtrema_IsVertex
+                                                     : aProbeSupport.ShapeType() == TopAbs_EDGE ? BRepExtrema_IsOnEdge
+                                                                                                : BRepExtrema_IsInFace;
           Solution aSol;
-          aSol.Point1 = aSol.Point2 = aProbe.first;
-          aSol.Type1 = aSide == 0 ? BRepExtrema_IsVertex : BRepExtrema_IsInFace;
-          aSol.Type2 = aSide == 0 ? BRepExtrema_IsInFace : BRepExtrema_IsVertex;
-          aSol.Support1 = aSide == 0 ? aProbe.second : aSolid.Current();
-          aSol.Support2 = aSide == 0 ? aSolid.Current() : aProbe.second;
-          aSol.Par1U = aSol.Par1V = aSol.Par2U = aSol.Par2V = 0.0;
+          aSol.Point1 = aSol.Point2 = aProbe;
+          aSol.Type1 = aSide == 0 ? aProbeType : BRepExtrema_IsInFace;
+          aSol.Type2 = aSide == 0 ? BRepExtrema_IsInFace : aProbeType;
+          aSol.Support1 = aSide == 0 ? aProbeSupport : aSolid.Current();
+          aSol.Support2 = aSide == 0 ? aSolid.Current() : aProbeSupport;
+          aSol.Par1U = aSide == 0 ? aProbeParams[0] : 0.0;
+          aSol.Par1V = aSide == 0 ? aProbeParams[1] : 0.0;
+          aSol.Par2U = aSide == 0 ? 0.0 : aProbeParams[0];
+          aSol.Par2V = aSide == 0 ? 0.0 : aProbeParams[1];
           mySolutions.Append(aSol);
           myInner = Standard_True;
           myIsDone = Standard_True;
