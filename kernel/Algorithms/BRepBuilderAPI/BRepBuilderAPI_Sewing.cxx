@@ -296,7 +296,7 @@ namespace
       const gp_Pnt aP1 = BRep_Tool::Pnt(v1), aP2 = BRep_Tool::Pnt(v2);
       Standard_Real f = 0.0, l = 0.0;
       const quorvane::handle<Geom_Curve> aGeom = BRep_Tool::Curve(aForward, f, l);
-      if (aGeom.IsNull())
+      if (aGeom.IsNull() || !(f < l) || !(std::abs(f) < 1.0e100) || !(std::abs(l) < 1.0e100))
         continue;
       // A segment's box is that of its ends (within their tolerances).
       Bnd_Box aBox;
@@ -322,25 +322,29 @@ namespace
                    aFound.end());
       if (aFound.empty() || !BRep_Tool::SameRange(aForward) || !BRep_Tool::SameParameter(aForward))
         continue;
-      const BRepAdaptor_Curve aCurve(aForward);
-      f = aCurve.FirstParameter();
-      l = aCurve.LastParameter();
-      if (!(f < l) || std::abs(f) >= 1.0e100 || std::abs(l) >= 1.0e100)
-        continue;
-      const gp_Pnt aFirst = aCurve.Value(f), aLast = aCurve.Value(l);
       std::vector<std::pair<Standard_Real, gp_Pnt>> aCuts;
-      Extrema_ExtPC aProjector;
-      aProjector.Initialize(aCurve, f, l);
-      for (const int j : aFound)
+      // A curve the adaptor or the projection refuses is not cut.
+      try
       {
-        const gp_Pnt& aP = aPoints[j];
-        aProjector.PerformNearest(aP);
-        if (!aProjector.IsDone() || aProjector.NbExt() < 1 || !(aProjector.SquareDistance(1) <= theTol * theTol))
-          continue;
-        const Standard_Real t = aProjector.Point(1).Parameter();
-        const gp_Pnt aOn = aProjector.Point(1).Value();
-        if (t > f && t < l && aOn.Distance(aFirst) > theTol && aOn.Distance(aLast) > theTol)
-          aCuts.emplace_back(t, aOn);
+        const BRepAdaptor_Curve aCurve(aForward);
+        const gp_Pnt aFirst = aCurve.Value(f), aLast = aCurve.Value(l);
+        Extrema_ExtPC aProjector;
+        aProjector.Initialize(aCurve, f, l);
+        for (const int j : aFound)
+        {
+          const gp_Pnt& aP = aPoints[j];
+          aProjector.PerformNearest(aP);
+          if (!aProjector.IsDone() || aProjector.NbExt() < 1 || !(aProjector.SquareDistance(1) <= theTol * theTol))
+            continue;
+          const Standard_Real t = aProjector.Point(1).Parameter();
+          const gp_Pnt aOn = aProjector.Point(1).Value();
+          if (t > f && t < l && aOn.Distance(aFirst) > theTol && aOn.Distance(aLast) > theTol)
+            aCuts.emplace_back(t, aOn);
+        }
+      }
+      catch (const Standard_Failure&)
+      {
+        continue;
       }
       if (aCuts.empty())
         continue;
