@@ -719,6 +719,11 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
   TopExp::MapShapes(aSewnFaces, TopAbs_FACE, aNewFaces);
   TopTools_IndexedDataMapOfShapeListOfShape aSharing;
   TopExp::MapShapesAndAncestors(aSewnFaces, TopAbs_EDGE, TopAbs_FACE, aSharing);
+  // Each face's edges with their use by the face as it stands, read once.
+  std::vector<std::vector<TopoDS_Shape>> anEdgesOf(aNewFaces.Extent() + 1);
+  for (Standard_Integer i = 1; i <= aNewFaces.Extent(); ++i)
+    for (TopExp_Explorer anExp(aNewFaces(i), TopAbs_EDGE); anExp.More(); anExp.Next())
+      anEdgesOf[i].push_back(anExp.Current());
   std::vector<TopAbs_Orientation> anOrient(aNewFaces.Extent() + 1, TopAbs_EXTERNAL);
   std::vector<TopoDS_Shape> anOut;
   TopTools_MapOfShape aMultiple;
@@ -733,16 +738,17 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
     {
       const int aCurrent = aQueue.front();
       aQueue.pop_front();
-      const TopoDS_Shape aFace = aNewFaces(aCurrent).Oriented(anOrient[aCurrent]);
-      for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+      const bool isTurned = anOrient[aCurrent] != aNewFaces(aCurrent).Orientation();
+      for (const TopoDS_Shape& aStored : anEdgesOf[aCurrent])
       {
-        const TopTools_ListOfShape& aUsers = aSharing.FindFromKey(anExp.Current());
+        const TopoDS_Shape anEdge = isTurned ? aStored.Reversed() : aStored;
+        const TopTools_ListOfShape& aUsers = aSharing.FindFromKey(anEdge);
         if (aUsers.Extent() != 2)
         {
-          if (aUsers.Extent() < 3 || BRep_Tool::Degenerated(TopoDS::Edge(anExp.Current())))
+          if (aUsers.Extent() < 3 || BRep_Tool::Degenerated(TopoDS::Edge(anEdge)))
             continue;
-          if (aMultiple.Add(anExp.Current()))
-            myMultiple.Append(TopoDS::Edge(anExp.Current()));
+          if (aMultiple.Add(anEdge))
+            myMultiple.Append(TopoDS::Edge(anEdge));
           // Non-manifold: the faces round the edge join the shell as they are.
           for (TopTools_ListOfShape::Iterator aUser(aUsers); aUser.More() && myNonManifold; aUser.Next())
           {
@@ -762,10 +768,10 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
             continue;
           // The neighbour must run the shared edge the other way.
           TopAbs_Orientation aUse = TopAbs_EXTERNAL;
-          for (TopExp_Explorer aNeighbour(aNewFaces(anOther), TopAbs_EDGE); aNeighbour.More(); aNeighbour.Next())
-            if (aNeighbour.Current().IsSame(anExp.Current()))
-              aUse = aNeighbour.Current().Orientation();
-          const bool isFlipped = aUse == anExp.Current().Orientation();
+          for (const TopoDS_Shape& aNeighbour : anEdgesOf[anOther])
+            if (aNeighbour.IsSame(anEdge))
+              aUse = aNeighbour.Orientation();
+          const bool isFlipped = aUse == anEdge.Orientation();
           anOrient[anOther] = isFlipped ? TopAbs::Reverse(aNewFaces(anOther).Orientation())
                                         : aNewFaces(anOther).Orientation();
           aComponent.push_back(anOther);
