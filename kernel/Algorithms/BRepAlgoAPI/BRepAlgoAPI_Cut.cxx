@@ -21,6 +21,9 @@ namespace
 {
   //! Points closer than this to a cutting plane are taken as on it.
   constexpr Standard_Real THE_ON_PLANE = 1.0e-9;
+  //! Corners of a face cut into trapezoids at most: the slabs times the
+  //! edges crossing them grow with the square of the corners.
+  constexpr size_t THE_MAX_SPLIT_CORNERS = 4096;
 
   //! The half-space n.x <= d holds the tool's matter.
   struct HalfSpace
@@ -426,6 +429,14 @@ BRepAlgoAPI_Cut::BRepAlgoAPI_Cut(const TopoDS_Shape& theObject, const TopoDS_Sha
         for (const Polygon& aHole : aHoles)
           aSplit = aSplit || holeState(aHole, aRegion) == HoleState::Across;
       std::vector<std::pair<Polygon, std::vector<Polygon>>> aParts;
+      size_t aCorners = 0;
+      for (const Polygon& aRing : aRings)
+        aCorners += aRing.size();
+      if (aSplit && aCorners > THE_MAX_SPLIT_CORNERS)
+      {
+        myError = "BRepAlgoAPI_Cut: a face to cut into trapezoids has too many corners";
+        return;
+      }
       if (aSplit)
         for (Polygon& aTrap : trapezoids(aRings, aPlane))
           aParts.emplace_back(std::move(aTrap), std::vector<Polygon>());
