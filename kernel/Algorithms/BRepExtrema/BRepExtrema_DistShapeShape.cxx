@@ -873,7 +873,10 @@ Standard_Boolean BRepExtrema_DistShapeShape::Perform()
     {
       size_t operator()(const std::array<long long, 3>& theK) const
       {
-        return static_cast<size_t>(theK[0] * 73856093LL ^ theK[1] * 19349663LL ^ theK[2] * 83492791LL);
+        // Unsigned: wraps instead of overflowing.
+        return static_cast<size_t>(static_cast<unsigned long long>(theK[0]) * 73856093ULL
+                                   ^ static_cast<unsigned long long>(theK[1]) * 19349663ULL
+                                   ^ static_cast<unsigned long long>(theK[2]) * 83492791ULL);
       }
     };
     const auto aCellOf = [&](const gp_Pnt& theP) {
