@@ -16,7 +16,6 @@
 #include <Geom2d_Line.hxx>
 #include <Geom_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
-#include <OSD_Parallel.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <ShapeBuild_ReShape.hxx>
@@ -637,7 +636,7 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
   std::vector<std::vector<Sewn>> aSewn(aBuckets.size());
   const Standard_Boolean aNonManifold = myNonManifold;
   const Standard_Real aTolerance = myTol;
-  // Buckets share no edge: each is matched on its own, in parallel.
+  // Buckets share no edge: each is matched on its own.
   const auto aMatch = [&](const int theBucket) {
     const std::pair<size_t, size_t> aRange = aBuckets[theBucket];
     std::vector<bool> isUsed(aRange.second - aRange.first, false);
@@ -686,7 +685,8 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
     }
   };
   if (mySewing)
-    OSD_Parallel::For(0, static_cast<int>(aBuckets.size()), aMatch);
+    for (int aBucket = 0; aBucket < static_cast<int>(aBuckets.size()); ++aBucket)
+      aMatch(aBucket);
 
   // The kept edge is a copy of the first with the merged vertices; the
   // others are replaced by it, each bringing its face's pcurve.
