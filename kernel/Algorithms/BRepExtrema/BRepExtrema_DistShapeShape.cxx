@@ -9,6 +9,7 @@
 #include <BVH_PrimitiveSet.hxx>
 #include <BVH_Traverse.hxx>
 #include <Bnd_Box.hxx>
+#include <ElSLib.hxx>
 #include <Extrema_ExtPC.hxx>
 #include <Extrema_ExtPS.hxx>
 #include <GeomAPI_IntCS.hxx>
@@ -409,6 +410,11 @@ public:
       return;
     anA.Prepare();
     aB.Prepare();
+    // Two planar faces are nearest on the boundary of one of them (or
+    // everywhere, when parallel): their vertex and edge pairs find it.
+    if (anA.Type == Kind_Face && aB.Type == Kind_Face && anA.Surface.GetType() == GeomAbs_Plane
+        && aB.Surface.GetType() == GeomAbs_Plane)
+      return;
     std::vector<Candidate> aFound;
     if (anA.Type <= aB.Type)
       measure(anA, aB, Standard_False, aFound);
@@ -460,6 +466,34 @@ private:
         aStore(aX1, aX2, theA.Point, aQ);
       return;
     }
+    if (theA.Type == Kind_Edge && theA.Curve.GetType() == GeomAbs_Line)
+    {
+      if (theB.Type == Kind_Edge && theB.Curve.GetType() == GeomAbs_Line)
+      {
+        segments(theA, theB, aX1, aX2);
+        aStore(aX1, aX2, theA.Value(aX1), theB.Value(aX2));
+        return;
+      }
+      if (theB.Type == Kind_Face && theB.Surface.GetType() == GeomAbs_Plane)
+      {
+        // A segment and a planar face are nearest at the segment's ends or
+        // the face's edges, unless the segment goes through the face.
+        const gp_Pln aPlane = theB.Surface.Plane();
+        const gp_Pnt aP0 = theA.Curve.Value(theA.Lo[0]), aP1 = theA.Curve.Value(theA.Hi[0]);
+        const gp_XYZ aNormal = aPlane.Axis().Direction().XYZ();
+        const Standard_Real aD0 = aNormal.Dot(aP0.XYZ() - aPlane.Location().XYZ());
+        const Standard_Real aD1 = aNormal.Dot(aP1.XYZ() - aPlane.Location().XYZ());
+        if (!((aD0 < 0.0 && aD1 > 0.0) || (aD0 > 0.0 && aD1 < 0.0)))
+          return;
+        const Standard_Real aS = aD0 / (aD0 - aD1);
+        aX1[0] = theA.Lo[0] + aS * (theA.Hi[0] - theA.Lo[0]);
+        const gp_Pnt aCross = theA.Curve.Value(aX1[0]);
+        ElSLib::Parameters(aPlane, aCross, aX2[0], aX2[1]);
+        if (theB.Contains(aX2[0], aX2[1]))
+          aStore(aX1, aX2, aCross, theB.Value(aX2));
+        return;
+      }
+    }
     // Sampled starts, each polished; the local minima that lie on both are kept.
     std::vector<std::pair<Standard_Real, std::array<Standard_Real, 4>>> aStarts;
     if (theA.Type == Kind_Edge && theB.Type == Kind_Edge)
@@ -482,6 +516,32 @@ private:
         continue;
       aStore(aY1, aY2, theA.Value(aY1), theB.Value(aY2));
     }
+  }
+
+  //! The nearest points of two segments (edges on lines): the minimum of
+  //! the distance over the fractions (s, t) of both, clamped to [0, 1].
+  static void segments(const Element& theA, const Element& theB, Standard_Real theX1[2], Standard_Real theX2[2])
+  {
+    const gp_XYZ a0 = theA.Curve.Value(theA.Lo[0]).XYZ(), b0 = theB.Curve.Value(theB.Lo[0]).XYZ();
+    const gp_XYZ u = theA.Curve.Value(theA.Hi[0]).XYZ() - a0, v = theB.Curve.Value(theB.Hi[0]).XYZ() - b0;
+    const gp_XYZ w = a0 - b0;
+    const Standard_Real a = u.Dot(u), b = u.Dot(v), c = v.Dot(v), d = u.Dot(w), e = v.Dot(w);
+    const Standard_Real aDen = a * c - b * b;
+    const auto aClamp = [](const Standard_Real x) { return std::min(1.0, std::max(0.0, x)); };
+    Standard_Real s = 0.0, t = 0.0;
+    if (c <= 0.0)
+      s = a > 0.0 ? aClamp(-d / a) : 0.0;
+    else
+    {
+      // The best s for the best t, then t again for that s, each clamped.
+      s = aDen > 1.0e-12 * a * c ? aClamp((b * e - c * d) / aDen) : 0.0;
+      t = aClamp((b * s + e) / c);
+      if (a > 0.0)
+        s = aClamp((b * t - d) / a);
+      t = aClamp((b * s + e) / c);
+    }
+    theX1[0] = theA.Lo[0] + s * (theA.Hi[0] - theA.Lo[0]);
+    theX2[0] = theB.Lo[0] + t * (theB.Hi[0] - theB.Lo[0]);
   }
 
   static Standard_Boolean pointCurve(const gp_Pnt& theP, const Element& theB, Standard_Real theX[2], gp_Pnt& theQ)

@@ -102,6 +102,12 @@ TopoDS_Shape splinePatch(const Standard_Real theBump)
     .Shape();
 }
 
+//! The square [0, 4]^2 of the plane z = 0.
+TopoDS_Shape square4()
+{
+  return BRepBuilderAPI_MakeFace(new Geom_Plane(gp_Pln()), 0.0, 4.0, 0.0, 4.0, 1.0e-7).Shape();
+}
+
 TopoDS_Shape vertex(const gp_Pnt& theP)
 {
   return BRepBuilderAPI_MakeVertex(theP).Shape();
@@ -246,6 +252,10 @@ TEST(BRepExtrema_DistShapeShape, PairsAgainstClosedFormsAndDenseSampling)
      -1.0, 0, BRepExtrema_IsInFace, BRepExtrema_IsOnEdge},
     {"spline patch-sphere", splinePatch(0.4), BRepPrimAPI_MakeSphere(gp_Pnt(1.4, 1.7, 2.5), 1.0).Shape(), -1.0, 0,
      BRepExtrema_IsInFace, BRepExtrema_IsInFace},
+    {"segment through a square", square4(), segment(gp_Pnt(1, 1, -1), gp_Pnt(2, 3, 2)), 0.0, 1, BRepExtrema_IsInFace,
+     BRepExtrema_IsOnEdge},
+    {"segment past a square", square4(), segment(gp_Pnt(5, 1, -1), gp_Pnt(6, 3, 2)), -1.0, 0, BRepExtrema_IsOnEdge,
+     BRepExtrema_IsOnEdge},
     {"line through a sphere", BRepPrimAPI_MakeSphere(gp_Pnt(), 2.0).Shape(),
      segment(gp_Pnt(-5, 0.5, 0.3), gp_Pnt(5, 0.2, -0.4)), 0.0, 0, BRepExtrema_IsInFace, BRepExtrema_IsOnEdge},
   };
