@@ -45,6 +45,9 @@ namespace
 {
   //! Points compared along two edges before they are sewn.
   constexpr int THE_EDGE_SAMPLES = 11;
+  //! Edges between the same two vertices an edge is compared with at most,
+  //! so that many edges on one pair of vertices stay linear.
+  constexpr size_t THE_MAX_CANDIDATES = 64;
 
   struct UnionFind
   {
@@ -648,7 +651,7 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
       Sewn aGroup{a, {}};
       TopTools_MapOfShape aGroupFaces;
       aGroupFaces.Add(aFreeFaces[a]);
-      for (size_t n = m + 1; n < aRange.second; ++n)
+      for (size_t n = m + 1; n < aRange.second && n <= m + THE_MAX_CANDIDATES; ++n)
       {
         const int b = aKeyed[n].Index;
         if (isUsed[n - aRange.first] || aGroupFaces.Contains(aFreeFaces[b]))
