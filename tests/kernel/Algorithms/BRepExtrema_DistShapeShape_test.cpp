@@ -66,7 +66,7 @@ TopoDS_Shape segment(const gp_Pnt& theA, const gp_Pnt& theB)
   return BRepBuilderAPI_MakeEdge(theA, theB).Shape();
 }
 
-//! A cubic through four poles, two spans.
+//! A cubic of five poles over two spans.
 TopoDS_Shape splineEdge(const gp_Pnt& theP0, const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3,
                         const gp_Pnt& theP4)
 {
