@@ -485,6 +485,7 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
   myMultiple.Clear();
   myDegenerated.Clear();
   myReShape.Nullify();
+  myCuts.Nullify();
   BRep_Builder aB;
   TopoDS_Compound anAll;
   aB.MakeCompound(anAll);
@@ -503,7 +504,6 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
   const Standard_Real aMaxTol = std::max(myTol, myMaxTol);
   TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
   TopExp::MapShapesAndAncestors(anAll, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
-  myCuts.Nullify();
   if (mySewing && myCutting)
   {
     myCuts = new ShapeBuild_ReShape();
