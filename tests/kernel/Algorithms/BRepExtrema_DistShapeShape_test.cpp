@@ -31,6 +31,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
 #include <gtest/gtest.h>
@@ -414,6 +415,17 @@ TEST(BRepExtrema_DistShapeShape, ShapesInCompoundsAndRefusedInput)
   EXPECT_THROW(aDist.PointOnShape1(aDist.NbSolution() + 1), Standard_OutOfRange);
   Standard_Real aT;
   EXPECT_THROW(aDist.ParOnEdgeS1(1, aT), Standard_Failure);
+
+  // A whole plane (a face without wires) against a point above it and a segment across it.
+  const TopoDS_Shape aWhole = BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 1), gp_Dir(0, 0, 1))).Shape();
+  const BRepExtrema_DistShapeShape aToPlane(vertex(gp_Pnt(123.0, -45.0, 4.5)), aWhole);
+  ASSERT_TRUE(aToPlane.IsDone());
+  EXPECT_NEAR(aToPlane.Value(), 3.5, 1.0e-12);
+  EXPECT_LT(aToPlane.PointOnShape2(1).Distance(gp_Pnt(123.0, -45.0, 1.0)), 1.0e-9);
+  const BRepExtrema_DistShapeShape anAcross(segment(gp_Pnt(7, 8, -2), gp_Pnt(9, 8, 3)), aWhole);
+  ASSERT_TRUE(anAcross.IsDone());
+  EXPECT_NEAR(anAcross.Value(), 0.0, 1.0e-12);
+  EXPECT_LT(anAcross.PointOnShape1(1).Distance(gp_Pnt(8.2, 8, 1)), 1.0e-9);
 
   // Null shapes and shapes without geometry are not done.
   const TopoDS_Shape aNothing[] = {TopoDS_Shape(), aCompound.EmptyCopied()};
