@@ -5,6 +5,7 @@
 
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_Sinert.hxx>
@@ -14,6 +15,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <XSAlgo_AlgoContainer.hxx>
+#include <gp_Trsf.hxx>
 
 #include <cmath>
 #include <cstdint>
@@ -64,6 +66,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t t
     {
       // a face that cannot be integrated is refused with a message
     }
+  }
+
+  // The shape against itself moved away and against its first vertex.
+  gp_Trsf aShift;
+  aShift.SetTranslation(gp_Vec(3.0, -2.0, 1.0));
+  const BRepExtrema_DistShapeShape aDist(aShape, aShape.Moved(TopLoc_Location(aShift)), 1.0e-5);
+  if (aDist.IsDone() && !(aDist.Value() >= 0.0 && std::isfinite(aDist.Value())))
+    Fuzz_Tools::Fail("distance not finite");
+  TopExp_Explorer aVertex(aShape, TopAbs_VERTEX);
+  if (aVertex.More() && std::isfinite(BRep_Tool::Pnt(TopoDS::Vertex(aVertex.Current())).XYZ().Modulus()))
+  {
+    const BRepExtrema_DistShapeShape aToVertex(aVertex.Current(), aShape, 1.0e-7);
+    if (aToVertex.IsDone() && !(aToVertex.Value() <= 1.0e-7 + BRep_Tool::Tolerance(TopoDS::Vertex(aVertex.Current()))))
+      Fuzz_Tools::Fail("a vertex away from its own shape");
   }
   return 0;
 }

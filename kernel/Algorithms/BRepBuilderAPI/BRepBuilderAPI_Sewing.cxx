@@ -1,10 +1,20 @@
 #include <BRepBuilderAPI_Sewing.hxx>
 
 #include <BRepCheck_Shell.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <Precision.hxx>
+#include <Extrema_ExtPC.hxx>
+#include <Bnd_Box.hxx>
+#include <BVH_Traverse.hxx>
+#include <BVH_PrimitiveSet.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepAdaptor_Curve.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeBuild_Edge.hxx>
@@ -27,6 +37,7 @@
 #include <deque>
 #include <map>
 #include <numeric>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +45,9 @@ namespace
 {
   //! Points compared along two edges before they are sewn.
   constexpr int THE_EDGE_SAMPLES = 11;
+  //! Edges between the same two vertices an edge is compared with at most,
+  //! so that many edges on one pair of vertices stay linear.
+  constexpr size_t THE_MAX_CANDIDATES = 64;
 
   struct UnionFind
   {
@@ -63,6 +77,7 @@ namespace
       }
     };
     std::unordered_map<std::array<long long, 3>, std::vector<int>, CellHash> aCells;
+    aCells.reserve(thePoints.size());
     // Cells far out share the last index; the distance test still decides.
     constexpr double THE_CELL_LIMIT = 1.0e15;
     const auto index = [&](const double x) {
@@ -130,8 +145,17 @@ namespace
       return nullptr;
     const Standard_Real aSame = 1.0e-9 * std::max(1.0, std::abs(l - f));
     quorvane::handle<Geom2d_Curve> aResult;
+    const auto aLine = quorvane::handle<Geom2d_Line>::DownCast(aPCurve);
     if (!theOpposite && std::abs(f - fo) <= aSame && std::abs(l - lo) <= aSame)
       aResult = quorvane::handle<Geom2d_Curve>::DownCast(aPCurve->Copy());
+    else if (!aLine.IsNull() && std::abs((l - f) - (lo - fo)) <= aSame)
+    {
+      // A line over a range of the same length: its parameter only shifts
+      // (and runs backwards when opposite), still a line at unit speed.
+      const gp_Pnt2d aStart = aLine->Value(theOpposite ? lo : fo);
+      const gp_Dir2d aDir = theOpposite ? aLine->Position().Direction().Reversed() : aLine->Position().Direction();
+      aResult = new Geom2d_Line(gp_Pnt2d(aStart.XY() - aDir.XY() * f), aDir);
+    }
     else
     {
       // Knots mapped onto the edge's range: exact for polynomial pcurves.
@@ -162,6 +186,267 @@ namespace
   }
 }
 
+namespace
+{
+  //! Points in a box tree, each a box theTol wide around it.
+  class PointTree : public BVH_PrimitiveSet3d
+  {
+  public:
+    PointTree(const std::vector<gp_Pnt>& thePoints, const Standard_Real theTol) : myPoints(thePoints), myTol(theTol)
+    {
+      for (int i = 0; i < static_cast<int>(thePoints.size()); ++i)
+        if (std::isfinite(thePoints[i].XYZ().Modulus()))
+          Order.push_back(i);
+      MarkDirty();
+    }
+    using BVH_PrimitiveSet3d::Box;
+    int Size() const override { return static_cast<int>(Order.size()); }
+    BVH_Box<Standard_Real, 3> Box(const int theIndex) const override
+    {
+      const gp_Pnt& p = myPoints[Order[theIndex]];
+      return BVH_Box<Standard_Real, 3>(BVH_Vec3d(p.X() - myTol, p.Y() - myTol, p.Z() - myTol),
+                                       BVH_Vec3d(p.X() + myTol, p.Y() + myTol, p.Z() + myTol));
+    }
+    Standard_Real Center(const int theIndex, const int theAxis) const override
+    {
+      return myPoints[Order[theIndex]].XYZ().Coord(theAxis + 1);
+    }
+    void Swap(const int theIndex1, const int theIndex2) override { std::swap(Order[theIndex1], Order[theIndex2]); }
+
+    std::vector<int> Order;
+
+  private:
+    const std::vector<gp_Pnt>& myPoints;
+    Standard_Real myTol;
+  };
+
+  //! The points of a tree whose boxes meet a query box.
+  class BoxQuery : public BVH_Traverse<Standard_Real, 3>
+  {
+  public:
+    BoxQuery(const PointTree& theTree, const Bnd_Box& theBox, std::vector<int>& theFound)
+    : myTree(theTree), myFound(theFound)
+    {
+      theBox.Get(myMin[0], myMin[1], myMin[2], myMax[0], myMax[1], myMax[2]);
+    }
+    bool RejectNode(const BVH_Vec3d& theMin, const BVH_Vec3d& theMax, Standard_Real& theMetric) const override
+    {
+      theMetric = 0.0;
+      for (int i = 0; i < 3; ++i)
+        if (theMin[i] > myMax[i] || theMax[i] < myMin[i])
+          return true;
+      return false;
+    }
+    bool Accept(const int theIndex, const Standard_Real&) override
+    {
+      myFound.push_back(myTree.Order[theIndex]);
+      return true;
+    }
+
+  private:
+    const PointTree& myTree;
+    std::vector<int>& myFound;
+    Standard_Real myMin[3];
+    Standard_Real myMax[3];
+  };
+
+  //! Cuts of one edge: at most this many pieces, so a hostile file cannot
+  //! make an edge into millions.
+  constexpr size_t THE_MAX_CUTS = 1000;
+
+  //! Cuts every free edge of theAll's faces where a vertex of another free
+  //! edge lies on it within theTol (away from its ends), so that a long edge
+  //! meeting several shorter ones can be sewn to each. Faces with a cut edge
+  //! are rebuilt; the replacements go to theHistory (an edge becomes the
+  //! compound of its pieces). Edges placed inside their face, or whose
+  //! pcurves do not share the 3D curve's range, are not cut.
+  TopoDS_Shape cutFreeEdges(const TopoDS_Shape& theAll, const TopTools_IndexedDataMapOfShapeListOfShape& anEdgeFaces,
+                            const Standard_Real theTol, ShapeBuild_ReShape& theHistory)
+  {
+    std::vector<TopoDS_Edge> aFree;
+    std::vector<std::array<TopoDS_Vertex, 2>> anEnds;
+    TopTools_IndexedMapOfShape aVertices;
+    for (Standard_Integer i = 1; i <= anEdgeFaces.Extent(); ++i)
+    {
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anEdgeFaces.FindKey(i));
+      if (anEdgeFaces(i).Extent() != 1 || BRep_Tool::Degenerated(anEdge))
+        continue;
+      TopoDS_Vertex v1, v2;
+      TopExp::Vertices(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)), v1, v2);
+      if (v1.IsNull() || v2.IsNull())
+        continue;
+      aFree.push_back(anEdge);
+      anEnds.push_back({v1, v2});
+      aVertices.Add(v1);
+      aVertices.Add(v2);
+    }
+    std::vector<gp_Pnt> aPoints;
+    for (Standard_Integer i = 1; i <= aVertices.Extent(); ++i)
+      aPoints.push_back(BRep_Tool::Pnt(TopoDS::Vertex(aVertices(i))));
+    if (aPoints.empty())
+      return theAll;
+    PointTree aTree(aPoints, theTol);
+    const quorvane::handle<BVH_Tree<Standard_Real, 3>>& aBVH = aTree.BVH();
+
+    BRep_Builder aB;
+    std::unordered_map<const TopoDS_TShape*, std::vector<TopoDS_Edge>> aPieces;
+    for (size_t anIndex = 0; anIndex < aFree.size(); ++anIndex)
+    {
+      const TopoDS_Edge aForward = TopoDS::Edge(aFree[anIndex].Oriented(TopAbs_FORWARD));
+      const TopoDS_Vertex& v1 = anEnds[anIndex][0];
+      const TopoDS_Vertex& v2 = anEnds[anIndex][1];
+      const gp_Pnt aP1 = BRep_Tool::Pnt(v1), aP2 = BRep_Tool::Pnt(v2);
+      Standard_Real f = 0.0, l = 0.0;
+      const quorvane::handle<Geom_Curve> aGeom = BRep_Tool::Curve(aForward, f, l);
+      if (aGeom.IsNull() || !(f < l) || !(std::abs(f) < 1.0e100) || !(std::abs(l) < 1.0e100))
+        continue;
+      // A segment's box is that of its ends (within their tolerances).
+      Bnd_Box aBox;
+      if (!quorvane::handle<Geom_Line>::DownCast(aGeom).IsNull())
+      {
+        aBox.Add(aP1);
+        aBox.Add(aP2);
+        aBox.Enlarge(std::max(BRep_Tool::Tolerance(v1), BRep_Tool::Tolerance(v2)));
+      }
+      else
+        BRepBndLib::Add(aForward, aBox, Standard_False);
+      if (aBox.IsVoid())
+        continue;
+      aBox.Enlarge(theTol);
+      std::vector<int> aFound;
+      BoxQuery aQuery(aTree, aBox, aFound);
+      aQuery.Select(aBVH);
+      // Vertices at the edge's own ends are no cuts.
+      aFound.erase(std::remove_if(aFound.begin(), aFound.end(),
+                                  [&](const int j) {
+                                    return aPoints[j].Distance(aP1) <= theTol || aPoints[j].Distance(aP2) <= theTol;
+                                  }),
+                   aFound.end());
+      if (aFound.empty() || !BRep_Tool::SameRange(aForward) || !BRep_Tool::SameParameter(aForward))
+        continue;
+      std::vector<std::pair<Standard_Real, gp_Pnt>> aCuts;
+      // A curve the adaptor or the projection refuses is not cut.
+      try
+      {
+        const BRepAdaptor_Curve aCurve(aForward);
+        const gp_Pnt aFirst = aCurve.Value(f), aLast = aCurve.Value(l);
+        Extrema_ExtPC aProjector;
+        aProjector.Initialize(aCurve, f, l);
+        for (const int j : aFound)
+        {
+          const gp_Pnt& aP = aPoints[j];
+          aProjector.PerformNearest(aP);
+          if (!aProjector.IsDone() || aProjector.NbExt() < 1 || !(aProjector.SquareDistance(1) <= theTol * theTol))
+            continue;
+          const Standard_Real t = aProjector.Point(1).Parameter();
+          const gp_Pnt aOn = aProjector.Point(1).Value();
+          if (t > f && t < l && aOn.Distance(aFirst) > theTol && aOn.Distance(aLast) > theTol)
+            aCuts.emplace_back(t, aOn);
+        }
+      }
+      catch (const Standard_Failure&)
+      {
+        continue;
+      }
+      if (aCuts.empty())
+        continue;
+      std::sort(aCuts.begin(), aCuts.end(),
+                [](const auto& theL, const auto& theR) { return theL.first < theR.first; });
+      // One cut where several vertices of a group meet the edge.
+      std::vector<std::pair<Standard_Real, gp_Pnt>> aKept;
+      for (const auto& aCut : aCuts)
+        if ((aKept.empty() || aCut.second.Distance(aKept.back().second) > theTol) && aKept.size() < THE_MAX_CUTS)
+          aKept.push_back(aCut);
+      const Standard_Real aVertexTol = std::max(BRep_Tool::Tolerance(aForward), Precision::Confusion());
+      std::vector<TopoDS_Vertex> aChain{v1};
+      std::vector<Standard_Real> aParams{f};
+      for (const auto& aCut : aKept)
+      {
+        TopoDS_Vertex aV;
+        aB.MakeVertex(aV, aCut.second, aVertexTol);
+        aChain.push_back(aV);
+        aParams.push_back(aCut.first);
+      }
+      aChain.push_back(v2);
+      aParams.push_back(l);
+      TopoDS_Compound aWhole;
+      aB.MakeCompound(aWhole);
+      std::vector<TopoDS_Edge>& aList = aPieces[aForward.TShape().get()];
+      for (size_t k = 0; k + 1 < aChain.size(); ++k)
+      {
+        const TopoDS_Edge aPiece = ShapeBuild_Edge::CopyReplaceVertices(aForward, aChain[k], aChain[k + 1]);
+        aB.Range(aPiece, aParams[k], aParams[k + 1]);
+        aList.push_back(aPiece);
+        aB.Add(aWhole, aPiece);
+      }
+      theHistory.Replace(aForward, aWhole);
+    }
+    if (aPieces.empty())
+      return theAll;
+
+    // Faces with a cut edge get new wires holding the pieces in the edge's place.
+    TopoDS_Compound aResult;
+    aB.MakeCompound(aResult);
+    for (TopoDS_Iterator aFaceIt(theAll); aFaceIt.More(); aFaceIt.Next())
+    {
+      const TopoDS_Shape& aFace = aFaceIt.Value();
+      bool isCut = false;
+      for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More() && !isCut; anExp.Next())
+        isCut = aPieces.count(anExp.Current().TShape().get()) > 0;
+      if (!isCut || aFace.ShapeType() != TopAbs_FACE)
+      {
+        aB.Add(aResult, aFace);
+        continue;
+      }
+      const TopoDS_Shape aFaceBody = aFace.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
+      TopoDS_Shape aNewFace = aFaceBody.EmptyCopied();
+      for (TopoDS_Iterator aWireIt(aFaceBody, Standard_False, Standard_False); aWireIt.More(); aWireIt.Next())
+      {
+        const TopoDS_Shape& aWire = aWireIt.Value();
+        if (aWire.ShapeType() != TopAbs_WIRE)
+        {
+          aB.Add(aNewFace, aWire);
+          continue;
+        }
+        const TopoDS_Shape aWireBody = aWire.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD);
+        TopoDS_Shape aNewWire = aWireBody.EmptyCopied();
+        bool isChanged = false;
+        for (TopoDS_Iterator anEdgeIt(aWireBody, Standard_False, Standard_False); anEdgeIt.More(); anEdgeIt.Next())
+        {
+          const TopoDS_Shape& anEdge = anEdgeIt.Value();
+          const auto aFound = aPieces.find(anEdge.TShape().get());
+          // Only an edge placed as the free edge was (no placement of its own).
+          if (aFound == aPieces.end() || !anEdge.Location().IsIdentity() || !aFace.Location().IsIdentity() ||
+              !aWire.Location().IsIdentity())
+          {
+            aB.Add(aNewWire, anEdge);
+            continue;
+          }
+          isChanged = true;
+          const std::vector<TopoDS_Edge>& aList = aFound->second;
+          if (anEdge.Orientation() == TopAbs_REVERSED)
+            for (auto aPiece = aList.rbegin(); aPiece != aList.rend(); ++aPiece)
+              aB.Add(aNewWire, aPiece->Reversed());
+          else
+            for (const TopoDS_Edge& aPiece : aList)
+              aB.Add(aNewWire, aPiece.Oriented(anEdge.Orientation()));
+        }
+        if (!isChanged)
+        {
+          aB.Add(aNewFace, aWire);
+          continue;
+        }
+        aNewWire.Closed(aWireBody.Closed());
+        theHistory.Replace(aWireBody, aNewWire);
+        aB.Add(aNewFace, aNewWire.Located(aWire.Location()).Oriented(aWire.Orientation()));
+      }
+      theHistory.Replace(aFaceBody, aNewFace);
+      aB.Add(aResult, aNewFace.Located(aFace.Location()).Oriented(aFace.Orientation()));
+    }
+    return aResult;
+  }
+}
+
 BRepBuilderAPI_Sewing::BRepBuilderAPI_Sewing(const Standard_Real theTolerance, const Standard_Boolean theOption1,
                                              const Standard_Boolean theOption2, const Standard_Boolean theOption3,
                                              const Standard_Boolean theOption4)
@@ -179,11 +464,12 @@ void BRepBuilderAPI_Sewing::Init(const Standard_Real theTolerance, const Standar
   myCutting = theOption3;
   myNonManifold = theOption4;
   myInputs.Clear();
+  myCuts.Nullify();
   mySewed.Nullify();
   myFree.Clear();
   myMultiple.Clear();
   myDegenerated.Clear();
-  myModified.Clear();
+  myReShape.Nullify();
 }
 
 void BRepBuilderAPI_Sewing::Add(const TopoDS_Shape& theShape)
@@ -198,7 +484,8 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
   myFree.Clear();
   myMultiple.Clear();
   myDegenerated.Clear();
-  myModified.Clear();
+  myReShape.Nullify();
+  myCuts.Nullify();
   BRep_Builder aB;
   TopoDS_Compound anAll;
   aB.MakeCompound(anAll);
@@ -215,9 +502,19 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
   if (aFaces.IsEmpty())
     return;
   const Standard_Real aMaxTol = std::max(myTol, myMaxTol);
-
   TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
   TopExp::MapShapesAndAncestors(anAll, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+  if (mySewing && myCutting)
+  {
+    myCuts = new ShapeBuild_ReShape();
+    const TopoDS_Shape aCut = cutFreeEdges(anAll, anEdgeFaces, myTol, *myCuts);
+    if (!aCut.IsSame(anAll))
+    {
+      anAll = TopoDS::Compound(aCut);
+      anEdgeFaces.Clear();
+      TopExp::MapShapesAndAncestors(anAll, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    }
+  }
   std::vector<TopoDS_Edge> aFreeEdges;
   std::vector<TopoDS_Face> aFreeFaces; // the one face of each free edge
   for (Standard_Integer i = 1; i <= anEdgeFaces.Extent(); ++i)
@@ -231,75 +528,137 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
 
   // Vertices of free edges that lie within the tolerance become one.
   TopTools_IndexedMapOfShape aVertices;
-  for (const TopoDS_Edge& anEdge : aFreeEdges)
-    TopExp::MapShapes(anEdge, TopAbs_VERTEX, aVertices);
+  std::vector<std::array<TopoDS_Vertex, 2>> anEnds(aFreeEdges.size());
+  for (size_t i = 0; i < aFreeEdges.size(); ++i)
+  {
+    TopExp::Vertices(aFreeEdges[i], anEnds[i][0], anEnds[i][1]);
+    for (const TopoDS_Vertex& aV : anEnds[i])
+      if (!aV.IsNull())
+        aVertices.Add(aV);
+  }
   std::vector<gp_Pnt> aPoints;
   for (Standard_Integer i = 1; i <= aVertices.Extent(); ++i)
     aPoints.push_back(BRep_Tool::Pnt(TopoDS::Vertex(aVertices(i))));
   UnionFind aGroups = clusterPoints(aPoints, myTol);
-  std::map<int, std::vector<int>> aMembers;
-  for (int i = 0; i < static_cast<int>(aPoints.size()); ++i)
-    aMembers[aGroups.Find(i)].push_back(i);
-  quorvane::handle<ShapeBuild_ReShape> aReShape = new ShapeBuild_ReShape();
-  std::vector<TopoDS_Vertex> aMerged(aPoints.size());
-  for (const auto& aGroup : aMembers)
+  // Members of each group together, groups in the order of their first member.
+  std::vector<std::pair<int, int>> aMembers(aPoints.size());
   {
-    gp_XYZ aSum(0, 0, 0);
-    for (int i : aGroup.second)
-      aSum += aPoints[i].XYZ();
-    const gp_Pnt aCentre(aSum / Standard_Real(aGroup.second.size()));
-    Standard_Real aTol = 0.0;
-    for (int i : aGroup.second)
-      aTol = std::max(aTol, aCentre.Distance(aPoints[i]) + BRep_Tool::Tolerance(TopoDS::Vertex(aVertices(i + 1))));
-    if (aGroup.second.size() == 1 || aTol > aMaxTol)
+    std::vector<int> aFirst(aPoints.size(), -1);
+    for (int i = 0; i < static_cast<int>(aPoints.size()); ++i)
     {
-      for (int i : aGroup.second)
-        aMerged[i] = TopoDS::Vertex(aVertices(i + 1).Oriented(TopAbs_FORWARD));
+      int& aGroupFirst = aFirst[aGroups.Find(i)];
+      if (aGroupFirst < 0)
+        aGroupFirst = i;
+      aMembers[i] = {aGroupFirst, i};
+    }
+    std::sort(aMembers.begin(), aMembers.end());
+  }
+  quorvane::handle<ShapeBuild_ReShape> aReShape = new ShapeBuild_ReShape();
+  myReShape = aReShape;
+  std::vector<TopoDS_Vertex> aMerged(aPoints.size());
+  for (size_t aStart = 0, anEnd = 0; aStart < aMembers.size(); aStart = anEnd)
+  {
+    while (anEnd < aMembers.size() && aMembers[anEnd].first == aMembers[aStart].first)
+      ++anEnd;
+    gp_XYZ aSum(0, 0, 0);
+    for (size_t k = aStart; k < anEnd; ++k)
+      aSum += aPoints[aMembers[k].second].XYZ();
+    const gp_Pnt aCentre(aSum / Standard_Real(anEnd - aStart));
+    Standard_Real aTol = 0.0;
+    for (size_t k = aStart; k < anEnd; ++k)
+    {
+      const int i = aMembers[k].second;
+      aTol = std::max(aTol, aCentre.Distance(aPoints[i]) + BRep_Tool::Tolerance(TopoDS::Vertex(aVertices(i + 1))));
+    }
+    if (anEnd - aStart == 1 || aTol > aMaxTol)
+    {
+      for (size_t k = aStart; k < anEnd; ++k)
+        aMerged[aMembers[k].second] = TopoDS::Vertex(aVertices(aMembers[k].second + 1).Oriented(TopAbs_FORWARD));
       continue;
     }
     TopoDS_Vertex aVertex;
     aB.MakeVertex(aVertex, aCentre, aTol);
-    for (int i : aGroup.second)
+    for (size_t k = aStart; k < anEnd; ++k)
     {
-      aMerged[i] = aVertex;
-      aReShape->Replace(aVertices(i + 1).Oriented(TopAbs_FORWARD), aVertex);
+      aMerged[aMembers[k].second] = aVertex;
+      aReShape->Replace(aVertices(aMembers[k].second + 1).Oriented(TopAbs_FORWARD), aVertex);
     }
   }
   const auto mergedOf = [&](const TopoDS_Vertex& theV) { return aMerged[aVertices.FindIndex(theV) - 1]; };
 
   // Free edges between the same merged vertices are candidates; a pair is
   // sewn when their curves stay within the tolerance.
-  std::map<std::pair<const void*, const void*>, std::vector<int>> aByEnds;
+  struct Keyed
+  {
+    const void* K1;
+    const void* K2;
+    int Index;
+    bool operator<(const Keyed& theOther) const
+    {
+      return std::tie(K1, K2, Index) < std::tie(theOther.K1, theOther.K2, theOther.Index);
+    }
+  };
+  std::vector<Keyed> aKeyed;
+  aKeyed.reserve(aFreeEdges.size());
   for (int i = 0; i < static_cast<int>(aFreeEdges.size()); ++i)
   {
-    TopoDS_Vertex v1, v2;
-    TopExp::Vertices(aFreeEdges[i], v1, v2);
-    if (v1.IsNull() || v2.IsNull())
-      continue;
-    const void* k1 = mergedOf(v1).TShape().get();
-    const void* k2 = mergedOf(v2).TShape().get();
-    aByEnds[{std::min(k1, k2), std::max(k1, k2)}].push_back(i);
-  }
-  std::vector<bool> isSewn(aFreeEdges.size(), false);
-  for (const auto& aBucket : aByEnds)
-  {
-    const std::vector<int>& anEdges = aBucket.second;
-    for (size_t m = 0; m < anEdges.size(); ++m)
+    if (anEnds[i][0].IsNull() || anEnds[i][1].IsNull())
     {
-      const int a = anEdges[m];
-      if (isSewn[a] || !mySewing)
+      anEnds[i] = {TopoDS_Vertex(), TopoDS_Vertex()};
+      continue;
+    }
+    anEnds[i] = {mergedOf(anEnds[i][0]), mergedOf(anEnds[i][1])};
+    const void* k1 = anEnds[i][0].TShape().get();
+    const void* k2 = anEnds[i][1].TShape().get();
+    aKeyed.push_back({std::min(k1, k2), std::max(k1, k2), i});
+  }
+  std::sort(aKeyed.begin(), aKeyed.end());
+  std::vector<std::pair<size_t, size_t>> aBuckets; // ranges of aKeyed with two edges or more
+  for (size_t aStart = 0, anEnd = 0; aStart < aKeyed.size(); aStart = anEnd)
+  {
+    while (anEnd < aKeyed.size() && aKeyed[anEnd].K1 == aKeyed[aStart].K1 && aKeyed[anEnd].K2 == aKeyed[aStart].K2)
+      ++anEnd;
+    if (anEnd - aStart > 1)
+      aBuckets.emplace_back(aStart, anEnd);
+  }
+
+  // The edges a kept edge takes in, with what each brings: its face's
+  // pcurve carried over the kept range and the deviation measured.
+  struct Joined
+  {
+    int Edge;
+    bool Opposite;
+    quorvane::handle<Geom2d_Curve> PCurve;
+    Standard_Real Deviation;
+  };
+  struct Sewn
+  {
+    int Kept;
+    std::vector<Joined> Others;
+  };
+  std::vector<std::vector<Sewn>> aSewn(aBuckets.size());
+  const Standard_Boolean aNonManifold = myNonManifold;
+  const Standard_Real aTolerance = myTol;
+  // Buckets share no edge: each is matched on its own.
+  const auto aMatch = [&](const int theBucket) {
+    const std::pair<size_t, size_t> aRange = aBuckets[theBucket];
+    std::vector<bool> isUsed(aRange.second - aRange.first, false);
+    for (size_t m = aRange.first; m < aRange.second; ++m)
+    {
+      const int a = aKeyed[m].Index;
+      if (isUsed[m - aRange.first])
         continue;
-      for (size_t n = m + 1; n < anEdges.size(); ++n)
+      Sewn aGroup{a, {}};
+      TopTools_MapOfShape aGroupFaces;
+      aGroupFaces.Add(aFreeFaces[a]);
+      for (size_t n = m + 1; n < aRange.second && n <= m + THE_MAX_CANDIDATES; ++n)
       {
-        const int b = anEdges[n];
-        if (isSewn[b] || aFreeFaces[a].IsSame(aFreeFaces[b]))
+        const int b = aKeyed[n].Index;
+        if (isUsed[n - aRange.first] || aGroupFaces.Contains(aFreeFaces[b]))
           continue;
-        TopoDS_Vertex a1, a2, b1, b2;
-        TopExp::Vertices(aFreeEdges[a], a1, a2);
-        TopExp::Vertices(aFreeEdges[b], b1, b2);
-        bool isOpposite = !mergedOf(a1).IsSame(mergedOf(b1));
+        bool isOpposite = !anEnds[a][0].IsSame(anEnds[b][0]);
         Standard_Real aDev = deviation(aFreeEdges[a], aFreeEdges[b], isOpposite);
-        if (mergedOf(a1).IsSame(mergedOf(a2)))
+        if (anEnds[a][0].IsSame(anEnds[a][1]))
         {
           const Standard_Real anOther = deviation(aFreeEdges[a], aFreeEdges[b], !isOpposite);
           if (anOther < aDev)
@@ -308,30 +667,53 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
             isOpposite = !isOpposite;
           }
         }
-        if (!(aDev <= myTol))
+        if (!(aDev <= aTolerance))
           continue;
         const TopoDS_Face aFaceB = TopoDS::Face(aFreeFaces[b].Oriented(TopAbs_FORWARD));
         Standard_Real aPCurveDev = 0.0;
         const auto aPCurve = carriedPCurve(aFreeEdges[a], aFreeEdges[b], aFaceB, isOpposite, aPCurveDev);
-        if (aPCurve.IsNull() || !(aPCurveDev <= myTol))
+        if (aPCurve.IsNull() || !(aPCurveDev <= aTolerance))
           continue;
-        // A margin above the measured gap so that checks at other samples pass.
-        const Standard_Real aTol = std::min(
-          myTol, std::max({BRep_Tool::Tolerance(aFreeEdges[a]), BRep_Tool::Tolerance(aFreeEdges[b]),
-                           1.5 * std::max(aDev, aPCurveDev)}));
-        if (aTol > aMaxTol)
-          continue;
-        const TopoDS_Edge aForwardA = TopoDS::Edge(aFreeEdges[a].Oriented(TopAbs_FORWARD));
-        const TopoDS_Edge aNew = ShapeBuild_Edge::CopyReplaceVertices(aForwardA, mergedOf(a1), mergedOf(a2));
-        aB.UpdateEdge(aNew, aPCurve, aFaceB, aTol);
-        aB.UpdateEdge(aNew, aTol);
-        aReShape->Replace(aForwardA, aNew);
-        aReShape->Replace(aFreeEdges[b].Oriented(TopAbs_FORWARD), isOpposite ? aNew.Reversed() : TopoDS_Shape(aNew));
-        isSewn[a] = isSewn[b] = true;
-        break;
+        aGroup.Others.push_back({b, isOpposite, aPCurve, std::max(aDev, aPCurveDev)});
+        aGroupFaces.Add(aFreeFaces[b]);
+        isUsed[n - aRange.first] = true;
+        if (!aNonManifold)
+          break;
+      }
+      if (!aGroup.Others.empty())
+      {
+        isUsed[m - aRange.first] = true;
+        aSewn[theBucket].push_back(std::move(aGroup));
       }
     }
-  }
+  };
+  if (mySewing)
+    for (int aBucket = 0; aBucket < static_cast<int>(aBuckets.size()); ++aBucket)
+      aMatch(aBucket);
+
+  // The kept edge is a copy of the first with the merged vertices; the
+  // others are replaced by it, each bringing its face's pcurve.
+  for (const std::vector<Sewn>& aBucket : aSewn)
+    for (const Sewn& aGroup : aBucket)
+    {
+      const int a = aGroup.Kept;
+      // A margin above the measured gap so that checks at other samples pass.
+      Standard_Real aTol = BRep_Tool::Tolerance(aFreeEdges[a]);
+      for (const Joined& anOther : aGroup.Others)
+        aTol = std::max({aTol, BRep_Tool::Tolerance(aFreeEdges[anOther.Edge]), 1.5 * anOther.Deviation});
+      aTol = std::min(myTol, aTol);
+      if (aTol > aMaxTol)
+        continue;
+      const TopoDS_Edge aForwardA = TopoDS::Edge(aFreeEdges[a].Oriented(TopAbs_FORWARD));
+      const TopoDS_Edge aNew = ShapeBuild_Edge::CopyReplaceVertices(aForwardA, anEnds[a][0], anEnds[a][1]);
+      for (const Joined& anOther : aGroup.Others)
+        aB.UpdateEdge(aNew, anOther.PCurve, TopoDS::Face(aFreeFaces[anOther.Edge].Oriented(TopAbs_FORWARD)), aTol);
+      aB.UpdateEdge(aNew, aTol);
+      aReShape->Replace(aForwardA, aNew);
+      for (const Joined& anOther : aGroup.Others)
+        aReShape->Replace(aFreeEdges[anOther.Edge].Oriented(TopAbs_FORWARD),
+                          anOther.Opposite ? aNew.Reversed() : TopoDS_Shape(aNew));
+    }
 
   const TopoDS_Shape aSewnFaces = aReShape->Apply(anAll);
 
@@ -340,6 +722,11 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
   TopExp::MapShapes(aSewnFaces, TopAbs_FACE, aNewFaces);
   TopTools_IndexedDataMapOfShapeListOfShape aSharing;
   TopExp::MapShapesAndAncestors(aSewnFaces, TopAbs_EDGE, TopAbs_FACE, aSharing);
+  // Each face's edges with their use by the face as it stands, read once.
+  std::vector<std::vector<TopoDS_Shape>> anEdgesOf(aNewFaces.Extent() + 1);
+  for (Standard_Integer i = 1; i <= aNewFaces.Extent(); ++i)
+    for (TopExp_Explorer anExp(aNewFaces(i), TopAbs_EDGE); anExp.More(); anExp.Next())
+      anEdgesOf[i].push_back(anExp.Current());
   std::vector<TopAbs_Orientation> anOrient(aNewFaces.Extent() + 1, TopAbs_EXTERNAL);
   std::vector<TopoDS_Shape> anOut;
   TopTools_MapOfShape aMultiple;
@@ -354,15 +741,27 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
     {
       const int aCurrent = aQueue.front();
       aQueue.pop_front();
-      const TopoDS_Shape aFace = aNewFaces(aCurrent).Oriented(anOrient[aCurrent]);
-      for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+      const bool isTurned = anOrient[aCurrent] != aNewFaces(aCurrent).Orientation();
+      for (const TopoDS_Shape& aStored : anEdgesOf[aCurrent])
       {
-        const TopTools_ListOfShape& aUsers = aSharing.FindFromKey(anExp.Current());
+        const TopoDS_Shape anEdge = isTurned ? aStored.Reversed() : aStored;
+        const TopTools_ListOfShape& aUsers = aSharing.FindFromKey(anEdge);
         if (aUsers.Extent() != 2)
         {
-          if (aUsers.Extent() > 2 && !BRep_Tool::Degenerated(TopoDS::Edge(anExp.Current())) &&
-              aMultiple.Add(anExp.Current()))
-            myMultiple.Append(TopoDS::Edge(anExp.Current()));
+          if (aUsers.Extent() < 3 || BRep_Tool::Degenerated(TopoDS::Edge(anEdge)))
+            continue;
+          if (aMultiple.Add(anEdge))
+            myMultiple.Append(TopoDS::Edge(anEdge));
+          // Non-manifold: the faces round the edge join the shell as they are.
+          for (TopTools_ListOfShape::Iterator aUser(aUsers); aUser.More() && myNonManifold; aUser.Next())
+          {
+            const Standard_Integer anOther = aNewFaces.FindIndex(aUser.Value());
+            if (anOrient[anOther] != TopAbs_EXTERNAL)
+              continue;
+            anOrient[anOther] = aNewFaces(anOther).Orientation();
+            aComponent.push_back(anOther);
+            aQueue.push_back(anOther);
+          }
           continue;
         }
         for (TopTools_ListOfShape::Iterator aUser(aUsers); aUser.More(); aUser.Next())
@@ -372,10 +771,10 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
             continue;
           // The neighbour must run the shared edge the other way.
           TopAbs_Orientation aUse = TopAbs_EXTERNAL;
-          for (TopExp_Explorer aNeighbour(aNewFaces(anOther), TopAbs_EDGE); aNeighbour.More(); aNeighbour.Next())
-            if (aNeighbour.Current().IsSame(anExp.Current()))
-              aUse = aNeighbour.Current().Orientation();
-          const bool isFlipped = aUse == anExp.Current().Orientation();
+          for (const TopoDS_Shape& aNeighbour : anEdgesOf[anOther])
+            if (aNeighbour.IsSame(anEdge))
+              aUse = aNeighbour.Orientation();
+          const bool isFlipped = aUse == anEdge.Orientation();
           anOrient[anOther] = isFlipped ? TopAbs::Reverse(aNewFaces(anOther).Orientation())
                                         : aNewFaces(anOther).Orientation();
           aComponent.push_back(anOther);
@@ -424,14 +823,6 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
     if (aSharing(i).Extent() == 1 && !BRep_Tool::Degenerated(TopoDS::Edge(aSharing.FindKey(i))))
       myFree.Append(TopoDS::Edge(aSharing.FindKey(i)));
 
-  TopTools_IndexedMapOfShape anOld;
-  TopExp::MapShapes(anAll, anOld);
-  for (Standard_Integer i = 1; i <= anOld.Extent(); ++i)
-  {
-    const TopoDS_Shape aNow = aReShape->Value(anOld(i));
-    if (!aNow.IsNull() && !aNow.IsSame(anOld(i)) && !myModified.IsBound(anOld(i)))
-      myModified.Bind(anOld(i), aNow);
-  }
 }
 
 const TopoDS_Edge& BRepBuilderAPI_Sewing::FreeEdge(const Standard_Integer theIndex) const
@@ -457,11 +848,28 @@ const TopoDS_Shape& BRepBuilderAPI_Sewing::DegeneratedShape(const Standard_Integ
 
 Standard_Boolean BRepBuilderAPI_Sewing::IsModified(const TopoDS_Shape& theShape) const
 {
-  return myModified.IsBound(theShape);
+  if (theShape.IsNull())
+    return Standard_False;
+  const TopoDS_Shape aNow = Modified(theShape);
+  return !aNow.IsNull() && !aNow.IsEqual(theShape);
 }
 
 TopoDS_Shape BRepBuilderAPI_Sewing::Modified(const TopoDS_Shape& theShape) const
 {
-  const TopoDS_Shape* aFound = myModified.Seek(theShape);
-  return aFound == nullptr ? theShape : *aFound;
+  if (theShape.IsNull())
+    return theShape;
+  TopoDS_Shape aCut = theShape;
+  if (!myCuts.IsNull() && myCuts->IsRecorded(theShape))
+    aCut = myCuts->Value(theShape);
+  if (myReShape.IsNull() || aCut.IsNull())
+    return aCut;
+  if (aCut.ShapeType() != TopAbs_COMPOUND || theShape.ShapeType() == TopAbs_COMPOUND)
+    return myReShape->IsRecorded(aCut) ? myReShape->Value(aCut) : aCut;
+  // An edge cut into pieces: what each piece became.
+  BRep_Builder aB;
+  TopoDS_Compound aPieces;
+  aB.MakeCompound(aPieces);
+  for (TopoDS_Iterator anIt(aCut); anIt.More(); anIt.Next())
+    aB.Add(aPieces, myReShape->IsRecorded(anIt.Value()) ? myReShape->Value(anIt.Value()) : anIt.Value());
+  return aPieces;
 }

@@ -3,7 +3,7 @@
 
 #include <Message_ProgressIndicator.hxx>
 #include <NCollection_Vector.hxx>
-#include <TopTools_DataMapOfShapeShape.hxx>
+#include <ShapeBuild_ReShape.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Shape.hxx>
 
@@ -44,7 +44,8 @@ public:
   Standard_Integer NbDegeneratedShapes() const { return myDegenerated.Length(); }
   const TopoDS_Shape& DegeneratedShape(const Standard_Integer theIndex) const;
   Standard_Boolean IsModified(const TopoDS_Shape& theShape) const;
-  //! What theShape became (itself when not modified).
+  //! What theShape became (itself when not modified; an edge cut into
+  //! pieces gives the compound of what the pieces became).
   TopoDS_Shape Modified(const TopoDS_Shape& theShape) const;
 
 private:
@@ -59,7 +60,10 @@ private:
   NCollection_Vector<TopoDS_Edge> myFree;
   NCollection_Vector<TopoDS_Edge> myMultiple;
   NCollection_Vector<TopoDS_Shape> myDegenerated;
-  TopTools_DataMapOfShapeShape myModified;
+  //! What the sewing replaced, vertices and edges and the containers rebuilt.
+  quorvane::handle<ShapeBuild_ReShape> myReShape;
+  //! The free edges cut before sewing (an edge becomes the compound of its pieces) and their faces.
+  quorvane::handle<ShapeBuild_ReShape> myCuts;
 };
 
 #endif

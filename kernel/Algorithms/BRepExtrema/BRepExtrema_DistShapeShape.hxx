@@ -14,8 +14,10 @@
 //! distance so far are pruned), refined on the exact geometry; solutions
 //! within theDeflection of the minimum are all kept (equal pairs merged).
 //! A point of one shape inside a solid of the other gives distance 0 with
-//! InnerSolution() true. Results are raised on by StdFail_NotDone when not
-//! done and Standard_OutOfRange for an index outside 1..NbSolution.
+//! InnerSolution() true (one solution, its support on that side the solid).
+//! Results are raised on by StdFail_NotDone when not done and
+//! Standard_OutOfRange for an index outside 1..NbSolution; the parameters
+//! by Standard_TypeMismatch when the support is not an edge (a face).
 class BRepExtrema_DistShapeShape
 {
 public:

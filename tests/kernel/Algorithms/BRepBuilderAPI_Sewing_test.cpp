@@ -2,6 +2,8 @@
 // the checker accepts; edges farther apart stay free; a third face on an
 // edge makes it multiple; replaced sub-shapes are reported.
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -11,6 +13,7 @@
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp_Trsf.hxx>
@@ -96,7 +99,9 @@ TEST(BRepBuilderAPI_Sewing, LooseFacesBecomeOneClosedShell)
 
 TEST(BRepBuilderAPI_Sewing, GapsAboveTheToleranceStayFree)
 {
-  BRepBuilderAPI_Sewing aSewing(1.0e-5);
+  // Without cutting: some faces are moved along their common edge only, and
+  // cutting would sew the overlap of such edges.
+  BRepBuilderAPI_Sewing aSewing(1.0e-5, Standard_True, Standard_True, Standard_False);
   for (const TopoDS_Shape& aFace : looseFaces(BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(), 1.0e-4))
     aSewing.Add(aFace);
   aSewing.Perform();
@@ -125,24 +130,123 @@ TEST(BRepBuilderAPI_Sewing, OpenSheetAndInwardFaces)
   EXPECT_EQ(aShell.Orientation(), BRepCheck_NoError);
 }
 
-TEST(BRepBuilderAPI_Sewing, ThirdFaceOnAnEdgeStaysLoose)
+TEST(BRepBuilderAPI_Sewing, ThirdFaceOnAnEdgeLooseOrNonManifold)
 {
+  // A copy of a box's first face on top of it: each of its edges lies on
+  // three faces. Without non-manifold results the copy is left out (its
+  // four edges stay free, the box closes); with them it is sewn in, its four
+  // edges multiple, all seven faces in one shell.
+  const struct
+  {
+    const char* Name;
+    Standard_Boolean NonManifold;
+    int Free, Multiple, Shells, Edges;
+    TopAbs_ShapeEnum Result;
+  } aRows[] = {
+    {"manifold", Standard_False, 4, 0, 1, 16, TopAbs_COMPOUND},
+    {"non-manifold", Standard_True, 0, 4, 1, 12, TopAbs_SHELL},
+  };
   const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape();
-  BRepBuilderAPI_Sewing aSewing(1.0e-3);
-  for (const TopoDS_Shape& aFace : looseFaces(aBox, 0.0))
-    aSewing.Add(aFace);
-  // A copy of the first face on top of it: each of its edges has three faces.
-  aSewing.Add(BRepBuilderAPI_Transform(TopExp_Explorer(aBox, TopAbs_FACE).Current(), gp_Trsf(), Standard_True).Shape());
-  aSewing.Perform();
-  // Without non-manifold results the copy is left out: its four edges
-  // stay free, the box closes.
-  EXPECT_EQ(aSewing.NbFreeEdges(), 4);
-  EXPECT_EQ(aSewing.NbMultipleEdges(), 0);
-  ASSERT_EQ(aSewing.SewedShape().ShapeType(), TopAbs_COMPOUND);
-  EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_SHELL), 1);
-  EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_FACE), 7);
-  TopoDS_Shell aShell = TopoDS::Shell(TopExp_Explorer(aSewing.SewedShape(), TopAbs_SHELL).Current());
-  EXPECT_EQ(BRepCheck_Shell(aShell).Closed(), BRepCheck_NoError);
+  for (const auto& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    BRepBuilderAPI_Sewing aSewing(1.0e-3, Standard_True, Standard_True, Standard_True, aRow.NonManifold);
+    for (const TopoDS_Shape& aFace : looseFaces(aBox, 1.0e-4))
+      aSewing.Add(aFace);
+    aSewing.Add(
+      BRepBuilderAPI_Transform(TopExp_Explorer(aBox, TopAbs_FACE).Current(), gp_Trsf(), Standard_True).Shape());
+    aSewing.Perform();
+    EXPECT_EQ(aSewing.NbFreeEdges(), aRow.Free);
+    EXPECT_EQ(aSewing.NbMultipleEdges(), aRow.Multiple);
+    ASSERT_EQ(aSewing.SewedShape().ShapeType(), aRow.Result);
+    EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_SHELL), aRow.Shells);
+    EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_FACE), 7);
+    EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_EDGE), aRow.Edges);
+    // Every multiple edge is used by three faces within the tolerance.
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndAncestors(aSewing.SewedShape(), TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    for (int i = 1; i <= aSewing.NbMultipleEdges(); ++i)
+    {
+      EXPECT_EQ(anEdgeFaces.FindFromKey(aSewing.MultipleEdge(i)).Extent(), 3);
+      EXPECT_LE(BRep_Tool::Tolerance(aSewing.MultipleEdge(i)), 1.0e-3);
+    }
+    if (!aRow.NonManifold)
+    {
+      TopoDS_Shell aShell = TopoDS::Shell(TopExp_Explorer(aSewing.SewedShape(), TopAbs_SHELL).Current());
+      EXPECT_EQ(BRepCheck_Shell(aShell).Closed(), BRepCheck_NoError);
+    }
+  }
+}
+
+TEST(BRepBuilderAPI_Sewing, LongEdgeCutWhereShorterEdgesMeetIt)
+{
+  // A 2 x 1 face below two 1 x 1 faces (1e-4 higher): its top edge meets
+  // both lower edges and the vertex between them. Cut there, it sews to
+  // both; uncut, it stays free and only the two upper faces join.
+  const auto aQuad = [](const Standard_Real x0, const Standard_Real y0, const Standard_Real x1, const Standard_Real y1,
+                        const Standard_Real z) {
+    return BRepBuilderAPI_MakeFace(
+             BRepBuilderAPI_MakePolygon(gp_Pnt(x0, y0, z), gp_Pnt(x1, y0, z), gp_Pnt(x1, y1, z), gp_Pnt(x0, y1, z), true))
+      .Shape();
+  };
+  const TopoDS_Shape aLong = aQuad(0, 0, 2, 1, 0);
+  const TopoDS_Shape aLeft = aQuad(0, 1, 1, 2, 1.0e-4), aRight = aQuad(1, 1, 2, 2, 1.0e-4);
+  TopoDS_Edge aTop; // the long face's edge along y = 1
+  for (TopExp_Explorer anExp(aLong, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    Standard_Real f, l;
+    const auto aCurve = BRep_Tool::Curve(TopoDS::Edge(anExp.Current()), f, l);
+    if (std::abs(aCurve->Value(f).Y() - 1.0) < 1.0e-12 && std::abs(aCurve->Value(l).Y() - 1.0) < 1.0e-12)
+      aTop = TopoDS::Edge(anExp.Current());
+  }
+  ASSERT_FALSE(aTop.IsNull());
+  const struct
+  {
+    const char* Name;
+    Standard_Boolean Cutting;
+    int Free, Edges;
+    TopAbs_ShapeEnum Result;
+  } aRows[] = {
+    {"cutting", Standard_True, 7, 10, TopAbs_SHELL},
+    {"no cutting", Standard_False, 10, 11, TopAbs_COMPOUND},
+  };
+  for (const auto& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    BRepBuilderAPI_Sewing aSewing(1.0e-3, Standard_True, Standard_True, aRow.Cutting);
+    for (const TopoDS_Shape& aFace : {aLong, aLeft, aRight})
+      aSewing.Add(aFace);
+    aSewing.Perform();
+    EXPECT_EQ(aSewing.NbFreeEdges(), aRow.Free);
+    ASSERT_EQ(aSewing.SewedShape().ShapeType(), aRow.Result);
+    EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_FACE), 3);
+    EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_EDGE), aRow.Edges);
+    // The long edge's history: two pieces, each now shared by two faces,
+    // when cut; else one edge (its ends merged with the upper faces' corners).
+    EXPECT_TRUE(aSewing.IsModified(aTop));
+    EXPECT_EQ(count(aSewing.Modified(aTop), TopAbs_EDGE), aRow.Cutting ? 2 : 1);
+    if (aRow.Cutting)
+    {
+      TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+      TopExp::MapShapesAndAncestors(aSewing.SewedShape(), TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+      const TopoDS_Shape aPieces = aSewing.Modified(aTop);
+      ASSERT_EQ(count(aPieces, TopAbs_EDGE), 2);
+      Standard_Real aLength = 0.0;
+      for (TopExp_Explorer anExp(aPieces, TopAbs_EDGE); anExp.More(); anExp.Next())
+      {
+        ASSERT_TRUE(anEdgeFaces.Contains(anExp.Current()));
+        EXPECT_EQ(anEdgeFaces.FindFromKey(anExp.Current()).Extent(), 2);
+        Standard_Real f, l;
+        BRep_Tool::Range(TopoDS::Edge(anExp.Current()), f, l);
+        aLength += l - f;
+      }
+      EXPECT_NEAR(aLength, 2.0, 1.0e-12);
+      EXPECT_EQ(BRepCheck_Shell(TopoDS::Shell(aSewing.SewedShape())).Orientation(), BRepCheck_NoError);
+      // Each face stays valid with its new edges (pcurves over the pieces' ranges).
+      for (TopExp_Explorer anExp(aSewing.SewedShape(), TopAbs_FACE); anExp.More(); anExp.Next())
+        EXPECT_TRUE(BRepCheck_Analyzer(anExp.Current()).IsValid());
+    }
+  }
 }
 
 TEST(BRepBuilderAPI_Sewing, SoundShellKeepsItsFacesAndEdges)
