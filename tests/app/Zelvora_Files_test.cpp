@@ -374,12 +374,6 @@ TEST(Zelvora_Files, GroundImagesLeaveTheDocument)
 
 TEST(Zelvora_Files, RequestsAndTheirReports)
 {
-  if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
-  {
-    // Under the address sanitizer the report of a request queued behind a
-    // running task does not arrive; kept out there until that is mended.
-    GTEST_SKIP() << "report of a queued request lost in the sanitized tree";
-  }
   ZelvoraLoaded::LoadedItem anApp;
   ASSERT_TRUE(anApp.IsViewReady);
   QTemporaryDir aDir;
@@ -463,12 +457,6 @@ TEST(Zelvora_Files, RequestsAndTheirReports)
 
 TEST(Zelvora_Files, ExportRequests)
 {
-  if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
-  {
-    // Under the address sanitizer the report of a request queued behind a
-    // running task does not arrive; kept out there until that is mended.
-    GTEST_SKIP() << "report of a queued request lost in the sanitized tree";
-  }
   ZelvoraLoaded::LoadedItem anApp;
   ASSERT_TRUE(anApp.IsViewReady);
   QTemporaryDir aDir;
@@ -579,12 +567,6 @@ TEST(Zelvora_Files, DrawingFailureKeepsImportsPending)
 // The first frame drawn after an import prints the viewer statistics, once.
 TEST(Zelvora_Files, StatisticsAfterAnImport)
 {
-  if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
-  {
-    // Under the address sanitizer the report of a request queued behind a
-    // running task does not arrive; kept out there until that is mended.
-    GTEST_SKIP() << "report of a queued request lost in the sanitized tree";
-  }
   ZelvoraLoaded::LoadedItem anApp;
   ASSERT_TRUE(anApp.IsViewReady);
   ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));

@@ -1,4 +1,3 @@
-#include "SanitizerTestTools.h"
 #include "ZelvoraLoadedItem.h"
 
 #include <CafShapeOwner.h>
@@ -414,12 +413,6 @@ TEST(Zelvora_Selection, ManipulatorAndClipping)
 // A second tap within the double-click interval fits the view instead of picking again.
 TEST(Zelvora_Selection, SecondTapFitsTheView)
 {
-  if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
-  {
-    // Under the address sanitizer the report of a request queued behind a
-    // running task does not arrive; kept out there until that is mended.
-    GTEST_SKIP() << "report of a queued request lost in the sanitized tree";
-  }
   ZelvoraLoaded::LoadedItem anApp;
   ASSERT_TRUE(anApp.IsViewReady);
   ASSERT_TRUE(anApp.Import(QString::fromUtf8(ZELVORA_SAMPLES) + "/stl/20mm-xyz-cube.stl"));
