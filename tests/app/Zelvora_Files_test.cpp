@@ -23,7 +23,6 @@
 #include <malloc.h>
 #include <unistd.h>
 
-
 namespace
 {
 ImportFileInfo openedRecord(const QString& thePath, FileFormat theFormat = FileFormat_STL)
@@ -677,7 +676,7 @@ TEST(Zelvora_Files, ImportsInARowKeepNoEarlierModel)
   }
   const double anAfter30 = residentMiB();
   ASSERT_GT(anAfter3, 0.0);
-  // one model kept per import would add far more than this
+  // the engine holds about 10 MiB once shown: one kept per import would add hundreds
   EXPECT_LT(anAfter30 - anAfter3, 12.0) << "empty " << anEmpty << " MiB, after 3 imports " << anAfter3
                                         << " MiB, after 30 " << anAfter30 << " MiB";
 }
