@@ -20,6 +20,9 @@
 #include <QUrl>
 #include <QVector3D>
 
+#include <malloc.h>
+#include <unistd.h>
+
 namespace
 {
 ImportFileInfo openedRecord(const QString& thePath, FileFormat theFormat = FileFormat_STL)
@@ -370,12 +373,6 @@ TEST(Zelvora_Files, GroundImagesLeaveTheDocument)
 
 TEST(Zelvora_Files, RequestsAndTheirReports)
 {
-  if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
-  {
-    // Under the address sanitizer the report of a request queued behind a
-    // running task does not arrive; kept out there until that is mended.
-    GTEST_SKIP() << "report of a queued request lost in the sanitized tree";
-  }
   ZelvoraLoaded::LoadedItem anApp;
   ASSERT_TRUE(anApp.IsViewReady);
   QTemporaryDir aDir;
@@ -459,12 +456,6 @@ TEST(Zelvora_Files, RequestsAndTheirReports)
 
 TEST(Zelvora_Files, ExportRequests)
 {
-  if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
-  {
-    // Under the address sanitizer the report of a request queued behind a
-    // running task does not arrive; kept out there until that is mended.
-    GTEST_SKIP() << "report of a queued request lost in the sanitized tree";
-  }
   ZelvoraLoaded::LoadedItem anApp;
   ASSERT_TRUE(anApp.IsViewReady);
   QTemporaryDir aDir;
@@ -575,12 +566,6 @@ TEST(Zelvora_Files, DrawingFailureKeepsImportsPending)
 // The first frame drawn after an import prints the viewer statistics, once.
 TEST(Zelvora_Files, StatisticsAfterAnImport)
 {
-  if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
-  {
-    // Under the address sanitizer the report of a request queued behind a
-    // running task does not arrive; kept out there until that is mended.
-    GTEST_SKIP() << "report of a queued request lost in the sanitized tree";
-  }
   ZelvoraLoaded::LoadedItem anApp;
   ASSERT_TRUE(anApp.IsViewReady);
   ASSERT_TRUE(anApp.Import(samples() + "/stl/20mm-xyz-cube.stl"));
@@ -639,4 +624,59 @@ TEST(Zelvora_Files, AbortKeepsTheOpenDocument)
   ASSERT_EQ(anErrors.count(), 1);
   EXPECT_EQ(anErrors.first().at(0).toString(), aSpider);
   EXPECT_TRUE(anApp.Take() == aBefore);
+}
+
+namespace
+{
+//! Resident memory of this process in MiB, after the heap gave back what it holds free.
+double residentMiB()
+{
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  malloc_trim(0);
+  QFile aStatm("/proc/self/statm");
+  if (!aStatm.open(QIODevice::ReadOnly))
+  {
+    return -1.0;
+  }
+  const QList<QByteArray> aFields = aStatm.readAll().split(' ');
+  return aFields.size() > 1 ? aFields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1.0;
+}
+} // namespace
+
+// One window opens file after file: an import lets go of what it replaced
+// (document, presentations, tree, task), so memory stays where it was after
+// the first few.
+TEST(Zelvora_Files, ImportsInARowKeepNoEarlierModel)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  QTemporaryDir aDir;
+  // two names: the one open file asked for again would not be read again
+  const QString aCopies[2] = {aDir.filePath("a.glb"), aDir.filePath("b.glb")};
+  for (const QString& aCopy : aCopies)
+  {
+    ASSERT_TRUE(QFile::copy(samples() + "/gltf/2CylinderEngine.glb", aCopy));
+  }
+  const double anEmpty = residentMiB();
+  double anAfter3 = 0.0;
+  for (int anImport = 1; anImport <= 30; ++anImport)
+  {
+    ASSERT_TRUE(anApp.Import(aCopies[anImport % 2])) << anImport;
+    anApp.Frame();
+    if (anImport == 3)
+    {
+      anAfter3 = residentMiB();
+    }
+  }
+  EXPECT_EQ(anApp.Zel->openedFile(), aCopies[0]);
+  EXPECT_EQ(anApp.Zel->ImportedFiles().Length(), 1);
+  if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
+  {
+    return; // that allocator holds freed memory back on purpose
+  }
+  const double anAfter30 = residentMiB();
+  ASSERT_GT(anAfter3, 0.0);
+  // the engine holds about 10 MiB once shown: one kept per import would add hundreds
+  EXPECT_LT(anAfter30 - anAfter3, 12.0) << "empty " << anEmpty << " MiB, after 3 imports " << anAfter3
+                                        << " MiB, after 30 " << anAfter30 << " MiB";
 }

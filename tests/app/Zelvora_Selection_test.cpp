@@ -1,13 +1,18 @@
-#include "SanitizerTestTools.h"
 #include "ZelvoraLoadedItem.h"
 
 #include <CafShapeOwner.h>
 #include <VelkDraggablePresentation.h>
+#include <TreeSelectionModel.h>
 #include <Zelvora_Selection_detail.h>
 
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QVector3D>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 TEST(Zelvora_Selection, ColorscaleRange)
 {
@@ -408,12 +413,6 @@ TEST(Zelvora_Selection, ManipulatorAndClipping)
 // A second tap within the double-click interval fits the view instead of picking again.
 TEST(Zelvora_Selection, SecondTapFitsTheView)
 {
-  if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
-  {
-    // Under the address sanitizer the report of a request queued behind a
-    // running task does not arrive; kept out there until that is mended.
-    GTEST_SKIP() << "report of a queued request lost in the sanitized tree";
-  }
   ZelvoraLoaded::LoadedItem anApp;
   ASSERT_TRUE(anApp.IsViewReady);
   ASSERT_TRUE(anApp.Import(QString::fromUtf8(ZELVORA_SAMPLES) + "/stl/20mm-xyz-cube.stl"));
@@ -481,4 +480,137 @@ TEST(Zelvora_Selection, DisplayModesApplyAfterTheFrame)
     anApp.Zel->afterRender();
     EXPECT_EQ(aModel.CurrentDisplayModeId, DisplayModel::DisplayModeId(aCase.Expected));
   }
+}
+
+namespace
+{
+//! Frames until the camera stops moving.
+void settleView(ZelvoraLoaded::LoadedItem& theApp)
+{
+  for (int aFrame = 0; aFrame < 300; ++aFrame)
+  {
+    theApp.Frame();
+    if (theApp.Zel->ViewAnimation().IsNull() || theApp.Zel->ViewAnimation()->IsStopped())
+    {
+      break;
+    }
+    QThread::msleep(10);
+  }
+}
+
+//! The whole model in view (the item's own fit after an import waits for
+//! the window's input pass, which a window-less item has not).
+void fitAll(ZelvoraLoaded::LoadedItem& theApp)
+{
+  theApp.Zel->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_FitAll);
+  settleView(theApp);
+}
+
+//! The view as the next drawn frame shows it, through the screenshot request.
+QImage drawnView(ZelvoraLoaded::LoadedItem& theApp, const QString& thePath)
+{
+  QFile::remove(thePath);
+  theApp.Zel->OnFileExport(thePath, "PNG", false);
+  theApp.Frame();
+  return QImage(thePath).convertToFormat(QImage::Format_RGB32);
+}
+
+//! Pixels whose colour differs visibly between two pictures of the view.
+int changedPixels(const QImage& theBefore, const QImage& theAfter)
+{
+  int aNb = 0;
+  for (int aY = 0; aY < theBefore.height() && aY < theAfter.height(); ++aY)
+  {
+    for (int aX = 0; aX < theBefore.width() && aX < theAfter.width(); ++aX)
+    {
+      const QRgb aWas = theBefore.pixel(aX, aY), anIs = theAfter.pixel(aX, aY);
+      const int aDiff = std::abs(qRed(anIs) - qRed(aWas)) + std::abs(qGreen(anIs) - qGreen(aWas))
+                        + std::abs(qBlue(anIs) - qBlue(aWas));
+      aNb += aDiff > 8 ? 1 : 0;
+    }
+  }
+  return aNb;
+}
+} // namespace
+
+// A row chosen in the tree view selects its parts in the view, and the next
+// drawn frame shows them selected; the highlight goes with the selection.
+TEST(Zelvora_Selection, TreeRowHighlightsItsPart)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(QString::fromUtf8(ZELVORA_SAMPLES) + "/gltf/2CylinderEngine.glb"));
+  QTemporaryDir aDir;
+  ASSERT_TRUE(aDir.isValid());
+  TreeSelectionModel aTreeSelection(anApp.Tree);
+  fitAll(anApp);
+  const QImage aPlain = drawnView(anApp, aDir.filePath("plain.png"));
+  ASSERT_FALSE(aPlain.isNull());
+  ASSERT_EQ(changedPixels(aPlain, drawnView(anApp, aDir.filePath("again.png"))), 0);
+
+  const TreeItem* anAssembly = firstAssembly(anApp.Tree->rootItem());
+  ASSERT_NE(anAssembly, nullptr);
+  QStringList aParts;
+  ZelvoraLoaded::LoadedItem::collectLeaves(anAssembly, aParts);
+  aParts.sort();
+  QSignalSpy aPartFlag(anApp.Zel.get(), &Zelvora::isModelPartSelectionChanged);
+  QSignalSpy aProperties(anApp.Zel.get(), &Zelvora::shapePropertiesChanged);
+  aTreeSelection.select(indexOfItem(*anApp.Tree, anAssembly), QItemSelectionModel::ClearAndSelect);
+  EXPECT_EQ(selectedIds(anApp.Zel->Context()), aParts);
+  ASSERT_EQ(aPartFlag.count(), 1);
+  EXPECT_TRUE(aPartFlag.first().at(0).toBool());
+  EXPECT_EQ(aProperties.count(), 1);
+  const QImage aSelected = drawnView(anApp, aDir.filePath("selected.png"));
+  const int aNbChanged = changedPixels(aPlain, aSelected);
+  EXPECT_GT(aNbChanged, aPlain.width() * aPlain.height() / 50) << "the selected parts are not drawn highlighted";
+
+  aTreeSelection.clearSelection();
+  EXPECT_TRUE(selectedIds(anApp.Zel->Context()).isEmpty());
+  EXPECT_FALSE(anApp.Zel->isModelPartSelected());
+  const QImage aCleared = drawnView(anApp, aDir.filePath("cleared.png"));
+  EXPECT_LT(changedPixels(aPlain, aCleared), aNbChanged / 20) << "the highlight outlives the selection";
+
+  // with the tree's reactions off (as while the view itself reports a pick), nothing follows
+  anApp.Zel->enableReactionOn(Zelvora::UIActions_TreeSelectionChanged, false);
+  aTreeSelection.select(indexOfItem(*anApp.Tree, anAssembly), QItemSelectionModel::ClearAndSelect);
+  EXPECT_TRUE(selectedIds(anApp.Zel->Context()).isEmpty());
+  anApp.Zel->enableAllReactions();
+}
+
+// A double click (without modifiers) fits the whole model into the view; a
+// single click, or two far apart in time, leave the camera where it is.
+TEST(Zelvora_Selection, DoubleClickFitsAll)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(QString::fromUtf8(ZELVORA_SAMPLES) + "/stl/20mm-xyz-cube.stl"));
+  fitAll(anApp);
+  const gp_Pnt aFitted = anApp.Zel->View()->Camera()->Center();
+  const gp_Vec aShift(300.0, 0.0, 0.0);
+  {
+    const quorvane::handle<Graphic3d_Camera>& aCam = anApp.Zel->View()->Camera();
+    aCam->SetEyeAndCenter(aCam->Eye().Translated(aShift), aFitted.Translated(aShift));
+  }
+  auto click = [&]() {
+    const QPoint aPoint(10, 10);
+    anApp.Zel->mouseQmlButtonPressed(aPoint, Qt::LeftButton, Qt::NoModifier, Zelvora::MouseSource_PreciseDevice,
+                                     QString());
+    anApp.Zel->mouseQmlButtonReleased(aPoint, Qt::NoButton, Qt::NoModifier, Zelvora::MouseSource_PreciseDevice,
+                                      QString());
+  };
+  const unsigned long anInterval = (unsigned long)(anApp.Zel->MouseDoubleClickInterval() * 1000.0) + 100;
+
+  click();
+  settleView(anApp);
+  EXPECT_TRUE(anApp.Zel->View()->Camera()->Center().IsEqual(aFitted.Translated(aShift), 1e-6));
+  QThread::msleep(anInterval);
+  click();
+  settleView(anApp);
+  EXPECT_TRUE(anApp.Zel->View()->Camera()->Center().IsEqual(aFitted.Translated(aShift), 1e-6));
+
+  QThread::msleep(anInterval);
+  click();
+  click();
+  settleView(anApp);
+  EXPECT_LT(anApp.Zel->View()->Camera()->Center().Distance(aFitted), 1e-3 * aShift.Magnitude());
 }

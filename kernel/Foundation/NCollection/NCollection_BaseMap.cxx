@@ -150,6 +150,10 @@ void NCollection_BaseMap::ResetStorage(const Standard_Boolean theDoReleaseMemory
       myAllocator->Free(myData2);
     myData1 = nullptr;
     myData2 = nullptr;
+    // Released buckets start small again: keeping the count would make the
+    // next fill allocate the next prime above it, so a map cleared and
+    // refilled over and over would double its buckets every time.
+    myNbBuckets = 1;
   }
   else
   {

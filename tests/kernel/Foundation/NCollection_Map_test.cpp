@@ -5,6 +5,7 @@
 #include <NCollection_IndexedDataMap.hxx>
 #include <NCollection_IndexedMap.hxx>
 #include <NCollection_Map.hxx>
+#include <TCollection_AsciiString.hxx>
 
 #include <map>
 #include <random>
@@ -360,4 +361,36 @@ TEST(NCollectionMaps, ConstructionBucketCountIsKept)
   NCollection_DataMap<Standard_Integer, Standard_Integer> aSmall;
   aSmall.Bind(1, 1);
   EXPECT_LT(aSmall.NbBuckets(), 100);
+}
+
+// Clearing with release and filling again, over and over, keeps the buckets
+// the contents need: none of the maps grows with the number of rounds.
+TEST(NCollectionMaps, ReleasingClearDoesNotGrowTheBuckets)
+{
+  NCollection_IndexedDataMap<TCollection_AsciiString, Standard_Integer> anIndexed;
+  NCollection_DataMap<Standard_Integer, Standard_Integer> aDataMap;
+  NCollection_Map<Standard_Integer> aMap;
+  Standard_Integer aFirst[3] = { 0, 0, 0 };
+  for (int aRound = 0; aRound < 40; ++aRound)
+  {
+    anIndexed.Clear(Standard_True);
+    aDataMap.Clear(Standard_True);
+    aMap.Clear(Standard_True);
+    for (Standard_Integer i = 1; i <= 5; ++i)
+    {
+      anIndexed.Add(TCollection_AsciiString(i), i);
+      aDataMap.Bind(i, i);
+      aMap.Add(i);
+    }
+    const Standard_Integer aBuckets[3] = { anIndexed.NbBuckets(), aDataMap.NbBuckets(), aMap.NbBuckets() };
+    for (int aKind = 0; aKind < 3; ++aKind)
+    {
+      if (aRound == 0)
+        aFirst[aKind] = aBuckets[aKind];
+      ASSERT_EQ(aBuckets[aKind], aFirst[aKind]) << "round " << aRound << ", map " << aKind;
+    }
+    ASSERT_EQ(anIndexed.FindFromKey(TCollection_AsciiString(3)), 3);
+    ASSERT_EQ(anIndexed.FindIndex(TCollection_AsciiString(5)), 5);
+  }
+  EXPECT_LT(aFirst[0], 100);
 }
