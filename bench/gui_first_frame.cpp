@@ -126,10 +126,13 @@ namespace
         return;
       }
 
-      // drags across the view, a frame each
+      // drags across the part of the view that takes the mouse, a frame each
+      const QQuickItem* anArea = aRun.Window->findChild<QQuickItem*>("viewMouseArea");
+      const QQuickItem* aMouseItem = anArea != nullptr ? anArea : aRun.Item;
+      const QRectF aMouseRect = aMouseItem->mapRectToScene(QRectF(0, 0, aMouseItem->width(), aMouseItem->height()));
       const QRectF aView = aRun.Item->mapRectToScene(QRectF(0, 0, aRun.Item->width(), aRun.Item->height()));
-      QPointF aPos(aView.left() + aView.width() * 0.25, aView.center().y());
-      const double aStep = aView.width() * 0.5 / THE_NB_FRAMES;
+      QPointF aPos(aMouseRect.center().x(), aMouseRect.center().y());
+      const double aStep = aMouseRect.width() * 0.4 / THE_NB_FRAMES;
       sendMouse(aRun.Window, QEvent::MouseButtonPress, aPos, Qt::LeftButton);
       for (int anIter = 0; anIter < THE_NB_FRAMES + 5; ++anIter)
       {
