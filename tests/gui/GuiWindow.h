@@ -150,6 +150,7 @@ namespace GuiWindow
       myServices.Tree = new TreeModel(anOwner);
       myServices.TreeSelection = new TreeSelectionModel(myServices.Tree, anOwner);
       myServices.Display = new DisplayModel(anOwner);
+      ZelvoraGui::SetUpMessages(*myServices.Settings, -1);
       myServices.Storage = &myStorage;
       myServices.FileFormats = &myFormats;
       myServices.FileProperties = &myProperties;

@@ -102,6 +102,17 @@ TEST(GuiBadInputTest, MessageBoxNamesTheFileAndTheModelStays)
     EXPECT_EQ(aWin.leaves(), aLeaves) << aCase.Name;
   }
 
+  // the message log, opened from the status bar, holds the readers' reasons
+  QQuickItem* aButton = GuiWindow::Window::findItem(aWin.Root->contentItem(), "messagesButton");
+  QQuickItem* aPanel = GuiWindow::Window::findItem(aWin.Root->contentItem(), "messagePanel");
+  QQuickItem* aMessages = GuiWindow::Window::findItem(aWin.Root->contentItem(), "messageList");
+  ASSERT_TRUE(aButton != nullptr && aPanel != nullptr && aMessages != nullptr);
+  EXPECT_FALSE(aPanel->isVisible()) << "the log opens only when asked for";
+  aWin.click(aButton->mapToScene(QPointF(aButton->width() / 2, aButton->height() / 2)));
+  aWin.waitFrames(2);
+  EXPECT_TRUE(aPanel->isVisible());
+  EXPECT_GE(aMessages->property("count").toInt(), int(badCases().size()));
+
   // and the window still opens files
   const QString aNext = QString(ZELVORA_SAMPLES) + "/off/house.off";
   ASSERT_TRUE(aWin.openFile(aNext));
