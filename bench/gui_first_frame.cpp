@@ -37,6 +37,7 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QAbstractEventDispatcher>
 #include <QTimer>
 
 #include <atomic>
@@ -48,18 +49,29 @@ namespace
   const int THE_NB_QUADS = 1000; //!< per side: 2 x 1000 x 1000 triangles
   const int THE_NB_FRAMES = 200;
 
-  //! Pumps events until theIsDone or theLimitMs; false on time-out.
+  //! Pumps events until theIsDone or theLimitMs; false on time-out. The thread sleeps between events (a
+  //! frame shown wakes it, see wakeGuiThread, and a timer at the latest), so that it takes no core from
+  //! the software rasteriser the frames are timed on.
   template <typename Done> bool pumpUntil(Done theIsDone, int theLimitMs)
   {
     QElapsedTimer aTimer;
     aTimer.start();
+    QTimer aTick;
+    aTick.start(10);
     while (!theIsDone())
     {
       if (aTimer.elapsed() > theLimitMs)
         return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
+  }
+
+  //! Wakes the GUI thread out of its wait for events (from any thread).
+  void wakeGuiThread()
+  {
+    if (QAbstractEventDispatcher* aDispatcher = QAbstractEventDispatcher::instance(qApp->thread()))
+      aDispatcher->wakeUp();
   }
 
   void sendMouse(QQuickWindow* theWindow, QEvent::Type theType, const QPointF& thePos, Qt::MouseButtons theButtons)
@@ -102,8 +114,10 @@ namespace
         QCoreApplication::exit(1);
         return;
       }
-      QObject::connect(aRun.Window, &QQuickWindow::frameSwapped, aRun.Window, [&]() { ++aRun.NbFrames; },
-                       Qt::DirectConnection);
+      QObject::connect(aRun.Window, &QQuickWindow::frameSwapped, aRun.Window, [&]() {
+        ++aRun.NbFrames;
+        wakeGuiThread();
+      }, Qt::DirectConnection);
       QObject::connect(aRun.Item, &Zelvora::importFinished, [&]() { isImported = true; });
       QObject::connect(aRun.Item, &Zelvora::fileErrorOccurred, [](const QString&, const QString& theReason) {
         std::fprintf(stderr, "not read: %s\n", theReason.toUtf8().constData());
@@ -126,10 +140,13 @@ namespace
         return;
       }
 
-      // drags across the view, a frame each
+      // drags across the part of the view that takes the mouse, a frame each
+      const QQuickItem* anArea = aRun.Window->findChild<QQuickItem*>("viewMouseArea");
+      const QQuickItem* aMouseItem = anArea != nullptr ? anArea : aRun.Item;
+      const QRectF aMouseRect = aMouseItem->mapRectToScene(QRectF(0, 0, aMouseItem->width(), aMouseItem->height()));
       const QRectF aView = aRun.Item->mapRectToScene(QRectF(0, 0, aRun.Item->width(), aRun.Item->height()));
-      QPointF aPos(aView.left() + aView.width() * 0.25, aView.center().y());
-      const double aStep = aView.width() * 0.5 / THE_NB_FRAMES;
+      QPointF aPos(aMouseRect.center().x(), aMouseRect.center().y());
+      const double aStep = aMouseRect.width() * 0.4 / THE_NB_FRAMES;
       sendMouse(aRun.Window, QEvent::MouseButtonPress, aPos, Qt::LeftButton);
       for (int anIter = 0; anIter < THE_NB_FRAMES + 5; ++anIter)
       {

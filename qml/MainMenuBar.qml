@@ -77,7 +77,7 @@ MenuBar {
                 model: menu_bar.window.displayModeIndexes()
                 delegate: MenuItem {
                     text: DisplayModel.data(modelData, Qt.DisplayRole)
-                    onTriggered: menu_bar.viewer.UpdateDisplayModes([modelData])
+                    onTriggered: menu_bar.window.chooseDisplayItems([modelData])
                 }
                 onObjectAdded: display_menu.insertItem(index, object)
                 onObjectRemoved: display_menu.removeItem(object)
@@ -86,6 +86,21 @@ MenuBar {
         MenuItem {
             text: menu_bar.withKey(qsTr("Wireframe / shaded"), Zelvora.CmdId_CmdDisplayMode_Wireframe)
             onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdDisplayMode_Wireframe)
+        }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "menuModelTree"
+            text: qsTr("Model &tree")
+            checkable: true
+            checked: menu_bar.window.isSidePanelShown
+            onToggled: menu_bar.window.isSidePanelShown = checked
+        }
+        MenuItem {
+            objectName: "menuMessages"
+            text: qsTr("&Messages")
+            checkable: true
+            checked: menu_bar.window.isMessagePanelShown
+            onToggled: menu_bar.window.isMessagePanelShown = checked
         }
         MenuSeparator {}
         MenuItem {

@@ -4,10 +4,11 @@ import QtQuick.Layouts 1.15
 import Velk 1.0
 
 // The status bar: the file shown, and while a task runs its progress with
-// the button that aborts it.
+// the button that aborts it; the switch of the message log.
 ToolBar {
     id: status_bar
     property Zelvora viewer
+    property var window
     property bool isBusy: false
     property int progress: 0
     property string operation: ""
@@ -42,6 +43,13 @@ ToolBar {
             visible: status_bar.isBusy
             text: qsTr("Abort")
             onClicked: status_bar.viewer.OnProgressAbort()
+        }
+        ToolButton {
+            objectName: "messagesButton"
+            text: qsTr("Messages")
+            checkable: true
+            checked: status_bar.window.isMessagePanelShown
+            onToggled: status_bar.window.isMessagePanelShown = checked
         }
     }
 }

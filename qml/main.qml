@@ -4,8 +4,9 @@ import QtQuick.Layouts 1.15
 import Velk 1.0
 import "Paths.js" as Paths
 
-// The main window: menus, tool bar, the 3D view with the model tree and the
-// file properties beside it, messages below and the status bar.
+// The main window: the 3D view over all of it, with the menus, the tool bar,
+// the model tree and the file properties, the messages and the status bar
+// floating over it.
 ApplicationWindow {
     id: root_window
     objectName: "rootWindow"
@@ -64,11 +65,24 @@ ApplicationWindow {
         return aList;
     }
 
+    // The display items chosen last, by their ids: the item is asked to
+    // apply a choice only when it changes.
+    property string chosenDisplayItems: ""
+
+    function chooseDisplayItems(theIndexes) {
+        var anIds = theIndexes.map(function (theIndex) { return DisplayModel.getId(theIndex); }).join(" ");
+        if (anIds === chosenDisplayItems) {
+            return;
+        }
+        chosenDisplayItems = anIds;
+        shape_viewer.UpdateDisplayModes(theIndexes);
+    }
+
     function selectDisplayMode(theId) {
         var aModes = displayModeIndexes();
         for (var anIter = 0; anIter < aModes.length; ++anIter) {
             if (DisplayModel.getId(aModes[anIter]) === theId) {
-                shape_viewer.UpdateDisplayModes([aModes[anIter]]);
+                chooseDisplayItems([aModes[anIter]]);
                 return true;
             }
         }
@@ -82,6 +96,7 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
+        updateBarShifts();
         var aRect = rootWindowPlacement.windowed();
         x = aRect.x;
         y = aRect.y;
@@ -101,30 +116,63 @@ ApplicationWindow {
         persistentSettings.sync();
     }
 
-    menuBar: MainMenuBar {
-        id: main_menu
-        window: root_window
-        viewer: shape_viewer
+    // The view is the whole window: its camera fits and centres models in
+    // the window, so the bars and panels float over it, see-through, and
+    // leave its middle free; the side panel's width moves the view cube.
+    property bool isSidePanelShown: true
+    property bool isMessagePanelShown: false
+    readonly property color barColor: Qt.rgba(0.94, 0.94, 0.94, 0.6)
+    readonly property color panelColor: Qt.rgba(0.97, 0.97, 0.97, 0.62)
+
+    function updateBarShifts() {
+        shape_viewer.setBarShift(Zelvora.ToolBarSlot_LeftMajor, side_panel.visible ? side_panel.width : 0);
     }
 
-    header: MainToolBar {
-        window: root_window
-        viewer: shape_viewer
+    // Menus and tools share one row, as thin as the status bar, so that the
+    // view between them is the window's middle.
+    header: ToolBar {
+        id: top_bar
+        objectName: "topBar"
+        padding: 0
+        background: Rectangle {
+            color: root_window.barColor
+        }
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+            MainMenuBar {
+                id: main_menu
+                window: root_window
+                viewer: shape_viewer
+                background: null
+            }
+            ToolSeparator {}
+            MainToolBar {
+                window: root_window
+                viewer: shape_viewer
+                background: null
+                clip: true
+                Layout.fillWidth: true
+            }
+        }
     }
 
     footer: StatusBar {
         id: status_bar
         viewer: shape_viewer
+        window: root_window
         isBusy: root_window.isBusy
         progress: root_window.progress
+        background: Rectangle {
+            color: root_window.barColor
+        }
     }
 
     Zelvora {
         id: shape_viewer
         objectName: "zelvora"
-        // The view is drawn over the whole window, under the controls (the
-        // panels cover it, the view area lets it through): the item covers
-        // the window too, so that its points are the view's pixels.
+        // The view is drawn over the whole window, under the controls: the
+        // item covers the window too, so that its points are the view's pixels.
         parent: root_window.contentItem.parent
         x: 0
         y: 0
@@ -149,14 +197,17 @@ ApplicationWindow {
         onOpenedFileChanged: root_window.rememberFile(openedFile)
         onFileErrorOccurred: root_window.showFileError(theFilePath, theReason)
         onObjectsSelected: model_tree.showSelection(theList)
+        // the display items the item's commands chose (Ctrl+W, a new model)
+        onDisplayModesChanged: root_window.chooseDisplayItems(theDisplayModes)
     }
 
-    // Keys reach the view's commands from wherever the focus is in the
-    // window, unless the focused control used them.
-    SplitView {
-        id: main_split
+    // The part of the view between the bars. Keys reach the view's commands
+    // from wherever the focus is in the window, unless the focused control
+    // used them.
+    Item {
+        id: view_area
+        objectName: "viewArea"
         anchors.fill: parent
-        orientation: Qt.Horizontal
         focus: true
 
         Keys.onPressed: {
@@ -168,64 +219,78 @@ ApplicationWindow {
                                                                event.isAutoRepeat);
         }
 
-        SplitView {
-            id: side_panel
-            objectName: "sidePanel"
-            orientation: Qt.Vertical
-            SplitView.preferredWidth: 260
-            SplitView.minimumWidth: 120
+        ViewMouseArea {
+            id: view_mouse
+            objectName: "viewMouseArea"
+            anchors.fill: parent
+            viewer: shape_viewer
+            keyTarget: view_area
+            mainAction: root_window.mainAction
+        }
 
-            ModelTree {
-                id: model_tree
-                objectName: "modelTree"
-                viewer: shape_viewer
-                SplitView.fillHeight: true
-            }
-            PropertyPanel {
-                objectName: "propertyPanel"
-                SplitView.preferredHeight: 180
+        DropArea {
+            id: drop_area
+            objectName: "dropArea"
+            anchors.fill: parent
+            keys: ["text/uri-list"]
+            onDropped: {
+                if (!drop.hasUrls) {
+                    return;
+                }
+                var aPaths = [];
+                for (var anIter = 0; anIter < drop.urls.length; ++anIter) {
+                    aPaths.push(Paths.localPathOf(drop.urls[anIter]));
+                }
+                drop.acceptProposedAction();
+                root_window.openFiles(aPaths, false);
             }
         }
 
-        SplitView {
-            orientation: Qt.Vertical
-            SplitView.fillWidth: true
+        // The model tree over the file properties, along the left edge.
+        Pane {
+            id: side_panel
+            objectName: "sidePanel"
+            visible: root_window.isSidePanelShown
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: Math.min(260, Math.round(parent.width / 3))
+            padding: 0
+            background: Rectangle {
+                color: root_window.panelColor
+            }
+            onVisibleChanged: root_window.updateBarShifts()
+            onWidthChanged: root_window.updateBarShifts()
 
-            Item {
-                id: view_area
-                SplitView.fillHeight: true
+            SplitView {
+                anchors.fill: parent
+                orientation: Qt.Vertical
 
-                ViewMouseArea {
-                    id: view_mouse
-                    objectName: "viewMouseArea"
-                    anchors.fill: parent
+                ModelTree {
+                    id: model_tree
+                    objectName: "modelTree"
                     viewer: shape_viewer
-                    keyTarget: main_split
-                    mainAction: root_window.mainAction
+                    SplitView.fillHeight: true
+                    background: null
                 }
-
-                DropArea {
-                    id: drop_area
-                    objectName: "dropArea"
-                    anchors.fill: parent
-                    keys: ["text/uri-list"]
-                    onDropped: {
-                        if (!drop.hasUrls) {
-                            return;
-                        }
-                        var aPaths = [];
-                        for (var anIter = 0; anIter < drop.urls.length; ++anIter) {
-                            aPaths.push(Paths.localPathOf(drop.urls[anIter]));
-                        }
-                        drop.acceptProposedAction();
-                        root_window.openFiles(aPaths, false);
-                    }
+                PropertyPanel {
+                    objectName: "propertyPanel"
+                    SplitView.preferredHeight: 150
+                    background: null
                 }
             }
+        }
 
-            MessagePanel {
-                objectName: "messagePanel"
-                SplitView.preferredHeight: 110
+        MessagePanel {
+            id: message_panel
+            objectName: "messagePanel"
+            visible: root_window.isMessagePanelShown
+            anchors.left: side_panel.visible ? side_panel.right : parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: Math.min(120, Math.round(parent.height / 4))
+            background: Rectangle {
+                color: root_window.panelColor
             }
         }
     }

@@ -150,6 +150,7 @@ namespace GuiWindow
       myServices.Tree = new TreeModel(anOwner);
       myServices.TreeSelection = new TreeSelectionModel(myServices.Tree, anOwner);
       myServices.Display = new DisplayModel(anOwner);
+      ZelvoraGui::SetUpMessages(*myServices.Settings, -1);
       myServices.Storage = &myStorage;
       myServices.FileFormats = &myFormats;
       myServices.FileProperties = &myProperties;
@@ -230,10 +231,44 @@ namespace GuiWindow
       return aPrev;
     }
 
-    //! The view's rectangle in the window's pixels.
+    //! The item named theName below theItem, searched through the visual children; null when none.
+    static QQuickItem* findItem(QQuickItem* theItem, const QString& theName)
+    {
+      if (theItem == nullptr || theItem->objectName() == theName)
+      {
+        return theItem;
+      }
+      for (QQuickItem* aChild : theItem->childItems())
+      {
+        if (QQuickItem* aFound = findItem(aChild, theName))
+        {
+          return aFound;
+        }
+      }
+      return nullptr;
+    }
+
+    //! Where the view is seen and takes the mouse (the view's mouse area), in the window's pixels.
     QRect viewRect() const
     {
-      return Item->mapRectToScene(QRectF(0, 0, Item->width(), Item->height())).toAlignedRect();
+      const QQuickItem* anArea = findItem(Root->contentItem(), "viewMouseArea");
+      if (anArea == nullptr)
+      {
+        return QRect();
+      }
+      return anArea->mapRectToScene(QRectF(0, 0, anArea->width(), anArea->height())).toAlignedRect();
+    }
+
+    //! The part of the view no panel covers: right of the side panel when it shows.
+    QRect openViewRect() const
+    {
+      QRect aRect = viewRect();
+      const QQuickItem* aPanel = findItem(Root->contentItem(), "sidePanel");
+      if (aPanel != nullptr && aPanel->isVisible())
+      {
+        aRect.setLeft(qRound(aPanel->mapToScene(QPointF(aPanel->width(), 0)).x()));
+      }
+      return aRect;
     }
 
     //! The 3D view as the window drew it.
@@ -304,31 +339,77 @@ namespace GuiWindow
       mouse(QEvent::MouseButtonRelease, thePos, Qt::LeftButton, Qt::NoButton, theModifiers);
     }
 
+    //! Two clicks as the X server gives them, without waiting for frames between them: a frame on a
+    //! software rasteriser can outlast the double-click interval.
     void doubleClick(const QPointF& thePos)
     {
-      click(thePos);
-      mouse(QEvent::MouseButtonPress, thePos, Qt::LeftButton, Qt::LeftButton);
-      mouse(QEvent::MouseButtonDblClick, thePos, Qt::LeftButton, Qt::LeftButton);
-      mouse(QEvent::MouseButtonRelease, thePos, Qt::LeftButton, Qt::NoButton);
-    }
-
-    //! A key pressed and released on the window.
-    void key(int theKey, Qt::KeyboardModifiers theModifiers = Qt::NoModifier)
-    {
-      QKeyEvent aPress(QEvent::KeyPress, theKey, theModifiers);
-      QCoreApplication::sendEvent(Root, &aPress);
-      // held over a few frames, as a hand holds it: the view reads held keys when it draws
-      waitFrames(3, 2000);
-      QKeyEvent aRelease(QEvent::KeyRelease, theKey, theModifiers);
-      QCoreApplication::sendEvent(Root, &aRelease);
+      const std::pair<QEvent::Type, Qt::MouseButtons> THE_EVENTS[] = {
+        {QEvent::MouseButtonPress, Qt::LeftButton},    {QEvent::MouseButtonRelease, Qt::NoButton},
+        {QEvent::MouseButtonPress, Qt::LeftButton},    {QEvent::MouseButtonDblClick, Qt::LeftButton},
+        {QEvent::MouseButtonRelease, Qt::NoButton}};
+      for (const auto& anEvent : THE_EVENTS)
+      {
+        QMouseEvent aMouse(anEvent.first, thePos, thePos, Root->mapToGlobal(thePos.toPoint()), Qt::LeftButton,
+                           anEvent.second, Qt::NoModifier);
+        QCoreApplication::sendEvent(Root, &aMouse);
+        QCoreApplication::processEvents();
+      }
       waitFrames(1, 2000);
     }
 
-    //! The view's point in window coordinates, theX and theY in 0..1 of its width and height.
+    //! A key pressed and released on the window, its modifier keys pressed before and released after.
+    void key(int theKey, Qt::KeyboardModifiers theModifiers = Qt::NoModifier)
+    {
+      static const std::pair<Qt::KeyboardModifier, int> THE_MODIFIER_KEYS[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}};
+      const auto aSend = [this](QEvent::Type theType, int theCode, Qt::KeyboardModifiers theHeld) {
+        QKeyEvent anEvent(theType, theCode, theHeld);
+        QCoreApplication::sendEvent(Root, &anEvent);
+      };
+      for (const auto& aModifier : THE_MODIFIER_KEYS)
+        if (theModifiers.testFlag(aModifier.first))
+          aSend(QEvent::KeyPress, aModifier.second, theModifiers);
+      aSend(QEvent::KeyPress, theKey, theModifiers);
+      // held over a few frames, as a hand holds it: the view reads held keys when it draws
+      waitFrames(3, 2000);
+      aSend(QEvent::KeyRelease, theKey, theModifiers);
+      for (const auto& aModifier : THE_MODIFIER_KEYS)
+        if (theModifiers.testFlag(aModifier.first))
+          aSend(QEvent::KeyRelease, aModifier.second, theModifiers & ~aModifier.first);
+      waitFrames(1, 2000);
+    }
+
+    //! A point of the view no panel covers, in window coordinates, theX and theY in 0..1 of its width and height.
     QPointF inView(double theX, double theY) const
     {
-      const QRect aRect = viewRect();
+      const QRect aRect = openViewRect();
       return QPointF(aRect.left() + theX * aRect.width(), aRect.top() + theY * aRect.height());
+    }
+
+    //! The window's message box on a file that was not read; null when the scene has none.
+    QObject* errorDialog() const { return Root->findChild<QObject*>("fileErrorDialog"); }
+
+    //! The text of the message box.
+    QString errorText() const
+    {
+      const QObject* aText = Root->findChild<QObject*>("fileErrorText");
+      return aText != nullptr ? aText->property("text").toString() : QString();
+    }
+
+    //! Waits until the message box shows, false after theLimitMs.
+    bool waitErrorDialog(int theLimitMs = 10000)
+    {
+      QElapsedTimer aTimer;
+      aTimer.start();
+      while (aTimer.elapsed() < theLimitMs)
+      {
+        if (errorDialog() != nullptr && errorDialog()->property("opened").toBool())
+        {
+          return true;
+        }
+        waitFrames(1, 200);
+      }
+      return false;
     }
 
     QStringList leaves() const

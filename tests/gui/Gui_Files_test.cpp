@@ -137,7 +137,8 @@ TEST_P(GuiFilesTest, ModelIsShownAndListed)
   const QString aShot = aTmp.path() + "/" + aCase.Name + ".png";
   ASSERT_TRUE(aView.save(aShot));
   const QString aBaseline = QString(ZELVORA_GUI_BASELINES) + "/" + aCase.Name + ".png";
-  if (qEnvironmentVariableIsSet("ZELVORA_UPDATE_GUI_BASELINES"))
+  // the menu's road writes it (the two roads may run at once and are held to the same picture)
+  if (qEnvironmentVariableIsSet("ZELVORA_UPDATE_GUI_BASELINES") && aRoad == Road::Menu)
   {
     QFile::remove(aBaseline);
     ASSERT_TRUE(QFile::copy(aShot, aBaseline));

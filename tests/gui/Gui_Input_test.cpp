@@ -1,11 +1,15 @@
 // Mouse, keys and menus on the program's own window, over a model of many
-// parts: picks reach the tree, rubber band, Ctrl+W, orbiting, and the
-// display modes chosen from the window.
+// parts: picks reach the tree and tree rows the view, rubber band, fitting
+// by double click and F, Ctrl+W, orbiting, and the display modes chosen from
+// the window.
 #include "GuiWindow.h"
 
 #include <V3d_View.hxx>
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -31,10 +35,15 @@ namespace
       ASSERT_TRUE(THE_WINDOW->IsValid()) << "the window did not show";
       ASSERT_TRUE(THE_IS_READ);
       GuiWindow::Window& aWin = *THE_WINDOW;
-      // each case starts from the shaded model, fitted, nothing selected
+      // each case starts from the shaded model, seen from one side, fitted, nothing selected
       ASSERT_TRUE(selectMode("shaded_id"));
       aWin.Item->clearSelection();
+      aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_AxoRightProj);
       aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_FitAll);
+      parkPointer();
+      // the camera may still be on its way when two frames happen to agree
+      aWin.settle();
+      QThread::msleep(500);
       Fitted = aWin.settle();
     }
 
@@ -47,27 +56,50 @@ namespace
       return isFound.toBool();
     }
 
-    //! A point of the view where the model is drawn, near its middle; null when none.
+    //! A point of the open view (no panel over it) where the model is drawn, nearest the open view's middle;
+    //! window coordinates, null when none.
     static QPointF modelPoint(const QImage& theView)
     {
       const QImage aView = theView.convertToFormat(QImage::Format_RGB32);
-      const QImage aBack = THE_BACKGROUND.convertToFormat(QImage::Format_RGB32);
-      const QPoint aMid(aView.width() / 2, aView.height() / 2);
-      for (int aRadius = 0; aRadius < aView.width() / 2; aRadius += 2)
+      const QRect aView0 = THE_WINDOW->viewRect();
+      // the open view in the picture's coordinates, 3 pixels off its edges
+      const QRect anOpen = THE_WINDOW->openViewRect().translated(-aView0.topLeft()).adjusted(3, 3, -3, -3);
+      const QPoint aMid = anOpen.center();
+      for (int aRadius = 0; aRadius < anOpen.width(); aRadius += 2)
         for (int aDy = -aRadius; aDy <= aRadius; aDy += 2)
           for (int aDx = -aRadius; aDx <= aRadius; aDx += 2)
           {
             const QPoint aPnt = aMid + QPoint(aDx, aDy);
-            if (!aView.rect().contains(aPnt) || std::max(std::abs(aDx), std::abs(aDy)) != aRadius)
-              continue;
-            if (GuiWindow::countDiffering(aView.copy(QRect(aPnt - QPoint(2, 2), QSize(5, 5))),
-                                          aBack.copy(QRect(aPnt - QPoint(2, 2), QSize(5, 5))), 16) == 25)
-            {
-              const QRect aRect = THE_WINDOW->viewRect();
-              return QPointF(aRect.left() + aPnt.x(), aRect.top() + aPnt.y());
-            }
+            const QRect aBlock(aPnt - QPoint(2, 2), QSize(5, 5));
+            if (anOpen.contains(aPnt) && std::max(std::abs(aDx), std::abs(aDy)) == aRadius
+                && GuiWindow::countDiffering(aView.copy(aBlock), THE_BACKGROUND.copy(aBlock), 16) == 25)
+              return QPointF(aView0.left() + aPnt.x(), aView0.top() + aPnt.y());
           }
       return QPointF();
+    }
+
+    //! A point of the open view with nothing drawn for 10 pixels around it (picking has a tolerance), the
+    //! first from its top-right corner; window coordinates, null when none.
+    static QPointF emptyPoint(const QImage& theView)
+    {
+      const QImage aView = theView.convertToFormat(QImage::Format_RGB32);
+      const QRect aView0 = THE_WINDOW->viewRect();
+      const QRect anOpen = THE_WINDOW->openViewRect().translated(-aView0.topLeft()).adjusted(12, 12, -12, -12);
+      for (int aY = anOpen.top(); aY <= anOpen.bottom(); aY += 8)
+        for (int aX = anOpen.right(); aX >= anOpen.left(); aX -= 8)
+        {
+          const QRect aBlock(aX - 10, aY - 10, 21, 21);
+          if (GuiWindow::countDiffering(aView.copy(aBlock), THE_BACKGROUND.copy(aBlock), 16) == 0)
+            return QPointF(aView0.left() + aX, aView0.top() + aY);
+        }
+      return QPointF();
+    }
+
+    //! The pointer rests where nothing is drawn, so that no part is highlighted under it.
+    static void parkPointer()
+    {
+      const QPointF aPnt = THE_WINDOW->inView(0.98, 0.03);
+      THE_WINDOW->mouse(QEvent::MouseMove, aPnt, Qt::NoButton, Qt::NoButton);
     }
 
     //! Leaf rows of the tree marked selected.
@@ -102,14 +134,18 @@ TEST_F(GuiInputTest, ClickOnPartSelectsItsRowAndEmptySpaceClears)
 {
   GuiWindow::Window& aWin = *THE_WINDOW;
   const QPointF aPart = modelPoint(Fitted);
+  const QPointF anEmpty = emptyPoint(Fitted);
   ASSERT_FALSE(aPart.isNull()) << "no part drawn";
+  ASSERT_FALSE(anEmpty.isNull()) << "no empty space in the view";
   aWin.click(aPart);
   aWin.settle();
   EXPECT_TRUE(aWin.Item->isModelPartSelected());
   EXPECT_EQ(nbSelectedLeaves(), 1);
   EXPECT_FALSE(aWin.TreeSelection().selectedIndexes().isEmpty()) << "the tree's selection follows the pick";
 
-  aWin.click(aWin.inView(0.02, 0.05));
+  // later than a double click: a second click that soon would fit the view instead
+  QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+  aWin.click(anEmpty);
   aWin.settle();
   EXPECT_FALSE(aWin.Item->isModelPartSelected());
   EXPECT_EQ(nbSelectedLeaves(), 0);
@@ -122,12 +158,86 @@ TEST_F(GuiInputTest, RubberBandSelectsThePartsInside)
   aWin.settle();
   EXPECT_TRUE(aWin.Item->isModelPartSelected());
   const int aNbAll = nbSelectedLeaves();
-  EXPECT_GT(aNbAll, 10) << "the band over the whole view holds most parts";
+  EXPECT_GT(aNbAll, 10) << "the band over the whole open view holds most parts";
+  EXPECT_FALSE(aWin.TreeSelection().selectedIndexes().isEmpty()) << "the tree's selection follows the band";
 
-  // a band over the empty corner holds none
-  aWin.drag(aWin.inView(0.01, 0.01), aWin.inView(0.05, 0.08), Qt::LeftButton, Qt::AltModifier);
+  // a band over a corner where nothing is drawn holds none
+  const QRect aView0 = aWin.viewRect();
+  QRectF anEmpty;
+  for (const QPointF& aCorner : {QPointF(0.01, 0.01), QPointF(0.89, 0.01), QPointF(0.01, 0.79), QPointF(0.89, 0.79)})
+  {
+    const QRectF aBand(aWin.inView(aCorner.x(), aCorner.y()), aWin.inView(aCorner.x() + 0.1, aCorner.y() + 0.1));
+    const QRect aPicture = aBand.toAlignedRect().translated(-aView0.topLeft());
+    if (GuiWindow::countDiffering(Fitted.copy(aPicture), THE_BACKGROUND.copy(aPicture), 16) == 0)
+    {
+      anEmpty = aBand;
+      break;
+    }
+  }
+  ASSERT_FALSE(anEmpty.isNull()) << "no empty corner in the view";
+  aWin.drag(anEmpty.topLeft(), anEmpty.bottomRight(), Qt::LeftButton, Qt::AltModifier);
   aWin.settle();
   EXPECT_EQ(nbSelectedLeaves(), 0);
+  EXPECT_FALSE(aWin.Item->isModelPartSelected());
+}
+
+TEST_F(GuiInputTest, TreeRowClickedHighlightsItsPart)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  QQuickItem* aList = GuiWindow::Window::findItem(aWin.Root->contentItem(), "treeList");
+  ASSERT_NE(aList, nullptr);
+  QAbstractItemModel* aRows = qvariant_cast<QAbstractItemModel*>(aList->property("model"));
+  ASSERT_NE(aRows, nullptr);
+  // the first leaf row the list shows
+  QQuickItem* aRow = nullptr;
+  for (int aRowIndex = 0; aRowIndex < aRows->rowCount() && aRow == nullptr; ++aRowIndex)
+  {
+    if (aRows->data(aRows->index(aRowIndex, 0), aRows->roleNames().key("hasChildren")).toBool())
+      continue;
+    QMetaObject::invokeMethod(aList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, aRow), Q_ARG(int, aRowIndex));
+  }
+  ASSERT_NE(aRow, nullptr) << "no leaf row shown";
+  aWin.click(aRow->mapToScene(QPointF(aRow->width() / 2, aRow->height() / 2)));
+  parkPointer();
+  const QImage aHighlighted = aWin.settle();
+  EXPECT_TRUE(aWin.Item->isModelPartSelected());
+  ASSERT_EQ(aWin.TreeSelection().selectedIndexes().size(), 1);
+  EXPECT_EQ(aWin.TreeSelection().selectedIndexes().first().model()->rowCount(aWin.TreeSelection().selectedIndexes().first()), 0)
+    << "a leaf row was clicked";
+  EXPECT_GT(GuiWindow::countDiffering(aHighlighted, Fitted), 50) << "the part's highlight is not drawn";
+}
+
+TEST_F(GuiInputTest, DoubleClickAndFFitAll)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  struct FitCase
+  {
+    const char* Name;
+    bool IsKey;
+  };
+  for (const FitCase& aCase : {FitCase{"double click", false}, FitCase{"F", true}})
+  {
+    // moved aside (Shift+drag pans) and zoomed out (wheel)
+    aWin.drag(aWin.inView(0.5, 0.5), aWin.inView(0.8, 0.7), Qt::LeftButton, Qt::ShiftModifier);
+    const QPointF aMid = aWin.inView(0.5, 0.5);
+    QWheelEvent aWheel(aMid, aWin.Root->mapToGlobal(aMid.toPoint()), QPoint(), QPoint(0, -480), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(aWin.Root, &aWheel);
+    const QImage aMoved = aWin.settle();
+    ASSERT_GT(GuiWindow::countDiffering(aMoved, Fitted), changeOf(Fitted)) << aCase.Name << ": the view did not move";
+    const QPointF anEmpty = emptyPoint(aMoved);
+    ASSERT_FALSE(anEmpty.isNull()) << aCase.Name << ": no empty space in the view";
+    QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    if (aCase.IsKey)
+      aWin.key(Qt::Key_F);
+    else
+      aWin.doubleClick(anEmpty);
+    parkPointer();
+    QThread::msleep(500); // the camera may still be on its way when two frames happen to agree
+    const QImage aRefitted = aWin.settle();
+    EXPECT_LT(GuiWindow::countDiffering(aRefitted, Fitted), changeOf(Fitted)) << aCase.Name << " did not fit all";
+    EXPECT_EQ(nbSelectedLeaves(), 0) << aCase.Name;
+  }
 }
 
 TEST_F(GuiInputTest, DragOrbits)
@@ -142,12 +252,15 @@ TEST_F(GuiInputTest, DragOrbits)
 
 }
 
-TEST_F(GuiInputTest, CtrlWChangesTheShadedView)
+TEST_F(GuiInputTest, CtrlWShowsWireframe)
 {
   GuiWindow::Window& aWin = *THE_WINDOW;
   aWin.key(Qt::Key_W, Qt::ControlModifier);
   const QImage aByKey = aWin.settle();
   EXPECT_GT(GuiWindow::countDiffering(aByKey, Fitted), changeOf(Fitted));
+  ASSERT_TRUE(selectMode("wireframe_id"));
+  const QImage aWireframe = aWin.settle();
+  EXPECT_LT(GuiWindow::countDiffering(aByKey, aWireframe), changeOf(Fitted)) << "Ctrl+W is not the wireframe";
 }
 
 TEST_F(GuiInputTest, EachDisplayModeChangesTheViewAndMatchesItsBaseline)
@@ -155,13 +268,6 @@ TEST_F(GuiInputTest, EachDisplayModeChangesTheViewAndMatchesItsBaseline)
   GuiWindow::Window& aWin = *THE_WINDOW;
   const char* const THE_MODES[] = {"wireframe_id", "hollow_mesh_id", "shaded_id", "smoothshaded_id",
                                    "edgeshaded_id", "meshwireframe_id", "shrink_id"};
-  // one camera for every picture, whatever the cases before left
-  aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_AxoRightProj);
-  aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_FitAll);
-  // the camera may still be on its way when two frames happen to agree
-  aWin.settle();
-  QThread::msleep(500);
-  aWin.settle();
   QTemporaryDir aTmp;
   std::vector<QImage> aViews;
   for (const char* aMode : THE_MODES)
