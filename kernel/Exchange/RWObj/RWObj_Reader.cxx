@@ -19,8 +19,10 @@
 
 namespace
 {
-  //! Block size of the line reader: big reads keep the file system calls few.
-  const Standard_Size THE_READ_BLOCK = 4 * 1024 * 1024;
+  //! Bytes read at once. The parsed numbers of a block take more room than
+  //! its text, and are held until the block is applied: a small block keeps
+  //! the peak memory of a reading low.
+  const Standard_Size THE_READ_BLOCK = 512 * 1024;
 
   //! Lines between two looks at the clock (progress, user break, memory).
   const int THE_LINES_PER_CHECK = 1 << 14;
@@ -372,8 +374,8 @@ namespace
     }
   }
 
-  //! Bytes read at once, and the default piece parsed on one thread.
-  const Standard_Size THE_CHUNK = 256 * 1024;
+  //! The default piece parsed on one thread.
+  const Standard_Size THE_CHUNK = 32 * 1024;
   const Standard_Size THE_CHUNKS_PER_BLOCK = THE_READ_BLOCK / THE_CHUNK;
 }
 
