@@ -25,6 +25,10 @@
 //! split into triangles by ear clipping in their plane (a fan when that
 //! fails or the polygon is very large).
 //!
+//! The text is parsed in pieces on the kernel's thread pool, and the lines
+//! are then applied in file order on the calling thread: the subclass sees
+//! the same calls in the same order whatever the piece size and threads.
+//!
 //! Positions and normals are converted by the coordinate-system converter
 //! as they are read. Material libraries ("mtllib") and their textures are
 //! looked up inside the folder of the OBJ file only.
