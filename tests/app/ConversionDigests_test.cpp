@@ -89,6 +89,8 @@ namespace
 
     aGroups["generated_torus"] = toEveryFormat({"torus.stl", "torus_text.stl", "torus.obj", "torus.ply",
                                                 "torus_text.ply", "torus.off"});
+    // Several read blocks of text, so that the OBJ reader splits it.
+    aGroups["generated_torus"].push_back({"torus_big.obj", "default", {}, {"o.ply", "o.obj", "o.glb"}});
     // The soup: every merge mode, into the formats that keep node numbering.
     std::vector<Conversion>& aSoup = aGroups["generated_soup"];
     for (const char* aMode : {"0", "1", "2", "3", "4"})
@@ -381,6 +383,7 @@ namespace
     const TorusGrid aSmall(120, 80);
     writeTextStl(theDir + "/torus_text.stl", torusTriangles(aSmall), 3);
     writeObj(theDir + "/torus.obj", aSmall);
+    writeObj(theDir + "/torus_big.obj", aBig);
     writePly(theDir + "/torus.ply", aBig, false);
     writePly(theDir + "/torus_text.ply", aSmall, true);
     writeOff(theDir + "/torus.off", aSmall);

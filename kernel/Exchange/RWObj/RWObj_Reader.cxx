@@ -3,23 +3,26 @@
 #include <Message.hxx>
 #include <Message_ProgressSentry.hxx>
 #include <OSD_OpenFile.hxx>
+#include <OSD_Parallel.hxx>
 #include <OSD_TextFile.hxx>
 #include <OSD_Timer.hxx>
 #include <RWMesh_ModelFolder.hxx>
 #include <RWObj_MtlReader.hxx>
 #include <RWObj_Tools.hxx>
 #include <Standard_CLocaleSentry.hxx>
-#include <Standard_ReadLineBuffer.hxx>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace
 {
-  //! Block size of the line reader: big reads keep the file system calls few.
-  const Standard_Size THE_READ_BLOCK = 4 * 1024 * 1024;
+  //! Bytes read at once. The parsed numbers of a block take more room than
+  //! its text, and are held until the block is applied: a small block keeps
+  //! the peak memory of a reading low.
+  const Standard_Size THE_READ_BLOCK = 512 * 1024;
 
   //! Lines between two looks at the clock (progress, user break, memory).
   const int THE_LINES_PER_CHECK = 1 << 14;
@@ -176,6 +179,10 @@ struct RWObj_Reader::ReadContext
   Standard_Boolean IsStopped = Standard_False;
   Standard_Boolean IsFailed = Standard_False;
   quorvane::handle<Message_ProgressIndicator> Progress;
+  std::unique_ptr<Message_ProgressSentry> PSentry;
+  OSD_Timer Timer;
+  Standard_Real LastCheck = -1.0; // the first look comes at once, the next ones a second apart
+  std::int64_t DoneMiB = 0;
 
   explicit ReadContext(const TCollection_AsciiString& thePath)
   : Path(thePath), Folder(RWMesh_ModelFolder::FolderOf(thePath)) {}
@@ -233,6 +240,7 @@ Standard_Boolean RWObj_Reader::read(const TCollection_AsciiString& theFile,
   }
 
   const Standard_Boolean isRead = readLines(aCtx);
+  aCtx.PSentry.reset();
   std::fclose(aCtx.File);
   aCtx.File = nullptr;
   if (theToProbe)
@@ -266,41 +274,345 @@ Standard_Boolean RWObj_Reader::read(const TCollection_AsciiString& theFile,
   return Standard_True;
 }
 
+//! One piece of the text, whole lines only, and what its lines hold in
+//! file order. Numbers and corner indices are parsed here, on any thread;
+//! what depends on the lines before (list sizes, names, sub-meshes) is left
+//! to the sequential pass.
+struct RWObj_Reader::ParsedChunk
+{
+  enum Kind : unsigned char
+  {
+    Kind_Blank,
+    Kind_Comment,     //!< text after "#"
+    Kind_Vertex,      //!< three reals
+    Kind_UV,          //!< two floats
+    Kind_Normal,      //!< three floats
+    Kind_Face,        //!< corners
+    Kind_Object,      //!< text after the keyword
+    Kind_Group,
+    Kind_Material,
+    Kind_MaterialLib,
+    Kind_Other,       //!< nothing to mesh, but not a header comment either
+    Kind_BadNumbers = 0x80 //!< flag: a vertex line with unreadable numbers
+  };
+
+  char* Begin = nullptr;
+  char* End = nullptr;
+  std::vector<unsigned char> Kinds;  //!< one per line
+  std::vector<const char*> Texts;    //!< one per line of a kind with text
+  std::vector<double> Reals;         //!< positions, converted
+  std::vector<float> Floats;         //!< texture coordinates and converted normals
+  //! Per face: the corner count (negative, -1 - count, when a corner could
+  //! not be parsed; the corners before it are kept), then index triples as
+  //! written (0 for an absent part).
+  std::vector<int> Corners;
+
+  void Clear()
+  {
+    Kinds.clear();
+    Texts.clear();
+    Reals.clear();
+    Floats.clear();
+    Corners.clear();
+  }
+};
+
+namespace
+{
+  inline bool isLineEnd(const char theChar) { return theChar == '\n' || theChar == '\r'; }
+
+  //! Just past the line end at or after thePos (and its LF after a CR).
+  inline char* nextLine(char* thePos, char* theEnd)
+  {
+    while (thePos != theEnd && !isLineEnd(*thePos))
+      ++thePos;
+    if (thePos == theEnd)
+      return theEnd;
+    if (*thePos == '\r' && thePos + 1 != theEnd && thePos[1] == '\n')
+      return thePos + 2;
+    return thePos + 1;
+  }
+
+  //! Parses the corners of a face line into theCorners; false when a corner
+  //! could not be parsed (the ones before it are kept).
+  bool parseCorners(const char* theLine, std::vector<int>& theCorners)
+  {
+    const char* aPos = theLine;
+    for (;;)
+    {
+      aPos = RWObj_Tools::SkipBlanks(aPos);
+      if (*aPos == '\0' || *aPos == '#')
+        return true;
+      int aPosIndex = 0, aUVIndex = 0, aNormIndex = 0;
+      const char* aNext = aPos;
+      if (!RWObj_Tools::ReadInt(aPos, aNext, aPosIndex))
+        return false;
+      aPos = aNext;
+      if (*aPos == '/')
+      {
+        ++aPos;
+        // "p//n" and "p/t/" leave a part empty; a blank ends the corner.
+        if (*aPos != '/' && !RWObj_Tools::IsBlank(*aPos))
+        {
+          if (RWObj_Tools::ReadInt(aPos, aNext, aUVIndex))
+            aPos = aNext;
+          else if (*aPos != '/' && !RWObj_Tools::IsBlank(*aPos) && *aPos != '\0')
+            return false;
+        }
+        if (*aPos == '/')
+        {
+          ++aPos;
+          if (!RWObj_Tools::IsBlank(*aPos) && RWObj_Tools::ReadInt(aPos, aNext, aNormIndex))
+            aPos = aNext;
+        }
+      }
+      if (*aPos != '\0' && !RWObj_Tools::IsBlank(*aPos) && *aPos != '#')
+        return false;
+      theCorners.push_back(aPosIndex);
+      theCorners.push_back(aUVIndex);
+      theCorners.push_back(aNormIndex);
+    }
+  }
+
+  //! The default piece parsed on one thread.
+  const Standard_Size THE_CHUNK = 32 * 1024;
+  const Standard_Size THE_CHUNKS_PER_BLOCK = THE_READ_BLOCK / THE_CHUNK;
+}
+
+void RWObj_Reader::parseChunk(ParsedChunk& theChunk, const Standard_Boolean theToProbe) const
+{
+  theChunk.Clear();
+  for (char* aLine = theChunk.Begin; aLine != theChunk.End;)
+  {
+    char* anEnd = aLine;
+    while (anEnd != theChunk.End && !isLineEnd(*anEnd))
+      ++anEnd;
+    char* const aNext = nextLine(anEnd, theChunk.End);
+    // The block keeps a spare byte after its last line for this.
+    *anEnd = '\0';
+    const char* aPos = RWObj_Tools::SkipBlanks(aLine);
+    aLine = aNext;
+
+    if (*aPos == '\0')
+    {
+      theChunk.Kinds.push_back(ParsedChunk::Kind_Blank);
+      continue;
+    }
+    if (*aPos == '#')
+    {
+      theChunk.Kinds.push_back(ParsedChunk::Kind_Comment);
+      theChunk.Texts.push_back(aPos + 1);
+      continue;
+    }
+    if (aPos[0] == 'v')
+    {
+      const char aKind = aPos[1];
+      if (aKind == ' ' || aKind == '\t')
+      {
+        unsigned char aFlags = 0;
+        if (!theToProbe)
+        {
+          const char* aNextNum = aPos + 1;
+          gp_XYZ aXYZ;
+          bool isOk = true;
+          for (int aCoord = 1; aCoord <= 3 && isOk; ++aCoord)
+          {
+            const char* aStart = aNextNum;
+            aXYZ.SetCoord(aCoord, RWObj_Tools::ReadReal(aStart, aNextNum));
+            isOk = aNextNum != aStart;
+          }
+          if (!isOk)
+            aFlags = ParsedChunk::Kind_BadNumbers;
+          myCSTrsf.TransformPosition(aXYZ);
+          theChunk.Reals.insert(theChunk.Reals.end(), {aXYZ.X(), aXYZ.Y(), aXYZ.Z()});
+        }
+        theChunk.Kinds.push_back(ParsedChunk::Kind_Vertex | aFlags);
+        continue;
+      }
+      if (aKind == 't' && RWObj_Tools::IsBlank(aPos[2]))
+      {
+        unsigned char aFlags = 0;
+        if (!theToProbe)
+        {
+          const char* aNextNum = aPos + 2;
+          const char* aStart = aNextNum;
+          const float anU = float(RWObj_Tools::ReadReal(aStart, aNextNum));
+          aStart = aNextNum;
+          const float aV = float(RWObj_Tools::ReadReal(aStart, aNextNum));
+          if (aNextNum == aStart)
+            aFlags = ParsedChunk::Kind_BadNumbers;
+          theChunk.Floats.insert(theChunk.Floats.end(), {anU, aV});
+        }
+        theChunk.Kinds.push_back(ParsedChunk::Kind_UV | aFlags);
+        continue;
+      }
+      if (aKind == 'n' && RWObj_Tools::IsBlank(aPos[2]))
+      {
+        unsigned char aFlags = 0;
+        if (!theToProbe)
+        {
+          const char* aNextNum = aPos + 2;
+          Graphic3d_Vec3 aNorm;
+          bool isOk = true;
+          for (int aCoord = 0; aCoord < 3 && isOk; ++aCoord)
+          {
+            const char* aStart = aNextNum;
+            aNorm[aCoord] = float(RWObj_Tools::ReadReal(aStart, aNextNum));
+            isOk = aNextNum != aStart;
+          }
+          if (!isOk)
+            aFlags = ParsedChunk::Kind_BadNumbers;
+          myCSTrsf.TransformNormal(aNorm);
+          theChunk.Floats.insert(theChunk.Floats.end(), {aNorm.x(), aNorm.y(), aNorm.z()});
+        }
+        theChunk.Kinds.push_back(ParsedChunk::Kind_Normal | aFlags);
+        continue;
+      }
+    }
+    else if (aPos[0] == 'f' && RWObj_Tools::IsBlank(aPos[1]))
+    {
+      theChunk.Kinds.push_back(ParsedChunk::Kind_Face);
+      if (theToProbe)
+        continue;
+      const size_t aHead = theChunk.Corners.size();
+      theChunk.Corners.push_back(0);
+      const bool isParsed = parseCorners(aPos + 1, theChunk.Corners);
+      const int aNbCorners = int((theChunk.Corners.size() - aHead - 1) / 3);
+      theChunk.Corners[aHead] = isParsed ? aNbCorners : -1 - aNbCorners;
+      continue;
+    }
+    else
+    {
+      static const struct
+      {
+        const char* Word;
+        size_t Length;
+        ParsedChunk::Kind Kind;
+      } THE_WORDS[] = {{"o", 1, ParsedChunk::Kind_Object},
+                       {"g", 1, ParsedChunk::Kind_Group},
+                       {"usemtl", 6, ParsedChunk::Kind_Material},
+                       {"mtllib", 6, ParsedChunk::Kind_MaterialLib}};
+      bool isNamed = false;
+      for (const auto& aWord : THE_WORDS)
+      {
+        if (isKeyword(aPos, aWord.Word, aWord.Length))
+        {
+          theChunk.Kinds.push_back(aWord.Kind);
+          theChunk.Texts.push_back(aPos + aWord.Length);
+          isNamed = true;
+          break;
+        }
+      }
+      if (isNamed)
+        continue;
+    }
+    // Smoothing groups, lines, points, curves and surfaces: nothing to mesh.
+    theChunk.Kinds.push_back(ParsedChunk::Kind_Other);
+  }
+}
+
 Standard_Boolean RWObj_Reader::readLines(ReadContext& theCtx)
 {
-  const quorvane::handle<Message_Messenger>& aMessenger = Message::DefaultMessenger();
-  // A small file needs no big block (zeroing it would cost more than the reading).
-  Standard_ReadLineBuffer aBuffer(std::min<Standard_Size>(THE_READ_BLOCK, Standard_Size(theCtx.FileSize) + 1));
+  const Standard_Size aChunkSize = myChunkSize > 0 ? myChunkSize : THE_CHUNK;
+  const Standard_Size aBlockSize =
+    std::min<Standard_Size>(std::min(aChunkSize, THE_READ_BLOCK / THE_CHUNKS_PER_BLOCK) * THE_CHUNKS_PER_BLOCK,
+                            Standard_Size(theCtx.FileSize) + 1);
   const std::int64_t aNbMiB = theCtx.FileSize / (1024 * 1024) + 1;
-  Message_ProgressSentry aPSentry(theCtx.Progress, "Reading text OBJ file", 0, Standard_Real(aNbMiB), 1);
-  OSD_Timer aTimer;
-  aTimer.Start();
-  // The first look comes at once, the next ones a second apart.
-  Standard_Real aLastCheck = -1.0;
-  std::int64_t aDoneMiB = 0;
+  theCtx.PSentry.reset(new Message_ProgressSentry(theCtx.Progress, "Reading text OBJ file", 0, Standard_Real(aNbMiB), 1));
+  theCtx.Timer.Start();
 
-  for (;;)
+  // The block holds the unfinished last line of the previous read, then
+  // the new bytes and one spare byte to end the file's last line.
+  std::vector<char> aBlock;
+  std::vector<ParsedChunk> aChunks(THE_CHUNKS_PER_BLOCK + 1);
+  Standard_Size aHeld = 0;
+  for (bool isEnd = false; !isEnd;)
   {
-    Standard_Size aLineLen = 0;
-    std::int64_t aReadBytes = 0;
-    const char* aLine = aBuffer.ReadLine(theCtx.File, aLineLen, aReadBytes);
-    if (aLine == nullptr)
+    const Standard_Size aNeeded = aHeld + aBlockSize + 1;
+    if (aBlock.size() < aNeeded)
+    {
+      // A line longer than the block grows it geometrically, not block by block.
+      aBlock.reserve(std::max(aNeeded, aBlock.size() * 2));
+      aBlock.resize(aNeeded);
+    }
+    const Standard_Size aRead = std::fread(aBlock.data() + aHeld, 1, aBlockSize, theCtx.File);
+    theCtx.FilePos += std::int64_t(aRead);
+    isEnd = aRead < aBlockSize;
+    const Standard_Size aSize = aHeld + aRead;
+    if (aSize == 0)
       break;
-    theCtx.FilePos += aReadBytes;
+
+    // Whole lines only; a CR closing the bytes may have its LF still to come.
+    Standard_Size aCut = aSize;
+    if (!isEnd)
+    {
+      aCut = 0;
+      for (Standard_Size aPos = aSize; aPos > 0; --aPos)
+      {
+        const char aChar = aBlock[aPos - 1];
+        if (aChar == '\n' || (aChar == '\r' && aPos < aSize))
+        {
+          aCut = aPos;
+          break;
+        }
+      }
+      if (aCut == 0)
+      {
+        aHeld = aSize;
+        continue;
+      }
+    }
+
+    // Pieces of about the chunk size, each ending at a line end.
+    char* const aBegin = aBlock.data();
+    char* const anEnd = aBegin + aCut;
+    size_t aNbChunks = 0;
+    for (char* aPos = aBegin; aPos != anEnd; ++aNbChunks)
+    {
+      if (aNbChunks == aChunks.size())
+        aChunks.emplace_back();
+      aChunks[aNbChunks].Begin = aPos;
+      aPos = Standard_Size(anEnd - aPos) <= aChunkSize ? anEnd : nextLine(aPos + aChunkSize - 1, anEnd);
+      aChunks[aNbChunks].End = aPos;
+    }
+    OSD_Parallel::For(0, Standard_Integer(aNbChunks), [&](const Standard_Integer theIndex) {
+      parseChunk(aChunks[size_t(theIndex)], theCtx.ToProbe);
+    });
+    for (size_t aChunk = 0; aChunk < aNbChunks; ++aChunk)
+    {
+      if (!applyChunk(theCtx, aChunks[aChunk]))
+        return Standard_False;
+    }
+
+    aHeld = aSize - aCut;
+    std::memmove(aBegin, aBegin + aCut, aHeld);
+  }
+
+  return !theCtx.IsFailed;
+}
+
+Standard_Boolean RWObj_Reader::applyChunk(ReadContext& theCtx, const ParsedChunk& theChunk)
+{
+  const char* const* aText = theChunk.Texts.data();
+  const double* aReal = theChunk.Reals.data();
+  const float* aFloat = theChunk.Floats.data();
+  const int* aCorner = theChunk.Corners.data();
+  for (const unsigned char aKindFlags : theChunk.Kinds)
+  {
     if ((++theCtx.NbLines % THE_LINES_PER_CHECK) == 0)
     {
-      const Standard_Real anElapsed = aTimer.ElapsedTime();
-      if (anElapsed - aLastCheck >= 1.0)
+      const Standard_Real anElapsed = theCtx.Timer.ElapsedTime();
+      if (anElapsed - theCtx.LastCheck >= 1.0)
       {
-        aLastCheck = anElapsed;
+        theCtx.LastCheck = anElapsed;
         // Whole MiB of file position walked since the last look.
         const std::int64_t aPosMiB = theCtx.FilePos / (1024 * 1024);
-        if (aPosMiB > aDoneMiB)
+        if (aPosMiB > theCtx.DoneMiB)
         {
-          aPSentry.Next(Standard_Real(aPosMiB - aDoneMiB));
-          aDoneMiB = aPosMiB;
+          theCtx.PSentry->Next(Standard_Real(aPosMiB - theCtx.DoneMiB));
+          theCtx.DoneMiB = aPosMiB;
         }
-        if (aPSentry.UserBreak())
+        if (theCtx.PSentry->UserBreak())
         {
           theCtx.IsStopped = Standard_True;
           return Standard_False;
@@ -310,19 +622,20 @@ Standard_Boolean RWObj_Reader::readLines(ReadContext& theCtx)
         return Standard_False;
     }
 
-    const char* aPos = RWObj_Tools::SkipBlanks(aLine);
-    switch (*aPos)
+    const ParsedChunk::Kind aKind = ParsedChunk::Kind(aKindFlags & ~ParsedChunk::Kind_BadNumbers);
+    const bool hasBadNumbers = (aKindFlags & ParsedChunk::Kind_BadNumbers) != 0;
+    switch (aKind)
     {
-      case '\0':
+      case ParsedChunk::Kind_Blank:
         continue;
-      case '#':
+      case ParsedChunk::Kind_Comment:
       {
+        const char* aComment = *aText++;
         if (theCtx.IsHeader)
         {
-          const TCollection_AsciiString aComment = trimmedText(aPos + 1);
           if (!myFileComments.IsEmpty())
             myFileComments += "\n";
-          myFileComments += aComment;
+          myFileComments += trimmedText(aComment);
         }
         continue;
       }
@@ -331,129 +644,106 @@ Standard_Boolean RWObj_Reader::readLines(ReadContext& theCtx)
     }
     theCtx.IsHeader = Standard_False;
 
-    if (aPos[0] == 'v')
+    switch (aKind)
     {
-      const char aKind = aPos[1];
-      if (aKind == ' ' || aKind == '\t')
+      case ParsedChunk::Kind_Vertex:
       {
         ++myNbProbeNodes;
         if (theCtx.ToProbe)
           continue;
-        const char* aNext = aPos + 1;
-        gp_XYZ aXYZ;
-        bool isOk = true;
-        for (int aCoord = 1; aCoord <= 3 && isOk; ++aCoord)
-        {
-          const char* aStart = aNext;
-          aXYZ.SetCoord(aCoord, RWObj_Tools::ReadReal(aStart, aNext));
-          isOk = aNext != aStart;
-        }
-        if (!isOk)
+        if (hasBadNumbers)
           ++theCtx.NbBadNumbers;
         // A vertex is kept even when unreadable, so that the indices of the
         // following faces still point where the file meant.
-        myCSTrsf.TransformPosition(aXYZ);
         if (myIsSinglePrecision)
-          myObjVertsVec3f.push_back(Graphic3d_Vec3(float(aXYZ.X()), float(aXYZ.Y()), float(aXYZ.Z())));
+          myObjVertsVec3f.push_back(Graphic3d_Vec3(float(aReal[0]), float(aReal[1]), float(aReal[2])));
         else
-          myObjVerts.push_back(gp_Pnt(aXYZ));
+          myObjVerts.push_back(gp_Pnt(aReal[0], aReal[1], aReal[2]));
+        aReal += 3;
         continue;
       }
-      if (aKind == 't' && RWObj_Tools::IsBlank(aPos[2]))
+      case ParsedChunk::Kind_UV:
       {
         if (theCtx.ToProbe)
           continue;
-        const char* aNext = aPos + 2;
-        const char* aStart = aNext;
-        Graphic3d_Vec2 aUV;
-        aUV.x() = float(RWObj_Tools::ReadReal(aStart, aNext));
-        aStart = aNext;
-        aUV.y() = float(RWObj_Tools::ReadReal(aStart, aNext));
-        if (aNext == aStart)
+        if (hasBadNumbers)
           ++theCtx.NbBadNumbers;
-        myObjVertsUV.push_back(aUV);
+        myObjVertsUV.push_back(Graphic3d_Vec2(aFloat[0], aFloat[1]));
+        aFloat += 2;
         continue;
       }
-      if (aKind == 'n' && RWObj_Tools::IsBlank(aPos[2]))
+      case ParsedChunk::Kind_Normal:
       {
         if (theCtx.ToProbe)
           continue;
-        const char* aNext = aPos + 2;
-        Graphic3d_Vec3 aNorm;
-        bool isOk = true;
-        for (int aCoord = 0; aCoord < 3 && isOk; ++aCoord)
+        if (hasBadNumbers)
+          ++theCtx.NbBadNumbers;
+        myObjNorms.push_back(Graphic3d_Vec3(aFloat[0], aFloat[1], aFloat[2]));
+        aFloat += 3;
+        continue;
+      }
+      case ParsedChunk::Kind_Face:
+      {
+        ++myNbProbeElems;
+        if (theCtx.ToProbe)
+          continue;
+        const int aHead = *aCorner++;
+        const int aNbCorners = aHead >= 0 ? aHead : -1 - aHead;
+        if (!readFace(theCtx, aCorner, aNbCorners, aHead < 0))
+          return Standard_False;
+        aCorner += 3 * aNbCorners;
+        continue;
+      }
+      case ParsedChunk::Kind_Object:
+      {
+        const char* aName = *aText++;
+        if (theCtx.ToProbe)
+          continue;
+        if (!closeSubMesh(theCtx, RWObj_SubMeshReason_NewObject))
+          return Standard_False;
+        myActiveSubMesh.Object = trimmedText(aName);
+        // A group does not outlive its object.
+        myActiveSubMesh.Group.Clear();
+        continue;
+      }
+      case ParsedChunk::Kind_Group:
+      {
+        const char* aName = *aText++;
+        if (theCtx.ToProbe)
+          continue;
+        const TCollection_AsciiString aGroup = trimmedText(aName);
+        if (aGroup != myActiveSubMesh.Group)
         {
-          const char* aStart = aNext;
-          aNorm[aCoord] = float(RWObj_Tools::ReadReal(aStart, aNext));
-          isOk = aNext != aStart;
+          if (!closeSubMesh(theCtx, RWObj_SubMeshReason_NewGroup))
+            return Standard_False;
+          myActiveSubMesh.Group = aGroup;
         }
-        if (!isOk)
-          ++theCtx.NbBadNumbers;
-        myCSTrsf.TransformNormal(aNorm);
-        myObjNorms.push_back(aNorm);
         continue;
       }
-    }
-    else if (aPos[0] == 'f' && RWObj_Tools::IsBlank(aPos[1]))
-    {
-      ++myNbProbeElems;
-      if (theCtx.ToProbe)
-        continue;
-      if (!readFace(theCtx, aPos + 1))
-        return Standard_False;
-      continue;
-    }
-    else if (isKeyword(aPos, "o", 1))
-    {
-      if (theCtx.ToProbe)
-        continue;
-      if (!closeSubMesh(theCtx, RWObj_SubMeshReason_NewObject))
-        return Standard_False;
-      myActiveSubMesh.Object = trimmedText(aPos + 1);
-      // A group does not outlive its object.
-      myActiveSubMesh.Group.Clear();
-      continue;
-    }
-    else if (isKeyword(aPos, "g", 1))
-    {
-      if (theCtx.ToProbe)
-        continue;
-      const TCollection_AsciiString aGroup = trimmedText(aPos + 1);
-      if (aGroup != myActiveSubMesh.Group)
+      case ParsedChunk::Kind_Material:
       {
-        if (!closeSubMesh(theCtx, RWObj_SubMeshReason_NewGroup))
-          return Standard_False;
-        myActiveSubMesh.Group = aGroup;
-      }
-      continue;
-    }
-    else if (isKeyword(aPos, "usemtl", 6))
-    {
-      if (theCtx.ToProbe)
+        const char* aName = *aText++;
+        if (theCtx.ToProbe)
+          continue;
+        const TCollection_AsciiString aMaterial = trimmedText(aName);
+        if (aMaterial != myActiveSubMesh.Material)
+        {
+          if (!closeSubMesh(theCtx, RWObj_SubMeshReason_NewMaterial))
+            return Standard_False;
+          myActiveSubMesh.Material = aMaterial;
+          if (!aMaterial.IsEmpty() && !myMaterials.IsBound(aMaterial))
+            theCtx.MissingMaterials.Add(aMaterial);
+        }
         continue;
-      const TCollection_AsciiString aMaterial = trimmedText(aPos + 6);
-      if (aMaterial != myActiveSubMesh.Material)
-      {
-        if (!closeSubMesh(theCtx, RWObj_SubMeshReason_NewMaterial))
-          return Standard_False;
-        myActiveSubMesh.Material = aMaterial;
-        if (!aMaterial.IsEmpty() && !myMaterials.IsBound(aMaterial))
-          theCtx.MissingMaterials.Add(aMaterial);
       }
-      continue;
+      case ParsedChunk::Kind_MaterialLib:
+        readMaterialLibraries(theCtx, *aText++);
+        continue;
+      default:
+        continue;
     }
-    else if (isKeyword(aPos, "mtllib", 6))
-    {
-      readMaterialLibraries(theCtx, aPos + 6);
-      continue;
-    }
-    // Smoothing groups, lines, points, curves and surfaces: nothing to mesh.
   }
-
-  if (theCtx.IsFailed)
-    return Standard_False;
-  (void)aMessenger;
-  return Standard_True;
+  return !theCtx.IsFailed;
 }
 
 void RWObj_Reader::readMaterialLibraries(ReadContext& theCtx, const char* theArgs)
@@ -510,53 +800,20 @@ void RWObj_Reader::readMaterialLibraries(ReadContext& theCtx, const char* theArg
   }
 }
 
-Standard_Boolean RWObj_Reader::readFace(ReadContext& theCtx, const char* theLine)
+Standard_Boolean RWObj_Reader::readFace(ReadContext& theCtx, const int* theCorners, const int theNbCorners,
+                                        const bool theIsBad)
 {
   std::vector<int>& aNodes = theCtx.FaceNodes;
   aNodes.clear();
   const size_t aNbVerts = myIsSinglePrecision ? myObjVertsVec3f.size() : myObjVerts.size();
-  const char* aPos = theLine;
-  bool isBad = false;
-  for (;;)
+  // Corners are checked and bound in turn: the ones before a bad corner
+  // keep their nodes although the face is skipped.
+  bool isBad = theIsBad;
+  for (int aCornerIter = 0; aCornerIter < theNbCorners; ++aCornerIter)
   {
-    aPos = RWObj_Tools::SkipBlanks(aPos);
-    if (*aPos == '\0' || *aPos == '#')
-      break;
-    int aPosIndex = 0, aUVIndex = 0, aNormIndex = 0;
-    const char* aNext = aPos;
-    if (!RWObj_Tools::ReadInt(aPos, aNext, aPosIndex))
-    {
-      isBad = true;
-      break;
-    }
-    aPos = aNext;
-    if (*aPos == '/')
-    {
-      ++aPos;
-      // "p//n" and "p/t/" leave a part empty; a blank ends the corner.
-      if (*aPos != '/' && !RWObj_Tools::IsBlank(*aPos))
-      {
-        if (RWObj_Tools::ReadInt(aPos, aNext, aUVIndex))
-          aPos = aNext;
-        else if (*aPos != '/' && !RWObj_Tools::IsBlank(*aPos) && *aPos != '\0')
-        {
-          isBad = true;
-          break;
-        }
-      }
-      if (*aPos == '/')
-      {
-        ++aPos;
-        if (!RWObj_Tools::IsBlank(*aPos) && RWObj_Tools::ReadInt(aPos, aNext, aNormIndex))
-          aPos = aNext;
-      }
-    }
-    if (*aPos != '\0' && !RWObj_Tools::IsBlank(*aPos) && *aPos != '#')
-    {
-      isBad = true;
-      break;
-    }
-
+    const int aPosIndex = theCorners[3 * aCornerIter];
+    const int aUVIndex = theCorners[3 * aCornerIter + 1];
+    const int aNormIndex = theCorners[3 * aCornerIter + 2];
     const int aVert = listIndex(aPosIndex, aNbVerts);
     const int aUV = aUVIndex != 0 ? listIndex(aUVIndex, myObjVertsUV.size()) : -1;
     const int aNorm = aNormIndex != 0 ? listIndex(aNormIndex, myObjNorms.size()) : -1;

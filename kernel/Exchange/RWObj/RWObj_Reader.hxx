@@ -25,6 +25,10 @@
 //! split into triangles by ear clipping in their plane (a fan when that
 //! fails or the polygon is very large).
 //!
+//! The text is parsed in pieces on the kernel's thread pool, and the lines
+//! are then applied in file order on the calling thread: the subclass sees
+//! the same calls in the same order whatever the piece size and threads.
+//!
 //! Positions and normals are converted by the coordinate-system converter
 //! as they are read. Material libraries ("mtllib") and their textures are
 //! looked up inside the folder of the OBJ file only.
@@ -63,6 +67,11 @@ public:
   Standard_Size MemoryLimit() const { return myMemLimitBytes; }
   void SetMemoryLimit(const Standard_Size theMemLimit) { myMemLimitBytes = theMemLimit; }
 
+  //! Bytes of text parsed as one piece on a thread; 0 (the default) lets the
+  //! reader choose. The result does not depend on it.
+  Standard_Size ChunkSize() const { return myChunkSize; }
+  void SetChunkSize(const Standard_Size theBytes) { myChunkSize = theBytes; }
+
   const RWMesh_CoordinateSystemConverter& Transformation() const { return myCSTrsf; }
   void SetTransformation(const RWMesh_CoordinateSystemConverter& theCSConverter) { myCSTrsf = theCSConverter; }
 
@@ -96,8 +105,11 @@ protected:
 
 private:
   struct ReadContext;
+  struct ParsedChunk;
   Standard_Boolean readLines(ReadContext& theCtx);
-  Standard_Boolean readFace(ReadContext& theCtx, const char* theLine);
+  void parseChunk(ParsedChunk& theChunk, const Standard_Boolean theToProbe) const;
+  Standard_Boolean applyChunk(ReadContext& theCtx, const ParsedChunk& theChunk);
+  Standard_Boolean readFace(ReadContext& theCtx, const int* theCorners, const int theNbCorners, const bool theIsBad);
   Standard_Boolean closeSubMesh(ReadContext& theCtx, const RWObj_SubMeshReason theReason);
   void readMaterialLibraries(ReadContext& theCtx, const char* theArgs);
   Standard_Boolean checkMemory(ReadContext& theCtx);
@@ -111,6 +123,7 @@ protected:
   TCollection_AsciiString myFileComments;
   RWMesh_CoordinateSystemConverter myCSTrsf;
   Standard_Size myMemLimitBytes;
+  Standard_Size myChunkSize;
   Standard_Integer myNbProbeNodes;
   Standard_Integer myNbProbeElems;
   Standard_Boolean myIsSinglePrecision;

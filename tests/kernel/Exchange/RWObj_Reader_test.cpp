@@ -1,5 +1,7 @@
 #include <BRep_Tool.hxx>
 #include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
 #include <Message_PrinterOStream.hxx>
 #include <RWMesh_ModelFolder.hxx>
 #include <RWObj_TriangulationReader.hxx>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -520,4 +523,124 @@ TEST(RWObj_Tools, ReadRealMatchesStrtod)
   const char* aWord = "abc";
   RWObj_Tools::ReadReal(aWord, aNext);
   EXPECT_EQ(aNext, aWord);
+}
+
+namespace
+{
+  //! Notes every call a reading makes, and the messages it sends, as text.
+  class TraceReader : public RWObj_Reader
+  {
+  public:
+    std::ostringstream Trace;
+    std::vector<gp_Pnt> Nodes;
+    int NbElements = 0;
+
+    class Printer : public Message_Printer
+    {
+    public:
+      explicit Printer(std::ostringstream& theTrace) : myTrace(theTrace) {}
+      using Message_Printer::Send;
+      void Send(const TCollection_ExtendedString& theString, const Message_Gravity theGravity,
+                const Standard_Boolean) const override
+      {
+        myTrace << "message " << int(theGravity) << " " << TCollection_AsciiString(theString).ToCString() << "\n";
+      }
+
+    private:
+      std::ostringstream& myTrace;
+    };
+
+    //! The whole trace of reading thePath with pieces of theChunkSize bytes.
+    std::string ReadTraced(const std::string& thePath, const Standard_Size theChunkSize)
+    {
+      SetChunkSize(theChunkSize);
+      const quorvane::handle<Message_Printer> aPrinter = new Printer(Trace);
+      Message::DefaultMessenger()->AddPrinter(aPrinter);
+      const bool isRead = Read(thePath.c_str());
+      Message::DefaultMessenger()->RemovePrinter(aPrinter);
+      Trace << "result " << isRead << " comments [" << FileComments().ToCString() << "] probe " << NbProbeNodes()
+            << " " << NbProbeElems() << "\n";
+      return Trace.str();
+    }
+
+  protected:
+    Standard_Boolean addMesh(const RWObj_SubMesh& theMesh, const RWObj_SubMeshReason theReason) override
+    {
+      Trace << "mesh " << int(theReason) << " [" << theMesh.Object.ToCString() << "][" << theMesh.Group.ToCString()
+            << "][" << theMesh.Material.ToCString() << "]\n";
+      Nodes.clear();
+      return Standard_True;
+    }
+    gp_Pnt getNode(const Standard_Integer theIndex) const override { return Nodes[size_t(theIndex)]; }
+    Standard_Integer addNode(const gp_Pnt& thePnt) override
+    {
+      Trace << "node " << thePnt.X() << " " << thePnt.Y() << " " << thePnt.Z() << "\n";
+      Nodes.push_back(thePnt);
+      return Standard_Integer(Nodes.size()) - 1;
+    }
+    void setNodeNormal(const Standard_Integer theIndex, const Graphic3d_Vec3& theNormal) override
+    {
+      Trace << "normal " << theIndex << " " << theNormal.x() << " " << theNormal.y() << " " << theNormal.z() << "\n";
+    }
+    void setNodeUV(const Standard_Integer theIndex, const Graphic3d_Vec2& theUV) override
+    {
+      Trace << "uv " << theIndex << " " << theUV.x() << " " << theUV.y() << "\n";
+    }
+    void addElement(const Standard_Integer theN1, const Standard_Integer theN2, const Standard_Integer theN3,
+                    const Standard_Integer theN4) override
+    {
+      Trace << "element " << theN1 << " " << theN2 << " " << theN3 << " " << theN4 << "\n";
+      ++NbElements;
+    }
+  };
+}
+
+TEST(RWObj_Reader, PiecesOfAnySizeReadAsOneWhole)
+{
+  // Small pieces put every line end, CR LF pair and block end of these
+  // files at a boundary somewhere; the reading must not see them.
+  std::string aLongFace = "f";
+  for (int i = 1; i <= 60; ++i)
+    aLongFace += " " + std::to_string(i % 4 + 1);
+  struct Case
+  {
+    const char* Name;
+    std::string Text;
+    int NbElements;
+  };
+  const Case aCases[] = {
+    {"corner forms and polygons",
+     "# head\n#  second  \nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 1 1\nvn 0 0 1\n"
+     "f 1/1/1 2/2/1 3/1/1\nf 1//1 2//1 3//1 4//1\nf 1 2 3 4 1 3\nf 1/1 3/2 4/1\n# not a header\n",
+     7},
+    {"negative indices between vertices",
+     "v 0 0 0\nv 1 0 0\nv 1 1 0\nf -3 -2 -1\nv 2 2 0\nv 3 2 0\nf -5 -2 -1\nf -1 -2 -3 -4\n", 3},
+    {"groups objects and materials",
+     "v 0 0 0\nv 1 0 0\nv 1 1 0\no first\ng a\nf 1 2 3\ng a\nf 3 2 1\ng b\nusemtl red\nf 1 2 3\n"
+     "o second\nusemtl red\nf 1 3 2\nusemtl\nf 2 3 1\ns 1\nf 1 2 3\n",
+     6},
+    {"CR LF line ends", "# crlf\r\nv 0 0 0\r\nv 1 0 0\r\n\r\nv 1 1 0\r\ng x\r\nf 1 2 3\r\nf 3 2 1\r\n", 2},
+    {"lone CR line ends", "v 0 0 0\rv 1 0 0\rv 1 1 0\r\rf 1 2 3\rg y\rf 1 3 2\r", 2},
+    {"last line without line end", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\nf 3 2 1", 2},
+    {"backslash ends a comment only", "v 0 0 0\nv 1 0 0\nv 1 1 0\n# continued? \\\nf 1 2 3\nf 2 \\\n3 1\n", 1},
+    {"bad faces and numbers",
+     "v 0 0 0\nv 1 0 0\nv 1 x 0\nvt 0\nvn 0 0\nf 1 2 9\nf 1 2 x\nf 1 2\nf 1/1 2/1 3/1\nf 3 2 1\n", 2},
+    {"polygon longer than a block", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n" + aLongFace + "\nf 1 2 3\n", 59},
+    {"blank lines and tabs only", "\n\n\t \n \r\n", 0},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    TempFolder aFolder;
+    const std::string aPath = aFolder.Write("pieces.obj", aCase.Text);
+    TraceReader aWhole;
+    const std::string anExpected = aWhole.ReadTraced(aPath, 1 << 30);
+    EXPECT_EQ(aWhole.NbElements, aCase.NbElements) << anExpected;
+    for (const Standard_Size aChunkSize : {1, 2, 3, 5, 7, 16, 100})
+    {
+      SCOPED_TRACE(aChunkSize);
+      TraceReader aPieces;
+      EXPECT_EQ(aPieces.ReadTraced(aPath, aChunkSize), anExpected);
+    }
+  }
 }
