@@ -5,6 +5,7 @@
 #include <OSD_OpenFile.hxx>
 #include <OSD_Parallel.hxx>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -599,6 +600,24 @@ namespace
         if (!fieldInteger(aLine, size_t(i % 9) * 8, 8, aFields[i]))
           return fail(aLine.Number, "directory field " + std::to_string(i + 1) + " is not an integer");
       }
+      // Pointer fields: structure, font, level and colour point with a negated
+      // number; view, transformation and label display with a positive one.
+      const Standard_Integer aLastDir = Standard_Integer(mySections[2].size() / 2) * 2 - 1;
+      for (const int aField : { 2, 3, 4, 5, 6, 7, 11 })
+      {
+        const bool isNegated = aField == 2 || aField == 3 || aField == 4 || aField == 11;
+        const Standard_Integer aValue = aFields[aField];
+        if (aValue == 0 || (isNegated && aValue > 0))
+          continue;
+        const Standard_Integer aPointer = isNegated ? -aValue : aValue;
+        if (aPointer > 0 && aPointer % 2 == 1 && aPointer <= aLastDir)
+          continue;
+        theMessages.Warnings.push_back(lineMessage(myName, aField < 9 ? aFirst.Number : aSecond.Number,
+                                                   "entity D" + std::to_string(aDirNumber) + ": directory field "
+                                                     + std::to_string(aField + 1) + " points to D" + std::to_string(aPointer)
+                                                     + ", no entry of the file; taken as 0"));
+        aFields[aField] = 0;
+      }
       const Standard_Integer aType = aFields[0];
       anEntity->SetTypeAndForm(aType, aFields[13]);
       anEntity->SetDirectory(aFields[2], aFields[3], aFields[4], aFields[5], aFields[6], aFields[7], aFields[10],
@@ -643,8 +662,8 @@ namespace
       if (isText || parseNumber(aTypeField, anInteger, aReal) != FieldKind::Integer || anInteger != aType)
         return fail(aParams[size_t(aPointer - 1)]->Number, "the parameter data begin with '" + aTypeField
                                                              + "', not the type " + std::to_string(aType));
-      // Each parameter takes at least its delimiter, so the text bounds the count.
-      anEntity->ReserveParams(Standard_Integer(std::min<size_t>(aText.size() / 2 + 1, 1u << 20)));
+      // Every parameter but the last ends with a separator: their count bounds the parameters.
+      anEntity->ReserveParams(Standard_Integer(std::count(aText.begin(), aText.end(), aGlobal.Separator()) + 1));
       for (Standard_Integer aNum = 1; !aScanner.AtEnd(); ++aNum)
       {
         const std::string aField = aScanner.Next(isText, isShort);

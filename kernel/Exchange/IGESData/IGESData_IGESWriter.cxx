@@ -4,7 +4,9 @@
 #include <OSD_FileTransaction.hxx>
 #include <OSD_OpenFile.hxx>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <string>
 
@@ -12,6 +14,7 @@ namespace
 {
   constexpr char THE_SEPARATOR = ',';
   constexpr char THE_END_MARK = ';';
+  constexpr Standard_Integer THE_MAX_NUMBER = 9999999;
 
   //! Fills the records of one section: data of theWidth columns, padded,
   //! then the columns after the data (back-pointer for parameters), the
@@ -19,8 +22,8 @@ namespace
   class SectionPrinter
   {
   public:
-    SectionPrinter(std::ostream& theStream, const char theLetter, const size_t theWidth)
-    : myStream(theStream), myLetter(theLetter), myWidth(theWidth)
+    SectionPrinter(std::string& theOut, const char theLetter, const size_t theWidth)
+    : myOut(theOut), myLetter(theLetter), myWidth(theWidth)
     {
     }
 
@@ -28,11 +31,15 @@ namespace
     void SetBackPointer(const Standard_Integer theDirNumber) { myBack = theDirNumber; }
 
     //! Adds a field that must not be broken over lines (a number with its delimiter).
-    void AddWhole(const std::string& theField)
+    void AddWhole(const std::string& theField) { AddWhole(theField.data(), theField.size()); }
+    void AddWhole(const char* theField, const size_t theSize)
     {
-      if (!myLine.empty() && myLine.size() + theField.size() > myWidth)
+      if (!myLine.empty() && myLine.size() + theSize > myWidth)
         Flush();
-      AddBroken(theField);
+      if (theSize <= myWidth - myLine.size())
+        myLine.append(theField, theSize);
+      else
+        AddBroken(std::string(theField, theSize));
     }
 
     //! Adds text that may run over lines (a Hollerith string).
@@ -61,24 +68,40 @@ namespace
     //! Writes one full record with theData as its data columns.
     void Emit(const std::string& theData)
     {
+      // Sequence numbers and back-pointers have seven columns.
+      ++myCount;
+      if (myCount > THE_MAX_NUMBER || myBack > THE_MAX_NUMBER)
+      {
+        myIsFull = true;
+        return;
+      }
       char aRecord[96];
       std::memset(aRecord, ' ', 80);
       std::memcpy(aRecord, theData.data(), std::min<size_t>(theData.size(), 72));
+      char aNumber[16];
       if (myWidth == 64)
-        std::snprintf(aRecord + 64, 9, " %7d", myBack);
-      ++myCount;
-      std::snprintf(aRecord + 72, 9, "%c%7d", myLetter, myCount);
+      {
+        std::snprintf(aNumber, sizeof(aNumber), "%7d", myBack);
+        std::memcpy(aRecord + 65, aNumber, 7);
+      }
+      aRecord[72] = myLetter;
+      std::snprintf(aNumber, sizeof(aNumber), "%7d", myCount);
+      std::memcpy(aRecord + 73, aNumber, 7);
       aRecord[80] = '\n';
-      myStream.write(aRecord, 81);
+      myOut.append(aRecord, 81);
     }
 
+    //! True when the section needed more records than seven digits can number.
+    bool IsFull() const { return myIsFull; }
+
   private:
-    std::ostream& myStream;
+    std::string& myOut;
     std::string myLine;
     char myLetter;
     size_t myWidth;
     Standard_Integer myCount = 0;
     Standard_Integer myBack = 0;
+    bool myIsFull = false;
   };
 
   std::string hollerith(const std::string& theText)
@@ -92,19 +115,26 @@ namespace
   }
 
   //! The shortest text that reads back as exactly theValue, always with a
-  //! decimal point so that it reads as a real.
+  //! decimal point so that it reads as a real; its length in theBuffer (40 bytes).
+  size_t realText(const Standard_Real theValue, char* theBuffer)
+  {
+    char* anEnd = std::to_chars(theBuffer, theBuffer + 38, theValue).ptr;
+    char* anExponent = std::find(theBuffer, anEnd, 'e');
+    if (anExponent != anEnd)
+      *anExponent = 'E';
+    if (std::find(theBuffer, anEnd, '.') == anEnd)
+    {
+      std::memmove(anExponent + 1, anExponent, size_t(anEnd - anExponent));
+      *anExponent = '.';
+      ++anEnd;
+    }
+    return size_t(anEnd - theBuffer);
+  }
+
   std::string realText(const Standard_Real theValue)
   {
     char aBuffer[40];
-    const std::to_chars_result aResult = std::to_chars(aBuffer, aBuffer + sizeof(aBuffer), theValue);
-    std::string aText(aBuffer, aResult.ptr);
-    const size_t anExponent = aText.find('e');
-    if (aText.find('.') == std::string::npos)
-      aText.insert(anExponent == std::string::npos ? aText.size() : anExponent, ".");
-    for (char& aChar : aText)
-      if (aChar == 'e')
-        aChar = 'E';
-    return aText;
+    return std::string(aBuffer, realText(theValue, aBuffer));
   }
 
   //! A field with its delimiter: a text field as a Hollerith string (empty
@@ -117,9 +147,9 @@ namespace
       thePrinter.AddBroken(hollerith(theText) + theDelimiter);
   }
 
-  void printGlobal(std::ostream& theStream, const IGESData_GlobalSection& theGlobal, Standard_Integer& theNbLines)
+  void printGlobal(std::string& theOut, const IGESData_GlobalSection& theGlobal, Standard_Integer& theNbLines)
   {
-    SectionPrinter aPrinter(theStream, 'G', 72);
+    SectionPrinter aPrinter(theOut, 'G', 72);
     const char S = THE_SEPARATOR;
     aPrinter.AddWhole(std::string("1H") + THE_SEPARATOR + S);
     aPrinter.AddWhole(std::string("1H") + THE_END_MARK + S);
@@ -161,28 +191,32 @@ namespace
     const Standard_Integer aNbParams = theEntity.NbParams();
     thePrinter.AddWhole(std::to_string(theEntity.TypeNumber()) + (aNbParams == 0 ? THE_END_MARK : THE_SEPARATOR));
     TCollection_AsciiString aText;
+    char aField[48];
     for (Standard_Integer aNum = 1; aNum <= aNbParams; ++aNum)
     {
       const char aDelimiter = aNum == aNbParams ? THE_END_MARK : THE_SEPARATOR;
       Standard_Integer anInteger = 0;
       Standard_Real aReal = 0.0;
+      size_t aLength = 0;
       switch (theEntity.ParamKind(aNum))
       {
-        case IGESData_ParamVoid: thePrinter.AddWhole(std::string(1, aDelimiter)); break;
+        case IGESData_ParamVoid: break;
         case IGESData_ParamInteger:
           theEntity.IntegerParam(aNum, anInteger);
-          thePrinter.AddWhole(std::to_string(anInteger) + aDelimiter);
+          aLength = size_t(std::to_chars(aField, aField + 16, anInteger).ptr - aField);
           break;
         case IGESData_ParamReal:
           theEntity.RealParam(aNum, aReal);
-          thePrinter.AddWhole(realText(aReal) + aDelimiter);
+          aLength = realText(aReal, aField);
           break;
         case IGESData_ParamText:
           theEntity.TextParam(aNum, aText);
           // An empty text is written as a void field: "0H" is not read alike everywhere.
           addText(thePrinter, IGESData_Text::ToUtf8(aText.ToCString()), aDelimiter);
-          break;
+          continue;
       }
+      aField[aLength++] = aDelimiter;
+      thePrinter.AddWhole(aField, aLength);
     }
     thePrinter.Flush();
   }
@@ -203,15 +237,6 @@ namespace
                   theEntity.Subscript());
     thePrinter.Emit(aData);
   }
-
-  //! Counts the parameter records of each entity by printing them into a
-  //! stream that only counts.
-  class CountingBuffer : public std::streambuf
-  {
-  protected:
-    int_type overflow(int_type theChar) override { return traits_type::not_eof(theChar); }
-    std::streamsize xsputn(const char*, std::streamsize theCount) override { return theCount; }
-  };
 }
 
 Standard_Boolean IGESData_IGESWriter::Print(const quorvane::handle<IGESData_IGESModel>& theModel, std::ostream& theStream)
@@ -219,7 +244,8 @@ Standard_Boolean IGESData_IGESWriter::Print(const quorvane::handle<IGESData_IGES
   if (theModel.IsNull())
     return Standard_False;
 
-  SectionPrinter aStart(theStream, 'S', 72);
+  std::string aHead;
+  SectionPrinter aStart(aHead, 'S', 72);
   const quorvane::handle<TColStd_HSequenceOfHAsciiString>& aLines = theModel->StartSection();
   for (Standard_Integer aLine = 1; aLine <= aLines->Length(); ++aLine)
   {
@@ -234,48 +260,36 @@ Standard_Boolean IGESData_IGESWriter::Print(const quorvane::handle<IGESData_IGES
   }
   if (aStart.NbLines() == 0)
     aStart.Emit(std::string());
-
   Standard_Integer aNbGlobal = 0;
-  printGlobal(theStream, theModel->GlobalSection(), aNbGlobal);
+  printGlobal(aHead, theModel->GlobalSection(), aNbGlobal);
 
   // The directory needs where each entity's parameters start and how many
-  // lines they take: a first pass counts them without keeping any text.
+  // records they take, so the parameters are formatted first.
   const Standard_Integer aNbEntities = theModel->NbEntities();
-  std::vector<Standard_Integer> aParamLines(size_t(aNbEntities) + 1, 0);
-  {
-    CountingBuffer aCounter;
-    std::ostream aNull(&aCounter);
-    for (Standard_Integer aNum = 1; aNum <= aNbEntities; ++aNum)
-    {
-      SectionPrinter aPrinter(aNull, 'P', 64);
-      const quorvane::handle<IGESData_IGESEntity> anEntity = theModel->Entity(aNum);
-      if (!anEntity.IsNull())
-        printParams(aPrinter, *anEntity, 2 * aNum - 1);
-      aParamLines[size_t(aNum)] = aPrinter.NbLines();
-    }
-  }
-
-  SectionPrinter aDirectory(theStream, 'D', 72);
-  Standard_Integer aParamStart = 1;
+  const IGESData_IGESEntity anEmpty;
+  std::string aParamText;
+  SectionPrinter aParams(aParamText, 'P', 64);
+  std::string aDirText;
+  aDirText.reserve(size_t(aNbEntities) * 162);
+  SectionPrinter aDirectory(aDirText, 'D', 72);
   for (Standard_Integer aNum = 1; aNum <= aNbEntities; ++aNum)
   {
     const quorvane::handle<IGESData_IGESEntity> anEntity = theModel->Entity(aNum);
-    printDirectory(aDirectory, anEntity.IsNull() ? IGESData_IGESEntity() : *anEntity, aParamStart, aParamLines[size_t(aNum)]);
-    aParamStart += aParamLines[size_t(aNum)];
+    const Standard_Integer aParamStart = aParams.NbLines() + 1;
+    printParams(aParams, anEntity.IsNull() ? anEmpty : *anEntity, 2 * aNum - 1);
+    printDirectory(aDirectory, anEntity.IsNull() ? anEmpty : *anEntity, aParamStart, aParams.NbLines() + 1 - aParamStart);
   }
 
-  SectionPrinter aParams(theStream, 'P', 64);
-  for (Standard_Integer aNum = 1; aNum <= aNbEntities; ++aNum)
-  {
-    const quorvane::handle<IGESData_IGESEntity> anEntity = theModel->Entity(aNum);
-    printParams(aParams, anEntity.IsNull() ? IGESData_IGESEntity() : *anEntity, 2 * aNum - 1);
-  }
-
-  SectionPrinter aTerminate(theStream, 'T', 72);
+  std::string aTail;
+  SectionPrinter aTerminate(aTail, 'T', 72);
   char aCounts[40];
   std::snprintf(aCounts, sizeof(aCounts), "S%7dG%7dD%7dP%7d", aStart.NbLines(), aNbGlobal, aDirectory.NbLines(),
                 aParams.NbLines());
   aTerminate.Emit(aCounts);
+  if (aStart.IsFull() || aDirectory.IsFull() || aParams.IsFull())
+    return Standard_False;
+  for (const std::string* aPart : { &aHead, &aDirText, &aParamText, &aTail })
+    theStream.write(aPart->data(), std::streamsize(aPart->size()));
   theStream.flush();
   return theStream.good() ? Standard_True : Standard_False;
 }

@@ -283,6 +283,43 @@ TEST(IGESData_IGESReader, WarningsLeaveEverythingRead)
   }
 }
 
+//! Directory pointers that lead nowhere are dropped with a warning; the entity is read.
+TEST(IGESData_IGESReader, DirectoryPointersOutsideTheFileAreDropped)
+{
+  const struct
+  {
+    const char* Name;
+    int Line;
+    int Column;
+    const char* New;
+    Standard_Integer (IGESData_IGESEntity::*Field)() const;
+  } THE_CASES[] = {
+    { "transformation to an even number", 6, 48, "       2", &IGESData_IGESEntity::Transformation },
+    { "transformation past the last entry", 6, 48, "       7", &IGESData_IGESEntity::Transformation },
+    { "negative view", 6, 40, "      -1", &IGESData_IGESEntity::View },
+    { "colour past the last entry", 7, 16, "     -99", &IGESData_IGESEntity::Color },
+    { "level to an even number", 6, 32, "      -4", &IGESData_IGESEntity::Level },
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    std::vector<std::string> aLines = SplitLines(FixtureText());
+    aLines[size_t(aCase.Line - 1)].replace(size_t(aCase.Column), std::strlen(aCase.New), aCase.New);
+    const quorvane::handle<IGESData_IGESModel> aModel = ReadText(JoinLines(aLines));
+    ASSERT_EQ(3, aModel->NbEntities()) << aCase.Name;
+    const quorvane::handle<IGESData_IGESEntity> aPoint = aModel->Entity(1);
+    EXPECT_FALSE(aPoint->IsBroken()) << aCase.Name;
+    EXPECT_EQ(4, aPoint->NbParams()) << aCase.Name;
+    EXPECT_EQ(0, (aPoint.get()->*aCase.Field)()) << aCase.Name;
+    const quorvane::handle<Interface_Check> aCheck = aModel->Check(1, Standard_True);
+    ASSERT_EQ(1, aCheck->NbWarnings()) << aCase.Name;
+    EXPECT_NE(std::string::npos, std::string(aCheck->CWarning(1)).find("no entry of the file")) << aCase.Name;
+  }
+  // A pointer to a real entry stays.
+  std::vector<std::string> aLines = SplitLines(FixtureText());
+  aLines[5].replace(48, 8, "       5");
+  EXPECT_EQ(5, ReadText(JoinLines(aLines))->Entity(1)->Transformation());
+}
+
 TEST(IGESData_IGESReader, HollerithPastItsSectionGivesEmptyTextAndWarning)
 {
   std::vector<std::string> aLines = SplitLines(FixtureText());
