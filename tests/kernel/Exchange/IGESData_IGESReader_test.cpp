@@ -162,7 +162,10 @@ TEST(IGESData_IGESReader, LineFormsReadAlike)
   {
     const char* Name;
     std::string Text;
-  } THE_CASES[] = { { "CRLF", aCrlf }, { "blanks after column 80", aTrailing }, { "records without breaks", aRecords } };
+  } THE_CASES[] = { { "CRLF", aCrlf },
+                    { "blanks after column 80", aTrailing },
+                    { "records without breaks", aRecords },
+                    { "no final line break", aText.substr(0, aText.size() - 1) } };
   for (const auto& aCase : THE_CASES)
   {
     const quorvane::handle<IGESData_IGESModel> aModel = ReadText(aCase.Text);
@@ -380,4 +383,32 @@ TEST(IGESData_WorkLibrary, StatusOfReads)
   std::istringstream aNotIges("not an IGES file\n");
   EXPECT_EQ(-1, aLibrary->ReadStream("text.igs", aNotIges, aModel, nullptr));
   EXPECT_EQ(-1, aLibrary->ReadFile((::testing::TempDir() + "missing.igs").c_str(), aModel, nullptr));
+}
+
+TEST(IGESData_GlobalSection, UnitFromFlagOrName)
+{
+  const struct
+  {
+    const char* Name;
+    Standard_Integer Flag;
+    const char* UnitName;
+    Standard_Real Millimetres;
+  } THE_CASES[] = {
+    { "inch flag", 1, nullptr, 25.4 },       { "metre flag", 6, "M", 1000.0 },
+    { "flag wins over name", 2, "IN", 1.0 }, { "named unit, symbol", 3, "IN", 25.4 },
+    { "named unit, word", 3, " inch ", 25.4 }, { "named unit unknown", 3, "cubit", 1.0 },
+    { "flag out of range", 12, nullptr, 1.0 }, { "microinch", 11, nullptr, 2.54e-5 },
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    IGESData_GlobalSection aGlobal;
+    aGlobal.SetUnitFlag(aCase.Flag);
+    if (aCase.UnitName != nullptr)
+      aGlobal.SetUnitName(new TCollection_HAsciiString(aCase.UnitName));
+    EXPECT_NEAR(aCase.Millimetres, aGlobal.UnitValue(), 1e-12 * aCase.Millimetres) << aCase.Name;
+  }
+  EXPECT_STREQ("MM", IGESData_GlobalSection::UnitNameOf(2).ToCString());
+  EXPECT_STREQ("UIN", IGESData_GlobalSection::UnitNameOf(11).ToCString());
+  EXPECT_TRUE(IGESData_GlobalSection::UnitNameOf(3).IsEmpty());
+  EXPECT_TRUE(IGESData_GlobalSection::UnitNameOf(0).IsEmpty());
 }
