@@ -367,7 +367,8 @@ namespace
         fileFail(myLines.back().Number, "no global section (G), not an IGES file");
         return false;
       }
-      if (mySections[2].empty())
+      // One directory line alone is no entry either.
+      if (mySections[2].size() < 2)
       {
         fileFail(myLines.back().Number, "no directory entry section (D), not an IGES file");
         return false;

@@ -7,8 +7,8 @@
 //! Reads an IGES file in the fixed 80-column form (sections S, G, D, P, T;
 //! LF or CRLF; short lines padded) into a model.
 //!
-//! Faults of the whole file (not IGES, compressed or binary form, no G or D
-//! section, unreadable) are fails of the model's global check naming the
+//! Faults of the whole file (not IGES, compressed or binary form, no G
+//! section, no complete directory entry, unreadable) are fails of the model's global check naming the
 //! line, and the reading fails. Faults of one entry (directory or parameter
 //! pointers, back-pointers, counts, non-finite reals) are fails of that
 //! entity's check; the entity is kept as broken and the rest is read. A

@@ -241,7 +241,8 @@ namespace
 
 Standard_Boolean IGESData_IGESWriter::Print(const quorvane::handle<IGESData_IGESModel>& theModel, std::ostream& theStream)
 {
-  if (theModel.IsNull())
+  // A file without entries would be no IGES file for any reader, ours included.
+  if (theModel.IsNull() || theModel->NbEntities() == 0)
     return Standard_False;
 
   std::string aHead;
@@ -313,7 +314,8 @@ Standard_Boolean IGESData_IGESWriter::WriteFile(const quorvane::handle<IGESData_
   }
   if (!Print(theModel, aStream))
   {
-    theError = TCollection_AsciiString("writing '") + theFile + "' failed";
+    theError = TCollection_AsciiString("writing '") + theFile + "' failed"
+             + (theModel.IsNull() || theModel->NbEntities() == 0 ? ": the model has no entities" : "");
     return Standard_False;
   }
   aStream.close();

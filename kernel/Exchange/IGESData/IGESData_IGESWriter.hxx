@@ -13,8 +13,9 @@
 class IGESData_IGESWriter
 {
 public:
-  //! Writes theModel to theStream; false when the stream failed or a section
-  //! needs more than 9,999,999 records (nothing is written then).
+  //! Writes theModel to theStream; false when the model has no entities, a
+  //! section needs more than 9,999,999 records (nothing is written then) or
+  //! the stream failed.
   static Standard_Boolean Print(const quorvane::handle<IGESData_IGESModel>& theModel, std::ostream& theStream);
   //! Writes theModel to theFile through a temporary file renamed over it on
   //! success, so that an earlier file survives a failure; theError says why

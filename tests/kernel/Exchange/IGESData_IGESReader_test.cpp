@@ -202,6 +202,7 @@ TEST(IGESData_IGESReader, FileFaultsFailNamingTheLine)
   } THE_CASES[] = {
     { "no global section", withoutSection('G'), "no global section" },
     { "no directory section", withoutSection('D'), "no directory entry section" },
+    { "one directory line", JoinLines({ aLines[0], aLines[2], aLines[3], aLines[4], aLines[5] }), "no directory entry section" },
     { "plain text", "hello world\nthis is not IGES\n", "line 1: no section letter" },
     { "compressed form", withLetter('C'), "compressed" },
     { "binary form", withLetter('B'), "binary" },

@@ -197,6 +197,11 @@ TEST(IGESData_IGESWriter, FailedWriteLeavesTheEarlierFile)
   EXPECT_FALSE(anError.IsEmpty());
   EXPECT_EQ("earlier content\n", ReadBytes(aFile.Path()));
 
+  // A model without entities gives no file: no reader would take it.
+  EXPECT_FALSE(IGESData_IGESWriter::WriteFile(new IGESData_IGESModel(), aFile.Path().c_str(), anError));
+  EXPECT_NE(-1, anError.Search("no entities"));
+  EXPECT_EQ("earlier content\n", ReadBytes(aFile.Path()));
+
   const std::string aMissingFolder = ::testing::TempDir() + "no_such_folder/x.igs";
   anError.Clear();
   EXPECT_FALSE(IGESData_IGESWriter::WriteFile(ReadText(FixtureText()), aMissingFolder.c_str(), anError));
