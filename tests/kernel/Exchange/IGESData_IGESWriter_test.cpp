@@ -2,6 +2,8 @@
 
 #include <IGESControl_Controller.hxx>
 #include <IGESData_IGESWriter.hxx>
+#include <IGESData_WorkLibrary.hxx>
+#include <StepData_StepModel.hxx>
 #include <Interface_Static.hxx>
 
 #include <gtest/gtest.h>
@@ -228,5 +230,29 @@ TEST(IGESControl_Controller, IntegerOptionsRefuseValuesOutsideTheirBounds)
     EXPECT_EQ(aKept, Interface_Static::IVal(anOption.Name)) << anOption.Name;
     EXPECT_TRUE(Interface_Static::SetIVal(anOption.Name, anOption.Max)) << anOption.Name;
     EXPECT_TRUE(Interface_Static::SetIVal(anOption.Name, aKept)) << anOption.Name;
+  }
+}
+
+TEST(IGESData_WorkLibrary, WritesIgesModelsAndRefusesOthers)
+{
+  const quorvane::handle<IGESData_WorkLibrary> aLibrary = new IGESData_WorkLibrary();
+  TempFile aFile("session.igs");
+  IFSelect_ContextWrite aContext(ReadText(FixtureText()), nullptr, aFile.Path().c_str());
+  EXPECT_TRUE(aLibrary->WriteFile(aContext));
+  EXPECT_EQ(0, JudgeStructure(aFile.Path(), "--entries 3"));
+
+  const struct
+  {
+    const char* Name;
+    quorvane::handle<Interface_InterfaceModel> Model;
+    const char* Expected;
+  } THE_CASES[] = { { "a model of another norm", new StepData_StepModel(), "not an IGES model" },
+                    { "an IGES model without entities", new IGESData_IGESModel(), "no entities" } };
+  for (const auto& aCase : THE_CASES)
+  {
+    IFSelect_ContextWrite aRefused(aCase.Model, nullptr, aFile.Path().c_str());
+    EXPECT_FALSE(aLibrary->WriteFile(aRefused)) << aCase.Name;
+    EXPECT_NE(std::string::npos, std::string(aRefused.CCheck(0)->CFail(1)).find(aCase.Expected)) << aCase.Name;
+    EXPECT_EQ(0, JudgeStructure(aFile.Path(), "--entries 3")) << aCase.Name << ": the earlier file stays";
   }
 }
