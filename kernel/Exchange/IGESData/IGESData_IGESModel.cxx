@@ -63,6 +63,25 @@ void IGESData_IGESModel::PrintLabel(const quorvane::handle<Standard_Transient>& 
 
 quorvane::handle<TCollection_HAsciiString> IGESData_IGESModel::StringLabel(const quorvane::handle<Standard_Transient>& theEntity) const
 {
+  return new TCollection_HAsciiString(TCollection_AsciiString("D") + DirNumber(theEntity));
+}
+
+quorvane::handle<IGESData_IGESEntity> IGESData_IGESModel::Entity(const Standard_Integer theNum) const
+{
+  if (theNum < 1 || theNum > NbEntities())
+    return nullptr;
+  return quorvane::handle<IGESData_IGESEntity>::DownCast(Value(theNum));
+}
+
+quorvane::handle<IGESData_IGESEntity> IGESData_IGESModel::EntityByDirNumber(const Standard_Integer theDirNumber) const
+{
+  if (theDirNumber < 1 || theDirNumber % 2 == 0)
+    return nullptr;
+  return Entity(theDirNumber / 2 + 1);
+}
+
+Standard_Integer IGESData_IGESModel::DirNumber(const quorvane::handle<Standard_Transient>& theEntity) const
+{
   const Standard_Integer aNumber = Number(theEntity);
-  return new TCollection_HAsciiString(TCollection_AsciiString("D") + (aNumber > 0 ? 2 * aNumber - 1 : 0));
+  return aNumber > 0 ? 2 * aNumber - 1 : 0;
 }

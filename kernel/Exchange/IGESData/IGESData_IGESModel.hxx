@@ -2,10 +2,12 @@
 #define IGESData_IGESModel_HeaderFile
 
 #include <IGESData_GlobalSection.hxx>
+#include <IGESData_IGESEntity.hxx>
 #include <Interface_InterfaceModel.hxx>
 #include <TColStd_HSequenceOfHAsciiString.hxx>
 
-//! The model of an IGES file: its entities, start section and global section.
+//! The model of an IGES file: its entities (IGESData_IGESEntity, entity n
+//! with the directory-entry number 2 n - 1), start section and global section.
 class IGESData_IGESModel : public Interface_InterfaceModel
 {
   QRV_DEFINE_RTTI(IGESData_IGESModel, Interface_InterfaceModel)
@@ -18,6 +20,13 @@ public:
 
   const IGESData_GlobalSection& GlobalSection() const { return myGlobal; }
   void SetGlobalSection(const IGESData_GlobalSection& theGlobal) { myGlobal = theGlobal; }
+
+  //! Entity n (1..NbEntities) as an IGES entity; null outside.
+  quorvane::handle<IGESData_IGESEntity> Entity(const Standard_Integer theNum) const;
+  //! The entity of directory-entry number theDirNumber (odd, in range); null otherwise.
+  quorvane::handle<IGESData_IGESEntity> EntityByDirNumber(const Standard_Integer theDirNumber) const;
+  //! 2 n - 1 for entity n; 0 when theEntity is not in the model.
+  Standard_Integer DirNumber(const quorvane::handle<Standard_Transient>& theEntity) const;
 
   //! Empty start section; this kernel as sending system.
   void ClearHeader() override;

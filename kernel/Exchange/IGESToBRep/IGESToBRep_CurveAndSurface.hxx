@@ -1,0 +1,39 @@
+#ifndef IGESToBRep_CurveAndSurface_HeaderFile
+#define IGESToBRep_CurveAndSurface_HeaderFile
+
+#include <IGESData_IGESModel.hxx>
+#include <Message_ProgressIndicator.hxx>
+#include <TopoDS_Shape.hxx>
+
+//! Translates the entities of an IGES model into kernel shapes: points,
+//! curves (100-130), surfaces (108-128, 140-144, 190-198), B-Rep solids
+//! (186 and 502-514), subfigures (308, 408), groups (402), each placed by its
+//! transformation chain (124) and scaled to the system unit.
+//!
+//! Faults of one entity (counts beyond the parameters present, degrees
+//! outside 1-25, inconsistent knots or weights, pointers to nothing, cycles,
+//! nesting beyond 64) are fails of its check; it gives a null shape and the
+//! caller goes on with the others.
+class IGESToBRep_CurveAndSurface
+{
+public:
+  //! Settings from the static parameters and the model's global section:
+  //! "xstep.quorvane.unit", "read.maxprecision.*", "read.precision.*",
+  //! "read.iges.bspline.continuity", "read.surfacecurve.mode".
+  explicit IGESToBRep_CurveAndSurface(const quorvane::handle<IGESData_IGESModel>& theModel);
+
+  //! The factor from file lengths to system lengths.
+  Standard_Real UnitFactor() const;
+  //! The working precision, in system lengths.
+  Standard_Real Precision() const;
+
+  //! The shape of theEntity; a null shape (and a fail in the entity's check)
+  //! when it cannot be translated.
+  TopoDS_Shape TransferGeometry(const quorvane::handle<IGESData_IGESEntity>& theEntity,
+                                const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr);
+
+private:
+  quorvane::handle<IGESData_IGESModel> myModel;
+};
+
+#endif
