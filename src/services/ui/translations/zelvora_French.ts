@@ -863,6 +863,10 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
+        <source>&amp;Messages</source>
+        <translation>&amp;Messages</translation>
+    </message>
+    <message>
         <source>&amp;Navigation</source>
         <translation>&amp;Navigation</translation>
     </message>
@@ -917,6 +921,10 @@
     <message>
         <source>Left</source>
         <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Model &amp;tree</source>
+        <translation>Arbre du &amp;modèle</translation>
     </message>
     <message>
         <source>Open &amp;folder...</source>
@@ -2605,6 +2613,10 @@
     <message>
         <source>Abort</source>
         <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>No file open</source>

@@ -863,6 +863,10 @@
         <translation>&amp;Справка</translation>
     </message>
     <message>
+        <source>&amp;Messages</source>
+        <translation>&amp;Сообщения</translation>
+    </message>
+    <message>
         <source>&amp;Navigation</source>
         <translation>&amp;Навигация</translation>
     </message>
@@ -917,6 +921,10 @@
     <message>
         <source>Left</source>
         <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Model &amp;tree</source>
+        <translation>&amp;Дерево модели</translation>
     </message>
     <message>
         <source>Open &amp;folder...</source>
@@ -2605,6 +2613,10 @@
     <message>
         <source>Abort</source>
         <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
     </message>
     <message>
         <source>No file open</source>
