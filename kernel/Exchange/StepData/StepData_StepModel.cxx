@@ -37,6 +37,7 @@ void StepData_StepModel::ClearHeader()
   myHeader.PreprocessorVersion = new TCollection_HAsciiString("Quorvane");
   myHeader.OriginatingSystem = new TCollection_HAsciiString("Quorvane");
   myHeader.Authorisation = new TCollection_HAsciiString();
+  myHeader.Schema = oneText("");
 }
 
 void StepData_StepModel::GetFromAnother(const quorvane::handle<Interface_InterfaceModel>& theOther)

@@ -23,6 +23,8 @@ public:
     quorvane::handle<TCollection_HAsciiString> PreprocessorVersion;
     quorvane::handle<TCollection_HAsciiString> OriginatingSystem;
     quorvane::handle<TCollection_HAsciiString> Authorisation;
+    //! The FILE_SCHEMA names, as read or as the writer's schema sets them.
+    quorvane::handle<Interface_HArray1OfHAsciiString> Schema;
   };
 
   //! A model with the default header (ClearHeader).
