@@ -1,6 +1,7 @@
 #include <StepData_StepModel.hxx>
 
 #include <Message_Messenger.hxx>
+#include <StepData_Entity.hxx>
 
 namespace
 {
@@ -24,6 +25,24 @@ namespace
 StepData_StepModel::StepData_StepModel()
 {
   ClearHeader();
+}
+
+StepData_StepModel::~StepData_StepModel()
+{
+  releaseReferences();
+}
+
+void StepData_StepModel::ClearEntities()
+{
+  releaseReferences();
+  Interface_InterfaceModel::ClearEntities();
+}
+
+void StepData_StepModel::releaseReferences()
+{
+  for (Standard_Integer aNumber = 1; aNumber <= NbEntities(); ++aNumber)
+    if (StepData_Entity* anEntity = dynamic_cast<StepData_Entity*>(Value(aNumber).get()))
+      anEntity->SetParts({});
 }
 
 void StepData_StepModel::ClearHeader()

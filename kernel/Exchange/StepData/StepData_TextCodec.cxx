@@ -264,6 +264,14 @@ std::string StepData_TextCodec::Encode(const std::string& theText)
       appendHex(anOut, static_cast<unsigned char>(theText[aStart]), 2);
       continue;
     }
+    // Latin-1 characters as \X\hh, as a byte that is no UTF-8 is written:
+    // a text read back and written again gives the same bytes.
+    if (aCode <= 0xFF)
+    {
+      anOut += "\\X\\";
+      appendHex(anOut, aCode, 2);
+      continue;
+    }
     const bool isWide = aCode > 0xFFFF;
     anOut += isWide ? "\\X4\\" : "\\X2\\";
     for (;;)
@@ -273,7 +281,7 @@ std::string StepData_TextCodec::Encode(const std::string& theText)
         break;
       size_t aNext = anIndex;
       std::uint32_t aNextCode = 0;
-      if (!nextCodePoint(theText, aNext, aNextCode) || (aNextCode > 0xFFFF) != isWide)
+      if (!nextCodePoint(theText, aNext, aNextCode) || aNextCode <= 0xFF || (aNextCode > 0xFFFF) != isWide)
         break;
       anIndex = aNext;
       aCode = aNextCode;

@@ -413,9 +413,25 @@ TEST(StepData_StepReader, BrokenFilesOfTheCorpus)
     }
     if (aStatus != 0)
       continue;
-    const Result aBack = parse(written(aModel));
+    const std::string aText = written(aModel);
+    const Result aBack = parse(aText);
     EXPECT_EQ(0, aBack.Check->NbFails()) << aBack.Fails();
     expectSameModels(aModel, aBack.Model);
+    EXPECT_EQ(aText, written(aBack.Model));
   }
   EXPECT_GT(aNbFiles, 0);
+}
+
+TEST(StepData_StepModel, CircularReferencesDieWithTheModel)
+{
+  quorvane::handle<StepData_Entity> aFirst;
+  {
+    const Result aResult = parse(file("#1=A(#2,(#1));\n#2=B(#1);\n"));
+    ASSERT_EQ(2, aResult.Model->NbEntities()) << aResult.Fails();
+    aFirst = aResult.Entity(1);
+    EXPECT_EQ(aResult.Entity(2), aFirst->PartValue(1).Fields[0].Entity());
+  }
+  // Only this handle holds the entity now: the cycle through #2 is gone.
+  EXPECT_EQ(1, aFirst->GetRefCount());
+  EXPECT_EQ(0, aFirst->NbParts());
 }
