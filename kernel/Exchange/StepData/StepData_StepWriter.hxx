@@ -8,8 +8,9 @@
 //! Writes a model as a STEP exchange file: the header from the model's
 //! header and schema, one line per entity numbered #1 up in model order.
 //! Reals are written in their shortest exact form (std::to_chars), so a
-//! file read back gives the same doubles; texts are escaped ('' and \\,
-//! and \X2\ groups for characters beyond ASCII), so the file is plain ASCII.
+//! file read back gives the same doubles; texts are escaped ('' and \\;
+//! Latin-1 characters and bytes that are no UTF-8 as \X\hh; the others in
+//! \X2\ or \X4\ groups), so the file is plain ASCII.
 class StepData_StepWriter
 {
 public:
