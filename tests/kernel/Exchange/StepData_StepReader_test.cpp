@@ -1,6 +1,8 @@
 #include <StepData_Entity.hxx>
 #include <StepData_StepReader.hxx>
 #include <StepData_StepWriter.hxx>
+#include <StepData_Protocol.hxx>
+#include <StepData_WorkLibrary.hxx>
 
 #include <gtest/gtest.h>
 
@@ -434,4 +436,35 @@ TEST(StepData_StepModel, CircularReferencesDieWithTheModel)
   // Only this handle holds the entity now: the cycle through #2 is gone.
   EXPECT_EQ(1, aFirst->GetRefCount());
   EXPECT_EQ(0, aFirst->NbParts());
+}
+
+TEST(StepData_WorkLibrary, ReadsIntoAModelAndWritesItsFile)
+{
+  const quorvane::handle<StepData_WorkLibrary> aLibrary = new StepData_WorkLibrary();
+  const quorvane::handle<StepData_Protocol> aProtocol = new StepData_Protocol();
+  quorvane::handle<Interface_InterfaceModel> aModel;
+  const std::string aSample = std::string(ZELVORA_SAMPLES) + "/step/nist_ftc_11_asme1_rb.stp";
+  ASSERT_EQ(0, aLibrary->ReadFile(aSample.c_str(), aModel, aProtocol));
+  const quorvane::handle<StepData_StepModel> aStepModel = quorvane::handle<StepData_StepModel>::DownCast(aModel);
+  ASSERT_FALSE(aStepModel.IsNull());
+  EXPECT_TRUE(aProtocol->IsSuitableModel(aModel));
+
+  // A file that is no STEP file gives no model, and its reason.
+  const std::string aBroken = std::string(ZELVORA_TEST_DATA) + "/corpus/step_p21/no_data.stp";
+  quorvane::handle<Interface_InterfaceModel> aNone;
+  EXPECT_LT(aLibrary->ReadFile(aBroken.c_str(), aNone, aProtocol), 0);
+  EXPECT_TRUE(aNone.IsNull());
+
+  const std::string aPath = (std::filesystem::temp_directory_path() / "zelvora_worklibrary_test.stp").string();
+  IFSelect_ContextWrite aContext(aModel, aProtocol, aPath.c_str());
+  ASSERT_TRUE(aLibrary->WriteFile(aContext));
+  const quorvane::handle<StepData_StepModel> aBack = new StepData_StepModel();
+  const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
+  EXPECT_EQ(0, StepData_StepReader::ReadFile(aPath.c_str(), aBack, aCheck));
+  expectSameModels(aStepModel, aBack);
+  std::filesystem::remove(aPath);
+
+  // A folder cannot be written over: a fail, no success.
+  IFSelect_ContextWrite aToFolder(aModel, aProtocol, std::filesystem::temp_directory_path().string().c_str());
+  EXPECT_FALSE(aLibrary->WriteFile(aToFolder));
 }
