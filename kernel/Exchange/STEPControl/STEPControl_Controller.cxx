@@ -4,6 +4,7 @@
 #include <Interface_Static.hxx>
 
 #include <mutex>
+#include <vector>
 
 STEPControl_Controller::STEPControl_Controller()
 : XSControl_UnsupportedNorm("STEP", "step", "STEP")
@@ -14,21 +15,37 @@ Standard_Boolean STEPControl_Controller::Init()
 {
   static std::once_flag THE_ONCE;
   std::call_once(THE_ONCE, []() {
-    // Integers that the translator would read; their initial values are
-    // those a reader assumes when nobody set them.
-    static const struct { const char* Name; const char Type; const char* Init; } THE_PARAMS[] = {
-      { "read.step.assembly.level", 'i', "1" },
-      { "read.step.product.mode", 'i', "1" },
-      { "read.step.shape.repr", 'i', "1" },
-      { "read.step.product.context", 'i', "1" },
-      { "read.step.shape.aspect", 'i', "1" },
-      { "read.step.shape.relationship", 'i', "1" },
-      { "read.stepcaf.codepage", 'i', "4" }, // Resource_FormatType_UTF8
-      { "write.step.schema", 't', "AP214CD" },
-      { "write.step.unit", 'i', "2" },
+    // Enumerations in "ematch" form: a caller may give the value's text or
+    // its number (the option page sets the row's index + 1), both hold.
+    struct Enumeration
+    {
+      const char* Name;
+      const char* First;
+      std::vector<const char*> Values;
+      const char* Init;
     };
-    for (const auto& aParam : THE_PARAMS)
-      Interface_Static::Init("STEP", aParam.Name, aParam.Type, aParam.Init);
+    const Enumeration anEnums[] = {
+      { "read.step.product.mode", "ematch 0", { "OFF", "ON" }, "ON" },
+      { "read.step.product.context", "ematch 1", { "all", "design", "analysis" }, "all" },
+      { "read.step.shape.repr", "ematch 1", { "All", "ABSR", "MSSR", "GBSSR", "FBSR", "EBWSR", "GBWSR" }, "All" },
+      { "read.step.assembly.level", "ematch 1", { "All", "assembly", "structure", "shape" }, "All" },
+      { "read.step.shape.relationship", "ematch 0", { "OFF", "ON" }, "ON" },
+      { "read.step.shape.aspect", "ematch 0", { "OFF", "ON" }, "ON" },
+      { "write.step.schema", "ematch 1", { "AP214CD", "AP214DIS", "AP203", "AP214IS", "AP242DIS" }, "AP214CD" },
+      // Numbered as the length unit codes of the other exchange options.
+      { "write.step.unit", "ematch 1",
+        { "INCH", "MM", "??", "FT", "MI", "M", "KM", "MIL", "UM", "CM", "UIN" }, "MM" },
+    };
+    for (const Enumeration& anEnum : anEnums)
+    {
+      Interface_Static::Init("STEP", anEnum.Name, 'e', "");
+      Interface_Static::Init("STEP", anEnum.Name, '&', anEnum.First);
+      for (const char* aValue : anEnum.Values)
+        Interface_Static::Init("STEP", anEnum.Name, '&', (TCollection_AsciiString("eval ") + aValue).ToCString());
+      Interface_Static::Init("STEP", anEnum.Name, '&', (TCollection_AsciiString("init ") + anEnum.Init).ToCString());
+    }
+    // Resource_FormatType value of the header texts' code page.
+    Interface_Static::Init("STEP", "read.stepcaf.codepage", 'i', "4");
     const quorvane::handle<STEPControl_Controller> aController = new STEPControl_Controller();
     aController->AutoRecord();
   });

@@ -1,6 +1,7 @@
 #include <StepData_StepModel.hxx>
 
 #include <Message_Messenger.hxx>
+#include <StepData_Entity.hxx>
 
 namespace
 {
@@ -26,6 +27,24 @@ StepData_StepModel::StepData_StepModel()
   ClearHeader();
 }
 
+StepData_StepModel::~StepData_StepModel()
+{
+  releaseReferences();
+}
+
+void StepData_StepModel::ClearEntities()
+{
+  releaseReferences();
+  Interface_InterfaceModel::ClearEntities();
+}
+
+void StepData_StepModel::releaseReferences()
+{
+  for (Standard_Integer aNumber = 1; aNumber <= NbEntities(); ++aNumber)
+    if (StepData_Entity* anEntity = dynamic_cast<StepData_Entity*>(Value(aNumber).get()))
+      anEntity->SetParts({});
+}
+
 void StepData_StepModel::ClearHeader()
 {
   myHeader.Description = oneText("");
@@ -37,6 +56,7 @@ void StepData_StepModel::ClearHeader()
   myHeader.PreprocessorVersion = new TCollection_HAsciiString("Quorvane");
   myHeader.OriginatingSystem = new TCollection_HAsciiString("Quorvane");
   myHeader.Authorisation = new TCollection_HAsciiString();
+  myHeader.Schema = oneText("");
 }
 
 void StepData_StepModel::GetFromAnother(const quorvane::handle<Interface_InterfaceModel>& theOther)

@@ -23,10 +23,19 @@ public:
     quorvane::handle<TCollection_HAsciiString> PreprocessorVersion;
     quorvane::handle<TCollection_HAsciiString> OriginatingSystem;
     quorvane::handle<TCollection_HAsciiString> Authorisation;
+    //! The FILE_SCHEMA names, as read or as the writer's schema sets them.
+    quorvane::handle<Interface_HArray1OfHAsciiString> Schema;
   };
 
   //! A model with the default header (ClearHeader).
   StepData_StepModel();
+  //! Empties the parameters of its entities (see ClearEntities).
+  ~StepData_StepModel() override;
+
+  //! An entity's parameters live as long as its model: clearing or
+  //! destroying the model empties them, so references between entities
+  //! (a file may make them circular) never keep each other alive.
+  void ClearEntities() override;
 
   const Header& HeaderData() const { return myHeader; }
   Header& ChangeHeaderData() { return myHeader; }
@@ -41,6 +50,9 @@ public:
                   const quorvane::handle<Message_Messenger>& theMessenger) const override;
   //! "#" and the entity's number.
   quorvane::handle<TCollection_HAsciiString> StringLabel(const quorvane::handle<Standard_Transient>& theEntity) const override;
+
+private:
+  void releaseReferences();
 
 private:
   Header myHeader;

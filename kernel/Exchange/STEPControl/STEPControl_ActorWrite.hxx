@@ -1,0 +1,20 @@
+#ifndef STEPControl_ActorWrite_HeaderFile
+#define STEPControl_ActorWrite_HeaderFile
+
+#include <STEPControl_StepModelType.hxx>
+#include <Transfer_ActorOfFinderProcess.hxx>
+
+//! Turns shapes into STEP entities through the StepWrite package, in the
+//! model type given as the transfer mode.
+class STEPControl_ActorWrite : public Transfer_ActorOfFinderProcess
+{
+  QRV_DEFINE_RTTI(STEPControl_ActorWrite, Transfer_ActorOfFinderProcess)
+public:
+  //! Whether theMode can hold the shape of theStart.
+  Standard_Boolean Recognize(const quorvane::handle<Transfer_Finder>& theStart) override;
+
+  quorvane::handle<Transfer_Binder> Transfer(const quorvane::handle<Transfer_Finder>& theStart,
+                                             const quorvane::handle<Transfer_FinderProcess>& theProcess) override;
+};
+
+#endif

@@ -1,0 +1,47 @@
+#ifndef StepData_StepReader_HeaderFile
+#define StepData_StepReader_HeaderFile
+
+#include <Interface_Check.hxx>
+#include <StepData_StepModel.hxx>
+
+#include <istream>
+
+//! Parses a STEP exchange file (clear text encoding) into a model: the
+//! header section into the model's header, each DATA instance into a
+//! StepData_Entity numbered in file order, references resolved after the
+//! last section (any instance order).
+//!
+//! One streaming pass over a buffered read: no second copy of the file;
+//! numbers through std::from_chars, whatever the locale. Strings may run
+//! over lines; '' and \\ and the escapes \S\, \P?\, \X\, \X2\, \X4\ are
+//! decoded to UTF-8, other bytes above 127 stay raw for the header's code
+//! page. Lists nest at most 64 deep.
+//!
+//! A fault inside one instance (unterminated string, missing ";", duplicate
+//! id, bad escape, non-finite real, integer overflow, nesting too deep) is
+//! a fail on that instance, which is skipped; the rest is read. A reference
+//! to an id no instance has is a fail too; the referring instance is kept
+//! with a null entity in that field, so translators skip what needs it.
+//! No DATA section, a truncated file or bytes that are no STEP text make
+//! the whole read fail, the message naming the byte offset.
+class StepData_StepReader
+{
+public:
+  //! Deepest nesting of lists accepted inside one parameter.
+  static constexpr Standard_Integer THE_MAX_DEPTH = 64;
+
+  //! Reads theStream into theModel (emptied first); faults go to theCheck,
+  //! each naming its instance ("#12: ...") or its byte offset. Returns 0
+  //! when read (possibly with skipped instances), 1 when the file is no
+  //! readable STEP file.
+  static Standard_Integer Read(std::istream& theStream, const quorvane::handle<StepData_StepModel>& theModel,
+                               const quorvane::handle<Interface_Check>& theCheck);
+
+  //! Reads the file at thePath; a file that cannot be opened gives 1 with
+  //! a fail naming it.
+  static Standard_Integer ReadFile(const Standard_CString thePath,
+                                   const quorvane::handle<StepData_StepModel>& theModel,
+                                   const quorvane::handle<Interface_Check>& theCheck);
+};
+
+#endif

@@ -1,0 +1,51 @@
+#ifndef StepWrite_Context_HeaderFile
+#define StepWrite_Context_HeaderFile
+
+#include <STEPControl_Schema.hxx>
+#include <StepData_Entity.hxx>
+#include <StepData_StepModel.hxx>
+#include <Transfer_FinderProcess.hxx>
+
+#include <unordered_map>
+
+//! What the writing of one STEP model shares: the model being filled, the
+//! schema, the length unit (working units to the file unit of
+//! "write.step.unit"), the uncertainty written ("write.precision.*"), the
+//! representation context every shape representation refers to, and the
+//! entities made for shared objects (a surface used by two faces, a part
+//! placed twice), so each is written once.
+class StepWrite_Context
+{
+public:
+  StepWrite_Context(const quorvane::handle<StepData_StepModel>& theModel, const STEPControl_Schema theSchema,
+                    const quorvane::handle<Transfer_FinderProcess>& theProcess);
+
+  const quorvane::handle<StepData_StepModel>& Model() const { return myModel; }
+  STEPControl_Schema Schema() const { return mySchema; }
+  const quorvane::handle<Transfer_FinderProcess>& Process() const { return myProcess; }
+
+  //! File units per working unit.
+  Standard_Real LengthFactor() const { return myLengthFactor; }
+
+  //! A new entity of theType added to the model.
+  quorvane::handle<StepData_Entity> NewEntity(const Standard_CString theType);
+
+  //! The entity written for theObject (a geometry or shape handle), null
+  //! when none was.
+  quorvane::handle<StepData_Entity> Shared(const Standard_Transient* theObject) const;
+  void SetShared(const Standard_Transient* theObject, const quorvane::handle<StepData_Entity>& theEntity);
+
+  //! The geometric_representation_context with units and uncertainty,
+  //! made on first use; theUncertainty in working units.
+  quorvane::handle<StepData_Entity> RepresentationContext(const Standard_Real theUncertainty);
+
+private:
+  quorvane::handle<StepData_StepModel> myModel;
+  STEPControl_Schema mySchema;
+  quorvane::handle<Transfer_FinderProcess> myProcess;
+  Standard_Real myLengthFactor = 1.0;
+  std::unordered_map<const Standard_Transient*, quorvane::handle<StepData_Entity>> myShared;
+  quorvane::handle<StepData_Entity> myContext;
+};
+
+#endif

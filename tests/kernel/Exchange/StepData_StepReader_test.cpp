@@ -1,0 +1,470 @@
+#include <StepData_Entity.hxx>
+#include <StepData_StepReader.hxx>
+#include <StepData_StepWriter.hxx>
+#include <StepData_Protocol.hxx>
+#include <StepData_WorkLibrary.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace
+{
+  const std::string THE_HEAD = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('a part'),'2;1');\n"
+                               "FILE_NAME('part.stp','2024-01-01T00:00:00',('Ann','Bo'),('Works'),'pre 1','sys 2','');\n"
+                               "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\n";
+  const std::string THE_TAIL = "END-ISO-10303-21;\n";
+
+  std::string file(const std::string& theData)
+  {
+    return THE_HEAD + "DATA;\n" + theData + "ENDSEC;\n" + THE_TAIL;
+  }
+
+  struct Result
+  {
+    Standard_Integer Status = -1;
+    quorvane::handle<StepData_StepModel> Model = new StepData_StepModel();
+    quorvane::handle<Interface_Check> Check = new Interface_Check();
+
+    std::string Fails() const
+    {
+      std::string aText;
+      for (Standard_Integer aFail = 1; aFail <= Check->NbFails(); ++aFail)
+        aText += std::string(Check->CFail(aFail)) + "\n";
+      return aText;
+    }
+    quorvane::handle<StepData_Entity> Entity(const Standard_Integer theNumber) const
+    {
+      return quorvane::handle<StepData_Entity>::DownCast(Model->Value(theNumber));
+    }
+    const StepData_Field& Field(const Standard_Integer theNumber, const Standard_Integer theIndex) const
+    {
+      return Entity(theNumber)->PartValue(1).Fields.at(static_cast<size_t>(theIndex - 1));
+    }
+  };
+
+  Result parse(const std::string& theText)
+  {
+    Result aResult;
+    std::istringstream aStream(theText);
+    aResult.Status = StepData_StepReader::Read(aStream, aResult.Model, aResult.Check);
+    return aResult;
+  }
+
+  std::string written(const quorvane::handle<StepData_StepModel>& theModel)
+  {
+    std::ostringstream aStream;
+    EXPECT_TRUE(StepData_StepWriter::Write(theModel, aStream));
+    return aStream.str();
+  }
+
+  // Fields equal: same kinds, same values bit for bit, references to
+  // entities of the same number in their models.
+  bool sameField(const StepData_Field& theLeft, const quorvane::handle<StepData_StepModel>& theLeftModel,
+                 const StepData_Field& theRight, const quorvane::handle<StepData_StepModel>& theRightModel)
+  {
+    // An unresolved reference is written unset.
+    if (theLeft.Kind() == StepData_ParamKind_Reference && theLeft.Entity().IsNull())
+      return theRight.Kind() == StepData_ParamKind_Unset;
+    if (theLeft.Kind() != theRight.Kind())
+      return false;
+    switch (theLeft.Kind())
+    {
+      case StepData_ParamKind_Integer: return theLeft.Integer() == theRight.Integer();
+      case StepData_ParamKind_Real:
+      {
+        const double aLeft = theLeft.Real();
+        const double aRight = theRight.Real();
+        return std::memcmp(&aLeft, &aRight, sizeof(double)) == 0;
+      }
+      case StepData_ParamKind_Reference:
+        return theLeftModel->Number(theLeft.Entity()) == theRightModel->Number(theRight.Entity());
+      case StepData_ParamKind_Text:
+      case StepData_ParamKind_Enum:
+      case StepData_ParamKind_Binary:
+        return theLeft.Text() == theRight.Text();
+      case StepData_ParamKind_Typed:
+      case StepData_ParamKind_List:
+      {
+        if (theLeft.Kind() == StepData_ParamKind_Typed && theLeft.Text() != theRight.Text())
+          return false;
+        if (theLeft.NbItems() != theRight.NbItems())
+          return false;
+        for (Standard_Integer anItem = 1; anItem <= theLeft.NbItems(); ++anItem)
+          if (!sameField(theLeft.Item(anItem), theLeftModel, theRight.Item(anItem), theRightModel))
+            return false;
+        return true;
+      }
+      default: return true;
+    }
+  }
+
+  // Parts compared by type name: the writer puts complex parts in name order.
+  void expectSameModels(const quorvane::handle<StepData_StepModel>& theLeft, const quorvane::handle<StepData_StepModel>& theRight)
+  {
+    ASSERT_EQ(theLeft->NbEntities(), theRight->NbEntities());
+    for (Standard_Integer aNumber = 1; aNumber <= theLeft->NbEntities(); ++aNumber)
+    {
+      const auto aLeft = quorvane::handle<StepData_Entity>::DownCast(theLeft->Value(aNumber));
+      const auto aRight = quorvane::handle<StepData_Entity>::DownCast(theRight->Value(aNumber));
+      ASSERT_EQ(aLeft->NbParts(), aRight->NbParts()) << "#" << aNumber;
+      for (Standard_Integer aPart = 1; aPart <= aLeft->NbParts(); ++aPart)
+      {
+        const StepData_Entity::Part& aLeftPart = aLeft->PartValue(aPart);
+        const StepData_Entity::Part* aRightPart = aRight->FindPart(aLeftPart.Type.ToCString());
+        ASSERT_NE(nullptr, aRightPart) << "#" << aNumber << " " << aLeftPart.Type;
+        ASSERT_EQ(aLeftPart.Fields.size(), aRightPart->Fields.size()) << "#" << aNumber;
+        for (size_t aField = 0; aField < aLeftPart.Fields.size(); ++aField)
+          ASSERT_TRUE(sameField(aLeftPart.Fields[aField], theLeft, aRightPart->Fields[aField], theRight))
+            << "#" << aNumber << " " << aLeftPart.Type << " field " << aField + 1;
+      }
+    }
+  }
+
+  std::map<std::string, int> countTypes(const quorvane::handle<StepData_StepModel>& theModel)
+  {
+    std::map<std::string, int> aCounts;
+    for (Standard_Integer aNumber = 1; aNumber <= theModel->NbEntities(); ++aNumber)
+    {
+      const auto anEntity = quorvane::handle<StepData_Entity>::DownCast(theModel->Value(aNumber));
+      for (Standard_Integer aPart = 1; aPart <= anEntity->NbParts(); ++aPart)
+        ++aCounts[anEntity->PartValue(aPart).Type.ToCString()];
+    }
+    return aCounts;
+  }
+}
+
+TEST(StepData_StepReader, ReadsEveryKindOfParameter)
+{
+  const Result aResult = parse(file("/* a comment */ #10 = B_SPLINE_THING ( 'name', 1.5E3, -2., +7, 1.E-400, .T., \"3F\", $, *,\n"
+                                    "  LENGTH_MEASURE(2.5), ((1,2),(3)), #20, (#20,#10), .UNKNOWN., () );\n"
+                                    "#20=(BOUNDED_CURVE() CURVE() GEOMETRIC_REPRESENTATION_ITEM() REPRESENTATION_ITEM('x'));\n"));
+  ASSERT_EQ(0, aResult.Status) << aResult.Fails();
+  ASSERT_EQ(0, aResult.Check->NbFails()) << aResult.Fails();
+  ASSERT_EQ(2, aResult.Model->NbEntities());
+  EXPECT_STREQ("B_SPLINE_THING", aResult.Entity(1)->Type().ToCString());
+  EXPECT_EQ("name", std::string(aResult.Field(1, 1).Text().ToCString()));
+  EXPECT_EQ(1500.0, aResult.Field(1, 2).Real());
+  EXPECT_EQ(-2.0, aResult.Field(1, 3).Real());
+  EXPECT_EQ(7, aResult.Field(1, 4).Integer());
+  EXPECT_EQ(0.0, aResult.Field(1, 5).Real());
+  EXPECT_EQ("T", std::string(aResult.Field(1, 6).Text().ToCString()));
+  EXPECT_EQ(StepData_ParamKind_Binary, aResult.Field(1, 7).Kind());
+  EXPECT_EQ(StepData_ParamKind_Unset, aResult.Field(1, 8).Kind());
+  EXPECT_EQ(StepData_ParamKind_Derived, aResult.Field(1, 9).Kind());
+  ASSERT_EQ(StepData_ParamKind_Typed, aResult.Field(1, 10).Kind());
+  EXPECT_EQ("LENGTH_MEASURE", std::string(aResult.Field(1, 10).Text().ToCString()));
+  EXPECT_EQ(2.5, aResult.Field(1, 10).Item(1).Real());
+  ASSERT_EQ(2, aResult.Field(1, 11).NbItems());
+  EXPECT_EQ(3, aResult.Field(1, 11).Item(2).Item(1).Integer());
+  // A forward reference resolves to the instance defined after it.
+  EXPECT_EQ(aResult.Entity(2), aResult.Field(1, 12).Entity());
+  EXPECT_EQ(aResult.Entity(1), aResult.Field(1, 13).Item(2).Entity());
+  EXPECT_EQ(0, aResult.Field(1, 15).NbItems());
+  // Complex instance: its parts in file order, found by name.
+  EXPECT_EQ(4, aResult.Entity(2)->NbParts());
+  ASSERT_NE(nullptr, aResult.Entity(2)->FindPart("REPRESENTATION_ITEM"));
+  EXPECT_EQ("x", std::string(aResult.Entity(2)->FindPart("REPRESENTATION_ITEM")->Fields[0].Text().ToCString()));
+  // The header.
+  const StepData_StepModel::Header& aHeader = aResult.Model->HeaderData();
+  EXPECT_STREQ("part.stp", aHeader.Name->ToCString());
+  EXPECT_EQ(2, aHeader.Author->Length());
+  EXPECT_STREQ("Bo", aHeader.Author->Value(2)->ToCString());
+  EXPECT_STREQ("sys 2", aHeader.OriginatingSystem->ToCString());
+  EXPECT_STREQ("AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }", aHeader.Schema->Value(1)->ToCString());
+}
+
+TEST(StepData_StepReader, DecodesStrings)
+{
+  struct Case { const char* Name; std::string Literal; std::string Text; };
+  const Case aCases[] = {
+    { "quote", "'it''s'", "it's" },
+    { "backslash", "'a\\\\b'", "a\\b" },
+    { "lone backslash of a path", "'C:\\dir'", "C:\\dir" },
+    { "X2", "'caf\\X2\\00E9\\X0\\'", "caf\xC3\xA9" },
+    { "X2 run", "'\\X2\\65E5672C\\X0\\'", "\xE6\x97\xA5\xE6\x9C\xAC" },
+    { "X2 surrogate pair", "'\\X2\\D83DDE00\\X0\\'", "\xF0\x9F\x98\x80" },
+    { "X4", "'\\X4\\0001F600\\X0\\'", "\xF0\x9F\x98\x80" },
+    { "X", "'\\X\\E9'", "\xC3\xA9" },
+    { "S in Latin-1", "'\\S\\i'", "\xC3\xA9" },
+    { "S in Cyrillic page", "'\\PE\\\\S\\d'", "\xD1\x84" },
+    { "over lines", "'ab\ncd\r\nef'", "abcdef" },
+    { "raw 8-bit byte kept", "'\xE9t\xE9'", "\xE9t\xE9" },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const Result aResult = parse(file("#1=NAMED(" + aCase.Literal + ");\n"));
+    ASSERT_EQ(0, aResult.Status);
+    ASSERT_EQ(1, aResult.Model->NbEntities()) << aResult.Fails();
+    EXPECT_EQ(aCase.Text, std::string(aResult.Field(1, 1).Text().ToCString()));
+  }
+}
+
+TEST(StepData_StepReader, SkipsFaultyInstancesAndReadsTheRest)
+{
+  // Each row: instances with one fault among good ones; the good ones
+  // (#1 and #3, or what the row names) are read, the fail names the bad one.
+  struct Case { const char* Name; std::string Data; int NbRead; const char* Fail; };
+  const std::string aDeep = std::string(65, '(') + "1" + std::string(65, ')');
+  const std::string aDeepOk = std::string(63, '(') + "1" + std::string(63, ')');
+  const Case aCases[] = {
+    { "unterminated string", "#1=A(1);\n#2=B('no end);\n#3=C(3);\n#4=D(4);\n", 3, "#2:" },
+    { "string swallowing the next one", "#1=A(1);\n#2=B('no end);\n#3=C('x');\n", 2, "#2:" },
+    { "missing semicolon", "#1=A(1);\n#2=B(2)\n#3=C(3);\n", 2, "#2:" },
+    { "duplicate id", "#1=A(1);\n#1=B(2);\n#3=C(3);\n", 2, "#1:" },
+    { "non-finite real", "#1=A(1);\n#2=B(1.0E999);\n#3=C(3);\n", 2, "#2:" },
+    { "integer overflow", "#1=A(1);\n#2=B(99999999999);\n#3=C(3);\n", 2, "#2:" },
+    { "id overflow", "#1=A(1);\n#2=B(#99999999999999999999999);\n#3=C(3);\n", 2, "#2:" },
+    { "nesting over 64", "#1=A(1);\n#2=B(" + aDeep + ");\n#3=C(3);\n", 2, "#2:" },
+    { "bad X2 escape", "#1=A(1);\n#2=B('\\X2\\00G9\\X0\\');\n#3=C(3);\n", 2, "#2:" },
+    { "unpaired surrogate", "#1=A(1);\n#2=B('\\X2\\D83D\\X0\\');\n#3=C(3);\n", 2, "#2:" },
+    { "missing comma", "#1=A(1);\n#2=B(1 2);\n#3=C(3);\n", 2, "#2:" },
+    { "no type name", "#1=A(1);\n#2=(1);\n#3=C(3);\n", 2, "#2:" },
+    { "unresolved reference kept", "#1=A(1);\n#2=B(#7,(#1,#8));\n#3=C(3);\n", 3, "#2: #7" },
+    { "63 deep is fine", "#1=A(" + aDeepOk + ");\n", 1, nullptr },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const Result aResult = parse(file(aCase.Data));
+    ASSERT_EQ(0, aResult.Status) << aResult.Fails();
+    EXPECT_EQ(aCase.NbRead, aResult.Model->NbEntities()) << aResult.Fails();
+    if (aCase.Fail == nullptr)
+    {
+      EXPECT_EQ(0, aResult.Check->NbFails()) << aResult.Fails();
+      continue;
+    }
+    EXPECT_NE(std::string::npos, aResult.Fails().find(aCase.Fail)) << aResult.Fails();
+  }
+  // The unresolved references became null entities, the resolved one stays.
+  const Result aResult = parse(file("#1=A(1);\n#2=B(#7,(#1,#8));\n"));
+  EXPECT_TRUE(aResult.Field(2, 1).Entity().IsNull());
+  EXPECT_EQ(aResult.Entity(1), aResult.Field(2, 2).Item(1).Entity());
+  EXPECT_TRUE(aResult.Field(2, 2).Item(2).Entity().IsNull());
+}
+
+TEST(StepData_StepReader, RefusesFilesThatAreNoStepFilesNamingTheOffset)
+{
+  struct Case { const char* Name; std::string Text; std::string Fail; };
+  const std::string aComplete = file("#1=A(1);\n");
+  const Case aCases[] = {
+    { "empty", "", "byte 0:" },
+    { "not STEP", "solid cube\nfacet normal 0 0 1\n", "byte 0:" },
+    { "no DATA section", THE_HEAD + THE_TAIL, "no DATA section" },
+    { "truncated in an instance", aComplete.substr(0, aComplete.find("#1=A(1") + 5), "byte " },
+    { "truncated after ENDSEC", aComplete.substr(0, aComplete.rfind("END-ISO")), "END-ISO-10303-21" },
+    { "binary bytes", THE_HEAD + "DATA;\n#1=A(1);\n\x01\x02\x03", "byte " + std::to_string(THE_HEAD.size() + 15) },
+    { "comment never closed", THE_HEAD + "DATA;\n/* #1=A(1);\n", "comment" },
+    { "string to the end of file", THE_HEAD + "DATA;\n#1=A('abc", "string" },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const Result aResult = parse(aCase.Text);
+    EXPECT_EQ(1, aResult.Status);
+    ASSERT_GE(aResult.Check->NbFails(), 1);
+    EXPECT_NE(std::string::npos, aResult.Fails().find(aCase.Fail)) << aResult.Fails();
+  }
+}
+
+TEST(StepData_StepWriter, RealsAreShortestAndExact)
+{
+  const struct { double Value; const char* Text; } aCases[] = {
+    { 1.0, "1." }, { -2.5, "-2.5" }, { 0.1, "0.1" }, { 1e20, "1.E+20" }, { 1.5e-7, "1.5E-07" },
+    { -0.0, "-0." }, { 123456789012345678.0, "123456789012345680." }, { 1.25e-300, "1.25E-300" },
+  };
+  for (const auto& aCase : aCases)
+    EXPECT_STREQ(aCase.Text, StepData_StepWriter::RealText(aCase.Value).ToCString());
+  EXPECT_TRUE(StepData_StepWriter::RealText(std::numeric_limits<double>::infinity()).IsEmpty());
+  EXPECT_TRUE(StepData_StepWriter::RealText(std::numeric_limits<double>::quiet_NaN()).IsEmpty());
+
+  // Any double written and read back is the same double.
+  std::mt19937_64 aRandom(7);
+  std::string aData;
+  std::vector<double> aValues = { 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 0.30000000000000004 };
+  for (int anIndex = 0; anIndex < 2000; ++anIndex)
+  {
+    double aValue = 0.0;
+    do
+    {
+      const std::uint64_t aBits = aRandom();
+      std::memcpy(&aValue, &aBits, sizeof(aValue));
+    } while (!std::isfinite(aValue));
+    aValues.push_back(aValue);
+  }
+  for (size_t anIndex = 0; anIndex < aValues.size(); ++anIndex)
+    aData += "#" + std::to_string(anIndex + 1) + "=R(" + StepData_StepWriter::RealText(aValues[anIndex]).ToCString() + ");\n";
+  const Result aResult = parse(file(aData));
+  ASSERT_EQ(static_cast<Standard_Integer>(aValues.size()), aResult.Model->NbEntities()) << aResult.Fails();
+  for (size_t anIndex = 0; anIndex < aValues.size(); ++anIndex)
+  {
+    const double aRead = aResult.Field(static_cast<Standard_Integer>(anIndex) + 1, 1).Real();
+    EXPECT_EQ(0, std::memcmp(&aRead, &aValues[anIndex], sizeof(double))) << aValues[anIndex];
+  }
+}
+
+TEST(StepData_StepWriter, TextsAreEscapedToAsciiAndReadBack)
+{
+  const std::string aTexts[] = { "it's", "a\\b", "caf\xC3\xA9", "\xE6\x97\xA5\xE6\x9C\xAC and \xF0\x9F\x98\x80", "tab\there",
+                                 "raw \xE9 byte" };
+  for (const std::string& aText : aTexts)
+  {
+    const TCollection_AsciiString aLiteral = StepData_StepWriter::StringText(aText.c_str());
+    for (const char* aChar = aLiteral.ToCString(); *aChar != '\0'; ++aChar)
+      ASSERT_TRUE(*aChar >= 0x20 && *aChar < 0x7F) << aLiteral;
+    const Result aResult = parse(file(std::string("#1=T(") + aLiteral.ToCString() + ");\n"));
+    ASSERT_EQ(1, aResult.Model->NbEntities()) << aResult.Fails();
+    // A byte that is no UTF-8 comes back as the Latin-1 character it stood for.
+    const std::string anExpected = aText == "raw \xE9 byte" ? "raw \xC3\xA9 byte" : aText;
+    EXPECT_EQ(anExpected, std::string(aResult.Field(1, 1).Text().ToCString()));
+  }
+}
+
+TEST(StepData_StepWriter, RefusesReferencesOutOfTheModel)
+{
+  const quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
+  const quorvane::handle<StepData_Entity> anOutside = new StepData_Entity();
+  anOutside->AddPart("POINT");
+  const quorvane::handle<StepData_Entity> anEntity = new StepData_Entity();
+  anEntity->AddPart("LINE").Fields.emplace_back();
+  anEntity->ChangePart(1).Fields.back().SetEntity(anOutside);
+  aModel->AddEntity(anEntity);
+  std::ostringstream aStream;
+  EXPECT_FALSE(StepData_StepWriter::Write(aModel, aStream));
+}
+
+TEST(StepData_StepReader, RealFilesKeepTheirCountsThroughWriting)
+{
+  // Instance counts of the files (their MANIFEST rows).
+  struct Case { const char* Path; const char* Schema; int Faces; int Usages; int Colours; int Products; };
+  const Case aCases[] = {
+    { "ATS1-out.stp", "AP209_MULTIDISCIPLINARY_ANALYSIS_AND_DESIGN_MIM_LF", 0, 0, 0, 1 },
+    { "base_interface_AP203.STEP", "CONFIG_CONTROL_DESIGN", 30, 0, 0, 1 },
+    { "base_interface_AP214.STEP", "AUTOMOTIVE_DESIGN", 30, 0, 2, 1 },
+    { "dm1-id-214.stp", "AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }", 24, 7, 3, 7 },
+    { "io1-cm-214.stp", "AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }", 29, 0, 6, 1 },
+    { "nist_ctc_01_asme1_ap203.stp", "AP203_CONFIGURATION_CONTROLLED_3D_DESIGN_OF_MECHANICAL_PARTS_AND_ASSEMBLIES_MIM_LF  { 1 0 10303 403 3 1 4}", 139, 0, 4, 1 },
+    { "nist_ctc_01_asme1_ap242-e1.stp", "AP242_MANAGED_MODEL_BASED_3D_ENGINEERING_MIM_LF { 1 0 10303 442 1 1 4 }", 117, 0, 3, 1 },
+    { "nist_ctc_02_asme1_ap242-e2.stp", "AP242_MANAGED_MODEL_BASED_3D_ENGINEERING_MIM_LF { 1 0 10303 442 3 1 4 }", 637, 0, 4, 1 },
+    { "nist_ctc_03_asme1_ap242-e2.stp", "AP242_MANAGED_MODEL_BASED_3D_ENGINEERING_MIM_LF { 1 0 10303 442 3 1 4 }", 120, 0, 3, 1 },
+    { "nist_ctc_05_asme1_rd.stp", "AP203_CONFIGURATION_CONTROLLED_3D_DESIGN_OF_MECHANICAL_PARTS_AND_ASSEMBLIES_MIM_LF { 1 0 10303 403 2 1 2 }", 209, 0, 12, 1 },
+    { "nist_ftc_07_asme1_rd.stp", "CONFIG_CONTROL_DESIGN", 269, 0, 1, 1 },
+    { "nist_ftc_10_asme1_ap242-e2.stp", "AP242_MANAGED_MODEL_BASED_3D_ENGINEERING_MIM_LF { 1 0 10303 442 3 1 4 }", 282, 0, 2, 2 },
+    { "nist_ftc_11_asme1_rb.stp", "CONFIG_CONTROL_DESIGN", 6, 0, 1, 1 },
+    { "s1-c5-214/FOOT.stp", "AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }", 0, 2, 0, 3 },
+    { "s1-c5-214/MAINBODY_BACK.stp", "AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }", 31, 0, 0, 1 },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Path);
+    const std::string aPath = std::string(ZELVORA_SAMPLES) + "/step/" + aCase.Path;
+    const quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
+    const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
+    ASSERT_EQ(0, StepData_StepReader::ReadFile(aPath.c_str(), aModel, aCheck));
+    EXPECT_EQ(0, aCheck->NbFails()) << aCheck->CFail(1);
+    EXPECT_STREQ(aCase.Schema, aModel->HeaderData().Schema->Value(1)->ToCString());
+
+    // Counted on the model read, then again on the bytes written from it.
+    const std::string aText = written(aModel);
+    const Result aBack = parse(aText);
+    ASSERT_EQ(0, aBack.Status);
+    for (const quorvane::handle<StepData_StepModel>& aCounted : { aModel, aBack.Model })
+    {
+      std::map<std::string, int> aCounts = countTypes(aCounted);
+      EXPECT_EQ(aCase.Faces, aCounts["ADVANCED_FACE"]);
+      EXPECT_EQ(aCase.Usages, aCounts["NEXT_ASSEMBLY_USAGE_OCCURRENCE"]);
+      EXPECT_EQ(aCase.Colours, aCounts["COLOUR_RGB"]);
+      EXPECT_EQ(aCase.Products, aCounts["PRODUCT"]);
+    }
+    expectSameModels(aModel, aBack.Model);
+    // Writing what was read back gives the same bytes.
+    EXPECT_EQ(aText, written(aBack.Model));
+  }
+}
+
+TEST(StepData_StepReader, BrokenFilesOfTheCorpus)
+{
+  // Each broken file is refused with a fail, or read with a fail on what was
+  // wrong; what was read writes and reads back whole.
+  const std::filesystem::path aDir = std::filesystem::path(ZELVORA_TEST_DATA) / "corpus" / "step_p21";
+  int aNbFiles = 0;
+  for (const std::filesystem::directory_entry& anEntry : std::filesystem::directory_iterator(aDir))
+  {
+    ++aNbFiles;
+    SCOPED_TRACE(anEntry.path().filename().string());
+    const quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
+    const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
+    const Standard_Integer aStatus = StepData_StepReader::ReadFile(anEntry.path().string().c_str(), aModel, aCheck);
+    if (anEntry.path().filename() == "self_reference.stp")
+    {
+      EXPECT_EQ(0, aStatus);
+      EXPECT_EQ(0, aCheck->NbFails());
+    }
+    else
+    {
+      EXPECT_GE(aCheck->NbFails(), 1);
+    }
+    if (aStatus != 0)
+      continue;
+    const std::string aText = written(aModel);
+    const Result aBack = parse(aText);
+    EXPECT_EQ(0, aBack.Check->NbFails()) << aBack.Fails();
+    expectSameModels(aModel, aBack.Model);
+    EXPECT_EQ(aText, written(aBack.Model));
+  }
+  EXPECT_GT(aNbFiles, 0);
+}
+
+TEST(StepData_StepModel, CircularReferencesDieWithTheModel)
+{
+  quorvane::handle<StepData_Entity> aFirst;
+  {
+    const Result aResult = parse(file("#1=A(#2,(#1));\n#2=B(#1);\n"));
+    ASSERT_EQ(2, aResult.Model->NbEntities()) << aResult.Fails();
+    aFirst = aResult.Entity(1);
+    EXPECT_EQ(aResult.Entity(2), aFirst->PartValue(1).Fields[0].Entity());
+  }
+  // Only this handle holds the entity now: the cycle through #2 is gone.
+  EXPECT_EQ(1, aFirst->GetRefCount());
+  EXPECT_EQ(0, aFirst->NbParts());
+}
+
+TEST(StepData_WorkLibrary, ReadsIntoAModelAndWritesItsFile)
+{
+  const quorvane::handle<StepData_WorkLibrary> aLibrary = new StepData_WorkLibrary();
+  const quorvane::handle<StepData_Protocol> aProtocol = new StepData_Protocol();
+  quorvane::handle<Interface_InterfaceModel> aModel;
+  const std::string aSample = std::string(ZELVORA_SAMPLES) + "/step/nist_ftc_11_asme1_rb.stp";
+  ASSERT_EQ(0, aLibrary->ReadFile(aSample.c_str(), aModel, aProtocol));
+  const quorvane::handle<StepData_StepModel> aStepModel = quorvane::handle<StepData_StepModel>::DownCast(aModel);
+  ASSERT_FALSE(aStepModel.IsNull());
+  EXPECT_TRUE(aProtocol->IsSuitableModel(aModel));
+
+  // A file that is no STEP file gives no model, and its reason.
+  const std::string aBroken = std::string(ZELVORA_TEST_DATA) + "/corpus/step_p21/no_data.stp";
+  quorvane::handle<Interface_InterfaceModel> aNone;
+  EXPECT_LT(aLibrary->ReadFile(aBroken.c_str(), aNone, aProtocol), 0);
+  EXPECT_TRUE(aNone.IsNull());
+
+  const std::string aPath = (std::filesystem::temp_directory_path() / "zelvora_worklibrary_test.stp").string();
+  IFSelect_ContextWrite aContext(aModel, aProtocol, aPath.c_str());
+  ASSERT_TRUE(aLibrary->WriteFile(aContext));
+  const quorvane::handle<StepData_StepModel> aBack = new StepData_StepModel();
+  const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
+  EXPECT_EQ(0, StepData_StepReader::ReadFile(aPath.c_str(), aBack, aCheck));
+  expectSameModels(aStepModel, aBack);
+  std::filesystem::remove(aPath);
+
+  // A folder cannot be written over: a fail, no success.
+  IFSelect_ContextWrite aToFolder(aModel, aProtocol, std::filesystem::temp_directory_path().string().c_str());
+  EXPECT_FALSE(aLibrary->WriteFile(aToFolder));
+}
