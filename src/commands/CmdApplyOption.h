@@ -17,7 +17,8 @@ class CmdApplyOption : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdApplyOption, CmdBase)
 public:
-  enum OptionGroup
+  //! An int-typed enumeration: a group number out of range reaches perform(), which refuses it.
+  enum OptionGroup : int
   {
     OptionGroup_General = 0,
     OptionGroup_Visualization = 1,
