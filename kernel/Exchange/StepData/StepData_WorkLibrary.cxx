@@ -1,6 +1,8 @@
 #include <StepData_WorkLibrary.hxx>
 
 #include <Message.hxx>
+#include <OSD_FileTransaction.hxx>
+#include <OSD_OpenFile.hxx>
 #include <StepData_Entity.hxx>
 #include <StepData_StepReader.hxx>
 #include <StepData_StepWriter.hxx>
@@ -52,8 +54,19 @@ Standard_Boolean StepData_WorkLibrary::WriteFile(IFSelect_ContextWrite& theConte
     theContext.CCheck()->AddFail("not a STEP model");
     return Standard_False;
   }
-  std::ofstream aStream(theContext.FileName(), std::ios::binary | std::ios::trunc);
-  if (!aStream)
+  // Written under a temporary name and renamed over the target only once
+  // whole: a failed write leaves an earlier file as it was.
+  OSD_FileTransaction aTransaction;
+  const TCollection_AsciiString aPath = aTransaction.Add(theContext.FileName());
+  if (aPath.IsEmpty())
+  {
+    theContext.CCheck()->AddFail((TCollection_AsciiString("cannot write ") + theContext.FileName() + ": "
+                                  + aTransaction.ErrorText()).ToCString());
+    return Standard_False;
+  }
+  std::ofstream aStream;
+  OSD_OpenStream(aStream, aPath.ToCString(), std::ios::out | std::ios::binary | std::ios::trunc);
+  if (!aStream.is_open())
   {
     theContext.CCheck()->AddFail((TCollection_AsciiString("cannot open ") + theContext.FileName()).ToCString());
     return Standard_False;
@@ -64,7 +77,13 @@ Standard_Boolean StepData_WorkLibrary::WriteFile(IFSelect_ContextWrite& theConte
     return Standard_False;
   }
   aStream.close();
-  return aStream.good() ? Standard_True : Standard_False;
+  if (aStream.fail() || !aTransaction.Commit())
+  {
+    theContext.CCheck()->AddFail((TCollection_AsciiString("cannot complete ") + theContext.FileName() + ": "
+                                  + aTransaction.ErrorText()).ToCString());
+    return Standard_False;
+  }
+  return Standard_True;
 }
 
 void StepData_WorkLibrary::DumpEntity(const quorvane::handle<Interface_InterfaceModel>& theModel, const quorvane::handle<Interface_Protocol>&,

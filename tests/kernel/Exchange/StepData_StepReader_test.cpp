@@ -467,4 +467,23 @@ TEST(StepData_WorkLibrary, ReadsIntoAModelAndWritesItsFile)
   // A folder cannot be written over: a fail, no success.
   IFSelect_ContextWrite aToFolder(aModel, aProtocol, std::filesystem::temp_directory_path().string().c_str());
   EXPECT_FALSE(aLibrary->WriteFile(aToFolder));
+
+  // A model the writer refuses leaves the earlier file whole.
+  {
+    std::ofstream anEarlier(aPath, std::ios::binary);
+    anEarlier << "earlier file";
+  }
+  const quorvane::handle<StepData_StepModel> aRefused = new StepData_StepModel();
+  const quorvane::handle<StepData_Entity> anOutside = new StepData_Entity();
+  anOutside->AddPart("POINT");
+  const quorvane::handle<StepData_Entity> anEntity = new StepData_Entity();
+  anEntity->AddPart("LINE").Fields.emplace_back();
+  anEntity->ChangePart(1).Fields.back().SetEntity(anOutside);
+  aRefused->AddEntity(anEntity);
+  IFSelect_ContextWrite aRefusedContext(aRefused, aProtocol, aPath.c_str());
+  EXPECT_FALSE(aLibrary->WriteFile(aRefusedContext));
+  std::ifstream aKept(aPath, std::ios::binary);
+  const std::string aText((std::istreambuf_iterator<char>(aKept)), std::istreambuf_iterator<char>());
+  EXPECT_EQ("earlier file", aText);
+  std::filesystem::remove(aPath);
 }
