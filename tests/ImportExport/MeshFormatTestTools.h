@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -150,12 +151,29 @@ namespace MeshFormatTest
     std::string myPath;
   };
 
-  //! A fresh folder of this process that stays after the test (see ScratchFolder).
+  //! A fresh folder of this process that stays until the process ends (see ScratchFolder).
   inline std::string ScratchDir(const std::string& theName)
   {
+    // One holder per test program: its destructor, run at exit, removes every folder handed out.
+    struct Folders
+    {
+      std::vector<std::string> Paths;
+      ~Folders()
+      {
+        for (const std::string& aPath : Paths)
+        {
+          std::error_code anError;
+          std::filesystem::remove_all(aPath, anError);
+        }
+      }
+    };
+    static Folders THE_FOLDERS;
     const std::string aDir =
       std::string(::testing::TempDir()) + "zel_meshfmt_" + std::to_string(long(::getpid())) + "_" + theName;
-    std::system(("rm -rf '" + aDir + "' && mkdir -p '" + aDir + "'").c_str());
+    std::error_code anError;
+    std::filesystem::remove_all(aDir, anError);
+    std::filesystem::create_directories(aDir, anError);
+    THE_FOLDERS.Paths.push_back(aDir);
     return aDir;
   }
 
