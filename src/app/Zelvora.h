@@ -379,7 +379,8 @@ public:
   //! has been already opened!"; an unknown type name does nothing; one
   //! image file textures the ground; otherwise a pending ImportTool that the
   //! next frame hands to the task manager.
-  Q_INVOKABLE void onFileListImport(QStringList theFilePaths, QString theFileType = QString(), bool theToAdd = false);
+  Q_INVOKABLE void onFileListImport(QStringList theFilePaths, QString theFileType = QString(),
+                                    bool theToAdd = false) override;
 
   //! Starts an export while idle with a document open: "PNG"/"JPEG" request
   //! a screenshot, "LOG" the message log (both written by the next frame),

@@ -2,6 +2,7 @@
 
 #include <CmdApplyOption.h>
 #include <CmdDisplayMode.h>
+#include <CmdFileListAction.h>
 #include <CmdNavModeAction.h>
 #include <CmdNavigationAction.h>
 #include <CmdSetAnimationState.h>
@@ -84,9 +85,10 @@ void Zelvora::initCommands()
     aSlot(CmdId(CmdId_CmdNavModeAction_FirstPerson + aMode),
           new CmdNavModeAction(anApp, CmdNavModeAction::NavigationMode(aMode)));
   }
-  for (int anId = CmdId_CmdFileListAction_FileFirst; anId <= CmdId_CmdFileListAction_FileLast; ++anId)
+  for (int aDir = CmdFileListAction::NavDirection_First; aDir <= CmdFileListAction::NavDirection_Last; ++aDir)
   {
-    anUnavailable(CmdId(anId), "CmdFileListAction");
+    aSlot(CmdId(CmdId_CmdFileListAction_FileFirst + aDir),
+          new CmdFileListAction(anApp, CmdFileListAction::NavDirection(aDir)));
   }
   const CmdSetAnimationState::AnimationState aStates[] = {
     CmdSetAnimationState::AnimationState_Play,   CmdSetAnimationState::AnimationState_Pause,

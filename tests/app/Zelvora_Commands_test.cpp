@@ -4,6 +4,7 @@
 
 #include <CmdApplyOption.h>
 #include <CmdDisplayMode.h>
+#include <CmdFileListAction.h>
 #include <CmdNavModeAction.h>
 #include <CmdNavigationAction.h>
 #include <CmdSetAnimationState.h>
@@ -58,6 +59,8 @@ namespace
       return int(aCmd->NavCode());
     if (auto aCmd = quorvane::handle<CmdNavModeAction>::DownCast(theCmd))
       return aCmd->Mode();
+    if (auto aCmd = quorvane::handle<CmdFileListAction>::DownCast(theCmd))
+      return aCmd->Direction();
     if (auto aCmd = quorvane::handle<CmdSetAnimationState>::DownCast(theCmd))
       return aCmd->State();
     if (auto aCmd = quorvane::handle<CmdApplyOption>::DownCast(theCmd))
@@ -106,10 +109,10 @@ TEST_F(ZelvoraCommandsTest, TableHoldsTheCommandOfEverySlot)
     {Zelvora::CmdId_CmdNavModeAction_Ortho, "CmdNavModeAction", 4, ""},
     {Zelvora::CmdId_CmdNavModeAction_Dynamics, "CmdNavModeAction", 5, ""},
     {Zelvora::CmdId_CmdNavModeAction_DynamicObject, "CmdNavModeAction", 6, ""},
-    {Zelvora::CmdId_CmdFileListAction_FileFirst, "CmdUnavailable", -1, "CmdFileListAction"},
-    {Zelvora::CmdId_CmdFileListAction_FilePrev, "CmdUnavailable", -1, "CmdFileListAction"},
-    {Zelvora::CmdId_CmdFileListAction_FileNext, "CmdUnavailable", -1, "CmdFileListAction"},
-    {Zelvora::CmdId_CmdFileListAction_FileLast, "CmdUnavailable", -1, "CmdFileListAction"},
+    {Zelvora::CmdId_CmdFileListAction_FileFirst, "CmdFileListAction", 0, ""},
+    {Zelvora::CmdId_CmdFileListAction_FilePrev, "CmdFileListAction", 1, ""},
+    {Zelvora::CmdId_CmdFileListAction_FileNext, "CmdFileListAction", 2, ""},
+    {Zelvora::CmdId_CmdFileListAction_FileLast, "CmdFileListAction", 3, ""},
     {Zelvora::CmdId_CmdSetAnimationState_Play, "CmdSetAnimationState", 0, ""},
     {Zelvora::CmdId_CmdSetAnimationState_Pause, "CmdSetAnimationState", 1, ""},
     {Zelvora::CmdId_CmdSetAnimationState_Stop, "CmdSetAnimationState", 2, ""},
