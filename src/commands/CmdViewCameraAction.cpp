@@ -2,11 +2,13 @@
 
 #include "CmdAppItem.h"
 
+#include <MsgPrinter.h>
 #include <VelkViewer.h>
 
 #include <AIS_AnimationCamera.hxx>
 #include <Graphic3d_Camera.hxx>
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -37,6 +39,12 @@ int CmdViewCameraAction::perform()
   const quorvane::handle<V3d_View>& aView = aViewer->View();
   if (aView.IsNull())
     return 0;
+  if (myAction == Action_FitAll && aView->View()->MinMaxValues(false).IsVoid())
+  {
+    // nothing to fit: the camera stays as it is rather than on a void box
+    MsgPrinter::SendToast(QCoreApplication::translate("CmdViewCameraAction", "Fit all: the scene is empty"), false);
+    return 0;
+  }
 
   // The action works on a copy, so that the view itself moves only through the animation.
   const quorvane::handle<Graphic3d_Camera> aStartCam = aView->Camera();
