@@ -10,6 +10,8 @@
 
 #include "CmdTestItem.h"
 
+#include "../ImportExport/ImportExportTestTools.h"
+
 #include <CafShapeOwner.h>
 #include <CafShapePrs.h>
 #include <CmdBase.h>
