@@ -3,14 +3,18 @@
 #include "CmdAppItem.h"
 
 #include <CafShapePrs.h>
+#include <MsgPrinter.h>
 #include <TreeModel.h>
 #include <VelkViewer.h>
 
 #include <TColStd_PackedMapOfInteger.hxx>
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -32,16 +36,50 @@ namespace
     return anEntries;
   }
 
-  //! Position of the first entry covering thePathId; -1 when none does.
-  int findCovering(const EntryList& theEntries, const quorvane::handle<TCollection_HAsciiString>& thePathId)
+  //! Finds the first selected entry covering a path id. An entry covers
+  //! the id itself and the ids below it, so only the id and its prefixes
+  //! ending before a "/" can be covering entries: looking those up keeps the
+  //! cost per owner at the depth of its path, whatever the selection's size.
+  class CoveringEntries
   {
-    for (size_t anIter = 0; anIter < theEntries.size(); ++anIter)
+  public:
+    explicit CoveringEntries(const EntryList& theEntries)
     {
-      if (CmdShowHide::IsCovered(theEntries[anIter], thePathId))
-        return int(anIter);
+      myFirst.reserve(theEntries.size());
+      for (size_t anIter = 0; anIter < theEntries.size(); ++anIter)
+      {
+        if (!theEntries[anIter].IsNull())
+          myFirst.emplace(std::string_view(theEntries[anIter]->ToCString(), size_t(theEntries[anIter]->Length())),
+                          int(anIter)); // an entry selected twice keeps its first position
+      }
     }
-    return -1;
-  }
+
+    //! Position of the first entry covering thePathId; -1 when none does.
+    int Find(const quorvane::handle<TCollection_HAsciiString>& thePathId) const
+    {
+      if (thePathId.IsNull() || myFirst.empty())
+        return -1;
+      const std::string_view anId(thePathId->ToCString(), size_t(thePathId->Length()));
+      int aFirst = lookUp(anId);
+      for (size_t aSlash = anId.find('/'); aSlash != std::string_view::npos; aSlash = anId.find('/', aSlash + 1))
+      {
+        const int aPos = lookUp(anId.substr(0, aSlash));
+        if (aPos >= 0 && (aFirst < 0 || aPos < aFirst))
+          aFirst = aPos;
+      }
+      return aFirst;
+    }
+
+  private:
+    int lookUp(std::string_view thePrefix) const
+    {
+      const auto anIter = myFirst.find(thePrefix);
+      return anIter != myFirst.end() ? anIter->second : -1;
+    }
+
+  private:
+    std::unordered_map<std::string_view, int> myFirst;
+  };
 
   //! The path id an object that is not a shape presentation belongs to, or null.
   quorvane::handle<TCollection_HAsciiString> objectPathId(const quorvane::handle<AIS_InteractiveObject>& theObj)
@@ -84,21 +122,21 @@ namespace
   //! entry covering it; what no entry covers is skipped.
   template <class OwnerFunc, class ObjectFunc>
   void forEachCovered(const std::vector<quorvane::handle<AIS_InteractiveObject>>& theObjects,
-                      const EntryList& theEntries, OwnerFunc&& theOnOwner, ObjectFunc&& theOnObject)
+                      const CoveringEntries& theEntries, OwnerFunc&& theOnOwner, ObjectFunc&& theOnObject)
   {
     for (const quorvane::handle<AIS_InteractiveObject>& anObj : theObjects)
     {
       const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anObj);
       if (aPrs.IsNull())
       {
-        const int aPos = findCovering(theEntries, objectPathId(anObj));
+        const int aPos = theEntries.Find(objectPathId(anObj));
         if (aPos >= 0)
           theOnObject(anObj, aPos);
         continue;
       }
       for (const quorvane::handle<CafShapeOwner>& anOwner : aPrs->Owners())
       {
-        const int aPos = anOwner.IsNull() || anOwner->Label().IsNull() ? -1 : findCovering(theEntries, anOwner->Label()->Id);
+        const int aPos = anOwner.IsNull() || anOwner->Label().IsNull() ? -1 : theEntries.Find(anOwner->Label()->Id);
         if (aPos >= 0)
           theOnOwner(anOwner, aPos);
       }
@@ -123,6 +161,19 @@ int CmdShowHide::perform()
   if (App() == nullptr || App()->ItemTreeModel() == nullptr || App()->ItemViewer() == nullptr
       || App()->ItemViewer()->Context().IsNull())
     return 1;
+  if (myAction != ShowAction_ShowErased && App()->ItemTreeModel()->selectedTreeItems().isEmpty())
+  {
+    // Said, not logged: an empty selection is no failure.
+    static const char* const THE_NOTHING_SELECTED[] = {
+      QT_TRANSLATE_NOOP("CmdShowHide", "Hide: nothing is selected"),
+      QT_TRANSLATE_NOOP("CmdShowHide", "Show: nothing is selected"),
+      QT_TRANSLATE_NOOP("CmdShowHide", "Show or hide: nothing is selected"),
+      QT_TRANSLATE_NOOP("CmdShowHide", "Show only: nothing is selected"),
+      nullptr,
+      QT_TRANSLATE_NOOP("CmdShowHide", "Clear selection: nothing is selected")};
+    MsgPrinter::SendToast(QCoreApplication::translate("CmdShowHide", THE_NOTHING_SELECTED[myAction]), false);
+    return 1;
+  }
   switch (myAction)
   {
     case ShowAction_Hide:
@@ -136,12 +187,8 @@ int CmdShowHide::perform()
     case ShowAction_ShowErased:
       return performShowErased();
     case ShowAction_ClearSelection:
-    {
-      if (App()->ItemTreeModel()->selectedTreeItems().isEmpty())
-        return 1;
       App()->clearSelection();
       return 0;
-    }
   }
   return 1;
 }
@@ -149,9 +196,8 @@ int CmdShowHide::perform()
 int CmdShowHide::performShowHide(bool theToShow, bool theToToggle)
 {
   TreeModel& aModel = *App()->ItemTreeModel();
-  if (aModel.selectedTreeItems().isEmpty())
-    return 1;
   const EntryList anEntries = selectedEntries(aModel);
+  const CoveringEntries aCovering(anEntries);
 
   QMutexLocker aLock(&App()->ItemMutex());
   VelkContext& aCtx = *App()->ItemViewer()->Context();
@@ -160,7 +206,7 @@ int CmdShowHide::performShowHide(bool theToShow, bool theToToggle)
   int aNbShown = 0;
   if (theToShow)
   {
-    forEachCovered(anObjects, anEntries,
+    forEachCovered(anObjects, aCovering,
                    [&](const quorvane::handle<CafShapeOwner>& theOwner, int thePos) {
                      if (theOwner->Label()->Style.IsVisible())
                        return;
@@ -184,7 +230,7 @@ int CmdShowHide::performShowHide(bool theToShow, bool theToToggle)
   if (!theToShow || (theToToggle && aNbShown == 0))
   {
     aCtx.ClearSelected(false);
-    forEachCovered(anObjects, anEntries,
+    forEachCovered(anObjects, aCovering,
                    [&](const quorvane::handle<CafShapeOwner>& theOwner, int thePos) {
                      if (!theOwner->Label()->Style.IsVisible())
                        return;
@@ -212,10 +258,9 @@ int CmdShowHide::performShowHide(bool theToShow, bool theToToggle)
 int CmdShowHide::performShowOnly()
 {
   TreeModel& aModel = *App()->ItemTreeModel();
-  if (aModel.selectedTreeItems().isEmpty())
-    return 1;
   aModel.rootItem()->setHidden(true, false, true);
   const EntryList anEntries = selectedEntries(aModel);
+  const CoveringEntries aCovering(anEntries);
   for (const QModelIndex& anIndex : aModel.selectedTreeItems())
     aModel.setItemHidden(anIndex, false);
 
@@ -230,7 +275,7 @@ int CmdShowHide::performShowOnly()
       {
         if (anOwner.IsNull() || anOwner->Label().IsNull())
           continue;
-        const bool isCovered = findCovering(anEntries, anOwner->Label()->Id) >= 0;
+        const bool isCovered = aCovering.Find(anOwner->Label()->Id) >= 0;
         if (isCovered == bool(anOwner->Label()->Style.IsVisible()))
           continue;
         aCtx.SetEntityVisibility(anOwner, isCovered);
@@ -242,7 +287,7 @@ int CmdShowHide::performShowOnly()
     const quorvane::handle<TCollection_HAsciiString> aPathId = objectPathId(anObj);
     if (aPathId.IsNull())
       continue;
-    const bool isCovered = findCovering(anEntries, aPathId) >= 0;
+    const bool isCovered = aCovering.Find(aPathId) >= 0;
     const bool isDisplayed = aCtx.IsDisplayed(anObj);
     if (isCovered && !isDisplayed)
     {
@@ -266,7 +311,9 @@ int CmdShowHide::performShowErased()
   TreeModel& aModel = *App()->ItemTreeModel();
   aModel.rootItem()->setHidden(false, false, true);
   const EntryList anEntries = selectedEntries(aModel);
+  const CoveringEntries aCovering(anEntries);
   VelkContext& aCtx = *App()->ItemViewer()->Context();
+  int aNbOwners = 0;
   for (const quorvane::handle<AIS_InteractiveObject>& anObj : contextObjects(aCtx))
   {
     const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anObj);
@@ -276,13 +323,16 @@ int CmdShowHide::performShowErased()
     {
       if (anOwner.IsNull() || anOwner->Label().IsNull())
         continue;
+      ++aNbOwners;
       if (!anOwner->Label()->Style.IsVisible())
         aCtx.SetEntityVisibility(anOwner, true);
-      aCtx.SetSelectedState(anOwner, findCovering(anEntries, anOwner->Label()->Id) >= 0);
+      aCtx.SetSelectedState(anOwner, aCovering.Find(anOwner->Label()->Id) >= 0);
     }
   }
   aCtx.PendingUpdatePerform();
   App()->updateTreeHiddenState();
   App()->invalidateView();
+  if (aNbOwners == 0)
+    MsgPrinter::SendToast(QCoreApplication::translate("CmdShowHide", "Show all: the scene is empty"), false);
   return 0;
 }
