@@ -78,6 +78,24 @@
     </message>
 </context>
 <context>
+    <name>CmdSetAnimationState</name>
+    <message>
+        <source>Save camera path: no file is open</source>
+        <translation>Enregistrer le parcours de caméra : aucun fichier n'est ouvert</translation>
+    </message>
+    <message>
+        <source>Save camera path: nothing is recorded</source>
+        <translation>Enregistrer le parcours de caméra : rien n'est enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>CmdViewCameraAction</name>
+    <message>
+        <source>Fit all: the scene is empty</source>
+        <translation>Tout ajuster : la scène est vide</translation>
+    </message>
+</context>
+<context>
     <name>ColorName</name>
     <message>
         <source>ALICEBLUE</source>

@@ -78,6 +78,24 @@
     </message>
 </context>
 <context>
+    <name>CmdSetAnimationState</name>
+    <message>
+        <source>Save camera path: no file is open</source>
+        <translation>Сохранение пути камеры: нет открытого файла</translation>
+    </message>
+    <message>
+        <source>Save camera path: nothing is recorded</source>
+        <translation>Сохранение пути камеры: ничего не записано</translation>
+    </message>
+</context>
+<context>
+    <name>CmdViewCameraAction</name>
+    <message>
+        <source>Fit all: the scene is empty</source>
+        <translation>Вписать всё: сцена пуста</translation>
+    </message>
+</context>
+<context>
     <name>ColorName</name>
     <message>
         <source>ALICEBLUE</source>
