@@ -48,9 +48,14 @@ namespace
       myFirst.reserve(theEntries.size());
       for (size_t anIter = 0; anIter < theEntries.size(); ++anIter)
       {
-        if (!theEntries[anIter].IsNull())
-          myFirst.emplace(std::string_view(theEntries[anIter]->ToCString(), size_t(theEntries[anIter]->Length())),
-                          int(anIter)); // an entry selected twice keeps its first position
+        if (theEntries[anIter].IsNull())
+          continue;
+        const size_t aLength = size_t(theEntries[anIter]->Length());
+        myFirst.emplace(std::string_view(theEntries[anIter]->ToCString(), aLength),
+                        int(anIter)); // an entry selected twice keeps its first position
+        if (aLength >= myHasLength.size())
+          myHasLength.resize(aLength + 1, false);
+        myHasLength[aLength] = true;
       }
     }
 
@@ -73,12 +78,16 @@ namespace
   private:
     int lookUp(std::string_view thePrefix) const
     {
+      // most prefixes have a length no entry has: no hashing for them
+      if (thePrefix.size() >= myHasLength.size() || !myHasLength[thePrefix.size()])
+        return -1;
       const auto anIter = myFirst.find(thePrefix);
       return anIter != myFirst.end() ? anIter->second : -1;
     }
 
   private:
     std::unordered_map<std::string_view, int> myFirst;
+    std::vector<bool> myHasLength; //!< by length: some entry is that long
   };
 
   //! The path id an object that is not a shape presentation belongs to, or null.
