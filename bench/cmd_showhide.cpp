@@ -9,7 +9,7 @@
 // matching does not grow with the selection.
 //
 // Median of 7 runs each; the scene is put back (untimed) before every run.
-// Usage: cmd_showhide
+// Usage: cmd_showhide [one action's name, as printed]
 
 #include <CafShapeOwner.h>
 #include <CafShapePrs.h>
@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BareGlTools.h"
@@ -204,11 +205,13 @@ int main(int theArgc, char** theArgv)
   bool isMet = true;
   for (const auto& aCase : THE_CASES)
   {
+    if (theArgc > 1 && std::string(theArgv[1]) != aCase.Name)
+      continue;
     aScene.Item.Tree.setSelectedTreeItems(aCase.IsLeafSelection ? aScene.Leaves : aScene.Assemblies, true);
     const auto aReset = [&]() { aScene.Reset(aCase.IsVisibleBefore); };
     int aResult = 0;
-    const double aCmd = median(aReset, [&]() { aResult |= aScene.Run(aCase.Action); });
     const double aBare = median(aReset, [&]() { aScene.Bare(aCase.IsVisibleAfter); });
+    const double aCmd = median(aReset, [&]() { aResult |= aScene.Run(aCase.Action); });
     const double aRatio = aCmd / std::max(aBare, 1e-6);
     isMet = isMet && aRatio <= 2.0 && aResult == 0;
     std::printf("%-34s %10.2f %10.2f %7.2f%s\n", aCase.Name, aCmd, aBare, aRatio, aResult == 0 ? "" : " (failed)");
