@@ -4,7 +4,9 @@
 //
 // Each action of the show/hide command is timed against a bare loop that
 // sets the same owners' visibility through the context and applies the
-// queued updates once; target: at most 2 times the bare loop. The same hide
+// queued updates once; target: at most 2 times the bare loop. Showing also
+// selects what it shows: the same loop selecting the parts too is given
+// beside it ("+select"). The same hide
 // with the 20,000 parts selected instead of their assemblies shows that
 // matching does not grow with the selection.
 //
@@ -141,12 +143,17 @@ namespace
       Item.Tree.rootItem()->setHidden(!theIsVisible, false, true);
     }
 
-    //! What the command would change, done directly.
-    void Bare(bool theIsVisible)
+    //! What the command would change, done directly; theToSelect also
+    //! selects the parts, as showing them does.
+    void Bare(bool theIsVisible, bool theToSelect)
     {
       VelkContext& aCtx = *Item.Viewer.Context();
       for (const quorvane::handle<CafShapeOwner>& aPart : Parts)
+      {
         aCtx.SetEntityVisibility(aPart, theIsVisible);
+        if (theToSelect)
+          aCtx.SetSelectedState(aPart, true);
+      }
       aCtx.PendingUpdatePerform();
     }
 
@@ -185,7 +192,7 @@ int main(int theArgc, char** theArgv)
   }
   std::printf("%d parts under %d selected assemblies, median of %d runs\n", int(aScene.Parts.size()),
               THE_NB_ASSEMBLIES, THE_NB_RUNS);
-  std::printf("%-34s %10s %10s %7s\n", "action", "cmd ms", "bare ms", "ratio");
+  std::printf("%-34s %10s %10s %7s %12s %7s\n", "action", "cmd ms", "bare ms", "ratio", "+select ms", "ratio");
 
   const struct
   {
@@ -210,11 +217,14 @@ int main(int theArgc, char** theArgv)
     aScene.Item.Tree.setSelectedTreeItems(aCase.IsLeafSelection ? aScene.Leaves : aScene.Assemblies, true);
     const auto aReset = [&]() { aScene.Reset(aCase.IsVisibleBefore); };
     int aResult = 0;
-    const double aBare = median(aReset, [&]() { aScene.Bare(aCase.IsVisibleAfter); });
+    const double aBare = median(aReset, [&]() { aScene.Bare(aCase.IsVisibleAfter, false); });
+    const double aBareSel =
+      aCase.IsVisibleAfter ? median(aReset, [&]() { aScene.Bare(true, true); }) : aBare;
     const double aCmd = median(aReset, [&]() { aResult |= aScene.Run(aCase.Action); });
     const double aRatio = aCmd / std::max(aBare, 1e-6);
     isMet = isMet && aRatio <= 2.0 && aResult == 0;
-    std::printf("%-34s %10.2f %10.2f %7.2f%s\n", aCase.Name, aCmd, aBare, aRatio, aResult == 0 ? "" : " (failed)");
+    std::printf("%-34s %10.2f %10.2f %7.2f %12.2f %7.2f%s\n", aCase.Name, aCmd, aBare, aRatio, aBareSel,
+                aCmd / std::max(aBareSel, 1e-6), aResult == 0 ? "" : " (failed)");
   }
   std::printf("target (at most 2 x bare): %s\n", isMet ? "met" : "NOT met");
   return 0;
