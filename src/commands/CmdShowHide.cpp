@@ -48,9 +48,14 @@ namespace
       myFirst.reserve(theEntries.size());
       for (size_t anIter = 0; anIter < theEntries.size(); ++anIter)
       {
-        if (!theEntries[anIter].IsNull())
-          myFirst.emplace(std::string_view(theEntries[anIter]->ToCString(), size_t(theEntries[anIter]->Length())),
-                          int(anIter)); // an entry selected twice keeps its first position
+        if (theEntries[anIter].IsNull())
+          continue;
+        const size_t aLength = size_t(theEntries[anIter]->Length());
+        myFirst.emplace(std::string_view(theEntries[anIter]->ToCString(), aLength),
+                        int(anIter)); // an entry selected twice keeps its first position
+        if (aLength >= myHasLength.size())
+          myHasLength.resize(aLength + 1, false);
+        myHasLength[aLength] = true;
       }
     }
 
@@ -73,12 +78,16 @@ namespace
   private:
     int lookUp(std::string_view thePrefix) const
     {
+      // most prefixes have a length no entry has: no hashing for them
+      if (thePrefix.size() >= myHasLength.size() || !myHasLength[thePrefix.size()])
+        return -1;
       const auto anIter = myFirst.find(thePrefix);
       return anIter != myFirst.end() ? anIter->second : -1;
     }
 
   private:
     std::unordered_map<std::string_view, int> myFirst;
+    std::vector<bool> myHasLength; //!< by length: some entry is that long
   };
 
   //! The path id an object that is not a shape presentation belongs to, or null.
@@ -116,14 +125,20 @@ namespace
       theCtx.SetSelectedState(anOwner, true);
   }
 
-  //! Calls theOnOwner(owner, position) for every label owner of the shape
-  //! presentations and theOnObject(object, position) for every other object
-  //! with a path-id owner, where position is that of the first selected
-  //! entry covering it; what no entry covers is skipped.
-  template <class OwnerFunc, class ObjectFunc>
-  void forEachCovered(const std::vector<quorvane::handle<AIS_InteractiveObject>>& theObjects,
-                      const CoveringEntries& theEntries, OwnerFunc&& theOnOwner, ObjectFunc&& theOnObject)
+  //! What the selected entries cover, each with the position of the first
+  //! entry covering it, in context order: the label owners of the shape
+  //! presentations, and the other objects with a path-id owner. Found once
+  //! a run, so that the toggle's two passes match each owner once.
+  struct CoveredItems
   {
+    std::vector<std::pair<quorvane::handle<CafShapeOwner>, int>> Owners;
+    std::vector<std::pair<quorvane::handle<AIS_InteractiveObject>, int>> Objects;
+  };
+
+  CoveredItems findCovered(const std::vector<quorvane::handle<AIS_InteractiveObject>>& theObjects,
+                           const CoveringEntries& theEntries)
+  {
+    CoveredItems aCovered;
     for (const quorvane::handle<AIS_InteractiveObject>& anObj : theObjects)
     {
       const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anObj);
@@ -131,16 +146,17 @@ namespace
       {
         const int aPos = theEntries.Find(objectPathId(anObj));
         if (aPos >= 0)
-          theOnObject(anObj, aPos);
+          aCovered.Objects.emplace_back(anObj, aPos);
         continue;
       }
       for (const quorvane::handle<CafShapeOwner>& anOwner : aPrs->Owners())
       {
         const int aPos = anOwner.IsNull() || anOwner->Label().IsNull() ? -1 : theEntries.Find(anOwner->Label()->Id);
         if (aPos >= 0)
-          theOnOwner(anOwner, aPos);
+          aCovered.Owners.emplace_back(anOwner, aPos);
       }
     }
+    return aCovered;
   }
 } // namespace
 
@@ -201,28 +217,29 @@ int CmdShowHide::performShowHide(bool theToShow, bool theToToggle)
 
   QMutexLocker aLock(&App()->ItemMutex());
   VelkContext& aCtx = *App()->ItemViewer()->Context();
-  const std::vector<quorvane::handle<AIS_InteractiveObject>> anObjects = contextObjects(aCtx);
+  const CoveredItems aCovered = findCovered(contextObjects(aCtx), aCovering);
   TColStd_PackedMapOfInteger aChanged;
   int aNbShown = 0;
   if (theToShow)
   {
-    forEachCovered(anObjects, aCovering,
-                   [&](const quorvane::handle<CafShapeOwner>& theOwner, int thePos) {
-                     if (theOwner->Label()->Style.IsVisible())
-                       return;
-                     aCtx.SetEntityVisibility(theOwner, true);
-                     aCtx.SetSelectedState(theOwner, true);
-                     aChanged.Add(thePos);
-                     ++aNbShown;
-                   },
-                   [&](const quorvane::handle<AIS_InteractiveObject>& theObj, int thePos) {
-                     if (aCtx.IsDisplayed(theObj))
-                       return;
-                     aCtx.Display(theObj, false);
-                     selectGlobalOwner(aCtx, theObj);
-                     aChanged.Add(thePos);
-                     ++aNbShown;
-                   });
+    for (const auto& anOwner : aCovered.Owners)
+    {
+      if (anOwner.first->Label()->Style.IsVisible())
+        continue;
+      aCtx.SetEntityVisibility(anOwner.first, true);
+      aCtx.SetSelectedState(anOwner.first, true);
+      aChanged.Add(anOwner.second);
+      ++aNbShown;
+    }
+    for (const auto& anObj : aCovered.Objects)
+    {
+      if (aCtx.IsDisplayed(anObj.first))
+        continue;
+      aCtx.Display(anObj.first, false);
+      selectGlobalOwner(aCtx, anObj.first);
+      aChanged.Add(anObj.second);
+      ++aNbShown;
+    }
     markTreeRows(aModel, aChanged, false);
   }
 
@@ -230,21 +247,22 @@ int CmdShowHide::performShowHide(bool theToShow, bool theToToggle)
   if (!theToShow || (theToToggle && aNbShown == 0))
   {
     aCtx.ClearSelected(false);
-    forEachCovered(anObjects, aCovering,
-                   [&](const quorvane::handle<CafShapeOwner>& theOwner, int thePos) {
-                     if (!theOwner->Label()->Style.IsVisible())
-                       return;
-                     aCtx.SetEntityVisibility(theOwner, false);
-                     aChanged.Add(thePos);
-                     ++aNbHidden;
-                   },
-                   [&](const quorvane::handle<AIS_InteractiveObject>& theObj, int thePos) {
-                     if (!aCtx.IsDisplayed(theObj))
-                       return;
-                     aCtx.Erase(theObj, false);
-                     aChanged.Add(thePos);
-                     ++aNbHidden;
-                   });
+    for (const auto& anOwner : aCovered.Owners)
+    {
+      if (!anOwner.first->Label()->Style.IsVisible())
+        continue;
+      aCtx.SetEntityVisibility(anOwner.first, false);
+      aChanged.Add(anOwner.second);
+      ++aNbHidden;
+    }
+    for (const auto& anObj : aCovered.Objects)
+    {
+      if (!aCtx.IsDisplayed(anObj.first))
+        continue;
+      aCtx.Erase(anObj.first, false);
+      aChanged.Add(anObj.second);
+      ++aNbHidden;
+    }
     markTreeRows(aModel, aChanged, true);
   }
 
