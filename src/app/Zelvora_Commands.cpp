@@ -2,6 +2,7 @@
 
 #include <CmdApplyOption.h>
 #include <CmdDisplayMode.h>
+#include <CmdFileListAction.h>
 #include <CmdNavModeAction.h>
 #include <CmdNavigationAction.h>
 #include <CmdSetAnimationState.h>
@@ -13,7 +14,6 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Standard_OutOfRange.hxx>
-#include <Standard_ProgramError.hxx>
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -84,9 +84,10 @@ void Zelvora::initCommands()
     aSlot(CmdId(CmdId_CmdNavModeAction_FirstPerson + aMode),
           new CmdNavModeAction(anApp, CmdNavModeAction::NavigationMode(aMode)));
   }
-  for (int anId = CmdId_CmdFileListAction_FileFirst; anId <= CmdId_CmdFileListAction_FileLast; ++anId)
+  for (int aDir = CmdFileListAction::NavDirection_First; aDir <= CmdFileListAction::NavDirection_Last; ++aDir)
   {
-    anUnavailable(CmdId(anId), "CmdFileListAction");
+    aSlot(CmdId(CmdId_CmdFileListAction_FileFirst + aDir),
+          new CmdFileListAction(anApp, CmdFileListAction::NavDirection(aDir)));
   }
   const CmdSetAnimationState::AnimationState aStates[] = {
     CmdSetAnimationState::AnimationState_Play,   CmdSetAnimationState::AnimationState_Pause,
@@ -151,9 +152,11 @@ bool Zelvora::zelRunCommand(CmdId theCmdId)
 {
   if (theCmdId < 0 || theCmdId >= CmdId_NB)
   {
-    throw Standard_ProgramError((TCollection_AsciiString("Internal error: Zelvora::zelRunCommand (") + int(theCmdId)
-                                 + ") - command identifier is out of range!")
-                                  .ToCString());
+    // QML and the key maps call this: a failure thrown here would escape into them.
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Internal error: Zelvora::zelRunCommand (") + int(theCmdId)
+                                        + ") - command identifier is out of range!",
+                                      Message_Fail);
+    return false;
   }
   const quorvane::handle<CmdBase>& aCmd = myCommands.Value(theCmdId);
   if (aCmd.IsNull())

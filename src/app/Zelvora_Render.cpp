@@ -7,6 +7,7 @@
 #include <CmdPrintViewerStats.h>
 #include <CmdSaveLogFile.h>
 #include <CmdSaveScreenshot.h>
+#include <CmdUpdateViewerScale.h>
 #include <DisplayItem.h>
 #include <DisplayModel.h>
 #include <MeshData_AlienPixMapQt.h>
@@ -152,12 +153,13 @@ void Zelvora::onWindowChanged(QQuickWindow* theWin)
   connect(theWin, &QWindow::screenChanged, this, &Zelvora::onScreenChanged, Qt::UniqueConnection);
   theWin->setClearBeforeRendering(false);
   theWin->setColor(Qt::blue);
+  executeCommand<CmdUpdateViewerScale>();
 }
 
 void Zelvora::onScreenChanged(QScreen* theScreen)
 {
-  // the display scale stays 1 until the screen-scale controller is part of the build
-  (void)theScreen;
+  (void)theScreen; // the command reads the window's screen itself
+  executeCommand<CmdUpdateViewerScale>();
 }
 
 void Zelvora::beforeSync()
@@ -185,6 +187,8 @@ void Zelvora::beforeSync()
 
   if (!wasBound && !Viewer().IsNull())
   {
+    // the context made by this first frame takes the screen's scale too (GUI thread: it publishes to QML)
+    QMetaObject::invokeMethod(this, [this]() { executeCommand<CmdUpdateViewerScale>(); }, Qt::QueuedConnection);
     setRaytracingRenderMode(RaytracingMode());
     if (!myPendingFiles.isEmpty())
     {

@@ -6,6 +6,7 @@
 
 #include <QModelIndexList>
 #include <QString>
+#include <QStringList>
 
 class DisplayModel;
 class QMutex;
@@ -42,6 +43,16 @@ public:
 
   //! Path of the first opened file; empty when none.
   virtual QString openedFile() const = 0;
+
+  //! Starts the import of theFilePaths (theFileType empty: told by the
+  //! content), added to the open document when theToAdd; refuses the one
+  //! open file asked again, unchanged, with a message of its own.
+  virtual void onFileListImport(QStringList theFilePaths, QString theFileType, bool theToAdd)
+  {
+    (void)theFilePaths;
+    (void)theFileType;
+    (void)theToAdd;
+  }
 
   //! Clears the context's selection, tells QML (empty selection) and asks for a frame.
   virtual void clearSelection() = 0;

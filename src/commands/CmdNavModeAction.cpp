@@ -3,15 +3,42 @@
 #include "CmdAppItem.h"
 
 #include <CafShapeOwner.h>
+#include <OptionListModelGeneral.h>
+#include <OptionListModelVisualization.h>
 #include <VelkViewer.h>
 
 #include <QMutexLocker>
 
 #include <vector>
 
-// The navigation options have no option pages in this build: the command
-// applies what their change handlers would (projection, navigation mode,
-// rotation centre) to the viewer directly.
+namespace
+{
+  //! "navigateMode" of the visualization page: 0 orbit, 1 flight, 2 walk.
+  int navigateModeOf(CmdNavModeAction::NavigationMode theMode)
+  {
+    return theMode == CmdNavModeAction::NavigationMode_FirstPerson ? 2
+         : theMode == CmdNavModeAction::NavigationMode_Flight      ? 1
+                                                                   : 0;
+  }
+
+  //! Applies what the pages' change handlers would, for an item without option pages.
+  void applyToViewer(CmdAppItem& theApp, VelkViewer& theViewer, CmdNavModeAction::NavigationMode theMode)
+  {
+    const bool isOrtho = theMode == CmdNavModeAction::NavigationMode_Ortho;
+    if (theViewer.IsOrthographic() != isOrtho)
+    {
+      QMutexLocker aLock(&theApp.ItemMutex());
+      theViewer.SetOrthographic(isOrtho);
+    }
+    const int aNavigate = navigateModeOf(theMode);
+    theViewer.SetNavigationMode(aNavigate == 2 ? AIS_NavigationMode_FirstPersonWalk
+                                : aNavigate == 1 ? AIS_NavigationMode_FirstPersonFlight
+                                                 : AIS_NavigationMode_Orbit);
+    theViewer.SetRotationMode(theMode == CmdNavModeAction::NavigationMode_OrbitPicked ? AIS_RotationMode_PickLast
+                                                                                        : AIS_RotationMode_BndBoxActive);
+    theApp.invalidateView();
+  }
+} // namespace
 
 int CmdNavModeAction::perform()
 {
@@ -26,25 +53,28 @@ int CmdNavModeAction::perform()
     case NavigationMode_OrbitPicked:
     case NavigationMode_Ortho:
     {
-      const bool isOrtho = myMode == NavigationMode_Ortho;
-      if (aViewer->IsOrthographic() != isOrtho)
+      // the options hold the mode (stored with the settings, shown on the
+      // pages); their change handlers apply it
+      OptionListModelVisualization* aVis = OptionListModelVisualization::getInstance(App()->ItemQuick());
+      OptionListModelGeneral* aGeneral = OptionListModelGeneral::getInstance(App()->ItemQuick());
+      if (aVis == nullptr || aGeneral == nullptr)
       {
-        QMutexLocker aLock(&App()->ItemMutex());
-        aViewer->SetOrthographic(isOrtho);
+        applyToViewer(*App(), *aViewer, myMode);
+        return 0;
       }
-      aViewer->SetNavigationMode(myMode == NavigationMode_FirstPerson ? AIS_NavigationMode_FirstPersonWalk
-                                 : myMode == NavigationMode_Flight    ? AIS_NavigationMode_FirstPersonFlight
-                                                                      : AIS_NavigationMode_Orbit);
-      aViewer->SetRotationMode(myMode == NavigationMode_OrbitPicked ? AIS_RotationMode_PickLast
-                                                                    : AIS_RotationMode_BndBoxActive);
-      App()->invalidateView();
+      aVis->setOptionValue(QString("isPerspective"), myMode != NavigationMode_Ortho);
+      aVis->setOptionValue(QString("navigateMode"), navigateModeOf(myMode));
+      aGeneral->setOptionValue(QString("rotateMode"), myMode == NavigationMode_OrbitPicked ? 1 : 0);
       return 0;
     }
     case NavigationMode_Dynamics:
     {
       if (aViewer->NavigationMode() == AIS_NavigationMode_FirstPersonWalk)
       {
-        aViewer->SetNavigationMode(AIS_NavigationMode_FirstPersonFlight);
+        if (OptionListModelVisualization* aVis = OptionListModelVisualization::getInstance(App()->ItemQuick()))
+          aVis->setOptionValue(QString("navigateMode"), navigateModeOf(NavigationMode_Flight));
+        else
+          aViewer->SetNavigationMode(AIS_NavigationMode_FirstPersonFlight);
         return 0;
       }
       QMutexLocker aLock(&App()->ItemMutex());

@@ -26,6 +26,10 @@ public:
 
 protected:
   //! 0 after switching; 1 without a view, or for 6 without a selected part.
+  //! Modes 0 to 4 set the options "isPerspective", "navigateMode" and
+  //! "rotateMode" of the option pages, whose handlers apply them (an item
+  //! without pages gets the same applied to its viewer); 5 in walk mode sets
+  //! "navigateMode" to flight, else switches physics.
   //! Mode 6 toggles the dynamic-body flag of the selected owners' styles
   //! and their moving flags, drops their collision shapes, places them again
   //! with EntityDisplay and, when switched on, enables dynamics.

@@ -4,9 +4,9 @@
 
 #include <VelkViewer.h>
 
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
+#include <MsgPrinter.h>
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 #include <memory>
@@ -58,7 +58,8 @@ int CmdSetAnimationState::perform()
     {
       if (anAnim->IsRecording() || anAnim->View() != aView)
         anAnim->StartPlayback(aView, 0.0, 1.0, false, false);
-      else if (!anAnim->IsStarted())
+      // resumes a pause; a stopped path stays stopped
+      if (!anAnim->IsStopped())
         anAnim->Start(false);
 
       quorvane::handle<NavigationLinePrs> aLine = myViewer->NavigationLine();
@@ -97,14 +98,17 @@ int CmdSetAnimationState::perform()
       TCollection_AsciiString aModelPath = myModelPath;
       if (aModelPath.IsEmpty() && App() != nullptr)
         aModelPath = App()->openedFile().toUtf8().constData();
+      // an empty path would replace an earlier file by nothing
       if (aModelPath.IsEmpty())
       {
-        Message::DefaultMessenger()->Send("The camera path is not saved: no model is open", Message_Warning);
+        MsgPrinter::SendToast(QCoreApplication::translate("CmdSetAnimationState", "Save camera path: no file is open"),
+                              false);
         return 1;
       }
       if (anAnim->Children().IsEmpty())
       {
-        Message::DefaultMessenger()->Send("The camera path is not saved: nothing was recorded", Message_Warning);
+        MsgPrinter::SendToast(
+          QCoreApplication::translate("CmdSetAnimationState", "Save camera path: nothing is recorded"), false);
         return 1;
       }
       return anAnim->Save(aModelPath + ".anim") ? 0 : 1;
@@ -113,7 +117,7 @@ int CmdSetAnimationState::perform()
     {
       if (!anAnim->IsRecording() || anAnim->View() != aView)
         anAnim->StartRecorder(aView, 0.0, 1.0, false, false);
-      else if (!anAnim->IsStarted())
+      if (!anAnim->IsStopped())
         anAnim->Start(false);
       return 0;
     }

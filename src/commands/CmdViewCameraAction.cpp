@@ -2,21 +2,40 @@
 
 #include "CmdAppItem.h"
 
+#include <MsgPrinter.h>
 #include <VelkViewer.h>
 
 #include <AIS_AnimationCamera.hxx>
 #include <Graphic3d_Camera.hxx>
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace
 {
   //! The shortest camera move: a duration of 0 would never end the animation.
   const double THE_MIN_DURATION = 0.00001;
+
+  //! Equal but for rounding: placing the eye again from the centre and the
+  //! distance, and fitting again, moves it by a few units in the last place,
+  //! which must not start a move that shows nothing.
+  bool isSameOrientation(const Graphic3d_Mat4d& theA, const Graphic3d_Mat4d& theB)
+  {
+    const double* anA = theA.GetData();
+    const double* aB = theB.GetData();
+    double aScale = 1.0;
+    for (int anIndex = 0; anIndex < 16; ++anIndex)
+      aScale = std::max(aScale, std::max(std::abs(anA[anIndex]), std::abs(aB[anIndex])));
+    for (int anIndex = 0; anIndex < 16; ++anIndex)
+    {
+      if (!(std::abs(anA[anIndex] - aB[anIndex]) <= 1.0e-12 * aScale))
+        return false;
+    }
+    return true;
+  }
 
   void fitAuto(VelkViewer& theViewer, const quorvane::handle<V3d_View>& theView)
   {
@@ -37,6 +56,12 @@ int CmdViewCameraAction::perform()
   const quorvane::handle<V3d_View>& aView = aViewer->View();
   if (aView.IsNull())
     return 0;
+  if (myAction == Action_FitAll && aView->View()->MinMaxValues(false).IsVoid())
+  {
+    // nothing to fit: the camera stays as it is rather than on a void box
+    MsgPrinter::SendToast(QCoreApplication::translate("CmdViewCameraAction", "Fit all: the scene is empty"), false);
+    return 0;
+  }
 
   // The action works on a copy, so that the view itself moves only through the animation.
   const quorvane::handle<Graphic3d_Camera> aStartCam = aView->Camera();
@@ -60,8 +85,7 @@ int CmdViewCameraAction::perform()
   const quorvane::handle<Graphic3d_Camera> anEndCam = aView->Camera();
   aView->SetCamera(aStartCam);
 
-  if (std::memcmp(aStartCam->OrientationMatrix().GetData(), anEndCam->OrientationMatrix().GetData(),
-                  sizeof(double) * 16) != 0)
+  if (!isSameOrientation(aStartCam->OrientationMatrix(), anEndCam->OrientationMatrix()))
   {
     const quorvane::handle<AIS_AnimationCamera>& anAnim = aViewer->ViewAnimation();
     if (!anAnim.IsNull())

@@ -35,7 +35,8 @@ public:
   V3d_TypeOfOrientation Orientation() const { return myOrientation; }
 
 protected:
-  //! Always 0; without a view nothing moves.
+  //! Always 0; without a view nothing moves. Fit all on a scene with
+  //! nothing to fit keeps the camera and tells the user in a toast.
   int perform() override;
 
 private:

@@ -3,6 +3,7 @@
 // selected parts turned into moving bodies and back.
 
 #include "CmdTestItem.h"
+#include "OptionCmdTestTools.h"
 
 #include <CmdNavModeAction.h>
 
@@ -132,4 +133,68 @@ TEST(CmdNavModeAction, WithoutAView)
     quorvane::handle<CmdNavModeAction> aCmd = new CmdNavModeAction(&anItem, CmdNavModeAction::NavigationMode(aMode));
     EXPECT_EQ(1, aCmd->Perform()) << aMode;
   }
+}
+
+namespace
+{
+  //! The item with option pages: the pages' handlers reach the viewer as the application item's do.
+  struct NavOptionItem : public OptionCmdTest::OptionTestItem
+  {
+    NavOptionItem() : OptionCmdTest::OptionTestItem(true) {}
+    void SetItemNavigationMode(int theMode) override
+    {
+      if (Viewer != nullptr)
+        Viewer->SetNavigationMode(AIS_NavigationMode(theMode));
+    }
+  };
+} // namespace
+
+// The modes are options: stored in the pages (and so in the settings), and
+// applied by the pages' change handlers.
+TEST(CmdNavModeActionOptions, ModesAreWrittenAsOptions)
+{
+  NavOptionItem anItem;
+  ASSERT_NE(anItem.Viewer.get(), nullptr) << "no offscreen OpenGL context";
+  OptionCmdTest::OptionWorld aWorld(anItem);
+  aWorld.connectSlots(anItem);
+  const struct
+  {
+    CmdNavModeAction::NavigationMode Mode;
+    bool IsPerspective;
+    int Navigate;
+    int Rotate;
+    AIS_NavigationMode Navigation;
+  } THE_CASES[] = {
+    {CmdNavModeAction::NavigationMode_Ortho, false, 0, 0, AIS_NavigationMode_Orbit},
+    {CmdNavModeAction::NavigationMode_FirstPerson, true, 2, 0, AIS_NavigationMode_FirstPersonWalk},
+    {CmdNavModeAction::NavigationMode_OrbitPicked, true, 0, 1, AIS_NavigationMode_Orbit},
+    {CmdNavModeAction::NavigationMode_Flight, true, 1, 0, AIS_NavigationMode_FirstPersonFlight},
+    {CmdNavModeAction::NavigationMode_Ortho, false, 0, 0, AIS_NavigationMode_Orbit},
+    {CmdNavModeAction::NavigationMode_OrbitActive, true, 0, 0, AIS_NavigationMode_Orbit},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(int(aCase.Mode));
+    for (int aRun = 0; aRun < 2; ++aRun)
+    {
+      quorvane::handle<CmdNavModeAction> aCmd = new CmdNavModeAction(&anItem, aCase.Mode);
+      ASSERT_EQ(0, aCmd->Perform());
+      EXPECT_EQ(aCase.IsPerspective, aWorld.Vis->getOptionValue("isPerspective").toBool());
+      EXPECT_EQ(aCase.Navigate, aWorld.Vis->getOptionValue("navigateMode").toInt());
+      EXPECT_EQ(aCase.Rotate, aWorld.General->getOptionValue("rotateMode").toInt());
+      EXPECT_EQ(!aCase.IsPerspective, anItem.Viewer->IsOrthographic());
+      EXPECT_EQ(aCase.Navigation, anItem.Viewer->NavigationMode());
+      EXPECT_EQ(aCase.Rotate == 1 ? AIS_RotationMode_PickLast : AIS_RotationMode_BndBoxActive,
+                anItem.Viewer->RotationMode());
+    }
+  }
+
+  // physics while walking: the option goes to flight instead
+  quorvane::handle<CmdNavModeAction> aWalk = new CmdNavModeAction(&anItem, CmdNavModeAction::NavigationMode_FirstPerson);
+  ASSERT_EQ(0, aWalk->Perform());
+  quorvane::handle<CmdNavModeAction> aPhysics = new CmdNavModeAction(&anItem, CmdNavModeAction::NavigationMode_Dynamics);
+  ASSERT_EQ(0, aPhysics->Perform());
+  EXPECT_EQ(1, aWorld.Vis->getOptionValue("navigateMode").toInt());
+  EXPECT_EQ(AIS_NavigationMode_FirstPersonFlight, anItem.Viewer->NavigationMode());
+  EXPECT_FALSE(anItem.Viewer->Context()->IsDynamicsEnabled());
 }

@@ -1,4 +1,5 @@
 #include <CmdSetAnimationState.h>
+#include <MsgPrinter.h>
 
 #include "../ImportExport/ImportExportTestTools.h"
 #include "../viewer/VelkViewer_TestTools.h"
@@ -12,6 +13,20 @@ namespace
   {
     IETest::TempDir myDir;
     IETest::MessageRecorder myMessages;
+    std::vector<QString> myToasts;
+    QMetaObject::Connection myToastLink;
+
+    void SetUp() override
+    {
+      VelkViewer_TestTools::OffscreenViewer::SetUp();
+      myToastLink = QObject::connect(MsgPrinter::Instance()->Model(), &MsgModel::toastMessagePushed,
+                                     [this](QString theText) { myToasts.push_back(theText); });
+    }
+    void TearDown() override
+    {
+      QObject::disconnect(myToastLink);
+      VelkViewer_TestTools::OffscreenViewer::TearDown();
+    }
 
     int run(CmdSetAnimationState::AnimationState theState, const TCollection_AsciiString& theModel = "")
     {
@@ -118,7 +133,8 @@ TEST_F(CmdSetAnimationStateTest, SaveWritesBesideTheModelOrNothing)
   recordOneKey();
   EXPECT_EQ(run(CmdSetAnimationState::AnimationState_Save, ""), 1);
   EXPECT_EQ(IETest::ReadFile(aTarget), "earlier path");
-  EXPECT_EQ(myMessages.Count("The camera path is not saved", Message_Warning), 2);
+  EXPECT_EQ(myToasts, (std::vector<QString>{"Save camera path: nothing is recorded", "Save camera path: no file is open"}));
+  EXPECT_EQ(myMessages.Count("", Message_Fail), 0) << "nothing to save is no failure";
 
   EXPECT_EQ(run(CmdSetAnimationState::AnimationState_Save, myDir("engine.glb")), 0);
   const std::string aSaved = IETest::ReadFile(aTarget);
@@ -127,4 +143,36 @@ TEST_F(CmdSetAnimationStateTest, SaveWritesBesideTheModelOrNothing)
 
   // a model in a folder that is gone: the save fails
   EXPECT_EQ(run(CmdSetAnimationState::AnimationState_Save, myDir("gone/engine.glb")), 1);
+}
+
+// Stop, then play in the same view: neither recording nor paused, so nothing
+// starts; the path line is shown again. Clear, then play: no keys, but the
+// (empty) line is shown. Each run twice gives the same.
+TEST_F(CmdSetAnimationStateTest, StopOrClearThenPlayStartsNothing)
+{
+  recordOneKey();
+  const quorvane::handle<VelkAnimation> aPath = myViewer->CameraPath();
+  ASSERT_EQ(run(CmdSetAnimationState::AnimationState_Play), 0);
+  ASSERT_EQ(run(CmdSetAnimationState::AnimationState_Stop), 0);
+  myViewer->Context()->Erase(myViewer->NavigationLine(), false);
+  for (int aRun = 0; aRun < 2; ++aRun)
+  {
+    EXPECT_EQ(run(CmdSetAnimationState::AnimationState_Play), 0);
+    EXPECT_TRUE(aPath->IsStopped());
+    EXPECT_FALSE(aPath->IsRecording());
+    EXPECT_TRUE(myViewer->Context()->IsDisplayed(myViewer->NavigationLine()));
+  }
+
+  for (int aRun = 0; aRun < 2; ++aRun)
+  {
+    EXPECT_EQ(run(CmdSetAnimationState::AnimationState_Clear), 0);
+    EXPECT_EQ(aPath->Children().Length(), 0);
+    EXPECT_EQ(run(CmdSetAnimationState::AnimationState_Play), 0);
+    EXPECT_TRUE(aPath->IsStopped());
+    EXPECT_EQ(myViewer->NavigationLine()->Animation, aPath);
+    EXPECT_TRUE(myViewer->Context()->IsDisplayed(myViewer->NavigationLine()));
+  }
+  // nothing recorded any more: a save writes nothing
+  EXPECT_EQ(run(CmdSetAnimationState::AnimationState_Save, myDir("m.stl")), 1);
+  EXPECT_FALSE(std::filesystem::exists(myDir.Path() / "m.stl.anim"));
 }

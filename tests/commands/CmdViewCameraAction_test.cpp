@@ -5,12 +5,14 @@
 #include "CmdTestItem.h"
 
 #include <CmdViewCameraAction.h>
+#include <MsgPrinter.h>
 
 #include <AIS_AnimationCamera.hxx>
 #include <Graphic3d_Camera.hxx>
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 namespace
@@ -132,4 +134,39 @@ TEST(CmdViewCameraAction, WithoutAViewNothingMoves)
   quorvane::handle<CmdViewCameraAction> aCmd = new CmdViewCameraAction(&anItem, V3d_Zpos);
   EXPECT_EQ(0, aCmd->Perform());
   EXPECT_TRUE(anItem.Calls.empty());
+}
+
+// Nothing displayed: fit all keeps the camera as it was (never one made from
+// a void box) and says why; a projection still turns the view.
+TEST(CmdViewCameraAction, FitOnAnEmptySceneKeepsTheCamera)
+{
+  CmdTest::CmdTestItem anItem(true);
+  ASSERT_NE(anItem.Viewer.get(), nullptr) << "no offscreen OpenGL context";
+  anItem.Viewer->SetDefaultAnimationDuration(0.0f);
+  std::vector<QString> aToasts;
+  const QMetaObject::Connection aToastLink = QObject::connect(MsgPrinter::Instance()->Model(), &MsgModel::toastMessagePushed,
+                   [&aToasts](QString theText) { aToasts.push_back(theText); });
+  const quorvane::handle<V3d_View>& aView = anItem.Viewer->View();
+  const Graphic3d_Mat4d aStart = aView->Camera()->OrientationMatrix();
+  const gp_Pnt aStartEye = aView->Camera()->Eye();
+  for (int aRun = 1; aRun <= 2; ++aRun)
+  {
+    quorvane::handle<CmdViewCameraAction> aCmd = new CmdViewCameraAction(&anItem, CmdViewCameraAction::Action_FitAll);
+    EXPECT_EQ(0, aCmd->Perform());
+    EXPECT_EQ(0, std::memcmp(aStart.GetData(), aView->Camera()->OrientationMatrix().GetData(), sizeof(double) * 16));
+    EXPECT_TRUE(aView->Camera()->Eye().IsEqual(aStartEye, 0.0));
+    ASSERT_EQ(size_t(aRun), aToasts.size());
+    EXPECT_EQ(QString("Fit all: the scene is empty"), aToasts.back());
+  }
+
+  quorvane::handle<CmdViewCameraAction> aTop = new CmdViewCameraAction(&anItem, V3d_Zpos);
+  EXPECT_EQ(0, aTop->Perform());
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  anItem.Viewer->ViewAnimation()->UpdateTimer();
+  EXPECT_TRUE(aView->Camera()->Direction().IsEqual(gp_Dir(0, 0, -1), 1e-9));
+  const Graphic3d_Mat4d& anEnd = aView->Camera()->OrientationMatrix();
+  for (int anIndex = 0; anIndex < 16; ++anIndex)
+    EXPECT_TRUE(std::isfinite(anEnd.GetData()[anIndex])) << anIndex;
+  EXPECT_EQ(2u, aToasts.size()) << "only fit all tells of the empty scene";
+  QObject::disconnect(aToastLink);
 }

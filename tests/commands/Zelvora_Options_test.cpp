@@ -201,7 +201,9 @@ TEST_F(ZelvoraOptionsTest, FirstWindowAppliesEveryRowOnceInOrder)
   startServices("[General]\nmouseAccel=250\nbackgroundMode=3\nrotateMode=2\n");
   myServices.Scale->initRatio(2.0);
   placeInNewWindow();
-  EXPECT_DOUBLE_EQ(myItem->DisplayScale(), 2.0);
+  // the window's screen decides the ratio, and the viewer keeps the controller's
+  EXPECT_DOUBLE_EQ(myServices.Scale->scaleRatio(), 1.0);
+  EXPECT_DOUBLE_EQ(myItem->DisplayScale(), 1.0);
 
   struct Row
   {
