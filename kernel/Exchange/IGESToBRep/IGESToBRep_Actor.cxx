@@ -11,6 +11,7 @@
 #include <Transfer_TransientProcess.hxx>
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace
@@ -127,7 +128,10 @@ TopoDS_Shape IGESToBRep_Actor::memberShape(const quorvane::handle<IGESData_IGESE
     theProcess->AddFail(theOwner, "Subfigure or group contains itself: cycle broken");
     return TopoDS_Shape();
   }
-  if (int(myStack.size()) >= IGESToBRep_Structure::THE_MAX_NESTING)
+  // A level is a definition or group holding the member; instances only lead into them.
+  const auto isLevel = [](const IGESData_IGESEntity* theEntity) { return theEntity->TypeNumber() != 408; };
+  if (isLevel(aMember.get()) && (aMember->TypeNumber() == 308 || aMember->TypeNumber() == 402)
+      && std::count_if(myStack.begin(), myStack.end(), isLevel) >= IGESToBRep_Structure::THE_MAX_NESTING)
   {
     theProcess->AddFail(theOwner, "Subfigures or groups nested deeper than 64 levels: member skipped");
     return TopoDS_Shape();
@@ -230,17 +234,50 @@ quorvane::handle<TColStd_HSequenceOfTransient> IGESToBRep_Actor::Roots(const quo
   const quorvane::handle<TColStd_HSequenceOfTransient> aRoots = new TColStd_HSequenceOfTransient();
   if (theModel.IsNull())
     return aRoots;
-  // Members of a group that is read as a whole are read through it, not twice.
-  std::unordered_set<int> aGrouped;
-  std::vector<int> aMembers;
+  // Members of a group that is read as a whole are read through it, not
+  // twice. A group is left to another only when it does not lead back to
+  // that one: groups in a cycle stay roots, and the transfer reports the cycle.
   const Standard_Integer aNb = theModel->NbEntities();
+  std::unordered_map<int, std::vector<int>> aGroups;
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
     const quorvane::handle<IGESData_IGESEntity> anEntity = theModel->Entity(i);
+    std::vector<int> aMembers;
     if (!anEntity.IsNull() && IGESToBRep_Structure::IsGroup(*anEntity) && anEntity->SubordinateStatus() == 0
-        && (!theOnlyVisible || anEntity->BlankStatus() == 0)
-        && IGESToBRep_Structure::MemberPointers(*anEntity, aMembers))
-      aGrouped.insert(aMembers.begin(), aMembers.end());
+        && (!theOnlyVisible || anEntity->BlankStatus() == 0) && IGESToBRep_Structure::MemberPointers(*anEntity, aMembers))
+      aGroups[2 * i - 1] = std::move(aMembers);
+  }
+  const auto leadsTo = [&aGroups](const int theFrom, const int theTo) {
+    std::vector<int> aFront{ theFrom };
+    std::unordered_set<int> aSeen{ theFrom };
+    for (int aLevel = 0; aLevel < IGESToBRep_Structure::THE_MAX_NESTING && !aFront.empty(); ++aLevel)
+    {
+      std::vector<int> aNext;
+      for (const int aGroup : aFront)
+      {
+        const auto aFound = aGroups.find(aGroup);
+        if (aFound == aGroups.end())
+          continue;
+        for (const int aMember : aFound->second)
+        {
+          if (aMember == theTo)
+            return true;
+          if (aSeen.insert(aMember).second)
+            aNext.push_back(aMember);
+        }
+      }
+      aFront.swap(aNext);
+    }
+    return false;
+  };
+  std::unordered_set<int> aGrouped;
+  for (const auto& aGroup : aGroups)
+  {
+    for (const int aMember : aGroup.second)
+    {
+      if (aMember != aGroup.first && (aGroups.count(aMember) == 0 || !leadsTo(aMember, aGroup.first)))
+        aGrouped.insert(aMember);
+    }
   }
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {

@@ -72,6 +72,14 @@ TEST(IGESToBRep_Actor, RootsAndSkippedEntities)
         theB.Point(5, 5, 5);
       },
       false, "402 116", "" },
+    { "groups holding each other both stay roots, a nested group does not",
+      [](ModelBuilder& theB) {
+        theB.Add(402, 7, { 1, 3 });
+        theB.Add(402, 7, { 2, 1, 5 });
+        theB.Add(402, 7, { 1, 7 });
+        theB.Point(0, 0, 0);
+      },
+      false, "402 402", "" },
     { "only the visible roots with the option",
       [](ModelBuilder& theB) {
         theB.Point(0, 0, 0);
