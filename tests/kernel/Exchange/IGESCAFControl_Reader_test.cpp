@@ -404,3 +404,31 @@ TEST(IGESCAFControl_Reader, UserBreakStopsTheTransfer)
   EXPECT_EQ(0, aReading.FreeShapes().Length());
   EXPECT_FALSE(aReading.Reader.Transfer(nullptr));
 }
+
+// A SolidWorks file: one face per trimmed surface, each with the colour of
+// the file's one colour definition, and the same faces when only visible
+// roots are read (the surfaces and curves under them are blanked).
+TEST(IGESCAFControl_Reader, ImpellerFacesCarryTheFileColour)
+{
+  IGESRead_TestTools::Install();
+  for (const int anOnlyVisible : { 0, 1 })
+  {
+    SCOPED_TRACE(anOnlyVisible);
+    ASSERT_TRUE(Interface_Static::SetIVal("read.iges.onlyvisible", anOnlyVisible));
+    Reading aReading;
+    ASSERT_EQ(IFSelect_RetDone, aReading.Reader.ReadFile(IGESData_TestTools::SamplePath("impeller.igs").c_str()));
+    aReading.IsDone = aReading.Reader.Transfer(aReading.Doc);
+    ASSERT_TRUE(Interface_Static::SetIVal("read.iges.onlyvisible", 0));
+    ASSERT_TRUE(aReading.IsDone);
+    ASSERT_EQ(1, aReading.FreeShapes().Length());
+    int aNbFaces = 0, aNbGrey = 0;
+    for (TopExp_Explorer anExp(XCAFDoc_ShapeTool::GetShape(aReading.FreeShapes().First()), TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      ++aNbFaces;
+      if (colourOf(aReading.Doc, aReading.LabelOf(anExp.Current()), XCAFDoc_ColorSurf) == "192 192 192")
+        ++aNbGrey;
+    }
+    EXPECT_EQ(277, aNbFaces);
+    EXPECT_EQ(277, aNbGrey);
+  }
+}
