@@ -132,34 +132,36 @@ namespace
     //! The free shape of theRoots (entities with their shapes).
     TDF_Label Fill(const std::vector<std::pair<EntityHandle, TopoDS_Shape>>& theRoots)
     {
-      std::vector<TopoDS_Shape> aLoose;
-      std::vector<std::pair<EntityHandle, TopoDS_Shape>> anInstances;
-      for (const auto& aRoot : theRoots)
-      {
-        if (aRoot.first->TypeNumber() == 408)
-          anInstances.push_back(aRoot);
-        else
-          aLoose.push_back(aRoot.second);
-      }
-      TDF_Label aTop;
-      if (anInstances.empty())
-      {
-        aTop = addPart(partShape(aLoose));
-      }
-      else
-      {
-        aTop = myShapeTool->NewShape();
-        if (!aLoose.empty())
-          myShapeTool->AddComponent(aTop, addPart(partShape(aLoose)), TopLoc_Location());
-        for (const auto& anInstance : anInstances)
-          addInstance(aTop, anInstance.first, anInstance.second);
-        myShapeTool->UpdateAssemblies();
-      }
+      const TDF_Label aTop = addItems(theRoots);
+      myShapeTool->UpdateAssemblies();
       decorateMembers();
       return aTop;
     }
 
   private:
+    //! A part of theItems, or an assembly when subfigure instances are among
+    //! them: one component per instance, one part for the other items.
+    TDF_Label addItems(const std::vector<std::pair<EntityHandle, TopoDS_Shape>>& theItems)
+    {
+      std::vector<TopoDS_Shape> aLoose;
+      std::vector<std::pair<EntityHandle, TopoDS_Shape>> anInstances;
+      for (const auto& anItem : theItems)
+      {
+        if (anItem.first->TypeNumber() == 408)
+          anInstances.push_back(anItem);
+        else
+          aLoose.push_back(anItem.second);
+      }
+      if (anInstances.empty())
+        return aLoose.empty() ? TDF_Label() : addPart(partShape(aLoose));
+      const TDF_Label anAssembly = myShapeTool->NewShape();
+      if (!aLoose.empty())
+        myShapeTool->AddComponent(anAssembly, addPart(partShape(aLoose)), TopLoc_Location());
+      for (const auto& anInstance : anInstances)
+        addInstance(anAssembly, anInstance.first, anInstance.second);
+      return anAssembly;
+    }
+
     TDF_Label addPart(const TopoDS_Shape& theShape)
     {
       const TDF_Label aLabel = myShapeTool->AddShape(theShape, Standard_False);
@@ -172,7 +174,7 @@ namespace
     void addInstance(const TDF_Label& theAssembly, const EntityHandle& theInstance, const TopoDS_Shape& theShape)
     {
       const EntityHandle aDef = myModel->EntityByDirNumber(IGESToBRep_Structure::intParam(*theInstance, 1));
-      const TDF_Label aPart = definitionLabel(aDef);
+      const TDF_Label aPart = aDef.IsNull() ? TDF_Label() : definitionLabel(aDef);
       if (aPart.IsNull())
         return;
       const TDF_Label aComponent = myShapeTool->AddComponent(theAssembly, aPart, theShape.Location());
@@ -191,34 +193,19 @@ namespace
       myDefinitions[theDef.get()] = aLabel;
       std::vector<int> aMembers;
       IGESToBRep_Structure::MemberPointers(*theDef, aMembers);
-      std::vector<TopoDS_Shape> aLoose;
-      std::vector<std::pair<EntityHandle, TopoDS_Shape>> anInstances;
+      // The members as the actor placed them, without the definition's own
+      // placement, which the instances' locations hold.
+      std::vector<std::pair<EntityHandle, TopoDS_Shape>> anItems;
       for (const int aPointer : aMembers)
       {
         const EntityHandle aMember = myModel->EntityByDirNumber(aPointer);
         const TopoDS_Shape aShape = TransferBRep::ShapeResult(myProcess, aMember);
-        if (aShape.IsNull())
-          continue;
-        if (aMember->TypeNumber() == 408)
-          anInstances.emplace_back(aMember, aShape);
-        else
-          aLoose.push_back(aShape);
+        if (!aShape.IsNull())
+          anItems.emplace_back(aMember, aShape);
       }
-      if (anInstances.empty())
-      {
-        if (aLoose.empty())
-          return aLabel;
-        // The members as the actor placed them, without the definition's own placement.
-        aLabel = addPart(partShape(aLoose));
-      }
-      else
-      {
-        aLabel = myShapeTool->NewShape();
-        if (!aLoose.empty())
-          myShapeTool->AddComponent(aLabel, addPart(partShape(aLoose)), TopLoc_Location());
-        for (const auto& anInstance : anInstances)
-          addInstance(aLabel, anInstance.first, anInstance.second);
-      }
+      aLabel = addItems(anItems);
+      if (aLabel.IsNull())
+        return aLabel;
       myDefinitions[theDef.get()] = aLabel;
       decorate(aLabel, *theDef, TopAbs_COMPOUND);
       return aLabel;
