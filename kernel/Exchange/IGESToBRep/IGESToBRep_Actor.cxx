@@ -1,6 +1,7 @@
 #include <IGESToBRep_Actor.hxx>
 
 #include <IGESToBRep_CurveAndSurface.hxx>
+#include <IGESToBRep_Geometry.pxx>
 #include <IGESToBRep_Structure.pxx>
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
@@ -59,6 +60,26 @@ namespace
     ~StackGuard() { myStack.pop_back(); }
     std::vector<const IGESData_IGESEntity*>& myStack;
   };
+
+  //! The placement of theEntity's transformation chain; false (a fail of
+  //! theEntity) when the chain is broken.
+  bool placement(const quorvane::handle<IGESData_IGESModel>& theModel, const quorvane::handle<IGESData_IGESEntity>& theEntity,
+                 const Standard_Real theFactor, const quorvane::handle<Transfer_TransientProcess>& theProcess, gp_Trsf& theTrsf)
+  {
+    IGESToBRep_Geometry::Context aContext;
+    aContext.Model = theModel;
+    aContext.Factor = theFactor;
+    try
+    {
+      theTrsf = aContext.Placement(theEntity, theFactor);
+      return true;
+    }
+    catch (const IGESToBRep_Geometry::Fault& theFault)
+    {
+      theProcess->AddFail(theEntity, theFault.Text.c_str());
+      return false;
+    }
+  }
 
   bool isBreak(const quorvane::handle<Transfer_TransientProcess>& theProcess)
   {
@@ -173,12 +194,8 @@ TopoDS_Shape IGESToBRep_Actor::transferShape(const quorvane::handle<IGESData_IGE
     }
     const Standard_Real aFactor = tool(aModel).UnitFactor();
     gp_Trsf aPlacement;
-    TCollection_AsciiString anError;
-    if (!IGESToBRep_Structure::Transformation(*aModel, theEntity->Transformation(), aFactor, aPlacement, anError))
-    {
-      theProcess->AddFail(theEntity, anError.ToCString());
+    if (!placement(aModel, theEntity, aFactor, theProcess, aPlacement))
       return TopoDS_Shape();
-    }
     gp_Trsf anOffset, aScaling;
     anOffset.SetTranslation(gp_Vec(aXYZ[0] * aFactor, aXYZ[1] * aFactor, aXYZ[2] * aFactor));
     aScaling.SetScale(gp_Pnt(0.0, 0.0, 0.0), aScale);
@@ -216,13 +233,8 @@ TopoDS_Shape IGESToBRep_Actor::transferShape(const quorvane::handle<IGESData_IGE
   if (aType == 308 && theEntity->Transformation() != 0)
   {
     gp_Trsf aTrsf;
-    TCollection_AsciiString anError;
-    if (!IGESToBRep_Structure::Transformation(*aModel, theEntity->Transformation(), tool(aModel).UnitFactor(), aTrsf,
-                                              anError))
-    {
-      theProcess->AddFail(theEntity, anError.ToCString());
+    if (!placement(aModel, theEntity, tool(aModel).UnitFactor(), theProcess, aTrsf))
       return TopoDS_Shape();
-    }
     return aCompound.Moved(TopLoc_Location(aTrsf));
   }
   return aCompound;
