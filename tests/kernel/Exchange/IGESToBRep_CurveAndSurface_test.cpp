@@ -89,10 +89,18 @@ namespace
 } // namespace
 
 // The impeller's 277 trimmed surfaces lie on surfaces of revolution and
-// B-spline surfaces, bounded by composites of parameter-space B-splines:
-// every one must give a valid face.
-TEST(IGESToBRep_CurveAndSurface, ImpellerTrimmedSurfacesGiveValidFaces)
+// B-spline surfaces, bounded by composites given both in the surfaces'
+// parameters and in model space: every one must give a valid face (closed
+// outer wire, pcurves and 3D curves agreeing) whichever curves are used.
+class IGESToBRep_ImpellerModes : public testing::TestWithParam<std::pair<const char*, int>>
 {
+protected:
+  void TearDown() override { Interface_Static::SetIVal("read.surfacecurve.mode", 0); }
+};
+
+TEST_P(IGESToBRep_ImpellerModes, TrimmedSurfacesGiveValidFaces)
+{
+  ASSERT_TRUE(Interface_Static::SetIVal("read.surfacecurve.mode", GetParam().second));
   quorvane::handle<IGESData_IGESModel> aModel = new IGESData_IGESModel();
   ASSERT_TRUE(IGESData_IGESReader::ReadFile(IGESData_TestTools::SamplePath("impeller.igs").c_str(), aModel, nullptr));
   IGESToBRep_CurveAndSurface aTool(aModel);
@@ -116,3 +124,7 @@ TEST(IGESToBRep_CurveAndSurface, ImpellerTrimmedSurfacesGiveValidFaces)
   EXPECT_EQ(aNbTrimmed, 277);
   EXPECT_EQ(aNbValid, 277) << aFaults;
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, IGESToBRep_ImpellerModes,
+                         testing::Values(std::make_pair("AsPreferred", 0), std::make_pair("ParameterSpaceFirst", 2)),
+                         [](const auto& theInfo) { return std::string(theInfo.param.first); });
