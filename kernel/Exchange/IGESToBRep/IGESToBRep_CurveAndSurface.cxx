@@ -9,6 +9,7 @@
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Interface_ReportEntity.hxx>
@@ -30,6 +31,7 @@
 #include <XSUnits_Length.hxx>
 #include <XSUnits_Precision.hxx>
 
+#include <algorithm>
 #include <map>
 
 using namespace IGESToBRep_Geometry;
@@ -299,8 +301,56 @@ namespace
     return choose(theEntity, myC.RefOr(theEntity, 3), myC.RefOr(theEntity, 4), myC.IntOr(theEntity, 5, 0), theMap);
   }
 
+  //! Makes consecutive parameter curves of a loop meet exactly where their
+  //! ends lie within theMaxTol on the surface: writers leave small gaps and
+  //! overlaps there that would make the loop cross itself.
+  void closeGaps2d(const std::vector<Piece>& thePieces, const quorvane::handle<Geom_Surface>& theSurface,
+                   const Standard_Real theMaxTol)
+  {
+    struct End
+    {
+      quorvane::handle<Geom2d_BSplineCurve> Curve;
+      Standard_Integer Pole;
+    };
+    // The ends in the order the loop runs: (start, end) of each curve.
+    std::vector<std::pair<End, End>> aChain;
+    for (const Piece& aPiece : thePieces)
+    {
+      std::vector<std::pair<End, End>> aLocal;
+      for (const quorvane::handle<Geom2d_Curve>& aCurve : aPiece.Curves2d)
+      {
+        quorvane::handle<Geom2d_BSplineCurve> aBSpline = quorvane::handle<Geom2d_BSplineCurve>::DownCast(aCurve);
+        if (aBSpline.IsNull())
+          return;
+        const End aFirst{ aBSpline, 1 }, aLast{ aBSpline, aBSpline->NbPoles() };
+        aLocal.push_back(aPiece.IsReversed ? std::make_pair(aLast, aFirst) : std::make_pair(aFirst, aLast));
+      }
+      if (aPiece.IsReversed)
+        std::reverse(aLocal.begin(), aLocal.end());
+      aChain.insert(aChain.end(), aLocal.begin(), aLocal.end());
+    }
+    const size_t aNb = aChain.size();
+    for (size_t i = 0; i < aNb && aNb > 1; ++i)
+    {
+      const End& anOut = aChain[i].second;
+      const End& anIn = aChain[(i + 1) % aNb].first;
+      const gp_Pnt2d aP1 = anOut.Curve->Pole(anOut.Pole), aP2 = anIn.Curve->Pole(anIn.Pole);
+      // Only clamped ends, where the end pole is the end point, can be moved.
+      const gp_Pnt2d anEnd1 = anOut.Pole == 1 ? anOut.Curve->StartPoint() : anOut.Curve->EndPoint();
+      const gp_Pnt2d anEnd2 = anIn.Pole == 1 ? anIn.Curve->StartPoint() : anIn.Curve->EndPoint();
+      if (aP1.Distance(anEnd1) > 1.0e-12 || aP2.Distance(anEnd2) > 1.0e-12 || aP1.Distance(aP2) == 0.0)
+        continue;
+      if (theSurface->Value(aP1.X(), aP1.Y()).Distance(theSurface->Value(aP2.X(), aP2.Y())) > theMaxTol)
+        continue;
+      const gp_Pnt2d aMiddle((aP1.XY() + aP2.XY()) * 0.5);
+      anOut.Curve->SetPole(anOut.Pole, aMiddle);
+      anIn.Curve->SetPole(anIn.Pole, aMiddle);
+    }
+  }
+
   TopoDS_Wire Translator::wire(const std::vector<Piece>& thePieces, const quorvane::handle<Geom_Surface>& theSurface)
   {
+    closeGaps2d(thePieces, theSurface, myMaxTol);
     BRep_Builder aBuilder;
     TopoDS_Wire aWire;
     aBuilder.MakeWire(aWire);

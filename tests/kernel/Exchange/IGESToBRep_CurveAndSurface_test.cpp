@@ -1,6 +1,11 @@
 #include "IGESData_TestTools.hxx"
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
+#include <BRepGProp_Vinert.hxx>
+#include <GProp_GProps.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <BRepAdaptor_Curve.hxx>
@@ -15,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <variant>
 
 namespace
@@ -89,10 +95,18 @@ namespace
 } // namespace
 
 // The impeller's 277 trimmed surfaces lie on surfaces of revolution and
-// B-spline surfaces, bounded by composites of parameter-space B-splines:
-// every one must give a valid face.
-TEST(IGESToBRep_CurveAndSurface, ImpellerTrimmedSurfacesGiveValidFaces)
+// B-spline surfaces, bounded by composites given both in the surfaces'
+// parameters and in model space: every one must give a valid face (closed
+// outer wire, pcurves and 3D curves agreeing) whichever curves are used.
+class IGESToBRep_ImpellerModes : public testing::TestWithParam<std::pair<const char*, int>>
 {
+protected:
+  void TearDown() override { Interface_Static::SetIVal("read.surfacecurve.mode", 0); }
+};
+
+TEST_P(IGESToBRep_ImpellerModes, TrimmedSurfacesGiveValidFaces)
+{
+  ASSERT_TRUE(Interface_Static::SetIVal("read.surfacecurve.mode", GetParam().second));
   quorvane::handle<IGESData_IGESModel> aModel = new IGESData_IGESModel();
   ASSERT_TRUE(IGESData_IGESReader::ReadFile(IGESData_TestTools::SamplePath("impeller.igs").c_str(), aModel, nullptr));
   IGESToBRep_CurveAndSurface aTool(aModel);
@@ -115,4 +129,306 @@ TEST(IGESToBRep_CurveAndSurface, ImpellerTrimmedSurfacesGiveValidFaces)
   }
   EXPECT_EQ(aNbTrimmed, 277);
   EXPECT_EQ(aNbValid, 277) << aFaults;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, IGESToBRep_ImpellerModes,
+                         testing::Values(std::make_pair("AsPreferred", 0), std::make_pair("ParameterSpaceFirst", 2)),
+                         [](const auto& theInfo) { return std::string(theInfo.param.first); });
+
+namespace
+{
+  constexpr double THE_PI = 3.14159265358979323846;
+
+  //! Length of a plane curve (x(t), y(t)) by Simpson's rule.
+  template <typename F> double integrate(F theSpeed, const double theA, const double theB)
+  {
+    const int aN = 20000;
+    const double h = (theB - theA) / aN;
+    double aSum = theSpeed(theA) + theSpeed(theB);
+    for (int i = 1; i < aN; ++i)
+      aSum += theSpeed(theA + i * h) * (i % 2 == 1 ? 4.0 : 2.0);
+    return aSum * h / 3.0;
+  }
+
+  std::vector<Value> bsplineCurve(const int theDegree, const std::vector<double>& theKnots,
+                                  const std::vector<double>& theWeights, const std::vector<gp_XYZ>& thePoles)
+  {
+    std::vector<Value> aParams{ int(thePoles.size()) - 1, theDegree, 1, 0, 1, 0 };
+    for (const double aKnot : theKnots)
+      aParams.push_back(aKnot);
+    for (const double aWeight : theWeights)
+      aParams.push_back(aWeight);
+    for (const gp_XYZ& aPole : thePoles)
+      for (int k = 1; k <= 3; ++k)
+        aParams.push_back(aPole.Coord(k));
+    aParams.push_back(theKnots[size_t(theDegree)]);
+    aParams.push_back(theKnots[theKnots.size() - 1 - size_t(theDegree)]);
+    for (const double aNormal : { 0.0, 0.0, 1.0 })
+      aParams.push_back(aNormal);
+    return aParams;
+  }
+
+  int addLine(Fixture& theF, const gp_XYZ& theA, const gp_XYZ& theB)
+  {
+    return theF.Add(110, { theA.X(), theA.Y(), theA.Z(), theB.X(), theB.Y(), theB.Z() });
+  }
+
+  //! A closed polyline (106 form 63) through thePoints in the plane z = 0.
+  int addLoop(Fixture& theF, const std::vector<gp_XY>& thePoints)
+  {
+    std::vector<Value> aParams{ 1, int(thePoints.size()), 0.0 };
+    for (const gp_XY& aP : thePoints)
+    {
+      aParams.push_back(aP.X());
+      aParams.push_back(aP.Y());
+    }
+    return theF.Add(106, aParams, 63);
+  }
+
+  //! A flat bilinear B-spline surface over [0, theSize]^2 at z = 0, its
+  //! parameters running over [0, 1].
+  int addSquareSurface(Fixture& theF, const double theSize)
+  {
+    std::vector<Value> aParams{ 1, 1, 1, 1, 0, 0, 1, 0, 0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0 };
+    for (int i = 0; i < 4; ++i)
+      aParams.push_back(1.0);
+    for (const gp_XY& aP : { gp_XY(0, 0), gp_XY(theSize, 0), gp_XY(0, theSize), gp_XY(theSize, theSize) })
+    {
+      aParams.push_back(aP.X());
+      aParams.push_back(aP.Y());
+      aParams.push_back(0.0);
+    }
+    for (const double aRange : { 0.0, 1.0, 0.0, 1.0 })
+      aParams.push_back(aRange);
+    return theF.Add(128, aParams);
+  }
+
+  double area(const TopoDS_Shape& theShape)
+  {
+    GProp_GProps aProps;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+      BRepGProp_Face aGFace(aFace);
+      if (aGFace.NaturalRestriction())
+        aProps.Add(BRepGProp_Sinert(aGFace, gp::Origin()));
+      else
+      {
+        BRepGProp_Domain aDomain(aFace);
+        aProps.Add(BRepGProp_Sinert(aGFace, aDomain, gp::Origin()));
+      }
+    }
+    return aProps.Mass();
+  }
+
+  struct CurveCase
+  {
+    const char* Name;
+    std::function<int(Fixture&)> Build;
+    double Length;
+    int NbEdges;
+  };
+} // namespace
+
+// Each curve entity gives edges of the length its definition implies.
+TEST(IGESToBRep_CurveAndSurface, CurvesHaveTheirLengths)
+{
+  const double aSqrt5 = std::sqrt(5.0);
+  const std::vector<CurveCase> aCases = {
+    { "QuarterArc", [](Fixture& f) { return f.Add(100, { 0.0, 0.0, 0.0, 10.0, 0.0, 0.0, 10.0 }); }, 5.0 * THE_PI, 1 },
+    { "WholeCircle", [](Fixture& f) { return f.Add(100, { 1.0, 2.0, 2.0, 5.0, 2.0, 5.0, 2.0 }); }, 6.0 * THE_PI, 1 },
+    { "ArcAcrossTheXAxis",
+      [](Fixture& f) { return f.Add(100, { 0.0, 0.0, 0.0, 0.0, -1.0, 0.0, 1.0 }); }, THE_PI, 1 },
+    { "Segment", [](Fixture& f) { return addLine(f, gp_XYZ(1, 1, 1), gp_XYZ(4, 5, 1)); }, 5.0, 1 },
+    { "HalfEllipse",
+      [](Fixture& f) { return f.Add(104, { 1.0, 0.0, 4.0, 0.0, 0.0, -16.0, 0.0, 4.0, 0.0, -4.0, 0.0 }, 1); },
+      integrate([](double t) { return std::hypot(4.0 * std::sin(t), 2.0 * std::cos(t)); }, 0.0, THE_PI), 1 },
+    { "ParabolaArc",
+      [](Fixture& f) { return f.Add(104, { 1.0, 0.0, 0.0, 0.0, -1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 1.0 }, 3); },
+      aSqrt5 / 2.0 + std::asinh(2.0) / 4.0, 1 },
+    { "HyperbolaArc",
+      [](Fixture& f) {
+        return f.Add(104, { 1.0, 0.0, -1.0, 0.0, 0.0, -1.0, 0.0, 1.0, 0.0, std::cosh(1.0), std::sinh(1.0) }, 2);
+      },
+      integrate([](double t) { return std::hypot(std::sinh(t), std::cosh(t)); }, 0.0, 1.0), 1 },
+    { "Polyline",
+      [](Fixture& f) { return f.Add(106, { 2, 3, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 1.0, 2.0, 0.0 }, 12); }, 3.0, 1 },
+    { "CubicSpline",
+      [](Fixture& f) {
+        // x = t, y = t^2 over [0, 1], as one cubic segment.
+        return f.Add(112, { 6, 3, 2, 1, 0.0, 1.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                            1.0, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0 });
+      },
+      aSqrt5 / 2.0 + std::asinh(2.0) / 4.0, 1 },
+    { "RationalQuarterCircle",
+      [](Fixture& f) {
+        return f.Add(126, bsplineCurve(2, { 0, 0, 0, 1, 1, 1 }, { 1.0, std::sqrt(0.5), 1.0 },
+                                       { gp_XYZ(3, 0, 0), gp_XYZ(3, 3, 0), gp_XYZ(0, 3, 0) }));
+      },
+      1.5 * THE_PI, 1 },
+    { "CompositeOfLineAndArc",
+      [](Fixture& f) {
+        const int aLine = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(10, 0, 0));
+        const int anArc = f.Add(100, { 0.0, 10.0, 10.0, 10.0, 0.0, 20.0, 10.0 });
+        return f.Add(102, { 2, aLine, anArc });
+      },
+      10.0 + 5.0 * THE_PI, 2 },
+    { "NestedComposites",
+      [](Fixture& f) {
+        const int aLine1 = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0));
+        const int aLine2 = addLine(f, gp_XYZ(1, 0, 0), gp_XYZ(1, 2, 0));
+        const int anInner = f.Add(102, { 1, aLine2 });
+        return f.Add(102, { 2, aLine1, anInner });
+      },
+      3.0, 2 },
+    { "OffsetOfALine",
+      [](Fixture& f) {
+        const int aLine = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(6, 8, 0));
+        return f.Add(130, { aLine, 1, 0, 0, 2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 10.0 });
+      },
+      10.0, 1 },
+  };
+  for (const CurveCase& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    Fixture aFixture;
+    const int aDn = aCase.Build(aFixture);
+    const TopoDS_Shape aShape = aFixture.Transfer(aDn);
+    ASSERT_FALSE(aShape.IsNull()) << aFixture.Fails(aDn);
+    EXPECT_EQ(aFixture.Fails(aDn), "");
+    EXPECT_EQ(count(aShape, TopAbs_EDGE), aCase.NbEdges);
+    EXPECT_NEAR(length(aShape), aCase.Length, 1.0e-6 * aCase.Length);
+    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+  }
+}
+
+// A transformation chain places the curve: rotation then translation of
+// the outer matrix applied after the inner one.
+TEST(IGESToBRep_CurveAndSurface, TransformationChainsPlaceTheGeometry)
+{
+  Fixture aFixture;
+  // Outer: translation by (0, 0, 5); inner: a quarter turn about Z, then x + 1.
+  const int anOuter = aFixture.Add(124, { 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 5.0 });
+  const int anInner = aFixture.Add(124, { 0.0, -1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0 }, 0, anOuter);
+  const int aPoint = aFixture.Add(116, { 2.0, 0.0, 0.0 }, 0, anInner);
+  const TopoDS_Shape aShape = aFixture.Transfer(aPoint);
+  ASSERT_EQ(aShape.ShapeType(), TopAbs_VERTEX) << aFixture.Fails(aPoint);
+  const gp_Pnt aP = BRep_Tool::Pnt(TopoDS::Vertex(aShape));
+  EXPECT_NEAR(aP.Distance(gp_Pnt(1.0, 2.0, 5.0)), 0.0, 1.0e-12);
+}
+
+// Lengths are taken to the working unit: a file in inches gives 25.4 mm per unit.
+TEST(IGESToBRep_CurveAndSurface, FileUnitScalesLengthsNotParameters)
+{
+  Fixture aFixture(1.0e-4, 1);
+  const int aLine = addLine(aFixture, gp_XYZ(0, 0, 0), gp_XYZ(3, 4, 0));
+  const int aSurface = addSquareSurface(aFixture, 2.0);
+  IGESToBRep_CurveAndSurface aTool(aFixture.Model);
+  EXPECT_DOUBLE_EQ(aTool.UnitFactor(), 25.4);
+  EXPECT_NEAR(length(aTool.TransferGeometry(aFixture.Model->EntityByDirNumber(aLine))), 127.0, 1.0e-9);
+  EXPECT_NEAR(area(aTool.TransferGeometry(aFixture.Model->EntityByDirNumber(aSurface))), 50.8 * 50.8, 1.0e-6);
+}
+
+namespace
+{
+  struct FaultCase
+  {
+    const char* Name;
+    std::function<int(Fixture&)> Build;
+    const char* Text; //!< part of the fail
+  };
+} // namespace
+
+// Bad entities give a null shape and a fail naming the fault; a good
+// entity of the same model is still translated.
+TEST(IGESToBRep_CurveAndSurface, BadEntitiesFailAlone)
+{
+  const std::vector<gp_XYZ> aPoles{ gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(1, 1, 0) };
+  const std::vector<FaultCase> aCases = {
+    { "DegreeZero",
+      [&](Fixture& f) { return f.Add(126, bsplineCurve(0, { 0, 1, 2 }, { 1, 1, 1 }, aPoles)); }, "outside 1-25" },
+    { "DegreeAboveTwentyFive",
+      [&](Fixture& f) {
+        std::vector<Value> aParams = bsplineCurve(1, { 0, 0, 1, 2, 2 }, { 1, 1, 1 }, aPoles);
+        aParams[1] = 26;
+        return f.Add(126, aParams);
+      },
+      "outside 1-25" },
+    { "PoleCountBeyondTheParameters",
+      [&](Fixture& f) {
+        std::vector<Value> aParams = bsplineCurve(1, { 0, 0, 1, 2, 2 }, { 1, 1, 1 }, aPoles);
+        aParams[0] = 2000000000;
+        return f.Add(126, aParams);
+      },
+      "does not fit" },
+    { "DecreasingKnots",
+      [&](Fixture& f) { return f.Add(126, bsplineCurve(1, { 0, 0, 2, 1, 1 }, { 1, 1, 1 }, aPoles)); },
+      "knots decrease" },
+    { "KnotRepeatedBeyondTheDegree",
+      [&](Fixture& f) {
+        return f.Add(126, bsplineCurve(1, { 0, 0, 1, 1, 1, 2, 2 }, { 1, 1, 1, 1, 1 },
+                                       { gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(1, 1, 0), gp_XYZ(2, 1, 0),
+                                         gp_XYZ(2, 2, 0) }));
+      },
+      "repeated more than the degree" },
+    { "ZeroWeight",
+      [&](Fixture& f) { return f.Add(126, bsplineCurve(1, { 0, 0, 1, 2, 2 }, { 1, 0, 1 }, aPoles)); },
+      "not positive" },
+    { "SurfacePoleCountsOverflow",
+      [](Fixture& f) {
+        return f.Add(128, { 40000, 40000, 1, 1, 0, 0, 1, 0, 0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0 });
+      },
+      "do not fit" },
+    { "CompositeContainingItself",
+      [](Fixture& f) {
+        const int aLine = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0));
+        const int aSelf = 2 * (f.Model->NbEntities() + 1) - 1;
+        return f.Add(102, { 2, aLine, aSelf });
+      },
+      "contains itself" },
+    { "CompositesNestedTooDeep",
+      [](Fixture& f) {
+        int aCurrent = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0));
+        for (int i = 0; i < 70; ++i)
+          aCurrent = f.Add(102, { 1, aCurrent });
+        return aCurrent;
+      },
+      "64 deep" },
+    { "TransformationCycle",
+      [](Fixture& f) {
+        const int aFirst = 2 * (f.Model->NbEntities() + 1) - 1;
+        const int aSecond = aFirst + 2;
+        f.Add(124, { 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0 }, 0, aSecond);
+        f.Add(124, { 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0 }, 0, aFirst);
+        return f.Add(116, { 0.0, 0.0, 0.0 }, 0, aFirst);
+      },
+      "cycle" },
+    { "MatrixThatIsNoRotation",
+      [](Fixture& f) {
+        const int aMatrix = f.Add(124, { 2.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0 });
+        return f.Add(110, { 0.0, 0.0, 0.0, 1.0, 0.0, 0.0 }, 0, aMatrix);
+      },
+      "no rotation" },
+    { "PointerToNothing", [](Fixture& f) { return f.Add(102, { 1, 999 }); }, "points to no entity" },
+    { "TrimmedSurfaceOnALine",
+      [](Fixture& f) {
+        const int aLine = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0));
+        return f.Add(144, { aLine, 0, 0, 0 });
+      },
+      "no surface" },
+    { "MissingParameters", [](Fixture& f) { return f.Add(110, { 0.0, 0.0 }); }, "parameters needed" },
+    { "TypeGivingNoShape", [](Fixture& f) { return f.Add(123, { 0.0, 0.0, 1.0 }); }, "gives no shape" },
+  };
+  for (const FaultCase& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    Fixture aFixture;
+    const int aGood = addLine(aFixture, gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 2));
+    const int aDn = aCase.Build(aFixture);
+    IGESToBRep_CurveAndSurface aTool(aFixture.Model);
+    const TopoDS_Shape aShape = aTool.TransferGeometry(aFixture.Model->EntityByDirNumber(aDn));
+    EXPECT_TRUE(aShape.IsNull());
+    EXPECT_NE(aFixture.Fails(aDn).find(aCase.Text), std::string::npos) << aFixture.Fails(aDn);
+    EXPECT_NEAR(length(aTool.TransferGeometry(aFixture.Model->EntityByDirNumber(aGood))), 2.0, 1.0e-12);
+  }
 }
