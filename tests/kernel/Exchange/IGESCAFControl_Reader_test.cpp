@@ -16,7 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 
 namespace
 {
@@ -431,4 +435,85 @@ TEST(IGESCAFControl_Reader, ImpellerFacesCarryTheFileColour)
     EXPECT_EQ(277, aNbFaces);
     EXPECT_EQ(277, aNbGrey);
   }
+}
+
+// Models of points, lines, subfigures, groups, matrices and properties
+// pointing at random (to nothing, to themselves, to the wrong types): each
+// transfer either fails or makes exactly one free shape.
+TEST(IGESCAFControl_Reader, RandomStructuresGiveOneFreeShapeOrFail)
+{
+  std::mt19937 aRandom(23);
+  int aNbDone = 0;
+  for (int aRound = 0; aRound < 300; ++aRound)
+  {
+    SCOPED_TRACE(aRound);
+    const int aNb = 4 + int(aRandom() % 20);
+    const auto pointer = [&]() { return int(aRandom() % (2 * aNb + 2)) - 1; };
+    ModelBuilder aBuilder;
+    for (int i = 0; i < aNb; ++i)
+    {
+      const int aSubordinate = int(aRandom() % 2);
+      switch (aRandom() % 8)
+      {
+        case 0: aBuilder.Point(double(aRandom() % 10), 0, 0, aSubordinate); break;
+        case 1: aBuilder.Line(0, 0, 1 + double(aRandom() % 10), 1, aSubordinate); break;
+        case 2: aBuilder.Add(308, 0, { 0, "D", 2, pointer(), pointer() }, aSubordinate); break;
+        case 3: aBuilder.Add(408, 0, { pointer(), 1.0, 2.0, 3.0, 0.5 + double(aRandom() % 3) }, aSubordinate); break;
+        case 4: aBuilder.Add(402, 7, { 3, pointer(), pointer(), pointer() }, aSubordinate); break;
+        case 5: aBuilder.Add(124, 0, { 1.0, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0, 2.0, 0.0, 0.0, 1.0, 3.0 }, 1); break;
+        case 6: aBuilder.Add(406, aRandom() % 2 == 0 ? 15 : 1, { 2, 3, pointer() }, 2); break;
+        default: aBuilder.Add(314, 0, { 10.0, 20.0, 30.0 }); break;
+      }
+      aBuilder.Last->SetStatus(int(aRandom() % 2), aSubordinate, 0, 0);
+      if (aRandom() % 3 == 0)
+        aBuilder.Last->SetColor(aRandom() % 2 == 0 ? -pointer() : int(aRandom() % 9));
+      if (aRandom() % 3 == 0)
+        aBuilder.Last->SetLevel(aRandom() % 2 == 0 ? -pointer() : int(aRandom() % 5));
+      if (aRandom() % 4 == 0)
+        aBuilder.Last->SetTransformation(pointer());
+    }
+    Reading aReading;
+    readModel(aReading, aBuilder.Model);
+    if (aReading.IsDone)
+    {
+      ++aNbDone;
+      EXPECT_EQ(1, aReading.FreeShapes().Length());
+    }
+    else
+    {
+      EXPECT_EQ(0, aReading.FreeShapes().Length());
+    }
+  }
+  EXPECT_GT(aNbDone, 100);
+}
+
+// The inputs kept for the IGES fuzz target, through the whole reading: each
+// is refused, or its transfer fails, or it makes exactly one free shape.
+TEST(IGESCAFControl_Reader, FuzzInputsGiveOneFreeShapeOrFail)
+{
+  std::vector<std::filesystem::path> aFiles;
+  for (const auto& anEntry : std::filesystem::directory_iterator(std::filesystem::path(ZELVORA_TEST_DATA) / "corpus" / "iges"))
+    if (anEntry.is_regular_file())
+      aFiles.push_back(anEntry.path());
+  std::sort(aFiles.begin(), aFiles.end());
+  ASSERT_GE(aFiles.size(), 10u);
+  int aNbDone = 0;
+  for (const std::filesystem::path& aPath : aFiles)
+  {
+    SCOPED_TRACE(aPath.filename().string());
+    Reading aReading;
+    std::ifstream aStream(aPath, std::ios::binary);
+    if (aReading.Reader.ReadStream("fuzz.igs", aStream) != IFSelect_RetDone)
+      continue;
+    if (aReading.Reader.Transfer(aReading.Doc))
+    {
+      ++aNbDone;
+      EXPECT_EQ(1, aReading.FreeShapes().Length());
+    }
+    else
+    {
+      EXPECT_EQ(0, aReading.FreeShapes().Length());
+    }
+  }
+  EXPECT_GE(aNbDone, 3);
 }
