@@ -230,11 +230,9 @@ namespace
             aLabel = aPart;
           else
             aLabel = myShapeTool->AddSubShape(aPart, aShape);
+          // A member shared by several definitions is labelled in each of their parts.
           if (!aLabel.IsNull())
-          {
             decorate(aLabel, *anEntity, aShape.ShapeType());
-            break;
-          }
         }
       }
     }
