@@ -11,7 +11,9 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <IGESToBRep_CurveAndSurface.hxx>
 #include <Interface_Static.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -431,4 +433,206 @@ TEST(IGESToBRep_CurveAndSurface, BadEntitiesFailAlone)
     EXPECT_NE(aFixture.Fails(aDn).find(aCase.Text), std::string::npos) << aFixture.Fails(aDn);
     EXPECT_NEAR(length(aTool.TransferGeometry(aFixture.Model->EntityByDirNumber(aGood))), 2.0, 1.0e-12);
   }
+}
+
+namespace
+{
+  struct FaceCase
+  {
+    const char* Name;
+    std::function<int(Fixture&)> Build;
+    double Area;
+  };
+
+  int addPoint(Fixture& theF, const gp_XYZ& theP)
+  {
+    return theF.Add(116, { theP.X(), theP.Y(), theP.Z() });
+  }
+
+  int addDirection(Fixture& theF, const gp_XYZ& theD)
+  {
+    return theF.Add(123, { theD.X(), theD.Y(), theD.Z() });
+  }
+} // namespace
+
+// Surfaces alone, trimmed (144) and bounded (143) give valid faces of the
+// area their definition implies.
+TEST(IGESToBRep_CurveAndSurface, SurfacesGiveFacesOfTheirArea)
+{
+  const std::vector<FaceCase> aCases = {
+    { "BSplineSurface", [](Fixture& f) { return addSquareSurface(f, 10.0); }, 100.0 },
+    { "Sphere", [](Fixture& f) { return f.Add(196, { addPoint(f, gp_XYZ(1, 2, 3)), 5.0 }); }, 100.0 * THE_PI },
+    { "ParametrisedTorus",
+      [](Fixture& f) {
+        const int aCentre = addPoint(f, gp_XYZ(0, 0, 0));
+        const int anAxis = addDirection(f, gp_XYZ(0, 1, 0));
+        const int aRef = addDirection(f, gp_XYZ(1, 0, 0));
+        return f.Add(198, { aCentre, anAxis, 10.0, 2.0, aRef }, 1);
+      },
+      80.0 * THE_PI * THE_PI },
+    { "FullRevolution",
+      [](Fixture& f) {
+        const int anAxis = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 1));
+        const int aLine = addLine(f, gp_XYZ(5, 0, 0), gp_XYZ(5, 0, 10));
+        return f.Add(120, { anAxis, aLine, 0.0, 2.0 * THE_PI });
+      },
+      100.0 * THE_PI },
+    { "HalfRevolution",
+      [](Fixture& f) {
+        const int anAxis = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 1));
+        const int aLine = addLine(f, gp_XYZ(5, 0, 0), gp_XYZ(5, 0, 10));
+        return f.Add(120, { anAxis, aLine, 0.0, THE_PI });
+      },
+      50.0 * THE_PI },
+    { "TabulatedCylinder",
+      [](Fixture& f) {
+        const int anArc = f.Add(100, { 0.0, 0.0, 0.0, 10.0, 0.0, 0.0, 10.0 });
+        return f.Add(122, { anArc, 10.0, 0.0, 5.0 });
+      },
+      25.0 * THE_PI },
+    { "RuledBetweenLines",
+      [](Fixture& f) {
+        const int aLine1 = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(10, 0, 0));
+        const int aLine2 = addLine(f, gp_XYZ(10, 3, 0), gp_XYZ(0, 3, 0));
+        return f.Add(118, { aLine1, aLine2, 1, 0 }, 1);
+      },
+      30.0 },
+    { "OffsetSurface",
+      [](Fixture& f) { return f.Add(140, { 0.0, 0.0, 1.0, 2.0, addSquareSurface(f, 10.0) }); }, 100.0 },
+    { "BoundedPlane",
+      [](Fixture& f) {
+        const int aLoop = addLoop(f, { gp_XY(0, 0), gp_XY(4, 0), gp_XY(4, 4), gp_XY(0, 4) });
+        return f.Add(108, { 0.0, 0.0, 1.0, 0.0, aLoop, 0.0, 0.0, 0.0, 0.0 }, 1);
+      },
+      16.0 },
+    { "TrimmedPlaneWithAHole",
+      [](Fixture& f) {
+        const int aPlane = f.Add(190, { addPoint(f, gp_XYZ(0, 0, 0)), addDirection(f, gp_XYZ(0, 0, 1)) });
+        const int anOuterLoop = addLoop(f, { gp_XY(0, 0), gp_XY(10, 0), gp_XY(10, 10), gp_XY(0, 10) });
+        const int aCircle = f.Add(100, { 0.0, 5.0, 5.0, 6.0, 5.0, 6.0, 5.0 });
+        const int anOuter = f.Add(142, { 1, aPlane, 0, anOuterLoop, 2 });
+        const int anInner = f.Add(142, { 1, aPlane, 0, aCircle, 2 });
+        return f.Add(144, { aPlane, 1, 1, anOuter, anInner });
+      },
+      100.0 - THE_PI },
+    { "TrimmedByParameterCurves",
+      [](Fixture& f) {
+        const int aSurface = addSquareSurface(f, 10.0);
+        const int aLoop = addLoop(f, { gp_XY(0.25, 0.25), gp_XY(0.75, 0.25), gp_XY(0.75, 0.75), gp_XY(0.25, 0.75) });
+        const int aBoundary = f.Add(142, { 1, aSurface, aLoop, 0, 1 });
+        return f.Add(144, { aSurface, 1, 0, aBoundary });
+      },
+      25.0 },
+    { "NaturalOuterWithAParameterHole",
+      [](Fixture& f) {
+        const int aSurface = addSquareSurface(f, 10.0);
+        const int aCircle = f.Add(100, { 0.0, 0.5, 0.5, 0.6, 0.5, 0.6, 0.5 });
+        const int aHole = f.Add(142, { 1, aSurface, aCircle, 0, 1 });
+        return f.Add(144, { aSurface, 0, 1, 0, aHole });
+      },
+      100.0 - THE_PI },
+    { "BoundedSurface",
+      [](Fixture& f) {
+        const int aSurface = addSquareSurface(f, 10.0);
+        const int aLoop = addLoop(f, { gp_XY(2, 2), gp_XY(8, 2), gp_XY(8, 8), gp_XY(2, 8) });
+        const int aBoundary = f.Add(141, { 0, 1, aSurface, 1, aLoop, 1, 0 });
+        return f.Add(143, { 0, aSurface, 1, aBoundary });
+      },
+      36.0 },
+  };
+  for (const FaceCase& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    Fixture aFixture;
+    const int aDn = aCase.Build(aFixture);
+    const TopoDS_Shape aShape = aFixture.Transfer(aDn);
+    ASSERT_FALSE(aShape.IsNull()) << aFixture.Fails(aDn);
+    EXPECT_EQ(aShape.ShapeType(), TopAbs_FACE);
+    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+    EXPECT_NEAR(area(aShape), aCase.Area, 1.0e-5 * aCase.Area);
+  }
+}
+
+// A cube as a B-Rep solid (186 with a shell of six faces, loops on shared
+// edge and vertex lists): one valid closed solid, edges shared by faces.
+TEST(IGESToBRep_CurveAndSurface, BRepSolidSharesItsEdges)
+{
+  Fixture aFixture;
+  const double aSize = 2.0;
+  std::vector<Value> aVertexParams{ 8 };
+  for (int i = 0; i < 8; ++i)
+    for (const int aBit : { 1, 2, 4 })
+      aVertexParams.push_back((i & aBit) != 0 ? aSize : 0.0);
+  const int aVertices = aFixture.Add(502, aVertexParams, 1);
+  auto pointOf = [&](const int theIndex) {
+    const int i = theIndex - 1;
+    return gp_XYZ((i & 1) ? aSize : 0.0, (i & 2) ? aSize : 0.0, (i & 4) ? aSize : 0.0);
+  };
+  // Vertex cycles seen from outside, counter-clockwise, with outward normals.
+  const std::vector<std::pair<std::vector<int>, gp_XYZ>> aFaces = {
+    { { 1, 3, 4, 2 }, gp_XYZ(0, 0, -1) }, { { 5, 6, 8, 7 }, gp_XYZ(0, 0, 1) }, { { 1, 2, 6, 5 }, gp_XYZ(0, -1, 0) },
+    { { 3, 7, 8, 4 }, gp_XYZ(0, 1, 0) },  { { 1, 5, 7, 3 }, gp_XYZ(-1, 0, 0) }, { { 2, 4, 8, 6 }, gp_XYZ(1, 0, 0) },
+  };
+  std::vector<std::pair<int, int>> anEdges;
+  for (const auto& aFace : aFaces)
+    for (size_t k = 0; k < 4; ++k)
+    {
+      const int a = aFace.first[k], b = aFace.first[(k + 1) % 4];
+      if (std::find(anEdges.begin(), anEdges.end(), std::make_pair(b, a)) == anEdges.end())
+        anEdges.emplace_back(a, b);
+    }
+  ASSERT_EQ(anEdges.size(), 12u);
+  std::vector<Value> anEdgeParams{ 12 };
+  for (const auto& anEdge : anEdges)
+  {
+    const int aLine = addLine(aFixture, pointOf(anEdge.first), pointOf(anEdge.second));
+    for (const int aValue : { aLine, aVertices, anEdge.first, aVertices, anEdge.second })
+      anEdgeParams.push_back(aValue);
+  }
+  const int anEdgeList = aFixture.Add(504, anEdgeParams, 1);
+  std::vector<Value> aShellParams{ 6 };
+  for (const auto& aFace : aFaces)
+  {
+    const gp_XYZ& aN = aFace.second;
+    const double aD = aN.Dot(pointOf(aFace.first[0]));
+    const int aPlane = aFixture.Add(108, { aN.X(), aN.Y(), aN.Z(), aD, 0, 0.0, 0.0, 0.0, 0.0 });
+    std::vector<Value> aLoopParams{ 4 };
+    for (size_t k = 0; k < 4; ++k)
+    {
+      const int a = aFace.first[k], b = aFace.first[(k + 1) % 4];
+      const auto aForward = std::find(anEdges.begin(), anEdges.end(), std::make_pair(a, b));
+      const auto aBackward = std::find(anEdges.begin(), anEdges.end(), std::make_pair(b, a));
+      const bool isForward = aForward != anEdges.end();
+      const int anIndex = 1 + int((isForward ? aForward : aBackward) - anEdges.begin());
+      for (const int aValue : { 0, anEdgeList, anIndex, isForward ? 1 : 0, 0 })
+        aLoopParams.push_back(aValue);
+    }
+    const int aLoop = aFixture.Add(508, aLoopParams, 1);
+    const int aFaceDn = aFixture.Add(510, { aPlane, 1, 1, aLoop }, 1);
+    aShellParams.push_back(aFaceDn);
+    aShellParams.push_back(1);
+  }
+  const int aShell = aFixture.Add(514, aShellParams, 1);
+  const int aSolidDn = aFixture.Add(186, { aShell, 1, 0 });
+
+  const TopoDS_Shape aSolid = aFixture.Transfer(aSolidDn);
+  ASSERT_FALSE(aSolid.IsNull()) << aFixture.Fails(aSolidDn);
+  EXPECT_EQ(aSolid.ShapeType(), TopAbs_SOLID);
+  EXPECT_EQ(count(aSolid, TopAbs_FACE), 6);
+  TopTools_IndexedMapOfShape anEdgeMap, aVertexMap;
+  TopExp::MapShapes(aSolid, TopAbs_EDGE, anEdgeMap);
+  TopExp::MapShapes(aSolid, TopAbs_VERTEX, aVertexMap);
+  EXPECT_EQ(anEdgeMap.Extent(), 12);
+  EXPECT_EQ(aVertexMap.Extent(), 8);
+  EXPECT_TRUE(BRepCheck_Analyzer(aSolid).IsValid());
+  EXPECT_NEAR(area(aSolid), 6.0 * aSize * aSize, 1.0e-9);
+  GProp_GProps aVolume;
+  for (TopExp_Explorer anExp(aSolid, TopAbs_FACE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+    BRepGProp_Face aGFace(aFace);
+    BRepGProp_Domain aDomain(aFace);
+    aVolume.Add(BRepGProp_Vinert(aGFace, aDomain, gp::Origin()));
+  }
+  EXPECT_NEAR(aVolume.Mass(), aSize * aSize * aSize, 1.0e-9);
 }
