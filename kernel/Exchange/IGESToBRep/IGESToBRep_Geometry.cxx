@@ -613,7 +613,9 @@ namespace IGESToBRep_Geometry
         return;
       }
       const Standard_Integer aDegree = aBSpline->Degree();
-      const Standard_Integer aMaxMult = std::max(1, aDegree - theC.Continuity);
+      // C k at a knot allows a multiplicity of degree - k; none left means
+      // the knot must go.
+      const Standard_Integer aMaxMult = std::max(0, aDegree - theC.Continuity);
       std::vector<Standard_Real> aSplits;
       for (Standard_Integer i = aBSpline->NbKnots() - 1; i >= 2; --i)
       {
@@ -734,7 +736,10 @@ namespace IGESToBRep_Geometry
         quorvane::handle<Geom_Curve> aCurve = Curve(theContext, aCurrent, theScale);
         if (anItem.Placement.Form() != gp_Identity)
           aCurve->Transform(anItem.Placement);
-        smoothed(theContext, aCurve, aResult);
+        if (aCurrent->TypeNumber() == 126)
+          smoothed(theContext, aCurve, aResult);
+        else
+          aResult.push_back(aCurve);
         continue;
       }
       if (std::find(anOpen.begin(), anOpen.end(), aCurrent) != anOpen.end())
@@ -857,11 +862,11 @@ namespace IGESToBRep_Geometry
       if (theC.Continuity > 0)
       {
         // Knots that cannot go stay: splitting would change the faces.
-        const Standard_Integer aMaxU = std::max(1, aM1 - theC.Continuity);
+        const Standard_Integer aMaxU = std::max(0, aM1 - theC.Continuity);
         for (Standard_Integer i = aSurface->NbUKnots() - 1; i >= 2; --i)
           if (aSurface->UMultiplicity(i) > aMaxU)
             aSurface->RemoveUKnot(i, aMaxU, theC.Precision);
-        const Standard_Integer aMaxV = std::max(1, aM2 - theC.Continuity);
+        const Standard_Integer aMaxV = std::max(0, aM2 - theC.Continuity);
         for (Standard_Integer i = aSurface->NbVKnots() - 1; i >= 2; --i)
           if (aSurface->VMultiplicity(i) > aMaxV)
             aSurface->RemoveVKnot(i, aMaxV, theC.Precision);

@@ -94,21 +94,46 @@ namespace
     }
     return aLength;
   }
+  //! Sets an integer parameter for one test, declaring it with its
+  //! default when the controller that owns it has not been started.
+  class StaticValue
+  {
+  public:
+    StaticValue(const char* theName, const int theValue, const char* theDefault = "0")
+    : myName(theName)
+    {
+      if (!Interface_Static::IsPresent(theName))
+        Interface_Static::Init("XSTEP", theName, 'i', theDefault);
+      myOld = Interface_Static::IVal(theName);
+      Interface_Static::SetIVal(theName, theValue);
+    }
+    ~StaticValue() { Interface_Static::SetIVal(myName, myOld); }
+
+  private:
+    const char* myName;
+    int myOld = 0;
+  };
 } // namespace
 
 // The impeller's 277 trimmed surfaces lie on surfaces of revolution and
 // B-spline surfaces, bounded by composites given both in the surfaces'
 // parameters and in model space: every one must give a valid face (closed
 // outer wire, pcurves and 3D curves agreeing) whichever curves are used.
-class IGESToBRep_ImpellerModes : public testing::TestWithParam<std::pair<const char*, int>>
+struct ImpellerMode
 {
-protected:
-  void TearDown() override { Interface_Static::SetIVal("read.surfacecurve.mode", 0); }
+  const char* Name;
+  int SurfaceCurveMode;
+  int Continuity;
+};
+
+class IGESToBRep_ImpellerModes : public testing::TestWithParam<ImpellerMode>
+{
 };
 
 TEST_P(IGESToBRep_ImpellerModes, TrimmedSurfacesGiveValidFaces)
 {
-  ASSERT_TRUE(Interface_Static::SetIVal("read.surfacecurve.mode", GetParam().second));
+  StaticValue aMode("read.surfacecurve.mode", GetParam().SurfaceCurveMode);
+  StaticValue aContinuity("read.iges.bspline.continuity", GetParam().Continuity, "1");
   quorvane::handle<IGESData_IGESModel> aModel = new IGESData_IGESModel();
   ASSERT_TRUE(IGESData_IGESReader::ReadFile(IGESData_TestTools::SamplePath("impeller.igs").c_str(), aModel, nullptr));
   IGESToBRep_CurveAndSurface aTool(aModel);
@@ -134,8 +159,8 @@ TEST_P(IGESToBRep_ImpellerModes, TrimmedSurfacesGiveValidFaces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, IGESToBRep_ImpellerModes,
-                         testing::Values(std::make_pair("AsPreferred", 0), std::make_pair("ParameterSpaceFirst", 2)),
-                         [](const auto& theInfo) { return std::string(theInfo.param.first); });
+                         testing::Values(ImpellerMode{ "AsPreferred", 0, 1 }, ImpellerMode{ "ParameterSpaceFirst", 2, 1 }),
+                         [](const auto& theInfo) { return std::string(theInfo.param.Name); });
 
 namespace
 {
@@ -635,4 +660,92 @@ TEST(IGESToBRep_CurveAndSurface, BRepSolidSharesItsEdges)
     aVolume.Add(BRepGProp_Vinert(aGFace, aDomain, gp::Origin()));
   }
   EXPECT_NEAR(aVolume.Mass(), aSize * aSize * aSize, 1.0e-9);
+}
+
+namespace
+{
+} // namespace
+
+// "read.iges.bspline.continuity": inner knots are removed where the shape
+// allows it, else the curve is split there (1 and 2); 0 reads as given.
+TEST(IGESToBRep_CurveAndSurface, ContinuityRemovesKnotsOrSplits)
+{
+  const std::vector<gp_XYZ> aCorner{ gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(1, 1, 0) };
+  const std::vector<gp_XYZ> aStraight{ gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(2, 0, 0) };
+  // x = t over [0, 2]: the poles are the averages of three knots.
+  const std::vector<gp_XYZ> aStraightCubic{ gp_XYZ(0, 0, 0),       gp_XYZ(1.0 / 3, 0, 0), gp_XYZ(2.0 / 3, 0, 0),
+                                            gp_XYZ(4.0 / 3, 0, 0), gp_XYZ(5.0 / 3, 0, 0), gp_XYZ(2, 0, 0) };
+  struct Row
+  {
+    const char* Name;
+    int Continuity;
+    int Degree;
+    std::vector<double> Knots;
+    std::vector<gp_XYZ> Poles;
+    int NbEdges;
+    double Length;
+  };
+  const std::vector<Row> aRows = {
+    { "CornerAsRead", 0, 1, { 0, 0, 1, 2, 2 }, aCorner, 1, 2.0 },
+    { "CornerSplitForC1", 1, 1, { 0, 0, 1, 2, 2 }, aCorner, 2, 2.0 },
+    { "StraightKnotRemovedForC1", 1, 1, { 0, 0, 1, 2, 2 }, aStraight, 1, 2.0 },
+    { "DoubleKnotOfAStraightCubicRemovedForC2", 2, 3, { 0, 0, 0, 0, 1, 1, 2, 2, 2, 2 }, aStraightCubic, 1, 2.0 },
+  };
+  for (const Row& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    StaticValue aValue("read.iges.bspline.continuity", aRow.Continuity, "1");
+    Fixture aFixture;
+    const int aDn =
+      aFixture.Add(126, bsplineCurve(aRow.Degree, aRow.Knots, std::vector<double>(aRow.Poles.size(), 1.0), aRow.Poles));
+    const TopoDS_Shape aShape = aFixture.Transfer(aDn);
+    ASSERT_FALSE(aShape.IsNull()) << aFixture.Fails(aDn);
+    EXPECT_EQ(count(aShape, TopAbs_EDGE), aRow.NbEdges);
+    EXPECT_NEAR(length(aShape), aRow.Length, 1.0e-9);
+  }
+}
+
+// "read.surfacecurve.mode" picks the curves of a boundary: the preferred
+// one (falling back to the other when it is unusable), 2D or 3D first, or
+// one kind only.
+TEST(IGESToBRep_CurveAndSurface, SurfaceCurveModeChoosesTheBoundaryCurves)
+{
+  struct Row
+  {
+    const char* Name;
+    int Mode;
+    bool IsParameterCurveBroken;
+    bool HasModelCurve;
+    bool GivesFace;
+  };
+  const std::vector<Row> aRows = {
+    { "PreferredParameterCurveBrokenFallsBack", 0, true, true, true },
+    { "ModelSpaceFirst", 3, true, true, true },
+    { "ParameterSpaceOnlyFailsWhenBroken", -2, true, true, false },
+    { "ParameterSpaceOnly", -2, false, true, true },
+    { "ModelSpaceOnlyWithoutModelCurve", -3, false, false, false },
+    { "ParameterSpaceWithoutModelCurve", 0, false, false, true },
+  };
+  for (const Row& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    StaticValue aValue("read.surfacecurve.mode", aRow.Mode);
+    Fixture aFixture;
+    const int aSurface = addSquareSurface(aFixture, 10.0);
+    const int aModelLoop = addLoop(aFixture, { gp_XY(2, 2), gp_XY(8, 2), gp_XY(8, 8), gp_XY(2, 8) });
+    const int aParameterLoop = aRow.IsParameterCurveBroken
+                                 ? aFixture.Add(126, bsplineCurve(0, { 0, 1, 2 }, { 1, 1, 1 },
+                                                                  { gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(1, 1, 0) }))
+                                 : addLoop(aFixture, { gp_XY(0.2, 0.2), gp_XY(0.8, 0.2), gp_XY(0.8, 0.8),
+                                                       gp_XY(0.2, 0.8) });
+    const int aBoundary =
+      aFixture.Add(142, { 1, aSurface, aParameterLoop, aRow.HasModelCurve ? aModelLoop : 0, 1 });
+    const int aDn = aFixture.Add(144, { aSurface, 1, 0, aBoundary });
+    const TopoDS_Shape aShape = aFixture.Transfer(aDn);
+    EXPECT_EQ(!aShape.IsNull(), aRow.GivesFace) << aFixture.Fails(aDn);
+    if (aShape.IsNull())
+      continue;
+    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+    EXPECT_NEAR(area(aShape), 36.0, 36.0e-5);
+  }
 }
