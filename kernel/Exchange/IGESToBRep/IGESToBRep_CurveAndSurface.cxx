@@ -587,7 +587,6 @@ namespace
       }
       aWires.push_back(aWire);
     }
-    myC.Need(theFace, 3);
     for (const TopoDS_Wire& aWire : aWires)
       aBuilder.Add(aFace, aWire);
     ShapeFix_Face aFix(aFace);

@@ -486,6 +486,20 @@ TEST(IGESToBRep_CurveAndSurface, SurfacesGiveFacesOfTheirArea)
 {
   const std::vector<FaceCase> aCases = {
     { "BSplineSurface", [](Fixture& f) { return addSquareSurface(f, 10.0); }, 100.0 },
+    { "BicubicPatches",
+      [](Fixture& f) {
+        // x = 5 s over s in [0, 2], y = 10 t over t in [0, 1]; blocks for
+        // each break point, the unused ones zero.
+        std::vector<Value> aParams{ 3, 0, 1, 1, 0.0, 2.0, 0.0, 1.0 };
+        std::vector<double> aBlock(48, 0.0);
+        aBlock[1] = 5.0;
+        aBlock[16 + 4] = 10.0;
+        for (int b = 0; b < 4; ++b)
+          for (const double aCoef : aBlock)
+            aParams.push_back(b == 0 ? aCoef : 0.0);
+        return f.Add(114, aParams);
+      },
+      100.0 },
     { "Sphere", [](Fixture& f) { return f.Add(196, { addPoint(f, gp_XYZ(1, 2, 3)), 5.0 }); }, 100.0 * THE_PI },
     { "ParametrisedTorus",
       [](Fixture& f) {
