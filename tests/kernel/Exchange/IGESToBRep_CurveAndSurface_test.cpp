@@ -443,6 +443,21 @@ TEST(IGESToBRep_CurveAndSurface, BadEntitiesFailAlone)
         return f.Add(144, { aLine, 0, 0, 0 });
       },
       "no surface" },
+    { "ShellFaceCountBeyondTheParameters", [](Fixture& f) { return f.Add(514, { 1000, 1, 1 }, 1); }, "does not fit" },
+    { "SolidOnALineInsteadOfAShell",
+      [](Fixture& f) { return f.Add(186, { addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0)), 1, 0 }); },
+      "no entity of type 514" },
+    { "VertexIndexOutsideTheList",
+      [](Fixture& f) {
+        const int aVertices = f.Add(502, { 2, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0 }, 1);
+        const int aLine = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0));
+        const int anEdges = f.Add(504, { 1, aLine, aVertices, 1, aVertices, 9 }, 1);
+        const int aPlane = f.Add(108, { 0.0, 0.0, 1.0, 0.0, 0, 0.0, 0.0, 0.0, 0.0 });
+        const int aLoop = f.Add(508, { 1, 0, anEdges, 1, 1, 0 }, 1);
+        const int aFace = f.Add(510, { aPlane, 1, 1, aLoop }, 1);
+        return f.Add(186, { f.Add(514, { 1, aFace, 1 }, 1), 1, 0 });
+      },
+      "no face of the shell" },
     { "MissingParameters", [](Fixture& f) { return f.Add(110, { 0.0, 0.0 }); }, "parameters needed" },
     { "TypeGivingNoShape", [](Fixture& f) { return f.Add(123, { 0.0, 0.0, 1.0 }); }, "gives no shape" },
   };
@@ -762,4 +777,19 @@ TEST(IGESToBRep_CurveAndSurface, SurfaceCurveModeChoosesTheBoundaryCurves)
     EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
     EXPECT_NEAR(area(aShape), 36.0, 36.0e-5);
   }
+}
+
+// A transfer the user stops gives no shape and no fail.
+TEST(IGESToBRep_CurveAndSurface, UserBreakStopsTheTransfer)
+{
+  struct Stopped : public Message_ProgressIndicator
+  {
+    Standard_Boolean Show(const Standard_Boolean) override { return Standard_True; }
+    Standard_Boolean UserBreak() override { return Standard_True; }
+  };
+  Fixture aFixture;
+  const int aDn = addSquareSurface(aFixture, 1.0);
+  IGESToBRep_CurveAndSurface aTool(aFixture.Model);
+  EXPECT_TRUE(aTool.TransferGeometry(aFixture.Model->EntityByDirNumber(aDn), new Stopped()).IsNull());
+  EXPECT_EQ(aFixture.Fails(aDn), "");
 }
