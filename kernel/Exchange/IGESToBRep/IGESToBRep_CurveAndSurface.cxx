@@ -52,13 +52,20 @@ namespace
     Standard_Boolean IsReversed = Standard_False;
   };
 
+  //! Thrown when the user stops the transfer: no fail, no shape.
+  struct Interrupted
+  {
+  };
+
   class Translator
   {
   public:
-    Translator(Context& theContext, const Standard_Real theMaxTol, const Standard_Integer theSurfaceCurveMode)
+    Translator(Context& theContext, const Standard_Real theMaxTol, const Standard_Integer theSurfaceCurveMode,
+               const quorvane::handle<Message_ProgressIndicator>& theProgress)
     : myC(theContext),
       myMaxTol(theMaxTol),
-      myMode(theSurfaceCurveMode)
+      myMode(theSurfaceCurveMode),
+      myProgress(theProgress)
     {
     }
 
@@ -96,9 +103,16 @@ namespace
       return aRef;
     }
 
+    void checkBreak() const
+    {
+      if (!myProgress.IsNull() && myProgress->UserBreak())
+        throw Interrupted();
+    }
+
     Context& myC;
     Standard_Real myMaxTol;
     Standard_Integer myMode;
+    quorvane::handle<Message_ProgressIndicator> myProgress;
   };
 
   TopoDS_Shape Translator::Transfer(const Entity& theEntity)
@@ -419,6 +433,7 @@ namespace
       aWires.push_back(wire({ curveOnSurface(myC.Ref(theEntity, 4), aMap) }, aSurface));
     for (Standard_Integer i = 1; i <= aNbInner; ++i)
     {
+      checkBreak();
       try
       {
         aWires.push_back(wire({ curveOnSurface(myC.Ref(theEntity, 4 + i), aMap) }, aSurface));
@@ -465,6 +480,14 @@ namespace
       aWires.push_back(wire(aPieces, aSurface));
     }
     return face(aSurface, aWires, Standard_False);
+  }
+
+  Standard_Integer count(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theType)
+  {
+    Standard_Integer aCount = 0;
+    for (TopExp_Explorer anExp(theShape, theType); anExp.More(); anExp.Next())
+      ++aCount;
+    return aCount;
   }
 
   struct Translator::BRepCache
@@ -587,7 +610,6 @@ namespace
       }
       aWires.push_back(aWire);
     }
-    myC.Need(theFace, 3);
     for (const TopoDS_Wire& aWire : aWires)
       aBuilder.Add(aFace, aWire);
     ShapeFix_Face aFix(aFace);
@@ -607,6 +629,7 @@ namespace
     aBuilder.MakeShell(aShell);
     for (Standard_Integer i = 0; i < aNb; ++i)
     {
+      checkBreak();
       const Entity aFaceEntity = typed(theShell, 2 + 2 * i, 510);
       try
       {
@@ -620,6 +643,8 @@ namespace
         myC.Warnings.push_back(theFault.Text + "; the face is left out of the shell");
       }
     }
+    if (count(aShell, TopAbs_FACE) == 0)
+      Raise(myC.NameOf(theShell) + ": no face of the shell could be read");
     return aShell;
   }
 
@@ -722,7 +747,7 @@ TopoDS_Shape IGESToBRep_CurveAndSurface::TransferGeometry(const quorvane::handle
     BRepLib::Precision(myPrecision);
     try
     {
-      aResult = Translator(aContext, myMaxTolerance, mySurfaceCurveMode).Transfer(theEntity);
+      aResult = Translator(aContext, myMaxTolerance, mySurfaceCurveMode, theProgress).Transfer(theEntity);
     }
     catch (...)
     {
@@ -734,6 +759,10 @@ TopoDS_Shape IGESToBRep_CurveAndSurface::TransferGeometry(const quorvane::handle
   catch (const Fault& theFault)
   {
     aFail = theFault.Text;
+  }
+  catch (const Interrupted&)
+  {
+    return TopoDS_Shape();
   }
   catch (const Standard_Failure& theFailure)
   {

@@ -389,7 +389,6 @@ namespace IGESToBRep_Geometry
         const Standard_Real k = -aQ / aOther;
         const Standard_Real aFocal = 1.0 / (4.0 * std::abs(k));
         const Standard_Real sign = k > 0.0 ? 1.0 : -1.0;
-        const gp_Dir aTDir = inX ? aX : gp_Dir(-s, c, 0.0);
         const gp_Dir aWDir = inX ? gp_Dir(-s, c, 0.0) : aX;
         const gp_Dir anAxis = sign > 0.0 ? aWDir : gp_Dir(aWDir.Reversed());
         const Standard_Real x0 = inX ? t0 : w0, y0 = inX ? w0 : t0;
@@ -405,7 +404,6 @@ namespace IGESToBRep_Geometry
         aU2 = param(aP2);
         if (aU2 < aU1)
           std::swap(aU1, aU2);
-        (void)aTDir;
       }
       if (!(aU2 > aU1))
         Raise(theC.NameOf(theE) + ": the conic arc is empty");
@@ -613,7 +611,9 @@ namespace IGESToBRep_Geometry
         return;
       }
       const Standard_Integer aDegree = aBSpline->Degree();
-      const Standard_Integer aMaxMult = std::max(1, aDegree - theC.Continuity);
+      // C k at a knot allows a multiplicity of degree - k; none left means
+      // the knot must go.
+      const Standard_Integer aMaxMult = std::max(0, aDegree - theC.Continuity);
       std::vector<Standard_Real> aSplits;
       for (Standard_Integer i = aBSpline->NbKnots() - 1; i >= 2; --i)
       {
@@ -734,7 +734,10 @@ namespace IGESToBRep_Geometry
         quorvane::handle<Geom_Curve> aCurve = Curve(theContext, aCurrent, theScale);
         if (anItem.Placement.Form() != gp_Identity)
           aCurve->Transform(anItem.Placement);
-        smoothed(theContext, aCurve, aResult);
+        if (aCurrent->TypeNumber() == 126)
+          smoothed(theContext, aCurve, aResult);
+        else
+          aResult.push_back(aCurve);
         continue;
       }
       if (std::find(anOpen.begin(), anOpen.end(), aCurrent) != anOpen.end())
@@ -857,17 +860,85 @@ namespace IGESToBRep_Geometry
       if (theC.Continuity > 0)
       {
         // Knots that cannot go stay: splitting would change the faces.
-        const Standard_Integer aMaxU = std::max(1, aM1 - theC.Continuity);
+        const Standard_Integer aMaxU = std::max(0, aM1 - theC.Continuity);
         for (Standard_Integer i = aSurface->NbUKnots() - 1; i >= 2; --i)
           if (aSurface->UMultiplicity(i) > aMaxU)
             aSurface->RemoveUKnot(i, aMaxU, theC.Precision);
-        const Standard_Integer aMaxV = std::max(1, aM2 - theC.Continuity);
+        const Standard_Integer aMaxV = std::max(0, aM2 - theC.Continuity);
         for (Standard_Integer i = aSurface->NbVKnots() - 1; i >= 2; --i)
           if (aSurface->VMultiplicity(i) > aMaxV)
             aSurface->RemoveVKnot(i, aMaxV, theC.Precision);
       }
       theMap = ParamMap();
       return aSurface;
+    }
+
+    quorvane::handle<Geom_Surface> parametricSplineSurface(Context& theC, const Entity& theE, ParamMap& theMap)
+    {
+      theC.Need(theE, 4);
+      const Standard_Integer aNbU = theC.Count(theE, 3, 1, 5, 49);
+      const Standard_Integer aNbV = theC.Count(theE, 4, 1, 5, 49);
+      const Standard_Integer aCoefAt = 5 + (aNbU + 1) + (aNbV + 1);
+      if (static_cast<long long>(aNbU) * aNbV * 48 > theE->NbParams() - aCoefAt + 1)
+        Raise(theC.NameOf(theE) + ": patch counts do not fit the parameters present");
+      // Writers give a block for each break point, the last row and column
+      // unused; fewer blocks mean the patches alone.
+      const Standard_Integer aStride =
+        static_cast<long long>(aNbU + 1) * (aNbV + 1) * 48 <= theE->NbParams() - aCoefAt + 1 ? aNbV + 1 : aNbV;
+      std::vector<Standard_Real> aU(size_t(aNbU) + 1), aV(size_t(aNbV) + 1);
+      for (Standard_Integer i = 0; i <= aNbU; ++i)
+        aU[size_t(i)] = theC.Real(theE, 5 + i);
+      for (Standard_Integer j = 0; j <= aNbV; ++j)
+        aV[size_t(j)] = theC.Real(theE, 5 + aNbU + 1 + j);
+      for (Standard_Integer i = 1; i <= aNbU; ++i)
+        if (!(aU[size_t(i)] > aU[size_t(i - 1)]))
+          Raise(theC.NameOf(theE) + ": the break points do not increase");
+      for (Standard_Integer j = 1; j <= aNbV; ++j)
+        if (!(aV[size_t(j)] > aV[size_t(j - 1)]))
+          Raise(theC.NameOf(theE) + ": the break points do not increase");
+      // Bernstein from power coefficients on [0, 1]: b_k = sum_p C(k, p) / C(3, p) a_p.
+      static const Standard_Real THE_FACTOR[4][4] = {
+        { 1.0, 0.0, 0.0, 0.0 }, { 1.0, 1.0 / 3.0, 0.0, 0.0 }, { 1.0, 2.0 / 3.0, 1.0 / 3.0, 0.0 }, { 1.0, 1.0, 1.0, 1.0 }
+      };
+      TColgp_Array2OfPnt aPoles(1, 3 * aNbU + 1, 1, 3 * aNbV + 1);
+      for (Standard_Integer i = 0; i < aNbU; ++i)
+        for (Standard_Integer j = 0; j < aNbV; ++j)
+        {
+          const Standard_Integer aBlock = aCoefAt + 48 * (i * aStride + j);
+          const Standard_Real hu = aU[size_t(i + 1)] - aU[size_t(i)], hv = aV[size_t(j + 1)] - aV[size_t(j)];
+          for (Standard_Integer k = 0; k < 4; ++k)
+            for (Standard_Integer l = 0; l < 4; ++l)
+            {
+              gp_XYZ aP;
+              for (Standard_Integer aCoord = 0; aCoord < 3; ++aCoord)
+              {
+                Standard_Real aSum = 0.0;
+                for (Standard_Integer p = 0; p <= k; ++p)
+                  for (Standard_Integer q = 0; q <= l; ++q)
+                    aSum += THE_FACTOR[k][p] * THE_FACTOR[l][q] * std::pow(hu, p) * std::pow(hv, q) *
+                            theC.Real(theE, aBlock + 16 * aCoord + 4 * q + p);
+                aP.SetCoord(aCoord + 1, aSum * theC.Factor);
+              }
+              aPoles.SetValue(3 * i + k + 1, 3 * j + l + 1, gp_Pnt(aP));
+            }
+        }
+      auto knotsOf = [](const std::vector<Standard_Real>& theBreaks, TColStd_Array1OfReal& theKnots,
+                        TColStd_Array1OfInteger& theMults) {
+        const Standard_Integer aNb = static_cast<Standard_Integer>(theBreaks.size());
+        theKnots.Resize(1, aNb, Standard_False);
+        theMults.Resize(1, aNb, Standard_False);
+        for (Standard_Integer i = 1; i <= aNb; ++i)
+        {
+          theKnots.SetValue(i, theBreaks[size_t(i - 1)]);
+          theMults.SetValue(i, (i == 1 || i == aNb) ? 4 : 3);
+        }
+      };
+      TColStd_Array1OfReal aUKnots, aVKnots;
+      TColStd_Array1OfInteger aUMults, aVMults;
+      knotsOf(aU, aUKnots, aUMults);
+      knotsOf(aV, aVKnots, aVMults);
+      theMap = ParamMap();
+      return new Geom_BSplineSurface(aPoles, aUKnots, aVKnots, aUMults, aVMults, 3, 3);
     }
 
     //! Curve entity theNum of theOwner as one curve, its parameter kept.
@@ -1112,6 +1183,9 @@ namespace IGESToBRep_Geometry
       {
         case 108:
           return plane(theContext, theEntity, theMap);
+        case 114:
+          aSurface = parametricSplineSurface(theContext, theEntity, theMap);
+          break;
         case 118:
           aSurface = ruledSurface(theContext, theEntity, theMap);
           break;

@@ -11,7 +11,9 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <IGESToBRep_CurveAndSurface.hxx>
 #include <Interface_Static.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -92,21 +94,46 @@ namespace
     }
     return aLength;
   }
+  //! Sets an integer parameter for one test, declaring it with its
+  //! default when the controller that owns it has not been started.
+  class StaticValue
+  {
+  public:
+    StaticValue(const char* theName, const int theValue, const char* theDefault = "0")
+    : myName(theName)
+    {
+      if (!Interface_Static::IsPresent(theName))
+        Interface_Static::Init("XSTEP", theName, 'i', theDefault);
+      myOld = Interface_Static::IVal(theName);
+      Interface_Static::SetIVal(theName, theValue);
+    }
+    ~StaticValue() { Interface_Static::SetIVal(myName, myOld); }
+
+  private:
+    const char* myName;
+    int myOld = 0;
+  };
 } // namespace
 
 // The impeller's 277 trimmed surfaces lie on surfaces of revolution and
 // B-spline surfaces, bounded by composites given both in the surfaces'
 // parameters and in model space: every one must give a valid face (closed
 // outer wire, pcurves and 3D curves agreeing) whichever curves are used.
-class IGESToBRep_ImpellerModes : public testing::TestWithParam<std::pair<const char*, int>>
+struct ImpellerMode
 {
-protected:
-  void TearDown() override { Interface_Static::SetIVal("read.surfacecurve.mode", 0); }
+  const char* Name;
+  int SurfaceCurveMode;
+  int Continuity;
+};
+
+class IGESToBRep_ImpellerModes : public testing::TestWithParam<ImpellerMode>
+{
 };
 
 TEST_P(IGESToBRep_ImpellerModes, TrimmedSurfacesGiveValidFaces)
 {
-  ASSERT_TRUE(Interface_Static::SetIVal("read.surfacecurve.mode", GetParam().second));
+  StaticValue aMode("read.surfacecurve.mode", GetParam().SurfaceCurveMode);
+  StaticValue aContinuity("read.iges.bspline.continuity", GetParam().Continuity, "1");
   quorvane::handle<IGESData_IGESModel> aModel = new IGESData_IGESModel();
   ASSERT_TRUE(IGESData_IGESReader::ReadFile(IGESData_TestTools::SamplePath("impeller.igs").c_str(), aModel, nullptr));
   IGESToBRep_CurveAndSurface aTool(aModel);
@@ -132,8 +159,8 @@ TEST_P(IGESToBRep_ImpellerModes, TrimmedSurfacesGiveValidFaces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, IGESToBRep_ImpellerModes,
-                         testing::Values(std::make_pair("AsPreferred", 0), std::make_pair("ParameterSpaceFirst", 2)),
-                         [](const auto& theInfo) { return std::string(theInfo.param.first); });
+                         testing::Values(ImpellerMode{ "AsPreferred", 0, 1 }, ImpellerMode{ "ParameterSpaceFirst", 2, 1 }),
+                         [](const auto& theInfo) { return std::string(theInfo.param.Name); });
 
 namespace
 {
@@ -416,6 +443,21 @@ TEST(IGESToBRep_CurveAndSurface, BadEntitiesFailAlone)
         return f.Add(144, { aLine, 0, 0, 0 });
       },
       "no surface" },
+    { "ShellFaceCountBeyondTheParameters", [](Fixture& f) { return f.Add(514, { 1000, 1, 1 }, 1); }, "does not fit" },
+    { "SolidOnALineInsteadOfAShell",
+      [](Fixture& f) { return f.Add(186, { addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0)), 1, 0 }); },
+      "no entity of type 514" },
+    { "VertexIndexOutsideTheList",
+      [](Fixture& f) {
+        const int aVertices = f.Add(502, { 2, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0 }, 1);
+        const int aLine = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0));
+        const int anEdges = f.Add(504, { 1, aLine, aVertices, 1, aVertices, 9 }, 1);
+        const int aPlane = f.Add(108, { 0.0, 0.0, 1.0, 0.0, 0, 0.0, 0.0, 0.0, 0.0 });
+        const int aLoop = f.Add(508, { 1, 0, anEdges, 1, 1, 0 }, 1);
+        const int aFace = f.Add(510, { aPlane, 1, 1, aLoop }, 1);
+        return f.Add(186, { f.Add(514, { 1, aFace, 1 }, 1), 1, 0 });
+      },
+      "no face of the shell" },
     { "MissingParameters", [](Fixture& f) { return f.Add(110, { 0.0, 0.0 }); }, "parameters needed" },
     { "TypeGivingNoShape", [](Fixture& f) { return f.Add(123, { 0.0, 0.0, 1.0 }); }, "gives no shape" },
   };
@@ -431,4 +473,323 @@ TEST(IGESToBRep_CurveAndSurface, BadEntitiesFailAlone)
     EXPECT_NE(aFixture.Fails(aDn).find(aCase.Text), std::string::npos) << aFixture.Fails(aDn);
     EXPECT_NEAR(length(aTool.TransferGeometry(aFixture.Model->EntityByDirNumber(aGood))), 2.0, 1.0e-12);
   }
+}
+
+namespace
+{
+  struct FaceCase
+  {
+    const char* Name;
+    std::function<int(Fixture&)> Build;
+    double Area;
+  };
+
+  int addPoint(Fixture& theF, const gp_XYZ& theP)
+  {
+    return theF.Add(116, { theP.X(), theP.Y(), theP.Z() });
+  }
+
+  int addDirection(Fixture& theF, const gp_XYZ& theD)
+  {
+    return theF.Add(123, { theD.X(), theD.Y(), theD.Z() });
+  }
+} // namespace
+
+// Surfaces alone, trimmed (144) and bounded (143) give valid faces of the
+// area their definition implies.
+TEST(IGESToBRep_CurveAndSurface, SurfacesGiveFacesOfTheirArea)
+{
+  const std::vector<FaceCase> aCases = {
+    { "BSplineSurface", [](Fixture& f) { return addSquareSurface(f, 10.0); }, 100.0 },
+    { "BicubicPatches",
+      [](Fixture& f) {
+        // x = 5 s over s in [0, 2], y = 10 t over t in [0, 1]; blocks for
+        // each break point, the unused ones zero.
+        std::vector<Value> aParams{ 3, 0, 1, 1, 0.0, 2.0, 0.0, 1.0 };
+        std::vector<double> aBlock(48, 0.0);
+        aBlock[1] = 5.0;
+        aBlock[16 + 4] = 10.0;
+        for (int b = 0; b < 4; ++b)
+          for (const double aCoef : aBlock)
+            aParams.push_back(b == 0 ? aCoef : 0.0);
+        return f.Add(114, aParams);
+      },
+      100.0 },
+    { "Sphere", [](Fixture& f) { return f.Add(196, { addPoint(f, gp_XYZ(1, 2, 3)), 5.0 }); }, 100.0 * THE_PI },
+    { "ParametrisedTorus",
+      [](Fixture& f) {
+        const int aCentre = addPoint(f, gp_XYZ(0, 0, 0));
+        const int anAxis = addDirection(f, gp_XYZ(0, 1, 0));
+        const int aRef = addDirection(f, gp_XYZ(1, 0, 0));
+        return f.Add(198, { aCentre, anAxis, 10.0, 2.0, aRef }, 1);
+      },
+      80.0 * THE_PI * THE_PI },
+    { "FullRevolution",
+      [](Fixture& f) {
+        const int anAxis = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 1));
+        const int aLine = addLine(f, gp_XYZ(5, 0, 0), gp_XYZ(5, 0, 10));
+        return f.Add(120, { anAxis, aLine, 0.0, 2.0 * THE_PI });
+      },
+      100.0 * THE_PI },
+    { "HalfRevolution",
+      [](Fixture& f) {
+        const int anAxis = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 1));
+        const int aLine = addLine(f, gp_XYZ(5, 0, 0), gp_XYZ(5, 0, 10));
+        return f.Add(120, { anAxis, aLine, 0.0, THE_PI });
+      },
+      50.0 * THE_PI },
+    { "TabulatedCylinder",
+      [](Fixture& f) {
+        const int anArc = f.Add(100, { 0.0, 0.0, 0.0, 10.0, 0.0, 0.0, 10.0 });
+        return f.Add(122, { anArc, 10.0, 0.0, 5.0 });
+      },
+      25.0 * THE_PI },
+    { "RuledBetweenLines",
+      [](Fixture& f) {
+        const int aLine1 = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(10, 0, 0));
+        const int aLine2 = addLine(f, gp_XYZ(10, 3, 0), gp_XYZ(0, 3, 0));
+        return f.Add(118, { aLine1, aLine2, 1, 0 }, 1);
+      },
+      30.0 },
+    { "OffsetSurface",
+      [](Fixture& f) { return f.Add(140, { 0.0, 0.0, 1.0, 2.0, addSquareSurface(f, 10.0) }); }, 100.0 },
+    { "BoundedPlane",
+      [](Fixture& f) {
+        const int aLoop = addLoop(f, { gp_XY(0, 0), gp_XY(4, 0), gp_XY(4, 4), gp_XY(0, 4) });
+        return f.Add(108, { 0.0, 0.0, 1.0, 0.0, aLoop, 0.0, 0.0, 0.0, 0.0 }, 1);
+      },
+      16.0 },
+    { "TrimmedPlaneWithAHole",
+      [](Fixture& f) {
+        const int aPlane = f.Add(190, { addPoint(f, gp_XYZ(0, 0, 0)), addDirection(f, gp_XYZ(0, 0, 1)) });
+        const int anOuterLoop = addLoop(f, { gp_XY(0, 0), gp_XY(10, 0), gp_XY(10, 10), gp_XY(0, 10) });
+        const int aCircle = f.Add(100, { 0.0, 5.0, 5.0, 6.0, 5.0, 6.0, 5.0 });
+        const int anOuter = f.Add(142, { 1, aPlane, 0, anOuterLoop, 2 });
+        const int anInner = f.Add(142, { 1, aPlane, 0, aCircle, 2 });
+        return f.Add(144, { aPlane, 1, 1, anOuter, anInner });
+      },
+      100.0 - THE_PI },
+    { "TrimmedByParameterCurves",
+      [](Fixture& f) {
+        const int aSurface = addSquareSurface(f, 10.0);
+        const int aLoop = addLoop(f, { gp_XY(0.25, 0.25), gp_XY(0.75, 0.25), gp_XY(0.75, 0.75), gp_XY(0.25, 0.75) });
+        const int aBoundary = f.Add(142, { 1, aSurface, aLoop, 0, 1 });
+        return f.Add(144, { aSurface, 1, 0, aBoundary });
+      },
+      25.0 },
+    { "NaturalOuterWithAParameterHole",
+      [](Fixture& f) {
+        const int aSurface = addSquareSurface(f, 10.0);
+        const int aCircle = f.Add(100, { 0.0, 0.5, 0.5, 0.6, 0.5, 0.6, 0.5 });
+        const int aHole = f.Add(142, { 1, aSurface, aCircle, 0, 1 });
+        return f.Add(144, { aSurface, 0, 1, 0, aHole });
+      },
+      100.0 - THE_PI },
+    { "BoundedSurface",
+      [](Fixture& f) {
+        const int aSurface = addSquareSurface(f, 10.0);
+        const int aLoop = addLoop(f, { gp_XY(2, 2), gp_XY(8, 2), gp_XY(8, 8), gp_XY(2, 8) });
+        const int aBoundary = f.Add(141, { 0, 1, aSurface, 1, aLoop, 1, 0 });
+        return f.Add(143, { 0, aSurface, 1, aBoundary });
+      },
+      36.0 },
+  };
+  for (const FaceCase& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    Fixture aFixture;
+    const int aDn = aCase.Build(aFixture);
+    const TopoDS_Shape aShape = aFixture.Transfer(aDn);
+    ASSERT_FALSE(aShape.IsNull()) << aFixture.Fails(aDn);
+    EXPECT_EQ(aShape.ShapeType(), TopAbs_FACE);
+    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+    EXPECT_NEAR(area(aShape), aCase.Area, 1.0e-5 * aCase.Area);
+  }
+}
+
+// A cube as a B-Rep solid (186 with a shell of six faces, loops on shared
+// edge and vertex lists): one valid closed solid, edges shared by faces.
+TEST(IGESToBRep_CurveAndSurface, BRepSolidSharesItsEdges)
+{
+  Fixture aFixture;
+  const double aSize = 2.0;
+  std::vector<Value> aVertexParams{ 8 };
+  for (int i = 0; i < 8; ++i)
+    for (const int aBit : { 1, 2, 4 })
+      aVertexParams.push_back((i & aBit) != 0 ? aSize : 0.0);
+  const int aVertices = aFixture.Add(502, aVertexParams, 1);
+  auto pointOf = [&](const int theIndex) {
+    const int i = theIndex - 1;
+    return gp_XYZ((i & 1) ? aSize : 0.0, (i & 2) ? aSize : 0.0, (i & 4) ? aSize : 0.0);
+  };
+  // Vertex cycles seen from outside, counter-clockwise, with outward normals.
+  const std::vector<std::pair<std::vector<int>, gp_XYZ>> aFaces = {
+    { { 1, 3, 4, 2 }, gp_XYZ(0, 0, -1) }, { { 5, 6, 8, 7 }, gp_XYZ(0, 0, 1) }, { { 1, 2, 6, 5 }, gp_XYZ(0, -1, 0) },
+    { { 3, 7, 8, 4 }, gp_XYZ(0, 1, 0) },  { { 1, 5, 7, 3 }, gp_XYZ(-1, 0, 0) }, { { 2, 4, 8, 6 }, gp_XYZ(1, 0, 0) },
+  };
+  std::vector<std::pair<int, int>> anEdges;
+  for (const auto& aFace : aFaces)
+    for (size_t k = 0; k < 4; ++k)
+    {
+      const int a = aFace.first[k], b = aFace.first[(k + 1) % 4];
+      if (std::find(anEdges.begin(), anEdges.end(), std::make_pair(b, a)) == anEdges.end())
+        anEdges.emplace_back(a, b);
+    }
+  ASSERT_EQ(anEdges.size(), 12u);
+  std::vector<Value> anEdgeParams{ 12 };
+  for (const auto& anEdge : anEdges)
+  {
+    const int aLine = addLine(aFixture, pointOf(anEdge.first), pointOf(anEdge.second));
+    for (const int aValue : { aLine, aVertices, anEdge.first, aVertices, anEdge.second })
+      anEdgeParams.push_back(aValue);
+  }
+  const int anEdgeList = aFixture.Add(504, anEdgeParams, 1);
+  std::vector<Value> aShellParams{ 6 };
+  for (const auto& aFace : aFaces)
+  {
+    const gp_XYZ& aN = aFace.second;
+    const double aD = aN.Dot(pointOf(aFace.first[0]));
+    const int aPlane = aFixture.Add(108, { aN.X(), aN.Y(), aN.Z(), aD, 0, 0.0, 0.0, 0.0, 0.0 });
+    std::vector<Value> aLoopParams{ 4 };
+    for (size_t k = 0; k < 4; ++k)
+    {
+      const int a = aFace.first[k], b = aFace.first[(k + 1) % 4];
+      const auto aForward = std::find(anEdges.begin(), anEdges.end(), std::make_pair(a, b));
+      const auto aBackward = std::find(anEdges.begin(), anEdges.end(), std::make_pair(b, a));
+      const bool isForward = aForward != anEdges.end();
+      const int anIndex = 1 + int((isForward ? aForward : aBackward) - anEdges.begin());
+      for (const int aValue : { 0, anEdgeList, anIndex, isForward ? 1 : 0, 0 })
+        aLoopParams.push_back(aValue);
+    }
+    const int aLoop = aFixture.Add(508, aLoopParams, 1);
+    const int aFaceDn = aFixture.Add(510, { aPlane, 1, 1, aLoop }, 1);
+    aShellParams.push_back(aFaceDn);
+    aShellParams.push_back(1);
+  }
+  const int aShell = aFixture.Add(514, aShellParams, 1);
+  const int aSolidDn = aFixture.Add(186, { aShell, 1, 0 });
+
+  const TopoDS_Shape aSolid = aFixture.Transfer(aSolidDn);
+  ASSERT_FALSE(aSolid.IsNull()) << aFixture.Fails(aSolidDn);
+  EXPECT_EQ(aSolid.ShapeType(), TopAbs_SOLID);
+  EXPECT_EQ(count(aSolid, TopAbs_FACE), 6);
+  TopTools_IndexedMapOfShape anEdgeMap, aVertexMap;
+  TopExp::MapShapes(aSolid, TopAbs_EDGE, anEdgeMap);
+  TopExp::MapShapes(aSolid, TopAbs_VERTEX, aVertexMap);
+  EXPECT_EQ(anEdgeMap.Extent(), 12);
+  EXPECT_EQ(aVertexMap.Extent(), 8);
+  EXPECT_TRUE(BRepCheck_Analyzer(aSolid).IsValid());
+  EXPECT_NEAR(area(aSolid), 6.0 * aSize * aSize, 1.0e-9);
+  GProp_GProps aVolume;
+  for (TopExp_Explorer anExp(aSolid, TopAbs_FACE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+    BRepGProp_Face aGFace(aFace);
+    BRepGProp_Domain aDomain(aFace);
+    aVolume.Add(BRepGProp_Vinert(aGFace, aDomain, gp::Origin()));
+  }
+  EXPECT_NEAR(aVolume.Mass(), aSize * aSize * aSize, 1.0e-9);
+}
+
+namespace
+{
+} // namespace
+
+// "read.iges.bspline.continuity": inner knots are removed where the shape
+// allows it, else the curve is split there (1 and 2); 0 reads as given.
+TEST(IGESToBRep_CurveAndSurface, ContinuityRemovesKnotsOrSplits)
+{
+  const std::vector<gp_XYZ> aCorner{ gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(1, 1, 0) };
+  const std::vector<gp_XYZ> aStraight{ gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(2, 0, 0) };
+  // x = t over [0, 2]: the poles are the averages of three knots.
+  const std::vector<gp_XYZ> aStraightCubic{ gp_XYZ(0, 0, 0),       gp_XYZ(1.0 / 3, 0, 0), gp_XYZ(2.0 / 3, 0, 0),
+                                            gp_XYZ(4.0 / 3, 0, 0), gp_XYZ(5.0 / 3, 0, 0), gp_XYZ(2, 0, 0) };
+  struct Row
+  {
+    const char* Name;
+    int Continuity;
+    int Degree;
+    std::vector<double> Knots;
+    std::vector<gp_XYZ> Poles;
+    int NbEdges;
+    double Length;
+  };
+  const std::vector<Row> aRows = {
+    { "CornerAsRead", 0, 1, { 0, 0, 1, 2, 2 }, aCorner, 1, 2.0 },
+    { "CornerSplitForC1", 1, 1, { 0, 0, 1, 2, 2 }, aCorner, 2, 2.0 },
+    { "StraightKnotRemovedForC1", 1, 1, { 0, 0, 1, 2, 2 }, aStraight, 1, 2.0 },
+    { "DoubleKnotOfAStraightCubicRemovedForC2", 2, 3, { 0, 0, 0, 0, 1, 1, 2, 2, 2, 2 }, aStraightCubic, 1, 2.0 },
+  };
+  for (const Row& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    StaticValue aValue("read.iges.bspline.continuity", aRow.Continuity, "1");
+    Fixture aFixture;
+    const int aDn =
+      aFixture.Add(126, bsplineCurve(aRow.Degree, aRow.Knots, std::vector<double>(aRow.Poles.size(), 1.0), aRow.Poles));
+    const TopoDS_Shape aShape = aFixture.Transfer(aDn);
+    ASSERT_FALSE(aShape.IsNull()) << aFixture.Fails(aDn);
+    EXPECT_EQ(count(aShape, TopAbs_EDGE), aRow.NbEdges);
+    EXPECT_NEAR(length(aShape), aRow.Length, 1.0e-9);
+  }
+}
+
+// "read.surfacecurve.mode" picks the curves of a boundary: the preferred
+// one (falling back to the other when it is unusable), 2D or 3D first, or
+// one kind only.
+TEST(IGESToBRep_CurveAndSurface, SurfaceCurveModeChoosesTheBoundaryCurves)
+{
+  struct Row
+  {
+    const char* Name;
+    int Mode;
+    bool IsParameterCurveBroken;
+    bool HasModelCurve;
+    bool GivesFace;
+  };
+  const std::vector<Row> aRows = {
+    { "PreferredParameterCurveBrokenFallsBack", 0, true, true, true },
+    { "ModelSpaceFirst", 3, true, true, true },
+    { "ParameterSpaceOnlyFailsWhenBroken", -2, true, true, false },
+    { "ParameterSpaceOnly", -2, false, true, true },
+    { "ModelSpaceOnlyWithoutModelCurve", -3, false, false, false },
+    { "ParameterSpaceWithoutModelCurve", 0, false, false, true },
+  };
+  for (const Row& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    StaticValue aValue("read.surfacecurve.mode", aRow.Mode);
+    Fixture aFixture;
+    const int aSurface = addSquareSurface(aFixture, 10.0);
+    const int aModelLoop = addLoop(aFixture, { gp_XY(2, 2), gp_XY(8, 2), gp_XY(8, 8), gp_XY(2, 8) });
+    const int aParameterLoop = aRow.IsParameterCurveBroken
+                                 ? aFixture.Add(126, bsplineCurve(0, { 0, 1, 2 }, { 1, 1, 1 },
+                                                                  { gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(1, 1, 0) }))
+                                 : addLoop(aFixture, { gp_XY(0.2, 0.2), gp_XY(0.8, 0.2), gp_XY(0.8, 0.8),
+                                                       gp_XY(0.2, 0.8) });
+    const int aBoundary =
+      aFixture.Add(142, { 1, aSurface, aParameterLoop, aRow.HasModelCurve ? aModelLoop : 0, 1 });
+    const int aDn = aFixture.Add(144, { aSurface, 1, 0, aBoundary });
+    const TopoDS_Shape aShape = aFixture.Transfer(aDn);
+    EXPECT_EQ(!aShape.IsNull(), aRow.GivesFace) << aFixture.Fails(aDn);
+    if (aShape.IsNull())
+      continue;
+    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+    EXPECT_NEAR(area(aShape), 36.0, 36.0e-5);
+  }
+}
+
+// A transfer the user stops gives no shape and no fail.
+TEST(IGESToBRep_CurveAndSurface, UserBreakStopsTheTransfer)
+{
+  struct Stopped : public Message_ProgressIndicator
+  {
+    Standard_Boolean Show(const Standard_Boolean) override { return Standard_True; }
+    Standard_Boolean UserBreak() override { return Standard_True; }
+  };
+  Fixture aFixture;
+  const int aDn = addSquareSurface(aFixture, 1.0);
+  IGESToBRep_CurveAndSurface aTool(aFixture.Model);
+  EXPECT_TRUE(aTool.TransferGeometry(aFixture.Model->EntityByDirNumber(aDn), new Stopped()).IsNull());
+  EXPECT_EQ(aFixture.Fails(aDn), "");
 }
