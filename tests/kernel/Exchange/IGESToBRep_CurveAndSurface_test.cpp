@@ -344,6 +344,24 @@ TEST(IGESToBRep_CurveAndSurface, TransformationChainsPlaceTheGeometry)
   EXPECT_NEAR(aP.Distance(gp_Pnt(1.0, 2.0, 5.0)), 0.0, 1.0e-12);
 }
 
+// Copious data of a point form gives its points, placed by the entity's
+// transformation.
+TEST(IGESToBRep_CurveAndSurface, CopiousDataPointsArePlaced)
+{
+  Fixture aFixture;
+  const int aShift = aFixture.Add(124, { 1.0, 0.0, 0.0, 10.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0 });
+  const int aDn = aFixture.Add(106, { 2, 3, 0.0, 0.0, 0.0, 1.0, 2.0, 3.0, -1.0, 0.0, 5.0 }, 2, aShift);
+  const TopoDS_Shape aShape = aFixture.Transfer(aDn);
+  ASSERT_FALSE(aShape.IsNull()) << aFixture.Fails(aDn);
+  std::vector<gp_Pnt> aPoints;
+  for (TopExp_Explorer anExp(aShape, TopAbs_VERTEX); anExp.More(); anExp.Next())
+    aPoints.push_back(BRep_Tool::Pnt(TopoDS::Vertex(anExp.Current())));
+  ASSERT_EQ(aPoints.size(), 3u);
+  EXPECT_NEAR(aPoints[0].Distance(gp_Pnt(10, 0, 0)), 0.0, 1.0e-12);
+  EXPECT_NEAR(aPoints[1].Distance(gp_Pnt(11, 2, 3)), 0.0, 1.0e-12);
+  EXPECT_NEAR(aPoints[2].Distance(gp_Pnt(9, 0, 5)), 0.0, 1.0e-12);
+}
+
 // Lengths are taken to the working unit: a file in inches gives 25.4 mm per unit.
 TEST(IGESToBRep_CurveAndSurface, FileUnitScalesLengthsNotParameters)
 {
