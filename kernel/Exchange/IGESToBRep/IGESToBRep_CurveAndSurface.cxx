@@ -94,6 +94,18 @@ namespace
     TopoDS_Vertex brepVertex(BRepCache& theCache, const Entity& theList, const Standard_Integer theIndex);
     TopoDS_Edge brepEdge(BRepCache& theCache, const Entity& theList, const Standard_Integer theIndex);
 
+    //! The first parameter of item theIndex of a vertex or edge list whose
+    //! items take thePer parameters.
+    Standard_Integer listItem(const Entity& theList, const Standard_Integer theIndex, const Standard_Integer thePer,
+                              const char* theWhat) const
+    {
+      myC.Need(theList, 1);
+      const Standard_Integer aNb = myC.Count(theList, 1, 1, 2, thePer);
+      if (theIndex < 1 || theIndex > aNb)
+        Raise(myC.NameOf(theList) + ": " + theWhat + " " + std::to_string(theIndex) + " is not in the list");
+      return 2 + thePer * (theIndex - 1);
+    }
+
     Entity typed(const Entity& theOwner, const Standard_Integer theNum, const Standard_Integer theType)
     {
       const Entity aRef = myC.Ref(theOwner, theNum);
@@ -197,24 +209,11 @@ namespace
                     myC.Factor);
     }
     // Copious data of forms 1-3: a set of points.
-    myC.Need(theEntity, 2);
-    const Standard_Integer aKind = myC.Int(theEntity, 1);
-    if (aKind < 1 || aKind > 3)
-      Raise(myC.NameOf(theEntity) + ": data kind " + std::to_string(aKind) + " is unknown");
-    const Standard_Integer aPer = aKind == 1 ? 2 : (aKind == 2 ? 3 : 6);
-    const Standard_Integer aFirst = aKind == 1 ? 4 : 3;
-    const Standard_Integer aNb = myC.Count(theEntity, 2, 1, aFirst, aPer);
-    const Standard_Real aZ = aKind == 1 ? myC.Real(theEntity, 3) : 0.0;
     TopoDS_Compound aCompound;
     BRep_Builder aBuilder;
     aBuilder.MakeCompound(aCompound);
-    for (Standard_Integer i = 0; i < aNb; ++i)
-    {
-      const Standard_Integer aNum = aFirst + i * aPer;
-      const gp_XYZ aP(myC.Real(theEntity, aNum), myC.Real(theEntity, aNum + 1),
-                      aKind == 1 ? aZ : myC.Real(theEntity, aNum + 2));
-      aBuilder.Add(aCompound, vertex(gp_Pnt(aP * myC.Factor)));
-    }
+    for (const gp_Pnt& aP : CopiousPoints(myC, theEntity, myC.Factor, 1))
+      aBuilder.Add(aCompound, vertex(aP));
     return aCompound;
   }
 
@@ -503,11 +502,7 @@ namespace
     const auto aFound = theCache.Vertices.find(aKey);
     if (aFound != theCache.Vertices.end())
       return aFound->second;
-    myC.Need(theList, 1);
-    const Standard_Integer aNb = myC.Count(theList, 1, 1, 2, 3);
-    if (theIndex < 1 || theIndex > aNb)
-      Raise(myC.NameOf(theList) + ": vertex " + std::to_string(theIndex) + " is not in the list");
-    const Standard_Integer aNum = 2 + 3 * (theIndex - 1);
+    const Standard_Integer aNum = listItem(theList, theIndex, 3, "vertex");
     gp_Pnt aP(gp_XYZ(myC.Real(theList, aNum), myC.Real(theList, aNum + 1), myC.Real(theList, aNum + 2)) *
               myC.Factor);
     TopoDS_Vertex aVertex;
@@ -522,11 +517,7 @@ namespace
     const auto aFound = theCache.Edges.find(aKey);
     if (aFound != theCache.Edges.end())
       return aFound->second;
-    myC.Need(theList, 1);
-    const Standard_Integer aNb = myC.Count(theList, 1, 1, 2, 5);
-    if (theIndex < 1 || theIndex > aNb)
-      Raise(myC.NameOf(theList) + ": edge " + std::to_string(theIndex) + " is not in the list");
-    const Standard_Integer aNum = 2 + 5 * (theIndex - 1);
+    const Standard_Integer aNum = listItem(theList, theIndex, 5, "edge");
     const Entity aCurveEntity = myC.Ref(theList, aNum);
     const TopoDS_Vertex aV1 = brepVertex(theCache, typed(theList, aNum + 1, 502), myC.Int(theList, aNum + 2));
     const TopoDS_Vertex aV2 = brepVertex(theCache, typed(theList, aNum + 3, 502), myC.Int(theList, aNum + 4));

@@ -415,25 +415,10 @@ namespace IGESToBRep_Geometry
       const Standard_Integer aForm = theE->FormNumber();
       if (aForm != 11 && aForm != 12 && aForm != 13 && aForm != 63)
         Raise(theC.NameOf(theE) + ": form " + std::to_string(aForm) + " gives no curve");
-      theC.Need(theE, 2);
-      const Standard_Integer aKind = theC.Int(theE, 1);
-      if (aKind < 1 || aKind > 3)
-        Raise(theC.NameOf(theE) + ": data kind " + std::to_string(aKind) + " is unknown");
-      const Standard_Integer aPer = aKind == 1 ? 2 : (aKind == 2 ? 3 : 6);
-      const Standard_Integer aFirst = aKind == 1 ? 4 : 3;
-      const Standard_Integer aNb = theC.Count(theE, 2, 2, aFirst, aPer);
-      const Standard_Real aZ = aKind == 1 ? theC.Real(theE, 3) : 0.0;
       std::vector<gp_Pnt> aPoints;
-      aPoints.reserve(size_t(aNb) + 1);
-      for (Standard_Integer i = 0; i < aNb; ++i)
-      {
-        const Standard_Integer aNum = aFirst + i * aPer;
-        const gp_Pnt aP = aKind == 1 ? gp_Pnt(theC.Real(theE, aNum) * theScale, theC.Real(theE, aNum + 1) * theScale,
-                                              aZ * theScale)
-                                     : point3(theC, theE, aNum, theScale);
+      for (const gp_Pnt& aP : CopiousPoints(theC, theE, theScale, 2))
         if (aPoints.empty() || aPoints.back().Distance(aP) > theC.Precision)
           aPoints.push_back(aP);
-      }
       if (aForm == 63 && aPoints.size() > 2 && aPoints.front().Distance(aPoints.back()) > theC.Precision)
         aPoints.push_back(aPoints.front());
       if (aPoints.size() < 2)
@@ -640,6 +625,30 @@ namespace IGESToBRep_Geometry
       }
     }
   } // namespace
+
+  std::vector<gp_Pnt> CopiousPoints(const Context& theC, const Entity& theE, const Standard_Real theScale,
+                                    const Standard_Integer theMinCount)
+  {
+    theC.Need(theE, 2);
+    const Standard_Integer aKind = theC.Int(theE, 1);
+    if (aKind < 1 || aKind > 3)
+      Raise(theC.NameOf(theE) + ": data kind " + std::to_string(aKind) + " is unknown");
+    // Pairs with a common z, triples, or triples followed by a vector.
+    const Standard_Integer aPer = aKind == 1 ? 2 : (aKind == 2 ? 3 : 6);
+    const Standard_Integer aFirst = aKind == 1 ? 4 : 3;
+    const Standard_Integer aNb = theC.Count(theE, 2, theMinCount, aFirst, aPer);
+    const Standard_Real aZ = aKind == 1 ? theC.Real(theE, 3) : 0.0;
+    std::vector<gp_Pnt> aPoints;
+    aPoints.reserve(size_t(aNb));
+    for (Standard_Integer i = 0; i < aNb; ++i)
+    {
+      const Standard_Integer aNum = aFirst + i * aPer;
+      aPoints.push_back(aKind == 1 ? gp_Pnt(theC.Real(theE, aNum) * theScale, theC.Real(theE, aNum + 1) * theScale,
+                                            aZ * theScale)
+                                   : point3(theC, theE, aNum, theScale));
+    }
+    return aPoints;
+  }
 
   Standard_Boolean IsCurveType(const Standard_Integer theType)
   {

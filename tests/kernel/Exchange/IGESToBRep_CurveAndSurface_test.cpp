@@ -344,6 +344,24 @@ TEST(IGESToBRep_CurveAndSurface, TransformationChainsPlaceTheGeometry)
   EXPECT_NEAR(aP.Distance(gp_Pnt(1.0, 2.0, 5.0)), 0.0, 1.0e-12);
 }
 
+// Copious data of a point form gives its points, placed by the entity's
+// transformation.
+TEST(IGESToBRep_CurveAndSurface, CopiousDataPointsArePlaced)
+{
+  Fixture aFixture;
+  const int aShift = aFixture.Add(124, { 1.0, 0.0, 0.0, 10.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0 });
+  const int aDn = aFixture.Add(106, { 2, 3, 0.0, 0.0, 0.0, 1.0, 2.0, 3.0, -1.0, 0.0, 5.0 }, 2, aShift);
+  const TopoDS_Shape aShape = aFixture.Transfer(aDn);
+  ASSERT_FALSE(aShape.IsNull()) << aFixture.Fails(aDn);
+  std::vector<gp_Pnt> aPoints;
+  for (TopExp_Explorer anExp(aShape, TopAbs_VERTEX); anExp.More(); anExp.Next())
+    aPoints.push_back(BRep_Tool::Pnt(TopoDS::Vertex(anExp.Current())));
+  ASSERT_EQ(aPoints.size(), 3u);
+  EXPECT_NEAR(aPoints[0].Distance(gp_Pnt(10, 0, 0)), 0.0, 1.0e-12);
+  EXPECT_NEAR(aPoints[1].Distance(gp_Pnt(11, 2, 3)), 0.0, 1.0e-12);
+  EXPECT_NEAR(aPoints[2].Distance(gp_Pnt(9, 0, 5)), 0.0, 1.0e-12);
+}
+
 // Lengths are taken to the working unit: a file in inches gives 25.4 mm per unit.
 TEST(IGESToBRep_CurveAndSurface, FileUnitScalesLengthsNotParameters)
 {
@@ -458,6 +476,39 @@ TEST(IGESToBRep_CurveAndSurface, BadEntitiesFailAlone)
         return f.Add(186, { f.Add(514, { 1, aFace, 1 }, 1), 1, 0 });
       },
       "no face of the shell" },
+    { "ArcWithoutRadius", [](Fixture& f) { return f.Add(100, { 0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0 }); }, "no radius" },
+    { "CopiousDataFormOfNoCurve",
+      [](Fixture& f) { return f.Add(106, { 2, 2, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0 }, 20); }, "gives no curve" },
+    { "SplineBreakPointsDecrease",
+      [](Fixture& f) {
+        std::vector<Value> aParams{ 6, 3, 3, 1, 1.0, 0.0 };
+        for (int i = 0; i < 24; ++i)
+          aParams.push_back(0.0);
+        return f.Add(112, aParams);
+      },
+      "do not increase" },
+    { "OffsetOfVaryingDistance",
+      [](Fixture& f) {
+        const int aLine = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0));
+        return f.Add(130, { aLine, 2, 0, 0, 1.0, 0.0, 2.0, 1.0, 0.0, 0.0, 1.0, 0.0, 1.0 });
+      },
+      "constant distance" },
+    { "RevolutionWithoutSweep",
+      [](Fixture& f) {
+        const int anAxis = addLine(f, gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 1));
+        const int aLine = addLine(f, gp_XYZ(5, 0, 0), gp_XYZ(5, 0, 10));
+        return f.Add(120, { anAxis, aLine, 1.0, 1.0 });
+      },
+      "no sweep" },
+    { "ConeAngleOutOfRange",
+      [](Fixture& f) {
+        const int aPoint = f.Add(116, { 0.0, 0.0, 0.0 });
+        const int anAxis = f.Add(123, { 0.0, 0.0, 1.0 });
+        const int aCone = f.Add(194, { aPoint, anAxis, 1.0, 95.0 });
+        const int aLoop = addLoop(f, { gp_XY(0, 0), gp_XY(1, 0), gp_XY(1, 1) });
+        return f.Add(144, { aCone, 1, 0, f.Add(142, { 1, aCone, 0, aLoop, 2 }) });
+      },
+      "out of range" },
     { "MissingParameters", [](Fixture& f) { return f.Add(110, { 0.0, 0.0 }); }, "parameters needed" },
     { "TypeGivingNoShape", [](Fixture& f) { return f.Add(123, { 0.0, 0.0, 1.0 }); }, "gives no shape" },
   };
