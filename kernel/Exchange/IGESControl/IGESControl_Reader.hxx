@@ -16,6 +16,12 @@ public:
 
   //! The roots of the read model (see IGESToBRep_Actor::Roots).
   Standard_Integer NbRootsForTransfer() override;
+
+  //! Fills theRoots with the roots of theSession's IGES model, with
+  //! "read.iges.onlyvisible" applied, and records in the session's transient
+  //! process a warning for each independent entity that gives no shape and
+  //! is skipped.
+  static void FillRoots(const quorvane::handle<XSControl_WorkSession>& theSession, TColStd_SequenceOfTransient& theRoots);
 };
 
 #endif

@@ -3,7 +3,13 @@
 
 #include <IGESData_IGESModel.hxx>
 #include <TColStd_HSequenceOfTransient.hxx>
+#include <TopoDS_Shape.hxx>
 #include <Transfer_ActorOfTransientProcess.hxx>
+
+#include <memory>
+#include <vector>
+
+class IGESToBRep_CurveAndSurface;
 
 //! The read actor of the IGES norm: transfers a root entity into a shape
 //! binder through IGESToBRep_CurveAndSurface.
@@ -11,7 +17,8 @@ class IGESToBRep_Actor : public Transfer_ActorOfTransientProcess
 {
   QRV_DEFINE_RTTI(IGESToBRep_Actor, Transfer_ActorOfTransientProcess)
 public:
-  IGESToBRep_Actor() {}
+  IGESToBRep_Actor();
+  ~IGESToBRep_Actor() override;
 
   //! True for an IGES entity of a type that gives geometry.
   Standard_Boolean Recognize(const quorvane::handle<Standard_Transient>& theStart) override;
@@ -23,6 +30,26 @@ public:
   //! status 0) that give geometry; with theOnlyVisible, only those not blanked.
   static quorvane::handle<TColStd_HSequenceOfTransient> Roots(const quorvane::handle<IGESData_IGESModel>& theModel,
                                                               const Standard_Boolean theOnlyVisible);
+
+  //! The independent entities of theModel that give no shape and serve no
+  //! other entity (annotations, attribute tables ...): what a reader skips.
+  static quorvane::handle<TColStd_HSequenceOfTransient> Skipped(const quorvane::handle<IGESData_IGESModel>& theModel);
+
+private:
+  TopoDS_Shape transferShape(const quorvane::handle<IGESData_IGESEntity>& theEntity,
+                             const quorvane::handle<Transfer_TransientProcess>& theProcess);
+  //! The shape of a member of a subfigure or group, transferred through
+  //! theProcess (so that each entity is translated once).
+  TopoDS_Shape memberShape(const quorvane::handle<IGESData_IGESEntity>& theOwner, const Standard_Integer theDirNumber,
+                           const quorvane::handle<Transfer_TransientProcess>& theProcess);
+  IGESToBRep_CurveAndSurface& tool(const quorvane::handle<IGESData_IGESModel>& theModel);
+
+private:
+  std::unique_ptr<IGESToBRep_CurveAndSurface> myTool;
+  quorvane::handle<IGESData_IGESModel> myToolModel;
+  //! The subfigures and groups under way, outermost first: a member found
+  //! here is a cycle.
+  std::vector<const IGESData_IGESEntity*> myStack;
 };
 
 #endif
