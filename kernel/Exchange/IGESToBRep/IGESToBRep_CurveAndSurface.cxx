@@ -276,7 +276,16 @@ namespace
     auto take3d = [&]() { aPiece.Curves3d = Curves(myC, the3d, myC.Factor); };
     auto take2d = [&]() {
       for (const quorvane::handle<Geom_Curve>& aCurve : Curves(myC, the2d, 1.0))
-        aPiece.Curves2d.push_back(ToParameterCurve(aCurve, theMap));
+      {
+        try
+        {
+          aPiece.Curves2d.push_back(ToParameterCurve(aCurve, theMap));
+        }
+        catch (const Standard_Failure& theFailure)
+        {
+          Raise(myC.NameOf(the2d) + ": " + theFailure.GetMessageString());
+        }
+      }
     };
     if (isPrefer2d && has2d)
     {

@@ -797,6 +797,7 @@ TEST(IGESToBRep_CurveAndSurface, SurfaceCurveModeChoosesTheBoundaryCurves)
     bool IsParameterCurveBroken;
     bool HasModelCurve;
     bool GivesFace;
+    bool IsOffset = false; //!< the parameter curve is an offset curve, which has no B-spline form
   };
   const std::vector<Row> aRows = {
     { "PreferredParameterCurveBrokenFallsBack", 0, true, true, true },
@@ -805,6 +806,7 @@ TEST(IGESToBRep_CurveAndSurface, SurfaceCurveModeChoosesTheBoundaryCurves)
     { "ParameterSpaceOnly", -2, false, true, true },
     { "ModelSpaceOnlyWithoutModelCurve", -3, false, false, false },
     { "ParameterSpaceWithoutModelCurve", 0, false, false, true },
+    { "ParameterCurveWithoutBSplineFormFallsBack", 0, true, true, true, true },
   };
   for (const Row& aRow : aRows)
   {
@@ -813,7 +815,11 @@ TEST(IGESToBRep_CurveAndSurface, SurfaceCurveModeChoosesTheBoundaryCurves)
     Fixture aFixture;
     const int aSurface = addSquareSurface(aFixture, 10.0);
     const int aModelLoop = addLoop(aFixture, { gp_XY(2, 2), gp_XY(8, 2), gp_XY(8, 8), gp_XY(2, 8) });
-    const int aParameterLoop = aRow.IsParameterCurveBroken
+    const int anOffset =
+      aFixture.Add(130, { addLine(aFixture, gp_XYZ(0.2, 0.2, 0), gp_XYZ(0.8, 0.2, 0)), 1, 0, 0, 0.1, 0.0, 0.0, 0.0,
+                          0.0, 0.0, 1.0, 0.0, 0.6 });
+    const int aParameterLoop = aRow.IsOffset ? anOffset
+                             : aRow.IsParameterCurveBroken
                                  ? aFixture.Add(126, bsplineCurve(0, { 0, 1, 2 }, { 1, 1, 1 },
                                                                   { gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(1, 1, 0) }))
                                  : addLoop(aFixture, { gp_XY(0.2, 0.2), gp_XY(0.8, 0.2), gp_XY(0.8, 0.8),
