@@ -15,6 +15,7 @@
 #include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XSControl_TransferWriter.hxx>
+#include <XSControl_UnsupportedNorm.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,13 @@ namespace
     return TCollection_AsciiString();
   }
 
+  //! True while the session's norm is the one without translator: writing
+  //! then fails as that norm says.
+  bool isSwitchedOff(const quorvane::handle<XSControl_WorkSession>& theSession)
+  {
+    return !quorvane::handle<XSControl_UnsupportedNorm>::DownCast(theSession->NormAdaptor()).IsNull();
+  }
+
   void warn(const TCollection_AsciiString& theText)
   {
     Message::DefaultMessenger()->Send(theText, Message_Warning);
@@ -58,9 +66,11 @@ IGESCAFControl_Writer::IGESCAFControl_Writer()
 IGESCAFControl_Writer::~IGESCAFControl_Writer() = default;
 
 Standard_Boolean IGESCAFControl_Writer::Transfer(const quorvane::handle<TDocStd_Document>& theDocument,
-                                                 const Standard_Integer,
+                                                 const Standard_Integer theMode,
                                                  const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
+  if (isSwitchedOff(myWS))
+    return XSControl_CafWriter::Transfer(theDocument, theMode, theProgress);
   if (theDocument.IsNull())
     return Standard_False;
   TDF_LabelSequence aRoots;
@@ -68,9 +78,11 @@ Standard_Boolean IGESCAFControl_Writer::Transfer(const quorvane::handle<TDocStd_
   return transferRoots(aRoots, theProgress);
 }
 
-Standard_Boolean IGESCAFControl_Writer::Transfer(const TDF_Label& theLabel, const Standard_Integer,
+Standard_Boolean IGESCAFControl_Writer::Transfer(const TDF_Label& theLabel, const Standard_Integer theMode,
                                                  const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
+  if (isSwitchedOff(myWS))
+    return XSControl_CafWriter::Transfer(theLabel, theMode, theProgress);
   if (theLabel.IsNull())
     return Standard_False;
   TDF_LabelSequence aRoots;

@@ -17,7 +17,8 @@ class Quantity_Color;
 //! Names become name properties (406 form 15) and the entity's label, colours
 //! colour definitions (314), layers levels (a multiple-level property, 406
 //! form 1, for several), assemblies subfigure definitions (308) placed by
-//! singular subfigure instances (408).
+//! singular subfigure instances (408). While the session's norm is one
+//! without translator (XSControl_UnsupportedNorm), transfers fail as it says.
 class IGESCAFControl_Writer : public XSControl_CafWriter
 {
 public:
