@@ -448,39 +448,14 @@ Standard_Integer BRepToIGES_Translator::curve3d(const quorvane::handle<Geom_Curv
   makeNonPeriodic(*aSpline);
   if (theToReverse)
     aSpline->Reverse();
-  const Standard_Integer aNbPoles = aSpline->NbPoles();
-  const Standard_Integer aDegree = aSpline->Degree();
-  const Standard_Integer aDir = AddEntity(126, 0, Sub_Physical, Use_Geometry);
-  IGESData_IGESEntity& aCurve = entity(aDir);
-  const TColStd_Array1OfReal& aKnots = aSpline->KnotSequence();
-  std::vector<Standard_Real> aWeights(static_cast<size_t>(aNbPoles));
-  for (Standard_Integer i = 1; i <= aNbPoles; ++i)
-    aWeights[size_t(i - 1)] = aSpline->Weight(i);
-  aCurve.ReserveParams(10 + aKnots.Length() + 4 * aNbPoles);
-  aCurve.AddInteger(aNbPoles - 1);
-  aCurve.AddInteger(aDegree);
-  aCurve.AddInteger(0);
-  aCurve.AddInteger(aSpline->IsClosed() ? 1 : 0);
-  aCurve.AddInteger(allEqual(aWeights.data(), aNbPoles) ? 1 : 0);
-  aCurve.AddInteger(0);
-  for (Standard_Integer i = aKnots.Lower(); i <= aKnots.Upper(); ++i)
-    aCurve.AddReal(aKnots(i));
-  for (const Standard_Real aWeight : aWeights)
-    aCurve.AddReal(aWeight);
-  for (Standard_Integer i = 1; i <= aNbPoles; ++i)
+  std::vector<gp_XYZ> aPoles;
+  aPoles.reserve(size_t(aSpline->NbPoles()));
+  for (Standard_Integer i = 1; i <= aSpline->NbPoles(); ++i)
   {
-    const gp_Pnt& aPole = aSpline->Pole(i);
-    notePoint(aPole);
-    aCurve.AddReal(aPole.X() * myScale);
-    aCurve.AddReal(aPole.Y() * myScale);
-    aCurve.AddReal(aPole.Z() * myScale);
+    notePoint(aSpline->Pole(i));
+    aPoles.push_back(aSpline->Pole(i).XYZ() * myScale);
   }
-  aCurve.AddReal(aSpline->FirstParameter());
-  aCurve.AddReal(aSpline->LastParameter());
-  aCurve.AddReal(0.0);
-  aCurve.AddReal(0.0);
-  aCurve.AddReal(0.0);
-  return aDir;
+  return splineCurve(*aSpline, aPoles, Standard_False);
 }
 
 Standard_Integer BRepToIGES_Translator::curve2d(const quorvane::handle<Geom2d_Curve>& theCurve,
@@ -501,37 +476,51 @@ Standard_Integer BRepToIGES_Translator::curve2d(const quorvane::handle<Geom2d_Cu
   makeNonPeriodic(*aSpline);
   if (theToReverse)
     aSpline->Reverse();
-  const Standard_Integer aNbPoles = aSpline->NbPoles();
-  const Standard_Integer aDir = AddEntity(126, 0, Sub_Physical, Use_Parametric);
+  // The map is affine, so mapping the poles maps the curve exactly.
+  std::vector<gp_XYZ> aPoles;
+  aPoles.reserve(size_t(aSpline->NbPoles()));
+  for (Standard_Integer i = 1; i <= aSpline->NbPoles(); ++i)
+  {
+    const gp_Pnt2d& aPole = aSpline->Pole(i);
+    aPoles.emplace_back(theMap.UA * aPole.X() + theMap.UB, theMap.VA * aPole.Y() + theMap.VB, 0.0);
+  }
+  return splineCurve(*aSpline, aPoles, Standard_True);
+}
+
+template <class Spline>
+Standard_Integer BRepToIGES_Translator::splineCurve(const Spline& theSpline, const std::vector<gp_XYZ>& thePoles,
+                                                   const Standard_Boolean theIsParametric)
+{
+  const Standard_Integer aNbPoles = theSpline.NbPoles();
+  const Standard_Integer aDir = AddEntity(126, 0, Sub_Physical, theIsParametric ? Use_Parametric : Use_Geometry);
   IGESData_IGESEntity& aCurve = entity(aDir);
-  const TColStd_Array1OfReal& aKnots = aSpline->KnotSequence();
+  const TColStd_Array1OfReal& aKnots = theSpline.KnotSequence();
   std::vector<Standard_Real> aWeights(static_cast<size_t>(aNbPoles));
   for (Standard_Integer i = 1; i <= aNbPoles; ++i)
-    aWeights[size_t(i - 1)] = aSpline->Weight(i);
+    aWeights[size_t(i - 1)] = theSpline.Weight(i);
   aCurve.ReserveParams(10 + aKnots.Length() + 4 * aNbPoles);
   aCurve.AddInteger(aNbPoles - 1);
-  aCurve.AddInteger(aSpline->Degree());
-  aCurve.AddInteger(1);
-  aCurve.AddInteger(aSpline->IsClosed() ? 1 : 0);
+  aCurve.AddInteger(theSpline.Degree());
+  // Parameter curves lie in the plane z = 0.
+  aCurve.AddInteger(theIsParametric ? 1 : 0);
+  aCurve.AddInteger(theSpline.IsClosed() ? 1 : 0);
   aCurve.AddInteger(allEqual(aWeights.data(), aNbPoles) ? 1 : 0);
   aCurve.AddInteger(0);
   for (Standard_Integer i = aKnots.Lower(); i <= aKnots.Upper(); ++i)
     aCurve.AddReal(aKnots(i));
   for (const Standard_Real aWeight : aWeights)
     aCurve.AddReal(aWeight);
-  // The map is affine, so mapping the poles maps the curve exactly.
-  for (Standard_Integer i = 1; i <= aNbPoles; ++i)
+  for (const gp_XYZ& aPole : thePoles)
   {
-    const gp_Pnt2d& aPole = aSpline->Pole(i);
-    aCurve.AddReal(theMap.UA * aPole.X() + theMap.UB);
-    aCurve.AddReal(theMap.VA * aPole.Y() + theMap.VB);
-    aCurve.AddReal(0.0);
+    aCurve.AddReal(aPole.X());
+    aCurve.AddReal(aPole.Y());
+    aCurve.AddReal(aPole.Z());
   }
-  aCurve.AddReal(aSpline->FirstParameter());
-  aCurve.AddReal(aSpline->LastParameter());
+  aCurve.AddReal(theSpline.FirstParameter());
+  aCurve.AddReal(theSpline.LastParameter());
   aCurve.AddReal(0.0);
   aCurve.AddReal(0.0);
-  aCurve.AddReal(1.0);
+  aCurve.AddReal(theIsParametric ? 1.0 : 0.0);
   return aDir;
 }
 

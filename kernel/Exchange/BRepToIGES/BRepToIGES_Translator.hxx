@@ -77,6 +77,11 @@ private:
                            const Standard_Boolean theToReverse);
   Standard_Integer curve2d(const quorvane::handle<Geom2d_Curve>& theCurve, const Standard_Real theFirst,
                            const Standard_Real theLast, const Standard_Boolean theToReverse, const Map2d& theMap);
+  //! A 126 of theSpline's knots and weights with thePoles (already in
+  //! file units or mapped parameters).
+  template <class Spline>
+  Standard_Integer splineCurve(const Spline& theSpline, const std::vector<gp_XYZ>& thePoles,
+                               const Standard_Boolean theIsParametric);
   Standard_Integer pointEntity(const gp_Pnt& thePoint, const Standard_Integer theSubordinate);
   Standard_Integer directionEntity(const gp_Dir& theDir);
   Standard_Integer composite(const std::vector<Standard_Integer>& theCurves, const Standard_Integer theUse);

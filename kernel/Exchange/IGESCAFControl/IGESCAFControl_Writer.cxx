@@ -3,7 +3,6 @@
 #include <BRepToIGES_Translator.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Writer.hxx>
-#include <IGESData_IGESWriter.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Quantity_Color.hxx>
@@ -381,17 +380,5 @@ void IGESCAFControl_Writer::attachProperties()
 
 Standard_Boolean IGESCAFControl_Writer::Write(const Standard_CString theFileName, const Standard_Boolean theFnes)
 {
-  if (theFnes)
-  {
-    Message::DefaultMessenger()->Send(IGESControl_Writer::FnesMessage(), Message_Fail);
-    return Standard_False;
-  }
-  const quorvane::handle<IGESData_IGESModel> aModel = quorvane::handle<IGESData_IGESModel>::DownCast(Model());
-  if (aModel.IsNull())
-    return Standard_False;
-  TCollection_AsciiString anError;
-  if (IGESData_IGESWriter::WriteFile(aModel, theFileName != nullptr ? theFileName : "", anError))
-    return Standard_True;
-  Message::DefaultMessenger()->Send(anError, Message_Fail);
-  return Standard_False;
+  return IGESControl_Writer::WriteModel(quorvane::handle<IGESData_IGESModel>::DownCast(Model()), theFileName, theFnes);
 }

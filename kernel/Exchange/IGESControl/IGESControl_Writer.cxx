@@ -15,9 +15,16 @@ IGESControl_Writer::IGESControl_Writer()
 
 IGESControl_Writer::~IGESControl_Writer() = default;
 
-TCollection_AsciiString IGESControl_Writer::FnesMessage()
+namespace
 {
-  return "IGES export: the FNES variant is not supported, the file is not written";
+  //! False, with a message, when the FNES variant is asked for.
+  Standard_Boolean isRefused(const Standard_Boolean theFnes)
+  {
+    if (theFnes)
+      Message::DefaultMessenger()->Send("IGES export: the FNES variant is not supported, the file is not written",
+                                        Message_Fail);
+    return theFnes;
+  }
 }
 
 Standard_Boolean IGESControl_Writer::AddShape(const TopoDS_Shape& theShape)
@@ -32,13 +39,16 @@ Standard_Boolean IGESControl_Writer::AddShape(const TopoDS_Shape& theShape)
 
 Standard_Boolean IGESControl_Writer::Write(const Standard_CString theFile, const Standard_Boolean theFnes)
 {
-  if (theFnes)
-  {
-    Message::DefaultMessenger()->Send(FnesMessage(), Message_Fail);
+  return WriteModel(myModel, theFile, theFnes);
+}
+
+Standard_Boolean IGESControl_Writer::WriteModel(const quorvane::handle<IGESData_IGESModel>& theModel,
+                                                const Standard_CString theFile, const Standard_Boolean theFnes)
+{
+  if (isRefused(theFnes) || theModel.IsNull())
     return Standard_False;
-  }
   TCollection_AsciiString anError;
-  if (IGESData_IGESWriter::WriteFile(myModel, theFile != nullptr ? theFile : "", anError))
+  if (IGESData_IGESWriter::WriteFile(theModel, theFile != nullptr ? theFile : "", anError))
     return Standard_True;
   Message::DefaultMessenger()->Send(anError, Message_Fail);
   return Standard_False;
@@ -46,10 +56,5 @@ Standard_Boolean IGESControl_Writer::Write(const Standard_CString theFile, const
 
 Standard_Boolean IGESControl_Writer::Write(std::ostream& theStream, const Standard_Boolean theFnes)
 {
-  if (theFnes)
-  {
-    Message::DefaultMessenger()->Send(FnesMessage(), Message_Fail);
-    return Standard_False;
-  }
-  return IGESData_IGESWriter::Print(myModel, theStream);
+  return !isRefused(theFnes) && IGESData_IGESWriter::Print(myModel, theStream);
 }

@@ -32,8 +32,10 @@ public:
   //! Writes the model to theStream; false on a stream failure or with theFnes.
   Standard_Boolean Write(std::ostream& theStream, const Standard_Boolean theFnes = Standard_False);
 
-  //! The message sent when the FNES variant is asked for.
-  static TCollection_AsciiString FnesMessage();
+  //! Writes theModel to theFile as Write does, the messages sent to the
+  //! default messenger.
+  static Standard_Boolean WriteModel(const quorvane::handle<IGESData_IGESModel>& theModel,
+                                     const Standard_CString theFile, const Standard_Boolean theFnes);
 
 private:
   quorvane::handle<IGESData_IGESModel> myModel;

@@ -146,6 +146,13 @@ namespace
       Residual OnShape; // distance of a point to the shape's surfaces
     };
     const gp_Pnt aBoxCorner(-5, 2, 1);
+    const Residual onSpline = [&](const gp_XYZ& p) {
+      double aBest = 1e300;
+      for (int i = 0; i <= 200; ++i)
+        for (int j = 0; j <= 200; ++j)
+          aBest = std::min(aBest, (aSplineSurface->Value(i / 200.0, 2.0 * j / 200.0).XYZ() - p).Modulus());
+      return aBest;
+    };
     const Case aCases[] = {
       { "box", BRepPrimAPI_MakeBox(aBoxCorner, 10, 20, 30).Shape(), 6,
         [&](const gp_XYZ& p) {
@@ -163,14 +170,9 @@ namespace
           return std::min({ std::abs(aR - 5.0), std::abs(aH), std::abs(aH - 12.0) });
         } },
       { "sphere", BRepPrimAPI_MakeSphere(7).Shape(), 0, [](const gp_XYZ& p) { return std::abs(p.Modulus() - 7.0); } },
-      { "rational spline face", aSplineFace, 1,
-        [&](const gp_XYZ& p) {
-          double aBest = 1e300;
-          for (int i = 0; i <= 200; ++i)
-            for (int j = 0; j <= 200; ++j)
-              aBest = std::min(aBest, (aSplineSurface->Value(i / 200.0, 2.0 * j / 200.0).XYZ() - p).Modulus());
-          return aBest;
-        } },
+      { "rational spline face", aSplineFace, 1, onSpline },
+      // Its surface is written reversed, the boundary mapped with it.
+      { "reversed spline face", aSplineFace.Reversed(), 1, onSpline },
     };
     for (const Case& aCase : aCases)
     {
@@ -192,7 +194,7 @@ namespace
           {
             const gp_XYZ aPoint =
               aSpline.Value(aSpline.U1 + aU * (aSpline.U2 - aSpline.U1), aSpline.V1 + aV * (aSpline.V2 - aSpline.V1));
-            EXPECT_LT(aCase.OnShape(aPoint), aCase.Name == std::string("rational spline face") ? 0.05 : 1e-7);
+            EXPECT_LT(aCase.OnShape(aPoint), aCase.NbWith2d == 1 ? 0.05 : 1e-7);
           }
         ASSERT_EQ(1, integer(aFace, 2));
         const Entity aBoundary = aModel->EntityByDirNumber(integer(aFace, 4));
