@@ -3,6 +3,7 @@
 
 #include "IGESData_TestTools.hxx"
 
+#include <IGESControl_Controller.hxx>
 #include <Interface_Static.hxx>
 #include <gp_Pnt.hxx>
 
@@ -237,6 +238,7 @@ namespace IGESWrite_TestTools
   protected:
     void SetUp() override
     {
+      IGESControl_Controller::Init();
       for (const char* aName : THE_NAMES)
         mySaved.emplace_back(Interface_Static::CVal(aName));
       Interface_Static::SetCVal("xstep.quorvane.unit", "MM");
