@@ -34,6 +34,11 @@ public:
 
 private:
   quorvane::handle<IGESData_IGESModel> myModel;
+  Standard_Real myUnitFactor = 1.0;
+  Standard_Real myPrecision = 1.0e-7;
+  Standard_Real myMaxTolerance = 1.0;
+  Standard_Integer myContinuity = 1;
+  Standard_Integer mySurfaceCurveMode = 0;
 };
 
 #endif
