@@ -6,6 +6,8 @@
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <gp_Vec2d.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -72,6 +74,41 @@ namespace
     while (const auto aTrimmed = quorvane::handle<Geom_RectangularTrimmedSurface>::DownCast(theSurface))
       theSurface = aTrimmed->BasisSurface();
     return theSurface;
+  }
+
+  //! The parameters of theSpline at thePoint, from theS and theT on
+  //! (least squares Newton steps, kept within the bounds); false when the
+  //! point is not reached.
+  bool invert(const Geom_BSplineSurface& theSpline, const gp_Pnt& thePoint, Standard_Real& theS, Standard_Real& theT)
+  {
+    Standard_Real aS1 = 0.0, aS2 = 0.0, aT1 = 0.0, aT2 = 0.0;
+    theSpline.Bounds(aS1, aS2, aT1, aT2);
+    gp_Pnt aPoint;
+    gp_Vec aDs, aDt;
+    for (int anIter = 0; anIter < 40; ++anIter)
+    {
+      theSpline.D1(theS, theT, aPoint, aDs, aDt);
+      const gp_Vec aGap(aPoint, thePoint);
+      const Standard_Real a11 = aDs.Dot(aDs), a12 = aDs.Dot(aDt), a22 = aDt.Dot(aDt);
+      const Standard_Real b1 = aDs.Dot(aGap), b2 = aDt.Dot(aGap);
+      const Standard_Real aDet = a11 * a22 - a12 * a12;
+      Standard_Real aStepS = 0.0, aStepT = 0.0;
+      if (aDet > 1.e-12 * a11 * a22)
+      {
+        aStepS = (b1 * a22 - b2 * a12) / aDet;
+        aStepT = (a11 * b2 - a12 * b1) / aDet;
+      }
+      // At a pole one direction has no length: only the other one moves.
+      else if (a11 > a22 && a11 > 0.0)
+        aStepS = b1 / a11;
+      else if (a22 > 0.0)
+        aStepT = b2 / a22;
+      theS = std::min(aS2, std::max(aS1, theS + aStepS));
+      theT = std::min(aT2, std::max(aT1, theT + aStepT));
+      if (std::abs(aStepS) <= 1.e-14 * (aS2 - aS1) && std::abs(aStepT) <= 1.e-14 * (aT2 - aT1))
+        break;
+    }
+    return theSpline.Value(theS, theT).Distance(thePoint) <= 1.e-7 * (1.0 + thePoint.XYZ().Modulus());
   }
 
   //! The wire whose parameter box is the largest: the outer one of a face.
@@ -460,19 +497,24 @@ Standard_Integer BRepToIGES_Translator::curve3d(const quorvane::handle<Geom_Curv
 
 Standard_Integer BRepToIGES_Translator::curve2d(const quorvane::handle<Geom2d_Curve>& theCurve,
                                                 const Standard_Real theFirst, const Standard_Real theLast,
-                                                const Standard_Boolean theToReverse, const Map2d& theMap)
+                                                const Standard_Boolean theToReverse, const FaceSurface& theSurface)
 {
   if (theCurve.IsNull() || !std::isfinite(theFirst) || !std::isfinite(theLast) || theLast <= theFirst)
     return 0;
+  const Map2d& theMap = theSurface.Map;
   quorvane::handle<Geom2d_BSplineCurve> aSpline;
   try
   {
-    aSpline = Geom2dConvert::CurveToBSplineCurve(new Geom2d_TrimmedCurve(theCurve, theFirst, theLast));
+    aSpline = theSurface.Spline.IsNull()
+              ? Geom2dConvert::CurveToBSplineCurve(new Geom2d_TrimmedCurve(theCurve, theFirst, theLast))
+              : mappedCurve(*theCurve, theFirst, theLast, theSurface);
   }
   catch (const Standard_Failure&)
   {
     return 0;
   }
+  if (aSpline.IsNull())
+    return 0;
   makeNonPeriodic(*aSpline);
   if (theToReverse)
     aSpline->Reverse();
@@ -485,6 +527,76 @@ Standard_Integer BRepToIGES_Translator::curve2d(const quorvane::handle<Geom2d_Cu
     aPoles.emplace_back(theMap.UA * aPole.X() + theMap.UB, theMap.VA * aPole.Y() + theMap.VB, 0.0);
   }
   return splineCurve(*aSpline, aPoles, Standard_True);
+}
+
+quorvane::handle<Geom2d_BSplineCurve> BRepToIGES_Translator::mappedCurve(const Geom2d_Curve& theCurve,
+                                                                        const Standard_Real theFirst,
+                                                                        const Standard_Real theLast,
+                                                                        const FaceSurface& theSurface)
+{
+  // The spline's parameters run like the face's, only not linearly: each
+  // point starts from the linear guess and is found on the spline. The
+  // curve becomes a polyline fine enough that its mid-points stay within
+  // the tolerance of the curve they stand for.
+  const Geom_BSplineSurface& aSpline = *theSurface.Spline;
+  Standard_Real aS1 = 0.0, aS2 = 0.0, aT1 = 0.0, aT2 = 0.0;
+  aSpline.Bounds(aS1, aS2, aT1, aT2);
+  const Standard_Real* aBox = theSurface.Box;
+  auto aMap = [&](const Standard_Real theParam, gp_Pnt2d& theST) {
+    const gp_Pnt2d aUV = theCurve.Value(theParam);
+    Standard_Real aFracU = (aUV.X() - aBox[0]) / (aBox[1] - aBox[0]);
+    if (theSurface.IsUReversed)
+      aFracU = 1.0 - aFracU;
+    Standard_Real aS = aS1 + aFracU * (aS2 - aS1);
+    Standard_Real aT = aT1 + (aUV.Y() - aBox[2]) / (aBox[3] - aBox[2]) * (aT2 - aT1);
+    const Standard_Boolean isFound = invert(aSpline, theSurface.Original->Value(aUV.X(), aUV.Y()), aS, aT);
+    theST.SetCoord(aS, aT);
+    return isFound;
+  };
+  const Standard_Real aTolerance = 1.e-6 * (1.0 + myMaxCoord / std::max(myScale, 1.e-300));
+  const int THE_MAX_POINTS = 1025;
+  std::vector<Standard_Real> aParams;
+  std::vector<gp_Pnt2d> aPoints;
+  const int aStart = 16;
+  for (int i = 0; i <= aStart; ++i)
+  {
+    aParams.push_back(theFirst + (theLast - theFirst) * i / aStart);
+    aPoints.emplace_back();
+    if (!aMap(aParams.back(), aPoints.back()))
+      return nullptr;
+  }
+  for (size_t i = 0; i + 1 < aParams.size() && aParams.size() < size_t(THE_MAX_POINTS);)
+  {
+    const Standard_Real aMid = 0.5 * (aParams[i] + aParams[i + 1]);
+    gp_Pnt2d aMidPoint;
+    if (!aMap(aMid, aMidPoint))
+      return nullptr;
+    // The distance in space between the true mid-point and the chord's,
+    // through the spline's derivatives there: the polyline must follow the
+    // curve's parameter too, as the edge's 3D curve shares it.
+    gp_Pnt aP;
+    gp_Vec aDs, aDt;
+    aSpline.D1(aMidPoint.X(), aMidPoint.Y(), aP, aDs, aDt);
+    const gp_Vec2d anOff(gp_Pnt2d(0.5 * (aPoints[i].XY() + aPoints[i + 1].XY())), aMidPoint);
+    if (std::abs(anOff.X()) * aDs.Magnitude() + std::abs(anOff.Y()) * aDt.Magnitude() > aTolerance)
+    {
+      aParams.insert(aParams.begin() + std::ptrdiff_t(i) + 1, aMid);
+      aPoints.insert(aPoints.begin() + std::ptrdiff_t(i) + 1, aMidPoint);
+      continue;
+    }
+    ++i;
+  }
+  TColgp_Array1OfPnt2d aPoles(1, int(aPoints.size()));
+  TColStd_Array1OfReal aKnots(1, int(aParams.size()));
+  TColStd_Array1OfInteger aMults(1, int(aParams.size()));
+  for (int i = 1; i <= int(aPoints.size()); ++i)
+  {
+    aPoles(i) = aPoints[size_t(i - 1)];
+    aKnots(i) = aParams[size_t(i - 1)];
+    aMults(i) = 1;
+  }
+  aMults(1) = aMults(aMults.Upper()) = 2;
+  return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
 }
 
 template <class Spline>
@@ -595,9 +707,20 @@ BRepToIGES_Translator::FaceSurface BRepToIGES_Translator::splineSurface(const To
   // Planes and spline surfaces keep their parameters through the
   // conversion, so the face's parameter curves hold on the written surface.
   const quorvane::handle<Geom_Surface> aBasis = basisOf(aSurface);
-  aResult.HasParams = !quorvane::handle<Geom_Plane>::DownCast(aBasis).IsNull()
-                   || !quorvane::handle<Geom_BSplineSurface>::DownCast(aBasis).IsNull()
-                   || !quorvane::handle<Geom_BezierSurface>::DownCast(aBasis).IsNull();
+  const Standard_Boolean isSameParams = !quorvane::handle<Geom_Plane>::DownCast(aBasis).IsNull()
+                                    || !quorvane::handle<Geom_BSplineSurface>::DownCast(aBasis).IsNull()
+                                    || !quorvane::handle<Geom_BezierSurface>::DownCast(aBasis).IsNull();
+  aResult.HasParams = Standard_True;
+  if (!isSameParams)
+  {
+    aResult.Original = aSurface;
+    aResult.Spline = aSpline;
+    aResult.IsUReversed = theToReverse;
+    aResult.Box[0] = aU1;
+    aResult.Box[1] = aU2;
+    aResult.Box[2] = aV1;
+    aResult.Box[3] = aV2;
+  }
   if (theToReverse)
   {
     Standard_Real aSU1 = 0.0, aSU2 = 0.0, aSV1 = 0.0, aSV2 = 0.0;
@@ -635,7 +758,7 @@ Standard_Integer BRepToIGES_Translator::boundary(const TopoDS_Face& theFace, con
     aForward.Orientation(TopAbs_FORWARD);
     Standard_Real aFirst = 0.0, aLast = 0.0;
     const quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(anOnFace, aForward, aFirst, aLast);
-    const Standard_Integer aCurve = curve2d(aPCurve, aFirst, aLast, isReversed, theSurface.Map);
+    const Standard_Integer aCurve = curve2d(aPCurve, aFirst, aLast, isReversed, theSurface);
     if (aCurve != 0)
       aCurves2d.push_back(aCurve);
     else
@@ -804,6 +927,7 @@ BRepToIGES_Translator::FaceSurface BRepToIGES_Translator::analyticSurface(const 
     return aResult;
   Standard_Integer aType = 0;
   std::vector<Standard_Real> aValues;
+  gp_Dir anAxis = aPos.Direction();
   if (quorvane::handle<Geom_Plane>::DownCast(aBasis))
   {
     aType = 190;
@@ -817,10 +941,20 @@ BRepToIGES_Translator::FaceSurface BRepToIGES_Translator::analyticSurface(const 
   }
   else if (const auto aCone = quorvane::handle<Geom_ConicalSurface>::DownCast(aBasis))
   {
-    // The file's v runs along the axis, ours along the generatrix.
+    // The file's v runs along the axis, ours along the generatrix. Its
+    // angle is positive: a narrowing cone is the same cone about the
+    // reversed axis, where u runs backwards (2 pi - u) and so does v.
     aType = 194;
-    aValues = { aCone->RefRadius() * myScale, aCone->SemiAngle() * 180.0 / M_PI };
-    aResult.Map.VA = std::cos(aCone->SemiAngle()) * myScale;
+    const Standard_Real anAngle = aCone->SemiAngle();
+    aValues = { aCone->RefRadius() * myScale, std::abs(anAngle) * 180.0 / M_PI };
+    aResult.Map.VA = std::cos(anAngle) * myScale;
+    if (anAngle < 0.0)
+    {
+      anAxis.Reverse();
+      aResult.Map.UA = -1.0;
+      aResult.Map.UB = 2.0 * M_PI;
+      aResult.Map.VA = -aResult.Map.VA;
+    }
   }
   else if (const auto aSphere = quorvane::handle<Geom_SphericalSurface>::DownCast(aBasis))
   {
@@ -836,7 +970,7 @@ BRepToIGES_Translator::FaceSurface BRepToIGES_Translator::analyticSurface(const 
     return aResult;
 
   const Standard_Integer aLocation = pointEntity(aPos.Location(), Sub_Physical);
-  const Standard_Integer anAxis = directionEntity(aPos.Direction());
+  const Standard_Integer anAxisDir = directionEntity(anAxis);
   const Standard_Integer aRefDir = directionEntity(aPos.XDirection());
   aResult.Dir = AddEntity(aType, 1, Sub_Physical, Use_Geometry);
   IGESData_IGESEntity& aSurface = entity(aResult.Dir);
@@ -844,11 +978,11 @@ BRepToIGES_Translator::FaceSurface BRepToIGES_Translator::analyticSurface(const 
   if (aType == 196)
   {
     aSurface.AddReal(aValues.front());
-    aSurface.AddInteger(anAxis);
+    aSurface.AddInteger(anAxisDir);
   }
   else
   {
-    aSurface.AddInteger(anAxis);
+    aSurface.AddInteger(anAxisDir);
     for (const Standard_Real aValue : aValues)
       aSurface.AddReal(aValue);
   }
@@ -903,7 +1037,7 @@ Standard_Integer BRepToIGES_Translator::brepFace(const TopoDS_Face& theFace)
       {
         Standard_Real aFirst = 0.0, aLast = 0.0;
         const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(anEdge, aForward, aFirst, aLast);
-        aPCurve = curve2d(aCurve, aFirst, aLast, Standard_False, aSurface.Map);
+        aPCurve = curve2d(aCurve, aFirst, aLast, Standard_False, aSurface);
       }
       // A degenerated edge is a vertex of the loop.
       if (isDegenerated)

@@ -10,12 +10,13 @@
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 
+#include <Geom_BSplineSurface.hxx>
+
 #include <vector>
 
-class Geom_BSplineSurface;
-class Geom_Surface;
 class Geom_Curve;
 class Geom2d_Curve;
+class Geom2d_BSplineCurve;
 class TopoDS_Edge;
 class TopoDS_Face;
 class TopoDS_Wire;
@@ -59,7 +60,19 @@ public:
 
 private:
   struct Map2d { Standard_Real UA = 1.0, UB = 0.0, VA = 1.0, VB = 0.0; };
-  struct FaceSurface { Standard_Integer Dir = 0; Standard_Boolean HasParams = Standard_False; Map2d Map; };
+  //! The written surface of a face and how its parameters follow the face's:
+  //! through Map (affine), or, when Spline is set, through the point in
+  //! space (the spline's parameters are found for each point of Original).
+  struct FaceSurface
+  {
+    Standard_Integer Dir = 0;
+    Standard_Boolean HasParams = Standard_False;
+    Map2d Map;
+    quorvane::handle<Geom_Surface> Original;
+    quorvane::handle<Geom_BSplineSurface> Spline;
+    Standard_Real Box[4] = { 0.0, 0.0, 0.0, 0.0 }; //!< the face's parameter box
+    Standard_Boolean IsUReversed = Standard_False;
+  };
 
   Standard_Integer transferShape(const TopoDS_Shape& theShape, const Standard_Integer theDepth);
   Standard_Integer group(const std::vector<Standard_Integer>& theMembers, const TopoDS_Shape& theShape);
@@ -76,7 +89,12 @@ private:
   Standard_Integer curve3d(const quorvane::handle<Geom_Curve>& theCurve, Standard_Real theFirst, Standard_Real theLast,
                            const Standard_Boolean theToReverse);
   Standard_Integer curve2d(const quorvane::handle<Geom2d_Curve>& theCurve, const Standard_Real theFirst,
-                           const Standard_Real theLast, const Standard_Boolean theToReverse, const Map2d& theMap);
+                           const Standard_Real theLast, const Standard_Boolean theToReverse,
+                           const FaceSurface& theSurface);
+  //! theCurve (parameters of the face's surface) in the parameters of
+  //! theSurface's spline, as a polyline; null when a point is not found.
+  quorvane::handle<Geom2d_BSplineCurve> mappedCurve(const Geom2d_Curve& theCurve, const Standard_Real theFirst,
+                                                    const Standard_Real theLast, const FaceSurface& theSurface);
   //! A 126 of theSpline's knots and weights with thePoles (already in
   //! file units or mapped parameters).
   template <class Spline>

@@ -1,5 +1,6 @@
 #include "Exchange_TestTools.hxx"
 #include "IGESWrite_TestTools.hxx"
+#include "../Algorithms/FaceAreas.hxx"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -18,6 +19,7 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Writer.hxx>
+#include <IGESToBRep_CurveAndSurface.hxx>
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
@@ -142,7 +144,7 @@ namespace
     {
       const char* Name;
       TopoDS_Shape Shape;
-      size_t NbWith2d;  // faces on planes and spline surfaces, which keep their parameters
+      size_t NbWith2d;
       Residual OnShape; // distance of a point to the shape's surfaces
     };
     const gp_Pnt aBoxCorner(-5, 2, 1);
@@ -162,14 +164,14 @@ namespace
             aBest = std::min({ aBest, std::abs(p.Coord(i) - aLow.Coord(i)), std::abs(p.Coord(i) - aHigh.Coord(i)) });
           return aBest;
         } },
-      { "cylinder on a tilted axis", BRepPrimAPI_MakeCylinder(aTilted, 5, 12).Shape(), 2,
+      { "cylinder on a tilted axis", BRepPrimAPI_MakeCylinder(aTilted, 5, 12).Shape(), 3,
         [&](const gp_XYZ& p) {
           const gp_XYZ aD = p - aTilted.Location().XYZ();
           const double aH = aD * aTilted.Direction().XYZ();
           const double aR = (aD - aTilted.Direction().XYZ() * aH).Modulus();
           return std::min({ std::abs(aR - 5.0), std::abs(aH), std::abs(aH - 12.0) });
         } },
-      { "sphere", BRepPrimAPI_MakeSphere(7).Shape(), 0, [](const gp_XYZ& p) { return std::abs(p.Modulus() - 7.0); } },
+      { "sphere", BRepPrimAPI_MakeSphere(7).Shape(), 1, [](const gp_XYZ& p) { return std::abs(p.Modulus() - 7.0); } },
       { "rational spline face", aSplineFace, 1, onSpline },
       // Its surface is written reversed, the boundary mapped with it.
       { "reversed spline face", aSplineFace.Reversed(), 1, onSpline },
@@ -194,7 +196,7 @@ namespace
           {
             const gp_XYZ aPoint =
               aSpline.Value(aSpline.U1 + aU * (aSpline.U2 - aSpline.U1), aSpline.V1 + aV * (aSpline.V2 - aSpline.V1));
-            EXPECT_LT(aCase.OnShape(aPoint), aCase.NbWith2d == 1 ? 0.05 : 1e-7);
+            EXPECT_LT(aCase.OnShape(aPoint), aCase.Shape.ShapeType() == TopAbs_FACE ? 0.05 : 1e-7);
           }
         ASSERT_EQ(1, integer(aFace, 2));
         const Entity aBoundary = aModel->EntityByDirNumber(integer(aFace, 4));
@@ -213,7 +215,21 @@ namespace
         EXPECT_EQ(1, integer(aBoundary, 5));
         ++aNbWith2d;
         const std::vector<Entity> aCurves2d = members(aModel, aModel->EntityByDirNumber(integer(aBoundary, 3)));
-        ASSERT_EQ(aCurves3d.size(), aCurves2d.size());
+        expectClosedChain(aModel, aCurves2d, 1e-7);
+        if (aCurves2d.size() != aCurves3d.size())
+        {
+          // Degenerated edges have a parameter curve only: each point of
+          // the parameter curves still lies on the boundary in space.
+          for (const Entity& aCurve2d : aCurves2d)
+            for (const double aF : { 0.0, 0.5, 1.0 })
+            {
+              double aBest = 1e300;
+              for (const Entity& aCurve3d : aCurves3d)
+                aBest = std::min(aBest, distanceToCurve(aModel, aCurve3d, onSurface(aModel, aSurface, aCurve2d, aF)));
+              EXPECT_LT(aBest, 0.05);
+            }
+          continue;
+        }
         for (size_t i = 0; i < aCurves2d.size(); ++i)
         {
           EXPECT_EQ(5, aCurves2d[i]->UseFlag());
@@ -483,6 +499,58 @@ namespace
     EXPECT_FALSE(aWriter.AddShape(aMeshed));
     EXPECT_FALSE(aWriter.Write(aFile.Path().c_str()));
     EXPECT_EQ("earlier", IGESData_TestTools::ReadBytes(aFile.Path()));
+  }
+
+  TEST_F(WriteParams, ShapesReadBackWithTheirFacesAndAreas)
+  {
+    const gp_Ax2 aTilted(gp_Pnt(3, 2, 1), gp_Dir(0.3, -0.4, 1), gp_Dir(1, 0, -0.3));
+    const TopoDS_Shape aSplineShell = [] {
+      TopoDS_Shell aShell;
+      BRep_Builder().MakeShell(aShell);
+      BRep_Builder().Add(aShell, splineFace());
+      return TopoDS_Shape(aShell);
+    }();
+    struct Case { const char* Name; TopoDS_Shape Shape; };
+    const Case aCases[] = {
+      { "placed box", placed(BRepPrimAPI_MakeBox(10, 20, 30).Shape()) },
+      { "tilted cylinder", BRepPrimAPI_MakeCylinder(aTilted, 5, 12).Shape() },
+      { "sphere", BRepPrimAPI_MakeSphere(7).Shape() },
+      { "cone", BRepPrimAPI_MakeCone(30, 10, 40).Shape() },
+      { "torus", torusShell() },
+      { "spline face", aSplineShell },
+      { "reversed spline face", splineFace().Reversed() },
+    };
+    for (const int aMode : { 0, 1 })
+      for (const int aUnit : { 2, 1 })
+        for (const Case& aCase : aCases)
+        {
+          SCOPED_TRACE(std::string(aCase.Name) + (aMode == 0 ? " trimmed" : " brep") + (aUnit == 1 ? " inches" : ""));
+          Interface_Static::SetIVal("write.iges.brep.mode", aMode);
+          Interface_Static::SetIVal("write.iges.unit", aUnit);
+          const Model aModel = writeShape(aCase.Shape, "roundtrip.igs");
+          IGESToBRep_CurveAndSurface aReader(aModel);
+          TopoDS_Compound aRead;
+          BRep_Builder().MakeCompound(aRead);
+          // Groups are the read actor's: their members are read one by one here.
+          std::function<void(const Entity&)> aRead1 = [&](const Entity& theEntity) {
+            if (theEntity->TypeNumber() == 402)
+            {
+              for (const Entity& aMember : members(aModel, theEntity, 1))
+                aRead1(aMember);
+              return;
+            }
+            const TopoDS_Shape aShape = aReader.TransferGeometry(theEntity);
+            EXPECT_FALSE(aShape.IsNull()) << "type " << theEntity->TypeNumber();
+            if (!aShape.IsNull())
+              BRep_Builder().Add(aRead, aShape);
+          };
+          for (int i = 1; i <= aModel->NbEntities(); ++i)
+            if (aModel->Entity(i)->SubordinateStatus() == 0 && aModel->Entity(i)->UseFlag() == 0)
+              aRead1(aModel->Entity(i));
+          EXPECT_EQ(nbFaces(aCase.Shape), nbFaces(aRead));
+          const double anArea = FaceAreas(aCase.Shape);
+          EXPECT_NEAR(anArea, FaceAreas(aRead), 1e-5 * anArea);
+        }
   }
 
   TEST_F(WriteParams, TheFnesVariantIsRefused)

@@ -201,14 +201,14 @@ namespace IGESWrite_TestTools
     }
   }
 
-  //! The members of a composite curve (102), or the curve itself.
-  inline std::vector<Entity> members(const Model& theModel, const Entity& theCurve)
+  //! The members of a composite curve (102) or a group (402), or the entity itself.
+  inline std::vector<Entity> members(const Model& theModel, const Entity& theEntity, const int theFirst = 1)
   {
     std::vector<Entity> aList;
-    if (theCurve->TypeNumber() != 102)
-      return { theCurve };
-    for (int i = 1; i <= integer(theCurve, 1); ++i)
-      aList.push_back(theModel->EntityByDirNumber(integer(theCurve, 1 + i)));
+    if (theEntity->TypeNumber() != 102 && theEntity->TypeNumber() != 402)
+      return { theEntity };
+    for (int i = 1; i <= integer(theEntity, theFirst); ++i)
+      aList.push_back(theModel->EntityByDirNumber(integer(theEntity, theFirst + i)));
     return aList;
   }
 
