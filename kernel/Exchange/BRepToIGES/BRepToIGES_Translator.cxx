@@ -336,20 +336,30 @@ Standard_Integer BRepToIGES_Translator::transferShape(const TopoDS_Shape& theSha
 
 Standard_Integer BRepToIGES_Translator::group(const std::vector<Standard_Integer>& theMembers, const TopoDS_Shape&)
 {
-  if (theMembers.size() <= 1)
-    return theMembers.empty() ? 0 : theMembers.front();
   // An unordered group without back pointers: its members need no list of
   // associativities, and their status says they belong to it.
-  const Standard_Integer aDir = AddEntity(402, 7, Sub_Independent, Use_Geometry);
-  IGESData_IGESEntity& aGroup = entity(aDir);
-  aGroup.AddInteger(static_cast<Standard_Integer>(theMembers.size()));
+  const Standard_Integer aDir = listEntity(402, 7, theMembers, Sub_Independent, Use_Geometry);
+  if (theMembers.size() > 1)
+    for (const Standard_Integer aMember : theMembers)
+    {
+      IGESData_IGESEntity& aMemberEntity = entity(aMember);
+      aMemberEntity.SetStatus(aMemberEntity.BlankStatus(), Sub_Logical, aMemberEntity.UseFlag(),
+                              aMemberEntity.HierarchyStatus());
+    }
+  return aDir;
+}
+
+Standard_Integer BRepToIGES_Translator::listEntity(const Standard_Integer theType, const Standard_Integer theForm,
+                                                   const std::vector<Standard_Integer>& theMembers,
+                                                   const Standard_Integer theSubordinate, const Standard_Integer theUse)
+{
+  if (theMembers.size() <= 1)
+    return theMembers.empty() ? 0 : theMembers.front();
+  const Standard_Integer aDir = AddEntity(theType, theForm, theSubordinate, theUse);
+  IGESData_IGESEntity& aList = entity(aDir);
+  aList.AddInteger(static_cast<Standard_Integer>(theMembers.size()));
   for (const Standard_Integer aMember : theMembers)
-  {
-    aGroup.AddInteger(aMember);
-    IGESData_IGESEntity& aMemberEntity = entity(aMember);
-    aMemberEntity.SetStatus(aMemberEntity.BlankStatus(), Sub_Logical, aMemberEntity.UseFlag(),
-                            aMemberEntity.HierarchyStatus());
-  }
+    aList.AddInteger(aMember);
   return aDir;
 }
 
@@ -378,14 +388,7 @@ Standard_Integer BRepToIGES_Translator::directionEntity(const gp_Dir& theDir)
 Standard_Integer BRepToIGES_Translator::composite(const std::vector<Standard_Integer>& theCurves,
                                                   const Standard_Integer theUse)
 {
-  if (theCurves.size() <= 1)
-    return theCurves.empty() ? 0 : theCurves.front();
-  const Standard_Integer aDir = AddEntity(102, 0, Sub_Physical, theUse);
-  IGESData_IGESEntity& aComposite = entity(aDir);
-  aComposite.AddInteger(static_cast<Standard_Integer>(theCurves.size()));
-  for (const Standard_Integer aCurve : theCurves)
-    aComposite.AddInteger(aCurve);
-  return aDir;
+  return listEntity(102, 0, theCurves, Sub_Physical, theUse);
 }
 
 Standard_Integer BRepToIGES_Translator::edgeCurve(const TopoDS_Edge& theEdge, const Standard_Boolean theToReverse)

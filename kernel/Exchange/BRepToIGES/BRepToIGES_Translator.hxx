@@ -102,6 +102,11 @@ private:
                                const Standard_Boolean theIsParametric);
   Standard_Integer pointEntity(const gp_Pnt& thePoint, const Standard_Integer theSubordinate);
   Standard_Integer directionEntity(const gp_Dir& theDir);
+  //! An entity listing theMembers after their count (a 102 or a 402);
+  //! the member itself when there is one, 0 when none.
+  Standard_Integer listEntity(const Standard_Integer theType, const Standard_Integer theForm,
+                              const std::vector<Standard_Integer>& theMembers, const Standard_Integer theSubordinate,
+                              const Standard_Integer theUse);
   Standard_Integer composite(const std::vector<Standard_Integer>& theCurves, const Standard_Integer theUse);
   void noteTolerance(const Standard_Real theTolerance);
   void notePoint(const gp_Pnt& thePoint);
