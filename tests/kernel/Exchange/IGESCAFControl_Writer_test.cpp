@@ -1,0 +1,288 @@
+#include "Exchange_TestTools.hxx"
+#include "IGESWrite_TestTools.hxx"
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <IGESCAFControl_Writer.hxx>
+#include <IGESControl_ActorWrite.hxx>
+#include <XSControl_TransferWriter.hxx>
+#include <XSControl_UnsupportedNorm.hxx>
+#include <XSControl_WorkSession.hxx>
+#include <Quantity_Color.hxx>
+#include <TDataStd_Name.hxx>
+#include <TopExp_Explorer.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+using namespace IGESWrite_TestTools;
+
+namespace
+{
+  //! The IGES norm as it is once its translator is switched on.
+  class SwitchedOnIges : public XSControl_Controller
+  {
+  public:
+    SwitchedOnIges() : XSControl_Controller("IGES", "iges") { myAdaptorWrite = new IGESControl_ActorWrite(); }
+    quorvane::handle<Interface_InterfaceModel> NewModel() const override { return new IGESData_IGESModel(); }
+  };
+
+  //! A writer on a session of the switched-on norm.
+  class Writer : public IGESCAFControl_Writer
+  {
+  public:
+    Writer() { WS()->SetController(new SwitchedOnIges()); }
+  };
+
+  //! A bench: a plate (red, level "7", its top face green and named) and
+  //! two instances of a peg (blue-grey, layers "7" and "Pegs").
+  quorvane::handle<TDocStd_Document> benchDocument()
+  {
+    const quorvane::handle<TDocStd_Document> aDocument = Exchange_TestTools::NewDocument();
+    const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(aDocument->Main());
+    const quorvane::handle<XCAFDoc_ColorTool> aColors = XCAFDoc_DocumentTool::ColorTool(aDocument->Main());
+    const quorvane::handle<XCAFDoc_LayerTool> aLayers = XCAFDoc_DocumentTool::LayerTool(aDocument->Main());
+
+    const TopoDS_Shape aPlate = BRepPrimAPI_MakeBox(40, 20, 2).Shape();
+    const TDF_Label aPlateLabel = aShapes->AddShape(aPlate, Standard_False);
+    TDataStd_Name::Set(aPlateLabel, "Plate");
+    aColors->SetColor(aPlateLabel, Quantity_Color(1.0, 0.0, 0.0, Quantity_TOC_sRGB), XCAFDoc_ColorSurf);
+    aLayers->SetLayer(aPlateLabel, "7");
+    TDF_Label aTopLabel;
+    aShapes->AddSubShape(aPlateLabel, TopExp_Explorer(aPlate, TopAbs_FACE).Current(), aTopLabel);
+    TDataStd_Name::Set(aTopLabel, "Top face");
+    aColors->SetColor(aTopLabel, Quantity_Color(0.0, 1.0, 0.0, Quantity_TOC_sRGB), XCAFDoc_ColorSurf);
+
+    const TDF_Label aPegLabel = aShapes->AddShape(BRepPrimAPI_MakeCylinder(2, 10).Shape(), Standard_False);
+    TDataStd_Name::Set(aPegLabel, "Peg");
+    aColors->SetColor(aPegLabel, Quantity_Color(0.2, 0.4, 0.6, Quantity_TOC_sRGB), XCAFDoc_ColorGen);
+    aLayers->SetLayer(aPegLabel, "7");
+    aLayers->SetLayer(aPegLabel, "Pegs");
+
+    const TDF_Label aBench = aShapes->NewShape();
+    TDataStd_Name::Set(aBench, "Bench");
+    TDataStd_Name::Set(aShapes->AddComponent(aBench, aPlateLabel, TopLoc_Location()), "Plate-1");
+    TDataStd_Name::Set(aShapes->AddComponent(aBench, aPegLabel, Exchange_TestTools::Translation(10, 5, 2)), "Peg-1");
+    TDataStd_Name::Set(aShapes->AddComponent(aBench, aPegLabel, Exchange_TestTools::Translation(30, 5, 2)), "Peg-2");
+    aShapes->UpdateAssemblies();
+    return aDocument;
+  }
+
+  //! Entities by the text of the name property (406 form 15) they point to
+  //! with their last parameters: no associativity, one property.
+  std::map<std::string, std::vector<Entity>> namedEntities(const Model& theModel)
+  {
+    std::map<int, std::string> aNames;
+    for (const Entity& aName : entitiesOfType(theModel, 406, 15))
+    {
+      TCollection_AsciiString aText;
+      EXPECT_TRUE(aName->TextParam(2, aText));
+      aNames[theModel->DirNumber(aName)] = aText.ToCString();
+    }
+    std::map<std::string, std::vector<Entity>> aNamed;
+    for (int i = 1; i <= theModel->NbEntities(); ++i)
+    {
+      const Entity anEntity = theModel->Entity(i);
+      const int n = anEntity->NbParams();
+      int aLast = 0, aCount = 0, aNbAssoc = -1;
+      if (n < 3 || !anEntity->IntegerParam(n, aLast) || !anEntity->IntegerParam(n - 1, aCount)
+          || !anEntity->IntegerParam(n - 2, aNbAssoc) || aCount != 1 || aNbAssoc != 0 || aNames.count(aLast) == 0)
+        continue;
+      aNamed[aNames[aLast]].push_back(anEntity);
+    }
+    return aNamed;
+  }
+
+  //! The colour of an entity as sRGB percentages from its 314.
+  gp_XYZ colorOf(const Model& theModel, const Entity& theEntity)
+  {
+    EXPECT_LT(theEntity->Color(), 0);
+    const Entity aColor = theModel->EntityByDirNumber(-theEntity->Color());
+    if (aColor.IsNull() || aColor->TypeNumber() != 314)
+    {
+      ADD_FAILURE() << "no colour definition";
+      return gp_XYZ(-1, -1, -1);
+    }
+    return gp_XYZ(real(aColor, 1), real(aColor, 2), real(aColor, 3));
+  }
+
+  //! The entity standing for a shape among those carrying theName.
+  Entity shapeEntity(const std::vector<Entity>& theEntities)
+  {
+    for (const Entity& anEntity : theEntities)
+      if (anEntity->TypeNumber() != 308 && anEntity->TypeNumber() != 408)
+        return anEntity;
+    ADD_FAILURE() << "no shape entity";
+    return theEntities.front();
+  }
+
+  TEST_F(WriteParams, AssembliesKeepTheirTreeNamesColoursAndLevels)
+  {
+    const quorvane::handle<TDocStd_Document> aDocument = benchDocument();
+    for (const int aMode : { 0, 1 })
+    {
+      SCOPED_TRACE(aMode == 0 ? "trimmed" : "brep");
+      Interface_Static::SetIVal("write.iges.brep.mode", aMode);
+      Writer aWriter;
+      const Model aWriterModel = quorvane::handle<IGESData_IGESModel>::DownCast(aWriter.Model(Standard_False));
+      ASSERT_FALSE(aWriterModel.IsNull());
+      IGESData_GlobalSection aGlobal = aWriterModel->GlobalSection();
+      aGlobal.SetAuthorName(new TCollection_HAsciiString("Åsa Öberg"));
+      aWriterModel->SetGlobalSection(aGlobal);
+      ASSERT_TRUE(aWriter.Transfer(aDocument));
+      TempFile aFile("bench.igs");
+      ASSERT_TRUE(aWriter.Write(aFile.Path().c_str(), Standard_False));
+      const Model aModel = judgeAndRead(aFile.Path());
+      EXPECT_STREQ("Åsa Öberg", aModel->GlobalSection().AuthorName()->ToCString());
+
+      // The tree: the bench placed once, holding three instances of two parts.
+      const std::map<std::string, std::vector<Entity>> aNamed = namedEntities(aModel);
+      std::vector<Entity> aRoots;
+      for (const Entity& anInstance : entitiesOfType(aModel, 408))
+        if (anInstance->SubordinateStatus() == 0)
+          aRoots.push_back(anInstance);
+      ASSERT_EQ(1u, aRoots.size());
+      ASSERT_EQ(3u, entitiesOfType(aModel, 308).size());
+      const Entity aBench = aModel->EntityByDirNumber(integer(aRoots.front(), 1));
+      ASSERT_EQ(308, aBench->TypeNumber());
+      TCollection_AsciiString aText;
+      ASSERT_TRUE(aBench->TextParam(2, aText));
+      EXPECT_STREQ("Bench", aText.ToCString());
+      EXPECT_EQ(1, integer(aBench, 1));
+      ASSERT_EQ(3, integer(aBench, 3));
+      std::map<std::string, std::string> aPartOf;
+      for (int i = 0; i < 3; ++i)
+      {
+        const Entity anInstance = aModel->EntityByDirNumber(integer(aBench, 4 + i));
+        ASSERT_EQ(408, anInstance->TypeNumber());
+        const Entity aPart = aModel->EntityByDirNumber(integer(anInstance, 1));
+        ASSERT_EQ(308, aPart->TypeNumber());
+        EXPECT_EQ(0, integer(aPart, 1));
+        ASSERT_TRUE(aPart->TextParam(2, aText));
+        aPartOf[anInstance->Label().ToCString()] = aText.ToCString();
+      }
+      // Labels hold the first eight bytes of the names.
+      const std::map<std::string, std::string> anExpected = { { "Plate-1", "Plate" }, { "Peg-1", "Peg" }, { "Peg-2", "Peg" } };
+      EXPECT_EQ(anExpected, aPartOf);
+      for (const char* aName : { "Bench", "Plate", "Peg", "Plate-1", "Peg-1", "Peg-2", "Top face" })
+        EXPECT_EQ(1u, aNamed.count(aName)) << aName;
+
+      // Placements: the matrix of Peg-2 moves it to (30, 5, 2).
+      ASSERT_EQ(1u, aNamed.at("Peg-2").size());
+      const Entity aPeg2 = aNamed.at("Peg-2").front();
+      ASSERT_NE(0, aPeg2->Transformation());
+      const Entity aMatrix = aModel->EntityByDirNumber(aPeg2->Transformation());
+      ASSERT_EQ(124, aMatrix->TypeNumber());
+      EXPECT_EQ(30.0, real(aMatrix, 4));
+      EXPECT_EQ(5.0, real(aMatrix, 8));
+      EXPECT_EQ(2.0, real(aMatrix, 12));
+      EXPECT_EQ(0, aNamed.at("Plate-1").front()->Transformation());
+
+      // Colours: one definition per colour, in sRGB percentages.
+      EXPECT_EQ(3u, entitiesOfType(aModel, 314).size());
+      const Entity aPlate = shapeEntity(aNamed.at("Plate"));
+      EXPECT_EQ(aMode == 0 ? 402 : 186, aPlate->TypeNumber());
+      EXPECT_LT((colorOf(aModel, aPlate) - gp_XYZ(100, 0, 0)).Modulus(), 1e-9);
+      const Entity aTop = aNamed.at("Top face").front();
+      EXPECT_EQ(aMode == 0 ? 144 : 510, aTop->TypeNumber());
+      EXPECT_LT((colorOf(aModel, aTop) - gp_XYZ(0, 100, 0)).Modulus(), 1e-9);
+      const Entity aPeg = shapeEntity(aNamed.at("Peg"));
+      // Colours are kept in single precision.
+      EXPECT_LT((colorOf(aModel, aPeg) - gp_XYZ(20, 40, 60)).Modulus(), 1e-5);
+
+      // Levels: a number is the level; a named layer takes the next free one.
+      EXPECT_EQ(7, aPlate->Level());
+      ASSERT_LT(aPeg->Level(), 0);
+      const Entity aLevels = aModel->EntityByDirNumber(-aPeg->Level());
+      ASSERT_EQ(406, aLevels->TypeNumber());
+      EXPECT_EQ(1, aLevels->FormNumber());
+      ASSERT_EQ(2, integer(aLevels, 1));
+      std::vector<int> aNumbers = { integer(aLevels, 2), integer(aLevels, 3) };
+      std::sort(aNumbers.begin(), aNumbers.end());
+      EXPECT_EQ((std::vector<int> { 7, 8 }), aNumbers);
+    }
+  }
+
+  TEST_F(WriteParams, ModesLeaveOutWhatTheyAreOffFor)
+  {
+    const quorvane::handle<TDocStd_Document> aDocument = benchDocument();
+    struct Case { const char* Name; bool Names, Colors, Layers; };
+    const Case aCases[] = {
+      { "no names", false, true, true }, { "no colours", true, false, true }, { "no layers", true, true, false },
+    };
+    for (const Case& aCase : aCases)
+    {
+      SCOPED_TRACE(aCase.Name);
+      Writer aWriter;
+      aWriter.SetNameMode(aCase.Names);
+      aWriter.SetColorMode(aCase.Colors);
+      aWriter.SetLayerMode(aCase.Layers);
+      ASSERT_TRUE(aWriter.Transfer(aDocument));
+      TempFile aFile("modes.igs");
+      ASSERT_TRUE(aWriter.Write(aFile.Path().c_str()));
+      const Model aModel = judgeAndRead(aFile.Path());
+      EXPECT_EQ(aCase.Names, !entitiesOfType(aModel, 406, 15).empty());
+      EXPECT_EQ(aCase.Colors, !entitiesOfType(aModel, 314).empty());
+      bool hasLevel = false;
+      for (int i = 1; i <= aModel->NbEntities(); ++i)
+        hasLevel = hasLevel || aModel->Entity(i)->Level() != 0;
+      EXPECT_EQ(aCase.Layers, hasLevel);
+      EXPECT_EQ(3u, entitiesOfType(aModel, 308).size());
+    }
+  }
+
+  TEST_F(WriteParams, TheWriteActorTranslatesShapesOfASession)
+  {
+    XSControl_Writer aWriter;
+    aWriter.WS()->SetController(new SwitchedOnIges());
+    const Model aModel = quorvane::handle<IGESData_IGESModel>::DownCast(aWriter.Model(Standard_True));
+    ASSERT_FALSE(aModel.IsNull());
+    EXPECT_EQ(IFSelect_RetDone, aWriter.TransferShape(BRepPrimAPI_MakeBox(1, 2, 3).Shape()));
+    EXPECT_EQ(6u, entitiesOfType(aModel, 144).size());
+    const int aNbEntities = aModel->NbEntities();
+    EXPECT_NE(IFSelect_RetDone, aWriter.TransferShape(Exchange_TestTools::MakeBox(3.0)));
+    EXPECT_EQ(aNbEntities, aModel->NbEntities());
+  }
+
+  TEST_F(WriteParams, AnUnsupportedNormRefusesTheTransfer)
+  {
+    IGESCAFControl_Writer aWriter;
+    aWriter.WS()->SetController(new XSControl_UnsupportedNorm("IGES", "iges", "IGES"));
+    EXPECT_FALSE(aWriter.Transfer(benchDocument()));
+    EXPECT_EQ(0, aWriter.Model()->NbEntities());
+  }
+
+  TEST_F(WriteParams, LabelsAndMeshOnlyDocuments)
+  {
+    // One component: its part placed where the component puts it.
+    const quorvane::handle<TDocStd_Document> aBench = benchDocument();
+    TDF_LabelSequence aRoots;
+    XCAFDoc_DocumentTool::ShapeTool(aBench->Main())->GetFreeShapes(aRoots);
+    ASSERT_EQ(1, aRoots.Length());
+    TDF_LabelSequence aComponents;
+    XCAFDoc_ShapeTool::GetComponents(aRoots.First(), aComponents);
+    ASSERT_EQ(3, aComponents.Length());
+    {
+      Writer aWriter;
+      ASSERT_TRUE(aWriter.Transfer(aComponents.Last()));
+      TempFile aFile("component.igs");
+      ASSERT_TRUE(aWriter.Write(aFile.Path().c_str()));
+      const Model aModel = judgeAndRead(aFile.Path());
+      const std::vector<Entity> anInstances = entitiesOfType(aModel, 408);
+      ASSERT_EQ(1u, anInstances.size());
+      EXPECT_EQ(0, anInstances.front()->SubordinateStatus());
+      EXPECT_STREQ("Peg-2", anInstances.front()->Label().ToCString());
+      EXPECT_EQ(1u, entitiesOfType(aModel, 308).size());
+    }
+
+    // A document of meshes only has nothing to write.
+    const quorvane::handle<TDocStd_Document> aMeshes = Exchange_TestTools::NewDocument();
+    XCAFDoc_DocumentTool::ShapeTool(aMeshes->Main())->AddShape(Exchange_TestTools::MakeBox(3.0), Standard_False);
+    Writer aWriter;
+    EXPECT_FALSE(aWriter.Transfer(aMeshes));
+    TempFile aFile("meshes.igs");
+    EXPECT_FALSE(aWriter.Write(aFile.Path().c_str()));
+    EXPECT_FALSE(aWriter.Write(aFile.Path().c_str(), Standard_True));
+    EXPECT_TRUE(IGESData_TestTools::ReadBytes(aFile.Path()).empty());
+  }
+}
