@@ -372,10 +372,12 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
     ShapeFix_Wire aFix(aWire, aFace, myContext->Precision());
     aFix.SetMaxTolerance(myContext->MaxTolerance());
     aFix.FixEdgeCurves();
-    aFix.FixDegenerated();
-    const TopoDS_Wire aFixed = aFix.Wire();
-    alignPcurves(aFixed, aFace, aSurface);
-    aWires.push_back(aFixed);
+    // Degenerated edges fill the gaps the pcurves leave at poles, so the
+    // pcurves take their periods first.
+    alignPcurves(aFix.Wire(), aFace, aSurface);
+    if (aFix.FixDegenerated())
+      alignPcurves(aFix.Wire(), aFace, aSurface);
+    aWires.push_back(aFix.Wire());
   }
   if (aWires.empty() && aBounds->NbItems() > 0)
     return fail(theEntity, "Face without any bound built"), TopoDS_Shape();
@@ -564,7 +566,7 @@ void Builder::alignPcurves(const TopoDS_Wire& theWire, const TopoDS_Face& theFac
     const TopoDS_Edge& anEdge = anEdges[(anAnchor + k) % anEdges.size()];
     if (!ends(anEdge, aStart, anEnd))
       return;
-    if (BRep_Tool::IsClosed(anEdge, theFace) || BRep_Tool::Degenerated(anEdge))
+    if (BRep_Tool::IsClosed(anEdge, theFace))
     {
       aPrevEnd = anEnd;
       continue;
