@@ -393,7 +393,11 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
     aFix->SetPrecision(myContext->Precision());
     aFix->SetMaxTolerance(myContext->MaxTolerance());
     if (aFix->FixMissingSeam())
+    {
       aFace = aFix->Face();
+      for (TopoDS_Iterator anIter(aFace); anIter.More(); anIter.Next())
+        alignPcurves(TopoDS::Wire(anIter.Value()), aFace, aSurface);
+    }
     else
       aFace = joinRounds(aFace, aSurface);
   }
