@@ -140,8 +140,11 @@ TopoDS_Shape Builder::Shape(const EntityRef& theItem)
 
 TopoDS_Shape Builder::shape(const EntityRef& theItem)
 {
-  if (const Part* aPart = theItem->FindPart("MANIFOLD_SOLID_BREP"))
-    return solid(theItem, aPart);
+  // A simple instance of a subtype carries its supertype's attributes
+  // under its own name.
+  for (const char* aType : {"MANIFOLD_SOLID_BREP", "BREP_WITH_VOIDS", "FACETED_BREP"})
+    if (const Part* aPart = theItem->FindPart(aType))
+      return solid(theItem, aPart);
   if (theItem->IsKind("ADVANCED_FACE") || theItem->IsKind("FACE_SURFACE") || theItem->IsKind("ORIENTED_FACE"))
     return face(theItem);
   if (theItem->IsKind("CLOSED_SHELL") || theItem->IsKind("OPEN_SHELL") || theItem->IsKind("ORIENTED_CLOSED_SHELL")

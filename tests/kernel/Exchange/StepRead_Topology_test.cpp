@@ -230,3 +230,243 @@ TEST(StepRead_Topology, FileUnitsBecomeMillimetresAndRadians)
   }
   EXPECT_GT(aNbConeEdges, 0);
 }
+
+namespace
+{
+  // DATA lines numbered in order, so that the entity of number n is #n.
+  struct Lines
+  {
+    std::string Text;
+    int Next = 1;
+    int Add(const std::string& theInstance)
+    {
+      Text += "#" + std::to_string(Next) + "=" + theInstance + ";\n";
+      return Next++;
+    }
+    static std::string Ref(const int theNumber) { return "#" + std::to_string(theNumber); }
+  };
+
+  // A closed shell of an axis-aligned cube with poly loops; with
+  // theAgainst, every plane looks inwards and its face says so
+  // (same_sense .F.); with theReversedLoops, loops run the other way round
+  // and their bounds say so.
+  int addCube(Lines& theLines, const gp_Pnt& theOrigin, const double theSize, const bool theAgainst,
+              const bool theReversedLoops)
+  {
+    int aPoints[8];
+    for (int i = 0; i < 8; ++i)
+      aPoints[i] = theLines.Add("CARTESIAN_POINT('',(" + std::to_string(theOrigin.X() + theSize * (i & 1)) + ","
+                                + std::to_string(theOrigin.Y() + theSize * ((i >> 1) & 1)) + ","
+                                + std::to_string(theOrigin.Z() + theSize * ((i >> 2) & 1)) + "))");
+    // Outer loops counter-clockwise about the outward normal.
+    const int THE_FACES[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    const char* THE_NORMALS[6] = {"0.,0.,-1.", "0.,0.,1.", "0.,-1.,0.", "0.,1.,0.", "-1.,0.,0.", "1.,0.,0."};
+    const char* THE_INWARDS[6] = {"0.,0.,1.", "0.,0.,-1.", "0.,1.,0.", "0.,-1.,0.", "1.,0.,0.", "-1.,0.,0."};
+    std::string aFaces;
+    for (int f = 0; f < 6; ++f)
+    {
+      std::string aLoop;
+      for (int k = 0; k < 4; ++k)
+      {
+        const int aCorner = THE_FACES[f][theReversedLoops ? 3 - k : k];
+        aLoop += (k > 0 ? "," : "") + Lines::Ref(aPoints[aCorner]);
+      }
+      const int aPolyLoop = theLines.Add("POLY_LOOP('',(" + aLoop + "))");
+      const int aBound = theLines.Add("FACE_OUTER_BOUND(''," + Lines::Ref(aPolyLoop) + (theReversedLoops ? ",.F.)" : ",.T.)"));
+      const int aDir = theLines.Add(std::string("DIRECTION('',(") + (theAgainst ? THE_INWARDS[f] : THE_NORMALS[f]) + "))");
+      const int aPlacement = theLines.Add("AXIS2_PLACEMENT_3D(''," + Lines::Ref(aPoints[THE_FACES[f][0]]) + ","
+                                          + Lines::Ref(aDir) + ",$)");
+      const int aPlane = theLines.Add("PLANE(''," + Lines::Ref(aPlacement) + ")");
+      const int aFace = theLines.Add("ADVANCED_FACE('',(" + Lines::Ref(aBound) + ")," + Lines::Ref(aPlane)
+                                     + (theAgainst ? ",.F.)" : ",.T.)"));
+      aFaces += (f > 0 ? "," : "") + Lines::Ref(aFace);
+    }
+    return theLines.Add("CLOSED_SHELL('',(" + aFaces + "))");
+  }
+
+  int count(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theType)
+  {
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes(theShape, theType, aMap);
+    return aMap.Extent();
+  }
+
+  Bnd_Box boundsOf(const TopoDS_Shape& theShape)
+  {
+    Bnd_Box aBox;
+    for (TopExp_Explorer aVertex(theShape, TopAbs_VERTEX); aVertex.More(); aVertex.Next())
+      aBox.Add(BRep_Tool::Pnt(TopoDS::Vertex(aVertex.Current())));
+    return aBox;
+  }
+} // namespace
+
+// Faceted solids: however the file orients surfaces and loops, the solid is
+// valid, its edges shared by two faces.
+TEST(StepRead_Topology, FacetedSolidsWhateverTheOrientations)
+{
+  struct Case
+  {
+    const char* Name;
+    bool Against;
+    bool ReversedLoops;
+  };
+  const Case THE_CASES[] = {{"as is", false, false},
+                            {"planes looking inwards", true, false},
+                            {"loops reversed", false, true},
+                            {"both", true, true}};
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    Lines aLines;
+    const int aShell = addCube(aLines, gp_Pnt(0.0, 0.0, 0.0), 2.0, aCase.Against, aCase.ReversedLoops);
+    const int aSolid = aLines.Add("FACETED_BREP(''," + Lines::Ref(aShell) + ")");
+    StepRead_TestModel aModel(aLines.Text);
+    ASSERT_EQ(aModel.Status, 0);
+    const TopoDS_Shape aShape = StepRead_Topology::Shape(aModel.Entity(aSolid), aModel.Context);
+    ASSERT_FALSE(aShape.IsNull());
+    EXPECT_EQ(aModel.NbFails(), 0);
+    EXPECT_EQ(aShape.ShapeType(), TopAbs_SOLID);
+    EXPECT_EQ(count(aShape, TopAbs_FACE), 6);
+    EXPECT_EQ(count(aShape, TopAbs_EDGE), 12);
+    EXPECT_EQ(count(aShape, TopAbs_VERTEX), 8);
+    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+  }
+}
+
+// A solid with a void: the inner shell given reversed; a surface model of
+// open shells; mapped items placed, in their own units, a loop of them
+// refused.
+TEST(StepRead_Topology, VoidsSurfaceModelsAndMappedItems)
+{
+  Lines aLines;
+  const int anOuter = addCube(aLines, gp_Pnt(0.0, 0.0, 0.0), 3.0, false, false);
+  const int anInner = addCube(aLines, gp_Pnt(1.0, 1.0, 1.0), 1.0, false, false);
+  const int aVoid = aLines.Add("ORIENTED_CLOSED_SHELL('',*," + Lines::Ref(anInner) + ",.F.)");
+  const int aHollow = aLines.Add("BREP_WITH_VOIDS(''," + Lines::Ref(anOuter) + ",(" + Lines::Ref(aVoid) + "))");
+  // The inner cube's faces as an open shell of a surface model.
+  const int aSolid = aLines.Add("MANIFOLD_SOLID_BREP(''," + Lines::Ref(anInner) + ")");
+  const int aModelItem = aLines.Add("SHELL_BASED_SURFACE_MODEL('',(" + Lines::Ref(anOuter) + "))");
+  // The solid mapped from a representation in inches onto a placement
+  // 10 mm along X.
+  const int aMilli = aLines.Add("(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.))");
+  const int aFactor = aLines.Add("LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(25.4)," + Lines::Ref(aMilli) + ")");
+  const int anInch = aLines.Add("(CONVERSION_BASED_UNIT('INCH'," + Lines::Ref(aFactor) + ")LENGTH_UNIT()NAMED_UNIT(*))");
+  const int aRadian = aLines.Add("(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.))");
+  const int anInchContext =
+      aLines.Add("(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNIT_ASSIGNED_CONTEXT((" + Lines::Ref(anInch) + ","
+                 + Lines::Ref(aRadian) + "))REPRESENTATION_CONTEXT('',''))");
+  const int anOrigin = aLines.Add("CARTESIAN_POINT('',(0.,0.,0.))");
+  const int aTargetPoint = aLines.Add("CARTESIAN_POINT('',(10.,0.,0.))");
+  const int aSource = aLines.Add("AXIS2_PLACEMENT_3D(''," + Lines::Ref(anOrigin) + ",$,$)");
+  const int aTarget = aLines.Add("AXIS2_PLACEMENT_3D(''," + Lines::Ref(aTargetPoint) + ",$,$)");
+  const int aRep = aLines.Add("SHAPE_REPRESENTATION('',(" + Lines::Ref(aSolid) + "," + Lines::Ref(aSource) + "),"
+                              + Lines::Ref(anInchContext) + ")");
+  const int aMap = aLines.Add("REPRESENTATION_MAP(" + Lines::Ref(aSource) + "," + Lines::Ref(aRep) + ")");
+  const int aMapped = aLines.Add("MAPPED_ITEM(''," + Lines::Ref(aMap) + "," + Lines::Ref(aTarget) + ")");
+  // A representation holding a mapped item of itself.
+  const int aLoopRep = aLines.Next + 2;
+  const int aLoopMap = aLines.Add("REPRESENTATION_MAP(" + Lines::Ref(aSource) + "," + Lines::Ref(aLoopRep) + ")");
+  const int aLoopItem = aLines.Add("MAPPED_ITEM(''," + Lines::Ref(aLoopMap) + "," + Lines::Ref(aTarget) + ")");
+  ASSERT_EQ(aLines.Add("SHAPE_REPRESENTATION('',(" + Lines::Ref(aLoopItem) + ")," + Lines::Ref(anInchContext) + ")"),
+            aLoopRep);
+  StepRead_TestModel aModel(aLines.Text);
+  ASSERT_EQ(aModel.Status, 0);
+
+  const TopoDS_Shape aWithVoid = StepRead_Topology::Shape(aModel.Entity(aHollow), aModel.Context);
+  ASSERT_FALSE(aWithVoid.IsNull());
+  EXPECT_EQ(count(aWithVoid, TopAbs_SHELL), 2);
+  EXPECT_EQ(count(aWithVoid, TopAbs_FACE), 12);
+  EXPECT_TRUE(BRepCheck_Analyzer(aWithVoid).IsValid());
+
+  const TopoDS_Shape aSurfaces = StepRead_Topology::Shape(aModel.Entity(aModelItem), aModel.Context);
+  ASSERT_FALSE(aSurfaces.IsNull());
+  EXPECT_EQ(count(aSurfaces, TopAbs_SHELL), 1);
+  EXPECT_EQ(count(aSurfaces, TopAbs_SOLID), 0);
+
+  const TopoDS_Shape aPlaced = StepRead_Topology::Shape(aModel.Entity(aMapped), aModel.Context);
+  ASSERT_FALSE(aPlaced.IsNull()) << aModel.Fails(aMapped);
+  double aMin[3], aMax[3];
+  boundsOf(aPlaced).Get(aMin[0], aMin[1], aMin[2], aMax[0], aMax[1], aMax[2]);
+  EXPECT_NEAR(aMin[0], 10.0 + 25.4, 1e-9);
+  EXPECT_NEAR(aMax[0], 10.0 + 50.8, 1e-9);
+  EXPECT_NEAR(aMax[2], 50.8, 1e-9);
+  EXPECT_EQ(aModel.NbFails(), 0);
+  // The context's own units are back once the mapped item is read.
+  EXPECT_EQ(aModel.Context.LengthFactor(), 1.0);
+
+  EXPECT_TRUE(StepRead_Topology::Shape(aModel.Entity(aLoopItem), aModel.Context).IsNull());
+  EXPECT_GT(aModel.NbFails(), 0);
+}
+
+// Curve sets: bounded curves as edges, points as vertices; an unbounded
+// line is left out with a warning.
+TEST(StepRead_Topology, CurveSets)
+{
+  StepRead_TestModel aModel("#1=CARTESIAN_POINT('',(0.,0.,0.));\n"
+                            "#2=DIRECTION('',(1.,0.,0.));\n"
+                            "#3=VECTOR('',#2,1.);\n"
+                            "#4=LINE('',#1,#3);\n"
+                            "#5=TRIMMED_CURVE('',#4,(PARAMETER_VALUE(0.)),(PARAMETER_VALUE(4.)),.T.,.PARAMETER.);\n"
+                            "#6=CARTESIAN_POINT('',(7.,7.,7.));\n"
+                            "#7=GEOMETRIC_CURVE_SET('',(#5,#6,#4));\n");
+  const TopoDS_Shape aSet = StepRead_Topology::Shape(aModel.Entity(7), aModel.Context);
+  ASSERT_FALSE(aSet.IsNull());
+  EXPECT_EQ(count(aSet, TopAbs_EDGE), 1);
+  EXPECT_EQ(count(aSet, TopAbs_VERTEX), 3);
+  EXPECT_GT(aModel.Process->Check(aModel.Entity(4))->NbWarnings(), 0);
+  EXPECT_EQ(aModel.NbFails(), 0);
+}
+
+// A cylinder between two circles whose vertices lie at different angles,
+// closed by two discs: the band gets a seam from one circle to the other,
+// the solid is valid.
+TEST(StepRead_Topology, BandOfACylinderBetweenTwoCircles)
+{
+  StepRead_TestModel aModel("#1=CARTESIAN_POINT('',(0.,0.,0.));\n"
+                            "#2=CARTESIAN_POINT('',(0.,0.,5.));\n"
+                            "#3=DIRECTION('',(0.,0.,1.));\n"
+                            "#4=DIRECTION('',(1.,0.,0.));\n"
+                            "#5=DIRECTION('',(0.,1.,0.));\n"
+                            "#6=AXIS2_PLACEMENT_3D('',#1,#3,#4);\n"
+                            "#7=AXIS2_PLACEMENT_3D('',#2,#3,#4);\n"
+                            "#8=CIRCLE('',#6,2.);\n"
+                            "#9=CIRCLE('',#7,2.);\n"
+                            "#10=CARTESIAN_POINT('',(2.,0.,0.));\n"
+                            "#11=CARTESIAN_POINT('',(0.,2.,5.));\n"
+                            "#12=VERTEX_POINT('',#10);\n"
+                            "#13=VERTEX_POINT('',#11);\n"
+                            "#14=EDGE_CURVE('',#12,#12,#8,.T.);\n"
+                            "#15=EDGE_CURVE('',#13,#13,#9,.T.);\n"
+                            "#16=ORIENTED_EDGE('',*,*,#14,.T.);\n"
+                            "#17=ORIENTED_EDGE('',*,*,#15,.T.);\n"
+                            "#18=ORIENTED_EDGE('',*,*,#14,.F.);\n"
+                            "#19=ORIENTED_EDGE('',*,*,#15,.F.);\n"
+                            "#20=EDGE_LOOP('',(#16));\n"
+                            "#21=EDGE_LOOP('',(#19));\n"
+                            "#22=EDGE_LOOP('',(#18));\n"
+                            "#23=EDGE_LOOP('',(#17));\n"
+                            "#24=CYLINDRICAL_SURFACE('',#6,2.);\n"
+                            "#25=FACE_BOUND('',#20,.T.);\n"
+                            "#26=FACE_BOUND('',#21,.T.);\n"
+                            "#27=ADVANCED_FACE('',(#25,#26),#24,.T.);\n"
+                            "#28=PLANE('',#6);\n"
+                            "#29=PLANE('',#7);\n"
+                            "#30=FACE_OUTER_BOUND('',#22,.T.);\n"
+                            "#31=FACE_OUTER_BOUND('',#23,.T.);\n"
+                            "#32=ADVANCED_FACE('',(#30),#28,.F.);\n"
+                            "#33=ADVANCED_FACE('',(#31),#29,.T.);\n"
+                            "#34=CLOSED_SHELL('',(#27,#32,#33));\n"
+                            "#35=MANIFOLD_SOLID_BREP('',#34);\n");
+  ASSERT_EQ(aModel.Status, 0);
+  const TopoDS_Shape aSolid = StepRead_Topology::Shape(aModel.Entity(35), aModel.Context);
+  ASSERT_FALSE(aSolid.IsNull());
+  EXPECT_EQ(aModel.NbFails(), 0);
+  EXPECT_EQ(count(aSolid, TopAbs_FACE), 3);
+  // Two circles and the seam.
+  EXPECT_EQ(count(aSolid, TopAbs_EDGE), 3);
+  BRepCheck_Analyzer aCheck(aSolid);
+  std::string aText;
+  for (const auto& aFault : aCheck.Faults())
+    aText += std::to_string(static_cast<int>(aFault.Status)) + " ";
+  EXPECT_TRUE(aCheck.IsValid()) << aText;
+}
