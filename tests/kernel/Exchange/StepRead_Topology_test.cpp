@@ -21,6 +21,8 @@
 #include <map>
 #include <set>
 
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Surface.hxx>
 
 namespace
@@ -469,4 +471,88 @@ TEST(StepRead_Topology, BandOfACylinderBetweenTwoCircles)
   for (const auto& aFault : aCheck.Faults())
     aText += std::to_string(static_cast<int>(aFault.Status)) + " ";
   EXPECT_TRUE(aCheck.IsValid()) << aText;
+}
+
+// The pcurves a file gives are taken (in the surface's parameter units)
+// unless "read.surfacecurve.mode" trusts the 3D curves; either way the
+// face is valid.
+TEST(StepRead_Topology, FilePcurvesOrProjections)
+{
+  const std::string aData =
+      "#1=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));\n"
+      "#2=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(25.4),#1);\n"
+      "#3=(CONVERSION_BASED_UNIT('INCH',#2)LENGTH_UNIT()NAMED_UNIT(*));\n"
+      "#4=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));\n"
+      "#5=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNIT_ASSIGNED_CONTEXT((#3,#4))REPRESENTATION_CONTEXT('',''));\n"
+      "#6=CARTESIAN_POINT('',(0.,0.,0.));\n"
+      "#7=CARTESIAN_POINT('',(1.,0.,0.));\n"
+      "#8=CARTESIAN_POINT('',(1.,1.,0.));\n"
+      "#9=CARTESIAN_POINT('',(0.,1.,0.));\n"
+      "#10=DIRECTION('',(0.,0.,1.));\n"
+      "#11=AXIS2_PLACEMENT_3D('',#6,#10,$);\n"
+      "#12=PLANE('',#11);\n"
+      "#13=VERTEX_POINT('',#6);\n"
+      "#14=VERTEX_POINT('',#7);\n"
+      "#15=VERTEX_POINT('',#8);\n"
+      "#16=VERTEX_POINT('',#9);\n"
+      // the first side: a 3D line as a B-spline, its pcurve of degree 2
+      "#17=B_SPLINE_CURVE_WITH_KNOTS('',1,(#6,#7),.UNSPECIFIED.,.F.,.F.,(2,2),(0.,1.),.UNSPECIFIED.);\n"
+      "#18=CARTESIAN_POINT('',(0.,0.));\n"
+      "#19=CARTESIAN_POINT('',(0.5,0.));\n"
+      "#20=CARTESIAN_POINT('',(1.,0.));\n"
+      "#21=B_SPLINE_CURVE_WITH_KNOTS('',2,(#18,#19,#20),.UNSPECIFIED.,.F.,.F.,(3,3),(0.,1.),.UNSPECIFIED.);\n"
+      "#22=(GEOMETRIC_REPRESENTATION_CONTEXT(2)PARAMETRIC_REPRESENTATION_CONTEXT()REPRESENTATION_CONTEXT('',''));\n"
+      "#23=DEFINITIONAL_REPRESENTATION('',(#21),#22);\n"
+      "#24=PCURVE('',#12,#23);\n"
+      "#25=SURFACE_CURVE('',#17,(#24),.CURVE_3D.);\n"
+      "#26=EDGE_CURVE('',#13,#14,#25,.T.);\n"
+      "#27=POLYLINE('',(#7,#8));\n"
+      "#28=POLYLINE('',(#8,#9));\n"
+      "#29=POLYLINE('',(#9,#6));\n"
+      "#30=EDGE_CURVE('',#14,#15,#27,.T.);\n"
+      "#31=EDGE_CURVE('',#15,#16,#28,.T.);\n"
+      "#32=EDGE_CURVE('',#16,#13,#29,.T.);\n"
+      "#33=ORIENTED_EDGE('',*,*,#26,.T.);\n"
+      "#34=ORIENTED_EDGE('',*,*,#30,.T.);\n"
+      "#35=ORIENTED_EDGE('',*,*,#31,.T.);\n"
+      "#36=ORIENTED_EDGE('',*,*,#32,.T.);\n"
+      "#37=EDGE_LOOP('',(#33,#34,#35,#36));\n"
+      "#38=FACE_OUTER_BOUND('',#37,.T.);\n"
+      "#39=ADVANCED_FACE('',(#38),#12,.T.);\n";
+  struct Case
+  {
+    const char* Name;
+    int Mode;
+    bool FromFile;
+  };
+  const Case THE_CASES[] = {{"default", 0, true}, {"2D preferred", 2, true}, {"3D preferred", 3, false}};
+  const Standard_Integer aSaved = Interface_Static::IVal("read.surfacecurve.mode");
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    ASSERT_TRUE(Interface_Static::SetIVal("read.surfacecurve.mode", aCase.Mode));
+    StepRead_TestModel aModel(aData);
+    ASSERT_EQ(aModel.Status, 0);
+    aModel.Context.SetUnits(aModel.Entity(5));
+    const TopoDS_Shape aFace = StepRead_Topology::Shape(aModel.Entity(39), aModel.Context);
+    ASSERT_FALSE(aFace.IsNull()) << aModel.Fails(39);
+    EXPECT_TRUE(BRepCheck_Analyzer(aFace).IsValid());
+    TopoDS_Edge aFirst;
+    for (TopExp_Explorer anEdge(aFace, TopAbs_EDGE); anEdge.More() && aFirst.IsNull(); anEdge.Next())
+    {
+      Standard_Real aF = 0.0, aL = 0.0;
+      const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(TopoDS::Edge(anEdge.Current()), aF, aL);
+      if (!quorvane::handle<Geom_BSplineCurve>::DownCast(aCurve).IsNull())
+        aFirst = TopoDS::Edge(anEdge.Current());
+    }
+    ASSERT_FALSE(aFirst.IsNull());
+    Standard_Real aF = 0.0, aL = 0.0;
+    const auto aPcurve = quorvane::handle<Geom2d_BSplineCurve>::DownCast(
+        BRep_Tool::CurveOnSurface(aFirst, TopoDS::Face(aFace), aF, aL));
+    const bool isFromFile = !aPcurve.IsNull() && aPcurve->NbPoles() == 3;
+    EXPECT_EQ(isFromFile, aCase.FromFile);
+    if (isFromFile)
+      EXPECT_NEAR(aPcurve->Pole(3).Distance(gp_Pnt2d(25.4, 0.0)), 0.0, 1e-9);
+  }
+  Interface_Static::SetIVal("read.surfacecurve.mode", aSaved);
 }
