@@ -238,23 +238,17 @@ TopoDS_Shape Builder::shell(const EntityRef& theEntity)
   if (aShared != myShared.end())
     return aShared->second;
   TopoDS_Shape aResult;
-  if (const Part* anOriented = theEntity->FindPart("ORIENTED_CLOSED_SHELL"))
+  const Part* anOriented = theEntity->FindPart("ORIENTED_CLOSED_SHELL");
+  if (anOriented == nullptr)
+    anOriented = theEntity->FindPart("ORIENTED_OPEN_SHELL");
+  if (anOriented != nullptr)
   {
-    // ORIENTED_CLOSED_SHELL(name, *, closed_shell_element, orientation)
+    // ORIENTED_CLOSED_SHELL / ORIENTED_OPEN_SHELL (name, *, element, orientation)
     const EntityRef anElement = Entity(Field(anOriented, firstField(theEntity) + 1));
-    if (anElement.IsNull() || anElement->IsKind("ORIENTED_CLOSED_SHELL"))
+    if (anElement.IsNull() || anElement->IsKind("ORIENTED_CLOSED_SHELL") || anElement->IsKind("ORIENTED_OPEN_SHELL"))
       return fail(theEntity, "Oriented shell without a plain shell"), TopoDS_Shape();
     aResult = shell(anElement);
     if (!aResult.IsNull() && !Logical(Field(anOriented, firstField(theEntity) + 2), true))
-      aResult.Reverse();
-  }
-  else if (const Part* anOpen = theEntity->FindPart("ORIENTED_OPEN_SHELL"))
-  {
-    const EntityRef anElement = Entity(Field(anOpen, firstField(theEntity) + 1));
-    if (anElement.IsNull() || anElement->IsKind("ORIENTED_OPEN_SHELL"))
-      return fail(theEntity, "Oriented shell without a plain shell"), TopoDS_Shape();
-    aResult = shell(anElement);
-    if (!aResult.IsNull() && !Logical(Field(anOpen, firstField(theEntity) + 2), true))
       aResult.Reverse();
   }
   else
