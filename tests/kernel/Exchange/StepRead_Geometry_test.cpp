@@ -62,6 +62,9 @@ TEST(StepRead_Geometry, ContextUnitsScaleLengthsAnglesAndUncertainty)
   EXPECT_EQ(aBare.Context.LengthFactor(), 1.0);
   EXPECT_EQ(aBare.Context.AngleFactor(), 1.0);
   EXPECT_GT(aBare.Process->Check(aBare.Entity(1))->NbWarnings(), 0);
+  // A representation without context: the same defaults.
+  aMicro.Context.SetUnits(nullptr);
+  EXPECT_EQ(aMicro.Context.LengthFactor(), 1.0);
 }
 
 // Curves read in the context's units, checked by their points.
