@@ -333,6 +333,7 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
   TopoDS_Face aFace;
   myBuilder.MakeFace(aFace, aSurface, myContext->Precision());
   std::vector<TopoDS_Wire> aWires;
+  int aNbVertexLoops = 0;
   for (int i = 1; i <= aBounds->NbItems(); ++i)
   {
     // FACE_BOUND / FACE_OUTER_BOUND (name, bound, orientation)
@@ -350,7 +351,10 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
     // A bound on a single vertex (a cone's apex, a sphere's pole) adds no
     // edge: the degenerated edge there is made with the other wires.
     if (!aLoop.IsNull() && aLoop->IsKind("VERTEX_LOOP"))
+    {
+      ++aNbVertexLoops;
       continue;
+    }
     TopoDS_Wire aWire;
     std::vector<std::pair<TopoDS_Edge, EntityRef>> aCurves;
     if (!loop(aLoop, aFace, aWire, aCurves))
@@ -376,7 +380,9 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
       alignPcurves(aFix.Wire(), aFace, aSurface);
     aWires.push_back(aFix.Wire());
   }
-  if (aWires.empty() && aBounds->NbItems() > 0)
+  // A face bounded by vertices only (a whole sphere) is its surface's
+  // natural restriction.
+  if (aWires.empty() && aBounds->NbItems() > aNbVertexLoops)
     return fail(theEntity, "Face without any bound built"), TopoDS_Shape();
   for (const TopoDS_Wire& aWire : aWires)
     myBuilder.Add(aFace, aWire);

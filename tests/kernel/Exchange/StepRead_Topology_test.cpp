@@ -556,3 +556,24 @@ TEST(StepRead_Topology, FilePcurvesOrProjections)
   }
   Interface_Static::SetIVal("read.surfacecurve.mode", aSaved);
 }
+
+// A whole sphere, bounded by a vertex only: the surface's natural bounds.
+TEST(StepRead_Topology, SphereBoundedByAVertex)
+{
+  StepRead_TestModel aModel("#1=CARTESIAN_POINT('',(0.,0.,0.));\n"
+                            "#2=AXIS2_PLACEMENT_3D('',#1,$,$);\n"
+                            "#3=SPHERICAL_SURFACE('',#2,3.);\n"
+                            "#4=CARTESIAN_POINT('',(0.,0.,3.));\n"
+                            "#5=VERTEX_POINT('',#4);\n"
+                            "#6=VERTEX_LOOP('',#5);\n"
+                            "#7=FACE_OUTER_BOUND('',#6,.T.);\n"
+                            "#8=ADVANCED_FACE('',(#7),#3,.T.);\n"
+                            "#9=CLOSED_SHELL('',(#8));\n"
+                            "#10=MANIFOLD_SOLID_BREP('',#9);\n");
+  const TopoDS_Shape aSolid = StepRead_Topology::Shape(aModel.Entity(10), aModel.Context);
+  ASSERT_FALSE(aSolid.IsNull()) << aModel.Fails(8);
+  EXPECT_EQ(aModel.NbFails(), 0);
+  EXPECT_EQ(count(aSolid, TopAbs_FACE), 1);
+  TopExp_Explorer aFace(aSolid, TopAbs_FACE);
+  EXPECT_TRUE(BRep_Tool::NaturalRestriction(TopoDS::Face(aFace.Current())));
+}
