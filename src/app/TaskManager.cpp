@@ -103,7 +103,7 @@ void TaskManager::run()
     }
     for (BackgroundTaskPtr aTask = takeNextTask(); !aTask.isNull() && !myToStop; aTask = takeNextTask())
     {
-      const TaskStatus aStatus = performTask(*aTask);
+      const TaskStatus aStatus = PerformTask(*aTask);
       if (myToStop)
         return;
       Q_EMIT aTask->finished(aTask, aStatus);
@@ -113,7 +113,7 @@ void TaskManager::run()
   }
 }
 
-TaskStatus TaskManager::performTask(BackgroundTask& theTask)
+TaskStatus TaskManager::PerformTask(BackgroundTask& theTask)
 {
   const quorvane::handle<ProgressIndicator>& aProgress = theTask.Progress();
   TaskStatus aStatus = TaskStatus_Failed;

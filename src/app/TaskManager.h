@@ -49,15 +49,17 @@ protected:
   //! "unknown exception">]" (fail), both status 4 with the indicator aborted.
   void run() override;
 
+public:
+  //! One task as the worker runs it, on the calling thread: Perform with its
+  //! outcome reported as run() says; the status finished carries.
+  static TaskStatus PerformTask(BackgroundTask& theTask);
+
 private:
   void wakeWorker();
 
   //! The first task of the queue, made current; null (and nothing current
   //! changed) when the queue holds none.
   BackgroundTaskPtr takeNextTask();
-
-  //! Perform with its outcome reported; the status finished carries.
-  TaskStatus performTask(BackgroundTask& theTask);
 
 private:
   QList<BackgroundTaskPtr> myQueue;

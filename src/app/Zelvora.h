@@ -300,8 +300,8 @@ public:
   //! Runs the command of theCmdId: true when its Perform returned 0; an
   //! empty slot logs "Error: Zelvora::zelRunCommand (N) - command
   //! identifier is not accessible!" (trace) and gives false; an id outside
-  //! 0..54 raises Standard_ProgramError "Internal error: Zelvora::zelRunCommand
-  //! (N) - command identifier is out of range!".
+  //! 0..54 logs "Internal error: Zelvora::zelRunCommand (N) - command
+  //! identifier is out of range!" (fail) and gives false, throwing nothing.
   Q_INVOKABLE bool zelRunCommand(CmdId theCmdId);
 
   //! The first hot key of the command as text ("Ctrl+Shift+A", "Alt+H",

@@ -13,7 +13,6 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Standard_OutOfRange.hxx>
-#include <Standard_ProgramError.hxx>
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -151,9 +150,11 @@ bool Zelvora::zelRunCommand(CmdId theCmdId)
 {
   if (theCmdId < 0 || theCmdId >= CmdId_NB)
   {
-    throw Standard_ProgramError((TCollection_AsciiString("Internal error: Zelvora::zelRunCommand (") + int(theCmdId)
-                                 + ") - command identifier is out of range!")
-                                  .ToCString());
+    // QML and the key maps call this: a failure thrown here would escape into them.
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Internal error: Zelvora::zelRunCommand (") + int(theCmdId)
+                                        + ") - command identifier is out of range!",
+                                      Message_Fail);
+    return false;
   }
   const quorvane::handle<CmdBase>& aCmd = myCommands.Value(theCmdId);
   if (aCmd.IsNull())

@@ -18,10 +18,12 @@ public:
   //! theApp (not owned) may be null for commands that need no item.
   explicit CmdBase(CmdAppItem* theApp) : myApp(theApp), myHotKeys{0, 0, 0} {}
 
-  //! Runs perform() with the kernel's signals turned into failures; a
-  //! Standard_Failure ends it with "Exception raised within <type name>\n[<message,
-  //! or the failure's type name when empty>]" (fail) and 1. Other exceptions
-  //! reach the caller. Returns perform()'s result otherwise (0 success).
+  //! Runs perform() with the kernel's crash handler in place and the
+  //! command's type name as the thread's crash context (a crash report names
+  //! it). A Standard_Failure ends it with "Exception raised within <type
+  //! name>\n[<message, or the failure's type name when empty>]" (fail) and
+  //! 1; a std::exception likewise with its what(). Other throws reach the
+  //! caller. Returns perform()'s result otherwise (0 success).
   int Perform();
 
   CmdAppItem* App() const { return myApp; }

@@ -51,15 +51,26 @@ namespace
     return aList;
   }
 
-  //! The property of theList named by the position after theGroupId + "_" in theItemId; null when out of range.
+  //! The property of theList at the decimal position after theGroupId + "_"
+  //! in theItemId; null when the id is not of that form (no digits, a sign,
+  //! blanks, other text) or the position is past the list.
   quorvane::handle<MeshData_ScalarProperty> groupProperty(const ZelDocument::PropertyList& theList,
                                                          const QString& theGroupId, const QString& theItemId)
   {
-    bool isOk = false;
-    const int anIndex = theItemId.mid(theGroupId.size() + 1).toInt(&isOk);
-    if (!isOk || anIndex < 0 || anIndex >= theList.Length())
+    const QString aPrefix = theGroupId + "_";
+    if (!theItemId.startsWith(aPrefix) || theItemId.size() == aPrefix.size())
       return quorvane::handle<MeshData_ScalarProperty>();
-    return theList.Value(anIndex);
+    qint64 anIndex = 0;
+    for (int aChar = aPrefix.size(); aChar < theItemId.size(); ++aChar)
+    {
+      const QChar aDigit = theItemId.at(aChar);
+      if (aDigit < QChar('0') || aDigit > QChar('9'))
+        return quorvane::handle<MeshData_ScalarProperty>();
+      anIndex = anIndex * 10 + (aDigit.unicode() - '0');
+      if (anIndex >= theList.Length())
+        return quorvane::handle<MeshData_ScalarProperty>(); // also stops before any overflow
+    }
+    return theList.Value(int(anIndex));
   }
 } // namespace
 

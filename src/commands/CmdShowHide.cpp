@@ -3,14 +3,18 @@
 #include "CmdAppItem.h"
 
 #include <CafShapePrs.h>
+#include <MsgPrinter.h>
 #include <TreeModel.h>
 #include <VelkViewer.h>
 
 #include <TColStd_PackedMapOfInteger.hxx>
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -32,16 +36,59 @@ namespace
     return anEntries;
   }
 
-  //! Position of the first entry covering thePathId; -1 when none does.
-  int findCovering(const EntryList& theEntries, const quorvane::handle<TCollection_HAsciiString>& thePathId)
+  //! Finds the first selected entry covering a path id. An entry covers
+  //! the id itself and the ids below it, so only the id and its prefixes
+  //! ending before a "/" can be covering entries: looking those up keeps the
+  //! cost per owner at the depth of its path, whatever the selection's size.
+  class CoveringEntries
   {
-    for (size_t anIter = 0; anIter < theEntries.size(); ++anIter)
+  public:
+    explicit CoveringEntries(const EntryList& theEntries)
     {
-      if (CmdShowHide::IsCovered(theEntries[anIter], thePathId))
-        return int(anIter);
+      myFirst.reserve(theEntries.size());
+      for (size_t anIter = 0; anIter < theEntries.size(); ++anIter)
+      {
+        if (theEntries[anIter].IsNull())
+          continue;
+        const size_t aLength = size_t(theEntries[anIter]->Length());
+        myFirst.emplace(std::string_view(theEntries[anIter]->ToCString(), aLength),
+                        int(anIter)); // an entry selected twice keeps its first position
+        if (aLength >= myHasLength.size())
+          myHasLength.resize(aLength + 1, false);
+        myHasLength[aLength] = true;
+      }
     }
-    return -1;
-  }
+
+    //! Position of the first entry covering thePathId; -1 when none does.
+    int Find(const quorvane::handle<TCollection_HAsciiString>& thePathId) const
+    {
+      if (thePathId.IsNull() || myFirst.empty())
+        return -1;
+      const std::string_view anId(thePathId->ToCString(), size_t(thePathId->Length()));
+      int aFirst = lookUp(anId);
+      for (size_t aSlash = anId.find('/'); aSlash != std::string_view::npos; aSlash = anId.find('/', aSlash + 1))
+      {
+        const int aPos = lookUp(anId.substr(0, aSlash));
+        if (aPos >= 0 && (aFirst < 0 || aPos < aFirst))
+          aFirst = aPos;
+      }
+      return aFirst;
+    }
+
+  private:
+    int lookUp(std::string_view thePrefix) const
+    {
+      // most prefixes have a length no entry has: no hashing for them
+      if (thePrefix.size() >= myHasLength.size() || !myHasLength[thePrefix.size()])
+        return -1;
+      const auto anIter = myFirst.find(thePrefix);
+      return anIter != myFirst.end() ? anIter->second : -1;
+    }
+
+  private:
+    std::unordered_map<std::string_view, int> myFirst;
+    std::vector<bool> myHasLength; //!< by length: some entry is that long
+  };
 
   //! The path id an object that is not a shape presentation belongs to, or null.
   quorvane::handle<TCollection_HAsciiString> objectPathId(const quorvane::handle<AIS_InteractiveObject>& theObj)
@@ -78,31 +125,38 @@ namespace
       theCtx.SetSelectedState(anOwner, true);
   }
 
-  //! Calls theOnOwner(owner, position) for every label owner of the shape
-  //! presentations and theOnObject(object, position) for every other object
-  //! with a path-id owner, where position is that of the first selected
-  //! entry covering it; what no entry covers is skipped.
-  template <class OwnerFunc, class ObjectFunc>
-  void forEachCovered(const std::vector<quorvane::handle<AIS_InteractiveObject>>& theObjects,
-                      const EntryList& theEntries, OwnerFunc&& theOnOwner, ObjectFunc&& theOnObject)
+  //! What the selected entries cover, each with the position of the first
+  //! entry covering it, in context order: the label owners of the shape
+  //! presentations, and the other objects with a path-id owner. Found once
+  //! a run, so that the toggle's two passes match each owner once.
+  struct CoveredItems
   {
+    std::vector<std::pair<quorvane::handle<CafShapeOwner>, int>> Owners;
+    std::vector<std::pair<quorvane::handle<AIS_InteractiveObject>, int>> Objects;
+  };
+
+  CoveredItems findCovered(const std::vector<quorvane::handle<AIS_InteractiveObject>>& theObjects,
+                           const CoveringEntries& theEntries)
+  {
+    CoveredItems aCovered;
     for (const quorvane::handle<AIS_InteractiveObject>& anObj : theObjects)
     {
       const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anObj);
       if (aPrs.IsNull())
       {
-        const int aPos = findCovering(theEntries, objectPathId(anObj));
+        const int aPos = theEntries.Find(objectPathId(anObj));
         if (aPos >= 0)
-          theOnObject(anObj, aPos);
+          aCovered.Objects.emplace_back(anObj, aPos);
         continue;
       }
       for (const quorvane::handle<CafShapeOwner>& anOwner : aPrs->Owners())
       {
-        const int aPos = anOwner.IsNull() || anOwner->Label().IsNull() ? -1 : findCovering(theEntries, anOwner->Label()->Id);
+        const int aPos = anOwner.IsNull() || anOwner->Label().IsNull() ? -1 : theEntries.Find(anOwner->Label()->Id);
         if (aPos >= 0)
-          theOnOwner(anOwner, aPos);
+          aCovered.Owners.emplace_back(anOwner, aPos);
       }
     }
+    return aCovered;
   }
 } // namespace
 
@@ -123,6 +177,19 @@ int CmdShowHide::perform()
   if (App() == nullptr || App()->ItemTreeModel() == nullptr || App()->ItemViewer() == nullptr
       || App()->ItemViewer()->Context().IsNull())
     return 1;
+  if (myAction != ShowAction_ShowErased && App()->ItemTreeModel()->selectedTreeItems().isEmpty())
+  {
+    // Said, not logged: an empty selection is no failure.
+    static const char* const THE_NOTHING_SELECTED[] = {
+      QT_TRANSLATE_NOOP("CmdShowHide", "Hide: nothing is selected"),
+      QT_TRANSLATE_NOOP("CmdShowHide", "Show: nothing is selected"),
+      QT_TRANSLATE_NOOP("CmdShowHide", "Show or hide: nothing is selected"),
+      QT_TRANSLATE_NOOP("CmdShowHide", "Show only: nothing is selected"),
+      nullptr,
+      QT_TRANSLATE_NOOP("CmdShowHide", "Clear selection: nothing is selected")};
+    MsgPrinter::SendToast(QCoreApplication::translate("CmdShowHide", THE_NOTHING_SELECTED[myAction]), false);
+    return 1;
+  }
   switch (myAction)
   {
     case ShowAction_Hide:
@@ -136,12 +203,8 @@ int CmdShowHide::perform()
     case ShowAction_ShowErased:
       return performShowErased();
     case ShowAction_ClearSelection:
-    {
-      if (App()->ItemTreeModel()->selectedTreeItems().isEmpty())
-        return 1;
       App()->clearSelection();
       return 0;
-    }
   }
   return 1;
 }
@@ -149,34 +212,34 @@ int CmdShowHide::perform()
 int CmdShowHide::performShowHide(bool theToShow, bool theToToggle)
 {
   TreeModel& aModel = *App()->ItemTreeModel();
-  if (aModel.selectedTreeItems().isEmpty())
-    return 1;
   const EntryList anEntries = selectedEntries(aModel);
+  const CoveringEntries aCovering(anEntries);
 
   QMutexLocker aLock(&App()->ItemMutex());
   VelkContext& aCtx = *App()->ItemViewer()->Context();
-  const std::vector<quorvane::handle<AIS_InteractiveObject>> anObjects = contextObjects(aCtx);
+  const CoveredItems aCovered = findCovered(contextObjects(aCtx), aCovering);
   TColStd_PackedMapOfInteger aChanged;
   int aNbShown = 0;
   if (theToShow)
   {
-    forEachCovered(anObjects, anEntries,
-                   [&](const quorvane::handle<CafShapeOwner>& theOwner, int thePos) {
-                     if (theOwner->Label()->Style.IsVisible())
-                       return;
-                     aCtx.SetEntityVisibility(theOwner, true);
-                     aCtx.SetSelectedState(theOwner, true);
-                     aChanged.Add(thePos);
-                     ++aNbShown;
-                   },
-                   [&](const quorvane::handle<AIS_InteractiveObject>& theObj, int thePos) {
-                     if (aCtx.IsDisplayed(theObj))
-                       return;
-                     aCtx.Display(theObj, false);
-                     selectGlobalOwner(aCtx, theObj);
-                     aChanged.Add(thePos);
-                     ++aNbShown;
-                   });
+    for (const auto& anOwner : aCovered.Owners)
+    {
+      if (anOwner.first->Label()->Style.IsVisible())
+        continue;
+      aCtx.SetEntityVisibility(anOwner.first, true);
+      aCtx.SetSelectedState(anOwner.first, true);
+      aChanged.Add(anOwner.second);
+      ++aNbShown;
+    }
+    for (const auto& anObj : aCovered.Objects)
+    {
+      if (aCtx.IsDisplayed(anObj.first))
+        continue;
+      aCtx.Display(anObj.first, false);
+      selectGlobalOwner(aCtx, anObj.first);
+      aChanged.Add(anObj.second);
+      ++aNbShown;
+    }
     markTreeRows(aModel, aChanged, false);
   }
 
@@ -184,21 +247,22 @@ int CmdShowHide::performShowHide(bool theToShow, bool theToToggle)
   if (!theToShow || (theToToggle && aNbShown == 0))
   {
     aCtx.ClearSelected(false);
-    forEachCovered(anObjects, anEntries,
-                   [&](const quorvane::handle<CafShapeOwner>& theOwner, int thePos) {
-                     if (!theOwner->Label()->Style.IsVisible())
-                       return;
-                     aCtx.SetEntityVisibility(theOwner, false);
-                     aChanged.Add(thePos);
-                     ++aNbHidden;
-                   },
-                   [&](const quorvane::handle<AIS_InteractiveObject>& theObj, int thePos) {
-                     if (!aCtx.IsDisplayed(theObj))
-                       return;
-                     aCtx.Erase(theObj, false);
-                     aChanged.Add(thePos);
-                     ++aNbHidden;
-                   });
+    for (const auto& anOwner : aCovered.Owners)
+    {
+      if (!anOwner.first->Label()->Style.IsVisible())
+        continue;
+      aCtx.SetEntityVisibility(anOwner.first, false);
+      aChanged.Add(anOwner.second);
+      ++aNbHidden;
+    }
+    for (const auto& anObj : aCovered.Objects)
+    {
+      if (!aCtx.IsDisplayed(anObj.first))
+        continue;
+      aCtx.Erase(anObj.first, false);
+      aChanged.Add(anObj.second);
+      ++aNbHidden;
+    }
     markTreeRows(aModel, aChanged, true);
   }
 
@@ -212,10 +276,9 @@ int CmdShowHide::performShowHide(bool theToShow, bool theToToggle)
 int CmdShowHide::performShowOnly()
 {
   TreeModel& aModel = *App()->ItemTreeModel();
-  if (aModel.selectedTreeItems().isEmpty())
-    return 1;
   aModel.rootItem()->setHidden(true, false, true);
   const EntryList anEntries = selectedEntries(aModel);
+  const CoveringEntries aCovering(anEntries);
   for (const QModelIndex& anIndex : aModel.selectedTreeItems())
     aModel.setItemHidden(anIndex, false);
 
@@ -230,7 +293,7 @@ int CmdShowHide::performShowOnly()
       {
         if (anOwner.IsNull() || anOwner->Label().IsNull())
           continue;
-        const bool isCovered = findCovering(anEntries, anOwner->Label()->Id) >= 0;
+        const bool isCovered = aCovering.Find(anOwner->Label()->Id) >= 0;
         if (isCovered == bool(anOwner->Label()->Style.IsVisible()))
           continue;
         aCtx.SetEntityVisibility(anOwner, isCovered);
@@ -242,7 +305,7 @@ int CmdShowHide::performShowOnly()
     const quorvane::handle<TCollection_HAsciiString> aPathId = objectPathId(anObj);
     if (aPathId.IsNull())
       continue;
-    const bool isCovered = findCovering(anEntries, aPathId) >= 0;
+    const bool isCovered = aCovering.Find(aPathId) >= 0;
     const bool isDisplayed = aCtx.IsDisplayed(anObj);
     if (isCovered && !isDisplayed)
     {
@@ -266,7 +329,9 @@ int CmdShowHide::performShowErased()
   TreeModel& aModel = *App()->ItemTreeModel();
   aModel.rootItem()->setHidden(false, false, true);
   const EntryList anEntries = selectedEntries(aModel);
+  const CoveringEntries aCovering(anEntries);
   VelkContext& aCtx = *App()->ItemViewer()->Context();
+  int aNbOwners = 0;
   for (const quorvane::handle<AIS_InteractiveObject>& anObj : contextObjects(aCtx))
   {
     const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anObj);
@@ -276,13 +341,16 @@ int CmdShowHide::performShowErased()
     {
       if (anOwner.IsNull() || anOwner->Label().IsNull())
         continue;
+      ++aNbOwners;
       if (!anOwner->Label()->Style.IsVisible())
         aCtx.SetEntityVisibility(anOwner, true);
-      aCtx.SetSelectedState(anOwner, findCovering(anEntries, anOwner->Label()->Id) >= 0);
+      aCtx.SetSelectedState(anOwner, aCovering.Find(anOwner->Label()->Id) >= 0);
     }
   }
   aCtx.PendingUpdatePerform();
   App()->updateTreeHiddenState();
   App()->invalidateView();
+  if (aNbOwners == 0)
+    MsgPrinter::SendToast(QCoreApplication::translate("CmdShowHide", "Show all: the scene is empty"), false);
   return 0;
 }

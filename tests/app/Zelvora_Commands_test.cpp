@@ -13,7 +13,6 @@
 
 #include <Aspect_VKey.hxx>
 #include <Standard_OutOfRange.hxx>
-#include <Standard_ProgramError.hxx>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +42,7 @@ namespace
     const char* Type;
     int Arg; //!< the action, mode, orientation, code or state; -1 when the class has none
     const char* Name; //!< the stand-in's command name
+    unsigned Keys[3]; //!< the command's three hot keys, 0 for none
   };
 
   int slotArgument(const quorvane::handle<CmdBase>& theCmd)
@@ -70,60 +70,60 @@ namespace
 TEST_F(ZelvoraCommandsTest, TableHoldsTheCommandOfEverySlot)
 {
   const SlotCase aCases[] = {
-    {Zelvora::CmdId_CmdShowHide_Hide, "CmdShowHide", 0, ""},
-    {Zelvora::CmdId_CmdShowHide_Show, "CmdShowHide", 1, ""},
-    {Zelvora::CmdId_CmdShowHide_ShowOnly, "CmdShowHide", 3, ""},
-    {Zelvora::CmdId_CmdShowHide_ShowErased, "CmdShowHide", 4, ""},
-    {Zelvora::CmdId_CmdShowHide_ShowOrHide, "CmdShowHide", 2, ""},
-    {Zelvora::CmdId_CmdShowHide_ClearSelection, "CmdShowHide", 5, ""},
-    {Zelvora::CmdId_CmdDisplayMode_Wireframe, "CmdDisplayMode", 1, ""},
-    {Zelvora::CmdId_CmdDisplayMode_LastShaded, "CmdDisplayMode", 2, ""},
-    {Zelvora::CmdId_CmdMergeMeshNodes, "CmdUnavailable", -1, "CmdMergeMeshNodes"},
-    {Zelvora::CmdId_CmdMeshDecimation, "CmdUnavailable", -1, "CmdMeshDecimation"},
-    {Zelvora::CmdId_CmdDelete, "CmdUnavailable", -1, "CmdDelete"},
-    {Zelvora::CmdId_CmdCopy, "CmdUnavailable", -1, "CmdCopy"},
-    {Zelvora::CmdId_CmdViewCameraAction_FitAll, "CmdViewCameraAction", 1, ""},
-    {Zelvora::CmdId_CmdViewCameraAction_AxoLeftProj, "CmdViewCameraAction", 124, ""},
-    {Zelvora::CmdId_CmdViewCameraAction_AxoRightProj, "CmdViewCameraAction", 119, ""},
-    {Zelvora::CmdId_CmdViewCameraAction_XposProj, "CmdViewCameraAction", 100, ""},
-    {Zelvora::CmdId_CmdViewCameraAction_YposProj, "CmdViewCameraAction", 101, ""},
-    {Zelvora::CmdId_CmdViewCameraAction_ZposProj, "CmdViewCameraAction", 102, ""},
-    {Zelvora::CmdId_CmdViewCameraAction_XnegProj, "CmdViewCameraAction", 103, ""},
-    {Zelvora::CmdId_CmdViewCameraAction_YnegProj, "CmdViewCameraAction", 104, ""},
-    {Zelvora::CmdId_CmdViewCameraAction_ZnegProj, "CmdViewCameraAction", 105, ""},
-    {Zelvora::CmdId_CmdViewCameraAction_Roll90CW, "CmdViewCameraAction", 2, ""},
-    {Zelvora::CmdId_CmdViewCameraAction_Roll90CCW, "CmdViewCameraAction", 3, ""},
-    {Zelvora::CmdId_CmdSwitch3dMouseRotation, "CmdApplyOption", 0, ""},
-    {Zelvora::CmdId_CmdSwitchFullscreen, "CmdApplyOption", 0, ""},
-    {Zelvora::CmdId_CmdSwitchFpsMeter, "CmdApplyOption", 0, ""},
-    {Zelvora::CmdId_CmdSwitchMessageLog, "CmdApplyOption", 0, ""},
-    {Zelvora::CmdId_CmdSwitchModelBrowser, "CmdApplyOption", 0, ""},
-    {Zelvora::CmdId_CmdNavigationAction_Interact, "CmdNavigationAction", 111, ""},
-    {Zelvora::CmdId_CmdNavModeAction_FirstPerson, "CmdNavModeAction", 0, ""},
-    {Zelvora::CmdId_CmdNavModeAction_Flight, "CmdNavModeAction", 1, ""},
-    {Zelvora::CmdId_CmdNavModeAction_OrbitActive, "CmdNavModeAction", 2, ""},
-    {Zelvora::CmdId_CmdNavModeAction_OrbitPicked, "CmdNavModeAction", 3, ""},
-    {Zelvora::CmdId_CmdNavModeAction_Ortho, "CmdNavModeAction", 4, ""},
-    {Zelvora::CmdId_CmdNavModeAction_Dynamics, "CmdNavModeAction", 5, ""},
-    {Zelvora::CmdId_CmdNavModeAction_DynamicObject, "CmdNavModeAction", 6, ""},
-    {Zelvora::CmdId_CmdFileListAction_FileFirst, "CmdUnavailable", -1, "CmdFileListAction"},
-    {Zelvora::CmdId_CmdFileListAction_FilePrev, "CmdUnavailable", -1, "CmdFileListAction"},
-    {Zelvora::CmdId_CmdFileListAction_FileNext, "CmdUnavailable", -1, "CmdFileListAction"},
-    {Zelvora::CmdId_CmdFileListAction_FileLast, "CmdUnavailable", -1, "CmdFileListAction"},
-    {Zelvora::CmdId_CmdSetAnimationState_Play, "CmdSetAnimationState", 0, ""},
-    {Zelvora::CmdId_CmdSetAnimationState_Pause, "CmdSetAnimationState", 1, ""},
-    {Zelvora::CmdId_CmdSetAnimationState_Stop, "CmdSetAnimationState", 2, ""},
-    {Zelvora::CmdId_CmdSetAnimationState_Record, "CmdSetAnimationState", 5, ""},
-    {Zelvora::CmdId_CmdSetAnimationState_Clear, "CmdSetAnimationState", 3, ""},
-    {Zelvora::CmdId_CmdSetAnimationState_Save, "CmdSetAnimationState", 4, ""},
-    {Zelvora::CmdId_CmdShapeProperties_Location, "CmdUnavailable", -1, "CmdShapeProperties"},
-    {Zelvora::CmdId_CmdShapeProperties_Metadata, "CmdUnavailable", -1, "CmdShapeProperties"},
-    {Zelvora::CmdId_CmdShapeProperties_BasicValidation, "CmdUnavailable", -1, "CmdShapeProperties"},
-    {Zelvora::CmdId_CmdShapeProperties_BasicComputed, "CmdUnavailable", -1, "CmdShapeProperties"},
-    {Zelvora::CmdId_CmdShapeProperties_Statistics, "CmdUnavailable", -1, "CmdShapeProperties"},
-    {Zelvora::CmdId_CmdShapeProperties_Materials, "CmdUnavailable", -1, "CmdShapeProperties"},
-    {Zelvora::CmdId_CmdShapeProperties_Quantities, "CmdUnavailable", -1, "CmdShapeProperties"},
-    {Zelvora::CmdId_CmdSaveNote, "CmdUnavailable", -1, "CmdSaveNote"},
+    {Zelvora::CmdId_CmdShowHide_Hide, "CmdShowHide", 0, "", {ALT | Aspect_VKey_H, Aspect_VKey_Delete, CTRL | Aspect_VKey_Delete}},
+    {Zelvora::CmdId_CmdShowHide_Show, "CmdShowHide", 1, "", {}},
+    {Zelvora::CmdId_CmdShowHide_ShowOnly, "CmdShowHide", 3, "", {ALT | Aspect_VKey_I}},
+    {Zelvora::CmdId_CmdShowHide_ShowErased, "CmdShowHide", 4, "", {ALT | Aspect_VKey_A}},
+    {Zelvora::CmdId_CmdShowHide_ShowOrHide, "CmdShowHide", 2, "", {Aspect_VKey_Tilde, Aspect_VKey_Space, CTRL | Aspect_VKey_Space}},
+    {Zelvora::CmdId_CmdShowHide_ClearSelection, "CmdShowHide", 5, "", {CTRL | SHIFT | Aspect_VKey_A}},
+    {Zelvora::CmdId_CmdDisplayMode_Wireframe, "CmdDisplayMode", 1, "", {CTRL | Aspect_VKey_W}},
+    {Zelvora::CmdId_CmdDisplayMode_LastShaded, "CmdDisplayMode", 2, "", {}},
+    {Zelvora::CmdId_CmdMergeMeshNodes, "CmdUnavailable", -1, "CmdMergeMeshNodes", {}},
+    {Zelvora::CmdId_CmdMeshDecimation, "CmdUnavailable", -1, "CmdMeshDecimation", {}},
+    {Zelvora::CmdId_CmdDelete, "CmdUnavailable", -1, "CmdDelete", {}},
+    {Zelvora::CmdId_CmdCopy, "CmdUnavailable", -1, "CmdCopy", {CTRL | Aspect_VKey_D}},
+    {Zelvora::CmdId_CmdViewCameraAction_FitAll, "CmdViewCameraAction", 1, "", {Aspect_VKey_F}},
+    {Zelvora::CmdId_CmdViewCameraAction_AxoLeftProj, "CmdViewCameraAction", 124, "", {}},
+    {Zelvora::CmdId_CmdViewCameraAction_AxoRightProj, "CmdViewCameraAction", 119, "", {Aspect_VKey_Backspace, SHIFT | Aspect_VKey_Backspace}},
+    {Zelvora::CmdId_CmdViewCameraAction_XposProj, "CmdViewCameraAction", 100, "", {Aspect_VKey_R}},
+    {Zelvora::CmdId_CmdViewCameraAction_YposProj, "CmdViewCameraAction", 101, "", {}},
+    {Zelvora::CmdId_CmdViewCameraAction_ZposProj, "CmdViewCameraAction", 102, "", {Aspect_VKey_T}},
+    {Zelvora::CmdId_CmdViewCameraAction_XnegProj, "CmdViewCameraAction", 103, "", {Aspect_VKey_L}},
+    {Zelvora::CmdId_CmdViewCameraAction_YnegProj, "CmdViewCameraAction", 104, "", {}},
+    {Zelvora::CmdId_CmdViewCameraAction_ZnegProj, "CmdViewCameraAction", 105, "", {Aspect_VKey_B}},
+    {Zelvora::CmdId_CmdViewCameraAction_Roll90CW, "CmdViewCameraAction", 2, "", {}},
+    {Zelvora::CmdId_CmdViewCameraAction_Roll90CCW, "CmdViewCameraAction", 3, "", {}},
+    {Zelvora::CmdId_CmdSwitch3dMouseRotation, "CmdApplyOption", 0, "", {}},
+    {Zelvora::CmdId_CmdSwitchFullscreen, "CmdApplyOption", 0, "", {Aspect_VKey_F11}},
+    {Zelvora::CmdId_CmdSwitchFpsMeter, "CmdApplyOption", 0, "", {Aspect_VKey_F12}},
+    {Zelvora::CmdId_CmdSwitchMessageLog, "CmdApplyOption", 0, "", {CTRL | Aspect_VKey_M, Aspect_VKey_M}},
+    {Zelvora::CmdId_CmdSwitchModelBrowser, "CmdApplyOption", 0, "", {CTRL | Aspect_VKey_T, CTRL | Aspect_VKey_B}},
+    {Zelvora::CmdId_CmdNavigationAction_Interact, "CmdNavigationAction", 111, "", {}},
+    {Zelvora::CmdId_CmdNavModeAction_FirstPerson, "CmdNavModeAction", 0, "", {Aspect_VKey_1}},
+    {Zelvora::CmdId_CmdNavModeAction_Flight, "CmdNavModeAction", 1, "", {Aspect_VKey_2}},
+    {Zelvora::CmdId_CmdNavModeAction_OrbitActive, "CmdNavModeAction", 2, "", {Aspect_VKey_3}},
+    {Zelvora::CmdId_CmdNavModeAction_OrbitPicked, "CmdNavModeAction", 3, "", {Aspect_VKey_4}},
+    {Zelvora::CmdId_CmdNavModeAction_Ortho, "CmdNavModeAction", 4, "", {Aspect_VKey_5}},
+    {Zelvora::CmdId_CmdNavModeAction_Dynamics, "CmdNavModeAction", 5, "", {Aspect_VKey_0}},
+    {Zelvora::CmdId_CmdNavModeAction_DynamicObject, "CmdNavModeAction", 6, "", {Aspect_VKey_G}},
+    {Zelvora::CmdId_CmdFileListAction_FileFirst, "CmdUnavailable", -1, "CmdFileListAction", {Aspect_VKey_Home}},
+    {Zelvora::CmdId_CmdFileListAction_FilePrev, "CmdUnavailable", -1, "CmdFileListAction", {Aspect_VKey_PageUp}},
+    {Zelvora::CmdId_CmdFileListAction_FileNext, "CmdUnavailable", -1, "CmdFileListAction", {Aspect_VKey_PageDown}},
+    {Zelvora::CmdId_CmdFileListAction_FileLast, "CmdUnavailable", -1, "CmdFileListAction", {Aspect_VKey_End}},
+    {Zelvora::CmdId_CmdSetAnimationState_Play, "CmdSetAnimationState", 0, "", {}},
+    {Zelvora::CmdId_CmdSetAnimationState_Pause, "CmdSetAnimationState", 1, "", {}},
+    {Zelvora::CmdId_CmdSetAnimationState_Stop, "CmdSetAnimationState", 2, "", {}},
+    {Zelvora::CmdId_CmdSetAnimationState_Record, "CmdSetAnimationState", 5, "", {}},
+    {Zelvora::CmdId_CmdSetAnimationState_Clear, "CmdSetAnimationState", 3, "", {}},
+    {Zelvora::CmdId_CmdSetAnimationState_Save, "CmdSetAnimationState", 4, "", {}},
+    {Zelvora::CmdId_CmdShapeProperties_Location, "CmdUnavailable", -1, "CmdShapeProperties", {}},
+    {Zelvora::CmdId_CmdShapeProperties_Metadata, "CmdUnavailable", -1, "CmdShapeProperties", {}},
+    {Zelvora::CmdId_CmdShapeProperties_BasicValidation, "CmdUnavailable", -1, "CmdShapeProperties", {}},
+    {Zelvora::CmdId_CmdShapeProperties_BasicComputed, "CmdUnavailable", -1, "CmdShapeProperties", {}},
+    {Zelvora::CmdId_CmdShapeProperties_Statistics, "CmdUnavailable", -1, "CmdShapeProperties", {}},
+    {Zelvora::CmdId_CmdShapeProperties_Materials, "CmdUnavailable", -1, "CmdShapeProperties", {}},
+    {Zelvora::CmdId_CmdShapeProperties_Quantities, "CmdUnavailable", -1, "CmdShapeProperties", {}},
+    {Zelvora::CmdId_CmdSaveNote, "CmdUnavailable", -1, "CmdSaveNote", {}},
   };
   ASSERT_EQ(sizeof(aCases) / sizeof(aCases[0]), size_t(Zelvora::CmdId_NB - 1)) << "every slot but the empty one";
   for (const SlotCase& aCase : aCases)
@@ -137,6 +137,12 @@ TEST_F(ZelvoraCommandsTest, TableHoldsTheCommandOfEverySlot)
     if (auto aStandIn = quorvane::handle<CmdUnavailable>::DownCast(aCmd))
     {
       EXPECT_STREQ(aStandIn->Name().ToCString(), aCase.Name);
+    }
+    for (int aKey = 0; aKey < 3; ++aKey)
+    {
+      EXPECT_EQ(aCmd->HotKey(aKey), aCase.Keys[aKey]) << "hot key " << aKey;
+      if (aCase.Keys[aKey] != 0)
+        EXPECT_EQ(myItem->HotKeyCommand(aCase.Keys[aKey]), aCase.Id) << "hot key " << aKey;
     }
   }
   EXPECT_TRUE(myItem->Command(Zelvora::CmdId_CmdDeleteAnnotation).IsNull());
@@ -164,33 +170,28 @@ TEST_F(ZelvoraCommandsTest, StandInSlotsSayTheyAreMissingAndFail)
 
 TEST_F(ZelvoraCommandsTest, EmptyAndOutOfRangeIdentifiers)
 {
-  {
-    IETest::MessageRecorder aRecorder;
-    EXPECT_FALSE(myItem->zelRunCommand(Zelvora::CmdId_CmdDeleteAnnotation));
-    EXPECT_EQ(aRecorder.Count("Error: Zelvora::zelRunCommand (46) - command identifier is not accessible!",
-                              Message_Trace),
-              1);
-  }
+  // Neither throws: QML and the key maps call this.
   const struct
   {
     int Id;
     const char* Text;
+    Message_Gravity Gravity;
   } aCases[] = {
-    {55, "Internal error: Zelvora::zelRunCommand (55) - command identifier is out of range!"},
-    {-1, "Internal error: Zelvora::zelRunCommand (-1) - command identifier is out of range!"},
+    {Zelvora::CmdId_CmdDeleteAnnotation, "Error: Zelvora::zelRunCommand (46) - command identifier is not accessible!",
+     Message_Trace},
+    {55, "Internal error: Zelvora::zelRunCommand (55) - command identifier is out of range!", Message_Fail},
+    {-1, "Internal error: Zelvora::zelRunCommand (-1) - command identifier is out of range!", Message_Fail},
+    {1000000, "Internal error: Zelvora::zelRunCommand (1000000) - command identifier is out of range!", Message_Fail},
   };
   for (const auto& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Id);
-    try
-    {
-      myItem->zelRunCommand(Zelvora::CmdId(aCase.Id));
-      ADD_FAILURE() << "no exception";
-    }
-    catch (const Standard_ProgramError& theError)
-    {
-      EXPECT_STREQ(theError.GetMessageString(), aCase.Text);
-    }
+    IETest::MessageRecorder aRecorder;
+    bool aResult = true;
+    EXPECT_NO_THROW(aResult = myItem->zelRunCommand(Zelvora::CmdId(aCase.Id)));
+    EXPECT_FALSE(aResult);
+    EXPECT_EQ(aRecorder.Count(aCase.Text, aCase.Gravity), 1);
+    EXPECT_EQ(aRecorder.Count("", Message_Fail), aCase.Gravity == Message_Fail ? 1 : 0);
   }
   EXPECT_THROW(myItem->addCmdHotKeys(Zelvora::CmdId_NB, Aspect_VKey_K), Standard_OutOfRange);
   EXPECT_THROW(myItem->addCmdHotKeys(Zelvora::CmdId_UNKNOWN, Aspect_VKey_K), Standard_OutOfRange);

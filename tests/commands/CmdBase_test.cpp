@@ -1,6 +1,7 @@
-// The run of every command: a kernel failure becomes one fail message naming
-// the command (the failure's type when it has no text) and the result 1;
-// results pass through unchanged and a plain result sends nothing.
+// The run of every command: a kernel failure or a standard exception becomes
+// one fail message naming the command (the failure's type when it has no
+// text) and the result 1; results pass through unchanged and a plain result
+// sends nothing; a crash inside a command names it in the crash report.
 
 #include "../viewer/VelkViewer_TestTools.h"
 
@@ -11,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <OSD.hxx>
+
+#include <csignal>
 #include <functional>
+#include <new>
+#include <string>
 #include <stdexcept>
 
 namespace
@@ -33,6 +39,14 @@ namespace
   private:
     std::function<int()> myWork;
   };
+
+  //! A command that runs another one.
+  class CmdOuterProbe : public CmdProbe
+  {
+    QRV_DEFINE_RTTI(CmdOuterProbe, CmdProbe)
+  public:
+    using CmdProbe::CmdProbe;
+  };
 } // namespace
 
 TEST(CmdBase, ResultsAndFailures)
@@ -51,6 +65,10 @@ TEST(CmdBase, ResultsAndFailures)
      "Exception raised within CmdProbe\n[NCollection_Array1::ChangeValue]"},
     {"failure without text", []() -> int { throw Standard_NullObject(""); }, 1,
      "Exception raised within CmdProbe\n[Standard_NullObject]"},
+    {"standard exception", []() -> int { throw std::runtime_error("not the kernel's"); }, 1,
+     "Exception raised within CmdProbe\n[not the kernel's]"},
+    {"allocation failure", []() -> int { throw std::bad_alloc(); }, 1,
+     "Exception raised within CmdProbe\n[std::bad_alloc]"},
   };
   for (const auto& aCase : THE_CASES)
   {
@@ -76,10 +94,40 @@ TEST(CmdBase, ResultsAndFailures)
   }
 }
 
-TEST(CmdBase, OtherExceptionsReachTheCaller)
+TEST(CmdBase, ThrowsOfOtherTypesReachTheCaller)
 {
-  quorvane::handle<CmdProbe> aCmd = new CmdProbe([]() -> int { throw std::runtime_error("not the kernel's"); });
-  EXPECT_THROW(aCmd->Perform(), std::runtime_error);
+  quorvane::handle<CmdProbe> aCmd = new CmdProbe([]() -> int { throw 42; });
+  EXPECT_THROW(aCmd->Perform(), int);
+  EXPECT_EQ(OSD::CrashContext(), nullptr) << "the command's name is not left behind";
+}
+
+TEST(CmdBase, CrashReportNamesTheRunningCommand)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The inner command's name while it runs, the outer's again after it.
+  std::string anInside, anAfter;
+  quorvane::handle<CmdProbe> anInner = new CmdProbe([&anInside]() {
+    anInside = OSD::CrashContext();
+    return 0;
+  });
+  quorvane::handle<CmdOuterProbe> anOuter = new CmdOuterProbe([&]() {
+    anInner->Perform();
+    anAfter = OSD::CrashContext();
+    return 0;
+  });
+  EXPECT_EQ(anOuter->Perform(), 0);
+  EXPECT_EQ(anInside, "CmdProbe");
+  EXPECT_EQ(anAfter, "CmdOuterProbe");
+  EXPECT_EQ(OSD::CrashContext(), nullptr);
+
+  EXPECT_EXIT(
+    {
+      OSD::SetCrashLogPath("");
+      quorvane::handle<CmdProbe> aCmd = new CmdProbe([]() -> int { std::abort(); });
+      aCmd->Perform();
+      std::exit(0);
+    },
+    ::testing::KilledBySignal(SIGABRT), "\\*\\*\\* Running: CmdProbe\n");
 }
 
 TEST(CmdBase, HotKeysOutsideTheThreeSlotsAreNone)

@@ -34,6 +34,10 @@ namespace
   bool THE_IS_INSTALLED[THE_NB_SIGNALS] = { false, false, false, false, false };
   std::atomic<long> THE_REPORTING_THREAD(0);
 
+  // Per thread, and of the initial-exec model so that the handler reads it
+  // without any call into the dynamic loader.
+  thread_local const char* THE_CRASH_CONTEXT __attribute__((tls_model("initial-exec"))) = nullptr;
+
   const char* signalName(const int theSignal)
   {
     switch (theSignal)
@@ -137,6 +141,11 @@ namespace
       aWriter.Put(":");
       aWriter.PutUnsigned((unsigned long long)aSecond, 2);
       aWriter.Put(" UTC");
+    }
+    if (THE_CRASH_CONTEXT != nullptr && THE_CRASH_CONTEXT[0] != '\0')
+    {
+      aWriter.Put("\n*** Running: ");
+      aWriter.Put(THE_CRASH_CONTEXT);
     }
     aWriter.Put("\n*** Process ");
     aWriter.PutUnsigned((unsigned long long)::getpid());
@@ -320,6 +329,18 @@ void OSD::SetSignal(const OSD_SignalMode theSignalMode, const Standard_Boolean t
 OSD_SignalMode OSD::SignalMode()
 {
   return OSD_SignalMode(THE_SIGNAL_MODE.load());
+}
+
+Standard_CString OSD::SetCrashContext(const Standard_CString theText)
+{
+  const char* aPrevious = THE_CRASH_CONTEXT;
+  THE_CRASH_CONTEXT = theText;
+  return aPrevious;
+}
+
+Standard_CString OSD::CrashContext()
+{
+  return THE_CRASH_CONTEXT;
 }
 
 Standard_Boolean OSD::SetCrashLogPath(const Standard_CString thePath)

@@ -52,6 +52,16 @@ public:
   //! (returns false and keeps the previous path).
   Standard_EXPORT static Standard_Boolean SetCrashLogPath(const Standard_CString thePath);
 
+  //! Names what the calling thread is running, so that a crash report on
+  //! this thread says "*** Running: " and the text. theText is kept as a
+  //! pointer and must stay valid while set (a static string such as a type
+  //! name); null or empty names nothing. Returns the previous text, for
+  //! nested scopes to put back.
+  Standard_EXPORT static Standard_CString SetCrashContext(const Standard_CString theText);
+
+  //! The calling thread's crash context (null when none).
+  Standard_EXPORT static Standard_CString CrashContext();
+
   //! The crash log path ("" when none).
   Standard_EXPORT static Standard_CString CrashLogPath();
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -149,4 +150,36 @@ TEST(OSD_Signal, CrashLogPathIsCopiedAndBounded)
   EXPECT_TRUE(OSD::SetCrashLogPath(nullptr));
   EXPECT_STREQ(OSD::CrashLogPath(), "");
   OSD::SetCrashLogPath(aSaved.c_str());
+}
+
+TEST(OSD_Signal, ReportNamesWhatTheThreadRuns)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // Nested scopes put the outer text back; another thread has its own.
+  EXPECT_EQ(OSD::SetCrashContext("outer"), nullptr);
+  EXPECT_STREQ(OSD::SetCrashContext("inner"), "outer");
+  std::string anOtherThread = "unset";
+  std::thread([&anOtherThread]() {
+    anOtherThread = OSD::CrashContext() == nullptr ? "none" : OSD::CrashContext();
+  }).join();
+  EXPECT_EQ(anOtherThread, "none");
+  EXPECT_STREQ(OSD::SetCrashContext("outer"), "inner");
+  EXPECT_STREQ(OSD::SetCrashContext(nullptr), "outer");
+
+  EXPECT_EXIT(
+    {
+      OSD::SetCrashLogPath("");
+      OSD::SetSignal(OSD_SignalMode_Set, false);
+      OSD::SetCrashContext("CmdExample");
+      std::abort();
+    },
+    ::testing::KilledBySignal(SIGABRT), "Fatal signal SIGABRT[^\n]*\n[^\n]*Time: [^\n]*\n\\*\\*\\* Running: CmdExample\n");
+  // Without a context the line is left out.
+  EXPECT_EXIT(
+    {
+      OSD::SetCrashLogPath("");
+      OSD::SetSignal(OSD_SignalMode_Set, false);
+      std::abort();
+    },
+    ::testing::KilledBySignal(SIGABRT), "UTC\n\\*\\*\\* Process ");
 }
