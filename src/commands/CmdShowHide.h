@@ -36,7 +36,8 @@ public:
 
 protected:
   //! 0 after acting; 1 without item, context or tree, or, for the actions
-  //! that need one, without a selection.
+  //! that need one, without a selection, which a toast says ("Hide: nothing
+  //! is selected"; not logged). Showing all of an empty scene is said too.
   int perform() override;
 
 private:

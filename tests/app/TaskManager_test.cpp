@@ -140,6 +140,42 @@ TEST_F(TaskManagerTest, OutcomeOfEachKindOfEnding)
   }
 }
 
+TEST(TaskManagerPerformTask, RunsOnTheCallingThreadWithTheWorkersOutcome)
+{
+  AppTestTools::ensureApp();
+  const struct
+  {
+    const char* Name;
+    std::function<TaskStatus(FuncTask&)> Body;
+    TaskStatus Status;
+    const char* Fail;
+    bool IsToast;
+  } aCases[] = {
+    {"done here", [](FuncTask&) { return TaskStatus_Completed; }, TaskStatus_Completed, "", true},
+    {"aborted here",
+     [](FuncTask& theTask) {
+       theTask.Progress()->AbortProcess();
+       return TaskStatus_Completed;
+     },
+     TaskStatus_Aborted, "", false},
+    {"failure here", [](FuncTask&) -> TaskStatus { throw Standard_Failure("broken face"); }, TaskStatus_Failed,
+     "Exception raised during failure here\n[broken face]", false},
+    {"exception here", [](FuncTask&) -> TaskStatus { throw std::runtime_error("disk gone"); }, TaskStatus_Failed,
+     "Exception raised during exception here\n[disk gone]", false},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    MessageLog aLog;
+    const BackgroundTaskPtr aTask = makeTask(aCase.Name, aCase.Body);
+    EXPECT_EQ(TaskManager::PerformTask(*aTask), aCase.Status);
+    EXPECT_EQ(funcTask(aTask).myWorker.load(), QThread::currentThread());
+    const std::vector<std::string> aFails = aLog.Texts(Message_Fail);
+    EXPECT_EQ(aFails, aCase.Fail[0] == '\0' ? std::vector<std::string>{} : std::vector<std::string>{aCase.Fail});
+    EXPECT_EQ(aLog.Toasts().size(), aCase.IsToast ? 1u : 0u);
+  }
+}
+
 TEST_F(TaskManagerTest, NullTaskIsIgnored)
 {
   myManager->Enqueue(BackgroundTaskPtr());

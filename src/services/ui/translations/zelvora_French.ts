@@ -78,6 +78,33 @@
     </message>
 </context>
 <context>
+    <name>CmdShowHide</name>
+    <message>
+        <source>Clear selection: nothing is selected</source>
+        <translation>Effacer la sélection : rien n'est sélectionné</translation>
+    </message>
+    <message>
+        <source>Hide: nothing is selected</source>
+        <translation>Masquer : rien n'est sélectionné</translation>
+    </message>
+    <message>
+        <source>Show all: the scene is empty</source>
+        <translation>Tout afficher : la scène est vide</translation>
+    </message>
+    <message>
+        <source>Show only: nothing is selected</source>
+        <translation>Afficher seulement : rien n'est sélectionné</translation>
+    </message>
+    <message>
+        <source>Show or hide: nothing is selected</source>
+        <translation>Afficher ou masquer : rien n'est sélectionné</translation>
+    </message>
+    <message>
+        <source>Show: nothing is selected</source>
+        <translation>Afficher : rien n'est sélectionné</translation>
+    </message>
+</context>
+<context>
     <name>ColorName</name>
     <message>
         <source>ALICEBLUE</source>

@@ -78,6 +78,33 @@
     </message>
 </context>
 <context>
+    <name>CmdShowHide</name>
+    <message>
+        <source>Clear selection: nothing is selected</source>
+        <translation>Снять выделение: ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>Hide: nothing is selected</source>
+        <translation>Скрыть: ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>Show all: the scene is empty</source>
+        <translation>Показать всё: сцена пуста</translation>
+    </message>
+    <message>
+        <source>Show only: nothing is selected</source>
+        <translation>Показать только: ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>Show or hide: nothing is selected</source>
+        <translation>Показать или скрыть: ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>Show: nothing is selected</source>
+        <translation>Показать: ничего не выбрано</translation>
+    </message>
+</context>
+<context>
     <name>ColorName</name>
     <message>
         <source>ALICEBLUE</source>
