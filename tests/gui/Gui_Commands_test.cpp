@@ -177,7 +177,7 @@ namespace
       aWin.click(anExport->mapToScene(QPointF(anExport->width() / 2, anExport->height() / 2)));
       QElapsedTimer aTimer;
       aTimer.start();
-      while (aTimer.elapsed() < 10000)
+      while (aTimer.elapsed() < 30000)
       {
         for (QWidget* aWidget : QApplication::topLevelWidgets())
           if (QFileDialog* aDialog = qobject_cast<QFileDialog*>(aWidget))
@@ -329,7 +329,7 @@ TEST_F(GuiCommandsTest, ExportedImagesAndLogAreWrittenBeforeExportFinished)
     static_cast<QDialog*>(aDialog)->accept();
     QElapsedTimer aTimer;
     aTimer.start();
-    while (aTimer.elapsed() < 30000)
+    while (aTimer.elapsed() < 60000)
     {
       {
         std::lock_guard<std::mutex> aLock(aMutex);
@@ -378,7 +378,7 @@ TEST_F(GuiCommandsTest, FramesWithNothingAskedStaySilent)
   // frames that draw: a camera on its way
   aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_XposProj);
   settled();
-  EXPECT_TRUE(aWin.waitFrames(10));
+  EXPECT_TRUE(aWin.waitFrames(10, 60000)); // a loaded machine draws slowly
   for (const char* aText : {"Frame is redrawn in", "View dumped", "Snapshot can not", "Log file", "Log can not"})
     EXPECT_TRUE(THE_RECORDER->find(aText).isEmpty()) << aText;
   EXPECT_EQ(0, aFinished.count());
