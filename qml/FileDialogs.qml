@@ -7,7 +7,9 @@ import "Paths.js" as Paths
 Item {
     id: file_dialogs
     signal filesChosen(var thePaths, bool theToAdd)
-    signal exportChosen(string thePath)
+    // theFormat: the view's own output ("PNG", "JPEG", "LOG") by the chosen
+    // filter or the suffix; empty for the formats of export tasks
+    signal exportChosen(string thePath, string theFormat)
 
     function openFiles(theToAdd) {
         open_dialog.toAdd = theToAdd;
@@ -43,6 +45,22 @@ Item {
         onAccepted: file_dialogs.filesChosen([Paths.localPathOf(fileUrl)], false)
     }
 
+    // Written by the view's next frame rather than by an export task.
+    readonly property var viewOutputs: [
+        { "format": "PNG", "filter": qsTr("PNG image (*.png *.pns)"), "suffixes": ["png", "pns"] },
+        { "format": "JPEG", "filter": qsTr("JPEG image (*.jpg *.jpeg *.jps)"), "suffixes": ["jpg", "jpeg", "jps"] },
+        { "format": "LOG", "filter": qsTr("Message log (*.log)"), "suffixes": ["log"] }
+    ]
+    function viewOutputOf(thePath, theFilter) {
+        var aSuffix = thePath.substring(thePath.lastIndexOf(".") + 1).toLowerCase();
+        for (var anIter = 0; anIter < viewOutputs.length; ++anIter) {
+            if (viewOutputs[anIter].filter === theFilter || viewOutputs[anIter].suffixes.indexOf(aSuffix) >= 0) {
+                return viewOutputs[anIter].format;
+            }
+        }
+        return "";
+    }
+
     FileDialog {
         id: export_dialog
         title: qsTr("Export")
@@ -53,8 +71,14 @@ Item {
             for (var anIter = 0; anIter < aFormats.length; ++anIter) {
                 aFilters = aFilters.concat(fileFormatModel.formatNameFilters(aFormats[anIter]));
             }
+            for (var anOutput = 0; anOutput < file_dialogs.viewOutputs.length; ++anOutput) {
+                aFilters.push(file_dialogs.viewOutputs[anOutput].filter);
+            }
             return aFilters;
         }
-        onAccepted: file_dialogs.exportChosen(Paths.localPathOf(fileUrl))
+        onAccepted: {
+            var aPath = Paths.localPathOf(fileUrl);
+            file_dialogs.exportChosen(aPath, file_dialogs.viewOutputOf(aPath, selectedNameFilter));
+        }
     }
 }

@@ -302,8 +302,9 @@ ApplicationWindow {
         source: "FileDialogs.qml"
         onLoaded: {
             item.filesChosen.connect(root_window.openFiles);
-            item.exportChosen.connect(function (thePath) {
-                shape_viewer.OnFileExport(thePath, shape_viewer.FileExtentionType(thePath), false);
+            item.exportChosen.connect(function (thePath, theFormat) {
+                shape_viewer.OnFileExport(thePath, theFormat !== "" ? theFormat : shape_viewer.FileExtentionType(thePath),
+                                          false);
             });
         }
     }

@@ -97,7 +97,9 @@ namespace
       return false;
     QImageWriter aWriter(&aFile, aFormat);
     aWriter.setQuality(-1);
-    if (!aWriter.write(theImage))
+    // Flushed here: commit() alone renames a file whose last buffered bytes
+    // the disk refused.
+    if (!aWriter.write(theImage) || !aFile.flush())
     {
       aFile.cancelWriting();
       return false;

@@ -8,6 +8,7 @@
 #include <V3d_View.hxx>
 
 class QImage;
+class QString;
 
 //! Saves an image of the 3D view to a file.
 class CmdSaveScreenshot : public CmdBase
@@ -40,10 +41,14 @@ public:
                          const NCollection_Vec2<int>& theSize,
                          const QImage& theWatermark);
 
+  //! The maker's watermark for an icon scale name ("@100", "@150", "@200",
+  //! "@300"); null when the program holds no such image.
+  static QImage Watermark(const QString& theScaleName);
+
 protected:
   //! PerformDump of the item's view at the size (the view's size for a
-  //! width or height below 4) with the watermark ":/images/qrv_watermark@100.png"
-  //! (the scale controller's suffix once it exists); on success also the
+  //! width or height below 4) with the watermark of the QML scale
+  //! controller's scale name ("@100" without one); on success also the
   //! toast "View dumped to the image WxH 'path'". Its result; 1 without a view.
   int perform() override;
 

@@ -3,10 +3,17 @@
 #include "CmdAppItem.h"
 
 #include <MsgPrinter.h>
+#include <QmlContextFinder.h>
+#include <ScaleController.h>
 #include <VelkViewer.h>
 
 #include <QCoreApplication>
 #include <QImage>
+
+QImage CmdSaveScreenshot::Watermark(const QString& theScaleName)
+{
+  return QImage(QString(":/images/qrv_watermark") + theScaleName + ".png");
+}
 
 int CmdSaveScreenshot::perform()
 {
@@ -18,8 +25,8 @@ int CmdSaveScreenshot::perform()
   if ((aSize.x() < 4 || aSize.y() < 4) && !aView->Window().IsNull())
     aView->Window()->Size(aSize.x(), aSize.y());
 
-  // the scale controller's icon suffix is always 100 until it exists
-  const QImage aWatermark(":/images/qrv_watermark@100.png");
+  const ScaleController* aScale = findContextObject<ScaleController>(App()->ItemQuick(), ScaleController::THE_PROPERTY_NAME);
+  const QImage aWatermark = Watermark(aScale != nullptr ? aScale->scaleRatioName() : QString("@100"));
   const int aResult = PerformDump(aView, myFilePath, aSize, aWatermark);
   if (aResult == 0)
   {

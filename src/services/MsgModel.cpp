@@ -152,9 +152,11 @@ bool MsgModel::save(const QString& thePath)
     aStream << aMsg.Time.toString("HH:mm") << ' ' << aMsg.Text << '\n';
   }
   aStream.flush();
-  if (aStream.status() != QTextStream::Ok)
+  // commit() alone renames a file whose last buffered bytes the disk refused
+  if (aStream.status() != QTextStream::Ok || !aFile.flush())
   {
     aFile.cancelWriting();
+    return false;
   }
   return aFile.commit();
 }

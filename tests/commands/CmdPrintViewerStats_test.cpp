@@ -111,3 +111,43 @@ TEST(CmdPrintViewerStats, WithoutAContext)
   quorvane::handle<CmdPrintViewerStats> aCmd = new CmdPrintViewerStats(&anItem);
   EXPECT_EQ(1, aCmd->Perform());
 }
+
+TEST(CmdPrintViewerStats, MediansOfLargeCounts)
+{
+  const int64_t aTop = int64_t(1) << 31; // a single instanced mesh can hold this many
+  const struct
+  {
+    const char* Name;
+    std::vector<int64_t> Values;
+    int64_t Median;
+  } THE_CASES[] = {
+    {"none", {}, 0},
+    {"one", {aTop}, 0},
+    {"even, unsorted", {40, 10, 30, 20}, 25},
+    {"even, truncated", {10, 20, 31, 40}, 25},
+    {"odd", {7, 3, 5}, 5},
+    {"middle pair past 32 bits", {aTop + 1, aTop + 2}, aTop + 1},
+    {"middle pair whose sum passes 63 bits", {INT64_MAX - 2, INT64_MAX}, INT64_MAX - 1},
+    {"odd past 32 bits", {3 * aTop, aTop, 5 * aTop}, 3 * aTop},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    std::vector<int64_t> aValues = aCase.Values;
+    EXPECT_EQ(aCase.Median, CmdPrintViewerStats::Median(aValues)) << aCase.Name;
+  }
+}
+
+TEST(CmdPrintViewerStats, CountsPastThirtyTwoBits)
+{
+  CmdPrintViewerStats::Counts aCounts;
+  aCounts.NbCells = 3;
+  aCounts.NbGroups = 2;
+  aCounts.NbParts = 40000;
+  aCounts.NbFaces = 40000;
+  aCounts.NbTriangles = 5000000000LL;
+  aCounts.PartMedian = 125000;
+  aCounts.GroupMedian = 2500000000LL;
+  EXPECT_STREQ("[3 cells][2 groups] [40000 parts] [40000 faces]\n[5000000000 triangles] [average per part: 125000]"
+               " [average per group: 2500000000]",
+               CmdPrintViewerStats::CountsText(aCounts).ToCString());
+}

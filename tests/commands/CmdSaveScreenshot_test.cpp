@@ -14,6 +14,10 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
+
+#include <csignal>
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -233,4 +237,51 @@ TEST(CmdSaveScreenshot, ViewWithoutPixels)
   EXPECT_FALSE(std::filesystem::exists(aDir.Path() / "a.png"));
   EXPECT_EQ(1, CmdSaveScreenshot::PerformDump(quorvane::handle<V3d_View>(), aDir("a.png"), NCollection_Vec2<int>(64, 48),
                                               QImage()));
+}
+
+// A disk that fills half-way through the picture: the child process this
+// test starts runs it again under a cap on the size of the files it writes.
+TEST_F(CmdSaveScreenshotTest, WriteCutShortLeavesTheEarlierFile)
+{
+  const struct
+  {
+    const char* File;
+    rlim_t Cap; //!< well below what the picture takes
+  } THE_CASES[] = {{"view.png", 256}, {"view.bmp", 65536}, {"view.jps", 1024}};
+  if (const char* aChildRow = std::getenv("ZELVORA_CAPPED_ROW"))
+  {
+    const auto& aCase = THE_CASES[std::atoi(aChildRow)];
+    const struct rlimit aLimit = {aCase.Cap, aCase.Cap};
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &aLimit));
+    ::signal(SIGXFSZ, SIG_IGN); // a refused write, as on a full disk, instead of the end of the process
+    const TCollection_AsciiString aPath = TCollection_AsciiString(std::getenv("ZELVORA_CAPPED_DIR")) + "/" + aCase.File;
+    EXPECT_EQ(1, CmdSaveScreenshot::PerformDump(myViewer->View(), aPath, NCollection_Vec2<int>(640, 480), QImage()));
+    EXPECT_EQ(1, myMessages.Count(std::string("Snapshot can not be saved to file '") + aPath.ToCString() + "'!",
+                                  Message_Fail));
+    EXPECT_EQ(0, myMessages.Count("View dumped", Message_Info));
+    return;
+  }
+
+  for (size_t aRow = 0; aRow < std::size(THE_CASES); ++aRow)
+  {
+    SCOPED_TRACE(THE_CASES[aRow].File);
+    const TCollection_AsciiString aPath = myDir(THE_CASES[aRow].File);
+    std::ofstream(aPath.ToCString(), std::ios::binary) << "earlier";
+    QProcess aChild;
+    QProcessEnvironment anEnv = QProcessEnvironment::systemEnvironment();
+    anEnv.insert("ZELVORA_CAPPED_ROW", QString::number(aRow));
+    anEnv.insert("ZELVORA_CAPPED_DIR", QString::fromStdString(myDir.Path().string()));
+    aChild.setProcessEnvironment(anEnv);
+    aChild.setProcessChannelMode(QProcess::MergedChannels);
+    aChild.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
+                 {"--gtest_filter=CmdSaveScreenshotTest.WriteCutShortLeavesTheEarlierFile"});
+    ASSERT_TRUE(aChild.waitForFinished(120000));
+    const QString anOut = QString::fromLocal8Bit(aChild.readAll());
+    EXPECT_EQ(0, aChild.exitCode()) << anOut.toStdString();
+    EXPECT_TRUE(anOut.contains("[  PASSED  ] 1 test")) << anOut.toStdString();
+    EXPECT_EQ("earlier", contentOf(aPath));
+    // no temporary left beside it
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(myDir.Path()), {}));
+    std::filesystem::remove(aPath.ToCString());
+  }
 }

@@ -8,12 +8,19 @@
 #include <TCollection_AsciiString.hxx>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -156,6 +163,68 @@ TEST(MsgModelTest, SaveWritesTimeAndIndentedLines)
   const QString aTime2 = aModel.data(aModel.index(2, 0), THE_ROLE_TIME).toString();
   EXPECT_EQ(aText, aTime + " first line\n      second line\n" + aTime2 + " other\n");
   EXPECT_FALSE(aModel.save(aDir.path() + "/missing/folder/log.txt"));
+}
+
+TEST(MsgModelTest, FailedSaveLeavesTheEarlierFile)
+{
+  ensureApp();
+  MsgModel aModel;
+  // about 120 KiB of log: far past the cap below
+  for (int aMsg = 0; aMsg < 2000; ++aMsg)
+    aModel.appendMessage(1, QString("message %1 ").arg(aMsg) + QString(50, QChar('x')));
+  QTemporaryDir aDir;
+  const QByteArray anEarlier = "earlier log\n";
+  const auto writeEarlier = [&](const QString& thePath) {
+    QFile aFile(thePath);
+    return aFile.open(QIODevice::WriteOnly) && aFile.write(anEarlier) == anEarlier.size();
+  };
+  const auto readAll = [](const QString& thePath) {
+    QFile aFile(thePath);
+    return aFile.open(QIODevice::ReadOnly) ? aFile.readAll() : QByteArray();
+  };
+
+  // a disk that fills half-way: writes past the cap are refused, during
+  // the writing (a long log) or only when the last bytes are flushed (a short one)
+  const struct
+  {
+    const char* Name;
+    int NbMessages;
+    rlim_t Cap;
+  } THE_CAPS[] = {{"long", 2000, 4096}, {"short", 40, 1024}};
+  const QString aCapped = aDir.path() + "/capped.log";
+  for (const auto& aCase : THE_CAPS)
+  {
+    ASSERT_TRUE(writeEarlier(aCapped));
+    const pid_t aChild = ::fork();
+    if (aChild == 0)
+    {
+      MsgModel aPart;
+      for (int aMsg = 0; aMsg < aCase.NbMessages; ++aMsg)
+        aPart.appendMessage(1, QString("message %1 ").arg(aMsg) + QString(50, QChar('x')));
+      const struct rlimit aLimit = {aCase.Cap, aCase.Cap};
+      ::setrlimit(RLIMIT_FSIZE, &aLimit);
+      ::signal(SIGXFSZ, SIG_IGN);
+      ::_exit(aPart.save(aCapped) ? 2 : 0);
+    }
+    int aStatus = -1;
+    ASSERT_EQ(aChild, ::waitpid(aChild, &aStatus, 0));
+    EXPECT_TRUE(WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 0) << aCase.Name << ": the capped save reported success";
+    EXPECT_EQ(anEarlier, readAll(aCapped)) << aCase.Name;
+  }
+
+  // a folder where the log was to go
+  const QString aFolder = aDir.path() + "/folder.log";
+  ASSERT_TRUE(QDir().mkdir(aFolder));
+  EXPECT_FALSE(aModel.save(aFolder));
+  EXPECT_TRUE(QFileInfo(aFolder).isDir());
+
+  // only the earlier file and the folder: no temporary left
+  EXPECT_EQ(QStringList({"capped.log", "folder.log"}), QDir(aDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+  // the same model saved where nothing stops it: the whole log
+  const QString aWhole = aDir.path() + "/whole.log";
+  ASSERT_TRUE(aModel.save(aWhole));
+  EXPECT_EQ(2000, readAll(aWhole).count('\n'));
 }
 
 TEST(MsgPrinterTest, TraceLevelPartialLinesAndToasts)

@@ -731,12 +731,24 @@
         <translation>Exporter</translation>
     </message>
     <message>
+        <source>JPEG image (*.jpg *.jpeg *.jps)</source>
+        <translation>Image JPEG (*.jpg *.jpeg *.jps)</translation>
+    </message>
+    <message>
+        <source>Message log (*.log)</source>
+        <translation>Journal des messages (*.log)</translation>
+    </message>
+    <message>
         <source>Open files</source>
         <translation>Ouvrir des fichiers</translation>
     </message>
     <message>
         <source>Open folder</source>
         <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png *.pns)</source>
+        <translation>Image PNG (*.png *.pns)</translation>
     </message>
 </context>
 <context>

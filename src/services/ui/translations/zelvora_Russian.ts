@@ -731,12 +731,24 @@
         <translation>Экспорт</translation>
     </message>
     <message>
+        <source>JPEG image (*.jpg *.jpeg *.jps)</source>
+        <translation>Изображение JPEG (*.jpg *.jpeg *.jps)</translation>
+    </message>
+    <message>
+        <source>Message log (*.log)</source>
+        <translation>Журнал сообщений (*.log)</translation>
+    </message>
+    <message>
         <source>Open files</source>
         <translation>Открыть файлы</translation>
     </message>
     <message>
         <source>Open folder</source>
         <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png *.pns)</source>
+        <translation>Изображение PNG (*.png *.pns)</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,385 @@
+// Commands in the program's own window: the tool bar's buttons and their hot
+// keys give the same view; view images and the log chosen for export are
+// written by the next frame before exportFinished; the statistics after an
+// import count what the document holds; frames with nothing asked of them
+// write and report nothing.
+#include "GuiWindow.h"
+
+#include <CafShapeOwner.h>
+#include <ZelDocument.h>
+#include <ZelDocumentExplorer.h>
+
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
+#include <V3d_View.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace
+{
+  //! Every message of any gravity, from any thread (the render thread reports too).
+  class Recorder : public Message_Printer
+  {
+  public:
+    Recorder() { SetTraceLevel(Message_Trace); }
+    using Message_Printer::Send;
+    void Send(const TCollection_ExtendedString& theString, const Message_Gravity theGravity,
+              const Standard_Boolean = Standard_True) const override
+    {
+      std::lock_guard<std::mutex> aLock(myMutex);
+      myTexts.push_back({QString::fromUtf8(TCollection_AsciiString(theString).ToCString()), theGravity});
+    }
+
+    //! Messages containing theText (any gravity when theGravity is -1).
+    QStringList find(const QString& theText, int theGravity = -1) const
+    {
+      std::lock_guard<std::mutex> aLock(myMutex);
+      QStringList aFound;
+      for (const auto& aMsg : myTexts)
+        if (aMsg.first.contains(theText) && (theGravity == -1 || aMsg.second == theGravity))
+          aFound.append(aMsg.first);
+      return aFound;
+    }
+
+    void clear()
+    {
+      std::lock_guard<std::mutex> aLock(myMutex);
+      myTexts.clear();
+    }
+
+  private:
+    mutable std::mutex myMutex;
+    mutable std::vector<std::pair<QString, Message_Gravity>> myTexts;
+  };
+
+  //! What the document holds: leaves of its assembly, their meshed faces and triangles.
+  struct DocumentSums
+  {
+    long long NbParts = 0, NbFaces = 0, NbTriangles = 0;
+  };
+
+  DocumentSums sumDocument(const quorvane::handle<ZelDocument>& theDoc)
+  {
+    DocumentSums aSums;
+    NCollection_Sequence<TDF_Label> aRoots;
+    const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(theDoc->Document()->Main());
+    aShapes->GetFreeShapes(aRoots);
+    for (ZelDocumentExplorer anExp(theDoc->Document(), aRoots, ZelDocumentExplorer::OnlyLeafNodes); anExp.More();
+         anExp.Next())
+    {
+      CafShapeStats aStats;
+      CafShapeOwner::Statistics(XCAFDoc_ShapeTool::GetShape(anExp.Current().RefLabel), aStats);
+      ++aSums.NbParts;
+      aSums.NbFaces += aStats.NbFaces;
+      aSums.NbTriangles += (long long)aStats.NbTriangles;
+    }
+    return aSums;
+  }
+
+  class GuiCommandsTest : public ::testing::Test
+  {
+  public:
+    static void SetUpTestSuite()
+    {
+      THE_RECORDER = new Recorder();
+      Message::DefaultMessenger()->AddPrinter(THE_RECORDER);
+      THE_WINDOW.reset(new GuiWindow::Window());
+      if (THE_WINDOW->IsValid())
+      {
+        THE_WINDOW->settle();
+        THE_IS_READ = THE_WINDOW->openFile(QString(ZELVORA_SAMPLES) + "/gltf/2CylinderEngine.glb");
+        THE_WINDOW->settle();
+      }
+    }
+    static void TearDownTestSuite()
+    {
+      THE_WINDOW.reset();
+      Message::DefaultMessenger()->RemovePrinter(THE_RECORDER);
+      THE_RECORDER.Nullify();
+    }
+
+  protected:
+    void SetUp() override
+    {
+      ASSERT_TRUE(THE_WINDOW->IsValid()) << "the window did not show";
+      ASSERT_TRUE(THE_IS_READ);
+    }
+
+    //! A view to start from: shaded, from the left, aside and farther than fitted.
+    static QImage startView()
+    {
+      GuiWindow::Window& aWin = *THE_WINDOW;
+      QVariant isFound;
+      QMetaObject::invokeMethod(aWin.Root, "selectDisplayMode", Q_RETURN_ARG(QVariant, isFound),
+                                Q_ARG(QVariant, QString("shaded_id")));
+      EXPECT_TRUE(isFound.toBool());
+      if (THE_START_CAMERA.IsNull())
+      {
+        aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_AxoLeftProj);
+        settled();
+        QMutexLocker aLock(&aWin.Item->ItemMutex());
+        THE_START_CAMERA = new Graphic3d_Camera();
+        THE_START_CAMERA->Copy(aWin.Item->View()->Camera());
+        // panned aside and zoomed out
+        const gp_Vec aSide = gp_Vec(THE_START_CAMERA->SideRight()) * (THE_START_CAMERA->Scale() * 0.3);
+        THE_START_CAMERA->SetEyeAndCenter(THE_START_CAMERA->Eye().Translated(aSide),
+                                          THE_START_CAMERA->Center().Translated(aSide));
+        THE_START_CAMERA->SetScale(THE_START_CAMERA->Scale() * 3.0);
+      }
+      {
+        QMutexLocker aLock(&aWin.Item->ItemMutex());
+        aWin.Item->View()->Camera()->Copy(THE_START_CAMERA);
+        aWin.Item->invalidateView();
+      }
+      return settled();
+    }
+
+    //! The view once the camera has stopped moving, the pointer out of the way (no tool tip, nothing hovered).
+    static QImage settled()
+    {
+      THE_WINDOW->mouse(QEvent::MouseMove, THE_WINDOW->inView(0.98, 0.03), Qt::NoButton, Qt::NoButton);
+      THE_WINDOW->settle();
+      QThread::msleep(500);
+      return THE_WINDOW->settle();
+    }
+
+    //! The tool bar's button showing theText; null when none.
+    static QQuickItem* toolButton(QQuickItem* theItem, const QString& theText)
+    {
+      if (theItem == nullptr)
+        return nullptr;
+      if (QString(theItem->metaObject()->className()).contains("ToolButton") && theItem->property("text").toString() == theText)
+        return theItem;
+      for (QQuickItem* aChild : theItem->childItems())
+        if (QQuickItem* aFound = toolButton(aChild, theText))
+          return aFound;
+      return nullptr;
+    }
+
+    //! The export dialog, as the tool bar's "Export" opens it; null when none shows.
+    static QFileDialog* exportDialog()
+    {
+      GuiWindow::Window& aWin = *THE_WINDOW;
+      QQuickItem* anExport = toolButton(aWin.Root->contentItem(), "Export");
+      if (anExport == nullptr || !anExport->isEnabled())
+        return nullptr;
+      aWin.click(anExport->mapToScene(QPointF(anExport->width() / 2, anExport->height() / 2)));
+      QElapsedTimer aTimer;
+      aTimer.start();
+      while (aTimer.elapsed() < 30000)
+      {
+        for (QWidget* aWidget : QApplication::topLevelWidgets())
+          if (QFileDialog* aDialog = qobject_cast<QFileDialog*>(aWidget))
+            if (aDialog->isVisible())
+            {
+              // shown before the window's dialog has taken it as open: let it settle
+              aWin.waitFrames(3, 1000);
+              QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+              return aDialog;
+            }
+        aWin.waitFrames(1, 100);
+      }
+      return nullptr;
+    }
+
+    static std::unique_ptr<GuiWindow::Window> THE_WINDOW;
+    static quorvane::handle<Recorder> THE_RECORDER;
+    static quorvane::handle<Graphic3d_Camera> THE_START_CAMERA;
+    static bool THE_IS_READ;
+  };
+
+  std::unique_ptr<GuiWindow::Window> GuiCommandsTest::THE_WINDOW;
+  quorvane::handle<Recorder> GuiCommandsTest::THE_RECORDER;
+  quorvane::handle<Graphic3d_Camera> GuiCommandsTest::THE_START_CAMERA;
+  bool GuiCommandsTest::THE_IS_READ = false;
+} // namespace
+
+TEST_F(GuiCommandsTest, StatisticsCountWhatTheDocumentHolds)
+{
+  // printed once, by the frame after the import
+  const QStringList aReports = THE_RECORDER->find("Frame is redrawn in ", Message_Trace);
+  ASSERT_EQ(1, aReports.size());
+  const QRegularExpressionMatch aCounts =
+    QRegularExpression("\\[(\\d+) groups\\] \\[(\\d+) parts\\] \\[(\\d+) faces\\]\n\\[(\\d+) triangles\\]")
+      .match(aReports.first());
+  ASSERT_TRUE(aCounts.hasMatch()) << aReports.first().toStdString();
+  DocumentSums aSums;
+  {
+    QMutexLocker aLock(&THE_WINDOW->Item->ItemMutex());
+    aSums = sumDocument(THE_WINDOW->Item->Document());
+  }
+  EXPECT_GT(aSums.NbTriangles, 0);
+  EXPECT_EQ(aSums.NbParts, aCounts.captured(2).toLongLong());
+  EXPECT_EQ(aSums.NbFaces, aCounts.captured(3).toLongLong());
+  EXPECT_EQ(aSums.NbTriangles, aCounts.captured(4).toLongLong());
+  EXPECT_EQ((long long)GuiWindow::countTriangles(*THE_WINDOW->Item), aCounts.captured(4).toLongLong());
+}
+
+TEST_F(GuiCommandsTest, ToolBarAndHotKeysGiveTheSameView)
+{
+  const struct
+  {
+    const char* Button;
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+  } THE_CASES[] = {
+    {"Fit", Qt::Key_F, Qt::NoModifier},
+    {"Axo", Qt::Key_Backspace, Qt::NoModifier},
+    {"Top", Qt::Key_T, Qt::NoModifier},
+    {"Wireframe", Qt::Key_W, Qt::ControlModifier},
+  };
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  QQuickItem* aViewArea = GuiWindow::Window::findItem(aWin.Root->contentItem(), "viewArea");
+  ASSERT_NE(nullptr, aViewArea);
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Button);
+    QQuickItem* aButton = toolButton(aWin.Root->contentItem(), aCase.Button);
+    ASSERT_NE(nullptr, aButton);
+
+    const QImage aStart = startView();
+    aWin.click(aButton->mapToScene(QPointF(aButton->width() / 2, aButton->height() / 2)));
+    const QImage aByButton = settled();
+
+    EXPECT_EQ(0, GuiWindow::countDiffering(aStart, startView(), 8)) << "the start is not the same twice";
+    aViewArea->forceActiveFocus();
+    aWin.key(aCase.Key, aCase.Modifiers);
+    const QImage aByKey = settled();
+
+    const int aNbPixels = aStart.width() * aStart.height();
+    EXPECT_GT(GuiWindow::countDiffering(aStart, aByButton, 8), aNbPixels / 50) << "the button changed nothing";
+    EXPECT_LE(GuiWindow::countDiffering(aByButton, aByKey, 8), aNbPixels / 500);
+  }
+  startView();
+}
+
+TEST_F(GuiCommandsTest, ExportedImagesAndLogAreWrittenBeforeExportFinished)
+{
+  if (QProcess::execute("identify", {"-version"}) != 0)
+    GTEST_SKIP() << "ImageMagick is not installed (scripts/setup)";
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  QTemporaryDir aDir;
+  int aViewWidth = 0, aViewHeight = 0;
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    aWin.Item->View()->Window()->Size(aViewWidth, aViewHeight);
+  }
+  ASSERT_GT(aViewWidth, 0);
+  const QString aViewSize = QString(" %1 %2").arg(aViewWidth).arg(aViewHeight);
+
+  const QString aPngFilter = "PNG image (*.png *.pns)", aLogFilter = "Message log (*.log)";
+  const struct
+  {
+    const char* Name;
+    QString File;       //!< below the folder
+    QString Filter;     //!< chosen in the dialog; none: the first
+    QString Identified; //!< ImageMagick's format and size; empty for the log
+    QString Message;    //!< what the save reports
+    bool IsWritten;
+  } THE_CASES[] = {
+    {"png by its filter", "view.png", aPngFilter, "PNG" + aViewSize, "View dumped to the image", true},
+    {"jpg outside ASCII by its suffix", QString::fromUtf8("вид №1.jpg"), QString(), "JPEG" + aViewSize,
+     "View dumped to the image", true},
+    {"log by its filter", "messages.log", aLogFilter, QString(), "successfully saved", true},
+    {"image in a missing folder", "gone/view.png", aPngFilter, QString(), "Snapshot can not be saved to file", false},
+    {"log in a missing folder", "gone/messages.log", aLogFilter, QString(), "Log can not be saved to file", false},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const QString aPath = aDir.path() + "/" + aCase.File;
+    QFileDialog* aDialog = exportDialog();
+    ASSERT_NE(nullptr, aDialog);
+    EXPECT_EQ(QFileDialog::AcceptSave, aDialog->acceptMode());
+    if (!aCase.Filter.isEmpty())
+    {
+      ASSERT_TRUE(aDialog->nameFilters().contains(aCase.Filter)) << aDialog->nameFilters().join(" | ").toStdString();
+      aDialog->selectNameFilter(aCase.Filter);
+      QCoreApplication::processEvents();
+    }
+
+    // whether the file was whole when the window said it was done
+    std::mutex aMutex;
+    QStringList aFinished;
+    qint64 aSizeAtFinish = -1;
+    const QMetaObject::Connection aWatch = QObject::connect(
+      aWin.Item, &Zelvora::exportFinished, aWin.Item,
+      [&](QString thePath) {
+        std::lock_guard<std::mutex> aLock(aMutex);
+        aFinished.append(thePath);
+        aSizeAtFinish = QFileInfo(thePath).exists() ? QFileInfo(thePath).size() : -1;
+      },
+      Qt::DirectConnection);
+    THE_RECORDER->clear();
+    // typed into the dialog's name field, as a user does
+    QLineEdit* aName = aDialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nullptr, aName);
+    aName->setText(aPath);
+    static_cast<QDialog*>(aDialog)->accept();
+    QElapsedTimer aTimer;
+    aTimer.start();
+    while (aTimer.elapsed() < 60000)
+    {
+      {
+        std::lock_guard<std::mutex> aLock(aMutex);
+        if (!aFinished.isEmpty())
+          break;
+      }
+      aWin.waitFrames(1, 200);
+    }
+    aWin.waitFrames(2);
+    QObject::disconnect(aWatch);
+
+    EXPECT_EQ(QStringList({aPath}), aFinished) << THE_RECORDER->find("").join("\n").toStdString();
+    EXPECT_EQ(1, THE_RECORDER->find(aCase.Message).size());
+    if (!aCase.IsWritten)
+    {
+      EXPECT_EQ(-1, aSizeAtFinish);
+      EXPECT_FALSE(QFileInfo::exists(aPath));
+      continue;
+    }
+    EXPECT_EQ(QFileInfo(aPath).size(), aSizeAtFinish);
+    EXPECT_GT(aSizeAtFinish, 0);
+    if (!aCase.Identified.isEmpty())
+    {
+      QProcess anIdentify;
+      anIdentify.start("identify", {"-format", "%m %w %h", aPath});
+      ASSERT_TRUE(anIdentify.waitForFinished(60000));
+      EXPECT_EQ(aCase.Identified, QString::fromUtf8(anIdentify.readAllStandardOutput()));
+    }
+    else
+    {
+      // one line per message behind its time, the import's report among them
+      QFile aLog(aPath);
+      ASSERT_TRUE(aLog.open(QIODevice::ReadOnly));
+      const QString aText = QString::fromUtf8(aLog.readAll());
+      EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d ").match(aText).hasMatch()) << aText.left(200).toStdString();
+      EXPECT_TRUE(aText.contains("2CylinderEngine.glb")) << aText.left(400).toStdString();
+    }
+  }
+}
+
+TEST_F(GuiCommandsTest, FramesWithNothingAskedStaySilent)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  QSignalSpy aFinished(aWin.Item, &Zelvora::exportFinished);
+  THE_RECORDER->clear();
+  // frames that draw: a camera on its way
+  aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_XposProj);
+  settled();
+  EXPECT_TRUE(aWin.waitFrames(10, 60000)); // a loaded machine draws slowly
+  for (const char* aText : {"Frame is redrawn in", "View dumped", "Snapshot can not", "Log file", "Log can not"})
+    EXPECT_TRUE(THE_RECORDER->find(aText).isEmpty()) << aText;
+  EXPECT_EQ(0, aFinished.count());
+}
