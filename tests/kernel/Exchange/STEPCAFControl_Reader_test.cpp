@@ -1,0 +1,406 @@
+#include "Exchange_TestTools.hxx"
+
+#include <Interface_Static.hxx>
+#include <Quantity_Color.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <STEPControl_Controller.hxx>
+#include <StepData_StepReader.hxx>
+#include <StepRead_Assembly.hxx>
+#include <StepRead_Properties.hxx>
+#include <StepRead_Styles.hxx>
+#include <TDataStd_NamedData.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TransferBRep.hxx>
+#include <Transfer_TransientProcess.hxx>
+#include <XCAFDoc_Area.hxx>
+#include <XCAFDoc_Centroid.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XCAFDoc_Volume.hxx>
+#include <XSControl_TransferReader.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace
+{
+  namespace fs = std::filesystem;
+
+  std::string stepFile(const std::string& theData)
+  {
+    return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('t','',(''),(''),'','','');\n"
+           "FILE_SCHEMA(('AUTOMOTIVE_DESIGN'));\nENDSEC;\nDATA;\n"
+         + theData + "ENDSEC;\nEND-ISO-10303-21;\n";
+  }
+
+  //! The records of one product #<n>: product, formation, definition (id
+  //! n + 2, life cycle stage theStage) and its shape (n + 3).
+  std::string product(const int theId, const std::string& theName, const std::string& theStage = "design")
+  {
+    std::ostringstream aText;
+    aText << "#" << theId << "=PRODUCT('" << theName << "','" << theName << "','',(#900));\n"
+          << "#" << theId + 1 << "=PRODUCT_DEFINITION_FORMATION('','',#" << theId << ");\n"
+          << "#" << theId + 2 << "=PRODUCT_DEFINITION('design','',#" << theId + 1 << ",#"
+          << (theStage == "design" ? 902 : 903) << ");\n"
+          << "#" << theId + 3 << "=PRODUCT_DEFINITION_SHAPE('','',#" << theId + 2 << ");\n";
+    return aText.str();
+  }
+
+  std::string usage(const int theId, const int theParent, const int theChild, const std::string& theName)
+  {
+    std::ostringstream aText;
+    aText << "#" << theId << "=NEXT_ASSEMBLY_USAGE_OCCURRENCE('" << theId << "','" << theName << "','',#" << theParent + 2
+          << ",#" << theChild + 2 << ",$);\n";
+    return aText.str();
+  }
+
+  const std::string THE_CONTEXTS = "#900=PRODUCT_CONTEXT('',#901,'mechanical');\n"
+                                   "#901=APPLICATION_CONTEXT('automotive design');\n"
+                                   "#902=PRODUCT_DEFINITION_CONTEXT('part definition',#901,'design');\n"
+                                   "#903=PRODUCT_DEFINITION_CONTEXT('part definition',#901,'analysis');\n"
+                                   "#904=GEOMETRIC_REPRESENTATION_CONTEXT(3);\n";
+
+  //! The instances of theData by rising id, one a line.
+  std::string sorted(const std::string& theData)
+  {
+    std::map<int, std::string> aLines;
+    std::istringstream aStream(theData);
+    for (std::string aLine; std::getline(aStream, aLine);)
+      aLines[std::stoi(aLine.substr(1))] = aLine;
+    std::string aText;
+    for (const auto& aLine : aLines)
+      aText += aLine.second + "\n";
+    return aText;
+  }
+
+  quorvane::handle<StepData_StepModel> parse(const std::string& theText)
+  {
+    quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
+    std::istringstream aStream(theText);
+    const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
+    EXPECT_EQ(0, StepData_StepReader::Read(aStream, aModel, aCheck));
+    return aModel;
+  }
+
+  //! The entity of file id theId: the model numbers instances in file
+  //! order, and the fixtures list them with rising ids.
+  quorvane::handle<Standard_Transient> entity(const quorvane::handle<StepData_StepModel>& theModel,
+                                              const std::string& theText, const int theId)
+  {
+    std::vector<int> anIds;
+    std::istringstream aLines(theText);
+    for (std::string aLine; std::getline(aLines, aLine);)
+    {
+      if (aLine.size() > 1 && aLine[0] == '#')
+        anIds.push_back(std::stoi(aLine.substr(1)));
+    }
+    std::sort(anIds.begin(), anIds.end());
+    const auto aFound = std::find(anIds.begin(), anIds.end(), theId);
+    if (aFound == anIds.end())
+      return nullptr;
+    return theModel->Value(static_cast<Standard_Integer>(aFound - anIds.begin()) + 1);
+  }
+
+  //! Sets read options for a test and puts the earlier values back.
+  class Options
+  {
+  public:
+    explicit Options(const std::map<std::string, int>& theValues)
+    {
+      STEPControl_Controller::Init();
+      for (const auto& aValue : theValues)
+      {
+        myEarlier[aValue.first] = Interface_Static::IVal(aValue.first.c_str());
+        Interface_Static::SetIVal(aValue.first.c_str(), aValue.second);
+      }
+    }
+    ~Options()
+    {
+      for (const auto& aValue : myEarlier)
+        Interface_Static::SetIVal(aValue.first.c_str(), aValue.second);
+    }
+
+  private:
+    std::map<std::string, int> myEarlier;
+  };
+
+  //! A translation of a model given in the test, the shapes of some items
+  //! given too (standing in for the geometry translation).
+  struct Translation
+  {
+    quorvane::handle<StepData_StepModel> Model;
+    quorvane::handle<Transfer_TransientProcess> Process = new Transfer_TransientProcess();
+    quorvane::handle<TDocStd_Document> Document = Exchange_TestTools::NewDocument();
+    quorvane::handle<XCAFDoc_ShapeTool> ShapeTool = XCAFDoc_DocumentTool::ShapeTool(Document->Main());
+
+    explicit Translation(const std::string& theData, const std::map<int, TopoDS_Shape>& theShapes = {},
+                         const std::string& theFile = std::string())
+    : Model(parse(stepFile(sorted(theData))))
+    {
+      Process->SetModel(Model);
+      for (const auto& aShape : theShapes)
+        TransferBRep::SetShapeResult(Process, entity(Model, theData, aShape.first), aShape.second);
+      if (!theFile.empty())
+        Process->SetContext(StepRead_Assembly::THE_FILE_CONTEXT, new TCollection_HAsciiString(theFile.c_str()));
+    }
+
+    bool Fill()
+    {
+      StepRead_Context aContext(Model, Process);
+      const bool isDone = StepRead_Assembly::Fill(Document, aContext);
+      StepRead_Styles::Fill(Document, aContext);
+      StepRead_Properties::Fill(Document, aContext);
+      return isDone;
+    }
+
+    TDF_LabelSequence Roots() const
+    {
+      TDF_LabelSequence aRoots;
+      ShapeTool->GetFreeShapes(aRoots);
+      return aRoots;
+    }
+
+    //! Every message of the transfer's checks, fails and warnings.
+    std::string Messages() const
+    {
+      std::string aText;
+      const Interface_CheckIterator aChecks = Process->CheckList(Standard_False);
+      for (aChecks.Start(); aChecks.More(); aChecks.Next())
+      {
+        for (Standard_Integer i = 1; i <= aChecks.Value()->NbFails(); ++i)
+          aText += std::string("fail: ") + aChecks.Value()->CFail(i) + "\n";
+        for (Standard_Integer i = 1; i <= aChecks.Value()->NbWarnings(); ++i)
+          aText += std::string("warning: ") + aChecks.Value()->CWarning(i) + "\n";
+      }
+      return aText;
+    }
+  };
+
+  //! "name[component name -> part name, ...]" of an assembly tree, to
+  //! compare whole structures at once.
+  std::string tree(const TDF_Label& theLabel)
+  {
+    std::string aText = Exchange_TestTools::NameOf(theLabel);
+    TDF_LabelSequence aComponents;
+    if (!XCAFDoc_ShapeTool::GetComponents(theLabel, aComponents) || aComponents.IsEmpty())
+      return aText;
+    aText += "[";
+    for (Standard_Integer i = 1; i <= aComponents.Length(); ++i)
+    {
+      TDF_Label aPart;
+      XCAFDoc_ShapeTool::GetReferredShape(aComponents.Value(i), aPart);
+      aText += (i > 1 ? ", " : "") + Exchange_TestTools::NameOf(aComponents.Value(i)) + "->" + tree(aPart);
+    }
+    return aText + "]";
+  }
+
+  std::string roots(const Translation& theTranslation)
+  {
+    std::string aText;
+    const TDF_LabelSequence aRoots = theTranslation.Roots();
+    for (Standard_Integer i = 1; i <= aRoots.Length(); ++i)
+      aText += (i > 1 ? " | " : "") + tree(aRoots.Value(i));
+    return aText;
+  }
+}
+
+TEST(StepRead_Assembly, ProductsBecomePartsAndAssembliesAsTheOptionsSay)
+{
+  // ASM places two wheels and a frame; LOOSE is a second root; SIM is a
+  // part of an analysis context placed in ASM.
+  const std::string aData = THE_CONTEXTS + product(10, "ASM") + product(20, "WHEEL") + product(30, "FRAME")
+                          + product(40, "LOOSE") + product(50, "SIM", "analysis") + usage(60, 10, 20, "wheel_1")
+                          + usage(61, 10, 20, "wheel_2") + usage(62, 10, 30, "frame_1") + usage(63, 10, 50, "sim_1");
+  const struct
+  {
+    const char* Name;
+    int Context;
+    int Level;
+    const char* Expected;
+  } THE_ROWS[] = {
+    { "structure of every context", 1, 3, "ASM[wheel_1->WHEEL, wheel_2->WHEEL, frame_1->FRAME, sim_1->SIM] | LOOSE" },
+    { "design only", 2, 3, "ASM[wheel_1->WHEEL, wheel_2->WHEEL, frame_1->FRAME] | LOOSE" },
+    { "analysis only", 3, 3, "SIM" },
+    { "products without geometry dropped", 1, 2, "" },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const Options anOptions({ { "read.step.product.context", aRow.Context }, { "read.step.assembly.level", aRow.Level } });
+    Translation aTranslation(aData);
+    EXPECT_FALSE(aTranslation.Fill()) << "no geometry at all";
+    EXPECT_EQ(aRow.Expected, roots(aTranslation));
+  }
+}
+
+TEST(StepRead_Assembly, SharedPartsAreOnePartAndGeometryIsPlacedInIt)
+{
+  const Options anOptions({ { "read.step.assembly.level", 2 }, { "read.step.product.context", 1 } });
+  const std::string aData = THE_CONTEXTS + product(10, "ASM") + product(20, "BLOCK") + product(30, "EMPTY")
+                          + usage(60, 10, 20, "block_1") + usage(61, 10, 20, "block_2") + usage(62, 10, 30, "empty_1")
+                          + "#24=SHAPE_DEFINITION_REPRESENTATION(#23,#25);\n"
+                            "#25=SHAPE_REPRESENTATION('',(#26,#27),#904);\n"
+                            "#26=AXIS2_PLACEMENT_3D('',#28,$,$);\n#28=CARTESIAN_POINT('',(0.,0.,0.));\n"
+                            "#27=MANIFOLD_SOLID_BREP('',#29);\n#29=CLOSED_SHELL('',());\n";
+  const TopoDS_Solid aBox = Exchange_TestTools::MakeBox(2.0);
+  Translation aTranslation(aData, { { 27, aBox } });
+  EXPECT_TRUE(aTranslation.Fill());
+  EXPECT_EQ("ASM[block_1->BLOCK, block_2->BLOCK]", roots(aTranslation)) << "a product without geometry is left out";
+
+  TDF_LabelSequence aComponents;
+  XCAFDoc_ShapeTool::GetComponents(aTranslation.Roots().First(), aComponents);
+  ASSERT_EQ(2, aComponents.Length());
+  TDF_Label aFirst, aSecond;
+  XCAFDoc_ShapeTool::GetReferredShape(aComponents.Value(1), aFirst);
+  XCAFDoc_ShapeTool::GetReferredShape(aComponents.Value(2), aSecond);
+  EXPECT_EQ(aFirst, aSecond);
+  EXPECT_TRUE(XCAFDoc_ShapeTool::GetShape(aFirst).IsSame(aBox));
+}
+
+TEST(StepRead_Assembly, AssembliesPlacingThemselvesAreCutWithAFail)
+{
+  const Options anOptions({ { "read.step.assembly.level", 3 }, { "read.step.product.context", 1 } });
+  const struct
+  {
+    const char* Name;
+    std::string Usages;
+    const char* Expected;
+  } THE_ROWS[] = {
+    { "itself", usage(60, 10, 20, "a_1") + usage(61, 20, 20, "self"), "ROOT[a_1->A] | B" },
+    { "through another", usage(60, 10, 20, "a_1") + usage(61, 20, 30, "b_1") + usage(62, 30, 20, "back"),
+      "ROOT[a_1->A[b_1->B]]" },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    Translation aTranslation(THE_CONTEXTS + product(10, "ROOT") + product(20, "A") + product(30, "B") + aRow.Usages);
+    aTranslation.Fill();
+    EXPECT_EQ(aRow.Expected, roots(aTranslation));
+    EXPECT_NE(std::string::npos, aTranslation.Messages().find("The assembly places itself")) << aTranslation.Messages();
+  }
+}
+
+TEST(StepRead_Styles, ColoursInvisibilityAndLayersGoOnTheirShapes)
+{
+  const Options anOptions({ { "read.step.assembly.level", 2 }, { "read.step.product.context", 1 } });
+  const std::string aData = THE_CONTEXTS + product(10, "BLOCK")
+    + "#14=SHAPE_DEFINITION_REPRESENTATION(#13,#15);\n"
+      "#15=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#16),#904);\n"
+      "#16=MANIFOLD_SOLID_BREP('',#17);\n#17=CLOSED_SHELL('',(#18,#19));\n"
+      "#18=ADVANCED_FACE('',(),$,.T.);\n#19=ADVANCED_FACE('',(),$,.T.);\n"
+      // Yellow solid, red face over it, red edges of another face (hidden).
+      "#20=COLOUR_RGB('',1.,1.,0.);\n#21=FILL_AREA_STYLE_COLOUR('',#20);\n#22=FILL_AREA_STYLE('',(#21));\n"
+      "#23=SURFACE_STYLE_FILL_AREA(#22);\n#24=SURFACE_SIDE_STYLE('',(#23));\n#25=SURFACE_STYLE_USAGE(.BOTH.,#24);\n"
+      "#26=PRESENTATION_STYLE_ASSIGNMENT((#25));\n#27=STYLED_ITEM('',(#26),#16);\n"
+      "#30=DRAUGHTING_PRE_DEFINED_COLOUR('red');\n#31=FILL_AREA_STYLE_COLOUR('',#30);\n"
+      "#32=FILL_AREA_STYLE('',(#31));\n#33=SURFACE_STYLE_FILL_AREA(#32);\n#34=SURFACE_SIDE_STYLE('',(#33));\n"
+      "#35=SURFACE_STYLE_USAGE(.BOTH.,#34);\n#36=PRESENTATION_STYLE_ASSIGNMENT((#35));\n"
+      "#37=OVER_RIDING_STYLED_ITEM('',(#36),#18,#27);\n"
+      "#38=CURVE_STYLE('',$,$,#30);\n#39=PRESENTATION_STYLE_ASSIGNMENT((#38));\n#40=STYLED_ITEM('',(#39),#19);\n"
+      "#41=MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION('',(#37,#27,#40),#904);\n"
+      "#42=PRESENTATION_LAYER_ASSIGNMENT('61','',(#19));\n#43=PRESENTATION_LAYER_ASSIGNMENT('HIDDEN','',(#27));\n"
+      "#44=INVISIBILITY((#43,#40));\n#45=PRESENTATION_LAYER_ASSIGNMENT('','',(#16));\n";
+  const TopoDS_Solid aBox = Exchange_TestTools::MakeBox();
+  TopTools_IndexedMapOfShape aFaces;
+  TopExp::MapShapes(aBox, TopAbs_FACE, aFaces);
+  Translation aTranslation(aData, { { 16, aBox }, { 18, aFaces(1) }, { 19, aFaces(2) } });
+  ASSERT_TRUE(aTranslation.Fill());
+  ASSERT_EQ(1, aTranslation.Roots().Length());
+  const TDF_Label aPart = aTranslation.Roots().First();
+  EXPECT_EQ("BLOCK", Exchange_TestTools::NameOf(aPart));
+
+  const quorvane::handle<XCAFDoc_ColorTool> aColours = XCAFDoc_DocumentTool::ColorTool(aTranslation.Document->Main());
+  const quorvane::handle<XCAFDoc_LayerTool> aLayers = XCAFDoc_DocumentTool::LayerTool(aTranslation.Document->Main());
+  const auto srgb = [](const Quantity_Color& theColour) {
+    Standard_Real aRgb[3];
+    theColour.Values(aRgb[0], aRgb[1], aRgb[2], Quantity_TOC_sRGB);
+    std::ostringstream aText;
+    aText << std::lround(aRgb[0] * 255) << "," << std::lround(aRgb[1] * 255) << "," << std::lround(aRgb[2] * 255);
+    return aText.str();
+  };
+  const TDF_Label aRedFace = aTranslation.ShapeTool->FindMainShape(aFaces(1)).IsNull()
+                               ? TDF_Label()
+                               : aTranslation.ShapeTool->AddSubShape(aPart, aFaces(1));
+  const TDF_Label anEdgedFace = aTranslation.ShapeTool->AddSubShape(aPart, aFaces(2));
+  const struct
+  {
+    const char* Name;
+    TDF_Label Label;
+    XCAFDoc_ColorType Type;
+    const char* Expected;
+  } THE_ROWS[] = {
+    { "solid", aPart, XCAFDoc_ColorSurf, "255,255,0" },
+    { "face over the solid", aRedFace, XCAFDoc_ColorSurf, "255,0,0" },
+    { "edges of a face", anEdgedFace, XCAFDoc_ColorCurv, "255,0,0" },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    Quantity_Color aColour;
+    ASSERT_TRUE(aColours->GetColor(aRow.Label, aRow.Type, aColour));
+    EXPECT_EQ(aRow.Expected, srgb(aColour));
+  }
+  EXPECT_TRUE(aColours->IsVisible(aPart));
+  EXPECT_FALSE(aColours->IsVisible(anEdgedFace));
+
+  TDF_Label aLayer61, aHidden;
+  ASSERT_TRUE(aLayers->FindLayer("61", aLayer61));
+  ASSERT_TRUE(aLayers->FindLayer("HIDDEN", aHidden));
+  EXPECT_TRUE(aLayers->IsSet(anEdgedFace, aLayer61));
+  EXPECT_TRUE(aLayers->IsSet(aPart, aHidden)) << "a layer of a styled item holds its item";
+  EXPECT_TRUE(aLayers->IsVisible(aLayer61));
+  EXPECT_FALSE(aLayers->IsVisible(aHidden));
+  EXPECT_NE(std::string::npos, aTranslation.Messages().find("Layer without name")) << aTranslation.Messages();
+}
+
+TEST(StepRead_Properties, ValidationAndUserPropertiesGoOnTheProduct)
+{
+  const Options anOptions({ { "read.step.assembly.level", 2 }, { "read.step.product.context", 1 } });
+  const std::string aData = THE_CONTEXTS + product(10, "BLOCK")
+    + "#14=SHAPE_DEFINITION_REPRESENTATION(#13,#15);\n#15=SHAPE_REPRESENTATION('',(#16),#904);\n"
+      "#16=MANIFOLD_SOLID_BREP('',$);\n"
+      "#50=PROPERTY_DEFINITION('geometric validation property','volume',#13);\n"
+      "#51=PROPERTY_DEFINITION_REPRESENTATION(#50,#52);\n#52=REPRESENTATION('volume',(#53),#904);\n"
+      "#53=MEASURE_REPRESENTATION_ITEM('volume measure',VOLUME_MEASURE(8.),$);\n"
+      "#54=SHAPE_ASPECT('solid','',#13,.F.);\n"
+      "#55=PROPERTY_DEFINITION('geometric validation property','area and centroid',#54);\n"
+      "#56=PROPERTY_DEFINITION_REPRESENTATION(#55,#57);\n#57=REPRESENTATION('',(#58,#59),#904);\n"
+      "#58=(AREA_MEASURE_WITH_UNIT()MEASURE_REPRESENTATION_ITEM()MEASURE_WITH_UNIT(AREA_MEASURE(24.),$)"
+      "REPRESENTATION_ITEM('surface area'));\n"
+      "#59=CARTESIAN_POINT('centre point',(1.,1.5,2.));\n"
+      "#60=PROPERTY_DEFINITION('user defined attributes','',#13);\n"
+      "#61=PROPERTY_DEFINITION_REPRESENTATION(#60,#62);\n#62=REPRESENTATION('',(#63,#64,#65,#66),#904);\n"
+      "#63=DESCRIPTIVE_REPRESENTATION_ITEM('material','steel');\n"
+      "#64=VALUE_REPRESENTATION_ITEM('revision',COUNT_MEASURE(3));\n"
+      "#65=MEASURE_REPRESENTATION_ITEM('mass',MASS_MEASURE(2.5),$);\n"
+      "#66=CARTESIAN_POINT('centre point',(1.,2.));\n"
+      "#70=PROPERTY_DEFINITION('geometric validation property','bad centroid',#13);\n"
+      "#71=PROPERTY_DEFINITION_REPRESENTATION(#70,#72);\n#72=REPRESENTATION('',(#66),#904);\n";
+  Translation aTranslation(aData, { { 16, Exchange_TestTools::MakeBox(2.0) } });
+  ASSERT_TRUE(aTranslation.Fill());
+  const TDF_Label aPart = aTranslation.Roots().First();
+
+  quorvane::handle<XCAFDoc_Volume> aVolume;
+  quorvane::handle<XCAFDoc_Area> anArea;
+  quorvane::handle<XCAFDoc_Centroid> aCentroid;
+  ASSERT_TRUE(aPart.FindAttribute(XCAFDoc_Volume::GetID(), aVolume));
+  ASSERT_TRUE(aPart.FindAttribute(XCAFDoc_Area::GetID(), anArea)) << "through the shape aspect";
+  ASSERT_TRUE(aPart.FindAttribute(XCAFDoc_Centroid::GetID(), aCentroid));
+  EXPECT_DOUBLE_EQ(8.0, aVolume->Get());
+  EXPECT_DOUBLE_EQ(24.0, anArea->Get());
+  EXPECT_TRUE(aCentroid->Get().IsEqual(gp_Pnt(1.0, 1.5, 2.0), 1e-12));
+
+  quorvane::handle<TDataStd_NamedData> aData2;
+  ASSERT_TRUE(aPart.FindAttribute(TDataStd_NamedData::GetID(), aData2));
+  EXPECT_EQ("steel", std::string(TCollection_AsciiString(aData2->GetString("material")).ToCString()));
+  EXPECT_EQ(3, aData2->GetInteger("revision"));
+  EXPECT_DOUBLE_EQ(2.5, aData2->GetReal("mass"));
+  EXPECT_NE(std::string::npos, aTranslation.Messages().find("Centroid without three finite coordinates"));
+}
