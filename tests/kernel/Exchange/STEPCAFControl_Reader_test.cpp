@@ -404,3 +404,132 @@ TEST(StepRead_Properties, ValidationAndUserPropertiesGoOnTheProduct)
   EXPECT_DOUBLE_EQ(2.5, aData2->GetReal("mass"));
   EXPECT_NE(std::string::npos, aTranslation.Messages().find("Centroid without three finite coordinates"));
 }
+
+namespace
+{
+  //! A file read through the XCAF reader, as the application reads it.
+  struct FileImport
+  {
+    STEPCAFControl_Reader Reader;
+    quorvane::handle<TDocStd_Document> Document = Exchange_TestTools::NewDocument();
+    bool IsRead = false;
+    bool IsTransferred = false;
+
+    explicit FileImport(const std::string& thePath)
+    {
+      IsRead = Reader.ReadFile(thePath.c_str()) == IFSelect_RetDone;
+      IsTransferred = IsRead && Reader.Transfer(Document);
+    }
+
+    std::string Tree() const
+    {
+      std::string aText;
+      TDF_LabelSequence aRoots;
+      XCAFDoc_DocumentTool::ShapeTool(Document->Main())->GetFreeShapes(aRoots);
+      for (Standard_Integer i = 1; i <= aRoots.Length(); ++i)
+        aText += (i > 1 ? " | " : "") + tree(aRoots.Value(i));
+      return aText;
+    }
+
+    std::string Messages() const
+    {
+      std::string aText;
+      const Interface_CheckIterator aChecks = Reader.Reader().WS()->TransferReader()->CheckList(Standard_False);
+      for (aChecks.Start(); aChecks.More(); aChecks.Next())
+      {
+        for (Standard_Integer i = 1; i <= aChecks.Value()->NbFails(); ++i)
+          aText += std::string("fail: ") + aChecks.Value()->CFail(i) + "\n";
+        for (Standard_Integer i = 1; i <= aChecks.Value()->NbWarnings(); ++i)
+          aText += std::string("warning: ") + aChecks.Value()->CWarning(i) + "\n";
+      }
+      return aText;
+    }
+  };
+
+  std::string sample(const std::string& theName)
+  {
+    return std::string(ZELVORA_SAMPLES) + "/step/" + theName;
+  }
+}
+
+TEST(STEPCAFControl_Reader, RealFilesGiveTheirProductTrees)
+{
+  // The structure alone: products without geometry are kept.
+  const Options anOptions({ { "read.step.assembly.level", 3 }, { "read.step.product.context", 1 } });
+  const struct
+  {
+    const char* File;
+    const char* FirstRoot;
+  } THE_ROWS[] = {
+    { "dm1-id-214.stp",
+      "dm1[l-bracket_2->l-bracket, bolt_3->bolt, bolt_4->bolt, bolt_5->bolt, nut_6->nut, nut_7->nut, nut_8->nut]" },
+    // Every part in a file of its own, two levels of references deep.
+    { "s1-c5-214/s1-c5-214.stp",
+      "*MASTER[*DIT36->TAIL[*DIT33->TAIL_TURBINE, *DIT34->TAIL_MIDDLE_PART, *DIT35->TAIL_TURBINE], "
+      "*DIT39->HEAD[*DIT37->HEAD_FRONT, *DIT38->HEAD_BACK], *DIT42->MAINBODY[*DIT40->MAINBODY_FRONT, *DIT41->MAINBODY_BACK], "
+      "*DIT57->FOOT[*DIT29->FOOT_FRONT_000, *DIT32->FOOT_BACK_000], *DIT58->FOOT[*DIT29->FOOT_FRONT_000, *DIT32->FOOT_BACK_000]]" },
+    { "ATS1-out.stp", "default-fea-part" },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.File);
+    FileImport anImport(sample(aRow.File));
+    ASSERT_TRUE(anImport.IsRead);
+    EXPECT_EQ(aRow.FirstRoot, anImport.Tree().substr(0, anImport.Tree().find(" | ")));
+  }
+
+  // The parts of the multi-file assembly: one label per product, however
+  // often it is placed.
+  FileImport anImport(sample("s1-c5-214/s1-c5-214.stp"));
+  const quorvane::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool(anImport.Document->Main());
+  TDF_LabelSequence aShapes;
+  aTool->GetShapes(aShapes);
+  int aNbLeaves = 0;
+  for (Standard_Integer i = 1; i <= aShapes.Length(); ++i)
+    aNbLeaves += XCAFDoc_ShapeTool::IsAssembly(aShapes.Value(i)) ? 0 : 1;
+  EXPECT_EQ(8, aNbLeaves);
+}
+
+TEST(STEPCAFControl_Reader, ExternalFilesAreReadOnceAndBounded)
+{
+  const Options anOptions({ { "read.step.assembly.level", 3 }, { "read.step.product.context", 1 } });
+  const fs::path aFolder = fs::path(::testing::TempDir()) / "step_external_files";
+  fs::remove_all(aFolder);
+  fs::create_directories(aFolder);
+  // A file whose product ROOT places PART, whose geometry is in theTarget.
+  const auto write = [&aFolder](const std::string& theName, const std::string& theRoot, const std::string& theTarget) {
+    std::ofstream(aFolder / theName) << stepFile(sorted(
+      THE_CONTEXTS + product(10, theRoot) + product(20, theTarget) + usage(30, 10, 20, "use")
+      + "#40=DOCUMENT_FILE('" + theTarget + ".stp','','',#41,'',$);\n#41=DOCUMENT_TYPE('geometry');\n"
+      + "#42=APPLIED_DOCUMENT_REFERENCE(#40,'',(#22));\n"));
+  };
+  // a refers to b, b to a; the chain c0 -> c1 -> ... -> c18 goes too deep.
+  write("a.stp", "A", "b");
+  write("b.stp", "B", "a");
+  for (int i = 0; i < 19; ++i)
+    write("c" + std::to_string(i) + ".stp", "C" + std::to_string(i), "c" + std::to_string(i + 1));
+  write("m.stp", "M", "missing");
+  const struct
+  {
+    const char* Name;
+    const char* File;
+    const char* Message;
+    const char* Tree;
+  } THE_ROWS[] = {
+    { "files referring to each other", "a.stp", "fail: External file read already (files referring to each other): a.stp",
+      "A[use->B[use->a]]" },
+    { "nested too deep", "c0.stp", "fail: External references nested deeper than 16: c17.stp", nullptr },
+    { "missing", "m.stp", "warning: External file not found: missing.stp", "M[use->missing]" },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    FileImport anImport((aFolder / aRow.File).string());
+    ASSERT_TRUE(anImport.IsRead);
+    EXPECT_FALSE(anImport.IsTransferred);
+    EXPECT_NE(std::string::npos, anImport.Messages().find(aRow.Message)) << anImport.Messages();
+    if (aRow.Tree != nullptr)
+      EXPECT_EQ(aRow.Tree, anImport.Tree());
+  }
+  fs::remove_all(aFolder);
+}
