@@ -13,7 +13,7 @@
 
 namespace
 {
-  using StepRead_Fields::Entity;
+  using StepRead_Entities::Entity;
 
   const char* const THE_DEFINITION_TYPES[] = { "PRODUCT_DEFINITION", "PRODUCT_DEFINITION_WITH_ASSOCIATED_DOCUMENTS" };
   const char* const THE_PLACEMENT_TYPES[] = { "AXIS2_PLACEMENT_3D", "AXIS2_PLACEMENT_2D", "AXIS1_PLACEMENT", "DIRECTION" };
@@ -30,7 +30,7 @@ namespace
   {
     for (const char* aType : { "REPRESENTATION_RELATIONSHIP", "SHAPE_REPRESENTATION_RELATIONSHIP" })
     {
-      const StepData_Entity::Part* aPart = StepRead_Fields::Part(theEntity, aType);
+      const StepData_Entity::Part* aPart = StepRead_Entities::Part(theEntity, aType);
       if (aPart != nullptr && aPart->Fields.size() >= 4)
         return aPart;
     }
@@ -107,11 +107,11 @@ void StepRead_Products::collectProducts()
     {
       if (myProducts.count(aDefinition.get()) != 0)
         continue;
-      const StepData_Entity::Part* aPart = StepRead_Fields::Part(aDefinition, aType);
-      const Entity aFormation = StepRead_Fields::Ref(aPart, 2);
+      const StepData_Entity::Part* aPart = StepRead_Entities::Part(aDefinition, aType);
+      const Entity aFormation = StepRead_Entities::Ref(aPart, 2);
       const StepData_Entity::Part* aFormationPart = aFormation.IsNull() || aFormation->NbParts() < 1 ? nullptr
                                                                                                    : &aFormation->PartValue(1);
-      const Entity aProduct = StepRead_Fields::Ref(aFormationPart, 2);
+      const Entity aProduct = StepRead_Entities::Ref(aFormationPart, 2);
       if (aProduct.IsNull() || !aProduct->IsKind("PRODUCT"))
       {
         myContext.AddFail(aDefinition, "Product definition without product");
@@ -120,16 +120,16 @@ void StepRead_Products::collectProducts()
       if (aContextMode >= 2)
       {
         const TCollection_AsciiString aStage =
-          StepRead_Fields::Text(StepRead_Fields::Part(StepRead_Fields::Ref(aPart, 3), "PRODUCT_DEFINITION_CONTEXT"), 2);
+          StepRead_Entities::Text(StepRead_Entities::Part(StepRead_Entities::Ref(aPart, 3), "PRODUCT_DEFINITION_CONTEXT"), 2);
         if (!aStage.IsEqual(aContextMode == 2 ? "design" : "analysis"))
           continue;
       }
       Product& aRecord = myProducts[aDefinition.get()];
       aRecord.Definition = aDefinition;
       aRecord.ProductEntity = aProduct;
-      aRecord.Name = StepRead_Fields::Name(aProduct, "PRODUCT", 1);
+      aRecord.Name = StepRead_Entities::Name(aProduct, "PRODUCT", 1);
       if (isBlank(aRecord.Name))
-        aRecord.Name = StepRead_Fields::Name(aProduct, "PRODUCT", 0);
+        aRecord.Name = StepRead_Entities::Name(aProduct, "PRODUCT", 0);
       myOrder.push_back(aDefinition);
     }
   }
@@ -141,13 +141,13 @@ void StepRead_Products::collectProducts()
   // by a shape_definition_representation.
   for (const Entity& aUse : myIndex.Of("SHAPE_DEFINITION_REPRESENTATION"))
   {
-    const StepData_Entity::Part* aPart = StepRead_Fields::Part(aUse, "SHAPE_DEFINITION_REPRESENTATION");
+    const StepData_Entity::Part* aPart = StepRead_Entities::Part(aUse, "SHAPE_DEFINITION_REPRESENTATION");
     if (aPart == nullptr)
-      aPart = StepRead_Fields::Part(aUse, "PROPERTY_DEFINITION_REPRESENTATION");
-    const Entity aShape = StepRead_Fields::Ref(aPart, 0);
-    const Entity aRepresentation = StepRead_Fields::Ref(aPart, 1);
+      aPart = StepRead_Entities::Part(aUse, "PROPERTY_DEFINITION_REPRESENTATION");
+    const Entity aShape = StepRead_Entities::Ref(aPart, 0);
+    const Entity aRepresentation = StepRead_Entities::Ref(aPart, 1);
     const Entity aDefinition =
-      StepRead_Fields::Ref(StepRead_Fields::Part(aShape, "PRODUCT_DEFINITION_SHAPE"), 2);
+      StepRead_Entities::Ref(StepRead_Entities::Part(aShape, "PRODUCT_DEFINITION_SHAPE"), 2);
     const auto aProduct = myProducts.find(aDefinition.get());
     if (aProduct != myProducts.end() && IsShapeRepresentation(aRepresentation))
       aProduct->second.Representations.push_back(aRepresentation);
@@ -156,15 +156,15 @@ void StepRead_Products::collectProducts()
   // Products whose geometry is in another file.
   for (const Entity& aReference : myIndex.Of("APPLIED_DOCUMENT_REFERENCE"))
   {
-    const StepData_Entity::Part* aPart = StepRead_Fields::Part(aReference, "APPLIED_DOCUMENT_REFERENCE");
-    const Entity aDocument = StepRead_Fields::Ref(aPart, 0);
-    const StepData_Entity::Part* aFile = StepRead_Fields::Part(aDocument, "DOCUMENT_FILE");
-    TCollection_AsciiString aName = StepRead_Fields::Text(aFile, 0);
+    const StepData_Entity::Part* aPart = StepRead_Entities::Part(aReference, "APPLIED_DOCUMENT_REFERENCE");
+    const Entity aDocument = StepRead_Entities::Ref(aPart, 0);
+    const StepData_Entity::Part* aFile = StepRead_Entities::Part(aDocument, "DOCUMENT_FILE");
+    TCollection_AsciiString aName = StepRead_Entities::Text(aFile, 0);
     if (isBlank(aName))
-      aName = StepRead_Fields::Text(aFile, 1);
+      aName = StepRead_Entities::Text(aFile, 1);
     if (isBlank(aName))
       continue;
-    for (const Entity& anItem : StepRead_Fields::Refs(aPart, 2))
+    for (const Entity& anItem : StepRead_Entities::Refs(aPart, 2))
     {
       const auto aProduct = myProducts.find(anItem.get());
       if (aProduct != myProducts.end())
@@ -180,19 +180,19 @@ void StepRead_Products::collectComponents()
   std::map<const StepData_Entity*, Entity> aPlacements;
   for (const Entity& aDependent : myIndex.Of("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION"))
   {
-    const StepData_Entity::Part* aPart = StepRead_Fields::Part(aDependent, "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
+    const StepData_Entity::Part* aPart = StepRead_Entities::Part(aDependent, "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
     const Entity aUsage =
-      StepRead_Fields::Ref(StepRead_Fields::Part(StepRead_Fields::Ref(aPart, 1), "PRODUCT_DEFINITION_SHAPE"), 2);
+      StepRead_Entities::Ref(StepRead_Entities::Part(StepRead_Entities::Ref(aPart, 1), "PRODUCT_DEFINITION_SHAPE"), 2);
     if (!aUsage.IsNull())
-      aPlacements[aUsage.get()] = StepRead_Fields::Ref(aPart, 0);
+      aPlacements[aUsage.get()] = StepRead_Entities::Ref(aPart, 0);
   }
 
   std::set<const StepData_Entity*> aPlaced;
   for (const Entity& aUsage : myIndex.Of("NEXT_ASSEMBLY_USAGE_OCCURRENCE"))
   {
-    const StepData_Entity::Part* aPart = StepRead_Fields::Part(aUsage, "NEXT_ASSEMBLY_USAGE_OCCURRENCE");
-    const auto aParent = myProducts.find(StepRead_Fields::Ref(aPart, 3).get());
-    const auto aChild = myProducts.find(StepRead_Fields::Ref(aPart, 4).get());
+    const StepData_Entity::Part* aPart = StepRead_Entities::Part(aUsage, "NEXT_ASSEMBLY_USAGE_OCCURRENCE");
+    const auto aParent = myProducts.find(StepRead_Entities::Ref(aPart, 3).get());
+    const auto aChild = myProducts.find(StepRead_Entities::Ref(aPart, 4).get());
     if (aParent == myProducts.end() || aChild == myProducts.end())
     {
       myContext.AddWarning(aUsage, "Assembly occurrence of a product that is not read: skipped");
@@ -201,9 +201,9 @@ void StepRead_Products::collectComponents()
     Occurrence anOccurrence;
     anOccurrence.Usage = aUsage;
     anOccurrence.Child = aChild->second.Definition;
-    anOccurrence.Name = StepRead_Fields::Text(aPart, 1);
+    anOccurrence.Name = StepRead_Entities::Text(aPart, 1);
     if (isBlank(anOccurrence.Name))
-      anOccurrence.Name = StepRead_Fields::Text(aPart, 0);
+      anOccurrence.Name = StepRead_Entities::Text(aPart, 0);
     const auto aRelation = aPlacements.find(aUsage.get());
     if (aRelation != aPlacements.end())
       anOccurrence.Placement = placement(aRelation->second, aParent->second, aChild->second);
@@ -222,8 +222,8 @@ gp_Trsf StepRead_Products::placement(const Entity& theRelation, const Product& t
 {
   gp_Trsf aTrsf;
   const StepData_Entity::Part* aPart = relationshipPart(theRelation);
-  const Entity anOperator = StepRead_Fields::Ref(
-    StepRead_Fields::Part(theRelation, "REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION"), 0);
+  const Entity anOperator = StepRead_Entities::Ref(
+    StepRead_Entities::Part(theRelation, "REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION"), 0);
   if (aPart == nullptr || anOperator.IsNull())
   {
     myContext.AddFail(theRelation, "Assembly placement without transformation: the component is left in place");
@@ -231,8 +231,8 @@ gp_Trsf StepRead_Products::placement(const Entity& theRelation, const Product& t
   }
   // The transformation takes the child's representation into the parent's;
   // writers differ on which of the two comes first.
-  const Entity aFirst = StepRead_Fields::Ref(aPart, 2);
-  const Entity aSecond = StepRead_Fields::Ref(aPart, 3);
+  const Entity aFirst = StepRead_Entities::Ref(aPart, 2);
+  const Entity aSecond = StepRead_Entities::Ref(aPart, 3);
   const auto isOf = [](const Product& theProduct, const Entity& theRepresentation) {
     return std::find(theProduct.Representations.begin(), theProduct.Representations.end(), theRepresentation)
         != theProduct.Representations.end();
@@ -241,7 +241,7 @@ gp_Trsf StepRead_Products::placement(const Entity& theRelation, const Product& t
   const Entity aParentRepresentation = isInverted ? aFirst : aSecond;
   try
   {
-    myContext.SetUnits(StepRead_Fields::Ref(RepresentationPart(aParentRepresentation), 2));
+    myContext.SetUnits(StepRead_Entities::Ref(RepresentationPart(aParentRepresentation), 2));
     if (!StepRead_Geometry::Transformation(anOperator, myContext, aTrsf))
       return gp_Trsf();
   }
@@ -305,19 +305,19 @@ const StepRead_Products::Product* StepRead_Products::Find(const Entity& theDefin
   return anIter != myProducts.end() ? &anIter->second : nullptr;
 }
 
-std::vector<StepRead_Fields::Entity> StepRead_Products::FreeRepresentations() const
+std::vector<StepRead_Entities::Entity> StepRead_Products::FreeRepresentations() const
 {
   std::set<const StepData_Entity*> aUsed;
   const auto useAll = [&aUsed](const StepData_Entity::Part* thePart) {
     if (thePart == nullptr)
       return;
     for (const StepData_Field& aField : thePart->Fields)
-      aUsed.insert(StepRead_Fields::AsEntity(aField).get());
+      aUsed.insert(StepRead_Entities::AsEntity(aField).get());
   };
   for (const char* aType : { "SHAPE_DEFINITION_REPRESENTATION", "REPRESENTATION_MAP" })
   {
     for (const Entity& anEntity : myIndex.Of(aType))
-      useAll(StepRead_Fields::Part(anEntity, aType));
+      useAll(StepRead_Entities::Part(anEntity, aType));
   }
   for (const char* aType : { "REPRESENTATION_RELATIONSHIP", "SHAPE_REPRESENTATION_RELATIONSHIP" })
   {
@@ -380,12 +380,12 @@ TopoDS_Shape StepRead_Products::RepresentationShape(const Entity& theRepresentat
     const StepData_Entity::Part* aPart = RepresentationPart(aRepresentation);
     if (aPart != nullptr && isSelectedRepresentation(aRepresentation))
     {
-      const std::vector<Entity> anItems = StepRead_Fields::Refs(aPart, 1);
+      const std::vector<Entity> anItems = StepRead_Entities::Refs(aPart, 1);
       if (!anItems.empty())
       {
         try
         {
-          myContext.SetUnits(StepRead_Fields::Ref(aPart, 2));
+          myContext.SetUnits(StepRead_Entities::Ref(aPart, 2));
         }
         catch (const Standard_Failure& theFailure)
         {
@@ -410,8 +410,8 @@ TopoDS_Shape StepRead_Products::RepresentationShape(const Entity& theRepresentat
         if (aRelation->IsKind("REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION"))
           continue;
         const StepData_Entity::Part* aRelationPart = relationshipPart(aRelation);
-        const Entity aFirst = StepRead_Fields::Ref(aRelationPart, 2);
-        const Entity aSecond = StepRead_Fields::Ref(aRelationPart, 3);
+        const Entity aFirst = StepRead_Entities::Ref(aRelationPart, 2);
+        const Entity aSecond = StepRead_Entities::Ref(aRelationPart, 3);
         const Entity anOther = aFirst == aRepresentation ? aSecond : (aSecond == aRepresentation ? aFirst : Entity());
         if (IsShapeRepresentation(anOther) && aSeen.insert(anOther.get()).second)
           aQueue.push_back(anOther);

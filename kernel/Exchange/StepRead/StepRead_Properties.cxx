@@ -2,7 +2,7 @@
 
 #include <Interface_Static.hxx>
 #include <Standard_Failure.hxx>
-#include <StepRead_Fields.pxx>
+#include <StepRead_Entities.pxx>
 #include <TDataStd_NamedData.hxx>
 #include <TransferBRep.hxx>
 #include <XCAFDoc_Area.hxx>
@@ -13,10 +13,10 @@
 
 namespace
 {
-  using StepRead_Fields::Entity;
-  using StepRead_Fields::Part;
-  using StepRead_Fields::Ref;
-  using StepRead_Fields::Refs;
+  using StepRead_Entities::Entity;
+  using StepRead_Entities::Part;
+  using StepRead_Entities::Ref;
+  using StepRead_Entities::Refs;
 
   //! The product definition a property is of: directly, through its
   //! product_definition_shape, or through a shape aspect of that shape
@@ -53,7 +53,7 @@ namespace
     const StepData_Entity::Part* aPart = Part(theItem, "MEASURE_REPRESENTATION_ITEM");
     if (aPart != nullptr && aPart->Fields.size() >= 2)
       return &aPart->Fields[1];
-    return StepRead_Fields::Field(Part(theItem, "MEASURE_WITH_UNIT"), 0);
+    return StepRead_Entities::Field(Part(theItem, "MEASURE_WITH_UNIT"), 0);
   }
 
   TCollection_ExtendedString unicode(const TCollection_AsciiString& theText)
@@ -67,10 +67,10 @@ namespace
     const TCollection_ExtendedString aName = unicode(theName);
     if (const StepData_Entity::Part* aText = Part(theItem, "DESCRIPTIVE_REPRESENTATION_ITEM"))
     {
-      theData->SetString(aName, unicode(StepRead_Fields::Text(aText, 1)));
+      theData->SetString(aName, unicode(StepRead_Entities::Text(aText, 1)));
       return;
     }
-    const StepData_Field* aValue = StepRead_Fields::Field(Part(theItem, "VALUE_REPRESENTATION_ITEM"), 1);
+    const StepData_Field* aValue = StepRead_Entities::Field(Part(theItem, "VALUE_REPRESENTATION_ITEM"), 1);
     if (aValue == nullptr)
       aValue = measureOf(theItem);
     if (aValue != nullptr && aValue->Kind() == StepData_ParamKind_Typed)
@@ -80,7 +80,7 @@ namespace
     double aNumber = 0.0;
     if (aValue->Kind() == StepData_ParamKind_Integer)
       theData->SetInteger(aName, aValue->Integer());
-    else if (StepRead_Fields::Number(aValue, aNumber))
+    else if (StepRead_Entities::Number(aValue, aNumber))
       theData->SetReal(aName, aNumber);
     else if (aValue->Kind() == StepData_ParamKind_Text || aValue->Kind() == StepData_ParamKind_Enum)
       theData->SetString(aName, unicode(aValue->Text()));
@@ -91,7 +91,7 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
 {
   if (theDocument.IsNull() || theContext.Model().IsNull())
     return;
-  const StepRead_Fields::Index anIndex(theContext.Model());
+  const StepRead_Entities::Index anIndex(theContext.Model());
   const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
   const bool isWithAspects = Interface_Static::IVal("read.step.shape.aspect") != 0;
 
@@ -117,7 +117,7 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
         aRepresentationPart = &aRepresentation->PartValue(i);
     }
     const std::vector<Entity> anItems = Refs(aRepresentationPart, 1);
-    const TCollection_AsciiString aName = StepRead_Fields::Text(aProperty, 0);
+    const TCollection_AsciiString aName = StepRead_Entities::Text(aProperty, 0);
     if (!aName.IsEqual("geometric validation property"))
     {
       const quorvane::handle<TDataStd_NamedData> aData = TDataStd_NamedData::Set(aLabel);
@@ -145,11 +145,11 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
     {
       if (const StepData_Entity::Part* aPoint = Part(anItem, "CARTESIAN_POINT"))
       {
-        const StepData_Field* aCoordinates = StepRead_Fields::Field(aPoint, 1);
+        const StepData_Field* aCoordinates = StepRead_Entities::Field(aPoint, 1);
         double aXyz[3] = { 0.0, 0.0, 0.0 };
         bool isValid = aCoordinates != nullptr && aCoordinates->NbItems() == 3;
         for (Standard_Integer i = 1; isValid && i <= 3; ++i)
-          isValid = StepRead_Fields::Number(&aCoordinates->Item(i), aXyz[i - 1]);
+          isValid = StepRead_Entities::Number(&aCoordinates->Item(i), aXyz[i - 1]);
         if (isValid)
           XCAFDoc_Centroid::Set(aLabel, gp_Pnt(aXyz[0] * aLength, aXyz[1] * aLength, aXyz[2] * aLength));
         else
@@ -158,7 +158,7 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
       }
       const StepData_Field* aMeasure = measureOf(anItem);
       double aValue = 0.0;
-      if (aMeasure == nullptr || !StepRead_Fields::Number(aMeasure, aValue))
+      if (aMeasure == nullptr || !StepRead_Entities::Number(aMeasure, aValue))
         continue;
       const TCollection_AsciiString aType = aMeasure->Kind() == StepData_ParamKind_Typed ? aMeasure->Text() : itemName(anItem);
       TCollection_AsciiString aKind = aType;

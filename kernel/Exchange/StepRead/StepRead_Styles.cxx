@@ -1,7 +1,7 @@
 #include <StepRead_Styles.hxx>
 
 #include <Quantity_Color.hxx>
-#include <StepRead_Fields.pxx>
+#include <StepRead_Entities.pxx>
 #include <TransferBRep.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -14,10 +14,10 @@
 
 namespace
 {
-  using StepRead_Fields::Entity;
-  using StepRead_Fields::Part;
-  using StepRead_Fields::Ref;
-  using StepRead_Fields::Refs;
+  using StepRead_Entities::Entity;
+  using StepRead_Entities::Part;
+  using StepRead_Entities::Ref;
+  using StepRead_Entities::Refs;
 
   //! The named colours of the draughting schemes.
   std::optional<Quantity_Color> predefinedColour(const TCollection_AsciiString& theName)
@@ -41,14 +41,14 @@ namespace
       double aValues[3];
       for (size_t i = 0; i < 3; ++i)
       {
-        if (!StepRead_Fields::Number(StepRead_Fields::Field(aRgb, i + 1), aValues[i]))
+        if (!StepRead_Entities::Number(StepRead_Entities::Field(aRgb, i + 1), aValues[i]))
           return std::nullopt;
         aValues[i] = std::min(1.0, std::max(0.0, aValues[i]));
       }
       return Quantity_Color(aValues[0], aValues[1], aValues[2], Quantity_TOC_sRGB);
     }
     if (const StepData_Entity::Part* aNamed = Part(theColour, "DRAUGHTING_PRE_DEFINED_COLOUR"))
-      return predefinedColour(StepRead_Fields::Text(aNamed, 0));
+      return predefinedColour(StepRead_Entities::Text(aNamed, 0));
     return std::nullopt;
   }
 
@@ -143,7 +143,7 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
 {
   if (theDocument.IsNull() || theContext.Model().IsNull())
     return;
-  const StepRead_Fields::Index anIndex(theContext.Model());
+  const StepRead_Entities::Index anIndex(theContext.Model());
   const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
   const quorvane::handle<XCAFDoc_ColorTool> aColorTool = XCAFDoc_DocumentTool::ColorTool(theDocument->Main());
   const quorvane::handle<XCAFDoc_LayerTool> aLayerTool = XCAFDoc_DocumentTool::LayerTool(theDocument->Main());
@@ -223,7 +223,7 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
   for (const Entity& anAssignment : anIndex.Of("PRESENTATION_LAYER_ASSIGNMENT"))
   {
     const StepData_Entity::Part* aPart = Part(anAssignment, "PRESENTATION_LAYER_ASSIGNMENT");
-    const TCollection_AsciiString aName = StepRead_Fields::Text(aPart, 0);
+    const TCollection_AsciiString aName = StepRead_Entities::Text(aPart, 0);
     if (aName.IsEmpty())
     {
       theContext.AddWarning(anAssignment, "Layer without name: skipped");

@@ -1,0 +1,880 @@
+#include <StepRead_Topology.hxx>
+
+#include <StepRead_Fields.pxx>
+#include <StepRead_Geometry.hxx>
+#include <StepRead_GeometryTools.pxx>
+#include <StepRead_Tessellation.hxx>
+
+#include <BRepLib_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_BoundedCurve.hxx>
+#include <Geom_BoundedSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Surface.hxx>
+#include <Interface_Static.hxx>
+#include <Precision.hxx>
+#include <ShapeAnalysis_Curve.hxx>
+#include <ShapeFix_Edge.hxx>
+#include <ShapeFix_Face.hxx>
+#include <ShapeFix_Wire.hxx>
+#include <Standard_Failure.hxx>
+#include <TopLoc_Location.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Vec2d.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace
+{
+  using namespace StepRead_Fields;
+  using EntityRef = quorvane::handle<StepData_Entity>;
+
+  // Mapped items place representations that may hold mapped items again;
+  // real assemblies of mapped geometry go a few levels deep. Deeper is a
+  // loop of representations or a hostile file, and a fail.
+  constexpr int THE_MAX_MAPPING = 16;
+
+  // Which curves of an edge to trust ("read.surfacecurve.mode").
+  enum class CurveTrust
+  {
+    Both,  //!< the file's pcurves when they fit, projections otherwise
+    Pcurves, //!< the file's pcurves as they are
+    Curves3d //!< pcurves projected from the 3D curves
+  };
+
+  CurveTrust curveTrust()
+  {
+    const Standard_Integer aMode = Interface_Static::IVal("read.surfacecurve.mode");
+    if (aMode == 2 || aMode == -2)
+      return CurveTrust::Pcurves;
+    if (aMode == 3 || aMode == -3)
+      return CurveTrust::Curves3d;
+    return CurveTrust::Both;
+  }
+
+  std::string typeOf(const EntityRef& theEntity)
+  {
+    return theEntity.IsNull() ? std::string("nothing") : std::string(theEntity->Type().ToCString());
+  }
+
+  //! The attributes of a simple instance follow its name.
+  size_t firstField(const EntityRef& theEntity) { return theEntity->IsComplex() ? 1 : 2; }
+
+  // Builds the shapes of one item. Entities shared inside it (vertices,
+  // edges) give one shape each, so faces meeting at an edge share it.
+  class Builder
+  {
+  public:
+    explicit Builder(StepRead_Context& theContext) : myContext(&theContext), myTrust(curveTrust()) {}
+
+    TopoDS_Shape Shape(const EntityRef& theItem);
+
+  private:
+    TopoDS_Shape shape(const EntityRef& theItem);
+    TopoDS_Shape solid(const EntityRef& theEntity, const Part* thePart);
+    TopoDS_Shape shell(const EntityRef& theEntity);
+    TopoDS_Shape face(const EntityRef& theEntity);
+    TopoDS_Shape faceSurface(const EntityRef& theEntity, const Part* thePart);
+    bool loop(const EntityRef& theLoop, const TopoDS_Face& theFace, TopoDS_Wire& theWire,
+              std::vector<std::pair<TopoDS_Edge, EntityRef>>& theCurves);
+    TopoDS_Shape edge(const EntityRef& theEntity);
+    TopoDS_Shape edgeCurve(const EntityRef& theEntity, const Part* thePart);
+    TopoDS_Shape polyEdge(const EntityRef& theFrom, const EntityRef& theTo);
+    TopoDS_Shape vertex(const EntityRef& theEntity);
+    TopoDS_Shape vertexOfPoint(const EntityRef& thePoint);
+    TopoDS_Shape set(const EntityRef& theEntity, const Part* thePart);
+    TopoDS_Shape mapped(const EntityRef& theEntity, const Part* thePart);
+    TopoDS_Shape curveEdge(const EntityRef& theEntity);
+    void alignPcurves(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
+                      const quorvane::handle<Geom_Surface>& theSurface);
+    void filePcurves(const TopoDS_Face& theFace, const EntityRef& theSurface,
+                     const std::vector<std::pair<TopoDS_Edge, EntityRef>>& theCurves);
+
+    bool fail(const EntityRef& theEntity, const std::string& theMessage)
+    {
+      myContext->AddFail(theEntity, theMessage.c_str());
+      return false;
+    }
+
+  private:
+    StepRead_Context* myContext;
+    CurveTrust myTrust;
+    BRep_Builder myBuilder;
+    std::unordered_map<const Standard_Transient*, TopoDS_Shape> myShared;
+    std::map<std::pair<const Standard_Transient*, const Standard_Transient*>, TopoDS_Edge> myPolyEdges;
+    int myMapping = 0;
+  };
+} // namespace
+
+TopoDS_Shape Builder::Shape(const EntityRef& theItem)
+{
+  if (theItem.IsNull())
+    return TopoDS_Shape();
+  try
+  {
+    return shape(theItem);
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    fail(theItem, std::string("Shape not built: ") + theFailure.GetMessageString());
+    return TopoDS_Shape();
+  }
+}
+
+TopoDS_Shape Builder::shape(const EntityRef& theItem)
+{
+  if (const Part* aPart = theItem->FindPart("MANIFOLD_SOLID_BREP"))
+    return solid(theItem, aPart);
+  if (theItem->IsKind("ADVANCED_FACE") || theItem->IsKind("FACE_SURFACE") || theItem->IsKind("ORIENTED_FACE"))
+    return face(theItem);
+  if (theItem->IsKind("CLOSED_SHELL") || theItem->IsKind("OPEN_SHELL") || theItem->IsKind("ORIENTED_CLOSED_SHELL")
+      || theItem->IsKind("ORIENTED_OPEN_SHELL") || theItem->IsKind("CONNECTED_FACE_SET"))
+    return shell(theItem);
+  if (const Part* aPart = theItem->FindPart("SHELL_BASED_SURFACE_MODEL"))
+  {
+    std::vector<EntityRef> aShells;
+    if (!Entities(Field(aPart, firstField(theItem)), aShells))
+      return fail(theItem, "Surface model with a missing shell"), TopoDS_Shape();
+    TopoDS_Compound aCompound;
+    myBuilder.MakeCompound(aCompound);
+    int aNb = 0;
+    for (const EntityRef& aShell : aShells)
+    {
+      const TopoDS_Shape aShape = shell(aShell);
+      if (!aShape.IsNull())
+      {
+        myBuilder.Add(aCompound, aShape);
+        ++aNb;
+      }
+    }
+    return aNb > 0 ? TopoDS_Shape(aCompound) : TopoDS_Shape();
+  }
+  if (const Part* aPart = theItem->FindPart("GEOMETRIC_SET"))
+    return set(theItem, aPart);
+  if (const Part* aPart = theItem->FindPart("GEOMETRIC_CURVE_SET"))
+    return set(theItem, aPart);
+  if (const Part* aPart = theItem->FindPart("MAPPED_ITEM"))
+    return mapped(theItem, aPart);
+  if (theItem->IsKind("TESSELLATED_SOLID") || theItem->IsKind("TESSELLATED_SHELL")
+      || theItem->IsKind("TRIANGULATED_FACE") || theItem->IsKind("COMPLEX_TRIANGULATED_FACE")
+      || theItem->IsKind("TRIANGULATED_SURFACE_SET") || theItem->IsKind("COMPLEX_TRIANGULATED_SURFACE_SET"))
+    return StepRead_Tessellation::Shape(theItem, *myContext);
+  if (theItem->IsKind("EDGE_CURVE") || theItem->IsKind("ORIENTED_EDGE"))
+    return edge(theItem);
+  if (theItem->IsKind("VERTEX_POINT"))
+    return vertex(theItem);
+  if (theItem->IsKind("CARTESIAN_POINT"))
+    return vertexOfPoint(theItem);
+  if (theItem->IsKind("EDGE_LOOP") || theItem->IsKind("POLY_LOOP"))
+  {
+    TopoDS_Wire aWire;
+    std::vector<std::pair<TopoDS_Edge, EntityRef>> aCurves;
+    return loop(theItem, TopoDS_Face(), aWire, aCurves) ? TopoDS_Shape(aWire) : TopoDS_Shape();
+  }
+  // Placements are items of shape representations that carry no shape.
+  if (theItem->IsKind("AXIS2_PLACEMENT_3D") || theItem->IsKind("AXIS2_PLACEMENT_2D")
+      || theItem->IsKind("AXIS1_PLACEMENT"))
+    return TopoDS_Shape();
+  if (theItem->IsKind("CURVE") || theItem->IsKind("LINE") || theItem->IsKind("CIRCLE") || theItem->IsKind("ELLIPSE")
+      || theItem->IsKind("TRIMMED_CURVE") || theItem->IsKind("B_SPLINE_CURVE_WITH_KNOTS")
+      || theItem->IsKind("POLYLINE") || theItem->IsKind("COMPOSITE_CURVE") || theItem->IsKind("SURFACE_CURVE"))
+    return curveEdge(theItem);
+  myContext->AddWarning(theItem, ("Not a shape item: " + typeOf(theItem)).c_str());
+  return TopoDS_Shape();
+}
+
+TopoDS_Shape Builder::solid(const EntityRef& theEntity, const Part* thePart)
+{
+  // MANIFOLD_SOLID_BREP(name, outer); BREP_WITH_VOIDS adds (voids).
+  const size_t aFirst = firstField(theEntity);
+  const TopoDS_Shape anOuter = shell(Entity(Field(thePart, aFirst)));
+  if (anOuter.IsNull() || anOuter.ShapeType() != TopAbs_SHELL)
+    return fail(theEntity, "Solid without a valid outer shell"), TopoDS_Shape();
+  TopoDS_Solid aSolid;
+  myBuilder.MakeSolid(aSolid);
+  myBuilder.Add(aSolid, anOuter);
+  if (const Part* aVoids = theEntity->FindPart("BREP_WITH_VOIDS"))
+  {
+    const StepData_Field* aList = Field(aVoids, theEntity->IsComplex() ? 1 : aFirst + 1);
+    for (int i = 1; i <= NbItems(aList); ++i)
+    {
+      // The void shells come oriented (usually reversed), so their faces
+      // already look away from the material.
+      const TopoDS_Shape aVoid = shell(Entity(&aList->Item(i)));
+      if (aVoid.IsNull() || aVoid.ShapeType() != TopAbs_SHELL)
+        fail(theEntity, "Void of a solid not built");
+      else
+        myBuilder.Add(aSolid, aVoid);
+    }
+  }
+  return aSolid;
+}
+
+TopoDS_Shape Builder::shell(const EntityRef& theEntity)
+{
+  if (theEntity.IsNull())
+    return TopoDS_Shape();
+  const auto aShared = myShared.find(theEntity.get());
+  if (aShared != myShared.end())
+    return aShared->second;
+  TopoDS_Shape aResult;
+  if (const Part* anOriented = theEntity->FindPart("ORIENTED_CLOSED_SHELL"))
+  {
+    // ORIENTED_CLOSED_SHELL(name, *, closed_shell_element, orientation)
+    const EntityRef anElement = Entity(Field(anOriented, firstField(theEntity) + 1));
+    if (anElement.IsNull() || anElement->IsKind("ORIENTED_CLOSED_SHELL"))
+      return fail(theEntity, "Oriented shell without a plain shell"), TopoDS_Shape();
+    aResult = shell(anElement);
+    if (!aResult.IsNull() && !Logical(Field(anOriented, firstField(theEntity) + 2), true))
+      aResult.Reverse();
+  }
+  else if (const Part* anOpen = theEntity->FindPart("ORIENTED_OPEN_SHELL"))
+  {
+    const EntityRef anElement = Entity(Field(anOpen, firstField(theEntity) + 1));
+    if (anElement.IsNull() || anElement->IsKind("ORIENTED_OPEN_SHELL"))
+      return fail(theEntity, "Oriented shell without a plain shell"), TopoDS_Shape();
+    aResult = shell(anElement);
+    if (!aResult.IsNull() && !Logical(Field(anOpen, firstField(theEntity) + 2), true))
+      aResult.Reverse();
+  }
+  else
+  {
+    // CLOSED_SHELL / OPEN_SHELL (name, cfs_faces)
+    const Part* aPart = theEntity->FindPart("CONNECTED_FACE_SET");
+    if (aPart == nullptr)
+      aPart = &theEntity->PartValue(1);
+    const StepData_Field* aFaces = Field(aPart, theEntity->IsComplex() ? 1 : 2);
+    if (!IsList(aFaces))
+      return fail(theEntity, "Shell without its list of faces: " + typeOf(theEntity)), TopoDS_Shape();
+    TopoDS_Shell aShell;
+    myBuilder.MakeShell(aShell);
+    int aNbBuilt = 0;
+    for (int i = 1; i <= aFaces->NbItems(); ++i)
+    {
+      if (myContext->UserBreak())
+        return TopoDS_Shape();
+      const EntityRef aFaceEntity = Entity(&aFaces->Item(i));
+      const TopoDS_Shape aFace = face(aFaceEntity);
+      if (aFace.IsNull())
+        continue;
+      myBuilder.Add(aShell, aFace);
+      ++aNbBuilt;
+    }
+    if (aNbBuilt < aFaces->NbItems())
+      myContext->AddWarning(theEntity, (std::to_string(aFaces->NbItems() - aNbBuilt) + " face(s) of the shell not built").c_str());
+    if (aNbBuilt == 0)
+      return fail(theEntity, "Shell without any face built"), TopoDS_Shape();
+    aShell.Closed(theEntity->IsKind("CLOSED_SHELL") && aNbBuilt == aFaces->NbItems());
+    aResult = aShell;
+  }
+  myShared.emplace(theEntity.get(), aResult);
+  return aResult;
+}
+
+TopoDS_Shape Builder::face(const EntityRef& theEntity)
+{
+  if (theEntity.IsNull())
+    return fail(theEntity, "Missing face"), TopoDS_Shape();
+  const auto aShared = myShared.find(theEntity.get());
+  if (aShared != myShared.end())
+    return aShared->second;
+  TopoDS_Shape aResult;
+  if (const Part* anOriented = theEntity->FindPart("ORIENTED_FACE"))
+  {
+    // ORIENTED_FACE(name, *, face_element, orientation)
+    const EntityRef anElement = Entity(Field(anOriented, firstField(theEntity) + 1));
+    if (anElement.IsNull() || anElement->IsKind("ORIENTED_FACE"))
+      return fail(theEntity, "Oriented face without a plain face"), TopoDS_Shape();
+    aResult = face(anElement);
+    if (!aResult.IsNull() && !Logical(Field(anOriented, firstField(theEntity) + 2), true))
+      aResult.Reverse();
+  }
+  else if (const Part* aPart = theEntity->FindPart("FACE_SURFACE"))
+    aResult = faceSurface(theEntity, aPart);
+  else if (theEntity->IsKind("ADVANCED_FACE"))
+    aResult = faceSurface(theEntity, &theEntity->PartValue(1));
+  else if (theEntity->IsKind("TRIANGULATED_FACE") || theEntity->IsKind("COMPLEX_TRIANGULATED_FACE"))
+    aResult = StepRead_Tessellation::Shape(theEntity, *myContext);
+  else
+    return fail(theEntity, "Not a face that can be read: " + typeOf(theEntity)), TopoDS_Shape();
+  myShared.emplace(theEntity.get(), aResult);
+  return aResult;
+}
+
+TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePart)
+{
+  // FACE_SURFACE / ADVANCED_FACE (name, bounds, face_geometry, same_sense);
+  // in a complex instance FACE(bounds) and FACE_SURFACE(geometry, sense).
+  const Part* aFacePart = theEntity->IsComplex() ? theEntity->FindPart("FACE") : thePart;
+  const StepData_Field* aBounds = Field(aFacePart, theEntity->IsComplex() ? 1 : 2);
+  const size_t aGeometryField = theEntity->IsComplex() ? 1 : 3;
+  const EntityRef aSurfaceEntity = Entity(Field(thePart, aGeometryField));
+  const bool aSameSense = Logical(Field(thePart, aGeometryField + 1), true);
+  const quorvane::handle<Geom_Surface> aSurface = StepRead_Geometry::Surface(aSurfaceEntity, *myContext);
+  if (aSurface.IsNull())
+    return fail(theEntity, "Face without a valid surface"), TopoDS_Shape();
+  if (!IsList(aBounds))
+    return fail(theEntity, "Face without its list of bounds"), TopoDS_Shape();
+
+  TopoDS_Face aFace;
+  myBuilder.MakeFace(aFace, aSurface, myContext->Precision());
+  std::vector<TopoDS_Wire> aWires;
+  for (int i = 1; i <= aBounds->NbItems(); ++i)
+  {
+    // FACE_BOUND / FACE_OUTER_BOUND (name, bound, orientation)
+    const EntityRef aBound = Entity(&aBounds->Item(i));
+    const Part* aBoundPart = FindPart(aBound, "FACE_BOUND");
+    if (aBoundPart == nullptr)
+      aBoundPart = FindPart(aBound, "FACE_OUTER_BOUND");
+    if (aBoundPart == nullptr)
+    {
+      fail(theEntity, "Face bound that is none: " + typeOf(aBound));
+      continue;
+    }
+    const size_t aFirst = firstField(aBound);
+    const EntityRef aLoop = Entity(Field(aBoundPart, aFirst));
+    // A bound on a single vertex (a cone's apex, a sphere's pole) adds no
+    // edge: the degenerated edge there is made with the other wires.
+    if (!aLoop.IsNull() && aLoop->IsKind("VERTEX_LOOP"))
+      continue;
+    TopoDS_Wire aWire;
+    std::vector<std::pair<TopoDS_Edge, EntityRef>> aCurves;
+    if (!loop(aLoop, aFace, aWire, aCurves))
+    {
+      fail(theEntity, "Face bound not built");
+      continue;
+    }
+    // The file orients loops about the face's normal; the kernel keeps
+    // them about the surface's and reverses the face as a whole.
+    if (Logical(Field(aBoundPart, aFirst + 1), true) != aSameSense)
+      aWire.Reverse();
+    if (myTrust != CurveTrust::Curves3d)
+      filePcurves(aFace, aSurfaceEntity, aCurves);
+    // Pcurves the file does not give are projected; seams get both,
+    // poles their degenerated edges.
+    ShapeFix_Wire aFix(aWire, aFace, myContext->Precision());
+    aFix.SetMaxTolerance(myContext->MaxTolerance());
+    aFix.FixEdgeCurves();
+    aFix.FixDegenerated();
+    const TopoDS_Wire aFixed = aFix.Wire();
+    alignPcurves(aFixed, aFace, aSurface);
+    aWires.push_back(aFixed);
+  }
+  if (aWires.empty() && aBounds->NbItems() > 0)
+    return fail(theEntity, "Face without any bound built"), TopoDS_Shape();
+  for (const TopoDS_Wire& aWire : aWires)
+    myBuilder.Add(aFace, aWire);
+  if (aWires.empty())
+    myBuilder.NaturalRestriction(aFace, Standard_True);
+  else if (aSurface->IsUPeriodic() || aSurface->IsVPeriodic())
+  {
+    // Files bound a band of a cylinder by its two circles; the kernel's
+    // wires close in the parameter plane, through a seam.
+    const quorvane::handle<ShapeFix_Face> aFix = new ShapeFix_Face(aFace);
+    aFix->SetPrecision(myContext->Precision());
+    aFix->SetMaxTolerance(myContext->MaxTolerance());
+    if (aFix->FixMissingSeam())
+      aFace = aFix->Face();
+  }
+  if (!aSameSense)
+    aFace.Reverse();
+  return aFace;
+}
+
+void Builder::alignPcurves(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
+                           const quorvane::handle<Geom_Surface>& theSurface)
+{
+  // Pcurves projected one by one land in any period of a periodic surface;
+  // a wire closes in the parameter plane only when each starts where the
+  // one before it ends. Seams keep their place: the others follow them.
+  const bool aPeriodic[2] = {theSurface->IsUPeriodic() != 0, theSurface->IsVPeriodic() != 0};
+  if (!aPeriodic[0] && !aPeriodic[1])
+    return;
+  const double aPeriods[2] = {aPeriodic[0] ? theSurface->UPeriod() : 0.0, aPeriodic[1] ? theSurface->VPeriod() : 0.0};
+  std::vector<TopoDS_Edge> anEdges;
+  for (TopoDS_Iterator anIter(theWire); anIter.More(); anIter.Next())
+    anEdges.push_back(TopoDS::Edge(anIter.Value()));
+  if (anEdges.size() < 2)
+    return;
+  const auto ends = [&](const TopoDS_Edge& theEdge, gp_Pnt2d& theStart, gp_Pnt2d& theEnd) {
+    Standard_Real aF = 0.0, aL = 0.0;
+    const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aF, aL);
+    if (aCurve.IsNull())
+      return false;
+    const bool isReversed = theEdge.Orientation() == TopAbs_REVERSED;
+    theStart = aCurve->Value(isReversed ? aL : aF);
+    theEnd = aCurve->Value(isReversed ? aF : aL);
+    return true;
+  };
+  size_t anAnchor = 0;
+  for (size_t i = 0; i < anEdges.size(); ++i)
+    if (BRep_Tool::IsClosed(anEdges[i], theFace))
+    {
+      anAnchor = i;
+      break;
+    }
+  gp_Pnt2d aStart, anEnd;
+  if (!ends(anEdges[anAnchor], aStart, anEnd))
+    return;
+  gp_Pnt2d aPrevEnd = anEnd;
+  for (size_t k = 1; k < anEdges.size(); ++k)
+  {
+    const TopoDS_Edge& anEdge = anEdges[(anAnchor + k) % anEdges.size()];
+    if (!ends(anEdge, aStart, anEnd))
+      return;
+    if (BRep_Tool::IsClosed(anEdge, theFace) || BRep_Tool::Degenerated(anEdge))
+    {
+      aPrevEnd = anEnd;
+      continue;
+    }
+    double aShift[2] = {0.0, 0.0};
+    const double aGap[2] = {aPrevEnd.X() - aStart.X(), aPrevEnd.Y() - aStart.Y()};
+    for (int d = 0; d < 2; ++d)
+      if (aPeriodic[d] && aPeriods[d] > 0.0)
+        aShift[d] = std::round(aGap[d] / aPeriods[d]) * aPeriods[d];
+    if (aShift[0] != 0.0 || aShift[1] != 0.0)
+    {
+      Standard_Real aF = 0.0, aL = 0.0;
+      const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
+      const quorvane::handle<Geom2d_Curve> aMoved = quorvane::handle<Geom2d_Curve>::DownCast(aCurve->Copy());
+      aMoved->Translate(gp_Vec2d(aShift[0], aShift[1]));
+      myBuilder.UpdateEdge(anEdge, aMoved, theFace, BRep_Tool::Tolerance(anEdge));
+      myBuilder.Range(anEdge, theFace, aF, aL);
+      anEnd.SetCoord(anEnd.X() + aShift[0], anEnd.Y() + aShift[1]);
+    }
+    aPrevEnd = anEnd;
+  }
+}
+
+void Builder::filePcurves(const TopoDS_Face& theFace, const EntityRef& theSurface,
+                          const std::vector<std::pair<TopoDS_Edge, EntityRef>>& theCurves)
+{
+  double aU = 1.0, aV = 1.0;
+  if (!StepRead_GeometryTools::ParameterScales(theSurface, *myContext, aU, aV))
+    return;
+  // Only a uniform scaling keeps a 2D curve of the kernel's kinds.
+  if (std::abs(aU - aV) > 1.e-12 * std::max(std::abs(aU), std::abs(aV)))
+    return;
+  for (const auto& anEdgeCurve : theCurves)
+  {
+    const TopoDS_Edge& anEdge = anEdgeCurve.first;
+    const EntityRef& aCurve = anEdgeCurve.second;
+    // SURFACE_CURVE (name, curve_3d, associated_geometry, master); seams
+    // have two pcurves on one surface and are left to the projection.
+    if (aCurve.IsNull() || aCurve->IsKind("SEAM_CURVE"))
+      continue;
+    const Part* aPart = aCurve->FindPart("SURFACE_CURVE");
+    if (aPart == nullptr)
+      continue;
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    if (!BRep_Tool::CurveOnSurface(anEdge, theFace, aFirst, aLast).IsNull())
+      continue;
+    const EntityRef aCurve3d = Entity(Field(aPart, firstField(aCurve)));
+    const StepData_Field* aList = Field(aPart, firstField(aCurve) + 1);
+    for (int i = 1; i <= NbItems(aList); ++i)
+    {
+      const EntityRef aPcurve = Entity(&aList->Item(i));
+      const Part* aPcurvePart = FindPart(aPcurve, "PCURVE");
+      if (aPcurvePart == nullptr || Entity(Field(aPcurvePart, firstField(aPcurve))) != theSurface)
+        continue;
+      // PCURVE(name, basis_surface, reference_to_curve): a definitional
+      // representation whose one item is the 2D curve. Its parameters must
+      // be those of the 3D curve: only kinds whose parameter is not scaled
+      // (B-splines) or scaled alike on both (conics by the angle) qualify.
+      const EntityRef aRepresentation = Entity(Field(aPcurvePart, firstField(aPcurve) + 1));
+      const Part* aRepPart = FindPart(aRepresentation, "REPRESENTATION");
+      if (aRepPart == nullptr)
+        aRepPart = aRepresentation.IsNull() ? nullptr : &aRepresentation->PartValue(1);
+      const StepData_Field* anItems = Field(aRepPart, 2);
+      if (NbItems(anItems) != 1)
+        continue;
+      const EntityRef a2d = Entity(&anItems->Item(1));
+      const bool aSameKind = !a2d.IsNull() && !aCurve3d.IsNull()
+                             && ((a2d->IsKind("B_SPLINE_CURVE_WITH_KNOTS") || a2d->IsKind("B_SPLINE_CURVE"))
+                                 == (aCurve3d->IsKind("B_SPLINE_CURVE_WITH_KNOTS")
+                                     || aCurve3d->IsKind("B_SPLINE_CURVE")))
+                             && (a2d->IsKind("B_SPLINE_CURVE_WITH_KNOTS") || a2d->IsKind("B_SPLINE_CURVE")
+                                 || ((a2d->IsKind("CIRCLE") || a2d->IsKind("ELLIPSE"))
+                                     && (aCurve3d->IsKind("CIRCLE") || aCurve3d->IsKind("ELLIPSE"))));
+      if (!aSameKind)
+        continue;
+      quorvane::handle<Geom2d_Curve> aCurve2d = StepRead_Geometry::Curve2d(a2d, *myContext);
+      if (aCurve2d.IsNull())
+        continue;
+      if (aU != 1.0)
+        aCurve2d->Scale(gp_Pnt2d(0.0, 0.0), aU);
+      myBuilder.UpdateEdge(anEdge, aCurve2d, theFace, BRep_Tool::Tolerance(anEdge));
+      Standard_Real aF = 0.0, aL = 0.0;
+      BRep_Tool::Range(anEdge, aF, aL);
+      myBuilder.Range(anEdge, theFace, aF, aL);
+      break;
+    }
+  }
+}
+
+bool Builder::loop(const EntityRef& theLoop, const TopoDS_Face& theFace, TopoDS_Wire& theWire,
+                   std::vector<std::pair<TopoDS_Edge, EntityRef>>& theCurves)
+{
+  (void)theFace;
+  if (theLoop.IsNull())
+    return false;
+  myBuilder.MakeWire(theWire);
+  if (const Part* aPoly = theLoop->FindPart("POLY_LOOP"))
+  {
+    // POLY_LOOP(name, polygon): straight edges between the points, closed.
+    std::vector<EntityRef> aPoints;
+    if (!Entities(Field(aPoly, firstField(theLoop)), aPoints) || aPoints.size() < 3)
+      return fail(theLoop, "Poly loop of fewer than 3 points");
+    for (size_t i = 0; i < aPoints.size(); ++i)
+    {
+      const TopoDS_Shape anEdge = polyEdge(aPoints[i], aPoints[(i + 1) % aPoints.size()]);
+      if (anEdge.IsNull())
+        return fail(theLoop, "Poly loop with coincident points");
+      myBuilder.Add(theWire, anEdge);
+    }
+    return true;
+  }
+  const Part* aPart = theLoop->FindPart("EDGE_LOOP");
+  if (aPart == nullptr)
+    return fail(theLoop, "Not a loop that can be read: " + typeOf(theLoop));
+  // EDGE_LOOP(name, edge_list); a complex instance keeps the list in its
+  // EDGE_LOOP part (the PATH part repeats it).
+  std::vector<EntityRef> anEdges;
+  if (!Entities(Field(aPart, firstField(theLoop)), anEdges) || anEdges.empty())
+    return fail(theLoop, "Edge loop without its edges");
+  for (const EntityRef& anOriented : anEdges)
+  {
+    const TopoDS_Shape anEdge = edge(anOriented);
+    if (anEdge.IsNull())
+      return fail(theLoop, "Edge of the loop not built");
+    myBuilder.Add(theWire, anEdge);
+    // The curve entity, for the pcurves the file gives.
+    EntityRef anEdgeCurve = anOriented;
+    if (const Part* anOrientedPart = anOriented->FindPart("ORIENTED_EDGE"))
+      anEdgeCurve = Entity(Field(anOrientedPart, firstField(anOriented) + 2));
+    const Part* aCurvePart = FindPart(anEdgeCurve, "EDGE_CURVE");
+    theCurves.emplace_back(TopoDS::Edge(anEdge),
+                           aCurvePart == nullptr ? EntityRef() : Entity(Field(aCurvePart, firstField(anEdgeCurve) + 2)));
+  }
+  return true;
+}
+
+TopoDS_Shape Builder::edge(const EntityRef& theEntity)
+{
+  if (theEntity.IsNull())
+    return TopoDS_Shape();
+  if (const Part* anOriented = theEntity->FindPart("ORIENTED_EDGE"))
+  {
+    // ORIENTED_EDGE(name, *, *, edge_element, orientation)
+    const EntityRef anElement = Entity(Field(anOriented, firstField(theEntity) + 2));
+    if (anElement.IsNull() || anElement->IsKind("ORIENTED_EDGE"))
+      return fail(theEntity, "Oriented edge without a plain edge"), TopoDS_Shape();
+    TopoDS_Shape anEdge = edge(anElement);
+    if (!anEdge.IsNull() && !Logical(Field(anOriented, firstField(theEntity) + 3), true))
+      anEdge.Reverse();
+    return anEdge;
+  }
+  const auto aShared = myShared.find(theEntity.get());
+  if (aShared != myShared.end())
+    return aShared->second;
+  const Part* aPart = theEntity->FindPart("EDGE_CURVE");
+  if (aPart == nullptr)
+    return fail(theEntity, "Not an edge that can be read: " + typeOf(theEntity)), TopoDS_Shape();
+  const TopoDS_Shape anEdge = edgeCurve(theEntity, aPart);
+  myShared.emplace(theEntity.get(), anEdge);
+  return anEdge;
+}
+
+TopoDS_Shape Builder::edgeCurve(const EntityRef& theEntity, const Part* thePart)
+{
+  // EDGE_CURVE(name, edge_start, edge_end, edge_geometry, same_sense)
+  const size_t aFirst = firstField(theEntity);
+  const TopoDS_Shape aStart = vertex(Entity(Field(thePart, aFirst)));
+  const TopoDS_Shape anEnd = vertex(Entity(Field(thePart, aFirst + 1)));
+  if (aStart.IsNull() || anEnd.IsNull())
+    return fail(theEntity, "Edge without valid vertices"), TopoDS_Shape();
+  const quorvane::handle<Geom_Curve> aCurve = StepRead_Geometry::Curve(Entity(Field(thePart, aFirst + 2)), *myContext);
+  if (aCurve.IsNull())
+    return fail(theEntity, "Edge without a valid curve"), TopoDS_Shape();
+  const bool aSameSense = Logical(Field(thePart, aFirst + 3), true);
+
+  // The curve runs from the first vertex to the last one; against the
+  // edge's sense when same_sense is false.
+  const TopoDS_Vertex aV1 = TopoDS::Vertex(aSameSense ? aStart : anEnd);
+  const TopoDS_Vertex aV2 = TopoDS::Vertex(aSameSense ? anEnd : aStart);
+  const double aPrecision = myContext->Precision();
+  gp_Pnt aProj;
+  double aP1 = 0.0, aP2 = 0.0;
+  const double aD1 = ShapeAnalysis_Curve::Project(aCurve, BRep_Tool::Pnt(aV1), aPrecision, aProj, aP1);
+  const double aD2 = ShapeAnalysis_Curve::Project(aCurve, BRep_Tool::Pnt(aV2), aPrecision, aProj, aP2);
+  if (!(aD1 < Precision::Infinite()) || !(aD2 < Precision::Infinite()))
+    return fail(theEntity, "Edge whose vertices cannot be put on its curve"), TopoDS_Shape();
+  if (aCurve->IsPeriodic())
+  {
+    const double aPeriod = aCurve->Period();
+    if (aV1.IsSame(aV2))
+      aP2 = aP1 + aPeriod;
+    else
+    {
+      while (aP2 <= aP1 + Precision::PConfusion())
+        aP2 += aPeriod;
+      while (aP2 > aP1 + aPeriod)
+        aP2 -= aPeriod;
+    }
+  }
+  else if (aV1.IsSame(aV2) && aCurve->IsClosed())
+  {
+    aP1 = aCurve->FirstParameter();
+    aP2 = aCurve->LastParameter();
+  }
+  if (!(aP2 - aP1 > Precision::PConfusion()))
+    return fail(theEntity, "Edge whose vertices lie against its curve's sense"), TopoDS_Shape();
+
+  TopoDS_Edge anEdge;
+  myBuilder.MakeEdge(anEdge, aCurve, aPrecision);
+  myBuilder.Add(anEdge, aV1.Oriented(TopAbs_FORWARD));
+  myBuilder.Add(anEdge, aV2.Oriented(TopAbs_REVERSED));
+  myBuilder.Range(anEdge, aP1, aP2);
+  // Vertices off their curve's ends (by the file's uncertainty or worse)
+  // get the tolerance that covers the gap.
+  ShapeFix_Edge().FixVertexTolerance(anEdge);
+  if (!aSameSense)
+    anEdge.Reverse();
+  return anEdge;
+}
+
+TopoDS_Shape Builder::polyEdge(const EntityRef& theFrom, const EntityRef& theTo)
+{
+  const auto aKey = std::make_pair(theFrom.get(), theTo.get());
+  const auto aFound = myPolyEdges.find(aKey);
+  if (aFound != myPolyEdges.end())
+    return aFound->second;
+  const auto aBack = myPolyEdges.find(std::make_pair(theTo.get(), theFrom.get()));
+  if (aBack != myPolyEdges.end())
+    return aBack->second.Reversed();
+  const TopoDS_Shape aV1 = vertexOfPoint(theFrom), aV2 = vertexOfPoint(theTo);
+  if (aV1.IsNull() || aV2.IsNull())
+    return TopoDS_Shape();
+  const gp_Pnt aP1 = BRep_Tool::Pnt(TopoDS::Vertex(aV1)), aP2 = BRep_Tool::Pnt(TopoDS::Vertex(aV2));
+  const double aLength = aP1.Distance(aP2);
+  if (!(aLength > myContext->Precision()))
+    return TopoDS_Shape();
+  TopoDS_Edge anEdge;
+  myBuilder.MakeEdge(anEdge, new Geom_Line(aP1, gp_Dir(aP2.XYZ() - aP1.XYZ())), myContext->Precision());
+  myBuilder.Add(anEdge, aV1.Oriented(TopAbs_FORWARD));
+  myBuilder.Add(anEdge, aV2.Oriented(TopAbs_REVERSED));
+  myBuilder.Range(anEdge, 0.0, aLength);
+  myPolyEdges.emplace(aKey, anEdge);
+  return anEdge;
+}
+
+TopoDS_Shape Builder::vertex(const EntityRef& theEntity)
+{
+  if (theEntity.IsNull())
+    return TopoDS_Shape();
+  const auto aShared = myShared.find(theEntity.get());
+  if (aShared != myShared.end())
+    return aShared->second;
+  // VERTEX_POINT(name, vertex_geometry)
+  const Part* aPart = theEntity->FindPart("VERTEX_POINT");
+  if (aPart == nullptr)
+    return fail(theEntity, "Not a vertex that can be read: " + typeOf(theEntity)), TopoDS_Shape();
+  const TopoDS_Shape aVertex = vertexOfPoint(Entity(Field(aPart, firstField(theEntity))));
+  if (aVertex.IsNull())
+    return fail(theEntity, "Vertex without a valid point"), TopoDS_Shape();
+  myShared.emplace(theEntity.get(), aVertex);
+  return aVertex;
+}
+
+TopoDS_Shape Builder::vertexOfPoint(const EntityRef& thePoint)
+{
+  if (thePoint.IsNull())
+    return TopoDS_Shape();
+  const auto aShared = myShared.find(thePoint.get());
+  if (aShared != myShared.end())
+    return aShared->second;
+  const Part* aPart = FindPart(thePoint, "CARTESIAN_POINT");
+  const StepData_Field* aCoords = Field(aPart, firstField(thePoint));
+  std::vector<double> aXYZ;
+  if (aPart == nullptr || !Reals(aCoords, aXYZ) || aXYZ.empty() || aXYZ.size() > 3)
+    return fail(thePoint, "Cartesian point without 1 to 3 finite coordinates"), TopoDS_Shape();
+  aXYZ.resize(3, 0.0);
+  const double aFactor = myContext->LengthFactor();
+  TopoDS_Vertex aVertex;
+  myBuilder.MakeVertex(aVertex, gp_Pnt(aXYZ[0] * aFactor, aXYZ[1] * aFactor, aXYZ[2] * aFactor),
+                       myContext->Precision());
+  myShared.emplace(thePoint.get(), aVertex);
+  return aVertex;
+}
+
+TopoDS_Shape Builder::curveEdge(const EntityRef& theEntity)
+{
+  const quorvane::handle<Geom_Curve> aCurve = StepRead_Geometry::Curve(theEntity, *myContext);
+  if (aCurve.IsNull())
+    return TopoDS_Shape();
+  if (Precision::IsInfinite(aCurve->FirstParameter()) || Precision::IsInfinite(aCurve->LastParameter()))
+  {
+    myContext->AddWarning(theEntity, "Unbounded curve left out");
+    return TopoDS_Shape();
+  }
+  BRepLib_MakeEdge aMake(aCurve);
+  if (!aMake.IsDone())
+    return fail(theEntity, "Edge of the curve not built"), TopoDS_Shape();
+  return aMake.Edge();
+}
+
+TopoDS_Shape Builder::set(const EntityRef& theEntity, const Part* thePart)
+{
+  // GEOMETRIC_SET / GEOMETRIC_CURVE_SET (name, elements): points, curves
+  // and surfaces as vertices, edges and faces of one compound.
+  std::vector<EntityRef> anElements;
+  if (!Entities(Field(thePart, firstField(theEntity)), anElements))
+    return fail(theEntity, "Geometric set with a missing element"), TopoDS_Shape();
+  TopoDS_Compound aCompound;
+  myBuilder.MakeCompound(aCompound);
+  int aNb = 0;
+  for (const EntityRef& anElement : anElements)
+  {
+    TopoDS_Shape aShape;
+    if (anElement->IsKind("CARTESIAN_POINT"))
+      aShape = vertexOfPoint(anElement);
+    else if (anElement->IsKind("GEOMETRIC_SET") || anElement->IsKind("GEOMETRIC_CURVE_SET"))
+      myContext->AddWarning(anElement, "Geometric set inside a geometric set left out");
+    else if (anElement->IsKind("CURVE") || anElement->IsKind("LINE") || anElement->IsKind("CIRCLE")
+             || anElement->IsKind("ELLIPSE") || anElement->IsKind("TRIMMED_CURVE")
+             || anElement->IsKind("B_SPLINE_CURVE_WITH_KNOTS") || anElement->IsKind("B_SPLINE_CURVE")
+             || anElement->IsKind("POLYLINE") || anElement->IsKind("COMPOSITE_CURVE")
+             || anElement->IsKind("SURFACE_CURVE") || anElement->IsKind("HYPERBOLA")
+             || anElement->IsKind("PARABOLA") || anElement->IsKind("OFFSET_CURVE_3D"))
+      aShape = curveEdge(anElement);
+    else
+    {
+      const quorvane::handle<Geom_Surface> aSurface = StepRead_Geometry::Surface(anElement, *myContext);
+      if (!aSurface.IsNull())
+      {
+        Standard_Real aU1, aU2, aV1, aV2;
+        aSurface->Bounds(aU1, aU2, aV1, aV2);
+        if (Precision::IsInfinite(aU1) || Precision::IsInfinite(aU2) || Precision::IsInfinite(aV1)
+            || Precision::IsInfinite(aV2))
+          myContext->AddWarning(anElement, "Unbounded surface left out");
+        else
+        {
+          TopoDS_Face aFace;
+          myBuilder.MakeFace(aFace, aSurface, myContext->Precision());
+          myBuilder.NaturalRestriction(aFace, Standard_True);
+          aShape = aFace;
+        }
+      }
+    }
+    if (!aShape.IsNull())
+    {
+      myBuilder.Add(aCompound, aShape);
+      ++aNb;
+    }
+  }
+  return aNb > 0 ? TopoDS_Shape(aCompound) : TopoDS_Shape();
+}
+
+TopoDS_Shape Builder::mapped(const EntityRef& theEntity, const Part* thePart)
+{
+  if (myMapping >= THE_MAX_MAPPING)
+    return fail(theEntity, "Mapped items nested deeper than " + std::to_string(THE_MAX_MAPPING) + " levels"),
+           TopoDS_Shape();
+  // MAPPED_ITEM(name, mapping_source, mapping_target);
+  // REPRESENTATION_MAP(mapping_origin, mapped_representation).
+  const size_t aFirst = firstField(theEntity);
+  const EntityRef aMap = Entity(Field(thePart, aFirst));
+  const EntityRef aTarget = Entity(Field(thePart, aFirst + 1));
+  const Part* aMapPart = FindPart(aMap, "REPRESENTATION_MAP");
+  if (aMapPart == nullptr || aTarget.IsNull())
+    return fail(theEntity, "Mapped item without its map and target"), TopoDS_Shape();
+  const EntityRef anOrigin = Entity(Field(aMapPart, 1));
+  const EntityRef aRepresentation = Entity(Field(aMapPart, 2));
+  const Part* aRepPart = FindPart(aRepresentation, "REPRESENTATION");
+  if (aRepPart == nullptr && !aRepresentation.IsNull())
+    aRepPart = &aRepresentation->PartValue(1);
+  const StepData_Field* anItems = Field(aRepPart, 2);
+  if (!IsList(anItems))
+    return fail(theEntity, "Mapped item without a representation"), TopoDS_Shape();
+
+  // The placement: from the map's origin onto the target (a placement or
+  // a transformation operator), in the units of the placing context.
+  gp_Trsf aMove;
+  gp_Ax2 aFrom, aTo;
+  if (aTarget->IsKind("AXIS2_PLACEMENT_3D"))
+  {
+    if (!StepRead_Geometry::Placement(anOrigin, *myContext, aFrom)
+        || !StepRead_Geometry::Placement(aTarget, *myContext, aTo))
+      return fail(theEntity, "Mapped item with bad placements"), TopoDS_Shape();
+    aMove.SetDisplacement(gp_Ax3(aFrom), gp_Ax3(aTo));
+  }
+  else
+  {
+    gp_Trsf anOperator;
+    if (!StepRead_Geometry::Transformation(aTarget, *myContext, anOperator))
+      return fail(theEntity, "Mapped item with a bad target"), TopoDS_Shape();
+    if (!anOrigin.IsNull() && StepRead_Geometry::Placement(anOrigin, *myContext, aFrom))
+    {
+      gp_Trsf aToOrigin;
+      aToOrigin.SetTransformation(gp_Ax3(aFrom));
+      aMove = anOperator * aToOrigin;
+    }
+    else
+      aMove = anOperator;
+  }
+
+  // The mapped representation may have its own units.
+  StepRead_Context* anOuter = myContext;
+  StepRead_Context anInner = *myContext;
+  const EntityRef aRepContext = Entity(Field(aRepPart, 3));
+  if (!aRepContext.IsNull())
+    anInner.SetUnits(aRepContext);
+  myContext = &anInner;
+  ++myMapping;
+  TopoDS_Compound aCompound;
+  myBuilder.MakeCompound(aCompound);
+  int aNb = 0;
+  // Shared shapes of another unit system must not be taken for these.
+  std::unordered_map<const Standard_Transient*, TopoDS_Shape> aSaved;
+  aSaved.swap(myShared);
+  for (int i = 1; i <= anItems->NbItems(); ++i)
+  {
+    const TopoDS_Shape aShape = Shape(Entity(&anItems->Item(i)));
+    if (!aShape.IsNull())
+    {
+      myBuilder.Add(aCompound, aShape);
+      ++aNb;
+    }
+  }
+  myShared.swap(aSaved);
+  --myMapping;
+  myContext = anOuter;
+  if (aNb == 0)
+    return TopoDS_Shape();
+  if (aMove.ScaleFactor() != 1.0)
+  {
+    myContext->AddWarning(theEntity, "Scaled mapping: the scale is left out");
+    aMove.SetScaleFactor(1.0);
+  }
+  return aCompound.Moved(TopLoc_Location(aMove));
+}
+
+TopoDS_Shape StepRead_Topology::Shape(const quorvane::handle<StepData_Entity>& theItem, StepRead_Context& theContext)
+{
+  Builder aBuilder(theContext);
+  return aBuilder.Shape(theItem);
+}
