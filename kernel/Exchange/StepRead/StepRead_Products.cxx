@@ -7,6 +7,7 @@
 #include <StepRead_Tessellation.hxx>
 #include <StepRead_Topology.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TransferBRep.hxx>
 
 #include <algorithm>
@@ -50,6 +51,53 @@ namespace
   bool startsWith(const TCollection_AsciiString& theText, const char* thePrefix)
   {
     return std::strncmp(theText.ToCString(), thePrefix, std::strlen(thePrefix)) == 0;
+  }
+
+  //! Binds the shells and faces of a solid or shell item to the entities
+  //! they were made from, so that styles and layers given to those entities
+  //! find them. Children are paired in order, and only where the counts
+  //! agree (a face that could not be made leaves its shell unpaired).
+  void bindSubShapes(StepRead_Context& theContext, const Entity& theItem, const TopoDS_Shape& theShape)
+  {
+    std::vector<std::pair<Entity, TopoDS_Shape>> aStack { { theItem, theShape } };
+    while (!aStack.empty())
+    {
+      const auto [anEntity, aShape] = aStack.back();
+      aStack.pop_back();
+      std::vector<Entity> aChildren;
+      if (const StepData_Entity::Part* aSolid = StepRead_Entities::Part(anEntity, "MANIFOLD_SOLID_BREP"))
+        aChildren.push_back(StepRead_Entities::Ref(aSolid, 1));
+      else if (const StepData_Entity::Part* aFaceted = StepRead_Entities::Part(anEntity, "FACETED_BREP"))
+        aChildren.push_back(StepRead_Entities::Ref(aFaceted, 1));
+      if (const StepData_Entity::Part* aVoids = StepRead_Entities::Part(anEntity, "BREP_WITH_VOIDS"))
+      {
+        if (aChildren.empty())
+          aChildren.push_back(StepRead_Entities::Ref(aVoids, 1));
+        const std::vector<Entity> aMore = StepRead_Entities::Refs(aVoids, aVoids->Fields.size() > 2 ? 2 : 0);
+        aChildren.insert(aChildren.end(), aMore.begin(), aMore.end());
+      }
+      for (const char* aType : { "CLOSED_SHELL", "OPEN_SHELL", "CONNECTED_FACE_SET" })
+      {
+        if (aChildren.empty())
+          aChildren = StepRead_Entities::Refs(StepRead_Entities::Part(anEntity, aType), 1);
+      }
+      if (aChildren.empty() || aShape.ShapeType() > TopAbs_SHELL)
+        continue;
+      std::vector<TopoDS_Shape> aShapes;
+      for (TopoDS_Iterator anIter(aShape, Standard_False, Standard_False); anIter.More(); anIter.Next())
+        aShapes.push_back(anIter.Value());
+      if (aShapes.size() != aChildren.size())
+        continue;
+      for (size_t i = 0; i < aShapes.size(); ++i)
+      {
+        if (aChildren[i].IsNull())
+          continue;
+        if (TransferBRep::ShapeResult(theContext.Process(), aChildren[i]).IsNull())
+          TransferBRep::SetShapeResult(theContext.Process(), aChildren[i], aShapes[i]);
+        if (aShapes[i].ShapeType() != TopAbs_FACE)
+          aStack.emplace_back(aChildren[i], aShapes[i]);
+      }
+    }
   }
 
   void addFailure(StepRead_Context& theContext, const Entity& theEntity, const Standard_Failure& theFailure)
@@ -365,6 +413,8 @@ TopoDS_Shape StepRead_Products::itemShape(const Entity& theItem)
     return TopoDS_Shape();
   }
   TransferBRep::SetShapeResult(myContext.Process(), theItem, aShape);
+  if (!aShape.IsNull())
+    bindSubShapes(myContext, theItem, aShape);
   return aShape;
 }
 

@@ -104,7 +104,14 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
     const Entity aRepresentation = Ref(aUsePart, 1);
     if (aProperty == nullptr || aRepresentation.IsNull())
       continue;
-    const Entity aDefinition = definitionOf(Ref(aProperty, 2), isWithAspects);
+    const TCollection_AsciiString aName = StepRead_Entities::Text(aProperty, 0);
+    const bool isValidation = aName.IsEqual("geometric validation property");
+    // Validation values of a shape aspect are those of a portion of the
+    // product (a body among several, a face): never the product's own.
+    const Entity aTarget = Ref(aProperty, 2);
+    if (isValidation && Part(aTarget, "SHAPE_ASPECT") != nullptr)
+      continue;
+    const Entity aDefinition = definitionOf(aTarget, isWithAspects);
     const TopoDS_Shape aShape = TransferBRep::ShapeResult(theContext.Process(), aDefinition);
     const TDF_Label aLabel = aShape.IsNull() ? TDF_Label() : aShapeTool->FindShape(aShape);
     if (aLabel.IsNull())
@@ -117,8 +124,7 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
         aRepresentationPart = &aRepresentation->PartValue(i);
     }
     const std::vector<Entity> anItems = Refs(aRepresentationPart, 1);
-    const TCollection_AsciiString aName = StepRead_Entities::Text(aProperty, 0);
-    if (!aName.IsEqual("geometric validation property"))
+    if (!isValidation)
     {
       const quorvane::handle<TDataStd_NamedData> aData = TDataStd_NamedData::Set(aLabel);
       for (const Entity& anItem : anItems)
@@ -163,6 +169,12 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
       const TCollection_AsciiString aType = aMeasure->Kind() == StepData_ParamKind_Typed ? aMeasure->Text() : itemName(anItem);
       TCollection_AsciiString aKind = aType;
       aKind.LowerCase();
+      // Areas of portions (independent surfaces, areas affected by a
+      // tolerance) are no area of the whole.
+      TCollection_AsciiString anItemName = itemName(anItem);
+      anItemName.LowerCase();
+      if (anItemName.Search("independent") > 0 || anItemName.Search("affected") > 0)
+        continue;
       if (aKind.Search("volume") > 0)
         XCAFDoc_Volume::Set(aLabel, aValue * aLength * aLength * aLength);
       else if (aKind.Search("area") > 0)

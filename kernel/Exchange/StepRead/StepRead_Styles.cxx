@@ -8,6 +8,7 @@
 #include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -180,8 +181,11 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
         aStyled.push_back(anItem);
     }
   }
-  std::stable_sort(aStyled.begin(), aStyled.end(), [](const Entity& theA, const Entity& theB) {
-    return !theA->IsKind("OVER_RIDING_STYLED_ITEM") && theB->IsKind("OVER_RIDING_STYLED_ITEM");
+  const auto isOverriding = [](const Entity& theItem) {
+    return theItem->IsKind("OVER_RIDING_STYLED_ITEM") || theItem->IsKind("CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM");
+  };
+  std::stable_sort(aStyled.begin(), aStyled.end(), [&isOverriding](const Entity& theA, const Entity& theB) {
+    return !isOverriding(theA) && isOverriding(theB);
   });
 
   for (const Entity& aStyledItem : aStyled)

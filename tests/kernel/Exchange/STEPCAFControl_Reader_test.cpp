@@ -9,7 +9,12 @@
 #include <StepRead_Properties.hxx>
 #include <StepRead_Styles.hxx>
 #include <TDataStd_NamedData.hxx>
+#include <BRepGProp_Sinert.hxx>
+#include <BRepGProp_Vinert.hxx>
+#include <BRep_Tool.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TransferBRep.hxx>
 #include <Transfer_TransientProcess.hxx>
@@ -27,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace
@@ -370,7 +376,7 @@ TEST(StepRead_Properties, ValidationAndUserPropertiesGoOnTheProduct)
       "#51=PROPERTY_DEFINITION_REPRESENTATION(#50,#52);\n#52=REPRESENTATION('volume',(#53),#904);\n"
       "#53=MEASURE_REPRESENTATION_ITEM('volume measure',VOLUME_MEASURE(8.),$);\n"
       "#54=SHAPE_ASPECT('solid','',#13,.F.);\n"
-      "#55=PROPERTY_DEFINITION('geometric validation property','area and centroid',#54);\n"
+      "#55=PROPERTY_DEFINITION('geometric validation property','area and centroid',#13);\n"
       "#56=PROPERTY_DEFINITION_REPRESENTATION(#55,#57);\n#57=REPRESENTATION('',(#58,#59),#904);\n"
       "#58=(AREA_MEASURE_WITH_UNIT()MEASURE_REPRESENTATION_ITEM()MEASURE_WITH_UNIT(AREA_MEASURE(24.),$)"
       "REPRESENTATION_ITEM('surface area'));\n"
@@ -381,6 +387,17 @@ TEST(StepRead_Properties, ValidationAndUserPropertiesGoOnTheProduct)
       "#64=VALUE_REPRESENTATION_ITEM('revision',COUNT_MEASURE(3));\n"
       "#65=MEASURE_REPRESENTATION_ITEM('mass',MASS_MEASURE(2.5),$);\n"
       "#66=CARTESIAN_POINT('centre point',(1.,2.));\n"
+      // The volume of a portion of the part is not the part's.
+      "#67=PROPERTY_DEFINITION('geometric validation property','volume of a body',#54);\n"
+      "#68=PROPERTY_DEFINITION_REPRESENTATION(#67,#69);\n#69=REPRESENTATION('volume',(#73),#904);\n"
+      "#73=MEASURE_REPRESENTATION_ITEM('volume measure',VOLUME_MEASURE(1.),$);\n"
+      // Nor are areas of surfaces beside the solid.
+      "#80=PROPERTY_DEFINITION('geometric validation property','area of surfaces',#13);\n"
+      "#81=PROPERTY_DEFINITION_REPRESENTATION(#80,#82);\n#82=REPRESENTATION('',(#83),#904);\n"
+      "#83=MEASURE_REPRESENTATION_ITEM('independent surface area measure',AREA_MEASURE(5.),$);\n"
+      "#74=PROPERTY_DEFINITION('user defined attributes','',#54);\n"
+      "#75=PROPERTY_DEFINITION_REPRESENTATION(#74,#76);\n#76=REPRESENTATION('',(#77),#904);\n"
+      "#77=DESCRIPTIVE_REPRESENTATION_ITEM('finish','painted');\n"
       "#70=PROPERTY_DEFINITION('geometric validation property','bad centroid',#13);\n"
       "#71=PROPERTY_DEFINITION_REPRESENTATION(#70,#72);\n#72=REPRESENTATION('',(#66),#904);\n";
   Translation aTranslation(aData, { { 16, Exchange_TestTools::MakeBox(2.0) } });
@@ -391,7 +408,7 @@ TEST(StepRead_Properties, ValidationAndUserPropertiesGoOnTheProduct)
   quorvane::handle<XCAFDoc_Area> anArea;
   quorvane::handle<XCAFDoc_Centroid> aCentroid;
   ASSERT_TRUE(aPart.FindAttribute(XCAFDoc_Volume::GetID(), aVolume));
-  ASSERT_TRUE(aPart.FindAttribute(XCAFDoc_Area::GetID(), anArea)) << "through the shape aspect";
+  ASSERT_TRUE(aPart.FindAttribute(XCAFDoc_Area::GetID(), anArea));
   ASSERT_TRUE(aPart.FindAttribute(XCAFDoc_Centroid::GetID(), aCentroid));
   EXPECT_DOUBLE_EQ(8.0, aVolume->Get());
   EXPECT_DOUBLE_EQ(24.0, anArea->Get());
@@ -402,6 +419,7 @@ TEST(StepRead_Properties, ValidationAndUserPropertiesGoOnTheProduct)
   EXPECT_EQ("steel", std::string(TCollection_AsciiString(aData2->GetString("material")).ToCString()));
   EXPECT_EQ(3, aData2->GetInteger("revision"));
   EXPECT_DOUBLE_EQ(2.5, aData2->GetReal("mass"));
+  EXPECT_EQ("painted", std::string(TCollection_AsciiString(aData2->GetString("finish")).ToCString())) << "through the shape aspect";
   EXPECT_NE(std::string::npos, aTranslation.Messages().find("Centroid without three finite coordinates"));
 }
 
@@ -532,4 +550,178 @@ TEST(STEPCAFControl_Reader, ExternalFilesAreReadOnceAndBounded)
       EXPECT_EQ(aRow.Tree, anImport.Tree());
   }
   fs::remove_all(aFolder);
+}
+
+namespace
+{
+  int nbFaces(const TopoDS_Shape& theShape)
+  {
+    int aCount = 0;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+      ++aCount;
+    return aCount;
+  }
+
+  //! Faces of the distinct parts, and faces of the roots' shapes (every
+  //! instance counted).
+  std::pair<int, int> faceCounts(const FileImport& theImport)
+  {
+    const quorvane::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool(theImport.Document->Main());
+    TDF_LabelSequence aShapes, aRoots;
+    aTool->GetShapes(aShapes);
+    aTool->GetFreeShapes(aRoots);
+    std::pair<int, int> aCounts(0, 0);
+    for (Standard_Integer i = 1; i <= aShapes.Length(); ++i)
+    {
+      if (!XCAFDoc_ShapeTool::IsAssembly(aShapes.Value(i)))
+        aCounts.first += nbFaces(XCAFDoc_ShapeTool::GetShape(aShapes.Value(i)));
+    }
+    for (Standard_Integer i = 1; i <= aRoots.Length(); ++i)
+      aCounts.second += nbFaces(XCAFDoc_ShapeTool::GetShape(aRoots.Value(i)));
+    return aCounts;
+  }
+
+  //! Area and volume of the solids of theShape integrated over their faces.
+  std::pair<double, double> areaVolume(const TopoDS_Shape& theShape)
+  {
+    double anArea = 0.0, aVolume = 0.0;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE, TopAbs_SHAPE); anExp.More(); anExp.Next())
+    {
+      bool isInSolid = false;
+      for (TopExp_Explorer aSolid(theShape, TopAbs_SOLID); aSolid.More() && !isInSolid; aSolid.Next())
+      {
+        for (TopExp_Explorer aFace(aSolid.Current(), TopAbs_FACE); aFace.More() && !isInSolid; aFace.Next())
+          isInSolid = aFace.Current().IsSame(anExp.Current());
+      }
+      if (!isInSolid)
+        continue;
+      const BRepGProp_Face aFace(TopoDS::Face(anExp.Current()));
+      anArea += BRepGProp_Sinert(aFace, gp_Pnt()).Mass();
+      aVolume += BRepGProp_Vinert(aFace, gp_Pnt()).Mass();
+    }
+    return { anArea, std::abs(aVolume) };
+  }
+
+  std::multiset<std::string> srgbColours(const FileImport& theImport, const XCAFDoc_ColorType theType)
+  {
+    const quorvane::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool(theImport.Document->Main());
+    const quorvane::handle<XCAFDoc_ColorTool> aColours = XCAFDoc_DocumentTool::ColorTool(theImport.Document->Main());
+    std::multiset<std::string> aResult;
+    TDF_LabelSequence aShapes;
+    aTool->GetShapes(aShapes);
+    for (Standard_Integer i = 1; i <= aShapes.Length(); ++i)
+    {
+      TDF_LabelSequence aLabels;
+      XCAFDoc_ShapeTool::GetSubShapes(aShapes.Value(i), aLabels);
+      aLabels.Prepend(aShapes.Value(i));
+      for (Standard_Integer j = 1; j <= aLabels.Length(); ++j)
+      {
+        Quantity_Color aColour;
+        if (!aColours->GetColor(aLabels.Value(j), theType, aColour))
+          continue;
+        Standard_Real aRgb[3];
+        aColour.Values(aRgb[0], aRgb[1], aRgb[2], Quantity_TOC_sRGB);
+        aResult.insert(std::to_string(std::lround(aRgb[0] * 255)) + "," + std::to_string(std::lround(aRgb[1] * 255)) + ","
+                       + std::to_string(std::lround(aRgb[2] * 255)) + (XCAFDoc_ShapeTool::IsSubShape(aLabels.Value(j)) ? " face" : " part"));
+      }
+    }
+    return aResult;
+  }
+}
+
+TEST(STEPCAFControl_Reader, RealFilesGiveTheirPartsFacesAndColours)
+{
+  const Options anOptions({ { "read.step.assembly.level", 1 }, { "read.step.product.context", 1 } });
+  const struct
+  {
+    const char* File;
+    const char* Roots;
+    int PartFaces;
+    int InstanceFaces;
+    std::multiset<std::string> Colours;
+  } THE_ROWS[] = {
+    { "base_interface_AP203.STEP", "base_interface_AP203", 30, 30, {} },
+    { "base_interface_AP214.STEP", "base_interface_AP214", 30, 30, { "202,209,238 part" } },
+    { "dm1-id-214.stp",
+      "dm1[l-bracket_2->l-bracket, bolt_3->bolt, bolt_4->bolt, bolt_5->bolt, nut_6->nut, nut_7->nut, nut_8->nut]", 24, -1, {} },
+    { "s1-c5-214/s1-c5-214.stp", nullptr, 136, 182, {} },
+    { "io1-cm-214.stp", "io1", 29, 29, { "255,255,0 part", "255,0,0 face", "255,0,0 face" } },
+    { "nist_ftc_11_asme1_rb.stp", "nist_ftc_11_asme1", 6, 6, {} },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.File);
+    FileImport anImport(sample(aRow.File));
+    ASSERT_TRUE(anImport.IsTransferred) << anImport.Messages();
+    if (aRow.Roots != nullptr)
+      EXPECT_EQ(aRow.Roots, anImport.Tree());
+    const std::pair<int, int> aFaces = faceCounts(anImport);
+    EXPECT_EQ(aRow.PartFaces, aFaces.first);
+    if (aRow.InstanceFaces >= 0)
+      EXPECT_EQ(aRow.InstanceFaces, aFaces.second);
+    if (!aRow.Colours.empty())
+      EXPECT_EQ(aRow.Colours, srgbColours(anImport, XCAFDoc_ColorSurf));
+  }
+}
+
+TEST(STEPCAFControl_Reader, ValidationPropertiesAgreeWithTheShapes)
+{
+  const Options anOptions({ { "read.step.assembly.level", 1 }, { "read.step.product.context", 1 } });
+  for (const char* aFile : { "sg1-c5-214.stp", "nist_ctc_02_asme1_ap242-e2.stp", "nist_ctc_03_asme1_ap242-e2.stp" })
+  {
+    SCOPED_TRACE(aFile);
+    FileImport anImport(sample(aFile));
+    ASSERT_TRUE(anImport.IsTransferred) << anImport.Messages();
+    const quorvane::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool(anImport.Document->Main());
+    TDF_LabelSequence aShapes;
+    aTool->GetShapes(aShapes);
+    int aNbChecked = 0;
+    for (Standard_Integer i = 1; i <= aShapes.Length(); ++i)
+    {
+      quorvane::handle<XCAFDoc_Volume> aVolume;
+      quorvane::handle<XCAFDoc_Area> anArea;
+      const bool hasVolume = aShapes.Value(i).FindAttribute(XCAFDoc_Volume::GetID(), aVolume);
+      const bool hasArea = aShapes.Value(i).FindAttribute(XCAFDoc_Area::GetID(), anArea);
+      if (!hasVolume && !hasArea)
+        continue;
+      const std::pair<double, double> aShape = areaVolume(XCAFDoc_ShapeTool::GetShape(aShapes.Value(i)));
+      if (hasArea)
+        EXPECT_NEAR(anArea->Get(), aShape.first, 0.005 * anArea->Get());
+      if (hasVolume)
+        EXPECT_NEAR(aVolume->Get(), aShape.second, 0.005 * aVolume->Get());
+      ++aNbChecked;
+    }
+    EXPECT_GE(aNbChecked, 1) << "validation properties stored";
+  }
+}
+
+TEST(STEPCAFControl_Reader, UnitsAndLayersOfRealFiles)
+{
+  const Options anOptions({ { "read.step.assembly.level", 1 }, { "read.step.product.context", 1 } });
+  // The same part in inches (AP203) and in millimetres (AP214).
+  FileImport anInches(sample("base_interface_AP203.STEP"));
+  FileImport aMillimetres(sample("base_interface_AP214.STEP"));
+  ASSERT_TRUE(anInches.IsTransferred && aMillimetres.IsTransferred);
+  const auto volumeOf = [](const FileImport& theImport) {
+    TDF_LabelSequence aRoots;
+    XCAFDoc_DocumentTool::ShapeTool(theImport.Document->Main())->GetFreeShapes(aRoots);
+    return areaVolume(XCAFDoc_ShapeTool::GetShape(aRoots.First())).second;
+  };
+  const double aVolume = volumeOf(aMillimetres);
+  EXPECT_GT(aVolume, 0.0);
+  EXPECT_NEAR(aVolume, volumeOf(anInches), 1e-3 * aVolume);
+
+  FileImport aLayered(sample("nist_ctc_01_asme1_ap203.stp"));
+  ASSERT_TRUE(aLayered.IsTransferred);
+  const quorvane::handle<XCAFDoc_LayerTool> aLayers = XCAFDoc_DocumentTool::LayerTool(aLayered.Document->Main());
+  TDF_LabelSequence aLayerLabels;
+  aLayers->GetLayerLabels(aLayerLabels);
+  std::set<std::string> aNames;
+  for (Standard_Integer i = 1; i <= aLayerLabels.Length(); ++i)
+  {
+    TCollection_ExtendedString aName;
+    aLayers->GetLayer(aLayerLabels.Value(i), aName);
+    aNames.insert(TCollection_AsciiString(aName).ToCString());
+  }
+  EXPECT_EQ(std::set<std::string>({ "1", "61" }), aNames);
 }
