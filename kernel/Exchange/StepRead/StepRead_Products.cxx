@@ -100,6 +100,19 @@ namespace
     }
   }
 
+  //! One shape as it is, several in a compound, none as a null shape.
+  TopoDS_Shape oneOrCompound(const std::vector<TopoDS_Shape>& theShapes)
+  {
+    if (theShapes.size() <= 1)
+      return theShapes.empty() ? TopoDS_Shape() : theShapes.front();
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound(aCompound);
+    for (const TopoDS_Shape& aShape : theShapes)
+      aBuilder.Add(aCompound, aShape);
+    return aCompound;
+  }
+
   void addFailure(StepRead_Context& theContext, const Entity& theEntity, const Standard_Failure& theFailure)
   {
     const TCollection_AsciiString aText = TCollection_AsciiString("Not translated: ") + theFailure.GetMessageString();
@@ -468,16 +481,7 @@ TopoDS_Shape StepRead_Products::RepresentationShape(const Entity& theRepresentat
       }
     }
   }
-  if (aShapes.size() == 1)
-    return aShapes.front();
-  if (aShapes.empty())
-    return TopoDS_Shape();
-  TopoDS_Compound aCompound;
-  BRep_Builder aBuilder;
-  aBuilder.MakeCompound(aCompound);
-  for (const TopoDS_Shape& aShape : aShapes)
-    aBuilder.Add(aCompound, aShape);
-  return aCompound;
+  return oneOrCompound(aShapes);
 }
 
 TopoDS_Shape StepRead_Products::OwnShape(const Product& theProduct)
@@ -489,14 +493,7 @@ TopoDS_Shape StepRead_Products::OwnShape(const Product& theProduct)
     if (!aShape.IsNull())
       aShapes.push_back(aShape);
   }
-  if (aShapes.size() <= 1)
-    return aShapes.empty() ? TopoDS_Shape() : aShapes.front();
-  TopoDS_Compound aCompound;
-  BRep_Builder aBuilder;
-  aBuilder.MakeCompound(aCompound);
-  for (const TopoDS_Shape& aShape : aShapes)
-    aBuilder.Add(aCompound, aShape);
-  return aCompound;
+  return oneOrCompound(aShapes);
 }
 
 TopoDS_Shape StepRead_Products::WholeShape(const Entity& theDefinition)

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -724,4 +725,51 @@ TEST(STEPCAFControl_Reader, UnitsAndLayersOfRealFiles)
     aNames.insert(TCollection_AsciiString(aName).ToCString());
   }
   EXPECT_EQ(std::set<std::string>({ "1", "61" }), aNames);
+}
+
+namespace
+{
+  //! Asks to stop once it has been asked more than theAllowed times.
+  class BreakingProgress : public Message_ProgressIndicator
+  {
+  public:
+    explicit BreakingProgress(const int theAllowed) : myAllowed(theAllowed) {}
+    Standard_Boolean UserBreak() override { return ++myAsked > myAllowed; }
+    Standard_Boolean Show(const Standard_Boolean) override { return Standard_True; }
+    int Asked() const { return myAsked; }
+
+  private:
+    int myAllowed;
+    int myAsked = 0;
+  };
+}
+
+TEST(STEPCAFControl_Reader, UserBreakStopsTheTransfer)
+{
+  const Options anOptions({ { "read.step.assembly.level", 1 }, { "read.step.product.context", 1 } });
+  // The whole transfer first, to learn how often it asks; then breaks at
+  // once and half way.
+  int aNbAsked = 0;
+  int aNbWhole = 0;
+  for (const int aRun : { 0, 1, 2 })
+  {
+    SCOPED_TRACE(aRun);
+    STEPCAFControl_Reader aReader;
+    ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(sample("dm1-id-214.stp").c_str()));
+    const quorvane::handle<TDocStd_Document> aDocument = Exchange_TestTools::NewDocument();
+    const quorvane::handle<BreakingProgress> aProgress =
+      new BreakingProgress(aRun == 0 ? std::numeric_limits<int>::max() : (aRun == 1 ? 0 : aNbAsked / 2));
+    const bool isDone = aReader.Transfer(aDocument, aProgress);
+    const int aNbMapped = aReader.Reader().WS()->TransferReader()->TransientProcess()->NbMapped();
+    if (aRun == 0)
+    {
+      EXPECT_TRUE(isDone);
+      aNbAsked = aProgress->Asked();
+      aNbWhole = aNbMapped;
+      ASSERT_GE(aNbAsked, 4);
+      continue;
+    }
+    EXPECT_FALSE(isDone);
+    EXPECT_LT(aNbMapped, aNbWhole) << "the transfer stopped before the end";
+  }
 }
