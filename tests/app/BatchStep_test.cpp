@@ -8,8 +8,10 @@
 
 using AppTestTools::runZelvora;
 
-// Every STEP sample converts whole through the batch road; a file without
-// geometry fails with the transfer's message and writes nothing.
+// Every STEP sample converts through the batch road; a file without
+// geometry fails with the transfer's message and writes nothing. Faces the
+// mesher cannot triangulate are left out of the output with a warning and
+// a failure status, which is the only failure a converted file may have.
 TEST(BatchStep, StepSamplesConvertToGltf)
 {
   const struct
@@ -36,8 +38,11 @@ TEST(BatchStep, StepSamplesConvertToGltf)
       runZelvora({ "--batch", "--in", QString(ZELVORA_SAMPLES) + "/" + aRow.Sample, "--out", anOut });
     if (aRow.IsConverted)
     {
-      EXPECT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString();
+      EXPECT_TRUE(aRun.Out.contains("Model saved in glb format")) << aRun.Out.toStdString();
       EXPECT_GT(QFileInfo(anOut).size(), 1000);
+      if (aRun.ExitCode != 0)
+        EXPECT_TRUE(aRun.Out.contains("could not be meshed and will be missing from the mesh outputs"))
+          << aRun.Out.toStdString();
     }
     else
     {

@@ -269,6 +269,16 @@ TEST(StepRead_Assembly, SharedPartsAreOnePartAndGeometryIsPlacedInIt)
   XCAFDoc_ShapeTool::GetReferredShape(aComponents.Value(2), aSecond);
   EXPECT_EQ(aFirst, aSecond);
   EXPECT_TRUE(XCAFDoc_ShapeTool::GetShape(aFirst).IsSame(aBox));
+
+  // One part per root: the assembly's shape whole, with both blocks.
+  const Options aShapeLevel({ { "read.step.assembly.level", 4 } });
+  Translation aWhole(aData, { { 27, aBox } });
+  EXPECT_TRUE(aWhole.Fill());
+  ASSERT_EQ("ASM", roots(aWhole));
+  int aNbBoxes = 0;
+  for (TopExp_Explorer anExp(XCAFDoc_ShapeTool::GetShape(aWhole.Roots().First()), TopAbs_SOLID); anExp.More(); anExp.Next())
+    aNbBoxes += anExp.Current().IsSame(aBox) ? 1 : 0;
+  EXPECT_EQ(2, aNbBoxes);
 }
 
 TEST(StepRead_Assembly, AssembliesPlacingThemselvesAreCutWithAFail)
