@@ -147,15 +147,17 @@ void StepRead_Context::SetUnits(const quorvane::handle<StepData_Entity>& theCont
   myMaxTolerance = XSUnits_Precision::MaxTolerance(myPrecision);
 }
 
+// A missing entity (an unset or unresolved reference) has no check of its
+// own: the entity referring to it fails instead.
 void StepRead_Context::AddFail(const quorvane::handle<Standard_Transient>& theEntity, const Standard_CString theMessage) const
 {
-  if (!myProcess.IsNull())
+  if (!myProcess.IsNull() && !theEntity.IsNull())
     myProcess->AddFail(theEntity, theMessage);
 }
 
 void StepRead_Context::AddWarning(const quorvane::handle<Standard_Transient>& theEntity, const Standard_CString theMessage) const
 {
-  if (!myProcess.IsNull())
+  if (!myProcess.IsNull() && !theEntity.IsNull())
     myProcess->AddWarning(theEntity, theMessage);
 }
 

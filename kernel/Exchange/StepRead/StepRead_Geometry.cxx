@@ -78,6 +78,11 @@ namespace
     }
 
   private:
+    template <typename Result, typename Build>
+    Result guarded(const EntityRef& theEntity, const char* theWhat, Build theBuild);
+    bool knots(const EntityRef& theEntity, const Part* theWithKnots, const size_t theMultField,
+               const size_t theKnotField, const int theDegree, const int theNbPoles, std::vector<double>& theKnots,
+               std::vector<int>& theMults);
     quorvane::handle<Geom_Curve> curve(const EntityRef& theEntity);
     quorvane::handle<Geom_Surface> surface(const EntityRef& theEntity);
     quorvane::handle<Geom_Curve> bspline(const EntityRef& theEntity);
@@ -279,25 +284,31 @@ double Reader::ParameterFactor(const EntityRef& theCurve)
   return 1.0;
 }
 
-quorvane::handle<Geom_Curve> Reader::Curve(const EntityRef& theEntity)
+template <typename Result, typename Build>
+Result Reader::guarded(const EntityRef& theEntity, const char* theWhat, Build theBuild)
 {
   Nesting aNesting(myDepth);
   if (aNesting.TooDeep())
   {
-    Fail(theEntity, "Curve nested too deep (" + std::to_string(THE_MAX_NESTING) + " levels)");
+    Fail(theEntity, std::string(theWhat) + " nested too deep (" + std::to_string(THE_MAX_NESTING) + " levels)");
     return nullptr;
   }
   if (theEntity.IsNull())
     return nullptr;
   try
   {
-    return curve(theEntity);
+    return theBuild();
   }
   catch (const Standard_Failure& theFailure)
   {
-    Fail(theEntity, std::string("Curve not built: ") + theFailure.GetMessageString());
+    Fail(theEntity, std::string(theWhat) + " not built: " + theFailure.GetMessageString());
     return nullptr;
   }
+}
+
+quorvane::handle<Geom_Curve> Reader::Curve(const EntityRef& theEntity)
+{
+  return guarded<quorvane::handle<Geom_Curve>>(theEntity, "Curve", [&] { return curve(theEntity); });
 }
 
 quorvane::handle<Geom_Curve> Reader::curve(const EntityRef& theEntity)
@@ -442,61 +453,8 @@ quorvane::handle<Geom_Curve> Reader::bspline(const EntityRef& theEntity)
 
   std::vector<double> aKnots;
   std::vector<int> aMults;
-  if (aWithKnots != nullptr)
-  {
-    if (!Integers(Field(aWithKnots, aKnotField), aMults) || !Reals(Field(aWithKnots, aKnotField + 1), aKnots)
-        || aMults.size() != aKnots.size() || aKnots.size() < 2)
-      return Fail(theEntity, "B-spline knots and multiplicities missing or of different counts"), nullptr;
-  }
-  else if (theEntity->IsKind("BEZIER_CURVE"))
-  {
-    if (aNbPoles != aDegree + 1)
-      return Fail(theEntity, "Bezier curve whose control points do not match its degree"), nullptr;
-    aKnots = {0.0, 1.0};
-    aMults = {aDegree + 1, aDegree + 1};
-  }
-  else if (theEntity->IsKind("QUASI_UNIFORM_CURVE"))
-  {
-    for (int i = 0; i <= aNbPoles - aDegree; ++i)
-    {
-      aKnots.push_back(i);
-      aMults.push_back(i == 0 || i == aNbPoles - aDegree ? aDegree + 1 : 1);
-    }
-  }
-  else if (theEntity->IsKind("UNIFORM_CURVE"))
-  {
-    for (int i = -aDegree; i <= aNbPoles; ++i)
-    {
-      aKnots.push_back(i);
-      aMults.push_back(1);
-    }
-  }
-  else
-    return Fail(theEntity, "B-spline curve without knots"), nullptr;
-
-  // Some writers repeat a knot instead of raising its multiplicity.
-  size_t aKept = 0;
-  long aSum = 0;
-  for (size_t i = 0; i < aKnots.size(); ++i)
-  {
-    if (aMults[i] < 1 || aMults[i] > aDegree + 1)
-      return Fail(theEntity, "B-spline multiplicity outside 1 to degree + 1"), nullptr;
-    aSum += aMults[i];
-    if (aKept > 0 && aKnots[i] == aKnots[aKept - 1])
-    {
-      aMults[aKept - 1] += aMults[i];
-      continue;
-    }
-    if (aKept > 0 && aKnots[i] < aKnots[aKept - 1])
-      return Fail(theEntity, "B-spline knots decreasing"), nullptr;
-    aKnots[aKept] = aKnots[i];
-    aMults[aKept] = aMults[i];
-    ++aKept;
-  }
-  aKnots.resize(aKept);
-  aMults.resize(aKept);
-  if (aSum != static_cast<long>(aNbPoles) + aDegree + 1 || aKnots.size() < 2)
-    return Fail(theEntity, "B-spline knots, degree and control points do not agree"), nullptr;
+  if (!knots(theEntity, aWithKnots, aKnotField, aKnotField + 1, aDegree, aNbPoles, aKnots, aMults))
+    return nullptr;
 
   TColgp_Array1OfPnt aPoles(1, aNbPoles);
   for (int i = 1; i <= aNbPoles; ++i)
@@ -524,6 +482,69 @@ quorvane::handle<Geom_Curve> Reader::bspline(const EntityRef& theEntity)
     return new Geom_BSplineCurve(aPoles, aWeightArray, aKnotArray, aMultArray, aDegree);
   }
   return new Geom_BSplineCurve(aPoles, aKnotArray, aMultArray, aDegree);
+}
+
+bool Reader::knots(const EntityRef& theEntity, const Part* theWithKnots, const size_t theMultField,
+                   const size_t theKnotField, const int theDegree, const int theNbPoles, std::vector<double>& theKnots,
+                   std::vector<int>& theMults)
+{
+  theKnots.clear();
+  theMults.clear();
+  if (theWithKnots != nullptr)
+  {
+    if (!Integers(Field(theWithKnots, theMultField), theMults) || !Reals(Field(theWithKnots, theKnotField), theKnots)
+        || theMults.size() != theKnots.size() || theKnots.size() < 2)
+      return Fail(theEntity, "B-spline knots and multiplicities missing or of different counts");
+  }
+  else if (theEntity->IsKind("BEZIER_CURVE") || theEntity->IsKind("BEZIER_SURFACE"))
+  {
+    theKnots = {0.0, 1.0};
+    theMults = {theDegree + 1, theDegree + 1};
+  }
+  else if (theEntity->IsKind("QUASI_UNIFORM_CURVE") || theEntity->IsKind("QUASI_UNIFORM_SURFACE"))
+  {
+    // Clamped ends, unit spacing inside.
+    for (int i = 0; i <= theNbPoles - theDegree; ++i)
+    {
+      theKnots.push_back(i);
+      theMults.push_back(i == 0 || i == theNbPoles - theDegree ? theDegree + 1 : 1);
+    }
+  }
+  else if (theEntity->IsKind("UNIFORM_CURVE") || theEntity->IsKind("UNIFORM_SURFACE"))
+  {
+    for (int i = -theDegree; i <= theNbPoles; ++i)
+    {
+      theKnots.push_back(i);
+      theMults.push_back(1);
+    }
+  }
+  else
+    return Fail(theEntity, "B-spline without knots");
+
+  // Some writers repeat a knot instead of raising its multiplicity.
+  size_t aKept = 0;
+  long aSum = 0;
+  for (size_t i = 0; i < theKnots.size(); ++i)
+  {
+    if (theMults[i] < 1 || theMults[i] > theDegree + 1)
+      return Fail(theEntity, "B-spline multiplicity outside 1 to degree + 1");
+    aSum += theMults[i];
+    if (aKept > 0 && theKnots[i] == theKnots[aKept - 1])
+    {
+      theMults[aKept - 1] += theMults[i];
+      continue;
+    }
+    if (aKept > 0 && theKnots[i] < theKnots[aKept - 1])
+      return Fail(theEntity, "B-spline knots decreasing");
+    theKnots[aKept] = theKnots[i];
+    theMults[aKept] = theMults[i];
+    ++aKept;
+  }
+  theKnots.resize(aKept);
+  theMults.resize(aKept);
+  if (aSum != static_cast<long>(theNbPoles) + theDegree + 1 || aKept < 2)
+    return Fail(theEntity, "B-spline knots, degree and control points do not agree");
+  return true;
 }
 
 quorvane::handle<Geom_Curve> Reader::trimmed(const EntityRef& theEntity, const Part* thePart)
@@ -632,23 +653,7 @@ quorvane::handle<Geom_Curve> Reader::composite(const EntityRef& theEntity, const
 
 quorvane::handle<Geom_Surface> Reader::Surface(const EntityRef& theEntity)
 {
-  Nesting aNesting(myDepth);
-  if (aNesting.TooDeep())
-  {
-    Fail(theEntity, "Surface nested too deep (" + std::to_string(THE_MAX_NESTING) + " levels)");
-    return nullptr;
-  }
-  if (theEntity.IsNull())
-    return nullptr;
-  try
-  {
-    return surface(theEntity);
-  }
-  catch (const Standard_Failure& theFailure)
-  {
-    Fail(theEntity, std::string("Surface not built: ") + theFailure.GetMessageString());
-    return nullptr;
-  }
+  return guarded<quorvane::handle<Geom_Surface>>(theEntity, "Surface", [&] { return surface(theEntity); });
 }
 
 quorvane::handle<Geom_Surface> Reader::surface(const EntityRef& theEntity)
@@ -803,58 +808,9 @@ quorvane::handle<Geom_Surface> Reader::bsplineSurface(const EntityRef& theEntity
   const int aNbPoles[2] = {aNbU, aNbV};
   for (int d = 0; d < 2; ++d)
   {
-    if (aWithKnots != nullptr)
-    {
-      if (!Integers(Field(aWithKnots, aKnotField + static_cast<size_t>(d)), aMults[d])
-          || !Reals(Field(aWithKnots, aKnotField + 2 + static_cast<size_t>(d)), aKnots[d])
-          || aKnots[d].size() != aMults[d].size() || aKnots[d].size() < 2)
-        return Fail(theEntity, "B-spline knots and multiplicities missing or of different counts"), nullptr;
-    }
-    else if (theEntity->IsKind("BEZIER_SURFACE"))
-    {
-      aKnots[d] = {0.0, 1.0};
-      aMults[d] = {aDegree[d] + 1, aDegree[d] + 1};
-    }
-    else if (theEntity->IsKind("QUASI_UNIFORM_SURFACE"))
-    {
-      for (int i = 0; i <= aNbPoles[d] - aDegree[d]; ++i)
-      {
-        aKnots[d].push_back(i);
-        aMults[d].push_back(i == 0 || i == aNbPoles[d] - aDegree[d] ? aDegree[d] + 1 : 1);
-      }
-    }
-    else if (theEntity->IsKind("UNIFORM_SURFACE"))
-    {
-      for (int i = -aDegree[d]; i <= aNbPoles[d]; ++i)
-      {
-        aKnots[d].push_back(i);
-        aMults[d].push_back(1);
-      }
-    }
-    else
-      return Fail(theEntity, "B-spline surface without knots"), nullptr;
-    size_t aKept = 0;
-    long aSum = 0;
-    for (size_t i = 0; i < aKnots[d].size(); ++i)
-    {
-      if (aMults[d][i] < 1 || aMults[d][i] > aDegree[d] + 1)
-        return Fail(theEntity, "B-spline multiplicity outside 1 to degree + 1"), nullptr;
-      aSum += aMults[d][i];
-      if (aKept > 0 && aKnots[d][i] == aKnots[d][aKept - 1])
-      {
-        aMults[d][aKept - 1] += aMults[d][i];
-        continue;
-      }
-      if (aKept > 0 && aKnots[d][i] < aKnots[d][aKept - 1])
-        return Fail(theEntity, "B-spline knots decreasing"), nullptr;
-      aKnots[d][aKept] = aKnots[d][i];
-      aMults[d][aKept] = aMults[d][i];
-      ++aKept;
-    }
-    aKnots[d].resize(aKept);
-    aMults[d].resize(aKept);
-    if (aSum != static_cast<long>(aNbPoles[d]) + aDegree[d] + 1 || aKept < 2)
-      return Fail(theEntity, "B-spline knots, degree and control points do not agree"), nullptr;
+    if (!knots(theEntity, aWithKnots, aKnotField + static_cast<size_t>(d), aKnotField + 2 + static_cast<size_t>(d),
+               aDegree[d], aNbPoles[d], aKnots[d], aMults[d]))
+      return nullptr;
   }
   TColStd_Array1OfReal aUKnots(1, static_cast<int>(aKnots[0].size())), aVKnots(1, static_cast<int>(aKnots[1].size()));
   TColStd_Array1OfInteger aUMults(1, static_cast<int>(aKnots[0].size())), aVMults(1, static_cast<int>(aKnots[1].size()));

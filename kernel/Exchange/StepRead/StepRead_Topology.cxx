@@ -9,6 +9,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom_BoundedCurve.hxx>
 #include <Geom_BoundedSurface.hxx>
 #include <Geom_Line.hxx>
@@ -16,6 +17,7 @@
 #include <Interface_Static.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Curve.hxx>
+#include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeFix_Wire.hxx>
@@ -99,6 +101,7 @@ namespace
     TopoDS_Shape set(const EntityRef& theEntity, const Part* thePart);
     TopoDS_Shape mapped(const EntityRef& theEntity, const Part* thePart);
     TopoDS_Shape curveEdge(const EntityRef& theEntity);
+    TopoDS_Face joinRounds(const TopoDS_Face& theFace, const quorvane::handle<Geom_Surface>& theSurface);
     void alignPcurves(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
                       const quorvane::handle<Geom_Surface>& theSurface);
     void filePcurves(const TopoDS_Face& theFace, const EntityRef& theSurface,
@@ -137,8 +140,11 @@ TopoDS_Shape Builder::Shape(const EntityRef& theItem)
 
 TopoDS_Shape Builder::shape(const EntityRef& theItem)
 {
-  if (const Part* aPart = theItem->FindPart("MANIFOLD_SOLID_BREP"))
-    return solid(theItem, aPart);
+  // A simple instance of a subtype carries its supertype's attributes
+  // under its own name.
+  for (const char* aType : {"MANIFOLD_SOLID_BREP", "BREP_WITH_VOIDS", "FACETED_BREP"})
+    if (const Part* aPart = theItem->FindPart(aType))
+      return solid(theItem, aPart);
   if (theItem->IsKind("ADVANCED_FACE") || theItem->IsKind("FACE_SURFACE") || theItem->IsKind("ORIENTED_FACE"))
     return face(theItem);
   if (theItem->IsKind("CLOSED_SHELL") || theItem->IsKind("OPEN_SHELL") || theItem->IsKind("ORIENTED_CLOSED_SHELL")
@@ -232,23 +238,17 @@ TopoDS_Shape Builder::shell(const EntityRef& theEntity)
   if (aShared != myShared.end())
     return aShared->second;
   TopoDS_Shape aResult;
-  if (const Part* anOriented = theEntity->FindPart("ORIENTED_CLOSED_SHELL"))
+  const Part* anOriented = theEntity->FindPart("ORIENTED_CLOSED_SHELL");
+  if (anOriented == nullptr)
+    anOriented = theEntity->FindPart("ORIENTED_OPEN_SHELL");
+  if (anOriented != nullptr)
   {
-    // ORIENTED_CLOSED_SHELL(name, *, closed_shell_element, orientation)
+    // ORIENTED_CLOSED_SHELL / ORIENTED_OPEN_SHELL (name, *, element, orientation)
     const EntityRef anElement = Entity(Field(anOriented, firstField(theEntity) + 1));
-    if (anElement.IsNull() || anElement->IsKind("ORIENTED_CLOSED_SHELL"))
+    if (anElement.IsNull() || anElement->IsKind("ORIENTED_CLOSED_SHELL") || anElement->IsKind("ORIENTED_OPEN_SHELL"))
       return fail(theEntity, "Oriented shell without a plain shell"), TopoDS_Shape();
     aResult = shell(anElement);
     if (!aResult.IsNull() && !Logical(Field(anOriented, firstField(theEntity) + 2), true))
-      aResult.Reverse();
-  }
-  else if (const Part* anOpen = theEntity->FindPart("ORIENTED_OPEN_SHELL"))
-  {
-    const EntityRef anElement = Entity(Field(anOpen, firstField(theEntity) + 1));
-    if (anElement.IsNull() || anElement->IsKind("ORIENTED_OPEN_SHELL"))
-      return fail(theEntity, "Oriented shell without a plain shell"), TopoDS_Shape();
-    aResult = shell(anElement);
-    if (!aResult.IsNull() && !Logical(Field(anOpen, firstField(theEntity) + 2), true))
       aResult.Reverse();
   }
   else
@@ -333,6 +333,7 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
   TopoDS_Face aFace;
   myBuilder.MakeFace(aFace, aSurface, myContext->Precision());
   std::vector<TopoDS_Wire> aWires;
+  int aNbVertexLoops = 0;
   for (int i = 1; i <= aBounds->NbItems(); ++i)
   {
     // FACE_BOUND / FACE_OUTER_BOUND (name, bound, orientation)
@@ -350,7 +351,10 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
     // A bound on a single vertex (a cone's apex, a sphere's pole) adds no
     // edge: the degenerated edge there is made with the other wires.
     if (!aLoop.IsNull() && aLoop->IsKind("VERTEX_LOOP"))
+    {
+      ++aNbVertexLoops;
       continue;
+    }
     TopoDS_Wire aWire;
     std::vector<std::pair<TopoDS_Edge, EntityRef>> aCurves;
     if (!loop(aLoop, aFace, aWire, aCurves))
@@ -369,12 +373,16 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
     ShapeFix_Wire aFix(aWire, aFace, myContext->Precision());
     aFix.SetMaxTolerance(myContext->MaxTolerance());
     aFix.FixEdgeCurves();
-    aFix.FixDegenerated();
-    const TopoDS_Wire aFixed = aFix.Wire();
-    alignPcurves(aFixed, aFace, aSurface);
-    aWires.push_back(aFixed);
+    // Degenerated edges fill the gaps the pcurves leave at poles, so the
+    // pcurves take their periods first.
+    alignPcurves(aFix.Wire(), aFace, aSurface);
+    if (aFix.FixDegenerated())
+      alignPcurves(aFix.Wire(), aFace, aSurface);
+    aWires.push_back(aFix.Wire());
   }
-  if (aWires.empty() && aBounds->NbItems() > 0)
+  // A face bounded by vertices only (a whole sphere) is its surface's
+  // natural restriction.
+  if (aWires.empty() && aBounds->NbItems() > aNbVertexLoops)
     return fail(theEntity, "Face without any bound built"), TopoDS_Shape();
   for (const TopoDS_Wire& aWire : aWires)
     myBuilder.Add(aFace, aWire);
@@ -388,10 +396,139 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
     aFix->SetPrecision(myContext->Precision());
     aFix->SetMaxTolerance(myContext->MaxTolerance());
     if (aFix->FixMissingSeam())
+    {
       aFace = aFix->Face();
+      for (TopoDS_Iterator anIter(aFace); anIter.More(); anIter.Next())
+        alignPcurves(TopoDS::Wire(anIter.Value()), aFace, aSurface);
+    }
+    else
+      aFace = joinRounds(aFace, aSurface);
   }
   if (!aSameSense)
     aFace.Reverse();
+  return aFace;
+}
+
+TopoDS_Face Builder::joinRounds(const TopoDS_Face& theFace, const quorvane::handle<Geom_Surface>& theSurface)
+{
+  // A band of a periodic surface bounded by two loops round the period
+  // (a cylinder between two circles) needs a seam from one loop to the
+  // other. When the loops' vertices lie at different angles the seam runs
+  // slanted between them: a straight line in the parameter plane, its
+  // second use one period further, its 3D curve made from it.
+  if (!theSurface->IsUPeriodic())
+    return theFace;
+  const double aPeriod = theSurface->UPeriod();
+  struct Round
+  {
+    quorvane::handle<ShapeExtend_WireData> Data;
+    double DeltaU = 0.0, V = 0.0;
+  };
+  std::vector<Round> aRounds;
+  std::vector<TopoDS_Wire> aKept;
+  for (TopoDS_Iterator anIter(theFace); anIter.More(); anIter.Next())
+  {
+    const TopoDS_Wire aWire = TopoDS::Wire(anIter.Value());
+    Round aRound{new ShapeExtend_WireData(aWire)};
+    for (int i = 1; i <= aRound.Data->NbEdges(); ++i)
+    {
+      const TopoDS_Edge anEdge = aRound.Data->Edge(i);
+      Standard_Real aF = 0.0, aL = 0.0;
+      const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
+      if (aCurve.IsNull())
+        return theFace;
+      const bool isReversed = anEdge.Orientation() == TopAbs_REVERSED;
+      aRound.DeltaU += aCurve->Value(isReversed ? aF : aL).X() - aCurve->Value(isReversed ? aL : aF).X();
+      aRound.V += aCurve->Value(0.5 * (aF + aL)).Y() / aRound.Data->NbEdges();
+    }
+    if (std::abs(std::abs(aRound.DeltaU) - aPeriod) < 1.e-6 * aPeriod)
+      aRounds.push_back(aRound);
+    else
+      aKept.push_back(aWire);
+  }
+  if (aRounds.size() != 2)
+    return theFace;
+  if (aRounds[0].V > aRounds[1].V)
+    std::swap(aRounds[0], aRounds[1]);
+  // The lower loop runs towards increasing u, the upper one back.
+  if (aRounds[0].DeltaU < 0.0)
+    aRounds[0].Data->Reverse();
+  if (aRounds[1].DeltaU > 0.0)
+    aRounds[1].Data->Reverse();
+  const auto startOf = [&](const TopoDS_Edge& theEdge, gp_Pnt2d& thePoint) {
+    Standard_Real aF = 0.0, aL = 0.0;
+    const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aF, aL);
+    thePoint = aCurve->Value(theEdge.Orientation() == TopAbs_REVERSED ? aL : aF);
+  };
+  gp_Pnt2d aLow, aHigh;
+  startOf(aRounds[0].Data->Edge(1), aLow);
+  startOf(aRounds[1].Data->Edge(1), aHigh);
+  // The upper start is taken within half a period of the lower one; the
+  // upper loop's pcurves follow it (alignPcurves).
+  const double aHighU = aHigh.X() + aPeriod * std::round((aLow.X() - aHigh.X()) / aPeriod);
+  const gp_Vec2d aSpan(aHighU - aLow.X(), aHigh.Y() - aLow.Y());
+  const double aLength = aSpan.Magnitude();
+  if (!(aLength > Precision::PConfusion()))
+    return theFace;
+  TopoDS_Vertex aLowStart, aHighStart;
+  {
+    // The first vertex of each loop's first edge, as the loop runs.
+    const auto first = [](const TopoDS_Edge& theEdge) {
+      TopoDS_Vertex aFirst, aLast;
+      for (TopoDS_Iterator anIter(theEdge); anIter.More(); anIter.Next())
+      {
+        if (anIter.Value().Orientation() == TopAbs_FORWARD)
+          aFirst = TopoDS::Vertex(anIter.Value());
+        else if (anIter.Value().Orientation() == TopAbs_REVERSED)
+          aLast = TopoDS::Vertex(anIter.Value());
+      }
+      return theEdge.Orientation() == TopAbs_REVERSED ? aLast : aFirst;
+    };
+    aLowStart = first(aRounds[0].Data->Edge(1));
+    aHighStart = first(aRounds[1].Data->Edge(1));
+  }
+  if (aLowStart.IsNull() || aHighStart.IsNull())
+    return theFace;
+  const gp_Dir2d aDir(aSpan);
+  const quorvane::handle<Geom2d_Line> aForward = new Geom2d_Line(gp_Pnt2d(aLow.X() + aPeriod, aLow.Y()), aDir);
+  const quorvane::handle<Geom2d_Line> aBackward = new Geom2d_Line(aLow, aDir);
+  TopoDS_Face aFace;
+  myBuilder.MakeFace(aFace, theSurface, BRep_Tool::Tolerance(theFace));
+  TopoDS_Edge aSeam;
+  myBuilder.MakeEdge(aSeam);
+  myBuilder.UpdateEdge(aSeam, aForward, aBackward, aFace, myContext->Precision());
+  myBuilder.Add(aSeam, aLowStart.Oriented(TopAbs_FORWARD));
+  myBuilder.Add(aSeam, aHighStart.Oriented(TopAbs_REVERSED));
+  myBuilder.Range(aSeam, 0.0, aLength);
+  myBuilder.Range(aSeam, aFace, 0.0, aLength);
+  ShapeFix_Edge aFixEdge;
+  if (!aFixEdge.FixAddCurve3d(aSeam))
+    return theFace;
+  aFixEdge.FixVertexTolerance(aSeam);
+  // Each loop's pcurves already sit in the same periods; they are moved to
+  // meet the seam.
+  TopoDS_Wire aWire;
+  myBuilder.MakeWire(aWire);
+  for (int i = 1; i <= aRounds[0].Data->NbEdges(); ++i)
+    myBuilder.Add(aWire, aRounds[0].Data->Edge(i));
+  myBuilder.Add(aWire, aSeam);
+  for (int i = 1; i <= aRounds[1].Data->NbEdges(); ++i)
+    myBuilder.Add(aWire, aRounds[1].Data->Edge(i));
+  myBuilder.Add(aWire, aSeam.Reversed());
+  for (TopoDS_Iterator anIter(aWire); anIter.More(); anIter.Next())
+  {
+    const TopoDS_Edge anEdge = TopoDS::Edge(anIter.Value());
+    if (anEdge.IsSame(aSeam))
+      continue;
+    Standard_Real aF = 0.0, aL = 0.0;
+    const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
+    myBuilder.UpdateEdge(anEdge, aCurve, aFace, BRep_Tool::Tolerance(anEdge));
+    myBuilder.Range(anEdge, aFace, aF, aL);
+  }
+  alignPcurves(aWire, aFace, theSurface);
+  myBuilder.Add(aFace, aWire);
+  for (const TopoDS_Wire& aHole : aKept)
+    myBuilder.Add(aFace, aHole);
   return aFace;
 }
 
@@ -436,7 +573,7 @@ void Builder::alignPcurves(const TopoDS_Wire& theWire, const TopoDS_Face& theFac
     const TopoDS_Edge& anEdge = anEdges[(anAnchor + k) % anEdges.size()];
     if (!ends(anEdge, aStart, anEnd))
       return;
-    if (BRep_Tool::IsClosed(anEdge, theFace) || BRep_Tool::Degenerated(anEdge))
+    if (BRep_Tool::IsClosed(anEdge, theFace))
     {
       aPrevEnd = anEnd;
       continue;
