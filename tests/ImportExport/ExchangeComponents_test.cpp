@@ -70,8 +70,13 @@ TEST(ExchangeComponents, ReadersFailOnTheirOrdinaryRoad)
   check(aDxf, [&]() { return aDxf.Transfer(aDoc); }, "DXF");
   IGESCAFControl_Reader anIges;
   check(anIges, [&]() { return anIges.Transfer(aDoc); }, "IGES");
+
+  // STEP has its translator: bytes that are no STEP file are refused.
   STEPCAFControl_Reader aStep;
-  check(aStep.ChangeReader(), [&]() { return aStep.Transfer(aDoc); }, "STEP");
+  const MessageRecorder aRecorder;
+  EXPECT_NE(IFSelect_RetDone, aStep.ReadFile(aPath.ToCString()));
+  EXPECT_FALSE(aRecorder.Has("STEP import is not supported by this build", Message_Fail));
+  EXPECT_FALSE(aStep.Transfer(aDoc));
 }
 
 TEST(ExchangeComponents, WritersRefuseBeforeWritingAnything)

@@ -306,7 +306,7 @@ TEST(ZelImportShape, TranslatorFormatsFailNamingTheMissingTranslator)
     const char* Word;
     const char* File;
   } THE_ROWS[] = {
-    { FileFormat_STEP, "STEP", "part.step" }, { FileFormat_IGES, "IGES", "part.igs" }, { FileFormat_DXF, "DXF", "part.dxf" },
+    { FileFormat_IGES, "IGES", "part.igs" }, { FileFormat_DXF, "DXF", "part.dxf" },
     { FileFormat_XT, "XT", "part.x_t" },      { FileFormat_ACIS, "SAT", "part.sat" },  { FileFormat_BinACIS, "SAT", "part.sab" },
   };
   for (const auto& aRow : THE_ROWS)
@@ -333,6 +333,36 @@ TEST(ZelImportShape, TranslatorFormatsFailNamingTheMissingTranslator)
   XCAFDoc_ShapeTool::SetAutoNaming(false);
 }
 
+TEST(ZelImportShape, StepFilesThatGiveNoShapeFailAndLeaveTheDocument)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const TCollection_AsciiString aText = aDir.File("part.step");
+  WriteText(aText, "some content\n");
+  const struct
+  {
+    const char* Name;
+    TCollection_AsciiString Path;
+    const char* Message;
+  } THE_ROWS[] = {
+    { "no STEP file", aText, "Error occurred reading STEP file!\n" },
+    // An analysis file: products without any geometry.
+    { "no geometry", TCollection_AsciiString((std::string(ZELVORA_SAMPLES) + "/step/ATS1-out.stp").c_str()),
+      "Error occurred transferring STEP file!\n" },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const quorvane::handle<ZelDocument> aDoc = docWithPart("Kept");
+    const DocState aBefore(aDoc);
+    const MessageRecorder aRecorder;
+    EXPECT_FALSE(Import(aDoc, FileFormat_STEP, aRow.Path));
+    EXPECT_TRUE(aRecorder.Has(std::string(aRow.Message) + aRow.Path.ToCString(), Message_Fail));
+    EXPECT_FALSE(aRecorder.Has("STEP import is not supported by this build", Message_Fail));
+    EXPECT_TRUE(aBefore == DocState(aDoc));
+  }
+}
+
 TEST(ZelImportShape, HeaderOnlyReadingIsRefused)
 {
   InitStaticOnce();
@@ -355,8 +385,8 @@ TEST(ZelImportShape, RealTranslatorFilesFailCleanly)
     FileFormat Format;
     const char* Word;
   } THE_ROWS[] = {
-    { "step/base_interface_AP214.STEP", FileFormat_STEP, "STEP" }, { "iges/sample_ansys.igs", FileFormat_IGES, "IGES" },
-    { "dxf/ASCII_R12.dxf", FileFormat_DXF, "DXF" },                { "parasolid/nut.x_t", FileFormat_XT, "XT" },
+    { "iges/sample_ansys.igs", FileFormat_IGES, "IGES" }, { "dxf/ASCII_R12.dxf", FileFormat_DXF, "DXF" },
+    { "parasolid/nut.x_t", FileFormat_XT, "XT" },
     { "acis/prism.sat", FileFormat_ACIS, "SAT" },
   };
   for (const auto& aRow : THE_ROWS)

@@ -1,7 +1,10 @@
 #include <STEPControl_Controller.hxx>
 
-#include <StepData_StepModel.hxx>
 #include <Interface_Static.hxx>
+#include <STEPControl_ActorRead.hxx>
+#include <StepData_Protocol.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepData_WorkLibrary.hxx>
 
 #include <mutex>
 #include <vector>
@@ -9,6 +12,9 @@
 STEPControl_Controller::STEPControl_Controller()
 : XSControl_UnsupportedNorm("STEP", "step", "STEP")
 {
+  myAdaptorProtocol = new StepData_Protocol();
+  myAdaptorLibrary = new StepData_WorkLibrary();
+  myAdaptorRead = new STEPControl_ActorRead();
 }
 
 Standard_Boolean STEPControl_Controller::Init()

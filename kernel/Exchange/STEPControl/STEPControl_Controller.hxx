@@ -3,9 +3,10 @@
 
 #include <XSControl_UnsupportedNorm.hxx>
 
-//! The STEP norm. This build has no STEP translator: files are neither read
-//! nor written (the norm reports it), but the norm and its parameters exist
-//! so that every caller and option page works unchanged.
+//! The STEP norm: files are read through StepData_WorkLibrary into
+//! StepData_StepModel and transferred by STEPControl_ActorRead. Shapes are
+//! not written yet: a transfer for writing fails saying so, as a norm
+//! without translator does.
 class STEPControl_Controller : public XSControl_UnsupportedNorm
 {
   QRV_DEFINE_RTTI(STEPControl_Controller, XSControl_UnsupportedNorm)

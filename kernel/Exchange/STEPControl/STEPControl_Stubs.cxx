@@ -1,8 +1,7 @@
 // Translation classes whose bodies come with the STEP translator; until
 // then every call says so instead of pretending to work.
-#include <STEPControl_ActorRead.hxx>
+#include <StepData_StepModel.hxx>
 #include <STEPControl_ActorWrite.hxx>
-#include <STEPControl_Reader.hxx>
 #include <STEPControl_SchemaTool.hxx>
 #include <STEPControl_Writer.hxx>
 
@@ -10,18 +9,6 @@
 #include <StepData_StepModel.hxx>
 #include <Transfer_Binder.hxx>
 #include <Transfer_FinderProcess.hxx>
-#include <Transfer_TransientProcess.hxx>
-
-STEPControl_Reader::STEPControl_Reader() { throw Standard_NotImplemented("STEPControl_Reader"); }
-STEPControl_Reader::STEPControl_Reader(const quorvane::handle<XSControl_WorkSession>&, const Standard_Boolean)
-{
-  throw Standard_NotImplemented("STEPControl_Reader");
-}
-quorvane::handle<StepData_StepModel> STEPControl_Reader::StepModel() const
-{
-  throw Standard_NotImplemented("STEPControl_Reader::StepModel");
-}
-Standard_Integer STEPControl_Reader::NbRootsForTransfer() { throw Standard_NotImplemented("STEPControl_Reader::NbRootsForTransfer"); }
 
 STEPControl_Writer::STEPControl_Writer() { throw Standard_NotImplemented("STEPControl_Writer"); }
 STEPControl_Writer::STEPControl_Writer(const quorvane::handle<XSControl_WorkSession>&, const Standard_Boolean)
@@ -38,16 +25,6 @@ IFSelect_ReturnStatus STEPControl_Writer::Transfer(const TopoDS_Shape&, const ST
   throw Standard_NotImplemented("STEPControl_Writer::Transfer");
 }
 IFSelect_ReturnStatus STEPControl_Writer::Write(const Standard_CString) { throw Standard_NotImplemented("STEPControl_Writer::Write"); }
-
-Standard_Boolean STEPControl_ActorRead::Recognize(const quorvane::handle<Standard_Transient>&)
-{
-  throw Standard_NotImplemented("STEPControl_ActorRead::Recognize");
-}
-quorvane::handle<Transfer_Binder> STEPControl_ActorRead::Transfer(const quorvane::handle<Standard_Transient>&,
-                                                                  const quorvane::handle<Transfer_TransientProcess>&)
-{
-  throw Standard_NotImplemented("STEPControl_ActorRead::Transfer");
-}
 
 Standard_Boolean STEPControl_ActorWrite::Recognize(const quorvane::handle<Transfer_Finder>&)
 {

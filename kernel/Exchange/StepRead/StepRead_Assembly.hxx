@@ -14,6 +14,10 @@
 class StepRead_Assembly
 {
 public:
+  //! The transient process's context naming the file being read (a
+  //! TCollection_HAsciiString): external files are looked up beside it.
+  static constexpr const char* THE_FILE_CONTEXT = "StepFile";
+
   //! Adds the roots of the model to theDocument; false when no shape
   //! resulted. Styles, layers, properties and PMI are added after.
   static Standard_Boolean Fill(const quorvane::handle<TDocStd_Document>& theDocument, StepRead_Context& theContext);

@@ -28,6 +28,14 @@ public:
                                             const quorvane::handle<Standard_Transient>& theReference,
                                             StepRead_Context& theContext);
 
+  //! The path theName is looked up at: its file name (any folders given
+  //! are dropped) in the referencing file's folder.
+  TCollection_AsciiString Path(const TCollection_AsciiString& theName) const;
+
+  const TCollection_AsciiString& Folder() const { return myFolder; }
+  Standard_Integer Depth() const { return myDepth; }
+  std::set<std::string>& Seen() const { return *mySeen; }
+
 private:
   TCollection_AsciiString myFolder;
   std::set<std::string>* mySeen;

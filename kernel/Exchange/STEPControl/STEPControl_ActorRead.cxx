@@ -1,0 +1,80 @@
+#include <STEPControl_ActorRead.hxx>
+
+#include <Standard_Failure.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepRead_Products.pxx>
+#include <StepRead_Tessellation.hxx>
+#include <StepRead_Topology.hxx>
+#include <TransferBRep.hxx>
+#include <TransferBRep_ShapeBinder.hxx>
+#include <Transfer_TransientProcess.hxx>
+
+namespace
+{
+  const char* const THE_ITEM_TYPES[] = { "MANIFOLD_SOLID_BREP", "BREP_WITH_VOIDS", "FACETED_BREP",
+                                         "SHELL_BASED_SURFACE_MODEL", "GEOMETRIC_CURVE_SET", "GEOMETRIC_SET",
+                                         "MAPPED_ITEM", "TESSELLATED_SOLID", "TESSELLATED_SHELL" };
+
+  bool isDefinition(const StepData_Entity& theEntity)
+  {
+    return theEntity.IsKind("PRODUCT_DEFINITION") || theEntity.IsKind("PRODUCT_DEFINITION_WITH_ASSOCIATED_DOCUMENTS");
+  }
+}
+
+Standard_Boolean STEPControl_ActorRead::Recognize(const quorvane::handle<Standard_Transient>& theStart)
+{
+  const quorvane::handle<StepData_Entity> anEntity = quorvane::handle<StepData_Entity>::DownCast(theStart);
+  if (anEntity.IsNull())
+    return Standard_False;
+  if (isDefinition(*anEntity) || anEntity->IsKind("SHAPE_DEFINITION_REPRESENTATION")
+      || StepRead_Products::IsShapeRepresentation(anEntity))
+    return Standard_True;
+  for (const char* aType : THE_ITEM_TYPES)
+  {
+    if (anEntity->IsKind(aType))
+      return Standard_True;
+  }
+  return Standard_False;
+}
+
+quorvane::handle<Transfer_Binder> STEPControl_ActorRead::Transfer(const quorvane::handle<Standard_Transient>& theStart,
+                                                                  const quorvane::handle<Transfer_TransientProcess>& theProcess)
+{
+  const quorvane::handle<StepData_Entity> anEntity = quorvane::handle<StepData_Entity>::DownCast(theStart);
+  const quorvane::handle<StepData_StepModel> aModel =
+    theProcess.IsNull() ? nullptr : quorvane::handle<StepData_StepModel>::DownCast(theProcess->Model());
+  if (anEntity.IsNull() || aModel.IsNull() || !Recognize(theStart))
+    return nullptr;
+
+  StepRead_Context aContext(aModel, theProcess, theProcess->GetProgress());
+  TopoDS_Shape aShape;
+  if (isDefinition(*anEntity))
+  {
+    StepRead_Products aProducts(aContext);
+    aShape = aProducts.WholeShape(anEntity);
+  }
+  else if (anEntity->IsKind("SHAPE_DEFINITION_REPRESENTATION") || StepRead_Products::IsShapeRepresentation(anEntity))
+  {
+    StepRead_Products aProducts(aContext);
+    const quorvane::handle<StepData_Entity> aRepresentation = anEntity->IsKind("SHAPE_DEFINITION_REPRESENTATION")
+      ? StepRead_Entities::Ref(anEntity->FindPart("SHAPE_DEFINITION_REPRESENTATION"), 1)
+      : anEntity;
+    if (!aRepresentation.IsNull())
+      aShape = aProducts.RepresentationShape(aRepresentation);
+  }
+  else
+  {
+    try
+    {
+      aShape = anEntity->Type().Search("TESSELLATED_") == 1 ? StepRead_Tessellation::Shape(anEntity, aContext)
+                                                             : StepRead_Topology::Shape(anEntity, aContext);
+    }
+    catch (const Standard_Failure& theFailure)
+    {
+      theProcess->AddFail(anEntity, (TCollection_AsciiString("Not translated: ") + theFailure.GetMessageString()).ToCString());
+    }
+  }
+  if (aShape.IsNull() || aContext.UserBreak())
+    return nullptr;
+  return new TransferBRep_ShapeBinder(aShape);
+}

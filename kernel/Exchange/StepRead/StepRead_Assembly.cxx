@@ -1,0 +1,242 @@
+#include <StepRead_Assembly.hxx>
+
+#include <Interface_Static.hxx>
+#include <StepRead_ExternalFiles.hxx>
+#include <StepRead_Products.pxx>
+#include <StepRead_Properties.hxx>
+#include <StepRead_Styles.hxx>
+#include <TCollection_HAsciiString.hxx>
+#include <TDataStd_Name.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TransferBRep.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <filesystem>
+#include <map>
+
+namespace
+{
+  using StepRead_Entities::Entity;
+
+  //! What one import shares across the files it reads: the external
+  //! files' parts, by path, so a file used twice is read once.
+  struct Import
+  {
+    quorvane::handle<TDocStd_Document> Document;
+    quorvane::handle<XCAFDoc_ShapeTool> ShapeTool;
+    std::map<std::string, std::vector<TDF_Label>> ExternalRoots;
+    Standard_Integer Level = 1;
+  };
+
+  bool hasGeometry(const TopoDS_Shape& theShape)
+  {
+    for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX })
+    {
+      if (!theShape.IsNull() && TopExp_Explorer(theShape, aType).More())
+        return true;
+    }
+    return false;
+  }
+
+  void setName(const TDF_Label& theLabel, const TCollection_AsciiString& theName)
+  {
+    if (!theLabel.IsNull() && !theName.IsEmpty())
+      TDataStd_Name::Set(theLabel, TCollection_ExtendedString(theName.ToCString(), Standard_True));
+  }
+
+  std::vector<TDF_Label> readModel(Import& theImport, StepRead_Context& theContext, StepRead_ExternalFiles& theFiles);
+
+  //! The parts of the file a product's geometry is in; empty (with a
+  //! warning or fail from the loader) when it cannot be read.
+  std::vector<TDF_Label> externalParts(Import& theImport, const StepRead_Products::Product& theProduct,
+                                       StepRead_Context& theContext, StepRead_ExternalFiles& theFiles)
+  {
+    const TCollection_AsciiString aPath = theFiles.Path(theProduct.ExternalFile);
+    std::error_code anError;
+    const std::string aKey = std::filesystem::weakly_canonical(std::filesystem::path(aPath.ToCString()), anError).string();
+    const auto aKnown = theImport.ExternalRoots.find(aKey);
+    if (aKnown != theImport.ExternalRoots.end())
+      return aKnown->second;
+    const quorvane::handle<StepData_StepModel> aModel =
+      theFiles.Load(theProduct.ExternalFile, theProduct.Definition, theContext);
+    if (aModel.IsNull())
+      return {};
+    StepRead_Context aContext(aModel, theContext.Process(), nullptr);
+    StepRead_ExternalFiles aFiles(theFiles.Folder(), theFiles.Seen(), theFiles.Depth() + 1);
+    std::vector<TDF_Label> aRoots = readModel(theImport, aContext, aFiles);
+    if (!theContext.UserBreak())
+    {
+      StepRead_Styles::Fill(theImport.Document, aContext);
+      StepRead_Properties::Fill(theImport.Document, aContext);
+    }
+    theImport.ExternalRoots[aKey] = aRoots;
+    return aRoots;
+  }
+
+  //! The labels of a model's products, components placed and named; the
+  //! root labels in model order.
+  std::vector<TDF_Label> readModel(Import& theImport, StepRead_Context& theContext, StepRead_ExternalFiles& theFiles)
+  {
+    StepRead_Products aProducts(theContext);
+    const quorvane::handle<XCAFDoc_ShapeTool>& aTool = theImport.ShapeTool;
+    std::vector<TDF_Label> aRoots;
+
+    if (aProducts.Roots().empty())
+    {
+      for (const Entity& aRepresentation : aProducts.FreeRepresentations())
+      {
+        const TopoDS_Shape aShape = aProducts.RepresentationShape(aRepresentation);
+        if (aShape.IsNull())
+          continue;
+        const TDF_Label aLabel = aTool->AddShape(aShape, Standard_False);
+        setName(aLabel, StepRead_Entities::Text(StepRead_Products::RepresentationPart(aRepresentation), 0));
+        aRoots.push_back(aLabel);
+      }
+      return aRoots;
+    }
+
+    if (theImport.Level == 4)
+    {
+      for (const Entity& aRoot : aProducts.Roots())
+      {
+        const TopoDS_Shape aShape = aProducts.WholeShape(aRoot);
+        if (aShape.IsNull())
+          continue;
+        const TDF_Label aLabel = aTool->AddShape(aShape, Standard_False);
+        setName(aLabel, aProducts.Find(aRoot)->Name);
+        TransferBRep::SetShapeResult(theContext.Process(), aRoot, aShape);
+        aRoots.push_back(aLabel);
+      }
+      return aRoots;
+    }
+
+    // Post-order over the tree, cycles already cut: a product's label is
+    // made once its components' are.
+    std::map<const StepData_Entity*, TDF_Label> aLabels;
+    std::vector<std::pair<std::pair<const StepData_Entity*, TDF_Label>, const StepRead_Products::Occurrence*>> aUsages;
+    for (const Entity& aRoot : aProducts.Roots())
+    {
+      std::vector<std::pair<Entity, bool>> aStack { { aRoot, false } };
+      while (!aStack.empty() && !theContext.UserBreak())
+      {
+        const auto [aDefinition, isExpanded] = aStack.back();
+        if (aLabels.count(aDefinition.get()) != 0)
+        {
+          aStack.pop_back();
+          continue;
+        }
+        const StepRead_Products::Product& aProduct = *aProducts.Find(aDefinition);
+        if (!isExpanded)
+        {
+          aStack.back().second = true;
+          for (const StepRead_Products::Occurrence& anOccurrence : aProduct.Components)
+            aStack.emplace_back(anOccurrence.Child, false);
+          continue;
+        }
+        aStack.pop_back();
+
+        const TopoDS_Shape anOwn = aProducts.OwnShape(aProduct);
+        std::vector<TDF_Label> anExternal;
+        bool isMissing = false;
+        if (!aProduct.ExternalFile.IsEmpty() && !hasGeometry(anOwn))
+        {
+          anExternal = externalParts(theImport, aProduct, theContext, theFiles);
+          isMissing = anExternal.empty();
+        }
+        std::vector<const StepRead_Products::Occurrence*> aKept;
+        for (const StepRead_Products::Occurrence& anOccurrence : aProduct.Components)
+        {
+          if (!aLabels[anOccurrence.Child.get()].IsNull())
+            aKept.push_back(&anOccurrence);
+        }
+
+        TDF_Label aLabel;
+        if (aKept.empty() && anExternal.size() == 1 && !hasGeometry(anOwn))
+        {
+          aLabel = anExternal.front();
+        }
+        else if (aKept.empty() && anExternal.empty())
+        {
+          // Products without geometry stay as empty parts when the
+          // structure is asked for, or when their file is missing.
+          if (hasGeometry(anOwn))
+            aLabel = aTool->AddShape(anOwn, Standard_False);
+          else if (theImport.Level == 3 || isMissing)
+            aLabel = aTool->NewShape();
+          setName(aLabel, aProduct.Name);
+        }
+        else
+        {
+          aLabel = aTool->NewShape();
+          setName(aLabel, aProduct.Name);
+          if (hasGeometry(anOwn))
+          {
+            const TDF_Label aPart = aTool->AddShape(anOwn, Standard_False);
+            setName(aPart, aProduct.Name);
+            aTool->AddComponent(aLabel, aPart, TopLoc_Location());
+          }
+          for (const TDF_Label& aPart : anExternal)
+            aTool->AddComponent(aLabel, aPart, TopLoc_Location());
+          for (const StepRead_Products::Occurrence* anOccurrence : aKept)
+          {
+            const TDF_Label aComponent =
+              aTool->AddComponent(aLabel, aLabels[anOccurrence->Child.get()], TopLoc_Location(anOccurrence->Placement));
+            setName(aComponent, anOccurrence->Name);
+            aUsages.push_back({ { anOccurrence->Usage.get(), aComponent }, anOccurrence });
+          }
+        }
+        aLabels[aDefinition.get()] = aLabel;
+      }
+      if (!aLabels[aRoot.get()].IsNull())
+        aRoots.push_back(aLabels[aRoot.get()]);
+    }
+    aTool->UpdateAssemblies();
+
+    // Products and occurrences keep their shapes in the transfer, so that
+    // styles and properties find their labels.
+    for (const auto& aLabel : aLabels)
+    {
+      const StepRead_Products::Product* aProduct = aProducts.Find(Entity(const_cast<StepData_Entity*>(aLabel.first)));
+      if (!aLabel.second.IsNull() && aProduct != nullptr)
+        TransferBRep::SetShapeResult(theContext.Process(), aProduct->Definition, XCAFDoc_ShapeTool::GetShape(aLabel.second));
+    }
+    for (const auto& aUsage : aUsages)
+      TransferBRep::SetShapeResult(theContext.Process(), aUsage.second->Usage, XCAFDoc_ShapeTool::GetShape(aUsage.first.second));
+    return aRoots;
+  }
+}
+
+Standard_Boolean StepRead_Assembly::Fill(const quorvane::handle<TDocStd_Document>& theDocument, StepRead_Context& theContext)
+{
+  if (theDocument.IsNull() || theContext.Model().IsNull())
+    return Standard_False;
+  Import anImport;
+  anImport.Document = theDocument;
+  anImport.ShapeTool = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
+  anImport.Level = Interface_Static::IVal("read.step.assembly.level");
+
+  // The referencing file's path, when the reader gave it.
+  TCollection_AsciiString aFolder;
+  std::set<std::string> aSeen;
+  quorvane::handle<Standard_Transient> aPath;
+  if (!theContext.Process().IsNull()
+      && theContext.Process()->GetContext(THE_FILE_CONTEXT, QRV_TYPE(TCollection_HAsciiString), aPath))
+  {
+    const std::filesystem::path aFile(quorvane::handle<TCollection_HAsciiString>::DownCast(aPath)->ToCString());
+    std::error_code anError;
+    aSeen.insert(std::filesystem::weakly_canonical(aFile, anError).string());
+    aFolder = aFile.parent_path().string().c_str();
+    if (aFolder.IsEmpty())
+      aFolder = ".";
+  }
+  StepRead_ExternalFiles aFiles(aFolder, aSeen);
+
+  const std::vector<TDF_Label> aRoots = readModel(anImport, theContext, aFiles);
+  for (const TDF_Label& aRoot : aRoots)
+  {
+    if (hasGeometry(XCAFDoc_ShapeTool::GetShape(aRoot)))
+      return !theContext.UserBreak();
+  }
+  return Standard_False;
+}

@@ -1,0 +1,544 @@
+#include <StepRead_Products.pxx>
+
+#include <BRep_Builder.hxx>
+#include <Interface_Static.hxx>
+#include <Standard_Failure.hxx>
+#include <StepRead_Geometry.hxx>
+#include <StepRead_Tessellation.hxx>
+#include <StepRead_Topology.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TransferBRep.hxx>
+
+#include <algorithm>
+
+namespace
+{
+  using StepRead_Entities::Entity;
+
+  const char* const THE_DEFINITION_TYPES[] = { "PRODUCT_DEFINITION", "PRODUCT_DEFINITION_WITH_ASSOCIATED_DOCUMENTS" };
+  const char* const THE_PLACEMENT_TYPES[] = { "AXIS2_PLACEMENT_3D", "AXIS2_PLACEMENT_2D", "AXIS1_PLACEMENT", "DIRECTION" };
+  // Representation types "read.step.shape.repr" selects, from its value 2 on.
+  const char* const THE_REPRESENTATION_MODES[] = { "ADVANCED_BREP_SHAPE_REPRESENTATION",
+                                                    "MANIFOLD_SURFACE_SHAPE_REPRESENTATION",
+                                                    "GEOMETRICALLY_BOUNDED_SURFACE_SHAPE_REPRESENTATION",
+                                                    "FACETED_BREP_SHAPE_REPRESENTATION",
+                                                    "EDGE_BASED_WIREFRAME_SHAPE_REPRESENTATION",
+                                                    "GEOMETRICALLY_BOUNDED_WIREFRAME_SHAPE_REPRESENTATION" };
+
+  //! The (name, description, rep_1, rep_2) part of a representation relationship.
+  const StepData_Entity::Part* relationshipPart(const Entity& theEntity)
+  {
+    for (const char* aType : { "REPRESENTATION_RELATIONSHIP", "SHAPE_REPRESENTATION_RELATIONSHIP" })
+    {
+      const StepData_Entity::Part* aPart = StepRead_Entities::Part(theEntity, aType);
+      if (aPart != nullptr && aPart->Fields.size() >= 4)
+        return aPart;
+    }
+    return nullptr;
+  }
+
+  bool isBlank(const TCollection_AsciiString& theText)
+  {
+    for (Standard_Integer i = 1; i <= theText.Length(); ++i)
+    {
+      if (theText.Value(i) != ' ')
+        return false;
+    }
+    return true;
+  }
+
+  bool startsWith(const TCollection_AsciiString& theText, const char* thePrefix)
+  {
+    return std::strncmp(theText.ToCString(), thePrefix, std::strlen(thePrefix)) == 0;
+  }
+
+  //! Binds the shells and faces of a solid or shell item to the entities
+  //! they were made from, so that styles and layers given to those entities
+  //! find them. Children are paired in order, and only where the counts
+  //! agree (a face that could not be made leaves its shell unpaired).
+  void bindSubShapes(StepRead_Context& theContext, const Entity& theItem, const TopoDS_Shape& theShape)
+  {
+    std::vector<std::pair<Entity, TopoDS_Shape>> aStack { { theItem, theShape } };
+    while (!aStack.empty())
+    {
+      const auto [anEntity, aShape] = aStack.back();
+      aStack.pop_back();
+      std::vector<Entity> aChildren;
+      if (const StepData_Entity::Part* aSolid = StepRead_Entities::Part(anEntity, "MANIFOLD_SOLID_BREP"))
+        aChildren.push_back(StepRead_Entities::Ref(aSolid, 1));
+      else if (const StepData_Entity::Part* aFaceted = StepRead_Entities::Part(anEntity, "FACETED_BREP"))
+        aChildren.push_back(StepRead_Entities::Ref(aFaceted, 1));
+      if (const StepData_Entity::Part* aVoids = StepRead_Entities::Part(anEntity, "BREP_WITH_VOIDS"))
+      {
+        if (aChildren.empty())
+          aChildren.push_back(StepRead_Entities::Ref(aVoids, 1));
+        const std::vector<Entity> aMore = StepRead_Entities::Refs(aVoids, aVoids->Fields.size() > 2 ? 2 : 0);
+        aChildren.insert(aChildren.end(), aMore.begin(), aMore.end());
+      }
+      for (const char* aType : { "CLOSED_SHELL", "OPEN_SHELL", "CONNECTED_FACE_SET" })
+      {
+        if (aChildren.empty())
+          aChildren = StepRead_Entities::Refs(StepRead_Entities::Part(anEntity, aType), 1);
+      }
+      if (aChildren.empty() || aShape.ShapeType() > TopAbs_SHELL)
+        continue;
+      std::vector<TopoDS_Shape> aShapes;
+      for (TopoDS_Iterator anIter(aShape, Standard_False, Standard_False); anIter.More(); anIter.Next())
+        aShapes.push_back(anIter.Value());
+      if (aShapes.size() != aChildren.size())
+        continue;
+      for (size_t i = 0; i < aShapes.size(); ++i)
+      {
+        if (aChildren[i].IsNull())
+          continue;
+        if (TransferBRep::ShapeResult(theContext.Process(), aChildren[i]).IsNull())
+          TransferBRep::SetShapeResult(theContext.Process(), aChildren[i], aShapes[i]);
+        if (aShapes[i].ShapeType() != TopAbs_FACE)
+          aStack.emplace_back(aChildren[i], aShapes[i]);
+      }
+    }
+  }
+
+  //! One shape as it is, several in a compound, none as a null shape.
+  TopoDS_Shape oneOrCompound(const std::vector<TopoDS_Shape>& theShapes)
+  {
+    if (theShapes.size() <= 1)
+      return theShapes.empty() ? TopoDS_Shape() : theShapes.front();
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound(aCompound);
+    for (const TopoDS_Shape& aShape : theShapes)
+      aBuilder.Add(aCompound, aShape);
+    return aCompound;
+  }
+
+  void addFailure(StepRead_Context& theContext, const Entity& theEntity, const Standard_Failure& theFailure)
+  {
+    const TCollection_AsciiString aText = TCollection_AsciiString("Not translated: ") + theFailure.GetMessageString();
+    theContext.AddFail(theEntity, aText.ToCString());
+  }
+}
+
+StepRead_Products::StepRead_Products(StepRead_Context& theContext)
+: myContext(theContext),
+  myIndex(theContext.Model()),
+  myReprMode(Interface_Static::IVal("read.step.shape.repr")),
+  myToFollowRelations(Interface_Static::IVal("read.step.shape.relationship") != 0)
+{
+  collectProducts();
+  collectComponents();
+  cutCycles();
+}
+
+const StepData_Entity::Part* StepRead_Products::RepresentationPart(const Entity& theEntity)
+{
+  if (theEntity.IsNull())
+    return nullptr;
+  for (Standard_Integer i = 1; i <= theEntity->NbParts(); ++i)
+  {
+    const StepData_Entity::Part& aPart = theEntity->PartValue(i);
+    if (aPart.Fields.size() >= 3 && aPart.Type.Search("REPRESENTATION") > 0)
+      return &aPart;
+  }
+  return nullptr;
+}
+
+Standard_Boolean StepRead_Products::IsShapeRepresentation(const Entity& theEntity)
+{
+  if (theEntity.IsNull() || theEntity->IsKind("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION"))
+    return Standard_False;
+  for (Standard_Integer i = 1; i <= theEntity->NbParts(); ++i)
+  {
+    const TCollection_AsciiString& aType = theEntity->PartValue(i).Type;
+    static const char THE_SUFFIX[] = "SHAPE_REPRESENTATION";
+    const Standard_Integer aLength = static_cast<Standard_Integer>(sizeof(THE_SUFFIX) - 1);
+    if (aType.Length() >= aLength && std::strcmp(aType.ToCString() + aType.Length() - aLength, THE_SUFFIX) == 0)
+      return Standard_True;
+  }
+  return Standard_False;
+}
+
+void StepRead_Products::collectProducts()
+{
+  const Standard_Integer aContextMode = Interface_Static::IVal("read.step.product.context");
+  for (const char* aType : THE_DEFINITION_TYPES)
+  {
+    for (const Entity& aDefinition : myIndex.Of(aType))
+    {
+      if (myProducts.count(aDefinition.get()) != 0)
+        continue;
+      const StepData_Entity::Part* aPart = StepRead_Entities::Part(aDefinition, aType);
+      const Entity aFormation = StepRead_Entities::Ref(aPart, 2);
+      const StepData_Entity::Part* aFormationPart = aFormation.IsNull() || aFormation->NbParts() < 1 ? nullptr
+                                                                                                   : &aFormation->PartValue(1);
+      const Entity aProduct = StepRead_Entities::Ref(aFormationPart, 2);
+      if (aProduct.IsNull() || !aProduct->IsKind("PRODUCT"))
+      {
+        myContext.AddFail(aDefinition, "Product definition without product");
+        continue;
+      }
+      if (aContextMode >= 2)
+      {
+        const TCollection_AsciiString aStage =
+          StepRead_Entities::Text(StepRead_Entities::Part(StepRead_Entities::Ref(aPart, 3), "PRODUCT_DEFINITION_CONTEXT"), 2);
+        if (!aStage.IsEqual(aContextMode == 2 ? "design" : "analysis"))
+          continue;
+      }
+      Product& aRecord = myProducts[aDefinition.get()];
+      aRecord.Definition = aDefinition;
+      aRecord.ProductEntity = aProduct;
+      aRecord.Name = StepRead_Entities::Name(aProduct, "PRODUCT", 1);
+      if (isBlank(aRecord.Name))
+        aRecord.Name = StepRead_Entities::Name(aProduct, "PRODUCT", 0);
+      myOrder.push_back(aDefinition);
+    }
+  }
+  std::sort(myOrder.begin(), myOrder.end(), [this](const Entity& theA, const Entity& theB) {
+    return myContext.Model()->Number(theA) < myContext.Model()->Number(theB);
+  });
+
+  // Shape definitions: product_definition_shape of the definition, used
+  // by a shape_definition_representation.
+  for (const Entity& aUse : myIndex.Of("SHAPE_DEFINITION_REPRESENTATION"))
+  {
+    const StepData_Entity::Part* aPart = StepRead_Entities::Part(aUse, "SHAPE_DEFINITION_REPRESENTATION");
+    if (aPart == nullptr)
+      aPart = StepRead_Entities::Part(aUse, "PROPERTY_DEFINITION_REPRESENTATION");
+    const Entity aShape = StepRead_Entities::Ref(aPart, 0);
+    const Entity aRepresentation = StepRead_Entities::Ref(aPart, 1);
+    const Entity aDefinition =
+      StepRead_Entities::Ref(StepRead_Entities::Part(aShape, "PRODUCT_DEFINITION_SHAPE"), 2);
+    const auto aProduct = myProducts.find(aDefinition.get());
+    if (aProduct != myProducts.end() && IsShapeRepresentation(aRepresentation))
+      aProduct->second.Representations.push_back(aRepresentation);
+  }
+
+  // Products whose geometry is in another file.
+  for (const Entity& aReference : myIndex.Of("APPLIED_DOCUMENT_REFERENCE"))
+  {
+    const StepData_Entity::Part* aPart = StepRead_Entities::Part(aReference, "APPLIED_DOCUMENT_REFERENCE");
+    const Entity aDocument = StepRead_Entities::Ref(aPart, 0);
+    const StepData_Entity::Part* aFile = StepRead_Entities::Part(aDocument, "DOCUMENT_FILE");
+    TCollection_AsciiString aName = StepRead_Entities::Text(aFile, 0);
+    if (isBlank(aName))
+      aName = StepRead_Entities::Text(aFile, 1);
+    if (isBlank(aName))
+      continue;
+    for (const Entity& anItem : StepRead_Entities::Refs(aPart, 2))
+    {
+      const auto aProduct = myProducts.find(anItem.get());
+      if (aProduct != myProducts.end())
+        aProduct->second.ExternalFile = aName;
+    }
+  }
+}
+
+void StepRead_Products::collectComponents()
+{
+  // Placements of occurrences: context_dependent_shape_representation
+  // (representation_relationship, product_definition_shape of the usage).
+  std::map<const StepData_Entity*, Entity> aPlacements;
+  for (const Entity& aDependent : myIndex.Of("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION"))
+  {
+    const StepData_Entity::Part* aPart = StepRead_Entities::Part(aDependent, "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
+    const Entity aUsage =
+      StepRead_Entities::Ref(StepRead_Entities::Part(StepRead_Entities::Ref(aPart, 1), "PRODUCT_DEFINITION_SHAPE"), 2);
+    if (!aUsage.IsNull())
+      aPlacements[aUsage.get()] = StepRead_Entities::Ref(aPart, 0);
+  }
+
+  std::set<const StepData_Entity*> aPlaced;
+  for (const Entity& aUsage : myIndex.Of("NEXT_ASSEMBLY_USAGE_OCCURRENCE"))
+  {
+    const StepData_Entity::Part* aPart = StepRead_Entities::Part(aUsage, "NEXT_ASSEMBLY_USAGE_OCCURRENCE");
+    const auto aParent = myProducts.find(StepRead_Entities::Ref(aPart, 3).get());
+    const auto aChild = myProducts.find(StepRead_Entities::Ref(aPart, 4).get());
+    if (aParent == myProducts.end() || aChild == myProducts.end())
+    {
+      myContext.AddWarning(aUsage, "Assembly occurrence of a product that is not read: skipped");
+      continue;
+    }
+    Occurrence anOccurrence;
+    anOccurrence.Usage = aUsage;
+    anOccurrence.Child = aChild->second.Definition;
+    anOccurrence.Name = StepRead_Entities::Text(aPart, 1);
+    if (isBlank(anOccurrence.Name))
+      anOccurrence.Name = StepRead_Entities::Text(aPart, 0);
+    const auto aRelation = aPlacements.find(aUsage.get());
+    if (aRelation != aPlacements.end())
+      anOccurrence.Placement = placement(aRelation->second, aParent->second, aChild->second);
+    aParent->second.Components.push_back(anOccurrence);
+    aPlaced.insert(aChild->first);
+  }
+
+  for (const Entity& aDefinition : myOrder)
+  {
+    if (aPlaced.count(aDefinition.get()) == 0)
+      myRoots.push_back(aDefinition);
+  }
+}
+
+gp_Trsf StepRead_Products::placement(const Entity& theRelation, const Product& theParent, const Product& theChild)
+{
+  gp_Trsf aTrsf;
+  const StepData_Entity::Part* aPart = relationshipPart(theRelation);
+  const Entity anOperator = StepRead_Entities::Ref(
+    StepRead_Entities::Part(theRelation, "REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION"), 0);
+  if (aPart == nullptr || anOperator.IsNull())
+  {
+    myContext.AddFail(theRelation, "Assembly placement without transformation: the component is left in place");
+    return aTrsf;
+  }
+  // The transformation takes the child's representation into the parent's;
+  // writers differ on which of the two comes first.
+  const Entity aFirst = StepRead_Entities::Ref(aPart, 2);
+  const Entity aSecond = StepRead_Entities::Ref(aPart, 3);
+  const auto isOf = [](const Product& theProduct, const Entity& theRepresentation) {
+    return std::find(theProduct.Representations.begin(), theProduct.Representations.end(), theRepresentation)
+        != theProduct.Representations.end();
+  };
+  const bool isInverted = !isOf(theChild, aFirst) && isOf(theParent, aFirst);
+  const Entity aParentRepresentation = isInverted ? aFirst : aSecond;
+  try
+  {
+    myContext.SetUnits(StepRead_Entities::Ref(RepresentationPart(aParentRepresentation), 2));
+    if (!StepRead_Geometry::Transformation(anOperator, myContext, aTrsf))
+      return gp_Trsf();
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    addFailure(myContext, theRelation, theFailure);
+    return gp_Trsf();
+  }
+  if (isInverted)
+    aTrsf.Invert();
+  return aTrsf;
+}
+
+void StepRead_Products::cutCycles()
+{
+  // Depth-first from the roots, then from what they do not reach (products
+  // inside a cycle only): an occurrence leading back into the path being
+  // walked closes a cycle and is cut.
+  std::vector<Entity> aStarts = myRoots;
+  aStarts.insert(aStarts.end(), myOrder.begin(), myOrder.end());
+  enum class State { New, OnPath, Done };
+  std::map<const StepData_Entity*, State> aStates;
+  for (const Entity& aStart : aStarts)
+  {
+    if (aStates[aStart.get()] != State::New)
+      continue;
+    std::vector<std::pair<const StepData_Entity*, size_t>> aPath;
+    aPath.emplace_back(aStart.get(), 0);
+    aStates[aStart.get()] = State::OnPath;
+    while (!aPath.empty())
+    {
+      Product& aProduct = myProducts[aPath.back().first];
+      const size_t aNext = aPath.back().second;
+      if (aNext >= aProduct.Components.size())
+      {
+        aStates[aPath.back().first] = State::Done;
+        aPath.pop_back();
+        continue;
+      }
+      const Occurrence& anOccurrence = aProduct.Components[aNext];
+      const State aChildState = aStates[anOccurrence.Child.get()];
+      if (aChildState == State::OnPath)
+      {
+        myContext.AddFail(anOccurrence.Usage, "The assembly places itself: this occurrence closes the cycle and is left out");
+        aProduct.Components.erase(aProduct.Components.begin() + static_cast<std::ptrdiff_t>(aNext));
+        continue;
+      }
+      ++aPath.back().second;
+      if (aChildState == State::New)
+      {
+        aStates[anOccurrence.Child.get()] = State::OnPath;
+        aPath.emplace_back(anOccurrence.Child.get(), 0);
+      }
+    }
+  }
+}
+
+const StepRead_Products::Product* StepRead_Products::Find(const Entity& theDefinition) const
+{
+  const auto anIter = myProducts.find(theDefinition.get());
+  return anIter != myProducts.end() ? &anIter->second : nullptr;
+}
+
+std::vector<StepRead_Entities::Entity> StepRead_Products::FreeRepresentations() const
+{
+  std::set<const StepData_Entity*> aUsed;
+  const auto useAll = [&aUsed](const StepData_Entity::Part* thePart) {
+    if (thePart == nullptr)
+      return;
+    for (const StepData_Field& aField : thePart->Fields)
+      aUsed.insert(StepRead_Entities::AsEntity(aField).get());
+  };
+  for (const char* aType : { "SHAPE_DEFINITION_REPRESENTATION", "REPRESENTATION_MAP" })
+  {
+    for (const Entity& anEntity : myIndex.Of(aType))
+      useAll(StepRead_Entities::Part(anEntity, aType));
+  }
+  for (const char* aType : { "REPRESENTATION_RELATIONSHIP", "SHAPE_REPRESENTATION_RELATIONSHIP" })
+  {
+    for (const Entity& anEntity : myIndex.Of(aType))
+      useAll(relationshipPart(anEntity));
+  }
+  std::vector<Entity> aResult;
+  for (Standard_Integer i = 1; i <= myContext.Model()->NbEntities(); ++i)
+  {
+    const Entity anEntity = quorvane::handle<StepData_Entity>::DownCast(myContext.Model()->Value(i));
+    if (IsShapeRepresentation(anEntity) && aUsed.count(anEntity.get()) == 0)
+      aResult.push_back(anEntity);
+  }
+  return aResult;
+}
+
+Standard_Boolean StepRead_Products::isSelectedRepresentation(const Entity& theRepresentation) const
+{
+  if (myReprMode < 2 || myReprMode > 7)
+    return Standard_True;
+  return theRepresentation->IsKind(THE_REPRESENTATION_MODES[myReprMode - 2]);
+}
+
+TopoDS_Shape StepRead_Products::itemShape(const Entity& theItem)
+{
+  for (const char* aType : THE_PLACEMENT_TYPES)
+  {
+    if (theItem->IsKind(aType))
+      return TopoDS_Shape();
+  }
+  TopoDS_Shape aShape = TransferBRep::ShapeResult(myContext.Process(), theItem);
+  if (!aShape.IsNull())
+    return aShape;
+  try
+  {
+    const TCollection_AsciiString& aType = theItem->Type();
+    const bool isTessellated = startsWith(aType, "TESSELLATED_") || startsWith(aType, "TRIANGULATED_")
+                            || startsWith(aType, "COMPLEX_TRIANGULATED_");
+    aShape = isTessellated ? StepRead_Tessellation::Shape(theItem, myContext)
+                           : StepRead_Topology::Shape(theItem, myContext);
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    addFailure(myContext, theItem, theFailure);
+    return TopoDS_Shape();
+  }
+  TransferBRep::SetShapeResult(myContext.Process(), theItem, aShape);
+  if (!aShape.IsNull())
+    bindSubShapes(myContext, theItem, aShape);
+  return aShape;
+}
+
+TopoDS_Shape StepRead_Products::RepresentationShape(const Entity& theRepresentation)
+{
+  std::vector<TopoDS_Shape> aShapes;
+  std::set<const StepData_Entity*> aSeen;
+  std::vector<Entity> aQueue { theRepresentation };
+  aSeen.insert(theRepresentation.get());
+  for (size_t aNext = 0; aNext < aQueue.size() && !myContext.UserBreak(); ++aNext)
+  {
+    const Entity aRepresentation = aQueue[aNext];
+    const StepData_Entity::Part* aPart = RepresentationPart(aRepresentation);
+    if (aPart != nullptr && isSelectedRepresentation(aRepresentation))
+    {
+      const std::vector<Entity> anItems = StepRead_Entities::Refs(aPart, 1);
+      if (!anItems.empty())
+      {
+        try
+        {
+          myContext.SetUnits(StepRead_Entities::Ref(aPart, 2));
+        }
+        catch (const Standard_Failure& theFailure)
+        {
+          addFailure(myContext, aRepresentation, theFailure);
+        }
+      }
+      for (const Entity& anItem : anItems)
+      {
+        if (myContext.UserBreak())
+          break;
+        const TopoDS_Shape aShape = itemShape(anItem);
+        if (!aShape.IsNull())
+          aShapes.push_back(aShape);
+      }
+    }
+    if (!myToFollowRelations)
+      continue;
+    for (const char* aType : { "SHAPE_REPRESENTATION_RELATIONSHIP", "REPRESENTATION_RELATIONSHIP" })
+    {
+      for (const Entity& aRelation : myIndex.Of(aType))
+      {
+        if (aRelation->IsKind("REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION"))
+          continue;
+        const StepData_Entity::Part* aRelationPart = relationshipPart(aRelation);
+        const Entity aFirst = StepRead_Entities::Ref(aRelationPart, 2);
+        const Entity aSecond = StepRead_Entities::Ref(aRelationPart, 3);
+        const Entity anOther = aFirst == aRepresentation ? aSecond : (aSecond == aRepresentation ? aFirst : Entity());
+        if (IsShapeRepresentation(anOther) && aSeen.insert(anOther.get()).second)
+          aQueue.push_back(anOther);
+      }
+    }
+  }
+  return oneOrCompound(aShapes);
+}
+
+TopoDS_Shape StepRead_Products::OwnShape(const Product& theProduct)
+{
+  std::vector<TopoDS_Shape> aShapes;
+  for (const Entity& aRepresentation : theProduct.Representations)
+  {
+    const TopoDS_Shape aShape = RepresentationShape(aRepresentation);
+    if (!aShape.IsNull())
+      aShapes.push_back(aShape);
+  }
+  return oneOrCompound(aShapes);
+}
+
+TopoDS_Shape StepRead_Products::WholeShape(const Entity& theDefinition)
+{
+  if (Find(theDefinition) == nullptr)
+    return TopoDS_Shape();
+  // Post-order over the (acyclic) tree: a product is made once its
+  // components are.
+  std::vector<std::pair<const StepData_Entity*, bool>> aStack { { theDefinition.get(), false } };
+  while (!aStack.empty() && !myContext.UserBreak())
+  {
+    const auto [aDefinition, isExpanded] = aStack.back();
+    if (myWhole.count(aDefinition) != 0)
+    {
+      aStack.pop_back();
+      continue;
+    }
+    const Product& aProduct = myProducts[aDefinition];
+    if (!isExpanded)
+    {
+      aStack.back().second = true;
+      for (const Occurrence& anOccurrence : aProduct.Components)
+        aStack.emplace_back(anOccurrence.Child.get(), false);
+      continue;
+    }
+    aStack.pop_back();
+    const TopoDS_Shape anOwn = OwnShape(aProduct);
+    if (aProduct.Components.empty())
+    {
+      myWhole[aDefinition] = anOwn;
+      continue;
+    }
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound(aCompound);
+    if (!anOwn.IsNull())
+      aBuilder.Add(aCompound, anOwn);
+    for (const Occurrence& anOccurrence : aProduct.Components)
+    {
+      const TopoDS_Shape& aChild = myWhole[anOccurrence.Child.get()];
+      if (!aChild.IsNull())
+        aBuilder.Add(aCompound, aChild.Moved(TopLoc_Location(anOccurrence.Placement)));
+    }
+    myWhole[aDefinition] = aCompound;
+  }
+  const auto aResult = myWhole.find(theDefinition.get());
+  return aResult != myWhole.end() ? aResult->second : TopoDS_Shape();
+}

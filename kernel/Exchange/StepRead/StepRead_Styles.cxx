@@ -1,0 +1,247 @@
+#include <StepRead_Styles.hxx>
+
+#include <Quantity_Color.hxx>
+#include <StepRead_Entities.pxx>
+#include <TransferBRep.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace
+{
+  using StepRead_Entities::Entity;
+  using StepRead_Entities::Part;
+  using StepRead_Entities::Ref;
+  using StepRead_Entities::Refs;
+
+  //! The named colours of the draughting schemes.
+  std::optional<Quantity_Color> predefinedColour(const TCollection_AsciiString& theName)
+  {
+    static const struct { const char* Name; double R, G, B; } THE_COLOURS[] = {
+      { "red", 1, 0, 0 },  { "green", 0, 1, 0 },   { "blue", 0, 0, 1 },  { "yellow", 1, 1, 0 },
+      { "magenta", 1, 0, 1 }, { "cyan", 0, 1, 1 }, { "black", 0, 0, 0 }, { "white", 1, 1, 1 },
+    };
+    for (const auto& aColour : THE_COLOURS)
+    {
+      if (theName.IsEqual(aColour.Name))
+        return Quantity_Color(aColour.R, aColour.G, aColour.B, Quantity_TOC_sRGB);
+    }
+    return std::nullopt;
+  }
+
+  std::optional<Quantity_Color> colour(const Entity& theColour)
+  {
+    if (const StepData_Entity::Part* aRgb = Part(theColour, "COLOUR_RGB"))
+    {
+      double aValues[3];
+      for (size_t i = 0; i < 3; ++i)
+      {
+        if (!StepRead_Entities::Number(StepRead_Entities::Field(aRgb, i + 1), aValues[i]))
+          return std::nullopt;
+        aValues[i] = std::min(1.0, std::max(0.0, aValues[i]));
+      }
+      return Quantity_Color(aValues[0], aValues[1], aValues[2], Quantity_TOC_sRGB);
+    }
+    if (const StepData_Entity::Part* aNamed = Part(theColour, "DRAUGHTING_PRE_DEFINED_COLOUR"))
+      return predefinedColour(StepRead_Entities::Text(aNamed, 0));
+    return std::nullopt;
+  }
+
+  struct Colours
+  {
+    std::optional<Quantity_Color> Surface;
+    std::optional<Quantity_Color> Curve;
+  };
+
+  //! The surface and curve colours of a list of presentation style
+  //! assignments (the styles of a styled item).
+  Colours colours(const std::vector<Entity>& theAssignments)
+  {
+    Colours aResult;
+    for (const Entity& anAssignment : theAssignments)
+    {
+      const StepData_Entity::Part* aPart = Part(anAssignment, "PRESENTATION_STYLE_ASSIGNMENT");
+      if (aPart == nullptr)
+        aPart = Part(anAssignment, "PRESENTATION_STYLE_BY_CONTEXT");
+      for (const Entity& aStyle : Refs(aPart, 0))
+      {
+        if (const StepData_Entity::Part* aCurve = Part(aStyle, "CURVE_STYLE"))
+        {
+          if (!aResult.Curve)
+            aResult.Curve = colour(Ref(aCurve, 3));
+          continue;
+        }
+        const Entity aSide = Ref(Part(aStyle, "SURFACE_STYLE_USAGE"), 1);
+        for (const Entity& aSideStyle : Refs(Part(aSide, "SURFACE_SIDE_STYLE"), 1))
+        {
+          std::optional<Quantity_Color> aColour;
+          if (const StepData_Entity::Part* aFill = Part(aSideStyle, "SURFACE_STYLE_FILL_AREA"))
+          {
+            for (const Entity& aFillColour : Refs(Part(Ref(aFill, 0), "FILL_AREA_STYLE"), 1))
+            {
+              aColour = colour(Ref(Part(aFillColour, "FILL_AREA_STYLE_COLOUR"), 1));
+              if (aColour)
+                break;
+            }
+          }
+          else if (const StepData_Entity::Part* aRendering = Part(aSideStyle, "SURFACE_STYLE_RENDERING"))
+          {
+            aColour = colour(Ref(aRendering, 1));
+          }
+          if (aColour && !aResult.Surface)
+            aResult.Surface = aColour;
+        }
+      }
+    }
+    return aResult;
+  }
+
+  //! The (name, styles, item) part of a styled item, over-riding or not.
+  const StepData_Entity::Part* styledPart(const Entity& theEntity)
+  {
+    for (const char* aType : { "CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM", "OVER_RIDING_STYLED_ITEM", "STYLED_ITEM" })
+    {
+      const StepData_Entity::Part* aPart = Part(theEntity, aType);
+      if (aPart != nullptr && aPart->Fields.size() >= 3)
+        return aPart;
+    }
+    return nullptr;
+  }
+
+  class Labels
+  {
+  public:
+    explicit Labels(const quorvane::handle<XCAFDoc_ShapeTool>& theTool) : myTool(theTool) {}
+
+    //! The label of a shape read: its part, or a sub-shape label of the
+    //! part holding it; null when the shape is in no part.
+    TDF_Label Of(const TopoDS_Shape& theShape) const
+    {
+      if (theShape.IsNull())
+        return TDF_Label();
+      TDF_Label aLabel = myTool->FindShape(theShape);
+      if (!aLabel.IsNull())
+        return aLabel;
+      TDF_LabelSequence aComponents;
+      if (myTool->FindComponent(theShape, aComponents) && !aComponents.IsEmpty())
+        return aComponents.First();
+      const TDF_Label aPart = myTool->FindMainShape(theShape);
+      return aPart.IsNull() ? TDF_Label() : myTool->AddSubShape(aPart, theShape);
+    }
+
+  private:
+    quorvane::handle<XCAFDoc_ShapeTool> myTool;
+  };
+}
+
+void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument, StepRead_Context& theContext)
+{
+  if (theDocument.IsNull() || theContext.Model().IsNull())
+    return;
+  const StepRead_Entities::Index anIndex(theContext.Model());
+  const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
+  const quorvane::handle<XCAFDoc_ColorTool> aColorTool = XCAFDoc_DocumentTool::ColorTool(theDocument->Main());
+  const quorvane::handle<XCAFDoc_LayerTool> aLayerTool = XCAFDoc_DocumentTool::LayerTool(theDocument->Main());
+  const Labels aLabels(aShapeTool);
+  const auto shapeOf = [&theContext](const Entity& theItem) { return TransferBRep::ShapeResult(theContext.Process(), theItem); };
+
+  // What invisibility hides: styled items and layer assignments.
+  std::set<const StepData_Entity*> aHidden;
+  for (const Entity& anInvisibility : anIndex.Of("INVISIBILITY"))
+  {
+    for (const Entity& anItem : Refs(Part(anInvisibility, "INVISIBILITY"), 0))
+      aHidden.insert(anItem.get());
+  }
+
+  // Occurrences styled in their context: the representation relationship
+  // placing a component leads to its occurrence.
+  std::map<const StepData_Entity*, Entity> aUsageOfRelation;
+  for (const Entity& aDependent : anIndex.Of("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION"))
+  {
+    const StepData_Entity::Part* aPart = Part(aDependent, "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
+    const Entity aUsage = Ref(Part(Ref(aPart, 1), "PRODUCT_DEFINITION_SHAPE"), 2);
+    if (!aUsage.IsNull())
+      aUsageOfRelation[Ref(aPart, 0).get()] = aUsage;
+  }
+
+  // Plain styled items first, over-riding ones after, so a face coloured
+  // over its solid keeps its own colour.
+  std::vector<Entity> aStyled = anIndex.Of("STYLED_ITEM");
+  for (const char* aType : { "OVER_RIDING_STYLED_ITEM", "CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM" })
+  {
+    for (const Entity& anItem : anIndex.Of(aType))
+    {
+      if (!anItem->IsKind("STYLED_ITEM"))
+        aStyled.push_back(anItem);
+    }
+  }
+  const auto isOverriding = [](const Entity& theItem) {
+    return theItem->IsKind("OVER_RIDING_STYLED_ITEM") || theItem->IsKind("CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM");
+  };
+  std::stable_sort(aStyled.begin(), aStyled.end(), [&isOverriding](const Entity& theA, const Entity& theB) {
+    return !isOverriding(theA) && isOverriding(theB);
+  });
+
+  for (const Entity& aStyledItem : aStyled)
+  {
+    if (theContext.UserBreak())
+      return;
+    const StepData_Entity::Part* aPart = styledPart(aStyledItem);
+    const Entity anItem = Ref(aPart, 2);
+    TDF_Label aLabel = aLabels.Of(shapeOf(anItem));
+    if (const StepData_Entity::Part* aDependent = Part(aStyledItem, "CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM"))
+    {
+      // A colour of one instance: set on the component.
+      std::vector<Entity> aContexts = Refs(aDependent, 4);
+      if (aContexts.empty() && !Ref(aDependent, 4).IsNull())
+        aContexts.push_back(Ref(aDependent, 4));
+      for (const Entity& aContext : aContexts)
+      {
+        const auto aUsage = aUsageOfRelation.find(aContext.get());
+        const Entity anOccurrence = aUsage != aUsageOfRelation.end() ? aUsage->second : aContext;
+        TDF_LabelSequence aComponents;
+        if (aShapeTool->FindComponent(shapeOf(anOccurrence), aComponents) && !aComponents.IsEmpty())
+        {
+          aLabel = aComponents.First();
+          break;
+        }
+      }
+    }
+    if (aLabel.IsNull())
+      continue;
+    const Colours aColours = colours(Refs(aPart, 1));
+    if (aColours.Surface)
+      aColorTool->SetColor(aLabel, *aColours.Surface, XCAFDoc_ColorSurf);
+    if (aColours.Curve)
+      aColorTool->SetColor(aLabel, *aColours.Curve, XCAFDoc_ColorCurv);
+    if (aHidden.count(aStyledItem.get()) != 0)
+      aColorTool->SetVisibility(aLabel, Standard_False);
+  }
+
+  for (const Entity& anAssignment : anIndex.Of("PRESENTATION_LAYER_ASSIGNMENT"))
+  {
+    const StepData_Entity::Part* aPart = Part(anAssignment, "PRESENTATION_LAYER_ASSIGNMENT");
+    const TCollection_AsciiString aName = StepRead_Entities::Text(aPart, 0);
+    if (aName.IsEmpty())
+    {
+      theContext.AddWarning(anAssignment, "Layer without name: skipped");
+      continue;
+    }
+    const TDF_Label aLayer = aLayerTool->AddLayer(TCollection_ExtendedString(aName.ToCString(), Standard_True));
+    if (aHidden.count(anAssignment.get()) != 0)
+      aLayerTool->SetVisibility(aLayer, Standard_False);
+    for (const Entity& anItem : Refs(aPart, 2))
+    {
+      const StepData_Entity::Part* aStyledPart = styledPart(anItem);
+      const TDF_Label aLabel = aLabels.Of(shapeOf(aStyledPart != nullptr ? Ref(aStyledPart, 2) : anItem));
+      if (!aLabel.IsNull())
+        aLayerTool->SetLayer(aLabel, aLayer);
+    }
+  }
+}
