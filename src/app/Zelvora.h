@@ -70,7 +70,7 @@ class Zelvora : public QQuickItem, public QAbstractNativeEventFilter, public Vel
   Q_PROPERTY(QString noteComment READ noteComment WRITE setNoteComment NOTIFY noteCommentChanged)
 public:
   //! The long-lived commands, by slot of the command table.
-  enum CmdId
+  enum CmdId : int
   {
     CmdId_UNKNOWN = -1,
     CmdId_CmdShowHide_Hide = 0,
