@@ -1,5 +1,6 @@
 #include "IGESData_TestTools.hxx"
 
+#include <unistd.h>
 #include <IGESControl_Controller.hxx>
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_WorkLibrary.hxx>
@@ -20,7 +21,12 @@ namespace
   class TempFile
   {
   public:
-    explicit TempFile(const std::string& theName) : myPath(::testing::TempDir() + theName) { std::remove(myPath.c_str()); }
+    // The process id keeps tests that ctest runs side by side off each other's files.
+    explicit TempFile(const std::string& theName)
+    : myPath(::testing::TempDir() + std::to_string(long(::getpid())) + "_" + theName)
+    {
+      std::remove(myPath.c_str());
+    }
     ~TempFile() { std::remove(myPath.c_str()); }
     const std::string& Path() const { return myPath; }
 

@@ -3,6 +3,7 @@
 
 #include "IGESData_TestTools.hxx"
 
+#include <unistd.h>
 #include <IGESControl_Controller.hxx>
 #include <Interface_Static.hxx>
 #include <gp_Pnt.hxx>
@@ -260,7 +261,12 @@ namespace IGESWrite_TestTools
   class TempFile
   {
   public:
-    explicit TempFile(const std::string& theName) : myPath(::testing::TempDir() + theName) { std::remove(myPath.c_str()); }
+    // The process id keeps tests that ctest runs side by side off each other's files.
+    explicit TempFile(const std::string& theName)
+    : myPath(::testing::TempDir() + std::to_string(long(::getpid())) + "_" + theName)
+    {
+      std::remove(myPath.c_str());
+    }
     ~TempFile() { std::remove(myPath.c_str()); }
     const std::string& Path() const { return myPath; }
 
