@@ -157,6 +157,13 @@ TEST_F(CmdRenameTest, BothNamesAndAnUnnamedNode)
   EXPECT_EQ(docName(aLabel), QString::fromUtf8("Ось 1"));
   EXPECT_EQ(Tree().getInstanceName(aNode), QString::fromUtf8("Ось 1"));
   EXPECT_EQ(Tree().getProductName(aNode), "Axle");
+
+  // the item's entry point hands the dialog's texts over as UTF-8
+  Toasts.clear();
+  Zel().onRename(QString::fromUtf8("Ступица ü"), QString(), treeEntry(aNode));
+  ASSERT_EQ(Toasts.size(), 1u);
+  EXPECT_EQ(docName(aProduct), QString::fromUtf8("Ступица ü"));
+  EXPECT_EQ(Tree().getProductName(aNode), QString::fromUtf8("Ступица ü"));
 }
 
 // Entries that name no label fail with one message and create nothing;
