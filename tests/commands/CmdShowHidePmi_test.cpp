@@ -127,3 +127,53 @@ TEST_F(CmdShowHidePmiTest, KindsLeftAloneAreNotVisited)
   EXPECT_TRUE(aCtx->IsDisplayed(aNote));
   EXPECT_TRUE(aCtx->IsDisplayed(aTag));
 }
+
+// Tessellated mode holds for both kinds as soon as either kind has
+// tessellated shapes; the semantic and tessellated forms of a kind are never
+// shown together.
+TEST_F(CmdShowHidePmiTest, TessellatedModeDecidesWhichFormOfEachKindShows)
+{
+  const struct
+  {
+    const char* Name;
+    bool HasDimShape;
+    bool HasTolShape;
+    int Tessellated;
+    bool DimShown;    //!< the semantic dimension
+    bool TolShown;    //!< the semantic tolerance
+    bool DimTessShown;
+    bool TolTessShown;
+  } aCases[] = {
+    {"tessellated on without shapes", false, false, 1, true, true, false, false},
+    {"shapes for dimensions only", true, false, 1, false, false, true, false},
+    {"shapes for both kinds", true, true, 1, false, false, true, true},
+    {"tessellated off", true, true, 0, true, true, false, false},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    myItem.reset(new PmiTestItem());
+    PmiController& aPmi = *myItem->Pmi;
+    const quorvane::handle<VelkContext>& aCtx = myItem->Viewer->Context();
+    quorvane::handle<AIS_Shape> aDim = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
+    quorvane::handle<AIS_Shape> aTol = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 2.0, 1.0).Shape());
+    quorvane::handle<AIS_Shape> aDimTess = new AIS_Shape(BRepPrimAPI_MakeBox(2.0, 1.0, 1.0).Shape());
+    quorvane::handle<AIS_Shape> aTolTess = new AIS_Shape(BRepPrimAPI_MakeBox(2.0, 2.0, 1.0).Shape());
+    aPmi.myDimensions.Add("0:1:4:1", aDim);
+    aPmi.myAnnotations.Add("0:1:4:2", aTol);
+    if (aCase.HasDimShape)
+      aPmi.myDimensionShapes.Add(aDimTess);
+    if (aCase.HasTolShape)
+      aPmi.myToleranceShapes.Add(aTolTess);
+
+    CmdShowHidePmi::DisplayFlags aFlags;
+    aFlags.Dimensions = 1;
+    aFlags.Tolerances = 1;
+    aFlags.Tessellated = aCase.Tessellated;
+    EXPECT_EQ(show(aFlags), 0);
+    EXPECT_EQ(aCtx->IsDisplayed(aDim), aCase.DimShown);
+    EXPECT_EQ(aCtx->IsDisplayed(aTol), aCase.TolShown);
+    EXPECT_EQ(aCtx->IsDisplayed(aDimTess), aCase.DimTessShown);
+    EXPECT_EQ(aCtx->IsDisplayed(aTolTess), aCase.TolTessShown);
+  }
+}
