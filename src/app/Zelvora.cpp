@@ -1,6 +1,6 @@
 #include "Zelvora.h"
 
-#include <CmdUnavailable.h>
+#include <CmdRename.h>
 #include <DisplayModel.h>
 #include <MsgModel.h>
 #include <PersistentSettings.h>
@@ -374,11 +374,11 @@ void Zelvora::enableReactionOn(UIActions theAction, bool theToEnable)
 
 void Zelvora::onRename(QString theProductName, QString theInstanceName, QString theLabelEntry)
 {
-  // The rename command is not part of this build: its stand-in says so.
-  (void)theProductName;
-  (void)theInstanceName;
-  (void)theLabelEntry;
-  executeCommand<CmdUnavailable>(TCollection_AsciiString("CmdRename"));
+  const auto toUtf8 = [](const QString& theText) {
+    const QByteArray aBytes = theText.toUtf8();
+    return TCollection_AsciiString(aBytes.constData());
+  };
+  executeCommand<CmdRename>(toUtf8(theProductName), toUtf8(theInstanceName), toUtf8(theLabelEntry));
 }
 
 void Zelvora::updateTreeHiddenState()

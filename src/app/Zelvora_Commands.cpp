@@ -5,6 +5,7 @@
 #include <CmdFileListAction.h>
 #include <CmdNavModeAction.h>
 #include <CmdNavigationAction.h>
+#include <CmdSaveNote.h>
 #include <CmdSetAnimationState.h>
 #include <CmdShowHide.h>
 #include <CmdUnavailable.h>
@@ -102,7 +103,7 @@ void Zelvora::initCommands()
   {
     anUnavailable(CmdId(anId), "CmdShapeProperties");
   }
-  anUnavailable(CmdId_CmdSaveNote, "CmdSaveNote");
+  aSlot(CmdId_CmdSaveNote, new CmdSaveNote(anApp));
 
   addCmdHotKeys(CmdId_CmdShowHide_Hide, THE_ALT | Aspect_VKey_H, Aspect_VKey_Delete, THE_CTRL | Aspect_VKey_Delete);
   addCmdHotKeys(CmdId_CmdShowHide_ShowOnly, THE_ALT | Aspect_VKey_I);

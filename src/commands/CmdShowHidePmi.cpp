@@ -1,6 +1,7 @@
 #include "CmdShowHidePmi.h"
 
 #include <CmdAppItem.h>
+#include <CmdUnavailable.h>
 #include <VelkViewer.h>
 
 #include <QMutexLocker>
@@ -48,7 +49,7 @@ int CmdShowHidePmi::perform()
 {
   const quorvane::handle<PmiController> aPmi = App() != nullptr ? App()->ItemPmiController() : nullptr;
   if (aPmi.IsNull())
-    return 1;
+    return CmdUnavailable::Report(get_type_name(), Message_Trace);
   QMutexLocker aLock(&App()->ItemMutex());
   setFlag(aPmi->myShowDimensions, myFlags.Dimensions);
   setFlag(aPmi->myShowTolerances, myFlags.Tolerances);
@@ -58,18 +59,34 @@ int CmdShowHidePmi::perform()
   setFlag(aPmi->myShowTags, myFlags.Tags);
 
   VelkViewer* aViewer = App()->ItemViewer();
-  if (aViewer == nullptr || aViewer->Context().IsNull())
-    return 0;
-  AIS_InteractiveContext& aCtx = *aViewer->Context();
-  const bool hasTess = !aPmi->myDimensionShapes.IsEmpty() || !aPmi->myToleranceShapes.IsEmpty();
-  const bool isTessShown = aPmi->myShowTessellated && hasTess;
-  showMap(aCtx, aPmi->myDimensions, aPmi->myShowDimensions && !isTessShown, myToRedisplay);
-  showMap(aCtx, aPmi->myAnnotations, aPmi->myShowTolerances && !isTessShown, myToRedisplay);
-  showSet(aCtx, aPmi->myDimensionShapes, aPmi->myShowDimensions && isTessShown, myToRedisplay);
-  showSet(aCtx, aPmi->myToleranceShapes, aPmi->myShowTolerances && isTessShown, myToRedisplay);
-  showSet(aCtx, aPmi->myTempPresentations, aPmi->myShowSections, myToRedisplay);
-  showSet(aCtx, aPmi->myTempObjects, aPmi->myShowSections, myToRedisplay);
-  showMap(aCtx, aPmi->myNotes, aPmi->myShowNotes, myToRedisplay);
-  showMap(aCtx, aPmi->myTags, aPmi->myShowTags, myToRedisplay);
+  if (aViewer != nullptr && !aViewer->Context().IsNull())
+  {
+    // A kind left at -1 is not visited, except that a change of the
+    // tessellated flag revisits dimensions and tolerances.
+    AIS_InteractiveContext& aCtx = *aViewer->Context();
+    const bool hasTess = !aPmi->myDimensionShapes.IsEmpty() || !aPmi->myToleranceShapes.IsEmpty();
+    const bool isTessShown = aPmi->myShowTessellated && hasTess;
+    const bool toVisitTess = myFlags.Tessellated != -1;
+    if (myFlags.Dimensions != -1 || toVisitTess)
+    {
+      showMap(aCtx, aPmi->myDimensions, aPmi->myShowDimensions && !isTessShown, myToRedisplay);
+      showSet(aCtx, aPmi->myDimensionShapes, aPmi->myShowDimensions && isTessShown, myToRedisplay);
+    }
+    if (myFlags.Tolerances != -1 || toVisitTess)
+    {
+      showMap(aCtx, aPmi->myAnnotations, aPmi->myShowTolerances && !isTessShown, myToRedisplay);
+      showSet(aCtx, aPmi->myToleranceShapes, aPmi->myShowTolerances && isTessShown, myToRedisplay);
+    }
+    if (myFlags.Notes != -1)
+      showMap(aCtx, aPmi->myNotes, aPmi->myShowNotes, myToRedisplay);
+    if (myFlags.Tags != -1)
+      showMap(aCtx, aPmi->myTags, aPmi->myShowTags, myToRedisplay);
+    if (myFlags.Sections != -1)
+    {
+      showSet(aCtx, aPmi->myTempPresentations, aPmi->myShowSections, myToRedisplay);
+      showSet(aCtx, aPmi->myTempObjects, aPmi->myShowSections, myToRedisplay);
+    }
+  }
+  App()->invalidateView();
   return 0;
 }

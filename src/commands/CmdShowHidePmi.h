@@ -31,7 +31,8 @@ public:
   const DisplayFlags& Flags() const { return myFlags; }
 
 protected:
-  //! Under the item's lock; 1 without a PMI controller, else 0.
+  //! Under the item's lock; 0. Without a PMI controller it says the
+  //! command is not available (trace) and returns 1.
   int perform() override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "CmdBase.h"
 
+#include <Message_Gravity.hxx>
 #include <TCollection_AsciiString.hxx>
 
 //! Holds the place of a command that this build does not have.
@@ -14,6 +15,9 @@ public:
   CmdUnavailable(CmdAppItem* theApp, const TCollection_AsciiString& theName) : CmdBase(theApp), myName(theName) {}
 
   const TCollection_AsciiString& Name() const { return myName; }
+
+  //! Sends "<theName> is not available in this build" with theGravity; 1.
+  static int Report(const TCollection_AsciiString& theName, Message_Gravity theGravity);
 
 protected:
   //! Sends "<name> is not available in this build" (warning) and returns 1.

@@ -126,7 +126,7 @@ TEST_F(ZelvoraCommandsTest, TableHoldsTheCommandOfEverySlot)
     {Zelvora::CmdId_CmdShapeProperties_Statistics, "CmdUnavailable", -1, "CmdShapeProperties", {}},
     {Zelvora::CmdId_CmdShapeProperties_Materials, "CmdUnavailable", -1, "CmdShapeProperties", {}},
     {Zelvora::CmdId_CmdShapeProperties_Quantities, "CmdUnavailable", -1, "CmdShapeProperties", {}},
-    {Zelvora::CmdId_CmdSaveNote, "CmdUnavailable", -1, "CmdSaveNote", {}},
+    {Zelvora::CmdId_CmdSaveNote, "CmdSaveNote", -1, "", {}},
   };
   ASSERT_EQ(sizeof(aCases) / sizeof(aCases[0]), size_t(Zelvora::CmdId_NB - 1)) << "every slot but the empty one";
   for (const SlotCase& aCase : aCases)
@@ -168,7 +168,7 @@ TEST_F(ZelvoraCommandsTest, StandInSlotsSayTheyAreMissingAndFail)
     const std::string aText = std::string(aStandIn->Name().ToCString()) + " is not available in this build";
     EXPECT_EQ(aRecorder.Count(aText, Message_Warning), 1);
   }
-  EXPECT_EQ(aNbStandIns, 4 + 7 + 1);
+  EXPECT_EQ(aNbStandIns, 4 + 7);
 }
 
 TEST_F(ZelvoraCommandsTest, EmptyAndOutOfRangeIdentifiers)

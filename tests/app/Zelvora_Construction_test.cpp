@@ -302,9 +302,9 @@ TEST_F(ZelvoraConstructionTest, SettingsWrittenThroughTheRootContext)
   QStandardPaths::setTestModeEnabled(false);
 }
 
-TEST_F(ZelvoraConstructionTest, RenameIsNotInThisBuild)
+TEST_F(ZelvoraConstructionTest, RenameOfALabelTheEmptyDocumentLacksFails)
 {
   IETest::MessageRecorder aRecorder;
   myItem->onRename("Product", "Instance", "0:1:1:1");
-  EXPECT_EQ(aRecorder.Count("CmdRename is not available in this build", Message_Warning), 1);
+  EXPECT_EQ(aRecorder.Count("cannot get label from XCAF document!", Message_Fail), 1);
 }

@@ -2,6 +2,8 @@
 
 #include <CmdShowHidePmi.h>
 
+#include "../ImportExport/ImportExportTestTools.h"
+
 #include <AIS_Shape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 
@@ -57,10 +59,10 @@ TEST_F(CmdShowHidePmiTest, TessellatedPmiReplacesSemanticPmi)
   EXPECT_FALSE(aCtx->IsDisplayed(aDimension));
   EXPECT_TRUE(aCtx->IsDisplayed(aTessellated));
 
-  // with no tessellated PMI the semantic dimensions stay
+  // with no tessellated PMI the semantic dimensions come back
   aPmi.myDimensionShapes.Clear();
   aCtx->Erase(aTessellated, false);
-  show(CmdShowHidePmi::DisplayFlags());
+  show(aFlags);
   EXPECT_TRUE(aCtx->IsDisplayed(aDimension));
 
   // any value but 1 hides
@@ -85,7 +87,93 @@ TEST_F(CmdShowHidePmiTest, FlagsLeftAtMinusOneStay)
   EXPECT_FALSE(aPmi.myShowTessellated);
   EXPECT_FALSE(aPmi.myShowNotes);
 
-  // without a controller there is nothing to show
+  // without a controller the command says it cannot work here
   myItem->Pmi.Nullify();
+  IETest::MessageRecorder aRecorder;
   EXPECT_EQ(show(aFlags), 1);
+  EXPECT_EQ(aRecorder.Count("CmdShowHidePmi is not available in this build", Message_Trace), 1);
+}
+
+// Kinds left at -1 keep their presentations as they are; the view is still
+// asked for a new frame.
+TEST_F(CmdShowHidePmiTest, KindsLeftAloneAreNotVisited)
+{
+  PmiController& aPmi = *myItem->Pmi;
+  const quorvane::handle<VelkContext>& aCtx = myItem->Viewer->Context();
+  quorvane::handle<AIS_Shape> aDimension = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
+  quorvane::handle<AIS_Shape> aNote = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 2.0, 1.0).Shape());
+  quorvane::handle<AIS_Shape> aTag = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 2.0).Shape());
+  aPmi.myDimensions.Add("0:1:4:1", aDimension);
+  aPmi.myNotes.Add("0:1:9:1", aNote);
+  aPmi.myTags.Add("0:1:1:1", aTag);
+  // the flags say hidden, the context shows all three
+  aCtx->Display(aDimension, false);
+  aCtx->Display(aNote, false);
+  aCtx->Display(aTag, false);
+  aPmi.myShowTags = false;
+
+  const int aNbInvalidated = myItem->calls("invalidateView");
+  EXPECT_EQ(show(CmdShowHidePmi::DisplayFlags()), 0);
+  EXPECT_TRUE(aCtx->IsDisplayed(aDimension));
+  EXPECT_TRUE(aCtx->IsDisplayed(aNote));
+  EXPECT_TRUE(aCtx->IsDisplayed(aTag));
+  EXPECT_EQ(myItem->calls("invalidateView"), aNbInvalidated + 1);
+
+  // the tessellated flag alone revisits dimensions with their own flag
+  CmdShowHidePmi::DisplayFlags aFlags;
+  aFlags.Tessellated = 0;
+  show(aFlags);
+  EXPECT_FALSE(aCtx->IsDisplayed(aDimension));
+  EXPECT_TRUE(aCtx->IsDisplayed(aNote));
+  EXPECT_TRUE(aCtx->IsDisplayed(aTag));
+}
+
+// Tessellated mode holds for both kinds as soon as either kind has
+// tessellated shapes; the semantic and tessellated forms of a kind are never
+// shown together.
+TEST_F(CmdShowHidePmiTest, TessellatedModeDecidesWhichFormOfEachKindShows)
+{
+  const struct
+  {
+    const char* Name;
+    bool HasDimShape;
+    bool HasTolShape;
+    int Tessellated;
+    bool DimShown;    //!< the semantic dimension
+    bool TolShown;    //!< the semantic tolerance
+    bool DimTessShown;
+    bool TolTessShown;
+  } aCases[] = {
+    {"tessellated on without shapes", false, false, 1, true, true, false, false},
+    {"shapes for dimensions only", true, false, 1, false, false, true, false},
+    {"shapes for both kinds", true, true, 1, false, false, true, true},
+    {"tessellated off", true, true, 0, true, true, false, false},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    myItem.reset(new PmiTestItem());
+    PmiController& aPmi = *myItem->Pmi;
+    const quorvane::handle<VelkContext>& aCtx = myItem->Viewer->Context();
+    quorvane::handle<AIS_Shape> aDim = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
+    quorvane::handle<AIS_Shape> aTol = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 2.0, 1.0).Shape());
+    quorvane::handle<AIS_Shape> aDimTess = new AIS_Shape(BRepPrimAPI_MakeBox(2.0, 1.0, 1.0).Shape());
+    quorvane::handle<AIS_Shape> aTolTess = new AIS_Shape(BRepPrimAPI_MakeBox(2.0, 2.0, 1.0).Shape());
+    aPmi.myDimensions.Add("0:1:4:1", aDim);
+    aPmi.myAnnotations.Add("0:1:4:2", aTol);
+    if (aCase.HasDimShape)
+      aPmi.myDimensionShapes.Add(aDimTess);
+    if (aCase.HasTolShape)
+      aPmi.myToleranceShapes.Add(aTolTess);
+
+    CmdShowHidePmi::DisplayFlags aFlags;
+    aFlags.Dimensions = 1;
+    aFlags.Tolerances = 1;
+    aFlags.Tessellated = aCase.Tessellated;
+    EXPECT_EQ(show(aFlags), 0);
+    EXPECT_EQ(aCtx->IsDisplayed(aDim), aCase.DimShown);
+    EXPECT_EQ(aCtx->IsDisplayed(aTol), aCase.TolShown);
+    EXPECT_EQ(aCtx->IsDisplayed(aDimTess), aCase.DimTessShown);
+    EXPECT_EQ(aCtx->IsDisplayed(aTolTess), aCase.TolTessShown);
+  }
 }

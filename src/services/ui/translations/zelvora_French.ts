@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>CmdRename</name>
+    <message>
+        <source>Instance name '%1' has been changed to '%2'</source>
+        <translation>Le nom de l'instance '%1' a été changé en '%2'</translation>
+    </message>
+    <message>
+        <source>Product name '%1' has been changed to '%2'</source>
+        <translation>Le nom du produit '%1' a été changé en '%2'</translation>
+    </message>
+</context>
+<context>
     <name>CmdSaveLogFile</name>
     <message>
         <source>Log file '%1' successfully saved</source>

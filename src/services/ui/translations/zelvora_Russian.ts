@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>CmdRename</name>
+    <message>
+        <source>Instance name '%1' has been changed to '%2'</source>
+        <translation>Имя экземпляра '%1' изменено на '%2'</translation>
+    </message>
+    <message>
+        <source>Product name '%1' has been changed to '%2'</source>
+        <translation>Имя изделия '%1' изменено на '%2'</translation>
+    </message>
+</context>
+<context>
     <name>CmdSaveLogFile</name>
     <message>
         <source>Log file '%1' successfully saved</source>

@@ -1,0 +1,8 @@
+#include "CmdSaveNote.h"
+
+#include "CmdUnavailable.h"
+
+int CmdSaveNote::perform()
+{
+  return CmdUnavailable::Report(get_type_name(), Message_Trace);
+}

@@ -1,0 +1,6 @@
+#include "CmdUpdateNote.h"
+
+int CmdUpdateNote::perform()
+{
+  return 0;
+}

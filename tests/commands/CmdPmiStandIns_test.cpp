@@ -1,0 +1,253 @@
+// The note, tag, dimension and PMI shape commands are wired with their
+// arguments but cannot work in this build: there are no PMI presentations
+// yet. Each says so and fails, except the per-frame note update, which
+// must stay silent. The disabled tables hold what each must do once the PMI
+// presentation issues (notes, tags, dimensions shown from the document) and
+// the measurement and PMI control issue enable them.
+
+#include "CmdAppFixture.h"
+
+#include <CmdDefineAngle.h>
+#include <CmdDefineDistance.h>
+#include <CmdDefineRadius.h>
+#include <CmdRestoreTags.h>
+#include <CmdSaveNote.h>
+#include <CmdShowHidePmiShape.h>
+#include <CmdUpdateNote.h>
+#include <PmiController.h>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <TDF_Tool.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFDoc_Dimension.hxx>
+#include <XCAFDoc_DimTolTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_NotesTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <gp_Circ.hxx>
+
+#include <QSignalSpy>
+
+#include <functional>
+
+namespace
+{
+  class CmdPmiStandInsTest : public CmdAppFixture
+  {
+  public:
+    quorvane::handle<PmiController> Pmi() { return Zel().ItemPmiController(); }
+    TDF_Label Main() { return Document()->Document()->Main(); }
+    quorvane::handle<XCAFDoc_DimTolTool> DimTol() { return XCAFDoc_DocumentTool::DimTolTool(Main()); }
+
+    //! The only dimension of the document, with its object; null when there is not exactly one.
+    quorvane::handle<XCAFDimTolObjects_DimensionObject> OnlyDimension(TDF_Label& theLabel)
+    {
+      TDF_LabelSequence aDims;
+      DimTol()->GetDimensionLabels(aDims);
+      if (aDims.Length() != 1)
+        return nullptr;
+      theLabel = aDims.First();
+      quorvane::handle<XCAFDoc_Dimension> anAttr;
+      if (!theLabel.FindAttribute(XCAFDoc_Dimension::GetID(), anAttr))
+        return nullptr;
+      return anAttr->GetObject();
+    }
+  };
+
+  const gp_Ax2 THE_PLANE(gp_Pnt(0.0, 0.0, 0.0), gp_Dir(0.0, 0.0, 1.0));
+}
+
+TEST_F(CmdPmiStandInsTest, EachSaysItIsNotAvailableAndFails)
+{
+  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape();
+  const gp_Pnt anOrigin(0.0, 0.0, 0.0);
+  const struct
+  {
+    const char* Name;
+    std::function<int()> Run;
+    int Result;
+  } aCases[] = {
+    {"CmdShowHidePmiShape", [&] { return RunOnce<CmdShowHidePmiShape>(TCollection_AsciiString("0:1:4:1")); }, 1},
+    {"CmdUpdateNote", [&] { return RunOnce<CmdUpdateNote>(); }, 0},
+    {"CmdSaveNote", [&] { return Run(Zelvora::CmdId_CmdSaveNote) ? 0 : 1; }, 1},
+    {"CmdRestoreTags", [&] { return RunOnce<CmdRestoreTags>(); }, 1},
+    {"CmdDefineDistance",
+     [&] {
+       return RunOnce<CmdDefineDistance>(TCollection_ExtendedString("Distance 1"), 1.0, THE_PLANE, TDF_Label(), aBox,
+                                         anOrigin, TDF_Label(), aBox, gp_Pnt(1.0, 0.0, 0.0), anOrigin);
+     },
+     1},
+    {"CmdDefineAngle",
+     [&] {
+       return RunOnce<CmdDefineAngle>(TCollection_ExtendedString("Angle 90"), 90.0, THE_PLANE, aBox, aBox, anOrigin,
+                                      gp_Pnt(1.0, 0.0, 0.0), gp_Pnt(0.0, 1.0, 0.0), anOrigin);
+     },
+     1},
+    {"CmdDefineRadius",
+     [&] {
+       return RunOnce<CmdDefineRadius>(TCollection_ExtendedString("Radius 1"), aBox, anOrigin,
+                                       gp_Circ(THE_PLANE, 1.0), THE_PLANE, 1.0, false, anOrigin);
+     },
+     1},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    IETest::MessageRecorder aRecorder;
+    EXPECT_EQ(aCase.Run(), aCase.Result);
+    const std::string aText = std::string(aCase.Name) + " is not available in this build";
+    EXPECT_EQ(aRecorder.Count(aText, Message_Trace), aCase.Result);
+    EXPECT_EQ(aRecorder.Texts().size(), size_t(aCase.Result)) << "nothing else is said";
+  }
+}
+
+// ---- enabled by the measurement and PMI control issue
+
+TEST_F(CmdPmiStandInsTest, DISABLED_DimensionsAreStoredAndShown)
+{
+  const TopoDS_Shape aFirst = BRepBuilderAPI_MakeVertex(gp_Pnt(0.0, 0.0, 0.0)).Shape();
+  const TopoDS_Shape aSecond = BRepBuilderAPI_MakeVertex(gp_Pnt(3.0, 4.0, 0.0)).Shape();
+  const TopoDS_Shape anEdge =
+    BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0.0, 0.0, 0.0), gp_Dir(0.0, 0.0, 1.0)), 2.0)).Shape();
+  const gp_Pnt aText(1.0, 1.0, 1.0);
+  const struct
+  {
+    const char* Name;
+    std::function<int()> Run;
+    XCAFDimTolObjects_DimensionType Type;
+    double Value;
+    int NbLinked; //!< shape labels linked to the dimension
+    bool HasPoint2;
+  } aCases[] = {
+    // shapes the document does not know are added as free shapes and linked
+    {"distance between new shapes",
+     [&] {
+       return RunOnce<CmdDefineDistance>(TCollection_ExtendedString("Distance 5"), 5.0, THE_PLANE, TDF_Label(),
+                                         aFirst, gp_Pnt(0.0, 0.0, 0.0), TDF_Label(), aSecond, gp_Pnt(3.0, 4.0, 0.0),
+                                         aText);
+     },
+     XCAFDimTolObjects_DimensionType_Location_LinearDistance, 5.0, 2, true},
+    // the document holds the first and second points, never the vertex
+    {"angle",
+     [&] {
+       return RunOnce<CmdDefineAngle>(TCollection_ExtendedString("Angle 90"), 90.0, THE_PLANE, aFirst, aSecond,
+                                      gp_Pnt(0.0, 0.0, 0.0), gp_Pnt(1.0, 0.0, 0.0), gp_Pnt(0.0, 1.0, 0.0), aText);
+     },
+     XCAFDimTolObjects_DimensionType_Size_Angular, 90.0, 2, true},
+    {"radius",
+     [&] {
+       return RunOnce<CmdDefineRadius>(TCollection_ExtendedString("Radius 2"), anEdge, gp_Pnt(2.0, 0.0, 0.0),
+                                       gp_Circ(THE_PLANE, 2.0), THE_PLANE, 2.0, false, aText);
+     },
+     XCAFDimTolObjects_DimensionType_Size_Radius, 2.0, 1, false},
+    // a diameter doubles the value but keeps the radius in its name
+    {"diameter",
+     [&] {
+       return RunOnce<CmdDefineRadius>(TCollection_ExtendedString("Radius 2"), anEdge, gp_Pnt(2.0, 0.0, 0.0),
+                                       gp_Circ(THE_PLANE, 2.0), THE_PLANE, 2.0, true, aText);
+     },
+     XCAFDimTolObjects_DimensionType_Size_Diameter, 4.0, 1, false},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    Document()->NewDocument();
+    Pmi()->myDimensions.Clear();
+    ASSERT_EQ(aCase.Run(), 0);
+    TDF_Label aLabel;
+    const quorvane::handle<XCAFDimTolObjects_DimensionObject> anObject = OnlyDimension(aLabel);
+    ASSERT_FALSE(anObject.IsNull());
+    EXPECT_EQ(anObject->GetType(), aCase.Type);
+    EXPECT_DOUBLE_EQ(anObject->GetValue(), aCase.Value);
+    EXPECT_TRUE(anObject->HasPoint());
+    EXPECT_EQ(anObject->HasPoint2(), aCase.HasPoint2);
+    EXPECT_TRUE(anObject->HasPlane());
+    EXPECT_TRUE(anObject->HasTextPoint());
+    EXPECT_TRUE(anObject->GetPointTextAttach().IsEqual(aText, 1.0e-12));
+    TDF_LabelSequence aLinkedFirst, aLinkedSecond;
+    ASSERT_TRUE(XCAFDoc_DimTolTool::GetRefShapeLabel(aLabel, aLinkedFirst, aLinkedSecond));
+    EXPECT_EQ(aLinkedFirst.Length() + aLinkedSecond.Length(), aCase.NbLinked);
+    for (const TDF_Label& aLinked : aLinkedFirst)
+      EXPECT_TRUE(XCAFDoc_ShapeTool::IsFree(aLinked)) << "added as a free shape";
+    // keyed as imported dimensions are: by the entry of the new label
+    EXPECT_EQ(Pmi()->myDimensions.Extent(), 1);
+    EXPECT_TRUE(Pmi()->myDimensions.Contains(TDF_Tool::Entry(aLabel)));
+  }
+}
+
+// ---- enabled by the PMI presentation issue of notes and tags
+
+TEST_F(CmdPmiStandInsTest, DISABLED_NotesAndTagsFollowTheDocument)
+{
+  const QString aPath = CmdApp::Sample("gltf/2CylinderEngine.glb");
+  ASSERT_TRUE(Import(aPath));
+  const std::vector<quorvane::handle<CafShapeOwner>> anOwners = Owners();
+  ASSERT_GE(anOwners.size(), 2u);
+  const quorvane::handle<XCAFDoc_NotesTool> aNotes = XCAFDoc_DocumentTool::NotesTool(Main());
+  const TDF_Label aTagged = anOwners[0]->Label()->RefLabel;
+  const TDF_Label aCommented = anOwners[1]->Label()->RefLabel;
+  aNotes->AddNote(aNotes->CreateComment("", "", "a comment")->Label(), aTagged);
+  aNotes->AddNote(aNotes->CreateBalloon("", "", "7")->Label(), aTagged);
+  aNotes->AddNote(aNotes->CreateComment("", "", "only a comment")->Label(), aCommented);
+
+  const struct
+  {
+    const char* Name;
+    TDF_Label Item;
+    bool HasTag;
+  } aCases[] = {
+    {"balloons make a tag, comments do not", aTagged, true},
+    {"a part without balloons gets no tag", aCommented, false},
+  };
+  EXPECT_EQ(RunOnce<CmdRestoreTags>(), 0);
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    EXPECT_EQ(Pmi()->myTags.Contains(TDF_Tool::Entry(aCase.Item)), aCase.HasTag);
+  }
+
+  // saving an empty comment without a current note does nothing and succeeds
+  const int aNbNotes = aNotes->NbNotes();
+  Zel().setNoteComment(QString());
+  EXPECT_TRUE(Run(Zelvora::CmdId_CmdSaveNote));
+  EXPECT_EQ(aNotes->NbNotes(), aNbNotes);
+
+  // with the note tool off every frame closes the dialog; signals only on change
+  Zel().setNoteState(true);
+  Zel().setNoteComment("left over");
+  QSignalSpy aStateSpy(&Zel(), &Zelvora::noteStateChanged);
+  QSignalSpy aCommentSpy(&Zel(), &Zelvora::noteCommentChanged);
+  for (int aFrame = 0; aFrame < 3; ++aFrame)
+    EXPECT_EQ(RunOnce<CmdUpdateNote>(), 0);
+  EXPECT_FALSE(Zel().noteState());
+  EXPECT_TRUE(Zel().noteComment().isEmpty());
+  EXPECT_EQ(aStateSpy.count(), 1);
+  EXPECT_EQ(aCommentSpy.count(), 1);
+}
+
+// ---- enabled by the PMI presentation issue of dimensions
+
+TEST_F(CmdPmiStandInsTest, DISABLED_PmiShapeClearsAssociatedObjectsWithoutADimension)
+{
+  ASSERT_TRUE(ImportSample("gltf/2CylinderEngine.glb"));
+  const std::vector<quorvane::handle<CafShapeOwner>> anOwners = Owners();
+  ASSERT_FALSE(anOwners.empty());
+  const struct
+  {
+    const char* Name;
+    TCollection_AsciiString Entry;
+  } aCases[] = {
+    {"empty entry", ""},
+    {"entry naming no label", "0:1:4:999"},
+    {"label that is no dimension", TDF_Tool::Entry(anOwners[0]->Label()->RefLabel)},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    IETest::MessageRecorder aRecorder;
+    EXPECT_EQ(RunOnce<CmdShowHidePmiShape>(aCase.Entry), 0);
+    EXPECT_TRUE(aRecorder.Texts().empty()) << "nothing is reported";
+  }
+}
