@@ -1,7 +1,13 @@
 #ifndef IGESData_TestTools_HeaderFile
 #define IGESData_TestTools_HeaderFile
 
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
+#include <GProp_GProps.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <IGESData_IGESReader.hxx>
 #include <Message_ProgressIndicator.hxx>
 
@@ -83,6 +89,25 @@ namespace IGESData_TestTools
     Standard_Boolean UserBreak() override { return Standard_True; }
     Standard_Boolean Show(const Standard_Boolean) override { return Standard_False; }
   };
+
+  //! Area of the faces of theShape.
+  inline double Area(const TopoDS_Shape& theShape)
+  {
+    GProp_GProps aProps;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+      BRepGProp_Face aGFace(aFace);
+      if (aGFace.NaturalRestriction())
+        aProps.Add(BRepGProp_Sinert(aGFace, gp::Origin()));
+      else
+      {
+        BRepGProp_Domain aDomain(aFace);
+        aProps.Add(BRepGProp_Sinert(aGFace, aDomain, gp::Origin()));
+      }
+    }
+    return aProps.Mass();
+  }
 }
 
 #endif
