@@ -1,6 +1,7 @@
 #include "AppTestTools.h"
 
 #include <FileFormat.h>
+#include <MeshData_Data.h>
 #include <ZelDocument.h>
 #include <ZelImportExport.h>
 
@@ -59,10 +60,19 @@ namespace
         ++aFaces.NbFaces;
         TopLoc_Location aLoc;
         const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc);
-        if (!aTris.IsNull() && aTris->NbTriangles() > 0)
+        // Mesh containers keep their elements themselves (the kernel
+        // triangulation is only a proxy); a quadrangle counts as two triangles.
+        int aNbTriangles = aTris.IsNull() ? 0 : aTris->NbTriangles();
+        if (const MeshData_Data* aMesh = dynamic_cast<const MeshData_Data*>(aTris.get()))
+        {
+          int aNbQuads = 0;
+          aMesh->NbElements(aNbTriangles, aNbQuads);
+          aNbTriangles += 2 * aNbQuads;
+        }
+        if (aNbTriangles > 0)
         {
           ++aFaces.NbMeshed;
-          aFaces.NbTriangles += aTris->NbTriangles();
+          aFaces.NbTriangles += aNbTriangles;
         }
       }
     }
@@ -114,7 +124,7 @@ TEST(ZelvoraIges, ImpellerConvertsToAMeshOfEveryFace)
   // The file holds 277 trimmed faces (one per 144): every one gives triangles.
   EXPECT_GE(aFaces.NbMeshed, 1);
   EXPECT_EQ(aFaces.NbFaces, aFaces.NbMeshed);
-  EXPECT_GE(aFaces.NbTriangles, 2 * 277);
+  EXPECT_GE(aFaces.NbTriangles, 2 * 277) << aFaces.NbFaces << " faces";
   const Faces anIges = readFaces(QString(ZELVORA_SAMPLES) + "/iges/impeller.igs", FileFormat_IGES);
   EXPECT_EQ(anIges.NbFaces, 277);
 }
