@@ -16,18 +16,6 @@ using namespace IGESData_TestTools;
 
 namespace
 {
-  //! A file in the test folder, removed at the end.
-  class TempFile
-  {
-  public:
-    explicit TempFile(const std::string& theName) : myPath(::testing::TempDir() + theName) { std::remove(myPath.c_str()); }
-    ~TempFile() { std::remove(myPath.c_str()); }
-    const std::string& Path() const { return myPath; }
-
-  private:
-    std::string myPath;
-  };
-
   quorvane::handle<IGESData_IGESModel> writeAndRead(const quorvane::handle<IGESData_IGESModel>& theModel, const std::string& theName,
                                                     const std::string& theJudgeArguments = std::string())
   {

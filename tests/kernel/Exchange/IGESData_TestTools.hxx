@@ -11,7 +11,10 @@
 #include <IGESData_IGESReader.hxx>
 #include <Message_ProgressIndicator.hxx>
 
+#include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -81,6 +84,23 @@ namespace IGESData_TestTools
     const int aStatus = std::system(aCommand.c_str());
     return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
   }
+
+  //! A file in the test folder, removed at the end; the process number keeps
+  //! test runs side by side from writing the same file.
+  class TempFile
+  {
+  public:
+    explicit TempFile(const std::string& theName)
+    : myPath(::testing::TempDir() + std::to_string(long(::getpid())) + "_" + theName)
+    {
+      std::remove(myPath.c_str());
+    }
+    ~TempFile() { std::remove(myPath.c_str()); }
+    const std::string& Path() const { return myPath; }
+
+  private:
+    std::string myPath;
+  };
 
   //! A progress indicator whose user has asked to stop.
   class BreakingProgress : public Message_ProgressIndicator

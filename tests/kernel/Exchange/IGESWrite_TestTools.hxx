@@ -256,17 +256,7 @@ namespace IGESWrite_TestTools
     std::vector<std::string> mySaved;
   };
 
-  //! A file in the test folder, removed at the end.
-  class TempFile
-  {
-  public:
-    explicit TempFile(const std::string& theName) : myPath(::testing::TempDir() + theName) { std::remove(myPath.c_str()); }
-    ~TempFile() { std::remove(myPath.c_str()); }
-    const std::string& Path() const { return myPath; }
-
-  private:
-    std::string myPath;
-  };
+  using IGESData_TestTools::TempFile;
 
   //! Reads back a written file after the structure judge has passed it.
   inline Model judgeAndRead(const std::string& thePath)
