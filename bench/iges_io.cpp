@@ -2,7 +2,9 @@
 // of the same bytes: a model of 20,000 B-spline faces (each a 128 surface of
 // 7 x 7 poles, four 126 boundary curves, a 102, a 142 and a 144), about
 // 100 MB of text. The model's peak memory over the file size is reported as
-// a counter.
+// a counter. The whole import (file model and shape translation, no meshing)
+// is measured on the same file.
+#include <IGESControl_Reader.hxx>
 #include <IGESData_IGESReader.hxx>
 #include <IGESData_IGESWriter.hxx>
 
@@ -155,6 +157,24 @@ namespace
     theState.counters["peak_over_file"] = (peakMemory() - aBase) / double(aSize);
   }
 
+  void BM_Import(benchmark::State& theState)
+  {
+    const size_t aSize = rawRead(benchFile()).size();
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double aBase = peakMemory();
+    for (auto _ : theState)
+    {
+      IGESControl_Reader aReader;
+      if (aReader.ReadFile(benchFile().c_str()) != IFSelect_RetDone)
+        theState.SkipWithError("the file did not read");
+      aReader.TransferRoots();
+      if (aReader.NbShapes() != THE_NB_FACES)
+        theState.SkipWithError("not every face was translated");
+    }
+    theState.SetBytesProcessed(int64_t(theState.iterations()) * int64_t(aSize));
+    theState.counters["peak_over_file"] = (peakMemory() - aBase) / double(aSize);
+  }
+
   void BM_RawWrite(benchmark::State& theState)
   {
     const std::vector<char> aData = rawRead(benchFile());
@@ -188,6 +208,7 @@ namespace
 
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ModelRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ModelWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -10,7 +10,6 @@
 #include <XtCAFControl_Reader.h>
 #include <XtControl_Controller.h>
 
-#include <IGESCAFControl_Reader.hxx>
 #include <Interface_Static.hxx>
 #include <STEPCAFControl_Reader.hxx>
 
@@ -68,9 +67,6 @@ TEST(ExchangeComponents, ReadersFailOnTheirOrdinaryRoad)
   check(aSat, [&]() { return aSat.Transfer(aDoc); }, "SAT");
   DXFCAFControl_Reader aDxf;
   check(aDxf, [&]() { return aDxf.Transfer(aDoc); }, "DXF");
-  IGESCAFControl_Reader anIges;
-  check(anIges, [&]() { return anIges.Transfer(aDoc); }, "IGES");
-
   // STEP has its translator: bytes that are no STEP file are refused.
   STEPCAFControl_Reader aStep;
   const MessageRecorder aRecorder;

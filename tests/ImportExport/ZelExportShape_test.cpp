@@ -226,7 +226,6 @@ TEST(ZelExportShape, TranslatorFormatsNameTheMissingTranslator)
     const char* Failure;
   } THE_ROWS[] = {
     { FileFormat_STEP, "STEP export is not supported by this build", "Transfer to STEP has failed!" },
-    { FileFormat_IGES, "IGES export is not supported by this build", "Transfer to IGES has failed!" },
     { FileFormat_DXF, "DXF export is not supported by this build", "Transfer to DXF has failed!" },
     { FileFormat_JT, "JT export is not supported by this build", "Writing JT file has failed!" },
   };

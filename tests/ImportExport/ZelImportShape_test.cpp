@@ -134,6 +134,11 @@ TEST(ZelImportShape, BadFilesFailWithTheirMessageAndLeaveTheDocument)
     { "missing.xml", FileFormat_XmlXCAF, "<missing>", "Error occurred during XmlXCAF import: " },
     { "truncated.xml", FileFormat_XmlXCAF, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<document format=\"XmlXCAF\"",
       "Error occurred during XmlXCAF import: " },
+    { "missing.igs", FileFormat_IGES, "<missing>", "Error occurred reading IGES file!\n" },
+    { "empty.igs", FileFormat_IGES, "", "Error occurred reading IGES file!\n" },
+    { "wrong.igs", FileFormat_IGES, "some content\n", "Error occurred reading IGES file!\n" },
+    { "truncated.igs", FileFormat_IGES,
+      std::string(72, ' ') + "S      1\n1H,,1H;" + std::string(64, ' ') + "G      1\n", "Error occurred reading IGES file!\n" },
   };
   for (const auto& aRow : THE_ROWS)
   {
@@ -306,7 +311,7 @@ TEST(ZelImportShape, TranslatorFormatsFailNamingTheMissingTranslator)
     const char* Word;
     const char* File;
   } THE_ROWS[] = {
-    { FileFormat_IGES, "IGES", "part.igs" }, { FileFormat_DXF, "DXF", "part.dxf" },
+    { FileFormat_DXF, "DXF", "part.dxf" },
     { FileFormat_XT, "XT", "part.x_t" },      { FileFormat_ACIS, "SAT", "part.sat" },  { FileFormat_BinACIS, "SAT", "part.sab" },
   };
   for (const auto& aRow : THE_ROWS)
@@ -385,7 +390,7 @@ TEST(ZelImportShape, RealTranslatorFilesFailCleanly)
     FileFormat Format;
     const char* Word;
   } THE_ROWS[] = {
-    { "iges/sample_ansys.igs", FileFormat_IGES, "IGES" }, { "dxf/ASCII_R12.dxf", FileFormat_DXF, "DXF" },
+    { "dxf/ASCII_R12.dxf", FileFormat_DXF, "DXF" },
     { "parasolid/nut.x_t", FileFormat_XT, "XT" },
     { "acis/prism.sat", FileFormat_ACIS, "SAT" },
   };

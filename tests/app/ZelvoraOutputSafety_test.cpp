@@ -34,7 +34,8 @@ namespace
     bool IsWritten; //!< this build has a writer that produces the format
   };
 
-  // STEP and IGES are recognised outputs whose writer is not part of this build.
+  // STEP is a recognised output whose writer is not part of this build; the
+  // IGES writer writes B-Rep faces only, and the sample is a mesh.
   const OutputFormat THE_OUTPUTS[] = {
     {"brep", true}, {"step", false}, {"igs", false}, {"xbf", true},  {"xml", true},  {"ply", true}, {"stl", true},
     {"obj", true},  {"off", true},   {"gltf", true}, {"glb", true},  {"msh", true},  {"wrl", true},

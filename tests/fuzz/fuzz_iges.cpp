@@ -1,4 +1,5 @@
-// Reads any bytes as an IGES file and writes what was read back through the reader.
+// Reads any bytes as an IGES file, writes what was read back through the reader
+// and transfers it into a document.
 #include "Fuzz_Iges.hxx"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t theSize)

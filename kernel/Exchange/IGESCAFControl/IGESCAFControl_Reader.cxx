@@ -132,13 +132,27 @@ namespace
     //! The free shape of theRoots (entities with their shapes).
     TDF_Label Fill(const std::vector<std::pair<EntityHandle, TopoDS_Shape>>& theRoots)
     {
-      const TDF_Label aTop = addItems(theRoots);
+      TDF_Label aTop = soleDefinition(theRoots);
+      if (aTop.IsNull())
+        aTop = addItems(theRoots);
       myShapeTool->UpdateAssemblies();
       decorateMembers();
       return aTop;
     }
 
   private:
+    //! The definition that the only root places once where it stands, with
+    //! nothing of its own (the form in which a root assembly is written);
+    //! a null label otherwise.
+    TDF_Label soleDefinition(const std::vector<std::pair<EntityHandle, TopoDS_Shape>>& theRoots)
+    {
+      if (theRoots.size() != 1 || theRoots.front().first->TypeNumber() != 408
+          || !theRoots.front().second.Location().IsIdentity() || hasAttributes(*theRoots.front().first))
+        return TDF_Label();
+      const EntityHandle aDef = myModel->EntityByDirNumber(IGESToBRep_Structure::intParam(*theRoots.front().first, 1));
+      return aDef.IsNull() ? TDF_Label() : definitionLabel(aDef);
+    }
+
     //! A part of theItems, or an assembly when subfigure instances are among
     //! them: one component per instance, one part for the other items.
     TDF_Label addItems(const std::vector<std::pair<EntityHandle, TopoDS_Shape>>& theItems)

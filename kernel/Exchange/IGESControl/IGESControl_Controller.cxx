@@ -1,13 +1,47 @@
 #include <IGESControl_Controller.hxx>
 
+#include <IGESControl_ActorWrite.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <IGESData_WorkLibrary.hxx>
+#include <IGESToBRep_Actor.hxx>
+#include <Interface_Protocol.hxx>
 #include <Interface_Static.hxx>
 
 #include <mutex>
 
-IGESControl_Controller::IGESControl_Controller()
-: XSControl_UnsupportedNorm("IGES", "iges", "IGES")
+namespace
 {
+  //! Every entity of an IGES model is a IGESData_IGESEntity: types and forms
+  //! are its parameters, not classes of their own.
+  class IGESProtocol : public Interface_Protocol
+  {
+  public:
+    Standard_Integer NbResources() const override { return 0; }
+    quorvane::handle<Interface_Protocol> Resource(const Standard_Integer) const override { return nullptr; }
+    Standard_Integer TypeNumber(const quorvane::handle<Standard_Type>& theType) const override
+    {
+      return theType == QRV_TYPE(IGESData_IGESEntity) ? 1 : 0;
+    }
+    quorvane::handle<Interface_InterfaceModel> NewModel() const override { return new IGESData_IGESModel(); }
+    Standard_Boolean IsSuitableModel(const quorvane::handle<Interface_InterfaceModel>& theModel) const override
+    {
+      return !theModel.IsNull() && theModel->IsKind(QRV_TYPE(IGESData_IGESModel));
+    }
+    quorvane::handle<Standard_Transient> UnknownEntity() const override { return new IGESData_IGESEntity(); }
+    Standard_Boolean IsUnknownEntity(const quorvane::handle<Standard_Transient>&) const override { return Standard_False; }
+  };
+}
+
+IGESControl_Controller::IGESControl_Controller()
+: XSControl_Controller("IGES", "iges")
+{
+  myAdaptorProtocol = new IGESProtocol();
+  myAdaptorLibrary = new IGESData_WorkLibrary();
+  myAdaptorWrite = new IGESControl_ActorWrite();
+  TraceStatic("read.iges.bspline.continuity", 5);
+  TraceStatic("read.iges.onlyvisible", 5);
+  TraceStatic("write.iges.unit", 6);
+  TraceStatic("write.iges.brep.mode", 6);
 }
 
 Standard_Boolean IGESControl_Controller::Init()
@@ -36,4 +70,10 @@ Standard_Boolean IGESControl_Controller::Init()
 quorvane::handle<Interface_InterfaceModel> IGESControl_Controller::NewModel() const
 {
   return new IGESData_IGESModel();
+}
+
+quorvane::handle<Transfer_ActorOfTransientProcess> IGESControl_Controller::ActorRead(
+  const quorvane::handle<Interface_InterfaceModel>&) const
+{
+  return new IGESToBRep_Actor();
 }

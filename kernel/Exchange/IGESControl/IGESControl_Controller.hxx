@@ -1,14 +1,13 @@
 #ifndef IGESControl_Controller_HeaderFile
 #define IGESControl_Controller_HeaderFile
 
-#include <XSControl_UnsupportedNorm.hxx>
+#include <XSControl_Controller.hxx>
 
-//! The IGES norm. This build has no IGES translator: files are neither read
-//! nor written (the norm reports it), but the norm and its parameters exist
-//! so that every caller and option page works unchanged.
-class IGESControl_Controller : public XSControl_UnsupportedNorm
+//! The IGES norm: files through IGESData_WorkLibrary into IGESData_IGESModel,
+//! read by IGESToBRep_Actor and written by IGESControl_ActorWrite.
+class IGESControl_Controller : public XSControl_Controller
 {
-  QRV_DEFINE_RTTI(IGESControl_Controller, XSControl_UnsupportedNorm)
+  QRV_DEFINE_RTTI(IGESControl_Controller, XSControl_Controller)
 public:
   IGESControl_Controller();
 
@@ -18,6 +17,11 @@ public:
 
   //! A model of the norm: a IGESData_IGESModel.
   quorvane::handle<Interface_InterfaceModel> NewModel() const override;
+
+  //! A new IGESToBRep_Actor for each model: an actor keeps the state of one
+  //! transfer (its roots, cycles, bound results).
+  quorvane::handle<Transfer_ActorOfTransientProcess> ActorRead(
+    const quorvane::handle<Interface_InterfaceModel>& theModel) const override;
 };
 
 #endif

@@ -8,15 +8,12 @@
 
 namespace
 {
-  //! The status of a read: -1 not read, 1 read with faulty entities, 0 read.
-  Standard_Integer readStatus(const Standard_Boolean theIsRead, const quorvane::handle<IGESData_IGESModel>& theModel)
+  //! The status of a read: -1 not read, 0 read. Faulty entities stay in the
+  //! model with their checks and are skipped by the transfer: the rest of
+  //! the file is read all the same.
+  Standard_Integer readStatus(const Standard_Boolean theIsRead)
   {
-    if (!theIsRead)
-      return -1;
-    for (Standard_Integer aNum = 1; aNum <= theModel->NbEntities(); ++aNum)
-      if (theModel->IsErrorEntity(aNum))
-        return 1;
-    return 0;
+    return theIsRead ? 0 : -1;
   }
 
   quorvane::handle<IGESData_IGESModel> igesModel(quorvane::handle<Interface_InterfaceModel>& theModel)
@@ -40,7 +37,7 @@ Standard_Integer IGESData_WorkLibrary::ReadFile(const Standard_CString theName, 
                                                 const quorvane::handle<Interface_Protocol>&) const
 {
   const quorvane::handle<IGESData_IGESModel> aModel = igesModel(theModel);
-  return readStatus(IGESData_IGESReader::ReadFile(theName, aModel), aModel);
+  return readStatus(IGESData_IGESReader::ReadFile(theName, aModel));
 }
 
 Standard_Integer IGESData_WorkLibrary::ReadStream(const Standard_CString theName, std::istream& theStream,
@@ -49,7 +46,7 @@ Standard_Integer IGESData_WorkLibrary::ReadStream(const Standard_CString theName
 {
   const quorvane::handle<IGESData_IGESModel> aModel = igesModel(theModel);
   const std::vector<char> aData((std::istreambuf_iterator<char>(theStream)), std::istreambuf_iterator<char>());
-  return readStatus(IGESData_IGESReader::ReadBuffer(aData.data(), aData.size(), theName, aModel), aModel);
+  return readStatus(IGESData_IGESReader::ReadBuffer(aData.data(), aData.size(), theName, aModel));
 }
 
 Standard_Boolean IGESData_WorkLibrary::WriteFile(IFSelect_ContextWrite& theContext) const

@@ -31,7 +31,7 @@ namespace
   //! reader picks it, the document's automatic naming off.
   struct Reading
   {
-    const bool WasAutoNaming = (IGESRead_TestTools::Install(), XCAFDoc_ShapeTool::AutoNaming());
+    const bool WasAutoNaming = (IGESControl_Controller::Init(), XCAFDoc_ShapeTool::AutoNaming());
     quorvane::handle<TDocStd_Document> Doc = Exchange_TestTools::NewDocument();
     IGESCAFControl_Reader Reader;
     bool IsDone = false;
@@ -381,7 +381,7 @@ TEST(IGESCAFControl_Reader, OnlyVisibleTestsRootsOnly)
   aBuilder.Point(9, 9, 9);
   aBuilder.Last->SetStatus(1, 0, 0, 0);
 
-  IGESRead_TestTools::Install();
+  IGESControl_Controller::Init();
   for (const int anOnlyVisible : { 0, 1 })
   {
     SCOPED_TRACE(anOnlyVisible);
@@ -414,7 +414,7 @@ TEST(IGESCAFControl_Reader, UserBreakStopsTheTransfer)
 // roots are read (the surfaces and curves under them are blanked).
 TEST(IGESCAFControl_Reader, ImpellerFacesCarryTheFileColour)
 {
-  IGESRead_TestTools::Install();
+  IGESControl_Controller::Init();
   for (const int anOnlyVisible : { 0, 1 })
   {
     SCOPED_TRACE(anOnlyVisible);

@@ -3,12 +3,14 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <IGESCAFControl_Reader.hxx>
 #include <IGESCAFControl_Writer.hxx>
-#include <IGESControl_ActorWrite.hxx>
+#include <IGESControl_Controller.hxx>
 #include <XSControl_TransferWriter.hxx>
 #include <XSControl_UnsupportedNorm.hxx>
 #include <XSControl_WorkSession.hxx>
 #include <Quantity_Color.hxx>
+#include <TColStd_HSequenceOfExtendedString.hxx>
 #include <TDataStd_Name.hxx>
 #include <TopExp_Explorer.hxx>
 #include <XCAFDoc_ColorTool.hxx>
@@ -19,21 +21,6 @@ using namespace IGESWrite_TestTools;
 
 namespace
 {
-  //! The IGES norm as it is once its translator is switched on.
-  class SwitchedOnIges : public XSControl_Controller
-  {
-  public:
-    SwitchedOnIges() : XSControl_Controller("IGES", "iges") { myAdaptorWrite = new IGESControl_ActorWrite(); }
-    quorvane::handle<Interface_InterfaceModel> NewModel() const override { return new IGESData_IGESModel(); }
-  };
-
-  //! A writer on a session of the switched-on norm.
-  class Writer : public IGESCAFControl_Writer
-  {
-  public:
-    Writer() { WS()->SetController(new SwitchedOnIges()); }
-  };
-
   //! A bench: a plate (red, level "7", its top face green and named) and
   //! two instances of a peg (blue-grey, layers "7" and "Pegs").
   quorvane::handle<TDocStd_Document> benchDocument()
@@ -123,7 +110,7 @@ namespace
     {
       SCOPED_TRACE(aMode == 0 ? "trimmed" : "brep");
       Interface_Static::SetIVal("write.iges.brep.mode", aMode);
-      Writer aWriter;
+      IGESCAFControl_Writer aWriter;
       const Model aWriterModel = quorvane::handle<IGESData_IGESModel>::DownCast(aWriter.Model(Standard_False));
       ASSERT_FALSE(aWriterModel.IsNull());
       IGESData_GlobalSection aGlobal = aWriterModel->GlobalSection();
@@ -213,7 +200,7 @@ namespace
     for (const Case& aCase : aCases)
     {
       SCOPED_TRACE(aCase.Name);
-      Writer aWriter;
+      IGESCAFControl_Writer aWriter;
       aWriter.SetNameMode(aCase.Names);
       aWriter.SetColorMode(aCase.Colors);
       aWriter.SetLayerMode(aCase.Layers);
@@ -233,8 +220,8 @@ namespace
 
   TEST_F(WriteParams, TheWriteActorTranslatesShapesOfASession)
   {
-    XSControl_Writer aWriter;
-    aWriter.WS()->SetController(new SwitchedOnIges());
+    IGESControl_Controller::Init();
+    XSControl_Writer aWriter("IGES");
     const Model aModel = quorvane::handle<IGESData_IGESModel>::DownCast(aWriter.Model(Standard_True));
     ASSERT_FALSE(aModel.IsNull());
     EXPECT_EQ(IFSelect_RetDone, aWriter.TransferShape(BRepPrimAPI_MakeBox(1, 2, 3).Shape()));
@@ -263,7 +250,7 @@ namespace
     XCAFDoc_ShapeTool::GetComponents(aRoots.First(), aComponents);
     ASSERT_EQ(3, aComponents.Length());
     {
-      Writer aWriter;
+      IGESCAFControl_Writer aWriter;
       ASSERT_TRUE(aWriter.Transfer(aComponents.Last()));
       TempFile aFile("component.igs");
       ASSERT_TRUE(aWriter.Write(aFile.Path().c_str()));
@@ -278,11 +265,193 @@ namespace
     // A document of meshes only has nothing to write.
     const quorvane::handle<TDocStd_Document> aMeshes = Exchange_TestTools::NewDocument();
     XCAFDoc_DocumentTool::ShapeTool(aMeshes->Main())->AddShape(Exchange_TestTools::MakeBox(3.0), Standard_False);
-    Writer aWriter;
+    IGESCAFControl_Writer aWriter;
     EXPECT_FALSE(aWriter.Transfer(aMeshes));
     TempFile aFile("meshes.igs");
     EXPECT_FALSE(aWriter.Write(aFile.Path().c_str()));
     EXPECT_FALSE(aWriter.Write(aFile.Path().c_str(), Standard_True));
     EXPECT_TRUE(IGESData_TestTools::ReadBytes(aFile.Path()).empty());
+  }
+
+  //! What a reader and a user see of a face.
+  struct FaceView
+  {
+    double Area = 0.0;
+    std::string Name, Colour;
+  };
+
+  //! What a reader and a user see of a shape label: its name, layers,
+  //! faces (by area) and, for an assembly, its components in order.
+  struct LabelView
+  {
+    std::string Name, Layers;
+    std::vector<FaceView> Faces;
+    std::vector<std::pair<std::string, gp_XYZ>> Placements; //!< component name and translation
+    std::vector<LabelView> Parts;                           //!< what each component refers to
+  };
+
+  std::string colourText(const quorvane::handle<XCAFDoc_ColorTool>& theColors, const TDF_Label& theLabel)
+  {
+    Quantity_Color aColor;
+    if (theLabel.IsNull()
+        || (!theColors->GetColor(theLabel, XCAFDoc_ColorSurf, aColor) && !theColors->GetColor(theLabel, XCAFDoc_ColorGen, aColor)))
+      return std::string();
+    Standard_Real aRgb[3];
+    aColor.Values(aRgb[0], aRgb[1], aRgb[2], Quantity_TOC_sRGB);
+    char aText[64];
+    std::snprintf(aText, sizeof(aText), "%.3f %.3f %.3f", aRgb[0], aRgb[1], aRgb[2]);
+    return aText;
+  }
+
+  LabelView viewOf(const quorvane::handle<TDocStd_Document>& theDocument, const TDF_Label& theLabel)
+  {
+    const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
+    const quorvane::handle<XCAFDoc_ColorTool> aColors = XCAFDoc_DocumentTool::ColorTool(theDocument->Main());
+    const quorvane::handle<XCAFDoc_LayerTool> aLayers = XCAFDoc_DocumentTool::LayerTool(theDocument->Main());
+    LabelView aView;
+    aView.Name = Exchange_TestTools::NameOf(theLabel);
+    quorvane::handle<TColStd_HSequenceOfExtendedString> aLayerNames = aLayers->GetLayers(theLabel);
+    std::vector<std::string> aSorted;
+    for (Standard_Integer i = 1; !aLayerNames.IsNull() && i <= aLayerNames->Length(); ++i)
+      aSorted.push_back(TCollection_AsciiString(aLayerNames->Value(i)).ToCString());
+    std::sort(aSorted.begin(), aSorted.end());
+    for (const std::string& aLayer : aSorted)
+      aView.Layers += aLayer + ";";
+    if (XCAFDoc_ShapeTool::IsAssembly(theLabel))
+    {
+      TDF_LabelSequence aComponents;
+      XCAFDoc_ShapeTool::GetComponents(theLabel, aComponents);
+      for (const TDF_Label& aComponent : aComponents)
+      {
+        TDF_Label aReferred;
+        XCAFDoc_ShapeTool::GetReferredShape(aComponent, aReferred);
+        aView.Placements.emplace_back(Exchange_TestTools::NameOf(aComponent),
+                                      XCAFDoc_ShapeTool::GetLocation(aComponent).Transformation().TranslationPart());
+        aView.Parts.push_back(viewOf(theDocument, aReferred));
+      }
+      return aView;
+    }
+    // A face takes its own colour, else the one of its part.
+    const std::string aPartColour = colourText(aColors, theLabel);
+    for (TopExp_Explorer anExp(XCAFDoc_ShapeTool::GetShape(theLabel), TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      FaceView aFace;
+      aFace.Area = IGESData_TestTools::Area(anExp.Current());
+      TDF_Label aFaceLabel;
+      if (aShapes->FindSubShape(theLabel, anExp.Current(), aFaceLabel))
+        aFace.Name = Exchange_TestTools::NameOf(aFaceLabel);
+      aFace.Colour = colourText(aColors, aFaceLabel);
+      if (aFace.Colour.empty())
+        aFace.Colour = aPartColour;
+      aView.Faces.push_back(aFace);
+    }
+    std::sort(aView.Faces.begin(), aView.Faces.end(), [](const FaceView& theA, const FaceView& theB) {
+      return theA.Area < theB.Area || (theA.Area == theB.Area && theA.Name < theB.Name);
+    });
+    return aView;
+  }
+
+  //! Expects theRead to show what theWritten showed, face areas within
+  //! theAreaTol of theirs (relative above 1); theLayers renames the layers
+  //! that a file keeps as level numbers only.
+  void expectSameView(const LabelView& theWritten, const LabelView& theRead, const double theAreaTol,
+                      const std::map<std::string, std::string>& theLayers = {}, const bool theFaceAttributes = true)
+  {
+    SCOPED_TRACE(theWritten.Name);
+    EXPECT_EQ(theWritten.Name, theRead.Name);
+    std::string aLayers = theWritten.Layers;
+    for (const auto& aRename : theLayers)
+      for (size_t aPos = aLayers.find(aRename.first + ";"); aPos != std::string::npos; aPos = aLayers.find(aRename.first + ";"))
+        aLayers.replace(aPos, aRename.first.size(), aRename.second);
+    EXPECT_EQ(aLayers, theRead.Layers);
+    ASSERT_EQ(theWritten.Faces.size(), theRead.Faces.size());
+    for (size_t i = 0; i < theWritten.Faces.size(); ++i)
+    {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(theWritten.Faces[i].Area, theRead.Faces[i].Area, theAreaTol * std::max(1.0, theWritten.Faces[i].Area));
+      if (theFaceAttributes)
+      {
+        EXPECT_EQ(theWritten.Faces[i].Name, theRead.Faces[i].Name);
+        EXPECT_EQ(theWritten.Faces[i].Colour, theRead.Faces[i].Colour);
+      }
+    }
+    ASSERT_EQ(theWritten.Placements.size(), theRead.Placements.size());
+    for (size_t i = 0; i < theWritten.Placements.size(); ++i)
+    {
+      EXPECT_EQ(theWritten.Placements[i].first, theRead.Placements[i].first);
+      EXPECT_LT((theWritten.Placements[i].second - theRead.Placements[i].second).Modulus(), 1e-9);
+      expectSameView(theWritten.Parts[i], theRead.Parts[i], theAreaTol, theLayers, theFaceAttributes);
+    }
+  }
+
+  std::vector<LabelView> viewOf(const quorvane::handle<TDocStd_Document>& theDocument)
+  {
+    TDF_LabelSequence aRoots;
+    XCAFDoc_DocumentTool::ShapeTool(theDocument->Main())->GetFreeShapes(aRoots);
+    std::vector<LabelView> aViews;
+    for (const TDF_Label& aRoot : aRoots)
+      aViews.push_back(viewOf(theDocument, aRoot));
+    return aViews;
+  }
+
+  //! theDocument written in theMode and read back into a new document.
+  quorvane::handle<TDocStd_Document> roundTrip(const quorvane::handle<TDocStd_Document>& theDocument, const int theMode)
+  {
+    Interface_Static::SetIVal("write.iges.brep.mode", theMode);
+    TempFile aFile("round_trip.igs");
+    {
+      IGESCAFControl_Writer aWriter;
+      EXPECT_TRUE(aWriter.Transfer(theDocument));
+      EXPECT_TRUE(aWriter.Write(aFile.Path().c_str()));
+    }
+    EXPECT_EQ(0, IGESData_TestTools::JudgeStructure(aFile.Path()));
+    const bool wasAutoNaming = XCAFDoc_ShapeTool::AutoNaming();
+    XCAFDoc_ShapeTool::SetAutoNaming(Standard_False);
+    const quorvane::handle<TDocStd_Document> aRead = Exchange_TestTools::NewDocument();
+    IGESCAFControl_Reader aReader;
+    EXPECT_EQ(IFSelect_RetDone, aReader.ReadFile(aFile.Path().c_str()));
+    EXPECT_TRUE(aReader.Transfer(aRead));
+    XCAFDoc_ShapeTool::SetAutoNaming(wasAutoNaming);
+    return aRead;
+  }
+
+  TEST_F(WriteParams, DocumentsReadBackAsTheyWereWritten)
+  {
+    const quorvane::handle<TDocStd_Document> aBench = benchDocument();
+    const std::vector<LabelView> aWritten = viewOf(aBench);
+    ASSERT_EQ(1u, aWritten.size());
+    for (const int aMode : { 0, 1 })
+    {
+      SCOPED_TRACE(aMode == 0 ? "trimmed" : "brep");
+      const std::vector<LabelView> aRead = viewOf(roundTrip(aBench, aMode));
+      ASSERT_EQ(1u, aRead.size());
+      // A named layer takes the next free level number. The faces of a
+      // B-Rep solid are read as part of it: their own names and colours
+      // come back from trimmed surfaces only.
+      expectSameView(aWritten.front(), aRead.front(), 1e-5, { { "Pegs", "8" } }, aMode == 0);
+    }
+  }
+
+  TEST_F(WriteParams, ImpellerReadsBackAsItWasWritten)
+  {
+    const bool wasAutoNaming = XCAFDoc_ShapeTool::AutoNaming();
+    XCAFDoc_ShapeTool::SetAutoNaming(Standard_False);
+    const quorvane::handle<TDocStd_Document> anImpeller = Exchange_TestTools::NewDocument();
+    IGESCAFControl_Reader aReader;
+    ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(IGESData_TestTools::SamplePath("impeller.igs").c_str()));
+    ASSERT_TRUE(aReader.Transfer(anImpeller));
+    XCAFDoc_ShapeTool::SetAutoNaming(wasAutoNaming);
+    const std::vector<LabelView> aWritten = viewOf(anImpeller);
+    ASSERT_EQ(1u, aWritten.size());
+    ASSERT_EQ(277u, aWritten.front().Faces.size());
+    for (const int aMode : { 0, 1 })
+    {
+      SCOPED_TRACE(aMode == 0 ? "trimmed" : "brep");
+      const std::vector<LabelView> aRead = viewOf(roundTrip(anImpeller, aMode));
+      ASSERT_EQ(1u, aRead.size());
+      // Areas are integrated over the boundaries as read: eleven blade faces
+      // of this file come back within 1.3e-5 of theirs, the others within 1e-5.
+      expectSameView(aWritten.front(), aRead.front(), 1.3e-5);
+    }
   }
 }

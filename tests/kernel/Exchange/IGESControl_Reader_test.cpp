@@ -12,7 +12,7 @@
 // user asks.
 TEST(IGESControl_Reader, OneShapePerRootUntilTheUserStops)
 {
-  IGESRead_TestTools::Install();
+  IGESControl_Controller::Init();
   for (const bool isBreaking : { false, true })
   {
     SCOPED_TRACE(isBreaking);
@@ -57,7 +57,7 @@ TEST(IGESControl_Reader, SubfigureInstancePlacement)
     { "the definition's matrix", 0, 1, { 10, 0, 0 }, 1.0, { 11, 0, 3 } },
     { "a matrix chain that holds itself", 2, 0, { 0, 0, 0 }, 1.0, { 0, 0, 0 } },
   };
-  IGESRead_TestTools::Install();
+  IGESControl_Controller::Init();
   for (const PlacementCase& aCase : THE_CASES)
   {
     SCOPED_TRACE(aCase.Name);

@@ -380,7 +380,14 @@ TEST(IGESData_WorkLibrary, StatusOfReads)
   std::vector<std::string> aLines = SplitLines(FixtureText());
   aLines[7].replace(8, 8, "      99");
   std::istringstream aBroken(JoinLines(aLines));
-  EXPECT_EQ(1, aLibrary->ReadStream("broken.igs", aBroken, aModel, nullptr));
+  // A faulty entity stays in the model with its fail; the file is read.
+  EXPECT_EQ(0, aLibrary->ReadStream("broken.igs", aBroken, aModel, nullptr));
+  const quorvane::handle<IGESData_IGESModel> aBrokenModel = quorvane::handle<IGESData_IGESModel>::DownCast(aModel);
+  ASSERT_FALSE(aBrokenModel.IsNull());
+  bool hasErrorEntity = false;
+  for (Standard_Integer i = 1; i <= aBrokenModel->NbEntities(); ++i)
+    hasErrorEntity = hasErrorEntity || aBrokenModel->IsErrorEntity(i);
+  EXPECT_TRUE(hasErrorEntity);
   std::istringstream aNotIges("not an IGES file\n");
   EXPECT_EQ(-1, aLibrary->ReadStream("text.igs", aNotIges, aModel, nullptr));
   EXPECT_EQ(-1, aLibrary->ReadFile((::testing::TempDir() + "missing.igs").c_str(), aModel, nullptr));

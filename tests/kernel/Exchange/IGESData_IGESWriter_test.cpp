@@ -1,6 +1,5 @@
 #include "IGESData_TestTools.hxx"
 
-#include <unistd.h>
 #include <IGESControl_Controller.hxx>
 #include <IGESData_IGESWriter.hxx>
 #include <IGESData_WorkLibrary.hxx>
@@ -17,23 +16,6 @@ using namespace IGESData_TestTools;
 
 namespace
 {
-  //! A file in the test folder, removed at the end.
-  class TempFile
-  {
-  public:
-    // The process id keeps tests that ctest runs side by side off each other's files.
-    explicit TempFile(const std::string& theName)
-    : myPath(::testing::TempDir() + std::to_string(long(::getpid())) + "_" + theName)
-    {
-      std::remove(myPath.c_str());
-    }
-    ~TempFile() { std::remove(myPath.c_str()); }
-    const std::string& Path() const { return myPath; }
-
-  private:
-    std::string myPath;
-  };
-
   quorvane::handle<IGESData_IGESModel> writeAndRead(const quorvane::handle<IGESData_IGESModel>& theModel, const std::string& theName,
                                                     const std::string& theJudgeArguments = std::string())
   {

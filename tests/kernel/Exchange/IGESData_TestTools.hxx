@@ -1,11 +1,20 @@
 #ifndef IGESData_TestTools_HeaderFile
 #define IGESData_TestTools_HeaderFile
 
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
+#include <GProp_GProps.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <IGESData_IGESReader.hxx>
 #include <Message_ProgressIndicator.hxx>
 
+#include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -76,6 +85,23 @@ namespace IGESData_TestTools
     return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
   }
 
+  //! A file in the test folder, removed at the end; the process number keeps
+  //! test runs side by side from writing the same file.
+  class TempFile
+  {
+  public:
+    explicit TempFile(const std::string& theName)
+    : myPath(::testing::TempDir() + std::to_string(long(::getpid())) + "_" + theName)
+    {
+      std::remove(myPath.c_str());
+    }
+    ~TempFile() { std::remove(myPath.c_str()); }
+    const std::string& Path() const { return myPath; }
+
+  private:
+    std::string myPath;
+  };
+
   //! A progress indicator whose user has asked to stop.
   class BreakingProgress : public Message_ProgressIndicator
   {
@@ -83,6 +109,25 @@ namespace IGESData_TestTools
     Standard_Boolean UserBreak() override { return Standard_True; }
     Standard_Boolean Show(const Standard_Boolean) override { return Standard_False; }
   };
+
+  //! Area of the faces of theShape.
+  inline double Area(const TopoDS_Shape& theShape)
+  {
+    GProp_GProps aProps;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+      BRepGProp_Face aGFace(aFace);
+      if (aGFace.NaturalRestriction())
+        aProps.Add(BRepGProp_Sinert(aGFace, gp::Origin()));
+      else
+      {
+        BRepGProp_Domain aDomain(aFace);
+        aProps.Add(BRepGProp_Sinert(aGFace, aDomain, gp::Origin()));
+      }
+    }
+    return aProps.Mass();
+  }
 }
 
 #endif

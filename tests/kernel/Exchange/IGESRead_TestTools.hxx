@@ -1,72 +1,21 @@
 #ifndef IGESRead_TestTools_HeaderFile
 #define IGESRead_TestTools_HeaderFile
 
-// Reading IGES through the readers of the norm: a norm recorded under
-// "IGES" with the IGES file library and the read actor, models built in
-// memory entity by entity, and the document a reader fills from them.
+// Reading IGES through the readers of the norm: models built in memory
+// entity by entity, and the document a reader fills from them.
 
 #include <IGESCAFControl_Reader.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESData_IGESWriter.hxx>
-#include <IGESData_WorkLibrary.hxx>
 #include <IGESToBRep_Actor.hxx>
-#include <Interface_Protocol.hxx>
 #include <TDocStd_Document.hxx>
-#include <XSControl_Controller.hxx>
 
 #include <initializer_list>
-#include <mutex>
 #include <sstream>
 #include <string>
 
 namespace IGESRead_TestTools
 {
-  class ReadProtocol : public Interface_Protocol
-  {
-  public:
-    Standard_Integer NbResources() const override { return 0; }
-    quorvane::handle<Interface_Protocol> Resource(const Standard_Integer) const override { return nullptr; }
-    Standard_Integer TypeNumber(const quorvane::handle<Standard_Type>& theType) const override
-    {
-      return theType == QRV_TYPE(IGESData_IGESEntity) ? 1 : 0;
-    }
-    quorvane::handle<Interface_InterfaceModel> NewModel() const override { return new IGESData_IGESModel(); }
-    Standard_Boolean IsSuitableModel(const quorvane::handle<Interface_InterfaceModel>& theModel) const override
-    {
-      return !theModel.IsNull() && theModel->IsKind(QRV_TYPE(IGESData_IGESModel));
-    }
-    quorvane::handle<Standard_Transient> UnknownEntity() const override { return new IGESData_IGESEntity(); }
-    Standard_Boolean IsUnknownEntity(const quorvane::handle<Standard_Transient>&) const override { return Standard_False; }
-  };
-
-  //! The IGES norm with its reading side switched on.
-  class ReadNorm : public XSControl_Controller
-  {
-  public:
-    ReadNorm() : XSControl_Controller("IGES", "iges")
-    {
-      myAdaptorProtocol = new ReadProtocol();
-      myAdaptorLibrary = new IGESData_WorkLibrary();
-    }
-    quorvane::handle<Interface_InterfaceModel> NewModel() const override { return new IGESData_IGESModel(); }
-    //! A new actor per model: the actor keeps the state of one transfer.
-    quorvane::handle<Transfer_ActorOfTransientProcess> ActorRead(const quorvane::handle<Interface_InterfaceModel>&) const override
-    {
-      return new IGESToBRep_Actor();
-    }
-  };
-
-  //! Records the reading norm under "IGES" (over the one this build declares).
-  inline void Install()
-  {
-    static std::once_flag THE_ONCE;
-    std::call_once(THE_ONCE, []() {
-      IGESControl_Controller::Init();
-      const quorvane::handle<ReadNorm> aNorm = new ReadNorm();
-      aNorm->AutoRecord();
-    });
-  }
-
   //! One parameter of an entity being built.
   struct Param
   {

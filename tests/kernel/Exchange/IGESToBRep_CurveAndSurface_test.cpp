@@ -230,24 +230,6 @@ namespace
     return theF.Add(128, aParams);
   }
 
-  double area(const TopoDS_Shape& theShape)
-  {
-    GProp_GProps aProps;
-    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
-    {
-      const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
-      BRepGProp_Face aGFace(aFace);
-      if (aGFace.NaturalRestriction())
-        aProps.Add(BRepGProp_Sinert(aGFace, gp::Origin()));
-      else
-      {
-        BRepGProp_Domain aDomain(aFace);
-        aProps.Add(BRepGProp_Sinert(aGFace, aDomain, gp::Origin()));
-      }
-    }
-    return aProps.Mass();
-  }
-
   struct CurveCase
   {
     const char* Name;
@@ -371,7 +353,7 @@ TEST(IGESToBRep_CurveAndSurface, FileUnitScalesLengthsNotParameters)
   IGESToBRep_CurveAndSurface aTool(aFixture.Model);
   EXPECT_DOUBLE_EQ(aTool.UnitFactor(), 25.4);
   EXPECT_NEAR(length(aTool.TransferGeometry(aFixture.Model->EntityByDirNumber(aLine))), 127.0, 1.0e-9);
-  EXPECT_NEAR(area(aTool.TransferGeometry(aFixture.Model->EntityByDirNumber(aSurface))), 50.8 * 50.8, 1.0e-6);
+  EXPECT_NEAR(IGESData_TestTools::Area(aTool.TransferGeometry(aFixture.Model->EntityByDirNumber(aSurface))), 50.8 * 50.8, 1.0e-6);
 }
 
 namespace
@@ -654,7 +636,7 @@ TEST(IGESToBRep_CurveAndSurface, SurfacesGiveFacesOfTheirArea)
     ASSERT_FALSE(aShape.IsNull()) << aFixture.Fails(aDn);
     EXPECT_EQ(aShape.ShapeType(), TopAbs_FACE);
     EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
-    EXPECT_NEAR(area(aShape), aCase.Area, 1.0e-5 * aCase.Area);
+    EXPECT_NEAR(IGESData_TestTools::Area(aShape), aCase.Area, 1.0e-5 * aCase.Area);
   }
 }
 
@@ -730,7 +712,7 @@ TEST(IGESToBRep_CurveAndSurface, BRepSolidSharesItsEdges)
   EXPECT_EQ(anEdgeMap.Extent(), 12);
   EXPECT_EQ(aVertexMap.Extent(), 8);
   EXPECT_TRUE(BRepCheck_Analyzer(aSolid).IsValid());
-  EXPECT_NEAR(area(aSolid), 6.0 * aSize * aSize, 1.0e-9);
+  EXPECT_NEAR(IGESData_TestTools::Area(aSolid), 6.0 * aSize * aSize, 1.0e-9);
   GProp_GProps aVolume;
   for (TopExp_Explorer anExp(aSolid, TopAbs_FACE); anExp.More(); anExp.Next())
   {
@@ -832,7 +814,7 @@ TEST(IGESToBRep_CurveAndSurface, SurfaceCurveModeChoosesTheBoundaryCurves)
     if (aShape.IsNull())
       continue;
     EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
-    EXPECT_NEAR(area(aShape), 36.0, 36.0e-5);
+    EXPECT_NEAR(IGESData_TestTools::Area(aShape), 36.0, 36.0e-5);
   }
 }
 

@@ -3,7 +3,6 @@
 
 #include "IGESData_TestTools.hxx"
 
-#include <unistd.h>
 #include <IGESControl_Controller.hxx>
 #include <Interface_Static.hxx>
 #include <gp_Pnt.hxx>
@@ -257,22 +256,7 @@ namespace IGESWrite_TestTools
     std::vector<std::string> mySaved;
   };
 
-  //! A file in the test folder, removed at the end.
-  class TempFile
-  {
-  public:
-    // The process id keeps tests that ctest runs side by side off each other's files.
-    explicit TempFile(const std::string& theName)
-    : myPath(::testing::TempDir() + std::to_string(long(::getpid())) + "_" + theName)
-    {
-      std::remove(myPath.c_str());
-    }
-    ~TempFile() { std::remove(myPath.c_str()); }
-    const std::string& Path() const { return myPath; }
-
-  private:
-    std::string myPath;
-  };
+  using IGESData_TestTools::TempFile;
 
   //! Reads back a written file after the structure judge has passed it.
   inline Model judgeAndRead(const std::string& thePath)
