@@ -26,7 +26,10 @@ int CmdAdjustMaterial::perform()
     return 1;
   const quorvane::handle<VelkDefaultStyle>& aStyle = aViewer->DefaultStyle();
   Graphic3d_MaterialAspect aMaterial = MaterialOf(aStyle->MaterialsMode());
-  aStyle->CappingPlane()->SetCappingMaterial(aMaterial);
+  // a section is solid: the cut of a glass part is drawn in its tint, not see-through
+  Graphic3d_MaterialAspect aCapping = aMaterial;
+  aCapping.SetTransparency(0.0f);
+  aStyle->CappingPlane()->SetCappingMaterial(aCapping);
   const quorvane::handle<Graphic3d_SequenceOfHClipPlane>& aPlanes = aViewer->ClippingConfiguration()->ClipPlanes();
   if (aStyle->ToHideModelWhenClipping() && aStyle->CappingPlane()->IsCapping() && !aPlanes.IsNull()
    && !aPlanes->IsEmpty())

@@ -6,7 +6,7 @@
 #include <Graphic3d_MaterialAspect.hxx>
 
 //! Rebuilds the default material from the default style's "materials"
-//! index and gives it to the style's shading (both faces) and to the
+//! index and gives it to the style's shading (both faces) and, opaque, to the
 //! capping plane; while the model hides behind a capping that clips, the
 //! shading copy is fully transparent. Performed once where the index, capping or rendering
 //! method change.

@@ -2,6 +2,7 @@
 #define CmdAppItem_HeaderFile
 
 #include <PmiController.h>
+#include <Quantity_ColorRGBA.hxx>
 #include <Standard_Handle.hxx>
 
 #include <QModelIndexList>
@@ -62,6 +63,13 @@ public:
 
   //! Asks the window for a frame.
   virtual void updateView() = 0;
+
+  //! The colour as the item writes it in messages; empty for an item that writes none.
+  virtual QString FormatRGBA(const Quantity_ColorRGBA& theColor) const
+  {
+    (void)theColor;
+    return QString();
+  }
 
   //! Publishes the tree model again so that QML reads the hidden states anew.
   virtual void updateTreeHiddenState() = 0;

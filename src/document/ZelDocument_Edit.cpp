@@ -33,6 +33,35 @@ namespace
 
   const XCAFDoc_ColorType THE_COLOR_TYPES[] = {XCAFDoc_ColorGen, XCAFDoc_ColorSurf, XCAFDoc_ColorCurv};
 
+  //! The colour labels (generic, surface, curve) and the material label a label refers to.
+  struct LabelRefs
+  {
+    TDF_Label Colors[3];
+    TDF_Label Material;
+
+    explicit LabelRefs(const TDF_Label& theLabel)
+    {
+      for (int aType = 0; aType < 3; ++aType)
+        XCAFDoc_ColorTool::GetColor(theLabel, THE_COLOR_TYPES[aType], Colors[aType]);
+      XCAFDoc_VisMaterialTool::GetShapeMaterial(theLabel, Material);
+    }
+
+    bool operator==(const LabelRefs& theOther) const
+    {
+      return Colors[0] == theOther.Colors[0] && Colors[1] == theOther.Colors[1] && Colors[2] == theOther.Colors[2]
+          && Material == theOther.Material;
+    }
+  };
+
+  //! Removes every colour reference and the material reference; true when there was one.
+  bool forgetRefs(const TDF_Label& theLabel)
+  {
+    bool isChanged = false;
+    for (const XCAFDoc_ColorType aType : THE_COLOR_TYPES)
+      isChanged = theLabel.ForgetAttribute(XCAFDoc::ColorRefGUID(aType)) || isChanged;
+    return theLabel.ForgetAttribute(XCAFDoc::VisMaterialRefGUID()) || isChanged;
+  }
+
   //! Removes a shape label and, below it, the parts its components refer to.
   void removeSubTree(const quorvane::handle<XCAFDoc_ShapeTool>& theTool, const TDF_Label& theLabel,
                      TDF_LabelMap& theVisited)
@@ -213,69 +242,42 @@ bool ZelDocument::SetColor(const TDF_Label& theLabel, const TDF_Label& theShapeL
                            const quorvane::handle<XCAFDoc_VisMaterial>& theMaterial, const Quantity_ColorRGBA& theColor,
                            bool theToSet)
 {
-  if (theLabel.IsNull() || myDoc.IsNull())
+  if (theLabel.IsNull() || theShapeLabel.IsNull() || myDoc.IsNull())
     return false;
 
-  bool isChanged = false;
+  // Both labels may be one: what counts is the references left at the end,
+  // not those removed and set again on the way.
+  const LabelRefs aLabelBefore(theLabel), aShapeBefore(theShapeLabel);
+  bool isSubChanged = false;
   TopoDS_Shape aShape;
   if (XCAFDoc_ShapeTool::GetShape(theShapeLabel, aShape))
   {
     TDF_LabelSequence aSubShapes;
     XCAFDoc_ShapeTool::GetSubShapes(theShapeLabel, aSubShapes);
     for (TDF_LabelSequence::Iterator anIt(aSubShapes); anIt.More(); anIt.Next())
-    {
-      for (const XCAFDoc_ColorType aType : THE_COLOR_TYPES)
-        isChanged = anIt.Value().ForgetAttribute(XCAFDoc::ColorRefGUID(aType)) || isChanged;
-      isChanged = anIt.Value().ForgetAttribute(XCAFDoc::VisMaterialRefGUID()) || isChanged;
-    }
+      isSubChanged = forgetRefs(anIt.Value()) || isSubChanged;
   }
 
-  isChanged = theShapeLabel.ForgetAttribute(XCAFDoc::ColorRefGUID(XCAFDoc_ColorSurf)) || isChanged;
-  isChanged = theShapeLabel.ForgetAttribute(XCAFDoc::ColorRefGUID(XCAFDoc_ColorCurv)) || isChanged;
-  for (const XCAFDoc_ColorType aType : THE_COLOR_TYPES)
-    isChanged = theLabel.ForgetAttribute(XCAFDoc::ColorRefGUID(aType)) || isChanged;
-  isChanged = theLabel.ForgetAttribute(XCAFDoc::VisMaterialRefGUID()) || isChanged;
-
+  theShapeLabel.ForgetAttribute(XCAFDoc::ColorRefGUID(XCAFDoc_ColorSurf));
+  theShapeLabel.ForgetAttribute(XCAFDoc::ColorRefGUID(XCAFDoc_ColorCurv));
+  forgetRefs(theLabel);
   if (!theToSet)
   {
-    isChanged = theShapeLabel.ForgetAttribute(XCAFDoc::ColorRefGUID(XCAFDoc_ColorGen)) || isChanged;
-    isChanged = theShapeLabel.ForgetAttribute(XCAFDoc::VisMaterialRefGUID()) || isChanged;
-    return isChanged;
+    forgetRefs(theShapeLabel);
   }
-
-  if (!theMaterial.IsNull())
+  else if (!theMaterial.IsNull())
   {
-    const bool hadColor = theShapeLabel.ForgetAttribute(XCAFDoc::ColorRefGUID(XCAFDoc_ColorGen));
+    theShapeLabel.ForgetAttribute(XCAFDoc::ColorRefGUID(XCAFDoc_ColorGen));
     if (XCAFDoc_VisMaterialTool::GetShapeMaterial(theShapeLabel) != theMaterial)
-    {
       XCAFDoc_DocumentTool::VisMaterialTool(myDoc->Main())->SetShapeMaterial(theShapeLabel, theMaterial->Label());
-      return true;
-    }
-    return isChanged || hadColor;
   }
-
-  isChanged = theShapeLabel.ForgetAttribute(XCAFDoc::VisMaterialRefGUID()) || isChanged;
-  const quorvane::handle<XCAFDoc_ColorTool> aColorTool = XCAFDoc_DocumentTool::ColorTool(myDoc->Main());
-  if (isChanged)
+  else
   {
-    aColorTool->SetColor(theShapeLabel, theColor, XCAFDoc_ColorGen);
-    return true;
+    theShapeLabel.ForgetAttribute(XCAFDoc::VisMaterialRefGUID());
+    // an equal colour (within the colour tolerance) finds the label it had
+    XCAFDoc_DocumentTool::ColorTool(myDoc->Main())->SetColor(theShapeLabel, theColor, XCAFDoc_ColorGen);
   }
-
-  bool isDifferent = true;
-  Quantity_ColorRGBA anOld;
-  if (aColorTool->GetColor(theShapeLabel, XCAFDoc_ColorGen, anOld))
-  {
-    const double anEps = Quantity_Color::Epsilon();
-    const double aDr = double(anOld.GetRGB().Red()) - double(theColor.GetRGB().Red());
-    const double aDg = double(anOld.GetRGB().Green()) - double(theColor.GetRGB().Green());
-    const double aDb = double(anOld.GetRGB().Blue()) - double(theColor.GetRGB().Blue());
-    const bool isSameRgb = aDr * aDr + aDg * aDg + aDb * aDb <= anEps * anEps;
-    const bool isSameAlpha = Abs(double(anOld.Alpha()) - double(theColor.Alpha())) <= anEps;
-    isDifferent = !(isSameRgb && isSameAlpha);
-  }
-  aColorTool->SetColor(theShapeLabel, theColor, XCAFDoc_ColorGen);
-  return isDifferent;
+  return isSubChanged || !(LabelRefs(theLabel) == aLabelBefore) || !(LabelRefs(theShapeLabel) == aShapeBefore);
 }
 
 void ZelDocument::cloneLabel(const quorvane::handle<TDocStd_Document>& theTarget, const TDF_Label& theSource,

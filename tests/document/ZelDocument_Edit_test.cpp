@@ -226,6 +226,7 @@ TEST(ZelDocumentEditTest, SetColor)
     bool WithMaterial;
     Quantity_ColorRGBA Color;
     bool Expected;
+    bool OnProduct = false; //!< the product's own label is given as both labels, as the colour command does
   };
   const Case aCases[] = {
     {"clear where nothing is set", Nothing, false, false, aBlue, false},
@@ -240,6 +241,10 @@ TEST(ZelDocumentEditTest, SetColor)
     {"a colour where a material was", MaterialOnPart, true, false, aBlue, true},
     {"the instance colour hid the node's", ColorOnInstance, true, false, aBlue, true},
     {"a sub-shape colour hid the node's", ColorOnSubShape, true, false, aBlue, true},
+    {"same colour again on the product itself", GenericBlueOnPart, true, false, aBlue, false, true},
+    {"same material again on the product itself", MaterialOnPart, true, true, aBlue, false, true},
+    {"another colour on the product itself", GenericBlueOnPart, true, false, aRed, true, true},
+    {"clear the product itself", MaterialOnPart, false, false, aBlue, true, true},
   };
   for (const Case& aCase : aCases)
   {
@@ -270,7 +275,7 @@ TEST(ZelDocumentEditTest, SetColor)
       case Nothing: break;
     }
 
-    const bool aResult = a.Doc->SetColor(a.TopPart, a.PartA, aCase.WithMaterial ? aMat : quorvane::handle<XCAFDoc_VisMaterial>(),
+    const bool aResult = a.Doc->SetColor(aCase.OnProduct ? a.PartA : a.TopPart, a.PartA, aCase.WithMaterial ? aMat : quorvane::handle<XCAFDoc_VisMaterial>(),
                                          aCase.Color, aCase.ToSet);
     EXPECT_EQ(aResult, aCase.Expected);
 
@@ -298,6 +303,7 @@ TEST(ZelDocumentEditTest, SetColor)
   }
   TwoLevelAssembly a;
   EXPECT_FALSE(a.Doc->SetColor(TDF_Label(), a.PartA, nullptr, aBlue, true));
+  EXPECT_FALSE(a.Doc->SetColor(a.PartA, TDF_Label(), nullptr, aBlue, true));
 }
 
 TEST(ZelDocumentEditTest, CloneAnAssemblyWithTwoInstancesOfOnePart)
