@@ -100,6 +100,25 @@
     </message>
 </context>
 <context>
+    <name>CmdSetObjectColor</name>
+    <message>
+        <source>%1 color has been set to %2</source>
+        <translation>La couleur %1 a été appliquée à %2</translation>
+    </message>
+    <message>
+        <source>%1 material has been set to %2</source>
+        <translation>Le matériau %1 a été appliqué à %2</translation>
+    </message>
+    <message>
+        <source>Color: nothing has changed</source>
+        <translation>Couleur : rien n'a changé</translation>
+    </message>
+    <message>
+        <source>Color: nothing is selected</source>
+        <translation>Couleur : rien n'est sélectionné</translation>
+    </message>
+</context>
+<context>
     <name>CmdShowHide</name>
     <message>
         <source>Clear selection: nothing is selected</source>

@@ -100,6 +100,25 @@
     </message>
 </context>
 <context>
+    <name>CmdSetObjectColor</name>
+    <message>
+        <source>%1 color has been set to %2</source>
+        <translation>Цвет %1 назначен: %2</translation>
+    </message>
+    <message>
+        <source>%1 material has been set to %2</source>
+        <translation>Материал %1 назначен: %2</translation>
+    </message>
+    <message>
+        <source>Color: nothing has changed</source>
+        <translation>Цвет: ничего не изменилось</translation>
+    </message>
+    <message>
+        <source>Color: nothing is selected</source>
+        <translation>Цвет: ничего не выбрано</translation>
+    </message>
+</context>
+<context>
     <name>CmdShowHide</name>
     <message>
         <source>Clear selection: nothing is selected</source>
