@@ -2,16 +2,20 @@
 // keys give the same view; view images and the log chosen for export are
 // written by the next frame before exportFinished; the statistics after an
 // import count what the document holds; frames with nothing asked of them
-// write and report nothing.
+// write and report nothing; a colour given to one instance shows on all.
 #include "GuiWindow.h"
 
 #include <CafShapeOwner.h>
+#include <CafShapePrs.h>
+#include <CmdSetObjectColor.h>
 #include <ZelDocument.h>
 #include <ZelDocumentExplorer.h>
 
+#include <AIS_ListOfInteractive.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
+#include <TDF_Tool.hxx>
 #include <V3d_View.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -24,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <mutex>
 
 namespace
@@ -382,4 +387,67 @@ TEST_F(GuiCommandsTest, FramesWithNothingAskedStaySilent)
   for (const char* aText : {"Frame is redrawn in", "View dumped", "Snapshot can not", "Log file", "Log can not"})
     EXPECT_TRUE(THE_RECORDER->find(aText).isEmpty()) << aText;
   EXPECT_EQ(0, aFinished.count());
+}
+
+// Colouring one instance of a product that the engine uses several times:
+// the window shows the colour on every instance (last here: the view changes).
+TEST_F(GuiCommandsTest, ColourOfOneInstanceReachesTheWindow)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  const auto aGreenPixels = [](const QImage& theImage) {
+    int aNb = 0;
+    for (int aY = 0; aY < theImage.height(); ++aY)
+      for (int aX = 0; aX < theImage.width(); ++aX)
+      {
+        const QColor aPixel = theImage.pixelColor(aX, aY);
+        aNb += aPixel.green() > aPixel.red() + 60 && aPixel.green() > aPixel.blue() + 60 ? 1 : 0;
+      }
+    return aNb;
+  };
+  startView();
+  aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_FitAll);
+  const int aBefore = aGreenPixels(settled());
+
+  std::vector<quorvane::handle<CafShapeOwner>> anInstances;
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    std::map<std::string, std::vector<quorvane::handle<CafShapeOwner>>> aByProduct;
+    AIS_ListOfInteractive anObjects;
+    aWin.Item->Context()->ObjectsInside(anObjects);
+    for (AIS_ListOfInteractive::Iterator anIter(anObjects); anIter.More(); anIter.Next())
+    {
+      const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anIter.Value());
+      if (aPrs.IsNull())
+        continue;
+      for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anOwner(aPrs->Owners()); anOwner.More();
+           anOwner.Next())
+        aByProduct[TDF_Tool::Entry(anOwner.Value()->Label()->RefLabel).ToCString()].push_back(anOwner.Value());
+    }
+    // the largest product used more than once, the one most visible from outside
+    double aLargest = 0.0;
+    for (const auto& aProduct : aByProduct)
+    {
+      const double aSize = aProduct.second.front()->BndBox().SquareExtent();
+      if (aProduct.second.size() > 1 && aSize > aLargest)
+      {
+        aLargest = aSize;
+        anInstances = aProduct.second;
+      }
+    }
+    ASSERT_GT(anInstances.size(), 1u) << "no product used twice";
+    aWin.Item->Context()->ClearSelected(false);
+    aWin.Item->Context()->SetSelectedState(anInstances.front(), true);
+  }
+  aWin.Item->executeCommand<CmdSetObjectColor>(Quantity_ColorRGBA(Quantity_Color(0.0, 1.0, 0.0, Quantity_TOC_RGB), 1.0f),
+                                               true);
+  {
+    // unselected, so that the coloured instance is drawn in its colour too
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    aWin.Item->Context()->ClearSelected(false);
+    aWin.Item->invalidateView();
+    for (const quorvane::handle<CafShapeOwner>& anOwner : anInstances)
+      EXPECT_TRUE(anOwner->Label()->Style.IsSetColorSurf());
+  }
+  const int anAfter = aGreenPixels(settled());
+  EXPECT_GT(anAfter, aBefore + 100) << aBefore << " green pixels before, " << anAfter << " after";
 }
