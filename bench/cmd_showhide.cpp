@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "BareGlTools.h"
+#include "CmdBenchTools.h"
 
 namespace
 {
@@ -43,34 +43,12 @@ namespace
   const int THE_NB_PARTS = 100; //!< per assembly
   const int THE_NB_RUNS = 7;
 
-  using BareGlTools::Clock;
-  using BareGlTools::millisecondsSince;
+  using CmdBenchTools::BenchItem;
 
-  //! The item the command runs on: an offscreen viewer and a tree model.
-  class BenchItem : public CmdAppItem
+  double median(const std::function<void()>& theReset, const std::function<void()>& theWork)
   {
-  public:
-    QMutex Mutex{QMutex::Recursive};
-    VelkViewer Viewer;
-    quorvane::handle<ZelDocument> Doc = new ZelDocument(ZelDocument::CreateXCAFApp());
-    TreeModel Tree;
-
-    QMutex& ItemMutex() override { return Mutex; }
-    VelkViewer* ItemViewer() override { return &Viewer; }
-    QQuickItem* ItemQuick() override { return nullptr; }
-    const quorvane::handle<ZelDocument>& ItemDocument() const override { return Doc; }
-    TreeModel* ItemTreeModel() const override { return const_cast<TreeModel*>(&Tree); }
-    DisplayModel* ItemDisplayModel() const override { return nullptr; }
-    QString openedFile() const override { return QString(); }
-    void clearSelection() override { Viewer.Context()->ClearSelected(false); }
-    void invalidateView() override {}
-    void updateView() override {}
-    void updateTreeHiddenState() override {}
-    void updatePrsCaps() override {}
-    void emitDisplayModesChanged(const QModelIndexList&) override {}
-    void emitPropertyTypeChanged(const QString&, double, double, bool, double, double) override {}
-    void emitPressedKeysChanged(const QString&) override {}
-  };
+    return CmdBenchTools::median(THE_NB_RUNS, theReset, theWork);
+  }
 
   quorvane::handle<CafShapeOwner> makePart(const quorvane::handle<TCollection_HAsciiString>& theId, float theX,
                                            float theY)
@@ -164,19 +142,6 @@ namespace
     }
   };
 
-  double median(const std::function<void()>& theReset, const std::function<void()>& theWork)
-  {
-    std::vector<double> aTimes;
-    for (int aRun = 0; aRun < THE_NB_RUNS; ++aRun)
-    {
-      theReset();
-      const Clock::time_point aStart = Clock::now();
-      theWork();
-      aTimes.push_back(millisecondsSince(aStart));
-    }
-    std::sort(aTimes.begin(), aTimes.end());
-    return aTimes[aTimes.size() / 2];
-  }
 } // namespace
 
 int main(int theArgc, char** theArgv)
