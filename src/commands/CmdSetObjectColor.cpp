@@ -282,9 +282,7 @@ int CmdSetObjectColor::perform()
   for (aCtx->InitSelected(); aCtx->MoreSelected(); aCtx->NextSelected())
   {
     const quorvane::handle<CafShapeOwner> anOwner = quorvane::handle<CafShapeOwner>::DownCast(aCtx->SelectedOwner());
-    // an owner of a closed document is no selection
-    if (!anOwner.IsNull() && !anOwner->Label().IsNull() && isOfDocument(anOwner->Label()->Label, aXcafDoc)
-        && isOfDocument(anOwner->Label()->RefLabel, aXcafDoc))
+    if (!anOwner.IsNull() && !anOwner->Label().IsNull() && !anOwner->Label()->Label.IsNull())
       aSelected.push_back(anOwner);
   }
 

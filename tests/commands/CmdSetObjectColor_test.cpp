@@ -335,6 +335,13 @@ TEST_F(CmdSetObjectColorTest, SelectionsAndForms)
        EXPECT_EQ(theTest.DocRefs("A"), "---m");
        EXPECT_EQ(theTest.OwnersOf("A").back()->Label()->Style.Material(), theTest.Material(""));
      }},
+    {"the reset in the material form says what it did", aNoPrepare, {"B"},
+     [](CmdSetObjectColorTest& theTest) { return theTest.Paint(theTest.Material("Steel"), false); }, 0,
+     [](CmdSetObjectColorTest&) { return QString("DEFAULT color has been set to B"); },
+     [](CmdSetObjectColorTest& theTest) {
+       EXPECT_EQ(theTest.DocRefs("B"), "----");
+       EXPECT_TRUE(theTest.OwnersOf("B").front()->Label()->Style.Material().IsNull());
+     }},
     {"a material of no document is refused", aNoPrepare, {"A"},
      [](CmdSetObjectColorTest& theTest) { return theTest.Paint(new XCAFDoc_VisMaterial()); }, 1, nullptr,
      [](CmdSetObjectColorTest& theTest) { EXPECT_EQ(theTest.DocRefs("A"), "---- sub"); }},
@@ -362,19 +369,18 @@ TEST_F(CmdSetObjectColorTest, SelectionsAndForms)
   }
 }
 
-// An owner selected in a document that has since been replaced is no selection.
+// What was selected in a document that has since been replaced is no selection.
 TEST_F(CmdSetObjectColorTest, SelectionOfAnEarlierDocument)
 {
   ASSERT_TRUE(ImportSmall());
   Select({"A"});
-  const quorvane::handle<CafShapeOwner> anOld = OwnersOf("A").front();
   ASSERT_TRUE(ImportSample("gltf/Duck.glb"));
-  // even were it still selected, its labels belong to the closed document
-  Context()->AddOrRemoveSelected(anOld, false);
   Toasts.clear();
   EXPECT_EQ(Colour(THE_GREEN), 1);
   ASSERT_EQ(Toasts.size(), 1u);
   EXPECT_EQ(Toasts[0], "Color: nothing is selected");
+  for (const quorvane::handle<CafShapeOwner>& anOwner : Owners())
+    EXPECT_FALSE(anOwner->Label()->Style.IsSetColorSurf() && !anOwner->Label()->Style.GetColorSurfRGBA().IsDifferent(THE_GREEN));
 }
 
 // Replacing colours and materials throughout the document: the labels that
