@@ -534,6 +534,9 @@ public:
   const quorvane::handle<ZelDocument>& ItemDocument() const override { return myDoc; }
   TreeModel* ItemTreeModel() const override { return myTreeModel; }
   DisplayModel* ItemDisplayModel() const override { return myDisplayModel; }
+  void createPresentations(TreeItem* theParent,
+                           NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>& theOwners,
+                           const NCollection_Sequence<TDF_Label>& theLabels) override;
   void emitDisplayModesChanged(const QModelIndexList& theDisplayModes) override { Q_EMIT displayModesChanged(theDisplayModes); }
   void emitPropertyTypeChanged(const QString& theType, double theMin, double theMax, bool theIsInversed,
                                double theCSRangeFrom, double theCSRangeTo) override

@@ -1,6 +1,8 @@
 #include "Zelvora.h"
 
 #include <CmdApplyOption.h>
+#include <CmdCopy.h>
+#include <CmdDelete.h>
 #include <CmdDisplayMode.h>
 #include <CmdFileListAction.h>
 #include <CmdNavModeAction.h>
@@ -57,8 +59,8 @@ void Zelvora::initCommands()
   aSlot(CmdId_CmdDisplayMode_LastShaded, new CmdDisplayMode(anApp, CmdDisplayMode::SwitchDispMode_LastShaded));
   anUnavailable(CmdId_CmdMergeMeshNodes, "CmdMergeMeshNodes");
   anUnavailable(CmdId_CmdMeshDecimation, "CmdMeshDecimation");
-  anUnavailable(CmdId_CmdDelete, "CmdDelete");
-  anUnavailable(CmdId_CmdCopy, "CmdCopy");
+  aSlot(CmdId_CmdDelete, new CmdDelete(anApp));
+  aSlot(CmdId_CmdCopy, new CmdCopy(anApp));
   aSlot(CmdId_CmdViewCameraAction_FitAll, new CmdViewCameraAction(anApp, CmdViewCameraAction::Action_FitAll));
   const V3d_TypeOfOrientation anOrients[] = {V3d_XnegYnegZpos, V3d_XposYnegZpos, V3d_Xpos, V3d_Ypos,
                                              V3d_Zpos,         V3d_Xneg,         V3d_Yneg, V3d_Zneg};

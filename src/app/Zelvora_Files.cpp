@@ -501,3 +501,11 @@ void Zelvora::onFileExportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
   Q_EMIT exportFinished(theStatus == TaskStatus_Completed ? aPath : QString());
   StorageData().rescanFile(aPath);
 }
+
+void Zelvora::createPresentations(TreeItem* theParent,
+                                  NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>& theOwners,
+                                  const NCollection_Sequence<TDF_Label>& theLabels)
+{
+  ImportTool::createPresentations(theParent, theOwners, myDoc, theLabels,
+                                  quorvane::handle<Message_ProgressIndicator>());
+}

@@ -2,8 +2,11 @@
 #define CmdAppItem_HeaderFile
 
 #include <PmiController.h>
+#include <NCollection_Sequence.hxx>
 #include <Quantity_ColorRGBA.hxx>
+#include <SelectMgr_EntityOwner.hxx>
 #include <Standard_Handle.hxx>
+#include <TDF_Label.hxx>
 
 #include <QModelIndexList>
 #include <QString>
@@ -12,6 +15,7 @@
 class DisplayModel;
 class QMutex;
 class QQuickItem;
+class TreeItem;
 class TreeModel;
 class VelkViewer;
 class ZelDocument;
@@ -53,6 +57,19 @@ public:
     (void)theFilePaths;
     (void)theFileType;
     (void)theToAdd;
+  }
+
+  //! Builds, as an import presents a document, the tree items of theLabels'
+  //! nodes below theParent (after its children) and one label owner per
+  //! displayed node into theOwners, not yet displayed. An item that cannot
+  //! present builds nothing.
+  virtual void createPresentations(TreeItem* theParent,
+                                   NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>& theOwners,
+                                   const NCollection_Sequence<TDF_Label>& theLabels)
+  {
+    (void)theParent;
+    (void)theOwners;
+    (void)theLabels;
   }
 
   //! Clears the context's selection, tells QML (empty selection) and asks for a frame.

@@ -12,6 +12,7 @@
 #include <NCollection_Sequence.hxx>
 #include <NCollection_Vector.hxx>
 #include <Quantity_ColorRGBA.hxx>
+#include <TDF_LabelIndexedMap.hxx>
 #include <TDF_LabelMapHasher.hxx>
 #include <TDocStd_Application.hxx>
 #include <TDocStd_Document.hxx>
@@ -69,6 +70,11 @@ public:
 
   //! The attribute half of cloneLabel.
   static void cloneLabelAttributes(TDF_Label& theTarget, TDF_Label theSource);
+
+  //! Adds to theMap the product labels that are no assemblies below
+  //! theLabel: a reference is followed to its referred shape, an assembly
+  //! to every child label that has attributes or children of its own.
+  static void addChildrenLabels(TDF_LabelIndexedMap& theMap, const TDF_Label& theLabel);
 
 public:
   //! Holds an empty document of theApp (which must not be null) from the start.

@@ -170,6 +170,40 @@ bool ZelDocument::Expand(const TDF_Label& theLabel)
   return XCAFDoc_Editor::Expand(theLabel, false);
 }
 
+namespace
+{
+  //! theVisited keeps a damaged document whose references loop from
+  //! recursing for ever.
+  void addLeafLabels(TDF_LabelIndexedMap& theMap, const TDF_Label& theLabel, TDF_LabelMap& theVisited, int theDepth)
+  {
+    if (theLabel.IsNull() || theDepth > THE_MAX_ASSEMBLY_DEPTH)
+      return;
+    TDF_Label aLabel = theLabel;
+    TDF_Label aReferred;
+    if (XCAFDoc_ShapeTool::GetReferredShape(aLabel, aReferred))
+      aLabel = aReferred;
+    if (!XCAFDoc_ShapeTool::IsAssembly(aLabel))
+    {
+      theMap.Add(aLabel);
+      return;
+    }
+    if (!theVisited.Add(aLabel))
+      return;
+    for (TDF_ChildIterator aChildIter(aLabel); aChildIter.More(); aChildIter.Next())
+    {
+      const TDF_Label aChild = aChildIter.Value();
+      if (aChild.HasAttribute() || aChild.HasChild())
+        addLeafLabels(theMap, aChild, theVisited, theDepth + 1);
+    }
+  }
+} // namespace
+
+void ZelDocument::addChildrenLabels(TDF_LabelIndexedMap& theMap, const TDF_Label& theLabel)
+{
+  TDF_LabelMap aVisited;
+  addLeafLabels(theMap, theLabel, aVisited, 0);
+}
+
 void ZelDocument::DeleteShape(const TDF_Label& theLabel, bool theToUpdateAssemblies)
 {
   if (theLabel.IsNull() || myDoc.IsNull())

@@ -83,8 +83,8 @@ TEST_F(ZelvoraCommandsTest, TableHoldsTheCommandOfEverySlot)
     {Zelvora::CmdId_CmdDisplayMode_LastShaded, "CmdDisplayMode", 2, "", {}},
     {Zelvora::CmdId_CmdMergeMeshNodes, "CmdUnavailable", -1, "CmdMergeMeshNodes", {}},
     {Zelvora::CmdId_CmdMeshDecimation, "CmdUnavailable", -1, "CmdMeshDecimation", {}},
-    {Zelvora::CmdId_CmdDelete, "CmdUnavailable", -1, "CmdDelete", {}},
-    {Zelvora::CmdId_CmdCopy, "CmdUnavailable", -1, "CmdCopy", {CTRL | Aspect_VKey_D}},
+    {Zelvora::CmdId_CmdDelete, "CmdDelete", -1, "", {}},
+    {Zelvora::CmdId_CmdCopy, "CmdCopy", -1, "", {CTRL | Aspect_VKey_D}},
     {Zelvora::CmdId_CmdViewCameraAction_FitAll, "CmdViewCameraAction", 1, "", {Aspect_VKey_F}},
     {Zelvora::CmdId_CmdViewCameraAction_AxoLeftProj, "CmdViewCameraAction", 124, "", {}},
     {Zelvora::CmdId_CmdViewCameraAction_AxoRightProj, "CmdViewCameraAction", 119, "", {Aspect_VKey_Backspace, SHIFT | Aspect_VKey_Backspace}},
@@ -168,7 +168,7 @@ TEST_F(ZelvoraCommandsTest, StandInSlotsSayTheyAreMissingAndFail)
     const std::string aText = std::string(aStandIn->Name().ToCString()) + " is not available in this build";
     EXPECT_EQ(aRecorder.Count(aText, Message_Warning), 1);
   }
-  EXPECT_EQ(aNbStandIns, 4 + 7);
+  EXPECT_EQ(aNbStandIns, 2 + 7);
 }
 
 TEST_F(ZelvoraCommandsTest, EmptyAndOutOfRangeIdentifiers)

@@ -397,3 +397,36 @@ TEST(ZelDocumentEditTest, ExpandTurnsACompoundIntoAnAssembly)
   ASSERT_EQ(aLeaves.size(), 2u);
   EXPECT_NEAR(aLeaves[1].Offset.Y(), 3.0, 1e-12);
 }
+
+// The product labels below a node: references followed, assemblies walked,
+// each part once in the order first met.
+TEST(ZelDocumentEditTest, AddChildrenLabels)
+{
+  TwoLevelAssembly a;
+  const TDF_Label anEmptied = a.Tool()->NewShape();
+  a.Tool()->AddComponent(anEmptied, a.PartB, TopLoc_Location());
+  const TDF_Label aCleared = a.Tool()->AddComponent(anEmptied, a.PartA, TopLoc_Location());
+  aCleared.ForgetAllAttributes(true);
+  const struct
+  {
+    const char* Name;
+    TDF_Label Start;
+    std::vector<TDF_Label> Expected;
+  } aCases[] = {
+    {"free assembly", a.Top, {a.PartA, a.PartB}},
+    {"instance of a sub-assembly", a.TopSub2, {a.PartA, a.PartB}},
+    {"instance of a part", a.SubB, {a.PartB}},
+    {"a part itself", a.PartA, {a.PartA}},
+    {"a cleared component is passed over", anEmptied, {a.PartB}},
+    {"null label", TDF_Label(), {}},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    TDF_LabelIndexedMap aMap;
+    ZelDocument::addChildrenLabels(aMap, aCase.Start);
+    ASSERT_EQ(aMap.Extent(), int(aCase.Expected.size()));
+    for (int anIndex = 0; anIndex < aMap.Extent(); ++anIndex)
+      EXPECT_EQ(Entry(aMap.FindKey(anIndex + 1)), Entry(aCase.Expected[size_t(anIndex)]));
+  }
+}

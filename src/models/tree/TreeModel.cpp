@@ -457,6 +457,39 @@ void TreeModel::rename(const QString& theProductName, const QString& theInstance
   }
 }
 
+namespace
+{
+  void collectNodes(QSet<const TreeItem*>& theNodes, const TreeItem* theItem)
+  {
+    for (const TreeItem* aChild : theItem->Children)
+    {
+      theNodes.insert(aChild);
+      collectNodes(theNodes, aChild);
+    }
+  }
+}
+
+QList<TreeItem*> TreeModel::selectedItems() const
+{
+  QList<TreeItem*> anItems;
+  if (mySelectedTreeItems.isEmpty() || myRootItem == nullptr)
+  {
+    return anItems;
+  }
+  // An index keeps a bare pointer: only pointers found in the live tree are followed.
+  QSet<const TreeItem*> aLive;
+  collectNodes(aLive, myRootItem);
+  for (const QModelIndex& anIndex : mySelectedTreeItems)
+  {
+    TreeItem* anItem = anIndex.model() == this ? static_cast<TreeItem*>(anIndex.internalPointer()) : nullptr;
+    if (anIndex.isValid() && aLive.contains(anItem))
+    {
+      anItems.append(anItem);
+    }
+  }
+  return anItems;
+}
+
 void TreeModel::setTreeSelection(const QList<QModelIndex>& theItems, bool theHasSelection)
 {
   setSelectedTreeItems(theItems, theHasSelection);

@@ -56,6 +56,10 @@ public:
   //! The tree view's selection as last reported.
   const QList<QModelIndex>& selectedTreeItems() const { return mySelectedTreeItems; }
   bool hasSelectedTreeItems() const { return myHasSelectedTreeItems; }
+  //! The nodes of the stored selection that belong to the current tree, in
+  //! selection order: an index of another model or of a tree replaced or
+  //! removed since counts as no selection (it is never dereferenced).
+  QList<TreeItem*> selectedItems() const;
 
   QModelIndex index(int theRow, int theColumn, const QModelIndex& theParent = QModelIndex()) const override;
   QModelIndex parent(const QModelIndex& theIndex) const override;

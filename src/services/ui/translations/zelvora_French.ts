@@ -9,6 +9,32 @@
     </message>
 </context>
 <context>
+    <name>CmdCopy</name>
+    <message>
+        <source>Copy: nothing is selected</source>
+        <translation>Copier : rien n'est sélectionné</translation>
+    </message>
+    <message>
+        <source>Copy: nothing was copied</source>
+        <translation>Copier : rien n'a été copié</translation>
+    </message>
+</context>
+<context>
+    <name>CmdDelete</name>
+    <message>
+        <source>%1 have been removed</source>
+        <translation>%1 : supprimé(s)</translation>
+    </message>
+    <message>
+        <source>Delete: nothing is selected</source>
+        <translation>Supprimer : rien n'est sélectionné</translation>
+    </message>
+    <message>
+        <source>Delete: nothing was deleted</source>
+        <translation>Supprimer : rien n'a été supprimé</translation>
+    </message>
+</context>
+<context>
     <name>CmdNavigationAction</name>
     <message>
         <source>Move</source>

@@ -9,6 +9,32 @@
     </message>
 </context>
 <context>
+    <name>CmdCopy</name>
+    <message>
+        <source>Copy: nothing is selected</source>
+        <translation>Копирование: ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>Copy: nothing was copied</source>
+        <translation>Копирование: ничего не скопировано</translation>
+    </message>
+</context>
+<context>
+    <name>CmdDelete</name>
+    <message>
+        <source>%1 have been removed</source>
+        <translation>Удалено: %1</translation>
+    </message>
+    <message>
+        <source>Delete: nothing is selected</source>
+        <translation>Удаление: ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>Delete: nothing was deleted</source>
+        <translation>Удаление: ничего не удалено</translation>
+    </message>
+</context>
+<context>
     <name>CmdNavigationAction</name>
     <message>
         <source>Move</source>

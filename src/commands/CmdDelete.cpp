@@ -1,0 +1,224 @@
+#include "CmdDelete.h"
+
+#include "CmdAppItem.h"
+#include "CmdLabelOwners.h"
+#include "CmdUnavailable.h"
+
+#include <MsgPrinter.h>
+#include <TreeModel.h>
+#include <VelkViewer.h>
+#include <ZelDocument.h>
+
+#include <TDF_LabelMap.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDF_Tool.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+
+namespace
+{
+  //! Lists of names longer than this are replaced by their count.
+  const int THE_MAX_NAMES_LENGTH = 100;
+
+  QString entryOf(const TDF_Label& theLabel)
+  {
+    return QString::fromLatin1(TDF_Tool::Entry(theLabel).ToCString());
+  }
+
+  //! The shape label of a tree entry; null when the entry names none (no
+  //! label is ever created for it).
+  TDF_Label shapeLabelOf(const quorvane::handle<TDF_Data>& theData, const QString& theEntry)
+  {
+    TDF_Label aLabel;
+    const QByteArray anEntry = theEntry.toLatin1();
+    if (!theEntry.isEmpty())
+      TDF_Tool::Label(theData, TCollection_AsciiString(anEntry.constData()), aLabel, false);
+    return !aLabel.IsNull() && XCAFDoc_ShapeTool::IsShape(aLabel) ? aLabel : TDF_Label();
+  }
+
+  //! Adds the entries of the direct users of theProduct (its instances).
+  void addUserEntries(QSet<QString>& theEntries, const TDF_Label& theProduct)
+  {
+    TDF_LabelSequence aUsers;
+    XCAFDoc_ShapeTool::GetUsers(theProduct, aUsers, false);
+    for (TDF_LabelSequence::Iterator anIter(aUsers); anIter.More(); anIter.Next())
+      theEntries.insert(entryOf(anIter.Value()));
+  }
+
+  //! The selectable object of the one owner selected in theCtx; null when
+  //! the selection is not exactly one owner.
+  quorvane::handle<AIS_InteractiveObject> onlySelectedObject(VelkContext& theCtx)
+  {
+    if (theCtx.NbSelected() != 1)
+      return quorvane::handle<AIS_InteractiveObject>();
+    theCtx.InitSelected();
+    const quorvane::handle<SelectMgr_EntityOwner> anOwner = theCtx.SelectedOwner();
+    return anOwner.IsNull() ? quorvane::handle<AIS_InteractiveObject>()
+                            : quorvane::handle<AIS_InteractiveObject>::DownCast(anOwner->Selectable());
+  }
+
+  bool isPmiPresentation(const PmiController& thePmi, const quorvane::handle<AIS_InteractiveObject>& theObj)
+  {
+    for (const PmiController::PrsByEntry* aMap : {&thePmi.myDimensions, &thePmi.myAnnotations, &thePmi.myNotes})
+    {
+      for (PmiController::PrsByEntry::Iterator anIter(*aMap); anIter.More(); anIter.Next())
+      {
+        if (anIter.Value() == theObj)
+          return true;
+      }
+    }
+    return thePmi.myTempPresentations.Contains(theObj);
+  }
+} // namespace
+
+int CmdDelete::perform()
+{
+  if (App() == nullptr)
+    return 1;
+  // The note being edited would go first: the PMI controller keeps none in this build.
+  if (deleteSelectedTreeItems() || deleteSelectedPresentations())
+  {
+    App()->invalidateView();
+    return 0;
+  }
+
+  const TreeModel* aTree = App()->ItemTreeModel();
+  const VelkViewer* aViewer = App()->ItemViewer();
+  const bool hasSelection = (aTree != nullptr && !aTree->selectedItems().isEmpty())
+                            || (aViewer != nullptr && !aViewer->Context().IsNull()
+                                && aViewer->Context()->NbSelected() > 0);
+  // Said, not logged: there was nothing to act on.
+  MsgPrinter::SendToast(hasSelection
+                          ? QCoreApplication::translate("CmdDelete", "Delete: nothing was deleted")
+                          : QCoreApplication::translate("CmdDelete", "Delete: nothing is selected"),
+                        false);
+  return 1;
+}
+
+bool CmdDelete::deleteSelectedTreeItems()
+{
+  TreeModel* aTree = App()->ItemTreeModel();
+  const quorvane::handle<ZelDocument>& aDoc = App()->ItemDocument();
+  if (aTree == nullptr || aDoc.IsNull() || aDoc->Document().IsNull())
+    return false;
+  const QList<TreeItem*> aSelected = aTree->selectedItems();
+  if (aSelected.isEmpty())
+    return false;
+
+  // Read without the lock: the selection, the names and the labels.
+  const quorvane::handle<TDF_Data> aData = aDoc->Document()->GetData();
+  TDF_LabelIndexedMap aLeaves;
+  TDF_LabelIndexedMap anAssemblies;
+  QSet<QString> anEntries;
+  QString aNames;
+  int aNbNamed = 0;
+  bool isOverflow = false;
+  for (const TreeItem* anItem : aSelected)
+  {
+    const TDF_Label aLabel = shapeLabelOf(aData, anItem->Entry);
+    if (aLabel.IsNull())
+      continue; // neither deleted nor named
+
+    ++aNbNamed;
+    if (!isOverflow)
+    {
+      if (!aNames.isEmpty())
+        aNames += ", ";
+      aNames += anItem->ProductName;
+      isOverflow = aNames.length() > THE_MAX_NAMES_LENGTH || anItem->ProductName.isEmpty();
+    }
+
+    anEntries.insert(anItem->Entry);
+    ZelDocument::addChildrenLabels(aLeaves, aLabel);
+    TDF_Label aProduct = aLabel;
+    if (XCAFDoc_ShapeTool::GetReferredShape(aLabel, aProduct))
+      addUserEntries(anEntries, aProduct);
+    // The assembly itself goes after its parts, so that no empty shell of
+    // it stays in the document while its rows leave the tree.
+    if (XCAFDoc_ShapeTool::IsAssembly(aProduct))
+      anAssemblies.Add(aProduct);
+  }
+  if (aNbNamed == 0)
+    return false;
+  if (isOverflow)
+    aNames = QString::number(aNbNamed) + " part(s)";
+
+  TDF_LabelIndexedMap aToDelete(aLeaves);
+  for (TDF_LabelIndexedMap::Iterator anIter(anAssemblies); anIter.More(); anIter.Next())
+    aToDelete.Add(anIter.Value());
+
+  // Deleting a product removes every instance of it, and an assembly left
+  // without instances: their rows go as well. Users are read before the
+  // deletion forgets the links.
+  TDF_LabelMap anEmptied;
+  for (TDF_LabelIndexedMap::Iterator anIter(aToDelete); anIter.More(); anIter.Next())
+  {
+    anEntries.insert(entryOf(anIter.Value()));
+    TDF_LabelSequence aUsers;
+    XCAFDoc_ShapeTool::GetUsers(anIter.Value(), aUsers, false);
+    for (TDF_LabelSequence::Iterator aUserIter(aUsers); aUserIter.More(); aUserIter.Next())
+    {
+      anEntries.insert(entryOf(aUserIter.Value()));
+      anEmptied.Add(aUserIter.Value().Father());
+    }
+  }
+
+  QMutexLocker aLock(&App()->ItemMutex());
+  VelkViewer* aViewer = App()->ItemViewer();
+  const quorvane::handle<VelkContext> aCtx = aViewer != nullptr ? aViewer->Context() : quorvane::handle<VelkContext>();
+  if (!aCtx.IsNull())
+  {
+    const std::vector<quorvane::handle<CafShapeOwner>> anOwners =
+      CmdLabelOwners::Collect(*aCtx, [&aLeaves](const CafLabel& theNode) { return aLeaves.Contains(theNode.RefLabel); });
+    for (const quorvane::handle<CafShapeOwner>& anOwner : anOwners)
+      aCtx->EntityRemove(anOwner);
+  }
+  App()->clearSelection();
+
+  for (TDF_LabelIndexedMap::Iterator anIter(aToDelete); anIter.More(); anIter.Next())
+  {
+    // a label may have gone with an emptied assembly already
+    if (XCAFDoc_ShapeTool::IsShape(anIter.Value()))
+      aDoc->DeleteShape(anIter.Value(), false);
+  }
+  XCAFDoc_DocumentTool::ShapeTool(aDoc->Document()->Main())->UpdateAssemblies();
+  for (TDF_LabelMap::Iterator anIter(anEmptied); anIter.More(); anIter.Next())
+  {
+    if (!XCAFDoc_ShapeTool::IsShape(anIter.Key()))
+      anEntries.insert(entryOf(anIter.Key()));
+  }
+  aTree->removeLentryItems(anEntries);
+
+  MsgPrinter::SendToast(QCoreApplication::translate("CmdDelete", "%1 have been removed").arg(aNames), true);
+  if (!aCtx.IsNull())
+    aCtx->PendingUpdatePerform();
+  return true;
+}
+
+bool CmdDelete::deleteSelectedPresentations()
+{
+  VelkViewer* aViewer = App()->ItemViewer();
+  const quorvane::handle<PmiController> aPmi = App()->ItemPmiController();
+  if (aViewer == nullptr || aViewer->Context().IsNull() || aPmi.IsNull())
+    return false;
+  QMutexLocker aLock(&App()->ItemMutex());
+  const quorvane::handle<AIS_InteractiveObject> anObj = onlySelectedObject(*aViewer->Context());
+  if (anObj.IsNull() || !isPmiPresentation(*aPmi, anObj))
+    return false;
+  // Dimensions, annotations and notes are told apart by their classes,
+  // which come with the PMI presentations.
+  CmdUnavailable::Report(get_type_name(), Message_Trace);
+  return false;
+}
+
+bool CmdDelete::deleteNotePresentation(const quorvane::handle<AIS_InteractiveObject>& theNote)
+{
+  if (theNote.IsNull())
+    return false;
+  CmdUnavailable::Report(get_type_name(), Message_Trace);
+  return false;
+}
