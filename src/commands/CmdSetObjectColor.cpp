@@ -3,6 +3,7 @@
 #include <CafShapeOwner.h>
 #include <CafShapePrs.h>
 #include <CmdAppItem.h>
+#include <CmdLabelOwners.h>
 #include <MsgPrinter.h>
 #include <VelkContext.h>
 #include <VelkUpdateFlags.h>
@@ -10,7 +11,6 @@
 #include <ZelDocument.h>
 #include <ZelDocumentExplorer.h>
 
-#include <AIS_ListOfInteractive.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <NCollection_DataMap.hxx>
@@ -26,6 +26,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -43,28 +44,12 @@ namespace
     return !theLabel.IsNull() && theLabel.Data() == theDoc->GetData();
   }
 
-  //! Every label owner of the context's shape presentations, shown or not,
-  //! whose node or product is among theLabels.
-  template <typename Visitor>
-  void visitOwnersOf(const VelkContext& theContext, const LabelSet& theLabels, Visitor theVisitor)
+  //! Whether a node or the product it shows is among theLabels.
+  std::function<bool(const CafLabel&)> isAmong(const LabelSet& theLabels)
   {
-    AIS_ListOfInteractive anObjects;
-    theContext.ObjectsInside(anObjects);
-    for (AIS_ListOfInteractive::Iterator anObjIter(anObjects); anObjIter.More(); anObjIter.Next())
-    {
-      const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anObjIter.Value());
-      if (aPrs.IsNull())
-        continue;
-      // copied: showing an owner again may move it out of this presentation
-      const NCollection_Sequence<quorvane::handle<CafShapeOwner>> anOwners = aPrs->Owners();
-      for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anIter(anOwners); anIter.More();
-           anIter.Next())
-      {
-        const quorvane::handle<CafLabel>& aLabel = anIter.Value()->Label();
-        if (!aLabel.IsNull() && (theLabels.Contains(aLabel->RefLabel) || theLabels.Contains(aLabel->Label)))
-          theVisitor(anIter.Value());
-      }
-    }
+    return [&theLabels](const CafLabel& theNode) {
+      return theLabels.Contains(theNode.RefLabel) || theLabels.Contains(theNode.Label);
+    };
   }
 
   //! The changed parts' names joined by ", ", or their count once the text
@@ -308,7 +293,9 @@ int CmdSetObjectColor::perform()
     return 1;
   }
 
-  visitOwnersOf(*aCtx, aChanged, [&](const quorvane::handle<CafShapeOwner>& theOwner) { anOwners.Add(theOwner); });
+  // every other instance of a changed product, and every owner of a changed free shape, follows
+  for (const quorvane::handle<CafShapeOwner>& anOwner : CmdLabelOwners::Collect(*aCtx, isAmong(aChanged)))
+    anOwners.Add(anOwner);
 
   CafShapeStyle aNewStyle;
   if (myToSet && !myMaterial.IsNull())
@@ -371,10 +358,7 @@ void CmdSetObjectColor::ReplaceMaterials(const quorvane::handle<ZelDocument>& th
   if (aReplacer.Changed().IsEmpty() || theContext.IsNull())
     return;
 
-  std::vector<quorvane::handle<CafShapeOwner>> anOwners;
-  visitOwnersOf(*theContext, aReplacer.Changed(),
-                [&](const quorvane::handle<CafShapeOwner>& theOwner) { anOwners.push_back(theOwner); });
-  for (const quorvane::handle<CafShapeOwner>& anOwner : anOwners)
+  for (const quorvane::handle<CafShapeOwner>& anOwner : CmdLabelOwners::Collect(*theContext, isAmong(aReplacer.Changed())))
   {
     const bool isSelected = theContext->IsSelected(anOwner);
     theContext->EntityRemove(anOwner);
