@@ -3,6 +3,7 @@
 
 #include <CafShapeOwner.h>
 #include <CafShapePrs.h>
+#include <CmdAdjustMaterial.h>
 #include <CmdShowHide.h>
 #include <TreeItem.h>
 #include <TreeModel.h>
@@ -597,8 +598,21 @@ double Zelvora::SetClipPlaneNormal(QString theNorm, int theDir)
 
 void Zelvora::SetClipPlaneHideModel(bool theToHideModel)
 {
-  // hiding the model behind the capping needs the material command, not in this build
-  (void)theToHideModel;
+  QMutexLocker aLock(&myMutex);
+  if (DefaultStyle()->ToHideModelWhenClipping() == theToHideModel)
+  {
+    return;
+  }
+  DefaultStyle()->SetHideModelWhenClipping(theToHideModel);
+  const quorvane::handle<Graphic3d_SequenceOfHClipPlane>& aPlanes = ClippingConfiguration()->ClipPlanes();
+  if (aPlanes.IsNull() || aPlanes->IsEmpty() || !DefaultStyle()->CappingPlane()->IsCapping())
+  {
+    return; // nothing is hidden now; the material follows when clipping or capping starts
+  }
+  executeCommand<CmdAdjustMaterial>();
+  myToUpdatePresentations = true;
+  invalidateView();
+  updateView();
 }
 
 QVariantList Zelvora::getSceneMinMax()

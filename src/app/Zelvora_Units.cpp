@@ -1,5 +1,6 @@
 #include "Zelvora.h"
 
+#include <CmdAdjustMaterial.h>
 #include <DisplayModel.h>
 #include <MsgPrinter.h>
 #include <UnitsTools.h>
@@ -194,8 +195,8 @@ void Zelvora::setRaytracingRenderMode(int theMode)
   }
   QMutexLocker aLock(&myMutex);
   const int anOldMode = RaytracingMode();
-  // The material adjustment to the mode is not part of this build.
   SetRaytracingMode(theMode);
+  executeCommand<CmdAdjustMaterial>();
   if (myView.IsNull())
   {
     return;

@@ -1,4 +1,4 @@
-#include "CmdTestItem.h"
+#include "CmdAppFixture.h"
 
 #include <CmdAdjustMaterial.h>
 #include <ClippingConfig.h>
@@ -65,4 +65,37 @@ TEST(CmdAdjustMaterial, ShadingAndCappingOfTheDefaultStyle)
     EXPECT_NEAR(aCapping.Color().Red(), 0.45, 1e-4);
     EXPECT_FLOAT_EQ(aCapping.BSDF().Absorption.w(), 0.5f);
   }
+}
+
+// The item adjusts the material where the ray-tracing mode changes and where
+// the model is to hide behind a capped plane.
+class CmdAdjustMaterialItemTest : public CmdAppFixture
+{
+};
+
+TEST_F(CmdAdjustMaterialItemTest, ItemAdjustsTheDefaultMaterial)
+{
+  VelkDefaultStyle& aStyle = *Zel().DefaultStyle();
+  const auto aShading = [&]() { return aStyle.ShadingAspect()->Material(Aspect_TOFM_FRONT_SIDE); };
+  const float aGlassTransparency = CmdAdjustMaterial::MaterialOf(25).Transparency();
+  aStyle.SetMaterialsMode(25);
+  ASSERT_NE(aShading().RequestedName(), Graphic3d_NameOfMaterial_Glass);
+  Zel().setRaytracingRenderMode(1);
+  EXPECT_EQ(aShading().RequestedName(), Graphic3d_NameOfMaterial_Glass);
+  Zel().setRaytracingRenderMode(0);
+
+  // no plane clips: the switch is kept, the model stays as it is
+  Zel().SetClipPlaneHideModel(true);
+  EXPECT_TRUE(aStyle.ToHideModelWhenClipping());
+  EXPECT_FLOAT_EQ(aShading().Transparency(), aGlassTransparency);
+  Zel().SetClipPlaneHideModel(false);
+
+  Zel().ClippingConfiguration()->SetNbPlanes(1, false);
+  aStyle.CappingPlane()->SetCapping(true);
+  Zel().SetClipPlaneHideModel(true);
+  EXPECT_FLOAT_EQ(aShading().Transparency(), 1.0f);
+  EXPECT_FLOAT_EQ(aStyle.CappingPlane()->CappingMaterial().Transparency(), 0.0f);
+  Zel().SetClipPlaneHideModel(false);
+  EXPECT_FALSE(aStyle.ToHideModelWhenClipping());
+  EXPECT_FLOAT_EQ(aShading().Transparency(), aGlassTransparency);
 }
