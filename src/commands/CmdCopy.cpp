@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 
+#include <vector>
+
 namespace
 {
   //! A new free assembly holding theShape as its one component, named
@@ -62,6 +64,23 @@ int CmdCopy::perform()
 
   const quorvane::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool(aDoc->Document()->Main());
   QMutexLocker aLock(&App()->ItemMutex());
+  // The shapes first: rows that stand for no node of the document are
+  // passed over, and with none left nothing is touched.
+  std::vector<std::pair<TreeItem*, TopoDS_Shape>> aCopies;
+  for (TreeItem* anItem : aSelected)
+  {
+    const TopoDS_Shape aShape = anItem->PathId.IsNull() || anItem->PathId->IsEmpty()
+                                  ? TopoDS_Shape()
+                                  : aDoc->FindShapeFromPathId(anItem->PathId->String());
+    if (!aShape.IsNull())
+      aCopies.emplace_back(anItem, aShape);
+  }
+  if (aCopies.empty())
+  {
+    MsgPrinter::SendToast(QCoreApplication::translate("CmdCopy", "Copy: nothing was copied"), false);
+    return 1;
+  }
+
   VelkViewer* aViewer = App()->ItemViewer();
   const quorvane::handle<VelkContext> aCtx = aViewer != nullptr ? aViewer->Context() : quorvane::handle<VelkContext>();
   if (!aCtx.IsNull())
@@ -69,15 +88,10 @@ int CmdCopy::perform()
 
   TreeItem* aRoot = aTree->rootItem();
   QList<TreeItem*> aToDrop;
-  bool isCopied = false;
-  for (TreeItem* anItem : aSelected)
+  for (const std::pair<TreeItem*, TopoDS_Shape>& aCopy : aCopies)
   {
-    if (anItem->PathId.IsNull() || anItem->PathId->IsEmpty())
-      continue;
-    const TopoDS_Shape aShape = aDoc->FindShapeFromPathId(anItem->PathId->String());
-    if (aShape.IsNull())
-      continue;
-
+    TreeItem* anItem = aCopy.first;
+    const TopoDS_Shape& aShape = aCopy.second;
     NCollection_Sequence<TDF_Label> aNewLabels;
     if (anItem->Parent == aRoot && !aToDrop.contains(anItem))
     {
@@ -106,7 +120,6 @@ int CmdCopy::perform()
         aCtx->EntityDisplay(anIter.Value());
       }
     }
-    isCopied = true;
   }
   App()->clearSelection();
 
@@ -122,11 +135,5 @@ int CmdCopy::perform()
     aRoot->Children.at(aRow)->Row = aRow;
   // the same root: the views only read the changed children again
   aTree->changeRootItem(aRoot);
-
-  if (!isCopied)
-  {
-    MsgPrinter::SendToast(QCoreApplication::translate("CmdCopy", "Copy: nothing was copied"), false);
-    return 1;
-  }
   return 0;
 }

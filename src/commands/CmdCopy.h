@@ -6,8 +6,9 @@
 //! Copies the assembly rows selected in the tree: each copy is a new free
 //! assembly holding the row's shape where it stands in the model, named
 //! after the row's product, shown in the view and added at the end of the
-//! tree. A copied top-level row gets a second such wrapper in its own place,
-//! its shape having become a component of both. There is no undo.
+//! tree. The shape of a copied top-level row becomes a component: the row
+//! leaves the tree and a second wrapper, added before the copy, stands for
+//! it. There is no undo.
 class CmdCopy : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdCopy, CmdBase)

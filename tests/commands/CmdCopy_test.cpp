@@ -212,14 +212,26 @@ TEST_F(CmdCopyTest, NothingToCopy)
   {
     const char* Name;
     Setup Prepare;
+    const char* Toast;
   } aCases[] = {
-    {"no selection", [](CmdCopyTest&) {}},
+    {"no selection", [](CmdCopyTest&) {}, "Copy: nothing is selected"},
     {"rows of a previous tree",
      [](CmdCopyTest& t) {
        const QModelIndexList anOld = t.Rows();
        t.Present();
        t.SelectRows(anOld);
-     }},
+     },
+     "Copy: nothing is selected"},
+    {"rows that stand for no node",
+     [](CmdCopyTest& t) {
+       TreeItem* aRoot = t.Tree().rootItem();
+       new TreeItem("No id", "No id", "0:1:1:1", quorvane::handle<TCollection_HAsciiString>(), aRoot);
+       new TreeItem("Lost", "Lost", "0:1:1:999", new TCollection_HAsciiString("0:1:1:999."), aRoot);
+       t.Tree().changeRootItem(aRoot);
+       t.SelectRows({t.Tree().index(aRoot->Children.size() - 2, 0), t.Tree().index(aRoot->Children.size() - 1, 0)});
+       t.Context()->SetSelectedState(t.Owners().front(), true);
+     },
+     "Copy: nothing was copied"},
   };
   for (const auto& aCase : aCases)
   {
@@ -229,12 +241,16 @@ TEST_F(CmdCopyTest, NothingToCopy)
     aCase.Prepare(*this);
     const QStringList anOutline = Outline();
     const int aNbFree = FreeShapes().Length();
+    const int aNbSelected = Context()->NbSelected();
+    const QModelIndexList aSelection = Tree().selectedTreeItems();
     Toasts.clear();
     EXPECT_FALSE(Copy());
     ASSERT_EQ(Toasts.size(), 1u);
-    EXPECT_EQ(Toasts[0], "Copy: nothing is selected");
+    EXPECT_EQ(Toasts[0], aCase.Toast);
     EXPECT_EQ(Text(Outline()), Text(anOutline));
     EXPECT_EQ(FreeShapes().Length(), aNbFree);
+    EXPECT_EQ(Context()->NbSelected(), aNbSelected) << "the selections are left alone";
+    EXPECT_EQ(Tree().selectedTreeItems(), aSelection);
   }
 }
 

@@ -193,6 +193,8 @@ TEST_F(CmdDeleteTest, NothingToDelete)
     const QStringList anOutline = Outline();
     const size_t aNbOwners = Owners().size();
     const int aNbLabels = TDF_Tool::NbLabels(Document()->Document()->GetData()->Root());
+    const int aNbSelected = Context()->NbSelected();
+    const QModelIndexList aSelection = Tree().selectedTreeItems();
     Toasts.clear();
     IETest::MessageRecorder aRecorder;
 
@@ -203,6 +205,8 @@ TEST_F(CmdDeleteTest, NothingToDelete)
     EXPECT_EQ(Text(Outline()), Text(anOutline));
     EXPECT_EQ(Owners().size(), aNbOwners);
     EXPECT_EQ(TDF_Tool::NbLabels(Document()->Document()->GetData()->Root()), aNbLabels);
+    EXPECT_EQ(Context()->NbSelected(), aNbSelected) << "the selections are left alone";
+    EXPECT_EQ(Tree().selectedTreeItems(), aSelection);
     for (const TDF_Label& aProduct : {a.Top, a.Sub, a.PartA, a.PartB, a.PartC, a.Lone})
       EXPECT_TRUE(XCAFDoc_ShapeTool::IsShape(aProduct));
   }

@@ -516,3 +516,39 @@ TEST(TreeSelectionModelTest, ClicksReachTheTreeModel)
   EXPECT_EQ(aChangedSpy.count(), 4);
   EXPECT_EQ(aFix.Model.selectedTreeItems().first().internalPointer(), aFix.Q);
 }
+
+// The selected nodes of the current tree, in selection order: indexes of
+// another model, invalid ones and those of a tree replaced since are none.
+TEST(TreeModelTest, SelectedItemsOfTheCurrentTreeOnly)
+{
+  ensureApp();
+  TreeFixture aFix;
+  TreeFixture anOther;
+  const QModelIndex aS2 = aFix.indexOf(aFix.S2);
+  const QModelIndex aRack = aFix.indexOf(aFix.R);
+  const struct
+  {
+    const char* Name;
+    QModelIndexList Selection;
+    QList<TreeItem*> Expected;
+  } aCases[] = {
+    {"selection order kept", {aRack, aS2}, {aFix.R, aFix.S2}},
+    {"index of another model", {anOther.indexOf(anOther.S2), aS2}, {aFix.S2}},
+    {"invalid index", {QModelIndex(), aRack}, {aFix.R}},
+    {"nothing selected", {}, {}},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    aFix.Model.setSelectedTreeItems(aCase.Selection, !aCase.Selection.isEmpty());
+    EXPECT_EQ(aFix.Model.selectedItems(), aCase.Expected);
+  }
+
+  // QML may hand back indexes it kept from before a new tree came
+  const QModelIndexList anOld = {aS2, aRack};
+  aFix.Model.changeRootItem(TreeItem::createEmptyRoot());
+  node("New", "New", "0:1:1:1", aFix.Model.rootItem());
+  aFix.Model.changeRootItem(aFix.Model.rootItem());
+  aFix.Model.setSelectedTreeItems(anOld, true);
+  EXPECT_TRUE(aFix.Model.selectedItems().isEmpty());
+}
