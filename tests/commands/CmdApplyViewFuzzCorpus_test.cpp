@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-// Every input kept for the saved view's fuzz target goes through its checks
-// (a failed check aborts the test); the seed of a plain parallel view with
+// Every input kept for the saved view's fuzz target passes its checks; the seed of a plain parallel view with
 // two planes shows that the bytes reach the view as meant.
 TEST(CmdApplyViewFuzzCorpusTest, EveryKeptViewLeavesAFiniteCamera)
 {
@@ -17,7 +16,9 @@ TEST(CmdApplyViewFuzzCorpusTest, EveryKeptViewLeavesAFiniteCamera)
     ASSERT_TRUE(aFile.open(QIODevice::ReadOnly)) << aFile.fileName().toStdString();
     const QByteArray aData = aFile.readAll();
     SCOPED_TRACE(aFile.fileName().toStdString());
-    Fuzz_ApplyView::Run(reinterpret_cast<const std::uint8_t*>(aData.constData()), std::size_t(aData.size()));
+    const char* aFault =
+      Fuzz_ApplyView::Run(reinterpret_cast<const std::uint8_t*>(aData.constData()), std::size_t(aData.size()));
+    EXPECT_EQ(aFault, nullptr) << (aFault != nullptr ? aFault : "");
     ++aNbFiles;
     if (!aFile.fileName().endsWith("parallel_200x100_two_planes"))
       continue;

@@ -1,6 +1,7 @@
 #ifndef Fuzz_ApplyView_HeaderFile
 #define Fuzz_ApplyView_HeaderFile
 
+#include "Fuzz_Anim.hxx"
 #include "Fuzz_Tools.hxx"
 
 #include <CmdAppItem.h>
@@ -119,17 +120,11 @@ namespace Fuzz_ApplyView
     quorvane::handle<ZelDocument> myDoc;
   };
 
-  inline bool IsFinite(const gp_XYZ& theXYZ)
+  //! A camera a view can draw with: finite, eye and centre apart, a scale.
+  inline bool IsDrawable(const quorvane::handle<Graphic3d_Camera>& theCamera)
   {
-    return std::isfinite(theXYZ.X()) && std::isfinite(theXYZ.Y()) && std::isfinite(theXYZ.Z());
-  }
-
-  //! A camera a view can draw with.
-  inline bool IsFinite(const Graphic3d_Camera& theCamera)
-  {
-    return IsFinite(theCamera.Eye().XYZ()) && IsFinite(theCamera.Center().XYZ()) && IsFinite(theCamera.Up().XYZ())
-        && IsFinite(theCamera.Direction().XYZ()) && std::isfinite(theCamera.Distance()) && theCamera.Distance() > 0.0
-        && std::isfinite(theCamera.Scale()) && theCamera.Scale() > 0.0;
+    return Fuzz_Anim::IsFinite(theCamera) && Fuzz_Anim::IsFinite(theCamera->Direction().XYZ())
+        && theCamera->Distance() > 0.0 && theCamera->Scale() > 0.0;
   }
 
   //! A direction holding what the bytes give; a zero vector, which no
@@ -154,10 +149,10 @@ namespace Fuzz_ApplyView
     return *THE_ITEM;
   }
 
-  //! Builds a saved view from theData in a new document of TheItem(), applies
-  //! it and stops the run (Fuzz_Tools::Fail) when the command fails or
-  //! leaves a camera or clipping plane that is not finite.
-  inline void Run(const std::uint8_t* theData, std::size_t theSize)
+  //! Builds a saved view from theData in a new document of TheItem() and
+  //! applies it. Null when all went well; else what went wrong: the command
+  //! failed or left a camera or a clipping plane that is not finite.
+  inline const char* Run(const std::uint8_t* theData, std::size_t theSize)
   {
     Item& anItem = TheItem();
     Bytes aBytes(theData, theSize);
@@ -217,18 +212,19 @@ namespace Fuzz_ApplyView
 
     quorvane::handle<CmdApplyView> aCmd = new CmdApplyView(&anItem, aViewLabel);
     if (aCmd->Perform() != 0)
-      Fuzz_Tools::Fail("the command failed");
-    if (!IsFinite(*anItem.View()->Camera()))
-      Fuzz_Tools::Fail("a camera that is not finite");
+      return "the command failed";
+    if (!IsDrawable(anItem.View()->Camera()))
+      return "a camera that is not finite";
     const quorvane::handle<Graphic3d_SequenceOfHClipPlane>& aClipping = anItem.ClippingConfiguration()->ClipPlanes();
     if (aClipping.IsNull() || aClipping->Length() > aRefs.Length())
-      Fuzz_Tools::Fail("clipping planes the view does not hold");
+      return "clipping planes the view does not hold";
     for (int anIndex = 1; anIndex <= aClipping->Length(); ++anIndex)
     {
       const Graphic3d_ClipPlane::Equation& anEq = aClipping->Value(anIndex)->GetEquation();
       if (!std::isfinite(anEq.x()) || !std::isfinite(anEq.y()) || !std::isfinite(anEq.z()) || !std::isfinite(anEq.w()))
-        Fuzz_Tools::Fail("a clipping plane that is not finite");
+        return "a clipping plane that is not finite";
     }
+    return nullptr;
   }
 }
 
