@@ -178,6 +178,10 @@ int CmdApplyView::perform()
       if (!aPlaneTool->GetClippingPlane(anIter.Value(), aPln, aPlaneName, isCapping))
         continue;
       const quorvane::handle<Graphic3d_ClipPlane> aPlane = new Graphic3d_ClipPlane(aPln);
+      // A plane far enough out has no equation in reals: it cannot be read either.
+      const Graphic3d_ClipPlane::Equation& anEq = aPlane->GetEquation();
+      if (!std::isfinite(anEq.x()) || !std::isfinite(anEq.y()) || !std::isfinite(anEq.z()) || !std::isfinite(anEq.w()))
+        continue;
       aPlane->SetCapping(true);
       aPlane->SetCappingMaterial(aCapping);
       aPlanes->Append(aPlane);

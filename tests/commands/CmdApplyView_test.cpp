@@ -345,6 +345,11 @@ TEST_F(CmdApplyViewTest, ClippingPlanesOfTheSavedView)
     AddView("no planes", THE_FRONT);
     AddView("two planes", THE_FRONT, refs({aFloorLabel, aWallLabel}));
     AddView("a plane and a label that is no plane", THE_FRONT, refs({aWallLabel, Main().FindChild(1, false)}));
+    // Its equation's constant is past the largest real.
+    const double aFar = 1.5e308;
+    const TDF_Label aFarLabel = Planes()->AddClippingPlane(
+      gp_Pln(gp_Pnt(aFar, aFar, aFar), gp_Dir(1.0, 1.0, 1.0)), TCollection_ExtendedString("far"), true);
+    AddView("a plane too far out", THE_FRONT, refs({aFarLabel, aFloorLabel}));
   }
   ASSERT_TRUE(Reread());
 
@@ -352,7 +357,7 @@ TEST_F(CmdApplyViewTest, ClippingPlanesOfTheSavedView)
   // it: it is made in the open document.
   TDF_LabelSequence aStored;
   Planes()->GetClippingPlanes(aStored);
-  ASSERT_EQ(aStored.Length(), 2);
+  ASSERT_EQ(aStored.Length(), 3);
   const TDF_Label aWallLabel = aStored.Value(2);
   const TDF_Label aNoPlane = Main().FindChild(1, false);
   const TDF_Label aBroken = Planes()->AddClippingPlane(gp_Pln(gp_Pnt(0.0, 1.0, 0.0), gp_Dir(0.0, 1.0, 0.0)),
@@ -373,6 +378,7 @@ TEST_F(CmdApplyViewTest, ClippingPlanesOfTheSavedView)
     {"no planes", {}, nullptr},
     {"two planes", {aFloor, aWall}, nullptr},
     {"a plane and a label that is no plane", {aWall}, "1 of 2 clipping planes cannot be read"},
+    {"a plane too far out", {aFloor}, "1 of 2 clipping planes cannot be read"},
     {"one of three readable", {aWall}, "2 of 3 clipping planes cannot be read"},
     {"none readable", {}, "none of which can be read"},
   };
