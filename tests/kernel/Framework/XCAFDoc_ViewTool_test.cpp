@@ -128,6 +128,7 @@ TEST(XCAFDoc_ClippingPlaneTool, StoredPlacementsThatMakeNoPlane)
     {"zero normal", {0, 0, 0, 0, 0, 0, 1, 0, 0}},
     {"normal along the X direction", {0, 0, 0, 0, 0, 2, 0, 0, -5}},
     {"parallel once normalised", {0, 0, 0, 1e300, 1e300, 0, 1, 1, 1e-300}},
+    {"axes below the smallest real", {0, 0, 0, 1e300, 1e300, 0, 1, 1, 1e-310}},
   };
   for (const auto& aCase : aCases)
   {
