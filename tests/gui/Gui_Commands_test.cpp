@@ -2,11 +2,13 @@
 // keys give the same view; view images and the log chosen for export are
 // written by the next frame before exportFinished; the statistics after an
 // import count what the document holds; frames with nothing asked of them
-// write and report nothing; a colour given to one instance shows on all.
+// write and report nothing; a colour given to one instance shows on all; a
+// saved view sets the camera and cuts the model.
 #include "GuiWindow.h"
 
 #include <CafShapeOwner.h>
 #include <CafShapePrs.h>
+#include <CmdApplyView.h>
 #include <CmdSetObjectColor.h>
 #include <ZelDocument.h>
 #include <ZelDocumentExplorer.h>
@@ -17,8 +19,13 @@
 #include <Message_Printer.hxx>
 #include <TDF_Tool.hxx>
 #include <V3d_View.hxx>
+#include <XCAFDoc_ClippingPlaneTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <XCAFDoc_View.hxx>
+#include <XCAFDoc_ViewTool.hxx>
+#include <XCAFView_Object.hxx>
+#include <gp_Pln.hxx>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -450,4 +457,64 @@ TEST_F(GuiCommandsTest, ColourOfOneInstanceReachesTheWindow)
   }
   const int anAfter = aGreenPixels(settled());
   EXPECT_GT(anAfter, aBefore + 100) << aBefore << " green pixels before, " << anAfter << " after";
+}
+
+// A saved view in the window: the frame after it shows the view's camera and
+// its clipping plane cuts the model (the same camera without the plane shows
+// more of it); a label that is no view takes the clipping away again.
+TEST_F(GuiCommandsTest, SavedViewSetsTheCameraAndCuts)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  startView();
+  aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_FitAll);
+  settled();
+  TDF_Label aCutView, aWholeView;
+  gp_Pnt anEye;
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    const quorvane::handle<Graphic3d_Camera>& aCamera = aWin.Item->View()->Camera();
+    const gp_Pnt aCentre = aCamera->Center();
+    const double aSize = aCamera->Scale();
+    const TDF_Label aMain = aWin.Item->ItemDocument()->Document()->Main();
+    const quorvane::handle<XCAFDoc_ViewTool> aViews = XCAFDoc_DocumentTool::ViewTool(aMain);
+    quorvane::handle<XCAFView_Object> aSaved = new XCAFView_Object();
+    aSaved->SetType(XCAFView_ProjectionType_Parallel);
+    // looking down -Z at the model's centre from 10 sizes above it
+    anEye = aCentre.Translated(gp_Vec(0.0, 0.0, 10.0 * aSize));
+    aSaved->SetProjectionPoint(anEye);
+    aSaved->SetViewDirection(gp_Dir(0.0, 0.0, 1.0));
+    aSaved->SetUpDirection(gp_Dir(0.0, 1.0, 0.0));
+    aSaved->SetZoomFactor(10.0 * aSize);
+    aSaved->SetWindowHorizontalSize(aSize);
+    aSaved->SetWindowVerticalSize(aSize);
+    aWholeView = aViews->AddView();
+    XCAFDoc_View::Set(aWholeView)->SetObject(aSaved);
+    aCutView = aViews->AddView();
+    XCAFDoc_View::Set(aCutView)->SetObject(aSaved);
+    TDF_LabelSequence aPlanes;
+    aPlanes.Append(XCAFDoc_DocumentTool::ClippingPlaneTool(aMain)->AddClippingPlane(
+      gp_Pln(aCentre, gp_Dir(1.0, 0.0, 0.0)), TCollection_ExtendedString("half"), false));
+    aViews->SetClippingPlanes(aPlanes, aCutView);
+  }
+
+  quorvane::handle<CmdApplyView> aCmd = new CmdApplyView(aWin.Item, aWholeView);
+  EXPECT_EQ(aCmd->Perform(), 0);
+  const QImage aWhole = settled();
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    EXPECT_LT(aWin.Item->View()->Camera()->Eye().Distance(anEye), 1.0e-6 * (1.0 + anEye.XYZ().Modulus()));
+    EXPECT_TRUE(aWin.Item->View()->Camera()->IsOrthographic());
+    EXPECT_EQ(aWin.Item->ClippingConfiguration()->NbPlanes(), 0);
+  }
+  aCmd = new CmdApplyView(aWin.Item, aCutView);
+  EXPECT_EQ(aCmd->Perform(), 0);
+  const QImage aCut = settled();
+  EXPECT_EQ(aWin.Item->ClippingConfiguration()->NbPlanes(), 1);
+  EXPECT_GT(GuiWindow::countDiffering(aWhole, aCut), 1000) << "the plane cuts nothing away";
+
+  aCmd = new CmdApplyView(aWin.Item, TDF_Label());
+  EXPECT_EQ(aCmd->Perform(), 0);
+  EXPECT_EQ(GuiWindow::countDiffering(aWhole, settled()), 0) << "the clipping stays";
+  QMutexLocker aLock(&aWin.Item->ItemMutex());
+  aWin.Item->ClippingConfiguration()->SetNbPlanes(0, false);
 }

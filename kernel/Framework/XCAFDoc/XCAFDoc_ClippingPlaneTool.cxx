@@ -45,11 +45,14 @@ namespace
         aValues[i].SetCoord(j, aValue);
       }
     }
-    const gp_XYZ aNormalX = aValues[1].Crossed(aValues[2]);
-    if (aValues[1].Modulus() <= gp::Resolution() || aValues[2].Modulus() <= gp::Resolution()
-        || aNormalX.Modulus() <= gp::Resolution())
+    if (aValues[1].Modulus() <= gp::Resolution() || aValues[2].Modulus() <= gp::Resolution())
       return Standard_False;
-    thePlane = gp_Pln(gp_Ax3(gp_Pnt(aValues[0]), gp_Dir(aValues[1]), gp_Dir(aValues[2])));
+    // Judged on the unit directions: components far apart in size can give
+    // a cross product of some length for directions the axes cannot split.
+    const gp_Dir aNormal(aValues[1]), aXDir(aValues[2]);
+    if (aNormal.IsParallel(aXDir, Precision::Angular()))
+      return Standard_False;
+    thePlane = gp_Pln(gp_Ax3(gp_Pnt(aValues[0]), aNormal, aXDir));
     return Standard_True;
   }
 

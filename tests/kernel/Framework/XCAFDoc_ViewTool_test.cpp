@@ -1,6 +1,7 @@
 #include "XCAF_TestTools.hxx"
 
 #include <Standard_OutOfRange.hxx>
+#include <TDataStd_RealArray.hxx>
 #include <XCAFDoc_Area.hxx>
 #include <XCAFDoc_Centroid.hxx>
 #include <XCAFDoc_ClippingPlaneTool.hxx>
@@ -10,6 +11,8 @@
 #include <XCAFDoc_Volume.hxx>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace XCAF_TestTools;
 
@@ -109,6 +112,44 @@ TEST(XCAFDoc_ClippingPlaneTool, PlanesNamesAndCapping)
   aPlanes->GetClippingPlanes(aLabels);
   EXPECT_EQ(aLabels.Length(), 2);
   EXPECT_FALSE(aPlanes->GetClippingPlane(aDocument->Main(), aRead, aName, isCapping));
+}
+
+// A stored placement that makes no axes is no plane: reading it answers
+// false, and adding another plane beside it still works.
+TEST(XCAFDoc_ClippingPlaneTool, StoredPlacementsThatMakeNoPlane)
+{
+  const double aNan = std::numeric_limits<double>::quiet_NaN();
+  const struct
+  {
+    const char* Name;
+    double Values[9];
+  } aCases[] = {
+    {"not finite", {0, 0, 0, 0, aNan, 1, 1, 0, 0}},
+    {"zero normal", {0, 0, 0, 0, 0, 0, 1, 0, 0}},
+    {"normal along the X direction", {0, 0, 0, 0, 0, 2, 0, 0, -5}},
+    {"parallel once normalised", {0, 0, 0, 1e300, 1e300, 0, 1, 1, 1e-300}},
+    {"axes below the smallest real", {0, 0, 0, 1e300, 1e300, 0, 1, 1, 1e-310}},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const quorvane::handle<TDocStd_Document> aDocument = NewDocument();
+    const quorvane::handle<XCAFDoc_ClippingPlaneTool> aPlanes =
+      XCAFDoc_DocumentTool::ClippingPlaneTool(aDocument->Main());
+    const TDF_Label aLabel = aPlanes->AddClippingPlane(gp_Pln(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), "stored", true);
+    quorvane::handle<TDataStd_RealArray> anArray;
+    ASSERT_TRUE(aLabel.FindAttribute(TDataStd_RealArray::GetID(), anArray));
+    for (int anIndex = 0; anIndex < 9; ++anIndex)
+      anArray->SetValue(anArray->Lower() + anIndex, aCase.Values[anIndex]);
+
+    gp_Pln aRead;
+    TCollection_ExtendedString aName;
+    Standard_Boolean isCapping = Standard_False;
+    EXPECT_FALSE(aPlanes->GetClippingPlane(aLabel, aRead, aName, isCapping));
+    const TDF_Label anOther = aPlanes->AddClippingPlane(gp_Pln(gp_Pnt(0, 0, 1), gp_Dir(0, 1, 0)), "other", false);
+    EXPECT_NE(anOther, aLabel);
+    EXPECT_TRUE(aPlanes->GetClippingPlane(anOther, aRead, aName, isCapping));
+  }
 }
 
 TEST(XCAFDoc_ValidationProperties, CentroidAreaVolume)

@@ -1,0 +1,502 @@
+// Saved views are built in the open document, saved as XBF and read back
+// the way a user reopens a file, then applied to the view. Values a file
+// can carry but no camera can take (not finite, zero, parallel, negative)
+// must leave the camera as it was with one warning naming the view.
+
+#include "CmdAppFixture.h"
+
+#include <CmdApplyView.h>
+#include <ExportTool.h>
+#include <PmiController.h>
+#include <VelkDefaultStyle.h>
+
+#include <AIS_Shape.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <Graphic3d_Camera.hxx>
+#include <TDF_ChildIterator.hxx>
+#include <TDF_Tool.hxx>
+#include <TDataStd_RealArray.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFDoc_ClippingPlaneTool.hxx>
+#include <XCAFDoc_DimTolTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_View.hxx>
+#include <XCAFDoc_ViewTool.hxx>
+#include <XCAFView_Object.hxx>
+#include <gp_Pln.hxx>
+
+#include <QTemporaryDir>
+
+#include <limits>
+
+namespace
+{
+  const double THE_NAN = std::numeric_limits<double>::quiet_NaN();
+  const double THE_INF = std::numeric_limits<double>::infinity();
+  const double THE_TOL = 1.0e-9;
+
+  //! What a saved view holds of a camera.
+  struct SavedCamera
+  {
+    XCAFView_ProjectionType Type;
+    gp_XYZ Point;
+    gp_XYZ Direction;
+    gp_XYZ Up;
+    double Zoom;
+    double Width;
+    double Height;
+  };
+
+  //! The camera's state that a saved view sets.
+  struct CameraState
+  {
+    bool IsOrtho;
+    gp_XYZ Eye;
+    gp_XYZ Centre;
+    gp_XYZ Up;
+    double Scale;
+  };
+
+  CameraState stateOf(const Graphic3d_Camera& theCamera)
+  {
+    return {theCamera.IsOrthographic(), theCamera.Eye().XYZ(), theCamera.Center().XYZ(),
+            theCamera.OrthogonalizedUp().XYZ(), theCamera.Scale()};
+  }
+
+  void expectNear(const gp_XYZ& theValue, const gp_XYZ& theExpected, const char* theWhat)
+  {
+    EXPECT_LT((theValue - theExpected).Modulus(), 1.0e-6 * (1.0 + theExpected.Modulus()))
+      << theWhat << " (" << theValue.X() << ", " << theValue.Y() << ", " << theValue.Z() << ") expected ("
+      << theExpected.X() << ", " << theExpected.Y() << ", " << theExpected.Z() << ")";
+  }
+
+  void expectSame(const CameraState& theState, const CameraState& theExpected)
+  {
+    EXPECT_EQ(theState.IsOrtho, theExpected.IsOrtho);
+    expectNear(theState.Eye, theExpected.Eye, "eye");
+    expectNear(theState.Centre, theExpected.Centre, "centre");
+    expectNear(theState.Up, theExpected.Up, "up");
+    EXPECT_NEAR(theState.Scale, theExpected.Scale, 1.0e-6 * theExpected.Scale);
+  }
+
+  //! A direction with any components, not finite ones included (the
+  //! kernel's direction keeps what it cannot normalise).
+  gp_Dir rawDir(const gp_XYZ& theXYZ)
+  {
+    return gp_Dir(theXYZ.X(), theXYZ.Y(), theXYZ.Z());
+  }
+
+  class CmdApplyViewTest : public CmdAppFixture
+  {
+  public:
+    TDF_Label Main() { return Document()->Document()->Main(); }
+    quorvane::handle<XCAFDoc_ViewTool> Views() { return XCAFDoc_DocumentTool::ViewTool(Main()); }
+    quorvane::handle<XCAFDoc_ClippingPlaneTool> Planes() { return XCAFDoc_DocumentTool::ClippingPlaneTool(Main()); }
+
+    //! A view named theName (none when empty) with theCamera and theRefPlanes.
+    TDF_Label AddView(const std::string& theName, const SavedCamera& theCamera,
+                      const TDF_LabelSequence& theRefPlanes = TDF_LabelSequence())
+    {
+      const TDF_Label aLabel = Views()->AddView();
+      quorvane::handle<XCAFView_Object> aView = new XCAFView_Object();
+      if (!theName.empty())
+        aView->SetName(new TCollection_HAsciiString(theName.c_str()));
+      aView->SetType(theCamera.Type);
+      aView->SetProjectionPoint(gp_Pnt(theCamera.Point));
+      aView->SetViewDirection(rawDir(theCamera.Direction));
+      aView->SetUpDirection(rawDir(theCamera.Up));
+      aView->SetZoomFactor(theCamera.Zoom);
+      aView->SetWindowHorizontalSize(theCamera.Width);
+      aView->SetWindowVerticalSize(theCamera.Height);
+      XCAFDoc_View::Set(aLabel)->SetObject(aView);
+      if (!theRefPlanes.IsEmpty())
+        Views()->SetClippingPlanes(theRefPlanes, aLabel);
+      return aLabel;
+    }
+
+    //! Saves the open document as XBF and reads it back in its place.
+    bool Reread()
+    {
+      QTemporaryDir aDir;
+      const QString aPath = aDir.filePath("views.xbf");
+      ExportTool aTask(Document(), Context(), aPath, FileFormat_UNKNOWN, ZelExport::PartsFilter_All,
+                       new ProgressIndicator(-1));
+      IETest::MessageRecorder aRecorder;
+      if (aDir.isValid() && aTask.Perform() == TaskStatus_Completed && Import(aPath))
+        return true;
+      for (const std::string& aText : aRecorder.Texts())
+        ADD_FAILURE() << aText;
+      return false;
+    }
+
+    //! The view label of the open document named theName; null when none.
+    TDF_Label ViewNamed(const std::string& theName)
+    {
+      TDF_LabelSequence aViews;
+      Views()->GetViewLabels(aViews);
+      for (TDF_LabelSequence::Iterator anIter(aViews); anIter.More(); anIter.Next())
+      {
+        quorvane::handle<XCAFDoc_View> anAttr;
+        if (!anIter.Value().FindAttribute(XCAFDoc_View::GetID(), anAttr) || anAttr->GetObject().IsNull())
+          continue;
+        const quorvane::handle<TCollection_HAsciiString> aName = anAttr->GetObject()->Name();
+        if (!aName.IsNull() && theName == aName->ToCString())
+          return anIter.Value();
+      }
+      return TDF_Label();
+    }
+
+    //! An orthographic camera looking down -X at the origin, scale 50.
+    CameraState ResetCamera()
+    {
+      const quorvane::handle<Graphic3d_Camera>& aCamera = View()->Camera();
+      aCamera->SetProjectionType(Graphic3d_Camera::Projection_Orthographic);
+      aCamera->SetEyeAndCenter(gp_Pnt(100.0, 0.0, 0.0), gp_Pnt(0.0, 0.0, 0.0));
+      aCamera->SetUp(gp_Dir(0.0, 0.0, 1.0));
+      aCamera->SetScale(50.0);
+      return stateOf(*aCamera);
+    }
+
+    int Apply(const TDF_Label& theView) { return RunOnce<CmdApplyView>(theView); }
+
+    const quorvane::handle<ClippingConfig>& Clipping() { return Zel().ClippingConfiguration(); }
+    const quorvane::handle<Graphic3d_ClipPlane>& StyleCapping() { return Zel().DefaultStyle()->CappingPlane(); }
+  };
+
+  const SavedCamera THE_FRONT = {XCAFView_ProjectionType_Parallel, gp_XYZ(0.0, -50.0, 0.0), gp_XYZ(0.0, -1.0, 0.0),
+                                 gp_XYZ(0.0, 0.0, 1.0), 50.0, 200.0, 100.0};
+
+  //! THE_FRONT with one field changed by theChange.
+  template <class Change> SavedCamera front(Change theChange)
+  {
+    SavedCamera aCamera = THE_FRONT;
+    theChange(aCamera);
+    return aCamera;
+  }
+}
+
+// The camera cases: eye at the projection point, centre the zoom away
+// against the view direction, the scale from the window's smaller side.
+TEST_F(CmdApplyViewTest, CameraOfTheSavedView)
+{
+  ASSERT_TRUE(ImportSample("stl/20mm-xyz-cube.stl"));
+  struct Case
+  {
+    const char* Name;
+    SavedCamera Saved;
+    bool IsOrtho;
+    gp_XYZ Up;
+    double Scale; //!< 0: the perspective scale follows the distance, not checked
+  };
+  const Case aCases[] = {
+    {"parallel 200 x 100", THE_FRONT, true, gp_XYZ(0.0, 0.0, 1.0), 100.0},
+    {"parallel 100 x 200", front([](SavedCamera& c) { c.Width = 100.0, c.Height = 200.0; }), true,
+     gp_XYZ(0.0, 0.0, 1.0), 100.0},
+    {"vertical size 0 keeps the scale", front([](SavedCamera& c) { c.Width = 300.0, c.Height = 0.0; }), true,
+     gp_XYZ(0.0, 0.0, 1.0), 50.0},
+    {"up made orthogonal", front([](SavedCamera& c) { c.Up = gp_XYZ(0.0, -1.0, 1.0); }), true, gp_XYZ(0.0, 0.0, 1.0),
+     100.0},
+    {"oblique", front([](SavedCamera& c) { c.Point = gp_XYZ(10.0, 10.0, 10.0), c.Direction = gp_XYZ(1.0, 1.0, 1.0); }),
+     true, gp_XYZ(-1.0, -1.0, 2.0) / std::sqrt(6.0), 100.0},
+    {"central", front([](SavedCamera& c) { c.Type = XCAFView_ProjectionType_Central, c.Height = 0.0; }), false,
+     gp_XYZ(0.0, 0.0, 1.0), 0.0},
+  };
+  for (const Case& aCase : aCases)
+    AddView(aCase.Name, aCase.Saved);
+  AddView("no camera", front([](SavedCamera& c) { c.Type = XCAFView_ProjectionType_NoCamera; }));
+  ASSERT_TRUE(Reread());
+
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const TDF_Label aView = ViewNamed(aCase.Name);
+    ASSERT_FALSE(aView.IsNull());
+    ResetCamera();
+    IETest::MessageRecorder aRecorder;
+    EXPECT_EQ(Apply(aView), 0);
+    EXPECT_EQ(aRecorder.Count("CmdApplyView: view", Message_Warning), 0);
+    const CameraState aState = stateOf(*View()->Camera());
+    const SavedCamera& aSaved = aCase.Saved;
+    const gp_XYZ aDir = aSaved.Direction.Normalized();
+    EXPECT_EQ(aState.IsOrtho, aCase.IsOrtho);
+    expectNear(aState.Centre, aSaved.Point - aDir * aSaved.Zoom, "centre");
+    expectNear(aState.Up, aCase.Up, "up");
+    if (aCase.Scale > 0.0)
+    {
+      expectNear(aState.Eye, aSaved.Point, "eye");
+      EXPECT_NEAR(aState.Scale, aCase.Scale, THE_TOL);
+    }
+    else
+      expectNear((aState.Eye - aState.Centre).Normalized(), aDir, "direction to the eye");
+  }
+
+  const CameraState aBefore = ResetCamera();
+  IETest::MessageRecorder aRecorder;
+  EXPECT_EQ(Apply(ViewNamed("no camera")), 0);
+  expectSame(stateOf(*View()->Camera()), aBefore);
+  EXPECT_EQ(aRecorder.Count("CmdApplyView: view", Message_Warning), 0);
+}
+
+// Each value that no camera can take leaves the camera as it was and gives
+// one warning naming the view.
+TEST_F(CmdApplyViewTest, HostileCamerasLeaveTheCamera)
+{
+  ASSERT_TRUE(ImportSample("stl/20mm-xyz-cube.stl"));
+  struct Case
+  {
+    const char* Name;
+    SavedCamera Saved;
+    const char* Reason;
+  };
+  const Case aReread[] = {
+    {"zoom 0", front([](SavedCamera& c) { c.Zoom = 0.0; }), "zoom factor is not a positive number"},
+    {"negative zoom", front([](SavedCamera& c) { c.Zoom = -10.0; }), "zoom factor is not a positive number"},
+    {"up along the view", front([](SavedCamera& c) { c.Up = gp_XYZ(0.0, -3.0, 0.0); }), "directions are parallel"},
+    {"up against the view", front([](SavedCamera& c) { c.Up = gp_XYZ(0.0, 1.0, 0.0); }), "directions are parallel"},
+    {"width 0", front([](SavedCamera& c) { c.Width = 0.0; }), "window size is not a positive number"},
+    {"negative height", front([](SavedCamera& c) { c.Height = -100.0; }), "window size is not a positive number"},
+    {"both sizes negative", front([](SavedCamera& c) { c.Width = -200.0, c.Height = -100.0; }),
+     "window size is not a positive number"},
+    {"zoom lost against the point", front([](SavedCamera& c) { c.Point = gp_XYZ(0.0, 1.0e20, 0.0), c.Zoom = 1.0e-6; }),
+     "zoom factor does not fit"},
+    {"centre past the largest real",
+     front([](SavedCamera& c) { c.Point = gp_XYZ(0.0, 1.0e308, 0.0), c.Zoom = 1.0e308; }), "zoom factor does not fit"},
+    {"perspective distance past the largest real",
+     front([](SavedCamera& c) {
+       c.Type = XCAFView_ProjectionType_Central, c.Width = 1.7e308, c.Height = 1.7e308;
+     }),
+     "camera it gives is not finite"},
+  };
+  // The XBF reader refuses values that are not finite; other readers may
+  // pass them on, so these views are made in the open document.
+  const Case aLive[] = {
+    {"NaN point", front([](SavedCamera& c) { c.Point.SetY(THE_NAN); }), "projection point is not finite"},
+    {"infinite point", front([](SavedCamera& c) { c.Point.SetX(-THE_INF); }), "projection point is not finite"},
+    {"NaN zoom", front([](SavedCamera& c) { c.Zoom = THE_NAN; }), "zoom factor is not a positive number"},
+    {"infinite zoom", front([](SavedCamera& c) { c.Zoom = THE_INF; }), "zoom factor is not a positive number"},
+    {"NaN width", front([](SavedCamera& c) { c.Width = THE_NAN; }), "window size is not a positive number"},
+    {"NaN view direction", front([](SavedCamera& c) { c.Direction.SetX(THE_NAN); }), "direction is not finite"},
+    {"infinite up", front([](SavedCamera& c) { c.Up.SetZ(THE_INF); }), "direction is not finite"},
+  };
+  for (const Case& aCase : aReread)
+    AddView(aCase.Name, aCase.Saved);
+  AddView("", front([](SavedCamera& c) { c.Zoom = 0.0; }));
+  ASSERT_TRUE(Reread());
+  for (const Case& aCase : aLive)
+    AddView(aCase.Name, aCase.Saved);
+
+  auto check = [this](const TDF_Label& theView, const std::string& theName, const char* theReason) {
+    ASSERT_FALSE(theView.IsNull());
+    const CameraState aBefore = ResetCamera();
+    IETest::MessageRecorder aRecorder;
+    EXPECT_EQ(Apply(theView), 0);
+    expectSame(stateOf(*View()->Camera()), aBefore);
+    const std::string aText = "CmdApplyView: view '" + theName + "' keeps the current camera: ";
+    EXPECT_EQ(aRecorder.Count(aText, Message_Warning), 1) << aText;
+    EXPECT_EQ(aRecorder.Count(theReason, Message_Warning), 1) << theReason;
+    EXPECT_EQ(aRecorder.Count("Exception", Message_Fail), 0);
+  };
+  for (const Case& aCase : aReread)
+  {
+    SCOPED_TRACE(aCase.Name);
+    check(ViewNamed(aCase.Name), aCase.Name, aCase.Reason);
+  }
+  for (const Case& aCase : aLive)
+  {
+    SCOPED_TRACE(aCase.Name);
+    check(ViewNamed(aCase.Name), aCase.Name, aCase.Reason);
+  }
+
+  // A view without a name is named by its entry.
+  TDF_LabelSequence aViews;
+  Views()->GetViewLabels(aViews);
+  int aNbUnnamed = 0;
+  for (TDF_LabelSequence::Iterator anIter(aViews); anIter.More(); anIter.Next())
+  {
+    quorvane::handle<XCAFDoc_View> anAttr;
+    ASSERT_TRUE(anIter.Value().FindAttribute(XCAFDoc_View::GetID(), anAttr));
+    const quorvane::handle<TCollection_HAsciiString> aName = anAttr->GetObject()->Name();
+    if (!aName.IsNull() && !aName->IsEmpty())
+      continue;
+    ++aNbUnnamed;
+    check(anIter.Value(), TDF_Tool::Entry(anIter.Value()).ToCString(), "zoom factor is not a positive number");
+  }
+  EXPECT_EQ(aNbUnnamed, 1);
+}
+
+// The view's planes replace the user-defined clipping, capped with the
+// default style's capping material; the capping options follow the first
+// plane. Planes that cannot be read are left out with a warning, and when
+// none can be read the capping options are not touched.
+TEST_F(CmdApplyViewTest, ClippingPlanesOfTheSavedView)
+{
+  ASSERT_TRUE(ImportSample("stl/20mm-xyz-cube.stl"));
+  const gp_Pln aFloor(gp_Pnt(0.0, 0.0, 5.0), gp_Dir(0.0, 0.0, 1.0));
+  const gp_Pln aWall(gp_Pnt(3.0, 0.0, 0.0), gp_Dir(-1.0, 0.0, 0.0));
+  auto refs = [](std::initializer_list<TDF_Label> theLabels) {
+    TDF_LabelSequence aSeq;
+    for (const TDF_Label& aLabel : theLabels)
+      aSeq.Append(aLabel);
+    return aSeq;
+  };
+  {
+    const TDF_Label aFloorLabel = Planes()->AddClippingPlane(aFloor, TCollection_ExtendedString("floor"), false);
+    const TDF_Label aWallLabel = Planes()->AddClippingPlane(aWall, TCollection_ExtendedString("wall"), true);
+    AddView("no planes", THE_FRONT);
+    AddView("two planes", THE_FRONT, refs({aFloorLabel, aWallLabel}));
+    AddView("a plane and a label that is no plane", THE_FRONT, refs({aWallLabel, Main().FindChild(1, false)}));
+    // Its equation's constant is past the largest real.
+    const double aFar = 1.5e308;
+    const TDF_Label aFarLabel = Planes()->AddClippingPlane(
+      gp_Pln(gp_Pnt(aFar, aFar, aFar), gp_Dir(1.0, 1.0, 1.0)), TCollection_ExtendedString("far"), true);
+    AddView("a plane too far out", THE_FRONT, refs({aFarLabel, aFloorLabel}));
+  }
+  ASSERT_TRUE(Reread());
+
+  // A placement holding a NaN cannot come through XBF, whose reader refuses
+  // it: it is made in the open document.
+  TDF_LabelSequence aStored;
+  Planes()->GetClippingPlanes(aStored);
+  ASSERT_EQ(aStored.Length(), 3);
+  const TDF_Label aWallLabel = aStored.Value(2);
+  const TDF_Label aNoPlane = Main().FindChild(1, false);
+  const TDF_Label aBroken = Planes()->AddClippingPlane(gp_Pln(gp_Pnt(0.0, 1.0, 0.0), gp_Dir(0.0, 1.0, 0.0)),
+                                                       TCollection_ExtendedString("broken"), true);
+  quorvane::handle<TDataStd_RealArray> anArray;
+  ASSERT_TRUE(aBroken.FindAttribute(TDataStd_RealArray::GetID(), anArray));
+  anArray->SetValue(anArray->Lower() + 4, THE_NAN);
+  AddView("one of three readable", THE_FRONT, refs({aBroken, aWallLabel, aNoPlane}));
+  AddView("none readable", THE_FRONT, refs({aBroken, aNoPlane}));
+
+  struct Case
+  {
+    const char* Name;
+    std::vector<gp_Pln> Expected;
+    const char* Warning;
+  };
+  const Case aCases[] = {
+    {"no planes", {}, nullptr},
+    {"two planes", {aFloor, aWall}, nullptr},
+    {"a plane and a label that is no plane", {aWall}, "1 of 2 clipping planes cannot be read"},
+    {"a plane too far out", {aFloor}, "1 of 2 clipping planes cannot be read"},
+    {"one of three readable", {aWall}, "2 of 3 clipping planes cannot be read"},
+    {"none readable", {}, "none of which can be read"},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    Clipping()->SetNbPlanes(2, false);
+    StyleCapping()->SetUseObjectMaterial(true);
+    Graphic3d_MaterialAspect aCapping(Graphic3d_NameOfMaterial_Gold);
+    StyleCapping()->SetCappingMaterial(aCapping);
+    IETest::MessageRecorder aRecorder;
+
+    EXPECT_EQ(Apply(ViewNamed(aCase.Name)), 0);
+    EXPECT_TRUE(Clipping()->IsUserDefined());
+    const quorvane::handle<Graphic3d_SequenceOfHClipPlane>& aPlanes = Clipping()->ClipPlanes();
+    ASSERT_FALSE(aPlanes.IsNull());
+    ASSERT_EQ(aPlanes->Length(), int(aCase.Expected.size()));
+    for (int anIndex = 0; anIndex < aPlanes->Length(); ++anIndex)
+    {
+      const quorvane::handle<Graphic3d_ClipPlane>& aPlane = aPlanes->Value(anIndex + 1);
+      double a, b, c, d;
+      aCase.Expected[size_t(anIndex)].Coefficients(a, b, c, d);
+      const Graphic3d_ClipPlane::Equation& anEq = aPlane->GetEquation();
+      EXPECT_NEAR(anEq.x(), a, THE_TOL);
+      EXPECT_NEAR(anEq.y(), b, THE_TOL);
+      EXPECT_NEAR(anEq.z(), c, THE_TOL);
+      EXPECT_NEAR(anEq.w(), d, THE_TOL);
+      EXPECT_TRUE(aPlane->IsCapping()) << "capped whatever the stored flag says";
+      EXPECT_TRUE(aPlane->CappingMaterial().IsEqual(StyleCapping()->CappingMaterial()));
+    }
+    // The options run only when a plane was read: a fresh plane takes no
+    // object material, so the style's capping stops taking it.
+    EXPECT_EQ(bool(StyleCapping()->ToUseObjectMaterial()), aCase.Expected.empty());
+    if (aCase.Warning != nullptr)
+    {
+      const std::string aText = std::string("CmdApplyView: view '") + aCase.Name + "' ";
+      EXPECT_EQ(aRecorder.Count(aText, Message_Warning), 1);
+      EXPECT_EQ(aRecorder.Count(aCase.Warning, Message_Warning), 1);
+    }
+    else
+      EXPECT_EQ(aRecorder.Count("CmdApplyView: view", Message_Warning), 0);
+    EXPECT_EQ(aRecorder.Count("CmdApplyView PMI step is not available in this build", Message_Trace), 1)
+      << "the command goes on after the planes";
+    EXPECT_EQ(aRecorder.Count("Exception", Message_Fail), 0);
+  }
+}
+
+// A label that is no view with an object clears the user-defined clipping
+// and changes nothing else.
+TEST_F(CmdApplyViewTest, LabelsThatAreNoSavedView)
+{
+  ASSERT_TRUE(ImportSample("stl/20mm-xyz-cube.stl"));
+  Views()->AddView();
+  ASSERT_TRUE(Reread());
+  TDF_LabelSequence aViews;
+  Views()->GetViewLabels(aViews);
+  ASSERT_EQ(aViews.Length(), 1);
+
+  const struct
+  {
+    const char* Name;
+    TDF_Label Label;
+  } aCases[] = {
+    {"null label", TDF_Label()},
+    {"main label", Main()},
+    {"the view tool's label", Views()->BaseLabel()},
+    {"view without object", aViews.First()},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    Clipping()->SetNbPlanes(3, true);
+    StyleCapping()->SetUseObjectMaterial(true);
+    const CameraState aBefore = ResetCamera();
+    IETest::MessageRecorder aRecorder;
+    EXPECT_EQ(Apply(aCase.Label), 0);
+    EXPECT_TRUE(Clipping()->IsUserDefined());
+    EXPECT_EQ(Clipping()->NbPlanes(), 0);
+    expectSame(stateOf(*View()->Camera()), aBefore);
+    EXPECT_TRUE(StyleCapping()->ToUseObjectMaterial());
+    EXPECT_TRUE(aRecorder.Texts().empty());
+  }
+}
+
+// ---- enabled by the PMI presentation issues, which fill the PMI
+// controller's maps from the document
+
+TEST_F(CmdApplyViewTest, DISABLED_ShowsExactlyThePmiOfTheView)
+{
+  ASSERT_TRUE(ImportSample("stl/20mm-xyz-cube.stl"));
+  const quorvane::handle<XCAFDoc_DimTolTool> aDimTol = XCAFDoc_DocumentTool::DimTolTool(Main());
+  const quorvane::handle<PmiController> aPmi = Zel().ItemPmiController();
+  ASSERT_FALSE(aPmi.IsNull());
+  TDF_LabelSequence aDims, aShown;
+  for (int anIndex = 0; anIndex < 5; ++anIndex)
+    aDims.Append(aDimTol->AddDimension());
+  aShown.Append(aDims.Value(2));
+  aShown.Append(aDims.Value(4));
+  const TDF_Label aView = AddView("two of five", THE_FRONT);
+  Views()->SetView(TDF_LabelSequence(), aShown, aView);
+
+  for (TDF_LabelSequence::Iterator anIter(aDims); anIter.More(); anIter.Next())
+  {
+    quorvane::handle<AIS_InteractiveObject> aPrs = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
+    aPmi->myDimensions.Add(TDF_Tool::Entry(anIter.Value()), aPrs);
+    Context()->Display(aPrs, false);
+  }
+  EXPECT_EQ(Apply(aView), 0);
+  for (int anIndex = 1; anIndex <= aDims.Length(); ++anIndex)
+  {
+    const bool isShown = anIndex == 2 || anIndex == 4;
+    const TCollection_AsciiString anEntry = TDF_Tool::Entry(aDims.Value(anIndex));
+    EXPECT_EQ(Context()->DisplayStatus(aPmi->myDimensions.FindFromKey(anEntry)),
+              isShown ? AIS_DS_Displayed : AIS_DS_Erased);
+    const QModelIndex aRow = Tree().findIndexByEntry(anEntry, QModelIndex());
+    if (aRow.isValid())
+    {
+      EXPECT_EQ(Tree().isItemHidden(aRow), !isShown);
+    }
+  }
+}
