@@ -106,7 +106,7 @@ TopoDS_Shape Reader::shape(const EntityRef& theItem)
     int aNb = 0;
     for (int i = 1; i <= anItems->NbItems(); ++i)
     {
-      const EntityRef anItem = Entity(&anItems->Item(i));
+      const EntityRef anItem = Ref(&anItems->Item(i));
       if (anItem.IsNull())
         continue;
       const TopoDS_Shape aFace = face(anItem);
@@ -146,7 +146,7 @@ TopoDS_Shape Reader::face(const EntityRef& theEntity)
   const bool isComplex = aType == 1 || aType == 3;
   const bool hasLink = aType < 2;
   size_t aField = theEntity->IsComplex() ? 1 : 2;
-  const std::vector<gp_Pnt>* aPoints = coordinates(Entity(Field(aPart, aField)));
+  const std::vector<gp_Pnt>* aPoints = coordinates(Ref(Field(aPart, aField)));
   if (aPoints == nullptr)
     return fail(theEntity, "Tessellated face without valid coordinates"), TopoDS_Shape();
   int aPnMax = 0;
