@@ -2,6 +2,7 @@
 
 #include <Quantity_Color.hxx>
 #include <StepRead_Fields.pxx>
+#include <StepRead_Labels.pxx>
 #include <TransferBRep.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -113,31 +114,6 @@ namespace
     }
     return nullptr;
   }
-
-  class Labels
-  {
-  public:
-    explicit Labels(const quorvane::handle<XCAFDoc_ShapeTool>& theTool) : myTool(theTool) {}
-
-    //! The label of a shape read: its part, or a sub-shape label of the
-    //! part holding it; null when the shape is in no part.
-    TDF_Label Of(const TopoDS_Shape& theShape) const
-    {
-      if (theShape.IsNull())
-        return TDF_Label();
-      TDF_Label aLabel = myTool->FindShape(theShape);
-      if (!aLabel.IsNull())
-        return aLabel;
-      TDF_LabelSequence aComponents;
-      if (myTool->FindComponent(theShape, aComponents) && !aComponents.IsEmpty())
-        return aComponents.First();
-      const TDF_Label aPart = myTool->FindMainShape(theShape);
-      return aPart.IsNull() ? TDF_Label() : myTool->AddSubShape(aPart, theShape);
-    }
-
-  private:
-    quorvane::handle<XCAFDoc_ShapeTool> myTool;
-  };
 }
 
 void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument, StepRead_Context& theContext)
@@ -148,7 +124,7 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
   const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
   const quorvane::handle<XCAFDoc_ColorTool> aColorTool = XCAFDoc_DocumentTool::ColorTool(theDocument->Main());
   const quorvane::handle<XCAFDoc_LayerTool> aLayerTool = XCAFDoc_DocumentTool::LayerTool(theDocument->Main());
-  const Labels aLabels(aShapeTool);
+  const StepRead_Labels aLabels(aShapeTool);
   const auto shapeOf = [&theContext](const Entity& theItem) { return TransferBRep::ShapeResult(theContext.Process(), theItem); };
 
   // What invisibility hides: styled items and layer assignments.
