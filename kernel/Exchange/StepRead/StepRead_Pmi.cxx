@@ -506,11 +506,12 @@ TDF_LabelSequence Reader::shapeLabels(const Entity& theTarget)
       const auto aParts = aLinks->find(anAspect.get());
       if (aParts == aLinks->end())
         continue;
-      for (const Entity& aPart : aParts->second)
+      // Pushed last first, so the parts come in file order.
+      for (auto aPart = aParts->second.rbegin(); aPart != aParts->second.rend(); ++aPart)
       {
         // A datum is what its features define, not a part of them.
-        if (!aPart->IsKind("DATUM"))
-          aStack.emplace_back(aPart, aDepth + 1);
+        if (!(*aPart)->IsKind("DATUM"))
+          aStack.emplace_back(*aPart, aDepth + 1);
       }
     }
   }
@@ -558,20 +559,18 @@ void Reader::readDatums()
     quorvane::handle<XCAFDimTolObjects_DatumObject> anObject = new XCAFDimTolObjects_DatumObject();
     anObject->SetName(hText(anId));
     const TDF_Label aLabel = myDimTol->AddDatum();
-    TDF_LabelSequence aShapes;
-    const auto aRelated = myRelated.find(aDatum.get());
-    if (aRelated != myRelated.end())
+    // A datum lies on its features; one given by targets alone on what they
+    // lie on.
+    TDF_LabelSequence aShapes, aTargetShapes;
+    for (const Entity& aFeature : linked(myRelated, aDatum))
     {
-      for (const Entity& aFeature : aRelated->second)
-      {
-        // A datum given by targets alone lies on what they lie on.
-        if (!aFeature->IsKind("DATUM_TARGET") && !aFeature->IsKind("PLACED_DATUM_TARGET_FEATURE"))
-          myLabelOf.emplace(aFeature.get(), aLabel);
-        TDF_LabelSequence aFeatureShapes = shapeLabels(aFeature);
-        aShapes.Append(aFeatureShapes);
-      }
+      const bool isTarget = aFeature->IsKind("DATUM_TARGET") || aFeature->IsKind("PLACED_DATUM_TARGET_FEATURE");
+      if (!isTarget)
+        myLabelOf.emplace(aFeature.get(), aLabel);
+      TDF_LabelSequence aFeatureShapes = shapeLabels(aFeature);
+      (isTarget ? aTargetShapes : aShapes).Append(aFeatureShapes);
     }
-    myDimTol->SetDatum(aShapes, aLabel);
+    myDimTol->SetDatum(aShapes.IsEmpty() ? aTargetShapes : aShapes, aLabel);
     XCAFDoc_Datum::Set(aLabel)->SetObject(anObject);
     bind(aDatum, aLabel, anId);
   }

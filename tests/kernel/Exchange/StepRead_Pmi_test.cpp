@@ -145,3 +145,205 @@ TEST(StepRead_Pmi, RealFilesHoldTheirPmi)
     EXPECT_EQ(aCounts.Views, aCounts.ViewsShowingPmi);
   }
 }
+
+namespace
+{
+  //! A part of four faces (#10 to #13 of the fixtures) read into a document,
+  //! then the PMI of the fixture's other instances.
+  struct PmiRead
+  {
+    quorvane::handle<StepData_StepModel> Model = new StepData_StepModel();
+    quorvane::handle<Transfer_TransientProcess> Process = new Transfer_TransientProcess();
+    quorvane::handle<TDocStd_Document> Document = Exchange_TestTools::NewDocument();
+    quorvane::handle<XCAFDoc_DimTolTool> Tool = XCAFDoc_DocumentTool::DimTolTool(Document->Main());
+    std::map<int, TopoDS_Face> Faces;
+
+    explicit PmiRead(const std::string& theData)
+    {
+      const std::string aText = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('t','',(''),(''),'','','');\n"
+                                "FILE_SCHEMA(('AP242_MANAGED_MODEL_BASED_3D_ENGINEERING_MIM_LF'));\nENDSEC;\nDATA;\n"
+                              + THE_PART + theData + "ENDSEC;\nEND-ISO-10303-21;\n";
+      std::istringstream aStream(aText);
+      const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
+      StepData_StepReader::Read(aStream, Model, aCheck);
+      Process->SetModel(Model);
+      const TopoDS_Solid aBox = Exchange_TestTools::MakeBox(10.0);
+      XCAFDoc_DocumentTool::ShapeTool(Document->Main())->AddShape(aBox, Standard_False);
+      TopExp_Explorer aFaces(aBox, TopAbs_FACE);
+      for (int anId = 10; anId <= 13; ++anId, aFaces.Next())
+      {
+        Faces[anId] = TopoDS::Face(aFaces.Current());
+        TransferBRep::SetShapeResult(Process, Model->Value(anId - 9), Faces[anId]);
+      }
+      StepRead_Context aContext(Model, Process);
+      StepRead_Pmi::Fill(Document, aContext);
+    }
+
+    TDF_LabelSequence Labels(void (XCAFDoc_DimTolTool::*theGetter)(TDF_LabelSequence&) const) const
+    {
+      TDF_LabelSequence aLabels;
+      (Tool.get()->*theGetter)(aLabels);
+      return aLabels;
+    }
+
+    //! The fixture ids of the faces theLabels stand for, in order.
+    std::vector<int> FaceIds(const TDF_LabelSequence& theLabels) const
+    {
+      std::vector<int> anIds;
+      for (const TDF_Label& aLabel : theLabels)
+      {
+        const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(aLabel);
+        for (const auto& aFace : Faces)
+        {
+          if (aFace.second.IsSame(aShape))
+            anIds.push_back(aFace.first);
+        }
+      }
+      return anIds;
+    }
+
+    std::vector<int> Attached(const TDF_Label& theLabel, const bool theSecond = false) const
+    {
+      TDF_LabelSequence aFirst, aSecond;
+      XCAFDoc_DimTolTool::GetRefShapeLabel(theLabel, aFirst, aSecond);
+      return FaceIds(theSecond ? aSecond : aFirst);
+    }
+
+    std::string Messages() const
+    {
+      std::string aText;
+      const Interface_CheckIterator aChecks = Process->CheckList(Standard_False);
+      for (aChecks.Start(); aChecks.More(); aChecks.Next())
+      {
+        for (Standard_Integer i = 1; i <= aChecks.Value()->NbFails(); ++i)
+          aText += std::string("fail: ") + aChecks.Value()->CFail(i) + "\n";
+      }
+      return aText;
+    }
+
+    //! Instances #1 to #20 of every fixture: units in inches, the part's
+    //! four faces and the representation holding them, a datum feature on
+    //! face #10 and a shape aspect on face #11.
+    static inline const std::string THE_PART =
+      "#10=ADVANCED_FACE('f10',(),$,.T.);\n#11=ADVANCED_FACE('f11',(),$,.T.);\n"
+      "#12=ADVANCED_FACE('f12',(),$,.T.);\n#13=ADVANCED_FACE('f13',(),$,.T.);\n"
+      "#1=(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.));\n"
+      "#2=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(25.4),#1);\n"
+      "#3=DIMENSIONAL_EXPONENTS(1.,0.,0.,0.,0.,0.,0.);\n"
+      "#4=(CONVERSION_BASED_UNIT('INCH',#2)LENGTH_UNIT()NAMED_UNIT(#3));\n"
+      "#5=(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.));\n"
+      "#6=(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNIT_ASSIGNED_CONTEXT((#4,#5))REPRESENTATION_CONTEXT('',''));\n"
+      "#7=PRODUCT_DEFINITION_SHAPE('','',$);\n"
+      "#20=SHAPE_REPRESENTATION('',(#10,#11,#12,#13),#6);\n"
+      "#30=DATUM_FEATURE('Datum A','',#7,.T.);\n#31=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#30,#20,#10);\n"
+      "#40=SHAPE_ASPECT('hole','',#7,.T.);\n#41=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#40,#20,#11);\n"
+      "#32=DATUM('',$,#7,.F.,'A');\n#33=SHAPE_ASPECT_RELATIONSHIP('',$,#30,#32);\n";
+  };
+
+  template <class TheAttribute>
+  auto objectAt(const TDF_LabelSequence& theLabels, const int theIndex)
+  {
+    return objectOf<TheAttribute>(theLabels.Value(theIndex));
+  }
+}
+
+TEST(StepRead_Pmi, SemanticPmiGoesOnItsFacesWithValuesInWorkingUnits)
+{
+  const PmiRead aRead(
+    // A diameter of 0.5 in, -0.01/+0.02 in, written with 2.3 places.
+    "#42=DIMENSIONAL_SIZE(#40,'diameter');\n"
+    "#43=(LENGTH_MEASURE_WITH_UNIT()MEASURE_REPRESENTATION_ITEM()MEASURE_WITH_UNIT(LENGTH_MEASURE(0.5),#4)"
+    "QUALIFIED_REPRESENTATION_ITEM((#44))REPRESENTATION_ITEM('nominal value'));\n"
+    "#44=VALUE_FORMAT_TYPE_QUALIFIER('NR2 2.3');\n"
+    "#45=SHAPE_DIMENSION_REPRESENTATION('',(#43),#6);\n#46=DIMENSIONAL_CHARACTERISTIC_REPRESENTATION(#42,#45);\n"
+    "#47=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(-0.01),#4);\n#48=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(0.02),#4);\n"
+    "#49=TOLERANCE_VALUE(#47,#48);\n#50=PLUS_MINUS_TOLERANCE(#49,#42);\n"
+    // A distance from a pair of faces (a composite aspect) to the datum feature.
+    "#60=COMPOSITE_SHAPE_ASPECT('pair','',#7,.T.);\n#61=SHAPE_ASPECT('a','',#7,.T.);\n#62=SHAPE_ASPECT('b','',#7,.T.);\n"
+    "#63=SHAPE_ASPECT_RELATIONSHIP('',$,#60,#61);\n#64=SHAPE_ASPECT_RELATIONSHIP('',$,#60,#62);\n"
+    "#65=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#61,#20,#12);\n#66=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#62,#20,#13);\n"
+    "#67=DIMENSIONAL_LOCATION('linear distance','',#60,#30);\n"
+    "#68=ANGULAR_SIZE(#40,'angle',.LARGE.);\n"
+    // A position to 0.1 in at maximum material, in a cylindrical zone
+    // projected 2 in, to datum A at maximum material.
+    "#70=(GEOMETRIC_TOLERANCE('Position.1','',#71,#40)GEOMETRIC_TOLERANCE_WITH_DATUM_REFERENCE((#73))"
+    "GEOMETRIC_TOLERANCE_WITH_MODIFIERS((.MAXIMUM_MATERIAL_REQUIREMENT.,.FREE_STATE.))POSITION_TOLERANCE());\n"
+    "#71=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(0.1),#4);\n"
+    "#72=DATUM_REFERENCE_COMPARTMENT('',$,#7,.F.,#32,(SIMPLE_DATUM_REFERENCE_MODIFIER(.MAXIMUM_MATERIAL_REQUIREMENT.)));\n"
+    "#73=DATUM_SYSTEM('',$,#7,.F.,(#72));\n#74=TOLERANCE_ZONE_FORM('cylindrical or circular');\n"
+    "#75=TOLERANCE_ZONE('',$,#7,.F.,(#70),#74);\n#76=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(2.),#4);\n"
+    "#77=PROJECTED_ZONE_DEFINITION(#75,(),$,#76);\n"
+    "#78=FLATNESS_TOLERANCE('Flatness.1','',#79,#30);\n#79=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(0.05),#4);\n"
+    "#80=PERPENDICULARITY_TOLERANCE('Perpendicularity.1','',#79,#40,(#73));\n"
+    // A circular target of datum A, 0.25 in across, on face #13.
+    "#130=PLACED_DATUM_TARGET_FEATURE('Datum Target.1','circle',#7,.T.,'2');\n"
+    "#131=SHAPE_ASPECT_RELATIONSHIP('',$,#130,#32);\n#132=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#130,#20,#13);\n"
+    "#133=PROPERTY_DEFINITION('','',#130);\n#134=SHAPE_REPRESENTATION_WITH_PARAMETERS('',(#135),#6);\n"
+    "#135=(LENGTH_MEASURE_WITH_UNIT()MEASURE_REPRESENTATION_ITEM()MEASURE_WITH_UNIT(LENGTH_MEASURE(0.25),#4)"
+    "REPRESENTATION_ITEM('target diameter'));\n#136=SHAPE_DEFINITION_REPRESENTATION(#133,#134);\n");
+  EXPECT_EQ("", aRead.Messages());
+
+  const TDF_LabelSequence aDimensions = aRead.Labels(&XCAFDoc_DimTolTool::GetDimensionLabels);
+  ASSERT_EQ(3, aDimensions.Length());
+  const auto aDiameter = objectAt<XCAFDoc_Dimension>(aDimensions, 1);
+  EXPECT_EQ(XCAFDimTolObjects_DimensionType_Size_Diameter, aDiameter->GetType());
+  EXPECT_NEAR(12.7, aDiameter->GetValue(), 1e-9);
+  ASSERT_TRUE(aDiameter->IsDimWithPlusMinusTolerance());
+  EXPECT_NEAR(-0.254, aDiameter->GetLowerTolValue(), 1e-9);
+  EXPECT_NEAR(0.508, aDiameter->GetUpperTolValue(), 1e-9);
+  int aLeft = 0, aRight = 0;
+  aDiameter->GetNbOfDecimalPlaces(aLeft, aRight);
+  EXPECT_EQ(2, aLeft);
+  EXPECT_EQ(3, aRight);
+  EXPECT_EQ(std::vector<int>{ 11 }, aRead.Attached(aDimensions.Value(1)));
+  // Sizes first, then locations, each kind in file order.
+  const auto anAngle = objectAt<XCAFDoc_Dimension>(aDimensions, 2);
+  EXPECT_EQ(XCAFDimTolObjects_DimensionType_Size_Angular, anAngle->GetType());
+  EXPECT_EQ(XCAFDimTolObjects_AngularQualifier_Large, anAngle->GetAngularQualifier());
+  EXPECT_EQ(XCAFDimTolObjects_DimensionType_Location_LinearDistance,
+            objectAt<XCAFDoc_Dimension>(aDimensions, 3)->GetType());
+  EXPECT_EQ((std::vector<int>{ 12, 13 }), aRead.Attached(aDimensions.Value(3)));
+  EXPECT_EQ(std::vector<int>{ 10 }, aRead.Attached(aDimensions.Value(3), true));
+
+  const TDF_LabelSequence aTolerances = aRead.Labels(&XCAFDoc_DimTolTool::GetGeomToleranceLabels);
+  ASSERT_EQ(3, aTolerances.Length());
+  const auto aPosition = objectAt<XCAFDoc_GeomTolerance>(aTolerances, 1);
+  EXPECT_EQ(XCAFDimTolObjects_GeomToleranceType_Position, aPosition->GetType());
+  EXPECT_NEAR(2.54, aPosition->GetValue(), 1e-9);
+  EXPECT_EQ(XCAFDimTolObjects_GeomToleranceMatReqModif_M, aPosition->GetMaterialRequirementModifier());
+  ASSERT_EQ(1, aPosition->GetModifiers().Length());
+  EXPECT_EQ(XCAFDimTolObjects_GeomToleranceModif_Free_State, aPosition->GetModifiers().First());
+  EXPECT_EQ(XCAFDimTolObjects_GeomToleranceTypeValue_Diameter, aPosition->GetTypeOfValue());
+  EXPECT_EQ(XCAFDimTolObjects_GeomToleranceZoneModif_Projected, aPosition->GetZoneModifier());
+  EXPECT_NEAR(50.8, aPosition->GetValueOfZoneModifier(), 1e-9);
+  EXPECT_EQ(std::vector<int>{ 11 }, aRead.Attached(aTolerances.Value(1)));
+  const auto aFlatness = objectAt<XCAFDoc_GeomTolerance>(aTolerances, 2);
+  EXPECT_EQ(XCAFDimTolObjects_GeomToleranceType_Flatness, aFlatness->GetType());
+  EXPECT_EQ(std::vector<int>{ 10 }, aRead.Attached(aTolerances.Value(2)));
+  EXPECT_EQ(XCAFDimTolObjects_GeomToleranceType_Perpendicularity,
+            objectAt<XCAFDoc_GeomTolerance>(aTolerances, 3)->GetType());
+
+  const TDF_LabelSequence aDatums = aRead.Labels(&XCAFDoc_DimTolTool::GetDatumLabels);
+  ASSERT_EQ(2, aDatums.Length());
+  const auto aDatum = objectAt<XCAFDoc_Datum>(aDatums, 1);
+  EXPECT_EQ("A", std::string(aDatum->GetName()->ToCString()));
+  EXPECT_FALSE(aDatum->IsDatumTarget());
+  EXPECT_EQ(1, aDatum->GetPosition());
+  ASSERT_EQ(1, aDatum->GetModifiers().Length());
+  EXPECT_EQ(XCAFDimTolObjects_DatumSingleModif_MaximumMaterialRequirement, aDatum->GetModifiers().First());
+  EXPECT_EQ(std::vector<int>{ 10 }, aRead.Attached(aDatums.Value(1)));
+  const auto aTarget = objectAt<XCAFDoc_Datum>(aDatums, 2);
+  EXPECT_TRUE(aTarget->IsDatumTarget());
+  EXPECT_EQ("A", std::string(aTarget->GetName()->ToCString()));
+  EXPECT_EQ(XCAFDimTolObjects_DatumTargetType_Circle, aTarget->GetDatumTargetType());
+  EXPECT_EQ(2, aTarget->GetDatumTargetNumber());
+  EXPECT_NEAR(6.35, aTarget->GetDatumTargetLength(), 1e-9);
+  EXPECT_EQ(std::vector<int>{ 13 }, aRead.Attached(aDatums.Value(2)));
+
+  // Datum A is used by the position and the perpendicularity, in order.
+  TDF_LabelSequence aUsers;
+  ASSERT_TRUE(aRead.Tool->GetTolerOfDatumLabels(aDatums.Value(1), aUsers));
+  ASSERT_EQ(2, aUsers.Length());
+  EXPECT_EQ(aTolerances.Value(1), aUsers.Value(1));
+  EXPECT_EQ(aTolerances.Value(3), aUsers.Value(2));
+}
