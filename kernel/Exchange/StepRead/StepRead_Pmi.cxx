@@ -1157,13 +1157,24 @@ void Reader::readPresentations()
       aPlanes.emplace(anElement.get(), anAxes);
   }
 
+  // A callout inside another is shown with it.
+  std::unordered_set<Key> aContained;
+  for (const Entity& aCallout : aCallouts)
+  {
+    const Part* aPart = FindPart(aCallout, "DRAUGHTING_CALLOUT");
+    for (const Entity& aContent : Refs(aPart, aCallout->IsComplex() ? 1 : 2))
+      aContained.insert(aContent.get());
+  }
+
   for (const Entity& aCallout : aCallouts)
   {
     if (myContext.UserBreak())
       return;
+    TDF_LabelSequence& aLabels = myCalloutLabels[aCallout.get()];
+    if (aLabels.IsEmpty() && aContained.count(aCallout.get()) != 0)
+      continue;
     const TopoDS_Shape aShape = calloutShape(aCallout);
     const quorvane::handle<TCollection_HAsciiString> aName = hText(Name(aCallout));
-    TDF_LabelSequence& aLabels = myCalloutLabels[aCallout.get()];
     if (aLabels.IsEmpty())
     {
       // Graphical PMI presenting nothing read: a dimension of no type

@@ -6,6 +6,8 @@
 #include <StepData_StepReader.hxx>
 #include <StepRead_Pmi.hxx>
 #include <TDF_Tool.hxx>
+#include <BRep_Tool.hxx>
+#include <Poly_Polygon3D.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TransferBRep.hxx>
@@ -346,4 +348,178 @@ TEST(StepRead_Pmi, SemanticPmiGoesOnItsFacesWithValuesInWorkingUnits)
   ASSERT_EQ(2, aUsers.Length());
   EXPECT_EQ(aTolerances.Value(1), aUsers.Value(1));
   EXPECT_EQ(aTolerances.Value(3), aUsers.Value(2));
+}
+
+namespace
+{
+  //! A callout #94 of one polyline over three points, presenting the
+  //! flatness #78; a second #102 presenting nothing; an annotation plane
+  //! through (0, 0, 1) in; a parallel view #110 showing the first, cut by
+  //! a plane.
+  const std::string THE_GRAPHICS =
+    "#78=FLATNESS_TOLERANCE('Flatness.1','',#79,#30);\n#79=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(0.05),#4);\n"
+    "#90=COORDINATES_LIST('',3,((0.,0.,0.),(1.,0.,0.),(1.,1.,0.)));\n"
+    "#91=TESSELLATED_CURVE_SET('',#90,((1,2,3)));\n#92=TESSELLATED_GEOMETRIC_SET('',(#91));\n"
+    "#93=TESSELLATED_ANNOTATION_OCCURRENCE('',(),#92);\n#94=DRAUGHTING_CALLOUT('Flatness.1',(#93));\n"
+    "#95=DRAUGHTING_MODEL('View A',(#94,#96,#110),#6);\n"
+    "#97=DRAUGHTING_MODEL_ITEM_ASSOCIATION('','',#78,#95,#94);\n"
+    "#100=TESSELLATED_CURVE_SET('',#90,((3,2)));\n#101=TESSELLATED_ANNOTATION_OCCURRENCE('',(),#100);\n"
+    "#102=DRAUGHTING_CALLOUT('Note.1',(#101));\n"
+    "#103=AXIS2_PLACEMENT_3D('',#104,#105,#106);\n#104=CARTESIAN_POINT('',(0.,0.,1.));\n"
+    "#105=DIRECTION('',(0.,0.,1.));\n#106=DIRECTION('',(1.,0.,0.));\n#107=PLANE('',#103);\n"
+    "#96=ANNOTATION_PLANE('',(),#107,(#94));\n"
+    "#110=CAMERA_MODEL_D3_MULTI_CLIPPING('View A',#103,#112,(#115));\n"
+    "#113=PLANAR_BOX('',4.,2.,#103);\n#112=VIEW_VOLUME(.PARALLEL.,#104,10.,1.,.T.,20.,.F.,.F.,#113);\n"
+    "#115=PLANE('cut',#103);\n";
+}
+
+TEST(StepRead_Pmi, CalloutsBecomePresentationsAndViewsShowThem)
+{
+  const PmiRead aRead(THE_GRAPHICS);
+  EXPECT_EQ("", aRead.Messages());
+
+  const TDF_LabelSequence aTolerances = aRead.Labels(&XCAFDoc_DimTolTool::GetGeomToleranceLabels);
+  ASSERT_EQ(1, aTolerances.Length());
+  const auto aFlatness = objectAt<XCAFDoc_GeomTolerance>(aTolerances, 1);
+  ASSERT_FALSE(aFlatness->GetPresentation().IsNull());
+  EXPECT_EQ("Flatness.1", std::string(aFlatness->GetPresentationName()->ToCString()));
+  // One edge carrying the polyline, in millimetres.
+  int aNbEdges = 0;
+  for (TopExp_Explorer anEdges(aFlatness->GetPresentation(), TopAbs_EDGE); anEdges.More(); anEdges.Next())
+  {
+    ++aNbEdges;
+    TopLoc_Location aLocation;
+    const quorvane::handle<Poly_Polygon3D> aPolygon = BRep_Tool::Polygon3D(TopoDS::Edge(anEdges.Current()), aLocation);
+    ASSERT_FALSE(aPolygon.IsNull());
+    ASSERT_EQ(3, aPolygon->NbNodes());
+    EXPECT_TRUE(aPolygon->Nodes().Value(3).IsEqual(gp_Pnt(25.4, 25.4, 0.0), 1e-9));
+  }
+  EXPECT_EQ(1, aNbEdges);
+  ASSERT_TRUE(aFlatness->HasPlane());
+  EXPECT_TRUE(aFlatness->GetPlane().Location().IsEqual(gp_Pnt(0.0, 0.0, 25.4), 1e-9));
+
+  // The callout presenting nothing read: a dimension of no type.
+  const TDF_LabelSequence aDimensions = aRead.Labels(&XCAFDoc_DimTolTool::GetDimensionLabels);
+  ASSERT_EQ(1, aDimensions.Length());
+  const auto aNote = objectAt<XCAFDoc_Dimension>(aDimensions, 1);
+  EXPECT_EQ(XCAFDimTolObjects_DimensionType_Location_None, aNote->GetType());
+  EXPECT_FALSE(aNote->GetPresentation().IsNull());
+  EXPECT_EQ("Note.1", std::string(aNote->GetPresentationName()->ToCString()));
+
+  const quorvane::handle<XCAFDoc_ViewTool> aViews = XCAFDoc_DocumentTool::ViewTool(aRead.Document->Main());
+  TDF_LabelSequence aViewLabels;
+  aViews->GetViewLabels(aViewLabels);
+  ASSERT_EQ(1, aViewLabels.Length());
+  const quorvane::handle<XCAFView_Object> aView = objectOf<XCAFDoc_View>(aViewLabels.First());
+  EXPECT_EQ("View A", std::string(aView->Name()->ToCString()));
+  EXPECT_EQ(XCAFView_ProjectionType_Parallel, aView->Type());
+  EXPECT_TRUE(aView->ProjectionPoint().IsEqual(gp_Pnt(0.0, 0.0, 25.4), 1e-9));
+  EXPECT_TRUE(aView->ViewDirection().IsEqual(gp_Dir(0.0, 0.0, 1.0), 1e-12));
+  EXPECT_TRUE(aView->UpDirection().IsEqual(gp_Dir(0.0, 1.0, 0.0), 1e-12));
+  EXPECT_NEAR(254.0, aView->ZoomFactor(), 1e-9);
+  EXPECT_TRUE(aView->HasFrontPlaneClipping());
+  EXPECT_NEAR(25.4, aView->FrontPlaneDistance(), 1e-9);
+  EXPECT_FALSE(aView->HasBackPlaneClipping());
+  EXPECT_NEAR(101.6, aView->WindowHorizontalSize(), 1e-9);
+  EXPECT_NEAR(50.8, aView->WindowVerticalSize(), 1e-9);
+  TDF_LabelSequence aShown, aPlanes;
+  ASSERT_TRUE(aViews->GetRefGDTLabel(aViewLabels.First(), aShown));
+  ASSERT_EQ(1, aShown.Length());
+  EXPECT_EQ(aTolerances.First(), aShown.First());
+  ASSERT_TRUE(aViews->GetRefClippingPlaneLabel(aViewLabels.First(), aPlanes));
+  ASSERT_EQ(1, aPlanes.Length());
+  gp_Pln aPlane;
+  quorvane::handle<TCollection_HAsciiString> aName;
+  Standard_Boolean isCapping = Standard_False;
+  ASSERT_TRUE(XCAFDoc_DocumentTool::ClippingPlaneTool(aRead.Document->Main())
+                ->GetClippingPlane(aPlanes.First(), aPlane, aName, isCapping));
+  EXPECT_EQ("cut", std::string(aName->ToCString()));
+  EXPECT_NEAR(25.4, aPlane.Distance(gp_Pnt(0.0, 0.0, 0.0)), 1e-9);
+}
+
+namespace
+{
+  //! A chain of theCount shape aspects from #1000, each made of the next,
+  //! the last on face #12; theLoop makes the last made of the first too.
+  std::string aspectChain(const int theCount, const bool theLoop = false)
+  {
+    std::ostringstream aText;
+    for (int i = 0; i < theCount; ++i)
+      aText << "#" << 1000 + i << "=SHAPE_ASPECT('',$,#7,.T.);\n";
+    for (int i = 0; i + 1 < theCount; ++i)
+      aText << "#" << 2000 + i << "=SHAPE_ASPECT_RELATIONSHIP('',$,#" << 1000 + i << ",#" << 1001 + i << ");\n";
+    if (theLoop)
+      aText << "#2999=SHAPE_ASPECT_RELATIONSHIP('',$,#" << 999 + theCount << ",#1000);\n";
+    aText << "#3000=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#" << 999 + theCount << ",#20,#12);\n"
+          << "#3001=DIMENSIONAL_SIZE(#1000,'thickness');\n";
+    return aText.str();
+  }
+
+  //! theCount callouts from #4000 each holding the next, the last the
+  //! polyline of the graphics fixture.
+  std::string calloutChain(const int theCount)
+  {
+    std::ostringstream aText;
+    aText << "#90=COORDINATES_LIST('',2,((0.,0.,0.),(1.,0.,0.)));\n#91=TESSELLATED_CURVE_SET('',#90,((1,2)));\n"
+          << "#93=TESSELLATED_ANNOTATION_OCCURRENCE('',(),#91);\n";
+    for (int i = 0; i < theCount; ++i)
+      aText << "#" << 4000 + i << "=DRAUGHTING_CALLOUT('c',(#" << (i + 1 < theCount ? 4001 + i : 93) << "));\n";
+    return aText.str();
+  }
+}
+
+TEST(StepRead_Pmi, BadPmiFailsAloneAndTheRestIsRead)
+{
+  const struct
+  {
+    const char* Name;
+    std::string Data;
+    const char* Fail;  //!< part of the fail expected, none when null
+    int Dimensions, Tolerances, Datums, Views;
+    std::vector<int> DimensionFaces;  //!< of the last dimension
+  } THE_ROWS[] = {
+    { "dimension without its aspect",
+      "#42=DIMENSIONAL_SIZE($,'diameter');\n#43=DIMENSIONAL_SIZE(#40,'radius');\n",
+      "Dimension without the shape aspect", 1, 0, 1, 0, { 11 } },
+    { "dimension of an unknown kind kept", "#42=DIMENSIONAL_SIZE(#40,'girth');\n", nullptr, 1, 0, 1, 0, { 11 } },
+    { "aspects made of each other", aspectChain(3, true), nullptr, 1, 0, 1, 0, { 12 } },
+    { "aspects nested deeper than the bound", aspectChain(40), "nested too deep", 1, 0, 1, 0, {} },
+    { "aspects nested within the bound", aspectChain(10), nullptr, 1, 0, 1, 0, { 12 } },
+    { "callouts nested deeper than the bound", calloutChain(40), "Callouts nested too deep", 0, 0, 1, 0, {} },
+    { "callouts nested within the bound", calloutChain(5), nullptr, 1, 0, 1, 0, {} },
+    { "curve set indexing outside its points",
+      "#90=COORDINATES_LIST('',2,((0.,0.,0.),(1.,0.,0.)));\n#91=TESSELLATED_CURVE_SET('',#90,((1,9)));\n"
+      "#93=TESSELLATED_ANNOTATION_OCCURRENCE('',(),#91);\n#94=DRAUGHTING_CALLOUT('c',(#93));\n"
+      "#95=DRAUGHTING_MODEL_ITEM_ASSOCIATION('','',#32,#20,#94);\n",
+      "indexing outside its points", 0, 0, 1, 0, {} },
+    { "datum reference that is no datum system",
+      "#79=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(0.05),#4);\n"
+      "#80=PERPENDICULARITY_TOLERANCE('Perpendicularity.1','',#79,#40,(#40));\n",
+      "no datum system", 0, 1, 1, 0, {} },
+    { "tolerance with a magnitude of another kind",
+      "#80=FLATNESS_TOLERANCE('Flatness.1','',#40,#30);\n", nullptr, 0, 1, 1, 0, {} },
+    { "camera without its view volume",
+      "#103=AXIS2_PLACEMENT_3D('',#104,$,$);\n#104=CARTESIAN_POINT('',(0.,0.,1.));\n"
+      "#110=CAMERA_MODEL_D3('Broken',#103,$);\n#111=CAMERA_MODEL_D3('No placement',$,$);\n"
+      "#112=VIEW_VOLUME(.CENTRAL.,#104,1.,0.,.F.,0.,.F.,.F.,$);\n#113=CAMERA_MODEL_D3('Good',#103,#112);\n",
+      "Camera without its placement or view volume", 0, 0, 1, 1, {} },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const PmiRead aRead(aRow.Data);
+    const std::string aMessages = aRead.Messages();
+    if (aRow.Fail != nullptr)
+      EXPECT_NE(std::string::npos, aMessages.find(aRow.Fail)) << aMessages;
+    else
+      EXPECT_EQ("", aMessages);
+    const Counts aCounts = count(aRead.Document);
+    EXPECT_EQ(aRow.Dimensions, aCounts.Dimensions + aCounts.GraphicalOnly);
+    EXPECT_EQ(aRow.Tolerances, aCounts.Tolerances);
+    EXPECT_EQ(aRow.Datums, aCounts.Datums);
+    EXPECT_EQ(aRow.Views, aCounts.Views);
+    const TDF_LabelSequence aDimensions = aRead.Labels(&XCAFDoc_DimTolTool::GetDimensionLabels);
+    if (!aDimensions.IsEmpty())
+      EXPECT_EQ(aRow.DimensionFaces, aRead.Attached(aDimensions.Last()));
+  }
 }
