@@ -211,17 +211,7 @@ namespace
       return FaceIds(theSecond ? aSecond : aFirst);
     }
 
-    std::string Messages() const
-    {
-      std::string aText;
-      const Interface_CheckIterator aChecks = Process->CheckList(Standard_False);
-      for (aChecks.Start(); aChecks.More(); aChecks.Next())
-      {
-        for (Standard_Integer i = 1; i <= aChecks.Value()->NbFails(); ++i)
-          aText += std::string("fail: ") + aChecks.Value()->CFail(i) + "\n";
-      }
-      return aText;
-    }
+    std::string Messages() const { return Exchange_TestTools::Messages(Process->CheckList(Standard_False), false); }
 
     //! Instances #1 to #20 of every fixture: units in inches, the part's
     //! four faces and the representation holding them, a datum feature on
