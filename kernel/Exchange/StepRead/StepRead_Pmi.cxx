@@ -2,6 +2,7 @@
 
 #include <BRep_Builder.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <StepRead_Fields.pxx>
 #include <StepRead_Geometry.hxx>
@@ -553,26 +554,33 @@ void Reader::readDatums()
 {
   for (const Entity& aDatum : myIndex.Of("DATUM"))
   {
-    // DATUM (name, description, of_shape, product_definitional, identification)
-    const Part* aPart = FindPart(aDatum, "DATUM");
-    const TCollection_AsciiString anId = Text(aPart, aDatum->IsComplex() ? 1 : 5);
-    quorvane::handle<XCAFDimTolObjects_DatumObject> anObject = new XCAFDimTolObjects_DatumObject();
-    anObject->SetName(hText(anId));
-    const TDF_Label aLabel = myDimTol->AddDatum();
-    // A datum lies on its features; one given by targets alone on what they
-    // lie on.
-    TDF_LabelSequence aShapes, aTargetShapes;
-    for (const Entity& aFeature : linked(myRelated, aDatum))
+    try
     {
-      const bool isTarget = aFeature->IsKind("DATUM_TARGET") || aFeature->IsKind("PLACED_DATUM_TARGET_FEATURE");
-      if (!isTarget)
-        myLabelOf.emplace(aFeature.get(), aLabel);
-      TDF_LabelSequence aFeatureShapes = shapeLabels(aFeature);
-      (isTarget ? aTargetShapes : aShapes).Append(aFeatureShapes);
+      // DATUM (name, description, of_shape, product_definitional, identification)
+      const Part* aPart = FindPart(aDatum, "DATUM");
+      const TCollection_AsciiString anId = Text(aPart, aDatum->IsComplex() ? 1 : 5);
+      quorvane::handle<XCAFDimTolObjects_DatumObject> anObject = new XCAFDimTolObjects_DatumObject();
+      anObject->SetName(hText(anId));
+      const TDF_Label aLabel = myDimTol->AddDatum();
+      // A datum lies on its features; one given by targets alone on what they
+      // lie on.
+      TDF_LabelSequence aShapes, aTargetShapes;
+      for (const Entity& aFeature : linked(myRelated, aDatum))
+      {
+        const bool isTarget = aFeature->IsKind("DATUM_TARGET") || aFeature->IsKind("PLACED_DATUM_TARGET_FEATURE");
+        if (!isTarget)
+          myLabelOf.emplace(aFeature.get(), aLabel);
+        TDF_LabelSequence aFeatureShapes = shapeLabels(aFeature);
+        (isTarget ? aTargetShapes : aShapes).Append(aFeatureShapes);
+      }
+      myDimTol->SetDatum(aShapes.IsEmpty() ? aTargetShapes : aShapes, aLabel);
+      XCAFDoc_Datum::Set(aLabel)->SetObject(anObject);
+      bind(aDatum, aLabel, anId);
     }
-    myDimTol->SetDatum(aShapes.IsEmpty() ? aTargetShapes : aShapes, aLabel);
-    XCAFDoc_Datum::Set(aLabel)->SetObject(anObject);
-    bind(aDatum, aLabel, anId);
+    catch (const Standard_Failure& theFailure)
+    {
+      myContext.AddFail(aDatum, (std::string("PMI not read: ") + theFailure.GetMessageString()).c_str());
+    }
   }
 
   // Datum targets: each its own datum object, named after its datum.
@@ -580,40 +588,47 @@ void Reader::readDatums()
   {
     for (const Entity& aTarget : myIndex.Of(aType))
     {
-      if (aTarget->IsComplex())
-        continue;
-      // (name, description, of_shape, product_definitional, target_id)
-      const Part& aPart = aTarget->PartValue(1);
-      quorvane::handle<XCAFDimTolObjects_DatumObject> anObject = new XCAFDimTolObjects_DatumObject();
-      anObject->IsDatumTarget(Standard_True);
-      XCAFDimTolObjects_DatumTargetType aTargetType = XCAFDimTolObjects_DatumTargetType_Area;
-      if (!lookUp(targetTypes(), lower(Text(&aPart, 2)), aTargetType))
-        lookUp(targetTypes(), lower(Text(&aPart, 1)), aTargetType);
-      anObject->SetDatumTargetType(aTargetType);
-      const std::string aNumber = Text(&aPart, 5).ToCString();
-      int aValue = 0;
-      for (const char aChar : aNumber)
+      try
       {
-        if (std::isdigit(static_cast<unsigned char>(aChar)) && aValue < 100000)
-          aValue = aValue * 10 + (aChar - '0');
-      }
-      anObject->SetDatumTargetNumber(aValue);
-      TCollection_AsciiString aName = Text(&aPart, 1);
-      const auto aRelated = myRelated.find(aTarget.get());
-      if (aRelated != myRelated.end())
-      {
-        for (const Entity& aDatum : aRelated->second)
+        if (aTarget->IsComplex())
+          continue;
+        // (name, description, of_shape, product_definitional, target_id)
+        const Part& aPart = aTarget->PartValue(1);
+        quorvane::handle<XCAFDimTolObjects_DatumObject> anObject = new XCAFDimTolObjects_DatumObject();
+        anObject->IsDatumTarget(Standard_True);
+        XCAFDimTolObjects_DatumTargetType aTargetType = XCAFDimTolObjects_DatumTargetType_Area;
+        if (!lookUp(targetTypes(), lower(Text(&aPart, 2)), aTargetType))
+          lookUp(targetTypes(), lower(Text(&aPart, 1)), aTargetType);
+        anObject->SetDatumTargetType(aTargetType);
+        const std::string aNumber = Text(&aPart, 5).ToCString();
+        int aValue = 0;
+        for (const char aChar : aNumber)
         {
-          if (const Part* aDatumPart = FindPart(aDatum, "DATUM"))
-            aName = Text(aDatumPart, aDatum->IsComplex() ? 1 : 5);
+          if (std::isdigit(static_cast<unsigned char>(aChar)) && aValue < 100000)
+            aValue = aValue * 10 + (aChar - '0');
         }
+        anObject->SetDatumTargetNumber(aValue);
+        TCollection_AsciiString aName = Text(&aPart, 1);
+        const auto aRelated = myRelated.find(aTarget.get());
+        if (aRelated != myRelated.end())
+        {
+          for (const Entity& aDatum : aRelated->second)
+          {
+            if (const Part* aDatumPart = FindPart(aDatum, "DATUM"))
+              aName = Text(aDatumPart, aDatum->IsComplex() ? 1 : 5);
+          }
+        }
+        anObject->SetName(hText(aName));
+        targetParameters(aTarget, *anObject);
+        const TDF_Label aLabel = myDimTol->AddDatum();
+        myDimTol->SetDatum(shapeLabels(aTarget), aLabel);
+        XCAFDoc_Datum::Set(aLabel)->SetObject(anObject);
+        bind(aTarget, aLabel, Text(&aPart, 1));
       }
-      anObject->SetName(hText(aName));
-      targetParameters(aTarget, *anObject);
-      const TDF_Label aLabel = myDimTol->AddDatum();
-      myDimTol->SetDatum(shapeLabels(aTarget), aLabel);
-      XCAFDoc_Datum::Set(aLabel)->SetObject(anObject);
-      bind(aTarget, aLabel, Text(&aPart, 1));
+      catch (const Standard_Failure& theFailure)
+      {
+        myContext.AddFail(aTarget, (std::string("PMI not read: ") + theFailure.GetMessageString()).c_str());
+      }
     }
   }
 }
@@ -717,102 +732,109 @@ void Reader::readDimensions()
   {
     for (const Entity& aDimension : myIndex.Of(aType))
     {
-      if (!aDone.insert(aDimension.get()).second)
-        continue;
-      if (myContext.UserBreak())
-        return;
-      const Part* aPart = isSize ? basePart(aDimension, "DIMENSIONAL_SIZE", THE_SIZE_SUBTYPES)
-                                 : basePart(aDimension, "DIMENSIONAL_LOCATION", THE_LOCATION_SUBTYPES);
-      // DIMENSIONAL_SIZE (applies_to, name); DIMENSIONAL_LOCATION (name,
-      // description, relating_shape_aspect, related_shape_aspect)
-      const TCollection_AsciiString aName = Text(aPart, isSize ? 2 : 1);
-      const Entity aFirst = Ref(aPart, isSize ? 1 : 3);
-      if (aPart == nullptr || aFirst.IsNull())
-      {
-        myContext.AddFail(aDimension, "Dimension without the shape aspect it applies to: skipped");
-        continue;
-      }
-      quorvane::handle<XCAFDimTolObjects_DimensionObject> anObject = new XCAFDimTolObjects_DimensionObject();
-      XCAFDimTolObjects_DimensionType aKind = XCAFDimTolObjects_DimensionType_CommonLabel;
-      const bool isAngular = aDimension->IsKind(isSize ? "ANGULAR_SIZE" : "ANGULAR_LOCATION");
-      if (isAngular)
-      {
-        aKind = isSize ? XCAFDimTolObjects_DimensionType_Size_Angular : XCAFDimTolObjects_DimensionType_Location_Angular;
-        // angle_selection: small, equal, large
-        const TCollection_AsciiString aSelection =
-          Enum(ownField(aDimension, isSize ? "ANGULAR_SIZE" : "ANGULAR_LOCATION", isSize ? 2 : 4, 1));
-        if (aSelection.IsEqual("SMALL"))
-          anObject->SetAngularQualifier(XCAFDimTolObjects_AngularQualifier_Small);
-        else if (aSelection.IsEqual("LARGE"))
-          anObject->SetAngularQualifier(XCAFDimTolObjects_AngularQualifier_Large);
-        else if (aSelection.IsEqual("EQUAL"))
-          anObject->SetAngularQualifier(XCAFDimTolObjects_AngularQualifier_Equal);
-      }
-      else if (aDimension->IsKind(isSize ? "DIMENSIONAL_SIZE_WITH_PATH" : "DIMENSIONAL_LOCATION_WITH_PATH"))
-        aKind = isSize ? XCAFDimTolObjects_DimensionType_Size_WithPath : XCAFDimTolObjects_DimensionType_Location_WithPath;
-      else if (aDimension->IsKind("DIRECTED_DIMENSIONAL_LOCATION"))
-        aKind = XCAFDimTolObjects_DimensionType_Location_Oriented;
-      else if (!lookUp(isSize ? sizeTypes() : locationTypes(), lower(aName), aKind))
-        myContext.AddWarning(aDimension, "Dimension of an unknown kind: kept as a label");
-      anObject->SetType(aKind);
       try
       {
-        dimensionValues(aDimension, *anObject);
+        if (!aDone.insert(aDimension.get()).second)
+          continue;
+        if (myContext.UserBreak())
+          return;
+        const Part* aPart = isSize ? basePart(aDimension, "DIMENSIONAL_SIZE", THE_SIZE_SUBTYPES)
+                                   : basePart(aDimension, "DIMENSIONAL_LOCATION", THE_LOCATION_SUBTYPES);
+        // DIMENSIONAL_SIZE (applies_to, name); DIMENSIONAL_LOCATION (name,
+        // description, relating_shape_aspect, related_shape_aspect)
+        const TCollection_AsciiString aName = Text(aPart, isSize ? 2 : 1);
+        const Entity aFirst = Ref(aPart, isSize ? 1 : 3);
+        if (aPart == nullptr || aFirst.IsNull())
+        {
+          myContext.AddFail(aDimension, "Dimension without the shape aspect it applies to: skipped");
+          continue;
+        }
+        quorvane::handle<XCAFDimTolObjects_DimensionObject> anObject = new XCAFDimTolObjects_DimensionObject();
+        XCAFDimTolObjects_DimensionType aKind = XCAFDimTolObjects_DimensionType_CommonLabel;
+        const bool isAngular = aDimension->IsKind(isSize ? "ANGULAR_SIZE" : "ANGULAR_LOCATION");
+        if (isAngular)
+        {
+          aKind = isSize ? XCAFDimTolObjects_DimensionType_Size_Angular : XCAFDimTolObjects_DimensionType_Location_Angular;
+          // angle_selection: small, equal, large
+          const TCollection_AsciiString aSelection =
+            Enum(ownField(aDimension, isSize ? "ANGULAR_SIZE" : "ANGULAR_LOCATION", isSize ? 2 : 4, 1));
+          if (aSelection.IsEqual("SMALL"))
+            anObject->SetAngularQualifier(XCAFDimTolObjects_AngularQualifier_Small);
+          else if (aSelection.IsEqual("LARGE"))
+            anObject->SetAngularQualifier(XCAFDimTolObjects_AngularQualifier_Large);
+          else if (aSelection.IsEqual("EQUAL"))
+            anObject->SetAngularQualifier(XCAFDimTolObjects_AngularQualifier_Equal);
+        }
+        else if (aDimension->IsKind(isSize ? "DIMENSIONAL_SIZE_WITH_PATH" : "DIMENSIONAL_LOCATION_WITH_PATH"))
+          aKind = isSize ? XCAFDimTolObjects_DimensionType_Size_WithPath : XCAFDimTolObjects_DimensionType_Location_WithPath;
+        else if (aDimension->IsKind("DIRECTED_DIMENSIONAL_LOCATION"))
+          aKind = XCAFDimTolObjects_DimensionType_Location_Oriented;
+        else if (!lookUp(isSize ? sizeTypes() : locationTypes(), lower(aName), aKind))
+          myContext.AddWarning(aDimension, "Dimension of an unknown kind: kept as a label");
+        anObject->SetType(aKind);
+        try
+        {
+          dimensionValues(aDimension, *anObject);
+        }
+        catch (const Standard_Failure& theFailure)
+        {
+          myContext.AddFail(aDimension, (std::string("Dimension values not read: ") + theFailure.GetMessageString()).c_str());
+        }
+
+        // Tolerances: a value range, or a class of fit.
+        const auto aRange = aRanges.find(aDimension.get());
+        if (aRange != aRanges.end())
+        {
+          if (const Part* aValues = FindPart(aRange->second, "TOLERANCE_VALUE"))
+          {
+            double aLower = 0.0, anUpper = 0.0;
+            if (measure(Ref(aValues, 1), myContext, aLower) && measure(Ref(aValues, 2), myContext, anUpper))
+            {
+              anObject->SetLowerTolValue(aLower);
+              anObject->SetUpperTolValue(anUpper);
+            }
+            else
+              myContext.AddFail(aRange->second, "Tolerance value without its two bounds");
+          }
+          else if (const Part* aFit = FindPart(aRange->second, "LIMITS_AND_FITS"))
+          {
+            // (form_variance, zone_variance, grade, source)
+            const std::string aForm = Text(aFit, 1).ToCString();
+            const bool isHole = lower(Text(aFit, 2)) == "hole";
+            static const char* const THE_FORMS[] = { "", "A", "B", "C", "CD", "D", "E", "EF", "F", "FG",
+                                                    "G", "H", "JS", "J", "K", "M", "N", "P", "R", "S",
+                                                    "T", "U", "V", "X", "Y", "Z", "ZA", "ZB", "ZC" };
+            std::string aLetters, aDigits;
+            for (const char aChar : aForm)
+              (std::isdigit(static_cast<unsigned char>(aChar)) ? aDigits : aLetters) += static_cast<char>(std::toupper(aChar));
+            int aForm_ = 0;
+            for (int i = 1; i < static_cast<int>(std::size(THE_FORMS)); ++i)
+            {
+              if (aLetters == THE_FORMS[i])
+                aForm_ = i;
+            }
+            const int aGrade = aDigits.empty() || aDigits.size() > 2 ? -1 : std::stoi(aDigits) + 1;
+            if (aForm_ != 0 && aGrade >= 0 && aGrade <= XCAFDimTolObjects_DimensionGrade_IT18)
+              anObject->SetClassOfTolerance(isHole, static_cast<XCAFDimTolObjects_DimensionFormVariance>(aForm_),
+                                            static_cast<XCAFDimTolObjects_DimensionGrade>(aGrade));
+            else
+              myContext.AddWarning(aRange->second, "Class of fit not understood");
+          }
+        }
+
+        const TDF_Label aLabel = myDimTol->AddDimension();
+        TDF_LabelSequence aSecond;
+        if (!isSize)
+          aSecond = shapeLabels(Ref(aPart, 4));
+        myDimTol->SetDimension(shapeLabels(aFirst), aSecond, aLabel);
+        anObject->SetSemanticName(hText(aName));
+        XCAFDoc_Dimension::Set(aLabel)->SetObject(anObject);
+        bind(aDimension, aLabel, aName);
       }
       catch (const Standard_Failure& theFailure)
       {
-        myContext.AddFail(aDimension, (std::string("Dimension values not read: ") + theFailure.GetMessageString()).c_str());
+        myContext.AddFail(aDimension, (std::string("PMI not read: ") + theFailure.GetMessageString()).c_str());
       }
-
-      // Tolerances: a value range, or a class of fit.
-      const auto aRange = aRanges.find(aDimension.get());
-      if (aRange != aRanges.end())
-      {
-        if (const Part* aValues = FindPart(aRange->second, "TOLERANCE_VALUE"))
-        {
-          double aLower = 0.0, anUpper = 0.0;
-          if (measure(Ref(aValues, 1), myContext, aLower) && measure(Ref(aValues, 2), myContext, anUpper))
-          {
-            anObject->SetLowerTolValue(aLower);
-            anObject->SetUpperTolValue(anUpper);
-          }
-          else
-            myContext.AddFail(aRange->second, "Tolerance value without its two bounds");
-        }
-        else if (const Part* aFit = FindPart(aRange->second, "LIMITS_AND_FITS"))
-        {
-          // (form_variance, zone_variance, grade, source)
-          const std::string aForm = Text(aFit, 1).ToCString();
-          const bool isHole = lower(Text(aFit, 2)) == "hole";
-          static const char* const THE_FORMS[] = { "", "A", "B", "C", "CD", "D", "E", "EF", "F", "FG",
-                                                  "G", "H", "JS", "J", "K", "M", "N", "P", "R", "S",
-                                                  "T", "U", "V", "X", "Y", "Z", "ZA", "ZB", "ZC" };
-          std::string aLetters, aDigits;
-          for (const char aChar : aForm)
-            (std::isdigit(static_cast<unsigned char>(aChar)) ? aDigits : aLetters) += static_cast<char>(std::toupper(aChar));
-          int aForm_ = 0;
-          for (int i = 1; i < static_cast<int>(std::size(THE_FORMS)); ++i)
-          {
-            if (aLetters == THE_FORMS[i])
-              aForm_ = i;
-          }
-          const int aGrade = aDigits.empty() || aDigits.size() > 2 ? -1 : std::stoi(aDigits) + 1;
-          if (aForm_ != 0 && aGrade >= 0 && aGrade <= XCAFDimTolObjects_DimensionGrade_IT18)
-            anObject->SetClassOfTolerance(isHole, static_cast<XCAFDimTolObjects_DimensionFormVariance>(aForm_),
-                                          static_cast<XCAFDimTolObjects_DimensionGrade>(aGrade));
-          else
-            myContext.AddWarning(aRange->second, "Class of fit not understood");
-        }
-      }
-
-      const TDF_Label aLabel = myDimTol->AddDimension();
-      TDF_LabelSequence aSecond;
-      if (!isSize)
-        aSecond = shapeLabels(Ref(aPart, 4));
-      myDimTol->SetDimension(shapeLabels(aFirst), aSecond, aLabel);
-      anObject->SetSemanticName(hText(aName));
-      XCAFDoc_Dimension::Set(aLabel)->SetObject(anObject);
-      bind(aDimension, aLabel, aName);
     }
   }
 }
@@ -929,121 +951,128 @@ void Reader::readTolerances()
     const Entity aTolerance = quorvane::handle<StepData_Entity>::DownCast(myContext.Model()->Value(anEntityIndex));
     if (aTolerance.IsNull() || !isTolerance(aTolerance))
       continue;
-    if (myContext.UserBreak())
-      return;
-    quorvane::handle<XCAFDimTolObjects_GeomToleranceObject> anObject = new XCAFDimTolObjects_GeomToleranceObject();
-    // GEOMETRIC_TOLERANCE (name, description, magnitude, toleranced_shape_aspect)
-    const Part* aPart = FindPart(aTolerance, "GEOMETRIC_TOLERANCE");
-    std::vector<Entity> aSystems;
-    for (int i = 1; i <= aTolerance->NbParts(); ++i)
+    try
     {
-      const Part& aSome = aTolerance->PartValue(i);
-      const std::string aType = aSome.Type.ToCString();
-      XCAFDimTolObjects_GeomToleranceType aKind;
-      if (lookUp(toleranceTypes(), aType, aKind))
-        anObject->SetType(aKind);
-      if (!aTolerance->IsComplex())
+      if (myContext.UserBreak())
+        return;
+      quorvane::handle<XCAFDimTolObjects_GeomToleranceObject> anObject = new XCAFDimTolObjects_GeomToleranceObject();
+      // GEOMETRIC_TOLERANCE (name, description, magnitude, toleranced_shape_aspect)
+      const Part* aPart = FindPart(aTolerance, "GEOMETRIC_TOLERANCE");
+      std::vector<Entity> aSystems;
+      for (int i = 1; i <= aTolerance->NbParts(); ++i)
       {
-        // A simple instance: the tolerance's attributes, then the datum
-        // systems of the types that take them.
-        aPart = &aSome;
-        for (const Entity& aSystem : Refs(aPart, 5))
-          aSystems.push_back(aSystem);
-      }
-      else if (aType == "GEOMETRIC_TOLERANCE_WITH_DATUM_REFERENCE")
-        aSystems = Refs(&aSome, 1);
-      else if (aType == "GEOMETRIC_TOLERANCE_WITH_MODIFIERS")
-      {
-        for (int k = 1; k <= NbItems(Field(&aSome, 1)); ++k)
+        const Part& aSome = aTolerance->PartValue(i);
+        const std::string aType = aSome.Type.ToCString();
+        XCAFDimTolObjects_GeomToleranceType aKind;
+        if (lookUp(toleranceTypes(), aType, aKind))
+          anObject->SetType(aKind);
+        if (!aTolerance->IsComplex())
         {
-          const std::string aText = Enum(&Field(&aSome, 1)->Item(k)).ToCString();
-          XCAFDimTolObjects_GeomToleranceModif aModifier;
-          if (aText == "MAXIMUM_MATERIAL_REQUIREMENT")
+          // A simple instance: the tolerance's attributes, then the datum
+          // systems of the types that take them.
+          aPart = &aSome;
+          for (const Entity& aSystem : Refs(aPart, 5))
+            aSystems.push_back(aSystem);
+        }
+        else if (aType == "GEOMETRIC_TOLERANCE_WITH_DATUM_REFERENCE")
+          aSystems = Refs(&aSome, 1);
+        else if (aType == "GEOMETRIC_TOLERANCE_WITH_MODIFIERS")
+        {
+          for (int k = 1; k <= NbItems(Field(&aSome, 1)); ++k)
+          {
+            const std::string aText = Enum(&Field(&aSome, 1)->Item(k)).ToCString();
+            XCAFDimTolObjects_GeomToleranceModif aModifier;
+            if (aText == "MAXIMUM_MATERIAL_REQUIREMENT")
+              anObject->SetMaterialRequirementModifier(XCAFDimTolObjects_GeomToleranceMatReqModif_M);
+            else if (aText == "LEAST_MATERIAL_REQUIREMENT")
+              anObject->SetMaterialRequirementModifier(XCAFDimTolObjects_GeomToleranceMatReqModif_L);
+            else if (lookUp(toleranceModifiers(), aText, aModifier))
+              anObject->AddModifier(aModifier);
+            else
+              myContext.AddWarning(aTolerance, "Unknown tolerance modifier: skipped");
+          }
+        }
+        else if (aType == "MODIFIED_GEOMETRIC_TOLERANCE")
+        {
+          const TCollection_AsciiString aText = Enum(Field(&aSome, 1));
+          if (aText.IsEqual("MAXIMUM_MATERIAL_CONDITION"))
             anObject->SetMaterialRequirementModifier(XCAFDimTolObjects_GeomToleranceMatReqModif_M);
-          else if (aText == "LEAST_MATERIAL_REQUIREMENT")
+          else if (aText.IsEqual("LEAST_MATERIAL_CONDITION"))
             anObject->SetMaterialRequirementModifier(XCAFDimTolObjects_GeomToleranceMatReqModif_L);
-          else if (lookUp(toleranceModifiers(), aText, aModifier))
-            anObject->AddModifier(aModifier);
-          else
-            myContext.AddWarning(aTolerance, "Unknown tolerance modifier: skipped");
         }
-      }
-      else if (aType == "MODIFIED_GEOMETRIC_TOLERANCE")
-      {
-        const TCollection_AsciiString aText = Enum(Field(&aSome, 1));
-        if (aText.IsEqual("MAXIMUM_MATERIAL_CONDITION"))
-          anObject->SetMaterialRequirementModifier(XCAFDimTolObjects_GeomToleranceMatReqModif_M);
-        else if (aText.IsEqual("LEAST_MATERIAL_CONDITION"))
-          anObject->SetMaterialRequirementModifier(XCAFDimTolObjects_GeomToleranceMatReqModif_L);
-      }
-      else if (aType == "GEOMETRIC_TOLERANCE_WITH_MAXIMUM_TOLERANCE")
-      {
-        double aMaximum = 0.0;
-        if (measure(Ref(&aSome, 1), myContext, aMaximum))
-          anObject->SetMaxValueModifier(aMaximum);
-      }
-    }
-    const TCollection_AsciiString aName = Text(aPart, 1);
-    double aValue = 0.0;
-    if (measure(Ref(aPart, 3), myContext, aValue))
-      anObject->SetValue(aValue);
-    else
-      myContext.AddWarning(aTolerance, "Geometric tolerance without a magnitude");
-
-    Entity aTarget = Ref(aPart, 4);
-    if (aTarget.IsNull())
-      myContext.AddWarning(aTolerance, "Geometric tolerance without its toleranced shape aspect");
-    else if (aTarget->IsKind("ALL_AROUND_SHAPE_ASPECT"))
-      anObject->AddModifier(XCAFDimTolObjects_GeomToleranceModif_All_Around);
-
-    const auto aZone = aZones.find(aTolerance.get());
-    if (aZone != aZones.end())
-    {
-      const Part* aZonePart = FindPart(aZone->second, "TOLERANCE_ZONE");
-      const std::string aForm = lower(Text(FindPart(Ref(aZonePart, aZone->second->IsComplex() ? 2 : 6),
-                                                    "TOLERANCE_ZONE_FORM"), 1));
-      if (aForm == "cylindrical or circular")
-        anObject->SetTypeOfValue(XCAFDimTolObjects_GeomToleranceTypeValue_Diameter);
-      else if (aForm == "spherical")
-        anObject->SetTypeOfValue(XCAFDimTolObjects_GeomToleranceTypeValue_SphericalDiameter);
-      const auto aDefinition = aZoneDefinitions.find(aZone->second.get());
-      if (aDefinition != aZoneDefinitions.end())
-      {
-        if (aDefinition->second->IsKind("PROJECTED_ZONE_DEFINITION"))
+        else if (aType == "GEOMETRIC_TOLERANCE_WITH_MAXIMUM_TOLERANCE")
         {
-          // (zone, boundaries, projection_end, projected_length)
-          anObject->SetZoneModifier(XCAFDimTolObjects_GeomToleranceZoneModif_Projected);
-          double aLength = 0.0;
-          if (measure(Ref(&aDefinition->second->PartValue(1), 4), myContext, aLength))
-            anObject->SetValueOfZoneModifier(aLength);
+          double aMaximum = 0.0;
+          if (measure(Ref(&aSome, 1), myContext, aMaximum))
+            anObject->SetMaxValueModifier(aMaximum);
         }
-        else if (aDefinition->second->IsKind("RUNOUT_ZONE_DEFINITION"))
-          anObject->SetZoneModifier(XCAFDimTolObjects_GeomToleranceZoneModif_Runout);
-        else
-          anObject->SetZoneModifier(XCAFDimTolObjects_GeomToleranceZoneModif_NonUniform);
       }
-    }
+      const TCollection_AsciiString aName = Text(aPart, 1);
+      double aValue = 0.0;
+      if (measure(Ref(aPart, 3), myContext, aValue))
+        anObject->SetValue(aValue);
+      else
+        myContext.AddWarning(aTolerance, "Geometric tolerance without a magnitude");
 
-    const TDF_Label aLabel = myDimTol->AddGeomTolerance();
-    // A tolerance of a dimension applies to what the dimension measures.
-    TDF_LabelSequence aShapes;
-    if (!aTarget.IsNull() && isDimension(aTarget))
-    {
-      const TDF_Label aDimension = labelOf(aTarget);
-      TDF_LabelSequence aFirst, aSecond;
-      if (!aDimension.IsNull() && XCAFDoc_DimTolTool::GetRefShapeLabel(aDimension, aFirst, aSecond))
+      Entity aTarget = Ref(aPart, 4);
+      if (aTarget.IsNull())
+        myContext.AddWarning(aTolerance, "Geometric tolerance without its toleranced shape aspect");
+      else if (aTarget->IsKind("ALL_AROUND_SHAPE_ASPECT"))
+        anObject->AddModifier(XCAFDimTolObjects_GeomToleranceModif_All_Around);
+
+      const auto aZone = aZones.find(aTolerance.get());
+      if (aZone != aZones.end())
       {
-        aShapes.Append(aFirst);
-        aShapes.Append(aSecond);
+        const Part* aZonePart = FindPart(aZone->second, "TOLERANCE_ZONE");
+        const std::string aForm = lower(Text(FindPart(Ref(aZonePart, aZone->second->IsComplex() ? 2 : 6),
+                                                      "TOLERANCE_ZONE_FORM"), 1));
+        if (aForm == "cylindrical or circular")
+          anObject->SetTypeOfValue(XCAFDimTolObjects_GeomToleranceTypeValue_Diameter);
+        else if (aForm == "spherical")
+          anObject->SetTypeOfValue(XCAFDimTolObjects_GeomToleranceTypeValue_SphericalDiameter);
+        const auto aDefinition = aZoneDefinitions.find(aZone->second.get());
+        if (aDefinition != aZoneDefinitions.end())
+        {
+          if (aDefinition->second->IsKind("PROJECTED_ZONE_DEFINITION"))
+          {
+            // (zone, boundaries, projection_end, projected_length)
+            anObject->SetZoneModifier(XCAFDimTolObjects_GeomToleranceZoneModif_Projected);
+            double aLength = 0.0;
+            if (measure(Ref(&aDefinition->second->PartValue(1), 4), myContext, aLength))
+              anObject->SetValueOfZoneModifier(aLength);
+          }
+          else if (aDefinition->second->IsKind("RUNOUT_ZONE_DEFINITION"))
+            anObject->SetZoneModifier(XCAFDimTolObjects_GeomToleranceZoneModif_Runout);
+          else
+            anObject->SetZoneModifier(XCAFDimTolObjects_GeomToleranceZoneModif_NonUniform);
+        }
       }
+
+      const TDF_Label aLabel = myDimTol->AddGeomTolerance();
+      // A tolerance of a dimension applies to what the dimension measures.
+      TDF_LabelSequence aShapes;
+      if (!aTarget.IsNull() && isDimension(aTarget))
+      {
+        const TDF_Label aDimension = labelOf(aTarget);
+        TDF_LabelSequence aFirst, aSecond;
+        if (!aDimension.IsNull() && XCAFDoc_DimTolTool::GetRefShapeLabel(aDimension, aFirst, aSecond))
+        {
+          aShapes.Append(aFirst);
+          aShapes.Append(aSecond);
+        }
+      }
+      else
+        aShapes = shapeLabels(aTarget);
+      myDimTol->SetGeomTolerance(aShapes, aLabel);
+      anObject->SetSemanticName(hText(aName));
+      XCAFDoc_GeomTolerance::Set(aLabel)->SetObject(anObject);
+      bind(aTolerance, aLabel, aName);
+      datumReferences(aTolerance, aSystems, aLabel);
     }
-    else
-      aShapes = shapeLabels(aTarget);
-    myDimTol->SetGeomTolerance(aShapes, aLabel);
-    anObject->SetSemanticName(hText(aName));
-    XCAFDoc_GeomTolerance::Set(aLabel)->SetObject(anObject);
-    bind(aTolerance, aLabel, aName);
-    datumReferences(aTolerance, aSystems, aLabel);
+    catch (const Standard_Failure& theFailure)
+    {
+      myContext.AddFail(aTolerance, (std::string("PMI not read: ") + theFailure.GetMessageString()).c_str());
+    }
   }
 }
 
@@ -1064,6 +1093,11 @@ TopoDS_Shape Reader::occurrenceShape(const Entity& theOccurrence)
   const quorvane::handle<Geom_Curve> aCurve = StepRead_Geometry::Curve(anItem, myContext);
   if (aCurve.IsNull())
     return TopoDS_Shape();
+  if (Precision::IsInfinite(aCurve->FirstParameter()) || Precision::IsInfinite(aCurve->LastParameter()))
+  {
+    myContext.AddWarning(theOccurrence, "Unbounded annotation curve: not shown");
+    return TopoDS_Shape();
+  }
   BRepBuilderAPI_MakeEdge anEdge(aCurve);
   return anEdge.IsDone() ? TopoDS_Shape(anEdge.Edge()) : TopoDS_Shape();
 }
@@ -1168,55 +1202,62 @@ void Reader::readPresentations()
 
   for (const Entity& aCallout : aCallouts)
   {
-    if (myContext.UserBreak())
-      return;
-    TDF_LabelSequence& aLabels = myCalloutLabels[aCallout.get()];
-    if (aLabels.IsEmpty() && aContained.count(aCallout.get()) != 0)
-      continue;
-    const TopoDS_Shape aShape = calloutShape(aCallout);
-    const quorvane::handle<TCollection_HAsciiString> aName = hText(Name(aCallout));
-    if (aLabels.IsEmpty())
+    try
     {
-      // Graphical PMI presenting nothing read: a dimension of no type
-      // carrying the presentation alone.
-      if (aShape.IsNull())
+      if (myContext.UserBreak())
+        return;
+      TDF_LabelSequence& aLabels = myCalloutLabels[aCallout.get()];
+      if (aLabels.IsEmpty() && aContained.count(aCallout.get()) != 0)
         continue;
-      const TDF_Label aLabel = myDimTol->AddDimension();
-      quorvane::handle<XCAFDimTolObjects_DimensionObject> anObject = new XCAFDimTolObjects_DimensionObject();
-      anObject->SetType(XCAFDimTolObjects_DimensionType_Location_None);
-      anObject->SetPresentation(aShape, aName);
-      const auto aPlane = aPlanes.find(aCallout.get());
-      if (aPlane != aPlanes.end())
-        anObject->SetPlane(aPlane->second);
-      XCAFDoc_Dimension::Set(aLabel)->SetObject(anObject);
-      bind(aCallout, aLabel, Name(aCallout));
-      aLabels.Append(aLabel);
-      continue;
-    }
-    for (const TDF_Label& aLabel : aLabels)
-    {
-      const auto setOn = [&](auto theAttribute) {
-        if (theAttribute.IsNull())
-          return;
-        auto anObject = theAttribute->GetObject();
-        if (anObject.IsNull())
-          return;
-        if (!aShape.IsNull())
-          anObject->SetPresentation(aShape, aName);
+      const TopoDS_Shape aShape = calloutShape(aCallout);
+      const quorvane::handle<TCollection_HAsciiString> aName = hText(Name(aCallout));
+      if (aLabels.IsEmpty())
+      {
+        // Graphical PMI presenting nothing read: a dimension of no type
+        // carrying the presentation alone.
+        if (aShape.IsNull())
+          continue;
+        const TDF_Label aLabel = myDimTol->AddDimension();
+        quorvane::handle<XCAFDimTolObjects_DimensionObject> anObject = new XCAFDimTolObjects_DimensionObject();
+        anObject->SetType(XCAFDimTolObjects_DimensionType_Location_None);
+        anObject->SetPresentation(aShape, aName);
         const auto aPlane = aPlanes.find(aCallout.get());
         if (aPlane != aPlanes.end())
           anObject->SetPlane(aPlane->second);
-        theAttribute->SetObject(anObject);
-      };
-      quorvane::handle<XCAFDoc_Dimension> aDimension;
-      quorvane::handle<XCAFDoc_GeomTolerance> aTolerance;
-      quorvane::handle<XCAFDoc_Datum> aDatum;
-      if (aLabel.FindAttribute(XCAFDoc_Dimension::GetID(), aDimension))
-        setOn(aDimension);
-      else if (aLabel.FindAttribute(XCAFDoc_GeomTolerance::GetID(), aTolerance))
-        setOn(aTolerance);
-      else if (aLabel.FindAttribute(XCAFDoc_Datum::GetID(), aDatum))
-        setOn(aDatum);
+        XCAFDoc_Dimension::Set(aLabel)->SetObject(anObject);
+        bind(aCallout, aLabel, Name(aCallout));
+        aLabels.Append(aLabel);
+        continue;
+      }
+      for (const TDF_Label& aLabel : aLabels)
+      {
+        const auto setOn = [&](auto theAttribute) {
+          if (theAttribute.IsNull())
+            return;
+          auto anObject = theAttribute->GetObject();
+          if (anObject.IsNull())
+            return;
+          if (!aShape.IsNull())
+            anObject->SetPresentation(aShape, aName);
+          const auto aPlane = aPlanes.find(aCallout.get());
+          if (aPlane != aPlanes.end())
+            anObject->SetPlane(aPlane->second);
+          theAttribute->SetObject(anObject);
+        };
+        quorvane::handle<XCAFDoc_Dimension> aDimension;
+        quorvane::handle<XCAFDoc_GeomTolerance> aTolerance;
+        quorvane::handle<XCAFDoc_Datum> aDatum;
+        if (aLabel.FindAttribute(XCAFDoc_Dimension::GetID(), aDimension))
+          setOn(aDimension);
+        else if (aLabel.FindAttribute(XCAFDoc_GeomTolerance::GetID(), aTolerance))
+          setOn(aTolerance);
+        else if (aLabel.FindAttribute(XCAFDoc_Datum::GetID(), aDatum))
+          setOn(aDatum);
+      }
+    }
+    catch (const Standard_Failure& theFailure)
+    {
+      myContext.AddFail(aCallout, (std::string("PMI not read: ") + theFailure.GetMessageString()).c_str());
     }
   }
 }
@@ -1276,85 +1317,92 @@ void Reader::readViews()
   {
     for (const Entity& aCamera : myIndex.Of(aType))
     {
-      if (!aDone.insert(aCamera.get()).second || myContext.UserBreak())
-        continue;
-      // CAMERA_MODEL_D3 (name, view_reference_system, perspective_of_volume)
-      const Part* aPart = basePart(aCamera, "CAMERA_MODEL_D3", { "CAMERA_MODEL_D3_MULTI_CLIPPING", "CAMERA_MODEL_D3_WITH_HLHSR" });
-      if (aCamera->IsComplex())
-        aPart = FindPart(aCamera, "CAMERA_MODEL_D3");
-      gp_Ax2 aSystem;
-      const Entity aVolume = Ref(aPart, 3);
-      const Part* aVolumePart = FindPart(aVolume, "VIEW_VOLUME");
-      if (aPart == nullptr || !StepRead_Geometry::Placement(Ref(aPart, 2), myContext, aSystem) || aVolumePart == nullptr)
+      try
       {
-        myContext.AddFail(aCamera, "Camera without its placement or view volume: view skipped");
-        continue;
-      }
-      quorvane::handle<XCAFView_Object> anObject = new XCAFView_Object();
-      TCollection_AsciiString aName = Text(FindPart(aCamera, "REPRESENTATION_ITEM"), 1);
-      if (aName.IsEmpty() && !aCamera->IsComplex())
-        aName = Text(aPart, 1);
-      anObject->SetName(hText(aName));
-      // VIEW_VOLUME (projection_type, projection_point, view_plane_distance,
-      // front_plane_distance, front_plane_clipping, back_plane_distance,
-      // back_plane_clipping, view_volume_sides_clipping, view_window)
-      const TCollection_AsciiString aProjection = Enum(Field(aVolumePart, 1));
-      anObject->SetType(aProjection.IsEqual("PARALLEL") ? XCAFView_ProjectionType_Parallel
-                                                        : XCAFView_ProjectionType_Central);
-      anObject->SetProjectionPoint(aSystem.Location());
-      anObject->SetViewDirection(aSystem.Direction());
-      anObject->SetUpDirection(aSystem.YDirection());
-      const double aLength = myContext.LengthFactor();
-      double aValue = 0.0;
-      if (Real(Field(aVolumePart, 3), aValue))
-        anObject->SetZoomFactor(aValue * aLength);
-      if (Logical(Field(aVolumePart, 5), false) && Real(Field(aVolumePart, 4), aValue))
-        anObject->SetFrontPlaneDistance(aValue * aLength);
-      if (Logical(Field(aVolumePart, 7), false) && Real(Field(aVolumePart, 6), aValue))
-        anObject->SetBackPlaneDistance(aValue * aLength);
-      anObject->SetViewVolumeSidesClipping(Logical(Field(aVolumePart, 8), false));
-      // PLANAR_BOX (name, size_in_x, size_in_y, placement)
-      if (const Part* aWindow = FindPart(Ref(aVolumePart, 9), "PLANAR_BOX"))
-      {
-        if (Real(Field(aWindow, 2), aValue))
-          anObject->SetWindowHorizontalSize(aValue * aLength);
-        if (Real(Field(aWindow, 3), aValue))
-          anObject->SetWindowVerticalSize(aValue * aLength);
-      }
-
-      TDF_LabelSequence aPlanes, aGDTs, aShapes;
-      clippingPlanes(aCamera, aPlanes);
-      TDF_LabelMap aSeen;
-      const auto aModels = aModelsOf.find(aCamera.get());
-      if (aModels != aModelsOf.end())
-      {
-        for (const Entity& aModel : aModels->second)
+        if (!aDone.insert(aCamera.get()).second || myContext.UserBreak())
+          continue;
+        // CAMERA_MODEL_D3 (name, view_reference_system, perspective_of_volume)
+        const Part* aPart = basePart(aCamera, "CAMERA_MODEL_D3", { "CAMERA_MODEL_D3_MULTI_CLIPPING", "CAMERA_MODEL_D3_WITH_HLHSR" });
+        if (aCamera->IsComplex())
+          aPart = FindPart(aCamera, "CAMERA_MODEL_D3");
+        gp_Ax2 aSystem;
+        const Entity aVolume = Ref(aPart, 3);
+        const Part* aVolumePart = FindPart(aVolume, "VIEW_VOLUME");
+        if (aPart == nullptr || !StepRead_Geometry::Placement(Ref(aPart, 2), myContext, aSystem) || aVolumePart == nullptr)
         {
-          for (const Entity& anItem : itemsOf(aModel))
+          myContext.AddFail(aCamera, "Camera without its placement or view volume: view skipped");
+          continue;
+        }
+        quorvane::handle<XCAFView_Object> anObject = new XCAFView_Object();
+        TCollection_AsciiString aName = Text(FindPart(aCamera, "REPRESENTATION_ITEM"), 1);
+        if (aName.IsEmpty() && !aCamera->IsComplex())
+          aName = Text(aPart, 1);
+        anObject->SetName(hText(aName));
+        // VIEW_VOLUME (projection_type, projection_point, view_plane_distance,
+        // front_plane_distance, front_plane_clipping, back_plane_distance,
+        // back_plane_clipping, view_volume_sides_clipping, view_window)
+        const TCollection_AsciiString aProjection = Enum(Field(aVolumePart, 1));
+        anObject->SetType(aProjection.IsEqual("PARALLEL") ? XCAFView_ProjectionType_Parallel
+                                                          : XCAFView_ProjectionType_Central);
+        anObject->SetProjectionPoint(aSystem.Location());
+        anObject->SetViewDirection(aSystem.Direction());
+        anObject->SetUpDirection(aSystem.YDirection());
+        const double aLength = myContext.LengthFactor();
+        double aValue = 0.0;
+        if (Real(Field(aVolumePart, 3), aValue))
+          anObject->SetZoomFactor(aValue * aLength);
+        if (Logical(Field(aVolumePart, 5), false) && Real(Field(aVolumePart, 4), aValue))
+          anObject->SetFrontPlaneDistance(aValue * aLength);
+        if (Logical(Field(aVolumePart, 7), false) && Real(Field(aVolumePart, 6), aValue))
+          anObject->SetBackPlaneDistance(aValue * aLength);
+        anObject->SetViewVolumeSidesClipping(Logical(Field(aVolumePart, 8), false));
+        // PLANAR_BOX (name, size_in_x, size_in_y, placement)
+        if (const Part* aWindow = FindPart(Ref(aVolumePart, 9), "PLANAR_BOX"))
+        {
+          if (Real(Field(aWindow, 2), aValue))
+            anObject->SetWindowHorizontalSize(aValue * aLength);
+          if (Real(Field(aWindow, 3), aValue))
+            anObject->SetWindowVerticalSize(aValue * aLength);
+        }
+
+        TDF_LabelSequence aPlanes, aGDTs, aShapes;
+        clippingPlanes(aCamera, aPlanes);
+        TDF_LabelMap aSeen;
+        const auto aModels = aModelsOf.find(aCamera.get());
+        if (aModels != aModelsOf.end())
+        {
+          for (const Entity& aModel : aModels->second)
           {
-            std::vector<Entity> aShown{ anItem };
-            // Annotation planes hold their callouts (name, styles, item, elements).
-            if (anItem->IsKind("ANNOTATION_PLANE") && !anItem->IsComplex())
-              aShown = Refs(&anItem->PartValue(1), 4);
-            for (const Entity& aCallout : aShown)
+            for (const Entity& anItem : itemsOf(aModel))
             {
-              const auto aLabels = myCalloutLabels.find(aCallout.get());
-              if (aLabels == myCalloutLabels.end())
-                continue;
-              for (const TDF_Label& aLabel : aLabels->second)
+              std::vector<Entity> aShown{ anItem };
+              // Annotation planes hold their callouts (name, styles, item, elements).
+              if (anItem->IsKind("ANNOTATION_PLANE") && !anItem->IsComplex())
+                aShown = Refs(&anItem->PartValue(1), 4);
+              for (const Entity& aCallout : aShown)
               {
-                if (aSeen.Add(aLabel))
-                  aGDTs.Append(aLabel);
+                const auto aLabels = myCalloutLabels.find(aCallout.get());
+                if (aLabels == myCalloutLabels.end())
+                  continue;
+                for (const TDF_Label& aLabel : aLabels->second)
+                {
+                  if (aSeen.Add(aLabel))
+                    aGDTs.Append(aLabel);
+                }
               }
             }
           }
         }
+        const TDF_Label aLabel = myViews->AddView();
+        XCAFDoc_View::Set(aLabel)->SetObject(anObject);
+        myViews->SetView(aShapes, aGDTs, aPlanes, aLabel);
+        if (!aName.IsEmpty())
+          TDataStd_Name::Set(aLabel, TCollection_ExtendedString(aName.ToCString(), Standard_True));
       }
-      const TDF_Label aLabel = myViews->AddView();
-      XCAFDoc_View::Set(aLabel)->SetObject(anObject);
-      myViews->SetView(aShapes, aGDTs, aPlanes, aLabel);
-      if (!aName.IsEmpty())
-        TDataStd_Name::Set(aLabel, TCollection_ExtendedString(aName.ToCString(), Standard_True));
+      catch (const Standard_Failure& theFailure)
+      {
+        myContext.AddFail(aCamera, (std::string("PMI not read: ") + theFailure.GetMessageString()).c_str());
+      }
     }
   }
 }
