@@ -375,6 +375,7 @@ namespace
     Links myShapeRepresentations;          //!< property definition -> its shape representations
     std::unordered_map<Key, TDF_Label> myLabelOf;  //!< PMI entity (datum, feature, dimension ...) -> its label
     std::unordered_map<Key, TDF_LabelSequence> myCalloutLabels;
+    std::unordered_map<Key, gp_Pnt> myTextPoints;  //!< callout -> where its text goes
   };
 } // namespace
 
@@ -1078,6 +1079,9 @@ void Reader::readTolerances()
 
 TopoDS_Shape Reader::occurrenceShape(const Entity& theOccurrence)
 {
+  // A placeholder marks where text goes: it has no geometry to show.
+  if (theOccurrence->IsKind("ANNOTATION_PLACEHOLDER_OCCURRENCE"))
+    return TopoDS_Shape();
   // Annotation occurrences are styled items (name, styles, item).
   const Part* aPart = FindPart(theOccurrence, "STYLED_ITEM");
   if (aPart == nullptr && !theOccurrence->IsComplex())
@@ -1164,6 +1168,20 @@ void Reader::readPresentations()
       const TDF_Label aLabel = labelOf(aDefinition);
       if (aLabel.IsNull())
         continue;
+      // ANNOTATION_PLACEHOLDER_OCCURRENCE (name, styles, item, role,
+      // line_spacing): its geometric set places the text.
+      const Part* aPlaceholder = FindPart(Ref(FindPart(anAssociation, "DRAUGHTING_MODEL_ITEM_ASSOCIATION_WITH_PLACEHOLDER"),
+                                              anAssociation->IsComplex() ? 1 : 6),
+                                          "ANNOTATION_PLACEHOLDER_OCCURRENCE");
+      for (const Entity& anElement : Refs(FindPart(Ref(aPlaceholder, 3), "GEOMETRIC_SET"), 2))
+      {
+        gp_Ax2 anAxes;
+        if (anElement->IsKind("AXIS2_PLACEMENT_3D") && StepRead_Geometry::Placement(anElement, myContext, anAxes))
+        {
+          myTextPoints.emplace(anItem.get(), anAxes.Location());
+          break;
+        }
+      }
       TDF_LabelSequence& aLabels = myCalloutLabels[anItem.get()];
       bool isNew = true;
       for (const TDF_Label& aKnownLabel : aLabels)
@@ -1242,6 +1260,9 @@ void Reader::readPresentations()
           const auto aPlane = aPlanes.find(aCallout.get());
           if (aPlane != aPlanes.end())
             anObject->SetPlane(aPlane->second);
+          const auto aPoint = myTextPoints.find(aCallout.get());
+          if (aPoint != myTextPoints.end())
+            anObject->SetPointTextAttach(aPoint->second);
           theAttribute->SetObject(anObject);
         };
         quorvane::handle<XCAFDoc_Dimension> aDimension;

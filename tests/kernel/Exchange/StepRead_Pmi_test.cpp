@@ -20,6 +20,8 @@
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFDoc_View.hxx>
 #include <XCAFDoc_ViewTool.hxx>
+#include <XSControl_TransferReader.hxx>
+#include <XSControl_WorkSession.hxx>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,7 @@ TEST(StepRead_Pmi, RealFilesHoldTheirPmi)
     const quorvane::handle<TDocStd_Document> aDocument = Exchange_TestTools::NewDocument();
     ASSERT_TRUE(aReader.Transfer(aDocument));
     const Counts aCounts = count(aDocument);
+    EXPECT_EQ("", Exchange_TestTools::Messages(aReader.Reader().WS()->TransferReader()->CheckList(Standard_False), false));
     EXPECT_EQ(aJudged.at("dimensions"), aCounts.Dimensions);
     EXPECT_EQ(aJudged.at("tolerances"), aCounts.Tolerances);
     EXPECT_EQ(aJudged.at("datums"), aCounts.Datums);
@@ -343,16 +346,17 @@ TEST(StepRead_Pmi, SemanticPmiGoesOnItsFacesWithValuesInWorkingUnits)
 namespace
 {
   //! A callout #94 of one polyline over three points, presenting the
-  //! flatness #78; a second #102 presenting nothing; an annotation plane
-  //! through (0, 0, 1) in; a parallel view #110 showing the first, cut by
-  //! a plane.
+  //! flatness #78 with its text at (0, 0, 1) in; a second #102 presenting
+  //! nothing; an annotation plane through (0, 0, 1) in; a parallel view
+  //! #110 showing the first, cut by a plane.
   const std::string THE_GRAPHICS =
     "#78=FLATNESS_TOLERANCE('Flatness.1','',#79,#30);\n#79=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(0.05),#4);\n"
     "#90=COORDINATES_LIST('',3,((0.,0.,0.),(1.,0.,0.),(1.,1.,0.)));\n"
     "#91=TESSELLATED_CURVE_SET('',#90,((1,2,3)));\n#92=TESSELLATED_GEOMETRIC_SET('',(#91));\n"
     "#93=TESSELLATED_ANNOTATION_OCCURRENCE('',(),#92);\n#94=DRAUGHTING_CALLOUT('Flatness.1',(#93));\n"
     "#95=DRAUGHTING_MODEL('View A',(#94,#96,#110),#6);\n"
-    "#97=DRAUGHTING_MODEL_ITEM_ASSOCIATION('','',#78,#95,#94);\n"
+    "#97=DRAUGHTING_MODEL_ITEM_ASSOCIATION_WITH_PLACEHOLDER('','',#78,#95,#94,#98);\n"
+    "#98=ANNOTATION_PLACEHOLDER_OCCURRENCE('text',(),#99,.GPS_DATA.,2.1);\n#99=GEOMETRIC_SET('',(#103));\n"
     "#100=TESSELLATED_CURVE_SET('',#90,((3,2)));\n#101=TESSELLATED_ANNOTATION_OCCURRENCE('',(),#100);\n"
     "#102=DRAUGHTING_CALLOUT('Note.1',(#101));\n"
     "#103=AXIS2_PLACEMENT_3D('',#104,#105,#106);\n#104=CARTESIAN_POINT('',(0.,0.,1.));\n"
@@ -387,6 +391,8 @@ TEST(StepRead_Pmi, CalloutsBecomePresentationsAndViewsShowThem)
   EXPECT_EQ(1, aNbEdges);
   ASSERT_TRUE(aFlatness->HasPlane());
   EXPECT_TRUE(aFlatness->GetPlane().Location().IsEqual(gp_Pnt(0.0, 0.0, 25.4), 1e-9));
+  ASSERT_TRUE(aFlatness->HasPointText());
+  EXPECT_TRUE(aFlatness->GetPointTextAttach().IsEqual(gp_Pnt(0.0, 0.0, 25.4), 1e-9));
 
   // The callout presenting nothing read: a dimension of no type.
   const TDF_LabelSequence aDimensions = aRead.Labels(&XCAFDoc_DimTolTool::GetDimensionLabels);
