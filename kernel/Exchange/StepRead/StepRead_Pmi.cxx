@@ -1309,7 +1309,7 @@ void Reader::clippingPlanes(const Entity& theCamera, TDF_LabelSequence& thePlane
       continue;
     }
     // CAMERA_MODEL_D3_MULTI_CLIPPING_INTERSECTION / _UNION (name, shape_clipping)
-    if (aDepth >= THE_MAX_NESTING)
+    if (aDepth > THE_MAX_NESTING)
     {
       myContext.AddFail(anItem, "Clipping sets nested too deep: not read");
       continue;

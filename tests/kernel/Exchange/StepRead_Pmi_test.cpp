@@ -462,6 +462,20 @@ namespace
       aText << "#" << 4000 + i << "=DRAUGHTING_CALLOUT('c',(#" << (i + 1 < theCount ? 4001 + i : 93) << "));\n";
     return aText.str();
   }
+
+  //! A view clipped by theCount nested intersections from #5000, the
+  //! innermost holding a plane.
+  std::string clippingChain(const int theCount)
+  {
+    std::ostringstream aText;
+    aText << "#103=AXIS2_PLACEMENT_3D('',#104,$,$);\n#104=CARTESIAN_POINT('',(0.,0.,1.));\n"
+          << "#107=PLANE('cut',#103);\n#112=VIEW_VOLUME(.CENTRAL.,#104,1.,0.,.F.,0.,.F.,.F.,$);\n"
+          << "#113=CAMERA_MODEL_D3_MULTI_CLIPPING('Cut',#103,#112,(#5000));\n";
+    for (int i = 0; i < theCount; ++i)
+      aText << "#" << 5000 + i << "=CAMERA_MODEL_D3_MULTI_CLIPPING_INTERSECTION('',(#"
+            << (i + 1 < theCount ? 5001 + i : 107) << "));\n";
+    return aText.str();
+  }
 }
 
 TEST(StepRead_Pmi, BadPmiFailsAloneAndTheRestIsRead)
@@ -473,6 +487,7 @@ TEST(StepRead_Pmi, BadPmiFailsAloneAndTheRestIsRead)
     const char* Fail;  //!< part of the fail expected, none when null
     int Dimensions, Tolerances, Datums, Views;
     std::vector<int> DimensionFaces;  //!< of the last dimension
+    int Planes = 0;                   //!< clipping planes
   } THE_ROWS[] = {
     { "dimension without its aspect",
       "#42=DIMENSIONAL_SIZE($,'diameter');\n#43=DIMENSIONAL_SIZE(#40,'radius');\n",
@@ -499,6 +514,8 @@ TEST(StepRead_Pmi, BadPmiFailsAloneAndTheRestIsRead)
       "#110=CAMERA_MODEL_D3('Broken',#103,$);\n#111=CAMERA_MODEL_D3('No placement',$,$);\n"
       "#112=VIEW_VOLUME(.CENTRAL.,#104,1.,0.,.F.,0.,.F.,.F.,$);\n#113=CAMERA_MODEL_D3('Good',#103,#112);\n",
       "Camera without its placement or view volume", 0, 0, 1, 1, {} },
+    { "clipping sets nested deeper than the bound", clippingChain(40), "Clipping sets nested too deep", 0, 0, 1, 1, {}, 0 },
+    { "clipping sets nested within the bound", clippingChain(5), nullptr, 0, 0, 1, 1, {}, 1 },
   };
   for (const auto& aRow : THE_ROWS)
   {
@@ -517,5 +534,8 @@ TEST(StepRead_Pmi, BadPmiFailsAloneAndTheRestIsRead)
     const TDF_LabelSequence aDimensions = aRead.Labels(&XCAFDoc_DimTolTool::GetDimensionLabels);
     if (!aDimensions.IsEmpty())
       EXPECT_EQ(aRow.DimensionFaces, aRead.Attached(aDimensions.Last()));
+    TDF_LabelSequence aPlanes;
+    XCAFDoc_DocumentTool::ClippingPlaneTool(aRead.Document->Main())->GetClippingPlanes(aPlanes);
+    EXPECT_EQ(aRow.Planes, aPlanes.Length());
   }
 }
