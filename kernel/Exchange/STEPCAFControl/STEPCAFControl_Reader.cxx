@@ -3,6 +3,7 @@
 #include <STEPCAFControl_Controller.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepRead_Assembly.hxx>
+#include <StepRead_Pmi.hxx>
 #include <StepRead_Properties.hxx>
 #include <StepRead_Styles.hxx>
 #include <TCollection_HAsciiString.hxx>
@@ -51,5 +52,6 @@ Standard_Boolean STEPCAFControl_Reader::Transfer(const quorvane::handle<TDocStd_
   if (myReader.GetColorMode() || myReader.GetLayerMode())
     StepRead_Styles::Fill(theDocument, aContext);
   StepRead_Properties::Fill(theDocument, aContext);
+  StepRead_Pmi::Fill(theDocument, aContext);
   return !aContext.UserBreak();
 }

@@ -57,7 +57,7 @@ quorvane::handle<Transfer_Binder> STEPControl_ActorRead::Transfer(const quorvane
   {
     StepRead_Products aProducts(aContext);
     const quorvane::handle<StepData_Entity> aRepresentation = anEntity->IsKind("SHAPE_DEFINITION_REPRESENTATION")
-      ? StepRead_Entities::Ref(anEntity->FindPart("SHAPE_DEFINITION_REPRESENTATION"), 1)
+      ? StepRead_Fields::Ref(anEntity->FindPart("SHAPE_DEFINITION_REPRESENTATION"), 2)
       : anEntity;
     if (!aRepresentation.IsNull())
       aShape = aProducts.RepresentationShape(aRepresentation);

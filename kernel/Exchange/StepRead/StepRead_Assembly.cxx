@@ -17,7 +17,7 @@
 
 namespace
 {
-  using StepRead_Entities::Entity;
+  using StepRead_Fields::Entity;
 
   //! What one import shares across the files it reads: the external
   //! files' parts, by path, so a file used twice is read once.
@@ -90,7 +90,7 @@ namespace
         if (aShape.IsNull())
           continue;
         const TDF_Label aLabel = aTool->AddShape(aShape, Standard_False);
-        setName(aLabel, StepRead_Entities::Text(StepRead_Products::RepresentationPart(aRepresentation), 0));
+        setName(aLabel, StepRead_Fields::Text(StepRead_Products::RepresentationPart(aRepresentation), 1));
         aRoots.push_back(aLabel);
       }
       return aRoots;

@@ -55,7 +55,7 @@ namespace
       if (aConversion == nullptr)
         return 0.0;
       // CONVERSION_BASED_UNIT(name, conversion_factor: measure_with_unit)
-      const quorvane::handle<StepData_Entity> aMeasure = Entity(Field(aConversion, 2));
+      const quorvane::handle<StepData_Entity> aMeasure = Ref(Field(aConversion, 2));
       if (aMeasure.IsNull())
         return 0.0;
       const Part* aWithUnit = aMeasure->FindPart("MEASURE_WITH_UNIT");
@@ -65,7 +65,7 @@ namespace
       if (!Real(Field(aWithUnit, 1), aValue) || !(aValue > 0.0))
         return 0.0;
       aFactor *= aValue;
-      theUnit = Entity(Field(aWithUnit, 2));
+      theUnit = Ref(Field(aWithUnit, 2));
     }
     return 0.0;
   }
@@ -91,7 +91,7 @@ void StepRead_Context::SetUnits(const quorvane::handle<StepData_Entity>& theCont
     const StepData_Field* aList = Field(aUnits, 1);
     for (int i = 1; i <= NbItems(aList); ++i)
     {
-      const quorvane::handle<StepData_Entity> aUnit = Entity(&aList->Item(i));
+      const quorvane::handle<StepData_Entity> aUnit = Ref(&aList->Item(i));
       if (aUnit.IsNull())
         continue;
       const bool isLength = aUnit->IsKind("LENGTH_UNIT");
@@ -122,15 +122,15 @@ void StepRead_Context::SetUnits(const quorvane::handle<StepData_Entity>& theCont
     const StepData_Field* aList = Field(anUncertain, 1);
     for (int i = 1; i <= NbItems(aList); ++i)
     {
-      const quorvane::handle<StepData_Entity> aMeasure = Entity(&aList->Item(i));
+      const quorvane::handle<StepData_Entity> aMeasure = Ref(&aList->Item(i));
       const Part* aPart = FindPart(aMeasure, "UNCERTAINTY_MEASURE_WITH_UNIT");
       if (aPart == nullptr)
         continue;
       // The value is in its own unit, which may differ from the context's.
       double aValue = 0.0;
-      const double aUnitMM = unitSize(Entity(Field(aPart, 2)));
+      const double aUnitMM = unitSize(Ref(Field(aPart, 2)));
       if (Real(Field(aPart, 1), aValue) && aValue > 0.0 && aUnitMM > 0.0
-          && Entity(Field(aPart, 2))->IsKind("LENGTH_UNIT"))
+          && Ref(Field(aPart, 2))->IsKind("LENGTH_UNIT"))
       {
         anUncertainty = aValue * aUnitMM;
         break;

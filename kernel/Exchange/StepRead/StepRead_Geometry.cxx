@@ -177,7 +177,7 @@ bool Reader::Vector(const EntityRef& theEntity, gp_Dir& theDir, double& theMagni
   const Part* aPart = theEntity.IsNull() ? nullptr : attributes(theEntity, "VECTOR", aFirst);
   if (aPart == nullptr)
     return Fail(theEntity, "Not a vector: " + typeOf(theEntity));
-  if (!Direction(Entity(Field(aPart, aFirst)), theDir))
+  if (!Direction(Ref(Field(aPart, aFirst)), theDir))
     return Fail(theEntity, "Vector without a valid direction");
   if (!Real(Field(aPart, aFirst + 1), theMagnitude) || theMagnitude < 0.0)
     return Fail(theEntity, "Vector without a finite magnitude of 0 or more");
@@ -191,10 +191,10 @@ bool Reader::Axis1(const EntityRef& theEntity, gp_Ax1& theAxis)
   if (aPart == nullptr)
     return Fail(theEntity, "Not an axis1_placement: " + typeOf(theEntity));
   gp_Pnt aLocation;
-  if (!Point(Entity(Field(aPart, aFirst)), aLocation))
+  if (!Point(Ref(Field(aPart, aFirst)), aLocation))
     return Fail(theEntity, "Axis placement without a valid location");
   gp_Dir anAxis(0.0, 0.0, 1.0);
-  const EntityRef aDir = Entity(Field(aPart, aFirst + 1));
+  const EntityRef aDir = Ref(Field(aPart, aFirst + 1));
   if (!aDir.IsNull() && !Direction(aDir, anAxis))
     return Fail(theEntity, "Axis placement with a bad axis");
   theAxis = gp_Ax1(aLocation, anAxis);
@@ -218,11 +218,11 @@ bool Reader::Placement(const EntityRef& theEntity, gp_Ax2& thePlacement)
   if (aPart == nullptr)
     return Fail(theEntity, "Not an axis2_placement: " + typeOf(theEntity));
   gp_Pnt aLocation;
-  if (!Point(Entity(Field(aPart, aFirst)), aLocation))
+  if (!Point(Ref(Field(aPart, aFirst)), aLocation))
     return Fail(theEntity, "Axis placement without a valid location");
   gp_Dir anAxis(0.0, 0.0, 1.0), aRef(1.0, 0.0, 0.0);
-  const EntityRef anAxisEntity = is2d ? EntityRef() : Entity(Field(aPart, aFirst + 1));
-  const EntityRef aRefEntity = Entity(Field(aPart, is2d ? aFirst + 1 : aFirst + 2));
+  const EntityRef anAxisEntity = is2d ? EntityRef() : Ref(Field(aPart, aFirst + 1));
+  const EntityRef aRefEntity = Ref(Field(aPart, is2d ? aFirst + 1 : aFirst + 2));
   if (!anAxisEntity.IsNull() && !Direction(anAxisEntity, anAxis))
     return Fail(theEntity, "Axis placement with a bad axis");
   if (!aRefEntity.IsNull() && !Direction(aRefEntity, aRef))
@@ -272,7 +272,7 @@ double Reader::ParameterFactor(const EntityRef& theCurve)
   {
     gp_Dir aDir;
     double aMagnitude = 1.0;
-    return Vector(Entity(Field(aLine, aFirst + 1)), aDir, aMagnitude) && aMagnitude > 0.0 ? aMagnitude * myLength
+    return Vector(Ref(Field(aLine, aFirst + 1)), aDir, aMagnitude) && aMagnitude > 0.0 ? aMagnitude * myLength
                                                                                              : myLength;
   }
   if (const Part* aParabola = attributes(theCurve, "PARABOLA", aFirst))
@@ -319,7 +319,7 @@ quorvane::handle<Geom_Curve> Reader::curve(const EntityRef& theEntity)
     gp_Pnt aPoint;
     gp_Dir aDir;
     double aMagnitude = 1.0;
-    if (!Point(Entity(Field(aPart, aFirst)), aPoint) || !Vector(Entity(Field(aPart, aFirst + 1)), aDir, aMagnitude))
+    if (!Point(Ref(Field(aPart, aFirst)), aPoint) || !Vector(Ref(Field(aPart, aFirst + 1)), aDir, aMagnitude))
       return Fail(theEntity, "Line without valid point and direction"), nullptr;
     return new Geom_Line(aPoint, aDir);
   }
@@ -336,7 +336,7 @@ quorvane::handle<Geom_Curve> Reader::curve(const EntityRef& theEntity)
     if (aConic == nullptr)
       return Fail(theEntity, "Conic without placement"), nullptr;
     gp_Ax2 aPosition;
-    if (!Placement(Entity(Field(aConic, aPlacementField)), aPosition))
+    if (!Placement(Ref(Field(aConic, aPlacementField)), aPosition))
       return Fail(theEntity, "Conic without a valid placement"), nullptr;
     double a = 0.0, b = 0.0;
     if (!positiveLength(theEntity, Field(aPart, aValueField), a, isCircle))
@@ -389,17 +389,17 @@ quorvane::handle<Geom_Curve> Reader::curve(const EntityRef& theEntity)
   }
   if (const Part* aPart = attributes(theEntity, "OFFSET_CURVE_3D", aFirst))
   {
-    quorvane::handle<Geom_Curve> aBasis = Curve(Entity(Field(aPart, aFirst)));
+    quorvane::handle<Geom_Curve> aBasis = Curve(Ref(Field(aPart, aFirst)));
     double aDistance = 0.0;
     gp_Dir aRef;
     if (aBasis.IsNull() || !Real(Field(aPart, aFirst + 1), aDistance)
-        || !Direction(Entity(Field(aPart, aFirst + 3)), aRef))
+        || !Direction(Ref(Field(aPart, aFirst + 3)), aRef))
       return Fail(theEntity, "Offset curve without basis, distance or direction"), nullptr;
     return new Geom_OffsetCurve(aBasis, aDistance * myLength, aRef);
   }
   if (const Part* aPart = attributes(theEntity, "OFFSET_CURVE_2D", aFirst))
   {
-    quorvane::handle<Geom_Curve> aBasis = Curve(Entity(Field(aPart, aFirst)));
+    quorvane::handle<Geom_Curve> aBasis = Curve(Ref(Field(aPart, aFirst)));
     double aDistance = 0.0;
     if (aBasis.IsNull() || !Real(Field(aPart, aFirst + 1), aDistance))
       return Fail(theEntity, "Offset curve without basis or distance"), nullptr;
@@ -412,7 +412,7 @@ quorvane::handle<Geom_Curve> Reader::curve(const EntityRef& theEntity)
     {
       if (theEntity->IsComplex() && aPart->Fields.empty())
         continue;
-      return Curve(Entity(Field(aPart, aFirst)));
+      return Curve(Ref(Field(aPart, aFirst)));
     }
   Fail(theEntity, "Not a curve that can be read: " + typeOf(theEntity));
   return nullptr;
@@ -551,7 +551,7 @@ quorvane::handle<Geom_Curve> Reader::trimmed(const EntityRef& theEntity, const P
 {
   // TRIMMED_CURVE(basis, trim_1, trim_2, sense_agreement, master)
   const size_t aFirst = theEntity->IsComplex() ? 1 : 2;
-  const EntityRef aBasisEntity = Entity(Field(thePart, aFirst));
+  const EntityRef aBasisEntity = Ref(Field(thePart, aFirst));
   const quorvane::handle<Geom_Curve> aBasis = Curve(aBasisEntity);
   if (aBasis.IsNull())
     return Fail(theEntity, "Trimmed curve without a valid basis curve"), nullptr;
@@ -585,7 +585,7 @@ quorvane::handle<Geom_Curve> Reader::trimmed(const EntityRef& theEntity, const P
       else if (!aHasPoint && anItem.Kind() == StepData_ParamKind_Reference)
       {
         gp_Pnt aPoint, aProj;
-        if (Point(Entity(&anItem), aPoint)
+        if (Point(Ref(&anItem), aPoint)
             && ShapeAnalysis_Curve::Project(aBasis, aPoint, myContext.Precision(), aProj, aPointParam)
                    < Precision::Infinite())
           aHasPoint = true;
@@ -639,7 +639,7 @@ quorvane::handle<Geom_Curve> Reader::composite(const EntityRef& theEntity, const
     const Part* aPart = FindPart(aSegment, "COMPOSITE_CURVE_SEGMENT");
     if (aPart == nullptr)
       return Fail(theEntity, "Composite curve with a segment that is none"), nullptr;
-    quorvane::handle<Geom_Curve> aCurve = Curve(Entity(Field(aPart, aFirst + 2)));
+    quorvane::handle<Geom_Curve> aCurve = Curve(Ref(Field(aPart, aFirst + 2)));
     quorvane::handle<Geom_BoundedCurve> aBounded = quorvane::handle<Geom_BoundedCurve>::DownCast(aCurve);
     if (aBounded.IsNull())
       return Fail(theEntity, "Composite curve with a segment that is no bounded curve"), nullptr;
@@ -678,7 +678,7 @@ quorvane::handle<Geom_Surface> Reader::surface(const EntityRef& theEntity)
     const size_t aPlacementField = theEntity->IsComplex() ? 1 : aFirst;
     const size_t aValueField = theEntity->IsComplex() ? 1 : aFirst + 1;
     gp_Ax2 aPosition;
-    if (anElementary == nullptr || !Placement(Entity(Field(anElementary, aPlacementField)), aPosition))
+    if (anElementary == nullptr || !Placement(Ref(Field(anElementary, aPlacementField)), aPosition))
       return Fail(theEntity, "Elementary surface without a valid placement"), nullptr;
     const gp_Ax3 anAx3(aPosition);
     if (isPlane)
@@ -710,10 +710,10 @@ quorvane::handle<Geom_Surface> Reader::surface(const EntityRef& theEntity)
     // SWEPT_SURFACE(swept_curve), then extrusion_axis.
     const Part* aSwept = theEntity->IsComplex() ? theEntity->FindPart("SWEPT_SURFACE") : aPart;
     const quorvane::handle<Geom_Curve> aCurve =
-        Curve(Entity(Field(aSwept, theEntity->IsComplex() ? 1 : aFirst)));
+        Curve(Ref(Field(aSwept, theEntity->IsComplex() ? 1 : aFirst)));
     gp_Dir aDir;
     double aMagnitude = 1.0;
-    if (aCurve.IsNull() || !Vector(Entity(Field(aPart, theEntity->IsComplex() ? 1 : aFirst + 1)), aDir, aMagnitude))
+    if (aCurve.IsNull() || !Vector(Ref(Field(aPart, theEntity->IsComplex() ? 1 : aFirst + 1)), aDir, aMagnitude))
       return Fail(theEntity, "Extrusion without a valid curve and direction"), nullptr;
     return new Geom_SurfaceOfLinearExtrusion(aCurve, aDir);
   }
@@ -721,9 +721,9 @@ quorvane::handle<Geom_Surface> Reader::surface(const EntityRef& theEntity)
   {
     const Part* aSwept = theEntity->IsComplex() ? theEntity->FindPart("SWEPT_SURFACE") : aPart;
     const quorvane::handle<Geom_Curve> aCurve =
-        Curve(Entity(Field(aSwept, theEntity->IsComplex() ? 1 : aFirst)));
+        Curve(Ref(Field(aSwept, theEntity->IsComplex() ? 1 : aFirst)));
     gp_Ax1 anAxis;
-    if (aCurve.IsNull() || !Axis1(Entity(Field(aPart, theEntity->IsComplex() ? 1 : aFirst + 1)), anAxis))
+    if (aCurve.IsNull() || !Axis1(Ref(Field(aPart, theEntity->IsComplex() ? 1 : aFirst + 1)), anAxis))
       return Fail(theEntity, "Revolution without a valid curve and axis"), nullptr;
     return new Geom_SurfaceOfRevolution(aCurve, anAxis);
   }
@@ -733,7 +733,7 @@ quorvane::handle<Geom_Surface> Reader::surface(const EntityRef& theEntity)
     return bsplineSurface(theEntity);
   if (const Part* aPart = attributes(theEntity, "OFFSET_SURFACE", aFirst))
   {
-    const quorvane::handle<Geom_Surface> aBasis = Surface(Entity(Field(aPart, aFirst)));
+    const quorvane::handle<Geom_Surface> aBasis = Surface(Ref(Field(aPart, aFirst)));
     double aDistance = 0.0;
     if (aBasis.IsNull() || !Real(Field(aPart, aFirst + 1), aDistance))
       return Fail(theEntity, "Offset surface without basis or distance"), nullptr;
@@ -741,7 +741,7 @@ quorvane::handle<Geom_Surface> Reader::surface(const EntityRef& theEntity)
   }
   if (const Part* aPart = attributes(theEntity, "RECTANGULAR_TRIMMED_SURFACE", aFirst))
   {
-    const EntityRef aBasisEntity = Entity(Field(aPart, aFirst));
+    const EntityRef aBasisEntity = Ref(Field(aPart, aFirst));
     const quorvane::handle<Geom_Surface> aBasis = Surface(aBasisEntity);
     double aBounds[4];
     for (size_t i = 0; i < 4; ++i)
@@ -757,7 +757,7 @@ quorvane::handle<Geom_Surface> Reader::surface(const EntityRef& theEntity)
   // A bounded surface keeps its basis; its boundaries come with the faces.
   for (const char* aType : {"CURVE_BOUNDED_SURFACE"})
     if (const Part* aPart = attributes(theEntity, aType, aFirst))
-      return Surface(Entity(Field(aPart, aFirst)));
+      return Surface(Ref(Field(aPart, aFirst)));
   Fail(theEntity, "Not a surface that can be read: " + typeOf(theEntity));
   return nullptr;
 }
@@ -879,7 +879,7 @@ bool StepRead_GeometryTools::ParameterScales(const EntityRef& theSurface, const 
   else if (theSurface->IsKind("SURFACE_OF_LINEAR_EXTRUSION"))
   {
     const Part* aPart = theSurface->FindPart("SURFACE_OF_LINEAR_EXTRUSION");
-    const EntityRef aVector = Entity(Field(aPart, theSurface->IsComplex() ? 1 : 3));
+    const EntityRef aVector = Ref(Field(aPart, theSurface->IsComplex() ? 1 : 3));
     const Part* aVectorPart = FindPart(aVector, "VECTOR");
     double aMagnitude = 1.0;
     if (aVectorPart == nullptr || !Real(Field(aVectorPart, aVector->IsComplex() ? 2 : 3), aMagnitude))
@@ -891,7 +891,7 @@ bool StepRead_GeometryTools::ParameterScales(const EntityRef& theSurface, const 
     const Part* aPart = theSurface->FindPart("OFFSET_SURFACE");
     // An offset surface of an offset surface ... is rare; one level is
     // followed, deeper ones are projected again.
-    const EntityRef aBasis = Entity(Field(aPart, theSurface->IsComplex() ? 1 : 2));
+    const EntityRef aBasis = Ref(Field(aPart, theSurface->IsComplex() ? 1 : 2));
     if (aBasis.IsNull() || aBasis->IsKind("OFFSET_SURFACE"))
       return false;
     return ParameterScales(aBasis, theContext, theU, theV);
@@ -954,7 +954,7 @@ Standard_Boolean StepRead_Geometry::Transformation(const quorvane::handle<StepDa
     // ITEM_DEFINED_TRANSFORMATION(name, description, item_1, item_2): the
     // move taking placement 1 onto placement 2.
     gp_Ax2 aFrom, aTo;
-    if (!aReader.Placement(Entity(Field(aPart, 3)), aFrom) || !aReader.Placement(Entity(Field(aPart, 4)), aTo))
+    if (!aReader.Placement(Ref(Field(aPart, 3)), aFrom) || !aReader.Placement(Ref(Field(aPart, 4)), aTo))
       return aReader.Fail(theEntity, "Transformation without two valid placements");
     theTrsf.SetDisplacement(gp_Ax3(aFrom), gp_Ax3(aTo));
     return Standard_True;
@@ -971,7 +971,7 @@ Standard_Boolean StepRead_Geometry::Transformation(const quorvane::handle<StepDa
     return aReader.Fail(theEntity, "Transformation operator without its attributes");
   const size_t aBase = aNb - 4;
   gp_Pnt anOrigin;
-  if (!aReader.Point(Entity(Field(aPart, aBase + 2)), anOrigin))
+  if (!aReader.Point(Ref(Field(aPart, aBase + 2)), anOrigin))
     return aReader.Fail(theEntity, "Transformation operator without a valid origin");
   double aScale = 1.0;
   const StepData_Field* aScaleField = Field(aPart, aBase + 3);
@@ -983,7 +983,7 @@ Standard_Boolean StepRead_Geometry::Transformation(const quorvane::handle<StepDa
   bool aGiven[3] = {false, false, false};
   for (int i = 0; i < 3; ++i)
   {
-    const EntityRef aDir = Entity(Field(aPart, anAxisFields[i]));
+    const EntityRef aDir = Ref(Field(aPart, anAxisFields[i]));
     if (!aDir.IsNull())
     {
       if (!aReader.Direction(aDir, anAxes[i]))

@@ -14,7 +14,7 @@
 
 namespace
 {
-  using StepRead_Entities::Entity;
+  using StepRead_Fields::Entity;
 
   const char* const THE_DEFINITION_TYPES[] = { "PRODUCT_DEFINITION", "PRODUCT_DEFINITION_WITH_ASSOCIATED_DOCUMENTS" };
   const char* const THE_PLACEMENT_TYPES[] = { "AXIS2_PLACEMENT_3D", "AXIS2_PLACEMENT_2D", "AXIS1_PLACEMENT", "DIRECTION" };
@@ -31,7 +31,7 @@ namespace
   {
     for (const char* aType : { "REPRESENTATION_RELATIONSHIP", "SHAPE_REPRESENTATION_RELATIONSHIP" })
     {
-      const StepData_Entity::Part* aPart = StepRead_Entities::Part(theEntity, aType);
+      const StepData_Entity::Part* aPart = StepRead_Fields::FindPart(theEntity, aType);
       if (aPart != nullptr && aPart->Fields.size() >= 4)
         return aPart;
     }
@@ -65,21 +65,21 @@ namespace
       const auto [anEntity, aShape] = aStack.back();
       aStack.pop_back();
       std::vector<Entity> aChildren;
-      if (const StepData_Entity::Part* aSolid = StepRead_Entities::Part(anEntity, "MANIFOLD_SOLID_BREP"))
-        aChildren.push_back(StepRead_Entities::Ref(aSolid, 1));
-      else if (const StepData_Entity::Part* aFaceted = StepRead_Entities::Part(anEntity, "FACETED_BREP"))
-        aChildren.push_back(StepRead_Entities::Ref(aFaceted, 1));
-      if (const StepData_Entity::Part* aVoids = StepRead_Entities::Part(anEntity, "BREP_WITH_VOIDS"))
+      if (const StepData_Entity::Part* aSolid = StepRead_Fields::FindPart(anEntity, "MANIFOLD_SOLID_BREP"))
+        aChildren.push_back(StepRead_Fields::Ref(aSolid, 2));
+      else if (const StepData_Entity::Part* aFaceted = StepRead_Fields::FindPart(anEntity, "FACETED_BREP"))
+        aChildren.push_back(StepRead_Fields::Ref(aFaceted, 2));
+      if (const StepData_Entity::Part* aVoids = StepRead_Fields::FindPart(anEntity, "BREP_WITH_VOIDS"))
       {
         if (aChildren.empty())
-          aChildren.push_back(StepRead_Entities::Ref(aVoids, 1));
-        const std::vector<Entity> aMore = StepRead_Entities::Refs(aVoids, aVoids->Fields.size() > 2 ? 2 : 0);
+          aChildren.push_back(StepRead_Fields::Ref(aVoids, 2));
+        const std::vector<Entity> aMore = StepRead_Fields::Refs(aVoids, aVoids->Fields.size() > 2 ? 3 : 1);
         aChildren.insert(aChildren.end(), aMore.begin(), aMore.end());
       }
       for (const char* aType : { "CLOSED_SHELL", "OPEN_SHELL", "CONNECTED_FACE_SET" })
       {
         if (aChildren.empty())
-          aChildren = StepRead_Entities::Refs(StepRead_Entities::Part(anEntity, aType), 1);
+          aChildren = StepRead_Fields::Refs(StepRead_Fields::FindPart(anEntity, aType), 2);
       }
       if (aChildren.empty() || aShape.ShapeType() > TopAbs_SHELL)
         continue;
@@ -168,11 +168,11 @@ void StepRead_Products::collectProducts()
     {
       if (myProducts.count(aDefinition.get()) != 0)
         continue;
-      const StepData_Entity::Part* aPart = StepRead_Entities::Part(aDefinition, aType);
-      const Entity aFormation = StepRead_Entities::Ref(aPart, 2);
+      const StepData_Entity::Part* aPart = StepRead_Fields::FindPart(aDefinition, aType);
+      const Entity aFormation = StepRead_Fields::Ref(aPart, 3);
       const StepData_Entity::Part* aFormationPart = aFormation.IsNull() || aFormation->NbParts() < 1 ? nullptr
                                                                                                    : &aFormation->PartValue(1);
-      const Entity aProduct = StepRead_Entities::Ref(aFormationPart, 2);
+      const Entity aProduct = StepRead_Fields::Ref(aFormationPart, 3);
       if (aProduct.IsNull() || !aProduct->IsKind("PRODUCT"))
       {
         myContext.AddFail(aDefinition, "Product definition without product");
@@ -181,16 +181,16 @@ void StepRead_Products::collectProducts()
       if (aContextMode >= 2)
       {
         const TCollection_AsciiString aStage =
-          StepRead_Entities::Text(StepRead_Entities::Part(StepRead_Entities::Ref(aPart, 3), "PRODUCT_DEFINITION_CONTEXT"), 2);
+          StepRead_Fields::Text(StepRead_Fields::FindPart(StepRead_Fields::Ref(aPart, 4), "PRODUCT_DEFINITION_CONTEXT"), 3);
         if (!aStage.IsEqual(aContextMode == 2 ? "design" : "analysis"))
           continue;
       }
       Product& aRecord = myProducts[aDefinition.get()];
       aRecord.Definition = aDefinition;
       aRecord.ProductEntity = aProduct;
-      aRecord.Name = StepRead_Entities::Name(aProduct, "PRODUCT", 1);
+      aRecord.Name = StepRead_Fields::Name(aProduct, "PRODUCT", 2);
       if (isBlank(aRecord.Name))
-        aRecord.Name = StepRead_Entities::Name(aProduct, "PRODUCT", 0);
+        aRecord.Name = StepRead_Fields::Name(aProduct, "PRODUCT", 1);
       myOrder.push_back(aDefinition);
     }
   }
@@ -202,13 +202,13 @@ void StepRead_Products::collectProducts()
   // by a shape_definition_representation.
   for (const Entity& aUse : myIndex.Of("SHAPE_DEFINITION_REPRESENTATION"))
   {
-    const StepData_Entity::Part* aPart = StepRead_Entities::Part(aUse, "SHAPE_DEFINITION_REPRESENTATION");
+    const StepData_Entity::Part* aPart = StepRead_Fields::FindPart(aUse, "SHAPE_DEFINITION_REPRESENTATION");
     if (aPart == nullptr)
-      aPart = StepRead_Entities::Part(aUse, "PROPERTY_DEFINITION_REPRESENTATION");
-    const Entity aShape = StepRead_Entities::Ref(aPart, 0);
-    const Entity aRepresentation = StepRead_Entities::Ref(aPart, 1);
+      aPart = StepRead_Fields::FindPart(aUse, "PROPERTY_DEFINITION_REPRESENTATION");
+    const Entity aShape = StepRead_Fields::Ref(aPart, 1);
+    const Entity aRepresentation = StepRead_Fields::Ref(aPart, 2);
     const Entity aDefinition =
-      StepRead_Entities::Ref(StepRead_Entities::Part(aShape, "PRODUCT_DEFINITION_SHAPE"), 2);
+      StepRead_Fields::Ref(StepRead_Fields::FindPart(aShape, "PRODUCT_DEFINITION_SHAPE"), 3);
     const auto aProduct = myProducts.find(aDefinition.get());
     if (aProduct != myProducts.end() && IsShapeRepresentation(aRepresentation))
       aProduct->second.Representations.push_back(aRepresentation);
@@ -217,15 +217,15 @@ void StepRead_Products::collectProducts()
   // Products whose geometry is in another file.
   for (const Entity& aReference : myIndex.Of("APPLIED_DOCUMENT_REFERENCE"))
   {
-    const StepData_Entity::Part* aPart = StepRead_Entities::Part(aReference, "APPLIED_DOCUMENT_REFERENCE");
-    const Entity aDocument = StepRead_Entities::Ref(aPart, 0);
-    const StepData_Entity::Part* aFile = StepRead_Entities::Part(aDocument, "DOCUMENT_FILE");
-    TCollection_AsciiString aName = StepRead_Entities::Text(aFile, 0);
+    const StepData_Entity::Part* aPart = StepRead_Fields::FindPart(aReference, "APPLIED_DOCUMENT_REFERENCE");
+    const Entity aDocument = StepRead_Fields::Ref(aPart, 1);
+    const StepData_Entity::Part* aFile = StepRead_Fields::FindPart(aDocument, "DOCUMENT_FILE");
+    TCollection_AsciiString aName = StepRead_Fields::Text(aFile, 1);
     if (isBlank(aName))
-      aName = StepRead_Entities::Text(aFile, 1);
+      aName = StepRead_Fields::Text(aFile, 2);
     if (isBlank(aName))
       continue;
-    for (const Entity& anItem : StepRead_Entities::Refs(aPart, 2))
+    for (const Entity& anItem : StepRead_Fields::Refs(aPart, 3))
     {
       const auto aProduct = myProducts.find(anItem.get());
       if (aProduct != myProducts.end())
@@ -241,19 +241,19 @@ void StepRead_Products::collectComponents()
   std::map<const StepData_Entity*, Entity> aPlacements;
   for (const Entity& aDependent : myIndex.Of("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION"))
   {
-    const StepData_Entity::Part* aPart = StepRead_Entities::Part(aDependent, "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
+    const StepData_Entity::Part* aPart = StepRead_Fields::FindPart(aDependent, "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
     const Entity aUsage =
-      StepRead_Entities::Ref(StepRead_Entities::Part(StepRead_Entities::Ref(aPart, 1), "PRODUCT_DEFINITION_SHAPE"), 2);
+      StepRead_Fields::Ref(StepRead_Fields::FindPart(StepRead_Fields::Ref(aPart, 2), "PRODUCT_DEFINITION_SHAPE"), 3);
     if (!aUsage.IsNull())
-      aPlacements[aUsage.get()] = StepRead_Entities::Ref(aPart, 0);
+      aPlacements[aUsage.get()] = StepRead_Fields::Ref(aPart, 1);
   }
 
   std::set<const StepData_Entity*> aPlaced;
   for (const Entity& aUsage : myIndex.Of("NEXT_ASSEMBLY_USAGE_OCCURRENCE"))
   {
-    const StepData_Entity::Part* aPart = StepRead_Entities::Part(aUsage, "NEXT_ASSEMBLY_USAGE_OCCURRENCE");
-    const auto aParent = myProducts.find(StepRead_Entities::Ref(aPart, 3).get());
-    const auto aChild = myProducts.find(StepRead_Entities::Ref(aPart, 4).get());
+    const StepData_Entity::Part* aPart = StepRead_Fields::FindPart(aUsage, "NEXT_ASSEMBLY_USAGE_OCCURRENCE");
+    const auto aParent = myProducts.find(StepRead_Fields::Ref(aPart, 4).get());
+    const auto aChild = myProducts.find(StepRead_Fields::Ref(aPart, 5).get());
     if (aParent == myProducts.end() || aChild == myProducts.end())
     {
       myContext.AddWarning(aUsage, "Assembly occurrence of a product that is not read: skipped");
@@ -262,9 +262,9 @@ void StepRead_Products::collectComponents()
     Occurrence anOccurrence;
     anOccurrence.Usage = aUsage;
     anOccurrence.Child = aChild->second.Definition;
-    anOccurrence.Name = StepRead_Entities::Text(aPart, 1);
+    anOccurrence.Name = StepRead_Fields::Text(aPart, 2);
     if (isBlank(anOccurrence.Name))
-      anOccurrence.Name = StepRead_Entities::Text(aPart, 0);
+      anOccurrence.Name = StepRead_Fields::Text(aPart, 1);
     const auto aRelation = aPlacements.find(aUsage.get());
     if (aRelation != aPlacements.end())
       anOccurrence.Placement = placement(aRelation->second, aParent->second, aChild->second);
@@ -283,8 +283,8 @@ gp_Trsf StepRead_Products::placement(const Entity& theRelation, const Product& t
 {
   gp_Trsf aTrsf;
   const StepData_Entity::Part* aPart = relationshipPart(theRelation);
-  const Entity anOperator = StepRead_Entities::Ref(
-    StepRead_Entities::Part(theRelation, "REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION"), 0);
+  const Entity anOperator = StepRead_Fields::Ref(
+    StepRead_Fields::FindPart(theRelation, "REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION"), 1);
   if (aPart == nullptr || anOperator.IsNull())
   {
     myContext.AddFail(theRelation, "Assembly placement without transformation: the component is left in place");
@@ -292,8 +292,8 @@ gp_Trsf StepRead_Products::placement(const Entity& theRelation, const Product& t
   }
   // The transformation takes the child's representation into the parent's;
   // writers differ on which of the two comes first.
-  const Entity aFirst = StepRead_Entities::Ref(aPart, 2);
-  const Entity aSecond = StepRead_Entities::Ref(aPart, 3);
+  const Entity aFirst = StepRead_Fields::Ref(aPart, 3);
+  const Entity aSecond = StepRead_Fields::Ref(aPart, 4);
   const auto isOf = [](const Product& theProduct, const Entity& theRepresentation) {
     return std::find(theProduct.Representations.begin(), theProduct.Representations.end(), theRepresentation)
         != theProduct.Representations.end();
@@ -302,7 +302,7 @@ gp_Trsf StepRead_Products::placement(const Entity& theRelation, const Product& t
   const Entity aParentRepresentation = isInverted ? aFirst : aSecond;
   try
   {
-    myContext.SetUnits(StepRead_Entities::Ref(RepresentationPart(aParentRepresentation), 2));
+    myContext.SetUnits(StepRead_Fields::Ref(RepresentationPart(aParentRepresentation), 3));
     if (!StepRead_Geometry::Transformation(anOperator, myContext, aTrsf))
       return gp_Trsf();
   }
@@ -366,19 +366,19 @@ const StepRead_Products::Product* StepRead_Products::Find(const Entity& theDefin
   return anIter != myProducts.end() ? &anIter->second : nullptr;
 }
 
-std::vector<StepRead_Entities::Entity> StepRead_Products::FreeRepresentations() const
+std::vector<StepRead_Fields::Entity> StepRead_Products::FreeRepresentations() const
 {
   std::set<const StepData_Entity*> aUsed;
   const auto useAll = [&aUsed](const StepData_Entity::Part* thePart) {
     if (thePart == nullptr)
       return;
     for (const StepData_Field& aField : thePart->Fields)
-      aUsed.insert(StepRead_Entities::AsEntity(aField).get());
+      aUsed.insert(StepRead_Fields::Ref(&aField).get());
   };
   for (const char* aType : { "SHAPE_DEFINITION_REPRESENTATION", "REPRESENTATION_MAP" })
   {
     for (const Entity& anEntity : myIndex.Of(aType))
-      useAll(StepRead_Entities::Part(anEntity, aType));
+      useAll(StepRead_Fields::FindPart(anEntity, aType));
   }
   for (const char* aType : { "REPRESENTATION_RELATIONSHIP", "SHAPE_REPRESENTATION_RELATIONSHIP" })
   {
@@ -443,12 +443,12 @@ TopoDS_Shape StepRead_Products::RepresentationShape(const Entity& theRepresentat
     const StepData_Entity::Part* aPart = RepresentationPart(aRepresentation);
     if (aPart != nullptr && isSelectedRepresentation(aRepresentation))
     {
-      const std::vector<Entity> anItems = StepRead_Entities::Refs(aPart, 1);
+      const std::vector<Entity> anItems = StepRead_Fields::Refs(aPart, 2);
       if (!anItems.empty())
       {
         try
         {
-          myContext.SetUnits(StepRead_Entities::Ref(aPart, 2));
+          myContext.SetUnits(StepRead_Fields::Ref(aPart, 3));
         }
         catch (const Standard_Failure& theFailure)
         {
@@ -473,8 +473,8 @@ TopoDS_Shape StepRead_Products::RepresentationShape(const Entity& theRepresentat
         if (aRelation->IsKind("REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION"))
           continue;
         const StepData_Entity::Part* aRelationPart = relationshipPart(aRelation);
-        const Entity aFirst = StepRead_Entities::Ref(aRelationPart, 2);
-        const Entity aSecond = StepRead_Entities::Ref(aRelationPart, 3);
+        const Entity aFirst = StepRead_Fields::Ref(aRelationPart, 3);
+        const Entity aSecond = StepRead_Fields::Ref(aRelationPart, 4);
         const Entity anOther = aFirst == aRepresentation ? aSecond : (aSecond == aRepresentation ? aFirst : Entity());
         if (IsShapeRepresentation(anOther) && aSeen.insert(anOther.get()).second)
           aQueue.push_back(anOther);

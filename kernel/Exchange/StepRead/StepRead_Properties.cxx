@@ -2,7 +2,7 @@
 
 #include <Interface_Static.hxx>
 #include <Standard_Failure.hxx>
-#include <StepRead_Entities.pxx>
+#include <StepRead_Fields.pxx>
 #include <TDataStd_NamedData.hxx>
 #include <TransferBRep.hxx>
 #include <XCAFDoc_Area.hxx>
@@ -13,10 +13,10 @@
 
 namespace
 {
-  using StepRead_Entities::Entity;
-  using StepRead_Entities::Part;
-  using StepRead_Entities::Ref;
-  using StepRead_Entities::Refs;
+  using StepRead_Fields::Entity;
+  using StepRead_Fields::FindPart;
+  using StepRead_Fields::Ref;
+  using StepRead_Fields::Refs;
 
   //! The product definition a property is of: directly, through its
   //! product_definition_shape, or through a shape aspect of that shape
@@ -26,11 +26,11 @@ namespace
     Entity aTarget = theTarget;
     if (theWithAspects)
     {
-      if (const StepData_Entity::Part* anAspect = Part(aTarget, "SHAPE_ASPECT"))
-        aTarget = Ref(anAspect, 2);
+      if (const StepData_Entity::Part* anAspect = FindPart(aTarget, "SHAPE_ASPECT"))
+        aTarget = Ref(anAspect, 3);
     }
-    if (const StepData_Entity::Part* aShape = Part(aTarget, "PRODUCT_DEFINITION_SHAPE"))
-      aTarget = Ref(aShape, 2);
+    if (const StepData_Entity::Part* aShape = FindPart(aTarget, "PRODUCT_DEFINITION_SHAPE"))
+      aTarget = Ref(aShape, 3);
     return aTarget;
   }
 
@@ -50,10 +50,10 @@ namespace
   //! the measure_with_unit part of a complex one.
   const StepData_Field* measureOf(const Entity& theItem)
   {
-    const StepData_Entity::Part* aPart = Part(theItem, "MEASURE_REPRESENTATION_ITEM");
+    const StepData_Entity::Part* aPart = FindPart(theItem, "MEASURE_REPRESENTATION_ITEM");
     if (aPart != nullptr && aPart->Fields.size() >= 2)
       return &aPart->Fields[1];
-    return StepRead_Entities::Field(Part(theItem, "MEASURE_WITH_UNIT"), 0);
+    return StepRead_Fields::Field(FindPart(theItem, "MEASURE_WITH_UNIT"), 1);
   }
 
   TCollection_ExtendedString unicode(const TCollection_AsciiString& theText)
@@ -65,12 +65,12 @@ namespace
                     const Entity& theItem)
   {
     const TCollection_ExtendedString aName = unicode(theName);
-    if (const StepData_Entity::Part* aText = Part(theItem, "DESCRIPTIVE_REPRESENTATION_ITEM"))
+    if (const StepData_Entity::Part* aText = FindPart(theItem, "DESCRIPTIVE_REPRESENTATION_ITEM"))
     {
-      theData->SetString(aName, unicode(StepRead_Entities::Text(aText, 1)));
+      theData->SetString(aName, unicode(StepRead_Fields::Text(aText, 2)));
       return;
     }
-    const StepData_Field* aValue = StepRead_Entities::Field(Part(theItem, "VALUE_REPRESENTATION_ITEM"), 1);
+    const StepData_Field* aValue = StepRead_Fields::Field(FindPart(theItem, "VALUE_REPRESENTATION_ITEM"), 2);
     if (aValue == nullptr)
       aValue = measureOf(theItem);
     if (aValue != nullptr && aValue->Kind() == StepData_ParamKind_Typed)
@@ -80,7 +80,7 @@ namespace
     double aNumber = 0.0;
     if (aValue->Kind() == StepData_ParamKind_Integer)
       theData->SetInteger(aName, aValue->Integer());
-    else if (StepRead_Entities::Number(aValue, aNumber))
+    else if (StepRead_Fields::Real(aValue, aNumber))
       theData->SetReal(aName, aNumber);
     else if (aValue->Kind() == StepData_ParamKind_Text || aValue->Kind() == StepData_ParamKind_Enum)
       theData->SetString(aName, unicode(aValue->Text()));
@@ -91,7 +91,7 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
 {
   if (theDocument.IsNull() || theContext.Model().IsNull())
     return;
-  const StepRead_Entities::Index anIndex(theContext.Model());
+  const StepRead_Fields::Index anIndex(theContext.Model());
   const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
   const bool isWithAspects = Interface_Static::IVal("read.step.shape.aspect") != 0;
 
@@ -99,17 +99,17 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
   {
     if (theContext.UserBreak())
       return;
-    const StepData_Entity::Part* aUsePart = Part(aUse, "PROPERTY_DEFINITION_REPRESENTATION");
-    const StepData_Entity::Part* aProperty = Part(Ref(aUsePart, 0), "PROPERTY_DEFINITION");
-    const Entity aRepresentation = Ref(aUsePart, 1);
+    const StepData_Entity::Part* aUsePart = FindPart(aUse, "PROPERTY_DEFINITION_REPRESENTATION");
+    const StepData_Entity::Part* aProperty = FindPart(Ref(aUsePart, 1), "PROPERTY_DEFINITION");
+    const Entity aRepresentation = Ref(aUsePart, 2);
     if (aProperty == nullptr || aRepresentation.IsNull())
       continue;
-    const TCollection_AsciiString aName = StepRead_Entities::Text(aProperty, 0);
+    const TCollection_AsciiString aName = StepRead_Fields::Text(aProperty, 1);
     const bool isValidation = aName.IsEqual("geometric validation property");
     // Validation values of a shape aspect are those of a portion of the
     // product (a body among several, a face): never the product's own.
-    const Entity aTarget = Ref(aProperty, 2);
-    if (isValidation && Part(aTarget, "SHAPE_ASPECT") != nullptr)
+    const Entity aTarget = Ref(aProperty, 3);
+    if (isValidation && FindPart(aTarget, "SHAPE_ASPECT") != nullptr)
       continue;
     const Entity aDefinition = definitionOf(aTarget, isWithAspects);
     const TopoDS_Shape aShape = TransferBRep::ShapeResult(theContext.Process(), aDefinition);
@@ -123,7 +123,7 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
       if (aRepresentation->PartValue(i).Fields.size() >= 3)
         aRepresentationPart = &aRepresentation->PartValue(i);
     }
-    const std::vector<Entity> anItems = Refs(aRepresentationPart, 1);
+    const std::vector<Entity> anItems = Refs(aRepresentationPart, 2);
     if (!isValidation)
     {
       const quorvane::handle<TDataStd_NamedData> aData = TDataStd_NamedData::Set(aLabel);
@@ -139,7 +139,7 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
     double aLength = 1.0;
     try
     {
-      theContext.SetUnits(Ref(aRepresentationPart, 2));
+      theContext.SetUnits(Ref(aRepresentationPart, 3));
       aLength = theContext.LengthFactor();
     }
     catch (const Standard_Failure& theFailure)
@@ -149,13 +149,13 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
     }
     for (const Entity& anItem : anItems)
     {
-      if (const StepData_Entity::Part* aPoint = Part(anItem, "CARTESIAN_POINT"))
+      if (const StepData_Entity::Part* aPoint = FindPart(anItem, "CARTESIAN_POINT"))
       {
-        const StepData_Field* aCoordinates = StepRead_Entities::Field(aPoint, 1);
+        const StepData_Field* aCoordinates = StepRead_Fields::Field(aPoint, 2);
         double aXyz[3] = { 0.0, 0.0, 0.0 };
         bool isValid = aCoordinates != nullptr && aCoordinates->NbItems() == 3;
         for (Standard_Integer i = 1; isValid && i <= 3; ++i)
-          isValid = StepRead_Entities::Number(&aCoordinates->Item(i), aXyz[i - 1]);
+          isValid = StepRead_Fields::Real(&aCoordinates->Item(i), aXyz[i - 1]);
         if (isValid)
           XCAFDoc_Centroid::Set(aLabel, gp_Pnt(aXyz[0] * aLength, aXyz[1] * aLength, aXyz[2] * aLength));
         else
@@ -164,7 +164,7 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
       }
       const StepData_Field* aMeasure = measureOf(anItem);
       double aValue = 0.0;
-      if (aMeasure == nullptr || !StepRead_Entities::Number(aMeasure, aValue))
+      if (aMeasure == nullptr || !StepRead_Fields::Real(aMeasure, aValue))
         continue;
       const TCollection_AsciiString aType = aMeasure->Kind() == StepData_ParamKind_Typed ? aMeasure->Text() : itemName(anItem);
       TCollection_AsciiString aKind = aType;

@@ -1,7 +1,8 @@
 #include <StepRead_Styles.hxx>
 
 #include <Quantity_Color.hxx>
-#include <StepRead_Entities.pxx>
+#include <StepRead_Fields.pxx>
+#include <StepRead_Labels.pxx>
 #include <TransferBRep.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -15,10 +16,10 @@
 
 namespace
 {
-  using StepRead_Entities::Entity;
-  using StepRead_Entities::Part;
-  using StepRead_Entities::Ref;
-  using StepRead_Entities::Refs;
+  using StepRead_Fields::Entity;
+  using StepRead_Fields::FindPart;
+  using StepRead_Fields::Ref;
+  using StepRead_Fields::Refs;
 
   //! The named colours of the draughting schemes.
   std::optional<Quantity_Color> predefinedColour(const TCollection_AsciiString& theName)
@@ -37,19 +38,19 @@ namespace
 
   std::optional<Quantity_Color> colour(const Entity& theColour)
   {
-    if (const StepData_Entity::Part* aRgb = Part(theColour, "COLOUR_RGB"))
+    if (const StepData_Entity::Part* aRgb = FindPart(theColour, "COLOUR_RGB"))
     {
       double aValues[3];
       for (size_t i = 0; i < 3; ++i)
       {
-        if (!StepRead_Entities::Number(StepRead_Entities::Field(aRgb, i + 1), aValues[i]))
+        if (!StepRead_Fields::Real(StepRead_Fields::Field(aRgb, i + 2), aValues[i]))
           return std::nullopt;
         aValues[i] = std::min(1.0, std::max(0.0, aValues[i]));
       }
       return Quantity_Color(aValues[0], aValues[1], aValues[2], Quantity_TOC_sRGB);
     }
-    if (const StepData_Entity::Part* aNamed = Part(theColour, "DRAUGHTING_PRE_DEFINED_COLOUR"))
-      return predefinedColour(StepRead_Entities::Text(aNamed, 0));
+    if (const StepData_Entity::Part* aNamed = FindPart(theColour, "DRAUGHTING_PRE_DEFINED_COLOUR"))
+      return predefinedColour(StepRead_Fields::Text(aNamed, 1));
     return std::nullopt;
   }
 
@@ -66,33 +67,33 @@ namespace
     Colours aResult;
     for (const Entity& anAssignment : theAssignments)
     {
-      const StepData_Entity::Part* aPart = Part(anAssignment, "PRESENTATION_STYLE_ASSIGNMENT");
+      const StepData_Entity::Part* aPart = FindPart(anAssignment, "PRESENTATION_STYLE_ASSIGNMENT");
       if (aPart == nullptr)
-        aPart = Part(anAssignment, "PRESENTATION_STYLE_BY_CONTEXT");
-      for (const Entity& aStyle : Refs(aPart, 0))
+        aPart = FindPart(anAssignment, "PRESENTATION_STYLE_BY_CONTEXT");
+      for (const Entity& aStyle : Refs(aPart, 1))
       {
-        if (const StepData_Entity::Part* aCurve = Part(aStyle, "CURVE_STYLE"))
+        if (const StepData_Entity::Part* aCurve = FindPart(aStyle, "CURVE_STYLE"))
         {
           if (!aResult.Curve)
-            aResult.Curve = colour(Ref(aCurve, 3));
+            aResult.Curve = colour(Ref(aCurve, 4));
           continue;
         }
-        const Entity aSide = Ref(Part(aStyle, "SURFACE_STYLE_USAGE"), 1);
-        for (const Entity& aSideStyle : Refs(Part(aSide, "SURFACE_SIDE_STYLE"), 1))
+        const Entity aSide = Ref(FindPart(aStyle, "SURFACE_STYLE_USAGE"), 2);
+        for (const Entity& aSideStyle : Refs(FindPart(aSide, "SURFACE_SIDE_STYLE"), 2))
         {
           std::optional<Quantity_Color> aColour;
-          if (const StepData_Entity::Part* aFill = Part(aSideStyle, "SURFACE_STYLE_FILL_AREA"))
+          if (const StepData_Entity::Part* aFill = FindPart(aSideStyle, "SURFACE_STYLE_FILL_AREA"))
           {
-            for (const Entity& aFillColour : Refs(Part(Ref(aFill, 0), "FILL_AREA_STYLE"), 1))
+            for (const Entity& aFillColour : Refs(FindPart(Ref(aFill, 1), "FILL_AREA_STYLE"), 2))
             {
-              aColour = colour(Ref(Part(aFillColour, "FILL_AREA_STYLE_COLOUR"), 1));
+              aColour = colour(Ref(FindPart(aFillColour, "FILL_AREA_STYLE_COLOUR"), 2));
               if (aColour)
                 break;
             }
           }
-          else if (const StepData_Entity::Part* aRendering = Part(aSideStyle, "SURFACE_STYLE_RENDERING"))
+          else if (const StepData_Entity::Part* aRendering = FindPart(aSideStyle, "SURFACE_STYLE_RENDERING"))
           {
-            aColour = colour(Ref(aRendering, 1));
+            aColour = colour(Ref(aRendering, 2));
           }
           if (aColour && !aResult.Surface)
             aResult.Surface = aColour;
@@ -107,55 +108,30 @@ namespace
   {
     for (const char* aType : { "CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM", "OVER_RIDING_STYLED_ITEM", "STYLED_ITEM" })
     {
-      const StepData_Entity::Part* aPart = Part(theEntity, aType);
+      const StepData_Entity::Part* aPart = FindPart(theEntity, aType);
       if (aPart != nullptr && aPart->Fields.size() >= 3)
         return aPart;
     }
     return nullptr;
   }
-
-  class Labels
-  {
-  public:
-    explicit Labels(const quorvane::handle<XCAFDoc_ShapeTool>& theTool) : myTool(theTool) {}
-
-    //! The label of a shape read: its part, or a sub-shape label of the
-    //! part holding it; null when the shape is in no part.
-    TDF_Label Of(const TopoDS_Shape& theShape) const
-    {
-      if (theShape.IsNull())
-        return TDF_Label();
-      TDF_Label aLabel = myTool->FindShape(theShape);
-      if (!aLabel.IsNull())
-        return aLabel;
-      TDF_LabelSequence aComponents;
-      if (myTool->FindComponent(theShape, aComponents) && !aComponents.IsEmpty())
-        return aComponents.First();
-      const TDF_Label aPart = myTool->FindMainShape(theShape);
-      return aPart.IsNull() ? TDF_Label() : myTool->AddSubShape(aPart, theShape);
-    }
-
-  private:
-    quorvane::handle<XCAFDoc_ShapeTool> myTool;
-  };
 }
 
 void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument, StepRead_Context& theContext)
 {
   if (theDocument.IsNull() || theContext.Model().IsNull())
     return;
-  const StepRead_Entities::Index anIndex(theContext.Model());
+  const StepRead_Fields::Index anIndex(theContext.Model());
   const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
   const quorvane::handle<XCAFDoc_ColorTool> aColorTool = XCAFDoc_DocumentTool::ColorTool(theDocument->Main());
   const quorvane::handle<XCAFDoc_LayerTool> aLayerTool = XCAFDoc_DocumentTool::LayerTool(theDocument->Main());
-  const Labels aLabels(aShapeTool);
+  const StepRead_Labels aLabels(aShapeTool);
   const auto shapeOf = [&theContext](const Entity& theItem) { return TransferBRep::ShapeResult(theContext.Process(), theItem); };
 
   // What invisibility hides: styled items and layer assignments.
   std::set<const StepData_Entity*> aHidden;
   for (const Entity& anInvisibility : anIndex.Of("INVISIBILITY"))
   {
-    for (const Entity& anItem : Refs(Part(anInvisibility, "INVISIBILITY"), 0))
+    for (const Entity& anItem : Refs(FindPart(anInvisibility, "INVISIBILITY"), 1))
       aHidden.insert(anItem.get());
   }
 
@@ -164,10 +140,10 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
   std::map<const StepData_Entity*, Entity> aUsageOfRelation;
   for (const Entity& aDependent : anIndex.Of("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION"))
   {
-    const StepData_Entity::Part* aPart = Part(aDependent, "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
-    const Entity aUsage = Ref(Part(Ref(aPart, 1), "PRODUCT_DEFINITION_SHAPE"), 2);
+    const StepData_Entity::Part* aPart = FindPart(aDependent, "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
+    const Entity aUsage = Ref(FindPart(Ref(aPart, 2), "PRODUCT_DEFINITION_SHAPE"), 3);
     if (!aUsage.IsNull())
-      aUsageOfRelation[Ref(aPart, 0).get()] = aUsage;
+      aUsageOfRelation[Ref(aPart, 1).get()] = aUsage;
   }
 
   // Plain styled items first, over-riding ones after, so a face coloured
@@ -193,14 +169,14 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
     if (theContext.UserBreak())
       return;
     const StepData_Entity::Part* aPart = styledPart(aStyledItem);
-    const Entity anItem = Ref(aPart, 2);
+    const Entity anItem = Ref(aPart, 3);
     TDF_Label aLabel = aLabels.Of(shapeOf(anItem));
-    if (const StepData_Entity::Part* aDependent = Part(aStyledItem, "CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM"))
+    if (const StepData_Entity::Part* aDependent = FindPart(aStyledItem, "CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM"))
     {
       // A colour of one instance: set on the component.
-      std::vector<Entity> aContexts = Refs(aDependent, 4);
-      if (aContexts.empty() && !Ref(aDependent, 4).IsNull())
-        aContexts.push_back(Ref(aDependent, 4));
+      std::vector<Entity> aContexts = Refs(aDependent, 5);
+      if (aContexts.empty() && !Ref(aDependent, 5).IsNull())
+        aContexts.push_back(Ref(aDependent, 5));
       for (const Entity& aContext : aContexts)
       {
         const auto aUsage = aUsageOfRelation.find(aContext.get());
@@ -215,7 +191,7 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
     }
     if (aLabel.IsNull())
       continue;
-    const Colours aColours = colours(Refs(aPart, 1));
+    const Colours aColours = colours(Refs(aPart, 2));
     if (aColours.Surface)
       aColorTool->SetColor(aLabel, *aColours.Surface, XCAFDoc_ColorSurf);
     if (aColours.Curve)
@@ -226,8 +202,8 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
 
   for (const Entity& anAssignment : anIndex.Of("PRESENTATION_LAYER_ASSIGNMENT"))
   {
-    const StepData_Entity::Part* aPart = Part(anAssignment, "PRESENTATION_LAYER_ASSIGNMENT");
-    const TCollection_AsciiString aName = StepRead_Entities::Text(aPart, 0);
+    const StepData_Entity::Part* aPart = FindPart(anAssignment, "PRESENTATION_LAYER_ASSIGNMENT");
+    const TCollection_AsciiString aName = StepRead_Fields::Text(aPart, 1);
     if (aName.IsEmpty())
     {
       theContext.AddWarning(anAssignment, "Layer without name: skipped");
@@ -236,10 +212,10 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
     const TDF_Label aLayer = aLayerTool->AddLayer(TCollection_ExtendedString(aName.ToCString(), Standard_True));
     if (aHidden.count(anAssignment.get()) != 0)
       aLayerTool->SetVisibility(aLayer, Standard_False);
-    for (const Entity& anItem : Refs(aPart, 2))
+    for (const Entity& anItem : Refs(aPart, 3))
     {
       const StepData_Entity::Part* aStyledPart = styledPart(anItem);
-      const TDF_Label aLabel = aLabels.Of(shapeOf(aStyledPart != nullptr ? Ref(aStyledPart, 2) : anItem));
+      const TDF_Label aLabel = aLabels.Of(shapeOf(aStyledPart != nullptr ? Ref(aStyledPart, 3) : anItem));
       if (!aLabel.IsNull())
         aLayerTool->SetLayer(aLabel, aLayer);
     }

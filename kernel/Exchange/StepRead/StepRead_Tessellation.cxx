@@ -5,6 +5,9 @@
 #include <BRep_Builder.hxx>
 #include <Poly_Triangulation.hxx>
 #include <Standard_Failure.hxx>
+#include <Poly_Polygon3D.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
@@ -51,6 +54,7 @@ namespace
   private:
     TopoDS_Shape shape(const EntityRef& theItem);
     TopoDS_Shape face(const EntityRef& theEntity);
+    TopoDS_Shape curves(const EntityRef& theEntity);
     const std::vector<gp_Pnt>* coordinates(const EntityRef& theEntity);
     bool fail(const EntityRef& theEntity, const std::string& theMessage)
     {
@@ -90,9 +94,72 @@ const std::vector<gp_Pnt>* Reader::coordinates(const EntityRef& theEntity)
   return &myCoordinates.emplace(theEntity.get(), std::move(aPoints)).first->second;
 }
 
+TopoDS_Shape Reader::curves(const EntityRef& theEntity)
+{
+  // TESSELLATED_CURVE_SET (name, coordinates, line_strips)
+  const Part* aPart = FindPart(theEntity, "TESSELLATED_CURVE_SET");
+  const size_t aField = theEntity->IsComplex() ? 1 : 2;
+  const std::vector<gp_Pnt>* aPoints = coordinates(Ref(Field(aPart, aField)));
+  if (aPoints == nullptr)
+    return fail(theEntity, "Tessellated curve set without valid coordinates"), TopoDS_Shape();
+  const StepData_Field* aStrips = Field(aPart, aField + 1);
+  if (!IsList(aStrips))
+    return fail(theEntity, "Tessellated curve set without its line strips"), TopoDS_Shape();
+  BRep_Builder aBuilder;
+  TopoDS_Compound aCompound;
+  aBuilder.MakeCompound(aCompound);
+  std::vector<int> aStrip;
+  for (int i = 1; i <= aStrips->NbItems(); ++i)
+  {
+    if (!Integers(&aStrips->Item(i), aStrip))
+      return fail(theEntity, "Tessellated curve set with a strip that is no list of indices"), TopoDS_Shape();
+    if (aStrip.size() < 2)
+      continue;
+    NCollection_Array1<gp_Pnt> aNodes(1, static_cast<int>(aStrip.size()));
+    for (size_t k = 0; k < aStrip.size(); ++k)
+    {
+      if (aStrip[k] < 1 || static_cast<size_t>(aStrip[k]) > aPoints->size())
+        return fail(theEntity, "Tessellated curve set indexing outside its points"), TopoDS_Shape();
+      aNodes.SetValue(static_cast<int>(k + 1), (*aPoints)[static_cast<size_t>(aStrip[k] - 1)]);
+    }
+    TopoDS_Edge anEdge;
+    aBuilder.MakeEdge(anEdge, new Poly_Polygon3D(aNodes));
+    aBuilder.Add(aCompound, anEdge);
+  }
+  return aCompound;
+}
+
 TopoDS_Shape Reader::shape(const EntityRef& theItem)
 {
   BRep_Builder aBuilder;
+  if (theItem->IsKind("TESSELLATED_CURVE_SET"))
+    return curves(theItem);
+  if (theItem->IsKind("TESSELLATED_GEOMETRIC_SET"))
+  {
+    // TESSELLATED_GEOMETRIC_SET (name, children): curve sets and surface
+    // sets, one level (a set inside a set is not read).
+    const Part* aPart = theItem->FindPart("TESSELLATED_GEOMETRIC_SET");
+    const StepData_Field* aChildren = Field(aPart, theItem->IsComplex() ? 1 : 2);
+    if (!IsList(aChildren))
+      return fail(theItem, "Tessellated geometric set without its children"), TopoDS_Shape();
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound(aCompound);
+    for (int i = 1; i <= aChildren->NbItems(); ++i)
+    {
+      const EntityRef aChild = Ref(&aChildren->Item(i));
+      if (aChild.IsNull())
+        continue;
+      if (aChild->IsKind("TESSELLATED_GEOMETRIC_SET"))
+      {
+        fail(aChild, "Tessellated geometric set inside another: not read");
+        continue;
+      }
+      const TopoDS_Shape aShape = aChild->IsKind("TESSELLATED_CURVE_SET") ? curves(aChild) : face(aChild);
+      if (!aShape.IsNull())
+        aBuilder.Add(aCompound, aShape);
+    }
+    return aCompound;
+  }
   const bool isSolid = theItem->IsKind("TESSELLATED_SOLID");
   if (isSolid || theItem->IsKind("TESSELLATED_SHELL"))
   {
@@ -106,7 +173,7 @@ TopoDS_Shape Reader::shape(const EntityRef& theItem)
     int aNb = 0;
     for (int i = 1; i <= anItems->NbItems(); ++i)
     {
-      const EntityRef anItem = Entity(&anItems->Item(i));
+      const EntityRef anItem = Ref(&anItems->Item(i));
       if (anItem.IsNull())
         continue;
       const TopoDS_Shape aFace = face(anItem);
@@ -146,7 +213,7 @@ TopoDS_Shape Reader::face(const EntityRef& theEntity)
   const bool isComplex = aType == 1 || aType == 3;
   const bool hasLink = aType < 2;
   size_t aField = theEntity->IsComplex() ? 1 : 2;
-  const std::vector<gp_Pnt>* aPoints = coordinates(Entity(Field(aPart, aField)));
+  const std::vector<gp_Pnt>* aPoints = coordinates(Ref(Field(aPart, aField)));
   if (aPoints == nullptr)
     return fail(theEntity, "Tessellated face without valid coordinates"), TopoDS_Shape();
   int aPnMax = 0;

@@ -6,7 +6,8 @@
 
 //! Tessellated geometry (tessellated_solid, tessellated_shell,
 //! triangulated_face, complex_triangulated_face, with their normals) as
-//! faces carrying only a triangulation. Every index is checked against the
+//! faces carrying only a triangulation; tessellated curve sets (as edges
+//! carrying only a polygon) and geometric sets of both, for graphical PMI. Every index is checked against the
 //! coordinate list it refers to; a face with a bad index is a fail on it.
 class StepRead_Tessellation
 {

@@ -207,7 +207,7 @@ TopoDS_Shape Builder::solid(const EntityRef& theEntity, const Part* thePart)
 {
   // MANIFOLD_SOLID_BREP(name, outer); BREP_WITH_VOIDS adds (voids).
   const size_t aFirst = firstField(theEntity);
-  const TopoDS_Shape anOuter = shell(Entity(Field(thePart, aFirst)));
+  const TopoDS_Shape anOuter = shell(Ref(Field(thePart, aFirst)));
   if (anOuter.IsNull() || anOuter.ShapeType() != TopAbs_SHELL)
     return fail(theEntity, "Solid without a valid outer shell"), TopoDS_Shape();
   TopoDS_Solid aSolid;
@@ -220,7 +220,7 @@ TopoDS_Shape Builder::solid(const EntityRef& theEntity, const Part* thePart)
     {
       // The void shells come oriented (usually reversed), so their faces
       // already look away from the material.
-      const TopoDS_Shape aVoid = shell(Entity(&aList->Item(i)));
+      const TopoDS_Shape aVoid = shell(Ref(&aList->Item(i)));
       if (aVoid.IsNull() || aVoid.ShapeType() != TopAbs_SHELL)
         fail(theEntity, "Void of a solid not built");
       else
@@ -244,7 +244,7 @@ TopoDS_Shape Builder::shell(const EntityRef& theEntity)
   if (anOriented != nullptr)
   {
     // ORIENTED_CLOSED_SHELL / ORIENTED_OPEN_SHELL (name, *, element, orientation)
-    const EntityRef anElement = Entity(Field(anOriented, firstField(theEntity) + 1));
+    const EntityRef anElement = Ref(Field(anOriented, firstField(theEntity) + 1));
     if (anElement.IsNull() || anElement->IsKind("ORIENTED_CLOSED_SHELL") || anElement->IsKind("ORIENTED_OPEN_SHELL"))
       return fail(theEntity, "Oriented shell without a plain shell"), TopoDS_Shape();
     aResult = shell(anElement);
@@ -267,7 +267,7 @@ TopoDS_Shape Builder::shell(const EntityRef& theEntity)
     {
       if (myContext->UserBreak())
         return TopoDS_Shape();
-      const EntityRef aFaceEntity = Entity(&aFaces->Item(i));
+      const EntityRef aFaceEntity = Ref(&aFaces->Item(i));
       const TopoDS_Shape aFace = face(aFaceEntity);
       if (aFace.IsNull())
         continue;
@@ -296,7 +296,7 @@ TopoDS_Shape Builder::face(const EntityRef& theEntity)
   if (const Part* anOriented = theEntity->FindPart("ORIENTED_FACE"))
   {
     // ORIENTED_FACE(name, *, face_element, orientation)
-    const EntityRef anElement = Entity(Field(anOriented, firstField(theEntity) + 1));
+    const EntityRef anElement = Ref(Field(anOriented, firstField(theEntity) + 1));
     if (anElement.IsNull() || anElement->IsKind("ORIENTED_FACE"))
       return fail(theEntity, "Oriented face without a plain face"), TopoDS_Shape();
     aResult = face(anElement);
@@ -322,7 +322,7 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
   const Part* aFacePart = theEntity->IsComplex() ? theEntity->FindPart("FACE") : thePart;
   const StepData_Field* aBounds = Field(aFacePart, theEntity->IsComplex() ? 1 : 2);
   const size_t aGeometryField = theEntity->IsComplex() ? 1 : 3;
-  const EntityRef aSurfaceEntity = Entity(Field(thePart, aGeometryField));
+  const EntityRef aSurfaceEntity = Ref(Field(thePart, aGeometryField));
   const bool aSameSense = Logical(Field(thePart, aGeometryField + 1), true);
   const quorvane::handle<Geom_Surface> aSurface = StepRead_Geometry::Surface(aSurfaceEntity, *myContext);
   if (aSurface.IsNull())
@@ -337,7 +337,7 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
   for (int i = 1; i <= aBounds->NbItems(); ++i)
   {
     // FACE_BOUND / FACE_OUTER_BOUND (name, bound, orientation)
-    const EntityRef aBound = Entity(&aBounds->Item(i));
+    const EntityRef aBound = Ref(&aBounds->Item(i));
     const Part* aBoundPart = FindPart(aBound, "FACE_BOUND");
     if (aBoundPart == nullptr)
       aBoundPart = FindPart(aBound, "FACE_OUTER_BOUND");
@@ -347,7 +347,7 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
       continue;
     }
     const size_t aFirst = firstField(aBound);
-    const EntityRef aLoop = Entity(Field(aBoundPart, aFirst));
+    const EntityRef aLoop = Ref(Field(aBoundPart, aFirst));
     // A bound on a single vertex (a cone's apex, a sphere's pole) adds no
     // edge: the degenerated edge there is made with the other wires.
     if (!aLoop.IsNull() && aLoop->IsKind("VERTEX_LOOP"))
@@ -620,26 +620,26 @@ void Builder::filePcurves(const TopoDS_Face& theFace, const EntityRef& theSurfac
     Standard_Real aFirst = 0.0, aLast = 0.0;
     if (!BRep_Tool::CurveOnSurface(anEdge, theFace, aFirst, aLast).IsNull())
       continue;
-    const EntityRef aCurve3d = Entity(Field(aPart, firstField(aCurve)));
+    const EntityRef aCurve3d = Ref(Field(aPart, firstField(aCurve)));
     const StepData_Field* aList = Field(aPart, firstField(aCurve) + 1);
     for (int i = 1; i <= NbItems(aList); ++i)
     {
-      const EntityRef aPcurve = Entity(&aList->Item(i));
+      const EntityRef aPcurve = Ref(&aList->Item(i));
       const Part* aPcurvePart = FindPart(aPcurve, "PCURVE");
-      if (aPcurvePart == nullptr || Entity(Field(aPcurvePart, firstField(aPcurve))) != theSurface)
+      if (aPcurvePart == nullptr || Ref(Field(aPcurvePart, firstField(aPcurve))) != theSurface)
         continue;
       // PCURVE(name, basis_surface, reference_to_curve): a definitional
       // representation whose one item is the 2D curve. Its parameters must
       // be those of the 3D curve: only kinds whose parameter is not scaled
       // (B-splines) or scaled alike on both (conics by the angle) qualify.
-      const EntityRef aRepresentation = Entity(Field(aPcurvePart, firstField(aPcurve) + 1));
+      const EntityRef aRepresentation = Ref(Field(aPcurvePart, firstField(aPcurve) + 1));
       const Part* aRepPart = FindPart(aRepresentation, "REPRESENTATION");
       if (aRepPart == nullptr)
         aRepPart = aRepresentation.IsNull() ? nullptr : &aRepresentation->PartValue(1);
       const StepData_Field* anItems = Field(aRepPart, 2);
       if (NbItems(anItems) != 1)
         continue;
-      const EntityRef a2d = Entity(&anItems->Item(1));
+      const EntityRef a2d = Ref(&anItems->Item(1));
       const bool aSameKind = !a2d.IsNull() && !aCurve3d.IsNull()
                              && ((a2d->IsKind("B_SPLINE_CURVE_WITH_KNOTS") || a2d->IsKind("B_SPLINE_CURVE"))
                                  == (aCurve3d->IsKind("B_SPLINE_CURVE_WITH_KNOTS")
@@ -702,10 +702,10 @@ bool Builder::loop(const EntityRef& theLoop, const TopoDS_Face& theFace, TopoDS_
     // The curve entity, for the pcurves the file gives.
     EntityRef anEdgeCurve = anOriented;
     if (const Part* anOrientedPart = anOriented->FindPart("ORIENTED_EDGE"))
-      anEdgeCurve = Entity(Field(anOrientedPart, firstField(anOriented) + 2));
+      anEdgeCurve = Ref(Field(anOrientedPart, firstField(anOriented) + 2));
     const Part* aCurvePart = FindPart(anEdgeCurve, "EDGE_CURVE");
     theCurves.emplace_back(TopoDS::Edge(anEdge),
-                           aCurvePart == nullptr ? EntityRef() : Entity(Field(aCurvePart, firstField(anEdgeCurve) + 2)));
+                           aCurvePart == nullptr ? EntityRef() : Ref(Field(aCurvePart, firstField(anEdgeCurve) + 2)));
   }
   return true;
 }
@@ -717,7 +717,7 @@ TopoDS_Shape Builder::edge(const EntityRef& theEntity)
   if (const Part* anOriented = theEntity->FindPart("ORIENTED_EDGE"))
   {
     // ORIENTED_EDGE(name, *, *, edge_element, orientation)
-    const EntityRef anElement = Entity(Field(anOriented, firstField(theEntity) + 2));
+    const EntityRef anElement = Ref(Field(anOriented, firstField(theEntity) + 2));
     if (anElement.IsNull() || anElement->IsKind("ORIENTED_EDGE"))
       return fail(theEntity, "Oriented edge without a plain edge"), TopoDS_Shape();
     TopoDS_Shape anEdge = edge(anElement);
@@ -740,11 +740,11 @@ TopoDS_Shape Builder::edgeCurve(const EntityRef& theEntity, const Part* thePart)
 {
   // EDGE_CURVE(name, edge_start, edge_end, edge_geometry, same_sense)
   const size_t aFirst = firstField(theEntity);
-  const TopoDS_Shape aStart = vertex(Entity(Field(thePart, aFirst)));
-  const TopoDS_Shape anEnd = vertex(Entity(Field(thePart, aFirst + 1)));
+  const TopoDS_Shape aStart = vertex(Ref(Field(thePart, aFirst)));
+  const TopoDS_Shape anEnd = vertex(Ref(Field(thePart, aFirst + 1)));
   if (aStart.IsNull() || anEnd.IsNull())
     return fail(theEntity, "Edge without valid vertices"), TopoDS_Shape();
-  const quorvane::handle<Geom_Curve> aCurve = StepRead_Geometry::Curve(Entity(Field(thePart, aFirst + 2)), *myContext);
+  const quorvane::handle<Geom_Curve> aCurve = StepRead_Geometry::Curve(Ref(Field(thePart, aFirst + 2)), *myContext);
   if (aCurve.IsNull())
     return fail(theEntity, "Edge without a valid curve"), TopoDS_Shape();
   const bool aSameSense = Logical(Field(thePart, aFirst + 3), true);
@@ -830,7 +830,7 @@ TopoDS_Shape Builder::vertex(const EntityRef& theEntity)
   const Part* aPart = theEntity->FindPart("VERTEX_POINT");
   if (aPart == nullptr)
     return fail(theEntity, "Not a vertex that can be read: " + typeOf(theEntity)), TopoDS_Shape();
-  const TopoDS_Shape aVertex = vertexOfPoint(Entity(Field(aPart, firstField(theEntity))));
+  const TopoDS_Shape aVertex = vertexOfPoint(Ref(Field(aPart, firstField(theEntity))));
   if (aVertex.IsNull())
     return fail(theEntity, "Vertex without a valid point"), TopoDS_Shape();
   myShared.emplace(theEntity.get(), aVertex);
@@ -934,13 +934,13 @@ TopoDS_Shape Builder::mapped(const EntityRef& theEntity, const Part* thePart)
   // MAPPED_ITEM(name, mapping_source, mapping_target);
   // REPRESENTATION_MAP(mapping_origin, mapped_representation).
   const size_t aFirst = firstField(theEntity);
-  const EntityRef aMap = Entity(Field(thePart, aFirst));
-  const EntityRef aTarget = Entity(Field(thePart, aFirst + 1));
+  const EntityRef aMap = Ref(Field(thePart, aFirst));
+  const EntityRef aTarget = Ref(Field(thePart, aFirst + 1));
   const Part* aMapPart = FindPart(aMap, "REPRESENTATION_MAP");
   if (aMapPart == nullptr || aTarget.IsNull())
     return fail(theEntity, "Mapped item without its map and target"), TopoDS_Shape();
-  const EntityRef anOrigin = Entity(Field(aMapPart, 1));
-  const EntityRef aRepresentation = Entity(Field(aMapPart, 2));
+  const EntityRef anOrigin = Ref(Field(aMapPart, 1));
+  const EntityRef aRepresentation = Ref(Field(aMapPart, 2));
   const Part* aRepPart = FindPart(aRepresentation, "REPRESENTATION");
   if (aRepPart == nullptr && !aRepresentation.IsNull())
     aRepPart = &aRepresentation->PartValue(1);
@@ -977,7 +977,7 @@ TopoDS_Shape Builder::mapped(const EntityRef& theEntity, const Part* thePart)
   // The mapped representation may have its own units.
   StepRead_Context* anOuter = myContext;
   StepRead_Context anInner = *myContext;
-  const EntityRef aRepContext = Entity(Field(aRepPart, 3));
+  const EntityRef aRepContext = Ref(Field(aRepPart, 3));
   if (!aRepContext.IsNull())
     anInner.SetUnits(aRepContext);
   myContext = &anInner;
@@ -990,7 +990,7 @@ TopoDS_Shape Builder::mapped(const EntityRef& theEntity, const Part* thePart)
   aSaved.swap(myShared);
   for (int i = 1; i <= anItems->NbItems(); ++i)
   {
-    const TopoDS_Shape aShape = Shape(Entity(&anItems->Item(i)));
+    const TopoDS_Shape aShape = Shape(Ref(&anItems->Item(i)));
     if (!aShape.IsNull())
     {
       myBuilder.Add(aCompound, aShape);

@@ -2,6 +2,7 @@
 #define Exchange_TestTools_HeaderFile
 
 #include <BRep_Builder.hxx>
+#include <Interface_CheckIterator.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
@@ -78,6 +79,21 @@ namespace Exchange_TestTools
     if (!theLabel.FindAttribute(TDataStd_Name::GetID(), aName))
       return std::string();
     return TCollection_AsciiString(aName->Get()).ToCString();
+  }
+
+  //! Every message of a transfer's checks, one a line: "fail: ...", then
+  //! (when asked) "warning: ...".
+  inline std::string Messages(const Interface_CheckIterator& theChecks, const bool theWithWarnings = true)
+  {
+    std::string aText;
+    for (theChecks.Start(); theChecks.More(); theChecks.Next())
+    {
+      for (Standard_Integer i = 1; i <= theChecks.Value()->NbFails(); ++i)
+        aText += std::string("fail: ") + theChecks.Value()->CFail(i) + "\n";
+      for (Standard_Integer i = 1; theWithWarnings && i <= theChecks.Value()->NbWarnings(); ++i)
+        aText += std::string("warning: ") + theChecks.Value()->CWarning(i) + "\n";
+    }
+    return aText;
   }
 }
 

@@ -175,19 +175,7 @@ namespace
     }
 
     //! Every message of the transfer's checks, fails and warnings.
-    std::string Messages() const
-    {
-      std::string aText;
-      const Interface_CheckIterator aChecks = Process->CheckList(Standard_False);
-      for (aChecks.Start(); aChecks.More(); aChecks.Next())
-      {
-        for (Standard_Integer i = 1; i <= aChecks.Value()->NbFails(); ++i)
-          aText += std::string("fail: ") + aChecks.Value()->CFail(i) + "\n";
-        for (Standard_Integer i = 1; i <= aChecks.Value()->NbWarnings(); ++i)
-          aText += std::string("warning: ") + aChecks.Value()->CWarning(i) + "\n";
-      }
-      return aText;
-    }
+    std::string Messages() const { return Exchange_TestTools::Messages(Process->CheckList(Standard_False)); }
   };
 
   //! "name[component name -> part name, ...]" of an assembly tree, to
@@ -462,16 +450,7 @@ namespace
 
     std::string Messages() const
     {
-      std::string aText;
-      const Interface_CheckIterator aChecks = Reader.Reader().WS()->TransferReader()->CheckList(Standard_False);
-      for (aChecks.Start(); aChecks.More(); aChecks.Next())
-      {
-        for (Standard_Integer i = 1; i <= aChecks.Value()->NbFails(); ++i)
-          aText += std::string("fail: ") + aChecks.Value()->CFail(i) + "\n";
-        for (Standard_Integer i = 1; i <= aChecks.Value()->NbWarnings(); ++i)
-          aText += std::string("warning: ") + aChecks.Value()->CWarning(i) + "\n";
-      }
-      return aText;
+      return Exchange_TestTools::Messages(Reader.Reader().WS()->TransferReader()->CheckList(Standard_False));
     }
   };
 
