@@ -1,9 +1,9 @@
 // Reading and writing the IGES file model against raw file input and output
 // of the same bytes: a model of 20,000 B-spline faces (each a 128 surface of
-// 7 x 7 poles, four 126 boundary curves, a 102, a 142 and a 144), about
-// 100 MB of text. The model's peak memory over the file size is reported as
-// a counter. The whole import (file model and shape translation, no meshing)
-// is measured on the same file.
+// 7 x 7 poles whose border rows are flat, four 126 lines on that border, a 102,
+// a 142 and a 144), about 110 MiB of text. The model's peak memory over the file
+// size is reported as a counter. The whole import (file model and shape
+// translation, no meshing) is measured on the same file.
 #include <IGESControl_Reader.hxx>
 #include <IGESData_IGESReader.hxx>
 #include <IGESData_IGESWriter.hxx>
@@ -22,7 +22,10 @@
 namespace
 {
   //! ZELVORA_IGES_FACES sets a smaller model for profiling.
-  const int THE_NB_FACES = std::getenv("ZELVORA_IGES_FACES") != nullptr ? std::max(1, std::atoi(std::getenv("ZELVORA_IGES_FACES"))) : 20000;
+  const int THE_NB_FACES = []() {
+    const char* aValue = std::getenv("ZELVORA_IGES_FACES");
+    return aValue != nullptr ? std::max(1, std::atoi(aValue)) : 20000;
+  }();
   constexpr int THE_NB_POLES = 7;
 
   std::string scratchPath(const char* theName)

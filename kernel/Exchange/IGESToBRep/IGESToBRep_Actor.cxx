@@ -88,8 +88,10 @@ namespace
     return !theProcess->GetProgress().IsNull() && theProcess->GetProgress()->UserBreak();
   }
 
-  //! Roots translated ahead: each translates alone, and a batch takes a
-  //! moment, so that the user waits little for a break between batches.
+  //! Roots that may be translated ahead: those that translate alone.
+  //! Subfigures and groups go through the process; a B-Rep solid or shell
+  //! may hold thousands of faces and is left to the transfer, where the
+  //! user can stop it between faces.
   bool isTranslatedAhead(const IGESData_IGESEntity& theEntity)
   {
     switch (theEntity.TypeNumber())
