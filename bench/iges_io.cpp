@@ -1,16 +1,18 @@
 // Reading and writing the IGES file model against raw file input and output
 // of the same bytes: a model of 20,000 B-spline faces (each a 128 surface of
-// 7 x 7 poles, four 126 boundary curves, a 102, a 142 and a 144), about
-// 100 MB of text. The model's peak memory over the file size is reported as
-// a counter. The whole import (file model and shape translation, no meshing)
-// is measured on the same file.
+// 7 x 7 poles whose border rows are flat, four 126 lines on that border, a 102,
+// a 142 and a 144), about 110 MiB of text. The model's peak memory over the file
+// size is reported as a counter. The whole import (file model and shape
+// translation, no meshing) is measured on the same file.
 #include <IGESControl_Reader.hxx>
 #include <IGESData_IGESReader.hxx>
 #include <IGESData_IGESWriter.hxx>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -19,7 +21,11 @@
 
 namespace
 {
-  constexpr int THE_NB_FACES = 20000;
+  //! ZELVORA_IGES_FACES sets a smaller model for profiling.
+  const int THE_NB_FACES = []() {
+    const char* aValue = std::getenv("ZELVORA_IGES_FACES");
+    return aValue != nullptr ? std::max(1, std::atoi(aValue)) : 20000;
+  }();
   constexpr int THE_NB_POLES = 7;
 
   std::string scratchPath(const char* theName)
@@ -41,6 +47,9 @@ namespace
                                             const int theForm = 0)
   {
     quorvane::handle<IGESData_IGESEntity> anEntity = new IGESData_IGESEntity(theType, theForm);
+    // Everything but the trimmed surface is read through it, as a writer marks them.
+    if (theType != 144)
+      anEntity->SetStatus(0, 1, 0, 0);
     theModel->AddEntity(anEntity);
     return anEntity;
   }
@@ -69,9 +78,8 @@ namespace
     const int n = THE_NB_POLES;
     for (int aFace = 0; aFace < THE_NB_FACES; ++aFace)
     {
-      const double aX0 = (aFace % 200) * 1.1, aY0 = (aFace / 200) * 1.1;
+      const double aX0 = (aFace % 200) * 1.1 + 1.0e-7 * aFace, aY0 = (aFace / 200) * 1.1;
       quorvane::handle<IGESData_IGESEntity> aSurface = add(aModel, 128);
-      aSurface->SetStatus(0, 1, 0, 0);
       for (const int aValue : { n - 1, n - 1, 3, 3, 0, 0, 1, 0, 0 })
         aSurface->AddInteger(aValue);
       for (int aDir = 0; aDir < 2; ++aDir)
@@ -82,9 +90,11 @@ namespace
       for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i)
         {
-          aSurface->AddReal(aX0 + i / double(n - 1) + 1.0e-7 * aFace);
+          // The border rows stay flat, so the four boundary lines lie on the surface.
+          const bool isBorder = i == 0 || j == 0 || i == n - 1 || j == n - 1;
+          aSurface->AddReal(aX0 + i / double(n - 1));
           aSurface->AddReal(aY0 + j / double(n - 1));
-          aSurface->AddReal(0.25 * std::sin(0.7 * i + 0.3 * j + aFace));
+          aSurface->AddReal(isBorder ? 0.0 : 0.25 * std::sin(0.7 * i + 0.3 * j + aFace));
         }
       for (const double aValue : { 0.0, 1.0, 0.0, 1.0 })
         aSurface->AddReal(aValue);

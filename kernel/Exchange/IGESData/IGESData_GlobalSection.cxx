@@ -1,6 +1,6 @@
 #include <IGESData_GlobalSection.hxx>
 
-#include <UnitsMethods.hxx>
+#include <XSUnits_Length.hxx>
 
 IGESData_GlobalSection::IGESData_GlobalSection()
 : mySeparator(','),
@@ -23,24 +23,14 @@ IGESData_GlobalSection::IGESData_GlobalSection()
 
 Standard_Real IGESData_GlobalSection::UnitValue() const
 {
-  if (myUnitFlag != 3 && !UnitNameOf(myUnitFlag).IsEmpty())
-    return UnitsMethods::GetLengthFactorValue(myUnitFlag);
-  if (myUnitName.IsNull())
-    return 1.0;
-  TCollection_AsciiString aName = myUnitName->String();
-  aName.LeftAdjust();
-  aName.RightAdjust();
-  const UnitsMethods_LengthUnit aUnit = UnitsMethods::LengthUnitFromString(aName.ToCString(), Standard_False);
-  return aUnit != UnitsMethods_LengthUnit_Undefined ? UnitsMethods::GetLengthFactorValue(aUnit) : 1.0;
+  const Standard_Real aFromFlag = XSUnits_Length::CodeInMM(myUnitFlag);
+  if (aFromFlag > 0.0 || myUnitName.IsNull())
+    return aFromFlag > 0.0 ? aFromFlag : 1.0;
+  const Standard_Real aFromName = XSUnits_Length::CodeInMM(XSUnits_Length::CodeOfName(myUnitName->String()));
+  return aFromName > 0.0 ? aFromName : 1.0;
 }
 
 TCollection_AsciiString IGESData_GlobalSection::UnitNameOf(const Standard_Integer theFlag)
 {
-  if (theFlag == 3)
-    return TCollection_AsciiString();
-  TCollection_AsciiString aName(UnitsMethods::DumpLengthUnit(UnitsMethods_LengthUnit(theFlag)));
-  if (aName.IsEqual("UNDEFINED"))
-    return TCollection_AsciiString();
-  aName.UpperCase();
-  return aName;
+  return XSUnits_Length::NameOfCode(theFlag);
 }

@@ -3,6 +3,8 @@
 #include <IGESToBRep_CurveAndSurface.hxx>
 #include <IGESToBRep_Geometry.pxx>
 #include <IGESToBRep_Structure.pxx>
+#include <OSD_Parallel.hxx>
+#include <OSD_ThreadPool.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
 #include <TopoDS_Builder.hxx>
@@ -85,6 +87,24 @@ namespace
   {
     return !theProcess->GetProgress().IsNull() && theProcess->GetProgress()->UserBreak();
   }
+
+  //! Roots that may be translated ahead: those that translate alone.
+  //! Subfigures and groups go through the process; a B-Rep solid or shell
+  //! may hold thousands of faces and is left to the transfer, where the
+  //! user can stop it between faces.
+  bool isTranslatedAhead(const IGESData_IGESEntity& theEntity)
+  {
+    switch (theEntity.TypeNumber())
+    {
+      case 186: case 308: case 402: case 408: case 514:
+        return false;
+      default:
+        return !theEntity.IsBroken() && isGeometry(theEntity);
+    }
+  }
+
+  //! Roots translated ahead together, per thread of the pool.
+  constexpr size_t THE_AHEAD_PER_THREAD = 8;
 }
 
 IGESToBRep_Actor::IGESToBRep_Actor() {}
@@ -171,7 +191,20 @@ TopoDS_Shape IGESToBRep_Actor::transferShape(const quorvane::handle<IGESData_IGE
   }
   const int aType = theEntity->TypeNumber();
   if (aType != 308 && aType != 408 && aType != 402)
-    return tool(aModel).TransferGeometry(theEntity, theProcess->GetProgress());
+  {
+    IGESToBRep_CurveAndSurface& aTool = tool(aModel);
+    IGESToBRep_CurveAndSurface::Translation* anAhead = ahead(theEntity, aModel, theProcess);
+    const IGESToBRep_CurveAndSurface::Translation aTranslation =
+      anAhead != nullptr ? std::move(*anAhead) : aTool.Translate(theEntity, theProcess->GetProgress());
+    if (anAhead != nullptr)
+      myAheadResults[myAheadIndex[theEntity.get()]].reset();
+    const TopoDS_Shape aShape = aTool.Record(theEntity, aTranslation);
+    // The faces of a solid carry the names and colours of their own entities.
+    for (const auto& aFace : aTranslation.Faces)
+      if (!aShape.IsNull() && !aFace.second.IsNull() && theProcess->Find(aFace.first).IsNull())
+        theProcess->Bind(aFace.first, new TransferBRep_ShapeBinder(aFace.second));
+    return aShape;
+  }
 
   const StackGuard aGuard(myStack, theEntity.get());
   if (aType == 408)
@@ -238,6 +271,52 @@ TopoDS_Shape IGESToBRep_Actor::transferShape(const quorvane::handle<IGESData_IGE
     return aCompound.Moved(TopLoc_Location(aTrsf));
   }
   return aCompound;
+}
+
+void IGESToBRep_Actor::SetRoots(const quorvane::handle<TColStd_HSequenceOfTransient>& theRoots)
+{
+  myAhead.clear();
+  myAheadIndex.clear();
+  myAheadResults.clear();
+  for (Standard_Integer i = 1; !theRoots.IsNull() && i <= theRoots->Length(); ++i)
+  {
+    const quorvane::handle<IGESData_IGESEntity> anEntity =
+      quorvane::handle<IGESData_IGESEntity>::DownCast(theRoots->Value(i));
+    if (!anEntity.IsNull() && isTranslatedAhead(*anEntity) && myAheadIndex.emplace(anEntity.get(), myAhead.size()).second)
+      myAhead.push_back(anEntity);
+  }
+  myAheadResults.resize(myAhead.size());
+}
+
+IGESToBRep_CurveAndSurface::Translation*
+IGESToBRep_Actor::ahead(const quorvane::handle<IGESData_IGESEntity>& theEntity,
+                        const quorvane::handle<IGESData_IGESModel>& theModel,
+                        const quorvane::handle<Transfer_TransientProcess>& theProcess)
+{
+  const auto aFound = myAheadIndex.find(theEntity.get());
+  if (aFound == myAheadIndex.end())
+    return nullptr;
+  const size_t anIndex = aFound->second;
+  if (!myAheadResults[anIndex])
+  {
+    if (isBreak(theProcess))
+      return nullptr;
+    // This root and the next ones not translated yet.
+    const size_t aBatch =
+      THE_AHEAD_PER_THREAD * size_t(std::max(1, OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch()));
+    std::vector<size_t> anItems;
+    for (size_t i = anIndex; i < myAhead.size() && anItems.size() < aBatch; ++i)
+      if (!myAheadResults[i])
+        anItems.push_back(i);
+    const IGESToBRep_CurveAndSurface& aTool = tool(theModel);
+    std::vector<IGESToBRep_CurveAndSurface::Translation> aResults(anItems.size());
+    OSD_Parallel::For(0, Standard_Integer(anItems.size()), [&](const Standard_Integer i) {
+      aResults[size_t(i)] = aTool.Translate(myAhead[anItems[size_t(i)]]);
+    });
+    for (size_t i = 0; i < anItems.size(); ++i)
+      myAheadResults[anItems[i]].reset(new IGESToBRep_CurveAndSurface::Translation(std::move(aResults[i])));
+  }
+  return myAheadResults[anIndex].get();
 }
 
 quorvane::handle<TColStd_HSequenceOfTransient> IGESToBRep_Actor::Roots(const quorvane::handle<IGESData_IGESModel>& theModel,

@@ -6,10 +6,11 @@
 #include <TopoDS_Shape.hxx>
 #include <Transfer_ActorOfTransientProcess.hxx>
 
-#include <memory>
-#include <vector>
+#include <IGESToBRep_CurveAndSurface.hxx>
 
-class IGESToBRep_CurveAndSurface;
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 //! The read actor of the IGES norm: transfers a root entity into a shape
 //! binder through IGESToBRep_CurveAndSurface.
@@ -31,6 +32,14 @@ public:
   static quorvane::handle<TColStd_HSequenceOfTransient> Roots(const quorvane::handle<IGESData_IGESModel>& theModel,
                                                               const Standard_Boolean theOnlyVisible);
 
+  //! The roots a reader is about to transfer, in order. When one of them is
+  //! transferred, the next ones that are translated by themselves (all but
+  //! subfigures, groups and B-Rep solids and shells, which the user must be
+  //! able to stop) are translated with it on several threads; their
+  //! messages are recorded as each is transferred, so the results do not
+  //! depend on the threads.
+  void SetRoots(const quorvane::handle<TColStd_HSequenceOfTransient>& theRoots);
+
   //! The independent entities of theModel that give no shape and serve no
   //! other entity (annotations, attribute tables ...): what a reader skips.
   static quorvane::handle<TColStd_HSequenceOfTransient> Skipped(const quorvane::handle<IGESData_IGESModel>& theModel);
@@ -43,6 +52,11 @@ private:
   TopoDS_Shape memberShape(const quorvane::handle<IGESData_IGESEntity>& theOwner, const Standard_Integer theDirNumber,
                            const quorvane::handle<Transfer_TransientProcess>& theProcess);
   IGESToBRep_CurveAndSurface& tool(const quorvane::handle<IGESData_IGESModel>& theModel);
+  //! The translation of theEntity made ahead (translating the batch it
+  //! starts when there is none yet), or null when it is not one of the roots.
+  IGESToBRep_CurveAndSurface::Translation* ahead(const quorvane::handle<IGESData_IGESEntity>& theEntity,
+                                                 const quorvane::handle<IGESData_IGESModel>& theModel,
+                                                 const quorvane::handle<Transfer_TransientProcess>& theProcess);
 
 private:
   std::unique_ptr<IGESToBRep_CurveAndSurface> myTool;
@@ -50,6 +64,11 @@ private:
   //! The subfigures and groups under way, outermost first: a member found
   //! here is a cycle.
   std::vector<const IGESData_IGESEntity*> myStack;
+  //! The roots translated ahead, their place among them and their results
+  //! (kept until each is transferred).
+  std::vector<quorvane::handle<IGESData_IGESEntity>> myAhead;
+  std::unordered_map<const IGESData_IGESEntity*, size_t> myAheadIndex;
+  std::vector<std::unique_ptr<IGESToBRep_CurveAndSurface::Translation>> myAheadResults;
 };
 
 #endif

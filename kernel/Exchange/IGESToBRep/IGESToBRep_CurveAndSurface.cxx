@@ -70,6 +70,9 @@ namespace
     }
 
     TopoDS_Shape Transfer(const Entity& theEntity);
+    //! The faces of the B-Rep face entities read into the shape of the last
+    //! transfer of a solid or shell.
+    const std::vector<std::pair<Entity, TopoDS_Shape>>& Faces() const { return myFaces; }
 
   private:
     TopoDS_Shape edges(const std::vector<quorvane::handle<Geom_Curve>>& theCurves, const Entity& theEntity);
@@ -125,6 +128,7 @@ namespace
     Standard_Real myMaxTol;
     Standard_Integer myMode;
     quorvane::handle<Message_ProgressIndicator> myProgress;
+    std::vector<std::pair<Entity, TopoDS_Shape>> myFaces;
   };
 
   TopoDS_Shape Translator::Transfer(const Entity& theEntity)
@@ -637,6 +641,7 @@ namespace
         if (myC.Int(theShell, 3 + 2 * i) == 0)
           aFace.Reverse();
         aBuilder.Add(aShell, aFace);
+        myFaces.emplace_back(aFaceEntity, aFace);
       }
       catch (const Fault& theFault)
       {
@@ -677,6 +682,9 @@ namespace
       aResult = aSolid;
     }
     aResult = aCache.Context->Apply(aResult);
+    // Faces whose edges were replaced were rebuilt by the application.
+    for (std::pair<Entity, TopoDS_Shape>& aFace : myFaces)
+      aFace.second = aCache.Context->Value(aFace.second);
     ShapeFix::SameParameter(aResult, Standard_False, myC.Precision);
     return aResult;
   }
@@ -727,10 +735,36 @@ Standard_Real IGESToBRep_CurveAndSurface::Precision() const
 TopoDS_Shape IGESToBRep_CurveAndSurface::TransferGeometry(const quorvane::handle<IGESData_IGESEntity>& theEntity,
                                                           const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
+  return Record(theEntity, Translate(theEntity, theProgress));
+}
+
+TopoDS_Shape IGESToBRep_CurveAndSurface::Record(const quorvane::handle<IGESData_IGESEntity>& theEntity,
+                                                const Translation& theTranslation)
+{
+  if (theEntity.IsNull() || myModel.IsNull() || theTranslation.IsInterrupted)
+    return TopoDS_Shape();
+  for (const std::string& aWarning : theTranslation.Warnings)
+    addMessage(myModel, theEntity, aWarning, Standard_False);
+  if (!theTranslation.Fail.empty())
+  {
+    addMessage(myModel, theEntity, theTranslation.Fail, Standard_True);
+    return TopoDS_Shape();
+  }
+  return theTranslation.Shape;
+}
+
+IGESToBRep_CurveAndSurface::Translation
+IGESToBRep_CurveAndSurface::Translate(const quorvane::handle<IGESData_IGESEntity>& theEntity,
+                                      const quorvane::handle<Message_ProgressIndicator>& theProgress) const
+{
+  Translation aTranslation;
   if (theEntity.IsNull() || myModel.IsNull())
-    return TopoDS_Shape();
+    return aTranslation;
   if (!theProgress.IsNull() && theProgress->UserBreak())
-    return TopoDS_Shape();
+  {
+    aTranslation.IsInterrupted = Standard_True;
+    return aTranslation;
+  }
   Context aContext;
   aContext.Model = myModel;
   aContext.Factor = myUnitFactor;
@@ -747,7 +781,9 @@ TopoDS_Shape IGESToBRep_CurveAndSurface::TransferGeometry(const quorvane::handle
     BRepLib::Precision(myPrecision);
     try
     {
-      aResult = Translator(aContext, myMaxTolerance, mySurfaceCurveMode, theProgress).Transfer(theEntity);
+      Translator aTranslator(aContext, myMaxTolerance, mySurfaceCurveMode, theProgress);
+      aResult = aTranslator.Transfer(theEntity);
+      aTranslation.Faces = aTranslator.Faces();
     }
     catch (...)
     {
@@ -762,18 +798,18 @@ TopoDS_Shape IGESToBRep_CurveAndSurface::TransferGeometry(const quorvane::handle
   }
   catch (const Interrupted&)
   {
-    return TopoDS_Shape();
+    aTranslation.IsInterrupted = Standard_True;
+    return aTranslation;
   }
   catch (const Standard_Failure& theFailure)
   {
     aFail = Name(myModel, theEntity) + ": " + theFailure.GetMessageString();
   }
-  for (const std::string& aWarning : aContext.Warnings)
-    addMessage(myModel, theEntity, aWarning, Standard_False);
-  if (!aFail.empty())
-  {
-    addMessage(myModel, theEntity, aFail, Standard_True);
-    return TopoDS_Shape();
-  }
-  return aResult;
+  aTranslation.Warnings = std::move(aContext.Warnings);
+  aTranslation.Fail = aFail;
+  if (aFail.empty())
+    aTranslation.Shape = aResult;
+  else
+    aTranslation.Faces.clear();
+  return aTranslation;
 }

@@ -5,6 +5,10 @@
 #include <Message_ProgressIndicator.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 //! Translates the entities of an IGES model into kernel shapes: points,
 //! curves (100-130), surfaces (108-128, 140-144, 190-198), B-Rep solids
 //! (186 and 502-514), subfigures (308, 408), groups (402), each placed by its
@@ -31,6 +35,25 @@ public:
   //! when it cannot be translated.
   TopoDS_Shape TransferGeometry(const quorvane::handle<IGESData_IGESEntity>& theEntity,
                                 const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr);
+
+  //! What the translation of one entity gave, before it is recorded.
+  struct Translation
+  {
+    TopoDS_Shape Shape;
+    std::vector<std::string> Warnings;
+    std::string Fail;                  //!< empty unless the entity gives no shape
+    Standard_Boolean IsInterrupted = Standard_False; //!< the user stopped it: nothing to record
+    //! The faces of the B-Rep faces (510) of a solid or shell as they
+    //! stand in Shape, for the names and colours those entities carry.
+    std::vector<std::pair<quorvane::handle<IGESData_IGESEntity>, TopoDS_Shape>> Faces;
+  };
+  //! Translates theEntity without writing to the model, so that several
+  //! entities may be translated at once on different threads.
+  Translation Translate(const quorvane::handle<IGESData_IGESEntity>& theEntity,
+                        const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr) const;
+  //! Puts the messages of theTranslation into theEntity's check of the
+  //! model (one thread at a time); its shape, null after a fail.
+  TopoDS_Shape Record(const quorvane::handle<IGESData_IGESEntity>& theEntity, const Translation& theTranslation);
 
 private:
   quorvane::handle<IGESData_IGESModel> myModel;

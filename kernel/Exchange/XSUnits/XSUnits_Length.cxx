@@ -19,7 +19,7 @@ Standard_Real XSUnits_Length::WorkingUnitInMM()
   if (!Interface_Static::IsPresent("xstep.quorvane.unit"))
     return 0.0;
   const Standard_Integer aCode = Interface_Static::IVal("xstep.quorvane.unit");
-  return isKnownCode(aCode) ? UnitsMethods::GetLengthFactorValue(aCode) : 0.0;
+  return CodeInMM(aCode);
 }
 
 Standard_Real XSUnits_Length::ReadScale(const Standard_Real theFileUnitInMM)
@@ -33,9 +33,33 @@ Standard_Real XSUnits_Length::ReadScale(const Standard_Real theFileUnitInMM)
 Standard_Real XSUnits_Length::WriteScale(const Standard_Integer theFileUnit)
 {
   const Standard_Real aWorking = WorkingUnitInMM();
-  if (aWorking <= 0.0 || !isKnownCode(theFileUnit))
+  const Standard_Real aFile = CodeInMM(theFileUnit);
+  if (aWorking <= 0.0 || aFile <= 0.0)
     return 1.0;
-  return aWorking / UnitsMethods::GetLengthFactorValue(theFileUnit);
+  return aWorking / aFile;
+}
+
+Standard_Real XSUnits_Length::CodeInMM(const Standard_Integer theCode)
+{
+  return isKnownCode(theCode) ? UnitsMethods::GetLengthFactorValue(theCode) : 0.0;
+}
+
+Standard_Integer XSUnits_Length::CodeOfName(const TCollection_AsciiString& theName)
+{
+  TCollection_AsciiString aName = theName;
+  aName.LeftAdjust();
+  aName.RightAdjust();
+  const Standard_Integer aCode = Standard_Integer(UnitsMethods::LengthUnitFromString(aName.ToCString(), Standard_False));
+  return isKnownCode(aCode) ? aCode : 0;
+}
+
+TCollection_AsciiString XSUnits_Length::NameOfCode(const Standard_Integer theCode)
+{
+  if (!isKnownCode(theCode))
+    return TCollection_AsciiString();
+  TCollection_AsciiString aName(UnitsMethods::DumpLengthUnit(UnitsMethods_LengthUnit(theCode)));
+  aName.UpperCase();
+  return aName;
 }
 
 Standard_Integer XSUnits_Length::UnitCode(const Standard_Real theUnitInMM)
@@ -44,10 +68,8 @@ Standard_Integer XSUnits_Length::UnitCode(const Standard_Real theUnitInMM)
     return 0;
   for (Standard_Integer aCode = 1; aCode <= 11; ++aCode)
   {
-    if (!isKnownCode(aCode))
-      continue;
-    const Standard_Real aLength = UnitsMethods::GetLengthFactorValue(aCode);
-    if (std::abs(aLength - theUnitInMM) <= 1.e-6 * aLength)
+    const Standard_Real aLength = CodeInMM(aCode);
+    if (aLength > 0.0 && std::abs(aLength - theUnitInMM) <= 1.e-6 * aLength)
       return aCode;
   }
   return 0;

@@ -2,6 +2,7 @@
 #define XSUnits_Length_HeaderFile
 
 #include <Standard_TypeDef.hxx>
+#include <TCollection_AsciiString.hxx>
 
 //! Length units of exchange files against the kernel's working unit (the
 //! parameter "xstep.quorvane.unit"), shared by the STEP and IGES translators.
@@ -23,6 +24,19 @@ public:
   //! The factor taking a working length to the unit of code theFileUnit;
   //! 1 when either unit is undefined.
   static Standard_Real WriteScale(const Standard_Integer theFileUnit);
+
+  //! Millimetres per unit of code theCode; 0 for code 3 (a unit named by
+  //! text only) and for codes outside 1-11.
+  static Standard_Real CodeInMM(const Standard_Integer theCode);
+
+  //! The code of the unit theName names: a symbol ("MM", "IN" ...) or an
+  //! English name ("INCH", "METRE" ...), case and surrounding blanks
+  //! ignored; 0 when it names none.
+  static Standard_Integer CodeOfName(const TCollection_AsciiString& theName);
+
+  //! The symbol of code theCode in capitals ("IN", "MM" ...); empty for
+  //! code 3 and outside 1-11.
+  static TCollection_AsciiString NameOfCode(const Standard_Integer theCode);
 
   //! The unit code whose length is theUnitInMM millimetres (within a
   //! relative 1e-6); 0 when none is, so that a writer names the unit by its

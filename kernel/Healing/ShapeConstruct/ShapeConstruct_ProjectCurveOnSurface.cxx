@@ -123,25 +123,41 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
 
     quorvane::handle<Geom2d_Curve> aBest;
     Standard_Real aBestGap = RealLast();
+    // Samples as projected, before the poles are settled: each try keeps
+    // those of the one before (the same parameters) and adds the middles.
+    std::vector<Standard_Real> aT;
+    std::vector<gp_Pnt2d> aProjected;
+    std::vector<const Pole*> anAtPole;
     for (Standard_Integer aNbSeg = THE_FIRST_SAMPLES; aNbSeg <= THE_MAX_SAMPLES; aNbSeg *= 2)
     {
-      std::vector<Standard_Real> aT(aNbSeg + 1);
-      std::vector<gp_Pnt> aP3d(aNbSeg + 1);
-      std::vector<gp_Pnt2d> aUV(aNbSeg + 1);
-      std::vector<const Pole*> anAtPole(aNbSeg + 1, nullptr);
+      const bool isRefined = !aT.empty();
+      std::vector<Standard_Real> aNewT(aNbSeg + 1);
+      std::vector<gp_Pnt2d> aNewUV(aNbSeg + 1);
+      std::vector<const Pole*> aNewAtPole(aNbSeg + 1, nullptr);
       for (Standard_Integer i = 0; i <= aNbSeg; ++i)
       {
-        aT[i] = i == aNbSeg ? theLast : theFirst + (theLast - theFirst) * i / aNbSeg;
-        aP3d[i] = theC3D->Value(aT[i]);
-        if (!std::isfinite(aP3d[i].X()) || !std::isfinite(aP3d[i].Y()) || !std::isfinite(aP3d[i].Z()))
+        if (isRefined && i % 2 == 0)
+        {
+          aNewT[i] = aT[i / 2];
+          aNewUV[i] = aProjected[i / 2];
+          aNewAtPole[i] = anAtPole[i / 2];
+          continue;
+        }
+        aNewT[i] = i == aNbSeg ? theLast : theFirst + (theLast - theFirst) * i / aNbSeg;
+        const gp_Pnt aP3d = theC3D->Value(aNewT[i]);
+        if (!std::isfinite(aP3d.X()) || !std::isfinite(aP3d.Y()) || !std::isfinite(aP3d.Z()))
         {
           myStatus = ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
           return Standard_False;
         }
-        aUV[i] = i == 0 ? mySurf->ValueOfUV(aP3d[i], myPreci) : mySurf->NextValueOfUV(aUV[i - 1], aP3d[i], myPreci);
+        aNewUV[i] = i == 0 ? mySurf->ValueOfUV(aP3d, myPreci) : mySurf->NextValueOfUV(aNewUV[i - 1], aP3d, myPreci);
         const Standard_Real anEndTol = i == 0 ? theTolFirst : (i == aNbSeg ? theTolLast : 0.0);
-        anAtPole[i] = poleAt(aP3d[i], anEndTol);
+        aNewAtPole[i] = poleAt(aP3d, anEndTol);
       }
+      aT.swap(aNewT);
+      aProjected.swap(aNewUV);
+      anAtPole.swap(aNewAtPole);
+      std::vector<gp_Pnt2d> aUV = aProjected;
       // At a pole the free parameter means nothing: take the neighbour's,
       // so the pcurve arrives at the pole along its own direction.
       for (Standard_Integer i = 0; i <= aNbSeg; ++i)

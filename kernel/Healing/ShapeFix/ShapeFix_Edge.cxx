@@ -88,16 +88,21 @@ Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const T
         myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
         return Standard_False;
       }
-      ShapeConstruct_ProjectCurveOnSurface aProj;
-      aProj.Init(aSurface, aPrec);
-      if (!aProj.Perform(aCurve, aFirst, aLast, aPCurve))
+      if (myProjector.IsNull() || myProjectorSurface != aSurface)
+      {
+        myProjector = new ShapeConstruct_ProjectCurveOnSurface();
+        myProjectorSurface = aSurface;
+        myProjector->SetSurface(aSurface);
+      }
+      myProjector->SetPrecision(aPrec);
+      if (!myProjector->Perform(aCurve, aFirst, aLast, aPCurve))
       {
         myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL2);
         return Standard_False;
       }
-      if (aProj.Gap() > aPrec)
+      if (myProjector->Gap() > aPrec)
       {
-        aTol = std::max(aTol, aProj.Gap());
+        aTol = std::max(aTol, myProjector->Gap());
         myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE2);
       }
     }

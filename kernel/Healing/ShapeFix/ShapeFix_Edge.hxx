@@ -1,6 +1,7 @@
 #ifndef ShapeFix_Edge_HeaderFile
 #define ShapeFix_Edge_HeaderFile
 
+#include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <Standard_Transient.hxx>
 #include <TopoDS_Edge.hxx>
@@ -42,6 +43,10 @@ public:
 
 private:
   Standard_Integer myStatus = 0;
+  //! The projector of the last surface met: the edges of one wire share
+  //! their face's surface, whose search grid is costly to build.
+  quorvane::handle<ShapeConstruct_ProjectCurveOnSurface> myProjector;
+  quorvane::handle<Geom_Surface> myProjectorSurface;
 };
 
 #endif

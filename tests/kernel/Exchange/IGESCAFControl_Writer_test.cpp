@@ -355,7 +355,7 @@ namespace
   //! theAreaTol of theirs (relative above 1); theLayers renames the layers
   //! that a file keeps as level numbers only.
   void expectSameView(const LabelView& theWritten, const LabelView& theRead, const double theAreaTol,
-                      const std::map<std::string, std::string>& theLayers = {}, const bool theFaceAttributes = true)
+                      const std::map<std::string, std::string>& theLayers = {})
   {
     SCOPED_TRACE(theWritten.Name);
     EXPECT_EQ(theWritten.Name, theRead.Name);
@@ -369,18 +369,15 @@ namespace
     {
       SCOPED_TRACE(i);
       EXPECT_NEAR(theWritten.Faces[i].Area, theRead.Faces[i].Area, theAreaTol * std::max(1.0, theWritten.Faces[i].Area));
-      if (theFaceAttributes)
-      {
-        EXPECT_EQ(theWritten.Faces[i].Name, theRead.Faces[i].Name);
-        EXPECT_EQ(theWritten.Faces[i].Colour, theRead.Faces[i].Colour);
-      }
+      EXPECT_EQ(theWritten.Faces[i].Name, theRead.Faces[i].Name);
+      EXPECT_EQ(theWritten.Faces[i].Colour, theRead.Faces[i].Colour);
     }
     ASSERT_EQ(theWritten.Placements.size(), theRead.Placements.size());
     for (size_t i = 0; i < theWritten.Placements.size(); ++i)
     {
       EXPECT_EQ(theWritten.Placements[i].first, theRead.Placements[i].first);
       EXPECT_LT((theWritten.Placements[i].second - theRead.Placements[i].second).Modulus(), 1e-9);
-      expectSameView(theWritten.Parts[i], theRead.Parts[i], theAreaTol, theLayers, theFaceAttributes);
+      expectSameView(theWritten.Parts[i], theRead.Parts[i], theAreaTol, theLayers);
     }
   }
 
@@ -425,10 +422,9 @@ namespace
       SCOPED_TRACE(aMode == 0 ? "trimmed" : "brep");
       const std::vector<LabelView> aRead = viewOf(roundTrip(aBench, aMode));
       ASSERT_EQ(1u, aRead.size());
-      // A named layer takes the next free level number. The faces of a
-      // B-Rep solid are read as part of it: their own names and colours
-      // come back from trimmed surfaces only.
-      expectSameView(aWritten.front(), aRead.front(), 1e-5, { { "Pegs", "8" } }, aMode == 0);
+      // A named layer takes the next free level number. The top face of the
+      // plate keeps its own name and colour inside the solid.
+      expectSameView(aWritten.front(), aRead.front(), 1e-5, { { "Pegs", "8" } });
     }
   }
 

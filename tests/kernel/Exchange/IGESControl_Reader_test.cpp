@@ -3,10 +3,14 @@
 
 #include <BRep_Tool.hxx>
 #include <IGESControl_Reader.hxx>
+#include <OSD_ThreadPool.hxx>
 #include <TopoDS.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
 
 // The shape reader takes one shape per root, and stops at once when the
 // user asks.
@@ -29,6 +33,60 @@ TEST(IGESControl_Reader, OneShapePerRootUntilTheUserStops)
     EXPECT_EQ(isBreaking ? 0 : 4, aNbVertices);
     EXPECT_NE(std::string::npos, IGESRead_TestTools::TransferMessages(aReader).find("322 warning"));
   }
+}
+
+namespace
+{
+  //! What a read of thePath gives, shape by shape: faces, area and the
+  //! largest tolerance; then the translation's messages in the model.
+  std::string readingOf(const std::string& thePath)
+  {
+    IGESControl_Reader aReader;
+    EXPECT_EQ(IFSelect_RetDone, aReader.ReadFile(thePath.c_str()));
+    aReader.TransferRoots();
+    std::ostringstream aText;
+    aText.precision(17);
+    for (Standard_Integer i = 1; i <= aReader.NbShapes(); ++i)
+    {
+      int aNbFaces = 0;
+      double aTolerance = 0.0;
+      for (TopExp_Explorer anExp(aReader.Shape(i), TopAbs_FACE); anExp.More(); anExp.Next(), ++aNbFaces)
+        aTolerance = std::max(aTolerance, BRep_Tool::Tolerance(TopoDS::Face(anExp.Current())));
+      for (TopExp_Explorer anExp(aReader.Shape(i), TopAbs_EDGE); anExp.More(); anExp.Next())
+        aTolerance = std::max(aTolerance, BRep_Tool::Tolerance(TopoDS::Edge(anExp.Current())));
+      aText << i << ": " << aNbFaces << " faces, area " << IGESData_TestTools::Area(aReader.Shape(i)) << ", tolerance "
+            << aTolerance << "\n";
+    }
+    const quorvane::handle<IGESData_IGESModel> aModel = aReader.IGESModel();
+    for (Standard_Integer i = 1; i <= aModel->NbEntities(); ++i)
+    {
+      const quorvane::handle<Interface_Check> aCheck = aModel->Check(i, Standard_False);
+      for (Standard_Integer k = 1; k <= aCheck->NbFails(); ++k)
+        aText << "D" << 2 * i - 1 << " fail: " << aCheck->CFail(k) << "\n";
+      for (Standard_Integer k = 1; k <= aCheck->NbWarnings(); ++k)
+        aText << "D" << 2 * i - 1 << " warning: " << aCheck->CWarning(k) << "\n";
+    }
+    return aText.str();
+  }
+}
+
+// Roots are translated several at a time on the thread pool: the shapes and
+// the messages, in file order, are those of a read on one thread.
+TEST(IGESControl_Reader, SameShapesAndMessagesOnOneAndManyThreads)
+{
+  IGESControl_Controller::Init();
+  const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
+  const Standard_Integer aSavedThreads = aPool->NbDefaultThreadsToLaunch();
+  std::string aReadings[2];
+  const Standard_Integer aThreads[2] = { 1, 8 };
+  for (int aRun = 0; aRun < 2; ++aRun)
+  {
+    aPool->SetNbDefaultThreadsToLaunch(aThreads[aRun]);
+    aReadings[aRun] = readingOf(IGESData_TestTools::SamplePath("impeller.igs"));
+  }
+  aPool->SetNbDefaultThreadsToLaunch(aSavedThreads);
+  EXPECT_NE(std::string::npos, aReadings[0].find("277: "));
+  EXPECT_EQ(aReadings[0], aReadings[1]);
 }
 
 namespace
