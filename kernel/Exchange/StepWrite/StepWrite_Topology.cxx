@@ -12,6 +12,7 @@
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Circle.hxx>
+#include <Geom2d_Conic.hxx>
 #include <Geom2d_Ellipse.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
@@ -264,17 +265,12 @@ Entity Builder::pcurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
     return Entity();
   while (const Geom2d_TrimmedCurve* aTrimmed = dynamic_cast<const Geom2d_TrimmedCurve*>(aCurve.get()))
     aCurve = aTrimmed->BasisCurve();
-  // Only the kinds whose parameter the file keeps: lines, conics, and
-  // B-splines (a periodic one cut to the edge, as the file has no periodic
-  // knots).
   if (const Geom2d_BSplineCurve* aBSpline = dynamic_cast<const Geom2d_BSplineCurve*>(aCurve.get()))
   {
+    // The file has no periodic knots: a periodic pcurve is cut to its edge.
     if (aBSpline->IsPeriodic())
       aCurve = Geom2dConvert::CurveToBSplineCurve(new Geom2d_TrimmedCurve(aCurve, aFirst, aLast));
   }
-  else if (dynamic_cast<const Geom2d_Line*>(aCurve.get()) == nullptr && dynamic_cast<const Geom2d_Circle*>(aCurve.get()) == nullptr
-           && dynamic_cast<const Geom2d_Ellipse*>(aCurve.get()) == nullptr)
-    return Entity();
   if (aU != 1.0 || aV != 1.0)
   {
     aCurve = quorvane::handle<Geom2d_Curve>::DownCast(aCurve->Copy());
@@ -285,6 +281,19 @@ Entity Builder::pcurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
     if (std::abs(aU) != 1.0)
       aCurve->Scale(gp_Pnt2d(0.0, 0.0), std::abs(aU));
   }
+  // Only the kinds whose parameter the file keeps: lines, B-splines and
+  // counter-clockwise circles and ellipses (a clockwise one would go as a
+  // B-spline of another parameter).
+  if (const Geom2d_Conic* aConic = dynamic_cast<const Geom2d_Conic*>(aCurve.get()))
+  {
+    const bool isCircleOrEllipse = dynamic_cast<const Geom2d_Circle*>(aConic) != nullptr
+                                   || dynamic_cast<const Geom2d_Ellipse*>(aConic) != nullptr;
+    if (!isCircleOrEllipse || aConic->XAxis().Direction().Crossed(aConic->YAxis().Direction()) < 0.0)
+      return Entity();
+  }
+  else if (dynamic_cast<const Geom2d_Line*>(aCurve.get()) == nullptr
+           && dynamic_cast<const Geom2d_BSplineCurve*>(aCurve.get()) == nullptr)
+    return Entity();
   const Entity aCurveEntity = StepWrite_Geometry::Curve2d(aCurve, myContext);
   if (aCurveEntity.IsNull())
     return Entity();
