@@ -4,6 +4,13 @@
 #include "StepWrite_TestTools.hxx"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepTools.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <Geom_Circle.hxx>
@@ -398,3 +405,120 @@ TEST(STEPControl_Writer, FailedWriteLeavesTheEarlierFile)
   EXPECT_GT(contents(aPath).size(), 1024u);
   std::filesystem::remove_all(aDir);
 }
+
+#ifdef ZELVORA_SCIPY_PYTHON
+namespace
+{
+  //! A rational B-spline patch, bounded by its iso-curves.
+  TopoDS_Shape rationalPatch()
+  {
+    TColgp_Array2OfPnt aPoles(1, 4, 1, 3);
+    TColStd_Array2OfReal aWeights(1, 4, 1, 3);
+    for (int i = 1; i <= 4; ++i)
+      for (int j = 1; j <= 3; ++j)
+      {
+        aPoles.SetValue(i, j, gp_Pnt(10.0 * i, 8.0 * j, (i == 2 && j == 2) ? 15.0 : 2.0 * i - j));
+        aWeights.SetValue(i, j, (i + j) % 2 == 0 ? 1.0 : 0.6);
+      }
+    TColStd_Array1OfReal aUKnots(1, 3), aVKnots(1, 2);
+    TColStd_Array1OfInteger aUMults(1, 3), aVMults(1, 2);
+    aUKnots.SetValue(1, 0.0);
+    aUKnots.SetValue(2, 0.4);
+    aUKnots.SetValue(3, 2.0);
+    aUMults.SetValue(1, 3);
+    aUMults.SetValue(2, 1);
+    aUMults.SetValue(3, 3);
+    aVKnots.SetValue(1, -1.0);
+    aVKnots.SetValue(2, 1.0);
+    aVMults.SetValue(1, 3);
+    aVMults.SetValue(2, 3);
+    const quorvane::handle<Geom_BSplineSurface> aSurface =
+      new Geom_BSplineSurface(aPoles, aWeights, aUKnots, aVKnots, aUMults, aVMults, 2, 2);
+    return BRepBuilderAPI_MakeFace(aSurface, 1.e-7).Face();
+  }
+
+  //! Points of theShape's B-spline faces (inside their parameter bounds)
+  //! and edges, "surface x y z" and "curve x y z" lines; theShift moves
+  //! the surface points off their surfaces.
+  size_t splinePoints(const TopoDS_Shape& theShape, std::ostream& theStream, const double theShift = 0.0)
+  {
+    size_t aNb = 0;
+    theStream.precision(17);
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+      quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(aFace);
+      if (const Geom_RectangularTrimmedSurface* aTrimmed = dynamic_cast<const Geom_RectangularTrimmedSurface*>(aSurface.get()))
+        aSurface = aTrimmed->BasisSurface();
+      if (dynamic_cast<const Geom_BSplineSurface*>(aSurface.get()) == nullptr)
+        continue;
+      double aU1 = 0, aU2 = 0, aV1 = 0, aV2 = 0;
+      BRepTools::UVBounds(aFace, aU1, aU2, aV1, aV2);
+      for (const double s : { 0.2, 0.5, 0.8 })
+        for (const double t : { 0.3, 0.7 })
+        {
+          const gp_Pnt aPoint = aSurface->Value(aU1 + s * (aU2 - aU1), aV1 + t * (aV2 - aV1));
+          theStream << "surface " << aPoint.X() << " " << aPoint.Y() << " " << aPoint.Z() + theShift << "\n";
+          ++aNb;
+        }
+    }
+    for (TopExp_Explorer anExp(theShape, TopAbs_EDGE); anExp.More(); anExp.Next())
+    {
+      double aFirst = 0.0, aLast = 0.0;
+      quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(TopoDS::Edge(anExp.Current()), aFirst, aLast);
+      if (const Geom_TrimmedCurve* aTrimmed = dynamic_cast<const Geom_TrimmedCurve*>(aCurve.get()))
+        aCurve = aTrimmed->BasisCurve();
+      if (dynamic_cast<const Geom_BSplineCurve*>(aCurve.get()) == nullptr)
+        continue;
+      for (const double s : { 0.25, 0.6 })
+      {
+        const gp_Pnt aPoint = aCurve->Value(aFirst + s * (aLast - aFirst));
+        theStream << "curve " << aPoint.X() << " " << aPoint.Y() << " " << aPoint.Z() << "\n";
+        ++aNb;
+      }
+    }
+    return aNb;
+  }
+
+  int judge(const std::string& theStep, const std::string& thePoints)
+  {
+    const std::string aCommand = std::string(ZELVORA_SCIPY_PYTHON) + " " + ZELVORA_TOOLS + "/step_bspline_judge.py '" + theStep
+                                 + "' '" + thePoints + "' --tolerance 1e-6 > /dev/null";
+    const int aStatus = std::system(aCommand.c_str());
+    return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
+  }
+}
+
+TEST(STEPControl_Writer, BSplinesPassAnIndependentJudge)
+{
+  // The judge evaluates the written splines from the file's numbers alone;
+  // points moved off the surfaces must fail it, so it judges something.
+  const struct
+  {
+    const char* Name;
+    TopoDS_Shape Shape;
+  } THE_ROWS[] = {
+    { "rational patch", rationalPatch() },
+    { "nist_ctc_02", Read(std::string(ZELVORA_SAMPLES) + "/step/nist_ctc_02_asme1_ap242-e2.stp") },
+    { "nist_ctc_05", Read(std::string(ZELVORA_SAMPLES) + "/step/nist_ctc_05_asme1_rd.stp") },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    ASSERT_FALSE(aRow.Shape.IsNull());
+    const std::string aName = std::string("judged_") + aRow.Name;
+    const std::string aStep = TempFile(aName + ".stp"), aPoints = TempFile(aName + ".txt"), anOff = TempFile(aName + "_off.txt");
+    ASSERT_TRUE(Write(aRow.Shape, aStep));
+    {
+      std::ofstream aStream(aPoints), anOffStream(anOff);
+      EXPECT_GT(splinePoints(aRow.Shape, aStream), 10u);
+      splinePoints(aRow.Shape, anOffStream, 0.01);
+    }
+    EXPECT_EQ(0, judge(aStep, aPoints));
+    EXPECT_EQ(1, judge(aStep, anOff));
+    std::filesystem::remove(aStep);
+    std::filesystem::remove(aPoints);
+    std::filesystem::remove(anOff);
+  }
+}
+#endif
