@@ -107,6 +107,10 @@ namespace
       return Reals({ theXYZ.X(), theXYZ.Y(), theXYZ.Z() });
     }
 
+    //! theBuild's entity for theGeometry, written once when theToShare; a
+    //! kernel failure gives none.
+    template <typename Geometry, typename Build>
+    Entity shared(const quorvane::handle<Geometry>& theGeometry, const bool theToShare, Build theBuild);
     Entity curve(const quorvane::handle<Geom_Curve>& theCurve);
     Entity surface(const quorvane::handle<Geom_Surface>& theSurface);
     Entity conic(const char* theType, const gp_Ax2& thePosition, std::initializer_list<double> theLengths);
@@ -155,31 +159,38 @@ namespace
   }
 }
 
-Entity Writer::Curve(const quorvane::handle<Geom_Curve>& theCurve)
+template <typename Geometry, typename Build>
+Entity Writer::shared(const quorvane::handle<Geometry>& theGeometry, const bool theToShare, Build theBuild)
 {
-  if (theCurve.IsNull())
+  if (theGeometry.IsNull())
     return Entity();
   Nesting aNesting(myDepth);
   if (myDepth > THE_MAX_NESTING)
     return Entity();
-  if (!myIs2d)
+  if (theToShare)
   {
-    const Entity aShared = myContext.Shared(theCurve.get());
+    const Entity aShared = myContext.Shared(theGeometry.get());
     if (!aShared.IsNull())
       return aShared;
   }
   Entity aResult;
   try
   {
-    aResult = curve(theCurve);
+    aResult = theBuild();
   }
   catch (const Standard_Failure&)
   {
     aResult.Nullify();
   }
-  if (!myIs2d && !aResult.IsNull())
-    myContext.SetShared(theCurve.get(), aResult);
+  if (theToShare && !aResult.IsNull())
+    myContext.SetShared(theGeometry.get(), aResult);
   return aResult;
+}
+
+Entity Writer::Curve(const quorvane::handle<Geom_Curve>& theCurve)
+{
+  // 2D curves come as new 3D ones of the plane: nothing to share.
+  return shared(theCurve, !myIs2d, [&] { return curve(theCurve); });
 }
 
 Entity Writer::conic(const char* theType, const gp_Ax2& thePosition, std::initializer_list<double> theLengths)
@@ -295,26 +306,7 @@ Entity Writer::bspline(const quorvane::handle<Geom_BSplineCurve>& theCurve)
 
 Entity Writer::Surface(const quorvane::handle<Geom_Surface>& theSurface)
 {
-  if (theSurface.IsNull())
-    return Entity();
-  Nesting aNesting(myDepth);
-  if (myDepth > THE_MAX_NESTING)
-    return Entity();
-  const Entity aShared = myContext.Shared(theSurface.get());
-  if (!aShared.IsNull())
-    return aShared;
-  Entity aResult;
-  try
-  {
-    aResult = surface(theSurface);
-  }
-  catch (const Standard_Failure&)
-  {
-    aResult.Nullify();
-  }
-  if (!aResult.IsNull())
-    myContext.SetShared(theSurface.get(), aResult);
-  return aResult;
+  return shared(theSurface, true, [&] { return surface(theSurface); });
 }
 
 Entity Writer::surface(const quorvane::handle<Geom_Surface>& theSurface)

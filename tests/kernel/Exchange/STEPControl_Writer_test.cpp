@@ -103,85 +103,77 @@ namespace
   }
 }
 
-TEST(STEPControl_Writer, ShapesRoundTripInEverySchema)
+namespace
 {
-  const char* const THE_SCHEMAS[] = { "AP214CD", "AP214DIS", "AP203", "AP214IS", "AP242DIS" };
-  for (const ShapeRow& aRow : shapeRows())
+  //! theShape written in each schema and read back: the same faces, area
+  //! and volume, a valid shape. Where the source has invalid faces (the
+  //! reader's own shape of some files), their areas are not the file's
+  //! either: the valid faces are compared one by one, in order.
+  void checkRoundTrips(const TopoDS_Shape& theShape)
   {
-    const TopoDS_Shape aShape = aRow.Make();
-    ASSERT_FALSE(aShape.IsNull()) << aRow.Name;
-    const Measures aBefore = Measure(aShape);
+    const char* const THE_SCHEMAS[] = { "AP214CD", "AP214DIS", "AP203", "AP214IS", "AP242DIS" };
+    ASSERT_FALSE(theShape.IsNull());
+    const Measures aBefore = Measure(theShape);
+    const bool isValid = BRepCheck_Analyzer(theShape).IsValid();
     for (const char* aSchema : THE_SCHEMAS)
     {
-      SCOPED_TRACE(std::string(aRow.Name) + " in " + aSchema);
+      SCOPED_TRACE(aSchema);
       const ScopedParameter aParameter("write.step.schema", aSchema);
       const std::string aPath = TempFile("roundtrip.stp");
-      ASSERT_TRUE(Write(aShape, aPath));
+      ASSERT_TRUE(Write(theShape, aPath));
       const TopoDS_Shape aRead = Read(aPath);
       std::filesystem::remove(aPath);
       ASSERT_FALSE(aRead.IsNull());
       const Measures anAfter = Measure(aRead);
       EXPECT_EQ(aBefore.NbFaces, anAfter.NbFaces);
-      EXPECT_NEAR(aBefore.Area, anAfter.Area, 1.e-5 * aBefore.Area);
-      EXPECT_NEAR(aBefore.Volume, anAfter.Volume, 1.e-5 * aBefore.Volume);
-      EXPECT_TRUE(BRepCheck_Analyzer(aRead).IsValid());
+      if (isValid)
+      {
+        EXPECT_NEAR(aBefore.Area, anAfter.Area, 1.e-5 * std::abs(aBefore.Area));
+        EXPECT_NEAR(aBefore.Volume, anAfter.Volume, 1.e-5 * std::abs(aBefore.Volume));
+        EXPECT_TRUE(BRepCheck_Analyzer(aRead).IsValid());
+        continue;
+      }
+      std::vector<TopoDS_Shape> aFaces;
+      for (TopExp_Explorer anExp(aRead, TopAbs_FACE); anExp.More(); anExp.Next())
+        aFaces.push_back(anExp.Current());
+      size_t anIndex = 0;
+      int aNbCompared = 0;
+      for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More() && anIndex < aFaces.size(); anExp.Next(), ++anIndex)
+      {
+        if (!BRepCheck_Analyzer(anExp.Current()).IsValid())
+          continue;
+        const double anArea = Measure(anExp.Current()).Area;
+        EXPECT_NEAR(anArea, Measure(aFaces[anIndex]).Area, 1.e-5 * std::abs(anArea)) << "face " << anIndex;
+        ++aNbCompared;
+      }
+      EXPECT_GT(aNbCompared, aBefore.NbFaces / 2);
     }
+  }
+}
+
+TEST(STEPControl_Writer, ShapesRoundTripInEverySchema)
+{
+  for (const ShapeRow& aRow : shapeRows())
+  {
+    SCOPED_TRACE(aRow.Name);
+    checkRoundTrips(aRow.Make());
   }
 }
 
 TEST(STEPControl_Writer, SampleShapesRoundTripInEverySchema)
 {
-  // Each real file's shape, as the reader makes it, written in each schema
-  // and read again. Where the reader's own shape has invalid faces, their
-  // areas are not the file's either: the faces that are valid are compared
-  // one by one, in order. (s1-c5-214 has its geometry in other files, which
-  // only the document reader follows.)
+  // Each real file's shape, as the reader makes it. (s1-c5-214 has its
+  // geometry in other files, which only the document reader follows.)
   const char* const THE_FILES[] = {
     "base_interface_AP203.STEP", "base_interface_AP214.STEP", "dm1-id-214.stp", "io1-cm-214.stp",
     "nist_ctc_01_asme1_ap203.stp", "nist_ctc_01_asme1_ap242-e1.stp", "nist_ctc_02_asme1_ap242-e2.stp",
     "nist_ctc_03_asme1_ap242-e2.stp", "nist_ctc_05_asme1_rd.stp", "nist_ftc_07_asme1_rd.stp",
     "nist_ftc_10_asme1_ap242-e2.stp", "nist_ftc_11_asme1_rb.stp", "sg1-c5-214.stp",
   };
-  const char* const THE_SCHEMAS[] = { "AP214CD", "AP214DIS", "AP203", "AP214IS", "AP242DIS" };
   for (const char* aFile : THE_FILES)
   {
-    const TopoDS_Shape aShape = Read(std::string(ZELVORA_SAMPLES) + "/step/" + aFile);
-    ASSERT_FALSE(aShape.IsNull()) << aFile;
-    const Measures aBefore = Measure(aShape);
-    const bool isValid = BRepCheck_Analyzer(aShape).IsValid();
-    for (const char* aSchema : THE_SCHEMAS)
-    {
-      SCOPED_TRACE(std::string(aFile) + " in " + aSchema);
-      const ScopedParameter aParameter("write.step.schema", aSchema);
-      const std::string aPath = TempFile("sample.stp");
-      ASSERT_TRUE(Write(aShape, aPath));
-      const TopoDS_Shape aRead = Read(aPath);
-      std::filesystem::remove(aPath);
-      ASSERT_FALSE(aRead.IsNull());
-      const Measures anAfter = Measure(aRead);
-      EXPECT_EQ(aBefore.NbFaces, anAfter.NbFaces);
-      if (!isValid)
-      {
-        std::vector<TopoDS_Shape> aFaces;
-        for (TopExp_Explorer anExp(aRead, TopAbs_FACE); anExp.More(); anExp.Next())
-          aFaces.push_back(anExp.Current());
-        size_t anIndex = 0;
-        int aNbCompared = 0;
-        for (TopExp_Explorer anExp(aShape, TopAbs_FACE); anExp.More() && anIndex < aFaces.size(); anExp.Next(), ++anIndex)
-        {
-          if (!BRepCheck_Analyzer(anExp.Current()).IsValid())
-            continue;
-          const double anArea = Measure(anExp.Current()).Area;
-          EXPECT_NEAR(anArea, Measure(aFaces[anIndex]).Area, 1.e-5 * std::abs(anArea)) << "face " << anIndex;
-          ++aNbCompared;
-        }
-        EXPECT_GT(aNbCompared, aBefore.NbFaces / 2);
-        continue;
-      }
-      EXPECT_NEAR(aBefore.Area, anAfter.Area, 1.e-5 * std::abs(aBefore.Area));
-      EXPECT_NEAR(aBefore.Volume, anAfter.Volume, 1.e-5 * std::abs(aBefore.Volume));
-      EXPECT_TRUE(BRepCheck_Analyzer(aRead).IsValid());
-    }
+    SCOPED_TRACE(aFile);
+    checkRoundTrips(Read(std::string(ZELVORA_SAMPLES) + "/step/" + aFile));
   }
 }
 
