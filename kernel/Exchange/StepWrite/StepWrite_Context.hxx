@@ -7,6 +7,7 @@
 #include <Transfer_FinderProcess.hxx>
 
 #include <unordered_map>
+#include <vector>
 
 //! What the writing of one STEP model shares: the model being filled, the
 //! schema, the length unit (working units to the file unit of
@@ -26,6 +27,10 @@ public:
 
   //! File units per working unit.
   Standard_Real LengthFactor() const { return myLengthFactor; }
+  //! theLength (working units) in the file unit: the working unit's size
+  //! over the file unit's, so that a length of whole file units is written
+  //! whole.
+  Standard_Real ToFile(const Standard_Real theLength) const { return theLength * myUnitSizes[0] / myUnitSizes[1]; }
 
   //! A new entity of theType added to the model.
   quorvane::handle<StepData_Entity> NewEntity(const Standard_CString theType);
@@ -44,7 +49,12 @@ private:
   STEPControl_Schema mySchema;
   quorvane::handle<Transfer_FinderProcess> myProcess;
   Standard_Real myLengthFactor = 1.0;
+  Standard_Real myUnitSizes[2] = { 1.0, 1.0 }; //!< working unit and file unit, in mm
+  Standard_Integer myUnitCode = 2;             //!< the file's length unit (millimetre)
   std::unordered_map<const Standard_Transient*, quorvane::handle<StepData_Entity>> myShared;
+  // The objects of myShared, held so that none is freed and its address
+  // taken by another (located geometry is made anew for each use).
+  std::vector<quorvane::handle<Standard_Transient>> myHeld;
   quorvane::handle<StepData_Entity> myContext;
 };
 
