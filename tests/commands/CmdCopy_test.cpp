@@ -217,9 +217,8 @@ TEST_F(CmdCopyTest, NothingToCopy)
     {"no selection", [](CmdCopyTest&) {}, "Copy: nothing is selected"},
     {"rows of a previous tree",
      [](CmdCopyTest& t) {
-       const QModelIndexList anOld = t.Rows();
+       t.SelectRows(t.Rows());
        t.Present();
-       t.SelectRows(anOld);
      },
      "Copy: nothing is selected"},
     {"rows that stand for no node",

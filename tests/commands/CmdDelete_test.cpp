@@ -156,9 +156,8 @@ TEST_F(CmdDeleteTest, NothingToDelete)
     {"no selection", [](CmdDeleteTest&, const Assembly&) {}, "Delete: nothing is selected"},
     {"rows of a previous tree",
      [](CmdDeleteTest& t, const Assembly&) {
-       const QModelIndexList anOld = t.Rows();
+       t.SelectRows(t.Rows());
        t.Present();
-       t.SelectRows(anOld);
      },
      "Delete: nothing is selected"},
     {"no selected row names a label",

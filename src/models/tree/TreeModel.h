@@ -57,8 +57,8 @@ public:
   const QList<QModelIndex>& selectedTreeItems() const { return mySelectedTreeItems; }
   bool hasSelectedTreeItems() const { return myHasSelectedTreeItems; }
   //! The nodes of the stored selection that belong to the current tree, in
-  //! selection order: an index of another model or of a tree replaced or
-  //! removed since counts as no selection (it is never dereferenced).
+  //! selection order: an index of another model, or whose node is not among
+  //! the tree's nodes, counts as no selection (its pointer is not followed).
   QList<TreeItem*> selectedItems() const;
 
   QModelIndex index(int theRow, int theColumn, const QModelIndex& theParent = QModelIndex()) const override;
