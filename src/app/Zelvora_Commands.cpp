@@ -3,6 +3,8 @@
 #include <CmdApplyOption.h>
 #include <CmdDisplayMode.h>
 #include <CmdFileListAction.h>
+#include <CmdMergeMeshNodes.h>
+#include <CmdMeshDecimation.h>
 #include <CmdNavModeAction.h>
 #include <CmdNavigationAction.h>
 #include <CmdSaveNote.h>
@@ -55,8 +57,8 @@ void Zelvora::initCommands()
   aSlot(CmdId_CmdShowHide_ClearSelection, new CmdShowHide(anApp, CmdShowHide::ShowAction_ClearSelection));
   aSlot(CmdId_CmdDisplayMode_Wireframe, new CmdDisplayMode(anApp, CmdDisplayMode::SwitchDispMode_Wireframe));
   aSlot(CmdId_CmdDisplayMode_LastShaded, new CmdDisplayMode(anApp, CmdDisplayMode::SwitchDispMode_LastShaded));
-  anUnavailable(CmdId_CmdMergeMeshNodes, "CmdMergeMeshNodes");
-  anUnavailable(CmdId_CmdMeshDecimation, "CmdMeshDecimation");
+  aSlot(CmdId_CmdMergeMeshNodes, new CmdMergeMeshNodes(anApp));
+  aSlot(CmdId_CmdMeshDecimation, new CmdMeshDecimation(anApp, 0.5));
   anUnavailable(CmdId_CmdDelete, "CmdDelete");
   anUnavailable(CmdId_CmdCopy, "CmdCopy");
   aSlot(CmdId_CmdViewCameraAction_FitAll, new CmdViewCameraAction(anApp, CmdViewCameraAction::Action_FitAll));

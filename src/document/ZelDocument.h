@@ -12,6 +12,7 @@
 #include <NCollection_Sequence.hxx>
 #include <NCollection_Vector.hxx>
 #include <Quantity_ColorRGBA.hxx>
+#include <TDF_LabelIndexedMap.hxx>
 #include <TDF_LabelMapHasher.hxx>
 #include <TDocStd_Application.hxx>
 #include <TDocStd_Document.hxx>
@@ -69,6 +70,11 @@ public:
 
   //! The attribute half of cloneLabel.
   static void cloneLabelAttributes(TDF_Label& theTarget, TDF_Label theSource);
+
+  //! Adds the leaf product labels below theLabel: a reference is followed to
+  //! its shape, an assembly is descended through its children that have
+  //! attributes or children, and every other label reached is added.
+  static void addChildrenLabels(TDF_LabelIndexedMap& theLabels, const TDF_Label& theLabel);
 
 public:
   //! Holds an empty document of theApp (which must not be null) from the start.

@@ -408,3 +408,35 @@ void ZelDocument::cloneLabelAttributes(TDF_Label& theTarget, TDF_Label theSource
     anAttr->Paste(aTargetAttr, new TDF_RelocationTable(false));
   }
 }
+
+namespace
+{
+  void addLeafLabels(TDF_LabelIndexedMap& theLabels, const TDF_Label& theLabel, TDF_LabelMap& theAssemblies)
+  {
+    if (theLabel.IsNull())
+      return;
+    TDF_Label aLabel = theLabel;
+    TDF_Label aReferred;
+    if (XCAFDoc_ShapeTool::GetReferredShape(theLabel, aReferred))
+      aLabel = aReferred;
+    if (!XCAFDoc_ShapeTool::IsAssembly(aLabel))
+    {
+      theLabels.Add(aLabel);
+      return;
+    }
+    // an assembly reached twice adds nothing new, and a looping one would recurse for ever
+    if (!theAssemblies.Add(aLabel))
+      return;
+    for (TDF_ChildIterator aChildIter(aLabel); aChildIter.More(); aChildIter.Next())
+    {
+      if (aChildIter.Value().HasAttribute() || aChildIter.Value().HasChild())
+        addLeafLabels(theLabels, aChildIter.Value(), theAssemblies);
+    }
+  }
+}
+
+void ZelDocument::addChildrenLabels(TDF_LabelIndexedMap& theLabels, const TDF_Label& theLabel)
+{
+  TDF_LabelMap anAssemblies;
+  addLeafLabels(theLabels, theLabel, anAssemblies);
+}

@@ -391,3 +391,39 @@ TEST(ZelDocumentEditTest, ExpandTurnsACompoundIntoAnAssembly)
   ASSERT_EQ(aLeaves.size(), 2u);
   EXPECT_NEAR(aLeaves[1].Offset.Y(), 3.0, 1e-12);
 }
+
+// The leaf products below a label, each once, in the order of the walk;
+// shared sub-assemblies and a part used at two levels add nothing twice.
+TEST(ZelDocumentEditTest, AddChildrenLabelsGivesTheLeafProductsOnce)
+{
+  TwoLevelAssembly aDoc;
+  struct Case
+  {
+    const char* Name;
+    TDF_Label Start;
+    std::vector<TDF_Label> Expected;
+  };
+  const Case aCases[] = {
+    {"top assembly", aDoc.Top, {aDoc.PartA, aDoc.PartB}},
+    {"instance of the sub-assembly", aDoc.TopSub2, {aDoc.PartA, aDoc.PartB}},
+    {"sub-assembly", aDoc.Sub, {aDoc.PartA, aDoc.PartB}},
+    {"instance of a part", aDoc.SubB, {aDoc.PartB}},
+    {"part", aDoc.PartA, {aDoc.PartA}},
+    {"null label", TDF_Label(), {}},
+  };
+  for (const Case& aCase : aCases)
+  {
+    TDF_LabelIndexedMap aLabels;
+    ZelDocument::addChildrenLabels(aLabels, aCase.Start);
+    std::vector<TDF_Label> aGot;
+    for (int anIndex = 1; anIndex <= aLabels.Extent(); ++anIndex)
+      aGot.push_back(aLabels.FindKey(anIndex));
+    EXPECT_EQ(aGot, aCase.Expected) << aCase.Name;
+  }
+
+  // the map is added to, not replaced
+  TDF_LabelIndexedMap aLabels;
+  aLabels.Add(aDoc.Top);
+  ZelDocument::addChildrenLabels(aLabels, aDoc.SubA);
+  EXPECT_EQ(2, aLabels.Extent());
+}
