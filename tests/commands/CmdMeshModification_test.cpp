@@ -426,3 +426,161 @@ TEST_F(CmdMeshModificationTest, Cases)
     }
   }
 }
+
+// A merge command made without an angle takes it from the STL import
+// option at its first run and keeps it; a value the option refuses (it
+// knows 0 to 4 only) never reaches the command. The table's command does the same.
+TEST_F(CmdMeshModificationTest, MergeTakesTheStlAngleAtItsFirstRun)
+{
+  const int anOld = Interface_Static::IVal("read.stl.smoothangle2");
+  const struct
+  {
+    const char* Name;
+    int Option;    //!< set before the first run
+    int Refused;   //!< tried after it, -1 none
+    int Later;     //!< set before the second run
+    int Expected;  //!< the angle of both runs
+  } aCases[] = {
+    {"an option of the list", 3, -1, 1, 3},
+    {"no merging", 0, -1, 4, 0},
+    {"7 is refused by the option", 1, 7, 2, 1},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    for (const bool isTable : {false, true})
+    {
+      quorvane::handle<CmdMergeMeshNodes> aCmd =
+        isTable ? quorvane::handle<CmdMergeMeshNodes>::DownCast(Zel().Command(Zelvora::CmdId_CmdMergeMeshNodes))
+                : new CmdMergeMeshNodes(&AppItem());
+      ASSERT_FALSE(aCmd.IsNull());
+      if (isTable && aCmd->SmoothAngle() != -1)
+        continue; // the table's command had its first run in an earlier row
+      ASSERT_TRUE(Interface_Static::SetIVal("read.stl.smoothangle2", aCase.Option));
+      if (aCase.Refused >= 0)
+        EXPECT_FALSE(Interface_Static::SetIVal("read.stl.smoothangle2", aCase.Refused));
+      EXPECT_EQ(aCmd->Perform(), 1) << "nothing is selected";
+      EXPECT_EQ(aCmd->SmoothAngle(), aCase.Expected);
+      Interface_Static::SetIVal("read.stl.smoothangle2", aCase.Later);
+      aCmd->Perform();
+      EXPECT_EQ(aCmd->SmoothAngle(), aCase.Expected);
+    }
+  }
+  // an angle given to the constructor is the command's own
+  const quorvane::handle<CmdMergeMeshNodes> aGiven = new CmdMergeMeshNodes(&AppItem(), MeshData_MergeSmoothAngle_60);
+  aGiven->Perform();
+  EXPECT_EQ(aGiven->SmoothAngle(), 3);
+  Interface_Static::SetIVal("read.stl.smoothangle2", anOld);
+}
+
+// The counts of the selection: parts with a shape, each distinct face with
+// a triangulation once, its nodes and elements, added to what the caller holds.
+TEST_F(CmdMeshModificationTest, FetchStatsCountsEachFaceOnce)
+{
+  CmdMeshModification::MeshStats aStats;
+  aStats.NbParts = 5;
+  aStats.NbFaces = 6;
+  aStats.NbNodes = 7;
+  aStats.NbElements = 8;
+  CmdMeshModification::FetchStats(aStats, &AppItem());
+  EXPECT_EQ(aStats.NbParts + aStats.NbFaces + aStats.NbNodes + aStats.NbElements, 26) << "empty document";
+
+  // the two wheels of the truck show the same faces
+  ASSERT_TRUE(ImportSample("gltf/CesiumMilkTruck.glb"));
+  const QModelIndexList aWheels = rowsOfASharedProduct();
+  ASSERT_EQ(aWheels.size(), 2);
+  SelectRows(aWheels);
+  int aNbNodes = 0, aNbElements = 0;
+  const std::map<const void*, quorvane::handle<Poly_Triangulation>> aFaces = faceMeshes({aWheels.first()});
+  for (const auto& aFace : aFaces)
+  {
+    const MeshData_Data* aMesh = dynamic_cast<const MeshData_Data*>(aFace.second.get());
+    ASSERT_NE(aMesh, nullptr);
+    aNbNodes += aMesh->myPositions.Length();
+    aNbElements += aMesh->myElements.Length();
+  }
+  ASSERT_GT(aNbElements, 0);
+  CmdMeshModification::FetchStats(aStats, &AppItem());
+  EXPECT_EQ(aStats.NbParts, 5 + 2);
+  EXPECT_EQ(aStats.NbFaces, 6 + int(aFaces.size()));
+  EXPECT_EQ(aStats.NbNodes, 7 + aNbNodes);
+  EXPECT_EQ(aStats.NbElements, 8 + aNbElements);
+
+  // a part whose faces lost their triangulations is a part without faces
+  ASSERT_TRUE(Import(CmdApp::Sample("../brep/box_with_hole.brep")));
+  SelectRows(LeafRows());
+  ASSERT_EQ(LeafRows().size(), 1);
+  int aNbFaces = 0;
+  for (TopExp_Explorer anExp(XCAFDoc_ShapeTool::GetShape(product(LeafRows().first())), TopAbs_FACE); anExp.More();
+       anExp.Next(), ++aNbFaces)
+    BRep_Builder().UpdateFace(TopoDS::Face(anExp.Current()), quorvane::handle<Poly_Triangulation>());
+  ASSERT_GT(aNbFaces, 0);
+  CmdMeshModification::MeshStats aBare;
+  CmdMeshModification::FetchStats(aBare, &AppItem());
+  EXPECT_EQ(aBare.NbParts, 1);
+  EXPECT_EQ(aBare.NbFaces + aBare.NbNodes + aBare.NbElements, 0);
+  Toasts.clear();
+  EXPECT_EQ(RunOnce<CmdMergeMeshNodes>(MeshData_MergeSmoothAngle_Any), 1);
+  EXPECT_EQ(Toasts, std::vector<QString>({THE_NOT_POSSIBLE}));
+}
+
+// A binary STL read without merging, merged at any angle: as many nodes as
+// distinct positions in the file's bytes (counted by a script of its own),
+// and a PLY written afterwards has as many vertices for Assimp. Decimation
+// changes nothing in this build.
+TEST_F(CmdMeshModificationTest, MergedStlHasItsDistinctPositions)
+{
+  const char* const aFile = "stl/3DSMaxExport.STL";
+  const std::string aScript =
+    (std::filesystem::path(__FILE__).parent_path() / "count_stl_positions.py").string();
+  const std::string aCounted =
+    MeshFormatTest::RunCommand("python3 '" + aScript + "' '" + CmdApp::Sample(aFile).toStdString() + "'");
+  ASSERT_FALSE(aCounted.empty()) << "the counting script failed";
+  const int aNbPositions = std::stoi(aCounted);
+
+  ASSERT_TRUE(importUnmergedStl(aFile));
+  SelectRows(LeafRows());
+  CmdMeshModification::MeshStats aBefore;
+  CmdMeshModification::FetchStats(aBefore, &AppItem());
+  ASSERT_EQ(aBefore.NbFaces, 1);
+  ASSERT_EQ(aBefore.NbNodes, 3 * aBefore.NbElements) << "read without merging";
+
+  Toasts.clear();
+  EXPECT_EQ(RunOnce<CmdMergeMeshNodes>(MeshData_MergeSmoothAngle_Any), 0);
+  CmdMeshModification::MeshStats anAfter;
+  CmdMeshModification::FetchStats(anAfter, &AppItem());
+  EXPECT_EQ(anAfter.NbNodes, aNbPositions);
+  EXPECT_EQ(anAfter.NbElements, aBefore.NbElements);
+  ASSERT_EQ(Toasts.size(), 1u);
+  EXPECT_EQ(Toasts[0], QString("Mesh modification [merging nodes] has been applied to 1 sub-meshes.\n"
+                               "Number of elements has been changed from %1 to %1\n"
+                               "Number of nodes has been changed from %2 to %3")
+                         .arg(aBefore.NbElements)
+                         .arg(aBefore.NbNodes)
+                         .arg(aNbPositions));
+
+  // merged already: the second run has nothing to do
+  Toasts.clear();
+  EXPECT_EQ(RunOnce<CmdMergeMeshNodes>(MeshData_MergeSmoothAngle_Any), 1);
+  EXPECT_EQ(Toasts, std::vector<QString>({THE_NOT_POSSIBLE}));
+
+  const std::map<const void*, quorvane::handle<Poly_Triangulation>> aMerged = faceMeshes(LeafRows());
+  Toasts.clear();
+  EXPECT_FALSE(Run(Zelvora::CmdId_CmdMeshDecimation));
+  EXPECT_EQ(Toasts, std::vector<QString>({THE_NOT_POSSIBLE}));
+  EXPECT_EQ(faceMeshes(LeafRows()), aMerged);
+
+  QTemporaryDir aDir;
+  ASSERT_TRUE(aDir.isValid());
+  const QString aPly = aDir.filePath("merged.ply");
+  ExportTool anExport(Document(), Context(), aPly, FileFormat_UNKNOWN, ZelExport::PartsFilter_All,
+                      new ProgressIndicator(-1));
+  ASSERT_EQ(anExport.Perform(), TaskStatus_Completed);
+  if (!MeshFormatTest::HasAssimp())
+  {
+    std::cout << "assimp is not installed: the written PLY is not checked by it\n";
+    return;
+  }
+  const std::string anInfo = MeshFormatTest::RunCommand("assimp info '" + aPly.toStdString() + "' -r");
+  EXPECT_EQ(MeshFormatTest::AssimpCount(anInfo, "Vertices"), aNbPositions) << anInfo;
+}
