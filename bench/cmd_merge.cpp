@@ -9,8 +9,10 @@
 // The document, the tree and the command are the application's; the item
 // has no view, so the time is the command's without redrawing.
 //
-// Median of 5 runs each; the soup meshes are put back (untimed) before
-// every run. Usage: cmd_merge [runs]
+// Median of 5 runs each, the two sides of a comparison run in turn so that
+// both see the same load; the soup meshes are put back (untimed) before
+// every run. "Cores had" is the process CPU time over the wall time of the
+// parallel run: on a loaded machine it stays well below 8. Usage: cmd_merge [runs]
 
 #include <CmdAppItem.h>
 #include <CmdMergeMeshNodes.h>
@@ -30,6 +32,7 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <ctime>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -118,18 +121,45 @@ namespace
 
   int THE_NB_RUNS = 5;
 
-  double median(const std::function<void()>& theReset, const std::function<void()>& theWork)
+  //! Wall and process CPU milliseconds of one run.
+  struct Timing
   {
-    std::vector<double> aTimes;
+    double Wall = 0.0;
+    double Cpu = 0.0;
+  };
+
+  double cpuMilliseconds()
+  {
+    timespec aTime;
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &aTime);
+    return double(aTime.tv_sec) * 1000.0 + double(aTime.tv_nsec) / 1.0e6;
+  }
+
+  //! Medians of the works run in turn, so that all see the same load of a
+  //! shared machine; each run starts from theReset (untimed).
+  std::vector<Timing> medians(const std::function<void()>& theReset,
+                              const std::vector<std::function<void()>>& theWorks)
+  {
+    std::vector<std::vector<Timing>> aRuns(theWorks.size());
     for (int aRun = 0; aRun < THE_NB_RUNS; ++aRun)
     {
-      theReset();
-      const Clock::time_point aStart = Clock::now();
-      theWork();
-      aTimes.push_back(millisecondsSince(aStart));
+      for (size_t aWork = 0; aWork < theWorks.size(); ++aWork)
+      {
+        theReset();
+        const double aCpu = cpuMilliseconds();
+        const Clock::time_point aStart = Clock::now();
+        theWorks[aWork]();
+        aRuns[aWork].push_back(Timing{millisecondsSince(aStart), cpuMilliseconds() - aCpu});
+      }
     }
-    std::sort(aTimes.begin(), aTimes.end());
-    return aTimes[aTimes.size() / 2];
+    std::vector<Timing> aMedians;
+    for (std::vector<Timing>& aTimes : aRuns)
+    {
+      std::sort(aTimes.begin(), aTimes.end(),
+                [](const Timing& theA, const Timing& theB) { return theA.Wall < theB.Wall; });
+      aMedians.push_back(aTimes[aTimes.size() / 2]);
+    }
+    return aMedians;
   }
 
   void setThreads(const int theNbThreads)
@@ -157,15 +187,18 @@ int main(int theArgc, char** theArgv)
     for (int aMode = 0; aMode < 2; ++aMode)
     {
       int aResult = 0;
-      const double aBare = median([&]() { aScene.Reset(); }, [&]() {
-        const quorvane::handle<MeshData_Data> aMerged =
-          MeshData_MergeNodesTool::MergeNodes(aScene.Faces.front(), aModes[aMode], false);
-        aResult |= aMerged.IsNull() ? 1 : 0;
-      });
-      const double aCmd = median([&]() { aScene.Reset(); }, [&]() {
-        quorvane::handle<CmdMergeMeshNodes> aCmd = new CmdMergeMeshNodes(&aScene.Item, aModes[aMode]);
-        aResult |= aCmd->Perform();
-      });
+      const std::vector<Timing> aTimes = medians(
+        [&]() { aScene.Reset(); },
+        {[&]() {
+           const quorvane::handle<MeshData_Data> aMerged =
+             MeshData_MergeNodesTool::MergeNodes(aScene.Faces.front(), aModes[aMode], false);
+           aResult |= aMerged.IsNull() ? 1 : 0;
+         },
+         [&]() {
+           quorvane::handle<CmdMergeMeshNodes> aCmd = new CmdMergeMeshNodes(&aScene.Item, aModes[aMode]);
+           aResult |= aCmd->Perform();
+         }});
+      const double aBare = aTimes[0].Wall, aCmd = aTimes[1].Wall;
       const double aRatio = aCmd / std::max(aBare, 1e-6);
       isMet = isMet && aRatio <= 1.2 && aResult == 0;
       std::printf("%-20s %10.1f %10.1f %7.2f %10d%s\n", aModeNames[aMode], aCmd, aBare, aRatio, aScene.Nodes(),
@@ -174,8 +207,8 @@ int main(int theArgc, char** theArgv)
   }
   {
     Scene aScene(16);
-    std::printf("\n16 faces: command on all threads against one thread\n%-20s %10s %10s %7s %10s\n", "mode",
-                "all ms", "1 thr ms", "speed-up", "nodes");
+    std::printf("\n16 faces: command on all threads against one thread\n%-20s %10s %10s %8s %9s %10s\n", "mode",
+                "all ms", "1 thr ms", "speed-up", "cores had", "nodes");
     for (int aMode = 0; aMode < 2; ++aMode)
     {
       int aResult = 0;
@@ -183,13 +216,19 @@ int main(int theArgc, char** theArgv)
         quorvane::handle<CmdMergeMeshNodes> aCmd = new CmdMergeMeshNodes(&aScene.Item, aModes[aMode]);
         aResult |= aCmd->Perform();
       };
-      setThreads(1);
-      const double aSingle = median([&]() { aScene.Reset(); }, aRun);
-      setThreads(-1);
-      const double anAll = median([&]() { aScene.Reset(); }, aRun);
+      const std::vector<Timing> aTimes = medians([&]() { aScene.Reset(); }, {[&]() {
+                                                                      setThreads(1);
+                                                                      aRun();
+                                                                      setThreads(-1);
+                                                                    },
+                                                                    aRun});
+      const double aSingle = aTimes[0].Wall, anAll = aTimes[1].Wall;
+      // CPU time over wall time: the cores the run really had
+      const double aCores = aTimes[1].Cpu / std::max(anAll, 1e-6);
       const double aSpeedUp = aSingle / std::max(anAll, 1e-6);
       isMet = isMet && aSpeedUp >= 3.0 && aResult == 0;
-      std::printf("%-20s %10.1f %10.1f %7.2f %10d%s\n", aModeNames[aMode], anAll, aSingle, aSpeedUp, aScene.Nodes(),
+      std::printf("%-20s %10.1f %10.1f %8.2f %9.1f %10d%s\n", aModeNames[aMode], anAll, aSingle, aSpeedUp, aCores,
+                  aScene.Nodes(),
                   aResult == 0 ? "" : " (failed)");
     }
   }

@@ -11,10 +11,8 @@
 #include <Graphic3d_Group.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
-#include <NCollection_Map.hxx>
 #include <Prs3d_Presentation.hxx>
 #include <Prs3d_ShadingAspect.hxx>
-#include <TDF_ChildIterator.hxx>
 #include <TDF_LabelIndexedMap.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TopoDS_Compound.hxx>
@@ -43,34 +41,6 @@ namespace
       }
     }
     return true;
-  }
-
-  //! The non-assembly shape labels below theLabel: a reference is followed
-  //! to its shape, an assembly to every child that has attributes or
-  //! children of its own. theVisited keeps a damaged document whose
-  //! references loop from recursing for ever.
-  void addChildrenLabels(TDF_LabelIndexedMap& theMap, const TDF_Label& theLabel,
-                         NCollection_Map<TDF_Label, TDF_LabelMapHasher>& theVisited)
-  {
-    if (theLabel.IsNull())
-      return;
-    TDF_Label aLabel = theLabel;
-    TDF_Label aReferred;
-    if (XCAFDoc_ShapeTool::GetReferredShape(aLabel, aReferred))
-      aLabel = aReferred;
-    if (!XCAFDoc_ShapeTool::IsAssembly(aLabel))
-    {
-      theMap.Add(aLabel);
-      return;
-    }
-    if (!theVisited.Add(aLabel))
-      return;
-    for (TDF_ChildIterator aChildIter(aLabel); aChildIter.More(); aChildIter.Next())
-    {
-      const TDF_Label aChild = aChildIter.Value();
-      if (aChild.HasAttribute() || aChild.HasChild())
-        addChildrenLabels(theMap, aChild, theVisited);
-    }
   }
 
   //! The owners' presentation, which the kernel manipulator moves.
@@ -242,7 +212,6 @@ void ManipulatorPrs::Detach(const quorvane::handle<ZelDocument>& theDoc,
   myPathId.Nullify();
 
   TDF_LabelIndexedMap aChanged;
-  NCollection_Map<TDF_Label, TDF_LabelMapHasher> aVisited;
   for (NCollection_Sequence<MovedOwner>::Iterator anIter(aRecords); anIter.More(); anIter.Next())
   {
     const quorvane::handle<CafShapeOwner>& anOwner = anIter.Value().Owner;
@@ -251,7 +220,7 @@ void ManipulatorPrs::Detach(const quorvane::handle<ZelDocument>& theDoc,
     {
       if (aPathId.IsNull() || aPathId->IsEmpty())
         updateLocation(theDoc, aNode->Id, aTotal);
-      addChildrenLabels(aChanged, aNode->Label, aVisited);
+      ZelDocument::addChildrenLabels(aChanged, aNode->Label);
       TDF_LabelSequence aUsers;
       XCAFDoc_ShapeTool::GetUsers(aNode->RefLabel, aUsers, false);
       for (TDF_LabelSequence::Iterator aUserIter(aUsers); aUserIter.More(); aUserIter.Next())
