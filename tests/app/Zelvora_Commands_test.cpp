@@ -168,7 +168,7 @@ TEST_F(ZelvoraCommandsTest, StandInSlotsSayTheyAreMissingAndFail)
     const std::string aText = std::string(aStandIn->Name().ToCString()) + " is not available in this build";
     EXPECT_EQ(aRecorder.Count(aText, Message_Warning), 1);
   }
-  EXPECT_EQ(aNbStandIns, 4 + 7);
+  EXPECT_EQ(aNbStandIns, 2 + 7);
 }
 
 TEST_F(ZelvoraCommandsTest, EmptyAndOutOfRangeIdentifiers)

@@ -532,7 +532,7 @@ TEST_F(CmdMeshModificationTest, MergedStlHasItsDistinctPositions)
 {
   const char* const aFile = "stl/3DSMaxExport.STL";
   const std::string aScript =
-    (std::filesystem::path(__FILE__).parent_path() / "count_stl_positions.py").string();
+    (std::filesystem::path(ZELVORA_TEST_DATA).parent_path() / "commands" / "count_stl_positions.py").string();
   const std::string aCounted =
     MeshFormatTest::RunCommand("python3 '" + aScript + "' '" + CmdApp::Sample(aFile).toStdString() + "'");
   ASSERT_FALSE(aCounted.empty()) << "the counting script failed";
