@@ -14,7 +14,6 @@
 // every run. "Cores had" is the process CPU time over the wall time of the
 // parallel run: on a loaded machine it stays well below 8. Usage: cmd_merge [runs]
 
-#include <CmdAppItem.h>
 #include <CmdMergeMeshNodes.h>
 #include <MeshData_MergeNodesTool.h>
 #include <TreeItem.h>
@@ -29,7 +28,6 @@
 #include <XCAFDoc_DocumentTool.hxx>
 
 #include <QGuiApplication>
-#include <QMutex>
 
 #include <algorithm>
 #include <ctime>
@@ -39,6 +37,7 @@
 #include <functional>
 #include <vector>
 
+#include "CmdBenchItem.h"
 #include "TorusSoup.h"
 
 namespace
@@ -50,35 +49,10 @@ namespace
     return std::chrono::duration<double, std::milli>(Clock::now() - theStart).count();
   }
 
-  //! The item the command runs on: a document and its tree, no view.
-  class BenchItem : public CmdAppItem
-  {
-  public:
-    QMutex Mutex{QMutex::Recursive};
-    quorvane::handle<ZelDocument> Doc = new ZelDocument(ZelDocument::CreateXCAFApp());
-    TreeModel Tree;
-
-    QMutex& ItemMutex() override { return Mutex; }
-    VelkViewer* ItemViewer() override { return nullptr; }
-    QQuickItem* ItemQuick() override { return nullptr; }
-    const quorvane::handle<ZelDocument>& ItemDocument() const override { return Doc; }
-    TreeModel* ItemTreeModel() const override { return const_cast<TreeModel*>(&Tree); }
-    DisplayModel* ItemDisplayModel() const override { return nullptr; }
-    QString openedFile() const override { return QString(); }
-    void clearSelection() override {}
-    void invalidateView() override {}
-    void updateView() override {}
-    void updateTreeHiddenState() override {}
-    void updatePrsCaps() override {}
-    void emitDisplayModesChanged(const QModelIndexList&) override {}
-    void emitPropertyTypeChanged(const QString&, double, double, bool, double, double) override {}
-    void emitPressedKeysChanged(const QString&) override {}
-  };
-
   //! The soup as one part of theNbFaces faces, selected in the tree.
   struct Scene
   {
-    BenchItem Item;
+    CmdBenchItem Item;
     std::vector<TopoDS_Face> Faces;
     std::vector<quorvane::handle<MeshData_Data>> Soups; //!< per face, put back before each run
 
@@ -114,7 +88,7 @@ namespace
     int Nodes() const
     {
       CmdMeshModification::MeshStats aStats;
-      CmdMeshModification::FetchStats(aStats, const_cast<BenchItem*>(&Item));
+      CmdMeshModification::FetchStats(aStats, const_cast<CmdBenchItem*>(&Item));
       return aStats.NbNodes;
     }
   };

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "BareGlTools.h"
+#include "CmdBenchItem.h"
 
 namespace
 {
@@ -47,29 +48,13 @@ namespace
   using BareGlTools::millisecondsSince;
 
   //! The item the command runs on: an offscreen viewer and a tree model.
-  class BenchItem : public CmdAppItem
+  class BenchItem : public CmdBenchItem
   {
   public:
-    QMutex Mutex{QMutex::Recursive};
     VelkViewer Viewer;
-    quorvane::handle<ZelDocument> Doc = new ZelDocument(ZelDocument::CreateXCAFApp());
-    TreeModel Tree;
 
-    QMutex& ItemMutex() override { return Mutex; }
     VelkViewer* ItemViewer() override { return &Viewer; }
-    QQuickItem* ItemQuick() override { return nullptr; }
-    const quorvane::handle<ZelDocument>& ItemDocument() const override { return Doc; }
-    TreeModel* ItemTreeModel() const override { return const_cast<TreeModel*>(&Tree); }
-    DisplayModel* ItemDisplayModel() const override { return nullptr; }
-    QString openedFile() const override { return QString(); }
     void clearSelection() override { Viewer.Context()->ClearSelected(false); }
-    void invalidateView() override {}
-    void updateView() override {}
-    void updateTreeHiddenState() override {}
-    void updatePrsCaps() override {}
-    void emitDisplayModesChanged(const QModelIndexList&) override {}
-    void emitPropertyTypeChanged(const QString&, double, double, bool, double, double) override {}
-    void emitPressedKeysChanged(const QString&) override {}
   };
 
   quorvane::handle<CafShapeOwner> makePart(const quorvane::handle<TCollection_HAsciiString>& theId, float theX,
