@@ -9,45 +9,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include "TorusSoup.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace
 {
-  const int THE_NB_U = 1000;
-  const int THE_NB_V = 1000;
-
   //! Corners of the soup, three per triangle, built once.
   const std::vector<NCollection_Vec3<float>>& torusSoup()
   {
-    static const std::vector<NCollection_Vec3<float>> THE_SOUP = []()
-    {
-      const double aPi = 3.14159265358979323846;
-      std::vector<NCollection_Vec3<float>> aGrid(size_t(THE_NB_U) * THE_NB_V);
-      for (int u = 0; u < THE_NB_U; ++u)
-        for (int v = 0; v < THE_NB_V; ++v)
-        {
-          const double a = 2.0 * aPi * u / THE_NB_U, b = 2.0 * aPi * v / THE_NB_V;
-          const double r = 100.0 + 30.0 * std::cos(b);
-          aGrid[size_t(u) * THE_NB_V + v] =
-            NCollection_Vec3<float>(float(r * std::cos(a)), float(r * std::sin(a)), float(30.0 * std::sin(b)));
-        }
-      const auto node = [&aGrid](const int u, const int v)
-      { return aGrid[size_t(u % THE_NB_U) * THE_NB_V + size_t(v % THE_NB_V)]; };
-
-      std::vector<NCollection_Vec3<float>> aSoup;
-      aSoup.reserve(size_t(THE_NB_U) * THE_NB_V * 6);
-      for (int u = 0; u < THE_NB_U; ++u)
-        for (int v = 0; v < THE_NB_V; ++v)
-        {
-          const NCollection_Vec3<float> p00 = node(u, v), p10 = node(u + 1, v), p11 = node(u + 1, v + 1),
-                                        p01 = node(u, v + 1);
-          aSoup.insert(aSoup.end(), { p00, p10, p11, p00, p11, p01 });
-        }
-      return aSoup;
-    }();
-    return THE_SOUP;
+    return TorusSoup::Corners();
   }
 
   double heapMiB()
@@ -105,15 +78,7 @@ namespace
   void BM_MergeNodesOfShape(benchmark::State& theState)
   {
     const std::vector<NCollection_Vec3<float>>& aSoup = torusSoup();
-    quorvane::handle<MeshData_Data> aSoupMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Exact, false);
-    aSoupMesh->myPositions.SetIncrement(int(aSoup.size()));
-    aSoupMesh->myElements.SetIncrement(int(aSoup.size() / 3));
-    for (size_t i = 0; i < aSoup.size(); i += 3)
-    {
-      for (int k = 0; k < 3; ++k)
-        aSoupMesh->myPositions.Append(aSoup[i + k]);
-      aSoupMesh->myElements.Append(NCollection_Vec4<int>(int(i), int(i + 1), int(i + 2), -1));
-    }
+    const quorvane::handle<MeshData_Data> aSoupMesh = TorusSoup::Mesh(0, aSoup.size() / 3);
     const TopoDS_Face aFace = MeshData_Data::MakeFace(aSoupMesh);
 
     double aHeld = 0.0;

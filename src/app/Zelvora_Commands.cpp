@@ -5,6 +5,8 @@
 #include <CmdDelete.h>
 #include <CmdDisplayMode.h>
 #include <CmdFileListAction.h>
+#include <CmdMergeMeshNodes.h>
+#include <CmdMeshDecimation.h>
 #include <CmdNavModeAction.h>
 #include <CmdNavigationAction.h>
 #include <CmdSaveNote.h>
@@ -57,8 +59,8 @@ void Zelvora::initCommands()
   aSlot(CmdId_CmdShowHide_ClearSelection, new CmdShowHide(anApp, CmdShowHide::ShowAction_ClearSelection));
   aSlot(CmdId_CmdDisplayMode_Wireframe, new CmdDisplayMode(anApp, CmdDisplayMode::SwitchDispMode_Wireframe));
   aSlot(CmdId_CmdDisplayMode_LastShaded, new CmdDisplayMode(anApp, CmdDisplayMode::SwitchDispMode_LastShaded));
-  anUnavailable(CmdId_CmdMergeMeshNodes, "CmdMergeMeshNodes");
-  anUnavailable(CmdId_CmdMeshDecimation, "CmdMeshDecimation");
+  aSlot(CmdId_CmdMergeMeshNodes, new CmdMergeMeshNodes(anApp));
+  aSlot(CmdId_CmdMeshDecimation, new CmdMeshDecimation(anApp, 0.5));
   aSlot(CmdId_CmdDelete, new CmdDelete(anApp));
   aSlot(CmdId_CmdCopy, new CmdCopy(anApp));
   aSlot(CmdId_CmdViewCameraAction_FitAll, new CmdViewCameraAction(anApp, CmdViewCameraAction::Action_FitAll));

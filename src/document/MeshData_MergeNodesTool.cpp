@@ -261,9 +261,11 @@ bool MeshData_MergeNodesTool::PushTriangles(const NCollection_Vec3<float>* theCo
   {
     const Standard_Integer aNbInBatch = std::min(theNbTriangles - aFirst, THE_BATCH_TRIANGLES);
     const NCollection_Vec3<float>* aCorners = theCorners + size_t(aFirst) * 3;
-    if (!isMerged || aNbInBatch < THE_MIN_BATCH || OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch() < 2)
+    if (!isMerged || aNbInBatch < THE_MIN_BATCH || OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch() < 2
+        || OSD_ThreadPool::IsInsideJob())
     {
-      // Few triangles, or one thread, do not pay for the passes of a batch.
+      // Few triangles, or one thread (also inside a parallel job, where a
+      // batch would run inline), do not pay for the passes of a batch.
       for (Standard_Integer aTri = 0; aTri < aNbInBatch; ++aTri)
       {
         myTriNodes[0] = aCorners[3 * aTri];

@@ -6,6 +6,8 @@
 #include <Standard_Failure.hxx>
 #include <TCollection_AsciiString.hxx>
 
+#include <chrono>
+
 namespace
 {
   thread_local bool THE_IS_BUILDER_THREAD = false;
@@ -63,6 +65,25 @@ void VelkContextBackgroundThread::Clear(bool theToWait)
   }
 }
 
+void VelkContextBackgroundThread::Withdraw(const std::function<bool(const Select3D_SensitiveEntity&)>& theToWithdraw)
+{
+  {
+    Standard_Mutex::Sentry aLock(myMutex);
+    for (auto anIter = myQueue.begin(); anIter != myQueue.end();)
+      anIter = theToWithdraw(**anIter) ? myQueue.erase(anIter) : anIter + 1;
+  }
+  // a tree build takes milliseconds to a few seconds: polling costs nothing beside it
+  for (;;)
+  {
+    {
+      Standard_Mutex::Sentry aLock(myMutex);
+      if (myRunning.IsNull() || !theToWithdraw(*myRunning))
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 void VelkContextBackgroundThread::run()
 {
   OSD::SetSignal(OSD_SignalMode_Set, Standard_False);
@@ -81,6 +102,7 @@ void VelkContextBackgroundThread::run()
       {
         aSet = myQueue.front();
         myQueue.pop_front();
+        myRunning = aSet;
       }
     }
     if (toStop)
@@ -107,6 +129,10 @@ void VelkContextBackgroundThread::run()
     catch (...)
     {
       Message::DefaultMessenger()->Send("Error while computing BVH", Message_Fail);
+    }
+    {
+      Standard_Mutex::Sentry aLock(myMutex);
+      myRunning.Nullify();
     }
     aSet.Nullify();
   }

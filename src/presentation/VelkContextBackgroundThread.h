@@ -6,6 +6,7 @@
 #include <Standard_Mutex.hxx>
 
 #include <deque>
+#include <functional>
 #include <thread>
 
 //! Worker of an interactive context that builds the selection trees of large
@@ -30,6 +31,11 @@ public:
   //! until the worker is idle (a build already running finishes).
   void Clear(bool theToWait);
 
+  //! Drops the queued sets that theToWithdraw accepts and, when the build
+  //! running now is of such a set, waits until it is over; other sets keep
+  //! their places. Called before the meshes of those sets are replaced.
+  void Withdraw(const std::function<bool(const Select3D_SensitiveEntity&)>& theToWithdraw);
+
   //! True on the worker thread: the one thread allowed to build pending trees.
   static bool IsBuilderThread();
   //! Marks the calling thread as a tree builder (the worker does it for itself).
@@ -40,6 +46,7 @@ private:
 
 private:
   std::deque<quorvane::handle<Select3D_SensitiveEntity>> myQueue;
+  quorvane::handle<Select3D_SensitiveEntity> myRunning; //!< the set being built, null when idle
   Standard_Mutex myMutex;
   Standard_Condition myWakeEvent;
   Standard_Condition myIdleEvent;

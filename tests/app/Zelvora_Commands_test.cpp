@@ -81,8 +81,8 @@ TEST_F(ZelvoraCommandsTest, TableHoldsTheCommandOfEverySlot)
     {Zelvora::CmdId_CmdShowHide_ClearSelection, "CmdShowHide", 5, "", {CTRL | SHIFT | Aspect_VKey_A}},
     {Zelvora::CmdId_CmdDisplayMode_Wireframe, "CmdDisplayMode", 1, "", {CTRL | Aspect_VKey_W}},
     {Zelvora::CmdId_CmdDisplayMode_LastShaded, "CmdDisplayMode", 2, "", {}},
-    {Zelvora::CmdId_CmdMergeMeshNodes, "CmdUnavailable", -1, "CmdMergeMeshNodes", {}},
-    {Zelvora::CmdId_CmdMeshDecimation, "CmdUnavailable", -1, "CmdMeshDecimation", {}},
+    {Zelvora::CmdId_CmdMergeMeshNodes, "CmdMergeMeshNodes", -1, "", {}},
+    {Zelvora::CmdId_CmdMeshDecimation, "CmdMeshDecimation", -1, "", {}},
     {Zelvora::CmdId_CmdDelete, "CmdDelete", -1, "", {}},
     {Zelvora::CmdId_CmdCopy, "CmdCopy", -1, "", {CTRL | Aspect_VKey_D}},
     {Zelvora::CmdId_CmdViewCameraAction_FitAll, "CmdViewCameraAction", 1, "", {Aspect_VKey_F}},
@@ -168,7 +168,7 @@ TEST_F(ZelvoraCommandsTest, StandInSlotsSayTheyAreMissingAndFail)
     const std::string aText = std::string(aStandIn->Name().ToCString()) + " is not available in this build";
     EXPECT_EQ(aRecorder.Count(aText, Message_Warning), 1);
   }
-  EXPECT_EQ(aNbStandIns, 2 + 7);
+  EXPECT_EQ(aNbStandIns, 7);
 }
 
 TEST_F(ZelvoraCommandsTest, EmptyAndOutOfRangeIdentifiers)
@@ -364,7 +364,7 @@ TEST_F(ZelvoraCommandsTest, KeyboardLayoutAndZUpLockRebindLetters)
 
 TEST_F(ZelvoraCommandsTest, LaterBindingReplacesEarlier)
 {
-  // Ctrl+D belongs to the copy stand-in; a later binding of it wins.
+  // Ctrl+D belongs to the copy command; a later binding of it wins.
   myItem->addCmdHotKeys(Zelvora::CmdId_CmdShowHide_Show, CTRL | Aspect_VKey_D);
   EXPECT_EQ(myItem->HotKeyCommand(CTRL | Aspect_VKey_D), Zelvora::CmdId_CmdShowHide_Show);
   EXPECT_EQ(myItem->zelHotKey(Zelvora::CmdId_CmdCopy).toStdString(), "Ctrl+D");

@@ -415,6 +415,7 @@ TEST(ZelDocumentEditTest, AddChildrenLabels)
   } aCases[] = {
     {"free assembly", a.Top, {a.PartA, a.PartB}},
     {"instance of a sub-assembly", a.TopSub2, {a.PartA, a.PartB}},
+    {"sub-assembly", a.Sub, {a.PartA, a.PartB}},
     {"instance of a part", a.SubB, {a.PartB}},
     {"a part itself", a.PartA, {a.PartA}},
     {"a cleared component is passed over", anEmptied, {a.PartB}},

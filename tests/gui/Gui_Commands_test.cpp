@@ -9,6 +9,7 @@
 #include <CafShapeOwner.h>
 #include <CafShapePrs.h>
 #include <CmdApplyView.h>
+#include <CmdMergeMeshNodes.h>
 #include <CmdSetObjectColor.h>
 #include <ZelDocument.h>
 #include <ZelDocumentExplorer.h>
@@ -396,8 +397,44 @@ TEST_F(GuiCommandsTest, FramesWithNothingAskedStaySilent)
   EXPECT_EQ(0, aFinished.count());
 }
 
+// The mesh modification commands in the window while it draws: the merge
+// replaces the meshes of the whole engine and the window goes on drawing
+// them; the decimation of this build changes nothing. After the tests that
+// look at the document as it was read: it changes its meshes.
+TEST_F(GuiCommandsTest, MeshModificationWhileTheWindowDraws)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  QModelIndexList aTop;
+  for (int aRow = 0; aRow < aWin.Tree().rowCount(); ++aRow)
+    aTop.append(aWin.Tree().index(aRow, 0));
+  ASSERT_FALSE(aTop.isEmpty());
+  aWin.Tree().setSelectedTreeItems(aTop, true);
+  CmdMeshModification::MeshStats aBefore;
+  CmdMeshModification::FetchStats(aBefore, aWin.Item);
+  ASSERT_GT(aBefore.NbFaces, 1);
+
+  THE_RECORDER->clear();
+  quorvane::handle<CmdMergeMeshNodes> aMerge = new CmdMergeMeshNodes(aWin.Item, MeshData_MergeSmoothAngle_Any);
+  EXPECT_EQ(aMerge->Perform(), 0);
+  EXPECT_EQ(THE_RECORDER->find("Mesh modification [merging nodes] has been applied to").size(), 1);
+  CmdMeshModification::MeshStats anAfter;
+  CmdMeshModification::FetchStats(anAfter, aWin.Item);
+  EXPECT_EQ(anAfter.NbFaces, aBefore.NbFaces);
+  EXPECT_EQ(anAfter.NbElements, aBefore.NbElements);
+  EXPECT_LT(anAfter.NbNodes, aBefore.NbNodes);
+  EXPECT_TRUE(aWin.waitFrames(5, 60000));
+  EXPECT_FALSE(aWin.settle().isNull());
+
+  EXPECT_FALSE(aWin.Item->zelRunCommand(Zelvora::CmdId_CmdMeshDecimation));
+  CmdMeshModification::MeshStats aDecimated;
+  CmdMeshModification::FetchStats(aDecimated, aWin.Item);
+  EXPECT_EQ(aDecimated.NbNodes, anAfter.NbNodes);
+  EXPECT_TRUE(aWin.waitFrames(2, 60000));
+}
+
 // Colouring one instance of a product that the engine uses several times:
-// the window shows the colour on every instance (last here: the view changes).
+// the window shows the colour on every instance (after the tests comparing
+// the view with baselines: the view changes).
 TEST_F(GuiCommandsTest, ColourOfOneInstanceReachesTheWindow)
 {
   GuiWindow::Window& aWin = *THE_WINDOW;

@@ -158,6 +158,45 @@ TEST(VelkContextBackgroundThread, ClearDropsQueuedSetsAndLetsTheRunningOneFinish
   aWorker.Clear(true);
 }
 
+// Sets whose meshes are about to be replaced leave the queue, a running
+// build of one is waited for, and every other set is still built in order.
+TEST(VelkContextBackgroundThread, WithdrawTakesOutOnlyTheChosenSetsAndWaitsForTheirRunningBuild)
+{
+  std::atomic<bool> aGate(false);
+  VelkContextBackgroundThread aWorker;
+  quorvane::handle<BuildProbe> aRunning = new BuildProbe();
+  aRunning->Gate = &aGate;
+  std::vector<quorvane::handle<BuildProbe>> aQueued;
+  for (int anIter = 0; anIter < 4; ++anIter)
+    aQueued.push_back(new BuildProbe());
+  aWorker.AddTask(aRunning);
+  waitFor([&]() { return aRunning->IsOnBuilder.load(); });
+  for (const quorvane::handle<BuildProbe>& aSet : aQueued)
+    aWorker.AddTask(aSet);
+
+  // a running build that is not chosen is not waited for
+  aWorker.Withdraw([&](const Select3D_SensitiveEntity& theSet) { return &theSet == aQueued[1].get(); });
+  EXPECT_EQ(0, aRunning->NbBuilds.load());
+  EXPECT_EQ(1, aQueued[1]->GetRefCount()) << "the queue let go of the withdrawn set";
+
+  std::thread anOpener([&]() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    aGate = true;
+  });
+  aWorker.Withdraw([&](const Select3D_SensitiveEntity& theSet) {
+    return &theSet == aRunning.get() || &theSet == aQueued[3].get();
+  });
+  EXPECT_EQ(1, aRunning->NbBuilds.load()) << "returned before the running build of a chosen set ended";
+  anOpener.join();
+
+  waitFor([&]() { return aQueued[2]->NbBuilds.load() == 1; });
+  aWorker.Clear(true);
+  EXPECT_EQ(1, aQueued[0]->NbBuilds.load());
+  EXPECT_EQ(0, aQueued[1]->NbBuilds.load());
+  EXPECT_EQ(1, aQueued[2]->NbBuilds.load());
+  EXPECT_EQ(0, aQueued[3]->NbBuilds.load());
+}
+
 TEST(VelkContextBackgroundThread, BuildsMeshTreesInQueueOrderAndClearsTheirMarks)
 {
   std::vector<int> anOrder;

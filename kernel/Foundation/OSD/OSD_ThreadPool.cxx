@@ -10,6 +10,15 @@ namespace
 {
   // Set on the worker threads of every pool: a launcher made there runs inline.
   thread_local bool THE_IS_POOL_WORKER = false;
+  // Jobs the calling thread of a launcher is taking part in: a launcher made
+  // inside one runs inline too, as on a worker.
+  thread_local int THE_NB_CALLER_JOBS = 0;
+
+  struct CallerJobSentry
+  {
+    CallerJobSentry() { ++THE_NB_CALLER_JOBS; }
+    ~CallerJobSentry() { --THE_NB_CALLER_JOBS; }
+  };
 
   // Collects the first exception of a job run.
   struct FailureHolder
@@ -161,6 +170,11 @@ void OSD_ThreadPool::SetNbDefaultThreadsToLaunch(const Standard_Integer theNbThr
   myNbDefaultThreadsToLaunch = (theNbThreads <= 0 || theNbThreads > NbThreads()) ? NbThreads() : theNbThreads;
 }
 
+Standard_Boolean OSD_ThreadPool::IsInsideJob()
+{
+  return THE_IS_POOL_WORKER || THE_NB_CALLER_JOBS > 0;
+}
+
 Standard_Boolean OSD_ThreadPool::IsInUse()
 {
   std::lock_guard<std::mutex> aLock(myMutex);
@@ -176,7 +190,7 @@ OSD_ThreadPool::Launcher::Launcher(OSD_ThreadPool& thePool, const Standard_Integ
 : myPool(&thePool)
 {
   const Standard_Integer aMax = theMaxThreads > 0 ? theMaxThreads : thePool.NbDefaultThreadsToLaunch();
-  if (THE_IS_POOL_WORKER || aMax < 2)
+  if (IsInsideJob() || aMax < 2)
     return;
   std::lock_guard<std::mutex> aLock(thePool.myMutex);
   for (Worker* aWorker : thePool.myWorkers)
@@ -212,7 +226,10 @@ void OSD_ThreadPool::Launcher::perform(JobInterface& theJob)
   FailureHolder aFailures;
   for (size_t i = 0; i < myWorkers.size(); ++i)
     myWorkers[i]->Start(&theJob, &aFailures, Standard_Integer(i) + 1);
-  aFailures.Catch(theJob, 0);
+  {
+    const CallerJobSentry aSentry;
+    aFailures.Catch(theJob, 0);
+  }
   for (Worker* aWorker : myWorkers)
     aWorker->WaitDone();
   if (aFailures.Error)

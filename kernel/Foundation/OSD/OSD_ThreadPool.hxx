@@ -46,6 +46,11 @@ public:
   //! -1 or a value above NbThreads() means NbThreads().
   Standard_EXPORT void SetNbDefaultThreadsToLaunch(const Standard_Integer theNbThreads);
 
+  //! True on a thread running a job of a launcher that has workers (a worker,
+  //! or the launching thread taking its share): a job started there runs on
+  //! that thread alone.
+  Standard_EXPORT static Standard_Boolean IsInsideJob();
+
   //! True when a launcher holds some of the workers.
   Standard_EXPORT Standard_Boolean IsInUse();
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <list>
 #include <memory>
 #include <string>
@@ -99,6 +101,39 @@ TEST(OSD_Parallel, NestedForCompletes)
     });
   });
   EXPECT_EQ(aTotal.load(), 64 * 64 * 4);
+}
+
+// Every thread of a parallel loop, the calling one included, knows it runs
+// inside a job, and a loop started there stays on that thread; outside,
+// and in a loop run on the calling thread alone, nothing is inside a job.
+TEST(OSD_Parallel, ThreadsOfAJobKnowTheyAreInsideOne)
+{
+  if (OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch() < 2)
+    GTEST_SKIP() << "one logical processor: no job has workers";
+  EXPECT_FALSE(OSD_ThreadPool::IsInsideJob());
+  const std::thread::id aCaller = std::this_thread::get_id();
+  std::atomic<int> aNbOutside(0), aNbAway(0), aNbOnCaller(0);
+  OSD_Parallel::For(0, 64, [&](int) {
+    if (!OSD_ThreadPool::IsInsideJob())
+      ++aNbOutside;
+    if (std::this_thread::get_id() == aCaller)
+      ++aNbOnCaller;
+    const std::thread::id anOuter = std::this_thread::get_id();
+    OSD_Parallel::For(0, 16, [&](int) {
+      if (std::this_thread::get_id() != anOuter)
+        ++aNbAway;
+    });
+    // busy enough that the calling thread and the workers all take items
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  EXPECT_EQ(aNbOutside.load(), 0);
+  EXPECT_EQ(aNbAway.load(), 0);
+  EXPECT_GT(aNbOnCaller.load(), 0);
+  EXPECT_FALSE(OSD_ThreadPool::IsInsideJob()) << "left behind by the job";
+
+  std::atomic<int> aNbInside(0);
+  OSD_Parallel::For(0, 8, [&](int) { aNbInside += OSD_ThreadPool::IsInsideJob() ? 1 : 0; }, true);
+  EXPECT_EQ(aNbInside.load(), 0);
 }
 
 TEST(OSD_Parallel, ForEachOverRandomAccessAndListIterators)

@@ -35,6 +35,33 @@
     </message>
 </context>
 <context>
+    <name>CmdMeshModification</name>
+    <message>
+        <source>Mesh modification [%1] has been applied to %2 sub-meshes.
+Number of elements has been changed from %3 to %4
+Number of nodes has been changed from %5 to %6</source>
+        <translation>La modification du maillage [%1] a été appliquée à %2 sous-maillages.
+Le nombre d'éléments est passé de %3 à %4
+Le nombre de nœuds est passé de %5 à %6</translation>
+    </message>
+    <message>
+        <source>Mesh modification is not possible.</source>
+        <translation>La modification du maillage n'est pas possible.</translation>
+    </message>
+    <message>
+        <source>Mesh modification: nothing is selected</source>
+        <translation>Modification du maillage : rien n'est sélectionné</translation>
+    </message>
+    <message>
+        <source>decimation</source>
+        <translation>décimation</translation>
+    </message>
+    <message>
+        <source>merging nodes</source>
+        <translation>fusion des nœuds</translation>
+    </message>
+</context>
+<context>
     <name>CmdNavigationAction</name>
     <message>
         <source>Move</source>

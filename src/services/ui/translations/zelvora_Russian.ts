@@ -35,6 +35,33 @@
     </message>
 </context>
 <context>
+    <name>CmdMeshModification</name>
+    <message>
+        <source>Mesh modification [%1] has been applied to %2 sub-meshes.
+Number of elements has been changed from %3 to %4
+Number of nodes has been changed from %5 to %6</source>
+        <translation>Изменение сетки [%1] применено к подсеткам: %2.
+Число элементов изменилось с %3 до %4
+Число узлов изменилось с %5 до %6</translation>
+    </message>
+    <message>
+        <source>Mesh modification is not possible.</source>
+        <translation>Изменение сетки невозможно.</translation>
+    </message>
+    <message>
+        <source>Mesh modification: nothing is selected</source>
+        <translation>Изменение сетки: ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>decimation</source>
+        <translation>прореживание</translation>
+    </message>
+    <message>
+        <source>merging nodes</source>
+        <translation>слияние узлов</translation>
+    </message>
+</context>
+<context>
     <name>CmdNavigationAction</name>
     <message>
         <source>Move</source>
