@@ -1,6 +1,5 @@
 // Translations whose bodies come with the STEP translator; until then every
 // call says so instead of pretending to work.
-#include <StepWrite_Document.hxx>
 #include <StepWrite_Geometry.hxx>
 #include <StepWrite_Topology.hxx>
 
@@ -58,10 +57,4 @@ quorvane::handle<StepData_Entity> StepWrite_Topology::Representation(const TopoD
                                                                      StepWrite_Context&)
 {
   throw Standard_NotImplemented("StepWrite_Topology::Representation");
-}
-
-Standard_Boolean StepWrite_Document::Write(const TDF_LabelSequence&, const STEPControl_StepModelType,
-                                           const TCollection_AsciiString&, StepWrite_Context&)
-{
-  throw Standard_NotImplemented("StepWrite_Document::Write");
 }
