@@ -4,6 +4,12 @@
 #include <STEPControl_StepModelType.hxx>
 #include <Transfer_ActorOfFinderProcess.hxx>
 
+#include <memory>
+
+class StepData_Entity;
+class StepData_StepModel;
+class StepWrite_Context;
+
 //! Turns shapes into STEP entities through the StepWrite package, in the
 //! model type given as the transfer mode.
 class STEPControl_ActorWrite : public Transfer_ActorOfFinderProcess
@@ -15,6 +21,20 @@ public:
 
   quorvane::handle<Transfer_Binder> Transfer(const quorvane::handle<Transfer_Finder>& theStart,
                                              const quorvane::handle<Transfer_FinderProcess>& theProcess) override;
+
+  STEPControl_ActorWrite();
+  ~STEPControl_ActorWrite() override;
+
+private:
+  //! The writing context of theModel, made again when the model changes.
+  StepWrite_Context& context(const quorvane::handle<StepData_StepModel>& theModel,
+                             const quorvane::handle<Transfer_FinderProcess>& theProcess);
+
+private:
+  std::unique_ptr<StepWrite_Context> myContext;
+  quorvane::handle<StepData_StepModel> myModel;
+  quorvane::handle<StepData_Entity> myApplication;
+  Standard_Integer myNbProducts = 0;
 };
 
 #endif

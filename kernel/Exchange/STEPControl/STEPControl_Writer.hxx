@@ -2,6 +2,7 @@
 #define STEPControl_Writer_HeaderFile
 
 #include <STEPControl_StepModelType.hxx>
+#include <StepData_StepModel.hxx>
 #include <XSControl_WorkSession.hxx>
 
 //! Writes shapes to STEP files in the schema of "write.step.schema", the
@@ -32,6 +33,7 @@ public:
 
 private:
   quorvane::handle<XSControl_WorkSession> myWS;
+  quorvane::handle<Transfer_ActorOfFinderProcess> myActor;
 };
 
 #endif

@@ -19,6 +19,8 @@ public:
   static quorvane::handle<StepData_Entity> Curve2d(const quorvane::handle<Geom2d_Curve>& theCurve, StepWrite_Context& theContext);
   static quorvane::handle<StepData_Entity> Surface(const quorvane::handle<Geom_Surface>& theSurface, StepWrite_Context& theContext);
   static quorvane::handle<StepData_Entity> Placement(const gp_Ax2& thePlacement, StepWrite_Context& theContext);
+  //! A cartesian_point, in the file unit.
+  static quorvane::handle<StepData_Entity> Point(const gp_Pnt& thePoint, StepWrite_Context& theContext);
   //! An item_defined_transformation between the identity placement and
   //! theTrsf's image of it.
   static quorvane::handle<StepData_Entity> Transformation(const gp_Trsf& theTrsf, StepWrite_Context& theContext);

@@ -1,10 +1,10 @@
-#include "StepWrite_TestTools.hxx"
+#include "STEPCAFControl_TestTools.hxx"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-  using namespace StepWrite_TestTools;
+  using namespace STEPCAFControl_TestTools;
 
   std::string sample(const std::string& theName)
   {

@@ -1,4 +1,4 @@
-#include "StepWrite_TestTools.hxx"
+#include "STEPCAFControl_TestTools.hxx"
 
 #include <BRepBndLib.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -11,7 +11,7 @@
 
 namespace
 {
-  using namespace StepWrite_TestTools;
+  using namespace STEPCAFControl_TestTools;
 
   Quantity_Color srgb(const int theR, const int theG, const int theB)
   {
