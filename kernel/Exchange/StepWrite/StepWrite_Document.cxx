@@ -1,5 +1,6 @@
 #include <StepWrite_Document.hxx>
 
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRep_Tool.hxx>
 #include <Message.hxx>
 #include <Precision.hxx>
@@ -224,7 +225,68 @@ namespace
     Entity Representation;
     Entity Origin;             //!< the identity placement of its representation
     std::vector<Entity> Items; //!< the shape items of a part
+    std::map<const TopoDS_TShape*, Entity> SubShapes; //!< solids, shells and faces written
   };
+
+  std::vector<Entity> refsOf(const StepData_Entity::Part* thePart, const size_t theIndex)
+  {
+    std::vector<Entity> aResult;
+    if (thePart == nullptr || thePart->Fields.size() <= theIndex)
+      return aResult;
+    const StepData_Field& aField = thePart->Fields[theIndex];
+    if (aField.Kind() == StepData_ParamKind_Reference)
+      aResult.push_back(asEntity(aField));
+    for (Standard_Integer i = 1; i <= aField.NbItems(); ++i)
+      aResult.push_back(asEntity(aField.Item(i)));
+    return aResult;
+  }
+
+  //! The entities written for the solids, shells and faces of theShape,
+  //! found by walking the items as the shape is walked: solids, their
+  //! shells, the shells' faces, paired in order where the counts agree (a
+  //! face written as several facets is left unpaired).
+  void pairSubShapes(const TopoDS_Shape& theShape, const std::vector<Entity>& theItems,
+                     std::map<const TopoDS_TShape*, Entity>& theSubShapes)
+  {
+    std::vector<TopoDS_Shape> aSolids;
+    for (TopExp_Explorer anExp(theShape, TopAbs_SOLID); anExp.More(); anExp.Next())
+      aSolids.push_back(anExp.Current());
+    std::vector<Entity> aSolidItems;
+    for (const Entity& anItem : theItems)
+    {
+      if (anItem->IsKind("MANIFOLD_SOLID_BREP") || anItem->IsKind("FACETED_BREP") || anItem->IsKind("BREP_WITH_VOIDS"))
+        aSolidItems.push_back(anItem);
+    }
+    if (aSolids.size() != aSolidItems.size())
+      return;
+    const auto children = [](const TopoDS_Shape& theParent) {
+      std::vector<TopoDS_Shape> aChildren;
+      for (TopoDS_Iterator anIter(theParent, Standard_False, Standard_False); anIter.More(); anIter.Next())
+        aChildren.push_back(anIter.Value());
+      return aChildren;
+    };
+    for (size_t i = 0; i < aSolids.size(); ++i)
+    {
+      theSubShapes.emplace(aSolids[i].TShape().get(), aSolidItems[i]);
+      const std::vector<TopoDS_Shape> aShells = children(aSolids[i]);
+      const StepData_Entity::Part* aPart = aSolidItems[i]->PartValue(1).Fields.size() >= 2 ? &aSolidItems[i]->PartValue(1) : nullptr;
+      const std::vector<Entity> aShellItems = refsOf(aPart, 1);
+      // Only one shell pairs for sure: voids are written after the outer shell.
+      if (aShells.size() != 1 || aShellItems.size() != 1 || aShellItems.front().IsNull())
+        continue;
+      const Entity aShellItem = aShellItems.front();
+      theSubShapes.emplace(aShells.front().TShape().get(), aShellItem);
+      const std::vector<TopoDS_Shape> aFaces = children(aShells.front());
+      const std::vector<Entity> aFaceItems = refsOf(aShellItem->FindPart(aShellItem->Type().ToCString()), 1);
+      if (aFaces.size() != aFaceItems.size())
+        continue;
+      for (size_t k = 0; k < aFaces.size(); ++k)
+      {
+        if (!aFaceItems[k].IsNull())
+          theSubShapes.emplace(aFaces[k].TShape().get(), aFaceItems[k]);
+      }
+    }
+  }
 
   //! One write of labels into a model and, with a prefix, the parts' files.
   class Writer
@@ -366,8 +428,13 @@ namespace
     StepData_Entity::Part* aPart = representationPart(theProduct.Representation);
     if (aPart == nullptr)
       return Entity();
-    // The components of a part are placed from a placement of its own
-    // representation: one more item at the identity.
+    // Shape representations carry their origin as their last placement.
+    for (Standard_Integer i = aPart->Fields[1].NbItems(); i >= 1; --i)
+    {
+      const Entity anItem = asEntity(aPart->Fields[1].Item(i));
+      if (!anItem.IsNull() && anItem->IsKind("AXIS2_PLACEMENT_3D"))
+        return theProduct.Origin = anItem;
+    }
     theProduct.Origin = StepWrite_Geometry::Placement(gp_Ax2(), *theModel.Context);
     Fields anItems;
     for (Standard_Integer i = 1; i <= aPart->Fields[1].NbItems(); ++i)
@@ -380,9 +447,16 @@ namespace
   void Writer::part(Model& theModel, const TDF_Label& theLabel, const TopLoc_Location& theLocation,
                     const std::optional<Quantity_Color>& theColour, Product& theProduct)
   {
-    TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(theLabel);
-    if (!theLocation.IsIdentity())
-      aShape = aShape.Moved(theLocation);
+    const TopoDS_Shape anOwn = XCAFDoc_ShapeTool::GetShape(theLabel);
+    TopoDS_Shape aShape = anOwn;
+    // A part placed as a component gets geometry of its own at the place,
+    // the file holding no placement for a root.
+    std::optional<BRepBuilderAPI_Transform> aMove;
+    if (!theLocation.IsIdentity() && !anOwn.IsNull())
+    {
+      aMove.emplace(anOwn, theLocation.Transformation(), Standard_True);
+      aShape = aMove->Shape();
+    }
     if (aShape.IsNull() || (!TopoDS_Iterator(aShape).More() && aShape.ShapeType() <= TopAbs_COMPSOLID))
     {
       // A product without geometry keeps its place in the tree.
@@ -404,6 +478,22 @@ namespace
         if (!anItem.IsNull() && !isPlacement(anItem))
           theProduct.Items.push_back(anItem);
       }
+    }
+    pairSubShapes(aShape, theProduct.Items, theProduct.SubShapes);
+    if (aMove)
+    {
+      // Sub-shape labels name the shapes before the move.
+      std::map<const TopoDS_TShape*, Entity> aBefore;
+      for (const TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE })
+      {
+        for (TopExp_Explorer anExp(anOwn, aType); anExp.More(); anExp.Next())
+        {
+          const auto aFound = theProduct.SubShapes.find(aMove->ModifiedShape(anExp.Current()).TShape().get());
+          if (aFound != theProduct.SubShapes.end())
+            aBefore.emplace(anExp.Current().TShape().get(), aFound->second);
+        }
+      }
+      theProduct.SubShapes = std::move(aBefore);
     }
     decorate(theModel, theLabel, theProduct, theColour);
   }
@@ -595,9 +685,10 @@ namespace
     for (const TDF_Label& aSubLabel : aSubShapes)
     {
       const TopoDS_Shape aSub = XCAFDoc_ShapeTool::GetShape(aSubLabel);
-      const Entity anEntity = aSub.IsNull() ? Entity() : theModel.Context->Shared(aSub.TShape().get());
-      if (anEntity.IsNull())
+      const auto aWritten = aSub.IsNull() ? theProduct.SubShapes.end() : theProduct.SubShapes.find(aSub.TShape().get());
+      if (aWritten == theProduct.SubShapes.end())
         continue;
+      const Entity& anEntity = aWritten->second;
       style(theModel, anEntity, aSubLabel, std::nullopt);
       layers(theModel, aSubLabel, { anEntity });
     }

@@ -210,7 +210,9 @@ namespace STEPCAFControl_TestTools
         if (BRep_Tool::Surface(TopoDS::Face(aFaces(i))).IsNull())
           continue;
         const BRepGProp_Face aFace(TopoDS::Face(aFaces(i)));
-        anArea += BRepGProp_Sinert(aFace, gp_Pnt()).Mass();
+        // A face's area whatever the sense of its wires; the volume keeps
+        // the sign each face gives it, so a face turned over shows there.
+        anArea += std::abs(BRepGProp_Sinert(aFace, gp_Pnt()).Mass());
         aVolume += BRepGProp_Vinert(aFace, gp_Pnt()).Mass();
       }
       Measures.push_back(anArea);
