@@ -72,7 +72,13 @@ quorvane::handle<StepData_Entity> StepWrite_Context::Shared(const Standard_Trans
 
 void StepWrite_Context::SetShared(const Standard_Transient* theObject, const quorvane::handle<StepData_Entity>& theEntity)
 {
-  myShared[theObject] = theEntity;
+  if (theObject == nullptr)
+    return;
+  const auto anInserted = myShared.emplace(theObject, theEntity);
+  if (anInserted.second)
+    myHeld.emplace_back(theObject);
+  else
+    anInserted.first->second = theEntity;
 }
 
 quorvane::handle<StepData_Entity> StepWrite_Context::RepresentationContext(const Standard_Real theUncertainty)

@@ -7,6 +7,7 @@
 #include <Transfer_FinderProcess.hxx>
 
 #include <unordered_map>
+#include <vector>
 
 //! What the writing of one STEP model shares: the model being filled, the
 //! schema, the length unit (working units to the file unit of
@@ -45,6 +46,9 @@ private:
   quorvane::handle<Transfer_FinderProcess> myProcess;
   Standard_Real myLengthFactor = 1.0;
   std::unordered_map<const Standard_Transient*, quorvane::handle<StepData_Entity>> myShared;
+  // The objects of myShared, held so that none is freed and its address
+  // taken by another (located geometry is made anew for each use).
+  std::vector<quorvane::handle<Standard_Transient>> myHeld;
   quorvane::handle<StepData_Entity> myContext;
 };
 

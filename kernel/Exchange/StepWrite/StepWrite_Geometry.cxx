@@ -182,7 +182,7 @@ Entity Writer::Curve(const quorvane::handle<Geom_Curve>& theCurve)
 Entity Writer::conic(const char* theType, const gp_Ax2& thePosition, std::initializer_list<double> theLengths)
 {
   if (myIs2d && thePosition.Direction().Z() < 0.0)
-    return Entity(); // a clockwise conic has no form in the plane
+    return Entity(); // a clockwise conic has no form in the plane: the caller converts it
   const Entity anEntity = myContext.NewEntity(theType);
   StepData_Entity::Part& aPart = anEntity->ChangePart(1);
   Fill(aPart, { Text(""), Ref(Placement(thePosition)) });
@@ -201,9 +201,15 @@ Entity Writer::curve(const quorvane::handle<Geom_Curve>& theCurve)
     return anEntity;
   }
   if (const Geom_Circle* aCircle = dynamic_cast<const Geom_Circle*>(theCurve.get()))
-    return conic("CIRCLE", aCircle->Position(), { aCircle->Radius() });
+  {
+    const Entity anEntity = conic("CIRCLE", aCircle->Position(), { aCircle->Radius() });
+    return anEntity.IsNull() ? bspline(GeomConvert::CurveToBSplineCurve(theCurve)) : anEntity;
+  }
   if (const Geom_Ellipse* anEllipse = dynamic_cast<const Geom_Ellipse*>(theCurve.get()))
-    return conic("ELLIPSE", anEllipse->Position(), { anEllipse->MajorRadius(), anEllipse->MinorRadius() });
+  {
+    const Entity anEntity = conic("ELLIPSE", anEllipse->Position(), { anEllipse->MajorRadius(), anEllipse->MinorRadius() });
+    return anEntity.IsNull() ? bspline(GeomConvert::CurveToBSplineCurve(theCurve)) : anEntity;
+  }
   if (const Geom_Hyperbola* aHyperbola = dynamic_cast<const Geom_Hyperbola*>(theCurve.get()))
     return conic("HYPERBOLA", aHyperbola->Position(), { aHyperbola->MajorRadius(), aHyperbola->MinorRadius() });
   if (const Geom_Parabola* aParabola = dynamic_cast<const Geom_Parabola*>(theCurve.get()))

@@ -12,6 +12,7 @@
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Circle.hxx>
+#include <Geom2d_Conic.hxx>
 #include <Geom2d_Ellipse.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
@@ -19,6 +20,8 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_Conic.hxx>
+#include <Geom_ElementarySurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -157,7 +160,7 @@ namespace
     Entity face(const TopoDS_Face& theFace);
     void facets(const TopoDS_Face& theFace, std::vector<Entity>& theFaces);
     Entity polyFace(const std::vector<gp_Pnt>& thePolygon);
-    Entity loop(const TopoDS_Wire& theWire, const TopoDS_Face& theFace);
+    std::vector<Entity> loops(const TopoDS_Wire& theWire, const TopoDS_Face& theFace);
     Entity edge(const TopoDS_Edge& theEdge);
     Entity edgeGeometry(const TopoDS_Edge& theEdge, const quorvane::handle<Geom_Curve>& theCurve, const double theFirst,
                         const double theLast, const bool theParameterKept);
@@ -262,17 +265,12 @@ Entity Builder::pcurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
     return Entity();
   while (const Geom2d_TrimmedCurve* aTrimmed = dynamic_cast<const Geom2d_TrimmedCurve*>(aCurve.get()))
     aCurve = aTrimmed->BasisCurve();
-  // Only the kinds whose parameter the file keeps: lines, conics, and
-  // B-splines (a periodic one cut to the edge, as the file has no periodic
-  // knots).
   if (const Geom2d_BSplineCurve* aBSpline = dynamic_cast<const Geom2d_BSplineCurve*>(aCurve.get()))
   {
+    // The file has no periodic knots: a periodic pcurve is cut to its edge.
     if (aBSpline->IsPeriodic())
       aCurve = Geom2dConvert::CurveToBSplineCurve(new Geom2d_TrimmedCurve(aCurve, aFirst, aLast));
   }
-  else if (dynamic_cast<const Geom2d_Line*>(aCurve.get()) == nullptr && dynamic_cast<const Geom2d_Circle*>(aCurve.get()) == nullptr
-           && dynamic_cast<const Geom2d_Ellipse*>(aCurve.get()) == nullptr)
-    return Entity();
   if (aU != 1.0 || aV != 1.0)
   {
     aCurve = quorvane::handle<Geom2d_Curve>::DownCast(aCurve->Copy());
@@ -283,6 +281,19 @@ Entity Builder::pcurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace)
     if (std::abs(aU) != 1.0)
       aCurve->Scale(gp_Pnt2d(0.0, 0.0), std::abs(aU));
   }
+  // Only the kinds whose parameter the file keeps: lines, B-splines and
+  // counter-clockwise circles and ellipses (a clockwise one would go as a
+  // B-spline of another parameter).
+  if (const Geom2d_Conic* aConic = dynamic_cast<const Geom2d_Conic*>(aCurve.get()))
+  {
+    const bool isCircleOrEllipse = dynamic_cast<const Geom2d_Circle*>(aConic) != nullptr
+                                   || dynamic_cast<const Geom2d_Ellipse*>(aConic) != nullptr;
+    if (!isCircleOrEllipse || aConic->XAxis().Direction().Crossed(aConic->YAxis().Direction()) < 0.0)
+      return Entity();
+  }
+  else if (dynamic_cast<const Geom2d_Line*>(aCurve.get()) == nullptr
+           && dynamic_cast<const Geom2d_BSplineCurve*>(aCurve.get()) == nullptr)
+    return Entity();
   const Entity aCurveEntity = StepWrite_Geometry::Curve2d(aCurve, myContext);
   if (aCurveEntity.IsNull())
     return Entity();
@@ -364,7 +375,7 @@ Entity Builder::edge(const TopoDS_Edge& theEdge)
   return anEntity;
 }
 
-Entity Builder::loop(const TopoDS_Wire& theWire, const TopoDS_Face& theFace)
+std::vector<Entity> Builder::loops(const TopoDS_Wire& theWire, const TopoDS_Face& theFace)
 {
   // Edges in the order they join, oriented as the face (taken forward)
   // runs them.
@@ -377,28 +388,77 @@ Entity Builder::loop(const TopoDS_Wire& theWire, const TopoDS_Face& theFace)
     for (TopoDS_Edge& anEdge : anEdges)
       anEdge.Reverse();
   }
-  std::vector<Entity> anOriented;
-  TopoDS_Vertex aPole;
+  // A band of a periodic surface closes its wire through a seam run both
+  // ways; files bound it by its two rounds instead, which every reader
+  // takes. Without the seam and the poles the edges fall into chains, each
+  // closed when the seam only joined rounds.
+  std::vector<std::vector<TopoDS_Edge>> aChains(1);
+  bool hasSeam = false;
+  // Only surfaces that stay periodic in the file: a closed B-spline is
+  // written with spelt-out knots, and its band needs the seam.
+  quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
+  while (const Geom_RectangularTrimmedSurface* aTrimmed = dynamic_cast<const Geom_RectangularTrimmedSurface*>(aSurface.get()))
+    aSurface = aTrimmed->BasisSurface();
+  const bool isPeriodicInFile = dynamic_cast<const Geom_ElementarySurface*>(aSurface.get()) != nullptr
+                                || dynamic_cast<const Geom_SurfaceOfRevolution*>(aSurface.get()) != nullptr;
   for (const TopoDS_Edge& anEdge : anEdges)
   {
-    if (BRep_Tool::Degenerated(anEdge))
+    const bool isSeam = BRep_Tool::IsClosed(anEdge, theFace);
+    if (isSeam || BRep_Tool::Degenerated(anEdge))
     {
-      aPole = TopExp::FirstVertex(anEdge);
+      hasSeam = hasSeam || isSeam;
+      if (!aChains.back().empty())
+        aChains.emplace_back();
       continue;
     }
-    const Entity anEdgeEntity = edge(anEdge);
-    if (anEdgeEntity.IsNull())
-      return Entity();
-    anOriented.push_back(named(myContext, "ORIENTED_EDGE",
-                               { Derived(), Derived(), Ref(anEdgeEntity), Logical(anEdge.Orientation() != TopAbs_REVERSED) }));
+    aChains.back().push_back(anEdge);
   }
-  if (anOriented.empty())
+  if (aChains.back().empty())
+    aChains.pop_back();
+  bool isSplit = isPeriodicInFile && hasSeam && !aChains.empty();
+  if (isSplit && aChains.size() > 1 && !anEdges.empty() && !BRep_Tool::IsClosed(anEdges.front(), theFace)
+      && !BRep_Tool::Degenerated(anEdges.front()) && !BRep_Tool::IsClosed(anEdges.back(), theFace)
+      && !BRep_Tool::Degenerated(anEdges.back()))
   {
-    if (aPole.IsNull())
-      return fail("a face has an empty wire"), Entity();
-    return named(myContext, "VERTEX_LOOP", { Ref(vertex(aPole)) });
+    // The wire started inside a chain: its last chain goes on with its first.
+    aChains.front().insert(aChains.front().begin(), aChains.back().begin(), aChains.back().end());
+    aChains.pop_back();
   }
-  return named(myContext, "EDGE_LOOP", { Refs(anOriented) });
+  for (const std::vector<TopoDS_Edge>& aChain : aChains)
+    isSplit = isSplit && TopExp::FirstVertex(aChain.front(), Standard_True).IsSame(TopExp::LastVertex(aChain.back(), Standard_True));
+  if (!isSplit)
+  {
+    aChains.assign(1, std::vector<TopoDS_Edge>());
+    for (const TopoDS_Edge& anEdge : anEdges)
+      if (!BRep_Tool::Degenerated(anEdge))
+        aChains.front().push_back(anEdge);
+  }
+
+  std::vector<Entity> aLoops;
+  for (const std::vector<TopoDS_Edge>& aChain : aChains)
+  {
+    std::vector<Entity> anOriented;
+    for (const TopoDS_Edge& anEdge : aChain)
+    {
+      const Entity anEdgeEntity = edge(anEdge);
+      if (anEdgeEntity.IsNull())
+        return std::vector<Entity>();
+      anOriented.push_back(named(myContext, "ORIENTED_EDGE", { Derived(), Derived(), Ref(anEdgeEntity),
+                                                               Logical(anEdge.Orientation() != TopAbs_REVERSED) }));
+    }
+    if (!anOriented.empty())
+      aLoops.push_back(named(myContext, "EDGE_LOOP", { Refs(anOriented) }));
+  }
+  if (aLoops.empty())
+  {
+    // Poles only: the face is its surface's natural bounds.
+    for (const TopoDS_Edge& anEdge : anEdges)
+      if (BRep_Tool::Degenerated(anEdge))
+        aLoops.push_back(named(myContext, "VERTEX_LOOP", { Ref(vertex(TopExp::FirstVertex(anEdge))) }));
+    if (aLoops.empty())
+      fail("a face has an empty wire");
+  }
+  return aLoops;
 }
 
 Entity Builder::face(const TopoDS_Face& theFace)
@@ -436,10 +496,12 @@ Entity Builder::face(const TopoDS_Face& theFace)
   std::vector<Entity> aBounds;
   for (size_t i = 0; i < aWires.size(); ++i)
   {
-    const Entity aLoop = loop(aWires[i], aForward);
-    if (aLoop.IsNull())
+    const std::vector<Entity> aLoops = loops(aWires[i], aForward);
+    if (aLoops.empty())
       return Entity();
-    aBounds.push_back(named(myContext, i == anOuter ? "FACE_OUTER_BOUND" : "FACE_BOUND", { Ref(aLoop), Logical(isForward) }));
+    for (size_t j = 0; j < aLoops.size(); ++j)
+      aBounds.push_back(named(myContext, i == anOuter && j == 0 ? "FACE_OUTER_BOUND" : "FACE_BOUND",
+                              { Ref(aLoops[j]), Logical(isForward) }));
   }
   const Entity anEntity = named(myContext, "ADVANCED_FACE", { Refs(aBounds), Ref(aSurfaceEntity), Logical(aSameSense) });
   myFaces.Bind(theFace, anEntity);
