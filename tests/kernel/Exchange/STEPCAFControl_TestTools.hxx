@@ -3,6 +3,7 @@
 
 #include "Exchange_TestTools.hxx"
 
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_Sinert.hxx>
 #include <BRepGProp_Vinert.hxx>
@@ -113,7 +114,11 @@ namespace STEPCAFControl_TestTools
     }
 
     std::string Text;
-    std::vector<double> Measures; //!< area and volume of each part, in tree order
+    //! Per part in tree order: its faces' areas and its volume.
+    std::vector<double> Measures;
+    //! Per measure: whether it means nothing, the face (or a face of the
+    //! part) not being valid.
+    std::vector<bool> IsVoid;
     int NbPartFaces = 0;          //!< faces with a surface over the distinct parts
     int NbProducts = 0;           //!< distinct parts and assemblies
     int NbComponents = 0;         //!< distinct components
@@ -204,19 +209,21 @@ namespace STEPCAFControl_TestTools
         aNbWithSurface += BRep_Tool::Surface(TopoDS::Face(aFaces(i))).IsNull() ? 0 : 1;
       NbPartFaces += isNew ? aNbWithSurface : 0;
       aText += " faces " + std::to_string(aFaces.Extent());
-      double anArea = 0.0, aVolume = 0.0;
+      double aVolume = 0.0;
+      bool isAllValid = true;
       for (Standard_Integer i = 1; i <= aFaces.Extent(); ++i)
       {
         if (BRep_Tool::Surface(TopoDS::Face(aFaces(i))).IsNull())
           continue;
         const BRepGProp_Face aFace(TopoDS::Face(aFaces(i)));
-        // A face's area whatever the sense of its wires; the volume keeps
-        // the sign each face gives it, so a face turned over shows there.
-        anArea += std::abs(BRepGProp_Sinert(aFace, gp_Pnt()).Mass());
+        const bool isValid = BRepCheck_Analyzer(aFaces(i)).IsValid();
+        isAllValid = isAllValid && isValid;
+        Measures.push_back(BRepGProp_Sinert(aFace, gp_Pnt()).Mass());
+        IsVoid.push_back(!isValid);
         aVolume += BRepGProp_Vinert(aFace, gp_Pnt()).Mass();
       }
-      Measures.push_back(anArea);
       Measures.push_back(aVolume);
+      IsVoid.push_back(!isAllValid);
       // Colours of sub-shapes: their labels are not matched one to one, the
       // colours they carry are.
       TDF_LabelSequence aSubShapes;
@@ -224,6 +231,11 @@ namespace STEPCAFControl_TestTools
       std::multiset<std::string> aSubStyles;
       for (const TDF_Label& aSub : aSubShapes)
       {
+        // Styles are carried by solids, shells and faces: groups of
+        // geometry beside a part's solids (compounds of surfaces or curves)
+        // are written merged into one item, which cannot carry theirs.
+        if (XCAFDoc_ShapeTool::GetShape(aSub).ShapeType() == TopAbs_COMPOUND)
+          continue;
         const std::string aStyle = style(aSub);
         if (!aStyle.empty())
           aSubStyles.insert(TopAbs::ShapeTypeToString(XCAFDoc_ShapeTool::GetShape(aSub).ShapeType()) + aStyle);
@@ -279,14 +291,19 @@ namespace STEPCAFControl_TestTools
     return aText;
   }
 
-  //! Measures agree within theTolerance relative to the largest of them.
-  inline ::testing::AssertionResult SameMeasures(const std::vector<double>& theExpected, const std::vector<double>& theActual,
+  //! Measures agree within theTolerance relative to each (at least 1).
+  inline ::testing::AssertionResult SameMeasures(const Summary& theExpectedSummary, const Summary& theActualSummary,
                                                  const double theTolerance)
   {
+    const std::vector<double>& theExpected = theExpectedSummary.Measures;
+    const std::vector<double>& theActual = theActualSummary.Measures;
     if (theExpected.size() != theActual.size())
       return ::testing::AssertionFailure() << theExpected.size() << " measures against " << theActual.size();
     for (size_t i = 0; i < theExpected.size(); ++i)
     {
+      // What was not valid before has no measure to keep.
+      if (theExpectedSummary.IsVoid[i])
+        continue;
       const double aScale = std::max(1.0, std::abs(theExpected[i]));
       if (!(std::abs(theExpected[i] - theActual[i]) <= theTolerance * aScale))
         return ::testing::AssertionFailure() << "measure " << i << ": " << theExpected[i] << " against " << theActual[i];

@@ -48,7 +48,7 @@ TEST_P(STEPCAFControl_WriterSchema, SamplesRoundTrip)
     const Summary anExpected(aSource, hasStyles);
     const Summary anActual(aBack, hasStyles);
     EXPECT_EQ(anExpected.Text, anActual.Text);
-    EXPECT_TRUE(SameMeasures(anExpected.Measures, anActual.Measures, 1e-5));
+    EXPECT_TRUE(SameMeasures(anExpected, anActual, 1e-5));
 
     const std::string aBytes = ReadBytes(aPath);
     EXPECT_EQ(anExpected.NbProducts, CountInstances(aBytes, "PRODUCT"));
@@ -107,7 +107,7 @@ TEST(STEPCAFControl_Writer, MultiFilePrefixWritesOneFilePerPart)
     const Summary anExpected(aSource, true);
     const Summary anActual(aBack, true);
     EXPECT_EQ(anExpected.Text, anActual.Text);
-    EXPECT_TRUE(SameMeasures(anExpected.Measures, anActual.Measures, 1e-5));
+    EXPECT_TRUE(SameMeasures(anExpected, anActual, 1e-5));
   }
 }
 

@@ -126,7 +126,7 @@ TEST(StepWrite_Document, BuiltDocumentRoundTripsInEverySchema)
     const Summary anExpected(aSource.Document, aSchema.HasStyles);
     const Summary anActual(aBack, aSchema.HasStyles);
     EXPECT_EQ(anExpected.Text, anActual.Text);
-    EXPECT_TRUE(SameMeasures(anExpected.Measures, anActual.Measures, 1e-5));
+    EXPECT_TRUE(SameMeasures(anExpected, anActual, 1e-5));
 
     // The written bytes, counted as the samples' facts are.
     const std::string aBytes = ReadBytes(aPath);
