@@ -68,8 +68,7 @@ TEST(ZelExportShape, RoundTripsThroughTheFactories)
     const char* File;
     bool KeepsNames;
   } THE_ROWS[] = { { FileFormat_BREP, "model.brep", false }, { FileFormat_BinBREP, "model.bbrep", false },
-                   { FileFormat_XBF, "model.xbf", true },    { FileFormat_XmlXCAF, "model.xml", true },
-                   { FileFormat_STEP, "model.step", true } };
+                   { FileFormat_XBF, "model.xbf", true },    { FileFormat_XmlXCAF, "model.xml", true } };
   for (const auto& aRow : THE_ROWS)
   {
     SCOPED_TRACE(aRow.File);

@@ -10,7 +10,9 @@
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XSControl_TransferWriter.hxx>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -81,14 +83,17 @@ Standard_Boolean STEPCAFControl_Writer::transfer(const TDF_LabelSequence& theRoo
 
 IFSelect_ReturnStatus STEPCAFControl_Writer::Write(const Standard_CString theFileName)
 {
-  if (myPartFiles.empty())
-    return myWriter.WriteFile(theFileName);
   const quorvane::handle<StepData_StepModel> aModel = quorvane::handle<StepData_StepModel>::DownCast(myWriter.Model());
   if (theFileName == nullptr || aModel.IsNull())
     return IFSelect_RetError;
+  const auto failWith = [](const TCollection_AsciiString& theText) {
+    Message::DefaultMessenger()->Send(theText, Message_Fail);
+    return IFSelect_RetFail;
+  };
 
   // The assembly file first, so that it is renamed last: it never names
-  // part files that are not in place.
+  // part files that are not in place. Every file replaces its target only
+  // once all are written.
   OSD_FileTransaction aTransaction;
   const std::filesystem::path aFolder = std::filesystem::path(theFileName).parent_path();
   std::vector<std::pair<TCollection_AsciiString, quorvane::handle<StepData_StepModel>>> aFiles;
@@ -101,19 +106,22 @@ IFSelect_ReturnStatus STEPCAFControl_Writer::Write(const Standard_CString theFil
     std::ofstream aStream;
     if (!aPath.IsEmpty())
       OSD_OpenStream(aStream, aPath.ToCString(), std::ios::out | std::ios::binary | std::ios::trunc);
-    if (aPath.IsEmpty() || !aStream.is_open() || !StepData_StepWriter::Write(aFileModel, aStream) || (aStream.close(), aStream.fail()))
-    {
-      Message::DefaultMessenger()->Send(TCollection_AsciiString("cannot write ") + aTarget
-                                          + (aPath.IsEmpty() ? ": " + aTransaction.ErrorText() : TCollection_AsciiString()),
-                                        Message_Fail);
-      return IFSelect_RetFail;
-    }
+    if (!aStream.is_open())
+      return failWith(OSD_FileTransaction::WithReason("File '" + aTarget + "' cannot be created",
+                                                      aPath.IsEmpty() ? aTransaction.Error() : errno));
+    errno = 0;
+    const bool isWritten = StepData_StepWriter::Write(aFileModel, aStream);
+    int anErrno = aStream.good() ? 0 : (errno != 0 ? errno : EIO);
+    aStream.close();
+    if (anErrno == 0 && aStream.fail())
+      anErrno = errno != 0 ? errno : EIO;
+    if (anErrno != 0)
+      return failWith(OSD_FileTransaction::WithReason("File '" + aTarget + "' cannot be written", anErrno));
+    if (!isWritten)
+      return failWith("File '" + aTarget + "' cannot be written: the model holds a value that cannot be written");
   }
   if (!aTransaction.Commit())
-  {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("cannot complete ") + theFileName + ": " + aTransaction.ErrorText(),
-                                      Message_Fail);
-    return IFSelect_RetFail;
-  }
+    return failWith(OSD_FileTransaction::WithReason(TCollection_AsciiString("File '") + theFileName + "' cannot be written",
+                                                    aTransaction.Error()));
   return IFSelect_RetDone;
 }

@@ -29,6 +29,8 @@ public:
   //! multi-file prefix, each part's file beside it (the prefix's folders
   //! dropped, since the assembly file names its parts' files without
   //! folders); all of them replace earlier files together or not at all.
+  //! A failure is sent to the messenger with the file and the system's
+  //! reason.
   IFSelect_ReturnStatus Write(const Standard_CString theFileName);
 
   XSControl_Writer& ChangeWriter() { return myWriter; }

@@ -16,6 +16,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TransferBRep_ShapeMapper.hxx>
+#include <Transfer_Binder.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DimTolTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -218,6 +219,11 @@ namespace
     }
   };
 
+  bool isRigid(const gp_Trsf& theTrsf)
+  {
+    return std::abs(theTrsf.ScaleFactor() - 1.0) <= Precision::Confusion() && !theTrsf.IsNegative();
+  }
+
   //! The entities of one written product.
   struct Product
   {
@@ -368,6 +374,7 @@ namespace
     quorvane::handle<XCAFDoc_LayerTool> myLayerTool;
     std::vector<std::unique_ptr<StepWrite_Context>> myPartContexts;
     std::map<std::string, Product> myProducts; //!< label entry: its product in the assembly file
+    std::vector<std::unique_ptr<Product>> myBaked; //!< parts of components that scale or mirror
     std::set<std::string> myFileNames;
     Standard_Real myPrecision = Precision::Confusion();
     bool myIsFailed = false;
@@ -466,7 +473,18 @@ namespace
     theProduct.Representation = StepWrite_Topology::Representation(aShape, myType, *theModel.Context);
     if (theProduct.Representation.IsNull())
     {
-      fail(aShape, "The shape cannot be written in the model type asked for");
+      // The shape writer put the reason on the shape; the user sees it.
+      TCollection_AsciiString aReason = "The shape cannot be written in the model type asked for";
+      const quorvane::handle<Transfer_FinderProcess>& aProcess = theModel.Context->Process();
+      const quorvane::handle<Transfer_Binder> aBinder =
+        aProcess.IsNull() ? quorvane::handle<Transfer_Binder>() : aProcess->Find(new TransferBRep_ShapeMapper(aShape));
+      if (!aBinder.IsNull() && aBinder->Check()->NbFails() > 0)
+      {
+        myIsFailed = true;
+        Message::DefaultMessenger()->Send(aBinder->Check()->CFail(aBinder->Check()->NbFails()), Message_Fail);
+      }
+      else
+        fail(aShape, aReason.ToCString());
       theProduct.Representation = representation(theModel, {});
       return;
     }
@@ -546,20 +564,31 @@ namespace
     {
       TDF_Label aReferred;
       XCAFDoc_ShapeTool::GetReferredShape(aComponent, aReferred);
-      const auto aChild = myProducts.find(entryOf(aReferred));
-      if (aChild == myProducts.end())
-        continue;
-      const gp_Trsf aTrsf = (theLocation * XCAFDoc_ShapeTool::GetLocation(aComponent)).Transformation();
-      if (std::abs(aTrsf.ScaleFactor() - 1.0) > Precision::Confusion() || aTrsf.IsNegative())
+      gp_Trsf aTrsf = (theLocation * XCAFDoc_ShapeTool::GetLocation(aComponent)).Transformation();
+      Product* aChild = nullptr;
+      if (!isRigid(aTrsf))
       {
-        fail(XCAFDoc_ShapeTool::GetShape(aComponent), "A component scaled or mirrored cannot be placed in STEP: not written");
-        continue;
+        // A placement cannot scale or mirror: the component gets a part of
+        // its own, its geometry transformed, placed where it is.
+        myBaked.push_back(std::make_unique<Product>());
+        aChild = myBaked.back().get();
+        aChild->Definition = definition(aModel, aReferred);
+        part(aModel, aReferred, TopLoc_Location(aTrsf), std::nullopt, *aChild);
+        define(aModel, *aChild);
+        aTrsf = gp_Trsf();
+      }
+      else
+      {
+        const auto aFound = myProducts.find(entryOf(aReferred));
+        if (aFound == myProducts.end())
+          continue;
+        aChild = &aFound->second;
       }
       gp_Ax2 anAxes;
       anAxes.Transform(aTrsf);
       const Entity aPlacement = StepWrite_Geometry::Placement(anAxes, *aModel.Context);
       anItems.push_back(aPlacement);
-      aPlaced.push_back({ aComponent, &aChild->second, aPlacement });
+      aPlaced.push_back({ aComponent, aChild, aPlacement });
     }
     theProduct.Representation = representation(aModel, anItems);
     define(aModel, theProduct);
@@ -639,6 +668,12 @@ namespace
         {
           TDF_Label aReferred;
           if (!XCAFDoc_ShapeTool::GetReferredShape(aComponent, aReferred))
+            continue;
+          // Components that scale or mirror are written with their own
+          // geometry, not as the product they refer to.
+          const TopLoc_Location aLocation =
+            (aStack.size() == 1 ? theRootLocation : TopLoc_Location()) * XCAFDoc_ShapeTool::GetLocation(aComponent);
+          if (!isRigid(aLocation.Transformation()))
             continue;
           if (anOnPath.count(entryOf(aReferred)) != 0)
           {

@@ -229,3 +229,49 @@ TEST(StepWrite_Document, PmiIsLeftOutWithOneWarning)
       EXPECT_EQ(std::string::npos, aMessages.find("warning: PMI is not written", aFirst + 1)) << "only once";
   }
 }
+
+TEST(StepWrite_Document, ScaledOrMirroredComponentsGetTheirGeometryTransformed)
+{
+  // Placements of the file cannot scale or mirror: such components are
+  // written as parts of their own, their geometry moved where it was.
+  const TempFolder aFolder("step_write_scaled");
+  gp_Trsf aScale, aMirror;
+  aScale.SetScale(gp_Pnt(1, 2, 3), 2.5);
+  aMirror.SetMirror(gp_Ax2(gp_Pnt(0, 0, 7), gp_Dir(0, 0, 1)));
+  const struct
+  {
+    const char* Name;
+    gp_Trsf Trsf;
+  } THE_ROWS[] = { { "scaled", aScale }, { "mirrored", aMirror } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const quorvane::handle<TDocStd_Document> aDocument = Exchange_TestTools::NewDocument();
+    const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(aDocument->Main());
+    const TDF_Label aPart = aShapes->AddShape(BRepPrimAPI_MakeBox(4.0, 3.0, 2.0).Shape(), Standard_False);
+    TDataStd_Name::Set(aPart, "box");
+    const TDF_Label aRoot = aShapes->NewShape();
+    TDataStd_Name::Set(aRoot, "root");
+    TDataStd_Name::Set(aShapes->AddComponent(aRoot, aPart, TopLoc_Location(aRow.Trsf)), "changed");
+    TDataStd_Name::Set(aShapes->AddComponent(aRoot, aPart, placed(10, 0, 0)), "moved");
+    aShapes->UpdateAssemblies();
+
+    const std::string aPath = aFolder.File("scaled.stp");
+    STEPCAFControl_Writer aWriter;
+    ASSERT_TRUE(aWriter.Transfer(aDocument)) << Messages(aWriter);
+    ASSERT_EQ(IFSelect_RetDone, aWriter.Write(aPath.c_str()));
+    const quorvane::handle<TDocStd_Document> aBack = Read(aPath);
+    ASSERT_FALSE(aBack.IsNull());
+    TDF_LabelSequence aRoots;
+    XCAFDoc_DocumentTool::ShapeTool(aBack->Main())->GetFreeShapes(aRoots);
+    ASSERT_EQ(1, aRoots.Length());
+    EXPECT_EQ(2, XCAFDoc_ShapeTool::NbComponents(aRoots.First()));
+    EXPECT_TRUE(sameBox(boxOf(XCAFDoc_ShapeTool::GetShape(aRoot)), boxOf(XCAFDoc_ShapeTool::GetShape(aRoots.First()))));
+    EXPECT_EQ(3, Summary(aBack, true).NbProducts) << "the root, the moved box and the changed one";
+    double aVolume = 0.0;
+    for (TopExp_Explorer anExp(XCAFDoc_ShapeTool::GetShape(aRoots.First()), TopAbs_FACE); anExp.More(); anExp.Next())
+      aVolume += BRepGProp_Vinert(BRepGProp_Face(TopoDS::Face(anExp.Current())), gp_Pnt()).Mass();
+    const double aFactor = std::abs(aRow.Trsf.ScaleFactor());
+    EXPECT_NEAR(24.0 * (1.0 + aFactor * aFactor * aFactor), aVolume, 1e-6 * aVolume);
+  }
+}
