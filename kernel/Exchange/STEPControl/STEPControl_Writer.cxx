@@ -2,6 +2,7 @@
 
 #include <STEPControl_ActorWrite.hxx>
 #include <STEPControl_Controller.hxx>
+#include <StepWrite_Topology.hxx>
 #include <TransferBRep_ShapeMapper.hxx>
 #include <Transfer_SimpleBinderOfTransient.hxx>
 
@@ -46,6 +47,14 @@ IFSelect_ReturnStatus STEPControl_Writer::Transfer(const TopoDS_Shape& theShape,
   if (!theProgress.IsNull())
     aProcess->SetProgress(theProgress);
   const quorvane::handle<Transfer_Finder> aMapper = new TransferBRep_ShapeMapper(theShape);
+  // The process does not ask the actor of a shape it does not recognise:
+  // the reason goes to the check list here.
+  const TCollection_AsciiString aRefusal = StepWrite_Topology::Refusal(theShape, theMode);
+  if (!aRefusal.IsEmpty())
+  {
+    aProcess->AddFail(aMapper, (TCollection_AsciiString("Shape not written: ") + aRefusal).ToCString());
+    return IFSelect_RetFail;
+  }
   aProcess->Transfer(aMapper);
   for (quorvane::handle<Transfer_Binder> aBinder = aProcess->Find(aMapper); !aBinder.IsNull(); aBinder = aBinder->NextResult())
   {

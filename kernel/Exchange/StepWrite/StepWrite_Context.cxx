@@ -5,6 +5,8 @@
 #include <StepWrite_Fields.pxx>
 #include <XSUnits_Length.hxx>
 
+#include <cmath>
+
 namespace
 {
   using namespace StepWrite_Fields;
@@ -47,6 +49,15 @@ StepWrite_Context::StepWrite_Context(const quorvane::handle<StepData_StepModel>&
   // at the working scale.
   const int aCode = Interface_Static::IVal("write.step.unit");
   myLengthFactor = XSUnits_Length::WriteScale(aCode);
+  const double aWorking = XSUnits_Length::WorkingUnitInMM();
+  const LengthUnit& aUnit = unitOf(aCode);
+  if (aWorking > 0.0 && aUnit.Code == aCode && std::abs(aWorking / aUnit.InMM - myLengthFactor) <= 1.e-12 * myLengthFactor)
+  {
+    myUnitSizes[0] = aWorking;
+    myUnitSizes[1] = aUnit.InMM;
+  }
+  else
+    myUnitSizes[0] = myLengthFactor;
   if (!myModel.IsNull())
   {
     const quorvane::handle<Interface_HArray1OfHAsciiString> aSchema = new Interface_HArray1OfHAsciiString(1, 1);
@@ -113,7 +124,7 @@ quorvane::handle<StepData_Entity> StepWrite_Context::RepresentationContext(const
   const quorvane::handle<StepData_Entity> aSolidAngle = siUnit("SOLID_ANGLE_UNIT", "", "STERADIAN");
 
   const quorvane::handle<StepData_Entity> anUncertainty = NewEntity("UNCERTAINTY_MEASURE_WITH_UNIT");
-  Fill(anUncertainty->ChangePart(1), { Typed("LENGTH_MEASURE", Real(theUncertainty * myLengthFactor)), Ref(aLength),
+  Fill(anUncertainty->ChangePart(1), { Typed("LENGTH_MEASURE", Real(ToFile(theUncertainty))), Ref(aLength),
                                        Text("distance_accuracy_value"), Text("confusion accuracy") });
 
   myContext = NewEntity("GEOMETRIC_REPRESENTATION_CONTEXT");

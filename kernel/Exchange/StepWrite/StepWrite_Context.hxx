@@ -27,6 +27,10 @@ public:
 
   //! File units per working unit.
   Standard_Real LengthFactor() const { return myLengthFactor; }
+  //! theLength (working units) in the file unit: the working unit's size
+  //! over the file unit's, so that a length of whole file units is written
+  //! whole.
+  Standard_Real ToFile(const Standard_Real theLength) const { return theLength * myUnitSizes[0] / myUnitSizes[1]; }
 
   //! A new entity of theType added to the model.
   quorvane::handle<StepData_Entity> NewEntity(const Standard_CString theType);
@@ -45,6 +49,7 @@ private:
   STEPControl_Schema mySchema;
   quorvane::handle<Transfer_FinderProcess> myProcess;
   Standard_Real myLengthFactor = 1.0;
+  Standard_Real myUnitSizes[2] = { 1.0, 1.0 }; //!< working unit and file unit, in mm
   std::unordered_map<const Standard_Transient*, quorvane::handle<StepData_Entity>> myShared;
   // The objects of myShared, held so that none is freed and its address
   // taken by another (located geometry is made anew for each use).

@@ -52,10 +52,13 @@ namespace
     {
     }
 
+    //! A working length in the file unit (2D lengths are parameters: kept).
+    double Length(const double theValue) const { return myIs2d ? theValue : myContext.ToFile(theValue); }
+
     Entity Point(const gp_Pnt& thePoint)
     {
       const Entity anEntity = myContext.NewEntity("CARTESIAN_POINT");
-      Fill(anEntity->ChangePart(1), { Text(""), coordinates(thePoint.XYZ() * myLength) });
+      Fill(anEntity->ChangePart(1), { Text(""), coordinates(gp_XYZ(Length(thePoint.X()), Length(thePoint.Y()), Length(thePoint.Z()))) });
       return anEntity;
     }
 
@@ -70,7 +73,7 @@ namespace
     {
       // The magnitude is the file's length of one kernel parameter unit.
       const Entity anEntity = myContext.NewEntity("VECTOR");
-      Fill(anEntity->ChangePart(1), { Text(""), Ref(Direction(theDir)), Real(myLength) });
+      Fill(anEntity->ChangePart(1), { Text(""), Ref(Direction(theDir)), Real(Length(1.0)) });
       return anEntity;
     }
 
@@ -104,6 +107,10 @@ namespace
       return Reals({ theXYZ.X(), theXYZ.Y(), theXYZ.Z() });
     }
 
+    //! theBuild's entity for theGeometry, written once when theToShare; a
+    //! kernel failure gives none.
+    template <typename Geometry, typename Build>
+    Entity shared(const quorvane::handle<Geometry>& theGeometry, const bool theToShare, Build theBuild);
     Entity curve(const quorvane::handle<Geom_Curve>& theCurve);
     Entity surface(const quorvane::handle<Geom_Surface>& theSurface);
     Entity conic(const char* theType, const gp_Ax2& thePosition, std::initializer_list<double> theLengths);
@@ -152,31 +159,38 @@ namespace
   }
 }
 
-Entity Writer::Curve(const quorvane::handle<Geom_Curve>& theCurve)
+template <typename Geometry, typename Build>
+Entity Writer::shared(const quorvane::handle<Geometry>& theGeometry, const bool theToShare, Build theBuild)
 {
-  if (theCurve.IsNull())
+  if (theGeometry.IsNull())
     return Entity();
   Nesting aNesting(myDepth);
   if (myDepth > THE_MAX_NESTING)
     return Entity();
-  if (!myIs2d)
+  if (theToShare)
   {
-    const Entity aShared = myContext.Shared(theCurve.get());
+    const Entity aShared = myContext.Shared(theGeometry.get());
     if (!aShared.IsNull())
       return aShared;
   }
   Entity aResult;
   try
   {
-    aResult = curve(theCurve);
+    aResult = theBuild();
   }
   catch (const Standard_Failure&)
   {
     aResult.Nullify();
   }
-  if (!myIs2d && !aResult.IsNull())
-    myContext.SetShared(theCurve.get(), aResult);
+  if (theToShare && !aResult.IsNull())
+    myContext.SetShared(theGeometry.get(), aResult);
   return aResult;
+}
+
+Entity Writer::Curve(const quorvane::handle<Geom_Curve>& theCurve)
+{
+  // 2D curves come as new 3D ones of the plane: nothing to share.
+  return shared(theCurve, !myIs2d, [&] { return curve(theCurve); });
 }
 
 Entity Writer::conic(const char* theType, const gp_Ax2& thePosition, std::initializer_list<double> theLengths)
@@ -187,7 +201,7 @@ Entity Writer::conic(const char* theType, const gp_Ax2& thePosition, std::initia
   StepData_Entity::Part& aPart = anEntity->ChangePart(1);
   Fill(aPart, { Text(""), Ref(Placement(thePosition)) });
   for (const double aLength : theLengths)
-    aPart.Fields.push_back(Real(aLength * myLength));
+    aPart.Fields.push_back(Real(Length(aLength)));
   return anEntity;
 }
 
@@ -246,7 +260,7 @@ Entity Writer::curve(const quorvane::handle<Geom_Curve>& theCurve)
     if (aBasis.IsNull())
       return Entity();
     const Entity anEntity = myContext.NewEntity("OFFSET_CURVE_3D");
-    Fill(anEntity->ChangePart(1), { Text(""), Ref(aBasis), Real(anOffset->Offset() * myLength), Logical(false),
+    Fill(anEntity->ChangePart(1), { Text(""), Ref(aBasis), Real(Length(anOffset->Offset())), Logical(false),
                                     Ref(Direction(anOffset->Direction())) });
     return anEntity;
   }
@@ -292,26 +306,7 @@ Entity Writer::bspline(const quorvane::handle<Geom_BSplineCurve>& theCurve)
 
 Entity Writer::Surface(const quorvane::handle<Geom_Surface>& theSurface)
 {
-  if (theSurface.IsNull())
-    return Entity();
-  Nesting aNesting(myDepth);
-  if (myDepth > THE_MAX_NESTING)
-    return Entity();
-  const Entity aShared = myContext.Shared(theSurface.get());
-  if (!aShared.IsNull())
-    return aShared;
-  Entity aResult;
-  try
-  {
-    aResult = surface(theSurface);
-  }
-  catch (const Standard_Failure&)
-  {
-    aResult.Nullify();
-  }
-  if (!aResult.IsNull())
-    myContext.SetShared(theSurface.get(), aResult);
-  return aResult;
+  return shared(theSurface, true, [&] { return surface(theSurface); });
 }
 
 Entity Writer::surface(const quorvane::handle<Geom_Surface>& theSurface)
@@ -324,16 +319,25 @@ Entity Writer::surface(const quorvane::handle<Geom_Surface>& theSurface)
     return anEntity;
   };
   if (const Geom_Plane* aPlane = dynamic_cast<const Geom_Plane*>(theSurface.get()))
-    return elementary("PLANE", aPlane->Position(), {});
+  {
+    // A plane's parameters and normal follow its X and Y directions only:
+    // its axis is taken from them, so a left-handed plane is written as it
+    // is.
+    const gp_Ax3& anAxes = aPlane->Position();
+    const Entity anEntity = myContext.NewEntity("PLANE");
+    Fill(anEntity->ChangePart(1), { Text(""), Ref(Placement(anAxes.Location(), anAxes.XDirection().Crossed(anAxes.YDirection()),
+                                                            anAxes.XDirection())) });
+    return anEntity;
+  }
   if (const Geom_CylindricalSurface* aCylinder = dynamic_cast<const Geom_CylindricalSurface*>(theSurface.get()))
-    return elementary("CYLINDRICAL_SURFACE", aCylinder->Position(), { Real(aCylinder->Radius() * myLength) });
+    return elementary("CYLINDRICAL_SURFACE", aCylinder->Position(), { Real(Length(aCylinder->Radius())) });
   if (const Geom_ConicalSurface* aCone = dynamic_cast<const Geom_ConicalSurface*>(theSurface.get()))
-    return elementary("CONICAL_SURFACE", aCone->Position(), { Real(aCone->RefRadius() * myLength), Real(aCone->SemiAngle()) });
+    return elementary("CONICAL_SURFACE", aCone->Position(), { Real(Length(aCone->RefRadius())), Real(aCone->SemiAngle()) });
   if (const Geom_SphericalSurface* aSphere = dynamic_cast<const Geom_SphericalSurface*>(theSurface.get()))
-    return elementary("SPHERICAL_SURFACE", aSphere->Position(), { Real(aSphere->Radius() * myLength) });
+    return elementary("SPHERICAL_SURFACE", aSphere->Position(), { Real(Length(aSphere->Radius())) });
   if (const Geom_ToroidalSurface* aTorus = dynamic_cast<const Geom_ToroidalSurface*>(theSurface.get()))
     return elementary("TOROIDAL_SURFACE", aTorus->Position(),
-                      { Real(aTorus->MajorRadius() * myLength), Real(aTorus->MinorRadius() * myLength) });
+                      { Real(Length(aTorus->MajorRadius())), Real(Length(aTorus->MinorRadius())) });
   if (const Geom_SurfaceOfLinearExtrusion* anExtrusion = dynamic_cast<const Geom_SurfaceOfLinearExtrusion*>(theSurface.get()))
   {
     const Entity aCurve = Curve(anExtrusion->BasisCurve());
@@ -362,7 +366,7 @@ Entity Writer::surface(const quorvane::handle<Geom_Surface>& theSurface)
     if (aBasis.IsNull())
       return Entity();
     const Entity anEntity = myContext.NewEntity("OFFSET_SURFACE");
-    Fill(anEntity->ChangePart(1), { Text(""), Ref(aBasis), Real(anOffset->Offset() * myLength), Logical(false) });
+    Fill(anEntity->ChangePart(1), { Text(""), Ref(aBasis), Real(Length(anOffset->Offset())), Logical(false) });
     return anEntity;
   }
   if (const Geom_RectangularTrimmedSurface* aTrimmed = dynamic_cast<const Geom_RectangularTrimmedSurface*>(theSurface.get()))
@@ -462,8 +466,7 @@ bool StepWrite_GeometryTools::ParameterScales(const quorvane::handle<Geom_Surfac
     const bool isMirrored = !anElementary->Position().Direct();
     if (dynamic_cast<const Geom_Plane*>(aSurface) != nullptr)
     {
-      theU = theLength;
-      theV = isMirrored ? -theLength : theLength;
+      theU = theV = theLength;
       return true;
     }
     theU = isMirrored ? -1.0 : 1.0;
@@ -490,7 +493,8 @@ bool StepWrite_GeometryTools::ParameterScales(const quorvane::handle<Geom_Surfac
 bool StepWrite_GeometryTools::IsMirrored(const quorvane::handle<Geom_Surface>& theSurface)
 {
   const Geom_ElementarySurface* anElementary = dynamic_cast<const Geom_ElementarySurface*>(theSurface.get());
-  return anElementary != nullptr && !anElementary->Position().Direct();
+  return anElementary != nullptr && dynamic_cast<const Geom_Plane*>(anElementary) == nullptr
+         && !anElementary->Position().Direct();
 }
 
 quorvane::handle<StepData_Entity> StepWrite_Geometry::Curve(const quorvane::handle<Geom_Curve>& theCurve,

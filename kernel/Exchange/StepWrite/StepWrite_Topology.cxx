@@ -704,14 +704,13 @@ Entity Builder::triangulatedFace(const TopoDS_Face& theFace)
   if (aMesh.IsNull() || aMesh->NbNodes() < 3 || aMesh->NbTriangles() < 1)
     return Entity();
   const gp_Trsf& aTrsf = aLocation.Transformation();
-  const double aLength = myContext.LengthFactor();
   const bool isReversed = theFace.Orientation() == TopAbs_REVERSED;
   std::vector<StepData_Field> aPoints, aNormals, aTriangles;
   aPoints.reserve(static_cast<size_t>(aMesh->NbNodes()));
   for (int i = 1; i <= aMesh->NbNodes(); ++i)
   {
-    const gp_XYZ aP = aMesh->Node(i).Transformed(aTrsf).XYZ() * aLength;
-    aPoints.push_back(Reals({ aP.X(), aP.Y(), aP.Z() }));
+    const gp_XYZ aP = aMesh->Node(i).Transformed(aTrsf).XYZ();
+    aPoints.push_back(Reals({ myContext.ToFile(aP.X()), myContext.ToFile(aP.Y()), myContext.ToFile(aP.Z()) }));
     if (aMesh->HasNormals())
     {
       gp_Dir aN = aMesh->Normal(i).Transformed(aTrsf);
@@ -863,6 +862,11 @@ namespace
 Standard_Boolean StepWrite_Topology::Accepts(const TopoDS_Shape& theShape, const STEPControl_StepModelType theType)
 {
   return refusal(theShape, theType).empty();
+}
+
+TCollection_AsciiString StepWrite_Topology::Refusal(const TopoDS_Shape& theShape, const STEPControl_StepModelType theType)
+{
+  return refusal(theShape, theType).c_str();
 }
 
 quorvane::handle<StepData_Entity> StepWrite_Topology::Representation(const TopoDS_Shape& theShape,

@@ -17,6 +17,9 @@ public:
   //! Whether theType can hold theShape (a solid is no geometric curve set,
   //! a lone face no manifold solid).
   static Standard_Boolean Accepts(const TopoDS_Shape& theShape, const STEPControl_StepModelType theType);
+  //! Why theType cannot hold theShape ("a lone face is no solid" ...);
+  //! empty when it can.
+  static TCollection_AsciiString Refusal(const TopoDS_Shape& theShape, const STEPControl_StepModelType theType);
 
   //! The shape_representation of theShape; null with a fail when theType
   //! cannot hold it.

@@ -219,7 +219,7 @@ TEST(StepWrite_Geometry, SurfacesReadBackAtTheSameParameters)
     const char* Name;
     std::function<quorvane::handle<Geom_Surface>()> Make;
     double U1, U2, V1, V2;
-    bool IsMirrored; //!< a left-handed placement: u (v for a plane) runs the other way
+    bool IsMirrored; //!< a left-handed placement: u runs the other way
   } THE_ROWS[] = {
     { "plane", [] { return new Geom_Plane(gp_Ax3(THE_TILTED)); }, -3, 3, -2, 2, false },
     { "cylinder", [] { return new Geom_CylindricalSurface(gp_Ax3(THE_TILTED), 2.0); }, 0, 6, -2, 2, false },
@@ -236,7 +236,8 @@ TEST(StepWrite_Geometry, SurfacesReadBackAtTheSameParameters)
     { "trimmed cylinder",
       [] { return new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(gp_Ax3(), 2.0), 0.5, 2.5, -1.0, 1.0); }, 0.5,
       2.5, -1, 1, false },
-    { "left-handed plane", [] { return new Geom_Plane(leftHanded()); }, -3, 3, -2, 2, true },
+    // A plane's axis follows from its X and Y directions: written as it is.
+    { "left-handed plane", [] { return new Geom_Plane(leftHanded()); }, -3, 3, -2, 2, false },
     { "left-handed cylinder", [] { return new Geom_CylindricalSurface(leftHanded(), 2.0); }, 0, 6, -2, 2, true },
     { "left-handed sphere", [] { return new Geom_SphericalSurface(leftHanded(), 3.0); }, 0, 6, -1.5, 1.5, true },
   };
@@ -250,12 +251,11 @@ TEST(StepWrite_Geometry, SurfacesReadBackAtTheSameParameters)
     const quorvane::handle<StepData_Entity> aBack = aTrip.Back(aWritten);
     const quorvane::handle<Geom_Surface> aRead = StepRead_Geometry::Surface(aBack, aTrip.Read->Context);
     ASSERT_FALSE(aRead.IsNull()) << aTrip.Read->NbFails();
-    const bool isPlane = dynamic_cast<const Geom_Plane*>(aSurface.get()) != nullptr;
     for (int i = 0; i <= 6; ++i)
       for (int j = 0; j <= 6; ++j)
       {
         const double u = aRow.U1 + (aRow.U2 - aRow.U1) * i / 6.0, v = aRow.V1 + (aRow.V2 - aRow.V1) * j / 6.0;
-        const double aReadU = aRow.IsMirrored && !isPlane ? -u : u, aReadV = aRow.IsMirrored && isPlane ? -v : v;
+        const double aReadU = aRow.IsMirrored ? -u : u, aReadV = v;
         ASSERT_LT(aSurface->Value(u, v).Distance(aRead->Value(aReadU, aReadV)), 1.e-9) << "u = " << u << ", v = " << v;
         // The normals agree, or are turned for a mirrored parameter.
         const gp_Vec aSourceNormal = normal(aSurface, u, v), aReadNormal = normal(aRead, aReadU, aReadV);

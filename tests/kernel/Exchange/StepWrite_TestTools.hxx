@@ -2,6 +2,8 @@
 #define StepWrite_TestTools_HeaderFile
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRep_Tool.hxx>
+#include <Poly_Triangulation.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_Sinert.hxx>
 #include <BRepGProp_Vinert.hxx>
@@ -33,7 +35,28 @@ namespace StepWrite_TestTools
     for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
     {
       ++aResult.NbFaces;
-      const BRepGProp_Face aFace(TopoDS::Face(anExp.Current()));
+      TopLoc_Location aLocation;
+      const TopoDS_Face& aMeshFace = TopoDS::Face(anExp.Current());
+      if (BRep_Tool::Surface(aMeshFace, aLocation).IsNull())
+      {
+        // A mesh without surface: its triangles' areas and the volumes of
+        // the cones they span from the origin.
+        const quorvane::handle<Poly_Triangulation>& aMesh = BRep_Tool::Triangulation(aMeshFace, aLocation);
+        for (int i = 1; aMesh && i <= aMesh->NbTriangles(); ++i)
+        {
+          int aN[3];
+          aMesh->Triangle(i).Get(aN[0], aN[1], aN[2]);
+          if (aMeshFace.Orientation() == TopAbs_REVERSED)
+            std::swap(aN[1], aN[2]);
+          const gp_XYZ aP1 = aMesh->Node(aN[0]).Transformed(aLocation.Transformation()).XYZ();
+          const gp_XYZ aP2 = aMesh->Node(aN[1]).Transformed(aLocation.Transformation()).XYZ();
+          const gp_XYZ aP3 = aMesh->Node(aN[2]).Transformed(aLocation.Transformation()).XYZ();
+          aResult.Area += 0.5 * (aP2 - aP1).Crossed(aP3 - aP1).Modulus();
+          aResult.Volume += aP1.Dot(aP2.Crossed(aP3)) / 6.0;
+        }
+        continue;
+      }
+      const BRepGProp_Face aFace(aMeshFace);
       aResult.Area += BRepGProp_Sinert(aFace, gp_Pnt()).Mass();
       aResult.Volume += BRepGProp_Vinert(aFace, gp_Pnt()).Mass();
     }
