@@ -291,6 +291,30 @@ namespace STEPCAFControl_TestTools
     return aText;
   }
 
+  //! theWhat (a document or a label) transferred, written to thePath and
+  //! read back; null, with a test failure saying which step failed, when
+  //! one did.
+  template <class TheWhat>
+  quorvane::handle<TDocStd_Document> WriteAndRead(const TheWhat& theWhat, const std::string& thePath,
+                                                  const Standard_CString thePrefix = nullptr)
+  {
+    STEPCAFControl_Writer aWriter;
+    if (!aWriter.Transfer(theWhat, STEPControl_AsIs, thePrefix))
+    {
+      ADD_FAILURE() << "not transferred:\n" << Messages(aWriter);
+      return nullptr;
+    }
+    if (aWriter.Write(thePath.c_str()) != IFSelect_RetDone)
+    {
+      ADD_FAILURE() << "not written: " << thePath;
+      return nullptr;
+    }
+    quorvane::handle<TDocStd_Document> aBack = Read(thePath);
+    if (aBack.IsNull())
+      ADD_FAILURE() << "not read back: " << thePath;
+    return aBack;
+  }
+
   //! Measures agree within theTolerance relative to each (at least 1).
   inline ::testing::AssertionResult SameMeasures(const Summary& theExpectedSummary, const Summary& theActualSummary,
                                                  const double theTolerance)

@@ -39,10 +39,7 @@ TEST_P(STEPCAFControl_WriterSchema, SamplesRoundTrip)
     const quorvane::handle<TDocStd_Document> aSource = Read(sample(aSample));
     ASSERT_FALSE(aSource.IsNull());
     const std::string aPath = aFolder.File("round.stp");
-    STEPCAFControl_Writer aWriter;
-    ASSERT_TRUE(aWriter.Transfer(aSource)) << Messages(aWriter);
-    ASSERT_EQ(IFSelect_RetDone, aWriter.Write(aPath.c_str()));
-    const quorvane::handle<TDocStd_Document> aBack = Read(aPath);
+    const quorvane::handle<TDocStd_Document> aBack = WriteAndRead(aSource, aPath);
     ASSERT_FALSE(aBack.IsNull());
 
     const Summary anExpected(aSource, hasStyles);
@@ -79,9 +76,8 @@ TEST(STEPCAFControl_Writer, MultiFilePrefixWritesOneFilePerPart)
     const fs::path aSub = aFolder.Path() / (std::string(aRow.Prefix).substr(0, 1) + "_out");
     fs::create_directories(aSub);
     const std::string aPath = (aSub / "assembly.stp").string();
-    STEPCAFControl_Writer aWriter;
-    ASSERT_TRUE(aWriter.Transfer(aSource, STEPControl_AsIs, aRow.Prefix)) << Messages(aWriter);
-    ASSERT_EQ(IFSelect_RetDone, aWriter.Write(aPath.c_str()));
+    const quorvane::handle<TDocStd_Document> aBack = WriteAndRead(aSource, aPath, aRow.Prefix);
+    ASSERT_FALSE(aBack.IsNull());
 
     // The assembly file holds the structure, each of the 8 parts a file.
     std::set<std::string> aFiles;
@@ -102,8 +98,6 @@ TEST(STEPCAFControl_Writer, MultiFilePrefixWritesOneFilePerPart)
         EXPECT_GT(CountInstances(ReadBytes((aSub / aFile).string()), "ADVANCED_FACE"), 0) << aFile;
     }
 
-    const quorvane::handle<TDocStd_Document> aBack = Read(aPath);
-    ASSERT_FALSE(aBack.IsNull());
     const Summary anExpected(aSource, true);
     const Summary anActual(aBack, true);
     EXPECT_EQ(anExpected.Text, anActual.Text);

@@ -117,11 +117,7 @@ TEST(StepWrite_Document, BuiltDocumentRoundTripsInEverySchema)
     SCOPED_TRACE(aSchema.Name);
     const Options anOptions { { "write.step.schema", aSchema.Name } };
     const std::string aPath = aFolder.File(std::string("doc_") + aSchema.Name + ".stp");
-    STEPCAFControl_Writer aWriter;
-    ASSERT_TRUE(aWriter.Transfer(aSource.Document)) << Messages(aWriter);
-    ASSERT_EQ(IFSelect_RetDone, aWriter.Write(aPath.c_str()));
-
-    const quorvane::handle<TDocStd_Document> aBack = Read(aPath);
+    const quorvane::handle<TDocStd_Document> aBack = WriteAndRead(aSource.Document, aPath);
     ASSERT_FALSE(aBack.IsNull());
     const Summary anExpected(aSource.Document, aSchema.HasStyles);
     const Summary anActual(aBack, aSchema.HasStyles);
@@ -163,10 +159,7 @@ TEST(StepWrite_Document, ComponentLabelsWriteTheirPartPlacedAndColouredAsTheComp
   {
     SCOPED_TRACE(aRow.Name);
     const std::string aPath = aFolder.File("component.stp");
-    STEPCAFControl_Writer aWriter;
-    ASSERT_TRUE(aWriter.Transfer(aRow.Component)) << Messages(aWriter);
-    ASSERT_EQ(IFSelect_RetDone, aWriter.Write(aPath.c_str()));
-    const quorvane::handle<TDocStd_Document> aBack = Read(aPath);
+    const quorvane::handle<TDocStd_Document> aBack = WriteAndRead(aRow.Component, aPath);
     ASSERT_FALSE(aBack.IsNull());
     TDF_LabelSequence aRoots;
     XCAFDoc_DocumentTool::ShapeTool(aBack->Main())->GetFreeShapes(aRoots);
@@ -257,10 +250,7 @@ TEST(StepWrite_Document, ScaledOrMirroredComponentsGetTheirGeometryTransformed)
     aShapes->UpdateAssemblies();
 
     const std::string aPath = aFolder.File("scaled.stp");
-    STEPCAFControl_Writer aWriter;
-    ASSERT_TRUE(aWriter.Transfer(aDocument)) << Messages(aWriter);
-    ASSERT_EQ(IFSelect_RetDone, aWriter.Write(aPath.c_str()));
-    const quorvane::handle<TDocStd_Document> aBack = Read(aPath);
+    const quorvane::handle<TDocStd_Document> aBack = WriteAndRead(aDocument, aPath);
     ASSERT_FALSE(aBack.IsNull());
     TDF_LabelSequence aRoots;
     XCAFDoc_DocumentTool::ShapeTool(aBack->Main())->GetFreeShapes(aRoots);
