@@ -328,7 +328,7 @@ namespace
     void part(Model& theModel, const TDF_Label& theLabel, const TopLoc_Location& theLocation,
               const std::optional<Quantity_Color>& theColour, Product& theProduct);
     void externalPart(const TDF_Label& theLabel, Product& theProduct);
-    void assembly(const TDF_Label& theLabel, const TDF_LabelSequence& theComponents, const TopLoc_Location& theLocation,
+    void assembly(const TDF_LabelSequence& theComponents, const TopLoc_Location& theLocation,
                   const std::optional<Quantity_Color>& theColour, Product& theProduct);
 
     void decorate(Model& theModel, const TDF_Label& theLabel, const Product& theProduct,
@@ -547,7 +547,7 @@ namespace
     myMain.Add("APPLIED_DOCUMENT_REFERENCE", { ref(aFile), text(""), refs({ theProduct.Definition }) });
   }
 
-  void Writer::assembly(const TDF_Label& theLabel, const TDF_LabelSequence& theComponents, const TopLoc_Location& theLocation,
+  void Writer::assembly(const TDF_LabelSequence& theComponents, const TopLoc_Location& theLocation,
                         const std::optional<Quantity_Color>& theColour, Product& theProduct)
   {
     Model& aModel = myMain;
@@ -630,7 +630,6 @@ namespace
       if (isHidden)
         aModel.Hidden.push_back(aStyled);
     }
-    (void)theLabel;
   }
 
   const Product* Writer::product(const TDF_Label& theRoot, const TopLoc_Location& theRootLocation,
@@ -690,13 +689,16 @@ namespace
       Product aProduct;
       aProduct.Definition = definition(myMain, aLabel);
       if (!aComponents.IsEmpty())
-        assembly(aLabel, aComponents, isRoot ? theRootLocation : TopLoc_Location(), isRoot ? theRootColour : std::nullopt,
+        assembly(aComponents, isRoot ? theRootLocation : TopLoc_Location(), isRoot ? theRootColour : std::nullopt,
                  aProduct);
-      else if (!isRoot && myFiles != nullptr && !myPrefix.IsEmpty())
-        externalPart(aLabel, aProduct), define(myMain, aProduct);
       else
-        part(myMain, aLabel, isRoot ? theRootLocation : TopLoc_Location(), isRoot ? theRootColour : std::nullopt, aProduct),
-          define(myMain, aProduct);
+      {
+        if (!isRoot && myFiles != nullptr && !myPrefix.IsEmpty())
+          externalPart(aLabel, aProduct);
+        else
+          part(myMain, aLabel, isRoot ? theRootLocation : TopLoc_Location(), isRoot ? theRootColour : std::nullopt, aProduct);
+        define(myMain, aProduct);
+      }
       if (isSpecial)
         return &(myProducts["special:" + aKey] = aProduct);
       myProducts[aKey] = aProduct;
@@ -879,9 +881,8 @@ namespace
 }
 
 Standard_Boolean StepWrite_Document::Write(const TDF_LabelSequence& theRoots, const STEPControl_StepModelType theType,
-                                           const TCollection_AsciiString& theMultiFilePrefix, StepWrite_Context& theContext)
+                                           const TCollection_AsciiString&, StepWrite_Context& theContext)
 {
-  (void)theMultiFilePrefix;
   Writer aWriter(theType, theContext, TCollection_AsciiString(), nullptr);
   return aWriter.Write(theRoots);
 }
