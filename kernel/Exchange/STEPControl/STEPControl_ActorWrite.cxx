@@ -105,8 +105,10 @@ quorvane::handle<Transfer_Binder> STEPControl_ActorWrite::Transfer(const quorvan
                               ? simple(aContext, "PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE",
                                        { Text(""), Text(""), Ref(aProduct), Enum("NOT_KNOWN") })
                               : simple(aContext, "PRODUCT_DEFINITION_FORMATION", { Text(""), Text(""), Ref(aProduct) });
-  const Entity aDefinitionContext = simple(aContext, isAP203 ? "DESIGN_CONTEXT" : "PRODUCT_DEFINITION_CONTEXT",
-                                           { Text("part definition"), Ref(myApplication), Text("design") });
+  // The supertype in every schema: readers that select by life-cycle
+  // stage look for it by name.
+  const Entity aDefinitionContext =
+    simple(aContext, "PRODUCT_DEFINITION_CONTEXT", { Text("part definition"), Ref(myApplication), Text("design") });
   const Entity aDefinition =
     simple(aContext, "PRODUCT_DEFINITION", { Text("design"), Text(""), Ref(aFormation), Ref(aDefinitionContext) });
   const Entity aShape = simple(aContext, "PRODUCT_DEFINITION_SHAPE", { Text(""), Text(""), Ref(aDefinition) });

@@ -47,11 +47,16 @@ StepWrite_Context::StepWrite_Context(const quorvane::handle<StepData_StepModel>&
 {
   // A unit code outside the table (the undefined "??") writes millimetres
   // at the working scale.
-  const int aCode = Interface_Static::IVal("write.step.unit");
-  myLengthFactor = XSUnits_Length::WriteScale(aCode);
+  // An undefined unit ("??") writes the working unit as it is, named as
+  // what it is.
+  int aCode = Interface_Static::IVal("write.step.unit");
+  if (unitOf(aCode).Code != aCode)
+    aCode = XSUnits_Length::UnitCode(XSUnits_Length::WorkingUnitInMM());
+  myUnitCode = unitOf(aCode).Code;
+  myLengthFactor = XSUnits_Length::WriteScale(myUnitCode);
   const double aWorking = XSUnits_Length::WorkingUnitInMM();
-  const LengthUnit& aUnit = unitOf(aCode);
-  if (aWorking > 0.0 && aUnit.Code == aCode && std::abs(aWorking / aUnit.InMM - myLengthFactor) <= 1.e-12 * myLengthFactor)
+  const LengthUnit& aUnit = unitOf(myUnitCode);
+  if (aWorking > 0.0 && std::abs(aWorking / aUnit.InMM - myLengthFactor) <= 1.e-12 * myLengthFactor)
   {
     myUnitSizes[0] = aWorking;
     myUnitSizes[1] = aUnit.InMM;
@@ -96,7 +101,7 @@ quorvane::handle<StepData_Entity> StepWrite_Context::RepresentationContext(const
 {
   if (!myContext.IsNull())
     return myContext;
-  const LengthUnit& aUnit = unitOf(Interface_Static::IVal("write.step.unit"));
+  const LengthUnit& aUnit = unitOf(myUnitCode);
 
   // Units are complex instances of NAMED_UNIT, the kind of unit and
   // SI_UNIT or CONVERSION_BASED_UNIT; the writer orders the parts.

@@ -50,6 +50,7 @@ private:
   quorvane::handle<Transfer_FinderProcess> myProcess;
   Standard_Real myLengthFactor = 1.0;
   Standard_Real myUnitSizes[2] = { 1.0, 1.0 }; //!< working unit and file unit, in mm
+  Standard_Integer myUnitCode = 2;             //!< the file's length unit (millimetre)
   std::unordered_map<const Standard_Transient*, quorvane::handle<StepData_Entity>> myShared;
   // The objects of myShared, held so that none is freed and its address
   // taken by another (located geometry is made anew for each use).

@@ -171,6 +171,16 @@ namespace
     Entity triangulatedFace(const TopoDS_Face& theFace);
     Entity parametricContext();
 
+    //! theEntity, noted in the context as the one written for theShape
+    //! (by its TShape, the first one written) for the styles and layers
+    //! written later.
+    Entity record(const TopoDS_Shape& theShape, const Entity& theEntity)
+    {
+      if (!theEntity.IsNull() && !theShape.IsNull() && myContext.Shared(theShape.TShape().get()).IsNull())
+        myContext.SetShared(theShape.TShape().get(), theEntity);
+      return theEntity;
+    }
+
     bool fail(const std::string& theText)
     {
       if (myError.empty())
@@ -372,7 +382,7 @@ Entity Builder::edge(const TopoDS_Edge& theEdge)
     return fail("an edge curve cannot be written"), Entity();
   const Entity anEntity = named(myContext, "EDGE_CURVE", { Ref(vertex(aV1)), Ref(vertex(aV2)), Ref(aGeometry), Logical(true) });
   myEdges.Bind(anEdge, anEntity);
-  return anEntity;
+  return record(anEdge, anEntity);
 }
 
 std::vector<Entity> Builder::loops(const TopoDS_Wire& theWire, const TopoDS_Face& theFace)
@@ -505,7 +515,7 @@ Entity Builder::face(const TopoDS_Face& theFace)
   }
   const Entity anEntity = named(myContext, "ADVANCED_FACE", { Refs(aBounds), Ref(aSurfaceEntity), Logical(aSameSense) });
   myFaces.Bind(theFace, anEntity);
-  return anEntity;
+  return record(theFace, anEntity);
 }
 
 Entity Builder::polyFace(const std::vector<gp_Pnt>& thePolygon)
@@ -575,7 +585,7 @@ void Builder::facets(const TopoDS_Face& theFace, std::vector<Entity>& theFaces)
   {
     const Entity aFacet = polyFace(aPolygons.front());
     if (!aFacet.IsNull())
-      theFaces.push_back(aFacet);
+      theFaces.push_back(record(theFace, aFacet));
     return;
   }
   // Holes: the face's plane, an outer poly loop and inner ones.
@@ -591,7 +601,7 @@ void Builder::facets(const TopoDS_Face& theFace, std::vector<Entity>& theFaces)
     aBounds.push_back(named(myContext, i == 0 ? "FACE_OUTER_BOUND" : "FACE_BOUND", { Ref(aLoop), Logical(true) }));
   }
   const bool aSameSense = !isReversed != StepWrite_GeometryTools::IsMirrored(aSurface);
-  theFaces.push_back(named(myContext, "FACE_SURFACE", { Refs(aBounds), Ref(aPlane), Logical(aSameSense) }));
+  theFaces.push_back(record(theFace, named(myContext, "FACE_SURFACE", { Refs(aBounds), Ref(aPlane), Logical(aSameSense) })));
 }
 
 void Builder::faces(const TopoDS_Shape& theShape, const bool theFaceted, std::vector<Entity>& theFaces)
@@ -621,15 +631,19 @@ Entity Builder::Shell(const TopoDS_Shape& theShell, const bool theFaceted, bool 
   faces(theShell, theFaceted, aFaces);
   if (aFaces.empty() || !myError.empty())
     return fail(myError.empty() ? "a shell has no face that can be written" : myError), Entity();
-  return named(myContext, theClosed ? "CLOSED_SHELL" : "OPEN_SHELL", { Refs(aFaces) });
+  return record(theShell, named(myContext, theClosed ? "CLOSED_SHELL" : "OPEN_SHELL", { Refs(aFaces) }));
 }
 
 Entity Builder::Solid(const TopoDS_Shape& theSolid, const bool theFaceted, const bool theWithVoids)
 {
+  // A closed shell a solid type asks for is the solid it bounds.
   std::vector<TopoDS_Shape> aShells;
-  for (TopoDS_Iterator anIter(theSolid); anIter.More(); anIter.Next())
-    if (anIter.Value().ShapeType() == TopAbs_SHELL)
-      aShells.push_back(anIter.Value());
+  if (theSolid.ShapeType() == TopAbs_SHELL)
+    aShells.push_back(theSolid);
+  else
+    for (TopoDS_Iterator anIter(theSolid); anIter.More(); anIter.Next())
+      if (anIter.Value().ShapeType() == TopAbs_SHELL)
+        aShells.push_back(anIter.Value());
   if (aShells.empty())
     return fail("a solid has no shell"), Entity();
   if (aShells.size() > 1 && !theWithVoids)
@@ -656,7 +670,7 @@ Entity Builder::Solid(const TopoDS_Shape& theSolid, const bool theFaceted, const
   if (anOuterShell.IsNull())
     return Entity();
   if (aShells.size() == 1)
-    return named(myContext, theFaceted ? "FACETED_BREP" : "MANIFOLD_SOLID_BREP", { Ref(anOuterShell) });
+    return record(theSolid, named(myContext, theFaceted ? "FACETED_BREP" : "MANIFOLD_SOLID_BREP", { Ref(anOuterShell) }));
   std::vector<Entity> aVoids;
   for (size_t i = 0; i < aShells.size(); ++i)
   {
@@ -679,9 +693,9 @@ Entity Builder::Solid(const TopoDS_Shape& theSolid, const bool theFaceted, const
     anEntity->AddPart("REPRESENTATION_ITEM").Fields.push_back(Text(""));
     anEntity->AddPart("SOLID_MODEL");
     anEntity->AddPart("TOPOLOGICAL_REPRESENTATION_ITEM");
-    return anEntity;
+    return record(theSolid, anEntity);
   }
-  return named(myContext, "BREP_WITH_VOIDS", { Ref(anOuterShell), Refs(aVoids) });
+  return record(theSolid, named(myContext, "BREP_WITH_VOIDS", { Ref(anOuterShell), Refs(aVoids) }));
 }
 
 Entity Builder::SurfaceModel(const std::vector<TopoDS_Shape>& theShells)
@@ -741,12 +755,12 @@ Entity Builder::Tessellated(const TopoDS_Shape& theShape)
   {
     const Entity aFace = triangulatedFace(TopoDS::Face(anExp.Current()));
     if (!aFace.IsNull())
-      aFaces.push_back(aFace);
+      aFaces.push_back(record(anExp.Current(), aFace));
   }
   if (aFaces.empty())
     return fail("a mesh has no triangle"), Entity();
   const bool isSolid = theShape.ShapeType() == TopAbs_SOLID;
-  return named(myContext, isSolid ? "TESSELLATED_SOLID" : "TESSELLATED_SHELL", { Refs(aFaces), Unset() });
+  return record(theShape, named(myContext, isSolid ? "TESSELLATED_SOLID" : "TESSELLATED_SHELL", { Refs(aFaces), Unset() }));
 }
 
 Entity Builder::CurveSet(const std::vector<TopoDS_Shape>& theShapes)

@@ -22,7 +22,9 @@ public:
   static TCollection_AsciiString Refusal(const TopoDS_Shape& theShape, const STEPControl_StepModelType theType);
 
   //! The shape_representation of theShape; null with a fail when theType
-  //! cannot hold it.
+  //! cannot hold it. The entities written for its solids, shells, faces
+  //! and edges are noted in theContext (Shared of their TShape), for the
+  //! styles and layers that refer to them.
   static quorvane::handle<StepData_Entity> Representation(const TopoDS_Shape& theShape,
                                                           const STEPControl_StepModelType theType,
                                                           StepWrite_Context& theContext);

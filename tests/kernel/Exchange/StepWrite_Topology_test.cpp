@@ -83,7 +83,8 @@ namespace
 
 TEST(StepWrite_Topology, ClosedShellsShareTheirEdgesAndVertices)
 {
-  const Written aBox(BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Solid(), STEPControl_AsIs);
+  const TopoDS_Shape aSolid = BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Solid();
+  Written aBox(aSolid, STEPControl_AsIs);
   ASSERT_FALSE(aBox.Representation.IsNull());
   EXPECT_EQ(8, aBox.Count("VERTEX_POINT"));
   EXPECT_EQ(12, aBox.Count("EDGE_CURVE"));
