@@ -497,6 +497,17 @@ namespace
           theProduct.Items.push_back(anItem);
       }
     }
+    // The entities the shape writer noted for the sub-shapes, else those
+    // found by walking the items as the shape.
+    for (const TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE })
+    {
+      for (TopExp_Explorer anExp(aShape, aType); anExp.More(); anExp.Next())
+      {
+        const Entity anEntity = theModel.Context->Shared(anExp.Current().TShape().get());
+        if (!anEntity.IsNull())
+          theProduct.SubShapes.emplace(anExp.Current().TShape().get(), anEntity);
+      }
+    }
     pairSubShapes(aShape, theProduct.Items, theProduct.SubShapes);
     if (aMove)
     {
