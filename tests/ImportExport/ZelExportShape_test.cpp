@@ -196,7 +196,7 @@ TEST(ZelExportShape, FailedWritesAreFailures)
     { FileFormat_BinBREP, "BREP export to file '" },
     { FileFormat_XBF, "" },
     { FileFormat_XT, "XT export is not yet available!" },
-    { FileFormat_STEP, "Transfer to STEP has failed!" },
+    { FileFormat_STEP, "Writing STEP file has failed!" },
     { FileFormat_IGES, "Transfer to IGES has failed!" },
     { FileFormat_DXF, "Transfer to DXF has failed!" },
     { FileFormat_JT, "Writing JT file has failed!" },
@@ -225,7 +225,6 @@ TEST(ZelExportShape, TranslatorFormatsNameTheMissingTranslator)
     const char* Missing;
     const char* Failure;
   } THE_ROWS[] = {
-    { FileFormat_STEP, "STEP export is not supported by this build", "Transfer to STEP has failed!" },
     { FileFormat_DXF, "DXF export is not supported by this build", "Transfer to DXF has failed!" },
     { FileFormat_JT, "JT export is not supported by this build", "Writing JT file has failed!" },
   };

@@ -34,10 +34,9 @@ namespace
     bool IsWritten; //!< this build has a writer that produces the format
   };
 
-  // STEP is a recognised output whose writer is not part of this build; the
-  // IGES writer writes B-Rep faces only, and the sample is a mesh.
+  // The IGES writer writes B-Rep faces only, and the sample is a mesh.
   const OutputFormat THE_OUTPUTS[] = {
-    {"brep", true}, {"step", false}, {"igs", false}, {"xbf", true},  {"xml", true},  {"ply", true}, {"stl", true},
+    {"brep", true}, {"step", true}, {"igs", false}, {"xbf", true},  {"xml", true},  {"ply", true}, {"stl", true},
     {"obj", true},  {"off", true},   {"gltf", true}, {"glb", true},  {"msh", true},  {"wrl", true},
   };
 

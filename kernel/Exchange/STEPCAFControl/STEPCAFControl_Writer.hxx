@@ -2,7 +2,10 @@
 #define STEPCAFControl_Writer_HeaderFile
 
 #include <STEPControl_StepModelType.hxx>
+#include <StepWrite_Document.hxx>
 #include <XSControl_CafWriter.hxx>
+
+#include <vector>
 
 //! Writes XCAF documents, or one of their labels, to STEP through the STEP norm.
 class STEPCAFControl_Writer
@@ -15,27 +18,31 @@ public:
   Standard_Boolean Transfer(const quorvane::handle<TDocStd_Document>& theDocument,
                             const STEPControl_StepModelType theMode = STEPControl_AsIs,
                             const Standard_CString theMultiFile = nullptr,
-                            const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr)
-  {
-    (void)theMultiFile;
-    return myWriter.Transfer(theDocument, theMode, theProgress);
-  }
+                            const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr);
   //! Translates the shape of one label.
   Standard_Boolean Transfer(const TDF_Label& theLabel,
                             const STEPControl_StepModelType theMode = STEPControl_AsIs,
                             const Standard_CString theMultiFile = nullptr,
-                            const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr)
-  {
-    (void)theMultiFile;
-    return myWriter.Transfer(theLabel, theMode, theProgress);
-  }
+                            const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr);
 
-  IFSelect_ReturnStatus Write(const Standard_CString theFileName) { return myWriter.WriteFile(theFileName); }
+  //! Writes the model to theFileName and, after a transfer with a
+  //! multi-file prefix, each part's file beside it (the prefix's folders
+  //! dropped, since the assembly file names its parts' files without
+  //! folders); all of them replace earlier files together or not at all.
+  //! A failure is sent to the messenger with the file and the system's
+  //! reason.
+  IFSelect_ReturnStatus Write(const Standard_CString theFileName);
 
   XSControl_Writer& ChangeWriter() { return myWriter; }
 
 private:
+  Standard_Boolean transfer(const TDF_LabelSequence& theRoots, const STEPControl_StepModelType theMode,
+                            const Standard_CString theMultiFile,
+                            const quorvane::handle<Message_ProgressIndicator>& theProgress);
+
+private:
   XSControl_CafWriter myWriter;
+  std::vector<StepWrite_Document::PartFile> myPartFiles;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <Interface_Static.hxx>
 #include <STEPControl_ActorRead.hxx>
+#include <STEPControl_ActorWrite.hxx>
 #include <StepData_Protocol.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepData_WorkLibrary.hxx>
@@ -15,6 +16,7 @@ STEPControl_Controller::STEPControl_Controller()
   myAdaptorProtocol = new StepData_Protocol();
   myAdaptorLibrary = new StepData_WorkLibrary();
   myAdaptorRead = new STEPControl_ActorRead();
+  myAdaptorWrite = new STEPControl_ActorWrite();
 }
 
 Standard_Boolean STEPControl_Controller::Init()
@@ -61,4 +63,18 @@ Standard_Boolean STEPControl_Controller::Init()
 quorvane::handle<Interface_InterfaceModel> STEPControl_Controller::NewModel() const
 {
   return new StepData_StepModel();
+}
+
+Standard_Boolean STEPControl_Controller::RecognizeWriteShape(const TopoDS_Shape& theShape, const Standard_Integer theMode) const
+{
+  return XSControl_Controller::RecognizeWriteShape(theShape, theMode);
+}
+
+IFSelect_ReturnStatus STEPControl_Controller::TransferWriteShape(const TopoDS_Shape& theShape,
+                                                                 const quorvane::handle<Transfer_FinderProcess>& theProcess,
+                                                                 const quorvane::handle<Interface_InterfaceModel>& theModel,
+                                                                 const Standard_Integer theMode,
+                                                                 const quorvane::handle<Message_ProgressIndicator>& theProgress) const
+{
+  return XSControl_Controller::TransferWriteShape(theShape, theProcess, theModel, theMode, theProgress);
 }

@@ -5,6 +5,8 @@
 #include <StepWrite_Context.hxx>
 #include <TDF_LabelSequence.hxx>
 
+#include <vector>
+
 //! An XCAF tree as STEP products: one product per part or assembly,
 //! next_assembly_usage_occurrence and context_dependent_shape_representation
 //! per component, names, colours and invisibility (not in AP203) and
@@ -15,9 +17,27 @@
 class StepWrite_Document
 {
 public:
-  //! Adds theRoots to the model; false when nothing was written.
+  //! The model of one part's own file, and the file's name (no folder),
+  //! as the assembly file refers to it.
+  struct PartFile
+  {
+    TCollection_AsciiString Name;
+    quorvane::handle<StepData_StepModel> Model;
+  };
+
+  //! Adds theRoots to the model; false when nothing was written. The part
+  //! files of a multi-file prefix need somewhere to go: this form writes
+  //! every part into the model, the overload below gives them apart.
   static Standard_Boolean Write(const TDF_LabelSequence& theRoots, const STEPControl_StepModelType theType,
                                 const TCollection_AsciiString& theMultiFilePrefix, StepWrite_Context& theContext);
+
+  //! The same, giving the models of the parts' own files in theFiles (the
+  //! prefix followed by the part's name and ".stp", to be written beside
+  //! the assembly file); false also when a shape could not be written in
+  //! theType, since the file would lose it.
+  static Standard_Boolean Write(const TDF_LabelSequence& theRoots, const STEPControl_StepModelType theType,
+                                const TCollection_AsciiString& theMultiFilePrefix, StepWrite_Context& theContext,
+                                std::vector<PartFile>& theFiles);
 };
 
 #endif

@@ -1,0 +1,133 @@
+#include "STEPCAFControl_TestTools.hxx"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+  using namespace STEPCAFControl_TestTools;
+
+  std::string sample(const std::string& theName)
+  {
+    return std::string(ZELVORA_SAMPLES) + "/step/" + theName;
+  }
+
+  // Every sample with a shape (ATS1-out holds none).
+  const char* const THE_SAMPLES[] = {
+    "base_interface_AP203.STEP",       "base_interface_AP214.STEP",      "dm1-id-214.stp",
+    "io1-cm-214.stp",                  "nist_ctc_01_asme1_ap203.stp",    "nist_ctc_01_asme1_ap242-e1.stp",
+    "nist_ctc_02_asme1_ap242-e2.stp",  "nist_ctc_03_asme1_ap242-e2.stp", "nist_ctc_05_asme1_rd.stp",
+    "nist_ftc_07_asme1_rd.stp",        "nist_ftc_10_asme1_ap242-e2.stp", "nist_ftc_11_asme1_rb.stp",
+    "s1-c5-214/s1-c5-214.stp",         "sg1-c5-214.stp",
+  };
+
+  class STEPCAFControl_WriterSchema : public ::testing::TestWithParam<const char*>
+  {
+  };
+}
+
+// Each sample read, written in the schema and read back keeps its tree,
+// names, colours and layers (but in AP203), faces, area and volume; the
+// written bytes count as the document says.
+TEST_P(STEPCAFControl_WriterSchema, SamplesRoundTrip)
+{
+  const bool hasStyles = std::string(GetParam()) != "AP203";
+  const TempFolder aFolder(std::string("step_write_samples_") + GetParam());
+  const Options anOptions { { "write.step.schema", GetParam() } };
+  for (const char* aSample : THE_SAMPLES)
+  {
+    SCOPED_TRACE(aSample);
+    const quorvane::handle<TDocStd_Document> aSource = Read(sample(aSample));
+    ASSERT_FALSE(aSource.IsNull());
+    const std::string aPath = aFolder.File("round.stp");
+    const quorvane::handle<TDocStd_Document> aBack = WriteAndRead(aSource, aPath);
+    ASSERT_FALSE(aBack.IsNull());
+
+    const Summary anExpected(aSource, hasStyles);
+    const Summary anActual(aBack, hasStyles);
+    EXPECT_EQ(anExpected.Text, anActual.Text);
+    EXPECT_TRUE(SameMeasures(anExpected, anActual, 1e-5));
+
+    const std::string aBytes = ReadBytes(aPath);
+    EXPECT_EQ(anExpected.NbProducts, CountInstances(aBytes, "PRODUCT"));
+    EXPECT_EQ(anExpected.NbComponents, CountInstances(aBytes, "NEXT_ASSEMBLY_USAGE_OCCURRENCE"));
+    EXPECT_EQ(anExpected.NbPartFaces, CountInstances(aBytes, "ADVANCED_FACE"));
+    EXPECT_EQ(int(anExpected.Colours.size()), CountInstances(aBytes, "COLOUR_RGB"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, STEPCAFControl_WriterSchema,
+                         ::testing::Values("AP214CD", "AP214DIS", "AP203", "AP214IS", "AP242DIS"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
+
+TEST(STEPCAFControl_Writer, MultiFilePrefixWritesOneFilePerPart)
+{
+  const TempFolder aFolder("step_write_multi_file");
+  const quorvane::handle<TDocStd_Document> aSource = Read(sample("s1-c5-214/s1-c5-214.stp"));
+  ASSERT_FALSE(aSource.IsNull());
+  // The prefix's folders are dropped: the parts go beside the assembly.
+  const struct
+  {
+    const char* Name;
+    const char* Prefix;
+  } THE_ROWS[] = { { "plain prefix", "p_" }, { "prefix with folders", "some/where/q_" } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const fs::path aSub = aFolder.Path() / (std::string(aRow.Prefix).substr(0, 1) + "_out");
+    fs::create_directories(aSub);
+    const std::string aPath = (aSub / "assembly.stp").string();
+    const quorvane::handle<TDocStd_Document> aBack = WriteAndRead(aSource, aPath, aRow.Prefix);
+    ASSERT_FALSE(aBack.IsNull());
+
+    // The assembly file holds the structure, each of the 8 parts a file.
+    std::set<std::string> aFiles;
+    for (const fs::directory_entry& anEntry : fs::directory_iterator(aSub))
+      aFiles.insert(anEntry.path().filename().string());
+    const std::string aPrefix = fs::path(aRow.Prefix).filename().string();
+    std::set<std::string> anExpectedFiles { "assembly.stp" };
+    for (const char* aPart : { "TAIL_TURBINE", "TAIL_MIDDLE_PART", "HEAD_FRONT", "HEAD_BACK", "MAINBODY_FRONT",
+                               "MAINBODY_BACK", "FOOT_FRONT_000", "FOOT_BACK_000" })
+      anExpectedFiles.insert(aPrefix + aPart + ".stp");
+    EXPECT_EQ(anExpectedFiles, aFiles);
+    EXPECT_EQ(0, CountInstances(ReadBytes(aPath), "ADVANCED_FACE"));
+    // One occurrence per component of each distinct assembly: 5 + 3 + 2 + 2 + 2.
+    EXPECT_EQ(14, CountInstances(ReadBytes(aPath), "NEXT_ASSEMBLY_USAGE_OCCURRENCE"));
+    for (const std::string& aFile : aFiles)
+    {
+      if (aFile != "assembly.stp")
+        EXPECT_GT(CountInstances(ReadBytes((aSub / aFile).string()), "ADVANCED_FACE"), 0) << aFile;
+    }
+
+    const Summary anExpected(aSource, true);
+    const Summary anActual(aBack, true);
+    EXPECT_EQ(anExpected.Text, anActual.Text);
+    EXPECT_TRUE(SameMeasures(anExpected, anActual, 1e-5));
+  }
+}
+
+TEST(STEPCAFControl_Writer, FailedWritesLeaveEarlierFilesAsTheyWere)
+{
+  const TempFolder aFolder("step_write_failure");
+  const quorvane::handle<TDocStd_Document> aSource = Read(sample("dm1-id-214.stp"));
+  ASSERT_FALSE(aSource.IsNull());
+  const std::string aPath = aFolder.File("kept.stp");
+  const std::string anEarlier = "earlier bytes";
+  std::ofstream(aPath) << anEarlier;
+  // A part's file that cannot be made (a folder holds its name) fails the
+  // whole output: the assembly file is not replaced either.
+  fs::create_directories(aFolder.Path() / "x_bolt.stp");
+  STEPCAFControl_Writer aWriter;
+  ASSERT_TRUE(aWriter.Transfer(aSource, STEPControl_AsIs, "x_")) << Messages(aWriter);
+  EXPECT_NE(IFSelect_RetDone, aWriter.Write(aPath.c_str()));
+  EXPECT_EQ(anEarlier, ReadBytes(aPath));
+  EXPECT_FALSE(fs::exists(aFolder.Path() / "x_nut.stp"));
+
+  // A single file into a folder that does not exist.
+  STEPCAFControl_Writer aSingle;
+  ASSERT_TRUE(aSingle.Transfer(aSource));
+  EXPECT_NE(IFSelect_RetDone, aSingle.Write(aFolder.File("no/such/folder/out.stp").c_str()));
+  std::set<std::string> aLeft;
+  for (const fs::directory_entry& anEntry : fs::directory_iterator(aFolder.Path()))
+    aLeft.insert(anEntry.path().filename().string());
+  EXPECT_EQ(std::set<std::string>({ "kept.stp", "x_bolt.stp" }), aLeft) << "no temporary file is left";
+}
