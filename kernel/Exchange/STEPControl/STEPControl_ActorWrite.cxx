@@ -55,9 +55,10 @@ STEPControl_ActorWrite::~STEPControl_ActorWrite() = default;
 StepWrite_Context& STEPControl_ActorWrite::context(const quorvane::handle<StepData_StepModel>& theModel,
                                                    const quorvane::handle<Transfer_FinderProcess>& theProcess)
 {
-  if (!myContext || myModel != theModel)
+  if (!myContext || myModel != theModel || myProcess != theProcess.get())
   {
     myModel = theModel;
+    myProcess = theProcess.get();
     myContext.reset(new StepWrite_Context(theModel, STEPControl_SchemaTool::WriteSchema(), theProcess));
     myApplication.Nullify();
     myNbProducts = 0;

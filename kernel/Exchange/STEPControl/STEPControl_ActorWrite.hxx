@@ -33,6 +33,8 @@ private:
 private:
   std::unique_ptr<StepWrite_Context> myContext;
   quorvane::handle<StepData_StepModel> myModel;
+  //! Compared only: the process holds this actor.
+  const Transfer_FinderProcess* myProcess = nullptr;
   quorvane::handle<StepData_Entity> myApplication;
   Standard_Integer myNbProducts = 0;
 };

@@ -43,7 +43,7 @@ namespace
 
 StepWrite_Context::StepWrite_Context(const quorvane::handle<StepData_StepModel>& theModel, const STEPControl_Schema theSchema,
                                      const quorvane::handle<Transfer_FinderProcess>& theProcess)
-: myModel(theModel), mySchema(theSchema), myProcess(theProcess)
+: myModel(theModel), mySchema(theSchema), myProcess(theProcess.get())
 {
   // A unit code outside the table (the undefined "??") writes millimetres
   // at the working scale.

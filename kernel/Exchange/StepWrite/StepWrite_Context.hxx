@@ -23,7 +23,7 @@ public:
 
   const quorvane::handle<StepData_StepModel>& Model() const { return myModel; }
   STEPControl_Schema Schema() const { return mySchema; }
-  const quorvane::handle<Transfer_FinderProcess>& Process() const { return myProcess; }
+  quorvane::handle<Transfer_FinderProcess> Process() const { return myProcess; }
 
   //! File units per working unit.
   Standard_Real LengthFactor() const { return myLengthFactor; }
@@ -47,7 +47,9 @@ public:
 private:
   quorvane::handle<StepData_StepModel> myModel;
   STEPControl_Schema mySchema;
-  quorvane::handle<Transfer_FinderProcess> myProcess;
+  //! Not owned: the write actor keeps its context and the process keeps its
+  //! actor, so a handle here would keep all three alive for ever.
+  Transfer_FinderProcess* myProcess = nullptr;
   Standard_Real myLengthFactor = 1.0;
   Standard_Real myUnitSizes[2] = { 1.0, 1.0 }; //!< working unit and file unit, in mm
   Standard_Integer myUnitCode = 2;             //!< the file's length unit (millimetre)
