@@ -1,6 +1,7 @@
 #include <StepRead_Pmi.hxx>
 
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
@@ -12,6 +13,7 @@
 #include <StepRead_Topology.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDF_LabelMap.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TransferBRep.hxx>
 #include <XCAFDoc_ClippingPlaneTool.hxx>
@@ -323,7 +325,17 @@ namespace
     void targetParameters(const Entity& theTarget, XCAFDimTolObjects_DatumObject& theObject);
     bool dimensionValues(const Entity& theDimension, XCAFDimTolObjects_DimensionObject& theObject);
     void datumReferences(const Entity& theTolerance, const std::vector<Entity>& theSystems, const TDF_Label& theLabel);
-    TDF_LabelSequence shapeLabels(const Entity& theTarget);
+    //! The shape labels of what theTarget stands for: the whole part for a
+    //! product definition shape, else theItems, those of the aspect.
+    TDF_LabelSequence shapeLabels(const Entity& theTarget, const std::vector<Entity>& theItems);
+    TDF_LabelSequence shapeLabels(const Entity& theTarget) { return shapeLabels(theTarget, aspectItems(theTarget)); }
+    //! The representation items a shape aspect stands for, through the
+    //! aspects it is made of.
+    std::vector<Entity> aspectItems(const Entity& theTarget);
+    //! The points of theItems when they are all points (cartesian points,
+    //! vertices), else none.
+    std::vector<gp_Pnt> itemPoints(const std::vector<Entity>& theItems);
+    void viewShapes(const Entity& theCamera, const std::vector<Entity>& theModels, TDF_LabelSequence& theShapes);
     TopoDS_Shape calloutShape(const Entity& theCallout);
     TopoDS_Shape occurrenceShape(const Entity& theOccurrence);
     void clippingPlanes(const Entity& theCamera, TDF_LabelSequence& thePlanes);
@@ -373,6 +385,7 @@ namespace
     Links myValueRepresentations;          //!< dimension -> its shape dimension representations
     Links myProperties;                    //!< definition -> its property definitions
     Links myShapeRepresentations;          //!< property definition -> its shape representations
+    Links myDefinitionsOf;                 //!< shape representation -> the property definitions it represents
     std::unordered_map<Key, TDF_Label> myLabelOf;  //!< PMI entity (datum, feature, dimension ...) -> its label
     std::unordered_map<Key, TDF_LabelSequence> myCalloutLabels;
     std::unordered_map<Key, gp_Pnt> myTextPoints;  //!< callout -> where its text goes
@@ -439,7 +452,10 @@ void Reader::collectLinks()
   {
     const Part* aPart = FindPart(aUse, "SHAPE_DEFINITION_REPRESENTATION");
     if (const Entity aProperty = Ref(aPart, 1); !aProperty.IsNull() && !Ref(aPart, 2).IsNull())
+    {
       myShapeRepresentations[aProperty.get()].push_back(Ref(aPart, 2));
+      myDefinitionsOf[Ref(aPart, 2).get()].push_back(aProperty);
+    }
   }
 
   // Aspects made of others, datum features of datums, target features.
@@ -466,7 +482,7 @@ void Reader::collectLinks()
   }
 }
 
-TDF_LabelSequence Reader::shapeLabels(const Entity& theTarget)
+TDF_LabelSequence Reader::shapeLabels(const Entity& theTarget, const std::vector<Entity>& theItems)
 {
   TDF_LabelSequence aLabels;
   if (theTarget.IsNull())
@@ -480,6 +496,20 @@ TDF_LabelSequence Reader::shapeLabels(const Entity& theTarget)
     return aLabels;
   }
   TDF_LabelMap aSeen;
+  for (const Entity& anItem : theItems)
+  {
+    const TDF_Label aLabel = myLabels.Of(TransferBRep::ShapeResult(myContext.Process(), anItem));
+    if (!aLabel.IsNull() && aSeen.Add(aLabel))
+      aLabels.Append(aLabel);
+  }
+  return aLabels;
+}
+
+std::vector<Entity> Reader::aspectItems(const Entity& theTarget)
+{
+  std::vector<Entity> anItems;
+  if (theTarget.IsNull())
+    return anItems;
   std::unordered_set<Key> aVisited;
   std::vector<std::pair<Entity, int>> aStack{ { theTarget, 0 } };
   while (!aStack.empty())
@@ -493,23 +523,13 @@ TDF_LabelSequence Reader::shapeLabels(const Entity& theTarget)
       myContext.AddFail(anAspect, "Shape aspect nested too deep: its parts are not attached");
       continue;
     }
-    const auto anItems = myItems.find(anAspect.get());
-    if (anItems != myItems.end())
-    {
-      for (const Entity& anItem : anItems->second)
-      {
-        const TDF_Label aLabel = myLabels.Of(TransferBRep::ShapeResult(myContext.Process(), anItem));
-        if (!aLabel.IsNull() && aSeen.Add(aLabel))
-          aLabels.Append(aLabel);
-      }
-    }
+    const std::vector<Entity>& aStandsFor = linked(myItems, anAspect);
+    anItems.insert(anItems.end(), aStandsFor.begin(), aStandsFor.end());
     for (const Links* aLinks : { &myParts, &myTargetFeatures })
     {
-      const auto aParts = aLinks->find(anAspect.get());
-      if (aParts == aLinks->end())
-        continue;
+      const std::vector<Entity>& aParts = linked(*aLinks, anAspect);
       // Pushed last first, so the parts come in file order.
-      for (auto aPart = aParts->second.rbegin(); aPart != aParts->second.rend(); ++aPart)
+      for (auto aPart = aParts.rbegin(); aPart != aParts.rend(); ++aPart)
       {
         // A datum is what its features define, not a part of them.
         if (!(*aPart)->IsKind("DATUM"))
@@ -517,7 +537,26 @@ TDF_LabelSequence Reader::shapeLabels(const Entity& theTarget)
       }
     }
   }
-  return aLabels;
+  return anItems;
+}
+
+std::vector<gp_Pnt> Reader::itemPoints(const std::vector<Entity>& theItems)
+{
+  // Only when every item is a point: a point among faces or edges places
+  // nothing by itself.
+  std::vector<gp_Pnt> aPoints;
+  for (const Entity& anItem : theItems)
+  {
+    if (!anItem->IsKind("CARTESIAN_POINT") && !anItem->IsKind("VERTEX_POINT"))
+      return {};
+    TopoDS_Shape aShape = TransferBRep::ShapeResult(myContext.Process(), anItem);
+    if (aShape.IsNull())
+      aShape = StepRead_Topology::Shape(anItem, myContext);
+    if (aShape.IsNull() || aShape.ShapeType() != TopAbs_VERTEX)
+      return {};
+    aPoints.push_back(BRep_Tool::Pnt(TopoDS::Vertex(aShape)));
+  }
+  return aPoints;
 }
 
 void Reader::targetParameters(const Entity& theTarget, XCAFDimTolObjects_DatumObject& theObject)
@@ -824,10 +863,30 @@ void Reader::readDimensions()
         }
 
         const TDF_Label aLabel = myDimTol->AddDimension();
+        // Sizes and locations between points (supplemental points, vertices)
+        // carry them: a size its two, a location one on each side.
+        const std::vector<Entity> aFirstItems = aspectItems(aFirst);
+        const std::vector<gp_Pnt> aFirstPoints = itemPoints(aFirstItems);
         TDF_LabelSequence aSecond;
-        if (!isSize)
-          aSecond = shapeLabels(Ref(aPart, 4));
-        myDimTol->SetDimension(shapeLabels(aFirst), aSecond, aLabel);
+        if (isSize)
+        {
+          if (aFirstPoints.size() == 2)
+          {
+            anObject->SetPoint(aFirstPoints[0]);
+            anObject->SetPoint2(aFirstPoints[1]);
+          }
+        }
+        else
+        {
+          const std::vector<Entity> aSecondItems = aspectItems(Ref(aPart, 4));
+          const std::vector<gp_Pnt> aSecondPoints = itemPoints(aSecondItems);
+          if (aFirstPoints.size() == 1)
+            anObject->SetPoint(aFirstPoints.front());
+          if (aSecondPoints.size() == 1)
+            anObject->SetPoint2(aSecondPoints.front());
+          aSecond = shapeLabels(Ref(aPart, 4), aSecondItems);
+        }
+        myDimTol->SetDimension(shapeLabels(aFirst, aFirstItems), aSecond, aLabel);
         anObject->SetSemanticName(hText(aName));
         XCAFDoc_Dimension::Set(aLabel)->SetObject(anObject);
         bind(aDimension, aLabel, aName);
@@ -887,17 +946,20 @@ void Reader::datumReferences(const Entity& theTolerance, const std::vector<Entit
   for (const Reference& aReference : aReferences)
   {
     const TDF_Label aDatum = labelOf(aReference.Datum);
-    if (aDatum.IsNull())
+    quorvane::handle<XCAFDoc_Datum> aDatumAttribute;
+    if (aDatum.IsNull() || !aDatum.FindAttribute(XCAFDoc_Datum::GetID(), aDatumAttribute))
     {
       myContext.AddWarning(theTolerance, "Datum reference to no datum read: skipped");
       continue;
     }
-    myDimTol->SetDatumToGeomTol(aDatum, theLabel);
-    // The datum object keeps the position and modifiers of its first use.
-    const quorvane::handle<XCAFDoc_Datum> anAttribute = XCAFDoc_Datum::Set(aDatum);
-    quorvane::handle<XCAFDimTolObjects_DatumObject> anObject = anAttribute->GetObject();
-    if (anObject.IsNull() || anObject->GetPosition() != 0)
-      continue;
+    // Each tolerance refers to the datum at its own precedence with its own
+    // modifiers: a reference label under the datum's, on the datum's shapes,
+    // holds them. The datum keeps those of its first use.
+    const TDF_Label aReferenceLabel = aDatum.NewChild();
+    quorvane::handle<XCAFDimTolObjects_DatumObject> anObject =
+      new XCAFDimTolObjects_DatumObject(aDatumAttribute->GetObject());
+    anObject->SetModifiers(XCAFDimTolObjects_DatumModifiersSequence());
+    anObject->SetModifierWithValue(XCAFDimTolObjects_DatumModifWithValue_None, 0.0);
     anObject->SetPosition(aReference.Position);
     for (int i = 1; i <= NbItems(aReference.Modifiers); ++i)
     {
@@ -922,7 +984,26 @@ void Reader::datumReferences(const Entity& theTolerance, const std::vector<Entit
           anObject->SetModifierWithValue(aKind, aValue);
       }
     }
-    anAttribute->SetObject(anObject);
+    XCAFDoc_Datum::Set(aReferenceLabel)->SetObject(anObject);
+    quorvane::handle<TDataStd_Name> aName;
+    if (aDatum.FindAttribute(TDataStd_Name::GetID(), aName))
+      TDataStd_Name::Set(aReferenceLabel, aName->Get());
+    TDF_LabelSequence aShapes, anUnused;
+    XCAFDoc_DimTolTool::GetRefShapeLabel(aDatum, aShapes, anUnused);
+    myDimTol->SetDatum(aShapes, aReferenceLabel);
+    myDimTol->SetDatumToGeomTol(aReferenceLabel, theLabel);
+
+    const quorvane::handle<XCAFDimTolObjects_DatumObject> aFirstUse = aDatumAttribute->GetObject();
+    if (!aFirstUse.IsNull() && aFirstUse->GetPosition() == 0)
+    {
+      aFirstUse->SetPosition(anObject->GetPosition());
+      aFirstUse->SetModifiers(anObject->GetModifiers());
+      XCAFDimTolObjects_DatumModifWithValue aKind;
+      double aValue = 0.0;
+      anObject->GetModifierWithValue(aKind, aValue);
+      aFirstUse->SetModifierWithValue(aKind, aValue);
+      aDatumAttribute->SetObject(aFirstUse);
+    }
   }
 }
 
@@ -1322,11 +1403,54 @@ void Reader::clippingPlanes(const Entity& theCamera, TDF_LabelSequence& thePlane
   }
 }
 
+void Reader::viewShapes(const Entity& theCamera, const std::vector<Entity>& theModels, TDF_LabelSequence& theShapes)
+{
+  // What a view shows: the representations mapped by its camera (a map
+  // whose origin is the camera), and those mapped into the draughting models
+  // holding the camera. REPRESENTATION_MAP (mapping_origin,
+  // mapped_representation); MAPPED_ITEM (name, mapping_source, mapping_target).
+  std::vector<Entity> aShown;
+  for (const char* aType : { "REPRESENTATION_MAP", "CAMERA_USAGE" })
+  {
+    for (const Entity& aMap : myIndex.Of(aType))
+    {
+      const Part* aPart = FindPart(aMap, aType);
+      if (Ref(aPart, 1) == theCamera)
+        aShown.push_back(Ref(aPart, 2));
+    }
+  }
+  for (const Entity& aModel : theModels)
+  {
+    for (const Entity& anItem : itemsOf(aModel))
+    {
+      const Entity aMap = Ref(FindPart(anItem, "MAPPED_ITEM"), 2);
+      const Part* aMapPart = FindPart(aMap, "REPRESENTATION_MAP");
+      if (aMapPart == nullptr)
+        aMapPart = FindPart(aMap, "CAMERA_USAGE");
+      if (const Entity aRepresentation = Ref(aMapPart, 2); !aRepresentation.IsNull())
+        aShown.push_back(aRepresentation);
+    }
+  }
+  // A representation shows the part it is the shape of.
+  TDF_LabelMap aSeen;
+  for (const Entity& aRepresentation : aShown)
+  {
+    for (const Entity& aDefinition : linked(myDefinitionsOf, aRepresentation))
+    {
+      for (const TDF_Label& aLabel : shapeLabels(aDefinition))
+      {
+        if (aSeen.Add(aLabel))
+          theShapes.Append(aLabel);
+      }
+    }
+  }
+}
+
 void Reader::readViews()
 {
   // The draughting models showing each camera: their callouts are the PMI
   // of the view.
-  std::unordered_map<Key, std::vector<Entity>> aModelsOf;
+  Links aModelsOf;
   for (const Entity& aModel : myIndex.Of("DRAUGHTING_MODEL"))
   {
     for (const Entity& anItem : itemsOf(aModel))
@@ -1388,28 +1512,26 @@ void Reader::readViews()
 
         TDF_LabelSequence aPlanes, aGDTs, aShapes;
         clippingPlanes(aCamera, aPlanes);
+        const std::vector<Entity>& aModels = linked(aModelsOf, aCamera);
+        viewShapes(aCamera, aModels, aShapes);
         TDF_LabelMap aSeen;
-        const auto aModels = aModelsOf.find(aCamera.get());
-        if (aModels != aModelsOf.end())
+        for (const Entity& aModel : aModels)
         {
-          for (const Entity& aModel : aModels->second)
+          for (const Entity& anItem : itemsOf(aModel))
           {
-            for (const Entity& anItem : itemsOf(aModel))
+            std::vector<Entity> aShown{ anItem };
+            // Annotation planes hold their callouts (name, styles, item, elements).
+            if (anItem->IsKind("ANNOTATION_PLANE") && !anItem->IsComplex())
+              aShown = Refs(&anItem->PartValue(1), 4);
+            for (const Entity& aCallout : aShown)
             {
-              std::vector<Entity> aShown{ anItem };
-              // Annotation planes hold their callouts (name, styles, item, elements).
-              if (anItem->IsKind("ANNOTATION_PLANE") && !anItem->IsComplex())
-                aShown = Refs(&anItem->PartValue(1), 4);
-              for (const Entity& aCallout : aShown)
+              const auto aLabels = myCalloutLabels.find(aCallout.get());
+              if (aLabels == myCalloutLabels.end())
+                continue;
+              for (const TDF_Label& aLabel : aLabels->second)
               {
-                const auto aLabels = myCalloutLabels.find(aCallout.get());
-                if (aLabels == myCalloutLabels.end())
-                  continue;
-                for (const TDF_Label& aLabel : aLabels->second)
-                {
-                  if (aSeen.Add(aLabel))
-                    aGDTs.Append(aLabel);
-                }
+                if (aSeen.Add(aLabel))
+                  aGDTs.Append(aLabel);
               }
             }
           }

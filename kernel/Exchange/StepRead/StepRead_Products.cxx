@@ -53,7 +53,7 @@ namespace
     return std::strncmp(theText.ToCString(), thePrefix, std::strlen(thePrefix)) == 0;
   }
 
-  //! Binds the shells and faces of a solid or shell item to the entities
+  //! Binds the shells and faces of a solid, shell or surface model item to the entities
   //! they were made from, so that styles and layers given to those entities
   //! find them. Children are paired in order, and only where the counts
   //! agree (a face that could not be made leaves its shell unpaired).
@@ -76,7 +76,7 @@ namespace
         const std::vector<Entity> aMore = StepRead_Fields::Refs(aVoids, aVoids->Fields.size() > 2 ? 3 : 1);
         aChildren.insert(aChildren.end(), aMore.begin(), aMore.end());
       }
-      for (const char* aType : { "CLOSED_SHELL", "OPEN_SHELL", "CONNECTED_FACE_SET" })
+      for (const char* aType : { "CLOSED_SHELL", "OPEN_SHELL", "CONNECTED_FACE_SET", "SHELL_BASED_SURFACE_MODEL" })
       {
         if (aChildren.empty())
           aChildren = StepRead_Fields::Refs(StepRead_Fields::FindPart(anEntity, aType), 2);

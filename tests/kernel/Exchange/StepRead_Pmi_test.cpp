@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace
@@ -44,6 +45,7 @@ namespace
     int Presented = 0;       //!< objects with a presentation shape
     int Attached = 0;        //!< dimensions and tolerances attached to some shape
     int ViewsShowingPmi = 0;
+    int ViewsShowingShapes = 0;
   };
 
   template <class TheAttribute>
@@ -97,6 +99,8 @@ namespace
       ++aCounts.Views;
       TDF_LabelSequence aShown;
       aCounts.ViewsShowingPmi += aViews->GetRefGDTLabel(aLabel, aShown) && !aShown.IsEmpty() ? 1 : 0;
+      TDF_LabelSequence aShapes;
+      aCounts.ViewsShowingShapes += aViews->GetRefShapeLabel(aLabel, aShapes) && !aShapes.IsEmpty() ? 1 : 0;
     }
     return aCounts;
   }
@@ -148,6 +152,7 @@ TEST(StepRead_Pmi, RealFilesHoldTheirPmi)
     const int aSemantic = aCounts.Dimensions + aCounts.Tolerances;
     EXPECT_GE(aCounts.Attached, aSemantic * 85 / 100);
     EXPECT_EQ(aCounts.Views, aCounts.ViewsShowingPmi);
+    EXPECT_EQ(aCounts.Views, aCounts.ViewsShowingShapes);
   }
 }
 
@@ -162,6 +167,7 @@ namespace
     quorvane::handle<TDocStd_Document> Document = Exchange_TestTools::NewDocument();
     quorvane::handle<XCAFDoc_DimTolTool> Tool = XCAFDoc_DocumentTool::DimTolTool(Document->Main());
     std::map<int, TopoDS_Face> Faces;
+    TDF_Label PartLabel;
 
     explicit PmiRead(const std::string& theData)
     {
@@ -173,12 +179,19 @@ namespace
       StepData_StepReader::Read(aStream, Model, aCheck);
       Process->SetModel(Model);
       const TopoDS_Solid aBox = Exchange_TestTools::MakeBox(10.0);
-      XCAFDoc_DocumentTool::ShapeTool(Document->Main())->AddShape(aBox, Standard_False);
+      PartLabel = XCAFDoc_DocumentTool::ShapeTool(Document->Main())->AddShape(aBox, Standard_False);
       TopExp_Explorer aFaces(aBox, TopAbs_FACE);
       for (int anId = 10; anId <= 13; ++anId, aFaces.Next())
       {
         Faces[anId] = TopoDS::Face(aFaces.Current());
         TransferBRep::SetShapeResult(Process, Model->Value(anId - 9), Faces[anId]);
+      }
+      // Every product definition is the box's.
+      for (int i = 1; i <= Model->NbEntities(); ++i)
+      {
+        const auto anEntity = quorvane::handle<StepData_Entity>::DownCast(Model->Value(i));
+        if (!anEntity.IsNull() && anEntity->IsKind("PRODUCT_DEFINITION"))
+          TransferBRep::SetShapeResult(Process, anEntity, aBox);
       }
       StepRead_Context aContext(Model, Process);
       StepRead_Pmi::Fill(Document, aContext);
@@ -335,12 +348,152 @@ TEST(StepRead_Pmi, SemanticPmiGoesOnItsFacesWithValuesInWorkingUnits)
   EXPECT_NEAR(6.35, aTarget->GetDatumTargetLength(), 1e-9);
   EXPECT_EQ(std::vector<int>{ 13 }, aRead.Attached(aDatums.Value(2)));
 
-  // Datum A is used by the position and the perpendicularity, in order.
-  TDF_LabelSequence aUsers;
-  ASSERT_TRUE(aRead.Tool->GetTolerOfDatumLabels(aDatums.Value(1), aUsers));
-  ASSERT_EQ(2, aUsers.Length());
-  EXPECT_EQ(aTolerances.Value(1), aUsers.Value(1));
-  EXPECT_EQ(aTolerances.Value(3), aUsers.Value(2));
+  // The position and the perpendicularity each refer to datum A through a
+  // reference of their own under A's label, on A's face.
+  for (const int anIndex : { 1, 3 })
+  {
+    TDF_LabelSequence aUsed;
+    ASSERT_TRUE(aRead.Tool->GetDatumWithObjectOfTolerLabels(aTolerances.Value(anIndex), aUsed));
+    ASSERT_EQ(1, aUsed.Length());
+    EXPECT_EQ(aDatums.Value(1), aUsed.First().Father());
+    EXPECT_EQ(std::vector<int>{ 10 }, aRead.Attached(aUsed.First()));
+  }
+}
+
+namespace
+{
+  //! The datum references of a tolerance as the feature control frame
+  //! shows them: name, precedence, modifiers, and the datum they refer to.
+  struct Reference
+  {
+    std::string Name;
+    int Position;
+    std::vector<XCAFDimTolObjects_DatumSingleModif> Modifiers;
+    int Datum;  //!< index of the datum among the datum labels
+    bool operator==(const Reference& theOther) const
+    {
+      return Name == theOther.Name && Position == theOther.Position && Modifiers == theOther.Modifiers
+          && Datum == theOther.Datum;
+    }
+  };
+
+  std::ostream& operator<<(std::ostream& theStream, const Reference& theReference)
+  {
+    theStream << theReference.Name << "@" << theReference.Position << " of datum " << theReference.Datum << " (";
+    for (const auto aModifier : theReference.Modifiers)
+      theStream << aModifier << " ";
+    return theStream << ")";
+  }
+}
+
+TEST(StepRead_Pmi, EachToleranceKeepsItsOwnDatumReferences)
+{
+  // Datum B on face #12; the position refers to A at maximum material then
+  // B, the perpendicularity to B then A free, the flatness to nothing.
+  const PmiRead aRead(
+    "#34=DATUM_FEATURE('Datum B','',#7,.T.);\n#35=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#34,#20,#12);\n"
+    "#36=DATUM('',$,#7,.F.,'B');\n#37=SHAPE_ASPECT_RELATIONSHIP('',$,#34,#36);\n"
+    "#71=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(0.1),#4);\n"
+    "#70=POSITION_TOLERANCE('Position.1','',#71,#40,(#73));\n"
+    "#72=DATUM_REFERENCE_COMPARTMENT('',$,#7,.F.,#32,(SIMPLE_DATUM_REFERENCE_MODIFIER(.MAXIMUM_MATERIAL_REQUIREMENT.)));\n"
+    "#74=DATUM_REFERENCE_COMPARTMENT('',$,#7,.F.,#36,$);\n#73=DATUM_SYSTEM('',$,#7,.F.,(#72,#74));\n"
+    "#80=PERPENDICULARITY_TOLERANCE('Perpendicularity.1','',#71,#40,(#83));\n"
+    "#81=DATUM_REFERENCE_COMPARTMENT('',$,#7,.F.,#36,$);\n"
+    "#82=DATUM_REFERENCE_COMPARTMENT('',$,#7,.F.,#32,(SIMPLE_DATUM_REFERENCE_MODIFIER(.FREE_STATE.)));\n"
+    "#83=DATUM_SYSTEM('',$,#7,.F.,(#81,#82));\n"
+    "#90=FLATNESS_TOLERANCE('Flatness.1','',#71,#30);\n");
+  EXPECT_EQ("", aRead.Messages());
+  const TDF_LabelSequence aDatums = aRead.Labels(&XCAFDoc_DimTolTool::GetDatumLabels);
+  ASSERT_EQ(2, aDatums.Length());
+  const TDF_LabelSequence aTolerances = aRead.Labels(&XCAFDoc_DimTolTool::GetGeomToleranceLabels);
+  ASSERT_EQ(3, aTolerances.Length());
+
+  const auto references = [&](const TDF_Label& theTolerance) {
+    std::vector<Reference> aReferences;
+    TDF_LabelSequence aUsed;
+    aRead.Tool->GetDatumWithObjectOfTolerLabels(theTolerance, aUsed);
+    for (const TDF_Label& aLabel : aUsed)
+    {
+      const auto anObject = objectOf<XCAFDoc_Datum>(aLabel);
+      Reference aReference{ anObject->GetName()->ToCString(), anObject->GetPosition(), {}, 0 };
+      for (const auto aModifier : anObject->GetModifiers())
+        aReference.Modifiers.push_back(aModifier);
+      for (int i = 1; i <= aDatums.Length(); ++i)
+        aReference.Datum = aDatums.Value(i) == aLabel.Father() ? i : aReference.Datum;
+      // A reference lies where its datum lies.
+      EXPECT_EQ(aRead.Attached(aLabel.Father()), aRead.Attached(aLabel));
+      aReferences.push_back(aReference);
+    }
+    return aReferences;
+  };
+  EXPECT_EQ((std::vector<Reference>{ { "A", 1, { XCAFDimTolObjects_DatumSingleModif_MaximumMaterialRequirement }, 1 },
+                                     { "B", 2, {}, 2 } }),
+            references(aTolerances.Value(1)));
+  EXPECT_EQ((std::vector<Reference>{ { "B", 1, {}, 2 }, { "A", 2, { XCAFDimTolObjects_DatumSingleModif_FreeState }, 1 } }),
+            references(aTolerances.Value(2)));
+  EXPECT_TRUE(references(aTolerances.Value(3)).empty());
+
+  // The datums stay one label each, first on their faces.
+  EXPECT_EQ(std::vector<int>{ 10 }, aRead.Attached(aDatums.Value(1)));
+  EXPECT_EQ(std::vector<int>{ 12 }, aRead.Attached(aDatums.Value(2)));
+  TDF_LabelSequence aFaces, anUnused, aOnFace;
+  XCAFDoc_DimTolTool::GetRefShapeLabel(aDatums.Value(1), aFaces, anUnused);
+  ASSERT_EQ(1, aFaces.Length());
+  ASSERT_TRUE(aRead.Tool->GetRefDatumLabel(aFaces.First(), aOnFace));
+  EXPECT_EQ(aDatums.Value(1), aOnFace.First());
+}
+
+TEST(StepRead_Pmi, DimensionsBetweenPointsCarryThem)
+{
+  // Two supplemental points, (1, 2, 3) and (4, 5, 6) in, each an aspect of
+  // its own (#503, #505); the same points as vertices in a composite #510;
+  // a composite #515 of a point and face #11.
+  const std::string aPoints =
+    "#500=CARTESIAN_POINT('',(1.,2.,3.));\n#501=CARTESIAN_POINT('',(4.,5.,6.));\n"
+    "#502=CONSTRUCTIVE_GEOMETRY_REPRESENTATION('supplemental geometry',(#500,#501),#6);\n"
+    "#503=SHAPE_ASPECT('p1','',#7,.T.);\n#504=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#503,#502,#500);\n"
+    "#505=SHAPE_ASPECT('p2','',#7,.T.);\n#506=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#505,#502,#501);\n"
+    "#507=VERTEX_POINT('',#500);\n#508=VERTEX_POINT('',#501);\n"
+    "#510=COMPOSITE_SHAPE_ASPECT('ends','',#7,.T.);\n#511=SHAPE_ASPECT('v1','',#7,.T.);\n"
+    "#512=SHAPE_ASPECT('v2','',#7,.T.);\n#513=SHAPE_ASPECT_RELATIONSHIP('',$,#510,#511);\n"
+    "#514=SHAPE_ASPECT_RELATIONSHIP('',$,#510,#512);\n#516=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#511,#20,#507);\n"
+    "#517=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#512,#20,#508);\n"
+    "#515=COMPOSITE_SHAPE_ASPECT('mixed','',#7,.T.);\n#518=SHAPE_ASPECT_RELATIONSHIP('',$,#515,#503);\n"
+    "#519=SHAPE_ASPECT_RELATIONSHIP('',$,#515,#40);\n";
+  const gp_Pnt aFirst(25.4, 50.8, 76.2), aSecond(101.6, 127.0, 152.4);
+  const struct
+  {
+    const char* Name;
+    const char* Dimension;
+    std::optional<gp_Pnt> Point, Point2;
+    std::vector<int> Faces, Faces2;
+  } THE_ROWS[] = {
+    { "location between two points", "DIMENSIONAL_LOCATION('linear distance','',#503,#505)", aFirst, aSecond, {}, {} },
+    // Nothing on the first side: the tool answers the second for both.
+    { "location from a point to a face", "DIMENSIONAL_LOCATION('linear distance','',#503,#40)", aFirst, {}, { 11 }, { 11 } },
+    { "location from a face to a point", "DIMENSIONAL_LOCATION('linear distance','',#40,#505)", {}, aSecond, { 11 }, {} },
+    { "size between two vertices", "DIMENSIONAL_SIZE(#510,'curve length')", aFirst, aSecond, {}, {} },
+    { "size of one point", "DIMENSIONAL_SIZE(#503,'diameter')", {}, {}, {}, {} },
+    { "size of a face", "DIMENSIONAL_SIZE(#40,'diameter')", {}, {}, { 11 }, {} },
+    { "location from a point and a face", "DIMENSIONAL_LOCATION('linear distance','',#515,#505)", {}, aSecond, { 11 }, {} },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const PmiRead aRead(aPoints + "#520=" + aRow.Dimension + ";\n");
+    EXPECT_EQ("", aRead.Messages());
+    const TDF_LabelSequence aDimensions = aRead.Labels(&XCAFDoc_DimTolTool::GetDimensionLabels);
+    ASSERT_EQ(1, aDimensions.Length());
+    const auto anObject = objectAt<XCAFDoc_Dimension>(aDimensions, 1);
+    ASSERT_EQ(aRow.Point.has_value(), anObject->HasPoint());
+    if (aRow.Point)
+      EXPECT_TRUE(anObject->GetPoint().IsEqual(*aRow.Point, 1e-9));
+    ASSERT_EQ(aRow.Point2.has_value(), anObject->HasPoint2());
+    if (aRow.Point2)
+      EXPECT_TRUE(anObject->GetPoint2().IsEqual(*aRow.Point2, 1e-9));
+    EXPECT_EQ(aRow.Faces, aRead.Attached(aDimensions.First()));
+    EXPECT_EQ(aRow.Faces2, aRead.Attached(aDimensions.First(), true));
+  }
 }
 
 namespace
@@ -348,13 +501,17 @@ namespace
   //! A callout #94 of one polyline over three points, presenting the
   //! flatness #78 with its text at (0, 0, 1) in; a second #102 presenting
   //! nothing; an annotation plane through (0, 0, 1) in; a parallel view
-  //! #110 showing the first, cut by a plane.
+  //! #110 showing the first and the part (mapped into its draughting model),
+  //! cut by a plane; a view #130 of the part alone (its camera maps it).
   const std::string THE_GRAPHICS =
     "#78=FLATNESS_TOLERANCE('Flatness.1','',#79,#30);\n#79=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(0.05),#4);\n"
     "#90=COORDINATES_LIST('',3,((0.,0.,0.),(1.,0.,0.),(1.,1.,0.)));\n"
     "#91=TESSELLATED_CURVE_SET('',#90,((1,2,3)));\n#92=TESSELLATED_GEOMETRIC_SET('',(#91));\n"
     "#93=TESSELLATED_ANNOTATION_OCCURRENCE('',(),#92);\n#94=DRAUGHTING_CALLOUT('Flatness.1',(#93));\n"
-    "#95=DRAUGHTING_MODEL('View A',(#94,#96,#110),#6);\n"
+    "#95=DRAUGHTING_MODEL('View A',(#94,#96,#110,#116),#6);\n"
+    "#116=MAPPED_ITEM('',#117,#103);\n#117=REPRESENTATION_MAP(#103,#20);\n#118=PRODUCT_DEFINITION('','',$,$);\n"
+    "#119=PRODUCT_DEFINITION_SHAPE('','',#118);\n#121=SHAPE_DEFINITION_REPRESENTATION(#119,#20);\n"
+    "#130=CAMERA_MODEL_D3('View B',#103,#112);\n#131=REPRESENTATION_MAP(#130,#20);\n"
     "#97=DRAUGHTING_MODEL_ITEM_ASSOCIATION_WITH_PLACEHOLDER('','',#78,#95,#94,#98);\n"
     "#98=ANNOTATION_PLACEHOLDER_OCCURRENCE('text',(),#99,.GPS_DATA.,2.1);\n#99=GEOMETRIC_SET('',(#103));\n"
     "#100=TESSELLATED_CURVE_SET('',#90,((3,2)));\n#101=TESSELLATED_ANNOTATION_OCCURRENCE('',(),#100);\n"
@@ -405,8 +562,9 @@ TEST(StepRead_Pmi, CalloutsBecomePresentationsAndViewsShowThem)
   const quorvane::handle<XCAFDoc_ViewTool> aViews = XCAFDoc_DocumentTool::ViewTool(aRead.Document->Main());
   TDF_LabelSequence aViewLabels;
   aViews->GetViewLabels(aViewLabels);
-  ASSERT_EQ(1, aViewLabels.Length());
-  const quorvane::handle<XCAFView_Object> aView = objectOf<XCAFDoc_View>(aViewLabels.First());
+  // Plain cameras come before clipping ones.
+  ASSERT_EQ(2, aViewLabels.Length());
+  const quorvane::handle<XCAFView_Object> aView = objectOf<XCAFDoc_View>(aViewLabels.Last());
   EXPECT_EQ("View A", std::string(aView->Name()->ToCString()));
   EXPECT_EQ(XCAFView_ProjectionType_Parallel, aView->Type());
   EXPECT_TRUE(aView->ProjectionPoint().IsEqual(gp_Pnt(0.0, 0.0, 25.4), 1e-9));
@@ -419,10 +577,10 @@ TEST(StepRead_Pmi, CalloutsBecomePresentationsAndViewsShowThem)
   EXPECT_NEAR(101.6, aView->WindowHorizontalSize(), 1e-9);
   EXPECT_NEAR(50.8, aView->WindowVerticalSize(), 1e-9);
   TDF_LabelSequence aShown, aPlanes;
-  ASSERT_TRUE(aViews->GetRefGDTLabel(aViewLabels.First(), aShown));
+  ASSERT_TRUE(aViews->GetRefGDTLabel(aViewLabels.Last(), aShown));
   ASSERT_EQ(1, aShown.Length());
   EXPECT_EQ(aTolerances.First(), aShown.First());
-  ASSERT_TRUE(aViews->GetRefClippingPlaneLabel(aViewLabels.First(), aPlanes));
+  ASSERT_TRUE(aViews->GetRefClippingPlaneLabel(aViewLabels.Last(), aPlanes));
   ASSERT_EQ(1, aPlanes.Length());
   gp_Pln aPlane;
   quorvane::handle<TCollection_HAsciiString> aName;
@@ -431,6 +589,18 @@ TEST(StepRead_Pmi, CalloutsBecomePresentationsAndViewsShowThem)
                 ->GetClippingPlane(aPlanes.First(), aPlane, aName, isCapping));
   EXPECT_EQ("cut", std::string(aName->ToCString()));
   EXPECT_NEAR(25.4, aPlane.Distance(gp_Pnt(0.0, 0.0, 0.0)), 1e-9);
+
+  // Both views show the part, View B no PMI.
+  for (const TDF_Label& aViewLabel : aViewLabels)
+  {
+    TDF_LabelSequence aShapes;
+    ASSERT_TRUE(aViews->GetRefShapeLabel(aViewLabel, aShapes));
+    ASSERT_EQ(1, aShapes.Length());
+    EXPECT_EQ(aRead.PartLabel, aShapes.First());
+  }
+  TDF_LabelSequence aNone;
+  aViews->GetRefGDTLabel(aViewLabels.First(), aNone);
+  EXPECT_TRUE(aNone.IsEmpty());
 }
 
 namespace
