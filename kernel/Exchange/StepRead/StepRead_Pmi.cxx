@@ -13,6 +13,7 @@
 #include <StepRead_Topology.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDF_LabelMap.hxx>
+#include <TNaming_Builder.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TransferBRep.hxx>
@@ -336,6 +337,11 @@ namespace
     //! vertices), else none.
     std::vector<gp_Pnt> itemPoints(const std::vector<Entity>& theItems);
     void viewShapes(const Entity& theCamera, const std::vector<Entity>& theModels, TDF_LabelSequence& theShapes);
+    //! The parts each shape representation is the shape of.
+    TDF_LabelSequence representationParts(const Entity& theRepresentation);
+    //! The label of a supplemental geometry item (made at its first use,
+    //! under its part); null for any other item.
+    TDF_Label supplementalLabel(const Entity& theItem);
     TopoDS_Shape calloutShape(const Entity& theCallout);
     TopoDS_Shape occurrenceShape(const Entity& theOccurrence);
     void clippingPlanes(const Entity& theCamera, TDF_LabelSequence& thePlanes);
@@ -386,6 +392,9 @@ namespace
     Links myProperties;                    //!< definition -> its property definitions
     Links myShapeRepresentations;          //!< property definition -> its shape representations
     Links myDefinitionsOf;                 //!< shape representation -> the property definitions it represents
+    //! Supplemental geometry item -> the part it is drawn with, and its
+    //! sub-shape label once made.
+    std::unordered_map<Key, std::pair<TDF_Label, TDF_Label>> mySupplemental;
     std::unordered_map<Key, TDF_Label> myLabelOf;  //!< PMI entity (datum, feature, dimension ...) -> its label
     std::unordered_map<Key, TDF_LabelSequence> myCalloutLabels;
     std::unordered_map<Key, gp_Pnt> myTextPoints;  //!< callout -> where its text goes
@@ -458,6 +467,20 @@ void Reader::collectLinks()
     }
   }
 
+  // Supplemental geometry, drawn with the part whose shape it is related to:
+  // CONSTRUCTIVE_GEOMETRY_REPRESENTATION_RELATIONSHIP (name, description,
+  // rep_1, rep_2), the constructive geometry rep_2.
+  for (const Entity& aRelation : myIndex.Of("CONSTRUCTIVE_GEOMETRY_REPRESENTATION_RELATIONSHIP"))
+  {
+    const Part* aPart = FindPart(aRelation, "CONSTRUCTIVE_GEOMETRY_REPRESENTATION_RELATIONSHIP");
+    const TDF_LabelSequence aParts = representationParts(Ref(aPart, 3));
+    const Part* aGeometry = StepRead_Products::RepresentationPart(Ref(aPart, 4));
+    if (aParts.IsEmpty() || aGeometry == nullptr)
+      continue;
+    for (const Entity& anItem : Refs(aGeometry, 2))
+      mySupplemental.emplace(anItem.get(), std::make_pair(aParts.First(), TDF_Label()));
+  }
+
   // Aspects made of others, datum features of datums, target features.
   for (const char* aType : { "SHAPE_ASPECT_RELATIONSHIP", "SHAPE_ASPECT_DERIVING_RELATIONSHIP",
                              "FEATURE_FOR_DATUM_TARGET_RELATIONSHIP" })
@@ -498,7 +521,9 @@ TDF_LabelSequence Reader::shapeLabels(const Entity& theTarget, const std::vector
   TDF_LabelMap aSeen;
   for (const Entity& anItem : theItems)
   {
-    const TDF_Label aLabel = myLabels.Of(TransferBRep::ShapeResult(myContext.Process(), anItem));
+    TDF_Label aLabel = myLabels.Of(TransferBRep::ShapeResult(myContext.Process(), anItem));
+    if (aLabel.IsNull())
+      aLabel = supplementalLabel(anItem);
     if (!aLabel.IsNull() && aSeen.Add(aLabel))
       aLabels.Append(aLabel);
   }
@@ -1431,19 +1456,52 @@ void Reader::viewShapes(const Entity& theCamera, const std::vector<Entity>& theM
         aShown.push_back(aRepresentation);
     }
   }
-  // A representation shows the part it is the shape of.
   TDF_LabelMap aSeen;
   for (const Entity& aRepresentation : aShown)
   {
-    for (const Entity& aDefinition : linked(myDefinitionsOf, aRepresentation))
+    for (const TDF_Label& aLabel : representationParts(aRepresentation))
     {
-      for (const TDF_Label& aLabel : shapeLabels(aDefinition))
-      {
-        if (aSeen.Add(aLabel))
-          theShapes.Append(aLabel);
-      }
+      if (aSeen.Add(aLabel))
+        theShapes.Append(aLabel);
     }
   }
+}
+
+TDF_LabelSequence Reader::representationParts(const Entity& theRepresentation)
+{
+  TDF_LabelSequence aParts;
+  for (const Entity& aDefinition : linked(myDefinitionsOf, theRepresentation))
+  {
+    if (FindPart(aDefinition, "PRODUCT_DEFINITION_SHAPE") == nullptr)
+      continue;
+    TDF_LabelSequence aLabels = shapeLabels(aDefinition, {});
+    aParts.Append(aLabels);
+  }
+  return aParts;
+}
+
+TDF_Label Reader::supplementalLabel(const Entity& theItem)
+{
+  const auto aFound = mySupplemental.find(theItem.get());
+  if (aFound == mySupplemental.end())
+    return TDF_Label();
+  auto& [aPart, aLabel] = aFound->second;
+  // Sub-shapes go under parts only; unbounded surfaces have no shape.
+  const std::string aType = theItem->Type().ToCString();
+  if (!aLabel.IsNull() || !XCAFDoc_ShapeTool::IsSimpleShape(aPart) || aType == "PLANE"
+      || (aType.size() > 8 && aType.compare(aType.size() - 8, 8, "_SURFACE") == 0))
+    return aLabel;
+  const TopoDS_Shape aShape = StepRead_Topology::Shape(theItem, myContext);
+  if (aShape.IsNull())
+    return aLabel;
+  // Drawn with the part but no part of its shape: a sub-shape label of its
+  // own, named after the item.
+  aLabel = aPart.NewChild();
+  TNaming_Builder(aLabel).Generated(aShape);
+  const TCollection_AsciiString aName = Name(theItem);
+  TDataStd_Name::Set(aLabel, TCollection_ExtendedString(aName.IsEmpty() ? "supplemental geometry" : aName.ToCString(),
+                                                        Standard_True));
+  return aLabel;
 }
 
 void Reader::readViews()

@@ -8,6 +8,8 @@
 #include <TDF_Tool.hxx>
 #include <BRep_Tool.hxx>
 #include <Poly_Polygon3D.hxx>
+#include <TDataStd_Name.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TransferBRep.hxx>
@@ -134,7 +136,7 @@ TEST(StepRead_Pmi, RealFilesHoldTheirPmi)
     SCOPED_TRACE(aFile);
     const std::string aPath = std::string(ZELVORA_SAMPLES) + "/step/" + aFile;
     const std::map<std::string, int> aJudged = judged(aPath);
-    ASSERT_EQ(6u, aJudged.size());
+    ASSERT_EQ(7u, aJudged.size());
     STEPCAFControl_Reader aReader;
     ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(aPath.c_str()));
     const quorvane::handle<TDocStd_Document> aDocument = Exchange_TestTools::NewDocument();
@@ -148,9 +150,8 @@ TEST(StepRead_Pmi, RealFilesHoldTheirPmi)
     EXPECT_EQ(aJudged.at("views"), aCounts.Views);
     // Every callout presents something: a semantic object, or itself.
     EXPECT_GE(aCounts.Presented, aJudged.at("callouts") * 9 / 10);
-    // Some are given on supplemental geometry beside the part only.
-    const int aSemantic = aCounts.Dimensions + aCounts.Tolerances;
-    EXPECT_GE(aCounts.Attached, aSemantic * 85 / 100);
+    // Those on supplemental geometry too, beside the part's own faces.
+    EXPECT_EQ(aJudged.at("attachable"), aCounts.Attached);
     EXPECT_EQ(aCounts.Views, aCounts.ViewsShowingPmi);
     EXPECT_EQ(aCounts.Views, aCounts.ViewsShowingShapes);
   }
@@ -494,6 +495,80 @@ TEST(StepRead_Pmi, DimensionsBetweenPointsCarryThem)
     EXPECT_EQ(aRow.Faces, aRead.Attached(aDimensions.First()));
     EXPECT_EQ(aRow.Faces2, aRead.Attached(aDimensions.First(), true));
   }
+}
+
+TEST(StepRead_Pmi, PmiOnSupplementalGeometryGoesOnSubShapesOfThePart)
+{
+  // An axis (a curve set) and a centre point drawn with the part's
+  // representation #20; two tolerances on the axis, a distance from the
+  // centre to face #11; a point of supplemental geometry drawn with no part.
+  const std::string aPart =
+    "#118=PRODUCT_DEFINITION('','',$,$);\n#119=PRODUCT_DEFINITION_SHAPE('','',#118);\n"
+    "#121=SHAPE_DEFINITION_REPRESENTATION(#119,#20);\n#79=LENGTH_MEASURE_WITH_UNIT(LENGTH_MEASURE(0.05),#4);\n"
+    "#600=CARTESIAN_POINT('',(0.,0.,0.));\n#601=CARTESIAN_POINT('',(0.,0.,2.));\n#602=POLYLINE('',(#600,#601));\n"
+    "#603=GEOMETRIC_CURVE_SET('Axis',(#602));\n#604=CARTESIAN_POINT('',(1.,1.,1.));\n"
+    "#605=CONSTRUCTIVE_GEOMETRY_REPRESENTATION('supplemental geometry',(#603,#604),#6);\n"
+    "#607=SHAPE_ASPECT('axis','',#7,.T.);\n#608=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#607,#605,#603);\n"
+    "#609=SHAPE_ASPECT('centre','',#7,.T.);\n#610=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#609,#605,#604);\n"
+    "#611=POSITION_TOLERANCE('Position.1','',#79,#607);\n#612=STRAIGHTNESS_TOLERANCE('Straightness.1','',#79,#607);\n"
+    "#613=DIMENSIONAL_LOCATION('linear distance','',#609,#40);\n"
+    "#620=CARTESIAN_POINT('',(9.,9.,9.));\n#621=CONSTRUCTIVE_GEOMETRY_REPRESENTATION('',(#620),#6);\n"
+    "#622=SHAPE_ASPECT('far','',#7,.T.);\n#623=GEOMETRIC_ITEM_SPECIFIC_USAGE('','',#622,#621,#620);\n"
+    "#624=FLATNESS_TOLERANCE('Flatness.1','',#79,#622);\n";
+  const PmiRead aRead(aPart + "#606=CONSTRUCTIVE_GEOMETRY_REPRESENTATION_RELATIONSHIP('','',#20,#605);\n");
+  EXPECT_EQ("", aRead.Messages());
+  const auto attached = [&](const TDF_Label& theLabel, const bool theSecond = false) {
+    TDF_LabelSequence aFirst, aSecond;
+    XCAFDoc_DimTolTool::GetRefShapeLabel(theLabel, aFirst, aSecond);
+    return theSecond ? aSecond : aFirst;
+  };
+  const TDF_LabelSequence aTolerances = aRead.Labels(&XCAFDoc_DimTolTool::GetGeomToleranceLabels);
+  ASSERT_EQ(3, aTolerances.Length());
+  // Both tolerances of the axis share its label, a sub-shape of the part
+  // named after the curve set, holding it in millimetres.
+  const TDF_LabelSequence anAxis = attached(aTolerances.Value(1));
+  ASSERT_EQ(1, anAxis.Length());
+  EXPECT_EQ(anAxis.First(), attached(aTolerances.Value(2)).First());
+  EXPECT_EQ(aRead.PartLabel, anAxis.First().Father());
+  // Beside the faces PMI is on, the axis and the centre.
+  const auto nbSupplemental = [](const TDF_Label& thePart) {
+    TDF_LabelSequence aSubShapes;
+    XCAFDoc_ShapeTool::GetSubShapes(thePart, aSubShapes);
+    int aNb = 0;
+    for (const TDF_Label& aLabel : aSubShapes)
+      aNb += XCAFDoc_ShapeTool::GetShape(aLabel).ShapeType() != TopAbs_FACE ? 1 : 0;
+    return aNb;
+  };
+  EXPECT_EQ(2, nbSupplemental(aRead.PartLabel));
+  quorvane::handle<TDataStd_Name> aName;
+  ASSERT_TRUE(anAxis.First().FindAttribute(TDataStd_Name::GetID(), aName));
+  EXPECT_EQ("Axis", std::string(TCollection_AsciiString(aName->Get()).ToCString()));
+  TopExp_Explorer anEdge(XCAFDoc_ShapeTool::GetShape(anAxis.First()), TopAbs_EDGE);
+  ASSERT_TRUE(anEdge.More());
+  TopoDS_Vertex aStart, anEnd;
+  TopExp::Vertices(TopoDS::Edge(anEdge.Current()), aStart, anEnd);
+  EXPECT_NEAR(50.8, BRep_Tool::Pnt(aStart).Distance(BRep_Tool::Pnt(anEnd)), 1e-9);
+  // A point drawn with no part attaches nothing.
+  EXPECT_TRUE(attached(aTolerances.Value(3)).IsEmpty());
+
+  // The distance runs from the centre, a vertex of its own, to face #11.
+  const TDF_LabelSequence aDimensions = aRead.Labels(&XCAFDoc_DimTolTool::GetDimensionLabels);
+  ASSERT_EQ(1, aDimensions.Length());
+  const TDF_LabelSequence aCentre = attached(aDimensions.First());
+  ASSERT_EQ(1, aCentre.Length());
+  const TopoDS_Shape aVertex = XCAFDoc_ShapeTool::GetShape(aCentre.First());
+  ASSERT_EQ(TopAbs_VERTEX, aVertex.ShapeType());
+  EXPECT_TRUE(BRep_Tool::Pnt(TopoDS::Vertex(aVertex)).IsEqual(gp_Pnt(25.4, 25.4, 25.4), 1e-9));
+  EXPECT_EQ(std::vector<int>{ 11 }, aRead.Attached(aDimensions.First(), true));
+  const auto anObject = objectAt<XCAFDoc_Dimension>(aDimensions, 1);
+  ASSERT_TRUE(anObject->HasPoint());
+  EXPECT_TRUE(anObject->GetPoint().IsEqual(gp_Pnt(25.4, 25.4, 25.4), 1e-9));
+
+  // Not drawn with the part: nothing attached, nothing failed.
+  const PmiRead aLoose(aPart);
+  EXPECT_EQ("", aLoose.Messages());
+  EXPECT_TRUE(attached(aLoose.Labels(&XCAFDoc_DimTolTool::GetGeomToleranceLabels).First()).IsEmpty());
+  EXPECT_EQ(0, nbSupplemental(aLoose.PartLabel));
 }
 
 namespace
