@@ -21,7 +21,10 @@ instance lists its types as parts). Counted:
               relating; datums not followed) an item_identified_
               representation_usage identifies an item for. A size names its
               applies_to, a location its relating or related aspect, a
-              tolerance its toleranced aspect, or the dimension it names.
+              tolerance its toleranced aspect, or the dimension it names;
+  references  datum references of the tolerances, summed: one per
+              datum_reference, per datum_reference_compartment naming a
+              datum, per datum_reference_element of one naming several.
 Prints one "name count" line each.
 
 Usage: step_pmi_counts.py FILE
@@ -215,6 +218,28 @@ def attachable(instances):
     return count
 
 
+def references(instances):
+    """Datum references of every tolerance, summed."""
+    count = 0
+    for parts in instances.values():
+        if not any(t.endswith("_TOLERANCE") and t != "PLUS_MINUS_TOLERANCE" for t in parts):
+            continue
+        if "GEOMETRIC_TOLERANCE_WITH_DATUM_REFERENCE" in parts:
+            systems = parts["GEOMETRIC_TOLERANCE_WITH_DATUM_REFERENCE"][:1]
+        elif len(parts) == 1:
+            systems = next(iter(parts.values()))[4:5]
+        else:
+            systems = []
+        for system in refs(systems):
+            system_parts = instances.get(system, {})
+            if "DATUM_REFERENCE" in system_parts:
+                count += 1
+            for compartment in refs(system_parts.get("DATUM_SYSTEM", [None] * 5)[4:5]):
+                base = next(iter(instances.get(compartment, {}).values()), [None] * 5)[4]
+                count += 1 if isinstance(base, int) else len(list(refs([base])))
+    return count
+
+
 def main():
     if len(sys.argv) != 2:
         raise SystemExit(__doc__)
@@ -233,6 +258,7 @@ def main():
                                for t in names)
         counts["callouts"] += "DRAUGHTING_CALLOUT" in names
     counts["attachable"] = attachable(by_id)
+    counts["references"] = references(by_id)
     for name, count in counts.items():
         print(name, count)
 

@@ -48,6 +48,8 @@ namespace
     int Attached = 0;        //!< dimensions and tolerances attached to some shape
     int ViewsShowingPmi = 0;
     int ViewsShowingShapes = 0;
+    int References = 0;             //!< datum references of the tolerances
+    int ReferencesOfDatums = 0;     //!< those under the label of a datum
   };
 
   template <class TheAttribute>
@@ -84,6 +86,13 @@ namespace
       ++aCounts.Tolerances;
       aCounts.Presented += objectOf<XCAFDoc_GeomTolerance>(aLabel)->GetPresentation().IsNull() ? 0 : 1;
       aCounts.Attached += isAttached(aLabel) ? 1 : 0;
+      TDF_LabelSequence aReferences;
+      aTool->GetDatumOfTolerLabels(aLabel, aReferences);
+      for (const TDF_Label& aReference : aReferences)
+      {
+        ++aCounts.References;
+        aCounts.ReferencesOfDatums += aTool->IsDatum(aReference.Father()) ? 1 : 0;
+      }
     }
     aLabels.Clear();
     aTool->GetDatumLabels(aLabels);
@@ -136,7 +145,7 @@ TEST(StepRead_Pmi, RealFilesHoldTheirPmi)
     SCOPED_TRACE(aFile);
     const std::string aPath = std::string(ZELVORA_SAMPLES) + "/step/" + aFile;
     const std::map<std::string, int> aJudged = judged(aPath);
-    ASSERT_EQ(7u, aJudged.size());
+    ASSERT_EQ(8u, aJudged.size());
     STEPCAFControl_Reader aReader;
     ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(aPath.c_str()));
     const quorvane::handle<TDocStd_Document> aDocument = Exchange_TestTools::NewDocument();
@@ -152,6 +161,8 @@ TEST(StepRead_Pmi, RealFilesHoldTheirPmi)
     EXPECT_GE(aCounts.Presented, aJudged.at("callouts") * 9 / 10);
     // Those on supplemental geometry too, beside the part's own faces.
     EXPECT_EQ(aJudged.at("attachable"), aCounts.Attached);
+    EXPECT_EQ(aJudged.at("references"), aCounts.References);
+    EXPECT_EQ(aCounts.References, aCounts.ReferencesOfDatums);
     EXPECT_EQ(aCounts.Views, aCounts.ViewsShowingPmi);
     EXPECT_EQ(aCounts.Views, aCounts.ViewsShowingShapes);
   }
