@@ -399,28 +399,84 @@ namespace
       }
     }
 
+    // The extent of a well-formed number starting at theBegin, when it ends
+    // before theEnd; null otherwise (the slow path then reads it, or says
+    // what is wrong with it).
+    static const char* numberEnd(const char* theBegin, const char* theEnd, bool& theIsReal, bool& theIsNegativeExponent)
+    {
+      const char* aCur = theBegin;
+      if (aCur != theEnd && (*aCur == '+' || *aCur == '-'))
+        ++aCur;
+      const char* aDigits = aCur;
+      while (aCur != theEnd && isDigit(static_cast<unsigned char>(*aCur)))
+        ++aCur;
+      if (aCur == aDigits || aCur == theEnd)
+        return nullptr;
+      if (*aCur == '.')
+      {
+        theIsReal = true;
+        for (++aCur; aCur != theEnd && isDigit(static_cast<unsigned char>(*aCur));)
+          ++aCur;
+        if (aCur == theEnd)
+          return nullptr;
+      }
+      if (*aCur == 'E' || *aCur == 'e')
+      {
+        theIsReal = true;
+        ++aCur;
+        if (aCur != theEnd && (*aCur == '+' || *aCur == '-'))
+          theIsNegativeExponent = *aCur++ == '-';
+        const char* anExponent = aCur;
+        while (aCur != theEnd && isDigit(static_cast<unsigned char>(*aCur)))
+          ++aCur;
+        if (aCur == anExponent || aCur == theEnd)
+          return nullptr;
+      }
+      return aCur;
+    }
+
     void scanNumber(Token& theToken)
     {
       std::string& aText = theToken.Text;
       bool isNegativeExponent = false;
-      const bool isReal = collectNumber(aText, isNegativeExponent, theToken.Offset);
-      const char* aBegin = aText.data();
-      const char* anEnd = aText.data() + aText.size();
+      bool isReal = false;
+      const char* aBegin = nullptr;
+      const char* anEnd = nullptr;
+      if (mySource.Ensure())
+      {
+        aBegin = mySource.Cur();
+        anEnd = numberEnd(aBegin, mySource.End(), isReal, isNegativeExponent);
+      }
+      if (anEnd != nullptr)
+      {
+        // In place: from_chars takes no '+'.
+        mySource.Skip(anEnd);
+        if (*aBegin == '+')
+          ++aBegin;
+      }
+      else
+      {
+        isReal = false;
+        isNegativeExponent = false;
+        isReal = collectNumber(aText, isNegativeExponent, theToken.Offset);
+        aBegin = aText.data();
+        anEnd = aText.data() + aText.size();
+      }
       if (isReal)
       {
         theToken.Kind = Token_Real;
         const std::from_chars_result aResult = std::from_chars(aBegin, anEnd, theToken.Real);
         if (aResult.ec == std::errc::result_out_of_range && isNegativeExponent)
-          theToken.Real = aText[0] == '-' ? -0.0 : 0.0; // below the smallest double: zero
+          theToken.Real = *aBegin == '-' ? -0.0 : 0.0; // below the smallest double: zero
         else if (aResult.ec != std::errc() || aResult.ptr != anEnd)
-          instanceFault("real " + aText + " is not a finite number", theToken.Offset);
+          instanceFault("real " + std::string(aBegin, anEnd) + " is not a finite number", theToken.Offset);
         return;
       }
       theToken.Kind = Token_Integer;
       const std::from_chars_result aResult = std::from_chars(aBegin, anEnd, theToken.Integer);
       if (aResult.ec != std::errc() || aResult.ptr != anEnd || theToken.Integer > std::numeric_limits<int>::max()
           || theToken.Integer < std::numeric_limits<int>::min())
-        instanceFault("integer " + aText + " overflows", theToken.Offset);
+        instanceFault("integer " + std::string(aBegin, anEnd) + " overflows", theToken.Offset);
     }
 
     void scanEnum(Token& theToken)
@@ -532,18 +588,24 @@ namespace
     };
 
     IdTable() : myEntries(THE_FIRST_SIZE) {}
-    ~IdTable() { release(); }
+    ~IdTable()
+    {
+      for (const Entry& anEntry : myEntries)
+        if (anEntry.Entity != nullptr && anEntry.Entity->DecrementRefCounter() == 0)
+          anEntry.Entity->Delete();
+    }
     IdTable(const IdTable&) = delete;
     IdTable& operator=(const IdTable&) = delete;
-    //! Drops the references of this table, taking theOther's.
-    IdTable& operator=(IdTable&& theOther) noexcept
+
+    //! Empties the table, dropping its references to entities whose
+    //! instance never came; those of the defined ones are left to the caller.
+    void ReleaseUndefined()
     {
-      release();
-      myEntries = std::move(theOther.myEntries);
-      mySize = theOther.mySize;
-      theOther.myEntries.clear();
-      theOther.mySize = 0;
-      return *this;
+      for (const Entry& anEntry : myEntries)
+        if (!anEntry.IsDefined() && anEntry.Entity != nullptr && anEntry.Entity->DecrementRefCounter() == 0)
+          anEntry.Entity->Delete();
+      std::vector<Entry>().swap(myEntries);
+      mySize = 0;
     }
 
     size_t Size() const { return mySize; }
@@ -580,15 +642,6 @@ namespace
     const std::vector<Entry>& Entries() const { return myEntries; }
 
   private:
-    void release()
-    {
-      for (const Entry& anEntry : myEntries)
-        if (anEntry.Entity != nullptr && anEntry.Entity->DecrementRefCounter() == 0)
-          anEntry.Entity->Delete();
-      myEntries.clear();
-      mySize = 0;
-    }
-
     size_t position(const std::uint64_t theId) const
     {
       std::uint64_t aRun = theId >> 4;
@@ -1056,9 +1109,8 @@ namespace
     // the table are never held together.
     void fillModel()
     {
-      for (StepData_Entity* anEntity : myOrder)
-        anEntity->IncrementRefCounter();
-      myIds = IdTable();
+      // The table's references to the instances read pass to the list.
+      myIds.ReleaseUndefined();
       myModel->Reservate(static_cast<Standard_Integer>(myOrder.size()));
       for (StepData_Entity* anEntity : myOrder)
       {
