@@ -118,7 +118,7 @@ namespace
     }
 
   private:
-    static constexpr size_t THE_BLOCK = 1 << 20;
+    static constexpr size_t THE_BLOCK = StepData_StepReader::THE_BLOCK_SIZE;
     std::istream& myStream;
     std::vector<char> myBlock;
     size_t myBlockSize = 0;

@@ -29,6 +29,8 @@ class StepData_StepReader
 public:
   //! Deepest nesting of lists accepted inside one parameter.
   static constexpr Standard_Integer THE_MAX_DEPTH = 64;
+  //! Bytes read from the stream at once; tokens may straddle two reads.
+  static constexpr size_t THE_BLOCK_SIZE = size_t(1) << 20;
 
   //! Reads theStream into theModel (emptied first); faults go to theCheck,
   //! each naming its instance ("#12: ...") or its byte offset. Returns 0
