@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,9 +24,9 @@ namespace
   class Source
   {
   public:
-    explicit Source(std::istream& theStream) : myStream(theStream), myBlock(THE_BLOCK)
+    explicit Source(std::istream& theStream) : myStream(theStream), myBlock(new char[THE_BLOCK])
     {
-      myStart = myCur = myEnd = myBlock.data();
+      myStart = myCur = myEnd = myBlock.get();
     }
 
     int Get()
@@ -95,9 +96,9 @@ namespace
       {
         myIsReplaying = false;
         myReplay.clear();
-        myStart = myBlock.data();
+        myStart = myBlock.get();
         myCur = myBlockResume;
-        myEnd = myBlock.data() + myBlockSize;
+        myEnd = myBlock.get() + myBlockSize;
         myBase = myBlockBase;
       }
       if (myCur == myEnd)
@@ -106,10 +107,10 @@ namespace
         myBlockSize = 0;
         if (myStream)
         {
-          myStream.read(myBlock.data(), static_cast<std::streamsize>(myBlock.size()));
+          myStream.read(myBlock.get(), static_cast<std::streamsize>(THE_BLOCK));
           myBlockSize = static_cast<size_t>(myStream.gcount());
         }
-        myStart = myCur = myBlock.data();
+        myStart = myCur = myBlock.get();
         myEnd = myStart + myBlockSize;
         myBase = myBlockBase;
       }
@@ -120,7 +121,7 @@ namespace
   private:
     static constexpr size_t THE_BLOCK = StepData_StepReader::THE_BLOCK_SIZE;
     std::istream& myStream;
-    std::vector<char> myBlock;
+    std::unique_ptr<char[]> myBlock; // not zeroed: small files read a little of it
     size_t myBlockSize = 0;
     std::uint64_t myBlockBase = 0;
     const char* myBlockResume = nullptr;
@@ -208,6 +209,18 @@ namespace
       Token aToken;
       Next(aToken);
       return aToken;
+    }
+    //! Takes the next token when it is the one-byte token theByte (no
+    //! token is made for it); false, taking nothing, otherwise.
+    bool Take(const char theByte)
+    {
+      if (!myPushed.empty())
+        return false;
+      skipBlanks();
+      if (mySource.Peek() != static_cast<unsigned char>(theByte))
+        return false;
+      mySource.Get();
+      return true;
     }
     void PushBack(Token&& theToken) { myPushed.push_back(std::move(theToken)); }
     void DropPushed() { myPushed.clear(); }
@@ -733,6 +746,10 @@ namespace
 
     void expect(const TokenKind theKind, const char* theWhat, const bool theIsFatal)
     {
+      const char aByte = theKind == Token_Open ? '(' : theKind == Token_Close ? ')' : theKind == Token_Semicolon ? ';'
+                       : theKind == Token_Equals ? '=' : '\0';
+      if (aByte != '\0' && myLexer.Take(aByte))
+        return;
       Token& aToken = myExpected;
       myLexer.Next(aToken);
       if (aToken.Kind == theKind)
@@ -932,7 +949,10 @@ namespace
         {
           throw Fault{ "a type name expected", false, aToken.Offset };
         }
-        myLexer.Next(aToken);
+        if (!myLexer.Take(';'))
+          myLexer.Next(aToken);
+        else
+          aToken.Kind = Token_Semicolon;
         if (aToken.Kind != Token_Semicolon)
         {
           if (aToken.Kind == Token_End)
@@ -1037,14 +1057,21 @@ namespace
     void readParameters(const int theDepth)
     {
       Token& aToken = myTokens[static_cast<size_t>(theDepth)];
-      myLexer.Next(aToken);
-      if (aToken.Kind == Token_Close)
+      if (myLexer.Take(')'))
         return;
+      myLexer.Next(aToken);
       for (;;)
       {
         StepData_Field aField;
         readParameter(aToken, aField, theDepth);
         myStack.push_back(std::move(aField));
+        if (myLexer.Take(','))
+        {
+          myLexer.Next(aToken);
+          continue;
+        }
+        if (myLexer.Take(')'))
+          return;
         myLexer.Next(aToken);
         if (aToken.Kind == Token_Close)
           return;
