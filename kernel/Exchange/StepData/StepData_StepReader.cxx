@@ -24,7 +24,8 @@ namespace
   class Source
   {
   public:
-    explicit Source(std::istream& theStream) : myStream(theStream), myBlock(new char[THE_BLOCK])
+    Source(std::istream& theStream, const size_t theBlockSize)
+    : myStream(theStream), myBlockCapacity(theBlockSize > 0 ? theBlockSize : 1), myBlock(new char[myBlockCapacity])
     {
       myStart = myCur = myEnd = myBlock.get();
     }
@@ -107,7 +108,7 @@ namespace
         myBlockSize = 0;
         if (myStream)
         {
-          myStream.read(myBlock.get(), static_cast<std::streamsize>(THE_BLOCK));
+          myStream.read(myBlock.get(), static_cast<std::streamsize>(myBlockCapacity));
           myBlockSize = static_cast<size_t>(myStream.gcount());
         }
         myStart = myCur = myBlock.get();
@@ -119,8 +120,8 @@ namespace
     }
 
   private:
-    static constexpr size_t THE_BLOCK = StepData_StepReader::THE_BLOCK_SIZE;
     std::istream& myStream;
+    size_t myBlockCapacity;
     std::unique_ptr<char[]> myBlock; // not zeroed: small files read a little of it
     size_t myBlockSize = 0;
     std::uint64_t myBlockBase = 0;
@@ -1201,9 +1202,15 @@ namespace
 Standard_Integer StepData_StepReader::Read(std::istream& theStream, const quorvane::handle<StepData_StepModel>& theModel,
                                            const quorvane::handle<Interface_Check>& theCheck)
 {
+  return Read(theStream, theModel, theCheck, THE_BLOCK_SIZE);
+}
+
+Standard_Integer StepData_StepReader::Read(std::istream& theStream, const quorvane::handle<StepData_StepModel>& theModel,
+                                           const quorvane::handle<Interface_Check>& theCheck, const size_t theBlockSize)
+{
   theModel->ClearEntities();
   theModel->ClearHeader();
-  Source aSource(theStream);
+  Source aSource(theStream, theBlockSize);
   Parser aParser(aSource, theModel, theCheck);
   return aParser.Run();
 }

@@ -39,6 +39,11 @@ public:
   static Standard_Integer Read(std::istream& theStream, const quorvane::handle<StepData_StepModel>& theModel,
                                const quorvane::handle<Interface_Check>& theCheck);
 
+  //! The same, reading theBlockSize bytes of the stream at once (1 at
+  //! least): the model and the fails are those of any other block size.
+  static Standard_Integer Read(std::istream& theStream, const quorvane::handle<StepData_StepModel>& theModel,
+                               const quorvane::handle<Interface_Check>& theCheck, const size_t theBlockSize);
+
   //! Reads the file at thePath; a file that cannot be opened gives 1 with
   //! a fail naming it.
   static Standard_Integer ReadFile(const Standard_CString thePath,

@@ -329,6 +329,44 @@ TEST(StepData_StepReader, TokensStraddlingTwoReadsReadAsInOne)
   }
 }
 
+TEST(StepData_StepReader, AnyBlockSizeReadsTheSame)
+{
+  // Read in blocks of a few bytes, every token straddles reads: the status,
+  // the fails (byte offsets included) and the model written must be those
+  // of one read.
+  std::ifstream aSample(std::string(ZELVORA_SAMPLES) + "/step/nist_ftc_11_asme1_rb.stp", std::ios::binary);
+  struct Case { const char* Name; std::string Text; Standard_Integer Status; };
+  const Case aCases[] = {
+    { "real file", std::string((std::istreambuf_iterator<char>(aSample)), std::istreambuf_iterator<char>()), 0 },
+    { "every kind of parameter", file("/* c */ #10 = B_THING ( 'n''m', 1.5E3, -2., +7, 1.E-400, .T., \"3F\", $, *,\n"
+                                      "  LENGTH_MEASURE(2.5), ((1,2),(3)), #20, (#20,#10), () );\n"
+                                      "#20=(CURVE() REPRESENTATION_ITEM('\\X2\\00E9\\X0\\ over\r\nlines'));\n"), 0 },
+    { "faults in instances", file("#1=A('no end);\n#3=C('x');\n#4=D(99999999999,1.0E999);\n#5=E(#6,#99999999999999999999);\n"
+                                  "#5=F(1);\n#7=G(1 2);\n#8=H(#9)\n#10=I(2);\n"), 0 },
+    { "truncated in a string", THE_HEAD + "DATA;\n#1=A(1);\n#2=B('abc", 1 },
+    { "unclosed comment", THE_HEAD + "DATA;\n/* #1=A(1);\n", 1 },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const Result anAtOnce = parse(aCase.Text);
+    ASSERT_EQ(aCase.Status, anAtOnce.Status) << anAtOnce.Fails();
+    ASSERT_GT(anAtOnce.Status == 0 ? anAtOnce.Model->NbEntities() : 1, 0);
+    const std::string aWritten = anAtOnce.Status == 0 ? written(anAtOnce.Model) : std::string();
+    for (const size_t aBlock : { 1, 2, 3, 7, 64 })
+    {
+      SCOPED_TRACE("blocks of " + std::to_string(aBlock));
+      Result aSmall;
+      std::istringstream aStream(aCase.Text);
+      aSmall.Status = StepData_StepReader::Read(aStream, aSmall.Model, aSmall.Check, aBlock);
+      ASSERT_EQ(anAtOnce.Status, aSmall.Status) << aSmall.Fails();
+      ASSERT_EQ(anAtOnce.Fails(), aSmall.Fails());
+      if (anAtOnce.Status == 0)
+        EXPECT_EQ(aWritten, written(aSmall.Model));
+    }
+  }
+}
+
 TEST(StepData_StepReader, RefusesFilesThatAreNoStepFilesNamingTheOffset)
 {
   struct Case { const char* Name; std::string Text; std::string Fail; };
