@@ -564,6 +564,8 @@ namespace
             mySource.StartRecording();
           continue;
         }
+        // A byte after the end of a block comes this way too.
+        hasEscape = hasEscape || aByte == '\\';
         aRaw.push_back(static_cast<char>(aByte));
       }
       if (!hasEscape)

@@ -343,6 +343,7 @@ TEST(StepData_StepReader, AnyBlockSizeReadsTheSame)
                                       "#20=(CURVE() REPRESENTATION_ITEM('\\X2\\00E9\\X0\\ over\r\nlines'));\n"), 0 },
     { "faults in instances", file("#1=A('no end);\n#3=C('x');\n#4=D(99999999999,1.0E999);\n#5=E(#6,#99999999999999999999);\n"
                                   "#5=F(1);\n#7=G(1 2);\n#8=H(#9)\n#10=I(2);\n"), 0 },
+    { "bad escape", file("#1=C('v\\X\\G1');\n#2=D('\\X2\\00E9\\X0\\');\n"), 0 },
     { "truncated in a string", THE_HEAD + "DATA;\n#1=A(1);\n#2=B('abc", 1 },
     { "unclosed comment", THE_HEAD + "DATA;\n/* #1=A(1);\n", 1 },
   };
@@ -509,7 +510,8 @@ TEST(StepData_StepReader, RealFilesKeepTheirCountsThroughWriting)
 TEST(StepData_StepReader, BrokenFilesOfTheCorpus)
 {
   // Each broken file is refused with a fail, or read with a fail on what was
-  // wrong; what was read writes and reads back whole.
+  // wrong, the same fails whatever the size of the reads; what was read
+  // writes and reads back whole.
   const std::filesystem::path aDir = std::filesystem::path(ZELVORA_TEST_DATA) / "corpus" / "step_p21";
   int aNbFiles = 0;
   for (const std::filesystem::directory_entry& anEntry : std::filesystem::directory_iterator(aDir))
@@ -519,6 +521,16 @@ TEST(StepData_StepReader, BrokenFilesOfTheCorpus)
     const quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
     const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
     const Standard_Integer aStatus = StepData_StepReader::ReadFile(anEntry.path().string().c_str(), aModel, aCheck);
+    for (const size_t aBlock : { 1, 3 })
+    {
+      std::ifstream aStream(anEntry.path(), std::ios::binary);
+      Result aSmall;
+      EXPECT_EQ(aStatus, StepData_StepReader::Read(aStream, aSmall.Model, aSmall.Check, aBlock));
+      for (Standard_Integer aFail = 1; aFail <= aCheck->NbFails(); ++aFail)
+        EXPECT_STREQ(aCheck->CFail(aFail), aFail <= aSmall.Check->NbFails() ? aSmall.Check->CFail(aFail) : "")
+          << "blocks of " << aBlock;
+      EXPECT_EQ(aCheck->NbFails(), aSmall.Check->NbFails()) << "blocks of " << aBlock;
+    }
     if (anEntry.path().filename() == "self_reference.stp")
     {
       EXPECT_EQ(0, aStatus);
