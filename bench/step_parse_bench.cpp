@@ -8,6 +8,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -89,6 +90,26 @@ namespace
     return mallinfo2().uordblks;
   }
 
+  // A line of /proc/self/status in bytes ("VmRSS", "VmHWM").
+  size_t statusBytes(const std::string& theKey)
+  {
+    std::ifstream aStatus("/proc/self/status");
+    std::string aLine;
+    while (std::getline(aStatus, aLine))
+      if (aLine.compare(0, theKey.size() + 1, theKey + ":") == 0)
+        return std::strtoull(aLine.c_str() + theKey.size() + 1, nullptr, 10) * 1024;
+    return 0;
+  }
+
+  // Resident memory from now on: the freed heap given back, the high-water
+  // mark set to what is resident now. Returns what is resident.
+  size_t startPeak()
+  {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return statusBytes("VmRSS");
+  }
+
   void BM_RawRead(benchmark::State& theState)
   {
     const size_t aSize = inputSize();
@@ -107,24 +128,31 @@ namespace
   void BM_Parse(benchmark::State& theState)
   {
     const size_t aSize = inputSize();
+    double aModelRatio = 0.0;
     double aPeakRatio = 0.0;
     for (auto _ : theState)
     {
+      theState.PauseTiming();
+      const size_t aResident = startPeak();
+      theState.ResumeTiming();
       const size_t aBefore = heapBytes();
       quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
       const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
       if (StepData_StepReader::ReadFile(inputPath().c_str(), aModel, aCheck) != 0 || aCheck->NbFails() != 0)
         theState.SkipWithError("not read");
-      // The model read is what the parse holds at its end; the block and
-      // the instance being read add a few MiB to it at most.
-      aPeakRatio = static_cast<double>(heapBytes() - aBefore) / static_cast<double>(aSize);
+      // The model is what the parse holds at its end; the peak is the most
+      // it held resident at once (its block, id table and the model's index
+      // included).
+      aModelRatio = static_cast<double>(heapBytes() - aBefore) / static_cast<double>(aSize);
+      aPeakRatio = std::max(aPeakRatio, static_cast<double>(statusBytes("VmHWM") - aResident) / static_cast<double>(aSize));
       theState.counters["entities"] = aModel->NbEntities();
       // Freeing the model is the cost of closing it, not of parsing.
       theState.PauseTiming();
       aModel.Nullify();
       theState.ResumeTiming();
     }
-    theState.counters["model_x_file"] = aPeakRatio;
+    theState.counters["model_x_file"] = aModelRatio;
+    theState.counters["peak_x_file"] = aPeakRatio;
     theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations() * aSize));
   }
 

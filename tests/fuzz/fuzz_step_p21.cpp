@@ -1,6 +1,8 @@
 // Reads any bytes as a STEP exchange file. A file read is written and read
 // again: the second reading must succeed, without fails, with as many
-// instances, and writing it again must give the same bytes.
+// instances, and writing it again must give the same bytes. Reading in
+// blocks of a few bytes (so tokens straddle reads) must give the same
+// status, fails and written bytes as reading at once.
 #include <StepData_StepReader.hxx>
 #include <StepData_StepWriter.hxx>
 
@@ -9,19 +11,41 @@
 #include <sstream>
 #include <string>
 
+namespace
+{
+  std::string failsOf(const quorvane::handle<Interface_Check>& theCheck)
+  {
+    std::string aText;
+    for (Standard_Integer aFail = 1; aFail <= theCheck->NbFails(); ++aFail)
+      aText += std::string(theCheck->CFail(aFail)) + "\n";
+    return aText;
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t theSize)
 {
-  std::istringstream anInput(std::string(reinterpret_cast<const char*>(theData), theSize));
+  const std::string aText(reinterpret_cast<const char*>(theData), theSize);
+  std::istringstream anInput(aText);
   const quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
   const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
-  if (StepData_StepReader::Read(anInput, aModel, aCheck) != 0)
+  const Standard_Integer aStatus = StepData_StepReader::Read(anInput, aModel, aCheck);
+  std::istringstream aSmallInput(aText);
+  const quorvane::handle<StepData_StepModel> aSmallModel = new StepData_StepModel();
+  const quorvane::handle<Interface_Check> aSmallCheck = new Interface_Check();
+  const size_t aBlock = theSize > 0 ? 1 + theData[theSize / 2] % 13 : 1;
+  if (StepData_StepReader::Read(aSmallInput, aSmallModel, aSmallCheck, aBlock) != aStatus
+      || failsOf(aSmallCheck) != failsOf(aCheck))
+    std::abort();
+  if (aStatus != 0)
   {
     if (aCheck->NbFails() == 0)
       std::abort();
     return 0;
   }
   std::ostringstream aFirst;
-  if (!StepData_StepWriter::Write(aModel, aFirst))
+  std::ostringstream aSmallWritten;
+  if (!StepData_StepWriter::Write(aModel, aFirst) || !StepData_StepWriter::Write(aSmallModel, aSmallWritten)
+      || aSmallWritten.str() != aFirst.str())
     std::abort();
   std::istringstream aWritten(aFirst.str());
   const quorvane::handle<StepData_StepModel> aBack = new StepData_StepModel();

@@ -6,34 +6,69 @@
 
 const StepData_Entity::Part& StepData_Entity::PartValue(const Standard_Integer theIndex) const
 {
-  if (theIndex < 1 || theIndex > NbParts())
+  if (theIndex < 1 || theIndex > myNbParts)
     throw Standard_OutOfRange("StepData_Entity::PartValue");
-  return myParts[static_cast<size_t>(theIndex - 1)];
+  return theIndex == 1 ? myFirst : myOthers[static_cast<size_t>(theIndex - 2)];
 }
 
 StepData_Entity::Part& StepData_Entity::ChangePart(const Standard_Integer theIndex)
 {
-  if (theIndex < 1 || theIndex > NbParts())
+  if (theIndex < 1 || theIndex > myNbParts)
     throw Standard_OutOfRange("StepData_Entity::ChangePart");
-  return myParts[static_cast<size_t>(theIndex - 1)];
+  return theIndex == 1 ? myFirst : myOthers[static_cast<size_t>(theIndex - 2)];
 }
 
 const TCollection_AsciiString& StepData_Entity::Type() const
 {
-  static const TCollection_AsciiString THE_NONE;
-  return myParts.empty() ? THE_NONE : myParts.front().Type;
+  return myFirst.Type;
 }
 
 const StepData_Entity::Part* StepData_Entity::FindPart(const Standard_CString theType) const
 {
-  for (const Part& aPart : myParts)
+  for (Standard_Integer anIndex = 1; anIndex <= myNbParts; ++anIndex)
+  {
+    const Part& aPart = PartValue(anIndex);
     if (std::strcmp(aPart.Type.ToCString(), theType) == 0)
       return &aPart;
+  }
   return nullptr;
 }
 
 StepData_Entity::Part& StepData_Entity::AddPart(const TCollection_AsciiString& theType)
 {
-  myParts.push_back(Part{ theType, {} });
-  return myParts.back();
+  if (myNbParts == 0)
+  {
+    myFirst = Part{ theType, {} };
+    myNbParts = 1;
+    return myFirst;
+  }
+  // Complex instances are rare and short: the array grows by one.
+  std::unique_ptr<Part[]> anOthers(new Part[static_cast<size_t>(myNbParts)]);
+  for (Standard_Integer anIndex = 0; anIndex + 1 < myNbParts; ++anIndex)
+    anOthers[static_cast<size_t>(anIndex)] = std::move(myOthers[static_cast<size_t>(anIndex)]);
+  Part& aPart = anOthers[static_cast<size_t>(myNbParts - 1)];
+  aPart.Type = theType;
+  myOthers = std::move(anOthers);
+  ++myNbParts;
+  return aPart;
+}
+
+void StepData_Entity::SetParts(std::vector<Part>&& theParts)
+{
+  // Moved out first: the parts given may hold the last references to parts
+  // of this entity, freed below.
+  std::vector<Part> aParts = std::move(theParts);
+  myFirst = aParts.empty() ? Part() : std::move(aParts.front());
+  myOthers.reset(aParts.size() > 1 ? new Part[aParts.size() - 1] : nullptr);
+  for (size_t anIndex = 1; anIndex < aParts.size(); ++anIndex)
+    myOthers[anIndex - 1] = std::move(aParts[anIndex]);
+  myNbParts = static_cast<Standard_Integer>(aParts.size());
+}
+
+void StepData_Entity::SetSimple(TCollection_AsciiString&& theType, std::vector<StepData_Field>&& theFields)
+{
+  myFirst.Type = std::move(theType);
+  myFirst.Fields = std::move(theFields);
+  myOthers.reset();
+  myNbParts = 1;
 }

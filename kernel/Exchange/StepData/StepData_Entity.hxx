@@ -3,6 +3,8 @@
 
 #include <StepData_Field.hxx>
 
+#include <memory>
+
 //! One instance of a STEP file, kept late bound: its type name (upper case,
 //! as in the file) and its parameters. A complex instance ("(A(...) B(...))")
 //! has one part per simple type, in the order of the file; a simple one has
@@ -20,8 +22,8 @@ public:
 
   StepData_Entity() = default;
 
-  Standard_Integer NbParts() const { return static_cast<Standard_Integer>(myParts.size()); }
-  Standard_Boolean IsComplex() const { return myParts.size() > 1; }
+  Standard_Integer NbParts() const { return myNbParts; }
+  Standard_Boolean IsComplex() const { return myNbParts > 1; }
   //! Part theIndex (1 to NbParts); Standard_OutOfRange otherwise.
   const Part& PartValue(const Standard_Integer theIndex) const;
   //! The type of a simple instance; of a complex one, its first part's.
@@ -35,10 +37,16 @@ public:
   //! Part theIndex, to be changed (1 to NbParts); Standard_OutOfRange otherwise.
   Part& ChangePart(const Standard_Integer theIndex);
   //! Replaces every part.
-  void SetParts(std::vector<Part>&& theParts) { myParts = std::move(theParts); }
+  void SetParts(std::vector<Part>&& theParts);
+  //! Makes it a simple instance of theType with theFields.
+  void SetSimple(TCollection_AsciiString&& theType, std::vector<StepData_Field>&& theFields);
 
 private:
-  std::vector<Part> myParts;
+  // Most instances are simple: their part lives in the entity, saving an
+  // allocation per instance; the other parts of a complex one follow apart.
+  Standard_Integer myNbParts = 0;
+  Part myFirst;
+  std::unique_ptr<Part[]> myOthers;
 };
 
 #endif

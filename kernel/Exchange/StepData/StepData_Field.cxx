@@ -163,6 +163,15 @@ void StepData_Field::SetText(const StepData_ParamKind theKind, const TCollection
   myText = aText;
 }
 
+void StepData_Field::SetText(const StepData_ParamKind theKind, TCollection_AsciiString&& theText)
+{
+  if (!isText(theKind))
+    throw Standard_TypeMismatch("StepData_Field::SetText");
+  TCollection_AsciiString* aText = theText.IsEmpty() ? nullptr : new TCollection_AsciiString(std::move(theText));
+  clear(theKind);
+  myText = aText;
+}
+
 void StepData_Field::SetEntity(const quorvane::handle<Standard_Transient>& theEntity)
 {
   Standard_Transient* anEntity = theEntity.get();
@@ -174,13 +183,17 @@ void StepData_Field::SetEntity(const quorvane::handle<Standard_Transient>& theEn
 
 void StepData_Field::SetList(std::vector<StepData_Field>&& theItems)
 {
-  StepData_Field* anItems = theItems.empty() ? nullptr : new StepData_Field[theItems.size()];
-  for (size_t anIndex = 0; anIndex < theItems.size(); ++anIndex)
-    anItems[anIndex] = std::move(theItems[anIndex]);
-  const Standard_Integer aCount = static_cast<Standard_Integer>(theItems.size());
+  MoveList(theItems.data(), static_cast<Standard_Integer>(theItems.size()));
+}
+
+void StepData_Field::MoveList(StepData_Field* theFirst, const Standard_Integer theCount)
+{
+  StepData_Field* anItems = theCount <= 0 ? nullptr : new StepData_Field[static_cast<size_t>(theCount)];
+  for (Standard_Integer anIndex = 0; anIndex < theCount; ++anIndex)
+    anItems[anIndex].moveFrom(theFirst[anIndex]);
   clear(StepData_ParamKind_List);
   myItems = anItems;
-  myCount = aCount;
+  myCount = theCount > 0 ? theCount : 0;
 }
 
 void StepData_Field::SetTyped(const TCollection_AsciiString& theType, StepData_Field&& theValue)

@@ -47,8 +47,11 @@ public:
   void SetInteger(const Standard_Integer theValue);
   void SetReal(const Standard_Real theValue);
   void SetText(const StepData_ParamKind theKind, const TCollection_AsciiString& theText);
+  void SetText(const StepData_ParamKind theKind, TCollection_AsciiString&& theText);
   void SetEntity(const quorvane::handle<Standard_Transient>& theEntity);
   void SetList(std::vector<StepData_Field>&& theItems);
+  //! A list of theCount items moved out of theFirst onwards (left unset).
+  void MoveList(StepData_Field* theFirst, const Standard_Integer theCount);
   void SetTyped(const TCollection_AsciiString& theType, StepData_Field&& theValue);
 
 private:

@@ -6,55 +6,53 @@
 #include <charconv>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace
 {
-  // Bytes of the file, read in blocks. A failed instance whose strings ran
-  // over lines is read again from the first line break inside it (an
-  // unterminated string would otherwise swallow the instances after it), so
-  // the source can record what it hands out and hand it out again.
+  // Bytes of the file, read in big blocks and scanned in place. A failed
+  // instance whose strings ran over lines is read again from the first line
+  // break inside it (an unterminated string would otherwise swallow the
+  // instances after it), so the source can record what it hands out and
+  // hand it out again. The bytes handed out come from one range at a time:
+  // the block, or the text being handed out again.
   class Source
   {
   public:
-    explicit Source(std::istream& theStream) : myStream(theStream), myBlock(THE_BLOCK) {}
+    Source(std::istream& theStream, const size_t theBlockSize)
+    : myStream(theStream), myBlockCapacity(theBlockSize > 0 ? theBlockSize : 1), myBlock(new char[myBlockCapacity])
+    {
+      myStart = myCur = myEnd = myBlock.get();
+    }
 
     int Get()
     {
-      int aByte;
-      if (myReplayPos < myReplay.size())
-      {
-        aByte = static_cast<unsigned char>(myReplay[myReplayPos++]);
-      }
-      else
-      {
-        if (myPos == myEnd && !fill())
-          return -1;
-        aByte = static_cast<unsigned char>(myBlock[myPos++]);
-        ++myStreamOffset;
-      }
-      if (myIsRecording)
-        myRecord.push_back(static_cast<char>(aByte));
-      return aByte;
+      if (myCur == myEnd && !fill())
+        return -1;
+      return static_cast<unsigned char>(*myCur++);
     }
 
     int Peek()
     {
-      if (myReplayPos < myReplay.size())
-        return static_cast<unsigned char>(myReplay[myReplayPos]);
-      if (myPos == myEnd && !fill())
+      if (myCur == myEnd && !fill())
         return -1;
-      return static_cast<unsigned char>(myBlock[myPos]);
+      return static_cast<unsigned char>(*myCur);
     }
 
+    //! The bytes at hand, to scan in place; Skip moves on inside them.
+    const char* Cur() const { return myCur; }
+    const char* End() const { return myEnd; }
+    void Skip(const char* theTo) { myCur = theTo; }
+    //! Makes bytes at hand unless the file is at its end.
+    bool Ensure() { return myCur != myEnd || fill(); }
+
     //! Offset in the file of the next byte.
-    std::uint64_t Offset() const
-    {
-      return myReplayPos < myReplay.size() ? myReplayBase + myReplayPos : myStreamOffset;
-    }
+    std::uint64_t Offset() const { return myBase + static_cast<std::uint64_t>(myCur - myStart); }
 
     bool IsRecording() const { return myIsRecording; }
     //! Records from the next byte on (the byte after a line break in a string).
@@ -62,49 +60,81 @@ namespace
     {
       myIsRecording = true;
       myRecord.clear();
+      myRecordFrom = myCur;
       myRecordBase = Offset();
     }
     void StopRecording()
     {
+      if (!myIsRecording)
+        return;
       myIsRecording = false;
       myRecord.clear();
     }
     //! Hands out again what was recorded, then goes on where it was.
     void ReplayRecord()
     {
-      // What is still pending from an earlier replay follows the record.
       std::string aText = std::move(myRecord);
-      aText.append(myReplay, myReplayPos, std::string::npos);
+      aText.append(myRecordFrom, static_cast<size_t>(myCur - myRecordFrom));
+      if (myIsReplaying)
+        aText.append(myCur, static_cast<size_t>(myEnd - myCur)); // still pending from an earlier replay
+      else
+        myBlockResume = myCur;
       myIsRecording = false;
       myRecord.clear();
       myReplay = std::move(aText);
-      myReplayPos = 0;
-      myReplayBase = myRecordBase;
+      myIsReplaying = true;
+      myStart = myCur = myReplay.data();
+      myEnd = myStart + myReplay.size();
+      myBase = myRecordBase;
     }
 
   private:
     bool fill()
     {
-      if (!myStream)
-        return false;
-      myStream.read(myBlock.data(), static_cast<std::streamsize>(myBlock.size()));
-      myPos = 0;
-      myEnd = static_cast<size_t>(myStream.gcount());
-      return myEnd > 0;
+      if (myIsRecording)
+        myRecord.append(myRecordFrom, static_cast<size_t>(myEnd - myRecordFrom));
+      if (myIsReplaying)
+      {
+        myIsReplaying = false;
+        myReplay.clear();
+        myStart = myBlock.get();
+        myCur = myBlockResume;
+        myEnd = myBlock.get() + myBlockSize;
+        myBase = myBlockBase;
+      }
+      if (myCur == myEnd)
+      {
+        myBlockBase += myBlockSize;
+        myBlockSize = 0;
+        if (myStream)
+        {
+          myStream.read(myBlock.get(), static_cast<std::streamsize>(myBlockCapacity));
+          myBlockSize = static_cast<size_t>(myStream.gcount());
+        }
+        myStart = myCur = myBlock.get();
+        myEnd = myStart + myBlockSize;
+        myBase = myBlockBase;
+      }
+      myRecordFrom = myCur;
+      return myCur != myEnd;
     }
 
   private:
-    static constexpr size_t THE_BLOCK = 1 << 20;
     std::istream& myStream;
-    std::vector<char> myBlock;
-    size_t myPos = 0;
-    size_t myEnd = 0;
-    std::uint64_t myStreamOffset = 0;
+    size_t myBlockCapacity;
+    std::unique_ptr<char[]> myBlock; // not zeroed: small files read a little of it
+    size_t myBlockSize = 0;
+    std::uint64_t myBlockBase = 0;
+    const char* myBlockResume = nullptr;
+    const char* myStart;
+    const char* myCur;
+    const char* myEnd;
+    std::uint64_t myBase = 0;
+    bool myIsReplaying = false;
     std::string myReplay;
-    size_t myReplayPos = 0;
-    std::uint64_t myReplayBase = 0;
     bool myIsRecording = false;
     std::string myRecord;
+    const char* myRecordFrom = nullptr;
     std::uint64_t myRecordBase = 0;
   };
 
@@ -164,15 +194,34 @@ namespace
   public:
     explicit Lexer(Source& theSource) : mySource(theSource) {}
 
-    Token Next()
+    //! The next token into theToken (its text's room is reused).
+    void Next(Token& theToken)
     {
       if (!myPushed.empty())
       {
-        Token aToken = std::move(myPushed.back());
+        theToken = std::move(myPushed.back());
         myPushed.pop_back();
-        return aToken;
+        return;
       }
-      return scan();
+      scan(theToken);
+    }
+    Token Next()
+    {
+      Token aToken;
+      Next(aToken);
+      return aToken;
+    }
+    //! Takes the next token when it is the one-byte token theByte (no
+    //! token is made for it); false, taking nothing, otherwise.
+    bool Take(const char theByte)
+    {
+      if (!myPushed.empty())
+        return false;
+      skipBlanks();
+      if (mySource.Peek() != static_cast<unsigned char>(theByte))
+        return false;
+      mySource.Get();
+      return true;
     }
     void PushBack(Token&& theToken) { myPushed.push_back(std::move(theToken)); }
     void DropPushed() { myPushed.clear(); }
@@ -190,17 +239,25 @@ namespace
       throw Fault{ theMessage, false, theOffset };
     }
 
+    static bool isBlank(const char theByte)
+    {
+      return theByte == ' ' || theByte == '\n' || theByte == '\r' || theByte == '\t' || theByte == '\f';
+    }
+
     void skipBlanks()
     {
       for (;;)
       {
-        const int aByte = mySource.Peek();
-        if (aByte == ' ' || aByte == '\n' || aByte == '\r' || aByte == '\t' || aByte == '\f')
-        {
-          mySource.Get();
+        if (!mySource.Ensure())
+          return;
+        const char* aCur = mySource.Cur();
+        const char* anEnd = mySource.End();
+        while (aCur != anEnd && isBlank(*aCur))
+          ++aCur;
+        mySource.Skip(aCur);
+        if (aCur == anEnd)
           continue;
-        }
-        if (aByte != '/')
+        if (*aCur != '/')
           return;
         const std::uint64_t anOffset = mySource.Offset();
         mySource.Get();
@@ -219,41 +276,60 @@ namespace
       }
     }
 
-    Token scan()
+    void scan(Token& theToken)
     {
       skipBlanks();
-      Token aToken;
-      aToken.Offset = mySource.Offset();
+      theToken.Text.clear();
+      theToken.Offset = mySource.Offset();
       const int aByte = mySource.Peek();
       switch (aByte)
       {
-        case -1: aToken.Kind = Token_End; return aToken;
-        case ';': mySource.Get(); aToken.Kind = Token_Semicolon; return aToken;
-        case '(': mySource.Get(); aToken.Kind = Token_Open; return aToken;
-        case ')': mySource.Get(); aToken.Kind = Token_Close; return aToken;
-        case ',': mySource.Get(); aToken.Kind = Token_Comma; return aToken;
-        case '=': mySource.Get(); aToken.Kind = Token_Equals; return aToken;
-        case '$': mySource.Get(); aToken.Kind = Token_Dollar; return aToken;
-        case '*': mySource.Get(); aToken.Kind = Token_Star; return aToken;
-        case '#': scanReference(aToken); return aToken;
-        case '\'': scanString(aToken); return aToken;
-        case '"': scanBinary(aToken); return aToken;
-        case '.': scanEnum(aToken); return aToken;
+        case -1: theToken.Kind = Token_End; return;
+        case ';': mySource.Get(); theToken.Kind = Token_Semicolon; return;
+        case '(': mySource.Get(); theToken.Kind = Token_Open; return;
+        case ')': mySource.Get(); theToken.Kind = Token_Close; return;
+        case ',': mySource.Get(); theToken.Kind = Token_Comma; return;
+        case '=': mySource.Get(); theToken.Kind = Token_Equals; return;
+        case '$': mySource.Get(); theToken.Kind = Token_Dollar; return;
+        case '*': mySource.Get(); theToken.Kind = Token_Star; return;
+        case '#': scanReference(theToken); return;
+        case '\'': scanString(theToken); return;
+        case '"': scanBinary(theToken); return;
+        case '.': scanEnum(theToken); return;
         default: break;
       }
       if (isDigit(aByte) || aByte == '+' || aByte == '-')
       {
-        scanNumber(aToken);
-        return aToken;
+        scanNumber(theToken);
+        return;
       }
       if (isKeywordStart(aByte))
       {
-        aToken.Kind = Token_Keyword;
-        while (isKeywordByte(mySource.Peek()))
-          aToken.Text.push_back(upper(mySource.Get()));
-        return aToken;
+        theToken.Kind = Token_Keyword;
+        scanName(theToken.Text, false);
+        return;
       }
-      fatal("byte " + std::to_string(aByte) + " is no part of a STEP file", aToken.Offset);
+      fatal("byte " + std::to_string(aByte) + " is no part of a STEP file", theToken.Offset);
+    }
+
+    // Letters, digits, '_', '!' and (in keywords) '-', in upper case.
+    void scanName(std::string& theText, const bool theIsEnum)
+    {
+      while (mySource.Ensure())
+      {
+        const char* aBegin = mySource.Cur();
+        const char* anEnd = mySource.End();
+        const char* aCur = aBegin;
+        while (aCur != anEnd && isKeywordByte(static_cast<unsigned char>(*aCur)) && !(theIsEnum && *aCur == '-'))
+          ++aCur;
+        const size_t aFirst = theText.size();
+        theText.append(aBegin, static_cast<size_t>(aCur - aBegin));
+        for (size_t anIndex = aFirst; anIndex < theText.size(); ++anIndex)
+          theText[anIndex] = upper(static_cast<unsigned char>(theText[anIndex]));
+        mySource.Skip(aCur);
+        if (aCur != anEnd)
+          return;
+      }
     }
 
     void scanReference(Token& theToken)
@@ -263,78 +339,165 @@ namespace
       if (!isDigit(mySource.Peek()))
         instanceFault("'#' without an id", theToken.Offset);
       std::uint64_t anId = 0;
-      while (isDigit(mySource.Peek()))
+      while (mySource.Ensure())
       {
-        const int aDigit = mySource.Get() - '0';
-        if (anId > (std::numeric_limits<std::uint64_t>::max() - aDigit) / 10)
-          instanceFault("id too large", theToken.Offset);
-        anId = anId * 10 + static_cast<std::uint64_t>(aDigit);
+        const char* aCur = mySource.Cur();
+        const char* anEnd = mySource.End();
+        for (; aCur != anEnd && isDigit(static_cast<unsigned char>(*aCur)); ++aCur)
+        {
+          const int aDigit = *aCur - '0';
+          if (anId > (THE_MAX_ID - static_cast<std::uint64_t>(aDigit)) / 10)
+          {
+            mySource.Skip(aCur);
+            instanceFault("id too large", theToken.Offset);
+          }
+          anId = anId * 10 + static_cast<std::uint64_t>(aDigit);
+        }
+        mySource.Skip(aCur);
+        if (aCur != anEnd)
+          break;
       }
       theToken.Id = anId;
     }
 
-    void scanNumber(Token& theToken)
+    // The bytes of a number: sign, digits, fraction, exponent. Kept apart
+    // from the number's value so a fault can quote them.
+    bool collectNumber(std::string& theText, bool& theIsNegativeExponent, const std::uint64_t theOffset)
     {
-      std::string& aText = theToken.Text;
       const int aSign = mySource.Peek();
       if (aSign == '+' || aSign == '-')
       {
         mySource.Get();
         if (aSign == '-')
-          aText.push_back('-');
+          theText.push_back('-');
       }
       if (!isDigit(mySource.Peek()))
-        instanceFault("sign without a number", theToken.Offset);
+        instanceFault("sign without a number", theOffset);
       bool isReal = false;
-      bool isNegativeExponent = false;
-      while (isDigit(mySource.Peek()))
-        aText.push_back(static_cast<char>(mySource.Get()));
+      appendDigits(theText);
       if (mySource.Peek() == '.')
       {
         isReal = true;
-        aText.push_back(static_cast<char>(mySource.Get()));
-        while (isDigit(mySource.Peek()))
-          aText.push_back(static_cast<char>(mySource.Get()));
+        theText.push_back(static_cast<char>(mySource.Get()));
+        appendDigits(theText);
       }
       if (mySource.Peek() == 'E' || mySource.Peek() == 'e')
       {
         isReal = true;
-        aText.push_back(static_cast<char>(mySource.Get()));
+        theText.push_back(static_cast<char>(mySource.Get()));
         if (mySource.Peek() == '+' || mySource.Peek() == '-')
         {
-          isNegativeExponent = mySource.Peek() == '-';
-          aText.push_back(static_cast<char>(mySource.Get()));
+          theIsNegativeExponent = mySource.Peek() == '-';
+          theText.push_back(static_cast<char>(mySource.Get()));
         }
         if (!isDigit(mySource.Peek()))
-          instanceFault("exponent without digits", theToken.Offset);
-        while (isDigit(mySource.Peek()))
-          aText.push_back(static_cast<char>(mySource.Get()));
+          instanceFault("exponent without digits", theOffset);
+        appendDigits(theText);
       }
-      const char* aBegin = aText.data();
-      const char* anEnd = aText.data() + aText.size();
+      return isReal;
+    }
+
+    void appendDigits(std::string& theText)
+    {
+      while (mySource.Ensure())
+      {
+        const char* aBegin = mySource.Cur();
+        const char* anEnd = mySource.End();
+        const char* aCur = aBegin;
+        while (aCur != anEnd && isDigit(static_cast<unsigned char>(*aCur)))
+          ++aCur;
+        theText.append(aBegin, static_cast<size_t>(aCur - aBegin));
+        mySource.Skip(aCur);
+        if (aCur != anEnd)
+          return;
+      }
+    }
+
+    // The extent of a well-formed number starting at theBegin, when it ends
+    // before theEnd; null otherwise (the slow path then reads it, or says
+    // what is wrong with it).
+    static const char* numberEnd(const char* theBegin, const char* theEnd, bool& theIsReal, bool& theIsNegativeExponent)
+    {
+      const char* aCur = theBegin;
+      if (aCur != theEnd && (*aCur == '+' || *aCur == '-'))
+        ++aCur;
+      const char* aDigits = aCur;
+      while (aCur != theEnd && isDigit(static_cast<unsigned char>(*aCur)))
+        ++aCur;
+      if (aCur == aDigits || aCur == theEnd)
+        return nullptr;
+      if (*aCur == '.')
+      {
+        theIsReal = true;
+        for (++aCur; aCur != theEnd && isDigit(static_cast<unsigned char>(*aCur));)
+          ++aCur;
+        if (aCur == theEnd)
+          return nullptr;
+      }
+      if (*aCur == 'E' || *aCur == 'e')
+      {
+        theIsReal = true;
+        ++aCur;
+        if (aCur != theEnd && (*aCur == '+' || *aCur == '-'))
+          theIsNegativeExponent = *aCur++ == '-';
+        const char* anExponent = aCur;
+        while (aCur != theEnd && isDigit(static_cast<unsigned char>(*aCur)))
+          ++aCur;
+        if (aCur == anExponent || aCur == theEnd)
+          return nullptr;
+      }
+      return aCur;
+    }
+
+    void scanNumber(Token& theToken)
+    {
+      std::string& aText = theToken.Text;
+      bool isNegativeExponent = false;
+      bool isReal = false;
+      const char* aBegin = nullptr;
+      const char* anEnd = nullptr;
+      if (mySource.Ensure())
+      {
+        aBegin = mySource.Cur();
+        anEnd = numberEnd(aBegin, mySource.End(), isReal, isNegativeExponent);
+      }
+      if (anEnd != nullptr)
+      {
+        // In place: from_chars takes no '+'.
+        mySource.Skip(anEnd);
+        if (*aBegin == '+')
+          ++aBegin;
+      }
+      else
+      {
+        isReal = false;
+        isNegativeExponent = false;
+        isReal = collectNumber(aText, isNegativeExponent, theToken.Offset);
+        aBegin = aText.data();
+        anEnd = aText.data() + aText.size();
+      }
       if (isReal)
       {
         theToken.Kind = Token_Real;
         const std::from_chars_result aResult = std::from_chars(aBegin, anEnd, theToken.Real);
         if (aResult.ec == std::errc::result_out_of_range && isNegativeExponent)
-          theToken.Real = aText[0] == '-' ? -0.0 : 0.0; // below the smallest double: zero
+          theToken.Real = *aBegin == '-' ? -0.0 : 0.0; // below the smallest double: zero
         else if (aResult.ec != std::errc() || aResult.ptr != anEnd)
-          instanceFault("real " + aText + " is not a finite number", theToken.Offset);
+          instanceFault("real " + std::string(aBegin, anEnd) + " is not a finite number", theToken.Offset);
         return;
       }
       theToken.Kind = Token_Integer;
       const std::from_chars_result aResult = std::from_chars(aBegin, anEnd, theToken.Integer);
       if (aResult.ec != std::errc() || aResult.ptr != anEnd || theToken.Integer > std::numeric_limits<int>::max()
           || theToken.Integer < std::numeric_limits<int>::min())
-        instanceFault("integer " + aText + " overflows", theToken.Offset);
+        instanceFault("integer " + std::string(aBegin, anEnd) + " overflows", theToken.Offset);
     }
 
     void scanEnum(Token& theToken)
     {
       mySource.Get();
       theToken.Kind = Token_Enum;
-      while (isKeywordByte(mySource.Peek()) && mySource.Peek() != '-')
-        theToken.Text.push_back(upper(mySource.Get()));
+      scanName(theToken.Text, true);
       if (theToken.Text.empty() || mySource.Peek() != '.')
         instanceFault("enumeration not closed by '.'", theToken.Offset);
       mySource.Get();
@@ -362,9 +525,25 @@ namespace
     {
       mySource.Get();
       theToken.Kind = Token_String;
-      std::string aRaw;
+      std::string& aRaw = myRaw;
+      aRaw.clear();
+      bool hasEscape = false;
       for (;;)
       {
+        // Plain bytes in place, up to a quote, a line break or the block's end.
+        if (mySource.Ensure())
+        {
+          const char* aBegin = mySource.Cur();
+          const char* anEnd = mySource.End();
+          const char* aCur = aBegin;
+          while (aCur != anEnd && *aCur != '\'' && *aCur != '\n' && *aCur != '\r')
+          {
+            hasEscape = hasEscape || *aCur == '\\';
+            ++aCur;
+          }
+          aRaw.append(aBegin, static_cast<size_t>(aCur - aBegin));
+          mySource.Skip(aCur);
+        }
         const int aByte = mySource.Get();
         if (aByte < 0)
         {
@@ -385,7 +564,14 @@ namespace
             mySource.StartRecording();
           continue;
         }
+        // A byte after the end of a block comes this way too.
+        hasEscape = hasEscape || aByte == '\\';
         aRaw.push_back(static_cast<char>(aByte));
+      }
+      if (!hasEscape)
+      {
+        theToken.Text.swap(aRaw);
+        return;
       }
       std::string anError;
       if (!StepData_TextCodec::Decode(aRaw, theToken.Text, anError))
@@ -393,8 +579,113 @@ namespace
     }
 
   private:
+    // Ids above it are refused: the id table keeps a flag beside each id.
+    static constexpr std::uint64_t THE_MAX_ID = (std::uint64_t(1) << 62) - 1;
     Source& mySource;
     std::vector<Token> myPushed;
+    std::string myRaw;
+  };
+
+  // The entities of the file by id. Open addressing over runs of 16
+  // consecutive ids, so ids written in order (as files are) land in
+  // neighbouring entries. Each entry holds a reference to its entity, made
+  // at the first mention of its id (a reference may come before the
+  // instance); a flag tells the ids whose instance was read.
+  class IdTable
+  {
+  public:
+    struct Entry
+    {
+      std::uint64_t Key = 0; // 0: free; else (id + 1) * 2, plus 1 once defined
+      StepData_Entity* Entity = nullptr;
+
+      bool IsDefined() const { return (Key & 1) != 0; }
+      std::uint64_t Id() const { return (Key >> 1) - 1; }
+    };
+
+    IdTable() : myEntries(THE_FIRST_SIZE) {}
+    ~IdTable()
+    {
+      for (const Entry& anEntry : myEntries)
+        if (anEntry.Entity != nullptr && anEntry.Entity->DecrementRefCounter() == 0)
+          anEntry.Entity->Delete();
+    }
+    IdTable(const IdTable&) = delete;
+    IdTable& operator=(const IdTable&) = delete;
+
+    //! Empties the table, dropping its references to entities whose
+    //! instance never came; those of the defined ones are left to the caller.
+    void ReleaseUndefined()
+    {
+      for (const Entry& anEntry : myEntries)
+        if (!anEntry.IsDefined() && anEntry.Entity != nullptr && anEntry.Entity->DecrementRefCounter() == 0)
+          anEntry.Entity->Delete();
+      std::vector<Entry>().swap(myEntries);
+      mySize = 0;
+    }
+
+    size_t Size() const { return mySize; }
+
+    //! The entry of theId (at most the lexer's bound), made when absent. It
+    //! stays valid until the next call.
+    Entry& Find(const std::uint64_t theId)
+    {
+      const std::uint64_t aKey = (theId + 1) << 1;
+      size_t aPos = position(theId);
+      for (;;)
+      {
+        Entry& anEntry = myEntries[aPos];
+        if ((anEntry.Key & ~std::uint64_t(1)) == aKey)
+          return anEntry;
+        if (anEntry.Key == 0)
+          break;
+        aPos = (aPos + 1) & (myEntries.size() - 1);
+      }
+      // Grown at 70 % full: one more entity than before, at most.
+      if ((mySize + 1) * 10 > myEntries.size() * 7)
+      {
+        grow();
+        return Find(theId);
+      }
+      Entry& anEntry = myEntries[aPos];
+      anEntry.Key = aKey;
+      anEntry.Entity = new StepData_Entity();
+      anEntry.Entity->IncrementRefCounter();
+      ++mySize;
+      return anEntry;
+    }
+
+    const std::vector<Entry>& Entries() const { return myEntries; }
+
+  private:
+    size_t position(const std::uint64_t theId) const
+    {
+      std::uint64_t aRun = theId >> 4;
+      aRun ^= aRun >> 33;
+      aRun *= 0xff51afd7ed558ccdULL;
+      aRun ^= aRun >> 33;
+      return static_cast<size_t>((aRun << 4) | (theId & 15)) & (myEntries.size() - 1);
+    }
+
+    void grow()
+    {
+      std::vector<Entry> anOld(myEntries.size() * 2);
+      anOld.swap(myEntries);
+      for (const Entry& anEntry : anOld)
+      {
+        if (anEntry.Key == 0)
+          continue;
+        size_t aPos = position(anEntry.Id());
+        while (myEntries[aPos].Key != 0)
+          aPos = (aPos + 1) & (myEntries.size() - 1);
+        myEntries[aPos] = anEntry;
+      }
+    }
+
+  private:
+    static constexpr size_t THE_FIRST_SIZE = 1024; // a power of two, 16 at least
+    std::vector<Entry> myEntries;
+    size_t mySize = 0;
   };
 
   class Parser
@@ -439,25 +730,15 @@ namespace
       catch (const Fault& aFault)
       {
         addFail("byte " + std::to_string(aFault.Offset) + ": " + aFault.Message);
+        fillModel();
         return 1;
       }
       resolve();
+      fillModel();
       return 0;
     }
 
   private:
-    struct Slot
-    {
-      quorvane::handle<StepData_Entity> Entity;
-      std::uint64_t Id = 0;
-      bool IsDefined = false;
-    };
-    struct PendingReference
-    {
-      StepData_Entity* Referrer;
-      Slot* Target;
-    };
-
     [[noreturn]] static void fatal(const std::string& theMessage, const std::uint64_t theOffset)
     {
       throw Fault{ theMessage, true, theOffset };
@@ -466,11 +747,16 @@ namespace
     void addFail(const std::string& theMessage) { myCheck->AddFail(theMessage.c_str()); }
     void addWarning(const std::string& theMessage) { myCheck->AddWarning(theMessage.c_str()); }
 
-    Token expect(const TokenKind theKind, const char* theWhat, const bool theIsFatal)
+    void expect(const TokenKind theKind, const char* theWhat, const bool theIsFatal)
     {
-      Token aToken = myLexer.Next();
+      const char aByte = theKind == Token_Open ? '(' : theKind == Token_Close ? ')' : theKind == Token_Semicolon ? ';'
+                       : theKind == Token_Equals ? '=' : '\0';
+      if (aByte != '\0' && myLexer.Take(aByte))
+        return;
+      Token& aToken = myExpected;
+      myLexer.Next(aToken);
       if (aToken.Kind == theKind)
-        return aToken;
+        return;
       if (aToken.Kind == Token_End)
         fatal(std::string("the file ends where ") + theWhat + " was expected", aToken.Offset);
       throw Fault{ std::string(theWhat) + " expected", theIsFatal, aToken.Offset };
@@ -500,7 +786,7 @@ namespace
         try
         {
           expect(Token_Open, "'('", false);
-          readParameters(aRecord.Fields, 1, nullptr);
+          readFields(aRecord.Fields);
           expect(Token_Semicolon, "';'", false);
           takeHeaderRecord(aRecord);
         }
@@ -588,7 +874,7 @@ namespace
         std::vector<StepData_Field> anIgnored;
         try
         {
-          readParameters(anIgnored, 1, nullptr);
+          readFields(anIgnored);
         }
         catch (const Fault& aFault)
         {
@@ -602,7 +888,7 @@ namespace
       {
         try
         {
-          aToken = myLexer.Next();
+          myLexer.Next(aToken);
         }
         catch (const Fault& aFault)
         {
@@ -633,30 +919,31 @@ namespace
     {
       // Only line breaks in this instance's strings may be read again.
       mySource.StopRecording();
-      myPending.clear();
       std::vector<StepData_Entity::Part> aParts;
+      std::vector<StepData_Field> aFields;
+      Token& aToken = myInstanceToken;
       try
       {
         expect(Token_Equals, "'=' after the id", false);
-        Token aToken = myLexer.Next();
+        myLexer.Next(aToken);
         if (aToken.Kind == Token_Keyword)
         {
-          aParts.push_back(StepData_Entity::Part{ aToken.Text.c_str(), {} });
+          myType.assign(aToken.Text);
           expect(Token_Open, "'('", false);
-          readParameters(aParts.back().Fields, 1, nullptr);
+          readFields(aFields);
         }
         else if (aToken.Kind == Token_Open)
         {
           for (;;)
           {
-            aToken = myLexer.Next();
+            myLexer.Next(aToken);
             if (aToken.Kind == Token_Close)
               break;
             if (aToken.Kind != Token_Keyword)
               throw Fault{ "a type name expected in a complex instance", false, aToken.Offset };
             aParts.push_back(StepData_Entity::Part{ aToken.Text.c_str(), {} });
             expect(Token_Open, "'('", false);
-            readParameters(aParts.back().Fields, 1, nullptr);
+            readFields(aParts.back().Fields);
           }
           if (aParts.empty())
             throw Fault{ "complex instance without parts", false, aToken.Offset };
@@ -665,7 +952,10 @@ namespace
         {
           throw Fault{ "a type name expected", false, aToken.Offset };
         }
-        aToken = myLexer.Next();
+        if (!myLexer.Take(';'))
+          myLexer.Next(aToken);
+        else
+          aToken.Kind = Token_Semicolon;
         if (aToken.Kind != Token_Semicolon)
         {
           if (aToken.Kind == Token_End)
@@ -693,18 +983,19 @@ namespace
       }
       mySource.StopRecording();
 
-      Slot& aSlot = slot(theId.Id);
-      if (aSlot.IsDefined)
+      IdTable::Entry& anEntry = myIds.Find(theId.Id);
+      if (anEntry.IsDefined())
       {
         addFail("#" + std::to_string(theId.Id) + ": defined twice; the second instance is skipped");
         return;
       }
-      aSlot.IsDefined = true;
-      aSlot.Entity->SetParts(std::move(aParts));
-      for (Slot* aTarget : myPending)
-        if (!aTarget->IsDefined)
-          myForward.push_back(PendingReference{ aSlot.Entity.get(), aTarget });
-      myModel->AddEntity(aSlot.Entity);
+      anEntry.Key |= 1;
+      if (aParts.empty())
+        anEntry.Entity->SetSimple(TCollection_AsciiString(myType.data(), static_cast<Standard_Integer>(myType.size())),
+                                  std::move(aFields));
+      else
+        anEntry.Entity->SetParts(std::move(aParts));
+      myOrder.push_back(anEntry.Entity);
     }
 
     // After a fault: on to the next ';', or to the next "#id =" (a missing ';').
@@ -753,40 +1044,45 @@ namespace
       }
     }
 
-    Slot& slot(const std::uint64_t theId)
+    // Reads parameters after '(' up to the matching ')' into theFields,
+    // sized to them.
+    void readFields(std::vector<StepData_Field>& theFields)
     {
-      Slot& aSlot = mySlots[theId];
-      if (aSlot.Entity.IsNull())
-      {
-        aSlot.Entity = new StepData_Entity();
-        aSlot.Id = theId;
-      }
-      return aSlot;
+      myStack.clear();
+      readParameters(1);
+      theFields.assign(std::make_move_iterator(myStack.begin()), std::make_move_iterator(myStack.end()));
+      myStack.clear();
     }
 
-    // Reads parameters after '(' up to the matching ')'.
-    void readParameters(std::vector<StepData_Field>& theFields, const int theDepth, StepData_Field* theUnused)
+    // Reads parameters after '(' up to the matching ')' onto the stack. The
+    // fields of all open lists share the stack, so a list allocates once,
+    // at its size, when it closes.
+    void readParameters(const int theDepth)
     {
-      (void)theUnused;
-      Token aToken = myLexer.Next();
-      if (aToken.Kind == Token_Close)
+      Token& aToken = myTokens[static_cast<size_t>(theDepth)];
+      if (myLexer.Take(')'))
         return;
+      myLexer.Next(aToken);
       for (;;)
       {
-        theFields.emplace_back();
-        readParameter(aToken, theFields.back(), theDepth);
-        aToken = myLexer.Next();
-        if (aToken.Kind == Token_Close)
+        StepData_Field aField;
+        readParameter(aToken, aField, theDepth);
+        myStack.push_back(std::move(aField));
+        if (myLexer.Take(','))
         {
-          // Millions of instances: no room left over in their field lists.
-          theFields.shrink_to_fit();
-          return;
+          myLexer.Next(aToken);
+          continue;
         }
+        if (myLexer.Take(')'))
+          return;
+        myLexer.Next(aToken);
+        if (aToken.Kind == Token_Close)
+          return;
         if (aToken.Kind == Token_End)
           fatal("the file ends inside a parameter list", aToken.Offset);
         if (aToken.Kind != Token_Comma)
           throw Fault{ "',' or ')' expected", false, aToken.Offset };
-        aToken = myLexer.Next();
+        myLexer.Next(aToken);
       }
     }
 
@@ -798,33 +1094,30 @@ namespace
         case Token_Star: theField.SetDerived(); return;
         case Token_Integer: theField.SetInteger(static_cast<Standard_Integer>(theToken.Integer)); return;
         case Token_Real: theField.SetReal(theToken.Real); return;
-        case Token_String: theField.SetText(StepData_ParamKind_Text, theToken.Text.c_str()); return;
-        case Token_Enum: theField.SetText(StepData_ParamKind_Enum, theToken.Text.c_str()); return;
-        case Token_Binary: theField.SetText(StepData_ParamKind_Binary, theToken.Text.c_str()); return;
+        case Token_String: theField.SetText(StepData_ParamKind_Text, textOf(theToken)); return;
+        case Token_Enum: theField.SetText(StepData_ParamKind_Enum, textOf(theToken)); return;
+        case Token_Binary: theField.SetText(StepData_ParamKind_Binary, textOf(theToken)); return;
         case Token_Reference:
-        {
-          Slot& aTarget = slot(theToken.Id);
-          if (!aTarget.IsDefined)
-            myPending.push_back(&aTarget);
-          theField.SetEntity(aTarget.Entity);
+          theField.SetEntity(myIds.Find(theToken.Id).Entity);
           return;
-        }
         case Token_Open:
         {
           if (theDepth >= StepData_StepReader::THE_MAX_DEPTH)
             throw Fault{ "lists nested deeper than " + std::to_string(StepData_StepReader::THE_MAX_DEPTH), false, theToken.Offset };
-          std::vector<StepData_Field> anItems;
-          readParameters(anItems, theDepth + 1, nullptr);
-          theField.SetList(std::move(anItems));
+          const size_t aBase = myStack.size();
+          readParameters(theDepth + 1);
+          theField.MoveList(myStack.data() + aBase, static_cast<Standard_Integer>(myStack.size() - aBase));
+          myStack.resize(aBase);
           return;
         }
         case Token_Keyword:
         {
           if (theDepth >= StepData_StepReader::THE_MAX_DEPTH)
             throw Fault{ "typed values nested deeper than " + std::to_string(StepData_StepReader::THE_MAX_DEPTH), false, theToken.Offset };
-          const std::string aType = std::move(theToken.Text);
+          const std::string aType = theToken.Text;
           expect(Token_Open, "'(' after a type name", false);
-          Token aValueToken = myLexer.Next();
+          Token& aValueToken = myTokens[static_cast<size_t>(theDepth + 1)];
+          myLexer.Next(aValueToken);
           StepData_Field aValue;
           readParameter(aValueToken, aValue, theDepth + 1);
           expect(Token_Close, "')' after a typed value", false);
@@ -836,42 +1129,61 @@ namespace
       }
     }
 
-    // References to instances that never came: a fail on the referrer, and
-    // a null entity in its field.
-    void resolve()
+    static TCollection_AsciiString textOf(const Token& theToken)
     {
-      for (const PendingReference& aReference : myForward)
-      {
-        if (aReference.Target->IsDefined)
-          continue;
-        addFail("#" + std::to_string(idOf(aReference.Referrer)) + ": #" + std::to_string(aReference.Target->Id)
-                + " is no instance of the file");
-        for (Standard_Integer aPart = 1; aPart <= aReference.Referrer->NbParts(); ++aPart)
-          for (StepData_Field& aField : aReference.Referrer->ChangePart(aPart).Fields)
-            clearReference(aField, aReference.Target->Entity.get());
-      }
+      return TCollection_AsciiString(theToken.Text.data(), static_cast<Standard_Integer>(theToken.Text.size()));
     }
 
-    std::uint64_t idOf(const StepData_Entity* theEntity)
+    // The instances read, in file order, into the model (its index sized
+    // once, for all of them). The id table goes first: the model's index and
+    // the table are never held together.
+    void fillModel()
     {
-      if (myIds.empty())
-        for (const auto& aSlot : mySlots)
-          if (aSlot.second.IsDefined)
-            myIds[aSlot.second.Entity.get()] = aSlot.first;
-      return myIds[theEntity];
+      // The table's references to the instances read pass to the list.
+      myIds.ReleaseUndefined();
+      myModel->Reservate(static_cast<Standard_Integer>(myOrder.size()));
+      for (StepData_Entity* anEntity : myOrder)
+      {
+        myModel->AddEntity(anEntity);
+        anEntity->DecrementRefCounter();
+      }
+      myOrder.clear();
+      myOrder.shrink_to_fit();
+    }
+
+    // References to instances that never came: a fail on the referrer, and
+    // a null entity in its field. Read instances have one part at least, so
+    // an entity without parts is one that never came.
+    void resolve()
+    {
+      if (myIds.Size() == myOrder.size())
+        return;
+      std::unordered_map<const StepData_Entity*, std::uint64_t> anIds;
+      for (const IdTable::Entry& anEntry : myIds.Entries())
+        if (anEntry.Entity != nullptr)
+          anIds.emplace(anEntry.Entity, anEntry.Id());
+      for (StepData_Entity* aReferrer : myOrder)
+        for (Standard_Integer aPart = 1; aPart <= aReferrer->NbParts(); ++aPart)
+          for (StepData_Field& aField : aReferrer->ChangePart(aPart).Fields)
+            clearUnresolved(aField, anIds[aReferrer], anIds);
     }
 
     // Lists are at most THE_MAX_DEPTH deep, so the walk is bounded.
-    static void clearReference(StepData_Field& theField, const Standard_Transient* theTarget)
+    void clearUnresolved(StepData_Field& theField, const std::uint64_t theReferrer,
+                         const std::unordered_map<const StepData_Entity*, std::uint64_t>& theIds)
     {
       if (theField.Kind() == StepData_ParamKind_Reference)
       {
-        if (theField.Entity().get() == theTarget)
-          theField.SetEntity(nullptr);
+        const quorvane::handle<Standard_Transient> aTarget = theField.Entity();
+        const StepData_Entity* anEntity = static_cast<const StepData_Entity*>(aTarget.get());
+        if (anEntity == nullptr || anEntity->NbParts() > 0)
+          return;
+        addFail("#" + std::to_string(theReferrer) + ": #" + std::to_string(theIds.at(anEntity)) + " is no instance of the file");
+        theField.SetEntity(nullptr);
         return;
       }
       for (Standard_Integer anItem = 1; anItem <= theField.NbItems(); ++anItem)
-        clearReference(theField.ChangeItem(anItem), theTarget);
+        clearUnresolved(theField.ChangeItem(anItem), theReferrer, theIds);
     }
 
   private:
@@ -879,19 +1191,28 @@ namespace
     Lexer myLexer;
     quorvane::handle<StepData_StepModel> myModel;
     quorvane::handle<Interface_Check> myCheck;
-    std::unordered_map<std::uint64_t, Slot> mySlots;
-    std::vector<Slot*> myPending;
-    std::vector<PendingReference> myForward;
-    std::unordered_map<const StepData_Entity*, std::uint64_t> myIds;
+    IdTable myIds;
+    std::vector<StepData_Entity*> myOrder;    //!< instances read, in file order
+    std::vector<StepData_Field> myStack;      //!< fields of the lists being read
+    Token myTokens[StepData_StepReader::THE_MAX_DEPTH + 2]; //!< one per depth, reused
+    Token myExpected;
+    Token myInstanceToken;
+    std::string myType;
   };
 }
 
 Standard_Integer StepData_StepReader::Read(std::istream& theStream, const quorvane::handle<StepData_StepModel>& theModel,
                                            const quorvane::handle<Interface_Check>& theCheck)
 {
+  return Read(theStream, theModel, theCheck, THE_BLOCK_SIZE);
+}
+
+Standard_Integer StepData_StepReader::Read(std::istream& theStream, const quorvane::handle<StepData_StepModel>& theModel,
+                                           const quorvane::handle<Interface_Check>& theCheck, const size_t theBlockSize)
+{
   theModel->ClearEntities();
   theModel->ClearHeader();
-  Source aSource(theStream);
+  Source aSource(theStream, theBlockSize);
   Parser aParser(aSource, theModel, theCheck);
   return aParser.Run();
 }

@@ -29,6 +29,8 @@ class StepData_StepReader
 public:
   //! Deepest nesting of lists accepted inside one parameter.
   static constexpr Standard_Integer THE_MAX_DEPTH = 64;
+  //! Bytes read from the stream at once; tokens may straddle two reads.
+  static constexpr size_t THE_BLOCK_SIZE = size_t(1) << 20;
 
   //! Reads theStream into theModel (emptied first); faults go to theCheck,
   //! each naming its instance ("#12: ...") or its byte offset. Returns 0
@@ -36,6 +38,11 @@ public:
   //! readable STEP file.
   static Standard_Integer Read(std::istream& theStream, const quorvane::handle<StepData_StepModel>& theModel,
                                const quorvane::handle<Interface_Check>& theCheck);
+
+  //! The same, reading theBlockSize bytes of the stream at once (1 at
+  //! least): the model and the fails are those of any other block size.
+  static Standard_Integer Read(std::istream& theStream, const quorvane::handle<StepData_StepModel>& theModel,
+                               const quorvane::handle<Interface_Check>& theCheck, const size_t theBlockSize);
 
   //! Reads the file at thePath; a file that cannot be opened gives 1 with
   //! a fail naming it.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -252,6 +253,121 @@ TEST(StepData_StepReader, SkipsFaultyInstancesAndReadsTheRest)
   EXPECT_TRUE(aResult.Field(2, 2).Item(2).Entity().IsNull());
 }
 
+TEST(StepData_StepReader, ReferencesResolveWhateverTheIds)
+{
+  // Each row spreads the ids of 5,000 instances its own way; instance k
+  // holds k and refers to instance (7k + 1) mod n, often before it comes.
+  const int aCount = 5000;
+  std::mt19937_64 aRandom(7);
+  struct Case { const char* Name; std::function<std::uint64_t(int)> Id; };
+  std::vector<std::uint64_t> aSparse;
+  for (int anIndex = 0; anIndex < aCount; ++anIndex)
+    aSparse.push_back((aRandom() >> 2) + static_cast<std::uint64_t>(anIndex) % 2); // below 2^62, in no order
+  const Case aCases[] = {
+    { "dense from 0", [](int k) { return std::uint64_t(k); } },
+    { "descending", [aCount](int k) { return std::uint64_t(aCount - k) * 3; } },
+    { "runs a million apart", [](int k) { return std::uint64_t(k % 50) * 1048576 + std::uint64_t(k / 50); } },
+    { "sparse 62-bit", [&aSparse](int k) { return aSparse[static_cast<size_t>(k)]; } },
+    { "largest ids", [](int k) { return (std::uint64_t(1) << 62) - 1 - std::uint64_t(k); } },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    std::string aData;
+    for (int k = 0; k < aCount; ++k)
+      aData += "#" + std::to_string(aCase.Id(k)) + "=P(" + std::to_string(k) + ",#" + std::to_string(aCase.Id((7 * k + 1) % aCount)) + ");\n";
+    const Result aResult = parse(file(aData));
+    ASSERT_EQ(0, aResult.Status);
+    ASSERT_EQ(0, aResult.Check->NbFails()) << aResult.Fails();
+    ASSERT_EQ(aCount, aResult.Model->NbEntities());
+    for (int k = 0; k < aCount; ++k)
+    {
+      ASSERT_EQ(k, aResult.Field(k + 1, 1).Integer());
+      const auto aTarget = quorvane::handle<StepData_Entity>::DownCast(aResult.Field(k + 1, 2).Entity());
+      ASSERT_FALSE(aTarget.IsNull()) << k;
+      ASSERT_EQ((7 * k + 1) % aCount, aTarget->PartValue(1).Fields[0].Integer()) << k;
+    }
+  }
+  // One more than the largest id is a fault on the instances naming it.
+  const Result aTooLarge = parse(file("#1=A(1);\n#4611686018427387904=B(2);\n#3=C(#4611686018427387904);\n#4=D(4);\n"));
+  EXPECT_EQ(2, aTooLarge.Model->NbEntities());
+  EXPECT_EQ(2, aTooLarge.Check->NbFails()) << aTooLarge.Fails();
+  EXPECT_NE(std::string::npos, aTooLarge.Fails().find("id too large")) << aTooLarge.Fails();
+}
+
+TEST(StepData_StepReader, TokensStraddlingTwoReadsReadAsInOne)
+{
+  // Each row's text is placed so that a read of the stream ends at each of
+  // its bytes in turn; the model and the fails must be those of the text
+  // read at once.
+  struct Case { const char* Name; std::string Text; };
+  const Case aCases[] = {
+    { "numbers, names, references", "#1=CARTESIAN_POINT_WITH_A_LONG_NAME('',(-1.5E-3,+25,0.,1.E-400),#2,.UNSPECIFIED.);\n" },
+    { "strings, binaries, typed", "#1=A('it''s \\X2\\00E9\\X0\\',\"0FF\",LENGTH_MEASURE(2.5),$,*);\n" },
+    { "string over lines", "#1=A('one\ntwo\r\nthree');\n" },
+    { "comment and complex instance", "#1=(B(/* c */1) C('x'));\n" },
+    { "unterminated string over lines", "#1=A('no end);\n#3=C('x');\n#4=D(4);\n" },
+    { "integer overflow", "#1=A(99999999999);\n" },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const std::string aTail = "#2=B(1);\n";
+    const Result anAtOnce = parse(file(aCase.Text + aTail));
+    ASSERT_EQ(0, anAtOnce.Status) << anAtOnce.Fails();
+    const std::string aStart = THE_HEAD + "DATA;\n";
+    for (size_t aShift = 1; aShift <= aCase.Text.size(); ++aShift)
+    {
+      SCOPED_TRACE("read ends " + std::to_string(aShift) + " bytes before the end of the text");
+      // A comment fills the bytes up to the text.
+      const size_t aFill = StepData_StepReader::THE_BLOCK_SIZE - aShift - aStart.size() - 5;
+      const Result aSplit = parse(file("/*" + std::string(aFill, 'x') + "*/\n" + aCase.Text + aTail));
+      ASSERT_EQ(0, aSplit.Status) << aSplit.Fails();
+      ASSERT_EQ(anAtOnce.Check->NbFails(), aSplit.Check->NbFails()) << aSplit.Fails();
+      expectSameModels(anAtOnce.Model, aSplit.Model);
+    }
+  }
+}
+
+TEST(StepData_StepReader, AnyBlockSizeReadsTheSame)
+{
+  // Read in blocks of a few bytes, every token straddles reads: the status,
+  // the fails (byte offsets included) and the model written must be those
+  // of one read.
+  std::ifstream aSample(std::string(ZELVORA_SAMPLES) + "/step/nist_ftc_11_asme1_rb.stp", std::ios::binary);
+  struct Case { const char* Name; std::string Text; Standard_Integer Status; };
+  const Case aCases[] = {
+    { "real file", std::string((std::istreambuf_iterator<char>(aSample)), std::istreambuf_iterator<char>()), 0 },
+    { "every kind of parameter", file("/* c */ #10 = B_THING ( 'n''m', 1.5E3, -2., +7, 1.E-400, .T., \"3F\", $, *,\n"
+                                      "  LENGTH_MEASURE(2.5), ((1,2),(3)), #20, (#20,#10), () );\n"
+                                      "#20=(CURVE() REPRESENTATION_ITEM('\\X2\\00E9\\X0\\ over\r\nlines'));\n"), 0 },
+    { "faults in instances", file("#1=A('no end);\n#3=C('x');\n#4=D(99999999999,1.0E999);\n#5=E(#6,#99999999999999999999);\n"
+                                  "#5=F(1);\n#7=G(1 2);\n#8=H(#9)\n#10=I(2);\n"), 0 },
+    { "bad escape", file("#1=C('v\\X\\G1');\n#2=D('\\X2\\00E9\\X0\\');\n"), 0 },
+    { "truncated in a string", THE_HEAD + "DATA;\n#1=A(1);\n#2=B('abc", 1 },
+    { "unclosed comment", THE_HEAD + "DATA;\n/* #1=A(1);\n", 1 },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const Result anAtOnce = parse(aCase.Text);
+    ASSERT_EQ(aCase.Status, anAtOnce.Status) << anAtOnce.Fails();
+    ASSERT_GT(anAtOnce.Status == 0 ? anAtOnce.Model->NbEntities() : 1, 0);
+    const std::string aWritten = anAtOnce.Status == 0 ? written(anAtOnce.Model) : std::string();
+    for (const size_t aBlock : { 1, 2, 3, 7, 64 })
+    {
+      SCOPED_TRACE("blocks of " + std::to_string(aBlock));
+      Result aSmall;
+      std::istringstream aStream(aCase.Text);
+      aSmall.Status = StepData_StepReader::Read(aStream, aSmall.Model, aSmall.Check, aBlock);
+      ASSERT_EQ(anAtOnce.Status, aSmall.Status) << aSmall.Fails();
+      ASSERT_EQ(anAtOnce.Fails(), aSmall.Fails());
+      if (anAtOnce.Status == 0)
+        EXPECT_EQ(aWritten, written(aSmall.Model));
+    }
+  }
+}
+
 TEST(StepData_StepReader, RefusesFilesThatAreNoStepFilesNamingTheOffset)
 {
   struct Case { const char* Name; std::string Text; std::string Fail; };
@@ -394,7 +510,8 @@ TEST(StepData_StepReader, RealFilesKeepTheirCountsThroughWriting)
 TEST(StepData_StepReader, BrokenFilesOfTheCorpus)
 {
   // Each broken file is refused with a fail, or read with a fail on what was
-  // wrong; what was read writes and reads back whole.
+  // wrong, the same fails whatever the size of the reads; what was read
+  // writes and reads back whole.
   const std::filesystem::path aDir = std::filesystem::path(ZELVORA_TEST_DATA) / "corpus" / "step_p21";
   int aNbFiles = 0;
   for (const std::filesystem::directory_entry& anEntry : std::filesystem::directory_iterator(aDir))
@@ -404,6 +521,16 @@ TEST(StepData_StepReader, BrokenFilesOfTheCorpus)
     const quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
     const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
     const Standard_Integer aStatus = StepData_StepReader::ReadFile(anEntry.path().string().c_str(), aModel, aCheck);
+    for (const size_t aBlock : { 1, 3 })
+    {
+      std::ifstream aStream(anEntry.path(), std::ios::binary);
+      Result aSmall;
+      EXPECT_EQ(aStatus, StepData_StepReader::Read(aStream, aSmall.Model, aSmall.Check, aBlock));
+      for (Standard_Integer aFail = 1; aFail <= aCheck->NbFails(); ++aFail)
+        EXPECT_STREQ(aCheck->CFail(aFail), aFail <= aSmall.Check->NbFails() ? aSmall.Check->CFail(aFail) : "")
+          << "blocks of " << aBlock;
+      EXPECT_EQ(aCheck->NbFails(), aSmall.Check->NbFails()) << "blocks of " << aBlock;
+    }
     if (anEntry.path().filename() == "self_reference.stp")
     {
       EXPECT_EQ(0, aStatus);
