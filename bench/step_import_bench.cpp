@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -74,10 +75,14 @@ namespace
       quorvane::handle<TDocStd_Document> aDocument = new TDocStd_Document("BinXCAF");
       XCAFDoc_DocumentTool::Set(aDocument->Main());
       auto aReader = std::make_unique<STEPCAFControl_Reader>();
+      const auto aStart = std::chrono::steady_clock::now();
       if (aReader->ReadFile(inputPath().c_str()) != IFSelect_RetDone)
         theState.SkipWithError("not read");
+      const auto aRead = std::chrono::steady_clock::now();
       if (!aReader->Transfer(aDocument))
         theState.SkipWithError("not transferred");
+      theState.counters["read_s"] = std::chrono::duration<double>(aRead - aStart).count();
+      theState.counters["transfer_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - aRead).count();
       TDF_LabelSequence aParts;
       XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->GetFreeShapes(aParts);
       theState.counters["parts"] = aParts.Length();

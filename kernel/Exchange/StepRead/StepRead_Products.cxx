@@ -167,7 +167,7 @@ namespace
 
 StepRead_Products::StepRead_Products(StepRead_Context& theContext)
 : myContext(theContext),
-  myIndex(theContext.Model()),
+  myIndex(theContext.Index()),
   myReprMode(Interface_Static::IVal("read.step.shape.repr")),
   myToFollowRelations(Interface_Static::IVal("read.step.shape.relationship") != 0)
 {
