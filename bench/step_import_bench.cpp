@@ -2,11 +2,13 @@
 // shapes, styles, properties and PMI transferred into an XCAF document) on
 // ~100 MB of renumbered copies of a real AP242 part, against a raw read of
 // the same bytes. The peak resident memory of the import is reported as a
-// multiple of the file size. ZELVORA_STEP_BENCH_MB sets a smaller file for
+// multiple of the file size. The shapes alone (every root transferred
+// through the shape reader) are timed too. ZELVORA_STEP_BENCH_MB sets a smaller file for
 // profiling.
 #include "StepBenchInput.h"
 
 #include <STEPCAFControl_Reader.hxx>
+#include <STEPControl_Reader.hxx>
 #include <TDocStd_Document.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -95,10 +97,30 @@ namespace
     theState.counters["peak_x_file"] = (peakMemory() - aBase) / static_cast<double>(aSize);
     theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations() * aSize));
   }
+
+  //! Shapes alone, one transfer per root (each copy is a root).
+  void BM_ShapeImport(benchmark::State& theState)
+  {
+    const size_t aSize = inputSize();
+    for (auto _ : theState)
+    {
+      auto aReader = std::make_unique<STEPControl_Reader>();
+      if (aReader->ReadFile(inputPath().c_str()) != IFSelect_RetDone)
+        theState.SkipWithError("not read");
+      const auto aRead = std::chrono::steady_clock::now();
+      theState.counters["shapes"] = aReader->TransferRoots();
+      theState.counters["transfer_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - aRead).count();
+      theState.PauseTiming();
+      aReader.reset();
+      theState.ResumeTiming();
+    }
+    theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations() * aSize));
+  }
 }
 
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ShapeImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int theArgc, char** theArgv)
 {

@@ -510,6 +510,28 @@ std::vector<StepRead_Fields::Entity> StepRead_Products::ProductRepresentations()
   return aResult;
 }
 
+std::vector<StepRead_Fields::Entity> StepRead_Products::TreeRepresentations(const Entity& theDefinition) const
+{
+  std::vector<Entity> aResult;
+  std::set<const StepData_Entity*> aSeen { theDefinition.get() };
+  std::vector<const Product*> aStack;
+  if (const Product* aRoot = Find(theDefinition))
+    aStack.push_back(aRoot);
+  while (!aStack.empty())
+  {
+    const Product* aProduct = aStack.back();
+    aStack.pop_back();
+    aResult.insert(aResult.end(), aProduct->Representations.begin(), aProduct->Representations.end());
+    for (const Occurrence& anOccurrence : aProduct->Components)
+    {
+      const Product* aChild = Find(anOccurrence.Child);
+      if (aChild != nullptr && aSeen.insert(anOccurrence.Child.get()).second)
+        aStack.push_back(aChild);
+    }
+  }
+  return aResult;
+}
+
 void StepRead_Products::TranslateAhead(const std::vector<Entity>& theRepresentations)
 {
   // Items in the order the walk meets them, each once, under the units of
