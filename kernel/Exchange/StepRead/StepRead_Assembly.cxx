@@ -84,7 +84,9 @@ namespace
 
     if (aProducts.Roots().empty())
     {
-      for (const Entity& aRepresentation : aProducts.FreeRepresentations())
+      const std::vector<Entity> aFree = aProducts.FreeRepresentations();
+      aProducts.TranslateAhead(aFree);
+      for (const Entity& aRepresentation : aFree)
       {
         const TopoDS_Shape aShape = aProducts.RepresentationShape(aRepresentation);
         if (aShape.IsNull())
@@ -96,6 +98,7 @@ namespace
       return aRoots;
     }
 
+    aProducts.TranslateAhead(aProducts.ProductRepresentations());
     if (theImport.Level == 4)
     {
       for (const Entity& aRoot : aProducts.Roots())

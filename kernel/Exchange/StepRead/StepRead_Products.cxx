@@ -10,6 +10,9 @@
 #include <TopoDS_Iterator.hxx>
 #include <TransferBRep.hxx>
 
+#include <OSD_Parallel.hxx>
+#include <OSD_ThreadPool.hxx>
+
 #include <algorithm>
 
 namespace
@@ -113,6 +116,48 @@ namespace
     return aCompound;
   }
 
+  // Items translated ahead per thread and batch; a batch's shapes wait
+  // for the walk, so it stays small.
+  constexpr size_t THE_AHEAD_PER_THREAD = 4;
+  // Binders of an item's messages: a few entities at most.
+  constexpr Standard_Integer THE_AHEAD_BINDERS = 16;
+
+  //! Never breaks, counts how often it was asked: the walk asks the user
+  //! as often when it takes the item, as a translation there would have.
+  class CountingBreak : public Message_ProgressIndicator
+  {
+  public:
+    Standard_Boolean UserBreak() override
+    {
+      ++myNbAsked;
+      return Standard_False;
+    }
+    Standard_Boolean Show(const Standard_Boolean) override { return Standard_True; }
+    int NbAsked() const { return myNbAsked; }
+
+  private:
+    int myNbAsked = 0;
+  };
+
+  bool isPlacement(const Entity& theItem)
+  {
+    for (const char* aType : THE_PLACEMENT_TYPES)
+    {
+      if (theItem->IsKind(aType))
+        return true;
+    }
+    return false;
+  }
+
+  //! The shape of one item; raises what the translators raise.
+  TopoDS_Shape translate(const Entity& theItem, StepRead_Context& theContext)
+  {
+    const TCollection_AsciiString& aType = theItem->Type();
+    const bool isTessellated = startsWith(aType, "TESSELLATED_") || startsWith(aType, "TRIANGULATED_")
+                            || startsWith(aType, "COMPLEX_TRIANGULATED_");
+    return isTessellated ? StepRead_Tessellation::Shape(theItem, theContext) : StepRead_Topology::Shape(theItem, theContext);
+  }
+
   void addFailure(StepRead_Context& theContext, const Entity& theEntity, const Standard_Failure& theFailure)
   {
     const TCollection_AsciiString aText = TCollection_AsciiString("Not translated: ") + theFailure.GetMessageString();
@@ -122,13 +167,36 @@ namespace
 
 StepRead_Products::StepRead_Products(StepRead_Context& theContext)
 : myContext(theContext),
-  myIndex(theContext.Model()),
+  myIndex(theContext.Index()),
   myReprMode(Interface_Static::IVal("read.step.shape.repr")),
   myToFollowRelations(Interface_Static::IVal("read.step.shape.relationship") != 0)
 {
   collectProducts();
   collectComponents();
   cutCycles();
+  collectRelations();
+}
+
+void StepRead_Products::collectRelations()
+{
+  if (!myToFollowRelations)
+    return;
+  for (const char* aType : { "SHAPE_REPRESENTATION_RELATIONSHIP", "REPRESENTATION_RELATIONSHIP" })
+  {
+    for (const Entity& aRelation : myIndex.Of(aType))
+    {
+      if (aRelation->IsKind("REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION"))
+        continue;
+      const StepData_Entity::Part* aPart = relationshipPart(aRelation);
+      const Entity aFirst = StepRead_Fields::Ref(aPart, 3);
+      const Entity aSecond = StepRead_Fields::Ref(aPart, 4);
+      if (aFirst.IsNull() || aSecond.IsNull())
+        continue;
+      myRelated[aFirst.get()].push_back(aSecond);
+      if (aSecond != aFirst)
+        myRelated[aSecond.get()].push_back(aFirst);
+    }
+  }
 }
 
 const StepData_Entity::Part* StepRead_Products::RepresentationPart(const Entity& theEntity)
@@ -402,28 +470,183 @@ Standard_Boolean StepRead_Products::isSelectedRepresentation(const Entity& theRe
   return theRepresentation->IsKind(THE_REPRESENTATION_MODES[myReprMode - 2]);
 }
 
-TopoDS_Shape StepRead_Products::itemShape(const Entity& theItem)
+std::vector<StepRead_Products::ItemsOf> StepRead_Products::representationItems(const Entity& theRepresentation) const
 {
-  for (const char* aType : THE_PLACEMENT_TYPES)
+  std::vector<ItemsOf> aResult;
+  std::set<const StepData_Entity*> aSeen { theRepresentation.get() };
+  std::vector<Entity> aQueue { theRepresentation };
+  for (size_t aNext = 0; aNext < aQueue.size(); ++aNext)
   {
-    if (theItem->IsKind(aType))
-      return TopoDS_Shape();
+    const Entity aRepresentation = aQueue[aNext];
+    const StepData_Entity::Part* aPart = RepresentationPart(aRepresentation);
+    if (aPart != nullptr && isSelectedRepresentation(aRepresentation))
+    {
+      std::vector<Entity> anItems = StepRead_Fields::Refs(aPart, 2);
+      if (!anItems.empty())
+        aResult.push_back({ aRepresentation, StepRead_Fields::Ref(aPart, 3), std::move(anItems) });
+    }
+    if (!myToFollowRelations)
+      continue;
+    const auto aRelated = myRelated.find(aRepresentation.get());
+    if (aRelated == myRelated.end())
+      continue;
+    for (const Entity& anOther : aRelated->second)
+    {
+      if (IsShapeRepresentation(anOther) && aSeen.insert(anOther.get()).second)
+        aQueue.push_back(anOther);
+    }
   }
+  return aResult;
+}
+
+std::vector<StepRead_Fields::Entity> StepRead_Products::ProductRepresentations() const
+{
+  std::vector<Entity> aResult;
+  for (const Entity& aDefinition : myOrder)
+  {
+    const Product* aProduct = Find(aDefinition);
+    aResult.insert(aResult.end(), aProduct->Representations.begin(), aProduct->Representations.end());
+  }
+  return aResult;
+}
+
+std::vector<StepRead_Fields::Entity> StepRead_Products::TreeRepresentations(const Entity& theDefinition) const
+{
+  std::vector<Entity> aResult;
+  std::set<const StepData_Entity*> aSeen { theDefinition.get() };
+  std::vector<const Product*> aStack;
+  if (const Product* aRoot = Find(theDefinition))
+    aStack.push_back(aRoot);
+  while (!aStack.empty())
+  {
+    const Product* aProduct = aStack.back();
+    aStack.pop_back();
+    aResult.insert(aResult.end(), aProduct->Representations.begin(), aProduct->Representations.end());
+    for (const Occurrence& anOccurrence : aProduct->Components)
+    {
+      const Product* aChild = Find(anOccurrence.Child);
+      if (aChild != nullptr && aSeen.insert(anOccurrence.Child.get()).second)
+        aStack.push_back(aChild);
+    }
+  }
+  return aResult;
+}
+
+void StepRead_Products::TranslateAhead(const std::vector<Entity>& theRepresentations)
+{
+  // Items in the order the walk meets them, each once, under the units of
+  // the first representation holding it.
+  std::vector<std::pair<Entity, Entity>> anItems;
+  std::set<const StepData_Entity*> aSeen;
+  for (const Entity& aRepresentation : theRepresentations)
+  {
+    for (const ItemsOf& anOf : representationItems(aRepresentation))
+    {
+      for (const Entity& anItem : anOf.Items)
+      {
+        if (!anItem.IsNull() && !isPlacement(anItem) && myAhead.count(anItem.get()) == 0
+            && aSeen.insert(anItem.get()).second && TransferBRep::ShapeResult(myContext.Process(), anItem).IsNull())
+          anItems.emplace_back(anItem, anOf.Context);
+      }
+    }
+  }
+  if (anItems.size() < 2)
+    return;
+
+  // Batches let the calling thread see the user's break between them.
+  const size_t aBatch = THE_AHEAD_PER_THREAD * size_t(std::max(1, OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch()));
+  const quorvane::handle<StepData_StepModel>& aModel = myContext.Model();
+  for (size_t aFirst = 0; aFirst < anItems.size() && !myContext.UserBreak(); aFirst += aBatch)
+  {
+    const size_t aLast = std::min(anItems.size(), aFirst + aBatch);
+    std::vector<Ahead> aResults(aLast - aFirst);
+    OSD_Parallel::For(0, Standard_Integer(aLast - aFirst), [&](const Standard_Integer theIndex) {
+      const auto& [anItem, aUnits] = anItems[aFirst + size_t(theIndex)];
+      Ahead& aResult = aResults[size_t(theIndex)];
+      aResult.Units = aUnits;
+      // The units' own warnings are the walk's: they go nowhere here.
+      StepRead_Context aContext(aModel, new Transfer_TransientProcess(THE_AHEAD_BINDERS), nullptr);
+      try
+      {
+        aContext.SetUnits(aUnits);
+      }
+      catch (const Standard_Failure&)
+      {
+        // The walk reports it, and translates the item under the units it
+        // has then.
+        aResult.Units.Nullify();
+        return;
+      }
+      aResult.Messages = new Transfer_TransientProcess(THE_AHEAD_BINDERS);
+      aResult.Messages->SetModel(aModel);
+      const quorvane::handle<CountingBreak> aBreak = new CountingBreak();
+      StepRead_Context aWork = aContext.Reporting(aResult.Messages, aBreak);
+      try
+      {
+        aResult.Shape = translate(anItem, aWork);
+      }
+      catch (const Standard_Failure& theFailure)
+      {
+        aResult.IsFailed = true;
+        aResult.Failure = theFailure.GetMessageString();
+      }
+      aResult.NbAsked = aBreak->NbAsked();
+    });
+    for (size_t i = 0; i < aResults.size(); ++i)
+    {
+      if (!aResults[i].Units.IsNull())
+        myAhead.emplace(anItems[aFirst + i].first.get(), std::move(aResults[i]));
+    }
+  }
+}
+
+TopoDS_Shape StepRead_Products::itemShape(const Entity& theItem, const Entity& theUnits)
+{
+  if (isPlacement(theItem))
+    return TopoDS_Shape();
   TopoDS_Shape aShape = TransferBRep::ShapeResult(myContext.Process(), theItem);
   if (!aShape.IsNull())
     return aShape;
-  try
+  const auto anAhead = myAhead.find(theItem.get());
+  if (anAhead != myAhead.end() && anAhead->second.Units == theUnits)
   {
-    const TCollection_AsciiString& aType = theItem->Type();
-    const bool isTessellated = startsWith(aType, "TESSELLATED_") || startsWith(aType, "TRIANGULATED_")
-                            || startsWith(aType, "COMPLEX_TRIANGULATED_");
-    aShape = isTessellated ? StepRead_Tessellation::Shape(theItem, myContext)
-                           : StepRead_Topology::Shape(theItem, myContext);
+    // The messages in the order they were sent, then the failure.
+    const Ahead aDone = std::move(anAhead->second);
+    myAhead.erase(anAhead);
+    // A break the translation would have seen leaves the item out.
+    for (int i = 0; i < aDone.NbAsked; ++i)
+    {
+      if (myContext.UserBreak())
+        return TopoDS_Shape();
+    }
+    const quorvane::handle<Transfer_TransientProcess>& aProcess = myContext.Process();
+    for (Standard_Integer i = 1; !aProcess.IsNull() && i <= aDone.Messages->NbMapped(); ++i)
+    {
+      const quorvane::handle<Interface_Check> aCheck = aDone.Messages->MapItem(i)->Check();
+      const quorvane::handle<Standard_Transient>& anEntity = aDone.Messages->Mapped(i);
+      for (Standard_Integer j = 1; j <= aCheck->NbFails(); ++j)
+        aProcess->AddFail(anEntity, aCheck->CFail(j, Standard_True), aCheck->CFail(j, Standard_False));
+      for (Standard_Integer j = 1; j <= aCheck->NbWarnings(); ++j)
+        aProcess->AddWarning(anEntity, aCheck->CWarning(j, Standard_True), aCheck->CWarning(j, Standard_False));
+    }
+    if (aDone.IsFailed)
+    {
+      myContext.AddFail(theItem, (TCollection_AsciiString("Not translated: ") + aDone.Failure).ToCString());
+      return TopoDS_Shape();
+    }
+    aShape = aDone.Shape;
   }
-  catch (const Standard_Failure& theFailure)
+  else
   {
-    addFailure(myContext, theItem, theFailure);
-    return TopoDS_Shape();
+    try
+    {
+      aShape = translate(theItem, myContext);
+    }
+    catch (const Standard_Failure& theFailure)
+    {
+      addFailure(myContext, theItem, theFailure);
+      return TopoDS_Shape();
+    }
   }
   TransferBRep::SetShapeResult(myContext.Process(), theItem, aShape);
   if (!aShape.IsNull())
@@ -434,51 +657,25 @@ TopoDS_Shape StepRead_Products::itemShape(const Entity& theItem)
 TopoDS_Shape StepRead_Products::RepresentationShape(const Entity& theRepresentation)
 {
   std::vector<TopoDS_Shape> aShapes;
-  std::set<const StepData_Entity*> aSeen;
-  std::vector<Entity> aQueue { theRepresentation };
-  aSeen.insert(theRepresentation.get());
-  for (size_t aNext = 0; aNext < aQueue.size() && !myContext.UserBreak(); ++aNext)
+  for (const ItemsOf& anOf : representationItems(theRepresentation))
   {
-    const Entity aRepresentation = aQueue[aNext];
-    const StepData_Entity::Part* aPart = RepresentationPart(aRepresentation);
-    if (aPart != nullptr && isSelectedRepresentation(aRepresentation))
+    if (myContext.UserBreak())
+      break;
+    try
     {
-      const std::vector<Entity> anItems = StepRead_Fields::Refs(aPart, 2);
-      if (!anItems.empty())
-      {
-        try
-        {
-          myContext.SetUnits(StepRead_Fields::Ref(aPart, 3));
-        }
-        catch (const Standard_Failure& theFailure)
-        {
-          addFailure(myContext, aRepresentation, theFailure);
-        }
-      }
-      for (const Entity& anItem : anItems)
-      {
-        if (myContext.UserBreak())
-          break;
-        const TopoDS_Shape aShape = itemShape(anItem);
-        if (!aShape.IsNull())
-          aShapes.push_back(aShape);
-      }
+      myContext.SetUnits(anOf.Context);
     }
-    if (!myToFollowRelations)
-      continue;
-    for (const char* aType : { "SHAPE_REPRESENTATION_RELATIONSHIP", "REPRESENTATION_RELATIONSHIP" })
+    catch (const Standard_Failure& theFailure)
     {
-      for (const Entity& aRelation : myIndex.Of(aType))
-      {
-        if (aRelation->IsKind("REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION"))
-          continue;
-        const StepData_Entity::Part* aRelationPart = relationshipPart(aRelation);
-        const Entity aFirst = StepRead_Fields::Ref(aRelationPart, 3);
-        const Entity aSecond = StepRead_Fields::Ref(aRelationPart, 4);
-        const Entity anOther = aFirst == aRepresentation ? aSecond : (aSecond == aRepresentation ? aFirst : Entity());
-        if (IsShapeRepresentation(anOther) && aSeen.insert(anOther.get()).second)
-          aQueue.push_back(anOther);
-      }
+      addFailure(myContext, anOf.Representation, theFailure);
+    }
+    for (const Entity& anItem : anOf.Items)
+    {
+      if (myContext.UserBreak())
+        break;
+      const TopoDS_Shape aShape = itemShape(anItem, anOf.Context);
+      if (!aShape.IsNull())
+        aShapes.push_back(aShape);
     }
   }
   return oneOrCompound(aShapes);
