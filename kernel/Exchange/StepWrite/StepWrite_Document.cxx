@@ -185,6 +185,59 @@ namespace
     return XSUnits_Precision::WritePrecision(aLeast, aSum / aCount, aGreatest);
   }
 
+  Entity add(StepWrite_Context& theContext, const char* theType, Fields&& theFields)
+  {
+    const Entity anEntity = theContext.NewEntity(theType);
+    if (anEntity->NbParts() == 0)
+      anEntity->AddPart(theType);
+    anEntity->ChangePart(1).Fields = std::move(theFields);
+    return anEntity;
+  }
+
+  //! The application context and protocol of the schema, and the product
+  //! and definition contexts under it.
+  void makeContexts(StepWrite_Document::ProductContexts& theContexts, StepWrite_Context& theContext)
+  {
+    const char* anApplicationText = "core data for automotive mechanical design processes";
+    const char* aProtocol = "automotive_design";
+    const char* aStatus = "international standard";
+    Standard_Integer aYear = 2001;
+    const bool isAP203 = theContext.Schema() == STEPControl_Schema_AP203;
+    switch (theContext.Schema())
+    {
+      case STEPControl_Schema_AP203:
+        anApplicationText = "configuration controlled 3D designs of mechanical parts and assemblies";
+        aProtocol = "config_control_design";
+        aYear = 1994;
+        break;
+      case STEPControl_Schema_AP242DIS:
+        anApplicationText = "managed model based 3d engineering";
+        aProtocol = "ap242_managed_model_based_3d_engineering";
+        aStatus = "draft international standard";
+        aYear = 2011;
+        break;
+      case STEPControl_Schema_AP214CD:
+        aStatus = "committee draft";
+        aYear = 1996;
+        break;
+      case STEPControl_Schema_AP214DIS:
+        aStatus = "draft international standard";
+        aYear = 1998;
+        break;
+      default:
+        break;
+    }
+    theContexts.Application = add(theContext, "APPLICATION_CONTEXT", { text(anApplicationText) });
+    add(theContext, "APPLICATION_PROTOCOL_DEFINITION",
+        { text(aStatus), text(aProtocol), integer(aYear), ref(theContexts.Application) });
+    theContexts.Product = add(theContext, isAP203 ? "MECHANICAL_CONTEXT" : "PRODUCT_CONTEXT",
+                              { text(""), ref(theContexts.Application), text("mechanical") });
+    // The supertype in every schema: readers that select by life-cycle
+    // stage look for it by name.
+    theContexts.Definition = add(theContext, "PRODUCT_DEFINITION_CONTEXT",
+                                 { text("part definition"), ref(theContexts.Application), text("design") });
+  }
+
   std::string colourKey(const Quantity_Color& theColour)
   {
     Standard_Real aRgb[3];
@@ -198,8 +251,7 @@ namespace
   struct Model
   {
     StepWrite_Context* Context = nullptr;
-    Entity ProductContext;
-    Entity DefinitionContext;
+    StepWrite_Document::ProductContexts Products;
     Entity GeometricContext;
     std::map<std::string, Entity> Colours;
     std::map<std::string, Entity> Styles;
@@ -209,14 +261,7 @@ namespace
     std::set<TCollection_AsciiString> HiddenLayers;
     std::vector<Entity> Hidden;
 
-    Entity Add(const char* theType, Fields&& theFields) const
-    {
-      const Entity anEntity = Context->NewEntity(theType);
-      if (anEntity->NbParts() == 0)
-        anEntity->AddPart(theType);
-      anEntity->ChangePart(1).Fields = std::move(theFields);
-      return anEntity;
-    }
+    Entity Add(const char* theType, Fields&& theFields) const { return add(*Context, theType, std::move(theFields)); }
   };
 
   bool isRigid(const gp_Trsf& theTrsf)
@@ -299,9 +344,11 @@ namespace
   {
   public:
     Writer(const STEPControl_StepModelType theType, StepWrite_Context& theContext, const TCollection_AsciiString& thePrefix,
-           std::vector<StepWrite_Document::PartFile>* theFiles)
+           std::vector<StepWrite_Document::PartFile>* theFiles, const StepWrite_Document::Modes& theModes)
     : myType(theType),
-      myHasStyles(STEPControl_SchemaTool::HasStyles(theContext.Schema())),
+      myModes(theModes),
+      myHasColours(theModes.Colours && STEPControl_SchemaTool::HasStyles(theContext.Schema())),
+      myHasLayers(theModes.Layers && STEPControl_SchemaTool::HasStyles(theContext.Schema())),
       myPrefix(thePrefix),
       myFiles(theFiles)
     {
@@ -312,15 +359,19 @@ namespace
 
   private:
     void prepare(Model& theModel);
-    Entity definition(Model& theModel, const TDF_Label& theLabel);
+    //! The product of theLabel, of the representation written for it.
+    void define(Model& theModel, const TDF_Label& theLabel, Product& theProduct) const
+    {
+      theProduct.Definition =
+        StepWrite_Document::Product(nameOf(theLabel), theProduct.Representation, theModel.Products, *theModel.Context);
+    }
+    TCollection_AsciiString nameOf(const TDF_Label& theLabel) const
+    {
+      return myModes.Names ? labelName(theLabel) : TCollection_AsciiString();
+    }
     Entity representation(Model& theModel, const std::vector<Entity>& theItems) const
     {
       return theModel.Add("SHAPE_REPRESENTATION", { text(""), refs(theItems), ref(theModel.GeometricContext) });
-    }
-    void define(Model& theModel, const Product& theProduct) const
-    {
-      const Entity aShape = theModel.Add("PRODUCT_DEFINITION_SHAPE", { text(""), text(""), ref(theProduct.Definition) });
-      theModel.Add("SHAPE_DEFINITION_REPRESENTATION", { ref(aShape), ref(theProduct.Representation) });
     }
     Entity origin(Model& theModel, Product& theProduct);
     const Product* product(const TDF_Label& theRoot, const TopLoc_Location& theRootLocation,
@@ -328,7 +379,7 @@ namespace
     void part(Model& theModel, const TDF_Label& theLabel, const TopLoc_Location& theLocation,
               const std::optional<Quantity_Color>& theColour, Product& theProduct);
     void externalPart(const TDF_Label& theLabel, Product& theProduct);
-    void assembly(const TDF_LabelSequence& theComponents, const TopLoc_Location& theLocation,
+    void assembly(const TDF_Label& theLabel, const TDF_LabelSequence& theComponents, const TopLoc_Location& theLocation,
                   const std::optional<Quantity_Color>& theColour, Product& theProduct);
 
     void decorate(Model& theModel, const TDF_Label& theLabel, const Product& theProduct,
@@ -354,6 +405,11 @@ namespace
       return aSurface ? aSurface : colourOf(theLabel, XCAFDoc_ColorGen);
     }
     bool isVisible(const TDF_Label& theLabel) const { return myColorTool.IsNull() || myColorTool->IsVisible(theLabel); }
+    bool hasLayers(const TDF_Label& theLabel) const
+    {
+      quorvane::handle<TColStd_HSequenceOfExtendedString> aNames;
+      return !myLayerTool.IsNull() && myLayerTool->GetLayers(theLabel, aNames) && !aNames.IsNull() && !aNames->IsEmpty();
+    }
 
     void fail(const TopoDS_Shape& theShape, const char* theText)
     {
@@ -365,7 +421,9 @@ namespace
 
   private:
     STEPControl_StepModelType myType;
-    bool myHasStyles;
+    StepWrite_Document::Modes myModes;
+    bool myHasColours;
+    bool myHasLayers;
     TCollection_AsciiString myPrefix;
     std::vector<StepWrite_Document::PartFile>* myFiles;
     Model myMain;
@@ -382,50 +440,8 @@ namespace
 
   void Writer::prepare(Model& theModel)
   {
-    const char* anApplicationText = "core data for automotive mechanical design processes";
-    const char* aProtocol = "automotive_design";
-    const char* aStatus = "international standard";
-    Standard_Integer aYear = 2001;
-    switch (theModel.Context->Schema())
-    {
-      case STEPControl_Schema_AP203:
-        anApplicationText = "configuration controlled 3D designs of mechanical parts and assemblies";
-        aProtocol = "config_control_design";
-        aYear = 1994;
-        break;
-      case STEPControl_Schema_AP242DIS:
-        anApplicationText = "managed model based 3d engineering";
-        aProtocol = "ap242_managed_model_based_3d_engineering";
-        aStatus = "draft international standard";
-        aYear = 2011;
-        break;
-      case STEPControl_Schema_AP214CD:
-        aStatus = "committee draft";
-        aYear = 1996;
-        break;
-      case STEPControl_Schema_AP214DIS:
-        aStatus = "draft international standard";
-        aYear = 1998;
-        break;
-      default:
-        break;
-    }
-    const Entity anApplication = theModel.Add("APPLICATION_CONTEXT", { text(anApplicationText) });
-    theModel.Add("APPLICATION_PROTOCOL_DEFINITION", { text(aStatus), text(aProtocol), integer(aYear), ref(anApplication) });
-    theModel.ProductContext = theModel.Add("PRODUCT_CONTEXT", { text(""), ref(anApplication), text("mechanical") });
-    theModel.DefinitionContext =
-      theModel.Add("PRODUCT_DEFINITION_CONTEXT", { text("part definition"), ref(anApplication), text("design") });
+    makeContexts(theModel.Products, *theModel.Context);
     theModel.GeometricContext = theModel.Context->RepresentationContext(myPrecision);
-  }
-
-  Entity Writer::definition(Model& theModel, const TDF_Label& theLabel)
-  {
-    const TCollection_AsciiString aName = labelName(theLabel);
-    const Entity aProduct =
-      theModel.Add("PRODUCT", { text(aName), text(aName), text(""), refs({ theModel.ProductContext }) });
-    theModel.Add("PRODUCT_RELATED_PRODUCT_CATEGORY", { text("part"), unset(), refs({ aProduct }) });
-    const Entity aFormation = theModel.Add("PRODUCT_DEFINITION_FORMATION", { text(""), text(""), ref(aProduct) });
-    return theModel.Add("PRODUCT_DEFINITION", { text("design"), text(""), ref(aFormation), ref(theModel.DefinitionContext) });
   }
 
   Entity Writer::origin(Model& theModel, Product& theProduct)
@@ -543,22 +559,22 @@ namespace
     aModel.Context = myPartContexts.back().get();
     prepare(aModel);
     Product aPart;
-    aPart.Definition = definition(aModel, theLabel);
     part(aModel, theLabel, TopLoc_Location(), std::nullopt, aPart);
-    define(aModel, aPart);
+    define(aModel, theLabel, aPart);
     finish(aModel);
     myFiles->push_back({ aFileName, aPartModel });
 
     // In the assembly file the part has a placement only, and the
     // reference to the file holding its geometry.
     theProduct.Representation = representation(myMain, {});
+    define(myMain, theLabel, theProduct);
     const Entity aType = myMain.Add("DOCUMENT_TYPE", { text("geometry") });
     const Entity aFile = myMain.Add("DOCUMENT_FILE", { text(aFileName), text(""), text(""), ref(aType), text(""), unset() });
     myMain.Add("DOCUMENT_REPRESENTATION_TYPE", { text("digital"), ref(aFile) });
     myMain.Add("APPLIED_DOCUMENT_REFERENCE", { ref(aFile), text(""), refs({ theProduct.Definition }) });
   }
 
-  void Writer::assembly(const TDF_LabelSequence& theComponents, const TopLoc_Location& theLocation,
+  void Writer::assembly(const TDF_Label& theLabel, const TDF_LabelSequence& theComponents, const TopLoc_Location& theLocation,
                         const std::optional<Quantity_Color>& theColour, Product& theProduct)
   {
     Model& aModel = myMain;
@@ -583,9 +599,8 @@ namespace
         // its own, its geometry transformed, placed where it is.
         myBaked.push_back(std::make_unique<Product>());
         aChild = myBaked.back().get();
-        aChild->Definition = definition(aModel, aReferred);
         part(aModel, aReferred, TopLoc_Location(aTrsf), std::nullopt, *aChild);
-        define(aModel, *aChild);
+        define(aModel, aReferred, *aChild);
         aTrsf = gp_Trsf();
       }
       else
@@ -602,11 +617,11 @@ namespace
       aPlaced.push_back({ aComponent, aChild, aPlacement });
     }
     theProduct.Representation = representation(aModel, anItems);
-    define(aModel, theProduct);
+    define(aModel, theLabel, theProduct);
 
     for (const Placed& aPlace : aPlaced)
     {
-      const TCollection_AsciiString aName = labelName(aPlace.Component);
+      const TCollection_AsciiString aName = nameOf(aPlace.Component);
       const Entity aUsage = aModel.Add("NEXT_ASSEMBLY_USAGE_OCCURRENCE",
                                        { text(aName), text(aName), text(""), ref(theProduct.Definition),
                                          ref(aPlace.Child->Definition), unset() });
@@ -621,15 +636,20 @@ namespace
       const Entity aShape = aModel.Add("PRODUCT_DEFINITION_SHAPE", { text(""), text(""), ref(aUsage) });
       aModel.Add("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION", { ref(aRelation), ref(aShape) });
 
-      if (!myHasStyles)
-        continue;
-      // A colour of the instance over the part's own.
-      std::optional<Quantity_Color> aSurface = surfaceColourOf(aPlace.Component);
-      if (!aSurface)
-        aSurface = theColour;
-      const std::optional<Quantity_Color> aCurve = colourOf(aPlace.Component, XCAFDoc_ColorCurv);
-      const bool isHidden = !isVisible(aPlace.Component);
-      if (!aSurface && !aCurve && !isHidden)
+      // A colour of the instance over the part's own; the instance's
+      // layers list the styled item that stands for it.
+      std::optional<Quantity_Color> aSurface, aCurve;
+      bool isHidden = false;
+      if (myHasColours)
+      {
+        aSurface = surfaceColourOf(aPlace.Component);
+        if (!aSurface)
+          aSurface = theColour;
+        aCurve = colourOf(aPlace.Component, XCAFDoc_ColorCurv);
+        isHidden = !isVisible(aPlace.Component);
+      }
+      const bool isLayered = myHasLayers && hasLayers(aPlace.Component);
+      if (!aSurface && !aCurve && !isHidden && !isLayered)
         continue;
       const Entity anItem = aPlace.Child->Items.empty() ? origin(aModel, *aPlace.Child) : aPlace.Child->Items.front();
       const auto anOverridden = aModel.StyledOf.find(anItem.get());
@@ -640,7 +660,16 @@ namespace
       aModel.Styled.push_back(aStyled);
       if (isHidden)
         aModel.Hidden.push_back(aStyled);
+      if (isLayered)
+        layers(aModel, aPlace.Component, { aStyled });
     }
+
+    // The assembly's own colour and layers go on the origin of its
+    // representation, the one item it has of its own.
+    if (myHasColours)
+      style(aModel, theProduct.Origin, theLabel, std::nullopt);
+    if (myHasLayers)
+      layers(aModel, theLabel, { theProduct.Origin });
   }
 
   const Product* Writer::product(const TDF_Label& theRoot, const TopLoc_Location& theRootLocation,
@@ -698,17 +727,18 @@ namespace
       anOnPath.erase(aKey);
 
       Product aProduct;
-      aProduct.Definition = definition(myMain, aLabel);
       if (!aComponents.IsEmpty())
-        assembly(aComponents, isRoot ? theRootLocation : TopLoc_Location(), isRoot ? theRootColour : std::nullopt,
+        assembly(aLabel, aComponents, isRoot ? theRootLocation : TopLoc_Location(), isRoot ? theRootColour : std::nullopt,
                  aProduct);
       else
       {
         if (!isRoot && myFiles != nullptr && !myPrefix.IsEmpty())
           externalPart(aLabel, aProduct);
         else
+        {
           part(myMain, aLabel, isRoot ? theRootLocation : TopLoc_Location(), isRoot ? theRootColour : std::nullopt, aProduct);
-        define(myMain, aProduct);
+          define(myMain, aLabel, aProduct);
+        }
       }
       if (isSpecial)
         return &(myProducts["special:" + aKey] = aProduct);
@@ -720,11 +750,15 @@ namespace
   void Writer::decorate(Model& theModel, const TDF_Label& theLabel, const Product& theProduct,
                         const std::optional<Quantity_Color>& theColour)
   {
-    if (!myHasStyles)
+    if (!myHasColours && !myHasLayers)
       return;
     for (const Entity& anItem : theProduct.Items)
-      style(theModel, anItem, theLabel, theColour);
-    layers(theModel, theLabel, theProduct.Items);
+    {
+      if (myHasColours)
+        style(theModel, anItem, theLabel, theColour);
+    }
+    if (myHasLayers)
+      layers(theModel, theLabel, theProduct.Items);
 
     // Sub-shapes with colours or layers of their own: the entities made
     // for them (faces, shells, solids) carry them.
@@ -737,8 +771,10 @@ namespace
       if (aWritten == theProduct.SubShapes.end())
         continue;
       const Entity& anEntity = aWritten->second;
-      style(theModel, anEntity, aSubLabel, std::nullopt);
-      layers(theModel, aSubLabel, { anEntity });
+      if (myHasColours)
+        style(theModel, anEntity, aSubLabel, std::nullopt);
+      if (myHasLayers)
+        layers(theModel, aSubLabel, { anEntity });
     }
   }
 
@@ -894,7 +930,7 @@ namespace
 Standard_Boolean StepWrite_Document::Write(const TDF_LabelSequence& theRoots, const STEPControl_StepModelType theType,
                                            const TCollection_AsciiString&, StepWrite_Context& theContext)
 {
-  Writer aWriter(theType, theContext, TCollection_AsciiString(), nullptr);
+  Writer aWriter(theType, theContext, TCollection_AsciiString(), nullptr, Modes());
   return aWriter.Write(theRoots);
 }
 
@@ -902,6 +938,34 @@ Standard_Boolean StepWrite_Document::Write(const TDF_LabelSequence& theRoots, co
                                            const TCollection_AsciiString& theMultiFilePrefix, StepWrite_Context& theContext,
                                            std::vector<PartFile>& theFiles)
 {
-  Writer aWriter(theType, theContext, theMultiFilePrefix, &theFiles);
+  return Write(theRoots, theType, theMultiFilePrefix, theContext, theFiles, Modes());
+}
+
+Standard_Boolean StepWrite_Document::Write(const TDF_LabelSequence& theRoots, const STEPControl_StepModelType theType,
+                                           const TCollection_AsciiString& theMultiFilePrefix, StepWrite_Context& theContext,
+                                           std::vector<PartFile>& theFiles, const Modes& theModes)
+{
+  Writer aWriter(theType, theContext, theMultiFilePrefix, &theFiles, theModes);
   return aWriter.Write(theRoots);
+}
+
+Entity StepWrite_Document::Product(const TCollection_AsciiString& theName, const Entity& theRepresentation,
+                                   ProductContexts& theContexts, StepWrite_Context& theContext, Entity* theLink)
+{
+  if (theContexts.Application.IsNull())
+    makeContexts(theContexts, theContext);
+  const Entity aProduct = add(theContext, "PRODUCT", { text(theName), text(theName), text(""), refs({ theContexts.Product }) });
+  add(theContext, "PRODUCT_RELATED_PRODUCT_CATEGORY", { text("part"), unset(), refs({ aProduct }) });
+  const Entity aFormation =
+    theContext.Schema() == STEPControl_Schema_AP203
+      ? add(theContext, "PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE",
+            { text(""), text(""), ref(aProduct), enumeration("NOT_KNOWN") })
+      : add(theContext, "PRODUCT_DEFINITION_FORMATION", { text(""), text(""), ref(aProduct) });
+  const Entity aDefinition =
+    add(theContext, "PRODUCT_DEFINITION", { text("design"), text(""), ref(aFormation), ref(theContexts.Definition) });
+  const Entity aShape = add(theContext, "PRODUCT_DEFINITION_SHAPE", { text(""), text(""), ref(aDefinition) });
+  const Entity aLink = add(theContext, "SHAPE_DEFINITION_REPRESENTATION", { ref(aShape), ref(theRepresentation) });
+  if (theLink != nullptr)
+    *theLink = aLink;
+  return aDefinition;
 }
