@@ -15,6 +15,10 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <Geom_Circle.hxx>
 #include <TopoDS_Compound.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <TDataStd_Name.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 #include <XSControl_TransferWriter.hxx>
 
 #include <BRep_Builder.hxx>
@@ -157,6 +161,60 @@ TEST(STEPControl_Writer, ShapesRoundTripInEverySchema)
   {
     SCOPED_TRACE(aRow.Name);
     checkRoundTrips(aRow.Make());
+  }
+}
+
+TEST(STEPControl_Writer, ShapesAndDocumentsWriteTheSameProductsInEverySchema)
+{
+  // A shape alone and a document's part get the product entities of the
+  // schema: AP203 asks for its mechanical context and a formation naming
+  // its source.
+  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(3.0, 4.0, 5.0).Solid();
+  const quorvane::handle<TDocStd_Document> aDocument = Exchange_TestTools::NewDocument();
+  TDataStd_Name::Set(XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->AddShape(aBox, Standard_False), "box");
+  const struct
+  {
+    const char* Schema;
+    const char* Context;
+    const char* Formation;
+    const char* Protocol;
+  } THE_ROWS[] = {
+    { "AP214CD", "PRODUCT_CONTEXT", "PRODUCT_DEFINITION_FORMATION", "'committee draft','automotive_design'" },
+    { "AP214DIS", "PRODUCT_CONTEXT", "PRODUCT_DEFINITION_FORMATION", "'draft international standard','automotive_design'" },
+    { "AP203", "MECHANICAL_CONTEXT", "PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE", "'config_control_design'" },
+    { "AP214IS", "PRODUCT_CONTEXT", "PRODUCT_DEFINITION_FORMATION", "'international standard','automotive_design'" },
+    { "AP242DIS", "PRODUCT_CONTEXT", "PRODUCT_DEFINITION_FORMATION", "'ap242_managed_model_based_3d_engineering'" },
+  };
+  const char* const THE_PRODUCT_TYPES[] = { "PRODUCT_CONTEXT", "MECHANICAL_CONTEXT", "PRODUCT_DEFINITION_FORMATION",
+                                            "PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE", "PRODUCT_DEFINITION",
+                                            "PRODUCT_DEFINITION_SHAPE", "SHAPE_DEFINITION_REPRESENTATION",
+                                            "PRODUCT_DEFINITION_CONTEXT", "APPLICATION_CONTEXT" };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Schema);
+    const ScopedParameter aSchema("write.step.schema", aRow.Schema);
+    const std::string aShapePath = TempFile("road_shape.stp"), aDocumentPath = TempFile("road_document.stp");
+    ASSERT_TRUE(Write(aBox, aShapePath));
+    STEPCAFControl_Writer aWriter;
+    ASSERT_TRUE(aWriter.Transfer(aDocument));
+    ASSERT_EQ(IFSelect_RetDone, aWriter.Write(aDocumentPath.c_str()));
+    for (const std::string& aPath : { aShapePath, aDocumentPath })
+    {
+      SCOPED_TRACE(aPath);
+      const std::string aText = contents(aPath);
+      for (const char* aType : THE_PRODUCT_TYPES)
+      {
+        const bool isExpected = std::string(aType) != "PRODUCT_CONTEXT" && std::string(aType) != "MECHANICAL_CONTEXT"
+                                && std::string(aType).rfind("PRODUCT_DEFINITION_FORMATION", 0) != 0;
+        const bool isSchemas = std::string(aType) == aRow.Context || std::string(aType) == aRow.Formation;
+        EXPECT_EQ(isExpected || isSchemas ? 1u : 0u, count(aText, std::string("=") + aType + "(")) << aType;
+      }
+      EXPECT_NE(std::string::npos, aText.find(aRow.Protocol));
+      const TopoDS_Shape aRead = Read(aPath);
+      std::filesystem::remove(aPath);
+      EXPECT_EQ(6, Measure(aRead).NbFaces);
+      EXPECT_NEAR(60.0, Measure(aRead).Volume, 1.e-9);
+    }
   }
 }
 
