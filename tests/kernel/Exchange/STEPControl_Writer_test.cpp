@@ -305,35 +305,87 @@ TEST(STEPControl_Writer, ModelTypesHoldWhatTheyCanAndRefuseTheRest)
   }
 }
 
+namespace
+{
+  //! A bumpy grid of theSize x theSize quads in one face carrying only its
+  //! triangulation, as meshes read from STL, PLY or OBJ files are.
+  TopoDS_Face meshGrid(const int theSize, const double theShift)
+  {
+    const int aNbRow = theSize + 1;
+    quorvane::handle<Poly_Triangulation> aMesh = new Poly_Triangulation(aNbRow * aNbRow, 2 * theSize * theSize, Standard_False);
+    for (int i = 0; i < aNbRow; ++i)
+      for (int j = 0; j < aNbRow; ++j)
+        aMesh->SetNode(i * aNbRow + j + 1, gp_Pnt(i, j, theShift + 0.1 * i * j));
+    int aTriangle = 0;
+    for (int i = 0; i < theSize; ++i)
+      for (int j = 0; j < theSize; ++j)
+      {
+        const int aCorner = i * aNbRow + j + 1;
+        aMesh->SetTriangle(++aTriangle, Poly_Triangle(aCorner, aCorner + aNbRow, aCorner + aNbRow + 1));
+        aMesh->SetTriangle(++aTriangle, Poly_Triangle(aCorner, aCorner + aNbRow + 1, aCorner + 1));
+      }
+    TopoDS_Face aFace;
+    BRep_Builder().MakeFace(aFace, aMesh);
+    return aFace;
+  }
+
+  //! Triangles of a shape read back: those of its meshes, and one per
+  //! facet (a face with a surface).
+  int nbTriangles(const TopoDS_Shape& theShape)
+  {
+    int aNb = 0;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      TopLoc_Location aLocation;
+      const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+      const quorvane::handle<Poly_Triangulation>& aMesh = BRep_Tool::Triangulation(aFace, aLocation);
+      aNb += !BRep_Tool::Surface(aFace, aLocation).IsNull() ? 1 : aMesh.IsNull() ? 0 : aMesh->NbTriangles();
+    }
+    return aNb;
+  }
+}
+
 TEST(STEPControl_Writer, MeshFacesAreTriangulatedInAP242AndFacetedElsewhere)
 {
-  const TopoDS_Shape aBox = Exchange_TestTools::MakeBox(10.0);
-  const Measures aBefore = Measure(aBox);
+  TopoDS_Shape aTurned = meshGrid(2, 1.0);
+  aTurned.Reverse();
   const struct
   {
-    const char* Schema;
-    const char* Item;
-    int NbFaces; //!< a triangulated face reads back as one face, a facet per triangle
-  } THE_ROWS[] = {
-    { "AP242DIS", "TRIANGULATED_FACE", 6 },
-    { "AP214IS", "FACETED_BREP", 12 },
-    { "AP203", "FACETED_BREP", 12 },
+    const char* Name;
+    TopoDS_Shape Shape;
+    int NbTriangles;
+    const char* Faceted; //!< the item of a faceted schema
+  } THE_SHAPES[] = {
+    { "closed mesh", Exchange_TestTools::MakeBox(10.0), 12, "FACETED_BREP" },
+    { "lone mesh face", meshGrid(3, 0.0), 18, "SHELL_BASED_SURFACE_MODEL" },
+    { "lone mesh faces", compound({ meshGrid(3, 0.0), aTurned }), 26, "SHELL_BASED_SURFACE_MODEL" },
   };
-  for (const auto& aRow : THE_ROWS)
+  const char* const THE_SCHEMAS[] = { "AP242DIS", "AP214IS", "AP203" };
+  for (const auto& aShape : THE_SHAPES)
   {
-    SCOPED_TRACE(aRow.Schema);
-    const ScopedParameter aSchema("write.step.schema", aRow.Schema);
-    const std::string aPath = TempFile("mesh.stp");
-    ASSERT_TRUE(Write(aBox, aPath));
-    const std::string aText = contents(aPath);
-    EXPECT_NE(std::string::npos, aText.find(aRow.Item));
-    EXPECT_EQ(std::string::npos, aText.find(std::string(aRow.Item) == "FACETED_BREP" ? "TRIANGULATED_FACE" : "FACETED_BREP"));
-    const TopoDS_Shape aRead = Read(aPath);
-    std::filesystem::remove(aPath);
-    const Measures anAfter = Measure(aRead);
-    EXPECT_EQ(aRow.NbFaces, anAfter.NbFaces);
-    EXPECT_NEAR(aBefore.Area, anAfter.Area, 1.e-9 * aBefore.Area);
-    EXPECT_NEAR(1000.0, std::abs(anAfter.Volume), 1.e-9);
+    const Measures aBefore = Measure(aShape.Shape);
+    ASSERT_EQ(aShape.NbTriangles, nbTriangles(aShape.Shape));
+    for (const char* aSchemaName : THE_SCHEMAS)
+    {
+      SCOPED_TRACE(std::string(aShape.Name) + " in " + aSchemaName);
+      const bool isTessellated = std::string(aSchemaName) == "AP242DIS";
+      const ScopedParameter aSchema("write.step.schema", aSchemaName);
+      const std::string aPath = TempFile("mesh.stp");
+      STEPControl_Writer aWriter;
+      ASSERT_EQ(IFSelect_RetDone, aWriter.Transfer(aShape.Shape, STEPControl_AsIs)) << fails(aWriter);
+      ASSERT_EQ(IFSelect_RetDone, aWriter.Write(aPath.c_str()));
+      const std::string aText = contents(aPath);
+      EXPECT_NE(std::string::npos, aText.find(isTessellated ? "TRIANGULATED_FACE" : aShape.Faceted));
+      EXPECT_EQ(std::string::npos, aText.find(isTessellated ? "POLY_LOOP" : "TRIANGULATED_FACE"));
+      const TopoDS_Shape aRead = Read(aPath);
+      std::filesystem::remove(aPath);
+      // A triangulated face reads back as one face of all its triangles,
+      // a facet as a face per triangle.
+      EXPECT_EQ(aShape.NbTriangles, nbTriangles(aRead));
+      EXPECT_EQ(isTessellated ? aBefore.NbFaces : aShape.NbTriangles, Measure(aRead).NbFaces);
+      EXPECT_NEAR(aBefore.Area, Measure(aRead).Area, 1.e-9 * aBefore.Area);
+      EXPECT_NEAR(aBefore.Volume, Measure(aRead).Volume, 1.e-9 * std::max(1.0, std::abs(aBefore.Volume)));
+    }
   }
 }
 
