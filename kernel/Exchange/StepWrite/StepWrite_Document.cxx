@@ -292,6 +292,27 @@ namespace
     return aResult;
   }
 
+  //! The sub-shapes styles and layers may name: the compounds among the
+  //! shape's children (groups of geometry), its solids, shells and faces.
+  std::vector<TopoDS_Shape> subShapes(const TopoDS_Shape& theShape)
+  {
+    std::vector<TopoDS_Shape> aResult;
+    if (!theShape.IsNull() && theShape.ShapeType() == TopAbs_COMPOUND)
+    {
+      for (TopoDS_Iterator anIter(theShape); anIter.More(); anIter.Next())
+      {
+        if (anIter.Value().ShapeType() == TopAbs_COMPOUND)
+          aResult.push_back(anIter.Value());
+      }
+    }
+    for (const TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE })
+    {
+      for (TopExp_Explorer anExp(theShape, aType); anExp.More(); anExp.Next())
+        aResult.push_back(anExp.Current());
+    }
+    return aResult;
+  }
+
   //! The entities written for the solids, shells and faces of theShape,
   //! found by walking the items as the shape is walked: solids, their
   //! shells, the shells' faces, paired in order where the counts agree (a
@@ -513,30 +534,25 @@ namespace
           theProduct.Items.push_back(anItem);
       }
     }
-    // The entities the shape writer noted for the sub-shapes, else those
-    // found by walking the items as the shape.
-    for (const TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE })
+    // The entities the shape writer noted for the sub-shapes (groups of
+    // geometry, solids, shells, faces), else those found by walking the
+    // items as the shape.
+    for (const TopoDS_Shape& aSub : subShapes(aShape))
     {
-      for (TopExp_Explorer anExp(aShape, aType); anExp.More(); anExp.Next())
-      {
-        const Entity anEntity = theModel.Context->Shared(anExp.Current().TShape().get());
-        if (!anEntity.IsNull())
-          theProduct.SubShapes.emplace(anExp.Current().TShape().get(), anEntity);
-      }
+      const Entity anEntity = theModel.Context->Shared(aSub.TShape().get());
+      if (!anEntity.IsNull())
+        theProduct.SubShapes.emplace(aSub.TShape().get(), anEntity);
     }
     pairSubShapes(aShape, theProduct.Items, theProduct.SubShapes);
     if (aMove)
     {
       // Sub-shape labels name the shapes before the move.
       std::map<const TopoDS_TShape*, Entity> aBefore;
-      for (const TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE })
+      for (const TopoDS_Shape& aSub : subShapes(anOwn))
       {
-        for (TopExp_Explorer anExp(anOwn, aType); anExp.More(); anExp.Next())
-        {
-          const auto aFound = theProduct.SubShapes.find(aMove->ModifiedShape(anExp.Current()).TShape().get());
-          if (aFound != theProduct.SubShapes.end())
-            aBefore.emplace(anExp.Current().TShape().get(), aFound->second);
-        }
+        const auto aFound = theProduct.SubShapes.find(aMove->ModifiedShape(aSub).TShape().get());
+        if (aFound != theProduct.SubShapes.end())
+          aBefore.emplace(aSub.TShape().get(), aFound->second);
       }
       theProduct.SubShapes = std::move(aBefore);
     }
