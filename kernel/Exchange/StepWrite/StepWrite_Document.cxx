@@ -6,6 +6,7 @@
 #include <Precision.hxx>
 #include <Quantity_Color.hxx>
 #include <STEPControl_SchemaTool.hxx>
+#include <StepWrite_Fields.pxx>
 #include <StepWrite_Geometry.hxx>
 #include <StepWrite_Topology.hxx>
 #include <TColStd_HSequenceOfExtendedString.hxx>
@@ -35,70 +36,12 @@
 
 namespace
 {
-  using Entity = quorvane::handle<StepData_Entity>;
+  using namespace StepWrite_Fields;
   using Fields = std::vector<StepData_Field>;
 
   // Assemblies deeper than this are cut with a fail: an XCAF tree this deep
   // is a damaged document, and the walk keeps one frame per level.
   constexpr size_t THE_MAX_DEPTH = 1024;
-
-  StepData_Field text(const TCollection_AsciiString& theText)
-  {
-    StepData_Field aField;
-    aField.SetText(StepData_ParamKind_Text, theText);
-    return aField;
-  }
-
-  StepData_Field enumeration(const char* theName)
-  {
-    StepData_Field aField;
-    aField.SetText(StepData_ParamKind_Enum, theName);
-    return aField;
-  }
-
-  StepData_Field integer(const Standard_Integer theValue)
-  {
-    StepData_Field aField;
-    aField.SetInteger(theValue);
-    return aField;
-  }
-
-  StepData_Field real(const Standard_Real theValue)
-  {
-    StepData_Field aField;
-    aField.SetReal(theValue);
-    return aField;
-  }
-
-  StepData_Field ref(const Entity& theEntity)
-  {
-    StepData_Field aField;
-    aField.SetEntity(theEntity);
-    return aField;
-  }
-
-  StepData_Field refs(const std::vector<Entity>& theEntities)
-  {
-    Fields anItems;
-    anItems.reserve(theEntities.size());
-    for (const Entity& anEntity : theEntities)
-      anItems.push_back(ref(anEntity));
-    StepData_Field aField;
-    aField.SetList(std::move(anItems));
-    return aField;
-  }
-
-  StepData_Field unset()
-  {
-    return StepData_Field();
-  }
-
-  StepData_Field typed(const char* theType, StepData_Field&& theValue)
-  {
-    StepData_Field aField;
-    aField.SetTyped(theType, std::move(theValue));
-    return aField;
-  }
 
   //! The (name, items, context) part of a representation.
   StepData_Entity::Part* representationPart(const Entity& theRepresentation)
@@ -227,15 +170,15 @@ namespace
       default:
         break;
     }
-    theContexts.Application = add(theContext, "APPLICATION_CONTEXT", { text(anApplicationText) });
+    theContexts.Application = add(theContext, "APPLICATION_CONTEXT", { Text(anApplicationText) });
     add(theContext, "APPLICATION_PROTOCOL_DEFINITION",
-        { text(aStatus), text(aProtocol), integer(aYear), ref(theContexts.Application) });
+        { Text(aStatus), Text(aProtocol), Integer(aYear), Ref(theContexts.Application) });
     theContexts.Product = add(theContext, isAP203 ? "MECHANICAL_CONTEXT" : "PRODUCT_CONTEXT",
-                              { text(""), ref(theContexts.Application), text("mechanical") });
+                              { Text(""), Ref(theContexts.Application), Text("mechanical") });
     // The supertype in every schema: readers that select by life-cycle
     // stage look for it by name.
     theContexts.Definition = add(theContext, "PRODUCT_DEFINITION_CONTEXT",
-                                 { text("part definition"), ref(theContexts.Application), text("design") });
+                                 { Text("part definition"), Ref(theContexts.Application), Text("design") });
   }
 
   std::string colourKey(const Quantity_Color& theColour)
@@ -392,7 +335,7 @@ namespace
     }
     Entity representation(Model& theModel, const std::vector<Entity>& theItems) const
     {
-      return theModel.Add("SHAPE_REPRESENTATION", { text(""), refs(theItems), ref(theModel.GeometricContext) });
+      return theModel.Add("SHAPE_REPRESENTATION", { Text(""), Refs(theItems), Ref(theModel.GeometricContext) });
     }
     Entity origin(Model& theModel, Product& theProduct);
     const Product* product(const TDF_Label& theRoot, const TopLoc_Location& theRootLocation,
@@ -483,7 +426,7 @@ namespace
     Fields anItems;
     for (Standard_Integer i = 1; i <= aPart->Fields[1].NbItems(); ++i)
       anItems.push_back(aPart->Fields[1].Item(i));
-    anItems.push_back(ref(theProduct.Origin));
+    anItems.push_back(Ref(theProduct.Origin));
     aPart->Fields[1].SetList(std::move(anItems));
     return theProduct.Origin;
   }
@@ -584,10 +527,10 @@ namespace
     // reference to the file holding its geometry.
     theProduct.Representation = representation(myMain, {});
     define(myMain, theLabel, theProduct);
-    const Entity aType = myMain.Add("DOCUMENT_TYPE", { text("geometry") });
-    const Entity aFile = myMain.Add("DOCUMENT_FILE", { text(aFileName), text(""), text(""), ref(aType), text(""), unset() });
-    myMain.Add("DOCUMENT_REPRESENTATION_TYPE", { text("digital"), ref(aFile) });
-    myMain.Add("APPLIED_DOCUMENT_REFERENCE", { ref(aFile), text(""), refs({ theProduct.Definition }) });
+    const Entity aType = myMain.Add("DOCUMENT_TYPE", { Text("geometry") });
+    const Entity aFile = myMain.Add("DOCUMENT_FILE", { Text(aFileName), Text(""), Text(""), Ref(aType), Text(""), Unset() });
+    myMain.Add("DOCUMENT_REPRESENTATION_TYPE", { Text("digital"), Ref(aFile) });
+    myMain.Add("APPLIED_DOCUMENT_REFERENCE", { Ref(aFile), Text(""), Refs({ theProduct.Definition }) });
   }
 
   void Writer::assembly(const TDF_Label& theLabel, const TDF_LabelSequence& theComponents, const TopLoc_Location& theLocation,
@@ -639,18 +582,18 @@ namespace
     {
       const TCollection_AsciiString aName = nameOf(aPlace.Component);
       const Entity aUsage = aModel.Add("NEXT_ASSEMBLY_USAGE_OCCURRENCE",
-                                       { text(aName), text(aName), text(""), ref(theProduct.Definition),
-                                         ref(aPlace.Child->Definition), unset() });
+                                       { Text(aName), Text(aName), Text(""), Ref(theProduct.Definition),
+                                         Ref(aPlace.Child->Definition), Unset() });
       const Entity aTransformation = aModel.Add(
-        "ITEM_DEFINED_TRANSFORMATION", { text(""), text(""), ref(origin(aModel, *aPlace.Child)), ref(aPlace.Placement) });
+        "ITEM_DEFINED_TRANSFORMATION", { Text(""), Text(""), Ref(origin(aModel, *aPlace.Child)), Ref(aPlace.Placement) });
       const Entity aRelation = aModel.Context->NewEntity("REPRESENTATION_RELATIONSHIP");
       if (aRelation->NbParts() == 0)
         aRelation->AddPart("REPRESENTATION_RELATIONSHIP");
-      aRelation->ChangePart(1).Fields = { text(""), text(""), ref(aPlace.Child->Representation), ref(theProduct.Representation) };
-      aRelation->AddPart("REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION").Fields = { ref(aTransformation) };
+      aRelation->ChangePart(1).Fields = { Text(""), Text(""), Ref(aPlace.Child->Representation), Ref(theProduct.Representation) };
+      aRelation->AddPart("REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION").Fields = { Ref(aTransformation) };
       aRelation->AddPart("SHAPE_REPRESENTATION_RELATIONSHIP");
-      const Entity aShape = aModel.Add("PRODUCT_DEFINITION_SHAPE", { text(""), text(""), ref(aUsage) });
-      aModel.Add("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION", { ref(aRelation), ref(aShape) });
+      const Entity aShape = aModel.Add("PRODUCT_DEFINITION_SHAPE", { Text(""), Text(""), Ref(aUsage) });
+      aModel.Add("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION", { Ref(aRelation), Ref(aShape) });
 
       // A colour of the instance over the part's own; the instance's
       // layers list the styled item that stands for it.
@@ -671,8 +614,8 @@ namespace
       const auto anOverridden = aModel.StyledOf.find(anItem.get());
       const Entity aStyled = aModel.Add(
         "CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM",
-        { text(""), refs(styles(aModel, aSurface, aCurve)), ref(anItem),
-          anOverridden != aModel.StyledOf.end() ? ref(anOverridden->second) : unset(), refs({ aRelation }) });
+        { Text(""), Refs(styles(aModel, aSurface, aCurve)), Ref(anItem),
+          anOverridden != aModel.StyledOf.end() ? Ref(anOverridden->second) : Unset(), Refs({ aRelation }) });
       aModel.Styled.push_back(aStyled);
       if (isHidden)
         aModel.Hidden.push_back(aStyled);
@@ -802,7 +745,7 @@ namespace
     const bool isHidden = !isVisible(theLabel);
     if (!aSurface && !aCurve && !isHidden)
       return;
-    const Entity aStyled = theModel.Add("STYLED_ITEM", { text("color"), refs(styles(theModel, aSurface, aCurve)), ref(theItem) });
+    const Entity aStyled = theModel.Add("STYLED_ITEM", { Text("color"), Refs(styles(theModel, aSurface, aCurve)), Ref(theItem) });
     theModel.Styled.push_back(aStyled);
     theModel.StyledOf[theItem.get()] = aStyled;
     if (isHidden)
@@ -819,20 +762,20 @@ namespace
       Fields aStyles;
       if (theSurface)
       {
-        const Entity aFillColour = theModel.Add("FILL_AREA_STYLE_COLOUR", { text(""), ref(colour(theModel, *theSurface)) });
-        const Entity aFill = theModel.Add("FILL_AREA_STYLE", { text(""), refs({ aFillColour }) });
-        const Entity anArea = theModel.Add("SURFACE_STYLE_FILL_AREA", { ref(aFill) });
-        const Entity aSide = theModel.Add("SURFACE_SIDE_STYLE", { text(""), refs({ anArea }) });
-        aStyles.push_back(ref(theModel.Add("SURFACE_STYLE_USAGE", { enumeration("BOTH"), ref(aSide) })));
+        const Entity aFillColour = theModel.Add("FILL_AREA_STYLE_COLOUR", { Text(""), Ref(colour(theModel, *theSurface)) });
+        const Entity aFill = theModel.Add("FILL_AREA_STYLE", { Text(""), Refs({ aFillColour }) });
+        const Entity anArea = theModel.Add("SURFACE_STYLE_FILL_AREA", { Ref(aFill) });
+        const Entity aSide = theModel.Add("SURFACE_SIDE_STYLE", { Text(""), Refs({ anArea }) });
+        aStyles.push_back(Ref(theModel.Add("SURFACE_STYLE_USAGE", { Enum("BOTH"), Ref(aSide) })));
       }
       if (theCurve)
       {
-        const Entity aFont = theModel.Add("DRAUGHTING_PRE_DEFINED_CURVE_FONT", { text("continuous") });
-        aStyles.push_back(ref(theModel.Add(
-          "CURVE_STYLE", { text(""), ref(aFont), typed("POSITIVE_LENGTH_MEASURE", real(0.1)), ref(colour(theModel, *theCurve)) })));
+        const Entity aFont = theModel.Add("DRAUGHTING_PRE_DEFINED_CURVE_FONT", { Text("continuous") });
+        aStyles.push_back(Ref(theModel.Add(
+          "CURVE_STYLE", { Text(""), Ref(aFont), Typed("POSITIVE_LENGTH_MEASURE", Real(0.1)), Ref(colour(theModel, *theCurve)) })));
       }
       if (aStyles.empty())
-        aStyles.push_back(typed("NULL_STYLE", enumeration("NULL")));
+        aStyles.push_back(Typed("NULL_STYLE", Enum("NULL")));
       StepData_Field aList;
       aList.SetList(std::move(aStyles));
       anAssignment = theModel.Add("PRESENTATION_STYLE_ASSIGNMENT", {});
@@ -848,7 +791,7 @@ namespace
     {
       Standard_Real aRgb[3];
       theColour.Values(aRgb[0], aRgb[1], aRgb[2], Quantity_TOC_sRGB);
-      aColour = theModel.Add("COLOUR_RGB", { text(""), real(aRgb[0]), real(aRgb[1]), real(aRgb[2]) });
+      aColour = theModel.Add("COLOUR_RGB", { Text(""), Real(aRgb[0]), Real(aRgb[1]), Real(aRgb[2]) });
     }
     return aColour;
   }
@@ -879,15 +822,15 @@ namespace
   {
     if (!theModel.Styled.empty())
       theModel.Add("MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION",
-                   { text(""), refs(theModel.Styled), ref(theModel.GeometricContext) });
+                   { Text(""), Refs(theModel.Styled), Ref(theModel.GeometricContext) });
     for (const auto& [aName, anItems] : theModel.Layers)
     {
-      const Entity aLayer = theModel.Add("PRESENTATION_LAYER_ASSIGNMENT", { text(aName), text(""), refs(anItems) });
+      const Entity aLayer = theModel.Add("PRESENTATION_LAYER_ASSIGNMENT", { Text(aName), Text(""), Refs(anItems) });
       if (theModel.HiddenLayers.count(aName) != 0)
         theModel.Hidden.push_back(aLayer);
     }
     if (!theModel.Hidden.empty())
-      theModel.Add("INVISIBILITY", { refs(theModel.Hidden) });
+      theModel.Add("INVISIBILITY", { Refs(theModel.Hidden) });
   }
 
   bool Writer::Write(const TDF_LabelSequence& theRoots)
@@ -970,17 +913,17 @@ Entity StepWrite_Document::Product(const TCollection_AsciiString& theName, const
 {
   if (theContexts.Application.IsNull())
     makeContexts(theContexts, theContext);
-  const Entity aProduct = add(theContext, "PRODUCT", { text(theName), text(theName), text(""), refs({ theContexts.Product }) });
-  add(theContext, "PRODUCT_RELATED_PRODUCT_CATEGORY", { text("part"), unset(), refs({ aProduct }) });
+  const Entity aProduct = add(theContext, "PRODUCT", { Text(theName), Text(theName), Text(""), Refs({ theContexts.Product }) });
+  add(theContext, "PRODUCT_RELATED_PRODUCT_CATEGORY", { Text("part"), Unset(), Refs({ aProduct }) });
   const Entity aFormation =
     theContext.Schema() == STEPControl_Schema_AP203
       ? add(theContext, "PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE",
-            { text(""), text(""), ref(aProduct), enumeration("NOT_KNOWN") })
-      : add(theContext, "PRODUCT_DEFINITION_FORMATION", { text(""), text(""), ref(aProduct) });
+            { Text(""), Text(""), Ref(aProduct), Enum("NOT_KNOWN") })
+      : add(theContext, "PRODUCT_DEFINITION_FORMATION", { Text(""), Text(""), Ref(aProduct) });
   const Entity aDefinition =
-    add(theContext, "PRODUCT_DEFINITION", { text("design"), text(""), ref(aFormation), ref(theContexts.Definition) });
-  const Entity aShape = add(theContext, "PRODUCT_DEFINITION_SHAPE", { text(""), text(""), ref(aDefinition) });
-  const Entity aLink = add(theContext, "SHAPE_DEFINITION_REPRESENTATION", { ref(aShape), ref(theRepresentation) });
+    add(theContext, "PRODUCT_DEFINITION", { Text("design"), Text(""), Ref(aFormation), Ref(theContexts.Definition) });
+  const Entity aShape = add(theContext, "PRODUCT_DEFINITION_SHAPE", { Text(""), Text(""), Ref(aDefinition) });
+  const Entity aLink = add(theContext, "SHAPE_DEFINITION_REPRESENTATION", { Ref(aShape), Ref(theRepresentation) });
   if (theLink != nullptr)
     *theLink = aLink;
   return aDefinition;

@@ -362,10 +362,17 @@ Entity Builder::edgeGeometry(const TopoDS_Edge& theEdge, const quorvane::handle<
   {
     if (!aDone.Add(aFace.Oriented(TopAbs_FORWARD)))
       continue;
-    // A seam has two pcurves on one surface, which a surface_curve cannot
-    // say: its 3D curve goes alone.
     if (BRep_Tool::IsClosed(theEdge, TopoDS::Face(aFace)))
-      return aCurve;
+    {
+      // A seam: its two pcurves on the one surface, that of the edge run
+      // forward first. Both or none, since one would say nothing of the
+      // other side.
+      const Entity aForward = pcurve(TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD)), TopoDS::Face(aFace));
+      const Entity aReversed = pcurve(TopoDS::Edge(theEdge.Oriented(TopAbs_REVERSED)), TopoDS::Face(aFace));
+      if (aForward.IsNull() || aReversed.IsNull() || aDone.Extent() > 1 || aFaces->Extent() > 2)
+        return aCurve;
+      return named(myContext, "SEAM_CURVE", { Ref(aCurve), Refs({ aForward, aReversed }), Enum("CURVE_3D") });
+    }
     const Entity aPcurve = pcurve(theEdge, TopoDS::Face(aFace));
     if (!aPcurve.IsNull())
       aPcurves.push_back(Ref(aPcurve));

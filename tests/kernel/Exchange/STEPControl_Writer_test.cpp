@@ -8,12 +8,14 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <Geom_Circle.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <TDataStd_Name.hxx>
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -470,6 +473,98 @@ TEST(STEPControl_Writer, SurfaceCurvesFollowTheOption)
     EXPECT_EQ(isOn, count(aText, "PCURVE(") >= 2);
     EXPECT_EQ(count(aText, "PCURVE("), count(aText, "DEFINITIONAL_REPRESENTATION("));
     EXPECT_NEAR(Measure(aCylinder).Volume, Measure(aRead).Volume, 1.e-6 * Measure(aCylinder).Volume);
+  }
+}
+
+namespace
+{
+  //! The seams of a shape: each closed edge of a face with the face.
+  std::vector<std::pair<TopoDS_Edge, TopoDS_Face>> seams(const TopoDS_Shape& theShape)
+  {
+    std::vector<std::pair<TopoDS_Edge, TopoDS_Face>> aResult;
+    for (TopExp_Explorer aFaces(theShape, TopAbs_FACE); aFaces.More(); aFaces.Next())
+    {
+      const TopoDS_Face aFace = TopoDS::Face(aFaces.Current().Oriented(TopAbs_FORWARD));
+      TopTools_MapOfShape aSeen;
+      for (TopExp_Explorer anEdges(aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next())
+      {
+        const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges.Current());
+        if (BRep_Tool::IsClosed(anEdge, aFace) && aSeen.Add(anEdge))
+          aResult.emplace_back(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)), aFace);
+      }
+    }
+    return aResult;
+  }
+
+  gp_Pnt midPoint(const TopoDS_Edge& theEdge)
+  {
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    return BRep_Tool::Curve(theEdge, aFirst, aLast)->Value(0.5 * (aFirst + aLast));
+  }
+}
+
+TEST(STEPControl_Writer, SeamsKeepBothPcurves)
+{
+  const struct
+  {
+    const char* Name;
+    TopoDS_Shape Shape;
+    size_t NbSeams;
+  } THE_ROWS[] = {
+    { "sphere", BRepPrimAPI_MakeSphere(6.0).Shape(), 1 },
+    { "tilted sphere", BRepPrimAPI_MakeSphere(gp_Ax2(gp_Pnt(1, 2, 3), gp_Dir(1, 1, 1)), 2.5).Shape(), 1 },
+    { "torus", BRepBuilderAPI_MakeFace(new Geom_ToroidalSurface(gp_Ax3(), 5.0, 1.5), 1.e-7).Shape(), 2 },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    const std::vector<std::pair<TopoDS_Edge, TopoDS_Face>> aSource = seams(aRow.Shape);
+    ASSERT_EQ(aRow.NbSeams, aSource.size()) << aRow.Name;
+    for (const char* aMode : { "On", "Off" })
+    {
+      SCOPED_TRACE(std::string(aRow.Name) + ", pcurves " + aMode);
+      const bool isOn = std::string(aMode) == "On";
+      const ScopedParameter aCurves("write.surfacecurve.mode", aMode);
+      const std::string aPath = TempFile("seams.stp");
+      ASSERT_TRUE(Write(aRow.Shape, aPath));
+      const std::string aText = contents(aPath);
+      const TopoDS_Shape aRead = Read(aPath);
+      std::filesystem::remove(aPath);
+      EXPECT_EQ(isOn ? aRow.NbSeams : 0u, count(aText, "SEAM_CURVE("));
+      EXPECT_NEAR(Measure(aRow.Shape).Area, Measure(aRead).Area, 1.e-6 * Measure(aRow.Shape).Area);
+      EXPECT_TRUE(BRepCheck_Analyzer(aRead).IsValid());
+      if (!isOn)
+        continue;
+      // Each seam read back has the pcurves it was written with, the
+      // forward one first: the same points at the same parameters.
+      const std::vector<std::pair<TopoDS_Edge, TopoDS_Face>> aBack = seams(aRead);
+      ASSERT_EQ(aSource.size(), aBack.size());
+      for (const auto& [anEdge, aFace] : aSource)
+      {
+        const auto aMatch = std::find_if(aBack.begin(), aBack.end(), [&](const auto& theSeam) {
+          return midPoint(theSeam.first).Distance(midPoint(anEdge)) < 1.e-9;
+        });
+        ASSERT_NE(aBack.end(), aMatch);
+        for (const TopAbs_Orientation anOrientation : { TopAbs_FORWARD, TopAbs_REVERSED })
+        {
+          Standard_Real aFirst = 0.0, aLast = 0.0, aBackFirst = 0.0, aBackLast = 0.0;
+          const auto aWritten = BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Oriented(anOrientation)), aFace, aFirst, aLast);
+          const auto aReadBack = BRep_Tool::CurveOnSurface(TopoDS::Edge(aMatch->first.Oriented(anOrientation)),
+                                                           aMatch->second, aBackFirst, aBackLast);
+          ASSERT_FALSE(aReadBack.IsNull());
+          // A periodic 3D curve may come back over another period of its
+          // parameter: the points along the edge are compared.
+          EXPECT_NEAR(aLast - aFirst, aBackLast - aBackFirst, 1.e-9);
+          for (const double aShare : { 0.0, 0.3, 1.0 })
+          {
+            const gp_Pnt2d aBefore = aWritten->Value(aFirst + aShare * (aLast - aFirst));
+            const gp_Pnt2d anAfter = aReadBack->Value(aBackFirst + aShare * (aBackLast - aBackFirst));
+            EXPECT_LT(aBefore.Distance(anAfter), 1.e-9)
+              << (anOrientation == TopAbs_FORWARD ? "forward" : "reversed") << " at " << aShare << ": (" << aBefore.X()
+              << ", " << aBefore.Y() << ") against (" << anAfter.X() << ", " << anAfter.Y() << ")";
+          }
+        }
+      }
+    }
   }
 }
 
