@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -82,11 +83,11 @@ namespace
   {
     for (auto _ : theState)
     {
-      STEPControl_Writer aWriter;
-      transferCopies(aWriter);
-      theState.counters["entities"] = aWriter.Model()->NbEntities();
+      auto aWriter = std::make_unique<STEPControl_Writer>();
+      transferCopies(*aWriter);
       theState.PauseTiming();
-      aWriter.Model(Standard_True); // freeing the model is not the transfer's cost
+      theState.counters["entities"] = aWriter->Model()->NbEntities();
+      aWriter.reset(); // freeing the model is not the transfer's cost
       theState.ResumeTiming();
     }
     theState.counters["copies"] = nbCopies();

@@ -3,6 +3,8 @@
 #include <exchange/ZelExportShape.h>
 
 #include <APIHeaderSection_MakeHeader.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
@@ -42,6 +44,69 @@ namespace
     return aNb;
   }
 
+  //! Triangles and their area over the faces of a document's roots: the
+  //! triangles of meshes (quadrangles counted as two), one per facet (a
+  //! face with a surface, as a faceted file reads back).
+  struct MeshMeasures
+  {
+    int Triangles = 0;
+    double Area = 0.0;
+  };
+
+  MeshMeasures meshMeasures(const quorvane::handle<ZelDocument>& theDoc)
+  {
+    MeshMeasures aResult;
+    for (const TDF_Label& aRoot : FreeShapes(theDoc))
+    {
+      for (TopExp_Explorer anExp(XCAFDoc_ShapeTool::GetShape(aRoot), TopAbs_FACE); anExp.More(); anExp.Next())
+      {
+        const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+        TopLoc_Location aLoc;
+        if (!BRep_Tool::Surface(aFace, aLoc).IsNull())
+        {
+          ++aResult.Triangles;
+          aResult.Area += BRepGProp_Sinert(BRepGProp_Face(aFace), gp_Pnt()).Mass();
+          continue;
+        }
+        const quorvane::handle<Poly_Triangulation> aTri = BRep_Tool::Triangulation(aFace, aLoc);
+        if (aTri.IsNull())
+          continue;
+        const auto addTriangle = [&](const gp_Pnt& theA, const gp_Pnt& theB, const gp_Pnt& theC) {
+          const gp_XYZ aA = theA.Transformed(aLoc.Transformation()).XYZ();
+          const gp_XYZ aB = theB.Transformed(aLoc.Transformation()).XYZ();
+          const gp_XYZ aC = theC.Transformed(aLoc.Transformation()).XYZ();
+          ++aResult.Triangles;
+          aResult.Area += 0.5 * (aB - aA).Crossed(aC - aA).Modulus();
+        };
+        const quorvane::handle<MeshData_Data> aMesh = quorvane::handle<MeshData_Data>::DownCast(aTri);
+        if (aMesh.IsNull())
+        {
+          for (int i = 1; i <= aTri->NbTriangles(); ++i)
+          {
+            int aN[3];
+            aTri->Triangle(i).Get(aN[0], aN[1], aN[2]);
+            addTriangle(aTri->Node(aN[0]), aTri->Node(aN[1]), aTri->Node(aN[2]));
+          }
+          continue;
+        }
+        // A mesh container: nodes and elements counted from 0, a
+        // quadrangle's fourth node set.
+        const auto node = [&aMesh](const int theIndex) {
+          const NCollection_Vec3<float>& aPos = aMesh->myPositions.Value(theIndex);
+          return gp_Pnt(aPos.x(), aPos.y(), aPos.z());
+        };
+        for (int i = 0; i < aMesh->myElements.Length(); ++i)
+        {
+          const NCollection_Vec4<int>& anElement = aMesh->myElements.Value(i);
+          addTriangle(node(anElement[0]), node(anElement[1]), node(anElement[2]));
+          if (anElement[3] >= 0)
+            addTriangle(node(anElement[0]), node(anElement[2]), node(anElement[3]));
+        }
+      }
+    }
+    return aResult;
+  }
+
   quorvane::handle<ZelDocument> docWithParts()
   {
     const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
@@ -68,7 +133,8 @@ TEST(ZelExportShape, RoundTripsThroughTheFactories)
     const char* File;
     bool KeepsNames;
   } THE_ROWS[] = { { FileFormat_BREP, "model.brep", false }, { FileFormat_BinBREP, "model.bbrep", false },
-                   { FileFormat_XBF, "model.xbf", true },    { FileFormat_XmlXCAF, "model.xml", true } };
+                   { FileFormat_XBF, "model.xbf", true },    { FileFormat_XmlXCAF, "model.xml", true },
+                   { FileFormat_STEP, "model.stp", true } };
   for (const auto& aRow : THE_ROWS)
   {
     SCOPED_TRACE(aRow.File);
@@ -85,6 +151,47 @@ TEST(ZelExportShape, RoundTripsThroughTheFactories)
     EXPECT_EQ(5, nbFacesInDoc(aRead));
     ASSERT_EQ(1, FreeShapes(aRead).Length());
     EXPECT_EQ(aRow.KeepsNames ? std::string("Top") : std::string(aRow.File), Name(FreeShapes(aRead).First()));
+  }
+}
+
+TEST(ZelExportShape, MeshesRoundTripThroughStep)
+{
+  // Meshes read from mesh files are faces carrying only their triangles:
+  // triangulated faces in AP242, facets in the other schemas.
+  InitStaticOnce();
+  const TempDir aDir;
+  const struct
+  {
+    const char* Name;
+    FileFormat Format;
+    const char* File;
+  } THE_FILES[] = {
+    { "STL", FileFormat_STL, ZELVORA_SAMPLES "/stl/sphereWithHole.stl" },
+    { "PLY", FileFormat_PLY, ZELVORA_SAMPLES "/ply/cube.ply" },
+    { "OBJ", FileFormat_OBJ, ZELVORA_SAMPLES "/obj/cube_with_vertexcolors.obj" },
+  };
+  const std::string aSchemaBefore = Interface_Static::CVal("write.step.schema");
+  for (const auto& aFile : THE_FILES)
+  {
+    const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+    ASSERT_TRUE(Import(aDoc, aFile.Format, aFile.File)) << aFile.Name;
+    const MeshMeasures aSource = meshMeasures(aDoc);
+    ASSERT_GT(aSource.Triangles, 0) << aFile.Name;
+    for (const char* aSchema : { "AP214IS", "AP203", "AP242DIS" })
+    {
+      SCOPED_TRACE(std::string(aFile.Name) + " in " + aSchema);
+      Interface_Static::SetCVal("write.step.schema", aSchema);
+      const TCollection_AsciiString aPath = aDir.File("mesh.stp");
+      const MessageRecorder aRecorder;
+      const bool isWritten = Export(aDoc, FileFormat_STEP, aPath);
+      Interface_Static::SetCVal("write.step.schema", aSchemaBefore.c_str());
+      ASSERT_TRUE(isWritten);
+      const quorvane::handle<ZelDocument> aRead = EmptyDoc();
+      ASSERT_TRUE(Import(aRead, FileFormat_STEP, aPath));
+      const MeshMeasures aBack = meshMeasures(aRead);
+      EXPECT_EQ(aSource.Triangles, aBack.Triangles);
+      EXPECT_NEAR(aSource.Area, aBack.Area, 1e-6 * aSource.Area);
+    }
   }
 }
 

@@ -74,8 +74,7 @@ quorvane::handle<Interface_Protocol> Interface_InterfaceModel::Protocol() const
 
 void Interface_InterfaceModel::Reservate(const Standard_Integer theNbEntities)
 {
-  if (theNbEntities > myEntities.NbBuckets())
-    myEntities.ReSize(theNbEntities);
+  myEntities.Reserve(theNbEntities);
   if (!myGTool.IsNull())
     myGTool->Reservate(theNbEntities);
 }
@@ -266,7 +265,8 @@ Standard_Boolean Interface_InterfaceModel::ChangeOrder(const Standard_Integer th
     aBlock.push_back(theOldNum + i);
   anOrder.insert(anOrder.begin() + (theNewNum - 1), aBlock.begin(), aBlock.end());
 
-  TColStd_IndexedMapOfTransient anEntities(aNb);
+  Interface_EntityIndex anEntities;
+  anEntities.Reserve(aNb);
   ReportMap aSyn, aSem;
   std::vector<Standard_Integer> aCategories(myCategories.empty() ? 0 : aNb + 1, 0);
   for (Standard_Integer aNew = 1; aNew <= aNb; ++aNew)
@@ -280,7 +280,7 @@ Standard_Boolean Interface_InterfaceModel::ChangeOrder(const Standard_Integer th
     if (!myCategories.empty() && anOld < Standard_Integer(myCategories.size()))
       aCategories[aNew] = myCategories[anOld];
   }
-  myEntities = anEntities;
+  myEntities = std::move(anEntities);
   mySynReports = aSyn;
   mySemReports = aSem;
   myCategories = aCategories;

@@ -2,6 +2,7 @@
 #define Interface_InterfaceModel_HeaderFile
 
 #include <Interface_Check.hxx>
+#include <Interface_EntityIndex.hxx>
 #include <Interface_EntityIterator.hxx>
 #include <Interface_GTool.hxx>
 #include <Message_Messenger.hxx>
@@ -186,7 +187,7 @@ private:
                    const Standard_Boolean theToListAll);
 
 private:
-  TColStd_IndexedMapOfTransient myEntities;
+  Interface_EntityIndex myEntities;
   ReportMap mySynReports;
   ReportMap mySemReports;
   quorvane::handle<Interface_Check> mySynGlobalCheck;

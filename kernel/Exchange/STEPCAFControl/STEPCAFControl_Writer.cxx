@@ -78,7 +78,7 @@ Standard_Boolean STEPCAFControl_Writer::transfer(const TDF_LabelSequence& theRoo
   aModel->ChangeHeaderData().Schema = new Interface_HArray1OfHAsciiString(1, 1);
   aModel->ChangeHeaderData().Schema->SetValue(1, new TCollection_HAsciiString(STEPControl_SchemaTool::FileSchemaName(aSchema)));
   StepWrite_Context aContext(aModel, aSchema, aProcess);
-  return StepWrite_Document::Write(theRoots, theMode, prefixName(theMultiFile), aContext, myPartFiles);
+  return StepWrite_Document::Write(theRoots, theMode, prefixName(theMultiFile), aContext, myPartFiles, myModes);
 }
 
 IFSelect_ReturnStatus STEPCAFControl_Writer::Write(const Standard_CString theFileName)

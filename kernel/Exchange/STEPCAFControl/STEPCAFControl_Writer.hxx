@@ -35,6 +35,16 @@ public:
 
   XSControl_Writer& ChangeWriter() { return myWriter; }
 
+  //! Whether colours (and invisibility) are written; on at start.
+  void SetColorMode(const Standard_Boolean theMode) { myModes.Colours = theMode; }
+  Standard_Boolean GetColorMode() const { return myModes.Colours; }
+  //! Whether the names of parts and components are written; on at start.
+  void SetNameMode(const Standard_Boolean theMode) { myModes.Names = theMode; }
+  Standard_Boolean GetNameMode() const { return myModes.Names; }
+  //! Whether layers are written; on at start.
+  void SetLayerMode(const Standard_Boolean theMode) { myModes.Layers = theMode; }
+  Standard_Boolean GetLayerMode() const { return myModes.Layers; }
+
 private:
   Standard_Boolean transfer(const TDF_LabelSequence& theRoots, const STEPControl_StepModelType theMode,
                             const Standard_CString theMultiFile,
@@ -43,6 +53,7 @@ private:
 private:
   XSControl_CafWriter myWriter;
   std::vector<StepWrite_Document::PartFile> myPartFiles;
+  StepWrite_Document::Modes myModes;
 };
 
 #endif

@@ -2,13 +2,11 @@
 #define STEPControl_ActorWrite_HeaderFile
 
 #include <STEPControl_StepModelType.hxx>
+#include <StepWrite_Document.hxx>
 #include <Transfer_ActorOfFinderProcess.hxx>
 
 #include <memory>
 
-class StepData_Entity;
-class StepData_StepModel;
-class StepWrite_Context;
 
 //! Turns shapes into STEP entities through the StepWrite package, in the
 //! model type given as the transfer mode.
@@ -35,7 +33,7 @@ private:
   quorvane::handle<StepData_StepModel> myModel;
   //! Compared only: the process holds this actor.
   const Transfer_FinderProcess* myProcess = nullptr;
-  quorvane::handle<StepData_Entity> myApplication;
+  StepWrite_Document::ProductContexts myProductContexts;
   Standard_Integer myNbProducts = 0;
 };
 

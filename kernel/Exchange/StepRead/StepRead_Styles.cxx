@@ -125,7 +125,28 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
   const quorvane::handle<XCAFDoc_ColorTool> aColorTool = XCAFDoc_DocumentTool::ColorTool(theDocument->Main());
   const quorvane::handle<XCAFDoc_LayerTool> aLayerTool = XCAFDoc_DocumentTool::LayerTool(theDocument->Main());
   const StepRead_Labels aLabels(aShapeTool);
-  const auto shapeOf = [&theContext](const Entity& theItem) { return TransferBRep::ShapeResult(theContext.Process(), theItem); };
+  // The origin placement of an assembly's representation (its first item)
+  // stands for the assembly: it is the one item an assembly has of its own.
+  std::set<const StepData_Entity*> anAssemblies;
+  for (const Entity& aUsage : anIndex.Of("NEXT_ASSEMBLY_USAGE_OCCURRENCE"))
+    anAssemblies.insert(Ref(FindPart(aUsage, "NEXT_ASSEMBLY_USAGE_OCCURRENCE"), 4).get());
+  std::map<const StepData_Entity*, Entity> aDefinitionOfOrigin;
+  for (const Entity& aLink : anIndex.Of("SHAPE_DEFINITION_REPRESENTATION"))
+  {
+    const StepData_Entity::Part* aPart = FindPart(aLink, "SHAPE_DEFINITION_REPRESENTATION");
+    const Entity aDefinition = Ref(FindPart(Ref(aPart, 1), "PRODUCT_DEFINITION_SHAPE"), 3);
+    const Entity aRepresentation = Ref(aPart, 2);
+    if (aDefinition.IsNull() || aRepresentation.IsNull() || anAssemblies.count(aDefinition.get()) == 0)
+      continue;
+    const std::vector<Entity> anItems = Refs(FindPart(aRepresentation, aRepresentation->Type().ToCString()), 2);
+    if (!anItems.empty() && !anItems.front().IsNull() && anItems.front()->IsKind("AXIS2_PLACEMENT_3D"))
+      aDefinitionOfOrigin.emplace(anItems.front().get(), aDefinition);
+  }
+  const auto shapeOf = [&](const Entity& theItem) {
+    const TopoDS_Shape aShape = TransferBRep::ShapeResult(theContext.Process(), theItem);
+    const auto anOrigin = aShape.IsNull() ? aDefinitionOfOrigin.find(theItem.get()) : aDefinitionOfOrigin.end();
+    return anOrigin == aDefinitionOfOrigin.end() ? aShape : TransferBRep::ShapeResult(theContext.Process(), anOrigin->second);
+  };
 
   // What invisibility hides: styled items and layer assignments.
   std::set<const StepData_Entity*> aHidden;
@@ -164,16 +185,12 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
     return !isOverriding(theA) && isOverriding(theB);
   });
 
-  for (const Entity& aStyledItem : aStyled)
-  {
-    if (theContext.UserBreak())
-      return;
-    const StepData_Entity::Part* aPart = styledPart(aStyledItem);
-    const Entity anItem = Ref(aPart, 3);
-    TDF_Label aLabel = aLabels.Of(shapeOf(anItem));
-    if (const StepData_Entity::Part* aDependent = FindPart(aStyledItem, "CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM"))
+  // The label a styled item styles: its item's, or the component it is
+  // in the context of.
+  const auto styledLabel = [&](const Entity& theStyledItem, const StepData_Entity::Part* thePart) {
+    TDF_Label aLabel = aLabels.Of(shapeOf(Ref(thePart, 3)));
+    if (const StepData_Entity::Part* aDependent = FindPart(theStyledItem, "CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM"))
     {
-      // A colour of one instance: set on the component.
       std::vector<Entity> aContexts = Refs(aDependent, 5);
       if (aContexts.empty() && !Ref(aDependent, 5).IsNull())
         aContexts.push_back(Ref(aDependent, 5));
@@ -183,12 +200,18 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
         const Entity anOccurrence = aUsage != aUsageOfRelation.end() ? aUsage->second : aContext;
         TDF_LabelSequence aComponents;
         if (aShapeTool->FindComponent(shapeOf(anOccurrence), aComponents) && !aComponents.IsEmpty())
-        {
-          aLabel = aComponents.First();
-          break;
-        }
+          return aComponents.First();
       }
     }
+    return aLabel;
+  };
+
+  for (const Entity& aStyledItem : aStyled)
+  {
+    if (theContext.UserBreak())
+      return;
+    const StepData_Entity::Part* aPart = styledPart(aStyledItem);
+    const TDF_Label aLabel = styledLabel(aStyledItem, aPart);
     if (aLabel.IsNull())
       continue;
     const Colours aColours = colours(Refs(aPart, 2));
@@ -215,7 +238,7 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
     for (const Entity& anItem : Refs(aPart, 3))
     {
       const StepData_Entity::Part* aStyledPart = styledPart(anItem);
-      const TDF_Label aLabel = aLabels.Of(shapeOf(aStyledPart != nullptr ? Ref(aStyledPart, 3) : anItem));
+      const TDF_Label aLabel = aStyledPart != nullptr ? styledLabel(anItem, aStyledPart) : aLabels.Of(shapeOf(anItem));
       if (!aLabel.IsNull())
         aLayerTool->SetLayer(aLabel, aLayer);
     }

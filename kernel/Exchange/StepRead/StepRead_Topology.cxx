@@ -106,6 +106,8 @@ namespace
                       const quorvane::handle<Geom_Surface>& theSurface);
     void filePcurves(const TopoDS_Face& theFace, const EntityRef& theSurface,
                      const std::vector<std::pair<TopoDS_Edge, EntityRef>>& theCurves);
+    bool followsCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                      const std::vector<quorvane::handle<Geom2d_Curve>>& thePcurves) const;
 
     bool fail(const EntityRef& theEntity, const std::string& theMessage)
     {
@@ -597,6 +599,32 @@ void Builder::alignPcurves(const TopoDS_Wire& theWire, const TopoDS_Face& theFac
   }
 }
 
+bool Builder::followsCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                           const std::vector<quorvane::handle<Geom2d_Curve>>& thePcurves) const
+{
+  // Points of the surface at the pcurves' parameters against the 3D
+  // curve's at the same: a file's pcurve of another parametrisation would
+  // make the edge disagree with itself.
+  Standard_Real aFirst = 0.0, aLast = 0.0;
+  const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(theEdge, aFirst, aLast);
+  const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
+  if (aCurve.IsNull() || aSurface.IsNull())
+    return false;
+  const Standard_Real aTolerance = std::max(myContext->Precision(), 2.0 * BRep_Tool::Tolerance(theEdge));
+  constexpr int THE_NB_SAMPLES = 8;
+  for (const quorvane::handle<Geom2d_Curve>& aPcurve : thePcurves)
+  {
+    for (int i = 0; i <= THE_NB_SAMPLES; ++i)
+    {
+      const Standard_Real aParameter = aFirst + (aLast - aFirst) * i / THE_NB_SAMPLES;
+      const gp_Pnt2d aUV = aPcurve->Value(aParameter);
+      if (aSurface->Value(aUV.X(), aUV.Y()).Distance(aCurve->Value(aParameter)) > aTolerance)
+        return false;
+    }
+  }
+  return true;
+}
+
 void Builder::filePcurves(const TopoDS_Face& theFace, const EntityRef& theSurface,
                           const std::vector<std::pair<TopoDS_Edge, EntityRef>>& theCurves)
 {
@@ -610,11 +638,13 @@ void Builder::filePcurves(const TopoDS_Face& theFace, const EntityRef& theSurfac
   {
     const TopoDS_Edge& anEdge = anEdgeCurve.first;
     const EntityRef& aCurve = anEdgeCurve.second;
-    // SURFACE_CURVE (name, curve_3d, associated_geometry, master); seams
-    // have two pcurves on one surface and are left to the projection.
-    if (aCurve.IsNull() || aCurve->IsKind("SEAM_CURVE"))
+    // SURFACE_CURVE (name, curve_3d, associated_geometry, master); a
+    // SEAM_CURVE's two pcurves lie on one surface, that of the edge run
+    // forward first.
+    if (aCurve.IsNull())
       continue;
-    const Part* aPart = aCurve->FindPart("SURFACE_CURVE");
+    const bool isSeam = aCurve->IsKind("SEAM_CURVE");
+    const Part* aPart = aCurve->FindPart(isSeam ? "SEAM_CURVE" : "SURFACE_CURVE");
     if (aPart == nullptr)
       continue;
     Standard_Real aFirst = 0.0, aLast = 0.0;
@@ -622,7 +652,8 @@ void Builder::filePcurves(const TopoDS_Face& theFace, const EntityRef& theSurfac
       continue;
     const EntityRef aCurve3d = Ref(Field(aPart, firstField(aCurve)));
     const StepData_Field* aList = Field(aPart, firstField(aCurve) + 1);
-    for (int i = 1; i <= NbItems(aList); ++i)
+    std::vector<quorvane::handle<Geom2d_Curve>> aFound;
+    for (int i = 1; i <= NbItems(aList) && aFound.size() < (isSeam ? 2u : 1u); ++i)
     {
       const EntityRef aPcurve = Ref(&aList->Item(i));
       const Part* aPcurvePart = FindPart(aPcurve, "PCURVE");
@@ -640,8 +671,9 @@ void Builder::filePcurves(const TopoDS_Face& theFace, const EntityRef& theSurfac
       if (NbItems(anItems) != 1)
         continue;
       const EntityRef a2d = Ref(&anItems->Item(1));
+      // A seam's pcurves are checked against the 3D curve below instead.
       const bool aSameKind = !a2d.IsNull() && !aCurve3d.IsNull()
-                             && ((a2d->IsKind("B_SPLINE_CURVE_WITH_KNOTS") || a2d->IsKind("B_SPLINE_CURVE"))
+                             && (isSeam || (a2d->IsKind("B_SPLINE_CURVE_WITH_KNOTS") || a2d->IsKind("B_SPLINE_CURVE"))
                                  == (aCurve3d->IsKind("B_SPLINE_CURVE_WITH_KNOTS")
                                      || aCurve3d->IsKind("B_SPLINE_CURVE")))
                              && (a2d->IsKind("B_SPLINE_CURVE_WITH_KNOTS") || a2d->IsKind("B_SPLINE_CURVE")
@@ -654,12 +686,18 @@ void Builder::filePcurves(const TopoDS_Face& theFace, const EntityRef& theSurfac
         continue;
       if (aU != 1.0)
         aCurve2d->Scale(gp_Pnt2d(0.0, 0.0), aU);
-      myBuilder.UpdateEdge(anEdge, aCurve2d, theFace, BRep_Tool::Tolerance(anEdge));
-      Standard_Real aF = 0.0, aL = 0.0;
-      BRep_Tool::Range(anEdge, aF, aL);
-      myBuilder.Range(anEdge, theFace, aF, aL);
-      break;
+      aFound.push_back(aCurve2d);
     }
+    if (aFound.empty() || (isSeam && (aFound.size() != 2 || !followsCurve(anEdge, theFace, aFound))))
+      continue;
+    if (isSeam)
+      myBuilder.UpdateEdge(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)), aFound[0], aFound[1], theFace,
+                           BRep_Tool::Tolerance(anEdge));
+    else
+      myBuilder.UpdateEdge(anEdge, aFound[0], theFace, BRep_Tool::Tolerance(anEdge));
+    Standard_Real aF = 0.0, aL = 0.0;
+    BRep_Tool::Range(anEdge, aF, aL);
+    myBuilder.Range(anEdge, theFace, aF, aL);
   }
 }
 

@@ -73,10 +73,13 @@ StepWrite_Context::StepWrite_Context(const quorvane::handle<StepData_StepModel>&
 
 quorvane::handle<StepData_Entity> StepWrite_Context::NewEntity(const Standard_CString theType)
 {
-  const quorvane::handle<StepData_Entity> anEntity = new StepData_Entity();
+  StepData_Entity* anEntity = new StepData_Entity();
+  // Held as the model's key type: a converted copy would be a second
+  // holder, and the model looks up an entity it cannot tell is new.
+  const quorvane::handle<Standard_Transient> aHeld = anEntity;
   anEntity->AddPart(theType);
   if (!myModel.IsNull())
-    myModel->AddEntity(anEntity);
+    myModel->AddEntity(aHeld);
   return anEntity;
 }
 

@@ -6,6 +6,7 @@
 #include <Precision.hxx>
 #include <Quantity_Color.hxx>
 #include <STEPControl_SchemaTool.hxx>
+#include <StepWrite_Fields.pxx>
 #include <StepWrite_Geometry.hxx>
 #include <StepWrite_Topology.hxx>
 #include <TColStd_HSequenceOfExtendedString.hxx>
@@ -35,70 +36,12 @@
 
 namespace
 {
-  using Entity = quorvane::handle<StepData_Entity>;
+  using namespace StepWrite_Fields;
   using Fields = std::vector<StepData_Field>;
 
   // Assemblies deeper than this are cut with a fail: an XCAF tree this deep
   // is a damaged document, and the walk keeps one frame per level.
   constexpr size_t THE_MAX_DEPTH = 1024;
-
-  StepData_Field text(const TCollection_AsciiString& theText)
-  {
-    StepData_Field aField;
-    aField.SetText(StepData_ParamKind_Text, theText);
-    return aField;
-  }
-
-  StepData_Field enumeration(const char* theName)
-  {
-    StepData_Field aField;
-    aField.SetText(StepData_ParamKind_Enum, theName);
-    return aField;
-  }
-
-  StepData_Field integer(const Standard_Integer theValue)
-  {
-    StepData_Field aField;
-    aField.SetInteger(theValue);
-    return aField;
-  }
-
-  StepData_Field real(const Standard_Real theValue)
-  {
-    StepData_Field aField;
-    aField.SetReal(theValue);
-    return aField;
-  }
-
-  StepData_Field ref(const Entity& theEntity)
-  {
-    StepData_Field aField;
-    aField.SetEntity(theEntity);
-    return aField;
-  }
-
-  StepData_Field refs(const std::vector<Entity>& theEntities)
-  {
-    Fields anItems;
-    anItems.reserve(theEntities.size());
-    for (const Entity& anEntity : theEntities)
-      anItems.push_back(ref(anEntity));
-    StepData_Field aField;
-    aField.SetList(std::move(anItems));
-    return aField;
-  }
-
-  StepData_Field unset()
-  {
-    return StepData_Field();
-  }
-
-  StepData_Field typed(const char* theType, StepData_Field&& theValue)
-  {
-    StepData_Field aField;
-    aField.SetTyped(theType, std::move(theValue));
-    return aField;
-  }
 
   //! The (name, items, context) part of a representation.
   StepData_Entity::Part* representationPart(const Entity& theRepresentation)
@@ -185,6 +128,59 @@ namespace
     return XSUnits_Precision::WritePrecision(aLeast, aSum / aCount, aGreatest);
   }
 
+  Entity add(StepWrite_Context& theContext, const char* theType, Fields&& theFields)
+  {
+    const Entity anEntity = theContext.NewEntity(theType);
+    if (anEntity->NbParts() == 0)
+      anEntity->AddPart(theType);
+    anEntity->ChangePart(1).Fields = std::move(theFields);
+    return anEntity;
+  }
+
+  //! The application context and protocol of the schema, and the product
+  //! and definition contexts under it.
+  void makeContexts(StepWrite_Document::ProductContexts& theContexts, StepWrite_Context& theContext)
+  {
+    const char* anApplicationText = "core data for automotive mechanical design processes";
+    const char* aProtocol = "automotive_design";
+    const char* aStatus = "international standard";
+    Standard_Integer aYear = 2001;
+    const bool isAP203 = theContext.Schema() == STEPControl_Schema_AP203;
+    switch (theContext.Schema())
+    {
+      case STEPControl_Schema_AP203:
+        anApplicationText = "configuration controlled 3D designs of mechanical parts and assemblies";
+        aProtocol = "config_control_design";
+        aYear = 1994;
+        break;
+      case STEPControl_Schema_AP242DIS:
+        anApplicationText = "managed model based 3d engineering";
+        aProtocol = "ap242_managed_model_based_3d_engineering";
+        aStatus = "draft international standard";
+        aYear = 2011;
+        break;
+      case STEPControl_Schema_AP214CD:
+        aStatus = "committee draft";
+        aYear = 1996;
+        break;
+      case STEPControl_Schema_AP214DIS:
+        aStatus = "draft international standard";
+        aYear = 1998;
+        break;
+      default:
+        break;
+    }
+    theContexts.Application = add(theContext, "APPLICATION_CONTEXT", { Text(anApplicationText) });
+    add(theContext, "APPLICATION_PROTOCOL_DEFINITION",
+        { Text(aStatus), Text(aProtocol), Integer(aYear), Ref(theContexts.Application) });
+    theContexts.Product = add(theContext, isAP203 ? "MECHANICAL_CONTEXT" : "PRODUCT_CONTEXT",
+                              { Text(""), Ref(theContexts.Application), Text("mechanical") });
+    // The supertype in every schema: readers that select by life-cycle
+    // stage look for it by name.
+    theContexts.Definition = add(theContext, "PRODUCT_DEFINITION_CONTEXT",
+                                 { Text("part definition"), Ref(theContexts.Application), Text("design") });
+  }
+
   std::string colourKey(const Quantity_Color& theColour)
   {
     Standard_Real aRgb[3];
@@ -198,8 +194,7 @@ namespace
   struct Model
   {
     StepWrite_Context* Context = nullptr;
-    Entity ProductContext;
-    Entity DefinitionContext;
+    StepWrite_Document::ProductContexts Products;
     Entity GeometricContext;
     std::map<std::string, Entity> Colours;
     std::map<std::string, Entity> Styles;
@@ -209,14 +204,7 @@ namespace
     std::set<TCollection_AsciiString> HiddenLayers;
     std::vector<Entity> Hidden;
 
-    Entity Add(const char* theType, Fields&& theFields) const
-    {
-      const Entity anEntity = Context->NewEntity(theType);
-      if (anEntity->NbParts() == 0)
-        anEntity->AddPart(theType);
-      anEntity->ChangePart(1).Fields = std::move(theFields);
-      return anEntity;
-    }
+    Entity Add(const char* theType, Fields&& theFields) const { return add(*Context, theType, std::move(theFields)); }
   };
 
   bool isRigid(const gp_Trsf& theTrsf)
@@ -244,6 +232,27 @@ namespace
       aResult.push_back(asEntity(aField));
     for (Standard_Integer i = 1; i <= aField.NbItems(); ++i)
       aResult.push_back(asEntity(aField.Item(i)));
+    return aResult;
+  }
+
+  //! The sub-shapes styles and layers may name: the compounds among the
+  //! shape's children (groups of geometry), its solids, shells and faces.
+  std::vector<TopoDS_Shape> subShapes(const TopoDS_Shape& theShape)
+  {
+    std::vector<TopoDS_Shape> aResult;
+    if (!theShape.IsNull() && theShape.ShapeType() == TopAbs_COMPOUND)
+    {
+      for (TopoDS_Iterator anIter(theShape); anIter.More(); anIter.Next())
+      {
+        if (anIter.Value().ShapeType() == TopAbs_COMPOUND)
+          aResult.push_back(anIter.Value());
+      }
+    }
+    for (const TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE })
+    {
+      for (TopExp_Explorer anExp(theShape, aType); anExp.More(); anExp.Next())
+        aResult.push_back(anExp.Current());
+    }
     return aResult;
   }
 
@@ -299,9 +308,11 @@ namespace
   {
   public:
     Writer(const STEPControl_StepModelType theType, StepWrite_Context& theContext, const TCollection_AsciiString& thePrefix,
-           std::vector<StepWrite_Document::PartFile>* theFiles)
+           std::vector<StepWrite_Document::PartFile>* theFiles, const StepWrite_Document::Modes& theModes)
     : myType(theType),
-      myHasStyles(STEPControl_SchemaTool::HasStyles(theContext.Schema())),
+      myModes(theModes),
+      myHasColours(theModes.Colours && STEPControl_SchemaTool::HasStyles(theContext.Schema())),
+      myHasLayers(theModes.Layers && STEPControl_SchemaTool::HasStyles(theContext.Schema())),
       myPrefix(thePrefix),
       myFiles(theFiles)
     {
@@ -312,15 +323,19 @@ namespace
 
   private:
     void prepare(Model& theModel);
-    Entity definition(Model& theModel, const TDF_Label& theLabel);
+    //! The product of theLabel, of the representation written for it.
+    void define(Model& theModel, const TDF_Label& theLabel, Product& theProduct) const
+    {
+      theProduct.Definition =
+        StepWrite_Document::Product(nameOf(theLabel), theProduct.Representation, theModel.Products, *theModel.Context);
+    }
+    TCollection_AsciiString nameOf(const TDF_Label& theLabel) const
+    {
+      return myModes.Names ? labelName(theLabel) : TCollection_AsciiString();
+    }
     Entity representation(Model& theModel, const std::vector<Entity>& theItems) const
     {
-      return theModel.Add("SHAPE_REPRESENTATION", { text(""), refs(theItems), ref(theModel.GeometricContext) });
-    }
-    void define(Model& theModel, const Product& theProduct) const
-    {
-      const Entity aShape = theModel.Add("PRODUCT_DEFINITION_SHAPE", { text(""), text(""), ref(theProduct.Definition) });
-      theModel.Add("SHAPE_DEFINITION_REPRESENTATION", { ref(aShape), ref(theProduct.Representation) });
+      return theModel.Add("SHAPE_REPRESENTATION", { Text(""), Refs(theItems), Ref(theModel.GeometricContext) });
     }
     Entity origin(Model& theModel, Product& theProduct);
     const Product* product(const TDF_Label& theRoot, const TopLoc_Location& theRootLocation,
@@ -328,7 +343,7 @@ namespace
     void part(Model& theModel, const TDF_Label& theLabel, const TopLoc_Location& theLocation,
               const std::optional<Quantity_Color>& theColour, Product& theProduct);
     void externalPart(const TDF_Label& theLabel, Product& theProduct);
-    void assembly(const TDF_LabelSequence& theComponents, const TopLoc_Location& theLocation,
+    void assembly(const TDF_Label& theLabel, const TDF_LabelSequence& theComponents, const TopLoc_Location& theLocation,
                   const std::optional<Quantity_Color>& theColour, Product& theProduct);
 
     void decorate(Model& theModel, const TDF_Label& theLabel, const Product& theProduct,
@@ -354,6 +369,11 @@ namespace
       return aSurface ? aSurface : colourOf(theLabel, XCAFDoc_ColorGen);
     }
     bool isVisible(const TDF_Label& theLabel) const { return myColorTool.IsNull() || myColorTool->IsVisible(theLabel); }
+    bool hasLayers(const TDF_Label& theLabel) const
+    {
+      quorvane::handle<TColStd_HSequenceOfExtendedString> aNames;
+      return !myLayerTool.IsNull() && myLayerTool->GetLayers(theLabel, aNames) && !aNames.IsNull() && !aNames->IsEmpty();
+    }
 
     void fail(const TopoDS_Shape& theShape, const char* theText)
     {
@@ -365,7 +385,9 @@ namespace
 
   private:
     STEPControl_StepModelType myType;
-    bool myHasStyles;
+    StepWrite_Document::Modes myModes;
+    bool myHasColours;
+    bool myHasLayers;
     TCollection_AsciiString myPrefix;
     std::vector<StepWrite_Document::PartFile>* myFiles;
     Model myMain;
@@ -382,50 +404,8 @@ namespace
 
   void Writer::prepare(Model& theModel)
   {
-    const char* anApplicationText = "core data for automotive mechanical design processes";
-    const char* aProtocol = "automotive_design";
-    const char* aStatus = "international standard";
-    Standard_Integer aYear = 2001;
-    switch (theModel.Context->Schema())
-    {
-      case STEPControl_Schema_AP203:
-        anApplicationText = "configuration controlled 3D designs of mechanical parts and assemblies";
-        aProtocol = "config_control_design";
-        aYear = 1994;
-        break;
-      case STEPControl_Schema_AP242DIS:
-        anApplicationText = "managed model based 3d engineering";
-        aProtocol = "ap242_managed_model_based_3d_engineering";
-        aStatus = "draft international standard";
-        aYear = 2011;
-        break;
-      case STEPControl_Schema_AP214CD:
-        aStatus = "committee draft";
-        aYear = 1996;
-        break;
-      case STEPControl_Schema_AP214DIS:
-        aStatus = "draft international standard";
-        aYear = 1998;
-        break;
-      default:
-        break;
-    }
-    const Entity anApplication = theModel.Add("APPLICATION_CONTEXT", { text(anApplicationText) });
-    theModel.Add("APPLICATION_PROTOCOL_DEFINITION", { text(aStatus), text(aProtocol), integer(aYear), ref(anApplication) });
-    theModel.ProductContext = theModel.Add("PRODUCT_CONTEXT", { text(""), ref(anApplication), text("mechanical") });
-    theModel.DefinitionContext =
-      theModel.Add("PRODUCT_DEFINITION_CONTEXT", { text("part definition"), ref(anApplication), text("design") });
+    makeContexts(theModel.Products, *theModel.Context);
     theModel.GeometricContext = theModel.Context->RepresentationContext(myPrecision);
-  }
-
-  Entity Writer::definition(Model& theModel, const TDF_Label& theLabel)
-  {
-    const TCollection_AsciiString aName = labelName(theLabel);
-    const Entity aProduct =
-      theModel.Add("PRODUCT", { text(aName), text(aName), text(""), refs({ theModel.ProductContext }) });
-    theModel.Add("PRODUCT_RELATED_PRODUCT_CATEGORY", { text("part"), unset(), refs({ aProduct }) });
-    const Entity aFormation = theModel.Add("PRODUCT_DEFINITION_FORMATION", { text(""), text(""), ref(aProduct) });
-    return theModel.Add("PRODUCT_DEFINITION", { text("design"), text(""), ref(aFormation), ref(theModel.DefinitionContext) });
   }
 
   Entity Writer::origin(Model& theModel, Product& theProduct)
@@ -446,7 +426,7 @@ namespace
     Fields anItems;
     for (Standard_Integer i = 1; i <= aPart->Fields[1].NbItems(); ++i)
       anItems.push_back(aPart->Fields[1].Item(i));
-    anItems.push_back(ref(theProduct.Origin));
+    anItems.push_back(Ref(theProduct.Origin));
     aPart->Fields[1].SetList(std::move(anItems));
     return theProduct.Origin;
   }
@@ -497,30 +477,25 @@ namespace
           theProduct.Items.push_back(anItem);
       }
     }
-    // The entities the shape writer noted for the sub-shapes, else those
-    // found by walking the items as the shape.
-    for (const TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE })
+    // The entities the shape writer noted for the sub-shapes (groups of
+    // geometry, solids, shells, faces), else those found by walking the
+    // items as the shape.
+    for (const TopoDS_Shape& aSub : subShapes(aShape))
     {
-      for (TopExp_Explorer anExp(aShape, aType); anExp.More(); anExp.Next())
-      {
-        const Entity anEntity = theModel.Context->Shared(anExp.Current().TShape().get());
-        if (!anEntity.IsNull())
-          theProduct.SubShapes.emplace(anExp.Current().TShape().get(), anEntity);
-      }
+      const Entity anEntity = theModel.Context->Shared(aSub.TShape().get());
+      if (!anEntity.IsNull())
+        theProduct.SubShapes.emplace(aSub.TShape().get(), anEntity);
     }
     pairSubShapes(aShape, theProduct.Items, theProduct.SubShapes);
     if (aMove)
     {
       // Sub-shape labels name the shapes before the move.
       std::map<const TopoDS_TShape*, Entity> aBefore;
-      for (const TopAbs_ShapeEnum aType : { TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE })
+      for (const TopoDS_Shape& aSub : subShapes(anOwn))
       {
-        for (TopExp_Explorer anExp(anOwn, aType); anExp.More(); anExp.Next())
-        {
-          const auto aFound = theProduct.SubShapes.find(aMove->ModifiedShape(anExp.Current()).TShape().get());
-          if (aFound != theProduct.SubShapes.end())
-            aBefore.emplace(anExp.Current().TShape().get(), aFound->second);
-        }
+        const auto aFound = theProduct.SubShapes.find(aMove->ModifiedShape(aSub).TShape().get());
+        if (aFound != theProduct.SubShapes.end())
+          aBefore.emplace(aSub.TShape().get(), aFound->second);
       }
       theProduct.SubShapes = std::move(aBefore);
     }
@@ -543,22 +518,22 @@ namespace
     aModel.Context = myPartContexts.back().get();
     prepare(aModel);
     Product aPart;
-    aPart.Definition = definition(aModel, theLabel);
     part(aModel, theLabel, TopLoc_Location(), std::nullopt, aPart);
-    define(aModel, aPart);
+    define(aModel, theLabel, aPart);
     finish(aModel);
     myFiles->push_back({ aFileName, aPartModel });
 
     // In the assembly file the part has a placement only, and the
     // reference to the file holding its geometry.
     theProduct.Representation = representation(myMain, {});
-    const Entity aType = myMain.Add("DOCUMENT_TYPE", { text("geometry") });
-    const Entity aFile = myMain.Add("DOCUMENT_FILE", { text(aFileName), text(""), text(""), ref(aType), text(""), unset() });
-    myMain.Add("DOCUMENT_REPRESENTATION_TYPE", { text("digital"), ref(aFile) });
-    myMain.Add("APPLIED_DOCUMENT_REFERENCE", { ref(aFile), text(""), refs({ theProduct.Definition }) });
+    define(myMain, theLabel, theProduct);
+    const Entity aType = myMain.Add("DOCUMENT_TYPE", { Text("geometry") });
+    const Entity aFile = myMain.Add("DOCUMENT_FILE", { Text(aFileName), Text(""), Text(""), Ref(aType), Text(""), Unset() });
+    myMain.Add("DOCUMENT_REPRESENTATION_TYPE", { Text("digital"), Ref(aFile) });
+    myMain.Add("APPLIED_DOCUMENT_REFERENCE", { Ref(aFile), Text(""), Refs({ theProduct.Definition }) });
   }
 
-  void Writer::assembly(const TDF_LabelSequence& theComponents, const TopLoc_Location& theLocation,
+  void Writer::assembly(const TDF_Label& theLabel, const TDF_LabelSequence& theComponents, const TopLoc_Location& theLocation,
                         const std::optional<Quantity_Color>& theColour, Product& theProduct)
   {
     Model& aModel = myMain;
@@ -583,9 +558,8 @@ namespace
         // its own, its geometry transformed, placed where it is.
         myBaked.push_back(std::make_unique<Product>());
         aChild = myBaked.back().get();
-        aChild->Definition = definition(aModel, aReferred);
         part(aModel, aReferred, TopLoc_Location(aTrsf), std::nullopt, *aChild);
-        define(aModel, *aChild);
+        define(aModel, aReferred, *aChild);
         aTrsf = gp_Trsf();
       }
       else
@@ -602,45 +576,59 @@ namespace
       aPlaced.push_back({ aComponent, aChild, aPlacement });
     }
     theProduct.Representation = representation(aModel, anItems);
-    define(aModel, theProduct);
+    define(aModel, theLabel, theProduct);
 
     for (const Placed& aPlace : aPlaced)
     {
-      const TCollection_AsciiString aName = labelName(aPlace.Component);
+      const TCollection_AsciiString aName = nameOf(aPlace.Component);
       const Entity aUsage = aModel.Add("NEXT_ASSEMBLY_USAGE_OCCURRENCE",
-                                       { text(aName), text(aName), text(""), ref(theProduct.Definition),
-                                         ref(aPlace.Child->Definition), unset() });
+                                       { Text(aName), Text(aName), Text(""), Ref(theProduct.Definition),
+                                         Ref(aPlace.Child->Definition), Unset() });
       const Entity aTransformation = aModel.Add(
-        "ITEM_DEFINED_TRANSFORMATION", { text(""), text(""), ref(origin(aModel, *aPlace.Child)), ref(aPlace.Placement) });
+        "ITEM_DEFINED_TRANSFORMATION", { Text(""), Text(""), Ref(origin(aModel, *aPlace.Child)), Ref(aPlace.Placement) });
       const Entity aRelation = aModel.Context->NewEntity("REPRESENTATION_RELATIONSHIP");
       if (aRelation->NbParts() == 0)
         aRelation->AddPart("REPRESENTATION_RELATIONSHIP");
-      aRelation->ChangePart(1).Fields = { text(""), text(""), ref(aPlace.Child->Representation), ref(theProduct.Representation) };
-      aRelation->AddPart("REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION").Fields = { ref(aTransformation) };
+      aRelation->ChangePart(1).Fields = { Text(""), Text(""), Ref(aPlace.Child->Representation), Ref(theProduct.Representation) };
+      aRelation->AddPart("REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION").Fields = { Ref(aTransformation) };
       aRelation->AddPart("SHAPE_REPRESENTATION_RELATIONSHIP");
-      const Entity aShape = aModel.Add("PRODUCT_DEFINITION_SHAPE", { text(""), text(""), ref(aUsage) });
-      aModel.Add("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION", { ref(aRelation), ref(aShape) });
+      const Entity aShape = aModel.Add("PRODUCT_DEFINITION_SHAPE", { Text(""), Text(""), Ref(aUsage) });
+      aModel.Add("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION", { Ref(aRelation), Ref(aShape) });
 
-      if (!myHasStyles)
-        continue;
-      // A colour of the instance over the part's own.
-      std::optional<Quantity_Color> aSurface = surfaceColourOf(aPlace.Component);
-      if (!aSurface)
-        aSurface = theColour;
-      const std::optional<Quantity_Color> aCurve = colourOf(aPlace.Component, XCAFDoc_ColorCurv);
-      const bool isHidden = !isVisible(aPlace.Component);
-      if (!aSurface && !aCurve && !isHidden)
+      // A colour of the instance over the part's own; the instance's
+      // layers list the styled item that stands for it.
+      std::optional<Quantity_Color> aSurface, aCurve;
+      bool isHidden = false;
+      if (myHasColours)
+      {
+        aSurface = surfaceColourOf(aPlace.Component);
+        if (!aSurface)
+          aSurface = theColour;
+        aCurve = colourOf(aPlace.Component, XCAFDoc_ColorCurv);
+        isHidden = !isVisible(aPlace.Component);
+      }
+      const bool isLayered = myHasLayers && hasLayers(aPlace.Component);
+      if (!aSurface && !aCurve && !isHidden && !isLayered)
         continue;
       const Entity anItem = aPlace.Child->Items.empty() ? origin(aModel, *aPlace.Child) : aPlace.Child->Items.front();
       const auto anOverridden = aModel.StyledOf.find(anItem.get());
       const Entity aStyled = aModel.Add(
         "CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM",
-        { text(""), refs(styles(aModel, aSurface, aCurve)), ref(anItem),
-          anOverridden != aModel.StyledOf.end() ? ref(anOverridden->second) : unset(), refs({ aRelation }) });
+        { Text(""), Refs(styles(aModel, aSurface, aCurve)), Ref(anItem),
+          anOverridden != aModel.StyledOf.end() ? Ref(anOverridden->second) : Unset(), Refs({ aRelation }) });
       aModel.Styled.push_back(aStyled);
       if (isHidden)
         aModel.Hidden.push_back(aStyled);
+      if (isLayered)
+        layers(aModel, aPlace.Component, { aStyled });
     }
+
+    // The assembly's own colour and layers go on the origin of its
+    // representation, the one item it has of its own.
+    if (myHasColours)
+      style(aModel, theProduct.Origin, theLabel, std::nullopt);
+    if (myHasLayers)
+      layers(aModel, theLabel, { theProduct.Origin });
   }
 
   const Product* Writer::product(const TDF_Label& theRoot, const TopLoc_Location& theRootLocation,
@@ -698,17 +686,18 @@ namespace
       anOnPath.erase(aKey);
 
       Product aProduct;
-      aProduct.Definition = definition(myMain, aLabel);
       if (!aComponents.IsEmpty())
-        assembly(aComponents, isRoot ? theRootLocation : TopLoc_Location(), isRoot ? theRootColour : std::nullopt,
+        assembly(aLabel, aComponents, isRoot ? theRootLocation : TopLoc_Location(), isRoot ? theRootColour : std::nullopt,
                  aProduct);
       else
       {
         if (!isRoot && myFiles != nullptr && !myPrefix.IsEmpty())
           externalPart(aLabel, aProduct);
         else
+        {
           part(myMain, aLabel, isRoot ? theRootLocation : TopLoc_Location(), isRoot ? theRootColour : std::nullopt, aProduct);
-        define(myMain, aProduct);
+          define(myMain, aLabel, aProduct);
+        }
       }
       if (isSpecial)
         return &(myProducts["special:" + aKey] = aProduct);
@@ -720,11 +709,15 @@ namespace
   void Writer::decorate(Model& theModel, const TDF_Label& theLabel, const Product& theProduct,
                         const std::optional<Quantity_Color>& theColour)
   {
-    if (!myHasStyles)
+    if (!myHasColours && !myHasLayers)
       return;
     for (const Entity& anItem : theProduct.Items)
-      style(theModel, anItem, theLabel, theColour);
-    layers(theModel, theLabel, theProduct.Items);
+    {
+      if (myHasColours)
+        style(theModel, anItem, theLabel, theColour);
+    }
+    if (myHasLayers)
+      layers(theModel, theLabel, theProduct.Items);
 
     // Sub-shapes with colours or layers of their own: the entities made
     // for them (faces, shells, solids) carry them.
@@ -737,8 +730,10 @@ namespace
       if (aWritten == theProduct.SubShapes.end())
         continue;
       const Entity& anEntity = aWritten->second;
-      style(theModel, anEntity, aSubLabel, std::nullopt);
-      layers(theModel, aSubLabel, { anEntity });
+      if (myHasColours)
+        style(theModel, anEntity, aSubLabel, std::nullopt);
+      if (myHasLayers)
+        layers(theModel, aSubLabel, { anEntity });
     }
   }
 
@@ -750,7 +745,7 @@ namespace
     const bool isHidden = !isVisible(theLabel);
     if (!aSurface && !aCurve && !isHidden)
       return;
-    const Entity aStyled = theModel.Add("STYLED_ITEM", { text("color"), refs(styles(theModel, aSurface, aCurve)), ref(theItem) });
+    const Entity aStyled = theModel.Add("STYLED_ITEM", { Text("color"), Refs(styles(theModel, aSurface, aCurve)), Ref(theItem) });
     theModel.Styled.push_back(aStyled);
     theModel.StyledOf[theItem.get()] = aStyled;
     if (isHidden)
@@ -767,20 +762,20 @@ namespace
       Fields aStyles;
       if (theSurface)
       {
-        const Entity aFillColour = theModel.Add("FILL_AREA_STYLE_COLOUR", { text(""), ref(colour(theModel, *theSurface)) });
-        const Entity aFill = theModel.Add("FILL_AREA_STYLE", { text(""), refs({ aFillColour }) });
-        const Entity anArea = theModel.Add("SURFACE_STYLE_FILL_AREA", { ref(aFill) });
-        const Entity aSide = theModel.Add("SURFACE_SIDE_STYLE", { text(""), refs({ anArea }) });
-        aStyles.push_back(ref(theModel.Add("SURFACE_STYLE_USAGE", { enumeration("BOTH"), ref(aSide) })));
+        const Entity aFillColour = theModel.Add("FILL_AREA_STYLE_COLOUR", { Text(""), Ref(colour(theModel, *theSurface)) });
+        const Entity aFill = theModel.Add("FILL_AREA_STYLE", { Text(""), Refs({ aFillColour }) });
+        const Entity anArea = theModel.Add("SURFACE_STYLE_FILL_AREA", { Ref(aFill) });
+        const Entity aSide = theModel.Add("SURFACE_SIDE_STYLE", { Text(""), Refs({ anArea }) });
+        aStyles.push_back(Ref(theModel.Add("SURFACE_STYLE_USAGE", { Enum("BOTH"), Ref(aSide) })));
       }
       if (theCurve)
       {
-        const Entity aFont = theModel.Add("DRAUGHTING_PRE_DEFINED_CURVE_FONT", { text("continuous") });
-        aStyles.push_back(ref(theModel.Add(
-          "CURVE_STYLE", { text(""), ref(aFont), typed("POSITIVE_LENGTH_MEASURE", real(0.1)), ref(colour(theModel, *theCurve)) })));
+        const Entity aFont = theModel.Add("DRAUGHTING_PRE_DEFINED_CURVE_FONT", { Text("continuous") });
+        aStyles.push_back(Ref(theModel.Add(
+          "CURVE_STYLE", { Text(""), Ref(aFont), Typed("POSITIVE_LENGTH_MEASURE", Real(0.1)), Ref(colour(theModel, *theCurve)) })));
       }
       if (aStyles.empty())
-        aStyles.push_back(typed("NULL_STYLE", enumeration("NULL")));
+        aStyles.push_back(Typed("NULL_STYLE", Enum("NULL")));
       StepData_Field aList;
       aList.SetList(std::move(aStyles));
       anAssignment = theModel.Add("PRESENTATION_STYLE_ASSIGNMENT", {});
@@ -796,7 +791,7 @@ namespace
     {
       Standard_Real aRgb[3];
       theColour.Values(aRgb[0], aRgb[1], aRgb[2], Quantity_TOC_sRGB);
-      aColour = theModel.Add("COLOUR_RGB", { text(""), real(aRgb[0]), real(aRgb[1]), real(aRgb[2]) });
+      aColour = theModel.Add("COLOUR_RGB", { Text(""), Real(aRgb[0]), Real(aRgb[1]), Real(aRgb[2]) });
     }
     return aColour;
   }
@@ -827,15 +822,15 @@ namespace
   {
     if (!theModel.Styled.empty())
       theModel.Add("MECHANICAL_DESIGN_GEOMETRIC_PRESENTATION_REPRESENTATION",
-                   { text(""), refs(theModel.Styled), ref(theModel.GeometricContext) });
+                   { Text(""), Refs(theModel.Styled), Ref(theModel.GeometricContext) });
     for (const auto& [aName, anItems] : theModel.Layers)
     {
-      const Entity aLayer = theModel.Add("PRESENTATION_LAYER_ASSIGNMENT", { text(aName), text(""), refs(anItems) });
+      const Entity aLayer = theModel.Add("PRESENTATION_LAYER_ASSIGNMENT", { Text(aName), Text(""), Refs(anItems) });
       if (theModel.HiddenLayers.count(aName) != 0)
         theModel.Hidden.push_back(aLayer);
     }
     if (!theModel.Hidden.empty())
-      theModel.Add("INVISIBILITY", { refs(theModel.Hidden) });
+      theModel.Add("INVISIBILITY", { Refs(theModel.Hidden) });
   }
 
   bool Writer::Write(const TDF_LabelSequence& theRoots)
@@ -894,7 +889,7 @@ namespace
 Standard_Boolean StepWrite_Document::Write(const TDF_LabelSequence& theRoots, const STEPControl_StepModelType theType,
                                            const TCollection_AsciiString&, StepWrite_Context& theContext)
 {
-  Writer aWriter(theType, theContext, TCollection_AsciiString(), nullptr);
+  Writer aWriter(theType, theContext, TCollection_AsciiString(), nullptr, Modes());
   return aWriter.Write(theRoots);
 }
 
@@ -902,6 +897,34 @@ Standard_Boolean StepWrite_Document::Write(const TDF_LabelSequence& theRoots, co
                                            const TCollection_AsciiString& theMultiFilePrefix, StepWrite_Context& theContext,
                                            std::vector<PartFile>& theFiles)
 {
-  Writer aWriter(theType, theContext, theMultiFilePrefix, &theFiles);
+  return Write(theRoots, theType, theMultiFilePrefix, theContext, theFiles, Modes());
+}
+
+Standard_Boolean StepWrite_Document::Write(const TDF_LabelSequence& theRoots, const STEPControl_StepModelType theType,
+                                           const TCollection_AsciiString& theMultiFilePrefix, StepWrite_Context& theContext,
+                                           std::vector<PartFile>& theFiles, const Modes& theModes)
+{
+  Writer aWriter(theType, theContext, theMultiFilePrefix, &theFiles, theModes);
   return aWriter.Write(theRoots);
+}
+
+Entity StepWrite_Document::Product(const TCollection_AsciiString& theName, const Entity& theRepresentation,
+                                   ProductContexts& theContexts, StepWrite_Context& theContext, Entity* theLink)
+{
+  if (theContexts.Application.IsNull())
+    makeContexts(theContexts, theContext);
+  const Entity aProduct = add(theContext, "PRODUCT", { Text(theName), Text(theName), Text(""), Refs({ theContexts.Product }) });
+  add(theContext, "PRODUCT_RELATED_PRODUCT_CATEGORY", { Text("part"), Unset(), Refs({ aProduct }) });
+  const Entity aFormation =
+    theContext.Schema() == STEPControl_Schema_AP203
+      ? add(theContext, "PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE",
+            { Text(""), Text(""), Ref(aProduct), Enum("NOT_KNOWN") })
+      : add(theContext, "PRODUCT_DEFINITION_FORMATION", { Text(""), Text(""), Ref(aProduct) });
+  const Entity aDefinition =
+    add(theContext, "PRODUCT_DEFINITION", { Text("design"), Text(""), Ref(aFormation), Ref(theContexts.Definition) });
+  const Entity aShape = add(theContext, "PRODUCT_DEFINITION_SHAPE", { Text(""), Text(""), Ref(aDefinition) });
+  const Entity aLink = add(theContext, "SHAPE_DEFINITION_REPRESENTATION", { Ref(aShape), Ref(theRepresentation) });
+  if (theLink != nullptr)
+    *theLink = aLink;
+  return aDefinition;
 }

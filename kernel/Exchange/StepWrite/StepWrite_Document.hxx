@@ -25,6 +25,35 @@ public:
     quorvane::handle<StepData_StepModel> Model;
   };
 
+  //! What the writer puts in: "write" modes of the XCAF writer. Off leaves
+  //! the colours (and invisibility), the names or the layers out.
+  struct Modes
+  {
+    bool Colours = true;
+    bool Names = true;
+    bool Layers = true;
+  };
+
+  //! The entities the products of one model share: the application
+  //! context and protocol of the schema, the product context (AP203's
+  //! mechanical context) and the product definition context.
+  struct ProductContexts
+  {
+    quorvane::handle<StepData_Entity> Application;
+    quorvane::handle<StepData_Entity> Product;
+    quorvane::handle<StepData_Entity> Definition;
+  };
+
+  //! The product entities of a representation: product with its category,
+  //! formation (AP203: with its source), definition, definition shape and
+  //! the shape_definition_representation linking theRepresentation. The
+  //! shared contexts are made in theContexts on first use. Returns the
+  //! product_definition; theLink receives the shape_definition_representation.
+  static quorvane::handle<StepData_Entity> Product(const TCollection_AsciiString& theName,
+                                                   const quorvane::handle<StepData_Entity>& theRepresentation,
+                                                   ProductContexts& theContexts, StepWrite_Context& theContext,
+                                                   quorvane::handle<StepData_Entity>* theLink = nullptr);
+
   //! Adds theRoots to the model; false when nothing was written. The part
   //! files of a multi-file prefix need somewhere to go: this form writes
   //! every part into the model, the overload below gives them apart.
@@ -38,6 +67,11 @@ public:
   static Standard_Boolean Write(const TDF_LabelSequence& theRoots, const STEPControl_StepModelType theType,
                                 const TCollection_AsciiString& theMultiFilePrefix, StepWrite_Context& theContext,
                                 std::vector<PartFile>& theFiles);
+
+  //! The same, with what theModes leave out.
+  static Standard_Boolean Write(const TDF_LabelSequence& theRoots, const STEPControl_StepModelType theType,
+                                const TCollection_AsciiString& theMultiFilePrefix, StepWrite_Context& theContext,
+                                std::vector<PartFile>& theFiles, const Modes& theModes);
 };
 
 #endif

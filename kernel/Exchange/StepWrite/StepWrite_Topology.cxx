@@ -79,6 +79,39 @@ namespace
     return aResult;
   }
 
+  //! The leaves of a shape by group: each compound among the shape's
+  //! children is a group of geometry (supplemental surfaces, a set of
+  //! curves) written as an item of its own, so that it keeps its style;
+  //! group 0 holds the other leaves and has no compound.
+  struct Groups
+  {
+    std::vector<TopoDS_Shape> Compounds{ TopoDS_Shape() };
+    std::vector<std::pair<TopoDS_Shape, size_t>> Leaves;
+  };
+
+  Groups groups(const TopoDS_Shape& theShape)
+  {
+    Groups aResult;
+    if (theShape.IsNull() || (theShape.ShapeType() != TopAbs_COMPOUND && theShape.ShapeType() != TopAbs_COMPSOLID))
+    {
+      for (const TopoDS_Shape& aLeaf : leaves(theShape))
+        aResult.Leaves.emplace_back(aLeaf, 0);
+      return aResult;
+    }
+    for (TopoDS_Iterator anIter(theShape); anIter.More(); anIter.Next())
+    {
+      size_t aGroup = 0;
+      if (anIter.Value().ShapeType() == TopAbs_COMPOUND)
+      {
+        aGroup = aResult.Compounds.size();
+        aResult.Compounds.push_back(anIter.Value());
+      }
+      for (const TopoDS_Shape& aLeaf : leaves(anIter.Value()))
+        aResult.Leaves.emplace_back(aLeaf, aGroup);
+    }
+    return aResult;
+  }
+
   bool hasSurface(const TopoDS_Face& theFace)
   {
     TopLoc_Location aLocation;
@@ -329,10 +362,17 @@ Entity Builder::edgeGeometry(const TopoDS_Edge& theEdge, const quorvane::handle<
   {
     if (!aDone.Add(aFace.Oriented(TopAbs_FORWARD)))
       continue;
-    // A seam has two pcurves on one surface, which a surface_curve cannot
-    // say: its 3D curve goes alone.
     if (BRep_Tool::IsClosed(theEdge, TopoDS::Face(aFace)))
-      return aCurve;
+    {
+      // A seam: its two pcurves on the one surface, that of the edge run
+      // forward first. Both or none, since one would say nothing of the
+      // other side.
+      const Entity aForward = pcurve(TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD)), TopoDS::Face(aFace));
+      const Entity aReversed = pcurve(TopoDS::Edge(theEdge.Oriented(TopAbs_REVERSED)), TopoDS::Face(aFace));
+      if (aForward.IsNull() || aReversed.IsNull() || aDone.Extent() > 1 || aFaces->Extent() > 2)
+        return aCurve;
+      return named(myContext, "SEAM_CURVE", { Ref(aCurve), Refs({ aForward, aReversed }), Enum("CURVE_3D") });
+    }
     const Entity aPcurve = pcurve(theEdge, TopoDS::Face(aFace));
     if (!aPcurve.IsNull())
       aPcurves.push_back(Ref(aPcurve));
@@ -901,13 +941,23 @@ quorvane::handle<StepData_Entity> StepWrite_Topology::Representation(const TopoD
   const bool isTessellated = STEPControl_SchemaTool::HasTessellation(theContext.Schema());
   std::vector<Entity> anItems;
   std::vector<const char*> aKinds;
-  std::vector<TopoDS_Shape> aSurfaces, aCurves;
+  const Groups aGroups = groups(theShape);
+  // Surfaces and curves by group, each group one item noted for its
+  // compound.
+  std::map<size_t, std::vector<TopoDS_Shape>> aSurfaceGroups, aCurveGroups;
+  const auto noteGroup = [&](const size_t theGroup, const Entity& theItem) {
+    const TopoDS_Shape& aCompound = aGroups.Compounds[theGroup];
+    if (!aCompound.IsNull() && theContext.Shared(aCompound.TShape().get()).IsNull())
+      theContext.SetShared(aCompound.TShape().get(), theItem);
+  };
   const bool isFacetedType = theType == STEPControl_FacetedBrep || theType == STEPControl_FacetedBrepAndBrepWithVoids;
   const bool withVoids = theType != STEPControl_ManifoldSolidBrep && theType != STEPControl_FacetedBrep;
   try
   {
-    for (const TopoDS_Shape& aLeaf : leaves(theShape))
+    for (const auto& [aLeaf, aGroup] : aGroups.Leaves)
     {
+      std::vector<TopoDS_Shape>& aSurfaces = aSurfaceGroups[aGroup];
+      std::vector<TopoDS_Shape>& aCurves = aCurveGroups[aGroup];
       const TopAbs_ShapeEnum aKind = aLeaf.ShapeType();
       Entity anItem;
       const char* aRepresentation = nullptr;
@@ -949,8 +999,10 @@ quorvane::handle<StepData_Entity> StepWrite_Topology::Representation(const TopoD
       anItems.push_back(anItem);
       aKinds.push_back(aRepresentation);
     }
-    if (!aSurfaces.empty())
+    for (const auto& [aGroup, aSurfaces] : aSurfaceGroups)
     {
+      if (aSurfaces.empty())
+        continue;
       // Lone faces share one open shell; shells stay themselves.
       std::vector<TopoDS_Shape> aShells;
       TopoDS_Compound aLoneFaces;
@@ -977,6 +1029,7 @@ quorvane::handle<StepData_Entity> StepWrite_Topology::Representation(const TopoD
           const Entity anItem = aBuilder.Tessellated(aShell);
           if (anItem.IsNull())
             return failWith(aBuilder.Error());
+          noteGroup(aGroup, anItem);
           anItems.push_back(anItem);
           aKinds.push_back("TESSELLATED_SHAPE_REPRESENTATION");
         }
@@ -986,15 +1039,19 @@ quorvane::handle<StepData_Entity> StepWrite_Topology::Representation(const TopoD
         const Entity anItem = aBuilder.SurfaceModel(aShells);
         if (anItem.IsNull())
           return failWith(aBuilder.Error().empty() ? "a surface cannot be written" : aBuilder.Error());
+        noteGroup(aGroup, anItem);
         anItems.push_back(anItem);
         aKinds.push_back("MANIFOLD_SURFACE_SHAPE_REPRESENTATION");
       }
     }
-    if (!aCurves.empty())
+    for (const auto& [aGroup, aCurves] : aCurveGroups)
     {
+      if (aCurves.empty())
+        continue;
       const Entity anItem = aBuilder.CurveSet(aCurves);
       if (anItem.IsNull())
         return failWith(aBuilder.Error());
+      noteGroup(aGroup, anItem);
       anItems.push_back(anItem);
       aKinds.push_back("GEOMETRICALLY_BOUNDED_WIREFRAME_SHAPE_REPRESENTATION");
     }

@@ -273,9 +273,9 @@ bool ZelExportShape::perform(const TCollection_AsciiString& thePath,
   if (!aVisibleCopy.IsNull())
     myDocument = aVisibleCopy;
 
-  std::unique_ptr<MeshDataSwap> aMeshSwap;
-  if (aLiveDoc->HasMeshData())
-    aMeshSwap.reset(new MeshDataSwap(*myDocument));
+  // Containers are looked for even when the document has not noted any (a
+  // document built by hand): a writer seeing one would write its box proxy.
+  const MeshDataSwap aMeshSwap(*myDocument);
 
   switch (myFormat)
   {

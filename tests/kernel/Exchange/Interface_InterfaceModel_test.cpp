@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace
 {
   quorvane::handle<ToyPoint> point(const char* theName, const double theZ = 0.0)
@@ -55,6 +57,100 @@ TEST(Interface_InterfaceModel, NumbersEntitiesOnceInOrder)
   aModel->ReplaceEntity(2, point("c"));
   EXPECT_EQ(labels(aModel), "a c");
   EXPECT_THROW(aModel->ReplaceEntity(1, aModel->Value(2)), Standard_OutOfRange);
+}
+
+namespace
+{
+  // Large enough to come from its own mapping, far from the small objects'
+  // heap: the numbering must not rely on every entity sharing one region.
+  struct FarEntity : public Standard_Transient
+  {
+    char Pad[1 << 18] = {};
+  };
+}
+
+// Random additions (new entities, entities added again through the model's
+// own handle or another one, entities made long before), replacements,
+// reorderings and look-ups of a large model, checked against a plain list.
+TEST(Interface_InterfaceModel, NumbersManyEntitiesAsAListWould)
+{
+  quorvane::handle<ToyModel> aModel = new ToyModel();
+  std::vector<quorvane::handle<Standard_Transient>> aList;
+  std::vector<quorvane::handle<Standard_Transient>> anOutside; // made, never added yet
+  std::mt19937 aRandom(22);
+  const auto numberIn = [&aList](const quorvane::handle<Standard_Transient>& theEntity) {
+    for (size_t i = 0; i < aList.size(); ++i)
+      if (aList[i] == theEntity)
+        return static_cast<int>(i + 1);
+    return 0;
+  };
+  const auto pick = [&aRandom](const size_t theSize) { return static_cast<int>(aRandom() % theSize); };
+  for (int aStep = 0; aStep < 30000; ++aStep)
+  {
+    const int anOp = pick(100);
+    if (anOp < 55)
+    {
+      const quorvane::handle<Standard_Transient> aNew =
+        pick(500) == 0 ? quorvane::handle<Standard_Transient>(new FarEntity()) : quorvane::handle<Standard_Transient>(new ToyPoint());
+      if (pick(4) == 0)
+        anOutside.push_back(aNew);
+      else
+      {
+        aModel->AddEntity(aNew);
+        aList.push_back(aNew);
+      }
+    }
+    else if (anOp < 65 && !anOutside.empty())
+    {
+      const quorvane::handle<Standard_Transient> anOld = anOutside[pick(anOutside.size())];
+      aModel->AddEntity(anOld);
+      if (numberIn(anOld) == 0)
+        aList.push_back(anOld);
+    }
+    else if (anOp < 75 && !aList.empty())
+      aModel->AddEntity(aModel->Value(pick(aList.size()) + 1)); // already there: nothing added
+    else if (anOp < 80 && !aList.empty())
+    {
+      const int aNum = pick(aList.size()) + 1;
+      const quorvane::handle<Standard_Transient> aNew = new ToyPoint();
+      aModel->ReplaceEntity(aNum, aNew);
+      aList[aNum - 1] = aNew;
+    }
+    else if (anOp < 81 && aList.size() > 10)
+    {
+      const int aCount = pick(5) + 1;
+      const int anOld = pick(aList.size() - aCount) + 1;
+      const int aNew = pick(aList.size() - aCount) + 1;
+      ASSERT_TRUE(aModel->ChangeOrder(anOld, aNew, aCount));
+      std::vector<quorvane::handle<Standard_Transient>> aBlock(aList.begin() + anOld - 1, aList.begin() + anOld - 1 + aCount);
+      aList.erase(aList.begin() + anOld - 1, aList.begin() + anOld - 1 + aCount);
+      aList.insert(aList.begin() + aNew - 1, aBlock.begin(), aBlock.end());
+    }
+    else if (!aList.empty())
+    {
+      const int aNum = pick(aList.size()) + 1;
+      ASSERT_EQ(aModel->Number(aList[aNum - 1]), aNum) << "step " << aStep;
+      if (!anOutside.empty())
+      {
+        const quorvane::handle<Standard_Transient>& anOther = anOutside[pick(anOutside.size())];
+        ASSERT_EQ(aModel->Number(anOther), numberIn(anOther)) << "step " << aStep;
+      }
+    }
+    ASSERT_EQ(aModel->NbEntities(), static_cast<int>(aList.size())) << "step " << aStep;
+  }
+  ASSERT_GT(aList.size(), 10000u);
+  for (size_t i = 0; i < aList.size(); ++i)
+  {
+    ASSERT_EQ(aModel->Value(static_cast<int>(i + 1)), aList[i]);
+    ASSERT_EQ(aModel->Number(aList[i]), static_cast<int>(i + 1));
+  }
+  EXPECT_FALSE(aModel->Contains(new ToyPoint()));
+
+  aModel->ClearEntities();
+  EXPECT_EQ(aModel->NbEntities(), 0);
+  EXPECT_EQ(aModel->Number(aList.front()), 0);
+  aModel->AddEntity(aList.back());
+  EXPECT_EQ(aModel->Number(aList.back()), 1);
 }
 
 TEST(Interface_InterfaceModel, AddsReferencedEntitiesByLevel)

@@ -231,11 +231,6 @@ namespace STEPCAFControl_TestTools
       std::multiset<std::string> aSubStyles;
       for (const TDF_Label& aSub : aSubShapes)
       {
-        // Styles are carried by solids, shells and faces: groups of
-        // geometry beside a part's solids (compounds of surfaces or curves)
-        // are written merged into one item, which cannot carry theirs.
-        if (XCAFDoc_ShapeTool::GetShape(aSub).ShapeType() == TopAbs_COMPOUND)
-          continue;
         const std::string aStyle = style(aSub);
         if (!aStyle.empty())
           aSubStyles.insert(TopAbs::ShapeTypeToString(XCAFDoc_ShapeTool::GetShape(aSub).ShapeType()) + aStyle);

@@ -8,13 +8,19 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <Geom_Circle.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <TDataStd_Name.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 #include <XSControl_TransferWriter.hxx>
 
 #include <BRep_Builder.hxx>
@@ -25,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -160,6 +167,60 @@ TEST(STEPControl_Writer, ShapesRoundTripInEverySchema)
   }
 }
 
+TEST(STEPControl_Writer, ShapesAndDocumentsWriteTheSameProductsInEverySchema)
+{
+  // A shape alone and a document's part get the product entities of the
+  // schema: AP203 asks for its mechanical context and a formation naming
+  // its source.
+  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(3.0, 4.0, 5.0).Solid();
+  const quorvane::handle<TDocStd_Document> aDocument = Exchange_TestTools::NewDocument();
+  TDataStd_Name::Set(XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->AddShape(aBox, Standard_False), "box");
+  const struct
+  {
+    const char* Schema;
+    const char* Context;
+    const char* Formation;
+    const char* Protocol;
+  } THE_ROWS[] = {
+    { "AP214CD", "PRODUCT_CONTEXT", "PRODUCT_DEFINITION_FORMATION", "'committee draft','automotive_design'" },
+    { "AP214DIS", "PRODUCT_CONTEXT", "PRODUCT_DEFINITION_FORMATION", "'draft international standard','automotive_design'" },
+    { "AP203", "MECHANICAL_CONTEXT", "PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE", "'config_control_design'" },
+    { "AP214IS", "PRODUCT_CONTEXT", "PRODUCT_DEFINITION_FORMATION", "'international standard','automotive_design'" },
+    { "AP242DIS", "PRODUCT_CONTEXT", "PRODUCT_DEFINITION_FORMATION", "'ap242_managed_model_based_3d_engineering'" },
+  };
+  const char* const THE_PRODUCT_TYPES[] = { "PRODUCT_CONTEXT", "MECHANICAL_CONTEXT", "PRODUCT_DEFINITION_FORMATION",
+                                            "PRODUCT_DEFINITION_FORMATION_WITH_SPECIFIED_SOURCE", "PRODUCT_DEFINITION",
+                                            "PRODUCT_DEFINITION_SHAPE", "SHAPE_DEFINITION_REPRESENTATION",
+                                            "PRODUCT_DEFINITION_CONTEXT", "APPLICATION_CONTEXT" };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Schema);
+    const ScopedParameter aSchema("write.step.schema", aRow.Schema);
+    const std::string aShapePath = TempFile("road_shape.stp"), aDocumentPath = TempFile("road_document.stp");
+    ASSERT_TRUE(Write(aBox, aShapePath));
+    STEPCAFControl_Writer aWriter;
+    ASSERT_TRUE(aWriter.Transfer(aDocument));
+    ASSERT_EQ(IFSelect_RetDone, aWriter.Write(aDocumentPath.c_str()));
+    for (const std::string& aPath : { aShapePath, aDocumentPath })
+    {
+      SCOPED_TRACE(aPath);
+      const std::string aText = contents(aPath);
+      for (const char* aType : THE_PRODUCT_TYPES)
+      {
+        const bool isExpected = std::string(aType) != "PRODUCT_CONTEXT" && std::string(aType) != "MECHANICAL_CONTEXT"
+                                && std::string(aType).rfind("PRODUCT_DEFINITION_FORMATION", 0) != 0;
+        const bool isSchemas = std::string(aType) == aRow.Context || std::string(aType) == aRow.Formation;
+        EXPECT_EQ(isExpected || isSchemas ? 1u : 0u, count(aText, std::string("=") + aType + "(")) << aType;
+      }
+      EXPECT_NE(std::string::npos, aText.find(aRow.Protocol));
+      const TopoDS_Shape aRead = Read(aPath);
+      std::filesystem::remove(aPath);
+      EXPECT_EQ(6, Measure(aRead).NbFaces);
+      EXPECT_NEAR(60.0, Measure(aRead).Volume, 1.e-9);
+    }
+  }
+}
+
 TEST(STEPControl_Writer, SampleShapesRoundTripInEverySchema)
 {
   // Each real file's shape, as the reader makes it. (s1-c5-214 has its
@@ -247,35 +308,87 @@ TEST(STEPControl_Writer, ModelTypesHoldWhatTheyCanAndRefuseTheRest)
   }
 }
 
+namespace
+{
+  //! A bumpy grid of theSize x theSize quads in one face carrying only its
+  //! triangulation, as meshes read from STL, PLY or OBJ files are.
+  TopoDS_Face meshGrid(const int theSize, const double theShift)
+  {
+    const int aNbRow = theSize + 1;
+    quorvane::handle<Poly_Triangulation> aMesh = new Poly_Triangulation(aNbRow * aNbRow, 2 * theSize * theSize, Standard_False);
+    for (int i = 0; i < aNbRow; ++i)
+      for (int j = 0; j < aNbRow; ++j)
+        aMesh->SetNode(i * aNbRow + j + 1, gp_Pnt(i, j, theShift + 0.1 * i * j));
+    int aTriangle = 0;
+    for (int i = 0; i < theSize; ++i)
+      for (int j = 0; j < theSize; ++j)
+      {
+        const int aCorner = i * aNbRow + j + 1;
+        aMesh->SetTriangle(++aTriangle, Poly_Triangle(aCorner, aCorner + aNbRow, aCorner + aNbRow + 1));
+        aMesh->SetTriangle(++aTriangle, Poly_Triangle(aCorner, aCorner + aNbRow + 1, aCorner + 1));
+      }
+    TopoDS_Face aFace;
+    BRep_Builder().MakeFace(aFace, aMesh);
+    return aFace;
+  }
+
+  //! Triangles of a shape read back: those of its meshes, and one per
+  //! facet (a face with a surface).
+  int nbTriangles(const TopoDS_Shape& theShape)
+  {
+    int aNb = 0;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      TopLoc_Location aLocation;
+      const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+      const quorvane::handle<Poly_Triangulation>& aMesh = BRep_Tool::Triangulation(aFace, aLocation);
+      aNb += !BRep_Tool::Surface(aFace, aLocation).IsNull() ? 1 : aMesh.IsNull() ? 0 : aMesh->NbTriangles();
+    }
+    return aNb;
+  }
+}
+
 TEST(STEPControl_Writer, MeshFacesAreTriangulatedInAP242AndFacetedElsewhere)
 {
-  const TopoDS_Shape aBox = Exchange_TestTools::MakeBox(10.0);
-  const Measures aBefore = Measure(aBox);
+  TopoDS_Shape aTurned = meshGrid(2, 1.0);
+  aTurned.Reverse();
   const struct
   {
-    const char* Schema;
-    const char* Item;
-    int NbFaces; //!< a triangulated face reads back as one face, a facet per triangle
-  } THE_ROWS[] = {
-    { "AP242DIS", "TRIANGULATED_FACE", 6 },
-    { "AP214IS", "FACETED_BREP", 12 },
-    { "AP203", "FACETED_BREP", 12 },
+    const char* Name;
+    TopoDS_Shape Shape;
+    int NbTriangles;
+    const char* Faceted; //!< the item of a faceted schema
+  } THE_SHAPES[] = {
+    { "closed mesh", Exchange_TestTools::MakeBox(10.0), 12, "FACETED_BREP" },
+    { "lone mesh face", meshGrid(3, 0.0), 18, "SHELL_BASED_SURFACE_MODEL" },
+    { "lone mesh faces", compound({ meshGrid(3, 0.0), aTurned }), 26, "SHELL_BASED_SURFACE_MODEL" },
   };
-  for (const auto& aRow : THE_ROWS)
+  const char* const THE_SCHEMAS[] = { "AP242DIS", "AP214IS", "AP203" };
+  for (const auto& aShape : THE_SHAPES)
   {
-    SCOPED_TRACE(aRow.Schema);
-    const ScopedParameter aSchema("write.step.schema", aRow.Schema);
-    const std::string aPath = TempFile("mesh.stp");
-    ASSERT_TRUE(Write(aBox, aPath));
-    const std::string aText = contents(aPath);
-    EXPECT_NE(std::string::npos, aText.find(aRow.Item));
-    EXPECT_EQ(std::string::npos, aText.find(std::string(aRow.Item) == "FACETED_BREP" ? "TRIANGULATED_FACE" : "FACETED_BREP"));
-    const TopoDS_Shape aRead = Read(aPath);
-    std::filesystem::remove(aPath);
-    const Measures anAfter = Measure(aRead);
-    EXPECT_EQ(aRow.NbFaces, anAfter.NbFaces);
-    EXPECT_NEAR(aBefore.Area, anAfter.Area, 1.e-9 * aBefore.Area);
-    EXPECT_NEAR(1000.0, std::abs(anAfter.Volume), 1.e-9);
+    const Measures aBefore = Measure(aShape.Shape);
+    ASSERT_EQ(aShape.NbTriangles, nbTriangles(aShape.Shape));
+    for (const char* aSchemaName : THE_SCHEMAS)
+    {
+      SCOPED_TRACE(std::string(aShape.Name) + " in " + aSchemaName);
+      const bool isTessellated = std::string(aSchemaName) == "AP242DIS";
+      const ScopedParameter aSchema("write.step.schema", aSchemaName);
+      const std::string aPath = TempFile("mesh.stp");
+      STEPControl_Writer aWriter;
+      ASSERT_EQ(IFSelect_RetDone, aWriter.Transfer(aShape.Shape, STEPControl_AsIs)) << fails(aWriter);
+      ASSERT_EQ(IFSelect_RetDone, aWriter.Write(aPath.c_str()));
+      const std::string aText = contents(aPath);
+      EXPECT_NE(std::string::npos, aText.find(isTessellated ? "TRIANGULATED_FACE" : aShape.Faceted));
+      EXPECT_EQ(std::string::npos, aText.find(isTessellated ? "POLY_LOOP" : "TRIANGULATED_FACE"));
+      const TopoDS_Shape aRead = Read(aPath);
+      std::filesystem::remove(aPath);
+      // A triangulated face reads back as one face of all its triangles,
+      // a facet as a face per triangle.
+      EXPECT_EQ(aShape.NbTriangles, nbTriangles(aRead));
+      EXPECT_EQ(isTessellated ? aBefore.NbFaces : aShape.NbTriangles, Measure(aRead).NbFaces);
+      EXPECT_NEAR(aBefore.Area, Measure(aRead).Area, 1.e-9 * aBefore.Area);
+      EXPECT_NEAR(aBefore.Volume, Measure(aRead).Volume, 1.e-9 * std::max(1.0, std::abs(aBefore.Volume)));
+    }
   }
 }
 
@@ -360,6 +473,98 @@ TEST(STEPControl_Writer, SurfaceCurvesFollowTheOption)
     EXPECT_EQ(isOn, count(aText, "PCURVE(") >= 2);
     EXPECT_EQ(count(aText, "PCURVE("), count(aText, "DEFINITIONAL_REPRESENTATION("));
     EXPECT_NEAR(Measure(aCylinder).Volume, Measure(aRead).Volume, 1.e-6 * Measure(aCylinder).Volume);
+  }
+}
+
+namespace
+{
+  //! The seams of a shape: each closed edge of a face with the face.
+  std::vector<std::pair<TopoDS_Edge, TopoDS_Face>> seams(const TopoDS_Shape& theShape)
+  {
+    std::vector<std::pair<TopoDS_Edge, TopoDS_Face>> aResult;
+    for (TopExp_Explorer aFaces(theShape, TopAbs_FACE); aFaces.More(); aFaces.Next())
+    {
+      const TopoDS_Face aFace = TopoDS::Face(aFaces.Current().Oriented(TopAbs_FORWARD));
+      TopTools_MapOfShape aSeen;
+      for (TopExp_Explorer anEdges(aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next())
+      {
+        const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges.Current());
+        if (BRep_Tool::IsClosed(anEdge, aFace) && aSeen.Add(anEdge))
+          aResult.emplace_back(TopoDS::Edge(anEdge.Oriented(TopAbs_FORWARD)), aFace);
+      }
+    }
+    return aResult;
+  }
+
+  gp_Pnt midPoint(const TopoDS_Edge& theEdge)
+  {
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    return BRep_Tool::Curve(theEdge, aFirst, aLast)->Value(0.5 * (aFirst + aLast));
+  }
+}
+
+TEST(STEPControl_Writer, SeamsKeepBothPcurves)
+{
+  const struct
+  {
+    const char* Name;
+    TopoDS_Shape Shape;
+    size_t NbSeams;
+  } THE_ROWS[] = {
+    { "sphere", BRepPrimAPI_MakeSphere(6.0).Shape(), 1 },
+    { "tilted sphere", BRepPrimAPI_MakeSphere(gp_Ax2(gp_Pnt(1, 2, 3), gp_Dir(1, 1, 1)), 2.5).Shape(), 1 },
+    { "torus", BRepBuilderAPI_MakeFace(new Geom_ToroidalSurface(gp_Ax3(), 5.0, 1.5), 1.e-7).Shape(), 2 },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    const std::vector<std::pair<TopoDS_Edge, TopoDS_Face>> aSource = seams(aRow.Shape);
+    ASSERT_EQ(aRow.NbSeams, aSource.size()) << aRow.Name;
+    for (const char* aMode : { "On", "Off" })
+    {
+      SCOPED_TRACE(std::string(aRow.Name) + ", pcurves " + aMode);
+      const bool isOn = std::string(aMode) == "On";
+      const ScopedParameter aCurves("write.surfacecurve.mode", aMode);
+      const std::string aPath = TempFile("seams.stp");
+      ASSERT_TRUE(Write(aRow.Shape, aPath));
+      const std::string aText = contents(aPath);
+      const TopoDS_Shape aRead = Read(aPath);
+      std::filesystem::remove(aPath);
+      EXPECT_EQ(isOn ? aRow.NbSeams : 0u, count(aText, "SEAM_CURVE("));
+      EXPECT_NEAR(Measure(aRow.Shape).Area, Measure(aRead).Area, 1.e-6 * Measure(aRow.Shape).Area);
+      EXPECT_TRUE(BRepCheck_Analyzer(aRead).IsValid());
+      if (!isOn)
+        continue;
+      // Each seam read back has the pcurves it was written with, the
+      // forward one first: the same points at the same parameters.
+      const std::vector<std::pair<TopoDS_Edge, TopoDS_Face>> aBack = seams(aRead);
+      ASSERT_EQ(aSource.size(), aBack.size());
+      for (const auto& [anEdge, aFace] : aSource)
+      {
+        const auto aMatch = std::find_if(aBack.begin(), aBack.end(), [&](const auto& theSeam) {
+          return midPoint(theSeam.first).Distance(midPoint(anEdge)) < 1.e-9;
+        });
+        ASSERT_NE(aBack.end(), aMatch);
+        for (const TopAbs_Orientation anOrientation : { TopAbs_FORWARD, TopAbs_REVERSED })
+        {
+          Standard_Real aFirst = 0.0, aLast = 0.0, aBackFirst = 0.0, aBackLast = 0.0;
+          const auto aWritten = BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Oriented(anOrientation)), aFace, aFirst, aLast);
+          const auto aReadBack = BRep_Tool::CurveOnSurface(TopoDS::Edge(aMatch->first.Oriented(anOrientation)),
+                                                           aMatch->second, aBackFirst, aBackLast);
+          ASSERT_FALSE(aReadBack.IsNull());
+          // A periodic 3D curve may come back over another period of its
+          // parameter: the points along the edge are compared.
+          EXPECT_NEAR(aLast - aFirst, aBackLast - aBackFirst, 1.e-9);
+          for (const double aShare : { 0.0, 0.3, 1.0 })
+          {
+            const gp_Pnt2d aBefore = aWritten->Value(aFirst + aShare * (aLast - aFirst));
+            const gp_Pnt2d anAfter = aReadBack->Value(aBackFirst + aShare * (aBackLast - aBackFirst));
+            EXPECT_LT(aBefore.Distance(anAfter), 1.e-9)
+              << (anOrientation == TopAbs_FORWARD ? "forward" : "reversed") << " at " << aShare << ": (" << aBefore.X()
+              << ", " << aBefore.Y() << ") against (" << anAfter.X() << ", " << anAfter.Y() << ")";
+          }
+        }
+      }
+    }
   }
 }
 

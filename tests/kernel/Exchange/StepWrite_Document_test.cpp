@@ -32,8 +32,8 @@ namespace
   }
 
   //! A nested assembly with names in several scripts, colours on a solid, a
-  //! face, a curve and an instance, an invisible instance and two layers
-  //! (one hidden).
+  //! face, a curve, an instance and a sub-assembly, an invisible instance
+  //! and two layers (one hidden, one holding an instance).
   struct TestDocument
   {
     quorvane::handle<TDocStd_Document> Document = Exchange_TestTools::NewDocument();
@@ -63,6 +63,7 @@ namespace
 
       Group = aShapes->NewShape();
       TDataStd_Name::Set(Group, utf8("Groupe Ω"));
+      aColours->SetColor(Group, srgb(90, 60, 30), XCAFDoc_ColorSurf);
       TDataStd_Name::Set(aShapes->AddComponent(Group, Cylinder, placed(0, 0, 5)), utf8("Ω_1"));
 
       Root = aShapes->NewShape();
@@ -75,6 +76,7 @@ namespace
       aColours->SetVisibility(NutSecond, Standard_False);
       GroupComponent = aShapes->AddComponent(Root, Group, placed(-5, -5, 1, 0.3));
       TDataStd_Name::Set(GroupComponent, utf8("Sous-ensemble"));
+      aLayers->SetLayer(GroupComponent, utf8("Couche α"));
       aShapes->UpdateAssemblies();
     }
   };
@@ -131,12 +133,61 @@ TEST(StepWrite_Document, BuiltDocumentRoundTripsInEverySchema)
     EXPECT_EQ(anExpected.NbComponents, CountInstances(aBytes, "NEXT_ASSEMBLY_USAGE_OCCURRENCE"));
     EXPECT_EQ(anExpected.NbComponents, CountInstances(aBytes, "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION"));
     EXPECT_EQ(anExpected.NbPartFaces, CountInstances(aBytes, "ADVANCED_FACE"));
-    EXPECT_EQ(aSchema.HasStyles ? 4 : 0, int(anExpected.Colours.size()));
+    EXPECT_EQ(aSchema.HasStyles ? 5 : 0, int(anExpected.Colours.size()));
     EXPECT_EQ(int(anExpected.Colours.size()), CountInstances(aBytes, "COLOUR_RGB"));
     EXPECT_EQ(aSchema.HasStyles ? 2 : 0, CountInstances(aBytes, "PRESENTATION_LAYER_ASSIGNMENT"));
     EXPECT_EQ(aSchema.HasStyles ? 1 : 0, CountInstances(aBytes, "INVISIBILITY"));
     // Texts are plain ASCII: the names' letters are escaped.
     EXPECT_TRUE(std::all_of(aBytes.begin(), aBytes.end(), [](const char theChar) { return (theChar & 0x80) == 0; }));
+  }
+}
+
+TEST(StepWrite_Document, ModesLeaveColoursNamesOrLayersOut)
+{
+  const TempFolder aFolder("step_write_modes");
+  const TestDocument aSource;
+  const struct
+  {
+    const char* Name;
+    bool Colours, Names, Layers;
+  } THE_ROWS[] = {
+    { "all on", true, true, true },
+    { "colours off", false, true, true },
+    { "names off", true, false, true },
+    { "layers off", true, true, false },
+    { "all off", false, false, false },
+  };
+  const Summary aSourceSummary(aSource.Document, false);
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    STEPCAFControl_Writer aWriter;
+    aWriter.SetColorMode(aRow.Colours);
+    aWriter.SetNameMode(aRow.Names);
+    aWriter.SetLayerMode(aRow.Layers);
+    ASSERT_TRUE(aWriter.Transfer(aSource.Document)) << Messages(aWriter);
+    const std::string aPath = aFolder.File("modes.stp");
+    ASSERT_EQ(IFSelect_RetDone, aWriter.Write(aPath.c_str()));
+    const quorvane::handle<TDocStd_Document> aBack = Read(aPath);
+    ASSERT_FALSE(aBack.IsNull());
+
+    // The geometry and the tree stay whatever is left out.
+    const Summary aBackSummary(aBack, false);
+    EXPECT_EQ(aSourceSummary.NbProducts, aBackSummary.NbProducts);
+    EXPECT_EQ(aSourceSummary.NbComponents, aBackSummary.NbComponents);
+    EXPECT_TRUE(SameMeasures(aSourceSummary, aBackSummary, 1e-5));
+
+    TDF_LabelSequence aColours, aLayers;
+    XCAFDoc_DocumentTool::ColorTool(aBack->Main())->GetColors(aColours);
+    XCAFDoc_DocumentTool::LayerTool(aBack->Main())->GetLayerLabels(aLayers);
+    EXPECT_EQ(aRow.Colours ? 5 : 0, aColours.Length());
+    EXPECT_EQ(aRow.Layers ? 2 : 0, aLayers.Length());
+    const Summary aStyled(aBack, true);
+    EXPECT_EQ(aRow.Colours, aStyled.Text.find(" hidden") != std::string::npos) << aStyled.Text;
+    for (const char* aName : { "écrou", "Цилиндр", "Groupe Ω", "Bâti 組立", "Écrou_1", "Sous-ensemble" })
+      EXPECT_EQ(aRow.Names, aStyled.Text.find(std::string("'") + aName + "'") != std::string::npos) << aName;
+    if (aRow.Colours && aRow.Names && aRow.Layers)
+      EXPECT_EQ(Summary(aSource.Document, true).Text, aStyled.Text);
   }
 }
 
@@ -153,7 +204,7 @@ TEST(StepWrite_Document, ComponentLabelsWriteTheirPartPlacedAndColouredAsTheComp
   } THE_ROWS[] = {
     { "part with an instance colour", aSource.NutFirst, "écrou", "0,128,255" },
     { "hidden part without one", aSource.NutSecond, "écrou", "255,0,0" },
-    { "sub-assembly", aSource.GroupComponent, "Groupe Ω", nullptr },
+    { "sub-assembly", aSource.GroupComponent, "Groupe Ω", "90,60,30" },
   };
   for (const auto& aRow : THE_ROWS)
   {

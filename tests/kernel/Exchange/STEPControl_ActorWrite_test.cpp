@@ -1,0 +1,95 @@
+#include "StepWrite_TestTools.hxx"
+
+#include <BRep_Builder.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS_Compound.hxx>
+#include <XSControl_Writer.hxx>
+#include <gp_Trsf.hxx>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+  std::string bytesOf(const std::string& thePath)
+  {
+    std::ifstream aStream(thePath, std::ios::binary);
+    std::ostringstream aText;
+    aText << aStream.rdbuf();
+    return aText.str();
+  }
+
+  TopoDS_Shape samplePart()
+  {
+    STEPControl_Reader aReader;
+    EXPECT_EQ(aReader.ReadFile((std::string(ZELVORA_SAMPLES) + "/step/nist_ftc_11_asme1_rb.stp").c_str()), IFSelect_RetDone);
+    aReader.TransferRoots();
+    return aReader.OneShape();
+  }
+
+  TopoDS_Shape moved(const TopoDS_Shape& theShape, const double theX)
+  {
+    gp_Trsf aMove;
+    aMove.SetTranslation(gp_Vec(theX, 0.0, 0.0));
+    return theShape.Moved(TopLoc_Location(aMove));
+  }
+
+  struct Case
+  {
+    const char* Name;
+    std::vector<TopoDS_Shape> Transfers; //!< one product each
+    const char* Expected;                //!< in tests/data/step_write
+  };
+}
+
+// What the writer makes of shapes must not change with how fast it makes
+// it: the writer road and the generic road write the reference bytes.
+// The part has planes, cylinders, tori, circles, lines and B-spline edges
+// with their pcurves.
+TEST(STEPControl_ActorWrite, WritesTheReferenceBytesByEveryRoad)
+{
+  StepWrite_TestTools::ScopedParameter aSchema("write.step.schema", "AP214IS");
+  const TopoDS_Shape aPart = samplePart();
+  TopoDS_Compound aTwice;
+  BRep_Builder().MakeCompound(aTwice);
+  BRep_Builder().Add(aTwice, aPart);
+  BRep_Builder().Add(aTwice, moved(aPart, 250.0));
+  const Case aCases[] = {
+    // Two products, the second sharing no geometry with the first.
+    { "part_then_moved_part", { aPart, moved(aPart, 250.0) }, "ftc_11_two_products.stp" },
+    // One product placing the same part twice.
+    { "part_placed_twice", { aTwice }, "ftc_11_placed_twice.stp" },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const std::string anExpected = bytesOf(std::string(ZELVORA_TEST_DATA) + "/step_write/" + aCase.Expected);
+    EXPECT_FALSE(anExpected.empty());
+
+    const std::string aPath = StepWrite_TestTools::TempFile(std::string("writer_") + aCase.Expected);
+    {
+      STEPControl_Writer aWriter;
+      for (const TopoDS_Shape& aShape : aCase.Transfers)
+        ASSERT_EQ(aWriter.Transfer(aShape, STEPControl_AsIs), IFSelect_RetDone);
+      ASSERT_EQ(aWriter.Write(aPath.c_str()), IFSelect_RetDone);
+    }
+    EXPECT_TRUE(bytesOf(aPath) == anExpected) << "the writer road wrote other bytes: " << aPath;
+
+    const std::string aGenericPath = StepWrite_TestTools::TempFile(std::string("generic_") + aCase.Expected);
+    {
+      XSControl_Writer aWriter("STEP");
+      for (const TopoDS_Shape& aShape : aCase.Transfers)
+        ASSERT_EQ(aWriter.TransferShape(aShape, STEPControl_AsIs), IFSelect_RetDone);
+      ASSERT_EQ(aWriter.WriteFile(aGenericPath.c_str()), IFSelect_RetDone);
+    }
+    EXPECT_TRUE(bytesOf(aGenericPath) == anExpected) << "the generic road wrote other bytes: " << aGenericPath;
+    // Kept to compare when they differ.
+    if (!HasFailure())
+    {
+      std::remove(aPath.c_str());
+      std::remove(aGenericPath.c_str());
+    }
+  }
+}
