@@ -423,7 +423,9 @@ namespace
       if (!std::isfinite(aBound) || std::abs(aBound) >= 1.0e100)
         throw FaceFailure("(u, v) bounds not finite");
     }
-    if (!(myFace.UMax > myFace.UMin) || !(myFace.VMax > myFace.VMin))
+    // Flat bounds are a face of no area when wires bound it (see hasNoArea).
+    const Standard_Boolean isFlat = !(myFace.UMax > myFace.UMin) || !(myFace.VMax > myFace.VMin);
+    if (!(myFace.UMax >= myFace.UMin) || !(myFace.VMax >= myFace.VMin) || (isFlat && myFace.Wires.empty()))
       throw FaceFailure("empty (u, v) bounds");
 
     myDeflection = myFace.Deflection > 0.0 ? myFace.Deflection
