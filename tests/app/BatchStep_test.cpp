@@ -49,9 +49,9 @@ TEST(BatchStep, StepSamplesConvertToGltf)
     { "step/nist_ctc_01_asme1_ap242-e1.stp", true, nullptr },
     { "step/nist_ctc_02_asme1_ap242-e2.stp", true, nullptr },
     { "step/nist_ctc_03_asme1_ap242-e2.stp", true, nullptr },
-    { "step/nist_ctc_05_asme1_rd.stp", true, "cone faces whose pcurves lie a period apart" },
+    { "step/nist_ctc_05_asme1_rd.stp", true, nullptr },
     { "step/nist_ftc_07_asme1_rd.stp", true, nullptr },
-    { "step/nist_ftc_10_asme1_ap242-e2.stp", true, "cone faces whose pcurves lie a period apart" },
+    { "step/nist_ftc_10_asme1_ap242-e2.stp", true, nullptr },
     { "step/nist_ftc_11_asme1_rb.stp", true, nullptr },
     { "step/s1-c5-214/s1-c5-214.stp", true, nullptr },
     { "step/sg1-c5-214.stp", true, nullptr },
@@ -134,7 +134,8 @@ TEST(BatchStep, DocumentsConvertToStep)
 
 // Faces of real files as the reader makes them: rounding gaps between
 // pcurves at corners, cone bands of no height, holes whose pcurves were
-// projected a period away from their outline. Every face whose wires the
+// projected a period away from their outline, half cones whose apex edge
+// runs round the pole. Every face whose wires the
 // checker accepts gets triangles over its area: never more than the face
 // (no triangle over a hole), and less only by what the deflection allows.
 TEST(BatchStep, ValidFacesOfSamplesAreMeshedOverTheirArea)
@@ -142,6 +143,7 @@ TEST(BatchStep, ValidFacesOfSamplesAreMeshedOverTheirArea)
   const char* const THE_SAMPLES[] = {
     "step/base_interface_AP203.STEP",
     "step/nist_ctc_01_asme1_ap203.stp",
+    "step/nist_ctc_05_asme1_rd.stp",
     "step/nist_ftc_10_asme1_ap242-e2.stp",
   };
   for (const char* aSample : THE_SAMPLES)
