@@ -1,6 +1,18 @@
 #include "AppTestTools.h"
 
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <Poly_Triangulation.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
@@ -16,24 +28,34 @@
 using AppTestTools::runZelvora;
 
 // Every STEP sample converts through the batch road; a file without
-// geometry fails with the transfer's message and writes nothing. Faces the
-// mesher cannot triangulate are left out of the output with a warning and
-// a failure status, which is the only failure a converted file may have.
+// geometry fails with the transfer's message and writes nothing. Every face
+// the validity checker accepts is meshed, so those files convert with
+// status 0. Faces the mesher cannot triangulate are left out of the output
+// with a warning and a failure status; the rows naming a reason hold faces
+// whose wires the checker rejects as the reader makes them.
 TEST(BatchStep, StepSamplesConvertToGltf)
 {
   const struct
   {
     const char* Sample;
     bool IsConverted;
+    const char* InvalidFaces; //!< why some faces may stay unmeshed, null when none may
   } THE_ROWS[] = {
-    { "step/base_interface_AP203.STEP", true },    { "step/base_interface_AP214.STEP", true },
-    { "step/dm1-id-214.stp", true },               { "step/io1-cm-214.stp", true },
-    { "step/nist_ctc_01_asme1_ap203.stp", true },  { "step/nist_ctc_01_asme1_ap242-e1.stp", true },
-    { "step/nist_ctc_02_asme1_ap242-e2.stp", true }, { "step/nist_ctc_03_asme1_ap242-e2.stp", true },
-    { "step/nist_ctc_05_asme1_rd.stp", true },     { "step/nist_ftc_07_asme1_rd.stp", true },
-    { "step/nist_ftc_10_asme1_ap242-e2.stp", true }, { "step/nist_ftc_11_asme1_rb.stp", true },
-    { "step/s1-c5-214/s1-c5-214.stp", true },      { "step/sg1-c5-214.stp", true },
-    { "step/ATS1-out.stp", false },
+    { "step/base_interface_AP203.STEP", true, nullptr },
+    { "step/base_interface_AP214.STEP", true, nullptr },
+    { "step/dm1-id-214.stp", true, "B-spline faces whose wires are not connected, edge tolerances up to 12 mm" },
+    { "step/io1-cm-214.stp", true, nullptr },
+    { "step/nist_ctc_01_asme1_ap203.stp", true, nullptr },
+    { "step/nist_ctc_01_asme1_ap242-e1.stp", true, nullptr },
+    { "step/nist_ctc_02_asme1_ap242-e2.stp", true, nullptr },
+    { "step/nist_ctc_03_asme1_ap242-e2.stp", true, nullptr },
+    { "step/nist_ctc_05_asme1_rd.stp", true, nullptr },
+    { "step/nist_ftc_07_asme1_rd.stp", true, nullptr },
+    { "step/nist_ftc_10_asme1_ap242-e2.stp", true, nullptr },
+    { "step/nist_ftc_11_asme1_rb.stp", true, nullptr },
+    { "step/s1-c5-214/s1-c5-214.stp", true, nullptr },
+    { "step/sg1-c5-214.stp", true, nullptr },
+    { "step/ATS1-out.stp", false, nullptr },
   };
   QTemporaryDir aDir;
   for (const auto& aRow : THE_ROWS)
@@ -47,9 +69,11 @@ TEST(BatchStep, StepSamplesConvertToGltf)
     {
       EXPECT_TRUE(aRun.Out.contains("Model saved in glb format")) << aRun.Out.toStdString();
       EXPECT_GT(QFileInfo(anOut).size(), 1000);
-      if (aRun.ExitCode != 0)
+      if (aRow.InvalidFaces == nullptr)
+        EXPECT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString();
+      else if (aRun.ExitCode != 0)
         EXPECT_TRUE(aRun.Out.contains("could not be meshed and will be missing from the mesh outputs"))
-          << aRun.Out.toStdString();
+          << aRow.InvalidFaces << "\n" << aRun.Out.toStdString();
     }
     else
     {
@@ -105,5 +129,71 @@ TEST(BatchStep, DocumentsConvertToStep)
         ++aNbFaces;
       EXPECT_EQ(aRow.NbFaces, aNbFaces);
     }
+  }
+}
+
+// Faces of real files as the reader makes them: rounding gaps between
+// pcurves at corners, cone bands of no height, holes whose pcurves were
+// projected a period away from their outline, half cones whose apex edge
+// runs round the pole. Every face whose wires the
+// checker accepts gets triangles over its area: never more than the face
+// (no triangle over a hole), and less only by what the deflection allows.
+TEST(BatchStep, ValidFacesOfSamplesAreMeshedOverTheirArea)
+{
+  const char* const THE_SAMPLES[] = {
+    "step/base_interface_AP203.STEP",
+    "step/nist_ctc_01_asme1_ap203.stp",
+    "step/nist_ctc_05_asme1_rd.stp",
+    "step/nist_ftc_10_asme1_ap242-e2.stp",
+  };
+  for (const char* aSample : THE_SAMPLES)
+  {
+    SCOPED_TRACE(aSample);
+    STEPControl_Reader aReader;
+    ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile((std::string(ZELVORA_SAMPLES) + "/" + aSample).c_str()));
+    aReader.TransferRoots();
+    const TopoDS_Shape aShape = aReader.OneShape();
+    IMeshTools_Parameters aParams;
+    aParams.Deflection = 0.01;
+    aParams.Relative = true;
+    aParams.Angle = 10.0 * M_PI / 180.0;
+    BRepMesh_IncrementalMesh aMesh(aShape, aParams);
+    const BRepCheck_Analyzer aChecker(aShape);
+    TopTools_IndexedMapOfShape aFaces;
+    for (TopExp_Explorer anExp(aShape, TopAbs_FACE); anExp.More(); anExp.Next())
+      aFaces.Add(anExp.Current().Located(TopLoc_Location()).Oriented(TopAbs_FORWARD));
+    int aNbChecked = 0;
+    for (int i = 1; i <= aFaces.Extent(); ++i)
+    {
+      const TopoDS_Face& aFace = TopoDS::Face(aFaces(i));
+      bool isValid = aChecker.IsValid(aFace);
+      for (TopoDS_Iterator aWire(aFace); aWire.More(); aWire.Next())
+        isValid = isValid && aChecker.IsValid(aWire.Value());
+      if (!isValid)
+        continue;
+      ++aNbChecked;
+      TopLoc_Location aLoc;
+      const quorvane::handle<Poly_Triangulation> aTri = BRep_Tool::Triangulation(aFace, aLoc);
+      if (aTri.IsNull())
+      {
+        ADD_FAILURE() << "face " << i << " not meshed";
+        continue;
+      }
+      double aMeshArea = 0.0;
+      for (int t = 1; t <= aTri->NbTriangles(); ++t)
+      {
+        int a, b, c;
+        aTri->Triangle(t).Get(a, b, c);
+        aMeshArea += 0.5 * gp_Vec(aTri->Node(a), aTri->Node(b)).Crossed(gp_Vec(aTri->Node(a), aTri->Node(c))).Magnitude();
+      }
+      BRepGProp_Face aProps;
+      aProps.Load(aFace);
+      BRepGProp_Domain aDomain;
+      aDomain.Init(aFace);
+      const double anArea = BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass();
+      EXPECT_LE(aMeshArea, 1.005 * anArea + 1.0e-6) << "face " << i;
+      EXPECT_GE(aMeshArea, 0.95 * anArea - 1.0e-6) << "face " << i;
+    }
+    EXPECT_GT(aNbChecked, 10);
   }
 }

@@ -6,6 +6,7 @@
 #include <StepRead_Tessellation.hxx>
 
 #include <BRepLib_MakeEdge.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
@@ -35,6 +36,9 @@
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -104,6 +108,11 @@ namespace
     TopoDS_Face joinRounds(const TopoDS_Face& theFace, const quorvane::handle<Geom_Surface>& theSurface);
     void alignPcurves(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
                       const quorvane::handle<Geom_Surface>& theSurface);
+    void alignWires(const std::vector<TopoDS_Wire>& theWires, const TopoDS_Face& theFace,
+                    const quorvane::handle<Geom_Surface>& theSurface);
+    void shiftPcurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const gp_Vec2d& theShift);
+    bool turnAtPole(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
+                    const quorvane::handle<Geom_Surface>& theSurface);
     void filePcurves(const TopoDS_Face& theFace, const EntityRef& theSurface,
                      const std::vector<std::pair<TopoDS_Edge, EntityRef>>& theCurves);
     bool followsCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
@@ -380,12 +389,16 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
     alignPcurves(aFix.Wire(), aFace, aSurface);
     if (aFix.FixDegenerated())
       alignPcurves(aFix.Wire(), aFace, aSurface);
+    if (turnAtPole(aFix.Wire(), aFace, aSurface))
+      alignPcurves(aFix.Wire(), aFace, aSurface);
     aWires.push_back(aFix.Wire());
   }
   // A face bounded by vertices only (a whole sphere) is its surface's
   // natural restriction.
   if (aWires.empty() && aBounds->NbItems() > aNbVertexLoops)
     return fail(theEntity, "Face without any bound built"), TopoDS_Shape();
+  if (aWires.size() > 1 && (aSurface->IsUPeriodic() || aSurface->IsVPeriodic()))
+    alignWires(aWires, aFace, aSurface);
   for (const TopoDS_Wire& aWire : aWires)
     myBuilder.Add(aFace, aWire);
   if (aWires.empty())
@@ -534,6 +547,102 @@ TopoDS_Face Builder::joinRounds(const TopoDS_Face& theFace, const quorvane::hand
   return aFace;
 }
 
+void Builder::shiftPcurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const gp_Vec2d& theShift)
+{
+  Standard_Real aF = 0.0, aL = 0.0;
+  const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aF, aL);
+  const quorvane::handle<Geom2d_Curve> aMoved = quorvane::handle<Geom2d_Curve>::DownCast(aCurve->Copy());
+  aMoved->Translate(theShift);
+  myBuilder.UpdateEdge(theEdge, aMoved, theFace, BRep_Tool::Tolerance(theEdge));
+  myBuilder.Range(theEdge, theFace, aF, aL);
+}
+
+bool Builder::turnAtPole(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
+                         const quorvane::handle<Geom_Surface>& theSurface)
+{
+  // The degenerated edge at a pole joins the pcurves on either side of it
+  // the way their projections happened to land; when the wire then stays a
+  // whole period open, it runs round the pole the other way.
+  if (!theSurface->IsUPeriodic() && !theSurface->IsVPeriodic())
+    return false;
+  std::vector<TopoDS_Edge> anEdges, aPoles;
+  for (TopoDS_Iterator anIter(theWire); anIter.More(); anIter.Next())
+  {
+    anEdges.push_back(TopoDS::Edge(anIter.Value()));
+    if (BRep_Tool::Degenerated(anEdges.back()))
+      aPoles.push_back(anEdges.back());
+  }
+  Standard_Real aF = 0.0, aL = 0.0, aF2 = 0.0, aL2 = 0.0, aFP = 0.0, aLP = 0.0;
+  if (aPoles.size() != 1 || anEdges.size() < 2)
+    return false;
+  const quorvane::handle<Geom2d_Curve> aFirst = BRep_Tool::CurveOnSurface(anEdges.front(), theFace, aF, aL);
+  const quorvane::handle<Geom2d_Curve> aLast = BRep_Tool::CurveOnSurface(anEdges.back(), theFace, aF2, aL2);
+  const quorvane::handle<Geom2d_Curve> aPole = BRep_Tool::CurveOnSurface(aPoles[0], theFace, aFP, aLP);
+  if (aFirst.IsNull() || aLast.IsNull() || aPole.IsNull())
+    return false;
+  const gp_XY aGap = aLast->Value(anEdges.back().Orientation() == TopAbs_REVERSED ? aF2 : aL2).XY()
+                   - aFirst->Value(anEdges.front().Orientation() == TopAbs_REVERSED ? aL : aF).XY();
+  const double aPeriods[2] = {theSurface->IsUPeriodic() ? theSurface->UPeriod() : 0.0,
+                              theSurface->IsVPeriodic() ? theSurface->VPeriod() : 0.0};
+  gp_XY aTurn(0.0, 0.0);
+  for (int d = 0; d < 2; ++d)
+    if (aPeriods[d] > 0.0 && std::isfinite(aGap.Coord(d + 1)))
+      aTurn.SetCoord(d + 1, std::round(aGap.Coord(d + 1) / aPeriods[d]) * aPeriods[d]);
+  if (aTurn.Modulus() == 0.0)
+    return false;
+  // The pole's walk ends aTurn earlier: its own first or last point moves.
+  const bool isReversed = aPoles[0].Orientation() == TopAbs_REVERSED;
+  const gp_XY aFrom = aPole->Value(aFP).XY() + (isReversed ? aTurn : gp_XY(0.0, 0.0));
+  const gp_XY aTo = aPole->Value(aLP).XY() - (isReversed ? gp_XY(0.0, 0.0) : aTurn);
+  const double aLength = (aTo - aFrom).Modulus();
+  if (!(aLength > Precision::PConfusion()))
+    return false;
+  myBuilder.UpdateEdge(aPoles[0], new Geom2d_Line(gp_Pnt2d(aFrom), gp_Dir2d(aTo - aFrom)), theFace,
+                       BRep_Tool::Tolerance(aPoles[0]));
+  myBuilder.Range(aPoles[0], 0.0, aLength);
+  return true;
+}
+
+void Builder::alignWires(const std::vector<TopoDS_Wire>& theWires, const TopoDS_Face& theFace,
+                         const quorvane::handle<Geom_Surface>& theSurface)
+{
+  // Holes projected one by one may land a period away from the outline, so
+  // outside it in the parameter plane: each moves by whole periods to the
+  // period of the outline (the wire of largest (u, v) box).
+  const double aPeriods[2] = {theSurface->IsUPeriodic() ? theSurface->UPeriod() : 0.0,
+                              theSurface->IsVPeriodic() ? theSurface->VPeriod() : 0.0};
+  std::vector<std::array<double, 4>> aBoxes(theWires.size());
+  size_t anOuter = 0;
+  for (size_t i = 0; i < theWires.size(); ++i)
+  {
+    std::array<double, 4>& aB = aBoxes[i];
+    BRepTools::UVBounds(theFace, theWires[i], aB[0], aB[1], aB[2], aB[3]);
+    const std::array<double, 4>& aO = aBoxes[anOuter];
+    if ((aB[1] - aB[0]) * (aB[3] - aB[2]) > (aO[1] - aO[0]) * (aO[3] - aO[2]))
+      anOuter = i;
+  }
+  for (size_t i = 0; i < theWires.size(); ++i)
+  {
+    double aShift[2] = {0.0, 0.0};
+    for (int d = 0; d < 2; ++d)
+      if (aPeriods[d] > 0.0 && i != anOuter)
+      {
+        const double aGap = (aBoxes[anOuter][2 * d] + aBoxes[anOuter][2 * d + 1] - aBoxes[i][2 * d] - aBoxes[i][2 * d + 1]) / 2.0;
+        aShift[d] = std::isfinite(aGap) ? std::round(aGap / aPeriods[d]) * aPeriods[d] : 0.0;
+      }
+    if (aShift[0] == 0.0 && aShift[1] == 0.0)
+      continue;
+    std::vector<TopoDS_Edge> anEdges;
+    for (TopoDS_Iterator anIter(theWires[i]); anIter.More(); anIter.Next())
+      anEdges.push_back(TopoDS::Edge(anIter.Value()));
+    // A seam's two pcurves would become one.
+    if (std::none_of(anEdges.begin(), anEdges.end(),
+                     [&](const TopoDS_Edge& theEdge) { return BRep_Tool::IsClosed(theEdge, theFace); }))
+      for (const TopoDS_Edge& anEdge : anEdges)
+        shiftPcurve(anEdge, theFace, gp_Vec2d(aShift[0], aShift[1]));
+  }
+}
+
 void Builder::alignPcurves(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
                            const quorvane::handle<Geom_Surface>& theSurface)
 {
@@ -587,12 +696,7 @@ void Builder::alignPcurves(const TopoDS_Wire& theWire, const TopoDS_Face& theFac
         aShift[d] = std::round(aGap[d] / aPeriods[d]) * aPeriods[d];
     if (aShift[0] != 0.0 || aShift[1] != 0.0)
     {
-      Standard_Real aF = 0.0, aL = 0.0;
-      const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
-      const quorvane::handle<Geom2d_Curve> aMoved = quorvane::handle<Geom2d_Curve>::DownCast(aCurve->Copy());
-      aMoved->Translate(gp_Vec2d(aShift[0], aShift[1]));
-      myBuilder.UpdateEdge(anEdge, aMoved, theFace, BRep_Tool::Tolerance(anEdge));
-      myBuilder.Range(anEdge, theFace, aF, aL);
+      shiftPcurve(anEdge, theFace, gp_Vec2d(aShift[0], aShift[1]));
       anEnd.SetCoord(anEnd.X() + aShift[0], anEnd.Y() + aShift[1]);
     }
     aPrevEnd = anEnd;

@@ -2,6 +2,7 @@
 
 #include <BRepMesh_Delaun.hxx>
 #include <Bnd_Box.hxx>
+#include <Bnd_Box2d.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Surface.hxx>
 #include <Precision.hxx>
@@ -12,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <new>
 
 namespace
@@ -24,6 +26,9 @@ namespace
   constexpr Standard_Integer THE_MAX_ROUNDS = 64;
   //! Segments of one closing run along a pole line or an open gap.
   constexpr Standard_Integer THE_MAX_GAP_SEGMENTS = 4096;
+  //! Part of the typical boundary segment below which two boundary points
+  //! at one place are one node (and an outline that thin covers nothing).
+  constexpr Standard_Real THE_SNAP_FRACTION = 0.01;
   //! Samples per direction when measuring the parameter metrics.
   constexpr Standard_Integer THE_METRIC_SAMPLES = 5;
 
@@ -350,12 +355,15 @@ namespace
     void             addBoundsRectangle();
     Standard_Integer addNode(const gp_XY& theUV, const gp_Pnt& theP, const BRepMesh_DegreeOfFreedom theMove);
     Standard_Integer find(Standard_Integer theNode);
+    Standard_Boolean isSameNode(const Standard_Integer theNode, const gp_XY& theUV, const gp_Pnt& theP) const;
+    Standard_Integer findUseEnd(const gp_XY& theUV, const gp_Pnt& theP) const;
     void             unite(const Standard_Integer theA, const Standard_Integer theB);
     Standard_Integer segmentsAlong(const gp_XY& theA, const gp_XY& theB) const;
     Standard_Integer join(const Standard_Integer theFrom, const Standard_Integer theTo, const Standard_Boolean isInternal);
     void             addLink(const Standard_Integer theA, const Standard_Integer theB, const Standard_Boolean isInternal);
     void             orientFrontier();
     void             markSingular();
+    Standard_Boolean hasNoArea() const;
     gp_XY            scaled(const gp_XY& theUV) const
     {
       return gp_XY((theUV.X() - myFace.UMin) * myScaleU, (theUV.Y() - myFace.VMin) * myScaleV);
@@ -367,7 +375,7 @@ namespace
     //! the surface at the same (u, v); theDevs gets each point's.
     Standard_Real    measure(const Standard_Integer (&theNodes)[3], Standard_Real (&theDevs)[7]);
     Standard_Real    refine(BRepMesh_Delaun& theDelaun);
-    void             store(const Standard_Real theDeviation);
+    void             store(const Standard_Real theDeviation, const Standard_Boolean isAreaLess = Standard_False);
 
   private:
     IMeshData_Model&                    myModel;
@@ -381,11 +389,17 @@ namespace
     std::vector<std::array<Standard_Integer, 2>> myFixed;
     //! First frontier link and twice the signed (u, v) area of each outline.
     std::vector<std::pair<size_t, Standard_Real>> myOutlines;
+    //! Scaled (u, v) box of each outline, same order.
+    std::vector<Bnd_Box2d> myOutlineBoxes;
     //! Delaunay node of each point of each pcurve use walked, to fill Nodes.
     std::vector<std::pair<IMeshData_PCurve*, std::vector<Standard_Integer>>> myPCurveNodes;
+    //! Nodes of the first and last points of the uses walked, by 3D point.
+    std::map<std::array<Standard_Real, 3>, std::vector<Standard_Integer>> myUseEnds;
     Standard_Real myScaleU = 1.0, myScaleV = 1.0;
     Standard_Real myDeflection = 0.0, myAngle = 0.0, myMinSize = 0.0, myTolerance = 0.0;
     Standard_Real mySegment = 0.0; //!< typical boundary segment length, scaled (u, v)
+    //! Boundary points closer than this, in 3D and in scaled (u, v), are one node.
+    Standard_Real mySnap = 0.0;
     MidpointDeviations myMidpoints;
   };
 
@@ -409,7 +423,9 @@ namespace
       if (!std::isfinite(aBound) || std::abs(aBound) >= 1.0e100)
         throw FaceFailure("(u, v) bounds not finite");
     }
-    if (!(myFace.UMax > myFace.UMin) || !(myFace.VMax > myFace.VMin))
+    // Flat bounds are a face of no area when wires bound it (see hasNoArea).
+    const Standard_Boolean isFlat = !(myFace.UMax > myFace.UMin) || !(myFace.VMax > myFace.VMin);
+    if (!(myFace.UMax >= myFace.UMin) || !(myFace.VMax >= myFace.VMin) || (isFlat && myFace.Wires.empty()))
       throw FaceFailure("empty (u, v) bounds");
 
     myDeflection = myFace.Deflection > 0.0 ? myFace.Deflection
@@ -479,6 +495,10 @@ namespace
     mySegment = aNbSegments > 0 ? aLength / aNbSegments
                                 : std::min(myScaleU * (myFace.UMax - myFace.UMin), myScaleV * (myFace.VMax - myFace.VMin)) / 8.0;
 
+    // Files carry edge tolerances of several millimetres: only a small part
+    // of a boundary segment is a rounding gap.
+    mySnap = std::min(myTolerance, THE_SNAP_FRACTION * mySegment);
+
     myMesh = new BRepMesh_DataStructureOfDelaun(new NCollection_IncAllocator(), 1000);
   }
 
@@ -529,6 +549,8 @@ namespace
     myFrontier.push_back({theA, theB});
     const gp_XY aA = myMesh->GetNode(theA).Coord(), aB = myMesh->GetNode(theB).Coord();
     myOutlines.back().second += aA.X() * aB.Y() - aB.X() * aA.Y();
+    myOutlineBoxes.back().Add(gp_Pnt2d(aA));
+    myOutlineBoxes.back().Add(gp_Pnt2d(aB));
   }
 
   //! Links theFrom to theTo. Ends at the same (u, v) are one node; ends at
@@ -596,7 +618,10 @@ namespace
   {
     const Standard_Boolean isInternal = theWire.IsInternal;
     if (!isInternal)
+    {
       myOutlines.emplace_back(myFrontier.size(), 0.0);
+      myOutlineBoxes.emplace_back();
+    }
     const BRepMesh_DegreeOfFreedom aMove = isInternal ? BRepMesh_Fixed : BRepMesh_Frontier;
     Standard_Integer aFirst = 0, aPrev = 0;
     for (Standard_Integer k = 0; k < theWire.NbEdges(); ++k)
@@ -608,11 +633,26 @@ namespace
       std::vector<Standard_Integer> aNodes(size_t(aNbPoints), 0);
       const Standard_Boolean isReversed = anOri == TopAbs_REVERSED;
       Standard_Integer aUseFirst = 0;
+      const Standard_Boolean isLastUse = k + 1 == theWire.NbEdges();
       for (Standard_Integer j = 0; j < aNbPoints; ++j)
       {
         const Standard_Integer aPoint = isReversed ? aNbPoints - 1 - j : j;
-        Standard_Integer aNode =
-          addNode(aUse.PCurve->UV[size_t(aPoint)].XY(), aUse.Edge->Curve.Points[size_t(aPoint)], aMove);
+        const gp_XY& aUV = aUse.PCurve->UV[size_t(aPoint)].XY();
+        const gp_Pnt& aP = aUse.Edge->Curve.Points[size_t(aPoint)];
+        const Standard_Boolean isUseEnd = j == 0 || j + 1 == aNbPoints;
+        Standard_Integer aNode = 0;
+        if (aPrev != 0 && isSameNode(aPrev, aUV, aP))
+          aNode = aPrev;
+        else if (isLastUse && j + 1 == aNbPoints && aFirst != 0 && isSameNode(aFirst, aUV, aP))
+          aNode = aFirst;
+        else if (isUseEnd)
+          aNode = findUseEnd(aUV, aP);
+        if (aNode == 0)
+        {
+          aNode = addNode(aUV, aP, aMove);
+          if (isUseEnd)
+            myUseEnds[{aP.X(), aP.Y(), aP.Z()}].push_back(aNode);
+        }
         if (j == 0)
         {
           if (aPrev != 0)
@@ -634,6 +674,31 @@ namespace
     }
     if (!isInternal && aPrev != 0)
       join(aPrev, aFirst, isInternal);
+  }
+
+  //! Ends of uses meeting at one vertex whose pcurves disagree by a rounding
+  //! error would be two nodes joined by a link far shorter than any other,
+  //! which exact predicates may then find crossing a neighbour: within
+  //! mySnap in 3D and in scaled (u, v), a point is the node already there.
+  Standard_Boolean FaceMesh::isSameNode(const Standard_Integer theNode, const gp_XY& theUV, const gp_Pnt& theP) const
+  {
+    const Node& aNode = myNodes[size_t(theNode - 1)];
+    return aNode.P.Distance(theP) <= mySnap && (scaled(aNode.UV) - scaled(theUV)).Modulus() <= mySnap;
+  }
+
+  //! The node of an earlier use end at the same vertex (the same 3D point),
+  //! in any wire, that stands where theUV is; 0 when none.
+  Standard_Integer FaceMesh::findUseEnd(const gp_XY& theUV, const gp_Pnt& theP) const
+  {
+    const auto anIt = myUseEnds.find({theP.X(), theP.Y(), theP.Z()});
+    if (anIt == myUseEnds.end())
+      return 0;
+    for (const Standard_Integer aNode : anIt->second)
+    {
+      if (isSameNode(aNode, theUV, theP))
+        return aNode;
+    }
+    return 0;
   }
 
   //! Segments of the straight (u, v) run from theA to theB whose chords
@@ -685,6 +750,7 @@ namespace
     };
     const gp_XY aCorners[4] = {gp_XY(aU1, aV1), gp_XY(aU2, aV1), gp_XY(aU2, aV2), gp_XY(aU1, aV2)};
     myOutlines.emplace_back(myFrontier.size(), 0.0);
+    myOutlineBoxes.emplace_back();
     const Standard_Integer aCounts[4] = {aNbU, aNbV, aNbU, aNbV};
     const Standard_Integer aFirst = addNode(aCorners[0], aPoint(aCorners[0]), BRepMesh_Frontier);
     Standard_Integer aPrev = aFirst;
@@ -758,6 +824,27 @@ namespace
     }
     for (const std::array<Standard_Integer, 2>& aLink : myFixed)
       myMesh->AddLink(BRepMesh_Edge(aLink[0], aLink[1], BRepMesh_Fixed));
+  }
+
+  //! True when every outline is thinner than mySnap along u or v, so the
+  //! face covers nothing: a band of no height that a file gives as one
+  //! closed curve on a cone. Its boundary nodes make its mesh, without
+  //! triangles.
+  Standard_Boolean FaceMesh::hasNoArea() const
+  {
+    if (myOutlines.empty())
+      return Standard_False;
+    for (size_t i = 0; i < myOutlines.size(); ++i)
+    {
+      const Bnd_Box2d& aBox = myOutlineBoxes[i];
+      if (aBox.IsVoid())
+        return Standard_False;
+      Standard_Real aXmin, aYmin, aXmax, aYmax;
+      aBox.Get(aXmin, aYmin, aXmax, aYmax);
+      if (!(aXmax - aXmin <= mySnap || aYmax - aYmin <= mySnap))
+        return Standard_False;
+    }
+    return Standard_True;
   }
 
   void FaceMesh::markSingular()
@@ -1021,7 +1108,7 @@ namespace
     }
   }
 
-  void FaceMesh::store(const Standard_Real theDeviation)
+  void FaceMesh::store(const Standard_Real theDeviation, const Standard_Boolean isAreaLess)
   {
     const std::vector<Standard_Integer> aTriangles = domainIndices(myMesh->NbElements(), myMesh->ElementsOfDomain());
 
@@ -1044,7 +1131,7 @@ namespace
       }
       aTris.push_back(aT);
     }
-    if (aTris.empty())
+    if (aTris.empty() && !isAreaLess)
       throw FaceFailure("the triangulation gave no triangle");
     for (const auto& aPCurve : myPCurveNodes)
     {
@@ -1105,6 +1192,11 @@ namespace
   {
     init();
     addWires();
+    if (hasNoArea())
+    {
+      store(0.0, Standard_True);
+      return;
+    }
     orientFrontier();
     markSingular();
     if (myParameters.InternalVerticesMode)
