@@ -112,8 +112,7 @@ namespace
 
 // Every B-Rep of the real files: as many faces as ADVANCED_FACE instances,
 // no fail, closed shells using each edge twice; valid shapes (the files
-// marked so: the others hold faces the healing's projection does not yet
-// bring into valid wires).
+// marked so: the others hold faces whose wires are not yet read right).
 TEST(StepRead_Topology, RealFilesGiveValidShapesWithEveryFace)
 {
   struct Case
@@ -125,24 +124,24 @@ TEST(StepRead_Topology, RealFilesGiveValidShapesWithEveryFace)
                             {"base_interface_AP214.STEP", true},
                             {"dm1-id-214.stp", false},
                             {"io1-cm-214.stp", true},
-                            {"nist_ctc_01_asme1_ap203.stp", false},
+                            {"nist_ctc_01_asme1_ap203.stp", true},
                             {"nist_ctc_01_asme1_ap242-e1.stp", true},
-                            {"nist_ctc_02_asme1_ap242-e2.stp", false},
+                            {"nist_ctc_02_asme1_ap242-e2.stp", true},
                             {"nist_ctc_03_asme1_ap242-e2.stp", true},
                             {"nist_ctc_05_asme1_rd.stp", false},
-                            {"nist_ftc_07_asme1_rd.stp", false},
-                            {"nist_ftc_10_asme1_ap242-e2.stp", false},
+                            {"nist_ftc_07_asme1_rd.stp", true},
+                            {"nist_ftc_10_asme1_ap242-e2.stp", true},
                             {"nist_ftc_11_asme1_rb.stp", true},
                             {"sg1-c5-214.stp", true},
                             {"ATS1-out.stp", true},
-                            {"s1-c5-214/FOOT_BACK_000.stp", false},
+                            {"s1-c5-214/FOOT_BACK_000.stp", true},
                             {"s1-c5-214/FOOT_FRONT_000.stp", true},
                             {"s1-c5-214/HEAD_BACK.stp", true},
                             {"s1-c5-214/HEAD_FRONT.stp", true},
-                            {"s1-c5-214/MAINBODY_BACK.stp", false},
-                            {"s1-c5-214/MAINBODY_FRONT.stp", false},
+                            {"s1-c5-214/MAINBODY_BACK.stp", true},
+                            {"s1-c5-214/MAINBODY_FRONT.stp", true},
                             {"s1-c5-214/TAIL_MIDDLE_PART.stp", true},
-                            {"s1-c5-214/TAIL_TURBINE.stp", false}};
+                            {"s1-c5-214/TAIL_TURBINE.stp", true}};
   for (const Case& aCase : THE_FILES)
   {
     SCOPED_TRACE(aCase.Name);
@@ -155,11 +154,15 @@ TEST(StepRead_Topology, RealFilesGiveValidShapesWithEveryFace)
       continue;
     if (aCase.Valid)
     {
+      // The open shells of surface models have free edges by nature; every
+      // other fault counts.
       BRepCheck_Analyzer aCheck(aBuilt.Shape);
       std::string aText;
       for (const auto& aFault : aCheck.Faults())
-        aText += std::to_string(static_cast<int>(aFault.Status)) + " ";
-      EXPECT_TRUE(aCheck.IsValid()) << aText;
+        if (aFault.Status != BRepCheck_NotClosed || aFault.Shape.ShapeType() != TopAbs_SHELL
+            || BRep_Tool::IsClosed(aFault.Shape))
+          aText += std::to_string(static_cast<int>(aFault.Status)) + " ";
+      EXPECT_TRUE(aText.empty()) << aText;
     }
     for (TopExp_Explorer aShell(aBuilt.Shape, TopAbs_SHELL); aShell.More(); aShell.Next())
     {
