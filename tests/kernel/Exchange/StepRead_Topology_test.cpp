@@ -122,7 +122,7 @@ TEST(StepRead_Topology, RealFilesGiveValidShapesWithEveryFace)
   };
   const Case THE_FILES[] = {{"base_interface_AP203.STEP", true},
                             {"base_interface_AP214.STEP", true},
-                            {"dm1-id-214.stp", false},
+                            {"dm1-id-214.stp", true},
                             {"io1-cm-214.stp", true},
                             {"nist_ctc_01_asme1_ap203.stp", true},
                             {"nist_ctc_01_asme1_ap242-e1.stp", true},
