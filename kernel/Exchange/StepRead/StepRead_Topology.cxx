@@ -380,6 +380,9 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
     alignPcurves(aFix.Wire(), aFace, aSurface);
     if (aFix.FixDegenerated())
       alignPcurves(aFix.Wire(), aFace, aSurface);
+    // Pcurves projected apart where the surface is nearly singular still
+    // meet in space: their ends are brought together on the face.
+    aFix.FixGaps2d();
     aWires.push_back(aFix.Wire());
   }
   // A face bounded by vertices only (a whole sphere) is its surface's

@@ -132,7 +132,7 @@ TEST(StepRead_Topology, RealFilesGiveValidShapesWithEveryFace)
                             {"nist_ctc_01_asme1_ap242-e1.stp", true},
                             {"nist_ctc_02_asme1_ap242-e2.stp", true},
                             {"nist_ctc_03_asme1_ap242-e2.stp", true},
-                            {"nist_ctc_05_asme1_rd.stp", false},
+                            {"nist_ctc_05_asme1_rd.stp", true},
                             {"nist_ftc_07_asme1_rd.stp", true},
                             {"nist_ftc_10_asme1_ap242-e2.stp", true},
                             {"nist_ftc_11_asme1_rb.stp", true},
