@@ -80,6 +80,25 @@ namespace
     return hasEdge && std::isfinite(theArea) && aDisplacement.Modulus() <= 1.0e-3 * aSize;
   }
 
+  //! The seam of theFace at theU from theLow (at theV1) up to theHigh (at
+  //! theV2): going up at the period's end, coming down at its start.
+  TopoDS_Edge seamEdge(const quorvane::handle<Geom_Surface>& theSurface, const TopoDS_Face& theFace,
+                       const Standard_Real theU, const Standard_Real thePeriod, const TopoDS_Vertex& theLow,
+                       const Standard_Real theV1, const TopoDS_Vertex& theHigh, const Standard_Real theV2,
+                       const Standard_Real theTol)
+  {
+    BRep_Builder aBuilder;
+    TopoDS_Edge aSeam;
+    aBuilder.MakeEdge(aSeam, theSurface->UIso(theU), theTol);
+    aBuilder.Add(aSeam, theLow.Oriented(TopAbs_FORWARD));
+    aBuilder.Add(aSeam, theHigh.Oriented(TopAbs_REVERSED));
+    aBuilder.Range(aSeam, theV1, theV2);
+    aBuilder.UpdateEdge(aSeam, new Geom2d_Line(gp_Pnt2d(theU + thePeriod, 0.0), gp_Dir2d(0, 1)),
+                        new Geom2d_Line(gp_Pnt2d(theU, 0.0), gp_Dir2d(0, 1)), theFace, theTol);
+    aBuilder.Range(aSeam, theFace, theV1, theV2);
+    return aSeam;
+  }
+
   //! Whether theData holds theWire's edges in their stored order (up to
   //! where the cycle starts).
   bool isStoredOrder(const TopoDS_Wire& theWire, const quorvane::handle<ShapeExtend_WireData>& theData)
@@ -347,16 +366,7 @@ Standard_Boolean ShapeFix_Face::FixMissingSeam()
   const Standard_Real aTol = std::max({myPrecision, BRep_Tool::Tolerance(aVLow), BRep_Tool::Tolerance(aVHigh)});
   try
   {
-    BRep_Builder aBuilder;
-    TopoDS_Edge aSeam;
-    aBuilder.MakeEdge(aSeam, aSurface->UIso(aLow.X()), aTol);
-    aBuilder.Add(aSeam, aVLow.Oriented(TopAbs_FORWARD));
-    aBuilder.Add(aSeam, aVHigh.Oriented(TopAbs_REVERSED));
-    aBuilder.Range(aSeam, aV1, aV2);
-    // Going up at the period's end, coming down at its start.
-    aBuilder.UpdateEdge(aSeam, new Geom2d_Line(gp_Pnt2d(aLow.X() + aPeriod, 0.0), gp_Dir2d(0, 1)),
-                        new Geom2d_Line(gp_Pnt2d(aLow.X(), 0.0), gp_Dir2d(0, 1)), aForward, aTol);
-    aBuilder.Range(aSeam, aForward, aV1, aV2);
+    const TopoDS_Edge aSeam = seamEdge(aSurface, aForward, aLow.X(), aPeriod, aVLow, aV1, aVHigh, aV2, aTol);
     quorvane::handle<ShapeExtend_WireData> aJoined = new ShapeExtend_WireData();
     aJoined->Add(aWires[0].Data->Wire());
     aJoined->Add(aSeam);
@@ -442,14 +452,7 @@ Standard_Boolean ShapeFix_Face::closeAtPole(std::vector<TopoDS_Shape>& theKept,
     const Standard_Real aV1 = isAbove ? aStart.Y() : aPoleV, aV2 = isAbove ? aPoleV : aStart.Y();
     const TopoDS_Vertex aLow = isAbove ? aRoundVertex : aPole, aHigh = isAbove ? aPole : aRoundVertex;
     const Standard_Real aTol = std::max({myPrecision, BRep_Tool::Tolerance(aLow), BRep_Tool::Tolerance(aHigh)});
-    TopoDS_Edge aSeam;
-    aBuilder.MakeEdge(aSeam, aSurface->UIso(aSeamU), aTol);
-    aBuilder.Add(aSeam, aLow.Oriented(TopAbs_FORWARD));
-    aBuilder.Add(aSeam, aHigh.Oriented(TopAbs_REVERSED));
-    aBuilder.Range(aSeam, aV1, aV2);
-    aBuilder.UpdateEdge(aSeam, new Geom2d_Line(gp_Pnt2d(aSeamU + aPeriod, 0.0), gp_Dir2d(0, 1)),
-                        new Geom2d_Line(gp_Pnt2d(aSeamU, 0.0), gp_Dir2d(0, 1)), aForward, aTol);
-    aBuilder.Range(aSeam, aForward, aV1, aV2);
+    const TopoDS_Edge aSeam = seamEdge(aSurface, aForward, aSeamU, aPeriod, aLow, aV1, aHigh, aV2, aTol);
     // Along the pole back against the wire's direction.
     TopoDS_Edge aDegenerated;
     aBuilder.MakeEdge(aDegenerated);
