@@ -15,6 +15,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
@@ -169,6 +170,7 @@ namespace
       int Wire;
       bool IsReversed;
       std::vector<gp_XY> Points; //!< in the edge's own direction
+      TopoDS_Vertex Ends[2];     //!< at the first and the last point
     };
     std::vector<Edge> Edges;
     bool IsComplete = true; //!< every edge has its polygon
@@ -183,7 +185,8 @@ namespace
         if (anIt.Value().ShapeType() != TopAbs_EDGE)
           continue;
         const TopoDS_Edge& anEdge = TopoDS::Edge(anIt.Value());
-        aResult.Edges.push_back({w, anEdge.Orientation() == TopAbs_REVERSED, pcurvePolygon(anEdge, theFace)});
+        aResult.Edges.push_back({w, anEdge.Orientation() == TopAbs_REVERSED, pcurvePolygon(anEdge, theFace), {}});
+        TopExp::Vertices(anEdge, aResult.Edges.back().Ends[0], aResult.Edges.back().Ends[1]);
         aResult.IsComplete = aResult.IsComplete && !aResult.Edges.back().Points.empty();
       }
     return aResult;
@@ -292,24 +295,55 @@ namespace
 
   //! Whether the two pieces meet anywhere but at the ends of their edges
   //! (where edges meet at shared vertices); pieces on one line are left to
-  //! the other checks.
-  bool crosses(const Segment& s, const Segment& t, const Standard_Real theEps, const Standard_Real theNear)
+  //! the other checks. theAtVertex tells whether a point of the parameter
+  //! plane lies within the tolerance of an edge's end vertex.
+  template <typename AtVertex>
+  bool crosses(const Segment& s, const Segment& t, const Standard_Real theEps, const Standard_Real theNear,
+               const AtVertex& theAtVertex)
   {
     if (s.Edge == t.Edge && std::abs(s.Index - t.Index) <= 1)
       return false;
     const Standard_Real o1 = orientation(s.A, s.B, t.A), o2 = orientation(s.A, s.B, t.B);
     const Standard_Real o3 = orientation(t.A, t.B, s.A), o4 = orientation(t.A, t.B, s.B);
-    const auto sign = [theEps](const Standard_Real o) { return o > theEps ? 1 : (o < -theEps ? -1 : 0); };
-    const int s1 = sign(o1), s2 = sign(o2), s3 = sign(o3), s4 = sign(o4);
-    if (s1 * s2 > 0 || s3 * s4 > 0 || (s1 == 0 && s2 == 0))
+    // A point within theNear of the other piece's line is on it (o is the
+    // distance times the piece's length): projected pcurves running along
+    // one line are not exactly straight.
+    const Standard_Real anEpsS = std::max(theEps, theNear * (s.B - s.A).Modulus());
+    const Standard_Real anEpsT = std::max(theEps, theNear * (t.B - t.A).Modulus());
+    const auto sign = [](const Standard_Real o, const Standard_Real theLimit) {
+      return o > theLimit ? 1 : (o < -theLimit ? -1 : 0);
+    };
+    const int s1 = sign(o1, anEpsS), s2 = sign(o2, anEpsS), s3 = sign(o3, anEpsT), s4 = sign(o4, anEpsT);
+    if (s1 * s2 > 0 || s3 * s4 > 0 || (s1 == 0 && s2 == 0) || (s3 == 0 && s4 == 0))
       return false;
-    const Standard_Real aDenominator = o1 - o2;
-    if (std::abs(aDenominator) <= theEps)
+    // An end on the other's line is the meeting point; it counts only on
+    // the other piece itself, not on its line beyond it.
+    gp_XY aMeet;
+    if (s1 == 0 || s2 == 0)
+      aMeet = s1 == 0 ? t.A : t.B;
+    else if (s3 == 0 || s4 == 0)
+      aMeet = s3 == 0 ? s.A : s.B;
+    else
+    {
+      const Standard_Real aDenominator = o1 - o2;
+      if (std::abs(aDenominator) <= theEps)
+        return false;
+      aMeet = t.A + (t.B - t.A) * (o1 / aDenominator);
+    }
+    const auto distance = [&aMeet](const Segment& theSeg) {
+      const gp_XY aD = theSeg.B - theSeg.A;
+      const Standard_Real aSquare = aD.SquareModulus();
+      const Standard_Real aT = aSquare > 0.0 ? std::min(1.0, std::max(0.0, (aMeet - theSeg.A).Dot(aD) / aSquare)) : 0.0;
+      return (aMeet - (theSeg.A + aD * aT)).Modulus();
+    };
+    if (distance(s) > theNear || distance(t) > theNear)
       return false;
-    const gp_XY aMeet = t.A + (t.B - t.A) * (o1 / aDenominator);
+    // Pcurves of edges meeting at a vertex may end apart by as much as its
+    // tolerance: touching there is not crossing.
     const auto atEdgeEnd = [&](const Segment& theSeg) {
-      return (theSeg.Index == 1 && (aMeet - theSeg.A).Modulus() <= theNear) ||
-             (theSeg.Index == theSeg.Count && (aMeet - theSeg.B).Modulus() <= theNear);
+      return (theSeg.Index == 1 && ((aMeet - theSeg.A).Modulus() <= theNear || theAtVertex(theSeg.Edge, 0, aMeet)))
+             || (theSeg.Index == theSeg.Count
+                 && ((aMeet - theSeg.B).Modulus() <= theNear || theAtVertex(theSeg.Edge, 1, aMeet)));
     };
     return !(atEdgeEnd(s) && atEdgeEnd(t));
   }
@@ -360,13 +394,19 @@ namespace
         for (int j = j0; j <= j1; ++j)
           aGrid[size_t(i) * aCells + j].push_back(k);
     }
+    const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
+    const auto atVertex = [&](const int theEdge, const int theEnd, const gp_XY& theUV) {
+      const TopoDS_Vertex& aVertex = thePolygons.Edges[theEdge].Ends[theEnd];
+      return !aVertex.IsNull() && !aSurface.IsNull()
+             && aSurface->Value(theUV.X(), theUV.Y()).Distance(BRep_Tool::Pnt(aVertex)) <= BRep_Tool::Tolerance(aVertex);
+    };
     for (const std::vector<int>& aCell : aGrid)
       for (size_t m = 0; m < aCell.size(); ++m)
         for (size_t n = m + 1; n < aCell.size(); ++n)
         {
           const Segment& s = aSegments[aCell[m]];
           const Segment& t = aSegments[aCell[n]];
-          if (!crosses(s, t, anEps, 1.0e-7 * aScale))
+          if (!crosses(s, t, anEps, 1.0e-7 * aScale, atVertex))
             continue;
           if (s.Wire == t.Wire)
             theOut.Add(theWires[s.Wire], BRepCheck_SelfIntersectingWire);

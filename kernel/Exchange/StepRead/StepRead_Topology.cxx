@@ -18,6 +18,8 @@
 #include <Interface_Static.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Curve.hxx>
+#include <ShapeAnalysis_Edge.hxx>
+#include <ShapeAnalysis_Surface.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Face.hxx>
@@ -391,6 +393,9 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
       alignPcurves(aFix.Wire(), aFace, aSurface);
     if (turnAtPole(aFix.Wire(), aFace, aSurface))
       alignPcurves(aFix.Wire(), aFace, aSurface);
+    // Pcurves projected apart where the surface is nearly singular still
+    // meet in space: their ends are brought together on the face.
+    aFix.FixGaps2d();
     aWires.push_back(aFix.Wire());
   }
   // A face bounded by vertices only (a whole sphere) is its surface's
@@ -668,24 +673,49 @@ void Builder::alignPcurves(const TopoDS_Wire& theWire, const TopoDS_Face& theFac
     theEnd = aCurve->Value(isReversed ? aF : aL);
     return true;
   };
-  size_t anAnchor = 0;
-  for (size_t i = 0; i < anEdges.size(); ++i)
+  // Where two edges meet at a pole of the surface (a cone's apex, a
+  // sphere's pole) without the degenerated edge between them yet, u jumps
+  // along the pole: the face lies left of that jump, so it runs towards
+  // increasing u when the face is above the pole in v, back when below,
+  // and by less than a period.
+  ShapeAnalysis_Surface anAnalysis(theSurface);
+  const std::vector<ShapeAnalysis_Surface::Pole> aPoles = anAnalysis.Poles(myContext->Precision());
+  const auto poleJunction = [&](const TopoDS_Edge& thePrev, const TopoDS_Edge& theNext) {
+    if (!aPeriodic[0] || aPoles.empty() || BRep_Tool::Degenerated(thePrev) || BRep_Tool::Degenerated(theNext))
+      return false;
+    const TopoDS_Vertex aVertex = ShapeAnalysis_Edge::LastVertex(thePrev);
+    if (aVertex.IsNull())
+      return false;
+    const gp_Pnt aPoint = BRep_Tool::Pnt(aVertex);
+    for (const ShapeAnalysis_Surface::Pole& aPole : aPoles)
+      if (!aPole.UIso && aPoint.Distance(aPole.Point) <= std::max(aPole.Extent, BRep_Tool::Tolerance(aVertex)))
+        return true;
+    return false;
+  };
+  // The chain starts at a seam, else after a pole (where the jump of the
+  // closing junction is free).
+  const size_t aNb = anEdges.size();
+  size_t anAnchor = aNb;
+  for (size_t i = 0; i < aNb && anAnchor == aNb; ++i)
     if (BRep_Tool::IsClosed(anEdges[i], theFace))
-    {
       anAnchor = i;
-      break;
-    }
-  gp_Pnt2d aStart, anEnd;
-  if (!ends(anEdges[anAnchor], aStart, anEnd))
+  for (size_t i = 0; i < aNb && anAnchor == aNb; ++i)
+    if (poleJunction(anEdges[(i + aNb - 1) % aNb], anEdges[i]))
+      anAnchor = i;
+  if (anAnchor == aNb)
+    anAnchor = 0;
+  gp_Pnt2d aStart, anEnd, aPrevStart;
+  if (!ends(anEdges[anAnchor], aPrevStart, anEnd))
     return;
   gp_Pnt2d aPrevEnd = anEnd;
-  for (size_t k = 1; k < anEdges.size(); ++k)
+  for (size_t k = 1; k < aNb; ++k)
   {
-    const TopoDS_Edge& anEdge = anEdges[(anAnchor + k) % anEdges.size()];
+    const TopoDS_Edge& anEdge = anEdges[(anAnchor + k) % aNb];
     if (!ends(anEdge, aStart, anEnd))
       return;
     if (BRep_Tool::IsClosed(anEdge, theFace))
     {
+      aPrevStart = aStart;
       aPrevEnd = anEnd;
       continue;
     }
@@ -694,11 +724,30 @@ void Builder::alignPcurves(const TopoDS_Wire& theWire, const TopoDS_Face& theFac
     for (int d = 0; d < 2; ++d)
       if (aPeriodic[d] && aPeriods[d] > 0.0)
         aShift[d] = std::round(aGap[d] / aPeriods[d]) * aPeriods[d];
+    if (poleJunction(anEdges[(anAnchor + k - 1) % aNb], anEdge))
+    {
+      const double aPeriod = aPeriods[0];
+      const double aJump = -aGap[0] + aShift[0]; // in [-period/2, period/2]
+      double aSide = anEnd.Y() - aStart.Y();
+      if (std::abs(aSide) <= Precision::PConfusion())
+        aSide = aPrevStart.Y() - aPrevEnd.Y();
+      double aWanted = aJump;
+      if (std::abs(aJump) > Precision::PConfusion())
+      {
+        if (aSide > 0.0 && aJump < 0.0)
+          aWanted = aJump + aPeriod;
+        else if (aSide < 0.0 && aJump > 0.0)
+          aWanted = aJump - aPeriod;
+      }
+      aShift[0] += aWanted - aJump;
+    }
     if (aShift[0] != 0.0 || aShift[1] != 0.0)
     {
       shiftPcurve(anEdge, theFace, gp_Vec2d(aShift[0], aShift[1]));
+      aStart.SetCoord(aStart.X() + aShift[0], aStart.Y() + aShift[1]);
       anEnd.SetCoord(anEnd.X() + aShift[0], anEnd.Y() + aShift[1]);
     }
+    aPrevStart = aStart;
     aPrevEnd = anEnd;
   }
 }

@@ -3,6 +3,7 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAPI_Interpolate.hxx>
+#include <Geom_Surface.hxx>
 #include <ShapeExtend.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -21,6 +22,10 @@ namespace
   constexpr Standard_Integer THE_FIRST_SAMPLES = 16;
   //! The most samples tried before the loosest result is kept.
   constexpr Standard_Integer THE_MAX_SAMPLES = 4096;
+
+  //! How near a bound, as a share of the range, a parameter counts as on
+  //! the seam of a closed surface.
+  constexpr Standard_Real THE_SEAM_SHARE = 1.0e-4;
 
   //! Singular points of the surface.
   using Pole = ShapeAnalysis_Surface::Pole;
@@ -121,6 +126,37 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       return nullptr;
     };
 
+    // A surface closed but not periodic has its seam at both bounds: a
+    // point projected there takes the bound its neighbour on the path is
+    // nearer to, so the pcurve runs round the surface instead of folding
+    // back across it.
+    const quorvane::handle<Geom_Surface>& aSurface = mySurf->Surface();
+    Standard_Real aBounds[2][2];
+    aSurface->Bounds(aBounds[0][0], aBounds[0][1], aBounds[1][0], aBounds[1][1]);
+    const bool isSeamAtBounds[2] = {!aSurface->IsUPeriodic() && mySurf->IsUClosed(myPreci),
+                                    !aSurface->IsVPeriodic() && mySurf->IsVClosed(myPreci)};
+    const auto sideOfSeam = [&](std::vector<gp_Pnt2d>& theUV) {
+      for (int d = 0; d < 2; ++d)
+      {
+        if (!isSeamAtBounds[d] || theUV.size() < 2)
+          continue;
+        const Standard_Real aLow = aBounds[d][0], aHigh = aBounds[d][1], aSpan = aHigh - aLow;
+        if (!(aSpan > 0.0) || !std::isfinite(aSpan))
+          continue;
+        for (size_t i = 0; i < theUV.size(); ++i)
+        {
+          const Standard_Real aValue = theUV[i].Coord(d + 1);
+          const bool atLow = std::abs(aValue - aLow) <= THE_SEAM_SHARE * aSpan;
+          if (!atLow && std::abs(aValue - aHigh) > THE_SEAM_SHARE * aSpan)
+            continue;
+          const Standard_Real aNeighbour = theUV[i == 0 ? 1 : i - 1].Coord(d + 1);
+          const Standard_Real anOther = atLow ? aHigh - (aValue - aLow) : aLow + (aHigh - aValue);
+          if (std::abs(anOther - aNeighbour) < std::abs(aValue - aNeighbour))
+            theUV[i].SetCoord(d + 1, std::min(aHigh, std::max(aLow, anOther)));
+        }
+      }
+    };
+
     quorvane::handle<Geom2d_Curve> aBest;
     Standard_Real aBestGap = RealLast();
     // Samples as projected, before the poles are settled: each try keeps
@@ -158,6 +194,7 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       aProjected.swap(aNewUV);
       anAtPole.swap(aNewAtPole);
       std::vector<gp_Pnt2d> aUV = aProjected;
+      sideOfSeam(aUV);
       // At a pole the free parameter means nothing: take the neighbour's,
       // so the pcurve arrives at the pole along its own direction.
       for (Standard_Integer i = 0; i <= aNbSeg; ++i)

@@ -36,6 +36,31 @@ void ShapeExtend_WireData::Init(const TopoDS_Wire& theWire, const Standard_Boole
         myEdges.push_back(TopoDS::Edge(anIt.Value()));
     return;
   }
+  // Edges already stored as a chain keep their order: at a seam's vertices
+  // the vertices alone cannot tell which use comes next, the order can.
+  {
+    std::vector<TopoDS_Edge> aStored;
+    for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+      if (anIt.Value().ShapeType() == TopAbs_EDGE && isKept(anIt.Value()))
+        aStored.push_back(TopoDS::Edge(anIt.Value()));
+    // A reversed wire runs from its last edge.
+    if (theWire.Orientation() == TopAbs_REVERSED)
+      std::reverse(aStored.begin(), aStored.end());
+    bool isChain = !aStored.empty();
+    for (size_t i = 1; i < aStored.size() && isChain; ++i)
+    {
+      const TopoDS_Vertex anEnd = TopExp::LastVertex(aStored[i - 1], Standard_True);
+      isChain = !anEnd.IsNull() && anEnd.IsSame(TopExp::FirstVertex(aStored[i], Standard_True));
+    }
+    size_t aNbChildren = 0;
+    for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+      ++aNbChildren;
+    if (isChain && aStored.size() == aNbChildren)
+    {
+      myEdges = aStored;
+      return;
+    }
+  }
   // The explorer follows vertices; the edges it cannot reach (a broken or
   // branching wire) keep their place after the chain so nothing is lost.
   // A seam is used twice, once each way: uses are told apart by orientation.

@@ -8,6 +8,8 @@
 #include <Standard_Failure.hxx>
 #include <Geom2d_Line.hxx>
 #include <ShapeAnalysis_Edge.hxx>
+#include <ShapeAnalysis_Surface.hxx>
+#include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -76,6 +78,25 @@ namespace
     }
     // A wire round a period adds up to a whole period, not to nothing.
     return hasEdge && std::isfinite(theArea) && aDisplacement.Modulus() <= 1.0e-3 * aSize;
+  }
+
+  //! The seam of theFace at theU from theLow (at theV1) up to theHigh (at
+  //! theV2): going up at the period's end, coming down at its start.
+  TopoDS_Edge seamEdge(const quorvane::handle<Geom_Surface>& theSurface, const TopoDS_Face& theFace,
+                       const Standard_Real theU, const Standard_Real thePeriod, const TopoDS_Vertex& theLow,
+                       const Standard_Real theV1, const TopoDS_Vertex& theHigh, const Standard_Real theV2,
+                       const Standard_Real theTol)
+  {
+    BRep_Builder aBuilder;
+    TopoDS_Edge aSeam;
+    aBuilder.MakeEdge(aSeam, theSurface->UIso(theU), theTol);
+    aBuilder.Add(aSeam, theLow.Oriented(TopAbs_FORWARD));
+    aBuilder.Add(aSeam, theHigh.Oriented(TopAbs_REVERSED));
+    aBuilder.Range(aSeam, theV1, theV2);
+    aBuilder.UpdateEdge(aSeam, new Geom2d_Line(gp_Pnt2d(theU + thePeriod, 0.0), gp_Dir2d(0, 1)),
+                        new Geom2d_Line(gp_Pnt2d(theU, 0.0), gp_Dir2d(0, 1)), theFace, theTol);
+    aBuilder.Range(aSeam, theFace, theV1, theV2);
+    return aSeam;
   }
 
   //! Whether theData holds theWire's edges in their stored order (up to
@@ -303,6 +324,8 @@ Standard_Boolean ShapeFix_Face::FixMissingSeam()
     }
     aWires.push_back(aR);
   }
+  if (aWires.size() == 1)
+    return closeAtPole(aKept, aWires[0].Data, aWires[0].DeltaU, aWires[0].V);
   if (aWires.size() != 2)
   {
     myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
@@ -343,16 +366,7 @@ Standard_Boolean ShapeFix_Face::FixMissingSeam()
   const Standard_Real aTol = std::max({myPrecision, BRep_Tool::Tolerance(aVLow), BRep_Tool::Tolerance(aVHigh)});
   try
   {
-    BRep_Builder aBuilder;
-    TopoDS_Edge aSeam;
-    aBuilder.MakeEdge(aSeam, aSurface->UIso(aLow.X()), aTol);
-    aBuilder.Add(aSeam, aVLow.Oriented(TopAbs_FORWARD));
-    aBuilder.Add(aSeam, aVHigh.Oriented(TopAbs_REVERSED));
-    aBuilder.Range(aSeam, aV1, aV2);
-    // Going up at the period's end, coming down at its start.
-    aBuilder.UpdateEdge(aSeam, new Geom2d_Line(gp_Pnt2d(aLow.X() + aPeriod, 0.0), gp_Dir2d(0, 1)),
-                        new Geom2d_Line(gp_Pnt2d(aLow.X(), 0.0), gp_Dir2d(0, 1)), aForward, aTol);
-    aBuilder.Range(aSeam, aForward, aV1, aV2);
+    const TopoDS_Edge aSeam = seamEdge(aSurface, aForward, aLow.X(), aPeriod, aVLow, aV1, aVHigh, aV2, aTol);
     quorvane::handle<ShapeExtend_WireData> aJoined = new ShapeExtend_WireData();
     aJoined->Add(aWires[0].Data->Wire());
     aJoined->Add(aSeam);
@@ -360,6 +374,111 @@ Standard_Boolean ShapeFix_Face::FixMissingSeam()
     aJoined->Add(TopoDS::Edge(aSeam.Reversed()));
     aKept.insert(aKept.begin(), aJoined->Wire().Moved(anInverse));
     replaceFace(aKept);
+  }
+  catch (const Standard_Failure&)
+  {
+    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
+  return Standard_True;
+}
+
+Standard_Boolean ShapeFix_Face::closeAtPole(std::vector<TopoDS_Shape>& theKept,
+                                            const quorvane::handle<ShapeExtend_WireData>& theRound,
+                                            const Standard_Real theDeltaU, const Standard_Real theV)
+{
+  // The face lies left of its wire: above it in v when the wire runs
+  // towards increasing u. Bounded on that side by the surface's pole (a
+  // cone's apex, a sphere's pole), the wire closes through a seam up to
+  // the pole and the degenerated edge along it.
+  const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(myFace);
+  const TopoDS_Face aForward = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  const Standard_Real aPeriod = aSurface->UPeriod();
+  if (std::abs(std::abs(theDeltaU) - aPeriod) > 1.0e-6 * aPeriod)
+  {
+    // Not once round: pcurves out of step, which no seam mends.
+    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  const bool isAbove = theDeltaU > 0.0;
+  const quorvane::handle<ShapeAnalysis_Surface> anAnalysis = new ShapeAnalysis_Surface(aSurface);
+  bool isFound = false;
+  Standard_Real aPoleV = 0.0, anExtent = 0.0;
+  gp_Pnt aPolePoint;
+  for (Standard_Integer i = 1; i <= anAnalysis->NbSingularities(myPrecision); ++i)
+  {
+    Standard_Real aPreci = 0.0, aFirstPar = 0.0, aLastPar = 0.0;
+    gp_Pnt aPoint;
+    gp_Pnt2d aFirst, aLast;
+    Standard_Boolean isUIso = Standard_False;
+    if (!anAnalysis->Singularity(i, aPreci, aPoint, aFirst, aLast, aFirstPar, aLastPar, isUIso) || isUIso)
+      continue;
+    // The nearest pole on the face's side.
+    const Standard_Real aV = aFirst.Y();
+    if ((aV > theV) != isAbove)
+      continue;
+    if (!isFound || std::abs(aV - theV) < std::abs(aPoleV - theV))
+    {
+      isFound = true;
+      aPoleV = aV;
+      anExtent = aPreci;
+      aPolePoint = aPoint;
+    }
+  }
+  if (!isFound)
+  {
+    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  const TopoDS_Edge aFirstEdge = theRound->Edge(1);
+  Standard_Real aF = 0.0, aL = 0.0;
+  const quorvane::handle<Geom2d_Curve> aPC = BRep_Tool::CurveOnSurface(aFirstEdge, aForward, aF, aL);
+  const gp_Pnt2d aStart = aPC->Value(aFirstEdge.Orientation() == TopAbs_REVERSED ? aL : aF);
+  const TopoDS_Vertex aRoundVertex = ShapeAnalysis_Edge::FirstVertex(aFirstEdge);
+  if (aRoundVertex.IsNull())
+  {
+    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  try
+  {
+    BRep_Builder aBuilder;
+    TopoDS_Vertex aPole;
+    aBuilder.MakeVertex(aPole, aPolePoint, std::max(myPrecision, anExtent));
+    // The seam runs up in v: along the period's end from the wire to a
+    // pole above, along its start from a pole below up to the wire.
+    const Standard_Real aSeamU = isAbove ? aStart.X() : aStart.X() - aPeriod;
+    const Standard_Real aV1 = isAbove ? aStart.Y() : aPoleV, aV2 = isAbove ? aPoleV : aStart.Y();
+    const TopoDS_Vertex aLow = isAbove ? aRoundVertex : aPole, aHigh = isAbove ? aPole : aRoundVertex;
+    const Standard_Real aTol = std::max({myPrecision, BRep_Tool::Tolerance(aLow), BRep_Tool::Tolerance(aHigh)});
+    const TopoDS_Edge aSeam = seamEdge(aSurface, aForward, aSeamU, aPeriod, aLow, aV1, aHigh, aV2, aTol);
+    // Along the pole back against the wire's direction.
+    TopoDS_Edge aDegenerated;
+    aBuilder.MakeEdge(aDegenerated);
+    const Standard_Real aFrom = isAbove ? aStart.X() + aPeriod : aStart.X() - aPeriod;
+    aBuilder.UpdateEdge(aDegenerated, new Geom2d_Line(gp_Pnt2d(aFrom, aPoleV), gp_Dir2d(isAbove ? -1.0 : 1.0, 0.0)),
+                        aForward, BRep_Tool::Tolerance(aPole));
+    aBuilder.Add(aDegenerated, aPole.Oriented(TopAbs_FORWARD));
+    aBuilder.Add(aDegenerated, aPole.Oriented(TopAbs_REVERSED));
+    aBuilder.Range(aDegenerated, 0.0, aPeriod);
+    aBuilder.Degenerated(aDegenerated, Standard_True);
+    quorvane::handle<ShapeExtend_WireData> aJoined = new ShapeExtend_WireData();
+    aJoined->Add(theRound->Wire());
+    if (isAbove)
+    {
+      aJoined->Add(aSeam);
+      aJoined->Add(aDegenerated);
+      aJoined->Add(TopoDS::Edge(aSeam.Reversed()));
+    }
+    else
+    {
+      aJoined->Add(TopoDS::Edge(aSeam.Reversed()));
+      aJoined->Add(aDegenerated);
+      aJoined->Add(aSeam);
+    }
+    theKept.insert(theKept.begin(), aJoined->Wire().Moved(aForward.Location().Inverted()));
+    replaceFace(theKept);
   }
   catch (const Standard_Failure&)
   {

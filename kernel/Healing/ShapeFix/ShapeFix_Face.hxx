@@ -5,6 +5,7 @@
 
 #include <ShapeBuild_ReShape.hxx>
 #include <ShapeExtend_Status.hxx>
+#include <ShapeExtend_WireData.hxx>
 #include <TopoDS_Face.hxx>
 
 //! Fixes of one face: its wires' orientation, missing seams and wires.
@@ -31,8 +32,11 @@ public:
   //! reversed (the fixed face is Face(), a new TShape recorded in the
   //! context), FAIL1 for a face without surface.
   Standard_Boolean FixOrientation();
-  //! Adds the seam of a face on a periodic surface whose wire crosses the
-  //! period without one (DONE1).
+  //! Adds the seam of a face on a surface periodic in u whose wires go
+  //! round the period without one (DONE1): two such wires are joined by it;
+  //! a single one is closed up to the surface's pole on the face's side (a
+  //! cone's apex, a sphere's pole) by the seam and a degenerated edge there.
+  //! FAIL1 when there is no pole on that side or more than two such wires.
   Standard_Boolean FixMissingSeam();
   //! Every fix of the face in order: wires (ShapeFix_Wire; gaps closed up
   //! to the maximum tolerance, a wire of several closed loops split into
@@ -46,6 +50,11 @@ public:
 private:
   //! Replaces the face by a copy holding theChildren (as they sit in it).
   void replaceFace(const std::vector<TopoDS_Shape>& theChildren);
+  //! FixMissingSeam for the single wire theRound (its u run theDeltaU, its
+  //! mean v theV) with theKept the other children of the face.
+  Standard_Boolean closeAtPole(std::vector<TopoDS_Shape>& theKept,
+                               const quorvane::handle<ShapeExtend_WireData>& theRound, const Standard_Real theDeltaU,
+                               const Standard_Real theV);
 
   TopoDS_Face myFace;
   quorvane::handle<ShapeBuild_ReShape> myContext;

@@ -2,7 +2,13 @@
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Surface.hxx>
@@ -18,6 +24,8 @@
 namespace
 {
   constexpr Standard_Real THE_DEFAULT_PRECISION = 1.0e-7;
+  //! Points where a pcurve with a moved end is held against its edge.
+  constexpr int THE_GAP_SAMPLES = 32;
 
   void setStatus(Standard_Integer& theWord, const ShapeExtend_Status theStatus)
   {
@@ -439,6 +447,7 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     return Standard_False;
   const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(aFace);
   const Standard_Integer aNb = NbEdges();
+  BRep_Builder aBuilder;
   for (Standard_Integer i = 1; i <= aNb && !aSurface.IsNull(); ++i)
   {
     const TopoDS_Edge aPrev = WireData()->Edge(i == 1 ? aNb : i - 1);
@@ -453,14 +462,83 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     if (aEnd.Distance(aStart) <= Precision::PConfusion())
       continue;
     // A gap on the face that closes in 3D within the vertex's tolerance is
-    // covered; one that does not cannot be closed by moving ends.
+    // closed by moving one pcurve's end onto the other's, when the moved
+    // pcurve still follows its edge within the edge's tolerance; one that
+    // does not close in 3D cannot be closed by moving ends.
     const TopoDS_Vertex aV = ShapeAnalysis_Edge::FirstVertex(aCur);
     const Standard_Real aGap3d = aSurface->Value(aEnd.X(), aEnd.Y()).Distance(aSurface->Value(aStart.X(), aStart.Y()));
     const Standard_Real aTol = aV.IsNull() ? myAnalyzer->Precision() : BRep_Tool::Tolerance(aV);
     if (aGap3d > std::max(aTol, myAnalyzer->Precision()))
+    {
+      setStatus(myStatusGaps2d, ShapeExtend_FAIL1);
+      continue;
+    }
+    // The start of the current edge first, then the end of the one before.
+    if (moveEnd(aCur, aCur.Orientation() != TopAbs_REVERSED, aEnd, aBuilder)
+        || moveEnd(aPrev, aPrev.Orientation() == TopAbs_REVERSED, aStart, aBuilder))
+      setStatus(myStatusGaps2d, ShapeExtend_DONE1);
+    else
       setStatus(myStatusGaps2d, ShapeExtend_FAIL1);
   }
   return StatusGaps2d(ShapeExtend_DONE);
+}
+
+Standard_Boolean ShapeFix_Wire::moveEnd(const TopoDS_Edge& theEdge, const Standard_Boolean theFirst,
+                                        const gp_Pnt2d& theTarget, BRep_Builder& theBuilder)
+{
+  const TopoDS_Face& aFace = Face();
+  if (BRep_Tool::IsClosed(theEdge, aFace))
+    return Standard_False;
+  Standard_Real aF = 0.0, aL = 0.0, aF3d = 0.0, aL3d = 0.0;
+  const quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(theEdge, aFace, aF, aL);
+  const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(theEdge, aF3d, aL3d);
+  if (aPCurve.IsNull() || aCurve.IsNull() || !(aF < aL))
+    return Standard_False;
+  // The pcurve over the edge's range as a B-spline whose end poles are its
+  // ends: a line keeps its parameter as a B-spline of degree 1.
+  quorvane::handle<Geom2d_BSplineCurve> aMoved;
+  if (const auto aSpline = quorvane::handle<Geom2d_BSplineCurve>::DownCast(aPCurve))
+  {
+    if (aSpline->IsPeriodic())
+      return Standard_False;
+    aMoved = quorvane::handle<Geom2d_BSplineCurve>::DownCast(aSpline->Copy());
+    if (aF > aMoved->FirstParameter() + Precision::PConfusion()
+        || aL < aMoved->LastParameter() - Precision::PConfusion())
+      aMoved->Segment(aF, aL);
+  }
+  else if (!quorvane::handle<Geom2d_Line>::DownCast(aPCurve).IsNull())
+  {
+    TColgp_Array1OfPnt2d aPoles(1, 2);
+    aPoles(1) = aPCurve->Value(aF);
+    aPoles(2) = aPCurve->Value(aL);
+    TColStd_Array1OfReal aKnots(1, 2);
+    aKnots(1) = aF;
+    aKnots(2) = aL;
+    TColStd_Array1OfInteger aMults(1, 2);
+    aMults(1) = aMults(2) = 2;
+    aMoved = new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
+  }
+  else
+    return Standard_False;
+  const Standard_Integer aPole = theFirst ? 1 : aMoved->NbPoles();
+  if (aMoved->IsRational())
+    aMoved->SetPole(aPole, theTarget, aMoved->Weight(aPole));
+  else
+    aMoved->SetPole(aPole, theTarget);
+  // Within the edge's tolerance of its 3D curve (same parameters).
+  const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(aFace);
+  const Standard_Real aTol = BRep_Tool::Tolerance(theEdge);
+  for (int k = 0; k <= THE_GAP_SAMPLES; ++k)
+  {
+    const Standard_Real aT = aF + (aL - aF) * k / THE_GAP_SAMPLES;
+    const gp_Pnt2d aUV = aMoved->Value(aT);
+    const Standard_Real aD = aSurface->Value(aUV.X(), aUV.Y()).Distance(aCurve->Value(aF3d + (aT - aF) * (aL3d - aF3d) / (aL - aF)));
+    if (!(aD <= aTol))
+      return Standard_False;
+  }
+  theBuilder.UpdateEdge(theEdge, aMoved, aFace, aTol);
+  theBuilder.Range(theEdge, aFace, aF, aL);
+  return Standard_True;
 }
 
 Standard_Boolean ShapeFix_Wire::StatusReorder(const ShapeExtend_Status theStatus) const

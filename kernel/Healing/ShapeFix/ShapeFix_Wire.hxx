@@ -1,6 +1,7 @@
 #ifndef ShapeFix_Wire_HeaderFile
 #define ShapeFix_Wire_HeaderFile
 
+#include <BRep_Builder.hxx>
 #include <ShapeAnalysis_Wire.hxx>
 #include <ShapeAnalysis_WireOrder.hxx>
 #include <ShapeBuild_ReShape.hxx>
@@ -67,8 +68,11 @@ public:
   //! Removes edges shorter than the precision, joining their neighbours
   //! at one vertex. DONE1 removed.
   Standard_Boolean FixSmall(const Standard_Real thePrecSmall = 0.0);
-  //! Closes gaps between consecutive pcurves on the face (moving ends
-  //! within the precision, else adding nothing and reporting FAIL1).
+  //! Closes gaps between consecutive pcurves on the face that close in 3D
+  //! within the vertex's tolerance, by moving one pcurve's end (a B-spline's
+  //! end pole; a line becomes a B-spline of degree 1) onto the other's when
+  //! the moved pcurve still follows its edge within the edge's tolerance
+  //! (DONE1); seams are left. FAIL1 for a gap left open.
   Standard_Boolean FixGaps2d();
 
   Standard_Boolean StatusReorder(const ShapeExtend_Status theStatus) const;
@@ -82,6 +86,10 @@ private:
   //! Swaps the two pcurves of the seam at theNum when its use would not
   //! start where the edge before it ends on the face.
   void orientSeamPCurves(const Standard_Integer theNum);
+  //! Moves the first (theFirst) or last end of theEdge's pcurve on the face
+  //! to theTarget when it then still follows the edge; false otherwise.
+  Standard_Boolean moveEnd(const TopoDS_Edge& theEdge, const Standard_Boolean theFirst, const gp_Pnt2d& theTarget,
+                           BRep_Builder& theBuilder);
 
   quorvane::handle<ShapeAnalysis_Wire> myAnalyzer;
   quorvane::handle<ShapeBuild_ReShape> myContext;

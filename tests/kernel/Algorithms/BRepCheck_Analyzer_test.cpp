@@ -13,7 +13,11 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <GeomAPI.hxx>
 #include <Geom_Line.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -146,6 +150,72 @@ namespace
     aB.Add(aFace, aWire);
     return aFace;
   }
+
+  //! A face of z = 0 bounded by sides through theCorners (tolerance
+  //! theTol), each side along its 2D curve (the same curve in space) over
+  //! the parameters of its corners on it.
+  TopoDS_Face sidesFace(const std::vector<gp_XY>& theCorners, const std::vector<quorvane::handle<Geom2d_Curve>>& theSides,
+                        const double theTol)
+  {
+    const gp_Pln aPlane;
+    TopoDS_Face aFace = BRepBuilderAPI_MakeFace(aPlane).Face();
+    BRep_Builder aB;
+    std::vector<TopoDS_Vertex> aVertices(theCorners.size());
+    for (size_t i = 0; i < theCorners.size(); ++i)
+      aB.MakeVertex(aVertices[i], gp_Pnt(theCorners[i].X(), theCorners[i].Y(), 0.0), theTol);
+    TopoDS_Wire aWire;
+    aB.MakeWire(aWire);
+    for (size_t i = 0; i < theSides.size(); ++i)
+    {
+      const size_t j = (i + 1) % theCorners.size();
+      // Lines from their origin; B-splines run from corner to corner.
+      const auto aLine = quorvane::handle<Geom2d_Line>::DownCast(theSides[i]);
+      const auto paramOf = [&](const gp_XY& theP, const bool theFirst) {
+        if (aLine.IsNull())
+          return theFirst ? theSides[i]->FirstParameter() : theSides[i]->LastParameter();
+        return (theP - aLine->Location().XY()).Dot(aLine->Direction().XY());
+      };
+      TopoDS_Edge anEdge;
+      aB.MakeEdge(anEdge, GeomAPI::To3d(theSides[i], aPlane), theTol);
+      aB.UpdateEdge(anEdge, theSides[i], aFace, theTol);
+      aB.Add(anEdge, aVertices[i].Oriented(TopAbs_FORWARD));
+      aB.Add(anEdge, aVertices[j].Oriented(TopAbs_REVERSED));
+      aB.Range(anEdge, paramOf(theCorners[i], true), paramOf(theCorners[j], false));
+      aB.Add(aWire, anEdge);
+    }
+    aFace.Free(Standard_True);
+    aB.Add(aFace, aWire);
+    return aFace;
+  }
+
+  //! A line of the plane from theFrom towards theTo.
+  quorvane::handle<Geom2d_Curve> side(const gp_XY& theFrom, const gp_XY& theTo)
+  {
+    return new Geom2d_Line(gp_Pnt2d(theFrom), gp_Dir2d(theTo - theFrom));
+  }
+
+  //! A degree-3 B-spline from theFrom to theTo through poles off the
+  //! straight line by +-theNoise: a side projected along a line.
+  quorvane::handle<Geom2d_Curve> wavySide(const gp_XY& theFrom, const gp_XY& theTo, const double theNoise)
+  {
+    const int aNb = 9;
+    TColgp_Array1OfPnt2d aPoles(1, aNb);
+    const gp_XY aNormal(-(theTo - theFrom).Y(), (theTo - theFrom).X());
+    for (int i = 0; i < aNb; ++i)
+    {
+      const double aShare = double(i) / (aNb - 1);
+      const double anOffset = (i == 0 || i == aNb - 1) ? 0.0 : (i % 2 == 0 ? theNoise : -theNoise);
+      aPoles(i + 1) = gp_Pnt2d(theFrom + (theTo - theFrom) * aShare + aNormal.Normalized() * anOffset);
+    }
+    TColStd_Array1OfReal aKnots(1, aNb - 2);
+    TColStd_Array1OfInteger aMults(1, aNb - 2);
+    for (int i = 1; i <= aNb - 2; ++i)
+    {
+      aKnots(i) = i - 1.0;
+      aMults(i) = (i == 1 || i == aNb - 2) ? 4 : 1;
+    }
+    return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 3);
+  }
 }
 
 TEST(BRepCheck_Analyzer, SoundShapesAreValid)
@@ -162,6 +232,20 @@ TEST(BRepCheck_Analyzer, SoundShapesAreValid)
     {"Cone", BRepPrimAPI_MakeCone(3.0, 1.0, 4.0).Shape()},
     {"HoleClockwise", squareWithHole(true)},
     {"PolylinesCounterClockwise", polylineFace({{0, 0}, {10, 0}, {10, 10}}, {{10, 10}, {0, 10}, {0, 0}})},
+    // A thin strip whose top runs 3e-6 below its corners (tolerance 1e-3):
+    // the left side passes the top's end, within the corner's tolerance.
+    {"SidesMeetingWithinTheCornerTolerance",
+     sidesFace({{0, 0}, {15, 0}, {15, 0.8}, {0, 0.8}},
+               {side({0, 0}, {15, 0}), side({15, 0}, {15, 0.8}), side({15, 0.8 - 3.0e-6}, {0, 0.8 - 3.0e-6}),
+                side({0, 0.8}, {0, 0})},
+               1.0e-3)},
+    // A strip whose sides wave about their lines by 1e-9, as projected
+    // pcurves do: pieces of one side in line do not cross.
+    {"SidesAlongLinesNotQuiteStraight",
+     sidesFace({{0, 0}, {1, 0}, {1, 0.033}, {0, 0.033}},
+               {wavySide({0, 0}, {1, 0}, 1.0e-9), side({1, 0}, {1, 0.033}), wavySide({1, 0.033}, {0, 0.033}, 1.0e-9),
+                side({0, 0.033}, {0, 0})},
+               1.0e-7)},
   };
   for (const auto& aCase : aCases)
   {

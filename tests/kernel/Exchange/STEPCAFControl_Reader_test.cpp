@@ -657,7 +657,8 @@ TEST(STEPCAFControl_Reader, RealFilesGiveTheirPartsFacesAndColours)
 TEST(STEPCAFControl_Reader, ValidationPropertiesAgreeWithTheShapes)
 {
   const Options anOptions({ { "read.step.assembly.level", 1 }, { "read.step.product.context", 1 } });
-  for (const char* aFile : { "sg1-c5-214.stp", "nist_ctc_02_asme1_ap242-e2.stp", "nist_ctc_03_asme1_ap242-e2.stp" })
+  for (const char* aFile : { "sg1-c5-214.stp", "nist_ctc_01_asme1_ap203.stp", "nist_ctc_01_asme1_ap242-e1.stp",
+                             "nist_ctc_02_asme1_ap242-e2.stp", "nist_ctc_03_asme1_ap242-e2.stp" })
   {
     SCOPED_TRACE(aFile);
     FileImport anImport(sample(aFile));

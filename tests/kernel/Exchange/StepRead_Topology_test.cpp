@@ -1,6 +1,8 @@
 #include "StepRead_TestModel.hxx"
 
 #include <BRepBndLib.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -16,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -112,8 +116,7 @@ namespace
 
 // Every B-Rep of the real files: as many faces as ADVANCED_FACE instances,
 // no fail, closed shells using each edge twice; valid shapes (the files
-// marked so: the others hold faces the healing's projection does not yet
-// bring into valid wires).
+// marked so: the others hold faces whose wires are not yet read right).
 TEST(StepRead_Topology, RealFilesGiveValidShapesWithEveryFace)
 {
   struct Case
@@ -123,26 +126,26 @@ TEST(StepRead_Topology, RealFilesGiveValidShapesWithEveryFace)
   };
   const Case THE_FILES[] = {{"base_interface_AP203.STEP", true},
                             {"base_interface_AP214.STEP", true},
-                            {"dm1-id-214.stp", false},
+                            {"dm1-id-214.stp", true},
                             {"io1-cm-214.stp", true},
-                            {"nist_ctc_01_asme1_ap203.stp", false},
+                            {"nist_ctc_01_asme1_ap203.stp", true},
                             {"nist_ctc_01_asme1_ap242-e1.stp", true},
-                            {"nist_ctc_02_asme1_ap242-e2.stp", false},
+                            {"nist_ctc_02_asme1_ap242-e2.stp", true},
                             {"nist_ctc_03_asme1_ap242-e2.stp", true},
-                            {"nist_ctc_05_asme1_rd.stp", false},
-                            {"nist_ftc_07_asme1_rd.stp", false},
-                            {"nist_ftc_10_asme1_ap242-e2.stp", false},
+                            {"nist_ctc_05_asme1_rd.stp", true},
+                            {"nist_ftc_07_asme1_rd.stp", true},
+                            {"nist_ftc_10_asme1_ap242-e2.stp", true},
                             {"nist_ftc_11_asme1_rb.stp", true},
                             {"sg1-c5-214.stp", true},
                             {"ATS1-out.stp", true},
-                            {"s1-c5-214/FOOT_BACK_000.stp", false},
+                            {"s1-c5-214/FOOT_BACK_000.stp", true},
                             {"s1-c5-214/FOOT_FRONT_000.stp", true},
                             {"s1-c5-214/HEAD_BACK.stp", true},
                             {"s1-c5-214/HEAD_FRONT.stp", true},
-                            {"s1-c5-214/MAINBODY_BACK.stp", false},
-                            {"s1-c5-214/MAINBODY_FRONT.stp", false},
+                            {"s1-c5-214/MAINBODY_BACK.stp", true},
+                            {"s1-c5-214/MAINBODY_FRONT.stp", true},
                             {"s1-c5-214/TAIL_MIDDLE_PART.stp", true},
-                            {"s1-c5-214/TAIL_TURBINE.stp", false}};
+                            {"s1-c5-214/TAIL_TURBINE.stp", true}};
   for (const Case& aCase : THE_FILES)
   {
     SCOPED_TRACE(aCase.Name);
@@ -155,11 +158,15 @@ TEST(StepRead_Topology, RealFilesGiveValidShapesWithEveryFace)
       continue;
     if (aCase.Valid)
     {
+      // The open shells of surface models have free edges by nature; every
+      // other fault counts.
       BRepCheck_Analyzer aCheck(aBuilt.Shape);
       std::string aText;
       for (const auto& aFault : aCheck.Faults())
-        aText += std::to_string(static_cast<int>(aFault.Status)) + " ";
-      EXPECT_TRUE(aCheck.IsValid()) << aText;
+        if (aFault.Status != BRepCheck_NotClosed || aFault.Shape.ShapeType() != TopAbs_SHELL
+            || BRep_Tool::IsClosed(aFault.Shape))
+          aText += std::to_string(static_cast<int>(aFault.Status)) + " ";
+      EXPECT_TRUE(aText.empty()) << aText;
     }
     for (TopExp_Explorer aShell(aBuilt.Shape, TopAbs_SHELL); aShell.More(); aShell.Next())
     {
@@ -576,4 +583,111 @@ TEST(StepRead_Topology, SphereBoundedByAVertex)
   EXPECT_EQ(count(aSolid, TopAbs_FACE), 1);
   TopExp_Explorer aFace(aSolid, TopAbs_FACE);
   EXPECT_TRUE(BRep_Tool::NaturalRestriction(TopoDS::Face(aFace.Current())));
+}
+
+namespace
+{
+  std::string real(const double theValue)
+  {
+    char aText[64];
+    std::snprintf(aText, sizeof(aText), "%.17g", theValue);
+    std::string aResult(aText);
+    if (aResult.find_first_of(".eE") == std::string::npos)
+      aResult += ".";
+    return aResult;
+  }
+
+  std::string point(const gp_Pnt& theP)
+  {
+    return "CARTESIAN_POINT('',(" + real(theP.X()) + "," + real(theP.Y()) + "," + real(theP.Z()) + "))";
+  }
+
+  double faceArea(const TopoDS_Shape& theFace)
+  {
+    BRepGProp_Face aFace(TopoDS::Face(theFace));
+    return BRepGProp_Sinert(aFace, gp_Pnt()).Mass();
+  }
+} // namespace
+
+// Faces of a cone reaching its apex, where u means nothing: a tip bounded
+// by its rim and a vertex loop at the apex, and sectors between two lines
+// through the apex. The face lies left of its loop, so a sector over three
+// quarters of the turn is not taken for the quarter beside it.
+TEST(StepRead_Topology, ConeFacesReachingTheApex)
+{
+  const double aRadius = 2.0, aSemiAngle = M_PI / 6.0;
+  const double aSlant = aRadius / std::sin(aSemiAngle);
+  const gp_Pnt anApex(0.0, 0.0, -aRadius / std::tan(aSemiAngle));
+  struct Case
+  {
+    const char* Name;
+    double Sweep; //!< of the sector; 0 for the whole tip
+  };
+  const Case THE_CASES[] = {{"whole tip", 0.0}, {"quarter", M_PI / 2.0}, {"half", M_PI}, {"three quarters", 1.5 * M_PI}};
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    Lines aLines;
+    const int anOrigin = aLines.Add(point(gp::Origin()));
+    const int aZ = aLines.Add("DIRECTION('',(0.,0.,1.))");
+    const int anX = aLines.Add("DIRECTION('',(1.,0.,0.))");
+    const int aPlacement = aLines.Add("AXIS2_PLACEMENT_3D(''," + Lines::Ref(anOrigin) + "," + Lines::Ref(aZ) + ","
+                                      + Lines::Ref(anX) + ")");
+    const int aCone = aLines.Add("CONICAL_SURFACE(''," + Lines::Ref(aPlacement) + "," + real(aRadius) + ","
+                                 + real(aSemiAngle) + ")");
+    const int aCircle = aLines.Add("CIRCLE(''," + Lines::Ref(aPlacement) + "," + real(aRadius) + ")");
+    const gp_Pnt aStart(aRadius, 0.0, 0.0);
+    const int aStartVertex = aLines.Add("VERTEX_POINT(''," + Lines::Ref(aLines.Add(point(aStart))) + ")");
+    const int anApexVertex = aLines.Add("VERTEX_POINT(''," + Lines::Ref(aLines.Add(point(anApex))) + ")");
+    std::string aBounds;
+    if (aCase.Sweep == 0.0)
+    {
+      // The rim run backwards: the tip lies below it.
+      const int aRim = aLines.Add("EDGE_CURVE(''," + Lines::Ref(aStartVertex) + "," + Lines::Ref(aStartVertex) + ","
+                                  + Lines::Ref(aCircle) + ",.T.)");
+      const int aLoop = aLines.Add("EDGE_LOOP('',(" + Lines::Ref(aLines.Add("ORIENTED_EDGE('',*,*," + Lines::Ref(aRim) + ",.F.)"))
+                                   + "))");
+      const int anApexLoop = aLines.Add("VERTEX_LOOP(''," + Lines::Ref(anApexVertex) + ")");
+      aBounds = Lines::Ref(aLines.Add("FACE_OUTER_BOUND(''," + Lines::Ref(aLoop) + ",.T.)")) + ","
+                + Lines::Ref(aLines.Add("FACE_BOUND(''," + Lines::Ref(anApexLoop) + ",.T.)"));
+    }
+    else
+    {
+      const gp_Pnt anEnd(aRadius * std::cos(aCase.Sweep), aRadius * std::sin(aCase.Sweep), 0.0);
+      const int anEndVertex = aLines.Add("VERTEX_POINT(''," + Lines::Ref(aLines.Add(point(anEnd))) + ")");
+      const auto line = [&](const gp_Pnt& theFrom, const gp_Pnt& theTo) {
+        const gp_Dir aDir(theTo.XYZ() - theFrom.XYZ());
+        const int aDirection = aLines.Add("DIRECTION('',(" + real(aDir.X()) + "," + real(aDir.Y()) + "," + real(aDir.Z()) + "))");
+        const int aVector = aLines.Add("VECTOR(''," + Lines::Ref(aDirection) + ",1.)");
+        return aLines.Add("LINE(''," + Lines::Ref(aLines.Add(point(theFrom))) + "," + Lines::Ref(aVector) + ")");
+      };
+      // Up from the apex at the sector's end, back along the rim, down to
+      // the apex at its start.
+      const int anUp = aLines.Add("EDGE_CURVE(''," + Lines::Ref(anApexVertex) + "," + Lines::Ref(anEndVertex) + ","
+                                  + Lines::Ref(line(anApex, anEnd)) + ",.T.)");
+      const int anArc = aLines.Add("EDGE_CURVE(''," + Lines::Ref(aStartVertex) + "," + Lines::Ref(anEndVertex) + ","
+                                   + Lines::Ref(aCircle) + ",.T.)");
+      const int aDown = aLines.Add("EDGE_CURVE(''," + Lines::Ref(aStartVertex) + "," + Lines::Ref(anApexVertex) + ","
+                                   + Lines::Ref(line(aStart, anApex)) + ",.T.)");
+      const int aLoop = aLines.Add("EDGE_LOOP('',(" + Lines::Ref(aLines.Add("ORIENTED_EDGE('',*,*," + Lines::Ref(anUp) + ",.T.)"))
+                                   + "," + Lines::Ref(aLines.Add("ORIENTED_EDGE('',*,*," + Lines::Ref(anArc) + ",.F.)"))
+                                   + "," + Lines::Ref(aLines.Add("ORIENTED_EDGE('',*,*," + Lines::Ref(aDown) + ",.T.)"))
+                                   + "))");
+      aBounds = Lines::Ref(aLines.Add("FACE_OUTER_BOUND(''," + Lines::Ref(aLoop) + ",.T.)"));
+    }
+    const int aFace = aLines.Add("ADVANCED_FACE('',(" + aBounds + ")," + Lines::Ref(aCone) + ",.T.)");
+    StepRead_TestModel aModel(aLines.Text);
+    ASSERT_EQ(aModel.Status, 0);
+    const TopoDS_Shape aShape = StepRead_Topology::Shape(aModel.Entity(aFace), aModel.Context);
+    ASSERT_FALSE(aShape.IsNull()) << aModel.Fails(aFace);
+    EXPECT_EQ(aModel.NbFails(), 0);
+    BRepCheck_Analyzer aCheck(aShape);
+    std::string aText;
+    for (const auto& aFault : aCheck.Faults())
+      aText += std::to_string(static_cast<int>(aFault.Status)) + " ";
+    EXPECT_TRUE(aCheck.IsValid()) << aText;
+    // The sector's share of the whole side, pi * radius * slant.
+    const double aShare = aCase.Sweep == 0.0 ? 1.0 : aCase.Sweep / (2.0 * M_PI);
+    EXPECT_NEAR(faceArea(aShape), aShare * M_PI * aRadius * aSlant, 1.0e-6 * aRadius * aSlant);
+  }
 }

@@ -3,6 +3,7 @@
 // checked against the curve densely, apart from the samples it was made at.
 
 #include <Geom2d_Line.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -12,6 +13,8 @@
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 
 #include <gtest/gtest.h>
@@ -149,5 +152,62 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, RefusedInput)
     EXPECT_FALSE(aProj.Perform(aCase.Curve, aCase.First, aCase.Last, aPCurve));
     EXPECT_TRUE(aPCurve.IsNull());
     EXPECT_TRUE(aProj.Status(ShapeExtend_FAIL1));
+  }
+}
+
+// A rational B-spline cylinder is closed round its axis without being
+// periodic: its seam lies at both ends of u. A circle round it starting on
+// the seam gets a pcurve over the whole u range, whichever way it runs,
+// not one folding back at the end it ends on.
+TEST(ShapeConstruct_ProjectCurveOnSurface, CircleRoundAClosedSurfaceThatIsNotPeriodic)
+{
+  // Three arcs of 120 degrees: middle poles at twice the radius, weight 1/2.
+  const double aRadius = 2.0, aHeight = 3.0;
+  TColgp_Array2OfPnt aPoles(1, 7, 1, 2);
+  TColStd_Array2OfReal aWeights(1, 7, 1, 2);
+  for (int i = 0; i < 7; ++i)
+  {
+    const double anAngle = M_PI / 3.0 * i;
+    const double aDistance = i % 2 == 0 ? aRadius : 2.0 * aRadius;
+    for (int j = 0; j < 2; ++j)
+    {
+      aPoles(i + 1, j + 1) = gp_Pnt(aDistance * std::cos(anAngle), aDistance * std::sin(anAngle), aHeight * j);
+      aWeights(i + 1, j + 1) = i % 2 == 0 ? 1.0 : 0.5;
+    }
+  }
+  TColStd_Array1OfReal aUKnots(1, 4), aVKnots(1, 2);
+  TColStd_Array1OfInteger aUMults(1, 4), aVMults(1, 2);
+  for (int i = 1; i <= 4; ++i)
+  {
+    aUKnots(i) = i - 1.0;
+    aUMults(i) = (i == 1 || i == 4) ? 3 : 2;
+  }
+  aVKnots(1) = 0.0;
+  aVKnots(2) = 1.0;
+  aVMults(1) = aVMults(2) = 2;
+  const quorvane::handle<Geom_BSplineSurface> aSurface =
+    new Geom_BSplineSurface(aPoles, aWeights, aUKnots, aVKnots, aUMults, aVMults, 2, 1);
+  ASSERT_FALSE(aSurface->IsUPeriodic());
+  for (const bool isBack : {false, true})
+  {
+    SCOPED_TRACE(isBack ? "circle running back" : "circle running on");
+    const gp_Ax2 anAxes(gp_Pnt(0, 0, 1.0), isBack ? -gp::DZ() : gp::DZ(), gp::DX());
+    const quorvane::handle<Geom_Curve> aCircle = new Geom_Circle(anAxes, aRadius);
+    ShapeConstruct_ProjectCurveOnSurface aProjector;
+    aProjector.Init(aSurface, 1.0e-7);
+    quorvane::handle<Geom2d_Curve> aPCurve;
+    ASSERT_TRUE(aProjector.Perform(aCircle, 0.0, 2.0 * M_PI, aPCurve));
+    EXPECT_NEAR(aPCurve->Value(0.0).X(), isBack ? 3.0 : 0.0, 1.0e-9);
+    EXPECT_NEAR(aPCurve->Value(2.0 * M_PI).X(), isBack ? 0.0 : 3.0, 1.0e-9);
+    // Densely on the circle, u moving one way only.
+    double aPrevious = aPCurve->Value(0.0).X();
+    for (int k = 1; k <= 200; ++k)
+    {
+      const double aT = 2.0 * M_PI * k / 200.0;
+      const gp_Pnt2d aUV = aPCurve->Value(aT);
+      EXPECT_LT(aSurface->Value(aUV.X(), aUV.Y()).Distance(aCircle->Value(aT)), 1.0e-6) << "at " << aT;
+      EXPECT_EQ(aUV.X() > aPrevious, !isBack) << "at " << aT;
+      aPrevious = aUV.X();
+    }
   }
 }

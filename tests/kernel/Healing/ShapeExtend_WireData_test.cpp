@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -160,4 +161,42 @@ TEST(ShapeExtend_WireData, SeamsAreTheEdgesUsedBothWays)
         break;
       }
   }
+}
+
+// The side of a cylinder: at the seam's vertices two edges leave each
+// vertex, so vertices alone cannot order the wire; a wire stored as a
+// chain keeps its order (run backwards when the wire is reversed), from
+// whichever edge it starts.
+TEST(ShapeExtend_WireData, ChainedLoadKeepsAStoredChainThroughASeam)
+{
+  const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder(1.0, 2.0).Shape();
+  std::vector<TopoDS_Edge> aSide;
+  for (TopExp_Explorer aWires(aCylinder, TopAbs_WIRE); aWires.More() && aSide.empty(); aWires.Next())
+  {
+    const ShapeExtend_WireData aData(TopoDS::Wire(aWires.Current()));
+    if (aData.NbEdges() != 4)
+      continue;
+    for (int i = 1; i <= 4; ++i)
+      aSide.push_back(aData.Edge(i));
+  }
+  ASSERT_EQ(aSide.size(), 4u);
+  for (int aFirst = 0; aFirst < 4; ++aFirst)
+    for (const bool isReversed : {false, true})
+    {
+      SCOPED_TRACE("from edge " + std::to_string(aFirst) + (isReversed ? ", reversed" : ""));
+      std::vector<TopoDS_Shape> aStored;
+      for (int k = 0; k < 4; ++k)
+        aStored.push_back(aSide[(aFirst + k) % 4]);
+      TopoDS_Wire aWire = wireOf(aStored);
+      if (isReversed)
+        aWire.Reverse();
+      const ShapeExtend_WireData aData(aWire);
+      ASSERT_EQ(aData.NbEdges(), 4);
+      expectChained(aData, true);
+      for (int k = 0; k < 4; ++k)
+      {
+        const TopoDS_Shape anExpected = isReversed ? aStored[3 - k].Reversed() : aStored[k];
+        EXPECT_TRUE(aData.Edge(k + 1).IsEqual(anExpected)) << "edge " << k + 1;
+      }
+    }
 }

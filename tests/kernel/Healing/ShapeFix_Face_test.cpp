@@ -11,7 +11,9 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <ShapeBuild_ReShape.hxx>
 #include <ShapeAnalysis_Edge.hxx>
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -215,6 +218,90 @@ TEST(ShapeFix_Face, MissingSeamJoinsTheTwoCircles)
       EXPECT_FALSE(aCheck.StatusOuterBound(ShapeExtend_FAIL));
       EXPECT_FALSE(aCheck.CheckSelfIntersection());
     }
+}
+
+namespace
+{
+  //! A face of theSurface bounded by one circle round its axis at height
+  //! theV of the parameters (theRadius at theZ in space), run towards
+  //! increasing u or back.
+  TopoDS_Face oneRound(const quorvane::handle<Geom_Surface>& theSurface, const double theZ, const double theRadius,
+                       const double theV, const bool theBack)
+  {
+    TopoDS_Face aFace;
+    BRep_Builder aBuilder;
+    aBuilder.MakeFace(aFace, theSurface, 1.0e-7);
+    const TopoDS_Edge aCircle =
+      BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, theZ), gp::DZ()), theRadius)).Edge();
+    aBuilder.UpdateEdge(aCircle, new Geom2d_Line(gp_Pnt2d(0.0, theV), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+    aBuilder.Add(aFace, BRepBuilderAPI_MakeWire(theBack ? TopoDS::Edge(aCircle.Reversed()) : aCircle).Wire());
+    return aFace;
+  }
+}
+
+// A face bounded by one circle on a cone or a sphere lies on one side of
+// it, the side its wire leaves on the left: closed at the pole there by
+// the seam (once each way) and the degenerated edge along the pole; with
+// no pole on that side (a cone opening away, a cylinder) nothing is made.
+TEST(ShapeFix_Face, MissingSeamClosesOneRoundAtThePole)
+{
+  const double aLatitude = M_PI / 6.0;
+  const quorvane::handle<Geom_Surface> aCone = new Geom_ConicalSurface(gp_Ax3(), M_PI / 6.0, 2.0);
+  const quorvane::handle<Geom_Surface> aSphere = new Geom_SphericalSurface(gp_Ax3(), 1.0);
+  const quorvane::handle<Geom_Surface> aCylinder = new Geom_CylindricalSurface(gp_Ax3(), 1.0);
+  const struct
+  {
+    const char* Name;
+    TopoDS_Face Face;
+    bool IsClosed;
+    double PoleV;
+  } aCases[] = {
+    {"cone towards its apex", oneRound(aCone, 0.0, 2.0, 0.0, true), true, -4.0},
+    {"cone opening away", oneRound(aCone, 0.0, 2.0, 0.0, false), false, 0.0},
+    {"sphere, north cap", oneRound(aSphere, 0.5, std::cos(aLatitude), aLatitude, false), true, M_PI / 2.0},
+    {"sphere, south cap", oneRound(aSphere, 0.5, std::cos(aLatitude), aLatitude, true), true, -M_PI / 2.0},
+    {"cylinder", oneRound(aCylinder, 0.0, 1.0, 0.0, false), false, 0.0},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    ShapeFix_Face aFix(aCase.Face);
+    EXPECT_EQ(aFix.FixMissingSeam(), aCase.IsClosed);
+    if (!aCase.IsClosed)
+    {
+      EXPECT_TRUE(aFix.Status(ShapeExtend_FAIL1));
+      EXPECT_TRUE(aFix.Face().IsEqual(aCase.Face));
+      continue;
+    }
+    const TopoDS_Face aFace = aFix.Face();
+    std::vector<TopoDS_Wire> aWires;
+    for (TopoDS_Iterator anIt(aFace); anIt.More(); anIt.Next())
+      aWires.push_back(TopoDS::Wire(anIt.Value()));
+    ASSERT_EQ(aWires.size(), 1u);
+    ShapeAnalysis_Wire aCheck(aWires[0], aFace, 1.0e-7);
+    ASSERT_EQ(aCheck.NbEdges(), 4);
+    int aSeams = 0, aDegenerated = 0;
+    for (int i = 1; i <= aCheck.NbEdges(); ++i)
+    {
+      const TopoDS_Edge anEdge = aCheck.WireData()->Edge(i);
+      aSeams += ShapeAnalysis_Edge::IsSeam(anEdge, aFace) ? 1 : 0;
+      if (!BRep_Tool::Degenerated(anEdge))
+        continue;
+      ++aDegenerated;
+      double aF = 0.0, aL = 0.0;
+      const quorvane::handle<Geom2d_Curve> aPole = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+      ASSERT_FALSE(aPole.IsNull());
+      EXPECT_NEAR(aPole->Value(aF).Y(), aCase.PoleV, 1.0e-9);
+      EXPECT_NEAR(aPole->Value(aL).Y(), aCase.PoleV, 1.0e-9);
+      EXPECT_NEAR(std::abs(aPole->Value(aL).X() - aPole->Value(aF).X()), 2.0 * M_PI, 1.0e-9);
+    }
+    EXPECT_EQ(aSeams, 2);
+    EXPECT_EQ(aDegenerated, 1);
+    // Closed in the parameter plane, counter-clockwise: the cap itself.
+    EXPECT_FALSE(aCheck.CheckConnected());
+    EXPECT_FALSE(aCheck.CheckOuterBound());
+    EXPECT_FALSE(aCheck.StatusOuterBound(ShapeExtend_FAIL));
+  }
 }
 
 namespace

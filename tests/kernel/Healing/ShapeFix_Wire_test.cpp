@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace WireFixtures;
 
 namespace
@@ -309,4 +312,68 @@ TEST(ShapeFix_Wire, ManySmallEdgesGoInOnePass)
   EXPECT_TRUE(chained(aFix.WireData()));
   EXPECT_EQ(aFix.Context()->History().Extent(), aNbSmall + 2); // removed edges, the joint's edge and vertex
   EXPECT_FALSE(aFix.FixSmall());
+}
+
+// A square whose right side's pcurve sits theShift beside its edge: the
+// gaps it leaves on the face close in space within the corners' tolerance
+// and are closed by moving pcurve ends, when the moved pcurves still
+// follow their edges; otherwise nothing moves and the gap is reported.
+TEST(ShapeFix_Wire, Gaps2dClosedByMovingPcurveEnds)
+{
+  const struct
+  {
+    const char* Name;
+    double Shift, VertexTol, EdgeTol;
+    bool IsClosed;
+  } aCases[] = {
+    {"within the tolerances", 1.0e-4, 1.0e-3, 1.0e-3, true},
+    {"beyond the corners' tolerance", 1.0e-2, 1.0e-3, 1.0e-2, false},
+    {"edges too tight to move", 1.0e-4, 1.0e-3, 1.0e-7, false},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const TopoDS_Face aFace = planeFace();
+    BRep_Builder aBuilder;
+    std::vector<TopoDS_Vertex> aVs;
+    for (const gp_Pnt2d& aP : THE_SQUARE)
+    {
+      TopoDS_Vertex aV;
+      aBuilder.MakeVertex(aV, gp_Pnt(aP.X(), aP.Y(), 0.0), aCase.VertexTol);
+      aVs.push_back(aV);
+    }
+    std::vector<TopoDS_Edge> anEdges;
+    for (size_t i = 0; i < aVs.size(); ++i)
+    {
+      anEdges.push_back(planeEdge(aVs[i], aVs[(i + 1) % aVs.size()], aFace));
+      aBuilder.UpdateEdge(anEdges.back(), aCase.EdgeTol);
+    }
+    aBuilder.UpdateEdge(anEdges[1], new Geom2d_Line(gp_Pnt2d(1.0 + aCase.Shift, 0.0), gp_Dir2d(0, 1)), aFace,
+                        aCase.EdgeTol);
+    ShapeFix_Wire aFix;
+    aFix.SetFace(aFace);
+    aFix.Load(wireData(anEdges));
+    aFix.SetPrecision(1.0e-7);
+    EXPECT_EQ(aFix.FixGaps2d(), aCase.IsClosed);
+    EXPECT_EQ(aFix.StatusGaps2d(ShapeExtend_FAIL1), !aCase.IsClosed);
+    // Each pcurve starts where the one before it ends, or the right side
+    // is where it was.
+    double aWorst = 0.0;
+    for (int i = 0; i < 4; ++i)
+    {
+      double aF1, aL1, aF2, aL2;
+      const auto aPrev = BRep_Tool::CurveOnSurface(anEdges[i], aFace, aF1, aL1);
+      const auto aNext = BRep_Tool::CurveOnSurface(anEdges[(i + 1) % 4], aFace, aF2, aL2);
+      aWorst = std::max(aWorst, aPrev->Value(aL1).Distance(aNext->Value(aF2)));
+    }
+    double aF, aL;
+    const auto aRight = BRep_Tool::CurveOnSurface(anEdges[1], aFace, aF, aL);
+    if (aCase.IsClosed)
+      EXPECT_LT(aWorst, 1.0e-12);
+    else
+    {
+      EXPECT_NEAR(aWorst, aCase.Shift, 1.0e-12);
+      EXPECT_NEAR(aRight->Value(aF).X(), 1.0 + aCase.Shift, 1.0e-12);
+    }
+  }
 }
