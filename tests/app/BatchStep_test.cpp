@@ -28,34 +28,31 @@
 using AppTestTools::runZelvora;
 
 // Every STEP sample converts through the batch road; a file without
-// geometry fails with the transfer's message and writes nothing. Every face
-// the validity checker accepts is meshed, so those files convert with
-// status 0. Faces the mesher cannot triangulate are left out of the output
-// with a warning and a failure status; the rows naming a reason hold faces
-// whose wires the checker rejects as the reader makes them.
+// geometry fails with the transfer's message and writes nothing. Every
+// sample reads as valid shapes whose faces all mesh, so each converts with
+// status 0.
 TEST(BatchStep, StepSamplesConvertToGltf)
 {
   const struct
   {
     const char* Sample;
     bool IsConverted;
-    const char* InvalidFaces; //!< why some faces may stay unmeshed, null when none may
   } THE_ROWS[] = {
-    { "step/base_interface_AP203.STEP", true, nullptr },
-    { "step/base_interface_AP214.STEP", true, nullptr },
-    { "step/dm1-id-214.stp", true, "B-spline faces whose wires are not connected, edge tolerances up to 12 mm" },
-    { "step/io1-cm-214.stp", true, nullptr },
-    { "step/nist_ctc_01_asme1_ap203.stp", true, nullptr },
-    { "step/nist_ctc_01_asme1_ap242-e1.stp", true, nullptr },
-    { "step/nist_ctc_02_asme1_ap242-e2.stp", true, nullptr },
-    { "step/nist_ctc_03_asme1_ap242-e2.stp", true, nullptr },
-    { "step/nist_ctc_05_asme1_rd.stp", true, nullptr },
-    { "step/nist_ftc_07_asme1_rd.stp", true, nullptr },
-    { "step/nist_ftc_10_asme1_ap242-e2.stp", true, nullptr },
-    { "step/nist_ftc_11_asme1_rb.stp", true, nullptr },
-    { "step/s1-c5-214/s1-c5-214.stp", true, nullptr },
-    { "step/sg1-c5-214.stp", true, nullptr },
-    { "step/ATS1-out.stp", false, nullptr },
+    { "step/base_interface_AP203.STEP", true },
+    { "step/base_interface_AP214.STEP", true },
+    { "step/dm1-id-214.stp", true },
+    { "step/io1-cm-214.stp", true },
+    { "step/nist_ctc_01_asme1_ap203.stp", true },
+    { "step/nist_ctc_01_asme1_ap242-e1.stp", true },
+    { "step/nist_ctc_02_asme1_ap242-e2.stp", true },
+    { "step/nist_ctc_03_asme1_ap242-e2.stp", true },
+    { "step/nist_ctc_05_asme1_rd.stp", true },
+    { "step/nist_ftc_07_asme1_rd.stp", true },
+    { "step/nist_ftc_10_asme1_ap242-e2.stp", true },
+    { "step/nist_ftc_11_asme1_rb.stp", true },
+    { "step/s1-c5-214/s1-c5-214.stp", true },
+    { "step/sg1-c5-214.stp", true },
+    { "step/ATS1-out.stp", false },
   };
   QTemporaryDir aDir;
   for (const auto& aRow : THE_ROWS)
@@ -69,11 +66,7 @@ TEST(BatchStep, StepSamplesConvertToGltf)
     {
       EXPECT_TRUE(aRun.Out.contains("Model saved in glb format")) << aRun.Out.toStdString();
       EXPECT_GT(QFileInfo(anOut).size(), 1000);
-      if (aRow.InvalidFaces == nullptr)
-        EXPECT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString();
-      else if (aRun.ExitCode != 0)
-        EXPECT_TRUE(aRun.Out.contains("could not be meshed and will be missing from the mesh outputs"))
-          << aRow.InvalidFaces << "\n" << aRun.Out.toStdString();
+      EXPECT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString();
     }
     else
     {
