@@ -1,5 +1,6 @@
 #include <StepRead_Assembly.hxx>
 
+#include <BRep_Builder.hxx>
 #include <Interface_Static.hxx>
 #include <StepRead_ExternalFiles.hxx>
 #include <StepRead_Products.pxx>
@@ -8,12 +9,14 @@
 #include <TCollection_HAsciiString.hxx>
 #include <TDataStd_Name.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TransferBRep.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace
 {
@@ -26,8 +29,19 @@ namespace
     quorvane::handle<TDocStd_Document> Document;
     quorvane::handle<XCAFDoc_ShapeTool> ShapeTool;
     std::map<std::string, std::vector<TDF_Label>> ExternalRoots;
+    //! One part per root: the shapes of external files, by path, and the
+    //! translations of those files, kept until their styles and properties
+    //! can find the parts holding their shapes.
+    std::map<std::string, TopoDS_Shape> ExternalShapes;
+    std::vector<std::unique_ptr<StepRead_Context>> ExternalContexts;
     Standard_Integer Level = 1;
   };
+
+  std::string canonicalKey(const TCollection_AsciiString& thePath)
+  {
+    std::error_code anError;
+    return std::filesystem::weakly_canonical(std::filesystem::path(thePath.ToCString()), anError).string();
+  }
 
   bool hasGeometry(const TopoDS_Shape& theShape)
   {
@@ -52,9 +66,7 @@ namespace
   std::vector<TDF_Label> externalParts(Import& theImport, const StepRead_Products::Product& theProduct,
                                        StepRead_Context& theContext, StepRead_ExternalFiles& theFiles)
   {
-    const TCollection_AsciiString aPath = theFiles.Path(theProduct.ExternalFile);
-    std::error_code anError;
-    const std::string aKey = std::filesystem::weakly_canonical(std::filesystem::path(aPath.ToCString()), anError).string();
+    const std::string aKey = canonicalKey(theFiles.Path(theProduct.ExternalFile));
     const auto aKnown = theImport.ExternalRoots.find(aKey);
     if (aKnown != theImport.ExternalRoots.end())
       return aKnown->second;
@@ -72,6 +84,66 @@ namespace
     }
     theImport.ExternalRoots[aKey] = aRoots;
     return aRoots;
+  }
+
+  TopoDS_Shape wholeModelShape(Import& theImport, StepRead_Context& theContext, StepRead_ExternalFiles& theFiles);
+
+  //! One part per root: the shape of the file a product's geometry is in,
+  //! its own external parts placed inside; null when it cannot be read.
+  TopoDS_Shape externalShape(Import& theImport, const StepRead_Products::Product& theProduct,
+                             StepRead_Context& theContext, StepRead_ExternalFiles& theFiles)
+  {
+    const std::string aKey = canonicalKey(theFiles.Path(theProduct.ExternalFile));
+    const auto aKnown = theImport.ExternalShapes.find(aKey);
+    if (aKnown != theImport.ExternalShapes.end())
+      return aKnown->second;
+    const quorvane::handle<StepData_StepModel> aModel =
+      theFiles.Load(theProduct.ExternalFile, theProduct.Definition, theContext);
+    if (aModel.IsNull())
+      return TopoDS_Shape();
+    auto aContext = std::make_unique<StepRead_Context>(aModel, theContext.Process(), nullptr);
+    StepRead_ExternalFiles aFiles(theFiles.Folder(), theFiles.Seen(), theFiles.Depth() + 1);
+    const TopoDS_Shape aShape = wholeModelShape(theImport, *aContext, aFiles);
+    theImport.ExternalShapes[aKey] = aShape;
+    theImport.ExternalContexts.push_back(std::move(aContext));
+    return aShape;
+  }
+
+  //! One part per root: the roots of a model with their components (and
+  //! the external files' geometry) placed; one shape, or a compound of them.
+  TopoDS_Shape wholeModelShape(Import& theImport, StepRead_Context& theContext, StepRead_ExternalFiles& theFiles)
+  {
+    StepRead_Products aProducts(theContext);
+    const auto anExternal = [&](const StepRead_Products::Product& theProduct) {
+      return theProduct.ExternalFile.IsEmpty() ? TopoDS_Shape()
+                                               : externalShape(theImport, theProduct, theContext, theFiles);
+    };
+    std::vector<TopoDS_Shape> aShapes;
+    for (const Entity& aRoot : aProducts.Roots())
+    {
+      const TopoDS_Shape aShape = aProducts.WholeShape(aRoot, anExternal);
+      if (aShape.IsNull())
+        continue;
+      TransferBRep::SetShapeResult(theContext.Process(), aRoot, aShape);
+      aShapes.push_back(aShape);
+    }
+    if (aProducts.Roots().empty())
+    {
+      for (const Entity& aRepresentation : aProducts.FreeRepresentations())
+      {
+        const TopoDS_Shape aShape = aProducts.RepresentationShape(aRepresentation);
+        if (!aShape.IsNull())
+          aShapes.push_back(aShape);
+      }
+    }
+    if (aShapes.size() <= 1)
+      return aShapes.empty() ? TopoDS_Shape() : aShapes.front();
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound(aCompound);
+    for (const TopoDS_Shape& aShape : aShapes)
+      aBuilder.Add(aCompound, aShape);
+    return aCompound;
   }
 
   //! The labels of a model's products, components placed and named; the
@@ -98,9 +170,13 @@ namespace
 
     if (theImport.Level == 4)
     {
+      const auto anExternal = [&](const StepRead_Products::Product& theProduct) {
+        return theProduct.ExternalFile.IsEmpty() ? TopoDS_Shape()
+                                                 : externalShape(theImport, theProduct, theContext, theFiles);
+      };
       for (const Entity& aRoot : aProducts.Roots())
       {
-        const TopoDS_Shape aShape = aProducts.WholeShape(aRoot);
+        const TopoDS_Shape aShape = aProducts.WholeShape(aRoot, anExternal);
         if (aShape.IsNull())
           continue;
         const TDF_Label aLabel = aTool->AddShape(aShape, Standard_False);
@@ -108,6 +184,16 @@ namespace
         TransferBRep::SetShapeResult(theContext.Process(), aRoot, aShape);
         aRoots.push_back(aLabel);
       }
+      // The external files' colours and properties, now that the parts
+      // holding their shapes exist.
+      for (const std::unique_ptr<StepRead_Context>& aContext : theImport.ExternalContexts)
+      {
+        if (theContext.UserBreak())
+          break;
+        StepRead_Styles::Fill(theImport.Document, *aContext);
+        StepRead_Properties::Fill(theImport.Document, *aContext);
+      }
+      theImport.ExternalContexts.clear();
       return aRoots;
     }
 

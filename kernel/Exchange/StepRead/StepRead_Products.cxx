@@ -1,14 +1,21 @@
 #include <StepRead_Products.pxx>
 
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Interface_Static.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <StepRead_Geometry.hxx>
 #include <StepRead_Tessellation.hxx>
 #include <StepRead_Topology.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TransferBRep.hxx>
+#include <XSAlgo.hxx>
+#include <XSAlgo_AlgoContainer.hxx>
 
 #include <algorithm>
 
@@ -17,6 +24,12 @@ namespace
   using StepRead_Fields::Entity;
 
   const char* const THE_DEFINITION_TYPES[] = { "PRODUCT_DEFINITION", "PRODUCT_DEFINITION_WITH_ASSOCIATED_DOCUMENTS" };
+  // The product definition context and its subtypes (AP203 names its own):
+  // each holds (name, frame of reference, life cycle stage).
+  const char* const THE_DEFINITION_CONTEXT_TYPES[] = { "PRODUCT_DEFINITION_CONTEXT", "DESIGN_CONTEXT" };
+  const char* const THE_STYLED_TYPES[] = { "STYLED_ITEM", "OVER_RIDING_STYLED_ITEM",
+                                           "CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM" };
+  const char* const THE_FACE_TYPES[] = { "ADVANCED_FACE", "FACE_SURFACE", "FACE" };
   const char* const THE_PLACEMENT_TYPES[] = { "AXIS2_PLACEMENT_3D", "AXIS2_PLACEMENT_2D", "AXIS1_PLACEMENT", "DIRECTION" };
   // Representation types "read.step.shape.repr" selects, from its value 2 on.
   const char* const THE_REPRESENTATION_MODES[] = { "ADVANCED_BREP_SHAPE_REPRESENTATION",
@@ -53,51 +66,48 @@ namespace
     return std::strncmp(theText.ToCString(), thePrefix, std::strlen(thePrefix)) == 0;
   }
 
-  //! Binds the shells and faces of a solid or shell item to the entities
-  //! they were made from, so that styles and layers given to those entities
-  //! find them. Children are paired in order, and only where the counts
-  //! agree (a face that could not be made leaves its shell unpaired).
-  void bindSubShapes(StepRead_Context& theContext, const Entity& theItem, const TopoDS_Shape& theShape)
+  //! The life cycle stage of a product definition's context, of whichever
+  //! subtype the context is.
+  TCollection_AsciiString lifeCycleStage(const Entity& theContext)
   {
-    std::vector<std::pair<Entity, TopoDS_Shape>> aStack { { theItem, theShape } };
-    while (!aStack.empty())
+    for (const char* aType : THE_DEFINITION_CONTEXT_TYPES)
     {
-      const auto [anEntity, aShape] = aStack.back();
-      aStack.pop_back();
-      std::vector<Entity> aChildren;
-      if (const StepData_Entity::Part* aSolid = StepRead_Fields::FindPart(anEntity, "MANIFOLD_SOLID_BREP"))
-        aChildren.push_back(StepRead_Fields::Ref(aSolid, 2));
-      else if (const StepData_Entity::Part* aFaceted = StepRead_Fields::FindPart(anEntity, "FACETED_BREP"))
-        aChildren.push_back(StepRead_Fields::Ref(aFaceted, 2));
-      if (const StepData_Entity::Part* aVoids = StepRead_Fields::FindPart(anEntity, "BREP_WITH_VOIDS"))
-      {
-        if (aChildren.empty())
-          aChildren.push_back(StepRead_Fields::Ref(aVoids, 2));
-        const std::vector<Entity> aMore = StepRead_Fields::Refs(aVoids, aVoids->Fields.size() > 2 ? 3 : 1);
-        aChildren.insert(aChildren.end(), aMore.begin(), aMore.end());
-      }
-      for (const char* aType : { "CLOSED_SHELL", "OPEN_SHELL", "CONNECTED_FACE_SET" })
-      {
-        if (aChildren.empty())
-          aChildren = StepRead_Fields::Refs(StepRead_Fields::FindPart(anEntity, aType), 2);
-      }
-      if (aChildren.empty() || aShape.ShapeType() > TopAbs_SHELL)
-        continue;
-      std::vector<TopoDS_Shape> aShapes;
-      for (TopoDS_Iterator anIter(aShape, Standard_False, Standard_False); anIter.More(); anIter.Next())
-        aShapes.push_back(anIter.Value());
-      if (aShapes.size() != aChildren.size())
-        continue;
-      for (size_t i = 0; i < aShapes.size(); ++i)
-      {
-        if (aChildren[i].IsNull())
-          continue;
-        if (TransferBRep::ShapeResult(theContext.Process(), aChildren[i]).IsNull())
-          TransferBRep::SetShapeResult(theContext.Process(), aChildren[i], aShapes[i]);
-        if (aShapes[i].ShapeType() != TopAbs_FACE)
-          aStack.emplace_back(aChildren[i], aShapes[i]);
-      }
+      if (const StepData_Entity::Part* aPart = StepRead_Fields::FindPart(theContext, aType))
+        return StepRead_Fields::Text(aPart, 3);
     }
+    return TCollection_AsciiString();
+  }
+
+  //! The last field of thePart: in a complex instance a part holds its own
+  //! attributes only, so the names of the supertypes are not counted.
+  size_t lastField(const StepData_Entity::Part* thePart)
+  {
+    return thePart == nullptr ? 0 : thePart->Fields.size();
+  }
+
+  //! The plain edge an edge item stands for: itself, or an oriented edge's.
+  Entity plainEdge(const Entity& theItem)
+  {
+    if (const StepData_Entity::Part* anOriented = StepRead_Fields::FindPart(theItem, "ORIENTED_EDGE"))
+      return StepRead_Fields::Ref(anOriented, lastField(anOriented) - 1);
+    return theItem.IsNull() || !theItem->IsKind("EDGE_CURVE") ? Entity() : theItem;
+  }
+
+  //! How far two edges lie apart: at their ends (either way round) and at
+  //! the middle of their ranges.
+  double edgeDistance(const TopoDS_Edge& theA, const TopoDS_Edge& theB)
+  {
+    Standard_Real aFirstA = 0.0, aLastA = 0.0, aFirstB = 0.0, aLastB = 0.0;
+    const quorvane::handle<Geom_Curve> aCurveA = BRep_Tool::Curve(theA, aFirstA, aLastA);
+    const quorvane::handle<Geom_Curve> aCurveB = BRep_Tool::Curve(theB, aFirstB, aLastB);
+    if (aCurveA.IsNull() || aCurveB.IsNull())
+      return Precision::Infinite();
+    const gp_Pnt aA1 = aCurveA->Value(aFirstA), aA2 = aCurveA->Value(aLastA);
+    const gp_Pnt aB1 = aCurveB->Value(aFirstB), aB2 = aCurveB->Value(aLastB);
+    const double anEnds = std::min(std::max(aA1.Distance(aB1), aA2.Distance(aB2)),
+                                   std::max(aA1.Distance(aB2), aA2.Distance(aB1)));
+    const double aMiddle = aCurveA->Value(0.5 * (aFirstA + aLastA)).Distance(aCurveB->Value(0.5 * (aFirstB + aLastB)));
+    return std::max(anEnds, aMiddle);
   }
 
   //! One shape as it is, several in a compound, none as a null shape.
@@ -129,6 +139,156 @@ StepRead_Products::StepRead_Products(StepRead_Context& theContext)
   collectProducts();
   collectComponents();
   cutCycles();
+  collectMarkedEdges();
+}
+
+TopoDS_Shape StepRead_Products::Processed(const TopoDS_Shape& theShape, StepRead_Context& theContext,
+                                          const Standard_Integer theFirstItem)
+{
+  if (theShape.IsNull())
+    return theShape;
+  const quorvane::handle<XSAlgo_AlgoContainer> aContainer = XSAlgo::AlgoContainer();
+  quorvane::handle<Standard_Transient> anInfo;
+  const TopoDS_Shape aResult = aContainer->ProcessShape(theShape, theContext.Precision(), theContext.MaxTolerance(),
+                                                        "read.step.resource.name", "read.step.sequence", anInfo);
+  if (!theContext.Process().IsNull())
+    aContainer->MergeTransferInfo(theContext.Process(), anInfo, theFirstItem);
+  return aResult;
+}
+
+void StepRead_Products::collectMarkedEdges()
+{
+  const auto mark = [this](const Entity& theItem) {
+    const Entity anEdge = plainEdge(theItem);
+    if (!anEdge.IsNull())
+      myMarkedEdges.insert(anEdge.get());
+  };
+  for (const char* aType : THE_STYLED_TYPES)
+  {
+    for (const Entity& aStyled : myIndex.Of(aType))
+      mark(StepRead_Fields::Ref(StepRead_Fields::FindPart(aStyled, aType), 3));
+  }
+  for (const Entity& anAssignment : myIndex.Of("PRESENTATION_LAYER_ASSIGNMENT"))
+  {
+    for (const Entity& anItem :
+         StepRead_Fields::Refs(StepRead_Fields::FindPart(anAssignment, "PRESENTATION_LAYER_ASSIGNMENT"), 3))
+      mark(anItem);
+  }
+}
+
+void StepRead_Products::bindSubShapes(const Entity& theItem, const TopoDS_Shape& theShape)
+{
+  // Shells, faces and curve-set members are paired with the entities they
+  // were made from in order, and only where the counts agree (a face that
+  // could not be made leaves its shell unpaired).
+  std::vector<std::pair<Entity, TopoDS_Shape>> aStack { { theItem, theShape } };
+  while (!aStack.empty())
+  {
+    const auto [anEntity, aShape] = aStack.back();
+    aStack.pop_back();
+    if (aShape.ShapeType() == TopAbs_FACE)
+    {
+      bindMarkedEdges(anEntity, aShape);
+      continue;
+    }
+    std::vector<Entity> aChildren;
+    if (const StepData_Entity::Part* aSolid = StepRead_Fields::FindPart(anEntity, "MANIFOLD_SOLID_BREP"))
+      aChildren.push_back(StepRead_Fields::Ref(aSolid, 2));
+    else if (const StepData_Entity::Part* aFaceted = StepRead_Fields::FindPart(anEntity, "FACETED_BREP"))
+      aChildren.push_back(StepRead_Fields::Ref(aFaceted, 2));
+    if (const StepData_Entity::Part* aVoids = StepRead_Fields::FindPart(anEntity, "BREP_WITH_VOIDS"))
+    {
+      if (aChildren.empty())
+        aChildren.push_back(StepRead_Fields::Ref(aVoids, 2));
+      const std::vector<Entity> aMore = StepRead_Fields::Refs(aVoids, aVoids->Fields.size() > 2 ? 3 : 1);
+      aChildren.insert(aChildren.end(), aMore.begin(), aMore.end());
+    }
+    for (const char* aType : { "CLOSED_SHELL", "OPEN_SHELL", "CONNECTED_FACE_SET", "SHELL_BASED_SURFACE_MODEL",
+                               "GEOMETRIC_CURVE_SET", "GEOMETRIC_SET" })
+    {
+      if (aChildren.empty())
+        aChildren = StepRead_Fields::Refs(StepRead_Fields::FindPart(anEntity, aType), 2);
+    }
+    if (aChildren.empty() || aShape.ShapeType() > TopAbs_SHELL)
+      continue;
+    std::vector<TopoDS_Shape> aShapes;
+    for (TopoDS_Iterator anIter(aShape, Standard_False, Standard_False); anIter.More(); anIter.Next())
+      aShapes.push_back(anIter.Value());
+    if (aShapes.size() != aChildren.size())
+      continue;
+    for (size_t i = 0; i < aShapes.size(); ++i)
+    {
+      if (aChildren[i].IsNull())
+        continue;
+      if (TransferBRep::ShapeResult(myContext.Process(), aChildren[i]).IsNull())
+        TransferBRep::SetShapeResult(myContext.Process(), aChildren[i], aShapes[i]);
+      const TopAbs_ShapeEnum aType = aShapes[i].ShapeType();
+      if (aType < TopAbs_FACE || (aType == TopAbs_FACE && !myMarkedEdges.empty()))
+        aStack.emplace_back(aChildren[i], aShapes[i]);
+    }
+  }
+}
+
+void StepRead_Products::bindMarkedEdges(const Entity& theFace, const TopoDS_Shape& theShape)
+{
+  const StepData_Entity::Part* aFacePart = nullptr;
+  for (const char* aType : THE_FACE_TYPES)
+  {
+    if (aFacePart == nullptr)
+      aFacePart = StepRead_Fields::FindPart(theFace, aType);
+  }
+  for (const Entity& aBound : StepRead_Fields::Refs(aFacePart, aFacePart == nullptr || aFacePart->Fields.size() < 2 ? 1 : 2))
+  {
+    const StepData_Entity::Part* aBoundPart = StepRead_Fields::FindPart(aBound, "FACE_OUTER_BOUND");
+    if (aBoundPart == nullptr)
+      aBoundPart = StepRead_Fields::FindPart(aBound, "FACE_BOUND");
+    const Entity aLoop = StepRead_Fields::Ref(aBoundPart, lastField(aBoundPart) - 1);
+    const StepData_Entity::Part* aLoopPart = StepRead_Fields::FindPart(aLoop, "EDGE_LOOP");
+    for (const Entity& anOriented : StepRead_Fields::Refs(aLoopPart, lastField(aLoopPart)))
+    {
+      const Entity anEdge = plainEdge(anOriented);
+      if (anEdge.IsNull() || myMarkedEdges.count(anEdge.get()) == 0
+          || !TransferBRep::ShapeResult(myContext.Process(), anEdge).IsNull())
+        continue;
+      // The edge is shared by the face's edges under another TShape only
+      // when built alone: it is found again by its place.
+      TopoDS_Shape aProbe;
+      try
+      {
+        aProbe = StepRead_Topology::Shape(anEdge, myContext);
+      }
+      catch (const Standard_Failure&)
+      {
+        continue;
+      }
+      if (aProbe.IsNull() || aProbe.ShapeType() != TopAbs_EDGE)
+        continue;
+      TopoDS_Shape aBest;
+      double aBestDistance = Precision::Infinite();
+      for (TopExp_Explorer anExp(theShape, TopAbs_EDGE); anExp.More(); anExp.Next())
+      {
+        const TopoDS_Edge& aCandidate = TopoDS::Edge(anExp.Current());
+        if (BRep_Tool::Degenerated(aCandidate))
+          continue;
+        TopoDS_Vertex aV1, aV2;
+        TopExp::Vertices(aCandidate, aV1, aV2);
+        double aTolerance = std::max(myContext.Precision(), BRep_Tool::Tolerance(aCandidate));
+        for (const TopoDS_Vertex& aVertex : { aV1, aV2 })
+        {
+          if (!aVertex.IsNull())
+            aTolerance = std::max(aTolerance, BRep_Tool::Tolerance(aVertex));
+        }
+        const double aDistance = edgeDistance(aCandidate, TopoDS::Edge(aProbe));
+        if (aDistance <= 2.0 * aTolerance && aDistance < aBestDistance)
+        {
+          aBest = aCandidate;
+          aBestDistance = aDistance;
+        }
+      }
+      if (!aBest.IsNull())
+        TransferBRep::SetShapeResult(myContext.Process(), anEdge, aBest);
+    }
+  }
 }
 
 const StepData_Entity::Part* StepRead_Products::RepresentationPart(const Entity& theEntity)
@@ -180,8 +340,7 @@ void StepRead_Products::collectProducts()
       }
       if (aContextMode >= 2)
       {
-        const TCollection_AsciiString aStage =
-          StepRead_Fields::Text(StepRead_Fields::FindPart(StepRead_Fields::Ref(aPart, 4), "PRODUCT_DEFINITION_CONTEXT"), 3);
+        const TCollection_AsciiString aStage = lifeCycleStage(StepRead_Fields::Ref(aPart, 4));
         if (!aStage.IsEqual(aContextMode == 2 ? "design" : "analysis"))
           continue;
       }
@@ -412,11 +571,12 @@ TopoDS_Shape StepRead_Products::itemShape(const Entity& theItem)
   TopoDS_Shape aShape = TransferBRep::ShapeResult(myContext.Process(), theItem);
   if (!aShape.IsNull())
     return aShape;
+  const Standard_Integer aFirstBound = myContext.Process()->NbMapped() + 1;
+  const TCollection_AsciiString& aType = theItem->Type();
+  const bool isTessellated = startsWith(aType, "TESSELLATED_") || startsWith(aType, "TRIANGULATED_")
+                          || startsWith(aType, "COMPLEX_TRIANGULATED_");
   try
   {
-    const TCollection_AsciiString& aType = theItem->Type();
-    const bool isTessellated = startsWith(aType, "TESSELLATED_") || startsWith(aType, "TRIANGULATED_")
-                            || startsWith(aType, "COMPLEX_TRIANGULATED_");
     aShape = isTessellated ? StepRead_Tessellation::Shape(theItem, myContext)
                            : StepRead_Topology::Shape(theItem, myContext);
   }
@@ -426,8 +586,14 @@ TopoDS_Shape StepRead_Products::itemShape(const Entity& theItem)
     return TopoDS_Shape();
   }
   TransferBRep::SetShapeResult(myContext.Process(), theItem, aShape);
-  if (!aShape.IsNull())
-    bindSubShapes(myContext, theItem, aShape);
+  if (aShape.IsNull())
+    return aShape;
+  bindSubShapes(theItem, aShape);
+  // Triangulations carry no geometry the processing could mend.
+  if (isTessellated || myContext.UserBreak())
+    return aShape;
+  aShape = Processed(aShape, myContext, aFirstBound);
+  TransferBRep::SetShapeResult(myContext.Process(), theItem, aShape);
   return aShape;
 }
 
@@ -496,7 +662,8 @@ TopoDS_Shape StepRead_Products::OwnShape(const Product& theProduct)
   return oneOrCompound(aShapes);
 }
 
-TopoDS_Shape StepRead_Products::WholeShape(const Entity& theDefinition)
+TopoDS_Shape StepRead_Products::WholeShape(const Entity& theDefinition,
+                                           const std::function<TopoDS_Shape(const Product&)>& theExternal)
 {
   if (Find(theDefinition) == nullptr)
     return TopoDS_Shape();
@@ -520,7 +687,9 @@ TopoDS_Shape StepRead_Products::WholeShape(const Entity& theDefinition)
       continue;
     }
     aStack.pop_back();
-    const TopoDS_Shape anOwn = OwnShape(aProduct);
+    TopoDS_Shape anOwn = OwnShape(aProduct);
+    if (anOwn.IsNull() && theExternal)
+      anOwn = theExternal(aProduct);
     if (aProduct.Components.empty())
     {
       myWhole[aDefinition] = anOwn;
