@@ -160,8 +160,10 @@ void StepRead_Products::collectMarkedEdges()
 {
   const auto mark = [this](const Entity& theItem) {
     const Entity anEdge = plainEdge(theItem);
-    if (!anEdge.IsNull())
-      myMarkedEdges.insert(anEdge.get());
+    if (anEdge.IsNull())
+      return;
+    myMarkedEdges.insert(anEdge.get());
+    myMarkedEdges.insert(theItem.get());
   };
   for (const char* aType : THE_STYLED_TYPES)
   {
@@ -247,48 +249,59 @@ void StepRead_Products::bindMarkedEdges(const Entity& theFace, const TopoDS_Shap
     for (const Entity& anOriented : StepRead_Fields::Refs(aLoopPart, lastField(aLoopPart)))
     {
       const Entity anEdge = plainEdge(anOriented);
-      if (anEdge.IsNull() || myMarkedEdges.count(anEdge.get()) == 0
-          || !TransferBRep::ShapeResult(myContext.Process(), anEdge).IsNull())
+      if (anEdge.IsNull() || myMarkedEdges.count(anEdge.get()) == 0)
         continue;
-      // The edge is shared by the face's edges under another TShape only
-      // when built alone: it is found again by its place.
-      TopoDS_Shape aProbe;
-      try
+      TopoDS_Shape anEdgeShape = TransferBRep::ShapeResult(myContext.Process(), anEdge);
+      if (anEdgeShape.IsNull())
       {
-        aProbe = StepRead_Topology::Shape(anEdge, myContext);
+        anEdgeShape = edgeOfFace(anEdge, theShape);
+        TransferBRep::SetShapeResult(myContext.Process(), anEdge, anEdgeShape);
       }
-      catch (const Standard_Failure&)
-      {
-        continue;
-      }
-      if (aProbe.IsNull() || aProbe.ShapeType() != TopAbs_EDGE)
-        continue;
-      TopoDS_Shape aBest;
-      double aBestDistance = Precision::Infinite();
-      for (TopExp_Explorer anExp(theShape, TopAbs_EDGE); anExp.More(); anExp.Next())
-      {
-        const TopoDS_Edge& aCandidate = TopoDS::Edge(anExp.Current());
-        if (BRep_Tool::Degenerated(aCandidate))
-          continue;
-        TopoDS_Vertex aV1, aV2;
-        TopExp::Vertices(aCandidate, aV1, aV2);
-        double aTolerance = std::max(myContext.Precision(), BRep_Tool::Tolerance(aCandidate));
-        for (const TopoDS_Vertex& aVertex : { aV1, aV2 })
-        {
-          if (!aVertex.IsNull())
-            aTolerance = std::max(aTolerance, BRep_Tool::Tolerance(aVertex));
-        }
-        const double aDistance = edgeDistance(aCandidate, TopoDS::Edge(aProbe));
-        if (aDistance <= 2.0 * aTolerance && aDistance < aBestDistance)
-        {
-          aBest = aCandidate;
-          aBestDistance = aDistance;
-        }
-      }
-      if (!aBest.IsNull())
-        TransferBRep::SetShapeResult(myContext.Process(), anEdge, aBest);
+      if (anOriented != anEdge && myMarkedEdges.count(anOriented.get()) != 0
+          && TransferBRep::ShapeResult(myContext.Process(), anOriented).IsNull())
+        TransferBRep::SetShapeResult(myContext.Process(), anOriented, anEdgeShape);
     }
   }
+}
+
+TopoDS_Shape StepRead_Products::edgeOfFace(const Entity& theEdge, const TopoDS_Shape& theFace)
+{
+  // The face's edge has no trace of the entity it was made from: the
+  // entity is built again alone and found by its place.
+  TopoDS_Shape aProbe;
+  try
+  {
+    aProbe = StepRead_Topology::Shape(theEdge, myContext);
+  }
+  catch (const Standard_Failure&)
+  {
+    return TopoDS_Shape();
+  }
+  if (aProbe.IsNull() || aProbe.ShapeType() != TopAbs_EDGE)
+    return TopoDS_Shape();
+  TopoDS_Shape aBest;
+  double aBestDistance = Precision::Infinite();
+  for (TopExp_Explorer anExp(theFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Edge& aCandidate = TopoDS::Edge(anExp.Current());
+    if (BRep_Tool::Degenerated(aCandidate))
+      continue;
+    TopoDS_Vertex aV1, aV2;
+    TopExp::Vertices(aCandidate, aV1, aV2);
+    double aTolerance = std::max(myContext.Precision(), BRep_Tool::Tolerance(aCandidate));
+    for (const TopoDS_Vertex& aVertex : { aV1, aV2 })
+    {
+      if (!aVertex.IsNull())
+        aTolerance = std::max(aTolerance, BRep_Tool::Tolerance(aVertex));
+    }
+    const double aDistance = edgeDistance(aCandidate, TopoDS::Edge(aProbe));
+    if (aDistance <= 2.0 * aTolerance && aDistance < aBestDistance)
+    {
+      aBest = aCandidate;
+      aBestDistance = aDistance;
+    }
+  }
+  return aBest;
 }
 
 const StepData_Entity::Part* StepRead_Products::RepresentationPart(const Entity& theEntity)

@@ -170,6 +170,11 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
       return;
     const StepData_Entity::Part* aPart = styledPart(aStyledItem);
     const Entity anItem = Ref(aPart, 3);
+    if (anItem.IsNull())
+    {
+      theContext.AddFail(aStyledItem, "Styled item without an item: skipped");
+      continue;
+    }
     TDF_Label aLabel = aLabels.Of(shapeOf(anItem));
     if (const StepData_Entity::Part* aDependent = FindPart(aStyledItem, "CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM"))
     {
