@@ -1011,6 +1011,59 @@ TEST(STEPCAFControl_Reader, UnitsAndLayersOfRealFiles)
   EXPECT_EQ(std::set<std::string>({ "1", "61" }), aNames);
 }
 
+TEST(STEPCAFControl_Reader, OnePartPerRootTakesExternalFilesIn)
+{
+  const Options anOptions({ { "read.step.assembly.level", 4 }, { "read.step.product.context", 1 } });
+  const fs::path aFolder = fs::path(::testing::TempDir()) / "step_external_shapes";
+  fs::remove_all(aFolder);
+  fs::create_directories(aFolder);
+  // part.stp holds PART, a yellow cube; assembly.stp places PART twice,
+  // its geometry in part.stp; loop.stp looks for PART's in itself.
+  const Cube aCube = cube(100, 2.0);
+  const std::string aSolid = "#" + std::to_string(aCube.Solid);
+  std::ofstream(aFolder / "part.stp") << stepFile(sorted(
+    THE_CONTEXTS + product(10, "PART") + aCube.Text + "#14=SHAPE_DEFINITION_REPRESENTATION(#13,#15);\n"
+    + "#15=ADVANCED_BREP_SHAPE_REPRESENTATION('',(" + aSolid + "),#904);\n" + style(20, "yellow")
+    + "#27=STYLED_ITEM('',(#20)," + aSolid + ");\n"));
+  const auto placing = [](const std::string& theFile) {
+    return stepFile(sorted(THE_CONTEXTS + product(10, "ROOT") + product(20, "PART") + usage(30, 10, 20, "use_1")
+                           + usage(31, 10, 20, "use_2") + "#40=DOCUMENT_FILE('" + theFile
+                           + "','','',#41,'',$);\n#41=DOCUMENT_TYPE('geometry');\n"
+                           + "#42=APPLIED_DOCUMENT_REFERENCE(#40,'',(#22));\n"));
+  };
+  std::ofstream(aFolder / "assembly.stp") << placing("part.stp");
+  std::ofstream(aFolder / "loop.stp") << placing("loop.stp");
+  const struct
+  {
+    const char* Name;
+    std::string Path;
+    const char* Root;
+    int Faces;  //!< over the instances; -1: nothing transferred
+    std::multiset<std::string> Colours;
+    const char* Message;
+  } THE_ROWS[] = {
+    { "an external part placed twice", (aFolder / "assembly.stp").string(), "ROOT", 12, { "255,255,0 face" }, nullptr },
+    { "a file referring to itself", (aFolder / "loop.stp").string(), nullptr, -1, {},
+      "fail: External file read already (files referring to each other): loop.stp" },
+    { "every part in a file of its own", sample("s1-c5-214/s1-c5-214.stp"), "*MASTER", 182, {}, nullptr },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    FileImport anImport(aRow.Path);
+    ASSERT_TRUE(anImport.IsRead);
+    if (aRow.Message != nullptr)
+      EXPECT_NE(std::string::npos, anImport.Messages().find(aRow.Message)) << anImport.Messages();
+    ASSERT_EQ(aRow.Faces >= 0, anImport.IsTransferred) << anImport.Messages();
+    if (!anImport.IsTransferred)
+      continue;
+    EXPECT_EQ(aRow.Root, anImport.Tree()) << "one part per root";
+    EXPECT_EQ(aRow.Faces, faceCounts(anImport).second);
+    EXPECT_EQ(aRow.Colours, srgbColours(anImport, XCAFDoc_ColorSurf));
+  }
+  fs::remove_all(aFolder);
+}
+
 namespace
 {
   //! Asks to stop once it has been asked more than theAllowed times.
