@@ -1,6 +1,8 @@
 // Parsing and writing ~100 MB of STEP text (renumbered copies of a real
 // AP242 part) against reading and writing the same bytes raw, through files.
 // The memory the model read holds is reported as a multiple of the file size.
+#include "StepBenchInput.h"
+
 #include <StepData_StepReader.hxx>
 #include <StepData_StepWriter.hxx>
 
@@ -17,69 +19,20 @@
 
 namespace
 {
-  constexpr size_t THE_TARGET_BYTES = 100u << 20;
-
-  std::string tempPath(const char* theName)
-  {
-    const char* aDir = std::getenv("TMPDIR");
-    return std::string(aDir != nullptr ? aDir : "/tmp") + "/" + theName;
-  }
-
   const std::string& inputPath()
   {
-    static const std::string THE_PATH = tempPath("zelvora_step_bench.stp");
+    static const std::string THE_PATH = StepBenchInput::TempPath("zelvora_step_bench.stp");
     return THE_PATH;
   }
   const std::string& outputPath()
   {
-    static const std::string THE_PATH = tempPath("zelvora_step_bench_out.stp");
+    static const std::string THE_PATH = StepBenchInput::TempPath("zelvora_step_bench_out.stp");
     return THE_PATH;
-  }
-
-  // Adds theOffset to every "#n" outside strings.
-  void appendRenumbered(std::string& theOut, const std::string& theData, const unsigned long theOffset)
-  {
-    bool isInString = false;
-    for (size_t anIndex = 0; anIndex < theData.size(); ++anIndex)
-    {
-      const char aChar = theData[anIndex];
-      if (aChar == '\'')
-        isInString = !isInString;
-      if (isInString || aChar != '#')
-      {
-        theOut.push_back(aChar);
-        continue;
-      }
-      size_t anEnd = anIndex + 1;
-      unsigned long anId = 0;
-      while (anEnd < theData.size() && theData[anEnd] >= '0' && theData[anEnd] <= '9')
-        anId = anId * 10 + static_cast<unsigned long>(theData[anEnd++] - '0');
-      theOut += '#';
-      theOut += std::to_string(anId + theOffset);
-      anIndex = anEnd - 1;
-    }
-  }
-
-  size_t makeInput()
-  {
-    std::ifstream aSample(std::string(ZELVORA_SAMPLES) + "/step/nist_ctc_02_asme1_ap242-e2.stp", std::ios::binary);
-    const std::string aText((std::istreambuf_iterator<char>(aSample)), std::istreambuf_iterator<char>());
-    const size_t aData = aText.find("DATA;") + 5;
-    const size_t anEnd = aText.rfind("ENDSEC;");
-    const std::string aHead = aText.substr(0, aData);
-    const std::string aBody = aText.substr(aData, anEnd - aData);
-    std::string anOut = aHead;
-    anOut.reserve(THE_TARGET_BYTES + aText.size());
-    for (unsigned long aCopy = 0; anOut.size() < THE_TARGET_BYTES; ++aCopy)
-      appendRenumbered(anOut, aBody, aCopy * 10000000ul);
-    anOut += "ENDSEC;\nEND-ISO-10303-21;\n";
-    std::ofstream(inputPath(), std::ios::binary) << anOut;
-    return anOut.size();
   }
 
   size_t inputSize()
   {
-    static const size_t THE_SIZE = makeInput();
+    static const size_t THE_SIZE = StepBenchInput::Make(inputPath());
     return THE_SIZE;
   }
 

@@ -156,7 +156,9 @@ namespace
 
     if (aProducts.Roots().empty())
     {
-      for (const Entity& aRepresentation : aProducts.FreeRepresentations())
+      const std::vector<Entity> aFree = aProducts.FreeRepresentations();
+      aProducts.TranslateAhead(aFree);
+      for (const Entity& aRepresentation : aFree)
       {
         const TopoDS_Shape aShape = aProducts.RepresentationShape(aRepresentation);
         if (aShape.IsNull())
@@ -168,6 +170,7 @@ namespace
       return aRoots;
     }
 
+    aProducts.TranslateAhead(aProducts.ProductRepresentations());
     if (theImport.Level == 4)
     {
       const auto anExternal = [&](const StepRead_Products::Product& theProduct) {

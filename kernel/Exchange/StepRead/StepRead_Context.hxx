@@ -37,6 +37,18 @@ public:
   void AddFail(const quorvane::handle<Standard_Transient>& theEntity, const Standard_CString theMessage) const;
   void AddWarning(const quorvane::handle<Standard_Transient>& theEntity, const Standard_CString theMessage) const;
 
+  //! A copy of this context (model, units, precision) whose messages go to
+  //! theProcess and whose user break is theProgress's: for translating on
+  //! another thread, where only the calling thread may ask the user.
+  StepRead_Context Reporting(const quorvane::handle<Transfer_TransientProcess>& theProcess,
+                             const quorvane::handle<Message_ProgressIndicator>& theProgress) const
+  {
+    StepRead_Context aCopy(*this);
+    aCopy.myProcess = theProcess;
+    aCopy.myProgress = theProgress;
+    return aCopy;
+  }
+
   //! True once the user asked to stop; the translation then ends.
   Standard_Boolean UserBreak() const;
 

@@ -17,6 +17,9 @@
 #include <XSAlgo.hxx>
 #include <XSAlgo_AlgoContainer.hxx>
 
+#include <OSD_Parallel.hxx>
+#include <OSD_ThreadPool.hxx>
+
 #include <algorithm>
 
 namespace
@@ -123,6 +126,53 @@ namespace
     return aCompound;
   }
 
+  // Items translated ahead per thread and batch; a batch's shapes wait
+  // for the walk, so it stays small.
+  constexpr size_t THE_AHEAD_PER_THREAD = 4;
+  // Binders of an item's messages: a few entities at most.
+  constexpr Standard_Integer THE_AHEAD_BINDERS = 16;
+
+  //! Never breaks, counts how often it was asked: the walk asks the user
+  //! as often when it takes the item, as a translation there would have.
+  class CountingBreak : public Message_ProgressIndicator
+  {
+  public:
+    Standard_Boolean UserBreak() override
+    {
+      ++myNbAsked;
+      return Standard_False;
+    }
+    Standard_Boolean Show(const Standard_Boolean) override { return Standard_True; }
+    int NbAsked() const { return myNbAsked; }
+
+  private:
+    int myNbAsked = 0;
+  };
+
+  bool isPlacement(const Entity& theItem)
+  {
+    for (const char* aType : THE_PLACEMENT_TYPES)
+    {
+      if (theItem->IsKind(aType))
+        return true;
+    }
+    return false;
+  }
+
+  //! The shape of one item; raises what the translators raise.
+  bool isTessellated(const Entity& theItem)
+  {
+    const TCollection_AsciiString& aType = theItem->Type();
+    return startsWith(aType, "TESSELLATED_") || startsWith(aType, "TRIANGULATED_")
+        || startsWith(aType, "COMPLEX_TRIANGULATED_");
+  }
+
+  TopoDS_Shape translate(const Entity& theItem, StepRead_Context& theContext)
+  {
+    return isTessellated(theItem) ? StepRead_Tessellation::Shape(theItem, theContext)
+                                  : StepRead_Topology::Shape(theItem, theContext);
+  }
+
   void addFailure(StepRead_Context& theContext, const Entity& theEntity, const Standard_Failure& theFailure)
   {
     const TCollection_AsciiString aText = TCollection_AsciiString("Not translated: ") + theFailure.GetMessageString();
@@ -139,20 +189,27 @@ StepRead_Products::StepRead_Products(StepRead_Context& theContext)
   collectProducts();
   collectComponents();
   cutCycles();
+  collectRelations();
   collectMarkedEdges();
+}
+
+TopoDS_Shape StepRead_Products::Processed(const TopoDS_Shape& theShape, const StepRead_Context& theContext,
+                                          quorvane::handle<Standard_Transient>& theHistory)
+{
+  theHistory.Nullify();
+  if (theShape.IsNull())
+    return theShape;
+  return XSAlgo::AlgoContainer()->ProcessShape(theShape, theContext.Precision(), theContext.MaxTolerance(),
+                                               "read.step.resource.name", "read.step.sequence", theHistory);
 }
 
 TopoDS_Shape StepRead_Products::Processed(const TopoDS_Shape& theShape, StepRead_Context& theContext,
                                           const Standard_Integer theFirstItem)
 {
-  if (theShape.IsNull())
-    return theShape;
-  const quorvane::handle<XSAlgo_AlgoContainer> aContainer = XSAlgo::AlgoContainer();
-  quorvane::handle<Standard_Transient> anInfo;
-  const TopoDS_Shape aResult = aContainer->ProcessShape(theShape, theContext.Precision(), theContext.MaxTolerance(),
-                                                        "read.step.resource.name", "read.step.sequence", anInfo);
+  quorvane::handle<Standard_Transient> aHistory;
+  const TopoDS_Shape aResult = Processed(theShape, theContext, aHistory);
   if (!theContext.Process().IsNull())
-    aContainer->MergeTransferInfo(theContext.Process(), anInfo, theFirstItem);
+    XSAlgo::AlgoContainer()->MergeTransferInfo(theContext.Process(), aHistory, theFirstItem);
   return aResult;
 }
 
@@ -302,6 +359,28 @@ TopoDS_Shape StepRead_Products::edgeOfFace(const Entity& theEdge, const TopoDS_S
     }
   }
   return aBest;
+}
+
+void StepRead_Products::collectRelations()
+{
+  if (!myToFollowRelations)
+    return;
+  for (const char* aType : { "SHAPE_REPRESENTATION_RELATIONSHIP", "REPRESENTATION_RELATIONSHIP" })
+  {
+    for (const Entity& aRelation : myIndex.Of(aType))
+    {
+      if (aRelation->IsKind("REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION"))
+        continue;
+      const StepData_Entity::Part* aPart = relationshipPart(aRelation);
+      const Entity aFirst = StepRead_Fields::Ref(aPart, 3);
+      const Entity aSecond = StepRead_Fields::Ref(aPart, 4);
+      if (aFirst.IsNull() || aSecond.IsNull())
+        continue;
+      myRelated[aFirst.get()].push_back(aSecond);
+      if (aSecond != aFirst)
+        myRelated[aSecond.get()].push_back(aFirst);
+    }
+  }
 }
 
 const StepData_Entity::Part* StepRead_Products::RepresentationPart(const Entity& theEntity)
@@ -574,90 +653,210 @@ Standard_Boolean StepRead_Products::isSelectedRepresentation(const Entity& theRe
   return theRepresentation->IsKind(THE_REPRESENTATION_MODES[myReprMode - 2]);
 }
 
-TopoDS_Shape StepRead_Products::itemShape(const Entity& theItem)
+std::vector<StepRead_Products::ItemsOf> StepRead_Products::representationItems(const Entity& theRepresentation) const
 {
-  for (const char* aType : THE_PLACEMENT_TYPES)
+  std::vector<ItemsOf> aResult;
+  std::set<const StepData_Entity*> aSeen { theRepresentation.get() };
+  std::vector<Entity> aQueue { theRepresentation };
+  for (size_t aNext = 0; aNext < aQueue.size(); ++aNext)
   {
-    if (theItem->IsKind(aType))
-      return TopoDS_Shape();
+    const Entity aRepresentation = aQueue[aNext];
+    const StepData_Entity::Part* aPart = RepresentationPart(aRepresentation);
+    if (aPart != nullptr && isSelectedRepresentation(aRepresentation))
+    {
+      std::vector<Entity> anItems = StepRead_Fields::Refs(aPart, 2);
+      if (!anItems.empty())
+        aResult.push_back({ aRepresentation, StepRead_Fields::Ref(aPart, 3), std::move(anItems) });
+    }
+    if (!myToFollowRelations)
+      continue;
+    const auto aRelated = myRelated.find(aRepresentation.get());
+    if (aRelated == myRelated.end())
+      continue;
+    for (const Entity& anOther : aRelated->second)
+    {
+      if (IsShapeRepresentation(anOther) && aSeen.insert(anOther.get()).second)
+        aQueue.push_back(anOther);
+    }
   }
+  return aResult;
+}
+
+std::vector<StepRead_Fields::Entity> StepRead_Products::ProductRepresentations() const
+{
+  std::vector<Entity> aResult;
+  for (const Entity& aDefinition : myOrder)
+  {
+    const Product* aProduct = Find(aDefinition);
+    aResult.insert(aResult.end(), aProduct->Representations.begin(), aProduct->Representations.end());
+  }
+  return aResult;
+}
+
+void StepRead_Products::TranslateAhead(const std::vector<Entity>& theRepresentations)
+{
+  // Items in the order the walk meets them, each once, under the units of
+  // the first representation holding it.
+  std::vector<std::pair<Entity, Entity>> anItems;
+  std::set<const StepData_Entity*> aSeen;
+  for (const Entity& aRepresentation : theRepresentations)
+  {
+    for (const ItemsOf& anOf : representationItems(aRepresentation))
+    {
+      for (const Entity& anItem : anOf.Items)
+      {
+        if (!anItem.IsNull() && !isPlacement(anItem) && myAhead.count(anItem.get()) == 0
+            && aSeen.insert(anItem.get()).second && TransferBRep::ShapeResult(myContext.Process(), anItem).IsNull())
+          anItems.emplace_back(anItem, anOf.Context);
+      }
+    }
+  }
+  if (anItems.size() < 2)
+    return;
+
+  // Batches let the calling thread see the user's break between them.
+  const size_t aBatch = THE_AHEAD_PER_THREAD * size_t(std::max(1, OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch()));
+  const quorvane::handle<StepData_StepModel>& aModel = myContext.Model();
+  for (size_t aFirst = 0; aFirst < anItems.size() && !myContext.UserBreak(); aFirst += aBatch)
+  {
+    const size_t aLast = std::min(anItems.size(), aFirst + aBatch);
+    std::vector<Ahead> aResults(aLast - aFirst);
+    OSD_Parallel::For(0, Standard_Integer(aLast - aFirst), [&](const Standard_Integer theIndex) {
+      const auto& [anItem, aUnits] = anItems[aFirst + size_t(theIndex)];
+      Ahead& aResult = aResults[size_t(theIndex)];
+      aResult.Units = aUnits;
+      // The units' own warnings are the walk's: they go nowhere here.
+      StepRead_Context aContext(aModel, new Transfer_TransientProcess(THE_AHEAD_BINDERS), nullptr);
+      try
+      {
+        aContext.SetUnits(aUnits);
+      }
+      catch (const Standard_Failure&)
+      {
+        // The walk reports it, and translates the item under the units it
+        // has then.
+        aResult.Units.Nullify();
+        return;
+      }
+      aResult.Messages = new Transfer_TransientProcess(THE_AHEAD_BINDERS);
+      aResult.Messages->SetModel(aModel);
+      const quorvane::handle<CountingBreak> aBreak = new CountingBreak();
+      StepRead_Context aWork = aContext.Reporting(aResult.Messages, aBreak);
+      try
+      {
+        aResult.Shape = translate(anItem, aWork);
+        // The processing changes only the item's own shapes in place (the
+        // rest it records), so it runs here too; its history is merged
+        // when the walk takes the item.
+        if (!aResult.Shape.IsNull() && !isTessellated(anItem))
+          aResult.Processed = Processed(aResult.Shape, aWork, aResult.History);
+      }
+      catch (const Standard_Failure& theFailure)
+      {
+        aResult.IsFailed = true;
+        aResult.Failure = theFailure.GetMessageString();
+      }
+      aResult.NbAsked = aBreak->NbAsked();
+    });
+    for (size_t i = 0; i < aResults.size(); ++i)
+    {
+      if (!aResults[i].Units.IsNull())
+        myAhead.emplace(anItems[aFirst + i].first.get(), std::move(aResults[i]));
+    }
+  }
+}
+
+TopoDS_Shape StepRead_Products::itemShape(const Entity& theItem, const Entity& theUnits)
+{
+  if (isPlacement(theItem))
+    return TopoDS_Shape();
   TopoDS_Shape aShape = TransferBRep::ShapeResult(myContext.Process(), theItem);
   if (!aShape.IsNull())
     return aShape;
   const Standard_Integer aFirstBound = myContext.Process()->NbMapped() + 1;
-  const TCollection_AsciiString& aType = theItem->Type();
-  const bool isTessellated = startsWith(aType, "TESSELLATED_") || startsWith(aType, "TRIANGULATED_")
-                          || startsWith(aType, "COMPLEX_TRIANGULATED_");
-  try
+  TopoDS_Shape aProcessed;
+  quorvane::handle<Standard_Transient> aHistory;
+  const auto anAhead = myAhead.find(theItem.get());
+  if (anAhead != myAhead.end() && anAhead->second.Units == theUnits)
   {
-    aShape = isTessellated ? StepRead_Tessellation::Shape(theItem, myContext)
-                           : StepRead_Topology::Shape(theItem, myContext);
+    // The messages in the order they were sent, then the failure.
+    const Ahead aDone = std::move(anAhead->second);
+    myAhead.erase(anAhead);
+    // A break the translation would have seen leaves the item out.
+    for (int i = 0; i < aDone.NbAsked; ++i)
+    {
+      if (myContext.UserBreak())
+        return TopoDS_Shape();
+    }
+    const quorvane::handle<Transfer_TransientProcess>& aProcess = myContext.Process();
+    for (Standard_Integer i = 1; !aProcess.IsNull() && i <= aDone.Messages->NbMapped(); ++i)
+    {
+      const quorvane::handle<Interface_Check> aCheck = aDone.Messages->MapItem(i)->Check();
+      const quorvane::handle<Standard_Transient>& anEntity = aDone.Messages->Mapped(i);
+      for (Standard_Integer j = 1; j <= aCheck->NbFails(); ++j)
+        aProcess->AddFail(anEntity, aCheck->CFail(j, Standard_True), aCheck->CFail(j, Standard_False));
+      for (Standard_Integer j = 1; j <= aCheck->NbWarnings(); ++j)
+        aProcess->AddWarning(anEntity, aCheck->CWarning(j, Standard_True), aCheck->CWarning(j, Standard_False));
+    }
+    if (aDone.IsFailed)
+    {
+      myContext.AddFail(theItem, (TCollection_AsciiString("Not translated: ") + aDone.Failure).ToCString());
+      return TopoDS_Shape();
+    }
+    aShape = aDone.Shape;
+    aProcessed = aDone.Processed;
+    aHistory = aDone.History;
   }
-  catch (const Standard_Failure& theFailure)
+  else
   {
-    addFailure(myContext, theItem, theFailure);
-    return TopoDS_Shape();
+    try
+    {
+      aShape = translate(theItem, myContext);
+    }
+    catch (const Standard_Failure& theFailure)
+    {
+      addFailure(myContext, theItem, theFailure);
+      return TopoDS_Shape();
+    }
   }
   TransferBRep::SetShapeResult(myContext.Process(), theItem, aShape);
   if (aShape.IsNull())
     return aShape;
   bindSubShapes(theItem, aShape);
   // Triangulations carry no geometry the processing could mend.
-  if (isTessellated || myContext.UserBreak())
+  if (isTessellated(theItem) || myContext.UserBreak())
     return aShape;
-  aShape = Processed(aShape, myContext, aFirstBound);
-  TransferBRep::SetShapeResult(myContext.Process(), theItem, aShape);
-  return aShape;
+  // The sub-shapes bound above follow what the processing replaced.
+  if (aProcessed.IsNull())
+    aProcessed = Processed(aShape, myContext, aHistory);
+  if (!myContext.Process().IsNull())
+    XSAlgo::AlgoContainer()->MergeTransferInfo(myContext.Process(), aHistory, aFirstBound);
+  TransferBRep::SetShapeResult(myContext.Process(), theItem, aProcessed);
+  return aProcessed;
 }
 
 TopoDS_Shape StepRead_Products::RepresentationShape(const Entity& theRepresentation)
 {
   std::vector<TopoDS_Shape> aShapes;
-  std::set<const StepData_Entity*> aSeen;
-  std::vector<Entity> aQueue { theRepresentation };
-  aSeen.insert(theRepresentation.get());
-  for (size_t aNext = 0; aNext < aQueue.size() && !myContext.UserBreak(); ++aNext)
+  for (const ItemsOf& anOf : representationItems(theRepresentation))
   {
-    const Entity aRepresentation = aQueue[aNext];
-    const StepData_Entity::Part* aPart = RepresentationPart(aRepresentation);
-    if (aPart != nullptr && isSelectedRepresentation(aRepresentation))
+    if (myContext.UserBreak())
+      break;
+    try
     {
-      const std::vector<Entity> anItems = StepRead_Fields::Refs(aPart, 2);
-      if (!anItems.empty())
-      {
-        try
-        {
-          myContext.SetUnits(StepRead_Fields::Ref(aPart, 3));
-        }
-        catch (const Standard_Failure& theFailure)
-        {
-          addFailure(myContext, aRepresentation, theFailure);
-        }
-      }
-      for (const Entity& anItem : anItems)
-      {
-        if (myContext.UserBreak())
-          break;
-        const TopoDS_Shape aShape = itemShape(anItem);
-        if (!aShape.IsNull())
-          aShapes.push_back(aShape);
-      }
+      myContext.SetUnits(anOf.Context);
     }
-    if (!myToFollowRelations)
-      continue;
-    for (const char* aType : { "SHAPE_REPRESENTATION_RELATIONSHIP", "REPRESENTATION_RELATIONSHIP" })
+    catch (const Standard_Failure& theFailure)
     {
-      for (const Entity& aRelation : myIndex.Of(aType))
-      {
-        if (aRelation->IsKind("REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION"))
-          continue;
-        const StepData_Entity::Part* aRelationPart = relationshipPart(aRelation);
-        const Entity aFirst = StepRead_Fields::Ref(aRelationPart, 3);
-        const Entity aSecond = StepRead_Fields::Ref(aRelationPart, 4);
-        const Entity anOther = aFirst == aRepresentation ? aSecond : (aSecond == aRepresentation ? aFirst : Entity());
-        if (IsShapeRepresentation(anOther) && aSeen.insert(anOther.get()).second)
-          aQueue.push_back(anOther);
-      }
+      addFailure(myContext, anOf.Representation, theFailure);
+    }
+    for (const Entity& anItem : anOf.Items)
+    {
+      if (myContext.UserBreak())
+        break;
+      const TopoDS_Shape aShape = itemShape(anItem, anOf.Context);
+      if (!aShape.IsNull())
+        aShapes.push_back(aShape);
     }
   }
   return oneOrCompound(aShapes);
