@@ -575,10 +575,12 @@ TEST(StepRead_Assembly, ReadShapesAreMendedAndKeepTheirColours)
     int Inward;
     const char* Sequence;
     bool IsMended;
+    bool WithSecondPart;  //!< items then translated ahead of the walk
   } THE_ROWS[] = {
-    { "as written", -1, "FromSTEP", true },
-    { "a face turned inwards", 5, "FromSTEP", true },
-    { "a face turned inwards, no processing", 5, "no such sequence", false },
+    { "as written", -1, "FromSTEP", true, false },
+    { "a face turned inwards", 5, "FromSTEP", true, false },
+    { "a face turned inwards, translated ahead", 5, "FromSTEP", true, true },
+    { "a face turned inwards, no processing", 5, "no such sequence", false, false },
   };
   STEPControl_Controller::Init();
   const TCollection_AsciiString anEarlier = Interface_Static::CVal("read.step.sequence");
@@ -592,13 +594,16 @@ TEST(StepRead_Assembly, ReadShapesAreMendedAndKeepTheirColours)
       + style(20, "yellow") + "#27=STYLED_ITEM('',(#20),#" + std::to_string(aCube.Solid) + ");\n"
       + style(30, "red") + "#37=OVER_RIDING_STYLED_ITEM('',(#30),#" + std::to_string(aCube.Faces[5]) + ",#27);\n"
       + style(40, "green", true) + "#47=STYLED_ITEM('',(#40),#" + std::to_string(aCube.Edges.at({ 0, 1 })) + ");\n"
-      + "#48=STYLED_ITEM('',(#40),#" + std::to_string(aCube.Oriented.at({ 6, 2 })) + ");\n";
+      + "#48=STYLED_ITEM('',(#40),#" + std::to_string(aCube.Oriented.at({ 6, 2 })) + ");\n"
+      + (aRow.WithSecondPart ? product(50, "SPARE") + cube(400, 1.0).Text + "#54=SHAPE_DEFINITION_REPRESENTATION(#53,#55);\n"
+                                 + "#55=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#" + std::to_string(cube(400, 1.0).Solid) + "),#904);\n"
+                             : std::string());
     Interface_Static::SetCVal("read.step.sequence", aRow.Sequence);
     Translation aTranslation(aData);
     const bool isFilled = aTranslation.Fill();
     Interface_Static::SetCVal("read.step.sequence", anEarlier.ToCString());
     ASSERT_TRUE(isFilled) << aTranslation.Messages();
-    ASSERT_EQ("BLOCK", roots(aTranslation));
+    ASSERT_EQ(aRow.WithSecondPart ? "BLOCK | SPARE" : "BLOCK", roots(aTranslation));
     const TDF_Label aPart = aTranslation.Roots().First();
     const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(aPart);
     EXPECT_EQ(aRow.IsMended, BRepCheck_Analyzer(aShape).IsValid());
