@@ -1,6 +1,5 @@
 #include <StepRead_Assembly.hxx>
 
-#include <BRep_Builder.hxx>
 #include <Interface_Static.hxx>
 #include <StepRead_ExternalFiles.hxx>
 #include <StepRead_Products.pxx>
@@ -9,7 +8,6 @@
 #include <TCollection_HAsciiString.hxx>
 #include <TDataStd_Name.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopoDS_Compound.hxx>
 #include <TransferBRep.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -60,53 +58,58 @@ namespace
   }
 
   std::vector<TDF_Label> readModel(Import& theImport, StepRead_Context& theContext, StepRead_ExternalFiles& theFiles);
+  TopoDS_Shape wholeModelShape(Import& theImport, StepRead_Context& theContext, StepRead_ExternalFiles& theFiles);
 
-  //! The parts of the file a product's geometry is in; empty (with a
-  //! warning or fail from the loader) when it cannot be read.
+  //! What theRead makes of the file a product's geometry is in, each file
+  //! read once (theCache, by path); theRead is given the file's translation
+  //! and the files it may refer to in turn. Empty (with a warning or fail
+  //! from the loader) when the file cannot be read.
+  template <typename Result, typename Read>
+  Result readExternal(std::map<std::string, Result>& theCache, const StepRead_Products::Product& theProduct,
+                      StepRead_Context& theContext, StepRead_ExternalFiles& theFiles, Read&& theRead)
+  {
+    const std::string aKey = canonicalKey(theFiles.Path(theProduct.ExternalFile));
+    const auto aKnown = theCache.find(aKey);
+    if (aKnown != theCache.end())
+      return aKnown->second;
+    const quorvane::handle<StepData_StepModel> aModel =
+      theFiles.Load(theProduct.ExternalFile, theProduct.Definition, theContext);
+    if (aModel.IsNull())
+      return Result();
+    StepRead_ExternalFiles aFiles(theFiles.Folder(), theFiles.Seen(), theFiles.Depth() + 1);
+    const Result aResult = theRead(std::make_unique<StepRead_Context>(aModel, theContext.Process(), nullptr), aFiles);
+    theCache[aKey] = aResult;
+    return aResult;
+  }
+
+  //! The parts of the file a product's geometry is in.
   std::vector<TDF_Label> externalParts(Import& theImport, const StepRead_Products::Product& theProduct,
                                        StepRead_Context& theContext, StepRead_ExternalFiles& theFiles)
   {
-    const std::string aKey = canonicalKey(theFiles.Path(theProduct.ExternalFile));
-    const auto aKnown = theImport.ExternalRoots.find(aKey);
-    if (aKnown != theImport.ExternalRoots.end())
-      return aKnown->second;
-    const quorvane::handle<StepData_StepModel> aModel =
-      theFiles.Load(theProduct.ExternalFile, theProduct.Definition, theContext);
-    if (aModel.IsNull())
-      return {};
-    StepRead_Context aContext(aModel, theContext.Process(), nullptr);
-    StepRead_ExternalFiles aFiles(theFiles.Folder(), theFiles.Seen(), theFiles.Depth() + 1);
-    std::vector<TDF_Label> aRoots = readModel(theImport, aContext, aFiles);
-    if (!theContext.UserBreak())
-    {
-      StepRead_Styles::Fill(theImport.Document, aContext);
-      StepRead_Properties::Fill(theImport.Document, aContext);
-    }
-    theImport.ExternalRoots[aKey] = aRoots;
-    return aRoots;
+    return readExternal(theImport.ExternalRoots, theProduct, theContext, theFiles,
+                        [&](std::unique_ptr<StepRead_Context> theExternal, StepRead_ExternalFiles& theNested) {
+                          std::vector<TDF_Label> aRoots = readModel(theImport, *theExternal, theNested);
+                          if (!theContext.UserBreak())
+                          {
+                            StepRead_Styles::Fill(theImport.Document, *theExternal);
+                            StepRead_Properties::Fill(theImport.Document, *theExternal);
+                          }
+                          return aRoots;
+                        });
   }
 
-  TopoDS_Shape wholeModelShape(Import& theImport, StepRead_Context& theContext, StepRead_ExternalFiles& theFiles);
-
   //! One part per root: the shape of the file a product's geometry is in,
-  //! its own external parts placed inside; null when it cannot be read.
+  //! its own external parts placed inside. Its translation is kept until
+  //! the part holding the shape exists, for its styles and properties.
   TopoDS_Shape externalShape(Import& theImport, const StepRead_Products::Product& theProduct,
                              StepRead_Context& theContext, StepRead_ExternalFiles& theFiles)
   {
-    const std::string aKey = canonicalKey(theFiles.Path(theProduct.ExternalFile));
-    const auto aKnown = theImport.ExternalShapes.find(aKey);
-    if (aKnown != theImport.ExternalShapes.end())
-      return aKnown->second;
-    const quorvane::handle<StepData_StepModel> aModel =
-      theFiles.Load(theProduct.ExternalFile, theProduct.Definition, theContext);
-    if (aModel.IsNull())
-      return TopoDS_Shape();
-    auto aContext = std::make_unique<StepRead_Context>(aModel, theContext.Process(), nullptr);
-    StepRead_ExternalFiles aFiles(theFiles.Folder(), theFiles.Seen(), theFiles.Depth() + 1);
-    const TopoDS_Shape aShape = wholeModelShape(theImport, *aContext, aFiles);
-    theImport.ExternalShapes[aKey] = aShape;
-    theImport.ExternalContexts.push_back(std::move(aContext));
-    return aShape;
+    return readExternal(theImport.ExternalShapes, theProduct, theContext, theFiles,
+                        [&](std::unique_ptr<StepRead_Context> theExternal, StepRead_ExternalFiles& theNested) {
+                          const TopoDS_Shape aShape = wholeModelShape(theImport, *theExternal, theNested);
+                          theImport.ExternalContexts.push_back(std::move(theExternal));
+                          return aShape;
+                        });
   }
 
   //! One part per root: the roots of a model with their components (and
@@ -118,6 +121,8 @@ namespace
       return theProduct.ExternalFile.IsEmpty() ? TopoDS_Shape()
                                                : externalShape(theImport, theProduct, theContext, theFiles);
     };
+    aProducts.TranslateAhead(aProducts.Roots().empty() ? aProducts.FreeRepresentations()
+                                                       : aProducts.ProductRepresentations());
     std::vector<TopoDS_Shape> aShapes;
     for (const Entity& aRoot : aProducts.Roots())
     {
@@ -136,14 +141,7 @@ namespace
           aShapes.push_back(aShape);
       }
     }
-    if (aShapes.size() <= 1)
-      return aShapes.empty() ? TopoDS_Shape() : aShapes.front();
-    TopoDS_Compound aCompound;
-    BRep_Builder aBuilder;
-    aBuilder.MakeCompound(aCompound);
-    for (const TopoDS_Shape& aShape : aShapes)
-      aBuilder.Add(aCompound, aShape);
-    return aCompound;
+    return StepRead_Products::OneOrCompound(aShapes);
   }
 
   //! The labels of a model's products, components placed and named; the

@@ -113,18 +113,6 @@ namespace
     return std::max(anEnds, aMiddle);
   }
 
-  //! One shape as it is, several in a compound, none as a null shape.
-  TopoDS_Shape oneOrCompound(const std::vector<TopoDS_Shape>& theShapes)
-  {
-    if (theShapes.size() <= 1)
-      return theShapes.empty() ? TopoDS_Shape() : theShapes.front();
-    TopoDS_Compound aCompound;
-    BRep_Builder aBuilder;
-    aBuilder.MakeCompound(aCompound);
-    for (const TopoDS_Shape& aShape : theShapes)
-      aBuilder.Add(aCompound, aShape);
-    return aCompound;
-  }
 
   // Items translated ahead per thread and batch; a batch's shapes wait
   // for the walk, so it stays small.
@@ -167,8 +155,45 @@ namespace
         || startsWith(aType, "COMPLEX_TRIANGULATED_");
   }
 
+  //! The edges of an edge-based wireframe, its connected edge sets one
+  //! after the other.
+  std::vector<Entity> wireframeEdges(const Entity& theItem)
+  {
+    std::vector<Entity> anEdges;
+    const StepData_Entity::Part* aPart = StepRead_Fields::FindPart(theItem, "EDGE_BASED_WIREFRAME_MODEL");
+    for (const Entity& aSet : StepRead_Fields::Refs(aPart, lastField(aPart)))
+    {
+      const StepData_Entity::Part* aSetPart = StepRead_Fields::FindPart(aSet, "CONNECTED_EDGE_SET");
+      const std::vector<Entity> aMore = StepRead_Fields::Refs(aSetPart, lastField(aSetPart));
+      anEdges.insert(anEdges.end(), aMore.begin(), aMore.end());
+    }
+    return anEdges;
+  }
+
+  //! An edge-based wireframe as a compound of its edges, each built alone
+  //! (edges meeting at a vertex each keep their own); null when none is.
+  TopoDS_Shape wireframe(const Entity& theItem, StepRead_Context& theContext)
+  {
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound(aCompound);
+    bool isEmpty = true;
+    for (const Entity& anEdge : wireframeEdges(theItem))
+    {
+      const TopoDS_Shape aShape = StepRead_Topology::Shape(anEdge, theContext);
+      if (!aShape.IsNull())
+      {
+        aBuilder.Add(aCompound, aShape);
+        isEmpty = false;
+      }
+    }
+    return isEmpty ? TopoDS_Shape() : TopoDS_Shape(aCompound);
+  }
+
   TopoDS_Shape translate(const Entity& theItem, StepRead_Context& theContext)
   {
+    if (theItem->IsKind("EDGE_BASED_WIREFRAME_MODEL"))
+      return wireframe(theItem, theContext);
     return isTessellated(theItem) ? StepRead_Tessellation::Shape(theItem, theContext)
                                   : StepRead_Topology::Shape(theItem, theContext);
   }
@@ -268,6 +293,8 @@ void StepRead_Products::bindSubShapes(const Entity& theItem, const TopoDS_Shape&
       if (aChildren.empty())
         aChildren = StepRead_Fields::Refs(StepRead_Fields::FindPart(anEntity, aType), 2);
     }
+    if (aChildren.empty())
+      aChildren = wireframeEdges(anEntity);
     if (aChildren.empty() || aShape.ShapeType() > TopAbs_SHELL)
       continue;
     std::vector<TopoDS_Shape> aShapes;
@@ -381,6 +408,18 @@ void StepRead_Products::collectRelations()
         myRelated[aSecond.get()].push_back(aFirst);
     }
   }
+}
+
+TopoDS_Shape StepRead_Products::OneOrCompound(const std::vector<TopoDS_Shape>& theShapes)
+{
+  if (theShapes.size() <= 1)
+    return theShapes.empty() ? TopoDS_Shape() : theShapes.front();
+  TopoDS_Compound aCompound;
+  BRep_Builder aBuilder;
+  aBuilder.MakeCompound(aCompound);
+  for (const TopoDS_Shape& aShape : theShapes)
+    aBuilder.Add(aCompound, aShape);
+  return aCompound;
 }
 
 const StepData_Entity::Part* StepRead_Products::RepresentationPart(const Entity& theEntity)
@@ -859,7 +898,7 @@ TopoDS_Shape StepRead_Products::RepresentationShape(const Entity& theRepresentat
         aShapes.push_back(aShape);
     }
   }
-  return oneOrCompound(aShapes);
+  return OneOrCompound(aShapes);
 }
 
 TopoDS_Shape StepRead_Products::OwnShape(const Product& theProduct)
@@ -871,7 +910,7 @@ TopoDS_Shape StepRead_Products::OwnShape(const Product& theProduct)
     if (!aShape.IsNull())
       aShapes.push_back(aShape);
   }
-  return oneOrCompound(aShapes);
+  return OneOrCompound(aShapes);
 }
 
 TopoDS_Shape StepRead_Products::WholeShape(const Entity& theDefinition,

@@ -321,6 +321,13 @@ namespace
     return aColours->GetColor(aLabel, theType, aColour) ? srgb(aColour) : std::string();
   }
 
+  int nbEdges(const TopoDS_Shape& theShape)
+  {
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes(theShape, TopAbs_EDGE, anEdges);
+    return anEdges.Extent();
+  }
+
   //! The sub-shape of theType of theShape whose vertices' bounding box
   //! centre is theCentre.
   TopoDS_Shape subShapeAt(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theType, const gp_Pnt& theCentre)
@@ -626,8 +633,9 @@ TEST(StepRead_Assembly, ReadShapesAreMendedAndKeepTheirColours)
 TEST(StepRead_Styles, CurvesOfCurveSetsTakeTheirColours)
 {
   const Options anOptions({ { "read.step.assembly.level", 2 }, { "read.step.product.context", 1 } });
-  // A wireframe part: a circle and a trimmed line in one curve set; a
-  // style naming no item fails alone.
+  // A wireframe part: a circle and a trimmed line in one curve set; an
+  // edge-based wireframe of two edges meeting at (10, 3, 0); a style naming
+  // no item fails alone.
   const std::string aData = THE_CONTEXTS + product(10, "WIRES")
     + "#14=SHAPE_DEFINITION_REPRESENTATION(#13,#15);\n"
       "#15=GEOMETRICALLY_BOUNDED_WIREFRAME_SHAPE_REPRESENTATION('',(#16),#904);\n"
@@ -637,13 +645,28 @@ TEST(StepRead_Styles, CurvesOfCurveSetsTakeTheirColours)
       "#51=LINE('',#52,#53);\n#52=CARTESIAN_POINT('',(5.,0.,0.));\n#53=VECTOR('',#54,1.);\n"
       "#54=DIRECTION('',(0.,1.,0.));\n"
     + style(20, "blue", true) + "#27=STYLED_ITEM('',(#20),#17);\n" + style(30, "red", true)
-    + "#37=STYLED_ITEM('',(#30),#18);\n#38=STYLED_ITEM('',(#30),$);\n";
+    + "#37=STYLED_ITEM('',(#30),#18);\n#38=STYLED_ITEM('',(#30),$);\n" + product(100, "FRAME")
+    + "#104=SHAPE_DEFINITION_REPRESENTATION(#103,#105);\n"
+      "#105=EDGE_BASED_WIREFRAME_SHAPE_REPRESENTATION('',(#106),#904);\n"
+      "#106=EDGE_BASED_WIREFRAME_MODEL('',(#107));\n#107=CONNECTED_EDGE_SET('',(#108,#109));\n"
+      "#110=CARTESIAN_POINT('',(10.,0.,0.));\n#111=CARTESIAN_POINT('',(10.,3.,0.));\n"
+      "#112=CARTESIAN_POINT('',(13.,3.,0.));\n#113=VERTEX_POINT('',#110);\n#114=VERTEX_POINT('',#111);\n"
+      "#115=VERTEX_POINT('',#112);\n#116=DIRECTION('',(0.,1.,0.));\n#117=VECTOR('',#116,3.);\n"
+      "#118=LINE('',#110,#117);\n#108=EDGE_CURVE('',#113,#114,#118,.T.);\n"
+      "#119=DIRECTION('',(1.,0.,0.));\n#120=VECTOR('',#119,3.);\n#121=LINE('',#111,#120);\n"
+      "#109=EDGE_CURVE('',#114,#115,#121,.T.);\n#122=STYLED_ITEM('',(#20),#109);\n";
   Translation aTranslation(aData);
   ASSERT_TRUE(aTranslation.Fill()) << aTranslation.Messages();
+  ASSERT_EQ("WIRES | FRAME", roots(aTranslation));
   const TDF_Label aPart = aTranslation.Roots().First();
   const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(aPart);
   EXPECT_EQ("0,0,255", colourOf(aTranslation, aPart, subShapeAt(aShape, TopAbs_EDGE, gp_Pnt(1, 0, 0)), XCAFDoc_ColorCurv));
   EXPECT_EQ("255,0,0", colourOf(aTranslation, aPart, subShapeAt(aShape, TopAbs_EDGE, gp_Pnt(5, 2, 0)), XCAFDoc_ColorCurv));
+  const TDF_Label aFrame = aTranslation.Roots().Value(2);
+  const TopoDS_Shape aFrameShape = XCAFDoc_ShapeTool::GetShape(aFrame);
+  EXPECT_EQ(2, nbEdges(aFrameShape));
+  EXPECT_EQ("0,0,255", colourOf(aTranslation, aFrame, subShapeAt(aFrameShape, TopAbs_EDGE, gp_Pnt(11.5, 3, 0)), XCAFDoc_ColorCurv));
+  EXPECT_EQ("", colourOf(aTranslation, aFrame, subShapeAt(aFrameShape, TopAbs_EDGE, gp_Pnt(10, 1.5, 0)), XCAFDoc_ColorCurv));
   EXPECT_NE(std::string::npos, aTranslation.Messages().find("Styled item without an item")) << aTranslation.Messages();
 }
 
