@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace StepBenchInput
 {
@@ -40,6 +41,18 @@ namespace StepBenchInput
       theOut += std::to_string(anId + theOffset);
       anIndex = anEnd - 1;
     }
+  }
+
+  //! Reads thePath in 1 MiB blocks and does nothing with the bytes: what
+  //! the benchmarks are measured against. A checksum keeps the reads.
+  inline size_t RawRead(const std::string& thePath)
+  {
+    std::vector<char> aBlock(1 << 20);
+    std::ifstream aStream(thePath, std::ios::binary);
+    size_t aSum = 0;
+    while (aStream.read(aBlock.data(), static_cast<std::streamsize>(aBlock.size())) || aStream.gcount() > 0)
+      aSum += static_cast<size_t>(aBlock[0]) + static_cast<size_t>(aStream.gcount());
+    return aSum;
   }
 
   //! Writes at least theTargetBytes of copies to thePath; returns the size

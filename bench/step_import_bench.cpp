@@ -2,17 +2,20 @@
 // shapes, styles, properties and PMI transferred into an XCAF document) on
 // ~100 MB of renumbered copies of a real AP242 part, against a raw read of
 // the same bytes. The peak resident memory of the import is reported as a
-// multiple of the file size. ZELVORA_STEP_BENCH_MB sets a smaller file for
+// multiple of the file size. The shapes alone (every root transferred
+// through the shape reader) are timed too. ZELVORA_STEP_BENCH_MB sets a smaller file for
 // profiling.
 #include "StepBenchInput.h"
 
 #include <STEPCAFControl_Reader.hxx>
+#include <STEPControl_Reader.hxx>
 #include <TDocStd_Document.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -51,15 +54,8 @@ namespace
   void BM_RawRead(benchmark::State& theState)
   {
     const size_t aSize = inputSize();
-    std::vector<char> aBlock(1 << 20);
     for (auto _ : theState)
-    {
-      std::ifstream aStream(inputPath(), std::ios::binary);
-      size_t aSum = 0;
-      while (aStream.read(aBlock.data(), static_cast<std::streamsize>(aBlock.size())) || aStream.gcount() > 0)
-        aSum += static_cast<size_t>(aBlock[0]) + static_cast<size_t>(aStream.gcount());
-      benchmark::DoNotOptimize(aSum);
-    }
+      benchmark::DoNotOptimize(StepBenchInput::RawRead(inputPath()));
     theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations() * aSize));
   }
 
@@ -74,10 +70,14 @@ namespace
       quorvane::handle<TDocStd_Document> aDocument = new TDocStd_Document("BinXCAF");
       XCAFDoc_DocumentTool::Set(aDocument->Main());
       auto aReader = std::make_unique<STEPCAFControl_Reader>();
+      const auto aStart = std::chrono::steady_clock::now();
       if (aReader->ReadFile(inputPath().c_str()) != IFSelect_RetDone)
         theState.SkipWithError("not read");
+      const auto aRead = std::chrono::steady_clock::now();
       if (!aReader->Transfer(aDocument))
         theState.SkipWithError("not transferred");
+      theState.counters["read_s"] = std::chrono::duration<double>(aRead - aStart).count();
+      theState.counters["transfer_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - aRead).count();
       TDF_LabelSequence aParts;
       XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->GetFreeShapes(aParts);
       theState.counters["parts"] = aParts.Length();
@@ -90,10 +90,30 @@ namespace
     theState.counters["peak_x_file"] = (peakMemory() - aBase) / static_cast<double>(aSize);
     theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations() * aSize));
   }
+
+  //! Shapes alone, one transfer per root (each copy is a root).
+  void BM_ShapeImport(benchmark::State& theState)
+  {
+    const size_t aSize = inputSize();
+    for (auto _ : theState)
+    {
+      auto aReader = std::make_unique<STEPControl_Reader>();
+      if (aReader->ReadFile(inputPath().c_str()) != IFSelect_RetDone)
+        theState.SkipWithError("not read");
+      const auto aRead = std::chrono::steady_clock::now();
+      theState.counters["shapes"] = aReader->TransferRoots();
+      theState.counters["transfer_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - aRead).count();
+      theState.PauseTiming();
+      aReader.reset();
+      theState.ResumeTiming();
+    }
+    theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations() * aSize));
+  }
 }
 
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ShapeImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int theArgc, char** theArgv)
 {

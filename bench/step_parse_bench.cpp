@@ -45,15 +45,8 @@ namespace
   void BM_RawRead(benchmark::State& theState)
   {
     const size_t aSize = inputSize();
-    std::vector<char> aBlock(1 << 20);
     for (auto _ : theState)
-    {
-      std::ifstream aStream(inputPath(), std::ios::binary);
-      size_t aSum = 0;
-      while (aStream.read(aBlock.data(), static_cast<std::streamsize>(aBlock.size())) || aStream.gcount() > 0)
-        aSum += static_cast<size_t>(aBlock[0]) + static_cast<size_t>(aStream.gcount());
-      benchmark::DoNotOptimize(aSum);
-    }
+      benchmark::DoNotOptimize(StepBenchInput::RawRead(inputPath()));
     theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations() * aSize));
   }
 

@@ -15,6 +15,39 @@ namespace
                                          "SHELL_BASED_SURFACE_MODEL", "GEOMETRIC_CURVE_SET", "GEOMETRIC_SET",
                                          "MAPPED_ITEM", "TESSELLATED_SOLID", "TESSELLATED_SHELL" };
 
+  // The name the model's shared translation context is kept under in the
+  // transfer process.
+  constexpr const char* THE_SHARED_CONTEXT = "STEPControl_ActorRead";
+
+  //! A translation context made once per model, so the index of the model
+  //! by type is made once for all the roots a process translates, not once
+  //! per root. It holds no process: the process holds it.
+  class SharedContext : public Standard_Transient
+  {
+    QRV_DEFINE_RTTI(SharedContext, Standard_Transient)
+  public:
+    explicit SharedContext(const quorvane::handle<StepData_StepModel>& theModel)
+    : Context(theModel, nullptr, nullptr)
+    {
+    }
+    StepRead_Context Context;
+  };
+
+  StepRead_Context contextFor(const quorvane::handle<StepData_StepModel>& theModel,
+                              const quorvane::handle<Transfer_TransientProcess>& theProcess)
+  {
+    quorvane::handle<Standard_Transient> aKept;
+    quorvane::handle<SharedContext> aShared;
+    if (theProcess->GetContext(THE_SHARED_CONTEXT, QRV_TYPE(SharedContext), aKept))
+      aShared = quorvane::handle<SharedContext>::DownCast(aKept);
+    if (aShared.IsNull() || aShared->Context.Model() != theModel)
+    {
+      aShared = new SharedContext(theModel);
+      theProcess->SetContext(THE_SHARED_CONTEXT, aShared);
+    }
+    return aShared->Context.Reporting(theProcess, theProcess->GetProgress());
+  }
+
   bool isDefinition(const StepData_Entity& theEntity)
   {
     return theEntity.IsKind("PRODUCT_DEFINITION") || theEntity.IsKind("PRODUCT_DEFINITION_WITH_ASSOCIATED_DOCUMENTS");
@@ -46,11 +79,12 @@ quorvane::handle<Transfer_Binder> STEPControl_ActorRead::Transfer(const quorvane
   if (anEntity.IsNull() || aModel.IsNull() || !Recognize(theStart))
     return nullptr;
 
-  StepRead_Context aContext(aModel, theProcess, theProcess->GetProgress());
+  StepRead_Context aContext = contextFor(aModel, theProcess);
   TopoDS_Shape aShape;
   if (isDefinition(*anEntity))
   {
     StepRead_Products aProducts(aContext);
+    aProducts.TranslateAhead(aProducts.TreeRepresentations(anEntity));
     aShape = aProducts.WholeShape(anEntity);
   }
   else if (anEntity->IsKind("SHAPE_DEFINITION_REPRESENTATION") || StepRead_Products::IsShapeRepresentation(anEntity))

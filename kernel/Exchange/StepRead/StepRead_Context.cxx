@@ -147,6 +147,13 @@ void StepRead_Context::SetUnits(const quorvane::handle<StepData_Entity>& theCont
   myMaxTolerance = XSUnits_Precision::MaxTolerance(myPrecision);
 }
 
+const StepRead_Fields::Index& StepRead_Context::Index() const
+{
+  if (!myIndex)
+    myIndex = std::make_shared<const StepRead_Fields::Index>(myModel);
+  return *myIndex;
+}
+
 // A missing entity (an unset or unresolved reference) has no check of its
 // own: the entity referring to it fails instead.
 void StepRead_Context::AddFail(const quorvane::handle<Standard_Transient>& theEntity, const Standard_CString theMessage) const

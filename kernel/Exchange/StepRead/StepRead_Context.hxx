@@ -6,6 +6,13 @@
 #include <StepData_StepModel.hxx>
 #include <Transfer_TransientProcess.hxx>
 
+#include <memory>
+
+namespace StepRead_Fields
+{
+  class Index;
+}
+
 //! What the translation of one STEP model shares: the model, the transient
 //! process (results and checks), the units of the representation being
 //! read (as factors to the working unit and to radians), its precision and
@@ -20,6 +27,9 @@ public:
 
   const quorvane::handle<StepData_StepModel>& Model() const { return myModel; }
   const quorvane::handle<Transfer_TransientProcess>& Process() const { return myProcess; }
+  //! The model's entities by type, made on first use and shared by every
+  //! reader of this context (and its copies).
+  const StepRead_Fields::Index& Index() const;
 
   //! Working units per file length unit, radians per file plane angle unit.
   Standard_Real LengthFactor() const { return myLengthFactor; }
@@ -56,6 +66,7 @@ private:
   quorvane::handle<StepData_StepModel> myModel;
   quorvane::handle<Transfer_TransientProcess> myProcess;
   quorvane::handle<Message_ProgressIndicator> myProgress;
+  mutable std::shared_ptr<const StepRead_Fields::Index> myIndex;
   Standard_Real myLengthFactor = 1.0;
   Standard_Real myAngleFactor = 1.0;
   Standard_Real myPrecision = 1.e-4;

@@ -283,7 +283,7 @@ namespace
   public:
     Reader(const quorvane::handle<TDocStd_Document>& theDocument, StepRead_Context& theContext)
     : myContext(theContext),
-      myIndex(theContext.Model()),
+      myIndex(theContext.Index()),
       myShapeTool(XCAFDoc_DocumentTool::ShapeTool(theDocument->Main())),
       myDimTol(XCAFDoc_DocumentTool::DimTolTool(theDocument->Main())),
       myViews(XCAFDoc_DocumentTool::ViewTool(theDocument->Main())),
@@ -359,7 +359,7 @@ namespace
 
   private:
     StepRead_Context& myContext;
-    StepRead_Fields::Index myIndex;
+    const StepRead_Fields::Index& myIndex;
     quorvane::handle<XCAFDoc_ShapeTool> myShapeTool;
     quorvane::handle<XCAFDoc_DimTolTool> myDimTol;
     quorvane::handle<XCAFDoc_ViewTool> myViews;

@@ -207,7 +207,7 @@ namespace
 
 StepRead_Products::StepRead_Products(StepRead_Context& theContext)
 : myContext(theContext),
-  myIndex(theContext.Model()),
+  myIndex(theContext.Index()),
   myReprMode(Interface_Static::IVal("read.step.shape.repr")),
   myToFollowRelations(Interface_Static::IVal("read.step.shape.relationship") != 0)
 {
@@ -728,6 +728,28 @@ std::vector<StepRead_Fields::Entity> StepRead_Products::ProductRepresentations()
   {
     const Product* aProduct = Find(aDefinition);
     aResult.insert(aResult.end(), aProduct->Representations.begin(), aProduct->Representations.end());
+  }
+  return aResult;
+}
+
+std::vector<StepRead_Fields::Entity> StepRead_Products::TreeRepresentations(const Entity& theDefinition) const
+{
+  std::vector<Entity> aResult;
+  std::set<const StepData_Entity*> aSeen { theDefinition.get() };
+  std::vector<const Product*> aStack;
+  if (const Product* aRoot = Find(theDefinition))
+    aStack.push_back(aRoot);
+  while (!aStack.empty())
+  {
+    const Product* aProduct = aStack.back();
+    aStack.pop_back();
+    aResult.insert(aResult.end(), aProduct->Representations.begin(), aProduct->Representations.end());
+    for (const Occurrence& anOccurrence : aProduct->Components)
+    {
+      const Product* aChild = Find(anOccurrence.Child);
+      if (aChild != nullptr && aSeen.insert(anOccurrence.Child.get()).second)
+        aStack.push_back(aChild);
+    }
   }
   return aResult;
 }

@@ -138,7 +138,7 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
 {
   if (theDocument.IsNull() || theContext.Model().IsNull())
     return;
-  const StepRead_Fields::Index anIndex(theContext.Model());
+  const StepRead_Fields::Index& anIndex = theContext.Index();
   const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
   const bool isWithAspects = Interface_Static::IVal("read.step.shape.aspect") != 0;
   const StepRead_Labels aLabels(aShapeTool);

@@ -120,7 +120,7 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
 {
   if (theDocument.IsNull() || theContext.Model().IsNull())
     return;
-  const StepRead_Fields::Index anIndex(theContext.Model());
+  const StepRead_Fields::Index& anIndex = theContext.Index();
   const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
   const quorvane::handle<XCAFDoc_ColorTool> aColorTool = XCAFDoc_DocumentTool::ColorTool(theDocument->Main());
   const quorvane::handle<XCAFDoc_LayerTool> aLayerTool = XCAFDoc_DocumentTool::LayerTool(theDocument->Main());
