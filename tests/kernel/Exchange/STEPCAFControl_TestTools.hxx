@@ -233,8 +233,10 @@ namespace STEPCAFControl_TestTools
       {
         // Styles are carried by solids, shells and faces: groups of
         // geometry beside a part's solids (compounds of surfaces or curves)
-        // are written merged into one item, which cannot carry theirs.
-        if (XCAFDoc_ShapeTool::GetShape(aSub).ShapeType() == TopAbs_COMPOUND)
+        // are written merged into one item, which cannot carry theirs, and
+        // the writer styles no edges or points.
+        const TopAbs_ShapeEnum aSubType = XCAFDoc_ShapeTool::GetShape(aSub).ShapeType();
+        if (aSubType == TopAbs_COMPOUND || aSubType == TopAbs_EDGE || aSubType == TopAbs_VERTEX)
           continue;
         const std::string aStyle = style(aSub);
         if (!aStyle.empty())
