@@ -98,15 +98,19 @@ quorvane::handle<Transfer_Binder> STEPControl_ActorRead::Transfer(const quorvane
   }
   else
   {
+    const Standard_Integer aFirstBound = theProcess->NbMapped() + 1;
+    const bool isTessellated = anEntity->Type().Search("TESSELLATED_") == 1;
     try
     {
-      aShape = anEntity->Type().Search("TESSELLATED_") == 1 ? StepRead_Tessellation::Shape(anEntity, aContext)
-                                                             : StepRead_Topology::Shape(anEntity, aContext);
+      aShape = isTessellated ? StepRead_Tessellation::Shape(anEntity, aContext)
+                             : StepRead_Topology::Shape(anEntity, aContext);
     }
     catch (const Standard_Failure& theFailure)
     {
       theProcess->AddFail(anEntity, (TCollection_AsciiString("Not translated: ") + theFailure.GetMessageString()).ToCString());
     }
+    if (!isTessellated && !aContext.UserBreak())
+      aShape = StepRead_Products::Processed(aShape, aContext, aFirstBound);
   }
   if (aShape.IsNull() || aContext.UserBreak())
     return nullptr;

@@ -54,6 +54,10 @@ Standard_Boolean STEPControl_Controller::Init()
     }
     // Resource_FormatType value of the header texts' code page.
     Interface_Static::Init("STEP", "read.stepcaf.codepage", 'i', "4");
+    // The shape processing run on every shape read: the names of its
+    // resource and of its operator sequence.
+    Interface_Static::Init("STEP", "read.step.resource.name", 't', "STEP");
+    Interface_Static::Init("STEP", "read.step.sequence", 't', "FromSTEP");
     const quorvane::handle<STEPControl_Controller> aController = new STEPControl_Controller();
     aController->AutoRecord();
   });

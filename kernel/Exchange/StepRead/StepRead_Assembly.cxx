@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace
 {
@@ -26,8 +27,19 @@ namespace
     quorvane::handle<TDocStd_Document> Document;
     quorvane::handle<XCAFDoc_ShapeTool> ShapeTool;
     std::map<std::string, std::vector<TDF_Label>> ExternalRoots;
+    //! One part per root: the shapes of external files, by path, and the
+    //! translations of those files, kept until their styles and properties
+    //! can find the parts holding their shapes.
+    std::map<std::string, TopoDS_Shape> ExternalShapes;
+    std::vector<std::unique_ptr<StepRead_Context>> ExternalContexts;
     Standard_Integer Level = 1;
   };
+
+  std::string canonicalKey(const TCollection_AsciiString& thePath)
+  {
+    std::error_code anError;
+    return std::filesystem::weakly_canonical(std::filesystem::path(thePath.ToCString()), anError).string();
+  }
 
   bool hasGeometry(const TopoDS_Shape& theShape)
   {
@@ -46,32 +58,90 @@ namespace
   }
 
   std::vector<TDF_Label> readModel(Import& theImport, StepRead_Context& theContext, StepRead_ExternalFiles& theFiles);
+  TopoDS_Shape wholeModelShape(Import& theImport, StepRead_Context& theContext, StepRead_ExternalFiles& theFiles);
 
-  //! The parts of the file a product's geometry is in; empty (with a
-  //! warning or fail from the loader) when it cannot be read.
-  std::vector<TDF_Label> externalParts(Import& theImport, const StepRead_Products::Product& theProduct,
-                                       StepRead_Context& theContext, StepRead_ExternalFiles& theFiles)
+  //! What theRead makes of the file a product's geometry is in, each file
+  //! read once (theCache, by path); theRead is given the file's translation
+  //! and the files it may refer to in turn. Empty (with a warning or fail
+  //! from the loader) when the file cannot be read.
+  template <typename Result, typename Read>
+  Result readExternal(std::map<std::string, Result>& theCache, const StepRead_Products::Product& theProduct,
+                      StepRead_Context& theContext, StepRead_ExternalFiles& theFiles, Read&& theRead)
   {
-    const TCollection_AsciiString aPath = theFiles.Path(theProduct.ExternalFile);
-    std::error_code anError;
-    const std::string aKey = std::filesystem::weakly_canonical(std::filesystem::path(aPath.ToCString()), anError).string();
-    const auto aKnown = theImport.ExternalRoots.find(aKey);
-    if (aKnown != theImport.ExternalRoots.end())
+    const std::string aKey = canonicalKey(theFiles.Path(theProduct.ExternalFile));
+    const auto aKnown = theCache.find(aKey);
+    if (aKnown != theCache.end())
       return aKnown->second;
     const quorvane::handle<StepData_StepModel> aModel =
       theFiles.Load(theProduct.ExternalFile, theProduct.Definition, theContext);
     if (aModel.IsNull())
-      return {};
-    StepRead_Context aContext(aModel, theContext.Process(), nullptr);
+      return Result();
     StepRead_ExternalFiles aFiles(theFiles.Folder(), theFiles.Seen(), theFiles.Depth() + 1);
-    std::vector<TDF_Label> aRoots = readModel(theImport, aContext, aFiles);
-    if (!theContext.UserBreak())
+    const Result aResult = theRead(std::make_unique<StepRead_Context>(aModel, theContext.Process(), nullptr), aFiles);
+    theCache[aKey] = aResult;
+    return aResult;
+  }
+
+  //! The parts of the file a product's geometry is in.
+  std::vector<TDF_Label> externalParts(Import& theImport, const StepRead_Products::Product& theProduct,
+                                       StepRead_Context& theContext, StepRead_ExternalFiles& theFiles)
+  {
+    return readExternal(theImport.ExternalRoots, theProduct, theContext, theFiles,
+                        [&](std::unique_ptr<StepRead_Context> theExternal, StepRead_ExternalFiles& theNested) {
+                          std::vector<TDF_Label> aRoots = readModel(theImport, *theExternal, theNested);
+                          if (!theContext.UserBreak())
+                          {
+                            StepRead_Styles::Fill(theImport.Document, *theExternal);
+                            StepRead_Properties::Fill(theImport.Document, *theExternal);
+                          }
+                          return aRoots;
+                        });
+  }
+
+  //! One part per root: the shape of the file a product's geometry is in,
+  //! its own external parts placed inside. Its translation is kept until
+  //! the part holding the shape exists, for its styles and properties.
+  TopoDS_Shape externalShape(Import& theImport, const StepRead_Products::Product& theProduct,
+                             StepRead_Context& theContext, StepRead_ExternalFiles& theFiles)
+  {
+    return readExternal(theImport.ExternalShapes, theProduct, theContext, theFiles,
+                        [&](std::unique_ptr<StepRead_Context> theExternal, StepRead_ExternalFiles& theNested) {
+                          const TopoDS_Shape aShape = wholeModelShape(theImport, *theExternal, theNested);
+                          theImport.ExternalContexts.push_back(std::move(theExternal));
+                          return aShape;
+                        });
+  }
+
+  //! One part per root: the roots of a model with their components (and
+  //! the external files' geometry) placed; one shape, or a compound of them.
+  TopoDS_Shape wholeModelShape(Import& theImport, StepRead_Context& theContext, StepRead_ExternalFiles& theFiles)
+  {
+    StepRead_Products aProducts(theContext);
+    const auto anExternal = [&](const StepRead_Products::Product& theProduct) {
+      return theProduct.ExternalFile.IsEmpty() ? TopoDS_Shape()
+                                               : externalShape(theImport, theProduct, theContext, theFiles);
+    };
+    aProducts.TranslateAhead(aProducts.Roots().empty() ? aProducts.FreeRepresentations()
+                                                       : aProducts.ProductRepresentations());
+    std::vector<TopoDS_Shape> aShapes;
+    for (const Entity& aRoot : aProducts.Roots())
     {
-      StepRead_Styles::Fill(theImport.Document, aContext);
-      StepRead_Properties::Fill(theImport.Document, aContext);
+      const TopoDS_Shape aShape = aProducts.WholeShape(aRoot, anExternal);
+      if (aShape.IsNull())
+        continue;
+      TransferBRep::SetShapeResult(theContext.Process(), aRoot, aShape);
+      aShapes.push_back(aShape);
     }
-    theImport.ExternalRoots[aKey] = aRoots;
-    return aRoots;
+    if (aProducts.Roots().empty())
+    {
+      for (const Entity& aRepresentation : aProducts.FreeRepresentations())
+      {
+        const TopoDS_Shape aShape = aProducts.RepresentationShape(aRepresentation);
+        if (!aShape.IsNull())
+          aShapes.push_back(aShape);
+      }
+    }
+    return StepRead_Products::OneOrCompound(aShapes);
   }
 
   //! The labels of a model's products, components placed and named; the
@@ -101,9 +171,13 @@ namespace
     aProducts.TranslateAhead(aProducts.ProductRepresentations());
     if (theImport.Level == 4)
     {
+      const auto anExternal = [&](const StepRead_Products::Product& theProduct) {
+        return theProduct.ExternalFile.IsEmpty() ? TopoDS_Shape()
+                                                 : externalShape(theImport, theProduct, theContext, theFiles);
+      };
       for (const Entity& aRoot : aProducts.Roots())
       {
-        const TopoDS_Shape aShape = aProducts.WholeShape(aRoot);
+        const TopoDS_Shape aShape = aProducts.WholeShape(aRoot, anExternal);
         if (aShape.IsNull())
           continue;
         const TDF_Label aLabel = aTool->AddShape(aShape, Standard_False);
@@ -111,6 +185,16 @@ namespace
         TransferBRep::SetShapeResult(theContext.Process(), aRoot, aShape);
         aRoots.push_back(aLabel);
       }
+      // The external files' colours and properties, now that the parts
+      // holding their shapes exist.
+      for (const std::unique_ptr<StepRead_Context>& aContext : theImport.ExternalContexts)
+      {
+        if (theContext.UserBreak())
+          break;
+        StepRead_Styles::Fill(theImport.Document, *aContext);
+        StepRead_Properties::Fill(theImport.Document, *aContext);
+      }
+      theImport.ExternalContexts.clear();
       return aRoots;
     }
 

@@ -1,14 +1,21 @@
 #include <StepRead_Products.pxx>
 
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Interface_Static.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <StepRead_Geometry.hxx>
 #include <StepRead_Tessellation.hxx>
 #include <StepRead_Topology.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TransferBRep.hxx>
+#include <XSAlgo.hxx>
+#include <XSAlgo_AlgoContainer.hxx>
 
 #include <OSD_Parallel.hxx>
 #include <OSD_ThreadPool.hxx>
@@ -20,6 +27,12 @@ namespace
   using StepRead_Fields::Entity;
 
   const char* const THE_DEFINITION_TYPES[] = { "PRODUCT_DEFINITION", "PRODUCT_DEFINITION_WITH_ASSOCIATED_DOCUMENTS" };
+  // The product definition context and its subtypes (AP203 names its own):
+  // each holds (name, frame of reference, life cycle stage).
+  const char* const THE_DEFINITION_CONTEXT_TYPES[] = { "PRODUCT_DEFINITION_CONTEXT", "DESIGN_CONTEXT" };
+  const char* const THE_STYLED_TYPES[] = { "STYLED_ITEM", "OVER_RIDING_STYLED_ITEM",
+                                           "CONTEXT_DEPENDENT_OVER_RIDING_STYLED_ITEM" };
+  const char* const THE_FACE_TYPES[] = { "ADVANCED_FACE", "FACE_SURFACE", "FACE" };
   const char* const THE_PLACEMENT_TYPES[] = { "AXIS2_PLACEMENT_3D", "AXIS2_PLACEMENT_2D", "AXIS1_PLACEMENT", "DIRECTION" };
   // Representation types "read.step.shape.repr" selects, from its value 2 on.
   const char* const THE_REPRESENTATION_MODES[] = { "ADVANCED_BREP_SHAPE_REPRESENTATION",
@@ -56,65 +69,50 @@ namespace
     return std::strncmp(theText.ToCString(), thePrefix, std::strlen(thePrefix)) == 0;
   }
 
-  //! Binds the shells and faces of a solid, shell or surface model item to the entities
-  //! they were made from, so that styles and layers given to those entities
-  //! find them. Children are paired in order, and only where the counts
-  //! agree (a face that could not be made leaves its shell unpaired).
-  void bindSubShapes(StepRead_Context& theContext, const Entity& theItem, const TopoDS_Shape& theShape)
+  //! The life cycle stage of a product definition's context, of whichever
+  //! subtype the context is.
+  TCollection_AsciiString lifeCycleStage(const Entity& theContext)
   {
-    std::vector<std::pair<Entity, TopoDS_Shape>> aStack { { theItem, theShape } };
-    while (!aStack.empty())
+    for (const char* aType : THE_DEFINITION_CONTEXT_TYPES)
     {
-      const auto [anEntity, aShape] = aStack.back();
-      aStack.pop_back();
-      std::vector<Entity> aChildren;
-      if (const StepData_Entity::Part* aSolid = StepRead_Fields::FindPart(anEntity, "MANIFOLD_SOLID_BREP"))
-        aChildren.push_back(StepRead_Fields::Ref(aSolid, 2));
-      else if (const StepData_Entity::Part* aFaceted = StepRead_Fields::FindPart(anEntity, "FACETED_BREP"))
-        aChildren.push_back(StepRead_Fields::Ref(aFaceted, 2));
-      if (const StepData_Entity::Part* aVoids = StepRead_Fields::FindPart(anEntity, "BREP_WITH_VOIDS"))
-      {
-        if (aChildren.empty())
-          aChildren.push_back(StepRead_Fields::Ref(aVoids, 2));
-        const std::vector<Entity> aMore = StepRead_Fields::Refs(aVoids, aVoids->Fields.size() > 2 ? 3 : 1);
-        aChildren.insert(aChildren.end(), aMore.begin(), aMore.end());
-      }
-      for (const char* aType : { "CLOSED_SHELL", "OPEN_SHELL", "CONNECTED_FACE_SET", "SHELL_BASED_SURFACE_MODEL" })
-      {
-        if (aChildren.empty())
-          aChildren = StepRead_Fields::Refs(StepRead_Fields::FindPart(anEntity, aType), 2);
-      }
-      if (aChildren.empty() || aShape.ShapeType() > TopAbs_SHELL)
-        continue;
-      std::vector<TopoDS_Shape> aShapes;
-      for (TopoDS_Iterator anIter(aShape, Standard_False, Standard_False); anIter.More(); anIter.Next())
-        aShapes.push_back(anIter.Value());
-      if (aShapes.size() != aChildren.size())
-        continue;
-      for (size_t i = 0; i < aShapes.size(); ++i)
-      {
-        if (aChildren[i].IsNull())
-          continue;
-        if (TransferBRep::ShapeResult(theContext.Process(), aChildren[i]).IsNull())
-          TransferBRep::SetShapeResult(theContext.Process(), aChildren[i], aShapes[i]);
-        if (aShapes[i].ShapeType() != TopAbs_FACE)
-          aStack.emplace_back(aChildren[i], aShapes[i]);
-      }
+      if (const StepData_Entity::Part* aPart = StepRead_Fields::FindPart(theContext, aType))
+        return StepRead_Fields::Text(aPart, 3);
     }
+    return TCollection_AsciiString();
   }
 
-  //! One shape as it is, several in a compound, none as a null shape.
-  TopoDS_Shape oneOrCompound(const std::vector<TopoDS_Shape>& theShapes)
+  //! The last field of thePart: in a complex instance a part holds its own
+  //! attributes only, so the names of the supertypes are not counted.
+  size_t lastField(const StepData_Entity::Part* thePart)
   {
-    if (theShapes.size() <= 1)
-      return theShapes.empty() ? TopoDS_Shape() : theShapes.front();
-    TopoDS_Compound aCompound;
-    BRep_Builder aBuilder;
-    aBuilder.MakeCompound(aCompound);
-    for (const TopoDS_Shape& aShape : theShapes)
-      aBuilder.Add(aCompound, aShape);
-    return aCompound;
+    return thePart == nullptr ? 0 : thePart->Fields.size();
   }
+
+  //! The plain edge an edge item stands for: itself, or an oriented edge's.
+  Entity plainEdge(const Entity& theItem)
+  {
+    if (const StepData_Entity::Part* anOriented = StepRead_Fields::FindPart(theItem, "ORIENTED_EDGE"))
+      return StepRead_Fields::Ref(anOriented, lastField(anOriented) - 1);
+    return theItem.IsNull() || !theItem->IsKind("EDGE_CURVE") ? Entity() : theItem;
+  }
+
+  //! How far two edges lie apart: at their ends (either way round) and at
+  //! the middle of their ranges.
+  double edgeDistance(const TopoDS_Edge& theA, const TopoDS_Edge& theB)
+  {
+    Standard_Real aFirstA = 0.0, aLastA = 0.0, aFirstB = 0.0, aLastB = 0.0;
+    const quorvane::handle<Geom_Curve> aCurveA = BRep_Tool::Curve(theA, aFirstA, aLastA);
+    const quorvane::handle<Geom_Curve> aCurveB = BRep_Tool::Curve(theB, aFirstB, aLastB);
+    if (aCurveA.IsNull() || aCurveB.IsNull())
+      return Precision::Infinite();
+    const gp_Pnt aA1 = aCurveA->Value(aFirstA), aA2 = aCurveA->Value(aLastA);
+    const gp_Pnt aB1 = aCurveB->Value(aFirstB), aB2 = aCurveB->Value(aLastB);
+    const double anEnds = std::min(std::max(aA1.Distance(aB1), aA2.Distance(aB2)),
+                                   std::max(aA1.Distance(aB2), aA2.Distance(aB1)));
+    const double aMiddle = aCurveA->Value(0.5 * (aFirstA + aLastA)).Distance(aCurveB->Value(0.5 * (aFirstB + aLastB)));
+    return std::max(anEnds, aMiddle);
+  }
+
 
   // Items translated ahead per thread and batch; a batch's shapes wait
   // for the walk, so it stays small.
@@ -150,12 +148,54 @@ namespace
   }
 
   //! The shape of one item; raises what the translators raise.
-  TopoDS_Shape translate(const Entity& theItem, StepRead_Context& theContext)
+  bool isTessellated(const Entity& theItem)
   {
     const TCollection_AsciiString& aType = theItem->Type();
-    const bool isTessellated = startsWith(aType, "TESSELLATED_") || startsWith(aType, "TRIANGULATED_")
-                            || startsWith(aType, "COMPLEX_TRIANGULATED_");
-    return isTessellated ? StepRead_Tessellation::Shape(theItem, theContext) : StepRead_Topology::Shape(theItem, theContext);
+    return startsWith(aType, "TESSELLATED_") || startsWith(aType, "TRIANGULATED_")
+        || startsWith(aType, "COMPLEX_TRIANGULATED_");
+  }
+
+  //! The edges of an edge-based wireframe, its connected edge sets one
+  //! after the other.
+  std::vector<Entity> wireframeEdges(const Entity& theItem)
+  {
+    std::vector<Entity> anEdges;
+    const StepData_Entity::Part* aPart = StepRead_Fields::FindPart(theItem, "EDGE_BASED_WIREFRAME_MODEL");
+    for (const Entity& aSet : StepRead_Fields::Refs(aPart, lastField(aPart)))
+    {
+      const StepData_Entity::Part* aSetPart = StepRead_Fields::FindPart(aSet, "CONNECTED_EDGE_SET");
+      const std::vector<Entity> aMore = StepRead_Fields::Refs(aSetPart, lastField(aSetPart));
+      anEdges.insert(anEdges.end(), aMore.begin(), aMore.end());
+    }
+    return anEdges;
+  }
+
+  //! An edge-based wireframe as a compound of its edges, each built alone
+  //! (edges meeting at a vertex each keep their own); null when none is.
+  TopoDS_Shape wireframe(const Entity& theItem, StepRead_Context& theContext)
+  {
+    TopoDS_Compound aCompound;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound(aCompound);
+    bool isEmpty = true;
+    for (const Entity& anEdge : wireframeEdges(theItem))
+    {
+      const TopoDS_Shape aShape = StepRead_Topology::Shape(anEdge, theContext);
+      if (!aShape.IsNull())
+      {
+        aBuilder.Add(aCompound, aShape);
+        isEmpty = false;
+      }
+    }
+    return isEmpty ? TopoDS_Shape() : TopoDS_Shape(aCompound);
+  }
+
+  TopoDS_Shape translate(const Entity& theItem, StepRead_Context& theContext)
+  {
+    if (theItem->IsKind("EDGE_BASED_WIREFRAME_MODEL"))
+      return wireframe(theItem, theContext);
+    return isTessellated(theItem) ? StepRead_Tessellation::Shape(theItem, theContext)
+                                  : StepRead_Topology::Shape(theItem, theContext);
   }
 
   void addFailure(StepRead_Context& theContext, const Entity& theEntity, const Standard_Failure& theFailure)
@@ -175,6 +215,177 @@ StepRead_Products::StepRead_Products(StepRead_Context& theContext)
   collectComponents();
   cutCycles();
   collectRelations();
+  collectMarkedEdges();
+}
+
+TopoDS_Shape StepRead_Products::Processed(const TopoDS_Shape& theShape, const StepRead_Context& theContext,
+                                          quorvane::handle<Standard_Transient>& theHistory)
+{
+  theHistory.Nullify();
+  if (theShape.IsNull())
+    return theShape;
+  return XSAlgo::AlgoContainer()->ProcessShape(theShape, theContext.Precision(), theContext.MaxTolerance(),
+                                               "read.step.resource.name", "read.step.sequence", theHistory);
+}
+
+TopoDS_Shape StepRead_Products::Processed(const TopoDS_Shape& theShape, StepRead_Context& theContext,
+                                          const Standard_Integer theFirstItem)
+{
+  quorvane::handle<Standard_Transient> aHistory;
+  const TopoDS_Shape aResult = Processed(theShape, theContext, aHistory);
+  if (!theContext.Process().IsNull())
+    XSAlgo::AlgoContainer()->MergeTransferInfo(theContext.Process(), aHistory, theFirstItem);
+  return aResult;
+}
+
+void StepRead_Products::collectMarkedEdges()
+{
+  const auto mark = [this](const Entity& theItem) {
+    const Entity anEdge = plainEdge(theItem);
+    if (anEdge.IsNull())
+      return;
+    myMarkedEdges.insert(anEdge.get());
+    myMarkedEdges.insert(theItem.get());
+  };
+  for (const char* aType : THE_STYLED_TYPES)
+  {
+    for (const Entity& aStyled : myIndex.Of(aType))
+      mark(StepRead_Fields::Ref(StepRead_Fields::FindPart(aStyled, aType), 3));
+  }
+  for (const Entity& anAssignment : myIndex.Of("PRESENTATION_LAYER_ASSIGNMENT"))
+  {
+    for (const Entity& anItem :
+         StepRead_Fields::Refs(StepRead_Fields::FindPart(anAssignment, "PRESENTATION_LAYER_ASSIGNMENT"), 3))
+      mark(anItem);
+  }
+}
+
+void StepRead_Products::bindSubShapes(const Entity& theItem, const TopoDS_Shape& theShape)
+{
+  // Shells, faces and curve-set members are paired with the entities they
+  // were made from in order, and only where the counts agree (a face that
+  // could not be made leaves its shell unpaired).
+  std::vector<std::pair<Entity, TopoDS_Shape>> aStack { { theItem, theShape } };
+  while (!aStack.empty())
+  {
+    const auto [anEntity, aShape] = aStack.back();
+    aStack.pop_back();
+    if (aShape.ShapeType() == TopAbs_FACE)
+    {
+      bindMarkedEdges(anEntity, aShape);
+      continue;
+    }
+    std::vector<Entity> aChildren;
+    if (const StepData_Entity::Part* aSolid = StepRead_Fields::FindPart(anEntity, "MANIFOLD_SOLID_BREP"))
+      aChildren.push_back(StepRead_Fields::Ref(aSolid, 2));
+    else if (const StepData_Entity::Part* aFaceted = StepRead_Fields::FindPart(anEntity, "FACETED_BREP"))
+      aChildren.push_back(StepRead_Fields::Ref(aFaceted, 2));
+    if (const StepData_Entity::Part* aVoids = StepRead_Fields::FindPart(anEntity, "BREP_WITH_VOIDS"))
+    {
+      if (aChildren.empty())
+        aChildren.push_back(StepRead_Fields::Ref(aVoids, 2));
+      const std::vector<Entity> aMore = StepRead_Fields::Refs(aVoids, aVoids->Fields.size() > 2 ? 3 : 1);
+      aChildren.insert(aChildren.end(), aMore.begin(), aMore.end());
+    }
+    for (const char* aType : { "CLOSED_SHELL", "OPEN_SHELL", "CONNECTED_FACE_SET", "SHELL_BASED_SURFACE_MODEL",
+                               "GEOMETRIC_CURVE_SET", "GEOMETRIC_SET" })
+    {
+      if (aChildren.empty())
+        aChildren = StepRead_Fields::Refs(StepRead_Fields::FindPart(anEntity, aType), 2);
+    }
+    if (aChildren.empty())
+      aChildren = wireframeEdges(anEntity);
+    if (aChildren.empty() || aShape.ShapeType() > TopAbs_SHELL)
+      continue;
+    std::vector<TopoDS_Shape> aShapes;
+    for (TopoDS_Iterator anIter(aShape, Standard_False, Standard_False); anIter.More(); anIter.Next())
+      aShapes.push_back(anIter.Value());
+    if (aShapes.size() != aChildren.size())
+      continue;
+    for (size_t i = 0; i < aShapes.size(); ++i)
+    {
+      if (aChildren[i].IsNull())
+        continue;
+      if (TransferBRep::ShapeResult(myContext.Process(), aChildren[i]).IsNull())
+        TransferBRep::SetShapeResult(myContext.Process(), aChildren[i], aShapes[i]);
+      const TopAbs_ShapeEnum aType = aShapes[i].ShapeType();
+      if (aType < TopAbs_FACE || (aType == TopAbs_FACE && !myMarkedEdges.empty()))
+        aStack.emplace_back(aChildren[i], aShapes[i]);
+    }
+  }
+}
+
+void StepRead_Products::bindMarkedEdges(const Entity& theFace, const TopoDS_Shape& theShape)
+{
+  const StepData_Entity::Part* aFacePart = nullptr;
+  for (const char* aType : THE_FACE_TYPES)
+  {
+    if (aFacePart == nullptr)
+      aFacePart = StepRead_Fields::FindPart(theFace, aType);
+  }
+  for (const Entity& aBound : StepRead_Fields::Refs(aFacePart, aFacePart == nullptr || aFacePart->Fields.size() < 2 ? 1 : 2))
+  {
+    const StepData_Entity::Part* aBoundPart = StepRead_Fields::FindPart(aBound, "FACE_OUTER_BOUND");
+    if (aBoundPart == nullptr)
+      aBoundPart = StepRead_Fields::FindPart(aBound, "FACE_BOUND");
+    const Entity aLoop = StepRead_Fields::Ref(aBoundPart, lastField(aBoundPart) - 1);
+    const StepData_Entity::Part* aLoopPart = StepRead_Fields::FindPart(aLoop, "EDGE_LOOP");
+    for (const Entity& anOriented : StepRead_Fields::Refs(aLoopPart, lastField(aLoopPart)))
+    {
+      const Entity anEdge = plainEdge(anOriented);
+      if (anEdge.IsNull() || myMarkedEdges.count(anEdge.get()) == 0)
+        continue;
+      TopoDS_Shape anEdgeShape = TransferBRep::ShapeResult(myContext.Process(), anEdge);
+      if (anEdgeShape.IsNull())
+      {
+        anEdgeShape = edgeOfFace(anEdge, theShape);
+        TransferBRep::SetShapeResult(myContext.Process(), anEdge, anEdgeShape);
+      }
+      if (anOriented != anEdge && myMarkedEdges.count(anOriented.get()) != 0
+          && TransferBRep::ShapeResult(myContext.Process(), anOriented).IsNull())
+        TransferBRep::SetShapeResult(myContext.Process(), anOriented, anEdgeShape);
+    }
+  }
+}
+
+TopoDS_Shape StepRead_Products::edgeOfFace(const Entity& theEdge, const TopoDS_Shape& theFace)
+{
+  // The face's edge has no trace of the entity it was made from: the
+  // entity is built again alone and found by its place.
+  TopoDS_Shape aProbe;
+  try
+  {
+    aProbe = StepRead_Topology::Shape(theEdge, myContext);
+  }
+  catch (const Standard_Failure&)
+  {
+    return TopoDS_Shape();
+  }
+  if (aProbe.IsNull() || aProbe.ShapeType() != TopAbs_EDGE)
+    return TopoDS_Shape();
+  TopoDS_Shape aBest;
+  double aBestDistance = Precision::Infinite();
+  for (TopExp_Explorer anExp(theFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Edge& aCandidate = TopoDS::Edge(anExp.Current());
+    if (BRep_Tool::Degenerated(aCandidate))
+      continue;
+    TopoDS_Vertex aV1, aV2;
+    TopExp::Vertices(aCandidate, aV1, aV2);
+    double aTolerance = std::max(myContext.Precision(), BRep_Tool::Tolerance(aCandidate));
+    for (const TopoDS_Vertex& aVertex : { aV1, aV2 })
+    {
+      if (!aVertex.IsNull())
+        aTolerance = std::max(aTolerance, BRep_Tool::Tolerance(aVertex));
+    }
+    const double aDistance = edgeDistance(aCandidate, TopoDS::Edge(aProbe));
+    if (aDistance <= 2.0 * aTolerance && aDistance < aBestDistance)
+    {
+      aBest = aCandidate;
+      aBestDistance = aDistance;
+    }
+  }
+  return aBest;
 }
 
 void StepRead_Products::collectRelations()
@@ -197,6 +408,18 @@ void StepRead_Products::collectRelations()
         myRelated[aSecond.get()].push_back(aFirst);
     }
   }
+}
+
+TopoDS_Shape StepRead_Products::OneOrCompound(const std::vector<TopoDS_Shape>& theShapes)
+{
+  if (theShapes.size() <= 1)
+    return theShapes.empty() ? TopoDS_Shape() : theShapes.front();
+  TopoDS_Compound aCompound;
+  BRep_Builder aBuilder;
+  aBuilder.MakeCompound(aCompound);
+  for (const TopoDS_Shape& aShape : theShapes)
+    aBuilder.Add(aCompound, aShape);
+  return aCompound;
 }
 
 const StepData_Entity::Part* StepRead_Products::RepresentationPart(const Entity& theEntity)
@@ -248,8 +471,7 @@ void StepRead_Products::collectProducts()
       }
       if (aContextMode >= 2)
       {
-        const TCollection_AsciiString aStage =
-          StepRead_Fields::Text(StepRead_Fields::FindPart(StepRead_Fields::Ref(aPart, 4), "PRODUCT_DEFINITION_CONTEXT"), 3);
+        const TCollection_AsciiString aStage = lifeCycleStage(StepRead_Fields::Ref(aPart, 4));
         if (!aStage.IsEqual(aContextMode == 2 ? "design" : "analysis"))
           continue;
       }
@@ -584,6 +806,11 @@ void StepRead_Products::TranslateAhead(const std::vector<Entity>& theRepresentat
       try
       {
         aResult.Shape = translate(anItem, aWork);
+        // The processing changes only the item's own shapes in place (the
+        // rest it records), so it runs here too; its history is merged
+        // when the walk takes the item.
+        if (!aResult.Shape.IsNull() && !isTessellated(anItem))
+          aResult.Processed = Processed(aResult.Shape, aWork, aResult.History);
       }
       catch (const Standard_Failure& theFailure)
       {
@@ -607,6 +834,9 @@ TopoDS_Shape StepRead_Products::itemShape(const Entity& theItem, const Entity& t
   TopoDS_Shape aShape = TransferBRep::ShapeResult(myContext.Process(), theItem);
   if (!aShape.IsNull())
     return aShape;
+  const Standard_Integer aFirstBound = myContext.Process()->NbMapped() + 1;
+  TopoDS_Shape aProcessed;
+  quorvane::handle<Standard_Transient> aHistory;
   const auto anAhead = myAhead.find(theItem.get());
   if (anAhead != myAhead.end() && anAhead->second.Units == theUnits)
   {
@@ -635,6 +865,8 @@ TopoDS_Shape StepRead_Products::itemShape(const Entity& theItem, const Entity& t
       return TopoDS_Shape();
     }
     aShape = aDone.Shape;
+    aProcessed = aDone.Processed;
+    aHistory = aDone.History;
   }
   else
   {
@@ -649,9 +881,19 @@ TopoDS_Shape StepRead_Products::itemShape(const Entity& theItem, const Entity& t
     }
   }
   TransferBRep::SetShapeResult(myContext.Process(), theItem, aShape);
-  if (!aShape.IsNull())
-    bindSubShapes(myContext, theItem, aShape);
-  return aShape;
+  if (aShape.IsNull())
+    return aShape;
+  bindSubShapes(theItem, aShape);
+  // Triangulations carry no geometry the processing could mend.
+  if (isTessellated(theItem) || myContext.UserBreak())
+    return aShape;
+  // The sub-shapes bound above follow what the processing replaced.
+  if (aProcessed.IsNull())
+    aProcessed = Processed(aShape, myContext, aHistory);
+  if (!myContext.Process().IsNull())
+    XSAlgo::AlgoContainer()->MergeTransferInfo(myContext.Process(), aHistory, aFirstBound);
+  TransferBRep::SetShapeResult(myContext.Process(), theItem, aProcessed);
+  return aProcessed;
 }
 
 TopoDS_Shape StepRead_Products::RepresentationShape(const Entity& theRepresentation)
@@ -678,7 +920,7 @@ TopoDS_Shape StepRead_Products::RepresentationShape(const Entity& theRepresentat
         aShapes.push_back(aShape);
     }
   }
-  return oneOrCompound(aShapes);
+  return OneOrCompound(aShapes);
 }
 
 TopoDS_Shape StepRead_Products::OwnShape(const Product& theProduct)
@@ -690,10 +932,11 @@ TopoDS_Shape StepRead_Products::OwnShape(const Product& theProduct)
     if (!aShape.IsNull())
       aShapes.push_back(aShape);
   }
-  return oneOrCompound(aShapes);
+  return OneOrCompound(aShapes);
 }
 
-TopoDS_Shape StepRead_Products::WholeShape(const Entity& theDefinition)
+TopoDS_Shape StepRead_Products::WholeShape(const Entity& theDefinition,
+                                           const std::function<TopoDS_Shape(const Product&)>& theExternal)
 {
   if (Find(theDefinition) == nullptr)
     return TopoDS_Shape();
@@ -717,7 +960,9 @@ TopoDS_Shape StepRead_Products::WholeShape(const Entity& theDefinition)
       continue;
     }
     aStack.pop_back();
-    const TopoDS_Shape anOwn = OwnShape(aProduct);
+    TopoDS_Shape anOwn = OwnShape(aProduct);
+    if (anOwn.IsNull() && theExternal)
+      anOwn = theExternal(aProduct);
     if (aProduct.Components.empty())
     {
       myWhole[aDefinition] = anOwn;

@@ -3,6 +3,7 @@
 #include <Interface_Static.hxx>
 #include <Standard_Failure.hxx>
 #include <StepRead_Fields.pxx>
+#include <StepRead_Labels.pxx>
 #include <TDataStd_NamedData.hxx>
 #include <TransferBRep.hxx>
 #include <XCAFDoc_Area.hxx>
@@ -10,6 +11,9 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFDoc_Volume.hxx>
+
+#include <map>
+#include <optional>
 
 namespace
 {
@@ -56,6 +60,49 @@ namespace
     return StepRead_Fields::Field(FindPart(theItem, "MEASURE_WITH_UNIT"), 1);
   }
 
+  //! The representation items that identify shape aspects: through an
+  //! item_identified_representation_usage (one item or, in AP242, a list),
+  //! or a shape representation of the aspect's own property definition.
+  std::map<const StepData_Entity*, std::vector<Entity>> aspectItems(const StepRead_Fields::Index& theIndex)
+  {
+    std::map<const StepData_Entity*, std::vector<Entity>> anItems;
+    for (const char* aType : { "ITEM_IDENTIFIED_REPRESENTATION_USAGE", "GEOMETRIC_ITEM_SPECIFIC_USAGE" })
+    {
+      for (const Entity& aUsage : theIndex.Of(aType))
+      {
+        const StepData_Entity::Part* aPart = FindPart(aUsage, aType);
+        const Entity anAspect = Ref(aPart, 3);
+        if (anAspect.IsNull())
+          continue;
+        std::vector<Entity>& aList = anItems[anAspect.get()];
+        if (const Entity anItem = Ref(aPart, 5); !anItem.IsNull())
+          aList.push_back(anItem);
+        for (const Entity& anItem : Refs(aPart, 5))
+          aList.push_back(anItem);
+      }
+    }
+    for (const Entity& aUse : theIndex.Of("SHAPE_DEFINITION_REPRESENTATION"))
+    {
+      const StepData_Entity::Part* aPart = FindPart(aUse, "SHAPE_DEFINITION_REPRESENTATION");
+      const Entity anAspect = Ref(FindPart(Ref(aPart, 1), "PROPERTY_DEFINITION"), 3);
+      if (FindPart(anAspect, "SHAPE_ASPECT") == nullptr)
+        continue;
+      const Entity aRepresentation = Ref(aPart, 2);
+      for (Standard_Integer i = 1; !aRepresentation.IsNull() && i <= aRepresentation->NbParts(); ++i)
+      {
+        if (aRepresentation->PartValue(i).Fields.size() < 3)
+          continue;
+        for (const Entity& anItem : Refs(&aRepresentation->PartValue(i), 2))
+        {
+          if (!anItem->IsKind("AXIS2_PLACEMENT_3D"))
+            anItems[anAspect.get()].push_back(anItem);
+        }
+        break;
+      }
+    }
+    return anItems;
+  }
+
   TCollection_ExtendedString unicode(const TCollection_AsciiString& theText)
   {
     return TCollection_ExtendedString(theText.ToCString(), Standard_True);
@@ -94,6 +141,8 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
   const StepRead_Fields::Index& anIndex = theContext.Index();
   const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
   const bool isWithAspects = Interface_Static::IVal("read.step.shape.aspect") != 0;
+  const StepRead_Labels aLabels(aShapeTool);
+  std::optional<std::map<const StepData_Entity*, std::vector<Entity>>> anAspectItems;
 
   for (const Entity& aUse : anIndex.Of("PROPERTY_DEFINITION_REPRESENTATION"))
   {
@@ -106,14 +155,39 @@ void StepRead_Properties::Fill(const quorvane::handle<TDocStd_Document>& theDocu
       continue;
     const TCollection_AsciiString aName = StepRead_Fields::Text(aProperty, 1);
     const bool isValidation = aName.IsEqual("geometric validation property");
-    // Validation values of a shape aspect are those of a portion of the
-    // product (a body among several, a face): never the product's own.
     const Entity aTarget = Ref(aProperty, 3);
+    TDF_Label aLabel;
     if (isValidation && FindPart(aTarget, "SHAPE_ASPECT") != nullptr)
-      continue;
-    const Entity aDefinition = definitionOf(aTarget, isWithAspects);
-    const TopoDS_Shape aShape = TransferBRep::ShapeResult(theContext.Process(), aDefinition);
-    const TDF_Label aLabel = aShape.IsNull() ? TDF_Label() : aShapeTool->FindShape(aShape);
+    {
+      // Validation values of a shape aspect are those of a portion of the
+      // product (a body among several, a face): they go on the sub-shape
+      // the aspect identifies, never on the product.
+      if (!anAspectItems)
+        anAspectItems = aspectItems(anIndex);
+      const auto anItems = anAspectItems->find(aTarget.get());
+      if (anItems == anAspectItems->end() || anItems->second.size() != 1)
+        continue;
+      const TopoDS_Shape aShape = TransferBRep::ShapeResult(theContext.Process(), anItems->second.front());
+      aLabel = aLabels.Of(aShape);
+      if (aLabel.IsNull())
+      {
+        theContext.AddFail(Ref(aUsePart, 1),
+                           "Validation property of an item that is no shape read: skipped");
+        continue;
+      }
+    }
+    else
+    {
+      const Entity aDefinition = definitionOf(aTarget, isWithAspects);
+      const TopoDS_Shape aShape = TransferBRep::ShapeResult(theContext.Process(), aDefinition);
+      if (aShape.IsNull())
+        continue;
+      // An occurrence's values are those of its instance: its component.
+      TDF_LabelSequence aComponents;
+      if (FindPart(aDefinition, "NEXT_ASSEMBLY_USAGE_OCCURRENCE") != nullptr)
+        aShapeTool->FindComponent(aShape, aComponents);
+      aLabel = aComponents.IsEmpty() ? aShapeTool->FindShape(aShape) : aComponents.First();
+    }
     if (aLabel.IsNull())
       continue;
 

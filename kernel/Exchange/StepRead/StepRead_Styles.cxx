@@ -211,6 +211,11 @@ void StepRead_Styles::Fill(const quorvane::handle<TDocStd_Document>& theDocument
     if (theContext.UserBreak())
       return;
     const StepData_Entity::Part* aPart = styledPart(aStyledItem);
+    if (Ref(aPart, 3).IsNull())
+    {
+      theContext.AddFail(aStyledItem, "Styled item without an item: skipped");
+      continue;
+    }
     const TDF_Label aLabel = styledLabel(aStyledItem, aPart);
     if (aLabel.IsNull())
       continue;

@@ -14,7 +14,7 @@ class Transfer_TransientProcess;
 //! resource and operator sequence names.
 //!
 //! The sequences are compiled in. Read sequences ("FromXT", "FromSAT",
-//! "FromDXF"): missing or period-shifted pcurves, same-parameter, wire order
+//! "FromDXF", "FromSTEP"): missing or period-shifted pcurves, same-parameter, wire order
 //! and gaps, edges below the precision, degenerated edges at poles, missing
 //! seams, wire orientation, shells outward, tolerances capped at the
 //! maximum. Write sequences ("ToSAT", "ToDXF"): same-parameter and the cap.

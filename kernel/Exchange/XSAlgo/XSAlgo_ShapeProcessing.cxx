@@ -128,7 +128,7 @@ XSAlgo_ShapeProcessing::Sequence XSAlgo_ShapeProcessing::SequenceOf(const char* 
 {
   if (theName == nullptr)
     return Sequence::Unknown;
-  for (const char* aRead : {"FromXT", "FromSAT", "FromDXF"})
+  for (const char* aRead : {"FromXT", "FromSAT", "FromDXF", "FromSTEP"})
     if (std::strcmp(theName, aRead) == 0)
       return Sequence::Read;
   for (const char* aWrite : {"ToSAT", "ToDXF"})

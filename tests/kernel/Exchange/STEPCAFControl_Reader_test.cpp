@@ -9,6 +9,7 @@
 #include <StepRead_Properties.hxx>
 #include <StepRead_Styles.hxx>
 #include <TDataStd_NamedData.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp_Sinert.hxx>
 #include <BRepGProp_Vinert.hxx>
 #include <BRep_Tool.hxx>
@@ -48,14 +49,16 @@ namespace
   }
 
   //! The records of one product #<n>: product, formation, definition (id
-  //! n + 2, life cycle stage theStage) and its shape (n + 3).
+  //! n + 2, life cycle stage theStage: "design", "analysis", or "ap203",
+  //! the design context of that schema) and its shape (n + 3).
   std::string product(const int theId, const std::string& theName, const std::string& theStage = "design")
   {
+    const std::map<std::string, int> THE_CONTEXT_IDS = { { "design", 902 }, { "analysis", 903 }, { "ap203", 905 } };
     std::ostringstream aText;
     aText << "#" << theId << "=PRODUCT('" << theName << "','" << theName << "','',(#900));\n"
           << "#" << theId + 1 << "=PRODUCT_DEFINITION_FORMATION('','',#" << theId << ");\n"
           << "#" << theId + 2 << "=PRODUCT_DEFINITION('design','',#" << theId + 1 << ",#"
-          << (theStage == "design" ? 902 : 903) << ");\n"
+          << THE_CONTEXT_IDS.at(theStage) << ");\n"
           << "#" << theId + 3 << "=PRODUCT_DEFINITION_SHAPE('','',#" << theId + 2 << ");\n";
     return aText.str();
   }
@@ -72,7 +75,8 @@ namespace
                                    "#901=APPLICATION_CONTEXT('automotive design');\n"
                                    "#902=PRODUCT_DEFINITION_CONTEXT('part definition',#901,'design');\n"
                                    "#903=PRODUCT_DEFINITION_CONTEXT('part definition',#901,'analysis');\n"
-                                   "#904=GEOMETRIC_REPRESENTATION_CONTEXT(3);\n";
+                                   "#904=GEOMETRIC_REPRESENTATION_CONTEXT(3);\n"
+                                   "#905=DESIGN_CONTEXT('',#901,'design');\n";
 
   //! The instances of theData by rising id, one a line.
   std::string sorted(const std::string& theData)
@@ -204,15 +208,158 @@ namespace
       aText += (i > 1 ? " | " : "") + tree(aRoots.Value(i));
     return aText;
   }
+
+  //! A cube of side theSize at the origin as a manifold solid of edge
+  //! curves on planes, ids from theFirst on: planes look outwards and loops
+  //! run counter-clockwise about them, except the face theInward (0 to 5),
+  //! which says its plane looks inwards although no neighbour agrees.
+  struct Cube
+  {
+    std::string Text;
+    int Solid = 0;
+    int Faces[6] = {};
+    std::map<std::pair<int, int>, int> Edges;  //!< edge curves by their corners, lower first
+    std::map<std::pair<int, int>, int> Oriented;  //!< oriented edges by the corners they run from and to
+  };
+
+  Cube cube(const int theFirst, const double theSize, const int theInward = -1)
+  {
+    Cube aCube;
+    int aNext = theFirst;
+    const auto add = [&aCube, &aNext](const std::string& theInstance) {
+      aCube.Text += "#" + std::to_string(aNext) + "=" + theInstance + ";\n";
+      return aNext++;
+    };
+    const auto ref = [](const int theId) { return "#" + std::to_string(theId); };
+    int aPoints[8], aVertices[8];
+    for (int i = 0; i < 8; ++i)
+    {
+      std::string aCoordinates;
+      for (int anAxis = 0; anAxis < 3; ++anAxis)
+        aCoordinates += (anAxis > 0 ? "," : "") + std::to_string(theSize * ((i >> anAxis) & 1));
+      aPoints[i] = add("CARTESIAN_POINT('',(" + aCoordinates + "))");
+      aVertices[i] = add("VERTEX_POINT(''," + ref(aPoints[i]) + ")");
+    }
+    const int THE_FACES[6][4] = { { 0, 2, 3, 1 }, { 4, 5, 7, 6 }, { 0, 1, 5, 4 }, { 2, 6, 7, 3 }, { 0, 4, 6, 2 }, { 1, 3, 7, 5 } };
+    const char* const THE_NORMALS[6] = { "0.,0.,-1.", "0.,0.,1.", "0.,-1.,0.", "0.,1.,0.", "-1.,0.,0.", "1.,0.,0." };
+    const char* const THE_AXES[5] = { "", "1.,0.,0.", "0.,1.,0.", "", "0.,0.,1." };
+    std::string aFaces;
+    for (int f = 0; f < 6; ++f)
+    {
+      std::string aLoop;
+      for (int k = 0; k < 4; ++k)
+      {
+        const int aFrom = THE_FACES[f][k], aTo = THE_FACES[f][(k + 1) % 4];
+        const std::pair<int, int> aKey(std::min(aFrom, aTo), std::max(aFrom, aTo));
+        auto anEdge = aCube.Edges.find(aKey);
+        if (anEdge == aCube.Edges.end())
+        {
+          const int aDirection = add(std::string("DIRECTION('',(") + THE_AXES[aKey.second - aKey.first] + "))");
+          const int aVector = add("VECTOR(''," + ref(aDirection) + "," + std::to_string(theSize) + ")");
+          const int aLine = add("LINE(''," + ref(aPoints[aKey.first]) + "," + ref(aVector) + ")");
+          anEdge = aCube.Edges
+                     .emplace(aKey, add("EDGE_CURVE(''," + ref(aVertices[aKey.first]) + "," + ref(aVertices[aKey.second])
+                                        + "," + ref(aLine) + ",.T.)"))
+                     .first;
+        }
+        const int anOriented = add("ORIENTED_EDGE('',*,*," + ref(anEdge->second) + (aFrom < aTo ? ",.T.)" : ",.F.)"));
+        aCube.Oriented[{ aFrom, aTo }] = anOriented;
+        aLoop += (k > 0 ? "," : "") + ref(anOriented);
+      }
+      const int anEdgeLoop = add("EDGE_LOOP('',(" + aLoop + "))");
+      const int aBound = add("FACE_OUTER_BOUND(''," + ref(anEdgeLoop) + ",.T.)");
+      const int aNormal = add(std::string("DIRECTION('',(") + THE_NORMALS[f] + "))");
+      const int aPlacement = add("AXIS2_PLACEMENT_3D(''," + ref(aPoints[THE_FACES[f][0]]) + "," + ref(aNormal) + ",$)");
+      const int aPlane = add("PLANE(''," + ref(aPlacement) + ")");
+      aCube.Faces[f] = add("ADVANCED_FACE('',(" + ref(aBound) + ")," + ref(aPlane) + (f == theInward ? ",.F.)" : ",.T.)"));
+      aFaces += (f > 0 ? "," : "") + ref(aCube.Faces[f]);
+    }
+    const int aShell = add("CLOSED_SHELL('',(" + aFaces + "))");
+    aCube.Solid = add("MANIFOLD_SOLID_BREP(''," + ref(aShell) + ")");
+    return aCube;
+  }
+
+  //! A presentation style assignment #theId of a predefined colour, a
+  //! surface fill or a curve style, its records numbered from theId + 1.
+  std::string style(const int theId, const std::string& theColour, const bool theIsCurve = false)
+  {
+    std::ostringstream aText;
+    aText << "#" << theId + 1 << "=DRAUGHTING_PRE_DEFINED_COLOUR('" << theColour << "');\n";
+    if (theIsCurve)
+    {
+      aText << "#" << theId + 2 << "=CURVE_STYLE('',$,$,#" << theId + 1 << ");\n"
+            << "#" << theId << "=PRESENTATION_STYLE_ASSIGNMENT((#" << theId + 2 << "));\n";
+      return aText.str();
+    }
+    aText << "#" << theId + 2 << "=FILL_AREA_STYLE_COLOUR('',#" << theId + 1 << ");\n"
+          << "#" << theId + 3 << "=FILL_AREA_STYLE('',(#" << theId + 2 << "));\n"
+          << "#" << theId + 4 << "=SURFACE_STYLE_FILL_AREA(#" << theId + 3 << ");\n"
+          << "#" << theId + 5 << "=SURFACE_SIDE_STYLE('',(#" << theId + 4 << "));\n"
+          << "#" << theId + 6 << "=SURFACE_STYLE_USAGE(.BOTH.,#" << theId + 5 << ");\n"
+          << "#" << theId << "=PRESENTATION_STYLE_ASSIGNMENT((#" << theId + 6 << "));\n";
+    return aText.str();
+  }
+
+  std::string srgb(const Quantity_Color& theColour)
+  {
+    Standard_Real aRgb[3];
+    theColour.Values(aRgb[0], aRgb[1], aRgb[2], Quantity_TOC_sRGB);
+    return std::to_string(std::lround(aRgb[0] * 255)) + "," + std::to_string(std::lround(aRgb[1] * 255)) + ","
+         + std::to_string(std::lround(aRgb[2] * 255));
+  }
+
+  //! The colour of theType on the label of theSub inside thePart; empty
+  //! when it has none.
+  std::string colourOf(const Translation& theTranslation, const TDF_Label& thePart, const TopoDS_Shape& theSub,
+                       const XCAFDoc_ColorType theType)
+  {
+    TDF_Label aLabel = thePart;
+    if (!theSub.IsNull() && !theTranslation.ShapeTool->FindSubShape(thePart, theSub, aLabel))
+      return std::string();
+    Quantity_Color aColour;
+    const quorvane::handle<XCAFDoc_ColorTool> aColours = XCAFDoc_DocumentTool::ColorTool(theTranslation.Document->Main());
+    return aColours->GetColor(aLabel, theType, aColour) ? srgb(aColour) : std::string();
+  }
+
+  int nbEdges(const TopoDS_Shape& theShape)
+  {
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes(theShape, TopAbs_EDGE, anEdges);
+    return anEdges.Extent();
+  }
+
+  //! The sub-shape of theType of theShape whose vertices' bounding box
+  //! centre is theCentre.
+  TopoDS_Shape subShapeAt(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theType, const gp_Pnt& theCentre)
+  {
+    for (TopExp_Explorer anExp(theShape, theType); anExp.More(); anExp.Next())
+    {
+      gp_XYZ aMin(1e100, 1e100, 1e100), aMax(-1e100, -1e100, -1e100);
+      for (TopExp_Explorer aVertex(anExp.Current(), TopAbs_VERTEX); aVertex.More(); aVertex.Next())
+      {
+        const gp_Pnt aPoint = BRep_Tool::Pnt(TopoDS::Vertex(aVertex.Current()));
+        for (int i = 1; i <= 3; ++i)
+        {
+          aMin.SetCoord(i, std::min(aMin.Coord(i), aPoint.Coord(i)));
+          aMax.SetCoord(i, std::max(aMax.Coord(i), aPoint.Coord(i)));
+        }
+      }
+      if (((aMin + aMax) * 0.5).IsEqual(theCentre.XYZ(), 1e-9))
+        return anExp.Current();
+    }
+    return TopoDS_Shape();
+  }
 }
 
 TEST(StepRead_Assembly, ProductsBecomePartsAndAssembliesAsTheOptionsSay)
 {
   // ASM places two wheels and a frame; LOOSE is a second root; SIM is a
-  // part of an analysis context placed in ASM.
+  // part of an analysis context placed in ASM; OLD a root in the design
+  // context of AP203 (a subtype of the product definition context).
   const std::string aData = THE_CONTEXTS + product(10, "ASM") + product(20, "WHEEL") + product(30, "FRAME")
-                          + product(40, "LOOSE") + product(50, "SIM", "analysis") + usage(60, 10, 20, "wheel_1")
-                          + usage(61, 10, 20, "wheel_2") + usage(62, 10, 30, "frame_1") + usage(63, 10, 50, "sim_1");
+                          + product(40, "LOOSE") + product(50, "SIM", "analysis") + product(70, "OLD", "ap203")
+                          + usage(60, 10, 20, "wheel_1") + usage(61, 10, 20, "wheel_2") + usage(62, 10, 30, "frame_1")
+                          + usage(63, 10, 50, "sim_1");
   const struct
   {
     const char* Name;
@@ -220,8 +367,8 @@ TEST(StepRead_Assembly, ProductsBecomePartsAndAssembliesAsTheOptionsSay)
     int Level;
     const char* Expected;
   } THE_ROWS[] = {
-    { "structure of every context", 1, 3, "ASM[wheel_1->WHEEL, wheel_2->WHEEL, frame_1->FRAME, sim_1->SIM] | LOOSE" },
-    { "design only", 2, 3, "ASM[wheel_1->WHEEL, wheel_2->WHEEL, frame_1->FRAME] | LOOSE" },
+    { "structure of every context", 1, 3, "ASM[wheel_1->WHEEL, wheel_2->WHEEL, frame_1->FRAME, sim_1->SIM] | LOOSE | OLD" },
+    { "design only", 2, 3, "ASM[wheel_1->WHEEL, wheel_2->WHEEL, frame_1->FRAME] | LOOSE | OLD" },
     { "analysis only", 3, 3, "SIM" },
     { "products without geometry dropped", 1, 2, "" },
   };
@@ -420,6 +567,182 @@ TEST(StepRead_Properties, ValidationAndUserPropertiesGoOnTheProduct)
   EXPECT_DOUBLE_EQ(2.5, aData2->GetReal("mass"));
   EXPECT_EQ("painted", std::string(TCollection_AsciiString(aData2->GetString("finish")).ToCString())) << "through the shape aspect";
   EXPECT_NE(std::string::npos, aTranslation.Messages().find("Centroid without three finite coordinates"));
+}
+
+TEST(StepRead_Assembly, ReadShapesAreMendedAndKeepTheirColours)
+{
+  const Options anOptions({ { "read.step.assembly.level", 2 }, { "read.step.product.context", 1 } });
+  // The face x = 2 (index 5) says it looks inwards while its loop runs
+  // round the outward normal: read as written, its loop runs the wrong way
+  // round it, which the processing mends. The solid is yellow, that face red over it, two edges green (one styled
+  // through an oriented edge).
+  const struct
+  {
+    const char* Name;
+    int Inward;
+    const char* Sequence;
+    bool IsMended;
+    bool WithSecondPart;  //!< items then translated ahead of the walk
+  } THE_ROWS[] = {
+    { "as written", -1, "FromSTEP", true, false },
+    { "a face turned inwards", 5, "FromSTEP", true, false },
+    { "a face turned inwards, translated ahead", 5, "FromSTEP", true, true },
+    { "a face turned inwards, no processing", 5, "no such sequence", false, false },
+  };
+  STEPControl_Controller::Init();
+  const TCollection_AsciiString anEarlier = Interface_Static::CVal("read.step.sequence");
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const Cube aCube = cube(100, 2.0, aRow.Inward);
+    const std::string aData = THE_CONTEXTS + product(10, "BLOCK") + aCube.Text
+      + "#14=SHAPE_DEFINITION_REPRESENTATION(#13,#15);\n"
+      + "#15=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#" + std::to_string(aCube.Solid) + "),#904);\n"
+      + style(20, "yellow") + "#27=STYLED_ITEM('',(#20),#" + std::to_string(aCube.Solid) + ");\n"
+      + style(30, "red") + "#37=OVER_RIDING_STYLED_ITEM('',(#30),#" + std::to_string(aCube.Faces[5]) + ",#27);\n"
+      + style(40, "green", true) + "#47=STYLED_ITEM('',(#40),#" + std::to_string(aCube.Edges.at({ 0, 1 })) + ");\n"
+      + "#48=STYLED_ITEM('',(#40),#" + std::to_string(aCube.Oriented.at({ 6, 2 })) + ");\n"
+      + (aRow.WithSecondPart ? product(50, "SPARE") + cube(400, 1.0).Text + "#54=SHAPE_DEFINITION_REPRESENTATION(#53,#55);\n"
+                                 + "#55=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#" + std::to_string(cube(400, 1.0).Solid) + "),#904);\n"
+                             : std::string());
+    Interface_Static::SetCVal("read.step.sequence", aRow.Sequence);
+    Translation aTranslation(aData);
+    const bool isFilled = aTranslation.Fill();
+    Interface_Static::SetCVal("read.step.sequence", anEarlier.ToCString());
+    ASSERT_TRUE(isFilled) << aTranslation.Messages();
+    ASSERT_EQ(aRow.WithSecondPart ? "BLOCK | SPARE" : "BLOCK", roots(aTranslation));
+    const TDF_Label aPart = aTranslation.Roots().First();
+    const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(aPart);
+    EXPECT_EQ(aRow.IsMended, BRepCheck_Analyzer(aShape).IsValid());
+    if (aRow.IsMended)
+    {
+      double aVolume = 0.0;
+      for (TopExp_Explorer anExp(aShape, TopAbs_FACE); anExp.More(); anExp.Next())
+        aVolume += BRepGProp_Vinert(BRepGProp_Face(TopoDS::Face(anExp.Current())), gp_Pnt()).Mass();
+      EXPECT_NEAR(8.0, aVolume, 1e-9);
+    }
+
+    EXPECT_EQ("255,255,0", colourOf(aTranslation, aPart, TopoDS_Shape(), XCAFDoc_ColorSurf));
+    EXPECT_EQ("255,0,0", colourOf(aTranslation, aPart, subShapeAt(aShape, TopAbs_FACE, gp_Pnt(2, 1, 1)), XCAFDoc_ColorSurf));
+    EXPECT_EQ("0,255,0", colourOf(aTranslation, aPart, subShapeAt(aShape, TopAbs_EDGE, gp_Pnt(1, 0, 0)), XCAFDoc_ColorCurv));
+    EXPECT_EQ("0,255,0", colourOf(aTranslation, aPart, subShapeAt(aShape, TopAbs_EDGE, gp_Pnt(0, 2, 1)), XCAFDoc_ColorCurv));
+    EXPECT_EQ("", colourOf(aTranslation, aPart, subShapeAt(aShape, TopAbs_EDGE, gp_Pnt(2, 2, 1)), XCAFDoc_ColorCurv));
+  }
+}
+
+TEST(StepRead_Styles, CurvesOfCurveSetsTakeTheirColours)
+{
+  const Options anOptions({ { "read.step.assembly.level", 2 }, { "read.step.product.context", 1 } });
+  // A wireframe part: a circle and a trimmed line in one curve set; an
+  // edge-based wireframe of two edges meeting at (10, 3, 0); a style naming
+  // no item fails alone.
+  const std::string aData = THE_CONTEXTS + product(10, "WIRES")
+    + "#14=SHAPE_DEFINITION_REPRESENTATION(#13,#15);\n"
+      "#15=GEOMETRICALLY_BOUNDED_WIREFRAME_SHAPE_REPRESENTATION('',(#16),#904);\n"
+      "#16=GEOMETRIC_CURVE_SET('',(#17,#18));\n"
+      "#17=CIRCLE('',#19,1.);\n#19=AXIS2_PLACEMENT_3D('',#50,$,$);\n#50=CARTESIAN_POINT('',(0.,0.,0.));\n"
+      "#18=TRIMMED_CURVE('',#51,(PARAMETER_VALUE(0.)),(PARAMETER_VALUE(4.)),.T.,.PARAMETER.);\n"
+      "#51=LINE('',#52,#53);\n#52=CARTESIAN_POINT('',(5.,0.,0.));\n#53=VECTOR('',#54,1.);\n"
+      "#54=DIRECTION('',(0.,1.,0.));\n"
+    + style(20, "blue", true) + "#27=STYLED_ITEM('',(#20),#17);\n" + style(30, "red", true)
+    + "#37=STYLED_ITEM('',(#30),#18);\n#38=STYLED_ITEM('',(#30),$);\n" + product(100, "FRAME")
+    + "#104=SHAPE_DEFINITION_REPRESENTATION(#103,#105);\n"
+      "#105=EDGE_BASED_WIREFRAME_SHAPE_REPRESENTATION('',(#106),#904);\n"
+      "#106=EDGE_BASED_WIREFRAME_MODEL('',(#107));\n#107=CONNECTED_EDGE_SET('',(#108,#109));\n"
+      "#110=CARTESIAN_POINT('',(10.,0.,0.));\n#111=CARTESIAN_POINT('',(10.,3.,0.));\n"
+      "#112=CARTESIAN_POINT('',(13.,3.,0.));\n#113=VERTEX_POINT('',#110);\n#114=VERTEX_POINT('',#111);\n"
+      "#115=VERTEX_POINT('',#112);\n#116=DIRECTION('',(0.,1.,0.));\n#117=VECTOR('',#116,3.);\n"
+      "#118=LINE('',#110,#117);\n#108=EDGE_CURVE('',#113,#114,#118,.T.);\n"
+      "#119=DIRECTION('',(1.,0.,0.));\n#120=VECTOR('',#119,3.);\n#121=LINE('',#111,#120);\n"
+      "#109=EDGE_CURVE('',#114,#115,#121,.T.);\n#122=STYLED_ITEM('',(#20),#109);\n";
+  Translation aTranslation(aData);
+  ASSERT_TRUE(aTranslation.Fill()) << aTranslation.Messages();
+  ASSERT_EQ("WIRES | FRAME", roots(aTranslation));
+  const TDF_Label aPart = aTranslation.Roots().First();
+  const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(aPart);
+  EXPECT_EQ("0,0,255", colourOf(aTranslation, aPart, subShapeAt(aShape, TopAbs_EDGE, gp_Pnt(1, 0, 0)), XCAFDoc_ColorCurv));
+  EXPECT_EQ("255,0,0", colourOf(aTranslation, aPart, subShapeAt(aShape, TopAbs_EDGE, gp_Pnt(5, 2, 0)), XCAFDoc_ColorCurv));
+  const TDF_Label aFrame = aTranslation.Roots().Value(2);
+  const TopoDS_Shape aFrameShape = XCAFDoc_ShapeTool::GetShape(aFrame);
+  EXPECT_EQ(2, nbEdges(aFrameShape));
+  EXPECT_EQ("0,0,255", colourOf(aTranslation, aFrame, subShapeAt(aFrameShape, TopAbs_EDGE, gp_Pnt(11.5, 3, 0)), XCAFDoc_ColorCurv));
+  EXPECT_EQ("", colourOf(aTranslation, aFrame, subShapeAt(aFrameShape, TopAbs_EDGE, gp_Pnt(10, 1.5, 0)), XCAFDoc_ColorCurv));
+  EXPECT_NE(std::string::npos, aTranslation.Messages().find("Styled item without an item")) << aTranslation.Messages();
+}
+
+TEST(StepRead_Properties, ValidationPropertiesOfPortionsGoOnTheirLabels)
+{
+  const Options anOptions({ { "read.step.assembly.level", 2 }, { "read.step.product.context", 1 } });
+  // ASM places BLOCK (a box); aspects of BLOCK name its face #18 (through
+  // an item usage), its solid (through the aspect's own representation)
+  // and a placement, which is no shape; the occurrence has values of its own.
+  const std::string aData = THE_CONTEXTS + product(10, "BLOCK") + product(30, "ASM") + usage(60, 30, 10, "block_1")
+    + "#14=SHAPE_DEFINITION_REPRESENTATION(#13,#15);\n#15=SHAPE_REPRESENTATION('',(#16,#44),#904);\n"
+      "#16=MANIFOLD_SOLID_BREP('',#17);\n#17=CLOSED_SHELL('',(#18));\n#18=ADVANCED_FACE('',(),$,.T.);\n"
+      "#61=PRODUCT_DEFINITION_SHAPE('','',#60);\n"
+      "#40=SHAPE_ASPECT('top','',#13,.F.);\n#41=ITEM_IDENTIFIED_REPRESENTATION_USAGE('','',#40,#15,#18);\n"
+      "#42=SHAPE_ASPECT('placement','',#13,.F.);\n#43=ITEM_IDENTIFIED_REPRESENTATION_USAGE('','',#42,#15,#44);\n"
+      "#44=AXIS2_PLACEMENT_3D('',#49,$,$);\n#49=CARTESIAN_POINT('',(0.,0.,0.));\n"
+      "#45=SHAPE_ASPECT('body','',#13,.F.);\n#46=PROPERTY_DEFINITION('','',#45);\n"
+      "#47=SHAPE_DEFINITION_REPRESENTATION(#46,#48);\n#48=SHAPE_REPRESENTATION('',(#16),#904);\n"
+      "#70=PROPERTY_DEFINITION('geometric validation property','area of the face',#40);\n"
+      "#71=PROPERTY_DEFINITION_REPRESENTATION(#70,#72);\n#72=REPRESENTATION('',(#73,#74),#904);\n"
+      "#73=MEASURE_REPRESENTATION_ITEM('surface area measure',AREA_MEASURE(4.),$);\n"
+      "#74=CARTESIAN_POINT('centre point',(1.,1.,0.));\n"
+      "#75=PROPERTY_DEFINITION('geometric validation property','volume of the body',#45);\n"
+      "#76=PROPERTY_DEFINITION_REPRESENTATION(#75,#77);\n#77=REPRESENTATION('',(#78),#904);\n"
+      "#78=MEASURE_REPRESENTATION_ITEM('volume measure',VOLUME_MEASURE(8.),$);\n"
+      "#80=PROPERTY_DEFINITION('geometric validation property','volume of the instance',#61);\n"
+      "#81=PROPERTY_DEFINITION_REPRESENTATION(#80,#82);\n#82=REPRESENTATION('',(#83),#904);\n"
+      "#83=MEASURE_REPRESENTATION_ITEM('volume measure',VOLUME_MEASURE(7.5),$);\n"
+      "#85=PROPERTY_DEFINITION('geometric validation property','area of a placement',#42);\n"
+      "#86=PROPERTY_DEFINITION_REPRESENTATION(#85,#87);\n#87=REPRESENTATION('',(#88),#904);\n"
+      "#88=MEASURE_REPRESENTATION_ITEM('surface area measure',AREA_MEASURE(3.),$);\n";
+  const TopoDS_Solid aBox = Exchange_TestTools::MakeBox(2.0);
+  TopTools_IndexedMapOfShape aFaces;
+  TopExp::MapShapes(aBox, TopAbs_FACE, aFaces);
+  const TopoDS_Shape aFace = aFaces(1);
+  Translation aTranslation(aData, { { 16, aBox }, { 18, aFace } });
+  ASSERT_TRUE(aTranslation.Fill());
+  ASSERT_EQ("ASM[block_1->BLOCK]", roots(aTranslation));
+  TDF_LabelSequence aComponents;
+  XCAFDoc_ShapeTool::GetComponents(aTranslation.Roots().First(), aComponents);
+  ASSERT_EQ(1, aComponents.Length());
+  TDF_Label aPart, aFaceLabel;
+  XCAFDoc_ShapeTool::GetReferredShape(aComponents.First(), aPart);
+  ASSERT_TRUE(aTranslation.ShapeTool->FindSubShape(aPart, aFace, aFaceLabel));
+
+  const auto valueOf = [](const TDF_Label& theLabel, const Standard_GUID& theId) -> double {
+    quorvane::handle<TDF_Attribute> anAttribute;
+    if (!theLabel.FindAttribute(theId, anAttribute))
+      return -1.0;
+    if (const auto aVolume = quorvane::handle<XCAFDoc_Volume>::DownCast(anAttribute))
+      return aVolume->Get();
+    return quorvane::handle<XCAFDoc_Area>::DownCast(anAttribute)->Get();
+  };
+  const struct
+  {
+    const char* Name;
+    TDF_Label Label;
+    Standard_GUID Id;
+    double Expected;  //!< -1: none
+  } THE_ROWS[] = {
+    { "face named by an item usage", aFaceLabel, XCAFDoc_Area::GetID(), 4.0 },
+    { "body named by the aspect's representation", aPart, XCAFDoc_Volume::GetID(), 8.0 },
+    { "the instance of the occurrence", aComponents.First(), XCAFDoc_Volume::GetID(), 7.5 },
+    { "a portion's area is not the part's", aPart, XCAFDoc_Area::GetID(), -1.0 },
+    { "the instance's volume is not the assembly's", aTranslation.Roots().First(), XCAFDoc_Volume::GetID(), -1.0 },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    EXPECT_DOUBLE_EQ(aRow.Expected, valueOf(aRow.Label, aRow.Id));
+  }
+  quorvane::handle<XCAFDoc_Centroid> aCentroid;
+  ASSERT_TRUE(aFaceLabel.FindAttribute(XCAFDoc_Centroid::GetID(), aCentroid));
+  EXPECT_TRUE(aCentroid->Get().IsEqual(gp_Pnt(1.0, 1.0, 0.0), 1e-12));
+  EXPECT_NE(std::string::npos, aTranslation.Messages().find("Validation property of an item that is no shape read"))
+    << aTranslation.Messages();
 }
 
 namespace
@@ -715,6 +1038,59 @@ TEST(STEPCAFControl_Reader, UnitsAndLayersOfRealFiles)
     aNames.insert(TCollection_AsciiString(aName).ToCString());
   }
   EXPECT_EQ(std::set<std::string>({ "1", "61" }), aNames);
+}
+
+TEST(STEPCAFControl_Reader, OnePartPerRootTakesExternalFilesIn)
+{
+  const Options anOptions({ { "read.step.assembly.level", 4 }, { "read.step.product.context", 1 } });
+  const fs::path aFolder = fs::path(::testing::TempDir()) / "step_external_shapes";
+  fs::remove_all(aFolder);
+  fs::create_directories(aFolder);
+  // part.stp holds PART, a yellow cube; assembly.stp places PART twice,
+  // its geometry in part.stp; loop.stp looks for PART's in itself.
+  const Cube aCube = cube(100, 2.0);
+  const std::string aSolid = "#" + std::to_string(aCube.Solid);
+  std::ofstream(aFolder / "part.stp") << stepFile(sorted(
+    THE_CONTEXTS + product(10, "PART") + aCube.Text + "#14=SHAPE_DEFINITION_REPRESENTATION(#13,#15);\n"
+    + "#15=ADVANCED_BREP_SHAPE_REPRESENTATION('',(" + aSolid + "),#904);\n" + style(20, "yellow")
+    + "#27=STYLED_ITEM('',(#20)," + aSolid + ");\n"));
+  const auto placing = [](const std::string& theFile) {
+    return stepFile(sorted(THE_CONTEXTS + product(10, "ROOT") + product(20, "PART") + usage(30, 10, 20, "use_1")
+                           + usage(31, 10, 20, "use_2") + "#40=DOCUMENT_FILE('" + theFile
+                           + "','','',#41,'',$);\n#41=DOCUMENT_TYPE('geometry');\n"
+                           + "#42=APPLIED_DOCUMENT_REFERENCE(#40,'',(#22));\n"));
+  };
+  std::ofstream(aFolder / "assembly.stp") << placing("part.stp");
+  std::ofstream(aFolder / "loop.stp") << placing("loop.stp");
+  const struct
+  {
+    const char* Name;
+    std::string Path;
+    const char* Root;
+    int Faces;  //!< over the instances; -1: nothing transferred
+    std::multiset<std::string> Colours;
+    const char* Message;
+  } THE_ROWS[] = {
+    { "an external part placed twice", (aFolder / "assembly.stp").string(), "ROOT", 12, { "255,255,0 face" }, nullptr },
+    { "a file referring to itself", (aFolder / "loop.stp").string(), nullptr, -1, {},
+      "fail: External file read already (files referring to each other): loop.stp" },
+    { "every part in a file of its own", sample("s1-c5-214/s1-c5-214.stp"), "*MASTER", 182, {}, nullptr },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    FileImport anImport(aRow.Path);
+    ASSERT_TRUE(anImport.IsRead);
+    if (aRow.Message != nullptr)
+      EXPECT_NE(std::string::npos, anImport.Messages().find(aRow.Message)) << anImport.Messages();
+    ASSERT_EQ(aRow.Faces >= 0, anImport.IsTransferred) << anImport.Messages();
+    if (!anImport.IsTransferred)
+      continue;
+    EXPECT_EQ(aRow.Root, anImport.Tree()) << "one part per root";
+    EXPECT_EQ(aRow.Faces, faceCounts(anImport).second);
+    EXPECT_EQ(aRow.Colours, srgbColours(anImport, XCAFDoc_ColorSurf));
+  }
+  fs::remove_all(aFolder);
 }
 
 namespace

@@ -231,6 +231,10 @@ namespace STEPCAFControl_TestTools
       std::multiset<std::string> aSubStyles;
       for (const TDF_Label& aSub : aSubShapes)
       {
+        // The writer styles no edges or points.
+        const TopAbs_ShapeEnum aSubType = XCAFDoc_ShapeTool::GetShape(aSub).ShapeType();
+        if (aSubType == TopAbs_EDGE || aSubType == TopAbs_VERTEX)
+          continue;
         const std::string aStyle = style(aSub);
         if (!aStyle.empty())
           aSubStyles.insert(TopAbs::ShapeTypeToString(XCAFDoc_ShapeTool::GetShape(aSub).ShapeType()) + aStyle);
