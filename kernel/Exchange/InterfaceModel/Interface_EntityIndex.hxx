@@ -63,9 +63,14 @@ private:
   {
     return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(theObject)) >> 4;
   }
+  //! Objects made one after the other lie close in memory and refer to
+  //! each other: the keys of one 4 KB block of memory go to neighbouring
+  //! slots (the block's place spread by a multiplicative hash), so that a
+  //! run of look-ups reads a few cache lines of the table, not one each.
   std::size_t home(const std::uint64_t theAddress) const
   {
-    return static_cast<std::size_t>((theAddress * 0x9E3779B97F4A7C15ull) >> myShift);
+    const std::uint64_t aBlock = (theAddress >> 8) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>((aBlock >> myShift) + (theAddress & 0xFF)) & (myTable.size() - 1);
   }
   //! The slot of theObject in the table, or the free slot where it would go.
   std::size_t find(const Standard_Transient* theObject) const;

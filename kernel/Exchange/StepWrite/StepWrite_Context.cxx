@@ -5,7 +5,9 @@
 #include <StepWrite_Fields.pxx>
 #include <XSUnits_Length.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -83,21 +85,45 @@ quorvane::handle<StepData_Entity> StepWrite_Context::NewEntity(const Standard_CS
   return anEntity;
 }
 
+std::size_t StepWrite_Context::sharedSlot(const Standard_Transient* theObject) const
+{
+  // Objects are 16-byte aligned at least: their address over 16, spread by
+  // a multiplicative hash, gives the first slot tried.
+  const std::size_t aMask = myShared.size() - 1;
+  const std::uint64_t anAddress = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(theObject)) >> 4;
+  std::size_t i = static_cast<std::size_t>((anAddress * 0x9E3779B97F4A7C15ull) >> 32) & aMask;
+  while (myShared[i].Object != nullptr && myShared[i].Object != theObject)
+    i = (i + 1) & aMask;
+  return i;
+}
+
 quorvane::handle<StepData_Entity> StepWrite_Context::Shared(const Standard_Transient* theObject) const
 {
-  const auto aFound = myShared.find(theObject);
-  return aFound != myShared.end() ? aFound->second : quorvane::handle<StepData_Entity>();
+  if (theObject == nullptr || myShared.empty())
+    return nullptr;
+  return myShared[sharedSlot(theObject)].Entity;
 }
 
 void StepWrite_Context::SetShared(const Standard_Transient* theObject, const quorvane::handle<StepData_Entity>& theEntity)
 {
   if (theObject == nullptr)
     return;
-  const auto anInserted = myShared.emplace(theObject, theEntity);
-  if (anInserted.second)
+  if (2 * (myNbShared + 1) > myShared.size())
+  {
+    std::vector<SharedSlot> anOld(std::max<std::size_t>(64, 2 * myShared.size()));
+    anOld.swap(myShared);
+    for (SharedSlot& aSlot : anOld)
+      if (aSlot.Object != nullptr)
+        myShared[sharedSlot(aSlot.Object)] = std::move(aSlot);
+  }
+  SharedSlot& aSlot = myShared[sharedSlot(theObject)];
+  if (aSlot.Object == nullptr)
+  {
+    aSlot.Object = theObject;
+    ++myNbShared;
     myHeld.emplace_back(theObject);
-  else
-    anInserted.first->second = theEntity;
+  }
+  aSlot.Entity = theEntity;
 }
 
 quorvane::handle<StepData_Entity> StepWrite_Context::RepresentationContext(const Standard_Real theUncertainty)
