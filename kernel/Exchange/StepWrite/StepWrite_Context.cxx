@@ -1,5 +1,6 @@
 #include <StepWrite_Context.hxx>
 
+#include <Interface_EntityIndex.hxx>
 #include <Interface_Static.hxx>
 #include <STEPControl_SchemaTool.hxx>
 #include <StepWrite_Fields.pxx>
@@ -87,11 +88,9 @@ quorvane::handle<StepData_Entity> StepWrite_Context::NewEntity(const Standard_CS
 
 std::size_t StepWrite_Context::sharedSlot(const Standard_Transient* theObject) const
 {
-  // Objects are 16-byte aligned at least: their address over 16, spread by
-  // a multiplicative hash, gives the first slot tried.
   const std::size_t aMask = myShared.size() - 1;
-  const std::uint64_t anAddress = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(theObject)) >> 4;
-  std::size_t i = static_cast<std::size_t>((anAddress * 0x9E3779B97F4A7C15ull) >> 32) & aMask;
+  const unsigned aShift = 64 - static_cast<unsigned>(__builtin_ctzll(myShared.size()));
+  std::size_t i = Interface_EntityIndex::HomeSlot(reinterpret_cast<std::uintptr_t>(theObject) >> 4, aShift);
   while (myShared[i].Object != nullptr && myShared[i].Object != theObject)
     i = (i + 1) & aMask;
   return i;
