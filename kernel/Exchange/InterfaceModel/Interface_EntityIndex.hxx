@@ -44,6 +44,19 @@ public:
 
   void Clear();
 
+  //! The first slot to try for an object in an open-addressed table of
+  //! 2^(64 - theShift) slots (theShift 1 to 63), from its address over 16
+  //! (objects are 16-byte aligned at least). Objects made one after the
+  //! other lie close in memory and are looked up together: the objects of
+  //! one 4 KB block of memory go to neighbouring slots (the block's place
+  //! spread by a multiplicative hash), so that a run of look-ups reads a
+  //! few cache lines of the table, not one each.
+  static std::size_t HomeSlot(const std::uint64_t theAddress, const unsigned theShift)
+  {
+    const std::uint64_t aBlock = (theAddress >> 8) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(((aBlock >> theShift) + (theAddress & 0xFF)) & ((std::uint64_t(1) << (64 - theShift)) - 1));
+  }
+
 private:
   static constexpr unsigned THE_MIN_BITS = 4;
   //! Keys waiting for the table at most: enough slots fetched at once to
@@ -63,10 +76,7 @@ private:
   {
     return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(theObject)) >> 4;
   }
-  std::size_t home(const std::uint64_t theAddress) const
-  {
-    return static_cast<std::size_t>((theAddress * 0x9E3779B97F4A7C15ull) >> myShift);
-  }
+  std::size_t home(const std::uint64_t theAddress) const { return HomeSlot(theAddress, myShift); }
   //! The slot of theObject in the table, or the free slot where it would go.
   std::size_t find(const Standard_Transient* theObject) const;
   //! The number of theObject, in the table or among the waiting keys; 0 when absent.

@@ -6,6 +6,8 @@
 #include <StepData_Protocol.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepData_WorkLibrary.hxx>
+#include <TransferBRep_ShapeMapper.hxx>
+#include <Transfer_FinderProcess.hxx>
 
 #include <mutex>
 #include <vector>
@@ -80,5 +82,18 @@ IFSelect_ReturnStatus STEPControl_Controller::TransferWriteShape(const TopoDS_Sh
                                                                  const Standard_Integer theMode,
                                                                  const quorvane::handle<Message_ProgressIndicator>& theProgress) const
 {
-  return XSControl_Controller::TransferWriteShape(theShape, theProcess, theModel, theMode, theProgress);
+  if (theShape.IsNull() || theProcess.IsNull())
+    return IFSelect_RetVoid;
+  // The controller serves every session of the process: a write actor of
+  // its own would keep the last model it wrote into, and that model's
+  // write context, alive until the next transfer anywhere, and two sessions
+  // writing in turn would each lose the context of the other. Each
+  // transfer process gets an actor of its own, freed with it.
+  quorvane::handle<STEPControl_ActorWrite> anActor;
+  for (auto aChained = theProcess->Actor(); !aChained.IsNull() && anActor.IsNull(); aChained = aChained->Next())
+    if (aChained != myAdaptorWrite)
+      anActor = quorvane::handle<STEPControl_ActorWrite>::DownCast(aChained);
+  if (anActor.IsNull())
+    anActor = new STEPControl_ActorWrite();
+  return transferFinder(new TransferBRep_ShapeMapper(theShape), anActor, theProcess, theModel, theMode, theProgress);
 }

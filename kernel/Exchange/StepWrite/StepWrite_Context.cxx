@@ -1,11 +1,14 @@
 #include <StepWrite_Context.hxx>
 
+#include <Interface_EntityIndex.hxx>
 #include <Interface_Static.hxx>
 #include <STEPControl_SchemaTool.hxx>
 #include <StepWrite_Fields.pxx>
 #include <XSUnits_Length.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -83,21 +86,43 @@ quorvane::handle<StepData_Entity> StepWrite_Context::NewEntity(const Standard_CS
   return anEntity;
 }
 
+std::size_t StepWrite_Context::sharedSlot(const Standard_Transient* theObject) const
+{
+  const std::size_t aMask = myShared.size() - 1;
+  const unsigned aShift = 64 - static_cast<unsigned>(__builtin_ctzll(myShared.size()));
+  std::size_t i = Interface_EntityIndex::HomeSlot(reinterpret_cast<std::uintptr_t>(theObject) >> 4, aShift);
+  while (myShared[i].Object != nullptr && myShared[i].Object != theObject)
+    i = (i + 1) & aMask;
+  return i;
+}
+
 quorvane::handle<StepData_Entity> StepWrite_Context::Shared(const Standard_Transient* theObject) const
 {
-  const auto aFound = myShared.find(theObject);
-  return aFound != myShared.end() ? aFound->second : quorvane::handle<StepData_Entity>();
+  if (theObject == nullptr || myShared.empty())
+    return nullptr;
+  return myShared[sharedSlot(theObject)].Entity;
 }
 
 void StepWrite_Context::SetShared(const Standard_Transient* theObject, const quorvane::handle<StepData_Entity>& theEntity)
 {
   if (theObject == nullptr)
     return;
-  const auto anInserted = myShared.emplace(theObject, theEntity);
-  if (anInserted.second)
+  if (2 * (myNbShared + 1) > myShared.size())
+  {
+    std::vector<SharedSlot> anOld(std::max<std::size_t>(64, 2 * myShared.size()));
+    anOld.swap(myShared);
+    for (SharedSlot& aSlot : anOld)
+      if (aSlot.Object != nullptr)
+        myShared[sharedSlot(aSlot.Object)] = std::move(aSlot);
+  }
+  SharedSlot& aSlot = myShared[sharedSlot(theObject)];
+  if (aSlot.Object == nullptr)
+  {
+    aSlot.Object = theObject;
+    ++myNbShared;
     myHeld.emplace_back(theObject);
-  else
-    anInserted.first->second = theEntity;
+  }
+  aSlot.Entity = theEntity;
 }
 
 quorvane::handle<StepData_Entity> StepWrite_Context::RepresentationContext(const Standard_Real theUncertainty)

@@ -6,7 +6,6 @@
 #include <StepData_StepModel.hxx>
 #include <Transfer_FinderProcess.hxx>
 
-#include <unordered_map>
 #include <vector>
 
 //! What the writing of one STEP model shares: the model being filled, the
@@ -53,10 +52,22 @@ private:
   Standard_Real myLengthFactor = 1.0;
   Standard_Real myUnitSizes[2] = { 1.0, 1.0 }; //!< working unit and file unit, in mm
   Standard_Integer myUnitCode = 2;             //!< the file's length unit (millimetre)
-  std::unordered_map<const Standard_Transient*, quorvane::handle<StepData_Entity>> myShared;
-  // The objects of myShared, held so that none is freed and its address
-  // taken by another (located geometry is made anew for each use).
+  //! The entities written for shared objects: a table of (object, entity)
+  //! slots, open addressed by the object's address, at most half full and
+  //! a power of two long. A transfer looks up every curve, surface and
+  //! shape it writes, millions in a large model.
+  struct SharedSlot
+  {
+    const Standard_Transient* Object = nullptr;
+    quorvane::handle<StepData_Entity> Entity;
+  };
+  std::vector<SharedSlot> myShared;
+  std::size_t myNbShared = 0;
+  //! The objects of myShared, held so that none is freed and its address
+  //! taken by another (located geometry is made anew for each use).
   std::vector<quorvane::handle<Standard_Transient>> myHeld;
+
+  std::size_t sharedSlot(const Standard_Transient* theObject) const;
   quorvane::handle<StepData_Entity> myContext;
 };
 

@@ -169,14 +169,23 @@ IFSelect_ReturnStatus XSControl_Controller::transferFinder(const quorvane::handl
                                                            const Standard_Integer theMode,
                                                            const quorvane::handle<Message_ProgressIndicator>& theProgress) const
 {
+  return transferFinder(theFinder, ActorWrite(), theProcess, theModel, theMode, theProgress);
+}
+
+IFSelect_ReturnStatus XSControl_Controller::transferFinder(const quorvane::handle<Transfer_Finder>& theFinder,
+                                                           const quorvane::handle<Transfer_ActorOfFinderProcess>& theActor,
+                                                           const quorvane::handle<Transfer_FinderProcess>& theProcess,
+                                                           const quorvane::handle<Interface_InterfaceModel>& theModel,
+                                                           const Standard_Integer theMode,
+                                                           const quorvane::handle<Message_ProgressIndicator>& theProgress) const
+{
   if (theFinder.IsNull() || theProcess.IsNull() || theModel.IsNull())
     return IFSelect_RetVoid;
-  const quorvane::handle<Transfer_ActorOfFinderProcess> anActor = ActorWrite();
-  if (anActor.IsNull())
+  if (theActor.IsNull())
     return IFSelect_RetError;
-  anActor->ModeTrans() = theMode;
+  theActor->ModeTrans() = theMode;
   theProcess->SetModel(theModel);
-  theProcess->SetActor(anActor);
+  theProcess->SetActor(theActor);
   if (!theProgress.IsNull())
     theProcess->SetProgress(theProgress);
   theProcess->Transfer(theFinder);

@@ -106,6 +106,13 @@ protected:
                                        const quorvane::handle<Interface_InterfaceModel>& theModel,
                                        const Standard_Integer theMode,
                                        const quorvane::handle<Message_ProgressIndicator>& theProgress) const;
+  //! The same through theActor instead of the norm's write actor.
+  IFSelect_ReturnStatus transferFinder(const quorvane::handle<Transfer_Finder>& theFinder,
+                                       const quorvane::handle<Transfer_ActorOfFinderProcess>& theActor,
+                                       const quorvane::handle<Transfer_FinderProcess>& theProcess,
+                                       const quorvane::handle<Interface_InterfaceModel>& theModel,
+                                       const Standard_Integer theMode,
+                                       const quorvane::handle<Message_ProgressIndicator>& theProgress) const;
 
 protected:
   TCollection_AsciiString myShortName;

@@ -75,12 +75,14 @@ namespace
 TEST(Interface_InterfaceModel, NumbersManyEntitiesAsAListWould)
 {
   quorvane::handle<ToyModel> aModel = new ToyModel();
-  std::vector<quorvane::handle<Standard_Transient>> aList;
-  std::vector<quorvane::handle<Standard_Transient>> anOutside; // made, never added yet
+  // Plain pointers: most entities are held by the model alone, as a
+  // translator's are.
+  std::vector<Standard_Transient*> aList;
+  std::vector<quorvane::handle<Standard_Transient>> anOutside; // made, held here, maybe added later
   std::mt19937 aRandom(22);
   const auto numberIn = [&aList](const quorvane::handle<Standard_Transient>& theEntity) {
     for (size_t i = 0; i < aList.size(); ++i)
-      if (aList[i] == theEntity)
+      if (aList[i] == theEntity.get())
         return static_cast<int>(i + 1);
     return 0;
   };
@@ -97,7 +99,7 @@ TEST(Interface_InterfaceModel, NumbersManyEntitiesAsAListWould)
       else
       {
         aModel->AddEntity(aNew);
-        aList.push_back(aNew);
+        aList.push_back(aNew.get());
       }
     }
     else if (anOp < 65 && !anOutside.empty())
@@ -105,7 +107,7 @@ TEST(Interface_InterfaceModel, NumbersManyEntitiesAsAListWould)
       const quorvane::handle<Standard_Transient> anOld = anOutside[pick(anOutside.size())];
       aModel->AddEntity(anOld);
       if (numberIn(anOld) == 0)
-        aList.push_back(anOld);
+        aList.push_back(anOld.get());
     }
     else if (anOp < 75 && !aList.empty())
       aModel->AddEntity(aModel->Value(pick(aList.size()) + 1)); // already there: nothing added
@@ -114,7 +116,7 @@ TEST(Interface_InterfaceModel, NumbersManyEntitiesAsAListWould)
       const int aNum = pick(aList.size()) + 1;
       const quorvane::handle<Standard_Transient> aNew = new ToyPoint();
       aModel->ReplaceEntity(aNum, aNew);
-      aList[aNum - 1] = aNew;
+      aList[aNum - 1] = aNew.get();
     }
     else if (anOp < 81 && aList.size() > 10)
     {
@@ -122,14 +124,14 @@ TEST(Interface_InterfaceModel, NumbersManyEntitiesAsAListWould)
       const int anOld = pick(aList.size() - aCount) + 1;
       const int aNew = pick(aList.size() - aCount) + 1;
       ASSERT_TRUE(aModel->ChangeOrder(anOld, aNew, aCount));
-      std::vector<quorvane::handle<Standard_Transient>> aBlock(aList.begin() + anOld - 1, aList.begin() + anOld - 1 + aCount);
+      std::vector<Standard_Transient*> aBlock(aList.begin() + anOld - 1, aList.begin() + anOld - 1 + aCount);
       aList.erase(aList.begin() + anOld - 1, aList.begin() + anOld - 1 + aCount);
       aList.insert(aList.begin() + aNew - 1, aBlock.begin(), aBlock.end());
     }
     else if (!aList.empty())
     {
       const int aNum = pick(aList.size()) + 1;
-      ASSERT_EQ(aModel->Number(aList[aNum - 1]), aNum) << "step " << aStep;
+      ASSERT_EQ(aModel->Number(quorvane::handle<Standard_Transient>(aList[aNum - 1])), aNum) << "step " << aStep;
       if (!anOutside.empty())
       {
         const quorvane::handle<Standard_Transient>& anOther = anOutside[pick(anOutside.size())];
@@ -141,16 +143,17 @@ TEST(Interface_InterfaceModel, NumbersManyEntitiesAsAListWould)
   ASSERT_GT(aList.size(), 10000u);
   for (size_t i = 0; i < aList.size(); ++i)
   {
-    ASSERT_EQ(aModel->Value(static_cast<int>(i + 1)), aList[i]);
-    ASSERT_EQ(aModel->Number(aList[i]), static_cast<int>(i + 1));
+    ASSERT_EQ(aModel->Value(static_cast<int>(i + 1)).get(), aList[i]);
+    ASSERT_EQ(aModel->Number(quorvane::handle<Standard_Transient>(aList[i])), static_cast<int>(i + 1));
   }
   EXPECT_FALSE(aModel->Contains(new ToyPoint()));
 
+  const quorvane::handle<Standard_Transient> aKept = aList.back();
   aModel->ClearEntities();
   EXPECT_EQ(aModel->NbEntities(), 0);
-  EXPECT_EQ(aModel->Number(aList.front()), 0);
-  aModel->AddEntity(aList.back());
-  EXPECT_EQ(aModel->Number(aList.back()), 1);
+  EXPECT_EQ(aModel->Number(aKept), 0);
+  aModel->AddEntity(aKept);
+  EXPECT_EQ(aModel->Number(aKept), 1);
 }
 
 TEST(Interface_InterfaceModel, AddsReferencedEntitiesByLevel)

@@ -93,3 +93,34 @@ TEST(STEPControl_ActorWrite, WritesTheReferenceBytesByEveryRoad)
     }
   }
 }
+
+// The norm's controller is shared by every session: two sessions writing
+// in turn each keep the context of their own model (one application
+// context, products numbered on), and a session's model is freed with the
+// session, not kept by the controller until the next transfer.
+TEST(STEPControl_Controller, SessionsWriteInTurnAndTheirModelsAreFreedWithThem)
+{
+  StepWrite_TestTools::ScopedParameter aSchema("write.step.schema", "AP214IS");
+  const TopoDS_Shape aPart = samplePart();
+  const std::string anExpected = bytesOf(std::string(ZELVORA_TEST_DATA) + "/step_write/ftc_11_two_products.stp");
+  const std::string aPaths[2] = { StepWrite_TestTools::TempFile("in_turn_a.stp"), StepWrite_TestTools::TempFile("in_turn_b.stp") };
+  quorvane::handle<Interface_InterfaceModel> aModels[2];
+  {
+    XSControl_Writer aWriters[2] = { XSControl_Writer("STEP"), XSControl_Writer("STEP") };
+    for (const TopoDS_Shape& aShape : { aPart, moved(aPart, 250.0) })
+      for (XSControl_Writer& aWriter : aWriters)
+        ASSERT_EQ(aWriter.TransferShape(aShape, STEPControl_AsIs), IFSelect_RetDone);
+    for (int i = 0; i < 2; ++i)
+    {
+      ASSERT_EQ(aWriters[i].WriteFile(aPaths[i].c_str()), IFSelect_RetDone);
+      aModels[i] = aWriters[i].Model();
+    }
+  }
+  for (int i = 0; i < 2; ++i)
+  {
+    EXPECT_TRUE(bytesOf(aPaths[i]) == anExpected) << aPaths[i];
+    EXPECT_EQ(aModels[i]->GetRefCount(), 1) << "model " << i << " is still held";
+    if (!HasFailure())
+      std::remove(aPaths[i].c_str());
+  }
+}
