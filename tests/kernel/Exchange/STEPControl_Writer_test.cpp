@@ -538,8 +538,10 @@ TEST(STEPControl_Writer, SeamsKeepBothPcurves)
       // forward one first: the same points at the same parameters.
       const std::vector<std::pair<TopoDS_Edge, TopoDS_Face>> aBack = seams(aRead);
       ASSERT_EQ(aSource.size(), aBack.size());
-      for (const auto& [anEdge, aFace] : aSource)
+      for (const auto& aSeam : aSource)
       {
+        const TopoDS_Edge& anEdge = aSeam.first;
+        const TopoDS_Face& aFace = aSeam.second;
         const auto aMatch = std::find_if(aBack.begin(), aBack.end(), [&](const auto& theSeam) {
           return midPoint(theSeam.first).Distance(midPoint(anEdge)) < 1.e-9;
         });
