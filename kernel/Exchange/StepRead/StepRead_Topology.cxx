@@ -113,8 +113,6 @@ namespace
     void alignWires(const std::vector<TopoDS_Wire>& theWires, const TopoDS_Face& theFace,
                     const quorvane::handle<Geom_Surface>& theSurface);
     void shiftPcurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const gp_Vec2d& theShift);
-    bool turnAtPole(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
-                    const quorvane::handle<Geom_Surface>& theSurface);
     void filePcurves(const TopoDS_Face& theFace, const EntityRef& theSurface,
                      const std::vector<std::pair<TopoDS_Edge, EntityRef>>& theCurves);
     bool followsCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
@@ -391,8 +389,6 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
     alignPcurves(aFix.Wire(), aFace, aSurface);
     if (aFix.FixDegenerated())
       alignPcurves(aFix.Wire(), aFace, aSurface);
-    if (turnAtPole(aFix.Wire(), aFace, aSurface))
-      alignPcurves(aFix.Wire(), aFace, aSurface);
     // Pcurves projected apart where the surface is nearly singular still
     // meet in space: their ends are brought together on the face.
     aFix.FixGaps2d();
@@ -560,52 +556,6 @@ void Builder::shiftPcurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace
   aMoved->Translate(theShift);
   myBuilder.UpdateEdge(theEdge, aMoved, theFace, BRep_Tool::Tolerance(theEdge));
   myBuilder.Range(theEdge, theFace, aF, aL);
-}
-
-bool Builder::turnAtPole(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
-                         const quorvane::handle<Geom_Surface>& theSurface)
-{
-  // The degenerated edge at a pole joins the pcurves on either side of it
-  // the way their projections happened to land; when the wire then stays a
-  // whole period open, it runs round the pole the other way.
-  if (!theSurface->IsUPeriodic() && !theSurface->IsVPeriodic())
-    return false;
-  std::vector<TopoDS_Edge> anEdges, aPoles;
-  for (TopoDS_Iterator anIter(theWire); anIter.More(); anIter.Next())
-  {
-    anEdges.push_back(TopoDS::Edge(anIter.Value()));
-    if (BRep_Tool::Degenerated(anEdges.back()))
-      aPoles.push_back(anEdges.back());
-  }
-  Standard_Real aF = 0.0, aL = 0.0, aF2 = 0.0, aL2 = 0.0, aFP = 0.0, aLP = 0.0;
-  if (aPoles.size() != 1 || anEdges.size() < 2)
-    return false;
-  const quorvane::handle<Geom2d_Curve> aFirst = BRep_Tool::CurveOnSurface(anEdges.front(), theFace, aF, aL);
-  const quorvane::handle<Geom2d_Curve> aLast = BRep_Tool::CurveOnSurface(anEdges.back(), theFace, aF2, aL2);
-  const quorvane::handle<Geom2d_Curve> aPole = BRep_Tool::CurveOnSurface(aPoles[0], theFace, aFP, aLP);
-  if (aFirst.IsNull() || aLast.IsNull() || aPole.IsNull())
-    return false;
-  const gp_XY aGap = aLast->Value(anEdges.back().Orientation() == TopAbs_REVERSED ? aF2 : aL2).XY()
-                   - aFirst->Value(anEdges.front().Orientation() == TopAbs_REVERSED ? aL : aF).XY();
-  const double aPeriods[2] = {theSurface->IsUPeriodic() ? theSurface->UPeriod() : 0.0,
-                              theSurface->IsVPeriodic() ? theSurface->VPeriod() : 0.0};
-  gp_XY aTurn(0.0, 0.0);
-  for (int d = 0; d < 2; ++d)
-    if (aPeriods[d] > 0.0 && std::isfinite(aGap.Coord(d + 1)))
-      aTurn.SetCoord(d + 1, std::round(aGap.Coord(d + 1) / aPeriods[d]) * aPeriods[d]);
-  if (aTurn.Modulus() == 0.0)
-    return false;
-  // The pole's walk ends aTurn earlier: its own first or last point moves.
-  const bool isReversed = aPoles[0].Orientation() == TopAbs_REVERSED;
-  const gp_XY aFrom = aPole->Value(aFP).XY() + (isReversed ? aTurn : gp_XY(0.0, 0.0));
-  const gp_XY aTo = aPole->Value(aLP).XY() - (isReversed ? gp_XY(0.0, 0.0) : aTurn);
-  const double aLength = (aTo - aFrom).Modulus();
-  if (!(aLength > Precision::PConfusion()))
-    return false;
-  myBuilder.UpdateEdge(aPoles[0], new Geom2d_Line(gp_Pnt2d(aFrom), gp_Dir2d(aTo - aFrom)), theFace,
-                       BRep_Tool::Tolerance(aPoles[0]));
-  myBuilder.Range(aPoles[0], 0.0, aLength);
-  return true;
 }
 
 void Builder::alignWires(const std::vector<TopoDS_Wire>& theWires, const TopoDS_Face& theFace,
