@@ -501,57 +501,91 @@ namespace
     EXPECT_EQ("earlier", IGESData_TestTools::ReadBytes(aFile.Path()));
   }
 
-  TEST_F(WriteParams, ShapesReadBackWithTheirFacesAndAreas)
+  //! A shape written in one mode and unit: one test each, so that the
+  //! heavy table spreads over the processors.
+  struct RoundTripCase
   {
-    const gp_Ax2 aTilted(gp_Pnt(3, 2, 1), gp_Dir(0.3, -0.4, 1), gp_Dir(1, 0, -0.3));
-    const TopoDS_Shape aSplineShell = [] {
+    const char* Name;
+    int Mode; //!< write.iges.brep.mode
+    int Unit; //!< write.iges.unit
+  };
+
+  TopoDS_Shape roundTripShape(const std::string& theName)
+  {
+    if (theName == "placed_box")
+      return placed(BRepPrimAPI_MakeBox(10, 20, 30).Shape());
+    if (theName == "tilted_cylinder")
+      return BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(3, 2, 1), gp_Dir(0.3, -0.4, 1), gp_Dir(1, 0, -0.3)), 5, 12).Shape();
+    if (theName == "sphere")
+      return BRepPrimAPI_MakeSphere(7).Shape();
+    if (theName == "cone")
+      return BRepPrimAPI_MakeCone(30, 10, 40).Shape();
+    if (theName == "torus")
+      return torusShell();
+    if (theName == "spline_face")
+    {
       TopoDS_Shell aShell;
       BRep_Builder().MakeShell(aShell);
       BRep_Builder().Add(aShell, splineFace());
-      return TopoDS_Shape(aShell);
-    }();
-    struct Case { const char* Name; TopoDS_Shape Shape; };
-    const Case aCases[] = {
-      { "placed box", placed(BRepPrimAPI_MakeBox(10, 20, 30).Shape()) },
-      { "tilted cylinder", BRepPrimAPI_MakeCylinder(aTilted, 5, 12).Shape() },
-      { "sphere", BRepPrimAPI_MakeSphere(7).Shape() },
-      { "cone", BRepPrimAPI_MakeCone(30, 10, 40).Shape() },
-      { "torus", torusShell() },
-      { "spline face", aSplineShell },
-      { "reversed spline face", splineFace().Reversed() },
-    };
+      return aShell;
+    }
+    if (theName == "reversed_spline_face")
+      return splineFace().Reversed();
+    ADD_FAILURE() << "no shape " << theName;
+    return TopoDS_Shape();
+  }
+
+  std::vector<RoundTripCase> roundTripCases()
+  {
+    std::vector<RoundTripCase> aCases;
     for (const int aMode : { 0, 1 })
       for (const int aUnit : { 2, 1 })
-        for (const Case& aCase : aCases)
-        {
-          SCOPED_TRACE(std::string(aCase.Name) + (aMode == 0 ? " trimmed" : " brep") + (aUnit == 1 ? " inches" : ""));
-          Interface_Static::SetIVal("write.iges.brep.mode", aMode);
-          Interface_Static::SetIVal("write.iges.unit", aUnit);
-          const Model aModel = writeShape(aCase.Shape, "roundtrip.igs");
-          IGESToBRep_CurveAndSurface aReader(aModel);
-          TopoDS_Compound aRead;
-          BRep_Builder().MakeCompound(aRead);
-          // Groups are the read actor's: their members are read one by one here.
-          std::function<void(const Entity&)> aRead1 = [&](const Entity& theEntity) {
-            if (theEntity->TypeNumber() == 402)
-            {
-              for (const Entity& aMember : members(aModel, theEntity, 1))
-                aRead1(aMember);
-              return;
-            }
-            const TopoDS_Shape aShape = aReader.TransferGeometry(theEntity);
-            EXPECT_FALSE(aShape.IsNull()) << "type " << theEntity->TypeNumber();
-            if (!aShape.IsNull())
-              BRep_Builder().Add(aRead, aShape);
-          };
-          for (int i = 1; i <= aModel->NbEntities(); ++i)
-            if (aModel->Entity(i)->SubordinateStatus() == 0 && aModel->Entity(i)->UseFlag() == 0)
-              aRead1(aModel->Entity(i));
-          EXPECT_EQ(nbFaces(aCase.Shape), nbFaces(aRead));
-          const double anArea = FaceAreas(aCase.Shape);
-          EXPECT_NEAR(anArea, FaceAreas(aRead), 1e-5 * anArea);
-        }
+        for (const char* aName : { "placed_box", "tilted_cylinder", "sphere", "cone", "torus", "spline_face",
+                                   "reversed_spline_face" })
+          aCases.push_back({ aName, aMode, aUnit });
+    return aCases;
   }
+
+  class WriteRoundTrip : public WriteParams, public ::testing::WithParamInterface<RoundTripCase>
+  {
+  };
+
+  TEST_P(WriteRoundTrip, ShapesReadBackWithTheirFacesAndAreas)
+  {
+    const RoundTripCase& aCase = GetParam();
+    const TopoDS_Shape aShape = roundTripShape(aCase.Name);
+    Interface_Static::SetIVal("write.iges.brep.mode", aCase.Mode);
+    Interface_Static::SetIVal("write.iges.unit", aCase.Unit);
+    const Model aModel = writeShape(aShape, "roundtrip.igs");
+    IGESToBRep_CurveAndSurface aReader(aModel);
+    TopoDS_Compound aRead;
+    BRep_Builder().MakeCompound(aRead);
+    // Groups are the read actor's: their members are read one by one here.
+    std::function<void(const Entity&)> aRead1 = [&](const Entity& theEntity) {
+      if (theEntity->TypeNumber() == 402)
+      {
+        for (const Entity& aMember : members(aModel, theEntity, 1))
+          aRead1(aMember);
+        return;
+      }
+      const TopoDS_Shape aShape1 = aReader.TransferGeometry(theEntity);
+      EXPECT_FALSE(aShape1.IsNull()) << "type " << theEntity->TypeNumber();
+      if (!aShape1.IsNull())
+        BRep_Builder().Add(aRead, aShape1);
+    };
+    for (int i = 1; i <= aModel->NbEntities(); ++i)
+      if (aModel->Entity(i)->SubordinateStatus() == 0 && aModel->Entity(i)->UseFlag() == 0)
+        aRead1(aModel->Entity(i));
+    EXPECT_EQ(nbFaces(aShape), nbFaces(aRead));
+    const double anArea = FaceAreas(aShape);
+    EXPECT_NEAR(anArea, FaceAreas(aRead), 1e-5 * anArea);
+  }
+
+  INSTANTIATE_TEST_SUITE_P(Shapes, WriteRoundTrip, ::testing::ValuesIn(roundTripCases()),
+                           [](const ::testing::TestParamInfo<RoundTripCase>& theInfo) {
+                             return std::string(theInfo.param.Name) + (theInfo.param.Mode == 0 ? "_trimmed" : "_brep")
+                                  + (theInfo.param.Unit == 1 ? "_inches" : "_mm");
+                           });
 
   TEST_F(WriteParams, TheFnesVariantIsRefused)
   {

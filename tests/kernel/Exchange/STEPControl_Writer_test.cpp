@@ -32,6 +32,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -116,13 +121,15 @@ namespace
   //! and volume, a valid shape. Where the source has invalid faces (the
   //! reader's own shape of some files), their areas are not the file's
   //! either: the valid faces are compared one by one, in order.
-  void checkRoundTrips(const TopoDS_Shape& theShape)
+  const char* const THE_SCHEMAS[] = { "AP214CD", "AP214DIS", "AP203", "AP214IS", "AP242DIS" };
+
+  void checkRoundTrips(const TopoDS_Shape& theShape, const std::vector<const char*>& theSchemas =
+                                                       std::vector<const char*>(std::begin(THE_SCHEMAS), std::end(THE_SCHEMAS)))
   {
-    const char* const THE_SCHEMAS[] = { "AP214CD", "AP214DIS", "AP203", "AP214IS", "AP242DIS" };
     ASSERT_FALSE(theShape.IsNull());
     const Measures aBefore = Measure(theShape);
     const bool isValid = BRepCheck_Analyzer(theShape).IsValid();
-    for (const char* aSchema : THE_SCHEMAS)
+    for (const char* aSchema : theSchemas)
     {
       SCOPED_TRACE(aSchema);
       const ScopedParameter aParameter("write.step.schema", aSchema);
@@ -221,22 +228,35 @@ TEST(STEPControl_Writer, ShapesAndDocumentsWriteTheSameProductsInEverySchema)
   }
 }
 
-TEST(STEPControl_Writer, SampleShapesRoundTripInEverySchema)
+// Each real file's shape, as the reader makes it, in each schema: one test
+// per file and schema, so that the heavy ones spread over the processors.
+// (s1-c5-214 has its geometry in other files, which only the document reader
+// follows.)
+class STEPControl_WriterSamples : public ::testing::TestWithParam<std::tuple<const char*, const char*>>
 {
-  // Each real file's shape, as the reader makes it. (s1-c5-214 has its
-  // geometry in other files, which only the document reader follows.)
-  const char* const THE_FILES[] = {
-    "base_interface_AP203.STEP", "base_interface_AP214.STEP", "dm1-id-214.stp", "io1-cm-214.stp",
-    "nist_ctc_01_asme1_ap203.stp", "nist_ctc_01_asme1_ap242-e1.stp", "nist_ctc_02_asme1_ap242-e2.stp",
-    "nist_ctc_03_asme1_ap242-e2.stp", "nist_ctc_05_asme1_rd.stp", "nist_ftc_07_asme1_rd.stp",
-    "nist_ftc_10_asme1_ap242-e2.stp", "nist_ftc_11_asme1_rb.stp", "sg1-c5-214.stp",
-  };
-  for (const char* aFile : THE_FILES)
-  {
-    SCOPED_TRACE(aFile);
-    checkRoundTrips(Read(std::string(ZELVORA_SAMPLES) + "/step/" + aFile));
-  }
+};
+
+TEST_P(STEPControl_WriterSamples, SampleShapesRoundTrip)
+{
+  const char* const aFile = std::get<0>(GetParam());
+  checkRoundTrips(Read(std::string(ZELVORA_SAMPLES) + "/step/" + aFile), { std::get<1>(GetParam()) });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+  EverySchema, STEPControl_WriterSamples,
+  ::testing::Combine(::testing::Values("base_interface_AP203.STEP", "base_interface_AP214.STEP", "dm1-id-214.stp",
+                                       "io1-cm-214.stp", "nist_ctc_01_asme1_ap203.stp", "nist_ctc_01_asme1_ap242-e1.stp",
+                                       "nist_ctc_02_asme1_ap242-e2.stp", "nist_ctc_03_asme1_ap242-e2.stp",
+                                       "nist_ctc_05_asme1_rd.stp", "nist_ftc_07_asme1_rd.stp",
+                                       "nist_ftc_10_asme1_ap242-e2.stp", "nist_ftc_11_asme1_rb.stp", "sg1-c5-214.stp"),
+                     ::testing::ValuesIn(THE_SCHEMAS)),
+  [](const ::testing::TestParamInfo<std::tuple<const char*, const char*>>& theInfo) {
+    std::string aName = std::string(std::get<0>(theInfo.param)) + "_" + std::get<1>(theInfo.param);
+    for (char& aChar : aName)
+      if (!std::isalnum(static_cast<unsigned char>(aChar)))
+        aChar = '_';
+    return aName;
+  });
 
 TEST(STEPControl_Writer, ModelTypesHoldWhatTheyCanAndRefuseTheRest)
 {
