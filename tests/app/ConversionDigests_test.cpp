@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -506,6 +507,71 @@ INSTANTIATE_TEST_SUITE_P(Generated, ConversionDigestsByThreads,
                          [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& theInfo) {
                            return std::get<0>(theInfo.param) + "_" + std::to_string(std::get<1>(theInfo.param))
                                 + "_threads";
+                         });
+
+// CAD samples to a B-Rep file and a mesh: the shapes the readers, the healing
+// and the mesher make must not change when their code is only reorganised.
+// One test per sample, so that the heavy ones spread over the processors;
+// the digests of all of them live in cad.txt (recorded per sample into
+// <record folder>/cad/, then concatenated).
+namespace
+{
+  const char* const THE_CAD_SAMPLES[] = {
+    "step/ATS1-out.stp",
+    "step/base_interface_AP203.STEP",
+    "step/base_interface_AP214.STEP",
+    "step/dm1-id-214.stp",
+    "step/io1-cm-214.stp",
+    "step/nist_ctc_01_asme1_ap203.stp",
+    "step/nist_ctc_01_asme1_ap242-e1.stp",
+    "step/nist_ctc_02_asme1_ap242-e2.stp",
+    "step/nist_ctc_03_asme1_ap242-e2.stp",
+    "step/nist_ctc_05_asme1_rd.stp",
+    "step/nist_ftc_07_asme1_rd.stp",
+    "step/nist_ftc_10_asme1_ap242-e2.stp",
+    "step/nist_ftc_11_asme1_rb.stp",
+    "step/sg1-c5-214.stp",
+    "step/s1-c5-214/s1-c5-214.stp",
+    "iges/impeller.igs",
+    "iges/sample_ansys.igs",
+  };
+
+  class CadDigests : public ::testing::TestWithParam<const char*>
+  {
+  };
+}
+
+TEST_P(CadDigests, OutputsAsRecorded)
+{
+  AppTestTools::ensureApp();
+  const Conversion aConv{GetParam(), "default", {}, {"o.brep", "o.stl"}};
+  const QStringList anActual = convert(QString(ZELVORA_SAMPLES), aConv, QStringList());
+
+  const QByteArray aRecordDir = qgetenv("ZELVORA_RECORD_DIGESTS");
+  if (!aRecordDir.isEmpty())
+  {
+    const QString aDir = QString::fromLocal8Bit(aRecordDir) + "/cad";
+    ASSERT_TRUE(QDir().mkpath(aDir));
+    QFile aFile(aDir + "/" + QString(GetParam()).replace('/', '_') + ".txt");
+    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly | QIODevice::Text));
+    aFile.write((anActual.join('\n') + "\n").toUtf8());
+    return;
+  }
+  QStringList anExpected;
+  const QString aPrefix = aConv.Input + " " + aConv.Label + " ";
+  for (const QString& aLine : readLines(QString(ZELVORA_TEST_DATA) + "/digests/cad.txt"))
+    if (aLine.startsWith(aPrefix))
+      anExpected << aLine;
+  ASSERT_FALSE(anExpected.isEmpty()) << "no digests recorded for " << GetParam();
+  EXPECT_EQ(anExpected.join('\n').toStdString(), anActual.join('\n').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, CadDigests, ::testing::ValuesIn(THE_CAD_SAMPLES),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) {
+                           std::string aName;
+                           for (const char* aChar = theInfo.param; *aChar != '\0'; ++aChar)
+                             aName += std::isalnum(static_cast<unsigned char>(*aChar)) ? *aChar : '_';
+                           return aName;
                          });
 
 INSTANTIATE_TEST_SUITE_P(Groups, ConversionDigests,
