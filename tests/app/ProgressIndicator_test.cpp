@@ -9,6 +9,7 @@
 #include <Message_ProgressSentry.hxx>
 #include <OSD_MemInfo.hxx>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -138,28 +139,42 @@ TEST(ProgressIndicatorTest, MemoryLimits)
 
 TEST(ProgressIndicatorTest, MemoryIsQueriedAtMostOnceASecond)
 {
-  const int aHeapBefore = heapMiB();
-  const quorvane::handle<ProgressIndicator> anIndicator = new ProgressIndicator(aHeapBefore + 50 + 32);
-  EXPECT_FALSE(anIndicator->UserBreak()); // checked at once: below the threshold
-
-  // The heap now passes the threshold, but the next check is a second away.
+  // The calls between the first check and the second must fall within the
+  // second: on a loaded machine filling the block can take longer, so such
+  // a try says nothing and is made again.
   const size_t aSize = size_t(96) << 20;
-  char* aBlock = static_cast<char*>(std::malloc(aSize));
-  ASSERT_NE(aBlock, nullptr);
-  std::memset(aBlock, 1, aSize);
-  if (heapMiB() < aHeapBefore + 64)
+  for (int aTry = 0; aTry < 5; ++aTry)
   {
+    const int aHeapBefore = heapMiB();
+    QElapsedTimer aTimer;
+    aTimer.start();
+    const quorvane::handle<ProgressIndicator> anIndicator = new ProgressIndicator(aHeapBefore + 50 + 32);
+    EXPECT_FALSE(anIndicator->UserBreak()); // checked at once: below the threshold
+
+    // The heap now passes the threshold, but the next check is a second away.
+    char* aBlock = static_cast<char*>(std::malloc(aSize));
+    ASSERT_NE(aBlock, nullptr);
+    std::memset(aBlock, 1, aSize);
+    if (heapMiB() < aHeapBefore + 64)
+    {
+      std::free(aBlock);
+      GTEST_SKIP() << "this allocator does not report its heap (sanitizer build)";
+    }
+    const bool isEarly = !anIndicator->UserBreak() && !anIndicator->UserBreak() && !anIndicator->IsLowMemory();
+    if (aTimer.elapsed() >= 900)
+    {
+      std::free(aBlock);
+      continue;
+    }
+    EXPECT_TRUE(isEarly);
+    QThread::msleep(1100);
+    EXPECT_FALSE(anIndicator->UserBreak()); // this call's check raises the break
+    EXPECT_TRUE(anIndicator->IsLowMemory());
+    EXPECT_TRUE(anIndicator->UserBreak());
     std::free(aBlock);
-    GTEST_SKIP() << "this allocator does not report its heap (sanitizer build)";
+    return;
   }
-  EXPECT_FALSE(anIndicator->UserBreak());
-  EXPECT_FALSE(anIndicator->UserBreak());
-  EXPECT_FALSE(anIndicator->IsLowMemory());
-  QThread::msleep(1100);
-  EXPECT_FALSE(anIndicator->UserBreak()); // this call's check raises the break
-  EXPECT_TRUE(anIndicator->IsLowMemory());
-  EXPECT_TRUE(anIndicator->UserBreak());
-  std::free(aBlock);
+  GTEST_SKIP() << "the machine never filled the block within the second";
 }
 
 TEST(ProgressIndicatorTest, LargeStlReadSignalsEachPercentOnce)
