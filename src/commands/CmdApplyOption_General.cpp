@@ -13,6 +13,7 @@
 
 #include <Graphic3d_ZLayerId.hxx>
 
+#include <QHash>
 #include <QMutexLocker>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -46,32 +47,6 @@ namespace
   int highlightMode(int theValue)
   {
     return theValue == 1 ? -1 : 0;
-  }
-
-  //! The collected-counters bit of a counter switch; 0 for other ids.
-  int counterBit(const QString& theId)
-  {
-    static const std::pair<const char*, int> THE_BITS[] = {
-      {"osdPerfFps", Graphic3d_RenderingParams::PerfCounters_FrameRate},
-      {"osdPerfCpu", Graphic3d_RenderingParams::PerfCounters_CPU},
-      {"osdPerfLayers", Graphic3d_RenderingParams::PerfCounters_Layers},
-      {"osdPerfStructs", Graphic3d_RenderingParams::PerfCounters_Structures},
-      {"osdPerfGroups", Graphic3d_RenderingParams::PerfCounters_Groups},
-      {"osdPerfArrays", Graphic3d_RenderingParams::PerfCounters_GroupArrays},
-      {"osdPerfTris", Graphic3d_RenderingParams::PerfCounters_Triangles},
-      {"osdPerfPnts", Graphic3d_RenderingParams::PerfCounters_Points},
-      {"osdPerfMem", Graphic3d_RenderingParams::PerfCounters_EstimMem},
-      {"osdPerfFrameTime", Graphic3d_RenderingParams::PerfCounters_FrameTime},
-      {"osdPerfFrameTimeMax", Graphic3d_RenderingParams::PerfCounters_FrameTimeMax},
-    };
-    for (const auto& aBit : THE_BITS)
-    {
-      if (theId == QLatin1String(aBit.first))
-      {
-        return aBit.second;
-      }
-    }
-    return 0;
   }
 
   //! A statistics setting of the default style, which the render thread copies
@@ -111,57 +86,67 @@ namespace
       }
     }
   }
-}
 
-void CmdApplyOption::onGeneralOptionChanged()
-{
-  CmdAppItem* anApp = App();
-  QQuickItem* anItem = anApp->ItemQuick();
-  const QString& anId = myOptionId;
-
-  // rows that need no viewer
-  if (anId == QLatin1String("langEnum"))
+  //! What a row that needs no viewer works on.
+  struct ItemRow
   {
-    LangController* aLang = LangController::getInstance(anItem);
+    const QVariant& Value;
+    CmdAppItem& App;
+    QQuickItem* Item;
+  };
+
+  //! What a row of the viewer works on; the lock is the item's.
+  struct ViewerRow
+  {
+    const QVariant& Value;
+    CmdAppItem& App;
+    VelkViewer& Viewer;
+    QMutex& Mutex;
+    const quorvane::handle<VelkDefaultStyle>& Style;
+  };
+
+  typedef void (*ItemStep)(const ItemRow&);
+  typedef void (*ViewerStep)(const ViewerRow&);
+
+  // ---- rows that need no viewer
+
+  void setLanguage(const ItemRow& r)
+  {
+    LangController* aLang = LangController::getInstance(r.Item);
     if (aLang == nullptr)
     {
       return;
     }
-    aLang->setLanguage(myValue.toInt(), true);
-    retranslatePages(anItem);
-    if (DisplayModel* aDisplay = anApp->ItemDisplayModel())
+    aLang->setLanguage(r.Value.toInt(), true);
+    retranslatePages(r.Item);
+    if (DisplayModel* aDisplay = r.App.ItemDisplayModel())
     {
       aDisplay->updateTranslation();
     }
-    if (FilePropertiesModel* aProps = FilePropertiesModel::getInstance(anItem))
+    if (FilePropertiesModel* aProps = FilePropertiesModel::getInstance(r.Item))
     {
       aProps->updateTranslation();
     }
-    anApp->updateAisTranslations();
-    return;
+    r.App.updateAisTranslations();
   }
-  if (anId == QLatin1String("environmentMap"))
+
+  void setTransparentToolbar(const ItemRow& r)
   {
-    anApp->setEnvMapIndex(myValue.toInt());
-    return;
-  }
-  if (anId == QLatin1String("isTransparentToolbar"))
-  {
-    QQmlEngine* anEngine = anItem != nullptr ? qmlEngine(anItem) : nullptr;
-    if (anEngine != nullptr && setToolbarTheme(anEngine->rootContext(), myValue.toBool()))
+    QQmlEngine* anEngine = r.Item != nullptr ? qmlEngine(r.Item) : nullptr;
+    if (anEngine != nullptr && CmdApplyOption::setToolbarTheme(anEngine->rootContext(), r.Value.toBool()))
     {
-      anApp->updateView();
+      r.App.updateView();
     }
-    return;
   }
-  if (anId == QLatin1String("isFullscreen1"))
+
+  void setFullscreen(const ItemRow& r)
   {
-    QQuickWindow* aWindow = anItem != nullptr ? anItem->window() : nullptr;
+    QQuickWindow* aWindow = r.Item != nullptr ? r.Item->window() : nullptr;
     if (aWindow == nullptr)
     {
       return;
     }
-    const bool toBeFull = myValue.toBool();
+    const bool toBeFull = r.Value.toBool();
     if (aWindow->visibility() == QWindow::FullScreen)
     {
       if (!toBeFull)
@@ -173,89 +158,87 @@ void CmdApplyOption::onGeneralOptionChanged()
     {
       aWindow->showFullScreen();
     }
-    return;
   }
-  if (anId == QLatin1String("assemblyNameFormat1"))
+
+  void setAssemblyNameFormat(const ItemRow& r)
   {
-    TreeModel* aTree = anApp->ItemTreeModel();
-    const int aFormat = myValue.toInt();
+    TreeModel* aTree = r.App.ItemTreeModel();
+    const int aFormat = r.Value.toInt();
     if (aTree != nullptr && aFormat >= 0 && aFormat <= 3 && aFormat != aTree->getNameFormat())
     {
       aTree->setNameFormat(TreeModel::NameFormat(aFormat), true);
     }
-    return;
-  }
-  if (anId == QLatin1String("isAlternateRotate"))
-  {
-    anApp->SetItemAlternateRotate(myValue.toBool());
-    return;
-  }
-  if (anId == QLatin1String("isVerboseOutput"))
-  {
-    MsgPrinter::SetVerboseOutput(myValue.toBool());
-    return;
   }
 
-  VelkViewer* aViewer = anApp->ItemViewer();
-  if (aViewer == nullptr)
+  const QHash<QString, ItemStep>& itemSteps()
   {
-    return;
+    static const QHash<QString, ItemStep> THE_STEPS = {
+      {"langEnum", &setLanguage},
+      {"environmentMap", [](const ItemRow& r) { r.App.setEnvMapIndex(r.Value.toInt()); }},
+      {"isTransparentToolbar", &setTransparentToolbar},
+      {"isFullscreen1", &setFullscreen},
+      {"assemblyNameFormat1", &setAssemblyNameFormat},
+      {"isAlternateRotate", [](const ItemRow& r) { r.App.SetItemAlternateRotate(r.Value.toBool()); }},
+      {"isVerboseOutput", [](const ItemRow& r) { MsgPrinter::SetVerboseOutput(r.Value.toBool()); }},
+    };
+    return THE_STEPS;
   }
-  QMutex& aMutex = anApp->ItemMutex();
-  const quorvane::handle<VelkDefaultStyle>& aStyle = aViewer->DefaultStyle();
-  const Graphic3d_RenderingParams& aStats = aStyle->RenderingParams();
 
-  // display
-  if (anId == QLatin1String("backgroundMode"))
+  // ---- display
+
+  void setBackgroundMode(const ViewerRow& r)
   {
-    const int aMode = myValue.toInt();
+    const int aMode = r.Value.toInt();
     if (aMode < 0 || aMode > 3)
     {
       return;
     }
-    QMutexLocker aLock(&aMutex);
-    if (aViewer->setBackgroundMode(VelkViewer::BackgroundMode(aMode)))
+    QMutexLocker aLock(&r.Mutex);
+    if (r.Viewer.setBackgroundMode(VelkViewer::BackgroundMode(aMode)))
     {
-      anApp->updateView();
+      r.App.updateView();
     }
   }
-  else if (anId == QLatin1String("environmentMode"))
+
+  void setEnvironmentMode(const ViewerRow& r)
   {
-    const int aMode = myValue.toInt();
+    const int aMode = r.Value.toInt();
     if (aMode != 0 && aMode != 1)
     {
       return;
     }
-    QMutexLocker aLock(&aMutex);
-    if (aViewer->setEnvironmentMode(VelkViewer::EnvironmentMode(aMode)))
+    QMutexLocker aLock(&r.Mutex);
+    if (r.Viewer.setEnvironmentMode(VelkViewer::EnvironmentMode(aMode)))
     {
-      anApp->updateView();
+      r.App.updateView();
     }
   }
-  else if (anId == QLatin1String("toShowViewCube1"))
+
+  void setViewCubeMode(const ViewerRow& r)
   {
-    const int aMode = myValue.toInt();
+    const int aMode = r.Value.toInt();
     if (aMode < 0 || aMode > 3)
     {
       return;
     }
-    if (aViewer->setTrihedronVisible(VelkViewer::ViewCubeMode(aMode)))
+    if (r.Viewer.setTrihedronVisible(VelkViewer::ViewCubeMode(aMode)))
     {
-      QMutexLocker aLock(&aMutex);
-      anApp->invalidateView();
+      QMutexLocker aLock(&r.Mutex);
+      r.App.invalidateView();
     }
   }
-  else if (anId == QLatin1String("toShowGround"))
+
+  void setGroundShown(const ViewerRow& r)
   {
-    const bool toShow = myValue.toBool();
-    QMutexLocker aLock(&aMutex);
-    if (anApp->ItemShowGround() == toShow)
+    const bool toShow = r.Value.toBool();
+    QMutexLocker aLock(&r.Mutex);
+    if (r.App.ItemShowGround() == toShow)
     {
       return;
     }
-    anApp->SetItemShowGround(toShow);
-    const quorvane::handle<VelkContext>& aCtx = aViewer->Context();
-    const quorvane::handle<GroundQuadPrs>& aGround = aViewer->Ground();
+    r.App.SetItemShowGround(toShow);
+    const quorvane::handle<VelkContext>& aCtx = r.Viewer.Context();
+    const quorvane::handle<GroundQuadPrs>& aGround = r.Viewer.Ground();
     if (aCtx.IsNull() || aGround.IsNull())
     {
       return;
@@ -270,191 +253,254 @@ void CmdApplyOption::onGeneralOptionChanged()
       aCtx->Remove(aGround, false);
       aGround->ClearDynamics(aCtx, false);
     }
-    anApp->invalidateView();
+    r.App.invalidateView();
   }
-  else if (anId == QLatin1String("animDelay1"))
+
+  // ---- interaction and navigation
+
+  void setShowRotateCenter(const ViewerRow& r)
   {
-    aViewer->SetDefaultAnimationDuration(animationDuration(myValue.toInt()));
+    r.Viewer.SetShowPanAnchorPoint(r.Value.toBool());
+    r.Viewer.SetShowRotateCenter(r.Value.toBool());
   }
-  // interaction and navigation
-  else if (anId == QLatin1String("zRotation"))
+
+  void setRotationMode(const ViewerRow& r)
   {
-    aViewer->SetAllowTouchZRotation(myValue.toBool());
-  }
-  else if (anId == QLatin1String("toInvertPitch"))
-  {
-    aViewer->SetInvertPitch(myValue.toBool());
-  }
-  else if (anId == QLatin1String("toLockOrbitZUp"))
-  {
-    aViewer->SetLockOrbitZUp(myValue.toBool());
-  }
-  else if (anId == QLatin1String("orbitAccel"))
-  {
-    aViewer->SetOrbitAcceleration(accelerationRatio(myValue.toInt()));
-  }
-  else if (anId == QLatin1String("mouseAccel"))
-  {
-    aViewer->SetMouseAcceleration(accelerationRatio(myValue.toInt()));
-  }
-  else if (anId == QLatin1String("toShowRotateCenter"))
-  {
-    aViewer->SetShowPanAnchorPoint(myValue.toBool());
-    aViewer->SetShowRotateCenter(myValue.toBool());
-  }
-  else if (anId == QLatin1String("rotateMode"))
-  {
-    const int aMode = myValue.toInt();
-    if (aMode >= 0 && aMode <= 4 && aMode != int(aViewer->RotationMode()))
+    const int aMode = r.Value.toInt();
+    if (aMode >= 0 && aMode <= 4 && aMode != int(r.Viewer.RotationMode()))
     {
-      QMutexLocker aLock(&aMutex);
-      aViewer->SetRotationMode(AIS_RotationMode(aMode));
+      QMutexLocker aLock(&r.Mutex);
+      r.Viewer.SetRotationMode(AIS_RotationMode(aMode));
     }
   }
-  else if (anId == QLatin1String("cafSelMode12"))
+
+  void setCafSelectionMode(const ViewerRow& r)
   {
-    const int aMode = myValue.toInt();
-    if (aMode >= 0 && aMode <= 2 && aMode != aViewer->CafSelMode())
+    const int aMode = r.Value.toInt();
+    if (aMode >= 0 && aMode <= 2 && aMode != r.Viewer.CafSelMode())
     {
-      QMutexLocker aLock(&aMutex);
-      aViewer->SetCafSelMode(aMode);
-      if (!aViewer->Context().IsNull())
+      QMutexLocker aLock(&r.Mutex);
+      r.Viewer.SetCafSelMode(aMode);
+      if (!r.Viewer.Context().IsNull())
       {
-        aViewer->Context()->SetCafSelMode(aMode);
+        r.Viewer.Context()->SetCafSelMode(aMode);
       }
     }
   }
-  else if (anId == QLatin1String("toComputeBvhInBackground"))
+
+  // ---- highlighting
+
+  void setHighlight(const ViewerRow& r)
   {
-    aStyle->SetComputeBvhInBackground(myValue.toBool());
-  }
-  // highlighting
-  else if (anId == QLatin1String("isHighLight"))
-  {
-    if (!myValue.toBool())
+    if (!r.Value.toBool())
     {
-      aViewer->ResetPreviousMoveTo();
+      r.Viewer.ResetPreviousMoveTo();
     }
   }
-  else if (anId == QLatin1String("dynHighlightMode"))
+
+  void setDynHighlightMode(const ViewerRow& r)
   {
-    const int aMode = highlightMode(myValue.toInt());
-    if (aViewer->DynamicHighlightStyle()->DisplayMode() != aMode)
+    const int aMode = highlightMode(r.Value.toInt());
+    if (r.Viewer.DynamicHighlightStyle()->DisplayMode() != aMode)
     {
-      QMutexLocker aLock(&aMutex);
-      aViewer->DynamicHighlightStyle()->SetDisplayMode(aMode);
+      QMutexLocker aLock(&r.Mutex);
+      r.Viewer.DynamicHighlightStyle()->SetDisplayMode(aMode);
     }
   }
-  else if (anId == QLatin1String("isDynHighlightPopup"))
+
+  void setDynHighlightPopup(const ViewerRow& r)
   {
-    const Graphic3d_ZLayerId aLayer = myValue.toBool() ? Graphic3d_ZLayerId_Topmost : Graphic3d_ZLayerId_Top;
-    if (aViewer->DynamicHighlightStyle()->ZLayer() != aLayer)
+    const Graphic3d_ZLayerId aLayer = r.Value.toBool() ? Graphic3d_ZLayerId_Topmost : Graphic3d_ZLayerId_Top;
+    if (r.Viewer.DynamicHighlightStyle()->ZLayer() != aLayer)
     {
-      QMutexLocker aLock(&aMutex);
-      aViewer->DynamicHighlightStyle()->SetZLayer(aLayer);
+      QMutexLocker aLock(&r.Mutex);
+      r.Viewer.DynamicHighlightStyle()->SetZLayer(aLayer);
     }
   }
-  else if (anId == QLatin1String("isDynHighlightPartName"))
+
+  void setDynHighlightPartName(const ViewerRow& r)
   {
-    if (aViewer->DynamicHighlightStyle()->ToShowPartName() != myValue.toBool())
+    if (r.Viewer.DynamicHighlightStyle()->ToShowPartName() != r.Value.toBool())
     {
-      QMutexLocker aLock(&aMutex);
-      aViewer->DynamicHighlightStyle()->SetShowPartName(myValue.toBool());
+      QMutexLocker aLock(&r.Mutex);
+      r.Viewer.DynamicHighlightStyle()->SetShowPartName(r.Value.toBool());
     }
   }
-  else if (anId == QLatin1String("isDynHighlightTrace"))
+
+  void setDynHighlightTrace(const ViewerRow& r)
   {
-    if (aViewer->DynamicHighlightStyle()->ToShowInfoLabel() != myValue.toBool())
+    if (r.Viewer.DynamicHighlightStyle()->ToShowInfoLabel() != r.Value.toBool())
     {
-      QMutexLocker aLock(&aMutex);
-      aViewer->DynamicHighlightStyle()->SetShowInfoLabel(myValue.toBool());
+      QMutexLocker aLock(&r.Mutex);
+      r.Viewer.DynamicHighlightStyle()->SetShowInfoLabel(r.Value.toBool());
     }
   }
-  else if (anId == QLatin1String("selHighlightMode"))
+
+  void setSelHighlightMode(const ViewerRow& r)
   {
-    const int aMode = highlightMode(myValue.toInt());
-    if (aViewer->SelectionHighlightStyle()->DisplayMode() == aMode)
+    const int aMode = highlightMode(r.Value.toInt());
+    if (r.Viewer.SelectionHighlightStyle()->DisplayMode() == aMode)
     {
       return;
     }
-    QMutexLocker aLock(&aMutex);
-    if (!aViewer->Context().IsNull())
+    QMutexLocker aLock(&r.Mutex);
+    if (!r.Viewer.Context().IsNull())
     {
-      anApp->clearSelection();
-      aViewer->Context()->PendingUpdatePerform();
+      r.App.clearSelection();
+      r.Viewer.Context()->PendingUpdatePerform();
     }
-    aViewer->SelectionHighlightStyle()->SetDisplayMode(aMode);
+    r.Viewer.SelectionHighlightStyle()->SetDisplayMode(aMode);
   }
-  // performance counters
-  else if (anId == QLatin1String("toShowOsdPerf"))
+
+  // ---- performance counters
+
+  //! The collected-counters bit theBit of a counter switch set or cleared.
+  template <int theBit> void setCounter(const ViewerRow& r)
   {
-    setStatistic(*anApp, *aViewer, &Graphic3d_RenderingParams::ToShowStats, Standard_Boolean(myValue.toBool()), true);
-  }
-  else if (const int aBit = counterBit(anId))
-  {
-    const int aMask = myValue.toBool() ? (aStats.CollectedStats | aBit) : (aStats.CollectedStats & ~aBit);
-    setStatistic(*anApp, *aViewer, &Graphic3d_RenderingParams::CollectedStats,
+    const Graphic3d_RenderingParams& aStats = r.Style->RenderingParams();
+    const int aMask = r.Value.toBool() ? (aStats.CollectedStats | theBit) : (aStats.CollectedStats & ~theBit);
+    setStatistic(r.App, r.Viewer, &Graphic3d_RenderingParams::CollectedStats,
                  Graphic3d_RenderingParams::PerfCounters(aMask));
   }
-  else if (anId == QLatin1String("osdPerfFrameTimeChart"))
+
+  // ---- advanced and debugging: the OpenGL switches only switch on, until the next start
+
+  void setUseFfp(const ViewerRow& r)
   {
-    setStatistic(*anApp, *aViewer, &Graphic3d_RenderingParams::StatsNbFrames, myValue.toBool() ? 100 : 1);
-  }
-  else if (anId == QLatin1String("osdPerfFrameTimeChartMaxDur"))
-  {
-    setStatistic(*anApp, *aViewer, &Graphic3d_RenderingParams::StatsMaxChartTime, chartTimeLimit(myValue.toInt()));
-  }
-  // advanced and debugging: the OpenGL switches only switch on, until the next start
-  else if (anId == QLatin1String("toUseFfp"))
-  {
-    if (myValue.toBool())
+    if (r.Value.toBool())
     {
-      QMutexLocker aLock(&aMutex);
-      aViewer->setUseFfp(true);
-      aViewer->setCoreProfile(false);
+      QMutexLocker aLock(&r.Mutex);
+      r.Viewer.setUseFfp(true);
+      r.Viewer.setCoreProfile(false);
     }
   }
-  else if (anId == QLatin1String("toDebugGl"))
+
+  void setDebugGl(const ViewerRow& r)
   {
-    if (myValue.toBool())
+    if (r.Value.toBool())
     {
-      QMutexLocker aLock(&aMutex);
-      aViewer->setDebugGl(true);
+      QMutexLocker aLock(&r.Mutex);
+      r.Viewer.setDebugGl(true);
     }
   }
-  else if (anId == QLatin1String("toDebugGlsl"))
+
+  void setDebugGlsl(const ViewerRow& r)
   {
-    if (myValue.toBool())
+    if (r.Value.toBool())
     {
-      QMutexLocker aLock(&aMutex);
-      aViewer->setDebugGlsl(true);
+      QMutexLocker aLock(&r.Mutex);
+      r.Viewer.setDebugGlsl(true);
     }
   }
-  else if (anId == QLatin1String("glslDumpLevel"))
+
+  void setGlslDumpLevel(const ViewerRow& r)
   {
-    const int aLevel = myValue.toInt();
-    if (!aViewer->isGlslDumpLevelFixed() && aLevel >= 0 && aLevel <= 2 && aLevel != int(aViewer->glslDumpLevel()))
+    const int aLevel = r.Value.toInt();
+    if (!r.Viewer.isGlslDumpLevelFixed() && aLevel >= 0 && aLevel <= 2 && aLevel != int(r.Viewer.glslDumpLevel()))
     {
-      QMutexLocker aLock(&aMutex);
-      aViewer->setGlslDumpLevel(OpenGl_ShaderProgramDumpLevel(aLevel));
+      QMutexLocker aLock(&r.Mutex);
+      r.Viewer.setGlslDumpLevel(OpenGl_ShaderProgramDumpLevel(aLevel));
     }
   }
-  else if (anId == QLatin1String("isContinuousRedraw"))
+
+  void setDebugDrawerDynamics(const ViewerRow& r)
   {
-    aViewer->SetContinuousRedraw(myValue.toBool());
-  }
-  else if (anId == QLatin1String("toEnableDebugDrawerDynamics"))
-  {
-    const bool toDraw = myValue.toBool();
-    if (aViewer->isDebugDynamics() == toDraw)
+    const bool toDraw = r.Value.toBool();
+    if (r.Viewer.isDebugDynamics() == toDraw)
     {
       return;
     }
-    QMutexLocker aLock(&aMutex);
-    const quorvane::handle<ZelDocument>& aDoc = anApp->ItemDocument();
-    if (aViewer->setDebugDynamics(toDraw) && !aDoc.IsNull() && (aDoc->HasMeshData() || aDoc->HasShapes()))
+    QMutexLocker aLock(&r.Mutex);
+    const quorvane::handle<ZelDocument>& aDoc = r.App.ItemDocument();
+    if (r.Viewer.setDebugDynamics(toDraw) && !aDoc.IsNull() && (aDoc->HasMeshData() || aDoc->HasShapes()))
     {
-      anApp->invalidateView();
+      r.App.invalidateView();
     }
+  }
+
+  const QHash<QString, ViewerStep>& viewerSteps()
+  {
+    typedef Graphic3d_RenderingParams RenderParams;
+    static const QHash<QString, ViewerStep> THE_STEPS = {
+      // display
+      {"backgroundMode", &setBackgroundMode},
+      {"environmentMode", &setEnvironmentMode},
+      {"toShowViewCube1", &setViewCubeMode},
+      {"toShowGround", &setGroundShown},
+      {"animDelay1",
+       [](const ViewerRow& r) { r.Viewer.SetDefaultAnimationDuration(animationDuration(r.Value.toInt())); }},
+      // interaction and navigation
+      {"zRotation", [](const ViewerRow& r) { r.Viewer.SetAllowTouchZRotation(r.Value.toBool()); }},
+      {"toInvertPitch", [](const ViewerRow& r) { r.Viewer.SetInvertPitch(r.Value.toBool()); }},
+      {"toLockOrbitZUp", [](const ViewerRow& r) { r.Viewer.SetLockOrbitZUp(r.Value.toBool()); }},
+      {"orbitAccel", [](const ViewerRow& r) { r.Viewer.SetOrbitAcceleration(accelerationRatio(r.Value.toInt())); }},
+      {"mouseAccel", [](const ViewerRow& r) { r.Viewer.SetMouseAcceleration(accelerationRatio(r.Value.toInt())); }},
+      {"toShowRotateCenter", &setShowRotateCenter},
+      {"rotateMode", &setRotationMode},
+      {"cafSelMode12", &setCafSelectionMode},
+      {"toComputeBvhInBackground", [](const ViewerRow& r) { r.Style->SetComputeBvhInBackground(r.Value.toBool()); }},
+      // highlighting
+      {"isHighLight", &setHighlight},
+      {"dynHighlightMode", &setDynHighlightMode},
+      {"isDynHighlightPopup", &setDynHighlightPopup},
+      {"isDynHighlightPartName", &setDynHighlightPartName},
+      {"isDynHighlightTrace", &setDynHighlightTrace},
+      {"selHighlightMode", &setSelHighlightMode},
+      // performance counters
+      {"toShowOsdPerf",
+       [](const ViewerRow& r) {
+         setStatistic(r.App, r.Viewer, &RenderParams::ToShowStats, Standard_Boolean(r.Value.toBool()), true);
+       }},
+      {"osdPerfFps", &setCounter<RenderParams::PerfCounters_FrameRate>},
+      {"osdPerfCpu", &setCounter<RenderParams::PerfCounters_CPU>},
+      {"osdPerfLayers", &setCounter<RenderParams::PerfCounters_Layers>},
+      {"osdPerfStructs", &setCounter<RenderParams::PerfCounters_Structures>},
+      {"osdPerfGroups", &setCounter<RenderParams::PerfCounters_Groups>},
+      {"osdPerfArrays", &setCounter<RenderParams::PerfCounters_GroupArrays>},
+      {"osdPerfTris", &setCounter<RenderParams::PerfCounters_Triangles>},
+      {"osdPerfPnts", &setCounter<RenderParams::PerfCounters_Points>},
+      {"osdPerfMem", &setCounter<RenderParams::PerfCounters_EstimMem>},
+      {"osdPerfFrameTime", &setCounter<RenderParams::PerfCounters_FrameTime>},
+      {"osdPerfFrameTimeMax", &setCounter<RenderParams::PerfCounters_FrameTimeMax>},
+      {"osdPerfFrameTimeChart",
+       [](const ViewerRow& r) {
+         setStatistic(r.App, r.Viewer, &RenderParams::StatsNbFrames, r.Value.toBool() ? 100 : 1);
+       }},
+      {"osdPerfFrameTimeChartMaxDur",
+       [](const ViewerRow& r) {
+         setStatistic(r.App, r.Viewer, &RenderParams::StatsMaxChartTime, chartTimeLimit(r.Value.toInt()));
+       }},
+      // advanced and debugging
+      {"toUseFfp", &setUseFfp},
+      {"toDebugGl", &setDebugGl},
+      {"toDebugGlsl", &setDebugGlsl},
+      {"glslDumpLevel", &setGlslDumpLevel},
+      {"isContinuousRedraw", [](const ViewerRow& r) { r.Viewer.SetContinuousRedraw(r.Value.toBool()); }},
+      {"toEnableDebugDrawerDynamics", &setDebugDrawerDynamics},
+    };
+    return THE_STEPS;
+  }
+}
+
+void CmdApplyOption::onGeneralOptionChanged()
+{
+  CmdAppItem* anApp = App();
+  QQuickItem* anItem = anApp->ItemQuick();
+  // rows that need no viewer
+  if (const ItemStep aStep = itemSteps().value(myOptionId, nullptr))
+  {
+    aStep(ItemRow{myValue, *anApp, anItem});
+    return;
+  }
+
+  VelkViewer* aViewer = anApp->ItemViewer();
+  if (aViewer == nullptr)
+  {
+    return;
+  }
+  const ViewerRow aRow{myValue, *anApp, *aViewer, anApp->ItemMutex(), aViewer->DefaultStyle()};
+  if (const ViewerStep aStep = viewerSteps().value(myOptionId, nullptr))
+  {
+    aStep(aRow);
   }
 }

@@ -247,384 +247,494 @@ namespace
 
   typedef void (*VisStep)(const VisRow&);
 
-  //! The visualization rows other than PMI, by id.
+  //! One row of a topic table: an option id and its step.
+  struct VisStepRow
+  {
+    const char* Id;
+    VisStep Step;
+  };
+
+  // ---- rendering
+
+  void applyMaterialsMode(const VisRow& r)
+  {
+    QMutexLocker aLock(&r.App.ItemMutex());
+    r.Style->SetMaterialsMode(r.v());
+    quorvane::handle<CmdAdjustMaterial> aCmd = new CmdAdjustMaterial(&r.App);
+    aCmd->Perform();
+    if (r.isModelPresent())
+      r.App.RequestPresentationsRefresh();
+  }
+
+  void setResolutionScale(const VisRow& r)
+  {
+    QMutexLocker aLock(&r.App.ItemMutex());
+    const float aScale = resolutionScaleOf(r.v());
+    if (r.params().RenderResolutionScale == aScale)
+      return;
+    r.params().RenderResolutionScale = aScale;
+    if (!r.context().IsNull())
+      r.context()->UpdateAspects();
+    r.redraw();
+  }
+
+  void setMsaaSamples(const VisRow& r)
+  {
+    QMutexLocker aLock(&r.App.ItemMutex());
+    const int aSamples = msaaSamplesOf(r.v());
+    if (r.params().NbMsaaSamples == aSamples)
+      return;
+    r.params().NbMsaaSamples = aSamples;
+    r.redraw();
+  }
+
+  void setMeshEdgesWidth(const VisRow& r)
+  {
+    const float aWidth = r.v() > 0 ? float(r.v()) : 0.5f;
+    if (r.Style->MeshEdgesWidth() == aWidth)
+      return;
+    r.Style->SetMeshEdgesWidth(aWidth);
+    r.reapplyDisplayMode({DisplayModel::DisplayMode_HollowMesh, DisplayModel::DisplayMode_MeshWireframe});
+  }
+
+  void setMeshShrinkWidth(const VisRow& r)
+  {
+    const float aWidth = r.v() > 0 ? float(r.v()) : 0.5f;
+    if (r.Style->MeshShrinkWidth() == aWidth)
+      return;
+    r.Style->SetMeshShrinkWidth(aWidth);
+    r.reapplyDisplayMode({DisplayModel::DisplayMode_Shrink});
+  }
+
+  void setOitDepthFactor(const VisRow& r)
+  {
+    const float aFactor = float(r.v() * 0.01);
+    if (std::abs(r.params().OitDepthFactor - aFactor) <= THE_LIGHT_TOLERANCE)
+      return;
+    r.lockedViewPattern(&RenderParams::OitDepthFactor, aFactor, false);
+  }
+
+  void setBlendRgbaTextures(const VisRow& r)
+  {
+    if (r.Style->ToBlendRgbaTextures() == r.b())
+      return;
+    QMutexLocker aLock(&r.App.ItemMutex());
+    r.Style->SetBlendRgbaTextures(r.b());
+    r.Cmd.updateTextureMap(false);
+  }
+
+  void setTextureAnisoFilter(const VisRow& r)
+  {
+    if (r.v() < 0 || r.v() > 3 || r.Style->TextureAnisoFilter() == r.v())
+      return;
+    QMutexLocker aLock(&r.App.ItemMutex());
+    r.Style->SetTextureAnisoFilter(r.v());
+    r.Cmd.updateTextureMap(false);
+  }
+
+  void setFieldOfView(const VisRow& r)
+  {
+    QMutexLocker aLock(&r.App.ItemMutex());
+    r.Viewer.SetFieldOfView(r.v());
+  }
+
+  void setFrustumCulling(const VisRow& r)
+  {
+    const int aState = r.v() >= 0 && r.v() <= 2 ? r.v() : 1;
+    r.lockedViewPattern(&RenderParams::FrustumCullingState, RenderParams::FrustumCulling(aState));
+  }
+
+  void setCullingDistance(const VisRow& r)
+  {
+    const float aFraction = float(r.v() * 0.01);
+    if (std::abs(r.Style->CullingDistance() - aFraction) <= THE_LIGHT_TOLERANCE)
+      return;
+    QMutexLocker aLock(&r.App.ItemMutex());
+    r.Style->SetCullingDistance(aFraction);
+    if (r.hasView())
+    {
+      r.Viewer.UpdateLayersSettings();
+      r.redraw();
+    }
+  }
+
+  void setCullingSize(const VisRow& r)
+  {
+    if (r.Style->CullingSize() == r.v())
+      return;
+    QMutexLocker aLock(&r.App.ItemMutex());
+    r.Style->SetCullingSize(r.v());
+    if (r.hasView())
+    {
+      r.Viewer.UpdateLayersSettings();
+      r.redraw();
+    }
+  }
+
+  void setNavigationMode(const VisRow& r)
+  {
+    if (r.v() >= 0 && r.v() <= 2)
+      r.App.SetItemNavigationMode(r.v());
+  }
+
+  void setFreeNodesStyle(const VisRow& r)
+  {
+    if (r.v() < 0 || r.v() > 2 || r.Style->FreeNodesStyle() == r.v())
+      return;
+    QMutexLocker aLock(&r.App.ItemMutex());
+    r.Style->SetFreeNodesStyle(VelkDefaultStyle::MarkerStyle(r.v()));
+    r.aspectUpdate();
+  }
+
+  void setFreeNodesScale(const VisRow& r)
+  {
+    // refused here, as the kernel would raise with the scale half applied
+    if (r.v() < 1)
+    {
+      sendFail(TCollection_AsciiString("Bad value for MarkerScale ") + r.v());
+      return;
+    }
+    const float aScale = float(r.v());
+    if (r.Style->ShadingAspect()->Aspect()->MarkerScale() == aScale)
+      return;
+    QMutexLocker aLock(&r.App.ItemMutex());
+    r.Style->ShadingAspect()->Aspect()->SetMarkerScale(aScale);
+    r.aspectUpdate();
+  }
+
+  const VisStepRow THE_RENDERING_STEPS[] = {
+    {"materials", &applyMaterialsMode},
+    {"supersamplingMode", &setResolutionScale},
+    {"antialiasingMode", &setMsaaSamples},
+    {"toDisallowFlatShading", [](const VisRow& r) { r.Style->SetDisallowFlatShading(r.b()); }},
+    {"toDisallowMeshEdges", [](const VisRow& r) { r.Style->SetDisallowMeshEdges(r.b()); }},
+    {"meshEdgesWidth", &setMeshEdgesWidth},
+    {"meshShrinkWidth", &setMeshShrinkWidth},
+    {"isVSyncOn", [](const VisRow& r) { r.Style->SetVSync(r.b() ? 1 : 0); }},
+    {"toEnableDepthPrepass",
+     [](const VisRow& r) { r.lockedViewPattern(&RenderParams::ToEnableDepthPrepass, Standard_Boolean(r.b())); }},
+    {"toEnableOit",
+     [](const VisRow& r) {
+       r.lockedViewPattern(&RenderParams::TransparencyMethod,
+                           r.b() ? Graphic3d_RTM_BLEND_OIT : Graphic3d_RTM_BLEND_UNORDERED);
+     }},
+    {"weightOitDepthFactor", &setOitDepthFactor},
+    {"toBlendRgbaTextures", &setBlendRgbaTextures},
+    {"textureAnisoFilter", &setTextureAnisoFilter},
+    {"isPerspective", [](const VisRow& r) { r.Cmd.setPerspectiveMode(r.b()); }},
+    {"fieldOfView", &setFieldOfView},
+    {"cullingFrustum2", &setFrustumCulling},
+    {"cullingDistance", &setCullingDistance},
+    {"cullingSize", &setCullingSize},
+    {"navigateMode", &setNavigationMode},
+    {"freeNodesStyle1", &setFreeNodesStyle},
+    {"freeNodesScale1", &setFreeNodesScale},
+    {"maxTrisInPart",
+     [](const VisRow& r) {
+       r.setGrouping(&VelkViewer::MaxTrisInPart, &VelkViewer::SetMaxTrisInPart, &VelkContext::SetMaxTrisInPart, r.v());
+     }},
+    {"maxTrisInGroup",
+     [](const VisRow& r) {
+       r.setGrouping(&VelkViewer::MaxTrisInGroup, &VelkViewer::SetMaxTrisInGroup, &VelkContext::SetMaxTrisInGroup, r.v());
+     }},
+    {"toUseCell3dLayers",
+     [](const VisRow& r) {
+       r.setGrouping(&VelkViewer::ToUseCell3dLayers, &VelkViewer::SetUseCell3dLayers, &VelkContext::SetUseCell3dLayers,
+                     r.b());
+     }},
+  };
+
+  // ---- lighting
+
+  void setPbrShadingMode(const VisRow& r)
+  {
+    QMutexLocker aLock(&r.App.ItemMutex());
+    const int anOld = r.Style->PbrShadingMode();
+    if (anOld == r.v())
+      return;
+    r.Style->SetPbrShadingMode(r.v());
+    if (r.context().IsNull())
+      return;
+    // the mixed mode decides per part, so the aspects follow
+    if ((anOld == 3 || r.v() == 3) && r.context()->UpdateAspects())
+      r.redraw();
+    else
+      r.updateWindow();
+  }
+
+  void setDisablePhong(const VisRow& r)
+  {
+    if (r.Style->ToDisablePhong() == r.b())
+      return;
+    r.Style->SetDisablePhong(r.b());
+    r.updateWindow();
+  }
+
+  void setDistinguishBack(const VisRow& r)
+  {
+    if (bool(r.Style->ShadingAspect()->Aspect()->Distinguish()) == r.b())
+      return;
+    QMutexLocker aLock(&r.App.ItemMutex());
+    r.Style->ShadingAspect()->Aspect()->SetDistinguish(r.b());
+    r.aspectUpdate();
+  }
+
+  void setAmbientIntensity(const VisRow& r)
+  {
+    const quorvane::handle<Graphic3d_CLight>& aLight = r.Viewer.AmbientLight();
+    r.setLight(aLight, aLight->IsEnabled() ? aLight->Intensity() : 0.0, srgbPercentToLinear(r.v()), false);
+  }
+
+  void setKeyIntensity(const VisRow& r)
+  {
+    const quorvane::handle<Graphic3d_CLight>& aLight = r.Viewer.KeyLight();
+    r.setLight(aLight, aLight->IsEnabled() ? aLight->Color().Red() : 0.0, srgbPercentToLinear(r.v()), true);
+  }
+
+  void setPbrKeyIntensity(const VisRow& r)
+  {
+    const quorvane::handle<Graphic3d_CLight>& aLight = r.Viewer.PbrKeyLight();
+    r.setLight(aLight, aLight->IsEnabled() ? aLight->Intensity() : 0.0, float(r.v()), false);
+  }
+
+  void setLightSmoothAngle(const VisRow& r)
+  {
+    const float anAngle = float(r.v() * M_PI / 180.0);
+    const quorvane::handle<Graphic3d_CLight>& aLight = r.Viewer.PbrKeyLight();
+    if (std::abs(aLight->Smoothness() - anAngle) <= THE_LIGHT_TOLERANCE)
+      return;
+    QMutexLocker aLock(&r.App.ItemMutex());
+    aLight->SetSmoothAngle(anAngle);
+    r.redrawWithView();
+  }
+
+  void setLightTheta(const VisRow& r)
+  {
+    if (std::abs(r.Viewer.LightTheta() - r.v()) > THE_LIGHT_TOLERANCE)
+      r.setLightAngles(float(r.v()), r.Viewer.LightPhi());
+  }
+
+  void setLightPhi(const VisRow& r)
+  {
+    if (std::abs(r.Viewer.LightPhi() - r.v()) > THE_LIGHT_TOLERANCE)
+      r.setLightAngles(r.Viewer.LightTheta(), float(r.v()));
+  }
+
+  void setHeadLight(const VisRow& r)
+  {
+    if (bool(r.Viewer.KeyLight()->IsHeadlight()) == r.b())
+      return;
+    QMutexLocker aLock(&r.App.ItemMutex());
+    r.Viewer.KeyLight()->SetHeadlight(r.b());
+    r.Viewer.PbrKeyLight()->SetHeadlight(r.b());
+    r.redrawWithView();
+  }
+
+  const VisStepRow THE_LIGHTING_STEPS[] = {
+    {"pbrShadingMode0", &setPbrShadingMode},
+    {"toDisablePhong", &setDisablePhong},
+    {"toDistinguishBack", &setDistinguishBack},
+    {"ambientLightIntensity", &setAmbientIntensity},
+    {"directionalLightIntensity", &setKeyIntensity},
+    {"directionalLightIntensityPBR", &setPbrKeyIntensity},
+    {"directionalLightSmoothAngle", &setLightSmoothAngle},
+    {"directionalLightTheta", &setLightTheta},
+    {"directionalLightPhi", &setLightPhi},
+    {"isHeadLight", &setHeadLight},
+  };
+
+  // ---- B-Rep triangulation
+
+  void setMeshQualityLevel(const VisRow& r)
+  {
+    // checked before the level is stored: a refused level leaves item and style in step
+    if (r.v() < 0 || r.v() > 4)
+    {
+      sendFail("Internal Error in CmdApplyOption::SetMeshQuality()!");
+      return;
+    }
+    QMutexLocker aLock(&r.App.ItemMutex());
+    if (r.App.ItemMeshQuality() == r.v())
+      return;
+    r.App.SetItemMeshQuality(r.v());
+    CmdApplyOption::SetMeshQuality(r.Style, r.v());
+  }
+
+  void setMesherMinSizeIndex(const VisRow& r)
+  {
+    r.App.SetItemMeshMinSizeIndex(r.v());
+    r.Cmd.setMeshMinSize();
+  }
+
+  void setFaceBoundaryContinuity(const VisRow& r)
+  {
+    if (r.v() < GeomAbs_C0 || r.v() > GeomAbs_CN || r.Style->FaceBoundaryUpperContinuity() == r.v())
+      return;
+    r.Style->SetFaceBoundaryUpperContinuity(GeomAbs_Shape(r.v()));
+    r.reapplyDisplayMode({DisplayModel::DisplayMode_EdgeShading});
+  }
+
+  const VisStepRow THE_TRIANGULATION_STEPS[] = {
+    {"meshQuality", &setMeshQualityLevel},
+    {"mesherMinSize", &setMesherMinSizeIndex},
+    {"isMesherInParallel", [](const VisRow& r) { r.setMeshFlag(&IMeshTools_Parameters::InParallel); }},
+    {"isMesherInternalVerticesMode", [](const VisRow& r) { r.setMeshFlag(&IMeshTools_Parameters::InternalVerticesMode); }},
+    {"isMesherControlSurfaceDeflection",
+     [](const VisRow& r) { r.setMeshFlag(&IMeshTools_Parameters::ControlSurfaceDeflection); }},
+    {"toForceFaceDeflection", [](const VisRow& r) { r.setMeshFlag(&IMeshTools_Parameters::ForceFaceDeflection); }},
+    {"isoOnMesh", [](const VisRow& r) { r.Cmd.setIsoOnTriangulation(r.b()); }},
+    {"faceBoundaryUpperContinuity", &setFaceBoundaryContinuity},
+  };
+
+  // ---- dynamics
+
+  void setStaticCollisionShape(const VisRow& r)
+  {
+    if (r.v() < 0 || r.v() > 3 || r.Style->StaticCollShape() == r.v())
+      return;
+    QMutexLocker aLock(&r.App.ItemMutex());
+    r.Style->SetStaticCollShape(VelkDefaultStyle::CollShape(r.v()));
+  }
+
+  const VisStepRow THE_DYNAMICS_STEPS[] = {
+    {"toComputeCollisionOnImport", [](const VisRow& r) { r.Viewer.SetComputeCollisionOnImport(r.b()); }},
+    {"collisionStaticShape", &setStaticCollisionShape},
+    {"firstPersonHeight",
+     [](const VisRow& r) { r.setFirstPerson(&VelkDefaultStyle::FirstPersonHeight, &VelkDefaultStyle::SetFirstPersonHeight); }},
+    {"firstPersonWidth",
+     [](const VisRow& r) { r.setFirstPerson(&VelkDefaultStyle::FirstPersonWidth, &VelkDefaultStyle::SetFirstPersonWidth); }},
+    {"firstPersonStepHeight",
+     [](const VisRow& r) {
+       r.setFirstPerson(&VelkDefaultStyle::FirstPersonStepHeight, &VelkDefaultStyle::SetFirstPersonStepHeight);
+     }},
+    {"dynObjectYawConstraint",
+     [](const VisRow& r) {
+       r.Style->SetAngularConstraints(r.v(), r.Style->PitchConstraint(), r.Style->RollConstraint());
+     }},
+    {"dynObjectPitchConstraint",
+     [](const VisRow& r) {
+       r.Style->SetAngularConstraints(r.Style->YawConstraint(), r.v(), r.Style->RollConstraint());
+     }},
+    {"dynObjectRollConstraint",
+     [](const VisRow& r) {
+       r.Style->SetAngularConstraints(r.Style->YawConstraint(), r.Style->PitchConstraint(), r.v());
+     }},
+    {"toFollowMovedObject", [](const VisRow& r) { r.Viewer.SetFollowMovedObject(r.b()); }},
+    {"toLockCameraYaw", [](const VisRow& r) { r.Viewer.SetLockCameraYaw(r.b()); }},
+  };
+
+  // ---- clipping planes and capping
+
+  void setCapping(const VisRow& r)
+  {
+    const quorvane::handle<Graphic3d_ClipPlane>& aPlane = r.Style->CappingPlane();
+    if (bool(aPlane->IsCapping()) == r.b())
+      return;
+    QMutexLocker aLock(&r.App.ItemMutex());
+    aPlane->SetCapping(r.b());
+    quorvane::handle<CmdAdjustMaterial> aCmd = new CmdAdjustMaterial(&r.App);
+    aCmd->Perform();
+    const quorvane::handle<Graphic3d_SequenceOfHClipPlane>& aPlanes = r.Viewer.ClippingConfiguration()->ClipPlanes();
+    if (aPlanes.IsNull() || aPlanes->IsEmpty())
+      return;
+    if (r.Style->ToHideModelWhenClipping())
+      r.App.RequestPresentationsRefresh();
+    r.redraw();
+  }
+
+  void setClipPlaneVisible(const VisRow& r)
+  {
+    ClippingPrs& aPrs = *r.Viewer.ClippingPresentation();
+    if (aPrs.myToHide == !r.b())
+      return;
+    QMutexLocker aLock(&r.App.ItemMutex());
+    aPrs.myToHide = !r.b();
+    r.redraw();
+  }
+
+  const VisStepRow THE_CLIPPING_STEPS[] = {
+    {"isCappingWithTexture", [](const VisRow& r) { r.Cmd.setCappingWithTexture(r.b()); }},
+    {"isCappingGlobalMaterial", [](const VisRow& r) { r.Cmd.setCappingGlobalMaterial(r.b()); }},
+    {"isCappingOn", &setCapping},
+    {"isClipPlaneVisible", &setClipPlaneVisible},
+  };
+
+  // ---- stereoscopic output
+
+  void setStereoOutput(const VisRow& r)
+  {
+    if (r.v() != 0)
+    {
+      if (OptionListModelVisualization* aModel = OptionListModelVisualization::getInstance(r.App.ItemQuick()))
+        aModel->setOptionValue(QString("isPerspective"), true);
+    }
+    r.Cmd.setStereoMode(r.v());
+  }
+
+  void setReverseStereo(const VisRow& r)
+  {
+    QMutexLocker aLock(&r.App.ItemMutex());
+    if (bool(r.params().ToReverseStereo) == r.b())
+      return;
+    r.params().ToReverseStereo = r.b();
+    r.redraw();
+  }
+
+  const VisStepRow THE_STEREO_STEPS[] = {
+    {"stereoMode", &setStereoOutput},
+    {"stereoOutRev", &setReverseStereo},
+    {"stereoCamIOD", [](const VisRow& r) { r.Cmd.setIOD(r.v()); }},
+    {"stereoCamZFocus", [](const VisRow& r) { r.Cmd.setZFocus(r.v()); }},
+  };
+
+  // ---- ray tracing
+
+  const VisStepRow THE_RAYTRACING_STEPS[] = {
+    {"raytracingRender", [](const VisRow& r) { r.App.SetItemRaytracingMode(r.v()); }},
+    {"isAdaptiveRayTraceAA",
+     [](const VisRow& r) { r.lockedViewPattern(&RenderParams::IsAntialiasingEnabled, Standard_Boolean(r.b()), false); }},
+    {"isReflectionRender",
+     [](const VisRow& r) { r.lockedViewPattern(&RenderParams::IsReflectionEnabled, Standard_Boolean(r.b()), false); }},
+    {"isShadowRender",
+     [](const VisRow& r) { r.lockedViewPattern(&RenderParams::IsShadowEnabled, Standard_Boolean(r.b()), false); }},
+    {"raytracingDepth", [](const VisRow& r) { r.lockedViewPattern(&RenderParams::RaytracingDepth, r.v(), false); }},
+    {"pathTracingMin",
+     [](const VisRow& r) { r.setPathTracing(&VelkViewer::PathTracingMin, &VelkViewer::SetPathTracingMin, r.v()); }},
+    {"pathTracingMax",
+     [](const VisRow& r) { r.setPathTracing(&VelkViewer::PathTracingMax, &VelkViewer::SetPathTracingMax, r.v()); }},
+    {"pathTracingHasMax",
+     [](const VisRow& r) { r.setPathTracing(&VelkViewer::PathTracingHasMax, &VelkViewer::SetPathTracingHasMax, r.b()); }},
+    {"isTwoSidedBsdf",
+     [](const VisRow& r) { r.storeAndSetView(&RenderParams::TwoSidedBsdfModels, Standard_Boolean(r.b())); }},
+    {"isAdaptiveScreenSampling",
+     [](const VisRow& r) { r.storeAndSetView(&RenderParams::AdaptiveScreenSampling, Standard_Boolean(r.b())); }},
+    {"isAdaptiveScreenSamplingAtomic",
+     [](const VisRow& r) { r.storeAndSetView(&RenderParams::AdaptiveScreenSamplingAtomic, Standard_Boolean(r.b())); }},
+    {"pathTraceNbTiles", [](const VisRow& r) { r.storeAndSetView(&RenderParams::NbRayTracingTiles, r.v()); }},
+    {"pathTraceTileSize1",
+     [](const VisRow& r) { r.storeAndSetView(&RenderParams::RayTracingTileSize, tileSizeOf(r.v())); }},
+  };
+
+  template <size_t theNbRows> void addSteps(QHash<QString, VisStep>& theSteps, const VisStepRow (&theRows)[theNbRows])
+  {
+    for (const VisStepRow& aRow : theRows)
+      theSteps.insert(QString(aRow.Id), aRow.Step);
+  }
+
+  //! The visualization rows other than PMI, by id: the topic tables merged once.
   const QHash<QString, VisStep>& visSteps()
   {
-    static const QHash<QString, VisStep> THE_STEPS = {
-      // ---- rendering
-      {"materials",
-       [](const VisRow& r) {
-         QMutexLocker aLock(&r.App.ItemMutex());
-         r.Style->SetMaterialsMode(r.v());
-         quorvane::handle<CmdAdjustMaterial> aCmd = new CmdAdjustMaterial(&r.App);
-         aCmd->Perform();
-         if (r.isModelPresent())
-           r.App.RequestPresentationsRefresh();
-       }},
-      {"supersamplingMode",
-       [](const VisRow& r) {
-         QMutexLocker aLock(&r.App.ItemMutex());
-         const float aScale = resolutionScaleOf(r.v());
-         if (r.params().RenderResolutionScale == aScale)
-           return;
-         r.params().RenderResolutionScale = aScale;
-         if (!r.context().IsNull())
-           r.context()->UpdateAspects();
-         r.redraw();
-       }},
-      {"antialiasingMode",
-       [](const VisRow& r) {
-         QMutexLocker aLock(&r.App.ItemMutex());
-         const int aSamples = msaaSamplesOf(r.v());
-         if (r.params().NbMsaaSamples == aSamples)
-           return;
-         r.params().NbMsaaSamples = aSamples;
-         r.redraw();
-       }},
-      {"toDisallowFlatShading", [](const VisRow& r) { r.Style->SetDisallowFlatShading(r.b()); }},
-      {"toDisallowMeshEdges", [](const VisRow& r) { r.Style->SetDisallowMeshEdges(r.b()); }},
-      {"meshEdgesWidth",
-       [](const VisRow& r) {
-         const float aWidth = r.v() > 0 ? float(r.v()) : 0.5f;
-         if (r.Style->MeshEdgesWidth() == aWidth)
-           return;
-         r.Style->SetMeshEdgesWidth(aWidth);
-         r.reapplyDisplayMode({DisplayModel::DisplayMode_HollowMesh, DisplayModel::DisplayMode_MeshWireframe});
-       }},
-      {"meshShrinkWidth",
-       [](const VisRow& r) {
-         const float aWidth = r.v() > 0 ? float(r.v()) : 0.5f;
-         if (r.Style->MeshShrinkWidth() == aWidth)
-           return;
-         r.Style->SetMeshShrinkWidth(aWidth);
-         r.reapplyDisplayMode({DisplayModel::DisplayMode_Shrink});
-       }},
-      {"isVSyncOn", [](const VisRow& r) { r.Style->SetVSync(r.b() ? 1 : 0); }},
-      {"toEnableDepthPrepass",
-       [](const VisRow& r) { r.lockedViewPattern(&RenderParams::ToEnableDepthPrepass, Standard_Boolean(r.b())); }},
-      {"toEnableOit",
-       [](const VisRow& r) {
-         r.lockedViewPattern(&RenderParams::TransparencyMethod,
-                             r.b() ? Graphic3d_RTM_BLEND_OIT : Graphic3d_RTM_BLEND_UNORDERED);
-       }},
-      {"weightOitDepthFactor",
-       [](const VisRow& r) {
-         const float aFactor = float(r.v() * 0.01);
-         if (std::abs(r.params().OitDepthFactor - aFactor) <= THE_LIGHT_TOLERANCE)
-           return;
-         r.lockedViewPattern(&RenderParams::OitDepthFactor, aFactor, false);
-       }},
-      {"toBlendRgbaTextures",
-       [](const VisRow& r) {
-         if (r.Style->ToBlendRgbaTextures() == r.b())
-           return;
-         QMutexLocker aLock(&r.App.ItemMutex());
-         r.Style->SetBlendRgbaTextures(r.b());
-         r.Cmd.updateTextureMap(false);
-       }},
-      {"textureAnisoFilter",
-       [](const VisRow& r) {
-         if (r.v() < 0 || r.v() > 3 || r.Style->TextureAnisoFilter() == r.v())
-           return;
-         QMutexLocker aLock(&r.App.ItemMutex());
-         r.Style->SetTextureAnisoFilter(r.v());
-         r.Cmd.updateTextureMap(false);
-       }},
-      {"isPerspective", [](const VisRow& r) { r.Cmd.setPerspectiveMode(r.b()); }},
-      {"fieldOfView",
-       [](const VisRow& r) {
-         QMutexLocker aLock(&r.App.ItemMutex());
-         r.Viewer.SetFieldOfView(r.v());
-       }},
-      {"cullingFrustum2",
-       [](const VisRow& r) {
-         const int aState = r.v() >= 0 && r.v() <= 2 ? r.v() : 1;
-         r.lockedViewPattern(&RenderParams::FrustumCullingState, RenderParams::FrustumCulling(aState));
-       }},
-      {"cullingDistance",
-       [](const VisRow& r) {
-         const float aFraction = float(r.v() * 0.01);
-         if (std::abs(r.Style->CullingDistance() - aFraction) <= THE_LIGHT_TOLERANCE)
-           return;
-         QMutexLocker aLock(&r.App.ItemMutex());
-         r.Style->SetCullingDistance(aFraction);
-         if (r.hasView())
-         {
-           r.Viewer.UpdateLayersSettings();
-           r.redraw();
-         }
-       }},
-      {"cullingSize",
-       [](const VisRow& r) {
-         if (r.Style->CullingSize() == r.v())
-           return;
-         QMutexLocker aLock(&r.App.ItemMutex());
-         r.Style->SetCullingSize(r.v());
-         if (r.hasView())
-         {
-           r.Viewer.UpdateLayersSettings();
-           r.redraw();
-         }
-       }},
-      {"navigateMode",
-       [](const VisRow& r) {
-         if (r.v() >= 0 && r.v() <= 2)
-           r.App.SetItemNavigationMode(r.v());
-       }},
-      {"freeNodesStyle1",
-       [](const VisRow& r) {
-         if (r.v() < 0 || r.v() > 2 || r.Style->FreeNodesStyle() == r.v())
-           return;
-         QMutexLocker aLock(&r.App.ItemMutex());
-         r.Style->SetFreeNodesStyle(VelkDefaultStyle::MarkerStyle(r.v()));
-         r.aspectUpdate();
-       }},
-      {"freeNodesScale1",
-       [](const VisRow& r) {
-         // refused here, as the kernel would raise with the scale half applied
-         if (r.v() < 1)
-         {
-           sendFail(TCollection_AsciiString("Bad value for MarkerScale ") + r.v());
-           return;
-         }
-         const float aScale = float(r.v());
-         if (r.Style->ShadingAspect()->Aspect()->MarkerScale() == aScale)
-           return;
-         QMutexLocker aLock(&r.App.ItemMutex());
-         r.Style->ShadingAspect()->Aspect()->SetMarkerScale(aScale);
-         r.aspectUpdate();
-       }},
-      {"maxTrisInPart",
-       [](const VisRow& r) {
-         r.setGrouping(&VelkViewer::MaxTrisInPart, &VelkViewer::SetMaxTrisInPart, &VelkContext::SetMaxTrisInPart, r.v());
-       }},
-      {"maxTrisInGroup",
-       [](const VisRow& r) {
-         r.setGrouping(&VelkViewer::MaxTrisInGroup, &VelkViewer::SetMaxTrisInGroup, &VelkContext::SetMaxTrisInGroup, r.v());
-       }},
-      {"toUseCell3dLayers",
-       [](const VisRow& r) {
-         r.setGrouping(&VelkViewer::ToUseCell3dLayers, &VelkViewer::SetUseCell3dLayers, &VelkContext::SetUseCell3dLayers,
-                       r.b());
-       }},
-
-      // ---- lighting
-      {"pbrShadingMode0",
-       [](const VisRow& r) {
-         QMutexLocker aLock(&r.App.ItemMutex());
-         const int anOld = r.Style->PbrShadingMode();
-         if (anOld == r.v())
-           return;
-         r.Style->SetPbrShadingMode(r.v());
-         if (r.context().IsNull())
-           return;
-         // the mixed mode decides per part, so the aspects follow
-         if ((anOld == 3 || r.v() == 3) && r.context()->UpdateAspects())
-           r.redraw();
-         else
-           r.updateWindow();
-       }},
-      {"toDisablePhong",
-       [](const VisRow& r) {
-         if (r.Style->ToDisablePhong() == r.b())
-           return;
-         r.Style->SetDisablePhong(r.b());
-         r.updateWindow();
-       }},
-      {"toDistinguishBack",
-       [](const VisRow& r) {
-         if (bool(r.Style->ShadingAspect()->Aspect()->Distinguish()) == r.b())
-           return;
-         QMutexLocker aLock(&r.App.ItemMutex());
-         r.Style->ShadingAspect()->Aspect()->SetDistinguish(r.b());
-         r.aspectUpdate();
-       }},
-      {"ambientLightIntensity",
-       [](const VisRow& r) {
-         const quorvane::handle<Graphic3d_CLight>& aLight = r.Viewer.AmbientLight();
-         r.setLight(aLight, aLight->IsEnabled() ? aLight->Intensity() : 0.0, srgbPercentToLinear(r.v()), false);
-       }},
-      {"directionalLightIntensity",
-       [](const VisRow& r) {
-         const quorvane::handle<Graphic3d_CLight>& aLight = r.Viewer.KeyLight();
-         r.setLight(aLight, aLight->IsEnabled() ? aLight->Color().Red() : 0.0, srgbPercentToLinear(r.v()), true);
-       }},
-      {"directionalLightIntensityPBR",
-       [](const VisRow& r) {
-         const quorvane::handle<Graphic3d_CLight>& aLight = r.Viewer.PbrKeyLight();
-         r.setLight(aLight, aLight->IsEnabled() ? aLight->Intensity() : 0.0, float(r.v()), false);
-       }},
-      {"directionalLightSmoothAngle",
-       [](const VisRow& r) {
-         const float anAngle = float(r.v() * M_PI / 180.0);
-         const quorvane::handle<Graphic3d_CLight>& aLight = r.Viewer.PbrKeyLight();
-         if (std::abs(aLight->Smoothness() - anAngle) <= THE_LIGHT_TOLERANCE)
-           return;
-         QMutexLocker aLock(&r.App.ItemMutex());
-         aLight->SetSmoothAngle(anAngle);
-         r.redrawWithView();
-       }},
-      {"directionalLightTheta",
-       [](const VisRow& r) {
-         if (std::abs(r.Viewer.LightTheta() - r.v()) > THE_LIGHT_TOLERANCE)
-           r.setLightAngles(float(r.v()), r.Viewer.LightPhi());
-       }},
-      {"directionalLightPhi",
-       [](const VisRow& r) {
-         if (std::abs(r.Viewer.LightPhi() - r.v()) > THE_LIGHT_TOLERANCE)
-           r.setLightAngles(r.Viewer.LightTheta(), float(r.v()));
-       }},
-      {"isHeadLight",
-       [](const VisRow& r) {
-         if (bool(r.Viewer.KeyLight()->IsHeadlight()) == r.b())
-           return;
-         QMutexLocker aLock(&r.App.ItemMutex());
-         r.Viewer.KeyLight()->SetHeadlight(r.b());
-         r.Viewer.PbrKeyLight()->SetHeadlight(r.b());
-         r.redrawWithView();
-       }},
-
-      // ---- B-Rep triangulation
-      {"meshQuality",
-       [](const VisRow& r) {
-         // checked before the level is stored: a refused level leaves item and style in step
-         if (r.v() < 0 || r.v() > 4)
-         {
-           sendFail("Internal Error in CmdApplyOption::SetMeshQuality()!");
-           return;
-         }
-         QMutexLocker aLock(&r.App.ItemMutex());
-         if (r.App.ItemMeshQuality() == r.v())
-           return;
-         r.App.SetItemMeshQuality(r.v());
-         CmdApplyOption::SetMeshQuality(r.Style, r.v());
-       }},
-      {"mesherMinSize",
-       [](const VisRow& r) {
-         r.App.SetItemMeshMinSizeIndex(r.v());
-         r.Cmd.setMeshMinSize();
-       }},
-      {"isMesherInParallel", [](const VisRow& r) { r.setMeshFlag(&IMeshTools_Parameters::InParallel); }},
-      {"isMesherInternalVerticesMode", [](const VisRow& r) { r.setMeshFlag(&IMeshTools_Parameters::InternalVerticesMode); }},
-      {"isMesherControlSurfaceDeflection",
-       [](const VisRow& r) { r.setMeshFlag(&IMeshTools_Parameters::ControlSurfaceDeflection); }},
-      {"toForceFaceDeflection", [](const VisRow& r) { r.setMeshFlag(&IMeshTools_Parameters::ForceFaceDeflection); }},
-      {"isoOnMesh", [](const VisRow& r) { r.Cmd.setIsoOnTriangulation(r.b()); }},
-      {"faceBoundaryUpperContinuity",
-       [](const VisRow& r) {
-         if (r.v() < GeomAbs_C0 || r.v() > GeomAbs_CN || r.Style->FaceBoundaryUpperContinuity() == r.v())
-           return;
-         r.Style->SetFaceBoundaryUpperContinuity(GeomAbs_Shape(r.v()));
-         r.reapplyDisplayMode({DisplayModel::DisplayMode_EdgeShading});
-       }},
-
-      // ---- dynamics
-      {"toComputeCollisionOnImport", [](const VisRow& r) { r.Viewer.SetComputeCollisionOnImport(r.b()); }},
-      {"collisionStaticShape",
-       [](const VisRow& r) {
-         if (r.v() < 0 || r.v() > 3 || r.Style->StaticCollShape() == r.v())
-           return;
-         QMutexLocker aLock(&r.App.ItemMutex());
-         r.Style->SetStaticCollShape(VelkDefaultStyle::CollShape(r.v()));
-       }},
-      {"firstPersonHeight",
-       [](const VisRow& r) { r.setFirstPerson(&VelkDefaultStyle::FirstPersonHeight, &VelkDefaultStyle::SetFirstPersonHeight); }},
-      {"firstPersonWidth",
-       [](const VisRow& r) { r.setFirstPerson(&VelkDefaultStyle::FirstPersonWidth, &VelkDefaultStyle::SetFirstPersonWidth); }},
-      {"firstPersonStepHeight",
-       [](const VisRow& r) {
-         r.setFirstPerson(&VelkDefaultStyle::FirstPersonStepHeight, &VelkDefaultStyle::SetFirstPersonStepHeight);
-       }},
-      {"dynObjectYawConstraint",
-       [](const VisRow& r) {
-         r.Style->SetAngularConstraints(r.v(), r.Style->PitchConstraint(), r.Style->RollConstraint());
-       }},
-      {"dynObjectPitchConstraint",
-       [](const VisRow& r) {
-         r.Style->SetAngularConstraints(r.Style->YawConstraint(), r.v(), r.Style->RollConstraint());
-       }},
-      {"dynObjectRollConstraint",
-       [](const VisRow& r) {
-         r.Style->SetAngularConstraints(r.Style->YawConstraint(), r.Style->PitchConstraint(), r.v());
-       }},
-      {"toFollowMovedObject", [](const VisRow& r) { r.Viewer.SetFollowMovedObject(r.b()); }},
-      {"toLockCameraYaw", [](const VisRow& r) { r.Viewer.SetLockCameraYaw(r.b()); }},
-
-      // ---- clipping planes and capping
-      {"isCappingWithTexture", [](const VisRow& r) { r.Cmd.setCappingWithTexture(r.b()); }},
-      {"isCappingGlobalMaterial", [](const VisRow& r) { r.Cmd.setCappingGlobalMaterial(r.b()); }},
-      {"isCappingOn",
-       [](const VisRow& r) {
-         const quorvane::handle<Graphic3d_ClipPlane>& aPlane = r.Style->CappingPlane();
-         if (bool(aPlane->IsCapping()) == r.b())
-           return;
-         QMutexLocker aLock(&r.App.ItemMutex());
-         aPlane->SetCapping(r.b());
-         quorvane::handle<CmdAdjustMaterial> aCmd = new CmdAdjustMaterial(&r.App);
-         aCmd->Perform();
-         const quorvane::handle<Graphic3d_SequenceOfHClipPlane>& aPlanes = r.Viewer.ClippingConfiguration()->ClipPlanes();
-         if (aPlanes.IsNull() || aPlanes->IsEmpty())
-           return;
-         if (r.Style->ToHideModelWhenClipping())
-           r.App.RequestPresentationsRefresh();
-         r.redraw();
-       }},
-      {"isClipPlaneVisible",
-       [](const VisRow& r) {
-         ClippingPrs& aPrs = *r.Viewer.ClippingPresentation();
-         if (aPrs.myToHide == !r.b())
-           return;
-         QMutexLocker aLock(&r.App.ItemMutex());
-         aPrs.myToHide = !r.b();
-         r.redraw();
-       }},
-
-      // ---- stereoscopic output
-      {"stereoMode",
-       [](const VisRow& r) {
-         if (r.v() != 0)
-         {
-           if (OptionListModelVisualization* aModel = OptionListModelVisualization::getInstance(r.App.ItemQuick()))
-             aModel->setOptionValue(QString("isPerspective"), true);
-         }
-         r.Cmd.setStereoMode(r.v());
-       }},
-      {"stereoOutRev",
-       [](const VisRow& r) {
-         QMutexLocker aLock(&r.App.ItemMutex());
-         if (bool(r.params().ToReverseStereo) == r.b())
-           return;
-         r.params().ToReverseStereo = r.b();
-         r.redraw();
-       }},
-      {"stereoCamIOD", [](const VisRow& r) { r.Cmd.setIOD(r.v()); }},
-      {"stereoCamZFocus", [](const VisRow& r) { r.Cmd.setZFocus(r.v()); }},
-
-      // ---- ray tracing
-      {"raytracingRender", [](const VisRow& r) { r.App.SetItemRaytracingMode(r.v()); }},
-      {"isAdaptiveRayTraceAA",
-       [](const VisRow& r) { r.lockedViewPattern(&RenderParams::IsAntialiasingEnabled, Standard_Boolean(r.b()), false); }},
-      {"isReflectionRender",
-       [](const VisRow& r) { r.lockedViewPattern(&RenderParams::IsReflectionEnabled, Standard_Boolean(r.b()), false); }},
-      {"isShadowRender",
-       [](const VisRow& r) { r.lockedViewPattern(&RenderParams::IsShadowEnabled, Standard_Boolean(r.b()), false); }},
-      {"raytracingDepth", [](const VisRow& r) { r.lockedViewPattern(&RenderParams::RaytracingDepth, r.v(), false); }},
-      {"pathTracingMin",
-       [](const VisRow& r) { r.setPathTracing(&VelkViewer::PathTracingMin, &VelkViewer::SetPathTracingMin, r.v()); }},
-      {"pathTracingMax",
-       [](const VisRow& r) { r.setPathTracing(&VelkViewer::PathTracingMax, &VelkViewer::SetPathTracingMax, r.v()); }},
-      {"pathTracingHasMax",
-       [](const VisRow& r) { r.setPathTracing(&VelkViewer::PathTracingHasMax, &VelkViewer::SetPathTracingHasMax, r.b()); }},
-      {"isTwoSidedBsdf",
-       [](const VisRow& r) { r.storeAndSetView(&RenderParams::TwoSidedBsdfModels, Standard_Boolean(r.b())); }},
-      {"isAdaptiveScreenSampling",
-       [](const VisRow& r) { r.storeAndSetView(&RenderParams::AdaptiveScreenSampling, Standard_Boolean(r.b())); }},
-      {"isAdaptiveScreenSamplingAtomic",
-       [](const VisRow& r) { r.storeAndSetView(&RenderParams::AdaptiveScreenSamplingAtomic, Standard_Boolean(r.b())); }},
-      {"pathTraceNbTiles", [](const VisRow& r) { r.storeAndSetView(&RenderParams::NbRayTracingTiles, r.v()); }},
-      {"pathTraceTileSize1",
-       [](const VisRow& r) { r.storeAndSetView(&RenderParams::RayTracingTileSize, tileSizeOf(r.v())); }},
-    };
+    static const QHash<QString, VisStep> THE_STEPS = [] {
+      QHash<QString, VisStep> aSteps;
+      addSteps(aSteps, THE_RENDERING_STEPS);
+      addSteps(aSteps, THE_LIGHTING_STEPS);
+      addSteps(aSteps, THE_TRIANGULATION_STEPS);
+      addSteps(aSteps, THE_DYNAMICS_STEPS);
+      addSteps(aSteps, THE_CLIPPING_STEPS);
+      addSteps(aSteps, THE_STEREO_STEPS);
+      addSteps(aSteps, THE_RAYTRACING_STEPS);
+      return aSteps;
+    }();
     return THE_STEPS;
   }
 
