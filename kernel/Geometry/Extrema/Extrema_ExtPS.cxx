@@ -133,13 +133,6 @@ namespace
   }
 
 
-  //! Newton steps on theSign * half the square distance (+1 towards a
-  //! minimum, -1 towards a maximum) from (theU, theV): bounded directions
-  //! are clamped and become fixed at a bound the descent pushes against;
-  //! theFixed directions never move. A Hessian that does not curve the right
-  //! way is replaced by the first-order part (minima) or shifted (maxima);
-  //! steps that do not improve are halved. True when the last step is at
-  //! the rounding level.
   //! The creases (C0 isos of a spline) of each direction, inside the domain.
   struct Creases
   {
@@ -159,92 +152,151 @@ namespace
     }
   };
 
-  bool descend(const Adaptor3d_Surface& theS, const Domain& theD, const gp_Pnt& theP, const Standard_Real theSign,
-               const bool theFixed[2], const Creases& theCreases, Standard_Real& theU, Standard_Real& theV)
+  //! The state of one descent (see descend): where it stands, the surface's
+  //! jet there, and the directions that no longer move.
+  struct Descent
   {
-    Standard_Real x[2] = {theD.Clamp(0, theU), theD.Clamp(1, theV)};
+    Descent(const Adaptor3d_Surface& theS, const Domain& theD, const gp_Pnt& theP, const Standard_Real theSign,
+            const bool theFixed[2], const Creases& theCreases, const Standard_Real theU, const Standard_Real theV)
+        : S(theS), D(theD), P(theP), Sign(theSign), Folds(theCreases), X{theD.Clamp(0, theU), theD.Clamp(1, theV)},
+          Fixed{theFixed[0], theFixed[1]}, J(jet(theS, X[0], X[1]))
+    {
+    }
+
+    const Adaptor3d_Surface& S;
+    const Domain& D;
+    const gp_Pnt& P;
+    const Standard_Real Sign;
+    const Creases& Folds;
+    Standard_Real X[2];
     // A crease (a C0 iso of a spline) stops the steps across it: it is then
     // followed like a bound.
-    bool aFixed[2] = {theFixed[0], theFixed[1]};
-    Jet J = jet(theS, x[0], x[1]);
-    bool anEscaped = false;
-    for (int anIter = 0; anIter < THE_MAX_STEPS; ++anIter)
+    bool Fixed[2];
+    Jet J;
+    bool Escaped = false;
+
+    //! The model matrix of Sign * f on the free directions (see ModelOf).
+    struct Model
     {
-      if (!anEscaped)
-      {
-        // At a pole, an apex or a collapsed edge the parameter along the
-        // collapsed iso does not move the point but chooses the direction
-        // leaving it: the one that gains most.
-        for (int c = 0; c < 2; ++c)
-        {
-          const int o = 1 - c;
-          if (aFixed[c] || aFixed[o] || !collapsed(J, c, theD))
-            continue;
-          const Standard_Real a = theD.Low(c), b = theD.Wraps(c) ? a + theD.Period(c) : theD.High(c);
-          if (Precision::IsInfinite(a) || Precision::IsInfinite(b))
-            continue;
-          auto gain = [&](const Jet& theJ) {
-            const gp_Vec& aT = o == 0 ? theJ.Su : theJ.Sv;
-            const Standard_Real g = theSign * aT.Dot(gp_Vec(theP, theJ.S));
-            const Standard_Real aSpeed = aT.Magnitude();
-            if (!(aSpeed > 0.0))
-              return 0.0;
-            // Moving o against g gains; a bound allows the inward way only.
-            const int aSide = theD.Side(o, x[o]);
-            if ((aSide < 0 && g > 0.0) || (aSide > 0 && g < 0.0))
-              return 0.0;
-            return std::fabs(g) / aSpeed;
-          };
-          Standard_Real aBest = gain(J), aAt = x[c];
-          for (int k = 0; k < THE_ISO_SAMPLES; ++k)
-          {
-            Standard_Real y[2] = {x[0], x[1]};
-            y[c] = a + (b - a) * (k + 0.5) / THE_ISO_SAMPLES;
-            const Standard_Real aGain = gain(jet(theS, y[0], y[1]));
-            if (aGain > 1.5 * aBest)
-            {
-              aBest = aGain;
-              aAt = y[c];
-            }
-          }
-          if (aAt != x[c])
-          {
-            x[c] = aAt;
-            J = jet(theS, x[0], x[1]);
-            anEscaped = true;
-          }
-        }
-      }
-      const Quadric q = quadric(J, theP);
+      Standard_Real UU, VV;
+      Standard_Real Scale[2]; //!< the lengths of Su and Sv, kept apart from 0
+      Standard_Real M[2][2];
+      Standard_Real Ref;
+    };
+
+    //! One step; false when the descent ends.
+    bool Step()
+    {
+      if (!Escaped)
+        Escape();
+      const Quadric q = quadric(J, P);
       if (!std::isfinite(q.F) || !std::isfinite(q.G[0]) || !std::isfinite(q.G[1]))
-        break;
+        return false;
       bool aFree[2];
       for (int c = 0; c < 2; ++c)
       {
-        aFree[c] = !aFixed[c];
-        const Standard_Real sg = theSign * q.G[c];
-        if (theD.HasLow(c) && x[c] <= theD.Low(c) && sg > 0.0)
+        aFree[c] = !Fixed[c];
+        const Standard_Real sg = Sign * q.G[c];
+        if (D.HasLow(c) && X[c] <= D.Low(c) && sg > 0.0)
           aFree[c] = false;
-        if (theD.HasHigh(c) && x[c] >= theD.High(c) && sg < 0.0)
+        if (D.HasHigh(c) && X[c] >= D.High(c) && sg < 0.0)
           aFree[c] = false;
       }
       if (!aFree[0] && !aFree[1])
-        break;
-      // The model matrix of theSign * f on the free directions, made positive
-      // definite, in parameters scaled by the lengths of Su and Sv: the tests
-      // and the regularisation then hold however each direction is
-      // parameterised (a collapsed one keeps a length against the other's).
+        return false;
+      Model m;
+      Standard_Real aStep[2] = {0.0, 0.0};
+      if (!ModelOf(q, aFree, m) || !NewtonStep(q, aFree, m, aStep))
+        return false;
+      const Standard_Real aMove = (J.Su * aStep[0] + J.Sv * aStep[1]).Magnitude();
+      const Standard_Real aRound = 64.0 * DBL_EPSILON * (J.S.XYZ().Modulus() + P.XYZ().Modulus());
+      const Standard_Real aDist = std::sqrt(2.0 * q.F);
+      // Near the answer the full step is right and the value cannot show progress any more.
+      if (aMove <= 1.0e-6 * (aDist + aRound) + aRound)
+      {
+        X[0] = D.Clamp(0, X[0] + aStep[0]);
+        X[1] = D.Clamp(1, X[1] + aStep[1]);
+        if (aMove <= aRound)
+          return false;
+        J = jet(S, X[0], X[1]);
+        return true;
+      }
+      if (Improve(q, aStep, aMove, aDist))
+        return true;
+      if (!aFree[0] || !aFree[1] || aMove <= 1.0e-3 * (aDist + aRound))
+        return false;
+      return ResumeOnCrease(q, m, aStep);
+    }
+
+    //! At a pole, an apex or a collapsed edge the parameter along the
+    //! collapsed iso does not move the point but chooses the direction
+    //! leaving it: the one that gains most.
+    void Escape()
+    {
+      for (int c = 0; c < 2; ++c)
+      {
+        const int o = 1 - c;
+        if (Fixed[c] || Fixed[o] || !collapsed(J, c, D))
+          continue;
+        const Standard_Real a = D.Low(c), b = D.Wraps(c) ? a + D.Period(c) : D.High(c);
+        if (Precision::IsInfinite(a) || Precision::IsInfinite(b))
+          continue;
+        auto gain = [&](const Jet& theJ) {
+          const gp_Vec& aT = o == 0 ? theJ.Su : theJ.Sv;
+          const Standard_Real g = Sign * aT.Dot(gp_Vec(P, theJ.S));
+          const Standard_Real aSpeed = aT.Magnitude();
+          if (!(aSpeed > 0.0))
+            return 0.0;
+          // Moving o against g gains; a bound allows the inward way only.
+          const int aSide = D.Side(o, X[o]);
+          if ((aSide < 0 && g > 0.0) || (aSide > 0 && g < 0.0))
+            return 0.0;
+          return std::fabs(g) / aSpeed;
+        };
+        Standard_Real aBest = gain(J), aAt = X[c];
+        for (int k = 0; k < THE_ISO_SAMPLES; ++k)
+        {
+          Standard_Real y[2] = {X[0], X[1]};
+          y[c] = a + (b - a) * (k + 0.5) / THE_ISO_SAMPLES;
+          const Standard_Real aGain = gain(jet(S, y[0], y[1]));
+          if (aGain > 1.5 * aBest)
+          {
+            aBest = aGain;
+            aAt = y[c];
+          }
+        }
+        if (aAt != X[c])
+        {
+          X[c] = aAt;
+          J = jet(S, X[0], X[1]);
+          Escaped = true;
+        }
+      }
+    }
+
+    //! The model matrix of Sign * f on the free directions, made positive
+    //! definite, in parameters scaled by the lengths of Su and Sv: the tests
+    //! and the regularisation then hold however each direction is
+    //! parameterised (a collapsed one keeps a length against the other's).
+    //! False when a direction has no length at all.
+    bool ModelOf(const Quadric& q, const bool aFree[2], Model& theM) const
+    {
       const Standard_Real aUU = J.Su.SquareMagnitude(), aVV = J.Sv.SquareMagnitude(), aUV = J.Su.Dot(J.Sv);
-      Standard_Real d[2] = {std::sqrt(aUU), std::sqrt(aVV)};
+      theM.UU = aUU;
+      theM.VV = aVV;
+      Standard_Real(&d)[2] = theM.Scale;
+      d[0] = std::sqrt(aUU);
+      d[1] = std::sqrt(aVV);
       d[0] = std::max(d[0], 1.0e-10 * d[1]);
       d[1] = std::max(d[1], 1.0e-10 * d[0]);
       if (!(d[0] > 0.0) || !(d[1] > 0.0))
-        break;
-      Standard_Real M[2][2];
+        return false;
+      Standard_Real(&M)[2][2] = theM.M;
       for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
-          M[i][j] = theSign * q.H[i][j] / (d[i] * d[j]);
+          M[i][j] = Sign * q.H[i][j] / (d[i] * d[j]);
       const Standard_Real aRef = aUU / (d[0] * d[0]) + aVV / (d[1] * d[1]);
+      theM.Ref = aRef;
       auto definite = [&]() {
         if (!aFree[1])
           return M[0][0] > 1.0e-12 * aRef;
@@ -254,7 +306,7 @@ namespace
       };
       if (!definite())
       {
-        if (theSign > 0.0)
+        if (Sign > 0.0)
         {
           M[0][0] = aUU / (d[0] * d[0]);
           M[1][1] = aVV / (d[1] * d[1]);
@@ -273,13 +325,20 @@ namespace
         M[0][0] += 1.0e-12 * aRef;
         M[1][1] += 1.0e-12 * aRef;
       }
-      Standard_Real aStep[2] = {0.0, 0.0};
-      const Standard_Real g0 = theSign * q.G[0] / d[0], g1 = theSign * q.G[1] / d[1];
+      return true;
+    }
+
+    //! The step of the model in (u, v); false when it has none.
+    bool NewtonStep(const Quadric& q, const bool aFree[2], const Model& theM, Standard_Real aStep[2]) const
+    {
+      const Standard_Real(&d)[2] = theM.Scale;
+      const Standard_Real(&M)[2][2] = theM.M;
+      const Standard_Real g0 = Sign * q.G[0] / d[0], g1 = Sign * q.G[1] / d[1];
       if (aFree[0] && aFree[1])
       {
         const Standard_Real aDet = M[0][0] * M[1][1] - M[0][1] * M[1][0];
         if (!(aDet > 0.0))
-          break;
+          return false;
         aStep[0] = -(M[1][1] * g0 - M[0][1] * g1) / aDet;
         aStep[1] = -(M[0][0] * g1 - M[1][0] * g0) / aDet;
       }
@@ -289,91 +348,102 @@ namespace
         aStep[1] = M[1][1] > 0.0 ? -g1 / M[1][1] : 0.0;
       aStep[0] /= d[0];
       aStep[1] /= d[1];
-      if (!std::isfinite(aStep[0]) || !std::isfinite(aStep[1]))
-        break;
-      const Standard_Real aMove = (J.Su * aStep[0] + J.Sv * aStep[1]).Magnitude();
-      const Standard_Real aRound = 64.0 * DBL_EPSILON * (J.S.XYZ().Modulus() + theP.XYZ().Modulus());
-      const Standard_Real aDist = std::sqrt(2.0 * q.F);
-      // Near the answer the full step is right and the value cannot show progress any more.
-      if (aMove <= 1.0e-6 * (aDist + aRound) + aRound)
-      {
-        x[0] = theD.Clamp(0, x[0] + aStep[0]);
-        x[1] = theD.Clamp(1, x[1] + aStep[1]);
-        if (aMove <= aRound)
-          break;
-        J = jet(theS, x[0], x[1]);
-        continue;
-      }
-      // Far away: no step longer than the distance it can gain (minima), halved until the value improves.
+      return std::isfinite(aStep[0]) && std::isfinite(aStep[1]);
+    }
+
+    //! Far away: no step longer than the distance it can gain (minima),
+    //! halved until the value improves. True when it did.
+    bool Improve(const Quadric& q, const Standard_Real aStep[2], const Standard_Real aMove, const Standard_Real aDist)
+    {
       Standard_Real aScale = 1.0;
-      if (theSign > 0.0 && aMove > 2.0 * aDist)
+      if (Sign > 0.0 && aMove > 2.0 * aDist)
         aScale = 2.0 * aDist / aMove;
-      bool anImproved = false;
       for (int k = 0; k < 20; ++k)
       {
-        const Standard_Real u = theD.Clamp(0, x[0] + aScale * aStep[0]);
-        const Standard_Real v = theD.Clamp(1, x[1] + aScale * aStep[1]);
-        const Jet aTry = jet(theS, u, v);
-        const Standard_Real aF = 0.5 * aTry.S.SquareDistance(theP);
-        if (std::isfinite(aF) && theSign * aF < theSign * q.F)
+        const Standard_Real u = D.Clamp(0, X[0] + aScale * aStep[0]);
+        const Standard_Real v = D.Clamp(1, X[1] + aScale * aStep[1]);
+        const Jet aTry = jet(S, u, v);
+        const Standard_Real aF = 0.5 * aTry.S.SquareDistance(P);
+        if (std::isfinite(aF) && Sign * aF < Sign * q.F)
         {
-          x[0] = u;
-          x[1] = v;
+          X[0] = u;
+          X[1] = v;
           J = aTry;
-          anImproved = true;
-          break;
+          return true;
         }
         aScale *= 0.5;
       }
-      if (!anImproved)
+      return false;
+    }
+
+    //! Stopped across a crease: onto it, then along it like a bound. True
+    //! when the descent goes on.
+    bool ResumeOnCrease(const Quadric& q, const Model& theM, const Standard_Real aStep[2])
+    {
+      bool aResumed = false;
+      for (int c = 1; c >= 0 && !aResumed; --c)
       {
-        if (!aFree[0] || !aFree[1] || aMove <= 1.0e-3 * (aDist + aRound))
-          break;
-        // Stopped across a crease: onto it, then along it like a bound.
-        bool aResumed = false;
-        for (int c = 1; c >= 0 && !aResumed; --c)
+        const int o = 1 - c;
+        const Standard_Real aM = Sign * q.H[o][o] > 0.0 ? Sign * q.H[o][o] : (o == 0 ? theM.UU : theM.VV);
+        Standard_Real y[2] = {X[0], X[1]};
+        y[c] = Folds.Near(c, X[c], 2.0 * std::fabs(aStep[c]));
+        const bool aSnapped = y[c] != X[c];
+        for (int aTry = aSnapped ? 0 : 1; aTry < 2 && !aResumed; ++aTry)
         {
-          const int o = 1 - c;
-          const Standard_Real aM = theSign * q.H[o][o] > 0.0 ? theSign * q.H[o][o] : (o == 0 ? aUU : aVV);
-          Standard_Real y[2] = {x[0], x[1]};
-          y[c] = theCreases.Near(c, x[c], 2.0 * std::fabs(aStep[c]));
-          const bool aSnapped = y[c] != x[c];
-          for (int aTry = aSnapped ? 0 : 1; aTry < 2 && !aResumed; ++aTry)
+          if (aTry == 1)
           {
-            if (aTry == 1)
-            {
-              if (!(aM > 0.0))
-                break;
-              y[o] = theD.Clamp(o, x[o] - theSign * q.G[o] / aM);
-            }
-            const Jet aNew = jet(theS, y[0], y[1]);
-            const Standard_Real aF = 0.5 * aNew.S.SquareDistance(theP);
-            if (std::isfinite(aF) && (theSign * aF < theSign * q.F || (aTry == 0 && theSign * aF <= theSign * q.F)))
-            {
-              aFixed[c] = true;
-              x[0] = y[0];
-              x[1] = y[1];
-              J = aNew;
-              aResumed = true;
-            }
+            if (!(aM > 0.0))
+              break;
+            y[o] = D.Clamp(o, X[o] - Sign * q.G[o] / aM);
+          }
+          const Jet aNew = jet(S, y[0], y[1]);
+          const Standard_Real aF = 0.5 * aNew.S.SquareDistance(P);
+          if (std::isfinite(aF) && (Sign * aF < Sign * q.F || (aTry == 0 && Sign * aF <= Sign * q.F)))
+          {
+            Fixed[c] = true;
+            X[0] = y[0];
+            X[1] = y[1];
+            J = aNew;
+            aResumed = true;
           }
         }
-        if (!aResumed)
-          break;
       }
+      return aResumed;
     }
-    theU = x[0];
-    theV = x[1];
-    const Quadric q = quadric(J, theP);
-    bool aConverged = true;
-    for (int c = 0; c < 2; ++c)
+
+    //! Whether every direction still free is critical where the descent stopped.
+    bool Converged() const
     {
-      const int aSide = theD.Side(c, x[c]);
-      const bool aPushed = (aSide < 0 && theSign * q.G[c] > 0.0) || (aSide > 0 && theSign * q.G[c] < 0.0);
-      if (!aFixed[c] && !aPushed && !collapsed(J, c, theD) && std::fabs(q.G[c]) > criticalTol(J, theP, c))
-        aConverged = false;
+      const Quadric q = quadric(J, P);
+      bool aConverged = true;
+      for (int c = 0; c < 2; ++c)
+      {
+        const int aSide = D.Side(c, X[c]);
+        const bool aPushed = (aSide < 0 && Sign * q.G[c] > 0.0) || (aSide > 0 && Sign * q.G[c] < 0.0);
+        if (!Fixed[c] && !aPushed && !collapsed(J, c, D) && std::fabs(q.G[c]) > criticalTol(J, P, c))
+          aConverged = false;
+      }
+      return aConverged;
     }
-    return aConverged;
+  };
+
+  //! Newton steps on theSign * half the square distance (+1 towards a
+  //! minimum, -1 towards a maximum) from (theU, theV): bounded directions
+  //! are clamped and become fixed at a bound the descent pushes against;
+  //! theFixed directions never move. A Hessian that does not curve the right
+  //! way is replaced by the first-order part (minima) or shifted (maxima);
+  //! steps that do not improve are halved. True when the last step is at
+  //! the rounding level.
+  bool descend(const Adaptor3d_Surface& theS, const Domain& theD, const gp_Pnt& theP, const Standard_Real theSign,
+               const bool theFixed[2], const Creases& theCreases, Standard_Real& theU, Standard_Real& theV)
+  {
+    Descent aDescent(theS, theD, theP, theSign, theFixed, theCreases, theU, theV);
+    for (int anIter = 0; anIter < THE_MAX_STEPS; ++anIter)
+      if (!aDescent.Step())
+        break;
+    theU = aDescent.X[0];
+    theV = aDescent.X[1];
+    return aDescent.Converged();
   }
 
   //! Whether the 2 x 2 (or 1 x 1) matrix on theFree directions is positive
