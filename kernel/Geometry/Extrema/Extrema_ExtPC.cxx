@@ -503,101 +503,126 @@ void Extrema_ExtPC::run(const gp_Pnt& theP, const Standard_Boolean theNearest)
   }
 }
 
-void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest)
+namespace
 {
-  const Adaptor3d_Curve& C = *myCurve;
-  const GeomAbs_CurveType aType = C.GetType();
-  const Standard_Boolean aPeriodic = C.IsPeriodic();
-  const Standard_Real aPeriod = aPeriodic ? C.Period() : 0.0;
-  // A whole period has no ends: its parameters wrap into [first, first + period).
-  const Standard_Boolean aWrap = aPeriodic && myUSup - myUMin >= aPeriod - myTol;
-  const Standard_Real aScale = std::isfinite(myUSup - myUMin) ? std::fabs(myUSup - myUMin) : 1.0;
-  std::vector<Candidate> aCands;
-  // Whether the spans at the ends were read (the nearest search skips far ones).
-  bool aReadEnd[2] = {true, true};
-
-  // Closed forms give the parameters of the whole curve; they are brought into the range here.
-  auto addClosed = [&](Standard_Real t, const Standard_Boolean theIsMin) {
-    if (!std::isfinite(t))
-      return;
-    if (aPeriodic)
-    {
-      t = ElCLib::InPeriod(t, myUMin, myUMin + aPeriod);
-      if (!aWrap && t > myUSup + myTol)
-        t = t - aPeriod >= myUMin - myTol ? myUMin : t;
-    }
-    if (t < myUMin - myTol || t > myUSup + myTol)
-      return;
-    aCands.push_back({std::min(myUSup, std::max(myUMin, t)), theIsMin});
-  };
-  auto addPolished = [&](const std::vector<Standard_Real>& theSeeds, const Standard_Real theLow,
-                         const Standard_Real theHigh) {
-    for (Standard_Real s : theSeeds)
-    {
-      const Standard_Real t = polishSeed(C, theP, s, theLow, theHigh, aScale);
-      const Deriv d = derive(C, theP, t);
-      if (std::fabs(d.G) <= 1.0e3 * noise(d.D1, d.Pnt, theP))
-        addClosed(t, d.DG >= 0.0);
-    }
-  };
-  // Seeds of the conics: the polynomial roots, and a root in every change of sign of g on a window.
-  auto conicRoots = [&](std::vector<Standard_Real> theSeeds, const Standard_Real theLow,
-                        const Standard_Real theHigh) {
-    Deriv aPrev = derive(C, theP, theLow);
-    Standard_Real aPrevT = theLow;
-    for (int i = 1; i <= THE_CONIC_SAMPLES; ++i)
-    {
-      const Standard_Real t = theLow + (theHigh - theLow) * i / THE_CONIC_SAMPLES;
-      const Deriv d = derive(C, theP, t);
-      if ((aPrev.G < 0.0) != (d.G < 0.0))
-        theSeeds.push_back(rootInBracket(C, theP, aPrevT, t, aPrev.G, d.G, aScale).T);
-      aPrev = d;
-      aPrevT = t;
-    }
-    addPolished(theSeeds, theLow, theHigh);
-  };
-
-  switch (aType)
+  struct Solution
   {
-    case GeomAbs_Line: {
-      const gp_Lin aL = C.Line();
-      addClosed(gp_Vec(aL.Location(), theP).Dot(gp_Vec(aL.Direction())), Standard_True);
-      break;
+    Standard_Real T, SqDist;
+    gp_Pnt P;
+    Standard_Boolean IsMin;
+  };
+
+  //! The state of one search: the point, the range searched and the candidates found so far.
+  struct CurveSearch
+  {
+    CurveSearch(const Adaptor3d_Curve& theC, const gp_Pnt& theP, const Standard_Real theUMin,
+                const Standard_Real theUSup, const Standard_Real theTol)
+        : C(theC), P(theP), UMin(theUMin), USup(theUSup), Tol(theTol), Periodic(theC.IsPeriodic()),
+          Period(Periodic ? theC.Period() : 0.0), Wrap(Periodic && USup - UMin >= Period - Tol),
+          Scale(std::isfinite(USup - UMin) ? std::fabs(USup - UMin) : 1.0)
+    {
     }
-    case GeomAbs_Circle: {
+
+    const Adaptor3d_Curve& C;
+    const gp_Pnt& P;
+    const Standard_Real UMin, USup, Tol;
+    const Standard_Boolean Periodic;
+    const Standard_Real Period;
+    //! A whole period has no ends: its parameters wrap into [first, first + period).
+    const Standard_Boolean Wrap;
+    const Standard_Real Scale;
+    std::vector<Candidate> Cands;
+    //! Whether the spans at the ends were read (the nearest search skips far ones).
+    bool ReadEnd[2] = {true, true};
+
+    //! Closed forms give the parameters of the whole curve; they are brought into the range here.
+    void AddClosed(Standard_Real t, const Standard_Boolean theIsMin)
+    {
+      if (!std::isfinite(t))
+        return;
+      if (Periodic)
+      {
+        t = ElCLib::InPeriod(t, UMin, UMin + Period);
+        if (!Wrap && t > USup + Tol)
+          t = t - Period >= UMin - Tol ? UMin : t;
+      }
+      if (t < UMin - Tol || t > USup + Tol)
+        return;
+      Cands.push_back({std::min(USup, std::max(UMin, t)), theIsMin});
+    }
+
+    void AddPolished(const std::vector<Standard_Real>& theSeeds, const Standard_Real theLow,
+                     const Standard_Real theHigh)
+    {
+      for (Standard_Real s : theSeeds)
+      {
+        const Standard_Real t = polishSeed(C, P, s, theLow, theHigh, Scale);
+        const Deriv d = derive(C, P, t);
+        if (std::fabs(d.G) <= 1.0e3 * noise(d.D1, d.Pnt, P))
+          AddClosed(t, d.DG >= 0.0);
+      }
+    }
+
+    //! Seeds of the conics: the polynomial roots, and a root in every change of sign of g on a window.
+    void ConicRoots(std::vector<Standard_Real> theSeeds, const Standard_Real theLow, const Standard_Real theHigh)
+    {
+      Deriv aPrev = derive(C, P, theLow);
+      Standard_Real aPrevT = theLow;
+      for (int i = 1; i <= THE_CONIC_SAMPLES; ++i)
+      {
+        const Standard_Real t = theLow + (theHigh - theLow) * i / THE_CONIC_SAMPLES;
+        const Deriv d = derive(C, P, t);
+        if ((aPrev.G < 0.0) != (d.G < 0.0))
+          theSeeds.push_back(rootInBracket(C, P, aPrevT, t, aPrev.G, d.G, Scale).T);
+        aPrev = d;
+        aPrevT = t;
+      }
+      AddPolished(theSeeds, theLow, theHigh);
+    }
+
+    void SolveLine()
+    {
+      const gp_Lin aL = C.Line();
+      AddClosed(gp_Vec(aL.Location(), P).Dot(gp_Vec(aL.Direction())), Standard_True);
+    }
+
+    void SolveCircle()
+    {
       const gp_Circ aC = C.Circle();
       const gp_Ax2& A = aC.Position();
-      const gp_Vec aD(A.Location(), theP);
+      const gp_Vec aD(A.Location(), P);
       const Standard_Real x = aD.Dot(gp_Vec(A.XDirection())), y = aD.Dot(gp_Vec(A.YDirection()));
       const Standard_Real aRho = std::hypot(x, y);
       if (aC.Radius() == 0.0
-          || aRho <= 64.0 * DBL_EPSILON * (theP.XYZ().Modulus() + A.Location().XYZ().Modulus() + aC.Radius()))
-        aCands.push_back({myUMin, Standard_True}); // on the axis: a circle of extrema
+          || aRho <= 64.0 * DBL_EPSILON * (P.XYZ().Modulus() + A.Location().XYZ().Modulus() + aC.Radius()))
+        Cands.push_back({UMin, Standard_True}); // on the axis: a circle of extrema
       else
       {
         const Standard_Real a = std::atan2(y, x);
-        addClosed(a, Standard_True);
-        addClosed(a + M_PI, Standard_False);
+        AddClosed(a, Standard_True);
+        AddClosed(a + M_PI, Standard_False);
       }
-      break;
     }
-    case GeomAbs_Ellipse: {
+
+    void SolveEllipse()
+    {
       const gp_Elips E = C.Ellipse();
       const gp_Ax2& A = E.Position();
-      const gp_Vec aD(A.Location(), theP);
+      const gp_Vec aD(A.Location(), P);
       const Standard_Real x = aD.Dot(gp_Vec(A.XDirection())), y = aD.Dot(gp_Vec(A.YDirection()));
       const Standard_Real a = E.MajorRadius(), b = E.MinorRadius(), c = a * a - b * b;
       // w = tan(t / 2): b y w^4 + 2 (a x + c) w^3 + 2 (a x - c) w - b y = 0; t = PI is w infinite.
       std::vector<Standard_Real> aSeeds{M_PI};
       for (Standard_Real w : Extrema_Roots::NearRealRoots({-b * y, 2.0 * (a * x - c), 0.0, 2.0 * (a * x + c), b * y}))
         aSeeds.push_back(2.0 * std::atan(w));
-      conicRoots(aSeeds, -M_PI, M_PI);
-      break;
+      ConicRoots(aSeeds, -M_PI, M_PI);
     }
-    case GeomAbs_Hyperbola: {
+
+    void SolveHyperbola()
+    {
       const gp_Hypr H = C.Hyperbola();
       const gp_Ax2& A = H.Position();
-      const gp_Vec aD(A.Location(), theP);
+      const gp_Vec aD(A.Location(), P);
       const Standard_Real x = aD.Dot(gp_Vec(A.XDirection())), y = aD.Dot(gp_Vec(A.YDirection()));
       const Standard_Real a = H.MajorRadius(), b = H.MinorRadius(), s = a * a + b * b;
       // e = exp(t): s e^4 - 2 (a x + b y) e^3 + 2 (a x - b y) e - s = 0; every root has
@@ -607,235 +632,295 @@ void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest
         if (e > 0.0)
           aSeeds.push_back(std::log(e));
       const Standard_Real aBound = 1.01 * std::asinh((a * std::fabs(x) + b * std::fabs(y)) / s) + 1.0e-6;
-      conicRoots(aSeeds, -aBound, aBound);
-      break;
+      ConicRoots(aSeeds, -aBound, aBound);
     }
-    case GeomAbs_Parabola: {
+
+    void SolveParabola()
+    {
       const gp_Parab aPar = C.Parabola();
       const gp_Ax2& A = aPar.Position();
-      const gp_Vec aD(A.Location(), theP);
+      const gp_Vec aD(A.Location(), P);
       const Standard_Real x = aD.Dot(gp_Vec(A.XDirection())), y = aD.Dot(gp_Vec(A.YDirection()));
       const Standard_Real f = aPar.Focal();
       if (f == 0.0)
       {
-        addClosed(x, Standard_True); // the line A + u X
-        break;
+        AddClosed(x, Standard_True); // the line A + u X
+        return;
       }
       // t^3 + p t + q = 0; every root has |t| <= 2 max(|p|^1/2, |q / 2|^1/3).
       const Standard_Real p = 8.0 * f * f - 4.0 * f * x, q = -8.0 * f * f * y;
       const Standard_Real aBound = 2.0 * std::max(std::sqrt(std::fabs(p)), std::cbrt(0.5 * std::fabs(q))) + 1.0e-6;
-      conicRoots(Extrema_Roots::NearRealRoots({q, p, 0.0, 1.0}), -aBound, aBound);
-      break;
+      ConicRoots(Extrema_Roots::NearRealRoots({q, p, 0.0, 1.0}), -aBound, aBound);
     }
+
+    //! The ends of a bounded range where the distance grows inwards (for the
+    //! nearest search, unless their runs are too far to hold it).
+    void AddEnds()
+    {
+      const bool aReadFirst = ReadEnd[0], aReadLast = ReadEnd[1];
+      if (!Wrap)
+      {
+        if (!Precision::IsInfinite(UMin) && aReadFirst)
+        {
+          const Deriv d = derive(C, P, UMin);
+          if (d.G > noise(d.D1, d.Pnt, P))
+            Cands.push_back({UMin, Standard_True});
+        }
+        if (!Precision::IsInfinite(USup) && aReadLast)
+        {
+          const Deriv d = derive(C, P, USup);
+          if (d.G < -noise(d.D1, d.Pnt, P))
+            Cands.push_back({USup, Standard_True});
+        }
+      }
+    }
+
+    //! The candidates into the range, merged, then by distance (only the
+    //! nearest for the nearest search). False when the curve gives no point.
+    bool Solutions(const Standard_Boolean theNearest, std::vector<Solution>& theSols)
+    {
+      for (Candidate& c : Cands)
+      {
+        const Standard_Real t = c.T;
+        if (Wrap)
+          c.T = ElCLib::InPeriod(c.T, UMin, UMin + Period);
+        else
+        {
+          c.T = std::min(USup, std::max(UMin, c.T));
+          c.HasPoint = c.HasPoint && c.T == t;
+        }
+      }
+      std::sort(Cands.begin(), Cands.end(), [](const Candidate& a, const Candidate& b) { return a.T < b.T; });
+      for (const Candidate& c : Cands)
+      {
+        if (!theSols.empty() && c.T - theSols.back().T <= Tol)
+        {
+          theSols.back().IsMin = theSols.back().IsMin || c.IsMin;
+          continue;
+        }
+        const gp_Pnt aP = c.HasPoint ? c.P : C.Value(c.T);
+        if (!isFinite(aP.XYZ()))
+          return false;
+        theSols.push_back({c.T, aP.SquareDistance(P), aP, c.IsMin});
+      }
+      if (Wrap && theSols.size() > 1 && theSols.front().T + Period - theSols.back().T <= Tol)
+      {
+        theSols.front().IsMin = theSols.front().IsMin || theSols.back().IsMin;
+        theSols.pop_back();
+      }
+      std::stable_sort(theSols.begin(), theSols.end(),
+                       [](const Solution& a, const Solution& b) { return a.SqDist < b.SqDist; });
+      if (theNearest && theSols.size() > 1)
+        theSols.resize(1);
+      return true;
+    }
+  };
+}
+
+//! One search over the spans of a curve without a closed form: the spans
+//! read so far, and the distances that let the nearest search leave the others.
+struct Extrema_ExtPC::SpanSearch
+{
+  SpanSearch(CurveSearch& theBase, Spans& theSpans, const Standard_Boolean theNearest)
+      : Base(theBase), C(theBase.C), P(theBase.P), All(theSpans), Items(theSpans.Items), NbSpans(Items.size()),
+        PSize(P.XYZ().Modulus()), Nearest(theNearest), IsRead(NbSpans, 0)
+  {
+  }
+
+  CurveSearch& Base;
+  const Adaptor3d_Curve& C;
+  const gp_Pnt& P;
+  Spans& All;
+  std::vector<Spans::Span>& Items;
+  const size_t NbSpans;
+  const Standard_Real PSize;
+  const Standard_Boolean Nearest;
+  std::vector<char> IsRead;
+  // The nearest solution found, and the nearest node read (no solution is farther).
+  Standard_Real Best = RealLast(), Upper = RealLast();
+
+  void AddCandidate(const Standard_Real t, const Standard_Boolean theIsMin, const gp_Pnt& theAt)
+  {
+    Base.Cands.push_back({t, theIsMin, theAt});
+    Best = std::min(Best, theAt.Distance(P));
+  }
+
+  int SignOfNode(const Spans::Node& n, Standard_Real& theG) const
+  {
+    theG = n.D1.XYZ().Dot(n.P.XYZ() - P.XYZ());
+    return signOf(theG, n.Noise0 + PSize * n.Slope);
+  }
+
+  //! A corner between two spans read where the distance is smallest.
+  void Corner(const size_t s0, const size_t s1)
+  {
+    if (!IsRead[s0] || !IsRead[s1])
+      return;
+    Standard_Real g0, g1;
+    const Spans::Node &a = Items[s0].Nodes.back(), &b = Items[s1].Nodes.front();
+    if (SignOfNode(a, g0) < 0 && SignOfNode(b, g1) > 0)
+      AddCandidate(b.T, Standard_True, b.P);
+  }
+
+  //! A root polished in a bracket of nodes: a minimum is no farther than
+  //! the nearer node, a maximum no nearer than the farther one; where
+  //! rounding defeats Newton (a huge pole beside it) that node is kept.
+  void Polished(const Spans::Node& a, const Spans::Node& b, const Standard_Real ga, const Standard_Real gb,
+                const Standard_Boolean theIsMin)
+  {
+    const Root r = rootInBracket(C, P, a.T, b.T, ga, gb, Base.Scale);
+    const Standard_Real da = a.P.SquareDistance(P), db = b.P.SquareDistance(P), dr = r.P.SquareDistance(P);
+    const Spans::Node& aNode = (da < db) == theIsMin ? a : b;
+    if (theIsMin ? !(dr <= std::min(da, db)) : !(dr >= std::max(da, db)))
+      AddCandidate(aNode.T, theIsMin, aNode.P);
+    else
+      AddCandidate(r.T, theIsMin, r.P);
+  }
+
+  //! Samples span s when first read, then adds the roots of g between its
+  //! nodes and the corners it makes with the spans read beside it.
+  void ReadSpan(const size_t s)
+  {
+    Spans::Span& aS = Items[s];
+    All.Read(C, aS);
+    IsRead[s] = 1;
+    const std::vector<Spans::Node>& N = aS.Nodes;
+    const size_t n = N.size();
+    Standard_Real aG[64];
+    int aSign[64];
+    std::vector<Standard_Real> aGBig;
+    std::vector<int> aSignBig;
+    Standard_Real* G = aG;
+    int* Sg = aSign;
+    if (n > 64)
+    {
+      aGBig.resize(n);
+      aSignBig.resize(n);
+      G = aGBig.data();
+      Sg = aSignBig.data();
+    }
+    for (size_t i = 0; i < n; ++i)
+    {
+      Sg[i] = SignOfNode(N[i], G[i]);
+      Upper = std::min(Upper, N[i].P.Distance(P));
+    }
+    for (size_t i = 0; i < n;)
+    {
+      if (Sg[i] != 0)
+      {
+        if (i + 1 < n && Sg[i + 1] == -Sg[i] && (!Nearest || Sg[i] < 0))
+          Polished(N[i], N[i + 1], G[i], G[i + 1], Sg[i] < 0);
+        ++i;
+        continue;
+      }
+      // A run of zeros: a root on a node, or a stretch of equal distance
+      // (a circle of extrema) given by its first node.
+      size_t j = i;
+      while (j < n && Sg[j] == 0)
+        ++j;
+      const int aLeft = i > 0 ? Sg[i - 1] : 0, aRight = j < n ? Sg[j] : 0;
+      // A stretch going on from the previous span counts once.
+      const bool aContinued = i == 0 && aLeft == 0 && s > 0 && IsRead[s - 1] && !Items[s - 1].Nodes.empty()
+                              && signOf(Items[s - 1].Nodes.back().D1.XYZ().Dot(Items[s - 1].Nodes.back().P.XYZ() - P.XYZ()),
+                                        Items[s - 1].Nodes.back().Noise0 + PSize * Items[s - 1].Nodes.back().Slope)
+                                   == 0;
+      if (!aContinued && (aLeft != aRight || (aLeft == 0 && aRight == 0)))
+      {
+        if (j == i + 1 && aLeft != 0 && aRight != 0)
+          Polished(N[i - 1], N[i + 1], G[i - 1], G[i + 1], aLeft < 0);
+        else
+          AddCandidate(N[i].T, aLeft < 0 || aRight > 0 || (aLeft == 0 && aRight == 0), N[i].P);
+      }
+      i = j;
+    }
+    if (s > 0)
+      Corner(s - 1, s);
+    if (s + 1 < NbSpans)
+      Corner(s, s + 1);
+    if (Base.Wrap && NbSpans > 1 && (s == 0 || s + 1 == NbSpans))
+      Corner(NbSpans - 1, 0);
+  }
+
+  //! Reads the spans whose boxes can hold a point nearer than those found.
+  void ReadNearest()
+  {
+    // Boxes by the distance to them (less their margin), ties (boxes
+    // around the point) by the distance to their centre; opened while they
+    // can come nearer than the nearest node read so far.
+    struct Open
+    {
+      Standard_Real Low, Centre;
+      int Box;
+      bool operator<(const Open& theO) const
+      {
+        return Low > theO.Low || (Low == theO.Low && Centre > theO.Centre);
+      }
+    };
+    const std::vector<Spans::Box>& aTree = All.Tree;
+    auto open = [&](const int b) -> Open {
+      const Spans::Box& aB = aTree[b];
+      return {std::sqrt(boxSquareDistance(aB.Min, aB.Max, P)) - aB.Margin,
+              (0.5 * (aB.Min + aB.Max) - P.XYZ()).SquareModulus(), b};
+    };
+    std::vector<Open> aHeap{open(int(aTree.size()) - 1)};
+    while (!aHeap.empty())
+    {
+      std::pop_heap(aHeap.begin(), aHeap.end());
+      const Open o = aHeap.back();
+      aHeap.pop_back();
+      if (o.Low > Upper || o.Low >= Best)
+        break;
+      const Spans::Box& aB = aTree[o.Box];
+      if (aB.Left < 0)
+      {
+        ReadSpan(size_t(aB.Right));
+        continue;
+      }
+      for (const int c : {aB.Left, aB.Right})
+      {
+        aHeap.push_back(open(c));
+        std::push_heap(aHeap.begin(), aHeap.end());
+      }
+    }
+  }
+
+  void Run()
+  {
+    if (Nearest)
+      ReadNearest();
+    else
+      for (size_t s = 0; s < NbSpans; ++s)
+        ReadSpan(s);
+    Base.ReadEnd[0] = IsRead.front() != 0;
+    Base.ReadEnd[1] = IsRead.back() != 0;
+  }
+};
+
+void Extrema_ExtPC::search(const gp_Pnt& theP, const Standard_Boolean theNearest)
+{
+  const Adaptor3d_Curve& C = *myCurve;
+  const GeomAbs_CurveType aType = C.GetType();
+  CurveSearch aSearch(C, theP, myUMin, myUSup, myTol);
+  switch (aType)
+  {
+    case GeomAbs_Line: aSearch.SolveLine(); break;
+    case GeomAbs_Circle: aSearch.SolveCircle(); break;
+    case GeomAbs_Ellipse: aSearch.SolveEllipse(); break;
+    case GeomAbs_Hyperbola: aSearch.SolveHyperbola(); break;
+    case GeomAbs_Parabola: aSearch.SolveParabola(); break;
     default: {
       if (!mySpans || mySpans->Items.empty())
         return;
-      std::vector<Spans::Span>& aSpans = mySpans->Items;
-      const size_t aNbSpans = aSpans.size();
-      const Standard_Real aPSize = theP.XYZ().Modulus();
-      std::vector<char> aRead(aNbSpans, 0);
-      // The nearest solution found, and the nearest node read (no solution is farther).
-      Standard_Real aBest = RealLast(), aUpper = RealLast();
-      auto candidate = [&](const Standard_Real t, const Standard_Boolean theIsMin, const gp_Pnt& theAt) {
-        aCands.push_back({t, theIsMin, theAt});
-        aBest = std::min(aBest, theAt.Distance(theP));
-      };
-      auto signOfNode = [&](const Spans::Node& n, Standard_Real& theG) {
-        theG = n.D1.XYZ().Dot(n.P.XYZ() - theP.XYZ());
-        return signOf(theG, n.Noise0 + aPSize * n.Slope);
-      };
-      // A corner between two spans read where the distance is smallest.
-      auto corner = [&](const size_t s0, const size_t s1) {
-        if (!aRead[s0] || !aRead[s1])
-          return;
-        Standard_Real g0, g1;
-        const Spans::Node &a = aSpans[s0].Nodes.back(), &b = aSpans[s1].Nodes.front();
-        if (signOfNode(a, g0) < 0 && signOfNode(b, g1) > 0)
-          candidate(b.T, Standard_True, b.P);
-      };
-      // A root polished in a bracket of nodes: a minimum is no farther than
-      // the nearer node, a maximum no nearer than the farther one; where
-      // rounding defeats Newton (a huge pole beside it) that node is kept.
-      auto polished = [&](const Spans::Node& a, const Spans::Node& b, const Standard_Real ga, const Standard_Real gb,
-                          const Standard_Boolean theIsMin) {
-        const Root r = rootInBracket(C, theP, a.T, b.T, ga, gb, aScale);
-        const Standard_Real da = a.P.SquareDistance(theP), db = b.P.SquareDistance(theP), dr = r.P.SquareDistance(theP);
-        const Spans::Node& aNode = (da < db) == theIsMin ? a : b;
-        if (theIsMin ? !(dr <= std::min(da, db)) : !(dr >= std::max(da, db)))
-          candidate(aNode.T, theIsMin, aNode.P);
-        else
-          candidate(r.T, theIsMin, r.P);
-      };
-      auto readSpan = [&](const size_t s) {
-        Spans::Span& aS = aSpans[s];
-        mySpans->Read(C, aS);
-        aRead[s] = 1;
-        const std::vector<Spans::Node>& N = aS.Nodes;
-        const size_t n = N.size();
-        Standard_Real aG[64];
-        int aSign[64];
-        std::vector<Standard_Real> aGBig;
-        std::vector<int> aSignBig;
-        Standard_Real* G = aG;
-        int* Sg = aSign;
-        if (n > 64)
-        {
-          aGBig.resize(n);
-          aSignBig.resize(n);
-          G = aGBig.data();
-          Sg = aSignBig.data();
-        }
-        for (size_t i = 0; i < n; ++i)
-        {
-          Sg[i] = signOfNode(N[i], G[i]);
-          aUpper = std::min(aUpper, N[i].P.Distance(theP));
-        }
-        for (size_t i = 0; i < n;)
-        {
-          if (Sg[i] != 0)
-          {
-            if (i + 1 < n && Sg[i + 1] == -Sg[i] && (!theNearest || Sg[i] < 0))
-              polished(N[i], N[i + 1], G[i], G[i + 1], Sg[i] < 0);
-            ++i;
-            continue;
-          }
-          // A run of zeros: a root on a node, or a stretch of equal distance
-          // (a circle of extrema) given by its first node.
-          size_t j = i;
-          while (j < n && Sg[j] == 0)
-            ++j;
-          const int aLeft = i > 0 ? Sg[i - 1] : 0, aRight = j < n ? Sg[j] : 0;
-          // A stretch going on from the previous span counts once.
-          const bool aContinued = i == 0 && aLeft == 0 && s > 0 && aRead[s - 1] && !aSpans[s - 1].Nodes.empty()
-                                  && signOf(aSpans[s - 1].Nodes.back().D1.XYZ().Dot(aSpans[s - 1].Nodes.back().P.XYZ() - theP.XYZ()),
-                                            aSpans[s - 1].Nodes.back().Noise0 + aPSize * aSpans[s - 1].Nodes.back().Slope)
-                                       == 0;
-          if (!aContinued && (aLeft != aRight || (aLeft == 0 && aRight == 0)))
-          {
-            if (j == i + 1 && aLeft != 0 && aRight != 0)
-              polished(N[i - 1], N[i + 1], G[i - 1], G[i + 1], aLeft < 0);
-            else
-              candidate(N[i].T, aLeft < 0 || aRight > 0 || (aLeft == 0 && aRight == 0), N[i].P);
-          }
-          i = j;
-        }
-        if (s > 0)
-          corner(s - 1, s);
-        if (s + 1 < aNbSpans)
-          corner(s, s + 1);
-        if (aWrap && aNbSpans > 1 && (s == 0 || s + 1 == aNbSpans))
-          corner(aNbSpans - 1, 0);
-      };
-      if (theNearest)
-      {
-        // Boxes by the distance to them (less their margin), ties (boxes
-        // around the point) by the distance to their centre; opened while they
-        // can come nearer than the nearest node read so far.
-        struct Open
-        {
-          Standard_Real Low, Centre;
-          int Box;
-          bool operator<(const Open& theO) const
-          {
-            return Low > theO.Low || (Low == theO.Low && Centre > theO.Centre);
-          }
-        };
-        const std::vector<Spans::Box>& aTree = mySpans->Tree;
-        auto open = [&](const int b) -> Open {
-          const Spans::Box& aB = aTree[b];
-          return {std::sqrt(boxSquareDistance(aB.Min, aB.Max, theP)) - aB.Margin,
-                  (0.5 * (aB.Min + aB.Max) - theP.XYZ()).SquareModulus(), b};
-        };
-        std::vector<Open> aHeap{open(int(aTree.size()) - 1)};
-        while (!aHeap.empty())
-        {
-          std::pop_heap(aHeap.begin(), aHeap.end());
-          const Open o = aHeap.back();
-          aHeap.pop_back();
-          if (o.Low > aUpper || o.Low >= aBest)
-            break;
-          const Spans::Box& aB = aTree[o.Box];
-          if (aB.Left < 0)
-          {
-            readSpan(size_t(aB.Right));
-            continue;
-          }
-          for (const int c : {aB.Left, aB.Right})
-          {
-            aHeap.push_back(open(c));
-            std::push_heap(aHeap.begin(), aHeap.end());
-          }
-        }
-      }
-      else
-        for (size_t s = 0; s < aNbSpans; ++s)
-          readSpan(s);
-      aReadEnd[0] = aRead.front() != 0;
-      aReadEnd[1] = aRead.back() != 0;
+      SpanSearch(aSearch, *mySpans, theNearest).Run();
       break;
     }
   }
-
-  // The ends of a bounded range where the distance grows inwards (for the
-  // nearest search, unless their runs are too far to hold it).
-  const bool aReadFirst = aReadEnd[0], aReadLast = aReadEnd[1];
-  if (!aWrap)
-  {
-    if (!Precision::IsInfinite(myUMin) && aReadFirst)
-    {
-      const Deriv d = derive(C, theP, myUMin);
-      if (d.G > noise(d.D1, d.Pnt, theP))
-        aCands.push_back({myUMin, Standard_True});
-    }
-    if (!Precision::IsInfinite(myUSup) && aReadLast)
-    {
-      const Deriv d = derive(C, theP, myUSup);
-      if (d.G < -noise(d.D1, d.Pnt, theP))
-        aCands.push_back({myUSup, Standard_True});
-    }
-  }
+  aSearch.AddEnds();
 
   // Into the range, merged, then by distance.
-  for (Candidate& c : aCands)
-  {
-    const Standard_Real t = c.T;
-    if (aWrap)
-      c.T = ElCLib::InPeriod(c.T, myUMin, myUMin + aPeriod);
-    else
-    {
-      c.T = std::min(myUSup, std::max(myUMin, c.T));
-      c.HasPoint = c.HasPoint && c.T == t;
-    }
-  }
-  std::sort(aCands.begin(), aCands.end(), [](const Candidate& a, const Candidate& b) { return a.T < b.T; });
-  struct Solution
-  {
-    Standard_Real T, SqDist;
-    gp_Pnt P;
-    Standard_Boolean IsMin;
-  };
   std::vector<Solution> aSols;
-  for (const Candidate& c : aCands)
-  {
-    if (!aSols.empty() && c.T - aSols.back().T <= myTol)
-    {
-      aSols.back().IsMin = aSols.back().IsMin || c.IsMin;
-      continue;
-    }
-    const gp_Pnt aP = c.HasPoint ? c.P : C.Value(c.T);
-    if (!isFinite(aP.XYZ()))
-      return;
-    aSols.push_back({c.T, aP.SquareDistance(theP), aP, c.IsMin});
-  }
-  if (aWrap && aSols.size() > 1 && aSols.front().T + aPeriod - aSols.back().T <= myTol)
-  {
-    aSols.front().IsMin = aSols.front().IsMin || aSols.back().IsMin;
-    aSols.pop_back();
-  }
-  std::stable_sort(aSols.begin(), aSols.end(),
-                   [](const Solution& a, const Solution& b) { return a.SqDist < b.SqDist; });
-  if (theNearest && aSols.size() > 1)
-    aSols.resize(1);
+  if (!aSearch.Solutions(theNearest, aSols))
+    return;
   for (const Solution& s : aSols)
   {
     myPoints.Append(Extrema_POnCurv(s.T, s.P));

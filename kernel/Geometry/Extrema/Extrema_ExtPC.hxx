@@ -60,6 +60,7 @@ public:
 
 private:
   struct Spans;
+  struct SpanSearch;
   void run(const gp_Pnt& theP, const Standard_Boolean theNearest);
   void search(const gp_Pnt& theP, const Standard_Boolean theNearest);
 

@@ -133,13 +133,6 @@ namespace
   }
 
 
-  //! Newton steps on theSign * half the square distance (+1 towards a
-  //! minimum, -1 towards a maximum) from (theU, theV): bounded directions
-  //! are clamped and become fixed at a bound the descent pushes against;
-  //! theFixed directions never move. A Hessian that does not curve the right
-  //! way is replaced by the first-order part (minima) or shifted (maxima);
-  //! steps that do not improve are halved. True when the last step is at
-  //! the rounding level.
   //! The creases (C0 isos of a spline) of each direction, inside the domain.
   struct Creases
   {
@@ -159,92 +152,151 @@ namespace
     }
   };
 
-  bool descend(const Adaptor3d_Surface& theS, const Domain& theD, const gp_Pnt& theP, const Standard_Real theSign,
-               const bool theFixed[2], const Creases& theCreases, Standard_Real& theU, Standard_Real& theV)
+  //! The state of one descent (see descend): where it stands, the surface's
+  //! jet there, and the directions that no longer move.
+  struct Descent
   {
-    Standard_Real x[2] = {theD.Clamp(0, theU), theD.Clamp(1, theV)};
+    Descent(const Adaptor3d_Surface& theS, const Domain& theD, const gp_Pnt& theP, const Standard_Real theSign,
+            const bool theFixed[2], const Creases& theCreases, const Standard_Real theU, const Standard_Real theV)
+        : S(theS), D(theD), P(theP), Sign(theSign), Folds(theCreases), X{theD.Clamp(0, theU), theD.Clamp(1, theV)},
+          Fixed{theFixed[0], theFixed[1]}, J(jet(theS, X[0], X[1]))
+    {
+    }
+
+    const Adaptor3d_Surface& S;
+    const Domain& D;
+    const gp_Pnt& P;
+    const Standard_Real Sign;
+    const Creases& Folds;
+    Standard_Real X[2];
     // A crease (a C0 iso of a spline) stops the steps across it: it is then
     // followed like a bound.
-    bool aFixed[2] = {theFixed[0], theFixed[1]};
-    Jet J = jet(theS, x[0], x[1]);
-    bool anEscaped = false;
-    for (int anIter = 0; anIter < THE_MAX_STEPS; ++anIter)
+    bool Fixed[2];
+    Jet J;
+    bool Escaped = false;
+
+    //! The model matrix of Sign * f on the free directions (see ModelOf).
+    struct Model
     {
-      if (!anEscaped)
-      {
-        // At a pole, an apex or a collapsed edge the parameter along the
-        // collapsed iso does not move the point but chooses the direction
-        // leaving it: the one that gains most.
-        for (int c = 0; c < 2; ++c)
-        {
-          const int o = 1 - c;
-          if (aFixed[c] || aFixed[o] || !collapsed(J, c, theD))
-            continue;
-          const Standard_Real a = theD.Low(c), b = theD.Wraps(c) ? a + theD.Period(c) : theD.High(c);
-          if (Precision::IsInfinite(a) || Precision::IsInfinite(b))
-            continue;
-          auto gain = [&](const Jet& theJ) {
-            const gp_Vec& aT = o == 0 ? theJ.Su : theJ.Sv;
-            const Standard_Real g = theSign * aT.Dot(gp_Vec(theP, theJ.S));
-            const Standard_Real aSpeed = aT.Magnitude();
-            if (!(aSpeed > 0.0))
-              return 0.0;
-            // Moving o against g gains; a bound allows the inward way only.
-            const int aSide = theD.Side(o, x[o]);
-            if ((aSide < 0 && g > 0.0) || (aSide > 0 && g < 0.0))
-              return 0.0;
-            return std::fabs(g) / aSpeed;
-          };
-          Standard_Real aBest = gain(J), aAt = x[c];
-          for (int k = 0; k < THE_ISO_SAMPLES; ++k)
-          {
-            Standard_Real y[2] = {x[0], x[1]};
-            y[c] = a + (b - a) * (k + 0.5) / THE_ISO_SAMPLES;
-            const Standard_Real aGain = gain(jet(theS, y[0], y[1]));
-            if (aGain > 1.5 * aBest)
-            {
-              aBest = aGain;
-              aAt = y[c];
-            }
-          }
-          if (aAt != x[c])
-          {
-            x[c] = aAt;
-            J = jet(theS, x[0], x[1]);
-            anEscaped = true;
-          }
-        }
-      }
-      const Quadric q = quadric(J, theP);
+      Standard_Real UU, VV;
+      Standard_Real Scale[2]; //!< the lengths of Su and Sv, kept apart from 0
+      Standard_Real M[2][2];
+      Standard_Real Ref;
+    };
+
+    //! One step; false when the descent ends.
+    bool Step()
+    {
+      if (!Escaped)
+        Escape();
+      const Quadric q = quadric(J, P);
       if (!std::isfinite(q.F) || !std::isfinite(q.G[0]) || !std::isfinite(q.G[1]))
-        break;
+        return false;
       bool aFree[2];
       for (int c = 0; c < 2; ++c)
       {
-        aFree[c] = !aFixed[c];
-        const Standard_Real sg = theSign * q.G[c];
-        if (theD.HasLow(c) && x[c] <= theD.Low(c) && sg > 0.0)
+        aFree[c] = !Fixed[c];
+        const Standard_Real sg = Sign * q.G[c];
+        if (D.HasLow(c) && X[c] <= D.Low(c) && sg > 0.0)
           aFree[c] = false;
-        if (theD.HasHigh(c) && x[c] >= theD.High(c) && sg < 0.0)
+        if (D.HasHigh(c) && X[c] >= D.High(c) && sg < 0.0)
           aFree[c] = false;
       }
       if (!aFree[0] && !aFree[1])
-        break;
-      // The model matrix of theSign * f on the free directions, made positive
-      // definite, in parameters scaled by the lengths of Su and Sv: the tests
-      // and the regularisation then hold however each direction is
-      // parameterised (a collapsed one keeps a length against the other's).
+        return false;
+      Model m;
+      Standard_Real aStep[2] = {0.0, 0.0};
+      if (!ModelOf(q, aFree, m) || !NewtonStep(q, aFree, m, aStep))
+        return false;
+      const Standard_Real aMove = (J.Su * aStep[0] + J.Sv * aStep[1]).Magnitude();
+      const Standard_Real aRound = 64.0 * DBL_EPSILON * (J.S.XYZ().Modulus() + P.XYZ().Modulus());
+      const Standard_Real aDist = std::sqrt(2.0 * q.F);
+      // Near the answer the full step is right and the value cannot show progress any more.
+      if (aMove <= 1.0e-6 * (aDist + aRound) + aRound)
+      {
+        X[0] = D.Clamp(0, X[0] + aStep[0]);
+        X[1] = D.Clamp(1, X[1] + aStep[1]);
+        if (aMove <= aRound)
+          return false;
+        J = jet(S, X[0], X[1]);
+        return true;
+      }
+      if (Improve(q, aStep, aMove, aDist))
+        return true;
+      if (!aFree[0] || !aFree[1] || aMove <= 1.0e-3 * (aDist + aRound))
+        return false;
+      return ResumeOnCrease(q, m, aStep);
+    }
+
+    //! At a pole, an apex or a collapsed edge the parameter along the
+    //! collapsed iso does not move the point but chooses the direction
+    //! leaving it: the one that gains most.
+    void Escape()
+    {
+      for (int c = 0; c < 2; ++c)
+      {
+        const int o = 1 - c;
+        if (Fixed[c] || Fixed[o] || !collapsed(J, c, D))
+          continue;
+        const Standard_Real a = D.Low(c), b = D.Wraps(c) ? a + D.Period(c) : D.High(c);
+        if (Precision::IsInfinite(a) || Precision::IsInfinite(b))
+          continue;
+        auto gain = [&](const Jet& theJ) {
+          const gp_Vec& aT = o == 0 ? theJ.Su : theJ.Sv;
+          const Standard_Real g = Sign * aT.Dot(gp_Vec(P, theJ.S));
+          const Standard_Real aSpeed = aT.Magnitude();
+          if (!(aSpeed > 0.0))
+            return 0.0;
+          // Moving o against g gains; a bound allows the inward way only.
+          const int aSide = D.Side(o, X[o]);
+          if ((aSide < 0 && g > 0.0) || (aSide > 0 && g < 0.0))
+            return 0.0;
+          return std::fabs(g) / aSpeed;
+        };
+        Standard_Real aBest = gain(J), aAt = X[c];
+        for (int k = 0; k < THE_ISO_SAMPLES; ++k)
+        {
+          Standard_Real y[2] = {X[0], X[1]};
+          y[c] = a + (b - a) * (k + 0.5) / THE_ISO_SAMPLES;
+          const Standard_Real aGain = gain(jet(S, y[0], y[1]));
+          if (aGain > 1.5 * aBest)
+          {
+            aBest = aGain;
+            aAt = y[c];
+          }
+        }
+        if (aAt != X[c])
+        {
+          X[c] = aAt;
+          J = jet(S, X[0], X[1]);
+          Escaped = true;
+        }
+      }
+    }
+
+    //! The model matrix of Sign * f on the free directions, made positive
+    //! definite, in parameters scaled by the lengths of Su and Sv: the tests
+    //! and the regularisation then hold however each direction is
+    //! parameterised (a collapsed one keeps a length against the other's).
+    //! False when a direction has no length at all.
+    bool ModelOf(const Quadric& q, const bool aFree[2], Model& theM) const
+    {
       const Standard_Real aUU = J.Su.SquareMagnitude(), aVV = J.Sv.SquareMagnitude(), aUV = J.Su.Dot(J.Sv);
-      Standard_Real d[2] = {std::sqrt(aUU), std::sqrt(aVV)};
+      theM.UU = aUU;
+      theM.VV = aVV;
+      Standard_Real(&d)[2] = theM.Scale;
+      d[0] = std::sqrt(aUU);
+      d[1] = std::sqrt(aVV);
       d[0] = std::max(d[0], 1.0e-10 * d[1]);
       d[1] = std::max(d[1], 1.0e-10 * d[0]);
       if (!(d[0] > 0.0) || !(d[1] > 0.0))
-        break;
-      Standard_Real M[2][2];
+        return false;
+      Standard_Real(&M)[2][2] = theM.M;
       for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
-          M[i][j] = theSign * q.H[i][j] / (d[i] * d[j]);
+          M[i][j] = Sign * q.H[i][j] / (d[i] * d[j]);
       const Standard_Real aRef = aUU / (d[0] * d[0]) + aVV / (d[1] * d[1]);
+      theM.Ref = aRef;
       auto definite = [&]() {
         if (!aFree[1])
           return M[0][0] > 1.0e-12 * aRef;
@@ -254,7 +306,7 @@ namespace
       };
       if (!definite())
       {
-        if (theSign > 0.0)
+        if (Sign > 0.0)
         {
           M[0][0] = aUU / (d[0] * d[0]);
           M[1][1] = aVV / (d[1] * d[1]);
@@ -273,13 +325,20 @@ namespace
         M[0][0] += 1.0e-12 * aRef;
         M[1][1] += 1.0e-12 * aRef;
       }
-      Standard_Real aStep[2] = {0.0, 0.0};
-      const Standard_Real g0 = theSign * q.G[0] / d[0], g1 = theSign * q.G[1] / d[1];
+      return true;
+    }
+
+    //! The step of the model in (u, v); false when it has none.
+    bool NewtonStep(const Quadric& q, const bool aFree[2], const Model& theM, Standard_Real aStep[2]) const
+    {
+      const Standard_Real(&d)[2] = theM.Scale;
+      const Standard_Real(&M)[2][2] = theM.M;
+      const Standard_Real g0 = Sign * q.G[0] / d[0], g1 = Sign * q.G[1] / d[1];
       if (aFree[0] && aFree[1])
       {
         const Standard_Real aDet = M[0][0] * M[1][1] - M[0][1] * M[1][0];
         if (!(aDet > 0.0))
-          break;
+          return false;
         aStep[0] = -(M[1][1] * g0 - M[0][1] * g1) / aDet;
         aStep[1] = -(M[0][0] * g1 - M[1][0] * g0) / aDet;
       }
@@ -289,91 +348,102 @@ namespace
         aStep[1] = M[1][1] > 0.0 ? -g1 / M[1][1] : 0.0;
       aStep[0] /= d[0];
       aStep[1] /= d[1];
-      if (!std::isfinite(aStep[0]) || !std::isfinite(aStep[1]))
-        break;
-      const Standard_Real aMove = (J.Su * aStep[0] + J.Sv * aStep[1]).Magnitude();
-      const Standard_Real aRound = 64.0 * DBL_EPSILON * (J.S.XYZ().Modulus() + theP.XYZ().Modulus());
-      const Standard_Real aDist = std::sqrt(2.0 * q.F);
-      // Near the answer the full step is right and the value cannot show progress any more.
-      if (aMove <= 1.0e-6 * (aDist + aRound) + aRound)
-      {
-        x[0] = theD.Clamp(0, x[0] + aStep[0]);
-        x[1] = theD.Clamp(1, x[1] + aStep[1]);
-        if (aMove <= aRound)
-          break;
-        J = jet(theS, x[0], x[1]);
-        continue;
-      }
-      // Far away: no step longer than the distance it can gain (minima), halved until the value improves.
+      return std::isfinite(aStep[0]) && std::isfinite(aStep[1]);
+    }
+
+    //! Far away: no step longer than the distance it can gain (minima),
+    //! halved until the value improves. True when it did.
+    bool Improve(const Quadric& q, const Standard_Real aStep[2], const Standard_Real aMove, const Standard_Real aDist)
+    {
       Standard_Real aScale = 1.0;
-      if (theSign > 0.0 && aMove > 2.0 * aDist)
+      if (Sign > 0.0 && aMove > 2.0 * aDist)
         aScale = 2.0 * aDist / aMove;
-      bool anImproved = false;
       for (int k = 0; k < 20; ++k)
       {
-        const Standard_Real u = theD.Clamp(0, x[0] + aScale * aStep[0]);
-        const Standard_Real v = theD.Clamp(1, x[1] + aScale * aStep[1]);
-        const Jet aTry = jet(theS, u, v);
-        const Standard_Real aF = 0.5 * aTry.S.SquareDistance(theP);
-        if (std::isfinite(aF) && theSign * aF < theSign * q.F)
+        const Standard_Real u = D.Clamp(0, X[0] + aScale * aStep[0]);
+        const Standard_Real v = D.Clamp(1, X[1] + aScale * aStep[1]);
+        const Jet aTry = jet(S, u, v);
+        const Standard_Real aF = 0.5 * aTry.S.SquareDistance(P);
+        if (std::isfinite(aF) && Sign * aF < Sign * q.F)
         {
-          x[0] = u;
-          x[1] = v;
+          X[0] = u;
+          X[1] = v;
           J = aTry;
-          anImproved = true;
-          break;
+          return true;
         }
         aScale *= 0.5;
       }
-      if (!anImproved)
+      return false;
+    }
+
+    //! Stopped across a crease: onto it, then along it like a bound. True
+    //! when the descent goes on.
+    bool ResumeOnCrease(const Quadric& q, const Model& theM, const Standard_Real aStep[2])
+    {
+      bool aResumed = false;
+      for (int c = 1; c >= 0 && !aResumed; --c)
       {
-        if (!aFree[0] || !aFree[1] || aMove <= 1.0e-3 * (aDist + aRound))
-          break;
-        // Stopped across a crease: onto it, then along it like a bound.
-        bool aResumed = false;
-        for (int c = 1; c >= 0 && !aResumed; --c)
+        const int o = 1 - c;
+        const Standard_Real aM = Sign * q.H[o][o] > 0.0 ? Sign * q.H[o][o] : (o == 0 ? theM.UU : theM.VV);
+        Standard_Real y[2] = {X[0], X[1]};
+        y[c] = Folds.Near(c, X[c], 2.0 * std::fabs(aStep[c]));
+        const bool aSnapped = y[c] != X[c];
+        for (int aTry = aSnapped ? 0 : 1; aTry < 2 && !aResumed; ++aTry)
         {
-          const int o = 1 - c;
-          const Standard_Real aM = theSign * q.H[o][o] > 0.0 ? theSign * q.H[o][o] : (o == 0 ? aUU : aVV);
-          Standard_Real y[2] = {x[0], x[1]};
-          y[c] = theCreases.Near(c, x[c], 2.0 * std::fabs(aStep[c]));
-          const bool aSnapped = y[c] != x[c];
-          for (int aTry = aSnapped ? 0 : 1; aTry < 2 && !aResumed; ++aTry)
+          if (aTry == 1)
           {
-            if (aTry == 1)
-            {
-              if (!(aM > 0.0))
-                break;
-              y[o] = theD.Clamp(o, x[o] - theSign * q.G[o] / aM);
-            }
-            const Jet aNew = jet(theS, y[0], y[1]);
-            const Standard_Real aF = 0.5 * aNew.S.SquareDistance(theP);
-            if (std::isfinite(aF) && (theSign * aF < theSign * q.F || (aTry == 0 && theSign * aF <= theSign * q.F)))
-            {
-              aFixed[c] = true;
-              x[0] = y[0];
-              x[1] = y[1];
-              J = aNew;
-              aResumed = true;
-            }
+            if (!(aM > 0.0))
+              break;
+            y[o] = D.Clamp(o, X[o] - Sign * q.G[o] / aM);
+          }
+          const Jet aNew = jet(S, y[0], y[1]);
+          const Standard_Real aF = 0.5 * aNew.S.SquareDistance(P);
+          if (std::isfinite(aF) && (Sign * aF < Sign * q.F || (aTry == 0 && Sign * aF <= Sign * q.F)))
+          {
+            Fixed[c] = true;
+            X[0] = y[0];
+            X[1] = y[1];
+            J = aNew;
+            aResumed = true;
           }
         }
-        if (!aResumed)
-          break;
       }
+      return aResumed;
     }
-    theU = x[0];
-    theV = x[1];
-    const Quadric q = quadric(J, theP);
-    bool aConverged = true;
-    for (int c = 0; c < 2; ++c)
+
+    //! Whether every direction still free is critical where the descent stopped.
+    bool Converged() const
     {
-      const int aSide = theD.Side(c, x[c]);
-      const bool aPushed = (aSide < 0 && theSign * q.G[c] > 0.0) || (aSide > 0 && theSign * q.G[c] < 0.0);
-      if (!aFixed[c] && !aPushed && !collapsed(J, c, theD) && std::fabs(q.G[c]) > criticalTol(J, theP, c))
-        aConverged = false;
+      const Quadric q = quadric(J, P);
+      bool aConverged = true;
+      for (int c = 0; c < 2; ++c)
+      {
+        const int aSide = D.Side(c, X[c]);
+        const bool aPushed = (aSide < 0 && Sign * q.G[c] > 0.0) || (aSide > 0 && Sign * q.G[c] < 0.0);
+        if (!Fixed[c] && !aPushed && !collapsed(J, c, D) && std::fabs(q.G[c]) > criticalTol(J, P, c))
+          aConverged = false;
+      }
+      return aConverged;
     }
-    return aConverged;
+  };
+
+  //! Newton steps on theSign * half the square distance (+1 towards a
+  //! minimum, -1 towards a maximum) from (theU, theV): bounded directions
+  //! are clamped and become fixed at a bound the descent pushes against;
+  //! theFixed directions never move. A Hessian that does not curve the right
+  //! way is replaced by the first-order part (minima) or shifted (maxima);
+  //! steps that do not improve are halved. True when the last step is at
+  //! the rounding level.
+  bool descend(const Adaptor3d_Surface& theS, const Domain& theD, const gp_Pnt& theP, const Standard_Real theSign,
+               const bool theFixed[2], const Creases& theCreases, Standard_Real& theU, Standard_Real& theV)
+  {
+    Descent aDescent(theS, theD, theP, theSign, theFixed, theCreases, theU, theV);
+    for (int anIter = 0; anIter < THE_MAX_STEPS; ++anIter)
+      if (!aDescent.Step())
+        break;
+    theU = aDescent.X[0];
+    theV = aDescent.X[1];
+    return aDescent.Converged();
   }
 
   //! Whether the 2 x 2 (or 1 x 1) matrix on theFree directions is positive
@@ -891,394 +961,481 @@ Standard_Boolean Extrema_ExtPS::LocalMinimum(const gp_Pnt& theP, Standard_Real& 
   }
 }
 
-void Extrema_ExtPS::search(const gp_Pnt& theP, const Standard_Boolean theNearest, const Standard_Real theEnough)
+//! The state of one search: the point, what it looks for and the solutions
+//! kept so far; the closed forms of the elementary surfaces are its steps.
+struct Extrema_ExtPS::Search
 {
-  const Adaptor3d_Surface& S = *mySurface;
-  const Domain aD{myUMin, myUSup, myVMin, myVSup, myPeriodU, myPeriodV, myTolU, myTolV};
-  const Extrema_ExtFlag aFlag = theNearest ? Extrema_ExtFlag_MIN : myFlag;
-  const bool aWantMin = aFlag != Extrema_ExtFlag_MAX, aWantMax = aFlag != Extrema_ExtFlag_MIN;
-  std::vector<Solution> aSols;
-  const GeomAbs_SurfaceType aType = S.GetType();
-  // A point on the axis of a revolution sees circles of extrema: one point each, at the lowest u.
-  bool anOnAxis = false;
-  if (aType == GeomAbs_SurfaceOfRevolution)
+  Search(const Adaptor3d_Surface& theS, const Domain& theD, const gp_Pnt& theP, const Standard_Boolean theNearest,
+         const Extrema_ExtFlag theFlag)
+      : S(theS), D(theD), P(theP), Nearest(theNearest), WantMin(theFlag != Extrema_ExtFlag_MAX),
+        WantMax(theFlag != Extrema_ExtFlag_MIN), Type(theS.GetType())
   {
-    const gp_Ax1 anAxis = S.AxeOfRevolution();
-    const gp_XYZ aD0 = theP.XYZ() - anAxis.Location().XYZ();
-    anOnAxis = aD0.Crossed(anAxis.Direction().XYZ()).Modulus()
-               <= 64.0 * DBL_EPSILON * (theP.XYZ().Modulus() + anAxis.Location().XYZ().Modulus());
+    // A point on the axis of a revolution sees circles of extrema: one point each, at the lowest u.
+    if (Type == GeomAbs_SurfaceOfRevolution)
+    {
+      const gp_Ax1 anAxis = S.AxeOfRevolution();
+      const gp_XYZ aD0 = P.XYZ() - anAxis.Location().XYZ();
+      OnAxis = aD0.Crossed(anAxis.Direction().XYZ()).Modulus()
+               <= 64.0 * DBL_EPSILON * (P.XYZ().Modulus() + anAxis.Location().XYZ().Modulus());
+    }
   }
-  // theFallback: what a descent's end counts as when its classification
-  // fails to settle (it stopped before the rounding level).
-  auto keep = [&](Standard_Real u, Standard_Real v, const Kind theFallback) {
+
+  const Adaptor3d_Surface& S;
+  const Domain& D;
+  const gp_Pnt& P;
+  const Standard_Boolean Nearest;
+  const bool WantMin, WantMax;
+  const GeomAbs_SurfaceType Type;
+  bool OnAxis = false;
+  std::vector<Solution> Sols;
+
+  //! theFallback: what a descent's end counts as when its classification
+  //! fails to settle (it stopped before the rounding level).
+  void Keep(Standard_Real u, Standard_Real v, const Kind theFallback)
+  {
     if (!std::isfinite(u) || !std::isfinite(v))
       return;
-    if (anOnAxis)
-      u = aD.Low(0);
-    Kind aKind = theNearest ? Kind_Min : classify(S, aD, theP, u, v);
+    if (OnAxis)
+      u = D.Low(0);
+    Kind aKind = Nearest ? Kind_Min : classify(S, D, P, u, v);
     if (aKind == Kind_None)
       aKind = theFallback;
-    if (aKind == Kind_None || (aKind == Kind_Min && !aWantMin) || (aKind == Kind_Max && !aWantMax))
+    if (aKind == Kind_None || (aKind == Kind_Min && !WantMin) || (aKind == Kind_Max && !WantMax))
       return;
     // The free parameter of a collapsed iso is its lowest one.
     const Jet J = jet(S, u, v);
-    if (collapsed(J, 0, aD))
-      u = aD.Low(0);
-    else if (collapsed(J, 1, aD))
-      v = aD.Low(1);
-    u = aD.Normalize(0, u);
-    v = aD.Normalize(1, v);
+    if (collapsed(J, 0, D))
+      u = D.Low(0);
+    else if (collapsed(J, 1, D))
+      v = D.Low(1);
+    u = D.Normalize(0, u);
+    v = D.Normalize(1, v);
     const gp_Pnt aP = S.Value(u, v);
     if (!isFinite(aP.XYZ()))
       throw Standard_Failure("Extrema_ExtPS: the surface gives no point");
-    aSols.push_back({u, v, aP.SquareDistance(theP), aP, aKind});
-  };
-  const bool aNoFix[2] = {false, false};
+    Sols.push_back({u, v, aP.SquareDistance(P), aP, aKind});
+  }
 
-  if (!myGrid)
+  //! A critical point of the whole surface, kept when the domain holds it.
+  void AddClosed(Standard_Real u, Standard_Real v, const Standard_Real thePeriodV)
   {
-    // Closed forms: the critical points of the whole surface, then those of the bounds.
-    auto add = [&](Standard_Real u, Standard_Real v, const Standard_Real thePeriodV) {
-      if (intoDomain(aD, 0, 2.0 * M_PI * (aType == GeomAbs_Plane ? 0.0 : 1.0), u)
-          && intoDomain(aD, 1, thePeriodV, v))
-        keep(u, v, Kind_None);
-    };
+    if (intoDomain(D, 0, 2.0 * M_PI * (Type == GeomAbs_Plane ? 0.0 : 1.0), u) && intoDomain(D, 1, thePeriodV, v))
+      Keep(u, v, Kind_None);
+  }
+
+  //! Closed forms: the critical points of the whole surface, then those of the bounds.
+  void ClosedForms()
+  {
     bool aWhole = false;
-    switch (aType)
+    switch (Type)
     {
-      case GeomAbs_Plane: {
-        const gp_XYZ L = localOf(S.Plane().Position(), theP);
-        add(L.X(), L.Y(), 0.0);
-        break;
-      }
-      case GeomAbs_Cylinder: {
-        const gp_Cylinder C = S.Cylinder();
-        const gp_XYZ L = localOf(C.Position(), theP);
-        const Standard_Real aRho = std::hypot(L.X(), L.Y());
-        if (onAxis(aRho, theP, C.Position(), C.Radius()))
-          add(aD.Low(0), L.Z(), 0.0);
-        else
-        {
-          const Standard_Real u = std::atan2(L.Y(), L.X());
-          add(u, L.Z(), 0.0);
-          add(u + M_PI, L.Z(), 0.0);
-        }
-        break;
-      }
-      case GeomAbs_Cone: {
-        const gp_Cone C = S.Cone();
-        const gp_XYZ L = localOf(C.Position(), theP);
-        const Standard_Real aSin = std::sin(C.SemiAngle()), aCos = std::cos(C.SemiAngle());
-        const Standard_Real aRho = std::hypot(L.X(), L.Y());
-        // The foot on the generator at u: v = (P - O - R radial(u)) . (sin a radial(u) + cos a Z).
-        auto foot = [&](const Standard_Real u) {
-          add(u, (L.X() * std::cos(u) + L.Y() * std::sin(u) - C.RefRadius()) * aSin + L.Z() * aCos, 0.0);
-        };
-        if (onAxis(aRho, theP, C.Position(), C.RefRadius()))
-          foot(aD.Low(0));
-        else
-        {
-          const Standard_Real u = std::atan2(L.Y(), L.X());
-          foot(u);
-          foot(u + M_PI);
-        }
-        break;
-      }
-      case GeomAbs_Sphere: {
-        const gp_Sphere aSph = S.Sphere();
-        const gp_XYZ L = localOf(aSph.Position(), theP);
-        const Standard_Real aRho = std::hypot(L.X(), L.Y());
-        if (L.Modulus() <= 64.0 * DBL_EPSILON * (theP.XYZ().Modulus() + aSph.Location().XYZ().Modulus() + aSph.Radius()))
-        {
-          add(aD.Low(0), aD.Low(1), 0.0); // the centre: every point, given by one
-          aWhole = true;
-          break;
-        }
-        const Standard_Real u = onAxis(aRho, theP, aSph.Position(), aSph.Radius()) ? aD.Low(0) : std::atan2(L.Y(), L.X());
-        const Standard_Real v = std::atan2(L.Z(), aRho);
-        add(u, v, 0.0);
-        add(u + M_PI, -v, 0.0);
-        break;
-      }
-      case GeomAbs_Torus: {
-        const gp_Torus T = S.Torus();
-        const gp_XYZ L = localOf(T.Position(), theP);
-        const Standard_Real aRho = std::hypot(L.X(), L.Y());
-        const bool anAxis = onAxis(aRho, theP, T.Position(), T.MajorRadius() + T.MinorRadius());
-        const Standard_Real u0 = anAxis ? aD.Low(0) : std::atan2(L.Y(), L.X());
-        for (int k = 0; k < (anAxis ? 1 : 2); ++k)
-        {
-          const Standard_Real u = u0 + k * M_PI;
-          // In the meridian plane: the circle of centre R, radius r, seen from (s, z).
-          const Standard_Real s = L.X() * std::cos(u) + L.Y() * std::sin(u) - T.MajorRadius();
-          if (std::hypot(s, L.Z()) <= 64.0 * DBL_EPSILON * (theP.XYZ().Modulus() + T.Location().XYZ().Modulus() + T.MajorRadius()))
-          {
-            add(u, aD.Low(1), 2.0 * M_PI); // the centre of the meridian circle: all of it
-            continue;
-          }
-          const Standard_Real v = std::atan2(L.Z(), s);
-          add(u, v, 2.0 * M_PI);
-          add(u, v + M_PI, 2.0 * M_PI);
-        }
-        break;
-      }
+      case GeomAbs_Plane: SolvePlane(); break;
+      case GeomAbs_Cylinder: SolveCylinder(); break;
+      case GeomAbs_Cone: SolveCone(); break;
+      case GeomAbs_Sphere: aWhole = SolveSphere(); break;
+      case GeomAbs_Torus: SolveTorus(); break;
       default: break;
     }
     // The bounds: each bounded side's iso is a line or a circle (or a point);
     // lines in closed form, circles from a few seeds, then the corners.
     for (int c = 0; c < 2 && !aWhole; ++c)
       for (int aSide = 0; aSide < 2; ++aSide)
-      {
-        const bool aHas = aSide == 0 ? aD.HasLow(c) : aD.HasHigh(c);
-        if (!aHas)
-          continue;
-        const int o = 1 - c; // the direction along the iso
-        Standard_Real x[2];
-        x[c] = aSide == 0 ? aD.Low(c) : aD.High(c);
-        bool aFixed[2] = {false, false};
-        aFixed[c] = true;
-        const bool aLine = aType == GeomAbs_Plane || ((aType == GeomAbs_Cylinder || aType == GeomAbs_Cone) && o == 1);
-        if (aLine)
-        {
-          x[o] = 0.0;
-          const Jet J = jet(S, x[0], x[1]);
-          const gp_Vec& aT = o == 0 ? J.Su : J.Sv;
-          x[o] = gp_Vec(J.S, theP).Dot(aT) / aT.SquareMagnitude();
-          if (intoDomain(aD, o, 0.0, x[o]))
-            keep(x[0], x[1], Kind_None);
-          continue;
-        }
-        const Standard_Real a = aD.Low(o), b = aD.Wraps(o) ? a + aD.Period(o) : aD.High(o);
-        for (int k = 0; k < 8; ++k)
-        {
-          x[o] = a + (b - a) * (k + 0.5) / 8;
-          const Jet J = jet(S, x[0], x[1]);
-          if (collapsed(J, o, aD))
-          {
-            keep(x[0], x[1], Kind_None); // a pole or an apex on the bound
-            break;
-          }
-          for (const Standard_Real aSign : {1.0, -1.0})
-          {
-            if ((aSign > 0.0 && !aWantMin) || (aSign < 0.0 && !aWantMax))
-              continue;
-            Standard_Real u = x[0], v = x[1];
-            descend(S, aD, theP, aSign, aFixed, Creases(), u, v);
-            keep(u, v, Kind_None);
-          }
-        }
-      }
+        BoundIso(c, aSide);
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 2; ++j)
-        if (!aWhole && (i == 0 ? aD.HasLow(0) : aD.HasHigh(0)) && (j == 0 ? aD.HasLow(1) : aD.HasHigh(1)))
-          keep(i == 0 ? aD.Low(0) : aD.High(0), j == 0 ? aD.Low(1) : aD.High(1), Kind_None);
+        if (!aWhole && (i == 0 ? D.HasLow(0) : D.HasHigh(0)) && (j == 0 ? D.HasLow(1) : D.HasHigh(1)))
+          Keep(i == 0 ? D.Low(0) : D.High(0), j == 0 ? D.Low(1) : D.High(1), Kind_None);
   }
-  else
+
+  void SolvePlane()
   {
-    const Grid& G = *myGrid;
+    const gp_XYZ L = localOf(S.Plane().Position(), P);
+    AddClosed(L.X(), L.Y(), 0.0);
+  }
+
+  void SolveCylinder()
+  {
+    const gp_Cylinder C = S.Cylinder();
+    const gp_XYZ L = localOf(C.Position(), P);
+    const Standard_Real aRho = std::hypot(L.X(), L.Y());
+    if (onAxis(aRho, P, C.Position(), C.Radius()))
+      AddClosed(D.Low(0), L.Z(), 0.0);
+    else
+    {
+      const Standard_Real u = std::atan2(L.Y(), L.X());
+      AddClosed(u, L.Z(), 0.0);
+      AddClosed(u + M_PI, L.Z(), 0.0);
+    }
+  }
+
+  void SolveCone()
+  {
+    const gp_Cone C = S.Cone();
+    const gp_XYZ L = localOf(C.Position(), P);
+    const Standard_Real aSin = std::sin(C.SemiAngle()), aCos = std::cos(C.SemiAngle());
+    const Standard_Real aRho = std::hypot(L.X(), L.Y());
+    // The foot on the generator at u: v = (P - O - R radial(u)) . (sin a radial(u) + cos a Z).
+    auto foot = [&](const Standard_Real u) {
+      AddClosed(u, (L.X() * std::cos(u) + L.Y() * std::sin(u) - C.RefRadius()) * aSin + L.Z() * aCos, 0.0);
+    };
+    if (onAxis(aRho, P, C.Position(), C.RefRadius()))
+      foot(D.Low(0));
+    else
+    {
+      const Standard_Real u = std::atan2(L.Y(), L.X());
+      foot(u);
+      foot(u + M_PI);
+    }
+  }
+
+  //! True when the point is the centre: the whole sphere is then one extremum.
+  bool SolveSphere()
+  {
+    const gp_Sphere aSph = S.Sphere();
+    const gp_XYZ L = localOf(aSph.Position(), P);
+    const Standard_Real aRho = std::hypot(L.X(), L.Y());
+    if (L.Modulus() <= 64.0 * DBL_EPSILON * (P.XYZ().Modulus() + aSph.Location().XYZ().Modulus() + aSph.Radius()))
+    {
+      AddClosed(D.Low(0), D.Low(1), 0.0); // the centre: every point, given by one
+      return true;
+    }
+    const Standard_Real u = onAxis(aRho, P, aSph.Position(), aSph.Radius()) ? D.Low(0) : std::atan2(L.Y(), L.X());
+    const Standard_Real v = std::atan2(L.Z(), aRho);
+    AddClosed(u, v, 0.0);
+    AddClosed(u + M_PI, -v, 0.0);
+    return false;
+  }
+
+  void SolveTorus()
+  {
+    const gp_Torus T = S.Torus();
+    const gp_XYZ L = localOf(T.Position(), P);
+    const Standard_Real aRho = std::hypot(L.X(), L.Y());
+    const bool anAxis = onAxis(aRho, P, T.Position(), T.MajorRadius() + T.MinorRadius());
+    const Standard_Real u0 = anAxis ? D.Low(0) : std::atan2(L.Y(), L.X());
+    for (int k = 0; k < (anAxis ? 1 : 2); ++k)
+    {
+      const Standard_Real u = u0 + k * M_PI;
+      // In the meridian plane: the circle of centre R, radius r, seen from (s, z).
+      const Standard_Real s = L.X() * std::cos(u) + L.Y() * std::sin(u) - T.MajorRadius();
+      if (std::hypot(s, L.Z()) <= 64.0 * DBL_EPSILON * (P.XYZ().Modulus() + T.Location().XYZ().Modulus() + T.MajorRadius()))
+      {
+        AddClosed(u, D.Low(1), 2.0 * M_PI); // the centre of the meridian circle: all of it
+        continue;
+      }
+      const Standard_Real v = std::atan2(L.Z(), s);
+      AddClosed(u, v, 2.0 * M_PI);
+      AddClosed(u, v + M_PI, 2.0 * M_PI);
+    }
+  }
+
+  //! The extrema along the iso of direction c at its low (aSide 0) or high bound.
+  void BoundIso(const int c, const int aSide)
+  {
+    const bool aHas = aSide == 0 ? D.HasLow(c) : D.HasHigh(c);
+    if (!aHas)
+      return;
+    const int o = 1 - c; // the direction along the iso
+    Standard_Real x[2];
+    x[c] = aSide == 0 ? D.Low(c) : D.High(c);
+    bool aFixed[2] = {false, false};
+    aFixed[c] = true;
+    const bool aLine = Type == GeomAbs_Plane || ((Type == GeomAbs_Cylinder || Type == GeomAbs_Cone) && o == 1);
+    if (aLine)
+    {
+      x[o] = 0.0;
+      const Jet J = jet(S, x[0], x[1]);
+      const gp_Vec& aT = o == 0 ? J.Su : J.Sv;
+      x[o] = gp_Vec(J.S, P).Dot(aT) / aT.SquareMagnitude();
+      if (intoDomain(D, o, 0.0, x[o]))
+        Keep(x[0], x[1], Kind_None);
+      return;
+    }
+    const Standard_Real a = D.Low(o), b = D.Wraps(o) ? a + D.Period(o) : D.High(o);
+    for (int k = 0; k < 8; ++k)
+    {
+      x[o] = a + (b - a) * (k + 0.5) / 8;
+      const Jet J = jet(S, x[0], x[1]);
+      if (collapsed(J, o, D))
+      {
+        Keep(x[0], x[1], Kind_None); // a pole or an apex on the bound
+        break;
+      }
+      for (const Standard_Real aSign : {1.0, -1.0})
+      {
+        if ((aSign > 0.0 && !WantMin) || (aSign < 0.0 && !WantMax))
+          continue;
+        Standard_Real u = x[0], v = x[1];
+        descend(S, D, P, aSign, aFixed, Creases(), u, v);
+        Keep(u, v, Kind_None);
+      }
+    }
+  }
+
+  //! The solutions merged within the tolerances, then by distance (the
+  //! farthest first for MAX).
+  std::vector<Solution> Merged(const Extrema_ExtFlag theFlag) const
+  {
+    std::vector<Solution> aMerged;
+    for (const Solution& s : Sols)
+    {
+      bool aSame = false;
+      for (Solution& m : aMerged)
+      {
+        Standard_Real du = std::fabs(s.U - m.U), dv = std::fabs(s.V - m.V);
+        if (D.Wraps(0))
+          du = std::min(du, D.PeriodU - du);
+        if (D.Wraps(1))
+          dv = std::min(dv, D.PeriodV - dv);
+        if (du <= D.TolU && dv <= D.TolV)
+        {
+          aSame = true;
+          break;
+        }
+      }
+      if (!aSame)
+        aMerged.push_back(s);
+    }
+    if (theFlag == Extrema_ExtFlag_MAX)
+      std::stable_sort(aMerged.begin(), aMerged.end(), [](const Solution& a, const Solution& b) { return a.SqDist > b.SqDist; });
+    else
+      std::stable_sort(aMerged.begin(), aMerged.end(), [](const Solution& a, const Solution& b) { return a.SqDist < b.SqDist; });
+    return aMerged;
+  }
+};
+
+//! One search over the grid of a surface without a closed form: the nodes
+//! that are local extrema of the distance seed descents.
+struct Extrema_ExtPS::GridSearch
+{
+  struct Seed
+  {
+    Standard_Real Dist;
+    int I, J;
+    Standard_Real Sign;
+    Standard_Real Step; //!< of its block
+  };
+
+  GridSearch(Extrema_ExtPS& theExt, Search& theBase)
+      : Ext(theExt), Base(theBase), G(*theExt.myGrid), Q(theBase.P.XYZ()), Nb(size_t(G.NU) * size_t(G.NV)),
+        NV(G.NV), Offsets{-NV - 1, -NV, -NV + 1, -1, 1, NV - 1, NV, NV + 1}
+  {
     // The distances to the nodes (along an extrusion: to the lines through
     // them), computed when first needed: the nearest search reads only the
     // blocks that can hold a node near the point.
-    gp_XYZ aQ = theP.XYZ();
     if (G.Extrusion)
-      aQ -= G.Direction * aQ.Dot(G.Direction);
-    const size_t aNb = size_t(G.NU) * size_t(G.NV);
-    if (myStamp.size() != aNb)
+      Q -= G.Direction * Q.Dot(G.Direction);
+    if (Ext.myStamp.size() != Nb)
     {
-      myNodeDist.assign(aNb, 0.0);
-      myStamp.assign(aNb, 0u);
+      Ext.myNodeDist.assign(Nb, 0.0);
+      Ext.myStamp.assign(Nb, 0u);
     }
-    if (++mySearch == 0)
+    if (++Ext.mySearch == 0)
     {
-      std::fill(myStamp.begin(), myStamp.end(), 0u);
-      mySearch = 1;
+      std::fill(Ext.myStamp.begin(), Ext.myStamp.end(), 0u);
+      Ext.mySearch = 1;
     }
-    auto dist = [&](const size_t k) {
-      if (myStamp[k] != mySearch)
-      {
-        myStamp[k] = mySearch;
-        const Standard_Real dx = G.XYZ[3 * k] - aQ.X(), dy = G.XYZ[3 * k + 1] - aQ.Y(), dz = G.XYZ[3 * k + 2] - aQ.Z();
-        myNodeDist[k] = dx * dx + dy * dy + dz * dz;
-      }
-      return myNodeDist[k];
-    };
-    struct Seed
+  }
+
+  Extrema_ExtPS& Ext;
+  Search& Base;
+  const Grid& G;
+  gp_XYZ Q;
+  const size_t Nb;
+  // Offsets of the eight neighbours of a node away from the bounds.
+  const std::ptrdiff_t NV;
+  const std::ptrdiff_t Offsets[8];
+  std::vector<Seed> Seeds;
+
+  Standard_Real Dist(const size_t k)
+  {
+    if (Ext.myStamp[k] != Ext.mySearch)
     {
-      Standard_Real Dist;
-      int I, J;
-      Standard_Real Sign;
-      Standard_Real Step; //!< of its block
-    };
-    std::vector<Seed> aSeeds;
-    // Nodes that are local minima (maxima) of the distance among their
-    // neighbours; equal values are broken by the order of the nodes so that
-    // a stretch of equal distances gives one seed.
-    // Offsets of the eight neighbours of a node away from the bounds.
-    const std::ptrdiff_t aNV = G.NV;
-    const std::ptrdiff_t anOffsets[8] = {-aNV - 1, -aNV, -aNV + 1, -1, 1, aNV - 1, aNV, aNV + 1};
-    auto check = [&](const int i, const int j, const size_t k, const Standard_Real d, bool& theMin, bool& theMax) {
-      if (i > 0 && i + 1 < G.NU && j > 0 && j + 1 < G.NV)
+      Ext.myStamp[k] = Ext.mySearch;
+      const Standard_Real dx = G.XYZ[3 * k] - Q.X(), dy = G.XYZ[3 * k + 1] - Q.Y(), dz = G.XYZ[3 * k + 2] - Q.Z();
+      Ext.myNodeDist[k] = dx * dx + dy * dy + dz * dz;
+    }
+    return Ext.myNodeDist[k];
+  }
+
+  //! Clears theMin (theMax) unless node (i, j) is a local minimum (maximum)
+  //! of the distance among its neighbours; equal values are broken by the
+  //! order of the nodes so that a stretch of equal distances gives one seed.
+  void Check(const int i, const int j, const size_t k, const Standard_Real d, bool& theMin, bool& theMax)
+  {
+    if (i > 0 && i + 1 < G.NU && j > 0 && j + 1 < G.NV)
+    {
+      for (int m = 0; m < 8 && (theMin || theMax); ++m)
       {
-        for (int m = 0; m < 8 && (theMin || theMax); ++m)
-        {
-          const Standard_Real e = dist(size_t(std::ptrdiff_t(k) + anOffsets[m]));
-          if (m < 4 ? e <= d : e < d)
-            theMin = false;
-          if (m < 4 ? e >= d : e > d)
-            theMax = false;
-        }
-        return;
+        const Standard_Real e = Dist(size_t(std::ptrdiff_t(k) + Offsets[m]));
+        if (m < 4 ? e <= d : e < d)
+          theMin = false;
+        if (m < 4 ? e >= d : e > d)
+          theMax = false;
       }
-      for (int di = -1; di <= 1 && (theMin || theMax); ++di)
-        for (int dj = -1; dj <= 1 && (theMin || theMax); ++dj)
-        {
-          size_t n = 0;
-          if ((di == 0 && dj == 0) || !G.Neighbour(i, j, di, dj, n) || n == k)
-            continue;
-          const bool aBefore = n < k;
-          const Standard_Real e = dist(n);
-          if (aBefore ? e <= d : e < d)
-            theMin = false;
-          if (aBefore ? e >= d : e > d)
-            theMax = false;
-        }
-    };
-    auto seedsOf = [&](const Grid::Block& theB, const Standard_Real theReach) {
-      const Standard_Real aLimit = std::pow(theReach + 2.0 * theB.Step, 2);
+      return;
+    }
+    for (int di = -1; di <= 1 && (theMin || theMax); ++di)
+      for (int dj = -1; dj <= 1 && (theMin || theMax); ++dj)
+      {
+        size_t n = 0;
+        if ((di == 0 && dj == 0) || !G.Neighbour(i, j, di, dj, n) || n == k)
+          continue;
+        const bool aBefore = n < k;
+        const Standard_Real e = Dist(n);
+        if (aBefore ? e <= d : e < d)
+          theMin = false;
+        if (aBefore ? e >= d : e > d)
+          theMax = false;
+      }
+  }
+
+  //! The seeds of block theB within theReach (plus two of its steps) of the point.
+  void SeedsOf(const Grid::Block& theB, const Standard_Real theReach)
+  {
+    const Standard_Real aLimit = std::pow(theReach + 2.0 * theB.Step, 2);
+    for (int i = theB.I0; i < theB.I1; ++i)
+      for (int j = theB.J0; j < theB.J1; ++j)
+      {
+        const size_t k = G.Index(i, j);
+        const Standard_Real d = Dist(k);
+        if (d >= aLimit)
+          continue;
+        bool aMin = Base.WantMin, aMax = Base.WantMax;
+        Check(i, j, k, d, aMin, aMax);
+        if (aMin)
+          Seeds.push_back({d, i, j, 1.0, theB.Step});
+        if (aMax)
+          Seeds.push_back({d, i, j, -1.0, theB.Step});
+      }
+  }
+
+  //! The seeds of the blocks that may hold a node near the nearest one.
+  void SeedsNearest()
+  {
+    // A node of a block is no nearer than the block's box.
+    std::vector<Standard_Real> aLow(G.Blocks.size());
+    size_t aFirst = 0;
+    for (size_t b = 0; b < G.Blocks.size(); ++b)
+    {
+      const Grid::Block& B = G.Blocks[b];
+      Standard_Real aSq = 0.0;
+      for (int c = 1; c <= 3; ++c)
+      {
+        const Standard_Real x = Q.Coord(c);
+        const Standard_Real e = x < B.Min.Coord(c) ? B.Min.Coord(c) - x : (x > B.Max.Coord(c) ? x - B.Max.Coord(c) : 0.0);
+        aSq += e * e;
+      }
+      aLow[b] = aSq;
+      if (aSq < aLow[aFirst])
+        aFirst = b;
+    }
+    // Square distances are compared: no root per block or node.
+    Standard_Real aNearestSq = RealLast();
+    auto scan = [&](const Grid::Block& theB) {
       for (int i = theB.I0; i < theB.I1; ++i)
         for (int j = theB.J0; j < theB.J1; ++j)
-        {
-          const size_t k = G.Index(i, j);
-          const Standard_Real d = dist(k);
-          if (d >= aLimit)
-            continue;
-          bool aMin = aWantMin, aMax = aWantMax;
-          check(i, j, k, d, aMin, aMax);
-          if (aMin)
-            aSeeds.push_back({d, i, j, 1.0, theB.Step});
-          if (aMax)
-            aSeeds.push_back({d, i, j, -1.0, theB.Step});
-        }
+          aNearestSq = std::min(aNearestSq, Dist(G.Index(i, j)));
     };
-    if (theNearest)
+    auto within = [&](const size_t b) {
+      const Standard_Real aReach = std::sqrt(aNearestSq) + 2.0 * G.Blocks[b].Step;
+      return aLow[b] < aReach * aReach;
+    };
+    scan(G.Blocks[aFirst]);
+    for (size_t b = 0; b < G.Blocks.size(); ++b)
+      if (within(b))
+        scan(G.Blocks[b]);
+    const Standard_Real aNearest = std::sqrt(aNearestSq);
+    for (size_t b = 0; b < G.Blocks.size(); ++b)
+      if (within(b))
+        SeedsOf(G.Blocks[b], aNearest);
+  }
+
+  //! Every node: their distances at once, then the seeds.
+  void SeedsAll()
+  {
+    std::vector<Standard_Real>& aNodeDist = Ext.myNodeDist;
+    for (size_t k = 0; k < Nb; ++k)
     {
-      // A node of a block is no nearer than the block's box.
-      std::vector<Standard_Real> aLow(G.Blocks.size());
-      size_t aFirst = 0;
-      for (size_t b = 0; b < G.Blocks.size(); ++b)
-      {
-        const Grid::Block& B = G.Blocks[b];
-        Standard_Real aSq = 0.0;
-        for (int c = 1; c <= 3; ++c)
-        {
-          const Standard_Real x = aQ.Coord(c);
-          const Standard_Real e = x < B.Min.Coord(c) ? B.Min.Coord(c) - x : (x > B.Max.Coord(c) ? x - B.Max.Coord(c) : 0.0);
-          aSq += e * e;
-        }
-        aLow[b] = aSq;
-        if (aSq < aLow[aFirst])
-          aFirst = b;
-      }
-      // Square distances are compared: no root per block or node.
-      Standard_Real aNearestSq = RealLast();
-      auto scan = [&](const Grid::Block& theB) {
-        for (int i = theB.I0; i < theB.I1; ++i)
-          for (int j = theB.J0; j < theB.J1; ++j)
-            aNearestSq = std::min(aNearestSq, dist(G.Index(i, j)));
-      };
-      auto within = [&](const size_t b) {
-        const Standard_Real aReach = std::sqrt(aNearestSq) + 2.0 * G.Blocks[b].Step;
-        return aLow[b] < aReach * aReach;
-      };
-      scan(G.Blocks[aFirst]);
-      for (size_t b = 0; b < G.Blocks.size(); ++b)
-        if (within(b))
-          scan(G.Blocks[b]);
-      const Standard_Real aNearest = std::sqrt(aNearestSq);
-      for (size_t b = 0; b < G.Blocks.size(); ++b)
-        if (within(b))
-          seedsOf(G.Blocks[b], aNearest);
+      const Standard_Real dx = G.XYZ[3 * k] - Q.X(), dy = G.XYZ[3 * k + 1] - Q.Y(), dz = G.XYZ[3 * k + 2] - Q.Z();
+      aNodeDist[k] = dx * dx + dy * dy + dz * dz;
     }
-    else
+    std::fill(Ext.myStamp.begin(), Ext.myStamp.end(), Ext.mySearch);
+    // Along each row first: few nodes are extrema of their row, only those are checked all round.
+    for (int i = 0; i < G.NU; ++i)
     {
-      // Every node: their distances at once, then the seeds.
-      for (size_t k = 0; k < aNb; ++k)
+      const Standard_Real* aRow = aNodeDist.data() + G.Index(i, 0);
+      for (int j = 0; j < G.NV; ++j)
       {
-        const Standard_Real dx = G.XYZ[3 * k] - aQ.X(), dy = G.XYZ[3 * k + 1] - aQ.Y(), dz = G.XYZ[3 * k + 2] - aQ.Z();
-        myNodeDist[k] = dx * dx + dy * dy + dz * dz;
-      }
-      std::fill(myStamp.begin(), myStamp.end(), mySearch);
-      // Along each row first: few nodes are extrema of their row, only those are checked all round.
-      for (int i = 0; i < G.NU; ++i)
-      {
-        const Standard_Real* aRow = myNodeDist.data() + G.Index(i, 0);
-        for (int j = 0; j < G.NV; ++j)
+        const Standard_Real d = aRow[j];
+        bool aMin = Base.WantMin, aMax = Base.WantMax;
+        if (j > 0 && j + 1 < G.NV)
         {
-          const Standard_Real d = aRow[j];
-          bool aMin = aWantMin, aMax = aWantMax;
-          if (j > 0 && j + 1 < G.NV)
-          {
-            aMin = aMin && aRow[j - 1] > d && aRow[j + 1] >= d;
-            aMax = aMax && aRow[j - 1] < d && aRow[j + 1] <= d;
-            if (!aMin && !aMax)
-              continue;
-          }
-          check(i, j, G.Index(i, j), d, aMin, aMax);
-          const Standard_Real aStep = G.Blocks[G.BlockOf(i, j)].Step;
-          if (aMin)
-            aSeeds.push_back({d, i, j, 1.0, aStep});
-          if (aMax)
-            aSeeds.push_back({d, i, j, -1.0, aStep});
+          aMin = aMin && aRow[j - 1] > d && aRow[j + 1] >= d;
+          aMax = aMax && aRow[j - 1] < d && aRow[j + 1] <= d;
+          if (!aMin && !aMax)
+            continue;
         }
+        Check(i, j, G.Index(i, j), d, aMin, aMax);
+        const Standard_Real aStep = G.Blocks[G.BlockOf(i, j)].Step;
+        if (aMin)
+          Seeds.push_back({d, i, j, 1.0, aStep});
+        if (aMax)
+          Seeds.push_back({d, i, j, -1.0, aStep});
       }
     }
-    std::stable_sort(aSeeds.begin(), aSeeds.end(), [](const Seed& a, const Seed& b) { return a.Dist < b.Dist; });
+  }
+
+  //! A descent from every seed, nearest first; the nearest search skips
+  //! those that cannot come nearer than a solution found, or once one is
+  //! within theEnough.
+  void Descend(const Standard_Real theEnough)
+  {
+    const bool aNoFix[2] = {false, false};
+    std::stable_sort(Seeds.begin(), Seeds.end(), [](const Seed& a, const Seed& b) { return a.Dist < b.Dist; });
     Standard_Real aFound = RealLast();
-    for (const Seed& s : aSeeds)
+    for (const Seed& s : Seeds)
     {
       // No point of the surface near this node comes nearer than the node less two steps.
-      if (theNearest && (std::sqrt(s.Dist) - 2.0 * s.Step >= aFound || aFound <= theEnough))
+      if (Base.Nearest && (std::sqrt(s.Dist) - 2.0 * s.Step >= aFound || aFound <= theEnough))
         continue;
       Standard_Real u = G.U[size_t(s.I)], v = G.V[size_t(s.J)];
       if (G.Extrusion)
       {
         // The foot on the line through the node, kept in the bounded side if any.
-        const gp_Pnt aC = S.Value(u, 0.0);
-        v = std::min(myVSup, std::max(myVMin, (theP.XYZ() - aC.XYZ()).Dot(G.Direction)));
+        const gp_Pnt aC = Base.S.Value(u, 0.0);
+        v = std::min(Ext.myVSup, std::max(Ext.myVMin, (Base.P.XYZ() - aC.XYZ()).Dot(G.Direction)));
       }
-      descend(S, aD, theP, s.Sign, aNoFix, G.Folds, u, v);
-      const size_t aBefore = aSols.size();
-      keep(u, v, s.Sign > 0.0 ? Kind_Min : Kind_Max);
-      if (aSols.size() > aBefore)
-        aFound = std::min(aFound, std::sqrt(aSols.back().SqDist));
+      descend(Base.S, Base.D, Base.P, s.Sign, aNoFix, G.Folds, u, v);
+      const size_t aBefore = Base.Sols.size();
+      Base.Keep(u, v, s.Sign > 0.0 ? Kind_Min : Kind_Max);
+      if (Base.Sols.size() > aBefore)
+        aFound = std::min(aFound, std::sqrt(Base.Sols.back().SqDist));
     }
   }
 
-  // Merged within the tolerances, then by distance, within the cap.
-  std::vector<Solution> aMerged;
-  for (const Solution& s : aSols)
+  void Run(const Standard_Real theEnough)
   {
-    bool aSame = false;
-    for (Solution& m : aMerged)
-    {
-      Standard_Real du = std::fabs(s.U - m.U), dv = std::fabs(s.V - m.V);
-      if (aD.Wraps(0))
-        du = std::min(du, aD.PeriodU - du);
-      if (aD.Wraps(1))
-        dv = std::min(dv, aD.PeriodV - dv);
-      if (du <= aD.TolU && dv <= aD.TolV)
-      {
-        aSame = true;
-        break;
-      }
-    }
-    if (!aSame)
-      aMerged.push_back(s);
+    if (Base.Nearest)
+      SeedsNearest();
+    else
+      SeedsAll();
+    Descend(theEnough);
   }
-  if (aFlag == Extrema_ExtFlag_MAX)
-    std::stable_sort(aMerged.begin(), aMerged.end(), [](const Solution& a, const Solution& b) { return a.SqDist > b.SqDist; });
+};
+
+void Extrema_ExtPS::search(const gp_Pnt& theP, const Standard_Boolean theNearest, const Standard_Real theEnough)
+{
+  const Domain aD{myUMin, myUSup, myVMin, myVSup, myPeriodU, myPeriodV, myTolU, myTolV};
+  const Extrema_ExtFlag aFlag = theNearest ? Extrema_ExtFlag_MIN : myFlag;
+  Search aSearch(*mySurface, aD, theP, theNearest, aFlag);
+  if (!myGrid)
+    aSearch.ClosedForms();
   else
-    std::stable_sort(aMerged.begin(), aMerged.end(), [](const Solution& a, const Solution& b) { return a.SqDist < b.SqDist; });
+    GridSearch(*this, aSearch).Run(theEnough);
+
+  // Merged within the tolerances, then by distance, within the cap.
+  const std::vector<Solution> aMerged = aSearch.Merged(aFlag);
   const size_t aKeep = theNearest ? std::min<size_t>(1, aMerged.size()) : std::min<size_t>(THE_MAX_SOLUTIONS, aMerged.size());
   for (size_t i = 0; i < aKeep; ++i)
   {

@@ -80,6 +80,8 @@ public:
 private:
   struct Grid;
   struct Solution;
+  struct Search;
+  struct GridSearch;
   void search(const gp_Pnt& theP, const Standard_Boolean theNearest, const Standard_Real theEnough);
 
 private:
