@@ -286,6 +286,38 @@ bool MeshData_MergeNodesTool::PushTriangles(const NCollection_Vec3<float>* theCo
   return true;
 }
 
+//! What the passes over one batch share: its chunks and what each pass
+//! leaves to the next.
+struct MeshData_MergeNodesTool::BatchState
+{
+  Standard_Integer NbTriangles;
+  int NbChunks;
+  Standard_Integer NbElems0;
+  // Segments[chunk * (parts + 1) + part] is where the part's corners of
+  // the chunk begin.
+  size_t NbSegments;
+  std::vector<int> Segments;
+  std::vector<int> NbNaN;     //!< per chunk: its corners with a NaN coordinate
+  std::vector<int> NewByPart; //!< per part, per chunk: the nodes the part made there
+  std::vector<int> NbNew;     //!< new nodes before each chunk, and in the whole batch last
+  Standard_Integer NbAccepted;
+  Standard_Integer NbNodes0;
+  int NbStored;
+  std::unique_ptr<std::atomic<bool>[]> IsNumbered; //!< per chunk
+
+  Standard_Integer ChunkBegin(const int theChunk) const
+  {
+    return Standard_Integer(int64_t(NbTriangles) * theChunk / NbChunks);
+  }
+
+  void WaitNumbered(const int theEnd) const
+  {
+    for (int aChunk = 0; aChunk < theEnd; ++aChunk)
+      while (!IsNumbered[size_t(aChunk)].load(std::memory_order_acquire))
+        std::this_thread::yield();
+  }
+};
+
 template <bool IsByNormal>
 bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorners,
                                         const Standard_Integer theNbTriangles, const float theCosine)
@@ -300,11 +332,12 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
   if (!checkMemory(aNbElems0, myNbNodes))
     return false;
 
+  BatchState aState;
+  aState.NbTriangles = theNbTriangles;
+  aState.NbElems0 = aNbElems0;
   const size_t aNbCorners = size_t(theNbTriangles) * 3;
   const int aNbChunks = int(std::min<size_t>(THE_MAX_CHUNKS, (size_t(theNbTriangles) + 4095) / 4096));
-  const auto chunkBegin = [&](const int theChunk) { return Standard_Integer(int64_t(theNbTriangles) * theChunk / aNbChunks); };
-  std::vector<int>& aNodes = myBatchNodes;
-  const uint8_t THE_NO_PART = 0xFF;
+  aState.NbChunks = aNbChunks;
 
   myBatchCorners = theCorners;
   if (IsByNormal)
@@ -312,56 +345,96 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
     myBatchNormals.resize(size_t(theNbTriangles));
     myBatchOlder.resize(aNbCorners);
   }
-  aNodes.resize(aNbCorners);
+  myBatchNodes.resize(aNbCorners);
   myBatchSorted.resize(aNbCorners);
 
+  aState.NbSegments = size_t(THE_NB_PARTS) + 1;
+  aState.Segments.assign(size_t(aNbChunks) * aState.NbSegments, 0);
+  aState.NbNaN.assign(size_t(aNbChunks), 0);
+  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) { sortBatchChunk<IsByNormal>(theCorners, aState, theChunk); });
+
+  aState.NewByPart.assign(size_t(THE_NB_PARTS) * size_t(aNbChunks), 0);
+  OSD_Parallel::For(0, THE_NB_PARTS, [&](const int thePart) { mergeBatchPart<IsByNormal>(theCorners, theCosine, aState, thePart); });
+
+  countBatchNodes(aState);
+  const Standard_Integer aNbAccepted = aState.NbAccepted;
+  const int aNbMade = aState.NbNew[size_t(aNbChunks)];
+  myMesh->myPositions.AppendUnset(aState.NbStored);
+  if (IsByNormal)
+    myNodeLinks.resize(myNodeLinks.size() + size_t(aNbMade));
+  if (!isKeyInMesh())
+    myNodeKeys.resize(myNodeKeys.size() + size_t(aNbMade));
+  myMesh->myElements.AppendUnset(aNbAccepted);
+
+  numberBatch<IsByNormal>(theCorners, aState);
+  myBatchCorners = nullptr;
+  myNbNodes += aState.NbStored;
+
+  if (aNbAccepted > 0)
+  {
+    myTriIndices = myMesh->myElements.Value(aNbElems0 + aNbAccepted - 1);
+    if (IsByNormal)
+      myTriNormal = myBatchNormals[size_t(aNbAccepted) - 1];
+  }
+  if (aNbAccepted < theNbTriangles)
+  {
+    checkMemory(myMesh->myElements.Length(), myNbNodes);
+    return false;
+  }
+  return true;
+}
+
+template <bool IsByNormal>
+void MeshData_MergeNodesTool::sortBatchChunk(const NCollection_Vec3<float>* theCorners, BatchState& theState,
+                                             const int theChunk)
+{
   // Per chunk: the normals, and the chunk's corners sorted by part in its
   // own range of the sorted corners, in their order within a part; a corner
   // with a NaN coordinate makes a node of its own and is left out.
-  // aSegments[chunk * (parts + 1) + part] is where the part's corners of
-  // the chunk begin.
-  const size_t aNbSegments = size_t(THE_NB_PARTS) + 1;
-  std::vector<int> aSegments(size_t(aNbChunks) * aNbSegments, 0);
-  std::vector<int> aNbNaN(size_t(aNbChunks), 0);
-  OSD_Parallel::For(0, aNbChunks, [&](const int theChunk) {
-    const size_t aFirst = size_t(chunkBegin(theChunk)) * 3, anEnd = size_t(chunkBegin(theChunk + 1)) * 3;
-    std::vector<uint8_t> aParts(anEnd - aFirst);
-    int aCounts[THE_NB_PARTS] = {};
-    for (Standard_Integer aTri = chunkBegin(theChunk); aTri < chunkBegin(theChunk + 1); ++aTri)
+  std::vector<int>& aNodes = myBatchNodes;
+  const uint8_t THE_NO_PART = 0xFF;
+  const size_t aFirst = size_t(theState.ChunkBegin(theChunk)) * 3, anEnd = size_t(theState.ChunkBegin(theChunk + 1)) * 3;
+  std::vector<uint8_t> aParts(anEnd - aFirst);
+  int aCounts[THE_NB_PARTS] = {};
+  for (Standard_Integer aTri = theState.ChunkBegin(theChunk); aTri < theState.ChunkBegin(theChunk + 1); ++aTri)
+  {
+    const NCollection_Vec3<float>* aTriCorners = theCorners + size_t(aTri) * 3;
+    if (IsByNormal)
+      myBatchNormals[size_t(aTri)] = FacetNormal(aTriCorners[0], aTriCorners[1], aTriCorners[2]);
+    for (int aCorner = 0; aCorner < 3; ++aCorner)
     {
-      const NCollection_Vec3<float>* aTriCorners = theCorners + size_t(aTri) * 3;
-      if (IsByNormal)
-        myBatchNormals[size_t(aTri)] = FacetNormal(aTriCorners[0], aTriCorners[1], aTriCorners[2]);
-      for (int aCorner = 0; aCorner < 3; ++aCorner)
+      const size_t anIndex = size_t(aTri) * 3 + size_t(aCorner);
+      if (hasNaN(aTriCorners[aCorner]))
       {
-        const size_t anIndex = size_t(aTri) * 3 + size_t(aCorner);
-        if (hasNaN(aTriCorners[aCorner]))
-        {
-          aParts[anIndex - aFirst] = THE_NO_PART;
-          aNodes[anIndex] = pending(anIndex);
-          if (IsByNormal)
-            myBatchOlder[anIndex] = -1;
-          ++aNbNaN[size_t(theChunk)];
-          continue;
-        }
-        const int aPart = partOf(positionHash(keyOf(aTriCorners[aCorner])));
-        aParts[anIndex - aFirst] = uint8_t(aPart);
-        ++aCounts[aPart];
+        aParts[anIndex - aFirst] = THE_NO_PART;
+        aNodes[anIndex] = pending(anIndex);
+        if (IsByNormal)
+          myBatchOlder[anIndex] = -1;
+        ++theState.NbNaN[size_t(theChunk)];
+        continue;
       }
+      const int aPart = partOf(positionHash(keyOf(aTriCorners[aCorner])));
+      aParts[anIndex - aFirst] = uint8_t(aPart);
+      ++aCounts[aPart];
     }
-    int* aBegins = &aSegments[size_t(theChunk) * aNbSegments];
-    int aNext[THE_NB_PARTS];
-    aBegins[0] = int(aFirst);
-    for (int aPart = 0; aPart < THE_NB_PARTS; ++aPart)
-    {
-      aNext[aPart] = aBegins[aPart];
-      aBegins[aPart + 1] = aBegins[aPart] + aCounts[aPart];
-    }
-    for (size_t anIndex = aFirst; anIndex < anEnd; ++anIndex)
-      if (aParts[anIndex - aFirst] != THE_NO_PART)
-        myBatchSorted[size_t(aNext[aParts[anIndex - aFirst]]++)] = int(anIndex);
-  });
+  }
+  int* aBegins = &theState.Segments[size_t(theChunk) * theState.NbSegments];
+  int aNext[THE_NB_PARTS];
+  aBegins[0] = int(aFirst);
+  for (int aPart = 0; aPart < THE_NB_PARTS; ++aPart)
+  {
+    aNext[aPart] = aBegins[aPart];
+    aBegins[aPart + 1] = aBegins[aPart] + aCounts[aPart];
+  }
+  for (size_t anIndex = aFirst; anIndex < anEnd; ++anIndex)
+    if (aParts[anIndex - aFirst] != THE_NO_PART)
+      myBatchSorted[size_t(aNext[aParts[anIndex - aFirst]]++)] = int(anIndex);
+}
 
+template <bool IsByNormal>
+void MeshData_MergeNodesTool::mergeBatchPart(const NCollection_Vec3<float>* theCorners, const float theCosine,
+                                             BatchState& theState, const int thePart)
+{
   // Every part on its own, as threads come free. The walk is memory bound:
   // it runs as a pipeline over the part's corners, fetching a corner's
   // position three steps ahead of its merge, the slot of its hash two steps
@@ -369,80 +442,88 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
   // many corners overlap. The fetches are hints only: a slot filled or a
   // table grown meanwhile is read again by the merge itself.
   // Each part also counts the nodes it makes per chunk, for their numbers.
-  std::vector<int> aNewByPart(size_t(THE_NB_PARTS) * size_t(aNbChunks), 0);
-  OSD_Parallel::For(0, THE_NB_PARTS, [&](const int thePart) {
-    int* aNewByChunk = &aNewByPart[size_t(thePart) * size_t(aNbChunks)];
-    int aChunk = 0; // of the corner merged last: corners come in order
-    std::vector<int> aCorners;
-    for (int aSource = 0; aSource < aNbChunks; ++aSource)
+  const int aNbChunks = theState.NbChunks;
+  std::vector<int>& aNodes = myBatchNodes;
+  int* aNewByChunk = &theState.NewByPart[size_t(thePart) * size_t(aNbChunks)];
+  int aChunk = 0; // of the corner merged last: corners come in order
+  std::vector<int> aCorners;
+  for (int aSource = 0; aSource < aNbChunks; ++aSource)
+  {
+    const int* aBegins = &theState.Segments[size_t(aSource) * theState.NbSegments + size_t(thePart)];
+    aCorners.insert(aCorners.end(), myBatchSorted.begin() + aBegins[0], myBatchSorted.begin() + aBegins[1]);
+  }
+  const int64_t THE_STEP = 8;
+  const int64_t THE_RING = 32; // holds the hashes of more than two steps
+  uint64_t aHashes[THE_RING];
+  const HashPart& aPart = myParts[size_t(thePart)];
+  const int64_t anEnd = int64_t(aCorners.size());
+  const auto cornerOf = [&](const int64_t theEntry) { return size_t(aCorners[size_t(theEntry)]); };
+  const auto slotOf = [&aPart](const uint64_t theHash) -> const PositionSlot* {
+    return aPart.Slots.empty() ? nullptr : &aPart.Slots[size_t((theHash << THE_PART_BITS) >> aPart.Shift)];
+  };
+  for (int64_t aLead = 0; aLead < anEnd + 3 * THE_STEP; ++aLead)
+  {
+    if (aLead < anEnd)
+      __builtin_prefetch(&theCorners[cornerOf(aLead)]);
+    const int64_t aHashed = aLead - THE_STEP;
+    if (aHashed >= 0 && aHashed < anEnd)
     {
-      const int* aBegins = &aSegments[size_t(aSource) * aNbSegments + size_t(thePart)];
-      aCorners.insert(aCorners.end(), myBatchSorted.begin() + aBegins[0], myBatchSorted.begin() + aBegins[1]);
+      const uint64_t aHash = positionHash(keyOf(theCorners[cornerOf(aHashed)]));
+      aHashes[aHashed & (THE_RING - 1)] = aHash;
+      if (const PositionSlot* aSlot = slotOf(aHash))
+        __builtin_prefetch(aSlot);
     }
-    const int64_t THE_STEP = 8;
-    const int64_t THE_RING = 32; // holds the hashes of more than two steps
-    uint64_t aHashes[THE_RING];
-    const HashPart& aPart = myParts[size_t(thePart)];
-    const int64_t anEnd = int64_t(aCorners.size());
-    const auto cornerOf = [&](const int64_t theEntry) { return size_t(aCorners[size_t(theEntry)]); };
-    const auto slotOf = [&aPart](const uint64_t theHash) -> const PositionSlot* {
-      return aPart.Slots.empty() ? nullptr : &aPart.Slots[size_t((theHash << THE_PART_BITS) >> aPart.Shift)];
-    };
-    for (int64_t aLead = 0; aLead < anEnd + 3 * THE_STEP; ++aLead)
+    const int64_t aLooked = aLead - 2 * THE_STEP;
+    if (aLooked >= 0 && aLooked < anEnd)
     {
-      if (aLead < anEnd)
-        __builtin_prefetch(&theCorners[cornerOf(aLead)]);
-      const int64_t aHashed = aLead - THE_STEP;
-      if (aHashed >= 0 && aHashed < anEnd)
+      const PositionSlot* aSlot = slotOf(aHashes[aLooked & (THE_RING - 1)]);
+      const int aNode = aSlot != nullptr ? aSlot->Node : -1;
+      if (aNode >= 0)
       {
-        const uint64_t aHash = positionHash(keyOf(theCorners[cornerOf(aHashed)]));
-        aHashes[aHashed & (THE_RING - 1)] = aHash;
-        if (const PositionSlot* aSlot = slotOf(aHash))
-          __builtin_prefetch(aSlot);
-      }
-      const int64_t aLooked = aLead - 2 * THE_STEP;
-      if (aLooked >= 0 && aLooked < anEnd)
-      {
-        const PositionSlot* aSlot = slotOf(aHashes[aLooked & (THE_RING - 1)]);
-        const int aNode = aSlot != nullptr ? aSlot->Node : -1;
-        if (aNode >= 0)
-        {
-          if (IsByNormal)
-            __builtin_prefetch(&myNodeLinks[size_t(aNode)]);
-          if (isKeyInMesh())
-            __builtin_prefetch(&myMesh->myPositions.Value(aNode));
-          else
-            __builtin_prefetch(&myNodeKeys[size_t(aNode)]);
-        }
-      }
-      const int64_t aMerged = aLead - 3 * THE_STEP;
-      if (aMerged >= 0)
-      {
-        const size_t anIndex = cornerOf(aMerged);
-        int aNode = -1, anOlder = -1;
-        if (mergeCorner<IsByNormal>(keyOf(theCorners[anIndex]), aHashes[aMerged & (THE_RING - 1)],
-                                    IsByNormal ? myBatchNormals[anIndex / 3] : myTriNormal, theCosine,
-                                    pending(anIndex), aNode, anOlder)
-            && IsByNormal)
-          myBatchOlder[anIndex] = anOlder;
-        aNodes[anIndex] = aNode;
-        if (aNode == pending(anIndex))
-        {
-          while (Standard_Integer(anIndex / 3) >= chunkBegin(aChunk + 1))
-            ++aChunk;
-          ++aNewByChunk[aChunk];
-        }
+        if (IsByNormal)
+          __builtin_prefetch(&myNodeLinks[size_t(aNode)]);
+        if (isKeyInMesh())
+          __builtin_prefetch(&myMesh->myPositions.Value(aNode));
+        else
+          __builtin_prefetch(&myNodeKeys[size_t(aNode)]);
       }
     }
-  });
+    const int64_t aMerged = aLead - 3 * THE_STEP;
+    if (aMerged >= 0)
+    {
+      const size_t anIndex = cornerOf(aMerged);
+      int aNode = -1, anOlder = -1;
+      if (mergeCorner<IsByNormal>(keyOf(theCorners[anIndex]), aHashes[aMerged & (THE_RING - 1)],
+                                  IsByNormal ? myBatchNormals[anIndex / 3] : myTriNormal, theCosine,
+                                  pending(anIndex), aNode, anOlder)
+          && IsByNormal)
+        myBatchOlder[anIndex] = anOlder;
+      aNodes[anIndex] = aNode;
+      if (aNode == pending(anIndex))
+      {
+        while (Standard_Integer(anIndex / 3) >= theState.ChunkBegin(aChunk + 1))
+          ++aChunk;
+        ++aNewByChunk[aChunk];
+      }
+    }
+  }
+}
+
+void MeshData_MergeNodesTool::countBatchNodes(BatchState& theState) const
+{
+  const int aNbChunks = theState.NbChunks;
+  const Standard_Integer theNbTriangles = theState.NbTriangles;
+  const Standard_Integer aNbElems0 = theState.NbElems0;
+  const std::vector<int>& aNodes = myBatchNodes;
 
   // New nodes before each chunk.
-  std::vector<int> aNbNew(size_t(aNbChunks) + 1, 0);
+  std::vector<int>& aNbNew = theState.NbNew;
+  aNbNew.assign(size_t(aNbChunks) + 1, 0);
   for (int aChunk = 0; aChunk < aNbChunks; ++aChunk)
   {
-    int aNb = aNbNew[size_t(aChunk)] + aNbNaN[size_t(aChunk)];
+    int aNb = aNbNew[size_t(aChunk)] + theState.NbNaN[size_t(aChunk)];
     for (int aPart = 0; aPart < THE_NB_PARTS; ++aPart)
-      aNb += aNewByPart[size_t(aPart) * size_t(aNbChunks) + size_t(aChunk)];
+      aNb += theState.NewByPart[size_t(aPart) * size_t(aNbChunks) + size_t(aChunk)];
     aNbNew[size_t(aChunk) + 1] = aNb;
   }
 
@@ -464,115 +545,111 @@ bool MeshData_MergeNodesTool::pushBatch(const NCollection_Vec3<float>* theCorner
         aNbNodesBefore += aNodes[anIndex] == pending(anIndex) ? 1 : 0;
     }
   }
+  theState.NbAccepted = aNbAccepted;
 
   // The corners that made a node give it its number and position; the
   // nodes of refused triangles are numbered too but never stored.
-  const Standard_Integer aNbNodes0 = myNbNodes;
-  const int aNbMade = aNbNew[size_t(aNbChunks)];
-  int aNbStored = aNbMade;
+  theState.NbNodes0 = myNbNodes;
+  int aNbStored = aNbNew[size_t(aNbChunks)];
   if (aNbAccepted < theNbTriangles)
   {
     aNbStored = 0;
     for (size_t anIndex = 0; anIndex < size_t(aNbAccepted) * 3; ++anIndex)
       aNbStored += aNodes[anIndex] == pending(anIndex) ? 1 : 0;
   }
-  myMesh->myPositions.AppendUnset(aNbStored);
-  if (IsByNormal)
-    myNodeLinks.resize(myNodeLinks.size() + size_t(aNbMade));
-  if (!isKeyInMesh())
-    myNodeKeys.resize(myNodeKeys.size() + size_t(aNbMade));
-  const double aFactor = myUnitFactor;
-  myMesh->myElements.AppendUnset(aNbAccepted);
-  const auto numberOf = [&](const int theNode) { return isPending(theNode) ? aNodes[pendingCorner(theNode)] : theNode; };
+  theState.NbStored = aNbStored;
+}
 
+template <bool IsByNormal>
+void MeshData_MergeNodesTool::numberBatch(const NCollection_Vec3<float>* theCorners, BatchState& theState)
+{
   // One pass, items handed out in order: a chunk numbers the nodes its
   // corners made and stores their positions; once the chunks before it did
   // the same (threads already hold them, so the wait is short), it turns
   // its other corners, the node links and its elements to the numbers
   // (the makers' numbers are not changed by that). The slots holding new
   // nodes come last, once every chunk numbered its nodes.
-  std::unique_ptr<std::atomic<bool>[]> isNumbered(new std::atomic<bool>[size_t(aNbChunks)]);
+  const int aNbChunks = theState.NbChunks;
+  theState.IsNumbered.reset(new std::atomic<bool>[size_t(aNbChunks)]);
   for (int aChunk = 0; aChunk < aNbChunks; ++aChunk)
-    isNumbered[size_t(aChunk)].store(false, std::memory_order_relaxed);
-  const auto waitNumbered = [&](const int theEnd) {
-    for (int aChunk = 0; aChunk < theEnd; ++aChunk)
-      while (!isNumbered[size_t(aChunk)].load(std::memory_order_acquire))
-        std::this_thread::yield();
-  };
+    theState.IsNumbered[size_t(aChunk)].store(false, std::memory_order_relaxed);
   const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
   OSD_ThreadPool::Launcher aLauncher(*aPool, std::min(aNbChunks + THE_NB_PARTS, aPool->NbDefaultThreadsToLaunch()));
   aLauncher.Perform(0, aNbChunks + THE_NB_PARTS, [&](const int, const int theItem) {
     if (theItem >= aNbChunks)
-    {
-      waitNumbered(aNbChunks);
-      HashPart& aPart = myParts[size_t(theItem - aNbChunks)];
-      for (const uint32_t aSlotIndex : aPart.Pending)
-      {
-        PositionSlot& aSlot = aPart.Slots[aSlotIndex];
-        aSlot.Node = aNodes[pendingCorner(aSlot.Node)];
-      }
-      aPart.Pending.clear();
-      return;
-    }
-    {
-      // Marked however the numbering ends, so that no later chunk waits forever.
-      struct Mark
-      {
-        std::atomic<bool>& Flag;
-        ~Mark() { Flag.store(true, std::memory_order_release); }
-      } aMark{ isNumbered[size_t(theItem)] };
-      int aNext = aNbNodes0 + aNbNew[size_t(theItem)];
-      for (size_t anIndex = size_t(chunkBegin(theItem)) * 3; anIndex < size_t(chunkBegin(theItem + 1)) * 3; ++anIndex)
-      {
-        int& aNode = aNodes[anIndex];
-        if (aNode != pending(anIndex))
-          continue;
-        aNode = aNext++;
-        if (aNode < aNbNodes0 + aNbStored)
-          myMesh->myPositions.ChangeValue(aNode) = scaled(theCorners[anIndex], aFactor);
-      }
-    }
-    waitNumbered(theItem);
-
-    for (Standard_Integer aTri = chunkBegin(theItem); aTri < chunkBegin(theItem + 1); ++aTri)
-    {
-      int* aTriNodes = &aNodes[size_t(aTri) * 3];
-      for (int aCorner = 0; aCorner < 3; ++aCorner)
-      {
-        const size_t anIndex = size_t(aTri) * 3 + size_t(aCorner);
-        int& aNode = aTriNodes[aCorner];
-        if (isPending(aNode))
-        {
-          aNode = aNodes[pendingCorner(aNode)];
-          continue;
-        }
-        if (aNode < aNbNodes0)
-          continue;
-        // A node of this batch met at its own corner: its maker.
-        if (IsByNormal)
-          myNodeLinks[size_t(aNode)] = NodeLink(myBatchNormals[size_t(aTri)], numberOf(myBatchOlder[anIndex]));
-        if (!isKeyInMesh())
-          myNodeKeys[size_t(aNode)] = keyOf(theCorners[anIndex]);
-      }
-      if (aTri < aNbAccepted)
-        myMesh->myElements.ChangeValue(aNbElems0 + aTri) = NCollection_Vec4<int>(aTriNodes[0], aTriNodes[1], aTriNodes[2], -1);
-    }
+      numberPartSlots(theState, theItem - aNbChunks);
+    else
+      numberBatchChunk<IsByNormal>(theCorners, theState, theItem);
   });
-  myBatchCorners = nullptr;
-  myNbNodes += aNbStored;
+}
 
-  if (aNbAccepted > 0)
+void MeshData_MergeNodesTool::numberPartSlots(const BatchState& theState, const int thePart)
+{
+  theState.WaitNumbered(theState.NbChunks);
+  HashPart& aPart = myParts[size_t(thePart)];
+  for (const uint32_t aSlotIndex : aPart.Pending)
   {
-    myTriIndices = myMesh->myElements.Value(aNbElems0 + aNbAccepted - 1);
-    if (IsByNormal)
-      myTriNormal = myBatchNormals[size_t(aNbAccepted) - 1];
+    PositionSlot& aSlot = aPart.Slots[aSlotIndex];
+    aSlot.Node = myBatchNodes[pendingCorner(aSlot.Node)];
   }
-  if (aNbAccepted < theNbTriangles)
+  aPart.Pending.clear();
+}
+
+template <bool IsByNormal>
+void MeshData_MergeNodesTool::numberBatchChunk(const NCollection_Vec3<float>* theCorners, const BatchState& theState,
+                                               const int theChunk)
+{
+  const Standard_Integer aNbNodes0 = theState.NbNodes0;
+  const Standard_Integer aNbElems0 = theState.NbElems0;
+  const Standard_Integer aNbAccepted = theState.NbAccepted;
+  const int aNbStored = theState.NbStored;
+  const double aFactor = myUnitFactor;
+  std::vector<int>& aNodes = myBatchNodes;
+  const auto numberOf = [&](const int theNode) { return isPending(theNode) ? aNodes[pendingCorner(theNode)] : theNode; };
   {
-    checkMemory(myMesh->myElements.Length(), myNbNodes);
-    return false;
+    // Marked however the numbering ends, so that no later chunk waits forever.
+    struct Mark
+    {
+      std::atomic<bool>& Flag;
+      ~Mark() { Flag.store(true, std::memory_order_release); }
+    } aMark{ theState.IsNumbered[size_t(theChunk)] };
+    int aNext = aNbNodes0 + theState.NbNew[size_t(theChunk)];
+    for (size_t anIndex = size_t(theState.ChunkBegin(theChunk)) * 3;
+         anIndex < size_t(theState.ChunkBegin(theChunk + 1)) * 3; ++anIndex)
+    {
+      int& aNode = aNodes[anIndex];
+      if (aNode != pending(anIndex))
+        continue;
+      aNode = aNext++;
+      if (aNode < aNbNodes0 + aNbStored)
+        myMesh->myPositions.ChangeValue(aNode) = scaled(theCorners[anIndex], aFactor);
+    }
   }
-  return true;
+  theState.WaitNumbered(theChunk);
+
+  for (Standard_Integer aTri = theState.ChunkBegin(theChunk); aTri < theState.ChunkBegin(theChunk + 1); ++aTri)
+  {
+    int* aTriNodes = &aNodes[size_t(aTri) * 3];
+    for (int aCorner = 0; aCorner < 3; ++aCorner)
+    {
+      const size_t anIndex = size_t(aTri) * 3 + size_t(aCorner);
+      int& aNode = aTriNodes[aCorner];
+      if (isPending(aNode))
+      {
+        aNode = aNodes[pendingCorner(aNode)];
+        continue;
+      }
+      if (aNode < aNbNodes0)
+        continue;
+      // A node of this batch met at its own corner: its maker.
+      if (IsByNormal)
+        myNodeLinks[size_t(aNode)] = NodeLink(myBatchNormals[size_t(aTri)], numberOf(myBatchOlder[anIndex]));
+      if (!isKeyInMesh())
+        myNodeKeys[size_t(aNode)] = keyOf(theCorners[anIndex]);
+    }
+    if (aTri < aNbAccepted)
+      myMesh->myElements.ChangeValue(aNbElems0 + aTri) = NCollection_Vec4<int>(aTriNodes[0], aTriNodes[1], aTriNodes[2], -1);
+  }
 }
 
 quorvane::handle<MeshData_Data> MeshData_MergeNodesTool::MergeNodes(const TopoDS_Shape& theShape,

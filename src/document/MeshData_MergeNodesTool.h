@@ -236,6 +236,26 @@ private:
   bool pushBatch(const NCollection_Vec3<float>* theCorners, const Standard_Integer theNbTriangles,
                  const float theCosine);
 
+  //! The passes of pushBatch, in their order, and what they share.
+  struct BatchState;
+  //! Facet normals of the chunk's triangles; its corners sorted by hash part.
+  template <bool IsByNormal>
+  void sortBatchChunk(const NCollection_Vec3<float>* theCorners, BatchState& theState, const int theChunk);
+  //! Merges the part's corners of the whole batch in corner order.
+  template <bool IsByNormal>
+  void mergeBatchPart(const NCollection_Vec3<float>* theCorners, const float theCosine, BatchState& theState,
+                      const int thePart);
+  //! New nodes before each chunk, triangles the memory limit accepts, nodes stored.
+  void countBatchNodes(BatchState& theState) const;
+  //! Numbers the batch's nodes on the pool: chunks in order, then the parts' slots.
+  template <bool IsByNormal>
+  void numberBatch(const NCollection_Vec3<float>* theCorners, BatchState& theState);
+  //! The slots of the part that hold a node of the batch take its number.
+  void numberPartSlots(const BatchState& theState, const int thePart);
+  //! Numbers the nodes the chunk's corners made, then its corners, node links and elements.
+  template <bool IsByNormal>
+  void numberBatchChunk(const NCollection_Vec3<float>* theCorners, const BatchState& theState, const int theChunk);
+
   //! Appends a corner as a new node and returns its index.
   int addNode(const NCollection_Vec3<float>& thePos);
 

@@ -513,6 +513,23 @@ protected:
   int myCafSelMode;
   TCollection_AsciiString myEnvMapPath;
   bool myIsRaytraceMsgShown[3]; //!< hardware, textures, nodal colours: each fall-back message once
+
+private:
+  //! The steps of viewerCameraActionsNavigationKeys and what they share.
+  struct NavigationKeysState;
+  //! The walk of the navigation keys; crouching and jumping applied to the character or body.
+  AIS_WalkDelta fetchWalkKeys(const NavigationKeysState& theState);
+  //! World units per second of a full key press.
+  double walkSpeed(const NavigationKeysState& theState) const;
+  //! The translation keys walk the character, push the body or move the camera.
+  void moveByWalkKeys(const NavigationKeysState& theState, AIS_WalkDelta& theWalk, const gp_Dir& theUp,
+                      const gp_XYZ& theDir, const double theSpeed);
+  //! The translation keys push the body, steered by the locked heading when the yaw is locked.
+  void pushByWalkKeys(const NavigationKeysState& theState, AIS_WalkDelta& theWalk, const gp_XYZ& theDir,
+                      const double theSpeed);
+  //! The rotation keys turn the body or, orbiting, the camera; used up when they do.
+  void turnByWalkKeys(const NavigationKeysState& theState, AIS_WalkDelta& theWalk, const gp_Dir& theUp,
+                      const gp_XYZ& theDir);
 };
 
 #endif

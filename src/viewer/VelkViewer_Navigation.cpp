@@ -144,6 +144,66 @@ void VelkViewer::viewerCameraActions()
   viewerCameraActionsStepSimulation();
 }
 
+//! What the steps of the navigation keys share: the physics objects the
+//! keys drive, the navigation mode and the world's length scale.
+struct VelkViewer::NavigationKeysState
+{
+  const quorvane::handle<CafShapeOwner>& Movable;
+  const quorvane::handle<VelkDynamicsCollisionBody>& Body;
+  const quorvane::handle<VelkDynamicsCharacter>& Character;
+  const bool IsWalk;
+  const bool IsCharDriven;
+  const double Scale;
+};
+
+namespace
+{
+  //! Adds the character to the world or takes it out, as walking and pushing need.
+  void placeCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter,
+                      const quorvane::handle<VelkDynamicsWorld>& theWorld,
+                      const quorvane::handle<VelkDynamicsCollisionBody>& theBody, const bool theIsWalk)
+  {
+    // the character stays out of the simulation while a part is pushed
+    if (!theBody.IsNull() && theCharacter->World() != nullptr)
+      theCharacter->World()->RemoveCharacter(theCharacter);
+    else if (theIsWalk && theCharacter->World() != theWorld.get())
+    {
+      if (!theWorld.IsNull())
+      {
+        theWorld->AddCharacter(theCharacter);
+        theCharacter->ReInit();
+      }
+      else if (theCharacter->World() != nullptr)
+        theCharacter->World()->RemoveCharacter(theCharacter);
+    }
+  }
+
+  //! A body held by an angular constraint turns within it, the camera does not.
+  void turnWithinConstraint(const quorvane::handle<VelkDynamicsCollisionBody>& theBody, AIS_WalkPart& theYaw)
+  {
+    if (!theBody.IsNull() && !theBody->Constraint().IsNull() && !theYaw.IsEmpty())
+    {
+      gp_XYZ aLower, anUpper;
+      if (theBody->Constraint()->AngularLimits(aLower, anUpper) && aLower.Z() <= anUpper.Z())
+      {
+        const double aTurn = amount(theYaw);
+        aLower.SetZ(aLower.Z() - aTurn);
+        anUpper.SetZ(anUpper.Z() - aTurn);
+        theBody->Constraint()->SetAngularLimits(aLower, anUpper);
+        theYaw = AIS_WalkPart();
+      }
+    }
+  }
+
+  //! Drops the translation parts of theWalk.
+  void clearTranslation(AIS_WalkDelta& theWalk)
+  {
+    theWalk[AIS_WalkTranslation_Forward] = AIS_WalkPart();
+    theWalk[AIS_WalkTranslation_Side] = AIS_WalkPart();
+    theWalk[AIS_WalkTranslation_Up] = AIS_WalkPart();
+  }
+} // namespace
+
 AIS_WalkDelta VelkViewer::viewerCameraActionsNavigationKeys()
 {
   if (myContext.IsNull() || myView.IsNull())
@@ -161,24 +221,45 @@ AIS_WalkDelta VelkViewer::viewerCameraActionsNavigationKeys()
   else
     myIsPhysicsNavigation = isWalk ? !aCharacter.IsNull() : !aBody.IsNull();
   const bool isCharDriven = myIsPhysicsNavigation && !aCharacter.IsNull();
+  const NavigationKeysState aState{ aMovable, aBody, aCharacter, isWalk, isCharDriven, aScale };
 
   if (!aCharacter.IsNull())
+    placeCharacter(aCharacter, aWorld, aBody, isWalk);
+
+  AIS_WalkDelta aWalk = fetchWalkKeys(aState);
+
+  const bool isMouseRotating = myGL.OrbitRotation.ToRotate || myGL.ViewRotation.ToRotate;
+  if (aBody.IsNull())
+    myLockedYawDir.SetCoord(0.0, 0.0, 0.0);
+  if (aWalk.IsEmpty() || isMouseRotating)
   {
-    // the character stays out of the simulation while a part is pushed
-    if (!aBody.IsNull() && aCharacter->World() != nullptr)
-      aCharacter->World()->RemoveCharacter(aCharacter);
-    else if (isWalk && aCharacter->World() != aWorld.get())
-    {
-      if (!aWorld.IsNull())
-      {
-        aWorld->AddCharacter(aCharacter);
-        aCharacter->ReInit();
-      }
-      else if (aCharacter->World() != nullptr)
-        aCharacter->World()->RemoveCharacter(aCharacter);
-    }
+    // the keys do not move the camera while the mouse turns it
+    clearTranslation(aWalk);
+    return aWalk;
   }
 
+  const double aSpeed = walkSpeed(aState);
+  turnWithinConstraint(aBody, aWalk[AIS_WalkRotation_Yaw]);
+
+  // a walker keeps to the horizontal whichever way the camera leans
+  const quorvane::handle<Graphic3d_Camera>& aCamera = myView->Camera();
+  const gp_Dir anUp = ToLockOrbitZUp() || isWalk ? gp_Dir(0.0, 0.0, 1.0) : aCamera->OrthogonalizedUp();
+  const gp_XYZ aDir = aCamera->Direction().XYZ();
+  if (aWalk.ToMove() && ToAllowPanning())
+    moveByWalkKeys(aState, aWalk, anUp, aDir, aSpeed);
+  // the translation is done: the kernel must not move the camera again
+  clearTranslation(aWalk);
+
+  turnByWalkKeys(aState, aWalk, anUp, aDir);
+  return aWalk;
+}
+
+AIS_WalkDelta VelkViewer::fetchWalkKeys(const NavigationKeysState& theState)
+{
+  const quorvane::handle<VelkDynamicsCharacter>& aCharacter = theState.Character;
+  const bool isCharDriven = theState.IsCharDriven;
+  const quorvane::handle<VelkDynamicsCollisionBody>& aBody = theState.Body;
+  const double aScale = theState.Scale;
   const double aCrouchRatio = isCharDriven ? aCharacter->CrouchRatio() : 1.0;
   const double aRunRatio = isCharDriven ? aCharacter->RunRatio() : (NavigationMode() == AIS_NavigationMode_FirstPersonFlight ? 3.0 : 1.0);
   AIS_WalkDelta aWalk = FetchNavigationKeys(aCrouchRatio, aRunRatio);
@@ -203,119 +284,108 @@ AIS_WalkDelta VelkViewer::viewerCameraActionsNavigationKeys()
     SetAskNextFrame();
     myView->Invalidate();
   }
+  return aWalk;
+}
 
-  const bool isMouseRotating = myGL.OrbitRotation.ToRotate || myGL.ViewRotation.ToRotate;
-  if (aBody.IsNull())
-    myLockedYawDir.SetCoord(0.0, 0.0, 0.0);
-  if (aWalk.IsEmpty() || isMouseRotating)
+double VelkViewer::walkSpeed(const NavigationKeysState& theState) const
+{
+  if (theState.IsWalk)
+    return double(WalkSpeedAbsolute()) * theState.Scale;
+  const Bnd_Box aBox = myView->View()->MinMaxValues();
+  double aSize = 0.0;
+  if (!aBox.IsVoid())
   {
-    // the keys do not move the camera while the mouse turns it
-    aWalk[AIS_WalkTranslation_Forward] = AIS_WalkPart();
-    aWalk[AIS_WalkTranslation_Side] = AIS_WalkPart();
-    aWalk[AIS_WalkTranslation_Up] = AIS_WalkPart();
-    return aWalk;
+    const gp_XYZ aDiag = aBox.CornerMax().XYZ() - aBox.CornerMin().XYZ();
+    aSize = std::max(aDiag.X(), std::max(aDiag.Y(), aDiag.Z()));
   }
+  return (aSize > 0.0 && std::isfinite(aSize) ? aSize : 0.001) * double(WalkSpeedRelative());
+}
 
+void VelkViewer::moveByWalkKeys(const NavigationKeysState& theState, AIS_WalkDelta& theWalk, const gp_Dir& theUp,
+                                const gp_XYZ& theDir, const double theSpeed)
+{
   const quorvane::handle<Graphic3d_Camera>& aCamera = myView->Camera();
-  double aSpeed = 0.0;
-  if (isWalk)
-    aSpeed = double(WalkSpeedAbsolute()) * aScale;
+  const gp_XYZ aSide = normalised(theDir.Crossed(theUp.XYZ()));
+  const AIS_WalkPart& aFwd = theWalk[AIS_WalkTranslation_Forward];
+  const AIS_WalkPart& aSidePart = theWalk[AIS_WalkTranslation_Side];
+  const AIS_WalkPart& anUpPart = theWalk[AIS_WalkTranslation_Up];
+  const quorvane::handle<VelkDynamicsCollisionBody>& aBody = theState.Body;
+  const quorvane::handle<VelkDynamicsCharacter>& aCharacter = theState.Character;
+  const bool isWalk = theState.IsWalk, isCharDriven = theState.IsCharDriven;
+  const bool toSkipForward = aCamera->IsOrthographic() && aBody.IsNull() && !(isWalk && isCharDriven);
+  gp_XYZ aMove = aSide * (amount(aSidePart) * theSpeed) + theUp.XYZ() * (amount(anUpPart) * theSpeed);
+  if (!toSkipForward)
+    aMove += (theDir - theUp.XYZ() * theDir.Dot(theUp.XYZ())) * (amount(aFwd) * theSpeed);
+
+  if (isWalk && isCharDriven)
+  {
+    double aPressure = 0.0;
+    for (const AIS_WalkPart* aPart : {&aFwd, &aSidePart, &anUpPart})
+    {
+      if (!aPart->IsEmpty())
+        aPressure = std::max(aPressure, aPart->Pressure);
+    }
+    aPressure = std::min(aPressure, 1.0);
+    if (aPressure > 0.0)
+      aCharacter->Walk(gp_Vec(normalised(aMove) * (aPressure * theSpeed * aCharacter->RunRatio())), 0.1);
+  }
+  else if (!aBody.IsNull())
+    pushByWalkKeys(theState, theWalk, theDir, theSpeed);
   else
   {
-    const Bnd_Box aBox = myView->View()->MinMaxValues();
-    double aSize = 0.0;
-    if (!aBox.IsVoid())
+    if (aCamera->IsOrthographic() && !aFwd.IsEmpty())
+      handleZoom(myView, Aspect_ScrollDelta(double(WalkSpeedRelative()) * amount(aFwd) * 100.0), nullptr);
+    if (aMove.Modulus() > 0.0)
     {
-      const gp_XYZ aDiag = aBox.CornerMax().XYZ() - aBox.CornerMin().XYZ();
-      aSize = std::max(aDiag.X(), std::max(aDiag.Y(), aDiag.Z()));
+      translateCamera(*aCamera, aMove);
+      myView->Invalidate();
     }
-    aSpeed = (aSize > 0.0 && std::isfinite(aSize) ? aSize : 0.001) * double(WalkSpeedRelative());
   }
+}
 
-  // a body held by an angular constraint turns within it, the camera does not
-  AIS_WalkPart& aYaw = aWalk[AIS_WalkRotation_Yaw];
-  if (!aBody.IsNull() && !aBody->Constraint().IsNull() && !aYaw.IsEmpty())
+void VelkViewer::pushByWalkKeys(const NavigationKeysState& theState, AIS_WalkDelta& theWalk, const gp_XYZ& theDir,
+                                const double theSpeed)
+{
+  const quorvane::handle<VelkDynamicsCollisionBody>& aBody = theState.Body;
+  const quorvane::handle<CafShapeOwner>& aMovable = theState.Movable;
+  const double aScale = theState.Scale;
+  const AIS_WalkPart& aFwd = theWalk[AIS_WalkTranslation_Forward];
+  const AIS_WalkPart& aSidePart = theWalk[AIS_WalkTranslation_Side];
+  const AIS_WalkPart& anUpPart = theWalk[AIS_WalkTranslation_Up];
+  AIS_WalkPart& aYaw = theWalk[AIS_WalkRotation_Yaw];
+  const gp_XYZ aZ(0.0, 0.0, 1.0);
+  gp_XYZ aHeading = horizontal(theDir);
+  if (ToLockCameraYaw())
   {
-    gp_XYZ aLower, anUpper;
-    if (aBody->Constraint()->AngularLimits(aLower, anUpper) && aLower.Z() <= anUpper.Z())
+    if (myLockedYawDir.Modulus() <= gp::Resolution())
+      myLockedYawDir = aHeading;
+    if (!aYaw.IsEmpty())
     {
-      const double aTurn = amount(aYaw);
-      aLower.SetZ(aLower.Z() - aTurn);
-      anUpper.SetZ(anUpper.Z() - aTurn);
-      aBody->Constraint()->SetAngularLimits(aLower, anUpper);
+      // steering as a vehicle does: backwards the turn is the other way
+      const double aTurn = amount(aYaw) * (aFwd.Value < 0.0 ? -1.0 : 1.0);
+      gp_Trsf aRot;
+      aRot.SetRotation(gp_Ax1(gp_Pnt(), gp_Dir(aZ)), aTurn);
+      myLockedYawDir = myLockedYawDir.Multiplied(aRot.VectorialPart());
       aYaw = AIS_WalkPart();
     }
+    aHeading = myLockedYawDir;
   }
+  // the side key pushes to the camera's right, as it moves the camera
+  const gp_XYZ aPush = (aHeading * aFwd.Value + normalised(theDir.Crossed(aZ)) * aSidePart.Value + aZ * anUpPart.Value) * theSpeed;
+  const quorvane::handle<AIS_InteractiveObject> aPrs = quorvane::handle<AIS_InteractiveObject>::DownCast(aMovable->Selectable());
+  pushBody(*aBody, aPrs.IsNull() ? Bnd_Box() : locatedBox(aPrs), aPush, bodyForward(*aBody, ObjectForwardDirection()),
+           aFwd.Value, aSidePart.Value, aScale);
+}
 
-  // a walker keeps to the horizontal whichever way the camera leans
-  const gp_Dir anUp = ToLockOrbitZUp() || isWalk ? gp_Dir(0.0, 0.0, 1.0) : aCamera->OrthogonalizedUp();
-  const gp_XYZ aDir = aCamera->Direction().XYZ();
-  const gp_XYZ aSide = normalised(aDir.Crossed(anUp.XYZ()));
-  const AIS_WalkPart& aFwd = aWalk[AIS_WalkTranslation_Forward];
-  const AIS_WalkPart& aSidePart = aWalk[AIS_WalkTranslation_Side];
-  const AIS_WalkPart& anUpPart = aWalk[AIS_WalkTranslation_Up];
-  if (aWalk.ToMove() && ToAllowPanning())
-  {
-    const bool toSkipForward = aCamera->IsOrthographic() && aBody.IsNull() && !(isWalk && isCharDriven);
-    gp_XYZ aMove = aSide * (amount(aSidePart) * aSpeed) + anUp.XYZ() * (amount(anUpPart) * aSpeed);
-    if (!toSkipForward)
-      aMove += (aDir - anUp.XYZ() * aDir.Dot(anUp.XYZ())) * (amount(aFwd) * aSpeed);
-
-    if (isWalk && isCharDriven)
-    {
-      double aPressure = 0.0;
-      for (const AIS_WalkPart* aPart : {&aFwd, &aSidePart, &anUpPart})
-      {
-        if (!aPart->IsEmpty())
-          aPressure = std::max(aPressure, aPart->Pressure);
-      }
-      aPressure = std::min(aPressure, 1.0);
-      if (aPressure > 0.0)
-        aCharacter->Walk(gp_Vec(normalised(aMove) * (aPressure * aSpeed * aCharacter->RunRatio())), 0.1);
-    }
-    else if (!aBody.IsNull())
-    {
-      const gp_XYZ aZ(0.0, 0.0, 1.0);
-      gp_XYZ aHeading = horizontal(aDir);
-      if (ToLockCameraYaw())
-      {
-        if (myLockedYawDir.Modulus() <= gp::Resolution())
-          myLockedYawDir = aHeading;
-        if (!aYaw.IsEmpty())
-        {
-          // steering as a vehicle does: backwards the turn is the other way
-          const double aTurn = amount(aYaw) * (aFwd.Value < 0.0 ? -1.0 : 1.0);
-          gp_Trsf aRot;
-          aRot.SetRotation(gp_Ax1(gp_Pnt(), gp_Dir(aZ)), aTurn);
-          myLockedYawDir = myLockedYawDir.Multiplied(aRot.VectorialPart());
-          aYaw = AIS_WalkPart();
-        }
-        aHeading = myLockedYawDir;
-      }
-      // the side key pushes to the camera's right, as it moves the camera
-      const gp_XYZ aPush = (aHeading * aFwd.Value + normalised(aDir.Crossed(aZ)) * aSidePart.Value + aZ * anUpPart.Value) * aSpeed;
-      const quorvane::handle<AIS_InteractiveObject> aPrs = quorvane::handle<AIS_InteractiveObject>::DownCast(aMovable->Selectable());
-      pushBody(*aBody, aPrs.IsNull() ? Bnd_Box() : locatedBox(aPrs), aPush, bodyForward(*aBody, ObjectForwardDirection()),
-               aFwd.Value, aSidePart.Value, aScale);
-    }
-    else
-    {
-      if (aCamera->IsOrthographic() && !aFwd.IsEmpty())
-        handleZoom(myView, Aspect_ScrollDelta(double(WalkSpeedRelative()) * amount(aFwd) * 100.0), nullptr);
-      if (aMove.Modulus() > 0.0)
-      {
-        translateCamera(*aCamera, aMove);
-        myView->Invalidate();
-      }
-    }
-  }
-  // the translation is done: the kernel must not move the camera again
-  aWalk[AIS_WalkTranslation_Forward] = AIS_WalkPart();
-  aWalk[AIS_WalkTranslation_Side] = AIS_WalkPart();
-  aWalk[AIS_WalkTranslation_Up] = AIS_WalkPart();
-
-  AIS_WalkPart& aPitch = aWalk[AIS_WalkRotation_Pitch];
-  AIS_WalkPart& aRoll = aWalk[AIS_WalkRotation_Roll];
+void VelkViewer::turnByWalkKeys(const NavigationKeysState& theState, AIS_WalkDelta& theWalk, const gp_Dir& theUp,
+                                const gp_XYZ& theDir)
+{
+  const quorvane::handle<Graphic3d_Camera>& aCamera = myView->Camera();
+  const quorvane::handle<VelkDynamicsCollisionBody>& aBody = theState.Body;
+  const double aScale = theState.Scale;
+  AIS_WalkPart& aYaw = theWalk[AIS_WalkRotation_Yaw];
+  AIS_WalkPart& aPitch = theWalk[AIS_WalkRotation_Pitch];
+  AIS_WalkPart& aRoll = theWalk[AIS_WalkRotation_Roll];
   if (!aBody.IsNull())
   {
     const double aScale2 = aScale * aScale;
@@ -326,15 +396,15 @@ AIS_WalkDelta VelkViewer::viewerCameraActionsNavigationKeys()
       aBody->ApplyTorque(gp_XYZ(0.0, 0.0, amount(aYaw) * 500.0 * aScale2));
     }
     if (!aPitch.IsEmpty())
-      aBody->ApplyTorque(aDir.Crossed(aCamera->Up().XYZ()) * (amount(aPitch) * 2000.0 * aScale2));
+      aBody->ApplyTorque(theDir.Crossed(aCamera->Up().XYZ()) * (amount(aPitch) * 2000.0 * aScale2));
     aYaw = AIS_WalkPart();
     aPitch = AIS_WalkPart();
     aRoll = AIS_WalkPart();
   }
-  else if (NavigationMode() == AIS_NavigationMode_Orbit && ToAllowRotation() && aWalk.ToRotate())
+  else if (NavigationMode() == AIS_NavigationMode_Orbit && ToAllowRotation() && theWalk.ToRotate())
   {
     if (!aYaw.IsEmpty())
-      rotateCamera(*aCamera, aCamera->Eye(), anUp, amount(aYaw) * 0.5);
+      rotateCamera(*aCamera, aCamera->Eye(), theUp, amount(aYaw) * 0.5);
     if (!aPitch.IsEmpty())
       rotateCamera(*aCamera, aCamera->Eye(), aCamera->SideRight(), -0.5 * amount(aPitch));
     if (!aRoll.IsEmpty() && !ToLockOrbitZUp())
@@ -344,7 +414,6 @@ AIS_WalkDelta VelkViewer::viewerCameraActionsNavigationKeys()
     aRoll = AIS_WalkPart();
     myView->Invalidate();
   }
-  return aWalk;
 }
 
 bool VelkViewer::viewerCameraActionsStepSimulation()

@@ -564,40 +564,13 @@ void OpenGl_PrimitiveArray::drawMarkers(const quorvane::handle<OpenGl_Workspace>
 void OpenGl_PrimitiveArray::Render(const quorvane::handle<OpenGl_Workspace>& theWorkspace) const
 {
   const quorvane::handle<OpenGl_Context>& aCtx = theWorkspace->GetGlContext();
-  if (!myIsValidData)
-  {
-    if (!myIsReported)
-    {
-      myIsReported = Standard_True;
-      aCtx->PushMessage(Message_Fail, TCollection_AsciiString("A primitive array is not drawn: ")
-                                      + validateData(myType, myIndices, myAttribs, myBounds), Standard_False);
-    }
+  if (!prepareBuffers(aCtx))
     return;
-  }
-  if (!myIsVboInit)
-  {
-    if (!buildVBO(aCtx))
-    {
-      if (!myIsReported)
-      {
-        myIsReported = Standard_True;
-        aCtx->PushMessage(Message_Fail, TCollection_AsciiString("A primitive array of ")
-                                        + TCollection_AsciiString(myAttribs->NbElements)
-                                        + " vertices is not drawn: its buffers could not be uploaded", Standard_False);
-      }
-      return;
-    }
-  }
-  else
-  {
-    updateVBO(aCtx);
-  }
 
   const OpenGl_Aspects* anAspects = theWorkspace->ApplyAspects();
   const Graphic3d_Aspects& anAspect = *anAspects->Aspect();
   const Standard_Boolean hasVertColor = myVboAttribs->HasColorAttribute();
   const Graphic3d_Vec4* aBoundColors = !hasVertColor && !myBounds.IsNull() && myBounds->Colors != nullptr ? myBounds->Colors : nullptr;
-  const quorvane::handle<OpenGl_ShaderManager>& aManager = aCtx->ShaderManager();
 
   switch (myDrawMode)
   {
@@ -611,29 +584,132 @@ void OpenGl_PrimitiveArray::Render(const quorvane::handle<OpenGl_Workspace>& the
     case GL_LINES_ADJACENCY:
     case GL_LINE_STRIP_ADJACENCY:
     {
-      if (anAspect.LineType() == Aspect_TOL_EMPTY)
-        return;
-      if (!aManager->BindLineProgram(quorvane::handle<OpenGl_TextureSet>(), anAspect.LineType(), Graphic3d_TOSM_UNLIT,
-                                     anAspect.AlphaMode(), hasVertColor || aBoundColors != nullptr))
-        return;
-      const Quantity_ColorRGBA& aColor = anAspect.ColorRGBA();
-      aCtx->SetColor4fv(Graphic3d_Vec4(float(aColor.GetRGB().Red()), float(aColor.GetRGB().Green()),
-                                       float(aColor.GetRGB().Blue()), aColor.Alpha()));
-      aCtx->SetLinePattern(anAspect.LinePattern(), anAspect.LineStippleFactor());
-      aCtx->SetLineWidth(anAspect.LineWidth());
-      // adjacency lines reach the line program without a geometry stage: drawn as plain lines
-      const GLint aPrevMode = myDrawMode;
-      if (myDrawMode == GL_LINES_ADJACENCY || myDrawMode == GL_LINE_STRIP_ADJACENCY)
-        const_cast<OpenGl_PrimitiveArray*>(this)->myDrawMode = myDrawMode == GL_LINES_ADJACENCY ? GL_LINES : GL_LINE_STRIP;
-      drawArray(theWorkspace, aBoundColors);
-      const_cast<OpenGl_PrimitiveArray*>(this)->myDrawMode = aPrevMode;
+      drawLines(theWorkspace, anAspect, hasVertColor, aBoundColors);
       return;
     }
     default:
       break;
   }
+  drawFilled(theWorkspace, *anAspects, hasVertColor, aBoundColors);
+}
 
-  // filled primitives
+Standard_Boolean OpenGl_PrimitiveArray::prepareBuffers(const quorvane::handle<OpenGl_Context>& theCtx) const
+{
+  if (!myIsValidData)
+  {
+    if (!myIsReported)
+    {
+      myIsReported = Standard_True;
+      theCtx->PushMessage(Message_Fail, TCollection_AsciiString("A primitive array is not drawn: ")
+                                        + validateData(myType, myIndices, myAttribs, myBounds), Standard_False);
+    }
+    return Standard_False;
+  }
+  if (!myIsVboInit)
+  {
+    if (!buildVBO(theCtx))
+    {
+      if (!myIsReported)
+      {
+        myIsReported = Standard_True;
+        theCtx->PushMessage(Message_Fail, TCollection_AsciiString("A primitive array of ")
+                                          + TCollection_AsciiString(myAttribs->NbElements)
+                                          + " vertices is not drawn: its buffers could not be uploaded", Standard_False);
+      }
+      return Standard_False;
+    }
+  }
+  else
+  {
+    updateVBO(theCtx);
+  }
+  return Standard_True;
+}
+
+void OpenGl_PrimitiveArray::drawLines(const quorvane::handle<OpenGl_Workspace>& theWorkspace,
+                                      const Graphic3d_Aspects& theAspect, const Standard_Boolean theHasVertColor,
+                                      const Graphic3d_Vec4* theBoundColors) const
+{
+  const quorvane::handle<OpenGl_Context>& aCtx = theWorkspace->GetGlContext();
+  if (theAspect.LineType() == Aspect_TOL_EMPTY)
+    return;
+  if (!aCtx->ShaderManager()->BindLineProgram(quorvane::handle<OpenGl_TextureSet>(), theAspect.LineType(),
+                                              Graphic3d_TOSM_UNLIT, theAspect.AlphaMode(),
+                                              theHasVertColor || theBoundColors != nullptr))
+    return;
+  const Quantity_ColorRGBA& aColor = theAspect.ColorRGBA();
+  aCtx->SetColor4fv(Graphic3d_Vec4(float(aColor.GetRGB().Red()), float(aColor.GetRGB().Green()),
+                                   float(aColor.GetRGB().Blue()), aColor.Alpha()));
+  aCtx->SetLinePattern(theAspect.LinePattern(), theAspect.LineStippleFactor());
+  aCtx->SetLineWidth(theAspect.LineWidth());
+  // adjacency lines reach the line program without a geometry stage: drawn as plain lines
+  const GLint aPrevMode = myDrawMode;
+  if (myDrawMode == GL_LINES_ADJACENCY || myDrawMode == GL_LINE_STRIP_ADJACENCY)
+    const_cast<OpenGl_PrimitiveArray*>(this)->myDrawMode = myDrawMode == GL_LINES_ADJACENCY ? GL_LINES : GL_LINE_STRIP;
+  drawArray(theWorkspace, theBoundColors);
+  const_cast<OpenGl_PrimitiveArray*>(this)->myDrawMode = aPrevMode;
+}
+
+namespace
+{
+  //! Sets the face culling of the aspect for the current group and returns it.
+  Standard_Integer applyFaceCulling(const quorvane::handle<OpenGl_Workspace>& theWorkspace,
+                                    const Graphic3d_Aspects& theAspect)
+  {
+    const quorvane::handle<OpenGl_Context>& aCtx = theWorkspace->GetGlContext();
+    // back faces are culled for closed groups unless clipping may open them
+    const OpenGl_Group* aGroup = theWorkspace->CurrentGroup();
+    const Standard_Boolean isClosed = aGroup != nullptr && aGroup->IsClosed();
+    Standard_Integer aCull = 0; // 0 none, 1 back, 2 front
+    switch (theAspect.FaceCulling())
+    {
+      case Graphic3d_TypeOfBackfacingModel_Auto:
+        aCull = isClosed && theWorkspace->ToAllowFaceCulling() && aCtx->ShaderManager()->NbClipPlanes() == 0 ? 1 : 0;
+        break;
+      case Graphic3d_TypeOfBackfacingModel_BackCulled: aCull = 1; break;
+      case Graphic3d_TypeOfBackfacingModel_FrontCulled: aCull = 2; break;
+      default: break;
+    }
+    if (theWorkspace->IsCapping())
+      aCull = 0;
+    if (aCull == 2)
+    {
+      aCtx->SetCullBackFaces(Standard_False);
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_FRONT);
+    }
+    else
+    {
+      aCtx->SetCullBackFaces(aCull == 1);
+    }
+    return aCull;
+  }
+
+  //! The uniforms of mesh edges drawn by the face program: colour, quad mode, width and feather.
+  void setMeshEdgeUniforms(const quorvane::handle<OpenGl_Workspace>& theWorkspace, const Graphic3d_Aspects& theAspect)
+  {
+    const quorvane::handle<OpenGl_Context>& aCtx = theWorkspace->GetGlContext();
+    const quorvane::handle<OpenGl_ShaderProgram>& aProgram = aCtx->ActiveProgram();
+    const Quantity_ColorRGBA& anEdgeColor = theAspect.EdgeColorRGBA();
+    aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_EdgeColor),
+                         Graphic3d_Vec4(float(anEdgeColor.GetRGB().Red()), float(anEdgeColor.GetRGB().Green()),
+                                        float(anEdgeColor.GetRGB().Blue()), anEdgeColor.Alpha()));
+    aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_QuadMode), GLint(theAspect.ToSkipFirstEdge() ? 1 : 0));
+    aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_LineWidth),
+                         GLfloat(theAspect.EdgeWidth() * aCtx->ResolutionRatio()));
+    const Standard_ShortReal aFeather = theWorkspace->View() != nullptr ? theWorkspace->View()->RenderingParams().LineFeather : 1.0f;
+    aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_LineFeather),
+                         GLfloat(std::max(aFeather, 0.0f) * aCtx->ResolutionRatio()));
+  }
+} // namespace
+
+void OpenGl_PrimitiveArray::drawFilled(const quorvane::handle<OpenGl_Workspace>& theWorkspace,
+                                       const OpenGl_Aspects& theAspects, const Standard_Boolean theHasVertColor,
+                                       const Graphic3d_Vec4* theBoundColors) const
+{
+  const quorvane::handle<OpenGl_Context>& aCtx = theWorkspace->GetGlContext();
+  const quorvane::handle<OpenGl_ShaderManager>& aManager = aCtx->ShaderManager();
+  const Graphic3d_Aspects& anAspect = *theAspects.Aspect();
   const Aspect_InteriorStyle aStyle = anAspect.InteriorStyle();
   if (aStyle == Aspect_IS_POINT)
   {
@@ -648,79 +724,13 @@ void OpenGl_PrimitiveArray::Render(const quorvane::handle<OpenGl_Workspace>& the
     return;
   }
 
-  // back faces are culled for closed groups unless clipping may open them
-  const OpenGl_Group* aGroup = theWorkspace->CurrentGroup();
-  const Standard_Boolean isClosed = aGroup != nullptr && aGroup->IsClosed();
-  Standard_Integer aCull = 0; // 0 none, 1 back, 2 front
-  switch (anAspect.FaceCulling())
-  {
-    case Graphic3d_TypeOfBackfacingModel_Auto:
-      aCull = isClosed && theWorkspace->ToAllowFaceCulling() && aManager->NbClipPlanes() == 0 ? 1 : 0;
-      break;
-    case Graphic3d_TypeOfBackfacingModel_BackCulled: aCull = 1; break;
-    case Graphic3d_TypeOfBackfacingModel_FrontCulled: aCull = 2; break;
-    default: break;
-  }
-  if (theWorkspace->IsCapping())
-    aCull = 0;
-  if (aCull == 2)
-  {
-    aCtx->SetCullBackFaces(Standard_False);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);
-  }
-  else
-  {
-    aCtx->SetCullBackFaces(aCull == 1);
-  }
-
-  if (anAspect.ToDrawSilhouette() && myVboAttribs->HasNormalAttribute() && !theWorkspace->IsCapping()
-   && aManager->BindSilhouetteProgram())
-  {
-    // the back faces pushed out along the normals show around the object
-    const quorvane::handle<OpenGl_ShaderProgram>& aProgram = aCtx->ActiveProgram();
-    const Quantity_ColorRGBA& anEdgeColor = anAspect.EdgeColorRGBA();
-    aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_EdgeColor),
-                         Graphic3d_Vec4(float(anEdgeColor.GetRGB().Red()), float(anEdgeColor.GetRGB().Green()),
-                                        float(anEdgeColor.GetRGB().Blue()), anEdgeColor.Alpha()));
-    aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_SilhouetteThickness),
-                         GLfloat(anAspect.EdgeWidth() * aCtx->ResolutionRatio()));
-    aCtx->SetCullBackFaces(Standard_False);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);
-    drawArray(theWorkspace, nullptr);
-    glCullFace(GL_BACK);
-    glDisable(GL_CULL_FACE);
-    if (aCull == 1)
-      aCtx->SetCullBackFaces(Standard_True);
-    else if (aCull == 2)
-    {
-      glEnable(GL_CULL_FACE);
-      glCullFace(GL_FRONT);
-    }
-  }
+  const Standard_Integer aCull = applyFaceCulling(theWorkspace, anAspect);
+  drawSilhouette(theWorkspace, anAspect, aCull);
 
   const Standard_Boolean toMeshEdges = toDrawEdges && aManager->HasMeshEdges() && aStyle != Aspect_IS_HIDDENLINE
                                     && myDrawMode != GL_TRIANGLES_ADJACENCY && myDrawMode != GL_TRIANGLE_STRIP_ADJACENCY;
-  Graphic3d_TypeOfShadingModel aModel = aManager->ChooseFaceShadingModel(anAspects->ShadingModel(),
-                                                                         myVboAttribs->HasNormalAttribute());
-  if (aStyle == Aspect_IS_HIDDENLINE || theWorkspace->IsCapping())
-    aModel = Graphic3d_TOSM_UNLIT;
-  if ((aModel == Graphic3d_TOSM_PBR || aModel == Graphic3d_TOSM_PBR_FACET) && !aManager->HasPbr())
-    aModel = aModel == Graphic3d_TOSM_PBR ? Graphic3d_TOSM_FRAGMENT : Graphic3d_TOSM_FACET;
-  const quorvane::handle<OpenGl_TextureSet>& aTextures = aStyle == Aspect_IS_HIDDENLINE
-                                                       ? quorvane::handle<OpenGl_TextureSet>() : aCtx->ActiveTextures();
-  if (!aManager->BindFaceProgram(aTextures, aModel, anAspect.AlphaMode(), hasVertColor || aBoundColors != nullptr,
-                                 Standard_True, toMeshEdges))
-  {
-    if (!myIsReported)
-    {
-      myIsReported = Standard_True;
-      aCtx->PushMessage(Message_Fail, "A primitive array is not drawn: its GLSL program is not available", Standard_False);
-    }
-    aCtx->SetCullBackFaces(Standard_False);
+  if (!bindFaceProgram(theWorkspace, theAspects, theHasVertColor || theBoundColors != nullptr, toMeshEdges))
     return;
-  }
   const quorvane::handle<OpenGl_ShaderProgram>& aProgram = aCtx->ActiveProgram();
   if (aStyle == Aspect_IS_HIDDENLINE)
   {
@@ -732,18 +742,7 @@ void OpenGl_PrimitiveArray::Render(const quorvane::handle<OpenGl_Workspace>& the
     aManager->PushState(aProgram);
   }
   if (toMeshEdges)
-  {
-    const Quantity_ColorRGBA& anEdgeColor = anAspect.EdgeColorRGBA();
-    aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_EdgeColor),
-                         Graphic3d_Vec4(float(anEdgeColor.GetRGB().Red()), float(anEdgeColor.GetRGB().Green()),
-                                        float(anEdgeColor.GetRGB().Blue()), anEdgeColor.Alpha()));
-    aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_QuadMode), GLint(anAspect.ToSkipFirstEdge() ? 1 : 0));
-    aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_LineWidth),
-                         GLfloat(anAspect.EdgeWidth() * aCtx->ResolutionRatio()));
-    const Standard_ShortReal aFeather = theWorkspace->View() != nullptr ? theWorkspace->View()->RenderingParams().LineFeather : 1.0f;
-    aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_LineFeather),
-                         GLfloat(std::max(aFeather, 0.0f) * aCtx->ResolutionRatio()));
-  }
+    setMeshEdgeUniforms(theWorkspace, anAspect);
   // masked alpha blends its edges by coverage when the buffer is multisampled
   const Standard_Boolean toAlphaCoverage = theWorkspace->View() != nullptr
     && theWorkspace->View()->RenderingParams().ToEnableAlphaToCoverage
@@ -751,7 +750,7 @@ void OpenGl_PrimitiveArray::Render(const quorvane::handle<OpenGl_Workspace>& the
     && !theWorkspace->FBO().IsNull() && theWorkspace->FBO()->NbSamples() > 1;
   if (toAlphaCoverage)
     aCtx->SetSampleAlphaToCoverage(Standard_True);
-  drawArray(theWorkspace, aBoundColors);
+  drawArray(theWorkspace, theBoundColors);
   if (toAlphaCoverage)
     aCtx->SetSampleAlphaToCoverage(Standard_False);
   if (aStyle == Aspect_IS_HIDDENLINE)
@@ -765,4 +764,63 @@ void OpenGl_PrimitiveArray::Render(const quorvane::handle<OpenGl_Workspace>& the
 
   if (toDrawEdges && !toMeshEdges)
     drawEdges(theWorkspace);
+}
+
+void OpenGl_PrimitiveArray::drawSilhouette(const quorvane::handle<OpenGl_Workspace>& theWorkspace,
+                                           const Graphic3d_Aspects& theAspect, const Standard_Integer theCull) const
+{
+  const quorvane::handle<OpenGl_Context>& aCtx = theWorkspace->GetGlContext();
+  if (!theAspect.ToDrawSilhouette() || !myVboAttribs->HasNormalAttribute() || theWorkspace->IsCapping()
+   || !aCtx->ShaderManager()->BindSilhouetteProgram())
+    return;
+  // the back faces pushed out along the normals show around the object
+  const quorvane::handle<OpenGl_ShaderProgram>& aProgram = aCtx->ActiveProgram();
+  const Quantity_ColorRGBA& anEdgeColor = theAspect.EdgeColorRGBA();
+  aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_EdgeColor),
+                       Graphic3d_Vec4(float(anEdgeColor.GetRGB().Red()), float(anEdgeColor.GetRGB().Green()),
+                                      float(anEdgeColor.GetRGB().Blue()), anEdgeColor.Alpha()));
+  aProgram->SetUniform(aCtx, aProgram->GetStateLocation(OpenGl_StateVariable_SilhouetteThickness),
+                       GLfloat(theAspect.EdgeWidth() * aCtx->ResolutionRatio()));
+  aCtx->SetCullBackFaces(Standard_False);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  drawArray(theWorkspace, nullptr);
+  glCullFace(GL_BACK);
+  glDisable(GL_CULL_FACE);
+  if (theCull == 1)
+    aCtx->SetCullBackFaces(Standard_True);
+  else if (theCull == 2)
+  {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+  }
+}
+
+Standard_Boolean OpenGl_PrimitiveArray::bindFaceProgram(const quorvane::handle<OpenGl_Workspace>& theWorkspace,
+                                                        const OpenGl_Aspects& theAspects, const Standard_Boolean theHasColors,
+                                                        const Standard_Boolean theToMeshEdges) const
+{
+  const quorvane::handle<OpenGl_Context>& aCtx = theWorkspace->GetGlContext();
+  const quorvane::handle<OpenGl_ShaderManager>& aManager = aCtx->ShaderManager();
+  const Graphic3d_Aspects& anAspect = *theAspects.Aspect();
+  const Aspect_InteriorStyle aStyle = anAspect.InteriorStyle();
+  Graphic3d_TypeOfShadingModel aModel = aManager->ChooseFaceShadingModel(theAspects.ShadingModel(),
+                                                                         myVboAttribs->HasNormalAttribute());
+  if (aStyle == Aspect_IS_HIDDENLINE || theWorkspace->IsCapping())
+    aModel = Graphic3d_TOSM_UNLIT;
+  if ((aModel == Graphic3d_TOSM_PBR || aModel == Graphic3d_TOSM_PBR_FACET) && !aManager->HasPbr())
+    aModel = aModel == Graphic3d_TOSM_PBR ? Graphic3d_TOSM_FRAGMENT : Graphic3d_TOSM_FACET;
+  const quorvane::handle<OpenGl_TextureSet>& aTextures = aStyle == Aspect_IS_HIDDENLINE
+                                                       ? quorvane::handle<OpenGl_TextureSet>() : aCtx->ActiveTextures();
+  if (!aManager->BindFaceProgram(aTextures, aModel, anAspect.AlphaMode(), theHasColors, Standard_True, theToMeshEdges))
+  {
+    if (!myIsReported)
+    {
+      myIsReported = Standard_True;
+      aCtx->PushMessage(Message_Fail, "A primitive array is not drawn: its GLSL program is not available", Standard_False);
+    }
+    aCtx->SetCullBackFaces(Standard_False);
+    return Standard_False;
+  }
+  return Standard_True;
 }

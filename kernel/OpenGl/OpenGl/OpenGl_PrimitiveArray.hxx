@@ -9,6 +9,8 @@
 #include <OpenGl_IndexBuffer.hxx>
 #include <OpenGl_VertexBuffer.hxx>
 
+class Graphic3d_Aspects;
+class OpenGl_Aspects;
 class OpenGl_GraphicDriver;
 
 //! A primitive array as the GPU draws it: the vertex attributes and
@@ -73,6 +75,20 @@ private:
   void drawArray(const quorvane::handle<OpenGl_Workspace>& theWorkspace, const Graphic3d_Vec4* theFaceColors) const;
   void drawEdges(const quorvane::handle<OpenGl_Workspace>& theWorkspace) const;
   void drawMarkers(const quorvane::handle<OpenGl_Workspace>& theWorkspace) const;
+  //! The steps of Render: buffers checked and uploaded (a fault reported
+  //! once), lines, filled primitives with their silhouette and face program.
+  Standard_Boolean prepareBuffers(const quorvane::handle<OpenGl_Context>& theCtx) const;
+  void drawLines(const quorvane::handle<OpenGl_Workspace>& theWorkspace, const Graphic3d_Aspects& theAspect,
+                 const Standard_Boolean theHasVertColor, const Graphic3d_Vec4* theBoundColors) const;
+  void drawFilled(const quorvane::handle<OpenGl_Workspace>& theWorkspace, const OpenGl_Aspects& theAspects,
+                  const Standard_Boolean theHasVertColor, const Graphic3d_Vec4* theBoundColors) const;
+  //! theCull: the face culling in force (0 none, 1 back, 2 front), set again after drawing.
+  void drawSilhouette(const quorvane::handle<OpenGl_Workspace>& theWorkspace, const Graphic3d_Aspects& theAspect,
+                      const Standard_Integer theCull) const;
+  //! False, with the fault reported once and back-face culling off, when the program is not available.
+  Standard_Boolean bindFaceProgram(const quorvane::handle<OpenGl_Workspace>& theWorkspace,
+                                   const OpenGl_Aspects& theAspects, const Standard_Boolean theHasColors,
+                                   const Standard_Boolean theToMeshEdges) const;
   void setDrawMode(Graphic3d_TypeOfPrimitiveArray theType);
 
 private:
