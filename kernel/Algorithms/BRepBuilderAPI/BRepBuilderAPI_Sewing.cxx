@@ -445,6 +445,425 @@ namespace
     }
     return aResult;
   }
+
+  //! The faces of theInputs, each once, added to theAll (those without a
+  //! surface also to theDegenerated when theAnalysis); false when there is none.
+  Standard_Boolean collectFaces(const NCollection_Vector<TopoDS_Shape>& theInputs, const Standard_Boolean theAnalysis,
+                                const BRep_Builder& theBuilder, TopoDS_Compound& theAll,
+                                NCollection_Vector<TopoDS_Shape>& theDegenerated)
+  {
+    TopTools_IndexedMapOfShape aFaces;
+    for (NCollection_Vector<TopoDS_Shape>::Iterator anIt(theInputs); anIt.More(); anIt.Next())
+      for (TopExp_Explorer anExp(anIt.Value(), TopAbs_FACE); anExp.More(); anExp.Next())
+        if (!aFaces.Contains(anExp.Current()))
+        {
+          aFaces.Add(anExp.Current());
+          if (theAnalysis && BRep_Tool::Surface(TopoDS::Face(anExp.Current())).IsNull())
+            theDegenerated.Append(anExp.Current());
+          theBuilder.Add(theAll, anExp.Current());
+        }
+    return !aFaces.IsEmpty();
+  }
+
+  //! The free edges of the faces to sew (edges of one face, not degenerated)
+  //! and what the stages of the sewing learn of them.
+  struct FreeEdges
+  {
+    std::vector<TopoDS_Edge> Edges;
+    std::vector<TopoDS_Face> Faces; //!< the one face of each free edge
+    //! The vertices of each edge, the merged ones once merged (both null
+    //! when the edge lacks one).
+    std::vector<std::array<TopoDS_Vertex, 2>> Ends;
+    TopTools_IndexedMapOfShape Vertices; //!< the vertices of all, each once
+    std::vector<gp_Pnt> Points;          //!< the points of Vertices, in their order
+  };
+
+  void findFreeEdges(const TopTools_IndexedDataMapOfShapeListOfShape& theEdgeFaces, FreeEdges& theFree)
+  {
+    for (Standard_Integer i = 1; i <= theEdgeFaces.Extent(); ++i)
+    {
+      const TopoDS_Edge& anEdge = TopoDS::Edge(theEdgeFaces.FindKey(i));
+      if (BRep_Tool::Degenerated(anEdge) || theEdgeFaces(i).Extent() != 1)
+        continue;
+      theFree.Edges.push_back(anEdge);
+      theFree.Faces.push_back(TopoDS::Face(theEdgeFaces(i).First()));
+    }
+  }
+
+  //! Reads theFree's Ends, Vertices and Points, and groups the points within
+  //! theTol of each other: pairs (first member, member), the members of each
+  //! group together, groups in the order of their first member.
+  std::vector<std::pair<int, int>> groupVertices(FreeEdges& theFree, const Standard_Real theTol)
+  {
+    const std::vector<TopoDS_Edge>& aFreeEdges = theFree.Edges;
+    TopTools_IndexedMapOfShape& aVertices = theFree.Vertices;
+    std::vector<std::array<TopoDS_Vertex, 2>>& anEnds = theFree.Ends;
+    std::vector<gp_Pnt>& aPoints = theFree.Points;
+    anEnds.resize(aFreeEdges.size());
+    for (size_t i = 0; i < aFreeEdges.size(); ++i)
+    {
+      TopExp::Vertices(aFreeEdges[i], anEnds[i][0], anEnds[i][1]);
+      for (const TopoDS_Vertex& aV : anEnds[i])
+        if (!aV.IsNull())
+          aVertices.Add(aV);
+    }
+    for (Standard_Integer i = 1; i <= aVertices.Extent(); ++i)
+      aPoints.push_back(BRep_Tool::Pnt(TopoDS::Vertex(aVertices(i))));
+    UnionFind aGroups = clusterPoints(aPoints, theTol);
+    // Members of each group together, groups in the order of their first member.
+    std::vector<std::pair<int, int>> aMembers(aPoints.size());
+    {
+      std::vector<int> aFirst(aPoints.size(), -1);
+      for (int i = 0; i < static_cast<int>(aPoints.size()); ++i)
+      {
+        int& aGroupFirst = aFirst[aGroups.Find(i)];
+        if (aGroupFirst < 0)
+          aGroupFirst = i;
+        aMembers[i] = {aGroupFirst, i};
+      }
+      std::sort(aMembers.begin(), aMembers.end());
+    }
+    return aMembers;
+  }
+
+  //! The vertex each of theFree's Vertices becomes: one at the centre of its
+  //! group (recorded in theReShape), or itself when alone or when the merged
+  //! vertex's tolerance would exceed theMaxTol.
+  std::vector<TopoDS_Vertex> mergeVertices(const FreeEdges& theFree, const std::vector<std::pair<int, int>>& theMembers,
+                                           const Standard_Real theMaxTol, const BRep_Builder& theBuilder,
+                                           ShapeBuild_ReShape& theReShape)
+  {
+    const TopTools_IndexedMapOfShape& aVertices = theFree.Vertices;
+    const std::vector<gp_Pnt>& aPoints = theFree.Points;
+    const std::vector<std::pair<int, int>>& aMembers = theMembers;
+    std::vector<TopoDS_Vertex> aMerged(aPoints.size());
+    for (size_t aStart = 0, anEnd = 0; aStart < aMembers.size(); aStart = anEnd)
+    {
+      while (anEnd < aMembers.size() && aMembers[anEnd].first == aMembers[aStart].first)
+        ++anEnd;
+      gp_XYZ aSum(0, 0, 0);
+      for (size_t k = aStart; k < anEnd; ++k)
+        aSum += aPoints[aMembers[k].second].XYZ();
+      const gp_Pnt aCentre(aSum / Standard_Real(anEnd - aStart));
+      Standard_Real aTol = 0.0;
+      for (size_t k = aStart; k < anEnd; ++k)
+      {
+        const int i = aMembers[k].second;
+        aTol = std::max(aTol, aCentre.Distance(aPoints[i]) + BRep_Tool::Tolerance(TopoDS::Vertex(aVertices(i + 1))));
+      }
+      if (anEnd - aStart == 1 || aTol > theMaxTol)
+      {
+        for (size_t k = aStart; k < anEnd; ++k)
+          aMerged[aMembers[k].second] = TopoDS::Vertex(aVertices(aMembers[k].second + 1).Oriented(TopAbs_FORWARD));
+        continue;
+      }
+      TopoDS_Vertex aVertex;
+      theBuilder.MakeVertex(aVertex, aCentre, aTol);
+      for (size_t k = aStart; k < anEnd; ++k)
+      {
+        aMerged[aMembers[k].second] = aVertex;
+        theReShape.Replace(aVertices(aMembers[k].second + 1).Oriented(TopAbs_FORWARD), aVertex);
+      }
+    }
+    return aMerged;
+  }
+
+  //! A free edge keyed by its two merged ends, in address order.
+  struct Keyed
+  {
+    const void* K1;
+    const void* K2;
+    int Index;
+    bool operator<(const Keyed& theOther) const
+    {
+      return std::tie(K1, K2, Index) < std::tie(theOther.K1, theOther.K2, theOther.Index);
+    }
+  };
+
+  //! The free edges with both ends keyed by them, sorted; theFree's Ends
+  //! become the merged vertices theMerged gives.
+  std::vector<Keyed> keyByEnds(FreeEdges& theFree, const std::vector<TopoDS_Vertex>& theMerged)
+  {
+    std::vector<std::array<TopoDS_Vertex, 2>>& anEnds = theFree.Ends;
+    const auto mergedOf = [&](const TopoDS_Vertex& theV) { return theMerged[theFree.Vertices.FindIndex(theV) - 1]; };
+    std::vector<Keyed> aKeyed;
+    aKeyed.reserve(theFree.Edges.size());
+    for (int i = 0; i < static_cast<int>(theFree.Edges.size()); ++i)
+    {
+      if (anEnds[i][0].IsNull() || anEnds[i][1].IsNull())
+      {
+        anEnds[i] = {TopoDS_Vertex(), TopoDS_Vertex()};
+        continue;
+      }
+      anEnds[i] = {mergedOf(anEnds[i][0]), mergedOf(anEnds[i][1])};
+      const void* k1 = anEnds[i][0].TShape().get();
+      const void* k2 = anEnds[i][1].TShape().get();
+      aKeyed.push_back({std::min(k1, k2), std::max(k1, k2), i});
+    }
+    std::sort(aKeyed.begin(), aKeyed.end());
+    return aKeyed;
+  }
+
+  //! The ranges of theKeyed whose edges share both ends, two edges or more.
+  std::vector<std::pair<size_t, size_t>> bucketsOf(const std::vector<Keyed>& theKeyed)
+  {
+    const std::vector<Keyed>& aKeyed = theKeyed;
+    std::vector<std::pair<size_t, size_t>> aBuckets;
+    for (size_t aStart = 0, anEnd = 0; aStart < aKeyed.size(); aStart = anEnd)
+    {
+      while (anEnd < aKeyed.size() && aKeyed[anEnd].K1 == aKeyed[aStart].K1 && aKeyed[anEnd].K2 == aKeyed[aStart].K2)
+        ++anEnd;
+      if (anEnd - aStart > 1)
+        aBuckets.emplace_back(aStart, anEnd);
+    }
+    return aBuckets;
+  }
+
+  // The edges a kept edge takes in, with what each brings: its face's
+  // pcurve carried over the kept range and the deviation measured.
+  struct Joined
+  {
+    int Edge;
+    bool Opposite;
+    quorvane::handle<Geom2d_Curve> PCurve;
+    Standard_Real Deviation;
+  };
+  struct Sewn
+  {
+    int Kept;
+    std::vector<Joined> Others;
+  };
+
+  //! The groups of edges sewn in theRange of theKeyed (a bucket) into
+  //! theSewn: each edge with the next ones within theTolerance, on faces of
+  //! their own (only one with theNonManifold false).
+  void matchBucket(const FreeEdges& theFree, const std::vector<Keyed>& theKeyed,
+                   const std::pair<size_t, size_t> theRange, const Standard_Real theTolerance,
+                   const Standard_Boolean theNonManifold, std::vector<Sewn>& theSewn)
+  {
+    const std::vector<TopoDS_Edge>& aFreeEdges = theFree.Edges;
+    const std::vector<TopoDS_Face>& aFreeFaces = theFree.Faces;
+    const std::vector<std::array<TopoDS_Vertex, 2>>& anEnds = theFree.Ends;
+    const std::vector<Keyed>& aKeyed = theKeyed;
+    const std::pair<size_t, size_t> aRange = theRange;
+    std::vector<bool> isUsed(aRange.second - aRange.first, false);
+    for (size_t m = aRange.first; m < aRange.second; ++m)
+    {
+      const int a = aKeyed[m].Index;
+      if (isUsed[m - aRange.first])
+        continue;
+      Sewn aGroup{a, {}};
+      TopTools_MapOfShape aGroupFaces;
+      aGroupFaces.Add(aFreeFaces[a]);
+      for (size_t n = m + 1; n < aRange.second && n <= m + THE_MAX_CANDIDATES; ++n)
+      {
+        const int b = aKeyed[n].Index;
+        if (isUsed[n - aRange.first] || aGroupFaces.Contains(aFreeFaces[b]))
+          continue;
+        bool isOpposite = !anEnds[a][0].IsSame(anEnds[b][0]);
+        Standard_Real aDev = deviation(aFreeEdges[a], aFreeEdges[b], isOpposite);
+        if (anEnds[a][0].IsSame(anEnds[a][1]))
+        {
+          const Standard_Real anOther = deviation(aFreeEdges[a], aFreeEdges[b], !isOpposite);
+          if (anOther < aDev)
+          {
+            aDev = anOther;
+            isOpposite = !isOpposite;
+          }
+        }
+        if (!(aDev <= theTolerance))
+          continue;
+        const TopoDS_Face aFaceB = TopoDS::Face(aFreeFaces[b].Oriented(TopAbs_FORWARD));
+        Standard_Real aPCurveDev = 0.0;
+        const auto aPCurve = carriedPCurve(aFreeEdges[a], aFreeEdges[b], aFaceB, isOpposite, aPCurveDev);
+        if (aPCurve.IsNull() || !(aPCurveDev <= theTolerance))
+          continue;
+        aGroup.Others.push_back({b, isOpposite, aPCurve, std::max(aDev, aPCurveDev)});
+        aGroupFaces.Add(aFreeFaces[b]);
+        isUsed[n - aRange.first] = true;
+        if (!theNonManifold)
+          break;
+      }
+      if (!aGroup.Others.empty())
+      {
+        isUsed[m - aRange.first] = true;
+        theSewn.push_back(std::move(aGroup));
+      }
+    }
+  }
+
+  //! Each group of theSewn made one edge in theReShape, unless the edge's
+  //! tolerance would exceed theMaxTol.
+  void replaceSewnEdges(const FreeEdges& theFree, const std::vector<std::vector<Sewn>>& theSewn,
+                        const Standard_Real theTol, const Standard_Real theMaxTol, const BRep_Builder& theBuilder,
+                        ShapeBuild_ReShape& theReShape)
+  {
+    const std::vector<TopoDS_Edge>& aFreeEdges = theFree.Edges;
+    const std::vector<TopoDS_Face>& aFreeFaces = theFree.Faces;
+    const std::vector<std::array<TopoDS_Vertex, 2>>& anEnds = theFree.Ends;
+    // The kept edge is a copy of the first with the merged vertices; the
+    // others are replaced by it, each bringing its face's pcurve.
+    for (const std::vector<Sewn>& aBucket : theSewn)
+      for (const Sewn& aGroup : aBucket)
+      {
+        const int a = aGroup.Kept;
+        // A margin above the measured gap so that checks at other samples pass.
+        Standard_Real aTol = BRep_Tool::Tolerance(aFreeEdges[a]);
+        for (const Joined& anOther : aGroup.Others)
+          aTol = std::max({aTol, BRep_Tool::Tolerance(aFreeEdges[anOther.Edge]), 1.5 * anOther.Deviation});
+        aTol = std::min(theTol, aTol);
+        if (aTol > theMaxTol)
+          continue;
+        const TopoDS_Edge aForwardA = TopoDS::Edge(aFreeEdges[a].Oriented(TopAbs_FORWARD));
+        const TopoDS_Edge aNew = ShapeBuild_Edge::CopyReplaceVertices(aForwardA, anEnds[a][0], anEnds[a][1]);
+        for (const Joined& anOther : aGroup.Others)
+          theBuilder.UpdateEdge(aNew, anOther.PCurve, TopoDS::Face(aFreeFaces[anOther.Edge].Oriented(TopAbs_FORWARD)),
+                                aTol);
+        theBuilder.UpdateEdge(aNew, aTol);
+        theReShape.Replace(aForwardA, aNew);
+        for (const Joined& anOther : aGroup.Others)
+          theReShape.Replace(aFreeEdges[anOther.Edge].Oriented(TopAbs_FORWARD),
+                             anOther.Opposite ? aNew.Reversed() : TopoDS_Shape(aNew));
+      }
+  }
+
+  //! The faces after sewing, with what joining them into shells reads and
+  //! learns.
+  struct ShellFaces
+  {
+    TopTools_IndexedMapOfShape Faces;
+    TopTools_IndexedDataMapOfShapeListOfShape Sharing; //!< the faces of each edge
+    //! Each face's edges with their use by the face as it stands, read once.
+    std::vector<std::vector<TopoDS_Shape>> EdgesOf;
+    std::vector<TopAbs_Orientation> Orient; //!< each face's in its shell, EXTERNAL until reached
+    TopTools_MapOfShape Multiple;           //!< the edges of more than two faces met so far
+  };
+
+  void readShellFaces(const TopoDS_Shape& theSewnFaces, ShellFaces& theFaces)
+  {
+    TopTools_IndexedMapOfShape& aNewFaces = theFaces.Faces;
+    TopExp::MapShapes(theSewnFaces, TopAbs_FACE, aNewFaces);
+    TopExp::MapShapesAndAncestors(theSewnFaces, TopAbs_EDGE, TopAbs_FACE, theFaces.Sharing);
+    std::vector<std::vector<TopoDS_Shape>>& anEdgesOf = theFaces.EdgesOf;
+    anEdgesOf.resize(aNewFaces.Extent() + 1);
+    for (Standard_Integer i = 1; i <= aNewFaces.Extent(); ++i)
+      for (TopExp_Explorer anExp(aNewFaces(i), TopAbs_EDGE); anExp.More(); anExp.Next())
+        anEdgesOf[i].push_back(anExp.Current());
+    theFaces.Orient.assign(aNewFaces.Extent() + 1, TopAbs_EXTERNAL);
+  }
+
+  //! The faces reached from theSeed across shared edges, each oriented so
+  //! that its neighbours run their shared edge the other way; the edges of
+  //! more than two faces go to theMultiple, their faces joining as they are
+  //! when theNonManifold.
+  std::vector<int> spreadOrientation(ShellFaces& theFaces, const int theSeed, const Standard_Boolean theNonManifold,
+                                     NCollection_Vector<TopoDS_Edge>& theMultiple)
+  {
+    const TopTools_IndexedMapOfShape& aNewFaces = theFaces.Faces;
+    const TopTools_IndexedDataMapOfShapeListOfShape& aSharing = theFaces.Sharing;
+    const std::vector<std::vector<TopoDS_Shape>>& anEdgesOf = theFaces.EdgesOf;
+    std::vector<TopAbs_Orientation>& anOrient = theFaces.Orient;
+    const int aSeed = theSeed;
+    anOrient[aSeed] = aNewFaces(aSeed).Orientation();
+    std::vector<int> aComponent{aSeed};
+    std::deque<int> aQueue{aSeed};
+    while (!aQueue.empty())
+    {
+      const int aCurrent = aQueue.front();
+      aQueue.pop_front();
+      const bool isTurned = anOrient[aCurrent] != aNewFaces(aCurrent).Orientation();
+      for (const TopoDS_Shape& aStored : anEdgesOf[aCurrent])
+      {
+        const TopoDS_Shape anEdge = isTurned ? aStored.Reversed() : aStored;
+        const TopTools_ListOfShape& aUsers = aSharing.FindFromKey(anEdge);
+        if (aUsers.Extent() != 2)
+        {
+          if (aUsers.Extent() < 3 || BRep_Tool::Degenerated(TopoDS::Edge(anEdge)))
+            continue;
+          if (theFaces.Multiple.Add(anEdge))
+            theMultiple.Append(TopoDS::Edge(anEdge));
+          // Non-manifold: the faces round the edge join the shell as they are.
+          for (TopTools_ListOfShape::Iterator aUser(aUsers); aUser.More() && theNonManifold; aUser.Next())
+          {
+            const Standard_Integer anOther = aNewFaces.FindIndex(aUser.Value());
+            if (anOrient[anOther] != TopAbs_EXTERNAL)
+              continue;
+            anOrient[anOther] = aNewFaces(anOther).Orientation();
+            aComponent.push_back(anOther);
+            aQueue.push_back(anOther);
+          }
+          continue;
+        }
+        for (TopTools_ListOfShape::Iterator aUser(aUsers); aUser.More(); aUser.Next())
+        {
+          const Standard_Integer anOther = aNewFaces.FindIndex(aUser.Value());
+          if (anOther == aCurrent || anOrient[anOther] != TopAbs_EXTERNAL)
+            continue;
+          // The neighbour must run the shared edge the other way.
+          TopAbs_Orientation aUse = TopAbs_EXTERNAL;
+          for (const TopoDS_Shape& aNeighbour : anEdgesOf[anOther])
+            if (aNeighbour.IsSame(anEdge))
+              aUse = aNeighbour.Orientation();
+          const bool isFlipped = aUse == anEdge.Orientation();
+          anOrient[anOther] = isFlipped ? TopAbs::Reverse(aNewFaces(anOther).Orientation())
+                                        : aNewFaces(anOther).Orientation();
+          aComponent.push_back(anOther);
+          aQueue.push_back(anOther);
+        }
+      }
+    }
+    return aComponent;
+  }
+
+  //! The shell of theComponent's faces as oriented, turned outwards when
+  //! it is closed but points inwards.
+  TopoDS_Shell makeShell(const ShellFaces& theFaces, const std::vector<int>& theComponent,
+                         const BRep_Builder& theBuilder)
+  {
+    const TopTools_IndexedMapOfShape& aNewFaces = theFaces.Faces;
+    const std::vector<TopAbs_Orientation>& anOrient = theFaces.Orient;
+    TopoDS_Shell aShell;
+    theBuilder.MakeShell(aShell);
+    for (int i : theComponent)
+      theBuilder.Add(aShell, aNewFaces(i).Oriented(anOrient[i]));
+    BRepCheck_Shell aCheck(aShell);
+    if (aCheck.Closed() == BRepCheck_NoError && aCheck.Orientation() == BRepCheck_BadOrientation)
+    {
+      BRepCheck_Shell aReversed(TopoDS::Shell(aShell.Reversed()));
+      if (aReversed.Orientation() == BRepCheck_NoError)
+      {
+        // Closed but pointing inwards: every face turns.
+        TopoDS_Shell anOutward;
+        theBuilder.MakeShell(anOutward);
+        for (int i : theComponent)
+          theBuilder.Add(anOutward, aNewFaces(i).Oriented(TopAbs::Reverse(anOrient[i])));
+        aShell = anOutward;
+      }
+    }
+    aShell.Closed(BRep_Tool::IsClosed(aShell));
+    return aShell;
+  }
+
+  //! Faces joined by shared edges as shells, oriented from their first
+  //! face; faces joined to none as they are.
+  std::vector<TopoDS_Shape> joinShells(ShellFaces& theFaces, const Standard_Boolean theNonManifold,
+                                       const BRep_Builder& theBuilder, NCollection_Vector<TopoDS_Edge>& theMultiple)
+  {
+    std::vector<TopoDS_Shape> anOut;
+    for (Standard_Integer aSeed = 1; aSeed <= theFaces.Faces.Extent(); ++aSeed)
+    {
+      if (theFaces.Orient[aSeed] != TopAbs_EXTERNAL)
+        continue;
+      const std::vector<int> aComponent = spreadOrientation(theFaces, aSeed, theNonManifold, theMultiple);
+      if (aComponent.size() == 1)
+      {
+        anOut.push_back(theFaces.Faces(aSeed));
+        continue;
+      }
+      anOut.push_back(makeShell(theFaces, aComponent, theBuilder));
+    }
+    return anOut;
+  }
 }
 
 BRepBuilderAPI_Sewing::BRepBuilderAPI_Sewing(const Standard_Real theTolerance, const Standard_Boolean theOption1,
@@ -489,17 +908,7 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
   BRep_Builder aB;
   TopoDS_Compound anAll;
   aB.MakeCompound(anAll);
-  TopTools_IndexedMapOfShape aFaces;
-  for (NCollection_Vector<TopoDS_Shape>::Iterator anIt(myInputs); anIt.More(); anIt.Next())
-    for (TopExp_Explorer anExp(anIt.Value(), TopAbs_FACE); anExp.More(); anExp.Next())
-      if (!aFaces.Contains(anExp.Current()))
-      {
-        aFaces.Add(anExp.Current());
-        if (myAnalysis && BRep_Tool::Surface(TopoDS::Face(anExp.Current())).IsNull())
-          myDegenerated.Append(anExp.Current());
-        aB.Add(anAll, anExp.Current());
-      }
-  if (aFaces.IsEmpty())
+  if (!collectFaces(myInputs, myAnalysis, aB, anAll, myDegenerated))
     return;
   const Standard_Real aMaxTol = std::max(myTol, myMaxTol);
   TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
@@ -515,299 +924,31 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
       TopExp::MapShapesAndAncestors(anAll, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
     }
   }
-  std::vector<TopoDS_Edge> aFreeEdges;
-  std::vector<TopoDS_Face> aFreeFaces; // the one face of each free edge
-  for (Standard_Integer i = 1; i <= anEdgeFaces.Extent(); ++i)
-  {
-    const TopoDS_Edge& anEdge = TopoDS::Edge(anEdgeFaces.FindKey(i));
-    if (BRep_Tool::Degenerated(anEdge) || anEdgeFaces(i).Extent() != 1)
-      continue;
-    aFreeEdges.push_back(anEdge);
-    aFreeFaces.push_back(TopoDS::Face(anEdgeFaces(i).First()));
-  }
+  FreeEdges aFree;
+  findFreeEdges(anEdgeFaces, aFree);
 
   // Vertices of free edges that lie within the tolerance become one.
-  TopTools_IndexedMapOfShape aVertices;
-  std::vector<std::array<TopoDS_Vertex, 2>> anEnds(aFreeEdges.size());
-  for (size_t i = 0; i < aFreeEdges.size(); ++i)
-  {
-    TopExp::Vertices(aFreeEdges[i], anEnds[i][0], anEnds[i][1]);
-    for (const TopoDS_Vertex& aV : anEnds[i])
-      if (!aV.IsNull())
-        aVertices.Add(aV);
-  }
-  std::vector<gp_Pnt> aPoints;
-  for (Standard_Integer i = 1; i <= aVertices.Extent(); ++i)
-    aPoints.push_back(BRep_Tool::Pnt(TopoDS::Vertex(aVertices(i))));
-  UnionFind aGroups = clusterPoints(aPoints, myTol);
-  // Members of each group together, groups in the order of their first member.
-  std::vector<std::pair<int, int>> aMembers(aPoints.size());
-  {
-    std::vector<int> aFirst(aPoints.size(), -1);
-    for (int i = 0; i < static_cast<int>(aPoints.size()); ++i)
-    {
-      int& aGroupFirst = aFirst[aGroups.Find(i)];
-      if (aGroupFirst < 0)
-        aGroupFirst = i;
-      aMembers[i] = {aGroupFirst, i};
-    }
-    std::sort(aMembers.begin(), aMembers.end());
-  }
+  const std::vector<std::pair<int, int>> aMembers = groupVertices(aFree, myTol);
   quorvane::handle<ShapeBuild_ReShape> aReShape = new ShapeBuild_ReShape();
   myReShape = aReShape;
-  std::vector<TopoDS_Vertex> aMerged(aPoints.size());
-  for (size_t aStart = 0, anEnd = 0; aStart < aMembers.size(); aStart = anEnd)
-  {
-    while (anEnd < aMembers.size() && aMembers[anEnd].first == aMembers[aStart].first)
-      ++anEnd;
-    gp_XYZ aSum(0, 0, 0);
-    for (size_t k = aStart; k < anEnd; ++k)
-      aSum += aPoints[aMembers[k].second].XYZ();
-    const gp_Pnt aCentre(aSum / Standard_Real(anEnd - aStart));
-    Standard_Real aTol = 0.0;
-    for (size_t k = aStart; k < anEnd; ++k)
-    {
-      const int i = aMembers[k].second;
-      aTol = std::max(aTol, aCentre.Distance(aPoints[i]) + BRep_Tool::Tolerance(TopoDS::Vertex(aVertices(i + 1))));
-    }
-    if (anEnd - aStart == 1 || aTol > aMaxTol)
-    {
-      for (size_t k = aStart; k < anEnd; ++k)
-        aMerged[aMembers[k].second] = TopoDS::Vertex(aVertices(aMembers[k].second + 1).Oriented(TopAbs_FORWARD));
-      continue;
-    }
-    TopoDS_Vertex aVertex;
-    aB.MakeVertex(aVertex, aCentre, aTol);
-    for (size_t k = aStart; k < anEnd; ++k)
-    {
-      aMerged[aMembers[k].second] = aVertex;
-      aReShape->Replace(aVertices(aMembers[k].second + 1).Oriented(TopAbs_FORWARD), aVertex);
-    }
-  }
-  const auto mergedOf = [&](const TopoDS_Vertex& theV) { return aMerged[aVertices.FindIndex(theV) - 1]; };
+  const std::vector<TopoDS_Vertex> aMerged = mergeVertices(aFree, aMembers, aMaxTol, aB, *aReShape);
 
   // Free edges between the same merged vertices are candidates; a pair is
   // sewn when their curves stay within the tolerance.
-  struct Keyed
-  {
-    const void* K1;
-    const void* K2;
-    int Index;
-    bool operator<(const Keyed& theOther) const
-    {
-      return std::tie(K1, K2, Index) < std::tie(theOther.K1, theOther.K2, theOther.Index);
-    }
-  };
-  std::vector<Keyed> aKeyed;
-  aKeyed.reserve(aFreeEdges.size());
-  for (int i = 0; i < static_cast<int>(aFreeEdges.size()); ++i)
-  {
-    if (anEnds[i][0].IsNull() || anEnds[i][1].IsNull())
-    {
-      anEnds[i] = {TopoDS_Vertex(), TopoDS_Vertex()};
-      continue;
-    }
-    anEnds[i] = {mergedOf(anEnds[i][0]), mergedOf(anEnds[i][1])};
-    const void* k1 = anEnds[i][0].TShape().get();
-    const void* k2 = anEnds[i][1].TShape().get();
-    aKeyed.push_back({std::min(k1, k2), std::max(k1, k2), i});
-  }
-  std::sort(aKeyed.begin(), aKeyed.end());
-  std::vector<std::pair<size_t, size_t>> aBuckets; // ranges of aKeyed with two edges or more
-  for (size_t aStart = 0, anEnd = 0; aStart < aKeyed.size(); aStart = anEnd)
-  {
-    while (anEnd < aKeyed.size() && aKeyed[anEnd].K1 == aKeyed[aStart].K1 && aKeyed[anEnd].K2 == aKeyed[aStart].K2)
-      ++anEnd;
-    if (anEnd - aStart > 1)
-      aBuckets.emplace_back(aStart, anEnd);
-  }
-
-  // The edges a kept edge takes in, with what each brings: its face's
-  // pcurve carried over the kept range and the deviation measured.
-  struct Joined
-  {
-    int Edge;
-    bool Opposite;
-    quorvane::handle<Geom2d_Curve> PCurve;
-    Standard_Real Deviation;
-  };
-  struct Sewn
-  {
-    int Kept;
-    std::vector<Joined> Others;
-  };
+  const std::vector<Keyed> aKeyed = keyByEnds(aFree, aMerged);
+  const std::vector<std::pair<size_t, size_t>> aBuckets = bucketsOf(aKeyed);
   std::vector<std::vector<Sewn>> aSewn(aBuckets.size());
-  const Standard_Boolean aNonManifold = myNonManifold;
-  const Standard_Real aTolerance = myTol;
   // Buckets share no edge: each is matched on its own.
-  const auto aMatch = [&](const int theBucket) {
-    const std::pair<size_t, size_t> aRange = aBuckets[theBucket];
-    std::vector<bool> isUsed(aRange.second - aRange.first, false);
-    for (size_t m = aRange.first; m < aRange.second; ++m)
-    {
-      const int a = aKeyed[m].Index;
-      if (isUsed[m - aRange.first])
-        continue;
-      Sewn aGroup{a, {}};
-      TopTools_MapOfShape aGroupFaces;
-      aGroupFaces.Add(aFreeFaces[a]);
-      for (size_t n = m + 1; n < aRange.second && n <= m + THE_MAX_CANDIDATES; ++n)
-      {
-        const int b = aKeyed[n].Index;
-        if (isUsed[n - aRange.first] || aGroupFaces.Contains(aFreeFaces[b]))
-          continue;
-        bool isOpposite = !anEnds[a][0].IsSame(anEnds[b][0]);
-        Standard_Real aDev = deviation(aFreeEdges[a], aFreeEdges[b], isOpposite);
-        if (anEnds[a][0].IsSame(anEnds[a][1]))
-        {
-          const Standard_Real anOther = deviation(aFreeEdges[a], aFreeEdges[b], !isOpposite);
-          if (anOther < aDev)
-          {
-            aDev = anOther;
-            isOpposite = !isOpposite;
-          }
-        }
-        if (!(aDev <= aTolerance))
-          continue;
-        const TopoDS_Face aFaceB = TopoDS::Face(aFreeFaces[b].Oriented(TopAbs_FORWARD));
-        Standard_Real aPCurveDev = 0.0;
-        const auto aPCurve = carriedPCurve(aFreeEdges[a], aFreeEdges[b], aFaceB, isOpposite, aPCurveDev);
-        if (aPCurve.IsNull() || !(aPCurveDev <= aTolerance))
-          continue;
-        aGroup.Others.push_back({b, isOpposite, aPCurve, std::max(aDev, aPCurveDev)});
-        aGroupFaces.Add(aFreeFaces[b]);
-        isUsed[n - aRange.first] = true;
-        if (!aNonManifold)
-          break;
-      }
-      if (!aGroup.Others.empty())
-      {
-        isUsed[m - aRange.first] = true;
-        aSewn[theBucket].push_back(std::move(aGroup));
-      }
-    }
-  };
   if (mySewing)
     for (int aBucket = 0; aBucket < static_cast<int>(aBuckets.size()); ++aBucket)
-      aMatch(aBucket);
-
-  // The kept edge is a copy of the first with the merged vertices; the
-  // others are replaced by it, each bringing its face's pcurve.
-  for (const std::vector<Sewn>& aBucket : aSewn)
-    for (const Sewn& aGroup : aBucket)
-    {
-      const int a = aGroup.Kept;
-      // A margin above the measured gap so that checks at other samples pass.
-      Standard_Real aTol = BRep_Tool::Tolerance(aFreeEdges[a]);
-      for (const Joined& anOther : aGroup.Others)
-        aTol = std::max({aTol, BRep_Tool::Tolerance(aFreeEdges[anOther.Edge]), 1.5 * anOther.Deviation});
-      aTol = std::min(myTol, aTol);
-      if (aTol > aMaxTol)
-        continue;
-      const TopoDS_Edge aForwardA = TopoDS::Edge(aFreeEdges[a].Oriented(TopAbs_FORWARD));
-      const TopoDS_Edge aNew = ShapeBuild_Edge::CopyReplaceVertices(aForwardA, anEnds[a][0], anEnds[a][1]);
-      for (const Joined& anOther : aGroup.Others)
-        aB.UpdateEdge(aNew, anOther.PCurve, TopoDS::Face(aFreeFaces[anOther.Edge].Oriented(TopAbs_FORWARD)), aTol);
-      aB.UpdateEdge(aNew, aTol);
-      aReShape->Replace(aForwardA, aNew);
-      for (const Joined& anOther : aGroup.Others)
-        aReShape->Replace(aFreeEdges[anOther.Edge].Oriented(TopAbs_FORWARD),
-                          anOther.Opposite ? aNew.Reversed() : TopoDS_Shape(aNew));
-    }
+      matchBucket(aFree, aKeyed, aBuckets[aBucket], myTol, myNonManifold, aSewn[aBucket]);
+  replaceSewnEdges(aFree, aSewn, myTol, aMaxTol, aB, *aReShape);
 
   const TopoDS_Shape aSewnFaces = aReShape->Apply(anAll);
 
-  // Faces joined by shared edges form shells, oriented from their first face.
-  TopTools_IndexedMapOfShape aNewFaces;
-  TopExp::MapShapes(aSewnFaces, TopAbs_FACE, aNewFaces);
-  TopTools_IndexedDataMapOfShapeListOfShape aSharing;
-  TopExp::MapShapesAndAncestors(aSewnFaces, TopAbs_EDGE, TopAbs_FACE, aSharing);
-  // Each face's edges with their use by the face as it stands, read once.
-  std::vector<std::vector<TopoDS_Shape>> anEdgesOf(aNewFaces.Extent() + 1);
-  for (Standard_Integer i = 1; i <= aNewFaces.Extent(); ++i)
-    for (TopExp_Explorer anExp(aNewFaces(i), TopAbs_EDGE); anExp.More(); anExp.Next())
-      anEdgesOf[i].push_back(anExp.Current());
-  std::vector<TopAbs_Orientation> anOrient(aNewFaces.Extent() + 1, TopAbs_EXTERNAL);
-  std::vector<TopoDS_Shape> anOut;
-  TopTools_MapOfShape aMultiple;
-  for (Standard_Integer aSeed = 1; aSeed <= aNewFaces.Extent(); ++aSeed)
-  {
-    if (anOrient[aSeed] != TopAbs_EXTERNAL)
-      continue;
-    anOrient[aSeed] = aNewFaces(aSeed).Orientation();
-    std::vector<int> aComponent{aSeed};
-    std::deque<int> aQueue{aSeed};
-    while (!aQueue.empty())
-    {
-      const int aCurrent = aQueue.front();
-      aQueue.pop_front();
-      const bool isTurned = anOrient[aCurrent] != aNewFaces(aCurrent).Orientation();
-      for (const TopoDS_Shape& aStored : anEdgesOf[aCurrent])
-      {
-        const TopoDS_Shape anEdge = isTurned ? aStored.Reversed() : aStored;
-        const TopTools_ListOfShape& aUsers = aSharing.FindFromKey(anEdge);
-        if (aUsers.Extent() != 2)
-        {
-          if (aUsers.Extent() < 3 || BRep_Tool::Degenerated(TopoDS::Edge(anEdge)))
-            continue;
-          if (aMultiple.Add(anEdge))
-            myMultiple.Append(TopoDS::Edge(anEdge));
-          // Non-manifold: the faces round the edge join the shell as they are.
-          for (TopTools_ListOfShape::Iterator aUser(aUsers); aUser.More() && myNonManifold; aUser.Next())
-          {
-            const Standard_Integer anOther = aNewFaces.FindIndex(aUser.Value());
-            if (anOrient[anOther] != TopAbs_EXTERNAL)
-              continue;
-            anOrient[anOther] = aNewFaces(anOther).Orientation();
-            aComponent.push_back(anOther);
-            aQueue.push_back(anOther);
-          }
-          continue;
-        }
-        for (TopTools_ListOfShape::Iterator aUser(aUsers); aUser.More(); aUser.Next())
-        {
-          const Standard_Integer anOther = aNewFaces.FindIndex(aUser.Value());
-          if (anOther == aCurrent || anOrient[anOther] != TopAbs_EXTERNAL)
-            continue;
-          // The neighbour must run the shared edge the other way.
-          TopAbs_Orientation aUse = TopAbs_EXTERNAL;
-          for (const TopoDS_Shape& aNeighbour : anEdgesOf[anOther])
-            if (aNeighbour.IsSame(anEdge))
-              aUse = aNeighbour.Orientation();
-          const bool isFlipped = aUse == anEdge.Orientation();
-          anOrient[anOther] = isFlipped ? TopAbs::Reverse(aNewFaces(anOther).Orientation())
-                                        : aNewFaces(anOther).Orientation();
-          aComponent.push_back(anOther);
-          aQueue.push_back(anOther);
-        }
-      }
-    }
-    if (aComponent.size() == 1)
-    {
-      anOut.push_back(aNewFaces(aSeed));
-      continue;
-    }
-    TopoDS_Shell aShell;
-    aB.MakeShell(aShell);
-    for (int i : aComponent)
-      aB.Add(aShell, aNewFaces(i).Oriented(anOrient[i]));
-    BRepCheck_Shell aCheck(aShell);
-    if (aCheck.Closed() == BRepCheck_NoError && aCheck.Orientation() == BRepCheck_BadOrientation)
-    {
-      BRepCheck_Shell aReversed(TopoDS::Shell(aShell.Reversed()));
-      if (aReversed.Orientation() == BRepCheck_NoError)
-      {
-        // Closed but pointing inwards: every face turns.
-        TopoDS_Shell anOutward;
-        aB.MakeShell(anOutward);
-        for (int i : aComponent)
-          aB.Add(anOutward, aNewFaces(i).Oriented(TopAbs::Reverse(anOrient[i])));
-        aShell = anOutward;
-      }
-    }
-    aShell.Closed(BRep_Tool::IsClosed(aShell));
-    anOut.push_back(aShell);
-  }
+  ShellFaces aShellFaces;
+  readShellFaces(aSewnFaces, aShellFaces);
+  const std::vector<TopoDS_Shape> anOut = joinShells(aShellFaces, myNonManifold, aB, myMultiple);
   if (anOut.size() == 1)
     mySewed = anOut.front();
   else
@@ -819,10 +960,10 @@ void BRepBuilderAPI_Sewing::Perform(const quorvane::handle<Message_ProgressIndic
     mySewed = aResult;
   }
 
+  const TopTools_IndexedDataMapOfShapeListOfShape& aSharing = aShellFaces.Sharing;
   for (Standard_Integer i = 1; i <= aSharing.Extent(); ++i)
     if (aSharing(i).Extent() == 1 && !BRep_Tool::Degenerated(TopoDS::Edge(aSharing.FindKey(i))))
       myFree.Append(TopoDS::Edge(aSharing.FindKey(i)));
-
 }
 
 const TopoDS_Edge& BRepBuilderAPI_Sewing::FreeEdge(const Standard_Integer theIndex) const

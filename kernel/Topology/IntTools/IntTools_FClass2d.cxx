@@ -132,6 +132,180 @@ namespace
   {
     return (theB.X() - theA.X()) * (theP.Y() - theA.Y()) - (theP.X() - theA.X()) * (theB.Y() - theA.Y());
   }
+
+  //! The loops of chords of one wire, closed once every wire is read.
+  struct WireChords
+  {
+    std::vector<Chord> Chords;
+  };
+
+  //! What turning the edges of one face into chords needs.
+  struct EdgeSampling
+  {
+    const TopoDS_Face& Face; //!< taken forward
+    const quorvane::handle<Geom_Plane>& Plane; //!< null unless the face is planar
+    Standard_Real TolU, TolV;
+    Standard_Integer EdgeCap; //!< points of one edge at most
+  };
+
+  //! A span of a curve's parameter, its chord straying from the curve by Deflection.
+  struct Span
+  {
+    Standard_Real T0, T1;
+    Standard_Real Deflection; //!< negative until measured
+  };
+
+  //! The curve of theEdge on theSampling's face, with its range; null when there is none.
+  quorvane::handle<Geom2d_Curve> curveOnFace(const TopoDS_Edge& theEdge, const EdgeSampling& theSampling,
+                                            Standard_Real& theFirst, Standard_Real& theLast)
+  {
+    quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(theEdge, theSampling.Face, theFirst, theLast);
+    if (aPCurve.IsNull() && !theSampling.Plane.IsNull())
+    {
+      // Edges of planar faces may come without their curve on the plane.
+      const quorvane::handle<Geom_Curve> a3d = BRep_Tool::Curve(theEdge, theFirst, theLast);
+      aPCurve = GeomAPI::To2d(a3d, theSampling.Plane->Pln());
+    }
+    return aPCurve;
+  }
+
+  //! Break points of a curve that is not a line: its ends and its own breaks.
+  std::vector<Standard_Real> curveBreaks(const Geom2dAdaptor_Curve& theAdaptor, const Standard_Real theLast,
+                                         const Standard_Integer theEdgeCap)
+  {
+    std::vector<Standard_Real> aParams;
+    const Standard_Integer aNbIntervals = std::max(1, theAdaptor.NbIntervals(GeomAbs_C2));
+    TColStd_Array1OfReal aBreaks(1, aNbIntervals + 1);
+    theAdaptor.Intervals(aBreaks, GeomAbs_C2);
+    // Eight samples per interval, the intervals thinned out to the cap.
+    const Standard_Integer aStep = std::max(1, (8 * aNbIntervals + theEdgeCap - 1) / theEdgeCap);
+    for (Standard_Integer i = 1; i <= aNbIntervals; i += aStep)
+    {
+      const Standard_Real aTo = aBreaks(std::min(i + aStep, aNbIntervals + 1));
+      for (int k = 0; k < 8; ++k)
+        aParams.push_back(aBreaks(i) + (aTo - aBreaks(i)) * k / 8.0);
+    }
+    aParams.push_back(theLast);
+    return aParams;
+  }
+
+  //! How far thePCurve strays from theSpan's chord.
+  Standard_Real spanDeflection(const quorvane::handle<Geom2d_Curve>& thePCurve, const Span& theSpan)
+  {
+    const gp_XY anA = thePCurve->Value(theSpan.T0).XY(), aB = thePCurve->Value(theSpan.T1).XY();
+    Standard_Real aDefl = 0.0;
+    for (const Standard_Real aS : { 0.25, 0.5, 0.75 })
+    {
+      const gp_XY aM = thePCurve->Value(theSpan.T0 + (theSpan.T1 - theSpan.T0) * aS).XY();
+      aDefl = std::max(aDefl, (aM - (anA + (aB - anA) * aS)).Modulus());
+    }
+    // The samples' stray, doubled for what lies between them.
+    return 2.0 * aDefl;
+  }
+
+  //! The spans between theParams, each measured, halved where they stray
+  //! beyond the deflection as far as the cap allows (a line's are exact).
+  std::vector<Span> refinedSpans(const quorvane::handle<Geom2d_Curve>& thePCurve,
+                                 const std::vector<Standard_Real>& theParams, const Standard_Boolean theIsLine,
+                                 const EdgeSampling& theSampling)
+  {
+    // Halve the spans that stray beyond the deflection, breadth first so
+    // that the cap leaves every part of the curve equally fine.
+    const Standard_Real aTarget = THE_DEFLECTION_PART * std::min(theSampling.TolU, theSampling.TolV);
+    std::vector<Span> aSpans;
+    for (size_t i = 0; i + 1 < theParams.size(); ++i)
+      aSpans.push_back({ theParams[i], theParams[i + 1], theIsLine ? 0.0 : -1.0 });
+    for (Standard_Boolean isSplit = !theIsLine; isSplit;)
+    {
+      isSplit = Standard_False;
+      std::vector<Span> aNext;
+      aNext.reserve(aSpans.size() * 2);
+      for (size_t i = 0; i < aSpans.size(); ++i)
+      {
+        Span aSpan = aSpans[i];
+        if (aSpan.Deflection < 0.0)
+          aSpan.Deflection = spanDeflection(thePCurve, aSpan);
+        const Standard_Boolean isWithin =
+          Standard_Integer(aNext.size() + (aSpans.size() - i) + 1) <= theSampling.EdgeCap;
+        if (aSpan.Deflection > 2.0 * aTarget && isWithin)
+        {
+          const Standard_Real aMid = 0.5 * (aSpan.T0 + aSpan.T1);
+          aNext.push_back({ aSpan.T0, aMid, -1.0 });
+          aNext.push_back({ aMid, aSpan.T1, -1.0 });
+          isSplit = Standard_True;
+        }
+        else
+          aNext.push_back(aSpan);
+      }
+      aSpans.swap(aNext);
+    }
+    for (Span& aSpan : aSpans)
+      if (aSpan.Deflection < 0.0)
+        aSpan.Deflection = spanDeflection(thePCurve, aSpan);
+    return aSpans;
+  }
+
+  //! theEdge's chords in walking order into theChords (none for an edge
+  //! that is a point), its curve added to theCurves unless it is a line.
+  //! False when the edge has no polygon (the face is then UNKNOWN).
+  Standard_Boolean edgeChords(const TopoDS_Edge& theEdge, const EdgeSampling& theSampling,
+                              std::vector<quorvane::handle<Geom2d_Curve>>& theCurves, std::vector<Chord>& theChords)
+  {
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom2d_Curve> aPCurve = curveOnFace(theEdge, theSampling, aFirst, aLast);
+    if (aPCurve.IsNull())
+      return Standard_False; // no polygon for this edge: UNKNOWN
+    if (!std::isfinite(aFirst) || !std::isfinite(aLast) || Precision::IsInfinite(aFirst)
+        || Precision::IsInfinite(aLast) || aFirst > aLast)
+      return Standard_False;
+    if (aFirst == aLast)
+      return Standard_True; // a point: no part of the boundary
+    const Standard_Boolean isReversed = theEdge.Orientation() == TopAbs_REVERSED;
+    // Break points: the ends and the curve's own breaks.
+    std::vector<Standard_Real> aParams;
+    const Geom2dAdaptor_Curve anAdaptor(aPCurve, aFirst, aLast);
+    const Standard_Boolean isLine = anAdaptor.GetType() == GeomAbs_Line;
+    if (isLine)
+      aParams = { aFirst, aLast };
+    else
+      aParams = curveBreaks(anAdaptor, aLast, theSampling.EdgeCap);
+    const Standard_Integer aCurveIndex = isLine ? -1 : Standard_Integer(theCurves.size());
+    if (!isLine)
+      theCurves.push_back(aPCurve);
+    const std::vector<Span> aSpans = refinedSpans(aPCurve, aParams, isLine, theSampling);
+    aParams.clear();
+    std::vector<Standard_Real> aDeflections;
+    for (const Span& aSpan : aSpans)
+    {
+      aParams.push_back(aSpan.T0);
+      aDeflections.push_back(aSpan.Deflection);
+    }
+    aParams.push_back(aSpans.empty() ? aLast : aSpans.back().T1);
+    for (size_t i = 0; i + 1 < aParams.size(); ++i)
+    {
+      Chord aChord;
+      aChord.T0 = aParams[i];
+      aChord.T1 = aParams[i + 1];
+      aChord.A = aPCurve->Value(aChord.T0).XY();
+      aChord.B = aPCurve->Value(aChord.T1).XY();
+      aChord.Curve = aCurveIndex;
+      aChord.Deflection = isLine ? 0.0 : aDeflections[i];
+      if (!std::isfinite(aChord.A.X()) || !std::isfinite(aChord.A.Y()) || !std::isfinite(aChord.B.X())
+          || !std::isfinite(aChord.B.Y()))
+        return Standard_False;
+      theChords.push_back(aChord);
+    }
+    if (isReversed)
+    {
+      std::reverse(theChords.begin(), theChords.end());
+      for (Chord& aChord : theChords)
+      {
+        std::swap(aChord.A, aChord.B);
+        std::swap(aChord.T0, aChord.T1);
+      }
+    }
+    return Standard_True;
+  }
 }
 
 struct IntTools_FClass2d::Polygons
@@ -159,6 +333,24 @@ struct IntTools_FClass2d::Polygons
   //! theShifted: on a surface periodic in u, each loop sees the point moved
   //! by whole periods into its own span (loops may lie periods apart).
   TopAbs_State state(const gp_XY& theP, const Standard_Boolean theShifted) const;
+
+  // The set-up, in the order build() runs it.
+  //! The loops of theWire's edges added to theWires; false when an edge has
+  //! no polygon (the face is then UNKNOWN).
+  Standard_Boolean addWireLoops(const TopoDS_Shape& theWire, const EdgeSampling& theSampling,
+                                std::vector<WireChords>& theWires);
+  //! UMin, UMax, VMin, VMax over the chords of theWires.
+  void measureSpan(const std::vector<WireChords>& theWires);
+  //! Each wire closed and its chords added to Chords, with the loops' spans and Base.
+  void closeLoops(std::vector<WireChords>& theWires, const Standard_Real theTolU, const Standard_Real theTolV);
+  //! The path that closes theWire from its end to its start (empty when it is closed).
+  std::vector<gp_XY> closingPath(const WireChords& theWire, const Standard_Real theUTop, const Standard_Real theVTop,
+                                 const Standard_Real theTolU, const Standard_Real theTolV) const;
+  //! SlabV0, SlabStep and Slabs over Chords.
+  void buildSlabs(const Standard_Real theTolV);
+  //! The slabs among theNbSlabs that theC reaches into, margins included.
+  void slabRange(const Chord& theC, const Standard_Real theTolV, const Standard_Integer theNbSlabs,
+                 Standard_Integer& theFrom, Standard_Integer& theTo) const;
 };
 
 void IntTools_FClass2d::Polygons::nearest(const Chord& theC, const gp_XY& theP, Standard_Real& theDist,
@@ -259,6 +451,150 @@ TopAbs_State IntTools_FClass2d::Polygons::state(const gp_XY& theP, const Standar
   return aWinding > 0 ? TopAbs_IN : TopAbs_OUT;
 }
 
+Standard_Boolean IntTools_FClass2d::Polygons::addWireLoops(const TopoDS_Shape& theWire, const EdgeSampling& theSampling,
+                                                         std::vector<WireChords>& theWires)
+{
+  std::vector<std::vector<Chord>> anEdges;
+  for (TopExp_Explorer anEdgeExp(theWire, TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next())
+  {
+    std::vector<Chord> anEdgeChords;
+    if (!edgeChords(TopoDS::Edge(anEdgeExp.Current()), theSampling, Curves, anEdgeChords))
+      return Standard_False;
+    if (!anEdgeChords.empty())
+      anEdges.push_back(std::move(anEdgeChords));
+  }
+  for (std::vector<Chord>& aLoop :
+       chainEdges(anEdges, UPeriod, VPeriod, std::max(theSampling.TolU, theSampling.TolV)))
+  {
+    WireChords aWire;
+    aWire.Chords = std::move(aLoop);
+    theWires.push_back(std::move(aWire));
+  }
+  return Standard_True;
+}
+
+void IntTools_FClass2d::Polygons::measureSpan(const std::vector<WireChords>& theWires)
+{
+  UMin = VMin = RealLast();
+  UMax = VMax = RealFirst();
+  for (const WireChords& aWire : theWires)
+    for (const Chord& aC : aWire.Chords)
+    {
+      UMin = std::min({ UMin, aC.A.X(), aC.B.X() });
+      UMax = std::max({ UMax, aC.A.X(), aC.B.X() });
+      VMin = std::min({ VMin, aC.A.Y(), aC.B.Y() });
+      VMax = std::max({ VMax, aC.A.Y(), aC.B.Y() });
+    }
+}
+
+std::vector<gp_XY> IntTools_FClass2d::Polygons::closingPath(const WireChords& theWire, const Standard_Real theUTop,
+                                                            const Standard_Real theVTop, const Standard_Real theTolU,
+                                                            const Standard_Real theTolV) const
+{
+  // A wire that runs once around a periodic direction ends a period away
+  // from its start: close it over the far side of the domain, the same
+  // for every wire, so that such wires bound the bands between them.
+  const gp_XY aStart = theWire.Chords.front().A, anEnd = theWire.Chords.back().B;
+  const gp_XY aGap = anEnd - aStart;
+  std::vector<gp_XY> aPath;
+  if (UPeriod > 0.0 && std::fabs(aGap.Y()) <= theTolV
+      && std::fabs(std::fabs(aGap.X()) - UPeriod) <= std::max(theTolU, Precision::PConfusion()))
+    aPath = { anEnd, gp_XY(anEnd.X(), theVTop), gp_XY(aStart.X(), theVTop), aStart };
+  else if (VPeriod > 0.0 && std::fabs(aGap.X()) <= theTolU
+           && std::fabs(std::fabs(aGap.Y()) - VPeriod) <= std::max(theTolV, Precision::PConfusion()))
+    aPath = { anEnd, gp_XY(theUTop, anEnd.Y()), gp_XY(theUTop, aStart.Y()), aStart };
+  else if (aGap.Modulus() > 0.0)
+    aPath = { anEnd, aStart }; // a gap of its own: bridged, not part of the boundary
+  return aPath;
+}
+
+void IntTools_FClass2d::Polygons::closeLoops(std::vector<WireChords>& theWires, const Standard_Real theTolU,
+                                             const Standard_Real theTolV)
+{
+  // Where paths closing wires around a period run: beyond the domain, so
+  // that its bound (a sphere's pole) lies inside what they close.
+  const Standard_Real aVTop = (Precision::IsInfinite(V2) ? VMax : std::max(V2, VMax)) + 1.0;
+  const Standard_Real aUTop = (Precision::IsInfinite(U2) ? UMax : std::max(U2, UMax)) + 1.0;
+
+  Standard_Boolean isAllHoles = Standard_True;
+  for (WireChords& aWire : theWires)
+  {
+    const std::vector<gp_XY> aPath = closingPath(aWire, aUTop, aVTop, theTolU, theTolV);
+    for (size_t i = 0; i + 1 < aPath.size(); ++i)
+    {
+      Chord aChord;
+      aChord.A = aPath[i];
+      aChord.B = aPath[i + 1];
+      aChord.IsBoundary = Standard_False;
+      aWire.Chords.push_back(aChord);
+    }
+    Standard_Real anArea = 0.0;
+    for (const Chord& aC : aWire.Chords)
+      anArea += aC.A.X() * aC.B.Y() - aC.B.X() * aC.A.Y();
+    isAllHoles = isAllHoles && anArea < 0.0;
+    std::pair<Standard_Real, Standard_Real> aSpan(RealLast(), RealFirst());
+    for (Chord aC : aWire.Chords)
+    {
+      aC.Loop = Standard_Integer(LoopSpansU.size());
+      aSpan.first = std::min({ aSpan.first, aC.A.X(), aC.B.X() });
+      aSpan.second = std::max({ aSpan.second, aC.A.X(), aC.B.X() });
+      Chords.push_back(aC);
+    }
+    LoopSpansU.push_back(aSpan);
+  }
+  Base = isAllHoles ? 1 : 0;
+}
+
+void IntTools_FClass2d::Polygons::slabRange(const Chord& theC, const Standard_Real theTolV,
+                                            const Standard_Integer theNbSlabs, Standard_Integer& theFrom,
+                                            Standard_Integer& theTo) const
+{
+  const Standard_Real aMargin = theC.Deflection + theTolV;
+  theFrom = std::max(0, slabOf(std::min(theC.A.Y(), theC.B.Y()) - aMargin, SlabV0, SlabStep, theNbSlabs));
+  theTo = std::min(theNbSlabs - 1, slabOf(std::max(theC.A.Y(), theC.B.Y()) + aMargin, SlabV0, SlabStep, theNbSlabs));
+}
+
+void IntTools_FClass2d::Polygons::buildSlabs(const Standard_Real theTolV)
+{
+  // Slabs over v, about as many as chords, each with the chords reaching into it.
+  Standard_Real aLow = RealLast(), aHigh = RealFirst(), aMaxMargin = 0.0;
+  for (const Chord& aC : Chords)
+  {
+    aLow = std::min({ aLow, aC.A.Y(), aC.B.Y() });
+    aHigh = std::max({ aHigh, aC.A.Y(), aC.B.Y() });
+    aMaxMargin = std::max(aMaxMargin, aC.Deflection);
+  }
+  aMaxMargin += theTolV;
+  const Standard_Integer aNbChords = Standard_Integer(Chords.size());
+  // Fewer slabs where long chords would be listed in too many of them: the
+  // lists hold at most 16 entries a chord (or 2^16 in all).
+  const std::int64_t anEntryCap = std::max<std::int64_t>(16 * std::int64_t(aNbChords), 1 << 16);
+  Standard_Integer aNbSlabs = std::max(1, std::min(THE_MAX_SLABS, aNbChords));
+  SlabV0 = aLow - aMaxMargin;
+  for (;;)
+  {
+    SlabStep = std::max((aHigh - aLow + 2.0 * aMaxMargin) / aNbSlabs, Precision::PConfusion() * 1e-3);
+    std::int64_t anEntries = 0;
+    for (const Chord& aC : Chords)
+    {
+      Standard_Integer aFrom = 0, aTo = 0;
+      slabRange(aC, theTolV, aNbSlabs, aFrom, aTo);
+      anEntries += std::max(0, aTo - aFrom + 1);
+    }
+    if (anEntries <= anEntryCap || aNbSlabs == 1)
+      break;
+    aNbSlabs = std::max(1, aNbSlabs / 2);
+  }
+  Slabs.assign(aNbSlabs, {});
+  for (Standard_Integer i = 0; i < aNbChords; ++i)
+  {
+    Standard_Integer aFrom = 0, aTo = 0;
+    slabRange(Chords[i], theTolV, aNbSlabs, aFrom, aTo);
+    for (Standard_Integer s = aFrom; s <= aTo; ++s)
+      Slabs[s].push_back(i);
+  }
+}
+
 IntTools_FClass2d::IntTools_FClass2d(const TopoDS_Face& theF, const Standard_Real theTol)
 {
   Init(theF, theTol);
@@ -327,257 +663,23 @@ void IntTools_FClass2d::build(const TopoDS_Face& theF, const Standard_Real theTo
         quorvane::handle<Geom_RectangularTrimmedSurface>::DownCast(aPlaced))
     aPlaced = aTrimmed->BasisSurface();
   const quorvane::handle<Geom_Plane> aPlane = quorvane::handle<Geom_Plane>::DownCast(aPlaced);
-  struct WireChords
-  {
-    std::vector<Chord> Chords;
-  };
   std::vector<WireChords> aWires; // the loops of every wire
   Standard_Integer aNbEdges = 0;
   for (TopExp_Explorer anExp(aFace, TopAbs_EDGE); anExp.More(); anExp.Next())
     ++aNbEdges;
   const Standard_Integer anEdgeCap =
     std::max(THE_MIN_EDGE_POINTS, std::min(THE_MAX_EDGE_POINTS, THE_MAX_FACE_POINTS / std::max(1, aNbEdges)));
+  const EdgeSampling aSampling{ aFace, aPlane, theTolU, theTolV, anEdgeCap };
   for (TopExp_Explorer aWireExp(aFace, TopAbs_WIRE); aWireExp.More(); aWireExp.Next())
-  {
-    std::vector<std::vector<Chord>> anEdges;
-    for (TopExp_Explorer anEdgeExp(aWireExp.Current(), TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next())
-    {
-      const TopoDS_Edge& anEdge = TopoDS::Edge(anEdgeExp.Current());
-      Standard_Real aFirst = 0.0, aLast = 0.0;
-      quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(anEdge, aFace, aFirst, aLast);
-      if (aPCurve.IsNull() && !aPlane.IsNull())
-      {
-        // Edges of planar faces may come without their curve on the plane.
-        const quorvane::handle<Geom_Curve> a3d = BRep_Tool::Curve(anEdge, aFirst, aLast);
-        aPCurve = GeomAPI::To2d(a3d, aPlane->Pln());
-      }
-      if (aPCurve.IsNull())
-        return; // no polygon for this edge: UNKNOWN
-      if (!std::isfinite(aFirst) || !std::isfinite(aLast) || Precision::IsInfinite(aFirst)
-          || Precision::IsInfinite(aLast) || aFirst > aLast)
-        return;
-      if (aFirst == aLast)
-        continue; // a point: no part of the boundary
-      const Standard_Boolean isReversed = anEdge.Orientation() == TopAbs_REVERSED;
-      // Break points: the ends and the curve's own breaks.
-      std::vector<Standard_Real> aParams;
-      const Geom2dAdaptor_Curve anAdaptor(aPCurve, aFirst, aLast);
-      const Standard_Boolean isLine = anAdaptor.GetType() == GeomAbs_Line;
-      if (isLine)
-        aParams = { aFirst, aLast };
-      else
-      {
-        const Standard_Integer aNbIntervals = std::max(1, anAdaptor.NbIntervals(GeomAbs_C2));
-        TColStd_Array1OfReal aBreaks(1, aNbIntervals + 1);
-        anAdaptor.Intervals(aBreaks, GeomAbs_C2);
-        // Eight samples per interval, the intervals thinned out to the cap.
-        const Standard_Integer aStep = std::max(1, (8 * aNbIntervals + anEdgeCap - 1) / anEdgeCap);
-        for (Standard_Integer i = 1; i <= aNbIntervals; i += aStep)
-        {
-          const Standard_Real aTo = aBreaks(std::min(i + aStep, aNbIntervals + 1));
-          for (int k = 0; k < 8; ++k)
-            aParams.push_back(aBreaks(i) + (aTo - aBreaks(i)) * k / 8.0);
-        }
-        aParams.push_back(aLast);
-      }
-      const Standard_Integer aCurveIndex = isLine ? -1 : Standard_Integer(aP.Curves.size());
-      if (!isLine)
-        aP.Curves.push_back(aPCurve);
-      // Halve the spans that stray beyond the deflection, breadth first so
-      // that the cap leaves every part of the curve equally fine.
-      struct Span
-      {
-        Standard_Real T0, T1;
-        Standard_Real Deflection; //!< negative until measured
-      };
-      const Standard_Real aTarget = THE_DEFLECTION_PART * std::min(theTolU, theTolV);
-      std::vector<Span> aSpans;
-      for (size_t i = 0; i + 1 < aParams.size(); ++i)
-        aSpans.push_back({ aParams[i], aParams[i + 1], isLine ? 0.0 : -1.0 });
-      const auto aMeasure = [&aPCurve](const Span& theSpan) {
-        const gp_XY anA = aPCurve->Value(theSpan.T0).XY(), aB = aPCurve->Value(theSpan.T1).XY();
-        Standard_Real aDefl = 0.0;
-        for (const Standard_Real aS : { 0.25, 0.5, 0.75 })
-        {
-          const gp_XY aM = aPCurve->Value(theSpan.T0 + (theSpan.T1 - theSpan.T0) * aS).XY();
-          aDefl = std::max(aDefl, (aM - (anA + (aB - anA) * aS)).Modulus());
-        }
-        // The samples' stray, doubled for what lies between them.
-        return 2.0 * aDefl;
-      };
-      for (Standard_Boolean isSplit = !isLine; isSplit;)
-      {
-        isSplit = Standard_False;
-        std::vector<Span> aNext;
-        aNext.reserve(aSpans.size() * 2);
-        for (size_t i = 0; i < aSpans.size(); ++i)
-        {
-          Span aSpan = aSpans[i];
-          if (aSpan.Deflection < 0.0)
-            aSpan.Deflection = aMeasure(aSpan);
-          const Standard_Boolean isWithin =
-            Standard_Integer(aNext.size() + (aSpans.size() - i) + 1) <= anEdgeCap;
-          if (aSpan.Deflection > 2.0 * aTarget && isWithin)
-          {
-            const Standard_Real aMid = 0.5 * (aSpan.T0 + aSpan.T1);
-            aNext.push_back({ aSpan.T0, aMid, -1.0 });
-            aNext.push_back({ aMid, aSpan.T1, -1.0 });
-            isSplit = Standard_True;
-          }
-          else
-            aNext.push_back(aSpan);
-        }
-        aSpans.swap(aNext);
-      }
-      for (Span& aSpan : aSpans)
-        if (aSpan.Deflection < 0.0)
-          aSpan.Deflection = aMeasure(aSpan);
-      aParams.clear();
-      std::vector<Standard_Real> aDeflections;
-      for (const Span& aSpan : aSpans)
-      {
-        aParams.push_back(aSpan.T0);
-        aDeflections.push_back(aSpan.Deflection);
-      }
-      aParams.push_back(aSpans.empty() ? aLast : aSpans.back().T1);
-      std::vector<Chord> anEdgeChords;
-      for (size_t i = 0; i + 1 < aParams.size(); ++i)
-      {
-        Chord aChord;
-        aChord.T0 = aParams[i];
-        aChord.T1 = aParams[i + 1];
-        aChord.A = aPCurve->Value(aChord.T0).XY();
-        aChord.B = aPCurve->Value(aChord.T1).XY();
-        aChord.Curve = aCurveIndex;
-        aChord.Deflection = isLine ? 0.0 : aDeflections[i];
-        if (!std::isfinite(aChord.A.X()) || !std::isfinite(aChord.A.Y()) || !std::isfinite(aChord.B.X())
-            || !std::isfinite(aChord.B.Y()))
-          return;
-        anEdgeChords.push_back(aChord);
-      }
-      if (isReversed)
-      {
-        std::reverse(anEdgeChords.begin(), anEdgeChords.end());
-        for (Chord& aChord : anEdgeChords)
-        {
-          std::swap(aChord.A, aChord.B);
-          std::swap(aChord.T0, aChord.T1);
-        }
-      }
-      if (!anEdgeChords.empty())
-        anEdges.push_back(std::move(anEdgeChords));
-    }
-    for (std::vector<Chord>& aLoop : chainEdges(anEdges, aP.UPeriod, aP.VPeriod, std::max(theTolU, theTolV)))
-    {
-      WireChords aWire;
-      aWire.Chords = std::move(aLoop);
-      aWires.push_back(std::move(aWire));
-    }
-  }
+    if (!aP.addWireLoops(aWireExp.Current(), aSampling, aWires))
+      return;
   aP.HasWires = !aWires.empty();
   aP.IsValid = Standard_True;
   if (!aP.HasWires)
     return;
-
-  // The wires' span, and where paths closing wires around a period run.
-  aP.UMin = aP.VMin = RealLast();
-  aP.UMax = aP.VMax = RealFirst();
-  for (const WireChords& aWire : aWires)
-    for (const Chord& aC : aWire.Chords)
-    {
-      aP.UMin = std::min({ aP.UMin, aC.A.X(), aC.B.X() });
-      aP.UMax = std::max({ aP.UMax, aC.A.X(), aC.B.X() });
-      aP.VMin = std::min({ aP.VMin, aC.A.Y(), aC.B.Y() });
-      aP.VMax = std::max({ aP.VMax, aC.A.Y(), aC.B.Y() });
-    }
-  // Beyond the domain, so that its bound (a sphere's pole) lies inside what they close.
-  const Standard_Real aVTop = (Precision::IsInfinite(aP.V2) ? aP.VMax : std::max(aP.V2, aP.VMax)) + 1.0;
-  const Standard_Real aUTop = (Precision::IsInfinite(aP.U2) ? aP.UMax : std::max(aP.U2, aP.UMax)) + 1.0;
-
-  Standard_Boolean isAllHoles = Standard_True;
-  for (WireChords& aWire : aWires)
-  {
-    // A wire that runs once around a periodic direction ends a period away
-    // from its start: close it over the far side of the domain, the same
-    // for every wire, so that such wires bound the bands between them.
-    const gp_XY aStart = aWire.Chords.front().A, anEnd = aWire.Chords.back().B;
-    const gp_XY aGap = anEnd - aStart;
-    std::vector<gp_XY> aPath;
-    if (aP.UPeriod > 0.0 && std::fabs(aGap.Y()) <= theTolV
-        && std::fabs(std::fabs(aGap.X()) - aP.UPeriod) <= std::max(theTolU, Precision::PConfusion()))
-      aPath = { anEnd, gp_XY(anEnd.X(), aVTop), gp_XY(aStart.X(), aVTop), aStart };
-    else if (aP.VPeriod > 0.0 && std::fabs(aGap.X()) <= theTolU
-             && std::fabs(std::fabs(aGap.Y()) - aP.VPeriod) <= std::max(theTolV, Precision::PConfusion()))
-      aPath = { anEnd, gp_XY(aUTop, anEnd.Y()), gp_XY(aUTop, aStart.Y()), aStart };
-    else if (aGap.Modulus() > 0.0)
-      aPath = { anEnd, aStart }; // a gap of its own: bridged, not part of the boundary
-    for (size_t i = 0; i + 1 < aPath.size(); ++i)
-    {
-      Chord aChord;
-      aChord.A = aPath[i];
-      aChord.B = aPath[i + 1];
-      aChord.IsBoundary = Standard_False;
-      aWire.Chords.push_back(aChord);
-    }
-    Standard_Real anArea = 0.0;
-    for (const Chord& aC : aWire.Chords)
-      anArea += aC.A.X() * aC.B.Y() - aC.B.X() * aC.A.Y();
-    isAllHoles = isAllHoles && anArea < 0.0;
-    std::pair<Standard_Real, Standard_Real> aSpan(RealLast(), RealFirst());
-    for (Chord aC : aWire.Chords)
-    {
-      aC.Loop = Standard_Integer(aP.LoopSpansU.size());
-      aSpan.first = std::min({ aSpan.first, aC.A.X(), aC.B.X() });
-      aSpan.second = std::max({ aSpan.second, aC.A.X(), aC.B.X() });
-      aP.Chords.push_back(aC);
-    }
-    aP.LoopSpansU.push_back(aSpan);
-  }
-  aP.Base = isAllHoles ? 1 : 0;
-
-  // Slabs over v, about as many as chords, each with the chords reaching into it.
-  Standard_Real aLow = RealLast(), aHigh = RealFirst(), aMaxMargin = 0.0;
-  for (const Chord& aC : aP.Chords)
-  {
-    aLow = std::min({ aLow, aC.A.Y(), aC.B.Y() });
-    aHigh = std::max({ aHigh, aC.A.Y(), aC.B.Y() });
-    aMaxMargin = std::max(aMaxMargin, aC.Deflection);
-  }
-  aMaxMargin += theTolV;
-  const Standard_Integer aNbChords = Standard_Integer(aP.Chords.size());
-  const auto aSlabRange = [&aP, theTolV](const Chord& theC, const Standard_Integer theNbSlabs, Standard_Integer& theFrom,
-                                         Standard_Integer& theTo) {
-    const Standard_Real aMargin = theC.Deflection + theTolV;
-    theFrom = std::max(0, slabOf(std::min(theC.A.Y(), theC.B.Y()) - aMargin, aP.SlabV0, aP.SlabStep, theNbSlabs));
-    theTo = std::min(theNbSlabs - 1, slabOf(std::max(theC.A.Y(), theC.B.Y()) + aMargin, aP.SlabV0, aP.SlabStep, theNbSlabs));
-  };
-  // Fewer slabs where long chords would be listed in too many of them: the
-  // lists hold at most 16 entries a chord (or 2^16 in all).
-  const std::int64_t anEntryCap = std::max<std::int64_t>(16 * std::int64_t(aNbChords), 1 << 16);
-  Standard_Integer aNbSlabs = std::max(1, std::min(THE_MAX_SLABS, aNbChords));
-  aP.SlabV0 = aLow - aMaxMargin;
-  for (;;)
-  {
-    aP.SlabStep = std::max((aHigh - aLow + 2.0 * aMaxMargin) / aNbSlabs, Precision::PConfusion() * 1e-3);
-    std::int64_t anEntries = 0;
-    for (const Chord& aC : aP.Chords)
-    {
-      Standard_Integer aFrom = 0, aTo = 0;
-      aSlabRange(aC, aNbSlabs, aFrom, aTo);
-      anEntries += std::max(0, aTo - aFrom + 1);
-    }
-    if (anEntries <= anEntryCap || aNbSlabs == 1)
-      break;
-    aNbSlabs = std::max(1, aNbSlabs / 2);
-  }
-  aP.Slabs.assign(aNbSlabs, {});
-  for (Standard_Integer i = 0; i < aNbChords; ++i)
-  {
-    Standard_Integer aFrom = 0, aTo = 0;
-    aSlabRange(aP.Chords[i], aNbSlabs, aFrom, aTo);
-    for (Standard_Integer s = aFrom; s <= aTo; ++s)
-      aP.Slabs[s].push_back(i);
-  }
+  aP.measureSpan(aWires);
+  aP.closeLoops(aWires, theTolU, theTolV);
+  aP.buildSlabs(theTolV);
 }
 
 TopAbs_State IntTools_FClass2d::classify(const gp_Pnt2d& thePuv, const Standard_Boolean theShifted) const
