@@ -170,56 +170,74 @@ namespace
   };
 }
 
-TEST(NonFiniteNumbers, ConvertedFilesHoldNone)
+namespace
+{
+  //! One input file converted to every output: one test each.
+  class NonFiniteInput : public ::testing::TestWithParam<InputCase>
+  {
+  };
+}
+
+TEST_P(NonFiniteInput, ConvertedFilesHoldNone)
 {
   ExchangeTest::InitStaticOnce();
   const std::string aSavedPlyMode = Interface_Static::CVal("write.ply.mode");
-  for (const InputCase& anInput : THE_INPUTS)
+  const InputCase& anInput = GetParam();
+  IETest::TempDir aDir;
+  IETest::WriteFile(aDir.Path() / anInput.FileName, anInput.Data);
+  const FileFormat anInFormat = Tools::FormatFromFileContent(aDir(anInput.FileName));
+  ASSERT_NE(FileFormat_UNKNOWN, anInFormat);
+
+  ExchangeTest::MessageRecorder aReadMessages;
+  const quorvane::handle<ZelDocument> aDoc = ExchangeTest::EmptyDoc();
+  ASSERT_TRUE(ExchangeTest::Import(aDoc, anInFormat, aDir(anInput.FileName))) << aReadMessages.Texts().size();
+  EXPECT_TRUE(aReadMessages.Contains("NaN or infinite")) << "what was dropped is said";
+
+  for (const OutputCase& anOutput : THE_OUTPUTS)
   {
-    SCOPED_TRACE(anInput.Name);
-    IETest::TempDir aDir;
-    IETest::WriteFile(aDir.Path() / anInput.FileName, anInput.Data);
-    const FileFormat anInFormat = Tools::FormatFromFileContent(aDir(anInput.FileName));
-    ASSERT_NE(FileFormat_UNKNOWN, anInFormat);
-
-    ExchangeTest::MessageRecorder aReadMessages;
-    const quorvane::handle<ZelDocument> aDoc = ExchangeTest::EmptyDoc();
-    ASSERT_TRUE(ExchangeTest::Import(aDoc, anInFormat, aDir(anInput.FileName))) << aReadMessages.Texts().size();
-    EXPECT_TRUE(aReadMessages.Contains("NaN or infinite")) << "what was dropped is said";
-
-    for (const OutputCase& anOutput : THE_OUTPUTS)
+    for (const char* aPlyMode : {"Binary", "Text"})
     {
-      for (const char* aPlyMode : {"Binary", "Text"})
+      if (anOutput.Format != FileFormat_PLY && std::strcmp(aPlyMode, "Text") == 0)
+        continue;
+      SCOPED_TRACE(std::string(anOutput.Name) + " " + aPlyMode);
+      Interface_Static::SetCVal("write.ply.mode", aPlyMode);
+      const std::filesystem::path anOut = aDir.Path() / (std::string(anOutput.Name) + aPlyMode) / anOutput.FileName;
+      std::filesystem::create_directories(anOut.parent_path());
+      ExchangeTest::MessageRecorder aMessages;
+      const bool isWritten = ExchangeTest::Export(aDoc, anOutput.Format, anOut.string().c_str());
+      // A point cloud is no mesh for these formats; everything else is written.
+      if (anInFormat != FileFormat_PTS)
+        EXPECT_TRUE(isWritten);
+      for (const auto& anEntry : std::filesystem::directory_iterator(anOut.parent_path()))
       {
-        if (anOutput.Format != FileFormat_PLY && std::strcmp(aPlyMode, "Text") == 0)
+        if (anEntry.path().extension() == ".bin" || !anEntry.is_regular_file())
           continue;
-        SCOPED_TRACE(std::string(anOutput.Name) + " " + aPlyMode);
-        Interface_Static::SetCVal("write.ply.mode", aPlyMode);
-        const std::filesystem::path anOut = aDir.Path() / (std::string(anOutput.Name) + aPlyMode) / anOutput.FileName;
-        std::filesystem::create_directories(anOut.parent_path());
-        ExchangeTest::MessageRecorder aMessages;
-        const bool isWritten = ExchangeTest::Export(aDoc, anOutput.Format, anOut.string().c_str());
-        // A point cloud is no mesh for these formats; everything else is written.
-        if (anInFormat != FileFormat_PTS)
-          EXPECT_TRUE(isWritten);
-        for (const auto& anEntry : std::filesystem::directory_iterator(anOut.parent_path()))
-        {
-          if (anEntry.path().extension() == ".bin" || !anEntry.is_regular_file())
-            continue;
-          SCOPED_TRACE(anEntry.path().filename().string());
-          EXPECT_EQ(0, countNonFiniteOutput(anOutput, anEntry.path()));
-        }
-        if (isWritten && (anOutput.Format == FileFormat_glTF || anOutput.Format == FileFormat_glb))
-        {
-          const RWGltf_TestTools::Validation aCheck = RWGltf_TestTools::Validate(anOut.string());
-          if (aCheck.IsAvailable)
-            EXPECT_EQ(0, aCheck.ExitCode) << aCheck.Output;
-        }
+        SCOPED_TRACE(anEntry.path().filename().string());
+        EXPECT_EQ(0, countNonFiniteOutput(anOutput, anEntry.path()));
+      }
+      if (isWritten && (anOutput.Format == FileFormat_glTF || anOutput.Format == FileFormat_glb))
+      {
+        const RWGltf_TestTools::Validation aCheck = RWGltf_TestTools::Validate(anOut.string());
+        if (aCheck.IsAvailable)
+          EXPECT_EQ(0, aCheck.ExitCode) << aCheck.Output;
       }
     }
   }
   Interface_Static::SetCVal("write.ply.mode", aSavedPlyMode.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(NonFiniteNumbers, NonFiniteInput, ::testing::ValuesIn(THE_INPUTS),
+                         [](const ::testing::TestParamInfo<InputCase>& theInfo) {
+                           std::string aName;
+                           for (const char* aChar = theInfo.param.Name; *aChar != '\0'; ++aChar)
+                             if (std::isalnum(static_cast<unsigned char>(*aChar)))
+                               aName += *aChar;
+                             else if (!aName.empty() && aName.back() != '_')
+                               aName += '_';
+                           while (!aName.empty() && aName.back() == '_')
+                             aName.pop_back();
+                           return aName;
+                         });
 
 // A position that overflows the float range on its way to the file (here
 // 3e38 mm written in micrometres) fails the write, named, for every writer.

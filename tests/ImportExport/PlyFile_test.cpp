@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -488,35 +489,50 @@ namespace
 // Values read in blocks are those the property callbacks have, one for one,
 // and a file cut anywhere, a list too long for the file or a callback that
 // stops ends the read with the same error after the same values.
-TEST(PlyFile, ValuesInBlocksAreThoseOfThePropertyCallbacks)
+namespace
 {
-  const struct
+  //! A file whose blocks are read against the property callbacks.
+  struct BlockCase
   {
     const char* Name;
-    std::string Text;
-  } aCases[] = {
-    {"ascii", writeMesh(PLY_ASCII)},
-    {"little endian", writeMesh(PLY_LITTLE_ENDIAN)},
-    {"big endian", writeMesh(PLY_BIG_ENDIAN)},
-    {"large, little endian", writeLargeMesh(PLY_LITTLE_ENDIAN)},
-    {"large, big endian", writeLargeMesh(PLY_BIG_ENDIAN)},
-    {"large, ascii", writeLargeMesh(PLY_ASCII)},
-    {"list longer than the file", "ply\nformat binary_little_endian 1.0\nelement f 2\nproperty list uchar int i\n"
-                                  "end_header\n" + std::string("\1\7\0\0\0\xff\1\0\0\0", 10)},
+    std::function<std::string()> Make;
   };
-  for (const auto& aCase : aCases)
+
+  const BlockCase THE_BLOCK_CASES[] = {
+    {"ascii", [] { return writeMesh(PLY_ASCII); }},
+    {"little_endian", [] { return writeMesh(PLY_LITTLE_ENDIAN); }},
+    {"big_endian", [] { return writeMesh(PLY_BIG_ENDIAN); }},
+    {"large_little_endian", [] { return writeLargeMesh(PLY_LITTLE_ENDIAN); }},
+    {"large_big_endian", [] { return writeLargeMesh(PLY_BIG_ENDIAN); }},
+    {"large_ascii", [] { return writeLargeMesh(PLY_ASCII); }},
+    {"list_longer_than_the_file",
+     [] {
+       return "ply\nformat binary_little_endian 1.0\nelement f 2\nproperty list uchar int i\n"
+              "end_header\n" + std::string("\1\7\0\0\0\xff\1\0\0\0", 10);
+     }},
+  };
+
+  //! One file each: the large ones are read whole and cut many times.
+  class PlyFileBlocks : public ::testing::TestWithParam<BlockCase>
   {
-    SCOPED_TRACE(aCase.Name);
-    const size_t aDataStart = aCase.Text.find("end_header\n") + 11;
-    const size_t aDataSize = aCase.Text.size() - aDataStart;
-    expectSameAsPropertyCallbacks(aCase.Text, -1);
-    // cut in a row, in a list, at a block's end; the small files at every byte
-    std::vector<size_t> aCuts = {1, aDataSize / 3, aDataSize / 2 + 1, aDataSize - 1};
-    for (size_t aCut = 0; aDataSize < 200 && aCut < aDataSize; ++aCut)
-      aCuts.push_back(aCut);
-    for (const size_t aCut : aCuts)
-      expectSameAsPropertyCallbacks(aCase.Text.substr(0, aDataStart + std::min(aCut, aDataSize)), -1);
-    for (const long aStop : {1L, 5L, 16384L, 16385L, 200000L})
-      expectSameAsPropertyCallbacks(aCase.Text, aStop);
-  }
+  };
 }
+
+TEST_P(PlyFileBlocks, ValuesInBlocksAreThoseOfThePropertyCallbacks)
+{
+  const std::string aText = GetParam().Make();
+  const size_t aDataStart = aText.find("end_header\n") + 11;
+  const size_t aDataSize = aText.size() - aDataStart;
+  expectSameAsPropertyCallbacks(aText, -1);
+  // cut in a row, in a list, at a block's end; the small files at every byte
+  std::vector<size_t> aCuts = {1, aDataSize / 3, aDataSize / 2 + 1, aDataSize - 1};
+  for (size_t aCut = 0; aDataSize < 200 && aCut < aDataSize; ++aCut)
+    aCuts.push_back(aCut);
+  for (const size_t aCut : aCuts)
+    expectSameAsPropertyCallbacks(aText.substr(0, aDataStart + std::min(aCut, aDataSize)), -1);
+  for (const long aStop : {1L, 5L, 16384L, 16385L, 200000L})
+    expectSameAsPropertyCallbacks(aText, aStop);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlyFile, PlyFileBlocks, ::testing::ValuesIn(THE_BLOCK_CASES),
+                         [](const ::testing::TestParamInfo<BlockCase>& theInfo) { return std::string(theInfo.param.Name); });

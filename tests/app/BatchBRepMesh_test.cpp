@@ -23,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using AppTestTools::runZelvora;
@@ -118,90 +119,98 @@ namespace
   class BatchBRepMesh : public ::testing::TestWithParam<Fixture>
   {
   };
+
+  //! A fixture meshed at one level: one test each, the finest levels being
+  //! the heaviest.
+  class BatchBRepMeshLevel : public ::testing::TestWithParam<std::tuple<Fixture, Level>>
+  {
+  };
 }
 
-TEST_P(BatchBRepMesh, EveryLevelWatertightWithinDeflection)
+TEST_P(BatchBRepMeshLevel, EveryLevelWatertightWithinDeflection)
 {
-  const Fixture& aFix = GetParam();
+  const Fixture& aFix = std::get<0>(GetParam());
+  const Level& aLevel = std::get<1>(GetParam());
+  if (aLevel.IsFine && SanitizerTestTools::THE_ADDRESS_SANITIZER)
+    GTEST_SKIP() << "the finest rows are left to the ordinary tree";
   QTemporaryDir aDir;
-  for (const Level& aLevel : levels())
+  const QString aStl = aDir.path() + "/out.stl", aBRep = aDir.path() + "/out.brep";
+  QFile::remove(aStl);
+  QFile::remove(aBRep);
+  const AppTestTools::RunResult aRun =
+    runZelvora(QStringList{"--batch", "-i", fixturePath(aFix.Name), "-o", aStl, aBRep} + aLevel.Options);
+  ASSERT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
+  double aDefl = 0.0, anAngle = 0.0;
+  ASSERT_TRUE(meshLine(aRun.Out, aDefl, anAngle)) << aRun.Out.toStdString();
+
+  // the STL: closed, consistently oriented, no zero-area triangle
+  MeshChecks::Mesh aMesh;
+  ASSERT_TRUE(MeshChecks::ReadBinaryStl(aStl, aMesh));
+  ASSERT_FALSE(aMesh.Triangles.empty());
+  const MeshChecks::Closure aClosure = MeshChecks::CheckClosure(aMesh);
+  EXPECT_EQ(0, aClosure.NbZeroArea);
+  EXPECT_EQ(0, aClosure.NbOverusedEdges);
+  EXPECT_EQ(0, aClosure.NbSameWayEdges);
+  const double anArea = MeshChecks::Area(aMesh);
+  // float coordinates of the STL file
+  const double aRounding = 1e-6;
+  if (aFix.IsClosed)
   {
-    // the finest rows are left to the ordinary tree
-    if (aLevel.IsFine && SanitizerTestTools::THE_ADDRESS_SANITIZER)
-      continue;
-    const std::string aRow = std::string(aFix.Name) + " " + aLevel.Options.join(' ').toStdString();
-    SCOPED_TRACE(aRow);
-    const QString aStl = aDir.path() + "/out.stl", aBRep = aDir.path() + "/out.brep";
-    QFile::remove(aStl);
-    QFile::remove(aBRep);
-    const AppTestTools::RunResult aRun =
-      runZelvora(QStringList{"--batch", "-i", fixturePath(aFix.Name), "-o", aStl, aBRep} + aLevel.Options);
-    ASSERT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
-    double aDefl = 0.0, anAngle = 0.0;
-    ASSERT_TRUE(meshLine(aRun.Out, aDefl, anAngle)) << aRun.Out.toStdString();
-
-    // the STL: closed, consistently oriented, no zero-area triangle
-    MeshChecks::Mesh aMesh;
-    ASSERT_TRUE(MeshChecks::ReadBinaryStl(aStl, aMesh));
-    ASSERT_FALSE(aMesh.Triangles.empty());
-    const MeshChecks::Closure aClosure = MeshChecks::CheckClosure(aMesh);
-    EXPECT_EQ(0, aClosure.NbZeroArea);
-    EXPECT_EQ(0, aClosure.NbOverusedEdges);
-    EXPECT_EQ(0, aClosure.NbSameWayEdges);
-    const double anArea = MeshChecks::Area(aMesh);
-    // float coordinates of the STL file
-    const double aRounding = 1e-6;
-    if (aFix.IsClosed)
+    EXPECT_EQ(0, aClosure.NbBorderEdges);
+    const double aVolume = MeshChecks::Volume(aMesh);
+    EXPECT_LE(std::abs(aVolume - aFix.Volume), aFix.Area * aDefl + aRounding * aFix.Volume) << aVolume;
+    if (aFix.InnerOf && aDefl < 0.2)
     {
-      EXPECT_EQ(0, aClosure.NbBorderEdges);
-      const double aVolume = MeshChecks::Volume(aMesh);
-      EXPECT_LE(std::abs(aVolume - aFix.Volume), aFix.Area * aDefl + aRounding * aFix.Volume) << aVolume;
-      if (aFix.InnerOf && aDefl < 0.2)
-      {
-        const Inner anInner = aFix.InnerOf(aDefl);
-        EXPECT_LE(aVolume, aFix.Volume * (1 + aRounding));
-        EXPECT_GE(aVolume, anInner.Volume * (1 - aRounding));
-        EXPECT_LE(anArea, aFix.Area * (1 + aRounding));
-        EXPECT_GE(anArea, anInner.Area * (1 - aRounding));
-      }
-      const MeshChecks::Admesh anAdmesh = MeshChecks::RunAdmesh(aStl);
-      ASSERT_TRUE(anAdmesh.IsRun) << anAdmesh.Output.toStdString();
-      EXPECT_EQ(0, anAdmesh.NbDisconnectedFacets);
-      EXPECT_EQ(0, anAdmesh.NbBackwardsEdges);
-      EXPECT_EQ(0, anAdmesh.NbReversedFacets);
-      EXPECT_NEAR(aVolume, anAdmesh.Volume, 1e-4 * aFix.Volume);
+      const Inner anInner = aFix.InnerOf(aDefl);
+      EXPECT_LE(aVolume, aFix.Volume * (1 + aRounding));
+      EXPECT_GE(aVolume, anInner.Volume * (1 - aRounding));
+      EXPECT_LE(anArea, aFix.Area * (1 + aRounding));
+      EXPECT_GE(anArea, anInner.Area * (1 - aRounding));
     }
-    else if (aDefl <= 0.01)
-    {
-      // open: a band that a lost hole or a doubled patch leaves
-      EXPECT_NEAR(aFix.Area, anArea, 0.02 * aFix.Area);
-    }
+    const MeshChecks::Admesh anAdmesh = MeshChecks::RunAdmesh(aStl);
+    ASSERT_TRUE(anAdmesh.IsRun) << anAdmesh.Output.toStdString();
+    EXPECT_EQ(0, anAdmesh.NbDisconnectedFacets);
+    EXPECT_EQ(0, anAdmesh.NbBackwardsEdges);
+    EXPECT_EQ(0, anAdmesh.NbReversedFacets);
+    EXPECT_NEAR(aVolume, anAdmesh.Volume, 1e-4 * aFix.Volume);
+  }
+  else if (aDefl <= 0.01)
+  {
+    // open: a band that a lost hole or a doubled patch leaves
+    EXPECT_NEAR(aFix.Area, anArea, 0.02 * aFix.Area);
+  }
 
-    // the B-Rep written after meshing: every face within the deflection
-    // plus its largest edge tolerance, every edge polygon within the
-    // deflection of its curve and turning by at most the angle
-    TopoDS_Shape aShape;
-    ASSERT_TRUE(BRepTools::Read(aShape, TCollection_AsciiString(aBRep.toUtf8().constData()), BRep_Builder()));
-    for (TopExp_Explorer aFaceExp(aShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next())
+  // the B-Rep written after meshing: every face within the deflection
+  // plus its largest edge tolerance, every edge polygon within the
+  // deflection of its curve and turning by at most the angle
+  TopoDS_Shape aShape;
+  ASSERT_TRUE(BRepTools::Read(aShape, TCollection_AsciiString(aBRep.toUtf8().constData()), BRep_Builder()));
+  for (TopExp_Explorer aFaceExp(aShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next())
+  {
+    const TopoDS_Face& aFace = TopoDS::Face(aFaceExp.Current());
+    const double aTol = MeshChecks::MaxEdgeTolerance(aFace);
+    const double aDev = MeshChecks::SurfaceDeviation(aFace);
+    ASSERT_GE(aDev, 0.0) << "face without triangulation";
+    EXPECT_LE(aDev, aDefl + aTol);
+    for (TopExp_Explorer anEdgeExp(aFace, TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next())
     {
-      const TopoDS_Face& aFace = TopoDS::Face(aFaceExp.Current());
-      const double aTol = MeshChecks::MaxEdgeTolerance(aFace);
-      const double aDev = MeshChecks::SurfaceDeviation(aFace);
-      ASSERT_GE(aDev, 0.0) << "face without triangulation";
-      EXPECT_LE(aDev, aDefl + aTol);
-      for (TopExp_Explorer anEdgeExp(aFace, TopAbs_EDGE); anEdgeExp.More(); anEdgeExp.Next())
-      {
-        const TopoDS_Edge& anEdge = TopoDS::Edge(anEdgeExp.Current());
-        if (BRep_Tool::Degenerated(anEdge))
-          continue;
-        const MeshChecks::EdgePolygon aPoly = MeshChecks::CheckEdgePolygon(anEdge, aFace);
-        ASSERT_TRUE(aPoly.HasPolygon);
-        EXPECT_LE(aPoly.MidpointDeviation, aDefl + BRep_Tool::Tolerance(anEdge));
-        EXPECT_LE(aPoly.Turn, anAngle + 1e-9);
-      }
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anEdgeExp.Current());
+      if (BRep_Tool::Degenerated(anEdge))
+        continue;
+      const MeshChecks::EdgePolygon aPoly = MeshChecks::CheckEdgePolygon(anEdge, aFace);
+      ASSERT_TRUE(aPoly.HasPolygon);
+      EXPECT_LE(aPoly.MidpointDeviation, aDefl + BRep_Tool::Tolerance(anEdge));
+      EXPECT_LE(aPoly.Turn, anAngle + 1e-9);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, BatchBRepMeshLevel, ::testing::Combine(::testing::ValuesIn(fixtures()), ::testing::ValuesIn(levels())),
+                         [](const ::testing::TestParamInfo<std::tuple<Fixture, Level>>& theInfo) {
+                           const Level& aLevel = std::get<1>(theInfo.param);
+                           return std::string(std::get<0>(theInfo.param).Name) + "_" + aLevel.Name + "_"
+                                + QString(aLevel.Options.last()).replace('.', '_').toStdString();
+                         });
 
 // One and eight threads write the same bytes; a second call without
 // cleaning finds every face meshed and changes nothing.

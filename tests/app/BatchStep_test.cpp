@@ -25,19 +25,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 using AppTestTools::runZelvora;
 
-// Every STEP sample converts through the batch road; a file without
-// geometry fails with the transfer's message and writes nothing. Every
-// sample reads as valid shapes whose faces all mesh, so each converts with
-// status 0.
-TEST(BatchStep, StepSamplesConvertToGltf)
+namespace
 {
-  const struct
+  struct GltfRow
   {
     const char* Sample;
     bool IsConverted;
-  } THE_ROWS[] = {
+  };
+
+  const GltfRow THE_GLTF_ROWS[] = {
     { "step/base_interface_AP203.STEP", true },
     { "step/base_interface_AP214.STEP", true },
     { "step/dm1-id-214.stp", true },
@@ -54,28 +55,52 @@ TEST(BatchStep, StepSamplesConvertToGltf)
     { "step/sg1-c5-214.stp", true },
     { "step/ATS1-out.stp", false },
   };
-  QTemporaryDir aDir;
-  for (const auto& aRow : THE_ROWS)
+
+  //! theSample's path made a test name.
+  std::string rowName(const char* theSample)
   {
-    SCOPED_TRACE(aRow.Sample);
-    const QString anOut = aDir.path() + "/out.glb";
-    QFile::remove(anOut);
-    const AppTestTools::RunResult aRun =
-      runZelvora({ "--batch", "--in", QString(ZELVORA_SAMPLES) + "/" + aRow.Sample, "--out", anOut });
-    if (aRow.IsConverted)
-    {
-      EXPECT_TRUE(aRun.Out.contains("Model saved in glb format")) << aRun.Out.toStdString();
-      EXPECT_GT(QFileInfo(anOut).size(), 1000);
-      EXPECT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString();
-    }
-    else
-    {
-      EXPECT_NE(0, aRun.ExitCode);
-      EXPECT_TRUE(aRun.Out.contains("Error occurred transferring STEP file!")) << aRun.Out.toStdString();
-      EXPECT_FALSE(QFile::exists(anOut));
-    }
+    std::string aName = theSample;
+    aName = aName.substr(aName.rfind('/') + 1);
+    for (char& aChar : aName)
+      if (!std::isalnum(static_cast<unsigned char>(aChar)))
+        aChar = '_';
+    return aName;
+  }
+
+  //! One sample each: every one starts a conversion.
+  class BatchStepGltf : public ::testing::TestWithParam<GltfRow>
+  {
+  };
+}
+
+// Every STEP sample converts through the batch road; a file without
+// geometry fails with the transfer's message and writes nothing. Every
+// sample reads as valid shapes whose faces all mesh, so each converts with
+// status 0.
+TEST_P(BatchStepGltf, StepSamplesConvertToGltf)
+{
+  const GltfRow& aRow = GetParam();
+  QTemporaryDir aDir;
+  const QString anOut = aDir.path() + "/out.glb";
+  QFile::remove(anOut);
+  const AppTestTools::RunResult aRun =
+    runZelvora({ "--batch", "--in", QString(ZELVORA_SAMPLES) + "/" + aRow.Sample, "--out", anOut });
+  if (aRow.IsConverted)
+  {
+    EXPECT_TRUE(aRun.Out.contains("Model saved in glb format")) << aRun.Out.toStdString();
+    EXPECT_GT(QFileInfo(anOut).size(), 1000);
+    EXPECT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString();
+  }
+  else
+  {
+    EXPECT_NE(0, aRun.ExitCode);
+    EXPECT_TRUE(aRun.Out.contains("Error occurred transferring STEP file!")) << aRun.Out.toStdString();
+    EXPECT_FALSE(QFile::exists(anOut));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BatchStep, BatchStepGltf, ::testing::ValuesIn(THE_GLTF_ROWS),
+                         [](const ::testing::TestParamInfo<GltfRow>& theInfo) { return rowName(theInfo.param.Sample); });
 
 // The batch road writes STEP: the file read back holds the input's parts,
 // their names and their faces.
@@ -125,68 +150,72 @@ TEST(BatchStep, DocumentsConvertToStep)
   }
 }
 
+namespace
+{
+  //! One sample each: each is read and meshed whole.
+  class BatchStepMeshed : public ::testing::TestWithParam<const char*>
+  {
+  };
+}
+
 // Faces of real files as the reader makes them: rounding gaps between
 // pcurves at corners, cone bands of no height, holes whose pcurves were
 // projected a period away from their outline, half cones whose apex edge
 // runs round the pole. Every face whose wires the
 // checker accepts gets triangles over its area: never more than the face
 // (no triangle over a hole), and less only by what the deflection allows.
-TEST(BatchStep, ValidFacesOfSamplesAreMeshedOverTheirArea)
+TEST_P(BatchStepMeshed, ValidFacesOfSamplesAreMeshedOverTheirArea)
 {
-  const char* const THE_SAMPLES[] = {
-    "step/base_interface_AP203.STEP",
-    "step/nist_ctc_01_asme1_ap203.stp",
-    "step/nist_ctc_05_asme1_rd.stp",
-    "step/nist_ftc_10_asme1_ap242-e2.stp",
-  };
-  for (const char* aSample : THE_SAMPLES)
+  const char* const aSample = GetParam();
+  STEPControl_Reader aReader;
+  ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile((std::string(ZELVORA_SAMPLES) + "/" + aSample).c_str()));
+  aReader.TransferRoots();
+  const TopoDS_Shape aShape = aReader.OneShape();
+  IMeshTools_Parameters aParams;
+  aParams.Deflection = 0.01;
+  aParams.Relative = true;
+  aParams.Angle = 10.0 * M_PI / 180.0;
+  BRepMesh_IncrementalMesh aMesh(aShape, aParams);
+  const BRepCheck_Analyzer aChecker(aShape);
+  TopTools_IndexedMapOfShape aFaces;
+  for (TopExp_Explorer anExp(aShape, TopAbs_FACE); anExp.More(); anExp.Next())
+    aFaces.Add(anExp.Current().Located(TopLoc_Location()).Oriented(TopAbs_FORWARD));
+  int aNbChecked = 0;
+  for (int i = 1; i <= aFaces.Extent(); ++i)
   {
-    SCOPED_TRACE(aSample);
-    STEPControl_Reader aReader;
-    ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile((std::string(ZELVORA_SAMPLES) + "/" + aSample).c_str()));
-    aReader.TransferRoots();
-    const TopoDS_Shape aShape = aReader.OneShape();
-    IMeshTools_Parameters aParams;
-    aParams.Deflection = 0.01;
-    aParams.Relative = true;
-    aParams.Angle = 10.0 * M_PI / 180.0;
-    BRepMesh_IncrementalMesh aMesh(aShape, aParams);
-    const BRepCheck_Analyzer aChecker(aShape);
-    TopTools_IndexedMapOfShape aFaces;
-    for (TopExp_Explorer anExp(aShape, TopAbs_FACE); anExp.More(); anExp.Next())
-      aFaces.Add(anExp.Current().Located(TopLoc_Location()).Oriented(TopAbs_FORWARD));
-    int aNbChecked = 0;
-    for (int i = 1; i <= aFaces.Extent(); ++i)
+    const TopoDS_Face& aFace = TopoDS::Face(aFaces(i));
+    bool isValid = aChecker.IsValid(aFace);
+    for (TopoDS_Iterator aWire(aFace); aWire.More(); aWire.Next())
+      isValid = isValid && aChecker.IsValid(aWire.Value());
+    if (!isValid)
+      continue;
+    ++aNbChecked;
+    TopLoc_Location aLoc;
+    const quorvane::handle<Poly_Triangulation> aTri = BRep_Tool::Triangulation(aFace, aLoc);
+    if (aTri.IsNull())
     {
-      const TopoDS_Face& aFace = TopoDS::Face(aFaces(i));
-      bool isValid = aChecker.IsValid(aFace);
-      for (TopoDS_Iterator aWire(aFace); aWire.More(); aWire.Next())
-        isValid = isValid && aChecker.IsValid(aWire.Value());
-      if (!isValid)
-        continue;
-      ++aNbChecked;
-      TopLoc_Location aLoc;
-      const quorvane::handle<Poly_Triangulation> aTri = BRep_Tool::Triangulation(aFace, aLoc);
-      if (aTri.IsNull())
-      {
-        ADD_FAILURE() << "face " << i << " not meshed";
-        continue;
-      }
-      double aMeshArea = 0.0;
-      for (int t = 1; t <= aTri->NbTriangles(); ++t)
-      {
-        int a, b, c;
-        aTri->Triangle(t).Get(a, b, c);
-        aMeshArea += 0.5 * gp_Vec(aTri->Node(a), aTri->Node(b)).Crossed(gp_Vec(aTri->Node(a), aTri->Node(c))).Magnitude();
-      }
-      BRepGProp_Face aProps;
-      aProps.Load(aFace);
-      BRepGProp_Domain aDomain;
-      aDomain.Init(aFace);
-      const double anArea = BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass();
-      EXPECT_LE(aMeshArea, 1.005 * anArea + 1.0e-6) << "face " << i;
-      EXPECT_GE(aMeshArea, 0.95 * anArea - 1.0e-6) << "face " << i;
+      ADD_FAILURE() << "face " << i << " not meshed";
+      continue;
     }
-    EXPECT_GT(aNbChecked, 10);
+    double aMeshArea = 0.0;
+    for (int t = 1; t <= aTri->NbTriangles(); ++t)
+    {
+      int a, b, c;
+      aTri->Triangle(t).Get(a, b, c);
+      aMeshArea += 0.5 * gp_Vec(aTri->Node(a), aTri->Node(b)).Crossed(gp_Vec(aTri->Node(a), aTri->Node(c))).Magnitude();
+    }
+    BRepGProp_Face aProps;
+    aProps.Load(aFace);
+    BRepGProp_Domain aDomain;
+    aDomain.Init(aFace);
+    const double anArea = BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass();
+    EXPECT_LE(aMeshArea, 1.005 * anArea + 1.0e-6) << "face " << i;
+    EXPECT_GE(aMeshArea, 0.95 * anArea - 1.0e-6) << "face " << i;
   }
+  EXPECT_GT(aNbChecked, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(BatchStep, BatchStepMeshed,
+                         ::testing::Values("step/base_interface_AP203.STEP", "step/nist_ctc_01_asme1_ap203.stp",
+                                           "step/nist_ctc_05_asme1_rd.stp", "step/nist_ftc_10_asme1_ap242-e2.stp"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return rowName(theInfo.param); });

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -201,7 +202,7 @@ namespace
   };
 }
 
-TEST_F(ZelvoraConversionTest, EachMeshFormatToEachOther)
+TEST_F(ZelvoraConversionTest, EachRequiredMeshFormatIsReadable)
 {
   const std::vector<Readable> aSources = readableFormats();
   for (int aRequired : THE_REQUIRED)
@@ -213,46 +214,82 @@ TEST_F(ZelvoraConversionTest, EachMeshFormatToEachOther)
     }
     EXPECT_TRUE(isFound) << Tools::FormatName(aRequired) << " sample not readable";
   }
-
-  int aNbPairs = 0;
-  for (const Readable& aSource : aSources)
-  {
-    for (const Readable& aTarget : aSources)
-    {
-      const QString aName = QString("%1 to %2").arg(Tools::FormatName(aSource.Format), Tools::FormatName(aTarget.Format));
-      const QString anOut = myDir.path() + QString("/%1_to.%2").arg(aSource.Format).arg(extensionOf(aTarget.Format));
-      const QString aLog = myDir.path() + QString("/%1_to_%2.log").arg(aSource.Format).arg(aTarget.Format);
-      const AppTestTools::RunResult aRun = runZelvora({"--batch", "--in", aSource.Sample, "--out", anOut, aLog});
-      const bool isStrict = isRequired(aSource.Format) && isRequired(aTarget.Format);
-      if (aRun.ExitCode != 0 && !isStrict)
-      {
-        // A writer that has not landed yet: reported, not failed.
-        std::cout << "[ skipped ] " << aName.toStdString() << ": " << aRun.Out.toStdString() << std::endl;
-        continue;
-      }
-      ++aNbPairs;
-      EXPECT_EQ(aRun.ExitCode, 0) << aName.toStdString() << "\n" << aRun.Out.toStdString() << aRun.Err.toStdString();
-      EXPECT_EQ(countTriangles(anOut, aTarget.Format), aSource.NbTriangles) << aName.toStdString();
-      if (isReadByAssimp(aTarget.Format) && !QStandardPaths::findExecutable("assimp").isEmpty())
-      {
-        // Assimp counts a quadrangle as one face unless it splits it.
-        const int aFaces = assimpFaces(anOut);
-        EXPECT_TRUE(aFaces == aSource.NbTriangles || (aFaces >= aSource.NbTriangles / 2 && aFaces < aSource.NbTriangles))
-          << aName.toStdString() << " read by assimp: " << aFaces << " faces for " << aSource.NbTriangles << " triangles";
-      }
-
-      const QString aLogText = readFile(aLog);
-      EXPECT_TRUE(aLogText.startsWith("    -- INFO  ")) << aName.toStdString();
-      EXPECT_TRUE(aLogText.contains("\nLOG file has been OPENED\n")) << aName.toStdString();
-      EXPECT_TRUE(aLogText.contains(QString("\nModel saved in %1 format to file '%2' in ")
-                                      .arg(Tools::FormatName(aTarget.Format), anOut)))
-        << aName.toStdString() << "\n" << aLogText.toStdString();
-      EXPECT_TRUE(aLogText.endsWith("\nLOG file has been CLOSED\n")) << aName.toStdString();
-    }
-  }
-  std::cout << aNbPairs << " conversions between " << aSources.size() << " mesh formats" << std::endl;
-  EXPECT_GT(aNbPairs, 0);
 }
+
+namespace
+{
+  //! The conversions of one source format to every readable one: one test
+  //! per source, each starting a process per target.
+  class ZelvoraConversionFrom : public ZelvoraConversionTest, public ::testing::WithParamInterface<int>
+  {
+  };
+}
+
+TEST_P(ZelvoraConversionFrom, EachMeshFormatToEachOther)
+{
+  const std::vector<Readable> aSources = readableFormats();
+  const auto aSourceIt = std::find_if(aSources.begin(), aSources.end(),
+                                      [](const Readable& theReadable) { return theReadable.Format == GetParam(); });
+  if (aSourceIt == aSources.end())
+  {
+    // A required format unread fails EachRequiredMeshFormatIsReadable.
+    GTEST_SKIP() << Tools::FormatName(GetParam()) << " sample not readable";
+  }
+  const Readable& aSource = *aSourceIt;
+  int aNbPairs = 0;
+  for (const Readable& aTarget : aSources)
+  {
+    const QString aName = QString("%1 to %2").arg(Tools::FormatName(aSource.Format), Tools::FormatName(aTarget.Format));
+    const QString anOut = myDir.path() + QString("/%1_to.%2").arg(aSource.Format).arg(extensionOf(aTarget.Format));
+    const QString aLog = myDir.path() + QString("/%1_to_%2.log").arg(aSource.Format).arg(aTarget.Format);
+    const AppTestTools::RunResult aRun = runZelvora({"--batch", "--in", aSource.Sample, "--out", anOut, aLog});
+    const bool isStrict = isRequired(aSource.Format) && isRequired(aTarget.Format);
+    if (aRun.ExitCode != 0 && !isStrict)
+    {
+      // A writer that has not landed yet: reported, not failed.
+      std::cout << "[ skipped ] " << aName.toStdString() << ": " << aRun.Out.toStdString() << std::endl;
+      continue;
+    }
+    ++aNbPairs;
+    EXPECT_EQ(aRun.ExitCode, 0) << aName.toStdString() << "\n" << aRun.Out.toStdString() << aRun.Err.toStdString();
+    EXPECT_EQ(countTriangles(anOut, aTarget.Format), aSource.NbTriangles) << aName.toStdString();
+    if (isReadByAssimp(aTarget.Format) && !QStandardPaths::findExecutable("assimp").isEmpty())
+    {
+      // Assimp counts a quadrangle as one face unless it splits it.
+      const int aFaces = assimpFaces(anOut);
+      EXPECT_TRUE(aFaces == aSource.NbTriangles || (aFaces >= aSource.NbTriangles / 2 && aFaces < aSource.NbTriangles))
+        << aName.toStdString() << " read by assimp: " << aFaces << " faces for " << aSource.NbTriangles << " triangles";
+    }
+
+    const QString aLogText = readFile(aLog);
+    EXPECT_TRUE(aLogText.startsWith("    -- INFO  ")) << aName.toStdString();
+    EXPECT_TRUE(aLogText.contains("\nLOG file has been OPENED\n")) << aName.toStdString();
+    EXPECT_TRUE(aLogText.contains(QString("\nModel saved in %1 format to file '%2' in ")
+                                    .arg(Tools::FormatName(aTarget.Format), anOut)))
+      << aName.toStdString() << "\n" << aLogText.toStdString();
+    EXPECT_TRUE(aLogText.endsWith("\nLOG file has been CLOSED\n")) << aName.toStdString();
+  }
+  std::cout << aNbPairs << " conversions from " << Tools::FormatName(aSource.Format) << " to " << aSources.size()
+            << " mesh formats" << std::endl;
+  // A required source converts to every required target, strictly.
+  if (isRequired(aSource.Format))
+  {
+    EXPECT_GT(aNbPairs, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ZelvoraConversionFrom,
+                         ::testing::ValuesIn([] {
+                           std::vector<int> aFormats;
+                           for (const auto& aSample : THE_SAMPLES)
+                           {
+                             aFormats.push_back(aSample.first);
+                           }
+                           return aFormats;
+                         }()),
+                         [](const ::testing::TestParamInfo<int>& theInfo) {
+                           return extensionOf(theInfo.param).toStdString();
+                         });
 
 TEST_F(ZelvoraConversionTest, SeveralInputsAndOutputs)
 {

@@ -129,23 +129,32 @@ TEST(ZelvoraIges, ImpellerConvertsToAMeshOfEveryFace)
   EXPECT_EQ(anIges.NbFaces, 277);
 }
 
-TEST(ZelvoraIges, BRepSamplesExportAsWellFormedIges)
+namespace
+{
+  //! One B-Rep sample of tests/data/brep each.
+  class ZelvoraIgesSample : public ::testing::TestWithParam<const char*>
+  {
+  };
+}
+
+TEST_P(ZelvoraIgesSample, BRepSamplesExportAsWellFormedIges)
 {
   QTemporaryDir aDir;
-  for (const char* aName : {"box_with_hole", "cylinder", "sphere", "bspline_two_holes"})
-  {
-    SCOPED_TRACE(aName);
-    const QString anInput = QString(ZELVORA_TEST_DATA) + "/brep/" + aName + ".brep";
-    const QString anOut = aDir.path() + "/" + aName + ".igs";
-    const AppTestTools::RunResult aRun = runZelvora({"--batch", "-i", anInput, "-o", anOut});
-    ASSERT_EQ(aRun.ExitCode, 0) << aRun.Out.toStdString() << aRun.Err.toStdString();
-    const int aNbFaces = nbFacesOf(anInput);
-    ASSERT_GT(aNbFaces, 0);
-    // Each face is a trimmed surface in the default mode.
-    QString aJudgement;
-    QJsonObject aReport;
-    EXPECT_TRUE(judge(anOut, aReport, aJudgement)) << aJudgement.toStdString();
-    EXPECT_EQ(aReport["types"].toObject()["144"].toInt(), aNbFaces) << aJudgement.toStdString();
-    EXPECT_EQ(readFaces(anOut, FileFormat_IGES).NbFaces, aNbFaces);
-  }
+  const char* const aName = GetParam();
+  const QString anInput = QString(ZELVORA_TEST_DATA) + "/brep/" + aName + ".brep";
+  const QString anOut = aDir.path() + "/" + aName + ".igs";
+  const AppTestTools::RunResult aRun = runZelvora({"--batch", "-i", anInput, "-o", anOut});
+  ASSERT_EQ(aRun.ExitCode, 0) << aRun.Out.toStdString() << aRun.Err.toStdString();
+  const int aNbFaces = nbFacesOf(anInput);
+  ASSERT_GT(aNbFaces, 0);
+  // Each face is a trimmed surface in the default mode.
+  QString aJudgement;
+  QJsonObject aReport;
+  EXPECT_TRUE(judge(anOut, aReport, aJudgement)) << aJudgement.toStdString();
+  EXPECT_EQ(aReport["types"].toObject()["144"].toInt(), aNbFaces) << aJudgement.toStdString();
+  EXPECT_EQ(readFaces(anOut, FileFormat_IGES).NbFaces, aNbFaces);
 }
+
+INSTANTIATE_TEST_SUITE_P(ZelvoraIges, ZelvoraIgesSample,
+                         ::testing::Values("box_with_hole", "cylinder", "sphere", "bspline_two_holes"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });

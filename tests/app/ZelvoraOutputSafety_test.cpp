@@ -166,8 +166,18 @@ namespace
   };
 }
 
-TEST_F(ZelvoraOutputSafetyTest, EveryOutputFormat)
+namespace
 {
+  //! One output format: one test each, every case of it starting processes.
+  class ZelvoraOutputSafetyFormat : public ZelvoraOutputSafetyTest, public ::testing::WithParamInterface<OutputFormat>
+  {
+  };
+}
+
+TEST_P(ZelvoraOutputSafetyFormat, EveryOutputFormat)
+{
+  const OutputFormat& anOutput = GetParam();
+  const QString aSuffix = anOutput.Suffix;
   // A file that the B-Rep reader reads into a document without any mesh.
   const QString aVertexOnly = myRoot.path() + "/vertex.brep";
   {
@@ -177,110 +187,108 @@ TEST_F(ZelvoraOutputSafetyTest, EveryOutputFormat)
   }
   const std::string anEarlier = "earlier output, to be kept\n";
 
-  for (const OutputFormat& anOutput : THE_OUTPUTS)
+  ASSERT_NE(Tools::FormatFromFileExtension(TCollection_AsciiString("x.") + anOutput.Suffix), FileFormat_UNKNOWN);
+
+  // The format as this build writes it, with its companion files.
   {
-    const QString aSuffix = anOutput.Suffix;
-    SCOPED_TRACE(anOutput.Suffix);
-    ASSERT_NE(Tools::FormatFromFileExtension(TCollection_AsciiString("x.") + anOutput.Suffix), FileFormat_UNKNOWN);
-
-    // The format as this build writes it, with its companion files.
-    {
-      const QString aDir = newFolder(aSuffix + "_plain");
-      const RunResult aRun = runZelvora({"--batch", "-i", mySample, "-o", aDir + "/out." + aSuffix});
-      EXPECT_EQ(aRun.ExitCode, anOutput.IsWritten ? 0 : 1) << aRun.Out.toStdString();
-      std::set<QString> anExpected;
-      if (anOutput.IsWritten)
-      {
-        anExpected.insert("out." + aSuffix);
-        for (const QString& aCompanion : companionsOf(aSuffix))
-          anExpected.insert(aCompanion);
-      }
-      EXPECT_EQ(listFiles(aDir), anExpected) << joined(listFiles(aDir));
-    }
-
-    // (a) A failed read writes nothing: the earlier output stays as it was.
-    {
-      const QString aDir = newFolder(aSuffix + "_failed_read");
-      writeAll(aDir + "/broken.stl", "neither text nor binary STL");
-      writeAll(aDir + "/out." + aSuffix, anEarlier);
-      const RunResult aRun = runZelvora({"--batch", "-i", aDir + "/broken.stl", "-o", aDir + "/out." + aSuffix});
-      EXPECT_EQ(aRun.ExitCode, 1);
-      EXPECT_FALSE(aRun.Out.contains("Model saved")) << aRun.Out.toStdString();
-      EXPECT_TRUE(aRun.Out.contains("nothing is written")) << aRun.Out.toStdString();
-      EXPECT_EQ(readAll(aDir + "/out." + aSuffix), anEarlier);
-      EXPECT_EQ(listFiles(aDir), (std::set<QString>{"broken.stl", "out." + aSuffix}));
-    }
-
-    // (b) An output that is the input is refused before anything is read,
-    // named directly, through a symbolic or a hard link or another path.
-    {
-      const QString aDir = newFolder(aSuffix + "_in_place");
-      const QString anInput = aDir + "/model." + aSuffix;
-      QFile::copy(mySample, anInput);
-      ASSERT_EQ(::symlink(("model." + aSuffix).toUtf8().constData(), (aDir + "/link." + aSuffix).toUtf8().constData()), 0);
-      ASSERT_EQ(::link(anInput.toUtf8().constData(), (aDir + "/hard." + aSuffix).toUtf8().constData()), 0);
-      for (const QString& aTarget :
-           {anInput, aDir + "/link." + aSuffix, aDir + "/hard." + aSuffix, aDir + "/./model." + aSuffix})
-      {
-        const RunResult aRun = runZelvora({"--batch", "-i", anInput, "-o", aTarget});
-        EXPECT_EQ(aRun.ExitCode, 1) << aTarget.toStdString();
-        EXPECT_TRUE(aRun.Err.contains("'" + aTarget + "' is the input file '" + anInput + "'")) << aRun.Err.toStdString();
-        EXPECT_FALSE(aRun.Out.contains("Mesh ")) << "read: " << aRun.Out.toStdString();
-        EXPECT_EQ(readAll(anInput), readAll(mySample));
-      }
-      EXPECT_EQ(listFiles(aDir), (std::set<QString>{"hard." + aSuffix, "link." + aSuffix, "model." + aSuffix}));
-    }
-
-    // (c) A writer that fails half-way (its files may not grow past 4 KiB)
-    // leaves the earlier output and its companions as they were, and no temporary.
+    const QString aDir = newFolder(aSuffix + "_plain");
+    const RunResult aRun = runZelvora({"--batch", "-i", mySample, "-o", aDir + "/out." + aSuffix});
+    EXPECT_EQ(aRun.ExitCode, anOutput.IsWritten ? 0 : 1) << aRun.Out.toStdString();
+    std::set<QString> anExpected;
     if (anOutput.IsWritten)
     {
-      const QString aDir = newFolder(aSuffix + "_half_way");
-      QStringList anEarlierFiles = companionsOf(aSuffix);
-      anEarlierFiles.prepend("out." + aSuffix);
-      std::set<QString> anEarlierSet;
-      for (const QString& aFile : anEarlierFiles)
-      {
-        writeAll(aDir + "/" + aFile, anEarlier + aFile.toStdString());
-        anEarlierSet.insert(aFile);
-      }
-      const RunResult aRun = runWithFileSizeCap({"--batch", "-i", mySample, "-o", aDir + "/out." + aSuffix}, 4096);
-      EXPECT_EQ(aRun.ExitCode, 1) << aRun.Out.toStdString();
-      EXPECT_TRUE(aRun.Out.contains("File too large")) << aRun.Out.toStdString();
-      for (const QString& aFile : anEarlierFiles)
-        EXPECT_EQ(readAll(aDir + "/" + aFile), anEarlier + aFile.toStdString()) << aFile.toStdString();
-      EXPECT_EQ(listFiles(aDir), anEarlierSet) << joined(listFiles(aDir));
+      anExpected.insert("out." + aSuffix);
+      for (const QString& aCompanion : companionsOf(aSuffix))
+        anExpected.insert(aCompanion);
     }
+    EXPECT_EQ(listFiles(aDir), anExpected) << joined(listFiles(aDir));
+  }
 
-    // (d) A document without mesh data fails every mesh output alike and writes nothing.
-    if (isMeshOutput(anOutput))
-    {
-      const QString aDir = newFolder(aSuffix + "_no_mesh");
-      const RunResult aRun = runZelvora({"--batch", "-i", aVertexOnly, "-o", aDir + "/out." + aSuffix});
-      EXPECT_EQ(aRun.ExitCode, 1);
-      EXPECT_TRUE(aRun.Out.contains("No mesh data to save!")) << aRun.Out.toStdString();
-      EXPECT_TRUE(listFiles(aDir).empty()) << joined(listFiles(aDir));
-    }
+  // (a) A failed read writes nothing: the earlier output stays as it was.
+  {
+    const QString aDir = newFolder(aSuffix + "_failed_read");
+    writeAll(aDir + "/broken.stl", "neither text nor binary STL");
+    writeAll(aDir + "/out." + aSuffix, anEarlier);
+    const RunResult aRun = runZelvora({"--batch", "-i", aDir + "/broken.stl", "-o", aDir + "/out." + aSuffix});
+    EXPECT_EQ(aRun.ExitCode, 1);
+    EXPECT_FALSE(aRun.Out.contains("Model saved")) << aRun.Out.toStdString();
+    EXPECT_TRUE(aRun.Out.contains("nothing is written")) << aRun.Out.toStdString();
+    EXPECT_EQ(readAll(aDir + "/out." + aSuffix), anEarlier);
+    EXPECT_EQ(listFiles(aDir), (std::set<QString>{"broken.stl", "out." + aSuffix}));
+  }
 
-    // A full disk is reported with the file and the system's reason; a
-    // device is written in place, never replaced.
-    if (anOutput.IsWritten)
+  // (b) An output that is the input is refused before anything is read,
+  // named directly, through a symbolic or a hard link or another path.
+  {
+    const QString aDir = newFolder(aSuffix + "_in_place");
+    const QString anInput = aDir + "/model." + aSuffix;
+    QFile::copy(mySample, anInput);
+    ASSERT_EQ(::symlink(("model." + aSuffix).toUtf8().constData(), (aDir + "/link." + aSuffix).toUtf8().constData()), 0);
+    ASSERT_EQ(::link(anInput.toUtf8().constData(), (aDir + "/hard." + aSuffix).toUtf8().constData()), 0);
+    for (const QString& aTarget :
+         {anInput, aDir + "/link." + aSuffix, aDir + "/hard." + aSuffix, aDir + "/./model." + aSuffix})
     {
-      const QString aDir = newFolder(aSuffix + "_full_disk");
-      const QString aFull = aDir + "/full." + aSuffix;
-      ASSERT_EQ(::symlink("/dev/full", aFull.toUtf8().constData()), 0);
-      const RunResult aRun = runZelvora({"--batch", "-i", mySample, "-o", aFull});
-      EXPECT_EQ(aRun.ExitCode, 1);
-      EXPECT_TRUE(aRun.Out.contains(aFull)) << aRun.Out.toStdString();
-      EXPECT_TRUE(aRun.Out.contains("No space left on device")) << aRun.Out.toStdString();
-      EXPECT_FALSE(aRun.Out.contains("Model saved")) << aRun.Out.toStdString();
-      struct stat aStat;
-      ASSERT_EQ(::stat("/dev/full", &aStat), 0);
-      EXPECT_TRUE(S_ISCHR(aStat.st_mode));
-      EXPECT_EQ(listFiles(aDir), (std::set<QString>{"full." + aSuffix}));
+      const RunResult aRun = runZelvora({"--batch", "-i", anInput, "-o", aTarget});
+      EXPECT_EQ(aRun.ExitCode, 1) << aTarget.toStdString();
+      EXPECT_TRUE(aRun.Err.contains("'" + aTarget + "' is the input file '" + anInput + "'")) << aRun.Err.toStdString();
+      EXPECT_FALSE(aRun.Out.contains("Mesh ")) << "read: " << aRun.Out.toStdString();
+      EXPECT_EQ(readAll(anInput), readAll(mySample));
     }
+    EXPECT_EQ(listFiles(aDir), (std::set<QString>{"hard." + aSuffix, "link." + aSuffix, "model." + aSuffix}));
+  }
+
+  // (c) A writer that fails half-way (its files may not grow past 4 KiB)
+  // leaves the earlier output and its companions as they were, and no temporary.
+  if (anOutput.IsWritten)
+  {
+    const QString aDir = newFolder(aSuffix + "_half_way");
+    QStringList anEarlierFiles = companionsOf(aSuffix);
+    anEarlierFiles.prepend("out." + aSuffix);
+    std::set<QString> anEarlierSet;
+    for (const QString& aFile : anEarlierFiles)
+    {
+      writeAll(aDir + "/" + aFile, anEarlier + aFile.toStdString());
+      anEarlierSet.insert(aFile);
+    }
+    const RunResult aRun = runWithFileSizeCap({"--batch", "-i", mySample, "-o", aDir + "/out." + aSuffix}, 4096);
+    EXPECT_EQ(aRun.ExitCode, 1) << aRun.Out.toStdString();
+    EXPECT_TRUE(aRun.Out.contains("File too large")) << aRun.Out.toStdString();
+    for (const QString& aFile : anEarlierFiles)
+      EXPECT_EQ(readAll(aDir + "/" + aFile), anEarlier + aFile.toStdString()) << aFile.toStdString();
+    EXPECT_EQ(listFiles(aDir), anEarlierSet) << joined(listFiles(aDir));
+  }
+
+  // (d) A document without mesh data fails every mesh output alike and writes nothing.
+  if (isMeshOutput(anOutput))
+  {
+    const QString aDir = newFolder(aSuffix + "_no_mesh");
+    const RunResult aRun = runZelvora({"--batch", "-i", aVertexOnly, "-o", aDir + "/out." + aSuffix});
+    EXPECT_EQ(aRun.ExitCode, 1);
+    EXPECT_TRUE(aRun.Out.contains("No mesh data to save!")) << aRun.Out.toStdString();
+    EXPECT_TRUE(listFiles(aDir).empty()) << joined(listFiles(aDir));
+  }
+
+  // A full disk is reported with the file and the system's reason; a
+  // device is written in place, never replaced.
+  if (anOutput.IsWritten)
+  {
+    const QString aDir = newFolder(aSuffix + "_full_disk");
+    const QString aFull = aDir + "/full." + aSuffix;
+    ASSERT_EQ(::symlink("/dev/full", aFull.toUtf8().constData()), 0);
+    const RunResult aRun = runZelvora({"--batch", "-i", mySample, "-o", aFull});
+    EXPECT_EQ(aRun.ExitCode, 1);
+    EXPECT_TRUE(aRun.Out.contains(aFull)) << aRun.Out.toStdString();
+    EXPECT_TRUE(aRun.Out.contains("No space left on device")) << aRun.Out.toStdString();
+    EXPECT_FALSE(aRun.Out.contains("Model saved")) << aRun.Out.toStdString();
+    struct stat aStat;
+    ASSERT_EQ(::stat("/dev/full", &aStat), 0);
+    EXPECT_TRUE(S_ISCHR(aStat.st_mode));
+    EXPECT_EQ(listFiles(aDir), (std::set<QString>{"full." + aSuffix}));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ZelvoraOutputSafetyFormat, ::testing::ValuesIn(THE_OUTPUTS),
+                         [](const ::testing::TestParamInfo<OutputFormat>& theInfo) { return std::string(theInfo.param.Suffix); });
 
 // A mesh large enough that the writers encode and write blocks on several
 // threads: a full disk met by any of them is reported with its reason.

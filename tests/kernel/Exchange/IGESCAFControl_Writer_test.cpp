@@ -190,33 +190,42 @@ namespace
     }
   }
 
-  TEST_F(WriteParams, ModesLeaveOutWhatTheyAreOffFor)
+  //! The writer with one of its modes off: one test each.
+  struct ModeCase
   {
-    const quorvane::handle<TDocStd_Document> aDocument = benchDocument();
-    struct Case { const char* Name; bool Names, Colors, Layers; };
-    const Case aCases[] = {
-      { "no names", false, true, true }, { "no colours", true, false, true }, { "no layers", true, true, false },
-    };
-    for (const Case& aCase : aCases)
-    {
-      SCOPED_TRACE(aCase.Name);
-      IGESCAFControl_Writer aWriter;
-      aWriter.SetNameMode(aCase.Names);
-      aWriter.SetColorMode(aCase.Colors);
-      aWriter.SetLayerMode(aCase.Layers);
-      ASSERT_TRUE(aWriter.Transfer(aDocument));
-      TempFile aFile("modes.igs");
-      ASSERT_TRUE(aWriter.Write(aFile.Path().c_str()));
-      const Model aModel = judgeAndRead(aFile.Path());
-      EXPECT_EQ(aCase.Names, !entitiesOfType(aModel, 406, 15).empty());
-      EXPECT_EQ(aCase.Colors, !entitiesOfType(aModel, 314).empty());
-      bool hasLevel = false;
-      for (int i = 1; i <= aModel->NbEntities(); ++i)
-        hasLevel = hasLevel || aModel->Entity(i)->Level() != 0;
-      EXPECT_EQ(aCase.Layers, hasLevel);
-      EXPECT_EQ(3u, entitiesOfType(aModel, 308).size());
-    }
+    const char* Name;
+    bool Names, Colors, Layers;
+  };
+
+  class ModesLeaveOut : public WriteParams, public ::testing::WithParamInterface<ModeCase>
+  {
+  };
+
+  TEST_P(ModesLeaveOut, WhatTheyAreOffFor)
+  {
+    const ModeCase& aCase = GetParam();
+    IGESCAFControl_Writer aWriter;
+    aWriter.SetNameMode(aCase.Names);
+    aWriter.SetColorMode(aCase.Colors);
+    aWriter.SetLayerMode(aCase.Layers);
+    ASSERT_TRUE(aWriter.Transfer(benchDocument()));
+    TempFile aFile("modes.igs");
+    ASSERT_TRUE(aWriter.Write(aFile.Path().c_str()));
+    const Model aModel = judgeAndRead(aFile.Path());
+    EXPECT_EQ(aCase.Names, !entitiesOfType(aModel, 406, 15).empty());
+    EXPECT_EQ(aCase.Colors, !entitiesOfType(aModel, 314).empty());
+    bool hasLevel = false;
+    for (int i = 1; i <= aModel->NbEntities(); ++i)
+      hasLevel = hasLevel || aModel->Entity(i)->Level() != 0;
+    EXPECT_EQ(aCase.Layers, hasLevel);
+    EXPECT_EQ(3u, entitiesOfType(aModel, 308).size());
   }
+
+  INSTANTIATE_TEST_SUITE_P(Off, ModesLeaveOut,
+                           ::testing::Values(ModeCase { "no_names", false, true, true },
+                                             ModeCase { "no_colours", true, false, true },
+                                             ModeCase { "no_layers", true, true, false }),
+                           [](const ::testing::TestParamInfo<ModeCase>& theInfo) { return std::string(theInfo.param.Name); });
 
   TEST_F(WriteParams, TheWriteActorTranslatesShapesOfASession)
   {
@@ -428,7 +437,13 @@ namespace
     }
   }
 
-  TEST_F(WriteParams, ImpellerReadsBackAsItWasWritten)
+  //! The impeller written in one mode (write.iges.brep.mode) and read back:
+  //! one test per mode, each heavy enough on its own.
+  class ImpellerRoundTrip : public WriteParams, public ::testing::WithParamInterface<int>
+  {
+  };
+
+  TEST_P(ImpellerRoundTrip, ReadsBackAsItWasWritten)
   {
     const bool wasAutoNaming = XCAFDoc_ShapeTool::AutoNaming();
     XCAFDoc_ShapeTool::SetAutoNaming(Standard_False);
@@ -440,14 +455,15 @@ namespace
     const std::vector<LabelView> aWritten = viewOf(anImpeller);
     ASSERT_EQ(1u, aWritten.size());
     ASSERT_EQ(277u, aWritten.front().Faces.size());
-    for (const int aMode : { 0, 1 })
-    {
-      SCOPED_TRACE(aMode == 0 ? "trimmed" : "brep");
-      const std::vector<LabelView> aRead = viewOf(roundTrip(anImpeller, aMode));
-      ASSERT_EQ(1u, aRead.size());
-      // Areas are integrated over the boundaries as read: eleven blade faces
-      // of this file come back within 1.3e-5 of theirs, the others within 1e-5.
-      expectSameView(aWritten.front(), aRead.front(), 1.3e-5);
-    }
+    const std::vector<LabelView> aRead = viewOf(roundTrip(anImpeller, GetParam()));
+    ASSERT_EQ(1u, aRead.size());
+    // Areas are integrated over the boundaries as read: eleven blade faces
+    // of this file come back within 1.3e-5 of theirs, the others within 1e-5.
+    expectSameView(aWritten.front(), aRead.front(), 1.3e-5);
   }
+
+  INSTANTIATE_TEST_SUITE_P(Modes, ImpellerRoundTrip, ::testing::Values(0, 1),
+                           [](const ::testing::TestParamInfo<int>& theInfo) {
+                             return std::string(theInfo.param == 0 ? "trimmed" : "brep");
+                           });
 }

@@ -134,245 +134,305 @@ namespace
 
   using Residual = std::function<double(const gp_XYZ&)>;
 
-  TEST_F(WriteParams, TrimmedFacesHaveClosedBoundariesOnTheirSurfaces)
+  //! A shape written as trimmed surfaces, and the distance of a point to
+  //! the shape's surfaces.
+  struct TrimmedCase
   {
-    Interface_Static::SetIVal("write.iges.brep.mode", 0);
-    const gp_Ax2 aTilted(gp_Pnt(3, 2, 1), gp_Dir(0.3, -0.4, 1), gp_Dir(1, 0, -0.3));
+    TopoDS_Shape Shape;
+    size_t NbWith2d;
+    Residual OnShape;
+  };
+
+  TrimmedCase trimmedCase(const std::string& theName)
+  {
+    if (theName == "box")
+    {
+      const gp_Pnt aBoxCorner(-5, 2, 1);
+      return { BRepPrimAPI_MakeBox(aBoxCorner, 10, 20, 30).Shape(), 6, [aBoxCorner](const gp_XYZ& p) {
+                const gp_XYZ aLow = aBoxCorner.XYZ(), aHigh = aLow + gp_XYZ(10, 20, 30);
+                double aBest = 1e300;
+                for (int i = 1; i <= 3; ++i)
+                  aBest = std::min({ aBest, std::abs(p.Coord(i) - aLow.Coord(i)), std::abs(p.Coord(i) - aHigh.Coord(i)) });
+                return aBest;
+              } };
+    }
+    if (theName == "cylinder_on_a_tilted_axis")
+    {
+      const gp_Ax2 aTilted(gp_Pnt(3, 2, 1), gp_Dir(0.3, -0.4, 1), gp_Dir(1, 0, -0.3));
+      return { BRepPrimAPI_MakeCylinder(aTilted, 5, 12).Shape(), 3, [aTilted](const gp_XYZ& p) {
+                const gp_XYZ aD = p - aTilted.Location().XYZ();
+                const double aH = aD * aTilted.Direction().XYZ();
+                const double aR = (aD - aTilted.Direction().XYZ() * aH).Modulus();
+                return std::min({ std::abs(aR - 5.0), std::abs(aH), std::abs(aH - 12.0) });
+              } };
+    }
+    if (theName == "sphere")
+      return { BRepPrimAPI_MakeSphere(7).Shape(), 1, [](const gp_XYZ& p) { return std::abs(p.Modulus() - 7.0); } };
     const TopoDS_Face aSplineFace = splineFace();
     const quorvane::handle<Geom_Surface> aSplineSurface = BRep_Tool::Surface(aSplineFace);
-    struct Case
-    {
-      const char* Name;
-      TopoDS_Shape Shape;
-      size_t NbWith2d;
-      Residual OnShape; // distance of a point to the shape's surfaces
-    };
-    const gp_Pnt aBoxCorner(-5, 2, 1);
-    const Residual onSpline = [&](const gp_XYZ& p) {
+    const Residual onSpline = [aSplineSurface](const gp_XYZ& p) {
       double aBest = 1e300;
       for (int i = 0; i <= 200; ++i)
         for (int j = 0; j <= 200; ++j)
           aBest = std::min(aBest, (aSplineSurface->Value(i / 200.0, 2.0 * j / 200.0).XYZ() - p).Modulus());
       return aBest;
     };
-    const Case aCases[] = {
-      { "box", BRepPrimAPI_MakeBox(aBoxCorner, 10, 20, 30).Shape(), 6,
-        [&](const gp_XYZ& p) {
-          const gp_XYZ aLow = aBoxCorner.XYZ(), aHigh = aLow + gp_XYZ(10, 20, 30);
-          double aBest = 1e300;
-          for (int i = 1; i <= 3; ++i)
-            aBest = std::min({ aBest, std::abs(p.Coord(i) - aLow.Coord(i)), std::abs(p.Coord(i) - aHigh.Coord(i)) });
-          return aBest;
-        } },
-      { "cylinder on a tilted axis", BRepPrimAPI_MakeCylinder(aTilted, 5, 12).Shape(), 3,
-        [&](const gp_XYZ& p) {
-          const gp_XYZ aD = p - aTilted.Location().XYZ();
-          const double aH = aD * aTilted.Direction().XYZ();
-          const double aR = (aD - aTilted.Direction().XYZ() * aH).Modulus();
-          return std::min({ std::abs(aR - 5.0), std::abs(aH), std::abs(aH - 12.0) });
-        } },
-      { "sphere", BRepPrimAPI_MakeSphere(7).Shape(), 1, [](const gp_XYZ& p) { return std::abs(p.Modulus() - 7.0); } },
-      { "rational spline face", aSplineFace, 1, onSpline },
-      // Its surface is written reversed, the boundary mapped with it.
-      { "reversed spline face", aSplineFace.Reversed(), 1, onSpline },
-    };
-    for (const Case& aCase : aCases)
-    {
-      SCOPED_TRACE(aCase.Name);
-      const Model aModel = writeShape(aCase.Shape, "trimmed.igs");
-      const std::vector<Entity> aFaces = entitiesOfType(aModel, 144);
-      ASSERT_EQ(size_t(nbFaces(aCase.Shape)), aFaces.size());
-      // Several faces are one group whose members depend on it.
-      EXPECT_EQ(aFaces.size() > 1 ? 1u : 0u, entitiesOfType(aModel, 402, 7).size());
-      size_t aNbWith2d = 0;
-      for (const Entity& aFace : aFaces)
-      {
-        EXPECT_EQ(aFaces.size() > 1 ? 2 : 0, aFace->SubordinateStatus());
-        const Entity aSurface = aModel->EntityByDirNumber(integer(aFace, 1));
-        ASSERT_EQ(128, aSurface->TypeNumber());
-        const Surface128 aSpline(aSurface);
-        for (double aU : { 0.0, 0.37, 1.0 })
-          for (double aV : { 0.0, 0.61, 1.0 })
-          {
-            const gp_XYZ aPoint =
-              aSpline.Value(aSpline.U1 + aU * (aSpline.U2 - aSpline.U1), aSpline.V1 + aV * (aSpline.V2 - aSpline.V1));
-            EXPECT_LT(aCase.OnShape(aPoint), aCase.Shape.ShapeType() == TopAbs_FACE ? 0.05 : 1e-7);
-          }
-        ASSERT_EQ(1, integer(aFace, 2));
-        const Entity aBoundary = aModel->EntityByDirNumber(integer(aFace, 4));
-        ASSERT_EQ(142, aBoundary->TypeNumber());
-        EXPECT_EQ(integer(aFace, 1), integer(aBoundary, 2));
-        const std::vector<Entity> aCurves3d = members(aModel, aModel->EntityByDirNumber(integer(aBoundary, 4)));
-        expectClosedChain(aModel, aCurves3d, 1e-7);
-        for (const Entity& aCurve : aCurves3d)
-          EXPECT_LT(aCase.OnShape(curvePoint(aModel, aCurve, 0.5)), 1e-7);
-        // Without a parameter curve only the 3D one is offered.
-        if (integer(aBoundary, 3) == 0)
-        {
-          EXPECT_EQ(2, integer(aBoundary, 5));
-          continue;
-        }
-        EXPECT_EQ(1, integer(aBoundary, 5));
-        ++aNbWith2d;
-        const std::vector<Entity> aCurves2d = members(aModel, aModel->EntityByDirNumber(integer(aBoundary, 3)));
-        expectClosedChain(aModel, aCurves2d, 1e-7);
-        if (aCurves2d.size() != aCurves3d.size())
-        {
-          // Degenerated edges have a parameter curve only: each point of
-          // the parameter curves still lies on the boundary in space.
-          for (const Entity& aCurve2d : aCurves2d)
-            for (const double aF : { 0.0, 0.5, 1.0 })
-            {
-              double aBest = 1e300;
-              for (const Entity& aCurve3d : aCurves3d)
-                aBest = std::min(aBest, distanceToCurve(aModel, aCurve3d, onSurface(aModel, aSurface, aCurve2d, aF)));
-              EXPECT_LT(aBest, 0.05);
-            }
-          continue;
-        }
-        for (size_t i = 0; i < aCurves2d.size(); ++i)
-        {
-          EXPECT_EQ(5, aCurves2d[i]->UseFlag());
-          EXPECT_LT((onSurface(aModel, aSurface, aCurves2d[i], 0.0) - curvePoint(aModel, aCurves3d[i], 0.0)).Modulus(), 1e-7);
-          EXPECT_LT((onSurface(aModel, aSurface, aCurves2d[i], 1.0) - curvePoint(aModel, aCurves3d[i], 1.0)).Modulus(), 1e-7);
-          EXPECT_LT(distanceToCurve(aModel, aCurves3d[i], onSurface(aModel, aSurface, aCurves2d[i], 0.5)), 0.05);
-        }
-      }
-      EXPECT_EQ(aCase.NbWith2d, aNbWith2d);
-    }
+    if (theName == "rational_spline_face")
+      return { aSplineFace, 1, onSpline };
+    // Its surface is written reversed, the boundary mapped with it.
+    if (theName == "reversed_spline_face")
+      return { aSplineFace.Reversed(), 1, onSpline };
+    ADD_FAILURE() << "no shape " << theName;
+    return { TopoDS_Shape(), 0, Residual() };
   }
 
-  TEST_F(WriteParams, SolidsAreBoundaryRepresentationsWithConsistentLoops)
+  //! One test per shape (or edge) of a table, named by its row.
+  class WriteRow : public WriteParams, public ::testing::WithParamInterface<const char*>
+  {
+  };
+
+  std::string rowName(const ::testing::TestParamInfo<const char*>& theInfo) { return theInfo.param; }
+
+  class TrimmedFaces : public WriteRow
+  {
+  };
+
+  TEST_P(TrimmedFaces, HaveClosedBoundariesOnTheirSurfaces)
+  {
+    Interface_Static::SetIVal("write.iges.brep.mode", 0);
+    const TrimmedCase aCase = trimmedCase(GetParam());
+    ASSERT_FALSE(aCase.Shape.IsNull());
+    const Model aModel = writeShape(aCase.Shape, "trimmed.igs");
+    const std::vector<Entity> aFaces = entitiesOfType(aModel, 144);
+    ASSERT_EQ(size_t(nbFaces(aCase.Shape)), aFaces.size());
+    // Several faces are one group whose members depend on it.
+    EXPECT_EQ(aFaces.size() > 1 ? 1u : 0u, entitiesOfType(aModel, 402, 7).size());
+    size_t aNbWith2d = 0;
+    for (const Entity& aFace : aFaces)
+    {
+      EXPECT_EQ(aFaces.size() > 1 ? 2 : 0, aFace->SubordinateStatus());
+      const Entity aSurface = aModel->EntityByDirNumber(integer(aFace, 1));
+      ASSERT_EQ(128, aSurface->TypeNumber());
+      const Surface128 aSpline(aSurface);
+      for (double aU : { 0.0, 0.37, 1.0 })
+        for (double aV : { 0.0, 0.61, 1.0 })
+        {
+          const gp_XYZ aPoint =
+            aSpline.Value(aSpline.U1 + aU * (aSpline.U2 - aSpline.U1), aSpline.V1 + aV * (aSpline.V2 - aSpline.V1));
+          EXPECT_LT(aCase.OnShape(aPoint), aCase.Shape.ShapeType() == TopAbs_FACE ? 0.05 : 1e-7);
+        }
+      ASSERT_EQ(1, integer(aFace, 2));
+      const Entity aBoundary = aModel->EntityByDirNumber(integer(aFace, 4));
+      ASSERT_EQ(142, aBoundary->TypeNumber());
+      EXPECT_EQ(integer(aFace, 1), integer(aBoundary, 2));
+      const std::vector<Entity> aCurves3d = members(aModel, aModel->EntityByDirNumber(integer(aBoundary, 4)));
+      expectClosedChain(aModel, aCurves3d, 1e-7);
+      for (const Entity& aCurve : aCurves3d)
+        EXPECT_LT(aCase.OnShape(curvePoint(aModel, aCurve, 0.5)), 1e-7);
+      // Without a parameter curve only the 3D one is offered.
+      if (integer(aBoundary, 3) == 0)
+      {
+        EXPECT_EQ(2, integer(aBoundary, 5));
+        continue;
+      }
+      EXPECT_EQ(1, integer(aBoundary, 5));
+      ++aNbWith2d;
+      const std::vector<Entity> aCurves2d = members(aModel, aModel->EntityByDirNumber(integer(aBoundary, 3)));
+      expectClosedChain(aModel, aCurves2d, 1e-7);
+      if (aCurves2d.size() != aCurves3d.size())
+      {
+        // Degenerated edges have a parameter curve only: each point of
+        // the parameter curves still lies on the boundary in space.
+        for (const Entity& aCurve2d : aCurves2d)
+          for (const double aF : { 0.0, 0.5, 1.0 })
+          {
+            double aBest = 1e300;
+            for (const Entity& aCurve3d : aCurves3d)
+              aBest = std::min(aBest, distanceToCurve(aModel, aCurve3d, onSurface(aModel, aSurface, aCurve2d, aF)));
+            EXPECT_LT(aBest, 0.05);
+          }
+        continue;
+      }
+      for (size_t i = 0; i < aCurves2d.size(); ++i)
+      {
+        EXPECT_EQ(5, aCurves2d[i]->UseFlag());
+        EXPECT_LT((onSurface(aModel, aSurface, aCurves2d[i], 0.0) - curvePoint(aModel, aCurves3d[i], 0.0)).Modulus(), 1e-7);
+        EXPECT_LT((onSurface(aModel, aSurface, aCurves2d[i], 1.0) - curvePoint(aModel, aCurves3d[i], 1.0)).Modulus(), 1e-7);
+        EXPECT_LT(distanceToCurve(aModel, aCurves3d[i], onSurface(aModel, aSurface, aCurves2d[i], 0.5)), 0.05);
+      }
+    }
+    EXPECT_EQ(aCase.NbWith2d, aNbWith2d);
+  }
+
+  INSTANTIATE_TEST_SUITE_P(WriteParams, TrimmedFaces,
+                           ::testing::Values("box", "cylinder_on_a_tilted_axis", "sphere", "rational_spline_face",
+                                             "reversed_spline_face"),
+                           rowName);
+
+  //! A shape written as a boundary representation in a unit: the types of
+  //! its surfaces (in any order) and its number of solids.
+  struct SolidCase
+  {
+    TopoDS_Shape Shape;
+    int Unit;
+    std::vector<int> SurfaceTypes;
+    int NbSolids;
+  };
+
+  SolidCase solidCase(const std::string& theName)
+  {
+    if (theName == "placed_box")
+      return { placed(BRepPrimAPI_MakeBox(10, 20, 30).Shape()), 2, { 190 }, 1 };
+    if (theName == "cylinder_in_inches")
+      return { placed(BRepPrimAPI_MakeCylinder(25.4, 50.8).Shape()), 1, { 190, 192 }, 1 };
+    if (theName == "cone_in_metres")
+      return { BRepPrimAPI_MakeCone(30, 10, 40).Shape(), 6, { 190, 194 }, 1 };
+    if (theName == "sphere")
+      return { BRepPrimAPI_MakeSphere(7).Shape(), 2, { 196 }, 1 };
+    if (theName == "torus_shell")
+      return { torusShell(), 2, { 198 }, 0 };
+    if (theName == "spline_face_shell")
+    {
+      TopoDS_Shell aShell;
+      BRep_Builder().MakeShell(aShell);
+      BRep_Builder().Add(aShell, splineFace());
+      return { aShell, 2, { 128 }, 0 };
+    }
+    ADD_FAILURE() << "no shape " << theName;
+    return { TopoDS_Shape(), 0, {}, 0 };
+  }
+
+  class Solids : public WriteRow
+  {
+  };
+
+  TEST_P(Solids, AreBoundaryRepresentationsWithConsistentLoops)
   {
     Interface_Static::SetIVal("write.iges.brep.mode", 1);
-    struct Case
-    {
-      const char* Name;
-      TopoDS_Shape Shape;
-      int Unit;
-      std::vector<int> SurfaceTypes; // of the faces, in any order
-      int NbSolids;
-    };
-    const Case aCases[] = {
-      { "placed box", placed(BRepPrimAPI_MakeBox(10, 20, 30).Shape()), 2, { 190 }, 1 },
-      { "cylinder in inches", placed(BRepPrimAPI_MakeCylinder(25.4, 50.8).Shape()), 1, { 190, 192 }, 1 },
-      { "cone in metres", BRepPrimAPI_MakeCone(30, 10, 40).Shape(), 6, { 190, 194 }, 1 },
-      { "sphere", BRepPrimAPI_MakeSphere(7).Shape(), 2, { 196 }, 1 },
-      { "torus shell", torusShell(), 2, { 198 }, 0 },
-      { "spline face shell",
-        [] {
-          TopoDS_Shell aShell;
-          BRep_Builder().MakeShell(aShell);
-          BRep_Builder().Add(aShell, splineFace());
-          return TopoDS_Shape(aShell);
-        }(),
-        2, { 128 }, 0 },
-    };
-    for (const Case& aCase : aCases)
-    {
-      SCOPED_TRACE(aCase.Name);
-      Interface_Static::SetIVal("write.iges.unit", aCase.Unit);
-      const Model aModel = writeShape(aCase.Shape, "brep.igs");
-      EXPECT_EQ(aCase.Unit, aModel->GlobalSection().UnitFlag());
-      EXPECT_EQ(0u, entitiesOfType(aModel, 144).size());
-      EXPECT_EQ(size_t(aCase.NbSolids), entitiesOfType(aModel, 186).size());
-      const std::vector<Entity> aShells = entitiesOfType(aModel, 514);
-      ASSERT_EQ(1u, aShells.size());
-      EXPECT_EQ(aCase.NbSolids == 1 ? 1 : 0, aShells.front()->SubordinateStatus());
-      const std::vector<Entity> aFaces = entitiesOfType(aModel, 510);
-      ASSERT_EQ(size_t(nbFaces(aCase.Shape)), aFaces.size());
-      ASSERT_EQ(int(aFaces.size()), integer(aShells.front(), 1));
+    const SolidCase aCase = solidCase(GetParam());
+    ASSERT_FALSE(aCase.Shape.IsNull());
+    Interface_Static::SetIVal("write.iges.unit", aCase.Unit);
+    const Model aModel = writeShape(aCase.Shape, "brep.igs");
+    EXPECT_EQ(aCase.Unit, aModel->GlobalSection().UnitFlag());
+    EXPECT_EQ(0u, entitiesOfType(aModel, 144).size());
+    EXPECT_EQ(size_t(aCase.NbSolids), entitiesOfType(aModel, 186).size());
+    const std::vector<Entity> aShells = entitiesOfType(aModel, 514);
+    ASSERT_EQ(1u, aShells.size());
+    EXPECT_EQ(aCase.NbSolids == 1 ? 1 : 0, aShells.front()->SubordinateStatus());
+    const std::vector<Entity> aFaces = entitiesOfType(aModel, 510);
+    ASSERT_EQ(size_t(nbFaces(aCase.Shape)), aFaces.size());
+    ASSERT_EQ(int(aFaces.size()), integer(aShells.front(), 1));
 
-      for (const Entity& aFace : aFaces)
+    for (const Entity& aFace : aFaces)
+    {
+      const Entity aSurface = aModel->EntityByDirNumber(integer(aFace, 1));
+      EXPECT_NE(aCase.SurfaceTypes.end(),
+                std::find(aCase.SurfaceTypes.begin(), aCase.SurfaceTypes.end(), aSurface->TypeNumber()))
+        << aSurface->TypeNumber();
+      for (int aLoopNum = 0; aLoopNum < integer(aFace, 2); ++aLoopNum)
       {
-        const Entity aSurface = aModel->EntityByDirNumber(integer(aFace, 1));
-        EXPECT_NE(aCase.SurfaceTypes.end(),
-                  std::find(aCase.SurfaceTypes.begin(), aCase.SurfaceTypes.end(), aSurface->TypeNumber()))
-          << aSurface->TypeNumber();
-        for (int aLoopNum = 0; aLoopNum < integer(aFace, 2); ++aLoopNum)
+        const Entity aLoop = aModel->EntityByDirNumber(integer(aFace, 4 + aLoopNum));
+        ASSERT_EQ(508, aLoop->TypeNumber());
+        // Each edge from its start to its end as the loop runs.
+        std::vector<std::pair<gp_XYZ, gp_XYZ>> aRun;
+        int aNum = 2;
+        for (int anEdge = 0; anEdge < integer(aLoop, 1); ++anEdge)
         {
-          const Entity aLoop = aModel->EntityByDirNumber(integer(aFace, 4 + aLoopNum));
-          ASSERT_EQ(508, aLoop->TypeNumber());
-          // Each edge from its start to its end as the loop runs.
-          std::vector<std::pair<gp_XYZ, gp_XYZ>> aRun;
-          int aNum = 2;
-          for (int anEdge = 0; anEdge < integer(aLoop, 1); ++anEdge)
+          const int aType = integer(aLoop, aNum), anIndex = integer(aLoop, aNum + 2);
+          const bool isForward = integer(aLoop, aNum + 3) == 1;
+          const Entity aList = aModel->EntityByDirNumber(integer(aLoop, aNum + 1));
+          const int aNbCurves = integer(aLoop, aNum + 4);
+          gp_XYZ aStart, anEnd;
+          if (aType == 1)
           {
-            const int aType = integer(aLoop, aNum), anIndex = integer(aLoop, aNum + 2);
-            const bool isForward = integer(aLoop, aNum + 3) == 1;
-            const Entity aList = aModel->EntityByDirNumber(integer(aLoop, aNum + 1));
-            const int aNbCurves = integer(aLoop, aNum + 4);
-            gp_XYZ aStart, anEnd;
-            if (aType == 1)
-            {
-              ASSERT_EQ(502, aList->TypeNumber());
-              aStart = anEnd = gp_XYZ(real(aList, 3 * anIndex - 1), real(aList, 3 * anIndex), real(aList, 3 * anIndex + 1));
-            }
-            else
-            {
-              ASSERT_EQ(504, aList->TypeNumber());
-              const int aBase = 2 + 5 * (anIndex - 1);
-              const Entity aCurve = aModel->EntityByDirNumber(integer(aList, aBase));
-              auto aVertex = [&](const int theListNum, const int theIndexNum) {
-                const Entity aVertices = aModel->EntityByDirNumber(integer(aList, theListNum));
-                const int i = integer(aList, theIndexNum);
-                return gp_XYZ(real(aVertices, 3 * i - 1), real(aVertices, 3 * i), real(aVertices, 3 * i + 1));
-              };
-              const gp_XYZ aFirst = aVertex(aBase + 1, aBase + 2), aLast = aVertex(aBase + 3, aBase + 4);
-              EXPECT_LT((curvePoint(aModel, aCurve, 0.0) - aFirst).Modulus(), 1e-7);
-              EXPECT_LT((curvePoint(aModel, aCurve, 1.0) - aLast).Modulus(), 1e-7);
-              aStart = isForward ? aFirst : aLast;
-              anEnd = isForward ? aLast : aFirst;
-              for (int k = 0; k < aNbCurves; ++k)
-              {
-                // The parameter curve runs with the edge's curve.
-                const Entity aCurve2d = aModel->EntityByDirNumber(integer(aLoop, aNum + 6 + 2 * k));
-                EXPECT_LT((onSurface(aModel, aSurface, aCurve2d, 0.0) - aFirst).Modulus(), 1e-7);
-                EXPECT_LT((onSurface(aModel, aSurface, aCurve2d, 1.0) - aLast).Modulus(), 1e-7);
-                EXPECT_LT(distanceToCurve(aModel, aCurve, onSurface(aModel, aSurface, aCurve2d, 0.5)), 1e-2);
-              }
-            }
-            EXPECT_EQ(1, aNbCurves) << "every edge has its parameter curve";
-            aRun.emplace_back(aStart, anEnd);
-            aNum += 5 + 2 * aNbCurves;
+            ASSERT_EQ(502, aList->TypeNumber());
+            aStart = anEnd = gp_XYZ(real(aList, 3 * anIndex - 1), real(aList, 3 * anIndex), real(aList, 3 * anIndex + 1));
           }
-          EXPECT_EQ(aLoop->NbParams(), aNum - 1);
-          for (size_t i = 0; i < aRun.size(); ++i)
-            EXPECT_LT((aRun[i].second - aRun[(i + 1) % aRun.size()].first).Modulus(), 1e-7) << "edge " << i;
+          else
+          {
+            ASSERT_EQ(504, aList->TypeNumber());
+            const int aBase = 2 + 5 * (anIndex - 1);
+            const Entity aCurve = aModel->EntityByDirNumber(integer(aList, aBase));
+            auto aVertex = [&](const int theListNum, const int theIndexNum) {
+              const Entity aVertices = aModel->EntityByDirNumber(integer(aList, theListNum));
+              const int i = integer(aList, theIndexNum);
+              return gp_XYZ(real(aVertices, 3 * i - 1), real(aVertices, 3 * i), real(aVertices, 3 * i + 1));
+            };
+            const gp_XYZ aFirst = aVertex(aBase + 1, aBase + 2), aLast = aVertex(aBase + 3, aBase + 4);
+            EXPECT_LT((curvePoint(aModel, aCurve, 0.0) - aFirst).Modulus(), 1e-7);
+            EXPECT_LT((curvePoint(aModel, aCurve, 1.0) - aLast).Modulus(), 1e-7);
+            aStart = isForward ? aFirst : aLast;
+            anEnd = isForward ? aLast : aFirst;
+            for (int k = 0; k < aNbCurves; ++k)
+            {
+              // The parameter curve runs with the edge's curve.
+              const Entity aCurve2d = aModel->EntityByDirNumber(integer(aLoop, aNum + 6 + 2 * k));
+              EXPECT_LT((onSurface(aModel, aSurface, aCurve2d, 0.0) - aFirst).Modulus(), 1e-7);
+              EXPECT_LT((onSurface(aModel, aSurface, aCurve2d, 1.0) - aLast).Modulus(), 1e-7);
+              EXPECT_LT(distanceToCurve(aModel, aCurve, onSurface(aModel, aSurface, aCurve2d, 0.5)), 1e-2);
+            }
+          }
+          EXPECT_EQ(1, aNbCurves) << "every edge has its parameter curve";
+          aRun.emplace_back(aStart, anEnd);
+          aNum += 5 + 2 * aNbCurves;
         }
+        EXPECT_EQ(aLoop->NbParams(), aNum - 1);
+        for (size_t i = 0; i < aRun.size(); ++i)
+          EXPECT_LT((aRun[i].second - aRun[(i + 1) % aRun.size()].first).Modulus(), 1e-7) << "edge " << i;
       }
     }
   }
 
-  TEST_F(WriteParams, LengthsAreWrittenInTheChosenUnit)
+  INSTANTIATE_TEST_SUITE_P(WriteParams, Solids,
+                           ::testing::Values("placed_box", "cylinder_in_inches", "cone_in_metres", "sphere", "torus_shell",
+                                             "spline_face_shell"),
+                           rowName);
+
+  //! A length unit of write.iges.unit, written in one mode (write.iges.brep.mode).
+  struct UnitCase
   {
+    const char* Name;
+    int Unit;
+    const char* UnitName;
+    double MMPerUnit;
+  };
+
+  const UnitCase THE_UNITS[] = {
+    { "inch", 1, "IN", 25.4 }, { "millimetre", 2, "MM", 1.0 }, { "metre", 6, "M", 1000.0 }, { "centimetre", 10, "CM", 10.0 },
+  };
+
+  class Lengths : public WriteParams, public ::testing::WithParamInterface<std::tuple<UnitCase, int>>
+  {
+  };
+
+  TEST_P(Lengths, AreWrittenInTheChosenUnit)
+  {
+    const UnitCase& aCase = std::get<0>(GetParam());
+    const int aMode = std::get<1>(GetParam());
     Interface_Static::SetIVal("write.precision.mode", 2);
     Interface_Static::SetRVal("write.precision.val", 0.0254);
-    struct Case { const char* Name; int Unit; const char* UnitName; double MMPerUnit; };
-    const Case aCases[] = {
-      { "inch", 1, "IN", 25.4 }, { "millimetre", 2, "MM", 1.0 }, { "metre", 6, "M", 1000.0 }, { "centimetre", 10, "CM", 10.0 },
-    };
-    for (const int aMode : { 0, 1 })
-      for (const Case& aCase : aCases)
-      {
-        SCOPED_TRACE(std::string(aCase.Name) + (aMode == 0 ? " trimmed" : " brep"));
-        Interface_Static::SetIVal("write.iges.brep.mode", aMode);
-        Interface_Static::SetIVal("write.iges.unit", aCase.Unit);
-        const Model aModel = writeShape(BRepPrimAPI_MakeBox(gp_Pnt(-254, 0, 0), 508, 254, 127).Shape(), "unit.igs");
-        const IGESData_GlobalSection& aGlobal = aModel->GlobalSection();
-        EXPECT_EQ(aCase.Unit, aGlobal.UnitFlag());
-        EXPECT_STREQ(aCase.UnitName, aGlobal.UnitName()->ToCString());
-        EXPECT_NEAR(254.0 / aCase.MMPerUnit, aGlobal.MaxCoord(), 1e-9 * 254.0);
-        EXPECT_NEAR(0.0254 / aCase.MMPerUnit, aGlobal.Resolution(), 1e-15);
-        // The corner far from the origin, wherever the writer put it.
-        const std::vector<Entity> aLines = entitiesOfType(aModel, 110);
-        ASSERT_FALSE(aLines.empty());
-        double aMaxX = -1e300;
-        for (const Entity& aLine : aLines)
-          aMaxX = std::max({ aMaxX, real(aLine, 1), real(aLine, 4) });
-        EXPECT_NEAR(254.0 / aCase.MMPerUnit, aMaxX, 1e-9 * 254.0);
-      }
+    Interface_Static::SetIVal("write.iges.brep.mode", aMode);
+    Interface_Static::SetIVal("write.iges.unit", aCase.Unit);
+    const Model aModel = writeShape(BRepPrimAPI_MakeBox(gp_Pnt(-254, 0, 0), 508, 254, 127).Shape(), "unit.igs");
+    const IGESData_GlobalSection& aGlobal = aModel->GlobalSection();
+    EXPECT_EQ(aCase.Unit, aGlobal.UnitFlag());
+    EXPECT_STREQ(aCase.UnitName, aGlobal.UnitName()->ToCString());
+    EXPECT_NEAR(254.0 / aCase.MMPerUnit, aGlobal.MaxCoord(), 1e-9 * 254.0);
+    EXPECT_NEAR(0.0254 / aCase.MMPerUnit, aGlobal.Resolution(), 1e-15);
+    // The corner far from the origin, wherever the writer put it.
+    const std::vector<Entity> aLines = entitiesOfType(aModel, 110);
+    ASSERT_FALSE(aLines.empty());
+    double aMaxX = -1e300;
+    for (const Entity& aLine : aLines)
+      aMaxX = std::max({ aMaxX, real(aLine, 1), real(aLine, 4) });
+    EXPECT_NEAR(254.0 / aCase.MMPerUnit, aMaxX, 1e-9 * 254.0);
   }
+
+  INSTANTIATE_TEST_SUITE_P(WriteParams, Lengths, ::testing::Combine(::testing::ValuesIn(THE_UNITS), ::testing::Values(0, 1)),
+                           [](const ::testing::TestParamInfo<std::tuple<UnitCase, int>>& theInfo) {
+                             return std::string(std::get<0>(theInfo.param).Name)
+                                  + (std::get<1>(theInfo.param) == 0 ? "_trimmed" : "_brep");
+                           });
 
   TEST_F(WriteParams, SurfaceCurveModeZeroLeavesOutParameterCurves)
   {
@@ -398,47 +458,77 @@ namespace
     EXPECT_EQ(0u, entitiesOfType(aModel, 126).size());
   }
 
-  TEST_F(WriteParams, FreeCurvesAndPointsFollowTheirEdges)
+  //! A free edge and the IGES type it is written as.
+  struct EdgeCase
+  {
+    TopoDS_Edge Edge;
+    int Type;
+  };
+
+  EdgeCase edgeCase(const std::string& theName)
+  {
+    const gp_Ax2 aTilted(gp_Pnt(1, 2, 3), gp_Dir(0.2, 0.9, 0.4), gp_Dir(1, 0, -0.5));
+    if (theName == "segment")
+      return { BRepBuilderAPI_MakeEdge(gp_Pnt(1, 2, 3), gp_Pnt(-4, 5, 6)).Edge(), 110 };
+    if (theName == "flat_arc")
+      return { BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(1, 1, 5), gp_Dir(0, 0, 1)), 4), 0.5, 2.5).Edge(), 100 };
+    if (theName == "tilted_arc")
+      return { BRepBuilderAPI_MakeEdge(gp_Circ(aTilted, 3), -1.0, 4.0).Edge(), 100 };
+    if (theName == "tilted_circle")
+      return { BRepBuilderAPI_MakeEdge(gp_Circ(aTilted, 3)).Edge(), 100 };
+    if (theName == "reversed_arc")
+      return { TopoDS::Edge(BRepBuilderAPI_MakeEdge(gp_Circ(aTilted, 3), 0.3, 2.0).Edge().Reversed()), 100 };
+    if (theName == "ellipse_arc")
+      return { BRepBuilderAPI_MakeEdge(quorvane::handle<Geom_Curve>(new Geom_Ellipse(aTilted, 5, 2)), 0.2, 2.9).Edge(), 126 };
+    if (theName == "spline")
+    {
+      TColgp_Array1OfPnt aPoles(1, 4);
+      aPoles(1) = gp_Pnt(0, 0, 0); aPoles(2) = gp_Pnt(1, 3, 1); aPoles(3) = gp_Pnt(4, -2, 2); aPoles(4) = gp_Pnt(6, 1, 0);
+      TColStd_Array1OfReal aKnots(1, 2);
+      TColStd_Array1OfInteger aMults(1, 2);
+      aKnots(1) = 0.0; aKnots(2) = 3.0; aMults(1) = aMults(2) = 4;
+      const quorvane::handle<Geom_Curve> aSpline = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
+      return { BRepBuilderAPI_MakeEdge(aSpline).Edge(), 126 };
+    }
+    ADD_FAILURE() << "no edge " << theName;
+    return { TopoDS_Edge(), 0 };
+  }
+
+  class FreeCurves : public WriteRow
+  {
+  };
+
+  TEST_P(FreeCurves, FollowTheirEdges)
   {
     Interface_Static::SetIVal("write.iges.brep.mode", 0);
-    const gp_Ax2 aTilted(gp_Pnt(1, 2, 3), gp_Dir(0.2, 0.9, 0.4), gp_Dir(1, 0, -0.5));
-    TColgp_Array1OfPnt aPoles(1, 4);
-    aPoles(1) = gp_Pnt(0, 0, 0); aPoles(2) = gp_Pnt(1, 3, 1); aPoles(3) = gp_Pnt(4, -2, 2); aPoles(4) = gp_Pnt(6, 1, 0);
-    TColStd_Array1OfReal aKnots(1, 2);
-    TColStd_Array1OfInteger aMults(1, 2);
-    aKnots(1) = 0.0; aKnots(2) = 3.0; aMults(1) = aMults(2) = 4;
-    const quorvane::handle<Geom_Curve> aSpline = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
-    struct Case { const char* Name; TopoDS_Edge Edge; int Type; };
-    const Case aCases[] = {
-      { "segment", BRepBuilderAPI_MakeEdge(gp_Pnt(1, 2, 3), gp_Pnt(-4, 5, 6)).Edge(), 110 },
-      { "flat arc", BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(1, 1, 5), gp_Dir(0, 0, 1)), 4), 0.5, 2.5).Edge(), 100 },
-      { "tilted arc", BRepBuilderAPI_MakeEdge(gp_Circ(aTilted, 3), -1.0, 4.0).Edge(), 100 },
-      { "tilted circle", BRepBuilderAPI_MakeEdge(gp_Circ(aTilted, 3)).Edge(), 100 },
-      { "reversed arc", TopoDS::Edge(BRepBuilderAPI_MakeEdge(gp_Circ(aTilted, 3), 0.3, 2.0).Edge().Reversed()), 100 },
-      { "ellipse arc", BRepBuilderAPI_MakeEdge(quorvane::handle<Geom_Curve>(new Geom_Ellipse(aTilted, 5, 2)), 0.2, 2.9).Edge(), 126 },
-      { "spline", BRepBuilderAPI_MakeEdge(aSpline).Edge(), 126 },
-    };
-    for (const Case& aCase : aCases)
-    {
-      SCOPED_TRACE(aCase.Name);
-      const Model aModel = writeShape(aCase.Edge, "edge.igs");
-      const std::vector<Entity> aCurves = entitiesOfType(aModel, aCase.Type);
-      ASSERT_EQ(1u, aCurves.size());
-      EXPECT_EQ(0, aCurves.front()->SubordinateStatus());
-      // The written curve runs from the edge's first vertex to its last, as the edge is.
-      const gp_XYZ aFirst = BRep_Tool::Pnt(TopExp::FirstVertex(aCase.Edge, Standard_True)).XYZ();
-      const gp_XYZ aLast = BRep_Tool::Pnt(TopExp::LastVertex(aCase.Edge, Standard_True)).XYZ();
-      EXPECT_LT((curvePoint(aModel, aCurves.front(), 0.0) - aFirst).Modulus(), 1e-9);
-      EXPECT_LT((curvePoint(aModel, aCurves.front(), 1.0) - aLast).Modulus(), 1e-9);
-      Standard_Real aF = 0.0, aL = 0.0;
-      const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(aCase.Edge, aF, aL);
-      double aBest = 1e300;
-      const gp_XYZ aMiddle = curvePoint(aModel, aCurves.front(), 0.37);
-      for (int i = 0; i <= 4000; ++i)
-        aBest = std::min(aBest, (aCurve->Value(aF + (aL - aF) * i / 4000.0).XYZ() - aMiddle).Modulus());
-      EXPECT_LT(aBest, 5e-3);
-    }
+    const EdgeCase aCase = edgeCase(GetParam());
+    ASSERT_FALSE(aCase.Edge.IsNull());
+    const Model aModel = writeShape(aCase.Edge, "edge.igs");
+    const std::vector<Entity> aCurves = entitiesOfType(aModel, aCase.Type);
+    ASSERT_EQ(1u, aCurves.size());
+    EXPECT_EQ(0, aCurves.front()->SubordinateStatus());
+    // The written curve runs from the edge's first vertex to its last, as the edge is.
+    const gp_XYZ aFirst = BRep_Tool::Pnt(TopExp::FirstVertex(aCase.Edge, Standard_True)).XYZ();
+    const gp_XYZ aLast = BRep_Tool::Pnt(TopExp::LastVertex(aCase.Edge, Standard_True)).XYZ();
+    EXPECT_LT((curvePoint(aModel, aCurves.front(), 0.0) - aFirst).Modulus(), 1e-9);
+    EXPECT_LT((curvePoint(aModel, aCurves.front(), 1.0) - aLast).Modulus(), 1e-9);
+    Standard_Real aF = 0.0, aL = 0.0;
+    const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(aCase.Edge, aF, aL);
+    double aBest = 1e300;
+    const gp_XYZ aMiddle = curvePoint(aModel, aCurves.front(), 0.37);
+    for (int i = 0; i <= 4000; ++i)
+      aBest = std::min(aBest, (aCurve->Value(aF + (aL - aF) * i / 4000.0).XYZ() - aMiddle).Modulus());
+    EXPECT_LT(aBest, 5e-3);
+  }
 
+  INSTANTIATE_TEST_SUITE_P(WriteParams, FreeCurves,
+                           ::testing::Values("segment", "flat_arc", "tilted_arc", "tilted_circle", "reversed_arc",
+                                             "ellipse_arc", "spline"),
+                           rowName);
+
+  TEST_F(WriteParams, WiresStayClosedChainsAndVerticesPoints)
+  {
+    Interface_Static::SetIVal("write.iges.brep.mode", 0);
     // A closed wire with an edge against its direction stays a closed chain;
     // a vertex is a point.
     const TopoDS_Vertex aA = BRepBuilderAPI_MakeVertex(gp_Pnt(0, 0, 0)).Vertex();

@@ -79,7 +79,7 @@ namespace IGESData_TestTools
   //! Runs the independent structure judge on thePath; its exit status (0 when sound).
   inline int JudgeStructure(const std::string& thePath, const std::string& theArguments = std::string())
   {
-    const std::string aCommand = "python3 '" + std::string(ZELVORA_TEST_DATA) + "/../tools/iges_structure.py' '" + thePath
+    const std::string aCommand = std::string(ZELVORA_PYTHON) + " '" + ZELVORA_TEST_DATA + "/../tools/iges_structure.py' '" + thePath
                                + "' " + theArguments + " > /dev/null";
     const int aStatus = std::system(aCommand.c_str());
     return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;

@@ -227,6 +227,14 @@ namespace IGESWrite_TestTools
   inline double distanceToCurve(const Model& theModel, const Entity& theCurve, const gp_XYZ& thePoint)
   {
     double aBest = 1e300;
+    if (theCurve->TypeNumber() == 126)
+    {
+      // The same samples as curvePoint() takes, the entity decoded once.
+      const Curve126 aCurve(theCurve);
+      for (int i = 0; i <= 2000; ++i)
+        aBest = std::min(aBest, (aCurve.Value(aCurve.First + (aCurve.Last - aCurve.First) * (i / 2000.0)) - thePoint).Modulus());
+      return aBest;
+    }
     for (int i = 0; i <= 2000; ++i)
       aBest = std::min(aBest, (curvePoint(theModel, theCurve, i / 2000.0) - thePoint).Modulus());
     return aBest;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <tuple>
+
 namespace
 {
   using namespace STEPCAFControl_TestTools;
@@ -20,44 +23,57 @@ namespace
     "s1-c5-214/s1-c5-214.stp",         "sg1-c5-214.stp",
   };
 
-  class STEPCAFControl_WriterSchema : public ::testing::TestWithParam<const char*>
+  //! A schema and a sample: one test each, so that the heavy table spreads
+  //! over the processors.
+  class STEPCAFControl_WriterSchema : public ::testing::TestWithParam<std::tuple<const char*, const char*>>
   {
   };
+
+  //! theText with every character but letters and digits made an underscore.
+  std::string identifier(const std::string& theText)
+  {
+    std::string anId = theText;
+    for (char& aChar : anId)
+      if (!std::isalnum(static_cast<unsigned char>(aChar)))
+        aChar = '_';
+    return anId;
+  }
 }
 
-// Each sample read, written in the schema and read back keeps its tree,
+// A sample read, written in the schema and read back keeps its tree,
 // names, colours and layers (but in AP203), faces, area and volume; the
 // written bytes count as the document says.
 TEST_P(STEPCAFControl_WriterSchema, SamplesRoundTrip)
 {
-  const bool hasStyles = std::string(GetParam()) != "AP203";
-  const TempFolder aFolder(std::string("step_write_samples_") + GetParam());
-  const Options anOptions { { "write.step.schema", GetParam() } };
-  for (const char* aSample : THE_SAMPLES)
-  {
-    SCOPED_TRACE(aSample);
-    const quorvane::handle<TDocStd_Document> aSource = Read(sample(aSample));
-    ASSERT_FALSE(aSource.IsNull());
-    const std::string aPath = aFolder.File("round.stp");
-    const quorvane::handle<TDocStd_Document> aBack = WriteAndRead(aSource, aPath);
-    ASSERT_FALSE(aBack.IsNull());
+  const std::string aSchema = std::get<0>(GetParam());
+  const char* const aSample = std::get<1>(GetParam());
+  const bool hasStyles = aSchema != "AP203";
+  const TempFolder aFolder("step_write_samples_" + aSchema + "_" + identifier(aSample));
+  const Options anOptions { { "write.step.schema", aSchema } };
+  const quorvane::handle<TDocStd_Document> aSource = Read(sample(aSample));
+  ASSERT_FALSE(aSource.IsNull());
+  const std::string aPath = aFolder.File("round.stp");
+  const quorvane::handle<TDocStd_Document> aBack = WriteAndRead(aSource, aPath);
+  ASSERT_FALSE(aBack.IsNull());
 
-    const Summary anExpected(aSource, hasStyles);
-    const Summary anActual(aBack, hasStyles);
-    EXPECT_EQ(anExpected.Text, anActual.Text);
-    EXPECT_TRUE(SameMeasures(anExpected, anActual, 1e-5));
+  const Summary anExpected(aSource, hasStyles);
+  const Summary anActual(aBack, hasStyles);
+  EXPECT_EQ(anExpected.Text, anActual.Text);
+  EXPECT_TRUE(SameMeasures(anExpected, anActual, 1e-5));
 
-    const std::string aBytes = ReadBytes(aPath);
-    EXPECT_EQ(anExpected.NbProducts, CountInstances(aBytes, "PRODUCT"));
-    EXPECT_EQ(anExpected.NbComponents, CountInstances(aBytes, "NEXT_ASSEMBLY_USAGE_OCCURRENCE"));
-    EXPECT_EQ(anExpected.NbPartFaces, CountInstances(aBytes, "ADVANCED_FACE"));
-    EXPECT_EQ(int(anExpected.Colours.size()), CountInstances(aBytes, "COLOUR_RGB"));
-  }
+  const std::string aBytes = ReadBytes(aPath);
+  EXPECT_EQ(anExpected.NbProducts, CountInstances(aBytes, "PRODUCT"));
+  EXPECT_EQ(anExpected.NbComponents, CountInstances(aBytes, "NEXT_ASSEMBLY_USAGE_OCCURRENCE"));
+  EXPECT_EQ(anExpected.NbPartFaces, CountInstances(aBytes, "ADVANCED_FACE"));
+  EXPECT_EQ(int(anExpected.Colours.size()), CountInstances(aBytes, "COLOUR_RGB"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemas, STEPCAFControl_WriterSchema,
-                         ::testing::Values("AP214CD", "AP214DIS", "AP203", "AP214IS", "AP242DIS"),
-                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
+                         ::testing::Combine(::testing::Values("AP214CD", "AP214DIS", "AP203", "AP214IS", "AP242DIS"),
+                                            ::testing::ValuesIn(THE_SAMPLES)),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, const char*>>& theInfo) {
+                           return std::string(std::get<0>(theInfo.param)) + "_" + identifier(std::get<1>(theInfo.param));
+                         });
 
 TEST(STEPCAFControl_Writer, MultiFilePrefixWritesOneFilePerPart)
 {

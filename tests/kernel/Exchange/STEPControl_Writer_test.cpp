@@ -711,36 +711,48 @@ namespace
   }
 }
 
-TEST(STEPControl_Writer, BSplinesPassAnIndependentJudge)
+namespace
+{
+  //! A shape whose written B-splines are judged: one test each.
+  class BSplineJudge : public ::testing::TestWithParam<const char*>
+  {
+  protected:
+    TopoDS_Shape Shape() const
+    {
+      const std::string aName = GetParam();
+      if (aName == "rational_patch")
+        return rationalPatch();
+      if (aName == "nist_ctc_02")
+        return Read(std::string(ZELVORA_SAMPLES) + "/step/nist_ctc_02_asme1_ap242-e2.stp");
+      if (aName == "nist_ctc_05")
+        return Read(std::string(ZELVORA_SAMPLES) + "/step/nist_ctc_05_asme1_rd.stp");
+      ADD_FAILURE() << "no shape " << aName;
+      return TopoDS_Shape();
+    }
+  };
+}
+
+TEST_P(BSplineJudge, WrittenBSplinesPassAnIndependentJudge)
 {
   // The judge evaluates the written splines from the file's numbers alone;
   // points moved off the surfaces must fail it, so it judges something.
-  const struct
+  const TopoDS_Shape aShape = Shape();
+  ASSERT_FALSE(aShape.IsNull());
+  const std::string aName = std::string("judged_") + GetParam();
+  const std::string aStep = TempFile(aName + ".stp"), aPoints = TempFile(aName + ".txt"), anOff = TempFile(aName + "_off.txt");
+  ASSERT_TRUE(Write(aShape, aStep));
   {
-    const char* Name;
-    TopoDS_Shape Shape;
-  } THE_ROWS[] = {
-    { "rational patch", rationalPatch() },
-    { "nist_ctc_02", Read(std::string(ZELVORA_SAMPLES) + "/step/nist_ctc_02_asme1_ap242-e2.stp") },
-    { "nist_ctc_05", Read(std::string(ZELVORA_SAMPLES) + "/step/nist_ctc_05_asme1_rd.stp") },
-  };
-  for (const auto& aRow : THE_ROWS)
-  {
-    SCOPED_TRACE(aRow.Name);
-    ASSERT_FALSE(aRow.Shape.IsNull());
-    const std::string aName = std::string("judged_") + aRow.Name;
-    const std::string aStep = TempFile(aName + ".stp"), aPoints = TempFile(aName + ".txt"), anOff = TempFile(aName + "_off.txt");
-    ASSERT_TRUE(Write(aRow.Shape, aStep));
-    {
-      std::ofstream aStream(aPoints), anOffStream(anOff);
-      EXPECT_GT(splinePoints(aRow.Shape, aStream), 10u);
-      splinePoints(aRow.Shape, anOffStream, 0.01);
-    }
-    EXPECT_EQ(0, judge(aStep, aPoints));
-    EXPECT_EQ(1, judge(aStep, anOff));
-    std::filesystem::remove(aStep);
-    std::filesystem::remove(aPoints);
-    std::filesystem::remove(anOff);
+    std::ofstream aStream(aPoints), anOffStream(anOff);
+    EXPECT_GT(splinePoints(aShape, aStream), 10u);
+    splinePoints(aShape, anOffStream, 0.01);
   }
+  EXPECT_EQ(0, judge(aStep, aPoints));
+  EXPECT_EQ(1, judge(aStep, anOff));
+  std::filesystem::remove(aStep);
+  std::filesystem::remove(aPoints);
+  std::filesystem::remove(anOff);
 }
+
+INSTANTIATE_TEST_SUITE_P(STEPControl_Writer, BSplineJudge, ::testing::Values("rational_patch", "nist_ctc_02", "nist_ctc_05"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
 #endif

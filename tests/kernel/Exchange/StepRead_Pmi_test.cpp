@@ -137,36 +137,52 @@ namespace
   }
 }
 
-TEST(StepRead_Pmi, RealFilesHoldTheirPmi)
+namespace
 {
-  for (const char* aFile : { "nist_ctc_01_asme1_ap242-e1.stp", "nist_ctc_02_asme1_ap242-e2.stp",
-                             "nist_ctc_03_asme1_ap242-e2.stp", "nist_ftc_10_asme1_ap242-e2.stp" })
+  //! A real file with PMI: one test each.
+  class StepRead_PmiFile : public ::testing::TestWithParam<const char*>
   {
-    SCOPED_TRACE(aFile);
-    const std::string aPath = std::string(ZELVORA_SAMPLES) + "/step/" + aFile;
-    const std::map<std::string, int> aJudged = judged(aPath);
-    ASSERT_EQ(8u, aJudged.size());
-    STEPCAFControl_Reader aReader;
-    ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(aPath.c_str()));
-    const quorvane::handle<TDocStd_Document> aDocument = Exchange_TestTools::NewDocument();
-    ASSERT_TRUE(aReader.Transfer(aDocument));
-    const Counts aCounts = count(aDocument);
-    EXPECT_EQ("", Exchange_TestTools::Messages(aReader.Reader().WS()->TransferReader()->CheckList(Standard_False), false));
-    EXPECT_EQ(aJudged.at("dimensions"), aCounts.Dimensions);
-    EXPECT_EQ(aJudged.at("tolerances"), aCounts.Tolerances);
-    EXPECT_EQ(aJudged.at("datums"), aCounts.Datums);
-    EXPECT_EQ(aJudged.at("targets"), aCounts.Targets);
-    EXPECT_EQ(aJudged.at("views"), aCounts.Views);
-    // Every callout presents something: a semantic object, or itself.
-    EXPECT_GE(aCounts.Presented, aJudged.at("callouts") * 9 / 10);
-    // Those on supplemental geometry too, beside the part's own faces.
-    EXPECT_EQ(aJudged.at("attachable"), aCounts.Attached);
-    EXPECT_EQ(aJudged.at("references"), aCounts.References);
-    EXPECT_EQ(aCounts.References, aCounts.ReferencesOfDatums);
-    EXPECT_EQ(aCounts.Views, aCounts.ViewsShowingPmi);
-    EXPECT_EQ(aCounts.Views, aCounts.ViewsShowingShapes);
-  }
+  };
 }
+
+TEST_P(StepRead_PmiFile, RealFilesHoldTheirPmi)
+{
+  const char* const aFile = GetParam();
+  const std::string aPath = std::string(ZELVORA_SAMPLES) + "/step/" + aFile;
+  const std::map<std::string, int> aJudged = judged(aPath);
+  ASSERT_EQ(8u, aJudged.size());
+  STEPCAFControl_Reader aReader;
+  ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(aPath.c_str()));
+  const quorvane::handle<TDocStd_Document> aDocument = Exchange_TestTools::NewDocument();
+  ASSERT_TRUE(aReader.Transfer(aDocument));
+  const Counts aCounts = count(aDocument);
+  EXPECT_EQ("", Exchange_TestTools::Messages(aReader.Reader().WS()->TransferReader()->CheckList(Standard_False), false));
+  EXPECT_EQ(aJudged.at("dimensions"), aCounts.Dimensions);
+  EXPECT_EQ(aJudged.at("tolerances"), aCounts.Tolerances);
+  EXPECT_EQ(aJudged.at("datums"), aCounts.Datums);
+  EXPECT_EQ(aJudged.at("targets"), aCounts.Targets);
+  EXPECT_EQ(aJudged.at("views"), aCounts.Views);
+  // Every callout presents something: a semantic object, or itself.
+  EXPECT_GE(aCounts.Presented, aJudged.at("callouts") * 9 / 10);
+  // Those on supplemental geometry too, beside the part's own faces.
+  EXPECT_EQ(aJudged.at("attachable"), aCounts.Attached);
+  EXPECT_EQ(aJudged.at("references"), aCounts.References);
+  EXPECT_EQ(aCounts.References, aCounts.ReferencesOfDatums);
+  EXPECT_EQ(aCounts.Views, aCounts.ViewsShowingPmi);
+  EXPECT_EQ(aCounts.Views, aCounts.ViewsShowingShapes);
+}
+
+INSTANTIATE_TEST_SUITE_P(StepRead_Pmi, StepRead_PmiFile,
+                         ::testing::Values("nist_ctc_01_asme1_ap242-e1.stp", "nist_ctc_02_asme1_ap242-e2.stp",
+                                           "nist_ctc_03_asme1_ap242-e2.stp", "nist_ftc_10_asme1_ap242-e2.stp"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) {
+                           std::string aName = theInfo.param;
+                           aName = aName.substr(0, aName.find('.'));
+                           for (char& aChar : aName)
+                             if (aChar == '-')
+                               aChar = '_';
+                           return aName;
+                         });
 
 namespace
 {

@@ -66,51 +66,67 @@ namespace
   }
 }
 
-TEST(GeomAPIInterpolate, OpenCurvesPassThroughThePointsAsSciPyMakesThem)
+namespace
 {
-  struct Case
+  //! Points to interpolate (with their parameters, or none) and the degree
+  //! of the curve through them.
+  struct OpenCase
   {
     const char* Name;
-    quorvane::handle<TColgp_HArray1OfPnt> Points;
-    quorvane::handle<TColStd_HArray1OfReal> Params;
+    std::function<quorvane::handle<TColgp_HArray1OfPnt>()> Points;
+    std::function<quorvane::handle<TColStd_HArray1OfReal>()> Params;
     int Degree;
   };
-  const Case aCases[] = {
-      {"12 points of a loop", points(12, [](int i) { return loopPoint(i, 14); }), nullptr, 3},
-      {"uneven spacing", points(7, [](int i) { return gp_Pnt(std::pow(1.7, i), std::sin(i), i % 2); }), nullptr, 3},
-      {"4 points", points(4, [](int i) { return gp_Pnt(i, i * i, 1); }), nullptr, 3},
-      {"3 points: degree 2", points(3, [](int i) { return gp_Pnt(i, i * i, 1); }), nullptr, 2},
-      {"2 points: the segment", points(2, [](int i) { return gp_Pnt(i, 2, 3 * i); }), nullptr, 1},
-      {"given parameters", points(6, [](int i) { return loopPoint(i, 8); }), reals({0, 0.5, 2, 2.1, 4, 7}), 3},
+
+  const OpenCase THE_OPEN_CASES[] = {
+      {"12_points_of_a_loop", [] { return points(12, [](int i) { return loopPoint(i, 14); }); }, nullptr, 3},
+      {"uneven_spacing", [] { return points(7, [](int i) { return gp_Pnt(std::pow(1.7, i), std::sin(i), i % 2); }); },
+       nullptr, 3},
+      {"4_points", [] { return points(4, [](int i) { return gp_Pnt(i, i * i, 1); }); }, nullptr, 3},
+      {"3_points_degree_2", [] { return points(3, [](int i) { return gp_Pnt(i, i * i, 1); }); }, nullptr, 2},
+      {"2_points_the_segment", [] { return points(2, [](int i) { return gp_Pnt(i, 2, 3 * i); }); }, nullptr, 1},
+      {"given_parameters", [] { return points(6, [](int i) { return loopPoint(i, 8); }); },
+       [] { return reals({0, 0.5, 2, 2.1, 4, 7}); }, 3},
   };
-  for (const Case& c : aCases)
+
+  //! One case each: every case starts SciPy.
+  class GeomAPIInterpolateOpen : public ::testing::TestWithParam<OpenCase>
   {
-    SCOPED_TRACE(c.Name);
-    GeomAPI_Interpolate anI =
-        c.Params.IsNull() ? GeomAPI_Interpolate(c.Points, false, 1e-7) : GeomAPI_Interpolate(c.Points, c.Params, false, 1e-7);
-    EXPECT_FALSE(anI.IsDone()) << "the constructor only stores";
-    anI.Perform();
-    ASSERT_TRUE(anI.IsDone());
-    const Geom_BSplineCurve& aC = *anI.Curve();
-    const int n = c.Points->Length();
-    const std::vector<double> t = parameters(*c.Points, n, false, c.Params);
-    EXPECT_EQ(aC.Degree(), c.Degree);
-    EXPECT_FALSE(aC.IsPeriodic());
-    EXPECT_EQ(aC.NbPoles(), n);
-    for (int i = 0; i < n; ++i)
-      EXPECT_LE(aC.Value(t[size_t(i)]).Distance(c.Points->Value(i + 1)), 1e-9) << i;
-    const SciPyAnswer anAnswer = RunSciPy("interp", c.Degree, t, xyz(*c.Points, n), {}, {});
-    if (!anAnswer.Ran)
-      GTEST_SKIP() << "SciPy is missing";
-    const std::vector<double> aFlat = FlatKnots(aC);
-    ASSERT_EQ(aFlat.size(), anAnswer.Knots.size());
-    for (size_t i = 0; i < aFlat.size(); ++i)
-      EXPECT_NEAR(aFlat[i], anAnswer.Knots[i], 1e-12 * (1 + std::fabs(aFlat[i])));
-    ASSERT_EQ(anAnswer.Coeffs.size(), size_t(aC.NbPoles()));
-    for (int i = 1; i <= aC.NbPoles(); ++i)
-      EXPECT_LE((aC.Pole(i).XYZ() - anAnswer.Coeffs[size_t(i - 1)]).Modulus(), 1e-9) << i;
-  }
+  };
 }
+
+TEST_P(GeomAPIInterpolateOpen, CurvesPassThroughThePointsAsSciPyMakesThem)
+{
+  const OpenCase& aCase = GetParam();
+  const quorvane::handle<TColgp_HArray1OfPnt> aPoints = aCase.Points();
+  const quorvane::handle<TColStd_HArray1OfReal> aParams = aCase.Params ? aCase.Params() : nullptr;
+  GeomAPI_Interpolate anI =
+      aParams.IsNull() ? GeomAPI_Interpolate(aPoints, false, 1e-7) : GeomAPI_Interpolate(aPoints, aParams, false, 1e-7);
+  EXPECT_FALSE(anI.IsDone()) << "the constructor only stores";
+  anI.Perform();
+  ASSERT_TRUE(anI.IsDone());
+  const Geom_BSplineCurve& aC = *anI.Curve();
+  const int n = aPoints->Length();
+  const std::vector<double> t = parameters(*aPoints, n, false, aParams);
+  EXPECT_EQ(aC.Degree(), aCase.Degree);
+  EXPECT_FALSE(aC.IsPeriodic());
+  EXPECT_EQ(aC.NbPoles(), n);
+  for (int i = 0; i < n; ++i)
+    EXPECT_LE(aC.Value(t[size_t(i)]).Distance(aPoints->Value(i + 1)), 1e-9) << i;
+  const SciPyAnswer anAnswer = RunSciPy("interp", aCase.Degree, t, xyz(*aPoints, n), {}, {});
+  if (!anAnswer.Ran)
+    GTEST_SKIP() << "SciPy is missing";
+  const std::vector<double> aFlat = FlatKnots(aC);
+  ASSERT_EQ(aFlat.size(), anAnswer.Knots.size());
+  for (size_t i = 0; i < aFlat.size(); ++i)
+    EXPECT_NEAR(aFlat[i], anAnswer.Knots[i], 1e-12 * (1 + std::fabs(aFlat[i])));
+  ASSERT_EQ(anAnswer.Coeffs.size(), size_t(aC.NbPoles()));
+  for (int i = 1; i <= aC.NbPoles(); ++i)
+    EXPECT_LE((aC.Pole(i).XYZ() - anAnswer.Coeffs[size_t(i - 1)]).Modulus(), 1e-9) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(GeomAPIInterpolate, GeomAPIInterpolateOpen, ::testing::ValuesIn(THE_OPEN_CASES),
+                         [](const ::testing::TestParamInfo<OpenCase>& theInfo) { return std::string(theInfo.param.Name); });
 
 TEST(GeomAPIInterpolate, PeriodicCurvesCloseThroughThePointsAsSciPyMakesThem)
 {

@@ -25,7 +25,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <tuple>
@@ -236,37 +236,49 @@ namespace
     return aMax;
   }
 
-  //! Uses of each edge after merging nodes at the same 3D point: a closed
-  //! surface has every edge used twice, in opposite directions.
-  std::map<std::pair<int, int>, int> directedEdgeUses(const Poly_Triangulation& theTri)
+  //! Every use of an edge, as (from, to) after merging nodes at the same 3D
+  //! point, sorted: a closed surface has every edge used twice, in opposite
+  //! directions. Sorted vectors rather than maps: the finest meshes have
+  //! millions of uses.
+  std::vector<std::pair<int, int>> directedEdgeUses(const Poly_Triangulation& theTri)
   {
-    std::map<std::tuple<double, double, double>, int> aIds;
+    const auto aKey = [&theTri](int theNode) {
+      const gp_Pnt& aP = theTri.Node(theNode);
+      return std::make_tuple(aP.X(), aP.Y(), aP.Z());
+    };
+    std::vector<int> anOrder(size_t(theTri.NbNodes()));
+    std::iota(anOrder.begin(), anOrder.end(), 1);
+    std::sort(anOrder.begin(), anOrder.end(), [&aKey](int theA, int theB) { return aKey(theA) < aKey(theB); });
     std::vector<int> aMerged(size_t(theTri.NbNodes()) + 1);
-    for (int i = 1; i <= theTri.NbNodes(); ++i)
+    int anId = -1;
+    for (size_t k = 0; k < anOrder.size(); ++k)
     {
-      const gp_Pnt& aP = theTri.Node(i);
-      aMerged[size_t(i)] = aIds.emplace(std::make_tuple(aP.X(), aP.Y(), aP.Z()), int(aIds.size())).first->second;
+      if (k == 0 || aKey(anOrder[k - 1]) != aKey(anOrder[k]))
+        ++anId;
+      aMerged[size_t(anOrder[k])] = anId;
     }
-    std::map<std::pair<int, int>, int> aUses;
+    std::vector<std::pair<int, int>> aUses;
+    aUses.reserve(3 * size_t(theTri.NbTriangles()));
     for (int t = 1; t <= theTri.NbTriangles(); ++t)
     {
       int n[3];
       theTri.Triangle(t).Get(n[0], n[1], n[2]);
       for (int k = 0; k < 3; ++k)
-        ++aUses[{aMerged[size_t(n[k])], aMerged[size_t(n[(k + 1) % 3])]}];
+        aUses.emplace_back(aMerged[size_t(n[k])], aMerged[size_t(n[(k + 1) % 3])]);
     }
+    std::sort(aUses.begin(), aUses.end());
     return aUses;
   }
 
   void expectClosed(const Poly_Triangulation& theTri)
   {
-    const std::map<std::pair<int, int>, int> aUses = directedEdgeUses(theTri);
-    for (const auto& aUse : aUses)
+    const std::vector<std::pair<int, int>> aUses = directedEdgeUses(theTri);
+    for (size_t i = 0; i < aUses.size(); ++i)
     {
-      const auto anIt = aUses.find({aUse.first.second, aUse.first.first});
-      ASSERT_EQ(aUse.second, 1) << "edge used twice in one direction";
-      ASSERT_TRUE(anIt != aUses.end() && anIt->second == 1)
-        << "open edge " << aUse.first.first << "-" << aUse.first.second;
+      const std::pair<int, int>& aUse = aUses[i];
+      ASSERT_TRUE(i + 1 == aUses.size() || aUses[i + 1] != aUse) << "edge used twice in one direction";
+      const auto aReverse = std::equal_range(aUses.begin(), aUses.end(), std::make_pair(aUse.second, aUse.first));
+      ASSERT_TRUE(aReverse.second - aReverse.first == 1) << "open edge " << aUse.first << "-" << aUse.second;
     }
   }
 
@@ -425,7 +437,6 @@ TEST(BRepMesh_FaceMesher, PlanarFacesWithHoleAndInternalEdge)
     const Poly_Triangulation& aTri = result(aFx);
     EXPECT_NEAR(area(aTri), 9.0, 1.0e-12);
     // The internal edge is a chain of triangle edges, used on both sides.
-    const std::map<std::pair<int, int>, int> aUses = directedEdgeUses(aTri);
     const std::vector<int>& aNodes = aFx.Model.Edges[size_t(anInternal)].PCurves[0].Nodes;
     ASSERT_EQ(aNodes.size(), 6u);
     std::set<std::pair<int, int>> aEdges;
@@ -441,53 +452,70 @@ TEST(BRepMesh_FaceMesher, PlanarFacesWithHoleAndInternalEdge)
   }
 }
 
-TEST(BRepMesh_FaceMesher, WithinDeflectionPerSurfaceKind)
+namespace
 {
-  struct Row
+  struct SurfaceKind
   {
     const char* Name;
     std::function<void(FaceFixture&, double)> Make;
     double Area; // exact area of the face
     bool IsClosed;
   };
-  const double aConeSlant = 2.0;
-  const Row aRows[] = {
-    {"sphere", [](FaceFixture& f, double d) { makeSphere(f, d); }, 4.0 * THE_PI, true},
-    {"sphere on its bounds",
-     [](FaceFixture& f, double d) {
-       initFace(f, new Geom_SphericalSurface(gp_Ax3(), 1.0), 0.0, 2.0 * THE_PI, -THE_PI / 2, THE_PI / 2, d);
-       addGrid(f, 6, 6);
-     },
-     4.0 * THE_PI, true},
-    {"cylinder", makeCylinder, 2.0 * THE_PI * 3.0, false},
-    {"cone", makeCone, THE_PI * 1.0 * aConeSlant, false},
-    {"torus", makeTorus, 4.0 * THE_PI * THE_PI * 2.0 * 0.5, true},
-  };
-  for (const Row& aRow : aRows)
+
+  const std::vector<SurfaceKind>& surfaceKinds()
   {
-    for (double aDeflection : {1.0e-1, 1.0e-2, 1.0e-3, 1.0e-4})
-    {
-      SCOPED_TRACE(std::string(aRow.Name) + " at " + std::to_string(aDeflection));
-      FaceFixture aFx;
-      aRow.Make(aFx, aDeflection);
-      ASSERT_EQ(mesh(aFx), IMeshData_NoError) << aFx.Model.Faces[0].FailureText.ToCString();
-      const Poly_Triangulation& aTri = result(aFx);
-      const double aDeviation = measuredDeviation(aFx);
-      EXPECT_LE(aDeviation, aDeflection + 1.0e-7);
-      EXPECT_GE(aTri.Deflection(), aDeflection);
-      EXPECT_LE(aTri.Deflection(), aDeflection * 1.000001);
-      EXPECT_GT(minTriangleArea(aTri), 0.0);
-      // Chords cut inside a convex surface: the area falls short, by at most
-      // the deflection per unit of area (generously).
-      EXPECT_LE(area(aTri), aRow.Area * (1.0 + 1.0e-9));
-      EXPECT_GE(area(aTri), aRow.Area * (1.0 - 10.0 * aDeflection));
-      if (aRow.IsClosed)
-        expectClosed(aTri);
-      for (int i = 1; i <= aTri.NbNodes(); ++i)
-        ASSERT_TRUE(std::isfinite(aTri.Normal(i).X()));
-    }
+    static const double aConeSlant = 2.0;
+    static const std::vector<SurfaceKind> aKinds = {
+      {"sphere", [](FaceFixture& f, double d) { makeSphere(f, d); }, 4.0 * THE_PI, true},
+      {"sphere_on_its_bounds",
+       [](FaceFixture& f, double d) {
+         initFace(f, new Geom_SphericalSurface(gp_Ax3(), 1.0), 0.0, 2.0 * THE_PI, -THE_PI / 2, THE_PI / 2, d);
+         addGrid(f, 6, 6);
+       },
+       4.0 * THE_PI, true},
+      {"cylinder", makeCylinder, 2.0 * THE_PI * 3.0, false},
+      {"cone", makeCone, THE_PI * 1.0 * aConeSlant, false},
+      {"torus", makeTorus, 4.0 * THE_PI * THE_PI * 2.0 * 0.5, true},
+    };
+    return aKinds;
   }
+
+  //! A surface kind (its index in surfaceKinds()) meshed at the deflection
+  //! 10^-exponent: one test each, the finest being the heaviest.
+  class WithinDeflection : public ::testing::TestWithParam<std::tuple<int, int>>
+  {
+  };
+} // namespace
+
+TEST_P(WithinDeflection, PerSurfaceKind)
+{
+  const SurfaceKind& aRow = surfaceKinds()[size_t(std::get<0>(GetParam()))];
+  const double aDeflection = std::pow(10.0, -std::get<1>(GetParam()));
+  FaceFixture aFx;
+  aRow.Make(aFx, aDeflection);
+  ASSERT_EQ(mesh(aFx), IMeshData_NoError) << aFx.Model.Faces[0].FailureText.ToCString();
+  const Poly_Triangulation& aTri = result(aFx);
+  const double aDeviation = measuredDeviation(aFx);
+  EXPECT_LE(aDeviation, aDeflection + 1.0e-7);
+  EXPECT_GE(aTri.Deflection(), aDeflection);
+  EXPECT_LE(aTri.Deflection(), aDeflection * 1.000001);
+  EXPECT_GT(minTriangleArea(aTri), 0.0);
+  // Chords cut inside a convex surface: the area falls short, by at most
+  // the deflection per unit of area (generously).
+  EXPECT_LE(area(aTri), aRow.Area * (1.0 + 1.0e-9));
+  EXPECT_GE(area(aTri), aRow.Area * (1.0 - 10.0 * aDeflection));
+  if (aRow.IsClosed)
+    expectClosed(aTri);
+  for (int i = 1; i <= aTri.NbNodes(); ++i)
+    ASSERT_TRUE(std::isfinite(aTri.Normal(i).X()));
 }
+
+INSTANTIATE_TEST_SUITE_P(BRepMesh_FaceMesher, WithinDeflection,
+                         ::testing::Combine(::testing::Range(0, int(surfaceKinds().size())), ::testing::Range(1, 5)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& theInfo) {
+                           return std::string(surfaceKinds()[size_t(std::get<0>(theInfo.param))].Name) + "_at_1e_minus_"
+                                + std::to_string(std::get<1>(theInfo.param));
+                         });
 
 TEST(BRepMesh_FaceMesher, PolesAndApexAreOneNodeEach)
 {

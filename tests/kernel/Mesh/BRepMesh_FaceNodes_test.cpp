@@ -163,18 +163,26 @@ namespace
     };
   }
 
-  // 3D distance from theNode to the polygon's segments, sampled along each
-  // segment on the surface.
-  double distanceToPolygon(const quorvane::handle<Geom_Surface>& theS, const gp_Pnt2d& theNode, const Polygon& theP)
+  // Points of the polygon's segments on the surface, 17 along each: the
+  // samples that a node's 3D distance to the polygon is measured on. They
+  // are evaluated once per polygon, not once per node.
+  std::vector<gp_Pnt> polygonSamples(const quorvane::handle<Geom_Surface>& theS, const Polygon& theP)
   {
-    const gp_Pnt aNode = theS->Value(theNode.X(), theNode.Y());
-    double aMin = std::numeric_limits<double>::max();
+    std::vector<gp_Pnt> aSamples;
     for (std::size_t i = 0; i + 1 < theP.size(); ++i)
       for (int k = 0; k <= 16; ++k)
       {
         const gp_Pnt2d aUV(theP[i].XY() + (theP[i + 1].XY() - theP[i].XY()) * (k / 16.0));
-        aMin = std::min(aMin, aNode.Distance(theS->Value(aUV.X(), aUV.Y())));
+        aSamples.push_back(theS->Value(aUV.X(), aUV.Y()));
       }
+    return aSamples;
+  }
+
+  double distanceToSamples(const gp_Pnt& theNode, const std::vector<gp_Pnt>& theSamples)
+  {
+    double aMin = std::numeric_limits<double>::max();
+    for (const gp_Pnt& aSample : theSamples)
+      aMin = std::min(aMin, theNode.Distance(aSample));
     return aMin;
   }
 
@@ -257,8 +265,13 @@ TEST(BRepMesh_FaceNodes, NodesStayInsideAndApartFromPolygons)
     ASSERT_GT(aNodes.size(), 100u);
     // The bounds are the polygon of a face without wires.
     const std::vector<Polygon> aBoundaries = aCase.Wires.empty() ? std::vector<Polygon> { rectangle(aCase.B, 200) } : aCase.Wires;
+    const std::vector<gp_Pnt> aVertexSamples = polygonSamples(aCase.S, { aVertex, aVertex });
+    std::vector<std::vector<gp_Pnt>> aBoundarySamples;
+    for (const Polygon& aP : aBoundaries)
+      aBoundarySamples.push_back(polygonSamples(aCase.S, aP));
     for (const gp_Pnt2d& aNode : aNodes)
     {
+      const gp_Pnt aNodePoint = aCase.S->Value(aNode.X(), aNode.Y());
       ASSERT_GT(aNode.X(), aCase.B.U1);
       ASSERT_LT(aNode.X(), aCase.B.U2);
       ASSERT_GT(aNode.Y(), aCase.B.V1);
@@ -267,9 +280,9 @@ TEST(BRepMesh_FaceNodes, NodesStayInsideAndApartFromPolygons)
       {
         ASSERT_FALSE(insidePolygon(aNode, aCase.Wires[1])) << aNode.X() << " " << aNode.Y();
       }
-      ASSERT_GT(distanceToPolygon(aCase.S, aNode, { aVertex, aVertex }), 0.95 * aMinSize);
-      for (const Polygon& aP : aBoundaries)
-        ASSERT_GT(distanceToPolygon(aCase.S, aNode, aP), 0.95 * aMinSize) << aNode.X() << " " << aNode.Y();
+      ASSERT_GT(distanceToSamples(aNodePoint, aVertexSamples), 0.95 * aMinSize);
+      for (const std::vector<gp_Pnt>& aSamples : aBoundarySamples)
+        ASSERT_GT(distanceToSamples(aNodePoint, aSamples), 0.95 * aMinSize) << aNode.X() << " " << aNode.Y();
     }
   }
 }
