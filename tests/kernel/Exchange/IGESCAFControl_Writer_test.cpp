@@ -1,5 +1,6 @@
 #include "Exchange_TestTools.hxx"
 #include "IGESWrite_TestTools.hxx"
+#include "SanitizerTestTools.h"
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -445,6 +446,10 @@ namespace
 
   TEST_P(ImpellerRoundTrip, ReadsBackAsItWasWritten)
   {
+    // The reader's face repair of this 277-face file runs past the time
+    // limit under the sanitizers; the ordinary tree checks it.
+    if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
+      GTEST_SKIP() << "too slow under the address sanitizer";
     const bool wasAutoNaming = XCAFDoc_ShapeTool::AutoNaming();
     XCAFDoc_ShapeTool::SetAutoNaming(Standard_False);
     const quorvane::handle<TDocStd_Document> anImpeller = Exchange_TestTools::NewDocument();
