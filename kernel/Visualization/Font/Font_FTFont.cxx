@@ -20,6 +20,19 @@ namespace
   //! any screen text, and it bounds the memory one glyph can ask for.
   const unsigned int THE_MAX_GLYPH_SIDE = 8192;
 
+  //! Real glyphs stay within a few ems; one drawn beyond this many ems (but
+  //! never below THE_MIN_GLYPH_LIMIT pixels) is a broken or hostile face, and
+  //! rendering it would cost seconds for a 12-pixel text.
+  const unsigned int THE_MAX_GLYPH_EMS = 32;
+  const unsigned int THE_MIN_GLYPH_LIMIT = 256;
+
+  //! The largest glyph side, in pixels, a face at this size may draw.
+  inline unsigned int glyphSideLimit(const FT_Size_Metrics& theMetrics)
+  {
+    const unsigned int anEm = std::max<unsigned int>(theMetrics.x_ppem, theMetrics.y_ppem);
+    return std::min(THE_MAX_GLYPH_SIDE, std::max(THE_MIN_GLYPH_LIMIT, THE_MAX_GLYPH_EMS * anEm));
+  }
+
   inline float fromF26Dot6(FT_Pos theValue) { return float(theValue) / 64.0f; }
 
   //! A FreeType 16.16 factor.
@@ -365,8 +378,9 @@ bool Font_FTFont::RenderGlyph(Standard_Utf32Char theUChar)
   // Check the size before FreeType allocates the bitmap.
   FT_BBox aBox;
   FT_Outline_Get_CBox(&aSlot->outline, &aBox);
-  if (double(aBox.xMax) - double(aBox.xMin) > 64.0 * THE_MAX_GLYPH_SIDE
-   || double(aBox.yMax) - double(aBox.yMin) > 64.0 * THE_MAX_GLYPH_SIDE)
+  const unsigned int aLimit = glyphSideLimit(myFTFace->size->metrics);
+  if (double(aBox.xMax) - double(aBox.xMin) > 64.0 * aLimit
+   || double(aBox.yMax) - double(aBox.yMin) > 64.0 * aLimit)
     return false;
 
   const FT_Render_Mode aMode = (myLoadFlags & FT_LOAD_TARGET_LIGHT) == FT_LOAD_TARGET_LIGHT && (myLoadFlags & FT_LOAD_NO_HINTING) == 0
@@ -381,7 +395,7 @@ bool Font_FTFont::RenderGlyph(Standard_Utf32Char theUChar)
   myGlyphRect.Bottom = myGlyphRect.Top - float(aBitmap.rows);
   if (aBitmap.width == 0 || aBitmap.rows == 0)
     return true; // blank glyph (space): nothing to draw, but rendered
-  if (aBitmap.width > THE_MAX_GLYPH_SIDE || aBitmap.rows > THE_MAX_GLYPH_SIDE
+  if (aBitmap.width > aLimit || aBitmap.rows > aLimit
    || (aBitmap.pixel_mode != FT_PIXEL_MODE_GRAY && aBitmap.pixel_mode != FT_PIXEL_MODE_MONO)
    || !myGlyphImg.InitTrash(Image_Format_Alpha, aBitmap.width, aBitmap.rows))
   {

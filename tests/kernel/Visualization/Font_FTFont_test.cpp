@@ -232,6 +232,24 @@ TEST(Font_FTFont, HostileFilesAndSizesFailCleanly)
   EXPECT_FALSE(aHuge->Init(Font_TestFonts::File("DejaVu Sans").c_str(), Font_FTFontParams(4000000, 72)));
   EXPECT_FALSE(aHuge->Init(Font_TestFonts::File("DejaVu Sans").c_str(), Font_FTFontParams(12, 0)));
   EXPECT_FALSE(aHuge->Init(Font_TestFonts::File("DejaVu Sans").c_str(), Font_FTFontParams(12, 72), -3));
+
+  // A face whose glyphs are drawn hundreds of ems tall (found by fuzzing; it
+  // took seconds per glyph): at 12 pixels no bitmap beyond 32 ems is made.
+  const std::string aTall = (std::filesystem::path(ZELVORA_TEST_DATA) / "corpus" / "font" / "timeout_slow_font.bin").string();
+  quorvane::handle<Font_FTFont> aTallFont = new Font_FTFont();
+  ASSERT_TRUE(aTallFont->Init(toBuffer(readBytes(aTall)), "tall.ttf", Font_FTFontParams(12, 72)));
+  int aNbRefused = 0;
+  for (Standard_Utf32Char aChar : { U'A', U'j', U'W', U'\u00E9', U'\u4E2D', U'\uFFFD', U'V', U'a' })
+  {
+    if (!aTallFont->RenderGlyph(aChar))
+    {
+      ++aNbRefused;
+      continue;
+    }
+    EXPECT_LE(aTallFont->GlyphImage().SizeX(), 384u);
+    EXPECT_LE(aTallFont->GlyphImage().SizeY(), 384u);
+  }
+  EXPECT_GT(aNbRefused, 0);
 }
 
 TEST(Font_FTFont, DamagedFontDataNeverCrashes)
