@@ -182,6 +182,9 @@ Standard_Boolean ShapeAnalysis_Edge::CheckPCurveShift(const TopoDS_Edge& theEdge
     myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
     return Standard_False;
   }
+  // A surface of no period leaves nothing to shift by.
+  if (!aSurface->IsUPeriodic() && !aSurface->IsVPeriodic())
+    return Standard_False;
   // The window the pcurve should lie in: the box of the face's other
   // edges, or the surface's first period when there are none.
   Standard_Real aU1 = RealLast(), aU2 = -RealLast(), aV1 = RealLast(), aV2 = -RealLast();
@@ -189,12 +192,11 @@ Standard_Boolean ShapeAnalysis_Edge::CheckPCurveShift(const TopoDS_Edge& theEdge
   {
     if (anExp.Current().IsSame(theEdge))
       continue;
-    Standard_Real aEU1, aEU2, aEV1, aEV2;
-    BRepTools::UVBounds(theFace, TopoDS::Edge(anExp.Current()), aEU1, aEU2, aEV1, aEV2);
-    aU1 = std::min(aU1, aEU1);
-    aU2 = std::max(aU2, aEU2);
-    aV1 = std::min(aV1, aEV1);
-    aV2 = std::max(aV2, aEV2);
+    const UVBox& aBox = uvBox(theFace, TopoDS::Edge(anExp.Current()));
+    aU1 = std::min(aU1, aBox.UMin);
+    aU2 = std::max(aU2, aBox.UMax);
+    aV1 = std::min(aV1, aBox.VMin);
+    aV2 = std::max(aV2, aBox.VMax);
   }
   if (aU1 > aU2)
     aSurface->Bounds(aU1, aU2, aV1, aV2);
@@ -222,6 +224,48 @@ Standard_Boolean ShapeAnalysis_Edge::CheckPCurveShift(const TopoDS_Edge& theEdge
   if (aDU != 0.0 || aDV != 0.0)
     myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
   return Status(ShapeExtend_DONE1);
+}
+
+const ShapeAnalysis_Edge::UVBox& ShapeAnalysis_Edge::uvBox(const TopoDS_Face& theFace, const TopoDS_Edge& theEdge)
+{
+  if (!myBoxFace.IsEqual(theFace))
+  {
+    myBoxes.clear();
+    myBoxFace = theFace;
+  }
+  // What BRepTools::UVBounds reads: the pcurves on the face (both of a
+  // seam) or, without them, the 3D curve; the handles are held, so a
+  // replaced curve never matches by a reused address.
+  UVBox aKey;
+  aKey.Edge = theEdge;
+  aKey.PCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aKey.First, aKey.Last);
+  if (!aKey.PCurve.IsNull())
+  {
+    if (BRep_Tool::IsClosed(theEdge, theFace))
+    {
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      aKey.SeamPCurve = BRep_Tool::CurveOnSurface(TopoDS::Edge(theEdge.Reversed()), theFace, aFirst, aLast);
+    }
+  }
+  else
+  {
+    TopLoc_Location aLoc;
+    aKey.Curve = BRep_Tool::Curve(theEdge, aLoc, aKey.First, aKey.Last);
+  }
+  std::vector<UVBox>& aKnown = myBoxes[theEdge.TShape().get()];
+  for (const UVBox& aBox : aKnown)
+  {
+    if (aBox.Edge.IsEqual(theEdge) && aBox.PCurve == aKey.PCurve && aBox.SeamPCurve == aKey.SeamPCurve
+        && aBox.Curve == aKey.Curve && aBox.First == aKey.First && aBox.Last == aKey.Last)
+      return aBox;
+  }
+  // A box of the edge's earlier curves is of no more use.
+  aKnown.erase(std::remove_if(aKnown.begin(), aKnown.end(),
+                              [&theEdge](const UVBox& theBox) { return theBox.Edge.IsEqual(theEdge); }),
+               aKnown.end());
+  BRepTools::UVBounds(theFace, theEdge, aKey.UMin, aKey.UMax, aKey.VMin, aKey.VMax);
+  aKnown.push_back(aKey);
+  return aKnown.back();
 }
 
 Standard_Boolean ShapeAnalysis_Edge::Status(const ShapeExtend_Status theStatus) const

@@ -9,6 +9,9 @@
 #include <TopoDS_Vertex.hxx>
 #include <gp_Vec2d.hxx>
 
+#include <unordered_map>
+#include <vector>
+
 //! Questions about one edge and its curves. Checks set a status word read
 //! with Status() (DONEi: a defect found, FAILi: could not check).
 class ShapeAnalysis_Edge
@@ -46,7 +49,26 @@ public:
   Standard_Boolean Status(const ShapeExtend_Status theStatus) const;
 
 private:
+  //! The (u, v) box of an edge on a face as BRepTools::UVBounds gives it,
+  //! with the curves and range it was made from: an edge whose curves
+  //! changed since is bounded again.
+  struct UVBox
+  {
+    TopoDS_Edge Edge;
+    quorvane::handle<Geom2d_Curve> PCurve, SeamPCurve;
+    quorvane::handle<Geom_Curve> Curve;
+    Standard_Real First = 0.0, Last = 0.0;
+    Standard_Real UMin = 0.0, UMax = 0.0, VMin = 0.0, VMax = 0.0;
+  };
+
+  //! theEdge's box on theFace, made once per edge and its curves while this
+  //! analysis lives: checking each edge of a wire against all the others
+  //! then bounds every edge once rather than once per other edge.
+  const UVBox& uvBox(const TopoDS_Face& theFace, const TopoDS_Edge& theEdge);
+
   Standard_Integer myStatus = 0;
+  TopoDS_Face myBoxFace;
+  std::unordered_map<const TopoDS_TShape*, std::vector<UVBox>> myBoxes;
 };
 
 #endif

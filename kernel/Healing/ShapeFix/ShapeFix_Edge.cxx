@@ -168,8 +168,7 @@ Standard_Boolean ShapeFix_Edge::FixPCurveShift(const TopoDS_Edge& theEdge, const
 {
   myStatus = 0;
   gp_Vec2d aShift;
-  ShapeAnalysis_Edge anAnalysis;
-  if (!anAnalysis.CheckPCurveShift(theEdge, theFace, aShift))
+  if (!myShiftAnalysis.CheckPCurveShift(theEdge, theFace, aShift))
     return Standard_False;
   const TopoDS_Edge aForward = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
   Standard_Real aFirst = 0.0, aLast = 0.0;

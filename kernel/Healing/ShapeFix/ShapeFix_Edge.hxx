@@ -1,6 +1,7 @@
 #ifndef ShapeFix_Edge_HeaderFile
 #define ShapeFix_Edge_HeaderFile
 
+#include <ShapeAnalysis_Edge.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <Standard_Transient.hxx>
@@ -47,6 +48,9 @@ private:
   //! their face's surface, whose search grid is costly to build.
   quorvane::handle<ShapeConstruct_ProjectCurveOnSurface> myProjector;
   quorvane::handle<Geom_Surface> myProjectorSurface;
+  //! Keeps the (u, v) boxes of the face's edges between shift checks of
+  //! one wire.
+  ShapeAnalysis_Edge myShiftAnalysis;
 };
 
 #endif
