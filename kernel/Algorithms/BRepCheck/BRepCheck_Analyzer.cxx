@@ -449,17 +449,26 @@ namespace
 
   //! The shell's own faults; inside a solid, a shell that only points the
   //! wrong way is the solid's fault (or a cavity), reported there.
+  //! theCheck and theReversed check the shell and its reverse; each keeps
+  //! what it found, so that the solid's own test reuses it (the orientation
+  //! integrates the enclosed volume over every face).
+  void checkShell(BRepCheck_Shell& theCheck, BRepCheck_Shell& theReversed, const TopoDS_Shell& theShell,
+                  const bool theInSolid, Collector& theOut)
+  {
+    const BRepCheck_Status aClosed = theCheck.Closed();
+    if (aClosed != BRepCheck_NoError)
+      theOut.Add(theShell, aClosed);
+    if (theCheck.Orientation() == BRepCheck_NoError)
+      return;
+    if (!theInSolid || theReversed.Orientation() != BRepCheck_NoError)
+      theOut.Add(theShell, BRepCheck_BadOrientation);
+  }
+
   void checkShell(const TopoDS_Shell& theShell, const bool theInSolid, Collector& theOut)
   {
     BRepCheck_Shell aCheck(theShell);
-    const BRepCheck_Status aClosed = aCheck.Closed();
-    if (aClosed != BRepCheck_NoError)
-      theOut.Add(theShell, aClosed);
-    if (aCheck.Orientation() == BRepCheck_NoError)
-      return;
     BRepCheck_Shell aReversed(TopoDS::Shell(theShell.Reversed()));
-    if (!theInSolid || aReversed.Orientation() != BRepCheck_NoError)
-      theOut.Add(theShell, BRepCheck_BadOrientation);
+    checkShell(aCheck, aReversed, theShell, theInSolid, theOut);
   }
 
   void checkSolid(const TopoDS_Shape& theSolid, Collector& theOut)
@@ -471,14 +480,11 @@ namespace
         continue;
       const TopoDS_Shell aShell = TopoDS::Shell(anIt.Value().Oriented(
         TopAbs::Compose(anIt.Value().Orientation(), theSolid.Orientation())));
-      checkShell(aShell, true, theOut);
-      if (isFirst)
-      {
-        BRepCheck_Shell aCheck(aShell);
-        BRepCheck_Shell aReversed(TopoDS::Shell(aShell.Reversed()));
-        if (aCheck.Orientation() != BRepCheck_NoError && aReversed.Orientation() == BRepCheck_NoError)
-          theOut.Add(theSolid, BRepCheck_BadOrientation);
-      }
+      BRepCheck_Shell aCheck(aShell);
+      BRepCheck_Shell aReversed(TopoDS::Shell(aShell.Reversed()));
+      checkShell(aCheck, aReversed, aShell, true, theOut);
+      if (isFirst && aCheck.Orientation() != BRepCheck_NoError && aReversed.Orientation() == BRepCheck_NoError)
+        theOut.Add(theSolid, BRepCheck_BadOrientation);
       isFirst = false;
     }
   }

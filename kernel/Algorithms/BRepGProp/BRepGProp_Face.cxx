@@ -73,6 +73,8 @@ void BRepGProp_Face::Load(const TopoDS_Face& theFace)
     throw Standard_NullObject("BRepGProp_Face::Load() - face without surface");
   myFace = theFace;
   mySurface.Load(aSurface);
+  myUBreaks = Breaks();
+  myVBreaks = Breaks();
   myReversed = theFace.Orientation() == TopAbs_REVERSED;
   myCurve.Nullify();
 }
@@ -105,27 +107,36 @@ void BRepGProp_Face::Normal(const Standard_Real theU, const Standard_Real theV, 
     theNormal.Reverse();
 }
 
-void BRepGProp_Face::SpanParameters(const Standard_Boolean theIsU, const Standard_Real theP1,
-                                    const Standard_Real theP2, TColStd_Array1OfReal& theParams) const
+const BRepGProp_Face::Breaks& BRepGProp_Face::surfaceBreaks(const Standard_Boolean theIsU) const
 {
-  std::vector<Standard_Real> aBreaks;
-  Standard_Real aPeriod = 0.0;
+  Breaks& aBreaks = theIsU ? myUBreaks : myVBreaks;
+  if (aBreaks.IsDone)
+    return aBreaks;
+  aBreaks.IsDone = true;
   const GeomAbs_SurfaceType aType = mySurface.GetType();
   if (theIsU)
   {
-    intervalBreaks(mySurface, &GeomAdaptor_Surface::NbUIntervals, &GeomAdaptor_Surface::UIntervals, aBreaks);
+    intervalBreaks(mySurface, &GeomAdaptor_Surface::NbUIntervals, &GeomAdaptor_Surface::UIntervals, aBreaks.Params);
     if (isAnalyticPeriodic(aType) && mySurface.IsUPeriodic())
-      aPeriod = mySurface.UPeriod();
+      aBreaks.Period = mySurface.UPeriod();
   }
   else
   {
-    intervalBreaks(mySurface, &GeomAdaptor_Surface::NbVIntervals, &GeomAdaptor_Surface::VIntervals, aBreaks);
+    intervalBreaks(mySurface, &GeomAdaptor_Surface::NbVIntervals, &GeomAdaptor_Surface::VIntervals, aBreaks.Params);
     if ((aType == GeomAbs_Sphere || aType == GeomAbs_Torus) && mySurface.IsVPeriodic())
-      aPeriod = mySurface.VPeriod();
+      aBreaks.Period = mySurface.VPeriod();
     else if (aType == GeomAbs_Sphere)
-      aPeriod = 2.0 * M_PI;
+      aBreaks.Period = 2.0 * M_PI;
   }
-  fillSplits(theP1, theP2, aBreaks, aPeriod, theParams);
+  return aBreaks;
+}
+
+void BRepGProp_Face::SpanParameters(const Standard_Boolean theIsU, const Standard_Real theP1,
+                                    const Standard_Real theP2, TColStd_Array1OfReal& theParams) const
+{
+  const Breaks& aSurface = surfaceBreaks(theIsU);
+  std::vector<Standard_Real> aBreaks(aSurface.Params);
+  fillSplits(theP1, theP2, aBreaks, aSurface.Period, theParams);
 }
 
 Standard_Boolean BRepGProp_Face::Load(const TopoDS_Edge& theEdge)

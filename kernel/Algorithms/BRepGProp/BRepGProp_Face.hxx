@@ -9,6 +9,8 @@
 #include <gp_Pnt2d.hxx>
 #include <gp_Vec2d.hxx>
 
+#include <vector>
+
 //! The integrand of a face: its surface (located), orientation and bounds,
 //! and the pcurve of the boundary edge loaded last. The integrations of
 //! BRepGProp_Sinert and _Vinert read it; one object serves many faces.
@@ -49,8 +51,23 @@ public:
   void EdgeSpanParameters(TColStd_Array1OfReal& theParams) const;
 
 private:
+  //! The surface's interior breaks in one direction, with the period
+  //! its pieces follow (0 when none).
+  struct Breaks
+  {
+    std::vector<Standard_Real> Params;
+    Standard_Real Period = 0.0;
+    bool IsDone = false;
+  };
+  //! The breaks of the loaded surface in theIsU's direction, found once
+  //! per face: the integration asks for them at every boundary point.
+  const Breaks& surfaceBreaks(const Standard_Boolean theIsU) const;
+
+private:
   TopoDS_Face myFace;
   GeomAdaptor_Surface mySurface;
+  mutable Breaks myUBreaks;
+  mutable Breaks myVBreaks;
   Standard_Boolean myReversed = Standard_False;
   quorvane::handle<Geom2d_Curve> myCurve;
   Standard_Boolean myEdgeReversed = Standard_False;

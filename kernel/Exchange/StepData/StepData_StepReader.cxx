@@ -4,6 +4,7 @@
 #include <StepData_TextCodec.pxx>
 
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -263,16 +264,41 @@ namespace
         mySource.Get();
         if (mySource.Get() != '*')
           fatal("unexpected '/'", anOffset);
-        int aPrevious = 0;
+        skipComment(anOffset);
+      }
+    }
+
+    //! Skips a comment's text up to its "*/", the "/*" already taken.
+    //! The bytes at hand are searched for a '*' at a time; a "*/" may
+    //! straddle two reads.
+    void skipComment(const std::uint64_t theOffset)
+    {
+      bool isAfterStar = false;
+      for (;;)
+      {
+        if (!mySource.Ensure())
+          fatal("comment not closed before the end of the file", theOffset);
+        const char* aCur = mySource.Cur();
+        const char* const anEnd = mySource.End();
+        if (isAfterStar && *aCur == '/')
+        {
+          mySource.Skip(aCur + 1);
+          return;
+        }
         for (;;)
         {
-          const int aNext = mySource.Get();
-          if (aNext < 0)
-            fatal("comment not closed before the end of the file", anOffset);
-          if (aPrevious == '*' && aNext == '/')
+          const void* aStar = std::memchr(aCur, '*', static_cast<size_t>(anEnd - aCur));
+          if (aStar == nullptr)
             break;
-          aPrevious = aNext;
+          aCur = static_cast<const char*>(aStar) + 1;
+          if (aCur != anEnd && *aCur == '/')
+          {
+            mySource.Skip(aCur + 1);
+            return;
+          }
         }
+        isAfterStar = anEnd[-1] == '*';
+        mySource.Skip(anEnd);
       }
     }
 
