@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -977,37 +978,52 @@ TEST(STEPCAFControl_Reader, RealFilesGiveTheirPartsFacesAndColours)
   }
 }
 
-TEST(STEPCAFControl_Reader, ValidationPropertiesAgreeWithTheShapes)
+namespace
+{
+  //! One file each: the large ones spread over the processors.
+  class STEPCAFControl_ReaderValidation : public ::testing::TestWithParam<const char*>
+  {
+  };
+}
+
+TEST_P(STEPCAFControl_ReaderValidation, ValidationPropertiesAgreeWithTheShapes)
 {
   const Options anOptions({ { "read.step.assembly.level", 1 }, { "read.step.product.context", 1 } });
-  for (const char* aFile : { "sg1-c5-214.stp", "nist_ctc_01_asme1_ap203.stp", "nist_ctc_01_asme1_ap242-e1.stp",
-                             "nist_ctc_02_asme1_ap242-e2.stp", "nist_ctc_03_asme1_ap242-e2.stp" })
+  FileImport anImport(sample(GetParam()));
+  ASSERT_TRUE(anImport.IsTransferred) << anImport.Messages();
+  const quorvane::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool(anImport.Document->Main());
+  TDF_LabelSequence aShapes;
+  aTool->GetShapes(aShapes);
+  int aNbChecked = 0;
+  for (Standard_Integer i = 1; i <= aShapes.Length(); ++i)
   {
-    SCOPED_TRACE(aFile);
-    FileImport anImport(sample(aFile));
-    ASSERT_TRUE(anImport.IsTransferred) << anImport.Messages();
-    const quorvane::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool(anImport.Document->Main());
-    TDF_LabelSequence aShapes;
-    aTool->GetShapes(aShapes);
-    int aNbChecked = 0;
-    for (Standard_Integer i = 1; i <= aShapes.Length(); ++i)
-    {
-      quorvane::handle<XCAFDoc_Volume> aVolume;
-      quorvane::handle<XCAFDoc_Area> anArea;
-      const bool hasVolume = aShapes.Value(i).FindAttribute(XCAFDoc_Volume::GetID(), aVolume);
-      const bool hasArea = aShapes.Value(i).FindAttribute(XCAFDoc_Area::GetID(), anArea);
-      if (!hasVolume && !hasArea)
-        continue;
-      const std::pair<double, double> aShape = areaVolume(XCAFDoc_ShapeTool::GetShape(aShapes.Value(i)));
-      if (hasArea)
-        EXPECT_NEAR(anArea->Get(), aShape.first, 0.005 * anArea->Get());
-      if (hasVolume)
-        EXPECT_NEAR(aVolume->Get(), aShape.second, 0.005 * aVolume->Get());
-      ++aNbChecked;
-    }
-    EXPECT_GE(aNbChecked, 1) << "validation properties stored";
+    quorvane::handle<XCAFDoc_Volume> aVolume;
+    quorvane::handle<XCAFDoc_Area> anArea;
+    const bool hasVolume = aShapes.Value(i).FindAttribute(XCAFDoc_Volume::GetID(), aVolume);
+    const bool hasArea = aShapes.Value(i).FindAttribute(XCAFDoc_Area::GetID(), anArea);
+    if (!hasVolume && !hasArea)
+      continue;
+    const std::pair<double, double> aShape = areaVolume(XCAFDoc_ShapeTool::GetShape(aShapes.Value(i)));
+    if (hasArea)
+      EXPECT_NEAR(anArea->Get(), aShape.first, 0.005 * anArea->Get());
+    if (hasVolume)
+      EXPECT_NEAR(aVolume->Get(), aShape.second, 0.005 * aVolume->Get());
+    ++aNbChecked;
   }
+  EXPECT_GE(aNbChecked, 1) << "validation properties stored";
 }
+
+INSTANTIATE_TEST_SUITE_P(STEPCAFControl_Reader, STEPCAFControl_ReaderValidation,
+                         ::testing::Values("sg1-c5-214.stp", "nist_ctc_01_asme1_ap203.stp",
+                                           "nist_ctc_01_asme1_ap242-e1.stp", "nist_ctc_02_asme1_ap242-e2.stp",
+                                           "nist_ctc_03_asme1_ap242-e2.stp"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) {
+                           std::string aName = theInfo.param;
+                           for (char& aChar : aName)
+                             if (!std::isalnum(static_cast<unsigned char>(aChar)))
+                               aChar = '_';
+                           return aName;
+                         });
 
 TEST(STEPCAFControl_Reader, UnitsAndLayersOfRealFiles)
 {

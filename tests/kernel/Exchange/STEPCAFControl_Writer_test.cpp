@@ -75,51 +75,64 @@ INSTANTIATE_TEST_SUITE_P(Schemas, STEPCAFControl_WriterSchema,
                            return std::string(std::get<0>(theInfo.param)) + "_" + identifier(std::get<1>(theInfo.param));
                          });
 
-TEST(STEPCAFControl_Writer, MultiFilePrefixWritesOneFilePerPart)
+namespace
 {
-  const TempFolder aFolder("step_write_multi_file");
-  const quorvane::handle<TDocStd_Document> aSource = Read(sample("s1-c5-214/s1-c5-214.stp"));
-  ASSERT_FALSE(aSource.IsNull());
-  // The prefix's folders are dropped: the parts go beside the assembly.
-  const struct
+  struct PrefixRow
   {
     const char* Name;
     const char* Prefix;
-  } THE_ROWS[] = { { "plain prefix", "p_" }, { "prefix with folders", "some/where/q_" } };
-  for (const auto& aRow : THE_ROWS)
+  };
+
+  //! One prefix each: every one writes the whole assembly and reads it back.
+  class STEPCAFControl_WriterPrefix : public ::testing::TestWithParam<PrefixRow>
   {
-    SCOPED_TRACE(aRow.Name);
-    const fs::path aSub = aFolder.Path() / (std::string(aRow.Prefix).substr(0, 1) + "_out");
-    fs::create_directories(aSub);
-    const std::string aPath = (aSub / "assembly.stp").string();
-    const quorvane::handle<TDocStd_Document> aBack = WriteAndRead(aSource, aPath, aRow.Prefix);
-    ASSERT_FALSE(aBack.IsNull());
-
-    // The assembly file holds the structure, each of the 8 parts a file.
-    std::set<std::string> aFiles;
-    for (const fs::directory_entry& anEntry : fs::directory_iterator(aSub))
-      aFiles.insert(anEntry.path().filename().string());
-    const std::string aPrefix = fs::path(aRow.Prefix).filename().string();
-    std::set<std::string> anExpectedFiles { "assembly.stp" };
-    for (const char* aPart : { "TAIL_TURBINE", "TAIL_MIDDLE_PART", "HEAD_FRONT", "HEAD_BACK", "MAINBODY_FRONT",
-                               "MAINBODY_BACK", "FOOT_FRONT_000", "FOOT_BACK_000" })
-      anExpectedFiles.insert(aPrefix + aPart + ".stp");
-    EXPECT_EQ(anExpectedFiles, aFiles);
-    EXPECT_EQ(0, CountInstances(ReadBytes(aPath), "ADVANCED_FACE"));
-    // One occurrence per component of each distinct assembly: 5 + 3 + 2 + 2 + 2.
-    EXPECT_EQ(14, CountInstances(ReadBytes(aPath), "NEXT_ASSEMBLY_USAGE_OCCURRENCE"));
-    for (const std::string& aFile : aFiles)
-    {
-      if (aFile != "assembly.stp")
-        EXPECT_GT(CountInstances(ReadBytes((aSub / aFile).string()), "ADVANCED_FACE"), 0) << aFile;
-    }
-
-    const Summary anExpected(aSource, true);
-    const Summary anActual(aBack, true);
-    EXPECT_EQ(anExpected.Text, anActual.Text);
-    EXPECT_TRUE(SameMeasures(anExpected, anActual, 1e-5));
-  }
+  };
 }
+
+// The prefix's folders are dropped: the parts go beside the assembly.
+TEST_P(STEPCAFControl_WriterPrefix, MultiFilePrefixWritesOneFilePerPart)
+{
+  const PrefixRow& aRow = GetParam();
+  const TempFolder aFolder(std::string("step_write_multi_file_") + identifier(aRow.Name));
+  const quorvane::handle<TDocStd_Document> aSource = Read(sample("s1-c5-214/s1-c5-214.stp"));
+  ASSERT_FALSE(aSource.IsNull());
+  const fs::path aSub = aFolder.Path() / (std::string(aRow.Prefix).substr(0, 1) + "_out");
+  fs::create_directories(aSub);
+  const std::string aPath = (aSub / "assembly.stp").string();
+  const quorvane::handle<TDocStd_Document> aBack = WriteAndRead(aSource, aPath, aRow.Prefix);
+  ASSERT_FALSE(aBack.IsNull());
+
+  // The assembly file holds the structure, each of the 8 parts a file.
+  std::set<std::string> aFiles;
+  for (const fs::directory_entry& anEntry : fs::directory_iterator(aSub))
+    aFiles.insert(anEntry.path().filename().string());
+  const std::string aPrefix = fs::path(aRow.Prefix).filename().string();
+  std::set<std::string> anExpectedFiles { "assembly.stp" };
+  for (const char* aPart : { "TAIL_TURBINE", "TAIL_MIDDLE_PART", "HEAD_FRONT", "HEAD_BACK", "MAINBODY_FRONT",
+                             "MAINBODY_BACK", "FOOT_FRONT_000", "FOOT_BACK_000" })
+    anExpectedFiles.insert(aPrefix + aPart + ".stp");
+  EXPECT_EQ(anExpectedFiles, aFiles);
+  EXPECT_EQ(0, CountInstances(ReadBytes(aPath), "ADVANCED_FACE"));
+  // One occurrence per component of each distinct assembly: 5 + 3 + 2 + 2 + 2.
+  EXPECT_EQ(14, CountInstances(ReadBytes(aPath), "NEXT_ASSEMBLY_USAGE_OCCURRENCE"));
+  for (const std::string& aFile : aFiles)
+  {
+    if (aFile != "assembly.stp")
+      EXPECT_GT(CountInstances(ReadBytes((aSub / aFile).string()), "ADVANCED_FACE"), 0) << aFile;
+  }
+
+  const Summary anExpected(aSource, true);
+  const Summary anActual(aBack, true);
+  EXPECT_EQ(anExpected.Text, anActual.Text);
+  EXPECT_TRUE(SameMeasures(anExpected, anActual, 1e-5));
+}
+
+INSTANTIATE_TEST_SUITE_P(STEPCAFControl_Writer, STEPCAFControl_WriterPrefix,
+                         ::testing::Values(PrefixRow { "plain prefix", "p_" },
+                                           PrefixRow { "prefix with folders", "some/where/q_" }),
+                         [](const ::testing::TestParamInfo<PrefixRow>& theInfo) {
+                           return identifier(theInfo.param.Name);
+                         });
 
 TEST(STEPCAFControl_Writer, FailedWritesLeaveEarlierFilesAsTheyWere)
 {

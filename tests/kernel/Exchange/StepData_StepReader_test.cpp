@@ -52,10 +52,23 @@ namespace
     }
   };
 
+  //! A stream reading a string in place: the texts of a megabyte are not
+  //! copied once more for each read.
+  class TextBuffer : public std::streambuf
+  {
+  public:
+    explicit TextBuffer(const std::string& theText)
+    {
+      char* aBegin = const_cast<char*>(theText.data());
+      setg(aBegin, aBegin, aBegin + theText.size());
+    }
+  };
+
   Result parse(const std::string& theText)
   {
     Result aResult;
-    std::istringstream aStream(theText);
+    TextBuffer aBuffer(theText);
+    std::istream aStream(&aBuffer);
     aResult.Status = StepData_StepReader::Read(aStream, aResult.Model, aResult.Check);
     return aResult;
   }
@@ -316,12 +329,17 @@ TEST(StepData_StepReader, TokensStraddlingTwoReadsReadAsInOne)
     const Result anAtOnce = parse(file(aCase.Text + aTail));
     ASSERT_EQ(0, anAtOnce.Status) << anAtOnce.Fails();
     const std::string aStart = THE_HEAD + "DATA;\n";
+    std::string aSplitText;
     for (size_t aShift = 1; aShift <= aCase.Text.size(); ++aShift)
     {
       SCOPED_TRACE("read ends " + std::to_string(aShift) + " bytes before the end of the text");
       // A comment fills the bytes up to the text.
       const size_t aFill = StepData_StepReader::THE_BLOCK_SIZE - aShift - aStart.size() - 5;
-      const Result aSplit = parse(file("/*" + std::string(aFill, 'x') + "*/\n" + aCase.Text + aTail));
+      // Made in one buffer kept from shift to shift: each text is a megabyte.
+      aSplitText.assign(aStart);
+      aSplitText.append("/*").append(aFill, 'x').append("*/\n").append(aCase.Text).append(aTail);
+      aSplitText.append("ENDSEC;\n").append(THE_TAIL);
+      const Result aSplit = parse(aSplitText);
       ASSERT_EQ(0, aSplit.Status) << aSplit.Fails();
       ASSERT_EQ(anAtOnce.Check->NbFails(), aSplit.Check->NbFails()) << aSplit.Fails();
       expectSameModels(anAtOnce.Model, aSplit.Model);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -114,78 +115,94 @@ namespace
   std::string sample(const std::string& theName) { return std::string(ZELVORA_SAMPLES) + "/step/" + theName; }
 } // namespace
 
-// Every B-Rep of the real files: as many faces as ADVANCED_FACE instances,
-// no fail, closed shells using each edge twice; valid shapes (the files
-// marked so: the others hold faces whose wires are not yet read right).
-TEST(StepRead_Topology, RealFilesGiveValidShapesWithEveryFace)
+namespace
 {
-  struct Case
+  struct RealFile
   {
     const char* Name;
     bool Valid;
   };
-  const Case THE_FILES[] = {{"base_interface_AP203.STEP", true},
-                            {"base_interface_AP214.STEP", true},
-                            {"dm1-id-214.stp", true},
-                            {"io1-cm-214.stp", true},
-                            {"nist_ctc_01_asme1_ap203.stp", true},
-                            {"nist_ctc_01_asme1_ap242-e1.stp", true},
-                            {"nist_ctc_02_asme1_ap242-e2.stp", true},
-                            {"nist_ctc_03_asme1_ap242-e2.stp", true},
-                            {"nist_ctc_05_asme1_rd.stp", true},
-                            {"nist_ftc_07_asme1_rd.stp", true},
-                            {"nist_ftc_10_asme1_ap242-e2.stp", true},
-                            {"nist_ftc_11_asme1_rb.stp", true},
-                            {"sg1-c5-214.stp", true},
-                            {"ATS1-out.stp", true},
-                            {"s1-c5-214/FOOT_BACK_000.stp", true},
-                            {"s1-c5-214/FOOT_FRONT_000.stp", true},
-                            {"s1-c5-214/HEAD_BACK.stp", true},
-                            {"s1-c5-214/HEAD_FRONT.stp", true},
-                            {"s1-c5-214/MAINBODY_BACK.stp", true},
-                            {"s1-c5-214/MAINBODY_FRONT.stp", true},
-                            {"s1-c5-214/TAIL_MIDDLE_PART.stp", true},
-                            {"s1-c5-214/TAIL_TURBINE.stp", true}};
-  for (const Case& aCase : THE_FILES)
+
+  const RealFile THE_REAL_FILES[] = {{"base_interface_AP203.STEP", true},
+                                     {"base_interface_AP214.STEP", true},
+                                     {"dm1-id-214.stp", true},
+                                     {"io1-cm-214.stp", true},
+                                     {"nist_ctc_01_asme1_ap203.stp", true},
+                                     {"nist_ctc_01_asme1_ap242-e1.stp", true},
+                                     {"nist_ctc_02_asme1_ap242-e2.stp", true},
+                                     {"nist_ctc_03_asme1_ap242-e2.stp", true},
+                                     {"nist_ctc_05_asme1_rd.stp", true},
+                                     {"nist_ftc_07_asme1_rd.stp", true},
+                                     {"nist_ftc_10_asme1_ap242-e2.stp", true},
+                                     {"nist_ftc_11_asme1_rb.stp", true},
+                                     {"sg1-c5-214.stp", true},
+                                     {"ATS1-out.stp", true},
+                                     {"s1-c5-214/FOOT_BACK_000.stp", true},
+                                     {"s1-c5-214/FOOT_FRONT_000.stp", true},
+                                     {"s1-c5-214/HEAD_BACK.stp", true},
+                                     {"s1-c5-214/HEAD_FRONT.stp", true},
+                                     {"s1-c5-214/MAINBODY_BACK.stp", true},
+                                     {"s1-c5-214/MAINBODY_FRONT.stp", true},
+                                     {"s1-c5-214/TAIL_MIDDLE_PART.stp", true},
+                                     {"s1-c5-214/TAIL_TURBINE.stp", true}};
+
+  //! One real file each: the large ones spread over the processors.
+  class StepRead_TopologyRealFiles : public ::testing::TestWithParam<RealFile>
   {
-    SCOPED_TRACE(aCase.Name);
-    const Built aBuilt = buildAll(sample(aCase.Name));
-    EXPECT_EQ(aBuilt.NbFails, 0) << aBuilt.FirstFails;
-    TopTools_IndexedMapOfShape aFaces;
-    TopExp::MapShapes(aBuilt.Shape, TopAbs_FACE, aFaces);
-    EXPECT_EQ(aFaces.Extent(), countInstances(sample(aCase.Name), "ADVANCED_FACE"));
-    if (aFaces.Extent() == 0)
+  };
+} // namespace
+
+// Every B-Rep of the real files: as many faces as ADVANCED_FACE instances,
+// no fail, closed shells using each edge twice; valid shapes (the files
+// marked so: the others hold faces whose wires are not yet read right).
+TEST_P(StepRead_TopologyRealFiles, GiveValidShapesWithEveryFace)
+{
+  const RealFile& aCase = GetParam();
+  const Built aBuilt = buildAll(sample(aCase.Name));
+  EXPECT_EQ(aBuilt.NbFails, 0) << aBuilt.FirstFails;
+  TopTools_IndexedMapOfShape aFaces;
+  TopExp::MapShapes(aBuilt.Shape, TopAbs_FACE, aFaces);
+  EXPECT_EQ(aFaces.Extent(), countInstances(sample(aCase.Name), "ADVANCED_FACE"));
+  if (aFaces.Extent() == 0)
+    return;
+  if (aCase.Valid)
+  {
+    // The open shells of surface models have free edges by nature; every
+    // other fault counts.
+    BRepCheck_Analyzer aCheck(aBuilt.Shape);
+    std::string aText;
+    for (const auto& aFault : aCheck.Faults())
+      if (aFault.Status != BRepCheck_NotClosed || aFault.Shape.ShapeType() != TopAbs_SHELL
+          || BRep_Tool::IsClosed(aFault.Shape))
+        aText += std::to_string(static_cast<int>(aFault.Status)) + " ";
+    EXPECT_TRUE(aText.empty()) << aText;
+  }
+  for (TopExp_Explorer aShell(aBuilt.Shape, TopAbs_SHELL); aShell.More(); aShell.Next())
+  {
+    if (!BRep_Tool::IsClosed(aShell.Current()))
       continue;
-    if (aCase.Valid)
+    TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+    TopExp::MapShapesAndAncestors(aShell.Current(), TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+    std::map<const TopoDS_TShape*, int> aUses;
+    for (TopExp_Explorer anEdge(aShell.Current(), TopAbs_EDGE); anEdge.More(); anEdge.Next())
+      ++aUses[anEdge.Current().TShape().get()];
+    for (int i = 1; i <= anEdgeFaces.Extent(); ++i)
     {
-      // The open shells of surface models have free edges by nature; every
-      // other fault counts.
-      BRepCheck_Analyzer aCheck(aBuilt.Shape);
-      std::string aText;
-      for (const auto& aFault : aCheck.Faults())
-        if (aFault.Status != BRepCheck_NotClosed || aFault.Shape.ShapeType() != TopAbs_SHELL
-            || BRep_Tool::IsClosed(aFault.Shape))
-          aText += std::to_string(static_cast<int>(aFault.Status)) + " ";
-      EXPECT_TRUE(aText.empty()) << aText;
-    }
-    for (TopExp_Explorer aShell(aBuilt.Shape, TopAbs_SHELL); aShell.More(); aShell.Next())
-    {
-      if (!BRep_Tool::IsClosed(aShell.Current()))
-        continue;
-      TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
-      TopExp::MapShapesAndAncestors(aShell.Current(), TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
-      std::map<const TopoDS_TShape*, int> aUses;
-      for (TopExp_Explorer anEdge(aShell.Current(), TopAbs_EDGE); anEdge.More(); anEdge.Next())
-        ++aUses[anEdge.Current().TShape().get()];
-      for (int i = 1; i <= anEdgeFaces.Extent(); ++i)
-      {
-        const TopoDS_Edge& anEdge = TopoDS::Edge(anEdgeFaces.FindKey(i));
-        if (!BRep_Tool::Degenerated(anEdge))
-          ASSERT_EQ(aUses[anEdge.TShape().get()], 2) << "edge " << i;
-      }
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anEdgeFaces.FindKey(i));
+      if (!BRep_Tool::Degenerated(anEdge))
+        ASSERT_EQ(aUses[anEdge.TShape().get()], 2) << "edge " << i;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(StepRead_Topology, StepRead_TopologyRealFiles, ::testing::ValuesIn(THE_REAL_FILES),
+                         [](const ::testing::TestParamInfo<RealFile>& theInfo) {
+                           std::string aName = theInfo.param.Name;
+                           for (char& aChar : aName)
+                             if (!std::isalnum(static_cast<unsigned char>(aChar)))
+                               aChar = '_';
+                           return aName;
+                         });
 
 // Lengths in inches come out in millimetres: the shapes' bounds are the
 // file's vertex coordinates times 25.4, the same for both schemas of the
