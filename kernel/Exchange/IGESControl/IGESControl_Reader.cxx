@@ -54,7 +54,7 @@ void IGESControl_Reader::FillRoots(const quorvane::handle<XSControl_WorkSession>
     return;
   const quorvane::handle<Transfer_TransientProcess>& aProcess = aReader->TransientProcess();
   if (const quorvane::handle<IGESToBRep_Actor> anActor = quorvane::handle<IGESToBRep_Actor>::DownCast(aReader->Actor()))
-    anActor->SetRoots(aRoots);
+    anActor->SetRoots(aRoots, aModel);
   const quorvane::handle<TColStd_HSequenceOfTransient> aSkipped = IGESToBRep_Actor::Skipped(aModel);
   for (Standard_Integer i = 1; i <= aSkipped->Length(); ++i)
   {

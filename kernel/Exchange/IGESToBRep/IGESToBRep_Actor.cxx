@@ -273,19 +273,55 @@ TopoDS_Shape IGESToBRep_Actor::transferShape(const quorvane::handle<IGESData_IGE
   return aCompound;
 }
 
-void IGESToBRep_Actor::SetRoots(const quorvane::handle<TColStd_HSequenceOfTransient>& theRoots)
+void IGESToBRep_Actor::SetRoots(const quorvane::handle<TColStd_HSequenceOfTransient>& theRoots,
+                                const quorvane::handle<IGESData_IGESModel>& theModel)
 {
   myAhead.clear();
   myAheadIndex.clear();
   myAheadResults.clear();
+  std::unordered_set<const IGESData_IGESEntity*> aVisited;
   for (Standard_Integer i = 1; !theRoots.IsNull() && i <= theRoots->Length(); ++i)
   {
     const quorvane::handle<IGESData_IGESEntity> anEntity =
       quorvane::handle<IGESData_IGESEntity>::DownCast(theRoots->Value(i));
-    if (!anEntity.IsNull() && isTranslatedAhead(*anEntity) && myAheadIndex.emplace(anEntity.get(), myAhead.size()).second)
-      myAhead.push_back(anEntity);
+    if (!anEntity.IsNull())
+      addAhead(anEntity, theModel, aVisited, 0);
   }
   myAheadResults.resize(myAhead.size());
+}
+
+void IGESToBRep_Actor::addAhead(const quorvane::handle<IGESData_IGESEntity>& theEntity,
+                                const quorvane::handle<IGESData_IGESModel>& theModel,
+                                std::unordered_set<const IGESData_IGESEntity*>& theVisited, const int theDepth)
+{
+  if (isTranslatedAhead(*theEntity))
+  {
+    if (myAheadIndex.emplace(theEntity.get(), myAhead.size()).second)
+      myAhead.push_back(theEntity);
+    return;
+  }
+  // A file of one part written as a subfigure or a group holds all its
+  // faces there: they are translated ahead as roots are. A member the
+  // transfer refuses (a cycle, too deep) only wastes its translation.
+  if (theModel.IsNull() || theEntity->IsBroken() || theDepth >= IGESToBRep_Structure::THE_MAX_NESTING
+      || !theVisited.insert(theEntity.get()).second)
+    return;
+  std::vector<int> aMembers;
+  if (theEntity->TypeNumber() == 408)
+  {
+    Standard_Integer aDefinition = 0;
+    if (theEntity->IntegerParam(1, aDefinition))
+      aMembers.push_back(aDefinition);
+  }
+  else if ((theEntity->TypeNumber() == 308 || IGESToBRep_Structure::IsGroup(*theEntity))
+           && !IGESToBRep_Structure::MemberPointers(*theEntity, aMembers))
+    return;
+  for (const int aMember : aMembers)
+  {
+    const quorvane::handle<IGESData_IGESEntity> anEntity = theModel->EntityByDirNumber(aMember);
+    if (!anEntity.IsNull())
+      addAhead(anEntity, theModel, theVisited, theDepth + 1);
+  }
 }
 
 IGESToBRep_CurveAndSurface::Translation*

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 //! The read actor of the IGES norm: transfers a root entity into a shape
@@ -37,8 +38,11 @@ public:
   //! subfigures, groups and B-Rep solids and shells, which the user must be
   //! able to stop) are translated with it on several threads; their
   //! messages are recorded as each is transferred, so the results do not
-  //! depend on the threads.
-  void SetRoots(const quorvane::handle<TColStd_HSequenceOfTransient>& theRoots);
+  //! depend on the threads. With theModel, the members of the subfigures
+  //! and groups among the roots are translated so too, in the order their
+  //! owners transfer them.
+  void SetRoots(const quorvane::handle<TColStd_HSequenceOfTransient>& theRoots,
+                const quorvane::handle<IGESData_IGESModel>& theModel = nullptr);
 
   //! The independent entities of theModel that give no shape and serve no
   //! other entity (annotations, attribute tables ...): what a reader skips.
@@ -64,8 +68,14 @@ private:
   //! The subfigures and groups under way, outermost first: a member found
   //! here is a cycle.
   std::vector<const IGESData_IGESEntity*> myStack;
-  //! The roots translated ahead, their place among them and their results
-  //! (kept until each is transferred).
+  //! Adds theEntity to the entities translated ahead when it translates by
+  //! itself, else the members it leads to (subfigure instances, definitions
+  //! and groups), depth first as the transfer meets them.
+  void addAhead(const quorvane::handle<IGESData_IGESEntity>& theEntity, const quorvane::handle<IGESData_IGESModel>& theModel,
+                std::unordered_set<const IGESData_IGESEntity*>& theVisited, int theDepth);
+private:
+  //! The entities translated ahead (roots, members of the roots), their
+  //! place among them and their results (kept until each is transferred).
   std::vector<quorvane::handle<IGESData_IGESEntity>> myAhead;
   std::unordered_map<const IGESData_IGESEntity*, size_t> myAheadIndex;
   std::vector<std::unique_ptr<IGESToBRep_CurveAndSurface::Translation>> myAheadResults;

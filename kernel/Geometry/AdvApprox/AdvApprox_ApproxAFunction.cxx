@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <queue>
 #include <string>
 #include <utility>
@@ -102,6 +103,47 @@ namespace
     double Ratio = 0.0; //!< the largest error over tolerance of the subspaces
   };
 
+  //! The fitting and measuring points of spans up to a highest degree and
+  //! the Bernstein basis of every degree at them. They depend on that degree
+  //! alone, and every approximation of a reader's thousands of edges asks for
+  //! the same few: they are made once and shared, read-only, between threads.
+  struct SpanTables
+  {
+    std::vector<double> Gauss, Measure;
+    std::vector<Eigen::MatrixXd> GaussBasis, MeasureBasis;
+
+    explicit SpanTables(const int theMaxDegree)
+        : Gauss(gaussNodes(theMaxDegree + 1))
+    {
+      // Error is also measured between the fitting points, closer together
+      // towards the ends, where the error of a polynomial turns fastest.
+      const int aNbMeasure = THE_MEASURES_PER_DEGREE * (theMaxDegree + 1);
+      for (int i = 1; i <= aNbMeasure; ++i)
+        Measure.push_back(0.5 * (1.0 - std::cos(M_PI * i / (aNbMeasure + 1))));
+      for (int p = 0; p <= theMaxDegree; ++p)
+      {
+        GaussBasis.emplace_back(int(Gauss.size()), p + 1);
+        MeasureBasis.emplace_back(int(Measure.size()), p + 1);
+        for (int i = 0; i < int(Gauss.size()); ++i)
+          bernsteinRow(p, Gauss[size_t(i)], GaussBasis.back(), i);
+        for (int i = 0; i < int(Measure.size()); ++i)
+          bernsteinRow(p, Measure[size_t(i)], MeasureBasis.back(), i);
+      }
+    }
+
+    //! The tables for theMaxDegree (1 to THE_DEGREE_CAP), made on first use.
+    static const SpanTables& Get(const int theMaxDegree)
+    {
+      static std::mutex THE_MUTEX;
+      static std::unique_ptr<const SpanTables> THE_TABLES[THE_DEGREE_CAP + 1];
+      const std::lock_guard<std::mutex> aLock(THE_MUTEX);
+      std::unique_ptr<const SpanTables>& aTables = THE_TABLES[theMaxDegree];
+      if (!aTables)
+        aTables.reset(new SpanTables(theMaxDegree));
+      return *aTables;
+    }
+  };
+
   //! Fits spans for one run: the evaluator, the layout of subspaces and the
   //! matrices shared by every span (they depend only on degree and end orders).
   class SpanFitter
@@ -111,22 +153,9 @@ namespace
                const std::vector<int>& theSubSize, const std::vector<double>& theTol, const int theDim,
                const int theMaxDegree)
         : myFunc(theFunc), mySubStart(theSubStart), mySubSize(theSubSize), myTol(theTol), myDim(theDim),
-          myMaxDegree(theMaxDegree), myGauss(gaussNodes(theMaxDegree + 1))
+          myMaxDegree(theMaxDegree), myTables(SpanTables::Get(theMaxDegree)), myGauss(myTables.Gauss),
+          myMeasure(myTables.Measure), myGaussBasis(myTables.GaussBasis), myMeasureBasis(myTables.MeasureBasis)
     {
-      // Error is also measured between the fitting points, closer together
-      // towards the ends, where the error of a polynomial turns fastest.
-      const int aNbMeasure = THE_MEASURES_PER_DEGREE * (theMaxDegree + 1);
-      for (int i = 1; i <= aNbMeasure; ++i)
-        myMeasure.push_back(0.5 * (1.0 - std::cos(M_PI * i / (aNbMeasure + 1))));
-      for (int p = 0; p <= theMaxDegree; ++p)
-      {
-        myGaussBasis.emplace_back(int(myGauss.size()), p + 1);
-        myMeasureBasis.emplace_back(int(myMeasure.size()), p + 1);
-        for (int i = 0; i < int(myGauss.size()); ++i)
-          bernsteinRow(p, myGauss[size_t(i)], myGaussBasis.back(), i);
-        for (int i = 0; i < int(myMeasure.size()); ++i)
-          bernsteinRow(p, myMeasure[size_t(i)], myMeasureBasis.back(), i);
-      }
     }
 
     void Fit(Span& theSpan)
@@ -257,8 +286,11 @@ namespace
     const std::vector<double>& myTol;
     const int myDim;
     const int myMaxDegree;
-    std::vector<double> myGauss, myMeasure;
-    std::vector<Eigen::MatrixXd> myGaussBasis, myMeasureBasis;
+    const SpanTables& myTables;
+    const std::vector<double>& myGauss;
+    const std::vector<double>& myMeasure;
+    const std::vector<Eigen::MatrixXd>& myGaussBasis;
+    const std::vector<Eigen::MatrixXd>& myMeasureBasis;
     std::map<int, Eigen::ColPivHouseholderQR<Eigen::MatrixXd>> mySolvers;
   };
 

@@ -986,6 +986,68 @@ namespace BSplCLib_Spline
       theDer[p] = aSavedD;
     }
 
+    //! Values of the p + 1 basis functions of span k: the levels of
+    //! basisD1 without the derivatives, so the very same doubles.
+    inline void basisD0(const double* U, int k, int p, double u, double* theVal)
+    {
+      double N[THE_MAX_DEGREE + 1], aLeft[THE_MAX_DEGREE + 1], aRight[THE_MAX_DEGREE + 1];
+      N[0] = 1.0;
+      for (int j = 1; j < p; ++j)
+      {
+        aLeft[j] = u - U[k + 1 - j];
+        aRight[j] = U[k + j] - u;
+        double aSaved = 0.0;
+        for (int r = 0; r < j; ++r)
+        {
+          const double aTemp = N[r] / (aRight[r + 1] + aLeft[j - r]);
+          N[r] = aSaved + aRight[r + 1] * aTemp;
+          aSaved = aLeft[j - r] * aTemp;
+        }
+        N[j] = aSaved;
+      }
+      aLeft[p] = u - U[k + 1 - p];
+      aRight[p] = U[k + p] - u;
+      double aSaved = 0.0;
+      for (int r = 0; r < p; ++r)
+      {
+        const double aTemp = N[r] / (aRight[r + 1] + aLeft[p - r]);
+        theVal[r] = aSaved + aRight[r + 1] * aTemp;
+        aSaved = aLeft[p - r] * aTemp;
+      }
+      theVal[p] = aSaved;
+    }
+
+    //! Point of a surface of B doubles per pole, summed as surfaceD1 sums it.
+    template <int B>
+    void surfaceD0(const SurfaceEval& theS, double theU, double theV, double* theOut)
+    {
+      const int pu = theS.U.Degree, pv = theS.V.Degree;
+      const int ku = theS.U.Locate(theU), kv = theS.V.Locate(theV);
+      double aNu[THE_MAX_DEGREE + 1], aNv[THE_MAX_DEGREE + 1];
+      basisD0(theS.U.Knots.data(), ku, pu, theU, aNu);
+      basisD0(theS.V.Knots.data(), kv, pv, theV, aNv);
+      double S[B] = {};
+      for (int i = 0; i <= pu; ++i)
+      {
+        const double* P = theS.Poles.data() + (size_t(ku - pu + i) * theS.NbV + size_t(kv - pv)) * B;
+        double R0[B] = {};
+        for (int j = 0; j <= pv; ++j)
+          for (int c = 0; c < B; ++c)
+            R0[c] += aNv[j] * P[j * B + c];
+        for (int c = 0; c < B; ++c)
+          S[c] += aNu[i] * R0[c];
+      }
+      if (B == 3)
+      {
+        for (int c = 0; c < 3; ++c)
+          theOut[c] = S[c];
+        return;
+      }
+      const double w = S[B - 1];
+      for (int c = 0; c < 3; ++c)
+        theOut[c] = S[c] / w;
+    }
+
     //! Point and first partial derivatives of a surface of B doubles per pole.
     template <int B>
     void surfaceD1(const SurfaceEval& theS, double theU, double theV, double* theOut)
@@ -1052,6 +1114,23 @@ namespace BSplCLib_Spline
       Rationalize(aHom, 1, Dim, theOut);
     else
       std::copy_n(aHom, 2 * Dim, theOut);
+  }
+
+  void CurveEval::EvalD0(double theU, double* theOut) const
+  {
+    const int p = Dir.Degree;
+    const int k = Dir.Locate(theU);
+    double aVal[THE_MAX_DEGREE + 1];
+    basisD0(Dir.Knots.data(), k, p, theU, aVal);
+    const double* P = Poles.data() + size_t(k - p) * Dim;
+    double aHom[4] = {0.0, 0.0, 0.0, 0.0};
+    for (int j = 0; j <= p; ++j)
+      for (int c = 0; c < Dim; ++c)
+        aHom[c] += aVal[j] * P[j * Dim + c];
+    if (Rational)
+      Rationalize(aHom, 0, Dim, theOut);
+    else
+      std::copy_n(aHom, Dim, theOut);
   }
 
   void SurfaceEval::Init(const Data& theAlongU, const Data& theV)
@@ -1137,5 +1216,13 @@ namespace BSplCLib_Spline
       surfaceD1<4>(*this, theU, theV, theOut);
     else
       surfaceD1<3>(*this, theU, theV, theOut);
+  }
+
+  void SurfaceEval::EvalD0(double theU, double theV, double* theOut) const
+  {
+    if (Block == 4)
+      surfaceD0<4>(*this, theU, theV, theOut);
+    else
+      surfaceD0<3>(*this, theU, theV, theOut);
   }
 }

@@ -646,8 +646,8 @@ quorvane::handle<Geom_Curve> Geom_BSplineSurface::VIso(const Standard_Real theV)
 
 void Geom_BSplineSurface::D0(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP) const
 {
-  double aD[9];
-  myEval->EvalD1(theU, theV, aD);
+  double aD[3];
+  myEval->EvalD0(theU, theV, aD);
   theP.SetCoord(aD[0], aD[1], aD[2]);
 }
 
