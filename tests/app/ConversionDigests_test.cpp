@@ -8,7 +8,9 @@
 // (only when an output is meant to change, or for a new input, with the
 // build whose outputs are the reference), run this test with
 // ZELVORA_RECORD_DIGESTS set to a folder, ZELVORA_DIGESTS_EXE to that
-// build's executable when it is not this one, and copy the files it writes.
+// build's executable when it is not this one, and copy the files it writes;
+// each conversion of a generated group writes <group>/<index>.txt, which
+// concatenated in order make <group>.txt.
 #include "AppTestTools.h"
 
 #include <QCryptographicHash>
@@ -17,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -158,17 +160,48 @@ namespace
     }
   };
 
-  //! A text file being written, reals with 9 significant digits.
+  //! Text being written, reals with 9 significant digits in the shortest of
+  //! the fixed and the scientific forms ("%.9g", what QTextStream writes at
+  //! that precision; it writes -0 as 0, so does this). Formatted into one buffer: the sanitized app tests
+  //! unwind the stack on every allocation, and a stream allocating per
+  //! number spent a minute on the large inputs.
+  struct TextBuffer
+  {
+    std::string Text;
+
+    TextBuffer& operator<<(const char* theText)
+    {
+      Text += theText;
+      return *this;
+    }
+    TextBuffer& operator<<(const int theValue)
+    {
+      char aBuf[16];
+      Text.append(aBuf, size_t(std::snprintf(aBuf, sizeof(aBuf), "%d", theValue)));
+      return *this;
+    }
+    TextBuffer& operator<<(const unsigned char theValue) { return *this << int(theValue); }
+    TextBuffer& operator<<(const double theValue)
+    {
+      char aBuf[32];
+      Text.append(aBuf, size_t(std::snprintf(aBuf, sizeof(aBuf), "%.9g", theValue == 0.0 ? 0.0 : theValue)));
+      return *this;
+    }
+    TextBuffer& operator<<(const float theValue) { return *this << double(theValue); }
+  };
+
+  //! A text file being written: the buffer goes to the file at the end.
   struct TextOut
   {
-    QFile File;
-    QTextStream Stream;
+    QString Path;
+    TextBuffer Stream;
 
-    explicit TextOut(const QString& thePath) : File(thePath)
+    explicit TextOut(const QString& thePath) : Path(thePath) {}
+    ~TextOut()
     {
-      EXPECT_TRUE(File.open(QIODevice::WriteOnly)) << thePath.toStdString();
-      Stream.setDevice(&File);
-      Stream.setRealNumberPrecision(9);
+      QFile aFile(Path);
+      EXPECT_TRUE(aFile.open(QIODevice::WriteOnly)) << Path.toStdString();
+      aFile.write(Stream.Text.data(), qint64(Stream.Text.size()));
     }
   };
 
@@ -189,7 +222,7 @@ namespace
   void writeTextStl(const QString& thePath, const std::vector<std::array<Vec3, 3>>& theTris, const int theNbSolids)
   {
     TextOut anOut(thePath);
-    QTextStream& aStream = anOut.Stream;
+    TextBuffer& aStream = anOut.Stream;
     const size_t aPerSolid = theTris.size() / size_t(theNbSolids) + 1;
     for (size_t i = 0; i < theTris.size(); ++i)
     {
@@ -281,7 +314,7 @@ namespace
   void writeObj(const QString& thePath, const TorusGrid& theGrid)
   {
     TextOut anOut(thePath);
-    QTextStream& aStream = anOut.Stream;
+    TextBuffer& aStream = anOut.Stream;
     const int aNbNodes = theGrid.NbU * theGrid.NbV;
     for (int n = 0; n < aNbNodes; ++n)
     {
@@ -326,8 +359,7 @@ namespace
     aHeader += "element face " + QByteArray::number(aNbTris) + "\n";
     aHeader += "property list uchar int vertex_indices\nproperty float pressure\nend_header\n";
     aFile.write(aHeader);
-    QTextStream aText(&aFile);
-    aText.setRealNumberPrecision(9);
+    TextBuffer aText;
     for (int n = 0; n < aNbNodes; ++n)
     {
       const float aValues[7] = {theGrid.Pos[size_t(n) * 3], theGrid.Pos[size_t(n) * 3 + 1], theGrid.Pos[size_t(n) * 3 + 2],
@@ -358,12 +390,13 @@ namespace
         aFile.write(reinterpret_cast<const char*>(&aPressure), 4);
       }
     }
+    aFile.write(aText.Text.data(), qint64(aText.Text.size()));
   }
 
   void writeOff(const QString& thePath, const TorusGrid& theGrid)
   {
     TextOut anOut(thePath);
-    QTextStream& aStream = anOut.Stream;
+    TextBuffer& aStream = anOut.Stream;
     const int aNbNodes = theGrid.NbU * theGrid.NbV;
     aStream << "OFF\n" << aNbNodes << " " << aNbNodes << " 0\n";
     for (int n = 0; n < aNbNodes; ++n)
@@ -375,22 +408,36 @@ namespace
                 << theGrid.Node(u, v + 1) << "\n";
   }
 
-  //! Writes the generated inputs into theDir.
-  void generateInputs(const QString& theDir)
+  //! Writes the generated input theName into theDir: each conversion makes
+  //! only the file it reads.
+  void generateInput(const QString& theDir, const QString& theName)
   {
     // Large enough that every parallel stage of the conversion runs split.
-    const TorusGrid aBig(400, 300);
-    writeBinaryStl(theDir + "/torus.stl", torusTriangles(aBig));
-    const TorusGrid aSmall(120, 80);
-    writeTextStl(theDir + "/torus_text.stl", torusTriangles(aSmall), 3);
-    writeObj(theDir + "/torus.obj", aSmall);
-    writeObj(theDir + "/torus_big.obj", aBig);
-    writePly(theDir + "/torus.ply", aBig, false);
-    writePly(theDir + "/torus_text.ply", aSmall, true);
-    writeOff(theDir + "/torus.off", aSmall);
-    writeBinaryStl(theDir + "/soup.stl", soupTriangles(240));
-    writeTextStl(theDir + "/soup_text.stl", soupTriangles(60), 1);
-    writeTextStl(theDir + "/torus_big_text.stl", torusTriangles(TorusGrid(250, 160)), 2);
+    const auto aBig = [] { return TorusGrid(400, 300); };
+    const auto aSmall = [] { return TorusGrid(120, 80); };
+    const QString aPath = theDir + "/" + theName;
+    if (theName == "torus.stl")
+      writeBinaryStl(aPath, torusTriangles(aBig()));
+    else if (theName == "torus_text.stl")
+      writeTextStl(aPath, torusTriangles(aSmall()), 3);
+    else if (theName == "torus.obj")
+      writeObj(aPath, aSmall());
+    else if (theName == "torus_big.obj")
+      writeObj(aPath, aBig());
+    else if (theName == "torus.ply")
+      writePly(aPath, aBig(), false);
+    else if (theName == "torus_text.ply")
+      writePly(aPath, aSmall(), true);
+    else if (theName == "torus.off")
+      writeOff(aPath, aSmall());
+    else if (theName == "soup.stl")
+      writeBinaryStl(aPath, soupTriangles(240));
+    else if (theName == "soup_text.stl")
+      writeTextStl(aPath, soupTriangles(60), 1);
+    else if (theName == "torus_big_text.stl")
+      writeTextStl(aPath, torusTriangles(TorusGrid(250, 160)), 2);
+    else
+      ADD_FAILURE() << "no generator for " << theName.toStdString();
   }
 
   // --- digests ----------------------------------------------------------------
@@ -448,22 +495,37 @@ namespace
     return QString::fromStdString(theTest.GetParam());
   }
 
+  //! The recorded lines of theGroup that start with thePrefix (all of them
+  //! for an empty prefix).
+  QStringList expectedLines(const QString& theGroup, const QString& thePrefix)
+  {
+    QStringList aLines;
+    for (const QString& aLine : readLines(QString(ZELVORA_TEST_DATA) + "/digests/" + theGroup + ".txt"))
+      if (aLine.startsWith(thePrefix))
+        aLines << aLine;
+    return aLines;
+  }
+
+  //! Line by line, so that a failure names the conversion and the file.
+  void expectLines(const QStringList& theExpected, const QStringList& theActual)
+  {
+    for (int i = 0; i < std::max(theExpected.size(), theActual.size()); ++i)
+    {
+      const QString anExp = i < theExpected.size() ? theExpected[i] : QString("(nothing)");
+      const QString anAct = i < theActual.size() ? theActual[i] : QString("(nothing)");
+      EXPECT_EQ(anExp.toStdString(), anAct.toStdString());
+    }
+  }
+
   //! Converts every input of the group with theEnv and compares with the recorded digests.
   void checkGroup(const QString& theGroup, const QStringList& theEnv)
   {
     AppTestTools::ensureApp();
     const std::vector<Conversion> aConversions = conversionGroups()[theGroup];
     ASSERT_FALSE(aConversions.empty());
-    QString anInputRoot = QString(ZELVORA_SAMPLES);
-    QTemporaryDir aGenerated;
-    if (theGroup.startsWith("generated"))
-    {
-      generateInputs(aGenerated.path());
-      anInputRoot = aGenerated.path();
-    }
     QStringList anActual;
     for (const Conversion& aConv : aConversions)
-      anActual += convert(anInputRoot, aConv, theEnv);
+      anActual += convert(QString(ZELVORA_SAMPLES), aConv, theEnv);
 
     const QByteArray aRecordDir = qgetenv("ZELVORA_RECORD_DIGESTS");
     if (!aRecordDir.isEmpty())
@@ -473,15 +535,39 @@ namespace
       aFile.write((anActual.join('\n') + "\n").toUtf8());
       return;
     }
-    const QStringList anExpected = readLines(QString(ZELVORA_TEST_DATA) + "/digests/" + theGroup + ".txt");
+    const QStringList anExpected = expectedLines(theGroup, QString());
     ASSERT_FALSE(anExpected.isEmpty()) << "no digests recorded for " << theGroup.toStdString();
-    // Line by line, so that a failure names the conversion and the file.
-    for (int i = 0; i < std::max(anExpected.size(), anActual.size()); ++i)
+    expectLines(anExpected, anActual);
+  }
+
+  //! Converts the generated input of one conversion of theGroup with theEnv
+  //! and compares with the lines recorded for it in the group's digests.
+  void checkGenerated(const QString& theGroup, const size_t theIndex, const QStringList& theEnv)
+  {
+    AppTestTools::ensureApp();
+    const std::vector<Conversion> aConversions = conversionGroups()[theGroup];
+    ASSERT_LT(theIndex, aConversions.size());
+    const Conversion& aConv = aConversions[theIndex];
+    QTemporaryDir aGenerated;
+    generateInput(aGenerated.path(), aConv.Input);
+    const QStringList anActual = convert(aGenerated.path(), aConv, theEnv);
+
+    const QByteArray aRecordDir = qgetenv("ZELVORA_RECORD_DIGESTS");
+    if (!aRecordDir.isEmpty())
     {
-      const QString anExp = i < anExpected.size() ? anExpected[i] : QString("(nothing)");
-      const QString anAct = i < anActual.size() ? anActual[i] : QString("(nothing)");
-      EXPECT_EQ(anExp.toStdString(), anAct.toStdString());
+      // One file per conversion, numbered in the group's order: concatenated,
+      // they make <group>.txt.
+      const QString aDir = QString::fromLocal8Bit(aRecordDir) + "/" + theGroup;
+      ASSERT_TRUE(QDir().mkpath(aDir));
+      QFile aFile(aDir + QString("/%1.txt").arg(int(theIndex), 2, 10, QChar('0')));
+      ASSERT_TRUE(aFile.open(QIODevice::WriteOnly | QIODevice::Text));
+      aFile.write((anActual.join('\n') + "\n").toUtf8());
+      return;
     }
+    const QStringList anExpected = expectedLines(theGroup, aConv.Input + " " + aConv.Label + " ");
+    ASSERT_FALSE(anExpected.isEmpty()) << "no digests recorded for " << aConv.Input.toStdString() << " "
+                                       << aConv.Label.toStdString();
+    expectLines(anExpected, anActual);
   }
 }
 
@@ -491,23 +577,50 @@ TEST_P(ConversionDigests, OutputsAsRecorded)
 }
 
 // The generated meshes are large enough for every stage to split its work:
-// one thread and an odd number of threads must give the same bytes.
-class ConversionDigestsByThreads : public ::testing::TestWithParam<std::tuple<std::string, int>>
+// one thread and an odd number of threads must give the same bytes as the
+// default. One test per conversion and thread count, so that they spread
+// over the processors.
+namespace
 {
-};
+  //! A generated group, a conversion of it (its index in the group), and the
+  //! threads (0: as the program chooses).
+  typedef std::tuple<std::string, int, int> GeneratedCase;
+
+  std::vector<GeneratedCase> generatedCases()
+  {
+    std::vector<GeneratedCase> aCases;
+    for (const char* aGroup : {"generated_torus", "generated_soup"})
+      for (int aThreads : {0, 1, 3})
+        for (size_t i = 0; i < conversionGroups()[aGroup].size(); ++i)
+          aCases.emplace_back(aGroup, int(i), aThreads);
+    return aCases;
+  }
+
+  std::string generatedCaseName(const ::testing::TestParamInfo<GeneratedCase>& theInfo)
+  {
+    const std::string& aGroup = std::get<0>(theInfo.param);
+    const Conversion aConv = conversionGroups()[QString::fromStdString(aGroup)][size_t(std::get<1>(theInfo.param))];
+    std::string aName = aGroup + "_";
+    for (const char aChar : (aConv.Input + "_" + aConv.Label).toStdString())
+      aName += std::isalnum(static_cast<unsigned char>(aChar)) ? aChar : '_';
+    const int aThreads = std::get<2>(theInfo.param);
+    return aName + (aThreads == 0 ? std::string("_default_threads") : "_" + std::to_string(aThreads) + "_threads");
+  }
+
+  class ConversionDigestsByThreads : public ::testing::TestWithParam<GeneratedCase>
+  {
+  };
+}
 
 TEST_P(ConversionDigestsByThreads, OutputsAsRecorded)
 {
-  checkGroup(QString::fromStdString(std::get<0>(GetParam())),
-             {QString("ZELVORA_THREADS=%1").arg(std::get<1>(GetParam()))});
+  const int aThreads = std::get<2>(GetParam());
+  checkGenerated(QString::fromStdString(std::get<0>(GetParam())), size_t(std::get<1>(GetParam())),
+                 aThreads == 0 ? QStringList() : QStringList{QString("ZELVORA_THREADS=%1").arg(aThreads)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, ConversionDigestsByThreads,
-                         ::testing::Combine(::testing::Values("generated_torus", "generated_soup"), ::testing::Values(1, 3)),
-                         [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& theInfo) {
-                           return std::get<0>(theInfo.param) + "_" + std::to_string(std::get<1>(theInfo.param))
-                                + "_threads";
-                         });
+INSTANTIATE_TEST_SUITE_P(Generated, ConversionDigestsByThreads, ::testing::ValuesIn(generatedCases()),
+                         generatedCaseName);
 
 // CAD samples to a B-Rep file and a mesh: the shapes the readers, the healing
 // and the mesher make must not change when their code is only reorganised.
@@ -575,6 +688,5 @@ INSTANTIATE_TEST_SUITE_P(Samples, CadDigests, ::testing::ValuesIn(THE_CAD_SAMPLE
                          });
 
 INSTANTIATE_TEST_SUITE_P(Groups, ConversionDigests,
-                         ::testing::Values("stl", "obj", "ply", "off", "gltf", "msh", "vrml_pts", "generated_torus",
-                                           "generated_soup"),
+                         ::testing::Values("stl", "obj", "ply", "off", "gltf", "msh", "vrml_pts"),
                          [](const ::testing::TestParamInfo<std::string>& theInfo) { return theInfo.param; });
