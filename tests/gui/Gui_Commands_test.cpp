@@ -162,8 +162,6 @@ namespace
     static QImage settled()
     {
       THE_WINDOW->mouse(QEvent::MouseMove, THE_WINDOW->inView(0.98, 0.03), Qt::NoButton, Qt::NoButton);
-      THE_WINDOW->settle();
-      QThread::msleep(500);
       return THE_WINDOW->settle();
     }
 

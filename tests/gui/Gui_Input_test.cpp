@@ -41,9 +41,6 @@ namespace
       aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_AxoRightProj);
       aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_FitAll);
       parkPointer();
-      // the camera may still be on its way when two frames happen to agree
-      aWin.settle();
-      QThread::msleep(500);
       Fitted = aWin.settle();
     }
 
@@ -233,7 +230,6 @@ TEST_F(GuiInputTest, DoubleClickAndFFitAll)
     else
       aWin.doubleClick(anEmpty);
     parkPointer();
-    QThread::msleep(500); // the camera may still be on its way when two frames happen to agree
     const QImage aRefitted = aWin.settle();
     EXPECT_LT(GuiWindow::countDiffering(aRefitted, Fitted), changeOf(Fitted)) << aCase.Name << " did not fit all";
     EXPECT_EQ(nbSelectedLeaves(), 0) << aCase.Name;
