@@ -237,43 +237,59 @@ TEST_F(GuiCommandsTest, StatisticsCountWhatTheDocumentHolds)
   EXPECT_EQ((long long)GuiWindow::countTriangles(*THE_WINDOW->Item), aCounts.captured(4).toLongLong());
 }
 
-TEST_F(GuiCommandsTest, ToolBarAndHotKeysGiveTheSameView)
+namespace
 {
-  const struct
+  //! A tool bar button and the hot key of the same command.
+  struct ToolBarCase
   {
     const char* Button;
     int Key;
     Qt::KeyboardModifiers Modifiers;
-  } THE_CASES[] = {
+  };
+
+  const ToolBarCase THE_TOOL_BAR_CASES[] = {
     {"Fit", Qt::Key_F, Qt::NoModifier},
     {"Axo", Qt::Key_Backspace, Qt::NoModifier},
     {"Top", Qt::Key_T, Qt::NoModifier},
     {"Wireframe", Qt::Key_W, Qt::ControlModifier},
   };
+
+  //! A row per button, named by the button's text: each row drives the window in a process of its own.
+  class GuiCommandsToolBarTest : public GuiCommandsTest, public ::testing::WithParamInterface<const char*>
+  {
+  };
+} // namespace
+
+TEST_P(GuiCommandsToolBarTest, ToolBarAndHotKeysGiveTheSameView)
+{
+  const ToolBarCase* aCase = nullptr;
+  for (const ToolBarCase& aRow : THE_TOOL_BAR_CASES)
+    if (QString(aRow.Button) == GetParam())
+      aCase = &aRow;
+  ASSERT_NE(nullptr, aCase) << GetParam() << " is not in the table";
   GuiWindow::Window& aWin = *THE_WINDOW;
   QQuickItem* aViewArea = GuiWindow::Window::findItem(aWin.Root->contentItem(), "viewArea");
   ASSERT_NE(nullptr, aViewArea);
-  for (const auto& aCase : THE_CASES)
-  {
-    SCOPED_TRACE(aCase.Button);
-    QQuickItem* aButton = toolButton(aWin.Root->contentItem(), aCase.Button);
-    ASSERT_NE(nullptr, aButton);
+  QQuickItem* aButton = toolButton(aWin.Root->contentItem(), aCase->Button);
+  ASSERT_NE(nullptr, aButton);
 
-    const QImage aStart = startView();
-    aWin.click(aButton->mapToScene(QPointF(aButton->width() / 2, aButton->height() / 2)));
-    const QImage aByButton = settled();
+  const QImage aStart = startView();
+  aWin.click(aButton->mapToScene(QPointF(aButton->width() / 2, aButton->height() / 2)));
+  const QImage aByButton = settled();
 
-    EXPECT_EQ(0, GuiWindow::countDiffering(aStart, startView(), 8)) << "the start is not the same twice";
-    aViewArea->forceActiveFocus();
-    aWin.key(aCase.Key, aCase.Modifiers);
-    const QImage aByKey = settled();
+  EXPECT_EQ(0, GuiWindow::countDiffering(aStart, startView(), 8)) << "the start is not the same twice";
+  aViewArea->forceActiveFocus();
+  aWin.key(aCase->Key, aCase->Modifiers);
+  const QImage aByKey = settled();
 
-    const int aNbPixels = aStart.width() * aStart.height();
-    EXPECT_GT(GuiWindow::countDiffering(aStart, aByButton, 8), aNbPixels / 50) << "the button changed nothing";
-    EXPECT_LE(GuiWindow::countDiffering(aByButton, aByKey, 8), aNbPixels / 500);
-  }
+  const int aNbPixels = aStart.width() * aStart.height();
+  EXPECT_GT(GuiWindow::countDiffering(aStart, aByButton, 8), aNbPixels / 50) << "the button changed nothing";
+  EXPECT_LE(GuiWindow::countDiffering(aByButton, aByKey, 8), aNbPixels / 500);
   startView();
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, GuiCommandsToolBarTest, ::testing::Values("Fit", "Axo", "Top", "Wireframe"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
 
 TEST_F(GuiCommandsTest, ExportedImagesAndLogAreWrittenBeforeExportFinished)
 {
