@@ -291,7 +291,16 @@ TEST_P(GuiCommandsToolBarTest, ToolBarAndHotKeysGiveTheSameView)
 INSTANTIATE_TEST_SUITE_P(Buttons, GuiCommandsToolBarTest, ::testing::Values("Fit", "Axo", "Top", "Wireframe"),
                          [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
 
-TEST_F(GuiCommandsTest, ExportedImagesAndLogAreWrittenBeforeExportFinished)
+namespace
+{
+  //! A row per file written through the export dialog, named as the table's cases: each row drives the
+  //! window in a process of its own.
+  class GuiCommandsExportTest : public GuiCommandsTest, public ::testing::WithParamInterface<const char*>
+  {
+  };
+} // namespace
+
+TEST_P(GuiCommandsExportTest, ExportedImagesAndLogAreWrittenBeforeExportFinished)
 {
   if (QProcess::execute("identify", {"-version"}) != 0)
     GTEST_SKIP() << "ImageMagick is not installed (scripts/setup)";
@@ -306,96 +315,100 @@ TEST_F(GuiCommandsTest, ExportedImagesAndLogAreWrittenBeforeExportFinished)
   const QString aViewSize = QString(" %1 %2").arg(aViewWidth).arg(aViewHeight);
 
   const QString aPngFilter = "PNG image (*.png *.pns)", aLogFilter = "Message log (*.log)";
-  const struct
+  const struct ExportCase
   {
-    const char* Name;
+    const char* Name;   //!< the row's name
     QString File;       //!< below the folder
     QString Filter;     //!< chosen in the dialog; none: the first
     QString Identified; //!< ImageMagick's format and size; empty for the log
     QString Message;    //!< what the save reports
     bool IsWritten;
   } THE_CASES[] = {
-    {"png by its filter", "view.png", aPngFilter, "PNG" + aViewSize, "View dumped to the image", true},
-    {"jpg outside ASCII by its suffix", QString::fromUtf8("вид №1.jpg"), QString(), "JPEG" + aViewSize,
+    {"png_by_its_filter", "view.png", aPngFilter, "PNG" + aViewSize, "View dumped to the image", true},
+    {"jpg_outside_ASCII_by_its_suffix", QString::fromUtf8("вид №1.jpg"), QString(), "JPEG" + aViewSize,
      "View dumped to the image", true},
-    {"log by its filter", "messages.log", aLogFilter, QString(), "successfully saved", true},
-    {"image in a missing folder", "gone/view.png", aPngFilter, QString(), "Snapshot can not be saved to file", false},
-    {"log in a missing folder", "gone/messages.log", aLogFilter, QString(), "Log can not be saved to file", false},
+    {"log_by_its_filter", "messages.log", aLogFilter, QString(), "successfully saved", true},
+    {"image_in_a_missing_folder", "gone/view.png", aPngFilter, QString(), "Snapshot can not be saved to file", false},
+    {"log_in_a_missing_folder", "gone/messages.log", aLogFilter, QString(), "Log can not be saved to file", false},
   };
-  for (const auto& aCase : THE_CASES)
+  const ExportCase* aCase = nullptr;
+  for (const ExportCase& aRow : THE_CASES)
+    if (QString(aRow.Name) == GetParam())
+      aCase = &aRow;
+  ASSERT_NE(nullptr, aCase) << GetParam() << " is not in the table";
+  const QString aPath = aDir.path() + "/" + aCase->File;
+  QFileDialog* aDialog = exportDialog();
+  ASSERT_NE(nullptr, aDialog);
+  EXPECT_EQ(QFileDialog::AcceptSave, aDialog->acceptMode());
+  if (!aCase->Filter.isEmpty())
   {
-    SCOPED_TRACE(aCase.Name);
-    const QString aPath = aDir.path() + "/" + aCase.File;
-    QFileDialog* aDialog = exportDialog();
-    ASSERT_NE(nullptr, aDialog);
-    EXPECT_EQ(QFileDialog::AcceptSave, aDialog->acceptMode());
-    if (!aCase.Filter.isEmpty())
-    {
-      ASSERT_TRUE(aDialog->nameFilters().contains(aCase.Filter)) << aDialog->nameFilters().join(" | ").toStdString();
-      aDialog->selectNameFilter(aCase.Filter);
-      QCoreApplication::processEvents();
-    }
+    ASSERT_TRUE(aDialog->nameFilters().contains(aCase->Filter)) << aDialog->nameFilters().join(" | ").toStdString();
+    aDialog->selectNameFilter(aCase->Filter);
+    QCoreApplication::processEvents();
+  }
 
-    // whether the file was whole when the window said it was done
-    std::mutex aMutex;
-    QStringList aFinished;
-    qint64 aSizeAtFinish = -1;
-    const QMetaObject::Connection aWatch = QObject::connect(
-      aWin.Item, &Zelvora::exportFinished, aWin.Item,
-      [&](QString thePath) {
-        std::lock_guard<std::mutex> aLock(aMutex);
-        aFinished.append(thePath);
-        aSizeAtFinish = QFileInfo(thePath).exists() ? QFileInfo(thePath).size() : -1;
-      },
-      Qt::DirectConnection);
-    THE_RECORDER->clear();
-    // typed into the dialog's name field, as a user does
-    QLineEdit* aName = aDialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(nullptr, aName);
-    aName->setText(aPath);
-    static_cast<QDialog*>(aDialog)->accept();
-    QElapsedTimer aTimer;
-    aTimer.start();
-    while (aTimer.elapsed() < 60000)
+  // whether the file was whole when the window said it was done
+  std::mutex aMutex;
+  QStringList aFinished;
+  qint64 aSizeAtFinish = -1;
+  const QMetaObject::Connection aWatch = QObject::connect(
+    aWin.Item, &Zelvora::exportFinished, aWin.Item,
+    [&](QString thePath) {
+      std::lock_guard<std::mutex> aLock(aMutex);
+      aFinished.append(thePath);
+      aSizeAtFinish = QFileInfo(thePath).exists() ? QFileInfo(thePath).size() : -1;
+    },
+    Qt::DirectConnection);
+  THE_RECORDER->clear();
+  // typed into the dialog's name field, as a user does
+  QLineEdit* aName = aDialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(nullptr, aName);
+  aName->setText(aPath);
+  static_cast<QDialog*>(aDialog)->accept();
+  QElapsedTimer aTimer;
+  aTimer.start();
+  while (aTimer.elapsed() < 60000)
+  {
     {
-      {
-        std::lock_guard<std::mutex> aLock(aMutex);
-        if (!aFinished.isEmpty())
-          break;
-      }
-      aWin.waitFrames(1, 200);
+      std::lock_guard<std::mutex> aLock(aMutex);
+      if (!aFinished.isEmpty())
+        break;
     }
-    aWin.waitFrames(2);
-    QObject::disconnect(aWatch);
+    aWin.waitFrames(1, 200);
+  }
+  aWin.waitFrames(2);
+  QObject::disconnect(aWatch);
 
-    EXPECT_EQ(QStringList({aPath}), aFinished) << THE_RECORDER->find("").join("\n").toStdString();
-    EXPECT_EQ(1, THE_RECORDER->find(aCase.Message).size());
-    if (!aCase.IsWritten)
-    {
-      EXPECT_EQ(-1, aSizeAtFinish);
-      EXPECT_FALSE(QFileInfo::exists(aPath));
-      continue;
-    }
-    EXPECT_EQ(QFileInfo(aPath).size(), aSizeAtFinish);
-    EXPECT_GT(aSizeAtFinish, 0);
-    if (!aCase.Identified.isEmpty())
-    {
-      QProcess anIdentify;
-      anIdentify.start("identify", {"-format", "%m %w %h", aPath});
-      ASSERT_TRUE(anIdentify.waitForFinished(60000));
-      EXPECT_EQ(aCase.Identified, QString::fromUtf8(anIdentify.readAllStandardOutput()));
-    }
-    else
-    {
-      // one line per message behind its time, the import's report among them
-      QFile aLog(aPath);
-      ASSERT_TRUE(aLog.open(QIODevice::ReadOnly));
-      const QString aText = QString::fromUtf8(aLog.readAll());
-      EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d ").match(aText).hasMatch()) << aText.left(200).toStdString();
-      EXPECT_TRUE(aText.contains("2CylinderEngine.glb")) << aText.left(400).toStdString();
-    }
+  EXPECT_EQ(QStringList({aPath}), aFinished) << THE_RECORDER->find("").join("\n").toStdString();
+  EXPECT_EQ(1, THE_RECORDER->find(aCase->Message).size());
+  if (!aCase->IsWritten)
+  {
+    EXPECT_EQ(-1, aSizeAtFinish);
+    EXPECT_FALSE(QFileInfo::exists(aPath));
+    return;
+  }
+  EXPECT_EQ(QFileInfo(aPath).size(), aSizeAtFinish);
+  EXPECT_GT(aSizeAtFinish, 0);
+  if (!aCase->Identified.isEmpty())
+  {
+    QProcess anIdentify;
+    anIdentify.start("identify", {"-format", "%m %w %h", aPath});
+    ASSERT_TRUE(anIdentify.waitForFinished(60000));
+    EXPECT_EQ(aCase->Identified, QString::fromUtf8(anIdentify.readAllStandardOutput()));
+  }
+  else
+  {
+    // one line per message behind its time, the import's report among them
+    QFile aLog(aPath);
+    ASSERT_TRUE(aLog.open(QIODevice::ReadOnly));
+    const QString aText = QString::fromUtf8(aLog.readAll());
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d ").match(aText).hasMatch()) << aText.left(200).toStdString();
+    EXPECT_TRUE(aText.contains("2CylinderEngine.glb")) << aText.left(400).toStdString();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, GuiCommandsExportTest, ::testing::Values("png_by_its_filter", "jpg_outside_ASCII_by_its_suffix", "log_by_its_filter", "image_in_a_missing_folder", "log_in_a_missing_folder"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
 
 TEST_F(GuiCommandsTest, FramesWithNothingAskedStaySilent)
 {
