@@ -32,16 +32,22 @@ namespace
   protected:
     void SetUp() override
     {
+      // each case starts from the shaded model, seen from one side, fitted, nothing selected
+      ASSERT_NO_FATAL_FAILURE(startFitted("shaded_id"));
+      Fitted = THE_WINDOW->settle();
+    }
+
+    //! The model in theMode, seen from one side, fitted, nothing selected; on its way there, not yet drawn.
+    static void startFitted(const char* theMode)
+    {
       ASSERT_TRUE(THE_WINDOW->IsValid()) << "the window did not show";
       ASSERT_TRUE(THE_IS_READ);
       GuiWindow::Window& aWin = *THE_WINDOW;
-      // each case starts from the shaded model, seen from one side, fitted, nothing selected
-      ASSERT_TRUE(selectMode("shaded_id"));
+      ASSERT_TRUE(selectMode(theMode)) << theMode << " is not in the display model";
       aWin.Item->clearSelection();
       aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_AxoRightProj);
       aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_FitAll);
       parkPointer();
-      Fitted = aWin.settle();
     }
 
     //! A display mode chosen as the window's menu chooses it.
@@ -285,6 +291,13 @@ namespace
   //! are drawn side by side.
   class GuiInputModeTest : public GuiInputTest, public ::testing::WithParamInterface<const char*>
   {
+  protected:
+    //! The common start in the row's own mode, drawn once by the case: a mode such as the mesh's wireframe
+    //! takes seconds a frame in the sanitized tree, and the shaded start is not looked at here.
+    void SetUp() override
+    {
+      ASSERT_NO_FATAL_FAILURE(startFitted((QString(GetParam()) + "_id").toLatin1().constData()));
+    }
   };
 } // namespace
 
@@ -308,7 +321,6 @@ TEST_P(GuiInputModeTest, EachDisplayModeChangesTheViewAndMatchesItsBaseline)
 {
   GuiWindow::Window& aWin = *THE_WINDOW;
   const QString aMode = GetParam();
-  ASSERT_TRUE(selectMode((aMode + "_id").toLatin1().constData())) << GetParam() << " is not in the display model";
   const QImage aView = aWin.settle();
   QTemporaryDir aTmp;
   const QString aShot = aTmp.path() + "/mode.png";
