@@ -206,7 +206,16 @@ namespace GuiWindow
       return myNbFrames >= aTarget;
     }
 
-    //! Waits until no task is left and two pictures of the view a few frames apart are the same.
+    //! Whether the camera is on its way: an animation of the view (a fit, a projection) has not ended.
+    bool isCameraMoving()
+    {
+      QMutexLocker aLock(&Item->ItemMutex());
+      return !Item->ViewAnimation().IsNull() && !Item->ViewAnimation()->IsStopped();
+    }
+
+    //! Waits until no task is left, the camera has stopped and two pictures of the view a few frames apart
+    //! are the same. Two pictures may agree while a slow animation is still on its way, hence the camera's
+    //! own word first.
     QImage settle(int theLimitMs = 60000)
     {
       QElapsedTimer aTimer;
@@ -220,9 +229,15 @@ namespace GuiWindow
           QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
           continue;
         }
+        if (isCameraMoving())
+        {
+          aPrev = QImage();
+          waitFrames(1, 200);
+          continue;
+        }
         waitFrames(2);
         const QImage aView = grabView();
-        if (!aPrev.isNull() && Item->Tasks().IsEmpty() && countDiffering(aPrev, aView, 0) == 0)
+        if (!aPrev.isNull() && Item->Tasks().IsEmpty() && !isCameraMoving() && countDiffering(aPrev, aView, 0) == 0)
         {
           return aView;
         }

@@ -162,8 +162,6 @@ namespace
     static QImage settled()
     {
       THE_WINDOW->mouse(QEvent::MouseMove, THE_WINDOW->inView(0.98, 0.03), Qt::NoButton, Qt::NoButton);
-      THE_WINDOW->settle();
-      QThread::msleep(500);
       return THE_WINDOW->settle();
     }
 
@@ -239,45 +237,70 @@ TEST_F(GuiCommandsTest, StatisticsCountWhatTheDocumentHolds)
   EXPECT_EQ((long long)GuiWindow::countTriangles(*THE_WINDOW->Item), aCounts.captured(4).toLongLong());
 }
 
-TEST_F(GuiCommandsTest, ToolBarAndHotKeysGiveTheSameView)
+namespace
 {
-  const struct
+  //! A tool bar button and the hot key of the same command.
+  struct ToolBarCase
   {
     const char* Button;
     int Key;
     Qt::KeyboardModifiers Modifiers;
-  } THE_CASES[] = {
+  };
+
+  const ToolBarCase THE_TOOL_BAR_CASES[] = {
     {"Fit", Qt::Key_F, Qt::NoModifier},
     {"Axo", Qt::Key_Backspace, Qt::NoModifier},
     {"Top", Qt::Key_T, Qt::NoModifier},
     {"Wireframe", Qt::Key_W, Qt::ControlModifier},
   };
+
+  //! A row per button, named by the button's text: each row drives the window in a process of its own.
+  class GuiCommandsToolBarTest : public GuiCommandsTest, public ::testing::WithParamInterface<const char*>
+  {
+  };
+} // namespace
+
+TEST_P(GuiCommandsToolBarTest, ToolBarAndHotKeysGiveTheSameView)
+{
+  const ToolBarCase* aCase = nullptr;
+  for (const ToolBarCase& aRow : THE_TOOL_BAR_CASES)
+    if (QString(aRow.Button) == GetParam())
+      aCase = &aRow;
+  ASSERT_NE(nullptr, aCase) << GetParam() << " is not in the table";
   GuiWindow::Window& aWin = *THE_WINDOW;
   QQuickItem* aViewArea = GuiWindow::Window::findItem(aWin.Root->contentItem(), "viewArea");
   ASSERT_NE(nullptr, aViewArea);
-  for (const auto& aCase : THE_CASES)
-  {
-    SCOPED_TRACE(aCase.Button);
-    QQuickItem* aButton = toolButton(aWin.Root->contentItem(), aCase.Button);
-    ASSERT_NE(nullptr, aButton);
+  QQuickItem* aButton = toolButton(aWin.Root->contentItem(), aCase->Button);
+  ASSERT_NE(nullptr, aButton);
 
-    const QImage aStart = startView();
-    aWin.click(aButton->mapToScene(QPointF(aButton->width() / 2, aButton->height() / 2)));
-    const QImage aByButton = settled();
+  const QImage aStart = startView();
+  aWin.click(aButton->mapToScene(QPointF(aButton->width() / 2, aButton->height() / 2)));
+  const QImage aByButton = settled();
 
-    EXPECT_EQ(0, GuiWindow::countDiffering(aStart, startView(), 8)) << "the start is not the same twice";
-    aViewArea->forceActiveFocus();
-    aWin.key(aCase.Key, aCase.Modifiers);
-    const QImage aByKey = settled();
+  EXPECT_EQ(0, GuiWindow::countDiffering(aStart, startView(), 8)) << "the start is not the same twice";
+  aViewArea->forceActiveFocus();
+  aWin.key(aCase->Key, aCase->Modifiers);
+  const QImage aByKey = settled();
 
-    const int aNbPixels = aStart.width() * aStart.height();
-    EXPECT_GT(GuiWindow::countDiffering(aStart, aByButton, 8), aNbPixels / 50) << "the button changed nothing";
-    EXPECT_LE(GuiWindow::countDiffering(aByButton, aByKey, 8), aNbPixels / 500);
-  }
+  const int aNbPixels = aStart.width() * aStart.height();
+  EXPECT_GT(GuiWindow::countDiffering(aStart, aByButton, 8), aNbPixels / 50) << "the button changed nothing";
+  EXPECT_LE(GuiWindow::countDiffering(aByButton, aByKey, 8), aNbPixels / 500);
   startView();
 }
 
-TEST_F(GuiCommandsTest, ExportedImagesAndLogAreWrittenBeforeExportFinished)
+INSTANTIATE_TEST_SUITE_P(Buttons, GuiCommandsToolBarTest, ::testing::Values("Fit", "Axo", "Top", "Wireframe"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
+
+namespace
+{
+  //! A row per file written through the export dialog, named as the table's cases: each row drives the
+  //! window in a process of its own.
+  class GuiCommandsExportTest : public GuiCommandsTest, public ::testing::WithParamInterface<const char*>
+  {
+  };
+} // namespace
+
+TEST_P(GuiCommandsExportTest, ExportedImagesAndLogAreWrittenBeforeExportFinished)
 {
   if (QProcess::execute("identify", {"-version"}) != 0)
     GTEST_SKIP() << "ImageMagick is not installed (scripts/setup)";
@@ -292,96 +315,100 @@ TEST_F(GuiCommandsTest, ExportedImagesAndLogAreWrittenBeforeExportFinished)
   const QString aViewSize = QString(" %1 %2").arg(aViewWidth).arg(aViewHeight);
 
   const QString aPngFilter = "PNG image (*.png *.pns)", aLogFilter = "Message log (*.log)";
-  const struct
+  const struct ExportCase
   {
-    const char* Name;
+    const char* Name;   //!< the row's name
     QString File;       //!< below the folder
     QString Filter;     //!< chosen in the dialog; none: the first
     QString Identified; //!< ImageMagick's format and size; empty for the log
     QString Message;    //!< what the save reports
     bool IsWritten;
   } THE_CASES[] = {
-    {"png by its filter", "view.png", aPngFilter, "PNG" + aViewSize, "View dumped to the image", true},
-    {"jpg outside ASCII by its suffix", QString::fromUtf8("вид №1.jpg"), QString(), "JPEG" + aViewSize,
+    {"png_by_its_filter", "view.png", aPngFilter, "PNG" + aViewSize, "View dumped to the image", true},
+    {"jpg_outside_ASCII_by_its_suffix", QString::fromUtf8("вид №1.jpg"), QString(), "JPEG" + aViewSize,
      "View dumped to the image", true},
-    {"log by its filter", "messages.log", aLogFilter, QString(), "successfully saved", true},
-    {"image in a missing folder", "gone/view.png", aPngFilter, QString(), "Snapshot can not be saved to file", false},
-    {"log in a missing folder", "gone/messages.log", aLogFilter, QString(), "Log can not be saved to file", false},
+    {"log_by_its_filter", "messages.log", aLogFilter, QString(), "successfully saved", true},
+    {"image_in_a_missing_folder", "gone/view.png", aPngFilter, QString(), "Snapshot can not be saved to file", false},
+    {"log_in_a_missing_folder", "gone/messages.log", aLogFilter, QString(), "Log can not be saved to file", false},
   };
-  for (const auto& aCase : THE_CASES)
+  const ExportCase* aCase = nullptr;
+  for (const ExportCase& aRow : THE_CASES)
+    if (QString(aRow.Name) == GetParam())
+      aCase = &aRow;
+  ASSERT_NE(nullptr, aCase) << GetParam() << " is not in the table";
+  const QString aPath = aDir.path() + "/" + aCase->File;
+  QFileDialog* aDialog = exportDialog();
+  ASSERT_NE(nullptr, aDialog);
+  EXPECT_EQ(QFileDialog::AcceptSave, aDialog->acceptMode());
+  if (!aCase->Filter.isEmpty())
   {
-    SCOPED_TRACE(aCase.Name);
-    const QString aPath = aDir.path() + "/" + aCase.File;
-    QFileDialog* aDialog = exportDialog();
-    ASSERT_NE(nullptr, aDialog);
-    EXPECT_EQ(QFileDialog::AcceptSave, aDialog->acceptMode());
-    if (!aCase.Filter.isEmpty())
-    {
-      ASSERT_TRUE(aDialog->nameFilters().contains(aCase.Filter)) << aDialog->nameFilters().join(" | ").toStdString();
-      aDialog->selectNameFilter(aCase.Filter);
-      QCoreApplication::processEvents();
-    }
+    ASSERT_TRUE(aDialog->nameFilters().contains(aCase->Filter)) << aDialog->nameFilters().join(" | ").toStdString();
+    aDialog->selectNameFilter(aCase->Filter);
+    QCoreApplication::processEvents();
+  }
 
-    // whether the file was whole when the window said it was done
-    std::mutex aMutex;
-    QStringList aFinished;
-    qint64 aSizeAtFinish = -1;
-    const QMetaObject::Connection aWatch = QObject::connect(
-      aWin.Item, &Zelvora::exportFinished, aWin.Item,
-      [&](QString thePath) {
-        std::lock_guard<std::mutex> aLock(aMutex);
-        aFinished.append(thePath);
-        aSizeAtFinish = QFileInfo(thePath).exists() ? QFileInfo(thePath).size() : -1;
-      },
-      Qt::DirectConnection);
-    THE_RECORDER->clear();
-    // typed into the dialog's name field, as a user does
-    QLineEdit* aName = aDialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(nullptr, aName);
-    aName->setText(aPath);
-    static_cast<QDialog*>(aDialog)->accept();
-    QElapsedTimer aTimer;
-    aTimer.start();
-    while (aTimer.elapsed() < 60000)
+  // whether the file was whole when the window said it was done
+  std::mutex aMutex;
+  QStringList aFinished;
+  qint64 aSizeAtFinish = -1;
+  const QMetaObject::Connection aWatch = QObject::connect(
+    aWin.Item, &Zelvora::exportFinished, aWin.Item,
+    [&](QString thePath) {
+      std::lock_guard<std::mutex> aLock(aMutex);
+      aFinished.append(thePath);
+      aSizeAtFinish = QFileInfo(thePath).exists() ? QFileInfo(thePath).size() : -1;
+    },
+    Qt::DirectConnection);
+  THE_RECORDER->clear();
+  // typed into the dialog's name field, as a user does
+  QLineEdit* aName = aDialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(nullptr, aName);
+  aName->setText(aPath);
+  static_cast<QDialog*>(aDialog)->accept();
+  QElapsedTimer aTimer;
+  aTimer.start();
+  while (aTimer.elapsed() < 60000)
+  {
     {
-      {
-        std::lock_guard<std::mutex> aLock(aMutex);
-        if (!aFinished.isEmpty())
-          break;
-      }
-      aWin.waitFrames(1, 200);
+      std::lock_guard<std::mutex> aLock(aMutex);
+      if (!aFinished.isEmpty())
+        break;
     }
-    aWin.waitFrames(2);
-    QObject::disconnect(aWatch);
+    aWin.waitFrames(1, 200);
+  }
+  aWin.waitFrames(2);
+  QObject::disconnect(aWatch);
 
-    EXPECT_EQ(QStringList({aPath}), aFinished) << THE_RECORDER->find("").join("\n").toStdString();
-    EXPECT_EQ(1, THE_RECORDER->find(aCase.Message).size());
-    if (!aCase.IsWritten)
-    {
-      EXPECT_EQ(-1, aSizeAtFinish);
-      EXPECT_FALSE(QFileInfo::exists(aPath));
-      continue;
-    }
-    EXPECT_EQ(QFileInfo(aPath).size(), aSizeAtFinish);
-    EXPECT_GT(aSizeAtFinish, 0);
-    if (!aCase.Identified.isEmpty())
-    {
-      QProcess anIdentify;
-      anIdentify.start("identify", {"-format", "%m %w %h", aPath});
-      ASSERT_TRUE(anIdentify.waitForFinished(60000));
-      EXPECT_EQ(aCase.Identified, QString::fromUtf8(anIdentify.readAllStandardOutput()));
-    }
-    else
-    {
-      // one line per message behind its time, the import's report among them
-      QFile aLog(aPath);
-      ASSERT_TRUE(aLog.open(QIODevice::ReadOnly));
-      const QString aText = QString::fromUtf8(aLog.readAll());
-      EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d ").match(aText).hasMatch()) << aText.left(200).toStdString();
-      EXPECT_TRUE(aText.contains("2CylinderEngine.glb")) << aText.left(400).toStdString();
-    }
+  EXPECT_EQ(QStringList({aPath}), aFinished) << THE_RECORDER->find("").join("\n").toStdString();
+  EXPECT_EQ(1, THE_RECORDER->find(aCase->Message).size());
+  if (!aCase->IsWritten)
+  {
+    EXPECT_EQ(-1, aSizeAtFinish);
+    EXPECT_FALSE(QFileInfo::exists(aPath));
+    return;
+  }
+  EXPECT_EQ(QFileInfo(aPath).size(), aSizeAtFinish);
+  EXPECT_GT(aSizeAtFinish, 0);
+  if (!aCase->Identified.isEmpty())
+  {
+    QProcess anIdentify;
+    anIdentify.start("identify", {"-format", "%m %w %h", aPath});
+    ASSERT_TRUE(anIdentify.waitForFinished(60000));
+    EXPECT_EQ(aCase->Identified, QString::fromUtf8(anIdentify.readAllStandardOutput()));
+  }
+  else
+  {
+    // one line per message behind its time, the import's report among them
+    QFile aLog(aPath);
+    ASSERT_TRUE(aLog.open(QIODevice::ReadOnly));
+    const QString aText = QString::fromUtf8(aLog.readAll());
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d ").match(aText).hasMatch()) << aText.left(200).toStdString();
+    EXPECT_TRUE(aText.contains("2CylinderEngine.glb")) << aText.left(400).toStdString();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, GuiCommandsExportTest, ::testing::Values("png_by_its_filter", "jpg_outside_ASCII_by_its_suffix", "log_by_its_filter", "image_in_a_missing_folder", "log_in_a_missing_folder"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
 
 TEST_F(GuiCommandsTest, FramesWithNothingAskedStaySilent)
 {

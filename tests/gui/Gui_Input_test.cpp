@@ -32,19 +32,22 @@ namespace
   protected:
     void SetUp() override
     {
+      // each case starts from the shaded model, seen from one side, fitted, nothing selected
+      ASSERT_NO_FATAL_FAILURE(startFitted("shaded_id"));
+      Fitted = THE_WINDOW->settle();
+    }
+
+    //! The model in theMode, seen from one side, fitted, nothing selected; on its way there, not yet drawn.
+    static void startFitted(const char* theMode)
+    {
       ASSERT_TRUE(THE_WINDOW->IsValid()) << "the window did not show";
       ASSERT_TRUE(THE_IS_READ);
       GuiWindow::Window& aWin = *THE_WINDOW;
-      // each case starts from the shaded model, seen from one side, fitted, nothing selected
-      ASSERT_TRUE(selectMode("shaded_id"));
+      ASSERT_TRUE(selectMode(theMode)) << theMode << " is not in the display model";
       aWin.Item->clearSelection();
       aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_AxoRightProj);
       aWin.Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_FitAll);
       parkPointer();
-      // the camera may still be on its way when two frames happen to agree
-      aWin.settle();
-      QThread::msleep(500);
-      Fitted = aWin.settle();
     }
 
     //! A display mode chosen as the window's menu chooses it.
@@ -207,38 +210,42 @@ TEST_F(GuiInputTest, TreeRowClickedHighlightsItsPart)
   EXPECT_GT(GuiWindow::countDiffering(aHighlighted, Fitted), 50) << "the part's highlight is not drawn";
 }
 
-TEST_F(GuiInputTest, DoubleClickAndFFitAll)
+namespace
+{
+  //! A row per way of fitting all: "double_click" on empty space, or the key "F". Each row starts a window
+  //! of its own.
+  class GuiInputFitTest : public GuiInputTest, public ::testing::WithParamInterface<const char*>
+  {
+  };
+} // namespace
+
+TEST_P(GuiInputFitTest, DoubleClickAndFFitAll)
 {
   GuiWindow::Window& aWin = *THE_WINDOW;
-  struct FitCase
-  {
-    const char* Name;
-    bool IsKey;
-  };
-  for (const FitCase& aCase : {FitCase{"double click", false}, FitCase{"F", true}})
-  {
-    // moved aside (Shift+drag pans) and zoomed out (wheel)
-    aWin.drag(aWin.inView(0.5, 0.5), aWin.inView(0.8, 0.7), Qt::LeftButton, Qt::ShiftModifier);
-    const QPointF aMid = aWin.inView(0.5, 0.5);
-    QWheelEvent aWheel(aMid, aWin.Root->mapToGlobal(aMid.toPoint()), QPoint(), QPoint(0, -480), Qt::NoButton,
-                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(aWin.Root, &aWheel);
-    const QImage aMoved = aWin.settle();
-    ASSERT_GT(GuiWindow::countDiffering(aMoved, Fitted), changeOf(Fitted)) << aCase.Name << ": the view did not move";
-    const QPointF anEmpty = emptyPoint(aMoved);
-    ASSERT_FALSE(anEmpty.isNull()) << aCase.Name << ": no empty space in the view";
-    QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
-    if (aCase.IsKey)
-      aWin.key(Qt::Key_F);
-    else
-      aWin.doubleClick(anEmpty);
-    parkPointer();
-    QThread::msleep(500); // the camera may still be on its way when two frames happen to agree
-    const QImage aRefitted = aWin.settle();
-    EXPECT_LT(GuiWindow::countDiffering(aRefitted, Fitted), changeOf(Fitted)) << aCase.Name << " did not fit all";
-    EXPECT_EQ(nbSelectedLeaves(), 0) << aCase.Name;
-  }
+  const bool isKey = QString(GetParam()) == "F";
+  // moved aside (Shift+drag pans) and zoomed out (wheel)
+  aWin.drag(aWin.inView(0.5, 0.5), aWin.inView(0.8, 0.7), Qt::LeftButton, Qt::ShiftModifier);
+  const QPointF aMid = aWin.inView(0.5, 0.5);
+  QWheelEvent aWheel(aMid, aWin.Root->mapToGlobal(aMid.toPoint()), QPoint(), QPoint(0, -480), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(aWin.Root, &aWheel);
+  const QImage aMoved = aWin.settle();
+  ASSERT_GT(GuiWindow::countDiffering(aMoved, Fitted), changeOf(Fitted)) << "the view did not move";
+  const QPointF anEmpty = emptyPoint(aMoved);
+  ASSERT_FALSE(anEmpty.isNull()) << "no empty space in the view";
+  QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+  if (isKey)
+    aWin.key(Qt::Key_F);
+  else
+    aWin.doubleClick(anEmpty);
+  parkPointer();
+  const QImage aRefitted = aWin.settle();
+  EXPECT_LT(GuiWindow::countDiffering(aRefitted, Fitted), changeOf(Fitted)) << "did not fit all";
+  EXPECT_EQ(nbSelectedLeaves(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, GuiInputFitTest, ::testing::Values("double_click", "F"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
 
 TEST_F(GuiInputTest, DragOrbits)
 {
@@ -263,32 +270,86 @@ TEST_F(GuiInputTest, CtrlWShowsWireframe)
   EXPECT_LT(GuiWindow::countDiffering(aByKey, aWireframe), changeOf(Fitted)) << "Ctrl+W is not the wireframe";
 }
 
-TEST_F(GuiInputTest, EachDisplayModeChangesTheViewAndMatchesItsBaseline)
+namespace
+{
+  //! The display modes the window offers, by the names of their baselines (engine_NAME.png); the menu's
+  //! identifier is the name and "_id".
+  //! The same names as the rows of the table below.
+  const char* const THE_DISPLAY_MODES[] = {"wireframe",  "hollow_mesh",   "shaded", "smoothshaded",
+                                           "edgeshaded", "meshwireframe", "shrink"};
+
+  //! The stored baseline of a display mode.
+  QString modeBaseline(const QString& theMode)
+  {
+    return QString(ZELVORA_GUI_BASELINES) + "/engine_" + theMode + ".png";
+  }
+
+  //! Fewer differing pixels than this and two modes are said to draw the same.
+  const int THE_MODES_APART = 50;
+
+  //! A row per display mode, named by its baseline: each row starts a window of its own, so that the modes
+  //! are drawn side by side.
+  class GuiInputModeTest : public GuiInputTest, public ::testing::WithParamInterface<const char*>
+  {
+  protected:
+    //! The common start in the row's own mode, drawn once by the case: a mode such as the mesh's wireframe
+    //! takes seconds a frame in the sanitized tree, and the shaded start is not looked at here.
+    void SetUp() override
+    {
+      ASSERT_NO_FATAL_FAILURE(startFitted((QString(GetParam()) + "_id").toLatin1().constData()));
+    }
+  };
+} // namespace
+
+// The modes hold apart through their baselines: each mode's live picture matches its own baseline and stands
+// apart from the baselines of the others (below), and the baselines stand apart from each other (here).
+TEST(GuiDisplayModeBaselines, EachPairDrawsDifferently)
+{
+  std::vector<QImage> aBaselines;
+  for (const char* aMode : THE_DISPLAY_MODES)
+  {
+    aBaselines.emplace_back(modeBaseline(aMode));
+    ASSERT_FALSE(aBaselines.back().isNull()) << "no baseline " << modeBaseline(aMode).toStdString();
+  }
+  for (size_t aFirst = 0; aFirst < aBaselines.size(); ++aFirst)
+    for (size_t aSecond = aFirst + 1; aSecond < aBaselines.size(); ++aSecond)
+      EXPECT_GT(GuiWindow::countDiffering(aBaselines[aFirst], aBaselines[aSecond]), THE_MODES_APART)
+        << THE_DISPLAY_MODES[aFirst] << " and " << THE_DISPLAY_MODES[aSecond] << " draw the same";
+}
+
+TEST_P(GuiInputModeTest, EachDisplayModeChangesTheViewAndMatchesItsBaseline)
 {
   GuiWindow::Window& aWin = *THE_WINDOW;
-  const char* const THE_MODES[] = {"wireframe_id", "hollow_mesh_id", "shaded_id", "smoothshaded_id",
-                                   "edgeshaded_id", "meshwireframe_id", "shrink_id"};
+  const QString aMode = GetParam();
+  const QImage aView = aWin.settle();
   QTemporaryDir aTmp;
-  std::vector<QImage> aViews;
-  for (const char* aMode : THE_MODES)
+  const QString aShot = aTmp.path() + "/mode.png";
+  ASSERT_TRUE(aView.save(aShot));
+  const QString aBaseline = modeBaseline(aMode);
+  if (qEnvironmentVariableIsSet("ZELVORA_UPDATE_GUI_BASELINES"))
   {
-    ASSERT_TRUE(selectMode(aMode)) << aMode << " is not in the display model";
-    aViews.push_back(aWin.settle());
-    const QString aShot = aTmp.path() + "/mode.png";
-    ASSERT_TRUE(aViews.back().save(aShot));
-    const QString aBaseline = QString(ZELVORA_GUI_BASELINES) + "/engine_" + QString(aMode).remove("_id") + ".png";
-    if (qEnvironmentVariableIsSet("ZELVORA_UPDATE_GUI_BASELINES"))
-    {
-      QFile::remove(aBaseline);
-      ASSERT_TRUE(QFile::copy(aShot, aBaseline));
-    }
-    const long long aNbOff = GuiWindow::judgeDiffering(aShot, aBaseline);
-    ASSERT_GE(aNbOff, 0) << "compare could not read " << aBaseline.toStdString();
-    // thin lines move a few pixels from run to run; a wrong mode is off by far more (15% and up)
-    EXPECT_LE(aNbOff, (long long)aViews.back().width() * aViews.back().height() / 25) << aMode;
+    QFile::remove(aBaseline);
+    ASSERT_TRUE(QFile::copy(aShot, aBaseline));
   }
-  for (size_t aFirst = 0; aFirst < aViews.size(); ++aFirst)
-    for (size_t aSecond = aFirst + 1; aSecond < aViews.size(); ++aSecond)
-      EXPECT_GT(GuiWindow::countDiffering(aViews[aFirst], aViews[aSecond]), 50)
-        << THE_MODES[aFirst] << " and " << THE_MODES[aSecond] << " draw the same";
+  const long long aNbOff = GuiWindow::judgeDiffering(aShot, aBaseline);
+  ASSERT_GE(aNbOff, 0) << "compare could not read " << aBaseline.toStdString();
+  // thin lines move a few pixels from run to run; a wrong mode is off by far more (15% and up)
+  EXPECT_LE(aNbOff, (long long)aView.width() * aView.height() / 25);
+
+  // the live picture stands apart from what every other mode draws; not while the rows rewrite their
+  // baselines side by side (the test of the baselines judges them afterwards)
+  if (qEnvironmentVariableIsSet("ZELVORA_UPDATE_GUI_BASELINES"))
+    return;
+  for (const char* anOther : THE_DISPLAY_MODES)
+  {
+    if (aMode == anOther)
+      continue;
+    const QImage anOtherView(modeBaseline(anOther));
+    ASSERT_FALSE(anOtherView.isNull()) << "no baseline " << modeBaseline(anOther).toStdString();
+    EXPECT_GT(GuiWindow::countDiffering(aView, anOtherView), THE_MODES_APART)
+      << GetParam() << " and " << anOther << " draw the same";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, GuiInputModeTest, ::testing::Values("wireframe", "hollow_mesh", "shaded", "smoothshaded", "edgeshaded", "meshwireframe", "shrink"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
