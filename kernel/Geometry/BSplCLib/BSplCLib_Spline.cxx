@@ -952,27 +952,35 @@ namespace BSplCLib_Spline
 
   namespace
   {
+    //! The p basis functions of degree p - 1 of span k into N, and the
+    //! knot distances of the last level into theLeft[p] and theRight[p]:
+    //! the levels basisD1 and basisD0 share.
+    inline void basisBelow(const double* U, int k, int p, double u, double* N, double* theLeft, double* theRight)
+    {
+      N[0] = 1.0;
+      for (int j = 1; j < p; ++j)
+      {
+        theLeft[j] = u - U[k + 1 - j];
+        theRight[j] = U[k + j] - u;
+        double aSaved = 0.0;
+        for (int r = 0; r < j; ++r)
+        {
+          const double aTemp = N[r] / (theRight[r + 1] + theLeft[j - r]);
+          N[r] = aSaved + theRight[r + 1] * aTemp;
+          aSaved = theLeft[j - r] * aTemp;
+        }
+        N[j] = aSaved;
+      }
+      theLeft[p] = u - U[k + 1 - p];
+      theRight[p] = U[k + p] - u;
+    }
+
     //! Values and first derivatives of the p + 1 basis functions of span k:
     //! the basis of degree p - 1, then one more level for both.
     inline void basisD1(const double* U, int k, int p, double u, double* theVal, double* theDer)
     {
       double N[THE_MAX_DEGREE + 1], aLeft[THE_MAX_DEGREE + 1], aRight[THE_MAX_DEGREE + 1];
-      N[0] = 1.0;
-      for (int j = 1; j < p; ++j)
-      {
-        aLeft[j] = u - U[k + 1 - j];
-        aRight[j] = U[k + j] - u;
-        double aSaved = 0.0;
-        for (int r = 0; r < j; ++r)
-        {
-          const double aTemp = N[r] / (aRight[r + 1] + aLeft[j - r]);
-          N[r] = aSaved + aRight[r + 1] * aTemp;
-          aSaved = aLeft[j - r] * aTemp;
-        }
-        N[j] = aSaved;
-      }
-      aLeft[p] = u - U[k + 1 - p];
-      aRight[p] = U[k + p] - u;
+      basisBelow(U, k, p, u, N, aLeft, aRight);
       double aSaved = 0.0, aSavedD = 0.0;
       for (int r = 0; r < p; ++r)
       {
@@ -991,22 +999,7 @@ namespace BSplCLib_Spline
     inline void basisD0(const double* U, int k, int p, double u, double* theVal)
     {
       double N[THE_MAX_DEGREE + 1], aLeft[THE_MAX_DEGREE + 1], aRight[THE_MAX_DEGREE + 1];
-      N[0] = 1.0;
-      for (int j = 1; j < p; ++j)
-      {
-        aLeft[j] = u - U[k + 1 - j];
-        aRight[j] = U[k + j] - u;
-        double aSaved = 0.0;
-        for (int r = 0; r < j; ++r)
-        {
-          const double aTemp = N[r] / (aRight[r + 1] + aLeft[j - r]);
-          N[r] = aSaved + aRight[r + 1] * aTemp;
-          aSaved = aLeft[j - r] * aTemp;
-        }
-        N[j] = aSaved;
-      }
-      aLeft[p] = u - U[k + 1 - p];
-      aRight[p] = U[k + p] - u;
+      basisBelow(U, k, p, u, N, aLeft, aRight);
       double aSaved = 0.0;
       for (int r = 0; r < p; ++r)
       {
