@@ -376,8 +376,9 @@ TEST_F(TextScene, StatisticsOverlayShowsItsTextAndChart)
   ASSERT_LT(aLeftInk.Left, aLeftInk.Right);
   EXPECT_NEAR(aLeftInk.Left, 20.0f, 3.0f);
   EXPECT_NEAR(aLeftInk.Top, float(THE_HEIGHT) - 20.0f, 6.0f);
+  // Bars are green, yellow or red by their frame's time, which the machine's load decides.
   const Font_Rect aChart = inkBox(anImage, [](const Standard_Byte* thePixel) {
-    return thePixel[1] > 100 && thePixel[0] < 100 && thePixel[2] < 100; // green bars
+    return thePixel[2] < 100 && (thePixel[0] > 100 || thePixel[1] > 100);
   });
   ASSERT_LT(aChart.Left, aChart.Right);
   EXPECT_NEAR(aChart.Right, float(THE_WIDTH) - 20.0f, 2.0f);
