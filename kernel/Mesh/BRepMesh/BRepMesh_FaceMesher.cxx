@@ -206,17 +206,24 @@ namespace
   };
 
   //! Indices of theDomain in increasing order, whatever the map's order.
-  std::vector<Standard_Integer> domainIndices(const Standard_Integer theNb, const IMeshData::MapOfInteger& theDomain)
+  void domainIndices(const Standard_Integer theNb, const IMeshData::MapOfInteger& theDomain,
+                     std::vector<Standard_Integer>& theIndices)
   {
-    std::vector<Standard_Integer> anIndices;
-    anIndices.reserve(size_t(theDomain.Extent()));
+    theIndices.clear();
+    theIndices.reserve(size_t(theDomain.Extent()));
     // After a triangulation every element or link is in the domain.
     const Standard_Boolean isAll = theDomain.Extent() == theNb;
     for (Standard_Integer i = 1; i <= theNb; ++i)
     {
       if (isAll || theDomain.Contains(i))
-        anIndices.push_back(i);
+        theIndices.push_back(i);
     }
+  }
+
+  std::vector<Standard_Integer> domainIndices(const Standard_Integer theNb, const IMeshData::MapOfInteger& theDomain)
+  {
+    std::vector<Standard_Integer> anIndices;
+    domainIndices(theNb, theDomain, anIndices);
     return anIndices;
   }
 
@@ -955,17 +962,25 @@ namespace
                     aBox.IsVoid() ? 0.0 : aBox.CornerMin().Distance(aBox.CornerMax()), 2 * myNodes.size());
     for (const Node& aNode : myNodes)
       aGrid.Add(aNode.P);
+    // Mesh-sized arrays of the rounds, kept from one round to the next so
+    // that each round refills them instead of allocating (and faulting in)
+    // their memory anew.
+    std::vector<Standard_Integer> aTriangles;
+    std::vector<std::pair<gp_XY, gp_Pnt>> aCandidates;
+    std::vector<char> isOld, aNormalState;
+    std::vector<gp_Vec> aNormals;
+    IMeshData::VectorOfInteger aNew;
     for (Standard_Integer aRound = 0;; ++aRound)
     {
-      const std::vector<Standard_Integer> aTriangles = domainIndices(myMesh->NbElements(), myMesh->ElementsOfDomain());
+      domainIndices(myMesh->NbElements(), myMesh->ElementsOfDomain(), aTriangles);
       Standard_Real aMaxDev = 0.0;
-      std::vector<std::pair<gp_XY, gp_Pnt>> aCandidates;
+      aCandidates.clear();
       // Triangles already within the deflection in an earlier round: a link
       // between two of them had its turn checked then.
-      std::vector<char> isOld(size_t(myMesh->NbElements()) + 1, 0);
+      isOld.assign(size_t(myMesh->NbElements()) + 1, 0);
       // 1: a domain triangle whose normal is not computed yet, 2: computed.
-      std::vector<char> aNormalState(size_t(myMesh->NbElements()) + 1, 0);
-      std::vector<gp_Vec> aNormals(size_t(myMesh->NbElements()) + 1);
+      aNormalState.assign(size_t(myMesh->NbElements()) + 1, 0);
+      aNormals.assign(size_t(myMesh->NbElements()) + 1, gp_Vec(0.0, 0.0, 0.0));
       // Around a pole the fan's triangles turn by construction, and a
       // sliver's plane follows the curve its nodes lie on, not the surface:
       // the deflection alone refines there (their normal stays null).
@@ -1094,7 +1109,7 @@ namespace
           > Standard_Real(THE_MAX_TRIANGLES))
         throw capFailure();
 
-      IMeshData::VectorOfInteger aNew;
+      aNew.Clear();
       for (const std::pair<gp_XY, gp_Pnt>& aCandidate : aCandidates)
       {
         const Standard_Integer aBefore = myMesh->NbNodes();
