@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <string>
+#include <tuple>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -394,100 +396,122 @@ TEST(MeshData_MeshDecimation, PerformReportsUnavailable)
   EXPECT_TRUE(aCatcher.Has(Message_Fail, "Decimation tool is unavailable!"));
 }
 
+namespace
+{
+  //! The triangle soup of the batch tests, the same on every call.
+  std::vector<std::array<Vec3f, 3>> batchSoup()
+  {
+    std::mt19937 aRng(11);
+    std::uniform_int_distribution<int> aPick(0, 60);
+    std::uniform_int_distribution<int> aWide(0, 999);
+    std::uniform_int_distribution<int> aKind(0, 99);
+    std::vector<std::array<Vec3f, 3>> aSoup;
+    const float aNaN = std::numeric_limits<float>::quiet_NaN();
+    for (int i = 0; i < 140000; ++i)
+    {
+      // Every other triangle from a small pool of positions (long chains of
+      // nodes at one position), the others from a wide one (tables that grow).
+      std::array<Vec3f, 3> aTri;
+      for (Vec3f& aCorner : aTri)
+        aCorner = i % 2 == 0 ? Vec3f(float(aPick(aRng)), float(aPick(aRng) % 7), float(aPick(aRng) % 3) * 0.5f)
+                             : Vec3f(float(aWide(aRng)), float(aWide(aRng) % 100), 0.25f);
+      const int aCase = aKind(aRng);
+      if (aCase == 0)
+        aTri[1][aPick(aRng) % 3] = aNaN;
+      else if (aCase == 1)
+        aTri[2] = aTri[0];
+      else if (aCase == 2)
+        std::swap(aTri[1], aTri[2]);
+      else if (aCase == 3 && aTri[0].y() == 0.0f)
+        aTri[0].y() = -0.0f;
+      else if (aCase == 4 && !aSoup.empty())
+        aTri = aSoup[size_t(aPick(aRng)) % aSoup.size()];
+      aSoup.push_back(aTri);
+    }
+    return aSoup;
+  }
+
+  //! Whether the memory limit refuses a triangle, and the merge mode (an
+  //! index in THE_MODES): one test each, spread over the cores by ctest.
+  class BatchesMergeAsOneByOne : public ::testing::TestWithParam<std::tuple<bool, int>>
+  {
+  };
+} // namespace
+
 // Batches are merged by several threads at once: the mesh must be exactly
 // the one that pushing the triangles one by one makes (same nodes, same
 // numbering), whatever the thread count, with corners that are not numbers,
 // signed zeros, repeated, degenerate and flipped triangles, over several
 // batches, and with the memory limit refusing a triangle inside a batch.
-TEST(MeshData_MergeNodesTool, BatchesMergeAsOneByOne)
+TEST_P(BatchesMergeAsOneByOne, PerModeAndLimit)
 {
-  std::mt19937 aRng(11);
-  std::uniform_int_distribution<int> aPick(0, 60);
-  std::uniform_int_distribution<int> aWide(0, 999);
-  std::uniform_int_distribution<int> aKind(0, 99);
-  std::vector<std::array<Vec3f, 3>> aSoup;
-  const float aNaN = std::numeric_limits<float>::quiet_NaN();
-  for (int i = 0; i < 140000; ++i)
-  {
-    // Every other triangle from a small pool of positions (long chains of
-    // nodes at one position), the others from a wide one (tables that grow).
-    std::array<Vec3f, 3> aTri;
-    for (Vec3f& aCorner : aTri)
-      aCorner = i % 2 == 0 ? Vec3f(float(aPick(aRng)), float(aPick(aRng) % 7), float(aPick(aRng) % 3) * 0.5f)
-                           : Vec3f(float(aWide(aRng)), float(aWide(aRng) % 100), 0.25f);
-    const int aCase = aKind(aRng);
-    if (aCase == 0)
-      aTri[1][aPick(aRng) % 3] = aNaN;
-    else if (aCase == 1)
-      aTri[2] = aTri[0];
-    else if (aCase == 2)
-      std::swap(aTri[1], aTri[2]);
-    else if (aCase == 3 && aTri[0].y() == 0.0f)
-      aTri[0].y() = -0.0f;
-    else if (aCase == 4 && !aSoup.empty())
-      aTri = aSoup[size_t(aPick(aRng)) % aSoup.size()];
-    aSoup.push_back(aTri);
-  }
+  const std::vector<std::array<Vec3f, 3>> aSoup = batchSoup();
   std::vector<Vec3f> aCorners;
   for (const std::array<Vec3f, 3>& aTri : aSoup)
     aCorners.insert(aCorners.end(), aTri.begin(), aTri.end());
 
   const auto sameBits = [](const Vec3f& theA, const Vec3f& theB) { return std::memcmp(&theA, &theB, sizeof(Vec3f)) == 0; };
   const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
-  for (const bool isLimited : { false, true })
-    for (int aMode = 0; aMode < 5; ++aMode)
-    {
-      SCOPED_TRACE(isLimited ? "limit inside the second batch" : "no limit");
-      SCOPED_TRACE(aMode);
-      // A limit that some triangle near the 100,000th reaches.
-      uint64_t aLimit = ~uint64_t(0);
-      if (isLimited)
-      {
-        MeshData_Data aFull(MeshData_Data::AllocStrategy_Dynamic, false);
-        MeshData_MergeNodesTool aFullTool(&aFull, THE_MODES[aMode], int(aSoup.size()));
-        pushAll(aFullTool, aSoup);
-        aLimit = uint64_t(100000 + aFullTool.NbNodes() / 2) * MeshData_MergeNodesTool::THE_BYTES_PER_ITEM;
-      }
-      // Without an estimate the tables start small and grow many times.
-      const int anExpected = isLimited ? int(aSoup.size()) : 0;
-      MeshData_Data aRef(MeshData_Data::AllocStrategy_Dynamic, false);
-      MeshData_MergeNodesTool aRefTool(&aRef, THE_MODES[aMode], anExpected);
-      // Unscaled nodes keep their keys in the mesh, scaled ones in the tool.
-      const double aFactor = isLimited ? 2.5 : 1.0;
-      aRefTool.myUnitFactor = aFactor;
-      aRefTool.myMemoryLimit = aLimit;
-      const int aNbRefAccepted = pushAll(aRefTool, aSoup);
-      if (isLimited)
-      {
-        ASSERT_GT(aNbRefAccepted, 70006);
-        ASSERT_LT(aNbRefAccepted, 140006);
-      }
+  const bool isLimited = std::get<0>(GetParam());
+  const int aMode = std::get<1>(GetParam());
+  SCOPED_TRACE(isLimited ? "limit inside the second batch" : "no limit");
+  SCOPED_TRACE(aMode);
+  // A limit that some triangle near the 100,000th reaches.
+  uint64_t aLimit = ~uint64_t(0);
+  if (isLimited)
+  {
+    MeshData_Data aFull(MeshData_Data::AllocStrategy_Dynamic, false);
+    MeshData_MergeNodesTool aFullTool(&aFull, THE_MODES[aMode], int(aSoup.size()));
+    pushAll(aFullTool, aSoup);
+    aLimit = uint64_t(100000 + aFullTool.NbNodes() / 2) * MeshData_MergeNodesTool::THE_BYTES_PER_ITEM;
+  }
+  // Without an estimate the tables start small and grow many times.
+  const int anExpected = isLimited ? int(aSoup.size()) : 0;
+  MeshData_Data aRef(MeshData_Data::AllocStrategy_Dynamic, false);
+  MeshData_MergeNodesTool aRefTool(&aRef, THE_MODES[aMode], anExpected);
+  // Unscaled nodes keep their keys in the mesh, scaled ones in the tool.
+  const double aFactor = isLimited ? 2.5 : 1.0;
+  aRefTool.myUnitFactor = aFactor;
+  aRefTool.myMemoryLimit = aLimit;
+  const int aNbRefAccepted = pushAll(aRefTool, aSoup);
+  if (isLimited)
+  {
+    ASSERT_GT(aNbRefAccepted, 70006);
+    ASSERT_LT(aNbRefAccepted, 140006);
+  }
 
-      for (const int aNbThreads : { 1, 2, 3, 8 })
-      {
-        SCOPED_TRACE(aNbThreads);
-        aPool->SetNbDefaultThreadsToLaunch(aNbThreads);
-        MeshData_Data aMesh(MeshData_Data::AllocStrategy_Dynamic, false);
-        MeshData_MergeNodesTool aTool(&aMesh, THE_MODES[aMode], anExpected);
-        aTool.myUnitFactor = aFactor;
-        aTool.myMemoryLimit = aLimit;
-        // A few triangles alone first, then batches of uneven sizes.
-        bool isAccepted = aTool.PushTriangles(aCorners.data(), 5);
-        for (size_t aFirst = 5; isAccepted && aFirst < aSoup.size(); aFirst += 70001)
-          isAccepted = aTool.PushTriangles(aCorners.data() + aFirst * 3,
-                                           int(std::min<size_t>(70001, aSoup.size() - aFirst)));
-        aPool->SetNbDefaultThreadsToLaunch(-1);
-        EXPECT_EQ(!isLimited, isAccepted);
-        ASSERT_EQ(aRef.myElements.Length(), aMesh.myElements.Length());
-        ASSERT_EQ(aRef.myPositions.Length(), aMesh.myPositions.Length());
-        ASSERT_EQ(aRefTool.NbNodes(), aTool.NbNodes());
-        int aNbDiffering = 0;
-        for (int i = 0; i < aRef.myElements.Length(); ++i)
-          aNbDiffering += aRef.myElements[i] == aMesh.myElements[i] ? 0 : 1;
-        for (int i = 0; i < aRef.myPositions.Length(); ++i)
-          aNbDiffering += sameBits(aRef.myPositions[i], aMesh.myPositions[i]) ? 0 : 1;
-        EXPECT_EQ(0, aNbDiffering);
-        EXPECT_EQ(aRefTool.TriIndices(), aTool.TriIndices());
-      }
-    }
+  for (const int aNbThreads : { 1, 2, 3, 8 })
+  {
+    SCOPED_TRACE(aNbThreads);
+    aPool->SetNbDefaultThreadsToLaunch(aNbThreads);
+    MeshData_Data aMesh(MeshData_Data::AllocStrategy_Dynamic, false);
+    MeshData_MergeNodesTool aTool(&aMesh, THE_MODES[aMode], anExpected);
+    aTool.myUnitFactor = aFactor;
+    aTool.myMemoryLimit = aLimit;
+    // A few triangles alone first, then batches of uneven sizes.
+    bool isAccepted = aTool.PushTriangles(aCorners.data(), 5);
+    for (size_t aFirst = 5; isAccepted && aFirst < aSoup.size(); aFirst += 70001)
+      isAccepted = aTool.PushTriangles(aCorners.data() + aFirst * 3,
+                                       int(std::min<size_t>(70001, aSoup.size() - aFirst)));
+    aPool->SetNbDefaultThreadsToLaunch(-1);
+    EXPECT_EQ(!isLimited, isAccepted);
+    ASSERT_EQ(aRef.myElements.Length(), aMesh.myElements.Length());
+    ASSERT_EQ(aRef.myPositions.Length(), aMesh.myPositions.Length());
+    ASSERT_EQ(aRefTool.NbNodes(), aTool.NbNodes());
+    int aNbDiffering = 0;
+    for (int i = 0; i < aRef.myElements.Length(); ++i)
+      aNbDiffering += aRef.myElements[i] == aMesh.myElements[i] ? 0 : 1;
+    for (int i = 0; i < aRef.myPositions.Length(); ++i)
+      aNbDiffering += sameBits(aRef.myPositions[i], aMesh.myPositions[i]) ? 0 : 1;
+    EXPECT_EQ(0, aNbDiffering);
+    EXPECT_EQ(aRefTool.TriIndices(), aTool.TriIndices());
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(MeshData_MergeNodesTool, BatchesMergeAsOneByOne,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, 5)),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, int>>& theInfo) {
+                           return std::string(std::get<0>(theInfo.param) ? "limit_inside_the_second_batch"
+                                                                          : "no_limit")
+                                + "_mode_" + std::to_string(std::get<1>(theInfo.param));
+                         });
