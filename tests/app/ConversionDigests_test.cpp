@@ -9,8 +9,8 @@
 // build whose outputs are the reference), run this test with
 // ZELVORA_RECORD_DIGESTS set to a folder, ZELVORA_DIGESTS_EXE to that
 // build's executable when it is not this one, and copy the files it writes;
-// each conversion of a generated group writes <group>/<index>.txt, which
-// concatenated in order make <group>.txt.
+// each conversion writes <group>/<index>.txt, which concatenated in order
+// make <group>.txt.
 #include "AppTestTools.h"
 
 #include <QCryptographicHash>
@@ -517,40 +517,21 @@ namespace
     }
   }
 
-  //! Converts every input of the group with theEnv and compares with the recorded digests.
-  void checkGroup(const QString& theGroup, const QStringList& theEnv)
-  {
-    AppTestTools::ensureApp();
-    const std::vector<Conversion> aConversions = conversionGroups()[theGroup];
-    ASSERT_FALSE(aConversions.empty());
-    QStringList anActual;
-    for (const Conversion& aConv : aConversions)
-      anActual += convert(QString(ZELVORA_SAMPLES), aConv, theEnv);
-
-    const QByteArray aRecordDir = qgetenv("ZELVORA_RECORD_DIGESTS");
-    if (!aRecordDir.isEmpty())
-    {
-      QFile aFile(QString::fromLocal8Bit(aRecordDir) + "/" + theGroup + ".txt");
-      ASSERT_TRUE(aFile.open(QIODevice::WriteOnly | QIODevice::Text));
-      aFile.write((anActual.join('\n') + "\n").toUtf8());
-      return;
-    }
-    const QStringList anExpected = expectedLines(theGroup, QString());
-    ASSERT_FALSE(anExpected.isEmpty()) << "no digests recorded for " << theGroup.toStdString();
-    expectLines(anExpected, anActual);
-  }
-
-  //! Converts the generated input of one conversion of theGroup with theEnv
-  //! and compares with the lines recorded for it in the group's digests.
-  void checkGenerated(const QString& theGroup, const size_t theIndex, const QStringList& theEnv)
+  //! Converts the input of one conversion of theGroup (a sample, or
+  //! generated when isGenerated) with theEnv and compares with the lines
+  //! recorded for it in the group's digests.
+  void checkConversion(const QString& theGroup, const size_t theIndex, const QStringList& theEnv,
+                       const bool isGenerated)
   {
     AppTestTools::ensureApp();
     const std::vector<Conversion> aConversions = conversionGroups()[theGroup];
     ASSERT_LT(theIndex, aConversions.size());
     const Conversion& aConv = aConversions[theIndex];
     QTemporaryDir aGenerated;
-    generateInput(aGenerated.path(), aConv.Input);
-    const QStringList anActual = convert(aGenerated.path(), aConv, theEnv);
+    if (isGenerated)
+      generateInput(aGenerated.path(), aConv.Input);
+    const QStringList anActual =
+      convert(isGenerated ? aGenerated.path() : QString(ZELVORA_SAMPLES), aConv, theEnv);
 
     const QByteArray aRecordDir = qgetenv("ZELVORA_RECORD_DIGESTS");
     if (!aRecordDir.isEmpty())
@@ -571,9 +552,65 @@ namespace
   }
 }
 
-TEST_P(ConversionDigests, OutputsAsRecorded)
+// The sample groups: one test per conversion, so that they spread over the
+// processors.
+namespace
 {
-  checkGroup(groupOf(*this), QStringList());
+  const std::vector<std::string> THE_SAMPLE_GROUPS = {"stl", "obj", "ply", "off", "gltf", "msh", "vrml_pts"};
+
+  //! A sample group and a conversion of it (its index in the group).
+  typedef std::tuple<std::string, int> SampleCase;
+
+  std::vector<SampleCase> sampleCases()
+  {
+    std::vector<SampleCase> aCases;
+    for (const std::string& aGroup : THE_SAMPLE_GROUPS)
+      for (size_t i = 0; i < conversionGroups()[QString::fromStdString(aGroup)].size(); ++i)
+        aCases.emplace_back(aGroup, int(i));
+    return aCases;
+  }
+
+  std::string sampleCaseName(const ::testing::TestParamInfo<SampleCase>& theInfo)
+  {
+    const std::string& aGroup = std::get<0>(theInfo.param);
+    const Conversion aConv = conversionGroups()[QString::fromStdString(aGroup)][size_t(std::get<1>(theInfo.param))];
+    std::string aName = aGroup + "_";
+    for (const char aChar : (aConv.Input + "_" + aConv.Label).toStdString())
+      aName += std::isalnum(static_cast<unsigned char>(aChar)) ? aChar : '_';
+    return aName;
+  }
+
+  class ConversionDigestsBySample : public ::testing::TestWithParam<SampleCase>
+  {
+  };
+}
+
+TEST_P(ConversionDigestsBySample, OutputsAsRecorded)
+{
+  checkConversion(QString::fromStdString(std::get<0>(GetParam())), size_t(std::get<1>(GetParam())), QStringList(),
+                  false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, ConversionDigestsBySample, ::testing::ValuesIn(sampleCases()), sampleCaseName);
+
+// A group's digests hold the lines of its conversions, in their order, and
+// nothing else: no line is left that no conversion checks.
+TEST_P(ConversionDigests, RecordedForTheConversionsOnly)
+{
+  const QString aGroup = groupOf(*this);
+  const std::vector<Conversion> aConversions = conversionGroups()[aGroup];
+  ASSERT_FALSE(aConversions.empty());
+  const QStringList aRecorded = expectedLines(aGroup, QString());
+  ASSERT_FALSE(aRecorded.isEmpty()) << "no digests recorded for " << aGroup.toStdString();
+  QStringList anOrdered;
+  for (const Conversion& aConv : aConversions)
+  {
+    const QStringList aLines = expectedLines(aGroup, aConv.Input + " " + aConv.Label + " ");
+    EXPECT_FALSE(aLines.isEmpty()) << "no digests recorded for " << aConv.Input.toStdString() << " "
+                                   << aConv.Label.toStdString();
+    anOrdered += aLines;
+  }
+  expectLines(aRecorded, anOrdered);
 }
 
 // The generated meshes are large enough for every stage to split its work:
@@ -615,8 +652,8 @@ namespace
 TEST_P(ConversionDigestsByThreads, OutputsAsRecorded)
 {
   const int aThreads = std::get<2>(GetParam());
-  checkGenerated(QString::fromStdString(std::get<0>(GetParam())), size_t(std::get<1>(GetParam())),
-                 aThreads == 0 ? QStringList() : QStringList{QString("ZELVORA_THREADS=%1").arg(aThreads)});
+  checkConversion(QString::fromStdString(std::get<0>(GetParam())), size_t(std::get<1>(GetParam())),
+                  aThreads == 0 ? QStringList() : QStringList{QString("ZELVORA_THREADS=%1").arg(aThreads)}, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, ConversionDigestsByThreads, ::testing::ValuesIn(generatedCases()),
@@ -687,6 +724,5 @@ INSTANTIATE_TEST_SUITE_P(Samples, CadDigests, ::testing::ValuesIn(THE_CAD_SAMPLE
                            return aName;
                          });
 
-INSTANTIATE_TEST_SUITE_P(Groups, ConversionDigests,
-                         ::testing::Values("stl", "obj", "ply", "off", "gltf", "msh", "vrml_pts"),
+INSTANTIATE_TEST_SUITE_P(Groups, ConversionDigests, ::testing::ValuesIn(THE_SAMPLE_GROUPS),
                          [](const ::testing::TestParamInfo<std::string>& theInfo) { return theInfo.param; });

@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <vector>
+
 using AppTestTools::runZelvora;
 
 static void initWatermarks()
@@ -160,69 +164,98 @@ namespace
   }
 } // namespace
 
-// Real samples to pictures, read back by an independent reader; a run whose
-// viewer cannot be made (no 3.3 context, no EGL vendor) still writes its
-// other outputs and ends with 1.
-TEST(ZelvoraBatchImage, SamplesToPicturesReadBackByAnotherReader)
+namespace
 {
-  if (QProcess::execute("identify", {"-version"}) != 0)
-    GTEST_SKIP() << "ImageMagick's identify is not installed (scripts/setup)";
-  const QString aSamples = QString(ZELVORA_SAMPLES);
-  QTemporaryDir aDir;
-  const struct
+  //! A sample run to pictures and other outputs.
+  struct PictureCase
   {
     const char* Name;
-    QString Input;
+    QString Input;         //!< relative to the samples
     QStringList Outputs;   //!< file names in the run's folder
     QStringList Options;
-    QStringList Env;
+    QStringList Env;       //!< "%DIR%" stands for the run's folder
     int ExitCode;
     QStringList Written;   //!< "file FORMAT W H" read back, or "file" for a non-image
     QStringList Missing;
     const char* Message;
-  } aCases[] = {
-    {"spider to PNG and BMP", aSamples + "/stl/Spider_binary.stl", {"s.png", "s.bmp"}, {"--width", "320", "--height", "240"},
-     {}, 0, {"s.png PNG 320 240", "s.bmp BMP3 320 240"}, {}, "View dumped to the image 320x240"},
-    {"duck on a gradient", aSamples + "/gltf/Duck.glb", {"g.png"}, {"--gradient", "--width", "320", "--height", "240"},
-     {}, 0, {"g.png PNG 320 240"}, {}, "View dumped to the image 320x240"},
-    {"fuze to JPEG", aSamples + "/ply/fuze.ply", {"f.jpg"}, {"--width", "320", "--height", "240"},
-     {}, 0, {"f.jpg JPEG 320 240"}, {}, "View dumped to the image 320x240"},
-    {"empty STL", aSamples + "/stl/stl_empty_bin.stl", {"e.png"}, {}, {}, 1, {}, {"e.png"},
-     "Error: nothing is written, as the input holds nothing to export"},
-    {"OpenGL 3.0 only", aSamples + "/off/Cube.off", {"c.png", "c.stl"}, {}, {"MESA_GL_VERSION_OVERRIDE=3.0"}, 1,
-     {"c.stl"}, {"c.png"}, "Error: Unable creating 3D Viewer"},
-    {"no EGL vendor", aSamples + "/off/Cube.off", {"d.png", "d.stl"}, {},
-     {"__EGL_VENDOR_LIBRARY_FILENAMES=" + aDir.path() + "/no-vendor.json"}, 1, {"d.stl"}, {"d.png"},
-     "Error: Unable creating 3D Viewer"},
   };
-  for (const auto& aCase : aCases)
+
+  const std::vector<PictureCase>& pictureCases()
   {
-    QStringList anArgs = {"--batch", "-i", aCase.Input, "-o"};
-    for (const QString& anOut : aCase.Outputs)
-      anArgs.append(aDir.path() + "/" + anOut);
-    anArgs += aCase.Options;
-    const AppTestTools::RunResult aRun = runZelvora(anArgs, aCase.Env);
-    EXPECT_EQ(aCase.ExitCode, aRun.ExitCode) << aCase.Name << ": " << aRun.Out.toStdString() << aRun.Err.toStdString();
-    EXPECT_TRUE((aRun.Out + aRun.Err).contains(aCase.Message)) << aCase.Name << ": " << aRun.Out.toStdString();
-    for (const QString& aWritten : aCase.Written)
-    {
-      const QStringList aParts = aWritten.split(' ');
-      const QString aPath = aDir.path() + "/" + aParts.first();
-      ASSERT_TRUE(QFile::exists(aPath)) << aCase.Name << ": " << aParts.first().toStdString();
-      if (aParts.size() > 1)
-        EXPECT_EQ(aParts.mid(1).join(' '), identified(aPath)) << aCase.Name;
-    }
-    for (const QString& aMissing : aCase.Missing)
-      EXPECT_FALSE(QFile::exists(aDir.path() + "/" + aMissing)) << aCase.Name << ": " << aMissing.toStdString();
+    static const std::vector<PictureCase> aCases = {
+      {"spider to PNG and BMP", "stl/Spider_binary.stl", {"s.png", "s.bmp"}, {"--width", "320", "--height", "240"},
+       {}, 0, {"s.png PNG 320 240", "s.bmp BMP3 320 240"}, {}, "View dumped to the image 320x240"},
+      {"duck on a gradient", "gltf/Duck.glb", {"g.png"}, {"--gradient", "--width", "320", "--height", "240"},
+       {}, 0, {"g.png PNG 320 240"}, {}, "View dumped to the image 320x240"},
+      {"fuze to JPEG", "ply/fuze.ply", {"f.jpg"}, {"--width", "320", "--height", "240"},
+       {}, 0, {"f.jpg JPEG 320 240"}, {}, "View dumped to the image 320x240"},
+      {"empty STL", "stl/stl_empty_bin.stl", {"e.png"}, {}, {}, 1, {}, {"e.png"},
+       "Error: nothing is written, as the input holds nothing to export"},
+      {"OpenGL 3.0 only", "off/Cube.off", {"c.png", "c.stl"}, {}, {"MESA_GL_VERSION_OVERRIDE=3.0"}, 1,
+       {"c.stl"}, {"c.png"}, "Error: Unable creating 3D Viewer"},
+      {"no EGL vendor", "off/Cube.off", {"d.png", "d.stl"}, {},
+       {"__EGL_VENDOR_LIBRARY_FILENAMES=%DIR%/no-vendor.json"}, 1, {"d.stl"}, {"d.png"},
+       "Error: Unable creating 3D Viewer"},
+    };
+    return aCases;
   }
 
-  // the duck keeps its texture, and the gradient runs from top to bottom behind it
-  const QImage aDuck(aDir.path() + "/g.png");
-  ASSERT_FALSE(aDuck.isNull());
-  int aYellow = 0;
-  for (int aY = 60; aY < 180; aY += 4)
-    for (int aX = 80; aX < 240; aX += 4)
-      aYellow += isYellowish(aDuck, aX, aY) ? 1 : 0;
-  EXPECT_GT(aYellow, 100) << "textured duck";
-  EXPECT_GT(qAbs(aDuck.pixelColor(4, 4).lightness() - aDuck.pixelColor(4, 200).lightness()), 10) << "gradient";
+  //! A case of pictureCases() by its index: one test each, so that ctest
+  //! spreads the runs over the processors.
+  class ZelvoraBatchImageSample : public ::testing::TestWithParam<int>
+  {
+  };
+} // namespace
+
+// Real samples to pictures, read back by an independent reader; a run whose
+// viewer cannot be made (no 3.3 context, no EGL vendor) still writes its
+// other outputs and ends with 1.
+TEST_P(ZelvoraBatchImageSample, SamplesToPicturesReadBackByAnotherReader)
+{
+  if (QProcess::execute("identify", {"-version"}) != 0)
+    GTEST_SKIP() << "ImageMagick's identify is not installed (scripts/setup)";
+  const PictureCase& aCase = pictureCases()[size_t(GetParam())];
+  QTemporaryDir aDir;
+  QStringList anArgs = {"--batch", "-i", QString(ZELVORA_SAMPLES) + "/" + aCase.Input, "-o"};
+  for (const QString& anOut : aCase.Outputs)
+    anArgs.append(aDir.path() + "/" + anOut);
+  anArgs += aCase.Options;
+  QStringList anEnv;
+  for (const QString& aVariable : aCase.Env)
+    anEnv.append(QString(aVariable).replace("%DIR%", aDir.path()));
+  const AppTestTools::RunResult aRun = runZelvora(anArgs, anEnv);
+  EXPECT_EQ(aCase.ExitCode, aRun.ExitCode) << aCase.Name << ": " << aRun.Out.toStdString() << aRun.Err.toStdString();
+  EXPECT_TRUE((aRun.Out + aRun.Err).contains(aCase.Message)) << aCase.Name << ": " << aRun.Out.toStdString();
+  for (const QString& aWritten : aCase.Written)
+  {
+    const QStringList aParts = aWritten.split(' ');
+    const QString aPath = aDir.path() + "/" + aParts.first();
+    ASSERT_TRUE(QFile::exists(aPath)) << aCase.Name << ": " << aParts.first().toStdString();
+    if (aParts.size() > 1)
+      EXPECT_EQ(aParts.mid(1).join(' '), identified(aPath)) << aCase.Name;
+  }
+  for (const QString& aMissing : aCase.Missing)
+    EXPECT_FALSE(QFile::exists(aDir.path() + "/" + aMissing)) << aCase.Name << ": " << aMissing.toStdString();
+
+  if (aCase.Outputs.contains("g.png"))
+  {
+    // the duck keeps its texture, and the gradient runs from top to bottom behind it
+    const QImage aDuck(aDir.path() + "/g.png");
+    ASSERT_FALSE(aDuck.isNull());
+    int aYellow = 0;
+    for (int aY = 60; aY < 180; aY += 4)
+      for (int aX = 80; aX < 240; aX += 4)
+        aYellow += isYellowish(aDuck, aX, aY) ? 1 : 0;
+    EXPECT_GT(aYellow, 100) << "textured duck";
+    EXPECT_GT(qAbs(aDuck.pixelColor(4, 4).lightness() - aDuck.pixelColor(4, 200).lightness()), 10) << "gradient";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(ZelvoraBatchImage, ZelvoraBatchImageSample,
+                         ::testing::Range(0, int(pictureCases().size())),
+                         [](const ::testing::TestParamInfo<int>& theInfo) {
+                           std::string aName;
+                           for (const char* aChar = pictureCases()[size_t(theInfo.param)].Name; *aChar != '\0'; ++aChar)
+                             aName += std::isalnum(static_cast<unsigned char>(*aChar)) ? *aChar : '_';
+                           return aName;
+                         });

@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <string>
 #include <vector>
 
 using AppTestTools::runZelvora;
@@ -517,46 +519,70 @@ TEST_F(ZelvoraConversionTest, ObjTextureThatCannotBeCopiedIsNamed)
 // Real files of other tools, and files of our own in the layouts other tools
 // write, convert in batch with the counts of an independent reader: the
 // triangles of `assimp info` (which splits polygons), a quadrangle counting two.
-TEST_F(ZelvoraConversionTest, RealFilesOfOtherToolsConvert)
+namespace
 {
-  const QString aLayouts = QString(ZELVORA_TEST_DATA) + "/layouts/";
-  struct Row
+  //! A file in a layout of another tool (a sample, or under
+  //! tests/data/layouts/ when it starts with "layouts/") and its triangles.
+  struct RealFile
   {
-    QString Path;
+    const char* Path;
     int NbTriangles;
   };
-  const Row THE_ROWS[] = {
-    {samplePath("collada/cube_tristrips.dae"), 12},
-    {samplePath("collada/duck/duck.dae"), 4212},
-    {samplePath("collada/kwxport_test_vcolors.dae"), 12},
+
+  const RealFile THE_REAL_FILES[] = {
+    {"collada/cube_tristrips.dae", 12},
+    {"collada/duck/duck.dae", 4212},
+    {"collada/kwxport_test_vcolors.dae", 12},
     // one mesh of 1024 triangles placed twice by <instance_node>
-    {samplePath("collada/teapot_instancenodes.DAE"), 2048},
-    {samplePath("amf/test1.amf"), 4},
+    {"collada/teapot_instancenodes.DAE", 2048},
+    {"amf/test1.amf", 4},
     // Assimp keeps the first of its two volumes
-    {samplePath("amf/test_with_mat.amf"), 4},
+    {"amf/test_with_mat.amf", 4},
     // a key of 20 triangles placed three times on a board of 40
-    {samplePath("x3d/ComputerKeyboard.x3d"), 100},
-    {samplePath("x3d/HelloWorld.x3d"), 1280},
-    {samplePath("x3d/IndexedLineSet.x3d"), 2},
-    {samplePath("blend/BlenderDefault_248.blend"), 12},
-    {samplePath("blend/BlenderDefault_250_Compressed.blend"), 12},
-    {samplePath("blend/BlenderDefault_276.blend"), 12},
-    {samplePath("blend/TexturedPlane_ImageUvPacked_248.blend"), 2},
-    {aLayouts + "leading_blanks.off", 2},
-    {aLayouts + "comments.off", 2},
-    {aLayouts + "counts_on_keyword.off", 2},
-    {aLayouts + "version_2_0_8.msh", 2},
-    {aLayouts + "square_utf16le.obj", 2},
-    {aLayouts + "square_utf16be.obj", 2},
+    {"x3d/ComputerKeyboard.x3d", 100},
+    {"x3d/HelloWorld.x3d", 1280},
+    {"x3d/IndexedLineSet.x3d", 2},
+    {"blend/BlenderDefault_248.blend", 12},
+    {"blend/BlenderDefault_250_Compressed.blend", 12},
+    {"blend/BlenderDefault_276.blend", 12},
+    {"blend/TexturedPlane_ImageUvPacked_248.blend", 2},
+    {"layouts/leading_blanks.off", 2},
+    {"layouts/comments.off", 2},
+    {"layouts/counts_on_keyword.off", 2},
+    {"layouts/version_2_0_8.msh", 2},
+    {"layouts/square_utf16le.obj", 2},
+    {"layouts/square_utf16be.obj", 2},
   };
-  int anIndex = 0;
-  for (const Row& aRow : THE_ROWS)
+
+  //! One file each, so that ctest spreads the runs over the processors.
+  class ZelvoraRealFile : public ::testing::TestWithParam<RealFile>
   {
-    SCOPED_TRACE(aRow.Path.toStdString());
-    ASSERT_TRUE(QFile::exists(aRow.Path));
-    const QString anOut = myDir.path() + QString("/real%1.glb").arg(++anIndex);
-    const AppTestTools::RunResult aRun = runZelvora({"--batch", "--in", aRow.Path, "--out", anOut});
-    EXPECT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
-    EXPECT_EQ(aRow.NbTriangles, countTriangles(anOut, FileFormat_glb));
-  }
+  protected:
+    void SetUp() override
+    {
+      AppTestTools::ensureApp();
+      ASSERT_TRUE(myDir.isValid());
+    }
+    QTemporaryDir myDir;
+  };
 }
+
+TEST_P(ZelvoraRealFile, RealFilesOfOtherToolsConvert)
+{
+  const QString aRelative = QString::fromUtf8(GetParam().Path);
+  const QString aPath = aRelative.startsWith("layouts/") ? QString(ZELVORA_TEST_DATA) + "/" + aRelative
+                                                         : samplePath(GetParam().Path);
+  ASSERT_TRUE(QFile::exists(aPath)) << aPath.toStdString();
+  const QString anOut = myDir.path() + "/real.glb";
+  const AppTestTools::RunResult aRun = runZelvora({"--batch", "--in", aPath, "--out", anOut});
+  EXPECT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
+  EXPECT_EQ(GetParam().NbTriangles, countTriangles(anOut, FileFormat_glb));
+}
+
+INSTANTIATE_TEST_SUITE_P(ZelvoraConversionTest, ZelvoraRealFile, ::testing::ValuesIn(THE_REAL_FILES),
+                         [](const ::testing::TestParamInfo<RealFile>& theInfo) {
+                           std::string aName;
+                           for (const char* aChar = theInfo.param.Path; *aChar != '\0'; ++aChar)
+                             aName += std::isalnum(static_cast<unsigned char>(*aChar)) ? *aChar : '_';
+                           return aName;
+                         });
