@@ -23,11 +23,12 @@ namespace
   //! the integral is less exact but its time stays bounded.
   constexpr size_t THE_MAX_SPLITS = 2048;
 
-  //! theP1, the breaks strictly inside (theP1, theP2), theP2.
+  //! theP1, the breaks strictly inside (theP1, theP2), theP2 into aSplits
+  //! (its earlier contents dropped, its storage kept).
   void fillSplits(const Standard_Real theP1, const Standard_Real theP2, std::vector<Standard_Real>& theBreaks,
-                  const Standard_Real thePeriod, TColStd_Array1OfReal& theParams)
+                  const Standard_Real thePeriod, std::vector<Standard_Real>& aSplits)
   {
-    std::vector<Standard_Real> aSplits{theP1};
+    aSplits.assign(1, theP1);
     const Standard_Real aTol = 1.0e-12 * std::max(1.0, std::fabs(theP2 - theP1));
     if (thePeriod > 0.0)
     {
@@ -41,6 +42,13 @@ namespace
       if (aB > aSplits.back() + aTol && aB < theP2 - aTol && aSplits.size() < THE_MAX_SPLITS)
         aSplits.push_back(aB);
     aSplits.push_back(theP2);
+  }
+
+  void fillSplits(const Standard_Real theP1, const Standard_Real theP2, std::vector<Standard_Real>& theBreaks,
+                  const Standard_Real thePeriod, TColStd_Array1OfReal& theParams)
+  {
+    std::vector<Standard_Real> aSplits;
+    fillSplits(theP1, theP2, theBreaks, thePeriod, aSplits);
     theParams.Resize(1, static_cast<Standard_Integer>(aSplits.size()), Standard_False);
     for (size_t i = 0; i < aSplits.size(); ++i)
       theParams.SetValue(static_cast<Standard_Integer>(i) + 1, aSplits[i]);
@@ -137,6 +145,14 @@ void BRepGProp_Face::SpanParameters(const Standard_Boolean theIsU, const Standar
   const Breaks& aSurface = surfaceBreaks(theIsU);
   std::vector<Standard_Real> aBreaks(aSurface.Params);
   fillSplits(theP1, theP2, aBreaks, aSurface.Period, theParams);
+}
+
+void BRepGProp_Face::SpanParameters(const Standard_Boolean theIsU, const Standard_Real theP1,
+                                    const Standard_Real theP2, std::vector<Standard_Real>& theParams) const
+{
+  const Breaks& aSurface = surfaceBreaks(theIsU);
+  myScratch.assign(aSurface.Params.begin(), aSurface.Params.end());
+  fillSplits(theP1, theP2, myScratch, aSurface.Period, theParams);
 }
 
 Standard_Boolean BRepGProp_Face::Load(const TopoDS_Edge& theEdge)

@@ -39,6 +39,11 @@ public:
   //! the Gauss rule (a quarter period on periodic directions).
   void SpanParameters(const Standard_Boolean theIsU, const Standard_Real theP1, const Standard_Real theP2,
                       TColStd_Array1OfReal& theParams) const;
+  //! The same parameters into a vector whose storage is reused, as is the
+  //! face's own for the breaks: the integration asks at every boundary
+  //! point, and allocating there cost more than the splitting.
+  void SpanParameters(const Standard_Boolean theIsU, const Standard_Real theP1, const Standard_Real theP2,
+                      std::vector<Standard_Real>& theParams) const;
 
   //! Loads the pcurve of theEdge on the face (the edge's orientation
   //! kept). False when it has none.
@@ -68,6 +73,8 @@ private:
   GeomAdaptor_Surface mySurface;
   mutable Breaks myUBreaks;
   mutable Breaks myVBreaks;
+  //! The breaks being merged by SpanParameters into a vector.
+  mutable std::vector<Standard_Real> myScratch;
   Standard_Boolean myReversed = Standard_False;
   quorvane::handle<Geom2d_Curve> myCurve;
   Standard_Boolean myEdgeReversed = Standard_False;

@@ -170,6 +170,7 @@ namespace
     else
       aDomain.Init();
     TColStd_Array1OfReal aTSplits;
+    std::vector<Standard_Real> anInner;
     for (; aDomain.More(); aDomain.Next())
     {
       if (!theFace.Load(aDomain.Value()))
@@ -186,10 +187,10 @@ namespace
           const Standard_Real anOuter = aTh * aWeights[a] * aD.Y();
           if (anOuter == 0.0 || aUV.X() == aU1)
             continue;
-          theFace.SpanParameters(Standard_True, aU1, aUV.X(), aUSplits);
-          for (Standard_Integer i = aUSplits.Lower(); i < aUSplits.Upper(); ++i)
+          theFace.SpanParameters(Standard_True, aU1, aUV.X(), anInner);
+          for (size_t i = 0; i + 1 < anInner.size(); ++i)
           {
-            const Standard_Real aUm = 0.5 * (aUSplits(i) + aUSplits(i + 1)), aUh = 0.5 * (aUSplits(i + 1) - aUSplits(i));
+            const Standard_Real aUm = 0.5 * (anInner[i] + anInner[i + 1]), aUh = 0.5 * (anInner[i + 1] - anInner[i]);
             for (int b = 0; b < THE_ORDER; ++b)
               addAt(theFace, aUm + aUh * aNodes[b], aUV.Y(), anOuter * aUh * aWeights[b], theApex, theArea, theVolume);
           }
