@@ -4,12 +4,14 @@
 #include <BRep_Tool.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <GeomAPI.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Standard_NullObject.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 namespace
@@ -113,6 +115,32 @@ void BRepGProp_Face::Normal(const Standard_Real theU, const Standard_Real theV, 
   theNormal = aD1U.Crossed(aD1V);
   if (myReversed)
     theNormal.Reverse();
+}
+
+void BRepGProp_Face::NormalsAlongU(const std::vector<Standard_Real>& theU, const Standard_Real theV,
+                                   std::vector<gp_Pnt>& theP, std::vector<gp_Vec>& theNormal) const
+{
+  const size_t aNb = theU.size();
+  theP.resize(aNb);
+  theNormal.resize(aNb);
+  // The adaptor evaluates a B-spline (trimmed or not) by the surface's own D1.
+  const quorvane::handle<Geom_BSplineSurface> aBSpline =
+    mySurface.GetType() == GeomAbs_BSplineSurface ? mySurface.BSpline() : quorvane::handle<Geom_BSplineSurface>();
+  if (aBSpline.IsNull() || typeid(*aBSpline) != typeid(Geom_BSplineSurface))
+  {
+    for (size_t i = 0; i < aNb; ++i)
+      Normal(theU[i], theV, theP[i], theNormal[i]);
+    return;
+  }
+  myD1U.resize(aNb);
+  myD1V.resize(aNb);
+  aBSpline->D1AlongU(theU.data(), static_cast<Standard_Integer>(aNb), theV, theP.data(), myD1U.data(), myD1V.data());
+  for (size_t i = 0; i < aNb; ++i)
+  {
+    theNormal[i] = myD1U[i].Crossed(myD1V[i]);
+    if (myReversed)
+      theNormal[i].Reverse();
+  }
 }
 
 const BRepGProp_Face::Breaks& BRepGProp_Face::surfaceBreaks(const Standard_Boolean theIsU) const

@@ -84,19 +84,26 @@ namespace
     throw Standard_DomainError(aText.ToCString());
   }
 
-  //! Adds the integrands at (u, v) with weight theWeight: of the area to
-  //! theArea and of the volume to theVolume, each when not null.
+  //! Adds the integrands at point aP of normal aN with weight theWeight: of
+  //! the area to theArea and of the volume to theVolume, each when not null.
+  void addPoint(const gp_Pnt& aP, const gp_Vec& aN, const Standard_Real theWeight, const gp_XYZ& theApex,
+                Standard_Real* theArea, Standard_Real* theVolume)
+  {
+    const gp_XYZ aR = aP.XYZ() - theApex;
+    if (theArea != nullptr)
+      BRepGProp_Detail::AddSurfacePoint(theArea, theApex, aR, aN.XYZ(), theWeight, false);
+    if (theVolume != nullptr)
+      BRepGProp_Detail::AddSurfacePoint(theVolume, theApex, aR, aN.XYZ(), theWeight, true);
+  }
+
+  //! addPoint at (u, v).
   void addAt(const BRepGProp_Face& theFace, const Standard_Real theU, const Standard_Real theV,
              const Standard_Real theWeight, const gp_XYZ& theApex, Standard_Real* theArea, Standard_Real* theVolume)
   {
     gp_Pnt aP;
     gp_Vec aN;
     theFace.Normal(theU, theV, aP, aN);
-    const gp_XYZ aR = aP.XYZ() - theApex;
-    if (theArea != nullptr)
-      BRepGProp_Detail::AddSurfacePoint(theArea, theApex, aR, aN.XYZ(), theWeight, false);
-    if (theVolume != nullptr)
-      BRepGProp_Detail::AddSurfacePoint(theVolume, theApex, aR, aN.XYZ(), theWeight, true);
+    addPoint(aP, aN, theWeight, theApex, theArea, theVolume);
   }
 }
 
@@ -170,7 +177,9 @@ namespace
     else
       aDomain.Init();
     TColStd_Array1OfReal aTSplits;
-    std::vector<Standard_Real> anInner;
+    std::vector<Standard_Real> anInner, aRowU, aRowW;
+    std::vector<gp_Pnt> aRowP;
+    std::vector<gp_Vec> aRowN;
     for (; aDomain.More(); aDomain.Next())
     {
       if (!theFace.Load(aDomain.Value()))
@@ -187,13 +196,23 @@ namespace
           const Standard_Real anOuter = aTh * aWeights[a] * aD.Y();
           if (anOuter == 0.0 || aUV.X() == aU1)
             continue;
+          // The inner rule's points all lie on the row at aUV.Y(): evaluated
+          // together, then added in the order of the pieces.
           theFace.SpanParameters(Standard_True, aU1, aUV.X(), anInner);
+          aRowU.clear();
+          aRowW.clear();
           for (size_t i = 0; i + 1 < anInner.size(); ++i)
           {
             const Standard_Real aUm = 0.5 * (anInner[i] + anInner[i + 1]), aUh = 0.5 * (anInner[i + 1] - anInner[i]);
             for (int b = 0; b < THE_ORDER; ++b)
-              addAt(theFace, aUm + aUh * aNodes[b], aUV.Y(), anOuter * aUh * aWeights[b], theApex, theArea, theVolume);
+            {
+              aRowU.push_back(aUm + aUh * aNodes[b]);
+              aRowW.push_back(anOuter * aUh * aWeights[b]);
+            }
           }
+          theFace.NormalsAlongU(aRowU, aUV.Y(), aRowP, aRowN);
+          for (size_t n = 0; n < aRowU.size(); ++n)
+            addPoint(aRowP[n], aRowN[n], aRowW[n], theApex, theArea, theVolume);
         }
       }
     }
