@@ -127,12 +127,20 @@ class Surface:
         self.bounds = ((self.tu[self.ku], self.tu[-self.ku - 1]), (self.tv[self.kv], self.tv[-self.kv - 1]))
         flat = points.reshape(-1, 3)
         self.box = (flat.min(axis=0), flat.max(axis=0))
+        # The basis functions of each direction as one spline with a unit
+        # coefficient per function: evaluated, it gives every function's
+        # value at once, without building a sparse design matrix per call
+        # (the distance searches evaluate single points thousands of times).
+        self.basis_u = BSpline(self.tu, np.eye(points.shape[0]), self.ku)
+        self.basis_v = BSpline(self.tv, np.eye(points.shape[1]), self.kv)
 
     def grid(self, us, vs):
         """Points at every (u, v) of the two parameter lists."""
-        nu = BSpline.design_matrix(np.asarray(us, float), self.tu, self.ku).toarray()
-        nv = BSpline.design_matrix(np.asarray(vs, float), self.tv, self.kv).toarray()
-        h = np.einsum("ai,ijc,bj->abc", nu, self.homogeneous, nv)
+        nu = self.basis_u(np.asarray(us, float))
+        nv = self.basis_v(np.asarray(vs, float))
+        # Along u, then along v: two products instead of one triple sum.
+        along_u = np.tensordot(nu, self.homogeneous, axes=(1, 0))  # [a, j, c]
+        h = np.matmul(nv, along_u)  # [a, b, c]
         return h[..., :3] / h[..., 3:4]
 
     def value(self, u, v):

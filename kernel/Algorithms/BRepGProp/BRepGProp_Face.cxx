@@ -4,12 +4,14 @@
 #include <BRep_Tool.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <GeomAPI.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Standard_NullObject.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 namespace
@@ -23,11 +25,12 @@ namespace
   //! the integral is less exact but its time stays bounded.
   constexpr size_t THE_MAX_SPLITS = 2048;
 
-  //! theP1, the breaks strictly inside (theP1, theP2), theP2.
+  //! theP1, the breaks strictly inside (theP1, theP2), theP2 into aSplits
+  //! (its earlier contents dropped, its storage kept).
   void fillSplits(const Standard_Real theP1, const Standard_Real theP2, std::vector<Standard_Real>& theBreaks,
-                  const Standard_Real thePeriod, TColStd_Array1OfReal& theParams)
+                  const Standard_Real thePeriod, std::vector<Standard_Real>& aSplits)
   {
-    std::vector<Standard_Real> aSplits{theP1};
+    aSplits.assign(1, theP1);
     const Standard_Real aTol = 1.0e-12 * std::max(1.0, std::fabs(theP2 - theP1));
     if (thePeriod > 0.0)
     {
@@ -41,6 +44,13 @@ namespace
       if (aB > aSplits.back() + aTol && aB < theP2 - aTol && aSplits.size() < THE_MAX_SPLITS)
         aSplits.push_back(aB);
     aSplits.push_back(theP2);
+  }
+
+  void fillSplits(const Standard_Real theP1, const Standard_Real theP2, std::vector<Standard_Real>& theBreaks,
+                  const Standard_Real thePeriod, TColStd_Array1OfReal& theParams)
+  {
+    std::vector<Standard_Real> aSplits;
+    fillSplits(theP1, theP2, theBreaks, thePeriod, aSplits);
     theParams.Resize(1, static_cast<Standard_Integer>(aSplits.size()), Standard_False);
     for (size_t i = 0; i < aSplits.size(); ++i)
       theParams.SetValue(static_cast<Standard_Integer>(i) + 1, aSplits[i]);
@@ -107,6 +117,32 @@ void BRepGProp_Face::Normal(const Standard_Real theU, const Standard_Real theV, 
     theNormal.Reverse();
 }
 
+void BRepGProp_Face::NormalsAlongU(const std::vector<Standard_Real>& theU, const Standard_Real theV,
+                                   std::vector<gp_Pnt>& theP, std::vector<gp_Vec>& theNormal) const
+{
+  const size_t aNb = theU.size();
+  theP.resize(aNb);
+  theNormal.resize(aNb);
+  // The adaptor evaluates a B-spline (trimmed or not) by the surface's own D1.
+  const quorvane::handle<Geom_BSplineSurface> aBSpline =
+    mySurface.GetType() == GeomAbs_BSplineSurface ? mySurface.BSpline() : quorvane::handle<Geom_BSplineSurface>();
+  if (aBSpline.IsNull() || typeid(*aBSpline) != typeid(Geom_BSplineSurface))
+  {
+    for (size_t i = 0; i < aNb; ++i)
+      Normal(theU[i], theV, theP[i], theNormal[i]);
+    return;
+  }
+  myD1U.resize(aNb);
+  myD1V.resize(aNb);
+  aBSpline->D1AlongU(theU.data(), static_cast<Standard_Integer>(aNb), theV, theP.data(), myD1U.data(), myD1V.data());
+  for (size_t i = 0; i < aNb; ++i)
+  {
+    theNormal[i] = myD1U[i].Crossed(myD1V[i]);
+    if (myReversed)
+      theNormal[i].Reverse();
+  }
+}
+
 const BRepGProp_Face::Breaks& BRepGProp_Face::surfaceBreaks(const Standard_Boolean theIsU) const
 {
   Breaks& aBreaks = theIsU ? myUBreaks : myVBreaks;
@@ -137,6 +173,14 @@ void BRepGProp_Face::SpanParameters(const Standard_Boolean theIsU, const Standar
   const Breaks& aSurface = surfaceBreaks(theIsU);
   std::vector<Standard_Real> aBreaks(aSurface.Params);
   fillSplits(theP1, theP2, aBreaks, aSurface.Period, theParams);
+}
+
+void BRepGProp_Face::SpanParameters(const Standard_Boolean theIsU, const Standard_Real theP1,
+                                    const Standard_Real theP2, std::vector<Standard_Real>& theParams) const
+{
+  const Breaks& aSurface = surfaceBreaks(theIsU);
+  myScratch.assign(aSurface.Params.begin(), aSurface.Params.end());
+  fillSplits(theP1, theP2, myScratch, aSurface.Period, theParams);
 }
 
 Standard_Boolean BRepGProp_Face::Load(const TopoDS_Edge& theEdge)

@@ -8,6 +8,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <gp_Pnt2d.hxx>
 #include <gp_Vec2d.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Vec.hxx>
 
 #include <vector>
 
@@ -34,11 +36,20 @@ public:
   //! The point and the normal D1U x D1V at (u, v), reversed for a REVERSED
   //! face: its length is the area element.
   void Normal(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theNormal) const;
+  //! Normal at each (theU[i], theV) into theP[i] and theNormal[i]: the very
+  //! values, sooner on a B-spline surface, whose row at theV serves all.
+  void NormalsAlongU(const std::vector<Standard_Real>& theU, const Standard_Real theV, std::vector<gp_Pnt>& theP,
+                     std::vector<gp_Vec>& theNormal) const;
   //! Parameters splitting [theU1, theU2] (theIsU) or [theV1, theV2] at the
   //! surface's knots or, on analytic surfaces, in pieces short enough for
   //! the Gauss rule (a quarter period on periodic directions).
   void SpanParameters(const Standard_Boolean theIsU, const Standard_Real theP1, const Standard_Real theP2,
                       TColStd_Array1OfReal& theParams) const;
+  //! The same parameters into a vector whose storage is reused, as is the
+  //! face's own for the breaks: the integration asks at every boundary
+  //! point, and allocating there cost more than the splitting.
+  void SpanParameters(const Standard_Boolean theIsU, const Standard_Real theP1, const Standard_Real theP2,
+                      std::vector<Standard_Real>& theParams) const;
 
   //! Loads the pcurve of theEdge on the face (the edge's orientation
   //! kept). False when it has none.
@@ -68,6 +79,10 @@ private:
   GeomAdaptor_Surface mySurface;
   mutable Breaks myUBreaks;
   mutable Breaks myVBreaks;
+  //! The breaks being merged by SpanParameters into a vector.
+  mutable std::vector<Standard_Real> myScratch;
+  //! The derivatives along a row, for NormalsAlongU.
+  mutable std::vector<gp_Vec> myD1U, myD1V;
   Standard_Boolean myReversed = Standard_False;
   quorvane::handle<Geom2d_Curve> myCurve;
   Standard_Boolean myEdgeReversed = Standard_False;

@@ -84,14 +84,26 @@ namespace
     throw Standard_DomainError(aText.ToCString());
   }
 
-  //! Adds the surface integrand at (u, v) with weight theWeight.
+  //! Adds the integrands at point aP of normal aN with weight theWeight: of
+  //! the area to theArea and of the volume to theVolume, each when not null.
+  void addPoint(const gp_Pnt& aP, const gp_Vec& aN, const Standard_Real theWeight, const gp_XYZ& theApex,
+                Standard_Real* theArea, Standard_Real* theVolume)
+  {
+    const gp_XYZ aR = aP.XYZ() - theApex;
+    if (theArea != nullptr)
+      BRepGProp_Detail::AddSurfacePoint(theArea, theApex, aR, aN.XYZ(), theWeight, false);
+    if (theVolume != nullptr)
+      BRepGProp_Detail::AddSurfacePoint(theVolume, theApex, aR, aN.XYZ(), theWeight, true);
+  }
+
+  //! addPoint at (u, v).
   void addAt(const BRepGProp_Face& theFace, const Standard_Real theU, const Standard_Real theV,
-             const Standard_Real theWeight, const gp_XYZ& theApex, const bool theIsVolume, Standard_Real theG[10])
+             const Standard_Real theWeight, const gp_XYZ& theApex, Standard_Real* theArea, Standard_Real* theVolume)
   {
     gp_Pnt aP;
     gp_Vec aN;
     theFace.Normal(theU, theV, aP, aN);
-    BRepGProp_Detail::AddSurfacePoint(theG, theApex, aP.XYZ() - theApex, aN.XYZ(), theWeight, theIsVolume);
+    addPoint(aP, aN, theWeight, theApex, theArea, theVolume);
   }
 }
 
@@ -105,81 +117,122 @@ void BRepGProp_Detail::GaussRule(const int theN, const Standard_Real*& theNodes,
   theWeights = aRules[anN].Weights.data();
 }
 
-void BRepGProp_Detail::IntegrateFace(BRepGProp_Face& theFace, BRepGProp_Domain* theDomain, const gp_XYZ& theApex,
-                                     const bool theIsVolume, Standard_Real theG[10])
+namespace
 {
-  for (int i = 0; i < 10; ++i)
-    theG[i] = 0.0;
-  if (theFace.Face().IsNull())
-    throw Standard_NullObject("BRepGProp: no face loaded");
-  Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-  theFace.Bounds(aU1, aU2, aV1, aV2);
-  const bool isBounded = std::fabs(aU1) < THE_UNBOUNDED && std::fabs(aU2) < THE_UNBOUNDED
-                         && std::fabs(aV1) < THE_UNBOUNDED && std::fabs(aV2) < THE_UNBOUNDED;
-  if (!isBounded || !(aU1 <= aU2) || !(aV1 <= aV2))
-    throwUnbounded(theFace, aU1, aU2, aV1, aV2);
-
-  const Standard_Real* aNodes = nullptr;
-  const Standard_Real* aWeights = nullptr;
-  GaussRule(THE_ORDER, aNodes, aWeights);
-
-  TColStd_Array1OfReal aUSplits, aVSplits;
-  if (theFace.NaturalRestriction())
+  //! The sums of the area into theArea and of the volume into theVolume,
+  //! either skipped when null.
+  void integrate(BRepGProp_Face& theFace, BRepGProp_Domain* theDomain, const gp_XYZ& theApex, Standard_Real* theArea,
+                 Standard_Real* theVolume)
   {
-    // The rectangle of the bounds: a tensor rule per pair of pieces.
-    theFace.SpanParameters(Standard_True, aU1, aU2, aUSplits);
-    theFace.SpanParameters(Standard_False, aV1, aV2, aVSplits);
-    for (Standard_Integer i = aUSplits.Lower(); i < aUSplits.Upper(); ++i)
-      for (Standard_Integer j = aVSplits.Lower(); j < aVSplits.Upper(); ++j)
-      {
-        const Standard_Real aUm = 0.5 * (aUSplits(i) + aUSplits(i + 1)), aUh = 0.5 * (aUSplits(i + 1) - aUSplits(i));
-        const Standard_Real aVm = 0.5 * (aVSplits(j) + aVSplits(j + 1)), aVh = 0.5 * (aVSplits(j + 1) - aVSplits(j));
-        for (int a = 0; a < THE_ORDER; ++a)
-          for (int b = 0; b < THE_ORDER; ++b)
-            addAt(theFace, aUm + aUh * aNodes[a], aVm + aVh * aNodes[b], aUh * aVh * aWeights[a] * aWeights[b], theApex,
-                  theIsVolume, theG);
-      }
-    CheckFinite(theFace, theG);
-    return;
-  }
-
-  // Green's theorem: the integral over the domain is the boundary integral
-  // of F dv, F(u, v) the integral of the integrand from aU1 to u. The
-  // boundary runs with the domain on its left, so holes subtract.
-  BRepGProp_Domain anOwnDomain;
-  BRepGProp_Domain& aDomain = theDomain != nullptr ? *theDomain : anOwnDomain;
-  if (theDomain == nullptr)
-    anOwnDomain.Init(theFace.Face());
-  else
-    aDomain.Init();
-  TColStd_Array1OfReal aTSplits;
-  for (; aDomain.More(); aDomain.Next())
-  {
-    if (!theFace.Load(aDomain.Value()))
-      continue;
-    theFace.EdgeSpanParameters(aTSplits);
-    for (Standard_Integer k = aTSplits.Lower(); k < aTSplits.Upper(); ++k)
+    for (int i = 0; i < 10; ++i)
     {
-      const Standard_Real aTm = 0.5 * (aTSplits(k) + aTSplits(k + 1)), aTh = 0.5 * (aTSplits(k + 1) - aTSplits(k));
-      for (int a = 0; a < THE_ORDER; ++a)
-      {
-        gp_Pnt2d aUV;
-        gp_Vec2d aD;
-        theFace.D12d(aTm + aTh * aNodes[a], aUV, aD);
-        const Standard_Real anOuter = aTh * aWeights[a] * aD.Y();
-        if (anOuter == 0.0 || aUV.X() == aU1)
-          continue;
-        theFace.SpanParameters(Standard_True, aU1, aUV.X(), aUSplits);
-        for (Standard_Integer i = aUSplits.Lower(); i < aUSplits.Upper(); ++i)
+      if (theArea != nullptr)
+        theArea[i] = 0.0;
+      if (theVolume != nullptr)
+        theVolume[i] = 0.0;
+    }
+    if (theFace.Face().IsNull())
+      throw Standard_NullObject("BRepGProp: no face loaded");
+    Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    theFace.Bounds(aU1, aU2, aV1, aV2);
+    const bool isBounded = std::fabs(aU1) < THE_UNBOUNDED && std::fabs(aU2) < THE_UNBOUNDED
+                           && std::fabs(aV1) < THE_UNBOUNDED && std::fabs(aV2) < THE_UNBOUNDED;
+    if (!isBounded || !(aU1 <= aU2) || !(aV1 <= aV2))
+      throwUnbounded(theFace, aU1, aU2, aV1, aV2);
+
+    const Standard_Real* aNodes = nullptr;
+    const Standard_Real* aWeights = nullptr;
+    BRepGProp_Detail::GaussRule(THE_ORDER, aNodes, aWeights);
+
+    TColStd_Array1OfReal aUSplits, aVSplits;
+    if (theFace.NaturalRestriction())
+    {
+      // The rectangle of the bounds: a tensor rule per pair of pieces.
+      theFace.SpanParameters(Standard_True, aU1, aU2, aUSplits);
+      theFace.SpanParameters(Standard_False, aV1, aV2, aVSplits);
+      for (Standard_Integer i = aUSplits.Lower(); i < aUSplits.Upper(); ++i)
+        for (Standard_Integer j = aVSplits.Lower(); j < aVSplits.Upper(); ++j)
         {
           const Standard_Real aUm = 0.5 * (aUSplits(i) + aUSplits(i + 1)), aUh = 0.5 * (aUSplits(i + 1) - aUSplits(i));
-          for (int b = 0; b < THE_ORDER; ++b)
-            addAt(theFace, aUm + aUh * aNodes[b], aUV.Y(), anOuter * aUh * aWeights[b], theApex, theIsVolume, theG);
+          const Standard_Real aVm = 0.5 * (aVSplits(j) + aVSplits(j + 1)), aVh = 0.5 * (aVSplits(j + 1) - aVSplits(j));
+          for (int a = 0; a < THE_ORDER; ++a)
+            for (int b = 0; b < THE_ORDER; ++b)
+              addAt(theFace, aUm + aUh * aNodes[a], aVm + aVh * aNodes[b], aUh * aVh * aWeights[a] * aWeights[b], theApex,
+                    theArea, theVolume);
+        }
+      if (theArea != nullptr)
+        BRepGProp_Detail::CheckFinite(theFace, theArea);
+      if (theVolume != nullptr)
+        BRepGProp_Detail::CheckFinite(theFace, theVolume);
+      return;
+    }
+
+    // Green's theorem: the integral over the domain is the boundary integral
+    // of F dv, F(u, v) the integral of the integrand from aU1 to u. The
+    // boundary runs with the domain on its left, so holes subtract.
+    BRepGProp_Domain anOwnDomain;
+    BRepGProp_Domain& aDomain = theDomain != nullptr ? *theDomain : anOwnDomain;
+    if (theDomain == nullptr)
+      anOwnDomain.Init(theFace.Face());
+    else
+      aDomain.Init();
+    TColStd_Array1OfReal aTSplits;
+    std::vector<Standard_Real> anInner, aRowU, aRowW;
+    std::vector<gp_Pnt> aRowP;
+    std::vector<gp_Vec> aRowN;
+    for (; aDomain.More(); aDomain.Next())
+    {
+      if (!theFace.Load(aDomain.Value()))
+        continue;
+      theFace.EdgeSpanParameters(aTSplits);
+      for (Standard_Integer k = aTSplits.Lower(); k < aTSplits.Upper(); ++k)
+      {
+        const Standard_Real aTm = 0.5 * (aTSplits(k) + aTSplits(k + 1)), aTh = 0.5 * (aTSplits(k + 1) - aTSplits(k));
+        for (int a = 0; a < THE_ORDER; ++a)
+        {
+          gp_Pnt2d aUV;
+          gp_Vec2d aD;
+          theFace.D12d(aTm + aTh * aNodes[a], aUV, aD);
+          const Standard_Real anOuter = aTh * aWeights[a] * aD.Y();
+          if (anOuter == 0.0 || aUV.X() == aU1)
+            continue;
+          // The inner rule's points all lie on the row at aUV.Y(): evaluated
+          // together, then added in the order of the pieces.
+          theFace.SpanParameters(Standard_True, aU1, aUV.X(), anInner);
+          aRowU.clear();
+          aRowW.clear();
+          for (size_t i = 0; i + 1 < anInner.size(); ++i)
+          {
+            const Standard_Real aUm = 0.5 * (anInner[i] + anInner[i + 1]), aUh = 0.5 * (anInner[i + 1] - anInner[i]);
+            for (int b = 0; b < THE_ORDER; ++b)
+            {
+              aRowU.push_back(aUm + aUh * aNodes[b]);
+              aRowW.push_back(anOuter * aUh * aWeights[b]);
+            }
+          }
+          theFace.NormalsAlongU(aRowU, aUV.Y(), aRowP, aRowN);
+          for (size_t n = 0; n < aRowU.size(); ++n)
+            addPoint(aRowP[n], aRowN[n], aRowW[n], theApex, theArea, theVolume);
         }
       }
     }
+    if (theArea != nullptr)
+      BRepGProp_Detail::CheckFinite(theFace, theArea);
+    if (theVolume != nullptr)
+      BRepGProp_Detail::CheckFinite(theFace, theVolume);
   }
-  CheckFinite(theFace, theG);
+}
+
+void BRepGProp_Detail::IntegrateFace(BRepGProp_Face& theFace, BRepGProp_Domain* theDomain, const gp_XYZ& theApex,
+                                     const bool theIsVolume, Standard_Real theG[10])
+{
+  integrate(theFace, theDomain, theApex, theIsVolume ? nullptr : theG, theIsVolume ? theG : nullptr);
+}
+
+void BRepGProp_Detail::IntegrateFace(BRepGProp_Face& theFace, BRepGProp_Domain* theDomain, const gp_XYZ& theApex,
+                                     Standard_Real theArea[10], Standard_Real theVolume[10])
+{
+  integrate(theFace, theDomain, theApex, theArea, theVolume);
 }
 
 void BRepGProp_Detail::CheckFinite(const BRepGProp_Face& theFace, const Standard_Real theG[10])

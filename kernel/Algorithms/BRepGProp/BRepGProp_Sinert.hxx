@@ -28,6 +28,10 @@ public:
   //! Replaces the properties by those of the face (located as set).
   void Perform(const BRepGProp_Face& theSurface);
   void Perform(BRepGProp_Face& theSurface, BRepGProp_Domain& theDomain);
+
+private:
+  //! Fills an area's properties along with the volume's, in one walk.
+  friend class BRepGProp_Vinert;
 };
 
 #endif

@@ -29,3 +29,22 @@ void BRepGProp_Vinert::Perform(BRepGProp_Face& theSurface, BRepGProp_Domain& the
   BRepGProp_Detail::IntegrateFace(theSurface, &theDomain, myLoc.XYZ(), true, aG);
   BRepGProp_Detail::Store(aG, myMass, myMoments, myInertia);
 }
+
+void BRepGProp_Vinert::Perform(const BRepGProp_Face& theSurface, BRepGProp_Sinert& theArea)
+{
+  BRepGProp_Face aFace = theSurface;
+  Standard_Real aVolume[10], anArea[10];
+  BRepGProp_Detail::IntegrateFace(aFace, nullptr, myLoc.XYZ(), anArea, aVolume);
+  BRepGProp_Detail::Store(aVolume, myMass, myMoments, myInertia);
+  theArea.myLoc = myLoc;
+  BRepGProp_Detail::Store(anArea, theArea.myMass, theArea.myMoments, theArea.myInertia);
+}
+
+void BRepGProp_Vinert::Perform(BRepGProp_Face& theSurface, BRepGProp_Domain& theDomain, BRepGProp_Sinert& theArea)
+{
+  Standard_Real aVolume[10], anArea[10];
+  BRepGProp_Detail::IntegrateFace(theSurface, &theDomain, myLoc.XYZ(), anArea, aVolume);
+  BRepGProp_Detail::Store(aVolume, myMass, myMoments, myInertia);
+  theArea.myLoc = myLoc;
+  BRepGProp_Detail::Store(anArea, theArea.myMass, theArea.myMoments, theArea.myInertia);
+}

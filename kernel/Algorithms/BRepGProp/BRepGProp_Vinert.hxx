@@ -3,6 +3,7 @@
 
 #include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
 #include <GProp_GProps.hxx>
 
 //! Volume properties of a face: those of the cone from the apex (the system location) to the face, signed by the face's orientation, so that the sum over a closed outward shell is the solid's volume.
@@ -28,6 +29,12 @@ public:
   //! Replaces the properties by those of the face (located as set).
   void Perform(const BRepGProp_Face& theSurface);
   void Perform(BRepGProp_Face& theSurface, BRepGProp_Domain& theDomain);
+  //! The volume's properties into this and the area's into theArea, both
+  //! about this location, from one walk over the face's points: the very
+  //! values of BRepGProp_Sinert and BRepGProp_Vinert apart, at about half
+  //! their cost, as each point's normal serves both.
+  void Perform(const BRepGProp_Face& theSurface, BRepGProp_Sinert& theArea);
+  void Perform(BRepGProp_Face& theSurface, BRepGProp_Domain& theDomain, BRepGProp_Sinert& theArea);
 };
 
 #endif

@@ -1089,6 +1089,77 @@ namespace BSplCLib_Spline
     }
   }
 
+  namespace
+  {
+    //! surfaceD1 at theNb parameters along the row at theV: the same sums in
+    //! the same order, the row's v basis and the sums along v of the rows of
+    //! poles kept while the points stay in one u span.
+    template <int B>
+    void surfaceRowD1(const SurfaceEval& theS, const double* theU, const int theNb, double theV, double* theOut)
+    {
+      const int pu = theS.U.Degree, pv = theS.V.Degree;
+      const int kv = theS.V.Locate(theV);
+      double aNv[THE_MAX_DEGREE + 1], aDv[THE_MAX_DEGREE + 1];
+      basisD1(theS.V.Knots.data(), kv, pv, theV, aNv, aDv);
+      double aR0[(THE_MAX_DEGREE + 1) * B], aR1[(THE_MAX_DEGREE + 1) * B];
+      int aSpan = -1;
+      for (int n = 0; n < theNb; ++n)
+      {
+        double aU = theU[n];
+        const int ku = theS.U.Locate(aU);
+        if (ku != aSpan)
+        {
+          aSpan = ku;
+          for (int i = 0; i <= pu; ++i)
+          {
+            const double* P = theS.Poles.data() + (size_t(ku - pu + i) * theS.NbV + size_t(kv - pv)) * B;
+            double R0[B] = {}, R1[B] = {};
+            for (int j = 0; j <= pv; ++j)
+              for (int c = 0; c < B; ++c)
+              {
+                R0[c] += aNv[j] * P[j * B + c];
+                R1[c] += aDv[j] * P[j * B + c];
+              }
+            for (int c = 0; c < B; ++c)
+            {
+              aR0[i * B + c] = R0[c];
+              aR1[i * B + c] = R1[c];
+            }
+          }
+        }
+        double aNu[THE_MAX_DEGREE + 1], aDu[THE_MAX_DEGREE + 1];
+        basisD1(theS.U.Knots.data(), ku, pu, aU, aNu, aDu);
+        double S[B] = {}, Su[B] = {}, Sv[B] = {};
+        for (int i = 0; i <= pu; ++i)
+          for (int c = 0; c < B; ++c)
+          {
+            S[c] += aNu[i] * aR0[i * B + c];
+            Su[c] += aDu[i] * aR0[i * B + c];
+            Sv[c] += aNu[i] * aR1[i * B + c];
+          }
+        double* anOut = theOut + size_t(n) * 9;
+        if (B == 3)
+        {
+          for (int c = 0; c < 3; ++c)
+          {
+            anOut[c] = S[c];
+            anOut[3 + c] = Su[c];
+            anOut[6 + c] = Sv[c];
+          }
+          continue;
+        }
+        const double w = S[B - 1];
+        for (int c = 0; c < 3; ++c)
+        {
+          const double aP = S[c] / w;
+          anOut[c] = aP;
+          anOut[3 + c] = (Su[c] - Su[B - 1] * aP) / w;
+          anOut[6 + c] = (Sv[c] - Sv[B - 1] * aP) / w;
+        }
+      }
+    }
+  }
+
   void CurveEval::EvalD1(double theU, double* theOut) const
   {
     const int p = Dir.Degree;
@@ -1209,6 +1280,14 @@ namespace BSplCLib_Spline
       surfaceD1<4>(*this, theU, theV, theOut);
     else
       surfaceD1<3>(*this, theU, theV, theOut);
+  }
+
+  void SurfaceEval::EvalD1AlongU(const double* theU, int theNb, double theV, double* theOut) const
+  {
+    if (Block == 4)
+      surfaceRowD1<4>(*this, theU, theNb, theV, theOut);
+    else
+      surfaceRowD1<3>(*this, theU, theNb, theV, theOut);
   }
 
   void SurfaceEval::EvalD0(double theU, double theV, double* theOut) const

@@ -661,6 +661,26 @@ void Geom_BSplineSurface::D1(const Standard_Real theU, const Standard_Real theV,
   theD1V.SetCoord(aD[6], aD[7], aD[8]);
 }
 
+void Geom_BSplineSurface::D1AlongU(const Standard_Real* theU, const Standard_Integer theNb, const Standard_Real theV,
+                                   gp_Pnt* theP, gp_Vec* theD1U, gp_Vec* theD1V) const
+{
+  // In blocks, so that the evaluations stay on the stack.
+  constexpr Standard_Integer THE_BLOCK = 64;
+  double aD[9 * THE_BLOCK];
+  for (Standard_Integer aStart = 0; aStart < theNb; aStart += THE_BLOCK)
+  {
+    const Standard_Integer aNb = std::min(THE_BLOCK, theNb - aStart);
+    myEval->EvalD1AlongU(theU + aStart, aNb, theV, aD);
+    for (Standard_Integer i = 0; i < aNb; ++i)
+    {
+      const double* aPoint = aD + 9 * i;
+      theP[aStart + i].SetCoord(aPoint[0], aPoint[1], aPoint[2]);
+      theD1U[aStart + i].SetCoord(aPoint[3], aPoint[4], aPoint[5]);
+      theD1V[aStart + i].SetCoord(aPoint[6], aPoint[7], aPoint[8]);
+    }
+  }
+}
+
 void Geom_BSplineSurface::D2(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
                              gp_Vec& theD1V, gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const
 {

@@ -154,6 +154,11 @@ public:
   void D0(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP) const override;
   void D1(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U,
           gp_Vec& theD1V) const override;
+  //! D1 at the theNb parameters theU on the row at theV, into theP, theD1U
+  //! and theD1V (theNb each): the very values of D1 at each point, sooner,
+  //! as the row's basis along v and the sums along v serve every point.
+  void D1AlongU(const Standard_Real* theU, const Standard_Integer theNb, const Standard_Real theV, gp_Pnt* theP,
+                gp_Vec* theD1U, gp_Vec* theD1V) const;
   void D2(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,
           gp_Vec& theD2U, gp_Vec& theD2V, gp_Vec& theD2UV) const override;
   void D3(const Standard_Real theU, const Standard_Real theV, gp_Pnt& theP, gp_Vec& theD1U, gp_Vec& theD1V,

@@ -324,19 +324,83 @@ TEST(BRepGProp, AnalyticShapesMatchClosedFormsAtAnyApex)
   }
 }
 
+namespace
+{
+  //! The mass, moments and inertia of theActual equal theExpected's to the bit.
+  void expectSameProps(const GProp_GProps& theExpected, const GProp_GProps& theActual, const char* theWhat)
+  {
+    EXPECT_EQ(theExpected.Mass(), theActual.Mass()) << theWhat;
+    EXPECT_EQ(0.0, theExpected.SystemLocation().SquareDistance(theActual.SystemLocation())) << theWhat;
+    if (theExpected.Mass() == 0.0)
+      return;
+    for (int i = 1; i <= 3; ++i)
+      EXPECT_EQ(theExpected.CentreOfMass().Coord(i), theActual.CentreOfMass().Coord(i)) << theWhat << " centre " << i;
+    const gp_Mat anExpected = theExpected.MatrixOfInertia(), anActual = theActual.MatrixOfInertia();
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        EXPECT_EQ(anExpected.Value(i, j), anActual.Value(i, j)) << theWhat << " (" << i << ", " << j << ")";
+  }
+}
+
+// Area and volume from one walk over the points are those of the two
+// integrations apart, bit for bit, on every face (natural restrictions,
+// boundaries given as a domain or found by the face, B-splines).
+TEST(BRepGProp, AreaAndVolumeInOneWalkAreThoseOfTwo)
+{
+  const gp_Pnt anApex(7.0, -3.0, 11.0);
+  for (const AnalyticCase& aCase : analyticCases())
+  {
+    SCOPED_TRACE(aCase.Name);
+    int aNbFaces = 0;
+    for (TopExp_Explorer anExp(aCase.Make(), TopAbs_FACE); anExp.More(); anExp.Next(), ++aNbFaces)
+    {
+      SCOPED_TRACE(aNbFaces);
+      const TopoDS_Face& aF = TopoDS::Face(anExp.Current());
+      BRepGProp_Face aFace(aF);
+      const BRepGProp_Sinert anArea(aFace, anApex);
+      const BRepGProp_Vinert aVolume(aFace, anApex);
+      BRepGProp_Sinert aBothArea;
+      BRepGProp_Vinert aBothVolume;
+      aBothVolume.SetLocation(anApex);
+      aBothVolume.Perform(aFace, aBothArea);
+      expectSameProps(anArea, aBothArea, "area");
+      expectSameProps(aVolume, aBothVolume, "volume");
+
+      BRepGProp_Domain aDomain;
+      aDomain.Init(aF);
+      BRepGProp_Sinert aDomainArea;
+      BRepGProp_Vinert aDomainVolume;
+      aDomainVolume.SetLocation(anApex);
+      aDomainVolume.Perform(aFace, aDomain, aDomainArea);
+      expectSameProps(anArea, aDomainArea, "area over a domain");
+      expectSameProps(aVolume, aDomainVolume, "volume over a domain");
+    }
+    EXPECT_GT(aNbFaces, 0);
+  }
+}
+
 TEST(BRepGProp, FacesWithoutFiniteBoundsAreRefusedByName)
 {
   const TopoDS_Face aPlane = BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY())).Face();
   BRepGProp_Face aFace(aPlane);
   ASSERT_TRUE(aFace.NaturalRestriction());
-  for (const bool isVolume : {false, true})
+  for (const int aKind : {0, 1, 2})
   {
+    SCOPED_TRACE(aKind);
     try
     {
-      if (isVolume)
+      if (aKind == 1)
         BRepGProp_Vinert(aFace, gp_Pnt(0.0, 0.0, 1.0));
-      else
+      else if (aKind == 0)
         BRepGProp_Sinert(aFace, gp_Pnt(0.0, 0.0, 1.0));
+      else
+      {
+        // Area and volume in one walk.
+        BRepGProp_Sinert anArea;
+        BRepGProp_Vinert aVolume;
+        aVolume.SetLocation(gp_Pnt(0.0, 0.0, 1.0));
+        aVolume.Perform(aFace, anArea);
+      }
       ADD_FAILURE() << "an unbounded face was integrated";
     }
     catch (const Standard_DomainError& anError)

@@ -218,9 +218,14 @@ namespace STEPCAFControl_TestTools
         const BRepGProp_Face aFace(TopoDS::Face(aFaces(i)));
         const bool isValid = BRepCheck_Analyzer(aFaces(i)).IsValid();
         isAllValid = isAllValid && isValid;
-        Measures.push_back(BRepGProp_Sinert(aFace, gp_Pnt()).Mass());
+        // Area and volume from one walk over the face's points.
+        BRepGProp_Sinert anArea;
+        BRepGProp_Vinert aFaceVolume;
+        aFaceVolume.SetLocation(gp_Pnt());
+        aFaceVolume.Perform(aFace, anArea);
+        Measures.push_back(anArea.Mass());
         IsVoid.push_back(!isValid);
-        aVolume += BRepGProp_Vinert(aFace, gp_Pnt()).Mass();
+        aVolume += aFaceVolume.Mass();
       }
       Measures.push_back(aVolume);
       IsVoid.push_back(!isAllValid);

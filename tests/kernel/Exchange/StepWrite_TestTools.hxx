@@ -56,9 +56,14 @@ namespace StepWrite_TestTools
         }
         continue;
       }
+      // Area and volume from one walk over the face's points.
       const BRepGProp_Face aFace(aMeshFace);
-      aResult.Area += BRepGProp_Sinert(aFace, gp_Pnt()).Mass();
-      aResult.Volume += BRepGProp_Vinert(aFace, gp_Pnt()).Mass();
+      BRepGProp_Sinert anArea;
+      BRepGProp_Vinert aVolume;
+      aVolume.SetLocation(gp_Pnt());
+      aVolume.Perform(aFace, anArea);
+      aResult.Area += anArea.Mass();
+      aResult.Volume += aVolume.Mass();
     }
     return aResult;
   }

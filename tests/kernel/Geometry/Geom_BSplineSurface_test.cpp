@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace Geom_BSplineTestTools;
 
@@ -204,4 +205,47 @@ TEST(BSplineSurface, PolesWeightsAndDerivatives)
   EXPECT_LE(((Dvp - Dvm) / (2 * h) - Duv).Magnitude(), 1e-5 * (1 + Duv.Magnitude()));
   EXPECT_LE((S->DN(u, v, 2, 1) - Duuv).Magnitude(), 1e-9 * (1 + Duuv.Magnitude()));
   EXPECT_TRUE(std::isnan(S->Value(std::numeric_limits<double>::quiet_NaN(), v).X()));
+}
+
+// Points along a row, evaluated together, are those of D1 point by point to
+// the bit: rational or not, periodic or not, parameters crossing knots, out
+// of order, repeated, beyond the bounds, and more of them than one block.
+TEST(BSplineSurface, RowOfPointsEqualsPointByPoint)
+{
+  std::mt19937 aRng(41);
+  for (const bool isRational : {false, true})
+    for (const bool isPeriodic : {false, true})
+      for (const int aDegree : {1, 3, 5})
+      {
+        SCOPED_TRACE(testing::Message() << "rational " << isRational << " periodic " << isPeriodic << " degree " << aDegree);
+        const quorvane::handle<Geom_BSplineSurface> S =
+          RandomSurface(aRng, aDegree, 2, 6, 4, isPeriodic, false, isRational);
+        double u1, u2, v1, v2;
+        S->Bounds(u1, u2, v1, v2);
+        std::uniform_real_distribution<double> aU(u1 - 0.3, u2 + 0.3);
+        std::vector<double> anUs;
+        for (int i = 0; i < 150; ++i)
+          anUs.push_back(i % 3 == 0 ? aU(aRng) : u1 + (u2 - u1) * i / 150.0);
+        anUs.push_back(u1);
+        anUs.push_back(u2);
+        anUs.push_back(u2);
+        for (const double v : {v1, 0.5 * (v1 + v2), v2})
+        {
+          std::vector<gp_Pnt> aP(anUs.size());
+          std::vector<gp_Vec> aDu(anUs.size()), aDv(anUs.size());
+          S->D1AlongU(anUs.data(), static_cast<int>(anUs.size()), v, aP.data(), aDu.data(), aDv.data());
+          for (size_t i = 0; i < anUs.size(); ++i)
+          {
+            gp_Pnt P;
+            gp_Vec Du, Dv;
+            S->D1(anUs[i], v, P, Du, Dv);
+            for (int c = 1; c <= 3; ++c)
+            {
+              EXPECT_EQ(P.Coord(c), aP[i].Coord(c)) << "u " << anUs[i] << " v " << v;
+              EXPECT_EQ(Du.Coord(c), aDu[i].Coord(c)) << "u " << anUs[i] << " v " << v;
+              EXPECT_EQ(Dv.Coord(c), aDv[i].Coord(c)) << "u " << anUs[i] << " v " << v;
+            }
+          }
+        }
+      }
 }
