@@ -162,12 +162,20 @@ namespace
     {
       const double h = theSpan.B - theSpan.A;
       const int kL = theSpan.KL, kR = theSpan.KR;
-      Eigen::MatrixXd aLeft(kL + 1, myDim), aRight(kR + 1, myDim);
+      // The values live in the fitter's work matrices, kept from span to
+      // span: a reader fits tens of thousands of spans.
+      Eigen::MatrixXd& aLeft = myLeft;
+      Eigen::MatrixXd& aRight = myRight;
+      Eigen::MatrixXd& aFG = myFG;
+      Eigen::MatrixXd& aFM = myFM;
+      aLeft.resize(kL + 1, myDim);
+      aRight.resize(kR + 1, myDim);
       for (int j = 0; j <= kL; ++j)
         aLeft.row(j) = evaluate(theSpan, theSpan.A, j) * std::pow(h, j);
       for (int j = 0; j <= kR; ++j)
         aRight.row(j) = evaluate(theSpan, theSpan.B, j) * std::pow(h, j);
-      Eigen::MatrixXd aFG(int(myGauss.size()), myDim), aFM(int(myMeasure.size()), myDim);
+      aFG.resize(int(myGauss.size()), myDim);
+      aFM.resize(int(myMeasure.size()), myDim);
       for (int i = 0; i < aFG.rows(); ++i)
         aFG.row(i) = evaluate(theSpan, theSpan.A + h * myGauss[size_t(i)], 0);
       for (int i = 0; i < aFM.rows(); ++i)
@@ -191,9 +199,12 @@ namespace
     }
 
   private:
-    Eigen::RowVectorXd evaluate(const Span& theSpan, const double theT, const int theOrder)
+    //! The function at theT, in a buffer of the fitter valid until the next
+    //! call: a span asks for dozens of values, each copied into its row.
+    const Eigen::RowVectorXd& evaluate(const Span& theSpan, const double theT, const int theOrder)
     {
-      Eigen::RowVectorXd aRes(myDim);
+      Eigen::RowVectorXd& aRes = myValue;
+      aRes.resize(myDim);
       Standard_Integer aDim = myDim, anOrder = theOrder, anError = 0;
       Standard_Real aStartEnd[2] = {theSpan.A, theSpan.B};
       Standard_Real aT = theT;
@@ -214,16 +225,17 @@ namespace
       {
         if (j > 0)
           aFall /= double(theP - j + 1);
+        Eigen::RowVectorXd& r = myRow;
         if (j <= theKL)
         {
-          Eigen::RowVectorXd r = theLeft.row(j) * aFall;
+          r = theLeft.row(j) * aFall;
           for (int i = 0; i < j; ++i)
             r -= ((j - i) % 2 ? -1.0 : 1.0) * binomial(j, i) * C.row(i);
           C.row(j) = r;
         }
         if (j <= theKR)
         {
-          Eigen::RowVectorXd r = theRight.row(j) * aFall;
+          r = theRight.row(j) * aFall;
           for (int i = 1; i <= j; ++i)
             r -= ((j - i) % 2 ? -1.0 : 1.0) * binomial(j, i) * C.row(theP - j + i);
           C.row(theP - j) = (j % 2 ? -1.0 : 1.0) * r;
@@ -233,8 +245,12 @@ namespace
       if (aFree > 0)
       {
         const Eigen::MatrixXd& aB = myGaussBasis[size_t(theP)];
-        const Eigen::MatrixXd aRhs = theFG - aB.leftCols(theKL + 1) * C.topRows(theKL + 1)
-                                   - aB.rightCols(theKR + 1) * C.bottomRows(theKR + 1);
+        // The products into work matrices, then the differences: the same
+        // sums as one expression, without its temporaries.
+        myLeftPart.noalias() = aB.leftCols(theKL + 1) * C.topRows(theKL + 1);
+        myRightPart.noalias() = aB.rightCols(theKR + 1) * C.bottomRows(theKR + 1);
+        Eigen::MatrixXd& aRhs = myRhs;
+        aRhs = theFG - myLeftPart - myRightPart;
         C.middleRows(theKL + 1, aFree) = solver(theP, theKL, theKR).solve(aRhs);
       }
       return C;
@@ -252,7 +268,7 @@ namespace
       return anIt->second;
     }
 
-    void measure(Span& theSpan, const Eigen::MatrixXd& theFG, const Eigen::MatrixXd& theFM) const
+    void measure(Span& theSpan, const Eigen::MatrixXd& theFG, const Eigen::MatrixXd& theFM)
     {
       const size_t aNbSub = mySubSize.size();
       theSpan.MaxErr.assign(aNbSub, 0.0);
@@ -269,8 +285,14 @@ namespace
         theSpan.NbErr += int(theDiff.rows());
       };
       const int p = theSpan.Degree;
-      anAdd(myGaussBasis[size_t(p)] * theSpan.Coeffs - theFG);
-      anAdd(myMeasureBasis[size_t(p)] * theSpan.Coeffs - theFM);
+      // The product into a work matrix, then the difference: the values of
+      // the expression written whole, without its temporaries.
+      myDiff.noalias() = myGaussBasis[size_t(p)] * theSpan.Coeffs;
+      myDiff -= theFG;
+      anAdd(myDiff);
+      myDiff.noalias() = myMeasureBasis[size_t(p)] * theSpan.Coeffs;
+      myDiff -= theFM;
+      anAdd(myDiff);
       theSpan.Ratio = 0.0;
       for (size_t s = 0; s < aNbSub; ++s)
       {
@@ -292,6 +314,8 @@ namespace
     const std::vector<Eigen::MatrixXd>& myGaussBasis;
     const std::vector<Eigen::MatrixXd>& myMeasureBasis;
     std::map<int, Eigen::ColPivHouseholderQR<Eigen::MatrixXd>> mySolvers;
+    Eigen::RowVectorXd myValue, myRow;
+    Eigen::MatrixXd myLeft, myRight, myFG, myFM, myLeftPart, myRightPart, myRhs, myDiff;
   };
 
   //! The polar form of a Bezier piece at theArgs (local parameters): the

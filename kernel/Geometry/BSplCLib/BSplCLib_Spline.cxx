@@ -15,6 +15,39 @@ namespace BSplCLib_Spline
   {
     constexpr int THE_MAX_DEGREE = 25;
 
+    //! theSize doubles set to zero: on the stack up to N, else on the heap.
+    //! Surfaces are evaluated millions of times per file; a heap block per
+    //! call was most of the allocations of reading and meshing a model.
+    template <size_t N>
+    class Scratch
+    {
+    public:
+      explicit Scratch(const size_t theSize)
+      {
+        if (theSize <= N)
+        {
+          std::fill_n(myLocal, theSize, 0.0);
+          myData = myLocal;
+        }
+        else
+        {
+          myHeap.assign(theSize, 0.0);
+          myData = myHeap.data();
+        }
+      }
+      Scratch(const Scratch&) = delete;
+      Scratch& operator=(const Scratch&) = delete;
+
+      double* data() { return myData; }
+      double& operator[](const size_t theI) { return myData[theI]; }
+      const double& operator[](const size_t theI) const { return myData[theI]; }
+
+    private:
+      double myLocal[N];
+      std::vector<double> myHeap;
+      double* myData = nullptr;
+    };
+
     double binomial(int theN, int theK)
     {
       if (theK < 0 || theK > theN)
@@ -1221,12 +1254,13 @@ namespace BSplCLib_Spline
     const int pu = U.Degree, pv = V.Degree, qu = pu + 1, qv = pv + 1;
     const int ku = U.Locate(theU), kv = V.Locate(theV);
     const int nu = Rational ? theNu : std::min(theNu, pu), nv = Rational ? theNv : std::min(theNv, pv);
-    std::vector<double> aBu(size_t(nu + 1) * qu), aBv(size_t(nv + 1) * qv);
+    // Sized for the second derivatives of the highest degree; more goes to the heap.
+    Scratch<3 * (THE_MAX_DEGREE + 1)> aBu(size_t(nu + 1) * qu), aBv(size_t(nv + 1) * qv);
     BasisDers(U.Knots.data(), ku, pu, theU, nu, aBu.data());
     BasisDers(V.Knots.data(), kv, pv, theV, nv, aBv.data());
     const int B = Block;
     // Rows combined along v first, then along u.
-    std::vector<double> aRow(size_t(qu) * (nv + 1) * B, 0.0);
+    Scratch<3 * 4 * (THE_MAX_DEGREE + 1)> aRow(size_t(qu) * (nv + 1) * B);
     for (int i = 0; i <= pu; ++i)
     {
       const double* P = Poles.data() + (size_t(ku - pu + i) * NbV + size_t(kv - pv)) * B;
@@ -1239,7 +1273,8 @@ namespace BSplCLib_Spline
         }
     }
     const int aNu1 = theNu + 1, aNv1 = theNv + 1;
-    std::vector<double> aHom(size_t(aNu1) * aNv1 * B, 0.0);
+    const size_t aNbHom = size_t(aNu1) * aNv1 * B;
+    Scratch<4 * 4 * 4> aHom(aNbHom);
     for (int a = 0; a <= nu; ++a)
       for (int b = 0; b <= nv; ++b)
         for (int i = 0; i <= pu; ++i)
@@ -1250,7 +1285,7 @@ namespace BSplCLib_Spline
         }
     if (!Rational)
     {
-      std::copy(aHom.begin(), aHom.end(), theOut);
+      std::copy_n(aHom.data(), aNbHom, theOut);
       return;
     }
     const int C = B - 1;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -37,17 +38,52 @@ namespace
     }
   }
 
-  //! Largest and mean distance between theNew and theCurve at 1,000
-  //! parameters of [theFirst, theLast].
-  void deviations(const Geom_Curve& theNew, const Adaptor3d_CurveOnSurface& theCurve, const Standard_Real theFirst,
-                  const Standard_Real theLast, Standard_Real& theMax, Standard_Real& theAverage)
+  //! The curve on surface at 1,000 parameters of [theFirst, theLast], where
+  //! every candidate 3D curve is measured. Evaluated once: a curve may be
+  //! tried up to four times, and a point on a spline surface costs more
+  //! than one of the candidate.
+  class Samples
   {
-    const int aNb = 1000;
+  public:
+    static constexpr int THE_NB = 1000;
+
+    Samples(const Adaptor3d_CurveOnSurface& theCurve, const Standard_Real theFirst, const Standard_Real theLast)
+        : myCurve(theCurve), myFirst(theFirst), myLast(theLast)
+    {
+    }
+
+    double Parameter(const int i) const
+    {
+      return i + 1 < THE_NB ? myFirst + (myLast - myFirst) * i / (THE_NB - 1) : myLast;
+    }
+
+    const std::vector<gp_Pnt>& Points()
+    {
+      if (myPoints.empty())
+      {
+        myPoints.reserve(THE_NB);
+        for (int i = 0; i < THE_NB; ++i)
+          myPoints.push_back(myCurve.Value(Parameter(i)));
+      }
+      return myPoints;
+    }
+
+  private:
+    const Adaptor3d_CurveOnSurface& myCurve;
+    const Standard_Real myFirst, myLast;
+    std::vector<gp_Pnt> myPoints;
+  };
+
+  //! Largest and mean distance between theNew and the curve on surface at
+  //! the parameters of theSamples.
+  void deviations(const Geom_Curve& theNew, Samples& theSamples, Standard_Real& theMax, Standard_Real& theAverage)
+  {
+    const int aNb = Samples::THE_NB;
+    const std::vector<gp_Pnt>& aPoints = theSamples.Points();
     double aMax = 0.0, aSum = 0.0;
     for (int i = 0; i < aNb; ++i)
     {
-      const double t = i + 1 < aNb ? theFirst + (theLast - theFirst) * i / (aNb - 1) : theLast;
-      const double d = theNew.Value(t).Distance(theCurve.Value(t));
+      const double d = theNew.Value(theSamples.Parameter(i)).Distance(aPoints[size_t(i)]);
       // A distance that is not a number counts as the worst.
       aMax = std::isnan(d) ? RealLast() : std::max(aMax, d);
       aSum += std::isnan(d) ? 0.0 : d;
@@ -69,10 +105,11 @@ void GeomLib::BuildCurve3d(const Standard_Real theTolerance, Adaptor3d_CurveOnSu
   if (!std::isfinite(theFirst) || !std::isfinite(theLast) || !(theLast > theFirst) || !(theTolerance >= 0.0))
     return;
   double aMax = 0.0, anAverage = 0.0;
+  Samples aSamples(theCurve, theFirst, theLast);
   const quorvane::handle<Geom_Curve> anExact = exactCurve(theCurve);
   if (!anExact.IsNull())
   {
-    deviations(*anExact, theCurve, theFirst, theLast, aMax, anAverage);
+    deviations(*anExact, aSamples, aMax, anAverage);
     // A kind recognised on a surface that does not carry it exactly is approximated instead.
     if (aMax <= std::max(theTolerance, Precision::Confusion()))
     {
@@ -93,7 +130,7 @@ void GeomLib::BuildCurve3d(const Standard_Real theTolerance, Adaptor3d_CurveOnSu
         theCurve, theFirst, theLast, aTarget, theContinuity, theMaxSegment, theMaxDegree, anError, isDone);
     if (aCurve.IsNull())
       return;
-    deviations(*aCurve, theCurve, theFirst, theLast, aMax, anAverage);
+    deviations(*aCurve, aSamples, aMax, anAverage);
     if (theNewCurve.IsNull() || aMax < theMaxDeviation)
     {
       theNewCurve = aCurve;
