@@ -47,18 +47,6 @@ namespace AppTestTools
     }
     QProcessEnvironment anEnv = QProcessEnvironment::systemEnvironment();
     anEnv.insert("QT_QPA_PLATFORM", "offscreen");
-    // In the sanitized tree the app tests unwind full stacks on every
-    // allocation (tests/sanitizers/lsan.supp); a run that draws images loads
-    // llvmpipe, whose threads deadlock with that unwinder. Such runs unwind
-    // the fast way and leave leak checking to the other runs (memory errors
-    // are still caught).
-    const bool isDrawing = std::any_of(theArgs.cbegin(), theArgs.cend(), [](const QString& theArg) {
-      return theArg.endsWith(".png") || theArg.endsWith(".jpg") || theArg.endsWith(".jpeg") || theArg.endsWith(".bmp");
-    });
-    if (isDrawing && anEnv.contains("ASAN_OPTIONS"))
-    {
-      anEnv.insert("ASAN_OPTIONS", anEnv.value("ASAN_OPTIONS") + ":fast_unwind_on_malloc=1:detect_leaks=0");
-    }
     for (const QString& aVar : theEnv)
     {
       const int aSplit = aVar.indexOf('=');
