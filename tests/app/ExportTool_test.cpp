@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <sys/resource.h>
 
 using namespace TaskTestTools;
@@ -150,44 +151,55 @@ namespace
 // An export that runs out of room (the file-size limit of the process) over
 // an earlier file fails and leaves that file byte for byte, with no
 // temporary file left beside it, whatever the format.
-TEST(ExportToolTest, FailedExportKeepsTheEarlierFile)
+namespace
+{
+  //! A format per row, named by its file: each row exports twice, once in a child process under a cap,
+  //! and ctest runs the rows side by side.
+  class ExportToolFailedExport : public ::testing::TestWithParam<const char*>
+  {
+  };
+}
+
+TEST_P(ExportToolFailedExport, FailedExportKeepsTheEarlierFile)
 {
   AppTestTools::ensureApp();
   const quorvane::handle<ZelDocument> aDoc = exportedDoc();
   const QByteArray anEarlier("an earlier file the user keeps\n");
 
-  const char* aNames[] = {"part.stl", "part.ply", "part.obj", "part.off", "part.gltf", "part.glb", "part.msh",
-                          "part.brep", "part.xbf", "part.igs", "part.wrl"};
-  for (const char* aName : aNames)
+  const char* aName = GetParam();
+  QTemporaryDir aDir;
+  ASSERT_TRUE(aDir.isValid());
+  const QString aPath = aDir.filePath(QString::fromLatin1(aName));
+  // The whole export first, to know how much room its largest file needs.
   {
-    SCOPED_TRACE(aName);
-    QTemporaryDir aDir;
-    ASSERT_TRUE(aDir.isValid());
-    const QString aPath = aDir.filePath(QString::fromLatin1(aName));
-    // The whole export first, to know how much room its largest file needs.
-    {
-      ExportTool aTask(aDoc, quorvane::handle<VelkContext>(), aPath, FileFormat_UNKNOWN, ZelExport::PartsFilter_All,
-                       new ProgressIndicator(-1));
-      ASSERT_EQ(aTask.Perform(), TaskStatus_Completed);
-    }
-    qint64 aLargest = 0;
-    for (const QFileInfo& anInfo : QDir(aDir.path()).entryInfoList(QDir::Files))
-      aLargest = std::max(aLargest, anInfo.size());
-    ASSERT_GT(aLargest, 100);
-    ASSERT_TRUE(QDir(aDir.path()).removeRecursively());
-    ASSERT_TRUE(QDir().mkpath(aDir.path()));
-    {
-      QFile aFile(aPath);
-      ASSERT_TRUE(aFile.open(QIODevice::WriteOnly));
-      ASSERT_EQ(aFile.write(anEarlier), anEarlier.size());
-    }
-
-    EXPECT_EQ(exportCapped(aPath, aLargest / 2), int(TaskStatus_Failed));
-    EXPECT_EQ(readAll(aPath), anEarlier);
-    EXPECT_EQ(QDir(aDir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-              QStringList{QString::fromLatin1(aName)});
+    ExportTool aTask(aDoc, quorvane::handle<VelkContext>(), aPath, FileFormat_UNKNOWN, ZelExport::PartsFilter_All,
+                     new ProgressIndicator(-1));
+    ASSERT_EQ(aTask.Perform(), TaskStatus_Completed);
   }
+  qint64 aLargest = 0;
+  for (const QFileInfo& anInfo : QDir(aDir.path()).entryInfoList(QDir::Files))
+    aLargest = std::max(aLargest, anInfo.size());
+  ASSERT_GT(aLargest, 100);
+  ASSERT_TRUE(QDir(aDir.path()).removeRecursively());
+  ASSERT_TRUE(QDir().mkpath(aDir.path()));
+  {
+    QFile aFile(aPath);
+    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly));
+    ASSERT_EQ(aFile.write(anEarlier), anEarlier.size());
+  }
+
+  EXPECT_EQ(exportCapped(aPath, aLargest / 2), int(TaskStatus_Failed));
+  EXPECT_EQ(readAll(aPath), anEarlier);
+  EXPECT_EQ(QDir(aDir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList{QString::fromLatin1(aName)});
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportToolFailedExport,
+                         ::testing::Values("part.stl", "part.ply", "part.obj", "part.off", "part.gltf", "part.glb",
+                                           "part.msh", "part.brep", "part.xbf", "part.igs", "part.wrl"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) {
+                           return std::string(theInfo.param).substr(5); // the suffix
+                         });
 
 // The child of FailedExportKeepsTheEarlierFile, run only by it: exports
 // under the file-size cap it is given and ends with the task's status.

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
 using AppTestTools::runZelvora;
 
 namespace
@@ -30,6 +35,8 @@ namespace
            "  meshQuality|meshClear - triangulation parameters for conversion\n\n";
   }
 
+  //! A run of the program and its answer. In Args and Err, "<sample>" stands for a readable model,
+  //! "<out>" for a path in a folder of the row's own and "<tmp>" for the shared temporary folder.
   struct Case
   {
     const char* Name;
@@ -38,11 +45,57 @@ namespace
     QString Out; //!< whole standard output, when not null
     QString Err; //!< start of standard error, when not null
   };
+
+  //! A row shows as its name in test messages.
+  void PrintTo(const Case& theCase, std::ostream* theOut)
+  {
+    *theOut << theCase.Name;
+  }
+
+  std::vector<Case> answerCases()
+  {
+    const QString aNoViewer("No display: the Zelvora window needs a screen");
+    return {
+      {"version alone", {"--version"}, 0, THE_VERSION_LINE, ""},
+      {"help alone", {"--help"}, 0, usageText(), ""},
+      {"version in capitals", {"--VERSION"}, 0, THE_VERSION_LINE, ""},
+      {"help in another case", {"--Help"}, 0, usageText(), ""},
+      {"help as /?", {"/?"}, 0, usageText(), ""},
+      {"version after other arguments", {"model.stl", "--in", "x.stl", "--version"}, 0, THE_VERSION_LINE, ""},
+      {"help wherever it stands", {"--in", "a.stl", "--out", "b.ply", "--batch", "/HELP"}, 0, usageText(), ""},
+      {"nothing asked", {}, 1, "", aNoViewer},
+      {"input without output", {"model.step", "--glcore"}, 1, "", aNoViewer},
+      {"quality out of range", {"-q", "5"}, 1, "", "Syntax error at '5'\n"},
+      {"quality word lower-cased", {"--in", "a.stl", "-q", "Ultra"}, 1, "", "Syntax error at 'ultra'\n"},
+      {"deflection that is no number", {"--meshdefl", "fine"}, 1, "", "Syntax error at '--meshdefl'\n"},
+      {"option in capitals lower-cased", {"--MeshAbsDefl", "x"}, 1, "", "Syntax error at '--meshabsdefl'\n"},
+      {"missing value", {"--in"}, 1, "", "Syntax error at '--in'\n"},
+      {"width that is no integer", {"--width", "1.5"}, 1, "", "Syntax error at '--width'\n"},
+      {"lods that are no integer", {"--nbgenlods", "x"}, 1, "", "Syntax error at '--nbgenlods'\n"},
+      {"unknown arguments", {"--in", "a.stl", "-o", "b.ply", "--batch", "Extra1", "Extra2"}, 1, "",
+       "Syntax error at 'Extra1'\n"},
+      {"unknown output suffix", {"--batch", "--in", "<sample>", "--out", "<out>.xyz"}, 1, "",
+       "Error: Output file '<out>.xyz' has unsupported format!\n"},
+      {"image suffix in capitals", {"--batch", "--in", "<sample>", "--out", "<out>.PNG"}, 1, "",
+       "Error: Output file '<out>.PNG' has unsupported format!\n"},
+      {"two logs", {"--batch", "--in", "<sample>", "--out", "<out>.log", "<out>.txt"}, 1, "",
+       "Syntax error: single LOG file should be specified\n"},
+      {"directory as output", {"--batch", "--in", "<sample>", "--out", "<tmp>"}, 1, "",
+       "Error: Output file '<tmp>' has unsupported format!\n"},
+      {"missing input file", {"--batch", "-i", "/nonexistent/a.stl", "-o", "b.ply"}, 1, QString(),
+       "Error: Input file '/nonexistent/a.stl' has unsupported format!\n"},
+    };
+  }
+
+  //! A program start per row: ctest runs the rows side by side.
+  class ZelvoraCommandLineAnswer : public ::testing::TestWithParam<Case>
+  {
+  };
 }
 
-TEST(ZelvoraCommandLineTest, AnswersAndSyntaxErrors)
+TEST_P(ZelvoraCommandLineAnswer, AnswersAndSyntaxErrors)
 {
-  const QString aNoViewer("No display: the Zelvora window needs a screen");
+  const Case& aCase = GetParam();
   // Outputs are classified before anything is read.
   const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
   // A folder of this run: the two-logs case leaves its log behind, and a
@@ -50,54 +103,39 @@ TEST(ZelvoraCommandLineTest, AnswersAndSyntaxErrors)
   QTemporaryDir aDir;
   ASSERT_TRUE(aDir.isValid());
   const QString anOut = aDir.path() + "/zelvora_cli_test";
-  const Case THE_CASES[] = {
-    {"version alone", {"--version"}, 0, THE_VERSION_LINE, ""},
-    {"help alone", {"--help"}, 0, usageText(), ""},
-    {"version in capitals", {"--VERSION"}, 0, THE_VERSION_LINE, ""},
-    {"help in another case", {"--Help"}, 0, usageText(), ""},
-    {"help as /?", {"/?"}, 0, usageText(), ""},
-    {"version after other arguments", {"model.stl", "--in", "x.stl", "--version"}, 0, THE_VERSION_LINE, ""},
-    {"help wherever it stands", {"--in", "a.stl", "--out", "b.ply", "--batch", "/HELP"}, 0, usageText(), ""},
-    {"nothing asked", {}, 1, "", aNoViewer},
-    {"input without output", {"model.step", "--glcore"}, 1, "", aNoViewer},
-    {"quality out of range", {"-q", "5"}, 1, "", "Syntax error at '5'\n"},
-    {"quality word lower-cased", {"--in", "a.stl", "-q", "Ultra"}, 1, "", "Syntax error at 'ultra'\n"},
-    {"deflection that is no number", {"--meshdefl", "fine"}, 1, "", "Syntax error at '--meshdefl'\n"},
-    {"option in capitals lower-cased", {"--MeshAbsDefl", "x"}, 1, "", "Syntax error at '--meshabsdefl'\n"},
-    {"missing value", {"--in"}, 1, "", "Syntax error at '--in'\n"},
-    {"width that is no integer", {"--width", "1.5"}, 1, "", "Syntax error at '--width'\n"},
-    {"lods that are no integer", {"--nbgenlods", "x"}, 1, "", "Syntax error at '--nbgenlods'\n"},
-    {"unknown arguments", {"--in", "a.stl", "-o", "b.ply", "--batch", "Extra1", "Extra2"}, 1, "",
-     "Syntax error at 'Extra1'\n"},
-    {"unknown output suffix", {"--batch", "--in", aSample, "--out", anOut + ".xyz"}, 1, "",
-     "Error: Output file '" + anOut + ".xyz' has unsupported format!\n"},
-    {"image suffix in capitals", {"--batch", "--in", aSample, "--out", anOut + ".PNG"}, 1, "",
-     "Error: Output file '" + anOut + ".PNG' has unsupported format!\n"},
-    {"two logs", {"--batch", "--in", aSample, "--out", anOut + ".log", anOut + ".txt"}, 1, "",
-     "Syntax error: single LOG file should be specified\n"},
-    {"directory as output", {"--batch", "--in", aSample, "--out", QDir::tempPath()}, 1, "",
-     "Error: Output file '" + QDir::tempPath() + "' has unsupported format!\n"},
-    {"missing input file", {"--batch", "-i", "/nonexistent/a.stl", "-o", "b.ply"}, 1, QString(),
-     "Error: Input file '/nonexistent/a.stl' has unsupported format!\n"},
+  const auto aFilled = [&](QString theText) {
+    return theText.replace("<sample>", aSample).replace("<out>", anOut).replace("<tmp>", QDir::tempPath());
   };
-  for (const Case& aCase : THE_CASES)
+  QStringList anArgs;
+  for (const QString& anArg : aCase.Args)
   {
-    const AppTestTools::RunResult aRun = runZelvora(aCase.Args);
-    EXPECT_EQ(aRun.ExitCode, aCase.ExitCode) << aCase.Name << "\n" << aRun.Err.toStdString();
-    if (!aCase.Out.isNull())
-    {
-      EXPECT_EQ(aRun.Out, aCase.Out) << aCase.Name;
-    }
-    if (aCase.Err.isEmpty())
-    {
-      EXPECT_TRUE(aRun.Err.trimmed().isEmpty()) << aCase.Name << ": " << aRun.Err.toStdString();
-    }
-    else
-    {
-      EXPECT_TRUE(aRun.Err.startsWith(aCase.Err)) << aCase.Name << ": " << aRun.Err.toStdString();
-    }
+    anArgs.append(aFilled(anArg));
+  }
+  const QString anErr = aFilled(aCase.Err);
+
+  const AppTestTools::RunResult aRun = runZelvora(anArgs);
+  EXPECT_EQ(aRun.ExitCode, aCase.ExitCode) << aCase.Name << "\n" << aRun.Err.toStdString();
+  if (!aCase.Out.isNull())
+  {
+    EXPECT_EQ(aRun.Out, aCase.Out) << aCase.Name;
+  }
+  if (anErr.isEmpty())
+  {
+    EXPECT_TRUE(aRun.Err.trimmed().isEmpty()) << aCase.Name << ": " << aRun.Err.toStdString();
+  }
+  else
+  {
+    EXPECT_TRUE(aRun.Err.startsWith(anErr)) << aCase.Name << ": " << aRun.Err.toStdString();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ZelvoraCommandLineAnswer, ::testing::ValuesIn(answerCases()),
+                         [](const ::testing::TestParamInfo<Case>& theInfo) {
+                           std::string aName;
+                           for (const char* aChar = theInfo.param.Name; *aChar != 0; ++aChar)
+                             aName += std::isalnum((unsigned char)*aChar) ? *aChar : '_';
+                           return aName;
+                         });
 
 TEST(ZelvoraCommandLineTest, ParameterListIsSortedAndEndsTheRun)
 {

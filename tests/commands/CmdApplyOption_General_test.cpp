@@ -18,7 +18,11 @@
 #include <QColor>
 #include <QQuickWindow>
 
+#include <cctype>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 using namespace OptionCmdTest;
 
@@ -59,98 +63,119 @@ namespace
   }
 }
 
-TEST_F(CmdApplyOptionGeneralTest, RowsSetTheirStateAndIgnoreValuesOutOfRange)
+namespace
 {
-  using V = VelkViewer;
-  using I = OptionTestItem;
-  const StateCase THE_CASES[] = {
-    {"background mode", "backgroundMode", {1}, [](V& v, I&) { return v.backgroundMode(); }, 1},
-    {"background mode 4 ignored", "backgroundMode", {3, 4}, [](V& v, I&) { return v.backgroundMode(); }, 3},
-    {"background mode -1 ignored", "backgroundMode", {2, -1}, [](V& v, I&) { return v.backgroundMode(); }, 2},
-    {"environment mode", "environmentMode", {1, 2}, [](V& v, I&) { return v.environmentMode(); }, 1},
-    {"view cube shown", "toShowViewCube1", {2}, [](V& v, I&) { return v.getViewCube()->IsVisible() ? 1 : 0; }, 1},
-    {"trihedron hides the cube", "toShowViewCube1", {2, 1},
-     [](V& v, I&) { return v.getViewCube()->IsVisible() * 10 + v.getTrihedron()->IsVisible(); }, 1},
-    {"view cube mode 4 ignored", "toShowViewCube1", {2, 4}, [](V& v, I&) { return v.getViewCube()->IsVisible(); }, 1},
-    {"animation delay 0.5 s", "animDelay1", {4}, [](V& v, I&) { return v.DefaultAnimationDuration(); }, 0.5},
-    {"animation delay 6 is none", "animDelay1", {5, 6}, [](V& v, I&) { return v.DefaultAnimationDuration(); }, 0},
-    {"animation delay -1 is none", "animDelay1", {5, -1}, [](V& v, I&) { return v.DefaultAnimationDuration(); }, 0},
-    {"touch Z rotation", "zRotation", {true}, [](V& v, I&) { return v.ToAllowTouchZRotation(); }, 1},
-    {"inverted pitch", "toInvertPitch", {true}, [](V& v, I&) { return v.ToInvertPitch(); }, 1},
-    {"orbit Z-up lock off", "toLockOrbitZUp", {true, false}, [](V& v, I&) { return v.ToLockOrbitZUp(); }, 0},
-    {"mouse acceleration 0", "mouseAccel", {0}, [](V& v, I&) { return v.MouseAcceleration(); }, 0.01},
-    {"mouse acceleration 1", "mouseAccel", {1}, [](V& v, I&) { return v.MouseAcceleration(); }, 0.01},
-    {"mouse acceleration 250", "mouseAccel", {250}, [](V& v, I&) { return v.MouseAcceleration(); }, 2.5},
-    {"orbit acceleration 300", "orbitAccel", {300}, [](V& v, I&) { return v.OrbitAcceleration(); }, 3.0},
-    {"alternate rotation", "isAlternateRotate", {true}, [](V&, I& i) { return i.AlternateRotate; }, 1},
-    {"rotation centre shown, anchor", "toShowRotateCenter", {true}, [](V& v, I&) { return v.ToShowPanAnchorPoint(); }, 1},
-    {"rotation centre shown, centre", "toShowRotateCenter", {true}, [](V& v, I&) { return v.ToShowRotateCenter(); }, 1},
-    {"rotation mode", "rotateMode", {3}, [](V& v, I&) { return v.RotationMode(); }, 3},
-    {"rotation mode 5 ignored", "rotateMode", {4, 5}, [](V& v, I&) { return v.RotationMode(); }, 4},
-    {"rotation mode -1 ignored", "rotateMode", {2, -1}, [](V& v, I&) { return v.RotationMode(); }, 2},
-    {"label selection mode", "cafSelMode12", {2}, [](V& v, I&) { return v.CafSelMode(); }, 2},
-    {"label selection mode 3 ignored", "cafSelMode12", {1, 3}, [](V& v, I&) { return v.CafSelMode(); }, 1},
-    {"selection trees in the foreground", "toComputeBvhInBackground", {false},
-     [](V& v, I&) { return v.DefaultStyle()->ToComputeBvhInBackground(); }, 0},
-    {"hover in the object's own mode", "dynHighlightMode", {1},
-     [](V& v, I&) { return v.DynamicHighlightStyle()->DisplayMode(); }, -1},
-    {"hover in wireframe", "dynHighlightMode", {1, 0},
-     [](V& v, I&) { return v.DynamicHighlightStyle()->DisplayMode(); }, 0},
-    {"hover mode 2 is wireframe", "dynHighlightMode", {1, 2},
-     [](V& v, I&) { return v.DynamicHighlightStyle()->DisplayMode(); }, 0},
-    {"hover popup on the topmost layer", "isDynHighlightPopup", {true},
-     [](V& v, I&) { return highlightLayer(v.DynamicHighlightStyle()); }, Graphic3d_ZLayerId_Topmost},
-    {"hover without popup on the top layer", "isDynHighlightPopup", {true, false},
-     [](V& v, I&) { return highlightLayer(v.DynamicHighlightStyle()); }, Graphic3d_ZLayerId_Top},
-    {"hover part name", "isDynHighlightPartName", {true},
-     [](V& v, I&) { return v.DynamicHighlightStyle()->ToShowPartName(); }, 1},
-    {"hover trace", "isDynHighlightTrace", {true},
-     [](V& v, I&) { return v.DynamicHighlightStyle()->ToShowInfoLabel(); }, 1},
-    {"selection in the object's own mode", "selHighlightMode", {1},
-     [](V& v, I&) { return v.SelectionHighlightStyle()->DisplayMode(); }, -1},
-    {"counters: triangles", "osdPerfTris", {true},
-     [](V& v, I&) { return v.DefaultStyle()->RenderingParams().CollectedStats & 0x040; }, 0x040},
-    {"counters: two bits, one cleared", "osdPerfFps", {true, false},
-     [](V& v, I&) { return v.DefaultStyle()->RenderingParams().CollectedStats & 0x001; }, 0},
-    {"counters: frame time maximum", "osdPerfFrameTimeMax", {true},
-     [](V& v, I&) { return v.DefaultStyle()->RenderingParams().CollectedStats & 0x400; }, 0x400},
-    {"chart of 100 frames", "osdPerfFrameTimeChart", {true},
-     [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsNbFrames; }, 100},
-    {"chart of 1 frame", "osdPerfFrameTimeChart", {true, false},
-     [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsNbFrames; }, 1},
-    {"chart limit 0", "osdPerfFrameTimeChartMaxDur", {0},
-     [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsMaxChartTime; }, 0},
-    {"chart limit of 150 fps", "osdPerfFrameTimeChartMaxDur", {150},
-     [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsMaxChartTime; }, 0.007},
-    {"chart limit of 30 fps", "osdPerfFrameTimeChartMaxDur", {30},
-     [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsMaxChartTime; }, 0.034},
-    {"chart limit of 20 fps", "osdPerfFrameTimeChartMaxDur", {20},
-     [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsMaxChartTime; }, 0.05},
-    {"chart limit negative", "osdPerfFrameTimeChartMaxDur", {20, -5},
-     [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsMaxChartTime; }, 0},
-    {"fixed pipeline stays on", "toUseFfp", {true, false}, [](V& v, I&) { return v.toUseFfp(); }, 1},
-    {"fixed pipeline leaves the core profile", "toUseFfp", {true}, [](V& v, I&) { return v.isCoreProfile(); }, 0},
-    {"debug context stays on", "toDebugGl", {true, false}, [](V& v, I&) { return v.isDebugGl(); }, 1},
-    {"GLSL warnings stay on", "toDebugGlsl", {true, false}, [](V& v, I&) { return v.isDebugGlsl(); }, 1},
-    {"GLSL dump level", "glslDumpLevel", {2}, [](V& v, I&) { return v.glslDumpLevel(); }, 2},
-    {"GLSL dump level 3 ignored", "glslDumpLevel", {1, 3}, [](V& v, I&) { return v.glslDumpLevel(); }, 1},
-    {"continuous redraw", "isContinuousRedraw", {true}, [](V& v, I&) { return v.IsContinuousRedraw(); }, 1},
-    {"physics debug drawing", "toEnableDebugDrawerDynamics", {true}, [](V& v, I&) { return v.isDebugDynamics(); }, 1},
-    {"environment map index handed to the item", "environmentMap", {3},
-     [](V&, I& i) { return i.EnvMapIndexes.size() == 1 ? i.EnvMapIndexes[0] : -100; }, 3},
-  };
-  for (const StateCase& aCase : THE_CASES)
+  //! The rows, each applied to a fresh item.
+  std::vector<StateCase> stateCases()
   {
-    SCOPED_TRACE(aCase.Name);
-    myItem.reset(new OptionTestItem(true));
-    ASSERT_NE(myItem->Viewer.get(), nullptr);
-    for (const QVariant& aValue : aCase.Values)
-    {
-      EXPECT_EQ(run(aCase.Id, aValue), 0);
-    }
-    EXPECT_NEAR(aCase.Read(viewer(), *myItem), aCase.Expected, 1.0e-6);
+    using V = VelkViewer;
+    using I = OptionTestItem;
+    return {
+      {"background mode", "backgroundMode", {1}, [](V& v, I&) { return v.backgroundMode(); }, 1},
+      {"background mode 4 ignored", "backgroundMode", {3, 4}, [](V& v, I&) { return v.backgroundMode(); }, 3},
+      {"background mode -1 ignored", "backgroundMode", {2, -1}, [](V& v, I&) { return v.backgroundMode(); }, 2},
+      {"environment mode", "environmentMode", {1, 2}, [](V& v, I&) { return v.environmentMode(); }, 1},
+      {"view cube shown", "toShowViewCube1", {2}, [](V& v, I&) { return v.getViewCube()->IsVisible() ? 1 : 0; }, 1},
+      {"trihedron hides the cube", "toShowViewCube1", {2, 1},
+       [](V& v, I&) { return v.getViewCube()->IsVisible() * 10 + v.getTrihedron()->IsVisible(); }, 1},
+      {"view cube mode 4 ignored", "toShowViewCube1", {2, 4}, [](V& v, I&) { return v.getViewCube()->IsVisible(); }, 1},
+      {"animation delay 0.5 s", "animDelay1", {4}, [](V& v, I&) { return v.DefaultAnimationDuration(); }, 0.5},
+      {"animation delay 6 is none", "animDelay1", {5, 6}, [](V& v, I&) { return v.DefaultAnimationDuration(); }, 0},
+      {"animation delay -1 is none", "animDelay1", {5, -1}, [](V& v, I&) { return v.DefaultAnimationDuration(); }, 0},
+      {"touch Z rotation", "zRotation", {true}, [](V& v, I&) { return v.ToAllowTouchZRotation(); }, 1},
+      {"inverted pitch", "toInvertPitch", {true}, [](V& v, I&) { return v.ToInvertPitch(); }, 1},
+      {"orbit Z-up lock off", "toLockOrbitZUp", {true, false}, [](V& v, I&) { return v.ToLockOrbitZUp(); }, 0},
+      {"mouse acceleration 0", "mouseAccel", {0}, [](V& v, I&) { return v.MouseAcceleration(); }, 0.01},
+      {"mouse acceleration 1", "mouseAccel", {1}, [](V& v, I&) { return v.MouseAcceleration(); }, 0.01},
+      {"mouse acceleration 250", "mouseAccel", {250}, [](V& v, I&) { return v.MouseAcceleration(); }, 2.5},
+      {"orbit acceleration 300", "orbitAccel", {300}, [](V& v, I&) { return v.OrbitAcceleration(); }, 3.0},
+      {"alternate rotation", "isAlternateRotate", {true}, [](V&, I& i) { return i.AlternateRotate; }, 1},
+      {"rotation centre shown, anchor", "toShowRotateCenter", {true}, [](V& v, I&) { return v.ToShowPanAnchorPoint(); }, 1},
+      {"rotation centre shown, centre", "toShowRotateCenter", {true}, [](V& v, I&) { return v.ToShowRotateCenter(); }, 1},
+      {"rotation mode", "rotateMode", {3}, [](V& v, I&) { return v.RotationMode(); }, 3},
+      {"rotation mode 5 ignored", "rotateMode", {4, 5}, [](V& v, I&) { return v.RotationMode(); }, 4},
+      {"rotation mode -1 ignored", "rotateMode", {2, -1}, [](V& v, I&) { return v.RotationMode(); }, 2},
+      {"label selection mode", "cafSelMode12", {2}, [](V& v, I&) { return v.CafSelMode(); }, 2},
+      {"label selection mode 3 ignored", "cafSelMode12", {1, 3}, [](V& v, I&) { return v.CafSelMode(); }, 1},
+      {"selection trees in the foreground", "toComputeBvhInBackground", {false},
+       [](V& v, I&) { return v.DefaultStyle()->ToComputeBvhInBackground(); }, 0},
+      {"hover in the object's own mode", "dynHighlightMode", {1},
+       [](V& v, I&) { return v.DynamicHighlightStyle()->DisplayMode(); }, -1},
+      {"hover in wireframe", "dynHighlightMode", {1, 0},
+       [](V& v, I&) { return v.DynamicHighlightStyle()->DisplayMode(); }, 0},
+      {"hover mode 2 is wireframe", "dynHighlightMode", {1, 2},
+       [](V& v, I&) { return v.DynamicHighlightStyle()->DisplayMode(); }, 0},
+      {"hover popup on the topmost layer", "isDynHighlightPopup", {true},
+       [](V& v, I&) { return highlightLayer(v.DynamicHighlightStyle()); }, Graphic3d_ZLayerId_Topmost},
+      {"hover without popup on the top layer", "isDynHighlightPopup", {true, false},
+       [](V& v, I&) { return highlightLayer(v.DynamicHighlightStyle()); }, Graphic3d_ZLayerId_Top},
+      {"hover part name", "isDynHighlightPartName", {true},
+       [](V& v, I&) { return v.DynamicHighlightStyle()->ToShowPartName(); }, 1},
+      {"hover trace", "isDynHighlightTrace", {true},
+       [](V& v, I&) { return v.DynamicHighlightStyle()->ToShowInfoLabel(); }, 1},
+      {"selection in the object's own mode", "selHighlightMode", {1},
+       [](V& v, I&) { return v.SelectionHighlightStyle()->DisplayMode(); }, -1},
+      {"counters: triangles", "osdPerfTris", {true},
+       [](V& v, I&) { return v.DefaultStyle()->RenderingParams().CollectedStats & 0x040; }, 0x040},
+      {"counters: two bits, one cleared", "osdPerfFps", {true, false},
+       [](V& v, I&) { return v.DefaultStyle()->RenderingParams().CollectedStats & 0x001; }, 0},
+      {"counters: frame time maximum", "osdPerfFrameTimeMax", {true},
+       [](V& v, I&) { return v.DefaultStyle()->RenderingParams().CollectedStats & 0x400; }, 0x400},
+      {"chart of 100 frames", "osdPerfFrameTimeChart", {true},
+       [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsNbFrames; }, 100},
+      {"chart of 1 frame", "osdPerfFrameTimeChart", {true, false},
+       [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsNbFrames; }, 1},
+      {"chart limit 0", "osdPerfFrameTimeChartMaxDur", {0},
+       [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsMaxChartTime; }, 0},
+      {"chart limit of 150 fps", "osdPerfFrameTimeChartMaxDur", {150},
+       [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsMaxChartTime; }, 0.007},
+      {"chart limit of 30 fps", "osdPerfFrameTimeChartMaxDur", {30},
+       [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsMaxChartTime; }, 0.034},
+      {"chart limit of 20 fps", "osdPerfFrameTimeChartMaxDur", {20},
+       [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsMaxChartTime; }, 0.05},
+      {"chart limit negative", "osdPerfFrameTimeChartMaxDur", {20, -5},
+       [](V& v, I&) { return v.DefaultStyle()->RenderingParams().StatsMaxChartTime; }, 0},
+      {"fixed pipeline stays on", "toUseFfp", {true, false}, [](V& v, I&) { return v.toUseFfp(); }, 1},
+      {"fixed pipeline leaves the core profile", "toUseFfp", {true}, [](V& v, I&) { return v.isCoreProfile(); }, 0},
+      {"debug context stays on", "toDebugGl", {true, false}, [](V& v, I&) { return v.isDebugGl(); }, 1},
+      {"GLSL warnings stay on", "toDebugGlsl", {true, false}, [](V& v, I&) { return v.isDebugGlsl(); }, 1},
+      {"GLSL dump level", "glslDumpLevel", {2}, [](V& v, I&) { return v.glslDumpLevel(); }, 2},
+      {"GLSL dump level 3 ignored", "glslDumpLevel", {1, 3}, [](V& v, I&) { return v.glslDumpLevel(); }, 1},
+      {"continuous redraw", "isContinuousRedraw", {true}, [](V& v, I&) { return v.IsContinuousRedraw(); }, 1},
+      {"physics debug drawing", "toEnableDebugDrawerDynamics", {true}, [](V& v, I&) { return v.isDebugDynamics(); }, 1},
+      {"environment map index handed to the item", "environmentMap", {3},
+       [](V&, I& i) { return i.EnvMapIndexes.size() == 1 ? i.EnvMapIndexes[0] : -100; }, 3},
+    };
+  }
+
+  //! A row per case: each makes an item with a viewer of its own, and ctest runs the rows side by side.
+  struct CmdApplyOptionGeneralRow : public CmdApplyOptionGeneralTest, public ::testing::WithParamInterface<StateCase>
+  {
+  };
+
+  void PrintTo(const StateCase& theCase, std::ostream* theOut)
+  {
+    *theOut << theCase.Name;
   }
 }
+
+TEST_P(CmdApplyOptionGeneralRow, RowsSetTheirStateAndIgnoreValuesOutOfRange)
+{
+  const StateCase& aCase = GetParam();
+  for (const QVariant& aValue : aCase.Values)
+  {
+    EXPECT_EQ(run(aCase.Id, aValue), 0);
+  }
+  EXPECT_NEAR(aCase.Read(viewer(), *myItem), aCase.Expected, 1.0e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CmdApplyOptionGeneralRow, ::testing::ValuesIn(stateCases()),
+                         [](const ::testing::TestParamInfo<StateCase>& theInfo) {
+                           std::string aName;
+                           for (const char* aChar = theInfo.param.Name; *aChar != 0; ++aChar)
+                             aName += std::isalnum((unsigned char)*aChar) ? *aChar : '_';
+                           return aName;
+                         });
 
 // A redraw or window update follows only a real change and happens with the
 // item's lock held; a repeated value does nothing.

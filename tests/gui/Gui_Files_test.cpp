@@ -43,30 +43,58 @@ namespace
   };
 
   //! The same file read by the item without a window, in a process of its own on the offscreen platform.
-  const Headless& headlessOf(const QString& thePath)
+  //! The process starts when the read is made and is waited for by result(), so that it reads while the
+  //! window opens the file; a file read before gives its result at once.
+  class HeadlessRead
   {
+  public:
+    explicit HeadlessRead(const QString& thePath)
+    : myPath(thePath)
+    {
+      if (THE_READS.count(thePath) != 0)
+      {
+        return;
+      }
+      QProcessEnvironment anEnv = QProcessEnvironment::systemEnvironment();
+      anEnv.insert("QT_QPA_PLATFORM", "offscreen");
+      myChild.setProcessEnvironment(anEnv);
+      myChild.start(QCoreApplication::applicationFilePath(), {"--headless", thePath});
+    }
+
+    ~HeadlessRead()
+    {
+      if (myChild.state() != QProcess::NotRunning)
+      {
+        myChild.kill();
+        myChild.waitForFinished();
+      }
+    }
+
+    const Headless& result()
+    {
+      auto anIter = THE_READS.find(myPath);
+      if (anIter != THE_READS.end())
+      {
+        return anIter->second;
+      }
+      Headless aRead;
+      myChild.waitForFinished(300000);
+      for (const QString& aLine : QString::fromUtf8(myChild.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+      {
+        if (aLine.startsWith("LEAF "))
+          aRead.Leaves.append(aLine.mid(5));
+        else if (aLine.startsWith("TRIANGLES "))
+          aRead.NbTriangles = aLine.mid(10).toULongLong();
+      }
+      return THE_READS.emplace(myPath, aRead).first->second;
+    }
+
+  private:
     static std::map<QString, Headless> THE_READS;
-    auto anIter = THE_READS.find(thePath);
-    if (anIter != THE_READS.end())
-    {
-      return anIter->second;
-    }
-    Headless aRead;
-    QProcess aChild;
-    QProcessEnvironment anEnv = QProcessEnvironment::systemEnvironment();
-    anEnv.insert("QT_QPA_PLATFORM", "offscreen");
-    aChild.setProcessEnvironment(anEnv);
-    aChild.start(QCoreApplication::applicationFilePath(), {"--headless", thePath});
-    aChild.waitForFinished(300000);
-    for (const QString& aLine : QString::fromUtf8(aChild.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-    {
-      if (aLine.startsWith("LEAF "))
-        aRead.Leaves.append(aLine.mid(5));
-      else if (aLine.startsWith("TRIANGLES "))
-        aRead.NbTriangles = aLine.mid(10).toULongLong();
-    }
-    return THE_READS.emplace(thePath, aRead).first->second;
-  }
+    QString myPath;
+    QProcess myChild;
+  };
+  std::map<QString, Headless> HeadlessRead::THE_READS;
 
   enum class Road
   {
@@ -113,6 +141,8 @@ TEST_P(GuiFilesTest, ModelIsShownAndListed)
   ASSERT_TRUE(THE_WINDOW->IsValid()) << "the window did not show";
   const QString aPath = QString(ZELVORA_SAMPLES) + "/" + aCase.Path;
   const bool isFolder = QFileInfo(aPath).isDir();
+  // read without a window meanwhile, for the comparison at the end
+  HeadlessRead aHeadlessRead(aPath);
 
   // another model first, so that each road has to replace what is shown
   ASSERT_TRUE(THE_WINDOW->openFile(QString(ZELVORA_SAMPLES) + "/off/Cube.off"));
@@ -148,7 +178,7 @@ TEST_P(GuiFilesTest, ModelIsShownAndListed)
   EXPECT_LE(aNbOff, (long long)aView.width() * aView.height() / 50) << "off the baseline " << aCase.Name;
 
   // the tree and the triangles of the same file read without a window
-  const Headless& aHeadless = headlessOf(aPath);
+  const Headless& aHeadless = aHeadlessRead.result();
   ASSERT_FALSE(aHeadless.Leaves.isEmpty()) << "read without a window, nothing came";
   EXPECT_EQ(aWin.leaves(), aHeadless.Leaves);
   const uint64_t aNbTriangles = GuiWindow::countTriangles(*aWin.Item);

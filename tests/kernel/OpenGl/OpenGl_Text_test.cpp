@@ -305,7 +305,10 @@ TEST_F(TextScene, PlanarTextsReadLeftToRightFromBehind)
   EXPECT_NEAR(double(aFrontInk.second), double(aBackInk.second), 0.15 * double(aFrontInk.second));
 }
 
-TEST_F(TextScene, BadTextsDrawWhatTheyCan)
+// Texts the driver cannot draw as given draw what they can, each case in a
+// view of its own (the huge text alone costs seconds a frame on a software
+// rasteriser, and ctest runs the cases side by side).
+TEST_F(TextScene, BadTextsDrawWhatTheyCan_MalformedUtf8)
 {
   // Malformed UTF-8 draws replacement glyphs.
   addText("\xC3(\xFF\xFE", 24.0f, aspect());
@@ -314,7 +317,10 @@ TEST_F(TextScene, BadTextsDrawWhatTheyCan)
   const Font_Rect aBox = inkBox(anImage, isLit);
   ASSERT_LT(aBox.Left, aBox.Right);
   EXPECT_GT(aBox.Width(), 40.0f); // four wide glyphs
+}
 
+TEST_F(TextScene, BadTextsDrawWhatTheyCan_HugeText)
+{
   // A huge text: cut with one message, drawn, no crash.
   struct Counter : public Message_Printer
   {
@@ -329,14 +335,19 @@ TEST_F(TextScene, BadTextsDrawWhatTheyCan)
   const quorvane::handle<Counter> aCounter = new Counter();
   Message::DefaultMessenger()->AddPrinter(aCounter);
   addText(std::string(size_t(Font_TextFormatter::THE_MAX_SYMBOLS) + 5000, 'w').c_str(), 8.0f, aspect(), gp_Pnt(-150, -100, 0));
+  Image_PixMap anImage;
   dump(anImage);
   dump(anImage);
   Message::DefaultMessenger()->RemovePrinter(aCounter);
   EXPECT_EQ(aCounter->Count.load(), 1);
   EXPECT_LT(inkBox(anImage, isLit).Bottom, 30.0f);
+}
 
+TEST_F(TextScene, BadTextsDrawWhatTheyCan_UnknownFont)
+{
   // An unknown font falls back to an installed one.
   addText("fallback", 24.0f, aspect("No Such Font"), gp_Pnt(0, 80, 0));
+  Image_PixMap anImage;
   dump(anImage);
   EXPECT_GT(inkBox(anImage, isLit).Top, 200.0f);
 }
