@@ -8,6 +8,7 @@
 #include <Standard_NullObject.hxx>
 
 #include <string>
+#include <utility>
 
 using Tools = GeomAdaptor_CurveTools<GeomConvert_Traits>;
 
@@ -78,14 +79,14 @@ Standard_Integer GeomAdaptor_Curve::NbIntervals(const GeomAbs_Shape theS) const
 {
   std::vector<Standard_Real> aBreaks;
   Tools::Breaks(loaded(myBasis), myFirst, myLast, theS, aBreaks);
-  return GeomAdaptor_Tools::Intervals(aBreaks, myFirst, myLast, nullptr);
+  return GeomAdaptor_Tools::Intervals(std::move(aBreaks), myFirst, myLast, nullptr);
 }
 
 void GeomAdaptor_Curve::Intervals(TColStd_Array1OfReal& theT, const GeomAbs_Shape theS) const
 {
   std::vector<Standard_Real> aBreaks;
   Tools::Breaks(loaded(myBasis), myFirst, myLast, theS, aBreaks);
-  GeomAdaptor_Tools::Intervals(aBreaks, myFirst, myLast, &theT);
+  GeomAdaptor_Tools::Intervals(std::move(aBreaks), myFirst, myLast, &theT);
 }
 
 quorvane::handle<Adaptor3d_HCurve> GeomAdaptor_Curve::Trim(const Standard_Real theFirst, const Standard_Real theLast,

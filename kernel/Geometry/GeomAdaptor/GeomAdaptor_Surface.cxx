@@ -19,6 +19,7 @@
 #include <Standard_NullObject.hxx>
 
 #include <string>
+#include <utility>
 
 using CurveTools = GeomAdaptor_CurveTools<GeomConvert_Traits>;
 
@@ -61,17 +62,20 @@ namespace
     return GeomAbs_OtherSurface;
   }
 
-  //! The knots of one direction of a B-spline surface inside (theFirst, theLast) with their smoothness.
-  void splineKnots(const quorvane::handle<Geom_BSplineSurface>& theS, const Standard_Boolean theAlongU,
-                   const Standard_Real theFirst, const Standard_Real theLast, std::vector<Standard_Real>& theValues,
-                   std::vector<Standard_Integer>& theSmooth)
+  //! The knots, multiplicities, degree and periodicity of one direction of a B-spline surface.
+  struct SplineDirection
+  {
+    const TColStd_Array1OfReal& Knots;
+    const TColStd_Array1OfInteger& Mults;
+    Standard_Integer Degree;
+    Standard_Boolean IsPeriodic;
+  };
+
+  SplineDirection splineDirection(const Geom_BSplineSurface& theS, const Standard_Boolean theAlongU)
   {
     if (theAlongU)
-      GeomAdaptor_Tools::Knots(theS->UKnots(), theS->UMultiplicities(), theS->UDegree(), theS->IsUPeriodic(),
-                               theFirst, theLast, theValues, theSmooth);
-    else
-      GeomAdaptor_Tools::Knots(theS->VKnots(), theS->VMultiplicities(), theS->VDegree(), theS->IsVPeriodic(),
-                               theFirst, theLast, theValues, theSmooth);
+      return { theS.UKnots(), theS.UMultiplicities(), theS.UDegree(), theS.IsUPeriodic() };
+    return { theS.VKnots(), theS.VMultiplicities(), theS.VDegree(), theS.IsVPeriodic() };
   }
 
   //! The basis curve of a swept surface when its parameter runs along
@@ -94,10 +98,9 @@ namespace
   {
     if (const auto aSpline = quorvane::handle<Geom_BSplineSurface>::DownCast(theS))
     {
-      std::vector<Standard_Real> aValues;
-      std::vector<Standard_Integer> aSmooth;
-      splineKnots(aSpline, theAlongU, theFirst, theLast, aValues, aSmooth);
-      GeomAdaptor_Tools::Breaks(aValues, aSmooth, theShape, theBreaks);
+      const SplineDirection aDir = splineDirection(*aSpline, theAlongU);
+      GeomAdaptor_Tools::KnotBreaks(aDir.Knots, aDir.Mults, aDir.Degree, aDir.IsPeriodic, theFirst, theLast, theShape,
+                                    theBreaks);
     }
     else if (const auto anOffset = quorvane::handle<Geom_OffsetSurface>::DownCast(theS))
     {
@@ -122,11 +125,10 @@ namespace
       case GeomAbs_Torus:
       case GeomAbs_BezierSurface: return GeomAbs_CN;
       case GeomAbs_BSplineSurface: {
-        std::vector<Standard_Real> aValues;
-        std::vector<Standard_Integer> aSmooth;
-        splineKnots(quorvane::handle<Geom_BSplineSurface>::DownCast(theS), theAlongU, theFirst, theLast, aValues,
-                    aSmooth);
-        return GeomAdaptor_Tools::Weakest(aSmooth);
+        const SplineDirection aDir =
+          splineDirection(*quorvane::handle<Geom_BSplineSurface>::DownCast(theS), theAlongU);
+        return GeomAdaptor_Tools::KnotContinuity(aDir.Knots, aDir.Mults, aDir.Degree, aDir.IsPeriodic, theFirst,
+                                                 theLast);
       }
       case GeomAbs_OffsetSurface: {
         quorvane::handle<Geom_Surface> aBasis = quorvane::handle<Geom_OffsetSurface>::DownCast(theS)->BasisSurface();
@@ -220,28 +222,28 @@ Standard_Integer GeomAdaptor_Surface::NbUIntervals(const GeomAbs_Shape theS) con
 {
   std::vector<Standard_Real> aBreaks;
   breaks(loaded(myBasis), Standard_True, myUFirst, myULast, theS, aBreaks);
-  return GeomAdaptor_Tools::Intervals(aBreaks, myUFirst, myULast, nullptr);
+  return GeomAdaptor_Tools::Intervals(std::move(aBreaks), myUFirst, myULast, nullptr);
 }
 
 Standard_Integer GeomAdaptor_Surface::NbVIntervals(const GeomAbs_Shape theS) const
 {
   std::vector<Standard_Real> aBreaks;
   breaks(loaded(myBasis), Standard_False, myVFirst, myVLast, theS, aBreaks);
-  return GeomAdaptor_Tools::Intervals(aBreaks, myVFirst, myVLast, nullptr);
+  return GeomAdaptor_Tools::Intervals(std::move(aBreaks), myVFirst, myVLast, nullptr);
 }
 
 void GeomAdaptor_Surface::UIntervals(TColStd_Array1OfReal& theT, const GeomAbs_Shape theS) const
 {
   std::vector<Standard_Real> aBreaks;
   breaks(loaded(myBasis), Standard_True, myUFirst, myULast, theS, aBreaks);
-  GeomAdaptor_Tools::Intervals(aBreaks, myUFirst, myULast, &theT);
+  GeomAdaptor_Tools::Intervals(std::move(aBreaks), myUFirst, myULast, &theT);
 }
 
 void GeomAdaptor_Surface::VIntervals(TColStd_Array1OfReal& theT, const GeomAbs_Shape theS) const
 {
   std::vector<Standard_Real> aBreaks;
   breaks(loaded(myBasis), Standard_False, myVFirst, myVLast, theS, aBreaks);
-  GeomAdaptor_Tools::Intervals(aBreaks, myVFirst, myVLast, &theT);
+  GeomAdaptor_Tools::Intervals(std::move(aBreaks), myVFirst, myVLast, &theT);
 }
 
 quorvane::handle<Adaptor3d_HSurface> GeomAdaptor_Surface::UTrim(const Standard_Real theFirst,

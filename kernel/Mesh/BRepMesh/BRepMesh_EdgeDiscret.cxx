@@ -321,7 +321,7 @@ namespace
       const std::vector<gp_Pnt>& aPoints = theEdge.Curve.Points;
       const size_t aNb = aPoints.size();
       std::vector<char> toSplit(aNb, 0);
-      Standard_Boolean isAny = Standard_False;
+      size_t aNbSplit = 0;
       for (const IMeshData_PCurve& aUse : theEdge.PCurves)
       {
         if (aUse.UV.size() != aNb)
@@ -340,13 +340,16 @@ namespace
           if (aP.Distance(gp_Pnt(0.5 * (aPoints[i].XYZ() + aPoints[i + 1].XYZ()))) > theEdge.Deflection)
           {
             toSplit[i] = 1;
-            isAny = Standard_True;
+            ++aNbSplit;
           }
         }
       }
-      if (!isAny)
+      if (aNbSplit == 0)
         return;
+      // Each round may double a long polygon: its arrays are sized at once.
       IMeshData_Curve aFiner;
+      aFiner.Parameters.reserve(aNb + aNbSplit);
+      aFiner.Points.reserve(aNb + aNbSplit);
       for (size_t i = 0; i < aNb; ++i)
       {
         aFiner.Parameters.push_back(theEdge.Curve.Parameters[i]);
