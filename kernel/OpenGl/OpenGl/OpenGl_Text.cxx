@@ -8,6 +8,7 @@
 #include <OpenGl_View.hxx>
 #include <OpenGl_Workspace.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -57,6 +58,37 @@ namespace
     aMat.SetValue(1, 0, aSin);
     aMat.SetValue(1, 1, aCos);
     return aMat;
+  }
+
+  //! Glyph quads per block of a page: few enough blocks that testing them
+  //! costs nothing beside drawing, small enough that a long line off the
+  //! viewport is skipped almost whole.
+  const size_t THE_GLYPHS_PER_BLOCK = 64;
+
+  //! Whether a rectangle of the plane z = 0, mapped by theMvp into clip
+  //! space, lies wholly beyond one side of the viewport by more than the
+  //! margins (in normalised device units). The clip half-spaces are linear
+  //! in homogeneous coordinates, so the test holds for any projective
+  //! transform, perspective and rotation included. Depth is not tested (a
+  //! depth clamp would draw what the near and far planes cut off); NaNs
+  //! count as visible.
+  bool isOutsideViewport(const Graphic3d_Mat4& theMvp, const Font_Rect& theBox, float theMarginX, float theMarginY)
+  {
+    const Graphic3d_Vec4 aColX = theMvp.GetColumn(0), aColY = theMvp.GetColumn(1), aColW = theMvp.GetColumn(3);
+    const Graphic3d_Vec4 aCorners[4] = { aColX * theBox.Left + aColY * theBox.Bottom + aColW,
+                                         aColX * theBox.Right + aColY * theBox.Bottom + aColW,
+                                         aColX * theBox.Right + aColY * theBox.Top + aColW,
+                                         aColX * theBox.Left + aColY * theBox.Top + aColW };
+    bool isRight = true, isLeft = true, isAbove = true, isBelow = true;
+    for (const Graphic3d_Vec4& aCorner : aCorners)
+    {
+      const float aW = aCorner.w(), aMarginX = theMarginX * std::abs(aW), aMarginY = theMarginY * std::abs(aW);
+      isRight = isRight && aCorner.x() - aW > aMarginX;
+      isLeft = isLeft && -aCorner.x() - aW > aMarginX;
+      isAbove = isAbove && aCorner.y() - aW > aMarginY;
+      isBelow = isBelow && -aCorner.y() - aW > aMarginY;
+    }
+    return isRight || isLeft || isAbove || isBelow;
   }
 
   //! Saves the GL state a text changes and puts it back.
@@ -133,6 +165,7 @@ void OpenGl_Text::releaseVbos(OpenGl_Context* theCtx) const
   myVertsVbo.Clear();
   myTCrdsVbo.Clear();
   myTextures.Clear();
+  myBlocks.clear();
   myBndVertsVbo.Nullify();
   myNbGlyphs = 0;
 }
@@ -351,6 +384,29 @@ void OpenGl_Text::buildVertexBuffers(const quorvane::handle<OpenGl_Context>& the
     }
     myVertsVbo.Append(aVbo);
     myTCrdsVbo.Append(aTcrd);
+
+    // The page's quads in blocks, each with the box of its vertices.
+    const std::vector<Graphic3d_Vec2>& aPageVerts = aVerts[aPage];
+    std::vector<GlyphBlock> aBlocks;
+    const size_t aBlockVerts = THE_GLYPHS_PER_BLOCK * 6;
+    for (size_t aFirst = 0; aFirst < aPageVerts.size(); aFirst += aBlockVerts)
+    {
+      const size_t aLast = std::min(aPageVerts.size(), aFirst + aBlockVerts);
+      GlyphBlock aBlock;
+      aBlock.First = GLint(aFirst);
+      aBlock.Count = GLsizei(aLast - aFirst);
+      aBlock.Box.Left = aBlock.Box.Right = aPageVerts[aFirst].x();
+      aBlock.Box.Bottom = aBlock.Box.Top = aPageVerts[aFirst].y();
+      for (size_t aVert = aFirst + 1; aVert < aLast; ++aVert)
+      {
+        aBlock.Box.Left = std::min(aBlock.Box.Left, aPageVerts[aVert].x());
+        aBlock.Box.Right = std::max(aBlock.Box.Right, aPageVerts[aVert].x());
+        aBlock.Box.Bottom = std::min(aBlock.Box.Bottom, aPageVerts[aVert].y());
+        aBlock.Box.Top = std::max(aBlock.Box.Top, aPageVerts[aVert].y());
+      }
+      aBlocks.push_back(aBlock);
+    }
+    myBlocks.push_back(std::move(aBlocks));
   }
 
   if (aFormatter.SymbolsNumber() > 0)
@@ -450,6 +506,14 @@ void OpenGl_Text::setupMatrix(const quorvane::handle<OpenGl_Context>& theCtx, co
 
 void OpenGl_Text::drawText(const quorvane::handle<OpenGl_Context>& theCtx, const OpenGl_Aspects&) const
 {
+  // Blocks of glyphs wholly outside the viewport are skipped, so that a long
+  // text costs what its visible part costs; the margin of two pixels keeps
+  // every block the rasteriser could touch. The matrices are those the
+  // font program draws with.
+  const Graphic3d_Mat4 aMvp = theCtx->ProjectionState.Current() * theCtx->WorldViewState.Current()
+                            * theCtx->ModelWorldState.Current();
+  const Standard_Integer* aViewport = theCtx->Viewport();
+  const float aMarginX = 4.0f / float(std::max(aViewport[2], 1)), aMarginY = 4.0f / float(std::max(aViewport[3], 1));
   for (Standard_Integer aPage = 0; aPage < myVertsVbo.Length(); ++aPage)
   {
     // The page's texture object, for its sampler.
@@ -466,7 +530,26 @@ void OpenGl_Text::drawText(const quorvane::handle<OpenGl_Context>& theCtx, const
     const quorvane::handle<OpenGl_VertexBuffer>& aTexels = myTCrdsVbo.Value(aPage);
     aVerts->BindVertexAttrib(theCtx, Graphic3d_TOA_POS);
     aTexels->BindVertexAttrib(theCtx, Graphic3d_TOA_UV);
-    glDrawArrays(GL_TRIANGLES, 0, aVerts->GetElemsNb());
+    const std::vector<GlyphBlock>& aBlocks = myBlocks[size_t(aPage)];
+    // Consecutive visible blocks are drawn by one call, in buffer order.
+    GLint aRunFirst = 0;
+    GLsizei aRunCount = 0;
+    for (const GlyphBlock& aBlock : aBlocks)
+    {
+      if (isOutsideViewport(aMvp, aBlock.Box, aMarginX, aMarginY))
+        continue;
+      if (aRunCount > 0 && aRunFirst + aRunCount == aBlock.First)
+      {
+        aRunCount += aBlock.Count;
+        continue;
+      }
+      if (aRunCount > 0)
+        glDrawArrays(GL_TRIANGLES, aRunFirst, aRunCount);
+      aRunFirst = aBlock.First;
+      aRunCount = aBlock.Count;
+    }
+    if (aRunCount > 0)
+      glDrawArrays(GL_TRIANGLES, aRunFirst, aRunCount);
     aTexels->UnbindVertexAttrib(theCtx, Graphic3d_TOA_UV);
     aVerts->UnbindVertexAttrib(theCtx, Graphic3d_TOA_POS);
     aTexture->Unbind(theCtx, Graphic3d_TextureUnit_0);

@@ -10,6 +10,8 @@
 #include <Graphic3d_Mat4.hxx>
 #include <OpenGl_VertexBuffer.hxx>
 
+#include <vector>
+
 //! A text of a group: laid out with Font_TextFormatter in the aspect's
 //! font (found through Font_FontMgr, the text aspect's name, font aspect
 //! and the view's resolution), drawn from the context's glyph atlas as one
@@ -101,6 +103,15 @@ protected:
   mutable NCollection_Vector<GLuint> myTextures;                                //!< atlas page of each buffer pair
   mutable NCollection_Vector<quorvane::handle<OpenGl_VertexBuffer>> myVertsVbo; //!< glyph quads per page
   mutable NCollection_Vector<quorvane::handle<OpenGl_VertexBuffer>> myTCrdsVbo; //!< their texture coordinates
+  //! Runs of consecutive glyph quads of one page with their box in font
+  //! pixels: a frame draws only the runs that may reach the viewport.
+  struct GlyphBlock
+  {
+    GLint First;    //!< first vertex in the page's buffers
+    GLsizei Count;  //!< number of vertices
+    Font_Rect Box;  //!< box of the quads
+  };
+  mutable std::vector<std::vector<GlyphBlock>> myBlocks; //!< per page, in buffer order
   mutable quorvane::handle<OpenGl_VertexBuffer> myBndVertsVbo;                  //!< subtitle box
   mutable Font_Rect myBndBox;
   mutable Graphic3d_Vec3d myWinXYZ;   //!< projected anchor of screen-facing texts
