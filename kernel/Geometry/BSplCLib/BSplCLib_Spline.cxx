@@ -1074,6 +1074,31 @@ namespace BSplCLib_Spline
         theOut[c] = S[c] / w;
     }
 
+    //! Point and first partials from the sums over the poles: as they are for
+    //! 3 doubles per pole, divided by the weight's sums for 4.
+    template <int B>
+    void writeD1(const double* S, const double* Su, const double* Sv, double* theOut)
+    {
+      if (B == 3)
+      {
+        for (int c = 0; c < 3; ++c)
+        {
+          theOut[c] = S[c];
+          theOut[3 + c] = Su[c];
+          theOut[6 + c] = Sv[c];
+        }
+        return;
+      }
+      const double w = S[B - 1];
+      for (int c = 0; c < 3; ++c)
+      {
+        const double aP = S[c] / w;
+        theOut[c] = aP;
+        theOut[3 + c] = (Su[c] - Su[B - 1] * aP) / w;
+        theOut[6 + c] = (Sv[c] - Sv[B - 1] * aP) / w;
+      }
+    }
+
     //! Point and first partial derivatives of a surface of B doubles per pole.
     template <int B>
     void surfaceD1(const SurfaceEval& theS, double theU, double theV, double* theOut)
@@ -1101,24 +1126,7 @@ namespace BSplCLib_Spline
           Sv[c] += aNu[i] * R1[c];
         }
       }
-      if (B == 3)
-      {
-        for (int c = 0; c < 3; ++c)
-        {
-          theOut[c] = S[c];
-          theOut[3 + c] = Su[c];
-          theOut[6 + c] = Sv[c];
-        }
-        return;
-      }
-      const double w = S[B - 1];
-      for (int c = 0; c < 3; ++c)
-      {
-        const double aP = S[c] / w;
-        theOut[c] = aP;
-        theOut[3 + c] = (Su[c] - Su[B - 1] * aP) / w;
-        theOut[6 + c] = (Sv[c] - Sv[B - 1] * aP) / w;
-      }
+      writeD1<B>(S, Su, Sv, theOut);
     }
   }
 
@@ -1170,25 +1178,7 @@ namespace BSplCLib_Spline
             Su[c] += aDu[i] * aR0[i * B + c];
             Sv[c] += aNu[i] * aR1[i * B + c];
           }
-        double* anOut = theOut + size_t(n) * 9;
-        if (B == 3)
-        {
-          for (int c = 0; c < 3; ++c)
-          {
-            anOut[c] = S[c];
-            anOut[3 + c] = Su[c];
-            anOut[6 + c] = Sv[c];
-          }
-          continue;
-        }
-        const double w = S[B - 1];
-        for (int c = 0; c < 3; ++c)
-        {
-          const double aP = S[c] / w;
-          anOut[c] = aP;
-          anOut[3 + c] = (Su[c] - Su[B - 1] * aP) / w;
-          anOut[6 + c] = (Sv[c] - Sv[B - 1] * aP) / w;
-        }
+        writeD1<B>(S, Su, Sv, theOut + size_t(n) * 9);
       }
     }
   }
