@@ -1099,6 +1099,31 @@ namespace BSplCLib_Spline
       }
     }
 
+    //! Sums along v of the pu + 1 rows of poles of span (ku, kv): with the v
+    //! basis into theR0, with its derivative into theR1, B doubles per row.
+    template <int B>
+    void rowSumsD1(const SurfaceEval& theS, int ku, int kv, const double* theNv, const double* theDv,
+                   double* theR0, double* theR1)
+    {
+      const int pu = theS.U.Degree, pv = theS.V.Degree;
+      for (int i = 0; i <= pu; ++i)
+      {
+        const double* P = theS.Poles.data() + (size_t(ku - pu + i) * theS.NbV + size_t(kv - pv)) * B;
+        double R0[B] = {}, R1[B] = {};
+        for (int j = 0; j <= pv; ++j)
+          for (int c = 0; c < B; ++c)
+          {
+            R0[c] += theNv[j] * P[j * B + c];
+            R1[c] += theDv[j] * P[j * B + c];
+          }
+        for (int c = 0; c < B; ++c)
+        {
+          theR0[i * B + c] = R0[c];
+          theR1[i * B + c] = R1[c];
+        }
+      }
+    }
+
     //! Point and first partial derivatives of a surface of B doubles per pole.
     template <int B>
     void surfaceD1(const SurfaceEval& theS, double theU, double theV, double* theOut)
@@ -1108,24 +1133,16 @@ namespace BSplCLib_Spline
       double aNu[THE_MAX_DEGREE + 1], aDu[THE_MAX_DEGREE + 1], aNv[THE_MAX_DEGREE + 1], aDv[THE_MAX_DEGREE + 1];
       basisD1(theS.U.Knots.data(), ku, pu, theU, aNu, aDu);
       basisD1(theS.V.Knots.data(), kv, pv, theV, aNv, aDv);
+      double aR0[(THE_MAX_DEGREE + 1) * B], aR1[(THE_MAX_DEGREE + 1) * B];
+      rowSumsD1<B>(theS, ku, kv, aNv, aDv, aR0, aR1);
       double S[B] = {}, Su[B] = {}, Sv[B] = {};
       for (int i = 0; i <= pu; ++i)
-      {
-        const double* P = theS.Poles.data() + (size_t(ku - pu + i) * theS.NbV + size_t(kv - pv)) * B;
-        double R0[B] = {}, R1[B] = {};
-        for (int j = 0; j <= pv; ++j)
-          for (int c = 0; c < B; ++c)
-          {
-            R0[c] += aNv[j] * P[j * B + c];
-            R1[c] += aDv[j] * P[j * B + c];
-          }
         for (int c = 0; c < B; ++c)
         {
-          S[c] += aNu[i] * R0[c];
-          Su[c] += aDu[i] * R0[c];
-          Sv[c] += aNu[i] * R1[c];
+          S[c] += aNu[i] * aR0[i * B + c];
+          Su[c] += aDu[i] * aR0[i * B + c];
+          Sv[c] += aNu[i] * aR1[i * B + c];
         }
-      }
       writeD1<B>(S, Su, Sv, theOut);
     }
   }
@@ -1151,22 +1168,7 @@ namespace BSplCLib_Spline
         if (ku != aSpan)
         {
           aSpan = ku;
-          for (int i = 0; i <= pu; ++i)
-          {
-            const double* P = theS.Poles.data() + (size_t(ku - pu + i) * theS.NbV + size_t(kv - pv)) * B;
-            double R0[B] = {}, R1[B] = {};
-            for (int j = 0; j <= pv; ++j)
-              for (int c = 0; c < B; ++c)
-              {
-                R0[c] += aNv[j] * P[j * B + c];
-                R1[c] += aDv[j] * P[j * B + c];
-              }
-            for (int c = 0; c < B; ++c)
-            {
-              aR0[i * B + c] = R0[c];
-              aR1[i * B + c] = R1[c];
-            }
-          }
+          rowSumsD1<B>(theS, ku, kv, aNv, aDv, aR0, aR1);
         }
         double aNu[THE_MAX_DEGREE + 1], aDu[THE_MAX_DEGREE + 1];
         basisD1(theS.U.Knots.data(), ku, pu, aU, aNu, aDu);
