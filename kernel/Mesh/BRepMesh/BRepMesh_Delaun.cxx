@@ -147,7 +147,7 @@ void BRepMesh_Delaun::insertVertices(const IMeshData::VectorOfInteger& theVertex
 
 void BRepMesh_Delaun::exportResult()
 {
-  BRepMesh_DelaunCore::Output aResult;
+  BRepMesh_DelaunCore::Output& aResult = myExport;
   myCore->Export(aResult);
   const Standard_Integer aNbEdges = (Standard_Integer)aResult.EdgeFlags.size();
   const Standard_Integer aNbTriangles = (Standard_Integer)(aResult.Triangles.size() / 3);

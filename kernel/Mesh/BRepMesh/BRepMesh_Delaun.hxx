@@ -2,12 +2,11 @@
 #define BRepMesh_Delaun_HeaderFile
 
 #include <BRepMesh_DataStructureOfDelaun.hxx>
+#include <BRepMesh_DelaunCore.hxx>
 #include <IMeshData_Types.hxx>
 
 #include <memory>
 #include <vector>
-
-class BRepMesh_DelaunCore;
 
 //! Constrained Delaunay triangulation of nodes of a
 //! BRepMesh_DataStructureOfDelaun in their parametric plane.
@@ -74,6 +73,7 @@ private:
   std::unique_ptr<BRepMesh_DelaunCore>   myCore;
   std::vector<Standard_Integer>          myPointOfNode; //!< engine point of node i + 1, -1 when not in
   std::vector<Standard_Integer>          myNodeOfPoint; //!< node of engine point i
+  BRepMesh_DelaunCore::Output            myExport;      //!< the last export, its memory reused by the next
   IMeshData::MapOfInteger                myFrontier;
 };
 

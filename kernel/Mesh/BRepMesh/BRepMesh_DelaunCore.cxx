@@ -899,6 +899,14 @@ void BRepMesh_DelaunCore::retriangulateCavity(const std::vector<int>& thePolygon
 
 void BRepMesh_DelaunCore::domainMembers(std::vector<int>& theMembers) const
 {
+  std::vector<char> isSeen;
+  std::vector<int> aRegion;
+  domainMembers(theMembers, isSeen, aRegion);
+}
+
+void BRepMesh_DelaunCore::domainMembers(std::vector<int>& theMembers, std::vector<char>& isSeen,
+                                        std::vector<int>& aRegion) const
+{
   theMembers.clear();
   if (!myIsBuilt)
     return;
@@ -913,8 +921,7 @@ void BRepMesh_DelaunCore::domainMembers(std::vector<int>& theMembers) const
     return;
   }
   const uint8_t aFrontier = EdgeFlag_FrontierIn | EdgeFlag_FrontierOut;
-  std::vector<char> isSeen(aNbTri, 0);
-  std::vector<int> aRegion;
+  isSeen.assign(aNbTri, 0);
   for (int aSeed = 0; aSeed < aNbTri; ++aSeed)
   {
     if (!isLive(aSeed) || isSeen[aSeed] != 0)
@@ -984,7 +991,8 @@ void BRepMesh_DelaunCore::Export(Output& theOutput) const
     return;
 
   // Edge number + 1 of each half-edge, signed by its direction.
-  std::vector<int> anEdgeOf(myTriV.size(), 0);
+  std::vector<int>& anEdgeOf = theOutput.Scratch.EdgeOf;
+  anEdgeOf.assign(myTriV.size(), 0);
   auto addEdge = [&](const int theH) {
     theOutput.Edges.push_back(myInput[origin(theH)]);
     theOutput.Edges.push_back(myInput[target(theH)]);
@@ -1004,8 +1012,8 @@ void BRepMesh_DelaunCore::Export(Output& theOutput) const
   }
   theOutput.NbConstrained = (int)theOutput.EdgeFlags.size();
 
-  std::vector<int> aMembers;
-  domainMembers(aMembers);
+  std::vector<int>& aMembers = theOutput.Scratch.Members;
+  domainMembers(aMembers, theOutput.Scratch.Seen, theOutput.Scratch.Region);
   theOutput.Triangles.reserve(3 * aMembers.size());
   theOutput.TriangleEdges.reserve(3 * aMembers.size());
   for (const int aT : aMembers)

@@ -87,6 +87,16 @@ public:
     int                  NbConstrained; //!< the first edges are the constrained ones, all of them
     std::vector<int>     Triangles;     //!< three vertices per domain triangle, counter-clockwise
     std::vector<int>     TriangleEdges; //!< per triangle corner i, the edge from corner i to i + 1: its index + 1, negated when it runs the other way
+
+    //! Working storage of Export, kept with the output so that the exports
+    //! of a refinement, round after round, reuse their memory.
+    struct Work
+    {
+      std::vector<int>  EdgeOf;  //!< per half-edge, its edge number + 1, signed by direction
+      std::vector<int>  Members; //!< the domain triangles
+      std::vector<char> Seen;    //!< per triangle, its region's mark
+      std::vector<int>  Region;  //!< the region being flooded
+    } Scratch;
   };
 
   //! Fills theOutput: every constrained edge (after splitting at vertices
@@ -168,6 +178,9 @@ private:
                            int& theBaseHalfEdge);
   int findHalfEdge(const int theFrom, const int theTo) const;
   void domainMembers(std::vector<int>& theMembers) const;
+
+  //! domainMembers with the flood's working storage given.
+  void domainMembers(std::vector<int>& theMembers, std::vector<char>& theSeen, std::vector<int>& theRegion) const;
   uint32_t random();
 
   [[noreturn]] static void fail(const char* theWhat);

@@ -492,10 +492,12 @@ TEST_P(WithinDeflection, PerSurfaceKind)
 {
   const SurfaceKind& aRow = surfaceKinds()[size_t(std::get<0>(GetParam()))];
   double aDeflection = std::pow(10.0, -std::get<1>(GetParam()));
-  // The torus at the finest deflection has over half a million triangles,
-  // close to a minute under the sanitizers: there it is meshed at 5e-4, still
-  // finer than the next row, a fifth of the triangles under the same checks.
-  if (SanitizerTestTools::THE_ADDRESS_SANITIZER && std::string(aRow.Name) == "torus" && std::get<1>(GetParam()) == 4)
+  // The torus and the cone at the finest deflection have hundreds of
+  // thousands of triangles, close to a minute under the sanitizers on a
+  // loaded machine: there they are meshed at 5e-4, still finer than the next
+  // row, a fifth of the triangles under the same checks.
+  const std::string aName(aRow.Name);
+  if (SanitizerTestTools::THE_ADDRESS_SANITIZER && (aName == "torus" || aName == "cone") && std::get<1>(GetParam()) == 4)
     aDeflection = 5.0e-4;
   FaceFixture aFx;
   aRow.Make(aFx, aDeflection);
