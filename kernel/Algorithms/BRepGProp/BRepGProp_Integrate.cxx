@@ -168,8 +168,11 @@ namespace
     }
 
     // Green's theorem: the integral over the domain is the boundary integral
-    // of F dv, F(u, v) the integral of the integrand from aU1 to u. The
-    // boundary runs with the domain on its left, so holes subtract.
+    // of F dv, F(u, v) the integral of the integrand from a fixed aUc to u.
+    // The boundary runs with the domain on its left, so holes subtract. Any
+    // fixed aUc gives the same sum over closed loops (what two choices differ
+    // by depends on v alone); the middle of the face halves the rows.
+    const Standard_Real aUc = 0.5 * (aU1 + aU2);
     BRepGProp_Domain anOwnDomain;
     BRepGProp_Domain& aDomain = theDomain != nullptr ? *theDomain : anOwnDomain;
     if (theDomain == nullptr)
@@ -194,11 +197,14 @@ namespace
           gp_Vec2d aD;
           theFace.D12d(aTm + aTh * aNodes[a], aUV, aD);
           const Standard_Real anOuter = aTh * aWeights[a] * aD.Y();
-          if (anOuter == 0.0 || aUV.X() == aU1)
+          if (anOuter == 0.0 || aUV.X() == aUc)
             continue;
           // The inner rule's points all lie on the row at aUV.Y(): evaluated
-          // together, then added in the order of the pieces.
-          theFace.SpanParameters(Standard_True, aU1, aUV.X(), anInner);
+          // together, then added in the order of the pieces. Left of aUc the
+          // row runs backwards.
+          const bool isLeft = aUV.X() < aUc;
+          const Standard_Real aRowWeight = isLeft ? -anOuter : anOuter;
+          theFace.SpanParameters(Standard_True, isLeft ? aUV.X() : aUc, isLeft ? aUc : aUV.X(), anInner);
           aRowU.clear();
           aRowW.clear();
           for (size_t i = 0; i + 1 < anInner.size(); ++i)
@@ -207,7 +213,7 @@ namespace
             for (int b = 0; b < THE_ORDER; ++b)
             {
               aRowU.push_back(aUm + aUh * aNodes[b]);
-              aRowW.push_back(anOuter * aUh * aWeights[b]);
+              aRowW.push_back(aRowWeight * aUh * aWeights[b]);
             }
           }
           theFace.NormalsAlongU(aRowU, aUV.Y(), aRowP, aRowN);
