@@ -198,10 +198,23 @@ namespace
   const double THE_GRAVITY = 9.81;   // m/s2 along -Z
   const int THE_MAX_SUB_STEPS = 20;  // a slow frame simulates at most 1/6 s
   const double THE_FIXED_STEP = 1.0 / 120.0;
+  // Contact manifolds and collision algorithms kept ready in the pools of a
+  // world; more come from the heap when a scene needs them. Every view has a
+  // world, most never simulate: the default of 4096 each filled megabytes per
+  // view before the first body.
+  const int THE_POOL_SIZE = 64;
+
+  btDefaultCollisionConstructionInfo collisionPools()
+  {
+    btDefaultCollisionConstructionInfo anInfo;
+    anInfo.m_defaultMaxPersistentManifoldPoolSize = THE_POOL_SIZE;
+    anInfo.m_defaultMaxCollisionAlgorithmPoolSize = THE_POOL_SIZE;
+    return anInfo;
+  }
 } // namespace
 
 VelkDynamicsWorld::VelkDynamicsWorld()
-: myConfig(new btDefaultCollisionConfiguration()),
+: myConfig(new btDefaultCollisionConfiguration(collisionPools())),
   myDispatcher(new btCollisionDispatcher(myConfig.get())),
   myGhostPairCallback(new btGhostPairCallback()),
   myBroadphase(new btDbvtBroadphase()),
