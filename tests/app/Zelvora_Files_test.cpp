@@ -681,7 +681,10 @@ TEST(Zelvora_Files, ImportsInARowKeepNoEarlierModel)
   }
   const double anEmpty = residentMiB();
   double anAfter3 = 0.0;
-  for (int anImport = 1; anImport <= 30; ++anImport)
+  // The sanitizers' allocator holds freed memory back, so memory is not
+  // measured there: ten imports in a row check the rest.
+  const int aNbImports = SanitizerTestTools::THE_ADDRESS_SANITIZER ? 10 : 30;
+  for (int anImport = 1; anImport <= aNbImports; ++anImport)
   {
     ASSERT_TRUE(anApp.Import(aCopies[anImport % 2])) << anImport;
     anApp.Frame();
