@@ -55,13 +55,15 @@ ApplicationWindow {
         return typeof visOptionsModel !== "undefined" ? visOptionsModel : null;
     }
 
-    // The context menu at a point of theItem, over the current selection.
+    // The context menu at a point of theItem, over the current selection. It
+    // hangs from the window, not from theItem: a tree row may go while it is open.
     function openContextMenu(theItem, theX, theY) {
         var anOptions = visOptions();
         context_menu.displayModes = displayModeIndexes();
         context_menu.canSetPerspective = anOptions !== null;
         context_menu.isPerspective = anOptions !== null && anOptions.getOptionValue("isPerspective") === true;
-        context_menu.popup(theItem, theX, theY);
+        var aPoint = theItem.mapToItem(root_window.contentItem, theX, theY);
+        context_menu.popup(root_window.contentItem, aPoint.x, aPoint.y);
     }
 
     function setPerspective(theIsPerspective) {
