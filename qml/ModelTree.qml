@@ -173,7 +173,7 @@ Pane {
                     text: name
                     elide: Text.ElideRight
                     width: tree_row.width - tree_row.leftPadding - 24
-                    opacity: TreeModel.isItemHidden(sourceIndex) ? 0.45 : 1.0
+                    opacity: isHidden ? 0.45 : 1.0
                     anchors.verticalCenter: parent.verticalCenter
                     // a name cut short shows whole in the tip
                     ToolTip.visible: truncated && tree_row.hovered

@@ -431,7 +431,8 @@ TEST_F(GuiMenusTest, RenameFromTheRowMenuRenamesTheDocumentLabel)
   keepShot("menus_rename_editing");
 
   // the editor holds the name, all of it selected: typing replaces it
-  QTest::keyClicks(aWin.Root, aNewName);
+  for (const QChar aChar : aNewName)
+    QTest::keyClick(aWin.Root, aChar.toLatin1());
   QTest::keyClick(aWin.Root, Qt::Key_Return);
   settled();
   keepShot("menus_renamed");
