@@ -108,29 +108,9 @@ MenuBar {
             text: menu_bar.withKey(qsTr("&Fit all"), Zelvora.CmdId_CmdViewCameraAction_FitAll)
             onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdViewCameraAction_FitAll)
         }
-        Menu {
-            id: orientation_menu
-            title: qsTr("&Orientation")
-            Instantiator {
-                model: [
-                    { "name": qsTr("Axonometric, left"), "cmd": Zelvora.CmdId_CmdViewCameraAction_AxoLeftProj },
-                    { "name": qsTr("Axonometric, right"), "cmd": Zelvora.CmdId_CmdViewCameraAction_AxoRightProj },
-                    { "name": qsTr("Front"), "cmd": Zelvora.CmdId_CmdViewCameraAction_YnegProj },
-                    { "name": qsTr("Back"), "cmd": Zelvora.CmdId_CmdViewCameraAction_YposProj },
-                    { "name": qsTr("Left"), "cmd": Zelvora.CmdId_CmdViewCameraAction_XnegProj },
-                    { "name": qsTr("Right"), "cmd": Zelvora.CmdId_CmdViewCameraAction_XposProj },
-                    { "name": qsTr("Top"), "cmd": Zelvora.CmdId_CmdViewCameraAction_ZposProj },
-                    { "name": qsTr("Bottom"), "cmd": Zelvora.CmdId_CmdViewCameraAction_ZnegProj },
-                    { "name": qsTr("Roll 90° clockwise"), "cmd": Zelvora.CmdId_CmdViewCameraAction_Roll90CW },
-                    { "name": qsTr("Roll 90° counter-clockwise"), "cmd": Zelvora.CmdId_CmdViewCameraAction_Roll90CCW }
-                ]
-                delegate: MenuItem {
-                    text: menu_bar.withKey(modelData.name, modelData.cmd)
-                    onTriggered: menu_bar.window.runCommand(modelData.cmd)
-                }
-                onObjectAdded: orientation_menu.insertItem(index, object)
-                onObjectRemoved: orientation_menu.removeItem(object)
-            }
+        OrientationMenu {
+            viewer: menu_bar.viewer
+            onOrientationChosen: menu_bar.window.runCommand(theCmdId)
         }
         Menu {
             title: qsTr("&Navigation")

@@ -50,6 +50,33 @@ ApplicationWindow {
         shape_viewer.zelRunCommand(theCmdId);
     }
 
+    // The visualization options page, when the program published it.
+    function visOptions() {
+        return typeof visOptionsModel !== "undefined" ? visOptionsModel : null;
+    }
+
+    // The context menu at a point of theItem, over the current selection. It
+    // hangs from the window, not from theItem: a tree row may go while it is open.
+    function openContextMenu(theItem, theX, theY) {
+        var anOptions = visOptions();
+        context_menu.displayModes = displayModeIndexes();
+        context_menu.canSetPerspective = anOptions !== null;
+        context_menu.isPerspective = anOptions !== null && anOptions.getOptionValue("isPerspective") === true;
+        var aPoint = theItem.mapToItem(root_window.contentItem, theX, theY);
+        context_menu.popup(root_window.contentItem, aPoint.x, aPoint.y);
+    }
+
+    function setPerspective(theIsPerspective) {
+        var anOptions = visOptions();
+        if (anOptions !== null) {
+            anOptions.setOptionValue("isPerspective", theIsPerspective);
+        }
+    }
+
+    // Rename chosen in the context menu: the tree edits the row once the
+    // menu has closed and given the focus back.
+    property bool isRenameAsked: false
+
     // The display-mode rows of the display model, found by their group id.
     function displayModeIndexes() {
         var aList = [];
@@ -197,6 +224,8 @@ ApplicationWindow {
         onOpenedFileChanged: root_window.rememberFile(openedFile)
         onFileErrorOccurred: root_window.showFileError(theFilePath, theReason)
         onObjectsSelected: model_tree.showSelection(theList)
+        // a right click in the view; the item picks an unselected part under it alone
+        onPopupMenuRequested: root_window.openContextMenu(view_mouse, view_mouse.mouseX, view_mouse.mouseY)
         // the display items the item's commands chose (Ctrl+W, a new model)
         onDisplayModesChanged: root_window.chooseDisplayItems(theDisplayModes)
     }
@@ -272,6 +301,9 @@ ApplicationWindow {
                     viewer: shape_viewer
                     SplitView.fillHeight: true
                     background: null
+                    onContextMenuRequested: root_window.openContextMenu(theItem, theX, theY)
+                    onRenameRequested: shape_viewer.onRename(theProductName, theInstanceName, theEntry)
+                    onRenameFinished: view_area.forceActiveFocus()
                 }
                 PropertyPanel {
                     objectName: "propertyPanel"
@@ -338,6 +370,25 @@ ApplicationWindow {
             width: parent.width
             wrapMode: Text.Wrap
             text: error_dialog.filePath + "\n\n" + error_dialog.reason
+        }
+    }
+
+    ContextMenu {
+        id: context_menu
+        objectName: "contextMenu"
+        viewer: shape_viewer
+        hasSelection: TreeModel.hasSelectedTreeItems
+        canRename: TreeSelectionModel.selectedIndexes.length === 1
+        onCommandChosen: root_window.runCommand(theCmdId)
+        onRenameChosen: root_window.isRenameAsked = true
+        onDisplayModeChosen: root_window.chooseDisplayItems([theIndex])
+        onPerspectiveChosen: root_window.setPerspective(theIsPerspective)
+        onClosed: {
+            if (root_window.isRenameAsked) {
+                root_window.isRenameAsked = false;
+                root_window.isSidePanelShown = true;
+                model_tree.renameSelected();
+            }
         }
     }
 

@@ -383,6 +383,12 @@ void Zelvora::onRename(QString theProductName, QString theInstanceName, QString 
 
 void Zelvora::updateTreeHiddenState()
 {
+  // Views bound to the rows' hidden role re-read it; the context property is
+  // published again for bindings that ask the model by name.
+  if (myTreeModel != nullptr)
+  {
+    myTreeModel->notifyHiddenStates();
+  }
   QQmlEngine* anEngine = qmlEngine(this);
   if (anEngine != nullptr && anEngine->rootContext() != nullptr)
   {

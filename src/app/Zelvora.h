@@ -690,8 +690,9 @@ protected:
   void OnObjectDragged(const quorvane::handle<AIS_InteractiveContext>& theCtx, const quorvane::handle<V3d_View>& theView,
                        AIS_DragAction theAction) override;
 
-  //! Right click: context menu (not in walk mode); left in walk mode:
-  //! interact; plain double left click: fit all; others: the controller's.
+  //! Right click: context menu (not in walk mode), the part clicked picked
+  //! alone when not selected (viewerMenuPick); left in walk mode: interact;
+  //! plain double left click: fit all; others: the controller's.
   bool UpdateMouseClick(const Graphic3d_Vec2i& thePoint, Aspect_VKeyMouse theButton, Aspect_VKeyFlags theModifiers,
                         bool theIsDoubleClick) override;
 
@@ -822,6 +823,13 @@ private:
   void resetViewerSide();
   //! Drawing of one frame (inside beforeRender's error scope).
   void drawFrame();
+  //! The part under the last right click, when not selected, is picked alone
+  //! by the next frame, so that the context menu acts on it; a right click on
+  //! the selection or on empty space leaves the selection as it is.
+  void viewerMenuPick();
+
+  Graphic3d_Vec2i myMenuPickPoint; //!< where the last right click was (view pixels)
+  bool myToMenuPick = false;       //!< a right click waits for viewerMenuPick (under myMutex)
 
   float myColorscaleRange[2] = {0.0f, 1.0f}; //!< colour-scale range last applied
   bool myIsColorscaleInversed = false;        //!< its inversion flag

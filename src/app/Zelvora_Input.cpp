@@ -6,6 +6,7 @@
 #include <Aspect_VKey.hxx>
 
 #include <QCursor>
+#include <QMutexLocker>
 #include <QQuickWindow>
 
 namespace
@@ -406,6 +407,12 @@ bool Zelvora::UpdateMouseClick(const Graphic3d_Vec2i& thePoint, Aspect_VKeyMouse
   {
     if (!isWalk)
     {
+      {
+        // what lies under the point is known only to the drawing thread
+        QMutexLocker aLock(&myMutex);
+        myMenuPickPoint = thePoint;
+        myToMenuPick = true;
+      }
       Q_EMIT popupMenuRequested(QPoint(thePoint.x(), thePoint.y()));
     }
     return false;

@@ -308,6 +308,7 @@ void Zelvora::drawFrame()
 
   viewerUpdatePresentations();
   viewerMoveTo();
+  viewerMenuPick();
   viewerCameraActions();
   if (NavigationMode() == AIS_NavigationMode_FirstPersonWalk)
   {

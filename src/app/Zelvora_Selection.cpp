@@ -315,6 +315,40 @@ void Zelvora::OnSelectionChanged(const quorvane::handle<AIS_InteractiveContext>&
   }
 }
 
+void Zelvora::viewerMenuPick()
+{
+  if (!myToMenuPick)
+  {
+    return;
+  }
+  myToMenuPick = false;
+  if (NavigationMode() == AIS_NavigationMode_FirstPersonWalk)
+  {
+    return;
+  }
+  // Detected afresh: the pointer may not have hovered there before the click.
+  ResetPreviousMoveTo();
+  Context()->MoveTo(myMenuPickPoint.x(), myMenuPickPoint.y(), View(), false);
+  ResetPreviousMoveTo();
+  View()->Invalidate();
+  const quorvane::handle<SelectMgr_EntityOwner> anOwner = Context()->DetectedOwner();
+  if (anOwner.IsNull() || anOwner->IsSelected())
+  {
+    return;
+  }
+  // Only what has a tree row is picked: not the view cube, the manipulator or a clipping plane.
+  const quorvane::handle<CafShapeOwner> aShapeOwner = quorvane::handle<CafShapeOwner>::DownCast(anOwner);
+  const bool isTreeOwner = !aShapeOwner.IsNull() ? !aShapeOwner->Label().IsNull() && !aShapeOwner->Label()->Id.IsNull()
+                                                 : !ownerIdOf(anOwner->Selectable()).IsNull();
+  if (!isTreeOwner)
+  {
+    return;
+  }
+  // a plain pick at the point, as a left click makes it: the part alone, the tree told
+  SelectInViewer(myMenuPickPoint, false);
+  SetAskNextFrame();
+}
+
 void Zelvora::onParentSelection()
 {
   if (myTreeModel == nullptr)

@@ -294,3 +294,61 @@ TEST(TreeFlatProxyTest, SourceGoneLeavesNoRows)
   aProxy.setSourceModelObject(&aNotAModel);
   EXPECT_EQ(aProxy.sourceModelObject(), nullptr);
 }
+
+TEST(TreeFlatProxyTest, HiddenRowsAreAnnounced)
+{
+  ensureApp();
+  ProxyFixture aFix;
+  aFix.Proxy.expandAll();
+  EXPECT_TRUE(aFix.Proxy.roleNames().values().contains("isHidden"));
+  QSignalSpy aChanges(&aFix.Proxy, &QAbstractItemModel::dataChanged);
+  const QStringList aNames = {"A", "A1", "A1a", "A1b", "A2", "B", "B1", "C"};
+  const auto hiddenRows = [&aFix, &aNames]() {
+    QStringList aHidden;
+    for (const QString& aName : aNames)
+      if (aFix.Proxy.data(aFix.Proxy.index(aFix.rowOf(aName)), TreeFlatProxy::Role_IsHidden).toBool())
+        aHidden << aName;
+    return aHidden;
+  };
+  const struct
+  {
+    const char* Name;
+    std::function<void(ProxyFixture&)> Steps;
+    QStringList Hidden;
+  } THE_CASES[] = {
+    {"both leaves of an assembly hide it, not its parent",
+     [](ProxyFixture& theFix) {
+       theFix.Model.setItemHidden(theFix.sourceOf("A1a"), true);
+       theFix.Model.setItemHidden(theFix.sourceOf("A1b"), true);
+     },
+     {"A1", "A1a", "A1b"}},
+    {"an assembly hidden hides its subtree",
+     [](ProxyFixture& theFix) { theFix.Model.setItemHidden(theFix.sourceOf("B"), true); },
+     {"A1", "A1a", "A1b", "B", "B1"}},
+    {"one leaf shown again shows its assembly",
+     [](ProxyFixture& theFix) { theFix.Model.setItemHidden(theFix.sourceOf("A1b"), false); }, {"A1a", "B", "B1"}},
+    {"the whole tree hidden from the root, as show-only starts",
+     [](ProxyFixture& theFix) { theFix.Model.rootItem()->setHidden(true, false, true); }, aNames},
+    {"the whole tree shown from the root, as show-all does",
+     [](ProxyFixture& theFix) { theFix.Model.rootItem()->setHidden(false, false, true); }, {}},
+  };
+  // one tree through the steps: each case starts from the states the one before left
+  for (const auto& aCase : THE_CASES)
+  {
+    aChanges.clear();
+    aCase.Steps(aFix);
+    aFix.Model.notifyHiddenStates();
+    ASSERT_EQ(aChanges.count(), 1) << aCase.Name;
+    EXPECT_EQ(aChanges.at(0).at(0).toModelIndex().row(), 0) << aCase.Name;
+    EXPECT_EQ(aChanges.at(0).at(1).toModelIndex().row(), aFix.Proxy.rowCount() - 1) << aCase.Name;
+    EXPECT_TRUE(aChanges.at(0).at(2).value<QVector<int>>().contains(TreeFlatProxy::Role_IsHidden)) << aCase.Name;
+    EXPECT_EQ(hiddenRows(), aCase.Hidden) << aCase.Name;
+  }
+
+  // nothing shown, nothing announced
+  aChanges.clear();
+  aFix.Model.changeRootItem(TreeItem::createEmptyRoot());
+  aChanges.clear();
+  aFix.Model.notifyHiddenStates();
+  EXPECT_EQ(aChanges.count(), 0);
+}

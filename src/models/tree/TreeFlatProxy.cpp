@@ -47,6 +47,7 @@ void TreeFlatProxy::setSourceModel(TreeModel* theModel)
     connect(theModel, &QAbstractItemModel::rowsRemoved, this, &TreeFlatProxy::onSourceLayoutChanged);
     connect(theModel, &QAbstractItemModel::rowsMoved, this, &TreeFlatProxy::onSourceLayoutChanged);
     connect(theModel, &QAbstractItemModel::dataChanged, this, &TreeFlatProxy::onSourceDataChanged);
+    connect(theModel, &TreeModel::hiddenStatesChanged, this, &TreeFlatProxy::onSourceHiddenStatesChanged);
     connect(theModel, &QObject::destroyed, this, &TreeFlatProxy::onSourceReset);
   }
   rebuild();
@@ -120,6 +121,8 @@ QVariant TreeFlatProxy::data(const QModelIndex& theIndex, int theRole) const
       return !mySelection.isNull() && aSource.isValid() && mySelection->isSelected(aSource);
     case Role_SourceIndex:
       return QVariant::fromValue(aSource);
+    case Role_IsHidden:
+      return mySource->isItemHidden(aSource);
     default:
       return mySource->data(aSource, theRole);
   }
@@ -133,6 +136,7 @@ QHash<int, QByteArray> TreeFlatProxy::roleNames() const
   aNames.insert(Role_IsExpanded, "isExpanded");
   aNames.insert(Role_IsSelected, "isSelected");
   aNames.insert(Role_SourceIndex, "sourceIndex");
+  aNames.insert(Role_IsHidden, "isHidden");
   return aNames;
 }
 
@@ -316,6 +320,16 @@ void TreeFlatProxy::onSelectionChanged(const QItemSelection&, const QItemSelecti
   if (!myRows.isEmpty())
   {
     Q_EMIT dataChanged(index(0), index(myRows.size() - 1), { Role_IsSelected });
+  }
+}
+
+void TreeFlatProxy::onSourceHiddenStatesChanged()
+{
+  // Hiding one node flips its ancestors and its whole subtree: every row is
+  // refreshed, like the selection marks.
+  if (!myRows.isEmpty())
+  {
+    Q_EMIT dataChanged(index(0), index(myRows.size() - 1), { Role_IsHidden });
   }
 }
 

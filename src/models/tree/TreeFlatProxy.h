@@ -17,7 +17,8 @@ class TreeModel;
 //! reset. Rows follow the source's inserts, removals, resets and data
 //! changes. Roles: those of the source, plus "depth" (0 for top-level
 //! items), "hasChildren", "isExpanded", "isSelected" (the row's source
-//! index is selected in the selection model) and "sourceIndex".
+//! index is selected in the selection model), "sourceIndex" and "isHidden"
+//! (the item is fully hidden; refreshed on the source's hiddenStatesChanged).
 class TreeFlatProxy : public QAbstractListModel
 {
   Q_OBJECT
@@ -30,7 +31,8 @@ public:
     Role_HasChildren,
     Role_IsExpanded,
     Role_IsSelected,
-    Role_SourceIndex
+    Role_SourceIndex,
+    Role_IsHidden
   };
 
   //! The QML type name; the object is made from QML.
@@ -85,6 +87,7 @@ private slots:
   void onSourceLayoutChanged();
   void onSourceDataChanged(const QModelIndex& theTopLeft, const QModelIndex& theBottomRight, const QVector<int>& theRoles);
   void onSelectionChanged(const QItemSelection& theSelected, const QItemSelection& theDeselected);
+  void onSourceHiddenStatesChanged();
 
 private:
   //! Rebuilds myRows from the source and the expansion state.

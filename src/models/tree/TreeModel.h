@@ -111,6 +111,11 @@ public:
   //! The selection reported by the tree view: stored, with its signals.
   void setTreeSelection(const QList<QModelIndex>& theItems, bool theHasSelection);
 
+  //! Tells views that hidden states changed (hiddenStatesChanged). Hiding
+  //! walks the nodes' counters without the model, often a whole subtree at
+  //! once, so whoever hides or shows announces it once when done.
+  void notifyHiddenStates() { Q_EMIT hiddenStatesChanged(); }
+
   Q_INVOKABLE NameFormat getNameFormat() const { return myNameFormat; }
   Q_INVOKABLE QString getItemLentryId(QModelIndex theIndex) const;
   Q_INVOKABLE bool isItemHidden(QModelIndex theIndex) const;
@@ -123,6 +128,8 @@ public:
 signals:
   void hasSelectedTreeItemsChanged();
   void changedSelectedIndexes();
+  //! Any node's hidden state may have changed.
+  void hiddenStatesChanged();
 
 private:
   static TreeItem* itemOf(const QModelIndex& theIndex)
