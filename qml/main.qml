@@ -78,6 +78,11 @@ ApplicationWindow {
         shape_viewer.UpdateDisplayModes(theIndexes);
     }
 
+    // Whether the display item of theId is among those chosen last.
+    function isDisplayItemChosen(theId) {
+        return chosenDisplayItems.split(" ").indexOf(theId) >= 0;
+    }
+
     function selectDisplayMode(theId) {
         var aModes = displayModeIndexes();
         for (var anIter = 0; anIter < aModes.length; ++anIter) {
