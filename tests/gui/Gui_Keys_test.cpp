@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -733,9 +734,19 @@ TEST_P(GuiKeysTableTest, HotKeyRunsItsCommand)
   };
   const int aNbPixels = aWin.Root->width() * aWin.Root->height();
 
+  // a file of the list is read by a task the next frame starts: its end is waited for
+  const auto aRun = [&](const std::function<void()>& theAction) {
+    QSignalSpy aRead(aWin.Item, &Zelvora::importFinished);
+    theAction();
+    QElapsedTimer aTimer;
+    aTimer.start();
+    while (isFileList && aRead.count() == 0 && aTimer.elapsed() < 60000)
+      aWin.waitFrames(1, 200);
+  };
+
   ASSERT_NO_FATAL_FAILURE(aStart());
   const Snapshot aFirstStart = snapshot();
-  EXPECT_TRUE(aWin.Item->zelRunCommand(aKey.Cmd)) << "the command failed from the start";
+  aRun([&]() { EXPECT_TRUE(aWin.Item->zelRunCommand(aKey.Cmd)) << "the command failed from the start"; });
   const Snapshot aByCall = snapshot();
   aNoteChanges(aByCall);
   ASSERT_FALSE(aFirstStart.differences(aByCall, aNbPixels / 200).empty())
@@ -744,7 +755,7 @@ TEST_P(GuiKeysTableTest, HotKeyRunsItsCommand)
   ASSERT_NO_FATAL_FAILURE(aStart());
   const Snapshot aSecondStart = snapshot();
   ASSERT_EQ("", aFirstStart.differences(aSecondStart, aNbPixels / 500)) << "the start is not the same twice";
-  aWin.key(aQtKey, aModifiers);
+  aRun([&]() { aWin.key(aQtKey, aModifiers); });
   const Snapshot aByKey = snapshot();
   aNoteChanges(aByKey);
   keepPicture(aSecondStart.Window, QString("key_%1_start").arg(GetParam()));
