@@ -7,6 +7,7 @@
 
 #include <CafShapeOwner.h>
 #include <CafShapePrs.h>
+#include <CmdBase.h>
 
 #include <AIS_ListOfInteractive.hxx>
 #include <Aspect_VKeyFlags.hxx>
@@ -54,7 +55,7 @@ namespace
     for (int aKey = Qt::Key_Space; aKey <= Qt::Key_AsciiTilde; ++aKey)
       if (Zelvora::navigationKeyFromQt(aKey) == theCode)
         return aKey;
-    for (int aKey = Qt::Key_Escape; aKey <= Qt::Key_Launch9; ++aKey)
+    for (int aKey = Qt::Key_Escape; aKey <= Qt::Key_Escape + 0x100; ++aKey)
       if (Zelvora::navigationKeyFromQt(aKey) == theCode)
         return aKey;
     return 0;
@@ -448,7 +449,7 @@ namespace
         if (const quorvane::handle<CafShapePrs> aPrs = VelkContext::getShapePrs(anIter.Value()))
           for (NCollection_Sequence<quorvane::handle<CafShapeOwner>>::Iterator anOwner(aPrs->Owners()); anOwner.More();
                anOwner.Next())
-            aShot.NbDynamic += anOwner.Value()->Label()->Style.IsDynamic ? 1 : 0;
+            aShot.NbDynamic += !anOwner.Value()->Label().IsNull() && anOwner.Value()->Label()->Style.IsDynamic ? 1 : 0;
       countRows(aWin.Tree().rootItem(), aShot);
       aShot.IsPartSelected = aWin.Item->isModelPartSelected();
       aShot.DisplayMode = DisplayModel::getInstance(aWin.Item)->CurrentDisplayModeId;
