@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QStyleHints>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -629,7 +630,7 @@ TEST_F(GuiKeysTest, DisplayModeMenuShowsTheNamesAndAppliesTheChoice)
 }
 
 // A mnemonic is Alt and its letter over the whole window while its entry shows: every menu title and row
-// with one (the translations chosen at run time aside) leaves the keys of the command table to their
+// with one, as the window shows it and in each translation, leaves the keys of the command table to their
 // commands, Alt+H above all.
 TEST_F(GuiKeysTest, MenuMnemonicsTakeNoKeyOfTheCommandTable)
 {
@@ -649,6 +650,27 @@ TEST_F(GuiKeysTest, MenuMnemonicsTakeNoKeyOfTheCommandTable)
         aTexts.append(aRow->property("text").toString());
   }
   ASSERT_GE(anEntries.size(), 3) << "the menu bar shows its menus";
+  // and the same texts in the translations the window may load
+  const QString aTranslations = QString(ZELVORA_SAMPLES) + "/../../../src/services/ui/translations";
+  const QStringList aLanguages = QDir(aTranslations).entryList({"zelvora_*.ts"}, QDir::Files);
+  EXPECT_GE(aLanguages.size(), 1) << aTranslations.toStdString();
+  for (const QString& aLanguage : aLanguages)
+  {
+    QFile aFile(aTranslations + "/" + aLanguage);
+    ASSERT_TRUE(aFile.open(QIODevice::ReadOnly)) << aLanguage.toStdString();
+    QXmlStreamReader aXml(&aFile);
+    bool isMenu = false;
+    while (!aXml.atEnd())
+    {
+      if (aXml.readNext() != QXmlStreamReader::StartElement)
+        continue;
+      if (aXml.name() == QLatin1String("name"))
+        isMenu = aXml.readElementText() == "MainMenuBar";
+      else if (isMenu && aXml.name() == QLatin1String("translation"))
+        aTexts.append(aXml.readElementText());
+    }
+    EXPECT_FALSE(aXml.hasError()) << aLanguage.toStdString();
+  }
   int aNbMnemonics = 0;
   for (const QString& aText : aTexts)
   {
