@@ -721,7 +721,8 @@ namespace
 
   //! Commands that the common start leaves nothing to do, and the command run before them so that they have.
   const std::pair<Zelvora::CmdId, Zelvora::CmdId> THE_STARTS_AWAY[] = {
-    {Zelvora::CmdId_CmdNavModeAction_OrbitActive, Zelvora::CmdId_CmdNavModeAction_Flight}};
+    {Zelvora::CmdId_CmdNavModeAction_OrbitActive, Zelvora::CmdId_CmdNavModeAction_Flight},
+    {Zelvora::CmdId_CmdNavModeAction_Ortho, Zelvora::CmdId_CmdNavModeAction_OrbitActive}};
 } // namespace
 
 // The key, pressed as a hand presses it, does from the same start what its command does when run: the same
