@@ -590,11 +590,11 @@ TEST_F(GuiKeysTest, DisplayModeMenuShowsTheNamesAndAppliesTheChoice)
     QQuickItem* anItem = aRows[aRow];
     ASSERT_NE(nullptr, anItem);
     ASSERT_FALSE(aName.isEmpty());
-    EXPECT_EQ(aName, anItem->property("text").toString());
+    EXPECT_EQ(aName.toStdString(), anItem->property("text").toString().toStdString());
     // the text the row draws, and its ink where the row draws it
     QQuickItem* aLabel = anItem->property("contentItem").value<QQuickItem*>();
     ASSERT_NE(nullptr, aLabel);
-    EXPECT_EQ(aName, aLabel->property("text").toString());
+    EXPECT_EQ(aName.toStdString(), aLabel->property("text").toString().toStdString());
     const QRect aTextRect = aLabel->mapRectToScene(QRectF(0, 0, aLabel->width(), aLabel->height())).toAlignedRect();
     EXPECT_GT(inkPixels(aShown, aTextRect), 4 * aName.size()) << "the row shows no name";
     aTexts.push_back(aShown.copy(aTextRect));
@@ -614,7 +614,7 @@ TEST_F(GuiKeysTest, DisplayModeMenuShowsTheNamesAndAppliesTheChoice)
   parkPointer();
   const QImage anAfter = aWin.settle();
   keepPicture(anAfter, "display_mode_chosen");
-  EXPECT_EQ(aChosenId, aModel->CurrentDisplayModeId);
+  EXPECT_EQ(aChosenId.toStdString(), aModel->CurrentDisplayModeId.toStdString());
   EXPECT_GT(GuiWindow::countDiffering(aBefore, anAfter), aBefore.width() * aBefore.height() / 200)
     << "choosing " << aChosenId.toStdString() << " did not change the view";
 
