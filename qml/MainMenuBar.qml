@@ -3,11 +3,17 @@ import QtQuick.Controls 2.15
 import QtQml 2.15
 import Velk 1.0
 
-// File, View and Help menus; shortcuts are the item's hot keys.
+// File, View and Help menus; shortcuts are the item's hot keys. A mnemonic
+// is a shortcut of the whole window (Alt and its letter) while its menu or
+// menu bar shows: none may take a key of the item's command table (Alt+H,
+// Alt+I, Alt+A), or the menu would open instead of the command running.
 MenuBar {
     id: menu_bar
     property var window
     property Zelvora viewer
+
+    // The display model's role of the translated names ("name").
+    readonly property int displayNameRole: Qt.UserRole + 1
 
     // A menu text with the command's hot key after it, when it has one.
     function withKey(theText, theCmdId) {
@@ -25,7 +31,7 @@ MenuBar {
         }
         Action {
             objectName: "actionAdd"
-            text: qsTr("&Add to the model...")
+            text: qsTr("A&dd to the model...")
             enabled: menu_bar.viewer.openedFile.length > 0
             onTriggered: menu_bar.window.openFileDialog(true)
         }
@@ -67,6 +73,7 @@ MenuBar {
 
     Menu {
         id: view_menu
+        objectName: "viewMenu"
         title: qsTr("&View")
         Menu {
             id: display_menu
@@ -76,8 +83,18 @@ MenuBar {
                 id: display_modes
                 model: menu_bar.window.displayModeIndexes()
                 delegate: MenuItem {
-                    text: DisplayModel.data(modelData, Qt.DisplayRole)
-                    onTriggered: menu_bar.window.chooseDisplayItems([modelData])
+                    readonly property string displayId: DisplayModel.getId(modelData)
+                    objectName: "displayMode_" + displayId
+                    text: DisplayModel.data(modelData, menu_bar.displayNameRole)
+                    checkable: true
+                    checked: menu_bar.window.isDisplayItemChosen(displayId)
+                    onTriggered: {
+                        menu_bar.window.chooseDisplayItems([modelData]);
+                        // a click toggles the mark; the choice in force sets it again
+                        checked = Qt.binding(function () {
+                            return menu_bar.window.isDisplayItemChosen(displayId);
+                        });
+                    }
                 }
                 onObjectAdded: display_menu.insertItem(index, object)
                 onObjectRemoved: display_menu.removeItem(object)
@@ -148,9 +165,10 @@ MenuBar {
     }
 
     Menu {
-        title: qsTr("&Help")
+        objectName: "helpMenu"
+        title: qsTr("Hel&p")
         MenuItem {
-            text: qsTr("&About Zelvora")
+            text: qsTr("A&bout Zelvora")
             onTriggered: menu_bar.window.openAbout()
         }
     }

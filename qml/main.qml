@@ -105,6 +105,11 @@ ApplicationWindow {
         shape_viewer.UpdateDisplayModes(theIndexes);
     }
 
+    // Whether the display item of theId is among those chosen last.
+    function isDisplayItemChosen(theId) {
+        return chosenDisplayItems.split(" ").indexOf(theId) >= 0;
+    }
+
     function selectDisplayMode(theId) {
         var aModes = displayModeIndexes();
         for (var anIter = 0; anIter < aModes.length; ++anIter) {
@@ -130,6 +135,12 @@ ApplicationWindow {
         width = aRect.width;
         height = aRect.height;
         recentFiles = persistentSettings.getArray(PersistentSettings.Storage_Roaming, "recentFiles");
+        // the message panel shows as it was left; the model tree shows on every start
+        if (generalOptions !== null) {
+            isMessagePanelShown = generalOptions.getOptionValue("toShowMsgPanel") === true;
+        }
+        setGeneralSwitch("toShowAssemblyTree", isSidePanelShown);
+        setGeneralSwitch("toShowMsgPanel", isMessagePanelShown);
     }
     onXChanged: rootWindowPlacement.updateLastX(x)
     onYChanged: rootWindowPlacement.updateLastY(y)
@@ -148,6 +159,32 @@ ApplicationWindow {
     // leave its middle free; the side panel's width moves the view cube.
     property bool isSidePanelShown: true
     property bool isMessagePanelShown: false
+
+    // The panels and their switches among the general options are one: the
+    // command table's toggles (Ctrl+T, M ...) flip the switches, the menus and
+    // buttons the panels. The options are published only beside a full start.
+    readonly property var generalOptions: typeof mainOptionsModel !== "undefined" ? mainOptionsModel : null
+    readonly property var panelSwitches: ({ "toShowAssemblyTree": "isSidePanelShown",
+                                            "toShowMsgPanel": "isMessagePanelShown" })
+
+    function setGeneralSwitch(theOptionId, theValue) {
+        if (generalOptions !== null && generalOptions.getOptionValue(theOptionId) !== theValue) {
+            generalOptions.setOptionValue(theOptionId, theValue);
+        }
+    }
+    onIsSidePanelShownChanged: setGeneralSwitch("toShowAssemblyTree", isSidePanelShown)
+    onIsMessagePanelShownChanged: setGeneralSwitch("toShowMsgPanel", isMessagePanelShown)
+
+    Connections {
+        target: root_window.generalOptions
+        ignoreUnknownSignals: true
+        function onOptionChanged(theOptionId, theValue) {
+            var aPanel = root_window.panelSwitches[theOptionId];
+            if (aPanel !== undefined && root_window[aPanel] !== theValue) {
+                root_window[aPanel] = theValue;
+            }
+        }
+    }
     readonly property color barColor: Qt.rgba(0.94, 0.94, 0.94, 0.6)
     readonly property color panelColor: Qt.rgba(0.97, 0.97, 0.97, 0.62)
 

@@ -424,6 +424,19 @@ void Zelvora::initAisDisplayMode()
   const QModelIndex aMode = myDisplayModel->findIndex(myDisplayModel->CurrentDisplayModeId, QModelIndex());
   const QModelIndex aProp = myDisplayModel->findIndex(myDisplayModel->CurrentPropertyId, QModelIndex());
   executeCommand<CmdDisplayMode>(displayItemOf(aMode), displayItemOf(aProp));
+  // the window marks the choices in force before any file is open, too
+  QModelIndexList aChosen;
+  for (const QModelIndex& anIndex : {aMode, aProp})
+  {
+    if (anIndex.isValid())
+    {
+      aChosen.append(anIndex);
+    }
+  }
+  if (!aChosen.isEmpty())
+  {
+    Q_EMIT displayModesChanged(aChosen);
+  }
 }
 
 void Zelvora::viewerUpdatePresentations()

@@ -5,6 +5,8 @@
 #include <DisplayModel.h>
 #include <FileFormatModel.h>
 #include <FilePropertiesModel.h>
+#include <OptionListModelGeneral.h>
+#include <OptionListModelVisualization.h>
 #include <PersistentSettings.h>
 #include <StorageData.h>
 #include <TreeItem.h>
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
+#include <QtTest/QTest>
 
 #include <memory>
 
@@ -136,11 +139,12 @@ namespace GuiWindow
     return QImage(aPng);
   }
 
-  //! The window and its services, made as the program's start-up makes them.
+  //! The window and its services, made as the program's start-up makes them; with theWithOptions also the
+  //! option pages, the language controller and the version history, as a full start publishes them.
   class Window
   {
   public:
-    Window()
+    explicit Window(bool theWithOptions = false)
     {
       ensureApp();
       Engine.reset(new QQmlApplicationEngine());
@@ -156,6 +160,10 @@ namespace GuiWindow
       myServices.FileProperties = &myProperties;
       myServices.Placement = &myPlacement;
       ZelvoraGui::RegisterQmlTypes();
+      if (theWithOptions)
+      {
+        ZelvoraGui::CreateOptionServices(myServices);
+      }
       myPlacement.SetStartRect(ZelvoraGui::StartWindowRect(QVariant()));
       ZelvoraGui::PublishServices(Engine->rootContext(), myServices, "1.4");
       Root = ZelvoraGui::LoadScene(*Engine, 2, Item);
@@ -190,6 +198,9 @@ namespace GuiWindow
     TreeModel& Tree() { return *myServices.Tree; }
     TreeSelectionModel& TreeSelection() { return *myServices.TreeSelection; }
     FilePropertiesModel& Properties() { return myProperties; }
+    //! The general and visualization option pages; null for a window made without them.
+    OptionListModel* GeneralOptions() { return myServices.GeneralOptions; }
+    OptionListModel* VisOptions() { return myServices.VisOptions; }
 
     //! Waits until theNb more frames were shown (the window asked to draw), false after theLimitMs.
     bool waitFrames(int theNb, int theLimitMs = 5000)
@@ -372,25 +383,15 @@ namespace GuiWindow
       waitFrames(1, 2000);
     }
 
-    //! A key pressed and released on the window, its modifier keys pressed before and released after.
+    //! A key pressed and released on the window, its modifier keys pressed before and released after, on the
+    //! road the platform's events take: through the window system interface, where the window's shortcuts
+    //! (menu mnemonics among them) see a key before the focused item does.
     void key(int theKey, Qt::KeyboardModifiers theModifiers = Qt::NoModifier)
     {
-      static const std::pair<Qt::KeyboardModifier, int> THE_MODIFIER_KEYS[] = {
-        {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}};
-      const auto aSend = [this](QEvent::Type theType, int theCode, Qt::KeyboardModifiers theHeld) {
-        QKeyEvent anEvent(theType, theCode, theHeld);
-        QCoreApplication::sendEvent(Root, &anEvent);
-      };
-      for (const auto& aModifier : THE_MODIFIER_KEYS)
-        if (theModifiers.testFlag(aModifier.first))
-          aSend(QEvent::KeyPress, aModifier.second, theModifiers);
-      aSend(QEvent::KeyPress, theKey, theModifiers);
+      QTest::keyPress(Root, Qt::Key(theKey), theModifiers);
       // held over a few frames, as a hand holds it: the view reads held keys when it draws
       waitFrames(3, 2000);
-      aSend(QEvent::KeyRelease, theKey, theModifiers);
-      for (const auto& aModifier : THE_MODIFIER_KEYS)
-        if (theModifiers.testFlag(aModifier.first))
-          aSend(QEvent::KeyRelease, aModifier.second, theModifiers & ~aModifier.first);
+      QTest::keyRelease(Root, Qt::Key(theKey), theModifiers);
       waitFrames(1, 2000);
     }
 

@@ -975,16 +975,16 @@ Le nombre de nœuds est passé de %5 à %6</translation>
 <context>
     <name>MainMenuBar</name>
     <message>
-        <source>&amp;About Zelvora</source>
+        <source>A&amp;bout Zelvora</source>
         <translation>À &amp;propos de Zelvora</translation>
     </message>
     <message>
-        <source>&amp;Add to the model...</source>
-        <translation>&amp;Ajouter au modèle...</translation>
+        <source>A&amp;dd to the model...</source>
+        <translation>A&amp;jouter au modèle...</translation>
     </message>
     <message>
         <source>&amp;Display mode</source>
-        <translation>Mode d'&amp;affichage</translation>
+        <translation>Mode d'affichag&amp;e</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -999,8 +999,8 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>&amp;Tout afficher</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <source>Hel&amp;p</source>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;Messages</source>
@@ -1068,7 +1068,7 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     </message>
     <message>
         <source>Open &amp;folder...</source>
-        <translation>Ouvrir un &amp;dossier...</translation>
+        <translation>Ouvrir un do&amp;ssier...</translation>
     </message>
     <message>
         <source>Orbit</source>

@@ -975,11 +975,11 @@ Number of nodes has been changed from %5 to %6</source>
 <context>
     <name>MainMenuBar</name>
     <message>
-        <source>&amp;About Zelvora</source>
+        <source>A&amp;bout Zelvora</source>
         <translation>&amp;О программе Zelvora</translation>
     </message>
     <message>
-        <source>&amp;Add to the model...</source>
+        <source>A&amp;dd to the model...</source>
         <translation>&amp;Добавить в модель...</translation>
     </message>
     <message>
@@ -992,14 +992,14 @@ Number of nodes has been changed from %5 to %6</source>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Файл</translation>
+        <translation>Ф&amp;айл</translation>
     </message>
     <message>
         <source>&amp;Fit all</source>
         <translation>&amp;Показать всё</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
+        <source>Hel&amp;p</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
