@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -81,4 +82,20 @@ void VelkCellManager::ClearCells()
   for (NCollection_Map<quorvane::handle<VelkCell3d>, VelkCell3d>::Iterator anIter(*this); anIter.More(); anIter.Next())
     anIter.Key()->releaseZLayers(myViewer);
   Clear();
+}
+
+void VelkCellManager::ReleaseUnusedCells()
+{
+  std::vector<quorvane::handle<VelkCell3d>> anUnused;
+  for (NCollection_Map<quorvane::handle<VelkCell3d>, VelkCell3d>::Iterator anIter(*this); anIter.More(); anIter.Next())
+  {
+    // the set's own handle is the only one
+    if (anIter.Key()->GetRefCount() == 1)
+      anUnused.push_back(anIter.Key());
+  }
+  for (const quorvane::handle<VelkCell3d>& aCell : anUnused)
+  {
+    aCell->releaseZLayers(myViewer);
+    Remove(aCell);
+  }
 }

@@ -26,6 +26,9 @@ public:
   //! Drops every cell and its layer; cells still held elsewhere stay alive, detached.
   void ClearCells();
 
+  //! Drops the cells, with their layers, that nobody but the manager holds.
+  void ReleaseUnusedCells();
+
   V3d_Viewer* Viewer() const { return myViewer; }
   double CellSize() const { return myCellSize; }
   //! Grid spacing of small objects, in model units (the application gives
