@@ -84,16 +84,15 @@ void VelkCellManager::ClearCells()
   Clear();
 }
 
-void VelkCellManager::ReleaseUnusedCells()
+void VelkCellManager::ReleaseCellsExcept(const std::unordered_set<const VelkCell3d*>& theKept)
 {
-  std::vector<quorvane::handle<VelkCell3d>> anUnused;
+  std::vector<quorvane::handle<VelkCell3d>> aGone;
   for (NCollection_Map<quorvane::handle<VelkCell3d>, VelkCell3d>::Iterator anIter(*this); anIter.More(); anIter.Next())
   {
-    // the set's own handle is the only one
-    if (anIter.Key()->GetRefCount() == 1)
-      anUnused.push_back(anIter.Key());
+    if (theKept.count(anIter.Key().get()) == 0)
+      aGone.push_back(anIter.Key());
   }
-  for (const quorvane::handle<VelkCell3d>& aCell : anUnused)
+  for (const quorvane::handle<VelkCell3d>& aCell : aGone)
   {
     aCell->releaseZLayers(myViewer);
     Remove(aCell);

@@ -239,7 +239,17 @@ void VelkContext::EndReplacement(bool theToKeepNew)
   }
   mySetAside.Clear();
   mySetAsideGroups.Clear();
-  myCellManager->ReleaseUnusedCells();
+  // the cells of the objects that left go with their layers
+  std::unordered_set<const VelkCell3d*> aKeptCells;
+  AIS_ListOfInteractive aKept;
+  ObjectsInside(aKept);
+  for (AIS_ListOfInteractive::Iterator anIter(aKept); anIter.More(); anIter.Next())
+  {
+    const quorvane::handle<CafShapePrs> aPrs = getShapePrs(anIter.Value());
+    if (!aPrs.IsNull() && !aPrs->Cell().IsNull())
+      aKeptCells.insert(aPrs->Cell().get());
+  }
+  myCellManager->ReleaseCellsExcept(aKeptCells);
   if (!myMainVwr.IsNull())
     myMainVwr->Invalidate();
 }
