@@ -163,6 +163,23 @@ namespace
     return TCollection_AsciiString(theText.toUtf8().constData());
   }
 
+  //! Puts the context's physics switch back as it was when the scope ends,
+  //! also when an abort or a failure ends it early.
+  class DynamicsSwitchScope
+  {
+  public:
+    explicit DynamicsSwitchScope(const quorvane::handle<VelkContext>& theContext)
+    : myContext(theContext), myWasOn(theContext->IsDynamicsEnabled())
+    {
+    }
+    ~DynamicsSwitchScope() { myContext->SetEnableDynamics(myWasOn); }
+    bool WasOn() const { return myWasOn; }
+
+  private:
+    quorvane::handle<VelkContext> myContext;
+    bool myWasOn;
+  };
+
   //! Faces meshed in one call while the abort button waits.
   const int THE_MESH_BATCH_FACES = 256;
 
@@ -543,7 +560,8 @@ bool ImportTool::present(const quorvane::handle<ZelDocument>& theDoc, const quor
 
     // Presentations first, physics bodies after in a pass of their own, so
     // that bodies are built once and their time is told apart.
-    const bool wasDynamics = myContext->IsDynamicsEnabled();
+    const DynamicsSwitchScope aDynamics(myContext);
+    const bool wasDynamics = aDynamics.WasOn();
     myContext->SetEnableDynamics(false);
     bool isDone = myContext->PendingUpdatePerform(aToStop);
     if (isDone && (wasDynamics || appToComputeCollision()))
@@ -559,7 +577,6 @@ bool ImportTool::present(const quorvane::handle<ZelDocument>& theDoc, const quor
                     Message_Info);
       aPrsTimer.Start();
     }
-    myContext->SetEnableDynamics(wasDynamics);
     if (!isDone)
       return false;
   }

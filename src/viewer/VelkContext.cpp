@@ -7,6 +7,8 @@
 
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
+#include <Select3D_SensitiveEntity.hxx>
+#include <SelectMgr_EntityOwner.hxx>
 #include <SelectMgr_SequenceOfOwner.hxx>
 
 #include <unordered_set>
