@@ -751,11 +751,12 @@ TEST(Zelvora_Files, AbortWhilePresentingKeepsTheShownDocument)
   ASSERT_TRUE(takePicture(anApp, aDir.filePath("after.png"), aPictureAfter));
   Image_PixMap aDiff;
   const Render_ImageCompare::Result aResult = Render_ImageCompare::Compare(aPictureAfter, aPictureBefore, &aDiff);
+  // both pictures are kept beside the test for a look; the difference when they differ
+  const std::string anOut = Render_ImageCompare::OutputFolder() + "/AbortWhilePresenting";
+  Render_ImageCompare::SavePng(aPictureBefore, anOut + ".before.png");
+  Render_ImageCompare::SavePng(aPictureAfter, anOut + ".after.png");
   if (!aResult.Matches())
   {
-    const std::string anOut = Render_ImageCompare::OutputFolder() + "/AbortWhilePresenting";
-    Render_ImageCompare::SavePng(aPictureBefore, anOut + ".before.png");
-    Render_ImageCompare::SavePng(aPictureAfter, anOut + ".after.png");
     Render_ImageCompare::SavePng(aDiff, anOut + ".diff.png");
   }
   EXPECT_TRUE(aResult.Matches()) << aResult.NbDiffering << " of " << aResult.NbPixels << " pixels differ";
