@@ -680,10 +680,7 @@ public:
   : myText(theText), myAction(theAction)
   {
     SetTraceLevel(Message_Trace);
-    Message::DefaultMessenger()->AddPrinter(this);
   }
-
-  void Detach() { Message::DefaultMessenger()->RemovePrinter(this); }
 
   void Send(const TCollection_ExtendedString& theString, const Message_Gravity, const Standard_Boolean) const override
   {
@@ -734,8 +731,9 @@ TEST(Zelvora_Files, AbortWhilePresentingKeepsTheShownDocument)
   // the line on the files read is the last one before presenting starts
   const quorvane::handle<ActionOnMessage> anAbort =
     new ActionOnMessage("files read in", [&anApp]() { anApp.Zel->OnProgressAbort(); });
+  Message::DefaultMessenger()->AddPrinter(anAbort);
   const bool isReported = anApp.Import(aFolder);
-  anAbort->Detach();
+  Message::DefaultMessenger()->RemovePrinter(anAbort);
   ASSERT_TRUE(isReported);
   ASSERT_TRUE(anAbort->IsDone());
 
