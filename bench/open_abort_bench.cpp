@@ -1,6 +1,6 @@
 // The program's window opening a folder of many parts, made by
 // scripts/make-sample-folder (COUNT copies of SAMPLE, by default 180 copies
-// of step/base_interface_AP214.STEP), on an X server (run it under xvfb-run,
+// of step/nist_ctc_05_asme1_rd.stp), on an X server (run it under xvfb-run,
 // with -s "-screen 0 1280x800x24"), on Mesa's llvmpipe:
 // - abort latency: the folder is opened and, DELAY after its files were read
 //   (presenting has begun), the abort button's call is made on the GUI
@@ -185,7 +185,7 @@ int main(int theArgc, char** theArgv)
     std::fprintf(stderr, "usage: xvfb-run -a -s \"-screen 0 1280x800x24\" open_abort_bench [SAMPLE [COUNT]]\n");
     return 2;
   }
-  const QString aSample = theArgc > 1 ? QString::fromLocal8Bit(theArgv[1]) : QString("step/base_interface_AP214.STEP");
+  const QString aSample = theArgc > 1 ? QString::fromLocal8Bit(theArgv[1]) : QString("step/nist_ctc_05_asme1_rd.stp");
   const QString aCount = theArgc > 2 ? QString::fromLocal8Bit(theArgv[2]) : QString("180");
 
   // fresh settings: the default window, whatever earlier runs stored
