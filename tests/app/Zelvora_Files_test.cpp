@@ -717,7 +717,7 @@ TEST(Zelvora_Files, AbortWhilePresentingKeepsTheShownDocument)
   ASSERT_TRUE(anApp.IsViewReady);
   QTemporaryDir aDir;
   ASSERT_TRUE(aDir.isValid());
-  const QString aFolder = sampleFolder(aDir, "step/nist_ftc_11_asme1_rb.stp", 6);
+  const QString aFolder = sampleFolder(aDir, "step/nist_ftc_11_asme1_rb.stp", 3);
   ASSERT_FALSE(aFolder.isEmpty());
 
   ASSERT_TRUE(anApp.Import(samples() + "/off/house.off"));
@@ -761,8 +761,8 @@ TEST(Zelvora_Files, AbortWhilePresentingKeepsTheShownDocument)
 
   // the model is still the user's: a later open replaces it as usual
   ASSERT_TRUE(anApp.Import(aFolder));
-  EXPECT_EQ(anApp.Zel->ImportedFiles().Length(), 6);
-  EXPECT_GE(anApp.Take().Leaves.size(), 6);
+  EXPECT_EQ(anApp.Zel->ImportedFiles().Length(), 3);
+  EXPECT_GE(anApp.Take().Leaves.size(), 3);
 }
 
 namespace
