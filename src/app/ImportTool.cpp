@@ -16,6 +16,7 @@
 #include <BRepBndLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
@@ -27,6 +28,8 @@
 #include <TDF_ChildIterator.hxx>
 #include <TDF_Tool.hxx>
 #include <TDataStd_Name.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_VisMaterialTool.hxx>
@@ -40,6 +43,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <functional>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -159,6 +163,40 @@ namespace
     return TCollection_AsciiString(theText.toUtf8().constData());
   }
 
+  //! Puts the context's physics switch back as it was when the scope ends,
+  //! also when an abort or a failure ends it early.
+  class DynamicsSwitchScope
+  {
+  public:
+    explicit DynamicsSwitchScope(const quorvane::handle<VelkContext>& theContext)
+    : myContext(theContext), myWasOn(theContext->IsDynamicsEnabled())
+    {
+    }
+    ~DynamicsSwitchScope() { myContext->SetEnableDynamics(myWasOn); }
+    bool WasOn() const { return myWasOn; }
+
+  private:
+    quorvane::handle<VelkContext> myContext;
+    bool myWasOn;
+  };
+
+  //! Faces meshed in one call while the abort button waits.
+  const int THE_MESH_BATCH_FACES = 256;
+
+  //! The shapes of theShape below its compounds, in order.
+  void collectParts(const TopoDS_Shape& theShape, std::vector<TopoDS_Shape>& theParts)
+  {
+    if (theShape.IsNull())
+      return;
+    if (theShape.ShapeType() != TopAbs_COMPOUND)
+    {
+      theParts.push_back(theShape);
+      return;
+    }
+    for (TopoDS_Iterator aSubIt(theShape, true, true); aSubIt.More(); aSubIt.Next())
+      collectParts(aSubIt.Value(), theParts);
+  }
+
   //! A single compound of separate B-Rep shapes is shown as separate parts.
   bool toExpandSingleCompound(const TDF_LabelSequence& theFreeShapes, int theNbBRepFiles)
   {
@@ -245,7 +283,8 @@ ImportTool::ImportTool(Zelvora* theApp, const QStringList& theFiles, FileFormat 
   myFiles(256),
   myRoot(TreeItem::createEmptyRoot()),
   myToAdd(theToAdd),
-  myIsDocChanged(false)
+  myIsDocChanged(false),
+  myIsPresenting(false)
 {
   myName = "Import from ";
   for (const QString& aSource : theFiles)
@@ -303,10 +342,15 @@ TCollection_AsciiString ImportTool::appFormatLength(double theLength) const
   return myApp != nullptr ? toAscii(myApp->FormatLength(theLength)) : TCollection_AsciiString(theLength);
 }
 
-void ImportTool::appAdoptDocument(const quorvane::handle<ZelDocument>& theRead, bool theToAdd)
+void ImportTool::appBeginPresentation()
 {
   if (myApp != nullptr)
-    myApp->adoptImportedDocument(theRead, theToAdd);
+    myApp->beginImportPresentation();
+}
+
+bool ImportTool::appEndPresentation(const quorvane::handle<ZelDocument>& thePresented)
+{
+  return myApp != nullptr && myApp->endImportPresentation(thePresented, myProgress);
 }
 
 TaskStatus ImportTool::Perform()
@@ -322,6 +366,13 @@ TaskStatus ImportTool::Perform()
     catch (...)
     {
       myFailureText = aFailures->Text();
+      if (myIsPresenting)
+      {
+        // what had been presented goes, the open document comes back
+        myIsPresenting = false;
+        appEndPresentation(quorvane::handle<ZelDocument>());
+        myContext.Nullify();
+      }
       releaseReadDocument();
       throw;
     }
@@ -449,15 +500,31 @@ TaskStatus ImportTool::perform()
   if (myContext.IsNull())
     return TaskStatus_Aborted;
 
-  appAdoptDocument(myReadDoc, myToAdd);
-  releaseReadDocument();
-  myIsDocChanged = true;
-  present(aTargetDoc, aStyle, aNbBRepFiles, aLoadSeconds);
+  if (myToAdd)
+  {
+    // The open model followed by what was read, presented whole as a new
+    // document would be: the open one stays untouched until that is done.
+    const quorvane::handle<ZelDocument> aMerged = new ZelDocument(aTargetDoc->Application());
+    aMerged->AppendContent(*aTargetDoc);
+    aMerged->AppendContent(*myReadDoc);
+    releaseReadDocument();
+    myReadDoc = aMerged;
+  }
+
+  // The new content is presented beside the shown one, which the view
+  // keeps until the new one is complete: an abort or a failure on the way
+  // puts everything back as it was.
+  appBeginPresentation();
+  myIsPresenting = true;
+  const bool isPresented = present(myReadDoc, aStyle, aNbBRepFiles, aLoadSeconds);
+  myIsPresenting = false;
+  // an abort that came after the last look is still honoured here
+  myIsDocChanged = appEndPresentation(isPresented ? myReadDoc : quorvane::handle<ZelDocument>());
   myContext.Nullify();
-  return TaskStatus_Completed;
+  return myIsDocChanged ? TaskStatus_Completed : TaskStatus_Aborted;
 }
 
-void ImportTool::present(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkDefaultStyle>& theStyle,
+bool ImportTool::present(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkDefaultStyle>& theStyle,
                          int theNbBRepFiles, double theLoadSeconds)
 {
   OSD_Timer aPrsTimer;
@@ -472,15 +539,20 @@ void ImportTool::present(const quorvane::handle<ZelDocument>& theDoc, const quor
     aShapeTool->GetFreeShapes(aFreeShapes);
   }
 
+  // Each phase looks at the abort button between parts, nodes or
+  // presentations, so that an abort is seen within a fraction of a second.
+  const std::function<bool()> aToStop = [this]() { return !myProgress.IsNull() && myProgress->UserBreak(); };
   if (!aFreeShapes.IsEmpty())
   {
     DisplaySentryScope aSentry(myProgress, theLoadSeconds);
     const TopoDS_Shape aCompound = ZelDocument::ShapeListToCompound(aFreeShapes);
-    if (!theStyle.IsNull())
-      meshShapes(aCompound, *theStyle);
+    if (!theStyle.IsNull() && !meshShapes(aCompound, *theStyle, aToStop))
+      return false;
 
     NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>> anOwners;
     createPresentations(myRoot, anOwners, theDoc, aFreeShapes, myProgress);
+    if (aToStop())
+      return false;
     myContext->SetNbImportedObjects(anOwners.Length());
     myContext->SetCafSelMode(myContext->CafSelModeRequested());
     for (NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>::Iterator anIt(anOwners); anIt.More(); anIt.Next())
@@ -488,28 +560,33 @@ void ImportTool::present(const quorvane::handle<ZelDocument>& theDoc, const quor
 
     // Presentations first, physics bodies after in a pass of their own, so
     // that bodies are built once and their time is told apart.
-    const bool wasDynamics = myContext->IsDynamicsEnabled();
+    const DynamicsSwitchScope aDynamics(myContext);
+    const bool wasDynamics = aDynamics.WasOn();
     myContext->SetEnableDynamics(false);
-    myContext->PendingUpdatePerform();
-    if (wasDynamics || appToComputeCollision())
+    bool isDone = myContext->PendingUpdatePerform(aToStop);
+    if (isDone && (wasDynamics || appToComputeCollision()))
     {
       aPrsTimer.Stop();
       OSD_Timer aCollisionTimer;
       aCollisionTimer.Start();
       myContext->SetEnableDynamics(true);
-      myContext->PendingUpdatePerform();
+      isDone = myContext->PendingUpdatePerform(aToStop);
       aCollisionTimer.Stop();
-      sendMessage(TCollection_AsciiString("[collision bodies computed in ") + aCollisionTimer.ElapsedTime() + " s]",
-                  Message_Info);
+      if (isDone)
+        sendMessage(TCollection_AsciiString("[collision bodies computed in ") + aCollisionTimer.ElapsedTime() + " s]",
+                    Message_Info);
       aPrsTimer.Start();
     }
-    myContext->SetEnableDynamics(wasDynamics);
+    if (!isDone)
+      return false;
   }
   aPrsTimer.Stop();
   sendMessage(TCollection_AsciiString("[presentation computed in ") + aPrsTimer.ElapsedTime() + " s]", Message_Info);
+  return true;
 }
 
-void ImportTool::meshShapes(const TopoDS_Shape& theCompound, VelkDefaultStyle& theStyle)
+bool ImportTool::meshShapes(const TopoDS_Shape& theCompound, VelkDefaultStyle& theStyle,
+                            const std::function<bool()>& theToStop)
 {
   Bnd_Box aBox;
   BRepBndLib::Add(theCompound, aBox, false);
@@ -521,7 +598,7 @@ void ImportTool::meshShapes(const TopoDS_Shape& theCompound, VelkDefaultStyle& t
     theStyle.SetMaximalChordialDeviation(aDeflection);
   }
   if (BRepTools::Triangulation(theCompound, aDeflection))
-    return;
+    return true;
 
   IMeshTools_Parameters aParams = theStyle.MeshParameters();
   aParams.Deflection = aDeflection;
@@ -534,7 +611,30 @@ void ImportTool::meshShapes(const TopoDS_Shape& theCompound, VelkDefaultStyle& t
          + " InternalVerticesMode: " + (aParams.InternalVerticesMode ? "1" : "0")
          + " ControlSurfaceDeflection: " + (aParams.ControlSurfaceDeflection ? "1" : "0") + "]";
   sendMessage(aLine, Message_Trace);
-  BRepMesh_IncrementalMesh aMesher(theCompound, aParams);
+
+  // Separate parts share no edges, so they are meshed a batch at a time with
+  // the parameters of the whole; a batch of THE_MESH_BATCH_FACES faces keeps
+  // the mesher's parallel loop busy and lasts a fraction of a second.
+  std::vector<TopoDS_Shape> aParts;
+  collectParts(theCompound, aParts);
+  BRep_Builder aBuilder;
+  TopoDS_Compound aBatch;
+  aBuilder.MakeCompound(aBatch);
+  int aNbFaces = 0;
+  for (size_t aPart = 0; aPart < aParts.size(); ++aPart)
+  {
+    aBuilder.Add(aBatch, aParts[aPart]);
+    for (TopExp_Explorer aFaceIt(aParts[aPart], TopAbs_FACE); aFaceIt.More(); aFaceIt.Next())
+      ++aNbFaces;
+    if (aNbFaces < THE_MESH_BATCH_FACES && aPart + 1 < aParts.size())
+      continue;
+    BRepMesh_IncrementalMesh aMesher(aBatch, aParams);
+    if (theToStop())
+      return false;
+    aBuilder.MakeCompound(aBatch);
+    aNbFaces = 0;
+  }
+  return true;
 }
 
 TreeItem* ImportTool::TakeObjectTree()

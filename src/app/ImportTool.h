@@ -15,16 +15,20 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class TreeItem;
 class VelkDefaultStyle;
 class Zelvora;
 
 //! The import task: reads files (or folders) on the worker thread into a
-//! fresh document (a scratch one when adding), and only when reading
-//! succeeded moves it into the item's document (or merges it), meshes it,
-//! builds the assembly tree and one selection owner per displayed node and
-//! presents them in the interactive context. A failed, empty or aborted
-//! read leaves the item's document, context and tree as they were.
+//! fresh document (when adding, a scratch one, then merged after a copy of
+//! the open model), meshes it, builds the assembly tree and one selection
+//! owner per displayed node and presents them in the interactive context
+//! beside the shown model; only when all that is done does the new content
+//! replace the item's document and the shown model. A failed, empty or
+//! aborted open, in reading or in presenting, leaves the item's document,
+//! context and tree as they were.
 class ImportTool : public BackgroundTask
 {
   Q_OBJECT
@@ -46,8 +50,8 @@ public:
   //! Deletes the tree when it was not taken.
   ~ImportTool() override;
 
-  //! The worker-thread work: 3 completed, 2 aborted (user break, no
-  //! context), 4 failed ("Nothing to import!", "Import failed - file '<path>'
+  //! The worker-thread work: 3 completed, 2 aborted (user break while
+  //! reading or presenting, no context), 4 failed ("Nothing to import!", "Import failed - file '<path>'
   //! does not exist!", "File <name> has unknown format" (fail alone, warning
   //! among others, then "Files have unknown format"), a reader failure).
   //! Timings as "[N files read in T s]", "[presentation computed in T s]",
@@ -63,8 +67,8 @@ public:
 
   bool ToAdd() const { return myToAdd; }
 
-  //! True once the read content went into the item's document (a later
-  //! abort of the presentation leaves the new content partly shown).
+  //! True once the read content replaced the item's document, which
+  //! happens only as the task completes.
   bool IsDocumentChanged() const { return myIsDocChanged; }
 
   //! The first failure message sent while the task ran (the reader's
@@ -110,8 +114,14 @@ protected:
   virtual bool appToComputeCollision() const;
   virtual TCollection_AsciiString appFormatLength(double theLength) const;
 
-  //! Moves (or merges) the read document into the item's (Zelvora::adoptImportedDocument).
-  virtual void appAdoptDocument(const quorvane::handle<ZelDocument>& theRead, bool theToAdd);
+  //! The shown model is set aside, still shown, while the new content is
+  //! presented beside it (Zelvora::beginImportPresentation).
+  virtual void appBeginPresentation();
+  //! thePresented replaces the item's document and the model set aside
+  //! leaves the view, unless the user broke off meanwhile; a null one, or a
+  //! break, puts back everything as it was before appBeginPresentation
+  //! (Zelvora::endImportPresentation). True when thePresented went in.
+  virtual bool appEndPresentation(const quorvane::handle<ZelDocument>& thePresented);
 
 private:
   //! Both forms of createPresentations, nodes starting from theDefaultStyle.
@@ -127,12 +137,14 @@ private:
   TaskStatus perform();
 
   //! Meshes, builds the tree and the owners of theDoc's free shapes and
-  //! displays them, with the timing lines.
-  void present(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkDefaultStyle>& theStyle,
+  //! displays them, with the timing lines. False when the user broke off.
+  bool present(const quorvane::handle<ZelDocument>& theDoc, const quorvane::handle<VelkDefaultStyle>& theStyle,
                int theNbBRepFiles, double theLoadSeconds);
 
-  //! Meshes the B-Rep faces not yet triangulated within the style's deflection.
-  void meshShapes(const TopoDS_Shape& theCompound, VelkDefaultStyle& theStyle);
+  //! Meshes the B-Rep faces not yet triangulated within the style's
+  //! deflection, a batch of parts at a time; false when theToStop said so
+  //! between two batches.
+  bool meshShapes(const TopoDS_Shape& theCompound, VelkDefaultStyle& theStyle, const std::function<bool()>& theToStop);
 
 private:
   Zelvora* myApp;                        //!< not owned
@@ -142,6 +154,7 @@ private:
   TreeItem* myRoot;
   bool myToAdd;
   bool myIsDocChanged;
+  bool myIsPresenting; //!< between appBeginPresentation and appEndPresentation
   QString myFailureText;
 };
 

@@ -5,6 +5,7 @@
 #include <CmdAppItem.h>
 #include <CmdBase.h>
 #include <ImportFileInfo.h>
+#include <MeshData_ScalarProperty.h>
 #include <TaskManager.h>
 #include <VelkViewer.h>
 #include <ZelDocument.h>
@@ -409,11 +410,20 @@ public:
   //! Pushes the PMI statistics to the visualization options (nothing until they exist).
   void UpdatePmiStats();
 
-  //! A fresh (or, for theToAdd, scratch) document has been read by an
-  //! import task: under myMutex (on the worker, the render thread drawing
-  //! nothing) the viewer side is reset as for InitDoc and theRead's content
-  //! moves into the item's document (replacing it, or appended).
-  void adoptImportedDocument(const quorvane::handle<ZelDocument>& theRead, bool theToAdd);
+  //! An import task has read its content and presents it next: under
+  //! myMutex (on the worker, the render thread drawing nothing) the shown
+  //! model is set aside, still in the context, and the style and the unit
+  //! scales are set for the new content, the old values kept for a way back.
+  void beginImportPresentation();
+  //! The import task's presentation is over. thePresented, complete, and
+  //! theProgress not broken off: it replaces the item's document and the
+  //! model set aside leaves the context (the viewer side reset as for
+  //! InitDoc); from then until the task's report, an abort request is too
+  //! late and ignored. Otherwise (null, or a break): what was presented
+  //! leaves the context, and the document, the shown model, the style and
+  //! the scales are those from before. True when thePresented went in.
+  bool endImportPresentation(const quorvane::handle<ZelDocument>& thePresented,
+                             const quorvane::handle<Message_ProgressIndicator>& theProgress);
 
   //! Only records the wish on this platform.
   Q_INVOKABLE void SetKeepScreenOn(bool theToKeepOn) { myToKeepScreenOn = theToKeepOn; }
@@ -831,11 +841,27 @@ private:
   Graphic3d_Vec2i myMenuPickPoint; //!< where the last right click was (view pixels)
   bool myToMenuPick = false;       //!< a right click waits for viewerMenuPick (under myMutex)
 
+  //! Sets the unit scales of physics and grid cells for the working unit.
+  void applyUnitScales();
+
+  //! What beginImportPresentation changed, put back by a failed presentation.
+  struct SetAsideViewState
+  {
+    quorvane::handle<MeshData_ScalarProperty> DisplayedProperty;
+    bool ToShowTextures = false;
+    double Deviation = 0.0;
+    double CellSize = 0.0;
+    double LengthUnitScale = 0.0;
+  };
+  SetAsideViewState mySetAsideView;
+
   float myColorscaleRange[2] = {0.0f, 1.0f}; //!< colour-scale range last applied
   bool myIsColorscaleInversed = false;        //!< its inversion flag
   //! Tasks handed to the task manager whose report has not arrived yet: a
   //! report may reach this thread before the manager counts the task done.
   int myNbTasksInFlight = 0;
+  //! The running import has put its content in: aborting it would undo nothing.
+  bool myIsImportCommitted = false;
 };
 
 #endif

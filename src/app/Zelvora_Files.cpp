@@ -102,13 +102,9 @@ ExportRoute ChooseExportRoute(const QString& thePath, FileFormat theFormat, int 
   return theFormat == FileFormat_UNKNOWN ? ExportRoute_Unknown : ExportRoute_Task;
 }
 
-ImportOutcome ChooseImportOutcome(TaskStatus theStatus, bool theIsDocumentChanged)
+ImportOutcome ChooseImportOutcome(TaskStatus theStatus)
 {
-  if (theStatus == TaskStatus_Completed)
-  {
-    return ImportOutcome_Swap;
-  }
-  return theIsDocumentChanged ? ImportOutcome_NewEmpty : ImportOutcome_Keep;
+  return theStatus == TaskStatus_Completed ? ImportOutcome_Swap : ImportOutcome_Keep;
 }
 
 QString ImportFailureReason(TaskStatus theStatus, const QString& theFailureText)
@@ -141,7 +137,10 @@ void Zelvora::onFileListImport(QStringList theFilePaths, QString theFileType, bo
     // stored first: a queued task dropped by Reset reports back at once
     myPendingFiles = theFilePaths;
     myPendingToAdd = theToAdd;
-    myTaskManager.Reset();
+    if (!myIsImportCommitted)
+    {
+      myTaskManager.Reset();
+    }
     return;
   }
   startFileListImport(theFilePaths, theFileType, theToAdd);
@@ -278,7 +277,12 @@ void Zelvora::OnFileExport(QString theFilePath, QString theFileType, bool theIsP
 
 void Zelvora::OnProgressAbort()
 {
-  myTaskManager.Reset();
+  QMutexLocker aLock(&myMutex);
+  // an import whose content is in has nothing left to abort: its report shows it
+  if (!myIsImportCommitted)
+  {
+    myTaskManager.Reset();
+  }
 }
 
 QString Zelvora::FileExtentionType(QString theFilePath)
@@ -308,22 +312,81 @@ void Zelvora::UpdatePmiStats()
   PublishPmiStats();
 }
 
-void Zelvora::adoptImportedDocument(const quorvane::handle<ZelDocument>& theRead, bool theToAdd)
+void Zelvora::beginImportPresentation()
 {
   QMutexLocker aLock(&myMutex);
-  resetViewerSide();
-  if (theRead.IsNull() || myDoc.IsNull())
+  const quorvane::handle<VelkDefaultStyle>& aStyle = DefaultStyle();
+  if (!aStyle.IsNull())
+  {
+    mySetAsideView.DisplayedProperty = aStyle->DisplayedProperty();
+    mySetAsideView.ToShowTextures = aStyle->ToShowTextures();
+    mySetAsideView.Deviation = aStyle->MaximalChordialDeviation();
+    if (myDisplayModel != nullptr)
+    {
+      // the new content is computed without the old one's colour map
+      aStyle->SetDisplayedProperty(quorvane::handle<MeshData_ScalarProperty>());
+      aStyle->SetShowTextures(myDisplayModel->CurrentPropertyId
+                              == DisplayModel::PropertyId(DisplayModel::PropertyType_Texture));
+    }
+  }
+  if (Context().IsNull())
   {
     return;
   }
-  if (theToAdd)
+  mySetAsideView.CellSize = Context()->CellManager().IsNull() ? 0.0 : Context()->CellManager()->CellSize();
+  mySetAsideView.LengthUnitScale =
+    Context()->DynamicsWorld().IsNull() ? 0.0 : Context()->DynamicsWorld()->LengthUnitScale();
+  applyUnitScales();
+  Context()->BeginReplacement();
+}
+
+bool Zelvora::endImportPresentation(const quorvane::handle<ZelDocument>& thePresented,
+                                   const quorvane::handle<Message_ProgressIndicator>& theProgress)
+{
+  QMutexLocker aLock(&myMutex);
+  if (thePresented.IsNull() || (!theProgress.IsNull() && theProgress->UserBreak()))
   {
-    myDoc->AppendContent(*theRead);
+    if (!Context().IsNull())
+    {
+      Context()->EndReplacement(false);
+      if (!Context()->CellManager().IsNull())
+      {
+        Context()->CellManager()->SetCellSize(mySetAsideView.CellSize);
+      }
+      if (!Context()->DynamicsWorld().IsNull() && mySetAsideView.LengthUnitScale > 0.0)
+      {
+        Context()->DynamicsWorld()->SetLengthUnitScale(mySetAsideView.LengthUnitScale);
+      }
+    }
+    const quorvane::handle<VelkDefaultStyle>& aStyle = DefaultStyle();
+    if (!aStyle.IsNull())
+    {
+      aStyle->SetDisplayedProperty(mySetAsideView.DisplayedProperty);
+      aStyle->SetShowTextures(mySetAsideView.ToShowTextures);
+      aStyle->SetMaximalChordialDeviation(mySetAsideView.Deviation);
+    }
+    mySetAsideView = SetAsideViewState();
+    return false;
   }
-  else
+
+  mySetAsideView = SetAsideViewState();
+  myIsImportCommitted = true;
+  myDragObject.Nullify();
+  // the PMI controller of this build keeps no registries
+  SetPresentationCaps(0);
+  SetDocumentLights(quorvane::handle<ZelLightsConfig>());
+  if (!Context().IsNull())
   {
-    myDoc->TakeContent(*theRead);
+    // the model set aside leaves only now, with the new one complete beside it
+    Context()->EndReplacement(true);
   }
+  if (!myDoc.IsNull())
+  {
+    myDoc->TakeContent(*thePresented);
+  }
+  Q_EMIT propertyTypeChanged(QString(), 0.0, 1.0, false, 0.0, 1.0);
+  updateEmptySelection(QModelIndexList());
+  return true;
 }
 
 void Zelvora::resetViewerSide()
@@ -345,6 +408,13 @@ void Zelvora::resetViewerSide()
   }
 
   Context()->ClearDocument();
+  applyUnitScales();
+  Q_EMIT propertyTypeChanged(QString(), 0.0, 1.0, false, 0.0, 1.0);
+  updateEmptySelection(QModelIndexList());
+}
+
+void Zelvora::applyUnitScales()
+{
   // one metre in the working unit sizes physics and the grid cells
   const double aMetre =
     UnitsTools::UnitsScaleFactor(LengthUnit_M, UnitsTools::StaticOptionUnits("xstep.quorvane.unit"));
@@ -356,8 +426,6 @@ void Zelvora::resetViewerSide()
   {
     Context()->CellManager()->SetCellSize(200.0 * aMetre);
   }
-  Q_EMIT propertyTypeChanged(QString(), 0.0, 1.0, false, 0.0, 1.0);
-  updateEmptySelection(QModelIndexList());
 }
 
 quorvane::handle<ProgressIndicator> Zelvora::createProgress()
@@ -372,21 +440,14 @@ void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
   QSharedPointer<ImportTool> anImport = theTask.objectCast<ImportTool>();
   QMutexLocker aLock(&myMutex);
   myNbTasksInFlight = std::max(0, myNbTasksInFlight - 1);
+  myIsImportCommitted = false;
   myToDrawDocument = true;
 
-  const ImportOutcome anOutcome =
-    ChooseImportOutcome(anImport.isNull() ? TaskStatus_Failed : theStatus,
-                        !anImport.isNull() && anImport->IsDocumentChanged());
-  switch (anOutcome)
+  // the task itself put back what it had changed when it did not complete
+  const ImportOutcome anOutcome = ChooseImportOutcome(anImport.isNull() ? TaskStatus_Failed : theStatus);
+  if (anOutcome == ImportOutcome_Swap)
   {
-    case ImportOutcome_Swap:
-      swapInImportedDocument(*anImport);
-      break;
-    case ImportOutcome_NewEmpty:
-      InitDoc(true);
-      break;
-    case ImportOutcome_Keep:
-      break;
+    swapInImportedDocument(*anImport);
   }
 
   if (startPendingFiles())

@@ -46,11 +46,12 @@ ExportRoute ChooseExportRoute(const QString& thePath, FileFormat theFormat, int 
 //! What an import task's report does to the open document.
 enum ImportOutcome
 {
-  ImportOutcome_Swap,    //!< the read content is in: tree, file list and view follow it
-  ImportOutcome_Keep,    //!< nothing reached the document: all stays as it was
-  ImportOutcome_NewEmpty //!< the content changed and then failed: an empty document
+  ImportOutcome_Swap, //!< the read content is in: tree, file list and view follow it
+  ImportOutcome_Keep  //!< a failed, empty or aborted open, wherever it stopped: all stays as it was
 };
-ImportOutcome ChooseImportOutcome(TaskStatus theStatus, bool theIsDocumentChanged);
+//! Only a completed open changes what the user has: a task that stops on
+//! the way, even while presenting, has put back what it had changed.
+ImportOutcome ChooseImportOutcome(TaskStatus theStatus);
 
 //! The reason shown for a failed import: the task's own failure text, else
 //! "aborted" for an abort, else "nothing to import".

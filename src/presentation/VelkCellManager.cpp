@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -81,4 +82,19 @@ void VelkCellManager::ClearCells()
   for (NCollection_Map<quorvane::handle<VelkCell3d>, VelkCell3d>::Iterator anIter(*this); anIter.More(); anIter.Next())
     anIter.Key()->releaseZLayers(myViewer);
   Clear();
+}
+
+void VelkCellManager::ReleaseCellsExcept(const std::unordered_set<const VelkCell3d*>& theKept)
+{
+  std::vector<quorvane::handle<VelkCell3d>> aGone;
+  for (NCollection_Map<quorvane::handle<VelkCell3d>, VelkCell3d>::Iterator anIter(*this); anIter.More(); anIter.Next())
+  {
+    if (theKept.count(anIter.Key().get()) == 0)
+      aGone.push_back(anIter.Key());
+  }
+  for (const quorvane::handle<VelkCell3d>& aCell : aGone)
+  {
+    aCell->releaseZLayers(myViewer);
+    Remove(aCell);
+  }
 }

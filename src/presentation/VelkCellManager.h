@@ -5,6 +5,8 @@
 
 #include <NCollection_Map.hxx>
 
+#include <unordered_set>
+
 //! Finds or creates the grid cell of an object from its centre and size:
 //! small objects snap to a grid of 2 units, larger ones to a grid whose
 //! spacing grows by powers of ten with their size.
@@ -25,6 +27,10 @@ public:
 
   //! Drops every cell and its layer; cells still held elsewhere stay alive, detached.
   void ClearCells();
+
+  //! Drops, with their layers, the cells not in theKept; cells still held
+  //! elsewhere stay alive, detached, as with ClearCells.
+  void ReleaseCellsExcept(const std::unordered_set<const VelkCell3d*>& theKept);
 
   V3d_Viewer* Viewer() const { return myViewer; }
   double CellSize() const { return myCellSize; }

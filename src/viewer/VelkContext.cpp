@@ -7,7 +7,11 @@
 
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
+#include <Select3D_SensitiveEntity.hxx>
+#include <SelectMgr_EntityOwner.hxx>
 #include <SelectMgr_SequenceOfOwner.hxx>
+
+#include <unordered_set>
 
 namespace
 {
@@ -48,6 +52,9 @@ VelkContext::~VelkContext()
 
 void VelkContext::ClearDocument()
 {
+  myIsReplacing = false;
+  mySetAside.Clear();
+  mySetAsideGroups.Clear();
   myBgThread.Clear(false);
   myCellManager->ClearCells();
   myGroups.Clear();
@@ -127,49 +134,143 @@ void VelkContext::applyVisibility(const quorvane::handle<CafShapePrs>& thePrs)
 
 void VelkContext::PendingUpdatePerform()
 {
+  PendingUpdatePerform(std::function<bool()>());
+}
+
+bool VelkContext::PendingUpdatePerform(const std::function<bool()>& theToStop)
+{
+  // the context outlives the pass even when an applied entry drops the last outside handle
   const quorvane::handle<VelkContext> aSelf(this);
   // applying an entry may queue others: work on a snapshot
   NCollection_DataMap<quorvane::handle<AIS_InteractiveObject>, int> aPending;
   aPending.Exchange(myPending);
   for (NCollection_DataMap<quorvane::handle<AIS_InteractiveObject>, int>::Iterator anIter(aPending); anIter.More(); anIter.Next())
   {
-    const quorvane::handle<AIS_InteractiveObject>& anObj = anIter.Key();
-    const int aFlags = anIter.Value();
-    const quorvane::handle<CafShapePrs> aPrs = getShapePrs(anObj);
-    if ((aFlags & VelkUpdateFlags_Visibility) != 0 && !aPrs.IsNull() && myObjects.IsBound(anObj))
-      applyVisibility(aPrs);
-
-    if ((aFlags & VelkUpdateFlags_Display) != 0)
+    if (theToStop && theToStop())
     {
-      Display(anObj, false);
-      if (!aPrs.IsNull())
-        aPrs->UpdateEntitySelectability();
-      if (VelkDynamicsPresentation* aDyn = dynamicsOf(anObj))
+      // the rest waits, merged with whatever the applied entries queued
+      for (; anIter.More(); anIter.Next())
+        PendingUpdateAdd(anIter.Key(), anIter.Value());
+      return false;
+    }
+    applyPending(anIter.Key(), anIter.Value());
+  }
+  return true;
+}
+
+void VelkContext::applyPending(const quorvane::handle<AIS_InteractiveObject>& theObj, int theFlags)
+{
+  const quorvane::handle<VelkContext> aSelf(this);
+  const quorvane::handle<CafShapePrs> aPrs = getShapePrs(theObj);
+  if ((theFlags & VelkUpdateFlags_Visibility) != 0 && !aPrs.IsNull() && myObjects.IsBound(theObj))
+    applyVisibility(aPrs);
+
+  if ((theFlags & VelkUpdateFlags_Display) != 0)
+  {
+    Display(theObj, false);
+    if (!aPrs.IsNull())
+      aPrs->UpdateEntitySelectability();
+    if (VelkDynamicsPresentation* aDyn = dynamicsOf(theObj))
+    {
+      if (myIsDynamicsEnabled)
+        aDyn->ComputeDynamics(aSelf, false);
+    }
+  }
+  else
+  {
+    if ((theFlags & VelkUpdateFlags_Dynamics) != 0)
+    {
+      if (VelkDynamicsPresentation* aDyn = dynamicsOf(theObj))
       {
-        if (myIsDynamicsEnabled)
+        if (!myIsDynamicsEnabled || DisplayStatus(theObj) != AIS_DS_Displayed)
+          aDyn->ClearDynamics(aSelf, false);
+        else
           aDyn->ComputeDynamics(aSelf, false);
       }
     }
-    else
-    {
-      if ((aFlags & VelkUpdateFlags_Dynamics) != 0)
-      {
-        if (VelkDynamicsPresentation* aDyn = dynamicsOf(anObj))
-        {
-          if (!myIsDynamicsEnabled || DisplayStatus(anObj) != AIS_DS_Displayed)
-            aDyn->ClearDynamics(aSelf, false);
-          else
-            aDyn->ComputeDynamics(aSelf, false);
-        }
-      }
-      if ((aFlags & VelkUpdateFlags_Recompute) != 0)
-        RecomputePrsOnly(anObj, false, false);
-      if ((aFlags & VelkUpdateFlags_Selection) != 0)
-        RecomputeSelectionOnly(anObj);
-    }
+    if ((theFlags & VelkUpdateFlags_Recompute) != 0)
+      RecomputePrsOnly(theObj, false, false);
+    if ((theFlags & VelkUpdateFlags_Selection) != 0)
+      RecomputeSelectionOnly(theObj);
+  }
 
-    if ((aFlags & VelkUpdateFlags_Highlight) != 0)
-      anObj->HilightSelected(myMainPM, SelectMgr_SequenceOfOwner());
+  if ((theFlags & VelkUpdateFlags_Highlight) != 0)
+    theObj->HilightSelected(myMainPM, SelectMgr_SequenceOfOwner());
+}
+
+// ---------------------------------------------------------------- replacing the document
+
+void VelkContext::BeginReplacement()
+{
+  if (myIsReplacing)
+    return;
+  myIsReplacing = true;
+  AIS_ListOfInteractive anObjects;
+  ObjectsInside(anObjects);
+  for (AIS_ListOfInteractive::Iterator anIter(anObjects); anIter.More(); anIter.Next())
+    mySetAside.Add(anIter.Value());
+  mySetAsideGroups.Exchange(myGroups);
+  mySetAsideNbImported = myNbImportedObjects;
+}
+
+void VelkContext::EndReplacement(bool theToKeepNew)
+{
+  if (!myIsReplacing)
+    return;
+  myIsReplacing = false;
+  AIS_ListOfInteractive anObjects;
+  ObjectsInside(anObjects);
+  AIS_ListOfInteractive aToRemove;
+  for (AIS_ListOfInteractive::Iterator anIter(anObjects); anIter.More(); anIter.Next())
+  {
+    if (mySetAside.Contains(anIter.Value()) == theToKeepNew)
+      aToRemove.Append(anIter.Value());
+  }
+  if (theToKeepNew)
+  {
+    ClearDetected(false);
+    ClearSelected(false);
+    removeObjects(aToRemove);
+  }
+  else
+  {
+    removeObjects(aToRemove);
+    myGroups.Exchange(mySetAsideGroups);
+    myNbImportedObjects = mySetAsideNbImported;
+    SetCafSelMode(myCafSelModeRequested);
+  }
+  mySetAside.Clear();
+  mySetAsideGroups.Clear();
+  // the cells of the objects that left go with their layers
+  std::unordered_set<const VelkCell3d*> aKeptCells;
+  AIS_ListOfInteractive aKept;
+  ObjectsInside(aKept);
+  for (AIS_ListOfInteractive::Iterator anIter(aKept); anIter.More(); anIter.Next())
+  {
+    const quorvane::handle<CafShapePrs> aPrs = getShapePrs(anIter.Value());
+    if (!aPrs.IsNull() && !aPrs->Cell().IsNull())
+      aKeptCells.insert(aPrs->Cell().get());
+  }
+  myCellManager->ReleaseCellsExcept(aKeptCells);
+  if (!myMainVwr.IsNull())
+    myMainVwr->Invalidate();
+}
+
+void VelkContext::removeObjects(const AIS_ListOfInteractive& theObjects)
+{
+  if (theObjects.IsEmpty())
+    return;
+  std::unordered_set<const SelectMgr_SelectableObject*> aGone;
+  for (AIS_ListOfInteractive::Iterator anIter(theObjects); anIter.More(); anIter.Next())
+    aGone.insert(anIter.Value().get());
+  myBgThread.Withdraw([&aGone](const Select3D_SensitiveEntity& theSet) {
+    const quorvane::handle<SelectMgr_EntityOwner>& anOwner = theSet.OwnerId();
+    return !anOwner.IsNull() && aGone.count(anOwner->Selectable().get()) != 0;
+  });
+  for (AIS_ListOfInteractive::Iterator anIter(theObjects); anIter.More(); anIter.Next())
+  {
+    myPending.UnBind(anIter.Value());
+    Remove(anIter.Value(), false);
   }
 }
 

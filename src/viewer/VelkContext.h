@@ -11,9 +11,12 @@
 #include <AIS_InteractiveContext.hxx>
 #include <Bnd_Box.hxx>
 #include <NCollection_DataMap.hxx>
+#include <NCollection_Map.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
+
+#include <functional>
 
 class CafShapeOwner;
 class CafShapePrs;
@@ -37,6 +40,22 @@ public:
   //! Forgets everything of the current document.
   void ClearDocument();
 
+  //! @name Replacing the shown document
+
+  //! Sets every object of the context aside while the next document is
+  //! presented beside them: owners displayed from now on never join the
+  //! presentations set aside (grouping starts afresh), and the imported
+  //! object count is kept for a way back. Nothing while one is on.
+  void BeginReplacement();
+  //! Ends the replacement. theToKeepNew: the objects set aside leave the
+  //! context (their selection and detection with them), as ClearDocument
+  //! would have removed them, and the cells nobody uses any more go.
+  //! Otherwise the objects made since BeginReplacement leave it, and the
+  //! ones set aside, their grouping and the imported object count (with the
+  //! automatic selection mode) are as they were. Nothing while none is on.
+  void EndReplacement(bool theToKeepNew);
+  bool IsReplacing() const { return myIsReplacing; }
+
   //! @name Pending updates
 
   //! Merges theFlags into the object's entry.
@@ -49,6 +68,9 @@ public:
   int NbPendingUpdates() const { return myPending.Extent(); }
   //! Applies and drops every entry; never redraws.
   void PendingUpdatePerform();
+  //! The same, asking theToStop before each entry: once it says so, the
+  //! entries not applied stay queued and the result is false.
+  bool PendingUpdatePerform(const std::function<bool()>& theToStop);
 
   //! @name Label owners
 
@@ -150,6 +172,10 @@ protected:
   //! Registers a new presentation hidden (status erased, default modes).
   void registerErased(const quorvane::handle<AIS_InteractiveObject>& thePrs);
   void applyVisibility(const quorvane::handle<CafShapePrs>& thePrs);
+  //! Applies the flags of one pending entry.
+  void applyPending(const quorvane::handle<AIS_InteractiveObject>& theObj, int theFlags);
+  //! Takes theObjects out of the context, their queued updates and trees to build with them.
+  void removeObjects(const AIS_ListOfInteractive& theObjects);
 
 private:
   VelkContextBackgroundThread myBgThread;
@@ -165,6 +191,11 @@ private:
   int myNbImportedObjects = 0;
   quorvane::handle<VelkDynamicsWorld> myDynamicsWorld;
   bool myIsDynamicsEnabled = false;
+
+  bool myIsReplacing = false;
+  NCollection_Map<quorvane::handle<AIS_InteractiveObject>> mySetAside; //!< objects of the document being replaced
+  NCollection_DataMap<VelkPrsAttribs, quorvane::handle<CafShapePrs>, VelkPrsAttribs> mySetAsideGroups;
+  int mySetAsideNbImported = 0;
 };
 
 #endif

@@ -13,6 +13,7 @@
 #include <BRepTools.hxx>
 #include <Graphic3d_NullDriver.hxx>
 #include <gp_Quaternion.hxx>
+#include <Standard_Failure.hxx>
 #include <TDataStd_Name.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
@@ -28,8 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <random>
+#include <thread>
 
 using namespace TaskTestTools;
 using namespace ZelDocTest;
@@ -40,6 +43,36 @@ namespace
   {
     return QString(ZELVORA_SAMPLES) + "/" + theRelative;
   }
+
+  //! A progress indicator that the user breaks off at the theBreakAt-th look
+  //! the task's own thread takes once it is armed (the display sentry's looks
+  //! from its thread do not count).
+  class BreakingProgress : public ProgressIndicator
+  {
+  public:
+    explicit BreakingProgress(int theBreakAt) : ProgressIndicator(-1), myBreakAt(theBreakAt) {}
+
+    void Arm()
+    {
+      myThread = std::this_thread::get_id();
+      myIsArmed = true;
+    }
+
+    bool UserBreak() override
+    {
+      if (myIsArmed && std::this_thread::get_id() == myThread && ++myNbLooks == myBreakAt)
+        AbortProcess();
+      return ProgressIndicator::UserBreak();
+    }
+
+    int NbLooks() const { return myNbLooks; }
+
+  private:
+    const int myBreakAt;
+    std::atomic<bool> myIsArmed{false};
+    std::thread::id myThread;
+    int myNbLooks = 0;
+  };
 
   //! The import task with a test standing in for the application item: the
   //! target document, a context of a viewer without pixels, and the swap.
@@ -58,26 +91,40 @@ namespace
     }
 
     bool ToComputeCollision = false;
-    bool ToAbortAfterSwap = false;
+    //! The item's option cannot be read: a kernel failure once the
+    //! presentations are computed, before the physics bodies.
+    bool ToFailOnCollisionOption = false;
     int NbAdoptions = 0;
 
   protected:
     quorvane::handle<ZelDocument> appDocument() const override { return myTarget; }
     quorvane::handle<VelkContext> appContext() const override { return myCtx; }
     quorvane::handle<VelkDefaultStyle> appStyle() const override { return myStyle; }
-    bool appToComputeCollision() const override { return ToComputeCollision; }
-
-    void appAdoptDocument(const quorvane::handle<ZelDocument>& theRead, bool theToAdd) override
+    bool appToComputeCollision() const override
     {
+      if (ToFailOnCollisionOption)
+        throw Standard_Failure("the collision option is unreadable");
+      return ToComputeCollision;
+    }
+
+    void appBeginPresentation() override
+    {
+      myCtx->BeginReplacement();
+      if (BreakingProgress* aBreaking = dynamic_cast<BreakingProgress*>(Progress().get()))
+        aBreaking->Arm();
+    }
+
+    bool appEndPresentation(const quorvane::handle<ZelDocument>& thePresented) override
+    {
+      if (thePresented.IsNull() || Progress()->UserBreak())
+      {
+        myCtx->EndReplacement(false);
+        return false;
+      }
       ++NbAdoptions;
-      if (!myCtx.IsNull())
-        myCtx->ClearDocument();
-      if (theToAdd)
-        myTarget->AppendContent(*theRead);
-      else
-        myTarget->TakeContent(*theRead);
-      if (ToAbortAfterSwap)
-        Progress()->AbortProcess();
+      myCtx->EndReplacement(true);
+      myTarget->TakeContent(*thePresented);
+      return true;
     }
 
   private:
@@ -278,25 +325,114 @@ TEST_F(ImportTaskTest, AbortBeforeTheSwapLeavesTheDocument)
   EXPECT_EQ(Snapshot(myDoc, myContext), aBefore);
 }
 
-TEST_F(ImportTaskTest, AbortDuringPresentationReportsTheChangedDocument)
+// The user cancels while the new content is being presented, at one look
+// at the button after another (meshing, tree walk, presentations, physics
+// bodies): the manager ends the task as aborted and the open model, its
+// presentations and their grouping are those from before.
+TEST_F(ImportTaskTest, AbortDuringPresentationKeepsTheOpenDocument)
 {
-  // The user cancels once the new content is in: the walk stops, the task
-  // says the document changed, and the manager ends it as aborted.
+  HeadlessImport aFirst({sample("stl/multibody.stl")}, myDoc, myContext);
+  ASSERT_EQ(run(aFirst), TaskStatus_Completed);
+  const Snapshot aBefore(myDoc, myContext);
+  const int aNbGroups = myContext->NbGroupPresentations();
+  AIS_ListOfInteractive aShownBefore;
+  myContext->DisplayedObjects(aShownBefore);
+
+  // how many looks a complete presentation of the engine takes
+  int aNbLooks = 0;
+  {
+    const quorvane::handle<BreakingProgress> aCounting = new BreakingProgress(-1);
+    const quorvane::handle<ZelDocument> aScratch = new ZelDocument(ZelDocument::CreateXCAFApp());
+    const quorvane::handle<VelkContext> aContext = new VelkContext(myViewer);
+    HeadlessImport aCount({sample("gltf/2CylinderEngine.glb")}, aScratch, aContext, false, aCounting);
+    aCount.ToComputeCollision = true;
+    ASSERT_EQ(run(aCount), TaskStatus_Completed);
+    aNbLooks = aCounting->NbLooks();
+    aContext->ClearDocument();
+  }
+  ASSERT_GT(aNbLooks, 10);
+
+  struct Case
+  {
+    const char* Name;
+    int BreakAt;
+  };
+  const Case aCases[] = {
+    {"first look", 1},
+    {"early", 2},
+    {"a quarter in", aNbLooks / 4},
+    {"half way", aNbLooks / 2},
+    {"near the end", aNbLooks - 2},
+    {"last look", aNbLooks},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    TaskManager aManager;
+    aManager.start();
+    const quorvane::handle<BreakingProgress> aProgress = new BreakingProgress(aCase.BreakAt);
+    QSharedPointer<HeadlessImport> aTask(
+      new HeadlessImport({sample("gltf/2CylinderEngine.glb")}, myDoc, myContext, false, aProgress));
+    aTask->ToComputeCollision = true;
+    std::vector<TaskStatus> aStatus;
+    QObject aReceiver;
+    QObject::connect(aTask.data(), &BackgroundTask::finished, &aReceiver,
+                     [&](BackgroundTaskPtr, TaskStatus theStatus) { aStatus.push_back(theStatus); });
+    aManager.Enqueue(aTask);
+    ASSERT_TRUE(waitFor([&] { return !aStatus.empty(); }));
+    EXPECT_EQ(aStatus, std::vector<TaskStatus>{TaskStatus_Aborted});
+    EXPECT_GE(aProgress->NbLooks(), aCase.BreakAt);
+    EXPECT_FALSE(aTask->IsDocumentChanged());
+    EXPECT_EQ(aTask->NbAdoptions, 0);
+    EXPECT_EQ(Snapshot(myDoc, myContext), aBefore);
+    EXPECT_EQ(myContext->NbGroupPresentations(), aNbGroups);
+    EXPECT_FALSE(myContext->IsReplacing());
+    EXPECT_EQ(myDoc->Application()->NbDocuments(), 1);
+    AIS_ListOfInteractive aShown;
+    myContext->DisplayedObjects(aShown);
+    ASSERT_EQ(aShown.Extent(), aShownBefore.Extent());
+    for (AIS_ListOfInteractive::Iterator anIt(aShownBefore); anIt.More(); anIt.Next())
+      EXPECT_TRUE(myContext->IsDisplayed(anIt.Value()));
+  }
+
+  // and a later open goes through as usual, replacing the kept model
+  HeadlessImport aLater({sample("gltf/2CylinderEngine.glb")}, myDoc, myContext);
+  ASSERT_EQ(run(aLater), TaskStatus_Completed);
+  AIS_ListOfInteractive aShown;
+  myContext->DisplayedObjects(aShown);
+  for (AIS_ListOfInteractive::Iterator anIt(aShownBefore); anIt.More(); anIt.Next())
+    EXPECT_FALSE(myContext->IsDisplayed(anIt.Value()));
+  EXPECT_GT(Snapshot(myDoc, myContext).Leaves.size(), aBefore.Leaves.size());
+}
+
+// A kernel failure in the middle of presenting: the manager reports it, and
+// what had been presented leaves the view, the open model staying as it was.
+TEST_F(ImportTaskTest, FailureDuringPresentationKeepsTheOpenDocument)
+{
+  HeadlessImport aFirst({sample("stl/multibody.stl")}, myDoc, myContext);
+  ASSERT_EQ(run(aFirst), TaskStatus_Completed);
+  const Snapshot aBefore(myDoc, myContext);
+
   TaskManager aManager;
   aManager.start();
   QSharedPointer<HeadlessImport> aTask(new HeadlessImport({sample("gltf/2CylinderEngine.glb")}, myDoc, myContext));
-  aTask->ToAbortAfterSwap = true;
+  aTask->ToFailOnCollisionOption = true;
   std::vector<TaskStatus> aStatus;
   QObject aReceiver;
   QObject::connect(aTask.data(), &BackgroundTask::finished, &aReceiver,
                    [&](BackgroundTaskPtr, TaskStatus theStatus) { aStatus.push_back(theStatus); });
+  MessageLog aLog;
   aManager.Enqueue(aTask);
   ASSERT_TRUE(waitFor([&] { return !aStatus.empty(); }));
-  EXPECT_EQ(aStatus, std::vector<TaskStatus>{TaskStatus_Aborted});
-  EXPECT_TRUE(aTask->IsDocumentChanged());
-  EXPECT_TRUE(myDoc->HasShapes());
-  std::unique_ptr<TreeItem> aTree(aTask->TakeObjectTree());
-  EXPECT_LT(nbLeaves(aTree.get()), int(ImportTool::createCafLabels(myDoc).Length()));
+  EXPECT_EQ(aStatus, std::vector<TaskStatus>{TaskStatus_Failed});
+  EXPECT_EQ(aLog.Count("Exception raised during Import from 2CylinderEngine.glb\n[the collision option is unreadable]",
+                       Message_Fail),
+            1);
+  EXPECT_FALSE(aTask->IsDocumentChanged());
+  EXPECT_EQ(aTask->NbAdoptions, 0);
+  EXPECT_EQ(Snapshot(myDoc, myContext), aBefore);
+  EXPECT_FALSE(myContext->IsReplacing());
+  EXPECT_EQ(myDoc->Application()->NbDocuments(), 1);
 }
 
 TEST_F(ImportTaskTest, AddingMergesAfterTheOpenModel)

@@ -1,11 +1,17 @@
 #include "SanitizerTestTools.h"
 #include "TaskTestTools.h"
+#include "Render_ImageCompare.hxx"
 #include "ZelvoraLoadedItem.h"
 
 #include <VelkDynamicsWorld.h>
 #include <Zelvora_Files_detail.h>
 
 #include <Tools.h>
+
+#include <Image_AlienPixMap.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
 
 #include <gtest/gtest.h>
 
@@ -15,12 +21,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QVector3D>
 
+#include <atomic>
 #include <cstring>
+#include <functional>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -209,8 +218,8 @@ TEST(Zelvora_Files, ExportRoute)
   }
 }
 
-// Only a completed import changes what the user sees; a failure keeps the
-// previous document unless the task already replaced it.
+// Only a completed import changes what the user sees; a failed, empty or
+// aborted one keeps the previous document, wherever it stopped.
 TEST(Zelvora_Files, ImportOutcomeAndReason)
 {
   using namespace ZelvoraFiles;
@@ -218,25 +227,23 @@ TEST(Zelvora_Files, ImportOutcomeAndReason)
   {
     const char* Name;
     TaskStatus Status;
-    bool IsDocChanged;
     QString FailureText;
     ImportOutcome Outcome;
     QString Reason;
   };
   const Case aCases[] = {
-    {"completed", TaskStatus_Completed, true, "", ImportOutcome_Swap, "nothing to import"},
-    {"read failed", TaskStatus_Failed, false, "Error: file is truncated", ImportOutcome_Keep,
-     "Error: file is truncated"},
-    {"nothing read", TaskStatus_Failed, false, "", ImportOutcome_Keep, "nothing to import"},
-    {"aborted while reading", TaskStatus_Aborted, false, "", ImportOutcome_Keep, "aborted"},
-    {"aborted while presenting", TaskStatus_Aborted, true, "", ImportOutcome_NewEmpty, "aborted"},
-    {"failed after the swap", TaskStatus_Failed, true, "Exception raised during Import", ImportOutcome_NewEmpty,
+    {"completed", TaskStatus_Completed, "", ImportOutcome_Swap, "nothing to import"},
+    {"read failed", TaskStatus_Failed, "Error: file is truncated", ImportOutcome_Keep, "Error: file is truncated"},
+    {"nothing read", TaskStatus_Failed, "", ImportOutcome_Keep, "nothing to import"},
+    {"aborted while reading", TaskStatus_Aborted, "", ImportOutcome_Keep, "aborted"},
+    {"aborted while presenting", TaskStatus_Aborted, "", ImportOutcome_Keep, "aborted"},
+    {"failed after the swap", TaskStatus_Failed, "Exception raised during Import", ImportOutcome_Keep,
      "Exception raised during Import"},
   };
   for (const Case& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
-    EXPECT_EQ(ChooseImportOutcome(aCase.Status, aCase.IsDocChanged), aCase.Outcome);
+    EXPECT_EQ(ChooseImportOutcome(aCase.Status), aCase.Outcome);
     EXPECT_EQ(ImportFailureReason(aCase.Status, aCase.FailureText), aCase.Reason);
   }
 }
@@ -646,6 +653,116 @@ TEST(Zelvora_Files, AbortKeepsTheOpenDocument)
   ASSERT_EQ(anErrors.count(), 1);
   EXPECT_EQ(anErrors.first().at(0).toString(), aBig);
   EXPECT_TRUE(anApp.Take() == aBefore);
+}
+
+namespace
+{
+//! A folder of theCount copies of theSample (below tests/data/samples) made
+//! in theParent by scripts/make-sample-folder; empty when the script failed.
+QString sampleFolder(const QTemporaryDir& theParent, const QString& theSample, int theCount)
+{
+  QProcess aScript;
+  aScript.start(QString::fromUtf8(ZELVORA_SAMPLE_FOLDER_SCRIPT),
+                {theSample, QString::number(theCount), theParent.filePath("parts")});
+  if (!aScript.waitForFinished(20000) || aScript.exitStatus() != QProcess::NormalExit || aScript.exitCode() != 0)
+  {
+    return QString();
+  }
+  return QString::fromUtf8(aScript.readAllStandardOutput()).trimmed();
+}
+
+//! Runs an action on the thread that sends the first message containing a
+//! text, at the moment it is sent, while attached to the default messenger.
+class ActionOnMessage : public Message_Printer
+{
+public:
+  ActionOnMessage(const std::string& theText, const std::function<void()>& theAction)
+  : myText(theText), myAction(theAction)
+  {
+    SetTraceLevel(Message_Trace);
+  }
+
+  void Send(const TCollection_ExtendedString& theString, const Message_Gravity, const Standard_Boolean) const override
+  {
+    const std::string aText = TCollection_AsciiString(theString).ToCString();
+    if (aText.find(myText) != std::string::npos && !myIsDone.exchange(true))
+    {
+      myAction();
+    }
+  }
+
+  bool IsDone() const { return myIsDone; }
+
+private:
+  const std::string myText;
+  const std::function<void()> myAction;
+  mutable std::atomic<bool> myIsDone{false};
+};
+
+//! The next drawn frame of theApp as a picture, through the screenshot request.
+bool takePicture(ZelvoraLoaded::LoadedItem& theApp, const QString& thePath, Image_AlienPixMap& thePicture)
+{
+  theApp.Zel->OnFileExport(thePath, "PNG", false);
+  theApp.Frame();
+  return thePicture.Load(TCollection_AsciiString(thePath.toUtf8().constData()));
+}
+} // namespace
+
+// The user aborts a folder of STEP parts just as its read files start to be
+// presented: the message box says so, and the document, the tree, the opened
+// file and the picture in the view are those from before.
+TEST(Zelvora_Files, AbortWhilePresentingKeepsTheShownDocument)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  QTemporaryDir aDir;
+  ASSERT_TRUE(aDir.isValid());
+  const QString aFolder = sampleFolder(aDir, "step/nist_ftc_11_asme1_rb.stp", 3);
+  ASSERT_FALSE(aFolder.isEmpty());
+
+  ASSERT_TRUE(anApp.Import(samples() + "/off/house.off"));
+  anApp.Frame();
+  const ZelvoraLoaded::Snapshot aBefore = anApp.Take();
+  Image_AlienPixMap aPictureBefore;
+  ASSERT_TRUE(takePicture(anApp, aDir.filePath("before.png"), aPictureBefore));
+
+  QSignalSpy anErrors(anApp.Zel.get(), &Zelvora::fileErrorOccurred);
+  QSignalSpy aChanged(anApp.Zel.get(), &Zelvora::openedFileChanged);
+  // the line on the files read is the last one before presenting starts
+  const quorvane::handle<ActionOnMessage> anAbort =
+    new ActionOnMessage("files read in", [&anApp]() { anApp.Zel->OnProgressAbort(); });
+  Message::DefaultMessenger()->AddPrinter(anAbort);
+  const bool isReported = anApp.Import(aFolder);
+  Message::DefaultMessenger()->RemovePrinter(anAbort);
+  ASSERT_TRUE(isReported);
+  ASSERT_TRUE(anAbort->IsDone());
+
+  ASSERT_EQ(anErrors.count(), 1);
+  EXPECT_EQ(anErrors.first().at(0).toString(), aFolder);
+  EXPECT_EQ(anErrors.first().at(1).toString(), QString("aborted"));
+  EXPECT_EQ(aChanged.count(), 1);
+  EXPECT_TRUE(anApp.Take() == aBefore) << anApp.Take().OpenedFile.toStdString();
+  EXPECT_EQ(anApp.Zel->ImportedFiles().Length(), 1);
+
+  anApp.Frame();
+  Image_AlienPixMap aPictureAfter;
+  ASSERT_TRUE(takePicture(anApp, aDir.filePath("after.png"), aPictureAfter));
+  Image_PixMap aDiff;
+  const Render_ImageCompare::Result aResult = Render_ImageCompare::Compare(aPictureAfter, aPictureBefore, &aDiff);
+  // both pictures are kept beside the test for a look; the difference when they differ
+  const std::string anOut = Render_ImageCompare::OutputFolder() + "/AbortWhilePresenting";
+  Render_ImageCompare::SavePng(aPictureBefore, anOut + ".before.png");
+  Render_ImageCompare::SavePng(aPictureAfter, anOut + ".after.png");
+  if (!aResult.Matches())
+  {
+    Render_ImageCompare::SavePng(aDiff, anOut + ".diff.png");
+  }
+  EXPECT_TRUE(aResult.Matches()) << aResult.NbDiffering << " of " << aResult.NbPixels << " pixels differ";
+
+  // the model is still the user's: a later open replaces it as usual
+  ASSERT_TRUE(anApp.Import(aFolder));
+  EXPECT_EQ(anApp.Zel->ImportedFiles().Length(), 3);
+  EXPECT_GE(anApp.Take().Leaves.size(), 3);
 }
 
 namespace

@@ -582,3 +582,103 @@ TEST_F(ContextFixture, ClearDocumentForgetsEverything)
   EXPECT_EQ(myCtx->NbPendingUpdates(), 0);
   EXPECT_EQ(myCtx->CellManager()->Extent(), 0);
 }
+
+// A new model is presented beside the shown one and then kept or given up:
+// its owners never join the shown model's presentations, and afterwards the
+// context holds exactly one of the two models, with that model's grouping,
+// selection, imported object count and grid cells (the others' layers gone).
+TEST_F(ContextFixture, ReplacementKeepsOneModel)
+{
+  struct Case
+  {
+    const char* Name;
+    bool ToKeepNew;
+  };
+  const Case aCases[] = {{"the new model kept", true}, {"the shown model put back", false}};
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const quorvane::handle<V3d_Viewer> aViewer = new V3d_Viewer(new Graphic3d_NullDriver());
+    const quorvane::handle<VelkContext> aCtx = new VelkContext(aViewer);
+    aCtx->SetUseCell3dLayers(true);
+    aCtx->SetMaxTrisInPart(5000);
+    aCtx->SetMaxTrisInGroup(5000);
+    const auto aLayerOf = [](const quorvane::handle<CafShapeOwner>& theOwner) {
+      return quorvane::handle<CafShapePrs>::DownCast(theOwner->Selectable())->Cell()->OwnZLayer();
+    };
+    const auto aHasLayer = [&aViewer](int theLayer) {
+      TColStd_SequenceOfInteger aLayers;
+      aViewer->GetAllZLayers(aLayers);
+      for (TColStd_SequenceOfInteger::Iterator anIter(aLayers); anIter.More(); anIter.Next())
+        if (anIter.Value() == theLayer)
+          return true;
+      return false;
+    };
+
+    // the shown model: two owners near the origin in one presentation, one far away
+    const quorvane::handle<CafShapeOwner> anOld1 = makeOwner(2), anOld2 = makeOwner(3), anOldFar = makeOwner(2, Quantity_NOC_RED, 1000.0f);
+    for (const quorvane::handle<CafShapeOwner>& anOwner : {anOld1, anOld2, anOldFar})
+      aCtx->EntityDisplay(anOwner);
+    aCtx->SetNbImportedObjects(3);
+    aCtx->PendingUpdatePerform();
+    ASSERT_EQ(prsOf(anOld1), prsOf(anOld2));
+    ASSERT_TRUE(aCtx->SetSelectedState(anOld1, true));
+    const int aNbOldGroups = aCtx->NbGroupPresentations();
+    const int anOldFarLayer = aLayerOf(anOldFar);
+    AIS_ListOfInteractive anOldObjects;
+    aCtx->ObjectsInside(anOldObjects);
+
+    // the new model beside it: the same key near the origin, another far cell
+    aCtx->BeginReplacement();
+    EXPECT_TRUE(aCtx->IsReplacing());
+    EXPECT_EQ(aCtx->NbGroupPresentations(), 0);
+    const quorvane::handle<CafShapeOwner> aNew = makeOwner(2), aNewFar = makeOwner(2, Quantity_NOC_RED, 5000.0f);
+    aCtx->EntityDisplay(aNew);
+    aCtx->EntityDisplay(aNewFar);
+    aCtx->SetNbImportedObjects(2);
+    aCtx->PendingUpdatePerform();
+    EXPECT_NE(prsOf(aNew), prsOf(anOld1));
+    EXPECT_TRUE(aCtx->IsDisplayed(prsOf(aNew)));
+    EXPECT_TRUE(aCtx->IsDisplayed(prsOf(anOld1)));
+    const int aNewFarLayer = aLayerOf(aNewFar);
+    const int aNbNewGroups = aCtx->NbGroupPresentations();
+    const quorvane::handle<CafShapePrs> aNewPrs = prsOf(aNew), aNewFarPrs = prsOf(aNewFar);
+
+    aCtx->EndReplacement(aCase.ToKeepNew);
+    EXPECT_FALSE(aCtx->IsReplacing());
+    AIS_ListOfInteractive anObjects;
+    aCtx->ObjectsInside(anObjects);
+    if (aCase.ToKeepNew)
+    {
+      EXPECT_EQ(anObjects.Extent(), 2);
+      EXPECT_TRUE(aCtx->IsDisplayed(aNewPrs));
+      EXPECT_TRUE(aCtx->IsDisplayed(aNewFarPrs));
+      for (AIS_ListOfInteractive::Iterator anIter(anOldObjects); anIter.More(); anIter.Next())
+        EXPECT_TRUE(anIter.Value()->GetContext().IsNull());
+      EXPECT_EQ(aCtx->NbSelected(), 0);
+      EXPECT_EQ(aCtx->NbGroupPresentations(), aNbNewGroups);
+      EXPECT_EQ(aCtx->NbImportedObjects(), 2);
+      EXPECT_FALSE(aHasLayer(anOldFarLayer));
+      EXPECT_TRUE(aHasLayer(aNewFarLayer));
+      EXPECT_EQ(aCtx->CellManager()->Extent(), 2); // the origin's cell, now the new model's, and the new far one
+    }
+    else
+    {
+      EXPECT_EQ(anObjects.Extent(), anOldObjects.Extent());
+      for (AIS_ListOfInteractive::Iterator anIter(anOldObjects); anIter.More(); anIter.Next())
+        EXPECT_TRUE(aCtx->IsDisplayed(anIter.Value()));
+      EXPECT_TRUE(aNewPrs->GetContext().IsNull());
+      EXPECT_TRUE(aNewFarPrs->GetContext().IsNull());
+      EXPECT_TRUE(aCtx->IsSelected(anOld1));
+      EXPECT_EQ(aCtx->NbGroupPresentations(), aNbOldGroups);
+      EXPECT_EQ(aCtx->NbImportedObjects(), 3);
+      EXPECT_TRUE(aHasLayer(anOldFarLayer));
+      EXPECT_FALSE(aHasLayer(aNewFarLayer));
+      EXPECT_EQ(aCtx->CellManager()->Extent(), 2);
+      // the shown model groups again as before
+      const quorvane::handle<CafShapeOwner> aLater = makeOwner(2);
+      aCtx->EntityDisplay(aLater);
+      EXPECT_EQ(prsOf(aLater), prsOf(anOld1));
+    }
+  }
+}

@@ -56,6 +56,7 @@ SelectMgr_ViewerSelector::SelectMgr_ViewerSelector()
     BVH_Constants_LeafNodeSizeSingle, BVH_Constants_MaxTreeDepth, false, 1)),
   myCustomTolerance(-1),
   myMaxSensitivity(2),
+  myIsMaxSensitivityDirty(Standard_False),
   myToAllowOverlap(Standard_False),
   myToPrebuildBVH(Standard_False)
 {
@@ -184,10 +185,23 @@ void SelectMgr_ViewerSelector::RebuildSensitivesTree(const quorvane::handle<Sele
 
 void SelectMgr_ViewerSelector::updateMaxSensitivity()
 {
-  myMaxSensitivity = 0;
-  for (const auto& anObject : myMapOfObjectSensitives)
-    for (const auto& aPair : anObject.second)
-      myMaxSensitivity = Max(myMaxSensitivity, aPair.second->MaxSensitivity());
+  // The scan visits every entity of every object: done per added or removed
+  // object it made loading or clearing a scene quadratic, so it waits for
+  // the next reader.
+  myIsMaxSensitivityDirty = Standard_True;
+}
+
+Standard_Integer SelectMgr_ViewerSelector::maxSensitivity() const
+{
+  if (myIsMaxSensitivityDirty)
+  {
+    myMaxSensitivity = 0;
+    for (const auto& anObject : myMapOfObjectSensitives)
+      for (const auto& aPair : anObject.second)
+        myMaxSensitivity = Max(myMaxSensitivity, aPair.second->MaxSensitivity());
+    myIsMaxSensitivityDirty = Standard_False;
+  }
+  return myMaxSensitivity;
 }
 
 void SelectMgr_ViewerSelector::SetPixelTolerance(const Standard_Integer theTolerance)
@@ -197,7 +211,7 @@ void SelectMgr_ViewerSelector::SetPixelTolerance(const Standard_Integer theToler
 
 Standard_Integer SelectMgr_ViewerSelector::PixelTolerance() const
 {
-  return myCustomTolerance >= 0 ? myCustomTolerance : myMaxSensitivity;
+  return myCustomTolerance >= 0 ? myCustomTolerance : maxSensitivity();
 }
 
 Standard_Integer SelectMgr_ViewerSelector::entityTolerance(
@@ -325,7 +339,7 @@ void SelectMgr_ViewerSelector::pickWith(const quorvane::handle<Graphic3d_Camera>
 {
   mySelectingVolumeMgr.SetCamera(theCamera);
   mySelectingVolumeMgr.SetWindowSize(theWidth, theHeight);
-  mySelectingVolumeMgr.SetPixelTolerance(Max(PixelTolerance(), myMaxSensitivity));
+  mySelectingVolumeMgr.SetPixelTolerance(Max(PixelTolerance(), maxSensitivity()));
   mySelectingVolumeMgr.AllowOverlapDetection(myToAllowOverlap);
   if (theCamera.IsNull() || theWidth <= 0 || theHeight <= 0 || !mySelectingVolumeMgr.BuildSelectingVolume())
   {

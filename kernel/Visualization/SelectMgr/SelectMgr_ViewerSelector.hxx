@@ -191,7 +191,10 @@ protected:
   //! Entity set of one selection, made on demand.
   quorvane::handle<SelectMgr_SensitiveEntitySet> entitySet(const SelectMgr_SelectableObject* theObject,
                                                           const quorvane::handle<SelectMgr_Selection>& theSelection);
+  //! Marks the largest entity tolerance for a new scan by maxSensitivity().
   void updateMaxSensitivity();
+  //! The largest entity tolerance loaded, scanned again after a change.
+  Standard_Integer maxSensitivity() const;
 
 protected:
   SelectMgr_SelectingVolumeManager mySelectingVolumeMgr;
@@ -209,7 +212,8 @@ protected:
   std::vector<size_t> mySortedIndexes;
 
   Standard_Integer myCustomTolerance; //!< -1 when not set
-  Standard_Integer myMaxSensitivity;  //!< largest entity tolerance loaded
+  mutable Standard_Integer myMaxSensitivity;          //!< largest entity tolerance loaded
+  mutable Standard_Boolean myIsMaxSensitivityDirty;   //!< objects changed since the last scan
   Standard_Boolean myToAllowOverlap;
 
   quorvane::handle<Graphic3d_SequenceOfHClipPlane> myViewClipPlanes;

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 using namespace SelectionTest;
 
 namespace
@@ -301,6 +304,67 @@ TEST(SelectMgr_ViewerSelector, PixelToleranceWidensPointPicks)
   aScene.Manager->SetSelectionSensitivity(aLine, 0, 6);
   aScene.pickAt(aCam, gp_Pnt(0.0, 4.0 * aPixel, 0.0));
   EXPECT_EQ(aScene.Selector->NbPicked(), 1) << "selection sensitivity 6";
+}
+
+// Without a tolerance of its own the selector uses the widest sensitivity
+// of the entities loaded (a selection switched off stays loaded): it
+// follows objects coming and going, checked against a plain table.
+TEST(SelectMgr_ViewerSelector, PixelToleranceFollowsTheLoadedEntities)
+{
+  Scene aScene;
+  std::mt19937 aRandom(41);
+  std::map<quorvane::handle<TestObject>, int> aLoaded; // object -> widest factor of its mode 0
+  const auto aWidest = [&aLoaded]() {
+    int aMax = 0;
+    for (const auto& anEntry : aLoaded)
+      aMax = std::max(aMax, anEntry.second);
+    return aMax;
+  };
+  int aNbRemoved = 0;
+  for (int aStep = 0; aStep < 400; ++aStep)
+  {
+    const unsigned anOp = aRandom() % 5;
+    if (anOp <= 1 || aLoaded.empty())
+    {
+      // three points: the middle one gives the object its sensitivity
+      const int aFactor = 1 + int(aRandom() % 12);
+      quorvane::handle<TestObject> anObj = new TestObject(
+        [aFactor](const quorvane::handle<SelectMgr_Selection>& theSel, int, TestObject* theObj) {
+          OwnerPtr anOwner = new SelectMgr_EntityOwner(quorvane::handle<SelectMgr_SelectableObject>(theObj));
+          for (int aPnt = 0; aPnt < 3; ++aPnt)
+          {
+            quorvane::handle<Select3D_SensitivePoint> aPoint =
+              new Select3D_SensitivePoint(anOwner, gp_Pnt(double(aPnt), 0.0, 0.0));
+            aPoint->SetSensitivityFactor(aPnt == 1 ? aFactor : 1);
+            theSel->Add(aPoint);
+          }
+        });
+      aScene.add(anObj);
+      aLoaded[anObj] = aFactor;
+    }
+    else
+    {
+      auto anIt = aLoaded.begin();
+      std::advance(anIt, aRandom() % aLoaded.size());
+      switch (anOp)
+      {
+        case 2:
+        case 3:
+          aScene.Manager->Remove(anIt->first);
+          aLoaded.erase(anIt);
+          ++aNbRemoved;
+          break;
+        default:
+          aScene.Manager->Deactivate(anIt->first, 0);
+          break;
+      }
+    }
+    ASSERT_EQ(aScene.Selector->PixelTolerance(), aWidest()) << "step " << aStep;
+  }
+  ASSERT_GT(aNbRemoved, 50);
+  ASSERT_GT(aWidest(), 0);
+  aScene.Selector->Clear();
+  EXPECT_EQ(aScene.Selector->PixelTolerance(), 0);
 }
 
 TEST(SelectMgr_ViewerSelector, ObjectsMoveActivateAndDeactivate)
