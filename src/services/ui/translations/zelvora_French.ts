@@ -733,6 +733,49 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     </message>
 </context>
 <context>
+    <name>ContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Mode d'affichage</translation>
+    </message>
+    <message>
+        <source>Fit all</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Renommer...</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Montrer</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tout montrer</translation>
+    </message>
+    <message>
+        <source>Show only</source>
+        <translation>Montrer seulement</translation>
+    </message>
+</context>
+<context>
     <name>DisplayModel</name>
     <message>
         <source>Display Mode</source>
@@ -975,14 +1018,6 @@ Le nombre de nœuds est passé de %5 à %6</translation>
 <context>
     <name>MainMenuBar</name>
     <message>
-        <source>A&amp;bout Zelvora</source>
-        <translation>À &amp;propos de Zelvora</translation>
-    </message>
-    <message>
-        <source>A&amp;dd to the model...</source>
-        <translation>A&amp;jouter au modèle...</translation>
-    </message>
-    <message>
         <source>&amp;Display mode</source>
         <translation>Mode d'affichag&amp;e</translation>
     </message>
@@ -999,10 +1034,6 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>&amp;Tout afficher</translation>
     </message>
     <message>
-        <source>Hel&amp;p</source>
-        <translation>Ai&amp;de</translation>
-    </message>
-    <message>
         <source>&amp;Messages</source>
         <translation>&amp;Messages</translation>
     </message>
@@ -1013,10 +1044,6 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     <message>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir...</translation>
-    </message>
-    <message>
-        <source>&amp;Orientation</source>
-        <translation>&amp;Orientation</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1031,20 +1058,12 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>&amp;Vue</translation>
     </message>
     <message>
-        <source>Axonometric, left</source>
-        <translation>Axonométrique, gauche</translation>
+        <source>A&amp;bout Zelvora</source>
+        <translation>À &amp;propos de Zelvora</translation>
     </message>
     <message>
-        <source>Axonometric, right</source>
-        <translation>Axonométrique, droite</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Arrière</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Dessous</translation>
+        <source>A&amp;dd to the model...</source>
+        <translation>A&amp;jouter au modèle...</translation>
     </message>
     <message>
         <source>First-person flight</source>
@@ -1055,12 +1074,8 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>Marche à la première personne</translation>
     </message>
     <message>
-        <source>Front</source>
-        <translation>Avant</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
+        <source>Hel&amp;p</source>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>Model &amp;tree</source>
@@ -1079,18 +1094,6 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>Orthographique / perspective</translation>
     </message>
     <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
-        <source>Roll 90° clockwise</source>
-        <translation>Rotation de 90° dans le sens horaire</translation>
-    </message>
-    <message>
-        <source>Roll 90° counter-clockwise</source>
-        <translation>Rotation de 90° dans le sens antihoraire</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>Tout montrer</translation>
     </message>
@@ -1101,10 +1104,6 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     <message>
         <source>Show or hide the selection</source>
         <translation>Montrer ou cacher la sélection</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Dessus</translation>
     </message>
     <message>
         <source>Wireframe / shaded</source>
@@ -2720,6 +2719,53 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     <message>
         <source>[Advanced] VSync</source>
         <translation>[Avancé] Synchronisation verticale</translation>
+    </message>
+</context>
+<context>
+    <name>OrientationMenu</name>
+    <message>
+        <source>&amp;Orientation</source>
+        <translation>&amp;Orientation</translation>
+    </message>
+    <message>
+        <source>Axonometric, left</source>
+        <translation>Axonométrique, gauche</translation>
+    </message>
+    <message>
+        <source>Axonometric, right</source>
+        <translation>Axonométrique, droite</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Arrière</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Dessous</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Roll 90° clockwise</source>
+        <translation>Rotation de 90° dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Roll 90° counter-clockwise</source>
+        <translation>Rotation de 90° dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Dessus</translation>
     </message>
 </context>
 <context>

@@ -733,6 +733,49 @@ Number of nodes has been changed from %5 to %6</source>
     </message>
 </context>
 <context>
+    <name>ContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation>Режим отображения</translation>
+    </message>
+    <message>
+        <source>Fit all</source>
+        <translation>Показать всё</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Перспектива</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Переименовать...</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Show only</source>
+        <translation>Показать только</translation>
+    </message>
+</context>
+<context>
     <name>DisplayModel</name>
     <message>
         <source>Display Mode</source>
@@ -975,14 +1018,6 @@ Number of nodes has been changed from %5 to %6</source>
 <context>
     <name>MainMenuBar</name>
     <message>
-        <source>A&amp;bout Zelvora</source>
-        <translation>&amp;О программе Zelvora</translation>
-    </message>
-    <message>
-        <source>A&amp;dd to the model...</source>
-        <translation>&amp;Добавить в модель...</translation>
-    </message>
-    <message>
         <source>&amp;Display mode</source>
         <translation>&amp;Режим отображения</translation>
     </message>
@@ -999,10 +1034,6 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>&amp;Показать всё</translation>
     </message>
     <message>
-        <source>Hel&amp;p</source>
-        <translation>&amp;Справка</translation>
-    </message>
-    <message>
         <source>&amp;Messages</source>
         <translation>&amp;Сообщения</translation>
     </message>
@@ -1013,10 +1044,6 @@ Number of nodes has been changed from %5 to %6</source>
     <message>
         <source>&amp;Open...</source>
         <translation>&amp;Открыть...</translation>
-    </message>
-    <message>
-        <source>&amp;Orientation</source>
-        <translation>&amp;Ориентация</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1031,20 +1058,12 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>&amp;Вид</translation>
     </message>
     <message>
-        <source>Axonometric, left</source>
-        <translation>Аксонометрия, слева</translation>
+        <source>A&amp;bout Zelvora</source>
+        <translation>&amp;О программе Zelvora</translation>
     </message>
     <message>
-        <source>Axonometric, right</source>
-        <translation>Аксонометрия, справа</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Сзади</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Снизу</translation>
+        <source>A&amp;dd to the model...</source>
+        <translation>&amp;Добавить в модель...</translation>
     </message>
     <message>
         <source>First-person flight</source>
@@ -1055,12 +1074,8 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>Ходьба от первого лица</translation>
     </message>
     <message>
-        <source>Front</source>
-        <translation>Спереди</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Слева</translation>
+        <source>Hel&amp;p</source>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Model &amp;tree</source>
@@ -1079,18 +1094,6 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>Ортографическая / перспективная</translation>
     </message>
     <message>
-        <source>Right</source>
-        <translation>Справа</translation>
-    </message>
-    <message>
-        <source>Roll 90° clockwise</source>
-        <translation>Повернуть на 90° по часовой стрелке</translation>
-    </message>
-    <message>
-        <source>Roll 90° counter-clockwise</source>
-        <translation>Повернуть на 90° против часовой стрелки</translation>
-    </message>
-    <message>
         <source>Show all</source>
         <translation>Показать все</translation>
     </message>
@@ -1101,10 +1104,6 @@ Number of nodes has been changed from %5 to %6</source>
     <message>
         <source>Show or hide the selection</source>
         <translation>Показать или скрыть выделенное</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Сверху</translation>
     </message>
     <message>
         <source>Wireframe / shaded</source>
@@ -2720,6 +2719,53 @@ Number of nodes has been changed from %5 to %6</source>
     <message>
         <source>[Advanced] VSync</source>
         <translation>[Дополнительно] Вертикальная синхронизация</translation>
+    </message>
+</context>
+<context>
+    <name>OrientationMenu</name>
+    <message>
+        <source>&amp;Orientation</source>
+        <translation>&amp;Ориентация</translation>
+    </message>
+    <message>
+        <source>Axonometric, left</source>
+        <translation>Аксонометрия, слева</translation>
+    </message>
+    <message>
+        <source>Axonometric, right</source>
+        <translation>Аксонометрия, справа</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Сзади</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Спереди</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Roll 90° clockwise</source>
+        <translation>Повернуть на 90° по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Roll 90° counter-clockwise</source>
+        <translation>Повернуть на 90° против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Сверху</translation>
     </message>
 </context>
 <context>
