@@ -1,4 +1,5 @@
 #include "AppTestTools.h"
+#include "SanitizerTestTools.h"
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp_Domain.hxx>
@@ -172,7 +173,9 @@ TEST_P(BatchStepMeshed, ValidFacesOfSamplesAreMeshedOverTheirArea)
   aReader.TransferRoots();
   const TopoDS_Shape aShape = aReader.OneShape();
   IMeshTools_Parameters aParams;
-  aParams.Deflection = 0.01;
+  // Under the address sanitizer the mesher's refinement rounds cost most of
+  // the test: half as fine there, which the area bounds still hold.
+  aParams.Deflection = SanitizerTestTools::THE_ADDRESS_SANITIZER ? 0.02 : 0.01;
   aParams.Relative = true;
   aParams.Angle = 10.0 * M_PI / 180.0;
   BRepMesh_IncrementalMesh aMesh(aShape, aParams);

@@ -717,7 +717,7 @@ TEST(Zelvora_Files, AbortWhilePresentingKeepsTheShownDocument)
   ASSERT_TRUE(anApp.IsViewReady);
   QTemporaryDir aDir;
   ASSERT_TRUE(aDir.isValid());
-  const QString aFolder = sampleFolder(aDir, "step/nist_ftc_11_asme1_rb.stp", 3);
+  const QString aFolder = sampleFolder(aDir, "step/sg1-c5-214.stp", 3);
   ASSERT_FALSE(aFolder.isEmpty());
 
   ASSERT_TRUE(anApp.Import(samples() + "/off/house.off"));

@@ -1124,6 +1124,23 @@ namespace BSplCLib_Spline
       }
     }
 
+    //! Point and first partials from the row sums of rowSumsD1 and the u
+    //! basis with its derivative, written as writeD1 writes them.
+    template <int B>
+    void sumRowsD1(const int pu, const double* theNu, const double* theDu, const double* theR0, const double* theR1,
+                   double* theOut)
+    {
+      double S[B] = {}, Su[B] = {}, Sv[B] = {};
+      for (int i = 0; i <= pu; ++i)
+        for (int c = 0; c < B; ++c)
+        {
+          S[c] += theNu[i] * theR0[i * B + c];
+          Su[c] += theDu[i] * theR0[i * B + c];
+          Sv[c] += theNu[i] * theR1[i * B + c];
+        }
+      writeD1<B>(S, Su, Sv, theOut);
+    }
+
     //! Point and first partial derivatives of a surface of B doubles per pole.
     template <int B>
     void surfaceD1(const SurfaceEval& theS, double theU, double theV, double* theOut)
@@ -1135,15 +1152,7 @@ namespace BSplCLib_Spline
       basisD1(theS.V.Knots.data(), kv, pv, theV, aNv, aDv);
       double aR0[(THE_MAX_DEGREE + 1) * B], aR1[(THE_MAX_DEGREE + 1) * B];
       rowSumsD1<B>(theS, ku, kv, aNv, aDv, aR0, aR1);
-      double S[B] = {}, Su[B] = {}, Sv[B] = {};
-      for (int i = 0; i <= pu; ++i)
-        for (int c = 0; c < B; ++c)
-        {
-          S[c] += aNu[i] * aR0[i * B + c];
-          Su[c] += aDu[i] * aR0[i * B + c];
-          Sv[c] += aNu[i] * aR1[i * B + c];
-        }
-      writeD1<B>(S, Su, Sv, theOut);
+      sumRowsD1<B>(pu, aNu, aDu, aR0, aR1, theOut);
     }
   }
 
@@ -1172,15 +1181,7 @@ namespace BSplCLib_Spline
         }
         double aNu[THE_MAX_DEGREE + 1], aDu[THE_MAX_DEGREE + 1];
         basisD1(theS.U.Knots.data(), ku, pu, aU, aNu, aDu);
-        double S[B] = {}, Su[B] = {}, Sv[B] = {};
-        for (int i = 0; i <= pu; ++i)
-          for (int c = 0; c < B; ++c)
-          {
-            S[c] += aNu[i] * aR0[i * B + c];
-            Su[c] += aDu[i] * aR0[i * B + c];
-            Sv[c] += aNu[i] * aR1[i * B + c];
-          }
-        writeD1<B>(S, Su, Sv, theOut + size_t(n) * 9);
+        sumRowsD1<B>(pu, aNu, aDu, aR0, aR1, theOut + size_t(n) * 9);
       }
     }
   }

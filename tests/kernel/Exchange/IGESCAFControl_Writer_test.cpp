@@ -2,6 +2,7 @@
 #include "IGESWrite_TestTools.hxx"
 #include "SanitizerTestTools.h"
 
+#include <BRep_Builder.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <IGESCAFControl_Reader.hxx>
@@ -14,6 +15,7 @@
 #include <TColStd_HSequenceOfExtendedString.hxx>
 #include <TDataStd_Name.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -444,12 +446,40 @@ namespace
   {
   };
 
+  //! Every tenth face of theSource's one part, as the one part of a new
+  //! document with the part's name and each face's own colour: the file's
+  //! surfaces and boundaries at a tenth of the work.
+  quorvane::handle<TDocStd_Document> everyTenthFace(const quorvane::handle<TDocStd_Document>& theSource)
+  {
+    TDF_LabelSequence aRoots;
+    XCAFDoc_DocumentTool::ShapeTool(theSource->Main())->GetFreeShapes(aRoots);
+    const quorvane::handle<XCAFDoc_ColorTool> aSourceColours = XCAFDoc_DocumentTool::ColorTool(theSource->Main());
+    std::vector<std::pair<TopoDS_Shape, Quantity_Color>> aFaces;
+    TopoDS_Compound aPart;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound(aPart);
+    int anIndex = 0;
+    for (TopExp_Explorer anExp(XCAFDoc_ShapeTool::GetShape(aRoots.First()), TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      if (anIndex++ % 10 != 0)
+        continue;
+      aBuilder.Add(aPart, anExp.Current());
+      Quantity_Color aColour;
+      if (aSourceColours->GetColor(anExp.Current(), XCAFDoc_ColorSurf, aColour))
+        aFaces.emplace_back(anExp.Current(), aColour);
+    }
+    const quorvane::handle<TDocStd_Document> aDocument = Exchange_TestTools::NewDocument();
+    const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(aDocument->Main());
+    const quorvane::handle<XCAFDoc_ColorTool> aColours = XCAFDoc_DocumentTool::ColorTool(aDocument->Main());
+    const TDF_Label aLabel = aShapes->AddShape(aPart, Standard_False);
+    TDataStd_Name::Set(aLabel, TCollection_ExtendedString(Exchange_TestTools::NameOf(aRoots.First()).c_str()));
+    for (const auto& [aFace, aColour] : aFaces)
+      aColours->SetColor(aShapes->AddSubShape(aLabel, aFace), aColour, XCAFDoc_ColorSurf);
+    return aDocument;
+  }
+
   TEST_P(ImpellerRoundTrip, ReadsBackAsItWasWritten)
   {
-    // The reader's face repair of this 277-face file runs past the time
-    // limit under the sanitizers; the ordinary tree checks it.
-    if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
-      GTEST_SKIP() << "too slow under the address sanitizer";
     const bool wasAutoNaming = XCAFDoc_ShapeTool::AutoNaming();
     XCAFDoc_ShapeTool::SetAutoNaming(Standard_False);
     const quorvane::handle<TDocStd_Document> anImpeller = Exchange_TestTools::NewDocument();
@@ -457,10 +487,21 @@ namespace
     ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(IGESData_TestTools::SamplePath("impeller.igs").c_str()));
     ASSERT_TRUE(aReader.Transfer(anImpeller));
     XCAFDoc_ShapeTool::SetAutoNaming(wasAutoNaming);
-    const std::vector<LabelView> aWritten = viewOf(anImpeller);
+    TDF_LabelSequence aRoots;
+    XCAFDoc_DocumentTool::ShapeTool(anImpeller->Main())->GetFreeShapes(aRoots);
+    ASSERT_EQ(1, aRoots.Length());
+    int aNbFaces = 0;
+    for (TopExp_Explorer anExp(XCAFDoc_ShapeTool::GetShape(aRoots.First()), TopAbs_FACE); anExp.More(); anExp.Next())
+      ++aNbFaces;
+    ASSERT_EQ(277, aNbFaces);
+    // The reader's face repair of the written file costs most of the test:
+    // under the address sanitizer a tenth of the faces makes the round trip.
+    const quorvane::handle<TDocStd_Document> aWrittenDocument =
+        SanitizerTestTools::THE_ADDRESS_SANITIZER ? everyTenthFace(anImpeller) : anImpeller;
+    const std::vector<LabelView> aWritten = viewOf(aWrittenDocument);
     ASSERT_EQ(1u, aWritten.size());
-    ASSERT_EQ(277u, aWritten.front().Faces.size());
-    const std::vector<LabelView> aRead = viewOf(roundTrip(anImpeller, GetParam()));
+    ASSERT_EQ(SanitizerTestTools::THE_ADDRESS_SANITIZER ? 28u : 277u, aWritten.front().Faces.size());
+    const std::vector<LabelView> aRead = viewOf(roundTrip(aWrittenDocument, GetParam()));
     ASSERT_EQ(1u, aRead.size());
     // Areas are integrated over the boundaries as read: eleven blade faces
     // of this file come back within 1.3e-5 of theirs, the others within 1e-5.
