@@ -140,7 +140,7 @@ void ZelApplicationQt::EmitCriticalError(const QString& theError)
                 + aLogPath + "\n[" + theError + "]";
   if (!MsgPrinter::Instance()->Model()->save(aLogPath))
   {
-    aText += " Log can not be saved to file '" + aLogPath + "'!";
+    aText += " Log can not be saved to file '" + aLogPath + "'! " + MsgPrinter::Instance()->Model()->LastSaveError();
   }
   if (showCriticalBox("Critical error", aText) == QMessageBox::Close)
   {

@@ -19,7 +19,9 @@ int CmdSaveLogFile::perform()
     MsgPrinter::SendToast(QCoreApplication::translate("CmdSaveLogFile", "Log file '%1' successfully saved").arg(aPath), true);
     return 0;
   }
-  Message::DefaultMessenger()->Send(TCollection_AsciiString("Log can not be saved to file '") + myFilePath + "'!",
-                                    Message_Fail, true);
+  TCollection_AsciiString aText = TCollection_AsciiString("Log can not be saved to file '") + myFilePath + "'!";
+  if (aModel != nullptr && !aModel->LastSaveError().isEmpty())
+    aText += TCollection_AsciiString("\n") + aModel->LastSaveError().toUtf8().constData();
+  Message::DefaultMessenger()->Send(aText, Message_Fail, true);
   return 1;
 }

@@ -3,13 +3,14 @@
 #include <Graphic3d_Camera.hxx>
 #include <Graphic3d_GraphicDriver.hxx>
 #include <Message.hxx>
+#include <OSD_FileTransaction.hxx>
 #include <V3d_Viewer.hxx>
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cstdint>
 #include <limits>
@@ -86,25 +87,35 @@ namespace
     return aSuffix.toLatin1();
   }
 
-  //! Written beside the target and renamed over it only once complete.
-  bool saveImage(const QImage& theImage, const TCollection_AsciiString& thePath)
+  //! Encoded in the format the name asks for, then put in place as every
+  //! output is: beside the target and renamed over it once complete, a
+  //! device or a pipe written in place, a link's target replaced. theError
+  //! says why not.
+  bool saveImage(const QImage& theImage, const TCollection_AsciiString& thePath, TCollection_AsciiString& theError)
   {
     const QByteArray aFormat = formatOf(thePath);
     if (aFormat.isEmpty())
-      return false;
-    QSaveFile aFile(QString::fromUtf8(thePath.ToCString()));
-    if (!aFile.open(QIODevice::WriteOnly))
-      return false;
-    QImageWriter aWriter(&aFile, aFormat);
-    aWriter.setQuality(-1);
-    // Flushed here: commit() alone renames a file whose last buffered bytes
-    // the disk refused.
-    if (!aWriter.write(theImage) || !aFile.flush())
     {
-      aFile.cancelWriting();
+      theError = "no image format has this file name's extension";
       return false;
     }
-    return aFile.commit();
+    QByteArray anEncoded;
+    QBuffer aBuffer(&anEncoded);
+    aBuffer.open(QIODevice::WriteOnly);
+    QImageWriter aWriter(&aBuffer, aFormat);
+    aWriter.setQuality(-1);
+    if (!aWriter.write(theImage))
+    {
+      theError = aWriter.errorString().toUtf8().constData();
+      return false;
+    }
+    return OSD_FileTransaction::WriteFile(
+      thePath,
+      [&anEncoded](std::ostream& theStream) {
+        theStream.write(anEncoded.constData(), std::streamsize(anEncoded.size()));
+        return bool(theStream);
+      },
+      theError);
   }
 } // namespace
 
@@ -151,8 +162,9 @@ int CmdSaveScreenshot::PerformDump(const quorvane::handle<V3d_View>& theView,
       aPainter.drawImage(anEye * aWidth + 10, aHeight - theWatermark.height() - 10, theWatermark);
   }
 
-  if (!saveImage(aQImage, thePath))
-    return fail(TCollection_AsciiString("Snapshot can not be saved to file '") + thePath + "'!");
+  TCollection_AsciiString aReason;
+  if (!saveImage(aQImage, thePath, aReason))
+    return fail(TCollection_AsciiString("Snapshot can not be saved to file '") + thePath + "'!\n" + aReason);
   Message::DefaultMessenger()->Send(TCollection_AsciiString("View dumped to the image ")
                                       + sizeText(Standard_Size(aWidth), aHeight) + " '" + thePath + "'",
                                     Message_Info);

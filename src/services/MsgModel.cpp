@@ -1,6 +1,7 @@
 #include "MsgModel.h"
 
-#include <QSaveFile>
+#include <OSD_FileTransaction.hxx>
+
 #include <QTextStream>
 
 const char* MsgModel::THE_PROPERTY_NAME = "messageModel";
@@ -138,27 +139,27 @@ QList<MsgModel::MessageInfo> MsgModel::messagesInRange(int theFirst, int theLast
 
 bool MsgModel::save(const QString& thePath)
 {
-  // Written beside the target and renamed over it only once complete, so a
-  // full disk never leaves the earlier log cut short.
-  QSaveFile aFile(thePath);
-  if (!aFile.open(QIODevice::WriteOnly | QIODevice::Text))
+  QByteArray aText;
   {
-    return false;
+    QMutexLocker aLock(&myMutex);
+    QTextStream aStream(&aText, QIODevice::WriteOnly);
+    for (const MessageInfo& aMsg : messagesInRange(0, myLines.size() - 1, 6))
+    {
+      aStream << aMsg.Time.toString("HH:mm") << ' ' << aMsg.Text << '\n';
+    }
   }
-  QMutexLocker aLock(&myMutex);
-  QTextStream aStream(&aFile);
-  for (const MessageInfo& aMsg : messagesInRange(0, myLines.size() - 1, 6))
-  {
-    aStream << aMsg.Time.toString("HH:mm") << ' ' << aMsg.Text << '\n';
-  }
-  aStream.flush();
-  // commit() alone renames a file whose last buffered bytes the disk refused
-  if (aStream.status() != QTextStream::Ok || !aFile.flush())
-  {
-    aFile.cancelWriting();
-    return false;
-  }
-  return aFile.commit();
+  // Put in place as every output is, so that a full disk never leaves the
+  // earlier log cut short and a link or a pipe is written, not replaced.
+  TCollection_AsciiString anError;
+  const bool isSaved = OSD_FileTransaction::WriteFile(
+    TCollection_AsciiString(thePath.toUtf8().constData()),
+    [&aText](std::ostream& theStream) {
+      theStream.write(aText.constData(), std::streamsize(aText.size()));
+      return bool(theStream);
+    },
+    anError);
+  myLastSaveError = QString::fromUtf8(anError.ToCString());
+  return isSaved;
 }
 
 QModelIndex MsgModel::index(int theRow, int theColumn, const QModelIndex& theParent) const

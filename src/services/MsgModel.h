@@ -39,8 +39,12 @@ public:
   Q_INVOKABLE void appendMessage(int theGravity, const QString& theText);
 
   //! Writes every stored line as "HH:mm text", continuation lines behind six
-  //! blanks; false when the file cannot be opened for writing.
+  //! blanks; false when the file could not be put in place, the earlier file
+  //! kept (LastSaveError() then says why).
   Q_INVOKABLE bool save(const QString& thePath);
+
+  //! Why the last save() failed ("File '...' cannot be written: reason"); empty after a success.
+  QString LastSaveError() const { return myLastSaveError; }
 
   //! Whole messages of the stored lines theFirst..theLast, continuation lines
   //! joined by a line feed and theIndent blanks.
@@ -73,6 +77,7 @@ private:
 private:
   int myPublished;
   mutable QMutex myMutex;
+  QString myLastSaveError;
   QList<MessageInfo> myLines;
 };
 

@@ -16,7 +16,9 @@
 
 #include <csignal>
 #include <set>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -102,7 +104,9 @@ namespace
 
   //! Runs zelvora with a cap on the size of every file it writes; writing
   //! past it fails (SIGXFSZ ignored) as on a full disk, half-way through.
-  RunResult runWithFileSizeCap(const QStringList& theArgs, const rlim_t theCap)
+  //! With theAsNobody, a superuser's run drops to the user nobody, to whom
+  //! the rights of files apply.
+  RunResult runWithFileSizeCap(const QStringList& theArgs, const rlim_t theCap, const bool theAsNobody = false)
   {
     RunResult aResult;
     int aPipe[2];
@@ -121,6 +125,8 @@ namespace
     {
       const struct rlimit aLimit = {theCap, theCap};
       ::setrlimit(RLIMIT_FSIZE, &aLimit);
+      if (theAsNobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        ::_exit(126);
       ::signal(SIGXFSZ, SIG_IGN);
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
       ::dup2(aPipe[1], STDOUT_FILENO);
@@ -158,6 +164,26 @@ namespace
     {
       const QString aPath = myRoot.path() + "/" + theName;
       EXPECT_TRUE(QDir().mkpath(aPath));
+      return aPath;
+    }
+
+    //! A character device like theSystemNode ("/dev/full", "/dev/null") to
+    //! point output links at. The superuser gets a node of its own, made
+    //! outside the case folders: a writer that wrongly replaced the device
+    //! with a file would replace that copy, not the system's. Others get the
+    //! system's node, which they may not replace.
+    QString deviceNode(const char* theSystemNode)
+    {
+      if (::geteuid() != 0)
+        return QString(theSystemNode);
+      struct stat aStat;
+      if (::stat(theSystemNode, &aStat) != 0 || !S_ISCHR(aStat.st_mode))
+        return QString();
+      const QString aFolder = myRoot.path() + "/devices";
+      QDir().mkpath(aFolder);
+      const QString aPath = aFolder + "/" + QFileInfo(theSystemNode).fileName();
+      if (!QFileInfo::exists(aPath) && ::mknod(aPath.toUtf8().constData(), S_IFCHR | 0666, aStat.st_rdev) != 0)
+        return QString();
       return aPath;
     }
 
@@ -274,14 +300,16 @@ TEST_P(ZelvoraOutputSafetyFormat, EveryOutputFormat)
   {
     const QString aDir = newFolder(aSuffix + "_full_disk");
     const QString aFull = aDir + "/full." + aSuffix;
-    ASSERT_EQ(::symlink("/dev/full", aFull.toUtf8().constData()), 0);
+    const QString aDevice = deviceNode("/dev/full");
+    ASSERT_FALSE(aDevice.isEmpty());
+    ASSERT_EQ(::symlink(aDevice.toUtf8().constData(), aFull.toUtf8().constData()), 0);
     const RunResult aRun = runZelvora({"--batch", "-i", mySample, "-o", aFull});
     EXPECT_EQ(aRun.ExitCode, 1);
     EXPECT_TRUE(aRun.Out.contains(aFull)) << aRun.Out.toStdString();
     EXPECT_TRUE(aRun.Out.contains("No space left on device")) << aRun.Out.toStdString();
     EXPECT_FALSE(aRun.Out.contains("Model saved")) << aRun.Out.toStdString();
     struct stat aStat;
-    ASSERT_EQ(::stat("/dev/full", &aStat), 0);
+    ASSERT_EQ(::stat(aFull.toUtf8().constData(), &aStat), 0);
     EXPECT_TRUE(S_ISCHR(aStat.st_mode));
     EXPECT_EQ(listFiles(aDir), (std::set<QString>{"full." + aSuffix}));
   }
@@ -316,7 +344,7 @@ TEST_F(ZelvoraOutputSafetyTest, FullDiskMetByAWritingThread)
   {
     SCOPED_TRACE(aSuffix);
     const QString aFull = aDir + "/full." + aSuffix;
-    ASSERT_EQ(::symlink("/dev/full", aFull.toUtf8().constData()), 0);
+    ASSERT_EQ(::symlink(deviceNode("/dev/full").toUtf8().constData(), aFull.toUtf8().constData()), 0);
     const RunResult aRun = runZelvora({"--batch", "-i", aDir + "/grid.stl", "-o", aFull}, {"ZELVORA_THREADS=4"});
     EXPECT_EQ(aRun.ExitCode, 1);
     EXPECT_TRUE(aRun.Out.contains("No space left on device")) << aRun.Out.toStdString();
@@ -380,3 +408,120 @@ TEST_F(ZelvoraOutputSafetyTest, InputsNotReadWholeWriteNothing)
     EXPECT_EQ(readAll(anOutput) == "earlier", aCase.ExitCode != 0);
   }
 }
+
+// An image is put in place as every other output: a device, a pipe or a
+// link's target is written, never replaced by a regular file; a write that
+// fails keeps what was there, exits 1 and says where and why.
+namespace
+{
+  struct ImageTargetCase
+  {
+    const char* Name;
+    int ExitCode;
+    const char* Reason; //!< in the output when the write fails
+  };
+
+  const ImageTargetCase THE_IMAGE_TARGETS[] = {
+    {"link_to_dev_full", 1, "No space left on device"},
+    {"link_to_dev_null", 0, nullptr},
+    {"fifo_with_reader", 0, nullptr},
+    {"read_only_folder", 1, "Permission denied"},
+    {"file_size_cap", 1, "File too large"},
+  };
+
+  void PrintTo(const ImageTargetCase& theCase, std::ostream* theOut) { *theOut << theCase.Name; }
+
+  //! One target each: every case draws the picture in a process of its own.
+  class ZelvoraImageTarget : public ZelvoraOutputSafetyTest, public ::testing::WithParamInterface<ImageTargetCase>
+  {
+  };
+}
+
+TEST_P(ZelvoraImageTarget, KeepsDevicesLinksAndEarlierFiles)
+{
+  const std::string anEarlier = "earlier picture, to be kept\n";
+  {
+    const ImageTargetCase& aCase = GetParam();
+    const std::string aName = aCase.Name;
+    const QString aDir = newFolder(aCase.Name);
+    const QString aTarget = aDir + "/out.png";
+    QByteArray aPiped;
+    std::thread aReader;
+    RunResult aRun;
+    if (aName == "link_to_dev_full" || aName == "link_to_dev_null")
+    {
+      const QString aDevice = deviceNode(aName == "link_to_dev_full" ? "/dev/full" : "/dev/null");
+      ASSERT_FALSE(aDevice.isEmpty());
+      ASSERT_EQ(::symlink(aDevice.toUtf8().constData(), aTarget.toUtf8().constData()), 0);
+    }
+    else if (aName == "fifo_with_reader")
+    {
+      ASSERT_EQ(::mkfifo(aTarget.toUtf8().constData(), 0600), 0);
+      // a second name of the pipe outside the folder, to free the reader
+      // should the run never open it
+      ASSERT_EQ(::link(aTarget.toUtf8().constData(), (myRoot.path() + "/pipe").toUtf8().constData()), 0);
+      aReader = std::thread([&aTarget, &aPiped]() {
+        QFile aPipe(aTarget);
+        if (aPipe.open(QIODevice::ReadOnly))
+          aPiped = aPipe.readAll();
+      });
+    }
+    else
+    {
+      writeAll(aTarget, anEarlier);
+    }
+    const QStringList anArgs = {"--batch", "-i", mySample, "-o", aTarget};
+    if (aName == "read_only_folder")
+    {
+      // others may pass the folders above and read the sample, not write here
+      ASSERT_EQ(::chmod(myRoot.path().toUtf8().constData(), 0755), 0);
+      ASSERT_EQ(::chmod(aDir.toUtf8().constData(), 0555), 0);
+      ASSERT_EQ(::chmod(aTarget.toUtf8().constData(), 0644), 0);
+      aRun = runWithFileSizeCap(anArgs, RLIM_INFINITY, true);
+      ::chmod(aDir.toUtf8().constData(), 0700);
+    }
+    else if (aName == "file_size_cap")
+    {
+      aRun = runWithFileSizeCap(anArgs, 4096);
+    }
+    else
+    {
+      aRun = runZelvora(anArgs, {"QT_QPA_PLATFORM=offscreen"});
+    }
+    if (aReader.joinable())
+    {
+      const int aWriteEnd = ::open((myRoot.path() + "/pipe").toUtf8().constData(), O_WRONLY | O_NONBLOCK);
+      if (aWriteEnd >= 0)
+        ::close(aWriteEnd);
+      aReader.join();
+    }
+    const QString anOut = aRun.Out + aRun.Err;
+    EXPECT_EQ(aRun.ExitCode, aCase.ExitCode) << anOut.toStdString();
+    if (aCase.Reason != nullptr)
+    {
+      EXPECT_TRUE(anOut.contains(aTarget) && anOut.contains(aCase.Reason)) << anOut.toStdString();
+      EXPECT_FALSE(anOut.contains("View dumped")) << anOut.toStdString();
+    }
+    struct stat aStat;
+    ASSERT_EQ(::lstat(aTarget.toUtf8().constData(), &aStat), 0);
+    if (aName.rfind("link_to", 0) == 0)
+    {
+      EXPECT_TRUE(S_ISLNK(aStat.st_mode));
+      ASSERT_EQ(::stat(aTarget.toUtf8().constData(), &aStat), 0);
+      EXPECT_TRUE(S_ISCHR(aStat.st_mode));
+    }
+    else if (aName == "fifo_with_reader")
+    {
+      EXPECT_TRUE(S_ISFIFO(aStat.st_mode));
+      EXPECT_TRUE(aPiped.startsWith("\x89PNG\r\n\x1a\n")) << aPiped.size() << " bytes through the pipe";
+    }
+    else
+    {
+      EXPECT_EQ(readAll(aTarget), anEarlier);
+    }
+    EXPECT_EQ(listFiles(aDir), std::set<QString>{"out.png"}) << joined(listFiles(aDir));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, ZelvoraImageTarget, ::testing::ValuesIn(THE_IMAGE_TARGETS),
+                         [](const ::testing::TestParamInfo<ImageTargetCase>& theInfo) { return std::string(theInfo.param.Name); });

@@ -18,7 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -225,6 +228,66 @@ TEST(MsgModelTest, FailedSaveLeavesTheEarlierFile)
   const QString aWhole = aDir.path() + "/whole.log";
   ASSERT_TRUE(aModel.save(aWhole));
   EXPECT_EQ(2000, readAll(aWhole).count('\n'));
+}
+
+// A log saved onto a device, a pipe or a link writes through it instead of
+// replacing it with a file; a refused write says where and why.
+TEST(MsgModelTest, SaveWritesDevicesPipesAndLinksInPlace)
+{
+  ensureApp();
+  MsgModel aModel;
+  for (int aMsg = 0; aMsg < 200; ++aMsg)
+    aModel.appendMessage(1, QString("message %1 ").arg(aMsg) + QString(50, QChar('x')));
+  QTemporaryDir aDir;
+  // the superuser points the links at nodes of its own, so that a save that
+  // replaced a device would replace only that copy
+  const auto deviceNode = [&aDir](const char* theSystemNode) {
+    struct stat aStat;
+    if (::geteuid() != 0 || ::stat(theSystemNode, &aStat) != 0)
+      return QString(theSystemNode);
+    const QString aPath = aDir.path() + "/node_" + QFileInfo(theSystemNode).fileName();
+    return ::mknod(aPath.toUtf8().constData(), S_IFCHR | 0666, aStat.st_rdev) == 0 ? aPath : QString();
+  };
+  const QString aFull = aDir.path() + "/full.log", aNull = aDir.path() + "/null.log";
+  ASSERT_EQ(0, ::symlink(deviceNode("/dev/full").toUtf8().constData(), aFull.toUtf8().constData()));
+  ASSERT_EQ(0, ::symlink(deviceNode("/dev/null").toUtf8().constData(), aNull.toUtf8().constData()));
+  const auto isDevice = [](const QString& thePath) {
+    struct stat aLink, aNode;
+    return ::lstat(thePath.toUtf8().constData(), &aLink) == 0 && S_ISLNK(aLink.st_mode)
+        && ::stat(thePath.toUtf8().constData(), &aNode) == 0 && S_ISCHR(aNode.st_mode);
+  };
+
+  EXPECT_FALSE(aModel.save(aFull));
+  EXPECT_TRUE(aModel.LastSaveError().contains(aFull) && aModel.LastSaveError().contains("No space left on device"))
+    << aModel.LastSaveError().toStdString();
+  EXPECT_TRUE(isDevice(aFull));
+
+  EXPECT_TRUE(aModel.save(aNull)) << aModel.LastSaveError().toStdString();
+  EXPECT_TRUE(aModel.LastSaveError().isEmpty());
+  EXPECT_TRUE(isDevice(aNull));
+
+  const QString aPipe = aDir.path() + "/pipe.log";
+  ASSERT_EQ(0, ::mkfifo(aPipe.toUtf8().constData(), 0600));
+  QByteArray aPiped;
+  std::thread aReader([&aPipe, &aPiped]() {
+    QFile aFile(aPipe);
+    if (aFile.open(QIODevice::ReadOnly))
+      aPiped = aFile.readAll();
+  });
+  const bool isPiped = aModel.save(aPipe);
+  if (!isPiped)
+  {
+    // free the reader: nothing opened the pipe
+    const int aWriteEnd = ::open(aPipe.toUtf8().constData(), O_WRONLY | O_NONBLOCK);
+    if (aWriteEnd >= 0)
+      ::close(aWriteEnd);
+  }
+  aReader.join();
+  EXPECT_TRUE(isPiped) << aModel.LastSaveError().toStdString();
+  EXPECT_EQ(200, aPiped.count('\n'));
+  struct stat aStat;
+  ASSERT_EQ(0, ::lstat(aPipe.toUtf8().constData(), &aStat));
+  EXPECT_TRUE(S_ISFIFO(aStat.st_mode));
 }
 
 TEST(MsgPrinterTest, TraceLevelPartialLinesAndToasts)
