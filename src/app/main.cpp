@@ -43,8 +43,18 @@ namespace
 
   //! Qt's own diagnostics go to the kernel's messenger, then on to the
   //! handler that was installed before.
+  //! Set while the application starts on a platform list ending with the
+  //! offscreen fallback: the platform plug-ins' complaints about a platform
+  //! that cannot start are replaced by one warning of our own.
+  bool THE_TO_QUIET_PLATFORM_FAILURES = false;
+
   void qtMessageOutput(QtMsgType theType, const QMessageLogContext& theContext, const QString& theMessage)
   {
+    if (THE_TO_QUIET_PLATFORM_FAILURES && theType != QtFatalMsg && theContext.category != nullptr
+        && qstrncmp(theContext.category, "qt.qpa.", 7) == 0)
+    {
+      return;
+    }
     Message_Gravity aGravity = Message_Fail;
     switch (theType)
     {
@@ -192,6 +202,22 @@ int main(int theArgc, char** theArgv)
     }
     qputenv("QT_QPA_PLATFORM", aPlatforms + "offscreen");
   }
+  // A platform the user names that cannot start (xcb without a display)
+  // falls back to the offscreen one too, with one warning: conversions and
+  // images need no screen.
+  // (The conversion program loads no platform: the window program it starts
+  // for images sees the user's list as it was.)
+#ifdef ZELVORA_WINDOW_PROGRAM
+  QByteArray aUserPlatforms = qgetenv("QT_QPA_PLATFORM");
+  if (aUserPlatforms.split(';').contains("offscreen"))
+  {
+    aUserPlatforms.clear();
+  }
+  else
+  {
+    qputenv("QT_QPA_PLATFORM", aUserPlatforms + ";offscreen");
+  }
+#endif
 
   int anExitCode = 1;
   try
@@ -208,7 +234,15 @@ int main(int theArgc, char** theArgv)
       if (theNeedsGui)
       {
 #ifdef ZELVORA_WINDOW_PROGRAM
+        THE_TO_QUIET_PLATFORM_FAILURES = !aUserPlatforms.isEmpty();
         anApp.reset(new ZelApplicationQt(theArgc, theArgv));
+        THE_TO_QUIET_PLATFORM_FAILURES = false;
+        if (!aUserPlatforms.isEmpty() && QGuiApplication::platformName() == QLatin1String("offscreen"))
+        {
+          Message::DefaultMessenger()->Send(TCollection_AsciiString("Warning: the platform '") + aUserPlatforms.constData()
+                                              + "' of QT_QPA_PLATFORM cannot start; drawing offscreen",
+                                            Message_Warning, true);
+        }
 #else
         // an image output: nothing is written yet, the window program
         // makes the run again with its own application

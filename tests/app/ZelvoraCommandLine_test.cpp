@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -271,5 +272,36 @@ TEST(ZelvoraCommandLineTest, ConvertsWithoutAReachableDisplay)
     const AppTestTools::RunResult aRun = runZelvora({"--batch", "-i", aSample, "-o", anOut}, aCase.Env);
     EXPECT_EQ(aRun.ExitCode, 0) << aCase.Name << "\n" << aRun.Err.toStdString();
     EXPECT_TRUE(QFile::exists(anOut)) << aCase.Name;
+  }
+}
+
+// An image needs no window system either: a platform that cannot start, named
+// by the user or not, falls back to the offscreen one with one warning.
+TEST(ZelvoraCommandLineTest, DrawsImagesWhereTheNamedPlatformCannotStart)
+{
+  QTemporaryDir aDir;
+  const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
+  const QString anOut = aDir.path() + "/torus.png";
+  const struct
+  {
+    const char* Name;
+    QStringList Env;
+    const char* Platform; //!< named in the warning
+  } THE_CASES[] = {
+    {"xcb without a display", {"QT_QPA_PLATFORM=xcb", "DISPLAY=", "WAYLAND_DISPLAY="}, "xcb"},
+    {"xcb with a display that cannot be reached", {"QT_QPA_PLATFORM=xcb", "DISPLAY=:97", "WAYLAND_DISPLAY="}, "xcb"},
+    {"platform that does not exist", {"QT_QPA_PLATFORM=zelvora-none", "DISPLAY=", "WAYLAND_DISPLAY="}, "zelvora-none"},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QFile::remove(anOut);
+    const AppTestTools::RunResult aRun = runZelvora({"--batch", "-i", aSample, "-o", anOut, "--width", "64", "--height", "48"}, aCase.Env);
+    const QString anAll = aRun.Out + aRun.Err;
+    EXPECT_EQ(aRun.ExitCode, 0) << anAll.toStdString();
+    EXPECT_EQ(QImage(anOut).size(), QSize(64, 48));
+    const QString aWarning = QString("the platform '%1' of QT_QPA_PLATFORM cannot start; drawing offscreen").arg(aCase.Platform);
+    EXPECT_EQ(anAll.count(aWarning), 1) << anAll.toStdString();
+    EXPECT_FALSE(anAll.contains("qt.qpa")) << anAll.toStdString();
   }
 }
