@@ -417,6 +417,14 @@ TEST_F(GuiOptionsTest, LanguageChosenInTheDialogTranslatesTheMenusAtOnce)
   QQuickItem* aCombo = aDialog.control(aRow, "optionCombo");
   ASSERT_NE(aCombo, nullptr);
   EXPECT_EQ(aCombo->property("currentIndex").toInt(), aFrench) << "the list does not show the language in force";
+  // the longer French texts of the buttons are whole
+  QList<QQuickItem*> aButtons;
+  GuiWindow::collectItems(qvariant_cast<QQuickItem*>(aDialog.dialog()->property("footer")), "QQuickAbstractButton",
+                          aButtons);
+  ASSERT_GE(aButtons.size(), 2);
+  for (const QQuickItem* aButton : aButtons)
+    if (aButton->isVisible())
+      EXPECT_GE(aButton->width() + 0.5, aButton->implicitWidth()) << aButton->property("text").toString().toStdString();
   keepShot(aWin, "options_french");
 
   // and back to English by the same control
