@@ -405,6 +405,11 @@ TEST_F(GuiOptionsTest, LanguageChosenInTheDialogTranslatesTheMenusAtOnce)
     EXPECT_GT(GuiWindow::countDiffering(aDrawn, anEnglish[aMenu], 48), 10) << aMenu << " still draws its English title";
     EXPECT_GE(anEntry->width() + 0.5, anEntry->implicitWidth()) << aMenu << " is squeezed";
   }
+  // a panel: the status bar's word on the file
+  QQuickItem* aStatus = findInScene(aWin, "statusText");
+  ASSERT_NE(aStatus, nullptr);
+  EXPECT_EQ(aStatus->property("text").toString(), QCoreApplication::translate("StatusBar", "No file open"));
+  EXPECT_NE(aStatus->property("text").toString(), "No file open");
   // the dialog too: its title, its tabs and its rows
   EXPECT_EQ(aDialog.dialog()->property("title").toString(), QCoreApplication::translate("OptionsDialog", "Options"));
   QQuickItem* aTab = findInScene(aWin, "optionsTab_general");
@@ -432,6 +437,7 @@ TEST_F(GuiOptionsTest, LanguageChosenInTheDialogTranslatesTheMenusAtOnce)
   aWin.waitFrames(3, 2000);
   EXPECT_EQ(menuBarEntry(aWin, "toolsMenu")->property("text").toString(), "&Tools");
   EXPECT_EQ(aDialog.dialog()->property("title").toString(), "Options");
+  EXPECT_EQ(aStatus->property("text").toString(), "No file open");
   ASSERT_NO_FATAL_FAILURE(aDialog.close());
 }
 
