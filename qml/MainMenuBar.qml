@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import QtQml 2.15
 import Velk 1.0
 
-// File, View and Help menus; shortcuts are the item's hot keys. A mnemonic
+// File, View, Tools and Help menus; shortcuts are the item's hot keys. A mnemonic
 // is a shortcut of the whole window (Alt and its letter) while its menu or
 // menu bar shows: none may take a key of the item's command table (Alt+H,
 // Alt+I, Alt+A), or the menu would open instead of the command running.
@@ -11,6 +11,9 @@ MenuBar {
     id: menu_bar
     property var window
     property Zelvora viewer
+
+    signal optionsRequested()
+    signal changeLogRequested()
 
     // The display model's role of the translated names ("name").
     readonly property int displayNameRole: Qt.UserRole + 1
@@ -165,8 +168,23 @@ MenuBar {
     }
 
     Menu {
+        objectName: "toolsMenu"
+        title: qsTr("&Tools")
+        MenuItem {
+            objectName: "menuOptions"
+            text: qsTr("&Options...")
+            onTriggered: menu_bar.optionsRequested()
+        }
+    }
+
+    Menu {
         objectName: "helpMenu"
         title: qsTr("Hel&p")
+        MenuItem {
+            objectName: "menuWhatsNew"
+            text: qsTr("&What's new")
+            onTriggered: menu_bar.changeLogRequested()
+        }
         MenuItem {
             text: qsTr("A&bout Zelvora")
             onTriggered: menu_bar.window.openAbout()

@@ -141,6 +141,10 @@ ApplicationWindow {
         }
         setGeneralSwitch("toShowAssemblyTree", isSidePanelShown);
         setGeneralSwitch("toShowMsgPanel", isMessagePanelShown);
+        // the first start of a new version opens on its change log
+        if (typeof versionHistory !== "undefined" && versionHistory !== null && versionHistory.isApplicationUpdated) {
+            change_log_dialog.openAfterUpdate();
+        }
     }
     onXChanged: rootWindowPlacement.updateLastX(x)
     onYChanged: rootWindowPlacement.updateLastY(y)
@@ -209,6 +213,8 @@ ApplicationWindow {
                 window: root_window
                 viewer: shape_viewer
                 background: null
+                onOptionsRequested: options_dialog.open()
+                onChangeLogRequested: change_log_dialog.openLog()
             }
             ToolSeparator {}
             MainToolBar {
@@ -427,6 +433,18 @@ ApplicationWindow {
                 model_tree.renameSelected();
             }
         }
+    }
+
+    OptionsDialog {
+        id: options_dialog
+        anchors.centerIn: Overlay.overlay
+        isAdvancedShown: shape_viewer.toShowAdvanced
+        onAdvancedRevealRequested: shape_viewer.revealAdvancedOptions()
+    }
+
+    ChangeLogDialog {
+        id: change_log_dialog
+        anchors.centerIn: Overlay.overlay
     }
 
     AboutDialog {

@@ -3,6 +3,7 @@
 #include <CmdRename.h>
 #include <DisplayModel.h>
 #include <MsgModel.h>
+#include <OptionListModel.h>
 #include <PersistentSettings.h>
 #include <TreeItem.h>
 #include <TreeModel.h>
@@ -314,13 +315,27 @@ void Zelvora::unhideAdvancedOptions()
     myAdvancedTimer.Start();
     return;
   }
-  if (++myAdvancedClicks < 5)
+  if (++myAdvancedClicks >= 5)
+  {
+    revealAdvancedOptions();
+  }
+}
+
+void Zelvora::revealAdvancedOptions()
+{
+  if (myToShowAdvanced)
   {
     return;
   }
-
   myToShowAdvanced = true;
-  // The option models that hold the advanced rows are not part of this build.
+  // the pages are the settings object's children of the option model class
+  if (PersistentSettings* aSettings = PersistentSettings::getInstance(this))
+  {
+    for (OptionListModel* aPage : aSettings->findChildren<OptionListModel*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+      aPage->UnhideAdvanced();
+    }
+  }
   Message::DefaultMessenger()->Send("Advanced options have been revealed.", Message_Info);
   if (MsgModel* aMsgModel = MsgModel::getInstance(this))
   {

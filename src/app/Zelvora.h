@@ -264,8 +264,11 @@ public:
   void saveSettings();
 
   //! Five taps within 2 s of the first reveal the advanced option rows
-  //! once ("Advanced options have been revealed." info and a toast).
+  //! once (revealAdvancedOptions).
   Q_INVOKABLE void unhideAdvancedOptions();
+  //! Shows the advanced rows of every options page at once, the first time
+  //! only ("Advanced options have been revealed." info and a toast).
+  Q_INVOKABLE void revealAdvancedOptions();
   Q_INVOKABLE bool toShowAdvancedOptions() const { return myToShowAdvanced; }
   Q_INVOKABLE bool toShowSplash() const { return myToShowSplash; }
 

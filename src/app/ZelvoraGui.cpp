@@ -225,6 +225,13 @@ void ZelvoraGui::PublishServices(QQmlContext* theContext, const Services& theSer
   publish(PersistentSettings::THE_PROPERTY_NAME, theServices.Settings);
   publish(WindowRect::THE_PROPERTY_NAME, theServices.Placement);
   publish(LangController::THE_PROPERTY_NAME, theServices.Languages);
+  if (theServices.Languages != nullptr && theContext->engine() != nullptr)
+  {
+    // The scene's texts follow a new language at once: its bindings are
+    // evaluated again, after the change has run to its end.
+    QObject::connect(theServices.Languages, &LangController::languageChanged, theContext->engine(),
+                     &QQmlEngine::retranslate, Qt::QueuedConnection);
+  }
   publish(VersionHistory::THE_PROPERTY_NAME, theServices.History);
   publish(OptionListModelImportExport::THE_PROPERTY_NAME, theServices.ExchangeOptions);
   publish(OptionListModelGeneral::THE_PROPERTY_NAME, theServices.GeneralOptions);

@@ -8,6 +8,7 @@
 #include <OptionListModelGeneral.h>
 #include <OptionListModelVisualization.h>
 #include <PersistentSettings.h>
+#include <ScaleController.h>
 #include <StorageData.h>
 #include <TreeItem.h>
 #include <TreeModel.h>
@@ -139,8 +140,50 @@ namespace GuiWindow
     return QImage(aPng);
   }
 
+  //! Whether theObject is of the class theClass or of one derived from it, by the names of the meta-objects.
+  inline bool isA(const QObject* theObject, const char* theClass)
+  {
+    for (const QMetaObject* aMeta = theObject != nullptr ? theObject->metaObject() : nullptr; aMeta != nullptr;
+         aMeta = aMeta->superClass())
+      if (qstrcmp(aMeta->className(), theClass) == 0)
+        return true;
+    return false;
+  }
+
+  //! The items below theItem (itself included) of the class theClass.
+  inline void collectItems(QQuickItem* theItem, const char* theClass, QList<QQuickItem*>& theFound)
+  {
+    if (theItem == nullptr)
+      return;
+    if (isA(theItem, theClass))
+      theFound.append(theItem);
+    for (QQuickItem* aChild : theItem->childItems())
+      collectItems(aChild, theClass, theFound);
+  }
+
+  //! Pixels of theImage inside theRect that stand out from the rectangle's corner pixel (its background) by more
+  //! than 64 in a channel: the ink of a text drawn there.
+  inline int inkPixels(const QImage& theImage, const QRect& theRect)
+  {
+    const QRect aRect = theRect.intersected(theImage.rect());
+    if (aRect.isEmpty())
+      return 0;
+    const QRgb aBack = theImage.pixel(aRect.topLeft());
+    int aNb = 0;
+    for (int aY = aRect.top(); aY <= aRect.bottom(); ++aY)
+      for (int aX = aRect.left(); aX <= aRect.right(); ++aX)
+      {
+        const QRgb aPixel = theImage.pixel(aX, aY);
+        if (std::abs(qRed(aPixel) - qRed(aBack)) > 64 || std::abs(qGreen(aPixel) - qGreen(aBack)) > 64
+            || std::abs(qBlue(aPixel) - qBlue(aBack)) > 64)
+          ++aNb;
+      }
+    return aNb;
+  }
+
   //! The window and its services, made as the program's start-up makes them; with theWithOptions also the
-  //! option pages, the language controller and the version history, as a full start publishes them.
+  //! option pages, the language controller, the version history and the scale controller, as a full start
+  //! publishes them (and the item applies and follows the options).
   class Window
   {
   public:
@@ -160,11 +203,15 @@ namespace GuiWindow
       myServices.FileProperties = &myProperties;
       myServices.Placement = &myPlacement;
       ZelvoraGui::RegisterQmlTypes();
+      QRect aStartRect = ZelvoraGui::StartWindowRect(QVariant());
       if (theWithOptions)
       {
         ZelvoraGui::CreateOptionServices(myServices);
+        // the item applies the options on its first window only beside the screen's scale, as a full start has it
+        myServices.Scale = new ScaleController(anOwner);
+        aStartRect = myServices.Scale->AdjustedWindowPosition(aStartRect);
       }
-      myPlacement.SetStartRect(ZelvoraGui::StartWindowRect(QVariant()));
+      myPlacement.SetStartRect(aStartRect);
       ZelvoraGui::PublishServices(Engine->rootContext(), myServices, "1.4");
       Root = ZelvoraGui::LoadScene(*Engine, 2, Item);
       if (Root == nullptr || Item == nullptr)

@@ -95,46 +95,9 @@ namespace
     return aText + " (code " + std::to_string(theCode) + ")";
   }
 
-  //! Whether theObject is of the class theClass or of one derived from it, by the names of the meta-objects.
-  bool isA(const QObject* theObject, const char* theClass)
-  {
-    for (const QMetaObject* aMeta = theObject != nullptr ? theObject->metaObject() : nullptr; aMeta != nullptr;
-         aMeta = aMeta->superClass())
-      if (qstrcmp(aMeta->className(), theClass) == 0)
-        return true;
-    return false;
-  }
-
-  //! The items below theItem (itself included) of the class theClass.
-  void collectItems(QQuickItem* theItem, const char* theClass, QList<QQuickItem*>& theFound)
-  {
-    if (theItem == nullptr)
-      return;
-    if (isA(theItem, theClass))
-      theFound.append(theItem);
-    for (QQuickItem* aChild : theItem->childItems())
-      collectItems(aChild, theClass, theFound);
-  }
-
-  //! Pixels of theImage inside theRect that stand out from the rectangle's corner pixel (its background) by more
-  //! than 64 in a channel: the ink of a text drawn there.
-  int inkPixels(const QImage& theImage, const QRect& theRect)
-  {
-    const QRect aRect = theRect.intersected(theImage.rect());
-    if (aRect.isEmpty())
-      return 0;
-    const QRgb aBack = theImage.pixel(aRect.topLeft());
-    int aNb = 0;
-    for (int aY = aRect.top(); aY <= aRect.bottom(); ++aY)
-      for (int aX = aRect.left(); aX <= aRect.right(); ++aX)
-      {
-        const QRgb aPixel = theImage.pixel(aX, aY);
-        if (std::abs(qRed(aPixel) - qRed(aBack)) > 64 || std::abs(qGreen(aPixel) - qGreen(aBack)) > 64
-            || std::abs(qBlue(aPixel) - qBlue(aBack)) > 64)
-          ++aNb;
-      }
-    return aNb;
-  }
+  using GuiWindow::collectItems;
+  using GuiWindow::inkPixels;
+  using GuiWindow::isA;
 
   //! Where the pictures of a run go when ZELVORA_GUI_PICTURES names a folder.
   void keepPicture(const QImage& theImage, const QString& theName)

@@ -10,7 +10,8 @@ TestCase {
         return [
             { tag: "main.qml" }, { tag: "MainMenuBar.qml" }, { tag: "MainToolBar.qml" }, { tag: "StatusBar.qml" },
             { tag: "ModelTree.qml" }, { tag: "PropertyPanel.qml" }, { tag: "MessagePanel.qml" },
-            { tag: "ViewMouseArea.qml" }, { tag: "AboutDialog.qml" }, { tag: "FileDialogs.qml" }
+            { tag: "ViewMouseArea.qml" }, { tag: "AboutDialog.qml" }, { tag: "FileDialogs.qml" },
+            { tag: "OptionsDialog.qml" }, { tag: "OptionRow.qml" }, { tag: "ChangeLogDialog.qml" }
         ];
     }
     function test_componentsCompile(data) {

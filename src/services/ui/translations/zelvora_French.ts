@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>ChangeLogDialog</name>
+    <message>
+        <source>The app has been updated to version</source>
+        <translation>L'application a été mise à jour vers la version</translation>
+    </message>
+    <message>
+        <source>What's new</source>
+        <translation>Nouveautés</translation>
+    </message>
+</context>
+<context>
     <name>CmdCopy</name>
     <message>
         <source>Copy: nothing is selected</source>
@@ -1046,6 +1057,10 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
@@ -1054,8 +1069,16 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation>&amp;Vue</translation>
+    </message>
+    <message>
+        <source>&amp;What's new</source>
+        <translation>&amp;Nouveautés</translation>
     </message>
     <message>
         <source>A&amp;bout Zelvora</source>
@@ -2719,6 +2742,41 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     <message>
         <source>[Advanced] VSync</source>
         <translation>[Avancé] Synchronisation verticale</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Import / export</source>
+        <translation>Import / export</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Set every option of the page "%1" back to its default value?</source>
+        <translation>Remettre chaque option de la page « %1 » à sa valeur par défaut ?</translation>
+    </message>
+    <message>
+        <source>Show advanced options</source>
+        <translation>Afficher les options avancées</translation>
+    </message>
+    <message>
+        <source>Visualization</source>
+        <translation>Visualisation</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>ChangeLogDialog</name>
+    <message>
+        <source>The app has been updated to version</source>
+        <translation>Приложение обновлено до версии</translation>
+    </message>
+    <message>
+        <source>What's new</source>
+        <translation>Что нового</translation>
+    </message>
+</context>
+<context>
     <name>CmdCopy</name>
     <message>
         <source>Copy: nothing is selected</source>
@@ -1046,6 +1057,10 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>&amp;Открыть...</translation>
     </message>
     <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Параметры...</translation>
+    </message>
+    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Выход</translation>
     </message>
@@ -1054,8 +1069,16 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>&amp;Недавние файлы</translation>
     </message>
     <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Инструменты</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;What's new</source>
+        <translation>&amp;Что нового</translation>
     </message>
     <message>
         <source>A&amp;bout Zelvora</source>
@@ -2719,6 +2742,41 @@ Number of nodes has been changed from %5 to %6</source>
     <message>
         <source>[Advanced] VSync</source>
         <translation>[Дополнительно] Вертикальная синхронизация</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Import / export</source>
+        <translation>Импорт / экспорт</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Set every option of the page "%1" back to its default value?</source>
+        <translation>Вернуть всем параметрам страницы «%1» значения по умолчанию?</translation>
+    </message>
+    <message>
+        <source>Show advanced options</source>
+        <translation>Показать дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>Visualization</source>
+        <translation>Визуализация</translation>
     </message>
 </context>
 <context>
