@@ -70,7 +70,7 @@ namespace
       const Standard_Byte* aSrc = anEye.Row(Standard_Size(aRow));
       QRgb* aDst = reinterpret_cast<QRgb*>(theTarget.scanLine(aRow)) + theColumn;
       for (int aCol = 0; aCol < theSize.x(); ++aCol, aSrc += 4)
-        aDst[aCol] = qRgba(aSrc[0], aSrc[1], aSrc[2], aSrc[3]);
+        aDst[aCol] = qRgb(aSrc[0], aSrc[1], aSrc[2]);
     }
     return true;
   }
@@ -136,8 +136,11 @@ int CmdSaveScreenshot::PerformDump(const quorvane::handle<V3d_View>& theView,
   if (!isAllocatable(theView, anImageWidth, aWidth, aHeight))
     return fail(TCollection_AsciiString("Can not allocate RGBA image ") + sizeText(anImageWidth, aHeight) + "!");
 
-  // Qt's 32-bit ARGB image (BGRA bytes): the watermark is painted into it and the writers read it
-  QImage aQImage(int(anImageWidth), aHeight, QImage::Format_ARGB32);
+  // Qt's 32-bit image without alpha (BGRX bytes): the watermark is painted
+  // into it and the writers read it. Pictures are opaque: the frame buffer's
+  // alpha is what the materials left there (a texture's alpha on an opaque
+  // material, say), not a transparency the picture should carry.
+  QImage aQImage(int(anImageWidth), aHeight, QImage::Format_RGB32);
   if (aQImage.isNull())
     return fail(TCollection_AsciiString("Can not allocate RGBA image ") + sizeText(anImageWidth, aHeight) + "!");
 

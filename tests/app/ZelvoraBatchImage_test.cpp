@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -259,3 +261,58 @@ INSTANTIATE_TEST_SUITE_P(ZelvoraBatchImage, ZelvoraBatchImageSample,
                              aName += std::isalnum(static_cast<unsigned char>(*aChar)) ? *aChar : '_';
                            return aName;
                          });
+
+// Pictures are opaque: every pixel has alpha 255, though the fixture's
+// textures carry alpha on OPAQUE, MASK and BLEND materials. The OPAQUE
+// quad and the kept half of the MASK quad show the same colours over a black
+// and a white background; only the BLEND quad lets the background through.
+TEST(ZelvoraBatchImage, OpaqueAndMaskedTexturesIgnoreTheBackground)
+{
+  QTemporaryDir aDir;
+  const QString aModel = QString(ZELVORA_TEST_DATA) + "/gltf/alpha_modes.gltf";
+  QImage aPictures[2];
+  const char* const THE_BACKGROUNDS[2] = {"--blackback", "--whiteback"};
+  for (int i = 0; i < 2; ++i)
+  {
+    const QString anOut = aDir.path() + "/alpha" + QString::number(i) + ".png";
+    const AppTestTools::RunResult aRun =
+      runZelvora({"--batch", "-i", aModel, "-o", anOut, THE_BACKGROUNDS[i], "--width", "400", "--height", "300"});
+    ASSERT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
+    aPictures[i] = QImage(anOut);
+    ASSERT_EQ(aPictures[i].size(), QSize(400, 300));
+  }
+  // 1 red, 2 green, 0 other, by the colour over the dark background
+  const auto kindOf = [&aPictures](const int theX, const int theY) {
+    const QRgb aPixel = aPictures[0].pixel(theX, theY);
+    if (qRed(aPixel) > 60 && qRed(aPixel) > 2 * std::max(qGreen(aPixel), qBlue(aPixel)))
+      return 1;
+    return qGreen(aPixel) > 60 && qGreen(aPixel) > 2 * std::max(qRed(aPixel), qBlue(aPixel)) ? 2 : 0;
+  };
+  int aNbTranslucent = 0, aNbRed = 0, aNbGreen = 0, aNbRedOrGreenChanged = 0, aNbChanged = 0;
+  for (int aY = 0; aY < 300; ++aY)
+    for (int aX = 0; aX < 400; ++aX)
+    {
+      const QRgb aDark = aPictures[0].pixel(aX, aY), aLight = aPictures[1].pixel(aX, aY);
+      aNbTranslucent += (qAlpha(aDark) != 255) + (qAlpha(aLight) != 255);
+      const bool isSame = std::abs(qRed(aDark) - qRed(aLight)) <= 2 && std::abs(qGreen(aDark) - qGreen(aLight)) <= 2
+                       && std::abs(qBlue(aDark) - qBlue(aLight)) <= 2;
+      aNbChanged += !isSame;
+      // inside a quad: its edges are smoothed into the background
+      const int aKind = kindOf(aX, aY);
+      bool isInside = aKind != 0 && aX > 0 && aY > 0 && aX < 399 && aY < 299;
+      for (int aDy = -1; isInside && aDy <= 1; ++aDy)
+        for (int aDx = -1; isInside && aDx <= 1; ++aDx)
+          isInside = kindOf(aX + aDx, aY + aDy) == aKind;
+      if (!isInside)
+        continue;
+      aNbRed += aKind == 1;
+      aNbGreen += aKind == 2;
+      aNbRedOrGreenChanged += !isSame;
+    }
+  EXPECT_EQ(0, aNbTranslucent);
+  EXPECT_GT(aNbRed, 3000);
+  EXPECT_GT(aNbGreen, 1500);
+  EXPECT_EQ(0, aNbRedOrGreenChanged);
+  // the background and the blended quad differ, which shows the two backgrounds were drawn
+  EXPECT_GT(aNbChanged, 400 * 300 / 2);
+}
