@@ -22,6 +22,7 @@ MenuBar {
     }
 
     Menu {
+        objectName: "fileMenu"
         title: qsTr("&File")
         Action {
             objectName: "actionOpen"
@@ -47,8 +48,11 @@ MenuBar {
             enabled: menu_bar.window.recentFiles.length > 0
             Instantiator {
                 model: menu_bar.window.recentFiles
+                // "&" in a name is doubled, so that it shows as it is and makes no mnemonic
                 delegate: MenuItem {
-                    text: (index + 1) + "  " + menu_bar.window.fileNameOf(modelData)
+                    objectName: "recentFile_" + index
+                    readonly property string shownText: (index + 1) + "  " + menu_bar.window.fileNameOf(modelData)
+                    text: shownText.replace(/&/g, "&&")
                     onTriggered: menu_bar.window.openFiles([modelData], false)
                 }
                 onObjectAdded: recent_menu.insertItem(index, object)
@@ -111,6 +115,13 @@ MenuBar {
             checkable: true
             checked: menu_bar.window.isSidePanelShown
             onToggled: menu_bar.window.isSidePanelShown = checked
+        }
+        MenuItem {
+            objectName: "menuFilePanel"
+            text: qsTr("File &panel")
+            checkable: true
+            checked: menu_bar.window.isFilePanelShown
+            onToggled: menu_bar.window.isFilePanelShown = checked
         }
         MenuItem {
             objectName: "menuMessages"
