@@ -106,6 +106,8 @@ Pane {
         id: entry_row
         property string path: ""
         property string name: ""
+        // the row of the entry in its list
+        property int rowIndex: -1
         property string size: ""
         property bool isDir: false
         // "star": marks as favourite; "remove": takes out of the favourites
@@ -274,6 +276,7 @@ Pane {
             ScrollBar.vertical: ScrollBar {}
             delegate: EntryRow {
                 objectName: "folderEntry_" + fileName
+                rowIndex: index
                 path: fileURL
                 name: fileName
                 size: fileSize

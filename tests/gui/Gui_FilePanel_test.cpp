@@ -9,14 +9,22 @@
 #include <QKeySequence>
 #include <QMetaProperty>
 #include <QQuickItem>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
 namespace
 {
+  //! A list as one line, for comparisons whose failures read well.
+  std::string joined(const QStringList& theList)
+  {
+    return theList.join(" | ").toStdString();
+  }
+
   const char* const THE_STEP = "step/s1-c5-214/HEAD_FRONT.stp";
   const char* const THE_STL = "stl/20mm-xyz-cube.stl";
 
@@ -59,7 +67,15 @@ namespace
   class GuiFilePanelTest : public ::testing::Test
   {
   protected:
-    void SetUp() override { GuiWindow::ensureApp(); }
+    //! Each case starts from settings without lists: the cases of one process share the settings file.
+    void SetUp() override
+    {
+      std::unique_ptr<PersistentSettings> aSettings = settings();
+      for (const char* anArray : {"recent", "favorites", "filters"})
+        aSettings->clearArray(PersistentSettings::Storage_Local, anArray);
+      aSettings->clearArray(PersistentSettings::Storage_Roaming, "recentFiles");
+      aSettings->sync();
+    }
     void TearDown() override { Win.reset(); }
 
     //! A new window, the former one closed first (a restart).
@@ -240,6 +256,22 @@ namespace
       return QString();
     }
 
+    //! A turn of the mouse wheel over theItem's middle (theDelta in eighths of a degree, negative: down).
+    void wheel(const QQuickItem* theItem, int theDelta)
+    {
+      const QPointF aPos = centreOf(theItem);
+      QWheelEvent anEvent(aPos, Win->Root->mapToGlobal(aPos.toPoint()), QPoint(), QPoint(0, theDelta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+      // turns apart in time, as a hand gives them: the list reads speed from the times
+      static ulong THE_TIME = 1000;
+      THE_TIME += 500;
+      anEvent.setTimestamp(THE_TIME);
+      QCoreApplication::sendEvent(Win->Root, &anEvent);
+      // a list moves on for a while after a turn: read it once it rests
+      Win->waitFrames(2, 1000);
+      waitFor([&]() { return !theItem->property("moving").toBool(); });
+    }
+
     //! theText chosen in the format filter's list by clicks; false when it is not there or was not taken.
     bool chooseFormat(const QString& theText)
     {
@@ -273,19 +305,26 @@ namespace
       return waitFor([&]() { return aDone.count() > 0; }, 60000);
     }
 
-    //! The names the folder list shows.
+    //! The names the folder list shows, top to bottom: rows in their place (a row just made may stand at the
+    //! top for a moment) whose middle the list shows.
     QStringList listedNames()
     {
       QStringList aNames;
       QQuickItem* aList = shown("folderList");
-      if (aList == nullptr)
+      QQuickItem* aContent = aList != nullptr ? aList->property("contentItem").value<QQuickItem*>() : nullptr;
+      if (aContent == nullptr)
         return aNames;
-      QList<QQuickItem*> aRows;
-      collect(aList, "entryName", aRows);
-      for (QQuickItem* aRow : aRows)
-        if (aRow->isVisible() && isInsideItsViews(aRow))
-          aNames.append(aRow->property("text").toString());
-      aNames.sort();
+      std::map<int, QString> aRows;
+      for (QQuickItem* aRow : aContent->childItems())
+      {
+        const QVariant anIndex = aRow->property("rowIndex");
+        // a row being made or dropped has no name yet or any more
+        if (anIndex.isValid() && aRow->isVisible() && !aRow->property("name").toString().isEmpty() && qAbs(aRow->y() - anIndex.toInt() * aRow->height()) < 0.5
+            && isInsideItsViews(aRow))
+          aRows[anIndex.toInt()] = aRow->property("name").toString() + (aRow->property("isDir").toBool() ? "/" : "");
+      }
+      for (const auto& aRow : aRows)
+        aNames.append(aRow.second);
       return aNames;
     }
 
@@ -304,7 +343,7 @@ TEST_F(GuiFilePanelTest, PlaceFolderFormatAndFileOpenTheModel)
   ASSERT_TRUE(clickShown("place_Home"));
   ASSERT_TRUE(clickShown("folderEntry_panel_case")) << listedNames().join(", ").toStdString();
   ASSERT_TRUE(waitFor([&]() { return listedNames().size() == 2; })) << listedNames().join(", ").toStdString();
-  EXPECT_EQ(listedNames(), QStringList({"cube.stl", "head_front.stp"}));
+  EXPECT_EQ(joined(listedNames()), joined(QStringList({"cube.stl", "head_front.stp"})));
   EXPECT_EQ(shown("folderPath")->property("text").toString(), aFolder);
 
   // the format filter, chosen in its list by clicks
@@ -344,9 +383,9 @@ TEST_F(GuiFilePanelTest, OpenedFilesLeadTheRecentListAfterARestart)
   ASSERT_TRUE(Win->openFile(aFolder + "/head.stp"));
   ASSERT_TRUE(Win->openFile(aFolder + "/a&b.stl"));
   start();
-  EXPECT_EQ(storedPaths("recent"), QStringList({aFolder + "/a&b.stl", aFolder + "/head.stp"}));
+  EXPECT_EQ(joined(storedPaths("recent")), joined(QStringList({aFolder + "/a&b.stl", aFolder + "/head.stp"})));
   QStringList aMnemonics;
-  EXPECT_EQ(recentMenuTexts(&aMnemonics), QStringList({"1  a&b.stl", "2  head.stp"}));
+  EXPECT_EQ(joined(recentMenuTexts(&aMnemonics)), joined(QStringList({"1  a&b.stl", "2  head.stp"})));
   EXPECT_TRUE(aMnemonics.isEmpty()) << aMnemonics.join(", ").toStdString();
 
   showPanel();
@@ -359,7 +398,7 @@ TEST_F(GuiFilePanelTest, OpenedFilesLeadTheRecentListAfterARestart)
 
   // opened again from the panel: first again
   ASSERT_TRUE(openFromPanel("recentEntry_head.stp"));
-  EXPECT_EQ(storedPaths("recent"), QStringList({aFolder + "/head.stp", aFolder + "/a&b.stl"}));
+  EXPECT_EQ(joined(storedPaths("recent")), joined(QStringList({aFolder + "/head.stp", aFolder + "/a&b.stl"})));
 }
 
 namespace
@@ -414,9 +453,9 @@ TEST_P(GuiRecentStartTest, OldListMovesOnce)
   for (int aStart = 0; aStart < 2; ++aStart)
   {
     start();
-    EXPECT_EQ(storedPaths("recent"), aPaths(aCase.Expected)) << "start " << aStart;
+    EXPECT_EQ(joined(storedPaths("recent")), joined(aPaths(aCase.Expected))) << "start " << aStart;
     EXPECT_FALSE(settings()->contains(PersistentSettings::Storage_Roaming, "recentFiles/size")) << "start " << aStart;
-    EXPECT_EQ(recentMenuTexts(), anExpectedMenu) << "start " << aStart;
+    EXPECT_EQ(joined(recentMenuTexts()), joined(anExpectedMenu)) << "start " << aStart;
   }
 }
 
@@ -445,10 +484,10 @@ TEST_F(GuiFilePanelTest, FavouritesStayAcrossRestarts)
     Win->click(centreOf(aMarks[0]));
     EXPECT_TRUE(waitFor([&]() { return aMarks[0]->property("text").toString() != aBefore; })) << aName;
   }
-  EXPECT_EQ(storedPaths("favorites"), QStringList({aFolder + "/inner", aFolder + "/part.stp"}));
+  EXPECT_EQ(joined(storedPaths("favorites")), joined(QStringList({aFolder + "/inner", aFolder + "/part.stp"})));
 
   start();
-  EXPECT_EQ(storedPaths("favorites"), QStringList({aFolder + "/inner", aFolder + "/part.stp"}));
+  EXPECT_EQ(joined(storedPaths("favorites")), joined(QStringList({aFolder + "/inner", aFolder + "/part.stp"})));
   showPanel();
   ASSERT_TRUE(clickShown("favoritesTab"));
   ASSERT_TRUE(waitFor([&]() { return shown("favoriteEntry_part.stp") != nullptr; }));
@@ -463,7 +502,7 @@ TEST_F(GuiFilePanelTest, FavouritesStayAcrossRestarts)
   EXPECT_TRUE(waitFor([&]() { return shown("folderPath")->property("text").toString() == aFolder + "/inner"; }));
 
   start();
-  EXPECT_EQ(storedPaths("favorites"), QStringList({aFolder + "/inner"}));
+  EXPECT_EQ(joined(storedPaths("favorites")), joined(QStringList({aFolder + "/inner"})));
   showPanel();
   ASSERT_TRUE(clickShown("favoritesTab"));
   EXPECT_TRUE(waitFor([&]() { return shown("favoriteEntry_inner") != nullptr; }));
@@ -484,11 +523,23 @@ TEST_F(GuiFilePanelTest, AssemblyFolderPicture)
   showPanel();
   ASSERT_TRUE(clickShown("favoritesTab"));
   ASSERT_TRUE(clickShown("favoriteEntry_s1-c5-214"));
-  ASSERT_TRUE(waitFor([&]() { return listedNames().contains("s1-c5-214.stp"); })) << listedNames().join(", ").toStdString();
-  const QStringList aFiles = QDir(anAssembly).entryList(QDir::Files);
-  EXPECT_GE(listedNames().size(), 8);
-  for (const QString& aName : listedNames())
-    EXPECT_TRUE(aFiles.contains(aName)) << aName.toStdString();
+  ASSERT_TRUE(waitFor([&]() { return listedNames().contains("FOOT.stp"); })) << listedNames().join(", ").toStdString();
+  // the list scrolled by the wheel down to its end shows every file of the folder, in order
+  QStringList aSeen;
+  QQuickItem* aList = shown("folderList");
+  ASSERT_NE(aList, nullptr);
+  double aLastY = -1.0;
+  for (int aTurn = 0; aTurn < 40 && aList->property("contentY").toDouble() != aLastY; ++aTurn)
+  {
+    for (const QString& aName : listedNames())
+      if (!aSeen.contains(aName))
+        aSeen.append(aName);
+    aLastY = aList->property("contentY").toDouble();
+    wheel(aList, -60);
+  }
+  EXPECT_EQ(joined(aSeen), joined(QDir(anAssembly).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)));
+  for (int aTurn = 0; aTurn < 40 && shown("folderEntry_s1-c5-214.stp") == nullptr; ++aTurn)
+    wheel(aList, 60);
   ASSERT_TRUE(openFromPanel("folderEntry_s1-c5-214.stp"));
   Win->settle();
   EXPECT_GE(Win->leaves().size(), 2) << "the assembly shows fewer than two parts";
