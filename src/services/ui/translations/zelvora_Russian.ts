@@ -1154,7 +1154,7 @@ Number of nodes has been changed from %5 to %6</source>
     </message>
     <message>
         <source>File &amp;panel</source>
-        <translation>Панель &amp;файлов</translation>
+        <translation>&amp;Панель файлов</translation>
     </message>
 </context>
 <context>
