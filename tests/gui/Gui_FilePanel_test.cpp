@@ -64,6 +64,10 @@ namespace
     return aFolder;
   }
 
+  using GuiWindow::centreOf;
+  using GuiWindow::collectItems;
+  using GuiWindow::menuRows;
+
   class GuiFilePanelTest : public ::testing::Test
   {
   protected:
@@ -134,11 +138,6 @@ namespace
       return true;
     }
 
-    static QPointF centreOf(const QQuickItem* theItem)
-    {
-      return theItem->mapToScene(QPointF(theItem->width() / 2, theItem->height() / 2));
-    }
-
     //! Clicks the item named theName once it shows; false when it does not.
     bool clickShown(const QString& theName)
     {
@@ -149,44 +148,11 @@ namespace
       return true;
     }
 
-    //! The menu bar's entry of theTitle, its mnemonic mark left out.
-    QQuickItem* menuBarEntry(const QString& theTitle)
-    {
-      QList<QQuickItem*> anEntries;
-      collectByClass(Win->Root->contentItem(), "QQuickMenuBarItem", anEntries);
-      for (QQuickItem* anEntry : anEntries)
-        if (anEntry->property("text").toString().remove('&') == theTitle)
-          return anEntry;
-      return nullptr;
-    }
-
-    static void collectByClass(QQuickItem* theItem, const char* theClass, QList<QQuickItem*>& theFound)
-    {
-      if (theItem->inherits(theClass))
-        theFound.append(theItem);
-      for (QQuickItem* aChild : theItem->childItems())
-        collectByClass(aChild, theClass, theFound);
-    }
-
-    static QList<QQuickItem*> menuRows(QObject* theMenu)
-    {
-      QList<QQuickItem*> aRows;
-      const int aNb = theMenu->property("count").toInt();
-      for (int aRow = 0; aRow < aNb; ++aRow)
-      {
-        QQuickItem* anItem = nullptr;
-        QMetaObject::invokeMethod(theMenu, "itemAt", Q_RETURN_ARG(QQuickItem*, anItem), Q_ARG(int, aRow));
-        if (anItem != nullptr)
-          aRows.append(anItem);
-      }
-      return aRows;
-    }
-
     //! Opens the menu of theTitle on the menu bar by a click; the menu object, null when it did not open.
     QObject* openMenu(const QString& theTitle, const char* theMenuName)
     {
       QObject* aMenu = Win->Root->findChild<QObject*>(theMenuName);
-      QQuickItem* anEntry = menuBarEntry(theTitle);
+      QQuickItem* anEntry = Win->menuBarEntry(theTitle);
       if (aMenu == nullptr || anEntry == nullptr)
         return nullptr;
       Win->click(centreOf(anEntry));
@@ -200,7 +166,7 @@ namespace
       ASSERT_NE(aView, nullptr) << "the View menu did not open";
       QQuickItem* anEntry = nullptr;
       for (QQuickItem* aRow : menuRows(aView))
-        if (aRow->objectName() == "menuFilePanel")
+        if (aRow != nullptr && aRow->objectName() == "menuFilePanel")
           anEntry = aRow;
       ASSERT_NE(anEntry, nullptr);
       Win->click(centreOf(anEntry));
@@ -218,12 +184,14 @@ namespace
       if (aFile == nullptr || aRecent == nullptr)
         return aTexts;
       for (QQuickItem* aRow : menuRows(aFile))
-        if (aRow->property("subMenu").value<QObject*>() == aRecent && aRow->isEnabled())
+        if (aRow != nullptr && aRow->property("subMenu").value<QObject*>() == aRecent && aRow->isEnabled())
         {
           Win->click(centreOf(aRow));
           EXPECT_TRUE(waitFor([&]() { return aRecent->property("opened").toBool(); })) << "Recent files did not open";
           for (QQuickItem* anEntry : menuRows(aRecent))
           {
+            if (anEntry == nullptr)
+              continue;
             aTexts.append(drawnText(anEntry));
             if (theMnemonics != nullptr && !QKeySequence::mnemonic(anEntry->property("text").toString()).isEmpty())
               theMnemonics->append(anEntry->property("text").toString());
@@ -240,7 +208,7 @@ namespace
     static QString drawnText(QQuickItem* theRow)
     {
       QList<QQuickItem*> aTexts;
-      collectByClass(theRow, "QQuickText", aTexts);
+      collectItems(theRow, "QQuickText", aTexts);
       for (QQuickItem* aText : aTexts)
       {
         const QMetaObject* aMeta = aText->metaObject();

@@ -105,16 +105,9 @@ namespace
     return false;
   }
 
-  //! The items below theItem (itself included) of the class theClass.
-  void collectItems(QQuickItem* theItem, const char* theClass, QList<QQuickItem*>& theFound)
-  {
-    if (theItem == nullptr)
-      return;
-    if (isA(theItem, theClass))
-      theFound.append(theItem);
-    for (QQuickItem* aChild : theItem->childItems())
-      collectItems(aChild, theClass, theFound);
-  }
+  using GuiWindow::centreOf;
+  using GuiWindow::collectItems;
+  using GuiWindow::menuRows;
 
   //! Pixels of theImage inside theRect that stand out from the rectangle's corner pixel (its background) by more
   //! than 64 in a channel: the ink of a text drawn there.
@@ -477,17 +470,6 @@ namespace
         countRows(aChild, theShot);
     }
 
-    //! The menu bar's entry of theTitle (without its mnemonic mark); null when none.
-    static QQuickItem* menuBarEntry(const QString& theTitle)
-    {
-      QList<QQuickItem*> anEntries;
-      collectItems(THE_WINDOW->Root->contentItem(), "QQuickMenuBarItem", anEntries);
-      for (QQuickItem* anEntry : anEntries)
-        if (anEntry->property("text").toString().remove('&') == theTitle)
-          return anEntry;
-      return nullptr;
-    }
-
     //! Waits until theMenu shows (or no longer shows), false after a few seconds.
     static bool waitMenu(QObject* theMenu, bool theIsOpen)
     {
@@ -499,32 +481,13 @@ namespace
       return theMenu->property("opened").toBool() == theIsOpen;
     }
 
-    //! The rows of theMenu.
-    static QList<QQuickItem*> menuRows(QObject* theMenu)
-    {
-      QList<QQuickItem*> aRows;
-      const int aNb = theMenu->property("count").toInt();
-      for (int aRow = 0; aRow < aNb; ++aRow)
-      {
-        QQuickItem* anItem = nullptr;
-        QMetaObject::invokeMethod(theMenu, "itemAt", Q_RETURN_ARG(QQuickItem*, anItem), Q_ARG(int, aRow));
-        aRows.append(anItem);
-      }
-      return aRows;
-    }
-
-    static QPointF centreOf(const QQuickItem* theItem)
-    {
-      return theItem->mapToScene(QPointF(theItem->width() / 2, theItem->height() / 2));
-    }
-
     //! View > Display mode opened by clicks; the display menu, null when it did not show.
     static QObject* openDisplayMenu()
     {
       GuiWindow::Window& aWin = *THE_WINDOW;
       QObject* aView = aWin.Root->findChild<QObject*>("viewMenu");
       QObject* aModes = aWin.Root->findChild<QObject*>("displayModeMenu");
-      QQuickItem* anEntry = menuBarEntry("View");
+      QQuickItem* anEntry = aWin.menuBarEntry("View");
       if (aView == nullptr || aModes == nullptr || anEntry == nullptr)
         return nullptr;
       aWin.click(centreOf(anEntry));
