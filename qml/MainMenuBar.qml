@@ -41,7 +41,8 @@ MenuBar {
             text: qsTr("Open &folder...")
             onTriggered: menu_bar.window.openFolderDialog()
         }
-        Menu {
+        // as wide as its longest name, so that no name is cut
+        FittedMenu {
             id: recent_menu
             objectName: "recentFilesMenu"
             title: qsTr("&Recent files")

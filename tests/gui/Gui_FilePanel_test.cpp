@@ -193,6 +193,7 @@ namespace
             if (anEntry == nullptr)
               continue;
             aTexts.append(drawnText(anEntry));
+            EXPECT_GE(anEntry->width() + 0.5, anEntry->implicitWidth()) << "squeezed: " << joined({drawnText(anEntry)});
             if (theMnemonics != nullptr && !QKeySequence::mnemonic(anEntry->property("text").toString()).isEmpty())
               theMnemonics->append(anEntry->property("text").toString());
           }
@@ -343,30 +344,30 @@ TEST_F(GuiFilePanelTest, PlaceFolderFormatAndFileOpenTheModel)
 }
 
 // Each opened file goes first in the stored recent list; after a restart the File menu and the panel list them
-// newest first, a name holding "&" drawn as it is and making no mnemonic.
+// newest first, a name holding "&" drawn whole as it is and making no mnemonic.
 TEST_F(GuiFilePanelTest, OpenedFilesLeadTheRecentListAfterARestart)
 {
-  const QString aFolder = makeFolder("recent_case", {{"a&b.stl", THE_STL}, {"head.stp", THE_STEP}});
+  const QString aFolder = makeFolder("recent_case", {{"a&b_part_with_a_rather_long_name_for_a_menu.stl", THE_STL}, {"head.stp", THE_STEP}});
   start();
   ASSERT_TRUE(Win->openFile(aFolder + "/head.stp"));
-  ASSERT_TRUE(Win->openFile(aFolder + "/a&b.stl"));
+  ASSERT_TRUE(Win->openFile(aFolder + "/a&b_part_with_a_rather_long_name_for_a_menu.stl"));
   start();
-  EXPECT_EQ(joined(storedPaths("recent")), joined(QStringList({aFolder + "/a&b.stl", aFolder + "/head.stp"})));
+  EXPECT_EQ(joined(storedPaths("recent")), joined(QStringList({aFolder + "/a&b_part_with_a_rather_long_name_for_a_menu.stl", aFolder + "/head.stp"})));
   QStringList aMnemonics;
-  EXPECT_EQ(joined(recentMenuTexts(&aMnemonics)), joined(QStringList({"1  a&b.stl", "2  head.stp"})));
+  EXPECT_EQ(joined(recentMenuTexts(&aMnemonics)), joined(QStringList({"1  a&b_part_with_a_rather_long_name_for_a_menu.stl", "2  head.stp"})));
   EXPECT_TRUE(aMnemonics.isEmpty()) << aMnemonics.join(", ").toStdString();
 
   showPanel();
   ASSERT_TRUE(clickShown("recentTab"));
   ASSERT_TRUE(waitFor([&]() { return shown("recentEntry_head.stp") != nullptr; }));
-  QQuickItem* aFirst = shown("recentEntry_a&b.stl");
+  QQuickItem* aFirst = shown("recentEntry_a&b_part_with_a_rather_long_name_for_a_menu.stl");
   ASSERT_NE(aFirst, nullptr);
   EXPECT_LT(aFirst->mapToScene(QPointF()).y(), shown("recentEntry_head.stp")->mapToScene(QPointF()).y());
-  EXPECT_EQ(drawnText(aFirst), "a&b.stl");
+  EXPECT_EQ(drawnText(aFirst), "a&b_part_with_a_rather_long_name_for_a_menu.stl");
 
   // opened again from the panel: first again
   ASSERT_TRUE(openFromPanel("recentEntry_head.stp"));
-  EXPECT_EQ(joined(storedPaths("recent")), joined(QStringList({aFolder + "/head.stp", aFolder + "/a&b.stl"})));
+  EXPECT_EQ(joined(storedPaths("recent")), joined(QStringList({aFolder + "/head.stp", aFolder + "/a&b_part_with_a_rather_long_name_for_a_menu.stl"})));
 }
 
 namespace
