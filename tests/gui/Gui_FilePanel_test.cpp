@@ -307,8 +307,8 @@ TEST_F(GuiFilePanelTest, PlaceFolderFormatAndFileOpenTheModel)
 {
   const QString aFolder =
     makeFolder("panel_case", {{"head_front.stp", THE_STEP}, {"cube.stl", THE_STL}});
-  start();
-  showPanel();
+  ASSERT_NO_FATAL_FAILURE(start());
+  ASSERT_NO_FATAL_FAILURE(showPanel());
   ASSERT_TRUE(clickShown("place_Home"));
   ASSERT_TRUE(clickShown("folderEntry_panel_case")) << listedNames().join(", ").toStdString();
   ASSERT_TRUE(waitFor([&]() { return listedNames().size() == 2; })) << listedNames().join(", ").toStdString();
@@ -348,16 +348,16 @@ TEST_F(GuiFilePanelTest, PlaceFolderFormatAndFileOpenTheModel)
 TEST_F(GuiFilePanelTest, OpenedFilesLeadTheRecentListAfterARestart)
 {
   const QString aFolder = makeFolder("recent_case", {{"a&b_part_with_a_rather_long_name_for_a_menu.stl", THE_STL}, {"head.stp", THE_STEP}});
-  start();
+  ASSERT_NO_FATAL_FAILURE(start());
   ASSERT_TRUE(Win->openFile(aFolder + "/head.stp"));
   ASSERT_TRUE(Win->openFile(aFolder + "/a&b_part_with_a_rather_long_name_for_a_menu.stl"));
-  start();
+  ASSERT_NO_FATAL_FAILURE(start());
   EXPECT_EQ(joined(storedPaths("recent")), joined(QStringList({aFolder + "/a&b_part_with_a_rather_long_name_for_a_menu.stl", aFolder + "/head.stp"})));
   QStringList aMnemonics;
   EXPECT_EQ(joined(recentMenuTexts(&aMnemonics)), joined(QStringList({"1  a&b_part_with_a_rather_long_name_for_a_menu.stl", "2  head.stp"})));
   EXPECT_TRUE(aMnemonics.isEmpty()) << aMnemonics.join(", ").toStdString();
 
-  showPanel();
+  ASSERT_NO_FATAL_FAILURE(showPanel());
   ASSERT_TRUE(clickShown("recentTab"));
   ASSERT_TRUE(waitFor([&]() { return shown("recentEntry_head.stp") != nullptr; }));
   QQuickItem* aFirst = shown("recentEntry_a&b_part_with_a_rather_long_name_for_a_menu.stl");
@@ -421,7 +421,7 @@ TEST_P(GuiRecentStartTest, OldListMovesOnce)
 
   for (int aStart = 0; aStart < 2; ++aStart)
   {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_EQ(joined(storedPaths("recent")), joined(aPaths(aCase.Expected))) << "start " << aStart;
     EXPECT_FALSE(settings()->contains(PersistentSettings::Storage_Roaming, "recentFiles/size")) << "start " << aStart;
     EXPECT_EQ(joined(recentMenuTexts()), joined(anExpectedMenu)) << "start " << aStart;
@@ -437,8 +437,8 @@ TEST_F(GuiFilePanelTest, FavouritesStayAcrossRestarts)
 {
   const QString aFolder = makeFolder("fav_case", {{"part.stp", THE_STEP}});
   QDir().mkpath(aFolder + "/inner");
-  start();
-  showPanel();
+  ASSERT_NO_FATAL_FAILURE(start());
+  ASSERT_NO_FATAL_FAILURE(showPanel());
   ASSERT_TRUE(clickShown("place_Home"));
   ASSERT_TRUE(clickShown("folderEntry_fav_case"));
   ASSERT_TRUE(waitFor([&]() { return listedNames().size() == 2; })) << listedNames().join(", ").toStdString();
@@ -455,9 +455,9 @@ TEST_F(GuiFilePanelTest, FavouritesStayAcrossRestarts)
   }
   EXPECT_EQ(joined(storedPaths("favorites")), joined(QStringList({aFolder + "/inner", aFolder + "/part.stp"})));
 
-  start();
+  ASSERT_NO_FATAL_FAILURE(start());
   EXPECT_EQ(joined(storedPaths("favorites")), joined(QStringList({aFolder + "/inner", aFolder + "/part.stp"})));
-  showPanel();
+  ASSERT_NO_FATAL_FAILURE(showPanel());
   ASSERT_TRUE(clickShown("favoritesTab"));
   ASSERT_TRUE(waitFor([&]() { return shown("favoriteEntry_part.stp") != nullptr; }));
   ASSERT_NE(shown("favoriteEntry_inner"), nullptr);
@@ -470,9 +470,9 @@ TEST_F(GuiFilePanelTest, FavouritesStayAcrossRestarts)
   ASSERT_TRUE(clickShown("favoriteEntry_inner"));
   EXPECT_TRUE(waitFor([&]() { return shown("folderPath")->property("text").toString() == aFolder + "/inner"; }));
 
-  start();
+  ASSERT_NO_FATAL_FAILURE(start());
   EXPECT_EQ(joined(storedPaths("favorites")), joined(QStringList({aFolder + "/inner"})));
-  showPanel();
+  ASSERT_NO_FATAL_FAILURE(showPanel());
   ASSERT_TRUE(clickShown("favoritesTab"));
   EXPECT_TRUE(waitFor([&]() { return shown("favoriteEntry_inner") != nullptr; }));
   EXPECT_EQ(shown("favoriteEntry_part.stp"), nullptr);
@@ -488,8 +488,8 @@ TEST_F(GuiFilePanelTest, AssemblyFolderPicture)
                         "favorites");
     aSettings->sync();
   }
-  start();
-  showPanel();
+  ASSERT_NO_FATAL_FAILURE(start());
+  ASSERT_NO_FATAL_FAILURE(showPanel());
   ASSERT_TRUE(clickShown("favoritesTab"));
   ASSERT_TRUE(clickShown("favoriteEntry_s1-c5-214"));
   ASSERT_TRUE(waitFor([&]() { return listedNames().contains("FOOT.stp"); })) << listedNames().join(", ").toStdString();
@@ -532,23 +532,23 @@ TEST_F(GuiFilePanelTest, FormatTurnedOffStaysOff)
     ASSERT_TRUE(waitFor([&]() { return !aPopup->property("opened").toBool(); }));
   };
   const auto anOpenFolder = [&]() {
-    showPanel();
+    ASSERT_NO_FATAL_FAILURE(showPanel());
     ASSERT_TRUE(clickShown("place_Home"));
     ASSERT_TRUE(clickShown("folderEntry_formats_case"));
     ASSERT_TRUE(waitFor([&]() { return !listedNames().isEmpty(); }));
   };
-  start();
-  anOpenFolder();
+  ASSERT_NO_FATAL_FAILURE(start());
+  ASSERT_NO_FATAL_FAILURE(anOpenFolder());
   ASSERT_TRUE(waitFor([&]() { return listedNames().size() == 2; })) << listedNames().join(", ").toStdString();
-  aToggleStl();
+  ASSERT_NO_FATAL_FAILURE(aToggleStl());
   EXPECT_TRUE(waitFor([&]() { return listedNames() == QStringList({"head.stp"}); }))
     << listedNames().join(", ").toStdString();
 
-  start();
+  ASSERT_NO_FATAL_FAILURE(start());
   EXPECT_TRUE(settings()->getArray(PersistentSettings::Storage_Local, "filters").contains("-STL"));
-  anOpenFolder();
+  ASSERT_NO_FATAL_FAILURE(anOpenFolder());
   EXPECT_TRUE(waitFor([&]() { return listedNames() == QStringList({"head.stp"}); }))
     << listedNames().join(", ").toStdString();
-  aToggleStl();
+  ASSERT_NO_FATAL_FAILURE(aToggleStl());
   EXPECT_TRUE(waitFor([&]() { return listedNames().size() == 2; })) << listedNames().join(", ").toStdString();
 }
