@@ -25,6 +25,7 @@ MenuBar {
     }
 
     Menu {
+        objectName: "fileMenu"
         title: qsTr("&File")
         Action {
             objectName: "actionOpen"
@@ -43,15 +44,19 @@ MenuBar {
             text: qsTr("Open &folder...")
             onTriggered: menu_bar.window.openFolderDialog()
         }
-        Menu {
+        // as wide as its longest name, so that no name is cut
+        FittedMenu {
             id: recent_menu
             objectName: "recentFilesMenu"
             title: qsTr("&Recent files")
             enabled: menu_bar.window.recentFiles.length > 0
             Instantiator {
                 model: menu_bar.window.recentFiles
+                // "&" in a name is doubled, so that it shows as it is and makes no mnemonic
                 delegate: MenuItem {
-                    text: (index + 1) + "  " + menu_bar.window.fileNameOf(modelData)
+                    objectName: "recentFile_" + index
+                    readonly property string shownText: (index + 1) + "  " + menu_bar.window.fileNameOf(modelData)
+                    text: shownText.replace(/&/g, "&&")
                     onTriggered: menu_bar.window.openFiles([modelData], false)
                 }
                 onObjectAdded: recent_menu.insertItem(index, object)
@@ -114,6 +119,13 @@ MenuBar {
             checkable: true
             checked: menu_bar.window.isSidePanelShown
             onToggled: menu_bar.window.isSidePanelShown = checked
+        }
+        MenuItem {
+            objectName: "menuFilePanel"
+            text: qsTr("File &panel")
+            checkable: true
+            checked: menu_bar.window.isFilePanelShown
+            onToggled: menu_bar.window.isFilePanelShown = checked
         }
         MenuItem {
             objectName: "menuMessages"

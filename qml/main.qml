@@ -21,8 +21,8 @@ ApplicationWindow {
     property string mainAction: "rotate_orbit"
     property bool isBusy: false
     property int progress: 0
-    readonly property int maxRecentFiles: 10
-    property var recentFiles: []
+    // The recent files' paths, newest first (the File menu lists them).
+    readonly property var recentFiles: file_lists.recentPaths
 
     function fileNameOf(thePath) {
         return Paths.fileNameOf(thePath);
@@ -37,13 +37,13 @@ ApplicationWindow {
     }
 
     function rememberFile(thePath) {
-        if (thePath.length === 0) {
-            return;
-        }
-        var aList = recentFiles.filter(function (thePrev) { return thePrev !== thePath; });
-        aList.unshift(thePath);
-        recentFiles = aList.slice(0, maxRecentFiles);
-        persistentSettings.setArray(PersistentSettings.Storage_Roaming, recentFiles, "recentFiles");
+        file_lists.addRecent(thePath);
+    }
+
+    FileLists {
+        id: file_lists
+        // the format model's stored states, before it first builds its tree
+        Component.onCompleted: loadFilters()
     }
 
     function runCommand(theCmdId) {
@@ -134,7 +134,7 @@ ApplicationWindow {
         y = aRect.y;
         width = aRect.width;
         height = aRect.height;
-        recentFiles = persistentSettings.getArray(PersistentSettings.Storage_Roaming, "recentFiles");
+        file_lists.load();
         // the message panel shows as it was left; the model tree shows on every start
         if (generalOptions !== null) {
             isMessagePanelShown = generalOptions.getOptionValue("toShowMsgPanel") === true;
@@ -163,6 +163,7 @@ ApplicationWindow {
     // leave its middle free; the side panel's width moves the view cube.
     property bool isSidePanelShown: true
     property bool isMessagePanelShown: false
+    property bool isFilePanelShown: false
 
     // The panels and their switches among the general options are one: the
     // command table's toggles (Ctrl+T, M ...) flip the switches, the menus and
@@ -193,7 +194,8 @@ ApplicationWindow {
     readonly property color panelColor: Qt.rgba(0.97, 0.97, 0.97, 0.62)
 
     function updateBarShifts() {
-        shape_viewer.setBarShift(Zelvora.ToolBarSlot_LeftMajor, side_panel.visible ? side_panel.width : 0);
+        shape_viewer.setBarShift(Zelvora.ToolBarSlot_LeftMajor, (side_panel.visible ? side_panel.width : 0)
+                                                               + (file_panel.visible ? file_panel.width : 0));
     }
 
     // Menus and tools share one row, as thin as the status bar, so that the
@@ -356,11 +358,32 @@ ApplicationWindow {
             }
         }
 
+        // The file panel, beside the model tree.
+        FilePanel {
+            id: file_panel
+            objectName: "filePanel"
+            visible: root_window.isFilePanelShown
+            anchors.left: side_panel.visible ? side_panel.right : parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: Math.min(280, Math.round(parent.width / 3))
+            background: Rectangle {
+                color: root_window.panelColor
+            }
+            recentItems: file_lists.recent
+            favoriteItems: file_lists.favorites
+            onOpenRequested: root_window.openFiles([thePath], false)
+            onFavoriteAddRequested: file_lists.addFavorite(thePath, theIsDir)
+            onFavoriteRemoveRequested: file_lists.removeFavorite(thePath)
+            onVisibleChanged: root_window.updateBarShifts()
+            onWidthChanged: root_window.updateBarShifts()
+        }
+
         MessagePanel {
             id: message_panel
             objectName: "messagePanel"
             visible: root_window.isMessagePanelShown
-            anchors.left: side_panel.visible ? side_panel.right : parent.left
+            anchors.left: file_panel.visible ? file_panel.right : side_panel.visible ? side_panel.right : parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: Math.min(120, Math.round(parent.height / 4))

@@ -181,6 +181,26 @@ namespace GuiWindow
     return aNb;
   }
 
+  //! The rows of theMenu, in order (null where a row has no item).
+  inline QList<QQuickItem*> menuRows(QObject* theMenu)
+  {
+    QList<QQuickItem*> aRows;
+    const int aNb = theMenu->property("count").toInt();
+    for (int aRow = 0; aRow < aNb; ++aRow)
+    {
+      QQuickItem* anItem = nullptr;
+      QMetaObject::invokeMethod(theMenu, "itemAt", Q_RETURN_ARG(QQuickItem*, anItem), Q_ARG(int, aRow));
+      aRows.append(anItem);
+    }
+    return aRows;
+  }
+
+  //! The centre of an item in window coordinates.
+  inline QPointF centreOf(const QQuickItem* theItem)
+  {
+    return theItem->mapToScene(QPointF(theItem->width() / 2, theItem->height() / 2));
+  }
+
   //! The window and its services, made as the program's start-up makes them; with theWithOptions also the
   //! option pages, the language controller, the version history and the scale controller, as a full start
   //! publishes them (and the item applies and follows the options).
@@ -318,6 +338,17 @@ namespace GuiWindow
           return aFound;
         }
       }
+      return nullptr;
+    }
+
+    //! The menu bar's entry of theTitle (without its mnemonic mark); null when none.
+    QQuickItem* menuBarEntry(const QString& theTitle) const
+    {
+      QList<QQuickItem*> anEntries;
+      collectItems(Root->contentItem(), "QQuickMenuBarItem", anEntries);
+      for (QQuickItem* anEntry : anEntries)
+        if (anEntry->property("text").toString().remove('&') == theTitle)
+          return anEntry;
       return nullptr;
     }
 

@@ -95,9 +95,11 @@ namespace
     return aText + " (code " + std::to_string(theCode) + ")";
   }
 
+  using GuiWindow::centreOf;
   using GuiWindow::collectItems;
   using GuiWindow::inkPixels;
   using GuiWindow::isA;
+  using GuiWindow::menuRows;
 
   //! Where the pictures of a run go when ZELVORA_GUI_PICTURES names a folder.
   void keepPicture(const QImage& theImage, const QString& theName)
@@ -440,17 +442,6 @@ namespace
         countRows(aChild, theShot);
     }
 
-    //! The menu bar's entry of theTitle (without its mnemonic mark); null when none.
-    static QQuickItem* menuBarEntry(const QString& theTitle)
-    {
-      QList<QQuickItem*> anEntries;
-      collectItems(THE_WINDOW->Root->contentItem(), "QQuickMenuBarItem", anEntries);
-      for (QQuickItem* anEntry : anEntries)
-        if (anEntry->property("text").toString().remove('&') == theTitle)
-          return anEntry;
-      return nullptr;
-    }
-
     //! Waits until theMenu shows (or no longer shows), false after a few seconds.
     static bool waitMenu(QObject* theMenu, bool theIsOpen)
     {
@@ -462,32 +453,13 @@ namespace
       return theMenu->property("opened").toBool() == theIsOpen;
     }
 
-    //! The rows of theMenu.
-    static QList<QQuickItem*> menuRows(QObject* theMenu)
-    {
-      QList<QQuickItem*> aRows;
-      const int aNb = theMenu->property("count").toInt();
-      for (int aRow = 0; aRow < aNb; ++aRow)
-      {
-        QQuickItem* anItem = nullptr;
-        QMetaObject::invokeMethod(theMenu, "itemAt", Q_RETURN_ARG(QQuickItem*, anItem), Q_ARG(int, aRow));
-        aRows.append(anItem);
-      }
-      return aRows;
-    }
-
-    static QPointF centreOf(const QQuickItem* theItem)
-    {
-      return theItem->mapToScene(QPointF(theItem->width() / 2, theItem->height() / 2));
-    }
-
     //! View > Display mode opened by clicks; the display menu, null when it did not show.
     static QObject* openDisplayMenu()
     {
       GuiWindow::Window& aWin = *THE_WINDOW;
       QObject* aView = aWin.Root->findChild<QObject*>("viewMenu");
       QObject* aModes = aWin.Root->findChild<QObject*>("displayModeMenu");
-      QQuickItem* anEntry = menuBarEntry("View");
+      QQuickItem* anEntry = aWin.menuBarEntry("View");
       if (aView == nullptr || aModes == nullptr || anEntry == nullptr)
         return nullptr;
       aWin.click(centreOf(anEntry));

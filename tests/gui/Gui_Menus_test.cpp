@@ -22,6 +22,8 @@
 
 namespace
 {
+  using GuiWindow::centreOf;
+
   class GuiMenusTest : public ::testing::Test
   {
   public:
@@ -112,12 +114,6 @@ namespace
     {
       THE_WINDOW->mouse(QEvent::MouseButtonPress, thePos, Qt::RightButton, Qt::RightButton);
       THE_WINDOW->mouse(QEvent::MouseButtonRelease, thePos, Qt::RightButton, Qt::NoButton);
-    }
-
-    //! The centre of an item in window coordinates.
-    static QPointF centreOf(const QQuickItem* theItem)
-    {
-      return theItem->mapToScene(QPointF(theItem->width() / 2, theItem->height() / 2));
     }
 
     //! The rows the tree selection holds, as source indexes.

@@ -1020,6 +1020,49 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     </message>
 </context>
 <context>
+    <name>FilePanel</name>
+    <message>
+        <source>Add to the favourites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>All supported formats</source>
+        <translation>Tous les formats pris en charge</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>No files</source>
+        <translation>Aucun fichier</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Emplacements</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Récents</translation>
+    </message>
+    <message>
+        <source>Remove from the favourites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message>
+        <source>Formats listed</source>
+        <translation>Formats listés</translation>
+    </message>
+</context>
+<context>
     <name>LangController</name>
     <message>
         <source>Can't load translation file %1</source>
@@ -1131,6 +1174,10 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     <message>
         <source>Wireframe / shaded</source>
         <translation>Filaire / ombré</translation>
+    </message>
+    <message>
+        <source>File &amp;panel</source>
+        <translation>&amp;Panneau des fichiers</translation>
     </message>
 </context>
 <context>

@@ -1020,6 +1020,49 @@ Number of nodes has been changed from %5 to %6</source>
     </message>
 </context>
 <context>
+    <name>FilePanel</name>
+    <message>
+        <source>Add to the favourites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>All supported formats</source>
+        <translation>Все поддерживаемые форматы</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>No files</source>
+        <translation>Нет файлов</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Места</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Недавние</translation>
+    </message>
+    <message>
+        <source>Remove from the favourites</source>
+        <translation>Убрать из избранного</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Formats listed</source>
+        <translation>Показываемые форматы</translation>
+    </message>
+</context>
+<context>
     <name>LangController</name>
     <message>
         <source>Can't load translation file %1</source>
@@ -1131,6 +1174,10 @@ Number of nodes has been changed from %5 to %6</source>
     <message>
         <source>Wireframe / shaded</source>
         <translation>Каркас / заливка</translation>
+    </message>
+    <message>
+        <source>File &amp;panel</source>
+        <translation>&amp;Панель файлов</translation>
     </message>
 </context>
 <context>
