@@ -586,3 +586,34 @@ TEST_F(GuiBarsTest, PanelHostShowsThePanelOfTheActiveTool)
   settled();
   EXPECT_EQ(0, aMagenta(aWin.Root->grabWindow()));
 }
+
+// The PMI bar shows a switch per kind, each holding its option row's value and enabled only for the kinds the
+// document holds: this assembly holds none, so a click on a switch changes nothing; the switches follow the rows
+// when these change elsewhere.
+TEST_F(GuiBarsTest, PmiBarFollowsTheRowsAndTheDocument)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  ASSERT_TRUE(chooseInMenu("View", {"menuPmiBar"}));
+  ASSERT_TRUE(item("pmiBar")->isVisible());
+  const char* const THE_ROWS[][2] = {
+    {"tavrixToShowPmiDim", "hasDimensionsPmi"}, {"tavrixToShowPmiTol", "hasTolerancesPmi"},
+    {"tavrixToShowPmiTess", "hasTessellatedPmi"}, {"tavrixToShowNotes", "hasNotesPmi"},
+    {"tavrixToShowTags", "hasTagsPmi"}, {"tavrixToShowSections", "hasSectionsPmi"}};
+  for (const auto& aRow : THE_ROWS)
+  {
+    QQuickItem* aSwitch = item(QString("pmi_") + aRow[0]);
+    ASSERT_NE(nullptr, aSwitch) << aRow[0];
+    EXPECT_TRUE(aSwitch->isVisible()) << aRow[0];
+    EXPECT_EQ(aWin.VisOptions()->property(aRow[1]).toBool(), aSwitch->isEnabled()) << aRow[0];
+    EXPECT_EQ(aWin.VisOptions()->getOptionValue(aRow[0]).toBool(), aSwitch->property("checked").toBool()) << aRow[0];
+  }
+  QQuickItem* aDim = item("pmi_tavrixToShowPmiDim");
+  const bool aValue = aWin.VisOptions()->getOptionValue("tavrixToShowPmiDim").toBool();
+  aWin.click(centreOf(aDim));
+  aWin.waitFrames(2, 2000);
+  EXPECT_EQ(aValue, aWin.VisOptions()->getOptionValue("tavrixToShowPmiDim").toBool()) << "a disabled switch acts";
+  aWin.VisOptions()->setOptionValue("tavrixToShowPmiDim", !aValue);
+  aWin.waitFrames(2, 2000);
+  EXPECT_EQ(!aValue, aDim->property("checked").toBool()) << "the switch does not follow its row";
+  aWin.VisOptions()->setOptionValue("tavrixToShowPmiDim", aValue);
+}
