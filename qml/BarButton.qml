@@ -14,7 +14,8 @@ ToolButton {
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: bar_button.enabled ? bar_button.palette.buttonText : bar_button.palette.mid
+        color: bar_button.palette.buttonText
+        opacity: bar_button.enabled ? 1.0 : 0.4
     }
     ToolTip.visible: hovered && isElided
     ToolTip.delay: 600

@@ -13,7 +13,8 @@ CheckBox {
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
         leftPadding: bar_check.indicator.width + bar_check.spacing
-        color: bar_check.enabled ? bar_check.palette.windowText : bar_check.palette.mid
+        color: bar_check.palette.windowText
+        opacity: bar_check.enabled ? 1.0 : 0.4
     }
     ToolTip.visible: hovered && isElided
     ToolTip.delay: 600

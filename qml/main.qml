@@ -473,7 +473,7 @@ ApplicationWindow {
                 isCappingOn: root_window.visOptionValue("isCappingOn", true) === true
                 isPlaneVisible: root_window.visOptionValue("isClipPlaneVisible", true) === true
                 Layout.fillHeight: true
-                Layout.preferredWidth: 110
+                Layout.preferredWidth: 140
                 background: Rectangle {
                     color: root_window.barColor
                 }

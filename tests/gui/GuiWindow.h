@@ -8,6 +8,7 @@
 #include <OptionListModelGeneral.h>
 #include <OptionListModelVisualization.h>
 #include <PersistentSettings.h>
+#include <ScaleController.h>
 #include <StorageData.h>
 #include <TreeItem.h>
 #include <TreeModel.h>
@@ -26,6 +27,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -58,6 +60,35 @@ namespace GuiWindow
     static char* anArgv[] = {anArg0, nullptr};
     new ZelApplicationQt(anArgc, anArgv);
     QCoreApplication::setOrganizationName("Quorvane");
+  }
+
+  //! Whether theObject is of the class theClass or of one derived from it, by the names of the meta-objects.
+  inline bool isA(const QObject* theObject, const char* theClass)
+  {
+    for (const QMetaObject* aMeta = theObject != nullptr ? theObject->metaObject() : nullptr; aMeta != nullptr;
+         aMeta = aMeta->superClass())
+      if (qstrcmp(aMeta->className(), theClass) == 0)
+        return true;
+    return false;
+  }
+
+  //! The items below theItem (itself included) of the class theClass.
+  inline void collectItems(QQuickItem* theItem, const char* theClass, QList<QQuickItem*>& theFound)
+  {
+    if (theItem == nullptr)
+      return;
+    if (isA(theItem, theClass))
+      theFound.append(theItem);
+    for (QQuickItem* aChild : theItem->childItems())
+      collectItems(aChild, theClass, theFound);
+  }
+
+  //! Where the pictures of a run go when ZELVORA_GUI_PICTURES names a folder.
+  inline void keepPicture(const QImage& theImage, const QString& theName)
+  {
+    const QString aFolder = qEnvironmentVariable("ZELVORA_GUI_PICTURES");
+    if (!aFolder.isEmpty() && !theImage.isNull())
+      theImage.save(aFolder + "/" + theName + ".png");
   }
 
   //! Triangles of the shape presentations the item's context holds.
@@ -140,11 +171,13 @@ namespace GuiWindow
   }
 
   //! The window and its services, made as the program's start-up makes them; with theWithOptions also the
-  //! option pages, the language controller and the version history, as a full start publishes them.
+  //! option pages, the language controller and the version history, as a full start publishes them; with
+  //! theToApplyOptions also the screen scale, the last of the services the item needs to take the option pages:
+  //! it then applies every row once and every change of a row afterwards, as in a full start.
   class Window
   {
   public:
-    explicit Window(bool theWithOptions = false)
+    explicit Window(bool theWithOptions = false, bool theToApplyOptions = false)
     {
       ensureApp();
       Engine.reset(new QQmlApplicationEngine());
@@ -163,6 +196,10 @@ namespace GuiWindow
       if (theWithOptions)
       {
         ZelvoraGui::CreateOptionServices(myServices);
+      }
+      if (theToApplyOptions)
+      {
+        myServices.Scale = new ScaleController(anOwner);
       }
       myPlacement.SetStartRect(ZelvoraGui::StartWindowRect(QVariant()));
       ZelvoraGui::PublishServices(Engine->rootContext(), myServices, "1.4");

@@ -24,50 +24,39 @@
 
 namespace
 {
-  //! Whether theObject is of theClass or a class derived from it.
-  bool isA(const QObject* theObject, const char* theClass)
-  {
-    for (const QMetaObject* aMeta = theObject->metaObject(); aMeta != nullptr; aMeta = aMeta->superClass())
-      if (QString(aMeta->className()).startsWith(theClass))
-        return true;
-    return false;
-  }
-
-  void collectItems(QQuickItem* theItem, const char* theClass, QList<QQuickItem*>& theFound)
-  {
-    if (theItem == nullptr)
-      return;
-    if (isA(theItem, theClass))
-      theFound.append(theItem);
-    for (QQuickItem* aChild : theItem->childItems())
-      collectItems(aChild, theClass, theFound);
-  }
+  using GuiWindow::collectItems;
+  using GuiWindow::keepPicture;
 
   QPointF centreOf(const QQuickItem* theItem)
   {
     return theItem->mapToScene(QPointF(theItem->width() / 2, theItem->height() / 2));
   }
 
-  //! Where the pictures of a run go: ZELVORA_GUI_PICTURES when it names a folder.
-  void keepPicture(const QImage& theImage, const QString& theName)
+  //! What capping changes in a picture: the pixels where theCapped and theOpen differ, and how many of these
+  //! are of the cap's brass in theCapped (warm: red and green well above blue).
+  struct CapPixels
   {
-    const QString aFolder = qEnvironmentVariable("ZELVORA_GUI_PICTURES");
-    if (!aFolder.isEmpty() && !theImage.isNull())
-      theImage.save(aFolder + "/" + theName + ".png");
-  }
+    int NbChanged = 0;
+    int NbBrass = 0;
+  };
 
-  //! Pixels of the capping's brass: warm, red and green well above blue.
-  int countBrass(const QImage& theImage)
+  CapPixels capPixels(const QImage& theCapped, const QImage& theOpen)
   {
-    const QImage anImage = theImage.convertToFormat(QImage::Format_RGB32);
-    int aNb = 0;
-    for (int aY = 0; aY < anImage.height(); ++aY)
-    {
-      const QRgb* aRow = reinterpret_cast<const QRgb*>(anImage.constScanLine(aY));
-      for (int aX = 0; aX < anImage.width(); ++aX)
-        aNb += qRed(aRow[aX]) > qBlue(aRow[aX]) + 50 && qGreen(aRow[aX]) > qBlue(aRow[aX]) + 20 ? 1 : 0;
-    }
-    return aNb;
+    const QImage aCapped = theCapped.convertToFormat(QImage::Format_RGB32);
+    const QImage anOpen = theOpen.convertToFormat(QImage::Format_RGB32);
+    CapPixels aPixels;
+    for (int aY = 0; aY < aCapped.height() && aY < anOpen.height(); ++aY)
+      for (int aX = 0; aX < aCapped.width() && aX < anOpen.width(); ++aX)
+      {
+        const QRgb aCap = aCapped.pixel(aX, aY), anOpenPixel = anOpen.pixel(aX, aY);
+        if (std::abs(qRed(aCap) - qRed(anOpenPixel)) + std::abs(qGreen(aCap) - qGreen(anOpenPixel))
+              + std::abs(qBlue(aCap) - qBlue(anOpenPixel))
+            <= 24)
+          continue;
+        ++aPixels.NbChanged;
+        aPixels.NbBrass += qRed(aCap) > qBlue(aCap) + 50 && qGreen(aCap) > qBlue(aCap) + 20 ? 1 : 0;
+      }
+    return aPixels;
   }
 
   class GuiBarsTest : public ::testing::Test
@@ -75,7 +64,7 @@ namespace
   public:
     static void SetUpTestSuite()
     {
-      THE_WINDOW.reset(new GuiWindow::Window(true));
+      THE_WINDOW.reset(new GuiWindow::Window(true, true));
       if (THE_WINDOW->IsValid())
       {
         THE_WINDOW->settle();
@@ -139,7 +128,9 @@ namespace
         if (anItem == nullptr)
           continue;
         const QObject* aSub = anItem->property("subMenu").value<QObject*>();
-        if (anItem->objectName() == theRow || (aSub != nullptr && aSub->objectName() == theRow))
+        const QObject* anAction = anItem->property("action").value<QObject*>();
+        if (anItem->objectName() == theRow || (aSub != nullptr && aSub->objectName() == theRow)
+            || (anAction != nullptr && anAction->objectName() == theRow))
           return anItem;
       }
       return nullptr;
@@ -147,7 +138,7 @@ namespace
 
     //! The menu bar's menu of theTitle opened by a click, then the rows of thePath clicked one after the
     //! other (a sub-menu's row opens it); false when one was not there.
-    static bool chooseInMenu(const QString& theTitle, const QStringList& thePath)
+    static ::testing::AssertionResult chooseInMenu(const QString& theTitle, const QStringList& thePath)
     {
       QList<QQuickItem*> anEntries;
       collectItems(THE_WINDOW->Root->contentItem(), "QQuickMenuBarItem", anEntries);
@@ -156,26 +147,28 @@ namespace
         if (aBarItem->property("text").toString().remove('&') == theTitle)
           anEntry = aBarItem;
       if (anEntry == nullptr)
-        return false;
+        return ::testing::AssertionFailure() << "no menu " << theTitle.toStdString();
       QObject* aMenu = anEntry->property("menu").value<QObject*>();
       THE_WINDOW->click(centreOf(anEntry));
       if (aMenu == nullptr || !waitMenu(aMenu, true))
-        return false;
+        return ::testing::AssertionFailure() << "the menu " << theTitle.toStdString() << " did not open";
       for (const QString& aName : thePath)
       {
         QQuickItem* aRow = menuRow(aMenu, aName);
         if (aRow == nullptr)
-          return false;
+          return ::testing::AssertionFailure() << "no row " << aName.toStdString();
         QObject* aSub = aRow->property("subMenu").value<QObject*>();
         THE_WINDOW->click(centreOf(aRow));
         if (aSub != nullptr)
         {
           if (!waitMenu(aSub, true))
-            return false;
+            return ::testing::AssertionFailure() << "the menu " << aName.toStdString() << " did not open";
           aMenu = aSub;
         }
       }
-      return waitMenu(aMenu, false);
+      if (!waitMenu(aMenu, false))
+        return ::testing::AssertionFailure() << "the menu stays open";
+      return ::testing::AssertionSuccess();
     }
 
     //! The file dialog that shows; null when none showed within a while.
@@ -227,6 +220,23 @@ namespace
       return false;
     }
 
+    //! The rightmost column of the view cube in theView: the light grey pixels of the lower third of the view
+    //! between the side panel and the right dock; -1 when none.
+    static int cubeRight(const QImage& theView)
+    {
+      const QRect anOpen = openViewRect();
+      const QImage aView = theView.convertToFormat(QImage::Format_RGB32);
+      int aRight = -1;
+      for (int aY = aView.height() * 2 / 3; aY < aView.height(); ++aY)
+        for (int aX = anOpen.left(); aX <= anOpen.right() && aX < aView.width(); ++aX)
+        {
+          const QRgb aPixel = aView.pixel(aX, aY);
+          if (qRed(aPixel) > 190 && qGreen(aPixel) > 190 && qBlue(aPixel) > 190 && aX > aRight)
+            aRight = aX;
+        }
+      return aRight;
+    }
+
     //! The part of the view left of the right dock (the bars and panels over the view's right edge).
     static QRect openViewRect()
     {
@@ -251,8 +261,10 @@ namespace
     bool IsFlipped;
   };
 
+  // The axonometric camera looks from +X, -Y, +Z: the normals -X, +Y and -Z keep the parts whose cut faces it
+  // (the flipped direction); the box not flipped keeps its inside, whose near faces are cut.
   const ClipCase THE_CLIP_CASES[] = {
-    {"DX", true}, {"DY", false}, {"DZ", false}, {"DXDY", true}, {"DXDYDZ", true}, {"BOX", false},
+    {"DX", true}, {"DY", true}, {"DZ", true}, {"DXDY", true}, {"DXDYDZ", true}, {"BOX", false},
   };
 
   //! A row per clipping mode, each in a process of its own.
@@ -274,31 +286,37 @@ TEST_P(GuiBarsClipTest, ModeCutsTheModelWithACap)
   GuiWindow::Window& aWin = *THE_WINDOW;
   ASSERT_TRUE(clickItem("toolClipping")) << "the tool bar opens the clipping bar";
   ASSERT_TRUE(item("clippingBar")->isVisible());
-  const QImage aWhole = settled();
-  const int aBrassBefore = countBrass(aWhole);
+  // the view the bars leave open: the bars themselves change with the choices
+  const QRect anOpenView = openViewRect();
+  const QImage aWhole = settled().copy(anOpenView);
 
   ASSERT_TRUE(clickItem(QString("clipMode_") + aCase->Mode));
   if (aCase->IsFlipped)
+  {
     ASSERT_TRUE(clickItem("clipFlip"));
+  }
   EXPECT_GT(aWin.Item->ClippingConfiguration()->NbPlanes(), 0);
-  const QImage aCut = settled();
+  const QImage aCut = settled().copy(anOpenView);
   keepPicture(aWin.Root->grabWindow(), QString("clipping_%1_capped").arg(aCase->Mode));
   const int aNbPixels = aWhole.width() * aWhole.height();
   EXPECT_GT(GuiWindow::countDiffering(aWhole, aCut), aNbPixels / 200) << "the cut changes nothing";
-  const int aBrassCut = countBrass(aCut);
-  EXPECT_GT(aBrassCut, aBrassBefore + 200) << "no cap where the section is";
 
   ASSERT_TRUE(clickItem("clipCapping"));
   EXPECT_FALSE(aWin.VisOptions()->getOptionValue("isCappingOn").toBool());
-  const QImage anOpen = settled();
+  const QImage anOpen = settled().copy(anOpenView);
   keepPicture(aWin.Root->grabWindow(), QString("clipping_%1_open").arg(aCase->Mode));
-  EXPECT_LT(countBrass(anOpen), aBrassBefore + 50) << "capping off still caps";
+  // the caps cover the sections: where capping off changes the picture, the capped one showed brass
+  const CapPixels aCaps = capPixels(aCut, anOpen);
+  EXPECT_GT(aCaps.NbChanged, 300) << "capping off changes nothing: no cap where the section is";
+  EXPECT_GT(aCaps.NbBrass, aCaps.NbChanged * 3 / 5) << "what capping off takes away is not the cap's brass";
   ASSERT_TRUE(clickItem("clipCapping"));
   EXPECT_TRUE(aWin.VisOptions()->getOptionValue("isCappingOn").toBool());
 
   ASSERT_TRUE(clickItem("clipMode_OFF"));
   EXPECT_EQ(0, aWin.Item->ClippingConfiguration()->NbPlanes());
-  EXPECT_LE(GuiWindow::countDiffering(aWhole, settled()), aNbPixels / 2000) << "Off leaves a cut";
+  const QImage anOff = settled().copy(anOpenView);
+  EXPECT_LE(GuiWindow::countDiffering(aWhole, anOff), aNbPixels / 2000) << "Off leaves a cut";
+  keepPicture(anOff, QString("clipping_%1_off").arg(aCase->Mode));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GuiBarsClipTest, ::testing::Values("DX", "DY", "DZ", "DXDY", "DXDYDZ", "BOX"),
@@ -310,7 +328,9 @@ TEST_F(GuiBarsTest, SliderMovesTheCut)
   GuiWindow::Window& aWin = *THE_WINDOW;
   ASSERT_TRUE(clickItem("toolClipping"));
   ASSERT_TRUE(clickItem("clipMode_DZ"));
-  const QImage aMiddle = settled();
+  ASSERT_TRUE(clickItem("clipFlip"));
+  const QRect anOpenView = openViewRect();
+  const QImage aMiddle = settled().copy(anOpenView);
   QQuickItem* aSlider = item("clipPosition");
   ASSERT_NE(nullptr, aSlider);
   EXPECT_NEAR(0.0, aSlider->property("value").toDouble(), 0.5);
@@ -323,7 +343,7 @@ TEST_F(GuiBarsTest, SliderMovesTheCut)
   EXPECT_LT(aValue, -10.0) << "the drag did not move the handle";
   EXPECT_NEAR(aValue / 100.0, aWin.Item->ClippingConfiguration()->Position(), 0.011);
   EXPECT_NE(aPlaneBefore, aWin.Item->ClippingConfiguration()->Position());
-  const QImage aLower = settled();
+  const QImage aLower = settled().copy(anOpenView);
   keepPicture(aWin.Root->grabWindow(), "clipping_slider_moved");
   EXPECT_GT(GuiWindow::countDiffering(aMiddle, aLower), aMiddle.width() * aMiddle.height() / 500)
     << "the cut did not move";
@@ -347,17 +367,13 @@ TEST_F(GuiBarsTest, OpenBarsMoveTheViewCube)
   keepPicture(aWin.Root->grabWindow(), "bars_clipping_and_pmi");
   EXPECT_EQ(qRound(aBar->width() + item("pmiBar")->width()), aWin.Item->RightToolbarShift());
 
-  // the cube's corner: left of the bars, above the bottom, as wide as the cube and its inset
-  const auto aCorner = [&](const QImage& theView, int theShift) {
-    const int aSize = 200;
-    return theView.copy(theView.width() - theShift - aSize, theView.height() - aSize, aSize, aSize);
-  };
+  // the cube is the light grey thing in the lower right of the view: its right edge moves left by the bars
   const int aClipShift = qRound(aBar->width());
-  // the cube no longer where it was (the bar covers that place), now left of the bar
-  EXPECT_GT(GuiWindow::countDiffering(aCorner(aBefore, aClipShift), aCorner(aClipping, aClipShift)), 200);
-  EXPECT_LT(GuiWindow::countDiffering(aCorner(aBefore, 0), aCorner(aClipping, aClipShift)), 200)
-    << "the cube did not move by the bar's width";
-  EXPECT_GT(GuiWindow::countDiffering(aCorner(aClipping, aClipShift), aCorner(aBoth, aClipShift)), 200);
+  const int aBothShift = aWin.Item->RightToolbarShift();
+  const int aCubeBefore = cubeRight(aBefore), aCubeClipping = cubeRight(aClipping), aCubeBoth = cubeRight(aBoth);
+  ASSERT_GT(aCubeBefore, 0) << "no cube in the view";
+  EXPECT_NEAR(aCubeBefore - aClipShift, aCubeClipping, 4) << "the cube did not move by the clipping bar's width";
+  EXPECT_NEAR(aCubeBefore - aBothShift, aCubeBoth, 4) << "the cube did not move by both bars' widths";
 
   ASSERT_TRUE(clickItem("toolClipping"));
   ASSERT_TRUE(chooseInMenu("View", {"menuPmiBar"}));

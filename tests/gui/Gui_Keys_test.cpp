@@ -95,26 +95,9 @@ namespace
     return aText + " (code " + std::to_string(theCode) + ")";
   }
 
-  //! Whether theObject is of the class theClass or of one derived from it, by the names of the meta-objects.
-  bool isA(const QObject* theObject, const char* theClass)
-  {
-    for (const QMetaObject* aMeta = theObject != nullptr ? theObject->metaObject() : nullptr; aMeta != nullptr;
-         aMeta = aMeta->superClass())
-      if (qstrcmp(aMeta->className(), theClass) == 0)
-        return true;
-    return false;
-  }
-
-  //! The items below theItem (itself included) of the class theClass.
-  void collectItems(QQuickItem* theItem, const char* theClass, QList<QQuickItem*>& theFound)
-  {
-    if (theItem == nullptr)
-      return;
-    if (isA(theItem, theClass))
-      theFound.append(theItem);
-    for (QQuickItem* aChild : theItem->childItems())
-      collectItems(aChild, theClass, theFound);
-  }
+  using GuiWindow::collectItems;
+  using GuiWindow::isA;
+  using GuiWindow::keepPicture;
 
   //! Pixels of theImage inside theRect that stand out from the rectangle's corner pixel (its background) by more
   //! than 64 in a channel: the ink of a text drawn there.
@@ -134,14 +117,6 @@ namespace
           ++aNb;
       }
     return aNb;
-  }
-
-  //! Where the pictures of a run go when ZELVORA_GUI_PICTURES names a folder.
-  void keepPicture(const QImage& theImage, const QString& theName)
-  {
-    const QString aFolder = qEnvironmentVariable("ZELVORA_GUI_PICTURES");
-    if (!aFolder.isEmpty() && !theImage.isNull())
-      theImage.save(aFolder + "/" + theName + ".png");
   }
 
   //! What the window shows and what the item holds, as far as a command of the table can change it.
