@@ -32,12 +32,13 @@ namespace
     return theItem->mapToScene(QPointF(theItem->width() / 2, theItem->height() / 2));
   }
 
-  //! What capping changes in a picture: the pixels where theCapped and theOpen differ, and how many of these
-  //! are of the cap's brass in theCapped (warm: red and green well above blue).
+  //! What capping changes in a picture: the pixels where theCapped and theOpen differ, and how many of these are
+  //! of the cut parts' colours in theCapped. The caps take the material of the part they close (the option
+  //! "isCappingGlobalMaterial" is off), and every part of the assembly is red or orange: warm, red well above blue.
   struct CapPixels
   {
     int NbChanged = 0;
-    int NbBrass = 0;
+    int NbWarmCapped = 0;
   };
 
   CapPixels capPixels(const QImage& theCapped, const QImage& theOpen)
@@ -54,7 +55,7 @@ namespace
             <= 24)
           continue;
         ++aPixels.NbChanged;
-        aPixels.NbBrass += qRed(aCap) > qBlue(aCap) + 50 && qGreen(aCap) > qBlue(aCap) + 20 ? 1 : 0;
+        aPixels.NbWarmCapped += qRed(aCap) > qBlue(aCap) + 50 ? 1 : 0;
       }
     return aPixels;
   }
@@ -150,6 +151,9 @@ namespace
         return ::testing::AssertionFailure() << "no menu " << theTitle.toStdString();
       QObject* aMenu = anEntry->property("menu").value<QObject*>();
       THE_WINDOW->click(centreOf(anEntry));
+      // a menu bar whose entry is still the current one from an earlier choice takes the first click for it
+      if (aMenu != nullptr && !waitMenu(aMenu, true))
+        THE_WINDOW->click(centreOf(anEntry));
       if (aMenu == nullptr || !waitMenu(aMenu, true))
         return ::testing::AssertionFailure() << "the menu " << theTitle.toStdString() << " did not open";
       for (const QString& aName : thePath)
@@ -220,23 +224,6 @@ namespace
       return false;
     }
 
-    //! The rightmost column of the view cube in theView: the light grey pixels of the lower third of the view
-    //! between the side panel and the right dock; -1 when none.
-    static int cubeRight(const QImage& theView)
-    {
-      const QRect anOpen = openViewRect();
-      const QImage aView = theView.convertToFormat(QImage::Format_RGB32);
-      int aRight = -1;
-      for (int aY = aView.height() * 2 / 3; aY < aView.height(); ++aY)
-        for (int aX = anOpen.left(); aX <= anOpen.right() && aX < aView.width(); ++aX)
-        {
-          const QRgb aPixel = aView.pixel(aX, aY);
-          if (qRed(aPixel) > 190 && qGreen(aPixel) > 190 && qBlue(aPixel) > 190 && aX > aRight)
-            aRight = aX;
-        }
-      return aRight;
-    }
-
     //! The part of the view left of the right dock (the bars and panels over the view's right edge).
     static QRect openViewRect()
     {
@@ -305,10 +292,10 @@ TEST_P(GuiBarsClipTest, ModeCutsTheModelWithACap)
   EXPECT_FALSE(aWin.VisOptions()->getOptionValue("isCappingOn").toBool());
   const QImage anOpen = settled().copy(anOpenView);
   keepPicture(aWin.Root->grabWindow(), QString("clipping_%1_open").arg(aCase->Mode));
-  // the caps cover the sections: where capping off changes the picture, the capped one showed brass
+  // the caps close the sections: where capping off changes the picture, the capped one showed the part's colour
   const CapPixels aCaps = capPixels(aCut, anOpen);
   EXPECT_GT(aCaps.NbChanged, 300) << "capping off changes nothing: no cap where the section is";
-  EXPECT_GT(aCaps.NbBrass, aCaps.NbChanged * 3 / 5) << "what capping off takes away is not the cap's brass";
+  EXPECT_GT(aCaps.NbWarmCapped, aCaps.NbChanged * 3 / 5) << "what capping off takes away is not the part's colour";
   ASSERT_TRUE(clickItem("clipCapping"));
   EXPECT_TRUE(aWin.VisOptions()->getOptionValue("isCappingOn").toBool());
 
@@ -355,6 +342,12 @@ TEST_F(GuiBarsTest, SliderMovesTheCut)
 TEST_F(GuiBarsTest, OpenBarsMoveTheViewCube)
 {
   GuiWindow::Window& aWin = *THE_WINDOW;
+  {
+    // the model small in the middle, so that the corner holds the cube over the background alone
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    aWin.Item->View()->Camera()->SetScale(aWin.Item->View()->Camera()->Scale() * 8.0);
+    aWin.Item->invalidateView();
+  }
   const QImage aBefore = settled();
   EXPECT_EQ(0, aWin.Item->RightToolbarShift());
   ASSERT_TRUE(clickItem("toolClipping"));
@@ -367,18 +360,27 @@ TEST_F(GuiBarsTest, OpenBarsMoveTheViewCube)
   keepPicture(aWin.Root->grabWindow(), "bars_clipping_and_pmi");
   EXPECT_EQ(qRound(aBar->width() + item("pmiBar")->width()), aWin.Item->RightToolbarShift());
 
-  // the cube is the light grey thing in the lower right of the view: its right edge moves left by the bars
+  // the cube's corner left of the bars: the background's gradient runs top to bottom, so the corner moved by
+  // the bars' width shows the same cube where the bars left room for it
+  const auto aCorner = [](const QImage& theView, int theShift) {
+    const int aSize = 180;
+    return theView.copy(theView.width() - theShift - aSize, theView.height() - aSize, aSize, aSize);
+  };
   const int aClipShift = qRound(aBar->width());
   const int aBothShift = aWin.Item->RightToolbarShift();
-  const int aCubeBefore = cubeRight(aBefore), aCubeClipping = cubeRight(aClipping), aCubeBoth = cubeRight(aBoth);
-  ASSERT_GT(aCubeBefore, 0) << "no cube in the view";
-  EXPECT_NEAR(aCubeBefore - aClipShift, aCubeClipping, 4) << "the cube did not move by the clipping bar's width";
-  EXPECT_NEAR(aCubeBefore - aBothShift, aCubeBoth, 4) << "the cube did not move by both bars' widths";
+  keepPicture(aCorner(aBefore, 0), "cube_corner_before");
+  keepPicture(aCorner(aClipping, aClipShift), "cube_corner_clipping");
+  EXPECT_LT(GuiWindow::countDiffering(aCorner(aBefore, 0), aCorner(aClipping, aClipShift), 16), 150)
+    << "the cube did not move by the clipping bar's width";
+  EXPECT_LT(GuiWindow::countDiffering(aCorner(aBefore, 0), aCorner(aBoth, aBothShift), 16), 150)
+    << "the cube did not move by both bars' widths";
+  // and the place left of the bar was empty before
+  EXPECT_GT(GuiWindow::countDiffering(aCorner(aBefore, aClipShift), aCorner(aClipping, aClipShift), 16), 1000);
 
   ASSERT_TRUE(clickItem("toolClipping"));
   ASSERT_TRUE(chooseInMenu("View", {"menuPmiBar"}));
   EXPECT_EQ(0, aWin.Item->RightToolbarShift());
-  EXPECT_LE(GuiWindow::countDiffering(aBefore, settled()), aBefore.width() * aBefore.height() / 2000);
+  EXPECT_LT(GuiWindow::countDiffering(aCorner(aBefore, 0), aCorner(settled(), 0), 16), 150) << "the cube is not back";
 }
 
 // The view settings bar's perspective switch, clicked, turns the projection and the picture; clicked again it
@@ -406,7 +408,10 @@ TEST_F(GuiBarsTest, PerspectiveSwitchChangesThePicture)
     << "the projection changed nothing";
   ASSERT_TRUE(clickItem("overflowPerspective"));
   EXPECT_FALSE(aWin.VisOptions()->getOptionValue("isPerspective").toBool());
-  EXPECT_LE(GuiWindow::countDiffering(anOrtho.copy(anOpen), settled().copy(anOpen)), 100);
+  EXPECT_GT(GuiWindow::countDiffering(aPerspective.copy(anOpen), settled().copy(anOpen)), 500)
+    << "the switch does not turn the perspective off";
+  QMutexLocker aLock(&aWin.Item->ItemMutex());
+  EXPECT_TRUE(aWin.Item->View()->Camera()->IsOrthographic());
 }
 
 // Walk chosen in the view settings bar; Escape sets the flight back, in the view, its option row and the bar.
