@@ -107,12 +107,12 @@ namespace
       return true;
     }
 
-    //! Waits until theMenu shows (or no longer shows), false after a few seconds.
-    static bool waitMenu(QObject* theMenu, bool theIsOpen)
+    //! Waits until theMenu shows (or no longer shows), false after theLimitMs.
+    static bool waitMenu(QObject* theMenu, bool theIsOpen, int theLimitMs = 5000)
     {
       QElapsedTimer aTimer;
       aTimer.start();
-      while (theMenu->property("opened").toBool() != theIsOpen && aTimer.elapsed() < 5000)
+      while (theMenu->property("opened").toBool() != theIsOpen && aTimer.elapsed() < theLimitMs)
         THE_WINDOW->waitFrames(1, 100);
       THE_WINDOW->waitFrames(2, 1000);
       return theMenu->property("opened").toBool() == theIsOpen;
@@ -152,7 +152,7 @@ namespace
       QObject* aMenu = anEntry->property("menu").value<QObject*>();
       THE_WINDOW->click(centreOf(anEntry));
       // a menu bar whose entry is still the current one from an earlier choice takes the first click for it
-      if (aMenu != nullptr && !waitMenu(aMenu, true))
+      if (aMenu != nullptr && !waitMenu(aMenu, true, 1000))
         THE_WINDOW->click(centreOf(anEntry));
       if (aMenu == nullptr || !waitMenu(aMenu, true))
         return ::testing::AssertionFailure() << "the menu " << theTitle.toStdString() << " did not open";
