@@ -89,16 +89,13 @@ ApplicationWindow {
         function onOptionChanged(theOptionId, theValue) { ++root_window.visRevision; }
     }
 
-    // The navigation mode (Zelvora.UiNavigateMode_*): through its option row when the
-    // page exists, so that the row, the overflow bar and the view agree.
+    // The navigation mode (Zelvora.UiNavigateMode_*), kept in its option row too, so that
+    // the row, the overflow bar and the view agree (the item ignores the mode it has).
     property int navigateMode: Zelvora.UiNavigateMode_Orbit
     function setNavigateMode(theMode) {
         navigateMode = theMode;
-        if (visOptions() !== null) {
-            setVisOption("navigateMode", theMode);
-        } else {
-            shape_viewer.setNavigationMode(theMode);
-        }
+        setVisOption("navigateMode", theMode);
+        shape_viewer.setNavigationMode(theMode);
     }
     onVisRevisionChanged: {
         var aMode = visOptionValue("navigateMode", navigateMode);
