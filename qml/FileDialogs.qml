@@ -10,6 +10,8 @@ Item {
     // theFormat: the view's own output ("PNG", "JPEG", "LOG") by the chosen
     // filter or the suffix; empty for the formats of export tasks
     signal exportChosen(string thePath, string theFormat)
+    // the file a camera path is saved to
+    signal cameraPathChosen(string thePath)
 
     function openFiles(theToAdd) {
         open_dialog.toAdd = theToAdd;
@@ -20,6 +22,23 @@ Item {
     }
     function exportFile() {
         export_dialog.open();
+    }
+    // A picture of the view, the message log or the camera path, each asked
+    // with its own filters only.
+    function saveViewImage() {
+        openSaveDialog("image", qsTr("Save screenshot"), [viewOutputs[0].filter, viewOutputs[1].filter]);
+    }
+    function saveLog() {
+        openSaveDialog("log", qsTr("Save log"), [viewOutputs[2].filter]);
+    }
+    function saveCameraPath() {
+        openSaveDialog("path", qsTr("Save camera path"), [qsTr("Camera path (*.anim)")]);
+    }
+    function openSaveDialog(thePurpose, theTitle, theFilters) {
+        save_dialog.purpose = thePurpose;
+        save_dialog.title = theTitle;
+        save_dialog.nameFilters = theFilters;
+        save_dialog.open();
     }
 
     FileDialog {
@@ -79,6 +98,22 @@ Item {
         onAccepted: {
             var aPath = Paths.localPathOf(fileUrl);
             file_dialogs.exportChosen(aPath, file_dialogs.viewOutputOf(aPath, selectedNameFilter));
+        }
+    }
+
+    FileDialog {
+        id: save_dialog
+        // "image", "log" or "path"
+        property string purpose: ""
+        selectExisting: false
+        onAccepted: {
+            var aPath = Paths.localPathOf(fileUrl);
+            if (purpose === "path") {
+                file_dialogs.cameraPathChosen(aPath);
+                return;
+            }
+            var aFormat = file_dialogs.viewOutputOf(aPath, selectedNameFilter);
+            file_dialogs.exportChosen(aPath, aFormat !== "" ? aFormat : (purpose === "log" ? "LOG" : "PNG"));
         }
     }
 }

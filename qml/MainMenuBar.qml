@@ -70,6 +70,16 @@ MenuBar {
             enabled: menu_bar.viewer.openedFile.length > 0
             onTriggered: menu_bar.window.openExportDialog()
         }
+        Action {
+            objectName: "actionScreenshot"
+            text: qsTr("Save screenshot...")
+            onTriggered: menu_bar.window.openScreenshotDialog()
+        }
+        Action {
+            objectName: "actionSaveLog"
+            text: qsTr("Save log...")
+            onTriggered: menu_bar.window.openLogDialog()
+        }
         MenuSeparator {}
         Action {
             objectName: "actionQuit"
@@ -134,6 +144,38 @@ MenuBar {
             checked: menu_bar.window.isMessagePanelShown
             onToggled: menu_bar.window.isMessagePanelShown = checked
         }
+        MenuItem {
+            objectName: "menuClippingBar"
+            text: qsTr("Clipping bar")
+            checkable: true
+            checked: menu_bar.window.isClippingBarShown
+            onToggled: menu_bar.window.isClippingBarShown = checked
+        }
+        MenuItem {
+            objectName: "menuPmiBar"
+            text: qsTr("PMI bar")
+            checkable: true
+            checked: menu_bar.window.isPmiBarShown
+            onToggled: menu_bar.window.isPmiBarShown = checked
+        }
+        MenuItem {
+            objectName: "menuOverflowBar"
+            text: qsTr("View settings bar")
+            checkable: true
+            checked: menu_bar.window.isOverflowBarShown
+            onToggled: menu_bar.window.isOverflowBarShown = checked
+        }
+        MenuItem {
+            objectName: "menuViewerStats"
+            text: qsTr("Viewer statistics")
+            onTriggered: menu_bar.viewer.requestViewerStats()
+        }
+        CameraPathMenu {
+            objectName: "cameraPathMenu"
+            viewer: menu_bar.viewer
+            onCommandChosen: menu_bar.window.runCommand(theCmdId)
+            onSaveChosen: menu_bar.window.openCameraPathDialog()
+        }
         MenuSeparator {}
         MenuItem {
             objectName: "menuFitAll"
@@ -148,15 +190,15 @@ MenuBar {
             title: qsTr("&Navigation")
             MenuItem {
                 text: qsTr("Orbit")
-                onTriggered: menu_bar.viewer.setNavigationMode(Zelvora.UiNavigateMode_Orbit)
+                onTriggered: menu_bar.window.setNavigateMode(Zelvora.UiNavigateMode_Orbit)
             }
             MenuItem {
                 text: qsTr("First-person flight")
-                onTriggered: menu_bar.viewer.setNavigationMode(Zelvora.UiNavigateMode_FirstPersonFlight)
+                onTriggered: menu_bar.window.setNavigateMode(Zelvora.UiNavigateMode_FirstPersonFlight)
             }
             MenuItem {
                 text: qsTr("First-person walk")
-                onTriggered: menu_bar.viewer.setNavigationMode(Zelvora.UiNavigateMode_FirstPersonWalk)
+                onTriggered: menu_bar.window.setNavigateMode(Zelvora.UiNavigateMode_FirstPersonWalk)
             }
             MenuSeparator {}
             MenuItem {
@@ -177,6 +219,12 @@ MenuBar {
             text: menu_bar.withKey(qsTr("Show all"), Zelvora.CmdId_CmdShowHide_ShowErased)
             onTriggered: menu_bar.window.runCommand(Zelvora.CmdId_CmdShowHide_ShowErased)
         }
+    }
+
+    ToolsMenu {
+        objectName: "toolsMenu"
+        activeAction: menu_bar.viewer.activeAction
+        onActionChosen: menu_bar.window.chooseTool(theAction)
     }
 
     Menu {

@@ -62,6 +62,14 @@ ToolBar {
                 onClicked: tool_bar.window.runCommand(modelData.cmd)
             }
         }
+        ToolSeparator {}
+        ToolButton {
+            objectName: "toolClipping"
+            text: qsTr("Clipping")
+            checkable: true
+            checked: tool_bar.window.isClippingBarShown
+            onToggled: tool_bar.window.isClippingBarShown = checked
+        }
         Item {
             Layout.fillWidth: true
         }

@@ -67,10 +67,57 @@ ApplicationWindow {
     }
 
     function setPerspective(theIsPerspective) {
+        setVisOption("isPerspective", theIsPerspective);
+    }
+
+    // A row of the visualization options, stored and applied by the page.
+    function setVisOption(theOptionId, theValue) {
         var anOptions = visOptions();
-        if (anOptions !== null) {
-            anOptions.setOptionValue("isPerspective", theIsPerspective);
+        if (anOptions !== null && anOptions.getOptionValue(theOptionId) !== theValue) {
+            anOptions.setOptionValue(theOptionId, theValue);
         }
+    }
+    // Bumped on every change of a visualization row, so that bindings read the rows again.
+    property int visRevision: 0
+    function visOptionValue(theOptionId, theDefault) {
+        var anOptions = visOptions();
+        return visRevision >= 0 && anOptions !== null ? anOptions.getOptionValue(theOptionId) : theDefault;
+    }
+    Connections {
+        target: root_window.visOptions()
+        ignoreUnknownSignals: true
+        function onOptionChanged(theOptionId, theValue) { ++root_window.visRevision; }
+    }
+
+    // The navigation mode (Zelvora.UiNavigateMode_*), kept in its option row too, so that
+    // the row, the overflow bar and the view agree (the item ignores the mode it has).
+    property int navigateMode: Zelvora.UiNavigateMode_Orbit
+    function setNavigateMode(theMode) {
+        navigateMode = theMode;
+        setVisOption("navigateMode", theMode);
+        shape_viewer.setNavigationMode(theMode);
+    }
+    onVisRevisionChanged: {
+        var aMode = visOptionValue("navigateMode", navigateMode);
+        if (typeof aMode === "number" && aMode >= 0 && aMode <= 2) {
+            navigateMode = aMode;
+        }
+    }
+
+    // The bars over the right edge of the view and the clipping they drive.
+    property bool isClippingBarShown: false
+    property bool isPmiBarShown: false
+    property bool isOverflowBarShown: false
+
+    function chooseClipMode(theMode, theDirection) {
+        var aPosition = shape_viewer.SetClipPlaneNormal(theMode, theDirection);
+        clipping_bar.mode = theMode;
+        clipping_bar.direction = theDirection;
+        clipping_bar.position = Math.round(aPosition * 100);
+    }
+
+    function chooseTool(theAction) {
+        shape_viewer.activeAction = theAction;
     }
 
     // Rename chosen in the context menu: the tree edits the row once the
@@ -196,6 +243,10 @@ ApplicationWindow {
     function updateBarShifts() {
         shape_viewer.setBarShift(Zelvora.ToolBarSlot_LeftMajor, (side_panel.visible ? side_panel.width : 0)
                                                                + (file_panel.visible ? file_panel.width : 0));
+        shape_viewer.setBarShift(Zelvora.ToolBarSlot_RightAuxiliary, clipping_bar.visible ? clipping_bar.width : 0);
+        var aColumn = right_column.visible ? right_column.width : 0;
+        shape_viewer.setBarShift(Zelvora.ToolBarSlot_RightAssembly,
+                                 aColumn + (panel_host.visible ? panel_host.width : 0));
     }
 
     // Menus and tools share one row, as thin as the status bar, so that the
@@ -273,6 +324,10 @@ ApplicationWindow {
         onPopupMenuRequested: root_window.openContextMenu(view_mouse, view_mouse.mouseX, view_mouse.mouseY)
         // the display items the item's commands chose (Ctrl+W, a new model)
         onDisplayModesChanged: root_window.chooseDisplayItems(theDisplayModes)
+        onViewerStatsReported: {
+            stats_dialog.report = theReport;
+            stats_dialog.open();
+        }
     }
 
     // The part of the view between the bars. Keys reach the view's commands
@@ -285,6 +340,10 @@ ApplicationWindow {
         focus: true
 
         Keys.onPressed: {
+            // Escape leaves the walk for the flight, keeping the first-person view
+            if (event.key === Qt.Key_Escape && root_window.navigateMode === Zelvora.UiNavigateMode_FirstPersonWalk) {
+                root_window.setNavigateMode(Zelvora.UiNavigateMode_FirstPersonFlight);
+            }
             event.accepted = shape_viewer.navigationKeyPressed(event.key, event.modifiers, event.nativeScanCode,
                                                               event.isAutoRepeat);
         }
@@ -379,6 +438,83 @@ ApplicationWindow {
             onWidthChanged: root_window.updateBarShifts()
         }
 
+        // The tool panel and the bars along the right edge; their widths move the view cube.
+        RowLayout {
+            id: right_dock
+            objectName: "rightDock"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: message_panel.visible ? message_panel.top : parent.bottom
+            spacing: 0
+
+            PanelHost {
+                id: panel_host
+                objectName: "panelHost"
+                activeAction: shape_viewer.activeAction
+                Layout.fillHeight: true
+                background: Rectangle {
+                    color: root_window.panelColor
+                }
+                onCloseRequested: root_window.chooseTool(Zelvora.ActiveAction_INACTIVE)
+                onVisibleChanged: root_window.updateBarShifts()
+                onWidthChanged: root_window.updateBarShifts()
+            }
+            ColumnLayout {
+                id: right_column
+                visible: root_window.isPmiBarShown || root_window.isOverflowBarShown
+                spacing: 0
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: 130
+                onVisibleChanged: root_window.updateBarShifts()
+                onWidthChanged: root_window.updateBarShifts()
+                PmiBar {
+                    id: pmi_bar
+                    objectName: "pmiBar"
+                    visible: root_window.isPmiBarShown
+                    options: root_window.visOptions()
+                    Layout.fillWidth: true
+                    background: Rectangle {
+                        color: root_window.barColor
+                    }
+                    onOptionToggled: root_window.setVisOption(theOptionId, theValue)
+                }
+                OverflowBar {
+                    id: overflow_bar
+                    objectName: "overflowBar"
+                    visible: root_window.isOverflowBarShown
+                    isPerspective: root_window.visOptionValue("isPerspective", false) === true
+                    navigateMode: root_window.navigateMode
+                    Layout.fillWidth: true
+                    background: Rectangle {
+                        color: root_window.barColor
+                    }
+                    onPerspectiveToggled: root_window.setPerspective(theIsPerspective)
+                    onNavigateModeChosen: root_window.setNavigateMode(theMode)
+                }
+            }
+            ClippingBar {
+                id: clipping_bar
+                objectName: "clippingBar"
+                visible: root_window.isClippingBarShown
+                isCappingOn: root_window.visOptionValue("isCappingOn", true) === true
+                isPlaneVisible: root_window.visOptionValue("isClipPlaneVisible", true) === true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 140
+                background: Rectangle {
+                    color: root_window.barColor
+                }
+                onVisibleChanged: root_window.updateBarShifts()
+                onWidthChanged: root_window.updateBarShifts()
+                onModeChosen: root_window.chooseClipMode(theMode, theDirection)
+                onPositionMoved: shape_viewer.SetClipPlanePosition(thePosition / 100.0)
+                onHideModelToggled: {
+                    isModelHidden = theToHide;
+                    shape_viewer.SetClipPlaneHideModel(theToHide);
+                }
+                onOptionToggled: root_window.setVisOption(theOptionId, theValue)
+            }
+        }
+
         MessagePanel {
             id: message_panel
             objectName: "messagePanel"
@@ -400,6 +536,7 @@ ApplicationWindow {
         source: "FileDialogs.qml"
         onLoaded: {
             item.filesChosen.connect(root_window.openFiles);
+            item.cameraPathChosen.connect(shape_viewer.saveCameraPath);
             item.exportChosen.connect(function (thePath, theFormat) {
                 shape_viewer.OnFileExport(thePath, theFormat !== "" ? theFormat : shape_viewer.FileExtentionType(thePath),
                                           false);
@@ -419,6 +556,15 @@ ApplicationWindow {
     }
     function openExportDialog() {
         dialogs().exportFile();
+    }
+    function openScreenshotDialog() {
+        dialogs().saveViewImage();
+    }
+    function openLogDialog() {
+        dialogs().saveLog();
+    }
+    function openCameraPathDialog() {
+        dialogs().saveCameraPath();
     }
 
     Dialog {
@@ -467,6 +613,11 @@ ApplicationWindow {
 
     ChangeLogDialog {
         id: change_log_dialog
+        anchors.centerIn: Overlay.overlay
+    }
+
+    StatisticsDialog {
+        id: stats_dialog
         anchors.centerIn: Overlay.overlay
     }
 

@@ -69,6 +69,7 @@ Zelvora::Zelvora()
   mySafeMemoryMiB(-1),
   myTaskMemoryLimitMiB(-1),
   myToPrintStats(false),
+  myToShowStats(false),
   myTreeModel(nullptr),
   myDisplayModel(nullptr),
   myDetectedType(UITypeOfPicked_UNKNOWN),

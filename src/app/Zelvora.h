@@ -308,6 +308,15 @@ public:
   //! identifier is out of range!" (fail) and gives false, throwing nothing.
   Q_INVOKABLE bool zelRunCommand(CmdId theCmdId);
 
+  //! Saves the camera path to theFilePath (".anim" added when it lacks it),
+  //! as the save command does beside the open model; false when nothing was
+  //! written (no path recorded yet, no key, or the file cannot be written).
+  Q_INVOKABLE bool saveCameraPath(QString theFilePath);
+
+  //! Asks the next frame to count the scene and report it through
+  //! viewerStatsReported as well as to the log.
+  Q_INVOKABLE void requestViewerStats();
+
   //! The first hot key of the command as text ("Ctrl+Shift+A", "Alt+H",
   //! "F"); empty for no key, an empty slot or an id outside 0..54.
   Q_INVOKABLE QString zelHotKey(CmdId theCmdId);
@@ -641,6 +650,8 @@ signals:
   void isEmptySelectionChanged(bool theIsEmpty);
   void isModelPartSelectionChanged(bool theIsSelected);
   void pressedKeysChanged(QString theKeyActionNames);
+  //! The statistics report a requestViewerStats asked for (from the render thread).
+  void viewerStatsReported(QString theReport);
 
   //! An import or export failed: the file and the reason (the reader's or
   //! writer's message); QML shows a message box.
@@ -779,6 +790,7 @@ private:
   int mySafeMemoryMiB;
   int myTaskMemoryLimitMiB;
   bool myToPrintStats;
+  bool myToShowStats; //!< the next statistics also go to viewerStatsReported
   quorvane::handle<ZelDocument> myDoc;
   TreeModel* myTreeModel;
   DisplayModel* myDisplayModel;

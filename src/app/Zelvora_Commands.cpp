@@ -326,3 +326,28 @@ void Zelvora::applyKeyboardLayout(bool theToForce)
   addWasdActionHotKeys(Aspect_VKey_NavThrustForward, Aspect_VKey_Z, false);
   addWasdActionHotKeys(Aspect_VKey_NavThrustBackward, Aspect_VKey_X, false);
 }
+
+bool Zelvora::saveCameraPath(QString theFilePath)
+{
+  // the command writes its model path with ".anim" after it
+  const QString aSuffix = QStringLiteral(".anim");
+  if (theFilePath.endsWith(aSuffix, Qt::CaseInsensitive))
+  {
+    theFilePath.chop(aSuffix.size());
+  }
+  if (theFilePath.isEmpty())
+  {
+    return false;
+  }
+  quorvane::handle<CmdSetAnimationState> aSave =
+    new CmdSetAnimationState(static_cast<CmdAppItem*>(this), CmdSetAnimationState::AnimationState_Save);
+  aSave->SetModelPath(TCollection_AsciiString(theFilePath.toUtf8().constData()));
+  return aSave->Perform() == 0;
+}
+
+void Zelvora::requestViewerStats()
+{
+  QMutexLocker aLock(&myMutex);
+  myToShowStats = true;
+  invalidateView();
+}

@@ -320,10 +320,17 @@ void Zelvora::drawFrame()
                                                                                         : UITypeOfPicked_UNKNOWN;
   viewerRedraw();
 
-  if (myToPrintStats)
+  if (myToPrintStats || myToShowStats)
   {
+    const bool toShow = myToShowStats;
     myToPrintStats = false;
-    executeCommand<CmdPrintViewerStats>();
+    myToShowStats = false;
+    quorvane::handle<CmdPrintViewerStats> aStats = new CmdPrintViewerStats(this);
+    aStats->Perform();
+    if (toShow)
+    {
+      Q_EMIT viewerStatsReported(QString::fromUtf8(aStats->Report().ToCString()));
+    }
   }
   if (!mySnapshotPath.isEmpty())
   {

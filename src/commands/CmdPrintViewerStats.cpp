@@ -86,9 +86,9 @@ int CmdPrintViewerStats::perform()
   aCounts.PartMedian = Median(aPartTris);
   aCounts.GroupMedian = Median(aGroupTris);
 
-  const TCollection_AsciiString aText = TCollection_AsciiString("Frame is redrawn in ")
-                                      + TCollection_AsciiString(aViewer->FrameTimer().ElapsedTime() * 1000.0)
-                                      + " ms\n" + CountsText(aCounts) + "\n" + OSD_MemInfo::PrintInfo();
-  Message::DefaultMessenger()->Send(aText, Message_Trace, true);
+  myReport = TCollection_AsciiString("Frame is redrawn in ")
+           + TCollection_AsciiString(aViewer->FrameTimer().ElapsedTime() * 1000.0) + " ms\n" + CountsText(aCounts)
+           + "\n" + OSD_MemInfo::PrintInfo();
+  Message::DefaultMessenger()->Send(myReport, Message_Trace, true);
   return 0;
 }

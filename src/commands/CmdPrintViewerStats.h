@@ -39,9 +39,15 @@ public:
   //! " [average per part: N]" and " [average per group: N]".
   static TCollection_AsciiString CountsText(const Counts& theCounts);
 
+  //! The text of the last run: frame time, counts and memory report.
+  const TCollection_AsciiString& Report() const { return myReport; }
+
 protected:
   //! 0; 1 without a context.
   int perform() override;
+
+private:
+  TCollection_AsciiString myReport;
 };
 
 #endif

@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -59,6 +60,35 @@ namespace GuiWindow
     static char* anArgv[] = {anArg0, nullptr};
     new ZelApplicationQt(anArgc, anArgv);
     QCoreApplication::setOrganizationName("Quorvane");
+  }
+
+  //! Whether theObject is of the class theClass or of one derived from it, by the names of the meta-objects.
+  inline bool isA(const QObject* theObject, const char* theClass)
+  {
+    for (const QMetaObject* aMeta = theObject != nullptr ? theObject->metaObject() : nullptr; aMeta != nullptr;
+         aMeta = aMeta->superClass())
+      if (qstrcmp(aMeta->className(), theClass) == 0)
+        return true;
+    return false;
+  }
+
+  //! The items below theItem (itself included) of the class theClass.
+  inline void collectItems(QQuickItem* theItem, const char* theClass, QList<QQuickItem*>& theFound)
+  {
+    if (theItem == nullptr)
+      return;
+    if (isA(theItem, theClass))
+      theFound.append(theItem);
+    for (QQuickItem* aChild : theItem->childItems())
+      collectItems(aChild, theClass, theFound);
+  }
+
+  //! Where the pictures of a run go when ZELVORA_GUI_PICTURES names a folder.
+  inline void keepPicture(const QImage& theImage, const QString& theName)
+  {
+    const QString aFolder = qEnvironmentVariable("ZELVORA_GUI_PICTURES");
+    if (!aFolder.isEmpty() && !theImage.isNull())
+      theImage.save(aFolder + "/" + theName + ".png");
   }
 
   //! Triangles of the shape presentations the item's context holds.

@@ -99,15 +99,8 @@ namespace
   using GuiWindow::collectItems;
   using GuiWindow::inkPixels;
   using GuiWindow::isA;
+  using GuiWindow::keepPicture;
   using GuiWindow::menuRows;
-
-  //! Where the pictures of a run go when ZELVORA_GUI_PICTURES names a folder.
-  void keepPicture(const QImage& theImage, const QString& theName)
-  {
-    const QString aFolder = qEnvironmentVariable("ZELVORA_GUI_PICTURES");
-    if (!aFolder.isEmpty() && !theImage.isNull())
-      theImage.save(aFolder + "/" + theName + ".png");
-  }
 
   //! What the window shows and what the item holds, as far as a command of the table can change it.
   struct Snapshot

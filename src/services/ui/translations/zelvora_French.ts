@@ -20,6 +20,88 @@
     </message>
 </context>
 <context>
+    <name>CameraPathMenu</name>
+    <message>
+        <source>Camera path</source>
+        <translation>Trajectoire de la caméra</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+</context>
+<context>
+    <name>ClippingBar</name>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Boîte</translation>
+    </message>
+    <message>
+        <source>Clipping</source>
+        <translation>Coupe</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Hide model</source>
+        <translation>Masquer le modèle</translation>
+    </message>
+    <message>
+        <source>Capping</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Show plane</source>
+        <translation>Afficher le plan</translation>
+    </message>
+</context>
+<context>
     <name>CmdCopy</name>
     <message>
         <source>Copy: nothing is selected</source>
@@ -887,6 +969,22 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <source>PNG image (*.png *.pns)</source>
         <translation>Image PNG (*.png *.pns)</translation>
     </message>
+    <message>
+        <source>Save screenshot</source>
+        <translation>Enregistrer une capture d'écran</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Enregistrer le journal</translation>
+    </message>
+    <message>
+        <source>Save camera path</source>
+        <translation>Enregistrer la trajectoire de la caméra</translation>
+    </message>
+    <message>
+        <source>Camera path (*.anim)</source>
+        <translation>Trajectoire de la caméra (*.anim)</translation>
+    </message>
 </context>
 <context>
     <name>FileFormatModel</name>
@@ -1179,6 +1277,30 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <source>File &amp;panel</source>
         <translation>&amp;Panneau des fichiers</translation>
     </message>
+    <message>
+        <source>Save screenshot...</source>
+        <translation>Enregistrer une capture d'écran...</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Enregistrer le journal...</translation>
+    </message>
+    <message>
+        <source>Clipping bar</source>
+        <translation>Barre de coupe</translation>
+    </message>
+    <message>
+        <source>PMI bar</source>
+        <translation>Barre PMI</translation>
+    </message>
+    <message>
+        <source>View settings bar</source>
+        <translation>Barre des réglages de la vue</translation>
+    </message>
+    <message>
+        <source>Viewer statistics</source>
+        <translation>Statistiques de la vue</translation>
+    </message>
 </context>
 <context>
     <name>MainToolBar</name>
@@ -1225,6 +1347,10 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Clipping</source>
+        <translation>Coupe</translation>
     </message>
 </context>
 <context>
@@ -2874,6 +3000,60 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     </message>
 </context>
 <context>
+    <name>OverflowBar</name>
+    <message>
+        <source>Orbit</source>
+        <translation>Orbite</translation>
+    </message>
+    <message>
+        <source>Flight</source>
+        <translation>Vol</translation>
+    </message>
+    <message>
+        <source>Walk</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Perspective</translation>
+    </message>
+</context>
+<context>
+    <name>PmiBar</name>
+    <message>
+        <source>Dimensions</source>
+        <translation>Cotes</translation>
+    </message>
+    <message>
+        <source>Tolerances</source>
+        <translation>Tolérances</translation>
+    </message>
+    <message>
+        <source>Tessellated</source>
+        <translation>Tessellées</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation>PMI</translation>
+    </message>
+</context>
+<context>
     <name>PropertyPanel</name>
     <message>
         <source>No file properties</source>
@@ -2900,6 +3080,13 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     </message>
 </context>
 <context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Viewer statistics</source>
+        <translation>Statistiques de la vue</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Abort</source>
@@ -2912,6 +3099,53 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     <message>
         <source>No file open</source>
         <translation>Aucun fichier ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsMenu</name>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Measure distance</source>
+        <translation>Mesurer une distance</translation>
+    </message>
+    <message>
+        <source>Measure angle</source>
+        <translation>Mesurer un angle</translation>
+    </message>
+    <message>
+        <source>Measure radius</source>
+        <translation>Mesurer un rayon</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Object dynamics</source>
+        <translation>Dynamique des objets</translation>
+    </message>
+    <message>
+        <source>Shape properties</source>
+        <translation>Propriétés de la forme</translation>
+    </message>
+    <message>
+        <source>Material editor</source>
+        <translation>Éditeur de matériaux</translation>
+    </message>
+    <message>
+        <source>Mesh decimation</source>
+        <translation>Décimation du maillage</translation>
+    </message>
+    <message>
+        <source>Advanced section</source>
+        <translation>Coupe avancée</translation>
     </message>
 </context>
 <context>

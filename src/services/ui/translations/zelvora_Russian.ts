@@ -20,6 +20,88 @@
     </message>
 </context>
 <context>
+    <name>CameraPathMenu</name>
+    <message>
+        <source>Camera path</source>
+        <translation>Путь камеры</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+</context>
+<context>
+    <name>ClippingBar</name>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Короб</translation>
+    </message>
+    <message>
+        <source>Clipping</source>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Hide model</source>
+        <translation>Скрыть модель</translation>
+    </message>
+    <message>
+        <source>Capping</source>
+        <translation>Заливка среза</translation>
+    </message>
+    <message>
+        <source>Show plane</source>
+        <translation>Показать плоскость</translation>
+    </message>
+</context>
+<context>
     <name>CmdCopy</name>
     <message>
         <source>Copy: nothing is selected</source>
@@ -887,6 +969,22 @@ Number of nodes has been changed from %5 to %6</source>
         <source>PNG image (*.png *.pns)</source>
         <translation>Изображение PNG (*.png *.pns)</translation>
     </message>
+    <message>
+        <source>Save screenshot</source>
+        <translation>Сохранить снимок экрана</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Сохранить журнал</translation>
+    </message>
+    <message>
+        <source>Save camera path</source>
+        <translation>Сохранить путь камеры</translation>
+    </message>
+    <message>
+        <source>Camera path (*.anim)</source>
+        <translation>Путь камеры (*.anim)</translation>
+    </message>
 </context>
 <context>
     <name>FileFormatModel</name>
@@ -1179,6 +1277,30 @@ Number of nodes has been changed from %5 to %6</source>
         <source>File &amp;panel</source>
         <translation>&amp;Панель файлов</translation>
     </message>
+    <message>
+        <source>Save screenshot...</source>
+        <translation>Сохранить снимок экрана...</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Сохранить журнал...</translation>
+    </message>
+    <message>
+        <source>Clipping bar</source>
+        <translation>Панель сечения</translation>
+    </message>
+    <message>
+        <source>PMI bar</source>
+        <translation>Панель PMI</translation>
+    </message>
+    <message>
+        <source>View settings bar</source>
+        <translation>Панель настроек вида</translation>
+    </message>
+    <message>
+        <source>Viewer statistics</source>
+        <translation>Статистика просмотра</translation>
+    </message>
 </context>
 <context>
     <name>MainToolBar</name>
@@ -1225,6 +1347,10 @@ Number of nodes has been changed from %5 to %6</source>
     <message>
         <source>Zoom</source>
         <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Clipping</source>
+        <translation>Сечение</translation>
     </message>
 </context>
 <context>
@@ -2874,6 +3000,60 @@ Number of nodes has been changed from %5 to %6</source>
     </message>
 </context>
 <context>
+    <name>OverflowBar</name>
+    <message>
+        <source>Orbit</source>
+        <translation>Орбита</translation>
+    </message>
+    <message>
+        <source>Flight</source>
+        <translation>Полёт</translation>
+    </message>
+    <message>
+        <source>Walk</source>
+        <translation>Ходьба</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Перспектива</translation>
+    </message>
+</context>
+<context>
+    <name>PmiBar</name>
+    <message>
+        <source>Dimensions</source>
+        <translation>Размеры</translation>
+    </message>
+    <message>
+        <source>Tolerances</source>
+        <translation>Допуски</translation>
+    </message>
+    <message>
+        <source>Tessellated</source>
+        <translation>Тесселированные</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Сечения</translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation>PMI</translation>
+    </message>
+</context>
+<context>
     <name>PropertyPanel</name>
     <message>
         <source>No file properties</source>
@@ -2900,6 +3080,13 @@ Number of nodes has been changed from %5 to %6</source>
     </message>
 </context>
 <context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Viewer statistics</source>
+        <translation>Статистика просмотра</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Abort</source>
@@ -2912,6 +3099,53 @@ Number of nodes has been changed from %5 to %6</source>
     <message>
         <source>No file open</source>
         <translation>Нет открытого файла</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsMenu</name>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Measure distance</source>
+        <translation>Измерить расстояние</translation>
+    </message>
+    <message>
+        <source>Measure angle</source>
+        <translation>Измерить угол</translation>
+    </message>
+    <message>
+        <source>Measure radius</source>
+        <translation>Измерить радиус</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Object dynamics</source>
+        <translation>Динамика объектов</translation>
+    </message>
+    <message>
+        <source>Shape properties</source>
+        <translation>Свойства формы</translation>
+    </message>
+    <message>
+        <source>Material editor</source>
+        <translation>Редактор материалов</translation>
+    </message>
+    <message>
+        <source>Mesh decimation</source>
+        <translation>Прореживание сетки</translation>
+    </message>
+    <message>
+        <source>Advanced section</source>
+        <translation>Расширенное сечение</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,640 @@
+// The bars over the view of the program's own window, driven by clicks and
+// keys on a STEP assembly: a clipping mode cuts the model and caps the cut,
+// the slider moves the cut, off brings the model back and capping off shows
+// no cap; a bar that opens moves the view cube; the view settings bar's
+// perspective switch changes the picture and Escape ends the walk; the menu's
+// screenshot, log, statistics and camera path reach their files and the
+// window; the panel host shows the panel of the active tool.
+#include "GuiWindow.h"
+
+#include <ClippingConfig.h>
+#include <VelkAnimation.h>
+
+#include <V3d_View.hxx>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QQuickItem>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+  using GuiWindow::collectItems;
+  using GuiWindow::keepPicture;
+
+  QPointF centreOf(const QQuickItem* theItem)
+  {
+    return theItem->mapToScene(QPointF(theItem->width() / 2, theItem->height() / 2));
+  }
+
+  //! What capping changes in a picture: the pixels where theCapped and theOpen differ, and how many of these are
+  //! of the cut parts' colours in theCapped. The caps take the material of the part they close (the option
+  //! "isCappingGlobalMaterial" is off), and every part of the assembly is red or orange: warm, red well above blue.
+  struct CapPixels
+  {
+    int NbChanged = 0;
+    int NbWarmCapped = 0;
+  };
+
+  CapPixels capPixels(const QImage& theCapped, const QImage& theOpen)
+  {
+    const QImage aCapped = theCapped.convertToFormat(QImage::Format_RGB32);
+    const QImage anOpen = theOpen.convertToFormat(QImage::Format_RGB32);
+    CapPixels aPixels;
+    for (int aY = 0; aY < aCapped.height() && aY < anOpen.height(); ++aY)
+      for (int aX = 0; aX < aCapped.width() && aX < anOpen.width(); ++aX)
+      {
+        const QRgb aCap = aCapped.pixel(aX, aY), anOpenPixel = anOpen.pixel(aX, aY);
+        if (std::abs(qRed(aCap) - qRed(anOpenPixel)) + std::abs(qGreen(aCap) - qGreen(anOpenPixel))
+              + std::abs(qBlue(aCap) - qBlue(anOpenPixel))
+            <= 24)
+          continue;
+        ++aPixels.NbChanged;
+        aPixels.NbWarmCapped += qRed(aCap) > qBlue(aCap) + 50 ? 1 : 0;
+      }
+    return aPixels;
+  }
+
+  class GuiBarsTest : public ::testing::Test
+  {
+  public:
+    static void SetUpTestSuite()
+    {
+      THE_WINDOW.reset(new GuiWindow::Window(true));
+      if (THE_WINDOW->IsValid())
+      {
+        THE_WINDOW->settle();
+        THE_IS_READ = THE_WINDOW->openFile(QString(ZELVORA_SAMPLES) + "/step/dm1-id-214.stp");
+      }
+    }
+    static void TearDownTestSuite() { THE_WINDOW.reset(); }
+
+  protected:
+    void SetUp() override
+    {
+      ASSERT_TRUE(THE_WINDOW->IsValid()) << "the window did not show";
+      ASSERT_TRUE(THE_IS_READ);
+      THE_WINDOW->Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_AxoRightProj);
+      THE_WINDOW->Item->zelRunCommand(Zelvora::CmdId_CmdViewCameraAction_FitAll);
+      settled();
+    }
+
+    //! The view once the camera has stopped, the pointer out of the way.
+    static QImage settled()
+    {
+      THE_WINDOW->mouse(QEvent::MouseMove, THE_WINDOW->inView(0.5, 0.99), Qt::NoButton, Qt::NoButton);
+      return THE_WINDOW->settle();
+    }
+
+    static QQuickItem* item(const QString& theName)
+    {
+      return GuiWindow::Window::findItem(THE_WINDOW->Root->contentItem(), theName);
+    }
+
+    //! A click at the middle of the item named theName; false when there is none to click.
+    static bool clickItem(const QString& theName)
+    {
+      QQuickItem* anItem = item(theName);
+      if (anItem == nullptr || !anItem->isVisible() || !anItem->isEnabled())
+        return false;
+      THE_WINDOW->click(centreOf(anItem));
+      THE_WINDOW->waitFrames(2, 2000);
+      return true;
+    }
+
+    //! Waits until theMenu shows (or no longer shows), false after theLimitMs.
+    static bool waitMenu(QObject* theMenu, bool theIsOpen, int theLimitMs = 5000)
+    {
+      QElapsedTimer aTimer;
+      aTimer.start();
+      while (theMenu->property("opened").toBool() != theIsOpen && aTimer.elapsed() < theLimitMs)
+        THE_WINDOW->waitFrames(1, 100);
+      THE_WINDOW->waitFrames(2, 1000);
+      return theMenu->property("opened").toBool() == theIsOpen;
+    }
+
+    //! The row of theMenu named theRow, or opening the sub-menu named theRow; null when none.
+    static QQuickItem* menuRow(QObject* theMenu, const QString& theRow)
+    {
+      const int aNb = theMenu->property("count").toInt();
+      for (int aRow = 0; aRow < aNb; ++aRow)
+      {
+        QQuickItem* anItem = nullptr;
+        QMetaObject::invokeMethod(theMenu, "itemAt", Q_RETURN_ARG(QQuickItem*, anItem), Q_ARG(int, aRow));
+        if (anItem == nullptr)
+          continue;
+        const QObject* aSub = anItem->property("subMenu").value<QObject*>();
+        const QObject* anAction = anItem->property("action").value<QObject*>();
+        if (anItem->objectName() == theRow || (aSub != nullptr && aSub->objectName() == theRow)
+            || (anAction != nullptr && anAction->objectName() == theRow))
+          return anItem;
+      }
+      return nullptr;
+    }
+
+    //! The menu bar's menu of theTitle opened by a click, then the rows of thePath clicked one after the
+    //! other (a sub-menu's row opens it); false when one was not there.
+    static ::testing::AssertionResult chooseInMenu(const QString& theTitle, const QStringList& thePath)
+    {
+      QList<QQuickItem*> anEntries;
+      collectItems(THE_WINDOW->Root->contentItem(), "QQuickMenuBarItem", anEntries);
+      QQuickItem* anEntry = nullptr;
+      for (QQuickItem* aBarItem : anEntries)
+        if (aBarItem->property("text").toString().remove('&') == theTitle)
+          anEntry = aBarItem;
+      if (anEntry == nullptr)
+        return ::testing::AssertionFailure() << "no menu " << theTitle.toStdString();
+      QObject* aMenu = anEntry->property("menu").value<QObject*>();
+      THE_WINDOW->click(centreOf(anEntry));
+      // a menu bar whose entry is still the current one from an earlier choice takes the first click for it
+      if (aMenu != nullptr && !waitMenu(aMenu, true, 1000))
+        THE_WINDOW->click(centreOf(anEntry));
+      if (aMenu == nullptr || !waitMenu(aMenu, true))
+        return ::testing::AssertionFailure() << "the menu " << theTitle.toStdString() << " did not open";
+      for (const QString& aName : thePath)
+      {
+        QQuickItem* aRow = menuRow(aMenu, aName);
+        if (aRow == nullptr)
+          return ::testing::AssertionFailure() << "no row " << aName.toStdString();
+        QObject* aSub = aRow->property("subMenu").value<QObject*>();
+        THE_WINDOW->click(centreOf(aRow));
+        if (aSub != nullptr)
+        {
+          if (!waitMenu(aSub, true))
+            return ::testing::AssertionFailure() << "the menu " << aName.toStdString() << " did not open";
+          aMenu = aSub;
+        }
+      }
+      if (!waitMenu(aMenu, false))
+        return ::testing::AssertionFailure() << "the menu stays open";
+      return ::testing::AssertionSuccess();
+    }
+
+    //! The file dialog that shows; null when none showed within a while.
+    static QFileDialog* fileDialog()
+    {
+      QElapsedTimer aTimer;
+      aTimer.start();
+      while (aTimer.elapsed() < 20000)
+      {
+        for (QWidget* aWidget : QApplication::topLevelWidgets())
+          if (QFileDialog* aDialog = qobject_cast<QFileDialog*>(aWidget))
+            if (aDialog->isVisible())
+            {
+              THE_WINDOW->waitFrames(3, 1000);
+              QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+              return aDialog;
+            }
+        THE_WINDOW->waitFrames(1, 100);
+      }
+      return nullptr;
+    }
+
+    //! thePath typed into the dialog's name field and the dialog accepted, as a user does.
+    static bool typeIntoDialog(QFileDialog* theDialog, const QString& thePath)
+    {
+      QLineEdit* aName = theDialog->findChild<QLineEdit*>("fileNameEdit");
+      if (aName == nullptr)
+        return false;
+      aName->setText(thePath);
+      static_cast<QDialog*>(theDialog)->accept();
+      THE_WINDOW->waitFrames(3, 2000);
+      return true;
+    }
+
+    //! Waits until theFile exists and is no longer growing, false after theLimitMs.
+    static bool waitFile(const QString& theFile, int theLimitMs = 20000)
+    {
+      QElapsedTimer aTimer;
+      aTimer.start();
+      qint64 aLast = -1;
+      while (aTimer.elapsed() < theLimitMs)
+      {
+        const qint64 aSize = QFileInfo(theFile).exists() ? QFileInfo(theFile).size() : -1;
+        if (aSize > 0 && aSize == aLast)
+          return true;
+        aLast = aSize;
+        THE_WINDOW->waitFrames(1, 200);
+      }
+      return false;
+    }
+
+    //! The part of the view left of the right dock (the bars and panels over the view's right edge).
+    static QRect openViewRect()
+    {
+      QRect aRect = THE_WINDOW->openViewRect().translated(-THE_WINDOW->viewRect().topLeft());
+      const QQuickItem* aDock = item("rightDock");
+      if (aDock != nullptr && aDock->width() > 0)
+        aRect.setRight(qRound(aDock->mapToScene(QPointF(0, 0)).x()) - THE_WINDOW->viewRect().left() - 1);
+      return aRect;
+    }
+
+    static std::unique_ptr<GuiWindow::Window> THE_WINDOW;
+    static bool THE_IS_READ;
+  };
+
+  std::unique_ptr<GuiWindow::Window> GuiBarsTest::THE_WINDOW;
+  bool GuiBarsTest::THE_IS_READ = false;
+
+  //! A clipping mode and the direction that faces its cut towards the axonometric camera.
+  struct ClipCase
+  {
+    const char* Mode;
+    bool IsFlipped;
+  };
+
+  // The axonometric camera looks from +X, -Y, +Z: the normals -X, +Y and -Z keep the parts whose cut faces it
+  // (the flipped direction); the box not flipped keeps its inside, whose near faces are cut.
+  const ClipCase THE_CLIP_CASES[] = {
+    {"DX", true}, {"DY", true}, {"DZ", true}, {"DXDY", true}, {"DXDYDZ", true}, {"BOX", false},
+  };
+
+  //! A row per clipping mode, each in a process of its own.
+  class GuiBarsClipTest : public GuiBarsTest, public ::testing::WithParamInterface<const char*>
+  {
+  };
+} // namespace
+
+// A mode chosen by a click in the clipping bar cuts the model: the picture loses part of it and shows the brass
+// cap where the section is; capping switched off by its click leaves the cut open (no brass); Off brings the
+// whole model back.
+TEST_P(GuiBarsClipTest, ModeCutsTheModelWithACap)
+{
+  const ClipCase* aCase = nullptr;
+  for (const ClipCase& aRow : THE_CLIP_CASES)
+    if (QString(aRow.Mode) == GetParam())
+      aCase = &aRow;
+  ASSERT_NE(nullptr, aCase) << GetParam() << " is not in the table";
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  ASSERT_TRUE(clickItem("toolClipping")) << "the tool bar opens the clipping bar";
+  ASSERT_TRUE(item("clippingBar")->isVisible());
+  // the view the bars leave open: the bars themselves change with the choices
+  const QRect anOpenView = openViewRect();
+  const QImage aWhole = settled().copy(anOpenView);
+
+  ASSERT_TRUE(clickItem(QString("clipMode_") + aCase->Mode));
+  if (aCase->IsFlipped)
+  {
+    ASSERT_TRUE(clickItem("clipFlip"));
+  }
+  EXPECT_GT(aWin.Item->ClippingConfiguration()->NbPlanes(), 0);
+  const QImage aCut = settled().copy(anOpenView);
+  keepPicture(aWin.Root->grabWindow(), QString("clipping_%1_capped").arg(aCase->Mode));
+  const int aNbPixels = aWhole.width() * aWhole.height();
+  EXPECT_GT(GuiWindow::countDiffering(aWhole, aCut), aNbPixels / 200) << "the cut changes nothing";
+
+  ASSERT_TRUE(clickItem("clipCapping"));
+  EXPECT_FALSE(aWin.VisOptions()->getOptionValue("isCappingOn").toBool());
+  const QImage anOpen = settled().copy(anOpenView);
+  keepPicture(aWin.Root->grabWindow(), QString("clipping_%1_open").arg(aCase->Mode));
+  // the caps close the sections: where capping off changes the picture, the capped one showed the part's colour
+  const CapPixels aCaps = capPixels(aCut, anOpen);
+  EXPECT_GT(aCaps.NbChanged, 300) << "capping off changes nothing: no cap where the section is";
+  EXPECT_GT(aCaps.NbWarmCapped, aCaps.NbChanged * 3 / 5) << "what capping off takes away is not the part's colour";
+  ASSERT_TRUE(clickItem("clipCapping"));
+  EXPECT_TRUE(aWin.VisOptions()->getOptionValue("isCappingOn").toBool());
+
+  ASSERT_TRUE(clickItem("clipMode_OFF"));
+  EXPECT_EQ(0, aWin.Item->ClippingConfiguration()->NbPlanes());
+  const QImage anOff = settled().copy(anOpenView);
+  EXPECT_LE(GuiWindow::countDiffering(aWhole, anOff), aNbPixels / 2000) << "Off leaves a cut";
+  keepPicture(anOff, QString("clipping_%1_off").arg(aCase->Mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GuiBarsClipTest, ::testing::Values("DX", "DY", "DZ", "DXDY", "DXDYDZ", "BOX"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
+
+// The slider dragged by the mouse moves the plane: the cut moves with it, and each position shows its own picture.
+TEST_F(GuiBarsTest, SliderMovesTheCut)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  ASSERT_TRUE(clickItem("toolClipping"));
+  ASSERT_TRUE(clickItem("clipMode_DZ"));
+  ASSERT_TRUE(clickItem("clipFlip"));
+  const QRect anOpenView = openViewRect();
+  const QImage aMiddle = settled().copy(anOpenView);
+  QQuickItem* aSlider = item("clipPosition");
+  ASSERT_NE(nullptr, aSlider);
+  EXPECT_NEAR(0.0, aSlider->property("value").toDouble(), 0.5);
+  const double aPlaneBefore = aWin.Item->ClippingConfiguration()->Position();
+
+  // the handle from the middle down by a quarter of the groove: a vertical slider's bottom is its minimum
+  const QPointF aFrom = centreOf(aSlider);
+  aWin.drag(aFrom, aFrom + QPointF(0.0, aSlider->height() / 4.0), Qt::LeftButton);
+  const double aValue = aSlider->property("value").toDouble();
+  EXPECT_LT(aValue, -10.0) << "the drag did not move the handle";
+  EXPECT_NEAR(aValue / 100.0, aWin.Item->ClippingConfiguration()->Position(), 0.011);
+  EXPECT_NE(aPlaneBefore, aWin.Item->ClippingConfiguration()->Position());
+  const QImage aLower = settled().copy(anOpenView);
+  keepPicture(aWin.Root->grabWindow(), "clipping_slider_moved");
+  EXPECT_GT(GuiWindow::countDiffering(aMiddle, aLower), aMiddle.width() * aMiddle.height() / 500)
+    << "the cut did not move";
+  ASSERT_TRUE(clickItem("clipMode_OFF"));
+}
+
+// Every bar that opens over the right edge reports its width: the view cube in the lower right corner moves
+// left by it, out from under the bar.
+TEST_F(GuiBarsTest, OpenBarsMoveTheViewCube)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  {
+    // the model small in the middle, so that the corner holds the cube over the background alone
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    aWin.Item->View()->Camera()->SetScale(aWin.Item->View()->Camera()->Scale() * 8.0);
+    aWin.Item->invalidateView();
+  }
+  const QImage aBefore = settled();
+  EXPECT_EQ(0, aWin.Item->RightToolbarShift());
+  ASSERT_TRUE(clickItem("toolClipping"));
+  const QImage aClipping = settled();
+  QQuickItem* aBar = item("clippingBar");
+  ASSERT_NE(nullptr, aBar);
+  EXPECT_EQ(qRound(aBar->width()), aWin.Item->RightToolbarShift());
+  ASSERT_TRUE(chooseInMenu("View", {"menuPmiBar"}));
+  const QImage aBoth = settled();
+  keepPicture(aWin.Root->grabWindow(), "bars_clipping_and_pmi");
+  EXPECT_EQ(qRound(aBar->width() + item("pmiBar")->width()), aWin.Item->RightToolbarShift());
+
+  // the cube's corner left of the bars: the background's gradient runs top to bottom, so the corner moved by
+  // the bars' width shows the same cube where the bars left room for it
+  const auto aCorner = [](const QImage& theView, int theShift) {
+    const int aSize = 180;
+    return theView.copy(theView.width() - theShift - aSize, theView.height() - aSize, aSize, aSize);
+  };
+  const int aClipShift = qRound(aBar->width());
+  const int aBothShift = aWin.Item->RightToolbarShift();
+  keepPicture(aCorner(aBefore, 0), "cube_corner_before");
+  keepPicture(aCorner(aClipping, aClipShift), "cube_corner_clipping");
+  EXPECT_LT(GuiWindow::countDiffering(aCorner(aBefore, 0), aCorner(aClipping, aClipShift), 16), 150)
+    << "the cube did not move by the clipping bar's width";
+  EXPECT_LT(GuiWindow::countDiffering(aCorner(aBefore, 0), aCorner(aBoth, aBothShift), 16), 150)
+    << "the cube did not move by both bars' widths";
+  // and the place left of the bar was empty before
+  EXPECT_GT(GuiWindow::countDiffering(aCorner(aBefore, aClipShift), aCorner(aClipping, aClipShift), 16), 1000);
+
+  ASSERT_TRUE(clickItem("toolClipping"));
+  ASSERT_TRUE(chooseInMenu("View", {"menuPmiBar"}));
+  EXPECT_EQ(0, aWin.Item->RightToolbarShift());
+  EXPECT_LT(GuiWindow::countDiffering(aCorner(aBefore, 0), aCorner(settled(), 0), 16), 150) << "the cube is not back";
+}
+
+// The view settings bar's perspective switch, clicked, turns the projection and the picture; clicked again it
+// gives the orthographic picture back.
+TEST_F(GuiBarsTest, PerspectiveSwitchChangesThePicture)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  ASSERT_TRUE(chooseInMenu("View", {"menuOverflowBar"}));
+  ASSERT_TRUE(item("overflowBar")->isVisible());
+  const QImage anOrtho = settled();
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    ASSERT_TRUE(aWin.Item->View()->Camera()->IsOrthographic());
+  }
+  ASSERT_TRUE(clickItem("overflowPerspective"));
+  EXPECT_TRUE(aWin.VisOptions()->getOptionValue("isPerspective").toBool());
+  const QImage aPerspective = settled();
+  keepPicture(aWin.Root->grabWindow(), "overflow_perspective");
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    EXPECT_FALSE(aWin.Item->View()->Camera()->IsOrthographic());
+  }
+  const QRect anOpen = openViewRect();
+  EXPECT_GT(GuiWindow::countDiffering(anOrtho.copy(anOpen), aPerspective.copy(anOpen)), 500)
+    << "the projection changed nothing";
+  ASSERT_TRUE(clickItem("overflowPerspective"));
+  EXPECT_FALSE(aWin.VisOptions()->getOptionValue("isPerspective").toBool());
+  EXPECT_GT(GuiWindow::countDiffering(aPerspective.copy(anOpen), settled().copy(anOpen)), 500)
+    << "the switch does not turn the perspective off";
+  QMutexLocker aLock(&aWin.Item->ItemMutex());
+  EXPECT_TRUE(aWin.Item->View()->Camera()->IsOrthographic());
+}
+
+// Walk chosen in the view settings bar; Escape sets the flight back, in the view, its option row and the bar.
+TEST_F(GuiBarsTest, EscapeTurnsTheWalkIntoFlight)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  ASSERT_TRUE(chooseInMenu("View", {"menuOverflowBar"}));
+  ASSERT_TRUE(clickItem("overflowNavigate2"));
+  EXPECT_EQ(AIS_NavigationMode_FirstPersonWalk, aWin.Item->NavigationMode());
+  EXPECT_EQ(2, aWin.VisOptions()->getOptionValue("navigateMode").toInt());
+  aWin.key(Qt::Key_Escape);
+  EXPECT_EQ(AIS_NavigationMode_FirstPersonFlight, aWin.Item->NavigationMode());
+  EXPECT_EQ(1, aWin.VisOptions()->getOptionValue("navigateMode").toInt());
+  EXPECT_TRUE(item("overflowNavigate1")->property("checked").toBool());
+  // Escape in flight leaves it as it is
+  aWin.key(Qt::Key_Escape);
+  EXPECT_EQ(AIS_NavigationMode_FirstPersonFlight, aWin.Item->NavigationMode());
+  ASSERT_TRUE(clickItem("overflowNavigate0"));
+  EXPECT_EQ(AIS_NavigationMode_Orbit, aWin.Item->NavigationMode());
+}
+
+namespace
+{
+  //! A row per file the File menu writes through its dialog.
+  class GuiBarsFileTest : public GuiBarsTest, public ::testing::WithParamInterface<const char*>
+  {
+  };
+} // namespace
+
+// File > Save screenshot and File > Save log ask a name in the file dialog and write the file: the picture of
+// the view at the view's size, the log with the import's report.
+TEST_P(GuiBarsFileTest, MenuWritesTheFile)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  const bool isImage = QString(GetParam()) == "screenshot";
+  QTemporaryDir aDir;
+  const QString aPath = aDir.path() + (isImage ? "/view.png" : "/messages.log");
+  ASSERT_TRUE(chooseInMenu("File", {isImage ? "actionScreenshot" : "actionSaveLog"}));
+  QFileDialog* aDialog = fileDialog();
+  ASSERT_NE(nullptr, aDialog);
+  EXPECT_EQ(QFileDialog::AcceptSave, aDialog->acceptMode());
+  EXPECT_EQ(isImage ? 2 : 1, aDialog->nameFilters().size()) << aDialog->nameFilters().join(" | ").toStdString();
+  ASSERT_TRUE(typeIntoDialog(aDialog, aPath));
+  ASSERT_TRUE(waitFile(aPath)) << aPath.toStdString();
+  if (isImage)
+  {
+    const QImage aShot(aPath);
+    int aWidth = 0, aHeight = 0;
+    {
+      QMutexLocker aLock(&aWin.Item->ItemMutex());
+      aWin.Item->View()->Window()->Size(aWidth, aHeight);
+    }
+    EXPECT_EQ(QSize(aWidth, aHeight), aShot.size());
+    // the model is in the picture: far more than a plain background
+    const QImage aSmall = aShot.scaled(64, 64);
+    EXPECT_GT(GuiWindow::countDiffering(aSmall, QImage(aSmall.size(), aSmall.format())), 64);
+    return;
+  }
+  QFile aLog(aPath);
+  ASSERT_TRUE(aLog.open(QIODevice::ReadOnly));
+  const QString aText = QString::fromUtf8(aLog.readAll());
+  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d ").match(aText).hasMatch()) << aText.left(200).toStdString();
+  EXPECT_TRUE(aText.contains("dm1-id-214.stp")) << aText.left(400).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, GuiBarsFileTest, ::testing::Values("screenshot", "log"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
+
+// View > Viewer statistics shows the counts of the scene in the window.
+TEST_F(GuiBarsTest, StatisticsShowInTheWindow)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  const QImage aBefore = aWin.Root->grabWindow();
+  ASSERT_TRUE(chooseInMenu("View", {"menuViewerStats"}));
+  QObject* aDialog = aWin.Root->findChild<QObject*>("statisticsDialog");
+  ASSERT_NE(nullptr, aDialog);
+  QElapsedTimer aTimer;
+  aTimer.start();
+  while (!aDialog->property("opened").toBool() && aTimer.elapsed() < 10000)
+    aWin.waitFrames(1, 200);
+  ASSERT_TRUE(aDialog->property("opened").toBool());
+  QQuickItem* aText = item("statisticsText");
+  ASSERT_NE(nullptr, aText);
+  EXPECT_TRUE(aText->isVisible());
+  const QRegularExpressionMatch aCounts =
+    QRegularExpression("\\[(\\d+) groups\\] \\[(\\d+) parts\\] \\[(\\d+) faces\\]\n\\[(\\d+) triangles\\]")
+      .match(aText->property("text").toString());
+  ASSERT_TRUE(aCounts.hasMatch()) << aText->property("text").toString().toStdString();
+  EXPECT_EQ((long long)GuiWindow::countTriangles(*aWin.Item), aCounts.captured(4).toLongLong());
+  EXPECT_GT(aCounts.captured(2).toInt(), 0);
+  const QImage aShown = aWin.Root->grabWindow();
+  keepPicture(aShown, "viewer_statistics");
+  const QRect aRect = aText->mapRectToScene(QRectF(0, 0, aText->width(), aText->height())).toAlignedRect();
+  EXPECT_GT(GuiWindow::countDiffering(aBefore.copy(aRect), aShown.copy(aRect)), aRect.width() * aRect.height() / 50)
+    << "the report is not drawn";
+  QMetaObject::invokeMethod(aDialog, "close");
+  aWin.waitFrames(3, 2000);
+}
+
+// View > Camera path > Record, the camera turned by the mouse, Save... named in the dialog: the file holds the
+// recorded keys and reads back, its last key ending at the camera the view shows; Play then replays them.
+TEST_F(GuiBarsTest, RecordedCameraPathIsSavedAndReadsBack)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  ASSERT_TRUE(chooseInMenu("View", {"cameraPathMenu", "pathRecord"}));
+  aWin.drag(aWin.inView(0.4, 0.5), aWin.inView(0.6, 0.45), Qt::LeftButton);
+  settled();
+  gp_Pnt anEye;
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    anEye = aWin.Item->View()->Camera()->Eye();
+  }
+  QTemporaryDir aDir;
+  const QString aPath = aDir.path() + "/walk.anim";
+  ASSERT_TRUE(chooseInMenu("View", {"cameraPathMenu", "pathSave"}));
+  QFileDialog* aDialog = fileDialog();
+  ASSERT_NE(nullptr, aDialog);
+  ASSERT_TRUE(typeIntoDialog(aDialog, aPath));
+  ASSERT_TRUE(waitFile(aPath));
+  QFile aFile(aPath);
+  ASSERT_TRUE(aFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QByteArray("QRVANIM"), aFile.read(7));
+  aFile.close();
+
+  int aNbKeys = 0;
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    quorvane::handle<VelkAnimation> aRead = new VelkAnimation();
+    ASSERT_TRUE(aRead->Load(TCollection_AsciiString(aPath.toUtf8().constData()), aWin.Item->View()));
+    aNbKeys = aRead->Children().Size();
+    ASSERT_GT(aNbKeys, 0);
+    const quorvane::handle<AIS_AnimationCamera> aLast =
+      quorvane::handle<AIS_AnimationCamera>::DownCast(aRead->Children().Last());
+    ASSERT_FALSE(aLast.IsNull());
+    EXPECT_LT(aLast->CameraEnd()->Eye().Distance(anEye), 1.0e-6 * (1.0 + anEye.XYZ().Modulus()));
+  }
+  // the size of the keys the file says it holds: magic and one 218-byte chunk per "CAM" key
+  EXPECT_EQ(7 + 218 * aNbKeys, QFileInfo(aPath).size());
+
+  ASSERT_TRUE(chooseInMenu("View", {"cameraPathMenu", "pathPlay"}));
+  QMutexLocker aLock(&aWin.Item->ItemMutex());
+  ASSERT_FALSE(aWin.Item->CameraPath().IsNull());
+  EXPECT_FALSE(aWin.Item->CameraPath()->IsRecording());
+}
+
+// Tools > a tool makes it the active one; the panel host shows the panel registered for it (a test panel here)
+// and nothing for a tool with no panel; choosing the active tool again ends it.
+TEST_F(GuiBarsTest, PanelHostShowsThePanelOfTheActiveTool)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  QTemporaryDir aDir;
+  const QString aPanelFile = aDir.path() + "/TestPanel.qml";
+  {
+    QFile aFile(aPanelFile);
+    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly));
+    aFile.write("import QtQuick 2.15\nRectangle { objectName: \"testPanel\"; implicitWidth: 150; color: \"#ff00ff\" }\n");
+  }
+  QQuickItem* aHost = item("panelHost");
+  ASSERT_NE(nullptr, aHost);
+  QMetaObject::invokeMethod(aHost, "registerPanel", Q_ARG(QVariant, int(Zelvora::ActiveAction_MaterialEditor)),
+                            Q_ARG(QVariant, QUrl::fromLocalFile(aPanelFile).toString()));
+  const auto aMagenta = [](const QImage& theImage) {
+    int aNb = 0;
+    for (int aY = 0; aY < theImage.height(); ++aY)
+      for (int aX = 0; aX < theImage.width(); ++aX)
+      {
+        const QColor aPixel = theImage.pixelColor(aX, aY);
+        aNb += aPixel.red() > 200 && aPixel.blue() > 200 && aPixel.green() < 90 ? 1 : 0;
+      }
+    return aNb;
+  };
+  EXPECT_EQ(0, aMagenta(aWin.Root->grabWindow()));
+
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MaterialEditor))}));
+  EXPECT_EQ(Zelvora::ActiveAction_MaterialEditor, aWin.Item->activeAction());
+  settled();
+  const QImage aShown = aWin.Root->grabWindow();
+  keepPicture(aShown, "panel_host_test_panel");
+  EXPECT_GT(aMagenta(aShown), 150 * 100) << "the panel does not show";
+  EXPECT_TRUE(aHost->isVisible());
+  EXPECT_GE(aWin.Item->RightToolbarShift(), 150);
+
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeshDecimation))}));
+  EXPECT_EQ(Zelvora::ActiveAction_MeshDecimation, aWin.Item->activeAction());
+  settled();
+  EXPECT_EQ(0, aMagenta(aWin.Root->grabWindow())) << "a tool without a panel shows one";
+  EXPECT_FALSE(aHost->isVisible());
+  EXPECT_EQ(0, aWin.Item->RightToolbarShift());
+
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MaterialEditor))}));
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MaterialEditor))}));
+  EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
+  settled();
+  EXPECT_EQ(0, aMagenta(aWin.Root->grabWindow()));
+}
+
+// The PMI bar shows a switch per kind, each holding its option row's value and enabled only for the kinds the
+// document holds: this assembly holds none, so a click on a switch changes nothing; the switches follow the rows
+// when these change elsewhere.
+TEST_F(GuiBarsTest, PmiBarFollowsTheRowsAndTheDocument)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  ASSERT_TRUE(chooseInMenu("View", {"menuPmiBar"}));
+  ASSERT_TRUE(item("pmiBar")->isVisible());
+  const char* const THE_ROWS[][2] = {
+    {"tavrixToShowPmiDim", "hasDimensionsPmi"}, {"tavrixToShowPmiTol", "hasTolerancesPmi"},
+    {"tavrixToShowPmiTess", "hasTessellatedPmi"}, {"tavrixToShowNotes", "hasNotesPmi"},
+    {"tavrixToShowTags", "hasTagsPmi"}, {"tavrixToShowSections", "hasSectionsPmi"}};
+  for (const auto& aRow : THE_ROWS)
+  {
+    QQuickItem* aSwitch = item(QString("pmi_") + aRow[0]);
+    ASSERT_NE(nullptr, aSwitch) << aRow[0];
+    EXPECT_TRUE(aSwitch->isVisible()) << aRow[0];
+    EXPECT_EQ(aWin.VisOptions()->property(aRow[1]).toBool(), aSwitch->isEnabled()) << aRow[0];
+    EXPECT_EQ(aWin.VisOptions()->getOptionValue(aRow[0]).toBool(), aSwitch->property("checked").toBool()) << aRow[0];
+  }
+  QQuickItem* aDim = item("pmi_tavrixToShowPmiDim");
+  const bool aValue = aWin.VisOptions()->getOptionValue("tavrixToShowPmiDim").toBool();
+  aWin.click(centreOf(aDim));
+  aWin.waitFrames(2, 2000);
+  EXPECT_EQ(aValue, aWin.VisOptions()->getOptionValue("tavrixToShowPmiDim").toBool()) << "a disabled switch acts";
+  aWin.VisOptions()->setOptionValue("tavrixToShowPmiDim", !aValue);
+  aWin.waitFrames(2, 2000);
+  EXPECT_EQ(!aValue, aDim->property("checked").toBool()) << "the switch does not follow its row";
+  aWin.VisOptions()->setOptionValue("tavrixToShowPmiDim", aValue);
+}
