@@ -62,11 +62,12 @@ namespace JtTest
 
   //! Runs a judge tool of tests/tools with python3 into a fresh directory;
   //! returns the directory, empty when the tool failed.
-  inline std::string RunTool(const std::string& theTool, const std::string& theName)
+  inline std::string RunTool(const std::string& theTool, const std::string& theName,
+                             const std::string& theArgument = std::string())
   {
     const std::string aDir = std::string(ZELVORA_JT_TEST_OUT) + "/" + theName;
     const std::string aCommand = "rm -rf '" + aDir + "' && mkdir -p '" + aDir + "' && " + ZELVORA_PYTHON3 + " '"
-                                 + ZELVORA_TEST_TOOLS + "/" + theTool + "' '" + aDir + "'";
+                                 + ZELVORA_TEST_TOOLS + "/" + theTool + "' '" + aDir + "' " + theArgument;
     return std::system(aCommand.c_str()) == 0 ? aDir : std::string();
   }
 }

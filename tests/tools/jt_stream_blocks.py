@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes compressed blocks for the JT stream readers to read back.
 
-Usage: jt_stream_blocks.py OUTDIR
+Usage: jt_stream_blocks.py OUTDIR [NAME]
+
+With NAME only that payload's blocks are written.
 
 Each payload is compressed with Python's zlib (zlib format with header) and
 lzma (xz and the older lzma container), and with `xz --format=lzma` when the
@@ -28,7 +30,7 @@ def payloads():
     yield "small", bytes(range(256)) * 3
     for size in (16384, 20000, 32768, 32769, 100000):
         yield "text%d" % size, text[:size]
-        yield "noise%d" % size, bytes(rng.getrandbits(8) for _ in range(size))
+        yield "noise%d" % size, rng.randbytes(size)
 
 
 def damaged(block):
@@ -46,7 +48,10 @@ def main():
     os.makedirs(out, exist_ok=True)
     lines = []
     have_xz = shutil.which("xz") is not None
+    only = sys.argv[2] if len(sys.argv) > 2 else None
     for name, data in payloads():
+        if only is not None and name != only:
+            continue
         payload = os.path.join(out, name + ".bin")
         with open(payload, "wb") as handle:
             handle.write(data)

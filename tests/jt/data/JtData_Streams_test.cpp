@@ -195,7 +195,7 @@ TEST(JtDeflate, FinishReportsAFailedTargetWriteAndABadSeek)
 TEST(JtLzma, MemoryLimitRefusesABlockAskingForMore)
 {
   // An xz block of the default preset needs megabytes to decode.
-  const std::string aDir = RunTool("jt_stream_blocks.py", "memlimit");
+  const std::string aDir = RunTool("jt_stream_blocks.py", "memlimit", "text100000");
   ASSERT_FALSE(aDir.empty());
   const std::string aBlock = ReadFile(aDir + "/text100000.xz.blk");
   const std::string aData = ReadFile(aDir + "/text100000.bin");
