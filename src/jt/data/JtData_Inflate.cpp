@@ -40,7 +40,10 @@ size_t JtData_DecompressingReader::fill(unsigned char* theOut, size_t theRoom)
     const uint64_t aCapLeft = myOutputCap - std::min(myOutputCap, myProduced);
     const size_t aRoom = static_cast<size_t>(std::min<uint64_t>(theRoom - aDone, aCapLeft));
     if (aRoom == 0)
-      return 0;
+    {
+      myIsEnded = true;
+      break;
+    }
     size_t aConsumed = 0, aProduced = 0;
     const StepResult aResult = step(myInput.data() + myInputPos, myInput.size() - myInputPos, theOut + aDone, aRoom,
                                     aConsumed, aProduced);

@@ -15,9 +15,9 @@
 class JtData_DecompressingReader : public JtData_Reader
 {
 public:
-  static const size_t THE_BUFFER_SIZE = 32768;
+  static constexpr size_t THE_BUFFER_SIZE = 32768;
   //! The default cap on the decompressed bytes of one block.
-  static const uint64_t THE_DEFAULT_OUTPUT_CAP = uint64_t(1) << 32;
+  static constexpr uint64_t THE_DEFAULT_OUTPUT_CAP = uint64_t(1) << 32;
 
   bool ReadBytes(void* theBuffer, size_t theCount) override;
   bool SkipBytes(size_t theCount) override;
@@ -84,7 +84,7 @@ private:
 class JtData_LzmaReader : public JtData_DecompressingReader
 {
 public:
-  static const uint64_t THE_DEFAULT_MEMORY_LIMIT = uint64_t(256) << 20;
+  static constexpr uint64_t THE_DEFAULT_MEMORY_LIMIT = uint64_t(256) << 20;
 
   JtData_LzmaReader(JtData_Reader& theSource, int theCompressedLength,
                     uint64_t theMemoryLimit = THE_DEFAULT_MEMORY_LIMIT);

@@ -7,6 +7,24 @@
 #include <cstdint>
 #include <vector>
 
+//! Significant bits of theValue as an unsigned number; 0 for 0.
+inline int JtDecode_SignificantBits(uint32_t theValue)
+{
+  int aBits = 0;
+  while (aBits < 32 && (theValue >> aBits) != 0)
+    ++aBits;
+  return aBits;
+}
+
+//! theValue's low theBits bits (1 to 32) sign-extended from their top bit.
+inline int32_t JtDecode_SignExtend(uint32_t theValue, int theBits)
+{
+  if (theBits >= 32)
+    return static_cast<int32_t>(theValue);
+  const uint32_t aSign = 1u << (theBits - 1);
+  return static_cast<int32_t>((theValue ^ aSign) - aSign);
+}
+
 //! Bit readers of the integer codecs, most significant bit first.
 namespace JtDecode_BitReader
 {
@@ -52,16 +70,7 @@ namespace JtDecode_BitReader
     }
 
     //! theCount bits sign-extended from their top bit.
-    int32_t ReadSigned(int theCount)
-    {
-      if (theCount <= 0)
-        return 0;
-      const uint32_t aValue = ReadBits(theCount);
-      if (theCount == 32)
-        return static_cast<int32_t>(aValue);
-      const uint32_t aSign = 1u << (theCount - 1);
-      return static_cast<int32_t>((aValue ^ aSign) - aSign);
-    }
+    int32_t ReadSigned(int theCount) { return theCount <= 0 ? 0 : JtDecode_SignExtend(ReadBits(theCount), theCount); }
 
     //! True when every bit of the code text has been read.
     bool AtEnd() const { return myBits == 0 && myNext >= myEnd; }
@@ -97,7 +106,7 @@ namespace JtDecode_BitReader
     bool Load(uint64_t theBits);
 
     uint32_t ReadBits(int theCount);
-    int32_t ReadSigned(int theCount);
+    int32_t ReadSigned(int theCount) { return theCount <= 0 ? 0 : JtDecode_SignExtend(ReadBits(theCount), theCount); }
 
   private:
     JtData_Reader* myReader;

@@ -31,7 +31,7 @@ struct JtDecode_Data32
   //! would size the output. Readers knowing their count may lower it.
   int ValueLimit = THE_DEFAULT_VALUE_LIMIT;
 
-  static const int THE_DEFAULT_VALUE_LIMIT = 1 << 26;
+  static constexpr int THE_DEFAULT_VALUE_LIMIT = 1 << 26;
 };
 
 #endif

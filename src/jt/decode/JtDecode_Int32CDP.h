@@ -23,7 +23,7 @@ public:
   static JtDecode_EncodeFunction Encoder(int theMajorVersion, unsigned char theCodec);
 
   //! Deepest nesting of Mk2 packets accepted.
-  static const int THE_MAX_DEPTH = 16;
+  static constexpr int THE_MAX_DEPTH = 16;
 };
 
 #define JTDECODE_CODEC(Class)                                                                       \

@@ -8,15 +8,6 @@
 
 namespace
 {
-  //! Significant bits of theValue as an unsigned number; 0 for 0.
-  int significantBits(uint32_t theValue)
-  {
-    int aBits = 0;
-    while (aBits < 32 && (theValue >> aBits) != 0)
-      ++aBits;
-    return aBits;
-  }
-
   //! Output sized once to the packet's count; decoders that stop early on
   //! corrupt data leave the rest 0.
   void sizeOutput(JtData_Array<unsigned int, int>& theOut, const JtDecode_Data32& thePacket)
@@ -151,7 +142,7 @@ void JtDecode_Int32CDP_Bitlength::Encode(JtDecode_Data32& thePacket, const JtDat
     if (aSigned == 0)
       aNew = 0;
     else if (aSigned > 0)
-      aNew = (significantBits(aValue) + 2) & ~1;
+      aNew = (JtDecode_SignificantBits(aValue) + 2) & ~1;
     if (aNew == aWidth)
       aBits.WriteBits(0, 1);
     else
@@ -184,7 +175,7 @@ void JtDecode_Int32CDP_Bitlength2::Decode(JtData_Array<unsigned int, int>& theOu
     const int32_t aMin = aBits.ReadSigned(aMinBits);
     const int32_t aMax = aBits.ReadSigned(aMaxBits);
     const int32_t aSpan = static_cast<int32_t>(static_cast<uint32_t>(aMax) - static_cast<uint32_t>(aMin));
-    decodeFixed(aBits, theOut, static_cast<uint32_t>(aMin), aSpan <= 0 ? 0 : significantBits(uint32_t(aSpan)));
+    decodeFixed(aBits, theOut, static_cast<uint32_t>(aMin), aSpan <= 0 ? 0 : JtDecode_SignificantBits(uint32_t(aSpan)));
     return;
   }
   const uint32_t aBias = aBits.ReadBits(32);
@@ -203,7 +194,7 @@ void JtDecode_Int32CDP_Bitlength3::Decode(JtData_Array<unsigned int, int>& theOu
     uint32_t aMin = 0, aMax = 0;
     if (!readNibbleNumber(aBits, aMin) || !readNibbleNumber(aBits, aMax))
       return;
-    const int aWidth = static_cast<int32_t>(aMax) < static_cast<int32_t>(aMin) ? 32 : significantBits(aMax - aMin);
+    const int aWidth = static_cast<int32_t>(aMax) < static_cast<int32_t>(aMin) ? 32 : JtDecode_SignificantBits(aMax - aMin);
     decodeFixed(aBits, theOut, aMin, aWidth);
     return;
   }

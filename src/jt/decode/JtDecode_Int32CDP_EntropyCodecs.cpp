@@ -145,6 +145,20 @@ namespace
     return aBits;
   }
 
+  //! Shifts out the theBits leading bits in which the registers agree.
+  void shiftAgreeing(uint32_t& theLow, uint32_t& theHigh, int theBits)
+  {
+    theLow = (theLow << theBits) & 0xFFFFu;
+    theHigh = ((theHigh << theBits) | ((1u << theBits) - 1u)) & 0xFFFFu;
+  }
+
+  //! Removes theBits underflow positions below the top bit.
+  void shiftUnderflow(uint32_t& theLow, uint32_t& theHigh, int theBits)
+  {
+    theLow = (theLow << theBits) & 0x7FFFu;
+    theHigh = (((theHigh << theBits) | ((1u << theBits) - 1u)) | 0x8000u) & 0xFFFFu;
+  }
+
   //! Narrows [theLow, theHigh] to entry theK of theInfo.
   void narrow(const ContextInfo& theInfo, int theK, uint32_t& theLow, uint32_t& theHigh)
   {
@@ -241,15 +255,13 @@ void JtDecode_Int32CDP_Arithmetic::Decode(JtData_Array<unsigned int, int>& theOu
     if (((aLow ^ aHigh) & 0x8000u) == 0)
     {
       const int anI = agreeingBits(aLow, aHigh);
-      aLow = (aLow << anI) & 0xFFFFu;
-      aHigh = ((aHigh << anI) | ((1u << anI) - 1u)) & 0xFFFFu;
+      shiftAgreeing(aLow, aHigh, anI);
       aCode = ((aCode << anI) | aBits.ReadBits(anI)) & 0xFFFFu;
     }
     if ((aHigh & 0x4000u) == 0 && (aLow & 0x4000u) != 0)
     {
       const int aJ = underflowBits(aLow, aHigh);
-      aLow = (aLow << aJ) & 0x7FFFu;
-      aHigh = (((aHigh << aJ) | ((1u << aJ) - 1u)) | 0x8000u) & 0xFFFFu;
+      shiftUnderflow(aLow, aHigh, aJ);
       aCode = (((aCode << aJ) | aBits.ReadBits(aJ)) ^ 0x8000u) & 0xFFFFu;
     }
     aTable = anInfo.Entries[aK].NextContext;
@@ -292,14 +304,12 @@ void JtDecode_Int32CDP_Arithmetic::Encode(JtDecode_Data32& thePacket, const JtDa
       aPending = 0;
       if (anI > 1)
         aBits.WriteBits((aLow >> (16 - anI)) & ((1u << (anI - 1)) - 1u), static_cast<unsigned int>(anI - 1));
-      aLow = (aLow << anI) & 0xFFFFu;
-      aHigh = ((aHigh << anI) | ((1u << anI) - 1u)) & 0xFFFFu;
+      shiftAgreeing(aLow, aHigh, anI);
     }
     if ((aHigh & 0x4000u) == 0 && (aLow & 0x4000u) != 0)
     {
       const int aJ = underflowBits(aLow, aHigh);
-      aLow = (aLow << aJ) & 0x7FFFu;
-      aHigh = (((aHigh << aJ) | ((1u << aJ) - 1u)) | 0x8000u) & 0xFFFFu;
+      shiftUnderflow(aLow, aHigh, aJ);
       aPending += aJ;
     }
   }

@@ -9,10 +9,7 @@ namespace
   //! Binary digits of theValue as an unsigned number; 1 for 0.
   uint32_t bitLength(uint32_t theValue)
   {
-    uint32_t aBits = 1;
-    while (aBits < 32 && (theValue >> aBits) != 0)
-      ++aBits;
-    return aBits;
+    return static_cast<uint32_t>(std::max(1, JtDecode_SignificantBits(theValue)));
   }
 }
 
@@ -57,16 +54,6 @@ namespace JtDecode_BitReader
     return aValue;
   }
 
-  int32_t Raw::ReadSigned(int theCount)
-  {
-    if (theCount <= 0)
-      return 0;
-    const uint32_t aValue = ReadBits(theCount);
-    if (theCount == 32)
-      return static_cast<int32_t>(aValue);
-    const uint32_t aSign = 1u << (theCount - 1);
-    return static_cast<int32_t>((aValue ^ aSign) - aSign);
-  }
 }
 
 bool JtDecode_ProbContextI32::read(JtDecode_BitReader::Raw& theBits, int theCountBits, int theSymbolBits,
