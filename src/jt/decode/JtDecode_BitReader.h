@@ -52,20 +52,11 @@ namespace JtDecode_BitReader
     {
       if (theCount <= 0)
         return 0;
-      if (myBits >= theCount)
-      {
-        const uint32_t aValue = theCount == 32 ? myBuffer : (myBuffer >> (32 - theCount));
-        myBuffer = theCount == 32 ? 0 : (myBuffer << theCount);
-        myBits -= theCount;
-        return aValue;
-      }
-      const int aHave = myBits;
-      uint32_t aValue = aHave == 0 ? 0 : (myBuffer >> (32 - aHave));
-      const uint32_t aWord = fetch();
-      const int aNeed = theCount - aHave;
-      aValue = (aNeed == 32 ? 0 : (aValue << aNeed)) | (aWord >> (32 - aNeed));
-      myBuffer = aNeed == 32 ? 0 : (aWord << aNeed);
-      myBits = 32 - aNeed;
+      if (myBits < theCount)
+        refill();
+      const uint32_t aValue = static_cast<uint32_t>(myBuffer >> (64 - theCount));
+      myBuffer <<= theCount;
+      myBits = myBits > theCount ? myBits - theCount : 0;
       return aValue;
     }
 
@@ -76,16 +67,19 @@ namespace JtDecode_BitReader
     bool AtEnd() const { return myBits == 0 && myNext >= myEnd; }
 
   private:
-    uint32_t fetch()
+    //! Appends the next word below the unread bits (fewer than 32 of them);
+    //! past the last word the buffer keeps its zero bits.
+    void refill()
     {
       if (myNext >= myEnd)
-        return 0;
-      const uint32_t aWord = *myNext++;
-      return mySwap ? JtData_Swapped(aWord) : aWord;
+        return;
+      const uint32_t aWord = mySwap ? JtData_Swapped(*myNext++) : *myNext++;
+      myBuffer |= static_cast<uint64_t>(aWord) << (32 - myBits);
+      myBits += 32;
     }
 
     bool mySwap;
-    uint32_t myBuffer = 0;
+    uint64_t myBuffer = 0; //!< unread bits at the top
     int myBits = 0;
     const unsigned int* myNext = nullptr;
     const unsigned int* myEnd = nullptr;
