@@ -72,7 +72,7 @@ public:
   int32_t MinValue() const { return myMinValue; }
 
   //! Most entries a table may have when its entries take no bits at all.
-  static constexpr int64_t THE_MAX_BITLESS_ENTRIES = 1 << 16;
+  static constexpr int64_t THE_MAX_BITLESS_ENTRIES = 256;
 
 private:
   uint32_t mySymbolBits = 0;

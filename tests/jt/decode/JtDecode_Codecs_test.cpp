@@ -166,6 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
     // Variable mode: bias 0; change 3, run 2 of 3-bit signed fields 3, -4.
     BitsCase{"Jt10Variable", 10, "1 00000 0011 0010 011 100", 2, {3, 0xFFFFFFFCu}},
     // A run longer than the count is cut at the count.
+    // Runs of length 0 up to the end of the code text: the packet ends there
+    // instead of reading zero bits for ever.
+    BitsCase{"Jt10ZeroRunsUpToTheEnd", 10, "1 00000 0000 0000", 3, {0, 0, 0}},
+    BitsCase{"Jt9ZeroRunsUpToTheEnd", 9, "1 " + std::string(32, '0') + " 001 001 0 0", 2, {0, 0}},
     BitsCase{"Jt10RunCut", 10, "1 00100 0000 1111", 3, {2, 2, 2}}),
   [](const testing::TestParamInfo<BitsCase>& theInfo) { return std::string(theInfo.param.Name); });
 
