@@ -74,7 +74,10 @@ namespace
   void decodeAgainstMemcpy(benchmark::State& theState, const JtDecode_Data32& thePacket,
                            JtDecode_DecodeFunction theDecoder)
   {
+    // One decode before timing, so that neither side pays for first touches
+    // of its output pages (costly on a virtual machine).
     JtData_Array<unsigned int, int> anOut;
+    theDecoder(anOut, thePacket);
     std::vector<unsigned int> aCopy(THE_COUNT);
     double aCodec = 0.0, aBase = 0.0;
     for (auto _ : theState)

@@ -71,16 +71,10 @@ bool JtData_DecompressingReader::refill()
   return myOutCount > 0;
 }
 
-bool JtData_DecompressingReader::ReadBytes(void* theBuffer, size_t theCount)
+bool JtData_DecompressingReader::readRefilling(void* theBuffer, size_t theCount)
 {
   unsigned char* aTarget = static_cast<unsigned char*>(theBuffer);
   const size_t aHeld = myOutCount - myOutPos;
-  if (aHeld >= theCount)
-  {
-    std::memcpy(aTarget, myOut.get() + myOutPos, theCount);
-    myOutPos += theCount;
-    return true;
-  }
   std::memcpy(aTarget, myOut.get() + myOutPos, aHeld);
   myOutPos = myOutCount;
   const size_t aRest = theCount - aHeld;

@@ -3,6 +3,7 @@
 
 #include "JtData_Writer.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,15 @@ public:
   //! The default cap on the decompressed bytes of one block.
   static constexpr uint64_t THE_DEFAULT_OUTPUT_CAP = uint64_t(1) << 32;
 
-  bool ReadBytes(void* theBuffer, size_t theCount) override;
+  //! Small reads are served from the buffer here, inline; the rest refills.
+  bool ReadBytes(void* theBuffer, size_t theCount) override
+  {
+    if (myOutCount - myOutPos < theCount)
+      return readRefilling(theBuffer, theCount);
+    std::memcpy(theBuffer, myOut.get() + myOutPos, theCount);
+    myOutPos += theCount;
+    return true;
+  }
   bool SkipBytes(size_t theCount) override;
   //! Decompressed bytes handed out so far.
   uint64_t GetPosition() const override { return myProduced - (myOutCount - myOutPos); }
@@ -48,6 +57,7 @@ protected:
   bool myIsReady = false;
 
 private:
+  bool readRefilling(void* theBuffer, size_t theCount);
   size_t fill(unsigned char* theOut, size_t theRoom);
   bool refill();
 
