@@ -145,6 +145,24 @@ namespace
     return aBits;
   }
 
+  //! Empties the packet's outputs and builds its one table for theValues.
+  const JtDecode_ProbContextI32& startEncoding(JtDecode_Data32& thePacket,
+                                               const JtData_Array<unsigned int, int>& theValues, ContextInfo& theInfo)
+  {
+    thePacket.Contexts.Clear();
+    thePacket.OutOfBand.Clear();
+    thePacket.CodeText.Clear();
+    thePacket.Contexts.Resize(1);
+    JtDecode_ProbContextI32& aTable = thePacket.Contexts[0];
+    // The table is built over the values' bits taken as signed numbers.
+    JtData_Array<int, int> aSigned(theValues.Count());
+    for (int i = 0; i < theValues.Count(); ++i)
+      aSigned[i] = static_cast<int>(theValues[i]);
+    aTable.Init(aSigned, thePacket.MajorVersion > 9);
+    theInfo.Init(aTable);
+    return aTable;
+  }
+
   //! Shifts out the theBits leading bits in which the registers agree.
   void shiftAgreeing(uint32_t& theLow, uint32_t& theHigh, int theBits)
   {
@@ -194,14 +212,8 @@ void JtDecode_Int32CDP_Huffman::Decode(JtData_Array<unsigned int, int>& theOut, 
 
 void JtDecode_Int32CDP_Huffman::Encode(JtDecode_Data32& thePacket, const JtData_Array<unsigned int, int>& theValues)
 {
-  thePacket.Contexts.Clear();
-  thePacket.OutOfBand.Clear();
-  thePacket.CodeText.Clear();
-  thePacket.Contexts.Resize(1);
-  JtDecode_ProbContextI32& aTable = thePacket.Contexts[0];
-  aTable.Init(reinterpret_cast<const JtData_Array<int, int>&>(theValues), thePacket.MajorVersion > 9);
   ContextInfo anInfo;
-  anInfo.Init(aTable);
+  const JtDecode_ProbContextI32& aTable = startEncoding(thePacket, theValues, anInfo);
   const HuffmanTree aTree(aTable);
   const std::vector<std::vector<bool>> aCodes = aTree.Codes(aTable.Entries().Count());
   JtDecode_BitData32 aBits(thePacket.CodeText, false);
@@ -272,14 +284,8 @@ void JtDecode_Int32CDP_Arithmetic::Decode(JtData_Array<unsigned int, int>& theOu
 
 void JtDecode_Int32CDP_Arithmetic::Encode(JtDecode_Data32& thePacket, const JtData_Array<unsigned int, int>& theValues)
 {
-  thePacket.Contexts.Clear();
-  thePacket.OutOfBand.Clear();
-  thePacket.CodeText.Clear();
-  thePacket.Contexts.Resize(1);
-  JtDecode_ProbContextI32& aTable = thePacket.Contexts[0];
-  aTable.Init(reinterpret_cast<const JtData_Array<int, int>&>(theValues), thePacket.MajorVersion > 9);
   ContextInfo anInfo;
-  anInfo.Init(aTable);
+  const JtDecode_ProbContextI32& aTable = startEncoding(thePacket, theValues, anInfo);
   JtDecode_BitData32 aBits(thePacket.CodeText, false);
   uint32_t aLow = 0, aHigh = 0xFFFF;
   int64_t aPending = 0;
