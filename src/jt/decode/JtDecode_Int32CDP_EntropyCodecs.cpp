@@ -285,7 +285,7 @@ void JtDecode_Int32CDP_Arithmetic::Decode(JtData_Array<unsigned int, int>& theOu
 void JtDecode_Int32CDP_Arithmetic::Encode(JtDecode_Data32& thePacket, const JtData_Array<unsigned int, int>& theValues)
 {
   ContextInfo anInfo;
-  const JtDecode_ProbContextI32& aTable = startEncoding(thePacket, theValues, anInfo);
+  startEncoding(thePacket, theValues, anInfo); // the table is in the packet; anInfo holds its sums
   JtDecode_BitData32 aBits(thePacket.CodeText, false);
   uint32_t aLow = 0, aHigh = 0xFFFF;
   int64_t aPending = 0;
