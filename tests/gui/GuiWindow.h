@@ -170,27 +170,6 @@ namespace GuiWindow
     return QImage(aPng);
   }
 
-  //! Whether theObject is of the class theClass or of one derived from it, by the names of the meta-objects.
-  inline bool isA(const QObject* theObject, const char* theClass)
-  {
-    for (const QMetaObject* aMeta = theObject != nullptr ? theObject->metaObject() : nullptr; aMeta != nullptr;
-         aMeta = aMeta->superClass())
-      if (qstrcmp(aMeta->className(), theClass) == 0)
-        return true;
-    return false;
-  }
-
-  //! The items below theItem (itself included) of the class theClass.
-  inline void collectItems(QQuickItem* theItem, const char* theClass, QList<QQuickItem*>& theFound)
-  {
-    if (theItem == nullptr)
-      return;
-    if (isA(theItem, theClass))
-      theFound.append(theItem);
-    for (QQuickItem* aChild : theItem->childItems())
-      collectItems(aChild, theClass, theFound);
-  }
-
   //! Pixels of theImage inside theRect that stand out from the rectangle's corner pixel (its background) by more
   //! than 64 in a channel: the ink of a text drawn there.
   inline int inkPixels(const QImage& theImage, const QRect& theRect)
