@@ -221,15 +221,13 @@ MenuBar {
         }
     }
 
+    // the tools first, then the options
     ToolsMenu {
         objectName: "toolsMenu"
+        title: qsTr("&Tools")
         activeAction: menu_bar.viewer.activeAction
         onActionChosen: menu_bar.window.chooseTool(theAction)
-    }
-
-    Menu {
-        objectName: "toolsMenu"
-        title: qsTr("&Tools")
+        MenuSeparator {}
         MenuItem {
             objectName: "menuOptions"
             text: qsTr("&Options...")

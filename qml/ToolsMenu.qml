@@ -12,7 +12,6 @@ FittedMenu {
 
     signal actionChosen(int theAction)
 
-    title: qsTr("Tools")
 
     readonly property var tools: [
         { "action": Zelvora.ActiveAction_MeasureDistance, "name": qsTr("Measure distance") },

@@ -3104,10 +3104,6 @@ Le nombre de nœuds est passé de %5 à %6</translation>
 <context>
     <name>ToolsMenu</name>
     <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
-    </message>
-    <message>
         <source>Measure distance</source>
         <translation>Mesurer une distance</translation>
     </message>

@@ -3104,10 +3104,6 @@ Number of nodes has been changed from %5 to %6</source>
 <context>
     <name>ToolsMenu</name>
     <message>
-        <source>Tools</source>
-        <translation>Инструменты</translation>
-    </message>
-    <message>
         <source>Measure distance</source>
         <translation>Измерить расстояние</translation>
     </message>
