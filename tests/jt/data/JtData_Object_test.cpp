@@ -84,7 +84,7 @@ TEST(JtGuid, CounterOfModelsWrapsIntoTheNextByte)
   EXPECT_EQ(text(aFirst->GUID()), "00000000-0000-0000-01-00-00-00-00-00-00-00");
   EXPECT_EQ(aSecond->GUID().Byte(0), aFirst->GUID().Byte(0) + 1);
   for (int i = 3; i < 256; ++i)
-    new JtData_Model("c.jt", quorvane::handle<JtData_Model>());
+    const quorvane::handle<JtData_Model> aModel = new JtData_Model("c.jt", quorvane::handle<JtData_Model>());
   const quorvane::handle<JtData_Model> the256th = new JtData_Model("d.jt", quorvane::handle<JtData_Model>());
   EXPECT_EQ(text(the256th->GUID()), "00000000-0000-0000-00-01-00-00-00-00-00-00");
 }
