@@ -277,31 +277,45 @@ TEST(ZelvoraCommandLineTest, ConvertsWithoutAReachableDisplay)
 
 // An image needs no window system either: a platform that cannot start, named
 // by the user or not, falls back to the offscreen one with one warning.
-TEST(ZelvoraCommandLineTest, DrawsImagesWhereTheNamedPlatformCannotStart)
+namespace
 {
+  struct PlatformCase
+  {
+    const char* Name;
+    const char* Platform; //!< QT_QPA_PLATFORM, named in the warning
+    const char* Display;
+  };
+
+  void PrintTo(const PlatformCase& theCase, std::ostream* theOut) { *theOut << theCase.Name; }
+
+  const PlatformCase THE_PLATFORM_CASES[] = {
+    {"xcb_without_display", "xcb", ""},
+    {"xcb_with_unreachable_display", "xcb", ":97"},
+    {"platform_that_does_not_exist", "zelvora-none", ""},
+  };
+
+  //! One case each: every case draws in a process of its own.
+  class ZelvoraImagePlatform : public ::testing::TestWithParam<PlatformCase>
+  {
+  };
+}
+
+TEST_P(ZelvoraImagePlatform, DrawsImagesWhereTheNamedPlatformCannotStart)
+{
+  const PlatformCase& aCase = GetParam();
   QTemporaryDir aDir;
   const QString aSample = QString(ZELVORA_TEST_DATA) + "/../../samples/torus.stl";
   const QString anOut = aDir.path() + "/torus.png";
-  const struct
-  {
-    const char* Name;
-    QStringList Env;
-    const char* Platform; //!< named in the warning
-  } THE_CASES[] = {
-    {"xcb without a display", {"QT_QPA_PLATFORM=xcb", "DISPLAY=", "WAYLAND_DISPLAY="}, "xcb"},
-    {"xcb with a display that cannot be reached", {"QT_QPA_PLATFORM=xcb", "DISPLAY=:97", "WAYLAND_DISPLAY="}, "xcb"},
-    {"platform that does not exist", {"QT_QPA_PLATFORM=zelvora-none", "DISPLAY=", "WAYLAND_DISPLAY="}, "zelvora-none"},
-  };
-  for (const auto& aCase : THE_CASES)
-  {
-    SCOPED_TRACE(aCase.Name);
-    QFile::remove(anOut);
-    const AppTestTools::RunResult aRun = runZelvora({"--batch", "-i", aSample, "-o", anOut, "--width", "64", "--height", "48"}, aCase.Env);
-    const QString anAll = aRun.Out + aRun.Err;
-    EXPECT_EQ(aRun.ExitCode, 0) << anAll.toStdString();
-    EXPECT_EQ(QImage(anOut).size(), QSize(64, 48));
-    const QString aWarning = QString("the platform '%1' of QT_QPA_PLATFORM cannot start; drawing offscreen").arg(aCase.Platform);
-    EXPECT_EQ(anAll.count(aWarning), 1) << anAll.toStdString();
-    EXPECT_FALSE(anAll.contains("qt.qpa")) << anAll.toStdString();
-  }
+  const AppTestTools::RunResult aRun =
+    runZelvora({"--batch", "-i", aSample, "-o", anOut, "--width", "64", "--height", "48"},
+               {QString("QT_QPA_PLATFORM=") + aCase.Platform, QString("DISPLAY=") + aCase.Display, "WAYLAND_DISPLAY="});
+  const QString anAll = aRun.Out + aRun.Err;
+  EXPECT_EQ(aRun.ExitCode, 0) << anAll.toStdString();
+  EXPECT_EQ(QImage(anOut).size(), QSize(64, 48));
+  const QString aWarning = QString("the platform '%1' of QT_QPA_PLATFORM cannot start; drawing offscreen").arg(aCase.Platform);
+  EXPECT_EQ(anAll.count(aWarning), 1) << anAll.toStdString();
+  EXPECT_FALSE(anAll.contains("qt.qpa")) << anAll.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Platforms, ZelvoraImagePlatform, ::testing::ValuesIn(THE_PLATFORM_CASES),
+                         [](const ::testing::TestParamInfo<PlatformCase>& theInfo) { return std::string(theInfo.param.Name); });
