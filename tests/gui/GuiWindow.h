@@ -350,6 +350,17 @@ namespace GuiWindow
       return nullptr;
     }
 
+    //! Waits until thePopup (a menu or a dialog) shows, or no longer shows; false after theLimitMs.
+    bool waitOpened(QObject* thePopup, bool theIsOpen, int theLimitMs = 5000)
+    {
+      QElapsedTimer aTimer;
+      aTimer.start();
+      while (thePopup != nullptr && thePopup->property("opened").toBool() != theIsOpen && aTimer.elapsed() < theLimitMs)
+        waitFrames(1, 100);
+      waitFrames(2, 1000);
+      return thePopup != nullptr && thePopup->property("opened").toBool() == theIsOpen;
+    }
+
     //! The menu bar's entry of theTitle (without its mnemonic mark); null when none.
     QQuickItem* menuBarEntry(const QString& theTitle) const
     {

@@ -107,16 +107,6 @@ namespace
       return true;
     }
 
-    //! Waits until theMenu shows (or no longer shows), false after theLimitMs.
-    static bool waitMenu(QObject* theMenu, bool theIsOpen, int theLimitMs = 5000)
-    {
-      QElapsedTimer aTimer;
-      aTimer.start();
-      while (theMenu->property("opened").toBool() != theIsOpen && aTimer.elapsed() < theLimitMs)
-        THE_WINDOW->waitFrames(1, 100);
-      THE_WINDOW->waitFrames(2, 1000);
-      return theMenu->property("opened").toBool() == theIsOpen;
-    }
 
     //! The row of theMenu named theRow, or opening the sub-menu named theRow; null when none.
     static QQuickItem* menuRow(QObject* theMenu, const QString& theRow)
@@ -141,20 +131,15 @@ namespace
     //! other (a sub-menu's row opens it); false when one was not there.
     static ::testing::AssertionResult chooseInMenu(const QString& theTitle, const QStringList& thePath)
     {
-      QList<QQuickItem*> anEntries;
-      collectItems(THE_WINDOW->Root->contentItem(), "QQuickMenuBarItem", anEntries);
-      QQuickItem* anEntry = nullptr;
-      for (QQuickItem* aBarItem : anEntries)
-        if (aBarItem->property("text").toString().remove('&') == theTitle)
-          anEntry = aBarItem;
+      QQuickItem* anEntry = THE_WINDOW->menuBarEntry(theTitle);
       if (anEntry == nullptr)
         return ::testing::AssertionFailure() << "no menu " << theTitle.toStdString();
       QObject* aMenu = anEntry->property("menu").value<QObject*>();
       THE_WINDOW->click(centreOf(anEntry));
       // a menu bar whose entry is still the current one from an earlier choice takes the first click for it
-      if (aMenu != nullptr && !waitMenu(aMenu, true, 1000))
+      if (aMenu != nullptr && !THE_WINDOW->waitOpened(aMenu, true, 1000))
         THE_WINDOW->click(centreOf(anEntry));
-      if (aMenu == nullptr || !waitMenu(aMenu, true))
+      if (aMenu == nullptr || !THE_WINDOW->waitOpened(aMenu, true))
         return ::testing::AssertionFailure() << "the menu " << theTitle.toStdString() << " did not open";
       for (const QString& aName : thePath)
       {
@@ -165,12 +150,12 @@ namespace
         THE_WINDOW->click(centreOf(aRow));
         if (aSub != nullptr)
         {
-          if (!waitMenu(aSub, true))
+          if (!THE_WINDOW->waitOpened(aSub, true))
             return ::testing::AssertionFailure() << "the menu " << aName.toStdString() << " did not open";
           aMenu = aSub;
         }
       }
-      if (!waitMenu(aMenu, false))
+      if (!THE_WINDOW->waitOpened(aMenu, false))
         return ::testing::AssertionFailure() << "the menu stays open";
       return ::testing::AssertionSuccess();
     }

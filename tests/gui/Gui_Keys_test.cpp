@@ -435,16 +435,6 @@ namespace
         countRows(aChild, theShot);
     }
 
-    //! Waits until theMenu shows (or no longer shows), false after a few seconds.
-    static bool waitMenu(QObject* theMenu, bool theIsOpen)
-    {
-      QElapsedTimer aTimer;
-      aTimer.start();
-      while (theMenu->property("opened").toBool() != theIsOpen && aTimer.elapsed() < 5000)
-        THE_WINDOW->waitFrames(1, 100);
-      THE_WINDOW->waitFrames(2, 1000);
-      return theMenu->property("opened").toBool() == theIsOpen;
-    }
 
     //! View > Display mode opened by clicks; the display menu, null when it did not show.
     static QObject* openDisplayMenu()
@@ -456,13 +446,13 @@ namespace
       if (aView == nullptr || aModes == nullptr || anEntry == nullptr)
         return nullptr;
       aWin.click(centreOf(anEntry));
-      if (!waitMenu(aView, true))
+      if (!THE_WINDOW->waitOpened(aView, true))
         return nullptr;
       for (QQuickItem* aRow : menuRows(aView))
         if (aRow != nullptr && aRow->property("subMenu").value<QObject*>() == aModes)
         {
           aWin.click(centreOf(aRow));
-          return waitMenu(aModes, true) ? aModes : nullptr;
+          return THE_WINDOW->waitOpened(aModes, true) ? aModes : nullptr;
         }
       return nullptr;
     }
@@ -538,7 +528,7 @@ TEST_F(GuiKeysTest, DisplayModeMenuShowsTheNamesAndAppliesTheChoice)
   ASSERT_GE(aChosenRow, 0);
   const QString aChosenId = aModel->data(aModel->index(aChosenRow, 0, aSection), DisplayModel::Role_Id).toString();
   aWin.click(centreOf(aRows[aChosenRow]));
-  EXPECT_TRUE(waitMenu(aMenu, false)) << "the menu stays open";
+  EXPECT_TRUE(THE_WINDOW->waitOpened(aMenu, false)) << "the menu stays open";
   parkPointer();
   const QImage anAfter = aWin.settle();
   keepPicture(anAfter, "display_mode_chosen");

@@ -43,16 +43,6 @@ namespace
     return theItem->mapRectToScene(QRectF(0, 0, theItem->width(), theItem->height())).toAlignedRect();
   }
 
-  //! Waits until the popup theObject is open (or closed), false after theLimitMs.
-  bool waitOpened(GuiWindow::Window& theWin, QObject* theObject, bool theIsOpen, int theLimitMs = 5000)
-  {
-    QElapsedTimer aTimer;
-    aTimer.start();
-    while (theObject != nullptr && theObject->property("opened").toBool() != theIsOpen && aTimer.elapsed() < theLimitMs)
-      theWin.waitFrames(1, 100);
-    theWin.waitFrames(2, 1000);
-    return theObject != nullptr && theObject->property("opened").toBool() == theIsOpen;
-  }
 
   //! The menu bar's entry of the menu named theMenuName; null when none.
   QQuickItem* menuBarEntry(GuiWindow::Window& theWin, const char* theMenuName)
@@ -76,12 +66,12 @@ namespace
     QObject* aMenu = theWin.Root->findChild<QObject*>(theMenuName);
     ASSERT_NE(aMenu, nullptr) << theMenuName;
     theWin.click(centreOf(anEntry));
-    ASSERT_TRUE(waitOpened(theWin, aMenu, true)) << theMenuName << " does not open";
+    ASSERT_TRUE(theWin.waitOpened(aMenu, true)) << theMenuName << " does not open";
     QQuickItem* aRow = aMenu->findChild<QQuickItem*>(theRowName);
     ASSERT_NE(aRow, nullptr) << theRowName;
     ASSERT_TRUE(aRow->isVisible() && aRow->isEnabled()) << theRowName << " cannot be chosen";
     theWin.click(centreOf(aRow));
-    ASSERT_TRUE(waitOpened(theWin, aMenu, false)) << theMenuName << " stays open";
+    ASSERT_TRUE(theWin.waitOpened(aMenu, false)) << theMenuName << " stays open";
   }
 
   //! A button of theDialog's footer whose text, mnemonic mark left out, is theText; null when none.
@@ -129,7 +119,7 @@ namespace
     void open(const QString& thePage)
     {
       chooseFromMenu(myWin, "toolsMenu", "menuOptions");
-      ASSERT_TRUE(waitOpened(myWin, dialog(), true)) << "the options dialog does not open";
+      ASSERT_TRUE(myWin.waitOpened(dialog(), true)) << "the options dialog does not open";
       QQuickItem* aTab = findInScene(myWin, "optionsTab_" + thePage);
       ASSERT_NE(aTab, nullptr) << thePage.toStdString();
       myWin.click(centreOf(aTab));
@@ -147,7 +137,7 @@ namespace
       QQuickItem* aClose = findInScene(myWin, "optionsClose");
       ASSERT_NE(aClose, nullptr);
       myWin.click(centreOf(aClose));
-      ASSERT_TRUE(waitOpened(myWin, dialog(), false)) << "the options dialog stays open";
+      ASSERT_TRUE(myWin.waitOpened(dialog(), false)) << "the options dialog stays open";
     }
 
     //! The row item of theRow, scrolled into the page; null when the page has none.
@@ -188,7 +178,7 @@ namespace
       ASSERT_NE(aCombo, nullptr) << id(theRow).toStdString();
       myWin.click(centreOf(aCombo));
       QObject* aPopup = qvariant_cast<QObject*>(aCombo->property("popup"));
-      ASSERT_TRUE(waitOpened(myWin, aPopup, true)) << "the list of " << id(theRow).toStdString() << " does not open";
+      ASSERT_TRUE(myWin.waitOpened(aPopup, true)) << "the list of " << id(theRow).toStdString() << " does not open";
       QQuickItem* aList = qvariant_cast<QQuickItem*>(aPopup->property("contentItem"));
       ASSERT_NE(aList, nullptr);
       QMetaObject::invokeMethod(aList, "positionViewAtIndex", Q_ARG(int, theIndex), Q_ARG(int, 4));
@@ -197,7 +187,7 @@ namespace
       QMetaObject::invokeMethod(aList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, aChoice), Q_ARG(int, theIndex));
       ASSERT_NE(aChoice, nullptr);
       myWin.click(centreOf(aChoice));
-      ASSERT_TRUE(waitOpened(myWin, aPopup, false));
+      ASSERT_TRUE(myWin.waitOpened(aPopup, false));
     }
 
     OptionListModel* Model = nullptr;
@@ -349,11 +339,11 @@ TEST_P(GuiOptionsPageTest, RowsShowAsTheModelSaysAndEveryControlStoresItsValue)
   ASSERT_NE(aRestore, nullptr);
   aWin.click(centreOf(aRestore));
   QObject* aConfirm = aWin.Root->findChild<QObject*>("optionsRestoreConfirm");
-  ASSERT_TRUE(waitOpened(aWin, aConfirm, true)) << "restoring is not asked";
+  ASSERT_TRUE(aWin.waitOpened(aConfirm, true)) << "restoring is not asked";
   QQuickItem* aYes = footerButton(aConfirm, "Yes");
   ASSERT_NE(aYes, nullptr);
   aWin.click(centreOf(aYes));
-  ASSERT_TRUE(waitOpened(aWin, aConfirm, false));
+  ASSERT_TRUE(aWin.waitOpened(aConfirm, false));
   for (const auto& aRow : aChanged)
   {
     EXPECT_EQ(aModel.getOptionValue(aRow.first), aRow.second) << aRow.first.toStdString();
@@ -531,7 +521,7 @@ TEST(GuiChangeLogTest, ShownAtTheFirstStartOfANewVersionOnlyAndFromTheHelpMenu)
 
   std::unique_ptr<GuiWindow::Window> aWin(new GuiWindow::Window(true));
   ASSERT_TRUE(aWin->IsValid());
-  ASSERT_TRUE(waitOpened(*aWin, changeLog(*aWin), true)) << "the change log does not open after the update";
+  ASSERT_TRUE(aWin->waitOpened(changeLog(*aWin), true)) << "the change log does not open after the update";
   QQuickItem* anUpdated = findInScene(*aWin, "changeLogUpdated");
   ASSERT_NE(anUpdated, nullptr);
   EXPECT_TRUE(anUpdated->isVisible());
@@ -549,7 +539,7 @@ TEST(GuiChangeLogTest, ShownAtTheFirstStartOfANewVersionOnlyAndFromTheHelpMenu)
   QQuickItem* aClose = footerButton(changeLog(*aWin), "Close");
   ASSERT_NE(aClose, nullptr);
   aWin->click(centreOf(aClose));
-  ASSERT_TRUE(waitOpened(*aWin, changeLog(*aWin), false));
+  ASSERT_TRUE(aWin->waitOpened(changeLog(*aWin), false));
   aWin.reset();
 
   // the next start of the same version opens on the view
@@ -560,7 +550,7 @@ TEST(GuiChangeLogTest, ShownAtTheFirstStartOfANewVersionOnlyAndFromTheHelpMenu)
 
   // the Help menu opens it, without the word of an update
   ASSERT_NO_FATAL_FAILURE(chooseFromMenu(*aWin, "helpMenu", "menuWhatsNew"));
-  ASSERT_TRUE(waitOpened(*aWin, changeLog(*aWin), true)) << "What's new does not open the change log";
+  ASSERT_TRUE(aWin->waitOpened(changeLog(*aWin), true)) << "What's new does not open the change log";
   anUpdated = findInScene(*aWin, "changeLogUpdated");
   ASSERT_NE(anUpdated, nullptr);
   EXPECT_FALSE(anUpdated->isVisible());
