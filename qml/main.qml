@@ -70,12 +70,15 @@ ApplicationWindow {
         setVisOption("isPerspective", theIsPerspective);
     }
 
-    // A row of the visualization options, stored and applied by the page.
-    function setVisOption(theOptionId, theValue) {
-        var anOptions = visOptions();
-        if (anOptions !== null && anOptions.getOptionValue(theOptionId) !== theValue) {
-            anOptions.setOptionValue(theOptionId, theValue);
+    // A row of an option page, stored and applied by the page; nothing when
+    // the page is not published or already holds the value.
+    function setOptionRow(thePage, theOptionId, theValue) {
+        if (thePage !== null && thePage.getOptionValue(theOptionId) !== theValue) {
+            thePage.setOptionValue(theOptionId, theValue);
         }
+    }
+    function setVisOption(theOptionId, theValue) {
+        setOptionRow(visOptions(), theOptionId, theValue);
     }
     // Bumped on every change of a visualization row, so that bindings read the rows again.
     property int visRevision: 0
@@ -186,8 +189,8 @@ ApplicationWindow {
         if (generalOptions !== null) {
             isMessagePanelShown = generalOptions.getOptionValue("toShowMsgPanel") === true;
         }
-        setGeneralSwitch("toShowAssemblyTree", isSidePanelShown);
-        setGeneralSwitch("toShowMsgPanel", isMessagePanelShown);
+        setOptionRow(generalOptions, "toShowAssemblyTree", isSidePanelShown);
+        setOptionRow(generalOptions, "toShowMsgPanel", isMessagePanelShown);
         // the first start of a new version opens on its change log
         if (typeof versionHistory !== "undefined" && versionHistory !== null && versionHistory.isApplicationUpdated) {
             change_log_dialog.openAfterUpdate();
@@ -219,13 +222,8 @@ ApplicationWindow {
     readonly property var panelSwitches: ({ "toShowAssemblyTree": "isSidePanelShown",
                                             "toShowMsgPanel": "isMessagePanelShown" })
 
-    function setGeneralSwitch(theOptionId, theValue) {
-        if (generalOptions !== null && generalOptions.getOptionValue(theOptionId) !== theValue) {
-            generalOptions.setOptionValue(theOptionId, theValue);
-        }
-    }
-    onIsSidePanelShownChanged: setGeneralSwitch("toShowAssemblyTree", isSidePanelShown)
-    onIsMessagePanelShownChanged: setGeneralSwitch("toShowMsgPanel", isMessagePanelShown)
+    onIsSidePanelShownChanged: setOptionRow(generalOptions, "toShowAssemblyTree", isSidePanelShown)
+    onIsMessagePanelShownChanged: setOptionRow(generalOptions, "toShowMsgPanel", isMessagePanelShown)
 
     Connections {
         target: root_window.generalOptions
