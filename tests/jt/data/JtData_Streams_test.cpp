@@ -6,6 +6,9 @@
 
 #include <zlib.h>
 
+#include <ostream>
+#include <vector>
+
 using namespace JtTest;
 
 namespace
@@ -237,11 +240,31 @@ TEST(JtFileReader, UserStopAtTheCountdownFailsTheRead)
   EXPECT_FALSE(aPlain.Reader.ReadBytes(aBuffer, 1));
 }
 
+namespace
+{
+  //! Read sizes around the reader's buffer halves, a row each: the 4-byte reads cost the most.
+  struct ReadSizes
+  {
+    const char* Name;
+    std::vector<size_t> Steps;
+  };
+
+  //! The row's name stands for it in the test's listing.
+  void PrintTo(const ReadSizes& theSizes, std::ostream* theOut)
+  {
+    *theOut << theSizes.Name;
+  }
+
+  class JtStreamJudge : public ::testing::TestWithParam<ReadSizes>
+  {
+  };
+} // namespace
+
 // Blocks made by Python's zlib and lzma and by xz read back byte-exact at
 // read sizes around the reader's buffer halves; damaged ones fail.
-TEST(JtStreamJudge, PythonBlocksReadBack)
+TEST_P(JtStreamJudge, PythonBlocksReadBack)
 {
-  const std::string aDir = RunTool("jt_stream_blocks.py", "blocks");
+  const std::string aDir = RunTool("jt_stream_blocks.py", std::string("blocks_") + GetParam().Name);
   ASSERT_FALSE(aDir.empty());
   std::istringstream aManifest(ReadFile(aDir + "/manifest.txt"));
   std::string aName, aKind, aPayload, aBlockPath;
@@ -252,8 +275,7 @@ TEST(JtStreamJudge, PythonBlocksReadBack)
     const std::string aBlock = ReadFile(aBlockPath);
     const bool isZlib = aKind.compare(0, 4, "zlib") == 0;
     const bool isBad = aKind.find("-bad") != std::string::npos;
-    for (const size_t aStep : {size_t(4), size_t(16383), size_t(16384), size_t(16385), size_t(32767), size_t(32768),
-                               size_t(32769)})
+    for (const size_t aStep : GetParam().Steps)
     {
       for (const bool isLE : {true, false})
       {
@@ -267,3 +289,8 @@ TEST(JtStreamJudge, PythonBlocksReadBack)
   EXPECT_GE(aGood, 50);
   EXPECT_GE(aBad, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadSizes, JtStreamJudge,
+                         ::testing::Values(ReadSizes{"four", {4}}, ReadSizes{"half", {16383, 16384, 16385}},
+                                           ReadSizes{"whole", {32767, 32768, 32769}}),
+                         [](const ::testing::TestParamInfo<ReadSizes>& theInfo) { return std::string(theInfo.param.Name); });
