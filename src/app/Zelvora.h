@@ -822,6 +822,7 @@ private:
   bool myIsWalkCursorSet = false; //!< the walk's blank cursor is on Qt's override stack
   bool myToUpdatePresentations;
   bool myToInvalidateView;
+  std::vector<size_t> myDrawnClipState; //!< the clipping the view was last given (render thread)
   quorvane::handle<PmiController> myPmiController;
   ActiveAction myActiveAction;
   QString myNoteComment;

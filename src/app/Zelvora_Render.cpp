@@ -371,7 +371,15 @@ void Zelvora::viewerRedraw()
     View()->Invalidate();
   }
   ClippingConfiguration()->ApplyCappingMaterial(DefaultStyle());
-  View()->SetClipPlanes(ClippingConfiguration()->ClipPlanes());
+  // new planes make the view draw the whole scene again: only when the clipping drawn changed, so that a frame
+  // with nothing changed only composes the highlight over the kept picture
+  std::vector<size_t> aClipState = ClippingConfiguration()->DrawnState();
+  const quorvane::handle<Graphic3d_SequenceOfHClipPlane>& aPlanes = ClippingConfiguration()->ClipPlanes();
+  if (aClipState != myDrawnClipState || (!aPlanes.IsNull() && View()->ClipPlanes() != aPlanes))
+  {
+    View()->SetClipPlanes(aPlanes);
+    myDrawnClipState = std::move(aClipState);
+  }
 
   const bool toAnimate = (IsContinuousRedraw() || ToAskNextFrame()) && !myToSkipIncUpdate;
   bool isRedrawn = false;

@@ -104,6 +104,7 @@ void ClippingConfig::SetSceneBndBox(const Bnd_Box& theBox)
 {
   myPosition = 0.0;
   myHasDisplaySolid = false;
+  ++mySceneRevision;
   mySceneBox = theBox;
   myPlaneBox = theBox;
   myDisplayBox = theBox;
@@ -132,6 +133,24 @@ void ClippingConfig::SetSceneBndBox(const Bnd_Box& theBox)
   const gp_XYZ aDisplaySize = myDisplayBox.CornerMax().XYZ() - myDisplayBox.CornerMin().XYZ();
   myHasDisplaySolid = aDisplaySize.X() > THE_FLAT_SIZE && aDisplaySize.Y() > THE_FLAT_SIZE
                    && aDisplaySize.Z() > THE_FLAT_SIZE;
+}
+
+std::vector<size_t> ClippingConfig::DrawnState() const
+{
+  std::vector<size_t> aState{size_t(myClipPlanes.get()), mySceneRevision};
+  if (myClipPlanes.IsNull())
+    return aState;
+  aState.push_back(size_t(myClipPlanes->Size()));
+  aState.push_back(size_t(myClipPlanes->ToOverrideGlobal()));
+  for (Graphic3d_SequenceOfHClipPlane::Iterator anIter(myClipPlanes->Planes()); anIter.More(); anIter.Next())
+  {
+    for (quorvane::handle<Graphic3d_ClipPlane> aPlane = anIter.Value(); !aPlane.IsNull(); aPlane = aPlane->ChainNextPlane())
+    {
+      aState.insert(aState.end(), {size_t(aPlane.get()), size_t(aPlane->MCountEquation()), size_t(aPlane->MCountAspect()),
+                                   size_t(aPlane->IsOn()) | size_t(aPlane->IsCapping()) << 1});
+    }
+  }
+  return aState;
 }
 
 void ClippingConfig::ApplyCappingMaterial(const quorvane::handle<VelkDefaultStyle>& theStyle)

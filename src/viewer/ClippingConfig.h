@@ -7,6 +7,8 @@
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
 
+#include <vector>
+
 class VelkDefaultStyle;
 
 //! The clipping planes of the view. Owns six kernel clip planes (the same
@@ -20,8 +22,8 @@ class VelkDefaultStyle;
 //! chain clips a point only when every plane of the chain clips it.
 //! Directions are parallel (or opposite) within 1e-12 radians.
 //!
-//! The render thread gives the active sequence to the view every frame;
-//! every caller holds the application's view lock.
+//! The render thread gives the active sequence to the view whenever its
+//! drawn state changed; every caller holds the application's view lock.
 class ClippingConfig : public Standard_Transient
 {
   QRV_DEFINE_RTTI(ClippingConfig, Standard_Transient)
@@ -87,6 +89,11 @@ public:
   const quorvane::handle<Graphic3d_SequenceOfHClipPlane>& ClipPlanes() const { return myClipPlanes; }
   //! Generated plane theIndex, 0..5.
   const quorvane::handle<Graphic3d_ClipPlane>& Plane(int theIndex) const { return myPlanes[theIndex]; }
+  //! What the clipped picture depends on: the active sequence and its length, and for each of its planes
+  //! and those chained behind it the plane, its equation and capping revisions and its two switches; and the
+  //! scene box the capping texture is scaled to. Two equal states draw the same clipping, so the view needs
+  //! the planes again (and a full redraw) only when the state changed.
+  std::vector<size_t> DrawnState() const;
   //! Number of active planes, chained ones included. In the user-defined
   //! mode it is counted from the active sequence at the moment of the call,
   //! so planes appended after SetUserDefined count.
@@ -128,6 +135,7 @@ protected:
   Bnd_Box myClipBox;
   bool myHasDisplaySolid;
   double myPosition;
+  size_t mySceneRevision = 0; //!< counts the scene boxes stored
   int myNbPlanes;
   bool myToChain;
   bool myIsUserDefined;
