@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -394,6 +396,51 @@ TEST(ClippingConfig, CappingStyleCopiedOntoActivePlanes)
   aConfig.ApplyCappingMaterial(aStyle);
   EXPECT_FALSE(aConfig.Plane(2)->IsCapping());
   EXPECT_TRUE(aConfig.Plane(2)->CappingTexture().IsNull());
+}
+
+// The view is given the planes again (and draws the whole scene) only when the drawn state changed: every
+// change that draws differently changes it, the restyling every frame does with nothing changed keeps it.
+TEST(ClippingConfig, DrawnStateFollowsWhatTheViewDraws)
+{
+  quorvane::handle<VelkDefaultStyle> aStyle = new VelkDefaultStyle();
+  ClippingConfig aConfig;
+  aConfig.SetSceneBndBox(makeBox(gp_Pnt(0, 0, 0), gp_Pnt(50, 20, 10)));
+  aConfig.ApplyCappingMaterial(aStyle);
+  const quorvane::handle<Graphic3d_SequenceOfHClipPlane> aStored = new Graphic3d_SequenceOfHClipPlane();
+  const std::pair<const char*, std::function<void()>> THE_CHANGES[] = {
+    {"one plane", [&]() { aConfig.SetNbPlanes(1, false); }},
+    {"plane moved", [&]() { aConfig.SetClipPlanePosition(0.25); }},
+    {"plane turned", [&]() { aConfig.SetDirection(gp_Dir(1.0, 0.0, 0.0)); }},
+    {"plane switched off", [&]() { aConfig.Plane(0)->SetOn(false); }},
+    {"capping off", [&]() {
+       aStyle->CappingPlane()->SetCapping(false);
+       aConfig.ApplyCappingMaterial(aStyle);
+     }},
+    {"two planes chained", [&]() { aConfig.SetNbPlanes(2, true); }},
+    {"chained plane moved", [&]() { aConfig.Plane(1)->SetEquation(gp_Pln(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1))); }},
+    {"capping colour", [&]() {
+       Graphic3d_MaterialAspect aMaterial = aStyle->CappingPlane()->CappingMaterial();
+       aMaterial.SetColor(Quantity_NOC_RED);
+       aStyle->CappingPlane()->SetCappingMaterial(aMaterial);
+       aConfig.ApplyCappingMaterial(aStyle);
+     }},
+    {"box clipping", [&]() { aConfig.SetBoxClipping(true, gp_Pnt(1, 1, 1), gp_Pnt(4, 4, 4)); }},
+    {"stored view", [&]() { aConfig.SetUserDefined(aStored); }},
+    {"plane appended to the stored view", [&]() { aStored->Append(new Graphic3d_ClipPlane()); }},
+    {"another scene", [&]() { aConfig.SetSceneBndBox(makeBox(gp_Pnt(0, 0, 0), gp_Pnt(5, 5, 5))); }},
+    {"no plane", [&]() { aConfig.SetNbPlanes(0, false); }}};
+  for (const auto& aChange : THE_CHANGES)
+  {
+    SCOPED_TRACE(aChange.first);
+    // as a frame takes it: restyled first
+    const std::vector<size_t> aBefore = aConfig.DrawnState();
+    aChange.second();
+    aConfig.ApplyCappingMaterial(aStyle);
+    const std::vector<size_t> anAfter = aConfig.DrawnState();
+    EXPECT_NE(aBefore, anAfter);
+    aConfig.ApplyCappingMaterial(aStyle);
+    EXPECT_EQ(anAfter, aConfig.DrawnState()) << "a frame's restyling with nothing changed";
+  }
 }
 
 TEST(ClippingConfig, CappingDrawnByTheDriver)
