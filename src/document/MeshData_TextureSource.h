@@ -4,7 +4,8 @@
 #include <Image_Texture.hxx>
 
 //! Where a mesh texture comes from: a file, a byte range of a file or a
-//! buffer, decoded by the kernel's loaders.
+//! buffer. PNG, JPEG and BMP pictures are decoded by the kernel's loaders,
+//! every other format (TGA, TIFF, WebP, GIF ...) by Qt's image plug-ins.
 class MeshData_TextureSource : public Image_Texture
 {
 public:
@@ -19,6 +20,11 @@ protected:
   quorvane::handle<Image_PixMap> loadImageOffset(const TCollection_AsciiString& thePath, int64_t theOffset,
                                                  int64_t theLength) const override;
   quorvane::handle<Image_PixMap> loadImageFile(const TCollection_AsciiString& thePath) const override;
+
+private:
+  //! Decodes the encoded picture through Qt; null, with a message, when no
+  //! plug-in reads it.
+  quorvane::handle<Image_PixMap> loadThroughQt() const;
 };
 
 #endif
