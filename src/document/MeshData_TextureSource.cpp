@@ -40,6 +40,13 @@ namespace
   }
 }
 
+bool MeshData_TextureSource::IsQtPictureFile(const TCollection_AsciiString& thePath)
+{
+  const QString aPath = QString::fromUtf8(thePath.ToCString());
+  QImageReader aReader(aPath, QFileInfo(aPath).suffix().toLower().toLatin1());
+  return aReader.canRead();
+}
+
 MeshData_TextureSource::MeshData_TextureSource(const Image_Texture& theSource)
 : Image_Texture(theSource.FilePath())
 {

@@ -12,6 +12,10 @@ public:
   //! A copy of theSource's id, path, buffer, offset and length.
   explicit MeshData_TextureSource(const Image_Texture& theSource);
 
+  //! Whether one of Qt's image plug-ins reads the file thePath as a
+  //! picture (its extension naming the format where the content cannot).
+  static bool IsQtPictureFile(const TCollection_AsciiString& thePath);
+
   QRV_DEFINE_RTTI(MeshData_TextureSource, Image_Texture)
 
 protected:

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 
 namespace PictureHues
 {
@@ -19,6 +20,13 @@ namespace PictureHues
     Yellow,
     Other
   };
+
+  //! The hue's name in gtest's messages.
+  inline void PrintTo(const Hue theHue, std::ostream* theStream)
+  {
+    static const char* const THE_NAMES[] = {"red", "green", "blue", "yellow", "other"};
+    *theStream << THE_NAMES[int(theHue)];
+  }
 
   inline Hue hueOf(const QRgb thePixel)
   {
@@ -36,15 +44,26 @@ namespace PictureHues
     return Hue::Other;
   }
 
-  //! Pixels of theImage above its lowest 120 rows (the view cube's and the
-  //! watermark's) whose channel theChannel (0 red, 1 green, 2 blue) stands
-  //! 30 above both others: tinted, if pale.
+  //! Whether (theX, theY) of a picture of theImage's size lies in the corner
+  //! of the view cube (lower right) or of the watermark (lower left).
+  inline bool isOverlay(const QImage& theImage, const int theX, const int theY)
+  {
+    const bool isCube = theX > theImage.width() - 120 && theY > theImage.height() - 120;
+    const bool isMark = theX < 110 && theY > theImage.height() - 45;
+    return isCube || isMark;
+  }
+
+  //! Pixels of theImage, less the view cube's and the watermark's corners,
+  //! whose channel theChannel (0 red, 1 green, 2 blue) stands 30 above both
+  //! others: tinted, if pale.
   inline int countTinted(const QImage& theImage, const int theChannel)
   {
     int aCount = 0;
-    for (int aY = 0; aY < theImage.height() - 120; ++aY)
+    for (int aY = 0; aY < theImage.height(); ++aY)
       for (int aX = 0; aX < theImage.width(); ++aX)
       {
+        if (isOverlay(theImage, aX, aY))
+          continue;
         const QRgb aPixel = theImage.pixel(aX, aY);
         const int aChannels[3] = {qRed(aPixel), qGreen(aPixel), qBlue(aPixel)};
         aCount += aChannels[theChannel] > std::max(aChannels[(theChannel + 1) % 3], aChannels[(theChannel + 2) % 3]) + 30;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -350,9 +351,7 @@ namespace
   //! watermark's (lower left) are left out.
   bool isDrawn(const QImage& theImage, const int theX, const int theY)
   {
-    const bool isCube = theX > theImage.width() - 120 && theY > theImage.height() - 120;
-    const bool isMark = theX < 110 && theY > theImage.height() - 45;
-    if (isCube || isMark)
+    if (PictureHues::isOverlay(theImage, theX, theY))
       return false;
     const QRgb aBack = theImage.pixel(2, 2), aPixel = theImage.pixel(theX, theY);
     return std::max({std::abs(qRed(aPixel) - qRed(aBack)), std::abs(qGreen(aPixel) - qGreen(aBack)),
@@ -409,6 +408,12 @@ namespace
     {"ColladaPngExportedToGltf", "quad_png.dae", "quad_export.gltf"},
   };
 
+  //! The road's name where gtest shows the parameter (the test's name in ctest).
+  void PrintTo(const TextureRoad& theRoad, std::ostream* theStream)
+  {
+    *theStream << theRoad.Name;
+  }
+
   class ZelvoraBatchImageTexture : public ::testing::TestWithParam<TextureRoad>
   {
   };
@@ -440,7 +445,7 @@ TEST_P(ZelvoraBatchImageTexture, QuadrantsKeepTheirPlaces)
 
   // as in the texture: red over blue on the left, green over yellow on the right
   const std::vector<Hue> anExpected = {Hue::Red, Hue::Blue, Hue::Green, Hue::Yellow};
-  EXPECT_EQ(anExpected, quarterHues(aPicture)) << "hues 0 red, 1 green, 2 blue, 3 yellow, 4 other";
+  EXPECT_EQ(anExpected, quarterHues(aPicture));
 }
 
 INSTANTIATE_TEST_SUITE_P(ZelvoraBatchImage, ZelvoraBatchImageTexture, ::testing::ValuesIn(THE_TEXTURE_ROADS),

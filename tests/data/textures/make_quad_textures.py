@@ -34,8 +34,10 @@ def png():
 
 def tga():
     # uncompressed true colour, 24 bits, origin at the lower left: bottom row first, BGR
+    # with the version 2 footer, which Qt's reader asks for
     head = struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, 2, 2, 24, 0)
-    return head + b"".join(bytes((b, g, r)) for row in reversed(PICTURE) for (r, g, b) in row)
+    footer = struct.pack("<II", 0, 0) + b"TRUEVISION-XFILE.\0"
+    return head + b"".join(bytes((b, g, r)) for row in reversed(PICTURE) for (r, g, b) in row) + footer
 
 
 def tiff():
