@@ -1,6 +1,7 @@
 #include <ZelExportMaterialMap.h>
 
 #include <FileTools.h>
+#include <MeshData_TextureSource.h>
 #include <ZelDocument.h>
 
 #include <Message.hxx>
@@ -215,7 +216,7 @@ bool ZelExportMaterialMap::CopyTexture(TCollection_AsciiString& theResultPath,
     {
       aRefusal = "it is not a regular file";
     }
-    else if (theTexture->ProbeImageFileFormat().IsEmpty())
+    else if (theTexture->ProbeImageFileFormat().IsEmpty() && !MeshData_TextureSource::IsQtPictureFile(aSrcPath))
     {
       aRefusal = "it holds no picture";
     }

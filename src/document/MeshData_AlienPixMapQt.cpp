@@ -119,3 +119,13 @@ bool MeshData_AlienPixMapQt::LoadQtResource(const QString& thePath)
   QImage anImage(aPath);
   return !anImage.isNull() && wrap(anImage, Image_Format_UNKNOWN);
 }
+
+bool MeshData_AlienPixMapQt::Adopt(QImage theImage)
+{
+  Clear();
+  if (theImage.isNull())
+    return false;
+  if (kernelFormat(theImage.format()) == Image_Format_UNKNOWN)
+    theImage = theImage.convertToFormat(theImage.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  return wrap(theImage, Image_Format_UNKNOWN);
+}

@@ -43,6 +43,10 @@ public:
   //! Reads a Qt resource; "qrc:///" is read as ":/".
   bool LoadQtResource(const QString& thePath);
 
+  //! Takes theImage's pixels, converted to ARGB32 (with alpha) or RGB32
+  //! first when its format is not wrapped; false for a null image.
+  bool Adopt(QImage theImage);
+
   //! The QImage owning the pixels (null when empty).
   const QImage& QtImage() const { return myQImage; }
 

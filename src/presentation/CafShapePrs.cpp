@@ -35,6 +35,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <XCAFDoc_VisMaterial.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFPrs.hxx>
 
@@ -241,8 +242,17 @@ void CafShapePrs::dispatchStyles()
       static_cast<XCAFPrs_Style&>(aSubStyle) = aStyleIter.Value();
       if (!aSubStyle.IsSetColorCurv() && aLabel->Style.IsSetColorCurv())
         aSubStyle.SetColorCurv(aLabel->Style.GetColorCurv());
-      if (!aSubStyle.IsSetColorSurf() && aLabel->Style.IsSetColorSurf())
-        aSubStyle.SetColorSurf(aLabel->Style.GetColorSurf());
+      if (!aSubStyle.IsSetColorSurf())
+      {
+        // A sub-shape's own untextured material comes before the colour of
+        // its part; a textured one keeps the part's colour, which the
+        // drawer multiplies the texture by as it always has.
+        const quorvane::handle<XCAFDoc_VisMaterial>& aMaterial = aSubStyle.Material();
+        if (!aMaterial.IsNull() && !aMaterial->IsEmpty() && aSubStyle.BaseColorTexture().IsNull())
+          aSubStyle.SetColorSurf(aMaterial->BaseColor());
+        else if (aLabel->Style.IsSetColorSurf())
+          aSubStyle.SetColorSurf(aLabel->Style.GetColorSurf());
+      }
       const TopoDS_Shape& aSubShape = aStyleIter.Key();
       isWholeStyled = isWholeStyled || aSubShape.IsEqual(aShape);
       addToGroup(aSubStyle, aSubShape);
@@ -451,16 +461,13 @@ void CafShapePrs::checkNodalAttributes(int& theHasColors, int& theHasUV, const T
       quorvane::handle<MeshData_Data>::DownCast(BRep_Tool::Triangulation(TopoDS::Face(aFaceIter.Current()), aLoc));
     if (aMesh.IsNull())
       continue;
+    // a mesh may carry both: its colours are drawn, and multiply its texture when it has one
     if (aMesh->IsPerNode(aMesh->myUVs))
-    {
       theHasUV = 1;
-      return;
-    }
     if (aMesh->IsPerNode(aMesh->myColors))
-    {
       theHasColors = 1;
+    if (theHasUV == 1 && theHasColors == 1)
       return;
-    }
   }
 }
 

@@ -134,7 +134,8 @@ protected:
                         const quorvane::handle<Prs3d_Drawer>& theDrawer,
                         const bool theIsClosed);
 
-  //! Per-node colours (1) or texture coordinates (1) of the first mesh face that has either.
+  //! Whether some mesh face of theShape has per-node colours (1) and some has
+  //! per-node texture coordinates (1); -1 for what none has.
   static void checkNodalAttributes(int& theHasColors, int& theHasUV, const TopoDS_Shape& theShape);
 
   //! Whether the presentation draws the selection itself (restyled parts).

@@ -4,6 +4,7 @@
 // ImageMagick.
 
 #include "AppTestTools.h"
+#include "PictureHues.h"
 #include "../viewer/Viewer_Baseline_TestTools.h"
 
 #include <Image_AlienPixMap.hxx>
@@ -18,10 +19,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 using AppTestTools::runZelvora;
+using PictureHues::Hue;
 
 static void initWatermarks()
 {
@@ -315,4 +318,170 @@ TEST(ZelvoraBatchImage, OpaqueAndMaskedTexturesIgnoreTheBackground)
   EXPECT_EQ(0, aNbRedOrGreenChanged);
   // the background and the blended quad differ, which shows the two backgrounds were drawn
   EXPECT_GT(aNbChanged, 400 * 300 / 2);
+}
+
+// Materials on the faces of a part (a glTF mesh of two primitives, red and
+// blue) draw in their base colours, as the window draws them, not in the
+// default colour the part takes for want of its own.
+TEST(ZelvoraBatchImage, FaceMaterialsDrawInTheirBaseColours)
+{
+  QTemporaryDir aDir;
+  const QString anOut = aDir.path() + "/red_blue.png";
+  const AppTestTools::RunResult aRun = runZelvora({"--batch", "-i", QString(ZELVORA_TEST_DATA) + "/gltf/red_blue.gltf",
+                                                   "-o", anOut, "--whiteback", "--width", "400", "--height", "300"});
+  ASSERT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
+  const QImage aPicture(anOut);
+  ASSERT_EQ(aPicture.size(), QSize(400, 300));
+  int aNbRed = 0, aNbBlue = 0;
+  for (int aY = 0; aY < aPicture.height(); ++aY)
+    for (int aX = 0; aX < aPicture.width(); ++aX)
+    {
+      const QRgb aPixel = aPicture.pixel(aX, aY);
+      aNbRed += qRed(aPixel) > 60 && qRed(aPixel) > 2 * std::max(qGreen(aPixel), qBlue(aPixel));
+      aNbBlue += qBlue(aPixel) > 60 && qBlue(aPixel) > 2 * std::max(qRed(aPixel), qGreen(aPixel));
+    }
+  EXPECT_GT(aNbRed, 2000);
+  EXPECT_GT(aNbBlue, 2000);
+}
+
+namespace
+{
+  //! Whether theImage's pixel at (theX, theY) is drawn, not the background of
+  //! theImage's top left corner; the view cube's corner (lower right) and the
+  //! watermark's (lower left) are left out.
+  bool isDrawn(const QImage& theImage, const int theX, const int theY)
+  {
+    if (PictureHues::isOverlay(theImage, theX, theY))
+      return false;
+    const QRgb aBack = theImage.pixel(2, 2), aPixel = theImage.pixel(theX, theY);
+    return std::max({std::abs(qRed(aPixel) - qRed(aBack)), std::abs(qGreen(aPixel) - qGreen(aBack)),
+                     std::abs(qBlue(aPixel) - qBlue(aBack))})
+         > 24;
+  }
+
+  //! The hues at the quarter points of a quad standing upright in theImage
+  //! (its left and right edges vertical): left column top and bottom, then
+  //! right column top and bottom.
+  std::vector<Hue> quarterHues(const QImage& theImage)
+  {
+    int aLeft = theImage.width(), aRight = -1;
+    for (int aX = 0; aX < theImage.width(); ++aX)
+      for (int aY = 0; aY < theImage.height(); aY += 2)
+        if (isDrawn(theImage, aX, aY))
+        {
+          aLeft = std::min(aLeft, aX);
+          aRight = std::max(aRight, aX);
+          break;
+        }
+    std::vector<Hue> aHues;
+    for (const double aColumn : {0.25, 0.75})
+    {
+      const int aX = aLeft + int(aColumn * (aRight - aLeft));
+      int aTop = theImage.height(), aBottom = -1;
+      for (int aY = 0; aY < theImage.height(); ++aY)
+        if (isDrawn(theImage, aX, aY))
+        {
+          aTop = std::min(aTop, aY);
+          aBottom = std::max(aBottom, aY);
+        }
+      for (const double aRow : {0.25, 0.75})
+        aHues.push_back(aBottom < 0 ? Hue::Other : PictureHues::hueOf(theImage.pixel(aX, aTop + int(aRow * (aBottom - aTop)))));
+    }
+    return aHues;
+  }
+
+  //! A road from a fixture of tests/data/textures to a picture.
+  struct TextureRoad
+  {
+    const char* Name;
+    const char* Input;     //!< below tests/data/textures
+    const char* Exported;  //!< when not null, the input is first converted to a file of this name, whose picture is taken
+  };
+
+  const TextureRoad THE_TEXTURE_ROADS[] = {
+    {"ColladaPng", "quad_png.dae", nullptr},
+    {"ColladaTga", "quad_tga.dae", nullptr},
+    {"ColladaTiff", "quad_tif.dae", nullptr},
+    {"ObjPng", "quad.obj", nullptr},
+    {"GltfPng", "quad.gltf", nullptr},
+    {"ColladaTgaExportedToObj", "quad_tga.dae", "quad_export.obj"},
+    {"ColladaPngExportedToGltf", "quad_png.dae", "quad_export.gltf"},
+  };
+
+  //! The road's name where gtest shows the parameter (the test's name in ctest).
+  void PrintTo(const TextureRoad& theRoad, std::ostream* theStream)
+  {
+    *theStream << theRoad.Name;
+  }
+
+  class ZelvoraBatchImageTexture : public ::testing::TestWithParam<TextureRoad>
+  {
+  };
+} // namespace
+
+// A quad with a 2x2 texture (red and green over blue and yellow) drawn on
+// every reader road, the picture in every format the texture may come in
+// and after an export: each colour shows in its place, none upside down or
+// mirrored.
+TEST_P(ZelvoraBatchImageTexture, QuadrantsKeepTheirPlaces)
+{
+  const TextureRoad& aRoad = GetParam();
+  QTemporaryDir aDir;
+  QString anInput = QString(ZELVORA_TEST_DATA) + "/textures/" + aRoad.Input;
+  if (aRoad.Exported != nullptr)
+  {
+    const QString anExported = aDir.path() + "/" + aRoad.Exported;
+    const AppTestTools::RunResult anExport = runZelvora({"--batch", "-i", anInput, "-o", anExported});
+    ASSERT_EQ(0, anExport.ExitCode) << anExport.Out.toStdString() << anExport.Err.toStdString();
+    anInput = anExported;
+  }
+  const QString anOut = aDir.path() + "/quad.png";
+  const AppTestTools::RunResult aRun =
+    runZelvora({"--batch", "-i", anInput, "-o", anOut, "--blackback", "--width", "400", "--height", "300"});
+  ASSERT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
+  EXPECT_FALSE((aRun.Out + aRun.Err).contains("unable to load image")) << aRun.Out.toStdString();
+  const QImage aPicture(anOut);
+  ASSERT_EQ(aPicture.size(), QSize(400, 300));
+
+  // as in the texture: red over blue on the left, green over yellow on the right
+  const std::vector<Hue> anExpected = {Hue::Red, Hue::Blue, Hue::Green, Hue::Yellow};
+  EXPECT_EQ(anExpected, quarterHues(aPicture));
+}
+
+INSTANTIATE_TEST_SUITE_P(ZelvoraBatchImage, ZelvoraBatchImageTexture, ::testing::ValuesIn(THE_TEXTURE_ROADS),
+                         [](const ::testing::TestParamInfo<TextureRoad>& theInfo) { return std::string(theInfo.param.Name); });
+
+// COLLADA node colours (a box of red, white and green corners) are drawn
+// as the vertex colours of the mesh, not in the default grey.
+TEST(ZelvoraBatchImage, ColladaVertexColoursAreDrawn)
+{
+  QTemporaryDir aDir;
+  const QString anOut = aDir.path() + "/vcolors.png";
+  const AppTestTools::RunResult aRun =
+    runZelvora({"--batch", "-i", QString(ZELVORA_SAMPLES) + "/collada/kwxport_test_vcolors.dae", "-o", anOut,
+                "--blackback", "--width", "400", "--height", "300"});
+  ASSERT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
+  const QImage aPicture(anOut);
+  ASSERT_EQ(aPicture.size(), QSize(400, 300));
+  EXPECT_GT(PictureHues::countTinted(aPicture, 0), 2000);
+  EXPECT_GT(PictureHues::countTinted(aPicture, 1), 2000);
+}
+
+// The COLLADA duck's TGA texture decodes (through Qt's image plug-ins) and
+// colours the duck yellow.
+TEST(ZelvoraBatchImage, ColladaDuckShowsItsTgaTexture)
+{
+  QTemporaryDir aDir;
+  const QString anOut = aDir.path() + "/duck.png";
+  const AppTestTools::RunResult aRun = runZelvora(
+    {"--batch", "-i", QString(ZELVORA_SAMPLES) + "/collada/duck/duck.dae", "-o", anOut, "--width", "320", "--height", "240"});
+  ASSERT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
+  EXPECT_FALSE((aRun.Out + aRun.Err).contains("unsupported image format")) << aRun.Out.toStdString();
+  const QImage aDuck(anOut);
+  ASSERT_FALSE(aDuck.isNull());
+  int aYellow = 0;
+  for (int aY = 60; aY < 180; aY += 4)
+    for (int aX = 80; aX < 240; aX += 4)
+      aYellow += isYellowish(aDuck, aX, aY) ? 1 : 0;
+  EXPECT_GT(aYellow, 100);
 }
