@@ -3,6 +3,7 @@
 
 #include <CmdApplyOption.h>
 #include <CafShapeOwner.h>
+#include <CafShapePrs.h>
 #include <CmdSaveScreenshot.h>
 #include <FileFormat.h>
 #include <ImportTool.h>
@@ -569,6 +570,7 @@ namespace ZelvoraBatch
     const quorvane::handle<VelkContext>& aContext = myViewer->Context();
     // nothing is picked in a picture: no selection structures over its triangles
     aContext->SetAutoActivateSelection(Standard_False);
+    aContext->SetCafSelMode(CafShapePrs::CafSelMode_None);
     aContext->SetDisplayMode(3, Standard_False);
     aViewStyle->SetShowMaterials(true);
     aViewStyle->SetShowTextures(true);
