@@ -11,7 +11,9 @@
 //   second after its report (the partly presented folder goes), and (b) with
 //   the whole folder shown, from the request of a small file opened over it
 //   to one second after its report (the folder's scene is cleared and
-//   replaced); target below 0.5 s.
+//   replaced); target below 0.5 s;
+// - the same longest gap over 3 s with the whole folder shown and nothing
+//   asked: the cost of the scene's own frames to the GUI thread.
 //
 // Usage: open_abort_bench [SAMPLE [COUNT]]
 #include <StorageData.h>
@@ -112,6 +114,7 @@ namespace
     std::vector<double> AbortLatency; //!< ms, per delay; -1 when the import ended first
     std::vector<qint64> AbortBlock;   //!< ms, per delay
     double OpenTime = -1.0;           //!< ms, the whole folder opened
+    qint64 IdleBlock = -1;            //!< ms, the folder shown and nothing asked
     qint64 ReplaceBlock = -1;         //!< ms
   };
 
@@ -162,6 +165,11 @@ namespace
       theFigures.OpenTime = double(anOpen.nsecsElapsed()) / 1.0e6;
       pumpUntil([&]() { return theItem->Tasks().IsEmpty(); }, aLimit);
       pumpFor(1000);
+      // what the scene's frames alone cost the GUI thread: the threaded render
+      // loop holds it in each synchronisation until the frame being drawn ends
+      aMeter.Reset();
+      pumpFor(3000);
+      theFigures.IdleBlock = aMeter.Longest();
     }
     {
       const int aReports = aNbReports;
@@ -253,6 +261,8 @@ int main(int theArgc, char** theArgv)
   }
   isMet = isMet && aFigures.ReplaceBlock < 500;
   std::printf("whole folder opened in %.1f ms\n", aFigures.OpenTime);
+  std::printf("folder shown, nothing asked for 3 s: longest GUI block %lld ms\n",
+              static_cast<long long>(aFigures.IdleBlock));
   std::printf("small file over the folder: longest GUI block %lld ms (target < 500)\n",
               static_cast<long long>(aFigures.ReplaceBlock));
   std::printf("targets: %s\n", isMet ? "met" : "NOT met");

@@ -284,6 +284,24 @@ namespace ZelvoraBatch
       return THE_CONTINUE;
     }
 
+    //! The render scale of image outputs: a real from 1 to 4 (each side of the
+    //! drawn frame is that many times the picture's; memory grows with its square).
+    Outcome takeRenderScale(ParseState& theState)
+    {
+      if (!theState.HasValue() || !theState.Next().IsRealValue())
+      {
+        return optionError(theState);
+      }
+      const TCollection_AsciiString aValue = theState.Take();
+      const double aScale = aValue.RealValue();
+      if (!(aScale >= 1.0 && aScale <= 4.0))
+      {
+        return result(syntaxError(aValue));
+      }
+      theState.Settings.RenderScale = aScale;
+      return THE_CONTINUE;
+    }
+
     template <BackgroundMode theMode>
     Outcome setBackground(ParseState& theState)
     {
@@ -328,6 +346,7 @@ namespace ZelvoraBatch
       {{"--nbgenlods"}, takeNbGenLods},
       {{"--param"}, takeParam},
       {{"--width", "--height"}, takeImageSize},
+      {{"--renderscale"}, takeRenderScale},
       {{"--gradient"}, setBackground<BackgroundMode_Gradient>},
       {{"--blackbackground", "--blackback"}, setBackground<BackgroundMode_Dark>},
       {{"--whitebackground", "--whiteback"}, setBackground<BackgroundMode_White>},

@@ -1,7 +1,9 @@
 #include "ZelvoraBatch_Conversion.h"
+#include "ZelvoraBatch_Picture.h"
 
 #include <CmdApplyOption.h>
 #include <CafShapeOwner.h>
+#include <CafShapePrs.h>
 #include <CmdSaveScreenshot.h>
 #include <FileFormat.h>
 #include <ImportTool.h>
@@ -16,6 +18,10 @@
 #include <folder/ZelImportFolder.h>
 
 #include <AIS_InteractiveContext.hxx>
+#include <VelkContext.h>
+
+#include <Bnd_Box.hxx>
+#include <V3d_View.hxx>
 
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
@@ -524,23 +530,57 @@ namespace ZelvoraBatch
 
   bool Conversion::buildScene()
   {
+    // the pixels are counted before anything is allocated: a frame the
+    // machine cannot give is drawn at a lower scale, or refused
+    const double aScale = ZelvoraBatch_Picture::FittingScale(mySettings.Width, mySettings.Height,
+                                                             mySettings.RenderScale,
+                                                             ZelvoraBatch_Picture::AvailableBytes());
+    if (aScale <= 0.0)
+    {
+      const double aMiB = ZelvoraBatch_Picture::PixelBytes(mySettings.Width, mySettings.Height, 1.0) / 1048576.0;
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: an image of ") + mySettings.Width + "x"
+                                          + mySettings.Height + " pixels needs "
+                                          + formatNumber(std::ceil(aMiB)).c_str()
+                                          + " MiB, more memory than this machine can give",
+                                        Message_Fail, true);
+      return false;
+    }
+    if (aScale < mySettings.RenderScale)
+    {
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Warning: the render scale ")
+                                          + formatNumber(mySettings.RenderScale).c_str() + " is lowered to "
+                                          + formatNumber(aScale).c_str()
+                                          + " so that the image's pixels fit in the memory available",
+                                        Message_Warning, true);
+    }
+
     myViewer.reset(new VelkViewer());
     const quorvane::handle<VelkDefaultStyle>& aViewStyle = myViewer->DefaultStyle();
     aViewStyle->SetDisablePhong(false);
     aViewStyle->SetPbrShadingMode(2);
-    aViewStyle->ChangeRenderingParams().RenderResolutionScale = 2.0f;
+    aViewStyle->ChangeRenderingParams().RenderResolutionScale = float(aScale);
     myViewer->setBackgroundMode(VelkViewer::BackgroundMode(mySettings.Background));
     if (!myViewer->initOffscreenViewer(Graphic3d_Vec2i(mySettings.Width, mySettings.Height)))
     {
       myViewer.reset();
+      Message::DefaultMessenger()->Send("Error: Unable creating 3D Viewer", Message_Fail, true);
       return false;
     }
 
     const quorvane::handle<VelkContext>& aContext = myViewer->Context();
+    // nothing is picked in a picture: no selection structures over its triangles
+    aContext->SetAutoActivateSelection(Standard_False);
+    aContext->SetCafSelMode(CafShapePrs::CafSelMode_None);
     aContext->SetDisplayMode(3, Standard_False);
     aViewStyle->SetShowMaterials(true);
     aViewStyle->SetShowTextures(true);
+    displayLeaves(*aContext);
+    aContext->PendingUpdatePerform();
+    return fitScene();
+  }
 
+  void Conversion::displayLeaves(VelkContext& theContext)
+  {
     TDF_LabelSequence aRoots;
     XCAFDoc_DocumentTool::ShapeTool(myDoc->Document()->Main())->GetFreeShapes(aRoots);
     const CafShapeStyle& aDocStyle = myDoc->DefaultStyle();
@@ -564,11 +604,27 @@ namespace ZelvoraBatch
       const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(aLabel->RefLabel);
       if (!aShape.IsNull())
       {
-        aContext->EntityDisplay(new CafShapeOwner(aLabel, aShape, 5));
+        theContext.EntityDisplay(new CafShapeOwner(aLabel, aShape, 5));
       }
     }
-    aContext->PendingUpdatePerform();
-    myViewer->View()->FitAll(0.01, Standard_False);
+  }
+
+  bool Conversion::fitScene()
+  {
+    const quorvane::handle<V3d_View>& aView = myViewer->View();
+    const Bnd_Box aBox = aView->View()->MinMaxValues(Standard_False);
+    if (!ZelvoraBatch_Picture::IsDrawable(aBox))
+    {
+      myViewer.reset();
+      Message::DefaultMessenger()->Send(
+        TCollection_AsciiString("Error: the model has coordinates beyond ")
+          + formatNumber(ZelvoraBatch_Picture::THE_MAX_COORDINATE).c_str() + ", which images cannot draw",
+        Message_Fail, true);
+      return false;
+    }
+    // a point or a tiny part is fitted with the minimum extent, so that it fills the picture
+    aView->FitMinMax(aView->Camera(), ZelvoraBatch_Picture::FittedBox(aBox), 0.01,
+                     ZelvoraBatch_Picture::THE_MIN_ABSOLUTE_EXTENT);
     return true;
   }
 
@@ -576,8 +632,8 @@ namespace ZelvoraBatch
   {
     if (myViewer == nullptr && !myIsViewerRefused && !buildScene())
     {
+      // said once for the run, by buildScene
       myIsViewerRefused = true;
-      Message::DefaultMessenger()->Send("Error: Unable creating 3D Viewer", Message_Fail, true);
     }
     if (myViewer == nullptr)
     {

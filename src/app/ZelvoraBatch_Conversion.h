@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class VelkContext;
 class VelkDefaultStyle;
 class VelkViewer;
 class ZelDocument;
@@ -36,6 +37,7 @@ namespace ZelvoraBatch
     // Image size and background of image outputs.
     int Width = 1920;
     int Height = 1080;
+    double RenderScale = 2.0; //!< each side of the drawn frame over the picture's (supersampling)
     BackgroundMode Background = BackgroundMode_Dark;
     bool IsBatch = false;
     bool IsValueRefused = false; //!< an option value was refused (and reported)
@@ -97,6 +99,13 @@ namespace ZelvoraBatch
     //! The offscreen view showing every leaf of the document, fitted; false
     //! when no view can be made.
     bool buildScene();
+
+    //! Places every leaf of the document into theContext with its style.
+    void displayLeaves(VelkContext& theContext);
+
+    //! Fits the view to the scene with the minimum extent; false (said, the
+    //! viewer dropped) when the scene's coordinates cannot be drawn.
+    bool fitScene();
 
     void closeLog();
 

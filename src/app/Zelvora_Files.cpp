@@ -19,6 +19,7 @@
 #include <Message.hxx>
 
 #include <QFileInfo>
+#include <QTimer>
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -119,6 +120,12 @@ QString ImportFailureReason(TaskStatus theStatus, const QString& theFailureText)
 
 using namespace ZelvoraFiles;
 
+namespace
+{
+  //! Milliseconds after which a request that found the item busy comes back.
+  const int THE_LOCK_RETRY_MS = 10;
+}
+
 void Zelvora::OnFileImport(QString theFilePath, QString theFileType, bool theToAdd)
 {
   onFileListImport(QStringList{theFilePath}, theFileType, theToAdd);
@@ -131,7 +138,18 @@ void Zelvora::onFileListImport(QStringList theFilePaths, QString theFileType, bo
     return;
   }
 
+  // The render thread holds the mutex for a whole frame, seconds for a large
+  // scene drawn in software: the request comes back shortly rather than the
+  // GUI thread waiting for that frame.
+  if (!myMutex.tryLock())
+  {
+    QTimer::singleShot(THE_LOCK_RETRY_MS, this, [this, theFilePaths, theFileType, theToAdd]() {
+      onFileListImport(theFilePaths, theFileType, theToAdd);
+    });
+    return;
+  }
   QMutexLocker aLock(&myMutex);
+  myMutex.unlock(); // the mutex is recursive: the locker keeps the one taken above
   if (myNbTasksInFlight > 0)
   {
     // stored first: a queued task dropped by Reset reports back at once
@@ -380,12 +398,20 @@ bool Zelvora::endImportPresentation(const quorvane::handle<ZelDocument>& thePres
     // the model set aside leaves only now, with the new one complete beside it
     Context()->EndReplacement(true);
   }
+  // the replaced document is closed once the lock is released: the frames wait for nothing
+  quorvane::handle<TDocStd_Document> aReplaced;
   if (!myDoc.IsNull())
   {
-    myDoc->TakeContent(*thePresented);
+    myDoc->TakeContent(*thePresented, aReplaced);
   }
   Q_EMIT propertyTypeChanged(QString(), 0.0, 1.0, false, 0.0, 1.0);
   updateEmptySelection(QModelIndexList());
+  const quorvane::handle<ZelDocument> aDoc = myDoc;
+  aLock.unlock();
+  if (!aDoc.IsNull())
+  {
+    aDoc->CloseReplaced(aReplaced);
+  }
   return true;
 }
 

@@ -93,14 +93,19 @@ void ZelDocument::NewDocument()
 
 void ZelDocument::closeDocument()
 {
-  if (myDoc.IsNull())
+  CloseReplaced(myDoc);
+}
+
+void ZelDocument::CloseReplaced(quorvane::handle<TDocStd_Document>& theDocument) const
+{
+  if (theDocument.IsNull())
     return;
-  if (myDoc->HasOpenCommand())
-    myDoc->AbortCommand();
-  myDoc->Main().Root().ForgetAllAttributes(true);
+  if (theDocument->HasOpenCommand())
+    theDocument->AbortCommand();
+  theDocument->Main().Root().ForgetAllAttributes(true);
   if (!myApp.IsNull())
-    myApp->Close(myDoc);
-  myDoc.Nullify();
+    myApp->Close(theDocument);
+  theDocument.Nullify();
 }
 
 void ZelDocument::AdoptDocument(const quorvane::handle<TDocStd_Document>& theDocument)

@@ -96,6 +96,15 @@ public:
   //! An import reads into a fresh document and moves it here only on success.
   void TakeContent(ZelDocument& theOther);
 
+  //! The same, handing the replaced XCAF document to theReplaced instead of
+  //! closing it: closing a large one takes long, and a caller holding a lock
+  //! closes it with CloseReplaced once the lock is released.
+  void TakeContent(ZelDocument& theOther, quorvane::handle<TDocStd_Document>& theReplaced);
+
+  //! Closes theDocument (one this wrapper held, replaced since) in this
+  //! wrapper's application and nullifies it; nothing for a null one.
+  void CloseReplaced(quorvane::handle<TDocStd_Document>& theDocument) const;
+
   //! Copies every free shape of theOther (with its sub-tree, names, colours
   //! and materials) after this one's free shapes, appends its file
   //! properties and lights and recomputes the flags; theOther is unchanged.

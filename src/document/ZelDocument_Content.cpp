@@ -8,10 +8,17 @@
 
 void ZelDocument::TakeContent(ZelDocument& theOther)
 {
+  quorvane::handle<TDocStd_Document> aReplaced;
+  TakeContent(theOther, aReplaced);
+  CloseReplaced(aReplaced);
+}
+
+void ZelDocument::TakeContent(ZelDocument& theOther, quorvane::handle<TDocStd_Document>& theReplaced)
+{
   if (&theOther == this || theOther.myDoc.IsNull())
     return;
 
-  closeDocument();
+  theReplaced = myDoc;
   myDoc = theOther.myDoc;
   theOther.myDoc.Nullify();
   myDoc->SetUndoLimit(10);

@@ -485,3 +485,162 @@ TEST(ZelvoraBatchImage, ColladaDuckShowsItsTgaTexture)
       aYellow += isYellowish(aDuck, aX, aY) ? 1 : 0;
   EXPECT_GT(aYellow, 100);
 }
+
+namespace
+{
+  //! Writes theBytes to thePath; false when it cannot.
+  bool writeFile(const QString& thePath, const QByteArray& theBytes)
+  {
+    QFile aFile(thePath);
+    return aFile.open(QIODevice::WriteOnly) && aFile.write(theBytes) == theBytes.size();
+  }
+
+  //! A binary PLY of theNbPoints points, all at (5, 5, 5): a scene of one point.
+  QByteArray onePointPly(const int theNbPoints)
+  {
+    QByteArray aBytes = "ply\nformat binary_little_endian 1.0\nelement vertex " + QByteArray::number(theNbPoints)
+                      + "\nproperty float x\nproperty float y\nproperty float z\nelement face 0\n"
+                        "property list uchar int vertex_indices\nend_header\n";
+    for (int aPoint = 0; aPoint < theNbPoints * 3; ++aPoint)
+    {
+      const float aValue = 5.0f;
+      aBytes.append(reinterpret_cast<const char*>(&aValue), sizeof(aValue));
+    }
+    return aBytes;
+  }
+
+  //! An ASCII STL of one triangle with corners at the origin, (theSize, 0, 0) and (0, theSize, 0).
+  QByteArray triangleStl(const char* theSize)
+  {
+    return QByteArray("solid t\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex ") + theSize + " 0 0\nvertex 0 "
+         + theSize + " 0\nendloop\nendfacet\nendsolid t\n";
+  }
+
+  //! Pixels of theImage inside theRect that differ from the background (the top left pixel) by more than 40.
+  int inkIn(const QImage& theImage, const QRect& theRect)
+  {
+    const QColor aBack = theImage.pixelColor(0, 0);
+    int anInk = 0;
+    for (int aY = theRect.top(); aY <= theRect.bottom(); ++aY)
+      for (int aX = theRect.left(); aX <= theRect.right(); ++aX)
+      {
+        const QColor aColor = theImage.pixelColor(aX, aY);
+        anInk += std::abs(aColor.red() - aBack.red()) + std::abs(aColor.green() - aBack.green())
+                     + std::abs(aColor.blue() - aBack.blue()) > 40 ? 1 : 0;
+      }
+    return anInk;
+  }
+
+  //! Light grey pixels in the right half: the view cube's faces (the scene is one point in the middle).
+  int cubePixels(const QImage& theImage)
+  {
+    int aCount = 0;
+    for (int aY = 0; aY < theImage.height(); ++aY)
+      for (int aX = theImage.width() / 2 + 20; aX < theImage.width(); ++aX)
+      {
+        const QColor aColor = theImage.pixelColor(aX, aY);
+        aCount += aColor.red() > 170 && aColor.green() > 170 && aColor.blue() > 170 ? 1 : 0;
+      }
+    return aCount;
+  }
+} // namespace
+
+// The view cube and its labels take the same pixels of the picture at every
+// render scale (the frame drawn larger is reduced to the picture).
+TEST(ZelvoraBatchImage, ViewCubeKeepsItsSizeAtEveryRenderScale)
+{
+  QTemporaryDir aDir;
+  const QString aModel = aDir.path() + "/point.ply";
+  ASSERT_TRUE(writeFile(aModel, onePointPly(2)));
+  int aCube[2] = {0, 0};
+  for (int aScale = 1; aScale <= 2; ++aScale)
+  {
+    const QString anOut = aDir.path() + "/cube" + QString::number(aScale) + ".png";
+    const AppTestTools::RunResult aRun = runZelvora({"--batch", "-i", aModel, "-o", anOut, "--width", "400", "--height",
+                                                     "300", "--renderscale", QString::number(aScale)});
+    ASSERT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
+    const QImage anImage(anOut);
+    ASSERT_EQ(QSize(400, 300), anImage.size());
+    aCube[aScale - 1] = cubePixels(anImage);
+    if (std::getenv("ZELVORA_KEEP_PICTURES") != nullptr)
+      anImage.save(QString::fromLocal8Bit(std::getenv("ZELVORA_KEEP_PICTURES")) + "/image-cube-scale"
+                   + QString::number(aScale) + ".png");
+  }
+  // 60 pixels a side at the default display scale: thousands of pixels of faces
+  EXPECT_GT(aCube[0], 2000);
+  EXPECT_NEAR(double(aCube[1]) / double(std::max(aCube[0], 1)), 1.0, 0.15) << aCube[0] << " " << aCube[1];
+}
+
+// A scene of one point or of a triangle 1e-9 wide is fitted with the
+// minimum extent: it shows in the middle of the picture.
+TEST(ZelvoraBatchImage, DegenerateScenesAreVisible)
+{
+  QTemporaryDir aDir;
+  const struct
+  {
+    const char* Name;
+    const char* File;
+    QByteArray Content;
+    int MinInk;
+  } aCases[] = {
+    {"one point", "point.ply", onePointPly(2), 1},
+    {"a triangle 1e-9 wide", "tiny.stl", triangleStl("1e-9"), 2000},
+  };
+  for (const auto& aCase : aCases)
+  {
+    const QString aModel = aDir.path() + "/" + aCase.File;
+    ASSERT_TRUE(writeFile(aModel, aCase.Content)) << aCase.Name;
+    const QString anOut = aModel + ".png";
+    const AppTestTools::RunResult aRun =
+      runZelvora({"--batch", "-i", aModel, "-o", anOut, "--width", "400", "--height", "300"});
+    ASSERT_EQ(0, aRun.ExitCode) << aCase.Name << ": " << aRun.Out.toStdString() << aRun.Err.toStdString();
+    const QImage anImage(anOut);
+    ASSERT_EQ(QSize(400, 300), anImage.size()) << aCase.Name;
+    // the middle of the picture, away from the view cube and the watermark
+    EXPECT_GE(inkIn(anImage, QRect(100, 75, 150, 150)), aCase.MinInk) << aCase.Name;
+  }
+}
+
+// Coordinates whose squares overflow single precision are refused: exit 1,
+// a message, no picture; the other outputs are written.
+TEST(ZelvoraBatchImage, CoordinatesBeyondTheFloatRangeAreRefused)
+{
+  QTemporaryDir aDir;
+  const QString aModel = aDir.path() + "/huge.stl", anOut = aDir.path() + "/huge.png";
+  const QString aMesh = aDir.path() + "/huge.ply";
+  ASSERT_TRUE(writeFile(aModel, triangleStl("3e38")));
+  const AppTestTools::RunResult aRun = runZelvora({"--batch", "-i", aModel, "-o", anOut, aMesh});
+  EXPECT_EQ(1, aRun.ExitCode);
+  EXPECT_TRUE(aRun.Out.contains("Error: the model has coordinates beyond 1e+18, which images cannot draw"))
+    << aRun.Out.toStdString();
+  EXPECT_FALSE(QFile::exists(anOut));
+  EXPECT_TRUE(QFile::exists(aMesh));
+}
+
+// A picture whose pixels the machine cannot give is refused before anything
+// is allocated: under a 3 GiB address space the run ends with the message
+// and exit 1, not with a failed allocation.
+TEST(ZelvoraBatchImage, OversizeIsRefusedBeforeAllocating)
+{
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+#endif
+  if (QProcess::execute("prlimit", {"--version"}) != 0)
+    GTEST_SKIP() << "prlimit (util-linux) is not installed";
+  QTemporaryDir aDir;
+  const QString aModel = aDir.path() + "/point.ply", anOut = aDir.path() + "/big.png";
+  ASSERT_TRUE(writeFile(aModel, onePointPly(2)));
+  const AppTestTools::RunResult aRun =
+    runZelvora({"--as=3221225472", "--", ZELVORA_EXE, "--batch", "-i", aModel, "-o", anOut, "--width", "16384",
+                "--height", "16384"},
+               QStringList(), "prlimit");
+  EXPECT_EQ(1, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
+  EXPECT_TRUE(aRun.Out.contains("Error: an image of 16384x16384 pixels needs 8192 MiB, more memory than this machine "
+                                "can give"))
+    << aRun.Out.toStdString();
+  EXPECT_FALSE(QFile::exists(anOut));
+}

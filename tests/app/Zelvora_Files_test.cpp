@@ -28,6 +28,7 @@
 #include <QVector3D>
 
 #include <atomic>
+#include <thread>
 #include <cstring>
 #include <functional>
 #include <malloc.h>
@@ -821,4 +822,43 @@ TEST(Zelvora_Files, ImportsInARowKeepNoEarlierModel)
   // the engine holds about 10 MiB once shown: one kept per import would add hundreds
   EXPECT_LT(anAfter30 - anAfter3, 12.0) << "empty " << anEmpty << " MiB, after 3 imports " << anAfter3
                                         << " MiB, after 30 " << anAfter30 << " MiB";
+}
+
+// A request made while the render thread holds the item's mutex (a frame of
+// a large scene being drawn) does not hold the GUI thread until the frame
+// ends: it returns at once and is taken up once the mutex is free.
+TEST(Zelvora_Files, RequestDuringAFrameDoesNotWaitForIt)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  std::atomic<bool> isHeld{false}, isReturned{false}, wasReturnedWhileHeld{false};
+  std::thread aFrame([&]() {
+    QMutexLocker aLock(&anApp.Zel->ItemMutex());
+    isHeld = true;
+    // the frame lasts until the request came back, or 10 s at the most
+    QElapsedTimer aTimer;
+    aTimer.start();
+    while (!isReturned && aTimer.elapsed() < 10000)
+      QThread::msleep(5);
+    wasReturnedWhileHeld = isReturned.load();
+  });
+  while (!isHeld)
+    QThread::msleep(1);
+  anApp.Zel->OnFileImport(samples() + "/stl/20mm-xyz-cube.stl");
+  isReturned = true;
+  aFrame.join();
+  EXPECT_TRUE(wasReturnedWhileHeld);
+
+  // the request is taken up once the mutex is free: the next frames hand it over
+  QSignalSpy aDone(anApp.Zel.get(), &Zelvora::importFinished);
+  QElapsedTimer aTimer;
+  aTimer.start();
+  while (aDone.count() == 0 && aTimer.elapsed() < 60000)
+  {
+    anApp.Frame();
+    aDone.wait(20);
+  }
+  anApp.waitIdle();
+  ASSERT_EQ(1, aDone.count());
+  EXPECT_TRUE(anApp.Take().OpenedFile.endsWith("20mm-xyz-cube.stl")) << anApp.Take().OpenedFile.toStdString();
 }

@@ -155,8 +155,10 @@ void OpenGl_Structure::Render(const quorvane::handle<OpenGl_Workspace>& theWorks
       anAnchor = gp_Pnt(myTrsfPers->AnchorPoint().XYZ() - anOrigin);
       anAnchorPtr = &anAnchor;
     }
-    myTrsfPers->Apply(aView->Camera(), aView->EyeProjectionMatrix(), aWorldView, theWorkspace->Width(),
-                      theWorkspace->Height(), anAnchorPtr);
+    // sizes and offsets in pixels of the picture, whatever the render scale: the
+    // frame drawn at a larger scale is reduced to the picture
+    myTrsfPers->Apply(aView->Camera(), aView->EyeProjectionMatrix(), aWorldView, aView->OutputWidth(),
+                      aView->OutputHeight(), anAnchorPtr);
     aCtx->WorldViewState.SetCurrent(aWorldView);
     aCtx->ApplyWorldViewMatrix();
   }

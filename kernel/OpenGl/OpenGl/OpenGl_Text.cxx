@@ -658,7 +658,8 @@ void OpenGl_Text::Render(const quorvane::handle<OpenGl_Workspace>& theWorkspace)
   Graphic3d_Vec4 aBackground(0.0f, 0.0f, 0.0f, 1.0f);
   if (const OpenGl_View* aView = theWorkspace->View())
   {
-    aResolution = aView->RenderingParams().Resolution;
+    // glyphs sized in pixels of the picture: the frame at a render scale has more of them
+    aResolution = unsigned(aView->RenderingParams().Resolution * aView->FrameScale() + 0.5);
     aHinting = aView->RenderingParams().FontHinting;
     aBackground = Graphic3d_Vec4(aView->Background().Color().Rgb(), 1.0f);
   }

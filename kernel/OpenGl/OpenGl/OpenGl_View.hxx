@@ -94,6 +94,14 @@ public:
   //! Size of the frame being drawn (render scale applied).
   Standard_Integer FrameWidth() const { return myFrameSize.x(); }
   Standard_Integer FrameHeight() const { return myFrameSize.y(); }
+  //! Size of the picture the frame is drawn for (the window or the user's frame buffer).
+  Standard_Integer OutputWidth() const { return myOutputSize.x(); }
+  Standard_Integer OutputHeight() const { return myOutputSize.y(); }
+  //! Frame pixels per picture pixel (the render scale as applied, 1 before a frame is set up).
+  Standard_Real FrameScale() const
+  {
+    return myOutputSize.y() > 0 && myFrameSize.y() > 0 ? Standard_Real(myFrameSize.y()) / myOutputSize.y() : 1.0;
+  }
   //! Whether the last Redraw failed to get a context or frame buffer (then nothing is drawn).
   Standard_Boolean HasFailed() const { return myHasFailed; }
   //! The camera's world-view matrix of the layer being drawn, in double

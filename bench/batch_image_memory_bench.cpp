@@ -1,0 +1,142 @@
+// The command line's picture against its conversion, on the same input: a
+// binary STL of the 2,000,000-triangle torus of TorusSoup.h (1,000,000
+// distinct corners), made once in a temporary folder, drawn into a 640x480
+// PNG and converted to PLY by the built zelvora, each run three times in a
+// child process. Wall time and peak resident memory (the child's maxrss) side
+// by side, with the bound the picture must keep: the conversion's peak plus
+// one copy of the drawn vertex (positions and normals, 24 bytes per corner)
+// and index (12 bytes per triangle) arrays plus 2 x width x height x scale^2
+// x 4 bytes of pixels at the render scale (2).
+//
+// Usage: batch_image_memory_bench
+#include "TorusSoup.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+  const int THE_WIDTH = 640;
+  const int THE_HEIGHT = 480;
+  const double THE_SCALE = 2.0;
+  const int THE_RUNS = 3;
+
+  //! The soup as a binary STL at thePath.
+  bool writeStl(const std::string& thePath)
+  {
+    const std::vector<NCollection_Vec3<float>>& aSoup = TorusSoup::Corners();
+    std::ofstream aFile(thePath, std::ios::binary);
+    char aHeader[80] = "torus soup";
+    aFile.write(aHeader, sizeof(aHeader));
+    const uint32_t aNbTris = uint32_t(aSoup.size() / 3);
+    aFile.write(reinterpret_cast<const char*>(&aNbTris), 4);
+    for (size_t aTri = 0; aTri < aNbTris; ++aTri)
+    {
+      const float aNormal[3] = {0.0f, 0.0f, 0.0f};
+      aFile.write(reinterpret_cast<const char*>(aNormal), sizeof(aNormal));
+      for (size_t k = 0; k < 3; ++k)
+        aFile.write(reinterpret_cast<const char*>(aSoup[aTri * 3 + k].GetData()), 12);
+      const uint16_t anAttr = 0;
+      aFile.write(reinterpret_cast<const char*>(&anAttr), 2);
+    }
+    return bool(aFile);
+  }
+
+  struct RunFigures
+  {
+    double Seconds = 0.0;
+    double PeakMiB = 0.0;
+    int ExitCode = -1;
+  };
+
+  //! Runs zelvora with theArgs in a child; its wall time and peak resident memory.
+  RunFigures runChild(const std::vector<std::string>& theArgs)
+  {
+    RunFigures aFigures;
+    const auto aStart = std::chrono::steady_clock::now();
+    const pid_t aPid = ::fork();
+    if (aPid == 0)
+    {
+      std::vector<char*> anArgv;
+      anArgv.push_back(const_cast<char*>(ZELVORA_EXE));
+      for (const std::string& anArg : theArgs)
+        anArgv.push_back(const_cast<char*>(anArg.c_str()));
+      anArgv.push_back(nullptr);
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      if (std::freopen("/dev/null", "w", stdout) == nullptr)
+        ::_exit(127);
+      ::execv(ZELVORA_EXE, anArgv.data());
+      ::_exit(127);
+    }
+    int aStatus = 0;
+    rusage aUsage{};
+    if (aPid < 0 || ::wait4(aPid, &aStatus, 0, &aUsage) != aPid)
+      return aFigures;
+    aFigures.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+    aFigures.PeakMiB = double(aUsage.ru_maxrss) / 1024.0;
+    aFigures.ExitCode = WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
+    return aFigures;
+  }
+
+  //! The smallest time and peak of THE_RUNS runs (the machine is shared).
+  RunFigures bestOf(const std::vector<std::string>& theArgs)
+  {
+    RunFigures aBest;
+    aBest.Seconds = 1.0e30;
+    aBest.PeakMiB = 1.0e30;
+    for (int aRun = 0; aRun < THE_RUNS; ++aRun)
+    {
+      const RunFigures aFigures = runChild(theArgs);
+      aBest.ExitCode = std::max(aBest.ExitCode, aFigures.ExitCode);
+      aBest.Seconds = std::min(aBest.Seconds, aFigures.Seconds);
+      aBest.PeakMiB = std::min(aBest.PeakMiB, aFigures.PeakMiB);
+    }
+    return aBest;
+  }
+} // namespace
+
+int main()
+{
+  char aTemplate[] = "/tmp/batch_image_memory_XXXXXX";
+  if (::mkdtemp(aTemplate) == nullptr)
+    return 1;
+  const std::string aDir = aTemplate;
+  const std::string aStl = aDir + "/torus.stl", aPng = aDir + "/torus.png", aPly = aDir + "/torus.ply";
+  if (!writeStl(aStl))
+  {
+    std::fprintf(stderr, "cannot write %s\n", aStl.c_str());
+    return 1;
+  }
+
+  const RunFigures aConversion = bestOf({"--batch", "-i", aStl, "-o", aPly});
+  const RunFigures anImage = bestOf({"--batch", "-i", aStl, "-o", aPng, "--width", std::to_string(THE_WIDTH),
+                                     "--height", std::to_string(THE_HEIGHT)});
+
+  const double aNbCorners = double(TorusSoup::THE_NB_U) * TorusSoup::THE_NB_V;
+  const double aNbTris = double(TorusSoup::Corners().size() / 3);
+  const double anArraysMiB = (aNbCorners * 24.0 + aNbTris * 12.0) / 1048576.0;
+  const double aPixelsMiB = 2.0 * THE_WIDTH * THE_HEIGHT * THE_SCALE * THE_SCALE * 4.0 / 1048576.0;
+  const double aBound = aConversion.PeakMiB + anArraysMiB + aPixelsMiB;
+
+  std::printf("batch_image_memory_bench: %.0f triangles, best of %d runs\n", aNbTris, THE_RUNS);
+  std::printf("| run | exit | time | peak memory |\n|---|---|---|---|\n");
+  std::printf("| to PLY | %d | %.2f s | %.0f MiB |\n", aConversion.ExitCode, aConversion.Seconds, aConversion.PeakMiB);
+  std::printf("| to PNG %dx%d | %d | %.2f s | %.0f MiB |\n", THE_WIDTH, THE_HEIGHT, anImage.ExitCode, anImage.Seconds,
+              anImage.PeakMiB);
+  std::printf("bound: %.0f + %.0f (arrays) + %.1f (pixels) = %.0f MiB: %s\n", aConversion.PeakMiB, anArraysMiB,
+              aPixelsMiB, aBound, anImage.PeakMiB <= aBound ? "met" : "NOT met");
+  for (const std::string& aFile : {aStl, aPng, aPly})
+    std::remove(aFile.c_str());
+  ::rmdir(aDir.c_str());
+  return 0;
+}
