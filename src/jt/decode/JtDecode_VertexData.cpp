@@ -8,6 +8,7 @@
 #include <Standard_ProgramError.hxx>
 
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -44,6 +45,28 @@ namespace
 
   //! The three decoded packets of a component coding.
   const int THE_COMPS = 3;
+
+  //! Codes are made with the step range / (2^bits - 1) but read back as
+  //! (code - 0.5) x range' / 2^bits + min': storing the quantized range
+  //! as it is would move a point by up to two steps. The range written is
+  //! the one under which the reader gives code x step + min back exactly.
+  JtDecode_VertexData_Quantized::PointQuantizerData readerRange(
+    const JtDecode_VertexData_Quantized::PointQuantizerData& theData)
+  {
+    JtDecode_VertexData_Quantized::PointQuantizerData aData = theData;
+    for (JtDecode_VertexData_Quantized::UniformQuantizerData& aComp : aData.Comps)
+    {
+      const int aBits = aComp.NumberOfBits;
+      const double aCodes = aBits <= 31 ? double(uint64_t(1) << aBits) : 4294967295.0;
+      const double aStep = (double(aComp.Max) - double(aComp.Min)) / (aBits <= 31 ? aCodes - 1.0 : aCodes);
+      if (!std::isfinite(aStep) || aStep <= 0.0)
+        continue;
+      const double aMin = double(aComp.Min) + 0.5 * aStep;
+      aComp.Min = static_cast<float>(aMin);
+      aComp.Max = static_cast<float>(aMin + aCodes * aStep);
+    }
+    return aData;
+  }
 }
 
 void JtDecode_UniformQuantizer::Dequantize(int theComp, const JtData_Array<unsigned int, int>& theCodes, float theMin,
@@ -193,7 +216,8 @@ bool JtDecode_VertexData::UnLoadQuantizedCoords(JtData_Writer& theWriter, JtDeco
   if (!aCodec.unload(theWriter, thePoints.Count()))
     return false;
   const uint64_t anEnd = theWriter.GetPosition();
-  return theWriter.SetPosition(aStart) && aCodec.Quantizer().Write(theWriter) && theWriter.SetPosition(anEnd);
+  return theWriter.SetPosition(aStart) && readerRange(aCodec.Quantizer()).Write(theWriter)
+         && theWriter.SetPosition(anEnd);
 }
 
 bool JtDecode_VertexData::UnLoadQuantizedNormals(JtData_Writer& theWriter, JtDecode_Tuples& theNormals)
