@@ -720,7 +720,7 @@ def main():
         enc = Encoder(torus(int(sys.argv[3]), int(sys.argv[4])))
         enc.run()
         with open(os.path.join(outdir, "torus.jt10.mesh"), "wb") as handle:
-            handle.write(record(enc, 10, "le", "null"))
+            handle.write(record(enc, 10, "le"))
         with open(os.path.join(outdir, "torus.expect"), "w") as handle:
             handle.write(enc.expectation())
         return

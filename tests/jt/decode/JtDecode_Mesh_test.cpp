@@ -237,9 +237,10 @@ class JtMeshLeftover : public testing::TestWithParam<int>
 
 TEST_P(JtMeshLeftover, WithholdsTheOutput)
 {
-  static const std::string THE_DIR = RunTool("jt_mesh.py", "leftover");
-  ASSERT_FALSE(THE_DIR.empty());
-  Driver::InputDataHandle aData = load(ReadFile(THE_DIR + "/torus20.jt10.mesh"), 10, true);
+  // A folder per case: ctest runs the cases at the same time.
+  const std::string aDir = RunTool("jt_mesh.py", "leftover" + std::to_string(GetParam()));
+  ASSERT_FALSE(aDir.empty());
+  Driver::InputDataHandle aData = load(ReadFile(aDir + "/torus20.jt10.mesh"), 10, true);
   ASSERT_FALSE(aData.IsNull());
   toNullPackets(*aData);
   Driver::InputData aCopy = *aData;
