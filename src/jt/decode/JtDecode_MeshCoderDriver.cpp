@@ -18,15 +18,6 @@ namespace
     thePacket.ValueLimit = theValueLimit;
     return JtDecode_Int32CDP::Load2(theReader, thePacket);
   }
-
-  //! Sum of the positive symbols, in 64 bits.
-  int64_t positiveSum(const JtData_Array<int, int>& theSymbols)
-  {
-    int64_t aSum = 0;
-    for (int aSymbol : theSymbols)
-      aSum += aSymbol > 0 ? aSymbol : 0;
-    return aSum;
-  }
 }
 
 JtDecode_MeshCoderDriver::~JtDecode_MeshCoderDriver() = default;
@@ -98,10 +89,7 @@ bool JtDecode_MeshCoderDriver::SetInputData(InputData& theData)
       myMasks7[2 * j + 1] = (anUpper[j] >> 2) | (aTop[j] << 28);
     }
   }
-  int64_t aDegrees = 0;
-  for (const JtData_Array<int, int>& aContext : myDegrees)
-    aDegrees += positiveSum(aContext);
-  myCornerLimit = static_cast<int>(std::min({int64_t(theData.ValueLimit), aDegrees, positiveSum(myValences)}));
+  myCornerLimit = theData.ValueLimit;
   return true;
 }
 

@@ -27,8 +27,9 @@ public:
     JtDecode_Data32 AttrMask7Top; //!< absent (empty) in JT 10 files
     JtDecode_Data32 SplitFaces;
     JtDecode_Data32 SplitPositions;
-    //! Most corners the decoded mesh may have: bounds what the streams can
-    //! make the decoder allocate.
+    //! Most corners (slots of polygons and of mesh vertices) the decoded
+    //! mesh may have: bounds what symbols coded in few bits can make the
+    //! decoder allocate.
     int ValueLimit = JtDecode_Data32::THE_DEFAULT_VALUE_LIMIT;
   };
   typedef NCollection_Handle<InputData> InputDataHandle;

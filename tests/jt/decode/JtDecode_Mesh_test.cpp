@@ -322,7 +322,8 @@ namespace
   Streams valencesRunOut()
   {
     // A triangle opens three triangles, which then ask for vertices the
-    // valence stream no longer has.
+    // valence stream no longer has: every stream is consumed, but the run
+    // stopped.
     Streams s;
     s.Valences = {3};
     s.Groups = {0};
@@ -352,6 +353,18 @@ namespace
     return s;
   }
 
+  Streams splitAtTheLastSymbol()
+  {
+    // Two faces open, the third slot closes onto a slot the face does not
+    // have: the run stops on the last symbol, every stream consumed.
+    Streams s = valencesRunOut();
+    s.Degrees[0] = {3, 0};
+    s.Masks[1] = {1, 1};
+    s.Splits = {1};
+    s.Positions = {7};
+    return s;
+  }
+
   Streams hugeValence()
   {
     Streams s;
@@ -366,7 +379,9 @@ INSTANTIATE_TEST_SUITE_P(
   Table, JtMeshBadStreams,
   testing::Values(BadStreams{"CornersLeftOpen", openCorners()}, BadStreams{"ValencesRunOut", valencesRunOut()},
                   BadStreams{"SplitOutsideTheFace", splitOutsideTheFace()},
-                  BadStreams{"SplitPastTheQueue", splitWithoutFace()}, BadStreams{"ValenceAbove16Bits", hugeValence()}),
+                  BadStreams{"SplitPastTheQueue", splitWithoutFace()},
+                  BadStreams{"SplitAtTheLastSymbol", splitAtTheLastSymbol()},
+                  BadStreams{"ValenceAbove16Bits", hugeValence()}),
   [](const testing::TestParamInfo<BadStreams>& theInfo) { return std::string(theInfo.param.Name); });
 
 TEST(JtMeshDriver, EmptyStreamsGiveAnEmptyMesh)
