@@ -34,6 +34,16 @@ namespace
     return aCount;
   }
 
+  int firstSlot(const int32_t* theSlots, int theCount, int theValue)
+  {
+    for (int i = 0; i < theCount; ++i)
+    {
+      if (theSlots[i] == theValue)
+        return i;
+    }
+    return -1;
+  }
+
   void appendSlots(JtData_Array<int32_t, int>& theList, int theCount)
   {
     theList.Resize(theList.Count() + theCount);
@@ -91,26 +101,12 @@ bool JtDecode_DualVFMesh::setFaceVtx(int f, int theSlot, int v)
 
 int JtDecode_DualVFMesh::findVtxSlot(int f, int v) const
 {
-  const FaceEnt& aFace = myFaces[f];
-  const int32_t* aSlots = myFaceVtxs.Data() + aFace.VtxStart;
-  for (int i = 0; i < aFace.Degree; ++i)
-  {
-    if (aSlots[i] == v)
-      return i;
-  }
-  return -1;
+  return firstSlot(myFaceVtxs.Data() + myFaces[f].VtxStart, myFaces[f].Degree, v);
 }
 
 int JtDecode_DualVFMesh::findFaceSlot(int v, int f) const
 {
-  const VtxEnt& aVtx = myVtxs[v];
-  const int32_t* aSlots = myVtxFaces.Data() + aVtx.FaceStart;
-  for (int i = 0; i < aVtx.Valence; ++i)
-  {
-    if (aSlots[i] == f)
-      return i;
-  }
-  return -1;
+  return firstSlot(myVtxFaces.Data() + myVtxs[v].FaceStart, myVtxs[v].Valence, f);
 }
 
 int JtDecode_DualVFMesh::faceAttr(int f, int k) const

@@ -132,6 +132,27 @@ void JtDecode_MeshCodec::completeV(int f)
   }
 }
 
+JtDecode_MeshCodec::FanStep JtDecode_MeshCodec::linkAround(int v, int theVtxSlot, int& theFace, int& theSlot,
+                                                           bool theIsForward)
+{
+  const JtDecode_DualVFMesh& aMesh = *myMesh;
+  const int g = aMesh.vtxFace(v, theVtxSlot);
+  const int aDegree = aMesh.degree(theFace);
+  const int u = aMesh.faceVtx(theFace, theIsForward ? slotBefore(theSlot, aDegree) : slotAfter(theSlot, aDegree));
+  if (u == -1)
+    return FanStep::Open;
+  if (!check(aMesh.isValidFace(g)))
+    return FanStep::Failed;
+  const int t = aMesh.findVtxSlot(g, u);
+  if (t < 0)
+    return FanStep::Failed;
+  const int aNext = theIsForward ? slotBefore(t, aMesh.degree(g)) : slotAfter(t, aMesh.degree(g));
+  addVtxToFace(v, theVtxSlot, g, aNext);
+  theFace = g;
+  theSlot = aNext;
+  return myIsStopped ? FanStep::Failed : FanStep::Linked;
+}
+
 void JtDecode_MeshCodec::completeF(int v, int theSlot)
 {
   const JtDecode_DualVFMesh& aMesh = *myMesh;
@@ -139,44 +160,30 @@ void JtDecode_MeshCodec::completeF(int v, int theSlot)
   const int aFirst = aMesh.vtxFace(v, 0);
   // Forward: the faces after the first one around v that are known already.
   int i = 1, aFace = aFirst, aSlot = theSlot;
-  for (int g = i < aValence ? aMesh.vtxFace(v, i) : -1; g >= 0; g = aMesh.vtxFace(v, i))
+  while (i < aValence && aMesh.vtxFace(v, i) >= 0)
   {
-    const int u = aMesh.faceVtx(aFace, slotBefore(aSlot, aMesh.degree(aFace)));
-    if (u == -1)
+    const FanStep aStep = linkAround(v, i, aFace, aSlot, true);
+    if (aStep == FanStep::Failed)
+      return;
+    if (aStep == FanStep::Open)
       break;
-    if (!check(aMesh.isValidFace(g)))
+    if (++i == aValence)
       return;
-    const int t = aMesh.findVtxSlot(g, u);
-    if (t < 0)
-      return;
-    const int aNext = slotBefore(t, aMesh.degree(g));
-    addVtxToFace(v, i, g, aNext);
-    if (myIsStopped || ++i == aValence)
-      return;
-    aFace = g;
-    aSlot = aNext;
   }
   // Backward: the faces before the first one.
   int j = aValence - 1;
   aFace = aFirst;
   aSlot = theSlot;
-  for (int g = aMesh.vtxFace(v, j); g >= 0; g = aMesh.vtxFace(v, j))
+  while (aMesh.vtxFace(v, j) >= 0)
   {
-    const int u = aMesh.faceVtx(aFace, slotAfter(aSlot, aMesh.degree(aFace)));
-    if (u == -1)
+    const FanStep aStep = linkAround(v, j, aFace, aSlot, false);
+    if (aStep == FanStep::Failed)
+      return;
+    if (aStep == FanStep::Open)
       break;
-    if (!check(aMesh.isValidFace(g)))
-      return;
-    const int t = aMesh.findVtxSlot(g, u);
-    if (t < 0)
-      return;
-    const int aNext = slotAfter(t, aMesh.degree(g));
-    addVtxToFace(v, j, g, aNext);
-    if (myIsStopped || j <= i)
+    if (j <= i)
       return;
     --j;
-    aFace = g;
-    aSlot = aNext;
   }
   // The slots still open get new faces or close onto active ones.
   for (int k = i; k <= j && !myIsStopped; ++k)
@@ -194,24 +201,23 @@ void JtDecode_MeshCodec::addVtxToFace(int v, int theVtxSlot, int f, int theFaceS
     return;
   aMesh.setFaceVtx(f, theFaceSlot, v);
   const int aValence = aMesh.valence(v), aDegree = aMesh.degree(f);
-  const int u = aMesh.faceVtx(f, slotBefore(theFaceSlot, aDegree));
-  const int anAfter = slotAfter(theVtxSlot, aValence);
-  if (u != -1 && aMesh.vtxFace(v, anAfter) == -1)
-  {
-    const int k = aMesh.isValidVtx(u) ? aMesh.findFaceSlot(u, f) : -1;
-    if (!check(k >= 0))
-      return;
-    aMesh.setVtxFace(v, anAfter, aMesh.vtxFace(u, slotBefore(k, aMesh.valence(u))));
-  }
-  const int w = aMesh.faceVtx(f, slotAfter(theFaceSlot, aDegree));
-  const int aBefore = slotBefore(theVtxSlot, aValence);
-  if (w != -1 && aMesh.vtxFace(v, aBefore) == -1)
-  {
-    const int k = aMesh.isValidVtx(w) ? aMesh.findFaceSlot(w, f) : -1;
-    if (!check(k >= 0))
-      return;
-    aMesh.setVtxFace(v, aBefore, aMesh.vtxFace(w, slotAfter(k, aMesh.valence(w))));
-  }
+  // The vertex before v in f shares with v the face after f around v, the
+  // one before f around that vertex; the vertex after v likewise.
+  linkNeighbour(v, slotAfter(theVtxSlot, aValence), f, aMesh.faceVtx(f, slotBefore(theFaceSlot, aDegree)), true);
+  if (!myIsStopped)
+    linkNeighbour(v, slotBefore(theVtxSlot, aValence), f, aMesh.faceVtx(f, slotAfter(theFaceSlot, aDegree)), false);
+}
+
+void JtDecode_MeshCodec::linkNeighbour(int v, int theVtxSlot, int f, int theNeighbour, bool theIsBefore)
+{
+  JtDecode_DualVFMesh& aMesh = *myMesh;
+  if (theNeighbour == -1 || aMesh.vtxFace(v, theVtxSlot) != -1)
+    return;
+  const int k = aMesh.isValidVtx(theNeighbour) ? aMesh.findFaceSlot(theNeighbour, f) : -1;
+  if (!check(k >= 0))
+    return;
+  const int aValence = aMesh.valence(theNeighbour);
+  aMesh.setVtxFace(v, theVtxSlot, aMesh.vtxFace(theNeighbour, theIsBefore ? slotBefore(k, aValence) : slotAfter(k, aValence)));
 }
 
 void JtDecode_MeshCodec::removeActiveFace(int f)

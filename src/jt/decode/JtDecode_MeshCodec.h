@@ -54,6 +54,20 @@ protected:
   virtual int ioSplitFace(int v, int theSlot) = 0;
   virtual int ioSplitPos(int v, int theSlot) = 0;
 
+  enum class FanStep
+  {
+    Linked, //!< v went into the next known face around it
+    Open,   //!< the walk met an empty slot
+    Failed  //!< a slot search failed or the run stopped: completeF ends
+  };
+  //! One step of completeF's walks around v: links v into the face in its
+  //! slot theVtxSlot next to theSlot of theFace, which then move on.
+  FanStep linkAround(int v, int theVtxSlot, int& theFace, int& theSlot, bool theIsForward);
+
+  //! When slot theVtxSlot of v is still open, it takes the face before
+  //! (theIsBefore) or after f around theNeighbour, a vertex of f.
+  void linkNeighbour(int v, int theVtxSlot, int f, int theNeighbour, bool theIsBefore);
+
   //! Stops the run when theIsValid is false; returns theIsValid.
   bool check(bool theIsValid)
   {

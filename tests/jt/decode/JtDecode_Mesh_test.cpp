@@ -99,18 +99,11 @@ namespace
 
   //! A traversal whose questions all answer -1, to work on its queue and
   //! mesh directly.
-  class BareCodec : public JtDecode_MeshCodec
+  class BareCodec : public JtDecode_MeshEncoder
   {
   public:
-    BareCodec() : JtDecode_MeshCodec(nullptr) { myMesh = NCollection_Handle<JtDecode_DualVFMesh>(new JtDecode_DualVFMesh()); }
+    BareCodec() : JtDecode_MeshEncoder(nullptr) { myMesh = NCollection_Handle<JtDecode_DualVFMesh>(new JtDecode_DualVFMesh()); }
     JtDecode_DualVFMesh& DualMesh() { return *myMesh; }
-
-  protected:
-    int ioVtxInit() override { return -1; }
-    int ioVtx(int, int) override { return -1; }
-    int ioFace(int, int) override { return -1; }
-    int ioSplitFace(int, int) override { return -1; }
-    int ioSplitPos(int, int) override { return -1; }
   };
 
   class OpenDecoder : public JtDecode_MeshDecoder
