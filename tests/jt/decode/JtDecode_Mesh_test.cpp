@@ -1,5 +1,6 @@
 #include "JtTestTools.h"
 
+#include <JtDecode_Int32CDPScheduler.h>
 #include <JtDecode_MeshCoderDriver.h>
 
 #include <gtest/gtest.h>
@@ -582,4 +583,44 @@ TEST(JtDualMesh, FaceWithMoreAttributesThanSlotsIsRefused)
   EXPECT_EQ(aMesh.vtxFlags(v), 0);
   EXPECT_EQ(aMesh.vtxGrp(5), -1);
   EXPECT_EQ(aMesh.faceAttr(0, 3), 0);
+}
+
+// The value limit given to LoadInputData bounds the decoded corners: a
+// tetrahedron has 12 polygon corners and 12 vertex slots.
+TEST(JtMeshDriver, CornersAboveTheLimitAreRefused)
+{
+  const std::string aDir = RunTool("jt_mesh.py", "limit");
+  ASSERT_FALSE(aDir.empty());
+  const std::string aBytes = ReadFile(aDir + "/tetrahedron.jt10.mesh");
+  for (int aLimit : {12, 11})
+  {
+    MemoryReader aRead(aBytes, Model(10));
+    Driver::InputDataHandle aData = Driver::LoadInputData(aRead.Reader, aLimit);
+    ASSERT_FALSE(aData.IsNull());
+    Driver aDriver(true);
+    ASSERT_TRUE(aDriver.SetInputData(*aData));
+    JtData_Array<int, int> aCorners;
+    EXPECT_EQ(aDriver.Decode(&aCorners, nullptr), aLimit == 12) << aLimit;
+    EXPECT_EQ(aCorners.Count(), aLimit == 12 ? 12 : 0) << aLimit;
+  }
+}
+
+TEST(JtMeshScheduler, SmallPacketsWaitForTheDrain)
+{
+  std::vector<uint32_t> aHundred(100, 4);
+  JtDecode_Data32 aLarge = nullPacket(aHundred);
+  aHundred.pop_back();
+  JtDecode_Data32 aSmall = nullPacket(aHundred);
+  JtDecode_Int32CDPScheduler<100> aScheduler;
+  JtData_Array<int, int> aSmallValues, aLargeValues;
+  aScheduler.Run(aSmall, aSmallValues, JtDecode_Unpack_Lag1);
+  aScheduler.Run(aLarge, aLargeValues, JtDecode_Unpack_Lag1);
+  EXPECT_EQ(aScheduler.QueuedCount(), 1);
+  EXPECT_EQ(aSmallValues.Count(), 0);
+  ASSERT_EQ(aLargeValues.Count(), 100) << "decoded at once";
+  EXPECT_EQ(aLargeValues[99], 4 * 97) << "with the predictor step";
+  aScheduler.Drain();
+  EXPECT_EQ(aScheduler.QueuedCount(), 0);
+  ASSERT_EQ(aSmallValues.Count(), 99);
+  EXPECT_EQ(aSmallValues[98], 4 * 96);
 }
