@@ -4,12 +4,21 @@
 //   for the bit-length codecs, 1/50 for Huffman and arithmetic);
 // - JtData_Inflate read in 4-byte pieces against one zlib uncompress call
 //   (target: at least 0.7x);
-// - JtData_LzmaReader against `xz --format=lzma -dc` (target: at least 0.7x).
+// - JtData_LzmaReader against `xz --format=lzma -dc` (target: at least 0.7x);
+// - decoding the connectivity of a 1,000,000-triangle torus (a JT 10 record
+//   written by the topological encoder of tests/tools/jt_mesh.py) into
+//   corner and attribute lists, against our binary STL reader on the same
+//   triangles (target: at least 1/10).
 // Each benchmark times its baseline in the same run and reports the ratio
 // "speed" = baseline time / own time.
 #include <JtData_FileReader.h>
 #include <JtData_Inflate.h>
 #include <JtDecode_Int32CDP.h>
+#include <JtDecode_MeshCoderDriver.h>
+
+#include "MeshIoBenchTools.h"
+
+#include <stl/StlReader.h>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +26,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -207,6 +217,132 @@ namespace
     theState.counters["speed"] = aBase / aReader;
     std::remove(aPath.c_str());
   }
+
+  //! The torus of the mesh benchmark: 500 x 1000 quads split in two.
+  const int THE_TORUS_U = 500;
+  const int THE_TORUS_V = 1000;
+
+  //! The torus record written by the judge, made once per machine (the
+  //! encoder takes a minute or two) and kept in /tmp.
+  std::string torusRecord()
+  {
+    const std::string aDir = "/tmp/zel_bench_jt_torus_" + std::to_string(THE_TORUS_U) + "x" + std::to_string(THE_TORUS_V);
+    const std::string aPath = aDir + "/torus.jt10.mesh";
+    if (!std::ifstream(aPath).good())
+    {
+      const std::string aCommand = std::string(ZELVORA_PYTHON3) + " '" + ZELVORA_TEST_TOOLS + "/jt_mesh.py' '" + aDir
+                                   + "' torus " + std::to_string(THE_TORUS_U) + " " + std::to_string(THE_TORUS_V);
+      if (std::system(aCommand.c_str()) != 0)
+        return std::string();
+    }
+    std::ifstream aFile(aPath, std::ios::binary);
+    std::stringstream aBytes;
+    aBytes << aFile.rdbuf();
+    return aBytes.str();
+  }
+
+  quorvane::handle<JtData_Model> model10()
+  {
+    quorvane::handle<JtData_Model> aModel = new JtData_Model();
+    aModel->SetVersion(10, 0);
+    aModel->SetFileLE(true);
+    return aModel;
+  }
+
+  //! Decodes a mesh record into corner and attribute lists; false when refused.
+  bool decodeMesh(std::istream& theRecord, JtData_Array<int, int>& theCorners, JtData_Array<int, int>& theAttrs)
+  {
+    JtData_FileReader aReader(theRecord, model10());
+    JtDecode_MeshCoderDriver::InputDataHandle aData = JtDecode_MeshCoderDriver::LoadInputData(aReader);
+    JtDecode_MeshCoderDriver aDriver(true);
+    return !aData.IsNull() && aDriver.SetInputData(*aData) && aDriver.Decode(&theCorners, &theAttrs);
+  }
+
+  //! A binary STL file of the decoded triangles, with the torus grid's
+  //! positions for the judge's vertex numbers.
+  bool writeStl(const std::string& thePath, const JtData_Array<int, int>& theCorners, const std::vector<int>& theVertexOf)
+  {
+    const double aPi = 3.14159265358979323846;
+    std::ofstream aFile(thePath, std::ios::binary);
+    const char aHeader[80] = "torus of the JT mesh benchmark";
+    aFile.write(aHeader, 80);
+    const uint32_t aCount = static_cast<uint32_t>(theCorners.Count() / 3);
+    aFile.write(reinterpret_cast<const char*>(&aCount), 4);
+    for (int t = 0; t + 2 < theCorners.Count(); t += 3)
+    {
+      float aRecord[12] = {0.0f, 0.0f, 0.0f};
+      for (int k = 0; k < 3; ++k)
+      {
+        const int aVertex = theVertexOf[theCorners[t + k]];
+        const double a = 2.0 * aPi * (aVertex / THE_TORUS_V) / THE_TORUS_U;
+        const double b = 2.0 * aPi * (aVertex % THE_TORUS_V) / THE_TORUS_V;
+        const double r = 100.0 + 30.0 * std::cos(b);
+        aRecord[3 + 3 * k] = float(r * std::cos(a));
+        aRecord[4 + 3 * k] = float(r * std::sin(a));
+        aRecord[5 + 3 * k] = float(30.0 * std::sin(b));
+      }
+      const uint16_t anAttr = 0;
+      aFile.write(reinterpret_cast<const char*>(aRecord), sizeof(aRecord));
+      aFile.write(reinterpret_cast<const char*>(&anAttr), 2);
+    }
+    return aFile.good();
+  }
+
+  //! The judge's vertex number of each decoded one (its "vertexmap" line).
+  std::vector<int> vertexMap()
+  {
+    const std::string aPath = "/tmp/zel_bench_jt_torus_" + std::to_string(THE_TORUS_U) + "x"
+                              + std::to_string(THE_TORUS_V) + "/torus.expect";
+    std::ifstream aFile(aPath);
+    std::string aKey;
+    int aCount = 0;
+    std::vector<int> aMap;
+    if (aFile >> aKey >> aCount && aKey == "vertexmap")
+    {
+      aMap.resize(aCount);
+      for (int& aVertex : aMap)
+        aFile >> aVertex;
+    }
+    return aMap;
+  }
+
+  void BM_TorusMeshAgainstStl(benchmark::State& theState)
+  {
+    const std::string aRecord = torusRecord();
+    JtData_Array<int, int> aCorners, anAttrs;
+    std::istringstream aFirst(aRecord);
+    const std::vector<int> aVertexOf = vertexMap();
+    if (aRecord.empty() || !decodeMesh(aFirst, aCorners, anAttrs) || aVertexOf.empty())
+    {
+      theState.SkipWithError("no torus record");
+      return;
+    }
+    const std::string aStlPath = MeshIoBench::ScratchPath("jt_torus.stl");
+    if (!writeStl(aStlPath, aCorners, aVertexOf))
+    {
+      theState.SkipWithError("STL not written");
+      return;
+    }
+    StlReader::StaticInit();
+    double aJt = 0.0, aStl = 0.0;
+    for (auto _ : theState)
+    {
+      std::istringstream aStream(aRecord);
+      auto aStart = std::chrono::steady_clock::now();
+      if (!decodeMesh(aStream, aCorners, anAttrs))
+        theState.SkipWithError("decoding failed");
+      aJt += seconds(aStart);
+      aStart = std::chrono::steady_clock::now();
+      quorvane::handle<MeshIoBench::Probe<StlReader>> aReader = new MeshIoBench::Probe<StlReader>();
+      if (!aReader->Read(aStlPath))
+        theState.SkipWithError("STL reading failed");
+      aStl += seconds(aStart);
+    }
+    std::remove(aStlPath.c_str());
+    theState.counters["speed"] = aStl / aJt;
+    theState.counters["triangles"] = aCorners.Count() / 3;
+    theState.counters["Mtriangles/s"] = aCorners.Count() / 3 * double(theState.iterations()) / aJt / 1e6;
+  }
 }
 
 BENCHMARK_TEMPLATE(BM_Jt8Codec, JtDecode_Int32CDP_Null)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -217,5 +353,6 @@ BENCHMARK_TEMPLATE(BM_Jt8Codec, JtDecode_Int32CDP_Huffman)->Unit(benchmark::kMil
 BENCHMARK_TEMPLATE(BM_Jt8Codec, JtDecode_Int32CDP_Arithmetic)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InflateFourBytePieces)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LzmaAgainstXz)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_TorusMeshAgainstStl)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,8 @@
 #include <JtData_FileReader.h>
 #include <JtData_Inflate.h>
 #include <JtDecode_Int32CDP.h>
+#include <JtDecode_MeshCoderDriver.h>
+#include <JtDecode_VertexData.h>
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +43,65 @@ namespace Fuzz_Jt
     JtDecode_Int32CDP::Decoder(aMajor, aPacket.Codec)(aValues, aPacket);
     if (aValues.Count() > 4)
       JtDecode_Unpack_StripIdx(aValues.Data(), aValues.Count(), aValues.Data());
+    return 0;
+  }
+
+  //! Values and corners the fuzzed mesh and vertex records may declare:
+  //! small, so that the fuzzer explores rather than fills memory.
+  const int THE_FUZZ_VALUE_LIMIT = 1 << 16;
+
+  inline quorvane::handle<JtData_Model> fuzzModel(int theMajor, bool theIsLE)
+  {
+    quorvane::handle<JtData_Model> aModel = new JtData_Model();
+    aModel->SetVersion(theMajor, 0);
+    aModel->SetFileLE(theIsLE);
+    return aModel;
+  }
+
+  //! The first byte chooses JT 9 or 10 (bit 0) and the byte order (bit 1);
+  //! the rest is the connectivity record of a topologically compressed mesh.
+  inline int ReadMesh(const std::uint8_t* theData, std::size_t theSize)
+  {
+    if (theSize < 1)
+      return 0;
+    const int aMajor = (theData[0] & 1) ? 10 : 9;
+    std::istringstream aStream(std::string(reinterpret_cast<const char*>(theData) + 1, theSize - 1));
+    JtData_FileReader aReader(aStream, fuzzModel(aMajor, (theData[0] & 2) == 0));
+    JtDecode_MeshCoderDriver::InputDataHandle anInput =
+      JtDecode_MeshCoderDriver::LoadInputData(aReader, THE_FUZZ_VALUE_LIMIT);
+    if (anInput.IsNull())
+      return 0;
+    JtDecode_MeshCoderDriver aDriver(aMajor > 9);
+    if (!aDriver.SetInputData(*anInput))
+      return 0;
+    JtData_Array<int, int> aCorners, anAttrs;
+    aDriver.Decode(&aCorners, (theData[0] & 4) ? nullptr : &anAttrs);
+    return 0;
+  }
+
+  //! The first byte chooses the loader (bits 0-1: quantized coordinates,
+  //! quantized normals, compressed coordinates, compressed normals), the
+  //! major version (bits 2-3: 8, 9, 10) and the byte order (bit 4); the
+  //! rest is the array.
+  inline int ReadVertices(const std::uint8_t* theData, std::size_t theSize)
+  {
+    if (theSize < 1)
+      return 0;
+    const int aMajor = 8 + ((theData[0] >> 2) & 3) % 3;
+    std::istringstream aStream(std::string(reinterpret_cast<const char*>(theData) + 1, theSize - 1));
+    JtData_FileReader aReader(aStream, fuzzModel(aMajor, (theData[0] & 16) == 0));
+    JtDecode_VertexDataHandle aCodec;
+    switch (theData[0] & 3)
+    {
+      case 0: aCodec = JtDecode_VertexData::LoadQuantizedCoords(aReader, THE_FUZZ_VALUE_LIMIT); break;
+      case 1: aCodec = JtDecode_VertexData::LoadQuantizedNormals(aReader, THE_FUZZ_VALUE_LIMIT); break;
+      case 2: aCodec = JtDecode_VertexData::LoadCompressedCoords(aReader, THE_FUZZ_VALUE_LIMIT); break;
+      default: aCodec = JtDecode_VertexData::LoadCompressedNormals(aReader, THE_FUZZ_VALUE_LIMIT); break;
+    }
+    if (aCodec.IsNull())
+      return 0;
+    JtDecode_Tuples aTuples;
+    aCodec->Decode(aTuples);
     return 0;
   }
 

@@ -4,9 +4,11 @@
 Usage: make_jt_seeds.py CORPUS_DIR   (tests/data/corpus)
 
 Writes CORPUS_DIR/jt_packet/ (a selector byte, then a packet written by
-tests/tools/jt_packets.py) and CORPUS_DIR/jt_stream/ (a selector byte, then
+tests/tools/jt_packets.py), CORPUS_DIR/jt_stream/ (a selector byte, then
 a block written by tests/tools/jt_stream_blocks.py, the damaged ones among
-them). The selector bytes are decoded by tests/fuzz/Fuzz_Jt.hxx.
+them), CORPUS_DIR/jt_mesh/ and CORPUS_DIR/jt_vertex/ (a selector byte, then
+a mesh record or a vertex array written by tests/tools/jt_mesh.py, cut ones
+among them). The selector bytes are decoded by tests/fuzz/Fuzz_Jt.hxx.
 """
 import os
 import subprocess
@@ -36,6 +38,7 @@ def main():
             if name.startswith("five.") and len(data) > 8:
                 with open(os.path.join(out, "cut_%s.bin" % name), "wb") as handle:
                     handle.write(bytes([selector]) + data[: len(data) // 2])
+        mesh_seeds(corpus, work)
         out = os.path.join(corpus, "jt_stream")
         os.makedirs(out, exist_ok=True)
         for line in open(work + "/s/manifest.txt"):
@@ -47,6 +50,35 @@ def main():
                 data = handle.read()
             with open(os.path.join(out, "seed_%s.bin" % name), "wb") as handle:
                 handle.write(bytes([selector]) + data)
+
+
+def write_seed(out, name, selector, data, cut):
+    with open(os.path.join(out, "seed_%s.bin" % name), "wb") as handle:
+        handle.write(bytes([selector]) + data)
+    if cut:
+        with open(os.path.join(out, "cut_%s.bin" % name), "wb") as handle:
+            handle.write(bytes([selector]) + data[: len(data) * 2 // 3])
+
+
+def mesh_seeds(corpus, work):
+    subprocess.run([sys.executable, os.path.join(tools, "jt_mesh.py"), work + "/m"], check=True)
+    out = os.path.join(corpus, "jt_mesh")
+    os.makedirs(out, exist_ok=True)
+    for line in open(work + "/m/meshes.txt"):
+        name, major, order, path, _ = line.split()
+        if name not in ("tetrahedron", "disc", "two_components", "pyramid9", "pyramid65", "torus20"):
+            continue
+        selector = (1 if major == "10" else 0) | (2 if order == "be" else 0)
+        with open(path, "rb") as handle:
+            write_seed(out, "%s.jt%s" % (name, major), selector, handle.read(), name == "disc")
+    out = os.path.join(corpus, "jt_vertex")
+    os.makedirs(out, exist_ok=True)
+    loaders = {"coords quantized": 0, "normals quantized": 1, "coords compressed": 2, "normals compressed": 3}
+    for line in open(work + "/m/vertices.txt"):
+        name, major, order, kind, form, path = line.split()[:6]
+        selector = loaders[kind + " " + form] | ((int(major) - 8) << 2) | (16 if order == "be" else 0)
+        with open(path, "rb") as handle:
+            write_seed(out, name, selector, handle.read(), name in ("coords9", "normals10-6"))
 
 
 if __name__ == "__main__":

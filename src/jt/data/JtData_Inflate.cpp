@@ -10,7 +10,7 @@ JtData_DecompressingReader::JtData_DecompressingReader(JtData_Reader& theSource,
 : JtData_Reader(theSource.Model()),
   mySource(theSource),
   myCompressedLeft(std::max(theCompressedLength, 0)),
-  myOut(new unsigned char[THE_BUFFER_SIZE])
+  myOut(new unsigned char[THE_OUTPUT_SIZE])
 {
 }
 
@@ -67,7 +67,7 @@ size_t JtData_DecompressingReader::fill(unsigned char* theOut, size_t theRoom)
 bool JtData_DecompressingReader::refill()
 {
   myOutPos = 0;
-  myOutCount = fill(myOut.get(), THE_BUFFER_SIZE);
+  myOutCount = fill(myOut.get(), THE_OUTPUT_SIZE);
   return myOutCount > 0;
 }
 
@@ -78,7 +78,7 @@ bool JtData_DecompressingReader::readRefilling(void* theBuffer, size_t theCount)
   std::memcpy(aTarget, myOut.get() + myOutPos, aHeld);
   myOutPos = myOutCount;
   const size_t aRest = theCount - aHeld;
-  if (aRest > THE_BUFFER_SIZE / 2)
+  if (aRest > THE_OUTPUT_SIZE / 2)
   {
     myOutPos = myOutCount = 0;
     return fill(aTarget + aHeld, aRest) == aRest;

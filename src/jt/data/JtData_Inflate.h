@@ -17,6 +17,10 @@ class JtData_DecompressingReader : public JtData_Reader
 {
 public:
   static constexpr size_t THE_BUFFER_SIZE = 32768;
+  //! Decompressed bytes are made this many at a time: the decompressors
+  //! keep their own window of the last output, which they copy once per
+  //! call; larger pieces make that copy a small part of the work.
+  static constexpr size_t THE_OUTPUT_SIZE = 8 * THE_BUFFER_SIZE;
   //! The default cap on the decompressed bytes of one block.
   static constexpr uint64_t THE_DEFAULT_OUTPUT_CAP = uint64_t(1) << 32;
 

@@ -286,3 +286,11 @@ JtDecode_EncodeFunction JtDecode_Int32CDP::Encoder(int theMajorVersion, unsigned
       return JtDecode_Int32CDP_Null::Encode;
   }
 }
+
+void JtDecode_Int32CDP::DecodeValues(JtData_Array<unsigned int, int>& theValues, const JtDecode_Data32& thePacket,
+                                     JtDecode_Predictor thePredictor)
+{
+  Decoder(thePacket.MajorVersion, thePacket.Codec)(theValues, thePacket);
+  if (thePredictor != nullptr && theValues.Count() > 0)
+    thePredictor(theValues.Data(), theValues.Count(), theValues.Data());
+}

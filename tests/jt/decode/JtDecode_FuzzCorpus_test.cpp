@@ -32,3 +32,13 @@ TEST(JtFuzzCorpus, BlocksReadOrAreRefused)
 {
   EXPECT_GT(replay("jt_stream", Fuzz_Jt::ReadStream), 0);
 }
+
+TEST(JtFuzzCorpus, MeshesDecodeOrAreRefused)
+{
+  EXPECT_GT(replay("jt_mesh", Fuzz_Jt::ReadMesh), 0);
+}
+
+TEST(JtFuzzCorpus, VertexArraysDecodeOrAreRefused)
+{
+  EXPECT_GT(replay("jt_vertex", Fuzz_Jt::ReadVertices), 0);
+}
