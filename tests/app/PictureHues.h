@@ -48,8 +48,10 @@ namespace PictureHues
   //! of the view cube (lower right) or of the watermark (lower left).
   inline bool isOverlay(const QImage& theImage, const int theX, const int theY)
   {
-    const bool isCube = theX > theImage.width() - 120 && theY > theImage.height() - 120;
-    const bool isMark = theX < 110 && theY > theImage.height() - 45;
+    // the cube and its trihedron keep their size in pixels whatever the picture's size and render scale
+    const bool isCube = theX > theImage.width() - 170 && theY > theImage.height() - 170;
+    // the watermark grows with the picture
+    const bool isMark = theX < std::max(110, theImage.width() / 4) && theY > theImage.height() - std::max(45, theImage.height() / 10);
     return isCube || isMark;
   }
 

@@ -437,11 +437,11 @@ TEST_P(ZelvoraBatchImageTexture, QuadrantsKeepTheirPlaces)
   }
   const QString anOut = aDir.path() + "/quad.png";
   const AppTestTools::RunResult aRun =
-    runZelvora({"--batch", "-i", anInput, "-o", anOut, "--blackback", "--width", "400", "--height", "300"});
+    runZelvora({"--batch", "-i", anInput, "-o", anOut, "--blackback", "--width", "800", "--height", "600"});
   ASSERT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString() << aRun.Err.toStdString();
   EXPECT_FALSE((aRun.Out + aRun.Err).contains("unable to load image")) << aRun.Out.toStdString();
   const QImage aPicture(anOut);
-  ASSERT_EQ(aPicture.size(), QSize(400, 300));
+  ASSERT_EQ(aPicture.size(), QSize(800, 600));
 
   // as in the texture: red over blue on the left, green over yellow on the right
   const std::vector<Hue> anExpected = {Hue::Red, Hue::Blue, Hue::Green, Hue::Yellow};
