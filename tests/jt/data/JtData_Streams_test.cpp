@@ -242,11 +242,12 @@ TEST(JtFileReader, UserStopAtTheCountdownFailsTheRead)
 
 namespace
 {
-  //! Read sizes around the reader's buffer halves, a row each: the 4-byte reads cost the most.
+  //! Read sizes around the reader's buffer halves and a byte order, a row each.
   struct ReadSizes
   {
     const char* Name;
     std::vector<size_t> Steps;
+    bool IsLittleEndian;
   };
 
   //! The row's name stands for it in the test's listing.
@@ -277,12 +278,10 @@ TEST_P(JtStreamJudge, PythonBlocksReadBack)
     const bool isBad = aKind.find("-bad") != std::string::npos;
     for (const size_t aStep : GetParam().Steps)
     {
-      for (const bool isLE : {true, false})
-      {
-        const bool isRead = isZlib ? readsBack<JtData_Inflate>(aBlock, aData, aStep, isLE)
-                                   : readsBack<JtData_LzmaReader>(aBlock, aData, aStep, isLE);
-        EXPECT_EQ(isRead, !isBad) << aName << " read in pieces of " << aStep;
-      }
+      const bool isLE = GetParam().IsLittleEndian;
+      const bool isRead = isZlib ? readsBack<JtData_Inflate>(aBlock, aData, aStep, isLE)
+                                 : readsBack<JtData_LzmaReader>(aBlock, aData, aStep, isLE);
+      EXPECT_EQ(isRead, !isBad) << aName << " read in pieces of " << aStep;
     }
     ++(isBad ? aBad : aGood);
   }
@@ -291,6 +290,9 @@ TEST_P(JtStreamJudge, PythonBlocksReadBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadSizes, JtStreamJudge,
-                         ::testing::Values(ReadSizes{"four", {4}}, ReadSizes{"half", {16383, 16384, 16385}},
-                                           ReadSizes{"whole", {32767, 32768, 32769}}),
+                         ::testing::Values(ReadSizes{"four_le", {4}, true}, ReadSizes{"four_be", {4}, false},
+                                           ReadSizes{"half_le", {16383, 16384, 16385}, true},
+                                           ReadSizes{"half_be", {16383, 16384, 16385}, false},
+                                           ReadSizes{"whole_le", {32767, 32768, 32769}, true},
+                                           ReadSizes{"whole_be", {32767, 32768, 32769}, false}),
                          [](const ::testing::TestParamInfo<ReadSizes>& theInfo) { return std::string(theInfo.param.Name); });
