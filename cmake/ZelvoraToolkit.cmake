@@ -74,7 +74,41 @@ namespace
     ZELVORA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     ZELVORA_SAMPLES="${PROJECT_SOURCE_DIR}/tests/data/samples")
   zelvora_rapidjson_sources(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${T_PROPERTIES})
+  zelvora_test_entries(${name} TIMEOUT 300)
+endfunction()
+
+# The ctest entries of a GoogleTest executable: its tests in groups of
+# neighbours of one suite, a process each, but for the tests named in
+# tests/heavy-tests.txt, which keep an entry each (cmake/zelvora_test_entries.py).
+# The tests are listed when ctest starts, again whenever the executable,
+# the list or the script is newer than the entries written last.
+function(zelvora_test_entries name)
+  cmake_parse_arguments(E "" "TIMEOUT" "" ${ARGN})
+  set(entries ${CMAKE_CURRENT_BINARY_DIR}/${name}_entries.cmake)
+  set(loader ${CMAKE_CURRENT_BINARY_DIR}/${name}_entries_loader.cmake)
+  set(heavy ${PROJECT_SOURCE_DIR}/tests/heavy-tests.txt)
+  set(command "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/cmake/zelvora_test_entries.py"
+      --exe "$<TARGET_FILE:${name}>" --out "${entries}" --heavy "${heavy}" --timeout ${E_TIMEOUT}
+      --workdir "${CMAKE_CURRENT_BINARY_DIR}")
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    list(APPEND command -- ${CMAKE_CROSSCOMPILING_EMULATOR})
+  endif()
+  list(JOIN command "]==] [==[" quoted)
+  file(GENERATE OUTPUT ${loader} CONTENT "\
+if(NOT EXISTS [==[${entries}]==]
+   OR [==[$<TARGET_FILE:${name}>]==] IS_NEWER_THAN [==[${entries}]==]
+   OR [==[${heavy}]==] IS_NEWER_THAN [==[${entries}]==]
+   OR [==[${PROJECT_SOURCE_DIR}/cmake/zelvora_test_entries.py]==] IS_NEWER_THAN [==[${entries}]==])
+  execute_process(COMMAND [==[${quoted}]==] RESULT_VARIABLE listed)
+  if(NOT listed EQUAL 0)
+    # shown as a failing entry rather than as no tests at all
+    add_test([==[${name}_NOT_LISTED]==] [==[${CMAKE_COMMAND}]==] -E false)
+    return()
+  endif()
+endif()
+include([==[${entries}]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${loader})
 endfunction()
 
 # The environment of tests that draw or use fonts: Mesa's software
