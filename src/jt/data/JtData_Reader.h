@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 //! Byte reversal of one multi-byte value as a unit.
 template <class T>
@@ -66,6 +67,14 @@ public:
   //! A signed 32-bit count, then that many UTF-16 code units; a count of 0
   //! or less is the empty string.
   bool ReadString(TCollection_ExtendedString& theString);
+
+  //! A string as ReadString, held as UTF-8; unpaired surrogates are dropped.
+  bool ReadUtf8String(TCollection_AsciiString& theString);
+
+  //! UTF-8 of theCount UTF-16 code units; unpaired surrogates are dropped.
+  static TCollection_AsciiString Utf16ToUtf8(const uint16_t* theUnits, int theCount);
+  //! UTF-16 code units of UTF-8 text; malformed bytes are dropped.
+  static std::vector<uint16_t> Utf8ToUtf16(const TCollection_AsciiString& theText);
 
   //! Exactly theCount values of T into theArray, byte-reversed under the
   //! swap flag unless theAsStored. The array grows in bounded steps as the
