@@ -82,7 +82,22 @@ quorvane::handle<JtData_Object> JtData_LSGReader::createObject(const Jt_GUID& th
     myIsEnd = true;
     return quorvane::handle<JtData_Object>();
   }
+  if (myKinds != nullptr)
+  {
+    char aText[43] = {};
+    theGuid.ToString(aText);
+    ++(*myKinds)[aText];
+  }
   const quorvane::handle<JtData_Object> anObject = ElemReader::createObject(theGuid);
+  if (anObject.IsNull())
+  {
+    // An element of a kind not read: a bare object stands for it, so that
+    // its id is known (and the table's pairs naming it told apart from
+    // pairs naming nothing); the element's data are skipped.
+    myIsSkipped = true;
+    return new JtData_Object();
+  }
+  myIsSkipped = false;
   if (myRoot.IsNull())
     myRoot = anObject;
   return anObject;
@@ -90,7 +105,9 @@ quorvane::handle<JtData_Object> JtData_LSGReader::createObject(const Jt_GUID& th
 
 void JtData_LSGReader::processObject(const quorvane::handle<JtData_Object>& theObject, int theId)
 {
-  if (myCurrent != nullptr)
+  if (myIsSkipped)
+    mySkippedIds.insert(theId);
+  else if (myCurrent != nullptr)
     myCurrent->Bind(theId, theObject);
 }
 
@@ -114,6 +131,9 @@ bool JtData_LSGReader::ReadElements(JtData_Reader& theReader)
 {
   JtData_Model* aModel = theReader.Model().get();
   JtData_Object::IdObjects aGraph, anAtoms;
+  JtData_Model::LSGFacts& aFacts = aModel->ChangeFacts();
+  aFacts = JtData_Model::LSGFacts();
+  myKinds = &aFacts.Elements;
   if (!readList(theReader, aGraph))
   {
     aModel->SetStatusLocked(JtData_Fail(14));
@@ -121,11 +141,13 @@ bool JtData_LSGReader::ReadElements(JtData_Reader& theReader)
   }
   for (JtData_Object::IdObjects::Iterator anIt(aGraph); anIt.More(); anIt.Next())
     anIt.Value()->BindObjects(aGraph);
+  myKinds = &aFacts.Atoms;
   if (!readList(theReader, anAtoms))
   {
     aModel->SetStatusLocked(JtData_Fail(15));
     return false;
   }
+  myKinds = nullptr;
   if (!readPropertyTable(theReader, aGraph, anAtoms))
     return false;
   applyUnits(theReader, aGraph);
@@ -143,6 +165,8 @@ bool JtData_LSGReader::readPropertyTable(JtData_Reader& theReader, const JtData_
     aModel->SetStatusLocked(JtData_Fail(16));
     return false;
   }
+  JtData_Model::LSGFacts& aFacts = aModel->ChangeFacts();
+  aFacts.TableEntries = aCount;
   for (int anEntry = 0; anEntry < aCount; ++anEntry)
   {
     int aNodeId = 0;
@@ -168,7 +192,10 @@ bool JtData_LSGReader::readPropertyTable(JtData_Reader& theReader, const JtData_
         aModel->SetStatusLocked(JtData_Fail(19));
         return false;
       }
+      ++aFacts.TablePairs;
       const quorvane::handle<JtData_Object>* aValue = theAtoms.Seek(aValueId);
+      if (aValue == nullptr && mySkippedIds.count(aValueId) == 0)
+        ++aFacts.UnresolvedPairs;
       if (aNode == nullptr || aValue == nullptr)
         continue;
       if (const quorvane::handle<JtProperty_LateLoaded> aLate = quorvane::handle<JtProperty_LateLoaded>::DownCast(*aValue))

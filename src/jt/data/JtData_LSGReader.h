@@ -3,6 +3,9 @@
 
 #include "JtData_Model.h"
 
+#include <set>
+#include <vector>
+
 class JtNode_Base;
 
 //! Reads the logical scene graph segment: the graph elements, the property
@@ -32,7 +35,10 @@ private:
 
   quorvane::handle<JtData_Object> myRoot;
   JtData_Object::IdObjects* myCurrent = nullptr;
+  std::map<std::string, int>* myKinds = nullptr;
   bool myIsEnd = false;
+  bool myIsSkipped = false;
+  std::set<int> mySkippedIds;
   int myFileUnit = -1;
   std::vector<TCollection_AsciiString> myUsedUnits;
   std::vector<TCollection_AsciiString> myUnknownUnits;

@@ -310,6 +310,7 @@ bool JtData_Model::ReadSegment(std::istream& theStream, unsigned long long theOf
   }
 
   std::unique_ptr<JtData_Reader> aData;
+  int aCompression = 0;
   if (aType >= 0 && aType <= 24 && ((THE_COMPRESSIBLE >> aType) & 1u) != 0)
   {
     int aFlag = 0, aCompressed = 0;
@@ -321,10 +322,17 @@ bool JtData_Model::ReadSegment(std::istream& theStream, unsigned long long theOf
       return false;
     }
     if (aFlag == 3 && anAlgorithm == 3 && myMajorVersion >= 10)
+    {
       aData.reset(new JtData_LzmaReader(aReader, aCompressed - 1));
+      aCompression = 3;
+    }
     else if (aFlag == 2 && anAlgorithm == 2 && myMajorVersion <= 9)
+    {
       aData.reset(new JtData_Inflate(aReader, aCompressed - 1));
+      aCompression = 2;
+    }
   }
+  theReader.SetCompression(aData ? aCompression : 0);
   theReader.SetLimit(aData ? UINT64_MAX : anEnd);
   if (!theReader.ReadElements(aData ? *aData : static_cast<JtData_Reader&>(aReader)))
   {

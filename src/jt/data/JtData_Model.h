@@ -9,7 +9,9 @@
 
 #include <fstream>
 #include <istream>
+#include <map>
 #include <memory>
+#include <string>
 #include <mutex>
 
 class JtData_Reader;
@@ -55,6 +57,18 @@ public:
     unsigned int Attributes = 0;
   };
   typedef NCollection_DataMap<Jt_GUID, SegmentInfo, Jt_GUID> TOC;
+
+  //! What the scene-graph segment held, as read: elements and atoms by type
+  //! GUID text (skipped ones included), the property table's size and the
+  //! pairs whose value atom names nothing.
+  struct LSGFacts
+  {
+    std::map<std::string, int> Elements;
+    std::map<std::string, int> Atoms;
+    int TableEntries = 0;
+    int TablePairs = 0;
+    int UnresolvedPairs = 0;
+  };
   typedef std::shared_ptr<JtData_Object::ObjectIds> ObjectIdsPtr;
 
   //! Reads the elements of one segment; the base reads its first element.
@@ -70,6 +84,9 @@ public:
     //! The position an element may not pass (the segment end when the
     //! segment is not compressed).
     void SetLimit(uint64_t theLimit) { myLimit = theLimit; }
+    //! How the last segment read was stored: 0 as it stands, 2 zlib, 3 LZMA.
+    int Compression() const { return myCompression; }
+    void SetCompression(int theCompression) { myCompression = theCompression; }
 
   protected:
     virtual quorvane::handle<JtData_Object> createObject(const Jt_GUID& theGuid);
@@ -83,6 +100,7 @@ public:
 
     quorvane::handle<NCollection_BaseAllocator> myAllocator;
     uint64_t myLimit = UINT64_MAX;
+    int myCompression = 0;
   };
 
   //! Keeps the first object of the segment (late loads).
@@ -146,6 +164,8 @@ public:
   void SetLengthScale(double theScale) { myScale = theScale; }
 
   const TOC& Contents() const { return myTOC; }
+  const LSGFacts& Facts() const { return myFacts; }
+  LSGFacts& ChangeFacts() { return myFacts; }
   const quorvane::handle<NCollection_Buffer>& WholeFile() const { return myWholeFile; }
   const ObjectIdsPtr& ObjectIdMap() const { return myIds; }
 
@@ -209,6 +229,7 @@ private:
   ObjectIdsPtr myIds;
   double mySystemUnit = -1.0;
   double myScale = 1.0;
+  LSGFacts myFacts;
 };
 
 //! Status values of the model: Done n, Warn n and Fail n.
