@@ -287,7 +287,7 @@ class Lsg:
                     self.unresolved += 1
 
 
-def first_packet(cur, major, depth=0):
+def first_packet(cur, major, depth=0, decode=True):
     """Walks one first-layout Int32 packet; returns its values when its codec
     is one this judge decodes (Null, bit length, Huffman with one context),
     else None."""
@@ -304,7 +304,7 @@ def first_packet(cur, major, depth=0):
         for t in range(cur.u8("context tables")):
             tables.append(context_table(bits, t == 0))
         if cur.i32("out-of-band count") > 0:
-            oob = first_packet(cur, major, depth + 1)
+            oob = first_packet(cur, major, depth + 1, decode)
     elif codec != 1:
         raise Fault("codec %d in a first-layout packet" % codec)
     length = cur.i32("code text length")
@@ -315,10 +315,17 @@ def first_packet(cur, major, depth=0):
     if nwords < 0 or count < 0 or length < 0 or length > 32 * nwords:
         raise Fault("packet sizes %d %d %d" % (length, count, nwords))
     bits = Bits([cur.u32() for _ in range(nwords)])
+    if not decode:
+        return None
     if codec == 1:
         out = bit_length_values(bits, count)
     elif codec == 2 and len(tables) == 1 and oob is not None:
         out = huffman_values(bits, count, tables[0], oob)
+    elif codec == 3 and oob is not None:
+        out = arithmetic_values(bits, count, tables, oob)
+        if bits.pos > length + 16:
+            raise Fault("arithmetic code of %d bits, %d used" % (length, bits.pos))
+        return out
     else:
         return None
     if bits.pos != length:
@@ -338,8 +345,8 @@ def context_table(bits, is_first):
         sym = bits.get(sym_bits) - 2
         occ = bits.get(occ_bits)
         val = bits.get(val_bits) + minimum
-        bits.get(next_bits)
-        entries.append([sym, occ, signed(val & 0xFFFFFFFF, 32)])
+        nxt = bits.get(next_bits)
+        entries.append([sym, occ, signed(val & 0xFFFFFFFF, 32), nxt])
     return entries
 
 
@@ -355,6 +362,56 @@ def bit_length_values(bits, count):
             if width < 0 or width > 32:
                 raise Fault("bit-length width %d" % width)
         out.append(signed(bits.get(width), width))
+    return out
+
+
+def arithmetic_values(bits, count, tables, oob):
+    """A 16-bit arithmetic code over the cumulative occurrence counts of the
+    current context's entries, in table order; each entry names the context
+    of the next symbol. Later tables take their values from the first by
+    symbol."""
+    first_values = {e[0]: e[2] for e in tables[0]}
+    for t in tables[1:]:
+        for e in t:
+            e[2] = first_values.get(e[0], 0)
+    low, high = 0, 0xFFFF
+    code = bits.get(16)
+    out, oob_pos, context = [], 0, 0
+    for _ in range(count):
+        if context >= len(tables):
+            raise Fault("context %d of %d" % (context, len(tables)))
+        entries = tables[context]
+        cum = [0]
+        for e in entries:
+            cum.append(cum[-1] + e[1])
+        total = cum[-1]
+        rng = high - low + 1
+        if total <= 0:
+            raise Fault("empty context table")
+        scaled = ((code - low + 1) * total - 1) // rng
+        k = 0
+        while k + 1 < len(cum) - 1 and cum[k + 1] <= scaled:
+            k += 1
+        high = low + rng * cum[k + 1] // total - 1
+        low = low + rng * cum[k] // total
+        while True:
+            if high < 0x8000:
+                pass
+            elif low >= 0x8000:
+                low, high, code = low - 0x8000, high - 0x8000, code - 0x8000
+            elif low >= 0x4000 and high < 0xC000:
+                low, high, code = low - 0x4000, high - 0x4000, code - 0x4000
+            else:
+                break
+            low, high = 2 * low, 2 * high + 1
+            code = 2 * code + (bits.get(1) if bits.pos < 32 * len(bits.words) else 0)
+        sym, _, value, context = entries[k]
+        if sym == -2:
+            if oob_pos >= len(oob):
+                raise Fault("escape without an out-of-band value")
+            value = oob[oob_pos]
+            oob_pos += 1
+        out.append(value)
     return out
 
 
@@ -403,7 +460,7 @@ def huffman_values(bits, count, entries, oob):
         n = heap[0]
         while nodes[n][3] is None:
             n = nodes[n][1] if bits.get(1) else nodes[n][2]
-        sym, _, value = entries[nodes[n][3]]
+        sym, _, value = entries[nodes[n][3]][:3]
         if sym == -2:
             if oob_pos >= len(oob):
                 raise Fault("escape without an out-of-band value")
@@ -441,13 +498,13 @@ def tri_strip_lod(jt, cur, end):
         cur.take(27, "coordinate ranges")
         coords = cur.i32("coordinate count")
         for _ in range(3):
-            first_packet(cur, jt.major)
+            first_packet(cur, jt.major, decode=False)
         if normal_binding:
             cur.u8("normal bits")
             normals = cur.i32("normal count")
             for _ in range(4):
-                first_packet(cur, jt.major)
-        first_packet(cur, jt.major)
+                first_packet(cur, jt.major, decode=False)
+        first_packet(cur, jt.major, decode=False)
     else:
         cur.i32()
         size = cur.i32()

@@ -15,7 +15,9 @@
 #include <mutex>
 
 class JtData_Reader;
+class JtData_Writer;
 class JtNode_Partition;
+class OSD_FileTransaction;
 
 //! Length units a JT file may name, in the order of the unit table.
 enum JtData_LengthUnit
@@ -212,6 +214,17 @@ public:
 
   //! Deepest chain of partition files one model may open below itself.
   static constexpr int THE_MAX_NESTING = 32;
+
+  //! Writes the header: version text "Version 8.1" with the banner, byte order.
+  bool writeHeader(JtData_Writer& theWriter);
+  static bool writeTOC(std::ostream& theStream, const TOC& theTOC, const quorvane::handle<JtData_Model>& theModel);
+
+  //! Writes theRoot into theModel's file through theTransaction, whose
+  //! companions the nested partition files become; theDepth counts the
+  //! files above.
+  static bool storeInto(const quorvane::handle<JtData_Model>& theModel, const quorvane::handle<JtData_Object>& theRoot,
+                        const quorvane::handle<Message_ProgressIndicator>& theProgress,
+                        OSD_FileTransaction& theTransaction, int theDepth);
 
 private:
   bool readHeader(std::istream& theStream, unsigned long long& theTOCOffset, Jt_GUID& theLSG);

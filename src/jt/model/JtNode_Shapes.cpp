@@ -2,6 +2,7 @@
 // loading of partition files.
 #include "JtNode_Base.h"
 
+#include "JtData_Metrics.h"
 #include "JtData_Reader.h"
 #include "JtData_Writer.h"
 
@@ -75,6 +76,8 @@ void JtNode_Shape_Base::TransformLengthUnits(const JtData_Reader& theReader)
 
 const JtData_ElementData& JtNode_Shape_Base::ElementData() const
 {
+  if (myData.Area < 0.0f)
+    JtData_Metrics::Compute(quorvane::handle<JtNode_Shape_Base>(const_cast<JtNode_Shape_Base*>(this)), myData);
   return myData;
 }
 
@@ -162,6 +165,8 @@ void JtNode_Partition::TransformLengthUnits(const JtData_Reader& theReader)
 
 const JtData_ElementData& JtNode_Partition::ElementData() const
 {
+  if (myData.Area < 0.0f)
+    JtData_Metrics::Compute(quorvane::handle<JtNode_Partition>(const_cast<JtNode_Partition*>(this)), myData);
   return myData;
 }
 
