@@ -36,6 +36,39 @@ namespace
   constexpr unsigned int THE_COMPRESSIBLE = (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4) | (1u << 17) | (1u << 18)
                                             | (1u << 20) | (1u << 24);
 
+  //! A reader that ends at the end of its segment: nothing past it is read
+  //! as if it belonged to the segment.
+  class SegmentReader : public JtData_Reader
+  {
+  public:
+    SegmentReader(JtData_Reader& theSource, uint64_t theEnd)
+    : JtData_Reader(theSource.Model()),
+      mySource(theSource),
+      myEnd(theEnd)
+    {
+    }
+    bool ReadBytes(void* theBuffer, size_t theCount) override
+    {
+      return theCount <= left() && mySource.ReadBytes(theBuffer, theCount);
+    }
+    bool SkipBytes(size_t theCount) override { return theCount <= left() && mySource.SkipBytes(theCount); }
+    uint64_t GetPosition() const override { return mySource.GetPosition(); }
+    bool SetPosition(uint64_t thePosition) override
+    {
+      return thePosition <= myEnd && mySource.SetPosition(thePosition);
+    }
+
+  private:
+    uint64_t left() const
+    {
+      const uint64_t aPosition = mySource.GetPosition();
+      return aPosition < myEnd ? myEnd - aPosition : 0;
+    }
+
+    JtData_Reader& mySource;
+    uint64_t myEnd;
+  };
+
   //! Size of a seekable stream, or -1.
   long long streamSize(std::istream& theStream)
   {
@@ -332,9 +365,11 @@ bool JtData_Model::ReadSegment(std::istream& theStream, unsigned long long theOf
       aCompression = 2;
     }
   }
-  theReader.SetCompression(aData ? aCompression : 0);
-  theReader.SetLimit(aData ? UINT64_MAX : anEnd);
-  if (!theReader.ReadElements(aData ? *aData : static_cast<JtData_Reader&>(aReader)))
+  theReader.SetCompression(aCompression);
+  if (!aData)
+    aData.reset(new SegmentReader(aReader, anEnd));
+  theReader.SetLimit(aCompression == 0 ? anEnd : UINT64_MAX);
+  if (!theReader.ReadElements(*aData))
   {
     SetStatusLocked(JtData_Fail(12));
     return false;
