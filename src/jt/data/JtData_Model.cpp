@@ -136,6 +136,7 @@ JtData_Model::JtData_Model(const JtData_Model& theOther)
 : Message_Algorithm(),
   myParent(theOther.myParent),
   myFileName(theOther.myFileName),
+  myWholeFile(theOther.myWholeFile),
   myIsFileLE(theOther.myIsFileLE),
   myMajorVersion(theOther.myMajorVersion),
   myMinorVersion(theOther.myMinorVersion),

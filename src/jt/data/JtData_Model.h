@@ -127,8 +127,9 @@ public:
   //! object-id map when there is a parent.
   JtData_Model(const TCollection_AsciiString& theFileName, const quorvane::handle<JtData_Model>& theParent);
 
-  //! A copy for late loading: same file, version, byte order and units;
-  //! empty TOC, no whole-file buffer, no statuses, a new GUID.
+  //! A copy for late loading: same file, version, byte order, units and
+  //! whole-file buffer (late loads of a file read into memory, or read from
+  //! a stream, read from there); empty TOC, no statuses, a new GUID.
   JtData_Model(const JtData_Model& theOther);
 
   const TCollection_AsciiString& FileName() const { return myFileName; }

@@ -1,6 +1,7 @@
 // Reading whole JT files: the sample file against an independent judge and
 // against its own stored facts.
 #include "JtTestTools.h"
+#include "../../fuzz/Fuzz_Jt.hxx"
 
 #include <JtAttribute_Base.h>
 #include <JtData_Summary.h>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -183,4 +185,16 @@ TEST(JtFileRead, SampleMeshesMatchTheirShapeNodes)
     EXPECT_NEAR(anArea, aStored.Area, 0.02 * aStored.Area);
   });
   EXPECT_EQ(aShapes, 9);
+}
+
+TEST(JtFuzzCorpus, FilesReadOrAreRefused)
+{
+  int aCount = 0;
+  for (const auto& anEntry : std::filesystem::directory_iterator(std::string(ZELVORA_TEST_DATA) + "/corpus/jt_file"))
+  {
+    const std::string aBytes = JtTest::ReadFile(anEntry.path().string());
+    Fuzz_Jt::ReadFile(reinterpret_cast<const std::uint8_t*>(aBytes.data()), aBytes.size());
+    ++aCount;
+  }
+  EXPECT_GT(aCount, 0);
 }
