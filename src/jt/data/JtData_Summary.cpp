@@ -109,7 +109,9 @@ void JtData_Summary::Print(const quorvane::handle<JtData_Model>& theModel,
                          + std::to_string(aLod->Coords().Count()) + " normals "
                          + std::to_string(aLod->Normals().Count()));
   }
+  // The JT 8 elements, whose strips an independent reading can count.
   std::sort(aLods.begin(), aLods.end());
   for (const auto& aLod : aLods)
-    theStream << "lod " << aLod.first << " " << aLod.second << "\n";
+    if (theModel->MajorVersion() == 8)
+      theStream << "lod " << aLod.first << " " << aLod.second << "\n";
 }

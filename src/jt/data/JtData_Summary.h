@@ -9,7 +9,7 @@ class JtNode_Partition;
 
 //! A text summary of a JT file as the reader sees it, one fact a line:
 //! header, segments, the scene graph's element and atom kinds, the property
-//! table and the shape LOD elements; tests compare it with an independent
+//! table and, in JT 8 files, the shape LOD elements; tests compare it with an independent
 //! reading of the same bytes.
 class JtData_Summary
 {
