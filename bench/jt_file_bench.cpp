@@ -24,6 +24,9 @@ namespace
 {
   const int THE_SHAPES = 64;
 
+  //! The scratch files made, removed at the end.
+  std::vector<std::string> THE_SCRATCH;
+
   //! The torus in THE_SHAPES bands of rows, each a tri-strip shape whose one
   //! level of detail holds the band's triangles over its own corners.
   quorvane::handle<JtNode_Partition> torusTree()
@@ -65,6 +68,7 @@ namespace
     static const std::string THE_PATH = []() {
       const std::string aPath = MeshIoBench::ScratchPath("torus.jt");
       JtData_Model::Store(new JtData_Model(aPath.c_str(), nullptr), torusTree(), nullptr);
+      THE_SCRATCH.push_back(aPath);
       return aPath;
     }();
     return THE_PATH;
@@ -78,6 +82,7 @@ namespace
       quorvane::handle<StlWriter> aWriter = new StlWriter(MeshIoBench::TorusDocument(), nullptr, FileFormat(0),
                                                           ZelExport::PartsFilter_All);
       aWriter->Perform(aPath.c_str(), nullptr);
+      THE_SCRATCH.push_back(aPath);
       return aPath;
     }();
     return THE_PATH;
@@ -165,8 +170,8 @@ int main(int theArgc, char** theArgv)
 {
   benchmark::Initialize(&theArgc, theArgv);
   benchmark::RunSpecifiedBenchmarks();
-  std::remove(jtFile().c_str());
-  std::remove(stlFile().c_str());
+  for (const std::string& aPath : THE_SCRATCH)
+    std::remove(aPath.c_str());
   std::printf("Peak resident memory: %.0f MiB\n", MeshIoBench::PeakMiB());
   benchmark::Shutdown();
   return 0;
