@@ -365,6 +365,13 @@ def bit_length_values(bits, count):
     return out
 
 
+def escapes(oob):
+    """The out-of-band values in order, for the escape symbols."""
+    for value in oob:
+        yield value
+    raise Fault("escape without an out-of-band value")
+
+
 def arithmetic_values(bits, count, tables, oob):
     """A 16-bit arithmetic code over the cumulative occurrence counts of the
     current context's entries, in table order; each entry names the context
@@ -376,7 +383,8 @@ def arithmetic_values(bits, count, tables, oob):
             e[2] = first_values.get(e[0], 0)
     low, high = 0, 0xFFFF
     code = bits.get(16)
-    out, oob_pos, context = [], 0, 0
+    out, context = [], 0
+    oob = escapes(oob)
     for _ in range(count):
         if context >= len(tables):
             raise Fault("context %d of %d" % (context, len(tables)))
@@ -405,13 +413,8 @@ def arithmetic_values(bits, count, tables, oob):
                 break
             low, high = 2 * low, 2 * high + 1
             code = 2 * code + (bits.get(1) if bits.pos < 32 * len(bits.words) else 0)
-        sym, _, value, context = entries[k]
-        if sym == -2:
-            if oob_pos >= len(oob):
-                raise Fault("escape without an out-of-band value")
-            value = oob[oob_pos]
-            oob_pos += 1
-        out.append(value)
+        out.append(entries[k][2] if entries[k][0] != -2 else next(oob))
+        context = entries[k][3]
     return out
 
 
@@ -455,18 +458,14 @@ def huffman_values(bits, count, entries, oob):
         while pos > 0 and lighter(pos, (pos - 1) // 2):
             heap[pos], heap[(pos - 1) // 2] = heap[(pos - 1) // 2], heap[pos]
             pos = (pos - 1) // 2
-    out, oob_pos = [], 0
+    out = []
+    oob = escapes(oob)
     for _ in range(count):
         n = heap[0]
         while nodes[n][3] is None:
             n = nodes[n][1] if bits.get(1) else nodes[n][2]
-        sym, _, value = entries[nodes[n][3]][:3]
-        if sym == -2:
-            if oob_pos >= len(oob):
-                raise Fault("escape without an out-of-band value")
-            value = oob[oob_pos]
-            oob_pos += 1
-        out.append(value)
+        entry = entries[nodes[n][3]]
+        out.append(entry[2] if entry[0] != -2 else next(oob))
     return out
 
 

@@ -142,13 +142,18 @@ class Scene:
         self.atoms.append((kind, oid, body))
         return oid
 
-    def string_atom(self, value):
+    def atom_head(self):
+        """Base atom data and the atom's own version number."""
         w = self.body()
         if self.major >= 9:
             w.version()
         w.u32(0)
         if self.major >= 9:
             w.version()
+        return w
+
+    def string_atom(self, value):
+        w = self.atom_head()
         w.text(value)
         return self.atom("string", w)
 
@@ -216,12 +221,7 @@ class Scene:
         if self.major == 9:
             w.raw(bytes(4))
         oid = self.add("shape", w)
-        late = self.body()
-        if self.major >= 9:
-            late.version()
-        late.u32(0)
-        if self.major >= 9:
-            late.version()
+        late = self.atom_head()
         late.guid(seg)
         late.i32(7)
         if self.major >= 9:

@@ -59,34 +59,33 @@ bool JtData_Reader::ReadGUID(Jt_GUID& theGuid)
   return true;
 }
 
-bool JtData_Reader::ReadString(TCollection_ExtendedString& theString)
+bool JtData_Reader::readUnits(JtData_Array<uint16_t, int>& theUnits)
 {
   int aCount = 0;
   if (!ReadValue(aCount))
     return false;
-  theString.Clear();
-  if (aCount <= 0)
-    return true;
+  theUnits.Clear();
+  return aCount <= 0 || ReadArray(theUnits, aCount);
+}
+
+bool JtData_Reader::ReadString(TCollection_ExtendedString& theString)
+{
   JtData_Array<uint16_t, int> aUnits;
-  if (!ReadArray(aUnits, aCount))
+  if (!readUnits(aUnits))
     return false;
   static_assert(sizeof(Standard_ExtCharacter) == sizeof(uint16_t), "UTF-16 code units");
-  theString = TCollection_ExtendedString(reinterpret_cast<Standard_ExtString>(aUnits.Data()), aCount);
+  theString = aUnits.IsEmpty() ? TCollection_ExtendedString()
+                               : TCollection_ExtendedString(reinterpret_cast<Standard_ExtString>(aUnits.Data()),
+                                                            aUnits.Count());
   return true;
 }
 
 bool JtData_Reader::ReadUtf8String(TCollection_AsciiString& theString)
 {
-  int aCount = 0;
-  if (!ReadValue(aCount))
-    return false;
-  theString.Clear();
-  if (aCount <= 0)
-    return true;
   JtData_Array<uint16_t, int> aUnits;
-  if (!ReadArray(aUnits, aCount))
+  if (!readUnits(aUnits))
     return false;
-  theString = Utf16ToUtf8(aUnits.Data(), aCount);
+  theString = Utf16ToUtf8(aUnits.Data(), aUnits.Count());
   return true;
 }
 

@@ -123,6 +123,10 @@ public:
   }
 
 protected:
+  //! A signed 32-bit count and that many UTF-16 code units; none for a
+  //! count of 0 or less.
+  bool readUnits(JtData_Array<uint16_t, int>& theUnits);
+
   quorvane::handle<JtData_Model> myModel;
   bool myNeedsSwap;
 };

@@ -148,13 +148,7 @@ bool JtNode_Partition::Write(JtData_Writer& theWriter, ObjectIds& theIds, bool t
   if (!JtNode_Group::Write(theWriter, theIds, theIsReference)
       || (theWriter.MajorVersion() >= 10 && !theWriter.WriteFvdVersion(1)) || !theWriter.WriteValue(0))
     return false;
-  const std::vector<uint16_t> aUnits = JtData_Reader::Utf8ToUtf16(aName);
-  if (!theWriter.WriteValue(static_cast<int>(aUnits.size())))
-    return false;
-  for (uint16_t aUnit : aUnits)
-    if (!theWriter.WriteValue(aUnit))
-      return false;
-  return writeElementData(theWriter, ElementData());
+  return theWriter.WriteUtf8String(aName) && writeElementData(theWriter, ElementData());
 }
 
 void JtNode_Partition::TransformLengthUnits(const JtData_Reader& theReader)

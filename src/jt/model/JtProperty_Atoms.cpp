@@ -24,16 +24,8 @@ bool JtProperty_String::Read(JtData_Reader& theReader)
 
 bool JtProperty_String::Write(JtData_Writer& theWriter, ObjectIds& theIds, bool)
 {
-  if (!JtProperty_Base::Write(theWriter, theIds, false)
-      || (theWriter.MajorVersion() >= 9 && !theWriter.WriteFvdVersion(1)))
-    return false;
-  const std::vector<uint16_t> aUnits = JtData_Reader::Utf8ToUtf16(myValue);
-  if (!theWriter.WriteValue(static_cast<int>(aUnits.size())))
-    return false;
-  for (uint16_t aUnit : aUnits)
-    if (!theWriter.WriteValue(aUnit))
-      return false;
-  return true;
+  return JtProperty_Base::Write(theWriter, theIds, false)
+         && (theWriter.MajorVersion() < 9 || theWriter.WriteFvdVersion(1)) && theWriter.WriteUtf8String(myValue);
 }
 
 bool JtProperty_LateLoaded::Read(JtData_Reader& theReader)
