@@ -8,6 +8,8 @@
 #include <JtDecode_Int32CDP.h>
 #include <JtDecode_MeshCoderDriver.h>
 #include <JtDecode_VertexData.h>
+#include <JtData_Summary.h>
+#include <JtNode_Base.h>
 
 #include <cstdint>
 #include <memory>
@@ -133,6 +135,25 @@ namespace Fuzz_Jt
       if (!isOk)
         break;
     }
+    return 0;
+  }
+
+  //! A whole JT file: read from memory with its scene graph, then every
+  //! late-loaded segment its summary names (partition files are not
+  //! opened: their names come from the input).
+  inline int ReadFile(const std::uint8_t* theData, std::size_t theSize)
+  {
+    if (theSize > (std::size_t(256) << 10))
+      return 0;
+    quorvane::handle<JtData_Model> aModel = new JtData_Model();
+    aModel->SetSystemLengthUnit(JtData_LengthUnit_Meters);
+    std::istringstream aStream(std::string(reinterpret_cast<const char*>(theData), theSize));
+    const quorvane::handle<JtNode_Partition> aRoot = aModel->Init(aStream, nullptr, nullptr, true);
+    if (aRoot.IsNull())
+      return 0;
+    std::ostringstream aSummary;
+    JtData_Summary::Print(aModel, aRoot, aSummary);
+    aRoot->ElementData();
     return 0;
   }
 }

@@ -578,14 +578,12 @@ def f32_bits(x):
 
 
 def quantize(values, bits):
-    """Codes of values over their range and the range to store, under which
-    a reader's (code - 0.5) x range / 2^bits + min gives code x step + min."""
-    lo, hi = min(values), max(values)
+    """Codes of values over their range and the range to store: code 0 is
+    the minimum, code 2^bits - 1 the maximum."""
+    lo, hi = f32(min(values)), f32(max(values))
     step = (hi - lo) / ((1 << bits) - 1) if hi > lo else 0.0
     codes = [int((v - lo) / step + 0.5) if step > 0 else 0 for v in values]
-    stored_lo = f32(lo + 0.5 * step)
-    stored_hi = f32(lo + 0.5 * step + (1 << bits) * step)
-    return stored_lo, stored_hi, codes, step
+    return lo, hi, codes, step
 
 
 def deering(normal, bits):

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 //! Byte reversal of one multi-byte value as a unit.
 template <class T>
@@ -67,6 +68,14 @@ public:
   //! or less is the empty string.
   bool ReadString(TCollection_ExtendedString& theString);
 
+  //! A string as ReadString, held as UTF-8; unpaired surrogates are dropped.
+  bool ReadUtf8String(TCollection_AsciiString& theString);
+
+  //! UTF-8 of theCount UTF-16 code units; unpaired surrogates are dropped.
+  static TCollection_AsciiString Utf16ToUtf8(const uint16_t* theUnits, int theCount);
+  //! UTF-16 code units of UTF-8 text; malformed bytes are dropped.
+  static std::vector<uint16_t> Utf8ToUtf16(const TCollection_AsciiString& theText);
+
   //! Exactly theCount values of T into theArray, byte-reversed under the
   //! swap flag unless theAsStored. The array grows in bounded steps as the
   //! bytes arrive, so a count larger than the data fails at the end of the
@@ -114,6 +123,10 @@ public:
   }
 
 protected:
+  //! A signed 32-bit count and that many UTF-16 code units; none for a
+  //! count of 0 or less.
+  bool readUnits(JtData_Array<uint16_t, int>& theUnits);
+
   quorvane::handle<JtData_Model> myModel;
   bool myNeedsSwap;
 };

@@ -42,3 +42,14 @@ bool JtData_Writer::WriteGUID(const Jt_GUID& theGuid)
   }
   return true;
 }
+
+bool JtData_Writer::WriteUtf8String(const TCollection_AsciiString& theText)
+{
+  const std::vector<uint16_t> aUnits = JtData_Reader::Utf8ToUtf16(theText);
+  if (!WriteValue(static_cast<int>(aUnits.size())))
+    return false;
+  for (uint16_t aUnit : aUnits)
+    if (!WriteValue(aUnit))
+      return false;
+  return true;
+}

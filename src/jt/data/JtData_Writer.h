@@ -35,6 +35,8 @@ public:
   //! writing for an offset that does not fit.
   bool WriteFvdOffset(const unsigned long long& theOffset);
   bool WriteGUID(const Jt_GUID& theGuid);
+  //! UTF-8 text as a signed 32-bit count and UTF-16 code units.
+  bool WriteUtf8String(const TCollection_AsciiString& theText);
 
 protected:
   quorvane::handle<JtData_Model> myModel;

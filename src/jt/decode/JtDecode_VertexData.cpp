@@ -45,38 +45,19 @@ namespace
 
   //! The three decoded packets of a component coding.
   const int THE_COMPS = 3;
-
-  //! Codes are made with the step range / (2^bits - 1) but read back as
-  //! (code - 0.5) x range' / 2^bits + min': storing the quantized range
-  //! as it is would move a point by up to two steps. The range written is
-  //! the one under which the reader gives code x step + min back exactly.
-  JtDecode_VertexData_Quantized::PointQuantizerData readerRange(
-    const JtDecode_VertexData_Quantized::PointQuantizerData& theData)
-  {
-    JtDecode_VertexData_Quantized::PointQuantizerData aData = theData;
-    for (JtDecode_VertexData_Quantized::UniformQuantizerData& aComp : aData.Comps)
-    {
-      const int aBits = aComp.NumberOfBits;
-      const double aCodes = aBits <= 31 ? double(uint64_t(1) << aBits) : 4294967295.0;
-      const double aStep = (double(aComp.Max) - double(aComp.Min)) / (aBits <= 31 ? aCodes - 1.0 : aCodes);
-      if (!std::isfinite(aStep) || aStep <= 0.0)
-        continue;
-      const double aMin = double(aComp.Min) + 0.5 * aStep;
-      aComp.Min = static_cast<float>(aMin);
-      aComp.Max = static_cast<float>(aMin + aCodes * aStep);
-    }
-    return aData;
-  }
 }
 
 void JtDecode_UniformQuantizer::Dequantize(int theComp, const JtData_Array<unsigned int, int>& theCodes, float theMin,
                                            float theMax, unsigned char theBits)
 {
+  // Code 0 stands for the minimum and the largest code for the maximum, as
+  // Quantize makes them: files of other writers put their boxes there.
   const double aRange = double(theMax) - double(theMin);
-  const double aStep = theBits <= 31 ? aRange / double(uint64_t(1) << theBits) : aRange / 4294967295.0;
+  const double aCodes = theBits <= 31 ? double(uint64_t(1) << theBits) - 1.0 : 4294967295.0;
+  const double aStep = aCodes > 0.0 ? aRange / aCodes : 0.0;
   const int aCount = std::min(theCodes.Count(), myTuples.Count());
   for (int j = 0; j < aCount; ++j)
-    myTuples[j][theComp] = static_cast<float>((double(theCodes[j]) - 0.5) * aStep + double(theMin));
+    myTuples[j][theComp] = static_cast<float>(double(theCodes[j]) * aStep + double(theMin));
 }
 
 void JtDecode_UniformQuantizer::Quantize(int theComp, JtData_Array<unsigned int, int>& theCodes, float& theMin,
@@ -216,7 +197,7 @@ bool JtDecode_VertexData::UnLoadQuantizedCoords(JtData_Writer& theWriter, JtDeco
   if (!aCodec.unload(theWriter, thePoints.Count()))
     return false;
   const uint64_t anEnd = theWriter.GetPosition();
-  return theWriter.SetPosition(aStart) && readerRange(aCodec.Quantizer()).Write(theWriter)
+  return theWriter.SetPosition(aStart) && aCodec.Quantizer().Write(theWriter)
          && theWriter.SetPosition(anEnd);
 }
 

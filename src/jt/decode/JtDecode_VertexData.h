@@ -17,8 +17,9 @@ class JtDecode_UniformQuantizer
 public:
   explicit JtDecode_UniformQuantizer(JtDecode_Tuples& theTuples) : myTuples(theTuples) {}
 
-  //! Component theComp of tuple j becomes (code j - 0.5) x step + theMin,
-  //! step = (theMax - theMin) / 2^theBits (/ 4294967295 above 31 bits).
+  //! Component theComp of tuple j becomes code j x step + theMin, step =
+  //! (theMax - theMin) / (2^theBits - 1) (/ 4294967295 above 31 bits), so
+  //! that the codes 0 and 2^theBits - 1 give theMin and theMax.
   void Dequantize(int theComp, const JtData_Array<unsigned int, int>& theCodes, float theMin, float theMax,
                   unsigned char theBits);
   //! Codes of component theComp over the tuples' range, which it returns in

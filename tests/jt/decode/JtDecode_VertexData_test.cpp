@@ -185,15 +185,17 @@ TEST(JtDeering, PackedCodesFillThirtyTwoBitsAtThirteen)
   EXPECT_EQ(aPacked[1] >> 29, 1u);
 }
 
-TEST(JtQuantizer, DequantizesFromTheMiddleOfEachStep)
+TEST(JtQuantizer, DequantizesOntoTheStoredRange)
 {
-  JtDecode_Tuples aTuples(2);
+  JtDecode_Tuples aTuples(3);
   JtData_Array<unsigned int, int> aCodes;
   aCodes.Append(0);
   aCodes.Append(255);
-  JtDecode_UniformQuantizer(aTuples).Dequantize(1, aCodes, 0.0f, 256.0f, 8);
-  EXPECT_FLOAT_EQ(aTuples[0][1], -0.5f);
-  EXPECT_FLOAT_EQ(aTuples[1][1], 254.5f);
+  aCodes.Append(51);
+  JtDecode_UniformQuantizer(aTuples).Dequantize(1, aCodes, 0.0f, 255.0f, 8);
+  EXPECT_FLOAT_EQ(aTuples[0][1], 0.0f);
+  EXPECT_FLOAT_EQ(aTuples[1][1], 255.0f);
+  EXPECT_FLOAT_EQ(aTuples[2][1], 51.0f);
 }
 
 TEST(JtQuantizer, EqualValuesQuantizeToZero)
@@ -397,7 +399,7 @@ TEST(JtVertexData, GoodArraysOfTheBadTableLoad)
   const JtDecode_Tuples aPoints = decodeArray(quantizedCoords(1), 8, true, "coords quantized", isLoaded);
   ASSERT_TRUE(isLoaded);
   ASSERT_EQ(aPoints.Count(), 1);
-  EXPECT_FLOAT_EQ(aPoints[0][0], 4.5f / 256.0f);
+  EXPECT_FLOAT_EQ(aPoints[0][0], 5.0f / 255.0f);
   const JtDecode_Tuples aNormals = decodeArray(compressedNormals(3, 6), 10, true, "normals compressed", isLoaded);
   ASSERT_TRUE(isLoaded);
   ASSERT_EQ(aNormals.Count(), 1);

@@ -9,34 +9,29 @@ class JtProperty_Base : public JtData_Object
   QRV_DEFINE_RTTI(JtProperty_Base, JtData_Object)
   JTDATA_DECLARE_CLASSINFO
 public:
+  bool Read(JtData_Reader& theReader) override;
+  bool Write(JtData_Writer& theWriter, ObjectIds& theIds, bool theIsReference) override;
   short Version() const { return myVersion; }
   unsigned int StateFlags() const { return myStateFlags; }
-  unsigned char ObjectBaseType() const override { return 5; }
 
 protected:
   short myVersion = 0;
   unsigned int myStateFlags = 0;
 };
 
-//! String property atom.
+//! String property atom: UTF-8 text.
 class JtProperty_String : public JtProperty_Base
 {
   QRV_DEFINE_RTTI(JtProperty_String, JtProperty_Base)
   JTDATA_DECLARE_CLASSINFO
 public:
+  bool Read(JtData_Reader& theReader) override;
+  bool Write(JtData_Writer& theWriter, ObjectIds& theIds, bool theIsReference) override;
   const TCollection_AsciiString& Value() const { return myValue; }
   void BindValue(const TCollection_AsciiString& theValue) { myValue = theValue; }
 
 private:
   TCollection_AsciiString myValue;
-};
-
-//! One table-of-contents entry: where a segment lies and what it is.
-struct JtData_SegmentInfo
-{
-  unsigned long long Offset = 0;
-  unsigned int Length = 0;
-  unsigned int Attributes = 0;
 };
 
 //! Late-loaded property atom: the model holding a segment, the segment and
@@ -46,18 +41,33 @@ class JtProperty_LateLoaded : public JtProperty_Base
   QRV_DEFINE_RTTI(JtProperty_LateLoaded, JtProperty_Base)
   JTDATA_DECLARE_CLASSINFO
 public:
+  JtProperty_LateLoaded() {}
+  explicit JtProperty_LateLoaded(const quorvane::handle<JtData_Model>& theModel) : myModel(theModel) {}
+
+  //! Reads the reference and finds the segment in the file or its parents.
+  bool Read(JtData_Reader& theReader) override;
+  //! The segment reference under its model's GUID; fails without a payload.
+  bool Write(JtData_Writer& theWriter, ObjectIds& theIds, bool theIsReference) override;
+
+  //! Reads the referenced segment's first element into the payload.
+  bool Load(const quorvane::handle<NCollection_BaseAllocator>& theAllocator,
+            const quorvane::handle<Message_ProgressIndicator>& theProgress, JtData_SharedIStream* theStream);
+
   const quorvane::handle<JtData_Model>& Model() const { return myModel; }
   void SetModel(const quorvane::handle<JtData_Model>& theModel) { myModel = theModel; }
-  const JtData_SegmentInfo& Segment() const { return mySegment; }
-  void SetSegment(const JtData_SegmentInfo& theSegment) { mySegment = theSegment; }
+  const JtData_Model::SegmentInfo& Segment() const { return mySegment; }
+  void SetSegment(const JtData_Model::SegmentInfo& theSegment) { mySegment = theSegment; }
+  int SegmentTypeRead() const { return mySegmentType; }
+  const Jt_GUID& SegmentGUID() const { return mySegmentGuid; }
   const quorvane::handle<JtData_Object>& Payload() const { return myPayload; }
   void SetPayload(const quorvane::handle<JtData_Object>& thePayload) { myPayload = thePayload; }
   unsigned char ObjectBaseType() const override { return 8; }
-  int SegmentType() const override { return 0; }
 
 private:
   quorvane::handle<JtData_Model> myModel;
-  JtData_SegmentInfo mySegment;
+  JtData_Model::SegmentInfo mySegment;
+  Jt_GUID mySegmentGuid;
+  int mySegmentType = 0;
   quorvane::handle<JtData_Object> myPayload;
 };
 

@@ -38,12 +38,6 @@ JTDATA_IMPLEMENT_CLASSINFO(JtProperty_Base, "10dd104b-2ac8-11d1-9b-6b-00-80-c7-b
 JTDATA_IMPLEMENT_CLASSINFO(JtProperty_LateLoaded, "e0b05be5-fbbd-11d1-a3-a7-00-aa-00-d1-09-54", "LateLoaded Object")
 JTDATA_IMPLEMENT_CLASSINFO(JtProperty_String, "10dd106e-2ac8-11d1-9b-6b-00-80-c7-bb-59-97", "String Object")
 
-JtAttribute_GeometricTransform::JtAttribute_GeometricTransform()
-{
-  for (int i = 0; i < 16; ++i)
-    myMatrix[i] = (i % 5 == 0) ? 1.0 : 0.0;
-}
-
 void JtNode_Base::BindName(const TCollection_AsciiString& theName)
 {
   const int aCut = theName.Search(";");
@@ -62,12 +56,4 @@ void JtNode_Base::BindLateLoads(const LateLoadList& theLateLoads)
 void JtNode_Base::AddLateLoaded(const quorvane::handle<JtProperty_LateLoaded>& theLateLoaded)
 {
   myLateLoads.push_back(theLateLoaded);
-}
-
-TCollection_AsciiString JtNode_Partition::getDirectory(const TCollection_AsciiString& thePath)
-{
-  int aCut = thePath.SearchFromEnd("\\");
-  if (aCut < 1)
-    aCut = thePath.SearchFromEnd("/");
-  return aCut < 1 ? TCollection_AsciiString() : thePath.SubString(1, aCut);
 }

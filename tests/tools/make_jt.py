@@ -1,0 +1,508 @@
+#!/usr/bin/env python3
+"""Writes JT 9 and JT 10 files of a known scene, in both byte orders.
+
+Usage: make_jt.py OUTDIR
+
+The scene: a root partition holding two instances of one part (each with
+its own transform), and a partition of a file of its own (sub.jt beside the
+main file). The part carries a material, a string property and the length
+unit, and a range LOD of two levels: a torus grid and a tetrahedron, each a
+tri-strip shape whose one level of detail lies in a shape LOD segment of
+its own (topologically compressed mesh, quantized coordinates, Deering
+normals). The scene graph is zlib-compressed in JT 9, LZMA-compressed in
+JT 10. The topological encoder and the packet writer are those of this
+folder (jt_mesh.py, jt_packets.py).
+
+For each file NAME.jt it writes NAME.expect, one fact a line:
+    node DEPTH KIND NAME             the graph depth first, child order
+    translation NAME X Y Z           a node's transform, file units
+    property NAME KEY VALUE          a node's string property
+    mesh NAME TRIANGLES TOLERANCE    a shape's triangles, then one line
+    tri X Y Z X Y Z X Y Z            per triangle (corners in order)
+OUTDIR/files.txt lists NAME MAJOR ORDER a line.
+Only the standard library is used; nothing is shared with the C++ code.
+"""
+import lzma
+import math
+import os
+import struct
+import sys
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import jt_mesh  # noqa: E402
+import jt_packets  # noqa: E402
+
+GUIDS = {
+    "partition": "10dd103e-2ac8-11d1-9b-6b-00-80-c7-bb-59-97",
+    "group": "10dd101b-2ac8-11d1-9b-6b-00-80-c7-bb-59-97",
+    "instance": "10dd102a-2ac8-11d1-9b-6b-00-80-c7-bb-59-97",
+    "rangelod": "10dd104c-2ac8-11d1-9b-6b-00-80-c7-bb-59-97",
+    "part": "ce357244-38fb-11d1-a5-06-00-60-97-bd-c6-e1",
+    "shape": "10dd1077-2ac8-11d1-9b-6b-00-80-c7-bb-59-97",
+    "transform": "10dd1083-2ac8-11d1-9b-6b-00-80-c7-bb-59-97",
+    "material": "10dd1030-2ac8-11d1-9b-6b-00-80-c7-bb-59-97",
+    "string": "10dd106e-2ac8-11d1-9b-6b-00-80-c7-bb-59-97",
+    "late": "e0b05be5-fbbd-11d1-a3-a7-00-aa-00-d1-09-54",
+    "lod": "10dd10ab-2ac8-11d1-9b-6b-00-80-c7-bb-59-97",
+    "eoe": "ffffffff-ffff-ffff-ff-ff-ff-ff-ff-ff-ff-ff",
+}
+BASE_TYPES = {"partition": 1, "group": 1, "instance": 0, "rangelod": 1, "part": 1, "shape": 2, "transform": 3,
+              "material": 3, "string": 255, "late": 8, "lod": 4}
+COORD_BITS = 12
+NORMAL_BITS = 6
+
+
+class Writer:
+    def __init__(self, major, order):
+        self.major = major
+        self.fmt = "<" if order == "le" else ">"
+        self.data = bytearray()
+
+    def raw(self, b):
+        self.data += b
+
+    def put(self, code, *values):
+        self.data += struct.pack(self.fmt + code, *values)
+
+    def i32(self, v):
+        self.put("i", v)
+
+    def u32(self, v):
+        self.put("I", v)
+
+    def f32(self, v):
+        self.put("f", v)
+
+    def version(self, v=1):
+        if self.major >= 10:
+            self.put("B", v)
+        else:
+            self.put("h", v)
+
+    def guid(self, text):
+        parts = [int(p, 16) for p in text.split("-")]
+        self.put("IHH", parts[0], parts[1], parts[2])
+        self.data += bytes(parts[3:])
+
+    def text(self, s):
+        units = s.encode("utf-16-le" if self.fmt == "<" else "utf-16-be")
+        self.i32(len(units) // 2)
+        self.data += units
+
+    def ids(self, values):
+        self.i32(len(values))
+        for v in values:
+            self.i32(v)
+
+
+def segment_guid(n):
+    return "%08x-0000-0000-00-00-00-00-00-00-00-%02x" % (0xA0000000 + n, n)
+
+
+class Scene:
+    """Objects with ids, written as graph elements, atoms and a table."""
+
+    def __init__(self, major, order):
+        self.major, self.order = major, order
+        self.elements = []      # (kind, id, body writer)
+        self.atoms = []
+        self.table = {}          # node id -> [(key id, value id)]
+        self.table_order = []
+        self.next_id = 1
+        self.segments = []      # (guid, type, bytes)
+        self.expect = []
+
+    def new_id(self):
+        self.next_id += 1
+        return self.next_id - 1
+
+    def body(self):
+        return Writer(self.major, self.order)
+
+    def base_node(self, w, attrs):
+        if self.major >= 9:
+            w.version()
+        w.u32(0)
+        w.ids(attrs)
+
+    def group_data(self, w, attrs, children):
+        self.base_node(w, attrs)
+        if self.major >= 9:
+            w.version()
+        w.ids(children)
+
+    def add(self, kind, body, oid=None):
+        oid = self.new_id() if oid is None else oid
+        self.elements.append((kind, oid, body))
+        return oid
+
+    def atom(self, kind, body):
+        oid = self.new_id()
+        self.atoms.append((kind, oid, body))
+        return oid
+
+    def atom_head(self):
+        """Base atom data and the atom's own version number."""
+        w = self.body()
+        if self.major >= 9:
+            w.version()
+        w.u32(0)
+        if self.major >= 9:
+            w.version()
+        return w
+
+    def string_atom(self, value):
+        w = self.atom_head()
+        w.text(value)
+        return self.atom("string", w)
+
+    def pair(self, node, key, value_id):
+        if node not in self.table:
+            self.table[node] = []
+            self.table_order.append(node)
+        self.table[node].append((self.string_atom(key), value_id))
+
+    def name(self, node, text):
+        self.pair(node, "JT_PROP_NAME", self.string_atom(text))
+
+    def transform(self, x, y, z):
+        w = self.body()
+        self.base_attr(w)
+        if self.major >= 9:
+            w.version()
+        w.put("H", 0x000E)
+        for v in (x, y, z):
+            w.put("d", v) if self.major >= 9 else w.f32(v)
+        return self.add("transform", w)
+
+    def base_attr(self, w):
+        if self.major >= 9:
+            w.version()
+        w.put("B", 0)
+        w.u32(0)
+        if self.major >= 10:
+            w.u32(0)
+
+    def material(self):
+        w = self.body()
+        self.base_attr(w)
+        if self.major >= 9:
+            w.version(1)
+        w.put("H", 0x3)
+        w.f32(0.2)
+        for v in (0.8, 0.1, 0.1, 1.0, 0.5, 0.5, 0.5, 1.0, 0.0, 0.0, 0.0, 1.0, 40.0):
+            w.f32(v)
+        if self.major >= 10:
+            w.f32(0.0)
+            w.f32(0.0)
+        return self.add("material", w)
+
+    def shape(self, name, mesh, depth):
+        """A tri-strip shape with its LOD segment; returns its id."""
+        seg = segment_guid(len(self.segments) + 1)
+        tris, body = lod_element(self.major, self.order, mesh)
+        self.segments.append((seg, 7, element(self.major, self.order, "lod", self.new_id(), body)))
+        w = self.body()
+        self.base_node(w, [])
+        if self.major >= 9:
+            w.version()
+        if self.major <= 9:
+            w.raw(bytes(24))
+        for v in (0, 0, 0, 1, 1, 1):
+            w.f32(v)
+        w.f32(1.0)
+        for v in (0, 0, 0, 0, 0, 0):
+            w.i32(v)
+        w.i32(0)
+        w.f32(0.0)
+        w.version(1)
+        w.raw(bytes(8))
+        if self.major == 9:
+            w.raw(bytes(4))
+        oid = self.add("shape", w)
+        late = self.atom_head()
+        late.guid(seg)
+        late.i32(7)
+        if self.major >= 9:
+            late.i32(0)
+        if self.major == 9:
+            late.i32(0)
+        self.pair(oid, "JT_LLPROP_SHAPEIMPL", self.atom("late", late))
+        self.name(oid, name)
+        self.expect.append("node %d shape %s" % (depth, name))
+        self.expect.append("mesh %s %d %r" % (name, len(tris), 0.5 * mesh_step(mesh) + 1e-5))
+        for t in tris:
+            self.expect.append("tri " + " ".join("%r" % c for p in t for c in p))
+        return oid
+
+
+def position(v):
+    """A point of the source meshes by original vertex id."""
+    return (float(v % 7) * 1.5, float((v // 7) % 5) * 2.0 - 3.0, float(v // 35) * 0.75 + 0.25 * (v % 3))
+
+
+def normal(a):
+    t = 0.37 * a + 0.1
+    return (math.cos(t) * 0.6, math.sin(t) * 0.6, 0.8)
+
+
+def mesh_step(mesh):
+    verts = sorted({v for p, g in zip(mesh.polys, mesh.groups) if g >= 0 for v in p})
+    step = 0.0
+    for i in range(3):
+        vals = [position(v)[i] for v in verts]
+        step = max(step, (max(vals) - min(vals)) / ((1 << COORD_BITS) - 1))
+    return step
+
+
+def lod_element(major, order, mesh):
+    """The tri-strip LOD element body of mesh and the source triangles."""
+    enc = jt_mesh.Encoder(mesh)
+    enc.run()
+    w = Writer(major, order)
+    w.version()                         # base shape LOD
+    w.version()                         # vertex shape LOD
+    binding = 1 | 8                     # three coordinates, normals
+    w.raw(struct.pack(w.fmt + "Q", binding))
+    if major == 10:
+        w.raw(bytes(25))
+    w.version()
+    w.i32(0)
+    w.version()
+    w.raw(jt_mesh.record(enc, major, order))
+    w.raw(struct.pack(w.fmt + "Q", binding))
+    w.raw(bytes([COORD_BITS, NORMAL_BITS, 0, 0]))
+    points = [position(v) for v in enc.f_vert]
+    normals = [normal(a) for a in enc.attr_map]
+    w.i32(len(points))
+    w.i32(len(normals))
+    comps = [jt_mesh.quantize([p[i] for p in points], COORD_BITS) for i in range(3)]
+    w.i32(len(points))
+    w.put("B", 3)
+    for lo, hi, _, _ in comps:
+        w.put("ffB", lo, hi, COORD_BITS)
+    for _, _, codes, _ in comps:
+        out = jt_packets.Out(order)
+        jt_mesh.packet(out, jt_mesh.pack_lag1(codes), major, "bitlength")
+        w.raw(bytes(out.data))
+    w.u32(0)
+    codes = [jt_mesh.deering(n, NORMAL_BITS) for n in normals]
+    w.i32(len(normals))
+    w.put("B", 3)
+    w.put("B", NORMAL_BITS)
+    out = jt_packets.Out(order)
+    if major == 9:
+        for k in range(4):
+            jt_mesh.packet(out, [c[k] for c in codes], major, "bitlength")
+    else:
+        b = NORMAL_BITS
+        jt_mesh.packet(out, [(s << (2 * b + 3)) | (o << (2 * b)) | (t << b) | p for s, o, t, p in codes], major,
+                       "bitlength")
+    w.raw(bytes(out.data))
+    w.u32(0)
+    w.version()                         # tri-strip set
+    tris = [[position(v) for v in p] for p, g in zip(mesh.polys, mesh.groups) if g >= 0]
+    return tris, bytes(w.data)
+
+
+def element(major, order, kind, oid, body):
+    w = Writer(major, order)
+    w.guid(GUIDS[kind])
+    w.put("B", BASE_TYPES[kind])
+    w.i32(oid)
+    w.raw(bytes(body.data) if isinstance(body, Writer) else body)
+    out = Writer(major, order)
+    out.i32(len(w.data))
+    out.raw(bytes(w.data))
+    return bytes(out.data)
+
+
+def end_marker(major, order):
+    w = Writer(major, order)
+    w.i32(16)
+    w.guid(GUIDS["eoe"])
+    return bytes(w.data)
+
+
+def partition_body(scene, children, file_name):
+    w = scene.body()
+    scene.group_data(w, [], children)
+    if scene.major >= 10:
+        w.version()
+    w.i32(1)                            # flags: bit 0, an untransformed box in JT 9
+    w.text(file_name)
+    for v in (0, 0, 0, 1, 1, 1):
+        w.f32(v)
+    w.f32(1.0)
+    for v in (0, 0, 0, 0, 0, 0):
+        w.i32(v)
+    if scene.major == 9:
+        w.raw(bytes(24))
+    return w
+
+
+def write_file(scene, path, root_id):
+    major, order = scene.major, scene.order
+    lsg = bytearray()
+    for kind, oid, body in sorted(scene.elements, key=lambda e: e[1] != root_id):
+        lsg += element(major, order, kind, oid, body)
+    lsg += end_marker(major, order)
+    for kind, oid, body in scene.atoms:
+        lsg += element(major, order, kind, oid, body)
+    lsg += end_marker(major, order)
+    t = Writer(major, order)
+    t.put("h", 1)
+    t.i32(len(scene.table_order))
+    for node in scene.table_order:
+        t.i32(node)
+        for k, v in scene.table[node]:
+            t.i32(k)
+            t.i32(v)
+        t.i32(0)
+    lsg += t.data
+    if major >= 10:
+        packed, flag = lzma.compress(bytes(lsg), format=lzma.FORMAT_ALONE), 3
+    else:
+        packed, flag = zlib.compress(bytes(lsg)), 2
+    lsg_guid = segment_guid(0x70 + (len(path) % 50))
+    segments = [(lsg_guid, 1, None)] + scene.segments
+    w = Writer(major, order)
+    text = ("Version %s JT" % ("9.5" if major == 9 else "10.0")).ljust(80)
+    w.raw(text.encode("ascii"))
+    w.put("B", 0 if order == "le" else 1)
+    w.i32(0)
+    toc_field = len(w.data)
+    w.put("Q" if major >= 10 else "I", 0)
+    w.guid(lsg_guid)
+    toc = []
+    for guid, seg_type, body in segments:
+        start = len(w.data)
+        s = Writer(major, order)
+        s.guid(guid)
+        s.i32(seg_type)
+        if body is None:
+            length = 24 + 9 + len(packed)
+            s.i32(length)
+            s.i32(flag)
+            s.i32(len(packed) + 1)
+            s.put("B", flag)
+            s.raw(packed)
+        else:
+            length = 24 + len(body)
+            s.i32(length)
+            s.raw(body)
+        w.raw(bytes(s.data))
+        toc.append((guid, start, length, seg_type << 24))
+    toc_at = len(w.data)
+    w.i32(len(toc))
+    for guid, start, length, attrs in toc:
+        w.guid(guid)
+        w.put("Q" if major >= 10 else "I", start)
+        w.i32(length)
+        w.u32(attrs)
+    data = bytearray(w.data)
+    data[toc_field:toc_field + (8 if major >= 10 else 4)] = struct.pack(
+        w.fmt + ("Q" if major >= 10 else "I"), toc_at)
+    with open(path, "wb") as f:
+        f.write(bytes(data))
+    with open(os.path.splitext(path)[0] + ".expect", "w") as f:
+        f.write("\n".join(scene.expect) + "\n")
+
+
+def sub_file(outdir, major, order, name):
+    scene = Scene(major, order)
+    root = scene.new_id()
+    part = scene.new_id()
+    scene.expect.append("node 0 partition " + name)
+    scene.expect.append("node 1 part SubPart")
+    tetra = scene.shape("Tetra", jt_mesh.tetrahedron(), 2)
+    w = scene.body()
+    scene.group_data(w, [], [tetra])
+    w.version()
+    w.version()
+    w.i32(0)
+    scene.add("part", w, part)
+    scene.name(part, "SubPart")
+    scene.add("partition", partition_body(scene, [part], name), root)
+    write_file(scene, os.path.join(outdir, name), root)
+
+
+def main_file(outdir, major, order, name, sub_name):
+    scene = Scene(major, order)
+    e = scene.expect
+    root, inst1, inst2, part, lod, level0, level1, nested = (scene.new_id() for _ in range(8))
+    e.append("node 0 partition %s" % name)
+    e.append("node 1 instance First")
+    e.append("node 2 part Wheel")
+    e.append("node 3 rangelod ")
+    e.append("node 4 group Fine")
+    torus = scene.shape("Torus", jt_mesh.torus(5, 6), 5)
+    e.append("node 4 group Coarse")
+    tetra = scene.shape("Tetra", jt_mesh.tetrahedron(), 5)
+    e.append("node 1 instance Second")
+    e.append("node 1 partition %s" % sub_name)
+    e.append("translation First 10.0 20.0 30.0")
+    e.append("translation Second 0.0 0.0 5.0")
+    e.append("property Wheel Finish Polished")
+    for oid, child, label, move in ((inst1, part, "First", (10.0, 20.0, 30.0)),
+                                    (inst2, part, "Second", (0.0, 0.0, 5.0))):
+        attr = scene.transform(*move)
+        w = scene.body()
+        scene.base_node(w, [attr])
+        if major >= 9:
+            w.version()
+        w.i32(child)
+        scene.add("instance", w, oid)
+        scene.name(oid, label)
+    material = scene.material()
+    w = scene.body()
+    scene.group_data(w, [material], [lod])
+    w.version()
+    w.version()
+    w.i32(0)
+    scene.add("part", w, part)
+    scene.name(part, "Wheel")
+    scene.pair(part, "JT_PROP_MEASUREMENT_UNITS", scene.string_atom("Millimeters"))
+    scene.pair(part, "Finish", scene.string_atom("Polished"))
+    w = scene.body()
+    scene.group_data(w, [], [level0, level1])
+    if major >= 9:
+        w.version()
+    if major <= 9:
+        w.i32(0)
+        w.i32(0)
+    if major >= 9:
+        w.version()
+    w.i32(2)
+    w.f32(10.0)
+    w.f32(100.0)
+    for v in (0.0, 0.0, 0.0):
+        w.f32(v)
+    scene.add("rangelod", w, lod)
+    for oid, child, label in ((level0, torus, "Fine"), (level1, tetra, "Coarse")):
+        w = scene.body()
+        scene.group_data(w, [], [child])
+        scene.add("group", w, oid)
+        scene.name(oid, label)
+    scene.add("partition", partition_body(scene, [], sub_name), nested)
+    scene.add("partition", partition_body(scene, [inst1, inst2, nested], name), root)
+    write_file(scene, os.path.join(outdir, name), root)
+
+
+def main():
+    outdir = sys.argv[1]
+    os.makedirs(outdir, exist_ok=True)
+    lines = []
+    for major, order in ((9, "le"), (9, "be"), (10, "le"), (10, "be")):
+        name = "scene%d%s.jt" % (major, order)
+        sub = "sub%d%s.jt" % (major, order)
+        sub_file(outdir, major, order, sub)
+        main_file(outdir, major, order, name, sub)
+        lines.append("%s %d %s" % (name, major, order))
+    with open(os.path.join(outdir, "files.txt"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()
