@@ -172,7 +172,8 @@ namespace
 
 TEST(JtMetrics, ShapeOfOneTriangle)
 {
-  const JtData_ElementData& aData = triangleShape()->ElementData();
+  const quorvane::handle<JtNode_Shape_TriStripSet> aShape = triangleShape();
+  const JtData_ElementData& aData = aShape->ElementData();
   EXPECT_FLOAT_EQ(aData.Area, 0.5f);
   EXPECT_EQ(aData.VertexCount[0], 3);
   EXPECT_EQ(aData.NodeCount[1], 1);
