@@ -194,7 +194,7 @@ bool XtData_Reader::ReadField(const char*& theBuffer, int theLimit)
       {
         continue;
       }
-      if (aLength + 1 >= aLimit)
+      if (aLength >= aLimit)
       {
         return false;
       }
