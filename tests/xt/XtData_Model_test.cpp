@@ -1,6 +1,7 @@
 #include <XtData_Model.h>
 #include <XtData_Object.h>
 #include <XtFile_GeneralModule.h>
+#include <XtFile_Schema.h>
 #include <XtFile_XtProtocol.h>
 #include <XtTopoDS_Body.h>
 #include <XtTopoDS_Region.h>
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -150,3 +153,54 @@ INSTANTIATE_TEST_SUITE_P(
                   SampleCase{"SmallApplied", "small.x_t", "SCH_2401231_20000_1300\n6", "SCH_2401231_99999_1300\n6"},
                   SampleCase{"RoundtripApplied", "api_fmt_roundtrip.xmt_txt", nullptr, nullptr}),
   [](const testing::TestParamInfo<SampleCase>& theInfo) { return std::string(theInfo.param.Name); });
+
+class XtData_ModelJudged : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(XtData_ModelJudged, CountsEqualTheIndependentReader)
+{
+  const std::string aCommand = std::string(ZELVORA_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/xt_nodes.py " + samplePath(GetParam());
+  FILE* aPipe = ::popen(aCommand.c_str(), "r");
+  ASSERT_NE(nullptr, aPipe);
+  std::map<int, int> aJudged;
+  std::string anEnd;
+  int aMismatches = -1;
+  char aLine[256];
+  while (std::fgets(aLine, sizeof(aLine), aPipe) != nullptr)
+  {
+    int aType = 0;
+    int aCount = 0;
+    if (std::sscanf(aLine, "pointer-mismatches %d", &aMismatches) == 1)
+    {
+      continue;
+    }
+    if (std::strncmp(aLine, "end ok", 6) == 0)
+    {
+      anEnd = "ok";
+      continue;
+    }
+    if (std::sscanf(aLine, "%d %d", &aType, &aCount) == 2)
+    {
+      quorvane::handle<Standard_Transient> anEntity;
+      XtFile_Schema::NewObject(aType, anEntity);
+      if (!anEntity.IsNull())
+      {
+        aJudged[aType] = aCount;
+      }
+    }
+  }
+  ASSERT_EQ(0, ::pclose(aPipe));
+  EXPECT_EQ("ok", anEnd);
+  EXPECT_EQ(0, aMismatches);
+  std::ifstream aFile(samplePath(GetParam()), std::ios::binary);
+  quorvane::handle<XtData_Model> aModel = new XtData_Model();
+  ASSERT_EQ(0, aModel->Read(aFile));
+  EXPECT_EQ(aJudged, countsByType(*aModel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, XtData_ModelJudged, testing::Values("nut.x_t", "small.x_t", "api_fmt_roundtrip.xmt_txt"),
+                         [](const testing::TestParamInfo<const char*>& theInfo) {
+                           std::string aName = theInfo.param;
+                           return aName.substr(0, aName.find('.'));
+                         });
