@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""An independent reader of XT text transmit files, used as a judge.
+"""An independent reader of XT transmit files (text and binary), used as a
+judge of the model read, and a converter of text files to binary.
 
-    xt_nodes.py FILE          prints "type count" per node type read, then
-                              "pointer-mismatches N" and "end ok"
+    xt_nodes.py FILE                 prints "type count" per node type read,
+                                     then "pointer-mismatches N" and "end ok"
+    xt_nodes.py FILE --binary MARK OUT
+                                     writes FILE's node stream in binary:
+                                     MARK is B-be, B-le, PS-be or PS-le
 
 It reads the layout sheet (nodes.tsv) as data, applies a file's schema
 changes on its base (or, without a base, takes the sheet's group for the
@@ -10,11 +14,13 @@ schema), reads every node to the terminator and checks that each pointer
 whose class names one node type lands on a node of that type.
 """
 import csv
+import struct
 import sys
 from collections import Counter
 from pathlib import Path
 
 SHEET = Path(__file__).resolve().parents[2] / "src" / "xt" / "file" / "schemas" / "nodes.tsv"
+WIDTH = {"l": 1, "c": 1, "u": 1, "n": 2, "w": 2, "d": 4, "t": 4}
 
 
 def layouts(schema):
@@ -39,16 +45,29 @@ def layouts(schema):
 
 
 class Text:
-    def __init__(self, data):
-        self.d = data
-        self.p = 0
+    """Values of a text stream; every value read is also handed to out."""
 
-    def char(self):
+    def __init__(self, data, pos, out):
+        self.d, self.p, self.out = data, pos, out
+
+    def raw(self):
         while self.d[self.p] in b"\r\n":
             self.p += 1
         c = self.d[self.p]
         self.p += 1
         return chr(c)
+
+    def char(self):
+        c = self.raw()
+        self.out.byte(ord(c))
+        return c
+
+    def logical(self):
+        c = self.raw()
+        while c == " ":
+            c = self.raw()
+        self.out.byte(1 if c == "T" else 0)
+        return c == "T"
 
     def token(self):
         while self.d[self.p] in b" \r\n":
@@ -64,117 +83,232 @@ class Text:
         self.p += 1
         return "".join(out)
 
-    def int(self):
+    def int(self, width):
         t = self.token()
-        return -32764 if t == "?" else int(t)
+        v = -32764 if t == "?" else int(t)
+        self.out.int(v, width)
+        return v
+
+    def real(self):
+        t = self.token()
+        v = -3.14158e13 if t == "?" else (0.0 if t == "-" else float(t))
+        self.out.real(v)
+        return v
 
     def string(self, n):
         return "".join(self.char() for _ in range(n))
 
+    def command(self, first):
+        c = self.raw()
+        while first and c == " ":
+            c = self.raw()
+        self.out.byte(ord(c))
+        return c
+
+    def null_rest(self, count):
+        # A null vector, interval or box is one "?" in text, all its reals
+        # in binary.
+        for _ in range(count):
+            self.out.real(-3.14158e13)
+
+
+class Binary:
+    def __init__(self, data, pos, little):
+        self.d, self.p, self.e = data, pos, "<" if little else ">"
+        self.out = Sink()
+
+    def take(self, n):
+        b = self.d[self.p:self.p + n]
+        if len(b) != n:
+            raise EOFError("end of stream")
+        self.p += n
+        return b
+
+    def char(self):
+        return chr(self.take(1)[0])
+
+    def logical(self):
+        return self.take(1)[0] != 0
+
+    def int(self, width):
+        if width == 0:
+            v = struct.unpack(self.e + "h", self.take(2))[0]
+            if v >= 0:
+                return v - 1
+            w = struct.unpack(self.e + "h", self.take(2))[0]
+            return (-v - 1) + 32767 * w
+        fmt = {1: "B", 2: "H", 4: "i"}[width]
+        return struct.unpack(self.e + fmt, self.take(width))[0]
+
+    def real(self):
+        return struct.unpack(self.e + "d", self.take(8))[0]
+
+    def string(self, n):
+        return "".join(self.char() for _ in range(n))
+
+    def command(self, first):
+        return self.char()
+
+    def null_rest(self, count):
+        pass
+
+
+class Sink:
+    def byte(self, v):
+        pass
+
+    def int(self, v, width):
+        pass
+
+    def real(self, v):
+        pass
+
+
+class BinaryOut:
+    def __init__(self, little):
+        self.e = "<" if little else ">"
+        self.b = bytearray()
+
+    def byte(self, v):
+        self.b.append(v & 0xFF)
+
+    def int(self, v, width):
+        if width == 0:
+            if v < 32766:
+                self.b += struct.pack(self.e + "h", v + 1)
+            else:
+                self.b += struct.pack(self.e + "hh", -(v % 32767 + 1), v // 32767)
+        else:
+            self.b += struct.pack(self.e + {1: "B", 2: "H", 4: "i"}[width], v & ((1 << (8 * width)) - 1) if width < 4 else v)
+
+    def real(self, v):
+        self.b += struct.pack(self.e + "d", v)
+
 
 def value(rd, letter):
-    if letter in "ulcpndwt" and letter in "l":
-        c = rd.char()
-        while c == " ":
-            c = rd.char()
-        return c
+    if letter == "l":
+        return rd.logical()
     if letter == "c":
         c = rd.char()
         return rd.char() if c == "\\" else c
-    if letter in "undwtp":
-        return rd.int()
+    if letter in WIDTH:
+        return rd.int(WIDTH[letter])
+    if letter == "p":
+        return rd.int(0)
     if letter == "f":
-        return rd.token()
+        return rd.real()
     if letter in "hvi":
-        first = rd.token()
-        if first == "?":
+        rest = 1 if letter == "i" else 2
+        first = rd.real()
+        if first == -3.14158e13 and isinstance(rd, Text):
+            rd.null_rest(rest)
             return None
-        for _ in range(1 if letter == "i" else 2):
-            rd.token()
+        for _ in range(rest):
+            rd.real()
         return first
     if letter == "b":
-        if value(rd, "v") is not None:
+        if value(rd, "v") is not None or not isinstance(rd, Text):
             value(rd, "v")
+        else:
+            rd.null_rest(3)
         return None
     raise ValueError("letter " + letter)
 
 
-def new_field(rd):
-    name = rd.string(rd.int())
-    pclass = rd.int()
-    count = rd.int()
-    letter = "p"
-    if pclass == 0:
-        rd.int()
-        letter = rd.string(1)
-    if count == 1:
-        rd.int()
-    return (name.strip(), letter, count, pclass)
+def commands(rd, n, old):
+    new, i, j = [], 0, 0
+    c = rd.command(True)
+    while c not in "Zz" and i < n:
+        if c == "C":
+            new.append(old[j]); i += 1; j += 1
+        elif c == "D":
+            j += 1
+        elif c in "IA":
+            name = rd.string(rd.int(1))
+            pclass = rd.int(2)
+            count = rd.int(0)
+            letter = "p"
+            if pclass == 0:
+                rd.int(1)
+                letter = rd.string(1)
+            if count == 1:
+                rd.int(1)
+            new.append((name.strip(), letter, count, pclass)); i += 1
+        else:
+            raise ValueError("command " + c)
+        c = rd.command(False)
+    return new
 
 
-def read(path):
-    data = Path(path).read_bytes()
-    at = data.find(b"END_OF_HEADER")
-    start = data.index(b"\n", at) + 1 if at >= 0 else 0
-    rd = Text(data)
-    rd.p = data.index(b"T", start) + 1
-    rd.string(rd.int())
-    key = rd.string(rd.int())[4:].split("_")
+def new_type(rd):
+    count = rd.int(1)
+    rd.string(rd.int(1))
+    rd.string(rd.int(1))
+    fields = []
+    for _ in range(count):
+        name = rd.string(rd.int(1))
+        pclass, elements = rd.int(2), rd.int(2)
+        letter = "p"
+        if pclass == 0:
+            rd.int(1)
+            letter = rd.string(1)
+        keep = rd.logical() if elements == 1 else True
+        if elements != 1 or keep:
+            fields.append((name, letter, elements, pclass))
+    return fields
+
+
+def front(data):
+    """The position of the format mark and the reader of what follows."""
+    p = 0
+    if data[:1] == b"*":
+        at = data.find(b"END_OF_HEADER")
+        p = data.index(b"\n", at) + 1
+    while data[p:p + 1] not in (b"T", b"B", b"P"):
+        p += 1
+    return p
+
+
+def read(data, out=None, out_width=4):
+    p = front(data)
+    mark = data[p:p + 1]
+    if mark == b"T":
+        rd = Text(data, p + 1, out or Sink())
+        width = 4
+    elif mark == b"B":
+        little = struct.unpack(">i", data[p + 1:p + 5])[0] > 1000
+        rd = Binary(data, p + 1, little)
+        width = 4
+    else:
+        little = data[p + 3] == 1
+        rd = Binary(data, p + 4 + (3 if little else 0), little)
+        width = 2
+    rd.string(rd.int(width) if mark != b"T" else rd.int(out_width))
+    key = rd.string(rd.int(4))[4:].split("_")
     schema, base = int(key[1]), int(key[-1])
     lay = layouts(base)
     if base != schema:
-        rd.int()
-    rd.int()
-    changed = set()
-    nodes = {}
-    pointers = []
+        rd.int(2)
+    rd.int(4)
+    changed, variable, nodes, pointers = set(), set(), {}, []
     while True:
-        t = rd.int()
+        t = rd.int(2)
         if t == 1:
-            rd.int()
+            rd.int(0)  # the null index after the terminator
             break
         if base != schema and t not in changed:
             changed.add(t)
             if t in lay:
-                n = rd.int()
+                n = rd.int(1)
                 if n != 255:
-                    old, new, i, j = lay[t], [], 0, 0
-                    c = rd.char()
-                    while c == " ":
-                        c = rd.char()
-                    while c not in "Zz" and i < n:
-                        if c == "C":
-                            new.append(old[j]); i += 1; j += 1
-                        elif c == "D":
-                            j += 1
-                        elif c in "IA":
-                            new.append(new_field(rd)); i += 1
-                        c = rd.char()
-                    lay[t] = new
+                    lay[t] = commands(rd, n, lay[t])
             else:
-                count = rd.int()
-                rd.string(rd.int()); rd.string(rd.int())
-                fields = []
-                for _ in range(count):
-                    name = rd.string(rd.int())
-                    pclass, elements = rd.int(), rd.int()
-                    letter = "p"
-                    if pclass == 0:
-                        rd.int(); letter = rd.string(1)
-                    keep = True
-                    if elements == 1:
-                        c = rd.char()
-                        while c == " ":
-                            c = rd.char()
-                        keep = c == "T"
-                    if elements != 1 or keep:
-                        fields.append((name, letter, elements, pclass))
-                lay[t] = fields
-                lay.setdefault("variable", set()).add(t)
+                lay[t] = new_type(rd)
+                variable.add(t)
         fields = lay[t]
-        variable = sum(1 for f in fields if f[2] == 1) == 1 or t in lay.get("variable", set()) or t == 122
-        length = rd.int() if variable else 0
-        index = rd.int()
+        has_length = sum(1 for f in fields if f[2] == 1) == 1 or t in variable or t == 122
+        length = rd.int(4) if has_length else 0
+        index = rd.int(0)
         nodes[index] = t
         for name, letter, count, pclass in fields:
             n = 1 if count == 0 else (length if count == 1 else count)
@@ -186,8 +320,25 @@ def read(path):
     return Counter(nodes.values()), bad
 
 
+def to_binary(data, mark):
+    little = mark.endswith("le")
+    out = BinaryOut(little)
+    # The version-record length is 4-byte after "B", 2-byte after "PS".
+    read(data, out, 2 if mark.startswith("PS") else 4)
+    p = front(data)
+    if mark.startswith("PS"):
+        head = b"PS\0" + (b"\1\1\0\0" if little else b"\0")
+    else:
+        head = b"B"
+    return data[:p] + head + bytes(out.b)
+
+
 def main():
-    counts, bad = read(sys.argv[1])
+    data = Path(sys.argv[1]).read_bytes()
+    if len(sys.argv) == 5 and sys.argv[2] == "--binary":
+        Path(sys.argv[4]).write_bytes(to_binary(data, sys.argv[3]))
+        return
+    counts, bad = read(data)
     for t in sorted(counts):
         print(t, counts[t])
     print("pointer-mismatches", bad)
