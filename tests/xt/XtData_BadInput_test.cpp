@@ -1,6 +1,7 @@
 // Broken transmit files: each read ends with a result, never a crash, hang
 // or an allocation beyond what the bytes hold.
 #include "../fuzz/Fuzz_Xt.hxx"
+#include "XtTestTools.h"
 
 #include <XtData_Model.h>
 
@@ -15,26 +16,10 @@
 
 namespace
 {
-  std::string readFile(const std::string& thePath)
-  {
-    std::ifstream aFile(thePath, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(aFile)), std::istreambuf_iterator<char>());
-  }
 
-  int readBytes(const std::string& theBytes)
-  {
-    std::istringstream aStream(theBytes);
-    quorvane::handle<XtData_Model> aModel = new XtData_Model();
-    return aModel->Read(aStream);
-  }
 
-  std::string front(const std::string& theKey)
-  {
-    const std::string aRecord = "TRANSMIT FILE created by modeller version 1300000";
-    return "T" + std::to_string(aRecord.size()) + " " + aRecord + std::to_string(theKey.size()) + " " + theKey + "0 ";
-  }
 
-  const std::string THE_LINE = "7 0 0 0 0 0 +1 2 3 0 0 1 ";
+  const std::string THE_LINE = XtTest::LineValues();
 }
 
 class XtData_Truncated : public testing::TestWithParam<const char*>
@@ -43,9 +28,9 @@ class XtData_Truncated : public testing::TestWithParam<const char*>
 
 TEST_P(XtData_Truncated, EveryPrefixIsRefused)
 {
-  const std::string aBytes = readFile(std::string(ZELVORA_TEST_DATA) + "/corpus/xt_read/" + GetParam());
+  const std::string aBytes = XtTest::ReadFile(std::string(ZELVORA_TEST_DATA) + "/corpus/xt_read/" + GetParam());
   ASSERT_FALSE(aBytes.empty());
-  ASSERT_EQ(0, readBytes(aBytes));
+  ASSERT_EQ(0, XtTest::ReadBytes(aBytes));
   // A text stream is complete once its last token (the null index after
   // the terminator) is there: the end of the stream ends a token too.
   std::size_t aComplete = aBytes.size();
@@ -59,7 +44,7 @@ TEST_P(XtData_Truncated, EveryPrefixIsRefused)
     int aResult = 1;
     try
     {
-      aResult = readBytes(aPrefix);
+      aResult = XtTest::ReadBytes(aPrefix);
     }
     catch (const Standard_OutOfRange&)
     {
@@ -93,7 +78,7 @@ class XtData_BadNodes : public testing::TestWithParam<BadNodeCase>
 
 TEST_P(XtData_BadNodes, Result)
 {
-  EXPECT_EQ(GetParam().Result, readBytes(front("SCH_1300000_13006") + GetParam().Nodes));
+  EXPECT_EQ(GetParam().Result, XtTest::ReadBytes(XtTest::Front("SCH_1300000_13006") + GetParam().Nodes));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +109,7 @@ TEST(XtFuzzCorpus, InputsReadOrAreRefused)
   int aCount = 0;
   for (const auto& anEntry : std::filesystem::directory_iterator(std::string(ZELVORA_TEST_DATA) + "/corpus/xt_read"))
   {
-    const std::string aBytes = readFile(anEntry.path().string());
+    const std::string aBytes = XtTest::ReadFile(anEntry.path().string());
     EXPECT_EQ(0, Fuzz_Xt::ReadModel(reinterpret_cast<const std::uint8_t*>(aBytes.data()), aBytes.size()));
     ++aCount;
   }

@@ -1,3 +1,5 @@
+#include "XtTestTools.h"
+
 #include <XtData_Model.h>
 
 #include <gtest/gtest.h>
@@ -10,8 +12,6 @@
 
 namespace
 {
-  std::string samplePath(const std::string& theName) { return std::string(ZELVORA_SAMPLES) + "/parasolid/" + theName; }
-
   // The node stream a model writes, the text header (with its date) left out.
   std::string writtenNodes(const quorvane::handle<XtData_Model>& theModel, int theSchema)
   {
@@ -55,8 +55,8 @@ TEST_P(XtData_BinaryForms, ReadToTheSameModel)
 {
   std::filesystem::create_directories(ZELVORA_XT_TEST_OUT);
   const std::string anOut = std::string(ZELVORA_XT_TEST_OUT) + "/" + GetParam().Name + ".xmt_bin";
-  ASSERT_EQ(0, runTool(samplePath(GetParam().File) + " --binary " + GetParam().Mark + " " + anOut));
-  const quorvane::handle<XtData_Model> aText = readPath(samplePath(GetParam().File));
+  ASSERT_EQ(0, runTool(XtTest::SamplePath(GetParam().File) + " --binary " + GetParam().Mark + " " + anOut));
+  const quorvane::handle<XtData_Model> aText = readPath(XtTest::SamplePath(GetParam().File));
   const quorvane::handle<XtData_Model> aBinary = readPath(anOut);
   EXPECT_EQ(GetParam().Format, aBinary->Header()->Format());
   EXPECT_EQ(aText->NbEntities(), aBinary->NbEntities());
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(XtData_Write, NutWrittenReadsBackToTheSameMembers)
 {
-  const quorvane::handle<XtData_Model> aModel = readPath(samplePath("nut.x_t"));
+  const quorvane::handle<XtData_Model> aModel = readPath(XtTest::SamplePath("nut.x_t"));
   std::ostringstream aWritten;
   ASSERT_EQ(0, aModel->Write(aWritten));
   std::filesystem::create_directories(ZELVORA_XT_TEST_OUT);

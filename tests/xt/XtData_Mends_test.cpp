@@ -1,3 +1,5 @@
+#include "XtTestTools.h"
+
 #include <XtAttributes_AttribDef.h>
 #include <XtAttributes_Attribute.h>
 #include <XtAttributes_CharValues.h>
@@ -17,11 +19,6 @@
 
 namespace
 {
-  std::string front(const std::string& theKey)
-  {
-    const std::string aRecord = "TRANSMIT FILE created by modeller version 1300000";
-    return "T" + std::to_string(aRecord.size()) + " " + aRecord + std::to_string(theKey.size()) + " " + theKey + "0 ";
-  }
 
   // A LINE node of the 13006 layout with index theIndex.
   std::string lineNode(int theIndex, const std::string& theCoords)
@@ -29,12 +26,6 @@ namespace
     return "30 " + std::to_string(theIndex) + " 7 0 0 0 0 0 +" + theCoords + "0 0 1 ";
   }
 
-  int readModel(const std::string& theBytes, quorvane::handle<XtData_Model>& theModel)
-  {
-    std::istringstream aStream(theBytes);
-    theModel = new XtData_Model();
-    return theModel->Read(aStream);
-  }
 
   template <class T>
   quorvane::handle<T> first(const quorvane::handle<XtData_Model>& theModel)
@@ -66,7 +57,7 @@ class XtData_Counts : public testing::TestWithParam<CountCase>
 TEST_P(XtData_Counts, AgainstTheBytesLeft)
 {
   quorvane::handle<XtData_Model> aModel;
-  EXPECT_EQ(GetParam().Result, readModel(front("SCH_1300000_13006") + GetParam().Node + "1 0 ", aModel));
+  EXPECT_EQ(GetParam().Result, XtTest::ReadModel(XtTest::Front("SCH_1300000_13006") + GetParam().Node + "1 0 ", aModel));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
   testing::Values(CountCase{"Fits", "84 5 2 abcde", 0},
                   CountCase{"HugeCharacters", "84 2000000000 2 abcde", -1},
                   CountCase{"HugeReals", "83 1500000000 2 1 2 ", -1},
+                  // 51 GB of vectors: more than the machine can give.
+                  CountCase{"HugeVectors", "41 2147483647 2 S1 2 3 ", -1},
                   CountCase{"NegativeReadsNothing", "84 -5 2 ", 0}),
   [](const testing::TestParamInfo<CountCase>& theInfo) { return std::string(theInfo.param.Name); });
 
@@ -126,14 +119,14 @@ TEST(XtData_Mends, CharactersAndRealsSurviveARoundTrip)
   {
     aCoordText << aCoord << ' ';
   }
-  std::string aBytes = front("SCH_1300000_13006") + lineNode(1, aCoordText.str()) + "84 7 2 a\\\\b\\nc\\rd1 0 ";
+  std::string aBytes = XtTest::Front("SCH_1300000_13006") + lineNode(1, aCoordText.str()) + "84 7 2 a\\\\b\\nc\\rd1 0 ";
   quorvane::handle<XtData_Model> aModel;
-  ASSERT_EQ(0, readModel(aBytes, aModel));
+  ASSERT_EQ(0, XtTest::ReadModel(aBytes, aModel));
   aModel->Header()->SetSchemaNumber(13006);
   std::ostringstream aWritten;
   ASSERT_EQ(0, aModel->Write(aWritten));
   quorvane::handle<XtData_Model> aBack;
-  ASSERT_EQ(0, readModel(aWritten.str(), aBack));
+  ASSERT_EQ(0, XtTest::ReadModel(aWritten.str(), aBack));
   const quorvane::handle<XtAttributes_CharValues> aChars = first<XtAttributes_CharValues>(aBack);
   ASSERT_FALSE(aChars.IsNull());
   EXPECT_EQ(std::string(aText), std::string(&aChars->values->Value(1)));
@@ -148,13 +141,13 @@ TEST(XtData_Mends, WriteKeepsAnEntityOfAHighIndex)
 {
   // One entity under index 7: more than the entity count.
   quorvane::handle<XtData_Model> aModel;
-  ASSERT_EQ(0, readModel(front("SCH_1300000_13006") + lineNode(7, "1 2 3 ") + "1 0 ", aModel));
+  ASSERT_EQ(0, XtTest::ReadModel(XtTest::Front("SCH_1300000_13006") + lineNode(7, "1 2 3 ") + "1 0 ", aModel));
   ASSERT_EQ(1, aModel->NbEntities());
   aModel->Header()->SetSchemaNumber(13006);
   std::ostringstream aWritten;
   ASSERT_EQ(0, aModel->Write(aWritten));
   quorvane::handle<XtData_Model> aBack;
-  ASSERT_EQ(0, readModel(aWritten.str(), aBack));
+  ASSERT_EQ(0, XtTest::ReadModel(aWritten.str(), aBack));
   EXPECT_EQ(1, aBack->NbEntities());
 }
 
@@ -178,6 +171,31 @@ TEST(XtData_Mends, ChangesAgainstAnExactBaseAreAppliedThere)
   // is built in but only approximate: its BODY has more fields.
   std::string aBody = "12 255 1 0 0 0 0 0 0 0 ? ? 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ";
   quorvane::handle<XtData_Model> aModel;
-  EXPECT_EQ(0, readModel(front("SCH_3110000_31100_13006").insert(front("SCH_3110000_31100_13006").size() - 2, "189 ") + aBody + "1 0 ", aModel));
+  EXPECT_EQ(0, XtTest::ReadModel(XtTest::Front("SCH_3110000_31100_13006", "189 ") + aBody + "1 0 ", aModel));
   EXPECT_EQ(1, aModel->NbEntities());
+}
+
+TEST(XtData_Mends, DamagedCyclesAreFreedWithTheModel)
+{
+  // Inputs whose pointers close cycles through fields that ClearPointers
+  // leaves (found by the fuzz target): once the model goes, nothing but
+  // the test's own handles keeps any entity.
+  for (const char* aName : {"crash_cycle_6eed4eb6.x_t", "crash_cycle_701f120e.x_t"})
+  {
+    SCOPED_TRACE(aName);
+    std::vector<quorvane::handle<Standard_Transient>> aHeld;
+    {
+      quorvane::handle<XtData_Model> aModel;
+      XtTest::ReadModel(XtTest::ReadFile(std::string(ZELVORA_TEST_DATA) + "/corpus/xt_read/" + aName), aModel);
+      ASSERT_GT(aModel->NbEntities(), 0);
+      for (int i = 1; i <= aModel->NbEntities(); ++i)
+      {
+        aHeld.push_back(aModel->Value(i));
+      }
+    }
+    for (const quorvane::handle<Standard_Transient>& anEntity : aHeld)
+    {
+      EXPECT_EQ(1, anEntity->GetRefCount()) << anEntity->DynamicType()->Name();
+    }
+  }
 }

@@ -1,3 +1,5 @@
+#include "XtTestTools.h"
+
 #include <XtData_Model.h>
 #include <XtData_Object.h>
 #include <XtFile_GeneralModule.h>
@@ -20,15 +22,6 @@
 
 namespace
 {
-  std::string readFile(const std::string& thePath)
-  {
-    std::ifstream aFile(thePath, std::ios::binary);
-    std::ostringstream aText;
-    aText << aFile.rdbuf();
-    return aText.str();
-  }
-
-  std::string samplePath(const char* theName) { return std::string(ZELVORA_SAMPLES) + "/parasolid/" + theName; }
 
   std::map<int, int> countsByType(const XtData_Model& theModel)
   {
@@ -70,7 +63,7 @@ namespace
 
 TEST(XtData_Model, NutReadsWithItsHeaderEntitiesAndRoot)
 {
-  std::ifstream aFile(samplePath("nut.x_t"), std::ios::binary);
+  std::ifstream aFile(XtTest::SamplePath("nut.x_t"), std::ios::binary);
   quorvane::handle<XtData_Model> aModel = new XtData_Model();
   ASSERT_EQ(0, aModel->Read(aFile));
   const quorvane::handle<XtData_Header>& aHeader = aModel->Header();
@@ -122,7 +115,7 @@ class XtData_ModelSamples : public testing::TestWithParam<SampleCase>
 
 TEST_P(XtData_ModelSamples, ReadToTheTerminator)
 {
-  std::string aBytes = readFile(samplePath(GetParam().File));
+  std::string aBytes = XtTest::ReadFile(XtTest::SamplePath(GetParam().File));
   if (GetParam().KeyFrom != nullptr)
   {
     const std::size_t anAt = aBytes.find(GetParam().KeyFrom);
@@ -160,7 +153,7 @@ class XtData_ModelJudged : public testing::TestWithParam<const char*>
 
 TEST_P(XtData_ModelJudged, CountsEqualTheIndependentReader)
 {
-  const std::string aCommand = std::string(ZELVORA_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/xt_nodes.py " + samplePath(GetParam());
+  const std::string aCommand = std::string(ZELVORA_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/xt_nodes.py " + XtTest::SamplePath(GetParam());
   FILE* aPipe = ::popen(aCommand.c_str(), "r");
   ASSERT_NE(nullptr, aPipe);
   std::map<int, int> aJudged;
@@ -193,7 +186,7 @@ TEST_P(XtData_ModelJudged, CountsEqualTheIndependentReader)
   ASSERT_EQ(0, ::pclose(aPipe));
   EXPECT_EQ("ok", anEnd);
   EXPECT_EQ(0, aMismatches);
-  std::ifstream aFile(samplePath(GetParam()), std::ios::binary);
+  std::ifstream aFile(XtTest::SamplePath(GetParam()), std::ios::binary);
   quorvane::handle<XtData_Model> aModel = new XtData_Model();
   ASSERT_EQ(0, aModel->Read(aFile));
   EXPECT_EQ(aJudged, countsByType(*aModel));

@@ -1,3 +1,5 @@
+#include "XtTestTools.h"
+
 #include <XtData.h>
 #include <XtData_Field.h>
 #include <XtData_Header.h>
@@ -24,19 +26,7 @@
 
 namespace
 {
-  // A minimal text front: no text header, version record, key, user field size.
-  std::string front(const std::string& theKey)
-  {
-    const std::string aRecord = "TRANSMIT FILE created by modeller version 1300000";
-    return "T" + std::to_string(aRecord.size()) + " " + aRecord + std::to_string(theKey.size()) + " " + theKey + "0 ";
-  }
 
-  int readModel(const std::string& theBytes, quorvane::handle<XtData_Model>& theModel)
-  {
-    std::istringstream aStream(theBytes);
-    theModel = new XtData_Model();
-    return theModel->Read(aStream);
-  }
 }
 
 //! Header fronts and what they give.
@@ -92,34 +82,34 @@ namespace
 INSTANTIATE_TEST_SUITE_P(
   Fronts, XtData_HeaderCases,
   testing::Values(
-    HeaderCase{"BareText", front("SCH_1300000_13006"), true, 0, 13006, 13006},
-    HeaderCase{"ThreePartKey", front("SCH_2401231_20000_13006").insert(front("SCH_2401231_20000_13006").size() - 2, "189 "), true, 0, 20000, 13006},
-    HeaderCase{"OldVersionIs1001", front("SCH_150_9008"), true, 0, 1001, 1001},
+    HeaderCase{"BareText", XtTest::Front("SCH_1300000_13006"), true, 0, 13006, 13006},
+    HeaderCase{"ThreePartKey", XtTest::Front("SCH_2401231_20000_13006", "189 "), true, 0, 20000, 13006},
+    HeaderCase{"OldVersionIs1001", XtTest::Front("SCH_150_9008"), true, 0, 1001, 1001},
     HeaderCase{"BigEndianPS", bigEndianPS(), true, 1, 13006, 13006},
     HeaderCase{"LittleEndianPSDetected", littleEndianPS(), true, 3, 13006, 13006},
-    HeaderCase{"NoPart1StillReads", "**no parts here\n**END_OF_HEADER***\n" + front("SCH_1300000_13006"), true, 0, 13006, 13006},
+    HeaderCase{"NoPart1StillReads", "**no parts here\n**END_OF_HEADER***\n" + XtTest::Front("SCH_1300000_13006"), true, 0, 13006, 13006},
     HeaderCase{"NoEndOfHeader", "**PART1;FORMAT=text;**PART3;\nT", false, 0, 0, 0},
     HeaderCase{"WrongPMark", std::string("PX\0\0", 4), false, 0, 0, 0},
     HeaderCase{"PMarkBadOrder", std::string("PS\0\x07", 4), false, 0, 0, 0},
     HeaderCase{"VersionRecordTooLong", "T1024 " + std::string(1024, 'x'), false, 0, 0, 0},
-    HeaderCase{"KeyNotANumber", front("SCH_13x_13006"), false, 0, 0, 0},
-    HeaderCase{"Truncated", front("SCH_1300000_13006").substr(0, 30), false, 0, 0, 0},
+    HeaderCase{"KeyNotANumber", XtTest::Front("SCH_13x_13006"), false, 0, 0, 0},
+    HeaderCase{"Truncated", XtTest::Front("SCH_1300000_13006").substr(0, 30), false, 0, 0, 0},
     HeaderCase{"Empty", "", false, 0, 0, 0}),
   [](const testing::TestParamInfo<HeaderCase>& theInfo) { return std::string(theInfo.param.Name); });
 
 TEST(XtData_Header, UnsplittableKeyAndLeadingEqualRaiseOutOfRange)
 {
   XtData_Header aHeader;
-  std::istringstream aNoSplit(front("SCH_1300000"));
+  std::istringstream aNoSplit(XtTest::Front("SCH_1300000"));
   EXPECT_THROW(aHeader.Read(aNoSplit), Standard_OutOfRange);
-  std::istringstream anEqual("**PART1;=value;**PART3;\n**END_OF_HEADER**\n" + front("SCH_1300000_13006"));
+  std::istringstream anEqual("**PART1;=value;**PART3;\n**END_OF_HEADER**\n" + XtTest::Front("SCH_1300000_13006"));
   EXPECT_THROW(aHeader.Read(anEqual), Standard_OutOfRange);
 }
 
 TEST(XtData_Header, KeysMatchAsSubstrings)
 {
   XtData_Header aHeader;
-  std::istringstream aStream("**PART1;\nMC_MODEL=m;\nFORMAT=binary;\nUSFLD_SIZE=2;\n**PART3;\n**END_OF_HEADER**\n" + front("SCH_1300000_13006"));
+  std::istringstream aStream("**PART1;\nMC_MODEL=m;\nFORMAT=binary;\nUSFLD_SIZE=2;\n**PART3;\n**END_OF_HEADER**\n" + XtTest::Front("SCH_1300000_13006"));
   ASSERT_TRUE(aHeader.Read(aStream));
   EXPECT_STREQ("m", aHeader.MachineModel().ToCString());
   EXPECT_TRUE(aHeader.MachineMake().IsEmpty());

@@ -1,3 +1,5 @@
+#include "XtTestTools.h"
+
 #include <XtData_Model.h>
 #include <XtFile_Schema.h>
 #include <XtGeom_Line.h>
@@ -9,15 +11,9 @@
 
 namespace
 {
-  // A text front with a three-part key; the highest node type follows it.
-  std::string front(const std::string& theKey)
-  {
-    const std::string aRecord = "TRANSMIT FILE created by modeller version 1300000";
-    return "T" + std::to_string(aRecord.size()) + " " + aRecord + std::to_string(theKey.size()) + " " + theKey + "250 0 ";
-  }
 
   // The values of a LINE node of the 13006 layout after its index.
-  const std::string THE_LINE = "7 0 0 0 0 0 +1 2 3 0 0 1 ";
+  const std::string THE_LINE = XtTest::LineValues();
 
   const char* const APPLY = "SCH_1300000_99999_13006";
   const char* const PARSE_ONLY = "SCH_1300000_13006_13005";
@@ -41,7 +37,7 @@ class XtFile_SchemaChanges : public testing::TestWithParam<ChangeCase>
 
 TEST_P(XtFile_SchemaChanges, EditListsAndNewTypes)
 {
-  std::istringstream aStream(front(GetParam().Key) + GetParam().Nodes + "1 0 ");
+  std::istringstream aStream(XtTest::Front(GetParam().Key, "250 ") + GetParam().Nodes + "1 0 ");
   quorvane::handle<XtData_Model> aModel = new XtData_Model();
   ASSERT_EQ(GetParam().Result, aModel->Read(aStream));
   if (GetParam().Result != 0)

@@ -416,3 +416,16 @@ bool XtData_Field::Dump(std::ostream& theStream) const
   }
   return true;
 }
+
+void XtData_Field::ReleasePointers()
+{
+  if (myKind != XtData::Kind_Pointer || myStorage == nullptr)
+  {
+    return;
+  }
+  quorvane::handle<XtData_Object>* aPointers = static_cast<quorvane::handle<XtData_Object>*>(myStorage);
+  for (int i = 0; i < myCount; ++i)
+  {
+    aPointers[i].Nullify();
+  }
+}

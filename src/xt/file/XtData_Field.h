@@ -62,6 +62,10 @@ public:
   //! Writes the stored values, each after one blank.
   bool Dump(std::ostream& theStream) const;
 
+  //! Sets every entity reference the field (in output mode) points at to
+  //! null.
+  void ReleasePointers();
+
 private:
   template <class TheArray>
   void setArray(const quorvane::handle<TheArray>& theMember, int theReadKind, int theOutputKind);

@@ -1,5 +1,6 @@
 #include "XtData_Model.h"
 
+#include "XtData_Field.h"
 #include "XtData_Object.h"
 #include "XtData_Reader.h"
 #include "XtData_UnknownObject.h"
@@ -10,6 +11,7 @@
 #include <TCollection_HAsciiString.hxx>
 #include <UnitsMethods.hxx>
 
+#include <cstdio>
 #include <set>
 #include <sstream>
 
@@ -67,17 +69,40 @@ XtData_Model::XtData_Model()
   UnitsMethods::InitializeFactors(1000.0, 1.0, 1.0);
 }
 
+namespace
+{
+  // Drops every entity reference of theObject's bound fields: a damaged
+  // file may close a cycle through any pointer field (a body whose shell is
+  // the body itself), which ClearPointers alone does not open.
+  void releaseAll(const XtData_Object& theObject)
+  {
+    const int aPos = XtFile_Schema::FindNodeDriver(theObject.GetTypeNumber());
+    if (aPos == 0)
+    {
+      return;
+    }
+    const XtFile_CNodeName& aRecord = XtFile_CNodeNames[aPos - 1];
+    for (int i = 0; i < aRecord.NbFieldIds; ++i)
+    {
+      XtData_Field aField(true);
+      theObject.SetField(aRecord.FieldIds[i], aField);
+      aField.ReleasePointers();
+    }
+  }
+}
+
 XtData_Model::~XtData_Model()
 {
   // Entities refer to each other in cycles (loops and fins, owner rings):
   // every entity of the list drops its references first, also one that
-  // lost its index to an earlier node.
+  // lost its index to an earlier node; then whatever references remain.
   for (Standard_Integer i = 1; i <= NbEntities(); ++i)
   {
     const quorvane::handle<XtData_Object> anObject = quorvane::handle<XtData_Object>::DownCast(Value(i));
     if (!anObject.IsNull())
     {
       anObject->ClearPointers();
+      releaseAll(*anObject);
     }
   }
 }
