@@ -3,6 +3,7 @@
 #include "XtData.h"
 #include "XtData_Object.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstring>
@@ -35,6 +36,9 @@ XtData_Reader::XtData_Reader(std::istream& theStream, int theFormat)
     if (anEnd != std::streampos(-1) && theStream.good())
     {
       mySize = static_cast<std::int64_t>(anEnd - myStart);
+      // Nodes take some tens of bytes: room for the indices of most files
+      // without moving the table.
+      myIndices.Reserve(static_cast<int>(std::min<std::int64_t>(mySize / 32, 1 << 26)));
     }
     theStream.clear();
   }
@@ -206,6 +210,7 @@ bool XtData_Reader::ReadField(const char*& theBuffer, int theLimit)
     }
   }
   myToken[aLength] = '\0';
+  myTokenLength = aLength;
   theBuffer = myToken;
   return true;
 }
@@ -232,7 +237,7 @@ bool XtData_Reader::Read(int& theValue, int theWidth)
     ++aBegin;
   }
   long long aValue = 0;
-  const char* anEnd = aToken + std::strlen(aToken);
+  const char* anEnd = aToken + myTokenLength;
   const std::from_chars_result aResult = std::from_chars(aBegin, anEnd, aValue);
   if (aResult.ptr == aBegin)
   {
@@ -264,7 +269,7 @@ bool XtData_Reader::readText(double& theValue)
     return true;
   }
   const char* aBegin = aToken[0] == '+' ? aToken + 1 : aToken;
-  const char* anEnd = aToken + std::strlen(aToken);
+  const char* anEnd = aToken + myTokenLength;
   const std::from_chars_result aResult = std::from_chars(aBegin, anEnd, theValue);
   if (aResult.ptr == aBegin)
   {
@@ -456,28 +461,32 @@ bool XtData_Reader::ReadLong(TCollection_AsciiString& theString)
 
 void XtData_Reader::SetObject(int theIndex, quorvane::handle<XtData_Object>& theSlot)
 {
-  Slot& aSlot = myIndices[theIndex];
+  Slot& aSlot = myIndices.Bind(theIndex);
   if (!aSlot.Entity.IsNull())
   {
-    theSlot = quorvane::handle<XtData_Object>::DownCast(aSlot.Entity);
+    theSlot = aSlot.Entity;
     return;
   }
-  aSlot.Pending.push_back(&theSlot);
+  myWaiting.push_back(Waiting{&theSlot, aSlot.Pending});
+  aSlot.Pending = static_cast<int>(myWaiting.size()) - 1;
 }
 
 void XtData_Reader::SetPointer(const quorvane::handle<Standard_Transient>& theEntity, int theIndex)
 {
-  Slot& aSlot = myIndices[theIndex];
+  Slot& aSlot = myIndices.Bind(theIndex);
   if (!aSlot.Entity.IsNull())
   {
     return;
   }
-  aSlot.Entity = theEntity;
   const quorvane::handle<XtData_Object> anObject = quorvane::handle<XtData_Object>::DownCast(theEntity);
-  for (quorvane::handle<XtData_Object>* aPending : aSlot.Pending)
+  if (anObject.IsNull())
   {
-    *aPending = anObject;
+    return;
   }
-  aSlot.Pending.clear();
-  aSlot.Pending.shrink_to_fit();
+  aSlot.Entity = anObject;
+  for (int aWaiting = aSlot.Pending; aWaiting >= 0; aWaiting = myWaiting[static_cast<std::size_t>(aWaiting)].Next)
+  {
+    *myWaiting[static_cast<std::size_t>(aWaiting)].Slot = anObject;
+  }
+  aSlot.Pending = -1;
 }

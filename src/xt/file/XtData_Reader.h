@@ -1,6 +1,9 @@
 #ifndef XtData_Reader_HeaderFile
 #define XtData_Reader_HeaderFile
 
+#include "XtData_IndexTable.h"
+#include "XtData_Object.h"
+
 #include <Standard_Transient.hxx>
 #include <TCollection_AsciiString.hxx>
 
@@ -9,10 +12,7 @@
 
 #include <cstdint>
 #include <istream>
-#include <unordered_map>
 #include <vector>
-
-class XtData_Object;
 
 //! Reads the values of an XT node stream, text or binary (big- or
 //! little-endian), through a buffered view of a std::istream: bytes are
@@ -102,10 +102,18 @@ private:
   bool readText(double& theValue);
   bool skipLineBreaks(int& theChar);
 
+  //! An index: its entity, or the first of the slots waiting for it.
   struct Slot
   {
-    quorvane::handle<Standard_Transient> Entity;
-    std::vector<quorvane::handle<XtData_Object>*> Pending;
+    quorvane::handle<XtData_Object> Entity;
+    int Pending = -1;
+  };
+
+  //! A slot waiting for an index, and the next one waiting for the same.
+  struct Waiting
+  {
+    quorvane::handle<XtData_Object>* Slot;
+    int Next;
   };
 
 private:
@@ -120,7 +128,9 @@ private:
   int myFieldPosition = 0;
   int myFieldId = 0;
   char myToken[256];
-  std::unordered_map<int, Slot> myIndices;
+  int myTokenLength = 0;
+  XtData_IndexTable<Slot> myIndices;
+  std::vector<Waiting> myWaiting;
   std::vector<quorvane::handle<Standard_Transient>> myKept;
 };
 

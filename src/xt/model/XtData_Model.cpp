@@ -11,6 +11,7 @@
 #include <TCollection_HAsciiString.hxx>
 #include <UnitsMethods.hxx>
 
+#include <climits>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -107,29 +108,51 @@ XtData_Model::~XtData_Model()
   }
 }
 
+namespace
+{
+  // The label of an entity added without one (after ClearLabels).
+  constexpr int THE_NO_LABEL = INT_MIN;
+}
+
 int XtData_Model::Add(const quorvane::handle<Standard_Transient>& theEntity, int theIndex)
 {
   if (theEntity.IsNull())
   {
     return 1;
   }
-  int aResult = 0;
+  const int aCount = NbEntities();
   AddEntity(theEntity);
-  if (!myLabels.emplace(theEntity.get(), theIndex).second)
+  const int aNumber = NbEntities() > aCount ? NbEntities() : Number(theEntity);
+  if (static_cast<int>(myLabels.size()) < aNumber)
+  {
+    myLabels.resize(static_cast<std::size_t>(aNumber), THE_NO_LABEL);
+  }
+  int aResult = 0;
+  int& aLabel = myLabels[static_cast<std::size_t>(aNumber - 1)];
+  if (aLabel != THE_NO_LABEL)
   {
     aResult = 2;
   }
-  if (!myIndices.emplace(theIndex, theEntity).second)
+  else
+  {
+    aLabel = theIndex;
+  }
+  int& anEntry = myIndices.Bind(theIndex);
+  if (anEntry != 0)
   {
     aResult = 3;
+  }
+  else
+  {
+    anEntry = aNumber;
   }
   return aResult;
 }
 
 quorvane::handle<Standard_Transient> XtData_Model::GetEntity(int theIndex) const
 {
-  const auto aFound = myIndices.find(theIndex);
-  return aFound != myIndices.end() ? aFound->second : quorvane::handle<Standard_Transient>();
+  const int* aNumber = myIndices.Seek(theIndex);
+  return aNumber != nullptr && *aNumber > 0 ? Value(*aNumber) : quorvane::handle<Standard_Transient>();
 }
 
 int XtData_Model::readNodes(XtData_Reader& theReader, XtData_ReadState& theState)
@@ -258,31 +281,27 @@ int XtData_Model::Write(std::ostream& theStream) const
   };
   // Every entity, in index order, then those it brought into the writer's
   // table while written, in table order.
-  for (const auto& anEntry : myIndices)
-  {
-    const quorvane::handle<XtData_Object> anObject = quorvane::handle<XtData_Object>::DownCast(anEntry.second);
-    if (anObject.IsNull() || aWritten.count(anObject.get()) != 0)
+  bool isWritten = true;
+  myIndices.ForEach([&](int, int theNumber) {
+    const quorvane::handle<XtData_Object> anObject = quorvane::handle<XtData_Object>::DownCast(Value(theNumber));
+    if (!isWritten || anObject.IsNull() || !aWritten.insert(anObject.get()).second)
     {
-      continue;
+      return;
     }
     const int aBefore = aWriter.Entities().Extent();
-    aWritten.insert(anObject.get());
-    if (!writeOne(anObject))
-    {
-      return -1;
-    }
-    for (int i = aBefore + 1; i <= aWriter.Entities().Extent(); ++i)
+    isWritten = writeOne(anObject);
+    for (int i = aBefore + 1; isWritten && i <= aWriter.Entities().Extent(); ++i)
     {
       const quorvane::handle<XtData_Object> aShared = quorvane::handle<XtData_Object>::DownCast(aWriter.Entities().FindKey(i));
-      if (aShared.IsNull() || !aWritten.insert(aShared.get()).second)
+      if (!aShared.IsNull() && aWritten.insert(aShared.get()).second)
       {
-        continue;
-      }
-      if (!writeOne(aShared))
-      {
-        return -1;
+        isWritten = writeOne(aShared);
       }
     }
+  });
+  if (!isWritten)
+  {
+    return -1;
   }
   const int aTerminator = 1;
   const int aNull = 0;
@@ -311,13 +330,13 @@ void XtData_Model::DumpHeader(const quorvane::handle<Message_Messenger>& theMess
 quorvane::handle<TCollection_HAsciiString> XtData_Model::StringLabel(const quorvane::handle<Standard_Transient>& theEntity) const
 {
   char aText[32];
-  const auto aLabel = myLabels.find(theEntity.get());
-  if (aLabel != myLabels.end() && aLabel->second >= 1)
+  const int aNumber = Number(theEntity);
+  const int aLabel = aNumber >= 1 && aNumber <= static_cast<int>(myLabels.size()) ? myLabels[static_cast<std::size_t>(aNumber - 1)] : 0;
+  if (aLabel >= 1)
   {
-    std::snprintf(aText, sizeof(aText), "#%d", aLabel->second);
+    std::snprintf(aText, sizeof(aText), "#%d", aLabel);
     return new TCollection_HAsciiString(aText);
   }
-  const int aNumber = Number(theEntity);
   if (aNumber >= 1)
   {
     std::snprintf(aText, sizeof(aText), "(#%d)", aNumber);

@@ -2,13 +2,13 @@
 #define XtData_Model_HeaderFile
 
 #include "XtData_Header.h"
+#include "XtData_IndexTable.h"
 
 #include <Interface_InterfaceModel.hxx>
 
 #include <istream>
-#include <map>
 #include <ostream>
-#include <unordered_map>
+#include <vector>
 
 class XtData_Object;
 
@@ -55,8 +55,9 @@ private:
 
 private:
   quorvane::handle<XtData_Header> myHeader;
-  std::map<int, quorvane::handle<Standard_Transient>> myIndices;
-  std::unordered_map<const Standard_Transient*, int> myLabels;
+  XtData_IndexTable<int> myIndices;  //!< node index -> entity number in the model
+  std::vector<int> myLabels;          //!< entity number - 1 -> its node index
+
 };
 
 #endif
