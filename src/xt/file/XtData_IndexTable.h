@@ -110,12 +110,13 @@ private:
     bool IsBound = false;
   };
 
-  // The flat array may grow to four times the entries held, and 64K more.
+  // The flat array may grow to four times the entries held, and 1024 more:
+  // one far index of a small file stays out of it.
   bool isDense(int theIndex) const
   {
     return theIndex >= 0
         && (static_cast<std::size_t>(theIndex) < myDense.size()
-            || static_cast<std::size_t>(theIndex) < 4 * static_cast<std::size_t>(myCount) + 65536);
+            || static_cast<std::size_t>(theIndex) < 4 * static_cast<std::size_t>(myCount) + 1024);
   }
 
 private:
