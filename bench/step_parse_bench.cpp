@@ -1,6 +1,7 @@
 // Parsing and writing ~100 MB of STEP text (renumbered copies of a real
 // AP242 part) against reading and writing the same bytes raw, through files.
 // The memory the model read holds is reported as a multiple of the file size.
+#include "PeakMemory.h"
 #include "StepBenchInput.h"
 
 #include <StepData_StepReader.hxx>
@@ -43,26 +44,6 @@ namespace
     return mallinfo2().uordblks;
   }
 
-  // A line of /proc/self/status in bytes ("VmRSS", "VmHWM").
-  size_t statusBytes(const std::string& theKey)
-  {
-    std::ifstream aStatus("/proc/self/status");
-    std::string aLine;
-    while (std::getline(aStatus, aLine))
-      if (aLine.compare(0, theKey.size() + 1, theKey + ":") == 0)
-        return std::strtoull(aLine.c_str() + theKey.size() + 1, nullptr, 10) * 1024;
-    return 0;
-  }
-
-  // Resident memory from now on: the freed heap given back, the high-water
-  // mark set to what is resident now. Returns what is resident.
-  size_t startPeak()
-  {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return statusBytes("VmRSS");
-  }
-
   void BM_RawRead(benchmark::State& theState)
   {
     const size_t aSize = inputSize();
@@ -79,7 +60,7 @@ namespace
     for (auto _ : theState)
     {
       theState.PauseTiming();
-      const size_t aResident = startPeak();
+      const size_t aResident = PeakMemory::StartPeak();
       theState.ResumeTiming();
       const size_t aBefore = heapBytes();
       quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
@@ -90,7 +71,7 @@ namespace
       // it held resident at once (its block, id table and the model's index
       // included).
       aModelRatio = static_cast<double>(heapBytes() - aBefore) / static_cast<double>(aSize);
-      aPeakRatio = std::max(aPeakRatio, static_cast<double>(statusBytes("VmHWM") - aResident) / static_cast<double>(aSize));
+      aPeakRatio = std::max(aPeakRatio, static_cast<double>(PeakMemory::StatusBytes("VmHWM") - aResident) / static_cast<double>(aSize));
       theState.counters["entities"] = aModel->NbEntities();
       // Freeing the model is the cost of closing it, not of parsing.
       theState.PauseTiming();

@@ -1,0 +1,17 @@
+#include "XtGeom_Cone.h"
+
+#include "XtData_Field.h"
+
+void XtGeom_Cone::SetField(int theFieldId, XtData_Field& theField) const
+{
+  switch (theFieldId)
+  {
+    case 49: theField.Set(pvec); return;
+    case 81: theField.Set(axis); return;
+    case 55: theField.Set(radius); return;
+    case 82: theField.Set(sin_half_angle); return;
+    case 83: theField.Set(cos_half_angle); return;
+    case 54: theField.Set(x_axis); return;
+    default: XtGeom_Surface::SetField(theFieldId, theField); return;
+  }
+}

@@ -1,0 +1,15 @@
+#include "XtGeom_Sphere.h"
+
+#include "XtData_Field.h"
+
+void XtGeom_Sphere::SetField(int theFieldId, XtData_Field& theField) const
+{
+  switch (theFieldId)
+  {
+    case 52: theField.Set(centre); return;
+    case 55: theField.Set(radius); return;
+    case 81: theField.Set(axis); return;
+    case 54: theField.Set(x_axis); return;
+    default: XtGeom_Surface::SetField(theFieldId, theField); return;
+  }
+}

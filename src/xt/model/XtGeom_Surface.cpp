@@ -1,0 +1,12 @@
+#include "XtGeom_Surface.h"
+
+#include "XtData_Field.h"
+
+void XtGeom_Surface::SetField(int theFieldId, XtData_Field& theField) const
+{
+  switch (theFieldId)
+  {
+    case 43: theField.Set(sense); return;
+    default: XtGeom_Geometry::SetField(theFieldId, theField); return;
+  }
+}

@@ -1,0 +1,44 @@
+// Body of the XT fuzz target, shared with the ordinary suite that replays
+// its corpus (tests/xt).
+#ifndef Fuzz_Xt_HeaderFile
+#define Fuzz_Xt_HeaderFile
+
+#include <XtData_Model.h>
+#include <XtData_Object.h>
+
+#include <Interface_EntityIterator.hxx>
+#include <Standard_Failure.hxx>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+namespace Fuzz_Xt
+{
+  //! Reads the bytes as a transmit file, then walks every entity read
+  //! (shared entities, dump), as the translation and the framework do.
+  inline int ReadModel(const std::uint8_t* theData, std::size_t theSize)
+  {
+    std::istringstream aStream(std::string(reinterpret_cast<const char*>(theData), theSize));
+    quorvane::handle<XtData_Model> aModel = new XtData_Model();
+    try
+    {
+      aModel->Read(aStream);
+    }
+    catch (const Standard_Failure&)
+    {
+      // The header's out-of-range cases: the importer catches them.
+    }
+    std::ostringstream aDump;
+    for (int i = 1; i <= aModel->NbEntities(); ++i)
+    {
+      const quorvane::handle<XtData_Object> anObject = quorvane::handle<XtData_Object>::DownCast(aModel->Value(i));
+      Interface_EntityIterator anIter;
+      anObject->OwnShared(anIter);
+      anObject->Dump(aDump);
+    }
+    return 0;
+  }
+}
+
+#endif
