@@ -5,6 +5,7 @@
 #include <DxfControl_Controller.h>
 #include <JTCAFControl_XcafToJT.h>
 #include <JtData_Model.h>
+#include <JtNode_Base.h>
 #include <SATCAFControl_Reader.h>
 #include <SatControl_Controller.h>
 #include <XtCAFControl_Reader.h>
@@ -96,10 +97,12 @@ TEST(ExchangeComponents, WritersRefuseBeforeWritingAnything)
   EXPECT_TRUE(JTCAFControl_XcafToJT::JTModelStructure(quorvane::handle<TDocStd_Document>(), 0,
                                                       NCollection_List<IMeshTools_Parameters>())
                 .IsNull());
-  const MessageRecorder aRecorder;
+  // the JT writer stores the scene, and the file reads back to a root partition
   const TCollection_AsciiString aPath = aDir.File("model.jt");
-  EXPECT_FALSE(JtData_Model::Store(new JtData_Model(aPath, quorvane::handle<JtData_Model>()), aScene,
-                                   quorvane::handle<Message_ProgressIndicator>()));
-  EXPECT_TRUE(aRecorder.Has("JT export is not supported by this build", Message_Fail));
-  EXPECT_FALSE(std::filesystem::exists(aPath.ToCString()));
+  EXPECT_TRUE(JtData_Model::Store(new JtData_Model(aPath, quorvane::handle<JtData_Model>()), aScene,
+                                  quorvane::handle<Message_ProgressIndicator>()));
+  quorvane::handle<JtData_Model> aRead = new JtData_Model(aPath, quorvane::handle<JtData_Model>());
+  EXPECT_FALSE(aRead->Init(quorvane::handle<NCollection_BaseAllocator>(), quorvane::handle<Message_ProgressIndicator>(),
+                           false)
+                 .IsNull());
 }

@@ -2,6 +2,9 @@
 
 #include <exchange/ZelExportShape.h>
 
+#include <JtData_Model.h>
+#include <JtNode_Base.h>
+
 #include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_Sinert.hxx>
@@ -333,7 +336,6 @@ TEST(ZelExportShape, TranslatorFormatsNameTheMissingTranslator)
     const char* Failure;
   } THE_ROWS[] = {
     { FileFormat_DXF, "DXF export is not supported by this build", "Transfer to DXF has failed!" },
-    { FileFormat_JT, "JT export is not supported by this build", "Writing JT file has failed!" },
   };
   for (const auto& aRow : THE_ROWS)
   {
@@ -344,6 +346,21 @@ TEST(ZelExportShape, TranslatorFormatsNameTheMissingTranslator)
     EXPECT_TRUE(aRecorder.Has(aRow.Failure, Message_Fail));
     EXPECT_FALSE(std::filesystem::exists(aDir.Path() / "out"));
   }
+}
+
+// JT export goes through the JT writer: the file is written and reads back.
+TEST(ZelExportShape, JtExportWritesAFileThatReadsBack)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const MessageRecorder aRecorder;
+  EXPECT_TRUE(Export(docWithParts(), FileFormat_JT, aDir.File("out.jt")));
+  EXPECT_TRUE(aRecorder.Contains("Model saved in JT format"));
+  EXPECT_EQ(0, aRecorder.NbOf(Message_Fail));
+  quorvane::handle<JtData_Model> aRead = new JtData_Model(aDir.File("out.jt"), quorvane::handle<JtData_Model>());
+  EXPECT_FALSE(aRead->Init(quorvane::handle<NCollection_BaseAllocator>(), quorvane::handle<Message_ProgressIndicator>(),
+                           false)
+                 .IsNull());
 }
 
 TEST(ZelExportShape, EmptyDocumentHasNothingToSave)
