@@ -75,8 +75,8 @@ def load():
     schemas = [(int(r["schema"]), int(r["node_count"])) for r in read_tsv("schema_list.tsv")]
     groups = {}
     for r in read_tsv("nodes.tsv"):
-        fid = r["spec_field_id"].split("|")[0]
-        field = {"name": r["spec_field_name"], "letter": r["type_letter"],
+        fid = r["table_field_id"].split("|")[0]
+        field = {"name": r["table_field_name"], "letter": r["type_letter"],
                  "pclass": int(r["pointer_class"] or 0), "id": int(fid or 0),
                  "count": int(r["element_count"] or 0)}
         groups.setdefault(r["schema"], {}).setdefault(int(r["node_type"]), []).append(field)
