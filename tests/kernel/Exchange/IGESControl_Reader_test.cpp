@@ -1,5 +1,6 @@
 #include "IGESData_TestTools.hxx"
 #include "IGESRead_TestTools.hxx"
+#include "SanitizerTestTools.h"
 
 #include <BRep_Tool.hxx>
 #include <IGESControl_Reader.hxx>
@@ -77,15 +78,22 @@ TEST(IGESControl_Reader, SameShapesAndMessagesOnOneAndManyThreads)
   IGESControl_Controller::Init();
   const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
   const Standard_Integer aSavedThreads = aPool->NbDefaultThreadsToLaunch();
+  // Under the address sanitizer the first 28 surfaces of the impeller (cut
+  // by tests/tools/iges_first_roots.py) stand for its 277: two readings of
+  // the whole file take a tenth of the test's time limit there.
+  const bool isCut = SanitizerTestTools::THE_ADDRESS_SANITIZER;
+  const std::string aPath = isCut ? std::string(ZELVORA_TEST_DATA) + "/iges/impeller_first_28.igs"
+                                  : IGESData_TestTools::SamplePath("impeller.igs");
+  const char* const aLastShape = isCut ? "\n28: " : "\n277: ";
   std::string aReadings[2];
   const Standard_Integer aThreads[2] = { 1, 8 };
   for (int aRun = 0; aRun < 2; ++aRun)
   {
     aPool->SetNbDefaultThreadsToLaunch(aThreads[aRun]);
-    aReadings[aRun] = readingOf(IGESData_TestTools::SamplePath("impeller.igs"));
+    aReadings[aRun] = readingOf(aPath);
   }
   aPool->SetNbDefaultThreadsToLaunch(aSavedThreads);
-  EXPECT_NE(std::string::npos, aReadings[0].find("277: "));
+  EXPECT_NE(std::string::npos, aReadings[0].find(aLastShape));
   EXPECT_EQ(aReadings[0], aReadings[1]);
 }
 
