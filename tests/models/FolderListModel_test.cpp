@@ -316,10 +316,7 @@ TEST(FolderListModelTest, FolderVanishingDuringAScan)
   ensureApp();
   QTemporaryDir aDir;
   const QString aFolder = aDir.path() + "/many";
-  for (int anIndex = 0; anIndex < 20000; ++anIndex)
-  {
-    touch(QString("%1/f%2.stp").arg(aFolder).arg(anIndex));
-  }
+  touchMany(aFolder, 20000, [](int theIndex) { return QString("f%1.stp").arg(theIndex); });
   Listing aListing;
   aListing.Model.setFolder(aFolder);
   QDir(aFolder).removeRecursively();
@@ -331,11 +328,12 @@ TEST(FolderListModelTest, FolderVanishingDuringAScan)
 TEST(FolderListModelTest, HundredThousandEntries)
 {
   ensureApp();
-  QTemporaryDir aDir;
-  for (int anIndex = 0; anIndex < 100000; ++anIndex)
-  {
-    touch(QString("%1/f%2.stp").arg(aDir.path()).arg(anIndex, 6, 10, QChar('0')));
-  }
+  // In memory where the system has it: making and removing the files on a
+  // disk shared with other tests took most of this test's time.
+  const QString aMemory = "/dev/shm";
+  QTemporaryDir aDir(QFileInfo(aMemory).isWritable() ? aMemory + "/zelvora-folder-XXXXXX" : QString());
+  ASSERT_TRUE(aDir.isValid());
+  touchMany(aDir.path(), 100000, [](int theIndex) { return QString("f%1.stp").arg(theIndex, 6, 10, QChar('0')); });
   {
     Listing aListing;
     aListing.Model.setShowDotAndDotDot(false);

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 
@@ -77,6 +80,22 @@ namespace ModelsTest
     QFile aFile(thePath);
     aFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
     aFile.write(theData);
+  }
+
+  //! Makes theCount empty files in theFolder (made first), named by
+  //! theName from their index: one system call each, for folders of
+  //! many thousand files.
+  inline void touchMany(const QString& theFolder, const int theCount, const std::function<QString(int)>& theName)
+  {
+    QDir().mkpath(theFolder);
+    const std::string aFolder = QFile::encodeName(theFolder).toStdString() + "/";
+    for (int anIndex = 0; anIndex < theCount; ++anIndex)
+    {
+      const std::string aPath = aFolder + QFile::encodeName(theName(anIndex)).toStdString();
+      const int aFile = ::open(aPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      ASSERT_GE(aFile, 0) << aPath;
+      ::close(aFile);
+    }
   }
 }
 

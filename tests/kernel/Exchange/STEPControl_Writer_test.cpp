@@ -2,6 +2,7 @@
 // back by the reader keep their faces, area and volume.
 #include "Exchange_TestTools.hxx"
 #include "StepWrite_TestTools.hxx"
+#include "SanitizerTestTools.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepTools.hxx>
@@ -659,11 +660,22 @@ namespace
     return BRepBuilderAPI_MakeFace(aSurface, 1.e-7).Face();
   }
 
+  //! Whether the theIndex-th spline is sampled: the first eight, then every theEvery-th.
+  bool sampled(const int theIndex, const int theEvery)
+  {
+    return theIndex < 8 || theIndex % theEvery == 0;
+  }
+
   //! Points of theShape's B-spline faces (inside their parameter bounds)
   //! and edges, "surface x y z" and "curve x y z" lines; theShift moves
-  //! the surface points off their surfaces.
+  //! the surface points off their surfaces. Under the address sanitizer the
+  //! first eight splines and every fourth after them are sampled: the judge
+  //! (not sanitized) takes most of the test's time there, and the writer has
+  //! written every spline all the same.
   size_t splinePoints(const TopoDS_Shape& theShape, std::ostream& theStream, const double theShift = 0.0)
   {
+    const int anEvery = SanitizerTestTools::THE_ADDRESS_SANITIZER ? 4 : 1;
+    int aNbSplines = 0;
     size_t aNb = 0;
     theStream.precision(17);
     for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
@@ -672,7 +684,7 @@ namespace
       quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(aFace);
       if (const Geom_RectangularTrimmedSurface* aTrimmed = dynamic_cast<const Geom_RectangularTrimmedSurface*>(aSurface.get()))
         aSurface = aTrimmed->BasisSurface();
-      if (dynamic_cast<const Geom_BSplineSurface*>(aSurface.get()) == nullptr)
+      if (dynamic_cast<const Geom_BSplineSurface*>(aSurface.get()) == nullptr || !sampled(aNbSplines++, anEvery))
         continue;
       double aU1 = 0, aU2 = 0, aV1 = 0, aV2 = 0;
       BRepTools::UVBounds(aFace, aU1, aU2, aV1, aV2);
@@ -690,7 +702,7 @@ namespace
       quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(TopoDS::Edge(anExp.Current()), aFirst, aLast);
       if (const Geom_TrimmedCurve* aTrimmed = dynamic_cast<const Geom_TrimmedCurve*>(aCurve.get()))
         aCurve = aTrimmed->BasisCurve();
-      if (dynamic_cast<const Geom_BSplineCurve*>(aCurve.get()) == nullptr)
+      if (dynamic_cast<const Geom_BSplineCurve*>(aCurve.get()) == nullptr || !sampled(aNbSplines++, anEvery))
         continue;
       for (const double s : { 0.25, 0.6 })
       {
@@ -747,7 +759,11 @@ TEST_P(BSplineJudge, WrittenBSplinesPassAnIndependentJudge)
     splinePoints(aShape, anOffStream, 0.01);
   }
   EXPECT_EQ(0, judge(aStep, aPoints));
-  EXPECT_EQ(1, judge(aStep, anOff));
+  // The judge is the same script in both trees: the ordinary one shows that
+  // it refuses points off the splines, the sanitized one spends its time on
+  // the writer.
+  if (!SanitizerTestTools::THE_ADDRESS_SANITIZER)
+    EXPECT_EQ(1, judge(aStep, anOff));
   std::filesystem::remove(aStep);
   std::filesystem::remove(aPoints);
   std::filesystem::remove(anOff);
