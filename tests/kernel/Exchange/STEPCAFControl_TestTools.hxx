@@ -33,7 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
@@ -258,10 +258,38 @@ namespace STEPCAFControl_TestTools
 
   //! Instances of theType written as simple instances ("#n=TYPE("), as the
   //! samples' MANIFEST counts them.
+  //! The instances "#N = theType (" of theBytes (spaces allowed around "="
+  //! and before the parenthesis): a plain scan, as a regular expression over
+  //! a file of megabytes is slow, the more under the sanitizers.
   inline int CountInstances(const std::string& theBytes, const std::string& theType)
   {
-    const std::regex aPattern("#[0-9]+\\s*=\\s*" + theType + "\\s*\\(");
-    return int(std::distance(std::sregex_iterator(theBytes.begin(), theBytes.end(), aPattern), std::sregex_iterator()));
+    const auto isSpace = [](char theChar) { return std::isspace(static_cast<unsigned char>(theChar)) != 0; };
+    const auto isDigit = [](char theChar) { return theChar >= '0' && theChar <= '9'; };
+    const size_t aSize = theBytes.size();
+    int aNb = 0;
+    for (size_t aHash = theBytes.find('#'); aHash != std::string::npos; aHash = theBytes.find('#', aHash + 1))
+    {
+      size_t i = aHash + 1;
+      if (i >= aSize || !isDigit(theBytes[i]))
+        continue;
+      while (i < aSize && isDigit(theBytes[i]))
+        ++i;
+      while (i < aSize && isSpace(theBytes[i]))
+        ++i;
+      if (i >= aSize || theBytes[i] != '=')
+        continue;
+      ++i;
+      while (i < aSize && isSpace(theBytes[i]))
+        ++i;
+      if (theBytes.compare(i, theType.size(), theType) != 0)
+        continue;
+      i += theType.size();
+      while (i < aSize && isSpace(theBytes[i]))
+        ++i;
+      if (i < aSize && theBytes[i] == '(')
+        ++aNb;
+    }
+    return aNb;
   }
 
   inline std::string ReadBytes(const std::string& thePath)
