@@ -39,6 +39,10 @@ XtData_Reader::XtData_Reader(std::istream& theStream, int theFormat)
     {
       mySize = static_cast<std::int64_t>(anEnd - myStart);
       myIndices.Reserve(NodesGuess());
+      // Most references of a file wait for a node further on: room for one
+      // per node, so that the list seldom moves (and touches again) what it
+      // holds.
+      myWaiting.reserve(static_cast<std::size_t>(NodesGuess()));
     }
     theStream.clear();
   }

@@ -11,7 +11,6 @@
 #include <gp_XYZ.hxx>
 
 #include <cstdint>
-#include <deque>
 #include <istream>
 #include <vector>
 
@@ -143,9 +142,7 @@ private:
   char myToken[256];
   int myTokenLength = 0;
   XtData_IndexTable<Slot> myIndices;
-  //! A deque: it grows with the file without moving (and touching again)
-  //! the entries it holds.
-  std::deque<Waiting> myWaiting;
+  std::vector<Waiting> myWaiting;
   std::vector<quorvane::handle<Standard_Transient>> myKept;
 };
 
