@@ -159,6 +159,51 @@ TEST(XtData_Reader, TokensOverTheLimitFail)
   EXPECT_FALSE(aReader2.Read(aValue, 4));
 }
 
+// The reader parses a value where it lies in its 64 KiB block and gathers
+// one that the block's end cuts: both must give the same values.
+TEST(XtData_Reader, ValuesCutByTheBlockEnd)
+{
+  constexpr std::size_t THE_BLOCK = std::size_t(1) << 16;
+  for (std::size_t aShift = 1; aShift <= 12; ++aShift)
+  {
+    std::istringstream aText(std::string(THE_BLOCK - aShift, ' ') + "-12.5e3 123456 - +7 ?");
+    XtData_Reader aTextReader(aText, 0);
+    double aReal = 0.0;
+    double aDash = 1.0;
+    int anInteger = 0;
+    int aSigned = 0;
+    int aNull = 0;
+    ASSERT_TRUE(aTextReader.Read(aReal)) << aShift;
+    EXPECT_EQ(-12500.0, aReal) << aShift;
+    ASSERT_TRUE(aTextReader.Read(anInteger, 4)) << aShift;
+    EXPECT_EQ(123456, anInteger) << aShift;
+    ASSERT_TRUE(aTextReader.Read(aDash)) << aShift;
+    EXPECT_EQ(0.0, aDash) << aShift;
+    ASSERT_TRUE(aTextReader.Read(aSigned, 4)) << aShift;
+    EXPECT_EQ(7, aSigned) << aShift;
+    ASSERT_TRUE(aTextReader.Read(aNull, 4)) << aShift;
+    EXPECT_EQ(XtData::NullInteger, aNull) << aShift;
+    EXPECT_FALSE(aTextReader.Read(aNull, 4)) << aShift;
+
+    // 1.5 as a big-endian double, -2 in four bytes, index 65534 in two shorts.
+    const char aValues[] = "\x3F\xF8\x00\x00\x00\x00\x00\x00\xFF\xFF\xFF\xFE\x80\x00\x00\x01";
+    std::istringstream aBinary(std::string(THE_BLOCK - aShift, '\0') + std::string(aValues, sizeof(aValues) - 1));
+    XtData_Reader aBinaryReader(aBinary, XtData_Reader::Format_Binary);
+    int aPad = -1;
+    for (std::size_t i = 0; i < THE_BLOCK - aShift; ++i)
+    {
+      ASSERT_TRUE(aBinaryReader.Read(aPad, 1));
+    }
+    ASSERT_TRUE(aBinaryReader.Read(aReal)) << aShift;
+    EXPECT_EQ(1.5, aReal) << aShift;
+    ASSERT_TRUE(aBinaryReader.Read(aSigned, 4)) << aShift;
+    EXPECT_EQ(-2, aSigned) << aShift;
+    ASSERT_TRUE(aBinaryReader.Read(anInteger, 0)) << aShift;
+    EXPECT_EQ(65534, anInteger) << aShift;
+    EXPECT_FALSE(aBinaryReader.Read(aPad, 1)) << aShift;
+  }
+}
+
 TEST(XtData_Reader, BinaryIndices)
 {
   std::istringstream aStream(std::string("\x00\x01\x80\x00\x00\x01", 6));

@@ -282,13 +282,15 @@ bool XtData_Field::Read(XtData_Reader& theReader, const QRV_PARASOLID_FIELD& the
   {
     return true;
   }
-  if (XtData::ToFieldType(theField.Letter, false) == XtData::Kind_None)
+  // Every letter that has a kind has a width, and only those.
+  const int aWidth = XtData::BinaryWidth(theField.Letter);
+  if (aWidth == 0)
   {
     return false;
   }
   // A count the rest of the stream cannot hold fails before anything is
   // made: each value takes at least one byte in text, its width in binary.
-  const int aMinBytes = theReader.IsBinary() ? XtData::BinaryWidth(theField.Letter) : 1;
+  const int aMinBytes = theReader.IsBinary() ? aWidth : 1;
   if (!theReader.CanHold(aCount, aMinBytes))
   {
     return false;

@@ -30,7 +30,9 @@ public:
       const std::size_t aPos = static_cast<std::size_t>(theIndex);
       if (aPos >= myDense.size())
       {
-        myDense.resize(aPos + 1, Entry());
+        // Indices arrive nearly in order: the array grows by whole steps
+        // (unbound entries), not by one entry per new index.
+        myDense.resize(std::max(aPos + 1, std::min(2 * myDense.size() + 64, denseLimit())), Entry());
       }
       Entry& anEntry = myDense[aPos];
       if (!anEntry.IsBound)
@@ -115,9 +117,10 @@ private:
   bool isDense(int theIndex) const
   {
     return theIndex >= 0
-        && (static_cast<std::size_t>(theIndex) < myDense.size()
-            || static_cast<std::size_t>(theIndex) < 4 * static_cast<std::size_t>(myCount) + 1024);
+        && (static_cast<std::size_t>(theIndex) < myDense.size() || static_cast<std::size_t>(theIndex) < denseLimit());
   }
+
+  std::size_t denseLimit() const { return 4 * static_cast<std::size_t>(myCount) + 1024; }
 
 private:
   std::vector<Entry> myDense;

@@ -14,6 +14,8 @@ namespace
   constexpr std::size_t THE_BLOCK = 1 << 16;
   // Counted strings hold at most this many characters.
   constexpr int THE_MAX_STRING = 1023;
+  // A text token and its ending blank take at most this many characters.
+  constexpr int THE_TOKEN_LIMIT = 255;
 
   bool isLineBreak(int theChar) { return theChar == '\r' || theChar == '\n'; }
 }
@@ -36,9 +38,11 @@ XtData_Reader::XtData_Reader(std::istream& theStream, int theFormat)
     if (anEnd != std::streampos(-1) && theStream.good())
     {
       mySize = static_cast<std::int64_t>(anEnd - myStart);
-      // Nodes take some tens of bytes: room for the indices of most files
-      // without moving the table.
-      myIndices.Reserve(static_cast<int>(std::min<std::int64_t>(mySize / 32, 1 << 26)));
+      myIndices.Reserve(NodesGuess());
+      // Most references of a file wait for a node further on: room for one
+      // per node, so that the list seldom moves (and touches again) what it
+      // holds.
+      myWaiting.reserve(static_cast<std::size_t>(NodesGuess()));
     }
     theStream.clear();
   }
@@ -57,22 +61,18 @@ bool XtData_Reader::fill()
   return myEnd != myPos;
 }
 
-int XtData_Reader::Get()
+int XtData_Reader::getNext(bool theToTake)
 {
   if (myPos == myEnd && !fill())
   {
     return -1;
   }
-  return static_cast<unsigned char>(*myPos++);
-}
-
-int XtData_Reader::Peek()
-{
-  if (myPos == myEnd && !fill())
+  const int aByte = static_cast<unsigned char>(*myPos);
+  if (theToTake)
   {
-    return -1;
+    ++myPos;
   }
-  return static_cast<unsigned char>(*myPos);
+  return aByte;
 }
 
 bool XtData_Reader::CanHold(std::int64_t theCount, int theMinBytes) const
@@ -85,8 +85,17 @@ bool XtData_Reader::CanHold(std::int64_t theCount, int theMinBytes) const
   {
     return true;
   }
+  // Asked for every field: a product, not a division. Counts are below
+  // 2^31 and widths below 64, so it cannot overflow.
   const std::int64_t aLeft = mySize - Offset();
-  return theCount <= aLeft / (theMinBytes > 0 ? theMinBytes : 1);
+  return aLeft >= 0 ? theCount * (theMinBytes > 0 ? theMinBytes : 1) <= aLeft : theCount == 0;
+}
+
+int XtData_Reader::NodesGuess() const
+{
+  // Nodes take some tens of bytes: room for the nodes of most files. A
+  // reservation costs no memory until it is used.
+  return mySize > 0 ? static_cast<int>(std::min<std::int64_t>(mySize / 32, 1 << 26)) : 0;
 }
 
 bool XtData_Reader::Rewind()
@@ -109,28 +118,35 @@ void XtData_Reader::ReleaseStream()
   myConsumed = 0;
 }
 
-bool XtData_Reader::readBytes(unsigned char* theBytes, int theCount)
+const unsigned char* XtData_Reader::readBytes(unsigned char* theSpare, int theCount)
 {
+  if (myEnd - myPos >= theCount)
+  {
+    const unsigned char* aBytes = reinterpret_cast<const unsigned char*>(myPos);
+    myPos += theCount;
+    return aBytes;
+  }
   for (int i = 0; i < theCount; ++i)
   {
     const int aByte = Get();
     if (aByte < 0)
     {
-      return false;
+      return nullptr;
     }
-    theBytes[i] = static_cast<unsigned char>(aByte);
+    theSpare[i] = static_cast<unsigned char>(aByte);
   }
-  return true;
+  return theSpare;
 }
 
 bool XtData_Reader::readBinaryInt(int& theValue, int theWidth)
 {
-  unsigned char aBytes[4];
+  unsigned char aSpare[4];
   if (theWidth != 1 && theWidth != 2 && theWidth != 4)
   {
     return false;
   }
-  if (!readBytes(aBytes, theWidth))
+  const unsigned char* aBytes = readBytes(aSpare, theWidth);
+  if (aBytes == nullptr)
   {
     return false;
   }
@@ -166,6 +182,57 @@ bool XtData_Reader::readIndex(int& theValue)
   // Indices of 32767 and more take two shorts: the remainder, negated and
   // less one, then the quotient.
   theValue = (-aSigned - 1) + 32767 * static_cast<std::int16_t>(aSecond);
+  return true;
+}
+
+bool XtData_Reader::readToken(const char*& theBegin, const char*& theEnd)
+{
+  for (;;)
+  {
+    while (myPos != myEnd && (*myPos == ' ' || isLineBreak(*myPos)))
+    {
+      ++myPos;
+    }
+    if (myPos != myEnd)
+    {
+      break;
+    }
+    if (!fill())
+    {
+      return false;
+    }
+  }
+  const char* aStart = myPos;
+  if (*aStart == '?')
+  {
+    ++myPos;
+    theBegin = aStart;
+    theEnd = myPos;
+    return true;
+  }
+  // Most tokens lie whole in the block, their blank within the limit: they
+  // are parsed where they are. One cut by a line break or by the block's
+  // end, or too long, takes the byte-wise path, which also tells the fault.
+  const char* aLast = myEnd - aStart > THE_TOKEN_LIMIT ? aStart + THE_TOKEN_LIMIT : myEnd;
+  for (const char* aChar = aStart + 1; aChar != aLast; ++aChar)
+  {
+    if (*aChar == ' ')
+    {
+      myPos = aChar + 1;
+      theBegin = aStart;
+      theEnd = myPos;
+      return true;
+    }
+    if (isLineBreak(*aChar))
+    {
+      break;
+    }
+  }
+  if (!ReadField(theBegin, THE_TOKEN_LIMIT))
+  {
+    return false;
+  }
+  theEnd = theBegin + myTokenLength;
   return true;
 }
 
@@ -222,7 +289,8 @@ bool XtData_Reader::Read(int& theValue, int theWidth)
     return theWidth == 0 ? readIndex(theValue) : readBinaryInt(theValue, theWidth);
   }
   const char* aToken = nullptr;
-  if (!ReadField(aToken, 255))
+  const char* anEnd = nullptr;
+  if (!readToken(aToken, anEnd))
   {
     return false;
   }
@@ -232,12 +300,11 @@ bool XtData_Reader::Read(int& theValue, int theWidth)
     return true;
   }
   const char* aBegin = aToken;
-  if (*aBegin == '+' && aBegin[1] != '-')
+  if (*aBegin == '+' && aBegin + 1 != anEnd && aBegin[1] != '-')
   {
     ++aBegin;
   }
   long long aValue = 0;
-  const char* anEnd = aToken + myTokenLength;
   const std::from_chars_result aResult = std::from_chars(aBegin, anEnd, aValue);
   if (aResult.ptr == aBegin)
   {
@@ -254,7 +321,8 @@ bool XtData_Reader::Read(int& theValue, int theWidth)
 bool XtData_Reader::readText(double& theValue)
 {
   const char* aToken = nullptr;
-  if (!ReadField(aToken, 255))
+  const char* anEnd = nullptr;
+  if (!readToken(aToken, anEnd))
   {
     return false;
   }
@@ -263,13 +331,12 @@ bool XtData_Reader::readText(double& theValue)
     theValue = XtData::NullReal;
     return true;
   }
-  if (aToken[0] == '-' && (aToken[1] == ' ' || aToken[1] == '\0'))
+  if (aToken[0] == '-' && (aToken + 1 == anEnd || aToken[1] == ' '))
   {
     theValue = 0.0;
     return true;
   }
   const char* aBegin = aToken[0] == '+' ? aToken + 1 : aToken;
-  const char* anEnd = aToken + myTokenLength;
   const std::from_chars_result aResult = std::from_chars(aBegin, anEnd, theValue);
   if (aResult.ptr == aBegin)
   {
@@ -280,8 +347,8 @@ bool XtData_Reader::readText(double& theValue)
     // Beyond the range of doubles: the nearest value that strtod gives.
     theValue = 0.0;
     const bool isNegative = *aBegin == '-';
-    const char* anExp = std::strpbrk(aBegin, "eE");
-    const bool isLarge = anExp != nullptr && anExp[1] != '-';
+    const char* anExp = std::find_if(aBegin, anEnd, [](char theChar) { return theChar == 'e' || theChar == 'E'; });
+    const bool isLarge = anExp != anEnd && (anExp + 1 == anEnd || anExp[1] != '-');
     if (isLarge)
     {
       theValue = isNegative ? -HUGE_VAL : HUGE_VAL;
@@ -296,8 +363,9 @@ bool XtData_Reader::Read(double& theValue)
   {
     return readText(theValue);
   }
-  unsigned char aBytes[8];
-  if (!readBytes(aBytes, 8))
+  unsigned char aSpare[8];
+  const unsigned char* aBytes = readBytes(aSpare, 8);
+  if (aBytes == nullptr)
   {
     return false;
   }
@@ -473,20 +541,24 @@ void XtData_Reader::SetObject(int theIndex, quorvane::handle<XtData_Object>& the
 
 void XtData_Reader::SetPointer(const quorvane::handle<Standard_Transient>& theEntity, int theIndex)
 {
+  const quorvane::handle<XtData_Object> anObject = quorvane::handle<XtData_Object>::DownCast(theEntity);
+  if (!anObject.IsNull())
+  {
+    SetPointer(anObject, theIndex);
+  }
+}
+
+void XtData_Reader::SetPointer(const quorvane::handle<XtData_Object>& theEntity, int theIndex)
+{
   Slot& aSlot = myIndices.Bind(theIndex);
   if (!aSlot.Entity.IsNull())
   {
     return;
   }
-  const quorvane::handle<XtData_Object> anObject = quorvane::handle<XtData_Object>::DownCast(theEntity);
-  if (anObject.IsNull())
-  {
-    return;
-  }
-  aSlot.Entity = anObject;
+  aSlot.Entity = theEntity;
   for (int aWaiting = aSlot.Pending; aWaiting >= 0; aWaiting = myWaiting[static_cast<std::size_t>(aWaiting)].Next)
   {
-    *myWaiting[static_cast<std::size_t>(aWaiting)].Slot = anObject;
+    *myWaiting[static_cast<std::size_t>(aWaiting)].Slot = theEntity;
   }
   aSlot.Pending = -1;
 }

@@ -66,6 +66,8 @@ public:
   //! Declares that theEntity has index theIndex and fills the slots that
   //! wait for it; the first entity of an index keeps it.
   void SetPointer(const quorvane::handle<Standard_Transient>& theEntity, int theIndex);
+  //! The same for an entity already known as one.
+  void SetPointer(const quorvane::handle<XtData_Object>& theEntity, int theIndex);
 
   //! Keeps theObject alive until the reader goes (an array that a repeated
   //! field replaced may still hold slots waiting for an index).
@@ -74,14 +76,17 @@ public:
   // Byte level, used by the header.
 
   //! The next byte, or -1 at the end of the stream.
-  int Get();
+  int Get() { return myPos != myEnd ? static_cast<unsigned char>(*myPos++) : getNext(true); }
   //! The next byte without taking it, or -1.
-  int Peek();
+  int Peek() { return myPos != myEnd ? static_cast<unsigned char>(*myPos) : getNext(false); }
   //! Bytes taken since the reader was made.
   std::int64_t Offset() const { return myConsumed + (myPos - myBegin()); }
   //! True when theCount values of theMinBytes bytes each can still be in the
   //! stream (always true when its size is unknown).
   bool CanHold(std::int64_t theCount, int theMinBytes) const;
+  //! The number of nodes the stream may hold, for reserving tables: a
+  //! guess from its size (0 when the size is unknown).
+  int NodesGuess() const;
   //! Goes back to the position the reader was made at.
   bool Rewind();
   //! Gives the stream back positioned after the last byte taken.
@@ -95,8 +100,15 @@ public:
 
 private:
   bool fill();
+  int getNext(bool theToTake);
   const char* myBegin() const { return myBuffer.data(); }
-  bool readBytes(unsigned char* theBytes, int theCount);
+  //! The next theCount bytes, in the block when they lie there whole (no
+  //! copy), else gathered into theSpare; null at the end of the stream.
+  const unsigned char* readBytes(unsigned char* theSpare, int theCount);
+  //! The next text token, as ReadField takes it: in the block where it lies
+  //! whole, else gathered into the token buffer. theEnd is past the blank
+  //! that ends it, if any.
+  bool readToken(const char*& theBegin, const char*& theEnd);
   bool readBinaryInt(int& theValue, int theWidth);
   bool readIndex(int& theValue);
   bool readText(double& theValue);

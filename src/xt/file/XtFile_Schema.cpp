@@ -1,6 +1,8 @@
 #include "XtFile_Schema.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 XtFile_Schema::XtFile_Schema(int theRow)
 : myNumber(0),
@@ -17,7 +19,23 @@ XtFile_Schema::XtFile_Schema(int theRow)
   {
     const XtFile_CNode& aNode = XtFile_CNodes[aSchema.Nodes[i]];
     const int aType = XtFile_CNodeNames[aNode.NodeNamePosition - 1].NodeType;
-    myNodes[aType] = new XtFile_Node(this, aNode);
+    SetNode(aType, new XtFile_Node(this, aNode));
+  }
+}
+
+void XtFile_Schema::SetNode(int theNodeType, const quorvane::handle<XtFile_Node>& theNode)
+{
+  myNodes[theNodeType] = theNode;
+  // Node types of the built-in tables are below this; a file may name any
+  // 2-byte type, which the map alone keeps.
+  constexpr int THE_FLAT_TYPES = 1024;
+  if (theNodeType >= 0 && theNodeType < THE_FLAT_TYPES)
+  {
+    if (static_cast<std::size_t>(theNodeType) >= myByType.size())
+    {
+      myByType.resize(static_cast<std::size_t>(theNodeType) + 1, nullptr);
+    }
+    myByType[static_cast<std::size_t>(theNodeType)] = theNode.get();
   }
 }
 
@@ -40,14 +58,27 @@ quorvane::handle<XtFile_Schema> XtFile_Schema::GetLast()
 
 int XtFile_Schema::FindNodeDriver(int theNodeType)
 {
-  for (int i = 0; i < XtFile_NbCNodeNames; ++i)
-  {
-    if (XtFile_CNodeNames[i].NodeType == theNodeType)
+  // Asked once per entity when a model is read or released: the positions
+  // by node type, made once (node types are small numbers).
+  static const std::vector<int> THE_POSITIONS = []() {
+    int aMax = 0;
+    for (int i = 0; i < XtFile_NbCNodeNames; ++i)
     {
-      return i + 1;
+      aMax = std::max(aMax, XtFile_CNodeNames[i].NodeType);
     }
-  }
-  return 0;
+    std::vector<int> aPositions(static_cast<std::size_t>(aMax) + 1, 0);
+    for (int i = XtFile_NbCNodeNames - 1; i >= 0; --i)
+    {
+      if (XtFile_CNodeNames[i].NodeType >= 0)
+      {
+        aPositions[static_cast<std::size_t>(XtFile_CNodeNames[i].NodeType)] = i + 1;
+      }
+    }
+    return aPositions;
+  }();
+  return theNodeType >= 0 && static_cast<std::size_t>(theNodeType) < THE_POSITIONS.size()
+           ? THE_POSITIONS[static_cast<std::size_t>(theNodeType)]
+           : 0;
 }
 
 int XtFile_Schema::FindFieldDriver(const TCollection_AsciiString& theName, int theKind)
@@ -75,6 +106,10 @@ const char* XtFile_Schema::FieldName(int theFieldId)
 
 quorvane::handle<XtFile_Node> XtFile_Schema::Node(int theNodeType) const
 {
+  if (theNodeType >= 0 && static_cast<std::size_t>(theNodeType) < myByType.size())
+  {
+    return myByType[static_cast<std::size_t>(theNodeType)];
+  }
   const auto aFound = myNodes.find(theNodeType);
   return aFound != myNodes.end() ? aFound->second : quorvane::handle<XtFile_Node>();
 }

@@ -1,11 +1,13 @@
 #ifndef XtFile_Schema_HeaderFile
 #define XtFile_Schema_HeaderFile
 
+#include "XtData_Object.h"
 #include "XtFile_Node.h"
 
 #include <TCollection_AsciiString.hxx>
 
 #include <map>
+#include <vector>
 
 //! The working copy of one built-in schema for one read: its node
 //! descriptions by node type. Every copy is new, so that the schema changes
@@ -34,6 +36,8 @@ public:
   //! Makes the entity of theNodeType into theEntity (left as it is for a
   //! node type without entity class).
   static void NewObject(int theNodeType, quorvane::handle<Standard_Transient>& theEntity);
+  //! The same as an entity: null for a node type without entity class.
+  static quorvane::handle<XtData_Object> NewEntity(int theNodeType);
 
   int Number() const { return myNumber; }
   //! How far the built-in layouts are known (XtFile_SchemaStatus).
@@ -42,7 +46,7 @@ public:
 
   //! The description of theNodeType, or null.
   quorvane::handle<XtFile_Node> Node(int theNodeType) const;
-  void SetNode(int theNodeType, const quorvane::handle<XtFile_Node>& theNode) { myNodes[theNodeType] = theNode; }
+  void SetNode(int theNodeType, const quorvane::handle<XtFile_Node>& theNode);
   int NbNodes() const { return static_cast<int>(myNodes.size()); }
   const std::map<int, quorvane::handle<XtFile_Node>>& Nodes() const { return myNodes; }
 
@@ -50,6 +54,8 @@ private:
   int myNumber;
   int myStatus;
   std::map<int, quorvane::handle<XtFile_Node>> myNodes;
+  //! The same descriptions by node type, for the look-up of every node read.
+  std::vector<XtFile_Node*> myByType;
 };
 
 #endif

@@ -175,8 +175,7 @@ int XtData_Model::readNodes(XtData_Reader& theReader, XtData_ReadState& theState
       int aNull = -1;
       return theReader.Read(aNull, 2) && aNull == (aFormat & 1) ? 0 : -1;
     }
-    quorvane::handle<Standard_Transient> anEntity;
-    XtFile_Schema::NewObject(aType, anEntity);
+    const quorvane::handle<XtData_Object> anEntity = XtFile_Schema::NewEntity(aType);
     quorvane::handle<XtFile_Node> aNode = theState.Schema->Node(aType);
     const bool isNew = aNode.IsNull();
     if (isNew)
@@ -201,12 +200,8 @@ int XtData_Model::readNodes(XtData_Reader& theReader, XtData_ReadState& theState
         theState.Schema->SetNode(aType, aNode);
       }
     }
-    quorvane::handle<XtData_Object> anObject = quorvane::handle<XtData_Object>::DownCast(anEntity);
-    if (anObject.IsNull())
-    {
-      anObject = new XtData_UnknownObject(aType);
-      anEntity.Nullify();
-    }
+    const quorvane::handle<XtData_Object> anObject =
+      anEntity.IsNull() ? quorvane::handle<XtData_Object>(new XtData_UnknownObject(aType)) : anEntity;
     if (!anObject->Read(theReader, aNode))
     {
       theState.NodeIndex = anObject->Index();
@@ -240,6 +235,8 @@ int XtData_Model::Read(std::istream& theStream)
   XtData_ReadState aState;
   chooseSchema(myHeader->SchemaNumber(), myHeader->BaseSchemaNumber(), aState);
   aReader.SetFormat(myHeader->Format());
+  myIndices.Reserve(aReader.NodesGuess());
+  myLabels.reserve(myLabels.size() + static_cast<std::size_t>(aReader.NodesGuess()));
   const int aResult = readNodes(aReader, aState);
   if (aResult != 0)
   {

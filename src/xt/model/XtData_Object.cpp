@@ -1,6 +1,5 @@
 #include "XtData_Object.h"
 
-#include "XtData.h"
 #include "XtData_Field.h"
 #include "XtData_Reader.h"
 #include "XtData_Writer.h"
@@ -44,8 +43,7 @@ bool XtData_Object::Read(XtData_Reader& theReader, const quorvane::handle<XtFile
   for (const QRV_PARASOLID_FIELD& aDescription : theNode->Fields())
   {
     theReader.SetCurrentField(++aPosition, aDescription.FieldId);
-    if (XtData::ToFieldType(aDescription.Letter, aDescription.ElementCount != 0)
-        == XtData::Kind_Box + XtData::ArrayOffset)
+    if (aDescription.Letter == 'b' && aDescription.ElementCount != 0)
     {
       return false; // box arrays have no reading
     }

@@ -52,56 +52,65 @@
 
 #include <unordered_map>
 
-void XtFile_Schema::NewObject(int theNodeType, quorvane::handle<Standard_Transient>& theEntity)
+quorvane::handle<XtData_Object> XtFile_Schema::NewEntity(int theNodeType)
 {
   switch (theNodeType)
   {
-    case 10: theEntity = new XtTopoDS_Assembly(); return;
-    case 11: theEntity = new XtTopoDS_Instance(); return;
-    case 12: theEntity = new XtTopoDS_Body(); return;
-    case 13: theEntity = new XtTopoDS_Shell(); return;
-    case 14: theEntity = new XtTopoDS_Face(); return;
-    case 15: theEntity = new XtTopoDS_Loop(); return;
-    case 16: theEntity = new XtTopoDS_Edge(); return;
-    case 17: theEntity = new XtTopoDS_Fin(); return;
-    case 18: theEntity = new XtTopoDS_Vertex(); return;
-    case 19: theEntity = new XtTopoDS_Region(); return;
-    case 29: theEntity = new XtGeom_Point(); return;
-    case 30: theEntity = new XtGeom_Line(); return;
-    case 31: theEntity = new XtGeom_Circle(); return;
-    case 32: theEntity = new XtGeom_Ellipse(); return;
-    case 38: theEntity = new XtGeom_Intersection(); return;
-    case 40: theEntity = new XtGeom_Chart(); return;
-    case 41: theEntity = new XtGeom_Limit(); return;
-    case 45: theEntity = new XtGeom_BSplineVertices(); return;
-    case 50: theEntity = new XtGeom_Plane(); return;
-    case 51: theEntity = new XtGeom_Cylinder(); return;
-    case 52: theEntity = new XtGeom_Cone(); return;
-    case 53: theEntity = new XtGeom_Sphere(); return;
-    case 54: theEntity = new XtGeom_Torus(); return;
-    case 56: theEntity = new XtGeom_BlendedEdge(); return;
-    case 59: theEntity = new XtGeom_BlendBound(); return;
-    case 60: theEntity = new XtGeom_OffsetSurf(); return;
-    case 67: theEntity = new XtGeom_SweptSurf(); return;
-    case 68: theEntity = new XtGeom_SpunSurf(); return;
-    case 70: theEntity = new XtAttributes_List(); return;
-    case 74: theEntity = new XtAttributes_PointerLisBlock(); return;
-    case 80: theEntity = new XtAttributes_AttribDef(); return;
-    case 81: theEntity = new XtAttributes_Attribute(); return;
-    case 82: theEntity = new XtAttributes_IntValues(); return;
-    case 83: theEntity = new XtAttributes_RealValues(); return;
-    case 84: theEntity = new XtAttributes_CharValues(); return;
-    case 100: theEntity = new XtGeom_Transform(); return;
-    case 124: theEntity = new XtGeom_BSurface(); return;
-    case 126: theEntity = new XtGeom_NurbsSurf(); return;
-    case 127: theEntity = new XtGeom_KnotMult(); return;
-    case 128: theEntity = new XtGeom_KnotSet(); return;
-    case 133: theEntity = new XtGeom_TrimmedCurve(); return;
-    case 134: theEntity = new XtGeom_BCurve(); return;
-    case 136: theEntity = new XtGeom_NurbsCurve(); return;
-    case 137: theEntity = new XtGeom_SPCurve(); return;
-    case 141: theEntity = new XtGeom_GeometricOwner(); return;
-    default: return;
+    case 10: return new XtTopoDS_Assembly();
+    case 11: return new XtTopoDS_Instance();
+    case 12: return new XtTopoDS_Body();
+    case 13: return new XtTopoDS_Shell();
+    case 14: return new XtTopoDS_Face();
+    case 15: return new XtTopoDS_Loop();
+    case 16: return new XtTopoDS_Edge();
+    case 17: return new XtTopoDS_Fin();
+    case 18: return new XtTopoDS_Vertex();
+    case 19: return new XtTopoDS_Region();
+    case 29: return new XtGeom_Point();
+    case 30: return new XtGeom_Line();
+    case 31: return new XtGeom_Circle();
+    case 32: return new XtGeom_Ellipse();
+    case 38: return new XtGeom_Intersection();
+    case 40: return new XtGeom_Chart();
+    case 41: return new XtGeom_Limit();
+    case 45: return new XtGeom_BSplineVertices();
+    case 50: return new XtGeom_Plane();
+    case 51: return new XtGeom_Cylinder();
+    case 52: return new XtGeom_Cone();
+    case 53: return new XtGeom_Sphere();
+    case 54: return new XtGeom_Torus();
+    case 56: return new XtGeom_BlendedEdge();
+    case 59: return new XtGeom_BlendBound();
+    case 60: return new XtGeom_OffsetSurf();
+    case 67: return new XtGeom_SweptSurf();
+    case 68: return new XtGeom_SpunSurf();
+    case 70: return new XtAttributes_List();
+    case 74: return new XtAttributes_PointerLisBlock();
+    case 80: return new XtAttributes_AttribDef();
+    case 81: return new XtAttributes_Attribute();
+    case 82: return new XtAttributes_IntValues();
+    case 83: return new XtAttributes_RealValues();
+    case 84: return new XtAttributes_CharValues();
+    case 100: return new XtGeom_Transform();
+    case 124: return new XtGeom_BSurface();
+    case 126: return new XtGeom_NurbsSurf();
+    case 127: return new XtGeom_KnotMult();
+    case 128: return new XtGeom_KnotSet();
+    case 133: return new XtGeom_TrimmedCurve();
+    case 134: return new XtGeom_BCurve();
+    case 136: return new XtGeom_NurbsCurve();
+    case 137: return new XtGeom_SPCurve();
+    case 141: return new XtGeom_GeometricOwner();
+    default: return quorvane::handle<XtData_Object>();
+  }
+}
+
+void XtFile_Schema::NewObject(int theNodeType, quorvane::handle<Standard_Transient>& theEntity)
+{
+  quorvane::handle<XtData_Object> anEntity = NewEntity(theNodeType);
+  if (!anEntity.IsNull())
+  {
+    theEntity = anEntity;
   }
 }
 
