@@ -36,9 +36,9 @@ namespace
     "CSF_IGESDefaults",     "CSF_STEPDefaults",    "CSF_XmlOcafResource", "CSF_MIGRATION_TYPES",
     nullptr};
 
-  void sendFailure(const char* thePrefix, const Standard_Failure& theFailure)
+  TCollection_AsciiString creationFailure(const Standard_Failure& theFailure)
   {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString(thePrefix) + theFailure.GetMessageString(), Message_Fail);
+    return TCollection_AsciiString("Error in creating application") + theFailure.GetMessageString();
   }
 }
 
@@ -128,7 +128,7 @@ Zelvora::Zelvora()
   }
   catch (const Standard_Failure& theFailure)
   {
-    sendFailure("Error in creating application", theFailure);
+    Message::DefaultMessenger()->Send(creationFailure(theFailure), Message_Fail);
   }
 
   ZelImportExport::InitStatic();
@@ -148,7 +148,7 @@ Zelvora::Zelvora()
   }
   catch (const Standard_Failure& theFailure)
   {
-    sendFailure("Error in creating application", theFailure);
+    Message::DefaultMessenger()->Send(creationFailure(theFailure), Message_Fail);
   }
 
   myPmiController = new PmiController();
