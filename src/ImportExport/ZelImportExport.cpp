@@ -18,8 +18,8 @@
 
 namespace
 {
-  //! Stands for the reader of a format whose folder is not part of this
-  //! build: reading fails with "<format> import is not supported by this build".
+  //! Stands for the reader of a format that has none yet: reading fails with
+  //! "<format> import is not supported by this build".
   class UnsupportedReader : public ZelImport
   {
   public:
@@ -100,8 +100,8 @@ quorvane::handle<ZelImport> ZelImportExport::newCadReader(FileFormat theFormat)
     case FileFormat_XT:
     case FileFormat_ACIS:
     case FileFormat_BinACIS: return new ZelImportShape();
-    case FileFormat_JT: return unsupportedReader(theFormat); // JT: return new JtReader();
-    case FileFormat_RHINO: return unsupportedReader(theFormat); // RHINO: return new OpenNurbsReader();
+    case FileFormat_JT:
+    case FileFormat_RHINO: return unsupportedReader(theFormat);
     default: return quorvane::handle<ZelImport>();
   }
 }
@@ -156,8 +156,6 @@ quorvane::handle<ZelImport> ZelImportExport::NewImportTool(FileFormat theFormat,
   {
     if (ZelImportFolder* aFolder = dynamic_cast<ZelImportFolder*>(aReader.get()))
       aFolder->SetDrawer(theDrawer);
-    // JT (with JtReader): linear deflection theDrawer->MaximalChordialDeviation(), angular theDrawer->HLRAngle();
-    // both already follow the drawer's link chain.
   }
   return aReader;
 }

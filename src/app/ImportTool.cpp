@@ -644,7 +644,7 @@ TreeItem* ImportTool::TakeObjectTree()
 
 void ImportTool::createPmiPrs()
 {
-  // The PMI controller holds no PMI layer in this build: documents open
+  // The PMI controller holds no PMI layer: documents open
   // with their shapes only.
 }
 

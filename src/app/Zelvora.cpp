@@ -245,7 +245,7 @@ QString Zelvora::getOpenGLInfo() const
 void Zelvora::InitDoc(bool theToCreateNew)
 {
   QMutexLocker aLock(&myMutex);
-  // The PMI controller of this build keeps no registries.
+  // The PMI controller keeps no registries to clear.
   if (myDisplayModel != nullptr)
   {
     myDisplayModel->CurrentPropertyId = myDisplayModel->MapPropertyId;
@@ -371,7 +371,7 @@ void Zelvora::invalidateView()
 
 void Zelvora::setActiveAction(ActiveAction theAction)
 {
-  // The note mode belongs to the PMI controller, empty in this build.
+  // The PMI controller keeps no note mode for the Note action to switch.
   myActiveAction = theAction;
   Q_EMIT activeActionChanged();
 }

@@ -212,7 +212,7 @@ int CmdApplyView::perform()
     }
   }
 
-  // Showing the view's PMI needs the PMI presentations, which this build does not make.
+  // Showing the view's PMI needs the PMI presentations, which are not made.
   CmdUnavailable::Report(TCollection_AsciiString(get_type_name()) + " PMI step", Message_Trace);
 
   App()->updateTreeHiddenState();
