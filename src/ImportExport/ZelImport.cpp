@@ -5,6 +5,7 @@
 #include <Message.hxx>
 #include <OSD_TextFile.hxx>
 #include <Standard_NotImplemented.hxx>
+#include <Standard_ProgramError.hxx>
 
 ZelImport::ZelImport()
 : myFileProps(new FileProperties()),
@@ -68,4 +69,16 @@ void ZelImport::checkCreateDocument()
   }
   quorvane::handle<ZelDocument> aDoc = new ZelDocument(ZelDocument::CreateXCAFApp());
   SetDocument(aDoc);
+}
+
+bool ZelImport::refuseFile(const TCollection_AsciiString& thePath, const bool theOnlyHeader,
+                           const char* theNoDocument) const
+{
+  if (myDocument.IsNull())
+    throw Standard_ProgramError(theNoDocument);
+  if (theOnlyHeader)
+    return false;
+  Message::DefaultMessenger()->Send(TCollection_AsciiString("File ") + thePath + " has unsupported format",
+                                    Message_Fail);
+  return false;
 }

@@ -50,6 +50,13 @@ public:
   bool IsNoLengthUnit() const { return myNoLengthUnit; }
   void SetNoLengthUnit(bool theValue) { myNoLengthUnit = theValue; }
 
+protected:
+  //! The answer of a reader that knows its format but cannot read it:
+  //! without a document it raises Standard_ProgramError(theNoDocument);
+  //! otherwise, unless theOnlyHeader, it sends "File <path> has unsupported
+  //! format". Always false.
+  bool refuseFile(const TCollection_AsciiString& thePath, const bool theOnlyHeader, const char* theNoDocument) const;
+
   // Set by the factory and copied by the folder import directly.
 public:
   quorvane::handle<ZelDocument> myDocument;

@@ -3,18 +3,26 @@
 
 #include <ZelExport.h>
 #include <ZelImport.h>
+#include <Tools.h>
 
 #include <Prs3d_Drawer.hxx>
 
-//! The registry of formats: makes the reader or the writer of a FileFormat
-//! and defines, once per run, every exchange option of the framework and of
-//! every format. A format that has no reader (or writer) gets a null handle.
+//! The factories of the format table (Tools::THE_NAMED_FORMATS): make the
+//! reader or the writer of a FileFormat from its row and define, once per
+//! run, every exchange option of the framework and of every format. A format
+//! that has no reader (or writer) gets a null handle.
 class ZelImportExport
 {
 public:
   //! Defines all options as kernel static parameters, before any reader or
   //! writer is made; later calls do nothing.
   static void InitStatic();
+
+  //! Adds a format row after the built-in ones (a format of a plug-in or of a
+  //! test), with its options defined at once when InitStatic has run. False,
+  //! adding nothing, when its name or value is taken. Call it before other
+  //! threads detect, read or write files: the table is read without locks.
+  static bool AddFormat(const Tools::NamedFormat& theRow);
 
   //! The reader of theFormat, filling theDocument with the memory limit
   //! theMemLimitMiB (-1 none); theDrawer gives the meshing deflections of

@@ -3,8 +3,8 @@
 
 #include <XSControl_UnsupportedNorm.hxx>
 
-//! The ACIS SAT and SAB norm. Its translator is not part of this build: reading
-//! fails with "SAT import is not supported by this build".
+//! The ACIS SAT and SAB norm, without a translator of its own: reading fails
+//! with "SAT import is not supported by this build".
 class SatControl_Controller : public XSControl_UnsupportedNorm
 {
   QRV_DEFINE_RTTI(SatControl_Controller, XSControl_UnsupportedNorm)

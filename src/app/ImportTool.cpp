@@ -61,11 +61,6 @@ namespace
     return QString::fromUtf16(aText.ToExtString(), aText.Length());
   }
 
-  void sendMessage(const TCollection_AsciiString& theText, Message_Gravity theGravity)
-  {
-    Message::DefaultMessenger()->Send(theText, theGravity);
-  }
-
   //! Keeps the first failure message sent from the thread that attached it,
   //! for as long as it is attached (the span of one Perform).
   class FirstFailurePrinter : public Message_Printer
@@ -397,7 +392,7 @@ TaskStatus ImportTool::perform()
 {
   if (myFiles.IsEmpty())
   {
-    sendMessage("Nothing to import!", Message_Fail);
+    Message::DefaultMessenger()->Send("Nothing to import!", Message_Fail);
     return TaskStatus_Failed;
   }
   const quorvane::handle<ZelDocument> aTargetDoc = appDocument();
@@ -425,8 +420,8 @@ TaskStatus ImportTool::perform()
         break;
       if (!QFile::exists(QString::fromUtf8(anInfo.Path.ToCString())))
       {
-        sendMessage(TCollection_AsciiString("Import failed - file '") + anInfo.Path + "' does not exist!",
-                    Message_Fail);
+        Message::DefaultMessenger()->Send(
+          TCollection_AsciiString("Import failed - file '") + anInfo.Path + "' does not exist!", Message_Fail);
         return TaskStatus_Failed;
       }
       const int aMemoryLimit = appMemoryLimitMiB();
@@ -436,8 +431,8 @@ TaskStatus ImportTool::perform()
       if (aReader.IsNull())
       {
         const bool isAlone = myFiles.Length() == 1;
-        sendMessage(TCollection_AsciiString("File ") + anInfo.Name + " has unknown format",
-                    isAlone ? Message_Fail : Message_Warning);
+        Message::DefaultMessenger()->Send(TCollection_AsciiString("File ") + anInfo.Name + " has unknown format",
+                                          isAlone ? Message_Fail : Message_Warning);
         ++aNbUnknown;
         if (isAlone)
           return TaskStatus_Failed;
@@ -455,7 +450,7 @@ TaskStatus ImportTool::perform()
     }
     if (aNbUnknown > 0 && aNbUnknown == myFiles.Length())
     {
-      sendMessage("Files have unknown format", Message_Fail);
+      Message::DefaultMessenger()->Send("Files have unknown format", Message_Fail);
       return TaskStatus_Failed;
     }
   }
@@ -480,20 +475,21 @@ TaskStatus ImportTool::perform()
     return TaskStatus_Aborted;
   if (!myReadDoc->HasShapes())
   {
-    sendMessage("Nothing to import!", Message_Fail);
+    Message::DefaultMessenger()->Send("Nothing to import!", Message_Fail);
     return TaskStatus_Failed;
   }
 
   for (NCollection_Vector<ImportFileInfo>::Iterator anIt(myFiles); anIt.More(); anIt.Next())
   {
     if (anIt.Value().IsUnitless)
-      sendMessage(TCollection_AsciiString("[WARNING: ") + anIt.Value().Name + " imported with UNDEFINED length unit]",
-                  Message_Warning);
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("[WARNING: ") + anIt.Value().Name
+                                          + " imported with UNDEFINED length unit]",
+                                        Message_Warning);
   }
   const double aLoadSeconds = aLoadTimer.ElapsedTime();
   if (myFiles.Length() > 1)
-    sendMessage(TCollection_AsciiString("[") + myFiles.Length() + " files read in " + aLoadSeconds + " s]",
-                Message_Info);
+    Message::DefaultMessenger()->Send(
+      TCollection_AsciiString("[") + myFiles.Length() + " files read in " + aLoadSeconds + " s]", Message_Info);
   aLoading.Next();
 
   myContext = appContext();
@@ -573,15 +569,17 @@ bool ImportTool::present(const quorvane::handle<ZelDocument>& theDoc, const quor
       isDone = myContext->PendingUpdatePerform(aToStop);
       aCollisionTimer.Stop();
       if (isDone)
-        sendMessage(TCollection_AsciiString("[collision bodies computed in ") + aCollisionTimer.ElapsedTime() + " s]",
-                    Message_Info);
+        Message::DefaultMessenger()->Send(TCollection_AsciiString("[collision bodies computed in ")
+                                            + aCollisionTimer.ElapsedTime() + " s]",
+                                          Message_Info);
       aPrsTimer.Start();
     }
     if (!isDone)
       return false;
   }
   aPrsTimer.Stop();
-  sendMessage(TCollection_AsciiString("[presentation computed in ") + aPrsTimer.ElapsedTime() + " s]", Message_Info);
+  Message::DefaultMessenger()->Send(
+    TCollection_AsciiString("[presentation computed in ") + aPrsTimer.ElapsedTime() + " s]", Message_Info);
   return true;
 }
 
@@ -610,7 +608,7 @@ bool ImportTool::meshShapes(const TopoDS_Shape& theCompound, VelkDefaultStyle& t
          + " Parallel: " + (aParams.InParallel ? "1" : "0") + " MinSize: " + appFormatLength(aParams.MinSize)
          + " InternalVerticesMode: " + (aParams.InternalVerticesMode ? "1" : "0")
          + " ControlSurfaceDeflection: " + (aParams.ControlSurfaceDeflection ? "1" : "0") + "]";
-  sendMessage(aLine, Message_Trace);
+  Message::DefaultMessenger()->Send(aLine, Message_Trace);
 
   // Separate parts share no edges, so they are meshed a batch at a time with
   // the parameters of the whole; a batch of THE_MESH_BATCH_FACES faces keeps
@@ -646,7 +644,7 @@ TreeItem* ImportTool::TakeObjectTree()
 
 void ImportTool::createPmiPrs()
 {
-  // The PMI controller holds no PMI layer in this build: documents open
+  // The PMI controller holds no PMI layer: documents open
   // with their shapes only.
 }
 

@@ -36,9 +36,9 @@ namespace
     "CSF_IGESDefaults",     "CSF_STEPDefaults",    "CSF_XmlOcafResource", "CSF_MIGRATION_TYPES",
     nullptr};
 
-  void sendFailure(const char* thePrefix, const Standard_Failure& theFailure)
+  TCollection_AsciiString creationFailure(const Standard_Failure& theFailure)
   {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString(thePrefix) + theFailure.GetMessageString(), Message_Fail);
+    return TCollection_AsciiString("Error in creating application") + theFailure.GetMessageString();
   }
 }
 
@@ -128,7 +128,7 @@ Zelvora::Zelvora()
   }
   catch (const Standard_Failure& theFailure)
   {
-    sendFailure("Error in creating application", theFailure);
+    Message::DefaultMessenger()->Send(creationFailure(theFailure), Message_Fail);
   }
 
   ZelImportExport::InitStatic();
@@ -148,7 +148,7 @@ Zelvora::Zelvora()
   }
   catch (const Standard_Failure& theFailure)
   {
-    sendFailure("Error in creating application", theFailure);
+    Message::DefaultMessenger()->Send(creationFailure(theFailure), Message_Fail);
   }
 
   myPmiController = new PmiController();
@@ -245,7 +245,7 @@ QString Zelvora::getOpenGLInfo() const
 void Zelvora::InitDoc(bool theToCreateNew)
 {
   QMutexLocker aLock(&myMutex);
-  // The PMI controller of this build keeps no registries.
+  // The PMI controller keeps no registries to clear.
   if (myDisplayModel != nullptr)
   {
     myDisplayModel->CurrentPropertyId = myDisplayModel->MapPropertyId;
@@ -371,7 +371,7 @@ void Zelvora::invalidateView()
 
 void Zelvora::setActiveAction(ActiveAction theAction)
 {
-  // The note mode belongs to the PMI controller, empty in this build.
+  // The PMI controller keeps no note mode for the Note action to switch.
   myActiveAction = theAction;
   Q_EMIT activeActionChanged();
 }

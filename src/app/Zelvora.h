@@ -284,8 +284,8 @@ public:
   //! Invalidates the view (when it exists) and asks for a frame.
   void invalidateView() override;
 
-  //! Stores the tool; switching to or from ActiveAction_Note sets the PMI
-  //! note mode; activeActionChanged is emitted every time.
+  //! Stores the tool and emits activeActionChanged every time; ActiveAction_Note
+  //! sets no note mode, as the PMI controller keeps none.
   void setActiveAction(ActiveAction theAction);
   ActiveAction activeAction() const { return myActiveAction; }
 
@@ -293,7 +293,7 @@ public:
   Q_INVOKABLE void enableReactionOn(UIActions theAction, bool theToEnable);
   Q_INVOKABLE void enableAllReactions() { myDisabledReactions = 0; }
 
-  //! Renames through the rename command (texts as UTF-8); not available in this build.
+  //! Renames through the rename command (texts as UTF-8), CmdRename.
   Q_INVOKABLE void onRename(QString theProductName, QString theInstanceName, QString theLabelEntry);
 
   //! Publishes the tree model again under "TreeItemModel".
@@ -304,7 +304,7 @@ public:
   //! Runs the command of theCmdId: true when its Perform returned 0; an
   //! empty slot logs "Error: Zelvora::zelRunCommand (N) - command
   //! identifier is not accessible!" (trace) and gives false; an id outside
-  //! 0..54 logs "Internal error: Zelvora::zelRunCommand (N) - command
+  //! 0..CmdId_NB-1 logs "Internal error: Zelvora::zelRunCommand (N) - command
   //! identifier is out of range!" (fail) and gives false, throwing nothing.
   Q_INVOKABLE bool zelRunCommand(CmdId theCmdId);
 
@@ -318,14 +318,14 @@ public:
   Q_INVOKABLE void requestViewerStats();
 
   //! The first hot key of the command as text ("Ctrl+Shift+A", "Alt+H",
-  //! "F"); empty for no key, an empty slot or an id outside 0..54.
+  //! "F"); empty for no key, an empty slot or an id outside 0..CmdId_NB-1.
   Q_INVOKABLE QString zelHotKey(CmdId theCmdId);
 
   //! The name of a key code without modifiers ("A", "F1", "PageUp", ...);
   //! empty for codes without a name.
   static QString keyName(unsigned theKeyCode);
 
-  //! The command of a slot; null for an empty slot or an id outside 0..54.
+  //! The command of a slot; null for an empty slot or an id outside 0..CmdId_NB-1.
   quorvane::handle<CmdBase> Command(CmdId theCmdId) const;
 
   //! The command of theKey in the hot-key map; CmdId_UNKNOWN when unbound.
@@ -469,7 +469,7 @@ public:
   //! scale; inversed gives (1 - to, 1 - from); changes below 1/1280 ignored.
   Q_INVOKABLE void SetColorscaleRange(double theFrom, double theTo, bool theIsInversed);
 
-  //! The properties commands (ids 47-53); null outside 0..6 (and in this build).
+  //! The properties command of theProperty (CmdId_CmdShapeProperties_*); null: none is registered.
   CmdBase* getShapePropertiesCmd(ShapeProperties theProperty);
   Q_INVOKABLE bool hasShapeProperties(ShapeProperties theProperty);
   Q_INVOKABLE QStringList getShapeProperties(ShapeProperties theProperty);
@@ -728,7 +728,7 @@ protected:
   virtual QLocale inputLocale() const;
 
   //! Stores the three keys in the command and binds each non-zero one to theId in myHotKeys;
-  //! an id outside 0..54 raises Standard_OutOfRange; empty slots are left alone.
+  //! an id outside 0..CmdId_NB-1 raises Standard_OutOfRange; empty slots are left alone.
   void addCmdHotKeys(CmdId theId, unsigned theKey1, unsigned theKey2 = 0, unsigned theKey3 = 0);
   void addActionHotKeys(unsigned theAction, unsigned theKey1, unsigned theKey2 = 0, unsigned theKey3 = 0);
 

@@ -390,7 +390,7 @@ bool Zelvora::endImportPresentation(const quorvane::handle<ZelDocument>& thePres
   mySetAsideView = SetAsideViewState();
   myIsImportCommitted = true;
   myDragObject.Nullify();
-  // the PMI controller of this build keeps no registries
+  // the PMI controller keeps no registries to clear
   SetPresentationCaps(0);
   SetDocumentLights(quorvane::handle<ZelLightsConfig>());
   if (!Context().IsNull())
@@ -419,7 +419,7 @@ void Zelvora::resetViewerSide()
 {
   QMutexLocker aLock(&myMutex);
   myDragObject.Nullify();
-  // the PMI controller of this build keeps no registries
+  // the PMI controller keeps no registries to clear
   SetPresentationCaps(0);
   SetDocumentLights(quorvane::handle<ZelLightsConfig>());
   if (myDisplayModel != nullptr)

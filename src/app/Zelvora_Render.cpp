@@ -536,7 +536,7 @@ void Zelvora::viewerUpdatePresentations()
 
 void Zelvora::afterRender()
 {
-  // the properties sections hold no commands in this build (getShapePropertiesCmd)
+  // the properties sections hold no commands (getShapePropertiesCmd)
   if (myPendingDisplayModes.isEmpty())
   {
     return;

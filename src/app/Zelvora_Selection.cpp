@@ -406,7 +406,7 @@ QStringList Zelvora::getSelectedTreeItemPath(bool theUseInstanceName)
 
 bool Zelvora::hasSelectedDimension()
 {
-  // PMI dimensions are not presented in this build
+  // PMI dimensions are not presented, so none can be selected
   return false;
 }
 
@@ -546,7 +546,7 @@ CmdBase* Zelvora::getShapePropertiesCmd(ShapeProperties theProperty)
   {
     return nullptr;
   }
-  // the slots of the properties commands hold stand-ins in this build
+  // the slots of the properties commands hold stand-ins, which are no properties commands
   return nullptr;
 }
 

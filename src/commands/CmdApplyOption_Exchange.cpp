@@ -117,10 +117,9 @@ namespace
     return theValue.toInt();
   }
 
-  void sendWarning(const QString& theName, const char* theTail)
+  TCollection_AsciiString paramWarning(const QString& theName, const char* theTail)
   {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString("param ") + theName.toUtf8().constData() + theTail,
-                                      Message_Warning, true);
+    return TCollection_AsciiString("param ") + theName.toUtf8().constData() + theTail;
   }
 }
 
@@ -129,12 +128,12 @@ void CmdApplyOption::changeExchangeParameter(const QString& theName, int theValu
   const QByteArray aName = theName.toUtf8();
   if (Interface_Static::Static(aName.constData()).IsNull())
   {
-    sendWarning(theName, " is not initialized");
+    Message::DefaultMessenger()->Send(paramWarning(theName, " is not initialized"), Message_Warning);
   }
   // An undeclared name is still tried: the kernel refuses it and says so.
   if (!Interface_Static::SetIVal(aName.constData(), theValue))
   {
-    sendWarning(theName, " command returned false");
+    Message::DefaultMessenger()->Send(paramWarning(theName, " command returned false"), Message_Warning);
   }
 }
 

@@ -32,11 +32,6 @@ namespace
   const double THE_LIGHT_TOLERANCE = 0.001;
   const double THE_PMI_TOLERANCE = 1.0e-7;
 
-  void sendFail(const TCollection_AsciiString& theText)
-  {
-    Message::DefaultMessenger()->Send(theText, Message_Fail, true);
-  }
-
   //! sRGB-encoded percentage to linear intensity, in single precision.
   float srgbPercentToLinear(int thePercent)
   {
@@ -391,7 +386,7 @@ namespace
     // refused here, as the kernel would raise with the scale half applied
     if (r.v() < 1)
     {
-      sendFail(TCollection_AsciiString("Bad value for MarkerScale ") + r.v());
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Bad value for MarkerScale ") + r.v(), Message_Fail);
       return;
     }
     const float aScale = float(r.v());
@@ -550,7 +545,7 @@ namespace
     // checked before the level is stored: a refused level leaves item and style in step
     if (r.v() < 0 || r.v() > 4)
     {
-      sendFail("Internal Error in CmdApplyOption::SetMeshQuality()!");
+      Message::DefaultMessenger()->Send("Internal Error in CmdApplyOption::SetMeshQuality()!", Message_Fail);
       return;
     }
     QMutexLocker aLock(&r.App.ItemMutex());
@@ -804,7 +799,9 @@ void CmdApplyOption::onVisOptionChanged()
   }
   if (onPmiOptionChanged())
     return;
-  sendFail(TCollection_AsciiString("Internal Error. Unhandled visualization option \n") + myOptionId.toUtf8().constData());
+  Message::DefaultMessenger()->Send(TCollection_AsciiString("Internal Error. Unhandled visualization option \n")
+                                      + myOptionId.toUtf8().constData(),
+                                    Message_Fail);
 }
 
 bool CmdApplyOption::onPmiOptionChanged()
@@ -895,9 +892,9 @@ void CmdApplyOption::setStereoMode(int theMode)
   if (theMode == 9 && aWindow != nullptr && !hasStereoBuffers(aWindow))
   {
     if (aWindow->requestedFormat().testOption(QSurfaceFormat::StereoBuffers))
-      sendFail("System does not support OpenGL QuadBuffer!");
+      Message::DefaultMessenger()->Send("System does not support OpenGL QuadBuffer!", Message_Fail);
     else
-      sendFail("The program should be restarted to activate stereo");
+      Message::DefaultMessenger()->Send("The program should be restarted to activate stereo", Message_Fail);
   }
   aViewer->SetStereoMode(theMode);
   if (aPrevious == 0 && aViewer->IsOrthographic())
@@ -946,7 +943,7 @@ void CmdApplyOption::setCappingWithTexture(bool theIsOn)
   quorvane::handle<MeshData_AlienPixMapQt> anImage = new MeshData_AlienPixMapQt();
   if (!anImage->LoadQtResource("qrc:///images/hatch.png"))
   {
-    sendFail("Internal Error. hatch.png is not found!");
+    Message::DefaultMessenger()->Send("Internal Error. hatch.png is not found!", Message_Fail);
     return;
   }
   MeshData_AlienPixMapQt::ToRGB(*anImage);

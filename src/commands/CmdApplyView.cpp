@@ -93,10 +93,10 @@ namespace
       aCamera->SetScale(aWidth / aHeight > 1.0 ? aHeight : aWidth);
   }
 
-  void sendWarning(const TCollection_AsciiString& theViewName, const TCollection_AsciiString& theText)
+  TCollection_AsciiString viewWarning(const TCollection_AsciiString& theViewName,
+                                      const TCollection_AsciiString& theText)
   {
-    Message::DefaultMessenger()->Send(
-      TCollection_AsciiString("CmdApplyView: view '") + theViewName + "' " + theText, Message_Warning);
+    return TCollection_AsciiString("CmdApplyView: view '") + theViewName + "' " + theText;
   }
 }
 
@@ -138,7 +138,8 @@ int CmdApplyView::perform()
   {
     const TCollection_AsciiString aFault = cameraFault(*aSaved);
     if (!aFault.IsEmpty())
-      sendWarning(aName, TCollection_AsciiString("keeps the current camera: ") + aFault);
+      Message::DefaultMessenger()->Send(
+        viewWarning(aName, TCollection_AsciiString("keeps the current camera: ") + aFault), Message_Warning);
     else
     {
       const quorvane::handle<Graphic3d_Camera> aBefore = new Graphic3d_Camera(aView->Camera());
@@ -156,7 +157,8 @@ int CmdApplyView::perform()
       if (!isApplied)
       {
         aView->Camera()->Copy(aBefore);
-        sendWarning(aName, "keeps the current camera: the camera it gives is not finite");
+        Message::DefaultMessenger()->Send(
+          viewWarning(aName, "keeps the current camera: the camera it gives is not finite"), Message_Warning);
       }
     }
     aView->Invalidate();
@@ -188,12 +190,16 @@ int CmdApplyView::perform()
     }
     const int aNbUnread = aPlaneLabels.Length() - aPlanes->Length();
     if (aPlanes->IsEmpty())
-      sendWarning(aName, "refers to clipping planes none of which can be read: capping options are left as they are");
+      Message::DefaultMessenger()->Send(
+        viewWarning(aName, "refers to clipping planes none of which can be read: capping options are left as they are"),
+        Message_Warning);
     else
     {
       if (aNbUnread > 0)
-        sendWarning(aName, TCollection_AsciiString(aNbUnread) + " of " + TCollection_AsciiString(aPlaneLabels.Length())
-                             + " clipping planes cannot be read and are left out");
+        Message::DefaultMessenger()->Send(viewWarning(aName, TCollection_AsciiString(aNbUnread) + " of "
+                                                               + TCollection_AsciiString(aPlaneLabels.Length())
+                                                               + " clipping planes cannot be read and are left out"),
+                                          Message_Warning);
       const quorvane::handle<Graphic3d_ClipPlane>& aFirst = aPlanes->First();
       quorvane::handle<CmdApplyOption> aTexture =
         new CmdApplyOption(App(), QStringLiteral("isCappingWithTexture"), QVariant(!aFirst->CappingTexture().IsNull()),
@@ -206,7 +212,7 @@ int CmdApplyView::perform()
     }
   }
 
-  // Showing the view's PMI needs the PMI presentations, which this build does not make.
+  // Showing the view's PMI needs the PMI presentations, which are not made.
   CmdUnavailable::Report(TCollection_AsciiString(get_type_name()) + " PMI step", Message_Trace);
 
   App()->updateTreeHiddenState();

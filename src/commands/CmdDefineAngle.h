@@ -9,7 +9,7 @@
 #include <gp_Pnt.hxx>
 
 //! Makes a measured angle a dimension of the document and shows it.
-//! Not in this build: dimensions cannot be shown.
+//! Dimensions cannot be shown: the command reports itself unavailable.
 class CmdDefineAngle : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdDefineAngle, CmdBase)

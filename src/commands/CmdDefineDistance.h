@@ -10,7 +10,7 @@
 #include <gp_Pnt.hxx>
 
 //! Makes a measured distance a dimension of the document and shows it.
-//! Not in this build: dimensions cannot be shown.
+//! Dimensions cannot be shown: the command reports itself unavailable.
 class CmdDefineDistance : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdDefineDistance, CmdBase)

@@ -10,7 +10,7 @@
 #include <gp_Pnt.hxx>
 
 //! Makes a measured radius (or diameter) a dimension of the document and
-//! shows it. Not in this build: dimensions cannot be shown.
+//! shows it. Dimensions cannot be shown: the command reports itself unavailable.
 class CmdDefineRadius : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdDefineRadius, CmdBase)

@@ -79,7 +79,7 @@ int CmdDelete::perform()
 {
   if (App() == nullptr)
     return 1;
-  // The note being edited would go first: the PMI controller keeps none in this build.
+  // The note being edited would go first: the PMI controller keeps none.
   if (deleteSelectedTreeItems() || deleteSelectedPresentations())
   {
     App()->invalidateView();

@@ -23,12 +23,12 @@ public:
   bool deleteSelectedTreeItems();
 
   //! Deletes the one PMI presentation selected in the view; false when
-  //! there is none. PMI presentations are not in this build: an object that
+  //! there is none. No PMI presentation is made, so an object that
   //! is no shape presentation is reported as not available.
   bool deleteSelectedPresentations();
 
   //! Deletes a note from the view, the PMI controller and the document;
-  //! false for a null note. Notes are not in this build: a note is reported
+  //! false for a null note. No note is shown, so a note is reported
   //! as not available.
   bool deleteNotePresentation(const quorvane::handle<AIS_InteractiveObject>& theNote);
 

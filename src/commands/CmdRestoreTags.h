@@ -4,7 +4,7 @@
 #include "CmdBase.h"
 
 //! Rebuilds the tags of the displayed parts from the document's balloon
-//! notes. Not in this build: tags cannot be shown.
+//! notes. Tags cannot be shown: the command reports itself unavailable.
 class CmdRestoreTags : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdRestoreTags, CmdBase)

@@ -4,7 +4,7 @@
 #include "CmdBase.h"
 
 //! Stores the note dialog's text into the current note, or into a new note
-//! on the selected part. Not in this build: notes cannot be shown.
+//! on the selected part. Notes cannot be shown: the command reports itself unavailable.
 class CmdSaveNote : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdSaveNote, CmdBase)

@@ -7,7 +7,7 @@
 
 //! Concentrates the view on one dimension: selects its highlight shape and
 //! shows, highlighted, the objects associated with its reference shapes.
-//! Not in this build: the PMI controller holds no associated shapes yet.
+//! The PMI controller holds no associated shapes, so there is none to show.
 class CmdShowHidePmiShape : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdShowHidePmiShape, CmdBase)

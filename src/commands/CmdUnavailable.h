@@ -6,7 +6,7 @@
 #include <Message_Gravity.hxx>
 #include <TCollection_AsciiString.hxx>
 
-//! Holds the place of a command that this build does not have.
+//! Holds the place of a command that the application does not have.
 class CmdUnavailable : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdUnavailable, CmdBase)

@@ -4,7 +4,7 @@
 #include "CmdBase.h"
 
 //! Keeps the item's note dialog properties in step with the selection,
-//! once per frame. Not in this build: there are no note presentations; a
+//! once per frame. There are no note presentations to follow, and a
 //! frame must not log, so it does nothing.
 class CmdUpdateNote : public CmdBase
 {

@@ -3,7 +3,7 @@
 
 #include <XSControl_UnsupportedNorm.hxx>
 
-//! The DXF norm. Its translator is not part of this build: reading fails
+//! The DXF norm, without a translator of its own: reading fails
 //! with "DXF import is not supported by this build", writing with "DXF
 //! export is not supported by this build".
 class DxfControl_Controller : public XSControl_UnsupportedNorm

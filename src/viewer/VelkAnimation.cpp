@@ -18,11 +18,6 @@ namespace
   //! The first bytes of every camera path file.
   const char THE_MAGIC[] = "QRVANIM";
   const int THE_MAGIC_LENGTH = 7;
-
-  void sendFail(const TCollection_AsciiString& theText)
-  {
-    Message::DefaultMessenger()->Send(theText, Message_Fail);
-  }
 } // namespace
 
 VelkAnimation::VelkAnimation()
@@ -131,8 +126,9 @@ bool VelkAnimation::Save(const TCollection_AsciiString& thePath) const
   TCollection_AsciiString anError;
   if (OSD_FileTransaction::WriteFile(thePath, [this](std::ostream& theStream) { return Save(theStream); }, anError))
     return true;
-  sendFail(!anError.IsEmpty() ? anError
-                              : TCollection_AsciiString("Camera animation file '") + thePath + "' cannot be written");
+  Message::DefaultMessenger()->Send(
+    !anError.IsEmpty() ? anError : TCollection_AsciiString("Camera animation file '") + thePath + "' cannot be written",
+    Message_Fail);
   return false;
 }
 
@@ -144,7 +140,8 @@ bool VelkAnimation::Load(const TCollection_AsciiString& thePath, const quorvane:
   OSD_OpenStream(aStream, thePath, std::ios::in | std::ios::binary);
   if (!aStream.is_open())
   {
-    sendFail(TCollection_AsciiString("Camera animation file '") + thePath + "' cannot be opened");
+    Message::DefaultMessenger()->Send(
+      TCollection_AsciiString("Camera animation file '") + thePath + "' cannot be opened", Message_Fail);
     return false;
   }
   return Load(aStream, thePath, theView);
@@ -161,7 +158,8 @@ bool VelkAnimation::Load(std::istream& theStream, const TCollection_AsciiString&
   if (!theStream.read(reinterpret_cast<char*>(aContext->ChangeData()), THE_MAGIC_LENGTH)
       || std::memcmp(aContext->Data(), THE_MAGIC, THE_MAGIC_LENGTH) != 0)
   {
-    sendFail(TCollection_AsciiString("File '") + theName + "' is not a camera animation file");
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + theName + "' is not a camera animation file",
+                                      Message_Fail);
     return false;
   }
 
@@ -171,7 +169,9 @@ bool VelkAnimation::Load(std::istream& theStream, const TCollection_AsciiString&
     {
       if (aContext->Error().IsEmpty())
         return true; // the end of the file, or a header cut off there
-      sendFail(TCollection_AsciiString("Camera animation file '") + theName + "' is broken: " + aContext->Error());
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Camera animation file '") + theName
+                                          + "' is broken: " + aContext->Error(),
+                                        Message_Fail);
       return false;
     }
 
@@ -187,9 +187,10 @@ bool VelkAnimation::Load(std::istream& theStream, const TCollection_AsciiString&
     aKey->SetCameraEnd(theView.IsNull() ? new Graphic3d_Camera() : new Graphic3d_Camera(theView->Camera()));
     if (!aKey->Restore(theStream, *aContext))
     {
-      sendFail(TCollection_AsciiString("Camera animation file '") + theName + "' is broken: "
-               + (aContext->Error().IsEmpty() ? TCollection_AsciiString("a camera key is cut off")
-                                              : aContext->Error()));
+      Message::DefaultMessenger()->Send(
+        TCollection_AsciiString("Camera animation file '") + theName + "' is broken: "
+          + (aContext->Error().IsEmpty() ? TCollection_AsciiString("a camera key is cut off") : aContext->Error()),
+        Message_Fail);
       return false;
     }
     Add(aKey);

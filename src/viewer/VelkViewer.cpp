@@ -30,11 +30,6 @@ namespace
                               : quorvane::handle<OpenGl_GraphicDriver>::DownCast(theViewer->Driver());
   }
 
-  void sendFail(const TCollection_AsciiString& theText)
-  {
-    Message::DefaultMessenger()->Send(theText, Message_Fail);
-  }
-
   //! A driver without display connection and, for now, without context, with
   //! the options both bindings share.
   quorvane::handle<OpenGl_GraphicDriver> newDriver(bool theIsDebugGl, bool theIsDebugGlsl,
@@ -228,7 +223,7 @@ bool VelkViewer::initViewer(QQuickWindow* theWindow)
   QOpenGLContext* aQtContext = QOpenGLContext::currentContext();
   if (theWindow == nullptr || aQtContext == nullptr)
   {
-    sendFail("Error: No active OpenGL context!");
+    Message::DefaultMessenger()->Send("Error: No active OpenGL context!", Message_Fail);
     release();
     return false;
   }
@@ -266,8 +261,9 @@ bool VelkViewer::initOffscreenViewer(const Graphic3d_Vec2i& theSize)
 {
   if (theSize.x() < 1 || theSize.y() < 1)
   {
-    sendFail(TCollection_AsciiString("Error: the offscreen view size ") + theSize.x() + "x" + theSize.y()
-             + " is not positive");
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Error: the offscreen view size ") + theSize.x() + "x"
+                                        + theSize.y() + " is not positive",
+                                      Message_Fail);
     return false;
   }
 

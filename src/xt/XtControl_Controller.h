@@ -3,8 +3,8 @@
 
 #include <XSControl_UnsupportedNorm.hxx>
 
-//! The Parasolid XT norm. Its translator is not part of this build: reading
-//! fails with "XT import is not supported by this build".
+//! The Parasolid XT norm, without a translator of its own: reading fails
+//! with "XT import is not supported by this build".
 class XtControl_Controller : public XSControl_UnsupportedNorm
 {
   QRV_DEFINE_RTTI(XtControl_Controller, XSControl_UnsupportedNorm)

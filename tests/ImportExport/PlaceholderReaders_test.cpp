@@ -1,9 +1,9 @@
 #include "MeshFormatTestTools.h"
 #include "ZelDocTestTools.h"
 
-#include <placeholder/FbxCafReader.h>
-#include <placeholder/PointCloudReader.h>
-#include <placeholder/VolumeObjectReader.h>
+#include <fbx/FbxCafReader.h>
+#include <pointcloud/PointCloudReader.h>
+#include <volume/VolumeObjectReader.h>
 
 #include <Interface_Static.hxx>
 #include <functional>

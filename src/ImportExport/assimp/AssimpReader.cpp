@@ -57,11 +57,6 @@ namespace
   //! The header of a STEP file ends long before this.
   const std::streamsize THE_IFC_HEADER_LIMIT = 64 * 1024;
 
-  void sendMessage(const TCollection_AsciiString& theText, const Message_Gravity theGravity)
-  {
-    Message::DefaultMessenger()->Send(theText, theGravity);
-  }
-
   TCollection_AsciiString toAscii(const aiString& theString)
   {
     return TCollection_AsciiString(theString.C_Str());
@@ -558,14 +553,15 @@ bool AssimpReader::performMesh(const TCollection_AsciiString& thePath,
     {
       case IfcSchema_Supported: break;
       case IfcSchema_Unsupported:
-        sendMessage(TCollection_AsciiString("File '") + thePath + "' cannot be read:\nIFC schema '" + aSchema
-                      + "' is not supported (only IFC2X3 files can be read)",
-                    Message_Fail);
+        Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath
+                                            + "' cannot be read:\nIFC schema '" + aSchema
+                                            + "' is not supported (only IFC2X3 files can be read)",
+                                          Message_Fail);
         return false;
       case IfcSchema_Missing:
-        sendMessage(TCollection_AsciiString("File '") + thePath
-                      + "' cannot be read:\nno IFC FILE_SCHEMA found in the file header",
-                    Message_Fail);
+        Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath
+                                            + "' cannot be read:\nno IFC FILE_SCHEMA found in the file header",
+                                          Message_Fail);
         return false;
     }
   }
@@ -578,9 +574,11 @@ bool AssimpReader::performMesh(const TCollection_AsciiString& thePath,
   if (!readInHelper(thePath, theProgress, aSceneData, anError, aSignal))
   {
     if (aSignal != 0)
-      sendMessage(TCollection_AsciiString("Assimp failed to read ") + thePath + " (signal " + aSignal + ")", Message_Fail);
+      Message::DefaultMessenger()->Send(
+        TCollection_AsciiString("Assimp failed to read ") + thePath + " (signal " + aSignal + ")", Message_Fail);
     else
-      sendMessage(TCollection_AsciiString("File '") + thePath + "' cannot be read:\n" + anError, Message_Fail);
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath + "' cannot be read:\n" + anError,
+                                        Message_Fail);
     return false;
   }
 
@@ -610,11 +608,12 @@ bool AssimpReader::performMesh(const TCollection_AsciiString& thePath,
   {
     if (anError.IsEmpty())
       anError = "no scene was made of the file";
-    sendMessage(TCollection_AsciiString("File '") + thePath + "' cannot be read:\n" + anError, Message_Fail);
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath + "' cannot be read:\n" + anError,
+                                      Message_Fail);
     return false;
   }
   if (!anError.IsEmpty())
-    sendMessage(TCollection_AsciiString("Warning: ") + anError, Message_Warning);
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Warning: ") + anError, Message_Warning);
 
   return ConvertScene(*aScene, thePath);
 }
@@ -642,8 +641,9 @@ bool AssimpReader::ConvertScene(const aiScene& theScene, const TCollection_Ascii
   // without a word; say why nothing is shown.
   if (!hasSurfaceElement(aShape))
   {
-    sendMessage(TCollection_AsciiString("File '") + thePath + "' cannot be read:\nno surface mesh found in the file",
-                Message_Fail);
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath
+                                        + "' cannot be read:\nno surface mesh found in the file",
+                                      Message_Fail);
     return false;
   }
   return true;
@@ -653,25 +653,26 @@ void AssimpReader::reportCounts() const
 {
   MeshReaderTools::WarnNonFinite("Assimp", myNonFinite);
   if (myNbSplitPolygons > 0)
-    sendMessage(TCollection_AsciiString("Assimp reader, ") + myNbSplitPolygons
-                  + " polygon(s) have been split into triangles",
-                Message_Warning);
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Assimp reader, ") + myNbSplitPolygons
+                                        + " polygon(s) have been split into triangles",
+                                      Message_Warning);
   if (myNbSkippedElements > 0)
-    sendMessage(TCollection_AsciiString("Elements containing less then 3 nodes has been skipped (")
-                  + myNbSkippedElements + ")",
-                Message_Warning);
+    Message::DefaultMessenger()->Send(
+      TCollection_AsciiString("Elements containing less then 3 nodes has been skipped (") + myNbSkippedElements + ")",
+      Message_Warning);
   if (myNbBadMeshRefs > 0)
-    sendMessage(TCollection_AsciiString("Assimp reader, ") + myNbBadMeshRefs
-                  + " node reference(s) to a missing mesh have been skipped",
-                Message_Warning);
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Assimp reader, ") + myNbBadMeshRefs
+                                        + " node reference(s) to a missing mesh have been skipped",
+                                      Message_Warning);
   if (myNbDeepNodes > 0)
-    sendMessage(TCollection_AsciiString("Assimp reader, node tree deeper than ") + THE_MAX_NODE_DEPTH
-                  + " levels; " + myNbDeepNodes + " deeper branch(es) have been skipped",
-                Message_Warning);
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Assimp reader, node tree deeper than ")
+                                        + THE_MAX_NODE_DEPTH + " levels; " + myNbDeepNodes
+                                        + " deeper branch(es) have been skipped",
+                                      Message_Warning);
   if (myNbBadMaterialRefs > 0)
-    sendMessage(TCollection_AsciiString("Assimp reader, ") + myNbBadMaterialRefs
-                  + " mesh(es) with an undefined material have been skipped",
-                Message_Warning);
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Assimp reader, ") + myNbBadMaterialRefs
+                                        + " mesh(es) with an undefined material have been skipped",
+                                      Message_Warning);
 }
 
 bool AssimpReader::isDummyAssimpRootName(const TCollection_AsciiString& theName) const
@@ -719,9 +720,9 @@ bool AssimpReader::assimpParseSceneNode(TopoDS_Shape& theShape, const aiScene& t
     catch (const Standard_Failure&)
     {
       // A singular or non-orthogonal matrix: the node stays where it is.
-      sendMessage(TCollection_AsciiString("Assimp reader, node '") + toAscii(theNode.mName)
-                    + "' has an invalid transformation; it is ignored",
-                  Message_Warning);
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Assimp reader, node '") + toAscii(theNode.mName)
+                                          + "' has an invalid transformation; it is ignored",
+                                        Message_Warning);
     }
   }
 
@@ -816,9 +817,10 @@ bool AssimpReader::assimpParseMesh(TopoDS_Shape& theShape, const aiMesh& theMesh
     if (theMesh.mMaterialIndex >= unsigned(myMaterials.Length()))
     {
       ++myNbBadMaterialRefs;
-      sendMessage(TCollection_AsciiString("Assimp reader, mesh '") + aMeshName + "' refers to undefined material #"
-                    + int(theMesh.mMaterialIndex) + "; the mesh is skipped",
-                  Message_Warning);
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Assimp reader, mesh '") + aMeshName
+                                          + "' refers to undefined material #" + int(theMesh.mMaterialIndex)
+                                          + "; the mesh is skipped",
+                                        Message_Warning);
       myPointerMap.Bind(&theMesh, TopoDS_Shape());
       return false;
     }

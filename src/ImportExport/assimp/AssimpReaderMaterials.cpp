@@ -18,11 +18,6 @@
 
 namespace
 {
-  void sendWarning(const TCollection_AsciiString& theText)
-  {
-    Message::DefaultMessenger()->Send(theText, Message_Warning);
-  }
-
   //! Brings theColor into 0..1, reporting material theIndex when it was not.
   void assimpClampColor(const unsigned int theIndex, aiColor4D& theColor)
   {
@@ -34,7 +29,8 @@ namespace
       return;
     for (float* aComp : aComps)
       *aComp = !(*aComp > 0.0f) ? 0.0f : (*aComp > 1.0f ? 1.0f : *aComp);
-    sendWarning(TCollection_AsciiString("Invalid color defined by assimp material #") + int(theIndex));
+    Message::DefaultMessenger()->Send(
+      TCollection_AsciiString("Invalid color defined by assimp material #") + int(theIndex), Message_Warning);
   }
 
   Quantity_Color toSRgb(const aiColor4D& theColor)
@@ -195,13 +191,16 @@ quorvane::handle<Image_Texture> AssimpReader::assimpParseTexture(const TCollecti
     if (anIndex < 0 || anIndex >= long(theScene.mNumTextures) || theScene.mTextures == nullptr
         || theScene.mTextures[anIndex] == nullptr)
     {
-      sendWarning(TCollection_AsciiString("Assimp reader, invalid texture item '") + aTexPath + "'");
+      Message::DefaultMessenger()->Send(
+        TCollection_AsciiString("Assimp reader, invalid texture item '") + aTexPath + "'", Message_Warning);
       return quorvane::handle<Image_Texture>();
     }
     const aiTexture& aTex = *theScene.mTextures[anIndex];
     if (aTex.mHeight != 0 || aTex.pcData == nullptr)
     {
-      sendWarning(TCollection_AsciiString("Assimp reader, skipping uncompressed texture item '") + aTexPath + "'");
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Assimp reader, skipping uncompressed texture item '")
+                                          + aTexPath + "'",
+                                        Message_Warning);
       return quorvane::handle<Image_Texture>();
     }
     quorvane::handle<NCollection_Buffer> aBuffer =
@@ -243,6 +242,7 @@ bool AssimpReader::resolveTexturePath(const TCollection_AsciiString& theRelative
       break;
   }
   theFullPath.Clear();
-  sendWarning(TCollection_AsciiString("Assimp reader, texture '") + theRelative + aProblem);
+  Message::DefaultMessenger()->Send(TCollection_AsciiString("Assimp reader, texture '") + theRelative + aProblem,
+                                    Message_Warning);
   return false;
 }

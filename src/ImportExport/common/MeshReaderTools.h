@@ -19,23 +19,13 @@ namespace MeshReaderTools
 {
   constexpr int64_t THE_MIB = 1048576;
 
-  inline void SendFail(const TCollection_AsciiString& theText)
-  {
-    Message::DefaultMessenger()->Send(theText, Message_Fail);
-  }
-
-  inline void SendWarning(const TCollection_AsciiString& theText)
-  {
-    Message::DefaultMessenger()->Send(theText, Message_Warning);
-  }
-
   //! False, with "File '<path>' is not found!" or "... is empty!", unless the file opened and holds bytes.
   inline bool IsReadable(const FileSentry& theFile, const TCollection_AsciiString& thePath)
   {
     if (!theFile.IsOpen())
-      SendFail(TCollection_AsciiString("File '") + thePath + "' is not found!");
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath + "' is not found!", Message_Fail);
     else if (theFile.myFileSize < 1)
-      SendFail(TCollection_AsciiString("File '") + thePath + "' is empty!");
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("File '") + thePath + "' is empty!", Message_Fail);
     return theFile.IsOpen() && theFile.myFileSize >= 1;
   }
 
@@ -99,12 +89,15 @@ namespace MeshReaderTools
   inline void WarnNonFinite(const char* theReader, const MeshData_Tools::NonFiniteReport& theReport)
   {
     if (theReport.NbNodes > 0)
-      SendWarning(TCollection_AsciiString(theReader) + " reader, " + theReport.NbNodes
-                  + " node(s) with NaN or infinite coordinates have been skipped, with " + theReport.NbElements
-                  + " element(s) using them");
+      Message::DefaultMessenger()->Send(TCollection_AsciiString(theReader) + " reader, " + theReport.NbNodes
+                                          + " node(s) with NaN or infinite coordinates have been skipped, with "
+                                          + theReport.NbElements + " element(s) using them",
+                                        Message_Warning);
     if (theReport.NbAttributes > 0)
-      SendWarning(TCollection_AsciiString(theReader) + " reader, " + theReport.NbAttributes
-                  + " normal(s) or texture coordinate(s) with NaN or infinite values have been reset to 0");
+      Message::DefaultMessenger()->Send(
+        TCollection_AsciiString(theReader) + " reader, " + theReport.NbAttributes
+          + " normal(s) or texture coordinate(s) with NaN or infinite values have been reset to 0",
+        Message_Warning);
   }
 }
 

@@ -25,12 +25,27 @@ namespace
   // A piece of 254 characters holds at most 127 indices (digit and blank each).
   const int THE_MAX_POLYGON = 127;
 
-  using MeshReaderTools::SendFail;
-  using MeshReaderTools::SendWarning;
-
   int clampCount(const long long theValue)
   {
     return int(std::max<long long>(0, std::min<long long>(theValue, INT_MAX)));
+  }
+
+  //! The warnings of a read that went through: what the file held that the mesh does not.
+  void warnAboutElements(int theNbVerts, int theNbNodes, int theNbSplit, int theNbSkipped, int theNbOutOfRange)
+  {
+    const quorvane::handle<Message_Messenger>& aMessenger = Message::DefaultMessenger();
+    if (theNbNodes < theNbVerts)
+      aMessenger->Send(TCollection_AsciiString("OFF reader, the file defines ") + theNbVerts + " vertices but holds "
+                         + theNbNodes, Message_Warning);
+    if (theNbSplit > 0)
+      aMessenger->Send(TCollection_AsciiString("OFF reader, ") + theNbSplit
+                         + " polygon(s) have been split into triangles", Message_Warning);
+    if (theNbSkipped > 0)
+      aMessenger->Send(TCollection_AsciiString("Elements containing less then 3 nodes within OFF file has been skipped (")
+                         + theNbSkipped + ")", Message_Warning);
+    if (theNbOutOfRange > 0)
+      aMessenger->Send(TCollection_AsciiString("OFF reader, ") + theNbOutOfRange
+                         + " element(s) referring to missing nodes have been skipped", Message_Warning);
   }
 }
 
@@ -49,6 +64,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
                             const bool theToProbe)
 {
   Standard_CLocaleSentry aLocaleSentry;
+  const quorvane::handle<Message_Messenger>& aMessenger = Message::DefaultMessenger();
   FileSentry aFile(thePath);
   if (!MeshReaderTools::IsReadable(aFile, thePath))
     return false;
@@ -89,12 +105,13 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
   const char* aData = readLine();
   if (aData == nullptr)
   {
-    SendFail(anEmptyMsg);
+    aMessenger->Send(anEmptyMsg, Message_Fail);
     return false;
   }
   if (std::strncmp(aData, "OFF", 3) != 0)
   {
-    SendFail(TCollection_AsciiString("File '") + thePath + "' is not in OFF format - header is missing!");
+    aMessenger->Send(TCollection_AsciiString("File '") + thePath + "' is not in OFF format - header is missing!",
+                     Message_Fail);
     return false;
   }
   // The counts may follow the keyword on its line; otherwise they have a line of their own.
@@ -112,7 +129,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
     aData = readLine();
     if (aData == nullptr)
     {
-      SendFail(anEmptyMsg);
+      aMessenger->Send(anEmptyMsg, Message_Fail);
       return false;
     }
     aNext = aData;
@@ -125,7 +142,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
     return true;
   if (aNbVerts == 0 || aNbFaces == 0)
   {
-    SendFail(TCollection_AsciiString("File '") + thePath + "' defines an empty mesh!");
+    aMessenger->Send(TCollection_AsciiString("File '") + thePath + "' defines an empty mesh!", Message_Fail);
     return false;
   }
 
@@ -135,9 +152,9 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
     const int64_t anEstimate = 3 * ((int64_t(aNbVerts) * 16) / THE_MIB + (int64_t(aNbFaces) * 16) / THE_MIB);
     if (anEstimate >= aLimitMiB)
     {
-      SendFail(TCollection_AsciiString("OFF file contains ") + aNbFaces + " elements and " + aNbVerts + " vertices"
-               + "\nrequires ~" + Standard_Integer(anEstimate)
-               + " MiB of memory" + "\nwhile only " + aLimitMiB + " MiB are available");
+      aMessenger->Send(TCollection_AsciiString("OFF file contains ") + aNbFaces + " elements and " + aNbVerts
+                         + " vertices" + "\nrequires ~" + Standard_Integer(anEstimate) + " MiB of memory"
+                         + "\nwhile only " + aLimitMiB + " MiB are available", Message_Fail);
       return false;
     }
   }
@@ -166,7 +183,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
       aPnt.SetCoord(aCoord, MeshTextNumbers::ReadReal(aPos, anEnd, aNext));
       if (aCoord == 3 && aNext == aPos)
       {
-        SendFail(aSyntaxMsg + aLineNb);
+        aMessenger->Send(aSyntaxMsg + aLineNb, Message_Fail);
         return false;
       }
       aPos = aNext;
@@ -195,7 +212,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
     if (aCount > THE_MAX_POLYGON)
     {
       // More indices than a line piece can hold: some are bound to be missing.
-      SendFail(aSyntaxMsg + aLineNb);
+      aMessenger->Send(aSyntaxMsg + aLineNb, Message_Fail);
       return false;
     }
     const int aNb = int(aCount);
@@ -206,7 +223,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
       const long long anIndex = MeshTextNumbers::ReadInteger(aPos, aNext);
       if (aNext == aPos)
       {
-        SendFail(aSyntaxMsg + aLineNb);
+        aMessenger->Send(aSyntaxMsg + aLineNb, Message_Fail);
         return false;
       }
       isInRange = isInRange && anIndex >= 0 && anIndex < aNbNodes;
@@ -232,16 +249,7 @@ bool OffReader::performMesh(const TCollection_AsciiString& thePath,
 
   const MeshData_Tools::NonFiniteReport aNonFinite = MeshData_Tools::RemoveNonFiniteNodes(*aMesh);
   aSentry.PushFace();
-  if (aNbNodes < aNbVerts)
-    SendWarning(TCollection_AsciiString("OFF reader, the file defines ") + aNbVerts + " vertices but holds " + aNbNodes);
-  if (aNbSplit > 0)
-    SendWarning(TCollection_AsciiString("OFF reader, ") + aNbSplit + " polygon(s) have been split into triangles");
-  if (aNbSkipped > 0)
-    SendWarning(TCollection_AsciiString("Elements containing less then 3 nodes within OFF file has been skipped (")
-                + aNbSkipped + ")");
-  if (aNbOutOfRange > 0)
-    SendWarning(TCollection_AsciiString("OFF reader, ") + aNbOutOfRange
-                + " element(s) referring to missing nodes have been skipped");
+  warnAboutElements(aNbVerts, aNbNodes, aNbSplit, aNbSkipped, aNbOutOfRange);
   MeshReaderTools::WarnNonFinite("OFF", aNonFinite);
   aProgress.Finish();
   return true;

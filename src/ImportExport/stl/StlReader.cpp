@@ -36,9 +36,6 @@ namespace
   const int64_t THE_RECORDS_PER_BATCH = 1 << 16;
   const int THE_PROGRESS_BATCH = 2048;
 
-  using MeshReaderTools::SendFail;
-  using MeshReaderTools::SendWarning;
-
   TCollection_AsciiString fileMessage(const TCollection_AsciiString& thePath, const char* theEnding)
   {
     return TCollection_AsciiString("File '") + thePath + theEnding;
@@ -120,8 +117,9 @@ namespace
   void warnNonFinite(const Standard_Integer theNbTriangles)
   {
     if (theNbTriangles > 0)
-      SendWarning(TCollection_AsciiString("STL reader, ") + theNbTriangles
-                  + " triangle(s) with NaN or infinite coordinates have been skipped");
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("STL reader, ") + theNbTriangles
+                                          + " triangle(s) with NaN or infinite coordinates have been skipped",
+                                        Message_Warning);
   }
 
   //! The grammar failures of the text form.
@@ -188,7 +186,8 @@ bool StlReader::performMesh(const TCollection_AsciiString& thePath,
   unsigned char aHead[THE_HEADER_SIZE + 128];
   if (std::fread(aHead, 1, THE_HEADER_SIZE, aFile.myFile) != size_t(THE_HEADER_SIZE))
   {
-    SendFail(fileMessage(thePath, "' is not in STL format - header is missing!"));
+    Message::DefaultMessenger()->Send(fileMessage(thePath, "' is not in STL format - header is missing!"),
+                                      Message_Fail);
     return false;
   }
   const size_t aNbMore = std::fread(aHead + THE_HEADER_SIZE, 1, 128, aFile.myFile);
@@ -213,7 +212,7 @@ bool StlReader::performMesh(const TCollection_AsciiString& thePath,
         aFirstLine.push_back(char(aChar));
       if (std::ferror(aFile.myFile))
       {
-        SendFail(fileMessage(thePath, "' is corrupted or not in STL format!"));
+        Message::DefaultMessenger()->Send(fileMessage(thePath, "' is corrupted or not in STL format!"), Message_Fail);
         return false;
       }
       const std::string aText = trimmed(aFirstLine);
@@ -239,7 +238,7 @@ bool StlReader::performMesh(const TCollection_AsciiString& thePath,
   if (::fseeko(aFile.myFile, 0, SEEK_SET) != 0
       || std::fread(aHead, 1, THE_HEADER_SIZE, aFile.myFile) != size_t(THE_HEADER_SIZE))
   {
-    SendFail(fileMessage(thePath, "' reading failure!"));
+    Message::DefaultMessenger()->Send(fileMessage(thePath, "' reading failure!"), Message_Fail);
     return false;
   }
 
@@ -319,7 +318,7 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
     if (aLine == nullptr)
     {
       if (theAnyLineRead)
-        SendFail(unexpectedEnd("while expecting FACET ", aNbElems));
+        Message::DefaultMessenger()->Send(unexpectedEnd("while expecting FACET ", aNbElems), Message_Fail);
       return false;
     }
     theAnyLineRead = true;
@@ -330,7 +329,7 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
       if (aLine == nullptr || !startsWithAny(aLine, "solid", "SOLID"))
         break;
 
-      SendWarning("Non-standard STL file defines more then one SOLID item!");
+      Message::DefaultMessenger()->Send("Non-standard STL file defines more then one SOLID item!", Message_Warning);
       const TCollection_AsciiString aName = unquoted(trimmed(std::string(aLine + 5, aReader.End())));
       if (!aPending.Flush())
         return false;
@@ -346,19 +345,19 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
     }
     if (!startsWith(aLine, "facet") && !startsWith(aLine, "FACET") && !startsWith(aLine, "Facet"))
     {
-      SendFail(unexpectedLine("FACET", aLine));
+      Message::DefaultMessenger()->Send(unexpectedLine("FACET", aLine), Message_Fail);
       return false;
     }
 
     aLine = aReader.Next();
     if (aLine == nullptr)
     {
-      SendFail(unexpectedEnd("while expecting OUTER LOOP ", aNbElems));
+      Message::DefaultMessenger()->Send(unexpectedEnd("while expecting OUTER LOOP ", aNbElems), Message_Fail);
       return false;
     }
     if (!startsWithAny(aLine, "outer", "OUTER"))
     {
-      SendFail(unexpectedLine("OUTER LOOP", aLine));
+      Message::DefaultMessenger()->Send(unexpectedLine("OUTER LOOP", aLine), Message_Fail);
       return false;
     }
 
@@ -368,7 +367,7 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
       aLine = aReader.Next();
       if (aLine == nullptr)
       {
-        SendFail(unexpectedEnd("while expecting VERTEX ", aNbElems));
+        Message::DefaultMessenger()->Send(unexpectedEnd("while expecting VERTEX ", aNbElems), Message_Fail);
         return false;
       }
       if (startsWithAny(aLine, "endloop", "ENDLOOP"))
@@ -378,7 +377,7 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
       }
       if (!startsWithAny(aLine, "vertex", "VERTEX"))
       {
-        SendFail(unexpectedLine("VERTEX", aLine));
+        Message::DefaultMessenger()->Send(unexpectedLine("VERTEX", aLine), Message_Fail);
         return false;
       }
 
@@ -394,7 +393,7 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
       const double aZ = MeshTextNumbers::ReadReal(aPos, anEnd, aNext);
       if (aNext == aPos)
       {
-        SendFail(unexpectedEnd("while expecting VERTEX ", aNbElems));
+        Message::DefaultMessenger()->Send(unexpectedEnd("while expecting VERTEX ", aNbElems), Message_Fail);
         return false;
       }
       aTool->myTriNodes[aVertex] = NCollection_Vec3<float>(float(aX), float(aY), float(aZ));
@@ -411,12 +410,12 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
       aLine = aReader.Next();
       if (aLine == nullptr)
       {
-        SendFail(unexpectedEnd("while expecting ENDLOOP ", aNbElems));
+        Message::DefaultMessenger()->Send(unexpectedEnd("while expecting ENDLOOP ", aNbElems), Message_Fail);
         return false;
       }
       if (!startsWithAny(aLine, "endloop", "ENDLOOP"))
       {
-        SendFail(unexpectedLine("ENDLOOP", aLine));
+        Message::DefaultMessenger()->Send(unexpectedLine("ENDLOOP", aLine), Message_Fail);
         return false;
       }
     }
@@ -428,18 +427,19 @@ bool StlReader::readStlAscii(FILE* theFile, bool& theAnyLineRead, const int64_t 
     aLine = aReader.Next();
     if (aLine == nullptr)
     {
-      SendFail(unexpectedEnd("", aNbElems));
+      Message::DefaultMessenger()->Send(unexpectedEnd("", aNbElems), Message_Fail);
       return false;
     }
     if (!startsWithAny(aLine, "endfacet", "ENDFACET"))
     {
-      SendFail(unexpectedLine("ENDFACET", aLine));
+      Message::DefaultMessenger()->Send(unexpectedLine("ENDFACET", aLine), Message_Fail);
       return false;
     }
   }
 
   if (aNbInvalid > 0)
-    SendWarning(TCollection_AsciiString(aNbInvalid) + " invalid elements have been skipped in STL file!");
+    Message::DefaultMessenger()->Send(
+      TCollection_AsciiString(aNbInvalid) + " invalid elements have been skipped in STL file!", Message_Warning);
   aProgress.Finish();
   return true;
 }
@@ -453,10 +453,12 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const ui
     if (theDeclaredCount == 0 && theFileSize == THE_HEADER_SIZE)
     {
       // A header with a count of 0 is a valid file that describes no mesh.
-      SendWarning(TCollection_AsciiString("Binary STL file '") + myPath + "' defines no triangles: nothing to import");
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("Binary STL file '") + myPath
+                                          + "' defines no triangles: nothing to import",
+                                        Message_Warning);
       return true;
     }
-    SendFail("Corrupted binary STL file!");
+    Message::DefaultMessenger()->Send("Corrupted binary STL file!", Message_Fail);
     return false;
   }
   // A mesh holds at most INT_MAX elements; a larger file is read up to that.
@@ -467,13 +469,17 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const ui
   // records present are read.
   if (int64_t(theDeclaredCount) > anAvailable)
   {
-    SendWarning(TCollection_AsciiString("Binary STL file defines more triangles (") + std::to_string(theDeclaredCount).c_str()
-                + ") that can be read (" + anAvailable + ") - probably corrupted file");
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Binary STL file defines more triangles (")
+                                        + std::to_string(theDeclaredCount).c_str() + ") that can be read ("
+                                        + anAvailable + ") - probably corrupted file",
+                                      Message_Warning);
   }
   else if (int64_t(theDeclaredCount) < anAvailable)
   {
-    SendWarning(TCollection_AsciiString("Binary STL file defines less triangles (") + std::to_string(theDeclaredCount).c_str()
-                + ") that can be read (" + anAvailable + ") - probably corrupted file");
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Binary STL file defines less triangles (")
+                                        + std::to_string(theDeclaredCount).c_str() + ") that can be read ("
+                                        + anAvailable + ") - probably corrupted file",
+                                      Message_Warning);
   }
   const Standard_Integer aNbToRead = anAvailable;
 
@@ -574,7 +580,7 @@ bool StlReader::readStlBinary(FILE* theFile, const int64_t theFileSize, const ui
       return false;
     if (aNbValid < aNbInBatch)
     {
-      SendFail("File is corrupted or not in STL format!");
+      Message::DefaultMessenger()->Send("File is corrupted or not in STL format!", Message_Fail);
       return false;
     }
     aNbRead += aNbInBatch;

@@ -79,11 +79,6 @@ namespace
     }
     return QVariant();
   }
-
-  void sendTrace(const QString& theText)
-  {
-    Message::DefaultMessenger()->Send(TCollection_AsciiString(theText.toUtf8().constData()), Message_Trace);
-  }
 }
 
 OptionListModel::OptionListModel(PersistentSettings* theSettings)
@@ -338,7 +333,9 @@ QVariant OptionListModel::readStored(PersistentSettings::Storage theStorage, con
   {
     return aValue;
   }
-  sendTrace(QString("Error: %1 option %2 was set out of range; switch to default value!").arg(theKind, theId));
+  const QString aText =
+    QString("Error: %1 option %2 was set out of range; switch to default value!").arg(theKind, theId);
+  Message::DefaultMessenger()->Send(TCollection_AsciiString(aText.toUtf8().constData()), Message_Trace);
   mySettings->setValue(theStorage, theId, theDefault);
   return theDefault;
 }

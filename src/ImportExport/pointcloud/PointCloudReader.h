@@ -3,8 +3,8 @@
 
 #include <ZelImport.h>
 
-//! Stands for the point-cloud formats this build recognises but cannot
-//! read: every file is reported as of unsupported format.
+//! The reader of the point-cloud formats that are recognised but not read:
+//! every file is reported as of unsupported format.
 class PointCloudReader : public ZelImport
 {
   QRV_DEFINE_RTTI(PointCloudReader, ZelImport)

@@ -3,13 +3,13 @@
 
 #include <ZelImport.h>
 
-//! Stands for the volume formats this build recognises but cannot read:
+//! The reader of the volume formats that are recognised but not read:
 //! every file is reported as of unsupported format.
 class VolumeObjectReader : public ZelImport
 {
   QRV_DEFINE_RTTI(VolumeObjectReader, ZelImport)
 public:
-  //! Declares nothing: the volume options are not offered by this build.
+  //! Declares nothing: no volume option is offered.
   static void StaticInit() {}
 
   //! Reads the volume options (0 for those not declared).
