@@ -220,6 +220,26 @@ TEST(JtFileRead, SamplePMIElementsReadToTheirEnd)
   EXPECT_EQ(aSegments, 8);
 }
 
+// The generated seeds of the file fuzzer, PMI and XT segments compressed or
+// stored as they stand: the reader's summary is the judge's.
+TEST(JtFuzzCorpus, GeneratedSeedsSummariseAsTheJudgeSays)
+{
+  int aCount = 0;
+  for (const auto& anEntry : std::filesystem::directory_iterator(std::string(ZELVORA_TEST_DATA) + "/corpus/jt_file"))
+  {
+    const std::string aName = anEntry.path().filename().string();
+    if (aName.rfind("seed_scene", 0) != 0)
+      continue;
+    ++aCount;
+    const ReadFile aFile(anEntry.path().string());
+    ASSERT_FALSE(aFile.Root.IsNull()) << aName;
+    const std::string aSummary = readerSummary(aFile);
+    EXPECT_EQ(aSummary, judgeSummary(anEntry.path().string(), "seed_" + aName)) << aName;
+    EXPECT_NE(aSummary.find("\nxtbrep "), std::string::npos) << aName;
+  }
+  EXPECT_EQ(aCount, 4);
+}
+
 TEST(JtFuzzCorpus, FilesReadOrAreRefused)
 {
   int aCount = 0;

@@ -70,6 +70,13 @@ namespace
     return isRead;
   }
 
+  //! True when theBytes read and the read ended at their end.
+  bool readWhole(const std::string& theBytes, const quorvane::handle<JtData_Model>& theModel, PrimitiveSet& theSet)
+  {
+    uint64_t aPosition = 0;
+    return read(theBytes, theModel, theSet, aPosition) && aPosition == theBytes.size();
+  }
+
   //! Compares the first theCount primitives with THE_PRIMITIVES, lengths
   //! scaled by theScale (a cylinder's third record too), within theTolerance.
   void expectPrimitives(const PrimitiveSet& theSet, int theCount, float theScale, float theTolerance)
@@ -109,11 +116,8 @@ TEST_P(JtPrimitiveSetForms, FourPlainPrimitives)
     aBody.F32(p.P1[0]).F32(p.P1[1]).F32(p.P1[2]).F32(p.P2[0]).F32(p.P2[1]).F32(p.P2[2]);
     aBody.F32(0.1f).F32(0.2f).F32(0.3f).I32(p.Kind);
   }
-  const std::string aBytes = aBody.Bytes();
   PrimitiveSet aSet;
-  uint64_t aPosition = 0;
-  ASSERT_TRUE(read(aBytes, aModel, aSet, aPosition));
-  EXPECT_EQ(aPosition, aBytes.size());
+  ASSERT_TRUE(readWhole(aBody.Bytes(), aModel, aSet));
   expectPrimitives(aSet, 4, 1.0f, 0.0f);
 }
 
@@ -140,11 +144,8 @@ TEST_P(JtPrimitiveSetForms, FiveQuantizedPrimitives)
   block(3, 50);
   block(3, 0); // colours, dropped
   JtTest::Packet1(aBody, {1, 3, 0, 2, 4});
-  const std::string aBytes = aBody.Bytes();
   PrimitiveSet aSet;
-  uint64_t aPosition = 0;
-  ASSERT_TRUE(read(aBytes, aModel, aSet, aPosition));
-  EXPECT_EQ(aPosition, aBytes.size());
+  ASSERT_TRUE(readWhole(aBody.Bytes(), aModel, aSet));
   ASSERT_EQ(aSet.PrimitiveTypes().Count(), 5);
   EXPECT_EQ(aSet.PrimitiveTypes()[1], 3);
   EXPECT_EQ(aSet.PrimitiveTypes()[4], 4);
@@ -166,11 +167,8 @@ TEST_P(JtPrimitiveSetForms, LosslessRecords)
   JtTest::Body aBody(aModel);
   head(aBody, GetParam().Major, 0, 1, 0);
   lossless(aBody, 5, 5 * 60);
-  const std::string aBytes = aBody.Bytes();
   PrimitiveSet aSet;
-  uint64_t aPosition = 0;
-  ASSERT_TRUE(read(aBytes, aModel, aSet, aPosition));
-  EXPECT_EQ(aPosition, aBytes.size());
+  ASSERT_TRUE(readWhole(aBody.Bytes(), aModel, aSet));
   expectPrimitives(aSet, 5, 1.0f, 0.0f);
 }
 
@@ -194,11 +192,8 @@ TEST_P(JtPrimitiveSetForms, LosslessCompressedRecords)
   aBody.I32(3 * 60).I32(static_cast<int>(aPacked.Bytes().size())).Raw(aPacked.Bytes());
   if (aMajor == 8)
     aBody.I32(0);
-  const std::string aBytes = aBody.Bytes();
   PrimitiveSet aSet;
-  uint64_t aPosition = 0;
-  ASSERT_TRUE(read(aBytes, aModel, aSet, aPosition));
-  EXPECT_EQ(aPosition, aBytes.size());
+  ASSERT_TRUE(readWhole(aBody.Bytes(), aModel, aSet));
   expectPrimitives(aSet, 3, 1.0f, 0.0f);
 }
 
