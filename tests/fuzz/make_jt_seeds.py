@@ -8,7 +8,9 @@ tests/tools/jt_packets.py), CORPUS_DIR/jt_stream/ (a selector byte, then
 a block written by tests/tools/jt_stream_blocks.py, the damaged ones among
 them), CORPUS_DIR/jt_mesh/ and CORPUS_DIR/jt_vertex/ (a selector byte, then
 a mesh record or a vertex array written by tests/tools/jt_mesh.py, cut ones
-among them). The selector bytes are decoded by tests/fuzz/Fuzz_Jt.hxx.
+among them) and CORPUS_DIR/jt_file/ (whole JT 9 and 10 files written by
+tests/tools/make_jt.py, with PMI, primitive-set and XT B-rep segments). The
+selector bytes are decoded by tests/fuzz/Fuzz_Jt.hxx.
 """
 import os
 import subprocess
@@ -39,6 +41,7 @@ def main():
                 with open(os.path.join(out, "cut_%s.bin" % name), "wb") as handle:
                     handle.write(bytes([selector]) + data[: len(data) // 2])
         mesh_seeds(corpus, work)
+        file_seeds(corpus, work)
         out = os.path.join(corpus, "jt_stream")
         os.makedirs(out, exist_ok=True)
         for line in open(work + "/s/manifest.txt"):
@@ -79,6 +82,20 @@ def mesh_seeds(corpus, work):
         selector = loaders[kind + " " + form] | ((int(major) - 8) << 2) | (16 if order == "be" else 0)
         with open(path, "rb") as handle:
             write_seed(out, name, selector, handle.read(), name in ("coords9", "normals10-6"))
+
+
+def file_seeds(corpus, work):
+    out = os.path.join(corpus, "jt_file")
+    os.makedirs(out, exist_ok=True)
+    for form, names in (("", ("scene9le", "scene10be")), ("plain", ("scene9be", "scene10le"))):
+        folder = os.path.join(work, "f" + form)
+        subprocess.run([sys.executable, os.path.join(tools, "make_jt.py"), folder] + ([form] if form else []),
+                       check=True)
+        for name in names:
+            with open(os.path.join(folder, name + ".jt"), "rb") as handle:
+                data = handle.read()
+            with open(os.path.join(out, "seed_%s%s.jt" % (name, "_" + form if form else "")), "wb") as handle:
+                handle.write(data)
 
 
 if __name__ == "__main__":

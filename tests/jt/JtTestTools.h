@@ -2,6 +2,11 @@
 #define JtTestTools_HeaderFile
 
 #include <JtData_FileReader.h>
+#include <JtDecode_Int32CDP.h>
+
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +47,131 @@ namespace JtTest
     std::string Bytes() const { return Stream.str(); }
     std::ostringstream Stream;
     JtData_FileWriter Writer;
+  };
+
+  //! Element bodies built value by value in a model's byte order.
+  struct Body
+  {
+    explicit Body(const quorvane::handle<JtData_Model>& theModel) : Out(theModel) {}
+    Body& I32(int theValue) { return put(theValue); }
+    Body& I16(short theValue) { return put(theValue); }
+    Body& U8(unsigned char theValue) { return put(theValue); }
+    Body& U16(uint16_t theValue) { return put(theValue); }
+    Body& F32(float theValue) { return put(theValue); }
+    Body& Version(short theVersion)
+    {
+      Out.Writer.WriteFvdVersion(theVersion);
+      return *this;
+    }
+    Body& Zeros(size_t theCount)
+    {
+      const std::string aZeros(theCount, '\0');
+      Out.Writer.WriteBytes(aZeros.data(), theCount);
+      return *this;
+    }
+    Body& Raw(const std::string& theBytes)
+    {
+      Out.Writer.WriteBytes(theBytes.data(), theBytes.size());
+      return *this;
+    }
+    //! A count of 16-bit units and the units of theText (ASCII).
+    Body& Text16(const std::string& theText)
+    {
+      I32(static_cast<int>(theText.size()));
+      for (char aChar : theText)
+        U16(static_cast<unsigned char>(aChar));
+      return *this;
+    }
+    //! A length and the bytes of theText.
+    Body& Text8(const std::string& theText)
+    {
+      I32(static_cast<int>(theText.size()));
+      return Raw(theText);
+    }
+    std::string Bytes() const { return Out.Bytes(); }
+
+    template <class T>
+    Body& put(const T& theValue)
+    {
+      Out.Writer.WriteValue(theValue);
+      return *this;
+    }
+    MemoryWriter Out;
+  };
+
+  //! An Int32 packet of theValues in the layout Load2 reads: null codec,
+  //! the values packed by thePack first (null for none).
+  inline void Packet2(Body& theBody, std::vector<int> theValues, JtDecode_Predictor thePack)
+  {
+    theBody.I32(static_cast<int>(theValues.size()));
+    if (theValues.empty())
+      return;
+    std::vector<int> aPacked(theValues.size());
+    if (thePack != nullptr)
+      thePack(reinterpret_cast<uint32_t*>(aPacked.data()), static_cast<int>(theValues.size()),
+              reinterpret_cast<const uint32_t*>(theValues.data()));
+    else
+      aPacked = theValues;
+    theBody.U8(0).I32(32 * static_cast<int>(aPacked.size()));
+    for (int aValue : aPacked)
+      theBody.I32(aValue);
+  }
+
+  //! An Int32 packet of theValues, lag-1 packed, in the layout Load1 reads
+  //! for the body's version: the JT 8 encoder's choice, the null codec in
+  //! JT 9 (whose codes differ from JT 8's), the Load2 layout in JT 10.
+  inline void Packet1(Body& theBody, std::vector<int> theValues)
+  {
+    const int aMajor = theBody.Out.Writer.MajorVersion();
+    if (aMajor >= 10)
+      Packet2(theBody, theValues, JtDecode_Pack_Lag1);
+    else if (aMajor == 8)
+      JtDecode_Int32CDP::UnLoad1(theBody.Out.Writer, reinterpret_cast<const char*>(theValues.data()),
+                                 static_cast<int>(theValues.size()), 255, JtDecode_Pack_Lag1);
+    else
+    {
+      std::vector<int> aPacked(theValues.size());
+      if (!theValues.empty())
+        JtDecode_Pack_Lag1(reinterpret_cast<uint32_t*>(aPacked.data()), static_cast<int>(theValues.size()),
+                           reinterpret_cast<const uint32_t*>(theValues.data()));
+      theBody.U8(0).I32(static_cast<int>(aPacked.size()));
+      for (int aValue : aPacked)
+        theBody.I32(aValue);
+    }
+  }
+
+  //! A reader over theBytes bounded as an element of that size is.
+  struct ElementReader : MemoryReader
+  {
+    ElementReader(const std::string& theBytes, const quorvane::handle<JtData_Model>& theModel)
+    : MemoryReader(theBytes, theModel)
+    {
+      Reader.SetLimit(theBytes.size());
+    }
+  };
+
+  //! Collects what the default messenger is sent while it lives.
+  class MessageCatcher
+  {
+    class Printer : public Message_Printer
+    {
+    public:
+      using Message_Printer::Send;
+      void Send(const TCollection_ExtendedString& theString, const Message_Gravity,
+                const Standard_Boolean = Standard_True) const override
+      {
+        myTexts.push_back(TCollection_AsciiString(theString).ToCString());
+      }
+      mutable std::vector<std::string> myTexts;
+    };
+
+  public:
+    MessageCatcher() : myPrinter(new Printer()) { Message::DefaultMessenger()->AddPrinter(myPrinter); }
+    ~MessageCatcher() { Message::DefaultMessenger()->RemovePrinter(myPrinter); }
+    const std::vector<std::string>& Texts() const { return myPrinter->myTexts; }
+
+  private:
+    quorvane::handle<Printer> myPrinter;
   };
 
   inline std::string Bytes(std::initializer_list<int> theBytes)

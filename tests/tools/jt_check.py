@@ -9,8 +9,10 @@ the file, GUIDs equal to their segments' GUIDs; in files this project
 writes, the TOC ends the file), segment compression (zlib, LZMA), element
 lists (lengths, GUIDs, base types, unique ids in the scene graph, end
 markers), the property table (node ids naming scene-graph elements, value
-ids naming atoms), late-loaded atoms and their segments, and the JT 8
-tri-strip shape LOD elements walked packet by packet to their exact end.
+ids naming atoms), late-loaded atoms and their segments, the JT 8
+tri-strip shape LOD elements walked packet by packet to their exact end,
+and the PMI manager, primitive-set (lossless and plain forms) and XT B-rep
+elements walked field by field.
 
 Writes OUTDIR/summary.txt in the form of the reader's summary; exits with 1
 and a message on the first structural fault. Only the standard library is
@@ -521,9 +523,290 @@ def tri_strip_lod(jt, cur, end):
     return triangles, coords, normals
 
 
+PMI_MANAGER = "ce357249-38fb-11d1-a5-06-00-60-97-bd-c6-e1"
+PRIMITIVE_SET = "e40373c2-1ad9-11d3-9d-af-00-a0-c9-c7-dd-c2"
+XT_BREP = "873a70e0-2ac9-11d1-9b-6b-00-80-c7-bb-59-97"
+
+
+def object_version(cur, major):
+    return cur.u8("version") if major >= 10 else cur.i16("version")
+
+
+def count_of(cur, size, what):
+    """A count whose items of at least size bytes must fit the element."""
+    n = cur.i32(what)
+    if n < 0 or n * size > cur.end - cur.pos:
+        raise Fault("%s count %d at %d" % (what, n, cur.pos - 4))
+    return n
+
+
+def vec(cur, size, what):
+    n = count_of(cur, size, what)
+    cur.take(n * size, what)
+    return n
+
+
+def mk2_packet(cur, major, depth=0):
+    """Walks one Mk2 Int32 packet (codecs null, bit length, chopper and
+    move-to-front); returns its values for the null codec, else None."""
+    if depth > 8:
+        raise Fault("packets nested too deep")
+    count = cur.i32("value count")
+    if count == 0:
+        return []
+    codec = cur.u8("codec")
+    if codec == 4:
+        if cur.u8("chop bits") == 0:
+            return mk2_packet(cur, major, depth + 1)
+        cur.i32("bias")
+        cur.u8("span")
+        mk2_packet(cur, major, depth + 1)
+        mk2_packet(cur, major, depth + 1)
+        return None
+    if codec == 5 and major >= 10:
+        mk2_packet(cur, major, depth + 1)
+        mk2_packet(cur, major, depth + 1)
+        return None
+    if codec not in (0, 1):
+        raise Fault("Mk2 codec %d is not walked" % codec)
+    length = cur.i32("code text length")
+    if length <= 0:
+        raise Fault("code text length %d" % length)
+    words = [cur.u32() for _ in range((length + 31) // 32)]
+    return [signed(w, 32) for w in words[:count]] if codec == 0 else None
+
+
+def packet(cur, major, mk2):
+    return mk2_packet(cur, major) if mk2 or major >= 10 else first_packet(cur, major, decode=False)
+
+
+def unlag(values):
+    if values is None or len(values) < 5:
+        return values
+    out = list(values[:4])
+    for v in values[4:]:
+        out.append(signed((v + out[-1]) & 0xFFFFFFFF, 32))
+    return out
+
+
+class Pmi:
+    """Walks a PMI manager element body; counts its entities."""
+
+    def __init__(self, cur, major):
+        self.cur, self.major = cur, major
+        obj = object_version(cur, major) if major >= 9 else 0
+        self.v = 9 if major >= 10 else cur.i16("PMI version")
+        cur.i16("reserved")
+        groups = ["2d", "note", "2d", "2d", "2d", "2d", "3dp", "2d", "3dp", "2d", "3d", "group", "cs"]
+        self.entities = sum(self.records(kind) for kind in groups)
+        self.records("association")
+        self.records("user")
+        for _ in range(count_of(cur, 4, "strings")):
+            vec(cur, 1, "string")
+        views = 0
+        if self.v >= 6:
+            views = self.records("view")
+            self.entities += views + self.records("generic")
+        if major >= 10:
+            self.polygons()
+        if self.v >= 8 and cur.i32("tag flag") == 1:
+            self.tags()
+        if major == 9 and obj >= 2:
+            for _ in range(2 * views):
+                self.atom()
+            self.polygons()
+        if major >= 10 or (major == 9 and obj >= 2):
+            self.records("font")
+
+    def records(self, kind):
+        n = count_of(self.cur, 4, kind)
+        for _ in range(n):
+            getattr(self, "r_" + kind)()
+        return n
+
+    def base(self):
+        c = self.cur
+        c.i32("label")
+        if c.u8("frame flag"):
+            c.take(36, "frame")
+        c.take(4, "text height")
+        if self.v >= 5:
+            c.u8("valid")
+
+    def r_text(self):
+        self.cur.take(40, "text")
+        if vec(self.cur, 2, "text polyline"):
+            vec(self.cur, 4, "text floats")
+
+    def non_text(self):
+        vec(self.cur, 2, "polyline")
+        if self.v >= 5:
+            vec(self.cur, 2, "polyline")
+        vec(self.cur, 4, "polyline floats")
+
+    def r_2d(self):
+        self.base()
+        self.records("text")
+        self.non_text()
+
+    def r_note(self):
+        self.r_2d()
+        if self.v >= 6:
+            self.cur.i32()
+
+    def r_3d(self):
+        self.base()
+        self.cur.i32()
+        self.cur.i16()
+        vec(self.cur, 2, "3d shorts")
+        vec(self.cur, 4, "3d floats")
+
+    def r_3dp(self):
+        self.r_3d()
+        if self.v >= 4:
+            self.cur.take(48, "points")
+
+    def r_group(self):
+        self.cur.i32()
+        if self.v >= 3:
+            self.records("attribute")
+
+    def r_attribute(self):
+        kind = self.cur.i32("attribute type")
+        if kind not in (1, 2, 3):
+            raise Fault("design group attribute type %d" % kind)
+        self.cur.take(8 if kind == 2 else 4, "attribute value")
+        self.cur.take(8, "attribute")
+
+    def r_cs(self):
+        self.cur.take(40, "coordinate system")
+
+    def r_association(self):
+        self.cur.take(20 if self.v >= 6 else 12, "association")
+
+    def r_user(self):
+        self.cur.take(8, "user attribute")
+
+    def r_view(self):
+        self.cur.take(76, "model view")
+
+    def atom(self):
+        vec(self.cur, 2, "property atom")
+        if self.v >= 7:
+            self.cur.i32()
+
+    def r_property(self):
+        self.atom()
+        self.atom()
+
+    def r_generic(self):
+        self.base()
+        self.records("text")
+        self.non_text()
+        self.records("property")
+        self.cur.take(12 + (2 if self.v >= 7 else 0), "generic values")
+
+    def r_font(self):
+        vec(self.cur, 2 if self.major >= 10 else 1, "font name")
+        vec(self.cur, 2 if self.major >= 10 else 4, "font codes")
+        self.polygons()
+
+    def polygons(self):
+        c = self.cur
+        object_version(c, self.major)
+        c.i32()
+        n = count_of(c, 4, "polygon items")
+        types = [c.i32() for _ in range(n)]
+        for t in types:
+            if t <= 0:
+                continue
+            flags = [c.i32() for _ in range(3)]
+            c.i32()
+            for _ in range(3):
+                vec(c, 4, "polygon indices")
+            vec(c, 4, "polygon floats")
+            for k in range(2):
+                if flags[k]:
+                    vec(c, 4, "polygon floats")
+            if flags[2]:
+                if self.major >= 10:
+                    vec(c, 4, "polygon floats")
+                else:
+                    c.i16()
+
+    def tags(self):
+        c, major = self.cur, self.major
+        indices = [c.i32() for _ in range(count_of(c, 4, "tag indices"))]
+        if major >= 9:
+            object_version(c, major)
+        start = c.pos
+        length, _, tags = c.i32(), c.i32(), c.i32()
+        if tags <= 0:
+            return
+        if len(indices) < self.entities or any(i < 0 or i >= tags for i in indices[:self.entities]):
+            raise Fault("tag index list does not fit %d entities and %d tags" % (self.entities, tags))
+        types = packet(c, major, major >= 9)
+        if types is None:
+            raise Fault("tag types in a codec this judge does not decode")
+        types = unlag(types) if major <= 9 else types
+        if 1 in types:
+            for _ in range(2 if major == 9 else 1):
+                packet(c, major, major >= 9)
+        if 2 in types:
+            if major >= 10:
+                if start + length < c.pos or start + length > c.end:
+                    raise Fault("tag data length %d" % length)
+                c.pos = start + length
+            else:
+                for _ in range(3 if major == 9 else 2):
+                    packet(c, major, major == 9)
+
+
+def primitive_set(cur, major, scale_free=True):
+    """The kinds of a primitive-set element (lossless or plain forms)."""
+    if major >= 9:
+        object_version(cur, major)
+    cur.i32()
+    colour = cur.i32("colour binding")
+    if major >= 9:
+        cur.i32()
+    version = object_version(cur, major)
+    bits = cur.i32("quantization bits")
+    kinds = []
+    if bits == 0:
+        size, packed = cur.i32("data size"), cur.i32("compressed size")
+        n = max(size // 60, 0)
+        data = zlib.decompress(cur.take(packed, "primitives")) if packed > 0 and n else cur.take(60 * n, "primitives")
+        if len(data) < 60 * n:
+            raise Fault("primitive data short")
+        kinds = [struct.unpack_from(cur.order + "i", data, 60 * i + 56)[0] for i in range(n)]
+    else:
+        n = cur.i32("primitive count")
+        if n < 0 or n > 4:
+            raise Fault("quantized primitive sets are not walked")
+        for _ in range(n):
+            cur.take(40 + (12 if colour else 0), "primitive")
+            kinds.append(cur.i32("kind"))
+    if major == 8 and version == 2:
+        cur.i32()
+    return kinds
+
+
+def xt_brep(cur, major):
+    if major >= 10:
+        cur.u8()
+        if cur.u8("flag"):
+            return (0, 0, 0)
+    else:
+        cur.i32()
+    versions = [cur.i32("version"), cur.i32("version"), cur.i32("version") if major >= 9 else 0]
+    vec(cur, 1, "XT payload")
+    return tuple(versions)
+
+
 def summary(jt):
     lines = ["header %d.%d %s" % (jt.major, jt.minor, "LE" if jt.order == "<" else "BE"), "toc %d" % len(jt.toc)]
-    lods = []
+    lods, others = [], []
     for guid, (off, length, attrs) in sorted(jt.toc.items(), key=lambda kv: kv[1][0]):
         seg_type, method, cur = jt.segment(guid)
         with_id = guid == jt.lsg_guid or jt.major >= 9
@@ -537,6 +820,18 @@ def summary(jt):
             lsg = Lsg(jt, cur)
         elif first == TRI_STRIP_LOD and jt.major == 8:
             lods.append((off, tri_strip_lod(jt, cur, end)))
+        elif first in (PMI_MANAGER, PRIMITIVE_SET, XT_BREP):
+            body = Bytes(cur.data, cur.order, cur.pos, end)
+            if first == PMI_MANAGER:
+                pmi = Pmi(body, jt.major)
+                others.append((off, "pmi %d version %d entities %d" % (off, pmi.v, pmi.entities)))
+            elif first == PRIMITIVE_SET:
+                kinds = primitive_set(body, jt.major)
+                others.append((off, "primitives %d kinds %s" % (off, ",".join(str(k) for k in kinds) or "-")))
+            else:
+                others.append((off, "xtbrep %d version %d.%d.%d" % ((off,) + xt_brep(body, jt.major))))
+            if body.pos != end:
+                raise Fault("element at %d ends at %d, walk at %d" % (off, end, body.pos))
     lines.append("elements %d" % sum(lsg.elements.values()))
     lines += ["element %s %d" % kv for kv in sorted(lsg.elements.items())]
     lines.append("atoms %d" % sum(lsg.atoms.values()))
@@ -546,6 +841,7 @@ def summary(jt):
     lines.append("late %d found %d" % (len(lsg.late), found))
     for off, (tris, coords, normals) in lods:
         lines.append("lod %d triangles %d coords %d normals %d" % (off, tris, coords, normals))
+    lines += [line for _, line in sorted(others)]
     return lines
 
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes JT 9 and JT 10 files of a known scene, in both byte orders.
 
-Usage: make_jt.py OUTDIR
+Usage: make_jt.py OUTDIR [plain]
+
+With "plain" the PMI and XT B-rep segments are stored as they stand (the
+compression flag 0), so that a fuzzer mutates their fields directly.
 
 The scene: a root partition holding two instances of one part (each with
 its own transform), and a partition of a file of its own (sub.jt beside the
@@ -9,8 +12,13 @@ main file). The part carries a material, a string property and the length
 unit, and a range LOD of two levels: a torus grid and a tetrahedron, each a
 tri-strip shape whose one level of detail lies in a shape LOD segment of
 its own (topologically compressed mesh, quantized coordinates, Deering
-normals). The scene graph is zlib-compressed in JT 9, LZMA-compressed in
-JT 10. The topological encoder and the packet writer are those of this
+normals). The part also carries three late-loaded elements in segments of
+their own: a PMI manager element (dimensions, a note, a coordinate system,
+a model view, a generic entity with a property, strings, polygon data,
+fonts and a tag block), a primitive set (lossless, zlib-compressed
+lossless, or plainly stored by file) and an XT B-rep element with a
+payload. The scene graph, PMI and XT segments are zlib-compressed in JT 9,
+LZMA-compressed in JT 10. The topological encoder and the packet writer are those of this
 folder (jt_mesh.py, jt_packets.py).
 
 For each file NAME.jt it writes NAME.expect, one fact a line:
@@ -19,6 +27,13 @@ For each file NAME.jt it writes NAME.expect, one fact a line:
     property NAME KEY VALUE          a node's string property
     mesh NAME TRIANGLES TOLERANCE    a shape's triangles, then one line
     tri X Y Z X Y Z X Y Z            per triangle (corners in order)
+    pmi VERSION ENTITIES             the PMI element of the part, then
+    pmi_label GROUP LABEL            its entities' user labels,
+    pmi_string TEXT                  its string table,
+    pmi_property KEY VALUE           its generic entities' properties,
+    pmi_font NAME                    its fonts
+    primitive KIND P1 P2 P3          a primitive (3 + 3 + 4 numbers, file units)
+    xtbrep A.B.C                     the XT B-rep element's versions
 OUTDIR/files.txt lists NAME MAJOR ORDER a line.
 Only the standard library is used; nothing is shared with the C++ code.
 """
@@ -46,10 +61,15 @@ GUIDS = {
     "late": "e0b05be5-fbbd-11d1-a3-a7-00-aa-00-d1-09-54",
     "lod": "10dd10ab-2ac8-11d1-9b-6b-00-80-c7-bb-59-97",
     "eoe": "ffffffff-ffff-ffff-ff-ff-ff-ff-ff-ff-ff-ff",
+    "pmi": "ce357249-38fb-11d1-a5-06-00-60-97-bd-c6-e1",
+    "primset": "e40373c2-1ad9-11d3-9d-af-00-a0-c9-c7-dd-c2",
+    "xtbrep": "873a70e0-2ac9-11d1-9b-6b-00-80-c7-bb-59-97",
 }
 BASE_TYPES = {"partition": 1, "group": 1, "instance": 0, "rangelod": 1, "part": 1, "shape": 2, "transform": 3,
-              "material": 3, "string": 255, "late": 8, "lod": 4}
+              "material": 3, "string": 255, "late": 8, "lod": 4,
+              "pmi": 255, "primset": 4, "xtbrep": 255}
 COORD_BITS = 12
+PLAIN_SEGMENTS = False
 NORMAL_BITS = 6
 
 
@@ -237,6 +257,273 @@ class Scene:
         return oid
 
 
+def late_element(scene, node, key, kind, seg_type, body):
+    """A late-loaded atom of node naming a new segment that holds one
+    element of kind."""
+    seg = segment_guid(len(scene.segments) + 1)
+    scene.segments.append((seg, seg_type, element(scene.major, scene.order, kind, scene.new_id(), body)))
+    late = scene.atom_head()
+    late.guid(seg)
+    late.i32(seg_type)
+    if scene.major >= 9:
+        late.i32(0)
+    if scene.major == 9:
+        late.i32(0)
+    scene.pair(node, key, scene.atom("late", late))
+
+
+class PmiBody:
+    """A PMI manager element body: JT 9 with object version 2 and PMI
+    version 8, or JT 10 (PMI version 9)."""
+
+    def __init__(self, scene):
+        self.w = scene.body()
+        self.major = scene.major
+        self.v = 9 if scene.major >= 10 else 8
+        self.order = scene.order
+        self.expect = ["pmi %d 6" % self.v]
+
+    def text16(self, text):
+        self.w.text(text)
+
+    def atom(self, text):
+        self.text16(text)
+        if self.v >= 7:
+            self.w.i32(0)
+
+    def base(self, label, frame):
+        w = self.w
+        w.i32(label)
+        w.put("B", 1 if frame else 0)
+        if frame:
+            for k in range(9):
+                w.f32(1.0 if k % 4 == 0 else 0.0)
+        w.f32(3.5)
+        w.put("B", 1)
+
+    def texts(self, string_ids):
+        w = self.w
+        w.i32(len(string_ids))
+        for sid in string_ids:
+            w.i32(sid)
+            w.i32(0)
+            w.i32(0)
+            w.i32(0)
+            for v in (0.0, 0.0, 10.0, 0.0, 0.0, 5.0):
+                w.f32(v)
+            w.i32(3)
+            for v in (0, 1, 2):
+                w.put("h", v)
+            w.i32(2)
+            w.f32(0.5)
+            w.f32(1.5)
+
+    def non_text(self):
+        w = self.w
+        w.i32(2)
+        w.put("h", 0)
+        w.put("h", 2)
+        w.i32(1)
+        w.put("h", 5)
+        w.i32(4)
+        for v in (0.0, 0.0, 1.0, 1.0):
+            w.f32(v)
+
+    def entity_2d(self, group, label, string_ids, frame=False):
+        self.base(label, frame)
+        self.texts(string_ids)
+        self.non_text()
+        self.expect.append("pmi_label %s %d" % (group, label))
+
+    def polygons(self):
+        w = self.w
+        w.version(1)
+        w.i32(0)
+        w.ids([0, 1])
+        w.i32(1)
+        w.i32(1)
+        w.i32(1)
+        w.i32(9)
+        w.ids([0, 1, 2])
+        w.ids([])
+        w.ids([3])
+        for values in ([0.0, 1.0, 2.0], [4.0], [5.0]):
+            w.i32(len(values))
+            for v in values:
+                w.f32(v)
+        if self.major >= 10:
+            w.i32(1)
+            w.f32(6.0)
+        else:
+            w.put("h", 0)
+
+    def packet(self, values, decoded):
+        out = jt_packets.Out(self.order)
+        if decoded and self.major == 9:
+            values = jt_mesh.pack_lag1(values)
+        jt_packets.mk2_null(out, values) if decoded else jt_mesh.packet(out, values, self.major, "bitlength")
+        self.w.raw(bytes(out.data))
+
+    def tags(self):
+        w = self.w
+        w.ids([5, 4, 3, 2, 1, 0])       # the six entities, reversed
+        w.version(1)
+        head = Writer(self.major, self.order)
+        rest = PmiBody.__new__(PmiBody)
+        rest.w, rest.major, rest.order, rest.v = head, self.major, self.order, self.v
+        if self.major >= 10:
+            rest.packet([2, 1, 2, 3, 3, 3], True)
+            rest.packet([7, 8, 9], False)
+            head.raw(b"tag data that the reader skips")
+        else:
+            rest.packet([1, 3, 3, 3, 3, 3], True)
+            rest.packet([7, 8, 9], False)
+            rest.packet([10, 11], False)
+        w.i32(12 + len(head.data))
+        w.i32(0)
+        w.i32(6)
+        w.raw(bytes(head.data))
+
+    def fonts(self):
+        w = self.w
+        w.i32(1)
+        if self.major >= 10:
+            self.text16("Mono")
+            w.i32(2)
+            w.put("H", 65)
+            w.put("H", 66)
+        else:
+            w.i32(4)
+            w.raw(b"Mono")
+            w.ids([65, 66])
+        w.version(1)
+        w.i32(0)
+        w.ids([])
+        self.expect.append("pmi_font Mono")
+
+    def body(self):
+        w = self.w
+        w.version(2 if self.major == 9 else 1)
+        if self.major <= 9:
+            w.put("h", self.v)
+        w.put("h", 0)
+        w.i32(2)
+        self.entity_2d("dimension", 101, [0], True)
+        self.entity_2d("dimension", 102, [1])
+        w.i32(1)
+        self.entity_2d("note", 201, [0, 1])
+        w.i32(-1)
+        w.i32(0)
+        for _ in range(9):
+            w.i32(0)
+        w.i32(1)                        # a coordinate system
+        w.i32(7)
+        for v in (0, 0, 0, 1, 0, 0, 0, 1, 0):
+            w.f32(v)
+        w.i32(1)                        # an association
+        for v in (1, 2, 3, -1, -1):
+            w.i32(v)
+        w.i32(1)                        # a user attribute
+        w.i32(5)
+        w.i32(6)
+        w.i32(2)
+        for text in ("10 mm", "A"):
+            w.i32(len(text))
+            w.raw(text.encode("ascii"))
+            self.expect.append("pmi_string " + text)
+        w.i32(1)                        # a model view
+        for v in range(18):
+            w.f32(float(v))
+        w.i32(3)
+        w.i32(1)                        # a generic entity
+        self.base(301, False)
+        self.texts([])
+        self.non_text()
+        w.i32(1)
+        self.atom("Kind")
+        self.atom("Flatness")
+        self.expect.append("pmi_label generic 301")
+        self.expect.append("pmi_property Kind Flatness")
+        for v in (1, 2):
+            w.i32(v)
+        for v in (3, 4):
+            w.put("h", v)
+        if self.v >= 7:
+            w.put("h", 0)
+        if self.major >= 10:
+            self.polygons()
+        w.i32(1)
+        self.tags()
+        if self.major == 9:
+            self.atom("ViewName")
+            self.atom("Top")
+            self.polygons()
+        self.fonts()
+        return w
+
+
+PRIMITIVES = [
+    (1, (1.0, 2.0, 3.0), (0.0, 0.0, 10.0), (2.0, 2.0, 0.0, 0.0)),
+    (3, (5.0, 0.0, 0.0), (3.0, 0.0, 0.0), (1.0, 1.0, 1.0, 1.0)),
+    (0, (0.0, 0.0, 0.0), (1.0, 1.0, 1.0), (0.5, 0.0, 0.0, 1.0)),
+]
+
+
+def primitive_body(scene):
+    """Lossless in JT 9 (zlib-compressed in big-endian files), plainly
+    stored with colours in JT 10."""
+    w = scene.body()
+    major = scene.major
+    plain = major >= 10
+    w.version(1)
+    w.i32(0)
+    w.i32(1 if plain else 0)
+    w.i32(0)
+    w.version(1)
+    w.i32(16 if plain else 0)
+    records = Writer(major, scene.order)
+    for kind, p1, p2, p3 in PRIMITIVES:
+        if plain:
+            for v in p3 + p1 + p2 + (0.2, 0.4, 0.6):
+                records.f32(v)
+        else:
+            records.raw(bytes(4))
+            for v in p1 + p2 + p3:
+                records.f32(v)
+            records.raw(bytes(12))
+        records.i32(kind)
+        scene.expect.append("primitive %d %s" % (kind, " ".join("%r" % v for v in p1 + p2 + p3)))
+    if plain:
+        w.i32(len(PRIMITIVES))
+        w.raw(bytes(records.data))
+    elif scene.order == "be":
+        packed = zlib.compress(bytes(records.data))
+        w.i32(len(records.data))
+        w.i32(len(packed))
+        w.raw(packed)
+    else:
+        w.i32(len(records.data))
+        w.i32(-len(records.data))
+        w.raw(bytes(records.data))
+    return w
+
+
+def xt_body(scene):
+    w = scene.body()
+    if scene.major >= 10:
+        w.put("B", 0)
+        w.put("B", 0)
+    else:
+        w.i32(0)
+    for v in (12, 1, 230):
+        w.i32(v)
+    payload = b"**ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz**PART1;"
+    w.i32(len(payload))
+    w.raw(payload)
+    scene.expect.append("xtbrep 12.1.230")
+    return w
+
+
 def position(v):
     """A point of the source meshes by original vertex id."""
     return (float(v % 7) * 1.5, float((v // 7) % 5) * 2.0 - 3.0, float(v // 35) * 0.75 + 0.25 * (v % 3))
@@ -342,6 +629,12 @@ def partition_body(scene, children, file_name):
     return w
 
 
+def compress(major, data):
+    if major >= 10:
+        return lzma.compress(bytes(data), format=lzma.FORMAT_ALONE)
+    return zlib.compress(bytes(data))
+
+
 def write_file(scene, path, root_id):
     major, order = scene.major, scene.order
     lsg = bytearray()
@@ -361,10 +654,7 @@ def write_file(scene, path, root_id):
             t.i32(v)
         t.i32(0)
     lsg += t.data
-    if major >= 10:
-        packed, flag = lzma.compress(bytes(lsg), format=lzma.FORMAT_ALONE), 3
-    else:
-        packed, flag = zlib.compress(bytes(lsg)), 2
+    packed, flag = compress(major, lsg), (3 if major >= 10 else 2)
     lsg_guid = segment_guid(0x70 + (len(path) % 50))
     segments = [(lsg_guid, 1, None)] + scene.segments
     w = Writer(major, order)
@@ -381,13 +671,15 @@ def write_file(scene, path, root_id):
         s = Writer(major, order)
         s.guid(guid)
         s.i32(seg_type)
-        if body is None:
-            length = 24 + 9 + len(packed)
+        if body is None or seg_type in (3, 17):
+            plain = body is not None and PLAIN_SEGMENTS
+            data = packed if body is None else (bytes(body) if plain else compress(major, body))
+            length = 24 + 9 + len(data)
             s.i32(length)
-            s.i32(flag)
-            s.i32(len(packed) + 1)
-            s.put("B", flag)
-            s.raw(packed)
+            s.i32(0 if plain else flag)
+            s.i32(len(data) + 1)
+            s.put("B", 0 if plain else flag)
+            s.raw(data)
         else:
             length = 24 + len(body)
             s.i32(length)
@@ -465,6 +757,11 @@ def main_file(outdir, major, order, name, sub_name):
     scene.name(part, "Wheel")
     scene.pair(part, "JT_PROP_MEASUREMENT_UNITS", scene.string_atom("Millimeters"))
     scene.pair(part, "Finish", scene.string_atom("Polished"))
+    pmi = PmiBody(scene)
+    late_element(scene, part, "JT_LLPROP_PMI", "pmi", 3, pmi.body())
+    e.extend(pmi.expect)
+    late_element(scene, part, "JT_LLPROP_PRIMITIVES", "primset", 6, primitive_body(scene))
+    late_element(scene, part, "JT_LLPROP_XTBREP", "xtbrep", 17, xt_body(scene))
     w = scene.body()
     scene.group_data(w, [], [level0, level1])
     if major >= 9:
@@ -491,7 +788,9 @@ def main_file(outdir, major, order, name, sub_name):
 
 
 def main():
+    global PLAIN_SEGMENTS
     outdir = sys.argv[1]
+    PLAIN_SEGMENTS = sys.argv[2:] == ["plain"]
     os.makedirs(outdir, exist_ok=True)
     lines = []
     for major, order in ((9, "le"), (9, "be"), (10, "le"), (10, "be")):

@@ -63,7 +63,13 @@ bool JtData_Model::ElemReader::readElement(JtData_Reader& theReader, bool theWit
     if (!checkObjectID(anId))
       return skipRest();
   }
-  if (!anObject->Read(theReader))
+  // The body sees the element's end, so that its counts are checked
+  // against the bytes the element holds.
+  const uint64_t anOuterLimit = theReader.Limit();
+  theReader.SetLimit(std::min(anOuterLimit, anEnd));
+  const bool isRead = anObject->Read(theReader);
+  theReader.SetLimit(anOuterLimit);
+  if (!isRead)
     return false;
   processObject(anObject, anId);
   const uint64_t aPosition = theReader.GetPosition();

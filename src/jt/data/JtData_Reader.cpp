@@ -65,7 +65,7 @@ bool JtData_Reader::readUnits(JtData_Array<uint16_t, int>& theUnits)
   if (!ReadValue(aCount))
     return false;
   theUnits.Clear();
-  return aCount <= 0 || ReadArray(theUnits, aCount);
+  return aCount <= 0 || (CanHold(aCount, sizeof(uint16_t)) && ReadArray(theUnits, aCount));
 }
 
 bool JtData_Reader::ReadString(TCollection_ExtendedString& theString)

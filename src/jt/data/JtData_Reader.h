@@ -38,6 +38,24 @@ public:
   virtual bool SetPosition(uint64_t thePosition) = 0;
 
   const quorvane::handle<JtData_Model>& Model() const { return myModel; }
+
+  //! The position the element being read may not pass (UINT64_MAX when no
+  //! element bounds the reading); the element reader sets it around a body.
+  uint64_t Limit() const { return myLimit; }
+  void SetLimit(uint64_t theLimit) { myLimit = theLimit; }
+  //! Bytes between the position and the limit.
+  uint64_t BytesLeft() const
+  {
+    const uint64_t aPosition = GetPosition();
+    return aPosition < myLimit ? myLimit - aPosition : 0;
+  }
+  //! True when theCount items of at least theItemSize bytes each can lie
+  //! before the limit; a negative count never can. Counts read from a file
+  //! pass here before anything is sized from them.
+  bool CanHold(int64_t theCount, size_t theItemSize) const
+  {
+    return theCount >= 0 && (theCount == 0 || uint64_t(theCount) <= BytesLeft() / std::max<size_t>(theItemSize, 1));
+  }
   bool NeedsSwap() const { return myNeedsSwap; }
   int MajorVersion() const { return myModel.IsNull() ? 0 : myModel->MajorVersion(); }
 
@@ -129,6 +147,7 @@ protected:
 
   quorvane::handle<JtData_Model> myModel;
   bool myNeedsSwap;
+  uint64_t myLimit = UINT64_MAX;
 };
 
 #endif

@@ -31,6 +31,17 @@ namespace
     return theCompression == 2 ? "zlib" : (theCompression == 3 ? "lzma" : "none");
   }
 
+  //! The entity records of a PMI element: its groups, model views and
+  //! generic entities.
+  int entityCount(const JtElement_MetaData_PMIManager& theElement)
+  {
+    const JtElement_MetaData_PMIManager::PMIEntities& e = theElement.Entities();
+    return e.Dimensions.Count() + e.Notes.Count() + e.DatumFeatureSymbols.Count() + e.DatumTargets.Count()
+           + e.FeatureControlFrames.Count() + e.LineWelds.Count() + e.SpotWelds.Count() + e.SurfaceFinishes.Count()
+           + e.MeasurePoints.Count() + e.Locators.Count() + e.ReferenceGeometry.Count() + e.DesignGroups.Count()
+           + e.CoordSystems.Count() + theElement.ModelViews().Count() + theElement.GenericEntities().Count();
+  }
+
   //! Every late-loaded property below theObject, once each.
   void collectLateLoads(const quorvane::handle<JtData_Object>& theObject, std::set<const JtData_Object*>& theSeen,
                         std::vector<quorvane::handle<JtProperty_LateLoaded>>& theLateLoads)
@@ -96,12 +107,30 @@ void JtData_Summary::Print(const quorvane::handle<JtData_Model>& theModel,
   for (const quorvane::handle<JtProperty_LateLoaded>& aLate : aLateLoads)
     aFound += aLate->Model().IsNull() ? 0 : 1;
   theStream << "late " << aLateLoads.size() << " found " << aFound << "\n";
-  std::vector<std::pair<unsigned long long, std::string>> aLods;
+  std::vector<std::pair<unsigned long long, std::string>> aLods, anOthers;
   for (const quorvane::handle<JtProperty_LateLoaded>& aLate : aLateLoads)
   {
     if (aLate->Model().IsNull() || !aLoaded.insert(aLate->Segment().Offset).second || !aLate->Load(nullptr, nullptr, nullptr))
       continue;
-    const JtElement_ShapeLOD_Vertex* aLod = dynamic_cast<const JtElement_ShapeLOD_Vertex*>(aLate->Payload().get());
+    const JtData_Object* aPayload = aLate->Payload().get();
+    const unsigned long long anOffset = aLate->Segment().Offset;
+    if (const JtElement_MetaData_PMIManager* aPMI = dynamic_cast<const JtElement_MetaData_PMIManager*>(aPayload))
+      anOthers.emplace_back(anOffset, "pmi " + std::to_string(anOffset) + " version "
+                                        + std::to_string(aPMI->PMIVersion()) + " entities "
+                                        + std::to_string(entityCount(*aPMI)));
+    else if (const JtElement_Shape_PrimitiveSet* aSet = dynamic_cast<const JtElement_Shape_PrimitiveSet*>(aPayload))
+    {
+      std::string aKinds;
+      for (int aKind : aSet->PrimitiveTypes())
+        aKinds += (aKinds.empty() ? "" : ",") + std::to_string(aKind);
+      anOthers.emplace_back(anOffset, "primitives " + std::to_string(anOffset) + " kinds "
+                                        + (aKinds.empty() ? std::string("-") : aKinds));
+    }
+    else if (const JtElement_XTBRep* aBRep = dynamic_cast<const JtElement_XTBRep*>(aPayload))
+      anOthers.emplace_back(anOffset, "xtbrep " + std::to_string(anOffset) + " version "
+                                        + std::to_string(aBRep->Versions()[0]) + "." + std::to_string(aBRep->Versions()[1])
+                                        + "." + std::to_string(aBRep->Versions()[2]));
+    const JtElement_ShapeLOD_Vertex* aLod = dynamic_cast<const JtElement_ShapeLOD_Vertex*>(aPayload);
     if (aLod == nullptr)
       continue;
     aLods.emplace_back(aLate->Segment().Offset,
@@ -114,4 +143,9 @@ void JtData_Summary::Print(const quorvane::handle<JtData_Model>& theModel,
   for (const auto& aLod : aLods)
     if (theModel->MajorVersion() == 8)
       theStream << "lod " << aLod.first << " " << aLod.second << "\n";
+  // PMI, primitive sets and XT B-reps, whose fields an independent reading
+  // walks in every version.
+  std::sort(anOthers.begin(), anOthers.end());
+  for (const auto& anOther : anOthers)
+    theStream << anOther.second << "\n";
 }

@@ -25,30 +25,6 @@ namespace
 {
   const std::string THE_CONROD = ZELVORA_SAMPLES "/jt/conrod.jt";
 
-  //! Collects what the default messenger is sent while it lives.
-  class MessageCatcher
-  {
-    class Printer : public Message_Printer
-    {
-    public:
-      using Message_Printer::Send;
-      void Send(const TCollection_ExtendedString& theString, const Message_Gravity,
-                const Standard_Boolean = Standard_True) const override
-      {
-        myTexts.push_back(TCollection_AsciiString(theString).ToCString());
-      }
-      mutable std::vector<std::string> myTexts;
-    };
-
-  public:
-    MessageCatcher() : myPrinter(new Printer()) { Message::DefaultMessenger()->AddPrinter(myPrinter); }
-    ~MessageCatcher() { Message::DefaultMessenger()->RemovePrinter(myPrinter); }
-    const std::vector<std::string>& Texts() const { return myPrinter->myTexts; }
-
-  private:
-    quorvane::handle<Printer> myPrinter;
-  };
-
   //! Every object below theObject once, depth first in child order.
   void visit(const quorvane::handle<JtData_Object>& theObject, const std::function<void(const JtData_Object*)>& theVisit,
              std::set<const JtData_Object*>& theSeen)
@@ -108,7 +84,7 @@ TEST(JtFileRead, SampleSummaryEqualsTheJudges)
 
 TEST(JtFileRead, SampleNamesUnitsAndPlacement)
 {
-  MessageCatcher aMessages;
+  JtTest::MessageCatcher aMessages;
   const ReadFile aFile(THE_CONROD, JtData_LengthUnit_Meters);
   ASSERT_FALSE(aFile.Root.IsNull());
   EXPECT_EQ(aFile.Root->Name(), TCollection_AsciiString("conrod.asm"));
@@ -185,6 +161,83 @@ TEST(JtFileRead, SampleMeshesMatchTheirShapeNodes)
     EXPECT_NEAR(anArea, aStored.Area, 0.02 * aStored.Area);
   });
   EXPECT_EQ(aShapes, 9);
+}
+
+namespace
+{
+  //! A PMI manager element that notes whether its body ended exactly at
+  //! the element's end.
+  class PMIProbe : public JtElement_MetaData_PMIManager
+  {
+  public:
+    bool Read(JtData_Reader& theReader) override
+    {
+      const bool isRead = JtElement_MetaData_PMIManager::Read(theReader);
+      IsAtEnd = theReader.GetPosition() == theReader.Limit();
+      return isRead;
+    }
+    bool IsAtEnd = false;
+  };
+
+  class PMIProbeReader : public JtData_Model::FirstObjectReader
+  {
+  protected:
+    quorvane::handle<JtData_Object> createObject(const Jt_GUID& theGuid) override
+    {
+      if (theGuid == JtElement_MetaData_PMIManager::getStaticClassInfo()->TypeGUID())
+        return new PMIProbe();
+      return FirstObjectReader::createObject(theGuid);
+    }
+  };
+}
+
+// The sample's PMI segments each hold one PMI manager element of PMI
+// version 5 with every group empty, read to its last byte.
+TEST(JtFileRead, SamplePMIElementsReadToTheirEnd)
+{
+  const ReadFile aFile(THE_CONROD);
+  ASSERT_FALSE(aFile.Root.IsNull());
+  int aSegments = 0;
+  for (JtData_Model::TOC::Iterator anIt(aFile.Model->Contents()); anIt.More(); anIt.Next())
+  {
+    if ((anIt.Value().Attributes >> 24) != 3)
+      continue;
+    ++aSegments;
+    PMIProbeReader aReader;
+    ASSERT_TRUE(aFile.Model->ReadSegment(anIt.Value().Offset, aReader, nullptr, nullptr));
+    const PMIProbe* aProbe = dynamic_cast<const PMIProbe*>(aReader.Object().get());
+    ASSERT_NE(aProbe, nullptr);
+    EXPECT_TRUE(aProbe->IsAtEnd);
+    EXPECT_EQ(aProbe->PMIVersion(), 5);
+    const JtElement_MetaData_PMIManager::PMIEntities& e = aProbe->Entities();
+    const int aRecords = e.Dimensions.Count() + e.Notes.Count() + e.DatumFeatureSymbols.Count()
+                         + e.DatumTargets.Count() + e.FeatureControlFrames.Count() + e.LineWelds.Count()
+                         + e.SpotWelds.Count() + e.SurfaceFinishes.Count() + e.MeasurePoints.Count()
+                         + e.Locators.Count() + e.ReferenceGeometry.Count() + e.DesignGroups.Count()
+                         + e.CoordSystems.Count() + aProbe->UserAttributes().Count() + aProbe->StringTable().Count();
+    EXPECT_EQ(aRecords, 0);
+  }
+  EXPECT_EQ(aSegments, 8);
+}
+
+// The generated seeds of the file fuzzer, PMI and XT segments compressed or
+// stored as they stand: the reader's summary is the judge's.
+TEST(JtFuzzCorpus, GeneratedSeedsSummariseAsTheJudgeSays)
+{
+  int aCount = 0;
+  for (const auto& anEntry : std::filesystem::directory_iterator(std::string(ZELVORA_TEST_DATA) + "/corpus/jt_file"))
+  {
+    const std::string aName = anEntry.path().filename().string();
+    if (aName.rfind("seed_scene", 0) != 0)
+      continue;
+    ++aCount;
+    const ReadFile aFile(anEntry.path().string());
+    ASSERT_FALSE(aFile.Root.IsNull()) << aName;
+    const std::string aSummary = readerSummary(aFile);
+    EXPECT_EQ(aSummary, judgeSummary(anEntry.path().string(), "seed_" + aName)) << aName;
+    EXPECT_NE(aSummary.find("\nxtbrep "), std::string::npos) << aName;
+  }
+  EXPECT_EQ(aCount, 4);
 }
 
 TEST(JtFuzzCorpus, FilesReadOrAreRefused)

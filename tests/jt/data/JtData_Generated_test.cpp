@@ -27,6 +27,9 @@ namespace
     std::map<std::string, std::pair<std::string, std::string>> Properties;
     std::map<std::string, std::vector<Triangle>> Meshes;
     std::map<std::string, double> Tolerances;
+    std::vector<std::string> PMI;                 //!< the pmi lines, in order
+    std::vector<std::vector<double>> Primitives;  //!< kind, then 10 numbers
+    std::string XTVersions;
   };
 
   Expectation readExpectation(const std::string& thePath)
@@ -59,6 +62,17 @@ namespace
         aWords >> aMesh >> aCount >> anExpect.Tolerances[aMesh];
         anExpect.Meshes[aMesh].clear();
       }
+      else if (aKind.rfind("pmi", 0) == 0)
+        anExpect.PMI.push_back(aLine);
+      else if (aKind == "primitive")
+      {
+        std::vector<double> aValues(11);
+        for (double& aValue : aValues)
+          aWords >> aValue;
+        anExpect.Primitives.push_back(aValues);
+      }
+      else if (aKind == "xtbrep")
+        aWords >> anExpect.XTVersions;
       else if (aKind == "tri")
       {
         Triangle aTriangle;
@@ -101,6 +115,32 @@ namespace
         listNodes(aChild, theDepth + 1, theSeen, theLines, theByName);
     if (const JtNode_Instance* anInstance = dynamic_cast<const JtNode_Instance*>(aNode))
       listNodes(anInstance->Object(), theDepth + 1, theSeen, theLines, theByName);
+  }
+
+  //! The PMI element as the expectation lists it: version and entity
+  //! count, the user labels by group, strings, properties, fonts.
+  std::vector<std::string> pmiLines(const JtElement_MetaData_PMIManager& thePMI)
+  {
+    const JtElement_MetaData_PMIManager::PMIEntities& e = thePMI.Entities();
+    std::vector<std::string> aLines;
+    const int anEntities = e.Dimensions.Count() + e.Notes.Count() + e.CoordSystems.Count()
+                           + thePMI.ModelViews().Count() + thePMI.GenericEntities().Count();
+    aLines.push_back("pmi " + std::to_string(thePMI.PMIVersion()) + " " + std::to_string(anEntities));
+    for (const auto& aDimension : e.Dimensions)
+      aLines.push_back("pmi_label dimension " + std::to_string(aDimension.Base.UserLabel));
+    for (const auto& aNote : e.Notes)
+      aLines.push_back("pmi_label note " + std::to_string(aNote.Base.UserLabel));
+    for (const auto& aText : thePMI.StringTable())
+      aLines.push_back(std::string("pmi_string ") + aText.ToCString());
+    for (const auto& aGeneric : thePMI.GenericEntities())
+    {
+      aLines.push_back("pmi_label generic " + std::to_string(aGeneric.Base.UserLabel));
+      for (const auto& aProperty : aGeneric.Properties)
+        aLines.push_back(std::string("pmi_property ") + aProperty.Key.ToCString() + " " + aProperty.Value.ToCString());
+    }
+    for (const auto& aFont : thePMI.Fonts())
+      aLines.push_back(std::string("pmi_font ") + TCollection_AsciiString(aFont.Name).ToCString());
+    return aLines;
   }
 
   //! Every expected triangle has a read one with the same corners in the
@@ -203,6 +243,42 @@ TEST_P(JtGeneratedFile, SceneComesBack)
     ASSERT_NE(aLod, nullptr);
     compareMesh(*aLod, aMesh.second, 0.001, anExpect.Tolerances.at(aMesh.first));
   }
+
+  // The part's PMI, primitive-set and XT B-rep elements: records as written,
+  // lengths in metres.
+  ASSERT_EQ(aByName.count("Wheel"), 1u);
+  const JtData_Object* aPMI = nullptr;
+  const JtElement_Shape_PrimitiveSet* aSet = nullptr;
+  const JtElement_XTBRep* aBRep = nullptr;
+  for (const quorvane::handle<JtProperty_LateLoaded>& aLate : *aByName["Wheel"]->LateLoads())
+  {
+    ASSERT_TRUE(aLate->Load(nullptr, nullptr, nullptr));
+    const JtData_Object* aPayload = aLate->Payload().get();
+    aPMI = dynamic_cast<const JtElement_MetaData_PMIManager*>(aPayload) != nullptr ? aPayload : aPMI;
+    aSet = aSet != nullptr ? aSet : dynamic_cast<const JtElement_Shape_PrimitiveSet*>(aPayload);
+    aBRep = aBRep != nullptr ? aBRep : dynamic_cast<const JtElement_XTBRep*>(aPayload);
+  }
+  ASSERT_NE(aPMI, nullptr);
+  EXPECT_EQ(pmiLines(*static_cast<const JtElement_MetaData_PMIManager*>(aPMI)), anExpect.PMI);
+  ASSERT_NE(aSet, nullptr);
+  ASSERT_EQ(aSet->PrimitiveTypes().Count(), int(anExpect.Primitives.size()));
+  for (int i = 0; i < aSet->PrimitiveTypes().Count(); ++i)
+  {
+    const std::vector<double>& aWritten = anExpect.Primitives[size_t(i)];
+    EXPECT_EQ(aSet->PrimitiveTypes()[i], int(aWritten[0]));
+    // 16-bit plain records and lossless ones carry the floats as written.
+    for (int k = 0; k < 3; ++k)
+    {
+      EXPECT_FLOAT_EQ(aSet->Params1(i)[k], float(aWritten[size_t(1 + k)] * 0.001));
+      EXPECT_FLOAT_EQ(aSet->Params2(i)[k], float(aWritten[size_t(4 + k)] * 0.001));
+    }
+    for (int k = 0; k < 4; ++k)
+      EXPECT_FLOAT_EQ(aSet->Params3(i)[k], float(aWritten[size_t(7 + k)] * (aWritten[0] == 1 ? 0.001 : 1.0)));
+  }
+  ASSERT_NE(aBRep, nullptr);
+  EXPECT_EQ(std::to_string(aBRep->Versions()[0]) + "." + std::to_string(aBRep->Versions()[1]) + "."
+              + std::to_string(aBRep->Versions()[2]),
+            anExpect.XTVersions);
 
   // The partition file beside the main one.
   const quorvane::handle<JtNode_Partition> aNested =
