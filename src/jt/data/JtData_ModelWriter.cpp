@@ -8,6 +8,8 @@
 #include "JtData_Inflate.h"
 #include "JtData_ObjectIterator.h"
 #include "JtElement_Base.h"
+#include "JtElement_MetaData_PMIManager.h"
+#include "JtElement_MetaData_PropertyProxy.h"
 #include "JtNode_Base.h"
 
 #include <OSD_FileTransaction.hxx>
@@ -94,9 +96,12 @@ public:
     if (aPayload.IsNull())
       myDone.Add(theLate);
     else if (aPayload->IsKind(QRV_TYPE(JtElement_MetaData_PMIManager))
-             || aPayload->IsKind(QRV_TYPE(JtElement_XTBRep)))
+             || aPayload->IsKind(QRV_TYPE(JtElement_XTBRep))
+             || aPayload->IsKind(QRV_TYPE(JtElement_MetaData_PropertyProxy)))
     {
-      // PMI and exact geometry are not written.
+      // PMI, exact geometry and property proxies are not written: their
+      // elements have no writing of their own, and an empty body would not
+      // read back.
       myDone.Add(theLate);
       myDone.Add(aPayload);
     }

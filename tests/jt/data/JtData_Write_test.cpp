@@ -7,6 +7,8 @@
 #include <JtData_Summary.h>
 #include <JtDecode_Int32CDP.h>
 #include <JtElement_Base.h>
+#include <JtElement_MetaData_PMIManager.h>
+#include <JtElement_MetaData_PropertyProxy.h>
 #include <JtNode_Base.h>
 
 #include <gtest/gtest.h>
@@ -328,6 +330,39 @@ TEST(JtFileWrite, OnePartTreeLayout)
   EXPECT_EQ(aLayout.AtomIds, (std::vector<int>{4, 3}));
   EXPECT_EQ(aLayout.AtomTexts, (std::vector<std::string>{"Body", "JT_PROP_NAME"}));
   EXPECT_EQ(aLayout.Table, (std::vector<int>{2, 3, 4, 0}));
+}
+
+// Elements the writer cannot write whole (PMI, exact geometry, property
+// proxies) are left out with their late-loaded property: the stored file has
+// the segments of the same part without them and reads back whole.
+TEST(JtFileWrite, ElementsWithoutAWritingAreLeftOut)
+{
+  const std::pair<const char*, quorvane::handle<JtData_Object>> THE_ROWS[] = {
+    { "pmi", new JtElement_MetaData_PMIManager() },
+    { "xt", new JtElement_XTBRep() },
+    { "proxy", new JtElement_MetaData_PropertyProxy() },
+  };
+  const auto tocCount = [](const std::string& theFile) { return u32At(theFile, u32At(theFile, 85)); };
+  quorvane::handle<JtNode_Partition> aPlain = new JtNode_Partition();
+  aPlain->AddChild(part("Body"));
+  const std::string aPlainPath = freshDir("left_out_plain") + "/body.jt";
+  ASSERT_TRUE(JtData_Model::Store(new JtData_Model(aPlainPath.c_str(), nullptr), aPlain, nullptr));
+  const uint32_t aPlainCount = tocCount(JtTest::ReadFile(aPlainPath));
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.first);
+    quorvane::handle<JtProperty_LateLoaded> aLate = new JtProperty_LateLoaded();
+    aLate->SetPayload(aRow.second);
+    quorvane::handle<JtNode_Part> aPart = part("Body");
+    aPart->AddLateLoaded(aLate);
+    quorvane::handle<JtNode_Partition> aRoot = new JtNode_Partition();
+    aRoot->AddChild(aPart);
+    const std::string aPath = freshDir(std::string("left_out_") + aRow.first) + "/body.jt";
+    ASSERT_TRUE(JtData_Model::Store(new JtData_Model(aPath.c_str(), nullptr), aRoot, nullptr));
+    EXPECT_EQ(aPlainCount, tocCount(JtTest::ReadFile(aPath)));
+    quorvane::handle<JtData_Model> aModel;
+    EXPECT_FALSE(readWhole(aPath, aModel).IsNull());
+  }
 }
 
 TEST(JtFileWrite, NestedPartitionBecomesAFileBesideTheMainOne)
