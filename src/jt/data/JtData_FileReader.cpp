@@ -9,16 +9,6 @@ bool JtData_ProgressCountdown::Track(const quorvane::handle<Message_ProgressIndi
   return update(thePosition);
 }
 
-bool JtData_ProgressCountdown::Account(size_t theCount, bool theIsGood, uint64_t thePosition)
-{
-  if (theCount < myLeft)
-  {
-    myLeft -= theCount;
-    return theIsGood;
-  }
-  return theIsGood && update(thePosition);
-}
-
 bool JtData_ProgressCountdown::update(uint64_t thePosition)
 {
   if (myProgress.IsNull())
@@ -46,13 +36,13 @@ JtData_FileReader::JtData_FileReader(std::istream& theStream, const quorvane::ha
 bool JtData_FileReader::ReadBytes(void* theBuffer, size_t theCount)
 {
   myStream.read(static_cast<char*>(theBuffer), static_cast<std::streamsize>(theCount));
-  return myCountdown.Account(theCount, myStream.good(), GetPosition());
+  return myCountdown.Account(theCount, myStream.good(), [this] { return GetPosition(); });
 }
 
 bool JtData_FileReader::SkipBytes(size_t theCount)
 {
   myStream.seekg(static_cast<std::streamoff>(theCount), std::ios_base::cur);
-  return myCountdown.Account(theCount, myStream.good(), GetPosition());
+  return myCountdown.Account(theCount, myStream.good(), [this] { return GetPosition(); });
 }
 
 uint64_t JtData_FileReader::GetPosition() const
@@ -83,13 +73,13 @@ JtData_FileWriter::JtData_FileWriter(std::ostream& theStream, const quorvane::ha
 bool JtData_FileWriter::WriteBytes(const void* theBuffer, size_t theCount)
 {
   myStream.write(static_cast<const char*>(theBuffer), static_cast<std::streamsize>(theCount));
-  return myCountdown.Account(theCount, myStream.good(), GetPosition());
+  return myCountdown.Account(theCount, myStream.good(), [this] { return GetPosition(); });
 }
 
 bool JtData_FileWriter::SkipBytes(size_t theCount)
 {
   myStream.seekp(static_cast<std::streamoff>(theCount), std::ios_base::cur);
-  return myCountdown.Account(theCount, myStream.good(), GetPosition());
+  return myCountdown.Account(theCount, myStream.good(), [this] { return GetPosition(); });
 }
 
 uint64_t JtData_FileWriter::GetPosition() const

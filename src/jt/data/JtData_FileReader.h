@@ -16,8 +16,18 @@ public:
   //! Keeps theProgress and updates it at once at thePosition.
   bool Track(const quorvane::handle<Message_ProgressIndicator>& theProgress, uint64_t thePosition);
   //! After a transfer of theCount bytes on a stream that is theIsGood:
-  //! false on a failed stream or a user stop seen at an update.
-  bool Account(size_t theCount, bool theIsGood, uint64_t thePosition);
+  //! false on a failed stream or a user stop seen at an update. The
+  //! position is asked of thePosition only at an update: telling a file
+  //! stream's position is a system call, too dear for every small transfer.
+  template <typename Position> bool Account(size_t theCount, bool theIsGood, const Position& thePosition)
+  {
+    if (theCount < myLeft)
+    {
+      myLeft -= theCount;
+      return theIsGood;
+    }
+    return theIsGood && update(thePosition());
+  }
 
 private:
   bool update(uint64_t thePosition);
