@@ -2,13 +2,14 @@
 
 #include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
-#include <BRepGProp_Vinert.hxx>
+#include <BRepGProp_Integrate.pxx>
 #include <BRep_Tool.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_DataMapOfShapeInteger.hxx>
 #include <TopoDS.hxx>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -52,30 +53,28 @@ namespace
     return aUses;
   }
 
-  //! The volume the shell encloses with its faces as oriented; false when
-  //! a face cannot be integrated.
-  bool enclosedVolume(const TopoDS_Shell& theShell, Standard_Real& theVolume)
+  //! The volume the shell encloses with its faces as oriented, by a rule of
+  //! theOrder points per piece; theSpread gets the sum of the faces' cones
+  //! taken without their signs. False when a face cannot be integrated.
+  bool enclosedVolume(const TopoDS_Shell& theShell, const int theOrder, Standard_Real& theVolume,
+                      Standard_Real& theSpread)
   {
     TopExp_Explorer aVertex(theShell, TopAbs_VERTEX);
     const gp_Pnt anApex = aVertex.More() ? BRep_Tool::Pnt(TopoDS::Vertex(aVertex.Current())) : gp_Pnt(0, 0, 0);
     theVolume = 0.0;
+    theSpread = 0.0;
     try
     {
       BRepGProp_Face aFace;
-      BRepGProp_Domain aDomain;
       for (TopExp_Explorer aFaces(theShell, TopAbs_FACE); aFaces.More(); aFaces.Next())
       {
         const TopoDS_Face& aF = TopoDS::Face(aFaces.Current());
         if (BRep_Tool::Surface(aF).IsNull())
           return false;
         aFace.Load(aF);
-        if (aFace.NaturalRestriction())
-          theVolume += BRepGProp_Vinert(aFace, anApex).Mass();
-        else
-        {
-          aDomain.Init(aF);
-          theVolume += BRepGProp_Vinert(aFace, aDomain, anApex).Mass();
-        }
+        const Standard_Real aCone = BRepGProp_Detail::FaceVolume(aFace, nullptr, anApex.XYZ(), theOrder);
+        theVolume += aCone;
+        theSpread += std::abs(aCone);
       }
     }
     catch (const Standard_Failure&)
@@ -83,6 +82,20 @@ namespace
       return false;
     }
     return true;
+  }
+
+  //! Whether the shell encloses a negative volume: its faces point inwards.
+  //! Only the sign matters, so a rule of 4 points per piece decides where
+  //! its sum stands well clear of what its error could be; the properties'
+  //! own rule, 6 times dearer, decides the rest (thin or odd shells).
+  bool isInsideOut(const TopoDS_Shell& theShell)
+  {
+    Standard_Real aVolume = 0.0, aSpread = 0.0;
+    if (!enclosedVolume(theShell, 4, aVolume, aSpread))
+      return false;
+    if (std::abs(aVolume) > 1.0e-3 * aSpread)
+      return aVolume < 0.0;
+    return enclosedVolume(theShell, 10, aVolume, aSpread) && aVolume < 0.0;
   }
 }
 
@@ -122,8 +135,7 @@ BRepCheck_Status BRepCheck_Shell::Orientation(const Standard_Boolean)
     if (aUse.Forward > 1 || aUse.Reversed > 1)
       return myOrient = BRepCheck_BadOrientation;
   myOrient = BRepCheck_NoError;
-  Standard_Real aVolume = 0.0;
-  if (Closed() == BRepCheck_NoError && enclosedVolume(myShell, aVolume) && aVolume < 0.0)
+  if (Closed() == BRepCheck_NoError && isInsideOut(myShell))
     myOrient = BRepCheck_BadOrientation;
   return myOrient;
 }

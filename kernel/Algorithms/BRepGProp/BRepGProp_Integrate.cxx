@@ -6,6 +6,7 @@
 #include <Standard_NullObject.hxx>
 #include <TCollection_AsciiString.hxx>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <mutex>
@@ -122,7 +123,7 @@ namespace
   //! The sums of the area into theArea and of the volume into theVolume,
   //! either skipped when null.
   void integrate(BRepGProp_Face& theFace, BRepGProp_Domain* theDomain, const gp_XYZ& theApex, Standard_Real* theArea,
-                 Standard_Real* theVolume)
+                 Standard_Real* theVolume, const int theOrder = THE_ORDER)
   {
     for (int i = 0; i < 10; ++i)
     {
@@ -142,7 +143,7 @@ namespace
 
     const Standard_Real* aNodes = nullptr;
     const Standard_Real* aWeights = nullptr;
-    BRepGProp_Detail::GaussRule(THE_ORDER, aNodes, aWeights);
+    BRepGProp_Detail::GaussRule(theOrder, aNodes, aWeights);
 
     TColStd_Array1OfReal aUSplits, aVSplits;
     if (theFace.NaturalRestriction())
@@ -155,8 +156,8 @@ namespace
         {
           const Standard_Real aUm = 0.5 * (aUSplits(i) + aUSplits(i + 1)), aUh = 0.5 * (aUSplits(i + 1) - aUSplits(i));
           const Standard_Real aVm = 0.5 * (aVSplits(j) + aVSplits(j + 1)), aVh = 0.5 * (aVSplits(j + 1) - aVSplits(j));
-          for (int a = 0; a < THE_ORDER; ++a)
-            for (int b = 0; b < THE_ORDER; ++b)
+          for (int a = 0; a < theOrder; ++a)
+            for (int b = 0; b < theOrder; ++b)
               addAt(theFace, aUm + aUh * aNodes[a], aVm + aVh * aNodes[b], aUh * aVh * aWeights[a] * aWeights[b], theApex,
                     theArea, theVolume);
         }
@@ -191,7 +192,7 @@ namespace
       for (Standard_Integer k = aTSplits.Lower(); k < aTSplits.Upper(); ++k)
       {
         const Standard_Real aTm = 0.5 * (aTSplits(k) + aTSplits(k + 1)), aTh = 0.5 * (aTSplits(k + 1) - aTSplits(k));
-        for (int a = 0; a < THE_ORDER; ++a)
+        for (int a = 0; a < theOrder; ++a)
         {
           gp_Pnt2d aUV;
           gp_Vec2d aD;
@@ -210,7 +211,7 @@ namespace
           for (size_t i = 0; i + 1 < anInner.size(); ++i)
           {
             const Standard_Real aUm = 0.5 * (anInner[i] + anInner[i + 1]), aUh = 0.5 * (anInner[i + 1] - anInner[i]);
-            for (int b = 0; b < THE_ORDER; ++b)
+            for (int b = 0; b < theOrder; ++b)
             {
               aRowU.push_back(aUm + aUh * aNodes[b]);
               aRowW.push_back(aRowWeight * aUh * aWeights[b]);
@@ -239,6 +240,14 @@ void BRepGProp_Detail::IntegrateFace(BRepGProp_Face& theFace, BRepGProp_Domain* 
                                      Standard_Real theArea[10], Standard_Real theVolume[10])
 {
   integrate(theFace, theDomain, theApex, theArea, theVolume);
+}
+
+Standard_Real BRepGProp_Detail::FaceVolume(BRepGProp_Face& theFace, BRepGProp_Domain* theDomain, const gp_XYZ& theApex,
+                                          const int theOrder)
+{
+  Standard_Real aG[10];
+  integrate(theFace, theDomain, theApex, nullptr, aG, std::min(std::max(theOrder, 2), 32));
+  return aG[0];
 }
 
 void BRepGProp_Detail::CheckFinite(const BRepGProp_Face& theFace, const Standard_Real theG[10])
