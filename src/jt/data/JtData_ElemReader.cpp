@@ -9,6 +9,8 @@
 #include <Message_Messenger.hxx>
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 #include <cmath>
 
 JtData_Model::ElemReader::ElemReader(const quorvane::handle<NCollection_BaseAllocator>& theAllocator)
@@ -133,6 +135,67 @@ bool JtData_LSGReader::readList(JtData_Reader& theReader, JtData_Object::IdObjec
   return true;
 }
 
+namespace
+{
+  //! Lets go of every reference of the bound graph that closes a cycle (a
+  //! node among its own descendants): a graph walk would never end, and
+  //! objects holding each other would never be freed. The walk starts at
+  //! theRoot, so that the references dropped are those leading back up
+  //! from where the file's graph is entered. The number dropped.
+  int dropCycles(JtData_Object* theRoot, const JtData_Object::IdObjects& theGraph)
+  {
+    enum Mark
+    {
+      Walking = 1,
+      Done = 2
+    };
+    std::unordered_map<const JtData_Object*, Mark> aMarks;
+    struct Step
+    {
+      JtData_Object* Object;
+      std::vector<JtData_Object*> Held;
+      size_t Next;
+    };
+    int aDropped = 0;
+    std::vector<Step> aPath;
+    std::vector<JtData_Object*> aStarts(1, theRoot);
+    for (JtData_Object::IdObjects::Iterator anObject(theGraph); anObject.More(); anObject.Next())
+      aStarts.push_back(anObject.Value().get());
+    for (JtData_Object* aStart : aStarts)
+    {
+      if (aStart == nullptr || aMarks.count(aStart) != 0)
+        continue;
+      aMarks[aStart] = Walking;
+      aPath.push_back({ aStart, {}, 0 });
+      aStart->References(aPath.back().Held);
+      while (!aPath.empty())
+      {
+        Step& aStep = aPath.back();
+        if (aStep.Next == aStep.Held.size())
+        {
+          aMarks[aStep.Object] = Done;
+          aPath.pop_back();
+          continue;
+        }
+        JtData_Object* aHeld = aStep.Held[aStep.Next++];
+        const auto aMark = aMarks.find(aHeld);
+        if (aMark == aMarks.end())
+        {
+          aMarks[aHeld] = Walking;
+          aPath.push_back({ aHeld, {}, 0 });
+          aHeld->References(aPath.back().Held);
+        }
+        else if (aMark->second == Walking)
+        {
+          aStep.Object->DropReference(aHeld);
+          ++aDropped;
+        }
+      }
+    }
+    return aDropped;
+  }
+}
+
 bool JtData_LSGReader::ReadElements(JtData_Reader& theReader)
 {
   JtData_Model* aModel = theReader.Model().get();
@@ -147,6 +210,10 @@ bool JtData_LSGReader::ReadElements(JtData_Reader& theReader)
   }
   for (JtData_Object::IdObjects::Iterator anIt(aGraph); anIt.More(); anIt.Next())
     anIt.Value()->BindObjects(aGraph);
+  if (const int aDropped = dropCycles(myRoot.get(), aGraph))
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Warning! ") + aDropped
+                                        + " reference(s) of the scene graph closing a cycle are ignored",
+                                      Message_Warning);
   myKinds = &aFacts.Atoms;
   if (!readList(theReader, anAtoms))
   {

@@ -73,6 +73,10 @@ void JtData_Object::Dump(std::ostream&) const {}
 
 void JtData_Object::BindObjects(const IdObjects&) {}
 
+void JtData_Object::References(std::vector<JtData_Object*>&) const {}
+
+void JtData_Object::DropReference(const JtData_Object*) {}
+
 void JtData_Object::BindLateLoads(const LateLoadList&) {}
 
 const std::vector<quorvane::handle<JtProperty_LateLoaded>>* JtData_Object::LateLoads() const

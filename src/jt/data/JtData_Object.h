@@ -117,6 +117,11 @@ public:
   virtual void Dump(std::ostream& theStream) const;
   //! Replaces object ids read from the file by the objects of the segment.
   virtual void BindObjects(const IdObjects& theObjects);
+  //! Appends the graph objects this one holds (attributes, children, the
+  //! instanced object) to theObjects.
+  virtual void References(std::vector<JtData_Object*>& theObjects) const;
+  //! Lets go of every reference this object holds to theObject.
+  virtual void DropReference(const JtData_Object* theObject);
   virtual void BindLateLoads(const LateLoadList& theLateLoads);
   //! The object's contiguous vector of late-loaded properties, or null.
   virtual const std::vector<quorvane::handle<JtProperty_LateLoaded>>* LateLoads() const;

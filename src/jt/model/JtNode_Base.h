@@ -17,6 +17,8 @@ public:
   bool Read(JtData_Reader& theReader) override;
   bool Write(JtData_Writer& theWriter, ObjectIds& theIds, bool theIsReference) override;
   void BindObjects(const IdObjects& theObjects) override;
+  void References(std::vector<JtData_Object*>& theObjects) const override;
+  void DropReference(const JtData_Object* theObject) override;
   void Dump(std::ostream& theStream) const override;
 
   const ObjectVector& Attributes() const { return myAttributes; }
@@ -66,6 +68,8 @@ public:
   //! With theIsReference the children are left out (a count of 0).
   bool Write(JtData_Writer& theWriter, ObjectIds& theIds, bool theIsReference) override;
   void BindObjects(const IdObjects& theObjects) override;
+  void References(std::vector<JtData_Object*>& theObjects) const override;
+  void DropReference(const JtData_Object* theObject) override;
   void Dump(std::ostream& theStream) const override;
 
   const ObjectVector& Children() const { return myChildren; }
@@ -91,6 +95,8 @@ public:
   bool Read(JtData_Reader& theReader) override;
   bool Write(JtData_Writer& theWriter, ObjectIds& theIds, bool theIsReference) override;
   void BindObjects(const IdObjects& theObjects) override;
+  void References(std::vector<JtData_Object*>& theObjects) const override;
+  void DropReference(const JtData_Object* theObject) override;
   void Dump(std::ostream& theStream) const override;
 
   const quorvane::handle<JtData_Object>& Object() const { return myObject; }

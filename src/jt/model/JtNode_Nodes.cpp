@@ -53,6 +53,35 @@ void JtNode_Base::BindObjects(const IdObjects& theObjects)
   JtData_DeferredObject::ResolveVec(myAttributes, theObjects);
 }
 
+namespace
+{
+  void appendReferences(const JtNode_Base::ObjectVector& theHeld, std::vector<JtData_Object*>& theObjects)
+  {
+    for (const quorvane::handle<JtData_Object>& anObject : theHeld)
+      if (!anObject.IsNull())
+        theObjects.push_back(anObject.get());
+  }
+
+  void dropReference(JtNode_Base::ObjectVector& theHeld, const JtData_Object* theObject)
+  {
+    JtNode_Base::ObjectVector aKept;
+    for (const quorvane::handle<JtData_Object>& anObject : theHeld)
+      if (anObject.get() != theObject)
+        aKept.Append(anObject);
+    theHeld.Swap(aKept);
+  }
+}
+
+void JtNode_Base::References(std::vector<JtData_Object*>& theObjects) const
+{
+  appendReferences(myAttributes, theObjects);
+}
+
+void JtNode_Base::DropReference(const JtData_Object* theObject)
+{
+  dropReference(myAttributes, theObject);
+}
+
 void JtNode_Base::Dump(std::ostream& theStream) const
 {
   if (!myAttributes.IsEmpty())
@@ -93,6 +122,18 @@ void JtNode_Group::BindObjects(const IdObjects& theObjects)
   JtData_DeferredObject::ResolveVec(myChildren, theObjects);
 }
 
+void JtNode_Group::References(std::vector<JtData_Object*>& theObjects) const
+{
+  JtNode_Base::References(theObjects);
+  appendReferences(myChildren, theObjects);
+}
+
+void JtNode_Group::DropReference(const JtData_Object* theObject)
+{
+  JtNode_Base::DropReference(theObject);
+  dropReference(myChildren, theObject);
+}
+
 void JtNode_Group::Dump(std::ostream& theStream) const
 {
   theStream << "JtNode_Group { ";
@@ -118,6 +159,20 @@ void JtNode_Instance::BindObjects(const IdObjects& theObjects)
 {
   JtNode_Base::BindObjects(theObjects);
   JtData_DeferredObject::Resolve(myObject, theObjects);
+}
+
+void JtNode_Instance::References(std::vector<JtData_Object*>& theObjects) const
+{
+  JtNode_Base::References(theObjects);
+  if (!myObject.IsNull())
+    theObjects.push_back(myObject.get());
+}
+
+void JtNode_Instance::DropReference(const JtData_Object* theObject)
+{
+  JtNode_Base::DropReference(theObject);
+  if (myObject.get() == theObject)
+    myObject.Nullify();
 }
 
 void JtNode_Instance::Dump(std::ostream& theStream) const

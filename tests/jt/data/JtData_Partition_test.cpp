@@ -1,11 +1,13 @@
 // Partition files: names resolved beside the referencing file, cycles and
-// files that are not regular refused, loaded partitions written whole.
+// files that are not regular refused, loaded partitions written whole; and
+// cycles within one scene graph.
 #include "JtTestTools.h"
 
 #include <JtNode_Base.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -187,4 +189,40 @@ TEST(JtPartitionFiles, NestingDepthIsBounded)
                                             : quorvane::handle<JtNode_Partition>::DownCast(aLevel->Children()[1]);
   }
   EXPECT_EQ(aLoaded, aDepth);
+}
+
+// A group among its own descendants (and one its own child): the
+// references closing the cycles are dropped with a warning, the rest of
+// the graph kept, so walks end and the objects are freed.
+TEST(JtSceneGraph, ReferencesClosingACycleAreDropped)
+{
+  const std::string aDir = freshDir("cycle");
+  {
+    quorvane::handle<JtNode_Group> anOuter = new JtNode_Group(), anInner = new JtNode_Group();
+    anOuter->AddChild(anInner);
+    anOuter->AddChild(part("Kept"));
+    anInner->AddChild(anOuter);
+    anInner->AddChild(anInner);
+    quorvane::handle<JtNode_Partition> aRoot = new JtNode_Partition();
+    aRoot->AddChild(anOuter);
+    ASSERT_TRUE(JtData_Model::Store(new JtData_Model((aDir + "/cycle.jt").c_str(), nullptr), aRoot, nullptr));
+    anInner->ChangeChildren().Clear();
+  }
+  JtTest::MessageCatcher aMessages;
+  const Opened aFile(aDir + "/cycle.jt");
+  ASSERT_FALSE(aFile.Root.IsNull());
+  EXPECT_FALSE(aFile.Model->GetStatus().IsFail());
+  EXPECT_NE(std::find(aMessages.Texts().begin(), aMessages.Texts().end(),
+                      "Warning! 2 reference(s) of the scene graph closing a cycle are ignored"),
+            aMessages.Texts().end());
+  ASSERT_EQ(aFile.Root->Children().Count(), 1);
+  const quorvane::handle<JtNode_Group> anOuter = quorvane::handle<JtNode_Group>::DownCast(aFile.Root->Children()[0]);
+  ASSERT_FALSE(anOuter.IsNull());
+  ASSERT_EQ(anOuter->Children().Count(), 2);
+  const quorvane::handle<JtNode_Group> anInner = quorvane::handle<JtNode_Group>::DownCast(anOuter->Children()[0]);
+  ASSERT_FALSE(anInner.IsNull());
+  EXPECT_TRUE(anInner->Children().IsEmpty());
+  const JtNode_Base* aKept = dynamic_cast<const JtNode_Base*>(anOuter->Children()[1].get());
+  ASSERT_NE(aKept, nullptr);
+  EXPECT_EQ(std::string(aKept->Name().ToCString()), "Kept");
 }
