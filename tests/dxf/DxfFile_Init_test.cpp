@@ -106,7 +106,7 @@ TEST(DxfFile_GeneralModule, ContainersShareTheirRecords)
 TEST(DxfFile_WorkLibrary, DumpLevels)
 {
   const quorvane::handle<DxfSection_Model> aModel = DxfTest::Read(DxfTest::Groups(
-    { { 0, "SECTION" }, { 2, "BLOCKS" }, { 0, "BLOCK" }, { 5, "2F" }, { 2, "B1" }, { 0, "LINE" }, { 8, "L" }, { 0, "ENDBLK" },
+    { { 0, "SECTION" }, { 2, "BLOCKS" }, { 0, "BLOCK" }, { 5, "2F" }, { 2, "B1" }, { 0, "THING" }, { 8, "L" }, { 0, "ENDBLK" },
       { 0, "ENDSEC" }, { 0, "EOF" } }));
   const quorvane::handle<DxfSection_Block> aBlock = aModel->FindBlock("B1");
   ASSERT_FALSE(aBlock.IsNull());
@@ -124,7 +124,7 @@ TEST(DxfFile_WorkLibrary, DumpLevels)
                                              "BlockName1: \t\"B1\"\nBlockTypeFlag: \t0\nBasePoint: \t(0, 0, 0)\n"
                                              "Objects: \t{ [array of 1 items] }\nEndMarker: \t[DxfSection_Object]\n"));
   const std::string aLevel3 = dump(3);
-  EXPECT_NE(std::string::npos, aLevel3.find("Objects: \t{\n  {DxfSection_UnrecognizedObject\nType: \t\"LINE\"\n"
+  EXPECT_NE(std::string::npos, aLevel3.find("Objects: \t{\n  {DxfSection_UnrecognizedObject\nType: \t\"THING\"\n"
                                              "Data: \t{ [array of 1 items] }\n  }\n}\n"));
   EXPECT_EQ(std::string::npos, aLevel3.find("Handle: "));
   EXPECT_NE(std::string::npos, dump(4).find("Inherits DxfSection_HandledObject\n{\nHandle: \t47\nAppData: \t<NOT DEFINED>\nOwner: \t-1\n}\n"));

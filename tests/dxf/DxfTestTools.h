@@ -83,15 +83,23 @@ namespace DxfTest
     return aRegistrator.IsNull() ? "" : aRegistrator->Name().ToCString();
   }
 
-  //! The records of a section by type name.
+  //! Adds theRecords and the records they hold, by type name.
+  inline void AddTypes(const quorvane::handle<DxfSection_HSequenceOfObject>& theRecords, std::map<std::string, int>& theCounts)
+  {
+    for (int anIndex = 1; !theRecords.IsNull() && anIndex <= theRecords->Length(); ++anIndex)
+    {
+      ++theCounts[TypeName(theRecords->Value(anIndex))];
+      AddTypes(theRecords->Value(anIndex)->GetSubObjects(), theCounts);
+    }
+  }
+
+  //! The records of a section by type name, held ones (vertices) included.
   inline std::map<std::string, int> CountTypes(const quorvane::handle<DxfSection_Model>& theModel, const char* theSection)
   {
     std::map<std::string, int> aCounts;
     const quorvane::handle<DxfSection_Section> aSection = theModel->FindSection(theSection, false);
-    if (aSection.IsNull() || aSection->Objects.IsNull())
-      return aCounts;
-    for (int anIndex = 1; anIndex <= aSection->Objects->Length(); ++anIndex)
-      ++aCounts[TypeName(aSection->Objects->Value(anIndex))];
+    if (!aSection.IsNull())
+      AddTypes(aSection->Objects, aCounts);
     return aCounts;
   }
 }

@@ -4,6 +4,7 @@
 #include "DxfFile_Protocol.h"
 #include "DxfFile_RWBlock.h"
 #include "DxfFile_RWDxfFile.h"
+#include "DxfFile_RWLine.h"
 #include "DxfFile_RWUnrecognizedObject.h"
 
 #include <Interface_GeneralLib.hxx>
@@ -54,12 +55,26 @@ void DxfFile::Init()
   if (!theProtocol().IsNull())
     return;
   registerTool<DxfSection_AcDsRecord, DxfFile_RWAcDsRecord>("ACDSRECORD");
+  registerTool<DxfEnt_Arc, DxfFile_RWArc>("ARC");
   registerTool<DxfSection_Block, DxfFile_RWBlock>("BLOCK");
+  registerTool<DxfEnt_Circle, DxfFile_RWCircle>("CIRCLE");
   registerTool<DxfSection_Class, DxfFile_RWClass>("CLASS");
+  registerTool<DxfEnt_Ellipse, DxfFile_RWEllipse>("ELLIPSE");
   registerTool<DxfSection_EndBlk, DxfFile_RWEndBlk>("ENDBLK");
+  registerTool<DxfEnt_Face3d, DxfFile_RWFace3d>("3DFACE");
+  registerTool<DxfEnt_Line, DxfFile_RWLine>("LINE");
+  registerTool<DxfEnt_Point, DxfFile_RWPoint>("POINT");
+  registerTool<DxfEnt_Polyline, DxfFile_RWPolyline>("POLYLINE");
+  registerTool<DxfEnt_Ray, DxfFile_RWRay>("RAY");
   registerTool<DxfSection_Section, DxfFile_RWSection>("SECTION");
+  registerTool<DxfEnt_SeqEnd, DxfFile_RWSeqEnd>("SEQEND");
+  registerTool<DxfEnt_Shape, DxfFile_RWShape>("SHAPE");
+  registerTool<DxfEnt_Solid, DxfFile_RWSolid>("SOLID");
   registerTool<DxfSection_Table, DxfFile_RWTable>("TABLE");
+  registerTool<DxfEnt_Trace, DxfFile_RWTrace>("TRACE");
   registerTool<DxfSection_UnrecognizedObject, DxfFile_RWUnrecognizedObject>("UNRECOGNIZED_OBJECT");
+  registerTool<DxfEnt_Vertex, DxfFile_RWVertex>("VERTEX");
+  registerTool<DxfEnt_XLine, DxfFile_RWXLine>("XLINE");
 
   const quorvane::handle<DxfFile_Protocol> aProtocol = new DxfFile_Protocol();
   theProtocol() = aProtocol;

@@ -1,0 +1,454 @@
+#include "DxfFile_RWLine.h"
+
+#include "DxfFile_RWObject.h"
+
+namespace
+{
+  using Reader = quorvane::handle<DxfFile_FileReader>;
+  using Writer = quorvane::handle<DxfFile_FileWriter>;
+  using Tools = DxfFile_DumpTools;
+
+  const gp_XYZ THE_DEFAULT_EXTRUSION(0.0, 0.0, 1.0);
+
+  //! Coordinate theIndex (1 to 3) of thePoint from the current value alone.
+  bool readCoordinate(std::istream& theStream, const Reader& theReader, gp_XYZ& thePoint, const int theIndex)
+  {
+    thePoint.SetCoord(theIndex, theReader->ReadReal(theStream));
+    return true;
+  }
+
+  void writeExtrusion(std::ostream& theStream, const Writer& theWriter, const gp_XYZ& theDirection)
+  {
+    if (!theDirection.IsEqual(THE_DEFAULT_EXTRUSION, 1e-10))
+      theWriter->WriteXYZ(theStream, 210, theDirection);
+  }
+
+  void writeNonZero(std::ostream& theStream, const Writer& theWriter, const int theCode, const double theValue)
+  {
+    if (theValue != 0.0)
+      theWriter->WriteReal(theStream, theCode, theValue);
+  }
+
+  //! The entity part of a dump, then the marker line.
+  void dumpEntity(std::ostream& theStream, const quorvane::handle<DxfSection_Entity>& theRecord, const int theLevel,
+                  const char* theMarker)
+  {
+    Tools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
+    Tools::Marker(theStream, "@SubclassMarker", theMarker);
+  }
+
+  //! The entity part and the marker that open every entity's groups.
+  void writeEntity(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfSection_Entity>& theRecord,
+                   const char* theMarker)
+  {
+    DxfFile_RWEntity::Write(theStream, theWriter, theRecord);
+    theWriter->WriteString(theStream, 100, theMarker);
+  }
+}
+
+quorvane::handle<DxfEnt_Point> DxfFile_RWPoint::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Point, DxfFile_RWPoint>(theStream, theReader);
+}
+
+bool DxfFile_RWPoint::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_Point>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 10: theRecord->PointLocation = theReader->ReadXYZ(theStream); return true;
+    case 39: theRecord->Thickness = theReader->ReadReal(theStream); return true;
+    case 50: theRecord->XAxisAngle = theReader->ReadReal(theStream); return true;
+    case 210: theRecord->ExtrusionDir = theReader->ReadXYZ(theStream); return true;
+    case 100: return true;
+    default: return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWPoint::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Point>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  writeEntity(theStream, theWriter, theRecord, "AcDbPoint");
+  theWriter->WriteXYZ(theStream, 10, theRecord->PointLocation);
+  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
+  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+  writeNonZero(theStream, theWriter, 50, theRecord->XAxisAngle);
+}
+
+void DxfFile_RWPoint::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Point>& theRecord, const int theLevel)
+{
+  dumpEntity(theStream, theRecord, theLevel, "AcDbPoint");
+  Tools::Point(theStream, "PointLocation", theRecord->PointLocation);
+  Tools::Real(theStream, "Thickness", theRecord->Thickness);
+  Tools::Point(theStream, "ExtrusionDir", theRecord->ExtrusionDir);
+  Tools::Real(theStream, "XAxisAngle", theRecord->XAxisAngle);
+}
+
+quorvane::handle<DxfEnt_Line> DxfFile_RWLine::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Line, DxfFile_RWLine>(theStream, theReader);
+}
+
+bool DxfFile_RWLine::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_Line>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 10: return readCoordinate(theStream, theReader, theRecord->StartPoint, 1);
+    case 20: return readCoordinate(theStream, theReader, theRecord->StartPoint, 2);
+    case 30: return readCoordinate(theStream, theReader, theRecord->StartPoint, 3);
+    case 11: return readCoordinate(theStream, theReader, theRecord->EndPoint, 1);
+    case 21: return readCoordinate(theStream, theReader, theRecord->EndPoint, 2);
+    case 31: return readCoordinate(theStream, theReader, theRecord->EndPoint, 3);
+    case 39: theRecord->Thickness = theReader->ReadReal(theStream); return true;
+    case 210: theRecord->ExtrusionDir = theReader->ReadXYZ(theStream); return true;
+    case 100: return true;
+    default: return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWLine::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Line>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  writeEntity(theStream, theWriter, theRecord, "AcDbLine");
+  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
+  theWriter->WriteXYZ(theStream, 10, theRecord->StartPoint);
+  theWriter->WriteXYZ(theStream, 11, theRecord->EndPoint);
+  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+}
+
+void DxfFile_RWLine::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Line>& theRecord, const int theLevel)
+{
+  dumpEntity(theStream, theRecord, theLevel, "AcDbLine");
+  Tools::Real(theStream, "Thickness", theRecord->Thickness);
+  Tools::Point(theStream, "StartPoint", theRecord->StartPoint);
+  Tools::Point(theStream, "EndPoint", theRecord->EndPoint);
+  Tools::Point(theStream, "ExtrusionDir", theRecord->ExtrusionDir);
+}
+
+quorvane::handle<DxfEnt_Ray> DxfFile_RWRay::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Ray, DxfFile_RWRay>(theStream, theReader);
+}
+
+bool DxfFile_RWRay::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_Ray>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 10: theRecord->StartPoint = theReader->ReadXYZ(theStream); return true;
+    case 11: theRecord->UnitDirection = theReader->ReadXYZ(theStream); return true;
+    case 100: return true;
+    default: return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWRay::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Ray>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  writeEntity(theStream, theWriter, theRecord, "AcDbRay");
+  theWriter->WriteXYZ(theStream, 10, theRecord->StartPoint);
+  theWriter->WriteXYZ(theStream, 11, theRecord->UnitDirection);
+}
+
+void DxfFile_RWRay::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Ray>& theRecord, const int theLevel)
+{
+  dumpEntity(theStream, theRecord, theLevel, "AcDbRay");
+  Tools::Point(theStream, "StartPoint", theRecord->StartPoint);
+  Tools::Point(theStream, "UnitDirection", theRecord->UnitDirection);
+}
+
+quorvane::handle<DxfEnt_XLine> DxfFile_RWXLine::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_XLine, DxfFile_RWXLine>(theStream, theReader);
+}
+
+bool DxfFile_RWXLine::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_XLine>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 10: theRecord->FirstPoint = theReader->ReadXYZ(theStream); return true;
+    case 11: theRecord->UnitDirection = theReader->ReadXYZ(theStream); return true;
+    case 100: return true;
+    default: return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWXLine::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_XLine>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  writeEntity(theStream, theWriter, theRecord, "AcDbXline");
+  theWriter->WriteXYZ(theStream, 10, theRecord->FirstPoint);
+  theWriter->WriteXYZ(theStream, 11, theRecord->UnitDirection);
+}
+
+void DxfFile_RWXLine::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_XLine>& theRecord, const int theLevel)
+{
+  dumpEntity(theStream, theRecord, theLevel, "AcDbXline");
+  Tools::Point(theStream, "FirstPoint", theRecord->FirstPoint);
+  Tools::Point(theStream, "UnitDirection", theRecord->UnitDirection);
+}
+
+quorvane::handle<DxfEnt_Circle> DxfFile_RWCircle::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Circle, DxfFile_RWCircle>(theStream, theReader);
+}
+
+bool DxfFile_RWCircle::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_Circle>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 10: theRecord->CenterPoint = theReader->ReadXYZ(theStream); return true;
+    case 39: theRecord->Thickness = theReader->ReadReal(theStream); return true;
+    case 40: theRecord->Radius = theReader->ReadReal(theStream); return true;
+    case 210: theRecord->ExtrusionDir = theReader->ReadXYZ(theStream); return true;
+    case 100: return true;
+    default: return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWCircle::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Circle>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  writeEntity(theStream, theWriter, theRecord, "AcDbCircle");
+  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
+  theWriter->WriteXYZ(theStream, 10, theRecord->CenterPoint);
+  theWriter->WriteReal(theStream, 40, theRecord->Radius);
+  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+}
+
+void DxfFile_RWCircle::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Circle>& theRecord, const int theLevel)
+{
+  dumpEntity(theStream, theRecord, theLevel, "AcDbCircle");
+  Tools::Real(theStream, "Thickness", theRecord->Thickness);
+  Tools::Point(theStream, "CenterPoint", theRecord->CenterPoint);
+  Tools::Real(theStream, "Radius", theRecord->Radius);
+  Tools::Point(theStream, "ExtrusionDir", theRecord->ExtrusionDir);
+}
+
+quorvane::handle<DxfEnt_Arc> DxfFile_RWArc::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Arc, DxfFile_RWArc>(theStream, theReader);
+}
+
+bool DxfFile_RWArc::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_Arc>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 50: theRecord->StartAngle = theReader->ReadReal(theStream); return true;
+    case 51: theRecord->EndAngle = theReader->ReadReal(theStream); return true;
+    case 100: return true;
+    default: return DxfFile_RWCircle::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWArc::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Arc>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  DxfFile_RWCircle::Write(theStream, theWriter, theRecord);
+  theWriter->WriteString(theStream, 100, "AcDbArc");
+  theWriter->WriteReal(theStream, 50, theRecord->StartAngle);
+  theWriter->WriteReal(theStream, 51, theRecord->EndAngle);
+}
+
+void DxfFile_RWArc::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Arc>& theRecord, const int theLevel)
+{
+  Tools::Inherits<DxfEnt_Circle, DxfFile_RWCircle>(theStream, "DxfEnt_Circle", theRecord, theLevel);
+  Tools::Marker(theStream, "@SubclassMarker1", "AcDbArc");
+  Tools::Real(theStream, "StartAngle", theRecord->StartAngle);
+  Tools::Real(theStream, "EndAngle", theRecord->EndAngle);
+}
+
+quorvane::handle<DxfEnt_Ellipse> DxfFile_RWEllipse::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Ellipse, DxfFile_RWEllipse>(theStream, theReader);
+}
+
+bool DxfFile_RWEllipse::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_Ellipse>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 10: theRecord->CenterPoint = theReader->ReadXYZ(theStream); return true;
+    case 11: theRecord->MajorAxis = theReader->ReadXYZ(theStream); return true;
+    case 210: theRecord->ExtrusionDir = theReader->ReadXYZ(theStream); return true;
+    case 40: theRecord->Ratio = theReader->ReadReal(theStream); return true;
+    case 41: theRecord->StartParameter = theReader->ReadReal(theStream); return true;
+    case 42: theRecord->EndParameter = theReader->ReadReal(theStream); return true;
+    case 100: return true;
+    default: return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWEllipse::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Ellipse>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  writeEntity(theStream, theWriter, theRecord, "AcDbEllipse");
+  theWriter->WriteXYZ(theStream, 10, theRecord->CenterPoint);
+  theWriter->WriteXYZ(theStream, 11, theRecord->MajorAxis);
+  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+  theWriter->WriteReal(theStream, 40, theRecord->Ratio);
+  theWriter->WriteReal(theStream, 41, theRecord->StartParameter);
+  theWriter->WriteReal(theStream, 42, theRecord->EndParameter);
+}
+
+void DxfFile_RWEllipse::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Ellipse>& theRecord, const int theLevel)
+{
+  dumpEntity(theStream, theRecord, theLevel, "AcDbEllipse");
+  Tools::Point(theStream, "CenterPoint", theRecord->CenterPoint);
+  Tools::Point(theStream, "MajorAxis", theRecord->MajorAxis);
+  Tools::Point(theStream, "ExtrusionDir", theRecord->ExtrusionDir);
+  Tools::Real(theStream, "Ratio", theRecord->Ratio);
+  Tools::Real(theStream, "StartParameter", theRecord->StartParameter);
+  Tools::Real(theStream, "EndParameter", theRecord->EndParameter);
+}
+
+quorvane::handle<DxfEnt_Trace> DxfFile_RWTrace::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Trace, DxfFile_RWTrace>(theStream, theReader);
+}
+
+bool DxfFile_RWTrace::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_Trace>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 10: theRecord->FirstCorner = theReader->ReadXYZ(theStream); return true;
+    case 11: theRecord->SecondCorner = theReader->ReadXYZ(theStream); return true;
+    case 12: theRecord->ThirdCorner = theReader->ReadXYZ(theStream); return true;
+    case 13: theRecord->FourthCorner = theReader->ReadXYZ(theStream); return true;
+    case 39: theRecord->Thickness = theReader->ReadReal(theStream); return true;
+    case 210: theRecord->ExtrusionDir = theReader->ReadXYZ(theStream); return true;
+    case 100: return true;
+    default: return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWTrace::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Trace>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  writeEntity(theStream, theWriter, theRecord, "AcDbTrace");
+  theWriter->WriteXYZ(theStream, 10, theRecord->FirstCorner);
+  theWriter->WriteXYZ(theStream, 11, theRecord->SecondCorner);
+  theWriter->WriteXYZ(theStream, 12, theRecord->ThirdCorner);
+  theWriter->WriteXYZ(theStream, 13, theRecord->FourthCorner);
+  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
+  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+}
+
+void DxfFile_RWTrace::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Trace>& theRecord, const int theLevel)
+{
+  dumpEntity(theStream, theRecord, theLevel, "AcDbTrace");
+  Tools::Point(theStream, "FirstCorner", theRecord->FirstCorner);
+  Tools::Point(theStream, "SecondCorner", theRecord->SecondCorner);
+  Tools::Point(theStream, "ThirdCorner", theRecord->ThirdCorner);
+  Tools::Point(theStream, "FourthCorner", theRecord->FourthCorner);
+  Tools::Real(theStream, "Thickness", theRecord->Thickness);
+  Tools::Point(theStream, "ExtrusionDir", theRecord->ExtrusionDir);
+}
+
+quorvane::handle<DxfEnt_Solid> DxfFile_RWSolid::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Solid, DxfFile_RWSolid>(theStream, theReader);
+}
+
+bool DxfFile_RWSolid::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_Solid>& theRecord)
+{
+  return DxfFile_RWTrace::ReadField(theStream, theReader, theRecord);
+}
+
+void DxfFile_RWSolid::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Solid>& theRecord)
+{
+  DxfFile_RWTrace::Write(theStream, theWriter, theRecord);
+}
+
+void DxfFile_RWSolid::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Solid>& theRecord, const int theLevel)
+{
+  Tools::Inherits<DxfEnt_Trace, DxfFile_RWTrace>(theStream, "DxfEnt_Trace", theRecord, theLevel);
+}
+
+quorvane::handle<DxfEnt_Face3d> DxfFile_RWFace3d::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Face3d, DxfFile_RWFace3d>(theStream, theReader);
+}
+
+bool DxfFile_RWFace3d::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_Face3d>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 10: theRecord->FirstCorner = theReader->ReadXYZ(theStream); return true;
+    case 11: theRecord->SecondCorner = theReader->ReadXYZ(theStream); return true;
+    case 12: theRecord->ThirdCorner = theReader->ReadXYZ(theStream); return true;
+    case 13: theRecord->FourthCorner = theReader->ReadXYZ(theStream); return true;
+    case 70: theRecord->Flags = theReader->ReadInteger(theStream); return true;
+    case 100: return true;
+    default: return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWFace3d::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Face3d>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  writeEntity(theStream, theWriter, theRecord, "AcDbFace");
+  theWriter->WriteXYZ(theStream, 10, theRecord->FirstCorner);
+  theWriter->WriteXYZ(theStream, 11, theRecord->SecondCorner);
+  theWriter->WriteXYZ(theStream, 12, theRecord->ThirdCorner);
+  theWriter->WriteXYZ(theStream, 13, theRecord->FourthCorner);
+  if (theRecord->Flags != 0)
+    theWriter->WriteInteger(theStream, 70, theRecord->Flags);
+}
+
+void DxfFile_RWFace3d::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Face3d>& theRecord, const int theLevel)
+{
+  dumpEntity(theStream, theRecord, theLevel, "AcDbFace");
+  Tools::Point(theStream, "FirstCorner", theRecord->FirstCorner);
+  Tools::Point(theStream, "SecondCorner", theRecord->SecondCorner);
+  Tools::Point(theStream, "ThirdCorner", theRecord->ThirdCorner);
+  Tools::Point(theStream, "FourthCorner", theRecord->FourthCorner);
+  Tools::Integer(theStream, "Flags", theRecord->Flags);
+}
+
+quorvane::handle<DxfEnt_Shape> DxfFile_RWShape::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Shape, DxfFile_RWShape>(theStream, theReader);
+}
+
+bool DxfFile_RWShape::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_Shape>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 2: theRecord->ShapeName = theReader->Value(); return true;
+    case 10: theRecord->InsertionPoint = theReader->ReadXYZ(theStream); return true;
+    case 39: theRecord->Thickness = theReader->ReadReal(theStream); return true;
+    case 40: theRecord->Size = theReader->ReadReal(theStream); return true;
+    case 41: theRecord->RelativeXScaleFactor = theReader->ReadReal(theStream); return true;
+    case 50: theRecord->RotationAngle = theReader->ReadReal(theStream); return true;
+    case 51: theRecord->ObliqueAngle = theReader->ReadReal(theStream); return true;
+    case 210: theRecord->ExtrusionDir = theReader->ReadXYZ(theStream); return true;
+    case 100: return true;
+    default: return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWShape::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Shape>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  writeEntity(theStream, theWriter, theRecord, "AcDbShape");
+  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
+  theWriter->WriteXYZ(theStream, 10, theRecord->InsertionPoint);
+  theWriter->WriteReal(theStream, 40, theRecord->Size);
+  if (!theRecord->ShapeName.IsNull())
+    theWriter->WriteString(theStream, 2, theRecord->ShapeName);
+  writeNonZero(theStream, theWriter, 50, theRecord->RotationAngle);
+  writeNonZero(theStream, theWriter, 41, theRecord->RelativeXScaleFactor);
+  writeNonZero(theStream, theWriter, 51, theRecord->ObliqueAngle);
+  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+}
+
+void DxfFile_RWShape::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Shape>& theRecord, const int theLevel)
+{
+  dumpEntity(theStream, theRecord, theLevel, "AcDbShape");
+  Tools::Real(theStream, "Thickness", theRecord->Thickness);
+  Tools::Point(theStream, "InsertionPoint", theRecord->InsertionPoint);
+  Tools::Real(theStream, "Size", theRecord->Size);
+  Tools::Text(theStream, "ShapeName", theRecord->ShapeName);
+  Tools::Real(theStream, "RotationAngle", theRecord->RotationAngle);
+  Tools::Real(theStream, "RelativeXScaleFactor", theRecord->RelativeXScaleFactor);
+  Tools::Real(theStream, "ObliqueAngle", theRecord->ObliqueAngle);
+  Tools::Point(theStream, "ExtrusionDir", theRecord->ExtrusionDir);
+}

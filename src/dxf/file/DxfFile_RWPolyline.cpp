@@ -1,0 +1,205 @@
+#include "DxfFile_RWLine.h"
+
+#include "DxfFile_RWObject.h"
+
+namespace
+{
+  using Reader = quorvane::handle<DxfFile_FileReader>;
+  using Writer = quorvane::handle<DxfFile_FileWriter>;
+  using Tools = DxfFile_DumpTools;
+
+  void writeNonZero(std::ostream& theStream, const Writer& theWriter, const int theCode, const double theValue)
+  {
+    if (theValue != 0.0)
+      theWriter->WriteReal(theStream, theCode, theValue);
+  }
+
+  void writeNonZero(std::ostream& theStream, const Writer& theWriter, const int theCode, const int theValue)
+  {
+    if (theValue != 0)
+      theWriter->WriteInteger(theStream, theCode, theValue);
+  }
+}
+
+quorvane::handle<DxfEnt_Polyline> DxfFile_RWPolyline::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Polyline, DxfFile_RWPolyline>(theStream, theReader);
+}
+
+bool DxfFile_RWPolyline::ReadField(std::istream& theStream, const Reader& theReader,
+                                   const quorvane::handle<DxfEnt_Polyline>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 0:
+      if (theReader->ValueIs("SEQEND"))
+      {
+        theRecord->EndMarker = DxfFile_RWSeqEnd::Read(theStream, theReader);
+        return false;
+      }
+      if (theReader->ValueIs("ENDSEC") || theReader->ValueIs("EOF"))
+      {
+        // Left for the section, so that an open polyline does not swallow
+        // the rest of the file.
+        theReader->SendWarning("POLYLINE without SEQEND: it ends with its section");
+        theReader->PushBack();
+        return false;
+      }
+      if (theRecord->Objects.IsNull())
+        theRecord->Objects = new DxfSection_HSequenceOfObject();
+      theRecord->Objects->Append(theReader->ReadObject(theStream));
+      return true;
+    case 10: theRecord->Elevation = theReader->ReadXYZ(theStream); return true;
+    case 39: theRecord->Thickness = theReader->ReadReal(theStream); return true;
+    case 40: theRecord->DefaulStartWidth = theReader->ReadReal(theStream); return true;
+    case 41: theRecord->DefaulEndWidth = theReader->ReadReal(theStream); return true;
+    case 66: theReader->ReadInteger(theStream); return true;
+    case 70: theRecord->PolylineFlag = theReader->ReadInteger(theStream); return true;
+    case 71: theRecord->MeshMVertexCount = theReader->ReadInteger(theStream); return true;
+    case 72: theRecord->MeshNVertexCount = theReader->ReadInteger(theStream); return true;
+    case 73: theRecord->SmoothMDensity = theReader->ReadInteger(theStream); return true;
+    case 74: theRecord->SmoothNDensity = theReader->ReadInteger(theStream); return true;
+    case 75: theRecord->SurfaceType = theReader->ReadInteger(theStream); return true;
+    case 100:
+      // The entity part's marker is written by the entity part: kept here
+      // it would come back twice.
+      if (!theReader->ValueIs("AcDbEntity"))
+        theRecord->SubclassMarker = theReader->Value();
+      return true;
+    case 210: theRecord->ExtrusionDir = theReader->ReadXYZ(theStream); return true;
+    default: return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWPolyline::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Polyline>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  DxfFile_RWEntity::Write(theStream, theWriter, theRecord);
+  if (!theRecord->SubclassMarker.IsNull())
+    theWriter->WriteString(theStream, 100, theRecord->SubclassMarker);
+  theWriter->WriteInteger(theStream, 66, 1);
+  theWriter->WriteXYZ(theStream, 10, theRecord->Elevation);
+  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
+  writeNonZero(theStream, theWriter, 70, theRecord->PolylineFlag);
+  writeNonZero(theStream, theWriter, 40, theRecord->DefaulStartWidth);
+  writeNonZero(theStream, theWriter, 41, theRecord->DefaulEndWidth);
+  writeNonZero(theStream, theWriter, 71, theRecord->MeshMVertexCount);
+  writeNonZero(theStream, theWriter, 72, theRecord->MeshNVertexCount);
+  writeNonZero(theStream, theWriter, 73, theRecord->SmoothMDensity);
+  writeNonZero(theStream, theWriter, 74, theRecord->SmoothNDensity);
+  writeNonZero(theStream, theWriter, 75, theRecord->SurfaceType);
+  if (!theRecord->ExtrusionDir.IsEqual(gp_XYZ(0.0, 0.0, 1.0), 1e-10))
+    theWriter->WriteXYZ(theStream, 210, theRecord->ExtrusionDir);
+  if (!theRecord->Objects.IsNull())
+  {
+    for (int anIndex = 1; anIndex <= theRecord->Objects->Length(); ++anIndex)
+      theWriter->WriteObject(theStream, theRecord->Objects->Value(anIndex));
+  }
+  theWriter->WriteString(theStream, 0, "SEQEND");
+  DxfFile_RWSeqEnd::Write(theStream, theWriter, theRecord->EndMarker.IsNull() ? new DxfEnt_SeqEnd() : theRecord->EndMarker);
+}
+
+void DxfFile_RWPolyline::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Polyline>& theRecord, const int theLevel)
+{
+  Tools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
+  Tools::Text(theStream, "SubclassMarker", theRecord->SubclassMarker);
+  Tools::Integer(theStream, "@Obsolete", 1);
+  Tools::Point(theStream, "Elevation", theRecord->Elevation);
+  Tools::Real(theStream, "Thickness", theRecord->Thickness);
+  Tools::Integer(theStream, "PolylineFlag", theRecord->PolylineFlag);
+  Tools::Real(theStream, "DefaulStartWidth", theRecord->DefaulStartWidth);
+  Tools::Real(theStream, "DefaulEndWidth", theRecord->DefaulEndWidth);
+  Tools::Integer(theStream, "MeshMVertexCount", theRecord->MeshMVertexCount);
+  Tools::Integer(theStream, "MeshNVertexCount", theRecord->MeshNVertexCount);
+  Tools::Integer(theStream, "SmoothMDensity", theRecord->SmoothMDensity);
+  Tools::Integer(theStream, "SmoothNDensity", theRecord->SmoothNDensity);
+  Tools::Integer(theStream, "SurfaceType", theRecord->SurfaceType);
+  Tools::Point(theStream, "ExtrusionDir", theRecord->ExtrusionDir);
+  Tools::Records(theStream, "Objects", theRecord->Objects, theLevel);
+  Tools::Record(theStream, "EndMarker", "DxfSection_Object", theRecord->EndMarker, theLevel);
+}
+
+quorvane::handle<DxfEnt_Vertex> DxfFile_RWVertex::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Vertex, DxfFile_RWVertex>(theStream, theReader);
+}
+
+bool DxfFile_RWVertex::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_Vertex>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 10: theRecord->LocationPoint = theReader->ReadXYZ(theStream); return true;
+    case 40: theRecord->StartingWidth = theReader->ReadReal(theStream); return true;
+    case 41: theRecord->EndingWidth = theReader->ReadReal(theStream); return true;
+    case 42: theRecord->Bulge = theReader->ReadReal(theStream); return true;
+    case 50: theRecord->CurveFitTangent = theReader->ReadReal(theStream); return true;
+    case 70: theRecord->Flags = theReader->ReadInteger(theStream); return true;
+    case 71: theRecord->PolyfaceMeshIndex1 = theReader->ReadInteger(theStream); return true;
+    case 72: theRecord->PolyfaceMeshIndex2 = theReader->ReadInteger(theStream); return true;
+    case 73: theRecord->PolyfaceMeshIndex3 = theReader->ReadInteger(theStream); return true;
+    case 74: theRecord->PolyfaceMeshIndex4 = theReader->ReadInteger(theStream); return true;
+    case 100:
+      // The fixed markers are written anyway: kept here they would come back twice.
+      if (!theReader->ValueIs("AcDbEntity") && !theReader->ValueIs("AcDbVertex"))
+        theRecord->VertexMarker = theReader->Value();
+      return true;
+    default: return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWVertex::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Vertex>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  DxfFile_RWEntity::Write(theStream, theWriter, theRecord);
+  theWriter->WriteString(theStream, 100, "AcDbVertex");
+  if (!theRecord->VertexMarker.IsNull())
+    theWriter->WriteString(theStream, 100, theRecord->VertexMarker);
+  theWriter->WriteXYZ(theStream, 10, theRecord->LocationPoint);
+  writeNonZero(theStream, theWriter, 40, theRecord->StartingWidth);
+  writeNonZero(theStream, theWriter, 41, theRecord->EndingWidth);
+  writeNonZero(theStream, theWriter, 42, theRecord->Bulge);
+  theWriter->WriteInteger(theStream, 70, theRecord->Flags);
+  writeNonZero(theStream, theWriter, 50, theRecord->CurveFitTangent);
+  writeNonZero(theStream, theWriter, 71, theRecord->PolyfaceMeshIndex1);
+  writeNonZero(theStream, theWriter, 72, theRecord->PolyfaceMeshIndex2);
+  writeNonZero(theStream, theWriter, 73, theRecord->PolyfaceMeshIndex3);
+  writeNonZero(theStream, theWriter, 74, theRecord->PolyfaceMeshIndex4);
+}
+
+void DxfFile_RWVertex::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Vertex>& theRecord, const int theLevel)
+{
+  Tools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
+  Tools::Marker(theStream, "@SubclassMarker", "AcDbVertex");
+  Tools::Text(theStream, "VertexMarker", theRecord->VertexMarker);
+  Tools::Point(theStream, "LocationPoint", theRecord->LocationPoint);
+  Tools::Real(theStream, "StartingWidth", theRecord->StartingWidth);
+  Tools::Real(theStream, "EndingWidth", theRecord->EndingWidth);
+  Tools::Real(theStream, "Bulge", theRecord->Bulge);
+  Tools::Integer(theStream, "Flags", theRecord->Flags);
+  Tools::Real(theStream, "CurveFitTangent", theRecord->CurveFitTangent);
+  Tools::Integer(theStream, "PolyfaceMeshIndex1", theRecord->PolyfaceMeshIndex1);
+  Tools::Integer(theStream, "PolyfaceMeshIndex2", theRecord->PolyfaceMeshIndex2);
+  Tools::Integer(theStream, "PolyfaceMeshIndex3", theRecord->PolyfaceMeshIndex3);
+  Tools::Integer(theStream, "PolyfaceMeshIndex4", theRecord->PolyfaceMeshIndex4);
+}
+
+quorvane::handle<DxfEnt_SeqEnd> DxfFile_RWSeqEnd::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_SeqEnd, DxfFile_RWSeqEnd>(theStream, theReader);
+}
+
+bool DxfFile_RWSeqEnd::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_SeqEnd>& theRecord)
+{
+  return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+}
+
+void DxfFile_RWSeqEnd::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_SeqEnd>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  DxfFile_RWEntity::Write(theStream, theWriter, theRecord);
+}
+
+void DxfFile_RWSeqEnd::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_SeqEnd>& theRecord, const int theLevel)
+{
+  Tools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
+}
