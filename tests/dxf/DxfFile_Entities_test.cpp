@@ -151,3 +151,74 @@ TEST(DxfFile_RWPolyline, OpenPolylinesEndWithTheirSection)
   const quorvane::handle<DxfSection_Model> aNested = DxfTest::Read(aDeep);
   EXPECT_NE(std::string::npos, DxfTest::Messages(aNested).find("Records nested too deep"));
 }
+
+TEST(DxfFile_RWInsert, AttributesStayRecordsOfTheirSection)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_Insert> anInsert = readEntity<DxfEnt_Insert>(
+    Groups({ { 0, "INSERT" }, { 66, "1" }, { 2, "B1" }, { 10, "1" }, { 20, "2" }, { 30, "3" }, { 41, "2" }, { 70, "0" },
+             { 0, "ATTRIB" }, { 0, "ATTRIB" }, { 0, "SEQEND" } }),
+    aModel);
+  ASSERT_FALSE(anInsert.IsNull());
+  EXPECT_STREQ("B1", anInsert->BlockName->ToCString());
+  EXPECT_EQ(0, anInsert->ColumnCount);
+  EXPECT_EQ(4, aModel->FindSection("ENTITIES", false)->Objects->Length());
+  const std::string aGroups = groupsOf(anInsert);
+  EXPECT_EQ("100\nAcDbBlockReference\n 66\n   1\n  2\nB1\n 10\n1.0\n 20\n2.0\n 30\n3.0\n 41\n2.0\n 70\n   0\n",
+            aGroups.substr(aGroups.find("100\nAcDbBlockReference")));
+}
+
+TEST(DxfFile_RWText, MarkersStylesAndAbsentPoints)
+{
+  struct Case { const char* Name; std::string Read; std::string Written; const char* Warning; } const THE_CASES[] = {
+    { "default style", Groups({ { 0, "TEXT" }, { 1, "abc" }, { 7, "STANDARD" }, { 74, "2" } }),
+      "100\nAcDbText\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\n0.0\n  1\nabc\n 50\n0.0\n100\nAcDbText\n",
+      "Unrecognized group (code 74)" },
+    { "other style", Groups({ { 0, "TEXT" }, { 7, "standard" }, { 11, "1" }, { 73, "2" } }),
+      "100\nAcDbText\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\n0.0\n 50\n0.0\n  7\nstandard\n 11\n1.0\n 21\n0.0\n 31\n0.0\n"
+      "100\nAcDbText\n 73\n   2\n",
+      nullptr },
+    { "attribute", Groups({ { 0, "ATTRIB" }, { 2, "TAG" }, { 1, "value" }, { 100, "AcDbAttribute" }, { 50, "0" } }),
+      "100\nAcDbText\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\n0.0\n  1\nvalue\n100\nAcDbAttribute\n  2\nTAG\n 70\n   0\n",
+      nullptr },
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    quorvane::handle<DxfSection_Model> aModel;
+    const quorvane::handle<DxfSection_Entity> anEntity = readEntity<DxfSection_Entity>(aCase.Read, aModel);
+    ASSERT_FALSE(anEntity.IsNull());
+    const std::string aGroups = groupsOf(anEntity);
+    EXPECT_EQ(aCase.Written, aGroups.substr(aGroups.find("100\nAcDbEntity\n") + 15));
+    const std::string aMessages = DxfTest::Messages(aModel);
+    if (aCase.Warning == nullptr)
+    {
+      EXPECT_TRUE(aMessages.empty()) << aMessages;
+    }
+    else
+    {
+      EXPECT_NE(std::string::npos, aMessages.find(aCase.Warning)) << aMessages;
+    }
+  }
+}
+
+TEST(DxfFile_RWLWPolyline, VerticesEndAtTheNextPoint)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_LWPolyline> aPolyline = readEntity<DxfEnt_LWPolyline>(
+    Groups({ { 0, "LWPOLYLINE" }, { 90, "4" }, { 40, "9" }, { 10, "1" }, { 20, "2" }, { 10, "3" }, { 20, "4" }, { 42, "0.5" },
+             { 91, "7" }, { 41, "8" }, { 10, "5" } }),
+    aModel);
+  ASSERT_FALSE(aPolyline.IsNull());
+  ASSERT_FALSE(aPolyline->Vertices.IsNull());
+  ASSERT_EQ(3, aPolyline->Vertices->Length());
+  EXPECT_EQ(0.5, aPolyline->Vertices->Value(2)->Bulge);
+  EXPECT_EQ(0.0, aPolyline->Vertices->Value(2)->EndWidth);
+  EXPECT_EQ(0.0, aPolyline->Vertices->Value(3)->VertexCoordinates.Y());
+  const std::string aMessages = DxfTest::Messages(aModel);
+  for (const char* aCode : { "(code 40)", "(code 91)", "(code 41)" })
+    EXPECT_NE(std::string::npos, aMessages.find(aCode)) << aCode;
+  const std::string aGroups = groupsOf(aPolyline);
+  EXPECT_EQ("100\nAcDbPolyline\n 90\n   4\n 10\n1.0\n 20\n2.0\n 10\n3.0\n 20\n4.0\n 42\n0.5\n 10\n5.0\n 20\n0.0\n",
+            aGroups.substr(aGroups.find("100\nAcDbPolyline")));
+}

@@ -2,9 +2,12 @@
 
 #include <DxfFile_RWDxfFile.h>
 
+#include "../fuzz/Fuzz_Dxf.hxx"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 using DxfTest::Groups;
@@ -201,4 +204,17 @@ TEST(DxfSection_Model, SectionsAndTablesFoundOrCreatedInPlace)
   EXPECT_TRUE(aModel->Contains(aLayers));
   EXPECT_STREQ("(#0, LAYER)", aModel->StringLabel(aLayers)->ToCString());
   EXPECT_EQ(aModel->Number(aLayers), aModel->NextNumberForLabel("LAYER"));
+}
+
+TEST(DxfFile_Structure, FuzzCorpusReadsAndWritesBackTheSame)
+{
+  int aNbFiles = 0;
+  for (const auto& anEntry : std::filesystem::directory_iterator(std::string(ZELVORA_TEST_DATA) + "/corpus/dxf_read"))
+  {
+    SCOPED_TRACE(anEntry.path().filename().string());
+    const std::string aBytes = DxfTest::ReadFile(anEntry.path().string());
+    EXPECT_EQ(0, Fuzz_Dxf::ReadModel(reinterpret_cast<const std::uint8_t*>(aBytes.data()), aBytes.size()));
+    ++aNbFiles;
+  }
+  EXPECT_LE(8, aNbFiles);
 }

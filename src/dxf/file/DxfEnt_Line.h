@@ -115,4 +115,23 @@ public:
   gp_XYZ ExtrusionDir = gp_XYZ(0.0, 0.0, 1.0);
 };
 
+//! A block reference, possibly a rectangular array of copies.
+class DxfEnt_Insert : public DxfSection_Entity
+{
+  QRV_DEFINE_RTTI(DxfEnt_Insert, DxfSection_Entity)
+public:
+  int AttrFollowFlag = 0;
+  quorvane::handle<TCollection_HAsciiString> BlockName;
+  gp_XYZ InsertionPoint;
+  double XScaleFactor = 1.0;
+  double YScaleFactor = 1.0;
+  double ZScaleFactor = 1.0;
+  double RotationAngle = 0.0;
+  int ColumnCount = 1;
+  int RowCount = 1;
+  double ColumnSpacing = 0.0;
+  double RowSpacing = 0.0;
+  gp_XYZ ExtrusionDir = gp_XYZ(0.0, 0.0, 1.0);
+};
+
 #endif

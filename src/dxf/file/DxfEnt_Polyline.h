@@ -3,6 +3,7 @@
 
 #include "DxfSection_Object.h"
 
+#include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
 
 //! The SEQEND record that closes a polyline's vertices.
@@ -64,6 +65,34 @@ public:
       aList->Append(EndMarker);
     return aList;
   }
+};
+
+//! One vertex of a lightweight polyline (or of a hatch's polyline boundary):
+//! a part of its record, not a record.
+class DxfEnt_LWPolylineVertex : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(DxfEnt_LWPolylineVertex, Standard_Transient)
+public:
+  gp_XY VertexCoordinates = gp_XY(-1e100, -1e100); //!< both -1e100: not set
+  double StartingWidth = 0.0;
+  double EndWidth = 0.0;
+  double Bulge = 0.0;
+};
+
+DEFINE_HSEQUENCE(DxfEnt_HSequenceOfLWPolylineVertex, NCollection_Sequence<quorvane::handle<DxfEnt_LWPolylineVertex>>)
+
+//! A lightweight polyline, its vertices inside its own record.
+class DxfEnt_LWPolyline : public DxfSection_Entity
+{
+  QRV_DEFINE_RTTI(DxfEnt_LWPolyline, DxfSection_Entity)
+public:
+  int VerticesNumber = 0; //!< as the file states it
+  int PolylineFlag = 0;
+  double ConstantWidth = 0.0;
+  double Elevation = 0.0;
+  double Thickness = 0.0;
+  quorvane::handle<DxfEnt_HSequenceOfLWPolylineVertex> Vertices;
+  gp_XYZ ExtrusionDir = gp_XYZ(0.0, 0.0, 1.0);
 };
 
 #endif

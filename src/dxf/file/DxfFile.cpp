@@ -56,13 +56,16 @@ void DxfFile::Init()
     return;
   registerTool<DxfSection_AcDsRecord, DxfFile_RWAcDsRecord>("ACDSRECORD");
   registerTool<DxfEnt_Arc, DxfFile_RWArc>("ARC");
+  registerTool<DxfEnt_Attrib, DxfFile_RWAttrib>("ATTRIB");
   registerTool<DxfSection_Block, DxfFile_RWBlock>("BLOCK");
   registerTool<DxfEnt_Circle, DxfFile_RWCircle>("CIRCLE");
   registerTool<DxfSection_Class, DxfFile_RWClass>("CLASS");
   registerTool<DxfEnt_Ellipse, DxfFile_RWEllipse>("ELLIPSE");
   registerTool<DxfSection_EndBlk, DxfFile_RWEndBlk>("ENDBLK");
   registerTool<DxfEnt_Face3d, DxfFile_RWFace3d>("3DFACE");
+  registerTool<DxfEnt_Insert, DxfFile_RWInsert>("INSERT");
   registerTool<DxfEnt_Line, DxfFile_RWLine>("LINE");
+  registerTool<DxfEnt_LWPolyline, DxfFile_RWLWPolyline>("LWPOLYLINE");
   registerTool<DxfEnt_Point, DxfFile_RWPoint>("POINT");
   registerTool<DxfEnt_Polyline, DxfFile_RWPolyline>("POLYLINE");
   registerTool<DxfEnt_Ray, DxfFile_RWRay>("RAY");
@@ -71,6 +74,7 @@ void DxfFile::Init()
   registerTool<DxfEnt_Shape, DxfFile_RWShape>("SHAPE");
   registerTool<DxfEnt_Solid, DxfFile_RWSolid>("SOLID");
   registerTool<DxfSection_Table, DxfFile_RWTable>("TABLE");
+  registerTool<DxfEnt_Text, DxfFile_RWText>("TEXT");
   registerTool<DxfEnt_Trace, DxfFile_RWTrace>("TRACE");
   registerTool<DxfSection_UnrecognizedObject, DxfFile_RWUnrecognizedObject>("UNRECOGNIZED_OBJECT");
   registerTool<DxfEnt_Vertex, DxfFile_RWVertex>("VERTEX");

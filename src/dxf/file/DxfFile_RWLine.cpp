@@ -2,6 +2,8 @@
 
 #include "DxfFile_RWObject.h"
 
+#include <utility>
+
 namespace
 {
   using Reader = quorvane::handle<DxfFile_FileReader>;
@@ -450,5 +452,73 @@ void DxfFile_RWShape::Dump(std::ostream& theStream, const quorvane::handle<DxfEn
   Tools::Real(theStream, "RotationAngle", theRecord->RotationAngle);
   Tools::Real(theStream, "RelativeXScaleFactor", theRecord->RelativeXScaleFactor);
   Tools::Real(theStream, "ObliqueAngle", theRecord->ObliqueAngle);
+  Tools::Point(theStream, "ExtrusionDir", theRecord->ExtrusionDir);
+}
+
+quorvane::handle<DxfEnt_Insert> DxfFile_RWInsert::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Insert, DxfFile_RWInsert>(theStream, theReader);
+}
+
+bool DxfFile_RWInsert::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_Insert>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 2: theRecord->BlockName = theReader->Value(); return true;
+    case 10: theRecord->InsertionPoint = theReader->ReadXYZ(theStream); return true;
+    case 210: theRecord->ExtrusionDir = theReader->ReadXYZ(theStream); return true;
+    case 41: theRecord->XScaleFactor = theReader->ReadReal(theStream); return true;
+    case 42: theRecord->YScaleFactor = theReader->ReadReal(theStream); return true;
+    case 43: theRecord->ZScaleFactor = theReader->ReadReal(theStream); return true;
+    case 50: theRecord->RotationAngle = theReader->ReadReal(theStream); return true;
+    case 44: theRecord->ColumnSpacing = theReader->ReadReal(theStream); return true;
+    case 45: theRecord->RowSpacing = theReader->ReadReal(theStream); return true;
+    case 66: theRecord->AttrFollowFlag = theReader->ReadInteger(theStream); return true;
+    case 70: theRecord->ColumnCount = theReader->ReadInteger(theStream); return true;
+    case 71: theRecord->RowCount = theReader->ReadInteger(theStream); return true;
+    case 100: return true;
+    default: return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWInsert::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Insert>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  writeEntity(theStream, theWriter, theRecord, "AcDbBlockReference");
+  if (theRecord->AttrFollowFlag != 0)
+    theWriter->WriteInteger(theStream, 66, theRecord->AttrFollowFlag);
+  if (!theRecord->BlockName.IsNull())
+    theWriter->WriteString(theStream, 2, theRecord->BlockName);
+  theWriter->WriteXYZ(theStream, 10, theRecord->InsertionPoint);
+  for (const auto& aScale : { std::make_pair(41, theRecord->XScaleFactor), std::make_pair(42, theRecord->YScaleFactor),
+                              std::make_pair(43, theRecord->ZScaleFactor) })
+  {
+    if (aScale.second != 1.0)
+      theWriter->WriteReal(theStream, aScale.first, aScale.second);
+  }
+  writeNonZero(theStream, theWriter, 50, theRecord->RotationAngle);
+  if (theRecord->ColumnCount != 1)
+    theWriter->WriteInteger(theStream, 70, theRecord->ColumnCount);
+  if (theRecord->RowCount != 1)
+    theWriter->WriteInteger(theStream, 71, theRecord->RowCount);
+  writeNonZero(theStream, theWriter, 44, theRecord->ColumnSpacing);
+  writeNonZero(theStream, theWriter, 45, theRecord->RowSpacing);
+  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+}
+
+void DxfFile_RWInsert::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Insert>& theRecord, const int theLevel)
+{
+  dumpEntity(theStream, theRecord, theLevel, "AcDbBlockReference");
+  Tools::Integer(theStream, "AttrFollowFlag", theRecord->AttrFollowFlag);
+  Tools::Text(theStream, "BlockName", theRecord->BlockName);
+  Tools::Point(theStream, "InsertionPoint", theRecord->InsertionPoint);
+  Tools::Real(theStream, "XScaleFactor", theRecord->XScaleFactor);
+  Tools::Real(theStream, "YScaleFactor", theRecord->YScaleFactor);
+  Tools::Real(theStream, "ZScaleFactor", theRecord->ZScaleFactor);
+  Tools::Real(theStream, "RotationAngle", theRecord->RotationAngle);
+  Tools::Integer(theStream, "ColumnCount", theRecord->ColumnCount);
+  Tools::Integer(theStream, "RowCount", theRecord->RowCount);
+  Tools::Real(theStream, "ColumnSpacing", theRecord->ColumnSpacing);
+  Tools::Real(theStream, "RowSpacing", theRecord->RowSpacing);
   Tools::Point(theStream, "ExtrusionDir", theRecord->ExtrusionDir);
 }

@@ -203,3 +203,123 @@ void DxfFile_RWSeqEnd::Dump(std::ostream& theStream, const quorvane::handle<DxfE
 {
   Tools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
 }
+
+quorvane::handle<DxfEnt_LWPolyline> DxfFile_RWLWPolyline::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_LWPolyline, DxfFile_RWLWPolyline>(theStream, theReader);
+}
+
+bool DxfFile_RWLWPolyline::ReadField(std::istream& theStream, const Reader& theReader,
+                                     const quorvane::handle<DxfEnt_LWPolyline>& theRecord)
+{
+  switch (theReader->Code())
+  {
+    case 10:
+      if (theRecord->Vertices.IsNull())
+        theRecord->Vertices = new DxfEnt_HSequenceOfLWPolylineVertex();
+      theRecord->Vertices->Append(DxfFile_RWLWPolylineVertex::Read(theStream, theReader));
+      return true;
+    case 38: theRecord->Elevation = theReader->ReadReal(theStream); return true;
+    case 39: theRecord->Thickness = theReader->ReadReal(theStream); return true;
+    case 43: theRecord->ConstantWidth = theReader->ReadReal(theStream); return true;
+    case 70: theRecord->PolylineFlag = theReader->ReadInteger(theStream); return true;
+    case 90: theRecord->VerticesNumber = theReader->ReadInteger(theStream); return true;
+    case 100: return true;
+    case 210: theRecord->ExtrusionDir = theReader->ReadXYZ(theStream); return true;
+    default: return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  }
+}
+
+void DxfFile_RWLWPolyline::Write(std::ostream& theStream, const Writer& theWriter,
+                                 const quorvane::handle<DxfEnt_LWPolyline>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  DxfFile_RWEntity::Write(theStream, theWriter, theRecord);
+  theWriter->WriteString(theStream, 100, "AcDbPolyline");
+  theWriter->WriteInteger(theStream, 90, theRecord->VerticesNumber);
+  writeNonZero(theStream, theWriter, 70, theRecord->PolylineFlag);
+  writeNonZero(theStream, theWriter, 43, theRecord->ConstantWidth);
+  writeNonZero(theStream, theWriter, 38, theRecord->Elevation);
+  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
+  if (!theRecord->Vertices.IsNull())
+  {
+    for (int anIndex = 1; anIndex <= theRecord->Vertices->Length(); ++anIndex)
+      DxfFile_RWLWPolylineVertex::Write(theStream, theWriter, theRecord->Vertices->Value(anIndex));
+  }
+  if (!theRecord->ExtrusionDir.IsEqual(gp_XYZ(0.0, 0.0, 1.0), 1e-10))
+    theWriter->WriteXYZ(theStream, 210, theRecord->ExtrusionDir);
+}
+
+void DxfFile_RWLWPolyline::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_LWPolyline>& theRecord, const int theLevel)
+{
+  Tools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
+  Tools::Marker(theStream, "@SubclassMarker", "AcDbPolyline");
+  Tools::Integer(theStream, "VerticesNumber", theRecord->VerticesNumber);
+  Tools::Integer(theStream, "PolylineFlag", theRecord->PolylineFlag);
+  Tools::Real(theStream, "ConstantWidth", theRecord->ConstantWidth);
+  Tools::Real(theStream, "Elevation", theRecord->Elevation);
+  Tools::Real(theStream, "Thickness", theRecord->Thickness);
+  const quorvane::handle<DxfEnt_HSequenceOfLWPolylineVertex>& aVertices = theRecord->Vertices;
+  if (Tools::OpenList(theStream, "Vertices", aVertices.get(), aVertices.IsNull() ? 0 : aVertices->Length(), theLevel))
+  {
+    for (int anIndex = 1; anIndex <= aVertices->Length(); ++anIndex)
+    {
+      theStream << "  {DxfEnt_LWPolylineVertex\n";
+      DxfFile_RWLWPolylineVertex::Dump(theStream, aVertices->Value(anIndex), theLevel - 1);
+      theStream << "  }\n";
+    }
+    theStream << "}\n";
+  }
+  Tools::Point(theStream, "ExtrusionDir", theRecord->ExtrusionDir);
+}
+
+quorvane::handle<DxfEnt_LWPolylineVertex> DxfFile_RWLWPolylineVertex::Read(std::istream& theStream, const Reader& theReader)
+{
+  quorvane::handle<DxfEnt_LWPolylineVertex> aVertex = new DxfEnt_LWPolylineVertex();
+  while (theReader->More())
+  {
+    if (!ReadField(theStream, theReader, aVertex))
+      break;
+    theReader->Next(theStream);
+  }
+  return aVertex;
+}
+
+bool DxfFile_RWLWPolylineVertex::ReadField(std::istream& theStream, const Reader& theReader,
+                                           const quorvane::handle<DxfEnt_LWPolylineVertex>& theVertex)
+{
+  switch (theReader->Code())
+  {
+    case 10:
+      if (theVertex->VertexCoordinates.X() == -1e100 && theVertex->VertexCoordinates.Y() == -1e100)
+      {
+        theVertex->VertexCoordinates = theReader->ReadXY(theStream);
+        return true;
+      }
+      break;
+    case 40: theVertex->StartingWidth = theReader->ReadReal(theStream); return true;
+    case 41: theVertex->EndWidth = theReader->ReadReal(theStream); return true;
+    case 42: theVertex->Bulge = theReader->ReadReal(theStream); return true;
+    default: break;
+  }
+  theReader->PushBack();
+  return false;
+}
+
+void DxfFile_RWLWPolylineVertex::Write(std::ostream& theStream, const Writer& theWriter,
+                                      const quorvane::handle<DxfEnt_LWPolylineVertex>& theVertex)
+{
+  if (theVertex->VertexCoordinates.X() != -1e100 || theVertex->VertexCoordinates.Y() != -1e100)
+    theWriter->WriteXY(theStream, 10, theVertex->VertexCoordinates);
+  writeNonZero(theStream, theWriter, 40, theVertex->StartingWidth);
+  writeNonZero(theStream, theWriter, 41, theVertex->EndWidth);
+  writeNonZero(theStream, theWriter, 42, theVertex->Bulge);
+}
+
+void DxfFile_RWLWPolylineVertex::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_LWPolylineVertex>& theVertex, const int)
+{
+  theStream << "VertexCoordinates: \t(" << theVertex->VertexCoordinates.X() << ", " << theVertex->VertexCoordinates.Y() << ")\n";
+  Tools::Real(theStream, "StartingWidth", theVertex->StartingWidth);
+  Tools::Real(theStream, "EndWidth", theVertex->EndWidth);
+  Tools::Real(theStream, "Bulge", theVertex->Bulge);
+}
