@@ -283,6 +283,15 @@ bool DxfFile_FileReader::ValueIs(const char* theText) const
   return std::strcmp(myValue->ToCString(), theText) == 0;
 }
 
+bool DxfFile_FileReader::EndsUnclosed(const char* theWarning)
+{
+  if (!ValueIs("ENDSEC") && !ValueIs("EOF"))
+    return false;
+  SendWarning(theWarning);
+  PushBack();
+  return true;
+}
+
 void DxfFile_FileReader::send(const char* theText, const bool theIsFail) const
 {
   if (myModel.IsNull())

@@ -52,6 +52,10 @@ public:
   static void DecodeHex(const char* theText, const int theLength, std::string& theBytes, const int theCount);
   //! Whether the value is exactly theText.
   bool ValueIs(const char* theText) const;
+  //! At a group 0 "ENDSEC" or "EOF" met inside a container whose end group
+  //! is missing: warns with theWarning and pushes the group back, so that
+  //! the container ends there and its section or file goes on; else false.
+  bool EndsUnclosed(const char* theWarning);
 
   void SendFail(const char* theText) const { send(theText, true); }
   void SendWarning(const char* theText) const { send(theText, false); }

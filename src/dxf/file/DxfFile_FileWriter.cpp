@@ -120,6 +120,25 @@ void DxfFile_FileWriter::WriteXYZ(std::ostream& theStream, const int theCode, co
   WriteReal(theStream, theCode + 20, thePoint.Z());
 }
 
+void DxfFile_FileWriter::WriteRealUnless(std::ostream& theStream, const int theCode, const double theValue,
+                                         const double theDefault)
+{
+  if (theValue != theDefault)
+    WriteReal(theStream, theCode, theValue);
+}
+
+void DxfFile_FileWriter::WriteIntegerUnless(std::ostream& theStream, const int theCode, const int theValue, const int theDefault)
+{
+  if (theValue != theDefault)
+    WriteInteger(theStream, theCode, theValue);
+}
+
+void DxfFile_FileWriter::WriteExtrusion(std::ostream& theStream, const int theCode, const gp_XYZ& theDirection)
+{
+  if (!theDirection.IsEqual(gp_XYZ(0.0, 0.0, 1.0), 1e-10))
+    WriteXYZ(theStream, theCode, theDirection);
+}
+
 void DxfFile_FileWriter::WriteXY(std::ostream& theStream, const int theCode, const gp_XY& thePoint)
 {
   WriteReal(theStream, theCode, thePoint.X());

@@ -30,6 +30,11 @@ public:
   //! not finite is written as 0.0 with a fail.
   void WriteReal(std::ostream& theStream, const int theCode, const double theValue);
   void WriteXYZ(std::ostream& theStream, const int theCode, const gp_XYZ& thePoint);
+  //! The groups that a record leaves out at their default value.
+  void WriteRealUnless(std::ostream& theStream, const int theCode, const double theValue, const double theDefault);
+  void WriteIntegerUnless(std::ostream& theStream, const int theCode, const int theValue, const int theDefault);
+  //! An extrusion direction other than (0, 0, 1) within 1e-10.
+  void WriteExtrusion(std::ostream& theStream, const int theCode, const gp_XYZ& theDirection);
   void WriteXY(std::ostream& theStream, const int theCode, const gp_XY& thePoint);
   void WriteString(std::ostream& theStream, const int theCode, const char* theText);
   void WriteString(std::ostream& theStream, const int theCode, const quorvane::handle<TCollection_HAsciiString>& theText);

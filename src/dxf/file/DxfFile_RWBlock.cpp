@@ -19,14 +19,8 @@ bool DxfFile_RWBlock::ReadField(std::istream& theStream, const quorvane::handle<
         theBlock->EndMarker = DxfFile_RWEndBlk::Read(theStream, theReader);
         return false;
       }
-      if (theReader->ValueIs("ENDSEC") || theReader->ValueIs("EOF"))
-      {
-        // Left for the section, so that an open block does not swallow
-        // the rest of the file.
-        theReader->SendWarning("BLOCK without ENDBLK: it ends with its section");
-        theReader->PushBack();
+      if (theReader->EndsUnclosed("BLOCK without ENDBLK: it ends with its section"))
         return false;
-      }
       if (theBlock->Objects.IsNull())
         theBlock->Objects = new DxfSection_HSequenceOfObject();
       theBlock->Objects->Append(theReader->ReadObject(theStream));

@@ -17,17 +17,6 @@ namespace
     theList->Append(theItem);
   }
 
-  //! A container left open by the file ends at the end of its section or of
-  //! the file, which stay for the enclosing reader.
-  bool endsUnclosed(const quorvane::handle<DxfFile_FileReader>& theReader, const char* theWarning)
-  {
-    if (!theReader->ValueIs("ENDSEC") && !theReader->ValueIs("EOF"))
-      return false;
-    theReader->SendWarning(theWarning);
-    theReader->PushBack();
-    return true;
-  }
-
   void writeComments(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
                      const quorvane::handle<TColStd_HSequenceOfHAsciiString>& theComments)
   {
@@ -252,7 +241,7 @@ bool DxfFile_RWTable::ReadField(std::istream& theStream, const quorvane::handle<
     case 0:
       if (theReader->ValueIs("ENDTAB"))
         return false;
-      if (endsUnclosed(theReader, "TABLE without ENDTAB: it ends with its section"))
+      if (theReader->EndsUnclosed("TABLE without ENDTAB: it ends with its section"))
         return false;
       appendTo(theTable->Objects, theReader->ReadObject(theStream));
       return true;

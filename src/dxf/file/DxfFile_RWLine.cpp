@@ -2,49 +2,17 @@
 
 #include "DxfFile_RWObject.h"
 
-#include <utility>
-
 namespace
 {
   using Reader = quorvane::handle<DxfFile_FileReader>;
   using Writer = quorvane::handle<DxfFile_FileWriter>;
   using Tools = DxfFile_DumpTools;
 
-  const gp_XYZ THE_DEFAULT_EXTRUSION(0.0, 0.0, 1.0);
-
   //! Coordinate theIndex (1 to 3) of thePoint from the current value alone.
   bool readCoordinate(std::istream& theStream, const Reader& theReader, gp_XYZ& thePoint, const int theIndex)
   {
     thePoint.SetCoord(theIndex, theReader->ReadReal(theStream));
     return true;
-  }
-
-  void writeExtrusion(std::ostream& theStream, const Writer& theWriter, const gp_XYZ& theDirection)
-  {
-    if (!theDirection.IsEqual(THE_DEFAULT_EXTRUSION, 1e-10))
-      theWriter->WriteXYZ(theStream, 210, theDirection);
-  }
-
-  void writeNonZero(std::ostream& theStream, const Writer& theWriter, const int theCode, const double theValue)
-  {
-    if (theValue != 0.0)
-      theWriter->WriteReal(theStream, theCode, theValue);
-  }
-
-  //! The entity part of a dump, then the marker line.
-  void dumpEntity(std::ostream& theStream, const quorvane::handle<DxfSection_Entity>& theRecord, const int theLevel,
-                  const char* theMarker)
-  {
-    Tools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
-    Tools::Marker(theStream, "@SubclassMarker", theMarker);
-  }
-
-  //! The entity part and the marker that open every entity's groups.
-  void writeEntity(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfSection_Entity>& theRecord,
-                   const char* theMarker)
-  {
-    DxfFile_RWEntity::Write(theStream, theWriter, theRecord);
-    theWriter->WriteString(theStream, 100, theMarker);
   }
 }
 
@@ -69,16 +37,16 @@ bool DxfFile_RWPoint::ReadField(std::istream& theStream, const Reader& theReader
 void DxfFile_RWPoint::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Point>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  writeEntity(theStream, theWriter, theRecord, "AcDbPoint");
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbPoint");
   theWriter->WriteXYZ(theStream, 10, theRecord->PointLocation);
-  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
-  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
-  writeNonZero(theStream, theWriter, 50, theRecord->XAxisAngle);
+  theWriter->WriteRealUnless(theStream, 39, theRecord->Thickness, 0.0);
+  theWriter->WriteExtrusion(theStream, 210, theRecord->ExtrusionDir);
+  theWriter->WriteRealUnless(theStream, 50, theRecord->XAxisAngle, 0.0);
 }
 
 void DxfFile_RWPoint::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Point>& theRecord, const int theLevel)
 {
-  dumpEntity(theStream, theRecord, theLevel, "AcDbPoint");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbPoint");
   Tools::Point(theStream, "PointLocation", theRecord->PointLocation);
   Tools::Real(theStream, "Thickness", theRecord->Thickness);
   Tools::Point(theStream, "ExtrusionDir", theRecord->ExtrusionDir);
@@ -110,16 +78,16 @@ bool DxfFile_RWLine::ReadField(std::istream& theStream, const Reader& theReader,
 void DxfFile_RWLine::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Line>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  writeEntity(theStream, theWriter, theRecord, "AcDbLine");
-  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbLine");
+  theWriter->WriteRealUnless(theStream, 39, theRecord->Thickness, 0.0);
   theWriter->WriteXYZ(theStream, 10, theRecord->StartPoint);
   theWriter->WriteXYZ(theStream, 11, theRecord->EndPoint);
-  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+  theWriter->WriteExtrusion(theStream, 210, theRecord->ExtrusionDir);
 }
 
 void DxfFile_RWLine::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Line>& theRecord, const int theLevel)
 {
-  dumpEntity(theStream, theRecord, theLevel, "AcDbLine");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbLine");
   Tools::Real(theStream, "Thickness", theRecord->Thickness);
   Tools::Point(theStream, "StartPoint", theRecord->StartPoint);
   Tools::Point(theStream, "EndPoint", theRecord->EndPoint);
@@ -145,14 +113,14 @@ bool DxfFile_RWRay::ReadField(std::istream& theStream, const Reader& theReader, 
 void DxfFile_RWRay::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Ray>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  writeEntity(theStream, theWriter, theRecord, "AcDbRay");
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbRay");
   theWriter->WriteXYZ(theStream, 10, theRecord->StartPoint);
   theWriter->WriteXYZ(theStream, 11, theRecord->UnitDirection);
 }
 
 void DxfFile_RWRay::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Ray>& theRecord, const int theLevel)
 {
-  dumpEntity(theStream, theRecord, theLevel, "AcDbRay");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbRay");
   Tools::Point(theStream, "StartPoint", theRecord->StartPoint);
   Tools::Point(theStream, "UnitDirection", theRecord->UnitDirection);
 }
@@ -176,14 +144,14 @@ bool DxfFile_RWXLine::ReadField(std::istream& theStream, const Reader& theReader
 void DxfFile_RWXLine::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_XLine>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  writeEntity(theStream, theWriter, theRecord, "AcDbXline");
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbXline");
   theWriter->WriteXYZ(theStream, 10, theRecord->FirstPoint);
   theWriter->WriteXYZ(theStream, 11, theRecord->UnitDirection);
 }
 
 void DxfFile_RWXLine::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_XLine>& theRecord, const int theLevel)
 {
-  dumpEntity(theStream, theRecord, theLevel, "AcDbXline");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbXline");
   Tools::Point(theStream, "FirstPoint", theRecord->FirstPoint);
   Tools::Point(theStream, "UnitDirection", theRecord->UnitDirection);
 }
@@ -209,16 +177,16 @@ bool DxfFile_RWCircle::ReadField(std::istream& theStream, const Reader& theReade
 void DxfFile_RWCircle::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Circle>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  writeEntity(theStream, theWriter, theRecord, "AcDbCircle");
-  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbCircle");
+  theWriter->WriteRealUnless(theStream, 39, theRecord->Thickness, 0.0);
   theWriter->WriteXYZ(theStream, 10, theRecord->CenterPoint);
   theWriter->WriteReal(theStream, 40, theRecord->Radius);
-  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+  theWriter->WriteExtrusion(theStream, 210, theRecord->ExtrusionDir);
 }
 
 void DxfFile_RWCircle::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Circle>& theRecord, const int theLevel)
 {
-  dumpEntity(theStream, theRecord, theLevel, "AcDbCircle");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbCircle");
   Tools::Real(theStream, "Thickness", theRecord->Thickness);
   Tools::Point(theStream, "CenterPoint", theRecord->CenterPoint);
   Tools::Real(theStream, "Radius", theRecord->Radius);
@@ -281,10 +249,10 @@ bool DxfFile_RWEllipse::ReadField(std::istream& theStream, const Reader& theRead
 void DxfFile_RWEllipse::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Ellipse>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  writeEntity(theStream, theWriter, theRecord, "AcDbEllipse");
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbEllipse");
   theWriter->WriteXYZ(theStream, 10, theRecord->CenterPoint);
   theWriter->WriteXYZ(theStream, 11, theRecord->MajorAxis);
-  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+  theWriter->WriteExtrusion(theStream, 210, theRecord->ExtrusionDir);
   theWriter->WriteReal(theStream, 40, theRecord->Ratio);
   theWriter->WriteReal(theStream, 41, theRecord->StartParameter);
   theWriter->WriteReal(theStream, 42, theRecord->EndParameter);
@@ -292,7 +260,7 @@ void DxfFile_RWEllipse::Write(std::ostream& theStream, const Writer& theWriter, 
 
 void DxfFile_RWEllipse::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Ellipse>& theRecord, const int theLevel)
 {
-  dumpEntity(theStream, theRecord, theLevel, "AcDbEllipse");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbEllipse");
   Tools::Point(theStream, "CenterPoint", theRecord->CenterPoint);
   Tools::Point(theStream, "MajorAxis", theRecord->MajorAxis);
   Tools::Point(theStream, "ExtrusionDir", theRecord->ExtrusionDir);
@@ -324,18 +292,18 @@ bool DxfFile_RWTrace::ReadField(std::istream& theStream, const Reader& theReader
 void DxfFile_RWTrace::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Trace>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  writeEntity(theStream, theWriter, theRecord, "AcDbTrace");
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbTrace");
   theWriter->WriteXYZ(theStream, 10, theRecord->FirstCorner);
   theWriter->WriteXYZ(theStream, 11, theRecord->SecondCorner);
   theWriter->WriteXYZ(theStream, 12, theRecord->ThirdCorner);
   theWriter->WriteXYZ(theStream, 13, theRecord->FourthCorner);
-  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
-  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+  theWriter->WriteRealUnless(theStream, 39, theRecord->Thickness, 0.0);
+  theWriter->WriteExtrusion(theStream, 210, theRecord->ExtrusionDir);
 }
 
 void DxfFile_RWTrace::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Trace>& theRecord, const int theLevel)
 {
-  dumpEntity(theStream, theRecord, theLevel, "AcDbTrace");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbTrace");
   Tools::Point(theStream, "FirstCorner", theRecord->FirstCorner);
   Tools::Point(theStream, "SecondCorner", theRecord->SecondCorner);
   Tools::Point(theStream, "ThirdCorner", theRecord->ThirdCorner);
@@ -386,18 +354,17 @@ bool DxfFile_RWFace3d::ReadField(std::istream& theStream, const Reader& theReade
 void DxfFile_RWFace3d::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Face3d>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  writeEntity(theStream, theWriter, theRecord, "AcDbFace");
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbFace");
   theWriter->WriteXYZ(theStream, 10, theRecord->FirstCorner);
   theWriter->WriteXYZ(theStream, 11, theRecord->SecondCorner);
   theWriter->WriteXYZ(theStream, 12, theRecord->ThirdCorner);
   theWriter->WriteXYZ(theStream, 13, theRecord->FourthCorner);
-  if (theRecord->Flags != 0)
-    theWriter->WriteInteger(theStream, 70, theRecord->Flags);
+  theWriter->WriteIntegerUnless(theStream, 70, theRecord->Flags, 0);
 }
 
 void DxfFile_RWFace3d::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Face3d>& theRecord, const int theLevel)
 {
-  dumpEntity(theStream, theRecord, theLevel, "AcDbFace");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbFace");
   Tools::Point(theStream, "FirstCorner", theRecord->FirstCorner);
   Tools::Point(theStream, "SecondCorner", theRecord->SecondCorner);
   Tools::Point(theStream, "ThirdCorner", theRecord->ThirdCorner);
@@ -430,21 +397,21 @@ bool DxfFile_RWShape::ReadField(std::istream& theStream, const Reader& theReader
 void DxfFile_RWShape::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Shape>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  writeEntity(theStream, theWriter, theRecord, "AcDbShape");
-  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbShape");
+  theWriter->WriteRealUnless(theStream, 39, theRecord->Thickness, 0.0);
   theWriter->WriteXYZ(theStream, 10, theRecord->InsertionPoint);
   theWriter->WriteReal(theStream, 40, theRecord->Size);
   if (!theRecord->ShapeName.IsNull())
     theWriter->WriteString(theStream, 2, theRecord->ShapeName);
-  writeNonZero(theStream, theWriter, 50, theRecord->RotationAngle);
-  writeNonZero(theStream, theWriter, 41, theRecord->RelativeXScaleFactor);
-  writeNonZero(theStream, theWriter, 51, theRecord->ObliqueAngle);
-  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+  theWriter->WriteRealUnless(theStream, 50, theRecord->RotationAngle, 0.0);
+  theWriter->WriteRealUnless(theStream, 41, theRecord->RelativeXScaleFactor, 0.0);
+  theWriter->WriteRealUnless(theStream, 51, theRecord->ObliqueAngle, 0.0);
+  theWriter->WriteExtrusion(theStream, 210, theRecord->ExtrusionDir);
 }
 
 void DxfFile_RWShape::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Shape>& theRecord, const int theLevel)
 {
-  dumpEntity(theStream, theRecord, theLevel, "AcDbShape");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbShape");
   Tools::Real(theStream, "Thickness", theRecord->Thickness);
   Tools::Point(theStream, "InsertionPoint", theRecord->InsertionPoint);
   Tools::Real(theStream, "Size", theRecord->Size);
@@ -484,31 +451,25 @@ bool DxfFile_RWInsert::ReadField(std::istream& theStream, const Reader& theReade
 void DxfFile_RWInsert::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Insert>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  writeEntity(theStream, theWriter, theRecord, "AcDbBlockReference");
-  if (theRecord->AttrFollowFlag != 0)
-    theWriter->WriteInteger(theStream, 66, theRecord->AttrFollowFlag);
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbBlockReference");
+  theWriter->WriteIntegerUnless(theStream, 66, theRecord->AttrFollowFlag, 0);
   if (!theRecord->BlockName.IsNull())
     theWriter->WriteString(theStream, 2, theRecord->BlockName);
   theWriter->WriteXYZ(theStream, 10, theRecord->InsertionPoint);
-  for (const auto& aScale : { std::make_pair(41, theRecord->XScaleFactor), std::make_pair(42, theRecord->YScaleFactor),
-                              std::make_pair(43, theRecord->ZScaleFactor) })
-  {
-    if (aScale.second != 1.0)
-      theWriter->WriteReal(theStream, aScale.first, aScale.second);
-  }
-  writeNonZero(theStream, theWriter, 50, theRecord->RotationAngle);
-  if (theRecord->ColumnCount != 1)
-    theWriter->WriteInteger(theStream, 70, theRecord->ColumnCount);
-  if (theRecord->RowCount != 1)
-    theWriter->WriteInteger(theStream, 71, theRecord->RowCount);
-  writeNonZero(theStream, theWriter, 44, theRecord->ColumnSpacing);
-  writeNonZero(theStream, theWriter, 45, theRecord->RowSpacing);
-  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+  theWriter->WriteRealUnless(theStream, 41, theRecord->XScaleFactor, 1.0);
+  theWriter->WriteRealUnless(theStream, 42, theRecord->YScaleFactor, 1.0);
+  theWriter->WriteRealUnless(theStream, 43, theRecord->ZScaleFactor, 1.0);
+  theWriter->WriteRealUnless(theStream, 50, theRecord->RotationAngle, 0.0);
+  theWriter->WriteIntegerUnless(theStream, 70, theRecord->ColumnCount, 1);
+  theWriter->WriteIntegerUnless(theStream, 71, theRecord->RowCount, 1);
+  theWriter->WriteRealUnless(theStream, 44, theRecord->ColumnSpacing, 0.0);
+  theWriter->WriteRealUnless(theStream, 45, theRecord->RowSpacing, 0.0);
+  theWriter->WriteExtrusion(theStream, 210, theRecord->ExtrusionDir);
 }
 
 void DxfFile_RWInsert::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Insert>& theRecord, const int theLevel)
 {
-  dumpEntity(theStream, theRecord, theLevel, "AcDbBlockReference");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbBlockReference");
   Tools::Integer(theStream, "AttrFollowFlag", theRecord->AttrFollowFlag);
   Tools::Text(theStream, "BlockName", theRecord->BlockName);
   Tools::Point(theStream, "InsertionPoint", theRecord->InsertionPoint);

@@ -204,6 +204,20 @@ void DxfFile_RWEntity::Dump(std::ostream& theStream, const quorvane::handle<DxfS
   }
 }
 
+void DxfFile_RWEntity::WriteWithMarker(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
+                                       const quorvane::handle<DxfSection_Entity>& theRecord, const char* theMarker)
+{
+  Write(theStream, theWriter, theRecord);
+  theWriter->WriteString(theStream, 100, theMarker);
+}
+
+void DxfFile_RWEntity::DumpWithMarker(std::ostream& theStream, const quorvane::handle<DxfSection_Entity>& theRecord,
+                                      const int theLevel, const char* theMarker)
+{
+  DxfFile_DumpTools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
+  DxfFile_DumpTools::Marker(theStream, "@SubclassMarker", theMarker);
+}
+
 bool DxfFile_RWTabEntry::ReadField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader,
                                    const quorvane::handle<DxfSection_TabEntry>& theRecord)
 {

@@ -78,6 +78,13 @@ public:
   static void Write(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
                     const quorvane::handle<DxfSection_Entity>& theRecord);
   static void Dump(std::ostream& theStream, const quorvane::handle<DxfSection_Entity>& theRecord, const int theLevel);
+  //! The entity part, then group 100 theMarker: how an entity's groups open.
+  static void WriteWithMarker(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
+                              const quorvane::handle<DxfSection_Entity>& theRecord, const char* theMarker);
+  //! "Inherits DxfSection_Entity", the entity part above level 0, then the
+  //! "@SubclassMarker" line of theMarker: how an entity's dump opens.
+  static void DumpWithMarker(std::ostream& theStream, const quorvane::handle<DxfSection_Entity>& theRecord, const int theLevel,
+                             const char* theMarker);
 };
 
 //! The common part of the symbol table entries.

@@ -7,18 +7,6 @@ namespace
   using Reader = quorvane::handle<DxfFile_FileReader>;
   using Writer = quorvane::handle<DxfFile_FileWriter>;
   using Tools = DxfFile_DumpTools;
-
-  void writeNonZero(std::ostream& theStream, const Writer& theWriter, const int theCode, const double theValue)
-  {
-    if (theValue != 0.0)
-      theWriter->WriteReal(theStream, theCode, theValue);
-  }
-
-  void writeNonZero(std::ostream& theStream, const Writer& theWriter, const int theCode, const int theValue)
-  {
-    if (theValue != 0)
-      theWriter->WriteInteger(theStream, theCode, theValue);
-  }
 }
 
 quorvane::handle<DxfEnt_Polyline> DxfFile_RWPolyline::Read(std::istream& theStream, const Reader& theReader)
@@ -37,14 +25,8 @@ bool DxfFile_RWPolyline::ReadField(std::istream& theStream, const Reader& theRea
         theRecord->EndMarker = DxfFile_RWSeqEnd::Read(theStream, theReader);
         return false;
       }
-      if (theReader->ValueIs("ENDSEC") || theReader->ValueIs("EOF"))
-      {
-        // Left for the section, so that an open polyline does not swallow
-        // the rest of the file.
-        theReader->SendWarning("POLYLINE without SEQEND: it ends with its section");
-        theReader->PushBack();
+      if (theReader->EndsUnclosed("POLYLINE without SEQEND: it ends with its section"))
         return false;
-      }
       if (theRecord->Objects.IsNull())
         theRecord->Objects = new DxfSection_HSequenceOfObject();
       theRecord->Objects->Append(theReader->ReadObject(theStream));
@@ -79,17 +61,16 @@ void DxfFile_RWPolyline::Write(std::ostream& theStream, const Writer& theWriter,
     theWriter->WriteString(theStream, 100, theRecord->SubclassMarker);
   theWriter->WriteInteger(theStream, 66, 1);
   theWriter->WriteXYZ(theStream, 10, theRecord->Elevation);
-  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
-  writeNonZero(theStream, theWriter, 70, theRecord->PolylineFlag);
-  writeNonZero(theStream, theWriter, 40, theRecord->DefaulStartWidth);
-  writeNonZero(theStream, theWriter, 41, theRecord->DefaulEndWidth);
-  writeNonZero(theStream, theWriter, 71, theRecord->MeshMVertexCount);
-  writeNonZero(theStream, theWriter, 72, theRecord->MeshNVertexCount);
-  writeNonZero(theStream, theWriter, 73, theRecord->SmoothMDensity);
-  writeNonZero(theStream, theWriter, 74, theRecord->SmoothNDensity);
-  writeNonZero(theStream, theWriter, 75, theRecord->SurfaceType);
-  if (!theRecord->ExtrusionDir.IsEqual(gp_XYZ(0.0, 0.0, 1.0), 1e-10))
-    theWriter->WriteXYZ(theStream, 210, theRecord->ExtrusionDir);
+  theWriter->WriteRealUnless(theStream, 39, theRecord->Thickness, 0.0);
+  theWriter->WriteIntegerUnless(theStream, 70, theRecord->PolylineFlag, 0);
+  theWriter->WriteRealUnless(theStream, 40, theRecord->DefaulStartWidth, 0.0);
+  theWriter->WriteRealUnless(theStream, 41, theRecord->DefaulEndWidth, 0.0);
+  theWriter->WriteIntegerUnless(theStream, 71, theRecord->MeshMVertexCount, 0);
+  theWriter->WriteIntegerUnless(theStream, 72, theRecord->MeshNVertexCount, 0);
+  theWriter->WriteIntegerUnless(theStream, 73, theRecord->SmoothMDensity, 0);
+  theWriter->WriteIntegerUnless(theStream, 74, theRecord->SmoothNDensity, 0);
+  theWriter->WriteIntegerUnless(theStream, 75, theRecord->SurfaceType, 0);
+  theWriter->WriteExtrusion(theStream, 210, theRecord->ExtrusionDir);
   if (!theRecord->Objects.IsNull())
   {
     for (int anIndex = 1; anIndex <= theRecord->Objects->Length(); ++anIndex)
@@ -150,26 +131,24 @@ bool DxfFile_RWVertex::ReadField(std::istream& theStream, const Reader& theReade
 void DxfFile_RWVertex::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Vertex>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  DxfFile_RWEntity::Write(theStream, theWriter, theRecord);
-  theWriter->WriteString(theStream, 100, "AcDbVertex");
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbVertex");
   if (!theRecord->VertexMarker.IsNull())
     theWriter->WriteString(theStream, 100, theRecord->VertexMarker);
   theWriter->WriteXYZ(theStream, 10, theRecord->LocationPoint);
-  writeNonZero(theStream, theWriter, 40, theRecord->StartingWidth);
-  writeNonZero(theStream, theWriter, 41, theRecord->EndingWidth);
-  writeNonZero(theStream, theWriter, 42, theRecord->Bulge);
+  theWriter->WriteRealUnless(theStream, 40, theRecord->StartingWidth, 0.0);
+  theWriter->WriteRealUnless(theStream, 41, theRecord->EndingWidth, 0.0);
+  theWriter->WriteRealUnless(theStream, 42, theRecord->Bulge, 0.0);
   theWriter->WriteInteger(theStream, 70, theRecord->Flags);
-  writeNonZero(theStream, theWriter, 50, theRecord->CurveFitTangent);
-  writeNonZero(theStream, theWriter, 71, theRecord->PolyfaceMeshIndex1);
-  writeNonZero(theStream, theWriter, 72, theRecord->PolyfaceMeshIndex2);
-  writeNonZero(theStream, theWriter, 73, theRecord->PolyfaceMeshIndex3);
-  writeNonZero(theStream, theWriter, 74, theRecord->PolyfaceMeshIndex4);
+  theWriter->WriteRealUnless(theStream, 50, theRecord->CurveFitTangent, 0.0);
+  theWriter->WriteIntegerUnless(theStream, 71, theRecord->PolyfaceMeshIndex1, 0);
+  theWriter->WriteIntegerUnless(theStream, 72, theRecord->PolyfaceMeshIndex2, 0);
+  theWriter->WriteIntegerUnless(theStream, 73, theRecord->PolyfaceMeshIndex3, 0);
+  theWriter->WriteIntegerUnless(theStream, 74, theRecord->PolyfaceMeshIndex4, 0);
 }
 
 void DxfFile_RWVertex::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Vertex>& theRecord, const int theLevel)
 {
-  Tools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
-  Tools::Marker(theStream, "@SubclassMarker", "AcDbVertex");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbVertex");
   Tools::Text(theStream, "VertexMarker", theRecord->VertexMarker);
   Tools::Point(theStream, "LocationPoint", theRecord->LocationPoint);
   Tools::Real(theStream, "StartingWidth", theRecord->StartingWidth);
@@ -234,26 +213,23 @@ void DxfFile_RWLWPolyline::Write(std::ostream& theStream, const Writer& theWrite
                                  const quorvane::handle<DxfEnt_LWPolyline>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  DxfFile_RWEntity::Write(theStream, theWriter, theRecord);
-  theWriter->WriteString(theStream, 100, "AcDbPolyline");
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbPolyline");
   theWriter->WriteInteger(theStream, 90, theRecord->VerticesNumber);
-  writeNonZero(theStream, theWriter, 70, theRecord->PolylineFlag);
-  writeNonZero(theStream, theWriter, 43, theRecord->ConstantWidth);
-  writeNonZero(theStream, theWriter, 38, theRecord->Elevation);
-  writeNonZero(theStream, theWriter, 39, theRecord->Thickness);
+  theWriter->WriteIntegerUnless(theStream, 70, theRecord->PolylineFlag, 0);
+  theWriter->WriteRealUnless(theStream, 43, theRecord->ConstantWidth, 0.0);
+  theWriter->WriteRealUnless(theStream, 38, theRecord->Elevation, 0.0);
+  theWriter->WriteRealUnless(theStream, 39, theRecord->Thickness, 0.0);
   if (!theRecord->Vertices.IsNull())
   {
     for (int anIndex = 1; anIndex <= theRecord->Vertices->Length(); ++anIndex)
       DxfFile_RWLWPolylineVertex::Write(theStream, theWriter, theRecord->Vertices->Value(anIndex));
   }
-  if (!theRecord->ExtrusionDir.IsEqual(gp_XYZ(0.0, 0.0, 1.0), 1e-10))
-    theWriter->WriteXYZ(theStream, 210, theRecord->ExtrusionDir);
+  theWriter->WriteExtrusion(theStream, 210, theRecord->ExtrusionDir);
 }
 
 void DxfFile_RWLWPolyline::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_LWPolyline>& theRecord, const int theLevel)
 {
-  Tools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
-  Tools::Marker(theStream, "@SubclassMarker", "AcDbPolyline");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbPolyline");
   Tools::Integer(theStream, "VerticesNumber", theRecord->VerticesNumber);
   Tools::Integer(theStream, "PolylineFlag", theRecord->PolylineFlag);
   Tools::Real(theStream, "ConstantWidth", theRecord->ConstantWidth);
@@ -311,9 +287,9 @@ void DxfFile_RWLWPolylineVertex::Write(std::ostream& theStream, const Writer& th
 {
   if (theVertex->VertexCoordinates.X() != -1e100 || theVertex->VertexCoordinates.Y() != -1e100)
     theWriter->WriteXY(theStream, 10, theVertex->VertexCoordinates);
-  writeNonZero(theStream, theWriter, 40, theVertex->StartingWidth);
-  writeNonZero(theStream, theWriter, 41, theVertex->EndWidth);
-  writeNonZero(theStream, theWriter, 42, theVertex->Bulge);
+  theWriter->WriteRealUnless(theStream, 40, theVertex->StartingWidth, 0.0);
+  theWriter->WriteRealUnless(theStream, 41, theVertex->EndWidth, 0.0);
+  theWriter->WriteRealUnless(theStream, 42, theVertex->Bulge, 0.0);
 }
 
 void DxfFile_RWLWPolylineVertex::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_LWPolylineVertex>& theVertex, const int)

@@ -10,20 +10,6 @@ namespace
   using Writer = quorvane::handle<DxfFile_FileWriter>;
   using Tools = DxfFile_DumpTools;
 
-  const gp_XYZ THE_NO_POINT(-1e100, -1e100, -1e100);
-
-  void writeIf(std::ostream& theStream, const Writer& theWriter, const int theCode, const double theValue, const double theDefault)
-  {
-    if (theValue != theDefault)
-      theWriter->WriteReal(theStream, theCode, theValue);
-  }
-
-  void writeIf(std::ostream& theStream, const Writer& theWriter, const int theCode, const int theValue)
-  {
-    if (theValue != 0)
-      theWriter->WriteInteger(theStream, theCode, theValue);
-  }
-
   void writeText(std::ostream& theStream, const Writer& theWriter, const int theCode,
                  const quorvane::handle<TCollection_HAsciiString>& theText)
   {
@@ -43,12 +29,6 @@ namespace
   {
     if (thePoint.X() != -1e100 || thePoint.Y() != -1e100 || thePoint.Z() != -1e100)
       theWriter->WriteXYZ(theStream, theCode, thePoint);
-  }
-
-  void writeExtrusion(std::ostream& theStream, const Writer& theWriter, const gp_XYZ& theDirection)
-  {
-    if (!theDirection.IsEqual(gp_XYZ(0.0, 0.0, 1.0), 1e-10))
-      theWriter->WriteXYZ(theStream, 210, theDirection);
   }
 }
 
@@ -82,28 +62,26 @@ bool DxfFile_RWText::ReadField(std::istream& theStream, const Reader& theReader,
 void DxfFile_RWText::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Text>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  DxfFile_RWEntity::Write(theStream, theWriter, theRecord);
-  theWriter->WriteString(theStream, 100, "AcDbText");
-  writeIf(theStream, theWriter, 39, theRecord->Thickness, 0.0);
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbText");
+  theWriter->WriteRealUnless(theStream, 39, theRecord->Thickness, 0.0);
   theWriter->WriteXYZ(theStream, 10, theRecord->FirstAlignPoint);
   theWriter->WriteReal(theStream, 40, theRecord->TextHeight);
   writeText(theStream, theWriter, 1, theRecord->String);
-  writeIf(theStream, theWriter, 50, theRecord->TextRotation, -1e100);
-  writeIf(theStream, theWriter, 41, theRecord->XScaleFactorWidth, 1.0);
-  writeIf(theStream, theWriter, 51, theRecord->ObliqueAngle, 0.0);
+  theWriter->WriteRealUnless(theStream, 50, theRecord->TextRotation, -1e100);
+  theWriter->WriteRealUnless(theStream, 41, theRecord->XScaleFactorWidth, 1.0);
+  theWriter->WriteRealUnless(theStream, 51, theRecord->ObliqueAngle, 0.0);
   writeStyle(theStream, theWriter, theRecord->Style);
-  writeIf(theStream, theWriter, 71, theRecord->GenerationFlags);
-  writeIf(theStream, theWriter, 72, theRecord->HJustificationType);
+  theWriter->WriteIntegerUnless(theStream, 71, theRecord->GenerationFlags, 0);
+  theWriter->WriteIntegerUnless(theStream, 72, theRecord->HJustificationType, 0);
   writeGiven(theStream, theWriter, 11, theRecord->SecondAlignPoint);
-  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+  theWriter->WriteExtrusion(theStream, 210, theRecord->ExtrusionDir);
   theWriter->WriteString(theStream, 100, "AcDbText");
-  writeIf(theStream, theWriter, 73, theRecord->VJustificationType);
+  theWriter->WriteIntegerUnless(theStream, 73, theRecord->VJustificationType, 0);
 }
 
 void DxfFile_RWText::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Text>& theRecord, const int theLevel)
 {
-  Tools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
-  Tools::Marker(theStream, "@SubclassMarker", "AcDbText");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbText");
   Tools::Real(theStream, "Thickness", theRecord->Thickness);
   Tools::Point(theStream, "FirstAlignPoint", theRecord->FirstAlignPoint);
   Tools::Real(theStream, "TextHeight", theRecord->TextHeight);
@@ -153,31 +131,29 @@ bool DxfFile_RWAttrib::ReadField(std::istream& theStream, const Reader& theReade
 void DxfFile_RWAttrib::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Attrib>& theRecord)
 {
   DxfFile_WriterSentry aSentry(theWriter, theRecord);
-  DxfFile_RWEntity::Write(theStream, theWriter, theRecord);
-  theWriter->WriteString(theStream, 100, "AcDbText");
-  writeIf(theStream, theWriter, 39, theRecord->Thickness, 0.0);
+  DxfFile_RWEntity::WriteWithMarker(theStream, theWriter, theRecord, "AcDbText");
+  theWriter->WriteRealUnless(theStream, 39, theRecord->Thickness, 0.0);
   theWriter->WriteXYZ(theStream, 10, theRecord->StartPoint);
   theWriter->WriteReal(theStream, 40, theRecord->TextHeight);
   writeText(theStream, theWriter, 1, theRecord->DefaultValue);
   theWriter->WriteString(theStream, 100, "AcDbAttribute");
   writeText(theStream, theWriter, 2, theRecord->AttributeTag);
   theWriter->WriteInteger(theStream, 70, theRecord->AttributeFlags);
-  writeIf(theStream, theWriter, 73, theRecord->FieldLength);
-  writeIf(theStream, theWriter, 50, theRecord->TextRotation, 0.0);
-  writeIf(theStream, theWriter, 41, theRecord->RelativeX, 1.0);
-  writeIf(theStream, theWriter, 51, theRecord->ObliqueAngle, 0.0);
+  theWriter->WriteIntegerUnless(theStream, 73, theRecord->FieldLength, 0);
+  theWriter->WriteRealUnless(theStream, 50, theRecord->TextRotation, 0.0);
+  theWriter->WriteRealUnless(theStream, 41, theRecord->RelativeX, 1.0);
+  theWriter->WriteRealUnless(theStream, 51, theRecord->ObliqueAngle, 0.0);
   writeStyle(theStream, theWriter, theRecord->TextStyleName);
-  writeIf(theStream, theWriter, 71, theRecord->TextGenFlags);
-  writeIf(theStream, theWriter, 72, theRecord->HTextJustif);
-  writeIf(theStream, theWriter, 74, theRecord->VTextJustif);
+  theWriter->WriteIntegerUnless(theStream, 71, theRecord->TextGenFlags, 0);
+  theWriter->WriteIntegerUnless(theStream, 72, theRecord->HTextJustif, 0);
+  theWriter->WriteIntegerUnless(theStream, 74, theRecord->VTextJustif, 0);
   writeGiven(theStream, theWriter, 11, theRecord->AlignPoint);
-  writeExtrusion(theStream, theWriter, theRecord->ExtrusionDir);
+  theWriter->WriteExtrusion(theStream, 210, theRecord->ExtrusionDir);
 }
 
 void DxfFile_RWAttrib::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Attrib>& theRecord, const int theLevel)
 {
-  Tools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
-  Tools::Marker(theStream, "@SubclassMarker", "AcDbText");
+  DxfFile_RWEntity::DumpWithMarker(theStream, theRecord, theLevel, "AcDbText");
   Tools::Real(theStream, "Thickness", theRecord->Thickness);
   Tools::Point(theStream, "StartPoint", theRecord->StartPoint);
   Tools::Real(theStream, "TextHeight", theRecord->TextHeight);
