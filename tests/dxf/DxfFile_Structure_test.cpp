@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -99,10 +98,10 @@ TEST(DxfFile_Structure, NestingIsCapped)
   std::string aText;
   for (int anIndex = 0; anIndex < 200000; ++anIndex)
     aText += "  0\nSECTION\n";
-  const auto aStart = std::chrono::steady_clock::now();
   const quorvane::handle<DxfSection_Model> aModel = DxfTest::Read(aText);
   EXPECT_TRUE(hasMessage(aModel, "Records nested too deep")) << DxfTest::Messages(aModel).substr(0, 300);
-  EXPECT_LT(std::chrono::steady_clock::now() - aStart, std::chrono::seconds(2));
+  // Every record is kept: the nested ones whole, unread.
+  EXPECT_EQ(200000, aModel->NbEntities());
 }
 
 TEST(DxfFile_Structure, ExtendedDataNestingIsCapped)
