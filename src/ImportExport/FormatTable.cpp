@@ -4,6 +4,7 @@
 #include <Tools.h>
 
 #include <FileTools.h>
+#include <DxfFile.h>
 #include <FormatProbe.h>
 #include <ZelImportExport.h>
 
@@ -126,6 +127,14 @@ namespace
     return hasMarkerBeside(thePath, "data/r/r.vol");
   }
 
+  bool isBinaryDxf(const FormatProbe& theProbe)
+  {
+    char aStart[DxfFile::THE_BINARY_SIGN_SIZE];
+    for (size_t aPos = 0; aPos < sizeof(aStart); ++aPos)
+      aStart[aPos] = static_cast<char>(theProbe.Byte(aPos));
+    return theProbe.NbRead() >= sizeof(aStart) && DxfFile::IsBinary(aStart, sizeof(aStart));
+  }
+
   bool isStepFile(const FormatProbe& theProbe)
   {
     return theProbe.StartsWith("ISO-10303-21") && theProbe.Contains("FILE_SCHEMA");
@@ -212,6 +221,8 @@ const Tools::NamedFormat Tools::THE_NAMED_FORMATS[FileFormat_NB] = {
   Row::Of("DXF", FileFormat_DXF, I | B)
     .WithExtensions("dxf")
     .WithSign(BYTES + 30, [](P p) { return p.ExtensionIs("dxf") && p.IsText(); })
+    // Binary drawings are recognised so that reading refuses them with the reason.
+    .WithSign(OWN + 140, [](P p) { return isBinaryDxf(p); })
     .WithTitle(QT_TRANSLATE_NOOP("FileFormatModel", "Drawing Exchange Format"), "dxf")
     .WithReader(&ZelImportExport::newCadReader)
     .WithWriter(&newWriter<ZelExportShape>)

@@ -12,7 +12,8 @@ class DxfControl_Controller : public XSControl_UnsupportedNorm
 public:
   DxfControl_Controller();
 
-  //! Records the norm ("DXF") and its static parameters once per process.
+  //! Sets the DXF record layer up (DxfFile::Init), declares the parameters
+  //! of the translation layers and records the norm ("DXF"), once per process.
   static void Init();
 };
 

@@ -12,6 +12,7 @@
 #include <XtControl_Controller.h>
 
 #include <Interface_Static.hxx>
+#include <Tools.h>
 #include <STEPCAFControl_Reader.hxx>
 
 using namespace ExchangeTest;
@@ -74,6 +75,17 @@ TEST(ExchangeComponents, ReadersFailOnTheirOrdinaryRoad)
   EXPECT_NE(IFSelect_RetDone, aStep.ReadFile(aPath.ToCString()));
   EXPECT_FALSE(aRecorder.Has("STEP import is not supported by this build", Message_Fail));
   EXPECT_FALSE(aStep.Transfer(aDoc));
+}
+
+TEST(ExchangeComponents, BinaryDxfIsRefusedWithTheReason)
+{
+  ExchangeTest::InitStaticOnce();
+  const std::string aPath = std::string(ZELVORA_SAMPLES) + "/dxf/bin_dxf_r12.dxf";
+  EXPECT_EQ(FileFormat_DXF, Tools::FormatFromFileContent(aPath.c_str()));
+  const MessageRecorder aRecorder;
+  EXPECT_FALSE(ExchangeTest::Import(ExchangeTest::EmptyDoc(), FileFormat_DXF, aPath.c_str()));
+  EXPECT_TRUE(aRecorder.Has("Binary DXF is not supported; save the drawing as ASCII DXF", Message_Fail));
+  EXPECT_FALSE(aRecorder.Has("DXF import is not supported by this build", Message_Fail));
 }
 
 TEST(ExchangeComponents, WritersRefuseBeforeWritingAnything)

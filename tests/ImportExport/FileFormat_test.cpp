@@ -299,6 +299,9 @@ TEST(FileFormat, FromContentOfEverySign)
     { "obj_text", "a.obj", "v 0 0 0\n", FileFormat_OBJ },
     { "obj_binary", "a.obj", aBinary, FileFormat_UNKNOWN },
     { "dxf_text", "a.dxf", "0\nSECTION\n", FileFormat_DXF },
+    // Binary drawings reach the DXF road, which refuses them with the reason.
+    { "dxf_binary", "renamed.dat", std::string("AutoCAD Binary DXF\r\n\x1a\0\0SECTION\0", 31), FileFormat_DXF },
+    { "dxf_binary_cut", "renamed.dat", std::string("AutoCAD Binary DXF\r\n\x1a", 21), FileFormat_UNKNOWN },
     { "sat_text", "a.sat", "700 0 1 0\n", FileFormat_ACIS },
     { "asat_text", "a.asat", "700 0 1 0\n", FileFormat_ACIS },
     { "sab", "a.sab", "ACIS BinaryFile", FileFormat_BinACIS },

@@ -2,6 +2,7 @@
 
 #include <DXFCAFControl_Reader.h>
 #include <DxfControl_Controller.h>
+#include <DxfFile.h>
 #include <FileTools.h>
 #include <SATCAFControl_Reader.h>
 #include <SatControl_Controller.h>
@@ -331,6 +332,11 @@ bool ZelImportShape::importIGES(const TCollection_AsciiString& thePath,
 bool ZelImportShape::importDXF(const TCollection_AsciiString& thePath,
                                const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
+  if (DxfFile::IsBinaryFile(thePath.ToCString()))
+  {
+    Message::DefaultMessenger()->Send(DxfFile::BinaryMessage(), Message_Fail);
+    return false;
+  }
   DXFCAFControl_Reader aReader;
   return importWithTranslator("DXF", thePath, theProgress, aReader.WS(),
                               [&]() { return aReader.ReadFile(thePath) == IFSelect_RetDone; },

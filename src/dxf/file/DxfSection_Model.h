@@ -1,0 +1,64 @@
+#ifndef DxfSection_Model_HeaderFile
+#define DxfSection_Model_HeaderFile
+
+#include "DxfSection_Block.h"
+#include "DxfSection_DxfFile.h"
+
+#include <Interface_InterfaceModel.hxx>
+#include <NCollection_DataMap.hxx>
+
+//! One DXF file in memory: every record as an entity of the exchange
+//! model, the file record (comments and sections) and records by handle.
+class DxfSection_Model : public Interface_InterfaceModel
+{
+  QRV_DEFINE_RTTI(DxfSection_Model, Interface_InterfaceModel)
+public:
+  DxfSection_Model();
+
+  quorvane::handle<DxfSection_DxfFile> FileRecord;
+  NCollection_DataMap<int, quorvane::handle<DxfSection_HandledObject>> HandleMap;
+
+  //! One of the eight standard sections (HEADER, CLASSES, TABLES, BLOCKS,
+  //! ENTITIES, OBJECTS, THUMBNAILIMAGE, ACDSDATA), created at its place in
+  //! the standard order when asked; null for any other name.
+  quorvane::handle<DxfSection_Section> FindSection(const char* theName, const bool theToCreate);
+  //! A table of the TABLES section; a new LAYER table follows LTYPE.
+  quorvane::handle<DxfSection_Table> FindTable(const char* theName, const bool theToCreate);
+  //! The first block definition of that name among the entities.
+  quorvane::handle<DxfSection_Block> FindBlock(const char* theName) const;
+  //! The record bound to theHandle by AssignHandles, or null.
+  quorvane::handle<DxfSection_HandledObject> FindByHandle(const int theHandle) const;
+
+  //! Adds every record reachable from the sections.
+  void UpdateEntities();
+  //! Rebuilds the entity list from the sections alone.
+  void Update();
+  //! Gives each handled record without a handle, or with one an earlier
+  //! record holds, a new handle above every handle in use, and records the
+  //! highest in $HANDSEED. A record for which no handle is left keeps
+  //! none, with a fail.
+  void AssignHandles();
+
+  //! The header variable (name with its "$"), created when asked.
+  quorvane::handle<DxfSection_Variable> FindVariable(const char* theName, const bool theToCreate);
+  //! The value of a variable of exactly one group, or null.
+  quorvane::handle<TCollection_HAsciiString> GetVariableString(const char* theName);
+  //! Sets the first group of the variable (created when needed).
+  quorvane::handle<DxfSection_Variable> SetVariable(const char* theName, const DxfSection_DxfGroup& theGroup);
+  quorvane::handle<DxfSection_Variable> SetVariable(const char* theName, const int theCode, const int theValue);
+  quorvane::handle<DxfSection_Variable> SetVariable(const char* theName, const int theCode, const char* theValue);
+  quorvane::handle<DxfSection_Variable> SetVariable(const char* theName, const int theCode, const double theValue);
+
+  void ClearLabels() override {}
+  void ClearHeader() override {}
+  void GetFromAnother(const quorvane::handle<Interface_InterfaceModel>& theOther) override;
+  quorvane::handle<Interface_InterfaceModel> NewEmptyModel() const override { return new DxfSection_Model(); }
+  void DumpHeader(const quorvane::handle<Message_Messenger>& theMessenger, const Standard_Integer theLevel = 0) const override;
+  void PrintLabel(const quorvane::handle<Standard_Transient>& theEntity,
+                  const quorvane::handle<Message_Messenger>& theMessenger) const override;
+  quorvane::handle<TCollection_HAsciiString> StringLabel(const quorvane::handle<Standard_Transient>& theEntity) const override;
+  Standard_Integer NextNumberForLabel(const Standard_CString theLabel, const Standard_Integer theLastNum = 0,
+                                      const Standard_Boolean theExact = Standard_True) const override;
+};
+
+#endif

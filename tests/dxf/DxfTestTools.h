@@ -1,0 +1,107 @@
+#ifndef DxfTestTools_HeaderFile
+#define DxfTestTools_HeaderFile
+
+#include <DxfFile.h>
+#include <DxfFile_ObjectRegistrator.h>
+#include <DxfFile_WorkLibrary.h>
+#include <DxfSection_Model.h>
+
+#include <Interface_Check.hxx>
+#include <Interface_ReportEntity.hxx>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+
+//! Helpers of the DXF tests: reads and writes through strings, sample
+//! files, the messages a read left.
+namespace DxfTest
+{
+  inline std::string SamplePath(const std::string& theName) { return std::string(ZELVORA_SAMPLES) + "/dxf/" + theName; }
+
+  inline std::string ReadFile(const std::string& thePath)
+  {
+    std::ifstream aFile(thePath, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(aFile)), std::istreambuf_iterator<char>());
+  }
+
+  //! A model read from theBytes, lines ending with line feeds.
+  inline quorvane::handle<DxfSection_Model> Read(const std::string& theBytes)
+  {
+    DxfFile::Init();
+    quorvane::handle<DxfSection_Model> aModel = new DxfSection_Model();
+    std::istringstream aStream(theBytes);
+    DxfFile_WorkLibrary::ReadModel(aStream, DxfFile_WorkLibrary::ChooseDelimiter(theBytes.c_str(), theBytes.size()), aModel);
+    return aModel;
+  }
+
+  inline std::string Write(const quorvane::handle<DxfSection_Model>& theModel)
+  {
+    std::ostringstream aStream;
+    DxfFile_WorkLibrary::WriteModel(aStream, theModel);
+    return aStream.str();
+  }
+
+  //! Groups as a DXF text: pairs of code and value, one line each.
+  inline std::string Groups(std::initializer_list<std::pair<int, const char*>> theGroups)
+  {
+    std::string aText;
+    for (const auto& aGroup : theGroups)
+      aText += std::to_string(aGroup.first) + "\n" + aGroup.second + "\n";
+    return aText;
+  }
+
+  //! Every fail and warning of the model (global check and records), one a line.
+  inline std::string Messages(const quorvane::handle<DxfSection_Model>& theModel)
+  {
+    std::string aText;
+    const auto addCheck = [&](const quorvane::handle<Interface_Check>& theCheck) {
+      for (int anIndex = 1; anIndex <= theCheck->NbFails(); ++anIndex)
+        aText += std::string("fail: ") + theCheck->CFail(anIndex) + "\n";
+      for (int anIndex = 1; anIndex <= theCheck->NbWarnings(); ++anIndex)
+        aText += std::string("warning: ") + theCheck->CWarning(anIndex) + "\n";
+    };
+    addCheck(theModel->GlobalCheck(true));
+    for (int anIndex = 1; anIndex <= theModel->NbEntities(); ++anIndex)
+    {
+      const quorvane::handle<Interface_ReportEntity> aReport = theModel->ReportEntity(anIndex, false);
+      if (!aReport.IsNull())
+        addCheck(aReport->Check());
+    }
+    return aText;
+  }
+
+  //! The DXF type name of a record: its registered name, or the kept one.
+  inline std::string TypeName(const quorvane::handle<DxfSection_Object>& theRecord)
+  {
+    const quorvane::handle<DxfSection_UnrecognizedObject> anUnknown = quorvane::handle<DxfSection_UnrecognizedObject>::DownCast(theRecord);
+    if (!anUnknown.IsNull())
+      return anUnknown->Type.IsNull() ? "" : anUnknown->Type->ToCString();
+    const quorvane::handle<DxfFile_ObjectRegistrator> aRegistrator = DxfFile_ObjectRegistrator::Find(theRecord->DynamicType());
+    return aRegistrator.IsNull() ? "" : aRegistrator->Name().ToCString();
+  }
+
+  //! Adds theRecords and the records they hold, by type name.
+  inline void AddTypes(const quorvane::handle<DxfSection_HSequenceOfObject>& theRecords, std::map<std::string, int>& theCounts)
+  {
+    for (int anIndex = 1; !theRecords.IsNull() && anIndex <= theRecords->Length(); ++anIndex)
+    {
+      ++theCounts[TypeName(theRecords->Value(anIndex))];
+      AddTypes(theRecords->Value(anIndex)->GetSubObjects(), theCounts);
+    }
+  }
+
+  //! The records of a section by type name, held ones (vertices) included.
+  inline std::map<std::string, int> CountTypes(const quorvane::handle<DxfSection_Model>& theModel, const char* theSection)
+  {
+    std::map<std::string, int> aCounts;
+    const quorvane::handle<DxfSection_Section> aSection = theModel->FindSection(theSection, false);
+    if (!aSection.IsNull())
+      AddTypes(aSection->Objects, aCounts);
+    return aCounts;
+  }
+}
+
+#endif

@@ -1,0 +1,47 @@
+// Body of the DXF fuzz target, shared with the ordinary suite that replays
+// its corpus (tests/dxf).
+#ifndef Fuzz_Dxf_HeaderFile
+#define Fuzz_Dxf_HeaderFile
+
+#include <DxfFile.h>
+#include <DxfFile_RWDxfFile.h>
+#include <DxfFile_WorkLibrary.h>
+#include <DxfSection_Model.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+namespace Fuzz_Dxf
+{
+  //! Reads the bytes as a DXF file, dumps the whole file at the deepest
+  //! level, then writes it and reads and writes the result twice: 0 when
+  //! the last two texts are the same, 1 otherwise (the ordinary suite asks
+  //! it of the corpus).
+  inline int ReadModel(const std::uint8_t* theData, std::size_t theSize)
+  {
+    DxfFile::Init();
+    const std::string aBytes(reinterpret_cast<const char*>(theData), theSize);
+    const char aDelimiter = DxfFile_WorkLibrary::ChooseDelimiter(aBytes.c_str(), aBytes.size());
+    std::istringstream aStream(aBytes);
+    const quorvane::handle<DxfSection_Model> aModel = new DxfSection_Model();
+    DxfFile_WorkLibrary::ReadModel(aStream, aDelimiter, aModel);
+    std::ostringstream aDump;
+    DxfFile_RWDxfFile::Dump(aDump, aModel->FileRecord, 4);
+    std::ostringstream aWritten;
+    DxfFile_WorkLibrary::WriteModel(aWritten, aModel);
+    std::istringstream aBack(aWritten.str());
+    const quorvane::handle<DxfSection_Model> aReread = new DxfSection_Model();
+    DxfFile_WorkLibrary::ReadModel(aBack, '\n', aReread);
+    std::ostringstream aRewritten;
+    DxfFile_WorkLibrary::WriteModel(aRewritten, aReread);
+    std::istringstream aThird(aRewritten.str());
+    const quorvane::handle<DxfSection_Model> aThirdModel = new DxfSection_Model();
+    DxfFile_WorkLibrary::ReadModel(aThird, '\n', aThirdModel);
+    std::ostringstream aThirdText;
+    DxfFile_WorkLibrary::WriteModel(aThirdText, aThirdModel);
+    return aThirdText.str() == aRewritten.str() ? 0 : 1;
+  }
+}
+
+#endif
