@@ -2,8 +2,10 @@
 
 #include <3dm/opennurbs/OpenNurbsModel.h>
 #include <assimp/MaterialDeepHasher.h>
+#include <common/MeshReaderTools.h>
 #include <FileProperties.h>
 #include <MeshData_Data.h>
+#include <MeshData_Tools.h>
 
 #include <BRep_Builder.hxx>
 #include <Image_Texture.hxx>
@@ -177,6 +179,8 @@ quorvane::handle<MeshData_Data> OpenNurbsReader::openNurbsParseMesh(const RWMesh
     }
     aMesh->myElements.Append(NCollection_Vec4<int>(aFace.vi[0], aFace.vi[1], aFace.vi[2], aFourth));
   }
+  // A float array read from a file may hold anything.
+  MeshReaderTools::WarnNonFinite("opeNURBS", MeshData_Tools::RemoveNonFiniteNodes(*aMesh));
   return aMesh;
 }
 
