@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ using namespace MeshFormatTest;
 namespace
 {
   const std::string THE_DATA = std::string(ZELVORA_SAMPLES) + "/3dm/";
+  const std::string THE_FIXTURES = std::string(ZELVORA_TEST_DATA) + "/3dm/";
+  const char* const THE_OWN_FILES[] = { "block_member.3dm", "custom_units.3dm", "layers.3dm",
+                                        "materials.3dm",    "no_units.3dm",     "vertex_colours.3dm" };
   const char* const THE_FILES[] = { "rhino3dm_mesh.3dm",         "v2_my_mesh_with_material.3dm", "v5_extrusions.3dm",
                                     "v5_my_brep.3dm",            "v6_my_trimmed_surface.3dm",    "v7_my_curves.3dm",
                                     "v8_caps_and_joins.3dm" };
@@ -67,11 +71,7 @@ namespace
   class JudgedProbe : public ReaderProbe<OpenNurbsReader>
   {
   public:
-    JudgedProbe()
-    {
-      this->myFileProps = new FileProperties();
-      this->SetSystemLengthUnit(0.001);
-    }
+    JudgedProbe() { this->myFileProps = new FileProperties(); }
     std::string Application() const
     {
       const quorvane::handle<TCollection_HAsciiString>* aValue = this->myFileProps->Seek(FileProperty::THE_ORIG_SYSTEM_ID);
@@ -101,6 +101,8 @@ TEST(OpenNurbsJudge, SampleFilesReadAsThePublishersReaderReadsThem)
   std::vector<std::string> aPaths;
   for (const char* aFile : THE_FILES)
     aPaths.push_back(THE_DATA + aFile);
+  for (const char* aFile : THE_OWN_FILES)
+    aPaths.push_back(THE_FIXTURES + aFile);
   std::string aReason;
   const QJsonObject aDump = judge(aPaths, aReason);
   if (!aReason.empty())
@@ -169,7 +171,7 @@ TEST(OpenNurbsJudge, SampleFilesReadAsThePublishersReaderReadsThem)
     const std::set<std::string> aNames = aReader.Names();
     for (const int aLayer : aUsedLayers)
     {
-      ASSERT_LT(aLayer, aLayers.size());
+      ASSERT_TRUE(aLayer >= 0 && aLayer < aLayers.size()) << aLayer;
       const std::string aLayerName = aLayers[aLayer].toObject().value("name").toString().toStdString();
       if (aNbMeshes == 0)
         EXPECT_EQ(1u, aNames.count(aLayerName)) << aLayerName;
@@ -179,12 +181,14 @@ TEST(OpenNurbsJudge, SampleFilesReadAsThePublishersReaderReadsThem)
 
     if (aNbMeshes > 0)
     {
+      // The judge gives model units; ours are the document's.
+      const double aFactor = aReader.CoordinateSystemConverter().UnitFactor();
       Bnd_Box anOurs;
       for (const auto& aMesh : Meshes(aReader.Roots()))
         for (int anIter = aMesh->myPositions.Lower(); anIter <= aMesh->myPositions.Upper(); ++anIter)
         {
           const NCollection_Vec3<float>& aPos = aMesh->myPositions.Value(anIter);
-          anOurs.Add(gp_Pnt(aPos.x(), aPos.y(), aPos.z()));
+          anOurs.Add(gp_Pnt(aPos.x() / aFactor, aPos.y() / aFactor, aPos.z() / aFactor));
         }
       for (int aDim = 1; aDim <= 3; ++aDim)
       {
@@ -193,22 +197,29 @@ TEST(OpenNurbsJudge, SampleFilesReadAsThePublishersReaderReadsThem)
       }
     }
 
-    const std::vector<quorvane::handle<XCAFDoc_VisMaterial>> anOurMats = aReader.Materials();
-    ASSERT_EQ(aMeshMaterials.size(), anOurMats.size());
-    for (size_t anIter = 0; anIter < aMeshMaterials.size(); ++anIter)
+    // Compared as sets of (name, diffuse bytes, transparency), the attribute
+    // map having no order. Textures are not: a path the judge gives may name
+    // a file that is not there.
+    std::multiset<std::string> aTheirMats, anOurMats;
+    const auto key = [](const std::string& theName, const double theR, const double theG, const double theB,
+                        const double theTransparency) {
+      return theName + "/" + std::to_string(std::lround(theR)) + "," + std::to_string(std::lround(theG)) + ","
+           + std::to_string(std::lround(theB)) + "/" + std::to_string(std::lround(theTransparency * 1000.0));
+    };
+    for (const QJsonObject& aTheirs : aMeshMaterials)
     {
-      const QJsonObject& aTheirs = aMeshMaterials[anIter];
-      const quorvane::handle<XCAFDoc_VisMaterial>& anOurs = anOurMats[anIter];
-      EXPECT_EQ(aTheirs.value("name").toString().toStdString(),
-                anOurs->RawName().IsNull() ? std::string() : std::string(anOurs->RawName()->ToCString()));
       const QJsonArray aDiffuse = aTheirs.value("diffuse").toArray();
-      const Quantity_Color anExpected(aDiffuse[0].toDouble() / 255.0, aDiffuse[1].toDouble() / 255.0,
-                                      aDiffuse[2].toDouble() / 255.0, Quantity_TOC_sRGB);
-      EXPECT_NEAR(anExpected.Red(), anOurs->CommonMaterial().DiffuseColor.Red(), 1.0e-6);
-      EXPECT_NEAR(anExpected.Green(), anOurs->CommonMaterial().DiffuseColor.Green(), 1.0e-6);
-      EXPECT_NEAR(aTheirs.value("transparency").toDouble(), anOurs->CommonMaterial().Transparency, 1.0e-6);
-      const std::string aTexture = aTheirs.value("texture").toString().toStdString();
-      ASSERT_EQ(aTexture.empty(), anOurs->CommonMaterial().DiffuseTexture.IsNull());
+      aTheirMats.insert(key(aTheirs.value("name").toString().toStdString(), aDiffuse[0].toDouble(),
+                            aDiffuse[1].toDouble(), aDiffuse[2].toDouble(), aTheirs.value("transparency").toDouble()));
     }
+    for (const quorvane::handle<XCAFDoc_VisMaterial>& anOurs : aReader.Materials())
+    {
+      const XCAFDoc_VisMaterialCommon& aCommon = anOurs->CommonMaterial();
+      Standard_Real aR = 0.0, aG = 0.0, aB = 0.0;
+      aCommon.DiffuseColor.Values(aR, aG, aB, Quantity_TOC_sRGB);
+      anOurMats.insert(key(anOurs->RawName().IsNull() ? std::string() : anOurs->RawName()->ToCString(), aR * 255.0,
+                           aG * 255.0, aB * 255.0, aCommon.Transparency));
+    }
+    EXPECT_EQ(aTheirMats, anOurMats);
   }
 }

@@ -435,3 +435,94 @@ TEST(OpenNurbsModel, Utf16Strings)
   for (const auto& aCase : aCases)
     EXPECT_EQ(aCase.Utf8, ON_Utf16ToUtf8(aCase.Text));
 }
+
+namespace
+{
+  const std::string THE_FIXTURES = std::string(ZELVORA_TEST_DATA) + "/3dm/";
+}
+
+// Our own fixtures (tests/tools/make_3dm.py): units, layer naming, block
+// members and the roots they give.
+TEST(OpenNurbsReader, FixturesGiveTheirRoots)
+{
+  const struct
+  {
+    const char* File;
+    std::vector<std::string> Roots;
+    std::vector<int> Children; //!< faces of each root; 0 for a root that is itself a face
+    double MaxX;               //!< of all nodes, in the document's millimetres
+  } aCases[] = {
+    { "custom_units.3dm", { "custom" }, { 0 }, 6000.0 },
+    { "no_units.3dm", { "plain" }, { 0 }, 3.0 },
+    { "layers.3dm", { "Lonely", "named", "Pair" }, { 0, 0, 2 }, 7.0 },
+    { "block_member.3dm", { "loose" }, { 0 }, 6.0 },
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.File);
+    MessageRecorder aMessages;
+    Probe3dm aReader;
+    aReader.SetSystemLengthUnit(0.001);
+    ASSERT_TRUE(aReader.Read(THE_FIXTURES + aCase.File)) << aMessages.All();
+    EXPECT_EQ(0, aMessages.Count(Message_Warning)) << aMessages.All();
+    ASSERT_EQ(int(aCase.Roots.size()), aReader.Roots().Length());
+    for (int anIter = 0; anIter < aReader.Roots().Length(); ++anIter)
+    {
+      const TopoDS_Shape& aRoot = aReader.Roots().Value(anIter + 1);
+      EXPECT_EQ(aCase.Roots[size_t(anIter)], aReader.NameOf(aRoot));
+      EXPECT_EQ(aCase.Children[size_t(anIter)], aRoot.ShapeType() == TopAbs_FACE ? 0 : nbChildren(aRoot));
+    }
+    EXPECT_NEAR(aCase.MaxX, boxOf(Meshes(aReader.Roots())).CornerMax().X(), 1.0e-6 * aCase.MaxX);
+  }
+}
+
+// One material per component, equal ones merged; textures inside the
+// file's folder, absolute paths reported and looked up there by name.
+TEST(OpenNurbsReader, FixtureMaterialsAndTextures)
+{
+  MessageRecorder aMessages;
+  Probe3dm aReader;
+  ASSERT_TRUE(aReader.Read(THE_FIXTURES + "materials.3dm")) << aMessages.All();
+  ASSERT_EQ(1, aReader.Roots().Length());
+  std::vector<quorvane::handle<XCAFDoc_VisMaterial>> aMats;
+  for (TopoDS_Iterator anIter(aReader.Roots().First()); anIter.More(); anIter.Next())
+    aMats.push_back(aReader.MaterialOf(anIter.Value()));
+  ASSERT_EQ(5u, aMats.size());
+  for (const auto& aMat : aMats)
+    ASSERT_FALSE(aMat.IsNull());
+  // a and e name the same material; b names another one alike in name and content.
+  EXPECT_EQ(aMats[0], aMats[4]);
+  EXPECT_EQ(aMats[0], aMats[1]);
+  EXPECT_NE(aMats[0], aMats[2]);
+  EXPECT_EQ(THE_FIXTURES + "tex/wood.png", aMats[0]->CommonMaterial().DiffuseTexture->FilePath().ToCString());
+  ASSERT_FALSE(aMats[2]->CommonMaterial().DiffuseTexture.IsNull());
+  EXPECT_EQ(THE_FIXTURES + "wood.png", aMats[2]->CommonMaterial().DiffuseTexture->FilePath().ToCString());
+  EXPECT_NEAR(0.5f, aMats[2]->CommonMaterial().Transparency, 1.0e-6f);
+  // Nothing of that name in the folder: no texture, the colour stays.
+  EXPECT_TRUE(aMats[3]->CommonMaterial().DiffuseTexture.IsNull());
+  EXPECT_NEAR(1.0, aMats[3]->CommonMaterial().DiffuseColor.Green(), 1.0e-6);
+  for (const char* aPath : { "/nowhere/at/all/wood.png", "/nowhere/at/all/missing.png" })
+    EXPECT_TRUE(aMessages.Has(std::string("3DM file specifies absolute path to the texture image file which may be "
+                                          "inaccessible on another device\n")
+                                + aPath,
+                              Message_Warning))
+      << aMessages.All();
+}
+
+// Vertex colours keep the opacity (255 minus the file's transparency byte);
+// notes made of white space add no comment.
+TEST(OpenNurbsReader, FixtureVertexColoursAndBlankNotes)
+{
+  Probe3dm aReader;
+  ASSERT_TRUE(aReader.Read(THE_FIXTURES + "vertex_colours.3dm"));
+  const auto aMeshes = Meshes(aReader.Roots());
+  ASSERT_EQ(1u, aMeshes.size());
+  const auto& aColors = aMeshes.front()->myColors;
+  ASSERT_EQ(4, aColors.Length());
+  const int anAlphas[4] = { 255, 0, 127, 255 };
+  for (int anIter = 0; anIter < 4; ++anIter)
+    EXPECT_EQ(anAlphas[anIter], aColors.Value(aColors.Lower() + anIter).a()) << anIter;
+  EXPECT_EQ(255, aColors.Value(aColors.Lower()).r());
+  EXPECT_EQ("", aReader.Property(FileProperty::THE_COMMENTS_ID));
+  EXPECT_EQ("make_3dm.py", aReader.Property(FileProperty::THE_ORIG_SYSTEM_ID));
+}
