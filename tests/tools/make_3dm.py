@@ -4,7 +4,11 @@ files (4-byte chunk lengths), with meshes, layers, materials and object
 attributes in their first layouts (docs/3dm.md). Every chunk with the CRC
 bit ends in the CRC of the bytes written directly into it.
 
-  make_3dm.py OUTPUT_FOLDER    writes the fixtures listed in FIXTURES
+  make_3dm.py OUTPUT_FOLDER          writes the fixtures of fixtures()
+  make_3dm.py --grid NX NY FILE      one mesh of a NX x NY grid of nodes (2 triangles per cell)
+  make_3dm.py --many N FILE          N small mesh objects (two triangles each)
+The last two also write FILE.buffers: per compressed buffer, the offset of
+its zlib stream, its length and its inflated size (for a raw baseline).
 """
 import hashlib
 import math
@@ -24,16 +28,17 @@ class Chunk:
         self.parts = list(parts)
 
     def encode(self):
-        body = b''
-        direct = b''
+        pieces = []
+        crc = 0
         for part in self.parts:
             if isinstance(part, (Chunk, Short)):
-                body += part.encode()
+                pieces.append(part.encode())
             else:
-                body += part
-                direct += part
+                pieces.append(part)
+                crc = zlib.crc32(part, crc)
         if self.typecode & TCODE_CRC:
-            body += struct.pack('<I', zlib.crc32(direct))
+            pieces.append(struct.pack('<I', crc))
+        body = b''.join(pieces)
         return struct.pack('<Ii', self.typecode, len(body)) + body
 
 
@@ -154,6 +159,46 @@ def model(layers, materials, objects, unit=2, meters_per_custom=1.0, notes='', a
     return head + body + struct.pack('<Iii', 0x00007FFF, 4, size)
 
 
+def grid_mesh(nx, ny):
+    """A nx x ny grid of nodes, two triangles per cell, with a little relief."""
+    import array
+    points = array.array('f')
+    for j in range(ny):
+        for i in range(nx):
+            points.extend((i * 0.01, j * 0.01, 0.001 * ((i * 7 + j * 13) % 17)))
+    faces = array.array('I')
+    for j in range(ny - 1):
+        for i in range(nx - 1):
+            a = j * nx + i
+            b, c = a + 1, a + nx
+            faces.extend((a, b, c + 1, c + 1, a, c + 1, c, c))
+    nb = nx * ny
+    head = (struct.pack('<Bii', 0x32, nb, len(faces) // 4) + struct.pack('<4d', 0, 1, 0, 1)
+            + struct.pack('<4d', 0, 1, 0, 1) + struct.pack('<2d', 1, 1)
+            + struct.pack('<6f', 0, 0, 0, (nx - 1) * 0.01, (ny - 1) * 0.01, 0.016)
+            + struct.pack('<6f', 1, 1, 1, -1, -1, -1) + struct.pack('<4f', 1, 1, -1, -1) + struct.pack('<i', -1)
+            + bytes(5) + struct.pack('<i', 4) + faces.tobytes())
+    parts = [head] + buffer(points.tobytes())
+    for _ in range(5):
+        parts += buffer(b'')
+    return parts
+
+
+def buffer_table(data):
+    """Offset of each zlib stream of data, its length and inflated size."""
+    rows = []
+    pos = data.find(struct.pack('<I', 0x40008000))
+    while pos >= 0:
+        length, = struct.unpack_from('<i', data, pos + 4)
+        size, = struct.unpack_from('<I', data, pos - 9)
+        if 4 < length <= len(data) - pos - 8 and data[pos + 8] == 0x78:
+            rows.append('%d %d %d' % (pos + 8, length - 4, size))
+            pos = data.find(struct.pack('<I', 0x40008000), pos + 8 + length)
+        else:
+            pos = data.find(struct.pack('<I', 0x40008000), pos + 1)
+    return '\n'.join(rows) + '\n'
+
+
 def square(x0, y0, size=1.0):
     return [(x0, y0, 0.0), (x0 + size, y0, 0.0), (x0 + size, y0 + size, 0.0), (x0, y0 + size, 0.0)]
 
@@ -200,6 +245,19 @@ def fixtures():
 
 
 def main():
+    if sys.argv[1] in ('--grid', '--many'):
+        if sys.argv[1] == '--grid':
+            data = model([layer(0, 'Default')], [], [
+                mesh_object(grid_mesh(int(sys.argv[2]), int(sys.argv[3])), attributes('grid'))])
+        else:
+            objects = [mesh_object(mesh_data(square(i % 100, i // 100), [(0, 1, 2), (0, 2, 3)]),
+                                   attributes('object %d' % i)) for i in range(int(sys.argv[2]))]
+            data = model([layer(0, 'Default')], [], objects)
+        with open(sys.argv[-1], 'wb') as f:
+            f.write(data)
+        with open(sys.argv[-1] + '.buffers', 'w') as f:
+            f.write(buffer_table(data))
+        return
     out = sys.argv[1]
     os.makedirs(os.path.join(out, 'tex'), exist_ok=True)
     for name, data in fixtures().items():
