@@ -1,5 +1,7 @@
 #include "OpenNurbsModel.h"
 
+#include <NCollection_UtfString.hxx>
+
 #include <zlib.h>
 
 #include <cmath>
@@ -105,45 +107,10 @@ double ON_UnitSystem::MetersPerUnit() const
 
 std::string ON_Utf16ToUtf8(const std::u16string& theText)
 {
-  std::string aResult;
-  aResult.reserve(theText.size());
-  for (size_t anIter = 0; anIter < theText.size(); ++anIter)
-  {
-    uint32_t aCode = theText[anIter];
-    if (aCode >= 0xD800 && aCode <= 0xDBFF && anIter + 1 < theText.size() && theText[anIter + 1] >= 0xDC00
-        && theText[anIter + 1] <= 0xDFFF)
-    {
-      aCode = 0x10000 + ((aCode - 0xD800) << 10) + (theText[anIter + 1] - 0xDC00);
-      ++anIter;
-    }
-    else if (aCode >= 0xD800 && aCode <= 0xDFFF)
-    {
-      aCode = 0xFFFD;
-    }
-    if (aCode < 0x80)
-    {
-      aResult += char(aCode);
-    }
-    else if (aCode < 0x800)
-    {
-      aResult += char(0xC0 | (aCode >> 6));
-      aResult += char(0x80 | (aCode & 0x3F));
-    }
-    else if (aCode < 0x10000)
-    {
-      aResult += char(0xE0 | (aCode >> 12));
-      aResult += char(0x80 | ((aCode >> 6) & 0x3F));
-      aResult += char(0x80 | (aCode & 0x3F));
-    }
-    else
-    {
-      aResult += char(0xF0 | (aCode >> 18));
-      aResult += char(0x80 | ((aCode >> 12) & 0x3F));
-      aResult += char(0x80 | ((aCode >> 6) & 0x3F));
-      aResult += char(0x80 | (aCode & 0x3F));
-    }
-  }
-  return aResult;
+  if (theText.empty())
+    return std::string();
+  const NCollection_Utf8String aUtf8(theText.data(), int(theText.size()));
+  return std::string(aUtf8.ToCString());
 }
 
 //! Reads one file image. A Span is a window on the bytes of one chunk body:

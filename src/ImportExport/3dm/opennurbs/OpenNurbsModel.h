@@ -206,7 +206,7 @@ private:
   uint64_t myMemoryLimit = 0;
 };
 
-//! UTF-16 code units to UTF-8; unpaired surrogates become U+FFFD.
+//! UTF-16 code units to UTF-8 (through the kernel's string conversion).
 std::string ON_Utf16ToUtf8(const std::u16string& theText);
 
 #endif
