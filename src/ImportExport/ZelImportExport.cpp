@@ -1,5 +1,6 @@
 #include "ZelImportExport.h"
 
+#include <3dm/OpenNurbsReader.h>
 #include <UnitsTools.h>
 #include <assimp/AssimpReader.h>
 #include <exchange/ZelExportShape.h>
@@ -100,8 +101,8 @@ quorvane::handle<ZelImport> ZelImportExport::newCadReader(FileFormat theFormat)
     case FileFormat_XT:
     case FileFormat_ACIS:
     case FileFormat_BinACIS: return new ZelImportShape();
-    case FileFormat_JT:
-    case FileFormat_RHINO: return unsupportedReader(theFormat);
+    case FileFormat_JT: return unsupportedReader(theFormat);
+    case FileFormat_RHINO: return new OpenNurbsReader(); // whatever "read.3dm.library" holds
     default: return quorvane::handle<ZelImport>();
   }
 }

@@ -1,5 +1,6 @@
 #include "MeshFormatTestTools.h"
 
+#include <3dm/OpenNurbsReader.h>
 #include <off/OffReader.h>
 #include <pts/PtsReader.h>
 #include <stl/StlReader.h>
@@ -12,9 +13,11 @@ namespace
 {
   //! Reads every broken file of a corpus folder: each read ends with a
   //! failure and its message, or succeeds with a warning about what was
-  //! wrong; every element kept names a node of its mesh.
+  //! wrong; every element kept names a node of its mesh. A reader that keeps
+  //! what it could read of a damaged file (theIsPartialWarned) may fail with
+  //! a warning naming what it left out instead.
   template <class TheReader>
-  void replayCorpus(const char* theFolder)
+  void replayCorpus(const char* theFolder, const bool theIsPartialWarned = false)
   {
     const std::filesystem::path aDir = std::filesystem::path(ZELVORA_TEST_DATA) / "corpus" / theFolder;
     int aNbFiles = 0;
@@ -27,7 +30,7 @@ namespace
       MessageRecorder aMessages;
       quorvane::handle<ReaderProbe<TheReader>> aReader = new ReaderProbe<TheReader>();
       const bool isRead = aReader->Read(anEntry.path().string());
-      if (isRead)
+      if (isRead || (theIsPartialWarned && aMessages.Count(Message_Fail) == 0))
         EXPECT_GT(aMessages.Count(Message_Warning), 0) << aMessages.All();
       else
         EXPECT_GT(aMessages.Count(Message_Fail), 0) << aMessages.All();
@@ -60,4 +63,9 @@ TEST(MeshFormatCorpusTest, Off)
 TEST(MeshFormatCorpusTest, Pts)
 {
   replayCorpus<PtsReader>("pts");
+}
+
+TEST(MeshFormatCorpusTest, ThreeDm)
+{
+  replayCorpus<OpenNurbsReader>("3dm", true);
 }

@@ -44,6 +44,14 @@ namespace
     return QString(ZELVORA_SAMPLES) + "/" + theRelative;
   }
 
+  //! The bytes of a 3DM file with another version in its header.
+  QByteArray withVersion(const QString& thePath, const char theVersion[9])
+  {
+    QFile aFile(thePath);
+    EXPECT_TRUE(aFile.open(QIODevice::ReadOnly));
+    return aFile.readAll().replace(24, 8, QByteArray(theVersion, 8));
+  }
+
   //! A progress indicator that the user breaks off at the theBreakAt-th look
   //! the task's own thread takes once it is armed (the display sentry's looks
   //! from its thread do not count).
@@ -275,7 +283,8 @@ TEST_F(ImportTaskTest, BadInputLeavesTheOpenDocumentAsItWas)
     {"Draco-compressed glTF", sample("gltf/draco_2CylinderEngine/2CylinderEngine.gltf"), TaskStatus_Failed, false},
     {"Gmsh 4.1", sample("msh/t1_v41.msh"), TaskStatus_Failed, false},
     {"Parasolid text", sample("parasolid/nut.x_t"), TaskStatus_Failed, false},
-    {"Rhino B-Rep", sample("3dm/v5_my_brep.3dm"), TaskStatus_Failed, false},
+    {"3DM of an unknown version", tempFile("version9.3dm", withVersion(sample("3dm/v5_my_brep.3dm"), "       9")),
+     TaskStatus_Failed, false},
     {"binary STL cut inside its first triangle", tempFile("truncated.stl", aSpider.left(84 + 30)), TaskStatus_Failed,
      false},
     {"random bytes named .obj", tempFile("noise.obj", aNoise), TaskStatus_Failed, false},

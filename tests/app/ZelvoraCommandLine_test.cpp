@@ -85,6 +85,9 @@ namespace
        "Error: Output file '<tmp>' has unsupported format!\n"},
       {"missing input file", {"--batch", "-i", "/nonexistent/a.stl", "-o", "b.ply"}, 1, QString(),
        "Error: Input file '/nonexistent/a.stl' has unsupported format!\n"},
+      // Read, but curves only: no mesh to write.
+      {"3DM of curves to STL", {"--batch", "--in", QString(ZELVORA_TEST_DATA) + "/samples/3dm/v7_my_curves.3dm",
+                                "--out", "<out>.stl"}, 1, QString(), QString()},
     };
   }
 

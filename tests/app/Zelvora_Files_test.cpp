@@ -316,7 +316,8 @@ TEST(Zelvora_Files, BadInputKeepsTheOpenDocument)
     {"empty binary STL", samples() + "/stl/stl_empty_bin.stl"},
     {"Draco glTF", samples() + "/gltf/draco_2CylinderEngine/2CylinderEngine.gltf"},
     {"Gmsh 4.1", samples() + "/msh/t1_v41.msh"},
-    {"3DM B-Rep", samples() + "/3dm/v5_my_brep.3dm"},
+    {"3DM of an unknown version", writeFile(aDir, "version9.3dm", headOf(samples() + "/3dm/v5_my_brep.3dm", 1.0)
+                                                                    .replace(24, 8, QByteArray("       9")))},
     {"Parasolid XT", samples() + "/parasolid/nut.x_t"},
     // cut inside its header; cut later, the records present are read (with a warning)
     {"truncated binary STL",

@@ -1,0 +1,212 @@
+#ifndef OpenNurbsModel_HeaderFile
+#define OpenNurbsModel_HeaderFile
+
+// 3DM files through a small model of our own, shaped after the openNURBS
+// calls the 3DM reader needs: the file's header and version, its property,
+// settings, material, layer and object tables, object attributes and the
+// meshes objects carry. What the reader does not need (curves, surfaces,
+// B-Rep topology, annotations, history, user data) is skipped by length.
+//
+// Every length and count read from a file is checked against the bytes its
+// enclosing chunk still holds before anything is allocated; compressed
+// buffers are inflated to their declared size only, and that size must stay
+// within a fixed ratio of the compressed bytes. The layout notes are in
+// docs/3dm.md.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+//! Receives the warnings of the reading routines.
+class ON_TextLog
+{
+public:
+  virtual ~ON_TextLog() = default;
+  virtual void AppendText(const char* theText) = 0;
+};
+
+struct ON_UUID
+{
+  unsigned char Bytes[16] = {};
+  bool IsNil() const;
+  bool operator==(const ON_UUID& theOther) const;
+};
+
+//! Colour bytes as openNURBS keeps them; the alpha byte is a transparency
+//! (0 opaque).
+struct ON_Color
+{
+  unsigned char R = 0, G = 0, B = 0, A = 0;
+  int Red() const { return R; }
+  int Green() const { return G; }
+  int Blue() const { return B; }
+  int Alpha() const { return A; }
+  double FractionRed() const { return R / 255.0; }
+  double FractionGreen() const { return G / 255.0; }
+  double FractionBlue() const { return B / 255.0; }
+};
+
+class ON_UnitSystem
+{
+public:
+  enum : int
+  {
+    None = 0,
+    CustomUnits = 11,
+    Unset = 255
+  };
+  int UnitSystem = None;
+  double MetersPerCustomUnit = 1.0;
+
+  //! Metres per model unit: the table value for a standard unit, the file's
+  //! factor for custom units; 0 when the model has no usable length unit
+  //! (none, unset, unknown, or a custom factor that is not positive and finite).
+  double MetersPerUnit() const;
+};
+
+struct ON_MeshFace
+{
+  int vi[4] = { 0, 0, 0, 0 };
+  bool IsQuad() const { return vi[2] != vi[3]; }
+};
+
+class ON_Mesh
+{
+public:
+  int VertexCount = 0;
+  std::vector<float> V;        //!< single-precision positions, 3 per vertex
+  std::vector<float> N;        //!< normals, 3 per vertex
+  std::vector<float> T;        //!< texture coordinates, 2 per vertex
+  std::vector<ON_Color> C;     //!< vertex colours
+  std::vector<ON_MeshFace> F;
+
+  int FaceCount() const { return int(F.size()); }
+  bool HasSinglePrecisionVertices() const { return VertexCount > 0 && V.size() == size_t(VertexCount) * 3; }
+  bool HasVertexNormals() const { return N.size() == size_t(VertexCount) * 3 && VertexCount > 0; }
+  bool HasTextureCoordinates() const { return T.size() == size_t(VertexCount) * 2 && VertexCount > 0; }
+  bool HasVertexColors() const { return C.size() == size_t(VertexCount) && VertexCount > 0; }
+};
+
+struct ON_Texture
+{
+  enum : int
+  {
+    BitmapTexture = 1
+  };
+  enum : int
+  {
+    DecalMode = 2
+  };
+  int Type = BitmapTexture;
+  int Mode = 0;
+  std::string FullPath; //!< UTF-8
+};
+
+class ON_Material
+{
+public:
+  ON_UUID Id; //!< the component id; never nil once read (a nil or repeated id gets a fresh one)
+  std::string Name; //!< UTF-8
+  ON_Color Ambient, Diffuse, Emission, Specular;
+  double Transparency = 0.0;
+  std::vector<ON_Texture> Textures;
+  bool IsDecoded = true; //!< false for a record of a layout not read (no colours)
+};
+
+class ON_Layer
+{
+public:
+  int Index = -1; //!< position in the layer table
+  std::string Name; //!< UTF-8
+  int RenderMaterialIndex = -1;
+};
+
+class ON_3dmObjectAttributes
+{
+public:
+  enum : int
+  {
+    MaterialFromLayer = 0,
+    MaterialFromObject = 1,
+    MaterialFromParent = 3
+  };
+  enum : int
+  {
+    InstanceDefinitionObject = 3 //!< a member of a block definition
+  };
+  std::string Name; //!< UTF-8
+  int LayerIndex = 0;
+  int MaterialIndex = -1;
+  int MaterialSource = MaterialFromLayer;
+  int Mode = 0;
+};
+
+//! One object of the object table: its geometry kind, the mesh it carries
+//! (a mesh object's own mesh), and its attributes.
+class ON_ModelGeometryComponent
+{
+public:
+  enum Kind : int
+  {
+    Kind_Mesh,
+    Kind_Brep,
+    Kind_Extrusion,
+    Kind_Other
+  };
+  Kind GeometryKind = Kind_Other;
+  ON_Mesh Mesh;
+  bool HasAttributes = false;
+  ON_3dmObjectAttributes Attributes;
+};
+
+class ONX_Model
+{
+public:
+  //! Reads a whole file; false (with a reason sent to theLog) when its header
+  //! or version is not one of a 3DM file, or it cannot be opened. A broken
+  //! record is left out with a warning naming it; RecordsLost() counts them.
+  bool Read(const char* thePath, ON_TextLog* theLog);
+
+  //! Reads from memory; same rules as Read.
+  bool ReadBytes(const unsigned char* theData, size_t theSize, ON_TextLog* theLog);
+
+  //! Forgets everything read, keeps the memory limit.
+  void Clear();
+
+  //! Bytes one object's arrays may take at most (0: no limit of the caller's).
+  void SetMemoryLimit(const uint64_t theBytes) { myMemoryLimit = theBytes; }
+
+  int FileVersion() const { return myVersion; }
+  const std::string& Notes() const { return myNotes; }
+  const std::string& ApplicationName() const { return myApplication; }
+  const ON_UnitSystem& ModelUnitSystem() const { return myUnits; }
+  const std::vector<ON_Material>& Materials() const { return myMaterials; }
+  const std::vector<ON_Layer>& Layers() const { return myLayers; }
+  const std::vector<ON_ModelGeometryComponent>& Objects() const { return myObjects; }
+  int RecordsLost() const { return myNbLost; }
+
+  //! The render material the attributes select (from the object, or from its
+  //! layer), null for none.
+  const ON_Material* RenderMaterialFromAttributes(const ON_3dmObjectAttributes& theAttribs) const;
+  //! The layer of the attributes, null when its index is out of the table.
+  const ON_Layer* LayerFromAttributes(const ON_3dmObjectAttributes& theAttribs) const;
+  const ON_Material* RenderMaterialFromId(const ON_UUID& theId) const;
+
+private:
+  friend class ON_ArchiveReader;
+  int myVersion = 0;
+  std::string myNotes;
+  std::string myApplication;
+  ON_UnitSystem myUnits;
+  std::vector<ON_Material> myMaterials;
+  std::vector<ON_Layer> myLayers;
+  std::vector<ON_ModelGeometryComponent> myObjects;
+  int myNbLost = 0;
+  uint64_t myMemoryLimit = 0;
+};
+
+//! UTF-16 code units to UTF-8 (through the kernel's string conversion).
+std::string ON_Utf16ToUtf8(const std::u16string& theText);
+
+#endif

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Writes the broken 3DM files of tests/data/corpus/3dm from the version 2
+sample of tests/data/samples/3dm: each is cut or altered at one place, and
+where the place is covered by a CRC the CRC is made right again, so that the
+fault reaches the check behind it."""
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAMPLE = os.path.join(HERE, '..', 'data', 'samples', '3dm', 'v2_my_mesh_with_material.3dm')
+OUT = os.path.join(HERE, '..', 'data', 'corpus', '3dm')
+
+
+def find(data, typecode, start=32):
+    pos = data.find(struct.pack('<I', typecode), start)
+    assert pos >= 0, hex(typecode)
+    return pos
+
+
+def fix_leaf_crc(data, chunk):
+    """Recomputes the CRC closing the leaf chunk at chunk (4-byte lengths)."""
+    length, = struct.unpack_from('<i', data, chunk + 4)
+    body = chunk + 8
+    struct.pack_into('<I', data, body + length - 4, zlib.crc32(bytes(data[body:body + length - 4])))
+
+
+def main():
+    src = open(SAMPLE, 'rb').read()
+    obj = find(src, 0x20008070)
+    attrs = find(src, 0x02008072, obj)
+    mesh = find(src, 0x0002FFFC, obj) + 8
+    packed = find(src, 0x40008000, mesh)
+    cases = {}
+
+    cases['truncated_in_object.3dm'] = src[:obj + 200]
+    cases['truncated_in_header.3dm'] = src[:20]
+    cases['wrong_version.3dm'] = src[:24] + b'       9' + src[32:]
+    cases['version_not_a_number.3dm'] = src[:24] + b'     5.0' + src[32:]
+
+    data = bytearray(src)
+    data[attrs + 8 + 20] ^= 0x40
+    cases['bad_crc_attributes.3dm'] = bytes(data)
+
+    data = bytearray(src)
+    struct.pack_into('<ii', data, mesh + 1, 0x7fffffff, 0x7fffffff)
+    cases['huge_counts.3dm'] = bytes(data)
+
+    # The positions' declared size, far beyond what 281 compressed bytes inflate to.
+    data = bytearray(src)
+    struct.pack_into('<I', data, packed - 9, 0x7ffffff0)
+    cases['compression_bomb.3dm'] = bytes(data)
+
+    data = bytearray(src)
+    struct.pack_into('<I', data, packed - 5, 0xdeadbeef)
+    cases['bad_crc_inflated.3dm'] = bytes(data)
+
+    # The object's name claims more UTF-16 units than the attributes hold.
+    data = bytearray(src)
+    name = attrs + 8 + 1 + 16 + 4 + 4 + 4 + 2 + 2 + 8 + 8 + 4 + 4
+    struct.pack_into('<I', data, name, 0x40000000)
+    fix_leaf_crc(data, attrs)
+    cases['huge_string.3dm'] = bytes(data)
+
+    data = bytearray(src)
+    struct.pack_into('<i', data, obj + 4, 0x7ffffff0)
+    cases['record_longer_than_table.3dm'] = bytes(data)
+
+    data = bytearray(src)
+    struct.pack_into('<i', data, obj + 4, -8)
+    cases['negative_length.3dm'] = bytes(data)
+
+    os.makedirs(OUT, exist_ok=True)
+    for name, data in cases.items():
+        with open(os.path.join(OUT, name), 'wb') as out:
+            out.write(data)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,273 @@
+#!/usr/bin/env python3
+"""Writes small 3DM files for the tests (test-only): the layout of version 2
+files (4-byte chunk lengths), with meshes, layers, materials and object
+attributes in their first layouts (docs/3dm.md). Every chunk with the CRC
+bit ends in the CRC of the bytes written directly into it.
+
+  make_3dm.py OUTPUT_FOLDER          writes the fixtures of fixtures()
+  make_3dm.py --grid NX NY FILE      one mesh of a NX x NY grid of nodes (2 triangles per cell)
+  make_3dm.py --many N FILE          N small mesh objects (two triangles each)
+The last two also write FILE.buffers: per compressed buffer, the offset of
+its zlib stream, its length and its inflated size (for a raw baseline).
+"""
+import hashlib
+import math
+import os
+import struct
+import sys
+import zlib
+
+TCODE_CRC = 0x8000
+
+
+class Chunk:
+    """A chunk: typecode and parts (bytes written into it, or nested chunks)."""
+
+    def __init__(self, typecode, *parts):
+        self.typecode = typecode
+        self.parts = list(parts)
+
+    def encode(self):
+        pieces = []
+        crc = 0
+        for part in self.parts:
+            if isinstance(part, (Chunk, Short)):
+                pieces.append(part.encode())
+            else:
+                pieces.append(part)
+                crc = zlib.crc32(part, crc)
+        if self.typecode & TCODE_CRC:
+            pieces.append(struct.pack('<I', crc))
+        body = b''.join(pieces)
+        return struct.pack('<Ii', self.typecode, len(body)) + body
+
+
+class Short:
+    """A short chunk: its value sits where a length would; like any nested
+    chunk it is left out of the CRC of the chunk holding it."""
+
+    def __init__(self, typecode, value=0):
+        self.typecode = typecode
+        self.value = value
+
+    def encode(self):
+        return struct.pack('<Ii', self.typecode, self.value)
+
+
+def short(typecode, value=0):
+    return Short(typecode, value)
+
+
+def string(text):
+    if not text:
+        return struct.pack('<I', 0)
+    units = (text + '\0').encode('utf-16-le')
+    return struct.pack('<I', len(units) // 2) + units
+
+
+def colour(rgba):
+    return bytes(rgba)
+
+
+def table(typecode, *records):
+    return Chunk(typecode, *records, short(0xFFFFFFFF))
+
+
+def class_chunk(class_id, data):
+    return Chunk(0x00027FFA, Chunk(0x0002FFFB, class_id), Chunk(0x0002FFFC, *data), short(0x80027FFF))
+
+
+MESH_CLASS = bytes.fromhex('e4d4d74e47e9d311bfe50010830122f0')
+LAYER_CLASS = bytes.fromhex('1398809585e9d311bfe50010830122f0')
+MATERIAL_CLASS = bytes.fromhex('bcdbb56060e6d311bfe40010830122f0')
+# The legacy texture settings of the first material layout, before and after
+# the bitmap file name, as openNURBS writes them by default.
+MATERIAL_TEXTURE_HEAD = bytes.fromhex('01010002') + bytes(22) + bytes.fromhex('f03f')
+MATERIAL_TEXTURE_TAIL = bytes(24) + bytes.fromhex('0000f03f') + bytes(36)
+
+
+def material(name, diffuse, transparency=0.0, bitmap=''):
+    data = (b'\x10' + colour((40, 40, 40, 0)) + colour(diffuse + (0,)) + colour((0, 0, 0, 0))
+            + colour((180, 180, 180, 0)) + struct.pack('<dd', 89.25, transparency) + MATERIAL_TEXTURE_HEAD
+            + string(bitmap) + MATERIAL_TEXTURE_TAIL + string(name))
+    return Chunk(0x20008040, class_chunk(MATERIAL_CLASS, [data]))
+
+
+def layer(index, name, material_index=-1):
+    data = (b'\x11' + struct.pack('<iiiii', 0, index, -1, material_index, 0) + colour((0, 0, 0, 0))
+            + struct.pack('<hhdd', 0, 0, 0.0, 1.0) + string(name) + b'\x01')
+    return Chunk(0x20008050, class_chunk(LAYER_CLASS, [data]))
+
+
+def buffer(data):
+    """A compressed buffer: size, CRC of the bytes, method 1 and the zlib stream."""
+    if not data:
+        return [struct.pack('<I', 0)]
+    return [struct.pack('<IIB', len(data), zlib.crc32(data), 1), Chunk(0x40008000, zlib.compress(data, 9))]
+
+
+def mesh_data(points, faces, uvs=None, colours=None):
+    nb = len(points)
+    lo = [min(p[k] for p in points) for k in range(3)]
+    hi = [max(p[k] for p in points) for k in range(3)]
+    isize = 1 if nb < 256 else (2 if nb < 65536 else 4)
+    fmt = {1: 'B', 2: 'H', 4: 'I'}[isize]
+    head = (struct.pack('<Bii', 0x32, nb, len(faces)) + struct.pack('<4d', 0, 1, 0, 1) + struct.pack('<4d', 0, 1, 0, 1)
+            + struct.pack('<2d', 1, 1) + struct.pack('<6f', *lo, *hi) + struct.pack('<6f', 1, 1, 1, -1, -1, -1)
+            + struct.pack('<4f', 1, 1, -1, -1) + struct.pack('<i', -1) + bytes(5) + struct.pack('<i', isize))
+    for face in faces:
+        quad = list(face) if len(face) == 4 else [face[0], face[1], face[2], face[2]]
+        head += struct.pack('<4' + fmt, *quad)
+    parts = [head]
+    parts += buffer(b''.join(struct.pack('<3f', *p) for p in points))
+    parts += buffer(b'')
+    parts += buffer(b''.join(struct.pack('<2f', *t) for t in uvs) if uvs else b'')
+    parts += buffer(b'')
+    parts += buffer(b''.join(colour(c) for c in colours) if colours else b'')
+    parts += buffer(b'')
+    return parts
+
+
+def attributes(name, layer_index=0, material_index=-1, material_source=0, mode=0):
+    # Object ids made from the name, so that the fixtures come out the same each time.
+    object_id = hashlib.md5(('object ' + name).encode()).digest()
+    data = (b'\x12' + object_id + struct.pack('<ii', layer_index, material_index) + colour((0, 0, 0, 0))
+            + struct.pack('<hhdd', 0, 0, 0.0, 1.0) + struct.pack('<i', 1) + bytes([mode, 0, 0, material_source])
+            + string(name) + string('') + struct.pack('<i', 0) + b'\x01')
+    return Chunk(0x02008072, data)
+
+
+def mesh_object(mesh, attribs):
+    return Chunk(0x20008070, short(0x82000071, 0x20), class_chunk(MESH_CLASS, mesh), attribs, short(0x8200007F))
+
+
+def model(layers, materials, objects, unit=2, meters_per_custom=1.0, notes='', application='make_3dm.py'):
+    units = Chunk(0x20008031, struct.pack('<ii3dii', 102, unit, 0.001, math.pi / 180, 0.01, 0, 3)
+                  + struct.pack('<d', meters_per_custom) + string('Units'))
+    chunks = [
+        Chunk(0x00000001, b'test fixture'),
+        table(0x10000014, short(0xA0000026, 200101010), Chunk(0x20008022, b'\x10' + struct.pack('<i', 0) + string(notes) + struct.pack('<5i', 0, 0, 0, 0, 0)),
+              Chunk(0x20008024, b'\x10' + string(application) + string('') + string(''))),
+        table(0x10000015, units),
+        table(0x10000010, *materials),
+        table(0x10000011, *layers),
+        table(0x10000013, *objects),
+    ]
+    body = b''.join(c.encode() for c in chunks)
+    head = b'3D Geometry File Format ' + b'%8d' % 2
+    size = len(head) + len(body) + 12
+    return head + body + struct.pack('<Iii', 0x00007FFF, 4, size)
+
+
+def grid_mesh(nx, ny):
+    """A nx x ny grid of nodes, two triangles per cell, with a little relief."""
+    import array
+    points = array.array('f')
+    for j in range(ny):
+        for i in range(nx):
+            points.extend((i * 0.01, j * 0.01, 0.001 * ((i * 7 + j * 13) % 17)))
+    faces = array.array('I')
+    for j in range(ny - 1):
+        for i in range(nx - 1):
+            a = j * nx + i
+            b, c = a + 1, a + nx
+            faces.extend((a, b, c + 1, c + 1, a, c + 1, c, c))
+    nb = nx * ny
+    head = (struct.pack('<Bii', 0x32, nb, len(faces) // 4) + struct.pack('<4d', 0, 1, 0, 1)
+            + struct.pack('<4d', 0, 1, 0, 1) + struct.pack('<2d', 1, 1)
+            + struct.pack('<6f', 0, 0, 0, (nx - 1) * 0.01, (ny - 1) * 0.01, 0.016)
+            + struct.pack('<6f', 1, 1, 1, -1, -1, -1) + struct.pack('<4f', 1, 1, -1, -1) + struct.pack('<i', -1)
+            + bytes(5) + struct.pack('<i', 4) + faces.tobytes())
+    parts = [head] + buffer(points.tobytes())
+    for _ in range(5):
+        parts += buffer(b'')
+    return parts
+
+
+def buffer_table(data):
+    """Offset of each zlib stream of data, its length and inflated size."""
+    rows = []
+    pos = data.find(struct.pack('<I', 0x40008000))
+    while pos >= 0:
+        length, = struct.unpack_from('<i', data, pos + 4)
+        size, = struct.unpack_from('<I', data, pos - 9)
+        if 4 < length <= len(data) - pos - 8 and data[pos + 8] == 0x78:
+            rows.append('%d %d %d' % (pos + 8, length - 4, size))
+            pos = data.find(struct.pack('<I', 0x40008000), pos + 8 + length)
+        else:
+            pos = data.find(struct.pack('<I', 0x40008000), pos + 1)
+    return '\n'.join(rows) + '\n'
+
+
+def square(x0, y0, size=1.0):
+    return [(x0, y0, 0.0), (x0 + size, y0, 0.0), (x0 + size, y0 + size, 0.0), (x0, y0 + size, 0.0)]
+
+
+def fixtures():
+    quad = [(0, 1, 2, 3)]
+    tris = [(0, 1, 2), (0, 2, 3)]
+    files = {}
+    # Custom units of 2 m, and no units: the first is scaled, the second is not.
+    files['custom_units.3dm'] = model([layer(0, 'Default')], [], [
+        mesh_object(mesh_data(square(0, 0, 3.0), quad), attributes('custom'))], unit=11, meters_per_custom=2.0)
+    files['no_units.3dm'] = model([layer(0, 'Default')], [], [
+        mesh_object(mesh_data(square(0, 0, 3.0), quad), attributes('plain'))], unit=0)
+    # An unnamed mesh alone on a layer takes the layer's name; a layer
+    # without a name is named after its index; two objects make a compound.
+    files['layers.3dm'] = model([layer(0, 'Lonely'), layer(1, ''), layer(2, 'Pair')], [], [
+        mesh_object(mesh_data(square(0, 0), tris), attributes('', 0)),
+        mesh_object(mesh_data(square(2, 0), quad), attributes('named', 1)),
+        mesh_object(mesh_data(square(4, 0), quad), attributes('first', 2)),
+        mesh_object(mesh_data(square(6, 0), tris), attributes('second', 2))])
+    # Materials without ids (the first layout has none), two of them alike:
+    # each object keeps its own, equal ones are merged, and textures are
+    # looked up in the file's folder.
+    files['materials.3dm'] = model([layer(0, 'Default')], [
+        material('red', (255, 0, 0), 0.0, 'tex/wood.png'),
+        material('red', (255, 0, 0), 0.0, 'tex/wood.png'),
+        material('blue', (0, 0, 255), 0.5, '/nowhere/at/all/wood.png'),
+        material('green', (0, 255, 0), 0.25, '/nowhere/at/all/missing.png')], [
+        mesh_object(mesh_data(square(0, 0), quad), attributes('a', 0, 0, 1)),
+        mesh_object(mesh_data(square(2, 0), quad), attributes('b', 0, 1, 1)),
+        mesh_object(mesh_data(square(4, 0), quad), attributes('c', 0, 2, 1)),
+        mesh_object(mesh_data(square(6, 0), quad), attributes('d', 0, 3, 1)),
+        mesh_object(mesh_data(square(8, 0), quad), attributes('e', 0, 0, 1))])
+    # A member of a block definition next to an ordinary object.
+    files['block_member.3dm'] = model([layer(0, 'Default')], [], [
+        mesh_object(mesh_data(square(0, 0), quad), attributes('member', mode=3)),
+        mesh_object(mesh_data(square(5, 5), quad), attributes('loose'))])
+    # Vertex colours: the alpha byte is a transparency.
+    files['vertex_colours.3dm'] = model([layer(0, 'Default')], [], [
+        mesh_object(mesh_data(square(0, 0), quad, uvs=[(0, 0), (1, 0), (1, 1), (0, 1)],
+                              colours=[(255, 0, 0, 0), (0, 255, 0, 255), (0, 0, 255, 128), (9, 9, 9, 0)]),
+                    attributes('coloured'))], notes='  \n\t ')
+    return files
+
+
+def main():
+    if sys.argv[1] in ('--grid', '--many'):
+        if sys.argv[1] == '--grid':
+            data = model([layer(0, 'Default')], [], [
+                mesh_object(grid_mesh(int(sys.argv[2]), int(sys.argv[3])), attributes('grid'))])
+        else:
+            objects = [mesh_object(mesh_data(square(i % 100, i // 100), [(0, 1, 2), (0, 2, 3)]),
+                                   attributes('object %d' % i)) for i in range(int(sys.argv[2]))]
+            data = model([layer(0, 'Default')], [], objects)
+        with open(sys.argv[-1], 'wb') as f:
+            f.write(data)
+        with open(sys.argv[-1] + '.buffers', 'w') as f:
+            f.write(buffer_table(data))
+        return
+    out = sys.argv[1]
+    os.makedirs(os.path.join(out, 'tex'), exist_ok=True)
+    for name, data in fixtures().items():
+        with open(os.path.join(out, name), 'wb') as f:
+            f.write(data)
+    # The texture images the materials name (any bytes will do).
+    for path in ('tex/wood.png', 'wood.png'):
+        with open(os.path.join(out, path), 'wb') as f:
+            f.write(b'\x89PNG\r\n\x1a\n')
+
+
+if __name__ == '__main__':
+    main()
