@@ -414,26 +414,34 @@ const char* AcisEnt_Reader::CurrentField(size_t& theLength)
   return myBuffer.data() + aStart;
 }
 
+bool AcisEnt_Reader::textInteger(int& theValue, const char theMark)
+{
+  size_t aLength = 0;
+  const char* aToken = CurrentField(aLength);
+  if (aToken == nullptr)
+    return false;
+  if (theMark != '\0' && aLength > 0 && aToken[0] == theMark)
+  {
+    ++aToken;
+    --aLength;
+  }
+  const std::string aText(aToken, aLength);
+  char* anEnd = nullptr;
+  errno = 0;
+  const long aValue = std::strtol(aText.c_str(), &anEnd, 10);
+  if (anEnd == aText.c_str() || errno == ERANGE || aValue < std::numeric_limits<int>::min()
+      || aValue > std::numeric_limits<int>::max())
+    return fail();
+  theValue = static_cast<int>(aValue);
+  return true;
+}
+
 bool AcisEnt_Reader::ToInteger(int& theValue, const bool theUntagged)
 {
   if (!myOk)
     return false;
   if (IsSat())
-  {
-    size_t aLength = 0;
-    const char* aToken = CurrentField(aLength);
-    if (aToken == nullptr)
-      return false;
-    const std::string aText(aToken, aLength);
-    char* anEnd = nullptr;
-    errno = 0;
-    const long aValue = std::strtol(aText.c_str(), &anEnd, 10);
-    if (anEnd == aText.c_str() || errno == ERANGE || aValue < std::numeric_limits<int>::min()
-        || aValue > std::numeric_limits<int>::max())
-      return fail();
-    theValue = static_cast<int>(aValue);
-    return true;
-  }
+    return textInteger(theValue, '\0');
   if (!theUntagged)
   {
     if (!has(5) || (myBuffer[myCursor] != 4 && myBuffer[myCursor] != 21))
@@ -513,21 +521,9 @@ bool AcisEnt_Reader::ToString(TCollection_AsciiString& theText)
     return false;
   if (IsSat())
   {
-    size_t aLength = 0;
-    const char* aToken = CurrentField(aLength);
-    if (aToken == nullptr)
+    int aCount = 0;
+    if (!textInteger(aCount, '@'))
       return false;
-    if (aLength > 0 && aToken[0] == '@')
-    {
-      ++aToken;
-      --aLength;
-    }
-    const std::string aText(aToken, aLength);
-    char* anEnd = nullptr;
-    errno = 0;
-    const long aCount = std::strtol(aText.c_str(), &anEnd, 10);
-    if (anEnd == aText.c_str() || errno == ERANGE)
-      return fail();
     if (aCount <= 0)
       return true;
     // The characters start one after the count and may run to the record's
@@ -581,26 +577,7 @@ bool AcisEnt_Reader::ToPointer(int& theValue)
   if (!myOk)
     return false;
   if (IsSat())
-  {
-    size_t aLength = 0;
-    const char* aToken = CurrentField(aLength);
-    if (aToken == nullptr)
-      return false;
-    if (aLength > 0 && aToken[0] == '$')
-    {
-      ++aToken;
-      --aLength;
-    }
-    const std::string aText(aToken, aLength);
-    char* anEnd = nullptr;
-    errno = 0;
-    const long aValue = std::strtol(aText.c_str(), &anEnd, 10);
-    if (anEnd == aText.c_str() || errno == ERANGE || aValue < std::numeric_limits<int>::min()
-        || aValue > std::numeric_limits<int>::max())
-      return fail();
-    theValue = static_cast<int>(aValue);
-    return true;
-  }
+    return textInteger(theValue, '$');
   if (!has(5) || myBuffer[myCursor] != 12)
     return fail();
   theValue = raw32(myCursor + 1);

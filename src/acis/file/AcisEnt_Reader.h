@@ -125,6 +125,8 @@ private:
   bool readBytes(std::istream& theStream, size_t theCount);
   bool readIdentifier(std::istream& theStream, NCollection_DataMap<int, TCollection_AsciiString>& theShared);
   bool textReal(double& theValue);
+  //! The next token as a decimal int, after theMark ("$", "@") when it has one.
+  bool textInteger(int& theValue, char theMark);
 
   std::string myBuffer;
   size_t myCursor;

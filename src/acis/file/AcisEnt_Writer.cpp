@@ -321,26 +321,16 @@ void AcisEnt_Writer::AddKeywordEnum(const int theValue, const char* const* theWo
   myBuffer.append(theWords[theValue], aLength);
 }
 
-void AcisEnt_Writer::AddSplitAction(const int theValue)
+void AcisEnt_Writer::addAction(const int theKind, const int theValue)
 {
   int aCount = 0;
-  const char* const* aWords = AcisEnt_Reader::ActionWords(0, aCount);
+  const char* const* aWords = AcisEnt_Reader::ActionWords(theKind, aCount);
   AddKeywordEnum(theValue, aWords, aCount, 200);
 }
 
-void AcisEnt_Writer::AddMergeAction(const int theValue)
-{
-  int aCount = 0;
-  const char* const* aWords = AcisEnt_Reader::ActionWords(1, aCount);
-  AddKeywordEnum(theValue, aWords, aCount, 200);
-}
-
-void AcisEnt_Writer::AddTransAction(const int theValue)
-{
-  int aCount = 0;
-  const char* const* aWords = AcisEnt_Reader::ActionWords(2, aCount);
-  AddKeywordEnum(theValue, aWords, aCount, 200);
-}
+void AcisEnt_Writer::AddSplitAction(const int theValue) { addAction(0, theValue); }
+void AcisEnt_Writer::AddMergeAction(const int theValue) { addAction(1, theValue); }
+void AcisEnt_Writer::AddTransAction(const int theValue) { addAction(2, theValue); }
 
 void AcisEnt_Writer::AddXZEnum(const int theValue)
 {

@@ -64,6 +64,8 @@ private:
   //! A text piece with its leading blank, dropped right after a tab.
   void addPiece(const std::string& thePiece);
   void addRaw32(int theValue);
+  //! The split (0), merge (1) or transform (2) action theValue.
+  void addAction(int theKind, int theValue);
 
   std::string myBuffer;
 };
