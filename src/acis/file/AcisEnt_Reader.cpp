@@ -54,8 +54,17 @@ AcisEnt_Reader::AcisEnt_Reader(const quorvane::handle<AcisEnt_SaveFileInfo>& the
   myCut(0),
   myIsCut(false),
   myOffset(0),
-  myExplicit(-1)
+  myExplicit(-1),
+  myTerminator(std::string::npos - 1)
 {
+}
+
+size_t AcisEnt_Reader::terminator()
+{
+  // Found once per record: strings and kept fields ask for it again and again.
+  if (myTerminator == std::string::npos - 1)
+    myTerminator = myBuffer.rfind('#');
+  return myTerminator;
 }
 
 int AcisEnt_Reader::raw32(const size_t thePos) const
@@ -141,6 +150,7 @@ bool AcisEnt_Reader::ReadHeader(std::istream& theStream, int& theLines)
   myOk = true;
   myBuffer.clear();
   myCursor = 0;
+  myTerminator = std::string::npos - 1;
   const bool isText = myHeader->IsText();
   int aNumbers[4] = { 0, 0, 0, 0 };
   if (isText)
@@ -176,6 +186,8 @@ bool AcisEnt_Reader::ReadHeader(std::istream& theStream, int& theLines)
 
   myBuffer.clear();
   myCursor = 0;
+  // Header lines have no terminator: a "#" in the product texts is theirs.
+  myTerminator = std::string::npos;
   if (isText)
   {
     if (!readLine(theStream, theLines, true))
@@ -222,6 +234,7 @@ bool AcisEnt_Reader::ReadHeader(std::istream& theStream, int& theLines)
 
   myBuffer.clear();
   myCursor = 0;
+  myTerminator = std::string::npos - 1;
   if (isText ? !readLine(theStream, theLines, true) : !readBytes(theStream, 27))
     return false;
   double aReals[3] = { 0.0, 0.0, 0.0 };
@@ -289,6 +302,7 @@ bool AcisEnt_Reader::ReadRecord(std::istream& theStream, int& theLines,
   myExplicit = -1;
   myBuffer.clear();
   myCursor = 0;
+  myTerminator = std::string::npos - 1;
   if (myHeader->IsText())
   {
     for (bool isFirst = true;; isFirst = false)
@@ -530,7 +544,7 @@ bool AcisEnt_Reader::ToString(TCollection_AsciiString& theText)
     // end, but never take its terminator along.
     const size_t aStart = std::min(myCursor + 1, myBuffer.size());
     size_t aStop = myBuffer.size();
-    const size_t aTerminator = myBuffer.rfind('#');
+    const size_t aTerminator = terminator();
     if (aTerminator != std::string::npos && aTerminator >= aStart)
     {
       aStop = aTerminator;
@@ -733,7 +747,7 @@ bool AcisEnt_Reader::ToRawContents(std::string& theContents)
   {
     size_t aFrom = myCursor;
     // The terminator is the record's last "#": strings before it may hold one.
-    size_t aTo = myBuffer.rfind('#');
+    size_t aTo = terminator();
     if (aTo == std::string::npos || aTo < aFrom)
       aTo = myBuffer.size();
     // Leading blanks are the separator that the writer puts back.

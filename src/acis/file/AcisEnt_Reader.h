@@ -125,6 +125,8 @@ private:
   bool readBytes(std::istream& theStream, size_t theCount);
   bool readIdentifier(std::istream& theStream, NCollection_DataMap<int, TCollection_AsciiString>& theShared);
   bool textReal(double& theValue);
+  //! The place of the record's terminator "#" in text, npos when none.
+  size_t terminator();
   //! The next token as a decimal int, after theMark ("$", "@") when it has one.
   bool textInteger(int& theValue, char theMark);
 
@@ -136,6 +138,7 @@ private:
   bool myIsCut;
   long long myOffset;
   int myExplicit;
+  size_t myTerminator; //!< npos - 1 until looked for
 };
 
 #endif
