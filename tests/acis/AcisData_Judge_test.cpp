@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <unistd.h>
+
 using namespace AcisTest;
 
 namespace
@@ -38,14 +40,17 @@ namespace
     return aFolder;
   }
 
-  //! The files that ezdxf makes of its meshes, made once per run.
+  //! The files that ezdxf makes of its meshes, made once per process in a
+  //! folder of its own, since the cases run in processes side by side.
   std::string madeFile(const std::string& theName)
   {
+    static const std::string THE_FOLDER = outFolder() + "/made_" + std::to_string(::getpid());
     static const bool THE_MADE = [] {
+      std::filesystem::create_directories(THE_FOLDER);
       std::string anOutput;
-      return judge("make " + outFolder(), anOutput) == 0;
+      return judge("make " + THE_FOLDER, anOutput) == 0;
     }();
-    return THE_MADE ? outFolder() + "/" + theName : std::string();
+    return THE_MADE ? THE_FOLDER + "/" + theName : std::string();
   }
 
   void writeFile(const std::string& thePath, const std::string& theBytes)
