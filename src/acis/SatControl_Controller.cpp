@@ -1,6 +1,6 @@
 #include "SatControl_Controller.h"
 
-#include <Interface_Static.hxx>
+#include "AcisData.h"
 
 #include <mutex>
 
@@ -13,10 +13,7 @@ void SatControl_Controller::Init()
 {
   static std::once_flag THE_ONCE;
   std::call_once(THE_ONCE, []() {
-    Interface_Static::Init("SAT", "read.sat.resource.name", 't', "SAT");
-    Interface_Static::Init("SAT", "read.sat.sequence", 't', "FromSAT");
-    Interface_Static::Init("SAT", "write.sat.resource.name", 't', "SAT");
-    Interface_Static::Init("SAT", "write.sat.sequence", 't', "ToSAT");
+    AcisData::Init();
     const quorvane::handle<SatControl_Controller> aController = new SatControl_Controller();
     aController->AutoRecord();
   });

@@ -11,7 +11,8 @@ class SatControl_Controller : public XSControl_UnsupportedNorm
 public:
   SatControl_Controller();
 
-  //! Records the norm ("SAT") and its static parameters once per process.
+  //! Records the norm ("SAT") once per process, after the component's
+  //! set-up, which declares the static parameters.
   static void Init();
 };
 

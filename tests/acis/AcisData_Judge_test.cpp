@@ -1,0 +1,172 @@
+#include "AcisTestTools.h"
+
+#include <AcisAttr_UnknownAttrib.h>
+#include <AcisGeom_Records.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include <unistd.h>
+
+using namespace AcisTest;
+
+namespace
+{
+  //! Runs the judge with theArguments; its exit status, its output in theOutput.
+  int judge(const std::string& theArguments, std::string& theOutput)
+  {
+    const std::string aCommand =
+      std::string(ZELVORA_ACIS_JUDGE_PYTHON) + " " + ZELVORA_TEST_TOOLS + "/acis_judge.py " + theArguments;
+    theOutput.clear();
+    FILE* aPipe = ::popen(aCommand.c_str(), "r");
+    if (aPipe == nullptr)
+      return -1;
+    char aBuffer[4096];
+    for (size_t aGot = 0; (aGot = std::fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0;)
+      theOutput.append(aBuffer, aGot);
+    const int aStatus = ::pclose(aPipe);
+    return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
+  }
+
+  bool hasJudge() { return std::string(ZELVORA_ACIS_JUDGE_PYTHON).size() > 0; }
+
+  std::string outFolder()
+  {
+    const std::string aFolder = ZELVORA_ACIS_TEST_OUT;
+    std::filesystem::create_directories(aFolder);
+    return aFolder;
+  }
+
+  //! The files that ezdxf makes of its meshes, made once per process in a
+  //! folder of its own, since the cases run in processes side by side.
+  std::string madeFile(const std::string& theName)
+  {
+    static const std::string THE_FOLDER = outFolder() + "/made_" + std::to_string(::getpid());
+    static const bool THE_MADE = [] {
+      std::filesystem::create_directories(THE_FOLDER);
+      std::string anOutput;
+      return judge("make " + THE_FOLDER, anOutput) == 0;
+    }();
+    return THE_MADE ? THE_FOLDER + "/" + theName : std::string();
+  }
+
+  void writeFile(const std::string& thePath, const std::string& theBytes)
+  {
+    std::ofstream aFile(thePath, std::ios::binary);
+    aFile << theBytes;
+  }
+
+  int count(const quorvane::handle<AcisData_AcisModel>& theModel, const quorvane::handle<Standard_Type>& theType)
+  {
+    int aCount = 0;
+    for (int anIndex = 1; anIndex <= theModel->NbRecords(); ++anIndex)
+      if (theModel->GetRecord(anIndex)->IsKind(theType))
+        ++aCount;
+    return aCount;
+  }
+
+  std::string keywords(const quorvane::handle<AcisData_AcisModel>& theModel)
+  {
+    std::string aText;
+    for (int anIndex = 1; anIndex <= theModel->NbRecords(); ++anIndex)
+      aText += Keyword(theModel, anIndex) + " ";
+    return aText;
+  }
+}
+
+TEST(AcisData_Judge, EmbeddedSolidsOfDrawings)
+{
+  // The torus of a drawing of 2000: SAT 400 with the program's own records.
+  const quorvane::handle<AcisData_AcisModel> aTorus = Read(ReadFile(std::string(ZELVORA_ACIS_TEST_DATA) + "/torus_r2000.sat"));
+  EXPECT_EQ(400, aTorus->Version());
+  ASSERT_EQ(12, aTorus->NbRecords());
+  EXPECT_EQ(1, count(aTorus, AcisEnt_UnrecognObj::get_type_descriptor()));
+  EXPECT_NE(std::string::npos, keywords(aTorus).find(" eye_refinement "));
+  EXPECT_EQ(5, count(aTorus, AcisAttr_UnknownAttrib::get_type_descriptor()));
+  EXPECT_NE(std::string::npos, keywords(aTorus).find(" torus-surface "));
+
+  // The sphere of a drawing of 2018: SAB 22300 under the other magic, with tag 18 strings.
+  const quorvane::handle<AcisData_AcisModel> aSphere = Read(ReadFile(std::string(ZELVORA_ACIS_TEST_DATA) + "/sphere_r2018.sab"));
+  EXPECT_FALSE(aSphere->Header()->IsText());
+  EXPECT_EQ(22300, aSphere->Version());
+  ASSERT_EQ(7, aSphere->NbRecords());
+  EXPECT_EQ("asmheader", Keyword(aSphere, 1));
+  EXPECT_EQ("sphere-surface", Keyword(aSphere, 7));
+  EXPECT_FALSE(aSphere->IsCut());
+  int aTransforms = 0;
+  for (int anIndex = 1; anIndex <= aSphere->NbRecords(); ++anIndex)
+  {
+    EXPECT_TRUE(aSphere->GetRecord(anIndex)->IsValid()) << anIndex;
+    if (const quorvane::handle<AcisGeom_Transform> aTransform = quorvane::handle<AcisGeom_Transform>::DownCast(aSphere->GetRecord(anIndex)))
+    {
+      ++aTransforms;
+      // The identity (matrix, no translation, scale 1), held in a long string.
+      EXPECT_NE(std::string::npos, std::string(aTransform->Contents().ToCString()).find("1 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate"))
+        << aTransform->Contents().ToCString();
+    }
+  }
+  EXPECT_EQ(1, aTransforms);
+}
+
+//! A file to judge: where it is and how many records ezdxf finds in it.
+struct JudgedCase
+{
+  const char* Name;
+  std::string (*Path)();
+};
+
+class AcisData_Judged : public testing::TestWithParam<JudgedCase>
+{
+};
+
+TEST_P(AcisData_Judged, RecordsMatchAndComeBackAtEveryVersion)
+{
+  if (!hasJudge())
+    GTEST_SKIP() << "ezdxf (python3-ezdxf) is not installed";
+  const std::string aPath = GetParam().Path();
+  ASSERT_FALSE(aPath.empty());
+  std::string anOriginal;
+  ASSERT_EQ(0, judge("graph " + aPath, anOriginal));
+  anOriginal.erase(0, anOriginal.find('\n') + 1);
+  const quorvane::handle<AcisData_AcisModel> aModel = Read(ReadFile(aPath));
+  EXPECT_EQ(std::count(anOriginal.begin(), anOriginal.end(), '\n'), aModel->NbRecords());
+  const std::string aKeywords = keywords(aModel);
+  std::string aCopies;
+  std::string anExpected;
+  for (const int aVersion : { 106, 400, 700, 20800, 21200, 21500, 21800 })
+    for (const bool isText : { true, false })
+    {
+      SCOPED_TRACE(std::to_string(aVersion) + (isText ? " SAT" : " SAB"));
+      const std::string aWritten = Write(aModel, isText, aVersion);
+      const quorvane::handle<AcisData_AcisModel> aBack = Read(aWritten);
+      EXPECT_EQ(aKeywords, keywords(aBack));
+      EXPECT_FALSE(aBack->IsCut());
+      for (int anIndex = 1; anIndex <= aBack->NbRecords(); ++anIndex)
+        ASSERT_EQ(aModel->GetRecord(anIndex)->IsValid(), aBack->GetRecord(anIndex)->IsValid()) << anIndex;
+      if (aVersion < 400)
+        continue;
+      const std::string aCopy = outFolder() + "/" + GetParam().Name + "_" + std::to_string(aVersion) + (isText ? ".sat" : ".sab");
+      writeFile(aCopy, aWritten);
+      aCopies += " " + aCopy;
+      anExpected += "== " + aCopy + "\n" + anOriginal;
+    }
+  // ezdxf reads every copy with the records and pointers of the original.
+  std::string aJudged;
+  EXPECT_EQ(0, judge("graph" + aCopies, aJudged));
+  EXPECT_EQ(anExpected, aJudged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Files, AcisData_Judged,
+  testing::Values(JudgedCase{ "armblnk", [] { return SamplePath("armblnk.hh.sat"); } },
+                  JudgedCase{ "prism", [] { return SamplePath("prism.sat"); } },
+                  JudgedCase{ "torus", [] { return std::string(ZELVORA_ACIS_TEST_DATA) + "/torus_r2000.sat"; } },
+                  JudgedCase{ "sphere", [] { return std::string(ZELVORA_ACIS_TEST_DATA) + "/sphere_r2018.sab"; } },
+                  JudgedCase{ "cube_sat", [] { return madeFile("cube.sat"); } },
+                  JudgedCase{ "cube_sab", [] { return madeFile("cube.sab"); } },
+                  JudgedCase{ "mesh_sat", [] { return madeFile("sphere.sat"); } },
+                  JudgedCase{ "mesh_sab", [] { return madeFile("sphere.sab"); } }),
+  [](const testing::TestParamInfo<JudgedCase>& theInfo) { return std::string(theInfo.param.Name); });
