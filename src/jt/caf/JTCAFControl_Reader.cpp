@@ -135,6 +135,9 @@ bool JTCAFControl_Reader::ReadFile(const char* theFileName, const quorvane::hand
     std::lock_guard<std::mutex> aLock(myUntriangulatedMutex);
     myNbUntriangulated = 0;
     myUntriangulatedNames.clear();
+    myNbDroppedTriples = 0;
+    myNbDroppedFaces = 0;
+    myDroppedNames.clear();
   }
   const TCollection_AsciiString aFileName(theFileName);
   myErrorPrefix = TCollection_AsciiString("Loading of the JT file '") + aFileName + "' is invalid!\n";

@@ -138,6 +138,17 @@ protected:
   virtual void bindShapeName(TopoDS_Shape& theShape, const quorvane::handle<JtNode_Base>& theNode,
                              const quorvane::handle<JtAttribute_Material>& theOwnMaterial, bool theIsInstance);
 
+  //! Replaces the placeholder of every face of theFaces by the triangles
+  //! of theLevel (loadFace), on the thread pool when parallel; faces
+  //! without placeholder are left alone. Ends with the file's one warning
+  //! of what was left out.
+  void loadFaces(NCollection_Vector<TopoDS_Face>& theFaces, int theLevel,
+                 const quorvane::handle<Message_ProgressIndicator>& theProgress);
+  //! Puts the triangles of theLevel into theFace, read through theStream;
+  //! false, leaving the face without triangles, when there are none.
+  virtual bool loadFace(const TopoDS_Face& theFace, const JTCAFControl_Triangulation& thePlaceholder, int theLevel,
+                        JtData_SharedIStream& theStream);
+
   //! Gives theShape an entry of theNode's names and its own material,
   //! when it has one (an inherited material is no style of its own).
   void bindOwnMaterial(const TopoDS_Shape& theShape, const quorvane::handle<JtNode_Base>& theNode,
@@ -146,7 +157,10 @@ protected:
   //! Counts a face left without triangles (level missing, segment
   //! unreadable, data rejected) for the file's one warning; thread-safe.
   void countUntriangulated(const TCollection_AsciiString& theName);
-  //! Sends the warning of the faces counted since the last report, if any.
+  //! Counts index triples left out of theName's mesh (thread-safe).
+  void countDroppedTriples(const TCollection_AsciiString& theName, int theCount);
+  //! Sends the one warning of the faces and triples counted since the last
+  //! report, if any.
   void reportUntriangulated();
 
 protected:
@@ -181,6 +195,9 @@ private:
   std::mutex myUntriangulatedMutex;
   int myNbUntriangulated = 0;
   std::vector<TCollection_AsciiString> myUntriangulatedNames;
+  int myNbDroppedTriples = 0;
+  int myNbDroppedFaces = 0;
+  std::vector<TCollection_AsciiString> myDroppedNames;
 };
 
 #endif

@@ -42,23 +42,29 @@ JTCAFControl_Triangulation::JTCAFControl_Triangulation(const TCollection_AsciiSt
   ChangeTriangle(1) = Poly_Triangle(1, 2, 3);
 }
 
+quorvane::handle<JtProperty_LateLoaded> JTCAFControl_Triangulation::LoadLevel(int theLODLevel,
+                                                                             JtData_SharedIStream* theStream) const
+{
+  if (theLODLevel < myLODNodes.Lower() || theLODLevel > myLODNodes.Upper())
+    return quorvane::handle<JtProperty_LateLoaded>();
+  const quorvane::handle<JtNode_Shape_TriStripSet>& aNode = myLODNodes.Value(theLODLevel);
+  if (aNode.IsNull() || aNode->LateLoads() == nullptr || aNode->LateLoads()->size() != 1)
+    return quorvane::handle<JtProperty_LateLoaded>();
+  const quorvane::handle<JtProperty_LateLoaded>& aLate = aNode->LateLoads()->front();
+  if (!aLate.IsNull() && aLate->Payload().IsNull())
+    aLate->Load(quorvane::handle<NCollection_BaseAllocator>(), quorvane::handle<Message_ProgressIndicator>(),
+                theStream);
+  return aLate;
+}
+
 quorvane::handle<Poly_Triangulation> JTCAFControl_Triangulation::Load(int theLODLevel, bool theToSkipDegenerate,
                                                                       JtData_SharedIStream* theStream) const
 {
-  if (theLODLevel < myLODNodes.Lower() || theLODLevel > myLODNodes.Upper())
-    return quorvane::handle<Poly_Triangulation>();
-  const quorvane::handle<JtNode_Shape_TriStripSet>& aNode = myLODNodes.Value(theLODLevel);
-  if (aNode.IsNull() || aNode->LateLoads() == nullptr || aNode->LateLoads()->size() != 1)
-    return quorvane::handle<Poly_Triangulation>();
-  const quorvane::handle<JtProperty_LateLoaded>& aLate = aNode->LateLoads()->front();
+  const quorvane::handle<JtProperty_LateLoaded> aLate = LoadLevel(theLODLevel, theStream);
   if (aLate.IsNull())
     return quorvane::handle<Poly_Triangulation>();
-  if (aLate->Payload().IsNull())
-    aLate->Load(quorvane::handle<NCollection_BaseAllocator>(), quorvane::handle<Message_ProgressIndicator>(),
-                theStream);
-  const quorvane::handle<JtElement_ShapeLOD_TriStripSet> anElement =
-    quorvane::handle<JtElement_ShapeLOD_TriStripSet>::DownCast(aLate->Payload());
-  const quorvane::handle<Poly_Triangulation> aResult = ConvertPrimArray(anElement, theToSkipDegenerate, myName);
+  const quorvane::handle<Poly_Triangulation> aResult = ConvertPrimArray(
+    quorvane::handle<JtElement_ShapeLOD_TriStripSet>::DownCast(aLate->Payload()), theToSkipDegenerate, myName);
   // Only the kernel triangulation stays: the element is read again if asked for.
   aLate->SetPayload(quorvane::handle<JtData_Object>());
   return aResult;

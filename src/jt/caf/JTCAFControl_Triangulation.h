@@ -41,6 +41,12 @@ public:
   quorvane::handle<Poly_Triangulation> Load(int theLODLevel, bool theToSkipDegenerate,
                                             JtData_SharedIStream* theStream) const;
 
+  //! The one late-loaded property of level theLODLevel's node, its element
+  //! read through theStream when not loaded yet; null when the level has
+  //! no node or its node not exactly one late load. Whoever converts the
+  //! element releases it from the property.
+  quorvane::handle<JtProperty_LateLoaded> LoadLevel(int theLODLevel, JtData_SharedIStream* theStream) const;
+
   //! Triangles of theElement (three indices each, a trailing one or two
   //! ignored); an index outside the coordinates rejects the whole element.
   static quorvane::handle<Poly_Triangulation> ConvertPrimArray(
