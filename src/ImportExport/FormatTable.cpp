@@ -16,6 +16,7 @@
 #include <assimp/AssimpReader.h>
 #include <fbx/FbxCafReader.h>
 #include <gltf/GltfReader.h>
+#include <jt/JtReader.h>
 #include <gltf/GltfWriter.h>
 #include <gmsh/GmshReader.h>
 #include <gmsh/GmshWriter.h>
@@ -322,7 +323,10 @@ const Tools::NamedFormat Tools::THE_NAMED_FORMATS[FileFormat_NB] = {
     .WithTitle(QT_TRANSLATE_NOOP("FileFormatModel", "JT"), "jt")
     .WithReader(&ZelImportExport::newCadReader)
     .WithWriter(&newWriter<ZelExportShape>)
-    .WithStaticInit([] { defineLibraryOption("read.jt.library", false); }),
+    .WithStaticInit([] {
+      JtReader::StaticInit();
+      defineLibraryOption("read.jt.library", false);
+    }),
   Row::Of("MSH", FileFormat_MSH, I | E | M | NLU)
     .WithExtensions("msh")
     .WithSign(OWN + 60, [](P p) { return p.StartsWith("$MeshFormat"); })

@@ -7,6 +7,7 @@
 #include <exchange/ZelImportShape.h>
 #include <folder/ZelImportFolder.h>
 #include <gltf/GltfReader.h>
+#include <jt/JtReader.h>
 #include <obj/ObjReader.h>
 
 #include <Interface_Static.hxx>
@@ -101,7 +102,7 @@ quorvane::handle<ZelImport> ZelImportExport::newCadReader(FileFormat theFormat)
     case FileFormat_XT:
     case FileFormat_ACIS:
     case FileFormat_BinACIS: return new ZelImportShape();
-    case FileFormat_JT: return unsupportedReader(theFormat);
+    case FileFormat_JT: return new JtReader();
     case FileFormat_RHINO: return new OpenNurbsReader(); // whatever "read.3dm.library" holds
     default: return quorvane::handle<ZelImport>();
   }
@@ -157,6 +158,8 @@ quorvane::handle<ZelImport> ZelImportExport::NewImportTool(FileFormat theFormat,
   {
     if (ZelImportFolder* aFolder = dynamic_cast<ZelImportFolder*>(aReader.get()))
       aFolder->SetDrawer(theDrawer);
+    if (JtReader* aJt = dynamic_cast<JtReader*>(aReader.get()))
+      aJt->SetDeflections(theDrawer->MaximalChordialDeviation(), theDrawer->HLRAngle());
   }
   return aReader;
 }

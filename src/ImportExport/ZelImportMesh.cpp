@@ -39,7 +39,7 @@ bool ZelImportMesh::perform(const TCollection_AsciiString& thePath,
 {
   checkCreateDocument();
   myFileProps->AppendToProperty(FileProperty::THE_FILENAME_ID, thePath, "\n");
-  const int aRootLower = nbFreeShapes(myDocument) + 1;
+  const int aRootLower = firstNewRoot(myDocument);
 
   OSD_Timer aTimer;
   aTimer.Start();
@@ -73,16 +73,27 @@ bool ZelImportMesh::perform(const TCollection_AsciiString& thePath,
   }
 
   aTimer.Stop();
-  TCollection_AsciiString aText = TCollection_AsciiString("Mesh ") + thePath + "\n[" + aStats.NbNodes + " nodes] ["
-                                + aStats.NbElements + " 2d elements]";
-  if (aStats.NbVolumeElements > 0)
-  {
-    aText += TCollection_AsciiString("[") + aStats.NbVolumeElements + " 3d elements]";
-  }
-  aText += TCollection_AsciiString("\n[") + (isOk ? "" : "PARTIALLY ") + "read in "
-         + TCollection_AsciiString(aTimer.ElapsedTime()) + " s]";
-  Message::DefaultMessenger()->Send(aText, Message_Info);
+  reportMeshRead(thePath, aStats, isOk, aTimer.ElapsedTime());
   return true;
+}
+
+int ZelImportMesh::firstNewRoot(const quorvane::handle<ZelDocument>& theDoc)
+{
+  return nbFreeShapes(theDoc) + 1;
+}
+
+void ZelImportMesh::reportMeshRead(const TCollection_AsciiString& thePath, const MeshStats& theStats,
+                                   bool theIsComplete, double theSeconds)
+{
+  TCollection_AsciiString aText = TCollection_AsciiString("Mesh ") + thePath + "\n[" + theStats.NbNodes + " nodes] ["
+                                + theStats.NbElements + " 2d elements]";
+  if (theStats.NbVolumeElements > 0)
+  {
+    aText += TCollection_AsciiString("[") + theStats.NbVolumeElements + " 3d elements]";
+  }
+  aText += TCollection_AsciiString("\n[") + (theIsComplete ? "" : "PARTIALLY ") + "read in "
+         + TCollection_AsciiString(theSeconds) + " s]";
+  Message::DefaultMessenger()->Send(aText, Message_Info);
 }
 
 void ZelImportMesh::reportPartialRead(const TCollection_AsciiString& thePath, const MeshStats& theStats)

@@ -37,6 +37,13 @@ public:
   //! plain triangulations are not counted.
   static MeshStats collectMeshStats(const NCollection_Sequence<TopoDS_Shape>& theShapes);
 
+  //! Rank the next free shape of theDoc will have (1 without document).
+  static int firstNewRoot(const quorvane::handle<ZelDocument>& theDoc);
+
+  //! The information of a reading done: counts, whether complete, time.
+  static void reportMeshRead(const TCollection_AsciiString& thePath, const MeshStats& theStats, bool theIsComplete,
+                             double theSeconds);
+
   //! Warns that thePath was read only up to an error: what is kept, and that
   //! the rest of the file is dropped.
   static void reportPartialRead(const TCollection_AsciiString& thePath, const MeshStats& theStats);

@@ -146,18 +146,6 @@ namespace
       Interface_Static::SetRVal("read.maxprecision.val", myValue);
     }
   };
-
-  //! A JT option: an enumeration whose first text is 0, set to theDefault; kept when declared already.
-  void defineJtEnum(const char* theName, std::initializer_list<const char*> theTexts, const char* theDefault)
-  {
-    if (Interface_Static::IsPresent(theName))
-      return;
-    Interface_Static::Init("XJT", theName, 'e', "");
-    Interface_Static::Init("XJT", theName, '&', "ematch 0");
-    for (const char* aText : theTexts)
-      Interface_Static::Init("XJT", theName, '&', (TCollection_AsciiString("eval ") + aText).ToCString());
-    Interface_Static::SetCVal(theName, theDefault);
-  }
 }
 
 void ZelImportShape::StaticInit()
@@ -179,11 +167,6 @@ void ZelImportShape::StaticInit()
   XtControl_Controller::Init();
   SatControl_Controller::Init();
 
-  // The JT reader's options, in the enumerations the import page converts its rows to.
-  defineJtEnum("read.jt.lod0", { "BEST", "NORMAL", "LOW", "ROUGH", "DISTANT" }, "BEST");
-  defineJtEnum("read.jt.prim2brep", { "Off", "On" }, "Off");
-  defineJtEnum("read.jt.primdedupl", { "Off", "On" }, "On");
-  defineJtEnum("read.jt.smoothangle2", { "0", "20", "45", "60", "90" }, "0");
 }
 
 bool ZelImportShape::perform(const TCollection_AsciiString& thePath,

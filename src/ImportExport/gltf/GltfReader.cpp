@@ -25,13 +25,7 @@ bool GltfReader::perform(const TCollection_AsciiString& thePath,
     return false;
   checkCreateDocument();
   myFileProps->AppendToProperty(FileProperty::THE_FILENAME_ID, thePath, "\n");
-  Standard_Integer aFirstRoot = 1;
-  if (!myDocument.IsNull())
-  {
-    TDF_LabelSequence aFreeShapes;
-    XCAFDoc_DocumentTool::ShapeTool(myDocument->Document()->Main())->GetFreeShapes(aFreeShapes);
-    aFirstRoot = aFreeShapes.Length() + 1;
-  }
+  const int aFirstRoot = ZelImportMesh::firstNewRoot(myDocument);
   OSD_Timer aTimer;
   aTimer.Start();
 
@@ -85,9 +79,6 @@ bool GltfReader::perform(const TCollection_AsciiString& thePath,
     myDocument->SetMeshData();
   }
   aTimer.Stop();
-  Message::DefaultMessenger()->Send(TCollection_AsciiString("Mesh ") + thePath + "\n[" + aStats.NbNodes + " nodes] ["
-                                      + aStats.NbElements + " 2d elements]" + "\n[" + (isDone ? "" : "PARTIALLY ")
-                                      + "read in " + TCollection_AsciiString(aTimer.ElapsedTime()) + " s]",
-                                    Message_Info);
+  ZelImportMesh::reportMeshRead(thePath, aStats, isDone, aTimer.ElapsedTime());
   return true;
 }
