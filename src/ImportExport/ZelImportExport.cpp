@@ -20,29 +20,6 @@
 
 namespace
 {
-  //! Stands for the reader of a format that has none yet: reading fails with
-  //! "<format> import is not supported by this build".
-  class UnsupportedReader : public ZelImport
-  {
-  public:
-    explicit UnsupportedReader(FileFormat theFormat) : myName(Tools::FormatName(theFormat)) {}
-
-    bool perform(const TCollection_AsciiString&, const quorvane::handle<Message_ProgressIndicator>&,
-                 const Standard_Boolean) override
-    {
-      Message::DefaultMessenger()->Send(myName + " import is not supported by this build", Message_Fail);
-      return false;
-    }
-
-  private:
-    TCollection_AsciiString myName;
-  };
-
-  quorvane::handle<ZelImport> unsupportedReader(FileFormat theFormat)
-  {
-    return new UnsupportedReader(theFormat);
-  }
-
   bool isAssimpChosen(const char* theOption)
   {
     return Interface_Static::IVal(theOption) == 1;
