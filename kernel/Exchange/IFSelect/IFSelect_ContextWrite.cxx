@@ -4,10 +4,12 @@
 
 IFSelect_ContextWrite::IFSelect_ContextWrite(const quorvane::handle<Interface_InterfaceModel>& theModel,
                                              const quorvane::handle<Interface_Protocol>& theProtocol,
-                                             const Standard_CString theFileName)
+                                             const Standard_CString theFileName,
+                                             const Standard_CString theTargetName)
 : myModel(theModel),
   myProtocol(theProtocol),
   myFileName(theFileName != nullptr ? theFileName : ""),
+  myTargetName(theTargetName != nullptr ? theTargetName : myFileName),
   myCurrent(0)
 {
   myChecks.SetModel(theModel);

@@ -468,7 +468,8 @@ IFSelect_ReturnStatus IFSelect_WorkSession::SendAll(const Standard_CString theFi
   // The library writes beside the file, which is replaced only by a whole one.
   OSD_FileTransaction aTransaction;
   const TCollection_AsciiString aWritePath = aTransaction.Add(theFileName);
-  IFSelect_ContextWrite aContext(myModel, myProtocol, aWritePath.IsEmpty() ? theFileName : aWritePath.ToCString());
+  IFSelect_ContextWrite aContext(myModel, myProtocol, aWritePath.IsEmpty() ? theFileName : aWritePath.ToCString(),
+                                 theFileName);
   if (aWritePath.IsEmpty())
   {
     const TCollection_AsciiString aText = OSD_FileTransaction::WithReason(

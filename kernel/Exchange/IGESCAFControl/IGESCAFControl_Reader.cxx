@@ -125,6 +125,16 @@ namespace
       myColorTool(XCAFDoc_DocumentTool::ColorTool(theDocument->Main())),
       myLayerTool(XCAFDoc_DocumentTool::LayerTool(theDocument->Main()))
     {
+      // A level function entity (406 form 3) names the level in its own
+      // level field; the first name of a level holds.
+      for (Standard_Integer i = 1; i <= myModel->NbEntities(); ++i)
+      {
+        const EntityHandle anEntity = myModel->Entity(i);
+        TCollection_AsciiString aName;
+        if (!anEntity.IsNull() && anEntity->TypeNumber() == 406 && anEntity->FormNumber() == 3
+            && anEntity->Level() > 0 && anEntity->TextParam(3, aName) && !aName.IsEmpty())
+          myLevelNames.emplace(anEntity->Level(), aName);
+      }
     }
 
     Standard_Boolean myNames = Standard_True, myColours = Standard_True, myLayers = Standard_True;
@@ -278,7 +288,12 @@ namespace
       if (myLayers)
       {
         for (const int aLevel : levelsOf(*myModel, theEntity))
-          myLayerTool->SetLayer(theLabel, TCollection_ExtendedString(TCollection_AsciiString(aLevel), Standard_True));
+        {
+          const auto aNamed = myLevelNames.find(aLevel);
+          const TCollection_AsciiString aLayer = aNamed != myLevelNames.end() ? aNamed->second
+                                                                              : TCollection_AsciiString(aLevel);
+          myLayerTool->SetLayer(theLabel, TCollection_ExtendedString(aLayer, Standard_True));
+        }
       }
     }
 
@@ -290,6 +305,7 @@ namespace
     quorvane::handle<XCAFDoc_LayerTool> myLayerTool;
     std::vector<TDF_Label> myParts;
     std::map<const IGESData_IGESEntity*, TDF_Label> myDefinitions;
+    std::map<int, TCollection_AsciiString> myLevelNames;
   };
 }
 

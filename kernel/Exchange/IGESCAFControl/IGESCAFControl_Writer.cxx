@@ -326,11 +326,17 @@ void IGESCAFControl_Writer::numberLayers(const TDF_Label& theAccess)
   }
   for (const auto& aLevel : myLevels)
     aLargest = std::max(aLargest, aLevel.second);
-  // Levels are numbers: a named layer takes the next free one.
+  // Levels are numbers: a named layer takes the next free one, and a level
+  // function entity on that level carries the name.
   for (const TCollection_AsciiString& aName : aNamed)
   {
     myLevels[aName.ToCString()] = ++aLargest;
-    warn("IGES export: layer '" + aName + "' is written as level " + TCollection_AsciiString(aLargest));
+    const Standard_Integer aFunction = myTranslator->AddEntity(406, 3, 0, 2);
+    IGESData_IGESEntity& aLevelName = *myModel->EntityByDirNumber(aFunction);
+    aLevelName.SetLevel(aLargest);
+    aLevelName.AddInteger(2);
+    aLevelName.AddInteger(0);
+    aLevelName.AddText(aName);
   }
 }
 

@@ -47,8 +47,10 @@ Standard_Boolean IGESControl_Writer::WriteModel(const quorvane::handle<IGESData_
 {
   if (isRefused(theFnes) || theModel.IsNull())
     return Standard_False;
+  const TCollection_AsciiString aFile = theFile != nullptr ? theFile : "";
+  IGESData_IGESWriter::StampGlobal(theModel, aFile);
   TCollection_AsciiString anError;
-  if (IGESData_IGESWriter::WriteFile(theModel, theFile != nullptr ? theFile : "", anError))
+  if (IGESData_IGESWriter::WriteFile(theModel, aFile, anError))
     return Standard_True;
   Message::DefaultMessenger()->Send(anError, Message_Fail);
   return Standard_False;

@@ -3,6 +3,8 @@
 #include <IGESData_Text.pxx>
 #include <OSD_FileTransaction.hxx>
 #include <OSD_OpenFile.hxx>
+#include <OSD_Path.hxx>
+#include <OSD_Process.hxx>
 
 #include <algorithm>
 #include <charconv>
@@ -293,6 +295,19 @@ Standard_Boolean IGESData_IGESWriter::Print(const quorvane::handle<IGESData_IGES
     theStream.write(aPart->data(), std::streamsize(aPart->size()));
   theStream.flush();
   return theStream.good() ? Standard_True : Standard_False;
+}
+
+void IGESData_IGESWriter::StampGlobal(const quorvane::handle<IGESData_IGESModel>& theModel,
+                                      const TCollection_AsciiString& theTarget)
+{
+  if (theModel.IsNull())
+    return;
+  TCollection_AsciiString aFolder, aName;
+  OSD_Path::FolderAndFileFromPath(theTarget, aFolder, aName);
+  IGESData_GlobalSection aGlobal = theModel->GlobalSection();
+  aGlobal.SetFileName(new TCollection_HAsciiString(aName));
+  aGlobal.SetDate(new TCollection_HAsciiString(OSD_Process::FileDateText("", ".", "")));
+  theModel->SetGlobalSection(aGlobal);
 }
 
 Standard_Boolean IGESData_IGESWriter::WriteFile(const quorvane::handle<IGESData_IGESModel>& theModel,

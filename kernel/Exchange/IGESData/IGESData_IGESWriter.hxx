@@ -17,6 +17,10 @@ public:
   //! section needs more than 9,999,999 records (nothing is written then) or
   //! the stream failed.
   static Standard_Boolean Print(const quorvane::handle<IGESData_IGESModel>& theModel, std::ostream& theStream);
+  //! Global field 4 of theModel names theTarget, the file about to be
+  //! written (its name without the folder), field 18 dates it with
+  //! OSD_Process::FileDate as "YYYYMMDD.HHNNSS" in UTC.
+  static void StampGlobal(const quorvane::handle<IGESData_IGESModel>& theModel, const TCollection_AsciiString& theTarget);
   //! Writes theModel to theFile through a temporary file renamed over it on
   //! success, so that an earlier file survives a failure; theError says why
   //! it failed.

@@ -57,6 +57,7 @@ Standard_Boolean IGESData_WorkLibrary::WriteFile(IFSelect_ContextWrite& theConte
     theContext.CCheck(0)->AddFail("the model to write is not an IGES model");
     return Standard_False;
   }
+  IGESData_IGESWriter::StampGlobal(aModel, theContext.TargetName());
   TCollection_AsciiString anError;
   if (!IGESData_IGESWriter::WriteFile(aModel, theContext.FileName(), anError))
   {

@@ -109,6 +109,7 @@ IFSelect_ReturnStatus STEPCAFControl_Writer::Write(const Standard_CString theFil
     if (!aStream.is_open())
       return failWith(OSD_FileTransaction::WithReason("File '" + aTarget + "' cannot be created",
                                                       aPath.IsEmpty() ? aTransaction.Error() : errno));
+    StepData_StepWriter::StampHeader(aFileModel, aTarget);
     errno = 0;
     const bool isWritten = StepData_StepWriter::Write(aFileModel, aStream);
     int anErrno = aStream.good() ? 0 : (errno != 0 ? errno : EIO);

@@ -1,5 +1,7 @@
 #include <StepData_StepWriter.hxx>
 
+#include <OSD_Path.hxx>
+#include <OSD_Process.hxx>
 #include <StepData_Entity.hxx>
 #include <StepData_TextCodec.pxx>
 
@@ -122,6 +124,17 @@ namespace
   private:
     quorvane::handle<StepData_StepModel> myModel;
   };
+}
+
+void StepData_StepWriter::StampHeader(const quorvane::handle<StepData_StepModel>& theModel,
+                                      const TCollection_AsciiString& theTarget)
+{
+  if (theModel.IsNull())
+    return;
+  TCollection_AsciiString aFolder, aName;
+  OSD_Path::FolderAndFileFromPath(theTarget, aFolder, aName);
+  theModel->ChangeHeaderData().Name = new TCollection_HAsciiString(aName);
+  theModel->ChangeHeaderData().TimeStamp = new TCollection_HAsciiString(OSD_Process::FileDateText("-", "T", ":"));
 }
 
 TCollection_AsciiString StepData_StepWriter::RealText(const Standard_Real theValue)

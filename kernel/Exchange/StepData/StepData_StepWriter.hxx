@@ -18,6 +18,11 @@ public:
   //! entity refers to one outside the model (nothing else is checked).
   static Standard_Boolean Write(const quorvane::handle<StepData_StepModel>& theModel, std::ostream& theStream);
 
+  //! FILE_NAME of theModel names theTarget, the file about to be written
+  //! (its name without the folder), and is stamped with
+  //! OSD_Process::FileDate as "YYYY-MM-DDTHH:MM:SS" in UTC.
+  static void StampHeader(const quorvane::handle<StepData_StepModel>& theModel, const TCollection_AsciiString& theTarget);
+
   //! The text of a real as written (shortest exact, with a decimal point).
   static TCollection_AsciiString RealText(const Standard_Real theValue);
   //! theText (UTF-8) as a quoted, escaped STEP string.

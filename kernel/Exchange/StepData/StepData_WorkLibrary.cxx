@@ -54,6 +54,7 @@ Standard_Boolean StepData_WorkLibrary::WriteFile(IFSelect_ContextWrite& theConte
     theContext.CCheck()->AddFail("not a STEP model");
     return Standard_False;
   }
+  StepData_StepWriter::StampHeader(aModel, theContext.TargetName());
   // Written under a temporary name and renamed over the target only once
   // whole: a failed write leaves an earlier file as it was.
   OSD_FileTransaction aTransaction;

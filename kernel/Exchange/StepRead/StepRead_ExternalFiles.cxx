@@ -48,11 +48,10 @@ quorvane::handle<StepData_StepModel> StepRead_ExternalFiles::Load(const TCollect
 
   std::error_code anError;
   const std::filesystem::path aFile(aPath.ToCString());
+  // A missing part file drops its part: a fail, so that it is named
+  // wherever fails are shown.
   if (!std::filesystem::exists(aFile, anError))
-  {
-    theContext.AddWarning(theReference, (TCollection_AsciiString("External file not found: ") + theName).ToCString());
-    return nullptr;
-  }
+    return fail("External file not found");
   if (!std::filesystem::is_regular_file(aFile, anError))
     return fail("External reference is not a regular file");
   const std::filesystem::path aCanonical = std::filesystem::canonical(aFile, anError);

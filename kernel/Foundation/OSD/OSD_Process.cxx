@@ -1,6 +1,10 @@
 #include <OSD_Process.hxx>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -55,6 +59,35 @@ Quantity_Date OSD_Process::SystemDate()
   // The local offset shifts the clock; the date then reads as local time.
   const long long anOffset = ::localtime_r(&aSeconds, &aLocal) != nullptr ? (long long)aLocal.tm_gmtoff : 0;
   return Quantity_Date::FromUnixTime((long long)aSeconds + anOffset, Standard_Integer(aNow.tv_usec));
+}
+
+Quantity_Date OSD_Process::FileDate()
+{
+  const char* anEpoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (anEpoch != nullptr && *anEpoch != '\0')
+  {
+    long long aSeconds = 0;
+    const char* anEnd = anEpoch + std::strlen(anEpoch);
+    const std::from_chars_result aResult = std::from_chars(anEpoch, anEnd, aSeconds);
+    if (aResult.ec == std::errc() && aResult.ptr == anEnd && aSeconds >= 0)
+      return Quantity_Date::FromUnixTime(aSeconds);
+  }
+  return Quantity_Date::FromUnixTime((long long)std::time(nullptr));
+}
+
+TCollection_AsciiString OSD_Process::FileDateText(const Standard_CString theDateSeparator,
+                                                 const Standard_CString theMiddle,
+                                                 const Standard_CString theTimeSeparator)
+{
+  const Quantity_Date aDate = FileDate();
+  const auto padded = [](const Standard_Integer theValue, const int theWidth) {
+    std::string aText = std::to_string(theValue);
+    return std::string(size_t(std::max(0, theWidth - int(aText.size()))), '0') + aText;
+  };
+  const std::string aText = padded(aDate.Year(), 4) + theDateSeparator + padded(aDate.Month(), 2) + theDateSeparator
+                          + padded(aDate.Day(), 2) + theMiddle + padded(aDate.Hour(), 2) + theTimeSeparator
+                          + padded(aDate.Minute(), 2) + theTimeSeparator + padded(aDate.Second(), 2);
+  return TCollection_AsciiString(aText.c_str());
 }
 
 Standard_Integer OSD_Process::ProcessId()

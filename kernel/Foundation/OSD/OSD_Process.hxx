@@ -14,6 +14,17 @@ public:
   //! The current local date and time, to the microsecond.
   Standard_EXPORT Quantity_Date SystemDate();
 
+  //! The date a written file records as its making, in UTC: the seconds of
+  //! SOURCE_DATE_EPOCH when it holds a plain count, so that writing the same
+  //! content again gives the same bytes; the clock otherwise.
+  Standard_EXPORT static Quantity_Date FileDate();
+  //! FileDate as text: year, month and day joined by theDateSeparator, then
+  //! theMiddle, then hour, minute and second joined by theTimeSeparator
+  //! ("-", "T", ":" give "2023-11-14T22:13:20"), every part zero-padded.
+  Standard_EXPORT static TCollection_AsciiString FileDateText(const Standard_CString theDateSeparator,
+                                                              const Standard_CString theMiddle,
+                                                              const Standard_CString theTimeSeparator);
+
   //! The system's process identifier.
   Standard_EXPORT Standard_Integer ProcessId();
 

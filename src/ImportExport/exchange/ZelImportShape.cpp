@@ -11,6 +11,7 @@
 #include <ZelDocument.h>
 
 #include <IFSelect_CheckCounter.hxx>
+#include <IGESData_IGESEntity.hxx>
 #include <IGESCAFControl_Reader.hxx>
 #include <IGESControl_Controller.hxx>
 #include <Interface_Static.hxx>
@@ -24,12 +25,17 @@
 #include <APIHeaderSection_MakeHeader.hxx>
 #include <Resource_Unicode.hxx>
 #include <STEPControl_Controller.hxx>
+#include <RWMesh_CafReaderStatusEx.hxx>
 #include <Standard_Failure.hxx>
+#include <StepData_Entity.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XSControl_TransferReader.hxx>
 
+#include <cstring>
 #include <initializer_list>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -108,6 +114,76 @@ namespace
       sendCounter(anAll, theModel, aFailTitle, Message_Warning);
     else if (anAll->List("")->Length() > 0)
       sendCounter(anAll, theModel, theTitle + " Warnings for '" + theFileName + "'", Message_Trace);
+  }
+
+  //! True when losing theEntity drops geometry from the document: a face,
+  //! shell, solid, shape representation, a placement in an assembly or the
+  //! product whose part file is missing. Styles, PMI and other entities
+  //! without geometry are not counted.
+  bool holdsGeometry(const quorvane::handle<Standard_Transient>& theEntity)
+  {
+    if (const StepData_Entity* aStep = dynamic_cast<const StepData_Entity*>(theEntity.get()))
+    {
+      static const char* const THE_KINDS[] = {
+        "ADVANCED_FACE", "FACE_SURFACE", "ORIENTED_FACE", "CLOSED_SHELL", "OPEN_SHELL", "ORIENTED_CLOSED_SHELL",
+        "ORIENTED_OPEN_SHELL", "CONNECTED_FACE_SET", "MANIFOLD_SOLID_BREP", "BREP_WITH_VOIDS", "FACETED_BREP",
+        "SHELL_BASED_SURFACE_MODEL", "SHAPE_REPRESENTATION", "ADVANCED_BREP_SHAPE_REPRESENTATION",
+        "MANIFOLD_SURFACE_SHAPE_REPRESENTATION", "FACETED_BREP_SHAPE_REPRESENTATION",
+        "GEOMETRICALLY_BOUNDED_SURFACE_SHAPE_REPRESENTATION", "TESSELLATED_SHELL", "TESSELLATED_SOLID",
+        "TRIANGULATED_FACE", "COMPLEX_TRIANGULATED_FACE", "TRIANGULATED_SURFACE_SET",
+        "COMPLEX_TRIANGULATED_SURFACE_SET", "MAPPED_ITEM", "SHAPE_REPRESENTATION_RELATIONSHIP",
+        "CONTEXT_DEPENDENT_SHAPE_REPRESENTATION", "NEXT_ASSEMBLY_USAGE_OCCURRENCE", "PRODUCT_DEFINITION",
+      };
+      for (const char* aKind : THE_KINDS)
+        if (aStep->IsKind(aKind))
+          return true;
+      return false;
+    }
+    if (const IGESData_IGESEntity* anIges = dynamic_cast<const IGESData_IGESEntity*>(theEntity.get()))
+    {
+      // Curves and surfaces, subfigures and their instances, B-Rep topology.
+      const int aType = anIges->TypeNumber();
+      return (aType >= 100 && aType < 200) || aType == 308 || aType == 408 || (aType >= 500 && aType < 600);
+    }
+    return false;
+  }
+
+  //! The first fail of theCheck about a part file that was not read (the
+  //! reader's fails on external files start with "External "); empty when
+  //! there is none. The entity it is on may belong to a part file already
+  //! released, so the text is what names the loss.
+  TCollection_AsciiString externalFail(const Interface_Check& theCheck)
+  {
+    for (Standard_Integer i = 1; i <= theCheck.NbFails(); ++i)
+      if (std::strncmp(theCheck.CFail(i), "External ", 9) == 0)
+        return theCheck.CFail(i);
+    return TCollection_AsciiString();
+  }
+
+  //! The labels of the entities of theChecks whose fails drop geometry
+  //! (see holdsGeometry), or the text of a fail about a part file, added to
+  //! theLabels once each.
+  void collectDropped(const Interface_CheckIterator& theChecks, const quorvane::handle<Interface_InterfaceModel>& theModel,
+                      std::vector<TCollection_AsciiString>& theLabels, std::set<const Standard_Transient*>& theSeen)
+  {
+    for (theChecks.Start(); theChecks.More(); theChecks.Next())
+    {
+      const quorvane::handle<Interface_Check>& aCheck = theChecks.Value();
+      if (aCheck.IsNull() || !aCheck->HasFailed())
+        continue;
+      quorvane::handle<Standard_Transient> anEntity = aCheck->Entity();
+      if (anEntity.IsNull() && !theModel.IsNull() && theChecks.Number() >= 1 && theChecks.Number() <= theModel->NbEntities())
+        anEntity = theModel->Value(theChecks.Number());
+      const TCollection_AsciiString anExternal = externalFail(*aCheck);
+      if (anEntity.IsNull() || (anExternal.IsEmpty() && !holdsGeometry(anEntity)) || !theSeen.insert(anEntity.get()).second)
+        continue;
+      const quorvane::handle<TCollection_HAsciiString> aLabel =
+        theModel.IsNull() || theModel->Number(anEntity) == 0 ? nullptr : theModel->StringLabel(anEntity);
+      if (!anExternal.IsEmpty())
+        theLabels.push_back(anExternal);
+      else
+        theLabels.push_back(aLabel.IsNull() ? TCollection_AsciiString("?") : aLabel->String());
+    }
   }
 
   //! Header lists become property lines: trimmed, empty ones left out.
@@ -271,6 +347,7 @@ bool ZelImportShape::importWithTranslator(const TCollection_AsciiString& theWord
     aTransferTimer.Stop();
     if (theOnTransferred)
       theOnTransferred();
+    checkDropped(theSession, thePath);
     clearSession(theSession, theWord, thePath);
     Message::DefaultMessenger()->Send("File " + thePath + "\n[loaded in " + TCollection_AsciiString(aReadTimer.ElapsedTime())
                                         + " s]" + "\n[prepared in " + TCollection_AsciiString(aTransferTimer.ElapsedTime())
@@ -394,6 +471,30 @@ void ZelImportShape::FillIgesHeaderProperties(const quorvane::handle<IGESData_IG
   theProps.AppendToProperty(FileProperty::THE_ORGANIZATION_ID, textOf(aGlobal.CompanyName()), "\n");
   theProps.AppendToProperty(FileProperty::THE_PREPROCESSOR_ID, textOf(aGlobal.InterfaceVersion()), "\n");
   theProps.AppendToProperty(FileProperty::THE_COMMENTS_ID, aComments, "\n");
+}
+
+void ZelImportShape::checkDropped(const quorvane::handle<XSControl_WorkSession>& theSession,
+                                  const TCollection_AsciiString& thePath)
+{
+  if (theSession.IsNull())
+    return;
+  std::vector<TCollection_AsciiString> aLabels;
+  std::set<const Standard_Transient*> aSeen;
+  collectDropped(theSession->ModelCheckList(true), theSession->Model(), aLabels, aSeen);
+  const quorvane::handle<XSControl_TransferReader>& aTransferReader = theSession->TransferReader();
+  if (!aTransferReader.IsNull() && !aTransferReader->TransientProcess().IsNull())
+    collectDropped(aTransferReader->TransientProcess()->CheckList(false), theSession->Model(), aLabels, aSeen);
+  if (aLabels.empty())
+    return;
+  // The document keeps what was read; a conversion writes nothing from it.
+  myExtraStatus |= RWMesh_CafReaderStatusEx_Partial;
+  const size_t THE_NB_NAMED = 10;
+  TCollection_AsciiString aText = "File '" + thePath + "' is read only in part: " + TCollection_AsciiString(int(aLabels.size()))
+                                + (aLabels.size() == 1 ? " entity" : " entities") + " holding geometry could not be read (";
+  for (size_t anIndex = 0; anIndex < aLabels.size() && anIndex < THE_NB_NAMED; ++anIndex)
+    aText += (anIndex == 0 ? "" : ", ") + aLabels[anIndex];
+  aText += aLabels.size() > THE_NB_NAMED ? ", ...)" : ")";
+  Message::DefaultMessenger()->Send(aText, Message_Fail);
 }
 
 void ZelImportShape::clearSession(const quorvane::handle<XSControl_WorkSession>& theSession,

@@ -63,6 +63,11 @@ protected:
   void importLights();
 
 private:
+  //! After a transfer: when a fail of the reading or the transfer dropped
+  //! geometry, sends the message naming the entities and sets the partial
+  //! bit of the extra status.
+  void checkDropped(const quorvane::handle<XSControl_WorkSession>& theSession, const TCollection_AsciiString& thePath);
+
   //! The road shared by the five translator formats: read, transfer, report.
   bool importWithTranslator(const TCollection_AsciiString& theWord, const TCollection_AsciiString& thePath,
                             const quorvane::handle<Message_ProgressIndicator>& theProgress,

@@ -14,6 +14,8 @@
 #include <gp_Trsf.hxx>
 
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 //! Meshed shapes and documents for the exchange tests.
@@ -80,6 +82,35 @@ namespace Exchange_TestTools
       return std::string();
     return TCollection_AsciiString(aName->Get()).ToCString();
   }
+
+  //! Sets (or, with a null value, removes) SOURCE_DATE_EPOCH, the date
+  //! written files record, for the life of the object; then puts the former
+  //! state back.
+  class ScopedEpoch
+  {
+  public:
+    explicit ScopedEpoch(const char* theValue)
+    {
+      if (const char* aFormer = std::getenv("SOURCE_DATE_EPOCH"))
+        myFormer = aFormer;
+      if (theValue != nullptr)
+        ::setenv("SOURCE_DATE_EPOCH", theValue, 1);
+      else
+        ::unsetenv("SOURCE_DATE_EPOCH");
+    }
+    ~ScopedEpoch()
+    {
+      if (myFormer)
+        ::setenv("SOURCE_DATE_EPOCH", myFormer->c_str(), 1);
+      else
+        ::unsetenv("SOURCE_DATE_EPOCH");
+    }
+    ScopedEpoch(const ScopedEpoch&) = delete;
+    ScopedEpoch& operator=(const ScopedEpoch&) = delete;
+
+  private:
+    std::optional<std::string> myFormer;
+  };
 
   //! Every message of a transfer's checks, one a line: "fail: ...", then
   //! (when asked) "warning: ...".

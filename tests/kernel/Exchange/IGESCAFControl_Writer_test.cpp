@@ -190,6 +190,13 @@ namespace
       std::vector<int> aNumbers = { integer(aLevels, 2), integer(aLevels, 3) };
       std::sort(aNumbers.begin(), aNumbers.end());
       EXPECT_EQ((std::vector<int> { 7, 8 }), aNumbers);
+      // The named one is named by a level function entity on its level.
+      const std::vector<Entity> aLevelNames = entitiesOfType(aModel, 406, 3);
+      ASSERT_EQ(1u, aLevelNames.size());
+      EXPECT_EQ(8, aLevelNames.front()->Level());
+      TCollection_AsciiString aLevelName;
+      EXPECT_TRUE(aLevelNames.front()->TextParam(3, aLevelName));
+      EXPECT_STREQ("Pegs", aLevelName.ToCString());
     }
   }
 
@@ -364,18 +371,12 @@ namespace
   }
 
   //! Expects theRead to show what theWritten showed, face areas within
-  //! theAreaTol of theirs (relative above 1); theLayers renames the layers
-  //! that a file keeps as level numbers only.
-  void expectSameView(const LabelView& theWritten, const LabelView& theRead, const double theAreaTol,
-                      const std::map<std::string, std::string>& theLayers = {})
+  //! theAreaTol of theirs (relative above 1).
+  void expectSameView(const LabelView& theWritten, const LabelView& theRead, const double theAreaTol)
   {
     SCOPED_TRACE(theWritten.Name);
     EXPECT_EQ(theWritten.Name, theRead.Name);
-    std::string aLayers = theWritten.Layers;
-    for (const auto& aRename : theLayers)
-      for (size_t aPos = aLayers.find(aRename.first + ";"); aPos != std::string::npos; aPos = aLayers.find(aRename.first + ";"))
-        aLayers.replace(aPos, aRename.first.size(), aRename.second);
-    EXPECT_EQ(aLayers, theRead.Layers);
+    EXPECT_EQ(theWritten.Layers, theRead.Layers);
     ASSERT_EQ(theWritten.Faces.size(), theRead.Faces.size());
     for (size_t i = 0; i < theWritten.Faces.size(); ++i)
     {
@@ -389,7 +390,7 @@ namespace
     {
       EXPECT_EQ(theWritten.Placements[i].first, theRead.Placements[i].first);
       EXPECT_LT((theWritten.Placements[i].second - theRead.Placements[i].second).Modulus(), 1e-9);
-      expectSameView(theWritten.Parts[i], theRead.Parts[i], theAreaTol, theLayers);
+      expectSameView(theWritten.Parts[i], theRead.Parts[i], theAreaTol);
     }
   }
 
@@ -434,9 +435,42 @@ namespace
       SCOPED_TRACE(aMode == 0 ? "trimmed" : "brep");
       const std::vector<LabelView> aRead = viewOf(roundTrip(aBench, aMode));
       ASSERT_EQ(1u, aRead.size());
-      // A named layer takes the next free level number. The top face of the
-      // plate keeps its own name and colour inside the solid.
-      expectSameView(aWritten.front(), aRead.front(), 1e-5, { { "Pegs", "8" } });
+      // The top face of the plate keeps its own name and colour inside the solid.
+      expectSameView(aWritten.front(), aRead.front(), 1e-5);
+    }
+  }
+
+  //! Layers put on one part and what a reader shows of them.
+  struct LayerRow
+  {
+    const char* Name;
+    std::vector<std::string> Layers;
+  };
+
+  // Layers keep their names through a file: a number is the level itself,
+  // any other name goes with the level it takes.
+  TEST_F(WriteParams, LayerNamesSurviveARoundTrip)
+  {
+    const LayerRow THE_ROWS[] = {
+      { "numbers only", { "3", "12" } },
+      { "one name", { "Pegs" } },
+      { "names beside a number", { "5", "Pegs", "Bolts" } },
+      { "delimiters and blanks", { "a,b;c", "two words" } },
+      { "not ASCII", { "Ébauche", "слой" } },
+    };
+    for (const LayerRow& aRow : THE_ROWS)
+    {
+      SCOPED_TRACE(aRow.Name);
+      const quorvane::handle<TDocStd_Document> aDocument = Exchange_TestTools::NewDocument();
+      const TDF_Label aPart = XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->AddShape(BRepPrimAPI_MakeBox(1, 2, 3).Shape());
+      TDataStd_Name::Set(aPart, "Part");
+      for (const std::string& aLayer : aRow.Layers)
+        XCAFDoc_DocumentTool::LayerTool(aDocument->Main())->SetLayer(aPart, TCollection_ExtendedString(aLayer.c_str(), Standard_True));
+      const std::vector<LabelView> aWritten = viewOf(aDocument);
+      const std::vector<LabelView> aRead = viewOf(roundTrip(aDocument, 0));
+      ASSERT_EQ(1u, aRead.size());
+      EXPECT_FALSE(aWritten.front().Layers.empty());
+      EXPECT_EQ(aWritten.front().Layers, aRead.front().Layers);
     }
   }
 

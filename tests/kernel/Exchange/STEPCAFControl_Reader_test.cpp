@@ -851,7 +851,7 @@ TEST(STEPCAFControl_Reader, ExternalFilesAreReadOnceAndBounded)
     { "files referring to each other", "a.stp", "fail: External file read already (files referring to each other): a.stp",
       "A[use->B[use->a]]" },
     { "nested too deep", "c0.stp", "fail: External references nested deeper than 16: c17.stp", nullptr },
-    { "missing", "m.stp", "warning: External file not found: missing.stp", "M[use->missing]" },
+    { "missing", "m.stp", "fail: External file not found: missing.stp", "M[use->missing]" },
   };
   for (const auto& aRow : THE_ROWS)
   {

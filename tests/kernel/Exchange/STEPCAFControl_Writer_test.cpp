@@ -1,5 +1,8 @@
 #include "STEPCAFControl_TestTools.hxx"
 
+#include <Interface_Check.hxx>
+#include <StepData_StepReader.hxx>
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -119,6 +122,10 @@ TEST_P(STEPCAFControl_WriterPrefix, MultiFilePrefixWritesOneFilePerPart)
   {
     if (aFile != "assembly.stp")
       EXPECT_GT(CountInstances(ReadBytes((aSub / aFile).string()), "ADVANCED_FACE"), 0) << aFile;
+    // Each file's header names that file.
+    const quorvane::handle<StepData_StepModel> aHeader = new StepData_StepModel();
+    ASSERT_EQ(0, StepData_StepReader::ReadFile((aSub / aFile).string().c_str(), aHeader, new Interface_Check()));
+    EXPECT_EQ(aFile, aHeader->HeaderData().Name->ToCString());
   }
 
   const Summary anExpected(aSource, true);

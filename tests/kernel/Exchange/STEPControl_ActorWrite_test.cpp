@@ -1,3 +1,4 @@
+#include "Exchange_TestTools.hxx"
 #include "StepWrite_TestTools.hxx"
 
 #include <BRep_Builder.hxx>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -36,6 +38,18 @@ namespace
     return theShape.Moved(TopLoc_Location(aMove));
   }
 
+  //! theName in a folder of its own for this process and theRoad: the
+  //! header names the file, so every road writes the reference's name.
+  std::string roadFile(const std::string& theRoad, const std::string& theName)
+  {
+    const std::filesystem::path aFolder = StepWrite_TestTools::TempFile(theRoad);
+    std::filesystem::create_directories(aFolder);
+    return (aFolder / theName).string();
+  }
+
+  //! The date the reference files record (SOURCE_DATE_EPOCH).
+  const char* const THE_REFERENCE_EPOCH = "1700000000";
+
   struct Case
   {
     const char* Name;
@@ -51,6 +65,7 @@ namespace
 TEST(STEPControl_ActorWrite, WritesTheReferenceBytesByEveryRoad)
 {
   StepWrite_TestTools::ScopedParameter aSchema("write.step.schema", "AP214IS");
+  const Exchange_TestTools::ScopedEpoch anEpoch(THE_REFERENCE_EPOCH);
   const TopoDS_Shape aPart = samplePart();
   TopoDS_Compound aTwice;
   BRep_Builder().MakeCompound(aTwice);
@@ -68,7 +83,7 @@ TEST(STEPControl_ActorWrite, WritesTheReferenceBytesByEveryRoad)
     const std::string anExpected = bytesOf(std::string(ZELVORA_TEST_DATA) + "/step_write/" + aCase.Expected);
     EXPECT_FALSE(anExpected.empty());
 
-    const std::string aPath = StepWrite_TestTools::TempFile(std::string("writer_") + aCase.Expected);
+    const std::string aPath = roadFile("writer", aCase.Expected);
     {
       STEPControl_Writer aWriter;
       for (const TopoDS_Shape& aShape : aCase.Transfers)
@@ -77,7 +92,7 @@ TEST(STEPControl_ActorWrite, WritesTheReferenceBytesByEveryRoad)
     }
     EXPECT_TRUE(bytesOf(aPath) == anExpected) << "the writer road wrote other bytes: " << aPath;
 
-    const std::string aGenericPath = StepWrite_TestTools::TempFile(std::string("generic_") + aCase.Expected);
+    const std::string aGenericPath = roadFile("generic", aCase.Expected);
     {
       XSControl_Writer aWriter("STEP");
       for (const TopoDS_Shape& aShape : aCase.Transfers)
@@ -88,8 +103,8 @@ TEST(STEPControl_ActorWrite, WritesTheReferenceBytesByEveryRoad)
     // Kept to compare when they differ.
     if (!HasFailure())
     {
-      std::remove(aPath.c_str());
-      std::remove(aGenericPath.c_str());
+      std::filesystem::remove_all(std::filesystem::path(aPath).parent_path());
+      std::filesystem::remove_all(std::filesystem::path(aGenericPath).parent_path());
     }
   }
 }
@@ -101,9 +116,11 @@ TEST(STEPControl_ActorWrite, WritesTheReferenceBytesByEveryRoad)
 TEST(STEPControl_Controller, SessionsWriteInTurnAndTheirModelsAreFreedWithThem)
 {
   StepWrite_TestTools::ScopedParameter aSchema("write.step.schema", "AP214IS");
+  const Exchange_TestTools::ScopedEpoch anEpoch(THE_REFERENCE_EPOCH);
   const TopoDS_Shape aPart = samplePart();
   const std::string anExpected = bytesOf(std::string(ZELVORA_TEST_DATA) + "/step_write/ftc_11_two_products.stp");
-  const std::string aPaths[2] = { StepWrite_TestTools::TempFile("in_turn_a.stp"), StepWrite_TestTools::TempFile("in_turn_b.stp") };
+  const std::string aPaths[2] = { roadFile("in_turn_a", "ftc_11_two_products.stp"),
+                                  roadFile("in_turn_b", "ftc_11_two_products.stp") };
   quorvane::handle<Interface_InterfaceModel> aModels[2];
   {
     XSControl_Writer aWriters[2] = { XSControl_Writer("STEP"), XSControl_Writer("STEP") };
@@ -121,6 +138,6 @@ TEST(STEPControl_Controller, SessionsWriteInTurnAndTheirModelsAreFreedWithThem)
     EXPECT_TRUE(bytesOf(aPaths[i]) == anExpected) << aPaths[i];
     EXPECT_EQ(aModels[i]->GetRefCount(), 1) << "model " << i << " is still held";
     if (!HasFailure())
-      std::remove(aPaths[i].c_str());
+      std::filesystem::remove_all(std::filesystem::path(aPaths[i]).parent_path());
   }
 }
