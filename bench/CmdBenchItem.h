@@ -32,6 +32,8 @@ public:
   void emitDisplayModesChanged(const QModelIndexList&) override {}
   void emitPropertyTypeChanged(const QString&, double, double, bool, double, double) override {}
   void emitPressedKeysChanged(const QString&) override {}
+  //! No benchmark applies options.
+  CmdOptionHost* ItemOptionHost() override { return nullptr; }
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <BackgroundTask.h>
 #include <CmdAppItem.h>
+#include <CmdOptionHost.h>
 #include <CmdBase.h>
 #include <ImportFileInfo.h>
 #include <MeshData_ScalarProperty.h>
@@ -54,7 +55,11 @@ struct UnsignedIntHasher
 //! whole frame); tasks run on the task manager's worker, which fills the
 //! document and the context without the lock while the render thread draws
 //! nothing. Signals emitted on the render thread reach QML queued.
-class Zelvora : public QQuickItem, public QAbstractNativeEventFilter, public VelkViewer, public CmdAppItem
+class Zelvora : public QQuickItem,
+                public QAbstractNativeEventFilter,
+                public VelkViewer,
+                public CmdAppItem,
+                public CmdOptionHost
 {
   Q_OBJECT
   Q_PROPERTY(QString openedFile READ openedFile NOTIFY openedFileChanged)
@@ -510,11 +515,6 @@ public:
   //! nearest named colour in brackets.
   QString FormatRGBA(const Quantity_ColorRGBA& theColor) const;
 
-  //! The view cube's side labels, translated.
-  void updateAisTranslations();
-
-  //! The environment map of the general options (nothing until they exist).
-  void setEnvMapIndex(int theIndex);
 
   //! Tool-bar margins of the view cube; the view is touched only on change.
   Q_INVOKABLE void setBarShift(ToolBarSlot theSlot, int theShift);
@@ -566,6 +566,8 @@ public:
     Q_EMIT propertyTypeChanged(theType, theMin, theMax, theIsInversed, theCSRangeFrom, theCSRangeTo);
   }
   void emitPressedKeysChanged(const QString& theKeyActionNames) override { Q_EMIT pressedKeysChanged(theKeyActionNames); }
+  quorvane::handle<PmiController> ItemPmiController() const override { return myPmiController; }
+  CmdOptionHost* ItemOptionHost() override { return this; }
 
   // ---- what the tasks and tests read
 
@@ -578,12 +580,7 @@ public:
   const QStringList& PendingFiles() const { return myPendingFiles; }
   bool IsViewFailed() const { return myIsViewFailed; }
 
-  // ---- D: the option pages and the item
-
-  bool ItemAlternateRotate() const override { return myIsAlternateRotate; }
-  void SetItemAlternateRotate(bool theIsAlternate) override { myIsAlternateRotate = theIsAlternate; }
-  bool ItemShowGround() const override { return myToShowGround; }
-  void SetItemShowGround(bool theToShow) override { myToShowGround = theToShow; }
+  // ---- the option pages and the item (Zelvora_OptionsPages.cpp)
 
   //! The first window's start of the options: finds the settings, the scale
   //! controller, the tree and display models and the three option pages in
@@ -599,22 +596,31 @@ public:
   //! (a CmdApplyOption::OptionGroup), as the three option slots do.
   virtual void applyOption(const QString& theId, const QVariant& theValue, int theGroup);
 
-  // ---- F: the exchange branch (CmdAppItem)
+  // ---- what the option commands change of the item (CmdOptionHost)
+
+  bool itemAlternateRotate() const override { return myIsAlternateRotate; }
+  void setItemAlternateRotate(bool theIsAlternate) override { myIsAlternateRotate = theIsAlternate; }
+  bool itemShowGround() const override { return myToShowGround; }
+  void setItemShowGround(bool theToShow) override { myToShowGround = theToShow; }
+
+  //! The environment map of the general options (nothing until they exist).
+  void setEnvMapIndex(int theIndex) override;
+
+  //! The view cube's side labels, translated.
+  void updateAisTranslations() override;
+
+  int itemMeshQuality() const override { return myMeshQuality; }
+  void setItemMeshQuality(int theLevel) override { myMeshQuality = theLevel; }
+  int itemMeshMinSizeIndex() const override { return myMeshMinSizeIndex; }
+  void setItemMeshMinSizeIndex(int theIndex) override { myMeshMinSizeIndex = theIndex; }
+  void requestPresentationsRefresh() override { myToUpdatePresentations = true; }
+  void setItemNavigationMode(int theMode) override;
+  void setItemRaytracingMode(int theMode) override { setRaytracingRenderMode(theMode); }
+  void reapplyDisplayMode() override { initAisDisplayMode(); }
 
   void emitFormatLengthUnitChanged() override;
   bool setPmiLengthScaleFactor(double theFactor) override;
 
-  // ---- E: visualization options (Zelvora_OptionsE.cpp)
-
-  int ItemMeshQuality() const override { return myMeshQuality; }
-  void SetItemMeshQuality(int theLevel) override { myMeshQuality = theLevel; }
-  int ItemMeshMinSizeIndex() const override { return myMeshMinSizeIndex; }
-  void SetItemMeshMinSizeIndex(int theIndex) override { myMeshMinSizeIndex = theIndex; }
-  void RequestPresentationsRefresh() override { myToUpdatePresentations = true; }
-  quorvane::handle<PmiController> ItemPmiController() const override { return myPmiController; }
-  void SetItemNavigationMode(int theMode) override;
-  void SetItemRaytracingMode(int theMode) override { setRaytracingRenderMode(theMode); }
-  void ReapplyDisplayMode() override { initAisDisplayMode(); }
   //! Hands the PMI controller to the visualization options, which count
   //! the PMI kinds shown in the interface; nothing without that page.
   void PublishPmiStats();

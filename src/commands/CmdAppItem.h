@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+class CmdOptionHost;
 class DisplayModel;
 class QMutex;
 class QQuickItem;
@@ -100,56 +101,12 @@ public:
                                        double theCSRangeFrom, double theCSRangeTo) = 0;
   virtual void emitPressedKeysChanged(const QString& theKeyActionNames) = 0;
 
-  // ---- D: what the general options change on the item
-
-  //! The right button rotates and the left pans (mouse gestures).
-  virtual bool ItemAlternateRotate() const { return false; }
-  virtual void SetItemAlternateRotate(bool theIsAlternate) { (void)theIsAlternate; }
-
-  //! Whether the ground is meant to be shown; only the flag, the option
-  //! branch displays or removes the ground itself.
-  virtual bool ItemShowGround() const { return false; }
-  virtual void SetItemShowGround(bool theToShow) { (void)theToShow; }
-
-  //! Takes the general page's environment map at theIndex for the next frame.
-  virtual void setEnvMapIndex(int theIndex) { (void)theIndex; }
-
-  //! Relabels the view cube in the current language.
-  virtual void updateAisTranslations() {}
-
-  // ---- F: the exchange branch
-
-  //! Emits the item's formatLengthUnitChanged(): displayed lengths follow the display unit.
-  virtual void emitFormatLengthUnitChanged() {}
-
-  //! Gives the PMI controller the factor from the system to the display
-  //! unit and updates the PMI presentations in the interactive context
-  //! (caller holds ItemMutex); true when a presentation was updated. An
-  //! item without PMI changes nothing.
-  virtual bool setPmiLengthScaleFactor(double theFactor)
-  {
-    (void)theFactor;
-    return false;
-  }
-
-  // ---- E: what the visualization options change of the item
-
-  //! Mesh quality level (0..4) the default style's deflection comes from.
-  virtual int ItemMeshQuality() const { return 2; }
-  virtual void SetItemMeshQuality(int theLevel) { (void)theLevel; }
-  //! Index (0..6) of the minimum mesh size.
-  virtual int ItemMeshMinSizeIndex() const { return 3; }
-  virtual void SetItemMeshMinSizeIndex(int theIndex) { (void)theIndex; }
-  //! The next frame refreshes every shape presentation.
-  virtual void RequestPresentationsRefresh() {}
   //! The PMI controller; null when the item has none.
   virtual quorvane::handle<PmiController> ItemPmiController() const { return quorvane::handle<PmiController>(); }
-  //! Orbit 0, first-person flight 1, first-person walk 2.
-  virtual void SetItemNavigationMode(int theMode) { (void)theMode; }
-  //! Rasterization 0, ray tracing 1, path tracing 2.
-  virtual void SetItemRaytracingMode(int theMode) { (void)theMode; }
-  //! Applies the current display mode to the presentations again.
-  virtual void ReapplyDisplayMode() {}
+
+  //! The item's option state and the steps options take on it, for the
+  //! option and view commands; null for an item that takes no options.
+  virtual CmdOptionHost* ItemOptionHost() = 0;
 };
 
 #endif

@@ -50,7 +50,8 @@ public:
   static void changeExchangeParameter(const QString& theName, int theValue);
 
   //! The general branch: the id's effect on the viewer, its styles, the
-  //! item, the language; unknown ids are ignored.
+  //! item, the language; unknown ids are ignored. The three branches change
+  //! nothing of an item without an option host (`CmdAppItem::ItemOptionHost`).
   void onGeneralOptionChanged();
   //! The visualization branch (lights, rendering, default style, meshing,
   //! dynamics, clipping, stereo, ray tracing, PMI through onPmiOptionChanged).
@@ -66,10 +67,11 @@ public:
   //! the two general unit rows also update lengths and the PMI scale.
   void onExchangeOptionChanged();
 
-  // ---- E: steps of the visualization branch, shared with the item and the exchange branch
+  // ---- steps of the visualization branch, shared with the item and the exchange branch
 
   //! SetMeshQuality with the item's default style and mesh quality level;
-  //! nothing without a viewer. Called when the item creates its context.
+  //! nothing without a viewer or an option host. Called when the item
+  //! creates its context.
   static void setMeshQuality(CmdAppItem* theApp);
   //! The minimum mesh size of the item's minimum-size index (100 mm down to
   //! 0.001 mm for 0..5, in the unit of "xstep.quorvane.unit"; 1e-7 for any

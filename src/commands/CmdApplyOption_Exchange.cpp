@@ -1,6 +1,7 @@
 #include "CmdApplyOption.h"
 
 #include "CmdAppItem.h"
+#include "CmdOptionHost.h"
 
 #include <UnitsTools.h>
 
@@ -157,13 +158,14 @@ void CmdApplyOption::onExchangeOptionChanged()
   const bool isSystemUnit = anId == "xstep.quorvane.unit";
   const bool isDisplayUnit = anId == "xstep.gui.unit";
   CmdAppItem* anApp = App();
-  if ((!isSystemUnit && !isDisplayUnit) || anApp == nullptr)
+  CmdOptionHost* aHost = anApp != nullptr ? anApp->ItemOptionHost() : nullptr;
+  if ((!isSystemUnit && !isDisplayUnit) || aHost == nullptr)
   {
     return;
   }
   if (isDisplayUnit)
   {
-    anApp->emitFormatLengthUnitChanged();
+    aHost->emitFormatLengthUnitChanged();
   }
   if (isSystemUnit)
   {
@@ -183,7 +185,7 @@ void CmdApplyOption::onExchangeOptionChanged()
   {
     // The render thread draws the PMI presentations that the new factor rebuilds.
     QMutexLocker aLock(&anApp->ItemMutex());
-    isPmiChanged = anApp->setPmiLengthScaleFactor(aFactor);
+    isPmiChanged = aHost->setPmiLengthScaleFactor(aFactor);
   }
   if (isPmiChanged)
   {

@@ -1,6 +1,7 @@
 #include "CmdApplyOption.h"
 
 #include <CmdAppItem.h>
+#include <CmdOptionHost.h>
 #include <DisplayModel.h>
 #include <FilePropertiesModel.h>
 #include <LangController.h>
@@ -92,6 +93,7 @@ namespace
   {
     const QVariant& Value;
     CmdAppItem& App;
+    CmdOptionHost& Host;
     QQuickItem* Item;
   };
 
@@ -100,6 +102,7 @@ namespace
   {
     const QVariant& Value;
     CmdAppItem& App;
+    CmdOptionHost& Host;
     VelkViewer& Viewer;
     QMutex& Mutex;
     const quorvane::handle<VelkDefaultStyle>& Style;
@@ -127,7 +130,7 @@ namespace
     {
       aProps->updateTranslation();
     }
-    r.App.updateAisTranslations();
+    r.Host.updateAisTranslations();
   }
 
   void setTransparentToolbar(const ItemRow& r)
@@ -174,11 +177,11 @@ namespace
   {
     static const QHash<QString, ItemStep> THE_STEPS = {
       {"langEnum", &setLanguage},
-      {"environmentMap", [](const ItemRow& r) { r.App.setEnvMapIndex(r.Value.toInt()); }},
+      {"environmentMap", [](const ItemRow& r) { r.Host.setEnvMapIndex(r.Value.toInt()); }},
       {"isTransparentToolbar", &setTransparentToolbar},
       {"isFullscreen1", &setFullscreen},
       {"assemblyNameFormat1", &setAssemblyNameFormat},
-      {"isAlternateRotate", [](const ItemRow& r) { r.App.SetItemAlternateRotate(r.Value.toBool()); }},
+      {"isAlternateRotate", [](const ItemRow& r) { r.Host.setItemAlternateRotate(r.Value.toBool()); }},
       {"isVerboseOutput", [](const ItemRow& r) { MsgPrinter::SetVerboseOutput(r.Value.toBool()); }},
     };
     return THE_STEPS;
@@ -232,11 +235,11 @@ namespace
   {
     const bool toShow = r.Value.toBool();
     QMutexLocker aLock(&r.Mutex);
-    if (r.App.ItemShowGround() == toShow)
+    if (r.Host.itemShowGround() == toShow)
     {
       return;
     }
-    r.App.SetItemShowGround(toShow);
+    r.Host.setItemShowGround(toShow);
     const quorvane::handle<VelkContext>& aCtx = r.Viewer.Context();
     const quorvane::handle<GroundQuadPrs>& aGround = r.Viewer.Ground();
     if (aCtx.IsNull() || aGround.IsNull())
@@ -485,11 +488,16 @@ namespace
 void CmdApplyOption::onGeneralOptionChanged()
 {
   CmdAppItem* anApp = App();
+  CmdOptionHost* aHost = anApp->ItemOptionHost();
+  if (aHost == nullptr)
+  {
+    return;
+  }
   QQuickItem* anItem = anApp->ItemQuick();
   // rows that need no viewer
   if (const ItemStep aStep = itemSteps().value(myOptionId, nullptr))
   {
-    aStep(ItemRow{myValue, *anApp, anItem});
+    aStep(ItemRow{myValue, *anApp, *aHost, anItem});
     return;
   }
 
@@ -498,7 +506,7 @@ void CmdApplyOption::onGeneralOptionChanged()
   {
     return;
   }
-  const ViewerRow aRow{myValue, *anApp, *aViewer, anApp->ItemMutex(), aViewer->DefaultStyle()};
+  const ViewerRow aRow{myValue, *anApp, *aHost, *aViewer, anApp->ItemMutex(), aViewer->DefaultStyle()};
   if (const ViewerStep aStep = viewerSteps().value(myOptionId, nullptr))
   {
     aStep(aRow);

@@ -3,6 +3,7 @@
 #include <CafShapePrs.h>
 #include <CmdAdjustMaterial.h>
 #include <CmdAppItem.h>
+#include <CmdOptionHost.h>
 #include <CmdShowHidePmi.h>
 #include <DisplayModel.h>
 #include <MeshData_AlienPixMapQt.h>
@@ -63,6 +64,7 @@ namespace
   {
     CmdApplyOption& Cmd;
     CmdAppItem& App;
+    CmdOptionHost& Host;
     VelkViewer& Viewer;
     const quorvane::handle<VelkDefaultStyle>& Style;
 
@@ -134,7 +136,7 @@ namespace
       QMutexLocker aLock(&App.ItemMutex());
       if (isModelPresent()
        && std::find(theModes.begin(), theModes.end(), Style->LastDisplayMode()) != theModes.end())
-        App.ReapplyDisplayMode();
+        Host.reapplyDisplayMode();
     }
 
     //! A viewer limit or flag: compared, stored in the viewer and in the context.
@@ -258,7 +260,7 @@ namespace
     quorvane::handle<CmdAdjustMaterial> aCmd = new CmdAdjustMaterial(&r.App);
     aCmd->Perform();
     if (r.isModelPresent())
-      r.App.RequestPresentationsRefresh();
+      r.Host.requestPresentationsRefresh();
   }
 
   void setResolutionScale(const VisRow& r)
@@ -369,7 +371,7 @@ namespace
   void setNavigationMode(const VisRow& r)
   {
     if (r.v() >= 0 && r.v() <= 2)
-      r.App.SetItemNavigationMode(r.v());
+      r.Host.setItemNavigationMode(r.v());
   }
 
   void setFreeNodesStyle(const VisRow& r)
@@ -549,15 +551,15 @@ namespace
       return;
     }
     QMutexLocker aLock(&r.App.ItemMutex());
-    if (r.App.ItemMeshQuality() == r.v())
+    if (r.Host.itemMeshQuality() == r.v())
       return;
-    r.App.SetItemMeshQuality(r.v());
+    r.Host.setItemMeshQuality(r.v());
     CmdApplyOption::SetMeshQuality(r.Style, r.v());
   }
 
   void setMesherMinSizeIndex(const VisRow& r)
   {
-    r.App.SetItemMeshMinSizeIndex(r.v());
+    r.Host.setItemMeshMinSizeIndex(r.v());
     r.Cmd.setMeshMinSize();
   }
 
@@ -633,7 +635,7 @@ namespace
     if (aPlanes.IsNull() || aPlanes->IsEmpty())
       return;
     if (r.Style->ToHideModelWhenClipping())
-      r.App.RequestPresentationsRefresh();
+      r.Host.requestPresentationsRefresh();
     r.redraw();
   }
 
@@ -685,7 +687,7 @@ namespace
   // ---- ray tracing
 
   const VisStepRow THE_RAYTRACING_STEPS[] = {
-    {"raytracingRender", [](const VisRow& r) { r.App.SetItemRaytracingMode(r.v()); }},
+    {"raytracingRender", [](const VisRow& r) { r.Host.setItemRaytracingMode(r.v()); }},
     {"isAdaptiveRayTraceAA",
      [](const VisRow& r) { r.lockedViewPattern(&RenderParams::IsAntialiasingEnabled, Standard_Boolean(r.b()), false); }},
     {"isReflectionRender",
@@ -763,6 +765,11 @@ namespace
     return theApp != nullptr ? theApp->ItemViewer() : nullptr;
   }
 
+  CmdOptionHost* hostOf(CmdAppItem* theApp)
+  {
+    return theApp != nullptr ? theApp->ItemOptionHost() : nullptr;
+  }
+
   //! A camera distance of stereo output, under the lock; redrawn only while
   //! stereo shows through a perspective projection.
   void setStereoDistance(CmdAppItem* theApp, void (VelkViewer::*theSetter)(double), double theValue)
@@ -789,9 +796,10 @@ namespace
 void CmdApplyOption::onVisOptionChanged()
 {
   VelkViewer* aViewer = viewerOf(App());
-  if (aViewer == nullptr)
+  CmdOptionHost* aHost = hostOf(App());
+  if (aViewer == nullptr || aHost == nullptr)
     return;
-  const VisRow aRow{*this, *App(), *aViewer, aViewer->DefaultStyle()};
+  const VisRow aRow{*this, *App(), *aHost, *aViewer, aViewer->DefaultStyle()};
   if (const VisStep aStep = visSteps().value(myOptionId, nullptr))
   {
     aStep(aRow);
@@ -810,24 +818,28 @@ bool CmdApplyOption::onPmiOptionChanged()
   if (aStep == nullptr)
     return false;
   VelkViewer* aViewer = viewerOf(App());
-  if (aViewer != nullptr)
-    aStep(VisRow{*this, *App(), *aViewer, aViewer->DefaultStyle()});
+  CmdOptionHost* aHost = hostOf(App());
+  if (aViewer != nullptr && aHost != nullptr)
+    aStep(VisRow{*this, *App(), *aHost, *aViewer, aViewer->DefaultStyle()});
   return true;
 }
 
 void CmdApplyOption::setMeshQuality(CmdAppItem* theApp)
 {
-  if (VelkViewer* aViewer = viewerOf(theApp))
-    SetMeshQuality(aViewer->DefaultStyle(), theApp->ItemMeshQuality());
+  VelkViewer* aViewer = viewerOf(theApp);
+  CmdOptionHost* aHost = hostOf(theApp);
+  if (aViewer != nullptr && aHost != nullptr)
+    SetMeshQuality(aViewer->DefaultStyle(), aHost->itemMeshQuality());
 }
 
 void CmdApplyOption::setMeshMinSize()
 {
   VelkViewer* aViewer = viewerOf(App());
-  if (aViewer == nullptr)
+  CmdOptionHost* aHost = hostOf(App());
+  if (aViewer == nullptr || aHost == nullptr)
     return;
   static const double THE_SIZES_MM[] = {100.0, 10.0, 1.0, 0.1, 0.01, 0.001};
-  const int anIndex = App()->ItemMeshMinSizeIndex();
+  const int anIndex = aHost->itemMeshMinSizeIndex();
   double aSize = 1.0e-7;
   if (anIndex >= 0 && anIndex < 6)
     aSize = THE_SIZES_MM[anIndex]

@@ -3,6 +3,7 @@
 #include <CmdAdjustMaterial.h>
 #include <CmdAppItem.h>
 #include <CmdApplyOption.h>
+#include <CmdOptionHost.h>
 #include <CmdUnavailable.h>
 #include <VelkViewer.h>
 #include <ZelDocument.h>
@@ -170,7 +171,8 @@ int CmdApplyView::perform()
   {
     quorvane::handle<CmdAdjustMaterial> anAdjust = new CmdAdjustMaterial(App());
     anAdjust->Perform();
-    App()->RequestPresentationsRefresh();
+    if (CmdOptionHost* aHost = App()->ItemOptionHost())
+      aHost->requestPresentationsRefresh();
     const Graphic3d_MaterialAspect& aCapping = aViewer->DefaultStyle()->CappingPlane()->CappingMaterial();
     for (TDF_LabelSequence::Iterator anIter(aPlaneLabels); anIter.More(); anIter.Next())
     {

@@ -90,26 +90,11 @@ namespace
     {"write.iges.unit", THE_UNITS},
   };
 
-  //! The item with the exchange branch's item operations recorded.
+  //! The item without a viewer: the exchange branch needs none.
   class ExchangeItem : public CmdTest::CmdTestItem
   {
   public:
     ExchangeItem() : CmdTest::CmdTestItem(false) {}
-
-    std::vector<double> PmiFactors;
-    int PmiFactorsLocked = 0;
-    int FormatChanges = 0;
-    //! What setPmiLengthScaleFactor answers: whether PMI presentations changed.
-    bool IsPmiUpdated = false;
-
-    void emitFormatLengthUnitChanged() override { ++FormatChanges; }
-    bool setPmiLengthScaleFactor(double theFactor) override
-    {
-      PmiFactors.push_back(theFactor);
-      if (isLockHeld())
-        ++PmiFactorsLocked;
-      return IsPmiUpdated;
-    }
   };
 
   //! Every exchange parameter as the test found it, restored afterwards.

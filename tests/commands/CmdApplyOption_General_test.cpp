@@ -32,7 +32,7 @@ namespace
   {
     void SetUp() override
     {
-      myItem.reset(new OptionTestItem(true));
+      myItem.reset(new CmdTest::CmdTestItem(true));
       ASSERT_NE(myItem->Viewer.get(), nullptr) << "no offscreen OpenGL context";
     }
 
@@ -44,7 +44,7 @@ namespace
       return apply(*myItem, theId, theValue, CmdApplyOption::OptionGroup_General);
     }
 
-    std::unique_ptr<OptionTestItem> myItem;
+    std::unique_ptr<CmdTest::CmdTestItem> myItem;
   };
 
   //! Values applied in turn, then what the state reads.
@@ -53,7 +53,7 @@ namespace
     const char* Name;
     const char* Id;
     std::vector<QVariant> Values;
-    std::function<double(VelkViewer&, OptionTestItem&)> Read;
+    std::function<double(VelkViewer&, CmdTest::CmdTestItem&)> Read;
     double Expected;
   };
 
@@ -69,7 +69,7 @@ namespace
   std::vector<StateCase> stateCases()
   {
     using V = VelkViewer;
-    using I = OptionTestItem;
+    using I = CmdTest::CmdTestItem;
     return {
       {"background mode", "backgroundMode", {1}, [](V& v, I&) { return v.backgroundMode(); }, 1},
       {"background mode 4 ignored", "backgroundMode", {3, 4}, [](V& v, I&) { return v.backgroundMode(); }, 3},
@@ -194,7 +194,7 @@ TEST_F(CmdApplyOptionGeneralTest, RedrawsOnlyOnChangeUnderTheLock)
   for (const auto& aCase : THE_CASES)
   {
     SCOPED_TRACE(aCase.Id);
-    myItem.reset(new OptionTestItem(true));
+    myItem.reset(new CmdTest::CmdTestItem(true));
     ASSERT_NE(myItem->Viewer.get(), nullptr);
     EXPECT_EQ(run(aCase.Id, aCase.Value), 0);
     EXPECT_EQ(run(aCase.Id, aCase.Value), 0);

@@ -24,27 +24,13 @@
 
 namespace
 {
-  //! The command's item with what the visualization rows change of it.
+  //! The command's item with a PMI controller of its own.
   class VisTestItem : public CmdTest::CmdTestItem
   {
   public:
-    int MeshQuality = 2;
-    int MinSizeIndex = 3;
-    int Refreshes = 0;
-    int NavigationMode = -1;
-    int RaytracingMode = -1;
-    int DisplayModeReapplied = 0;
     quorvane::handle<PmiController> Pmi = new PmiController();
 
-    int ItemMeshQuality() const override { return MeshQuality; }
-    void SetItemMeshQuality(int theLevel) override { MeshQuality = theLevel; }
-    int ItemMeshMinSizeIndex() const override { return MinSizeIndex; }
-    void SetItemMeshMinSizeIndex(int theIndex) override { MinSizeIndex = theIndex; }
-    void RequestPresentationsRefresh() override { ++Refreshes; }
     quorvane::handle<PmiController> ItemPmiController() const override { return Pmi; }
-    void SetItemNavigationMode(int theMode) override { NavigationMode = theMode; }
-    void SetItemRaytracingMode(int theMode) override { RaytracingMode = theMode; }
-    void ReapplyDisplayMode() override { ++DisplayModeReapplied; }
   };
 
   void apply(VisTestItem& theItem, const QString& theId, const QVariant& theValue)

@@ -14,7 +14,7 @@ namespace
   {
     void SetUp() override
     {
-      myItem.reset(new OptionTestItem(true));
+      myItem.reset(new CmdTest::CmdTestItem(true));
       ASSERT_NE(myItem->Viewer.get(), nullptr) << "no offscreen OpenGL context";
       myWorld.reset(new OptionWorld(*myItem));
     }
@@ -26,7 +26,7 @@ namespace
 
     VelkViewer& viewer() const { return *myItem->Viewer; }
 
-    std::unique_ptr<OptionTestItem> myItem;
+    std::unique_ptr<CmdTest::CmdTestItem> myItem;
     std::unique_ptr<OptionWorld> myWorld;
   };
 }
@@ -84,7 +84,7 @@ TEST_F(CmdApplyOptionTest, PerformDispatchesOnlyRealRowsOfKnownGroups)
 
 TEST_F(CmdApplyOptionTest, ToggleWithoutPublishedPageIsAnUnknownModel)
 {
-  OptionTestItem aLoneItem(false);
+  CmdTest::CmdTestItem aLoneItem(false);
   IETest::MessageRecorder aRecorder;
   EXPECT_EQ(toggle(aLoneItem, "toShowOsdPerf", CmdApplyOption::OptionGroup_General), 1);
   EXPECT_EQ(aRecorder.Count("Exception raised within CmdApplyOption\n[Internal Error: unknown model]", Message_Fail), 1);

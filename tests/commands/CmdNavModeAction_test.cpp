@@ -138,10 +138,10 @@ TEST(CmdNavModeAction, WithoutAView)
 namespace
 {
   //! The item with option pages: the pages' handlers reach the viewer as the application item's do.
-  struct NavOptionItem : public OptionCmdTest::OptionTestItem
+  struct NavOptionItem : public CmdTest::CmdTestItem
   {
-    NavOptionItem() : OptionCmdTest::OptionTestItem(true) {}
-    void SetItemNavigationMode(int theMode) override
+    NavOptionItem() : CmdTest::CmdTestItem(true) {}
+    void setItemNavigationMode(int theMode) override
     {
       if (Viewer != nullptr)
         Viewer->SetNavigationMode(AIS_NavigationMode(theMode));

@@ -9,6 +9,7 @@
 #include "../viewer/VelkViewer_TestTools.h"
 
 #include <CmdAppItem.h>
+#include <CmdOptionHost.h>
 #include <DisplayModel.h>
 #include <TreeModel.h>
 #include <ZelDocument.h>
@@ -46,8 +47,9 @@ namespace CmdTest
     }
   }
 
-  //! The item the commands run on.
-  class CmdTestItem : public CmdAppItem
+  //! The item the commands run on, with the option state the option
+  //! commands change held in plain fields.
+  class CmdTestItem : public CmdAppItem, public CmdOptionHost
   {
   public:
     //! What propertyTypeChanged carried.
@@ -75,6 +77,24 @@ namespace CmdTest
     std::vector<QModelIndexList> DisplayModes;
     std::vector<ColorScale> ColorScales;
     std::vector<QString> PressedKeys;
+
+    //! The option state, as the item's own option branches leave it.
+    bool AlternateRotate = false;
+    bool ShowGround = false;
+    int MeshQuality = 2;
+    int MinSizeIndex = 3;
+    int NavigationMode = -1; //!< -1: never set
+    int RaytracingMode = -1; //!< -1: never set
+    //! The option steps taken on the item, in call order where it matters.
+    std::vector<int> EnvMapIndexes;
+    int NbAisTranslations = 0;
+    int Refreshes = 0;
+    int DisplayModeReapplied = 0;
+    int FormatChanges = 0;
+    std::vector<double> PmiFactors;
+    int PmiFactorsLocked = 0; //!< of PmiFactors, those given with the item's lock held
+    //! What setPmiLengthScaleFactor answers: whether PMI presentations changed.
+    bool IsPmiUpdated = false;
 
     //! theWithViewer: an offscreen viewer of 320 x 240 pixels on llvmpipe.
     explicit CmdTestItem(bool theWithViewer = true)
@@ -135,6 +155,30 @@ namespace CmdTest
     {
       record("pressedKeysChanged");
       PressedKeys.push_back(theKeyActionNames);
+    }
+    CmdOptionHost* ItemOptionHost() override { return this; }
+
+    bool itemAlternateRotate() const override { return AlternateRotate; }
+    void setItemAlternateRotate(bool theIsAlternate) override { AlternateRotate = theIsAlternate; }
+    bool itemShowGround() const override { return ShowGround; }
+    void setItemShowGround(bool theToShow) override { ShowGround = theToShow; }
+    void setEnvMapIndex(int theIndex) override { EnvMapIndexes.push_back(theIndex); }
+    void updateAisTranslations() override { ++NbAisTranslations; }
+    int itemMeshQuality() const override { return MeshQuality; }
+    void setItemMeshQuality(int theLevel) override { MeshQuality = theLevel; }
+    int itemMeshMinSizeIndex() const override { return MinSizeIndex; }
+    void setItemMeshMinSizeIndex(int theIndex) override { MinSizeIndex = theIndex; }
+    void requestPresentationsRefresh() override { ++Refreshes; }
+    void setItemNavigationMode(int theMode) override { NavigationMode = theMode; }
+    void setItemRaytracingMode(int theMode) override { RaytracingMode = theMode; }
+    void reapplyDisplayMode() override { ++DisplayModeReapplied; }
+    void emitFormatLengthUnitChanged() override { ++FormatChanges; }
+    bool setPmiLengthScaleFactor(double theFactor) override
+    {
+      PmiFactors.push_back(theFactor);
+      if (isLockHeld())
+        ++PmiFactorsLocked;
+      return IsPmiUpdated;
     }
 
     //! Whether some thread holds the lock: another thread fails to take it.

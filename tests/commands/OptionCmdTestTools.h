@@ -1,10 +1,9 @@
 #ifndef OptionCmdTestTools_HeaderFile
 #define OptionCmdTestTools_HeaderFile
 
-// What the option command's tests run it on: the commands' test item with
-// the item state the general options change, recorded, and its Qt Quick
-// item placed in a QML engine whose root context holds the settings and
-// the three option pages, as start-up publishes them.
+// What the option command's tests run it on: the commands' test item, with
+// its Qt Quick item placed in a QML engine whose root context holds the
+// settings and the three option pages, as start-up publishes them.
 
 #include "CmdTestItem.h"
 
@@ -23,25 +22,6 @@
 
 namespace OptionCmdTest
 {
-  //! The commands' item with the flags and calls of the options' own block.
-  class OptionTestItem : public CmdTest::CmdTestItem
-  {
-  public:
-    using CmdTest::CmdTestItem::CmdTestItem;
-
-    bool AlternateRotate = false;
-    bool ShowGround = false;
-    std::vector<int> EnvMapIndexes;
-    int NbAisTranslations = 0;
-
-    bool ItemAlternateRotate() const override { return AlternateRotate; }
-    void SetItemAlternateRotate(bool theIsAlternate) override { AlternateRotate = theIsAlternate; }
-    bool ItemShowGround() const override { return ShowGround; }
-    void SetItemShowGround(bool theToShow) override { ShowGround = theToShow; }
-    void setEnvMapIndex(int theIndex) override { EnvMapIndexes.push_back(theIndex); }
-    void updateAisTranslations() override { ++NbAisTranslations; }
-  };
-
   //! A QML engine whose root context holds fresh settings (in a folder of
   //! their own) and the three pages built over them; theItem's Qt Quick
   //! item belongs to that context.

@@ -114,6 +114,8 @@ namespace Fuzz_ApplyView
     void emitDisplayModesChanged(const QModelIndexList&) override {}
     void emitPropertyTypeChanged(const QString&, double, double, bool, double, double) override {}
     void emitPressedKeysChanged(const QString&) override {}
+    //! An item without options: applying a saved view asks it for no presentation refresh.
+    CmdOptionHost* ItemOptionHost() override { return nullptr; }
 
   private:
     QMutex myMutex{QMutex::Recursive};

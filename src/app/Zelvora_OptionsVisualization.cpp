@@ -2,7 +2,7 @@
 
 #include <OptionListModelVisualization.h>
 
-void Zelvora::SetItemNavigationMode(int theMode)
+void Zelvora::setItemNavigationMode(int theMode)
 {
   if (theMode >= UiNavigateMode_Orbit && theMode <= UiNavigateMode_FirstPersonWalk)
     setNavigationMode(UiNavigateMode(theMode));

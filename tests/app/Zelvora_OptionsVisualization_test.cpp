@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 // The item hands its own PMI controller to the published visualization page.
-TEST(ZelvoraOptionsE, PmiStatsReachThePublishedPage)
+TEST(ZelvoraOptionsVisualization, PmiStatsReachThePublishedPage)
 {
   AppTestTools::ensureApp();
   QTemporaryDir aDir;

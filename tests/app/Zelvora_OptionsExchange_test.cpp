@@ -13,7 +13,7 @@
 #include <string>
 
 // The exchange rows reach the item: a new display unit re-formats lengths.
-TEST(ZelvoraOptionsF, UnitRowsReformatLengths)
+TEST(ZelvoraOptionsExchange, UnitRowsReformatLengths)
 {
   AppTestTools::ensureApp();
   ZelImportExport::InitStatic();
