@@ -237,6 +237,8 @@ TEST(JTCAFControl_Reader, CycleIsCutWhereItLeadsBack)
   ASSERT_TRUE(aReader.Walk(node<JtNode_Partition>("root", {aLoop, mesh("beside", 1)})));
   EXPECT_TRUE(contains(aMessages.Texts(), "The node 'loop' lies among its own descendants"));
   EXPECT_EQ(aReader.LateFaces().Length(), 2);
+  // The nodes hold each other: let go of the cycle so that they are freed.
+  aLoop->ChangeChildren().Clear();
 }
 
 TEST(JTCAFControl_Reader, DeepNestingStopsAtTheLimit)
