@@ -30,14 +30,20 @@ function(zelvora_toolkit name)
   set_property(GLOBAL APPEND PROPERTY ZELVORA_TOOLKITS Kernel::${name})
 endfunction()
 
-# One test executable per folder of tests: every *.cpp in it. ENVIRONMENT
+# One test executable per folder of tests: every *.cpp in it, and with
+# RECURSE in its sub-folders too (a folder that mirrors sub-folders of its
+# library, as tests/ImportExport mirrors the format folders). ENVIRONMENT
 # lists variables (NAME=value) the executable sets for itself before main,
 # unless they are set already (so that a run can try another value). Set
 # in the program rather than through ctest, they also hold when the
 # executable is run by hand. PROPERTIES are set on each of its tests.
 function(zelvora_test_dir name)
-  cmake_parse_arguments(T "" "" "LIBS;ENVIRONMENT;PROPERTIES" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(T "RECURSE" "" "LIBS;ENVIRONMENT;PROPERTIES" ${ARGN})
+  if(T_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT srcs)
     return()
   endif()

@@ -23,12 +23,7 @@ namespace
 {
   NCollection_Sequence<TDF_Label> freeShapes(const quorvane::handle<ZelDocument>& theDoc)
   {
-    NCollection_Sequence<TDF_Label> aLabels;
-    if (!theDoc.IsNull() && !theDoc->Document().IsNull())
-    {
-      XCAFDoc_DocumentTool::ShapeTool(theDoc->Document()->Main())->GetFreeShapes(aLabels);
-    }
-    return aLabels;
+    return theDoc.IsNull() ? NCollection_Sequence<TDF_Label>() : theDoc->FreeShapes();
   }
 
   //! Path id of a selected owner when it is a label owner; empty otherwise.

@@ -14,7 +14,7 @@ ZelExportMesh::ZelExportMesh(const quorvane::handle<ZelDocument>& theDocument,
   exportedLabels(myExportedIds, true);
   if (!theDocument.IsNull() && !theDocument->Document().IsNull())
   {
-    XCAFDoc_DocumentTool::ShapeTool(theDocument->Document()->Main())->GetFreeShapes(myRoots);
+    myRoots = theDocument->FreeShapes();
   }
 }
 

@@ -22,9 +22,7 @@ namespace
     {
       return 0;
     }
-    TDF_LabelSequence aFreeShapes;
-    XCAFDoc_DocumentTool::ShapeTool(theDoc->Document()->Main())->GetFreeShapes(aFreeShapes);
-    return aFreeShapes.Length();
+    return theDoc->FreeShapes().Length();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <CafShapeOwner.h>
 #include <FileFormat.h>
 #include <PmiController.h>
+#include <ShapeMeshing.h>
 #include <TimedProgressSentry.h>
 #include <Tools.h>
 #include <TreeItem.h>
@@ -13,7 +14,6 @@
 #include <Zelvora.h>
 #include <folder/ZelImportFolder.h>
 
-#include <BRepBndLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -217,8 +217,7 @@ NCollection_Sequence<quorvane::handle<CafLabel>> ImportTool::createCafLabels(con
   if (theDoc.IsNull() || theDoc->Document().IsNull())
     return aLabels;
 
-  TDF_LabelSequence aRoots;
-  XCAFDoc_DocumentTool::ShapeTool(theDoc->Document()->Main())->GetFreeShapes(aRoots);
+  const TDF_LabelSequence aRoots = theDoc->FreeShapes();
   for (ZelDocumentExplorer anExp(theDoc->Document(), aRoots, 0, theDoc->DefaultStyle()); anExp.More(); anExp.Next())
   {
     const ZelDocumentNode& aNode = anExp.Current();
@@ -525,14 +524,11 @@ bool ImportTool::present(const quorvane::handle<ZelDocument>& theDoc, const quor
 {
   OSD_Timer aPrsTimer;
   aPrsTimer.Start();
-  const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = XCAFDoc_DocumentTool::ShapeTool(theDoc->Document()->Main());
-  TDF_LabelSequence aFreeShapes;
-  aShapeTool->GetFreeShapes(aFreeShapes);
+  TDF_LabelSequence aFreeShapes = theDoc->FreeShapes();
   if (toExpandSingleCompound(aFreeShapes, theNbBRepFiles))
   {
     theDoc->Expand(theDoc->Document()->Main());
-    aFreeShapes.Clear();
-    aShapeTool->GetFreeShapes(aFreeShapes);
+    aFreeShapes = theDoc->FreeShapes();
   }
 
   // Each phase looks at the abort button between parts, nodes or
@@ -586,23 +582,17 @@ bool ImportTool::present(const quorvane::handle<ZelDocument>& theDoc, const quor
 bool ImportTool::meshShapes(const TopoDS_Shape& theCompound, VelkDefaultStyle& theStyle,
                             const std::function<bool()>& theToStop)
 {
-  Bnd_Box aBox;
-  BRepBndLib::Add(theCompound, aBox, false);
-  const bool isRelative = theStyle.TypeOfDeflection() == Aspect_TOD_RELATIVE;
-  double aDeflection = theStyle.MaximalChordialDeviation();
-  if (isRelative)
-  {
-    aDeflection = ZelDocument::Relative2AbsoluteDeflection(aBox, theStyle.DeviationCoefficient());
-    theStyle.SetMaximalChordialDeviation(aDeflection);
-  }
-  if (BRepTools::Triangulation(theCompound, aDeflection))
+  const ShapeMeshing aMeshing(theCompound, theStyle, theStyle.DeviationAngle());
+  // the view's later meshes of these shapes take the same absolute deflection
+  if (aMeshing.IsRelative())
+    theStyle.SetMaximalChordialDeviation(aMeshing.Deflection());
+  if (aMeshing.IsMeshed())
     return true;
 
-  IMeshTools_Parameters aParams = theStyle.MeshParameters();
-  aParams.Deflection = aDeflection;
-  aParams.Angle = theStyle.DeviationAngle();
-  TCollection_AsciiString aLine = TCollection_AsciiString("[brepmesh") + " Deflection:  " + appFormatLength(aDeflection);
-  if (isRelative)
+  const IMeshTools_Parameters& aParams = aMeshing.Parameters();
+  TCollection_AsciiString aLine =
+    TCollection_AsciiString("[brepmesh") + " Deflection:  " + appFormatLength(aMeshing.Deflection());
+  if (aMeshing.IsRelative())
     aLine += TCollection_AsciiString(" (rel.: ") + theStyle.DeviationCoefficient() + ")";
   aLine += TCollection_AsciiString(" Angle: ") + (aParams.Angle * 180.0 / 3.141592653589793) + "°"
          + " Parallel: " + (aParams.InParallel ? "1" : "0") + " MinSize: " + appFormatLength(aParams.MinSize)

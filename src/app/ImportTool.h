@@ -33,12 +33,6 @@ class ImportTool : public BackgroundTask
 {
   Q_OBJECT
 public:
-  //! The displayed node of an explorer node that is not an assembly: labels,
-  //! world location, the node's style with MeshId of its mesh, and the kind
-  //! of data (volume mesh, mesh, else B-Rep).
-  static quorvane::handle<CafLabel> makeCafLabel(const ZelDocumentNode& theNode,
-                                                 const quorvane::handle<TCollection_HAsciiString>& theId);
-
   //! Runs on the GUI thread. Per entry: a local-file URL gives its local
   //! path, anything else is the path itself; the name is the path's last
   //! component ("Import from " + names joined by ", " is the task's name);

@@ -6,7 +6,7 @@
 #include <CafShapePrs.h>
 #include <CmdSaveScreenshot.h>
 #include <FileFormat.h>
-#include <ImportTool.h>
+#include <ShapeMeshing.h>
 #include <Tools.h>
 #include <VelkDefaultStyle.h>
 #include <VelkViewer.h>
@@ -235,26 +235,21 @@ namespace ZelvoraBatch
     }
     myIsMeshed = true;
 
-    TDF_LabelSequence aFreeShapes;
-    XCAFDoc_DocumentTool::ShapeTool(myDoc->Document()->Main())->GetFreeShapes(aFreeShapes);
-    const TopoDS_Shape aCompound = ZelDocument::ShapeListToCompound(aFreeShapes);
-    const double aDeflection = myStyle->TypeOfDeflection() == Aspect_TOD_ABSOLUTE
-                               ? myStyle->MaximalChordialDeviation()
-                               : ZelDocument::Relative2AbsoluteDeflection(aCompound, myStyle->DeviationCoefficient());
+    const TopoDS_Shape aCompound = ZelDocument::ShapeListToCompound(myDoc->FreeShapes());
+    const ShapeMeshing aMeshing(aCompound, *myStyle, myStyle->HLRAngle());
     if (mySettings.ToClearMesh)
     {
       BRepTools::Clean(aCompound);
     }
-    else if (BRepTools::Triangulation(aCompound, aDeflection))
+    else if (aMeshing.IsMeshed())
     {
       return true;
     }
 
-    IMeshTools_Parameters aParams = myStyle->MeshParameters();
-    aParams.Deflection = aDeflection;
-    aParams.Angle = myStyle->HLRAngle();
+    const IMeshTools_Parameters& aParams = aMeshing.Parameters();
+    const double aDeflection = aMeshing.Deflection();
     std::cout << "[brepmesh Deflection:  " << formatNumber(aDeflection);
-    if (myStyle->TypeOfDeflection() == Aspect_TOD_RELATIVE)
+    if (aMeshing.IsRelative())
     {
       std::cout << " (rel.: " << formatNumber(myStyle->DeviationCoefficient()) << ")";
     }
@@ -383,9 +378,7 @@ namespace ZelvoraBatch
       Message::DefaultMessenger()->Send(aText, Message_Fail, true);
       return ReadResult::NotRead;
     }
-    TDF_LabelSequence aFreeShapes;
-    XCAFDoc_DocumentTool::ShapeTool(myDoc->Document()->Main())->GetFreeShapes(aFreeShapes);
-    if (aFreeShapes.IsEmpty())
+    if (myDoc->FreeShapes().IsEmpty())
     {
       Message::DefaultMessenger()->Send("Error: nothing is written, as the input holds nothing to export", Message_Fail,
                                         true);
@@ -581,15 +574,14 @@ namespace ZelvoraBatch
 
   void Conversion::displayLeaves(VelkContext& theContext)
   {
-    TDF_LabelSequence aRoots;
-    XCAFDoc_DocumentTool::ShapeTool(myDoc->Document()->Main())->GetFreeShapes(aRoots);
+    const TDF_LabelSequence aRoots = myDoc->FreeShapes();
     const CafShapeStyle& aDocStyle = myDoc->DefaultStyle();
     for (ZelDocumentExplorer anExp(myDoc->Document(), aRoots, ZelDocumentExplorer::OnlyLeafNodes, CafShapeStyle());
          anExp.More(); anExp.Next())
     {
       const ZelDocumentNode& aNode = anExp.Current();
       const quorvane::handle<CafLabel> aLabel =
-        ImportTool::makeCafLabel(aNode, new TCollection_HAsciiString(aNode.Id));
+        makeCafLabel(aNode, new TCollection_HAsciiString(aNode.Id));
       if (!aLabel->Style.IsSetColorSurf())
       {
         const quorvane::handle<XCAFDoc_VisMaterial>& aMaterial = aLabel->Style.Material();

@@ -127,8 +127,7 @@ namespace
     //! Rewrites the references of every node of the document.
     void RewriteDocument(const quorvane::handle<ZelDocument>& theDoc)
     {
-      TDF_LabelSequence aRoots;
-      XCAFDoc_DocumentTool::ShapeTool(theDoc->Document()->Main())->GetFreeShapes(aRoots);
+      const TDF_LabelSequence aRoots = theDoc->FreeShapes();
       TDF_LabelMap aVisited;
       const auto aRewriteOnce = [&](const TDF_Label& theLabel) { return aVisited.Add(theLabel) && rewrite(theLabel); };
       for (ZelDocumentExplorer anExp(theDoc->Document(), aRoots, ZelDocumentExplorer::NoStyle); anExp.More();

@@ -24,4 +24,13 @@ public:
   CafLabel() {}
 };
 
+struct ZelDocumentNode;
+
+//! The displayed node of an explorer node that is not an assembly: labels,
+//! world location, the node's style with MeshId of its mesh, and the kind
+//! of data (volume mesh, mesh, else B-Rep). theId is shared, not copied, so
+//! that the node's tree item and its label hold one path id.
+quorvane::handle<CafLabel> makeCafLabel(const ZelDocumentNode& theNode,
+                                        const quorvane::handle<TCollection_HAsciiString>& theId);
+
 #endif

@@ -277,6 +277,14 @@ TCollection_AsciiString ZelDocument::BaseViewsEntryId() const
   return TDF_Tool::Entry(BaseViewsLabel());
 }
 
+TDF_LabelSequence ZelDocument::FreeShapes() const
+{
+  TDF_LabelSequence aRoots;
+  if (!myDoc.IsNull())
+    shapeTool()->GetFreeShapes(aRoots);
+  return aRoots;
+}
+
 bool ZelDocument::HasShapes() const
 {
   if (myDoc.IsNull())

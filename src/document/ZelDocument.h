@@ -18,6 +18,7 @@
 #include <TDocStd_Document.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS_Shape.hxx>
+#include <TDF_LabelSequence.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFDoc_VisMaterial.hxx>
 
@@ -146,6 +147,10 @@ public:
 
   //! Whether some free shape exists.
   bool HasShapes() const;
+
+  //! The free shapes (the roots of the assembly) in the document's order;
+  //! empty without a document.
+  TDF_LabelSequence FreeShapes() const;
 
   //! Gathers mesh counts, properties and colour facts after a load.
   void SetMeshData();

@@ -53,8 +53,7 @@ void ZelDocument::AppendContent(const ZelDocument& theOther)
   const quorvane::handle<XCAFDoc_VisMaterialTool> aTargetMaterials =
     XCAFDoc_DocumentTool::VisMaterialTool(myDoc->Main());
 
-  TDF_LabelSequence aFreeShapes;
-  aSourceTool->GetFreeShapes(aFreeShapes);
+  const TDF_LabelSequence aFreeShapes = theOther.FreeShapes();
   LabelMap aMap;
   for (TDF_LabelSequence::Iterator anIt(aFreeShapes); anIt.More(); anIt.Next())
   {

@@ -126,8 +126,7 @@ void ZelDocument::SetMeshData()
   if (myDoc.IsNull())
     return;
 
-  TDF_LabelSequence aFreeShapes;
-  shapeTool()->GetFreeShapes(aFreeShapes);
+  const TDF_LabelSequence aFreeShapes = FreeShapes();
   if (aFreeShapes.IsEmpty())
     return;
 
@@ -229,8 +228,7 @@ void ZelDocument::MeshDataToPolyTriangulation()
 {
   if (myDoc.IsNull())
     return;
-  TDF_LabelSequence aFreeShapes;
-  shapeTool()->GetFreeShapes(aFreeShapes);
+  const TDF_LabelSequence aFreeShapes = FreeShapes();
   const BRep_Builder aBuilder;
   // Only faces that still carry a container are visited, which makes a second
   // run change nothing. The kernel arrays of a container hold its box proxy (8

@@ -5,7 +5,7 @@
 #include "ExchangeTestTools.h"
 #include "../kernel/Exchange/RWGltf_TestTools.hxx"
 
-#include "PlyTestTools.h"
+#include "ply/PlyTestTools.h"
 
 #include <Tools.h>
 

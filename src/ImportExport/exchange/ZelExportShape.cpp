@@ -67,8 +67,7 @@ namespace
   public:
     explicit MeshDataSwap(ZelDocument& theDoc)
     {
-      TDF_LabelSequence aRoots;
-      shapeTool(theDoc)->GetFreeShapes(aRoots);
+      const TDF_LabelSequence aRoots = theDoc.FreeShapes();
       const CafShapeStyle aDefStyle;
       for (ZelDocumentExplorer aDocIt(theDoc.Document(), aRoots, ZelDocumentExplorer::OnlyLeafNodes, aDefStyle);
            aDocIt.More(); aDocIt.Next())
@@ -100,8 +99,7 @@ namespace
   void removeNodes(ZelDocument& theDoc, const NCollection_Sequence<TDF_Label>& theLabels)
   {
     const quorvane::handle<XCAFDoc_ShapeTool> aTool = shapeTool(theDoc);
-    TDF_LabelSequence aRoots;
-    aTool->GetFreeShapes(aRoots);
+    TDF_LabelSequence aRoots = theDoc.FreeShapes();
     TDF_LabelMap aFreeBefore;
     for (const TDF_Label& aRoot : aRoots)
       aFreeBefore.Add(aRoot);
@@ -117,8 +115,7 @@ namespace
     for (bool isChanged = true; isChanged;)
     {
       isChanged = false;
-      aRoots.Clear();
-      aTool->GetFreeShapes(aRoots);
+      aRoots = theDoc.FreeShapes();
       for (const TDF_Label& aRoot : aRoots)
       {
         if (!aFreeBefore.Contains(aRoot))
@@ -139,8 +136,7 @@ namespace
   {
     std::vector<bool> aHidden;
     const quorvane::handle<XCAFDoc_ColorTool> aColorTool = XCAFDoc_DocumentTool::ColorTool(theDoc.Document()->Main());
-    TDF_LabelSequence aRoots;
-    shapeTool(theDoc)->GetFreeShapes(aRoots);
+    const TDF_LabelSequence aRoots = theDoc.FreeShapes();
     for (ZelDocumentExplorer aDocIt(theDoc.Document(), aRoots,
                                     ZelDocumentExplorer::OnlyLeafNodes | ZelDocumentExplorer::NoStyle,
                                     theDoc.DefaultStyle());
@@ -169,8 +165,7 @@ namespace
 
     const quorvane::handle<ZelDocument> aCopy = new ZelDocument(ZelDocument::CreateXCAFApp());
     aCopy->NewDocument();
-    TDF_LabelSequence aRoots;
-    shapeTool(theDoc)->GetFreeShapes(aRoots);
+    const TDF_LabelSequence aRoots = theDoc.FreeShapes();
     for (const TDF_Label& aRoot : aRoots)
       ZelDocument::cloneLabel(aCopy->Document(), aRoot, TopLoc_Location());
     for (FileProperties::MapType::Iterator aPropIt(*theDoc.FileProps()); aPropIt.More(); aPropIt.Next())
@@ -479,8 +474,7 @@ bool ZelExportShape::exportVRML(const TCollection_AsciiString& thePath,
   if (myPartsFilter == PartsFilter_Selected)
     Message::DefaultMessenger()->Send("Warning: partial export is not supported for VRML!", Message_Warning);
   // VRML holds the meshes only: a document without any is refused as by the mesh writers.
-  TDF_LabelSequence aRoots;
-  shapeTool(*myDocument)->GetFreeShapes(aRoots);
+  const TDF_LabelSequence aRoots = myDocument->FreeShapes();
   int64_t aNbNodes = 0, aNbTriangles = 0;
   for (TopExp_Explorer aFaceIter(ZelDocument::ShapeListToCompound(aRoots), TopAbs_FACE); aFaceIter.More();
        aFaceIter.Next())
@@ -549,8 +543,7 @@ bool ZelExportShape::exportJT(const TCollection_AsciiString& thePath,
     const int aNbLods = Interface_Static::IVal("write.jt.nbgenlods0");
     if (Min(aNbLods, 5) >= 2 && !myContext.IsNull())
     {
-      TDF_LabelSequence aRoots;
-      shapeTool(*myDocument)->GetFreeShapes(aRoots);
+      const TDF_LabelSequence aRoots = myDocument->FreeShapes();
       Bnd_Box aBox;
       BRepBndLib::Add(ZelDocument::ShapeListToCompound(aRoots), aBox, false);
       aLods = JtLevelsOfDetail(aNbLods,

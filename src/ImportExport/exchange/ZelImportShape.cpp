@@ -256,8 +256,7 @@ bool ZelImportShape::perform(const TCollection_AsciiString& thePath,
   if (aDoc.IsNull() || aDoc->Document().IsNull())
     return false;
   aDoc->FileProps()->AppendToProperty(FileProperty::THE_FILENAME_ID, thePath, "\n");
-  TDF_LabelSequence aRoots;
-  XCAFDoc_DocumentTool::ShapeTool(aDoc->Document()->Main())->GetFreeShapes(aRoots);
+  const TDF_LabelSequence aRoots = aDoc->FreeShapes();
   const int aFirstNewRoot = aRoots.Length() + 1;
 
   bool isDone = false;

@@ -69,10 +69,7 @@ bool ZelImportFolder::perform(const TCollection_AsciiString& thePath,
   TCollection_AsciiString aParentFolder, aFolderName;
   FileTools::GetFolderAndFile(aFolderPath, aParentFolder, aFolderName);
 
-  const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = XCAFDoc_DocumentTool::ShapeTool(myDocument->Document()->Main());
-  TDF_LabelSequence aRoots;
-  aShapeTool->GetFreeShapes(aRoots);
-  const int aFirstNewRoot = aRoots.Length() + 1;
+  const int aFirstNewRoot = myDocument->FreeShapes().Length() + 1;
 
   Message_ProgressSentry aScope(theProgress, "File", 0, myFolders.Extent() + myFiles.Extent(), 1);
   NCollection_List<FileInfo> aNestedFiles;
@@ -216,8 +213,7 @@ void ZelImportFolder::findFilesRecursively(const TCollection_AsciiString& thePat
 void ZelImportFolder::createSingleRoot(const TCollection_AsciiString& theRootName, const int theFirstNewRoot)
 {
   const quorvane::handle<XCAFDoc_ShapeTool> aShapeTool = XCAFDoc_DocumentTool::ShapeTool(myDocument->Document()->Main());
-  TDF_LabelSequence aRoots;
-  aShapeTool->GetFreeShapes(aRoots);
+  const TDF_LabelSequence aRoots = myDocument->FreeShapes();
   TopoDS_Compound aCompound;
   const BRep_Builder aBuilder;
   aBuilder.MakeCompound(aCompound);

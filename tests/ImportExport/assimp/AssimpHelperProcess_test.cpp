@@ -5,8 +5,8 @@
 #include <assimp/AssimpHelper.h>
 #include <assimp/AssimpReader.h>
 
-#include "ExchangeTestTools.h"
-#include "ImportExportTestTools.h"
+#include "../ExchangeTestTools.h"
+#include "../ImportExportTestTools.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // ways a damaged or hostile file can be, and on the rules it adds of its
 // own (units, vertex colours, block members, material ids).
 
-#include "MeshFormatTestTools.h"
+#include "../MeshFormatTestTools.h"
 
 #include <3dm/OpenNurbsReader.h>
 #include <3dm/opennurbs/OpenNurbsModel.h>

@@ -1,4 +1,4 @@
-#include "MeshFormatTestTools.h"
+#include "../MeshFormatTestTools.h"
 #include "ZelDocTestTools.h"
 
 #include <FileProperties.h>
@@ -8,7 +8,7 @@
 #include <Interface_Static.hxx>
 #include <Message_ProgressIndicator.hxx>
 #include <XCAFDoc_ColorTool.hxx>
-#include "ExportTestContext.h"
+#include "../ExportTestContext.h"
 
 #include <gtest/gtest.h>
 

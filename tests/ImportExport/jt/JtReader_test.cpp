@@ -1,7 +1,7 @@
 // The JT importer through the reader factory: the sample's assembly,
 // names, materials, counts and level of detail; the memory limit; the
 // options it declares.
-#include "ImportExportTestTools.h"
+#include "../ImportExportTestTools.h"
 #include "ZelDocTestTools.h"
 
 #include <ZelImportExport.h>

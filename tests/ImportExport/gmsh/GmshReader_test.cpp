@@ -1,5 +1,5 @@
-#include "ImportExportTestTools.h"
-#include "MeshFormatTestTools.h"
+#include "../ImportExportTestTools.h"
+#include "../MeshFormatTestTools.h"
 
 #include <gmsh/GmshReader.h>
 #include <MeshData_Vec3Property.h>

@@ -4,8 +4,8 @@
 #include <assimp/AssimpReader.h>
 #include <MeshData_Data.h>
 
-#include "ExchangeTestTools.h"
-#include "ImportExportTestTools.h"
+#include "../ExchangeTestTools.h"
+#include "../ImportExportTestTools.h"
 
 #include <BRep_Tool.hxx>
 #include <TDF_ChildIterator.hxx>

@@ -1,6 +1,6 @@
 #include <assimp/AssimpReader.h>
 
-#include "ImportExportTestTools.h"
+#include "../ImportExportTestTools.h"
 
 #include <gtest/gtest.h>
 

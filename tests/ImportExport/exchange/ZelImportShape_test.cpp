@@ -1,4 +1,4 @@
-#include "ExchangeTestTools.h"
+#include "../ExchangeTestTools.h"
 
 #include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepTools.hxx>

@@ -1,5 +1,5 @@
 #include "ZelDocTestTools.h"
-#include "../kernel/Exchange/RWGltf_TestTools.hxx"
+#include "../../kernel/Exchange/RWGltf_TestTools.hxx"
 
 #include <gltf/GltfReader.h>
 #include <gltf/GltfWriter.h>

@@ -1,5 +1,5 @@
-#include "ExchangeTestTools.h"
-#include "MeshFormatTestTools.h"
+#include "../ExchangeTestTools.h"
+#include "../MeshFormatTestTools.h"
 
 #include <vrml/VrmlReader.h>
 

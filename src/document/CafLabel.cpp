@@ -1,12 +1,11 @@
-#include <ImportTool.h>
+#include <CafLabel.h>
 
 #include <MeshData_VolumeData.h>
 #include <ZelDocument.h>
+#include <ZelDocumentExplorer.h>
 
-// Apart from the rest of the import tool, which needs the application item:
-// the batch road draws images with these labels and links this file alone.
-quorvane::handle<CafLabel> ImportTool::makeCafLabel(const ZelDocumentNode& theNode,
-                                                    const quorvane::handle<TCollection_HAsciiString>& theId)
+quorvane::handle<CafLabel> makeCafLabel(const ZelDocumentNode& theNode,
+                                        const quorvane::handle<TCollection_HAsciiString>& theId)
 {
   quorvane::handle<CafLabel> aLabel = new CafLabel();
   aLabel->Id = theId;

@@ -2,7 +2,7 @@
 #include <MeshData_Data.h>
 #include <ZelImportExport.h>
 
-#include "ImportExportTestTools.h"
+#include "../ImportExportTestTools.h"
 
 #include <BRep_Tool.hxx>
 #include <Interface_Static.hxx>

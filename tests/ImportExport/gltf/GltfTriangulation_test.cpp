@@ -1,6 +1,6 @@
 #include <gltf/GltfTriangulation.h>
 
-#include "../kernel/Service/Service_TestTools.hxx"
+#include "../../kernel/Service/Service_TestTools.hxx"
 
 #include <Standard_ProgramError.hxx>
 

@@ -1,4 +1,4 @@
-#include "MeshFormatTestTools.h"
+#include "../MeshFormatTestTools.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 // names, mesh counts, boxes, materials and objects without render meshes.
 // Skipped when node or the package is missing (scripts/setup installs it).
 
-#include "MeshFormatTestTools.h"
+#include "../MeshFormatTestTools.h"
 
 #include <3dm/OpenNurbsReader.h>
 #include <FileProperties.h>

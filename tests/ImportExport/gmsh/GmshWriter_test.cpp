@@ -1,5 +1,5 @@
-#include "ImportExportTestTools.h"
-#include "MeshFormatTestTools.h"
+#include "../ImportExportTestTools.h"
+#include "../MeshFormatTestTools.h"
 
 #include <FileProperties.h>
 #include <gmsh/GmshReader.h>
@@ -7,7 +7,7 @@
 #include <MeshData_VolumeData.h>
 
 #include <Message_ProgressIndicator.hxx>
-#include "ExportTestContext.h"
+#include "../ExportTestContext.h"
 
 #include <gtest/gtest.h>
 
