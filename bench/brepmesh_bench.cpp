@@ -4,12 +4,17 @@
 // largest extent); their edge polygons and interior nodes are made here the
 // way the edge and node stages give them: polygons within the deflection, a
 // grid spaced for it inside.
+#include "PeakMemory.h"
+
+#include <BRepBndLib.hxx>
 #include <BRepMesh_Delaun.hxx>
 #include <BRepMesh_FaceMesher.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <TopoDS_Compound.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
@@ -20,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -255,6 +261,40 @@ namespace
 
   void BM_IncrementalMesh_Spheres_OneThread(benchmark::State& s) { runSpheres(s, false); }
   void BM_IncrementalMesh_Spheres_AllThreads(benchmark::State& s) { runSpheres(s, true); }
+
+  //! Shapes whose edges lie far off their faces, which used to keep batch
+  //! meshing busy for minutes over gigabytes, meshed as batch conversion
+  //! meshes by default (4 x 0.001 of the extent, 20 degrees, all threads).
+  //! Targets: 2 s and 200 MB of peak resident memory each.
+  void BM_IncrementalMesh_EdgesOffTheirFaces(benchmark::State& theState)
+  {
+    static const char* const THE_FILES[] = {"sphere_radius_1e-200.brep", "line_edge_far_past_its_vertex_1.brep",
+                                            "line_edge_far_past_its_vertex_2.brep"};
+    const char* const aName = THE_FILES[theState.range(0)];
+    TopoDS_Shape aShape;
+    if (!BRepTools::Read(aShape, TCollection_AsciiString(ZELVORA_TEST_DATA "/corpus/brep_mesh/") + aName,
+                         BRep_Builder()))
+    {
+      theState.SkipWithError("cannot read the file");
+      return;
+    }
+    Bnd_Box aBox;
+    BRepBndLib::Add(aShape, aBox, false);
+    Standard_Real aXmin, aYmin, aZmin, aXmax, aYmax, aZmax;
+    aBox.Get(aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
+    IMeshTools_Parameters aParams;
+    aParams.Deflection = 4.0 * 0.001 * std::max({aXmax - aXmin, aYmax - aYmin, aZmax - aZmin});
+    aParams.Angle = 20.0 * M_PI / 180.0;
+    aParams.InParallel = Standard_True;
+    PeakMemory::StartPeak();
+    for (auto _ : theState)
+    {
+      const BRepMesh_IncrementalMesh aMesher(aShape, aParams);
+      benchmark::DoNotOptimize(aMesher.GetStatusFlags());
+    }
+    theState.counters["peak_MB"] = double(PeakMemory::StatusBytes("VmHWM")) / 1.0e6;
+    theState.SetLabel(aName);
+  }
 } // namespace
 
 BENCHMARK(BM_FaceMesher_Sphere)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -266,5 +306,6 @@ BENCHMARK(BM_Delaun_BSpline)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(BM_IncrementalMesh_Spheres_OneThread)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_IncrementalMesh_Spheres_AllThreads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_IncrementalMesh_EdgesOffTheirFaces)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 BENCHMARK_MAIN();

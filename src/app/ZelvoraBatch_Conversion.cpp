@@ -257,10 +257,13 @@ namespace ZelvoraBatch
               << " Parallel: " << (aParams.InParallel ? "1" : "0") << " MinSize: " << formatNumber(aParams.MinSize)
               << " InternalVerticesMode: " << (aParams.InternalVerticesMode ? "1" : "0")
               << " ControlSurfaceDeflection: " << (aParams.ControlSurfaceDeflection ? "1" : "0") << "]" << std::endl;
+    int aNbOpenWireFaces = 0, aNbCrossingWireFaces = 0;
     try
     {
       QRV_CATCH_SIGNALS
       BRepMesh_IncrementalMesh aMesher(aCompound, aParams);
+      aNbOpenWireFaces = aMesher.NbFacesWith(IMeshData_OpenWire);
+      aNbCrossingWireFaces = aMesher.NbFacesWith(IMeshData_SelfIntersectingWire);
     }
     catch (const Standard_NotImplemented&)
     {
@@ -284,6 +287,19 @@ namespace ZelvoraBatch
       myIsMeshingOk = false;
       return false;
     }
+
+    // Faces meshed over a wire that does not close, or crosses itself, may
+    // show holes or overlaps: one line per kind, not one per face.
+    const auto aWarnFaces = [](const int theNbFaces, const char* theWhat) {
+      if (theNbFaces > 0)
+      {
+        Message::DefaultMessenger()->Send(TCollection_AsciiString("Warning: ") + theNbFaces
+                                            + (theNbFaces == 1 ? " face has " : " faces have ") + theWhat,
+                                          Message_Warning, true);
+      }
+    };
+    aWarnFaces(aNbOpenWireFaces, "an open wire: the mesh outputs may have holes there");
+    aWarnFaces(aNbCrossingWireFaces, "a self-intersecting wire: the mesh outputs may overlap there");
 
     // The outputs are still written with the faces that have triangles; the
     // run reports the loss.

@@ -110,3 +110,36 @@ TEST(BatchMeshStep, UnmeshedFacesWarnAndFail)
   EXPECT_TRUE(aRun.Out.contains("Warning: 1 face could not be meshed")) << aRun.Out.toStdString();
   EXPECT_EQ(12, plyFaceCount(anOut));
 }
+
+// What the mesher flags reaches the terminal, one line per kind with the
+// number of faces, and an edge far off its face refuses that face at once
+// (the run takes no time and little memory) and fails the run.
+TEST(BatchMeshTrouble, FlagsAreOneLinePerKind)
+{
+  struct Row
+  {
+    const char* File; // below tests/data
+    int ExitCode;
+    const char* Line;
+  };
+  const Row aRows[] = {
+    {"heal/cylinder_without_seam.brep", 0, "Warning: 1 face has an open wire: the mesh outputs may have holes there"},
+    {"heal/wire_gap.brep", 0, "Warning: 2 faces have an open wire: the mesh outputs may have holes there"},
+    {"corpus/brep_mesh/sphere_radius_1e-200.brep", 1, "BRepMesh: face 1 not meshed: edge 2 lies 1 from its surface"},
+    {"corpus/brep_mesh/line_edge_far_past_its_vertex_1.brep", 1, "Warning: 1 face could not be meshed"},
+    {"brep/box.brep", 0, nullptr},
+  };
+  QTemporaryDir aDir;
+  ASSERT_TRUE(aDir.isValid());
+  for (const Row& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.File);
+    const AppTestTools::RunResult aRun = runZelvora(
+      {"--batch", "--in", QString(ZELVORA_TEST_DATA) + "/" + aRow.File, "--out", aDir.path() + "/out.stl"});
+    EXPECT_EQ(aRow.ExitCode, aRun.ExitCode) << aRun.Out.toStdString();
+    if (aRow.Line != nullptr)
+      EXPECT_EQ(1, aRun.Out.count(aRow.Line)) << aRun.Out.toStdString();
+    else
+      EXPECT_FALSE(aRun.Out.contains("Warning:")) << aRun.Out.toStdString();
+  }
+}

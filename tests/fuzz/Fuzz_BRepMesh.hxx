@@ -5,7 +5,9 @@
 // triangulation or a failure flag, never a crash, a hang, a NaN or a node
 // index outside its mesh.
 
+#include <BRepBndLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
@@ -13,6 +15,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -31,20 +34,9 @@ namespace Fuzz_BRepMesh
       throw std::logic_error(theWhat);
   }
 
-  //! 0 when the bytes are no B-Rep file, 1 when the shape was meshed (some
-  //! faces may have failed). Throws std::logic_error on an unsound result.
-  inline int Run(const std::uint8_t* theData, const std::size_t theSize)
+  //! Throws std::logic_error when a face of theShape has an unsound mesh.
+  inline void checkMeshes(const TopoDS_Shape& aShape)
   {
-    TopoDS_Shape aShape;
-    if (!BRepTools::Read(aShape, reinterpret_cast<const char*>(theData), theSize) || aShape.IsNull())
-      return 0;
-    // Relative: the triangle count follows the shape's curvature, not its size.
-    IMeshTools_Parameters aParams;
-    aParams.Deflection = 0.05;
-    aParams.Angle = 0.5;
-    aParams.Relative = Standard_True;
-    aParams.InParallel = Standard_False;
-    BRepMesh_IncrementalMesh aMesher(aShape, aParams);
     for (TopExp_Explorer aFaceExp(aShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next())
     {
       const TopoDS_Face& aFace = TopoDS::Face(aFaceExp.Current());
@@ -78,6 +70,37 @@ namespace Fuzz_BRepMesh
         for (Standard_Integer i = 1; i <= aPoly->NbNodes(); ++i)
           check(aPoly->Node(i) >= 1 && aPoly->Node(i) <= aNbNodes, "polygon node out of range");
       }
+    }
+  }
+
+  //! 0 when the bytes are no B-Rep file, 1 when the shape was meshed (some
+  //! faces may have failed). Throws std::logic_error on an unsound result.
+  inline int Run(const std::uint8_t* theData, const std::size_t theSize)
+  {
+    TopoDS_Shape aShape;
+    if (!BRepTools::Read(aShape, reinterpret_cast<const char*>(theData), theSize) || aShape.IsNull())
+      return 0;
+    // Relative: the triangle count follows the shape's curvature, not its size.
+    IMeshTools_Parameters aParams;
+    aParams.Deflection = 0.05;
+    aParams.Angle = 0.5;
+    aParams.Relative = Standard_True;
+    aParams.InParallel = Standard_False;
+    BRepMesh_IncrementalMesh(aShape, aParams);
+    checkMeshes(aShape);
+    // Then again as batch conversion meshes by default: 0.001 of the
+    // shape's extent (times 4) and 20 degrees, the earlier mesh cleaned.
+    Bnd_Box aBox;
+    BRepBndLib::Add(aShape, aBox, false);
+    if (!aBox.IsVoid() && !aBox.IsOpen())
+    {
+      Standard_Real aXmin, aYmin, aZmin, aXmax, aYmax, aZmax;
+      aBox.Get(aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
+      aParams.Deflection = 4.0 * 0.001 * std::max({aXmax - aXmin, aYmax - aYmin, aZmax - aZmin});
+      aParams.Angle = 20.0 * M_PI / 180.0;
+      aParams.Relative = Standard_False;
+      BRepMesh_IncrementalMesh(aShape, aParams);
+      checkMeshes(aShape);
     }
     return 1;
   }

@@ -29,6 +29,9 @@ namespace
   //! Rounds of halving segments whose (u, v) midpoint strays from the chord.
   const Standard_Integer THE_MAX_SPLIT_ROUNDS = 6;
 
+  // How many times its tolerance an edge may lie off a face's surface.
+  const Standard_Real THE_OFF_SURFACE_FACTOR = 10.0;
+
   Standard_Boolean isFinite(const gp_Pnt& theP)
   {
     return std::isfinite(theP.X()) && std::isfinite(theP.Y()) && std::isfinite(theP.Z());
@@ -54,6 +57,19 @@ namespace
       return quorvane::handle<Geom2d_Curve>();
     const TopoDS_Edge anEdge = TopoDS::Edge(theEdge.Edge.Oriented(theUse.Orientation));
     return BRepMesh_CurveOnFace(anEdge, theModel.Faces[theUse.Face].Face, theFirst, theLast);
+  }
+
+  //! The largest tolerance of an edge and its vertices.
+  Standard_Real edgeTolerance(const TopoDS_Edge& theEdge)
+  {
+    Standard_Real aTolerance = BRep_Tool::Tolerance(theEdge);
+    TopoDS_Vertex aV1, aV2;
+    TopExp::Vertices(theEdge, aV1, aV2);
+    if (!aV1.IsNull())
+      aTolerance = std::max(aTolerance, BRep_Tool::Tolerance(aV1));
+    if (!aV2.IsNull())
+      aTolerance = std::max(aTolerance, BRep_Tool::Tolerance(aV2));
+    return std::max(aTolerance, Precision::Confusion());
   }
 
   void fail(IMeshData_Edge& theEdge, const TCollection_AsciiString& theWhy)
@@ -313,6 +329,14 @@ namespace
       if (aUse.Face < 0 || aUse.Face >= theModel.NbFaces() || theModel.Faces[aUse.Face].IsKept)
         return;
     }
+    // An edge whose points already lie off a face's surface refuses that
+    // face; halving its segments would only multiply them.
+    const Standard_Real anAllowed = BRepMesh_EdgeDiscret::AllowedDistanceToSurface(theEdge);
+    for (const IMeshData_PCurve& aUse : theEdge.PCurves)
+    {
+      if (BRepMesh_EdgeDiscret::DistanceToSurface(theModel, theEdge, aUse) > anAllowed)
+        return;
+    }
     BRepAdaptor_Curve aCurve;
     if (!initCurve(theModel, theEdge, aCurve))
       return;
@@ -459,4 +483,41 @@ Standard_Boolean BRepMesh_EdgeDiscret::Refine(IMeshData_Model& theModel, const S
     return Standard_False;
   }
   return Standard_True;
+}
+
+Standard_Real BRepMesh_EdgeDiscret::DistanceToSurface(const IMeshData_Model& theModel, const IMeshData_Edge& theEdge,
+                                                    const IMeshData_PCurve& theUse)
+{
+  if (theUse.Face < 0 || theUse.Face >= theModel.NbFaces() || theUse.NbPoints() != theEdge.Curve.NbPoints())
+    return -1.0;
+  TopLoc_Location aLoc;
+  const quorvane::handle<Geom_Surface>& aSurface = BRep_Tool::Surface(theModel.Faces[theUse.Face].Face, aLoc);
+  if (aSurface.IsNull())
+    return -1.0;
+  const gp_Trsf aToFace = aLoc.Transformation();
+  Standard_Real aWorst = 0.0;
+  try
+  {
+    for (Standard_Integer anI = 0; anI < theUse.NbPoints(); ++anI)
+    {
+      gp_Pnt aP = aSurface->Value(theUse.UV[anI].X(), theUse.UV[anI].Y());
+      if (!aLoc.IsIdentity())
+        aP.Transform(aToFace);
+      const Standard_Real aDistance = aP.Distance(theEdge.Curve.Points[anI]);
+      // NaN counts as the farthest.
+      if (!(aDistance <= aWorst))
+        aWorst = std::isnan(aDistance) ? Precision::Infinite() : aDistance;
+    }
+  }
+  catch (const Standard_Failure&)
+  {
+    return -1.0;
+  }
+  return aWorst;
+}
+
+Standard_Real BRepMesh_EdgeDiscret::AllowedDistanceToSurface(const IMeshData_Edge& theEdge)
+{
+  const Standard_Real aTolerance = theEdge.Edge.IsNull() ? Precision::Confusion() : edgeTolerance(theEdge.Edge);
+  return std::max(THE_OFF_SURFACE_FACTOR * aTolerance, theEdge.Deflection);
 }

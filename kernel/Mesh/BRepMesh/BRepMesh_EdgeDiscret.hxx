@@ -26,6 +26,18 @@ public:
   //! it) or when the edge IsKept, leaving the polygons as they were.
   static Standard_Boolean Refine(IMeshData_Model& theModel, const Standard_Integer theEdge,
                                  const IMeshTools_Parameters& theParameters);
+
+  //! The largest distance between the 3D polygon of theEdge (its vertex
+  //! points included) and the surface of theUse's face at the use's (u, v)
+  //! points; -1 when the surface cannot tell.
+  static Standard_Real DistanceToSurface(const IMeshData_Model& theModel, const IMeshData_Edge& theEdge,
+                                         const IMeshData_PCurve& theUse);
+
+  //! How far from a face's surface theEdge may lie (DistanceToSurface) for
+  //! the face to be meshed: ten times the largest tolerance of the edge and
+  //! its vertices, or the edge's deflection when larger, as the mesh cannot
+  //! show a gap within it.
+  static Standard_Real AllowedDistanceToSurface(const IMeshData_Edge& theEdge);
 };
 
 #endif

@@ -13,11 +13,14 @@
 #include <Message_Messenger.hxx>
 #include <OSD_Parallel.hxx>
 #include <Poly_Polygon3D.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
 #include <Standard_NotImplemented.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
+#include <algorithm>
 #include <new>
 
 namespace
@@ -54,6 +57,36 @@ namespace
           {
             fail(aFace, TCollection_AsciiString("edge ") + (anEdge + 1) + " not discretised: " + aRecord.FailureText);
           }
+        }
+      }
+    }
+  }
+
+  //! Fails each face one of whose edges (with its vertices) lies farther from
+  //! the face's surface than the edge's tolerances and deflection allow,
+  //! before its wires are checked and its triangles estimated: off its
+  //! edges, the face's (u, v) domain is not the face, and neither the
+  //! triangle estimate nor the mesh would bound anything.
+  void failFacesOffTheirEdges(IMeshData_Model& theModel)
+  {
+    for (Standard_Integer anEdge = 0; anEdge < theModel.NbEdges(); ++anEdge)
+    {
+      const IMeshData_Edge& aRecord = theModel.Edges[anEdge];
+      if (aRecord.IsKept || aRecord.IsDegenerated || aRecord.Edge.IsNull()
+          || (aRecord.Status & IMeshData_Failure) != 0)
+        continue;
+      const Standard_Real anAllowed = BRepMesh_EdgeDiscret::AllowedDistanceToSurface(aRecord);
+      for (const IMeshData_PCurve& aUse : aRecord.PCurves)
+      {
+        if (aUse.Face < 0 || aUse.Face >= theModel.NbFaces() || aUse.NbPoints() != aRecord.Curve.NbPoints()
+            || !isMeshable(theModel.Faces[aUse.Face]))
+          continue;
+        const Standard_Real aDistance = BRepMesh_EdgeDiscret::DistanceToSurface(theModel, aRecord, aUse);
+        if (aDistance > anAllowed)
+        {
+          fail(theModel.Faces[aUse.Face], TCollection_AsciiString("edge ") + (anEdge + 1) + " lies "
+                                            + aDistance + " from its surface, more than the " + anAllowed
+                                            + " its tolerance and deflection allow");
         }
       }
     }
@@ -149,7 +182,10 @@ BRepMesh_IncrementalMesh::BRepMesh_IncrementalMesh()
 : myIsDone(Standard_False),
   myIsModified(Standard_False),
   myStatus(IMeshData_NoError),
-  myNbFailedFaces(0)
+  myNbFailedFaces(0),
+  myNbOpenWireFaces(0),
+  myNbSelfIntersectingFaces(0),
+  myNbFailureFaces(0)
 {
 }
 
@@ -160,7 +196,10 @@ BRepMesh_IncrementalMesh::BRepMesh_IncrementalMesh(const TopoDS_Shape& theShape,
   myIsDone(Standard_False),
   myIsModified(Standard_False),
   myStatus(IMeshData_NoError),
-  myNbFailedFaces(0)
+  myNbFailedFaces(0),
+  myNbOpenWireFaces(0),
+  myNbSelfIntersectingFaces(0),
+  myNbFailureFaces(0)
 {
   Perform();
 }
@@ -173,7 +212,10 @@ BRepMesh_IncrementalMesh::BRepMesh_IncrementalMesh(const TopoDS_Shape& theShape,
   myIsDone(Standard_False),
   myIsModified(Standard_False),
   myStatus(IMeshData_NoError),
-  myNbFailedFaces(0)
+  myNbFailedFaces(0),
+  myNbOpenWireFaces(0),
+  myNbSelfIntersectingFaces(0),
+  myNbFailureFaces(0)
 {
   myParameters.Deflection = theLinDeflection;
   myParameters.Relative   = isRelative;
@@ -190,6 +232,9 @@ void BRepMesh_IncrementalMesh::Perform()
   myIsModified = Standard_False;
   myStatus = IMeshData_NoError;
   myNbFailedFaces = 0;
+  myNbOpenWireFaces = 0;
+  myNbSelfIntersectingFaces = 0;
+  myNbFailureFaces = 0;
   if (myShape.IsNull())
   {
     myIsDone = Standard_True;
@@ -201,6 +246,7 @@ void BRepMesh_IncrementalMesh::Perform()
   {
     myStatus = IMeshData_Failure;
     myNbFailedFaces = nbGeometricFaces(myShape);
+    myNbFailureFaces = myNbFailedFaces;
     Message::DefaultMessenger()->Send(TCollection_AsciiString("BRepMesh: nothing meshed: the deflection ")
                                         + myParameters.Deflection + " is not a finite positive value",
                                       Message_Fail);
@@ -221,6 +267,7 @@ void BRepMesh_IncrementalMesh::Perform()
   }
   BRepMesh_EdgeDiscret::Perform(aModel, aParameters);
   failOnBadEdges(aModel);
+  failFacesOffTheirEdges(aModel);
   checkWires(aModel, aParameters);
   failOnBadEdges(aModel);
 
@@ -267,6 +314,9 @@ void BRepMesh_IncrementalMesh::Perform()
   {
     const IMeshData_Face& aRecord = aModel.Faces[aFace];
     myStatus |= aRecord.Status;
+    myNbOpenWireFaces += (aRecord.Status & IMeshData_OpenWire) != 0 ? 1 : 0;
+    myNbSelfIntersectingFaces += (aRecord.Status & IMeshData_SelfIntersectingWire) != 0 ? 1 : 0;
+    myNbFailureFaces += (aRecord.Status & IMeshData_Failure) != 0 ? 1 : 0;
     if (aRecord.IsKept || !aRecord.Triangulation.IsNull())
       continue;
     ++myNbFailedFaces;
@@ -286,4 +336,19 @@ void BRepMesh_IncrementalMesh::Perform()
     }
   }
   myIsDone = Standard_True;
+}
+
+Standard_Integer BRepMesh_IncrementalMesh::NbFacesWith(const IMeshData_Status theFlag) const
+{
+  switch (theFlag)
+  {
+    case IMeshData_OpenWire:
+      return myNbOpenWireFaces;
+    case IMeshData_SelfIntersectingWire:
+      return myNbSelfIntersectingFaces;
+    case IMeshData_Failure:
+      return myNbFailureFaces;
+    default:
+      return 0;
+  }
 }

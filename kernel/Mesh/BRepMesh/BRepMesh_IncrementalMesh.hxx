@@ -63,6 +63,11 @@ public:
   //! a triangulation by the last Perform; mesh-only faces count as meshed.
   Standard_Integer NbFailedFaces() const { return myNbFailedFaces; }
 
+  //! Faces (counted once per distinct face) whose status of the last Perform
+  //! has theFlag: IMeshData_OpenWire, IMeshData_SelfIntersectingWire or
+  //! IMeshData_Failure (a failed face may have kept an earlier mesh).
+  Standard_Integer NbFacesWith(const IMeshData_Status theFlag) const;
+
 private:
   TopoDS_Shape          myShape;
   IMeshTools_Parameters myParameters;
@@ -70,6 +75,9 @@ private:
   Standard_Boolean      myIsModified;
   Standard_Integer      myStatus;
   Standard_Integer      myNbFailedFaces;
+  Standard_Integer      myNbOpenWireFaces;
+  Standard_Integer      myNbSelfIntersectingFaces;
+  Standard_Integer      myNbFailureFaces;
 };
 
 #endif

@@ -290,6 +290,14 @@ Standard_Integer BRepMesh_WireChecker::Check(const IMeshData_Model& theModel, co
         aMark(aWire.Edges[aK]);
         aMark(aWire.Edges[aNext]);
       }
+      // Uses that end at two vertices meet only where these touch, whatever
+      // their pcurves say; finer polygons cannot close such a gap.
+      else if (!aV1.IsNull() && !aV2.IsNull() && !aV1.IsSame(aV2)
+               && BRep_Tool::Pnt(aV1).Distance(BRep_Tool::Pnt(aV2))
+                    > BRep_Tool::Tolerance(aV1) + BRep_Tool::Tolerance(aV2))
+      {
+        aStatus |= IMeshData_OpenWire;
+      }
     }
   }
 

@@ -10,7 +10,8 @@ class BRepMesh_WireChecker
 {
 public:
   //! IMeshData_OpenWire when a wire's consecutive uses do not meet (beyond
-  //! the shared vertex tolerance mapped to (u, v)), IMeshData_SelfIntersectingWire
+  //! the shared vertex tolerance mapped to (u, v)) or end at two vertices
+  //! farther apart than their tolerances, IMeshData_SelfIntersectingWire
   //! when polygon segments of the face's wires cross (internal wires
   //! included), else IMeshData_NoError. A gap along a line where the surface
   //! collapses to a point (a pole or apex without a degenerated edge) is not

@@ -1,6 +1,7 @@
 #include "../Topology/BRepTools_TestShapes.hxx"
 #include "BRepMesh_TestTools.hxx"
 
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -10,6 +11,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <Geom_Plane.hxx>
 #include <OSD_ThreadPool.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
@@ -20,7 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <ostream>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -206,3 +212,73 @@ TEST(BRepMesh_IncrementalMesh, SameResultOnOneAndManyThreads)
     EXPECT_EQ(aOne[aF]->Deflection(), aMany[aF]->Deflection());
   }
 }
+
+namespace
+{
+  struct TroubleCase
+  {
+    const char* File;           // below tests/data
+    Standard_Integer NbFailed;  // faces refused
+    Standard_Integer NbOpen;    // faces flagged with an open wire
+    const char* FailText;       // part of the first fail message, or nullptr
+  };
+
+  void PrintTo(const TroubleCase& theCase, std::ostream* theOut) { *theOut << theCase.File; }
+
+  class BRepMesh_Trouble : public ::testing::TestWithParam<TroubleCase>
+  {
+  };
+}
+
+// At the deflection batch conversion uses by default (0.001 of the extent,
+// times 4; 20 degrees), an edge far off its face's surface refuses the face
+// before any triangle is made, and wires that do not close are flagged and
+// counted per face, while a sound shape gets no flag.
+TEST_P(BRepMesh_Trouble, IsFlaggedAndCountedPerFace)
+{
+  const TroubleCase& aCase = GetParam();
+  TopoDS_Shape aShape;
+  ASSERT_TRUE(BRepTools::Read(aShape, TCollection_AsciiString(ZELVORA_TEST_DATA) + "/" + aCase.File, BRep_Builder()));
+  Bnd_Box aBox;
+  BRepBndLib::Add(aShape, aBox, false);
+  IMeshTools_Parameters aParams;
+  Standard_Real aXmin, aYmin, aZmin, aXmax, aYmax, aZmax;
+  aBox.Get(aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
+  aParams.Deflection = 4.0 * 0.001 * std::max({aXmax - aXmin, aYmax - aYmin, aZmax - aZmin});
+  aParams.Angle = 20.0 * M_PI / 180.0;
+  aParams.InParallel = Standard_True;
+
+  BRepTools_TestShapes::FailCounter aFails;
+  MESH_OR_SKIP(aMesher, aShape, aParams);
+  EXPECT_EQ(aCase.NbFailed, aMesher.NbFailedFaces());
+  EXPECT_EQ(aCase.NbFailed, aMesher.NbFacesWith(IMeshData_Failure));
+  EXPECT_EQ(aCase.NbOpen, aMesher.NbFacesWith(IMeshData_OpenWire));
+  EXPECT_EQ(0, aMesher.NbFacesWith(IMeshData_SelfIntersectingWire));
+  EXPECT_EQ(aCase.NbOpen > 0, (aMesher.GetStatusFlags() & IMeshData_OpenWire) != 0);
+  if (aCase.FailText != nullptr)
+  {
+    ASSERT_GE(aFails.NbFails(), 1);
+    EXPECT_NE(std::string::npos, aFails.Last().find(aCase.FailText)) << aFails.Last();
+  }
+  else
+  {
+    EXPECT_EQ(0, aFails.NbFails());
+  }
+  // A refused face has no triangles at all; the others keep theirs.
+  Standard_Integer aNbMeshed = 0, aNbFaces = 0;
+  for (TopExp_Explorer anExp(aShape, TopAbs_FACE); anExp.More(); anExp.Next(), ++aNbFaces)
+  {
+    TopLoc_Location aLoc;
+    aNbMeshed += BRep_Tool::Triangulation(TopoDS::Face(anExp.Current()), aLoc).IsNull() ? 0 : 1;
+  }
+  EXPECT_EQ(aNbFaces - aCase.NbFailed, aNbMeshed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Files, BRepMesh_Trouble,
+  ::testing::Values(TroubleCase{"brep/box.brep", 0, 0, nullptr},
+                    TroubleCase{"corpus/brep_mesh/sphere_radius_1e-200.brep", 1, 0, "from its surface, more than the"},
+                    TroubleCase{"corpus/brep_mesh/line_edge_far_past_its_vertex_1.brep", 1, 0, "from its surface, more than the"},
+                    TroubleCase{"corpus/brep_mesh/line_edge_far_past_its_vertex_2.brep", 1, 0, "from its surface, more than the"},
+                    TroubleCase{"heal/cylinder_without_seam.brep", 0, 1, nullptr},
+                    TroubleCase{"heal/wire_gap.brep", 0, 2, nullptr}));
