@@ -97,4 +97,9 @@ TEST(Tavrix_FontTool, AttachesTheFontOfTheResourceFolderOnce)
   EXPECT_FALSE(attach(anError));
   EXPECT_EQ("Error: CSF_PMIResource is not defined. Default font for PMI is not found!\n", anError);
   EXPECT_TRUE(Tavrix_FontTool::IsFontAttached(Font_FontAspect_Regular, 0.0));
+
+  // The registration outlives the folder: leave it on a file that stays, for the tests after this one.
+  quorvane::handle<Font_SystemFont> aStable = new Font_SystemFont("Y14.5M-2009");
+  aStable->SetFontPath(Font_FontAspect_Regular, aSans->FontPath(Font_FontAspect_Regular), 0);
+  Font_FontMgr::GetInstance()->RegisterFont(aStable, true);
 }
