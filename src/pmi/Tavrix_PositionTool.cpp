@@ -25,6 +25,9 @@ namespace
 
   gp_Vec placeOnFace(const TopoDS_Face& theFace, gp_Pnt& thePoint, bool theToGetNormal)
   {
+    // A face of a mesh document has no surface to place on.
+    if (BRep_Tool::Surface(theFace).IsNull())
+      return gp_Vec();
     const BRepAdaptor_Surface aSurface(theFace, true);
     if (aSurface.GetType() == GeomAbs_OtherSurface)
       return gp_Vec();
@@ -74,8 +77,11 @@ gp_Vec Tavrix_PositionTool::Place(const TopoDS_Shape& theShape, gp_Pnt& thePoint
       return gp_Vec();
     case TopAbs_EDGE:
     {
-      const BRepAdaptor_Curve aCurve(TopoDS::Edge(theShape));
-      thePoint = aCurve.Value((aCurve.FirstParameter() + aCurve.LastParameter()) / 2.0);
+      double aFirst = 0.0, aLast = 0.0;
+      const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(TopoDS::Edge(theShape), aFirst, aLast);
+      // An edge of a mesh document has no curve: nothing to place on.
+      if (!aCurve.IsNull())
+        thePoint = BRepAdaptor_Curve(TopoDS::Edge(theShape)).Value((aFirst + aLast) / 2.0);
       return gp_Vec();
     }
     case TopAbs_WIRE:

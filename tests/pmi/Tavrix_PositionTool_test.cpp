@@ -148,6 +148,17 @@ TEST(Tavrix_PositionTool, PlaceFindsAPointOfEachKindOfShape)
   EXPECT_EQ(0.0, Tavrix_PositionTool::Place(aSolids, aPoint, true).Magnitude());
   expectXYZ(gp_XYZ(7, 8, 9), aPoint.XYZ());
 
+  // Faces and edges of a mesh document: no surface, no curve.
+  TopoDS_Face aBare;
+  aBuilder.MakeFace(aBare);
+  aPoint = gp_Pnt(7, 8, 9);
+  EXPECT_EQ(0.0, Tavrix_PositionTool::Place(aBare, aPoint, true).Magnitude());
+  expectXYZ(gp_XYZ(7, 8, 9), aPoint.XYZ());
+  TopoDS_Edge aBareEdge;
+  aBuilder.MakeEdge(aBareEdge);
+  EXPECT_EQ(0.0, Tavrix_PositionTool::Place(aBareEdge, aPoint, true).Magnitude());
+  expectXYZ(gp_XYZ(7, 8, 9), aPoint.XYZ());
+
   // A solid: its shell's first face, without normal.
   aPoint = gp_Pnt(7, 8, 9);
   EXPECT_EQ(0.0, Tavrix_PositionTool::Place(BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Solid(), aPoint, true).Magnitude());
