@@ -13,9 +13,6 @@
 
 namespace
 {
-  //! Slant of synthesised italics (x shifted by this much per unit of height, about 11 degrees).
-  const double THE_ITALIC_SHEAR = 0.2;
-
   //! Glyph bitmaps are refused beyond this side in pixels: far larger than
   //! any screen text, and it bounds the memory one glyph can ask for.
   const unsigned int THE_MAX_GLYPH_SIDE = 8192;

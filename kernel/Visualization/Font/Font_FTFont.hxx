@@ -112,6 +112,9 @@ public:
                         Graphic3d_VerticalTextAlignment theAlignY);
 
 protected:
+  //! Slant of synthesised italics (x shifted by this much per unit of height, about 11 degrees).
+  static constexpr double THE_ITALIC_SHEAR = 0.2;
+
   //! Loads the glyph of a character into the face's slot; false when it cannot.
   bool loadGlyph(Standard_Utf32Char theUChar);
   //! Shared end of both Init: sizes the face and sets the load flags; false,

@@ -1,0 +1,120 @@
+// The face and edge analysis of annotations: kinds of surfaces behind
+// trimmed and offset surfaces, and edge curves placed in the model.
+#include <AIS.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TopoDS.hxx>
+#include <gp_Trsf.hxx>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+  TopoDS_Face faceOf(const quorvane::handle<Geom_Surface>& theSurface)
+  {
+    return BRepBuilderAPI_MakeFace(theSurface, 0.0, 1.0, 0.0, 1.0, 1e-7).Face();
+  }
+}
+
+TEST(AIS, GetPlaneFromFaceTellsTheKindOfSurface)
+{
+  const gp_Ax3 anAxes(gp_Pnt(1, 2, 3), gp::DZ());
+  const quorvane::handle<Geom_Circle> aCircle = new Geom_Circle(gp_Ax2(anAxes.Ax2()), 2.0);
+  const quorvane::handle<Geom_Line> aLine = new Geom_Line(gp_Pnt(3, 0, 0), gp::DZ());
+  TColgp_Array2OfPnt aPoles(1, 2, 1, 2);
+  aPoles.SetValue(1, 1, gp_Pnt(0, 0, 0));
+  aPoles.SetValue(2, 1, gp_Pnt(1, 0, 0));
+  aPoles.SetValue(1, 2, gp_Pnt(0, 1, 0));
+  aPoles.SetValue(2, 2, gp_Pnt(1, 1, 1));
+  TColStd_Array1OfReal aKnots(1, 2);
+  aKnots.SetValue(1, 0.0);
+  aKnots.SetValue(2, 1.0);
+  TColStd_Array1OfInteger aMults(1, 2);
+  aMults.SetValue(1, 2);
+  aMults.SetValue(2, 2);
+  struct Row
+  {
+    const char* Name;
+    quorvane::handle<Geom_Surface> Surface;
+    AIS_KindOfSurface Kind;
+    double Offset;
+  };
+  const Row aRows[] = {
+    {"plane", new Geom_Plane(anAxes), AIS_KOS_Plane, 0.0},
+    {"cylinder", new Geom_CylindricalSurface(anAxes, 2.0), AIS_KOS_Cylinder, 0.0},
+    {"cone", new Geom_ConicalSurface(anAxes, 0.3, 2.0), AIS_KOS_Cone, 0.0},
+    {"sphere", new Geom_SphericalSurface(anAxes, 2.0), AIS_KOS_Sphere, 0.0},
+    {"torus", new Geom_ToroidalSurface(anAxes, 5.0, 1.0), AIS_KOS_Torus, 0.0},
+    {"revolution", new Geom_SurfaceOfRevolution(aLine, gp::OZ()), AIS_KOS_Revolution, 0.0},
+    {"extrusion", new Geom_SurfaceOfLinearExtrusion(aCircle, gp::DZ()), AIS_KOS_Extrusion, 0.0},
+    {"trimmed cylinder", new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(anAxes, 2.0), 0.0, 1.0, 0.0, 1.0),
+     AIS_KOS_Cylinder, 0.0},
+    {"offset plane", new Geom_OffsetSurface(new Geom_Plane(anAxes), 1.5), AIS_KOS_Plane, 1.5},
+    {"B-spline", new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 1, 1), AIS_KOS_OtherSurface, 0.0},
+  };
+  for (const Row& aRow : aRows)
+  {
+    gp_Pln aPlane;
+    quorvane::handle<Geom_Surface> aBasis;
+    AIS_KindOfSurface aKind = AIS_KOS_Torus;
+    double anOffset = -1.0;
+    const bool isPlane = AIS::GetPlaneFromFace(faceOf(aRow.Surface), aPlane, aBasis, aKind, anOffset);
+    EXPECT_EQ(aRow.Kind, aKind) << aRow.Name;
+    EXPECT_EQ(aRow.Kind == AIS_KOS_Plane, isPlane) << aRow.Name;
+    EXPECT_EQ(aRow.Offset, anOffset) << aRow.Name;
+    EXPECT_FALSE(aBasis.IsNull()) << aRow.Name;
+    if (isPlane)
+      EXPECT_NEAR(3.0 + aRow.Offset, aPlane.Location().Z(), 1e-12) << aRow.Name;
+  }
+
+  // A face without surface (mesh documents) is of no kind.
+  TopoDS_Face aBare;
+  BRep_Builder().MakeFace(aBare);
+  gp_Pln aPlane;
+  quorvane::handle<Geom_Surface> aBasis;
+  AIS_KindOfSurface aKind = AIS_KOS_Plane;
+  double anOffset = 0.0;
+  EXPECT_FALSE(AIS::GetPlaneFromFace(aBare, aPlane, aBasis, aKind, anOffset));
+  EXPECT_EQ(AIS_KOS_OtherSurface, aKind);
+  EXPECT_TRUE(aBasis.IsNull());
+}
+
+TEST(AIS, ComputeGeometryGivesThePlacedUntrimmedCurve)
+{
+  const gp_Circ aCircle(gp_Ax2(gp_Pnt(0, 0, 0), gp::DZ()), 2.0);
+  TopoDS_Edge anArc = BRepBuilderAPI_MakeEdge(aCircle, 0.0, M_PI / 2.0);
+  gp_Trsf aMove;
+  aMove.SetTranslation(gp_Vec(10, 0, 0));
+  anArc.Move(TopLoc_Location(aMove));
+
+  quorvane::handle<Geom_Curve> aCurve;
+  gp_Pnt aFirst, aLast;
+  ASSERT_TRUE(AIS::ComputeGeometry(anArc, aCurve, aFirst, aLast));
+  const quorvane::handle<Geom_Circle> aFound = quorvane::handle<Geom_Circle>::DownCast(aCurve);
+  ASSERT_FALSE(aFound.IsNull());
+  EXPECT_NEAR(2.0, aFound->Radius(), 1e-12);
+  EXPECT_TRUE(aFound->Location().IsEqual(gp_Pnt(10, 0, 0), 1e-12));
+  EXPECT_TRUE(aFirst.IsEqual(gp_Pnt(12, 0, 0), 1e-12));
+  EXPECT_TRUE(aLast.IsEqual(gp_Pnt(10, 2, 0), 1e-12));
+
+  TopoDS_Edge aBare;
+  BRep_Builder().MakeEdge(aBare);
+  EXPECT_FALSE(AIS::ComputeGeometry(aBare, aCurve, aFirst, aLast));
+  EXPECT_TRUE(aCurve.IsNull());
+}

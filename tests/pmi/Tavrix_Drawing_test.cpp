@@ -1,0 +1,123 @@
+// Frames and glyph texts drawn off screen: the pixels of a rounded frame
+// and of a text measured by its manager fall where the geometry says.
+#include "OpenGl_TestViewer.hxx"
+
+#include <Graphic3d_AspectLine3d.hxx>
+#include <Tavrix_BRepTextManager.h>
+#include <Tavrix_BorderTool.h>
+
+#include <gtest/gtest.h>
+
+using namespace OpenGl_TestViewer;
+
+namespace
+{
+  // LookDownZ: one unit a pixel, the origin at the centre of the 320 x 240 view.
+  int column(double theX) { return int(std::floor(theX + 160.0)); }
+  int row(double theY) { return int(std::floor(120.0 - theY)); }
+
+  bool isBackground(const Rgba& thePixel, int theLevel)
+  {
+    return std::abs(int(thePixel.R) - theLevel) <= 2 && std::abs(int(thePixel.G) - theLevel) <= 2
+        && std::abs(int(thePixel.B) - theLevel) <= 2;
+  }
+}
+
+TEST(Tavrix_Drawing, RoundedFrameFillsItsOutlineOnly)
+{
+  Viewer aViewer;
+  ASSERT_TRUE(aViewer.IsValid());
+  LookDownZ(aViewer);
+
+  // A 100 x 60 frame with corners of radius 15, top-left corner at (-50, 30).
+  quorvane::handle<Graphic3d_Structure> anArea = new Graphic3d_Structure(aViewer.V3dViewer->StructureManager());
+  quorvane::handle<Graphic3d_Group> anAreaGroup = anArea->NewGroup();
+  anAreaGroup->SetGroupPrimitivesAspect(UnlitAspect(Quantity_NOC_RED));
+  Tavrix_BorderTool::AddRectangularArea(anAreaGroup, gp_Pnt(-50, 30, 0), gp::DX(), gp::DY(), 100.0, 60.0, 15.0);
+  anArea->Display();
+  aViewer.Structures.push_back(anArea);
+
+  quorvane::handle<Graphic3d_Structure> aBorder = new Graphic3d_Structure(aViewer.V3dViewer->StructureManager());
+  quorvane::handle<Graphic3d_Group> aBorderGroup = aBorder->NewGroup();
+  aBorderGroup->SetGroupPrimitivesAspect(new Graphic3d_AspectLine3d(Quantity_NOC_WHITE, Aspect_TOL_SOLID, 1.0));
+  quorvane::handle<TColgp_HArray1OfPnt> anOutline;
+  Tavrix_BorderTool::AddRectangularBorder(aBorderGroup, anOutline, gp_Pnt(-50, 30, 1), gp::DX(), gp::DY(), 100.0, 60.0, 15.0);
+  aBorder->Display();
+  aViewer.Structures.push_back(aBorder);
+
+  Image_PixMap anImage;
+  ASSERT_TRUE(aViewer.Dump(anImage));
+  // Inside: red. The square corner itself lies outside the rounded one: background.
+  const Rgba aCentre = PixelAt(anImage, column(0.5), row(0.5));
+  EXPECT_GT(aCentre.R, 200);
+  EXPECT_LT(aCentre.G, 40);
+  EXPECT_TRUE(isBackground(PixelAt(anImage, column(-48.5), row(28.5)), 0));
+  EXPECT_TRUE(isBackground(PixelAt(anImage, column(48.5), row(-28.5)), 0));
+  EXPECT_GT(PixelAt(anImage, column(-40.5), row(20.5)).R, 200);
+  // Every outline point lies on a drawn pixel (within one pixel of it).
+  for (int i = anOutline->Lower(); i <= anOutline->Upper(); ++i)
+  {
+    const gp_Pnt& aPoint = anOutline->Value(i);
+    bool isDrawn = false;
+    for (int aDx = -1; aDx <= 1 && !isDrawn; ++aDx)
+      for (int aDy = -1; aDy <= 1 && !isDrawn; ++aDy)
+        isDrawn = PixelAt(anImage, column(aPoint.X()) + aDx, row(aPoint.Y()) + aDy).G > 200;
+    EXPECT_TRUE(isDrawn) << i;
+  }
+  // Nothing beyond the frame.
+  for (int aCol = 0; aCol < 320; aCol += 7)
+    EXPECT_TRUE(isBackground(PixelAt(anImage, aCol, row(40.5)), 0)) << aCol;
+}
+
+TEST(Tavrix_Drawing, GlyphTextInksWithinItsMeasures)
+{
+  Viewer aViewer;
+  ASSERT_TRUE(aViewer.IsValid());
+  LookDownZ(aViewer, Quantity_Color(0.5, 0.5, 0.5, Quantity_TOC_sRGB));
+  Image_PixMap anEmpty;
+  ASSERT_TRUE(aViewer.Dump(anEmpty));
+  const int aLevel = PixelAt(anEmpty, 5, 5).R;
+
+  quorvane::handle<Prs3d_TextAspect> anAspect = new Prs3d_TextAspect();
+  anAspect->SetFont("DejaVu Sans");
+  anAspect->SetHeight(40.0);
+  anAspect->SetColor(Quantity_NOC_WHITE);
+  Tavrix_BRepTextManager aManager(anAspect, 72);
+  const NCollection_Utf8String aText = Tavrix_TextManagerBase::ReadableText("R5\xB1");
+  const float aWidth = aManager.Width(aText);
+  ASSERT_GT(aWidth, 40.0f);
+
+  quorvane::handle<Graphic3d_Structure> aPrs = new Graphic3d_Structure(aViewer.V3dViewer->StructureManager());
+  const gp_Pnt anOrigin(-60.0, -10.0, 0.0);
+  aManager.Text(aPrs, aText, gp_Ax2(anOrigin, gp::DZ(), gp::DX()));
+  aPrs->Display();
+  aViewer.Structures.push_back(aPrs);
+
+  Image_PixMap anImage;
+  ASSERT_TRUE(aViewer.Dump(anImage));
+  int anInked = 0;
+  double aLeft = 1e9, aRight = -1e9, aBottom = 1e9, aTop = -1e9;
+  for (int aRow = 0; aRow < 240; ++aRow)
+  {
+    for (int aCol = 0; aCol < 320; ++aCol)
+    {
+      if (isBackground(PixelAt(anImage, aCol, aRow), aLevel))
+        continue;
+      ++anInked;
+      const double aX = aCol - 160.0, aY = 120.0 - aRow;
+      aLeft = std::min(aLeft, aX);
+      aRight = std::max(aRight, aX + 1.0);
+      aBottom = std::min(aBottom, aY - 1.0);
+      aTop = std::max(aTop, aY);
+    }
+  }
+  ASSERT_GT(anInked, 200);
+  // Left-aligned on the baseline: ink from the anchor to the measured width,
+  // between the descender and the ascender, within 2 pixels.
+  EXPECT_GE(aLeft, anOrigin.X() - 2.0);
+  EXPECT_LE(aRight, anOrigin.X() + aWidth + 2.0);
+  EXPECT_GE(aRight, anOrigin.X() + aWidth - 6.0);
+  EXPECT_GE(aBottom, anOrigin.Y() + aManager.Descender() - 2.0);
+  EXPECT_LE(aTop, anOrigin.Y() + aManager.Ascender() + 2.0);
+  EXPECT_GE(aTop, anOrigin.Y() + 20.0);
+}
