@@ -35,8 +35,9 @@ namespace
     }
   }
 
-  //! The unit and version of the file the process reads.
-  void fileOf(const quorvane::handle<Transfer_TransientProcess>& theProcess, double& theUnit, int& theVersion)
+  //! The unit, version and resolution of the file the process reads.
+  void fileOf(const quorvane::handle<Transfer_TransientProcess>& theProcess, double& theUnit, int& theVersion,
+              double& theResolution)
   {
     const quorvane::handle<AcisData_InterfaceModel> aModel =
       quorvane::handle<AcisData_InterfaceModel>::DownCast(theProcess->Model());
@@ -44,6 +45,8 @@ namespace
       return;
     theUnit = aModel->AcisModel()->Header()->Unit();
     theVersion = aModel->AcisModel()->Version();
+    if (aModel->AcisModel()->Header()->ResAbs() > 0.0)
+      theResolution = aModel->AcisModel()->Header()->ResAbs();
   }
 }
 
@@ -60,7 +63,8 @@ quorvane::handle<Transfer_Binder> SatControl_ActorRead::Transfer(const quorvane:
     return nullptr;
   double aUnit = 1.0;
   int aVersion = 700;
-  fileOf(theProcess, aUnit, aVersion);
+  double aResolution = 1e-7;
+  fileOf(theProcess, aUnit, aVersion, aResolution);
   TopoDS_Shape aShape;
   try
   {
@@ -70,6 +74,7 @@ quorvane::handle<Transfer_Binder> SatControl_ActorRead::Transfer(const quorvane:
       myTranslator.Init();
       myTranslator.SetLengthScale(aUnit);
       myTranslator.SetVersion(aVersion);
+      myTranslator.SetResolution(aResolution);
       myTranslator.SetTransientProcess(theProcess);
       myTranslator.SetAcisShape(quorvane::handle<AcisTop_TopObj>::DownCast(theStart));
       if (myTranslator.IsDone())

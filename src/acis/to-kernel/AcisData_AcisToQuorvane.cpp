@@ -21,6 +21,7 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Shell.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Interface_Static.hxx>
 #include <ShapeAnalysis_Curve.hxx>
@@ -109,8 +110,10 @@ void AcisData_AcisToQuorvane::Init()
   myPrecision = 1e-7;
   myIsDone = false;
   myVertices.Clear();
+  mySubShellPath.Clear();
   myMap = new Transfer_MapContainer();
   myScale = 1.0;
+  myResolution = 1e-7;
   myProcess = new Transfer_TransientProcess(10000);
   AcisData::Init();
 }
@@ -222,6 +225,9 @@ bool AcisData_AcisToQuorvane::GTransform(const quorvane::handle<AcisGeom_Transfo
   aMove *= theScale;
   if (isIdentity(aMatrix) && aMove.Modulus() == 0.0)
     return true;
+  // A flattening matrix would squash the body; no shape can follow it.
+  if (!(std::abs(aMatrix.Determinant()) > 1e-12))
+    throw Standard_ConstructionError("Transformation is singular");
   theTrsf = gp_GTrsf(aMatrix, aMove);
   theTrsf.SetForm();
   return true;
@@ -390,9 +396,14 @@ TopoDS_Shape AcisData_AcisToQuorvane::Lump(const quorvane::handle<AcisTop_Lump>&
 void AcisData_AcisToQuorvane::subShell(const quorvane::handle<AcisTop_SubShell>& theSubShell,
                                        NCollection_Sequence<TopoDS_Shape>& theItems, int theDepth)
 {
-  // Subshells nest; a file whose nesting loops stops here.
-  if (theSubShell.IsNull() || theDepth > AcisData_MakeGeometry::THE_MAX_DEPTH)
+  if (theSubShell.IsNull())
     return;
+  // Subshells nest; a file whose nesting loops back stops where it repeats.
+  if (theDepth > AcisData_MakeGeometry::THE_MAX_DEPTH || mySubShellPath.Contains(theSubShell))
+  {
+    addFail(theSubShell, "Subshell contains itself");
+    return;
+  }
   TopoDS_Shape aBound;
   if (hasTranslated(theSubShell, aBound))
   {
@@ -401,8 +412,10 @@ void AcisData_AcisToQuorvane::subShell(const quorvane::handle<AcisTop_SubShell>&
     return;
   }
   NCollection_Sequence<TopoDS_Shape> anItems;
+  mySubShellPath.Add(theSubShell);
   for (const quorvane::handle<AcisTop_SubShell>& aChild : chain(theSubShell->Child()))
     subShell(aChild, anItems, theDepth + 1);
+  mySubShellPath.Remove(theSubShell);
   for (const quorvane::handle<AcisTop_Face>& aFace : chain(theSubShell->Face()))
   {
     const TopoDS_Shape aShape = Face(aFace);
@@ -588,6 +601,24 @@ TopoDS_Shape AcisData_AcisToQuorvane::CoEdge(const quorvane::handle<AcisTop_CoEd
   double aFirst = 0.0, aLast = 0.0;
   const bool isSeam = !BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Reversed()), aBare, aFirst, aLast).IsNull();
   ShapeFix_Edge().FixAddPCurve(anEdge, aBare, isSeam, 1e-7 * myScale);
+  // Files round their numbers (to six digits, some writers): a vertex may
+  // lie off the surface by more than its tolerance, which must then cover
+  // the ends of the edge's curves on it, and at least the distance the
+  // file calls equal, where the curves of its edges meet.
+  const quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(anEdge, aBare, aFirst, aLast);
+  if (!aPCurve.IsNull())
+  {
+    const TopoDS_Vertex anEnds[2] = { ShapeAnalysis_Edge::FirstVertex(anEdge), ShapeAnalysis_Edge::LastVertex(anEdge) };
+    const double aParams[2] = { anEdge.Orientation() == TopAbs_REVERSED ? aLast : aFirst,
+                                anEdge.Orientation() == TopAbs_REVERSED ? aFirst : aLast };
+    for (int anEnd = 0; anEnd < 2; ++anEnd)
+    {
+      const gp_Pnt2d aUV = aPCurve->Value(aParams[anEnd]);
+      const double aGap = aSurface->Value(aUV.X(), aUV.Y()).Distance(BRep_Tool::Pnt(anEnds[anEnd]));
+      if (aGap > BRep_Tool::Tolerance(anEnds[anEnd]))
+        myBuilder.UpdateVertex(anEnds[anEnd], std::max(aGap * 1.000000001, myResolution * myScale));
+    }
+  }
   return anEdge;
 }
 

@@ -3,6 +3,7 @@
 
 #include <BRep_Builder.hxx>
 #include <NCollection_IndexedDataMap.hxx>
+#include <NCollection_Map.hxx>
 #include <TopoDS_Shape.hxx>
 #include <Transfer_MapContainer.hxx>
 #include <Transfer_TransientProcess.hxx>
@@ -51,6 +52,10 @@ public:
   //! The version the records were read at, which fixes the fields of geometry records.
   int Version() const { return myVersion; }
   void SetVersion(int theVersion) { myVersion = theVersion; }
+  //! The distance below which the file holds points equal (its header's
+  //! resolution), in model units.
+  double Resolution() const { return myResolution; }
+  void SetResolution(double theResolution) { myResolution = theResolution; }
   const quorvane::handle<Transfer_TransientProcess>& TransientProcess() const { return myProcess; }
   void SetTransientProcess(const quorvane::handle<Transfer_TransientProcess>& theProcess) { myProcess = theProcess; }
   double Precision() const { return myPrecision; }
@@ -59,6 +64,7 @@ public:
   gp_Pnt Point(const quorvane::handle<AcisGeom_APoint>& thePoint) const;
   //! The transform's matrix and scaled translation into theTrsf (left as
   //! given for the identity); false for a transform that was not read.
+  //! Raises the kernel's construction error for a singular matrix.
   static bool GTransform(const quorvane::handle<AcisGeom_Transform>& theTransform, gp_GTrsf& theTrsf, double theScale);
   //! The same as a rigid motion with the transform's scaling factor; raises
   //! the kernel's construction error for a matrix that is not a rotation.
@@ -94,7 +100,10 @@ private:
   double myScale = 1.0;
   double myPrecision = 1e-7;
   int myVersion = 700;
+  double myResolution = 1e-7;
   quorvane::handle<Transfer_TransientProcess> myProcess;
+  //! The subshells being translated, outermost first.
+  NCollection_Map<quorvane::handle<Standard_Transient>> mySubShellPath;
 };
 
 #endif

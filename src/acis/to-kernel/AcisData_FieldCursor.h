@@ -32,6 +32,14 @@ public:
   //! Skips theNb fields.
   bool Skip(size_t theNb);
 
+  //! Whether theKeyword (a record's keyword chain) starts with thePrefix.
+  static bool StartsWith(const TCollection_AsciiString& theKeyword, const char* thePrefix)
+  {
+    return theKeyword.Search(thePrefix) == 1;
+  }
+  //! A direction read from a record: a zero vector is none.
+  static bool IsDirection(const gp_XYZ& theVector) { return theVector.Modulus() > 1e-12; }
+
 private:
   std::vector<std::string> myTokens;
   size_t myIndex = 0;

@@ -14,20 +14,6 @@
 
 #include <algorithm>
 
-namespace
-{
-  bool startsWith(const TCollection_AsciiString& theText, const char* thePrefix)
-  {
-    return theText.Search(thePrefix) == 1;
-  }
-
-  //! A direction of a record: a zero or non-finite vector is no direction.
-  bool isDirection(const gp_XYZ& theVector)
-  {
-    return theVector.Modulus() > 1e-12;
-  }
-}
-
 bool AcisData_MakeCurve::ReadEllipse(AcisData_FieldCursor& theFields, gp_XYZ& theCentre, gp_XYZ& theNormal,
                                      gp_XYZ& theMajor, double& theRatio)
 {
@@ -40,7 +26,7 @@ quorvane::handle<Geom_Conic> AcisData_MakeCurve::MakeConic(const gp_XYZ& theCent
   const gp_Pnt aCentre(theCentre * theFactor);
   const gp_XYZ aMajor = theMajor * theFactor;
   const double aRadius = aMajor.Modulus();
-  if (aRadius < 1e-7 || !(theRatio > 0.0) || !isDirection(theNormal))
+  if (aRadius < 1e-7 || !(theRatio > 0.0) || !AcisData_FieldCursor::IsDirection(theNormal))
     return nullptr;
   const double aMinor = theRatio * aRadius;
   const gp_Dir aNormal(theNormal);
@@ -87,10 +73,10 @@ quorvane::handle<Geom_Curve> AcisData_MakeCurve::build(const quorvane::handle<Ac
   AcisData_FieldCursor aFields(theCurve->Contents());
   quorvane::handle<Geom_Curve> aCurve;
   double aRangeScale = 1.0;
-  if (startsWith(aKeyword, "straight"))
+  if (AcisData_FieldCursor::StartsWith(aKeyword, "straight"))
   {
     gp_XYZ aRoot, aDirection;
-    if (!aFields.Xyz(aRoot) || !aFields.Xyz(aDirection) || !isDirection(aDirection))
+    if (!aFields.Xyz(aRoot) || !aFields.Xyz(aDirection) || !AcisData_FieldCursor::IsDirection(aDirection))
     {
       addFail(theCurve, "Cannot transfer straight-curve");
       return nullptr;
@@ -99,7 +85,7 @@ quorvane::handle<Geom_Curve> AcisData_MakeCurve::build(const quorvane::handle<Ac
     // The range is a length along the line: it scales with the model.
     aRangeScale = myFactor;
   }
-  else if (startsWith(aKeyword, "ellipse"))
+  else if (AcisData_FieldCursor::StartsWith(aKeyword, "ellipse"))
   {
     gp_XYZ aCentre, aNormal, aMajor;
     double aRatio = 0.0;

@@ -23,17 +23,7 @@
 
 namespace
 {
-  bool startsWith(const TCollection_AsciiString& theText, const char* thePrefix)
-  {
-    return theText.Search(thePrefix) == 1;
-  }
-
-  bool isDirection(const gp_XYZ& theVector)
-  {
-    return theVector.Modulus() > 1e-12;
-  }
-
-  //! Directions closer than this to parallel give no placement of their own.
+  //! Directions this close to parallel give no placement of their own.
   bool areParallel(const gp_XYZ& theFirst, const gp_XYZ& theSecond)
   {
     const double anAngle = gp_Dir(theFirst).Angle(gp_Dir(theSecond));
@@ -72,13 +62,13 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::build(const quorvane::handl
     return nullptr;
   const TCollection_AsciiString aKeyword = theSurface->KeyWord();
   AcisData_FieldCursor aFields(theSurface->Contents());
-  if (startsWith(aKeyword, "plane"))
+  if (AcisData_FieldCursor::StartsWith(aKeyword, "plane"))
     return plane(aFields);
-  if (startsWith(aKeyword, "cone"))
+  if (AcisData_FieldCursor::StartsWith(aKeyword, "cone"))
     return cone(aFields);
-  if (startsWith(aKeyword, "sphere"))
+  if (AcisData_FieldCursor::StartsWith(aKeyword, "sphere"))
     return sphere(aFields);
-  if (startsWith(aKeyword, "torus"))
+  if (AcisData_FieldCursor::StartsWith(aKeyword, "torus"))
     return torus(aFields);
   return nullptr;
 }
@@ -87,9 +77,9 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::plane(AcisData_FieldCursor&
 {
   myUScale = myVScale = myFactor;
   gp_XYZ aRoot, aNormal, aUDir;
-  if (!theFields.Xyz(aRoot) || !theFields.Xyz(aNormal) || !isDirection(aNormal))
+  if (!theFields.Xyz(aRoot) || !theFields.Xyz(aNormal) || !AcisData_FieldCursor::IsDirection(aNormal))
     return nullptr;
-  const bool hasUDir = myVersion >= 103 && theFields.Xyz(aUDir) && isDirection(aUDir) && !areParallel(aUDir, aNormal);
+  const bool hasUDir = myVersion >= 103 && theFields.Xyz(aUDir) && AcisData_FieldCursor::IsDirection(aUDir) && !areParallel(aUDir, aNormal);
   bool isReversedV = false;
   theFields.Choice("forward_v", "reverse_v", isReversedV);
   gp_Ax3 aPlacement = hasUDir ? gp_Ax3(gp_Pnt(aRoot * myFactor), gp_Dir(aNormal), gp_Dir(aUDir))
@@ -161,10 +151,10 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::sphere(AcisData_FieldCursor
   if (myVersion >= 103 && !(theFields.Xyz(anOrigin) && theFields.Xyz(aPole)))
     return nullptr;
   aRadius *= myFactor;
-  if (std::abs(aRadius) < 1e-7 || !isDirection(aPole))
+  if (std::abs(aRadius) < 1e-7 || !AcisData_FieldCursor::IsDirection(aPole))
     return nullptr;
   const gp_Pnt aPoint(aCentre * myFactor);
-  const gp_Ax3 aPlacement = !isDirection(anOrigin) || areParallel(aPole, anOrigin)
+  const gp_Ax3 aPlacement = !AcisData_FieldCursor::IsDirection(anOrigin) || areParallel(aPole, anOrigin)
                               ? gp_Ax3(aPoint, gp_Dir(aPole))
                               : gp_Ax3(aPoint, gp_Dir(aPole), gp_Dir(anOrigin));
   quorvane::handle<Geom_Surface> aResult = new Geom_SphericalSurface(aPlacement, std::abs(aRadius));
@@ -181,7 +171,7 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::torus(AcisData_FieldCursor&
     return nullptr;
   if (myVersion >= 103 && !theFields.Xyz(anOrigin))
     return nullptr;
-  if (!isDirection(aNormal) || !isDirection(anOrigin) || areParallel(aNormal, anOrigin))
+  if (!AcisData_FieldCursor::IsDirection(aNormal) || !AcisData_FieldCursor::IsDirection(anOrigin) || areParallel(aNormal, anOrigin))
     return nullptr;
   aMajor *= myFactor;
   aMinor *= myFactor;
