@@ -18,15 +18,15 @@ TEST(ZelvoraAcis, SatAndSabConvertToClosedStl)
   {
     const char* Name;
     QString Input;
-    const char* Extension;
     double Volume;
     double RelativeTolerance;
   } THE_ROWS[] = {
-    // The prism's faces are planes: its mesh is exact, 12 triangles.
-    { "prism", QString(ZELVORA_SAMPLES) + "/acis/prism.sat", "sat", 20.49338917, 1e-7 },
+    // The prism's faces are planes: its mesh is exact, 12 triangles (admesh
+    // prints six decimals).
+    { "prism", QString(ZELVORA_SAMPLES) + "/acis/prism.sat", 20.49338917, 1e-6 },
     // A sphere of radius 5 whose SAB starts "ASM BinaryFile4"; a mesh
     // lies inside the sphere, close to it.
-    { "sphere", QString(ZELVORA_TEST_DATA) + "/acis/sphere_r2018.sab", "sab", 4.0 / 3.0 * M_PI * 125.0, 0.02 },
+    { "sphere", QString(ZELVORA_TEST_DATA) + "/acis/sphere_r2018.sab", 4.0 / 3.0 * M_PI * 125.0, 0.02 },
   };
   for (const auto& aRow : THE_ROWS)
   {
