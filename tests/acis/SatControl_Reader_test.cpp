@@ -1,6 +1,8 @@
 #include "AcisShapeTestTools.h"
 #include "AcisTestTools.h"
 
+#include "../fuzz/Fuzz_Acis.hxx"
+
 #include <SatControl_Reader.h>
 
 #include <BRepAdaptor_Curve.hxx>
@@ -20,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -181,4 +185,56 @@ TEST(SatControl_Reader, SubshellHoldingItselfIsCut)
   const quorvane::handle<Transfer_Binder> aBinder = aRead.Reader.WS()->TransferReader()->TransientProcess()->Find(aSubShell);
   ASSERT_FALSE(aBinder.IsNull());
   EXPECT_TRUE(aBinder->Check()->HasFailed());
+}
+
+namespace
+{
+  bool transfers(const std::string& theBytes)
+  {
+    return Fuzz_Acis::Transfer(reinterpret_cast<const std::uint8_t*>(theBytes.data()), theBytes.size());
+  }
+
+  //! theText with its theIndex-th number (counting words that start with a
+  //! digit or a minus sign) replaced by theWord; theText when it has fewer.
+  std::string withNumber(const std::string& theText, int theIndex, const std::string& theWord)
+  {
+    int aSeen = 0;
+    for (size_t aPos = 0; aPos < theText.size();)
+    {
+      const size_t aStart = theText.find_first_not_of(" \t\r\n", aPos);
+      if (aStart == std::string::npos)
+        break;
+      const size_t anEnd = std::min(theText.find_first_of(" \t\r\n", aStart), theText.size());
+      const char aFirst = theText[aStart];
+      if ((std::isdigit(static_cast<unsigned char>(aFirst)) || aFirst == '-') && aSeen++ == theIndex)
+        return theText.substr(0, aStart) + theWord + theText.substr(anEnd);
+      aPos = anEnd;
+    }
+    return theText;
+  }
+}
+
+// Every seed of the translation fuzz target, every cut of it, and copies
+// whose numbers turn to zero or to a value that is no number one at a time
+// (zero directions, radii and matrices, broken fields), transfer without a
+// fault escaping a root and without null shapes.
+TEST(SatControl_Reader, DamagedFilesFailRootByRoot)
+{
+  const std::filesystem::path aFolder = std::filesystem::path(ZELVORA_TEST_DATA) / "corpus" / "acis_transfer";
+  int aNbFiles = 0;
+  for (const auto& anEntry : std::filesystem::directory_iterator(aFolder))
+  {
+    SCOPED_TRACE(anEntry.path().filename().string());
+    ++aNbFiles;
+    const std::string aBytes = ReadFile(anEntry.path().string());
+    ASSERT_TRUE(transfers(aBytes));
+    for (size_t aLength = 0; aLength < aBytes.size(); aLength += aBytes.size() / 23 + 1)
+      ASSERT_TRUE(transfers(aBytes.substr(0, aLength))) << "cut at " << aLength;
+    if (anEntry.path().extension() != ".sat")
+      continue;
+    for (int aNumber = 0; aNumber < 400; aNumber += 1 + aNumber / 40)
+      for (const char* aWord : { "0", "1e400", "x" })
+        ASSERT_TRUE(transfers(withNumber(aBytes, aNumber, aWord))) << "number " << aNumber << " made " << aWord;
+  }
+  EXPECT_GE(aNbFiles, 11);
 }

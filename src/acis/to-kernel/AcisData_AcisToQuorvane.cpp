@@ -510,7 +510,6 @@ quorvane::handle<Geom_Surface> AcisData_AcisToQuorvane::surface(const quorvane::
 {
   AcisData_MakeSurface aMaker(myProcess, myMap, myScale);
   aMaker.SetVersion(myVersion);
-  aMaker.SetPrecision(1e-6);
   return aMaker.Build(theSurface);
 }
 

@@ -52,14 +52,6 @@ bool AcisData_FieldCursor::Xyz(gp_XYZ& theValue)
   return true;
 }
 
-bool AcisData_FieldCursor::Word(std::string& theValue)
-{
-  if (AtEnd())
-    return false;
-  theValue = myTokens[myIndex++];
-  return true;
-}
-
 bool AcisData_FieldCursor::Choice(const char* theFirst, const char* theSecond, bool& isSecond)
 {
   if (AtEnd())
@@ -95,13 +87,5 @@ bool AcisData_FieldCursor::RangeEnd(double& theValue, bool& theIsSet)
     return false;
   }
   theIsSet = std::abs(theValue) < 1e100;
-  return true;
-}
-
-bool AcisData_FieldCursor::Skip(size_t theNb)
-{
-  if (myTokens.size() - myIndex < theNb)
-    return false;
-  myIndex += theNb;
   return true;
 }

@@ -21,17 +21,12 @@ public:
   bool Real(double& theValue);
   //! Three finite reals.
   bool Xyz(gp_XYZ& theValue);
-  //! The next word as it stands (an enumeration word, or its number in SAB).
-  bool Word(std::string& theValue);
   //! A sense-like field: false for theFirst or "0", true for theSecond or
   //! "1"; fails for anything else.
   bool Choice(const char* theFirst, const char* theSecond, bool& isSecond);
   //! One end of a range: "I" (or SAB's FALSE) unbounded, "F" (or TRUE)
   //! followed by a real. theIsSet is false for an unbounded end.
   bool RangeEnd(double& theValue, bool& theIsSet);
-  //! Skips theNb fields.
-  bool Skip(size_t theNb);
-
   //! Whether theKeyword (a record's keyword chain) starts with thePrefix.
   static bool StartsWith(const TCollection_AsciiString& theKeyword, const char* thePrefix)
   {

@@ -9,13 +9,13 @@ class AcisEnt_AcisObject;
 //! What the geometry translators share: the transfer process that takes
 //! their messages, the map of geometry already translated (so each curve or
 //! surface is made once per translator), the length scale (kernel units per
-//! model unit), the u and v parameter scales of the last surface, the file
-//! version the records were read at, and the nesting depth.
+//! model unit), the u and v parameter scales of the last surface and the file
+//! version the records were read at.
 class AcisData_MakeGeometry
 {
 public:
-  //! Geometry nested deeper than this (a cone's base, subtypes, laws) is
-  //! refused: only a file whose references loop gets there.
+  //! Entities nested deeper than this are refused: only a file whose
+  //! references loop gets there.
   static constexpr int THE_MAX_DEPTH = 64;
 
   AcisData_MakeGeometry(const quorvane::handle<Transfer_TransientProcess>& theProcess,
@@ -28,8 +28,6 @@ public:
   double VScale() const { return myVScale; }
   int Version() const { return myVersion; }
   void SetVersion(int theVersion) { myVersion = theVersion; }
-  int Depth() const { return myDepth; }
-  void SetDepth(int theDepth) { myDepth = theDepth; }
 
 protected:
   //! Looks theEntity up in the map; true (with theResult, maybe null) when bound.
@@ -45,7 +43,6 @@ protected:
   double myUScale = 1.0;
   double myVScale = 1.0;
   int myVersion = 700;
-  int myDepth = 0;
 };
 
 #endif

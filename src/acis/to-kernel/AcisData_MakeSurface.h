@@ -16,8 +16,6 @@ public:
   using AcisData_MakeGeometry::AcisData_MakeGeometry;
   explicit AcisData_MakeSurface(const AcisData_MakeGeometry& theContext) : AcisData_MakeGeometry(theContext) {}
 
-  void SetPrecision(double thePrecision) { myPrecision = thePrecision; }
-
   //! The kernel surface of theSurface; null when it cannot be translated
   //! (the process then holds a fail on it).
   quorvane::handle<Geom_Surface> Build(const quorvane::handle<AcisGeom_Surface>& theSurface);
@@ -28,9 +26,6 @@ private:
   quorvane::handle<Geom_Surface> cone(AcisData_FieldCursor& theFields);
   quorvane::handle<Geom_Surface> sphere(AcisData_FieldCursor& theFields);
   quorvane::handle<Geom_Surface> torus(AcisData_FieldCursor& theFields);
-
-private:
-  double myPrecision = 1e-7;
 };
 
 #endif
