@@ -4,22 +4,60 @@
 
 #include <IFSelect_ContextWrite.hxx>
 #include <Interface_Check.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
 
 #include <fstream>
 
 namespace
 {
-  //! Lists the records of theAcis in theModel; a model that read nothing
-  //! usable is a failed read.
+  //! Files theStatus (a model's read status) as a fail in theCheck; 0 for
+  //! status 0, -1 otherwise. SAT and DXF files share the wording.
+  Standard_Integer reportFileStatus(const int theStatus, const quorvane::handle<Interface_Check>& theCheck)
+  {
+    if (theStatus == 0)
+      return 0;
+    static const struct
+    {
+      int First, Last;
+      const char* Text;
+      bool IsPrinted;
+    } THE_TEXTS[] = {
+      { 1, 1, "File could not be processed", true },    { 2, 2, "Data could not be written", true },
+      { 3, 3, "Not enough memory for Dxf data", true }, { 9, 10, "Not enough memory for Dxf data", true },
+      { 4, 4, "File cannot be opened", false },         { 11, 12, "File cannot be opened", false },
+      { 5, 5, "File is not a DXF file", true },         { 6, 6, "Data could not be read", true },
+      { 7, 7, "End of DXF file encountered", true },    { 8, 8, "Unrecognized form", true },
+      { 13, 13, "Unsupported DXF Version", true },
+    };
+    const char* aText = "Error encountered";
+    bool isPrinted = true;
+    for (const auto& aRow : THE_TEXTS)
+      if (theStatus >= aRow.First && theStatus <= aRow.Last)
+      {
+        aText = aRow.Text;
+        isPrinted = aRow.IsPrinted;
+      }
+    theCheck->AddFail(aText, "");
+    if (isPrinted)
+      Message::DefaultMessenger()->Send(TCollection_AsciiString("** ERROR DXF : ") + theCheck->CFail(1, Standard_True), Message_Info);
+    return -1;
+  }
+
+  //! Lists the records of theAcis in a new interface model given back in
+  //! theModel, also when the reading failed.
   Standard_Integer loaded(const quorvane::handle<AcisData_AcisModel>& theAcis,
                           quorvane::handle<Interface_InterfaceModel>& theModel)
   {
-    quorvane::handle<AcisData_InterfaceModel> aModel = quorvane::handle<AcisData_InterfaceModel>::DownCast(theModel);
-    if (aModel.IsNull())
-      aModel = new AcisData_InterfaceModel();
+    const quorvane::handle<AcisData_InterfaceModel> aModel = new AcisData_InterfaceModel();
     aModel->LoadData(theAcis);
     theModel = aModel;
-    return theAcis->ReadStatus() == 0 && theAcis->NbRecords() > 0 ? 0 : -1;
+    if (theAcis->ReadStatus() == 0)
+      return 0;
+    quorvane::handle<Interface_Check> aCheck = aModel->GlobalCheck(Standard_True);
+    const Standard_Integer aResult = reportFileStatus(theAcis->ReadStatus(), aCheck);
+    aModel->SetGlobalCheck(aCheck);
+    return aResult;
   }
 }
 

@@ -11,7 +11,8 @@ class AcisData_WorkLibrary : public IFSelect_WorkLibrary
 public:
   AcisData_WorkLibrary();
 
-  //! 0 when read, -1 when the file cannot be opened or holds no ACIS data.
+  //! 0 when read; -1 when the file cannot be read, its reason a fail in
+  //! the model's global check ("File could not be processed").
   Standard_Integer ReadFile(const Standard_CString theName, quorvane::handle<Interface_InterfaceModel>& theModel,
                             const quorvane::handle<Interface_Protocol>& theProtocol) const override;
   Standard_Integer ReadStream(const Standard_CString theName, std::istream& theStream,
