@@ -243,7 +243,7 @@ const Tools::NamedFormat Tools::THE_NAMED_FORMATS[FileFormat_NB] = {
     .WithStaticInit([] { defineLibraryOption("read.sat.library", false); }),
   Row::Of("BinACIS", FileFormat_BinACIS, I | B)
     .WithExtensions("sab asab")
-    .WithSign(BYTES + 50, [](P p) { return p.ExtensionIs("sab") && p.StartsWith("ACIS BinaryFile"); })
+    .WithSign(BYTES + 50, [](P p) { return p.ExtensionIs("sab") && (p.StartsWith("ACIS BinaryFile") || p.StartsWith("ASM BinaryFile4")); })
     .WithTitle(QT_TRANSLATE_NOOP("FileFormatModel", "BinACIS"), "sab asab")
     .WithReader(&ZelImportExport::newCadReader),
   Row::Of("PLY", FileFormat_PLY, I | E | M | NLU)

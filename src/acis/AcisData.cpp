@@ -1,5 +1,9 @@
 #include "AcisData.h"
 
+#include "AcisData_Protocol.h"
+
+#include <Interface_GeneralLib.hxx>
+
 #include <Interface_Static.hxx>
 #include <XSAlgo.hxx>
 
@@ -25,5 +29,6 @@ void AcisData::Init()
     Interface_Static::Init("XSTEP", "read.sat.parallel.mode", '&', "eval On");
     Interface_Static::SetIVal("read.sat.parallel.mode", 0);
     XSAlgo::Init();
+    Interface_GeneralLib::SetGlobal(new AcisData_GeneralModule(), new AcisData_Protocol());
   });
 }

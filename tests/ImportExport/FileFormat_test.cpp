@@ -305,6 +305,8 @@ TEST(FileFormat, FromContentOfEverySign)
     { "sat_text", "a.sat", "700 0 1 0\n", FileFormat_ACIS },
     { "asat_text", "a.asat", "700 0 1 0\n", FileFormat_ACIS },
     { "sab", "a.sab", "ACIS BinaryFile", FileFormat_BinACIS },
+    { "sab_asm", "a.sab", "ASM BinaryFile4", FileFormat_BinACIS },
+    { "sab_asm_other", "a.sab", "ASM BinaryFile5", FileFormat_UNKNOWN },
     { "sab_wrong_sign", "a.sab", "ACIS", FileFormat_UNKNOWN },
     { "psl", "a.psl", "PSLF", FileFormat_PSL },
     { "pts_text", "a.pts", "3\n0 0 0\n", FileFormat_PTS },

@@ -1,3 +1,4 @@
+#include "AcisShapeTestTools.h"
 #include "AcisTestTools.h"
 
 #include <AcisAttr_UnknownAttrib.h>
@@ -165,6 +166,46 @@ INSTANTIATE_TEST_SUITE_P(
                   JudgedCase{ "prism", [] { return SamplePath("prism.sat"); } },
                   JudgedCase{ "torus", [] { return std::string(ZELVORA_ACIS_TEST_DATA) + "/torus_r2000.sat"; } },
                   JudgedCase{ "sphere", [] { return std::string(ZELVORA_ACIS_TEST_DATA) + "/sphere_r2018.sab"; } },
+                  JudgedCase{ "cube_sat", [] { return madeFile("cube.sat"); } },
+                  JudgedCase{ "cube_sab", [] { return madeFile("cube.sab"); } },
+                  JudgedCase{ "mesh_sat", [] { return madeFile("sphere.sat"); } },
+                  JudgedCase{ "mesh_sab", [] { return madeFile("sphere.sab"); } }),
+  [](const testing::TestParamInfo<JudgedCase>& theInfo) { return std::string(theInfo.param.Name); });
+
+//! A body that ezdxf made of a mesh: the file and the file's kind.
+class AcisData_JudgedMesh : public testing::TestWithParam<JudgedCase>
+{
+};
+
+// Mesh bodies read as one closed valid solid with a face per mesh face, and
+// bound the volume and area that ezdxf's own mesh of the body gives. The
+// SAT text of the sphere mesh has six-digit numbers: at the poles, where
+// triangles meet at small angles, the edge curves on the rounded planes
+// cross farther from their vertices than the vertex tolerances reach, so
+// that copy is not judged valid (the SAB copy, with full numbers, is).
+TEST_P(AcisData_JudgedMesh, ReadsAsTheSolidOfItsMesh)
+{
+  if (!hasJudge())
+    GTEST_SKIP() << "ezdxf (python3-ezdxf) is not installed";
+  const std::string aPath = GetParam().Path();
+  ASSERT_FALSE(aPath.empty());
+  std::string aJudged;
+  ASSERT_EQ(0, judge("measure " + aPath, aJudged));
+  int aNbFaces = 0;
+  double aVolume = 0.0, anArea = 0.0;
+  ASSERT_EQ(3, std::sscanf(aJudged.c_str(), "faces %d volume %lf area %lf", &aNbFaces, &aVolume, &anArea)) << aJudged;
+  const Measures aMeasures = Measure(ReadShape(ReadFile(aPath)));
+  EXPECT_EQ(1, aMeasures.NbSolids);
+  if (GetParam().Name != std::string("mesh_sat"))
+    EXPECT_TRUE(aMeasures.IsValid);
+  EXPECT_EQ(aNbFaces, aMeasures.NbFaces);
+  EXPECT_LT(Relative(aMeasures.Volume, aVolume), 1e-9) << aMeasures.Volume << " " << aVolume;
+  EXPECT_LT(Relative(aMeasures.Area, anArea), 1e-9) << aMeasures.Area << " " << anArea;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Files, AcisData_JudgedMesh,
+  testing::Values(JudgedCase{ "prism", [] { return SamplePath("prism.sat"); } },
                   JudgedCase{ "cube_sat", [] { return madeFile("cube.sat"); } },
                   JudgedCase{ "cube_sab", [] { return madeFile("cube.sab"); } },
                   JudgedCase{ "mesh_sat", [] { return madeFile("sphere.sat"); } },

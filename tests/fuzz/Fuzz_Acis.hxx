@@ -4,6 +4,7 @@
 #define Fuzz_Acis_HeaderFile
 
 #include <AcisData_AcisModel.h>
+#include <SatControl_Reader.h>
 
 #include <Interface_EntityIterator.hxx>
 
@@ -51,6 +52,35 @@ namespace Fuzz_Acis
       if (aModel->NbRecords() > 0 && Keywords(aRead) != aKeywords)
         return false;
     }
+    return true;
+  }
+
+  //! Inputs above this size are passed over: the target looks for faults
+  //! of the translation, which small files reach.
+  constexpr std::size_t THE_MAX_TRANSFER_BYTES = 64 * 1024;
+
+  //! Reads the bytes (SAT or SAB) through the SAT norm and transfers every
+  //! root. A fault of one root must stay a fail on it: false when the
+  //! transfer throws or a transferred root gives a null shape.
+  inline bool Transfer(const std::uint8_t* theData, std::size_t theSize)
+  {
+    if (theSize > THE_MAX_TRANSFER_BYTES)
+      return true;
+    SatControl_Reader aReader;
+    std::istringstream aStream(std::string(reinterpret_cast<const char*>(theData), theSize));
+    if (aReader.ReadStream(aStream) != IFSelect_RetDone)
+      return true;
+    try
+    {
+      aReader.TransferRoots();
+    }
+    catch (...)
+    {
+      return false;
+    }
+    for (int anIndex = 1; anIndex <= aReader.NbShapes(); ++anIndex)
+      if (aReader.Shape(anIndex).IsNull())
+        return false;
     return true;
   }
 }

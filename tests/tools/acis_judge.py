@@ -9,6 +9,8 @@
     acis_judge.py make DIR            SAT 700 and SAB 21800 of a cube and of
                                       a sphere mesh of about 1,000 faces
     acis_judge.py extract DXF OUT     the ACIS data of the first 3DSOLID
+    acis_judge.py measure FILE        per body a line "faces N volume V area A"
+                                      of the mesh ezdxf makes of it
 
 A file whose name ends in ".sab" is read as SAB, any other as SAT. Exit
 status 77 when ezdxf (Debian python3-ezdxf) is missing, so that callers can
@@ -56,6 +58,23 @@ def make(folder):
             stream.write(api.export_sab([body], version=21800))
 
 
+def measure(path):
+    with open(path, "rb") as stream:
+        data = stream.read()
+    bodies = api.load(data if path.lower().endswith(".sab") else data.decode("latin-1"))
+    for body in bodies:
+        for mesh in api.mesh_from_body(body):
+            volume = 0.0
+            area = 0.0
+            for face in mesh.faces:
+                points = [mesh.vertices[index] for index in face]
+                # A fan from the first point: planar faces of any size.
+                for second, third in zip(points[1:-1], points[2:]):
+                    volume += points[0].dot(second.cross(third)) / 6.0
+                    area += (second - points[0]).cross(third - points[0]).magnitude / 2.0
+            print(f"faces {len(mesh.faces)} volume {volume!r} area {area!r}")
+
+
 def extract(dxf, out):
     solid = ezdxf.readfile(dxf).modelspace().query("3DSOLID")[0]
     if solid.has_binary_data:
@@ -73,6 +92,8 @@ def main():
                 graph(path)
         elif sys.argv[1] == "make":
             make(sys.argv[2])
+        elif sys.argv[1] == "measure":
+            measure(sys.argv[2])
         elif sys.argv[1] == "extract":
             extract(sys.argv[2], sys.argv[3])
         else:

@@ -310,9 +310,12 @@ TEST(ZelImportShape, TranslatorFormatsFailNamingTheMissingTranslator)
     FileFormat Format;
     const char* Word;
     const char* File;
+    bool IsMissing; // no translator: the reading names it
   } THE_ROWS[] = {
-    { FileFormat_DXF, "DXF", "part.dxf" },
-    { FileFormat_XT, "XT", "part.x_t" },      { FileFormat_ACIS, "SAT", "part.sat" },  { FileFormat_BinACIS, "SAT", "part.sab" },
+    { FileFormat_DXF, "DXF", "part.dxf", true },
+    { FileFormat_XT, "XT", "part.x_t", true },
+    { FileFormat_ACIS, "SAT", "part.sat", false },
+    { FileFormat_BinACIS, "SAT", "part.sab", false },
   };
   for (const auto& aRow : THE_ROWS)
   {
@@ -327,7 +330,7 @@ TEST(ZelImportShape, TranslatorFormatsFailNamingTheMissingTranslator)
 
     const MessageRecorder aRecorder;
     EXPECT_FALSE(Import(aDoc, aRow.Format, aPath));
-    EXPECT_TRUE(aRecorder.Has(std::string(aRow.Word) + " import is not supported by this build", Message_Fail));
+    EXPECT_EQ(aRow.IsMissing, aRecorder.Has(std::string(aRow.Word) + " import is not supported by this build", Message_Fail));
     EXPECT_TRUE(aRecorder.Has(std::string("Error occurred reading ") + aRow.Word + " file!\n" + aPath.ToCString(),
                               Message_Fail));
     EXPECT_TRUE(aBefore == DocState(aDoc));
@@ -392,7 +395,6 @@ TEST(ZelImportShape, RealTranslatorFilesFailCleanly)
   } THE_ROWS[] = {
     { "dxf/ASCII_R12.dxf", FileFormat_DXF, "DXF" },
     { "parasolid/nut.x_t", FileFormat_XT, "XT" },
-    { "acis/prism.sat", FileFormat_ACIS, "SAT" },
   };
   for (const auto& aRow : THE_ROWS)
   {
@@ -411,6 +413,27 @@ TEST(ZelImportShape, RealTranslatorFilesFailCleanly)
     EXPECT_TRUE(aRecorder.Has(std::string(aRow.Word) + " import is not supported by this build", Message_Fail));
     EXPECT_TRUE(aBefore == DocState(aDoc));
   }
+}
+
+// SAT and SAB files open as solids: the sample prism adds one free shape,
+// a solid, and leaves the maximum-precision settings as they were.
+TEST(ZelImportShape, SatFilesOpenAsSolids)
+{
+  InitStaticOnce();
+  const std::filesystem::path aPath = std::filesystem::path(ZELVORA_SAMPLES) / "acis/prism.sat";
+  const TCollection_AsciiString aPathText(aPath.string().c_str());
+  EXPECT_EQ(FileFormat_ACIS, Tools::FormatFromFileContent(aPathText));
+  const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+  Interface_Static::SetIVal("read.maxprecision.mode", 0);
+  Interface_Static::SetRVal("read.maxprecision.val", 0.25);
+  ASSERT_TRUE(Import(aDoc, FileFormat_ACIS, aPathText));
+  const TDF_LabelSequence aRoots = FreeShapes(aDoc);
+  ASSERT_EQ(1, aRoots.Length());
+  const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(aRoots.First());
+  ASSERT_FALSE(aShape.IsNull());
+  EXPECT_EQ(TopAbs_SOLID, aShape.ShapeType());
+  EXPECT_EQ(0, Interface_Static::IVal("read.maxprecision.mode"));
+  EXPECT_DOUBLE_EQ(0.25, Interface_Static::RVal("read.maxprecision.val"));
 }
 
 TEST(ZelImportShape, OldXbfColoursAreLinearisedOnce)

@@ -1,0 +1,31 @@
+#ifndef AcisData_MakeSurface_HeaderFile
+#define AcisData_MakeSurface_HeaderFile
+
+#include "AcisData_MakeGeometry.h"
+
+#include <Geom_Surface.hxx>
+
+class AcisGeom_Surface;
+class AcisData_FieldCursor;
+
+//! Translates ACIS surfaces into kernel surfaces: planes, cones (circular
+//! and elliptic cylinders, circular cones), spheres and tori.
+class AcisData_MakeSurface : public AcisData_MakeGeometry
+{
+public:
+  using AcisData_MakeGeometry::AcisData_MakeGeometry;
+  explicit AcisData_MakeSurface(const AcisData_MakeGeometry& theContext) : AcisData_MakeGeometry(theContext) {}
+
+  //! The kernel surface of theSurface; null when it cannot be translated
+  //! (the process then holds a fail on it).
+  quorvane::handle<Geom_Surface> Build(const quorvane::handle<AcisGeom_Surface>& theSurface);
+
+private:
+  quorvane::handle<Geom_Surface> build(const quorvane::handle<AcisGeom_Surface>& theSurface);
+  quorvane::handle<Geom_Surface> plane(AcisData_FieldCursor& theFields);
+  quorvane::handle<Geom_Surface> cone(AcisData_FieldCursor& theFields);
+  quorvane::handle<Geom_Surface> sphere(AcisData_FieldCursor& theFields);
+  quorvane::handle<Geom_Surface> torus(AcisData_FieldCursor& theFields);
+};
+
+#endif

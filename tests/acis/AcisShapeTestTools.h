@@ -1,0 +1,77 @@
+#ifndef AcisShapeTestTools_HeaderFile
+#define AcisShapeTestTools_HeaderFile
+
+#include <SatControl_Reader.h>
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
+#include <BRepGProp_Vinert.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+//! Helpers of the tests of ACIS translation: shapes read through the SAT
+//! norm and what they measure.
+namespace AcisTest
+{
+  struct Measures
+  {
+    int NbSolids = 0, NbFaces = 0, NbEdges = 0, NbVertices = 0;
+    double Volume = 0.0, Area = 0.0;
+    bool IsValid = false;
+  };
+
+  inline int Count(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theType)
+  {
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes(theShape, theType, aMap);
+    return aMap.Extent();
+  }
+
+  //! Counts, validity, and the area and volume that the faces bound.
+  inline Measures Measure(const TopoDS_Shape& theShape)
+  {
+    Measures aResult;
+    aResult.NbSolids = Count(theShape, TopAbs_SOLID);
+    aResult.NbEdges = Count(theShape, TopAbs_EDGE);
+    aResult.NbVertices = Count(theShape, TopAbs_VERTEX);
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes(theShape, TopAbs_FACE, aFaces);
+    aResult.NbFaces = aFaces.Extent();
+    for (int anIndex = 1; anIndex <= aFaces.Extent(); ++anIndex)
+    {
+      const BRepGProp_Face aFace(TopoDS::Face(aFaces(anIndex)));
+      BRepGProp_Sinert anArea;
+      BRepGProp_Vinert aVolume;
+      aVolume.SetLocation(gp_Pnt());
+      aVolume.Perform(aFace, anArea);
+      aResult.Area += anArea.Mass();
+      aResult.Volume += aVolume.Mass();
+    }
+    aResult.IsValid = !theShape.IsNull() && BRepCheck_Analyzer(theShape).IsValid();
+    return aResult;
+  }
+
+  //! The shapes the SAT norm makes of theBytes, in one compound when more than one.
+  inline TopoDS_Shape ReadShape(const std::string& theBytes)
+  {
+    SatControl_Reader aReader;
+    std::istringstream aStream(theBytes);
+    if (aReader.ReadStream(aStream) != IFSelect_RetDone)
+      return TopoDS_Shape();
+    aReader.TransferRoots();
+    return aReader.OneShape();
+  }
+
+  inline double Relative(double theValue, double theExpected)
+  {
+    return std::abs(theValue - theExpected) / std::abs(theExpected);
+  }
+}
+
+#endif
