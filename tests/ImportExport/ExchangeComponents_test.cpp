@@ -27,7 +27,7 @@ TEST(ExchangeComponents, ControllersRegisterOncePerProcess)
     const char* Norm;
     const char* Option;
     const char* Default;
-  } THE_ROWS[] = { { "XT", "read.xt.sequence", "FromXT" },
+  } THE_ROWS[] = { { "Xt", "read.xt.sequence", "FromXT" },
                    { "SAT", "read.sat.sequence", "FromSAT" },
                    { "DXF", "write.dxf.sequence", "ToDXF" } };
   for (const auto& aRow : THE_ROWS)
@@ -62,14 +62,21 @@ TEST(ExchangeComponents, ReadersFailOnTheirOrdinaryRoad)
     EXPECT_TRUE(theReader.Model().IsNull());
     EXPECT_FALSE(theTransfer());
   };
-  XtCAFControl_Reader anXt;
-  EXPECT_TRUE(anXt.GetColorMode() && anXt.GetNameMode());
-  check(anXt, [&]() { return anXt.Transfer(aDoc); }, "XT");
   SATCAFControl_Reader aSat;
   check(aSat, [&]() { return aSat.Transfer(aDoc); }, "SAT");
   DXFCAFControl_Reader aDxf;
   check(aDxf, [&]() { return aDxf.Transfer(aDoc); }, "DXF");
-  // STEP has its translator: bytes that are no STEP file are refused.
+  // STEP and XT have their translators: bytes that are no file of theirs
+  // are refused, and the session keeps no model.
+  XtCAFControl_Reader anXt;
+  EXPECT_TRUE(anXt.GetColorMode() && anXt.GetNameMode());
+  {
+    const MessageRecorder aRecorder;
+    EXPECT_EQ(IFSelect_RetError, anXt.ReadFile(aPath));
+    EXPECT_FALSE(aRecorder.Has("XT import is not supported by this build", Message_Fail));
+    EXPECT_TRUE(anXt.Model().IsNull());
+    EXPECT_FALSE(anXt.Transfer(aDoc));
+  }
   STEPCAFControl_Reader aStep;
   const MessageRecorder aRecorder;
   EXPECT_NE(IFSelect_RetDone, aStep.ReadFile(aPath.ToCString()));

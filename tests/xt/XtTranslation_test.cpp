@@ -1,0 +1,386 @@
+#include <XtCAFControl_Reader.h>
+#include <XtControl_Controller.h>
+#include <XtToGeom_MakeCurve.h>
+#include <XtToGeom_MakeCurve2d.h>
+#include <XtToGeom_MakeSurface.h>
+
+#include <XtData_Model.h>
+#include <XtGeom_BCurve.h>
+#include <XtGeom_BSplineVertices.h>
+#include <XtGeom_Circle.h>
+#include <XtGeom_KnotMult.h>
+#include <XtGeom_KnotSet.h>
+#include <XtGeom_Line.h>
+#include <XtGeom_NurbsCurve.h>
+#include <XtGeom_Plane.h>
+#include <XtGeom_SPCurve.h>
+#include <XtGeom_Sphere.h>
+#include <XtGeom_SpunSurf.h>
+#include <XtGeom_Torus.h>
+#include <XtGeom_TrimmedCurve.h>
+
+#include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
+#include <BRepGProp_Vinert.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Interface_Static.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <Transfer_MapContainer.hxx>
+#include <Transfer_TransientProcess.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+  const double THE_UNSET = -3.14158e13;
+
+  quorvane::handle<TDocStd_Document> newDocument()
+  {
+    quorvane::handle<TDocStd_Document> aDocument = new TDocStd_Document("BinXCAF");
+    XCAFDoc_DocumentTool::Set(aDocument->Main());
+    return aDocument;
+  }
+
+  //! The length factor of XT models exists while a model does.
+  struct XtGeometry : public ::testing::Test
+  {
+    quorvane::handle<XtData_Model> Model = new XtData_Model();
+    quorvane::handle<Transfer_TransientProcess> Process = new Transfer_TransientProcess();
+    quorvane::handle<Transfer_MapContainer> Map = new Transfer_MapContainer();
+  };
+
+  quorvane::handle<TColStd_HArray1OfReal> reals(const std::vector<double>& theValues)
+  {
+    quorvane::handle<TColStd_HArray1OfReal> anArray = new TColStd_HArray1OfReal(1, int(theValues.size()));
+    for (size_t i = 0; i < theValues.size(); ++i)
+      anArray->SetValue(int(i) + 1, theValues[i]);
+    return anArray;
+  }
+
+  quorvane::handle<XtGeom_NurbsCurve> nurbs(const int theDegree, const int theNbVertices, const int theDim,
+                                            const std::vector<double>& theVertices, const std::vector<double>& theKnots,
+                                            const std::vector<int>& theMults, const int theNbKnots)
+  {
+    quorvane::handle<XtGeom_NurbsCurve> aNurbs = new XtGeom_NurbsCurve();
+    aNurbs->degree = theDegree;
+    aNurbs->n_vertices = theNbVertices;
+    aNurbs->vertex_dim = theDim;
+    aNurbs->n_knots = theNbKnots;
+    quorvane::handle<XtGeom_BSplineVertices> aVertices = new XtGeom_BSplineVertices();
+    aVertices->vertices = reals(theVertices);
+    aNurbs->bspline_vertices = aVertices;
+    quorvane::handle<XtGeom_KnotSet> aKnots = new XtGeom_KnotSet();
+    aKnots->knots = reals(theKnots);
+    aNurbs->knots = aKnots;
+    quorvane::handle<XtGeom_KnotMult> aMults = new XtGeom_KnotMult();
+    aMults->mult = new TColStd_HArray1OfInteger(1, int(theMults.size()));
+    for (size_t i = 0; i < theMults.size(); ++i)
+      aMults->mult->SetValue(int(i) + 1, theMults[i]);
+    aNurbs->knot_mult = aMults;
+    return aNurbs;
+  }
+}
+
+namespace
+{
+  //! Volume and area of theShape from its faces, each as it is oriented.
+  void measure(const TopoDS_Shape& theShape, double& theVolume, double& theArea)
+  {
+    theVolume = 0.0;
+    theArea = 0.0;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+      BRepGProp_Face aProps(aFace);
+      BRepGProp_Domain aDomain;
+      aDomain.Init(aFace);
+      theArea += BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass();
+      BRepGProp_Domain aDomain2;
+      aDomain2.Init(aFace);
+      theVolume += BRepGProp_Vinert(aProps, aDomain2, gp_Pnt()).Mass();
+    }
+  }
+}
+
+// The real file: one part, a compound of the void region's empty compound
+// and a solid of one closed shell of 4 faces and 4 circle edges, with the
+// volume, area and box of a ring 25.4 thick between radii 12.7 and 25.4.
+TEST(XtTranslation, NutOpensAsOneSolidWithItsMeasures)
+{
+  const std::string aPath = std::string(ZELVORA_SAMPLES) + "/parasolid/nut.x_t";
+  XtCAFControl_Reader aReader;
+  ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(aPath.c_str()));
+  const quorvane::handle<TDocStd_Document> aDocument = newDocument();
+  ASSERT_TRUE(aReader.Transfer(aDocument));
+  TDF_LabelSequence aRoots;
+  XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->GetFreeShapes(aRoots);
+  ASSERT_EQ(1, aRoots.Length());
+  const TopoDS_Shape aPart = XCAFDoc_ShapeTool::GetShape(aRoots.Value(1));
+  ASSERT_EQ(TopAbs_COMPOUND, aPart.ShapeType());
+  std::vector<TopoDS_Shape> aMembers;
+  for (TopoDS_Iterator anIt(aPart); anIt.More(); anIt.Next())
+    aMembers.push_back(anIt.Value());
+  ASSERT_EQ(2u, aMembers.size());
+  EXPECT_EQ(TopAbs_COMPOUND, aMembers[0].ShapeType());
+  EXPECT_FALSE(TopoDS_Iterator(aMembers[0]).More());
+  ASSERT_EQ(TopAbs_SOLID, aMembers[1].ShapeType());
+  TopTools_IndexedMapOfShape aShells, aFaces, anEdges;
+  TopExp::MapShapes(aPart, TopAbs_SHELL, aShells);
+  TopExp::MapShapes(aPart, TopAbs_FACE, aFaces);
+  TopExp::MapShapes(aPart, TopAbs_EDGE, anEdges);
+  EXPECT_EQ(1, aShells.Extent());
+  EXPECT_EQ(4, aFaces.Extent());
+  int aNbPlanes = 0, aNbCylinders = 0;
+  for (int i = 1; i <= aFaces.Extent(); ++i)
+  {
+    const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(TopoDS::Face(aFaces(i)));
+    aNbPlanes += aSurface->IsKind(Geom_Plane::get_type_descriptor()) ? 1 : 0;
+    aNbCylinders += aSurface->IsKind("Geom_CylindricalSurface") ? 1 : 0;
+  }
+  EXPECT_EQ(2, aNbPlanes);
+  EXPECT_EQ(2, aNbCylinders);
+  // 4 circle edges; processing adds the seams of the two cylinders apart.
+  int aNbCircles = 0;
+  for (int i = 1; i <= anEdges.Extent(); ++i)
+  {
+    double aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(TopoDS::Edge(anEdges(i)), aFirst, aLast);
+    ASSERT_FALSE(aCurve.IsNull());
+    quorvane::handle<Geom_Curve> aBasis = aCurve;
+    if (const quorvane::handle<Geom_TrimmedCurve> aTrimmed = quorvane::handle<Geom_TrimmedCurve>::DownCast(aCurve))
+      aBasis = aTrimmed->BasisCurve();
+    aNbCircles += aBasis->IsKind(Geom_Circle::get_type_descriptor()) ? 1 : 0;
+    EXPECT_LE(BRep_Tool::Tolerance(TopoDS::Edge(anEdges(i))), 1.0e-5);
+  }
+  EXPECT_EQ(4, aNbCircles);
+  EXPECT_TRUE(BRepCheck_Analyzer(aPart).IsValid());
+  double aVolume = 0.0, anArea = 0.0;
+  measure(aPart, aVolume, anArea);
+  const double anExactVolume = M_PI * (25.4 * 25.4 - 12.7 * 12.7) * 25.4;
+  EXPECT_NEAR(anExactVolume, aVolume, anExactVolume * 1.0e-6);
+  const double anExactArea = 2.0 * M_PI * (25.4 * 25.4 - 12.7 * 12.7) + 2.0 * M_PI * (25.4 + 12.7) * 25.4;
+  EXPECT_NEAR(anExactArea, anArea, anExactArea * 1.0e-6);
+  EXPECT_NEAR(9120.73, anArea, 0.01);
+  Bnd_Box aBox;
+  BRepBndLib::AddOptimal(aPart, aBox, false, false);
+  double aXmin = 0, aYmin = 0, aZmin = 0, aXmax = 0, aYmax = 0, aZmax = 0;
+  aBox.Get(aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
+  EXPECT_NEAR(-82.80, aXmin, 0.005);
+  EXPECT_NEAR(-57.40, aXmax, 0.005);
+  EXPECT_NEAR(205.78, aYmin, 0.005);
+  EXPECT_NEAR(256.58, aYmax, 0.005);
+  EXPECT_NEAR(122.98, aZmin, 0.005);
+  EXPECT_NEAR(173.78, aZmax, 0.005);
+  // No names, no colours in this file.
+  TDF_LabelSequence aColours;
+  XCAFDoc_DocumentTool::ColorTool(aDocument->Main())->GetColors(aColours);
+  EXPECT_EQ(0, aColours.Length());
+}
+
+// Curves that the makers refuse give null through the dispatcher, with no
+// exception; usable ones keep the XT reference direction.
+TEST_F(XtGeometry, LinesAndCirclesNeedUsableDirections)
+{
+  const struct
+  {
+    const char* Name;
+    gp_XYZ Direction;
+    bool IsMade;
+  } THE_LINES[] = {
+    { "zero", gp_XYZ(0, 0, 0), false },
+    { "unset", gp_XYZ(THE_UNSET, THE_UNSET, THE_UNSET), false },
+    { "long", gp_XYZ(0, 0, 2), true },
+    { "nan", gp_XYZ(std::nan(""), 0, 0), false },
+  };
+  for (const auto& aRow : THE_LINES)
+  {
+    SCOPED_TRACE(aRow.Name);
+    quorvane::handle<XtGeom_Line> aLine = new XtGeom_Line();
+    aLine->pvec = gp_XYZ(0.001, 0, 0);
+    aLine->direction = aRow.Direction;
+    const quorvane::handle<Geom_Line> aMade =
+      quorvane::handle<Geom_Line>::DownCast(XtToGeom_MakeCurve::Build(aLine, Process, Map));
+    ASSERT_EQ(aRow.IsMade, !aMade.IsNull());
+    if (aMade.IsNull())
+      continue;
+    EXPECT_TRUE(aMade->Lin().Direction().IsEqual(gp_Dir(0, 0, 1), 1.0e-12));
+    EXPECT_NEAR(1.0, aMade->Lin().Location().X(), 1.0e-12);
+  }
+  quorvane::handle<XtGeom_Circle> aCircle = new XtGeom_Circle();
+  aCircle->normal = gp_XYZ(0, 0, 1);
+  aCircle->x_axis = gp_XYZ(0, 0, 1);
+  aCircle->radius = 0.01;
+  EXPECT_TRUE(XtToGeom_MakeCurve::Build(aCircle, Process, Map).IsNull());
+  aCircle->x_axis = gp_XYZ(1, 1, 1);
+  const quorvane::handle<Geom_Circle> aTilted =
+    quorvane::handle<Geom_Circle>::DownCast(XtToGeom_MakeCurve::Build(aCircle, Process, Map));
+  ASSERT_FALSE(aTilted.IsNull());
+  EXPECT_NEAR(10.0, aTilted->Radius(), 1.0e-12);
+  EXPECT_TRUE(aTilted->Position().XDirection().IsEqual(gp_Dir(1, 1, 0), 1.0e-12));
+}
+
+// Tori whose minor radius exceeds the major one are trimmed to the part
+// XT means: the apple, or the lemon for a negative major radius.
+TEST_F(XtGeometry, SelfCrossingToriAreTrimmed)
+{
+  const double aB = std::acos(0.5);
+  const struct
+  {
+    double Major, Minor;
+    bool IsTrimmed;
+    double V1, V2;
+  } THE_ROWS[] = { { 10, 20, true, M_PI + aB, 3 * M_PI - aB },
+                   { -10, 20, true, M_PI - aB, M_PI + aB },
+                   { 20, 10, false, 0, 0 } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Major);
+    quorvane::handle<XtGeom_Torus> aTorus = new XtGeom_Torus();
+    aTorus->axis = gp_XYZ(0, 0, 1);
+    aTorus->x_axis = gp_XYZ(1, 0, 0);
+    aTorus->major_radius = aRow.Major;
+    aTorus->minor_radius = aRow.Minor;
+    const quorvane::handle<Geom_Surface> aMade = XtToGeom_MakeSurface::Build(aTorus, Process, Map);
+    ASSERT_FALSE(aMade.IsNull());
+    const quorvane::handle<Geom_RectangularTrimmedSurface> aTrimmed =
+      quorvane::handle<Geom_RectangularTrimmedSurface>::DownCast(aMade);
+    ASSERT_EQ(aRow.IsTrimmed, !aTrimmed.IsNull());
+    const quorvane::handle<Geom_ToroidalSurface> aBasis = quorvane::handle<Geom_ToroidalSurface>::DownCast(
+      aTrimmed.IsNull() ? aMade : aTrimmed->BasisSurface());
+    ASSERT_FALSE(aBasis.IsNull());
+    EXPECT_NEAR(std::abs(aRow.Major) * 1000.0, aBasis->MajorRadius(), 1.0e-9);
+    EXPECT_EQ(aRow.Major < 0 ? -1.0 : 1.0, aBasis->Position().Direction().Z());
+    if (aTrimmed.IsNull())
+      continue;
+    double aU1 = 0, aU2 = 0, aV1 = 0, aV2 = 0;
+    aTrimmed->Bounds(aU1, aU2, aV1, aV2);
+    EXPECT_NEAR(aRow.V1, aV1, 1.0e-12);
+    EXPECT_NEAR(aRow.V2, aV2, 1.0e-12);
+  }
+  quorvane::handle<XtGeom_Sphere> aSphere = new XtGeom_Sphere();
+  aSphere->axis = gp_XYZ(THE_UNSET, THE_UNSET, THE_UNSET);
+  aSphere->x_axis = gp_XYZ(THE_UNSET, THE_UNSET, THE_UNSET);
+  aSphere->radius = 0.005;
+  const quorvane::handle<Geom_SphericalSurface> aMade =
+    quorvane::handle<Geom_SphericalSurface>::DownCast(XtToGeom_MakeSurface::Build(aSphere, Process, Map));
+  ASSERT_FALSE(aMade.IsNull());
+  EXPECT_TRUE(aMade->Position().Direction().IsEqual(gp_Dir(0, 0, 1), 1.0e-12));
+  EXPECT_NEAR(5.0, aMade->Radius(), 1.0e-12);
+}
+
+// NURBS counts are checked against the arrays before any kernel array is
+// made: a count the data cannot fill gives null, not a read beyond it.
+TEST_F(XtGeometry, BCurveCountsAreCheckedAgainstTheirArrays)
+{
+  const std::vector<double> aCubic = { 0, 0, 0, 0.001, 0, 0, 0.002, 0.001, 0, 0.003, 0, 0 };
+  const struct
+  {
+    const char* Name;
+    int Degree, NbVertices, Dim, NbKnots;
+    std::vector<double> Vertices;
+    bool IsMade;
+  } THE_ROWS[] = {
+    { "good", 3, 4, 3, 2, aCubic, true },
+    { "degree 0", 0, 4, 3, 2, aCubic, false },
+    { "degree 26", 26, 4, 3, 2, aCubic, false },
+    { "more vertices than data", 3, 5, 3, 2, aCubic, false },
+    { "huge vertex count", 3, 1 << 30, 3, 2, aCubic, false },
+    { "vertex_dim 2", 3, 4, 2, 2, aCubic, false },
+    { "more knots than data", 3, 4, 3, 3, aCubic, false },
+    { "non-finite vertex", 3, 4, 3, 2, { 0, 0, 0, 0.001, std::nan(""), 0, 0.002, 0.001, 0, 0.003, 0, 0 }, false },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    quorvane::handle<XtGeom_BCurve> aCurve = new XtGeom_BCurve();
+    aCurve->nurbs = nurbs(aRow.Degree, aRow.NbVertices, aRow.Dim, aRow.Vertices, { 0, 1 }, { 4, 4 }, aRow.NbKnots);
+    const quorvane::handle<Geom_BSplineCurve> aMade = quorvane::handle<Geom_BSplineCurve>::DownCast(
+      XtToGeom_MakeCurve::Build(aCurve, new Transfer_TransientProcess(), new Transfer_MapContainer()));
+    ASSERT_EQ(aRow.IsMade, !aMade.IsNull());
+    if (aMade.IsNull())
+      continue;
+    EXPECT_EQ(4, aMade->NbPoles());
+    EXPECT_TRUE(aMade->Pole(3).IsEqual(gp_Pnt(2, 1, 0), 1.0e-12));
+    EXPECT_EQ(0.0, aMade->FirstParameter());
+    EXPECT_EQ(1.0, aMade->LastParameter());
+  }
+}
+
+// An SP-curve used both as an edge curve and as a fin curve keeps both
+// results: the 3D one does not hide the 2D one, nor the other way round.
+TEST_F(XtGeometry, SPCurveKeepsItsCurvesIn3dAnd2d)
+{
+  quorvane::handle<XtGeom_Plane> aPlane = new XtGeom_Plane();
+  aPlane->normal = gp_XYZ(0, 0, 1);
+  aPlane->x_axis = gp_XYZ(1, 0, 0);
+  quorvane::handle<XtGeom_BCurve> aBCurve = new XtGeom_BCurve();
+  aBCurve->nurbs = nurbs(1, 2, 2, { 0, 0, 0.01, 0.02 }, { 0, 1 }, { 2, 2 }, 2);
+  quorvane::handle<XtGeom_SPCurve> aSPCurve = new XtGeom_SPCurve();
+  aSPCurve->surface = aPlane;
+  aSPCurve->b_curve = aBCurve;
+  const quorvane::handle<Geom_Curve> aCurve3d = XtToGeom_MakeCurve::Build(aSPCurve, Process, Map);
+  ASSERT_FALSE(aCurve3d.IsNull());
+  EXPECT_TRUE(aCurve3d->Value(aCurve3d->LastParameter()).IsEqual(gp_Pnt(10, 20, 0), 1.0e-6));
+  const quorvane::handle<Geom2d_Curve> aCurve2d = XtToGeom_MakeCurve2d::Build(aSPCurve, Process, Map);
+  ASSERT_FALSE(aCurve2d.IsNull());
+  // In the XT parameters of the plane, before adaptation.
+  EXPECT_TRUE(aCurve2d->Value(aCurve2d->LastParameter()).IsEqual(gp_Pnt2d(0.01, 0.02), 1.0e-12));
+  EXPECT_EQ(aCurve3d, XtToGeom_MakeCurve::Build(aSPCurve, Process, Map));
+}
+
+// Line parameters are lengths: a spun line profile and a trimmed line are
+// bounded where the file says, in document units.
+TEST_F(XtGeometry, LineParametersScaleWithLengths)
+{
+  quorvane::handle<XtGeom_Line> aLine = new XtGeom_Line();
+  aLine->pvec = gp_XYZ(0.01, 0, 0);
+  aLine->direction = gp_XYZ(0, 0, 1);
+  quorvane::handle<XtGeom_SpunSurf> aSpun = new XtGeom_SpunSurf();
+  aSpun->profile = aLine;
+  aSpun->axis = gp_XYZ(0, 0, 1);
+  aSpun->start_param = 0.0;
+  aSpun->end_param = 0.02;
+  const quorvane::handle<Geom_SurfaceOfRevolution> aSurface =
+    quorvane::handle<Geom_SurfaceOfRevolution>::DownCast(XtToGeom_MakeSurface::Build(aSpun, Process, Map));
+  ASSERT_FALSE(aSurface.IsNull());
+  EXPECT_NEAR(20.0, aSurface->BasisCurve()->LastParameter() - aSurface->BasisCurve()->FirstParameter(), 1.0e-9);
+  EXPECT_TRUE(aSurface->Axis().Direction().IsEqual(gp_Dir(0, 0, -1), 1.0e-12));
+
+  quorvane::handle<XtGeom_TrimmedCurve> aTrimmed = new XtGeom_TrimmedCurve();
+  aTrimmed->basis_curve = aLine;
+  aTrimmed->parm_1 = 0.0;
+  aTrimmed->parm_2 = 0.02;
+  aTrimmed->point_1 = gp_XYZ(0.01, 0, 0);
+  aTrimmed->point_2 = gp_XYZ(0.01, 0, 0.02);
+  const quorvane::handle<Geom_Curve> aCurve = XtToGeom_MakeCurve::Build(aTrimmed, Process, Map);
+  ASSERT_FALSE(aCurve.IsNull());
+  EXPECT_TRUE(aCurve->IsKind(Geom_TrimmedCurve::get_type_descriptor()));
+  EXPECT_NEAR(20.0, aCurve->LastParameter() - aCurve->FirstParameter(), 1.0e-9);
+}
