@@ -45,6 +45,23 @@ namespace
       theVisit(anItem);
     }
   }
+
+  //! Adds to theResult the shells of the chain from theFirst that have faces.
+  void addShells(const quorvane::handle<XtData_Object>& theFirst, TopoDS_Shape& theResult,
+                 const quorvane::handle<Transfer_TransientProcess>& theProcess,
+                 const quorvane::handle<Transfer_MapContainer>& theMapContainer)
+  {
+    BRep_Builder aBuilder;
+    walk<XtTopoDS_Shell>(theFirst, [](const XtTopoDS_Shell& theShell) { return theShell.next; },
+                         [&](const quorvane::handle<XtTopoDS_Shell>& theShell) {
+                           if (quorvane::handle<XtTopoDS_Face>::DownCast(theShell->face).IsNull())
+                             return;
+                           const TopoDS_Shape aShape =
+                             XtToTopoDS_TranslateShell::Build(theShell, theProcess, theMapContainer);
+                           if (!aShape.IsNull())
+                             aBuilder.Add(theResult, aShape);
+                         });
+  }
 }
 
 TopoDS_Shape XtToTopoDS_Builder::Build(const quorvane::handle<XtTopoDS_Body>& theBody,
@@ -67,14 +84,7 @@ TopoDS_Shape XtToTopoDS_Builder::Build(const quorvane::handle<XtTopoDS_Body>& th
                           });
     return aResult;
   }
-  walk<XtTopoDS_Shell>(theBody->shell, [](const XtTopoDS_Shell& theShell) { return theShell.next; },
-                       [&](const quorvane::handle<XtTopoDS_Shell>& theShell) {
-                         if (quorvane::handle<XtTopoDS_Face>::DownCast(theShell->face).IsNull())
-                           return;
-                         const TopoDS_Shape aShape = XtToTopoDS_TranslateShell::Build(theShell, theProcess, theMapContainer);
-                         if (!aShape.IsNull())
-                           aBuilder.Add(aResult, aShape);
-                       });
+  addShells(theBody->shell, aResult, theProcess, theMapContainer);
   return aResult;
 }
 
@@ -100,14 +110,7 @@ TopoDS_Shape XtToTopoDS_TranslateRegion::Build(const quorvane::handle<XtTopoDS_R
     aBuilder.MakeCompound(aCompound);
     aResult = aCompound;
   }
-  walk<XtTopoDS_Shell>(theRegion->shell, [](const XtTopoDS_Shell& theShell) { return theShell.next; },
-                       [&](const quorvane::handle<XtTopoDS_Shell>& theShell) {
-                         if (quorvane::handle<XtTopoDS_Face>::DownCast(theShell->face).IsNull())
-                           return;
-                         const TopoDS_Shape aShape = XtToTopoDS_TranslateShell::Build(theShell, theProcess, theMapContainer);
-                         if (!aShape.IsNull())
-                           aBuilder.Add(aResult, aShape);
-                       });
+  addShells(theRegion->shell, aResult, theProcess, theMapContainer);
   TransferBRep::SetShapeResult(theProcess, theRegion, aResult);
   return aResult;
 }

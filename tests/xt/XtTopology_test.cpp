@@ -1,0 +1,237 @@
+#include "XtTestModels.h"
+
+#include <XtControl_ActorRead.h>
+#include <XtToTopoDS_TranslateFace.h>
+
+#include <XtData_Model.h>
+#include <XtGeom_Line.h>
+#include <XtGeom_Plane.h>
+#include <XtGeom_Point.h>
+#include <XtGeom_Transform.h>
+#include <XtTopoDS_Assembly.h>
+#include <XtTopoDS_Body.h>
+#include <XtTopoDS_Edge.h>
+#include <XtTopoDS_Face.h>
+#include <XtTopoDS_Fin.h>
+#include <XtTopoDS_Instance.h>
+#include <XtTopoDS_Loop.h>
+#include <XtTopoDS_Region.h>
+#include <XtTopoDS_Vertex.h>
+
+#include <Interface_Check.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TransferBRep.hxx>
+#include <Transfer_MapContainer.hxx>
+#include <Transfer_TransientProcess.hxx>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+  const double THE_UNSET = -3.14158e13;
+
+  struct XtTopology : public ::testing::Test
+  {
+    quorvane::handle<XtData_Model> Model = new XtData_Model();
+    quorvane::handle<Transfer_TransientProcess> Process = new Transfer_TransientProcess();
+    quorvane::handle<Transfer_MapContainer> Map = new Transfer_MapContainer();
+
+    XtTopology()
+    {
+      Model->Header()->SetSchemaNumber(13006);
+      Process->SetModel(Model);
+      Process->SetActor(new XtControl_ActorRead());
+    }
+
+    bool HasWarning(const quorvane::handle<Standard_Transient>& theEntity) const
+    {
+      return Process->Check(theEntity)->HasWarnings();
+    }
+    bool HasFail(const quorvane::handle<Standard_Transient>& theEntity) const
+    {
+      return Process->Check(theEntity)->HasFailed();
+    }
+  };
+
+  int count(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theType)
+  {
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes(theShape, theType, aMap);
+    return aMap.Extent();
+  }
+
+  //! A body that gives a shape: one solid region without shells.
+  quorvane::handle<XtTopoDS_Body> plainBody()
+  {
+    quorvane::handle<XtTopoDS_Body> aBody = new XtTopoDS_Body();
+    aBody->region = new XtTopoDS_Region();
+    return aBody;
+  }
+
+  quorvane::handle<XtTopoDS_Instance> instanceOf(const quorvane::handle<XtData_Object>& thePart,
+                                                  const quorvane::handle<XtGeom_Transform>& theTransform)
+  {
+    quorvane::handle<XtTopoDS_Instance> anInstance = new XtTopoDS_Instance();
+    anInstance->part = thePart;
+    anInstance->transform = theTransform;
+    return anInstance;
+  }
+
+  quorvane::handle<XtGeom_Transform> translation(const double theX, const int theNbMatrixValues = 9)
+  {
+    quorvane::handle<XtGeom_Transform> aTransform = new XtGeom_Transform();
+    aTransform->rotation_matrix = new TColStd_HArray1OfReal(1, theNbMatrixValues, 0.0);
+    for (int i = 1; i <= theNbMatrixValues; i += 4)
+      aTransform->rotation_matrix->SetValue(i, 1.0);
+    aTransform->translation_vector = gp_XYZ(theX, 0, 0);
+    aTransform->scale = 1.0;
+    return aTransform;
+  }
+}
+
+TEST_F(XtTopology, SquareFaceSharesItsFourVertices)
+{
+  const XtTestModels::SquareFace aSquare;
+  const TopoDS_Shape aFace = XtToTopoDS_TranslateFace::Build(aSquare.Face, Process, Map);
+  ASSERT_FALSE(aFace.IsNull());
+  EXPECT_EQ(1, count(aFace, TopAbs_WIRE));
+  EXPECT_EQ(4, count(aFace, TopAbs_EDGE));
+  EXPECT_EQ(4, count(aFace, TopAbs_VERTEX));
+  for (const auto& anEdge : aSquare.Edges)
+    EXPECT_FALSE(HasFail(anEdge));
+  // Asked again: the same face, nothing translated twice.
+  EXPECT_TRUE(aFace.IsSame(XtToTopoDS_TranslateFace::Build(aSquare.Face, Process, Map)));
+}
+
+// A vertex without a usable point gives no kernel vertex and a warning;
+// the face still translates, with the edges that could be made.
+TEST_F(XtTopology, VertexWithoutUsablePointIsLeftOut)
+{
+  const struct
+  {
+    const char* Name;
+    bool HasPoint;
+    gp_XYZ Point;
+  } THE_ROWS[] = { { "no point", false, gp_XYZ() },
+                   { "unset point", true, gp_XYZ(THE_UNSET, THE_UNSET, THE_UNSET) },
+                   { "non-finite point", true, gp_XYZ(0.01, std::nan(""), 0) } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const XtTestModels::SquareFace aSquare;
+    if (aRow.HasPoint)
+      quorvane::handle<XtGeom_Point>::DownCast(aSquare.Vertices[2]->point)->pvec = aRow.Point;
+    else
+      aSquare.Vertices[2]->point.Nullify();
+    quorvane::handle<Transfer_TransientProcess> aProcess = new Transfer_TransientProcess();
+    aProcess->SetModel(Model);
+    const TopoDS_Shape aFace = XtToTopoDS_TranslateFace::Build(aSquare.Face, aProcess, Map);
+    ASSERT_FALSE(aFace.IsNull());
+    EXPECT_TRUE(aProcess->Check(aSquare.Vertices[2])->HasWarnings());
+    EXPECT_TRUE(TransferBRep::ShapeResult(aProcess, aSquare.Vertices[2]).IsNull());
+    // The edges away from that vertex are whole.
+    EXPECT_FALSE(TransferBRep::ShapeResult(aProcess, aSquare.Edges[0]).IsNull());
+    EXPECT_FALSE(TransferBRep::ShapeResult(aProcess, aSquare.Edges[3]).IsNull());
+    EXPECT_EQ(3, count(aFace, TopAbs_VERTEX));
+  }
+}
+
+// A fin with an edge but no partner knows no start vertex: a warning, and
+// the rest of the loop translates.
+TEST_F(XtTopology, FinWithoutPartnerIsWarned)
+{
+  const XtTestModels::SquareFace aSquare;
+  aSquare.Fins[0]->other.Nullify();
+  const TopoDS_Shape aFace = XtToTopoDS_TranslateFace::Build(aSquare.Face, Process, Map);
+  ASSERT_FALSE(aFace.IsNull());
+  EXPECT_TRUE(HasWarning(aSquare.Fins[0]));
+  for (int i = 1; i < 4; ++i)
+    EXPECT_FALSE(TransferBRep::ShapeResult(Process, aSquare.Edges[i]).IsNull()) << i;
+}
+
+// Chains that come back on themselves end: a loop chain closing on its
+// first loop gives one wire, a fin ring closing early gives what it met.
+TEST_F(XtTopology, ClosedChainsEnd)
+{
+  const XtTestModels::SquareFace aSquare;
+  aSquare.Loop->next = aSquare.Loop;
+  aSquare.Fins[1]->forward = aSquare.Fins[0];
+  const TopoDS_Shape aFace = XtToTopoDS_TranslateFace::Build(aSquare.Face, Process, Map);
+  ASSERT_FALSE(aFace.IsNull());
+  EXPECT_EQ(1, count(aFace, TopAbs_WIRE));
+  EXPECT_EQ(2, count(aFace, TopAbs_EDGE));
+
+  quorvane::handle<XtTopoDS_Body> aBody = plainBody();
+  quorvane::handle<XtTopoDS_Region> aRegion = quorvane::handle<XtTopoDS_Region>::DownCast(aBody->region);
+  aRegion->next = aRegion;
+  const quorvane::handle<Transfer_Binder> aBinder = Process->Transferring(aBody);
+  ASSERT_FALSE(aBinder.IsNull());
+  int aNbMembers = 0;
+  for (TopoDS_Iterator anIt(TransferBRep::ShapeResult(aBinder)); anIt.More(); anIt.Next())
+    ++aNbMembers;
+  EXPECT_EQ(1, aNbMembers);
+}
+
+// One body placed by three instances: translated once, placed by each
+// placement; a placement the kernel refuses drops that instance only.
+TEST_F(XtTopology, InstancesShareTheirPartAndFailAlone)
+{
+  const quorvane::handle<XtTopoDS_Body> aBody = plainBody();
+  quorvane::handle<XtTopoDS_Assembly> anAssembly = new XtTopoDS_Assembly();
+  const quorvane::handle<XtTopoDS_Instance> aPlaced = instanceOf(aBody, translation(0.01));
+  const quorvane::handle<XtTopoDS_Instance> aBroken = instanceOf(aBody, translation(0.02, 5));
+  const quorvane::handle<XtTopoDS_Instance> aPlain = instanceOf(aBody, nullptr);
+  anAssembly->sub_instance = aPlaced;
+  aPlaced->next_in_part = aBroken;
+  aBroken->next_in_part = aPlain;
+  const quorvane::handle<Transfer_Binder> aBinder = Process->Transferring(anAssembly);
+  ASSERT_FALSE(aBinder.IsNull());
+  std::vector<TopoDS_Shape> aMembers;
+  for (TopoDS_Iterator anIt(TransferBRep::ShapeResult(aBinder)); anIt.More(); anIt.Next())
+    aMembers.push_back(anIt.Value());
+  ASSERT_EQ(2u, aMembers.size());
+  EXPECT_TRUE(aMembers[0].IsPartner(aMembers[1]));
+  EXPECT_NEAR(10.0, aMembers[0].Location().Transformation().TranslationPart().X(), 1.0e-9);
+  EXPECT_TRUE(aMembers[1].Location().IsIdentity());
+  EXPECT_TRUE(HasFail(aBroken));
+}
+
+// An assembly that places itself, directly or through another, and
+// assemblies nested too deeply are fails, not endless recursion.
+TEST_F(XtTopology, CyclicAndDeepAssembliesFail)
+{
+  quorvane::handle<XtTopoDS_Assembly> aSelf = new XtTopoDS_Assembly();
+  const quorvane::handle<XtTopoDS_Instance> aSelfInstance = instanceOf(aSelf, nullptr);
+  aSelf->sub_instance = aSelfInstance;
+  EXPECT_TRUE(TransferBRep::ShapeResult(Process->Transferring(aSelf)).IsNull());
+  EXPECT_TRUE(HasFail(aSelfInstance));
+
+  quorvane::handle<XtTopoDS_Assembly> aFirst = new XtTopoDS_Assembly();
+  quorvane::handle<XtTopoDS_Assembly> aSecond = new XtTopoDS_Assembly();
+  aFirst->sub_instance = instanceOf(aSecond, nullptr);
+  aSecond->sub_instance = instanceOf(aFirst, nullptr);
+  EXPECT_TRUE(TransferBRep::ShapeResult(Process->Transferring(aFirst)).IsNull());
+
+  const int aDepth = XtControl_ActorRead::THE_MAX_NESTING + 6;
+  std::vector<quorvane::handle<XtTopoDS_Assembly>> aChain;
+  for (int i = 0; i < aDepth; ++i)
+    aChain.push_back(new XtTopoDS_Assembly());
+  for (int i = 0; i + 1 < aDepth; ++i)
+    aChain[i]->sub_instance = instanceOf(aChain[i + 1], nullptr);
+  aChain.back()->sub_instance = instanceOf(plainBody(), nullptr);
+  EXPECT_TRUE(TransferBRep::ShapeResult(Process->Transferring(aChain.front())).IsNull());
+  EXPECT_TRUE(HasFail(aChain[XtControl_ActorRead::THE_MAX_NESTING]));
+  // Within the limit, the same chain places its body.
+  quorvane::handle<Transfer_TransientProcess> aFresh = new Transfer_TransientProcess();
+  aFresh->SetModel(Model);
+  aFresh->SetActor(new XtControl_ActorRead());
+  const quorvane::handle<Transfer_Binder> aBinder =
+    aFresh->Transferring(aChain[aDepth - XtControl_ActorRead::THE_MAX_NESTING]);
+  ASSERT_FALSE(aBinder.IsNull());
+  EXPECT_FALSE(TransferBRep::ShapeResult(aBinder).IsNull());
+}
