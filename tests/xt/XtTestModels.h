@@ -2,7 +2,13 @@
 #define XtTestModels_HeaderFile
 
 #include <XtData_Model.h>
+#include <XtGeom_BCurve.h>
+#include <XtGeom_BSplineVertices.h>
+#include <XtGeom_KnotMult.h>
+#include <XtGeom_KnotSet.h>
 #include <XtGeom_Line.h>
+#include <XtGeom_NurbsCurve.h>
+#include <XtGeom_SPCurve.h>
 #include <XtGeom_Plane.h>
 #include <XtGeom_Point.h>
 #include <XtTopoDS_Edge.h>
@@ -12,6 +18,9 @@
 #include <XtTopoDS_Vertex.h>
 
 #include <Interface_EntityIterator.hxx>
+#include <TColStd_HArray1OfInteger.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <gp_XY.hxx>
 
 #include <unordered_set>
 #include <vector>
@@ -19,6 +28,49 @@
 //! Small XT entity graphs built in memory.
 namespace XtTestModels
 {
+  inline quorvane::handle<TColStd_HArray1OfReal> Reals(const std::vector<double>& theValues)
+  {
+    quorvane::handle<TColStd_HArray1OfReal> anArray = new TColStd_HArray1OfReal(1, int(theValues.size()));
+    for (size_t i = 0; i < theValues.size(); ++i)
+      anArray->SetValue(int(i) + 1, theValues[i]);
+    return anArray;
+  }
+
+  inline quorvane::handle<XtGeom_NurbsCurve> Nurbs(const int theDegree, const int theNbVertices, const int theDim,
+                                            const std::vector<double>& theVertices, const std::vector<double>& theKnots,
+                                            const std::vector<int>& theMults, const int theNbKnots)
+  {
+    quorvane::handle<XtGeom_NurbsCurve> aNurbs = new XtGeom_NurbsCurve();
+    aNurbs->degree = theDegree;
+    aNurbs->n_vertices = theNbVertices;
+    aNurbs->vertex_dim = theDim;
+    aNurbs->n_knots = theNbKnots;
+    quorvane::handle<XtGeom_BSplineVertices> aVertices = new XtGeom_BSplineVertices();
+    aVertices->vertices = Reals(theVertices);
+    aNurbs->bspline_vertices = aVertices;
+    quorvane::handle<XtGeom_KnotSet> aKnots = new XtGeom_KnotSet();
+    aKnots->knots = Reals(theKnots);
+    aNurbs->knots = aKnots;
+    quorvane::handle<XtGeom_KnotMult> aMults = new XtGeom_KnotMult();
+    aMults->mult = new TColStd_HArray1OfInteger(1, int(theMults.size()));
+    for (size_t i = 0; i < theMults.size(); ++i)
+      aMults->mult->SetValue(int(i) + 1, theMults[i]);
+    aNurbs->knot_mult = aMults;
+    return aNurbs;
+  }
+
+  //! An SP-curve on theSurface: the straight 2D segment from theFrom to theTo.
+  inline quorvane::handle<XtGeom_SPCurve> Segment(const quorvane::handle<XtData_Object>& theSurface, const gp_XY& theFrom,
+                                                  const gp_XY& theTo, const int theDegree = 1)
+  {
+    quorvane::handle<XtGeom_BCurve> aBCurve = new XtGeom_BCurve();
+    aBCurve->nurbs = Nurbs(theDegree, 2, 2, { theFrom.X(), theFrom.Y(), theTo.X(), theTo.Y() }, { 0, 1 }, { 2, 2 }, 2);
+    quorvane::handle<XtGeom_SPCurve> aCurve = new XtGeom_SPCurve();
+    aCurve->surface = theSurface;
+    aCurve->b_curve = aBCurve;
+    return aCurve;
+  }
+
   //! A square face of side 0.01 on the plane z = 0: four line edges, each
   //! with its fin in the face's loop and a partner fin outside it.
   struct SquareFace

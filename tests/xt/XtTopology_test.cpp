@@ -1,6 +1,7 @@
 #include "XtTestModels.h"
 
 #include <XtControl_ActorRead.h>
+#include <XtToGeom_MakeCurve2d.h>
 #include <XtToTopoDS_TranslateFace.h>
 
 #include <XtData_Model.h>
@@ -18,7 +19,11 @@
 #include <XtTopoDS_Region.h>
 #include <XtTopoDS_Vertex.h>
 
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Interface_Check.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -234,4 +239,50 @@ TEST_F(XtTopology, CyclicAndDeepAssembliesFail)
     aFresh->Transferring(aChain[aDepth - XtControl_ActorRead::THE_MAX_NESTING]);
   ASSERT_FALSE(aBinder.IsNull());
   EXPECT_FALSE(TransferBRep::ShapeResult(aBinder).IsNull());
+}
+
+// A fin that runs against its edge puts a reversed copy of its curve on
+// the face: the curve the cache keeps for the SP-curve keeps its direction.
+TEST_F(XtTopology, FinCurveIsReversedAsACopy)
+{
+  const XtTestModels::SquareFace aSquare;
+  // The first edge's line runs from the second corner to the first.
+  const quorvane::handle<XtGeom_Line> aLine = quorvane::handle<XtGeom_Line>::DownCast(aSquare.Edges[0]->curve);
+  aLine->pvec = gp_XYZ(0.01, 0, 0);
+  aLine->direction = gp_XYZ(-1, 0, 0);
+  aLine->sense = '-';
+  const quorvane::handle<XtGeom_SPCurve> aCurve =
+    XtTestModels::Segment(aSquare.Face->surface, gp_XY(0, 0), gp_XY(0.01, 0));
+  aSquare.Fins[0]->curve = aCurve;
+  const TopoDS_Shape aFace = XtToTopoDS_TranslateFace::Build(aSquare.Face, Process, Map);
+  ASSERT_FALSE(aFace.IsNull());
+  const quorvane::handle<Geom2d_Curve> aCached = XtToGeom_MakeCurve2d::Build(aCurve, Process, Map);
+  ASSERT_FALSE(aCached.IsNull());
+  EXPECT_TRUE(aCached->Value(aCached->FirstParameter()).IsEqual(gp_Pnt2d(0, 0), 1.0e-12));
+  // On the face the pcurve runs with the edge's line, in document units.
+  const TopoDS_Edge anEdge = TopoDS::Edge(TransferBRep::ShapeResult(Process, aSquare.Edges[0]));
+  double aFirst = 0.0, aLast = 0.0;
+  const quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(anEdge, TopoDS::Face(aFace), aFirst, aLast);
+  ASSERT_FALSE(aPCurve.IsNull());
+  EXPECT_TRUE(aPCurve->Value(aFirst).IsEqual(gp_Pnt2d(10, 0), 1.0e-9));
+  EXPECT_TRUE(aPCurve->Value(aLast).IsEqual(gp_Pnt2d(0, 0), 1.0e-9));
+}
+
+// Two fins of an edge without 3D curve, each with a curve on a plane that
+// cannot be made, ask each other once: no endless recursion, a fail.
+TEST_F(XtTopology, PartnerFinsAskEachOtherOnce)
+{
+  const XtTestModels::SquareFace aSquare;
+  aSquare.Edges[0]->curve.Nullify();
+  const quorvane::handle<XtGeom_SPCurve> aBroken =
+    XtTestModels::Segment(aSquare.Face->surface, gp_XY(0, 0), gp_XY(0.01, 0), 0);
+  aSquare.Fins[0]->curve = aBroken;
+  aSquare.Partners[0]->curve =
+    XtTestModels::Segment(aSquare.Face->surface, gp_XY(0.01, 0), gp_XY(0, 0), 0);
+  const TopoDS_Shape aFace = XtToTopoDS_TranslateFace::Build(aSquare.Face, Process, Map);
+  ASSERT_FALSE(aFace.IsNull());
+  EXPECT_TRUE(TransferBRep::ShapeResult(Process, aSquare.Edges[0]).IsNull());
+  EXPECT_TRUE(HasFail(aBroken));
+  EXPECT_TRUE(HasFail(aSquare.Loop));
+  EXPECT_EQ(3, count(aFace, TopAbs_EDGE));
 }

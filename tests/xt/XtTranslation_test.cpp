@@ -1,3 +1,5 @@
+#include "XtTestModels.h"
+
 #include <XtCAFControl_Reader.h>
 #include <XtControl_Controller.h>
 #include <XtToGeom_MakeCurve.h>
@@ -5,6 +7,10 @@
 #include <XtToGeom_MakeSurface.h>
 
 #include <XtData_Model.h>
+#include <XtTopoDS_Edge.h>
+#include <XtTopoDS_Fin.h>
+#include <XtTopoDS_Face.h>
+#include <XtTopoDS_Vertex.h>
 #include <XtGeom_BCurve.h>
 #include <XtGeom_BSplineVertices.h>
 #include <XtGeom_Circle.h>
@@ -54,6 +60,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,40 +84,17 @@ namespace
     quorvane::handle<Transfer_MapContainer> Map = new Transfer_MapContainer();
   };
 
-  quorvane::handle<TColStd_HArray1OfReal> reals(const std::vector<double>& theValues)
-  {
-    quorvane::handle<TColStd_HArray1OfReal> anArray = new TColStd_HArray1OfReal(1, int(theValues.size()));
-    for (size_t i = 0; i < theValues.size(); ++i)
-      anArray->SetValue(int(i) + 1, theValues[i]);
-    return anArray;
-  }
-
-  quorvane::handle<XtGeom_NurbsCurve> nurbs(const int theDegree, const int theNbVertices, const int theDim,
-                                            const std::vector<double>& theVertices, const std::vector<double>& theKnots,
-                                            const std::vector<int>& theMults, const int theNbKnots)
-  {
-    quorvane::handle<XtGeom_NurbsCurve> aNurbs = new XtGeom_NurbsCurve();
-    aNurbs->degree = theDegree;
-    aNurbs->n_vertices = theNbVertices;
-    aNurbs->vertex_dim = theDim;
-    aNurbs->n_knots = theNbKnots;
-    quorvane::handle<XtGeom_BSplineVertices> aVertices = new XtGeom_BSplineVertices();
-    aVertices->vertices = reals(theVertices);
-    aNurbs->bspline_vertices = aVertices;
-    quorvane::handle<XtGeom_KnotSet> aKnots = new XtGeom_KnotSet();
-    aKnots->knots = reals(theKnots);
-    aNurbs->knots = aKnots;
-    quorvane::handle<XtGeom_KnotMult> aMults = new XtGeom_KnotMult();
-    aMults->mult = new TColStd_HArray1OfInteger(1, int(theMults.size()));
-    for (size_t i = 0; i < theMults.size(); ++i)
-      aMults->mult->SetValue(int(i) + 1, theMults[i]);
-    aNurbs->knot_mult = aMults;
-    return aNurbs;
-  }
 }
 
 namespace
 {
+  int count(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theType)
+  {
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes(theShape, theType, aMap);
+    return aMap.Extent();
+  }
+
   //! Volume and area of theShape from its faces, each as it is oriented.
   void measure(const TopoDS_Shape& theShape, double& theVolume, double& theArea)
   {
@@ -129,12 +114,41 @@ namespace
   }
 }
 
-// The real file: one part, a compound of the void region's empty compound
-// and a solid of one closed shell of 4 faces and 4 circle edges, with the
-// volume, area and box of a ring 25.4 thick between radii 12.7 and 25.4.
-TEST(XtTranslation, NutOpensAsOneSolidWithItsMeasures)
+namespace
 {
-  const std::string aPath = std::string(ZELVORA_SAMPLES) + "/parasolid/nut.x_t";
+  //! The nut in one of its forms: the sample, or a binary form that the
+  //! independent tool makes of it (empty mark).
+  struct NutForm
+  {
+    const char* Name;
+    const char* Mark;
+  };
+
+  std::string nutPath(const NutForm& theForm)
+  {
+    const std::string aSample = std::string(ZELVORA_SAMPLES) + "/parasolid/nut.x_t";
+    if (theForm.Mark[0] == '\0')
+      return aSample;
+    std::filesystem::create_directories(ZELVORA_XT_TEST_OUT);
+    const std::string anOut = std::string(ZELVORA_XT_TEST_OUT) + "/translated_" + theForm.Name + ".x_b";
+    const std::string aCommand = std::string(ZELVORA_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/xt_nodes.py " + aSample
+                                 + " --binary " + theForm.Mark + " " + anOut;
+    EXPECT_EQ(0, std::system(aCommand.c_str()));
+    return anOut;
+  }
+
+  class XtTranslationNut : public ::testing::TestWithParam<NutForm>
+  {
+  };
+}
+
+// The real file, text or binary: one part, a compound of the void region's
+// empty compound and a solid of one closed shell of 4 faces and 4 circle
+// edges, with the volume, area and box of a ring 25.4 thick between radii
+// 12.7 and 25.4.
+TEST_P(XtTranslationNut, OpensAsOneSolidWithItsMeasures)
+{
+  const std::string aPath = nutPath(GetParam());
   XtCAFControl_Reader aReader;
   ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(aPath.c_str()));
   const quorvane::handle<TDocStd_Document> aDocument = newDocument();
@@ -180,6 +194,26 @@ TEST(XtTranslation, NutOpensAsOneSolidWithItsMeasures)
     EXPECT_LE(BRep_Tool::Tolerance(TopoDS::Edge(anEdges(i))), 1.0e-5);
   }
   EXPECT_EQ(4, aNbCircles);
+  // One face per FACE node, one edge per EDGE node apart from the seams the
+  // processing adds, one vertex per VERTEX node and per vertexless edge.
+  int aNbXtFaces = 0, aNbXtEdges = 0, aNbXtVertices = 0, aNbVertexless = 0;
+  const quorvane::handle<Interface_InterfaceModel> aModel = aReader.Model();
+  for (int i = 1; i <= aModel->NbEntities(); ++i)
+  {
+    const quorvane::handle<Standard_Transient> anEntity = aModel->Value(i);
+    aNbXtFaces += anEntity->IsKind(XtTopoDS_Face::get_type_descriptor()) ? 1 : 0;
+    aNbXtVertices += anEntity->IsKind(XtTopoDS_Vertex::get_type_descriptor()) ? 1 : 0;
+    if (const quorvane::handle<XtTopoDS_Edge> anEdge = quorvane::handle<XtTopoDS_Edge>::DownCast(anEntity))
+    {
+      ++aNbXtEdges;
+      const quorvane::handle<XtTopoDS_Fin> aFin = anEdge->Fin();
+      if (aFin.IsNull() || (aFin->Vertex().IsNull() && (aFin->Other().IsNull() || aFin->Other()->Vertex().IsNull())))
+        ++aNbVertexless;
+    }
+  }
+  EXPECT_EQ(aNbXtFaces, aFaces.Extent());
+  EXPECT_EQ(aNbXtEdges, aNbCircles);
+  EXPECT_EQ(aNbXtVertices + aNbVertexless, count(aPart, TopAbs_VERTEX));
   EXPECT_TRUE(BRepCheck_Analyzer(aPart).IsValid());
   double aVolume = 0.0, anArea = 0.0;
   measure(aPart, aVolume, anArea);
@@ -203,6 +237,11 @@ TEST(XtTranslation, NutOpensAsOneSolidWithItsMeasures)
   XCAFDoc_DocumentTool::ColorTool(aDocument->Main())->GetColors(aColours);
   EXPECT_EQ(0, aColours.Length());
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, XtTranslationNut,
+                         testing::Values(NutForm{ "Text", "" }, NutForm{ "BBig", "B-be" }, NutForm{ "BLittle", "B-le" },
+                                         NutForm{ "PSBig", "PS-be" }, NutForm{ "PSLittle", "PS-le" }),
+                         [](const testing::TestParamInfo<NutForm>& theInfo) { return std::string(theInfo.param.Name); });
 
 // Curves that the makers refuse give null through the dispatcher, with no
 // exception; usable ones keep the XT reference direction.
@@ -320,7 +359,7 @@ TEST_F(XtGeometry, BCurveCountsAreCheckedAgainstTheirArrays)
   {
     SCOPED_TRACE(aRow.Name);
     quorvane::handle<XtGeom_BCurve> aCurve = new XtGeom_BCurve();
-    aCurve->nurbs = nurbs(aRow.Degree, aRow.NbVertices, aRow.Dim, aRow.Vertices, { 0, 1 }, { 4, 4 }, aRow.NbKnots);
+    aCurve->nurbs = XtTestModels::Nurbs(aRow.Degree, aRow.NbVertices, aRow.Dim, aRow.Vertices, { 0, 1 }, { 4, 4 }, aRow.NbKnots);
     const quorvane::handle<Geom_BSplineCurve> aMade = quorvane::handle<Geom_BSplineCurve>::DownCast(
       XtToGeom_MakeCurve::Build(aCurve, new Transfer_TransientProcess(), new Transfer_MapContainer()));
     ASSERT_EQ(aRow.IsMade, !aMade.IsNull());
@@ -341,7 +380,7 @@ TEST_F(XtGeometry, SPCurveKeepsItsCurvesIn3dAnd2d)
   aPlane->normal = gp_XYZ(0, 0, 1);
   aPlane->x_axis = gp_XYZ(1, 0, 0);
   quorvane::handle<XtGeom_BCurve> aBCurve = new XtGeom_BCurve();
-  aBCurve->nurbs = nurbs(1, 2, 2, { 0, 0, 0.01, 0.02 }, { 0, 1 }, { 2, 2 }, 2);
+  aBCurve->nurbs = XtTestModels::Nurbs(1, 2, 2, { 0, 0, 0.01, 0.02 }, { 0, 1 }, { 2, 2 }, 2);
   quorvane::handle<XtGeom_SPCurve> aSPCurve = new XtGeom_SPCurve();
   aSPCurve->surface = aPlane;
   aSPCurve->b_curve = aBCurve;
