@@ -14,6 +14,10 @@
 #include <XtGeom_BCurve.h>
 #include <XtGeom_BSplineVertices.h>
 #include <XtGeom_Circle.h>
+#include <XtGeom_Cone.h>
+#include <XtGeom_Cylinder.h>
+#include <XtGeom_OffsetSurf.h>
+#include <XtGeom_SweptSurf.h>
 #include <XtGeom_KnotMult.h>
 #include <XtGeom_KnotSet.h>
 #include <XtGeom_Line.h>
@@ -35,6 +39,10 @@
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
@@ -422,4 +430,174 @@ TEST_F(XtGeometry, LineParametersScaleWithLengths)
   ASSERT_FALSE(aCurve.IsNull());
   EXPECT_TRUE(aCurve->IsKind(Geom_TrimmedCurve::get_type_descriptor()));
   EXPECT_NEAR(20.0, aCurve->LastParameter() - aCurve->FirstParameter(), 1.0e-9);
+}
+
+// An offset's distance is scaled and turned by its sense unless its scale
+// is negative.
+TEST_F(XtGeometry, OffsetDistanceFollowsSenseAndScale)
+{
+  const struct
+  {
+    char Sense;
+    double Scale;
+    double Distance;
+  } THE_ROWS[] = { { '+', 1, 5 }, { '-', THE_UNSET, -5 }, { '-', 1, -5 }, { '-', 0, -5 }, { '-', -1, 5 } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(std::string(1, aRow.Sense) + " " + std::to_string(aRow.Scale));
+    quorvane::handle<XtGeom_Plane> aPlane = new XtGeom_Plane();
+    aPlane->normal = gp_XYZ(0, 0, 1);
+    quorvane::handle<XtGeom_OffsetSurf> anOffset = new XtGeom_OffsetSurf();
+    anOffset->surface = aPlane;
+    anOffset->offset = 0.005;
+    anOffset->sense = aRow.Sense;
+    anOffset->scale = aRow.Scale;
+    const quorvane::handle<Geom_OffsetSurface> aMade =
+      quorvane::handle<Geom_OffsetSurface>::DownCast(XtToGeom_MakeSurface::Build(anOffset, Process, Map));
+    ASSERT_FALSE(aMade.IsNull());
+    EXPECT_NEAR(aRow.Distance, aMade->Offset(), 1.0e-12);
+  }
+}
+
+// Swept and spun surfaces of a circle: the sweep's direction, and a
+// profile used whole when its bounds are unset or a full turn, halved
+// when they ask for half.
+TEST_F(XtGeometry, SweptAndSpunCircles)
+{
+  quorvane::handle<XtGeom_Circle> aCircle = new XtGeom_Circle();
+  aCircle->centre = gp_XYZ(0.02, 0, 0);
+  aCircle->normal = gp_XYZ(0, 1, 0);
+  aCircle->x_axis = gp_XYZ(1, 0, 0);
+  aCircle->radius = 0.005;
+  quorvane::handle<XtGeom_SweptSurf> aSwept = new XtGeom_SweptSurf();
+  aSwept->section = aCircle;
+  aSwept->sweep = gp_XYZ(0, 0, 0.5);
+  const quorvane::handle<Geom_SurfaceOfLinearExtrusion> anExtrusion =
+    quorvane::handle<Geom_SurfaceOfLinearExtrusion>::DownCast(XtToGeom_MakeSurface::Build(aSwept, Process, Map));
+  ASSERT_FALSE(anExtrusion.IsNull());
+  EXPECT_TRUE(anExtrusion->Direction().IsEqual(gp_Dir(0, 0, 1), 1.0e-12));
+  aSwept->sweep = gp_XYZ(0, 0, 0);
+  EXPECT_TRUE(XtToGeom_MakeSurface::Build(aSwept, Process, new Transfer_MapContainer()).IsNull());
+
+  const struct
+  {
+    const char* Name;
+    double Start, End;
+    bool IsTrimmed;
+    double Span;
+  } THE_ROWS[] = { { "unset", THE_UNSET, THE_UNSET, false, 2 * M_PI },
+                   { "full turn", 0, 2 * M_PI, false, 2 * M_PI },
+                   { "half", 0, M_PI, true, M_PI } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    quorvane::handle<XtGeom_SpunSurf> aSpun = new XtGeom_SpunSurf();
+    aSpun->profile = aCircle;
+    aSpun->axis = gp_XYZ(0, 0, 1);
+    aSpun->start_param = aRow.Start;
+    aSpun->end_param = aRow.End;
+    const quorvane::handle<Geom_SurfaceOfRevolution> aMade =
+      quorvane::handle<Geom_SurfaceOfRevolution>::DownCast(XtToGeom_MakeSurface::Build(aSpun, Process, Map));
+    ASSERT_FALSE(aMade.IsNull());
+    EXPECT_EQ(aRow.IsTrimmed, aMade->BasisCurve()->IsKind(Geom_TrimmedCurve::get_type_descriptor()));
+    EXPECT_NEAR(aRow.Span, aMade->BasisCurve()->LastParameter() - aMade->BasisCurve()->FirstParameter(), 1.0e-12);
+  }
+}
+
+// 2D curves move from the XT parameters of their surface to the kernel's.
+TEST_F(XtGeometry, CurvesOnSurfacesAreAdapted)
+{
+  quorvane::handle<XtGeom_Plane> aPlane = new XtGeom_Plane();
+  aPlane->normal = gp_XYZ(0, 0, 1);
+  quorvane::handle<XtGeom_Cylinder> aCylinder = new XtGeom_Cylinder();
+  aCylinder->axis = gp_XYZ(0, 0, 1);
+  aCylinder->radius = 0.01;
+  quorvane::handle<XtGeom_Cone> aCone = new XtGeom_Cone();
+  aCone->axis = gp_XYZ(0, 0, 1);
+  aCone->radius = 0.01;
+  aCone->sin_half_angle = std::sin(M_PI / 4);
+  aCone->cos_half_angle = std::cos(M_PI / 4);
+  quorvane::handle<XtGeom_Line> aLine = new XtGeom_Line();
+  aLine->pvec = gp_XYZ(0.01, 0, 0);
+  aLine->direction = gp_XYZ(0, 0, 1);
+  quorvane::handle<XtGeom_SpunSurf> aSpun = new XtGeom_SpunSurf();
+  aSpun->profile = aLine;
+  aSpun->axis = gp_XYZ(0, 0, 1);
+  aSpun->start_param = 0.0;
+  aSpun->end_param = 0.02;
+  quorvane::handle<XtGeom_Sphere> aSphere = new XtGeom_Sphere();
+  aSphere->axis = gp_XYZ(0, 0, 1);
+  aSphere->radius = 0.01;
+  const struct
+  {
+    const char* Name;
+    quorvane::handle<XtGeom_Surface> Surface;
+    gp_Pnt2d From, To;
+  } THE_ROWS[] = {
+    { "plane", aPlane, gp_Pnt2d(0, 0), gp_Pnt2d(10, 20) },
+    { "cylinder", aCylinder, gp_Pnt2d(0, 0), gp_Pnt2d(0.01, 20) },
+    { "cone", aCone, gp_Pnt2d(0, 0), gp_Pnt2d(0.01, 20 / std::cos(M_PI / 4)) },
+    { "spun", aSpun, gp_Pnt2d(0, 0), gp_Pnt2d(-0.02, 0.01) },
+    { "sphere", aSphere, gp_Pnt2d(0, 0), gp_Pnt2d(0.01, 0.02) },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const quorvane::handle<Geom_Surface> aSurface = XtToGeom_MakeSurface::Build(aRow.Surface, Process, Map);
+    ASSERT_FALSE(aSurface.IsNull());
+    const quorvane::handle<Geom2d_Curve> aGiven = new Geom2d_TrimmedCurve(
+      new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0.01, 0.02)), 0.0, std::hypot(0.01, 0.02));
+    quorvane::handle<Geom2d_Curve> aCurve = aGiven;
+    XtToGeom_MakeCurve2d::Transform2dCurve(aSurface, aCurve);
+    EXPECT_TRUE(aCurve->Value(aCurve->FirstParameter()).IsEqual(aRow.From, 1.0e-9));
+    EXPECT_TRUE(aCurve->Value(aCurve->LastParameter()).IsEqual(aRow.To, 1.0e-9))
+      << aCurve->Value(aCurve->LastParameter()).X() << " " << aCurve->Value(aCurve->LastParameter()).Y();
+    // The given curve is never changed in place.
+    EXPECT_TRUE(aGiven->Value(aGiven->LastParameter()).IsEqual(gp_Pnt2d(0.01, 0.02), 1.0e-12));
+  }
+}
+
+// A trimmed circle is bounded where its end points lie on it, else it is
+// the whole circle; on a reversed basis it runs the other way round, from
+// the first end to the second.
+TEST_F(XtGeometry, TrimmedCirclesFollowTheirEnds)
+{
+  const struct
+  {
+    const char* Name;
+    char Sense;
+    gp_XYZ Second;
+    bool IsTrimmed;
+    double Span;
+  } THE_ROWS[] = {
+    { "on the circle", '+', gp_XYZ(0, 0.01, 0), true, M_PI / 2 },
+    { "end off the circle", '+', gp_XYZ(0, 0.011, 0), false, 2 * M_PI },
+    { "reversed basis", '-', gp_XYZ(0, 0.01, 0), true, 3 * M_PI / 2 },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    quorvane::handle<XtGeom_Circle> aCircle = new XtGeom_Circle();
+    aCircle->normal = gp_XYZ(0, 0, 1);
+    aCircle->x_axis = gp_XYZ(1, 0, 0);
+    aCircle->radius = 0.01;
+    aCircle->sense = aRow.Sense;
+    quorvane::handle<XtGeom_TrimmedCurve> aTrimmed = new XtGeom_TrimmedCurve();
+    aTrimmed->basis_curve = aCircle;
+    aTrimmed->parm_1 = 0.0;
+    aTrimmed->parm_2 = M_PI / 2;
+    aTrimmed->point_1 = gp_XYZ(0.01, 0, 0);
+    aTrimmed->point_2 = aRow.Second;
+    const quorvane::handle<Transfer_MapContainer> aMap = new Transfer_MapContainer();
+    const quorvane::handle<Geom_Curve> aCurve = XtToGeom_MakeCurve::Build(aTrimmed, Process, aMap);
+    ASSERT_FALSE(aCurve.IsNull());
+    EXPECT_EQ(aRow.IsTrimmed, aCurve->IsKind(Geom_TrimmedCurve::get_type_descriptor()));
+    EXPECT_TRUE(aCurve->Value(aCurve->FirstParameter()).IsEqual(gp_Pnt(10, 0, 0), 1.0e-9));
+    EXPECT_NEAR(aRow.Span, aCurve->LastParameter() - aCurve->FirstParameter(), 1.0e-9);
+    if (aRow.IsTrimmed)
+      EXPECT_TRUE(aCurve->Value(aCurve->LastParameter()).IsEqual(gp_Pnt(0, 10, 0), 1.0e-9));
+    // The cached basis keeps its own direction.
+    const quorvane::handle<Geom_Curve> aBasis = XtToGeom_MakeCurve::Build(aCircle, Process, aMap);
+    EXPECT_TRUE(aBasis->Value(0.0).IsEqual(gp_Pnt(10, 0, 0), 1.0e-9));
+  }
 }
