@@ -1,10 +1,14 @@
 #include "XtTestModels.h"
 
 #include <XtControl_ActorRead.h>
+#include <XtControl_Controller.h>
 #include <XtToGeom_MakeCurve2d.h>
 #include <XtToTopoDS_TranslateFace.h>
 
 #include <XtData_Model.h>
+#include <XtGeom_Circle.h>
+#include <XtGeom_Cylinder.h>
+#include <XtTopoDS_Shell.h>
 #include <XtGeom_Line.h>
 #include <XtGeom_Plane.h>
 #include <XtGeom_Point.h>
@@ -19,6 +23,10 @@
 #include <XtTopoDS_Region.h>
 #include <XtTopoDS_Vertex.h>
 
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Interface_Check.hxx>
@@ -48,6 +56,8 @@ namespace
 
     XtTopology()
     {
+      // The shape processing of bodies reads the norm's parameters.
+      XtControl_Controller::Init();
       Model->Header()->SetSchemaNumber(13006);
       Process->SetModel(Model);
       Process->SetActor(new XtControl_ActorRead());
@@ -285,4 +295,70 @@ TEST_F(XtTopology, PartnerFinsAskEachOtherOnce)
   EXPECT_TRUE(HasFail(aBroken));
   EXPECT_TRUE(HasFail(aSquare.Loop));
   EXPECT_EQ(3, count(aFace, TopAbs_EDGE));
+}
+
+// A cylinder face bounded by two circle edges without vertices, as XT
+// stores a tube: the shape processing completes what the file leaves out
+// (the pcurves, the seam, one vertex per closed edge) and the face is
+// valid, with the tube's area.
+TEST_F(XtTopology, VertexlessTubeIsCompletedByProcessing)
+{
+  quorvane::handle<XtGeom_Cylinder> aCylinder = new XtGeom_Cylinder();
+  aCylinder->axis = gp_XYZ(0, 0, 1);
+  aCylinder->x_axis = gp_XYZ(1, 0, 0);
+  aCylinder->radius = 0.01;
+  quorvane::handle<XtTopoDS_Face> aFace = new XtTopoDS_Face();
+  aFace->surface = aCylinder;
+  quorvane::handle<XtTopoDS_Loop> aPrevious;
+  for (const double aHeight : { 0.0, 0.02 })
+  {
+    quorvane::handle<XtGeom_Circle> aCircle = new XtGeom_Circle();
+    aCircle->centre = gp_XYZ(0, 0, aHeight);
+    aCircle->normal = gp_XYZ(0, 0, 1);
+    aCircle->x_axis = gp_XYZ(1, 0, 0);
+    aCircle->radius = 0.01;
+    quorvane::handle<XtTopoDS_Edge> anEdge = new XtTopoDS_Edge();
+    anEdge->curve = aCircle;
+    quorvane::handle<XtTopoDS_Loop> aLoop = new XtTopoDS_Loop();
+    quorvane::handle<XtTopoDS_Fin> aFin = new XtTopoDS_Fin();
+    quorvane::handle<XtTopoDS_Fin> aPartner = new XtTopoDS_Fin();
+    // The face lies above the lower circle and below the upper one.
+    aFin->sense = aHeight == 0.0 ? '+' : '-';
+    aPartner->sense = aHeight == 0.0 ? '-' : '+';
+    aFin->edge = anEdge;
+    aFin->loop = aLoop;
+    aFin->forward = aFin;
+    aFin->other = aPartner;
+    aPartner->edge = anEdge;
+    aPartner->other = aFin;
+    anEdge->halfedge = aFin;
+    aLoop->halfedge = aFin;
+    aLoop->face = aFace;
+    if (aPrevious.IsNull())
+      aFace->loop = aLoop;
+    else
+      aPrevious->next = aLoop;
+    aPrevious = aLoop;
+  }
+  quorvane::handle<XtTopoDS_Shell> aShell = new XtTopoDS_Shell();
+  aShell->face = aFace;
+  quorvane::handle<XtTopoDS_Body> aBody = new XtTopoDS_Body();
+  quorvane::handle<XtTopoDS_Region> aRegion = new XtTopoDS_Region();
+  aRegion->type = 'V';
+  aRegion->shell = aShell;
+  aBody->region = aRegion;
+  const TopoDS_Shape aShape = TransferBRep::ShapeResult(Process->Transferring(aBody));
+  ASSERT_FALSE(aShape.IsNull());
+  // The face is valid; its shell, a tube, is open.
+  TopExp_Explorer anExp(aShape, TopAbs_FACE);
+  ASSERT_TRUE(anExp.More());
+  EXPECT_TRUE(BRepCheck_Analyzer(anExp.Current()).IsValid());
+  EXPECT_EQ(1, count(aShape, TopAbs_FACE));
+  EXPECT_EQ(3, count(aShape, TopAbs_EDGE));
+  EXPECT_EQ(2, count(aShape, TopAbs_VERTEX));
+  BRepGProp_Face aProps(TopoDS::Face(anExp.Current()));
+  BRepGProp_Domain aDomain;
+  aDomain.Init(TopoDS::Face(anExp.Current()));
+  const double anArea = 2.0 * M_PI * 10.0 * 20.0;
+  EXPECT_NEAR(anArea, BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass(), 1.0e-6 * anArea);
 }
