@@ -30,6 +30,8 @@
 #include <XtGeom_TrimmedCurve.h>
 
 #include <BRepBndLib.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
@@ -67,9 +69,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +102,20 @@ namespace
 
 namespace
 {
+  //! The line x = 0.01 along z, spun about z from 0 to 0.02 along it.
+  quorvane::handle<XtGeom_SpunSurf> spunLine()
+  {
+    quorvane::handle<XtGeom_Line> aLine = new XtGeom_Line();
+    aLine->pvec = gp_XYZ(0.01, 0, 0);
+    aLine->direction = gp_XYZ(0, 0, 1);
+    quorvane::handle<XtGeom_SpunSurf> aSpun = new XtGeom_SpunSurf();
+    aSpun->profile = aLine;
+    aSpun->axis = gp_XYZ(0, 0, 1);
+    aSpun->start_param = 0.0;
+    aSpun->end_param = 0.02;
+    return aSpun;
+  }
+
   int count(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theType)
   {
     TopTools_IndexedMapOfShape aMap;
@@ -406,14 +426,7 @@ TEST_F(XtGeometry, SPCurveKeepsItsCurvesIn3dAnd2d)
 // bounded where the file says, in document units.
 TEST_F(XtGeometry, LineParametersScaleWithLengths)
 {
-  quorvane::handle<XtGeom_Line> aLine = new XtGeom_Line();
-  aLine->pvec = gp_XYZ(0.01, 0, 0);
-  aLine->direction = gp_XYZ(0, 0, 1);
-  quorvane::handle<XtGeom_SpunSurf> aSpun = new XtGeom_SpunSurf();
-  aSpun->profile = aLine;
-  aSpun->axis = gp_XYZ(0, 0, 1);
-  aSpun->start_param = 0.0;
-  aSpun->end_param = 0.02;
+  const quorvane::handle<XtGeom_SpunSurf> aSpun = spunLine();
   const quorvane::handle<Geom_SurfaceOfRevolution> aSurface =
     quorvane::handle<Geom_SurfaceOfRevolution>::DownCast(XtToGeom_MakeSurface::Build(aSpun, Process, Map));
   ASSERT_FALSE(aSurface.IsNull());
@@ -421,7 +434,7 @@ TEST_F(XtGeometry, LineParametersScaleWithLengths)
   EXPECT_TRUE(aSurface->Axis().Direction().IsEqual(gp_Dir(0, 0, -1), 1.0e-12));
 
   quorvane::handle<XtGeom_TrimmedCurve> aTrimmed = new XtGeom_TrimmedCurve();
-  aTrimmed->basis_curve = aLine;
+  aTrimmed->basis_curve = aSpun->profile;
   aTrimmed->parm_1 = 0.0;
   aTrimmed->parm_2 = 0.02;
   aTrimmed->point_1 = gp_XYZ(0.01, 0, 0);
@@ -517,14 +530,7 @@ TEST_F(XtGeometry, CurvesOnSurfacesAreAdapted)
   aCone->radius = 0.01;
   aCone->sin_half_angle = std::sin(M_PI / 4);
   aCone->cos_half_angle = std::cos(M_PI / 4);
-  quorvane::handle<XtGeom_Line> aLine = new XtGeom_Line();
-  aLine->pvec = gp_XYZ(0.01, 0, 0);
-  aLine->direction = gp_XYZ(0, 0, 1);
-  quorvane::handle<XtGeom_SpunSurf> aSpun = new XtGeom_SpunSurf();
-  aSpun->profile = aLine;
-  aSpun->axis = gp_XYZ(0, 0, 1);
-  aSpun->start_param = 0.0;
-  aSpun->end_param = 0.02;
+  const quorvane::handle<XtGeom_SpunSurf> aSpun = spunLine();
   quorvane::handle<XtGeom_Sphere> aSphere = new XtGeom_Sphere();
   aSphere->axis = gp_XYZ(0, 0, 1);
   aSphere->radius = 0.01;
@@ -601,3 +607,111 @@ TEST_F(XtGeometry, TrimmedCirclesFollowTheirEnds)
     EXPECT_TRUE(aBasis->Value(0.0).IsEqual(gp_Pnt(10, 0, 0), 1.0e-9));
   }
 }
+
+namespace
+{
+  //! Node counts by type that the independent tool reads in theFile.
+  std::map<int, int> nodeCounts(const std::string& theFile)
+  {
+    std::filesystem::create_directories(ZELVORA_XT_TEST_OUT);
+    const std::string anOut = std::string(ZELVORA_XT_TEST_OUT) + "/counts_" + theFile + ".txt";
+    const std::string aCommand = std::string(ZELVORA_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/xt_nodes.py "
+                                 + ZELVORA_SAMPLES + "/parasolid/" + theFile + " > " + anOut;
+    EXPECT_EQ(0, std::system(aCommand.c_str()));
+    std::map<int, int> aCounts;
+    std::ifstream aText(anOut);
+    for (std::string aLine; std::getline(aText, aLine);)
+    {
+      std::istringstream aWords(aLine);
+      int aType = 0, aCount = 0;
+      if (aWords >> aType >> aCount)
+        aCounts[aType] = aCount;
+    }
+    return aCounts;
+  }
+
+  struct SampleRow
+  {
+    const char* File;
+    bool IsValid;
+  };
+
+  class XtTranslationSamples : public ::testing::TestWithParam<SampleRow>
+  {
+  };
+}
+
+// Every sample translates to valid shapes whose faces, edges and vertices
+// follow the file's own nodes: one face per FACE, one edge per EDGE (the
+// seams processing adds apart), one vertex per VERTEX and per vertexless
+// edge; edge tolerances stay within 1e-5 mm.
+TEST_P(XtTranslationSamples, CountsFollowTheFileNodes)
+{
+  const std::map<int, int> aNodes = nodeCounts(GetParam().File);
+  XtCAFControl_Reader aReader;
+  ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile((std::string(ZELVORA_SAMPLES) + "/parasolid/" + GetParam().File).c_str()));
+  const quorvane::handle<TDocStd_Document> aDocument = newDocument();
+  ASSERT_TRUE(aReader.Transfer(aDocument));
+  TDF_LabelSequence aRoots;
+  XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->GetFreeShapes(aRoots);
+  BRep_Builder aBuilder;
+  TopoDS_Compound aParts;
+  aBuilder.MakeCompound(aParts);
+  for (const TDF_Label& aRoot : aRoots)
+    aBuilder.Add(aParts, XCAFDoc_ShapeTool::GetShape(aRoot));
+  int aNbVertexless = 0;
+  const quorvane::handle<Interface_InterfaceModel> aModel = aReader.Model();
+  for (int i = 1; i <= aModel->NbEntities(); ++i)
+  {
+    const quorvane::handle<XtTopoDS_Edge> anEdge = quorvane::handle<XtTopoDS_Edge>::DownCast(aModel->Value(i));
+    const quorvane::handle<XtTopoDS_Fin> aFin = anEdge.IsNull() ? nullptr : anEdge->Fin();
+    if (!anEdge.IsNull()
+        && (aFin.IsNull() || (aFin->Vertex().IsNull() && (aFin->Other().IsNull() || aFin->Other()->Vertex().IsNull()))))
+      ++aNbVertexless;
+  }
+  const auto nodes = [&](const int theType) {
+    const auto anIt = aNodes.find(theType);
+    return anIt == aNodes.end() ? 0 : anIt->second;
+  };
+  TopTools_IndexedMapOfShape aFaces, anEdges;
+  TopExp::MapShapes(aParts, TopAbs_FACE, aFaces);
+  TopExp::MapShapes(aParts, TopAbs_EDGE, anEdges);
+  EXPECT_EQ(nodes(14), aFaces.Extent());
+  int aNbSeams = 0;
+  for (int i = 1; i <= anEdges.Extent(); ++i)
+  {
+    const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges(i));
+    EXPECT_LE(BRep_Tool::Tolerance(anEdge), 1.0e-5) << "edge " << i;
+    bool isSeam = false;
+    for (int j = 1; j <= aFaces.Extent() && !isSeam; ++j)
+      isSeam = BRep_Tool::IsClosed(anEdge, TopoDS::Face(aFaces(j)));
+    aNbSeams += isSeam ? 1 : 0;
+  }
+  EXPECT_EQ(nodes(16), anEdges.Extent() - aNbSeams);
+  EXPECT_EQ(nodes(18) + aNbVertexless, count(aParts, TopAbs_VERTEX));
+  const BRepCheck_Analyzer anAnalyzer(aParts);
+  if (GetParam().IsValid)
+  {
+    EXPECT_TRUE(anAnalyzer.IsValid());
+    return;
+  }
+  // The known gap: faces between two vertexless circles that start half a
+  // turn apart get no seam, the processing not splitting a closed edge to
+  // meet one; their wires are the only faults.
+  EXPECT_FALSE(anAnalyzer.IsValid());
+  for (const auto& aFault : anAnalyzer.Faults())
+  {
+    EXPECT_EQ(TopAbs_WIRE, aFault.Shape.ShapeType());
+    EXPECT_EQ(BRepCheck_NotConnected, aFault.Status);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, XtTranslationSamples,
+                         testing::Values(SampleRow{ "nut.x_t", true }, SampleRow{ "small.x_t", false },
+                                         SampleRow{ "api_fmt_roundtrip.xmt_txt", true }),
+                         [](const testing::TestParamInfo<SampleRow>& theInfo) {
+                           std::string aName = theInfo.param.File;
+                           for (char& aChar : aName)
+                             aChar = std::isalnum(static_cast<unsigned char>(aChar)) ? aChar : '_';
+                           return aName;
+                         });

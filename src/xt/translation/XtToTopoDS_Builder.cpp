@@ -18,6 +18,7 @@
 #include "XtTopoDS_Vertex.h"
 
 #include <BRep_Builder.hxx>
+#include <Interface_Check.hxx>
 #include <BRep_TVertex.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -160,8 +161,10 @@ TopoDS_Shape XtToTopoDS_TranslateVertex::Build(const quorvane::handle<XtTopoDS_V
   const quorvane::handle<XtGeom_Point> aPoint = quorvane::handle<XtGeom_Point>::DownCast(theVertex->point);
   if (aPoint.IsNull() || !XtToGeom_Tools::IsFinitePoint(aPoint->pvec))
   {
-    // Its edges are made without it, over their whole curves.
-    theProcess->AddWarning(theVertex, "Vertex without a usable point: not translated");
+    // Its edges are made without it, over their whole curves. Every edge
+    // end asks again: one warning is enough.
+    if (!theProcess->Check(theVertex)->HasWarnings())
+      theProcess->AddWarning(theVertex, "Vertex without a usable point: not translated");
     return TopoDS_Shape();
   }
   gp_Pnt aPosition(0.0, 0.0, 0.0);
