@@ -188,6 +188,125 @@ TopoDS_Edge XtToTopoDS_TranslateFin::makeEdgeFromCurve(const quorvane::handle<Ge
   return anEdge;
 }
 
+TopoDS_Edge XtToTopoDS_TranslateFin::makeEdgeOnCurve(const quorvane::handle<XtTopoDS_Edge>& theXtEdge,
+                                                     const quorvane::handle<XtGeom_Curve>& theEdgeCurve,
+                                                     const quorvane::handle<XtTopoDS_Vertex>& theEndXt,
+                                                     const TopoDS_Vertex& theStart, TopoDS_Vertex theEnd,
+                                                     const quorvane::handle<Transfer_TransientProcess>& theProcess,
+                                                     const quorvane::handle<Transfer_MapContainer>& theMap)
+{
+  BRep_Builder aBuilder;
+  TopoDS_Edge aWorking;
+  quorvane::handle<Geom_Curve> aCurve = XtToGeom_MakeCurve::Build(theEdgeCurve, theProcess, theMap);
+  if (aCurve.IsNull())
+  {
+    theProcess->AddFail(theEdgeCurve, " Make Geom_Curve (3D) failed");
+  }
+  else if (theStart.IsNull() || theEnd.IsNull())
+  {
+    BRepLib_MakeEdge aMaker(aCurve);
+    if (aMaker.IsDone())
+      aWorking = aMaker.Edge();
+  }
+  else
+  {
+    const gp_Pnt aP1 = BRep_Tool::Pnt(theStart);
+    const gp_Pnt aP2 = BRep_Tool::Pnt(theEnd);
+    for (int anAttempt = 1; anAttempt <= 2 && aWorking.IsNull(); ++anAttempt)
+    {
+      const double aFirst = aCurve->FirstParameter();
+      const double aLast = aCurve->LastParameter();
+      const GeomAdaptor_Curve anAdaptor(aCurve, aFirst, aLast);
+      gp_Pnt aProj;
+      double aT1 = 0.0, aT2 = 0.0;
+      double aD1 = ShapeAnalysis_Curve::Project(anAdaptor, aP1, THE_TOLERANCE, aProj, aT1, false);
+      if (aLast - aT1 < THE_PARAM_TOLERANCE)
+      {
+        const double aQ = aP1.Distance(aCurve->Value(aFirst));
+        if (aQ - aD1 < THE_TOLERANCE || aQ < 2.0 * aD1)
+        {
+          aT1 = aFirst;
+          aD1 = aQ;
+        }
+      }
+      double aD2 = ShapeAnalysis_Curve::Project(anAdaptor, aP2, THE_TOLERANCE, aProj, aT2, false);
+      if (aT2 - aFirst < THE_PARAM_TOLERANCE)
+      {
+        const double aQ = aP2.Distance(aCurve->Value(aLast));
+        if (aQ - aD2 < THE_TOLERANCE || aQ < 2.0 * aD2)
+        {
+          aT2 = aLast;
+          aD2 = aQ;
+        }
+      }
+      if (!ShapeAnalysis_Curve::ValidateRange(aCurve, aT1, aT2, THE_TOLERANCE))
+        theProcess->AddWarning(aCurve, "Update of 3D-Parameters has failed");
+      if (aT2 - aT1 <= THE_TOLERANCE)
+      {
+        const quorvane::handle<Geom_BSplineCurve> aBSpline = quorvane::handle<Geom_BSplineCurve>::DownCast(aCurve);
+        if (anAttempt == 1 && aT2 - aT1 != 0.0 && !aBSpline.IsNull())
+        {
+          // Stretch the knots so that the range becomes measurable.
+          const quorvane::handle<Geom_BSplineCurve> aCopy =
+            quorvane::handle<Geom_BSplineCurve>::DownCast(aBSpline->Copy());
+          const double aK = std::pow(10.0, std::trunc(std::log10(THE_TOLERANCE / (aT2 - aT1))) + 2.0);
+          TColStd_Array1OfReal aKnots(1, aCopy->NbKnots());
+          aCopy->Knots(aKnots);
+          BSplCLib::Reparametrize(aFirst * aK, aLast * aK, aKnots);
+          aCopy->SetKnots(aKnots);
+          aCurve = aCopy;
+          continue;
+        }
+        theProcess->AddFail(theXtEdge, "Can not reparameterize small range curve");
+        break;
+      }
+      if (aD1 > THE_TOLERANCE || aD2 > THE_TOLERANCE)
+        theProcess->AddWarning(theEdgeCurve, "Poor result from projection vertex / curve 3d");
+      aBuilder.UpdateVertex(theStart, aD1 * 1.000000001);
+      aBuilder.UpdateVertex(theEnd, aD2 * 1.000000001);
+      BRepLib_MakeEdge aMaker(aCurve, theStart, theEnd, aT1, aT2);
+      if (aMaker.IsDone())
+      {
+        aWorking = aMaker.Edge();
+        aBuilder.Range(aWorking, aT1, aT2, false);
+      }
+      else if (aMaker.Error() == BRepLib_DifferentPointsOnClosedCurve && aCurve->IsClosed())
+      {
+        // One vertex for both ends of a closed curve.
+        TransferBRep::SetShapeResult(theProcess, theEndXt, theStart);
+        theEnd = TopoDS::Vertex(theStart.Reversed());
+        aMaker.Init(aCurve, theStart, theEnd, aT1, aT2);
+        if (aMaker.IsDone())
+        {
+          theProcess->AddWarning(theXtEdge, "Wrong topology corrected : Closed Edge with TWO different Vertices");
+          aWorking = aMaker.Edge();
+        }
+        else
+        {
+          aWorking = makeEdgeFromCurve(aCurve, theStart, theEnd, aT1, aT2);
+        }
+      }
+      else if (aMaker.Error() == BRepLib_DifferentPointsOnClosedCurve)
+      {
+        if (theStart.IsSame(theEnd))
+        {
+          theProcess->AddFail(theXtEdge, "NULL EDGE, SKIPPED");
+          break;
+        }
+        theProcess->AddFail(theXtEdge, "This edge has null arc length");
+        const double aLength = aP1.Distance(aP2);
+        aWorking = makeEdgeFromCurve(new Geom_Line(aP1, gp_Dir(aP2.XYZ() - aP1.XYZ())), theStart, theEnd, 0.0, aLength);
+      }
+      else
+      {
+        aWorking = makeEdgeFromCurve(aCurve, theStart, theEnd, aT1, aT2);
+      }
+      break;
+    }
+  }
+  return aWorking;
+}
+
 TopoDS_Shape XtToTopoDS_TranslateFin::Build(const quorvane::handle<XtTopoDS_Fin>& theFin,
                                             const quorvane::handle<Geom_Surface>& theSurface,
                                             const TopLoc_Location& theLocation,
@@ -351,113 +470,7 @@ TopoDS_Shape XtToTopoDS_TranslateFin::Build(const quorvane::handle<XtTopoDS_Fin>
       // E. The edge on its 3D curve.
       if (toCurve3d)
       {
-        quorvane::handle<Geom_Curve> aCurve = XtToGeom_MakeCurve::Build(anEdgeCurve, theProcess, theMap);
-        if (aCurve.IsNull())
-        {
-          theProcess->AddFail(anEdgeCurve, " Make Geom_Curve (3D) failed");
-        }
-        else if (aStart.IsNull() || anEnd.IsNull())
-        {
-          BRepLib_MakeEdge aMaker(aCurve);
-          if (aMaker.IsDone())
-            aWorking = aMaker.Edge();
-        }
-        else
-        {
-          const gp_Pnt aP1 = BRep_Tool::Pnt(aStart);
-          const gp_Pnt aP2 = BRep_Tool::Pnt(anEnd);
-          for (int anAttempt = 1; anAttempt <= 2 && aWorking.IsNull(); ++anAttempt)
-          {
-            const double aFirst = aCurve->FirstParameter();
-            const double aLast = aCurve->LastParameter();
-            const GeomAdaptor_Curve anAdaptor(aCurve, aFirst, aLast);
-            gp_Pnt aProj;
-            double aT1 = 0.0, aT2 = 0.0;
-            double aD1 = ShapeAnalysis_Curve::Project(anAdaptor, aP1, THE_TOLERANCE, aProj, aT1, false);
-            if (aLast - aT1 < THE_PARAM_TOLERANCE)
-            {
-              const double aQ = aP1.Distance(aCurve->Value(aFirst));
-              if (aQ - aD1 < THE_TOLERANCE || aQ < 2.0 * aD1)
-              {
-                aT1 = aFirst;
-                aD1 = aQ;
-              }
-            }
-            double aD2 = ShapeAnalysis_Curve::Project(anAdaptor, aP2, THE_TOLERANCE, aProj, aT2, false);
-            if (aT2 - aFirst < THE_PARAM_TOLERANCE)
-            {
-              const double aQ = aP2.Distance(aCurve->Value(aLast));
-              if (aQ - aD2 < THE_TOLERANCE || aQ < 2.0 * aD2)
-              {
-                aT2 = aLast;
-                aD2 = aQ;
-              }
-            }
-            if (!ShapeAnalysis_Curve::ValidateRange(aCurve, aT1, aT2, THE_TOLERANCE))
-              theProcess->AddWarning(aCurve, "Update of 3D-Parameters has failed");
-            if (aT2 - aT1 <= THE_TOLERANCE)
-            {
-              const quorvane::handle<Geom_BSplineCurve> aBSpline = quorvane::handle<Geom_BSplineCurve>::DownCast(aCurve);
-              if (anAttempt == 1 && aT2 - aT1 != 0.0 && !aBSpline.IsNull())
-              {
-                // Stretch the knots so that the range becomes measurable.
-                const quorvane::handle<Geom_BSplineCurve> aCopy =
-                  quorvane::handle<Geom_BSplineCurve>::DownCast(aBSpline->Copy());
-                const double aK = std::pow(10.0, std::trunc(std::log10(THE_TOLERANCE / (aT2 - aT1))) + 2.0);
-                TColStd_Array1OfReal aKnots(1, aCopy->NbKnots());
-                aCopy->Knots(aKnots);
-                BSplCLib::Reparametrize(aFirst * aK, aLast * aK, aKnots);
-                aCopy->SetKnots(aKnots);
-                aCurve = aCopy;
-                continue;
-              }
-              theProcess->AddFail(anXtEdge, "Can not reparameterize small range curve");
-              break;
-            }
-            if (aD1 > THE_TOLERANCE || aD2 > THE_TOLERANCE)
-              theProcess->AddWarning(anEdgeCurve, "Poor result from projection vertex / curve 3d");
-            aBuilder.UpdateVertex(aStart, aD1 * 1.000000001);
-            aBuilder.UpdateVertex(anEnd, aD2 * 1.000000001);
-            BRepLib_MakeEdge aMaker(aCurve, aStart, anEnd, aT1, aT2);
-            if (aMaker.IsDone())
-            {
-              aWorking = aMaker.Edge();
-              aBuilder.Range(aWorking, aT1, aT2, false);
-            }
-            else if (aMaker.Error() == BRepLib_DifferentPointsOnClosedCurve && aCurve->IsClosed())
-            {
-              // One vertex for both ends of a closed curve.
-              TransferBRep::SetShapeResult(theProcess, anEndXt, aStart);
-              anEnd = TopoDS::Vertex(aStart.Reversed());
-              aMaker.Init(aCurve, aStart, anEnd, aT1, aT2);
-              if (aMaker.IsDone())
-              {
-                theProcess->AddWarning(anXtEdge, "Wrong topology corrected : Closed Edge with TWO different Vertices");
-                aWorking = aMaker.Edge();
-              }
-              else
-              {
-                aWorking = makeEdgeFromCurve(aCurve, aStart, anEnd, aT1, aT2);
-              }
-            }
-            else if (aMaker.Error() == BRepLib_DifferentPointsOnClosedCurve)
-            {
-              if (aStart.IsSame(anEnd))
-              {
-                theProcess->AddFail(anXtEdge, "NULL EDGE, SKIPPED");
-                break;
-              }
-              theProcess->AddFail(anXtEdge, "This edge has null arc length");
-              const double aLength = aP1.Distance(aP2);
-              aWorking = makeEdgeFromCurve(new Geom_Line(aP1, gp_Dir(aP2.XYZ() - aP1.XYZ())), aStart, anEnd, 0.0, aLength);
-            }
-            else
-            {
-              aWorking = makeEdgeFromCurve(aCurve, aStart, anEnd, aT1, aT2);
-            }
-            break;
-          }
-        }
+        aWorking = makeEdgeOnCurve(anXtEdge, anEdgeCurve, anEndXt, aStart, anEnd, theProcess, theMap);
         if (!aWorking.IsNull())
         {
           if (!isForward)
