@@ -27,7 +27,7 @@ TEST(ExchangeComponents, ControllersRegisterOncePerProcess)
     const char* Norm;
     const char* Option;
     const char* Default;
-  } THE_ROWS[] = { { "XT", "read.xt.sequence", "FromXT" },
+  } THE_ROWS[] = { { "Xt", "read.xt.sequence", "FromXT" },
                    { "SAT", "read.sat.sequence", "FromSAT" },
                    { "DXF", "write.dxf.sequence", "ToDXF" } };
   for (const auto& aRow : THE_ROWS)
@@ -54,7 +54,7 @@ TEST(ExchangeComponents, ReadersFailOnTheirOrdinaryRoad)
   const TCollection_AsciiString aPath = aDir.File("input");
   WriteText(aPath, "0\nSECTION\n");
   const quorvane::handle<TDocStd_Document> aDoc = ExchangeTest::EmptyDoc()->Document();
-  // Norms without translator name the missing one; the SAT norm reads the
+  // A norm without translator names the missing one; the SAT norm reads the
   // bytes and says why they are no ACIS file.
   const auto check = [&](XSControl_Reader& theReader, const std::function<bool()>& theTransfer, const std::string& theWord,
                          const IFSelect_ReturnStatus theStatus, const std::string& theMessage, const Message_Gravity theGravity) {
@@ -65,10 +65,6 @@ TEST(ExchangeComponents, ReadersFailOnTheirOrdinaryRoad)
     EXPECT_TRUE(theReader.Model().IsNull());
     EXPECT_FALSE(theTransfer());
   };
-  XtCAFControl_Reader anXt;
-  EXPECT_TRUE(anXt.GetColorMode() && anXt.GetNameMode());
-  check(anXt, [&]() { return anXt.Transfer(aDoc); }, "XT", IFSelect_RetFail, "XT import is not supported by this build",
-        Message_Fail);
   SATCAFControl_Reader aSat;
   EXPECT_TRUE(aSat.GetColorMode() && aSat.GetNameMode());
   check(aSat, [&]() { return aSat.Transfer(aDoc); }, "SAT", IFSelect_RetError, "** ERROR DXF : File could not be processed",
@@ -76,7 +72,17 @@ TEST(ExchangeComponents, ReadersFailOnTheirOrdinaryRoad)
   DXFCAFControl_Reader aDxf;
   check(aDxf, [&]() { return aDxf.Transfer(aDoc); }, "DXF", IFSelect_RetFail, "DXF import is not supported by this build",
         Message_Fail);
-  // STEP has its translator: bytes that are no STEP file are refused.
+  // STEP and XT have their translators: bytes that are no file of theirs
+  // are refused, and the session keeps no model.
+  XtCAFControl_Reader anXt;
+  EXPECT_TRUE(anXt.GetColorMode() && anXt.GetNameMode());
+  {
+    const MessageRecorder aRecorder;
+    EXPECT_EQ(IFSelect_RetError, anXt.ReadFile(aPath));
+    EXPECT_FALSE(aRecorder.Has("XT import is not supported by this build", Message_Fail));
+    EXPECT_TRUE(anXt.Model().IsNull());
+    EXPECT_FALSE(anXt.Transfer(aDoc));
+  }
   STEPCAFControl_Reader aStep;
   const MessageRecorder aRecorder;
   EXPECT_NE(IFSelect_RetDone, aStep.ReadFile(aPath.ToCString()));

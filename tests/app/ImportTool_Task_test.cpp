@@ -282,7 +282,11 @@ TEST_F(ImportTaskTest, BadInputLeavesTheOpenDocumentAsItWas)
     {"binary STL without triangles", sample("stl/stl_empty_bin.stl"), TaskStatus_Failed, false},
     {"Draco-compressed glTF", sample("gltf/draco_2CylinderEngine/2CylinderEngine.gltf"), TaskStatus_Failed, false},
     {"Gmsh 4.1", sample("msh/t1_v41.msh"), TaskStatus_Failed, false},
-    {"Parasolid text", sample("parasolid/nut.x_t"), TaskStatus_Failed, false},
+    {"Parasolid text cut in its node stream", tempFile("nut_cut.x_t", [&] {
+       QFile aFile(sample("parasolid/nut.x_t"));
+       aFile.open(QIODevice::ReadOnly);
+       return aFile.readAll().left(1200);
+     }()), TaskStatus_Failed, false},
     {"3DM of an unknown version", tempFile("version9.3dm", withVersion(sample("3dm/v5_my_brep.3dm"), "       9")),
      TaskStatus_Failed, false},
     {"binary STL cut inside its first triangle", tempFile("truncated.stl", aSpider.left(84 + 30)), TaskStatus_Failed,

@@ -318,7 +318,7 @@ TEST(Zelvora_Files, BadInputKeepsTheOpenDocument)
     {"Gmsh 4.1", samples() + "/msh/t1_v41.msh"},
     {"3DM of an unknown version", writeFile(aDir, "version9.3dm", headOf(samples() + "/3dm/v5_my_brep.3dm", 1.0)
                                                                     .replace(24, 8, QByteArray("       9")))},
-    {"Parasolid XT", samples() + "/parasolid/nut.x_t"},
+    {"Parasolid XT cut in its node stream", writeFile(aDir, "nut_cut.x_t", headOf(samples() + "/parasolid/nut.x_t", 0.55))},
     // cut inside its header; cut later, the records present are read (with a warning)
     {"truncated binary STL",
      writeFile(aDir, "Spider_cut.stl", headOf(samples() + "/stl/Spider_binary.stl", 0.0008))},

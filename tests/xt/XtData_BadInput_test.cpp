@@ -115,3 +115,18 @@ TEST(XtFuzzCorpus, InputsReadOrAreRefused)
   }
   EXPECT_GT(aCount, 0);
 }
+
+// The same inputs transferred into a document: each translates or is
+// refused, none crashes or hangs.
+TEST(XtFuzzCorpus, InputsTransferOrAreRefused)
+{
+  int aCount = 0;
+  for (const auto& anEntry : std::filesystem::directory_iterator(std::string(ZELVORA_TEST_DATA) + "/corpus/xt_read"))
+  {
+    SCOPED_TRACE(anEntry.path().filename().string());
+    const std::string aBytes = XtTest::ReadFile(anEntry.path().string());
+    EXPECT_EQ(0, Fuzz_Xt::Transfer(reinterpret_cast<const std::uint8_t*>(aBytes.data()), aBytes.size()));
+    ++aCount;
+  }
+  EXPECT_GT(aCount, 0);
+}

@@ -313,7 +313,6 @@ TEST(ZelImportShape, TranslatorFormatsFailNamingTheMissingTranslator)
     bool IsMissing; // no translator: the reading names it
   } THE_ROWS[] = {
     { FileFormat_DXF, "DXF", "part.dxf", true },
-    { FileFormat_XT, "XT", "part.x_t", true },
     { FileFormat_ACIS, "SAT", "part.sat", false },
     { FileFormat_BinACIS, "SAT", "part.sab", false },
   };
@@ -371,6 +370,31 @@ TEST(ZelImportShape, StepFilesThatGiveNoShapeFailAndLeaveTheDocument)
   }
 }
 
+// XT has its translator: bytes that are no XT file fail on reading and
+// leave the document; the real sample adds its one part.
+TEST(ZelImportShape, XtFilesReadOrFailAndLeaveTheDocument)
+{
+  InitStaticOnce();
+  const TempDir aDir;
+  const TCollection_AsciiString aText = aDir.File("part.x_t");
+  WriteText(aText, "some content\n");
+  {
+    const quorvane::handle<ZelDocument> aDoc = docWithPart("Kept");
+    const DocState aBefore(aDoc);
+    const MessageRecorder aRecorder;
+    EXPECT_FALSE(Import(aDoc, FileFormat_XT, aText));
+    EXPECT_TRUE(aRecorder.Has(std::string("Error occurred reading XT file!\n") + aText.ToCString(), Message_Fail));
+    EXPECT_FALSE(aRecorder.Has("XT import is not supported by this build", Message_Fail));
+    EXPECT_TRUE(aBefore == DocState(aDoc));
+  }
+  const TCollection_AsciiString aNut((std::string(ZELVORA_SAMPLES) + "/parasolid/nut.x_t").c_str());
+  const quorvane::handle<ZelDocument> aDoc = docWithPart("Kept");
+  ASSERT_TRUE(Import(aDoc, FileFormat_XT, aNut));
+  const TDF_LabelSequence aRoots = FreeShapes(aDoc);
+  ASSERT_EQ(2, aRoots.Length());
+  EXPECT_EQ(4, NbFaces(XCAFDoc_ShapeTool::GetShape(aRoots.Value(2))));
+}
+
 TEST(ZelImportShape, HeaderOnlyReadingIsRefused)
 {
   InitStaticOnce();
@@ -394,7 +418,6 @@ TEST(ZelImportShape, RealTranslatorFilesFailCleanly)
     const char* Word;
   } THE_ROWS[] = {
     { "dxf/ASCII_R12.dxf", FileFormat_DXF, "DXF" },
-    { "parasolid/nut.x_t", FileFormat_XT, "XT" },
   };
   for (const auto& aRow : THE_ROWS)
   {
