@@ -65,6 +65,14 @@ quorvane::handle<Transfer_Binder> SatControl_ActorRead::Transfer(const quorvane:
   int aVersion = 700;
   double aResolution = 1e-7;
   fileOf(theProcess, aUnit, aVersion, aResolution);
+  // The translator keeps nothing from one root to the next. What it was
+  // handed goes when the root is done: the process holds this actor, and a
+  // reference kept here would keep both alive, with the file's records.
+  struct TranslatorRelease
+  {
+    AcisData_AcisToQuorvane& Translator;
+    ~TranslatorRelease() { Translator.Init(); }
+  } const aRelease{myTranslator};
   TopoDS_Shape aShape;
   try
   {

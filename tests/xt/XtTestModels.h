@@ -81,6 +81,20 @@ namespace XtTestModels
     std::vector<quorvane::handle<XtTopoDS_Edge>> Edges;
     std::vector<quorvane::handle<XtTopoDS_Fin>> Fins, Partners;
 
+    //! The face's entities point at one another: their references are
+    //! dropped so that the face goes with the test.
+    ~SquareFace()
+    {
+      for (const auto& aFin : Fins)
+        aFin->ClearPointers();
+      for (const auto& aPartner : Partners)
+        aPartner->ClearPointers();
+      for (const auto& anEdge : Edges)
+        anEdge->ClearPointers();
+      Loop->ClearPointers();
+      Face->ClearPointers();
+    }
+
     SquareFace()
     {
       const gp_XYZ aCorners[4] = { gp_XYZ(0, 0, 0), gp_XYZ(0.01, 0, 0), gp_XYZ(0.01, 0.01, 0), gp_XYZ(0, 0.01, 0) };

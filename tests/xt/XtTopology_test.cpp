@@ -190,6 +190,7 @@ TEST_F(XtTopology, ClosedChainsEnd)
   for (TopoDS_Iterator anIt(TransferBRep::ShapeResult(aBinder)); anIt.More(); anIt.Next())
     ++aNbMembers;
   EXPECT_EQ(1, aNbMembers);
+  aRegion->ClearPointers();
 }
 
 // One body placed by three instances: translated once, placed by each
@@ -225,12 +226,15 @@ TEST_F(XtTopology, CyclicAndDeepAssembliesFail)
   aSelf->sub_instance = aSelfInstance;
   EXPECT_TRUE(TransferBRep::ShapeResult(Process->Transferring(aSelf)).IsNull());
   EXPECT_TRUE(HasFail(aSelfInstance));
+  // The cycles are let go, so that the assemblies go with the test.
+  aSelfInstance->ClearPointers();
 
   quorvane::handle<XtTopoDS_Assembly> aFirst = new XtTopoDS_Assembly();
   quorvane::handle<XtTopoDS_Assembly> aSecond = new XtTopoDS_Assembly();
   aFirst->sub_instance = instanceOf(aSecond, nullptr);
   aSecond->sub_instance = instanceOf(aFirst, nullptr);
   EXPECT_TRUE(TransferBRep::ShapeResult(Process->Transferring(aFirst)).IsNull());
+  aFirst->sub_instance->ClearPointers();
 
   const int aDepth = XtControl_ActorRead::THE_MAX_NESTING + 6;
   std::vector<quorvane::handle<XtTopoDS_Assembly>> aChain;
@@ -309,6 +313,18 @@ TEST_F(XtTopology, VertexlessTubeIsCompletedByProcessing)
   aCylinder->radius = 0.01;
   quorvane::handle<XtTopoDS_Face> aFace = new XtTopoDS_Face();
   aFace->surface = aCylinder;
+  // The entities point at one another: their references are dropped when
+  // the test ends, so that they go with it.
+  struct Release
+  {
+    std::vector<quorvane::handle<XtData_Object>> Objects;
+    ~Release()
+    {
+      for (const auto& anObject : Objects)
+        anObject->ClearPointers();
+    }
+  } aRelease;
+  aRelease.Objects.push_back(aFace);
   quorvane::handle<XtTopoDS_Loop> aPrevious;
   for (const double aHeight : { 0.0, 0.02 })
   {
@@ -334,6 +350,7 @@ TEST_F(XtTopology, VertexlessTubeIsCompletedByProcessing)
     anEdge->halfedge = aFin;
     aLoop->halfedge = aFin;
     aLoop->face = aFace;
+    aRelease.Objects.insert(aRelease.Objects.end(), { anEdge, aLoop, aFin, aPartner });
     if (aPrevious.IsNull())
       aFace->loop = aLoop;
     else
@@ -347,6 +364,7 @@ TEST_F(XtTopology, VertexlessTubeIsCompletedByProcessing)
   aRegion->type = 'V';
   aRegion->shell = aShell;
   aBody->region = aRegion;
+  aRelease.Objects.insert(aRelease.Objects.end(), { aShell, aBody, aRegion });
   const TopoDS_Shape aShape = TransferBRep::ShapeResult(Process->Transferring(aBody));
   ASSERT_FALSE(aShape.IsNull());
   // The face is valid; its shell, a tube, is open.
