@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 using AppTestTools::runZelvora;
 
@@ -45,4 +46,28 @@ TEST(ZelvoraAcis, SatAndSabConvertToClosedStl)
     EXPECT_EQ(0, anAdmesh.NbDisconnectedFacets);
     EXPECT_LT(std::abs(anAdmesh.Volume - aRow.Volume) / aRow.Volume, aRow.RelativeTolerance) << anAdmesh.Volume;
   }
+}
+
+// A face the translator leaves out (its surface kind is not translated)
+// makes the read partial: the run names the face, writes nothing and fails.
+TEST(ZelvoraAcis, FaceLeftOutFailsTheConversion)
+{
+  QFile aSource(QString(ZELVORA_SAMPLES) + "/acis/prism.sat");
+  ASSERT_TRUE(aSource.open(QIODevice::ReadOnly));
+  QByteArray aText = aSource.readAll();
+  const int aPlane = aText.indexOf("plane-surface");
+  ASSERT_GE(aPlane, 0);
+  aText.replace(aPlane, int(std::strlen("plane-surface")), "spline-surface");
+  QTemporaryDir aDir;
+  ASSERT_TRUE(aDir.isValid());
+  QFile anInput(aDir.path() + "/prism.sat");
+  ASSERT_TRUE(anInput.open(QIODevice::WriteOnly));
+  anInput.write(aText);
+  anInput.close();
+  const QString anOut = aDir.path() + "/prism.stl";
+  const AppTestTools::RunResult aRun = runZelvora({"--batch", "-i", anInput.fileName(), "-o", anOut});
+  EXPECT_EQ(1, aRun.ExitCode);
+  EXPECT_TRUE(aRun.Out.contains("is read only in part: 1 entity holding geometry could not be read"))
+    << aRun.Out.toStdString();
+  EXPECT_FALSE(QFile::exists(anOut));
 }

@@ -7,6 +7,8 @@
 #include <SATCAFControl_Reader.h>
 #include <SatControl_Controller.h>
 #include <XtCAFControl_Reader.h>
+#include <XtTopoDS_Topology.h>
+#include <AcisTop_TopObj.h>
 #include <XtControl_Controller.h>
 #include <ZelDocument.h>
 
@@ -28,6 +30,8 @@
 #include <RWMesh_CafReaderStatusEx.hxx>
 #include <Standard_Failure.hxx>
 #include <StepData_Entity.hxx>
+#include <Transfer_Binder.hxx>
+#include <Transfer_TransientProcess.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XSControl_TransferReader.hxx>
@@ -120,6 +124,14 @@ namespace
   //! shell, solid, shape representation, a placement in an assembly or the
   //! product whose part file is missing. Styles, PMI and other entities
   //! without geometry are not counted.
+  //! ACIS and XT topology: a body, shell, face or edge that fails and gives
+  //! no shape is geometry left out.
+  bool isSolidModellerTopology(const quorvane::handle<Standard_Transient>& theEntity)
+  {
+    return dynamic_cast<const AcisTop_TopObj*>(theEntity.get()) != nullptr
+        || dynamic_cast<const XtTopoDS_Topology*>(theEntity.get()) != nullptr;
+  }
+
   bool holdsGeometry(const quorvane::handle<Standard_Transient>& theEntity)
   {
     if (const StepData_Entity* aStep = dynamic_cast<const StepData_Entity*>(theEntity.get()))
@@ -145,7 +157,7 @@ namespace
       const int aType = anIges->TypeNumber();
       return (aType >= 100 && aType < 200) || aType == 308 || aType == 408 || (aType >= 500 && aType < 600);
     }
-    return false;
+    return isSolidModellerTopology(theEntity);
   }
 
   //! The first fail of theCheck about a part file that was not read (the
@@ -164,7 +176,8 @@ namespace
   //! (see holdsGeometry), or the text of a fail about a part file, added to
   //! theLabels once each.
   void collectDropped(const Interface_CheckIterator& theChecks, const quorvane::handle<Interface_InterfaceModel>& theModel,
-                      std::vector<TCollection_AsciiString>& theLabels, std::set<const Standard_Transient*>& theSeen)
+                      std::vector<TCollection_AsciiString>& theLabels, std::set<const Standard_Transient*>& theSeen,
+                      const Transfer_TransientProcess* theProcess = nullptr)
   {
     for (theChecks.Start(); theChecks.More(); theChecks.Next())
     {
@@ -177,6 +190,13 @@ namespace
       const TCollection_AsciiString anExternal = externalFail(*aCheck);
       if (anEntity.IsNull() || (anExternal.IsEmpty() && !holdsGeometry(anEntity)) || !theSeen.insert(anEntity.get()).second)
         continue;
+      // A root that failed in part but still gave its shape lost nothing.
+      if (theProcess != nullptr && isSolidModellerTopology(anEntity))
+      {
+        const quorvane::handle<Transfer_Binder> aBinder = theProcess->Find(anEntity);
+        if (!aBinder.IsNull() && aBinder->HasResult())
+          continue;
+      }
       const quorvane::handle<TCollection_HAsciiString> aLabel =
         theModel.IsNull() || theModel->Number(anEntity) == 0 ? nullptr : theModel->StringLabel(anEntity);
       if (!anExternal.IsEmpty())
@@ -482,7 +502,8 @@ void ZelImportShape::checkDropped(const quorvane::handle<XSControl_WorkSession>&
   collectDropped(theSession->ModelCheckList(true), theSession->Model(), aLabels, aSeen);
   const quorvane::handle<XSControl_TransferReader>& aTransferReader = theSession->TransferReader();
   if (!aTransferReader.IsNull() && !aTransferReader->TransientProcess().IsNull())
-    collectDropped(aTransferReader->TransientProcess()->CheckList(false), theSession->Model(), aLabels, aSeen);
+    collectDropped(aTransferReader->TransientProcess()->CheckList(false), theSession->Model(), aLabels, aSeen,
+                   aTransferReader->TransientProcess().get());
   if (aLabels.empty())
     return;
   // The document keeps what was read; a conversion writes nothing from it.
