@@ -196,7 +196,7 @@ TEST(JtPartitionFiles, NestingDepthIsBounded)
 // the graph kept, so walks end and the objects are freed.
 TEST(JtSceneGraph, ReferencesClosingACycleAreDropped)
 {
-  const std::string aDir = freshDir("cycle");
+  const std::string aDir = freshDir("graph_cycle");
   {
     quorvane::handle<JtNode_Group> anOuter = new JtNode_Group(), anInner = new JtNode_Group();
     anOuter->AddChild(anInner);
