@@ -3,6 +3,7 @@
 
 #include <AcisAttr_UnknownAttrib.h>
 #include <AcisGeom_Records.h>
+#include <SanitizerTestTools.h>
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,16 @@ namespace
   }
 
   //! The files that ezdxf makes of its meshes, made once per process in a
-  //! folder of its own, since the cases run in processes side by side.
+  //! folder of its own, since the cases run in processes side by side. The
+  //! sanitized tree reads a coarser sphere (240 faces, not 960): the same
+  //! polar fans and seams, in a quarter of the time.
   std::string madeFile(const std::string& theName)
   {
     static const std::string THE_FOLDER = outFolder() + "/made_" + std::to_string(::getpid());
     static const bool THE_MADE = [] {
       std::filesystem::create_directories(THE_FOLDER);
       std::string anOutput;
-      return judge("make " + THE_FOLDER, anOutput) == 0;
+      return judge("make " + THE_FOLDER + (SanitizerTestTools::THE_ADDRESS_SANITIZER ? " 20 12" : ""), anOutput) == 0;
     }();
     return THE_MADE ? THE_FOLDER + "/" + theName : std::string();
   }

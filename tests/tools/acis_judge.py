@@ -6,8 +6,10 @@
                                       numbers its pointers name (null
                                       pointers, which versions add or drop,
                                       left out; the end marker is no record)
-    acis_judge.py make DIR            SAT 700 and SAB 21800 of a cube and of
-                                      a sphere mesh of about 1,000 faces
+    acis_judge.py make DIR [SLICES STACKS]
+                                      SAT 700 and SAB 21800 of a cube and of
+                                      a sphere mesh of SLICES x STACKS faces
+                                      (40 x 25 when not given: 960 faces)
     acis_judge.py extract DXF OUT     the ACIS data of the first 3DSOLID
     acis_judge.py measure FILE        per body a line "faces N volume V area A"
                                       of the mesh ezdxf makes of it
@@ -48,8 +50,8 @@ def graph(path):
         print(" ".join([entity.name] + targets(pointers)))
 
 
-def make(folder):
-    meshes = {"cube": forms.cube(), "sphere": forms.sphere(count=40, stacks=25, radius=1)}
+def make(folder, slices=40, stacks=25):
+    meshes = {"cube": forms.cube(), "sphere": forms.sphere(count=slices, stacks=stacks, radius=1)}
     for name, mesh in meshes.items():
         body = api.body_from_mesh(mesh)
         with open(f"{folder}/{name}.sat", "w", newline="\n") as stream:
@@ -91,7 +93,7 @@ def main():
             for path in sys.argv[2:]:
                 graph(path)
         elif sys.argv[1] == "make":
-            make(sys.argv[2])
+            make(sys.argv[2], *[int(value) for value in sys.argv[3:5]])
         elif sys.argv[1] == "measure":
             measure(sys.argv[2])
         elif sys.argv[1] == "extract":
