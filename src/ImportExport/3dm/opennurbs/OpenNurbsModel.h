@@ -15,7 +15,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 //! Receives the warnings of the reading routines.
@@ -103,10 +105,20 @@ struct ON_Texture
   std::string FullPath; //!< UTF-8
 };
 
+//! One entry of a material's channel list: B-Rep faces whose material
+//! channel is the entry's place in the list (counted from 1) take the material
+//! of that id.
+struct ON_MaterialChannel
+{
+  ON_UUID Id;
+  int Channel = 0;
+};
+
 class ON_Material
 {
 public:
   ON_UUID Id; //!< the component id; never nil once read (a nil or repeated id gets a fresh one)
+  std::vector<ON_MaterialChannel> MaterialChannels;
   std::string Name; //!< UTF-8
   ON_Color Ambient, Diffuse, Emission, Specular;
   double Transparency = 0.0;
@@ -142,8 +154,28 @@ public:
   int Mode = 0;
 };
 
+struct ON_BrepFace
+{
+  int MaterialChannel = 0; //!< 0 for the object's own material
+  int RenderMesh = -1;     //!< position of the face's render mesh in ON_Brep::RenderMeshes, -1 for none
+};
+
+//! What the reader needs of a B-Rep: its faces' material channels and the
+//! render meshes cached with them.
+class ON_Brep
+{
+public:
+  std::vector<ON_BrepFace> Faces;
+  std::vector<ON_Mesh> RenderMeshes; //!< those of the faces that have one, in face order
+
+  //! The render meshes, one entry per face (null where a face has none); no
+  //! entry at all when no face has one. Returns the number of entries.
+  int GetMesh(std::vector<const ON_Mesh*>& theMeshes) const;
+};
+
 //! One object of the object table: its geometry kind, the mesh it carries
-//! (a mesh object's own mesh), and its attributes.
+//! (a mesh object's own mesh), the render meshes cached with a B-Rep, and
+//! its attributes.
 class ON_ModelGeometryComponent
 {
 public:
@@ -156,6 +188,7 @@ public:
   };
   Kind GeometryKind = Kind_Other;
   ON_Mesh Mesh;
+  ON_Brep Brep;
   bool HasAttributes = false;
   ON_3dmObjectAttributes Attributes;
 };
@@ -183,7 +216,10 @@ public:
   const ON_UnitSystem& ModelUnitSystem() const { return myUnits; }
   const std::vector<ON_Material>& Materials() const { return myMaterials; }
   const std::vector<ON_Layer>& Layers() const { return myLayers; }
-  const std::vector<ON_ModelGeometryComponent>& Objects() const { return myObjects; }
+  const std::deque<ON_ModelGeometryComponent>& Objects() const { return myObjects; }
+  //! The objects, for a caller that takes them out one by one as it converts
+  //! them (their arrays then go as the caller's own copies come).
+  std::deque<ON_ModelGeometryComponent>& ChangeObjects() { return myObjects; }
   int RecordsLost() const { return myNbLost; }
 
   //! The render material the attributes select (from the object, or from its
@@ -201,9 +237,10 @@ private:
   ON_UnitSystem myUnits;
   std::vector<ON_Material> myMaterials;
   std::vector<ON_Layer> myLayers;
-  std::vector<ON_ModelGeometryComponent> myObjects;
+  std::deque<ON_ModelGeometryComponent> myObjects;
   int myNbLost = 0;
   uint64_t myMemoryLimit = 0;
+  mutable std::unordered_map<std::string, size_t> myMaterialIndex; //!< material positions by id, made on demand
 };
 
 //! UTF-16 code units to UTF-8 (through the kernel's string conversion).
