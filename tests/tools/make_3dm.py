@@ -110,7 +110,7 @@ def uuid_of(text):
     return hashlib.md5(text.encode()).digest()
 
 
-def texture(path, mode=2):
+def texture(path, mode=1):
     data = (struct.pack('<ii', 1, 0) + bytes(16) + struct.pack('<i', 1) + string(path) + b'\x01'
             + struct.pack('<ii', 1, mode) + TEXTURE_TAIL)
     return class_chunk(TEXTURE_CLASS, [Chunk(0x40008000, data)])

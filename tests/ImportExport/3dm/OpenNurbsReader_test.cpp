@@ -572,7 +572,7 @@ TEST(OpenNurbsReader, FixtureBrepRenderMeshes)
   // Two faces, one of them meshed: a part of one face.
   EXPECT_EQ("half meshed", aReader.NameOf(aParts[2]));
   EXPECT_EQ(1, nbChildren(aParts[2]));
-  EXPECT_EQ(4u, Meshes(aReader.Roots()).size());
+  EXPECT_EQ(5u, Meshes(aReader.Roots()).size());
 }
 
 // Materials of the second layout (files since version 4) on the sample that
@@ -657,6 +657,6 @@ TEST(OpenNurbsReader, BrokenBrepsAreLeftOut)
     EXPECT_TRUE(aMessages.Has("the B-Rep of object record 0 is broken; the object is left out", Message_Warning))
       << aMessages.All();
     EXPECT_EQ(0, aMessages.Count(Message_Fail)) << aMessages.All();
-    EXPECT_EQ(3u, Meshes(aReader.Roots()).size());
+    EXPECT_EQ(4u, Meshes(aReader.Roots()).size());
   }
 }

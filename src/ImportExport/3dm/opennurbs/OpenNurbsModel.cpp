@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <unordered_set>
 
 namespace
@@ -205,6 +206,15 @@ public:
   };
 
   ON_ArchiveReader(ONX_Model& theModel, ON_TextLog* theLog) : myModel(theModel), myLog(theLog) {}
+
+  ~ON_ArchiveReader()
+  {
+    if (myHasStream)
+      inflateEnd(&myStream);
+  }
+
+  ON_ArchiveReader(const ON_ArchiveReader&) = delete;
+  ON_ArchiveReader& operator=(const ON_ArchiveReader&) = delete;
 
   bool Read(const unsigned char* theData, const size_t theSize)
   {
@@ -942,13 +952,35 @@ private:
     {
       std::memcpy(aBytes, aPacked, aSize);
     }
-    else
+    else if (!inflateBuffer(aPacked, aPackedSize, aBytes, aSize))
     {
-      uLongf anInflated = aSize;
-      if (uncompress(aBytes, &anInflated, aPacked, uLong(aPackedSize)) != Z_OK || anInflated != aSize)
-        return false;
+      return false;
     }
     return uint32_t(crc32(0L, aBytes, uInt(aSize))) == aCrc;
+  }
+
+  //! Inflates a zlib stream into exactly theSize bytes. One stream serves
+  //! every buffer of the file (reset between them), so that a file of many
+  //! small objects does not make and free zlib's state for each.
+  bool inflateBuffer(const unsigned char* thePacked, const size_t thePackedSize, unsigned char* theBytes,
+                     const size_t theSize)
+  {
+    if (!myHasStream)
+    {
+      myStream = z_stream();
+      if (inflateInit(&myStream) != Z_OK)
+        return false;
+      myHasStream = true;
+    }
+    else if (inflateReset(&myStream) != Z_OK)
+    {
+      return false;
+    }
+    myStream.next_in = const_cast<Bytef*>(thePacked);
+    myStream.avail_in = uInt(thePackedSize);
+    myStream.next_out = theBytes;
+    myStream.avail_out = uInt(theSize);
+    return inflate(&myStream, Z_FINISH) == Z_STREAM_END && myStream.total_out == theSize;
   }
 
   //! theCount faces of four indices of theSize bytes each.
@@ -1016,6 +1048,8 @@ private:
   int myLengthSize = 4;
   int myNbUndecoded = 0;
   std::unordered_set<std::string> myMaterialIds; //!< the ids of the materials read so far
+  z_stream myStream;        //!< the inflater of every compressed buffer, once made
+  bool myHasStream = false; //!< whether myStream is made
 };
 
 bool ONX_Model::ReadBytes(const unsigned char* theData, const size_t theSize, ON_TextLog* theLog)
@@ -1044,15 +1078,16 @@ bool ONX_Model::Read(const char* thePath, ON_TextLog* theLog)
   const std::streamoff aSize = aFile.tellg();
   if (aSize < 0)
     return false;
-  std::vector<unsigned char> aBytes(static_cast<size_t>(aSize));
+  // Left uninitialised: the read fills every byte.
+  const std::unique_ptr<unsigned char[]> aBytes(new unsigned char[size_t(aSize) + 1]);
   aFile.seekg(0);
-  if (aSize > 0 && !aFile.read(reinterpret_cast<char*>(aBytes.data()), aSize))
+  if (aSize > 0 && !aFile.read(reinterpret_cast<char*>(aBytes.get()), aSize))
   {
     if (theLog != nullptr)
       theLog->AppendText("3DM reader, the file cannot be read");
     return false;
   }
-  return ReadBytes(aBytes.data(), aBytes.size(), theLog);
+  return ReadBytes(aBytes.get(), size_t(aSize), theLog);
 }
 
 const ON_Material* ONX_Model::RenderMaterialFromAttributes(const ON_3dmObjectAttributes& theAttribs) const
