@@ -162,7 +162,8 @@ quorvane::handle<MeshData_Data> OpenNurbsReader::openNurbsParseMesh(const RWMesh
         theConverter.TransformNormal(aNormals[aNode]);
   }
   if (theMesh.HasTextureCoordinates())
-    std::memcpy(static_cast<void*>(oneBlock(aMesh->myUVs, aNbNodes)), theMesh.T.data(), size_t(aNbNodes) * sizeof(NCollection_Vec2<float>));
+    std::memcpy(static_cast<void*>(oneBlock(aMesh->myUVs, aNbNodes)), theMesh.T.data(),
+                size_t(aNbNodes) * sizeof(NCollection_Vec2<float>));
   if (theMesh.HasVertexColors())
   {
     // The file's alpha byte is a transparency; the mesh keeps an opacity.
@@ -271,7 +272,8 @@ bool OpenNurbsReader::addBrepMeshes(const ONX_Model& theModel,
     const int aChannel = theBrep.Faces[aFaceIndex].MaterialChannel;
     if (theRenderMat != nullptr && aChannel >= 1 && size_t(aChannel) <= theRenderMat->MaterialChannels.size())
     {
-      const ON_Material* aChannelMat = theModel.RenderMaterialFromId(theRenderMat->MaterialChannels[size_t(aChannel) - 1].Id);
+      const ON_MaterialChannel& anEntry = theRenderMat->MaterialChannels[size_t(aChannel) - 1];
+      const ON_Material* aChannelMat = theModel.RenderMaterialFromId(anEntry.Id);
       if (aChannelMat != nullptr)
         aFaceMat = aChannelMat;
     }

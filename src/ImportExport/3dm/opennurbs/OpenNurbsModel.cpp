@@ -983,18 +983,23 @@ private:
     return inflate(&myStream, Z_FINISH) == Z_STREAM_END && myStream.total_out == theSize;
   }
 
-  //! theCount faces of four indices of theSize bytes each.
+  //! theCount faces of four indices of sizeof(T) bytes each, appended (the
+  //! array is written once, not cleared first).
   template <class T>
-  static void readFaces(const unsigned char* theBytes, std::vector<ON_MeshFace>& theFaces)
+  static void readFaces(const unsigned char* theBytes, const size_t theCount, std::vector<ON_MeshFace>& theFaces)
   {
-    for (ON_MeshFace& aFace : theFaces)
+    theFaces.clear();
+    theFaces.reserve(theCount);
+    for (size_t aFaceIter = 0; aFaceIter < theCount; ++aFaceIter)
     {
+      ON_MeshFace aFace;
       for (int aCorner = 0; aCorner < 4; ++aCorner, theBytes += sizeof(T))
       {
         T aValue;
         std::memcpy(&aValue, theBytes, sizeof(T));
         aFace.vi[aCorner] = int32_t(aValue);
       }
+      theFaces.push_back(aFace);
     }
   }
 
@@ -1026,15 +1031,14 @@ private:
     if (uint64_t(aNbFaces) * 4 * uint64_t(anIndexSize) > theData.Left())
       return false;
     theMesh.VertexCount = aNbVerts;
-    theMesh.F.resize(size_t(aNbFaces));
     const unsigned char* aFaces = nullptr;
     theData.Take(size_t(aNbFaces) * 4 * size_t(anIndexSize), aFaces);
     if (anIndexSize == 1)
-      readFaces<uint8_t>(aFaces, theMesh.F);
+      readFaces<uint8_t>(aFaces, size_t(aNbFaces), theMesh.F);
     else if (anIndexSize == 2)
-      readFaces<uint16_t>(aFaces, theMesh.F);
+      readFaces<uint16_t>(aFaces, size_t(aNbFaces), theMesh.F);
     else
-      readFaces<int32_t>(aFaces, theMesh.F);
+      readFaces<int32_t>(aFaces, size_t(aNbFaces), theMesh.F);
     // ON_Color keeps the file's four bytes in their order.
     static_assert(sizeof(ON_Color) == 4, "ON_Color is read as the file's four bytes");
     return readBuffer(theData, &theMesh.V) && readBuffer(theData, &theMesh.N) && readBuffer(theData, &theMesh.T)
