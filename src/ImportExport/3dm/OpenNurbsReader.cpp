@@ -183,10 +183,11 @@ quorvane::handle<MeshData_Data> OpenNurbsReader::openNurbsParseMesh(const RWMesh
     return isNode(theFace.vi[0]) && isNode(theFace.vi[1]) && isNode(theFace.vi[2])
         && (!theFace.IsQuad() || theFace.vi[3] == -1 || isNode(theFace.vi[3]));
   };
+  const int aNbFaces = theMesh.FaceCount();
   int aNbSound = 0;
-  for (const ON_MeshFace& aFace : theMesh.F)
+  for (int aFaceIter = 0; aFaceIter < aNbFaces; ++aFaceIter)
   {
-    if (isSound(aFace))
+    if (isSound(theMesh.Face(aFaceIter)))
       ++aNbSound;
     else
       Message::DefaultMessenger()->Send("opeNURBS reader, broken mesh element", Message_Warning);
@@ -194,9 +195,12 @@ quorvane::handle<MeshData_Data> OpenNurbsReader::openNurbsParseMesh(const RWMesh
   if (aNbSound > 0)
   {
     NCollection_Vec4<int>* anElements = oneBlock(aMesh->myElements, aNbSound);
-    for (const ON_MeshFace& aFace : theMesh.F)
+    for (int aFaceIter = 0; aFaceIter < aNbFaces; ++aFaceIter)
+    {
+      const ON_MeshFace aFace = theMesh.Face(aFaceIter);
       if (isSound(aFace))
         *anElements++ = NCollection_Vec4<int>(aFace.vi[0], aFace.vi[1], aFace.vi[2], aFace.IsQuad() ? aFace.vi[3] : -1);
+    }
   }
   // A float array read from a file may hold anything.
   MeshReaderTools::WarnNonFinite("opeNURBS", MeshData_Tools::RemoveNonFiniteNodes(*aMesh));

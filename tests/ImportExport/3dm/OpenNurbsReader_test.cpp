@@ -182,7 +182,9 @@ TEST(OpenNurbsReader, SampleFilesOpenWithLayersAndMeshes)
       EXPECT_FALSE(aMessages.Has(THE_SKIPPED, Message_Warning)) << aMessages.All();
     // Curves, texts and other geometry are passed over silently.
     if (aCase.Warning == nullptr)
+    {
       EXPECT_EQ(0, aMessages.Count(Message_Warning)) << aMessages.All();
+    }
     EXPECT_EQ(aCase.Application, aReader.Property(FileProperty::THE_ORIG_SYSTEM_ID));
   }
 }
@@ -367,7 +369,9 @@ TEST(OpenNurbsReader, BrokenFilesAreRefusedOrReadInPart)
     EXPECT_TRUE(aMessages.Has(aCase.Message, Message_Warning)) << aMessages.All();
     EXPECT_EQ(aCase.IsRead ? 0 : 1, aMessages.Count(Message_Fail)) << aMessages.All();
     if (!aCase.IsRead)
+    {
       EXPECT_TRUE(aMessages.Has("File '" + aPath + "' cannot be read", Message_Fail));
+    }
     EXPECT_EQ(0, CountMeshes(aReader.Roots()).Faces);
   }
 }

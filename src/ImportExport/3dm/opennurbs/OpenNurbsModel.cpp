@@ -983,26 +983,6 @@ private:
     return inflate(&myStream, Z_FINISH) == Z_STREAM_END && myStream.total_out == theSize;
   }
 
-  //! theCount faces of four indices of sizeof(T) bytes each, appended (the
-  //! array is written once, not cleared first).
-  template <class T>
-  static void readFaces(const unsigned char* theBytes, const size_t theCount, std::vector<ON_MeshFace>& theFaces)
-  {
-    theFaces.clear();
-    theFaces.reserve(theCount);
-    for (size_t aFaceIter = 0; aFaceIter < theCount; ++aFaceIter)
-    {
-      ON_MeshFace aFace;
-      for (int aCorner = 0; aCorner < 4; ++aCorner, theBytes += sizeof(T))
-      {
-        T aValue;
-        std::memcpy(&aValue, theBytes, sizeof(T));
-        aFace.vi[aCorner] = int32_t(aValue);
-      }
-      theFaces.push_back(aFace);
-    }
-  }
-
   //! Mesh layout 3.x: counts, domains and boxes, the faces with indices of
   //! 1, 2 or 4 bytes, then the compressed positions, normals, texture
   //! coordinates, curvatures and colours. What follows is not needed.
@@ -1031,14 +1011,10 @@ private:
     if (uint64_t(aNbFaces) * 4 * uint64_t(anIndexSize) > theData.Left())
       return false;
     theMesh.VertexCount = aNbVerts;
-    const unsigned char* aFaces = nullptr;
-    theData.Take(size_t(aNbFaces) * 4 * size_t(anIndexSize), aFaces);
-    if (anIndexSize == 1)
-      readFaces<uint8_t>(aFaces, size_t(aNbFaces), theMesh.F);
-    else if (anIndexSize == 2)
-      readFaces<uint16_t>(aFaces, size_t(aNbFaces), theMesh.F);
-    else
-      readFaces<int32_t>(aFaces, size_t(aNbFaces), theMesh.F);
+    // The faces stay in the file's image; they are decoded where they are used.
+    theData.Take(size_t(aNbFaces) * 4 * size_t(anIndexSize), theMesh.FaceBytes);
+    theMesh.FaceIndexSize = anIndexSize;
+    theMesh.NbFaces = aNbFaces;
     // ON_Color keeps the file's four bytes in their order.
     static_assert(sizeof(ON_Color) == 4, "ON_Color is read as the file's four bytes");
     return readBuffer(theData, &theMesh.V) && readBuffer(theData, &theMesh.N) && readBuffer(theData, &theMesh.T)
@@ -1058,9 +1034,18 @@ private:
 
 bool ONX_Model::ReadBytes(const unsigned char* theData, const size_t theSize, ON_TextLog* theLog)
 {
+  std::unique_ptr<unsigned char[]> anImage(new unsigned char[theSize + 1]);
+  if (theSize > 0)
+    std::memcpy(anImage.get(), theData, theSize);
+  return readImage(std::move(anImage), theSize, theLog);
+}
+
+bool ONX_Model::readImage(std::unique_ptr<unsigned char[]> theImage, const size_t theSize, ON_TextLog* theLog)
+{
   Clear();
+  myImage = std::move(theImage);
   ON_ArchiveReader aReader(*this, theLog);
-  return aReader.Read(theData, theSize);
+  return aReader.Read(myImage.get(), theSize);
 }
 
 void ONX_Model::Clear()
@@ -1083,7 +1068,7 @@ bool ONX_Model::Read(const char* thePath, ON_TextLog* theLog)
   if (aSize < 0)
     return false;
   // Left uninitialised: the read fills every byte.
-  const std::unique_ptr<unsigned char[]> aBytes(new unsigned char[size_t(aSize) + 1]);
+  std::unique_ptr<unsigned char[]> aBytes(new unsigned char[size_t(aSize) + 1]);
   aFile.seekg(0);
   if (aSize > 0 && !aFile.read(reinterpret_cast<char*>(aBytes.get()), aSize))
   {
@@ -1091,7 +1076,7 @@ bool ONX_Model::Read(const char* thePath, ON_TextLog* theLog)
       theLog->AppendText("3DM reader, the file cannot be read");
     return false;
   }
-  return ReadBytes(aBytes.get(), size_t(aSize), theLog);
+  return readImage(std::move(aBytes), size_t(aSize), theLog);
 }
 
 const ON_Material* ONX_Model::RenderMaterialFromAttributes(const ON_3dmObjectAttributes& theAttribs) const

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -81,9 +82,30 @@ public:
   std::vector<float> N;        //!< normals, 3 per vertex
   std::vector<float> T;        //!< texture coordinates, 2 per vertex
   std::vector<ON_Color> C;     //!< vertex colours
-  std::vector<ON_MeshFace> F;
+  //! The faces as the file stores them, within the model's image of the file
+  //! (valid while the model lives): four indices of FaceIndexSize bytes each
+  //! (1, 2 or 4), little-endian.
+  const unsigned char* FaceBytes = nullptr;
+  int FaceIndexSize = 4;
+  int NbFaces = 0;
 
-  int FaceCount() const { return int(F.size()); }
+  int FaceCount() const { return NbFaces; }
+  ON_MeshFace Face(const int theIndex) const
+  {
+    ON_MeshFace aFace;
+    const unsigned char* aBytes = FaceBytes + size_t(theIndex) * 4 * size_t(FaceIndexSize);
+    for (int aCorner = 0; aCorner < 4; ++aCorner, aBytes += FaceIndexSize)
+    {
+      if (FaceIndexSize == 1)
+        aFace.vi[aCorner] = aBytes[0];
+      else if (FaceIndexSize == 2)
+        aFace.vi[aCorner] = int(aBytes[0]) | (int(aBytes[1]) << 8);
+      else
+        aFace.vi[aCorner] = int(uint32_t(aBytes[0]) | (uint32_t(aBytes[1]) << 8) | (uint32_t(aBytes[2]) << 16)
+                                | (uint32_t(aBytes[3]) << 24));
+    }
+    return aFace;
+  }
   bool HasSinglePrecisionVertices() const { return VertexCount > 0 && V.size() == size_t(VertexCount) * 3; }
   bool HasVertexNormals() const { return N.size() == size_t(VertexCount) * 3 && VertexCount > 0; }
   bool HasTextureCoordinates() const { return T.size() == size_t(VertexCount) * 2 && VertexCount > 0; }
@@ -201,11 +223,15 @@ public:
   //! record is left out with a warning naming it; RecordsLost() counts them.
   bool Read(const char* thePath, ON_TextLog* theLog);
 
-  //! Reads from memory; same rules as Read.
+  //! Reads from memory (the model keeps a copy); same rules as Read.
   bool ReadBytes(const unsigned char* theData, size_t theSize, ON_TextLog* theLog);
 
   //! Forgets everything read, keeps the memory limit.
   void Clear();
+
+  ONX_Model() = default;
+  ONX_Model(ONX_Model&&) = default;
+  ONX_Model& operator=(ONX_Model&&) = default;
 
   //! Bytes one object's arrays may take at most (0: no limit of the caller's).
   void SetMemoryLimit(const uint64_t theBytes) { myMemoryLimit = theBytes; }
@@ -231,6 +257,10 @@ public:
 
 private:
   friend class ON_ArchiveReader;
+  //! Reads the image of a whole file, which the model keeps (meshes refer to it).
+  bool readImage(std::unique_ptr<unsigned char[]> theImage, size_t theSize, ON_TextLog* theLog);
+
+  std::unique_ptr<unsigned char[]> myImage; //!< the file's bytes
   int myVersion = 0;
   std::string myNotes;
   std::string myApplication;
