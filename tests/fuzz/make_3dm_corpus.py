@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the broken 3DM files of tests/data/corpus/3dm from the version 2
-sample of tests/data/samples/3dm: each is cut or altered at one place, and
+sample of tests/data/samples/3dm (and B-Rep ones from the fixture
+tests/data/3dm/brep_meshes.3dm): each is cut or altered at one place, and
 where the place is covered by a CRC the CRC is made right again, so that the
 fault reaches the check behind it."""
 import os
@@ -9,6 +10,7 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(HERE, '..', 'data', 'samples', '3dm', 'v2_my_mesh_with_material.3dm')
+BREPS = os.path.join(HERE, '..', 'data', '3dm', 'brep_meshes.3dm')
 OUT = os.path.join(HERE, '..', 'data', 'corpus', '3dm')
 
 
@@ -69,6 +71,22 @@ def main():
     data = bytearray(src)
     struct.pack_into('<i', data, obj + 4, -8)
     cases['negative_length.3dm'] = bytes(data)
+
+    # B-Reps: a face count far beyond the face array, and render meshes
+    # whose chunk CRC does not match.
+    breps = open(BREPS, 'rb').read()
+    brep = find(breps, 0x0002FFFC, find(breps, 0x20008070)) + 8
+    faces = brep + 1 + 7 * 17
+    data = bytearray(breps)
+    struct.pack_into('<i', data, faces + 9, 0x7fffffff)
+    fix_leaf_crc(data, faces)
+    cases['brep_huge_face_count.3dm'] = bytes(data)
+
+    data = bytearray(breps)
+    meshes = faces + 53 + 48
+    length, = struct.unpack_from('<i', data, meshes + 4)
+    data[meshes + 8 + length - 1] ^= 0x5a
+    cases['brep_bad_crc_render_meshes.3dm'] = bytes(data)
 
     os.makedirs(OUT, exist_ok=True)
     for name, data in cases.items():

@@ -2,8 +2,10 @@
 // Dumps what the rhino3dm package (the format publisher's reader, built to
 // WebAssembly) sees in 3DM files, as one JSON document on stdout:
 //   {"<path>": {"ok":bool, "unitSystem":n, "application":s, "layers":[...],
-//     "materials":[...], "objects":[{kind,name,layer,material,vertices,faces,
-//     quads,box}]}, ...}
+//     "materials":[...], "objects":[{kind,name,layer,material,renderMeshes,
+//     vertices,faces,quads,box}]}, ...}
+// A B-Rep's figures are those of its faces' render meshes summed (renderMeshes
+// of them), its box theirs joined.
 // Every call into the package is guarded: a call that throws leaves its
 // field null rather than stopping the dump.
 // Exit code: 0 after the dump, 2 when the package is missing.
@@ -110,22 +112,31 @@ function dumpFile(rhino, file) {
     };
     let mesh = null;
     if (g && rec.kind === 'Mesh') mesh = g;
-    else if (g && (rec.kind === 'Brep' || rec.kind === 'Extrusion')) {
+    else if (g && rec.kind === 'Extrusion') {
       // The render mesh type of the mesh cache.
       mesh = guard(() => g.getMesh(rhino.MeshType.Render));
-      if (!mesh && rec.kind === 'Brep') {
-        const faces = guard(() => g.faces());
-        const nb = faces ? guard(() => faces.count) || 0 : 0;
-        rec.renderMeshes = 0;
-        for (let f = 0; f < nb; ++f) {
-          const fm = guard(() => faces.get(f).getMesh(rhino.MeshType.Render));
-          if (fm) ++rec.renderMeshes;
+    } else if (g && rec.kind === 'Brep') {
+      // The render meshes cached per face: their figures summed, their boxes joined.
+      const faces = guard(() => g.faces());
+      const nb = faces ? guard(() => faces.count) || 0 : 0;
+      rec.renderMeshes = 0;
+      for (let f = 0; f < nb; ++f) {
+        const fm = guard(() => faces.get(f).getMesh(rhino.MeshType.Render));
+        if (!fm) continue;
+        ++rec.renderMeshes;
+        const fig = meshFigures(fm);
+        const box = boxOf(rhino, fm);
+        for (const key of Object.keys(fig)) rec[key] = (rec[key] || 0) + (fig[key] || 0);
+        if (box) {
+          rec.box = rec.box ? [0, 1, 2].map((k) => Math.min(rec.box[k], box[k]))
+            .concat([3, 4, 5].map((k) => Math.max(rec.box[k], box[k]))) : box;
         }
       }
     }
     if (mesh) {
       Object.assign(rec, meshFigures(mesh));
       rec.box = boxOf(rhino, mesh);
+      rec.renderMeshes = 1;
     }
     out.objects.push(rec);
   }

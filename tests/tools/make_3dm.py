@@ -93,6 +93,43 @@ def material(name, diffuse, transparency=0.0, bitmap=''):
     return Chunk(0x20008040, class_chunk(MATERIAL_CLASS, [data]))
 
 
+# The second material layout (files since version 4) and its textures.
+TEXTURE_CLASS = bytes.fromhex('6d10ffd69b32294f97e2fd282a618020')
+# The texture settings after the type and mode, as Rhino 5 writes them by default.
+TEXTURE_TAIL = bytes.fromhex(
+    '0100000001000000000000000000000000000000000000000000f03f0000000000000000000000000000000000000000000000000000'
+    '0000000000000000000000000000f03f00000000000000000000000000000000000000000000000000000000000000000000000000'
+    '00f03f0000000000000000000000000000000000000000000000000000000000000000000000000000f03fffffffffffffffff0000'
+    '00000000000000000000000000000000000000000000000000000000f03f000000000000f03f000000000000f03f000000000000f0'
+    '3f0000000000000000000000000000000000000000000000000000f03f000000000000f03f0000000000000000000000000000000000'
+    '000000')
+
+
+def uuid_of(text):
+    """A fixed id made from a text, so that the fixtures come out the same each time."""
+    return hashlib.md5(text.encode()).digest()
+
+
+def texture(path, mode=1):
+    data = (struct.pack('<ii', 1, 0) + bytes(16) + struct.pack('<i', 1) + string(path) + b'\x01'
+            + struct.pack('<ii', 1, mode) + TEXTURE_TAIL)
+    return class_chunk(TEXTURE_CLASS, [Chunk(0x40008000, data)])
+
+
+def material_v2(name, diffuse, transparency=0.0, bitmap='', material_id=None, channels=()):
+    """A material of the second layout; channels: (material id, channel number) entries."""
+    if material_id is None:
+        material_id = uuid_of('material ' + name)
+    textures = [texture(bitmap)] if bitmap else []
+    head = (struct.pack('<ii', 1, 1) + material_id + struct.pack('<i', 0) + string(name) + bytes(16)
+            + colour((40, 40, 40, 0)) + colour(diffuse + (0,)) + colour((0, 0, 0, 0)) + colour((180, 180, 180, 0))
+            + colour((255, 255, 255, 0)) + colour((255, 255, 255, 0)) + struct.pack('<4d', 1.0, 0.0, 89.25, transparency))
+    tail = struct.pack('<i', len(channels)) + b''.join(cid + struct.pack('<i', ch) for cid, ch in channels)
+    body = Chunk(0x40008000, head, Chunk(0x40008000, struct.pack('<iii', 1, 0, len(textures)), *textures),
+                 tail + bytes(6))
+    return Chunk(0x20008040, class_chunk(MATERIAL_CLASS, [b'\x20', body]))
+
+
 def layer(index, name, material_index=-1):
     data = (b'\x11' + struct.pack('<iiiii', 0, index, -1, material_index, 0) + colour((0, 0, 0, 0))
             + struct.pack('<hhdd', 0, 0, 0.0, 1.0) + string(name) + b'\x01')
@@ -137,11 +174,36 @@ def attributes(name, layer_index=0, material_index=-1, material_source=0, mode=0
     return Chunk(0x02008072, data)
 
 
+BREP_CLASS = bytes.fromhex('c5dbb56060e6d311bfe40010830122f0')
+
+
+def brep_data(faces):
+    """A B-Rep of layout 3.2 holding only faces (no curves, surfaces or
+    loops): faces are (material channel, mesh parts or None)."""
+    def array(version, count, body=b''):
+        return Chunk(0x40008000, bytes([version]) + struct.pack('<i', count) + body)
+    face_records = b''.join(struct.pack('<iiiii', i, 0, -1, 0, ch) for i, (ch, _) in enumerate(faces))
+    face_ids = b''.join(uuid_of('face %d' % i) for i in range(len(faces)))
+    meshes = []
+    for _, mesh in faces:
+        if mesh is None:
+            meshes.append(b'\x00')
+        else:
+            meshes += [b'\x01', class_chunk(MESH_CLASS, mesh)]
+    return [b'\x32', array(0x10, 0), array(0x10, 0), array(0x10, 0), array(0x10, 0), array(0x10, 0), array(0x10, 0),
+            array(0x10, 0), array(0x11, len(faces), face_records + face_ids), struct.pack('<6d', 0, 0, 0, 1, 1, 1),
+            Chunk(0x40008000, *meshes), Chunk(0x40008000, bytes(len(faces))), struct.pack('<i', 0)]
+
+
+def brep_object(brep, attribs):
+    return Chunk(0x20008070, short(0x82000071, 0x10), class_chunk(BREP_CLASS, brep), attribs, short(0x8200007F))
+
+
 def mesh_object(mesh, attribs):
     return Chunk(0x20008070, short(0x82000071, 0x20), class_chunk(MESH_CLASS, mesh), attribs, short(0x8200007F))
 
 
-def model(layers, materials, objects, unit=2, meters_per_custom=1.0, notes='', application='make_3dm.py'):
+def model(layers, materials, objects, unit=2, meters_per_custom=1.0, notes='', application='make_3dm.py', version=2):
     units = Chunk(0x20008031, struct.pack('<ii3dii', 102, unit, 0.001, math.pi / 180, 0.01, 0, 3)
                   + struct.pack('<d', meters_per_custom) + string('Units'))
     chunks = [
@@ -154,7 +216,7 @@ def model(layers, materials, objects, unit=2, meters_per_custom=1.0, notes='', a
         table(0x10000013, *objects),
     ]
     body = b''.join(c.encode() for c in chunks)
-    head = b'3D Geometry File Format ' + b'%8d' % 2
+    head = b'3D Geometry File Format ' + b'%8d' % version
     size = len(head) + len(body) + 12
     return head + body + struct.pack('<Iii', 0x00007FFF, 4, size)
 
@@ -241,6 +303,18 @@ def fixtures():
         mesh_object(mesh_data(square(0, 0), quad, uvs=[(0, 0), (1, 0), (1, 1), (0, 1)],
                               colours=[(255, 0, 0, 0), (0, 255, 0, 255), (0, 0, 255, 128), (9, 9, 9, 0)]),
                     attributes('coloured'))], notes='  \n\t ')
+    # B-Reps with cached render meshes: one face; three faces whose material
+    # channels pick the object's material, a second one and a missing one;
+    # a face without a mesh next to one with; none at all (counted).
+    blue_id, green_id = uuid_of('material blue'), uuid_of('material green')
+    files['brep_meshes.3dm'] = model([layer(0, 'Solids')], [
+        material_v2('grey', (128, 128, 128), 0.0, 'tex/wood.png', channels=[(blue_id, 1), (uuid_of('none'), 2)]),
+        material_v2('blue', (0, 0, 255), 0.5), material_v2('green', (0, 255, 0), 0.25)], [
+        brep_object(brep_data([(0, mesh_data(square(0, 0), quad))]), attributes('one face', 0, 2, 1)),
+        brep_object(brep_data([(0, mesh_data(square(2, 0), quad)), (1, mesh_data(square(3, 0), tris)),
+                               (2, mesh_data(square(4, 0), quad))]), attributes('three faces', 0, 0, 1)),
+        brep_object(brep_data([(0, None), (1, mesh_data(square(6, 0), tris))]), attributes('half meshed')),
+        brep_object(brep_data([(0, None), (0, None)]), attributes('no meshes'))], version=4)
     return files
 
 

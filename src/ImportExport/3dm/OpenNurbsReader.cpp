@@ -15,6 +15,7 @@
 #include <OSD_Path.hxx>
 #include <RWMesh_ModelFolder.hxx>
 #include <Standard_CLocaleSentry.hxx>
+#include <Standard_ProgramError.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -44,6 +45,19 @@ namespace
     std::memcpy(&aUuid.Data3, theId.Bytes + 6, 2);
     std::memcpy(aUuid.Data4, theId.Bytes + 8, 8);
     return Standard_GUID(aUuid);
+  }
+
+  //! theCount items, left for the caller to set, appended to an empty vector
+  //! of an exact mesh (its increment unset), so that they lie in one block;
+  //! returns that block.
+  template <class T>
+  T* oneBlock(MeshData_DataVector<T>& theVector, const int theCount)
+  {
+    if (!theVector.IsEmpty() || theVector.Increment() != 0)
+      throw Standard_ProgramError("OpenNurbsReader, a mesh vector to fill is not fresh");
+    theVector.SetIncrement(theCount);
+    theVector.AppendUnset(theCount);
+    return &theVector.ChangeValue(0);
   }
 
   Quantity_Color toSRgb(const ON_Color& theColor)
@@ -124,60 +138,69 @@ quorvane::handle<MeshData_Data> OpenNurbsReader::openNurbsParseMesh(const RWMesh
   }
 
   quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Exact, false);
-  aMesh->myPositions.SetIncrement(aNbNodes);
-  const bool isEmpty = theConverter.IsEmpty();
-  for (int aNode = 0; aNode < aNbNodes; ++aNode)
+  NCollection_Vec3<float>* aPositions = oneBlock(aMesh->myPositions, aNbNodes);
+  if (theConverter.IsEmpty())
   {
-    const float* aSrc = &theMesh.V[size_t(aNode) * 3];
-    if (isEmpty)
+    std::memcpy(static_cast<void*>(aPositions), theMesh.V.data(), size_t(aNbNodes) * sizeof(NCollection_Vec3<float>));
+  }
+  else
+  {
+    for (int aNode = 0; aNode < aNbNodes; ++aNode)
     {
-      aMesh->myPositions.Append(NCollection_Vec3<float>(aSrc[0], aSrc[1], aSrc[2]));
-      continue;
+      const float* aSrc = &theMesh.V[size_t(aNode) * 3];
+      gp_XYZ aPos(aSrc[0], aSrc[1], aSrc[2]);
+      theConverter.TransformPosition(aPos);
+      aPositions[aNode] = NCollection_Vec3<float>(float(aPos.X()), float(aPos.Y()), float(aPos.Z()));
     }
-    gp_XYZ aPos(aSrc[0], aSrc[1], aSrc[2]);
-    theConverter.TransformPosition(aPos);
-    aMesh->myPositions.Append(NCollection_Vec3<float>(float(aPos.X()), float(aPos.Y()), float(aPos.Z())));
   }
   if (theMesh.HasVertexNormals())
   {
-    aMesh->myNormals.SetIncrement(aNbNodes);
-    for (int aNode = 0; aNode < aNbNodes; ++aNode)
-    {
-      const float* aSrc = &theMesh.N[size_t(aNode) * 3];
-      Graphic3d_Vec3 aNorm(aSrc[0], aSrc[1], aSrc[2]);
-      if (theConverter.HasInputCoordinateSystem())
-        theConverter.TransformNormal(aNorm);
-      aMesh->myNormals.Append(aNorm);
-    }
+    Graphic3d_Vec3* aNormals = oneBlock(aMesh->myNormals, aNbNodes);
+    std::memcpy(static_cast<void*>(aNormals), theMesh.N.data(), size_t(aNbNodes) * sizeof(Graphic3d_Vec3));
+    if (theConverter.HasInputCoordinateSystem())
+      for (int aNode = 0; aNode < aNbNodes; ++aNode)
+        theConverter.TransformNormal(aNormals[aNode]);
   }
   if (theMesh.HasTextureCoordinates())
-  {
-    aMesh->myUVs.SetIncrement(aNbNodes);
-    for (int aNode = 0; aNode < aNbNodes; ++aNode)
-      aMesh->myUVs.Append(NCollection_Vec2<float>(theMesh.T[size_t(aNode) * 2], theMesh.T[size_t(aNode) * 2 + 1]));
-  }
+    std::memcpy(static_cast<void*>(oneBlock(aMesh->myUVs, aNbNodes)), theMesh.T.data(),
+                size_t(aNbNodes) * sizeof(NCollection_Vec2<float>));
   if (theMesh.HasVertexColors())
   {
     // The file's alpha byte is a transparency; the mesh keeps an opacity.
-    aMesh->myColors.SetIncrement(aNbNodes);
-    for (const ON_Color& aColor : theMesh.C)
-      aMesh->myColors.Append(NCollection_Vec4<unsigned char>(
-        (unsigned char)aColor.Red(), (unsigned char)aColor.Green(), (unsigned char)aColor.Blue(),
-        (unsigned char)(255 - aColor.Alpha())));
+    NCollection_Vec4<unsigned char>* aColors = oneBlock(aMesh->myColors, aNbNodes);
+    for (int aNode = 0; aNode < aNbNodes; ++aNode)
+    {
+      const ON_Color& aColor = theMesh.C[size_t(aNode)];
+      aColors[aNode] = NCollection_Vec4<unsigned char>((unsigned char)aColor.Red(), (unsigned char)aColor.Green(),
+                                                      (unsigned char)aColor.Blue(), (unsigned char)(255 - aColor.Alpha()));
+    }
   }
 
-  aMesh->myElements.SetIncrement(theMesh.FaceCount());
+  // Elements: the faces whose indices are all nodes, counted first so that
+  // they fill one block.
   const auto isNode = [aNbNodes](const int theIndex) { return theIndex >= 0 && theIndex < aNbNodes; };
-  for (const ON_MeshFace& aFace : theMesh.F)
+  const auto isSound = [&isNode](const ON_MeshFace& theFace) {
+    return isNode(theFace.vi[0]) && isNode(theFace.vi[1]) && isNode(theFace.vi[2])
+        && (!theFace.IsQuad() || theFace.vi[3] == -1 || isNode(theFace.vi[3]));
+  };
+  const int aNbFaces = theMesh.FaceCount();
+  int aNbSound = 0;
+  for (int aFaceIter = 0; aFaceIter < aNbFaces; ++aFaceIter)
   {
-    const bool isQuad = aFace.IsQuad();
-    const int aFourth = isQuad ? aFace.vi[3] : -1;
-    if (!isNode(aFace.vi[0]) || !isNode(aFace.vi[1]) || !isNode(aFace.vi[2]) || (aFourth != -1 && !isNode(aFourth)))
-    {
+    if (isSound(theMesh.Face(aFaceIter)))
+      ++aNbSound;
+    else
       Message::DefaultMessenger()->Send("opeNURBS reader, broken mesh element", Message_Warning);
-      continue;
+  }
+  if (aNbSound > 0)
+  {
+    NCollection_Vec4<int>* anElements = oneBlock(aMesh->myElements, aNbSound);
+    for (int aFaceIter = 0; aFaceIter < aNbFaces; ++aFaceIter)
+    {
+      const ON_MeshFace aFace = theMesh.Face(aFaceIter);
+      if (isSound(aFace))
+        *anElements++ = NCollection_Vec4<int>(aFace.vi[0], aFace.vi[1], aFace.vi[2], aFace.IsQuad() ? aFace.vi[3] : -1);
     }
-    aMesh->myElements.Append(NCollection_Vec4<int>(aFace.vi[0], aFace.vi[1], aFace.vi[2], aFourth));
   }
   // A float array read from a file may hold anything.
   MeshReaderTools::WarnNonFinite("opeNURBS", MeshData_Tools::RemoveNonFiniteNodes(*aMesh));
@@ -223,6 +246,75 @@ quorvane::handle<XCAFDoc_VisMaterial> OpenNurbsReader::openNurbsParseMaterial(Ma
   return aMat;
 }
 
+bool OpenNurbsReader::addBrepMeshes(const ONX_Model& theModel,
+                                    const ON_Brep& theBrep,
+                                    const ON_Material* theRenderMat,
+                                    const RWMesh_NodeAttributes& theAttribs,
+                                    MaterialCache& theCache,
+                                    MaterialMergeSet& theMergeSet,
+                                    const TCollection_AsciiString& theFolder,
+                                    TopoDS_Compound& theLayerCompound)
+{
+  std::vector<const ON_Mesh*> aMeshes;
+  if (theBrep.GetMesh(aMeshes) == 0)
+    return false;
+
+  BRep_Builder aBuilder;
+  const quorvane::handle<XCAFDoc_VisMaterial> anObjectMat =
+    openNurbsParseMaterial(theCache, theMergeSet, theFolder, theRenderMat);
+  TopoDS_Compound aParts;
+  if (aMeshes.size() > 1)
+    aBuilder.MakeCompound(aParts);
+  for (size_t aFaceIndex = 0; aFaceIndex < aMeshes.size(); ++aFaceIndex)
+  {
+    if (aMeshes[aFaceIndex] == nullptr)
+      continue;
+    // A face's material channel picks an entry of the object's material
+    // channel list (counted from 1); the entry's material replaces the
+    // object's own when it is found.
+    const ON_Material* aFaceMat = theRenderMat;
+    const int aChannel = theBrep.Faces[aFaceIndex].MaterialChannel;
+    if (theRenderMat != nullptr && aChannel >= 1 && size_t(aChannel) <= theRenderMat->MaterialChannels.size())
+    {
+      const ON_MaterialChannel& anEntry = theRenderMat->MaterialChannels[size_t(aChannel) - 1];
+      const ON_Material* aChannelMat = theModel.RenderMaterialFromId(anEntry.Id);
+      if (aChannelMat != nullptr)
+        aFaceMat = aChannelMat;
+    }
+    quorvane::handle<MeshData_Data> aMesh = openNurbsParseMesh(myCoordSysConverter, *aMeshes[aFaceIndex]);
+    if (aMesh.IsNull())
+      continue;
+    const quorvane::handle<XCAFDoc_VisMaterial> aMat =
+      aFaceMat == theRenderMat ? anObjectMat : openNurbsParseMaterial(theCache, theMergeSet, theFolder, aFaceMat);
+    const TopoDS_Face aFace = MeshData_Data::MakeFace(aMesh);
+    if (aMeshes.size() == 1)
+    {
+      RWMesh_NodeAttributes anAttribs = theAttribs;
+      anAttribs.Style.SetMaterial(aMat);
+      aBuilder.Add(theLayerCompound, aFace);
+      myAttribMap.Bind(aFace, anAttribs);
+      continue;
+    }
+    aBuilder.Add(aParts, aFace);
+    if (aMat != anObjectMat)
+    {
+      // A face of its own material: a style, no name, no part of its own.
+      RWMesh_NodeAttributes aFaceAttribs;
+      aFaceAttribs.Style.SetMaterial(aMat);
+      myAttribMap.Bind(aFace, aFaceAttribs);
+    }
+  }
+  if (aMeshes.size() > 1)
+  {
+    // The B-Rep as one part holding its faces, with the object's material.
+    RWMesh_NodeAttributes anAttribs = theAttribs;
+    anAttribs.Style.SetMaterial(anObjectMat);
+    aBuilder.Add(theLayerCompound, aParts);
+    myAttribMap.Bind(aParts, anAttribs);
+  }
+  return true;
+}
+
 bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
                                   const quorvane::handle<Message_ProgressIndicator>&,
                                   const Standard_Boolean theToProbe)
@@ -262,8 +354,12 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
   NCollection_IndexedDataMap<int, TopoDS_Compound> aLayerCompounds;
   BRep_Builder aBuilder;
   int aNbSkipped = 0;
-  for (const ON_ModelGeometryComponent& anObject : aModel.Objects())
+  // Each object goes once converted, so that the model's arrays and the
+  // document's meshes are not all held at once.
+  for (std::deque<ON_ModelGeometryComponent>& anObjects = aModel.ChangeObjects(); !anObjects.empty();
+       anObjects.pop_front())
   {
+    const ON_ModelGeometryComponent& anObject = anObjects.front();
     // Block members are drawn through their references, never where the definition lies.
     if (anObject.HasAttributes && anObject.Attributes.Mode == ON_3dmObjectAttributes::InstanceDefinitionObject)
       continue;
@@ -308,6 +404,12 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
         break;
       }
       case ON_ModelGeometryComponent::Kind_Brep:
+      {
+        if (!addBrepMeshes(aModel, anObject.Brep, aRenderMat, anAttribs, aCache, aMergeSet, aFolder, aLayerCompound))
+          ++aNbSkipped;
+        break;
+      }
+      // The mesh cache of extrusions is not decoded: they count as without one.
       case ON_ModelGeometryComponent::Kind_Extrusion: ++aNbSkipped; break;
       case ON_ModelGeometryComponent::Kind_Other: break;
     }

@@ -9,8 +9,11 @@
 #include <XCAFDoc_VisMaterial.hxx>
 
 class MeshData_Data;
+class ON_Brep;
 class ON_Material;
 class ON_Mesh;
+class ONX_Model;
+class TopoDS_Compound;
 class RWMesh_CoordinateSystemConverter;
 
 //! Reads 3DM files (NURBS modelling files): the render meshes of mesh
@@ -59,6 +62,21 @@ protected:
   bool performMesh(const TCollection_AsciiString& thePath,
                    const quorvane::handle<Message_ProgressIndicator>& theProgress,
                    const Standard_Boolean theToProbe) override;
+
+private:
+  //! Adds the render meshes cached with theBrep to theLayerCompound: a
+  //! one-face B-Rep as a face with theAttribs, several faces as a compound
+  //! with theAttribs and the object's material, a face whose material channel
+  //! selects another material carrying it as an unnamed style. False when the
+  //! B-Rep has no render mesh.
+  bool addBrepMeshes(const ONX_Model& theModel,
+                     const ON_Brep& theBrep,
+                     const ON_Material* theRenderMat,
+                     const RWMesh_NodeAttributes& theAttribs,
+                     MaterialCache& theCache,
+                     MaterialMergeSet& theMergeSet,
+                     const TCollection_AsciiString& theFolder,
+                     TopoDS_Compound& theLayerCompound);
 };
 
 #endif

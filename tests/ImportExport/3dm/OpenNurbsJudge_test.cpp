@@ -32,8 +32,8 @@ namespace
 {
   const std::string THE_DATA = std::string(ZELVORA_SAMPLES) + "/3dm/";
   const std::string THE_FIXTURES = std::string(ZELVORA_TEST_DATA) + "/3dm/";
-  const char* const THE_OWN_FILES[] = { "block_member.3dm", "custom_units.3dm", "layers.3dm",
-                                        "materials.3dm",    "no_units.3dm",     "vertex_colours.3dm" };
+  const char* const THE_OWN_FILES[] = { "block_member.3dm", "brep_meshes.3dm", "custom_units.3dm",  "layers.3dm",
+                                        "materials.3dm",    "no_units.3dm",    "vertex_colours.3dm" };
   const char* const THE_FILES[] = { "rhino3dm_mesh.3dm",         "v2_my_mesh_with_material.3dm", "v5_extrusions.3dm",
                                     "v5_my_brep.3dm",            "v6_my_trimmed_surface.3dm",    "v7_my_curves.3dm",
                                     "v8_caps_and_joins.3dm" };
@@ -85,11 +85,13 @@ namespace
         aNames.insert(anIter.Value().Name.ToCString());
       return aNames;
     }
+    //! Materials of named nodes: the objects' own (a B-Rep face carrying a
+    //! material of its own has no name).
     std::vector<quorvane::handle<XCAFDoc_VisMaterial>> Materials() const
     {
       std::vector<quorvane::handle<XCAFDoc_VisMaterial>> aMats;
       for (RWMesh_NodeAttributeMap::Iterator anIter(this->myAttribMap); anIter.More(); anIter.Next())
-        if (!anIter.Value().Style.Material().IsNull())
+        if (!anIter.Value().Style.Material().IsNull() && !anIter.Value().Name.IsEmpty())
           aMats.push_back(anIter.Value().Style.Material());
       return aMats;
     }
@@ -141,7 +143,7 @@ TEST(OpenNurbsJudge, SampleFilesReadAsThePublishersReaderReadsThem)
       }
       if (!anObject.contains("vertices") || anObject.value("faces").toInt() <= 0)
         continue;
-      ++aNbMeshes;
+      aNbMeshes += anObject.value("renderMeshes").toInt(1);
       aNbNodes += anObject.value("vertices").toInt();
       aNbElements += anObject.value("faces").toInt();
       aNbQuads += anObject.value("quads").toInt();

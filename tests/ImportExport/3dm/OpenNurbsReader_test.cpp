@@ -182,7 +182,9 @@ TEST(OpenNurbsReader, SampleFilesOpenWithLayersAndMeshes)
       EXPECT_FALSE(aMessages.Has(THE_SKIPPED, Message_Warning)) << aMessages.All();
     // Curves, texts and other geometry are passed over silently.
     if (aCase.Warning == nullptr)
+    {
       EXPECT_EQ(0, aMessages.Count(Message_Warning)) << aMessages.All();
+    }
     EXPECT_EQ(aCase.Application, aReader.Property(FileProperty::THE_ORIG_SYSTEM_ID));
   }
 }
@@ -367,7 +369,9 @@ TEST(OpenNurbsReader, BrokenFilesAreRefusedOrReadInPart)
     EXPECT_TRUE(aMessages.Has(aCase.Message, Message_Warning)) << aMessages.All();
     EXPECT_EQ(aCase.IsRead ? 0 : 1, aMessages.Count(Message_Fail)) << aMessages.All();
     if (!aCase.IsRead)
+    {
       EXPECT_TRUE(aMessages.Has("File '" + aPath + "' cannot be read", Message_Fail));
+    }
     EXPECT_EQ(0, CountMeshes(aReader.Roots()).Faces);
   }
 }
@@ -525,4 +529,138 @@ TEST(OpenNurbsReader, FixtureVertexColoursAndBlankNotes)
   EXPECT_EQ(255, aColors.Value(aColors.Lower()).r());
   EXPECT_EQ("", aReader.Property(FileProperty::THE_COMMENTS_ID));
   EXPECT_EQ("make_3dm.py", aReader.Property(FileProperty::THE_ORIG_SYSTEM_ID));
+}
+
+// Render meshes cached with B-Reps: a one-face B-Rep is a face of its own;
+// several faces make one part with the object's material, and a face whose
+// material channel picks another material carries it as an unnamed style
+// (a channel whose entry names no material keeps the object's). A B-Rep
+// with no cached mesh at all is counted.
+TEST(OpenNurbsReader, FixtureBrepRenderMeshes)
+{
+  MessageRecorder aMessages;
+  Probe3dm aReader;
+  ASSERT_TRUE(aReader.Read(THE_FIXTURES + "brep_meshes.3dm")) << aMessages.All();
+  EXPECT_TRUE(aMessages.Has("opeNURBS reader, skipped 1 BRep object with no cached Meshes", Message_Warning))
+    << aMessages.All();
+  ASSERT_EQ(1, aReader.Roots().Length());
+  const TopoDS_Shape aLayer = aReader.Roots().First();
+  EXPECT_EQ("Solids", aReader.NameOf(aLayer));
+  std::vector<TopoDS_Shape> aParts;
+  for (TopoDS_Iterator anIter(aLayer); anIter.More(); anIter.Next())
+    aParts.push_back(anIter.Value());
+  ASSERT_EQ(3u, aParts.size());
+
+  EXPECT_EQ(TopAbs_FACE, aParts[0].ShapeType());
+  EXPECT_EQ("one face", aReader.NameOf(aParts[0]));
+  ASSERT_FALSE(aReader.MaterialOf(aParts[0]).IsNull());
+  EXPECT_EQ("green", std::string(aReader.MaterialOf(aParts[0])->RawName()->ToCString()));
+
+  EXPECT_EQ("three faces", aReader.NameOf(aParts[1]));
+  ASSERT_EQ(3, nbChildren(aParts[1]));
+  const quorvane::handle<XCAFDoc_VisMaterial> aGrey = aReader.MaterialOf(aParts[1]);
+  ASSERT_FALSE(aGrey.IsNull());
+  EXPECT_EQ("grey", std::string(aGrey->RawName()->ToCString()));
+  ASSERT_FALSE(aGrey->CommonMaterial().DiffuseTexture.IsNull());
+  EXPECT_EQ(THE_FIXTURES + "tex/wood.png", aGrey->CommonMaterial().DiffuseTexture->FilePath().ToCString());
+  std::vector<TopoDS_Shape> aFaces;
+  for (TopoDS_Iterator anIter(aParts[1]); anIter.More(); anIter.Next())
+    aFaces.push_back(anIter.Value());
+  EXPECT_EQ("<none>", aReader.NameOf(aFaces[0]));
+  EXPECT_EQ("", aReader.NameOf(aFaces[1]));
+  ASSERT_FALSE(aReader.MaterialOf(aFaces[1]).IsNull());
+  EXPECT_EQ("blue", std::string(aReader.MaterialOf(aFaces[1])->RawName()->ToCString()));
+  EXPECT_NEAR(0.5f, aReader.MaterialOf(aFaces[1])->CommonMaterial().Transparency, 1.0e-6f);
+  EXPECT_EQ("<none>", aReader.NameOf(aFaces[2]));
+
+  // Two faces, one of them meshed: a part of one face.
+  EXPECT_EQ("half meshed", aReader.NameOf(aParts[2]));
+  EXPECT_EQ(1, nbChildren(aParts[2]));
+  EXPECT_EQ(5u, Meshes(aReader.Roots()).size());
+}
+
+// Materials of the second layout (files since version 4) on the sample that
+// has them: ids, colours and bitmap textures as the publisher's reader gives
+// them, and no material is left undecoded.
+TEST(OpenNurbsModel, SecondMaterialLayout)
+{
+  struct Log : public ON_TextLog
+  {
+    std::string Text;
+    void AppendText(const char* theText) override { Text += std::string(theText) + "\n"; }
+  } aLog;
+  ONX_Model aModel;
+  ASSERT_TRUE(aModel.Read((THE_DATA + "v5_extrusions.3dm").c_str(), &aLog));
+  EXPECT_EQ("", aLog.Text);
+  EXPECT_EQ(0, aModel.RecordsLost());
+  ASSERT_EQ(13u, aModel.Materials().size());
+  const unsigned char aFirstId[16] = { 0x7d, 0xe4, 0x8b, 0xb6, 0x9a, 0x67, 0xd5, 0x44,
+                                       0xad, 0xe0, 0x8a, 0x88, 0x0a, 0xf6, 0x1b, 0x6e };
+  EXPECT_EQ(0, std::memcmp(aFirstId, aModel.Materials()[0].Id.Bytes, 16));
+  const char* const aTextures[] = { "AtoZ.jpg", "AtoZ.jpg", "AtoZ.jpg", "AtoZ.jpg", "AtoZ.bmp", "AtoZ.bmp", "AtoZ.bmp" };
+  for (size_t anIter = 0; anIter < aModel.Materials().size(); ++anIter)
+  {
+    SCOPED_TRACE(anIter);
+    const ON_Material& aMat = aModel.Materials()[anIter];
+    EXPECT_TRUE(aMat.IsDecoded);
+    EXPECT_EQ("", aMat.Name);
+    EXPECT_EQ(255, aMat.Diffuse.Red());
+    EXPECT_EQ(255, aMat.Diffuse.Blue());
+    EXPECT_EQ(0.0, aMat.Transparency);
+    const bool hasBitmap = !aMat.Textures.empty() && aMat.Textures.front().Type == ON_Texture::BitmapTexture;
+    EXPECT_EQ(anIter < 7, hasBitmap);
+    if (anIter < 7 && hasBitmap)
+    {
+      const std::string& aPath = aMat.Textures.front().FullPath;
+      EXPECT_EQ(std::string("C:\\Users\\dalelear\\Pictures\\Rhino\\Textures\\") + aTextures[anIter], aPath);
+    }
+  }
+}
+
+// A broken B-Rep is left out with a warning naming it and makes the read
+// partial; the B-Reps after it are read.
+TEST(OpenNurbsReader, BrokenBrepsAreLeftOut)
+{
+  const std::string aGood = ReadFile(THE_FIXTURES + "brep_meshes.3dm");
+  const size_t aData = findChunk(aGood, 0x0002FFFCu, findChunk(aGood, 0x20008070u));
+  ASSERT_NE(std::string::npos, aData);
+  // Version byte, seven empty arrays of 17 bytes each, then the face array.
+  const size_t aFaces = aData + 8 + 1 + 7 * 17;
+  ASSERT_EQ(0x40008000u, uint32_t(uint8_t(aGood[aFaces])) | uint32_t(uint8_t(aGood[aFaces + 1])) << 8
+                           | uint32_t(uint8_t(aGood[aFaces + 2])) << 16 | uint32_t(uint8_t(aGood[aFaces + 3])) << 24);
+  const size_t aMeshes = aFaces + 53 + 48; // a face array of one face without loops, the box
+  int32_t aMeshesLength = 0;
+  std::memcpy(&aMeshesLength, aGood.data() + aMeshes + 4, 4);
+
+  const struct
+  {
+    const char* Name;
+    size_t Pos;
+    std::string Value;
+    size_t FixCrcAt; //!< the leaf chunk whose CRC is made right again after the change, or npos
+  } aCases[] = {
+    { "huge face count", aFaces + 9, std::string("\xff\xff\xff\x7f", 4), aFaces },
+    { "huge loop count", aFaces + 9 + 4 + 4, std::string("\xff\xff\xff\x7f", 4), aFaces },
+    { "bad CRC of the face array", aFaces + 9 + 4 + 16, "\x05", std::string::npos },
+    { "bad CRC of the render meshes", aMeshes + 8 + size_t(aMeshesLength) - 1, "\x5a", std::string::npos },
+    { "render mesh of another class", findChunk(aGood, 0x0002FFFBu, aMeshes) + 8, "\x01",
+      findChunk(aGood, 0x0002FFFBu, aMeshes) },
+  };
+  const ScratchFolder aDir("3dm_brep");
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    std::string aBytes = aGood;
+    aBytes.replace(aCase.Pos, aCase.Value.size(), aCase.Value);
+    if (aCase.FixCrcAt != std::string::npos)
+      fixLeafCrc(aBytes, aCase.FixCrcAt);
+    WriteFile(aDir.Path() + "/brep.3dm", aBytes);
+    MessageRecorder aMessages;
+    Probe3dm aReader;
+    EXPECT_FALSE(aReader.Read(aDir.Path() + "/brep.3dm"));
+    EXPECT_TRUE(aMessages.Has("the B-Rep of object record 0 is broken; the object is left out", Message_Warning))
+      << aMessages.All();
+    EXPECT_EQ(0, aMessages.Count(Message_Fail)) << aMessages.All();
+    EXPECT_EQ(4u, Meshes(aReader.Roots()).size());
+  }
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <unordered_set>
 
 namespace
 {
@@ -204,6 +206,15 @@ public:
   };
 
   ON_ArchiveReader(ONX_Model& theModel, ON_TextLog* theLog) : myModel(theModel), myLog(theLog) {}
+
+  ~ON_ArchiveReader()
+  {
+    if (myHasStream)
+      inflateEnd(&myStream);
+  }
+
+  ON_ArchiveReader(const ON_ArchiveReader&) = delete;
+  ON_ArchiveReader& operator=(const ON_ArchiveReader&) = delete;
 
   bool Read(const unsigned char* theData, const size_t theSize)
   {
@@ -416,27 +427,72 @@ private:
   }
 
   //! The CRC of a chunk holding chunks covers only the bytes outside them
-  //! (short chunks included: their headers are left out too).
-  bool isContainerCrcOk(const Chunk& theChunk, const std::vector<std::pair<size_t, size_t>>& theNested) const
+  //! (short chunks included: their headers are left out too). Fed with the
+  //! nested chunks in order, it sums the gaps between them.
+  class GapCrc
   {
-    if ((theChunk.TypeCode & TCODE_CRC) == 0)
-      return true;
-    uLong aCrc = crc32(0L, Z_NULL, 0);
-    size_t aPos = theChunk.Body.Pos;
-    for (const auto& aRange : theNested)
+  public:
+    GapCrc(const unsigned char* theData, const Chunk& theChunk)
+    : myData(theData), myChunk(theChunk), myPos(theChunk.Body.Pos), myCrc(crc32(0L, Z_NULL, 0))
     {
-      aCrc = crc32(aCrc, myData + aPos, uInt(aRange.first - aPos));
-      aPos = aRange.second;
     }
-    aCrc = crc32(aCrc, myData + aPos, uInt(theChunk.Body.End - aPos));
-    return uint32_t(aCrc) == storedCrc(theChunk);
+    void Nested(const size_t theStart, const size_t theEnd)
+    {
+      myCrc = crc32(myCrc, myData + myPos, uInt(theStart - myPos));
+      myPos = theEnd;
+    }
+    bool IsOk()
+    {
+      if ((myChunk.TypeCode & TCODE_CRC) == 0)
+        return true;
+      myCrc = crc32(myCrc, myData + myPos, uInt(myChunk.Body.End - myPos));
+      uint32_t aStored = 0;
+      std::memcpy(&aStored, myData + myChunk.CrcPos, 4);
+      return uint32_t(myCrc) == aStored;
+    }
+
+  private:
+    const unsigned char* myData;
+    const Chunk& myChunk;
+    size_t myPos;
+    uLong myCrc;
+  };
+
+  //! The class id and the data chunk's body of a class chunk (an object as
+  //! openNURBS writes it).
+  bool readClassChunk(const Chunk& theClassChunk, ON_UUID& theClass, Span& theData)
+  {
+    Span aClass = theClassChunk.Body;
+    bool hasId = false, hasData = false;
+    while (aClass.Left() > 0)
+    {
+      Chunk aPart;
+      if (!readChunk(aClass, aPart))
+        return false;
+      if (aPart.TypeCode == TCODE_OPENNURBS_CLASS_END)
+        break;
+      if (aPart.TypeCode == TCODE_OPENNURBS_CLASS_UUID)
+      {
+        if (!isLeafCrcOk(aPart))
+          return false;
+        Span anId = aPart.Body;
+        theClass = anId.ReadUuid();
+        hasId = anId.IsOk;
+      }
+      else if (aPart.TypeCode == TCODE_OPENNURBS_CLASS_DATA)
+      {
+        theData = aPart.Body;
+        hasData = true;
+      }
+    }
+    return hasId && hasData;
   }
 
   //! The class chunk of a record: the class id and the data chunk's body.
   bool readClass(const Chunk& theRecord, ON_UUID& theClass, Span& theData, Chunk* theAttributes = nullptr)
   {
     Span aBody = theRecord.Body;
-    std::vector<std::pair<size_t, size_t>> aNested;
+    GapCrc aCrc(myData, theRecord);
     bool hasClass = false;
     while (aBody.Left() > 0)
     {
@@ -444,39 +500,16 @@ private:
       Chunk aChunk;
       if (!readChunk(aBody, aChunk))
         return false;
-      aNested.emplace_back(aStart, aBody.Pos);
+      aCrc.Nested(aStart, aBody.Pos);
       if (aChunk.TypeCode == TCODE_OBJECT_RECORD_END)
         break;
       if (aChunk.TypeCode == TCODE_OBJECT_RECORD_ATTRIBUTES && theAttributes != nullptr)
         *theAttributes = aChunk;
       if (aChunk.TypeCode != TCODE_OPENNURBS_CLASS || hasClass)
         continue;
-      Span aClass = aChunk.Body;
-      bool hasId = false, hasData = false;
-      while (aClass.Left() > 0)
-      {
-        Chunk aPart;
-        if (!readChunk(aClass, aPart))
-          return false;
-        if (aPart.TypeCode == TCODE_OPENNURBS_CLASS_END)
-          break;
-        if (aPart.TypeCode == TCODE_OPENNURBS_CLASS_UUID)
-        {
-          if (!isLeafCrcOk(aPart))
-            return false;
-          Span anId = aPart.Body;
-          theClass = anId.ReadUuid();
-          hasId = anId.IsOk;
-        }
-        else if (aPart.TypeCode == TCODE_OPENNURBS_CLASS_DATA)
-        {
-          theData = aPart.Body;
-          hasData = true;
-        }
-      }
-      hasClass = hasId && hasData;
+      hasClass = readClassChunk(aChunk, theClass, theData);
     }
-    return hasClass && isContainerCrcOk(theRecord, aNested);
+    return hasClass && aCrc.IsOk();
   }
 
   void readLayer(const Chunk& theRecord)
@@ -511,10 +544,8 @@ private:
   //! position, marked so that it cannot equal an id openNURBS makes.
   void ensureUniqueId(ON_Material& theMaterial)
   {
-    bool isTaken = theMaterial.Id.IsNil();
-    for (const ON_Material& anOther : myModel.myMaterials)
-      isTaken = isTaken || anOther.Id == theMaterial.Id;
-    if (!isTaken)
+    const auto key = [](const ON_UUID& theId) { return std::string(reinterpret_cast<const char*>(theId.Bytes), 16); };
+    if (!theMaterial.Id.IsNil() && myMaterialIds.insert(key(theMaterial.Id)).second)
       return;
     ON_UUID anId;
     const uint32_t anIndex = uint32_t(myModel.myMaterials.size());
@@ -522,6 +553,7 @@ private:
     std::memcpy(anId.Bytes + 4, "zel3dmid", 8);
     anId.Bytes[15] = 0xFF;
     theMaterial.Id = anId;
+    myMaterialIds.insert(key(anId));
   }
 
   void readMaterial(const Chunk& theRecord)
@@ -535,10 +567,10 @@ private:
       lose("material record " + std::to_string(anIndex) + " is broken; it is left out");
       aMaterial.IsDecoded = false;
     }
-    else if ((aData.Read<unsigned char>() >> 4) == 1)
+    else if (const int aMajor = aData.Read<unsigned char>() >> 4; aMajor == 1 || (aMajor == 2 && isSecondLayout(aData)))
     {
-      readMaterialV1(aData, aMaterial);
-      if (!aData.IsOk)
+      const bool isOk = aMajor == 1 ? (readMaterialV1(aData, aMaterial), aData.IsOk) : readMaterialV2(aData, aMaterial);
+      if (!isOk)
       {
         lose("material record " + std::to_string(anIndex) + " is broken; it is left out");
         aMaterial = ON_Material();
@@ -592,6 +624,108 @@ private:
       if (aPos == 0)
         break;
     }
+  }
+
+  //! True when theData (after the version byte) opens as the second material
+  //! layout does: a chunk whose version is 1.x.
+  bool isSecondLayout(Span theData)
+  {
+    Chunk aChunk;
+    return readChunk(theData, aChunk) && aChunk.TypeCode == TCODE_ANONYMOUS_CHUNK
+        && aChunk.Body.Read<int32_t>() == 1 && aChunk.Body.IsOk;
+  }
+
+  //! The second material layout (files since version 4): a chunk holding
+  //! the id, index and name, a plug-in id, six colours (ambient, diffuse,
+  //! emission, specular, reflection, transparent), four numbers (refraction
+  //! index, reflectivity, shine, transparency), the texture list, then from
+  //! minor version 1 the material-channel list.
+  bool readMaterialV2(Span& theData, ON_Material& theMaterial)
+  {
+    Chunk aChunk;
+    if (!readChunk(theData, aChunk) || aChunk.TypeCode != TCODE_ANONYMOUS_CHUNK)
+      return false;
+    GapCrc aCrc(myData, aChunk);
+    Span aBody = aChunk.Body;
+    const int32_t aMajor = aBody.Read<int32_t>();
+    const int32_t aMinor = aBody.Read<int32_t>();
+    theMaterial.Id = aBody.ReadUuid();
+    aBody.Skip(4); // index
+    theMaterial.Name = aBody.ReadString();
+    aBody.Skip(16); // plug-in id
+    theMaterial.Ambient = aBody.ReadColor();
+    theMaterial.Diffuse = aBody.ReadColor();
+    theMaterial.Emission = aBody.ReadColor();
+    theMaterial.Specular = aBody.ReadColor();
+    aBody.Skip(4 + 4 + 3 * 8);
+    theMaterial.Transparency = aBody.Read<double>();
+    if (!aBody.IsOk || aMajor != 1)
+      return false;
+    Chunk aTextures;
+    const size_t aStart = aBody.Pos;
+    if (!readChunk(aBody, aTextures) || aTextures.TypeCode != TCODE_ANONYMOUS_CHUNK
+        || !readTextures(aTextures, theMaterial))
+      return false;
+    aCrc.Nested(aStart, aBody.Pos);
+    if (aMinor >= 1)
+    {
+      const int32_t aCount = aBody.Read<int32_t>();
+      if (!aBody.IsOk || aCount < 0 || uint64_t(aCount) > aBody.Left() / 20)
+        return false;
+      theMaterial.MaterialChannels.resize(size_t(aCount));
+      for (ON_MaterialChannel& anEntry : theMaterial.MaterialChannels)
+      {
+        anEntry.Id = aBody.ReadUuid();
+        anEntry.Channel = aBody.Read<int32_t>();
+      }
+    }
+    return aBody.IsOk && aCrc.IsOk();
+  }
+
+  //! The texture list of the second material layout: a version (two
+  //! integers), a count, then one class chunk per texture.
+  bool readTextures(const Chunk& theChunk, ON_Material& theMaterial)
+  {
+    Span aBody = theChunk.Body;
+    GapCrc aCrc(myData, theChunk);
+    aBody.Skip(8);
+    const int32_t aCount = aBody.Read<int32_t>();
+    if (!aBody.IsOk || aCount < 0 || uint64_t(aCount) > aBody.Left() / 12)
+      return false;
+    for (int32_t anIter = 0; anIter < aCount; ++anIter)
+    {
+      const size_t aStart = aBody.Pos;
+      Chunk aClassChunk;
+      ON_UUID aClass;
+      Span aData;
+      if (!readChunk(aBody, aClassChunk) || aClassChunk.TypeCode != TCODE_OPENNURBS_CLASS
+          || !readClassChunk(aClassChunk, aClass, aData))
+        return false;
+      aCrc.Nested(aStart, aBody.Pos);
+      ON_Texture aTexture;
+      if (!readTexture(aData, aTexture))
+        return false;
+      theMaterial.Textures.push_back(aTexture);
+    }
+    return aCrc.IsOk();
+  }
+
+  //! A texture: a chunk holding a version (two integers), the texture id,
+  //! the mapping channel, the image file name, an on flag, then its type
+  //! and mode. What follows is not needed.
+  bool readTexture(Span& theData, ON_Texture& theTexture)
+  {
+    Chunk aChunk;
+    if (!readChunk(theData, aChunk) || aChunk.TypeCode != TCODE_ANONYMOUS_CHUNK)
+      return false;
+    Span aBody = aChunk.Body;
+    const int32_t aMajor = aBody.Read<int32_t>();
+    aBody.Skip(4 + 16 + 4);
+    theTexture.FullPath = aBody.ReadString();
+    aBody.Skip(1);
+    theTexture.Type = aBody.Read<int32_t>();
+    theTexture.Mode = aBody.Read<int32_t>();
+    return aBody.IsOk && aMajor == 1;
   }
 
   void readAttributes(const Chunk& theChunk, ON_3dmObjectAttributes& theAttribs, bool& theIsOk)
@@ -688,6 +822,11 @@ private:
     else if (std::memcmp(aClass.Bytes, THE_BREP_CLASS, 16) == 0)
     {
       anObject.GeometryKind = ON_ModelGeometryComponent::Kind_Brep;
+      if (!readBrep(aData, anObject.Brep))
+      {
+        lose("the B-Rep of object record " + std::to_string(anIndex) + " is broken; the object is left out");
+        return;
+      }
     }
     else if (std::memcmp(aClass.Bytes, THE_EXTRUSION_CLASS, 16) == 0)
     {
@@ -696,56 +835,152 @@ private:
     myModel.myObjects.push_back(std::move(anObject));
   }
 
+  //! B-Rep layout 3.x: eight arrays, each in a chunk of its own (2D curves,
+  //! 3D curves, surfaces, vertices, edges, trims, loops, faces), the box,
+  //! then from minor version 1 a chunk of render meshes: per face a flag
+  //! byte, followed by the mesh as a class chunk when set. Only the faces'
+  //! material channels and the render meshes are kept.
+  bool readBrep(Span& theData, ON_Brep& theBrep)
+  {
+    const unsigned char aVersion = theData.Read<unsigned char>();
+    if (!theData.IsOk || (aVersion >> 4) != 3)
+      return false;
+    Chunk anArray;
+    for (int anIter = 0; anIter < 8; ++anIter)
+      if (!readChunk(theData, anArray) || anArray.TypeCode != TCODE_ANONYMOUS_CHUNK)
+        return false;
+    if (!isLeafCrcOk(anArray) || !readBrepFaces(anArray.Body, theBrep))
+      return false;
+    theData.Skip(6 * 8);
+    if ((aVersion & 0x0F) < 1)
+      return theData.IsOk;
+
+    Chunk aMeshes;
+    if (!readChunk(theData, aMeshes) || aMeshes.TypeCode != TCODE_ANONYMOUS_CHUNK)
+      return false;
+    GapCrc aCrc(myData, aMeshes);
+    Span aBody = aMeshes.Body;
+    for (size_t aFace = 0; aFace < theBrep.Faces.size() && aBody.Left() > 0; ++aFace)
+    {
+      if (aBody.Read<unsigned char>() == 0)
+        continue;
+      const size_t aStart = aBody.Pos;
+      Chunk aClassChunk;
+      ON_UUID aClass;
+      Span aMeshData;
+      if (!readChunk(aBody, aClassChunk) || aClassChunk.TypeCode != TCODE_OPENNURBS_CLASS
+          || !readClassChunk(aClassChunk, aClass, aMeshData) || std::memcmp(aClass.Bytes, THE_MESH_CLASS, 16) != 0)
+        return false;
+      aCrc.Nested(aStart, aBody.Pos);
+      theBrep.Faces[aFace].RenderMesh = int(theBrep.RenderMeshes.size());
+      theBrep.RenderMeshes.emplace_back();
+      if (!readMesh(aMeshData, theBrep.RenderMeshes.back()))
+        return false;
+    }
+    return aBody.IsOk && aCrc.IsOk();
+  }
+
+  //! The face array: a version byte, a count, then per face its index, its
+  //! loop indices (a counted array), surface index, reversed flag and
+  //! material channel.
+  bool readBrepFaces(Span theBody, ON_Brep& theBrep)
+  {
+    const unsigned char aVersion = theBody.Read<unsigned char>();
+    const int32_t aCount = theBody.Read<int32_t>();
+    if (!theBody.IsOk || (aVersion >> 4) != 1 || aCount < 0 || uint64_t(aCount) > theBody.Left() / 20)
+      return false;
+    theBrep.Faces.resize(size_t(aCount));
+    for (ON_BrepFace& aFace : theBrep.Faces)
+    {
+      theBody.Skip(4);
+      const int32_t aNbLoops = theBody.Read<int32_t>();
+      if (!theBody.IsOk || aNbLoops < 0 || uint64_t(aNbLoops) > theBody.Left() / 4)
+        return false;
+      theBody.Skip(size_t(aNbLoops) * 4 + 4 + 4);
+      aFace.MaterialChannel = theBody.Read<int32_t>();
+    }
+    return theBody.IsOk;
+  }
+
   //! A compressed buffer: its size, the CRC of its bytes, then either the
-  //! bytes (method 0) or a chunk holding their zlib stream (method 1).
-  //! theItemSize: the buffer must hold whole items of that size.
-  bool readBuffer(Span& theData, const size_t theItemSize, std::vector<unsigned char>& theBytes)
+  //! bytes (method 0) or a chunk holding their zlib stream (method 1). The
+  //! bytes go straight into theItems, which must come out whole; a null
+  //! theItems passes the buffer over unread (its bounds still checked).
+  template <class T>
+  bool readBuffer(Span& theData, std::vector<T>* theItems)
   {
     const uint32_t aSize = theData.Read<uint32_t>();
     if (!theData.IsOk)
       return false;
-    theBytes.clear();
+    if (theItems != nullptr)
+      theItems->clear();
     if (aSize == 0)
       return true;
     const uint32_t aCrc = theData.Read<uint32_t>();
     const unsigned char aMethod = theData.Read<unsigned char>();
-    if (!theData.IsOk || aSize % theItemSize != 0 || aSize > THE_MAX_BUFFER
+    if (!theData.IsOk || aSize % sizeof(T) != 0 || aSize > THE_MAX_BUFFER
         || (myModel.myMemoryLimit != 0 && aSize > myModel.myMemoryLimit))
       return false;
+    const unsigned char* aPacked = nullptr;
+    size_t aPackedSize = aSize;
     if (aMethod == 0)
     {
-      const unsigned char* aRaw = nullptr;
-      if (!theData.Take(aSize, aRaw))
+      if (!theData.Take(aSize, aPacked))
         return false;
-      theBytes.assign(aRaw, aRaw + aSize);
     }
     else if (aMethod == 1)
     {
       Chunk aChunk;
-      if (!readChunk(theData, aChunk) || aChunk.TypeCode != TCODE_ANONYMOUS_CHUNK || !isLeafCrcOk(aChunk))
+      if (!readChunk(theData, aChunk) || aChunk.TypeCode != TCODE_ANONYMOUS_CHUNK)
         return false;
-      const size_t aPacked = aChunk.Body.End - aChunk.Body.Pos;
-      if (uint64_t(aSize) > uint64_t(aPacked) * THE_MAX_INFLATE_RATIO)
+      aPacked = myData + aChunk.Body.Pos;
+      aPackedSize = aChunk.Body.End - aChunk.Body.Pos;
+      if (uint64_t(aSize) > uint64_t(aPackedSize) * THE_MAX_INFLATE_RATIO)
         return false;
-      theBytes.resize(aSize);
-      uLongf anInflated = aSize;
-      if (uncompress(theBytes.data(), &anInflated, myData + aChunk.Body.Pos, uLong(aPacked)) != Z_OK
-          || anInflated != aSize)
+      if (theItems != nullptr && !isLeafCrcOk(aChunk))
         return false;
     }
     else
     {
       return false;
     }
-    return uint32_t(crc32(0L, theBytes.data(), uInt(theBytes.size()))) == aCrc;
+    if (theItems == nullptr)
+      return true;
+    theItems->resize(aSize / sizeof(T));
+    unsigned char* aBytes = reinterpret_cast<unsigned char*>(theItems->data());
+    if (aMethod == 0)
+    {
+      std::memcpy(aBytes, aPacked, aSize);
+    }
+    else if (!inflateBuffer(aPacked, aPackedSize, aBytes, aSize))
+    {
+      return false;
+    }
+    return uint32_t(crc32(0L, aBytes, uInt(aSize))) == aCrc;
   }
 
-  template <class T>
-  static void copyItems(const std::vector<unsigned char>& theBytes, std::vector<T>& theItems)
+  //! Inflates a zlib stream into exactly theSize bytes. One stream serves
+  //! every buffer of the file (reset between them), so that a file of many
+  //! small objects does not make and free zlib's state for each.
+  bool inflateBuffer(const unsigned char* thePacked, const size_t thePackedSize, unsigned char* theBytes,
+                     const size_t theSize)
   {
-    theItems.resize(theBytes.size() / sizeof(T));
-    if (!theItems.empty())
-      std::memcpy(theItems.data(), theBytes.data(), theItems.size() * sizeof(T));
+    if (!myHasStream)
+    {
+      myStream = z_stream();
+      if (inflateInit(&myStream) != Z_OK)
+        return false;
+      myHasStream = true;
+    }
+    else if (inflateReset(&myStream) != Z_OK)
+    {
+      return false;
+    }
+    myStream.next_in = const_cast<Bytef*>(thePacked);
+    myStream.avail_in = uInt(thePackedSize);
+    myStream.next_out = theBytes;
+    myStream.avail_out = uInt(theSize);
+    return inflate(&myStream, Z_FINISH) == Z_STREAM_END && myStream.total_out == theSize;
   }
 
   //! Mesh layout 3.x: counts, domains and boxes, the faces with indices of
@@ -776,47 +1011,15 @@ private:
     if (uint64_t(aNbFaces) * 4 * uint64_t(anIndexSize) > theData.Left())
       return false;
     theMesh.VertexCount = aNbVerts;
-    theMesh.F.resize(size_t(aNbFaces));
-    const unsigned char* aFaces = nullptr;
-    theData.Take(size_t(aNbFaces) * 4 * size_t(anIndexSize), aFaces);
-    for (int32_t aFace = 0; aFace < aNbFaces; ++aFace)
-    {
-      for (int aCorner = 0; aCorner < 4; ++aCorner)
-      {
-        const unsigned char* anItem = aFaces + (size_t(aFace) * 4 + aCorner) * size_t(anIndexSize);
-        int32_t aValue = 0;
-        if (anIndexSize == 1)
-          aValue = anItem[0];
-        else if (anIndexSize == 2)
-          aValue = int32_t(uint16_t(anItem[0] | (anItem[1] << 8)));
-        else
-          std::memcpy(&aValue, anItem, 4);
-        theMesh.F[size_t(aFace)].vi[aCorner] = aValue;
-      }
-    }
-    std::vector<unsigned char> aBytes;
-    if (!readBuffer(theData, 12, aBytes))
-      return false;
-    copyItems(aBytes, theMesh.V);
-    if (!readBuffer(theData, 12, aBytes))
-      return false;
-    copyItems(aBytes, theMesh.N);
-    if (!readBuffer(theData, 8, aBytes))
-      return false;
-    copyItems(aBytes, theMesh.T);
-    if (!readBuffer(theData, 1, aBytes)) // curvatures
-      return false;
-    if (!readBuffer(theData, 4, aBytes))
-      return false;
-    theMesh.C.resize(aBytes.size() / 4);
-    for (size_t anIter = 0; anIter < theMesh.C.size(); ++anIter)
-    {
-      theMesh.C[anIter].R = aBytes[anIter * 4];
-      theMesh.C[anIter].G = aBytes[anIter * 4 + 1];
-      theMesh.C[anIter].B = aBytes[anIter * 4 + 2];
-      theMesh.C[anIter].A = aBytes[anIter * 4 + 3];
-    }
-    return true;
+    // The faces stay in the file's image; they are decoded where they are used.
+    theData.Take(size_t(aNbFaces) * 4 * size_t(anIndexSize), theMesh.FaceBytes);
+    theMesh.FaceIndexSize = anIndexSize;
+    theMesh.NbFaces = aNbFaces;
+    // ON_Color keeps the file's four bytes in their order.
+    static_assert(sizeof(ON_Color) == 4, "ON_Color is read as the file's four bytes");
+    return readBuffer(theData, &theMesh.V) && readBuffer(theData, &theMesh.N) && readBuffer(theData, &theMesh.T)
+        && readBuffer<unsigned char>(theData, nullptr) // curvatures
+        && readBuffer(theData, &theMesh.C);
   }
 
   ONX_Model& myModel;
@@ -824,13 +1027,25 @@ private:
   const unsigned char* myData = nullptr;
   int myLengthSize = 4;
   int myNbUndecoded = 0;
+  std::unordered_set<std::string> myMaterialIds; //!< the ids of the materials read so far
+  z_stream myStream;        //!< the inflater of every compressed buffer, once made
+  bool myHasStream = false; //!< whether myStream is made
 };
 
 bool ONX_Model::ReadBytes(const unsigned char* theData, const size_t theSize, ON_TextLog* theLog)
 {
+  std::unique_ptr<unsigned char[]> anImage(new unsigned char[theSize + 1]);
+  if (theSize > 0)
+    std::memcpy(anImage.get(), theData, theSize);
+  return readImage(std::move(anImage), theSize, theLog);
+}
+
+bool ONX_Model::readImage(std::unique_ptr<unsigned char[]> theImage, const size_t theSize, ON_TextLog* theLog)
+{
   Clear();
+  myImage = std::move(theImage);
   ON_ArchiveReader aReader(*this, theLog);
-  return aReader.Read(theData, theSize);
+  return aReader.Read(myImage.get(), theSize);
 }
 
 void ONX_Model::Clear()
@@ -852,15 +1067,16 @@ bool ONX_Model::Read(const char* thePath, ON_TextLog* theLog)
   const std::streamoff aSize = aFile.tellg();
   if (aSize < 0)
     return false;
-  std::vector<unsigned char> aBytes(static_cast<size_t>(aSize));
+  // Left uninitialised: the read fills every byte.
+  std::unique_ptr<unsigned char[]> aBytes(new unsigned char[size_t(aSize) + 1]);
   aFile.seekg(0);
-  if (aSize > 0 && !aFile.read(reinterpret_cast<char*>(aBytes.data()), aSize))
+  if (aSize > 0 && !aFile.read(reinterpret_cast<char*>(aBytes.get()), aSize))
   {
     if (theLog != nullptr)
       theLog->AppendText("3DM reader, the file cannot be read");
     return false;
   }
-  return ReadBytes(aBytes.data(), aBytes.size(), theLog);
+  return readImage(std::move(aBytes), size_t(aSize), theLog);
 }
 
 const ON_Material* ONX_Model::RenderMaterialFromAttributes(const ON_3dmObjectAttributes& theAttribs) const
@@ -876,6 +1092,17 @@ const ON_Material* ONX_Model::RenderMaterialFromAttributes(const ON_3dmObjectAtt
   return &myMaterials[size_t(anIndex)];
 }
 
+int ON_Brep::GetMesh(std::vector<const ON_Mesh*>& theMeshes) const
+{
+  theMeshes.clear();
+  if (RenderMeshes.empty())
+    return 0;
+  theMeshes.reserve(Faces.size());
+  for (const ON_BrepFace& aFace : Faces)
+    theMeshes.push_back(aFace.RenderMesh >= 0 ? &RenderMeshes[size_t(aFace.RenderMesh)] : nullptr);
+  return int(theMeshes.size());
+}
+
 const ON_Layer* ONX_Model::LayerFromAttributes(const ON_3dmObjectAttributes& theAttribs) const
 {
   const int anIndex = theAttribs.LayerIndex;
@@ -884,8 +1111,15 @@ const ON_Layer* ONX_Model::LayerFromAttributes(const ON_3dmObjectAttributes& the
 
 const ON_Material* ONX_Model::RenderMaterialFromId(const ON_UUID& theId) const
 {
-  for (const ON_Material& aMaterial : myMaterials)
-    if (aMaterial.IsDecoded && aMaterial.Id == theId)
-      return &aMaterial;
-  return nullptr;
+  // Ids are unique once read; an index of them is made at the first look-up.
+  if (myMaterialIndex.size() != myMaterials.size())
+  {
+    myMaterialIndex.clear();
+    for (size_t anIter = 0; anIter < myMaterials.size(); ++anIter)
+      myMaterialIndex.emplace(std::string(reinterpret_cast<const char*>(myMaterials[anIter].Id.Bytes), 16), anIter);
+  }
+  const auto aFound = myMaterialIndex.find(std::string(reinterpret_cast<const char*>(theId.Bytes), 16));
+  if (aFound == myMaterialIndex.end() || !myMaterials[aFound->second].IsDecoded)
+    return nullptr;
+  return &myMaterials[aFound->second];
 }

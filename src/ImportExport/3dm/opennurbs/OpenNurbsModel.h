@@ -15,7 +15,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 //! Receives the warnings of the reading routines.
@@ -79,9 +82,30 @@ public:
   std::vector<float> N;        //!< normals, 3 per vertex
   std::vector<float> T;        //!< texture coordinates, 2 per vertex
   std::vector<ON_Color> C;     //!< vertex colours
-  std::vector<ON_MeshFace> F;
+  //! The faces as the file stores them, within the model's image of the file
+  //! (valid while the model lives): four indices of FaceIndexSize bytes each
+  //! (1, 2 or 4), little-endian.
+  const unsigned char* FaceBytes = nullptr;
+  int FaceIndexSize = 4;
+  int NbFaces = 0;
 
-  int FaceCount() const { return int(F.size()); }
+  int FaceCount() const { return NbFaces; }
+  ON_MeshFace Face(const int theIndex) const
+  {
+    ON_MeshFace aFace;
+    const unsigned char* aBytes = FaceBytes + size_t(theIndex) * 4 * size_t(FaceIndexSize);
+    for (int aCorner = 0; aCorner < 4; ++aCorner, aBytes += FaceIndexSize)
+    {
+      if (FaceIndexSize == 1)
+        aFace.vi[aCorner] = aBytes[0];
+      else if (FaceIndexSize == 2)
+        aFace.vi[aCorner] = int(aBytes[0]) | (int(aBytes[1]) << 8);
+      else
+        aFace.vi[aCorner] = int(uint32_t(aBytes[0]) | (uint32_t(aBytes[1]) << 8) | (uint32_t(aBytes[2]) << 16)
+                                | (uint32_t(aBytes[3]) << 24));
+    }
+    return aFace;
+  }
   bool HasSinglePrecisionVertices() const { return VertexCount > 0 && V.size() == size_t(VertexCount) * 3; }
   bool HasVertexNormals() const { return N.size() == size_t(VertexCount) * 3 && VertexCount > 0; }
   bool HasTextureCoordinates() const { return T.size() == size_t(VertexCount) * 2 && VertexCount > 0; }
@@ -103,10 +127,20 @@ struct ON_Texture
   std::string FullPath; //!< UTF-8
 };
 
+//! One entry of a material's channel list: B-Rep faces whose material
+//! channel is the entry's place in the list (counted from 1) take the material
+//! of that id.
+struct ON_MaterialChannel
+{
+  ON_UUID Id;
+  int Channel = 0;
+};
+
 class ON_Material
 {
 public:
   ON_UUID Id; //!< the component id; never nil once read (a nil or repeated id gets a fresh one)
+  std::vector<ON_MaterialChannel> MaterialChannels;
   std::string Name; //!< UTF-8
   ON_Color Ambient, Diffuse, Emission, Specular;
   double Transparency = 0.0;
@@ -142,8 +176,28 @@ public:
   int Mode = 0;
 };
 
+struct ON_BrepFace
+{
+  int MaterialChannel = 0; //!< 0 for the object's own material
+  int RenderMesh = -1;     //!< position of the face's render mesh in ON_Brep::RenderMeshes, -1 for none
+};
+
+//! What the reader needs of a B-Rep: its faces' material channels and the
+//! render meshes cached with them.
+class ON_Brep
+{
+public:
+  std::vector<ON_BrepFace> Faces;
+  std::vector<ON_Mesh> RenderMeshes; //!< those of the faces that have one, in face order
+
+  //! The render meshes, one entry per face (null where a face has none); no
+  //! entry at all when no face has one. Returns the number of entries.
+  int GetMesh(std::vector<const ON_Mesh*>& theMeshes) const;
+};
+
 //! One object of the object table: its geometry kind, the mesh it carries
-//! (a mesh object's own mesh), and its attributes.
+//! (a mesh object's own mesh), the render meshes cached with a B-Rep, and
+//! its attributes.
 class ON_ModelGeometryComponent
 {
 public:
@@ -156,6 +210,7 @@ public:
   };
   Kind GeometryKind = Kind_Other;
   ON_Mesh Mesh;
+  ON_Brep Brep;
   bool HasAttributes = false;
   ON_3dmObjectAttributes Attributes;
 };
@@ -168,11 +223,15 @@ public:
   //! record is left out with a warning naming it; RecordsLost() counts them.
   bool Read(const char* thePath, ON_TextLog* theLog);
 
-  //! Reads from memory; same rules as Read.
+  //! Reads from memory (the model keeps a copy); same rules as Read.
   bool ReadBytes(const unsigned char* theData, size_t theSize, ON_TextLog* theLog);
 
   //! Forgets everything read, keeps the memory limit.
   void Clear();
+
+  ONX_Model() = default;
+  ONX_Model(ONX_Model&&) = default;
+  ONX_Model& operator=(ONX_Model&&) = default;
 
   //! Bytes one object's arrays may take at most (0: no limit of the caller's).
   void SetMemoryLimit(const uint64_t theBytes) { myMemoryLimit = theBytes; }
@@ -183,7 +242,10 @@ public:
   const ON_UnitSystem& ModelUnitSystem() const { return myUnits; }
   const std::vector<ON_Material>& Materials() const { return myMaterials; }
   const std::vector<ON_Layer>& Layers() const { return myLayers; }
-  const std::vector<ON_ModelGeometryComponent>& Objects() const { return myObjects; }
+  const std::deque<ON_ModelGeometryComponent>& Objects() const { return myObjects; }
+  //! The objects, for a caller that takes them out one by one as it converts
+  //! them (their arrays then go as the caller's own copies come).
+  std::deque<ON_ModelGeometryComponent>& ChangeObjects() { return myObjects; }
   int RecordsLost() const { return myNbLost; }
 
   //! The render material the attributes select (from the object, or from its
@@ -195,15 +257,20 @@ public:
 
 private:
   friend class ON_ArchiveReader;
+  //! Reads the image of a whole file, which the model keeps (meshes refer to it).
+  bool readImage(std::unique_ptr<unsigned char[]> theImage, size_t theSize, ON_TextLog* theLog);
+
+  std::unique_ptr<unsigned char[]> myImage; //!< the file's bytes
   int myVersion = 0;
   std::string myNotes;
   std::string myApplication;
   ON_UnitSystem myUnits;
   std::vector<ON_Material> myMaterials;
   std::vector<ON_Layer> myLayers;
-  std::vector<ON_ModelGeometryComponent> myObjects;
+  std::deque<ON_ModelGeometryComponent> myObjects;
   int myNbLost = 0;
   uint64_t myMemoryLimit = 0;
+  mutable std::unordered_map<std::string, size_t> myMaterialIndex; //!< material positions by id, made on demand
 };
 
 //! UTF-16 code units to UTF-8 (through the kernel's string conversion).
