@@ -188,7 +188,7 @@ namespace
         do
         {
           const TopoDS_Edge anEdge = edgeOf(aFin->Edge());
-          aBuilder.Add(aWire, aFin->Sense() ? anEdge.Reversed() : anEdge);
+          aBuilder.Add(aWire, aFin->Sense() ? anEdge.Reversed() : TopoDS_Shape(anEdge));
           aFin = aFin->Forward();
         } while (aFin != aFirst);
         aBuilder.Add(aResult, aWire);
