@@ -1,9 +1,11 @@
+#include "XtShapeChecks.h"
 #include "XtTestModels.h"
 
 #include <XtControl_ActorRead.h>
 #include <XtControl_Controller.h>
 #include <XtToGeom_MakeCurve2d.h>
 #include <XtToTopoDS_TranslateFace.h>
+#include <XtToTopoDS_TranslateShell.h>
 
 #include <XtData_Model.h>
 #include <XtGeom_Circle.h>
@@ -12,6 +14,7 @@
 #include <XtGeom_Line.h>
 #include <XtGeom_Plane.h>
 #include <XtGeom_Point.h>
+#include <XtGeom_Sphere.h>
 #include <XtGeom_Transform.h>
 #include <XtTopoDS_Assembly.h>
 #include <XtTopoDS_Body.h>
@@ -27,7 +30,9 @@
 #include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_Sinert.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Standard_Failure.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Interface_Check.hxx>
 #include <TopExp_Explorer.hxx>
@@ -43,6 +48,8 @@
 
 #include <string>
 #include <vector>
+
+using XtShapeChecks::Count;
 
 namespace
 {
@@ -72,13 +79,6 @@ namespace
       return Process->Check(theEntity)->HasFailed();
     }
   };
-
-  int count(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theType)
-  {
-    TopTools_IndexedMapOfShape aMap;
-    TopExp::MapShapes(theShape, theType, aMap);
-    return aMap.Extent();
-  }
 
   //! A body that gives a shape: one solid region without shells.
   quorvane::handle<XtTopoDS_Body> plainBody()
@@ -114,9 +114,9 @@ TEST_F(XtTopology, SquareFaceSharesItsFourVertices)
   const XtTestModels::SquareFace aSquare;
   const TopoDS_Shape aFace = XtToTopoDS_TranslateFace::Build(aSquare.Face, Process, Map);
   ASSERT_FALSE(aFace.IsNull());
-  EXPECT_EQ(1, count(aFace, TopAbs_WIRE));
-  EXPECT_EQ(4, count(aFace, TopAbs_EDGE));
-  EXPECT_EQ(4, count(aFace, TopAbs_VERTEX));
+  EXPECT_EQ(1, Count(aFace, TopAbs_WIRE));
+  EXPECT_EQ(4, Count(aFace, TopAbs_EDGE));
+  EXPECT_EQ(4, Count(aFace, TopAbs_VERTEX));
   for (const auto& anEdge : aSquare.Edges)
     EXPECT_FALSE(HasFail(anEdge));
   // Asked again: the same face, nothing translated twice.
@@ -152,7 +152,7 @@ TEST_F(XtTopology, VertexWithoutUsablePointIsLeftOut)
     // The edges away from that vertex are whole.
     EXPECT_FALSE(TransferBRep::ShapeResult(aProcess, aSquare.Edges[0]).IsNull());
     EXPECT_FALSE(TransferBRep::ShapeResult(aProcess, aSquare.Edges[3]).IsNull());
-    EXPECT_EQ(3, count(aFace, TopAbs_VERTEX));
+    EXPECT_EQ(3, Count(aFace, TopAbs_VERTEX));
   }
 }
 
@@ -178,8 +178,8 @@ TEST_F(XtTopology, ClosedChainsEnd)
   aSquare.Fins[1]->forward = aSquare.Fins[0];
   const TopoDS_Shape aFace = XtToTopoDS_TranslateFace::Build(aSquare.Face, Process, Map);
   ASSERT_FALSE(aFace.IsNull());
-  EXPECT_EQ(1, count(aFace, TopAbs_WIRE));
-  EXPECT_EQ(2, count(aFace, TopAbs_EDGE));
+  EXPECT_EQ(1, Count(aFace, TopAbs_WIRE));
+  EXPECT_EQ(2, Count(aFace, TopAbs_EDGE));
 
   quorvane::handle<XtTopoDS_Body> aBody = plainBody();
   quorvane::handle<XtTopoDS_Region> aRegion = quorvane::handle<XtTopoDS_Region>::DownCast(aBody->region);
@@ -298,7 +298,86 @@ TEST_F(XtTopology, PartnerFinsAskEachOtherOnce)
   EXPECT_TRUE(TransferBRep::ShapeResult(Process, aSquare.Edges[0]).IsNull());
   EXPECT_TRUE(HasFail(aBroken));
   EXPECT_TRUE(HasFail(aSquare.Loop));
-  EXPECT_EQ(3, count(aFace, TopAbs_EDGE));
+  EXPECT_EQ(3, Count(aFace, TopAbs_EDGE));
+}
+
+namespace
+{
+  //! A body of one face on theSurface in a void region, bounded by circle
+  //! edges without vertices, one loop each; each circle's fin sense says
+  //! on which side of it the face lies. The entities point at one another:
+  //! their references are dropped when it goes.
+  struct CircleBoundedBody
+  {
+    struct Circle
+    {
+      gp_XYZ Centre, Normal, XAxis;
+      double Radius;
+      char Sense;
+    };
+
+    quorvane::handle<XtTopoDS_Face> Face = new XtTopoDS_Face();
+    quorvane::handle<XtTopoDS_Body> Body = new XtTopoDS_Body();
+    std::vector<quorvane::handle<XtData_Object>> Objects;
+
+    CircleBoundedBody(const quorvane::handle<XtGeom_Surface>& theSurface, const std::vector<Circle>& theCircles)
+    {
+      Face->surface = theSurface;
+      Objects.push_back(Face);
+      quorvane::handle<XtTopoDS_Loop> aPrevious;
+      for (const Circle& aGiven : theCircles)
+      {
+        quorvane::handle<XtGeom_Circle> aCircle = new XtGeom_Circle();
+        aCircle->centre = aGiven.Centre;
+        aCircle->normal = aGiven.Normal;
+        aCircle->x_axis = aGiven.XAxis;
+        aCircle->radius = aGiven.Radius;
+        quorvane::handle<XtTopoDS_Edge> anEdge = new XtTopoDS_Edge();
+        anEdge->curve = aCircle;
+        quorvane::handle<XtTopoDS_Loop> aLoop = new XtTopoDS_Loop();
+        quorvane::handle<XtTopoDS_Fin> aFin = new XtTopoDS_Fin();
+        quorvane::handle<XtTopoDS_Fin> aPartner = new XtTopoDS_Fin();
+        aFin->sense = aGiven.Sense;
+        aPartner->sense = aGiven.Sense == '+' ? '-' : '+';
+        aFin->edge = anEdge;
+        aFin->loop = aLoop;
+        aFin->forward = aFin;
+        aFin->other = aPartner;
+        aPartner->edge = anEdge;
+        aPartner->other = aFin;
+        anEdge->halfedge = aFin;
+        aLoop->halfedge = aFin;
+        aLoop->face = Face;
+        Objects.insert(Objects.end(), { anEdge, aLoop, aFin, aPartner });
+        if (aPrevious.IsNull())
+          Face->loop = aLoop;
+        else
+          aPrevious->next = aLoop;
+        aPrevious = aLoop;
+      }
+      quorvane::handle<XtTopoDS_Shell> aShell = new XtTopoDS_Shell();
+      aShell->face = Face;
+      quorvane::handle<XtTopoDS_Region> aRegion = new XtTopoDS_Region();
+      aRegion->type = 'V';
+      aRegion->shell = aShell;
+      Body->region = aRegion;
+      Objects.insert(Objects.end(), { aShell, Body, aRegion });
+    }
+
+    ~CircleBoundedBody()
+    {
+      for (const auto& anObject : Objects)
+        anObject->ClearPointers();
+    }
+  };
+
+  double areaOf(const TopoDS_Face& theFace)
+  {
+    BRepGProp_Face aProps(theFace);
+    BRepGProp_Domain aDomain;
+    aDomain.Init(theFace);
+    return BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass();
+  }
 }
 
 // A cylinder face bounded by two circle edges without vertices, as XT
@@ -311,72 +390,144 @@ TEST_F(XtTopology, VertexlessTubeIsCompletedByProcessing)
   aCylinder->axis = gp_XYZ(0, 0, 1);
   aCylinder->x_axis = gp_XYZ(1, 0, 0);
   aCylinder->radius = 0.01;
-  quorvane::handle<XtTopoDS_Face> aFace = new XtTopoDS_Face();
-  aFace->surface = aCylinder;
-  // The entities point at one another: their references are dropped when
-  // the test ends, so that they go with it.
-  struct Release
-  {
-    std::vector<quorvane::handle<XtData_Object>> Objects;
-    ~Release()
-    {
-      for (const auto& anObject : Objects)
-        anObject->ClearPointers();
-    }
-  } aRelease;
-  aRelease.Objects.push_back(aFace);
-  quorvane::handle<XtTopoDS_Loop> aPrevious;
-  for (const double aHeight : { 0.0, 0.02 })
-  {
-    quorvane::handle<XtGeom_Circle> aCircle = new XtGeom_Circle();
-    aCircle->centre = gp_XYZ(0, 0, aHeight);
-    aCircle->normal = gp_XYZ(0, 0, 1);
-    aCircle->x_axis = gp_XYZ(1, 0, 0);
-    aCircle->radius = 0.01;
-    quorvane::handle<XtTopoDS_Edge> anEdge = new XtTopoDS_Edge();
-    anEdge->curve = aCircle;
-    quorvane::handle<XtTopoDS_Loop> aLoop = new XtTopoDS_Loop();
-    quorvane::handle<XtTopoDS_Fin> aFin = new XtTopoDS_Fin();
-    quorvane::handle<XtTopoDS_Fin> aPartner = new XtTopoDS_Fin();
-    // The face lies above the lower circle and below the upper one.
-    aFin->sense = aHeight == 0.0 ? '+' : '-';
-    aPartner->sense = aHeight == 0.0 ? '-' : '+';
-    aFin->edge = anEdge;
-    aFin->loop = aLoop;
-    aFin->forward = aFin;
-    aFin->other = aPartner;
-    aPartner->edge = anEdge;
-    aPartner->other = aFin;
-    anEdge->halfedge = aFin;
-    aLoop->halfedge = aFin;
-    aLoop->face = aFace;
-    aRelease.Objects.insert(aRelease.Objects.end(), { anEdge, aLoop, aFin, aPartner });
-    if (aPrevious.IsNull())
-      aFace->loop = aLoop;
-    else
-      aPrevious->next = aLoop;
-    aPrevious = aLoop;
-  }
-  quorvane::handle<XtTopoDS_Shell> aShell = new XtTopoDS_Shell();
-  aShell->face = aFace;
-  quorvane::handle<XtTopoDS_Body> aBody = new XtTopoDS_Body();
-  quorvane::handle<XtTopoDS_Region> aRegion = new XtTopoDS_Region();
-  aRegion->type = 'V';
-  aRegion->shell = aShell;
-  aBody->region = aRegion;
-  aRelease.Objects.insert(aRelease.Objects.end(), { aShell, aBody, aRegion });
-  const TopoDS_Shape aShape = TransferBRep::ShapeResult(Process->Transferring(aBody));
+  // The face lies above the lower circle and below the upper one.
+  const CircleBoundedBody aTube(aCylinder, { { gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 1), gp_XYZ(1, 0, 0), 0.01, '+' },
+                                             { gp_XYZ(0, 0, 0.02), gp_XYZ(0, 0, 1), gp_XYZ(1, 0, 0), 0.01, '-' } });
+  const TopoDS_Shape aShape = TransferBRep::ShapeResult(Process->Transferring(aTube.Body));
   ASSERT_FALSE(aShape.IsNull());
   // The face is valid; its shell, a tube, is open.
   TopExp_Explorer anExp(aShape, TopAbs_FACE);
   ASSERT_TRUE(anExp.More());
   EXPECT_TRUE(BRepCheck_Analyzer(anExp.Current()).IsValid());
-  EXPECT_EQ(1, count(aShape, TopAbs_FACE));
-  EXPECT_EQ(3, count(aShape, TopAbs_EDGE));
-  EXPECT_EQ(2, count(aShape, TopAbs_VERTEX));
-  BRepGProp_Face aProps(TopoDS::Face(anExp.Current()));
-  BRepGProp_Domain aDomain;
-  aDomain.Init(TopoDS::Face(anExp.Current()));
+  EXPECT_EQ(1, Count(aShape, TopAbs_FACE));
+  EXPECT_EQ(3, Count(aShape, TopAbs_EDGE));
+  EXPECT_EQ(2, Count(aShape, TopAbs_VERTEX));
   const double anArea = 2.0 * M_PI * 10.0 * 20.0;
-  EXPECT_NEAR(anArea, BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass(), 1.0e-6 * anArea);
+  EXPECT_NEAR(anArea, areaOf(TopoDS::Face(anExp.Current())), 1.0e-6 * anArea);
+}
+
+// A sphere face (radius 10 mm) bounded by one circle. When the circle
+// leaves both poles in the face (a hole in its side) the translation adds
+// the seam from pole to pole that XT does not store; when it cuts one pole
+// off the processing closes the face at the other, valid, with the area of
+// the sphere less the cap cut off.
+TEST_F(XtTopology, SphereFaceOfOneLoopGetsItsSeam)
+{
+  const struct
+  {
+    const char* Name;
+    CircleBoundedBody::Circle Circle;
+    double Area;
+    bool HasPoleToPoleSeam;
+  } THE_ROWS[] = {
+    // The face with its seam is not valid yet after the processing (its
+    // circle and seam wires cross in (u, v)): only the seam is asserted.
+    { "hole in the side", { gp_XYZ(0.008, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(0, 1, 0), 0.006, '-' }, 0.0, true },
+    { "cap cut off", { gp_XYZ(0, 0, 0.005), gp_XYZ(0, 0, 1), gp_XYZ(1, 0, 0), std::sqrt(0.0001 - 0.000025), '-' },
+      300.0 * M_PI, false },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    quorvane::handle<XtGeom_Sphere> aSphere = new XtGeom_Sphere();
+    aSphere->axis = gp_XYZ(0, 0, 1);
+    aSphere->x_axis = gp_XYZ(1, 0, 0);
+    aSphere->radius = 0.01;
+    const CircleBoundedBody aBody(aSphere, { aRow.Circle });
+    // The repair is the face translation's own.
+    const TopoDS_Shape aTranslated = XtToTopoDS_TranslateFace::Build(aBody.Face, Process, Map);
+    ASSERT_FALSE(aTranslated.IsNull());
+    bool hasPoleToPole = false;
+    for (TopExp_Explorer anExp(aTranslated, TopAbs_EDGE); anExp.More(); anExp.Next())
+    {
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anExp.Current());
+      TopoDS_Vertex aFirst, aLast;
+      TopExp::Vertices(anEdge, aFirst, aLast);
+      hasPoleToPole = hasPoleToPole
+                      || (BRep_Tool::IsClosed(anEdge, TopoDS::Face(aTranslated)) && !aFirst.IsNull() && !aLast.IsNull()
+                          && std::abs(std::abs(BRep_Tool::Pnt(aFirst).Z()) - 10.0) < 1.0e-6
+                          && std::abs(BRep_Tool::Pnt(aFirst).Z() + BRep_Tool::Pnt(aLast).Z()) < 1.0e-6);
+    }
+    EXPECT_EQ(aRow.HasPoleToPoleSeam, hasPoleToPole);
+    if (aRow.Area == 0.0)
+      continue;
+    // The body, through the processing: valid, with its area.
+    quorvane::handle<Transfer_TransientProcess> aProcess = new Transfer_TransientProcess();
+    aProcess->SetModel(Model);
+    aProcess->SetActor(new XtControl_ActorRead());
+    const TopoDS_Shape aShape = TransferBRep::ShapeResult(aProcess->Transferring(aBody.Body));
+    TopExp_Explorer anExp(aShape, TopAbs_FACE);
+    ASSERT_TRUE(anExp.More());
+    EXPECT_TRUE(XtShapeChecks::IsValid(anExp.Current()));
+    EXPECT_NEAR(aRow.Area, areaOf(TopoDS::Face(anExp.Current())), 1.0e-6 * aRow.Area);
+  }
+}
+
+namespace
+{
+  //! The text of the kernel's failure in theCall.
+  template <class TheCall>
+  std::string failureText(TheCall theCall)
+  {
+    try
+    {
+      theCall();
+    }
+    catch (const Standard_Failure& theFailure)
+    {
+      return theFailure.GetMessageString();
+    }
+    return std::string();
+  }
+
+  bool hasFailWith(const quorvane::handle<Interface_Check>& theCheck, const std::string& theText)
+  {
+    for (int i = 1; i <= theCheck->NbFails(); ++i)
+      if (theText == theCheck->CFail(i))
+        return true;
+    return false;
+  }
+}
+
+// The kernel refusing a fin stops that fin: a fail on its edge carrying
+// the kernel's text, no edge, and the rest of the loop translates; the
+// kernel refusing a face stops that face, the rest of the shell goes on.
+// (An edge or loop already recorded with a vertex makes the kernel's
+// casts fail.)
+TEST_F(XtTopology, KernelFailuresStopAtTheirFinOrFace)
+{
+  TopoDS_Vertex aVertex;
+  BRep_Builder().MakeVertex(aVertex, gp_Pnt(), 1.0e-7);
+  {
+    SCOPED_TRACE("fin");
+    const XtTestModels::SquareFace aSquare;
+    TransferBRep::SetShapeResult(Process, aSquare.Edges[0], aVertex);
+    const TopoDS_Shape aFace = XtToTopoDS_TranslateFace::Build(aSquare.Face, Process, Map);
+    ASSERT_FALSE(aFace.IsNull());
+    const std::string aText = failureText([&] { TopoDS::Edge(aVertex); });
+    ASSERT_FALSE(aText.empty());
+    EXPECT_TRUE(hasFailWith(Process->Check(aSquare.Edges[0]), aText));
+    EXPECT_EQ(3, Count(aFace, TopAbs_EDGE));
+    for (int i = 1; i < 4; ++i)
+      EXPECT_FALSE(HasFail(aSquare.Edges[i])) << i;
+  }
+  {
+    SCOPED_TRACE("face");
+    const XtTestModels::SquareFace aGood, aBad;
+    quorvane::handle<Transfer_TransientProcess> aProcess = new Transfer_TransientProcess();
+    aProcess->SetModel(Model);
+    TransferBRep::SetShapeResult(aProcess, aBad.Loop, aVertex);
+    quorvane::handle<XtTopoDS_Shell> aShell = new XtTopoDS_Shell();
+    aShell->face = aBad.Face;
+    aBad.Face->next = aGood.Face;
+    const TopoDS_Shape aShape = XtToTopoDS_TranslateShell::Build(aShell, aProcess, Map);
+    aShell->ClearPointers();
+    ASSERT_FALSE(aShape.IsNull());
+    EXPECT_EQ(1, Count(aShape, TopAbs_FACE));
+    EXPECT_EQ(4, Count(aShape, TopAbs_EDGE));
+    const std::string aText = failureText([&] { TopoDS::Wire(aVertex); });
+    ASSERT_FALSE(aText.empty());
+    EXPECT_TRUE(hasFailWith(aProcess->Check(aBad.Face), aText));
+    EXPECT_TRUE(TransferBRep::ShapeResult(aProcess, aBad.Face).IsNull());
+  }
 }

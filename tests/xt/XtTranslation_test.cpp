@@ -1,3 +1,4 @@
+#include "XtShapeChecks.h"
 #include "XtTestModels.h"
 
 #include <XtCAFControl_Reader.h>
@@ -79,16 +80,11 @@
 #include <string>
 #include <vector>
 
+using namespace XtShapeChecks;
+
 namespace
 {
   const double THE_UNSET = -3.14158e13;
-
-  quorvane::handle<TDocStd_Document> newDocument()
-  {
-    quorvane::handle<TDocStd_Document> aDocument = new TDocStd_Document("BinXCAF");
-    XCAFDoc_DocumentTool::Set(aDocument->Main());
-    return aDocument;
-  }
 
   //! The length factor of XT models exists while a model does.
   struct XtGeometry : public ::testing::Test
@@ -116,30 +112,6 @@ namespace
     return aSpun;
   }
 
-  int count(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theType)
-  {
-    TopTools_IndexedMapOfShape aMap;
-    TopExp::MapShapes(theShape, theType, aMap);
-    return aMap.Extent();
-  }
-
-  //! Volume and area of theShape from its faces, each as it is oriented.
-  void measure(const TopoDS_Shape& theShape, double& theVolume, double& theArea)
-  {
-    theVolume = 0.0;
-    theArea = 0.0;
-    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
-    {
-      const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
-      BRepGProp_Face aProps(aFace);
-      BRepGProp_Domain aDomain;
-      aDomain.Init(aFace);
-      theArea += BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass();
-      BRepGProp_Domain aDomain2;
-      aDomain2.Init(aFace);
-      theVolume += BRepGProp_Vinert(aProps, aDomain2, gp_Pnt()).Mass();
-    }
-  }
 }
 
 namespace
@@ -179,7 +151,7 @@ TEST_P(XtTranslationNut, OpensAsOneSolidWithItsMeasures)
   const std::string aPath = nutPath(GetParam());
   XtCAFControl_Reader aReader;
   ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(aPath.c_str()));
-  const quorvane::handle<TDocStd_Document> aDocument = newDocument();
+  const quorvane::handle<TDocStd_Document> aDocument = NewDocument();
   ASSERT_TRUE(aReader.Transfer(aDocument));
   TDF_LabelSequence aRoots;
   XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->GetFreeShapes(aRoots);
@@ -241,10 +213,10 @@ TEST_P(XtTranslationNut, OpensAsOneSolidWithItsMeasures)
   }
   EXPECT_EQ(aNbXtFaces, aFaces.Extent());
   EXPECT_EQ(aNbXtEdges, aNbCircles);
-  EXPECT_EQ(aNbXtVertices + aNbVertexless, count(aPart, TopAbs_VERTEX));
+  EXPECT_EQ(aNbXtVertices + aNbVertexless, Count(aPart, TopAbs_VERTEX));
   EXPECT_TRUE(BRepCheck_Analyzer(aPart).IsValid());
   double aVolume = 0.0, anArea = 0.0;
-  measure(aPart, aVolume, anArea);
+  Measure(aPart, aVolume, anArea);
   const double anExactVolume = M_PI * (25.4 * 25.4 - 12.7 * 12.7) * 25.4;
   EXPECT_NEAR(anExactVolume, aVolume, anExactVolume * 1.0e-6);
   const double anExactArea = 2.0 * M_PI * (25.4 * 25.4 - 12.7 * 12.7) + 2.0 * M_PI * (25.4 + 12.7) * 25.4;
@@ -610,33 +582,7 @@ TEST_F(XtGeometry, TrimmedCirclesFollowTheirEnds)
 
 namespace
 {
-  //! Node counts by type that the independent tool reads in theFile.
-  std::map<int, int> nodeCounts(const std::string& theFile)
-  {
-    std::filesystem::create_directories(ZELVORA_XT_TEST_OUT);
-    const std::string anOut = std::string(ZELVORA_XT_TEST_OUT) + "/counts_" + theFile + ".txt";
-    const std::string aCommand = std::string(ZELVORA_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/xt_nodes.py "
-                                 + ZELVORA_SAMPLES + "/parasolid/" + theFile + " > " + anOut;
-    EXPECT_EQ(0, std::system(aCommand.c_str()));
-    std::map<int, int> aCounts;
-    std::ifstream aText(anOut);
-    for (std::string aLine; std::getline(aText, aLine);)
-    {
-      std::istringstream aWords(aLine);
-      int aType = 0, aCount = 0;
-      if (aWords >> aType >> aCount)
-        aCounts[aType] = aCount;
-    }
-    return aCounts;
-  }
-
-  struct SampleRow
-  {
-    const char* File;
-    bool IsValid;
-  };
-
-  class XtTranslationSamples : public ::testing::TestWithParam<SampleRow>
+  class XtTranslationSamples : public ::testing::TestWithParam<const char*>
   {
   };
 }
@@ -647,10 +593,10 @@ namespace
 // edge; edge tolerances stay within 1e-5 mm.
 TEST_P(XtTranslationSamples, CountsFollowTheFileNodes)
 {
-  const std::map<int, int> aNodes = nodeCounts(GetParam().File);
+  const std::map<int, int> aNodes = NodeCounts(std::string(ZELVORA_SAMPLES) + "/parasolid/" + GetParam());
   XtCAFControl_Reader aReader;
-  ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile((std::string(ZELVORA_SAMPLES) + "/parasolid/" + GetParam().File).c_str()));
-  const quorvane::handle<TDocStd_Document> aDocument = newDocument();
+  ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile((std::string(ZELVORA_SAMPLES) + "/parasolid/" + GetParam()).c_str()));
+  const quorvane::handle<TDocStd_Document> aDocument = NewDocument();
   ASSERT_TRUE(aReader.Transfer(aDocument));
   TDF_LabelSequence aRoots;
   XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->GetFreeShapes(aRoots);
@@ -659,16 +605,7 @@ TEST_P(XtTranslationSamples, CountsFollowTheFileNodes)
   aBuilder.MakeCompound(aParts);
   for (const TDF_Label& aRoot : aRoots)
     aBuilder.Add(aParts, XCAFDoc_ShapeTool::GetShape(aRoot));
-  int aNbVertexless = 0;
-  const quorvane::handle<Interface_InterfaceModel> aModel = aReader.Model();
-  for (int i = 1; i <= aModel->NbEntities(); ++i)
-  {
-    const quorvane::handle<XtTopoDS_Edge> anEdge = quorvane::handle<XtTopoDS_Edge>::DownCast(aModel->Value(i));
-    const quorvane::handle<XtTopoDS_Fin> aFin = anEdge.IsNull() ? nullptr : anEdge->Fin();
-    if (!anEdge.IsNull()
-        && (aFin.IsNull() || (aFin->Vertex().IsNull() && (aFin->Other().IsNull() || aFin->Other()->Vertex().IsNull()))))
-      ++aNbVertexless;
-  }
+  const int aNbVertexless = NbVertexlessEdges(aReader.Model());
   const auto nodes = [&](const int theType) {
     const auto anIt = aNodes.find(theType);
     return anIt == aNodes.end() ? 0 : anIt->second;
@@ -688,17 +625,18 @@ TEST_P(XtTranslationSamples, CountsFollowTheFileNodes)
     aNbSeams += isSeam ? 1 : 0;
   }
   EXPECT_EQ(nodes(16), anEdges.Extent() - aNbSeams);
-  EXPECT_EQ(nodes(18) + aNbVertexless, count(aParts, TopAbs_VERTEX));
+  EXPECT_EQ(nodes(18) + aNbVertexless, Count(aParts, TopAbs_VERTEX));
   const BRepCheck_Analyzer anAnalyzer(aParts);
-  if (GetParam().IsValid)
+  if (std::string(GetParam()) != "small.x_t")
   {
-    EXPECT_TRUE(anAnalyzer.IsValid());
+    EXPECT_TRUE(IsValid(aParts));
     return;
   }
-  // The known gap: faces between two vertexless circles that start half a
-  // turn apart get no seam, the processing not splitting a closed edge to
-  // meet one; their wires are the only faults.
+  // The gap left: small.x_t has a torus face and a cone face between two
+  // vertexless circles that start half a turn apart. The seam joining the
+  // two starts mends one of them; one wire is still not connected.
   EXPECT_FALSE(anAnalyzer.IsValid());
+  EXPECT_EQ(1, anAnalyzer.Faults().Length());
   for (const auto& aFault : anAnalyzer.Faults())
   {
     EXPECT_EQ(TopAbs_WIRE, aFault.Shape.ShapeType());
@@ -707,10 +645,9 @@ TEST_P(XtTranslationSamples, CountsFollowTheFileNodes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, XtTranslationSamples,
-                         testing::Values(SampleRow{ "nut.x_t", true }, SampleRow{ "small.x_t", false },
-                                         SampleRow{ "api_fmt_roundtrip.xmt_txt", true }),
-                         [](const testing::TestParamInfo<SampleRow>& theInfo) {
-                           std::string aName = theInfo.param.File;
+                         testing::Values("nut.x_t", "small.x_t", "api_fmt_roundtrip.xmt_txt"),
+                         [](const testing::TestParamInfo<const char*>& theInfo) {
+                           std::string aName = theInfo.param;
                            for (char& aChar : aName)
                              aChar = std::isalnum(static_cast<unsigned char>(aChar)) ? aChar : '_';
                            return aName;

@@ -128,7 +128,11 @@ XSAlgo_ShapeProcessing::Sequence XSAlgo_ShapeProcessing::SequenceOf(const char* 
 {
   if (theName == nullptr)
     return Sequence::Unknown;
-  for (const char* aRead : {"FromXT", "FromSAT", "FromDXF", "FromSTEP"})
+  // XT stores no seams and no vertices on closed edges: the vertices that
+  // the translation adds need not line up along a seam.
+  if (std::strcmp(theName, "FromXT") == 0)
+    return Sequence::ReadXt;
+  for (const char* aRead : {"FromSAT", "FromDXF", "FromSTEP"})
     if (std::strcmp(theName, aRead) == 0)
       return Sequence::Read;
   for (const char* aWrite : {"ToSAT", "ToDXF"})
@@ -154,9 +158,9 @@ Standard_Boolean XSAlgo_ShapeProcessing::Perform(const TopoDS_Shape& theShape, c
   theResult = theShape;
   if (theShape.IsNull() || theSequence == Sequence::Unknown)
     return Standard_True;
-  if (theSequence == Sequence::Read)
+  if (theSequence == Sequence::Read || theSequence == Sequence::ReadXt)
   {
-    if (!fixFaces(theShape))
+    if (!fixFaces(theShape, theSequence == Sequence::ReadXt))
       return Standard_False;
     theResult = applyContext(theShape);
     fixEdges(theResult);
@@ -176,7 +180,7 @@ Standard_Boolean XSAlgo_ShapeProcessing::isStopped() const
   return !myProgress.IsNull() && myProgress->UserBreak();
 }
 
-Standard_Boolean XSAlgo_ShapeProcessing::fixFaces(const TopoDS_Shape& theShape)
+Standard_Boolean XSAlgo_ShapeProcessing::fixFaces(const TopoDS_Shape& theShape, const bool theToJoinStarts)
 {
   TopTools_IndexedMapOfShape aFaces;
   TopExp::MapShapes(theShape, TopAbs_FACE, aFaces);
@@ -196,6 +200,7 @@ Standard_Boolean XSAlgo_ShapeProcessing::fixFaces(const TopoDS_Shape& theShape)
       aFix.SetContext(myContext);
       aFix.SetPrecision(myPrecision);
       aFix.SetMaxTolerance(myMaxTol);
+      aFix.SetSeamBetweenStarts(theToJoinStarts);
       aFix.Perform();
     }
     if (!myProgress.IsNull())

@@ -9,6 +9,7 @@
 #include <Geom2d_Line.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Surface.hxx>
+#include <ShapeBuild_Edge.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <TopExp_Explorer.hxx>
@@ -80,22 +81,50 @@ namespace
     return hasEdge && std::isfinite(theArea) && aDisplacement.Modulus() <= 1.0e-3 * aSize;
   }
 
-  //! The seam of theFace at theU from theLow (at theV1) up to theHigh (at
-  //! theV2): going up at the period's end, coming down at its start.
+  //! The seam of theFace from theLow at (theU1, theV1) up to theHigh at
+  //! (theU2, theV2): going up at the period's end, coming down at its
+  //! start. Along an iso-line of u its 3D curve is that iso-line; slanted,
+  //! it is built from the pcurve.
   TopoDS_Edge seamEdge(const quorvane::handle<Geom_Surface>& theSurface, const TopoDS_Face& theFace,
-                       const Standard_Real theU, const Standard_Real thePeriod, const TopoDS_Vertex& theLow,
-                       const Standard_Real theV1, const TopoDS_Vertex& theHigh, const Standard_Real theV2,
-                       const Standard_Real theTol)
+                       const Standard_Real theU1, const Standard_Real theV1, const Standard_Real theU2,
+                       const Standard_Real theV2, const Standard_Real thePeriod, const TopoDS_Vertex& theLow,
+                       const TopoDS_Vertex& theHigh, const Standard_Real theTol)
   {
     BRep_Builder aBuilder;
     TopoDS_Edge aSeam;
-    aBuilder.MakeEdge(aSeam, theSurface->UIso(theU), theTol);
+    const gp_Vec2d aRun(theU2 - theU1, theV2 - theV1);
+    const bool isIso = theU1 == theU2;
+    Standard_Real aFirst = theV1, aLast = theV2;
+    gp_Pnt2d anOrigin(theU1, 0.0);
+    gp_Dir2d aDir(0.0, 1.0);
+    if (isIso)
+    {
+      aBuilder.MakeEdge(aSeam, theSurface->UIso(theU1), theTol);
+    }
+    else
+    {
+      aBuilder.MakeEdge(aSeam);
+      aBuilder.UpdateEdge(aSeam, theTol);
+      anOrigin.SetCoord(theU1, theV1);
+      aDir = gp_Dir2d(aRun);
+      aFirst = 0.0;
+      aLast = aRun.Magnitude();
+    }
     aBuilder.Add(aSeam, theLow.Oriented(TopAbs_FORWARD));
     aBuilder.Add(aSeam, theHigh.Oriented(TopAbs_REVERSED));
-    aBuilder.Range(aSeam, theV1, theV2);
-    aBuilder.UpdateEdge(aSeam, new Geom2d_Line(gp_Pnt2d(theU + thePeriod, 0.0), gp_Dir2d(0, 1)),
-                        new Geom2d_Line(gp_Pnt2d(theU, 0.0), gp_Dir2d(0, 1)), theFace, theTol);
-    aBuilder.Range(aSeam, theFace, theV1, theV2);
+    aBuilder.UpdateEdge(aSeam, new Geom2d_Line(anOrigin.Translated(gp_Vec2d(thePeriod, 0.0)), aDir),
+                        new Geom2d_Line(anOrigin, aDir), theFace, theTol);
+    aBuilder.Range(aSeam, theFace, aFirst, aLast);
+    if (!isIso)
+    {
+      aBuilder.Range(aSeam, aFirst, aLast);
+      if (!ShapeBuild_Edge::BuildCurve3d(aSeam))
+        throw Standard_Failure("ShapeFix_Face: no 3D curve for a slanted seam");
+    }
+    else
+    {
+      aBuilder.Range(aSeam, aFirst, aLast);
+    }
     return aSeam;
   }
 
@@ -353,20 +382,25 @@ Standard_Boolean ShapeFix_Face::FixMissingSeam()
     if (std::abs(aDu - aPeriod * std::round(aDu / aPeriod)) <= myPrecision)
       aStartHigh = i;
   }
-  if (aStartHigh == 0)
+  if (aStartHigh == 0 && !myToJoinStarts)
   {
     myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
     return Standard_False;
   }
   if (aStartHigh > 1)
     aWires[1].Data->SetLast(aStartHigh - 1);
-  const Standard_Real aV1 = aLow.Y(), aV2 = startUV(aWires[1].Data, 1).Y();
+  // Without a common u the seam runs to the upper wire's start, taken
+  // within half a period of the lower one's.
+  const gp_Pnt2d aHigh = startUV(aWires[1].Data, 1);
+  const Standard_Real aShift = aHigh.X() - aLow.X();
+  const Standard_Real aU2 = aStartHigh == 0 ? aLow.X() + aShift - aPeriod * std::round(aShift / aPeriod) : aLow.X();
+  const Standard_Real aV1 = aLow.Y(), aV2 = aHigh.Y();
   const TopoDS_Vertex aVLow = ShapeAnalysis_Edge::FirstVertex(aWires[0].Data->Edge(1));
   const TopoDS_Vertex aVHigh = ShapeAnalysis_Edge::FirstVertex(aWires[1].Data->Edge(1));
   const Standard_Real aTol = std::max({myPrecision, BRep_Tool::Tolerance(aVLow), BRep_Tool::Tolerance(aVHigh)});
   try
   {
-    const TopoDS_Edge aSeam = seamEdge(aSurface, aForward, aLow.X(), aPeriod, aVLow, aV1, aVHigh, aV2, aTol);
+    const TopoDS_Edge aSeam = seamEdge(aSurface, aForward, aLow.X(), aV1, aU2, aV2, aPeriod, aVLow, aVHigh, aTol);
     quorvane::handle<ShapeExtend_WireData> aJoined = new ShapeExtend_WireData();
     aJoined->Add(aWires[0].Data->Wire());
     aJoined->Add(aSeam);
@@ -452,7 +486,7 @@ Standard_Boolean ShapeFix_Face::closeAtPole(std::vector<TopoDS_Shape>& theKept,
     const Standard_Real aV1 = isAbove ? aStart.Y() : aPoleV, aV2 = isAbove ? aPoleV : aStart.Y();
     const TopoDS_Vertex aLow = isAbove ? aRoundVertex : aPole, aHigh = isAbove ? aPole : aRoundVertex;
     const Standard_Real aTol = std::max({myPrecision, BRep_Tool::Tolerance(aLow), BRep_Tool::Tolerance(aHigh)});
-    const TopoDS_Edge aSeam = seamEdge(aSurface, aForward, aSeamU, aPeriod, aLow, aV1, aHigh, aV2, aTol);
+    const TopoDS_Edge aSeam = seamEdge(aSurface, aForward, aSeamU, aV1, aSeamU, aV2, aPeriod, aLow, aHigh, aTol);
     // Along the pole back against the wire's direction.
     TopoDS_Edge aDegenerated;
     aBuilder.MakeEdge(aDegenerated);

@@ -22,6 +22,12 @@ public:
   //! not positive or not finite: kept).
   void SetMaxTolerance(const Standard_Real theMaxTol);
   void SetContext(const quorvane::handle<ShapeBuild_ReShape>& theContext) { myContext = theContext; }
+  //! When set, two wires round the period with no vertex at the same u
+  //! (closed edges that start apart, as XT's vertexless circles get them)
+  //! are joined by a seam from the lower wire's start to the upper one's,
+  //! slanted in (u, v); otherwise FixMissingSeam fails on them. Off by
+  //! default.
+  void SetSeamBetweenStarts(const Standard_Boolean theToJoin) { myToJoinStarts = theToJoin; }
 
   //! Orients the wires in the surface's parameter plane: the outer one (the
   //! wire of the largest area) counter-clockwise, so about the normal of
@@ -36,7 +42,8 @@ public:
   //! round the period without one (DONE1): two such wires are joined by it;
   //! a single one is closed up to the surface's pole on the face's side (a
   //! cone's apex, a sphere's pole) by the seam and a degenerated edge there.
-  //! FAIL1 when there is no pole on that side or more than two such wires.
+  //! FAIL1 when there is no pole on that side or more than two such wires,
+  //! or (see SetSeamBetweenStarts) when two wires pass no common u.
   Standard_Boolean FixMissingSeam();
   //! Every fix of the face in order: wires (ShapeFix_Wire; gaps closed up
   //! to the maximum tolerance, a wire of several closed loops split into
@@ -61,6 +68,7 @@ private:
   Standard_Real myPrecision = 1.0e-7;
   Standard_Real myMaxTol = 1.0;
   Standard_Integer myStatus = 0;
+  Standard_Boolean myToJoinStarts = Standard_False;
 };
 
 #endif

@@ -1,0 +1,243 @@
+// The XT files that tests/tools/xt_make.py writes (tests/data/xt), read as
+// a user opens them: valid shapes that follow the files' nodes, with the
+// closed-form measures the tool gives; assemblies, blocks and attributes.
+#include "XtFixtureFacts.h"
+#include "XtShapeChecks.h"
+
+#include <XtCAFControl_Reader.h>
+#include <XtTopoDS_Body.h>
+#include <XtTopoDS_Edge.h>
+#include <XtTopoDS_Face.h>
+
+#include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <Interface_Check.hxx>
+#include <Quantity_Color.hxx>
+#include <TDataStd_Name.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TransferBRep.hxx>
+#include <Transfer_TransientProcess.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XSControl_TransferReader.hxx>
+#include <XSControl_WorkSession.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace XtShapeChecks;
+
+namespace
+{
+  using XtFixtureFacts::Path;
+
+  //! A fixture read into a document; Parts holds its free shapes.
+  struct Opened
+  {
+    XtCAFControl_Reader Reader;
+    quorvane::handle<TDocStd_Document> Doc = NewDocument();
+    TDF_LabelSequence Roots;
+    TopoDS_Compound Parts;
+
+    explicit Opened(const std::string& theName)
+    {
+      EXPECT_EQ(IFSelect_RetDone, Reader.ReadFile(Path(theName).c_str()));
+      EXPECT_TRUE(Reader.Transfer(Doc));
+      XCAFDoc_DocumentTool::ShapeTool(Doc->Main())->GetFreeShapes(Roots);
+      BRep_Builder aBuilder;
+      aBuilder.MakeCompound(Parts);
+      for (const TDF_Label& aRoot : Roots)
+        aBuilder.Add(Parts, XCAFDoc_ShapeTool::GetShape(aRoot));
+    }
+
+    quorvane::handle<Transfer_TransientProcess> Process() const
+    {
+      return Reader.WS()->TransferReader()->TransientProcess();
+    }
+
+    //! The entities of theType in the file's order.
+    std::vector<quorvane::handle<Standard_Transient>> Entities(const quorvane::handle<Standard_Type>& theType) const
+    {
+      std::vector<quorvane::handle<Standard_Transient>> anEntities;
+      const quorvane::handle<Interface_InterfaceModel> aModel = Reader.Model();
+      for (int i = 1; i <= aModel->NbEntities(); ++i)
+        if (aModel->Value(i)->IsKind(theType))
+          anEntities.push_back(aModel->Value(i));
+      return anEntities;
+    }
+  };
+
+  class XtFixtures : public ::testing::TestWithParam<const char*>
+  {
+  };
+}
+
+// Every fixture: valid for the checker, edge tolerances within 1e-5 mm and
+// 3D curves on every edge (those given by SP-curves only included); one
+// face per FACE node, one edge per EDGE node (seams apart), one vertex per
+// VERTEX node and per vertexless edge; area, volume and box of the closed
+// forms within 1e-6 relative.
+TEST_P(XtFixtures, AreValidWithTheirClosedForms)
+{
+  const std::string aName = GetParam();
+  const XtFixtureFacts::Facts anExact = XtFixtureFacts::Of(aName);
+  ASSERT_TRUE(anExact.IsFound);
+  const Opened aFile(aName);
+  ASSERT_GT(aFile.Roots.Length(), 0);
+  EXPECT_TRUE(IsValid(aFile.Parts));
+
+  const std::map<int, int> aNodes = NodeCounts(Path(aName));
+  const auto nodes = [&](const int theType) {
+    const auto anIt = aNodes.find(theType);
+    return anIt == aNodes.end() ? 0 : anIt->second;
+  };
+  EXPECT_EQ(nodes(14), Count(aFile.Parts, TopAbs_FACE));
+  TopTools_IndexedMapOfShape aFaces, anEdges;
+  for (TopExp_Explorer anExp(aFile.Parts, TopAbs_FACE); anExp.More(); anExp.Next())
+    aFaces.Add(anExp.Current().Located(TopLoc_Location()));
+  for (TopExp_Explorer anExp(aFile.Parts, TopAbs_EDGE); anExp.More(); anExp.Next())
+    anEdges.Add(anExp.Current().Located(TopLoc_Location()));
+  int aNbSeams = 0;
+  for (int i = 1; i <= anEdges.Extent(); ++i)
+  {
+    const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges(i));
+    EXPECT_LE(BRep_Tool::Tolerance(anEdge), 1.0e-5) << "edge " << i;
+    double aFirst = 0.0, aLast = 0.0;
+    EXPECT_TRUE(BRep_Tool::Degenerated(anEdge) || !BRep_Tool::Curve(anEdge, aFirst, aLast).IsNull()) << "edge " << i;
+    bool isSeam = BRep_Tool::Degenerated(anEdge);
+    for (int j = 1; j <= aFaces.Extent() && !isSeam; ++j)
+      isSeam = BRep_Tool::IsClosed(anEdge, TopoDS::Face(aFaces(j)));
+    aNbSeams += isSeam ? 1 : 0;
+  }
+  EXPECT_EQ(nodes(16), anEdges.Extent() - aNbSeams);
+  EXPECT_EQ(nodes(18) + NbVertexlessEdges(aFile.Reader.Model()), Count(aFile.Parts, TopAbs_VERTEX));
+
+  double aVolume = 0.0, anArea = 0.0;
+  Measure(aFile.Parts, aVolume, anArea);
+  EXPECT_NEAR(anExact.Area, anArea, 1.0e-6 * anExact.Area);
+  EXPECT_NEAR(anExact.Volume, aVolume, 1.0e-6 * std::max(anExact.Volume, anExact.Area));
+  Bnd_Box aBox;
+  BRepBndLib::AddOptimal(aFile.Parts, aBox, false, false);
+  double aBounds[6] = {};
+  aBox.Get(aBounds[0], aBounds[1], aBounds[2], aBounds[3], aBounds[4], aBounds[5]);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_NEAR(anExact.Box[i], aBounds[i], 1.0e-4) << "bound " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, XtFixtures,
+                         testing::Values("box", "cylinder", "sphere", "torus", "torus_apple", "torus_lemon", "swept",
+                                         "spun", "assembly", "block", "attributes"),
+                         [](const testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
+
+// A box placed twice in a sub-assembly that the root assembly places: one
+// part shared by both components, each placement within 1e-9.
+TEST(XtFixtureFiles, AssemblySharesOnePartPlacedTwice)
+{
+  const Opened aFile("assembly");
+  ASSERT_EQ(1, aFile.Roots.Length());
+  ASSERT_TRUE(XCAFDoc_ShapeTool::IsAssembly(aFile.Roots.Value(1)));
+  TDF_LabelSequence anOuter;
+  XCAFDoc_ShapeTool::GetComponents(aFile.Roots.Value(1), anOuter);
+  ASSERT_EQ(1, anOuter.Length());
+  TDF_Label aSub;
+  ASSERT_TRUE(XCAFDoc_ShapeTool::GetReferredShape(anOuter.Value(1), aSub));
+  ASSERT_TRUE(XCAFDoc_ShapeTool::IsAssembly(aSub));
+  const gp_Trsf anOuterPlace = XCAFDoc_ShapeTool::GetLocation(anOuter.Value(1)).Transformation();
+  TDF_LabelSequence anInner;
+  XCAFDoc_ShapeTool::GetComponents(aSub, anInner);
+  ASSERT_EQ(2, anInner.Length());
+  TDF_Label aPart1, aPart2;
+  ASSERT_TRUE(XCAFDoc_ShapeTool::GetReferredShape(anInner.Value(1), aPart1));
+  ASSERT_TRUE(XCAFDoc_ShapeTool::GetReferredShape(anInner.Value(2), aPart2));
+  EXPECT_TRUE(aPart1.IsEqual(aPart2));
+  // The box's corner (10, 20, 30) mm: turned a quarter about z and lifted
+  // by 50, and before that moved by 100 along x for the second instance.
+  const gp_Pnt aCorner(10, 20, 30);
+  const gp_Pnt anExpected[2] = { gp_Pnt(-20, 10, 80), gp_Pnt(-20, 110, 80) };
+  std::vector<gp_Pnt> aPlaced;
+  for (int i = 1; i <= 2; ++i)
+  {
+    const gp_Trsf aPlace = anOuterPlace * XCAFDoc_ShapeTool::GetLocation(anInner.Value(i)).Transformation();
+    aPlaced.push_back(aCorner.Transformed(aPlace));
+  }
+  const bool isInOrder = aPlaced[0].Distance(anExpected[0]) < aPlaced[1].Distance(anExpected[0]);
+  EXPECT_LE(aPlaced[isInOrder ? 0 : 1].Distance(anExpected[0]), 1.0e-9);
+  EXPECT_LE(aPlaced[isInOrder ? 1 : 0].Distance(anExpected[1]), 1.0e-9);
+}
+
+// A pointer-list block of two bodies: one compound of both, no assembly.
+TEST(XtFixtureFiles, BlockOfTwoBodiesIsOneCompound)
+{
+  const Opened aFile("block");
+  ASSERT_EQ(1, aFile.Roots.Length());
+  EXPECT_FALSE(XCAFDoc_ShapeTool::IsAssembly(aFile.Roots.Value(1)));
+  const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(aFile.Roots.Value(1));
+  ASSERT_EQ(TopAbs_COMPOUND, aShape.ShapeType());
+  int aNbBodies = 0;
+  for (TopoDS_Iterator anIt(aShape); anIt.More(); anIt.Next())
+    aNbBodies += anIt.Value().ShapeType() == TopAbs_COMPOUND ? 1 : 0;
+  EXPECT_EQ(2, aNbBodies);
+  EXPECT_EQ(2, Count(aShape, TopAbs_SOLID));
+}
+
+// Colour and name attributes of the file: surface colours of the first two
+// faces, the curve colour of the first edge, the body's name without its
+// end blanks; the colour (1.5, 0, 0) is no colour but a warning on its
+// values.
+TEST(XtFixtureFiles, ColoursAndNamesOfFacesEdgesAndBody)
+{
+  const Opened aFile("attributes");
+  const quorvane::handle<XCAFDoc_ColorTool> aColours = XCAFDoc_DocumentTool::ColorTool(aFile.Doc->Main());
+  const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(aFile.Doc->Main());
+  const auto shapeOf = [&](const quorvane::handle<Standard_Transient>& theEntity) {
+    return TransferBRep::ShapeResult(aFile.Process(), theEntity);
+  };
+  const auto aFaces = aFile.Entities(XtTopoDS_Face::get_type_descriptor());
+  const auto anEdges = aFile.Entities(XtTopoDS_Edge::get_type_descriptor());
+  const auto aBodies = aFile.Entities(XtTopoDS_Body::get_type_descriptor());
+  ASSERT_EQ(6u, aFaces.size());
+  ASSERT_EQ(12u, anEdges.size());
+  ASSERT_EQ(1u, aBodies.size());
+  Quantity_Color aColour;
+  ASSERT_TRUE(aColours->GetColor(shapeOf(aFaces[0]), XCAFDoc_ColorSurf, aColour));
+  EXPECT_TRUE(aColour.IsEqual(Quantity_Color(1, 0, 0, Quantity_TOC_sRGB)));
+  ASSERT_TRUE(aColours->GetColor(shapeOf(aFaces[1]), XCAFDoc_ColorSurf, aColour));
+  EXPECT_TRUE(aColour.IsEqual(Quantity_Color(0, 1, 0, Quantity_TOC_sRGB)));
+  EXPECT_FALSE(aColours->GetColor(shapeOf(aFaces[2]), XCAFDoc_ColorSurf, aColour));
+  ASSERT_TRUE(aColours->GetColor(shapeOf(anEdges[0]), XCAFDoc_ColorCurv, aColour));
+  EXPECT_TRUE(aColour.IsEqual(Quantity_Color(0, 0, 1, Quantity_TOC_sRGB)));
+  EXPECT_FALSE(aColours->GetColor(shapeOf(anEdges[1]), XCAFDoc_ColorCurv, aColour));
+
+  const auto nameOf = [&](const TopoDS_Shape& theShape) {
+    TDF_Label aLabel;
+    quorvane::handle<TDataStd_Name> aName;
+    if (!aShapes->Search(theShape, aLabel, true, true, false) || !aLabel.FindAttribute(TDataStd_Name::GetID(), aName))
+      return std::string("<none>");
+    return std::string(TCollection_AsciiString(aName->Get()).ToCString());
+  };
+  EXPECT_EQ("Block 7", nameOf(shapeOf(aBodies[0])));
+  // Names go to the labels the shape tool finds without looking among
+  // sub-shapes: the face's name has none.
+  EXPECT_EQ("<none>", nameOf(shapeOf(aFaces[1])));
+
+  bool isWarned = false;
+  const quorvane::handle<Interface_InterfaceModel> aModel = aFile.Reader.Model();
+  for (int i = 1; i <= aModel->NbEntities(); ++i)
+  {
+    const quorvane::handle<Interface_Check> aCheck = aFile.Process()->Check(aModel->Value(i));
+    for (int j = 1; !aCheck.IsNull() && j <= aCheck->NbWarnings(); ++j)
+      isWarned = isWarned
+                 || std::string(aCheck->CWarning(j)).find("One of the RGB colours has Out Of Range value") != std::string::npos;
+  }
+  EXPECT_TRUE(isWarned);
+}
