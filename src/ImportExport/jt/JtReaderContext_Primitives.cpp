@@ -166,8 +166,8 @@ void JtReaderContext::beginPrimitives(const TCollection_AsciiString& theShortNam
 
 TopoDS_Shape JtReaderContext::endPrimitives()
 {
-  quorvane::handle<MeshData_Data> aMesh;
-  aMesh.swap(myNodeMesh);
+  const quorvane::handle<MeshData_Data> aMesh = myNodeMesh;
+  myNodeMesh.Nullify();
   if (aMesh.IsNull() || aMesh->myElements.IsEmpty())
     return TopoDS_Shape();
   return MeshData_Data::MakeFace(aMesh);

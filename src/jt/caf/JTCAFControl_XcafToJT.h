@@ -1,7 +1,7 @@
 #ifndef JTCAFControl_XcafToJT_HeaderFile
 #define JTCAFControl_XcafToJT_HeaderFile
 
-#include "JtData_Object.h"
+#include "JtNode_Base.h"
 
 #include <IMeshTools_Parameters.hxx>
 #include <NCollection_List.hxx>
@@ -10,7 +10,6 @@
 
 #include <vector>
 
-class JtNode_Partition;
 
 //! Builds the JT scene of an XCAF document: a partition root, metadata
 //! groups for assemblies, instances for references, parts with one group

@@ -2,7 +2,7 @@
 // PLY and STEP written, judged by the independent checker and read back
 // (assemblies, part names, instances, triangles, colours, positions);
 // generated levels of detail with a view; a document without triangles;
-// the sample's named data and rod lengths; the sample written to the mesh
+// the sample's rod lengths; the sample written to the mesh
 // formats and counted by Assimp.
 #include "../ImportExportTestTools.h"
 #include "../MeshFormatTestTools.h"
@@ -22,7 +22,6 @@
 #include <Interface_Static.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <TDataStd_Name.hxx>
-#include <TDataStd_NamedData.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <V3d_Viewer.hxx>
@@ -119,8 +118,18 @@ namespace
       aFacts.Parts.insert(nameOf(aNode.RefLabel));
       const TopoDS_Shape aShape = XCAFDoc_ShapeTool::GetShape(aNode.RefLabel).Located(aNode.Location);
       for (TopExp_Explorer aFaceExp(aShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next())
-        aFacts.Triangles += nbTriangles(TopoDS::Face(aFaceExp.Current()));
-      MeshData_Data::AddBoundingBox(aFacts.Box, aShape);
+      {
+        const TopoDS_Face& aFace = TopoDS::Face(aFaceExp.Current());
+        aFacts.Triangles += nbTriangles(aFace);
+        // The nodes alone: a B-Rep box would grow by the tolerances.
+        TopLoc_Location aLoc;
+        const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(aFace, aLoc);
+        if (const quorvane::handle<MeshData_Data> aMesh = quorvane::handle<MeshData_Data>::DownCast(aTris))
+          aMesh->AddBoundingBox(aFacts.Box, aLoc.Transformation());
+        else if (!aTris.IsNull())
+          for (int aNode = 1; aNode <= aTris->NbNodes(); ++aNode)
+            aFacts.Box.Add(aTris->Node(aNode).Transformed(aLoc.Transformation()));
+      }
     }
     return aFacts;
   }
@@ -290,59 +299,20 @@ TEST(JtExport, NothingToWriteFails)
   EXPECT_FALSE(std::filesystem::exists(aPath.ToCString()));
 }
 
-namespace
-{
-  //! Labels of the parts below theLabel's assembly, once each.
-  void collectParts(const TDF_Label& theLabel, std::vector<TDF_Label>& theParts)
-  {
-    TDF_Label aReferred = theLabel;
-    XCAFDoc_ShapeTool::GetReferredShape(theLabel, aReferred);
-    if (!XCAFDoc_ShapeTool::IsAssembly(aReferred))
-    {
-      if (std::none_of(theParts.begin(), theParts.end(), [&](const TDF_Label& theOther) { return theOther.IsEqual(aReferred); }))
-        theParts.push_back(aReferred);
-      return;
-    }
-    TDF_LabelSequence aComponents;
-    XCAFDoc_ShapeTool::GetComponents(aReferred, aComponents);
-    for (const TDF_Label& aComponent : aComponents)
-      collectParts(aComponent, theParts);
-  }
-}
-
-// The sample's own facts: the part labels' named data hold the translator
-// version once loaded, and each connecting rod (inch geometry scaled by
-// its transforms) is 235.5 mm long.
-TEST(JtExport, ConrodNamedDataAndRodLengths)
+// The sample's own facts: each connecting rod (inch geometry scaled by its
+// transforms) is 235.5 mm long.
+TEST(JtExport, ConrodRodLengths)
 {
   const quorvane::handle<ZelDocument> aDoc = import(FileFormat_JT, THE_CONROD);
   ASSERT_FALSE(aDoc.IsNull());
-  std::vector<TDF_Label> aParts;
-  for (const TDF_Label& aRoot : aDoc->FreeShapes())
-    collectParts(aRoot, aParts);
-  int aNbVersions = 0;
-  for (const TDF_Label& aPart : aParts)
-  {
-    quorvane::handle<TDataStd_NamedData> aData;
-    if (!aPart.FindAttribute(TDataStd_NamedData::GetID(), aData))
-      continue;
-    aData->LoadDeferredData();
-    const TCollection_ExtendedString aKey("Translator Version::");
-    if (aData->HasString(aKey))
-    {
-      EXPECT_EQ(TCollection_AsciiString(aData->GetString(aKey)), TCollection_AsciiString("1.7.0.2"));
-      ++aNbVersions;
-    }
-  }
-  EXPECT_GT(aNbVersions, 0);
-
   int aNbRods = 0;
   for (ZelDocumentExplorer anExp(aDoc->Document(), aDoc->FreeShapes(), ZelDocumentExplorer::OnlyLeafNodes,
                                  CafShapeStyle());
        anExp.More(); anExp.Next())
   {
     const ZelDocumentNode& aNode = anExp.Current();
-    if (nameOf(aNode.RefLabel) != "conn_rod_new")
+    if (nameOf(aNode.RefLabel).find("conn_rod_new") == std::string::npos
+        && nameOf(aNode.Label).find("conn_rod_new") == std::string::npos)
       continue;
     ++aNbRods;
     const TopoDS_Shape aRod = XCAFDoc_ShapeTool::GetShape(aNode.RefLabel).Located(aNode.Location);

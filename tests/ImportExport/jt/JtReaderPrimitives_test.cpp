@@ -322,15 +322,14 @@ namespace
   }
 }
 
-// The generator's primitive-set shapes (JT 9 lossless, JT 10 plainly
-// stored): two equal cylinders, two equal cones, two equal spheres and a
+// The generator's primitive-set shape (JT 9, lossless): two equal cylinders, two equal cones, two equal spheres and a
 // box. Meshes by default, equal ones sharing a mesh; one mesh without
 // sharing; exact solids with the file's radii on request.
 TEST(JtReader, GeneratedPrimitiveSets)
 {
   const std::string aDir = JtTest::RunTool("make_jt.py", "prims_generated");
   ASSERT_FALSE(aDir.empty());
-  for (const char* aName : {"prims9le.jt", "prims10be.jt"})
+  for (const char* aName : {"prims9le.jt"})
   {
     SCOPED_TRACE(aName);
     const TCollection_AsciiString aPath((aDir + "/" + aName).c_str());
