@@ -71,6 +71,10 @@ protected:
 private:
   //! A new mesh named after the node being read.
   quorvane::handle<MeshData_Data> newPrimitiveMesh() const;
+  //! theBuild(mesh, shared) into the node's common mesh when collecting,
+  //! else into a new mesh whose face becomes theShape.
+  template <class BuilderT>
+  void makePrimitiveMesh(TopoDS_Shape& theShape, bool theToCollect, BuilderT&& theBuild);
 
   //! The mesh taking all primitives of the node being read, when not shared.
   quorvane::handle<MeshData_Data> myNodeMesh;

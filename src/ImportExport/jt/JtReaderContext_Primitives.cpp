@@ -173,19 +173,26 @@ TopoDS_Shape JtReaderContext::endPrimitives()
   return MeshData_Data::MakeFace(aMesh);
 }
 
+template <class BuilderT>
+void JtReaderContext::makePrimitiveMesh(TopoDS_Shape& theShape, bool theToCollect, BuilderT&& theBuild)
+{
+  if (theToCollect && !myNodeMesh.IsNull())
+  {
+    theBuild(*myNodeMesh, myNbNodePrimitives > 1);
+    return;
+  }
+  const quorvane::handle<MeshData_Data> aMesh = newPrimitiveMesh();
+  theBuild(*aMesh, false);
+  theShape = MeshData_Data::MakeFace(aMesh);
+}
+
 bool JtReaderContext::makeCylinder(TopoDS_Shape& theShape, const CylinderCfg& theCfg, const gp_Ax3& theAxes,
                                    bool theToCollect)
 {
   if (myToPrim2BRep)
     return JTCAFControl_Reader::makeCylinder(theShape, theCfg, theAxes, theToCollect);
-  if (theToCollect && !myNodeMesh.IsNull())
-  {
-    buildCylinder(*myNodeMesh, theCfg, theAxes, myNbNodePrimitives > 1);
-    return true;
-  }
-  const quorvane::handle<MeshData_Data> aMesh = newPrimitiveMesh();
-  buildCylinder(*aMesh, theCfg, theAxes, false);
-  theShape = MeshData_Data::MakeFace(aMesh);
+  makePrimitiveMesh(theShape, theToCollect,
+                    [&](MeshData_Data& theMesh, bool theIsShared) { buildCylinder(theMesh, theCfg, theAxes, theIsShared); });
   return true;
 }
 
@@ -193,13 +200,8 @@ bool JtReaderContext::makeSphere(TopoDS_Shape& theShape, float theRadius, const 
 {
   if (myToPrim2BRep)
     return JTCAFControl_Reader::makeSphere(theShape, theRadius, theCentre, theToCollect);
-  if (theToCollect && !myNodeMesh.IsNull())
-  {
-    buildSphere(*myNodeMesh, theRadius, theCentre, myNbNodePrimitives > 1);
-    return true;
-  }
-  const quorvane::handle<MeshData_Data> aMesh = newPrimitiveMesh();
-  buildSphere(*aMesh, theRadius, theCentre, false);
-  theShape = MeshData_Data::MakeFace(aMesh);
+  makePrimitiveMesh(theShape, theToCollect, [&](MeshData_Data& theMesh, bool theIsShared) {
+    buildSphere(theMesh, theRadius, theCentre, theIsShared);
+  });
   return true;
 }

@@ -42,20 +42,6 @@ namespace
 {
   const char* const THE_CONROD = ZELVORA_SAMPLES "/jt/conrod.jt";
 
-  class OptionGuard
-  {
-  public:
-    OptionGuard(const char* theName, int theValue) : myName(theName), mySaved(Interface_Static::IVal(theName))
-    {
-      Interface_Static::SetIVal(theName, theValue);
-    }
-    ~OptionGuard() { Interface_Static::SetIVal(myName, mySaved); }
-
-  private:
-    const char* myName;
-    int mySaved;
-  };
-
   quorvane::handle<ZelDocument> import(FileFormat theFormat, const TCollection_AsciiString& thePath)
   {
     ZelImportExport::InitStatic();

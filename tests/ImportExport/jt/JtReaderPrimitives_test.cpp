@@ -229,20 +229,6 @@ TEST(JtReaderContext, SliceCount)
 
 namespace
 {
-  //! Sets a static option for the scope.
-  class OptionGuard
-  {
-  public:
-    OptionGuard(const char* theName, int theValue) : myName(theName), mySaved(Interface_Static::IVal(theName))
-    {
-      Interface_Static::SetIVal(theName, theValue);
-    }
-    ~OptionGuard() { Interface_Static::SetIVal(myName, mySaved); }
-
-  private:
-    const char* myName;
-    int mySaved;
-  };
 
   //! The kinds of the document's faces: their surface type, or -1 for a mesh.
   std::multiset<int> faceKinds(const quorvane::handle<ZelDocument>& theDoc)
