@@ -1,7 +1,11 @@
 // JT 8.1 files of a generated mesh of 2,000,000 triangles (the torus of the
 // STL benchmark, 1,000,000 distinct corners) in 64 shapes: reading every
 // segment against the binary STL reader on the same triangles, and Store
-// against the binary STL writer. Run one benchmark at a time
+// against the binary STL writer; importing the file into a document through
+// the import factory against binary STL (all cores, then late loading on
+// 1, 2, 4 and 8 threads), and saving the torus document as JT through the
+// export factory against binary STL. Each import and save reports the peak
+// resident memory it added (peak_MiB). Run one benchmark at a time
 // (--benchmark_filter) to read each one's peak memory.
 #include "MeshIoBenchTools.h"
 
@@ -10,8 +14,13 @@
 #include <JtNode_Base.h>
 #include <stl/StlReader.h>
 #include <stl/StlWriter.h>
+#include <ZelImportExport.h>
+
+#include "PeakMemory.h"
 
 #include <AIS_InteractiveContext.hxx>
+#include <OSD_ThreadPool.hxx>
+#include <Prs3d_Drawer.hxx>
 
 #include <benchmark/benchmark.h>
 
@@ -159,12 +168,73 @@ namespace
     theState.counters["file_MiB"] = fileMiB(aPath);
     std::remove(aPath.c_str());
   }
+  //! Imports thePath into a fresh document through the import factory.
+  void importInto(benchmark::State& theState, FileFormat theFormat, const std::string& thePath)
+  {
+    ZelImportExport::InitStatic();
+    size_t aPeak = 0;
+    for (auto _ : theState)
+    {
+      const size_t aStart = PeakMemory::StartPeak();
+      {
+        const quorvane::handle<ZelDocument> aDoc = new ZelDocument(ZelDocument::CreateXCAFApp());
+        const quorvane::handle<ZelImport> aReader =
+          ZelImportExport::NewImportTool(theFormat, aDoc, new Prs3d_Drawer(), -1);
+        if (aReader.IsNull() || !aReader->Perform(thePath.c_str(), nullptr))
+          theState.SkipWithError("import failed");
+        aPeak = std::max(aPeak, PeakMemory::StatusBytes("VmHWM") - aStart);
+      }
+    }
+    theState.counters["peak_MiB"] = double(aPeak) / 1048576.0;
+  }
+
+  void BM_ImportJtDocument(benchmark::State& theState) { importInto(theState, FileFormat_JT, jtFile()); }
+
+  void BM_ImportBinaryStlDocument(benchmark::State& theState) { importInto(theState, FileFormat_STL, stlFile()); }
+
+  //! The JT import with late loading on theState.range(0) threads.
+  void BM_ImportJtThreads(benchmark::State& theState)
+  {
+    OSD_ThreadPool::DefaultPool()->SetNbDefaultThreadsToLaunch(int(theState.range(0)));
+    importInto(theState, FileFormat_JT, jtFile());
+    OSD_ThreadPool::DefaultPool()->SetNbDefaultThreadsToLaunch(-1);
+  }
+
+  //! Saves the torus document through the export factory.
+  void saveAs(benchmark::State& theState, FileFormat theFormat, const char* theName)
+  {
+    ZelImportExport::InitStatic();
+    const quorvane::handle<ZelDocument> aDoc = MeshIoBench::TorusDocument();
+    const std::string aPath = MeshIoBench::ScratchPath(theName);
+    size_t aPeak = 0;
+    for (auto _ : theState)
+    {
+      const size_t aStart = PeakMemory::StartPeak();
+      const quorvane::handle<ZelExport> aWriter =
+        ZelImportExport::NewExportTool(theFormat, aDoc, nullptr, ZelExport::PartsFilter_All);
+      if (aWriter.IsNull() || !aWriter->Perform(aPath.c_str(), nullptr))
+        theState.SkipWithError("save failed");
+      aPeak = std::max(aPeak, PeakMemory::StatusBytes("VmHWM") - aStart);
+    }
+    theState.counters["peak_MiB"] = double(aPeak) / 1048576.0;
+    theState.counters["file_MiB"] = fileMiB(aPath);
+    std::remove(aPath.c_str());
+  }
+
+  void BM_SaveJtDocument(benchmark::State& theState) { saveAs(theState, FileFormat_JT, "saved.jt"); }
+
+  void BM_SaveBinaryStlDocument(benchmark::State& theState) { saveAs(theState, FileFormat_STL, "saved.stl"); }
 }
 
 BENCHMARK(BM_ReadJtEverySegment)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadBinaryStl)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StoreJt)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteBinaryStl)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportJtDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportBinaryStlDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportJtThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveJtDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveBinaryStlDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int theArgc, char** theArgv)
 {

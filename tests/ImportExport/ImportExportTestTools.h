@@ -60,6 +60,21 @@ namespace IETest
     std::filesystem::path myPath;
   };
 
+  //! Sets an integer static option for the scope.
+  class OptionGuard
+  {
+  public:
+    OptionGuard(const char* theName, int theValue) : myName(theName), mySaved(Interface_Static::IVal(theName))
+    {
+      Interface_Static::SetIVal(theName, theValue);
+    }
+    ~OptionGuard() { Interface_Static::SetIVal(myName, mySaved); }
+
+  private:
+    const char* myName;
+    int mySaved;
+  };
+
   //! Restores the kernel working unit ("xstep.quorvane.unit") on leaving.
   class WorkingUnitGuard
   {

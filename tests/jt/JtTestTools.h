@@ -3,6 +3,8 @@
 
 #include <JtData_FileReader.h>
 #include <JtDecode_Int32CDP.h>
+#include <JtElement_Base.h>
+#include <JtNode_Base.h>
 
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
@@ -188,6 +190,27 @@ namespace JtTest
     std::stringstream aText;
     aText << aFile.rdbuf();
     return aText.str();
+  }
+
+  //! A primitive-set node named theName of the given primitives: kind,
+  //! then 3 + 3 + 4 values.
+  inline quorvane::handle<JtNode_Shape_PrimitiveSet> PrimitiveSet(const std::vector<std::vector<float>>& thePrimitives,
+                                                                  const char* theName = "prims")
+  {
+    quorvane::handle<JtElement_Shape_PrimitiveSet> aSet = new JtElement_Shape_PrimitiveSet();
+    for (const std::vector<float>& aPrim : thePrimitives)
+    {
+      aSet->ChangePrimitiveTypes().Append(int(aPrim[0]));
+      aSet->ChangeParams1().Append(JtData_Tuple<float, 3>{{aPrim[1], aPrim[2], aPrim[3]}});
+      aSet->ChangeParams2().Append(JtData_Tuple<float, 3>{{aPrim[4], aPrim[5], aPrim[6]}});
+      aSet->ChangeParams3().Append(JtData_Tuple<float, 4>{{aPrim[7], aPrim[8], aPrim[9], aPrim[10]}});
+    }
+    quorvane::handle<JtProperty_LateLoaded> aLate = new JtProperty_LateLoaded();
+    aLate->SetPayload(aSet);
+    quorvane::handle<JtNode_Shape_PrimitiveSet> aNode = new JtNode_Shape_PrimitiveSet();
+    aNode->BindName(theName);
+    aNode->AddLateLoaded(aLate);
+    return aNode;
   }
 
   //! Runs a judge tool of tests/tools with python3 into a fresh directory;

@@ -35,6 +35,11 @@ For each file NAME.jt it writes NAME.expect, one fact a line:
     primitive KIND P1 P2 P3          a primitive (3 + 3 + 4 numbers, file units)
     xtbrep A.B.C                     the XT B-rep element's versions
 OUTDIR/files.txt lists NAME MAJOR ORDER a line.
+
+Besides, prims9le.jt (JT 9, lossless) and prims10be.jt (JT 10, plainly
+stored) hold a part whose one shape is a primitive set ("Primitives"): two
+equal cylinders, two equal cones (radii 3 and 1), two equal spheres and a
+box, each pair at two places; OUTDIR/prims.txt lists them as files.txt does.
 Only the standard library is used; nothing is shared with the C++ code.
 """
 import lzma
@@ -63,11 +68,12 @@ GUIDS = {
     "eoe": "ffffffff-ffff-ffff-ff-ff-ff-ff-ff-ff-ff-ff",
     "pmi": "ce357249-38fb-11d1-a5-06-00-60-97-bd-c6-e1",
     "primset": "e40373c2-1ad9-11d3-9d-af-00-a0-c9-c7-dd-c2",
+    "primshape": "e40373c1-1ad9-11d3-9d-af-00-a0-c9-c7-dd-c2",
     "xtbrep": "873a70e0-2ac9-11d1-9b-6b-00-80-c7-bb-59-97",
 }
 BASE_TYPES = {"partition": 1, "group": 1, "instance": 0, "rangelod": 1, "part": 1, "shape": 2, "transform": 3,
               "material": 3, "string": 255, "late": 8, "lod": 4,
-              "pmi": 255, "primset": 4, "xtbrep": 255}
+              "pmi": 255, "primset": 4, "primshape": 2, "xtbrep": 255}
 COORD_BITS = 12
 PLAIN_SEGMENTS = False
 NORMAL_BITS = 6
@@ -254,6 +260,36 @@ class Scene:
         self.expect.append("mesh %s %d %r" % (name, len(tris), 0.5 * mesh_step(mesh) + 1e-5))
         for t in tris:
             self.expect.append("tri " + " ".join("%r" % c for p in t for c in p))
+        return oid
+
+    def primitive_shape(self, name, primitives, depth):
+        """A primitive-set shape whose first representation, late loaded
+        from a segment of its own, is a primitive-set element."""
+        w = self.body()
+        self.base_node(w, [])
+        if self.major >= 9:
+            w.version()
+        if self.major <= 9:
+            w.raw(bytes(24))
+        for v in (0, 0, 0, 1, 1, 1):
+            w.f32(v)
+        w.f32(1.0)
+        for v in (0, 0, 0, 0, 0, 0):
+            w.i32(v)
+        w.i32(0)
+        w.f32(0.0)
+        if self.major >= 9:
+            w.version(1)
+        w.i32(0)
+        w.i32(0)
+        if self.major >= 9:
+            w.i32(0)
+            w.version(1)
+        w.raw(bytes(2))
+        oid = self.add("primshape", w)
+        late_element(self, oid, "JT_LLPROP_SHAPEIMPL", "primset", 6, primitive_body(self, primitives))
+        self.name(oid, name)
+        self.expect.append("node %d primshape %s" % (depth, name))
         return oid
 
 
@@ -469,9 +505,10 @@ PRIMITIVES = [
 ]
 
 
-def primitive_body(scene):
+def primitive_body(scene, primitives=None):
     """Lossless in JT 9 (zlib-compressed in big-endian files), plainly
     stored with colours in JT 10."""
+    primitives = PRIMITIVES if primitives is None else primitives
     w = scene.body()
     major = scene.major
     plain = major >= 10
@@ -482,7 +519,7 @@ def primitive_body(scene):
     w.version(1)
     w.i32(16 if plain else 0)
     records = Writer(major, scene.order)
-    for kind, p1, p2, p3 in PRIMITIVES:
+    for kind, p1, p2, p3 in primitives:
         if plain:
             for v in p3 + p1 + p2 + (0.2, 0.4, 0.6):
                 records.f32(v)
@@ -494,7 +531,7 @@ def primitive_body(scene):
         records.i32(kind)
         scene.expect.append("primitive %d %s" % (kind, " ".join("%r" % v for v in p1 + p2 + p3)))
     if plain:
-        w.i32(len(PRIMITIVES))
+        w.i32(len(primitives))
         w.raw(bytes(records.data))
     elif scene.order == "be":
         packed = zlib.compress(bytes(records.data))
@@ -787,6 +824,38 @@ def main_file(outdir, major, order, name, sub_name):
     write_file(scene, os.path.join(outdir, name), root)
 
 
+# Cylinders, cones and spheres with equal pairs (the second of each pair
+# elsewhere, the cylinder along X), and a box the readers skip.
+SHAPE_PRIMITIVES = [
+    (1, (0.0, 0.0, 0.0), (0.0, 0.0, 10.0), (2.0, 2.0, 0.0, 0.0)),
+    (1, (20.0, 0.0, 0.0), (10.0, 0.0, 0.0), (2.0, 2.0, 0.0, 0.0)),
+    (1, (0.0, 20.0, 0.0), (0.0, 0.0, 6.0), (3.0, 1.0, 0.0, 0.0)),
+    (1, (0.0, 40.0, 0.0), (0.0, 0.0, 6.0), (3.0, 1.0, 0.0, 0.0)),
+    (3, (0.0, 0.0, 30.0), (4.0, 0.0, 0.0), (1.0, 1.0, 1.0, 1.0)),
+    (3, (10.0, 0.0, 30.0), (4.0, 0.0, 0.0), (1.0, 1.0, 1.0, 1.0)),
+    (0, (0.0, 0.0, 0.0), (1.0, 1.0, 1.0), (0.5, 0.0, 0.0, 1.0)),
+]
+
+
+def prims_file(outdir, major, order, name):
+    """A part whose one shape is a primitive set."""
+    scene = Scene(major, order)
+    root = scene.new_id()
+    part = scene.new_id()
+    scene.expect.append("node 0 partition " + name)
+    scene.expect.append("node 1 part Prims")
+    shape = scene.primitive_shape("Primitives", SHAPE_PRIMITIVES, 2)
+    w = scene.body()
+    scene.group_data(w, [scene.material()], [shape])
+    w.version()
+    w.version()
+    w.i32(0)
+    scene.add("part", w, part)
+    scene.name(part, "Prims")
+    scene.add("partition", partition_body(scene, [part], name), root)
+    write_file(scene, os.path.join(outdir, name), root)
+
+
 def main():
     global PLAIN_SEGMENTS
     outdir = sys.argv[1]
@@ -801,6 +870,13 @@ def main():
         lines.append("%s %d %s" % (name, major, order))
     with open(os.path.join(outdir, "files.txt"), "w") as f:
         f.write("\n".join(lines) + "\n")
+    prims = []
+    for major, order in ((9, "le"), (10, "be")):
+        name = "prims%d%s.jt" % (major, order)
+        prims_file(outdir, major, order, name)
+        prims.append("%s %d %s" % (name, major, order))
+    with open(os.path.join(outdir, "prims.txt"), "w") as f:
+        f.write("\n".join(prims) + "\n")
 
 
 if __name__ == "__main__":

@@ -530,6 +530,23 @@ NCollection_List<IMeshTools_Parameters> ZelExportShape::JtLevelsOfDetail(const i
   return aLods;
 }
 
+bool ZelExportShape::checkJtTriangles(const JTCAFControl_XcafToJT::Report& theReport)
+{
+  if (theReport.NbFacesWithout > 0)
+  {
+    TCollection_AsciiString aNames;
+    for (const TCollection_AsciiString& aName : theReport.PartsWithout)
+      aNames += TCollection_AsciiString(aNames.IsEmpty() ? "" : ", ") + "'" + aName + "'";
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("JT export: ") + theReport.NbFacesWithout
+                                        + " face(s) without triangles are left out, in " + aNames,
+                                      Message_Warning);
+  }
+  if (theReport.NbFacesWithTriangles > 0)
+    return true;
+  Message::DefaultMessenger()->Send("JT export: no face of the document has triangles to write", Message_Fail);
+  return false;
+}
+
 bool ZelExportShape::exportJT(const TCollection_AsciiString& thePath,
                               const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
@@ -553,8 +570,12 @@ bool ZelExportShape::exportJT(const TCollection_AsciiString& thePath,
 
     Message_ProgressSentry aTransferScope(theProgress, "Transfering", 0, 1, 1);
     aTransferScope.Show();
-    const quorvane::handle<JtData_Object> aScene = JTCAFControl_XcafToJT::JTModelStructure(myDocument->Document(), 0, aLods);
+    JTCAFControl_XcafToJT::Report aReport;
+    const quorvane::handle<JtData_Object> aScene =
+      JTCAFControl_XcafToJT::JTModelStructure(myDocument->Document(), 0, aLods, &aReport);
     if (isUserBreak(theProgress))
+      return false;
+    if (!checkJtTriangles(aReport))
       return false;
     aTransferScope.Relieve();
     anOuterScope.Next();

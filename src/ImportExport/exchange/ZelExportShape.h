@@ -8,6 +8,7 @@
 #include <IGESData_IGESModel.hxx>
 #include <StepData_StepModel.hxx>
 #include <IMeshTools_Parameters.hxx>
+#include <JTCAFControl_XcafToJT.h>
 #include <Interface_HArray1OfHAsciiString.hxx>
 #include <NCollection_List.hxx>
 
@@ -55,6 +56,9 @@ protected:
   bool exportIGES(const TCollection_AsciiString& thePath, const quorvane::handle<Message_ProgressIndicator>& theProgress);
   bool exportVRML(const TCollection_AsciiString& thePath, const quorvane::handle<Message_ProgressIndicator>& theProgress);
   bool exportXBF(const TCollection_AsciiString& thePath, const quorvane::handle<Message_ProgressIndicator>& theProgress);
+  //! Warns of the faces the JT scene left without triangles, naming their
+  //! parts; false, with a failure, when no face has triangles.
+  static bool checkJtTriangles(const JTCAFControl_XcafToJT::Report& theReport);
   bool exportJT(const TCollection_AsciiString& thePath, const quorvane::handle<Message_ProgressIndicator>& theProgress);
   bool exportDXF(const TCollection_AsciiString& thePath, const quorvane::handle<Message_ProgressIndicator>& theProgress);
   bool exportXT(const TCollection_AsciiString& thePath, const quorvane::handle<Message_ProgressIndicator>& theProgress);

@@ -130,6 +130,24 @@ protected:
                          const quorvane::handle<JtNode_Shape_Base>& theShapeNode,
                          const quorvane::handle<JtAttribute_Material>& theMaterial);
   virtual bool parseShapeSet(TopoDS_Shape& theShape, const quorvane::handle<JtNode_Shape_PrimitiveSet>& theNode);
+  //! Called before the primitives of one primitive-set node (theShortName,
+  //! theNbPrimitives of any kind).
+  virtual void beginPrimitives(const TCollection_AsciiString& theShortName, int theNbPrimitives)
+  {
+    (void)theShortName;
+    (void)theNbPrimitives;
+  }
+  //! The node's common shape of the primitives collected since
+  //! beginPrimitives, or null; called after its primitives.
+  virtual TopoDS_Shape endPrimitives() { return TopoDS_Shape(); }
+  //! A cylinder or cone whose base centre and axis are theAxes (sizes
+  //! checked already); false when it cannot be made. With theToCollect the
+  //! primitive may go into the node's common shape, theShape left null.
+  //! Here: the exact solid, never collected.
+  virtual bool makeCylinder(TopoDS_Shape& theShape, const CylinderCfg& theCfg, const gp_Ax3& theAxes,
+                            bool theToCollect);
+  //! A sphere (radius checked already), as makeCylinder.
+  virtual bool makeSphere(TopoDS_Shape& theShape, float theRadius, const gp_Pnt& theCentre, bool theToCollect);
   virtual bool loadPartition(TopoDS_Shape& theShape, const quorvane::handle<JtNode_Partition>& thePartition,
                              const TCollection_AsciiString& theFilePath,
                              const quorvane::handle<NCollection_BaseAllocator>& theAllocator,

@@ -73,6 +73,19 @@ TopoDS_Shape JTCAFControl_Reader::buildCylinder(const CylinderCfg& theCfg, const
   return build([&]() { return BRepPrimAPI_MakeCone(anAxes, aR1, aR2, aHeight); });
 }
 
+bool JTCAFControl_Reader::makeCylinder(TopoDS_Shape& theShape, const CylinderCfg& theCfg, const gp_Ax3& theAxes, bool)
+{
+  theShape = buildCylinder(theCfg, theAxes);
+  return !theShape.IsNull();
+}
+
+bool JTCAFControl_Reader::makeSphere(TopoDS_Shape& theShape, float theRadius, const gp_Pnt& theCentre, bool)
+{
+  theShape = isBuildable(theRadius) ? build([&]() { return BRepPrimAPI_MakeSphere(theCentre, theRadius); })
+                                    : TopoDS_Shape();
+  return !theShape.IsNull();
+}
+
 bool JTCAFControl_Reader::parseShapeSet(TopoDS_Shape& theShape, const quorvane::handle<JtNode_Shape_PrimitiveSet>& theNode)
 {
   if (theNode.IsNull() || theNode->LateLoads() == nullptr || theNode->LateLoads()->empty())
@@ -99,18 +112,23 @@ bool JTCAFControl_Reader::parseShapeSet(TopoDS_Shape& theShape, const quorvane::
 
   const gp_Ax3 aDefaultAxes;
   int aNbAdded = 0;
-  const auto add = [&](const TopoDS_Shape& theSolid, const char* theInvalid) {
-    if (theSolid.IsNull())
+  // A primitive made as it stands is placed already; an empty shape of a
+  // made one went into the node's common shape (endPrimitives).
+  const auto add = [&](bool theIsMade, const TopoDS_Shape& theSolid, const char* theInvalid) {
+    if (!theIsMade || (myToDeduplicatePrims && theSolid.IsNull()))
       skipped(theInvalid, aFullName);
-    else
+    else if (!theSolid.IsNull())
     {
       aBuilder.Add(aComp, theSolid);
       ++aNbAdded;
     }
   };
   const JtData_Array<int, int>& aTypes = aSet->PrimitiveTypes();
+  const bool isToCollect = !myToDeduplicatePrims;
+  beginPrimitives(getNodeShortName(theNode), aTypes.Count());
   for (int aPrim = 0; aPrim < aTypes.Count(); ++aPrim)
   {
+    TopoDS_Shape aShape;
     switch (aTypes[aPrim])
     {
       case 0: skipped("Box primitive", aFullName); break;
@@ -127,26 +145,30 @@ bool JTCAFControl_Reader::parseShapeSet(TopoDS_Shape& theShape, const quorvane::
         aCfg.R1 = aRadii[0];
         aCfg.R2 = aRadii[1];
         // A zero or non-finite axis gives no direction to place the solid on.
-        if (!isBuildable(aCfg.Height, aCfg.R1, aCfg.R2))
+        if (!isBuildable(aCfg.Height, aCfg.R1, aCfg.R2)
+            || !(std::isfinite(aBase[0]) && std::isfinite(aBase[1]) && std::isfinite(aBase[2])))
         {
-          add(TopoDS_Shape(), "Invalid cylinder");
+          add(false, aShape, "Invalid cylinder");
           break;
         }
         const gp_Ax3 anAxes(gp_Pnt(aBase[0], aBase[1], aBase[2]),
                             gp_Dir(anAxis[0] / aCfg.Height, anAxis[1] / aCfg.Height, anAxis[2] / aCfg.Height));
         if (!myToDeduplicatePrims)
         {
-          add(buildCylinder(aCfg, anAxes), "Invalid cylinder");
+          add(makeCylinder(aShape, aCfg, anAxes, isToCollect), aShape, "Invalid cylinder");
           break;
         }
         if (!myCylinderMap.IsBound(aCfg))
-          myCylinderMap.Bind(aCfg, buildCylinder(aCfg, aDefaultAxes));
-        TopoDS_Shape aSolid = myCylinderMap.Find(aCfg);
+        {
+          makeCylinder(aShape, aCfg, aDefaultAxes, false);
+          myCylinderMap.Bind(aCfg, aShape);
+        }
+        aShape = myCylinderMap.Find(aCfg);
         gp_Trsf aPlace;
         aPlace.SetTransformation(anAxes, aDefaultAxes);
-        if (!aSolid.IsNull() && aPlace.Form() != gp_Identity)
-          aSolid.Location(TopLoc_Location(aPlace));
-        add(aSolid, "Invalid cylinder");
+        if (!aShape.IsNull() && aPlace.Form() != gp_Identity)
+          aShape.Location(TopLoc_Location(aPlace));
+        add(true, aShape, "Invalid cylinder");
         break;
       }
       case 3:
@@ -154,30 +176,42 @@ bool JTCAFControl_Reader::parseShapeSet(TopoDS_Shape& theShape, const quorvane::
         const auto& aCentre = aSet->Params1(aPrim);
         const float aRadius = aSet->Params2(aPrim)[0];
         const gp_Pnt aPoint(aCentre[0], aCentre[1], aCentre[2]);
-        const auto makeSphere = [&](const gp_Pnt& theAt) {
-          return isBuildable(aRadius) ? build([&]() { return BRepPrimAPI_MakeSphere(theAt, aRadius); }) : TopoDS_Shape();
-        };
+        if (!isBuildable(aRadius) || !(std::isfinite(aPoint.X()) && std::isfinite(aPoint.Y()) && std::isfinite(aPoint.Z())))
+        {
+          add(false, aShape, "Invalid sphere");
+          break;
+        }
         if (!myToDeduplicatePrims)
         {
-          add(makeSphere(aPoint), "Invalid sphere");
+          add(makeSphere(aShape, aRadius, aPoint, isToCollect), aShape, "Invalid sphere");
           break;
         }
         if (!mySphereMap.IsBound(aRadius))
-          mySphereMap.Bind(aRadius, makeSphere(gp::Origin()));
-        TopoDS_Shape aSolid = mySphereMap.Find(aRadius);
-        if (!aSolid.IsNull())
+        {
+          makeSphere(aShape, aRadius, gp::Origin(), false);
+          mySphereMap.Bind(aRadius, aShape);
+        }
+        aShape = mySphereMap.Find(aRadius);
+        if (!aShape.IsNull())
         {
           gp_Trsf aMove;
           aMove.SetTranslation(gp_Vec(aPoint.XYZ()));
-          aSolid.Location(TopLoc_Location(aMove));
+          if (aMove.Form() != gp_Identity)
+            aShape.Location(TopLoc_Location(aMove));
         }
-        add(aSolid, "Invalid sphere");
+        add(true, aShape, "Invalid sphere");
         break;
       }
       default: break;
     }
   }
   aLate->SetPayload(quorvane::handle<JtData_Object>());
+  const TopoDS_Shape aCommon = endPrimitives();
+  if (!aCommon.IsNull())
+  {
+    aBuilder.Add(aComp, aCommon);
+    ++aNbAdded;
+  }
 
   if (aNbAdded == 0)
     return true;

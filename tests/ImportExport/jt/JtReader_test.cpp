@@ -30,20 +30,6 @@ namespace
 {
   const char* const THE_CONROD = ZELVORA_SAMPLES "/jt/conrod.jt";
 
-  //! Sets a static option for the scope.
-  class OptionGuard
-  {
-  public:
-    OptionGuard(const char* theName, int theValue) : myName(theName), mySaved(Interface_Static::IVal(theName))
-    {
-      Interface_Static::SetIVal(theName, theValue);
-    }
-    ~OptionGuard() { Interface_Static::SetIVal(myName, mySaved); }
-
-  private:
-    const char* myName;
-    int mySaved;
-  };
 
   quorvane::handle<ZelImport> importer(const quorvane::handle<ZelDocument>& theDoc, int theMemLimitMiB = -1)
   {

@@ -317,25 +317,6 @@ TEST(JTCAFControl_Reader, NodeNames)
 
 namespace
 {
-  //! A primitive-set node of the given primitives: kind, then 3 + 3 + 4 values.
-  quorvane::handle<JtNode_Shape_PrimitiveSet> primitives(std::vector<std::vector<float>> thePrimitives)
-  {
-    quorvane::handle<JtElement_Shape_PrimitiveSet> aSet = new JtElement_Shape_PrimitiveSet();
-    for (const std::vector<float>& aPrim : thePrimitives)
-    {
-      aSet->ChangePrimitiveTypes().Append(int(aPrim[0]));
-      aSet->ChangeParams1().Append(JtData_Tuple<float, 3>{{aPrim[1], aPrim[2], aPrim[3]}});
-      aSet->ChangeParams2().Append(JtData_Tuple<float, 3>{{aPrim[4], aPrim[5], aPrim[6]}});
-      aSet->ChangeParams3().Append(JtData_Tuple<float, 4>{{aPrim[7], aPrim[8], aPrim[9], aPrim[10]}});
-    }
-    quorvane::handle<JtProperty_LateLoaded> aLate = new JtProperty_LateLoaded();
-    aLate->SetPayload(aSet);
-    quorvane::handle<JtNode_Shape_PrimitiveSet> aNode = new JtNode_Shape_PrimitiveSet();
-    aNode->BindName("prims");
-    aNode->AddLateLoaded(aLate);
-    return aNode;
-  }
-
   //! Distance from the Z axis of the vertices at the lowest and highest Z,
   //! and that highest Z.
   struct Profile
@@ -420,7 +401,7 @@ TEST_P(JTCAFControl_ReaderShapeSet, SolidsAndMessages)
   TestReader aReader;
   JtTest::MessageCatcher aMessages;
   TopoDS_Shape aShape;
-  ASSERT_TRUE(aReader.ShapeSet(aShape, primitives(aCase.Primitives)));
+  ASSERT_TRUE(aReader.ShapeSet(aShape, JtTest::PrimitiveSet(aCase.Primitives)));
   if (aCase.NbSolids == 0)
     EXPECT_TRUE(aShape.IsNull());
   else if (aCase.NbSolids == 1)
@@ -468,7 +449,7 @@ TEST(JTCAFControl_Reader, EqualPrimitivesShareOneSolid)
     TestReader aReader;
     aReader.SetDeduplicatePrims(isShared);
     TopoDS_Shape aShape;
-    ASSERT_TRUE(aReader.ShapeSet(aShape, primitives(aPrims)));
+    ASSERT_TRUE(aReader.ShapeSet(aShape, JtTest::PrimitiveSet(aPrims)));
     const std::vector<TopoDS_Shape> aSolids = members(aShape);
     ASSERT_EQ(aSolids.size(), 4u);
     EXPECT_EQ(aSolids[0].IsPartner(aSolids[1]), isShared);
