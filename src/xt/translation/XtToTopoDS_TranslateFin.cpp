@@ -383,8 +383,10 @@ TopoDS_Shape XtToTopoDS_TranslateFin::Build(const quorvane::handle<XtTopoDS_Fin>
         aStart.Orientation(TopAbs_FORWARD);
       if (!anEnd.IsNull())
         anEnd.Orientation(TopAbs_REVERSED);
+      // a trimmed curve may trim nothing: its basis is then null
+      const quorvane::handle<XtGeom_Curve> anEdgeBasis = anEdgeCurve.IsNull() ? nullptr : untrimmed(anEdgeCurve);
       const bool isIntersection =
-        !anEdgeCurve.IsNull() && untrimmed(anEdgeCurve)->IsKind(XtGeom_Intersection::get_type_descriptor());
+        !anEdgeBasis.IsNull() && anEdgeBasis->IsKind(XtGeom_Intersection::get_type_descriptor());
       bool toCurve3d = false;
       if (!anEdgeCurve.IsNull() && (!isIntersection || aFinCurve.IsNull()))
       {
