@@ -45,6 +45,11 @@ public:
   //! May throw; the manager turns any exception into TaskStatus_Failed.
   virtual TaskStatus Perform() = 0;
 
+  //! Lets go, on the worker thread, of what Perform still holds once the
+  //! report has been sent: closing a large document the task read takes a
+  //! fraction of a second that the report need not wait for.
+  virtual void ReleaseAfterReport() {}
+
 signals:
   //! Emitted by the worker thread (queued to the receiver's thread), or by
   //! TaskManager::Reset on its caller's thread for a task dropped from the queue.

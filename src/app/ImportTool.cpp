@@ -303,7 +303,13 @@ ImportTool::ImportTool(Zelvora* theApp, const QStringList& theFiles, FileFormat 
 
 ImportTool::~ImportTool()
 {
+  releaseReadDocument();
   delete myRoot;
+}
+
+void ImportTool::ReleaseAfterReport()
+{
+  releaseReadDocument();
 }
 
 quorvane::handle<ZelDocument> ImportTool::appDocument() const
@@ -367,12 +373,11 @@ TaskStatus ImportTool::Perform()
         appEndPresentation(quorvane::handle<ZelDocument>());
         myContext.Nullify();
       }
-      releaseReadDocument();
       throw;
     }
   }
   myFailureText = aFailures->Text();
-  releaseReadDocument();
+  // the document read stays until the report is out (ReleaseAfterReport)
   return aStatus;
 }
 

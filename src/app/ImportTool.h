@@ -53,6 +53,10 @@ public:
   //! with UNDEFINED length unit]" (warning).
   TaskStatus Perform() override;
 
+  //! Closes the document read into, which Perform leaves open so that
+  //! its report is not held back by closing it.
+  void ReleaseAfterReport() override;
+
   //! The assembly tree built by Perform; the caller owns it. Null the second time.
   TreeItem* TakeObjectTree();
 

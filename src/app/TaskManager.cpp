@@ -107,6 +107,7 @@ void TaskManager::run()
       if (myToStop)
         return;
       Q_EMIT aTask->finished(aTask, aStatus);
+      aTask->ReleaseAfterReport();
       QMutexLocker aLock(&myMutex);
       myCurrentTask.reset();
     }

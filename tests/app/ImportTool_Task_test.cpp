@@ -194,7 +194,12 @@ namespace
     }
 
     //! Runs the task as the worker does, giving its status.
-    TaskStatus run(HeadlessImport& theTask) { return theTask.Perform(); }
+    TaskStatus run(HeadlessImport& theTask)
+    {
+      const TaskStatus aStatus = theTask.Perform();
+      theTask.ReleaseAfterReport();
+      return aStatus;
+    }
 
     QString tempFile(const char* theName, const QByteArray& theContent)
     {
@@ -393,6 +398,8 @@ TEST_F(ImportTaskTest, AbortDuringPresentationKeepsTheOpenDocument)
                      [&](BackgroundTaskPtr, TaskStatus theStatus) { aStatus.push_back(theStatus); });
     aManager.Enqueue(aTask);
     ASSERT_TRUE(waitFor([&] { return !aStatus.empty(); }));
+    // the document read is closed on the worker after the report
+    ASSERT_TRUE(waitFor([&] { return aManager.IsEmpty(); }));
     EXPECT_EQ(aStatus, std::vector<TaskStatus>{TaskStatus_Aborted});
     EXPECT_GE(aProgress->NbLooks(), aCase.BreakAt);
     EXPECT_FALSE(aTask->IsDocumentChanged());
@@ -437,6 +444,7 @@ TEST_F(ImportTaskTest, FailureDuringPresentationKeepsTheOpenDocument)
   MessageLog aLog;
   aManager.Enqueue(aTask);
   ASSERT_TRUE(waitFor([&] { return !aStatus.empty(); }));
+  ASSERT_TRUE(waitFor([&] { return aManager.IsEmpty(); }));
   EXPECT_EQ(aStatus, std::vector<TaskStatus>{TaskStatus_Failed});
   EXPECT_EQ(aLog.Count("Exception raised during Import from 2CylinderEngine.glb\n[the collision option is unreadable]",
                        Message_Fail),

@@ -210,6 +210,27 @@ TEST_F(TaskManagerTest, BusyFromEnqueueUntilAfterFinished)
   EXPECT_TRUE(waitFor([&] { return myManager->IsEmpty(); }));
 }
 
+// What a task still holds is let go on the worker after its report went
+// out: the receiver hears of the end while the release is still running.
+TEST_F(TaskManagerTest, ReleaseRunsOnTheWorkerAfterTheReport)
+{
+  Latch aReported;
+  std::atomic<int> aSawReport{-1};
+  std::atomic<QThread*> aReleaseThread{nullptr};
+  const BackgroundTaskPtr aTask = makeTask("holding", [](FuncTask&) { return TaskStatus_Aborted; });
+  funcTask(aTask).myRelease = [&]() {
+    aReleaseThread = QThread::currentThread();
+    aSawReport = aReported.Wait() ? 1 : 0;
+  };
+  QObject::connect(aTask.data(), &BackgroundTask::finished, &myReceiver.Context,
+                   [&](BackgroundTaskPtr, TaskStatus) { aReported.Open(); });
+  myManager->Enqueue(aTask);
+  ASSERT_TRUE(waitFor([&] { return aSawReport.load() != -1; }));
+  EXPECT_EQ(aSawReport.load(), 1) << "the release ran before the report reached its receiver";
+  EXPECT_EQ(aReleaseThread.load(), funcTask(aTask).myWorker.load());
+  EXPECT_TRUE(waitFor([&] { return myManager->IsEmpty(); }));
+}
+
 TEST_F(TaskManagerTest, TaskQueuedWhileTheWorkerIsBusyRunsWithoutAnotherWakeUp)
 {
   Latch aRelease;

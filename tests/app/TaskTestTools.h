@@ -43,6 +43,13 @@ namespace TaskTestTools
       return myBody(*this);
     }
 
+    void ReleaseAfterReport() override
+    {
+      if (myRelease)
+        myRelease();
+    }
+
+    std::function<void()> myRelease; //!< set before the task is queued
     std::atomic<int> myNbRuns{0};
     std::atomic<QThread*> myWorker{nullptr};
 
