@@ -34,7 +34,7 @@ namespace
       {
         parkPointer();
         THE_BACKGROUND = THE_WINDOW->settle();
-        THE_IS_READ = THE_WINDOW->openFile(QString(ZELVORA_SAMPLES) + "/gltf/2CylinderEngine.glb");
+        THE_IS_READ = THE_WINDOW->openFile(QString(ZELVORA_SAMPLES) + "/step/dm1-id-214.stp");
       }
     }
     static void TearDownTestSuite() { THE_WINDOW.reset(); }
@@ -296,6 +296,7 @@ TEST_F(GuiMenusTest, RightClickPicksAnUnselectedPartAloneAndKeepsTheSelection)
   EXPECT_EQ(selectedRows(), QModelIndexList{aPartRow}) << "the part under the pointer is not the selection";
   EXPECT_TRUE(aWin.Item->isModelPartSelected());
   EXPECT_TRUE(menuEntry("menuRename")->isEnabled());
+  keepShot("menus_view_menu_one_part");
   aWin.key(Qt::Key_Escape);
   EXPECT_TRUE(waitMenu(false));
 
