@@ -9,7 +9,10 @@ per group of up to N neighbouring tests of one suite, run in one process:
 most tests take a fraction of a second, less than starting the process
 that runs them, so a process per test spends most of a run starting
 programs. The tests named in LIST (a line per test, as GoogleTest names
-it; "#" starts a comment) were measured slow: each keeps an entry of its
+it, then the seconds it took in the sanitized tree on an idle machine;
+"#" starts a comment) were measured slow: neighbours of one suite among
+them share an entry while their seconds add up to at most HEAVY_BUDGET,
+and one without seconds, or over the budget alone, keeps an entry of its
 own, so that ctest spreads them over the processors and no entry nears its
 time limit. An entry of one test is named as the test; an entry of several
 is named "Suite.{First,Second,...}", so that `ctest -R Second` still finds
@@ -18,6 +21,11 @@ import argparse
 import os
 import subprocess
 import sys
+
+# Seconds of sanitized tests on an idle machine that one entry may hold:
+# a loaded machine takes two to three times as long, which keeps an entry
+# within a tenth of its limit there.
+HEAVY_BUDGET = 8.0
 
 
 def listed_tests(command, workdir, timeout):
@@ -37,13 +45,14 @@ def listed_tests(command, workdir, timeout):
 
 
 def heavy_tests(path):
-    names = set()
+    """{test name: seconds, or None where the list gives none}"""
+    costs = {}
     with open(path, encoding="utf-8") as f:
         for line in f:
-            line = line.split("#")[0].strip()
-            if line:
-                names.add(line)
-    return names
+            fields = line.split("#")[0].split()
+            if fields:
+                costs[fields[0]] = float(fields[1]) if len(fields) > 1 else None
+    return costs
 
 
 def entries(suites, heavy, group):
@@ -52,18 +61,30 @@ def entries(suites, heavy, group):
     result = []
     for suite, tests in suites:
         pending = []
+        weighed = []
+        weight = 0.0
         for test in tests:
             full = suite + test
             if "DISABLED_" in full:
                 result.append((full, [full], True))
                 continue
             if full in heavy:
-                result.append((full, [full], False))
+                cost = heavy[full]
+                if weighed and (cost is None or weight + cost > HEAVY_BUDGET or len(weighed) == group):
+                    result.append(_entry(suite, weighed))
+                    weighed, weight = [], 0.0
+                if cost is None or cost > HEAVY_BUDGET:
+                    result.append((full, [full], False))
+                else:
+                    weighed.append(test)
+                    weight += cost
                 continue
             pending.append(test)
             if len(pending) == group:
                 result.append(_entry(suite, pending))
                 pending = []
+        if weighed:
+            result.append(_entry(suite, weighed))
         if pending:
             result.append(_entry(suite, pending))
     return result
