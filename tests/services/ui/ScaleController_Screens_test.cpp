@@ -44,56 +44,60 @@ namespace
   }
 }
 
-TEST(ScaleControllerScreensTest, RatioAndPicturesFollowTheScreenScale)
+// A row per screen scale, each a child program of its own: ctest spreads them.
+class ScaleControllerScreensTest : public ::testing::TestWithParam<Case>
 {
+};
+
+TEST_P(ScaleControllerScreensTest, RatioAndPicturesFollowTheScreenScale)
+{
+  const Case& aCase = GetParam();
   const QString aChild = UiTest::ChildCase();
   if (aChild.isEmpty())
   {
-    for (const Case& aCase : THE_CASES)
-    {
-      UiTest::ExpectChildPassed(UiTest::RunChild(aCase.Factor, QString(),
-                                                 {QString("QT_SCALE_FACTOR=") + aCase.Factor,
-                                                  "QT_QPA_PLATFORM=offscreen"}),
-                                aCase.Factor);
-    }
+    UiTest::ExpectChildPassed(UiTest::RunChild(aCase.Factor, QString(),
+                                               {QString("QT_SCALE_FACTOR=") + aCase.Factor,
+                                                "QT_QPA_PLATFORM=offscreen"}),
+                              aCase.Factor);
     return;
   }
-  for (const Case& aCase : THE_CASES)
-  {
-    if (aChild != aCase.Factor)
-      continue;
-    static int anArgc = 1;
-    static char anArg0[] = "test_services_ui";
-    static char* anArgv[] = {anArg0, nullptr};
-    QGuiApplication anApp(anArgc, anArgv);
-    QScreen* aScreen = QGuiApplication::primaryScreen();
-    ASSERT_NE(aScreen, nullptr);
-    EXPECT_NEAR(aScreen->devicePixelRatio(), QString(aCase.Factor).toDouble(), 1e-9);
+  ASSERT_EQ(aChild, QString(aCase.Factor));
+  static int anArgc = 1;
+  static char anArg0[] = "test_services_ui";
+  static char* anArgv[] = {anArg0, nullptr};
+  QGuiApplication anApp(anArgc, anArgv);
+  QScreen* aScreen = QGuiApplication::primaryScreen();
+  ASSERT_NE(aScreen, nullptr);
+  EXPECT_NEAR(aScreen->devicePixelRatio(), QString(aCase.Factor).toDouble(), 1e-9);
 
-    // a window on the screen stays, and the ratio is the screen's
-    ScaleController aScale;
-    const QRect anOnScreen(aScreen->geometry().center() - QPoint(50, 40), QSize(100, 80));
-    EXPECT_EQ(aScale.AdjustedWindowPosition(anOnScreen), anOnScreen);
-    EXPECT_NEAR(aScale.scaleRatio(), aCase.Ratio, 1e-9);
-    EXPECT_NEAR(aScale.scaleRatioDp(), aCase.Ratio / aScreen->devicePixelRatio(), 1e-9);
-    EXPECT_EQ(aScale.scaleRatioName(), aCase.Name);
-    EXPECT_FALSE(aScale.initRatio(aScreen)) << "the same screen again changes nothing";
+  // a window on the screen stays, and the ratio is the screen's
+  ScaleController aScale;
+  const QRect anOnScreen(aScreen->geometry().center() - QPoint(50, 40), QSize(100, 80));
+  EXPECT_EQ(aScale.AdjustedWindowPosition(anOnScreen), anOnScreen);
+  EXPECT_NEAR(aScale.scaleRatio(), aCase.Ratio, 1e-9);
+  EXPECT_NEAR(aScale.scaleRatioDp(), aCase.Ratio / aScreen->devicePixelRatio(), 1e-9);
+  EXPECT_EQ(aScale.scaleRatioName(), aCase.Name);
+  EXPECT_FALSE(aScale.initRatio(aScreen)) << "the same screen again changes nothing";
 
-    // a window on no screen moves to the primary one, keeping its size
-    ScaleController aMoved;
-    const QRect anOff(-5000, -5000, 300, 200);
-    EXPECT_EQ(aMoved.AdjustedWindowPosition(anOff),
-              QRect(aScreen->availableGeometry().topLeft() + QPoint(256, 256), anOff.size()));
-    EXPECT_NEAR(aMoved.scaleRatio(), aCase.Ratio, 1e-9);
+  // a window on no screen moves to the primary one, keeping its size
+  ScaleController aMoved;
+  const QRect anOff(-5000, -5000, 300, 200);
+  EXPECT_EQ(aMoved.AdjustedWindowPosition(anOff),
+            QRect(aScreen->availableGeometry().topLeft() + QPoint(256, 256), anOff.size()));
+  EXPECT_NEAR(aMoved.scaleRatio(), aCase.Ratio, 1e-9);
 
-    // the paths name pictures that exist, at the size the ratio asks for
-    EXPECT_EQ(servedIcon(aScale.iconPath16("delete")).size(), QSize(aCase.Icon16, aCase.Icon16));
-    EXPECT_EQ(servedIcon(aScale.iconPath32("open")).size(), QSize(aCase.Icon32, aCase.Icon32));
-    EXPECT_EQ(aScale.iconPath32("white", "pan"), QString("image://icons-white/pan_%1px.png").arg(aCase.Icon32));
-    const QString anImage = aScale.imagePath("logo");
-    ASSERT_TRUE(anImage.startsWith("qrc:///"));
-    const QImage aLogo(":/" + anImage.mid(7));
-    EXPECT_FALSE(aLogo.isNull()) << anImage.toStdString();
-    EXPECT_EQ(aLogo.width(), qRound(64 * QString(aCase.Name + 1).toDouble() / 100.0));
-  }
+  // the paths name pictures that exist, at the size the ratio asks for
+  EXPECT_EQ(servedIcon(aScale.iconPath16("delete")).size(), QSize(aCase.Icon16, aCase.Icon16));
+  EXPECT_EQ(servedIcon(aScale.iconPath32("open")).size(), QSize(aCase.Icon32, aCase.Icon32));
+  EXPECT_EQ(aScale.iconPath32("white", "pan"), QString("image://icons-white/pan_%1px.png").arg(aCase.Icon32));
+  const QString anImage = aScale.imagePath("logo");
+  ASSERT_TRUE(anImage.startsWith("qrc:///"));
+  const QImage aLogo(":/" + anImage.mid(7));
+  EXPECT_FALSE(aLogo.isNull()) << anImage.toStdString();
+  EXPECT_EQ(aLogo.width(), qRound(64 * QString(aCase.Name + 1).toDouble() / 100.0));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScaleControllerScreensTest, ::testing::ValuesIn(THE_CASES),
+                         [](const ::testing::TestParamInfo<Case>& theInfo) {
+                           return "x" + QString(theInfo.param.Factor).replace('.', '_').toStdString();
+                         });
