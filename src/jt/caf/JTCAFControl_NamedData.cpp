@@ -42,6 +42,29 @@ Standard_Boolean JTCAFControl_NamedData::UnloadDeferredData()
   return Standard_True;
 }
 
+void JTCAFControl_NamedData::Restore(const quorvane::handle<TDF_Attribute>& theWith)
+{
+  TDataStd_NamedData::Restore(theWith);
+  if (const JTCAFControl_NamedData* aWith = dynamic_cast<const JTCAFControl_NamedData*>(theWith.get()))
+  {
+    myPairs = aWith->myPairs;
+    myMetaData = aWith->myMetaData;
+    myIsLoaded = aWith->myIsLoaded;
+  }
+}
+
+void JTCAFControl_NamedData::Paste(const quorvane::handle<TDF_Attribute>& theInto,
+                                   const quorvane::handle<TDF_RelocationTable>& theRelocationTable) const
+{
+  TDataStd_NamedData::Paste(theInto, theRelocationTable);
+  if (JTCAFControl_NamedData* anInto = dynamic_cast<JTCAFControl_NamedData*>(theInto.get()))
+  {
+    anInto->myPairs = myPairs;
+    anInto->myMetaData = myMetaData;
+    anInto->myIsLoaded = myIsLoaded;
+  }
+}
+
 void JTCAFControl_NamedData::load(TDataStd_NamedData& theData, const PropertyPairs& thePairs)
 {
   for (const JtProperty_NamedProperty& aPair : thePairs)

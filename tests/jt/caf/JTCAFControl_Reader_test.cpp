@@ -9,6 +9,7 @@
 #include <BRepBndLib.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <TDF_Data.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -37,6 +38,7 @@ namespace
       return parseShapeSet(theShape, theNode);
     }
     const RWMesh_NodeAttributes* Attributes(const TopoDS_Shape& theShape) const { return myAttribMap.Seek(theShape); }
+    using JTCAFControl_Reader::setShapeNamedData;
   };
 
   //! A tri-strip shape node whose one level holds theNbTriangles triangles
@@ -508,6 +510,37 @@ TEST(JTCAFControl_NamedData, TypedValuesOfAPropertyProxy)
   EXPECT_FALSE(aData->HasStrings());
   EXPECT_FALSE(aData->LoadDeferredData(Standard_True));
   EXPECT_FALSE(aData->HasStrings());
+}
+
+// Filling a document: named data still to be read go onto the label as
+// they are, and a second label holding the same gets a copy that reads the
+// same values; plain named data are copied value by value.
+TEST(JTCAFControl_NamedData, DeferredDataReachDocumentLabels)
+{
+  const quorvane::handle<TDF_Data> aDocData = new TDF_Data();
+  const TDF_Label aFirst = aDocData->Root().FindChild(1), aSecond = aDocData->Root().FindChild(2);
+  const TDF_Label aThird = aDocData->Root().FindChild(3);
+  quorvane::handle<JTCAFControl_NamedData> aDeferred = new JTCAFControl_NamedData(quorvane::handle<JtProperty_LateLoaded>());
+  aDeferred->ChangePropertyPairs().push_back(stringPair("Maker", "Acme"));
+  TestReader::setShapeNamedData(aFirst, aDeferred);
+  TestReader::setShapeNamedData(aSecond, aDeferred);
+  quorvane::handle<TDataStd_NamedData> aPlain = new TDataStd_NamedData();
+  aPlain->SetInteger("Count", 3);
+  TestReader::setShapeNamedData(aThird, aPlain);
+
+  for (const TDF_Label& aLabel : {aFirst, aSecond})
+  {
+    quorvane::handle<TDataStd_NamedData> anAttribute;
+    ASSERT_TRUE(aLabel.FindAttribute(TDataStd_NamedData::GetID(), anAttribute));
+    EXPECT_EQ(anAttribute == aDeferred, aLabel == aFirst);
+    EXPECT_TRUE(anAttribute->HasDeferredData());
+    anAttribute->LoadDeferredData();
+    EXPECT_EQ(TCollection_AsciiString(anAttribute->GetString("Maker")), TCollection_AsciiString("Acme"));
+  }
+  quorvane::handle<TDataStd_NamedData> aCopied;
+  ASSERT_TRUE(aThird.FindAttribute(TDataStd_NamedData::GetID(), aCopied));
+  EXPECT_NE(aCopied, aPlain);
+  EXPECT_EQ(aCopied->GetInteger("Count"), 3);
 }
 
 TEST(JTCAFControl_NamedData, PairsOnlyAreAddedAgainOnEachRequest)
