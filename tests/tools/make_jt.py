@@ -36,8 +36,8 @@ For each file NAME.jt it writes NAME.expect, one fact a line:
     xtbrep A.B.C                     the XT B-rep element's versions
 OUTDIR/files.txt lists NAME MAJOR ORDER a line.
 
-Besides, prims9le.jt (JT 9, lossless) and prims10be.jt (JT 10, plainly
-stored) hold a part whose one shape is a primitive set ("Primitives"): two
+Besides, prims9le.jt (JT 9, lossless) and prims10be.jt (JT 10, in
+quantized blocks) hold a part whose one shape is a primitive set ("Primitives"): two
 equal cylinders, two equal cones (radii 3 and 1), two equal spheres and a
 box, each pair at two places; OUTDIR/prims.txt lists them as files.txt does.
 Only the standard library is used; nothing is shared with the C++ code.
@@ -505,9 +505,36 @@ PRIMITIVES = [
 ]
 
 
+QUANTIZED_BITS = 16
+QUANTIZED_STEP = 2.0 ** -10
+
+
+def quantized_block(w, scene, records, bits=QUANTIZED_BITS, step=QUANTIZED_STEP):
+    """A range array and a lag-1 packed Int32 packet of records quantized
+    with bits bits, component after component. Each range is step * 2^bits
+    wide and starts half a step above the smallest value, so values on the
+    step's grid decode exactly."""
+    span = step * (1 << bits)
+    ranges, codes = [], []
+    for k in range(len(records[0])):
+        values = [r[k] for r in records]
+        lo = min(values) + 0.5 * step
+        if max(values) - min(values) > span - step:
+            raise ValueError("primitive values beyond one quantized range")
+        ranges += [lo, lo + span]
+        codes += [int(round((v - lo) / step + 0.5)) for v in values]
+    w.i32(len(ranges))
+    for v in ranges:
+        w.f32(v)
+    out = jt_packets.Out(scene.order)
+    jt_mesh.packet(out, jt_mesh.pack_lag1(codes), scene.major, "bitlength")
+    w.raw(bytes(out.data))
+
+
 def primitive_body(scene, primitives=None):
-    """Lossless in JT 9 (zlib-compressed in big-endian files), plainly
-    stored with colours in JT 10."""
+    """Lossless in JT 9 (zlib-compressed in big-endian files); in JT 10
+    quantized with colours: plainly stored up to four primitives, in
+    quantized blocks beyond."""
     primitives = PRIMITIVES if primitives is None else primitives
     w = scene.body()
     major = scene.major
@@ -517,7 +544,7 @@ def primitive_body(scene, primitives=None):
     w.i32(1 if plain else 0)
     w.i32(0)
     w.version(1)
-    w.i32(16 if plain else 0)
+    w.i32(QUANTIZED_BITS if plain else 0)
     records = Writer(major, scene.order)
     for kind, p1, p2, p3 in primitives:
         if plain:
@@ -530,7 +557,16 @@ def primitive_body(scene, primitives=None):
             records.raw(bytes(12))
         records.i32(kind)
         scene.expect.append("primitive %d %s" % (kind, " ".join("%r" % v for v in p1 + p2 + p3)))
-    if plain:
+    if plain and len(primitives) > 4:
+        w.i32(len(primitives))
+        w.put("B", 8)
+        for index in (1, 3, 2):
+            quantized_block(w, scene, [p[index] for p in primitives])
+        quantized_block(w, scene, [(0.25, 0.5, 0.75)] * len(primitives), 8, 2.0 ** -8)
+        out = jt_packets.Out(scene.order)
+        jt_packets.mk2_null(out, jt_mesh.pack_lag1([p[0] for p in primitives]))
+        w.raw(bytes(out.data))
+    elif plain:
         w.i32(len(primitives))
         w.raw(bytes(records.data))
     elif scene.order == "be":
