@@ -82,19 +82,6 @@ namespace
     Bnd_Box Box;
   };
 
-  long nbTriangles(const TopoDS_Face& theFace)
-  {
-    TopLoc_Location aLoc;
-    const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(theFace, aLoc);
-    if (const quorvane::handle<MeshData_Data> aMesh = quorvane::handle<MeshData_Data>::DownCast(aTris))
-    {
-      int aNbTris = 0, aNbQuads = 0;
-      aMesh->NbElements(aNbTris, aNbQuads);
-      return aNbTris + 2L * aNbQuads;
-    }
-    return aTris.IsNull() ? 0 : aTris->NbTriangles();
-  }
-
   Facts factsOf(const quorvane::handle<ZelDocument>& theDoc)
   {
     Facts aFacts;
@@ -108,7 +95,7 @@ namespace
       for (TopExp_Explorer aFaceExp(aShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next())
       {
         const TopoDS_Face& aFace = TopoDS::Face(aFaceExp.Current());
-        aFacts.Triangles += nbTriangles(aFace);
+        aFacts.Triangles += MeshFormatTest::NbTriangles(aFace);
         // The nodes alone: a B-Rep box would grow by the tolerances.
         TopLoc_Location aLoc;
         const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(aFace, aLoc);
