@@ -46,11 +46,7 @@ void JTCAFControl_NamedData::Restore(const quorvane::handle<TDF_Attribute>& theW
 {
   TDataStd_NamedData::Restore(theWith);
   if (const JTCAFControl_NamedData* aWith = dynamic_cast<const JTCAFControl_NamedData*>(theWith.get()))
-  {
-    myPairs = aWith->myPairs;
-    myMetaData = aWith->myMetaData;
-    myIsLoaded = aWith->myIsLoaded;
-  }
+    copySources(*aWith);
 }
 
 void JTCAFControl_NamedData::Paste(const quorvane::handle<TDF_Attribute>& theInto,
@@ -58,11 +54,14 @@ void JTCAFControl_NamedData::Paste(const quorvane::handle<TDF_Attribute>& theInt
 {
   TDataStd_NamedData::Paste(theInto, theRelocationTable);
   if (JTCAFControl_NamedData* anInto = dynamic_cast<JTCAFControl_NamedData*>(theInto.get()))
-  {
-    anInto->myPairs = myPairs;
-    anInto->myMetaData = myMetaData;
-    anInto->myIsLoaded = myIsLoaded;
-  }
+    anInto->copySources(*this);
+}
+
+void JTCAFControl_NamedData::copySources(const JTCAFControl_NamedData& theOther)
+{
+  myPairs = theOther.myPairs;
+  myMetaData = theOther.myMetaData;
+  myIsLoaded = theOther.myIsLoaded;
 }
 
 void JTCAFControl_NamedData::load(TDataStd_NamedData& theData, const PropertyPairs& thePairs)

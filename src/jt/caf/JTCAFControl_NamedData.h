@@ -54,6 +54,10 @@ public:
                    JtData_SharedIStream* theStream);
 
 private:
+  //! The pending pairs, the metadata property and the loaded mark of theOther.
+  void copySources(const JTCAFControl_NamedData& theOther);
+
+private:
   PropertyPairs myPairs;
   quorvane::handle<JtProperty_LateLoaded> myMetaData;
   bool myIsLoaded = false;
