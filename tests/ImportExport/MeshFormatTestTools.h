@@ -60,6 +60,20 @@ namespace MeshFormatTest
     return aMeshes;
   }
 
+  //! Triangles of a face's mesh, a quadrangle counting as two; 0 without one.
+  inline long NbTriangles(const TopoDS_Face& theFace)
+  {
+    TopLoc_Location aLoc;
+    const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(theFace, aLoc);
+    if (const quorvane::handle<MeshData_Data> aMesh = quorvane::handle<MeshData_Data>::DownCast(aTris))
+    {
+      int aNbTris = 0, aNbQuads = 0;
+      aMesh->NbElements(aNbTris, aNbQuads);
+      return aNbTris + 2L * aNbQuads;
+    }
+    return aTris.IsNull() ? 0 : aTris->NbTriangles();
+  }
+
   struct Counts
   {
     int Faces = 0, Nodes = 0, Triangles = 0, Quads = 0;

@@ -11,7 +11,7 @@ lists (lengths, GUIDs, base types, unique ids in the scene graph, end
 markers), the property table (node ids naming scene-graph elements, value
 ids naming atoms), late-loaded atoms and their segments, the JT 8
 tri-strip shape LOD elements walked packet by packet to their exact end,
-and the PMI manager, primitive-set (lossless and plain forms) and XT B-rep
+and the PMI manager, primitive-set (lossless, plain and quantized forms) and XT B-rep
 elements walked field by field.
 
 Writes OUTDIR/summary.txt in the form of the reader's summary; exits with 1
@@ -763,7 +763,8 @@ class Pmi:
 
 
 def primitive_set(cur, major, scale_free=True):
-    """The kinds of a primitive-set element (lossless or plain forms)."""
+    """The kinds of a primitive-set element (lossless, plain or quantized
+    forms; the kinds of a quantized JT 9 set are not decoded)."""
     if major >= 9:
         object_version(cur, major)
     cur.i32()
@@ -782,11 +783,22 @@ def primitive_set(cur, major, scale_free=True):
         kinds = [struct.unpack_from(cur.order + "i", data, 60 * i + 56)[0] for i in range(n)]
     else:
         n = cur.i32("primitive count")
-        if n < 0 or n > 4:
-            raise Fault("quantized primitive sets are not walked")
-        for _ in range(n):
-            cur.take(40 + (12 if colour else 0), "primitive")
-            kinds.append(cur.i32("kind"))
+        if n < 0:
+            raise Fault("primitive count %d" % n)
+        if n <= 4:
+            for _ in range(n):
+                cur.take(40 + (12 if colour else 0), "primitive")
+                kinds.append(cur.i32("kind"))
+        else:
+            cur.u8("colour bits")
+            for name in ("first", "third", "second", "colour")[:4 if colour else 3]:
+                cur.take(4 * count_of(cur, 4, name + " ranges"), name + " ranges")
+                packet(cur, major, False)
+            kinds = unlag(packet(cur, major, False))
+            if kinds is None:
+                kinds = []
+            elif len(kinds) != n:
+                raise Fault("%d primitive kinds for %d primitives" % (len(kinds), n))
     if major == 8 and version == 2:
         cur.i32()
     return kinds

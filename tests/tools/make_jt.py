@@ -36,10 +36,15 @@ For each file NAME.jt it writes NAME.expect, one fact a line:
     xtbrep A.B.C                     the XT B-rep element's versions
 OUTDIR/files.txt lists NAME MAJOR ORDER a line.
 
-Besides, prims9le.jt (JT 9, lossless) and prims10be.jt (JT 10, plainly
-stored) hold a part whose one shape is a primitive set ("Primitives"): two
+Besides, prims9le.jt (JT 9, lossless) and prims10be.jt (JT 10, in
+quantized blocks) hold a part whose one shape is a primitive set ("Primitives"): two
 equal cylinders, two equal cones (radii 3 and 1), two equal spheres and a
 box, each pair at two places; OUTDIR/prims.txt lists them as files.txt does.
+In JT 9 (9le) and JT 10 (10be), OUTDIR/scenes.txt lists scenes for the
+document reader: levelsV.jt, a range LOD of three levels each holding the
+shapes Main and Side, but the last without Side; flatV.jt, two shapes and
+no range LOD; twiceV.jt, two partition nodes naming subV.jt; cycleV.jt, a
+group holding an instance of itself beside a shape.
 Only the standard library is used; nothing is shared with the C++ code.
 """
 import lzma
@@ -505,9 +510,36 @@ PRIMITIVES = [
 ]
 
 
+QUANTIZED_BITS = 16
+QUANTIZED_STEP = 2.0 ** -10
+
+
+def quantized_block(w, scene, records, bits=QUANTIZED_BITS, step=QUANTIZED_STEP):
+    """A range array and a lag-1 packed Int32 packet of records quantized
+    with bits bits, component after component. Each range is step * 2^bits
+    wide and starts half a step above the smallest value, so values on the
+    step's grid decode exactly."""
+    span = step * (1 << bits)
+    ranges, codes = [], []
+    for k in range(len(records[0])):
+        values = [r[k] for r in records]
+        lo = min(values) + 0.5 * step
+        if max(values) - min(values) > span - step:
+            raise ValueError("primitive values beyond one quantized range")
+        ranges += [lo, lo + span]
+        codes += [int(round((v - lo) / step + 0.5)) for v in values]
+    w.i32(len(ranges))
+    for v in ranges:
+        w.f32(v)
+    out = jt_packets.Out(scene.order)
+    jt_mesh.packet(out, jt_mesh.pack_lag1(codes), scene.major, "bitlength")
+    w.raw(bytes(out.data))
+
+
 def primitive_body(scene, primitives=None):
-    """Lossless in JT 9 (zlib-compressed in big-endian files), plainly
-    stored with colours in JT 10."""
+    """Lossless in JT 9 (zlib-compressed in big-endian files); in JT 10
+    quantized with colours: plainly stored up to four primitives, in
+    quantized blocks beyond."""
     primitives = PRIMITIVES if primitives is None else primitives
     w = scene.body()
     major = scene.major
@@ -517,7 +549,7 @@ def primitive_body(scene, primitives=None):
     w.i32(1 if plain else 0)
     w.i32(0)
     w.version(1)
-    w.i32(16 if plain else 0)
+    w.i32(QUANTIZED_BITS if plain else 0)
     records = Writer(major, scene.order)
     for kind, p1, p2, p3 in primitives:
         if plain:
@@ -530,7 +562,16 @@ def primitive_body(scene, primitives=None):
             records.raw(bytes(12))
         records.i32(kind)
         scene.expect.append("primitive %d %s" % (kind, " ".join("%r" % v for v in p1 + p2 + p3)))
-    if plain:
+    if plain and len(primitives) > 4:
+        w.i32(len(primitives))
+        w.put("B", 8)
+        for index in (1, 3, 2):
+            quantized_block(w, scene, [p[index] for p in primitives])
+        quantized_block(w, scene, [(0.25, 0.5, 0.75)] * len(primitives), 8, 2.0 ** -8)
+        out = jt_packets.Out(scene.order)
+        jt_packets.mk2_null(out, jt_mesh.pack_lag1([p[0] for p in primitives]))
+        w.raw(bytes(out.data))
+    elif plain:
         w.i32(len(primitives))
         w.raw(bytes(records.data))
     elif scene.order == "be":
@@ -666,6 +707,54 @@ def partition_body(scene, children, file_name):
     return w
 
 
+def add_part(scene, oid, name, attrs, children):
+    w = scene.body()
+    scene.group_data(w, attrs, children)
+    w.version()
+    w.version()
+    w.i32(0)
+    scene.add("part", w, oid)
+    scene.name(oid, name)
+
+
+def add_group(scene, oid, name, children):
+    w = scene.body()
+    scene.group_data(w, [], children)
+    scene.add("group", w, oid)
+    if name:
+        scene.name(oid, name)
+
+
+def add_instance(scene, oid, name, attrs, child):
+    w = scene.body()
+    scene.base_node(w, attrs)
+    if scene.major >= 9:
+        w.version()
+    w.i32(child)
+    scene.add("instance", w, oid)
+    scene.name(oid, name)
+
+
+def add_range_lod(scene, oid, levels):
+    """A range LOD over the level nodes, with a range limit between each
+    two levels."""
+    w = scene.body()
+    scene.group_data(w, [], levels)
+    if scene.major >= 9:
+        w.version()
+    if scene.major <= 9:
+        w.i32(0)
+        w.i32(0)
+    if scene.major >= 9:
+        w.version()
+    w.i32(len(levels))
+    for k in range(len(levels)):
+        w.f32(10.0 * 10 ** k)
+    for v in (0.0, 0.0, 0.0):
+        w.f32(v)
+    scene.add("rangelod", w, oid)
+
+
 def compress(major, data):
     if major >= 10:
         return lzma.compress(bytes(data), format=lzma.FORMAT_ALONE)
@@ -746,13 +835,7 @@ def sub_file(outdir, major, order, name):
     scene.expect.append("node 0 partition " + name)
     scene.expect.append("node 1 part SubPart")
     tetra = scene.shape("Tetra", jt_mesh.tetrahedron(), 2)
-    w = scene.body()
-    scene.group_data(w, [], [tetra])
-    w.version()
-    w.version()
-    w.i32(0)
-    scene.add("part", w, part)
-    scene.name(part, "SubPart")
+    add_part(scene, part, "SubPart", [], [tetra])
     scene.add("partition", partition_body(scene, [part], name), root)
     write_file(scene, os.path.join(outdir, name), root)
 
@@ -776,22 +859,8 @@ def main_file(outdir, major, order, name, sub_name):
     e.append("property Wheel Finish Polished")
     for oid, child, label, move in ((inst1, part, "First", (10.0, 20.0, 30.0)),
                                     (inst2, part, "Second", (0.0, 0.0, 5.0))):
-        attr = scene.transform(*move)
-        w = scene.body()
-        scene.base_node(w, [attr])
-        if major >= 9:
-            w.version()
-        w.i32(child)
-        scene.add("instance", w, oid)
-        scene.name(oid, label)
-    material = scene.material()
-    w = scene.body()
-    scene.group_data(w, [material], [lod])
-    w.version()
-    w.version()
-    w.i32(0)
-    scene.add("part", w, part)
-    scene.name(part, "Wheel")
+        add_instance(scene, oid, label, [scene.transform(*move)], child)
+    add_part(scene, part, "Wheel", [scene.material()], [lod])
     scene.pair(part, "JT_PROP_MEASUREMENT_UNITS", scene.string_atom("Millimeters"))
     scene.pair(part, "Finish", scene.string_atom("Polished"))
     pmi = PmiBody(scene)
@@ -799,26 +868,9 @@ def main_file(outdir, major, order, name, sub_name):
     e.extend(pmi.expect)
     late_element(scene, part, "JT_LLPROP_PRIMITIVES", "primset", 6, primitive_body(scene))
     late_element(scene, part, "JT_LLPROP_XTBREP", "xtbrep", 17, xt_body(scene))
-    w = scene.body()
-    scene.group_data(w, [], [level0, level1])
-    if major >= 9:
-        w.version()
-    if major <= 9:
-        w.i32(0)
-        w.i32(0)
-    if major >= 9:
-        w.version()
-    w.i32(2)
-    w.f32(10.0)
-    w.f32(100.0)
-    for v in (0.0, 0.0, 0.0):
-        w.f32(v)
-    scene.add("rangelod", w, lod)
+    add_range_lod(scene, lod, [level0, level1])
     for oid, child, label in ((level0, torus, "Fine"), (level1, tetra, "Coarse")):
-        w = scene.body()
-        scene.group_data(w, [], [child])
-        scene.add("group", w, oid)
-        scene.name(oid, label)
+        add_group(scene, oid, label, [child])
     scene.add("partition", partition_body(scene, [], sub_name), nested)
     scene.add("partition", partition_body(scene, [inst1, inst2, nested], name), root)
     write_file(scene, os.path.join(outdir, name), root)
@@ -845,14 +897,65 @@ def prims_file(outdir, major, order, name):
     scene.expect.append("node 0 partition " + name)
     scene.expect.append("node 1 part Prims")
     shape = scene.primitive_shape("Primitives", SHAPE_PRIMITIVES, 2)
-    w = scene.body()
-    scene.group_data(w, [scene.material()], [shape])
-    w.version()
-    w.version()
-    w.i32(0)
-    scene.add("part", w, part)
-    scene.name(part, "Prims")
+    add_part(scene, part, "Prims", [scene.material()], [shape])
     scene.add("partition", partition_body(scene, [part], name), root)
+    write_file(scene, os.path.join(outdir, name), root)
+
+
+def levels_file(outdir, major, order, name):
+    """A part whose range LOD has three levels, each holding the shapes
+    Main and Side; the last level lacks Side."""
+    scene = Scene(major, order)
+    root, part, lod = (scene.new_id() for _ in range(3))
+    levels = [scene.new_id() for _ in range(3)]
+    meshes = [(jt_mesh.torus(5, 6), jt_mesh.torus(3, 4)), (jt_mesh.torus(4, 4), jt_mesh.tetrahedron()),
+              (jt_mesh.tetrahedron(), None)]
+    for k, (oid, (main, side)) in enumerate(zip(levels, meshes)):
+        children = [scene.shape("Main", main, 4)]
+        if side is not None:
+            children.append(scene.shape("Side", side, 4))
+        add_group(scene, oid, "Level%d" % k, children)
+    add_range_lod(scene, lod, levels)
+    add_part(scene, part, "Levels", [], [lod])
+    scene.add("partition", partition_body(scene, [part], name), root)
+    write_file(scene, os.path.join(outdir, name), root)
+
+
+def flat_file(outdir, major, order, name):
+    """A part holding two shapes and no range LOD."""
+    scene = Scene(major, order)
+    root, part = scene.new_id(), scene.new_id()
+    shapes = [scene.shape("Ring", jt_mesh.torus(5, 6), 2), scene.shape("Band", jt_mesh.torus(3, 4), 2)]
+    add_part(scene, part, "Flat", [], shapes)
+    scene.add("partition", partition_body(scene, [part], name), root)
+    write_file(scene, os.path.join(outdir, name), root)
+
+
+def twice_file(outdir, major, order, name, sub_name):
+    """Two partition nodes naming the same file, each under an instance of
+    its own, moved apart."""
+    scene = Scene(major, order)
+    root = scene.new_id()
+    instances = []
+    for k in range(2):
+        inst, ref = scene.new_id(), scene.new_id()
+        scene.add("partition", partition_body(scene, [], sub_name), ref)
+        add_instance(scene, inst, "Use%d" % (k + 1), [scene.transform(0.0, 0.0, 10.0 * k)], ref)
+        instances.append(inst)
+    scene.add("partition", partition_body(scene, instances, name), root)
+    write_file(scene, os.path.join(outdir, name), root)
+
+
+def cycle_file(outdir, major, order, name):
+    """A group Loop holding the shape Inside and an instance of Loop itself,
+    beside the shape Beside."""
+    scene = Scene(major, order)
+    root, loop, back = (scene.new_id() for _ in range(3))
+    inside = scene.shape("Inside", jt_mesh.tetrahedron(), 2)
+    beside = scene.shape("Beside", jt_mesh.torus(3, 4), 1)
+    add_instance(scene, back, "Back", [], loop)
+    add_group(scene, loop, "Loop", [inside, back])
+    scene.add("partition", partition_body(scene, [loop, beside], name), root)
     write_file(scene, os.path.join(outdir, name), root)
 
 
@@ -877,6 +980,16 @@ def main():
         prims.append("%s %d %s" % (name, major, order))
     with open(os.path.join(outdir, "prims.txt"), "w") as f:
         f.write("\n".join(prims) + "\n")
+    scenes = []
+    for major, order in ((9, "le"), (10, "be")):
+        tag = "%d%s" % (major, order)
+        levels_file(outdir, major, order, "levels%s.jt" % tag)
+        flat_file(outdir, major, order, "flat%s.jt" % tag)
+        twice_file(outdir, major, order, "twice%s.jt" % tag, "sub%s.jt" % tag)
+        cycle_file(outdir, major, order, "cycle%s.jt" % tag)
+        scenes += ["%s%s.jt %d %s" % (kind, tag, major, order) for kind in ("levels", "flat", "twice", "cycle")]
+    with open(os.path.join(outdir, "scenes.txt"), "w") as f:
+        f.write("\n".join(scenes) + "\n")
 
 
 if __name__ == "__main__":

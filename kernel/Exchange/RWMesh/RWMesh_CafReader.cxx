@@ -7,6 +7,7 @@
 #include <OSD_Timer.hxx>
 #include <TDF_ChildIterator.hxx>
 #include <TDF_LabelMap.hxx>
+#include <TDF_RelocationTable.hxx>
 #include <TDataStd_Name.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -438,6 +439,20 @@ void RWMesh_CafReader::setShapeNamedData(const TDF_Label& theLabel,
 {
   if (theLabel.IsNull() || theNamedData.IsNull())
     return;
+  if (theNamedData->HasDeferredData())
+  {
+    // Values still to be read live in the attribute itself, not in its maps:
+    // the label takes the attribute (a copy when another label holds it).
+    quorvane::handle<TDataStd_NamedData> aDeferred = theNamedData;
+    if (!aDeferred->Label().IsNull())
+    {
+      aDeferred = quorvane::handle<TDataStd_NamedData>::DownCast(theNamedData->NewEmpty());
+      theNamedData->Paste(aDeferred, quorvane::handle<TDF_RelocationTable>());
+    }
+    theLabel.ForgetAttribute(TDataStd_NamedData::GetID());
+    theLabel.AddAttribute(aDeferred);
+    return;
+  }
   const quorvane::handle<TDataStd_NamedData> aData = TDataStd_NamedData::Set(theLabel);
   aData->ChangeIntegers(theNamedData->GetIntegersContainer());
   aData->ChangeReals(theNamedData->GetRealsContainer());

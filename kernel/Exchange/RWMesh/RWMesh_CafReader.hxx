@@ -163,6 +163,9 @@ protected:
 
   static void setShapeName(const TDF_Label& theLabel, const TCollection_AsciiString& theName);
   static void setShapeStyle(CafDocumentTools& theTools, const TDF_Label& theLabel, const XCAFPrs_Style& theStyle);
+  //! Copies the values of theNamedData into the label's named data. One
+  //! with deferred data goes onto the label itself, or a copy made by its
+  //! own NewEmpty and Paste when another label holds it already.
   static void setShapeNamedData(const TDF_Label& theLabel, const quorvane::handle<TDataStd_NamedData>& theNamedData);
 
 protected:

@@ -116,13 +116,8 @@ namespace
 
 void StdPrs_ToolTriangulatedShape::ComputeNormals(const TopoDS_Face& theFace, const quorvane::handle<Poly_Triangulation>& theTris)
 {
-  Poly_Connect aConnect;
-  ComputeNormals(theFace, theTris, aConnect);
-}
-
-void StdPrs_ToolTriangulatedShape::ComputeNormals(const TopoDS_Face& theFace, const quorvane::handle<Poly_Triangulation>& theTris,
-                                                  Poly_Connect& thePolyConnect)
-{
+  // The normals need no connectivity: none is built (for a large mesh,
+  // building it costs several times the normals themselves).
   if (theTris.IsNull() || theTris->HasNormals() || theTris->NbNodes() == 0)
     return;
 
@@ -166,9 +161,17 @@ void StdPrs_ToolTriangulatedShape::ComputeNormals(const TopoDS_Face& theFace, co
       aNormals.ChangeValue(anIndex + 2) = Standard_ShortReal(aNorm.Z());
     }
   }
+  theTris->SetNormals(aNormals);
+}
+
+void StdPrs_ToolTriangulatedShape::ComputeNormals(const TopoDS_Face& theFace, const quorvane::handle<Poly_Triangulation>& theTris,
+                                                  Poly_Connect& thePolyConnect)
+{
+  if (theTris.IsNull() || theTris->HasNormals() || theTris->NbNodes() == 0)
+    return;
+  ComputeNormals(theFace, theTris);
   if (thePolyConnect.Triangulation() != theTris)
     thePolyConnect.Load(theTris);
-  theTris->SetNormals(aNormals);
 }
 
 Standard_Real StdPrs_ToolTriangulatedShape::GetDeflection(const TopoDS_Shape& theShape, const quorvane::handle<Prs3d_Drawer>& theDrawer)

@@ -24,7 +24,8 @@ public:
   //! own orientation, whatever the face's).
   static void ComputeNormals(const TopoDS_Face& theFace, const quorvane::handle<Poly_Triangulation>& theTris);
 
-  //! The same with a connectivity already computed (loaded for theTris when it is for another one).
+  //! The same, then loads thePolyConnect for theTris when it is for another
+  //! one (the normals themselves need no connectivity).
   static void ComputeNormals(const TopoDS_Face& theFace, const quorvane::handle<Poly_Triangulation>& theTris,
                              Poly_Connect& thePolyConnect);
 

@@ -42,6 +42,28 @@ Standard_Boolean JTCAFControl_NamedData::UnloadDeferredData()
   return Standard_True;
 }
 
+void JTCAFControl_NamedData::Restore(const quorvane::handle<TDF_Attribute>& theWith)
+{
+  TDataStd_NamedData::Restore(theWith);
+  if (const JTCAFControl_NamedData* aWith = dynamic_cast<const JTCAFControl_NamedData*>(theWith.get()))
+    copySources(*aWith);
+}
+
+void JTCAFControl_NamedData::Paste(const quorvane::handle<TDF_Attribute>& theInto,
+                                   const quorvane::handle<TDF_RelocationTable>& theRelocationTable) const
+{
+  TDataStd_NamedData::Paste(theInto, theRelocationTable);
+  if (JTCAFControl_NamedData* anInto = dynamic_cast<JTCAFControl_NamedData*>(theInto.get()))
+    anInto->copySources(*this);
+}
+
+void JTCAFControl_NamedData::copySources(const JTCAFControl_NamedData& theOther)
+{
+  myPairs = theOther.myPairs;
+  myMetaData = theOther.myMetaData;
+  myIsLoaded = theOther.myIsLoaded;
+}
+
 void JTCAFControl_NamedData::load(TDataStd_NamedData& theData, const PropertyPairs& thePairs)
 {
   for (const JtProperty_NamedProperty& aPair : thePairs)

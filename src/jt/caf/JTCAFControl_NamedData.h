@@ -31,6 +31,16 @@ public:
   //! Empties the entries for good: a later load adds nothing.
   Standard_Boolean UnloadDeferredData() override;
 
+  //! Copies and undo keep the sources and the loaded mark with the entries,
+  //! so a copy placed on another label loads the same values.
+  quorvane::handle<TDF_Attribute> NewEmpty() const override
+  {
+    return new JTCAFControl_NamedData(quorvane::handle<JtProperty_LateLoaded>());
+  }
+  void Restore(const quorvane::handle<TDF_Attribute>& theWith) override;
+  void Paste(const quorvane::handle<TDF_Attribute>& theInto,
+             const quorvane::handle<TDF_RelocationTable>& theRelocationTable) const override;
+
   //! The pair entries, then the metadata entries read through theStream (a
   //! file of the segment's model when null). False, leaving the pair
   //! entries, when the metadata gives nothing; false when loaded before.
@@ -42,6 +52,10 @@ public:
   //! holds; false when there is none. An element loaded here is released.
   static bool load(TDataStd_NamedData& theData, const quorvane::handle<JtProperty_LateLoaded>& theMetaData,
                    JtData_SharedIStream* theStream);
+
+private:
+  //! The pending pairs, the metadata property and the loaded mark of theOther.
+  void copySources(const JTCAFControl_NamedData& theOther);
 
 private:
   PropertyPairs myPairs;

@@ -9,6 +9,8 @@
 #include <Message_ProgressSentry.hxx>
 #include <OSD_ThreadPool.hxx>
 
+#include <algorithm>
+
 class JTCAFControl_Reader::ReaderFunctor
 {
 public:
@@ -84,9 +86,14 @@ void JTCAFControl_Reader::loadFaces(NCollection_Vector<TopoDS_Face>& theFaces, i
 {
   const int aNbFaces = theFaces.Length();
   Message_ProgressSentry aScope(theProgress, "Loading JT triangulation", 0.0, double(aNbFaces), 1.0);
-  // Three faces or fewer are not worth waking the pool.
+  // Three faces or fewer are not worth waking the pool. A parallel load
+  // takes no more threads than the pool is told to launch by default, so
+  // that a limit set on the pool holds here too; a launcher asked for 0
+  // threads would take that default, so a load on this thread alone asks
+  // for 1.
   const bool isParallel = aNbFaces >= 4 && myToParallel;
-  OSD_ThreadPool::Launcher aLauncher(*OSD_ThreadPool::DefaultPool(-1), isParallel ? aNbFaces : 0);
+  OSD_ThreadPool& aPool = *OSD_ThreadPool::DefaultPool(-1);
+  OSD_ThreadPool::Launcher aLauncher(aPool, isParallel ? std::min(aNbFaces, aPool.NbDefaultThreadsToLaunch()) : 1);
   ReaderFunctor aFunctor(*this, theFaces, theLevel, aScope, aLauncher.NbThreads());
   aLauncher.Perform(0, aNbFaces, aFunctor);
   reportUntriangulated();

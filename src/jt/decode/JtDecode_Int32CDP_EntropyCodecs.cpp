@@ -2,6 +2,8 @@
 // (Huffman, arithmetic) and the encoding factory of the packet writer.
 #include "JtDecode_Int32CDP.h"
 
+#include <OSD_ThreadPool.hxx>
+
 #include <algorithm>
 #include <memory>
 
@@ -328,19 +330,37 @@ void JtDecode_Int32CDP_Arithmetic::Encode(JtDecode_Data32& thePacket, const JtDa
   thePacket.CodeTextLength = static_cast<int>(std::min<int64_t>(int64_t(32) * thePacket.CodeText.Count(), INT32_MAX));
 }
 
+namespace
+{
+  //! Values from which the codec trials of one list run on several threads.
+  const int THE_PARALLEL_TRIALS = 16384;
+}
+
 void JtDecode_Int32CDP_EncodingFactory::Encode(JtDecode_Data32& thePacket,
                                                const JtData_Array<unsigned int, int>& theValues)
 {
-  std::unique_ptr<JtDecode_Data32> aBest;
-  uint32_t aBestSize = 0;
-  for (const unsigned char aCodec : {0, 1, 3})
-  {
+  static const unsigned char THE_CODECS[3] = {0, 1, 3};
+  std::unique_ptr<JtDecode_Data32> aTrials[3];
+  const auto aTry = [&](int, int theIndex) {
+    const unsigned char aCodec = THE_CODECS[theIndex];
     if (thePacket.ExcludedCodec == aCodec + 1)
-      continue;
+      return;
     std::unique_ptr<JtDecode_Data32> aTrial(new JtDecode_Data32());
     aTrial->MajorVersion = 8;
     aTrial->Codec = aCodec;
     JtDecode_Int32CDP::Encoder(8, aCodec)(*aTrial, theValues);
+    aTrials[theIndex] = std::move(aTrial);
+  };
+  // The trials are independent: a long list tries the codecs side by side.
+  OSD_ThreadPool::Launcher aLauncher(*OSD_ThreadPool::DefaultPool(), theValues.Count() >= THE_PARALLEL_TRIALS ? 3 : 1);
+  aLauncher.Perform(0, 3, aTry);
+
+  std::unique_ptr<JtDecode_Data32> aBest;
+  uint32_t aBestSize = 0;
+  for (std::unique_ptr<JtDecode_Data32>& aTrial : aTrials)
+  {
+    if (!aTrial)
+      continue;
     const uint32_t aSize = static_cast<uint32_t>(aTrial->CodeTextLength)
                            + 8u * (4u * static_cast<uint32_t>(aTrial->OutOfBand.Count())
                                    + 16u * static_cast<uint32_t>(aTrial->Contexts.Count()));

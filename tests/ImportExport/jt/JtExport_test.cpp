@@ -21,7 +21,9 @@
 #include <Graphic3d_NullDriver.hxx>
 #include <Interface_Static.hxx>
 #include <Prs3d_Drawer.hxx>
+#include <TDF_ChildIterator.hxx>
 #include <TDataStd_Name.hxx>
+#include <TDataStd_NamedData.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <V3d_Viewer.hxx>
@@ -80,19 +82,6 @@ namespace
     Bnd_Box Box;
   };
 
-  long nbTriangles(const TopoDS_Face& theFace)
-  {
-    TopLoc_Location aLoc;
-    const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(theFace, aLoc);
-    if (const quorvane::handle<MeshData_Data> aMesh = quorvane::handle<MeshData_Data>::DownCast(aTris))
-    {
-      int aNbTris = 0, aNbQuads = 0;
-      aMesh->NbElements(aNbTris, aNbQuads);
-      return aNbTris + 2L * aNbQuads;
-    }
-    return aTris.IsNull() ? 0 : aTris->NbTriangles();
-  }
-
   Facts factsOf(const quorvane::handle<ZelDocument>& theDoc)
   {
     Facts aFacts;
@@ -106,7 +95,7 @@ namespace
       for (TopExp_Explorer aFaceExp(aShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next())
       {
         const TopoDS_Face& aFace = TopoDS::Face(aFaceExp.Current());
-        aFacts.Triangles += nbTriangles(aFace);
+        aFacts.Triangles += MeshFormatTest::NbTriangles(aFace);
         // The nodes alone: a B-Rep box would grow by the tolerances.
         TopLoc_Location aLoc;
         const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(aFace, aLoc);
@@ -285,12 +274,34 @@ TEST(JtExport, NothingToWriteFails)
   EXPECT_FALSE(std::filesystem::exists(aPath.ToCString()));
 }
 
-// The sample's own facts: each connecting rod (inch geometry scaled by its
-// transforms) is 235.5 mm long.
-TEST(JtExport, ConrodRodLengths)
+// The sample's own facts: the named data of its part nodes (named
+// "..._SOLIDS") wait to be read and then hold the translator version; each
+// connecting rod (inch geometry scaled by its transforms) is 235.5 mm long.
+TEST(JtExport, ConrodNamedDataAndRodLengths)
 {
   const quorvane::handle<ZelDocument> aDoc = import(FileFormat_JT, THE_CONROD);
   ASSERT_FALSE(aDoc.IsNull());
+  int aNbParts = 0, aNbVersions = 0;
+  for (TDF_ChildIterator aChild(XCAFDoc_DocumentTool::ShapesLabel(aDoc->Document()->Main()), Standard_True);
+       aChild.More(); aChild.Next())
+  {
+    quorvane::handle<TDataStd_NamedData> aData;
+    if (!aChild.Value().FindAttribute(TDataStd_NamedData::GetID(), aData))
+      continue;
+    EXPECT_TRUE(aData->HasDeferredData());
+    EXPECT_FALSE(aData->HasStrings());
+    aData->LoadDeferredData();
+    const std::string aName = nameOf(aChild.Value());
+    if (aName.size() < 7 || aName.compare(aName.size() - 7, 7, "_SOLIDS") != 0)
+      continue;
+    ++aNbParts;
+    const TCollection_ExtendedString aKey("Translator Version::");
+    if (aData->HasString(aKey) && TCollection_AsciiString(aData->GetString(aKey)) == "1.7.0.2")
+      ++aNbVersions;
+  }
+  EXPECT_GT(aNbParts, 0);
+  EXPECT_EQ(aNbVersions, aNbParts);
+
   int aNbRods = 0;
   for (ZelDocumentExplorer anExp(aDoc->Document(), aDoc->FreeShapes(), ZelDocumentExplorer::OnlyLeafNodes,
                                  CafShapeStyle());

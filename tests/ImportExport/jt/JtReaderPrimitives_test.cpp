@@ -9,6 +9,8 @@
 #include <jt/JtReaderContext.h>
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <BRep_Tool.hxx>
 #include <Interface_Static.hxx>
 #include <Prs3d_Drawer.hxx>
@@ -20,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -308,14 +312,27 @@ namespace
   }
 }
 
-// The generator's primitive-set shape (JT 9, lossless): two equal cylinders, two equal cones, two equal spheres and a
-// box. Meshes by default, equal ones sharing a mesh; one mesh without
-// sharing; exact solids with the file's radii on request.
+namespace
+{
+  //! Centre of the box of a face's nodes, placed.
+  gp_Pnt placedCentre(const TopoDS_Face& theFace)
+  {
+    Bnd_Box aBox;
+    BRepBndLib::Add(theFace, aBox, Standard_True);
+    return aBox.IsVoid() ? gp_Pnt(1e9, 1e9, 1e9) : gp_Pnt((aBox.CornerMin().XYZ() + aBox.CornerMax().XYZ()) / 2.0);
+  }
+}
+
+// The generator's primitive-set shape (JT 9 lossless, JT 10 in quantized
+// blocks): two equal cylinders, two equal cones, two equal spheres and a
+// box. Meshes by default, equal ones sharing a mesh (54 nodes for a
+// cylinder or cone, 81 for a sphere), each placed where the file puts it; one mesh without sharing;
+// exact solids with the file's radii, heights and axes on request.
 TEST(JtReader, GeneratedPrimitiveSets)
 {
   const std::string aDir = JtTest::RunTool("make_jt.py", "prims_generated");
   ASSERT_FALSE(aDir.empty());
-  for (const char* aName : {"prims9le.jt"})
+  for (const char* aName : {"prims9le.jt", "prims10be.jt"})
   {
     SCOPED_TRACE(aName);
     const TCollection_AsciiString aPath((aDir + "/" + aName).c_str());
@@ -331,33 +348,72 @@ TEST(JtReader, GeneratedPrimitiveSets)
       ZelImportExport::InitStatic();
       const quorvane::handle<ZelDocument> aDoc = ZelDocTest::NewDoc();
       const MessageRecorder aMessages;
-      ASSERT_TRUE(ZelImportExport::NewImportTool(FileFormat_JT, aDoc, new Prs3d_Drawer(), -1)->Perform(aPath, nullptr));
+      // An angle of 45 degrees gives the fewest slices, 8 around.
+      const quorvane::handle<Prs3d_Drawer> aDrawer = new Prs3d_Drawer();
+      aDrawer->SetHLRAngle(M_PI / 4.0);
+      ASSERT_TRUE(ZelImportExport::NewImportTool(FileFormat_JT, aDoc, aDrawer, -1)->Perform(aPath, nullptr));
       EXPECT_EQ(aMessages.Count("Box primitive 'Primitives' is skipped.", Message_Warning), 1);
       const std::vector<TopoDS_Face> aFaces = documentFaces(aDoc);
       if (aMode.Exact == 0)
       {
         std::set<const Poly_Triangulation*> aMeshes;
+        std::multiset<int> aNodes;
         for (const TopoDS_Face& aFace : aFaces)
         {
           ASSERT_FALSE(meshOf(aFace).IsNull());
-          aMeshes.insert(meshOf(aFace).get());
+          if (aMeshes.insert(meshOf(aFace).get()).second)
+            aNodes.insert(meshOf(aFace)->myPositions.Length());
         }
-        EXPECT_EQ(aFaces.size(), aMode.Shared ? 6u : 1u);
-        EXPECT_EQ(aMeshes.size(), aMode.Shared ? 3u : 1u);
+        if (!aMode.Shared)
+        {
+          EXPECT_EQ(aFaces.size(), 1u);
+          EXPECT_EQ(aNodes, std::multiset<int>({4 * 54 + 2 * 81}));
+          continue;
+        }
+        EXPECT_EQ(aFaces.size(), 6u);
+        EXPECT_EQ(aNodes, std::multiset<int>({54, 54, 81}));
+        const gp_Pnt THE_CENTRES[] = {gp_Pnt(0, 0, 5),  gp_Pnt(25, 0, 0),  gp_Pnt(0, 20, 3),
+                                      gp_Pnt(0, 40, 3), gp_Pnt(0, 0, 30), gp_Pnt(10, 0, 30)};
+        for (const gp_Pnt& aCentre : THE_CENTRES)
+          EXPECT_EQ(std::count_if(aFaces.begin(), aFaces.end(),
+                                  [&](const TopoDS_Face& theFace) { return placedCentre(theFace).Distance(aCentre) < 0.5; }),
+                    1)
+            << aCentre.X() << " " << aCentre.Y() << " " << aCentre.Z();
         continue;
       }
       std::map<int, std::vector<double>> aRadii;
+      std::set<std::string> aCylinders;
       for (const TopoDS_Face& aFace : aFaces)
       {
         const BRepAdaptor_Surface aSurface(aFace);
         if (aSurface.GetType() == GeomAbs_Cylinder)
+        {
           aRadii[GeomAbs_Cylinder].push_back(aSurface.Cylinder().Radius());
+          // Base, axis and height along it.
+          const gp_Ax1 anAxis = aSurface.Cylinder().Axis();
+          char aText[128];
+          std::snprintf(aText, sizeof(aText), "%g %g %g / %g %g %g / %g", anAxis.Location().X(), anAxis.Location().Y(),
+                        anAxis.Location().Z(), anAxis.Direction().X(), anAxis.Direction().Y(),
+                        anAxis.Direction().Z(), aSurface.LastVParameter() - aSurface.FirstVParameter());
+          aCylinders.insert(aText);
+        }
         else if (aSurface.GetType() == GeomAbs_Sphere)
+        {
           aRadii[GeomAbs_Sphere].push_back(aSurface.Sphere().Radius());
+          const gp_Pnt aCentre = aSurface.Sphere().Location();
+          EXPECT_TRUE(aCentre.Distance(gp_Pnt(0, 0, 30)) < 1e-6 || aCentre.Distance(gp_Pnt(10, 0, 30)) < 1e-6);
+        }
         else if (aSurface.GetType() == GeomAbs_Cone)
+        {
           aRadii[GeomAbs_Cone].push_back(aSurface.Cone().RefRadius());
+          EXPECT_TRUE(aSurface.Cone().Axis().Direction().IsParallel(gp::DZ(), 1e-9));
+          Bnd_Box aBox;
+          BRepBndLib::AddOptimal(aFace, aBox, Standard_False, Standard_False);
+          EXPECT_NEAR(aBox.CornerMax().Z() - aBox.CornerMin().Z(), 6.0, 1e-6);
+        }
       }
       EXPECT_EQ(aRadii[GeomAbs_Cylinder], std::vector<double>({2.0, 2.0}));
+      EXPECT_EQ(aCylinders, std::set<std::string>({"0 0 0 / 0 0 1 / 10", "20 0 0 / 1 0 0 / 10"}));
       EXPECT_EQ(aRadii[GeomAbs_Sphere], std::vector<double>({4.0, 4.0}));
       ASSERT_EQ(aRadii[GeomAbs_Cone].size(), 2u);
       for (double aRadius : aRadii[GeomAbs_Cone])

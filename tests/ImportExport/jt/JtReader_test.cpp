@@ -2,8 +2,11 @@
 // names, materials, counts and level of detail; the memory limit; the
 // options it declares.
 #include "../ImportExportTestTools.h"
+#include "../MeshFormatTestTools.h"
 #include "ZelDocTestTools.h"
+#include "JtTestTools.h"
 
+#include <ZelDocumentExplorer.h>
 #include <ZelImportExport.h>
 #include <jt/JtReader.h>
 #include <jt/JtReaderContext.h>
@@ -11,6 +14,8 @@
 #include <BRep_Tool.hxx>
 #include <Interface_Static.hxx>
 #include <Prs3d_Drawer.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TDataStd_Name.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -23,6 +28,8 @@
 #include <array>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace IETest;
 
@@ -115,6 +122,85 @@ TEST(JtReader, ConrodSample)
                               [&](const auto& theEntry) { return theEntry.second.Distance(aDiffuse) < 0.01; }),
                 1);
   }
+}
+
+namespace
+{
+  struct SceneCase
+  {
+    const char* File;  //!< the generated file, without version and extension
+    int Level;         //!< "read.jt.lod0"
+    std::multiset<int> Triangles;  //!< per placed face, 0 without triangles
+    const char* NbLods;  //!< levels found: none without range LOD nodes
+    const char* Warning;  //!< the one warning, or empty for none
+  };
+
+  //! Triangles of every face of every placed leaf, and the part labels
+  //! those leaves refer to.
+  std::multiset<int> placedTriangles(const quorvane::handle<ZelDocument>& theDoc, std::vector<TDF_Label>& theParts)
+  {
+    std::multiset<int> aTriangles;
+    for (ZelDocumentExplorer anExp(theDoc->Document(), theDoc->FreeShapes(), ZelDocumentExplorer::OnlyLeafNodes,
+                                   CafShapeStyle());
+         anExp.More(); anExp.Next())
+    {
+      theParts.push_back(anExp.Current().RefLabel);
+      for (TopExp_Explorer aFace(XCAFDoc_ShapeTool::GetShape(anExp.Current().RefLabel), TopAbs_FACE); aFace.More();
+           aFace.Next())
+        aTriangles.insert(int(MeshFormatTest::NbTriangles(TopoDS::Face(aFace.Current()))));
+    }
+    return aTriangles;
+  }
+}
+
+// Scenes of the generator, JT 9 and 10, through the factory: a range LOD
+// of three levels, each chosen level loading its own meshes and a level
+// beyond the last clamped to it; a shape missing from the last level left
+// without triangles and named; shapes without range LOD loading their one
+// level whatever level is asked; a partition file named twice, read once
+// and placed twice; a graph leading back to itself cut where it closes,
+// with a warning, the rest read.
+TEST(JtReader, GeneratedScenes)
+{
+  const std::string aDir = JtTest::RunTool("make_jt.py", "scenes_generated");
+  ASSERT_FALSE(aDir.empty());
+  const char* const THE_MISSING = "1 faces are left without triangles: 'Side'";
+  const SceneCase THE_CASES[] = {
+    {"levels", 0, {60, 24}, "3", ""},
+    {"levels", 1, {32, 4}, "3", ""},
+    {"levels", 2, {4, 0}, "3", THE_MISSING},
+    {"levels", 4, {4, 0}, "3", THE_MISSING},
+    {"flat", 0, {60, 24}, "0", ""},
+    {"flat", 2, {60, 24}, "0", ""},
+    {"twice", 0, {4, 4}, "0", ""},
+    {"cycle", 0, {4, 24}, "0", "1 reference(s) of the scene graph closing a cycle are ignored"},
+  };
+  for (const char* aVersion : {"9le", "10be"})
+    for (const SceneCase& aCase : THE_CASES)
+    {
+      SCOPED_TRACE(std::string(aCase.File) + aVersion + " level " + std::to_string(aCase.Level));
+      const OptionGuard aLod("read.jt.lod0", aCase.Level);
+      const quorvane::handle<ZelDocument> aDoc = ZelDocTest::NewDoc();
+      const MessageRecorder aMessages;
+      const std::string aPath = aDir + "/" + aCase.File + aVersion + ".jt";
+      ASSERT_TRUE(importer(aDoc)->Perform(aPath.c_str(), nullptr));
+      std::vector<TDF_Label> aParts;
+      EXPECT_EQ(placedTriangles(aDoc, aParts), aCase.Triangles);
+      const quorvane::handle<TCollection_HAsciiString>* aLods =
+        aDoc->FileProps()->Seek(TCollection_AsciiString(FileProperty::THE_MESH_NB_LODS_ID));
+      ASSERT_NE(aLods, nullptr);
+      EXPECT_EQ(TCollection_AsciiString((*aLods)->String()), TCollection_AsciiString(aCase.NbLods));
+      if (*aCase.Warning != '\0')
+        EXPECT_EQ(aMessages.Count(aCase.Warning, Message_Warning), 1);
+      else
+        EXPECT_EQ(aMessages.Count("", Message_Warning), 0);
+      // One read of the shared file: both placements show the same part.
+      if (std::string(aCase.File) == "twice")
+      {
+        ASSERT_EQ(aParts.size(), 2u);
+        EXPECT_TRUE(aParts[0].IsEqual(aParts[1]));
+      }
+    }
 }
 
 // Merging nodes never adds nodes or triangles.

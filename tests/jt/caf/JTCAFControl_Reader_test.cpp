@@ -9,6 +9,8 @@
 #include <BRepBndLib.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <OSD_ThreadPool.hxx>
+#include <TDF_Data.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -17,6 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <filesystem>
 
 namespace
@@ -37,6 +43,7 @@ namespace
       return parseShapeSet(theShape, theNode);
     }
     const RWMesh_NodeAttributes* Attributes(const TopoDS_Shape& theShape) const { return myAttribMap.Seek(theShape); }
+    using JTCAFControl_Reader::setShapeNamedData;
   };
 
   //! A tri-strip shape node whose one level holds theNbTriangles triangles
@@ -223,6 +230,65 @@ TEST(JTCAFControl_Reader, ParallelLoadingGivesEveryFaceItsMesh)
   ASSERT_EQ(aReader.LateFaces().Length(), 64);
   for (int aFace = 0; aFace < 64; ++aFace)
     EXPECT_EQ(nbTriangles(aReader.LateFaces().Value(aFace)), 1 + aFace % 7) << aFace;
+}
+
+namespace
+{
+  //! Records the threads that load faces.
+  class ThreadRecorder : public TestReader
+  {
+  public:
+    std::set<std::thread::id> Threads;
+
+  protected:
+    bool loadFace(const TopoDS_Face& theFace, const JTCAFControl_Triangulation& thePlaceholder, int theLevel,
+                  JtData_SharedIStream& theStream) override
+    {
+      {
+        std::lock_guard<std::mutex> aLock(myMutex);
+        Threads.insert(std::this_thread::get_id());
+      }
+      // Long enough for every thread taking part to get a face.
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      return TestReader::loadFace(theFace, thePlaceholder, theLevel, theStream);
+    }
+
+  private:
+    std::mutex myMutex;
+  };
+}
+
+// The threads loading faces: one without parallel loading or with three
+// faces or fewer, never more than the pool is told to launch.
+TEST(JTCAFControl_Reader, LoadingThreadsHonourTheSettingAndThePoolsLimit)
+{
+  struct Case
+  {
+    bool Parallel;
+    int PoolLimit;  //!< threads the pool launches by default, -1 for all
+    int NbFaces;
+    size_t MaxThreads;
+  };
+  const Case THE_CASES[] = {{false, -1, 16, 1}, {true, -1, 3, 1}, {true, 2, 16, 2}, {true, 1, 16, 1}};
+  const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(testing::Message() << aCase.Parallel << " " << aCase.PoolLimit << " " << aCase.NbFaces);
+    quorvane::handle<JtNode_Partition> aRoot = node<JtNode_Partition>("root");
+    for (int aFace = 0; aFace < aCase.NbFaces; ++aFace)
+      aRoot->AddChild(mesh("f", 2));
+    ThreadRecorder aReader;
+    aReader.SetParallel(aCase.Parallel);
+    aPool->SetNbDefaultThreadsToLaunch(aCase.PoolLimit);
+    ASSERT_TRUE(aReader.Walk(aRoot));
+    const bool isLoaded = aReader.LoadLate();
+    aPool->SetNbDefaultThreadsToLaunch(-1);
+    ASSERT_TRUE(isLoaded);
+    EXPECT_GE(aReader.Threads.size(), 1u);
+    EXPECT_LE(aReader.Threads.size(), aCase.MaxThreads);
+    for (int aFace = 0; aFace < aCase.NbFaces; ++aFace)
+      EXPECT_EQ(nbTriangles(aReader.LateFaces().Value(aFace)), 2) << aFace;
+  }
 }
 
 // A graph leading back to a node being walked is cut there with a warning
@@ -508,6 +574,37 @@ TEST(JTCAFControl_NamedData, TypedValuesOfAPropertyProxy)
   EXPECT_FALSE(aData->HasStrings());
   EXPECT_FALSE(aData->LoadDeferredData(Standard_True));
   EXPECT_FALSE(aData->HasStrings());
+}
+
+// Filling a document: named data still to be read go onto the label as
+// they are, and a second label holding the same gets a copy that reads the
+// same values; plain named data are copied value by value.
+TEST(JTCAFControl_NamedData, DeferredDataReachDocumentLabels)
+{
+  const quorvane::handle<TDF_Data> aDocData = new TDF_Data();
+  const TDF_Label aFirst = aDocData->Root().FindChild(1), aSecond = aDocData->Root().FindChild(2);
+  const TDF_Label aThird = aDocData->Root().FindChild(3);
+  quorvane::handle<JTCAFControl_NamedData> aDeferred = new JTCAFControl_NamedData(quorvane::handle<JtProperty_LateLoaded>());
+  aDeferred->ChangePropertyPairs().push_back(stringPair("Maker", "Acme"));
+  TestReader::setShapeNamedData(aFirst, aDeferred);
+  TestReader::setShapeNamedData(aSecond, aDeferred);
+  quorvane::handle<TDataStd_NamedData> aPlain = new TDataStd_NamedData();
+  aPlain->SetInteger("Count", 3);
+  TestReader::setShapeNamedData(aThird, aPlain);
+
+  for (const TDF_Label& aLabel : {aFirst, aSecond})
+  {
+    quorvane::handle<TDataStd_NamedData> anAttribute;
+    ASSERT_TRUE(aLabel.FindAttribute(TDataStd_NamedData::GetID(), anAttribute));
+    EXPECT_EQ(anAttribute == aDeferred, aLabel == aFirst);
+    EXPECT_TRUE(anAttribute->HasDeferredData());
+    anAttribute->LoadDeferredData();
+    EXPECT_EQ(TCollection_AsciiString(anAttribute->GetString("Maker")), TCollection_AsciiString("Acme"));
+  }
+  quorvane::handle<TDataStd_NamedData> aCopied;
+  ASSERT_TRUE(aThird.FindAttribute(TDataStd_NamedData::GetID(), aCopied));
+  EXPECT_NE(aCopied, aPlain);
+  EXPECT_EQ(aCopied->GetInteger("Count"), 3);
 }
 
 TEST(JTCAFControl_NamedData, PairsOnlyAreAddedAgainOnEachRequest)
