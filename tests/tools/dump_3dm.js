@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Dumps what the rhino3dm package (the format publisher's reader, built to
 // WebAssembly) sees in 3DM files, as one JSON document on stdout:
-//   {"<path>": {"ok":bool, "unitSystem":n, "application":s, "layers":[...],
+//   {"<path>": {"ok":bool, "unitSystem":n, "application":s, "layers":[{name,index,id,material}],
 //     "materials":[...], "objects":[{kind,name,layer,material,renderMeshes,
 //     vertices,faces,quads,box}]}, ...}
 // A B-Rep's figures are those of its faces' render meshes summed (renderMeshes
@@ -78,7 +78,10 @@ function dumpFile(rhino, file) {
   const nbLayers = countOf(layers);
   for (let i = 0; i < nbLayers; ++i) {
     const l = guard(() => layers.get(i));
-    out.layers.push(l ? { name: guard(() => l.name), index: guard(() => l.index), id: guard(() => l.id) } : null);
+    out.layers.push(l ? {
+      name: guard(() => l.name), index: guard(() => l.index), id: guard(() => l.id),
+      material: guard(() => l.renderMaterialIndex)
+    } : null);
   }
   out.materials = [];
   const mats = guard(() => doc.materials());

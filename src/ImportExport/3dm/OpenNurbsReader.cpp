@@ -393,8 +393,17 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
     switch (anObject.GeometryKind)
     {
       case ON_ModelGeometryComponent::Kind_Mesh:
+      case ON_ModelGeometryComponent::Kind_Extrusion:
       {
-        quorvane::handle<MeshData_Data> aMesh = openNurbsParseMesh(myCoordSysConverter, anObject.Mesh);
+        // An extrusion shows the render mesh of its mesh cache as a mesh object would.
+        const ON_Mesh* anOnMesh = &anObject.Mesh;
+        if (anObject.GeometryKind == ON_ModelGeometryComponent::Kind_Extrusion
+            && (anOnMesh = anObject.Extrusion.Mesh()) == nullptr)
+        {
+          ++aNbSkipped;
+          break;
+        }
+        quorvane::handle<MeshData_Data> aMesh = openNurbsParseMesh(myCoordSysConverter, *anOnMesh);
         if (aMesh.IsNull())
           break;
         anAttribs.Style.SetMaterial(openNurbsParseMaterial(aCache, aMergeSet, aFolder, aRenderMat));
@@ -409,8 +418,6 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
           ++aNbSkipped;
         break;
       }
-      // The mesh cache of extrusions is not decoded: they count as without one.
-      case ON_ModelGeometryComponent::Kind_Extrusion: ++aNbSkipped; break;
       case ON_ModelGeometryComponent::Kind_Other: break;
     }
   }

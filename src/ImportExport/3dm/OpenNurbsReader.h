@@ -16,11 +16,11 @@ class ONX_Model;
 class TopoDS_Compound;
 class RWMesh_CoordinateSystemConverter;
 
-//! Reads 3DM files (NURBS modelling files): the render meshes of mesh
-//! objects become mesh faces gathered per layer into compounds, with the
-//! objects' names, layer names and render materials; B-Rep and extrusion
-//! objects without a render mesh are counted and reported, and the NURBS
-//! geometry itself is not converted.
+//! Reads 3DM files (NURBS modelling files): mesh objects and the render
+//! meshes cached with B-Reps and extrusions become mesh faces gathered per
+//! layer into compounds, with the objects' names, layer names and render
+//! materials; B-Rep and extrusion objects without a render mesh are counted
+//! and reported, and the NURBS geometry itself is not converted.
 class OpenNurbsReader : public ZelImportMesh
 {
   QRV_DEFINE_RTTI(OpenNurbsReader, ZelImportMesh)

@@ -664,3 +664,79 @@ TEST(OpenNurbsReader, BrokenBrepsAreLeftOut)
     EXPECT_EQ(4u, Meshes(aReader.Roots()).size());
   }
 }
+
+// Materials of the current layout, in a file the publisher's library wrote
+// (tests/tools/write_3dm_rhino3dm.js): names, colours, transparencies and
+// the bitmap texture, from the object or from its layer; none is left
+// undecoded.
+TEST(OpenNurbsReader, FixtureCurrentMaterialLayout)
+{
+  MessageRecorder aMessages;
+  Probe3dm aReader;
+  ASSERT_TRUE(aReader.Read(THE_FIXTURES + "current_materials.3dm")) << aMessages.All();
+  EXPECT_EQ(0, aMessages.Count(Message_Warning)) << aMessages.All();
+  ASSERT_EQ(2, aReader.Roots().Length());
+  const TopoDS_Shape aDefault = aReader.Roots().Value(1);
+  const TopoDS_Shape aPainted = aReader.Roots().Value(2);
+  EXPECT_EQ("Default", aReader.NameOf(aDefault));
+  EXPECT_EQ("layer coloured", aReader.NameOf(aPainted));
+  std::vector<quorvane::handle<XCAFDoc_VisMaterial>> aMats;
+  for (TopoDS_Iterator anIter(aDefault); anIter.More(); anIter.Next())
+    aMats.push_back(aReader.MaterialOf(anIter.Value()));
+  aMats.push_back(aReader.MaterialOf(aPainted));
+  ASSERT_EQ(3u, aMats.size());
+
+  const struct
+  {
+    const char* Name;
+    int Red, Green, Blue;
+    float Transparency;
+    std::string Texture;
+  } aCases[] = {
+    { "wood", 150, 100, 50, 0.25f, THE_FIXTURES + "wood.png" },
+    { "glass", 180, 220, 250, 0.6f, "" },
+    { "red plastic", 200, 30, 40, 0.0f, "" },
+  };
+  for (size_t anIter = 0; anIter < 3; ++anIter)
+  {
+    const auto& aCase = aCases[anIter];
+    SCOPED_TRACE(aCase.Name);
+    const quorvane::handle<XCAFDoc_VisMaterial>& aMat = aMats[anIter];
+    ASSERT_FALSE(aMat.IsNull());
+    ASSERT_FALSE(aMat->RawName().IsNull());
+    EXPECT_EQ(aCase.Name, std::string(aMat->RawName()->ToCString()));
+    Standard_Real aR = 0.0, aG = 0.0, aB = 0.0;
+    aMat->CommonMaterial().DiffuseColor.Values(aR, aG, aB, Quantity_TOC_sRGB);
+    EXPECT_EQ(aCase.Red, std::lround(aR * 255.0));
+    EXPECT_EQ(aCase.Green, std::lround(aG * 255.0));
+    EXPECT_EQ(aCase.Blue, std::lround(aB * 255.0));
+    EXPECT_NEAR(aCase.Transparency, aMat->CommonMaterial().Transparency, 1.0e-6f);
+    const quorvane::handle<Image_Texture>& aTexture = aMat->CommonMaterial().DiffuseTexture;
+    EXPECT_EQ(aCase.Texture, aTexture.IsNull() ? std::string() : std::string(aTexture->FilePath().ToCString()));
+  }
+}
+
+// Extrusions show the render mesh of their mesh cache (not its analysis or
+// preview meshes) with the object's name and material; those whose cache
+// holds no render mesh are counted.
+TEST(OpenNurbsReader, FixtureExtrusionRenderMeshes)
+{
+  MessageRecorder aMessages;
+  Probe3dm aReader;
+  aReader.SetSystemLengthUnit(0.001);
+  ASSERT_TRUE(aReader.Read(THE_FIXTURES + "extrusion_meshes.3dm")) << aMessages.All();
+  EXPECT_TRUE(aMessages.Has("opeNURBS reader, skipped 2 BRep object with no cached Meshes", Message_Warning))
+    << aMessages.All();
+  ASSERT_EQ(1, aReader.Roots().Length());
+  const TopoDS_Shape aFace = aReader.Roots().First();
+  ASSERT_EQ(TopAbs_FACE, aFace.ShapeType());
+  EXPECT_EQ("meshed", aReader.NameOf(aFace));
+  ASSERT_FALSE(aReader.MaterialOf(aFace).IsNull());
+  EXPECT_EQ("steel", std::string(aReader.MaterialOf(aFace)->RawName()->ToCString()));
+  const Counts aCounts = CountMeshes(aReader.Roots());
+  EXPECT_EQ(3, aCounts.Nodes);
+  EXPECT_EQ(1, aCounts.Triangles);
+  EXPECT_EQ(0, aCounts.Quads);
+  const Bnd_Box aBox = boxOf(Meshes(aReader.Roots()));
+  EXPECT_NEAR(30.0, aBox.CornerMax().Z(), 1.0e-6);
+}

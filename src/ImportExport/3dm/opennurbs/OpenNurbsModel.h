@@ -195,9 +195,20 @@ public:
   int GetMesh(std::vector<const ON_Mesh*>& theMeshes) const;
 };
 
+//! What the reader needs of an extrusion: the render mesh of its mesh cache.
+class ON_Extrusion
+{
+public:
+  bool HasRenderMesh = false;
+  ON_Mesh RenderMesh;
+
+  //! The cached render mesh, null when the cache holds none.
+  const ON_Mesh* Mesh() const { return HasRenderMesh ? &RenderMesh : nullptr; }
+};
+
 //! One object of the object table: its geometry kind, the mesh it carries
-//! (a mesh object's own mesh), the render meshes cached with a B-Rep, and
-//! its attributes.
+//! (a mesh object's own mesh), the render meshes cached with a B-Rep or an
+//! extrusion, and its attributes.
 class ON_ModelGeometryComponent
 {
 public:
@@ -211,6 +222,7 @@ public:
   Kind GeometryKind = Kind_Other;
   ON_Mesh Mesh;
   ON_Brep Brep;
+  ON_Extrusion Extrusion;
   bool HasAttributes = false;
   ON_3dmObjectAttributes Attributes;
 };
