@@ -579,6 +579,41 @@ TEST(OpenNurbsReader, FixtureBrepRenderMeshes)
   EXPECT_EQ(5u, Meshes(aReader.Roots()).size());
 }
 
+// The material-channel list of the second material layout lies right after
+// the textures at minor version 1 and four bytes later at minor version 3:
+// read at either place, it gives each B-Rep's second face its own material.
+TEST(OpenNurbsReader, ChannelListsOfBothMinorVersions)
+{
+  MessageRecorder aMessages;
+  Probe3dm aReader;
+  ASSERT_TRUE(aReader.Read(THE_FIXTURES + "channel_lists.3dm")) << aMessages.All();
+  EXPECT_EQ(0, aMessages.Count(Message_Warning)) << aMessages.All();
+  ASSERT_EQ(1, aReader.Roots().Length());
+  const struct
+  {
+    const char* Object;
+    const char* Material;
+    const char* SecondFace;
+  } aCases[] = { { "first", "minor 1", "blue" }, { "second", "minor 3", "green" } };
+  TopoDS_Iterator aPart(aReader.Roots().First());
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Object);
+    ASSERT_TRUE(aPart.More());
+    EXPECT_EQ(aCase.Object, aReader.NameOf(aPart.Value()));
+    ASSERT_FALSE(aReader.MaterialOf(aPart.Value()).IsNull());
+    EXPECT_EQ(aCase.Material, std::string(aReader.MaterialOf(aPart.Value())->RawName()->ToCString()));
+    TopoDS_Iterator aFace(aPart.Value());
+    ASSERT_TRUE(aFace.More());
+    EXPECT_TRUE(aReader.MaterialOf(aFace.Value()).IsNull());
+    aFace.Next();
+    ASSERT_TRUE(aFace.More());
+    ASSERT_FALSE(aReader.MaterialOf(aFace.Value()).IsNull());
+    EXPECT_EQ(aCase.SecondFace, std::string(aReader.MaterialOf(aFace.Value())->RawName()->ToCString()));
+    aPart.Next();
+  }
+}
+
 // Materials of the second layout (files since version 4) on the sample that
 // has them: ids, colours and bitmap textures as the publisher's reader gives
 // them, and no material is left undecoded.
@@ -739,4 +774,52 @@ TEST(OpenNurbsReader, FixtureExtrusionRenderMeshes)
   EXPECT_EQ(0, aCounts.Quads);
   const Bnd_Box aBox = boxOf(Meshes(aReader.Roots()));
   EXPECT_NEAR(30.0, aBox.CornerMax().Z(), 1.0e-6);
+}
+
+// The channel list of the current material layout follows the textures
+// directly: one entry written there (lengths kept, the chunk's CRC made
+// right again) is read with its material id and channel number.
+TEST(OpenNurbsModel, CurrentLayoutChannelList)
+{
+  std::string aBytes = ReadFile(THE_FIXTURES + "current_materials.3dm");
+  const auto lengthAt = [&aBytes](const size_t theChunk) {
+    int64_t aLength = 0;
+    std::memcpy(&aLength, aBytes.data() + theChunk + 4, 8);
+    return size_t(aLength);
+  };
+  const auto crcOf = [&aBytes](const uLong theCrc, const size_t theFrom, const size_t theTo) {
+    return crc32(theCrc, reinterpret_cast<const Bytef*>(aBytes.data() + theFrom), uInt(theTo - theFrom));
+  };
+  // The second material ("glass"): its chunk, the component chunk, the
+  // plug-in id, six colours and four numbers, the textures, then the list.
+  const size_t aRecord = findChunk(aBytes, 0x20008040u, findChunk(aBytes, 0x20008040u) + 1);
+  const size_t aChunk = findChunk(aBytes, 0x0002FFFCu, aRecord) + 12;
+  ASSERT_EQ(0, std::memcmp(aBytes.data() + aChunk, "\x00\x80\x00\x40", 4));
+  const size_t aBody = aChunk + 12, aCrcPos = aBody + lengthAt(aChunk) - 4;
+  const size_t aComponent = aBody + 8, aComponentEnd = aComponent + 12 + lengthAt(aComponent);
+  const size_t aTextures = aComponentEnd + 16 + 6 * 4 + 4 * 8, aList = aTextures + 12 + lengthAt(aTextures);
+  ASSERT_LE(aList + 24, aCrcPos);
+
+  ONX_Model aModel;
+  ASSERT_TRUE(aModel.ReadBytes(reinterpret_cast<const unsigned char*>(aBytes.data()), aBytes.size(), nullptr));
+  ASSERT_EQ(3u, aModel.Materials().size());
+  const ON_UUID aWood = aModel.Materials()[2].Id;
+  const int32_t anEntry[2] = { 1, 7 };
+  aBytes.replace(aList, 4, reinterpret_cast<const char*>(&anEntry[0]), 4);
+  aBytes.replace(aList + 4, 16, reinterpret_cast<const char*>(aWood.Bytes), 16);
+  aBytes.replace(aList + 20, 4, reinterpret_cast<const char*>(&anEntry[1]), 4);
+  uLong aCrc = crcOf(crc32(0L, Z_NULL, 0), aBody, aComponent);
+  aCrc = crcOf(aCrc, aComponentEnd, aTextures);
+  aCrc = crcOf(aCrc, aList, aCrcPos);
+  const uint32_t aStored = uint32_t(aCrc);
+  aBytes.replace(aCrcPos, 4, reinterpret_cast<const char*>(&aStored), 4);
+
+  ASSERT_TRUE(aModel.ReadBytes(reinterpret_cast<const unsigned char*>(aBytes.data()), aBytes.size(), nullptr));
+  EXPECT_EQ(0, aModel.RecordsLost());
+  const ON_Material& aGlass = aModel.Materials()[1];
+  EXPECT_EQ("glass", aGlass.Name);
+  ASSERT_EQ(1u, aGlass.MaterialChannels.size());
+  EXPECT_TRUE(aGlass.MaterialChannels[0].Id == aWood);
+  EXPECT_EQ(7, aGlass.MaterialChannels[0].Channel);
+  EXPECT_EQ(aModel.RenderMaterialFromId(aWood), &aModel.Materials()[2]);
 }
