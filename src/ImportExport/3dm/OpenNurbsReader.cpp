@@ -22,6 +22,7 @@
 #include <TopoDS_Iterator.hxx>
 #include <XCAFDoc_VisMaterialCommon.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -176,30 +177,32 @@ quorvane::handle<MeshData_Data> OpenNurbsReader::openNurbsParseMesh(const RWMesh
     }
   }
 
-  // Elements: the faces whose indices are all nodes, counted first so that
-  // they fill one block.
+  // Elements, in one pass over the faces: the sound ones are written in
+  // order into a block sized for all; when some are left out, the vector is
+  // filled again with the sound ones only (broken files only; the block,
+  // sized for all, holds them whole).
   const auto isNode = [aNbNodes](const int theIndex) { return theIndex >= 0 && theIndex < aNbNodes; };
-  const auto isSound = [&isNode](const ON_MeshFace& theFace) {
-    return isNode(theFace.vi[0]) && isNode(theFace.vi[1]) && isNode(theFace.vi[2])
-        && (!theFace.IsQuad() || theFace.vi[3] == -1 || isNode(theFace.vi[3]));
-  };
   const int aNbFaces = theMesh.FaceCount();
+  NCollection_Vec4<int>* anElements = oneBlock(aMesh->myElements, aNbFaces);
   int aNbSound = 0;
   for (int aFaceIter = 0; aFaceIter < aNbFaces; ++aFaceIter)
   {
-    if (isSound(theMesh.Face(aFaceIter)))
-      ++aNbSound;
+    const ON_MeshFace aFace = theMesh.Face(aFaceIter);
+    const bool isQuad = aFace.IsQuad();
+    if (isNode(aFace.vi[0]) && isNode(aFace.vi[1]) && isNode(aFace.vi[2])
+        && (!isQuad || aFace.vi[3] == -1 || isNode(aFace.vi[3])))
+      anElements[aNbSound++] = NCollection_Vec4<int>(aFace.vi[0], aFace.vi[1], aFace.vi[2], isQuad ? aFace.vi[3] : -1);
     else
       Message::DefaultMessenger()->Send("opeNURBS reader, broken mesh element", Message_Warning);
   }
-  if (aNbSound > 0)
+  if (aNbSound < aNbFaces)
   {
-    NCollection_Vec4<int>* anElements = oneBlock(aMesh->myElements, aNbSound);
-    for (int aFaceIter = 0; aFaceIter < aNbFaces; ++aFaceIter)
+    const std::vector<NCollection_Vec4<int>> aSound(anElements, anElements + aNbSound);
+    aMesh->myElements.Clear();
+    if (aNbSound > 0)
     {
-      const ON_MeshFace aFace = theMesh.Face(aFaceIter);
-      if (isSound(aFace))
-        *anElements++ = NCollection_Vec4<int>(aFace.vi[0], aFace.vi[1], aFace.vi[2], aFace.IsQuad() ? aFace.vi[3] : -1);
+      aMesh->myElements.AppendUnset(aNbSound);
+      std::copy(aSound.begin(), aSound.end(), &aMesh->myElements.ChangeValue(0));
     }
   }
   // A float array read from a file may hold anything.
@@ -351,6 +354,9 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
       myFileProps->AppendToProperty(FileProperty::THE_ORIG_SYSTEM_ID, aModel.ApplicationName().c_str(), "\n");
   }
 
+  // Sized once for every object and layer, so that a file of many objects
+  // does not grow the attribute map step by step.
+  myAttribMap.ReSize(myAttribMap.Extent() + int(aModel.Objects().size()) + int(aModel.Layers().size()) + 1);
   NCollection_IndexedDataMap<int, TopoDS_Compound> aLayerCompounds;
   BRep_Builder aBuilder;
   int aNbSkipped = 0;
@@ -398,7 +404,7 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
         // An extrusion shows the render mesh of its mesh cache as a mesh object would.
         const ON_Mesh* anOnMesh = &anObject.Mesh;
         if (anObject.GeometryKind == ON_ModelGeometryComponent::Kind_Extrusion
-            && (anOnMesh = anObject.Extrusion.Mesh()) == nullptr)
+            && (anOnMesh = anObject.ExtrusionRenderMesh()) == nullptr)
         {
           ++aNbSkipped;
           break;

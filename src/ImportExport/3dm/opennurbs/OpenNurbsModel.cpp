@@ -896,7 +896,7 @@ private:
     else if (std::memcmp(aClass.Bytes, THE_EXTRUSION_CLASS, 16) == 0)
     {
       anObject.GeometryKind = ON_ModelGeometryComponent::Kind_Extrusion;
-      if (!readExtrusion(aData, anObject.Extrusion))
+      if (!readExtrusion(aData, anObject))
       {
         lose("the extrusion of object record " + std::to_string(anIndex) + " is broken; the object is left out");
         return;
@@ -956,7 +956,7 @@ private:
   //! mesh cache: a chunk holding a version (two integers), then per mesh a
   //! byte 1 and a chunk (a version, the mesh type's id, the mesh as a class
   //! chunk), a byte 0 ending the list. Only the render mesh is kept.
-  bool readExtrusion(Span& theData, ON_Extrusion& theExtrusion)
+  bool readExtrusion(Span& theData, ON_ModelGeometryComponent& theExtrusion)
   {
     Chunk anExtrusion;
     if (!readChunk(theData, anExtrusion) || anExtrusion.TypeCode != TCODE_ANONYMOUS_CHUNK)
@@ -1007,11 +1007,11 @@ private:
       anEntryCrc.Nested(aStart, anEntryBody.Pos);
       if (!anEntryCrc.IsOk())
         return false;
-      if (std::memcmp(aType.Bytes, THE_RENDER_MESH_TYPE, 16) != 0 || theExtrusion.HasRenderMesh)
+      if (std::memcmp(aType.Bytes, THE_RENDER_MESH_TYPE, 16) != 0 || theExtrusion.HasExtrusionMesh)
         continue;
-      if (!readMesh(aMeshData, theExtrusion.RenderMesh))
+      if (!readMesh(aMeshData, theExtrusion.Mesh))
         return false;
-      theExtrusion.HasRenderMesh = true;
+      theExtrusion.HasExtrusionMesh = true;
     }
     return anEntries.IsOk && aCacheCrc.IsOk();
   }
@@ -1043,7 +1043,7 @@ private:
   //! bytes go straight into theItems, which must come out whole; a null
   //! theItems passes the buffer over unread (its bounds still checked).
   template <class T>
-  bool readBuffer(Span& theData, std::vector<T>* theItems)
+  bool readBuffer(Span& theData, ON_Array<T>* theItems)
   {
     const uint32_t aSize = theData.Read<uint32_t>();
     if (!theData.IsOk)

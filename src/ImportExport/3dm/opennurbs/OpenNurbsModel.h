@@ -18,7 +18,9 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 //! Receives the warnings of the reading routines.
@@ -68,6 +70,34 @@ public:
   double MetersPerUnit() const;
 };
 
+//! Leaves the new items of a resized array unset: the arrays of a mesh are
+//! filled whole from the file, so zeroing them first would only cost time.
+template <class T>
+struct ON_UnsetAllocator : std::allocator<T>
+{
+  template <class U>
+  struct rebind
+  {
+    typedef ON_UnsetAllocator<U> other;
+  };
+  ON_UnsetAllocator() = default;
+  template <class U>
+  ON_UnsetAllocator(const ON_UnsetAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* thePtr) noexcept(std::is_nothrow_default_constructible<U>::value)
+  {
+    ::new (static_cast<void*>(thePtr)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* thePtr, Args&&... theArgs)
+  {
+    ::new (static_cast<void*>(thePtr)) U(std::forward<Args>(theArgs)...);
+  }
+};
+
+template <class T>
+using ON_Array = std::vector<T, ON_UnsetAllocator<T>>;
+
 struct ON_MeshFace
 {
   int vi[4] = { 0, 0, 0, 0 };
@@ -78,10 +108,10 @@ class ON_Mesh
 {
 public:
   int VertexCount = 0;
-  std::vector<float> V;        //!< single-precision positions, 3 per vertex
-  std::vector<float> N;        //!< normals, 3 per vertex
-  std::vector<float> T;        //!< texture coordinates, 2 per vertex
-  std::vector<ON_Color> C;     //!< vertex colours
+  ON_Array<float> V;        //!< single-precision positions, 3 per vertex
+  ON_Array<float> N;        //!< normals, 3 per vertex
+  ON_Array<float> T;        //!< texture coordinates, 2 per vertex
+  ON_Array<ON_Color> C;     //!< vertex colours
   //! The faces as the file stores them, within the model's image of the file
   //! (valid while the model lives): four indices of FaceIndexSize bytes each
   //! (1, 2 or 4), little-endian.
@@ -195,20 +225,9 @@ public:
   int GetMesh(std::vector<const ON_Mesh*>& theMeshes) const;
 };
 
-//! What the reader needs of an extrusion: the render mesh of its mesh cache.
-class ON_Extrusion
-{
-public:
-  bool HasRenderMesh = false;
-  ON_Mesh RenderMesh;
-
-  //! The cached render mesh, null when the cache holds none.
-  const ON_Mesh* Mesh() const { return HasRenderMesh ? &RenderMesh : nullptr; }
-};
-
 //! One object of the object table: its geometry kind, the mesh it carries
-//! (a mesh object's own mesh), the render meshes cached with a B-Rep or an
-//! extrusion, and its attributes.
+//! (a mesh object's own mesh, or the render mesh cached with an extrusion),
+//! the render meshes cached with a B-Rep, and its attributes.
 class ON_ModelGeometryComponent
 {
 public:
@@ -222,9 +241,12 @@ public:
   Kind GeometryKind = Kind_Other;
   ON_Mesh Mesh;
   ON_Brep Brep;
-  ON_Extrusion Extrusion;
+  bool HasExtrusionMesh = false; //!< whether an extrusion's mesh cache holds a render mesh (kept in Mesh)
   bool HasAttributes = false;
   ON_3dmObjectAttributes Attributes;
+
+  //! The render mesh of an extrusion's mesh cache, null when it holds none.
+  const ON_Mesh* ExtrusionRenderMesh() const { return HasExtrusionMesh ? &Mesh : nullptr; }
 };
 
 class ONX_Model
