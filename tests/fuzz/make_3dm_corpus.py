@@ -2,7 +2,8 @@
 """Writes the broken 3DM files of tests/data/corpus/3dm from the version 2
 sample of tests/data/samples/3dm (and B-Rep ones from the fixture
 tests/data/3dm/brep_meshes.3dm, current-layout materials and extrusion mesh
-caches from the version 8 fixtures): each is cut or altered at one place, and
+caches from the version 8 fixtures, positions left packed from
+packed_positions.3dm): each is cut or altered at one place, and
 where the place is covered by a CRC the CRC is made right again, so that the
 fault reaches the check behind it."""
 import os
@@ -14,6 +15,7 @@ SAMPLE = os.path.join(HERE, '..', 'data', 'samples', '3dm', 'v2_my_mesh_with_mat
 BREPS = os.path.join(HERE, '..', 'data', '3dm', 'brep_meshes.3dm')
 CURRENT = os.path.join(HERE, '..', 'data', '3dm', 'current_materials.3dm')
 EXTRUSIONS = os.path.join(HERE, '..', 'data', '3dm', 'extrusion_meshes.3dm')
+PACKED = os.path.join(HERE, '..', 'data', '3dm', 'packed_positions.3dm')
 OUT = os.path.join(HERE, '..', 'data', 'corpus', '3dm')
 
 
@@ -153,6 +155,13 @@ def main():
 
     current_cases(cases)
     extrusion_cases(cases)
+
+    # Positions left packed until used: a wrong CRC of the inflated bytes.
+    packed = open(PACKED, 'rb').read()
+    stream = find(packed, 0x40008000, find(packed, 0x0002FFFC, find(packed, 0x20008070)))
+    data = bytearray(packed)
+    data[stream - 5] ^= 0x5a
+    cases['packed_positions_bad_crc.3dm'] = bytes(data)
 
     os.makedirs(OUT, exist_ok=True)
     for name, data in cases.items():

@@ -224,8 +224,9 @@ def model(layers, materials, objects, unit=2, meters_per_custom=1.0, notes='', a
     return head + body + struct.pack('<Iii', 0x00007FFF, 4, size)
 
 
-def grid_mesh(nx, ny):
-    """A nx x ny grid of nodes, two triangles per cell, with a little relief."""
+def grid_mesh(nx, ny, max_faces=None):
+    """A nx x ny grid of nodes, two triangles per cell (the first max_faces
+    of them when given), with a little relief."""
     import array
     points = array.array('f')
     for j in range(ny):
@@ -237,6 +238,8 @@ def grid_mesh(nx, ny):
             a = j * nx + i
             b, c = a + 1, a + nx
             faces.extend((a, b, c + 1, c + 1, a, c + 1, c, c))
+    if max_faces is not None:
+        faces = faces[:4 * max_faces]
     nb = nx * ny
     head = (struct.pack('<Bii', 0x32, nb, len(faces) // 4) + struct.pack('<4d', 0, 1, 0, 1)
             + struct.pack('<4d', 0, 1, 0, 1) + struct.pack('<2d', 1, 1)
@@ -318,6 +321,9 @@ def fixtures():
                                (2, mesh_data(square(4, 0), quad))]), attributes('three faces', 0, 0, 1)),
         brep_object(brep_data([(0, None), (1, mesh_data(square(6, 0), tris))]), attributes('half meshed')),
         brep_object(brep_data([(0, None), (0, None)]), attributes('no meshes'))], version=4)
+    # Positions many enough to stay packed in the model until they are used.
+    files['packed_positions.3dm'] = model([layer(0, 'Default')], [], [
+        mesh_object(grid_mesh(80, 80, max_faces=2), attributes('grid'))])
     # The channel list at its place in both minor versions of the second
     # material layout: each two-face B-Rep's second face picks the first entry.
     files['channel_lists.3dm'] = model([layer(0, 'Solids')], [

@@ -139,17 +139,19 @@ quorvane::handle<MeshData_Data> OpenNurbsReader::openNurbsParseMesh(const RWMesh
   }
 
   quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Exact, false);
+  // The positions go straight into the mesh (inflated there when the model
+  // left them packed), then pass the converter in place.
   NCollection_Vec3<float>* aPositions = oneBlock(aMesh->myPositions, aNbNodes);
-  if (theConverter.IsEmpty())
+  if (!theMesh.GetVertices(reinterpret_cast<float*>(aPositions)))
   {
-    std::memcpy(static_cast<void*>(aPositions), theMesh.V.data(), size_t(aNbNodes) * sizeof(NCollection_Vec3<float>));
+    Message::DefaultMessenger()->Send("opeNURBS reader, broken mesh", Message_Warning);
+    return quorvane::handle<MeshData_Data>();
   }
-  else
+  if (!theConverter.IsEmpty())
   {
     for (int aNode = 0; aNode < aNbNodes; ++aNode)
     {
-      const float* aSrc = &theMesh.V[size_t(aNode) * 3];
-      gp_XYZ aPos(aSrc[0], aSrc[1], aSrc[2]);
+      gp_XYZ aPos(aPositions[aNode].x(), aPositions[aNode].y(), aPositions[aNode].z());
       theConverter.TransformPosition(aPos);
       aPositions[aNode] = NCollection_Vec3<float>(float(aPos.X()), float(aPos.Y()), float(aPos.Z()));
     }
@@ -256,7 +258,8 @@ bool OpenNurbsReader::addBrepMeshes(const ONX_Model& theModel,
                                     MaterialCache& theCache,
                                     MaterialMergeSet& theMergeSet,
                                     const TCollection_AsciiString& theFolder,
-                                    TopoDS_Compound& theLayerCompound)
+                                    TopoDS_Compound& theLayerCompound,
+                                    int& theNbBroken)
 {
   std::vector<const ON_Mesh*> aMeshes;
   if (theBrep.GetMesh(aMeshes) == 0)
@@ -285,6 +288,7 @@ bool OpenNurbsReader::addBrepMeshes(const ONX_Model& theModel,
         aFaceMat = aChannelMat;
     }
     quorvane::handle<MeshData_Data> aMesh = openNurbsParseMesh(myCoordSysConverter, *aMeshes[aFaceIndex]);
+    theNbBroken += aMeshes[aFaceIndex]->IsBroken ? 1 : 0;
     if (aMesh.IsNull())
       continue;
     const quorvane::handle<XCAFDoc_VisMaterial> aMat =
@@ -360,6 +364,7 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
   NCollection_IndexedDataMap<int, TopoDS_Compound> aLayerCompounds;
   BRep_Builder aBuilder;
   int aNbSkipped = 0;
+  int aNbBroken = 0; // meshes whose packed positions turned out broken
   // Each object goes once converted, so that the model's arrays and the
   // document's meshes are not all held at once.
   for (std::deque<ON_ModelGeometryComponent>& anObjects = aModel.ChangeObjects(); !anObjects.empty();
@@ -410,6 +415,7 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
           break;
         }
         quorvane::handle<MeshData_Data> aMesh = openNurbsParseMesh(myCoordSysConverter, *anOnMesh);
+        aNbBroken += anOnMesh->IsBroken ? 1 : 0;
         if (aMesh.IsNull())
           break;
         anAttribs.Style.SetMaterial(openNurbsParseMaterial(aCache, aMergeSet, aFolder, aRenderMat));
@@ -420,7 +426,8 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
       }
       case ON_ModelGeometryComponent::Kind_Brep:
       {
-        if (!addBrepMeshes(aModel, anObject.Brep, aRenderMat, anAttribs, aCache, aMergeSet, aFolder, aLayerCompound))
+        if (!addBrepMeshes(aModel, anObject.Brep, aRenderMat, anAttribs, aCache, aMergeSet, aFolder, aLayerCompound,
+                           aNbBroken))
           ++aNbSkipped;
         break;
       }
@@ -454,5 +461,5 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
                                         + " BRep object with no cached Meshes",
                                       Message_Warning);
   // Objects lost to a broken file make the reading partial.
-  return aModel.RecordsLost() == 0;
+  return aModel.RecordsLost() == 0 && aNbBroken == 0;
 }

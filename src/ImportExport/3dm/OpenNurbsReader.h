@@ -68,7 +68,7 @@ private:
   //! one-face B-Rep as a face with theAttribs, several faces as a compound
   //! with theAttribs and the object's material, a face whose material channel
   //! selects another material carrying it as an unnamed style. False when the
-  //! B-Rep has no render mesh.
+  //! B-Rep has no render mesh. Meshes lost to corruption add to theNbBroken.
   bool addBrepMeshes(const ONX_Model& theModel,
                      const ON_Brep& theBrep,
                      const ON_Material* theRenderMat,
@@ -76,7 +76,8 @@ private:
                      MaterialCache& theCache,
                      MaterialMergeSet& theMergeSet,
                      const TCollection_AsciiString& theFolder,
-                     TopoDS_Compound& theLayerCompound);
+                     TopoDS_Compound& theLayerCompound,
+                     int& theNbBroken);
 };
 
 #endif

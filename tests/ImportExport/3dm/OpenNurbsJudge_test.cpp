@@ -35,8 +35,8 @@ namespace
   // Our writer's fixtures, then those the publisher's library wrote.
   const char* const THE_OWN_FILES[] = { "block_member.3dm",   "brep_meshes.3dm",       "channel_lists.3dm",
                                         "custom_units.3dm",   "layers.3dm",            "materials.3dm",
-                                        "no_units.3dm",       "vertex_colours.3dm",    "current_materials.3dm",
-                                        "extrusion_meshes.3dm" };
+                                        "no_units.3dm",       "packed_positions.3dm",  "vertex_colours.3dm",
+                                        "current_materials.3dm", "extrusion_meshes.3dm" };
   const char* const THE_FILES[] = { "rhino3dm_mesh.3dm",         "v2_my_mesh_with_material.3dm", "v5_extrusions.3dm",
                                     "v5_my_brep.3dm",            "v6_my_trimmed_surface.3dm",    "v7_my_curves.3dm",
                                     "v8_caps_and_joins.3dm" };

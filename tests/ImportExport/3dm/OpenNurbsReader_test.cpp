@@ -823,3 +823,53 @@ TEST(OpenNurbsModel, CurrentLayoutChannelList)
   EXPECT_EQ(7, aGlass.MaterialChannels[0].Channel);
   EXPECT_EQ(aModel.RenderMaterialFromId(aWood), &aModel.Materials()[2]);
 }
+
+// Positions of a large mesh stay packed in the model and are inflated
+// straight into the document's mesh: read whole when sound; a stream or CRC
+// found broken only then still leaves the mesh out with a warning and makes
+// the read partial.
+TEST(OpenNurbsReader, LargePositionsInflatedWhereUsed)
+{
+  // 6,400 positions (75 KiB once inflated) and two triangles.
+  const std::string aGood = ReadFile(THE_FIXTURES + "packed_positions.3dm");
+  const size_t aChunk = findChunk(aGood, 0x40008000u, findChunk(aGood, 0x0002FFFCu, findChunk(aGood, 0x20008070u)));
+  ASSERT_NE(std::string::npos, aChunk);
+  const size_t aStream = aChunk + 8;
+  ASSERT_EQ(0x78, uint8_t(aGood[aStream])) << "the positions' zlib stream";
+  const ScratchFolder aDir("3dm_packed");
+  const std::string aPath = aDir.Path() + "/grid.3dm";
+
+  const struct
+  {
+    const char* Name;
+    size_t Pos; //!< the byte flipped, npos for none
+    size_t FixCrcAt; //!< the leaf chunk whose CRC is made right again after the change, or npos
+  } aCases[] = {
+    { "sound", std::string::npos, std::string::npos },
+    { "CRC of the inflated positions", aStream - 13, std::string::npos },
+    { "zlib stream, its chunk's CRC right", aStream + 40, aChunk },
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    std::string aBytes = aGood;
+    if (aCase.Pos != std::string::npos)
+      aBytes[aCase.Pos] = char(aBytes[aCase.Pos] ^ 0x5a);
+    if (aCase.FixCrcAt != std::string::npos)
+      fixLeafCrc(aBytes, aCase.FixCrcAt);
+    WriteFile(aPath, aBytes);
+    MessageRecorder aMessages;
+    Probe3dm aReader;
+    aReader.SetSystemLengthUnit(0.001);
+    const bool isSound = aCase.Pos == std::string::npos;
+    EXPECT_EQ(isSound, aReader.Read(aPath)) << aMessages.All();
+    EXPECT_EQ(!isSound, aMessages.Has("opeNURBS reader, broken mesh", Message_Warning)) << aMessages.All();
+    const Counts aCounts = CountMeshes(aReader.Roots());
+    EXPECT_EQ(isSound ? 6400 : 0, aCounts.Nodes);
+    EXPECT_EQ(isSound ? 2 : 0, aCounts.Triangles);
+    if (isSound)
+    {
+      EXPECT_NEAR(0.79, boxOf(Meshes(aReader.Roots())).CornerMax().Y(), 1.0e-6);
+    }
+  }
+}

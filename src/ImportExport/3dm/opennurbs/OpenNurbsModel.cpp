@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -44,6 +46,9 @@ namespace
 
   //! No buffer of one object may claim more than this, whatever its ratio.
   const uint64_t THE_MAX_BUFFER = uint64_t(1) << 31;
+
+  //! Positions of at least this many bytes stay packed until they are used.
+  const uint32_t THE_PACKED_SIZE = 64 * 1024;
 
   // Class ids of the objects the reader looks into, as the file stores them.
   const unsigned char THE_MESH_CLASS[16] = { 0xe4, 0xd4, 0xd7, 0x4e, 0x47, 0xe9, 0xd3, 0x11,
@@ -89,6 +94,44 @@ namespace
       default: return 0.0;
     }
   }
+}
+
+bool ON_PackedArray::Unpack(unsigned char* theDest) const
+{
+  if (Bytes == nullptr)
+    return false;
+  if (!IsCompressed)
+  {
+    std::memcpy(theDest, Bytes, Size);
+  }
+  else
+  {
+    z_stream aStream = z_stream();
+    if (inflateInit(&aStream) != Z_OK)
+      return false;
+    aStream.next_in = const_cast<Bytef*>(Bytes);
+    aStream.avail_in = PackedSize;
+    aStream.next_out = theDest;
+    aStream.avail_out = Size;
+    const bool isDone = inflate(&aStream, Z_FINISH) == Z_STREAM_END && aStream.total_out == Size;
+    inflateEnd(&aStream);
+    if (!isDone)
+      return false;
+  }
+  return uint32_t(crc32(0L, theDest, Size)) == Crc;
+}
+
+bool ON_Mesh::GetVertices(float* theDest) const
+{
+  if (!HasSinglePrecisionVertices())
+    return false;
+  if (PackedV.Bytes != nullptr)
+  {
+    IsBroken = !PackedV.Unpack(reinterpret_cast<unsigned char*>(theDest));
+    return !IsBroken;
+  }
+  std::memcpy(theDest, V.data(), V.size() * sizeof(float));
+  return true;
 }
 
 bool ON_UUID::IsNil() const
@@ -1041,9 +1084,12 @@ private:
   //! A compressed buffer: its size, the CRC of its bytes, then either the
   //! bytes (method 0) or a chunk holding their zlib stream (method 1). The
   //! bytes go straight into theItems, which must come out whole; a null
-  //! theItems passes the buffer over unread (its bounds still checked).
+  //! theItems passes the buffer over unread (its bounds still checked). A
+  //! buffer of at least THE_PACKED_SIZE bytes is left in the file's image
+  //! when theLarge is given (after the checks that need no inflating), so
+  //! that it is inflated once, straight where it is used.
   template <class T>
-  bool readBuffer(Span& theData, ON_Array<T>* theItems)
+  bool readBuffer(Span& theData, ON_Array<T>* theItems, ON_PackedArray* theLarge = nullptr)
   {
     const uint32_t aSize = theData.Read<uint32_t>();
     if (!theData.IsOk)
@@ -1082,6 +1128,15 @@ private:
     }
     if (theItems == nullptr)
       return true;
+    if (theLarge != nullptr && aSize >= THE_PACKED_SIZE)
+    {
+      theLarge->Bytes = aPacked;
+      theLarge->PackedSize = uint32_t(std::min<size_t>(aPackedSize, UINT32_MAX));
+      theLarge->Size = aSize;
+      theLarge->Crc = aCrc;
+      theLarge->IsCompressed = aMethod == 1;
+      return aPackedSize <= UINT32_MAX;
+    }
     theItems->resize(aSize / sizeof(T));
     unsigned char* aBytes = reinterpret_cast<unsigned char*>(theItems->data());
     if (aMethod == 0)
@@ -1153,7 +1208,7 @@ private:
     theMesh.NbFaces = aNbFaces;
     // ON_Color keeps the file's four bytes in their order.
     static_assert(sizeof(ON_Color) == 4, "ON_Color is read as the file's four bytes");
-    return readBuffer(theData, &theMesh.V) && readBuffer(theData, &theMesh.N) && readBuffer(theData, &theMesh.T)
+    return readBuffer(theData, &theMesh.V, &theMesh.PackedV) && readBuffer(theData, &theMesh.N) && readBuffer(theData, &theMesh.T)
         && readBuffer<unsigned char>(theData, nullptr) // curvatures
         && readBuffer(theData, &theMesh.C);
   }

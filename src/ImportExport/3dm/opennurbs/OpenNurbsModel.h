@@ -104,11 +104,30 @@ struct ON_MeshFace
   bool IsQuad() const { return vi[2] != vi[3]; }
 };
 
+//! A large array left as the file holds it, within the model's image of the
+//! file (valid while the model lives): inflated once, where it is used.
+struct ON_PackedArray
+{
+  const unsigned char* Bytes = nullptr; //!< the zlib stream, or the raw bytes
+  uint32_t PackedSize = 0;
+  uint32_t Size = 0; //!< bytes once inflated
+  uint32_t Crc = 0;  //!< of the inflated bytes
+  bool IsCompressed = false;
+
+  //! Inflates the array into theDest (Size bytes); false when the stream
+  //! does not give Size bytes or their CRC differs.
+  bool Unpack(unsigned char* theDest) const;
+};
+
 class ON_Mesh
 {
 public:
   int VertexCount = 0;
-  ON_Array<float> V;        //!< single-precision positions, 3 per vertex
+  //! Set when positions left packed turned out broken: the mesh is lost to
+  //! corruption, as a mesh found broken while reading would be.
+  mutable bool IsBroken = false;
+  ON_Array<float> V;        //!< single-precision positions, 3 per vertex (empty when left packed)
+  ON_PackedArray PackedV;   //!< the positions when they are many, left packed until GetVertices()
   ON_Array<float> N;        //!< normals, 3 per vertex
   ON_Array<float> T;        //!< texture coordinates, 2 per vertex
   ON_Array<ON_Color> C;     //!< vertex colours
@@ -136,7 +155,14 @@ public:
     }
     return aFace;
   }
-  bool HasSinglePrecisionVertices() const { return VertexCount > 0 && V.size() == size_t(VertexCount) * 3; }
+  bool HasSinglePrecisionVertices() const
+  {
+    return VertexCount > 0
+        && (PackedV.Bytes != nullptr ? PackedV.Size : V.size() * sizeof(float)) == size_t(VertexCount) * 12;
+  }
+  //! Writes the positions into theDest (3 floats per vertex); false when
+  //! they were left packed and turn out broken (IsBroken is then set).
+  bool GetVertices(float* theDest) const;
   bool HasVertexNormals() const { return N.size() == size_t(VertexCount) * 3 && VertexCount > 0; }
   bool HasTextureCoordinates() const { return T.size() == size_t(VertexCount) * 2 && VertexCount > 0; }
   bool HasVertexColors() const { return C.size() == size_t(VertexCount) && VertexCount > 0; }
