@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -299,7 +300,7 @@ bool OpenNurbsReader::addBrepMeshes(const ONX_Model& theModel,
       RWMesh_NodeAttributes anAttribs = theAttribs;
       anAttribs.Style.SetMaterial(aMat);
       aBuilder.Add(theLayerCompound, aFace);
-      myAttribMap.Bind(aFace, anAttribs);
+      myAttribMap.Bind(TopoDS_Shape(aFace), std::move(anAttribs));
       continue;
     }
     aBuilder.Add(aParts, aFace);
@@ -421,7 +422,8 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
         anAttribs.Style.SetMaterial(openNurbsParseMaterial(aCache, aMergeSet, aFolder, aRenderMat));
         const TopoDS_Face aFace = MeshData_Data::MakeFace(aMesh);
         aBuilder.Add(aLayerCompound, aFace);
-        myAttribMap.Bind(aFace, anAttribs);
+        // The attributes go into the map whole (their names are not copied).
+        myAttribMap.Bind(TopoDS_Shape(aFace), std::move(anAttribs));
         break;
       }
       case ON_ModelGeometryComponent::Kind_Brep:
