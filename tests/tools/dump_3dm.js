@@ -9,21 +9,10 @@
 // Every call into the package is guarded: a call that throws leaves its
 // field null rather than stopping the dump.
 // Exit code: 0 after the dump, 2 when the package is missing.
-// The package is looked up in RHINO3DM_DIR (a folder holding
-// node_modules/rhino3dm), else build-tools/rhino3dm, else the module path.
+// The package is looked up as rhino3dm_package.js says.
 'use strict';
 const fs = require('fs');
-const path = require('path');
-
-function loadPackage() {
-  const dirs = [];
-  if (process.env.RHINO3DM_DIR) dirs.push(process.env.RHINO3DM_DIR);
-  dirs.push(path.join(__dirname, '..', '..', 'build-tools', 'rhino3dm'));
-  for (const dir of dirs) {
-    try { return require(path.join(dir, 'node_modules', 'rhino3dm')); } catch (e) { /* next */ }
-  }
-  try { return require('rhino3dm'); } catch (e) { return null; }
-}
+const loadPackage = require('./rhino3dm_package.js');
 
 // Table sizes are methods on some tables and properties on others.
 function countOf(table) {

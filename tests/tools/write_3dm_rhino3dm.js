@@ -11,22 +11,12 @@
 //   and from its layer.
 // extrusion_meshes.3dm: box extrusions whose mesh cache holds a render mesh
 //   (next to an analysis mesh), only a preview mesh, or nothing.
-// The package is looked up as dump_3dm.js looks it up (RHINO3DM_DIR, then
-// build-tools/rhino3dm, then the module path). Ids are random: the files
-// differ from run to run in their ids only.
+// The package is looked up as rhino3dm_package.js says. Ids are random: the
+// files differ from run to run in their ids only.
 'use strict';
 const fs = require('fs');
 const path = require('path');
-
-function loadPackage() {
-  const dirs = [];
-  if (process.env.RHINO3DM_DIR) dirs.push(process.env.RHINO3DM_DIR);
-  dirs.push(path.join(__dirname, '..', '..', 'build-tools', 'rhino3dm'));
-  for (const dir of dirs) {
-    try { return require(path.join(dir, 'node_modules', 'rhino3dm')); } catch (e) { /* next */ }
-  }
-  return require('rhino3dm');
-}
+const loadPackage = require('./rhino3dm_package.js');
 
 // A mesh of quadrangles (4 indices) and triangles (3 indices) on points.
 function meshOf(rhino, points, faces) {
@@ -113,7 +103,12 @@ async function main() {
     console.log('usage: write_3dm_rhino3dm.js OUTPUT_FOLDER');
     process.exit(2);
   }
-  const rhino = await loadPackage()();
+  const factory = loadPackage();
+  if (!factory) {
+    console.log('rhino3dm is not installed');
+    process.exit(2);
+  }
+  const rhino = await factory();
   currentMaterials(rhino, path.join(out, 'current_materials.3dm'));
   extrusionMeshes(rhino, path.join(out, 'extrusion_meshes.3dm'));
 }
