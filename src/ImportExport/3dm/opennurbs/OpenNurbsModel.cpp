@@ -685,8 +685,22 @@ private:
   bool isVersionedChunk(Span theData)
   {
     Chunk aChunk;
-    return readChunk(theData, aChunk) && aChunk.TypeCode == TCODE_ANONYMOUS_CHUNK
-        && aChunk.Body.Read<int32_t>() == 1 && aChunk.Body.IsOk;
+    Span aBody;
+    int32_t aMajor = 0, aMinor = 0;
+    return readVersionedChunk(theData, aChunk, aBody, aMajor, aMinor) && aMajor == 1;
+  }
+
+  //! The next chunk of theData when it is an anonymous chunk opening with a
+  //! version (two integers): theBody is its body past the version. False
+  //! when the chunk is missing, of another kind or too short.
+  bool readVersionedChunk(Span& theData, Chunk& theChunk, Span& theBody, int32_t& theMajor, int32_t& theMinor)
+  {
+    if (!readChunk(theData, theChunk) || theChunk.TypeCode != TCODE_ANONYMOUS_CHUNK)
+      return false;
+    theBody = theChunk.Body;
+    theMajor = theBody.Read<int32_t>();
+    theMinor = theBody.Read<int32_t>();
+    return theBody.IsOk;
   }
 
   //! The outcome of decoding a record: decoded, broken (left out with a
@@ -710,12 +724,11 @@ private:
   Decoding readMaterialChunk(Span& theData, ON_Material& theMaterial, const bool theIsCurrent)
   {
     Chunk aChunk;
-    if (!readChunk(theData, aChunk) || aChunk.TypeCode != TCODE_ANONYMOUS_CHUNK)
+    Span aBody;
+    int32_t aMajor = 0, aMinor = 0;
+    if (!readVersionedChunk(theData, aChunk, aBody, aMajor, aMinor))
       return Decoding::Broken;
     GapCrc aCrc(myData, aChunk);
-    Span aBody = aChunk.Body;
-    const int32_t aMajor = aBody.Read<int32_t>();
-    const int32_t aMinor = aBody.Read<int32_t>();
     if (theIsCurrent)
     {
       const size_t aStart = aBody.Pos;
@@ -824,11 +837,11 @@ private:
   bool readTexture(Span& theData, ON_Texture& theTexture)
   {
     Chunk aChunk;
-    if (!readChunk(theData, aChunk) || aChunk.TypeCode != TCODE_ANONYMOUS_CHUNK)
+    Span aBody;
+    int32_t aMajor = 0, aMinor = 0;
+    if (!readVersionedChunk(theData, aChunk, aBody, aMajor, aMinor))
       return false;
-    Span aBody = aChunk.Body;
-    const int32_t aMajor = aBody.Read<int32_t>();
-    aBody.Skip(4 + 16 + 4);
+    aBody.Skip(16 + 4); // id, mapping channel
     theTexture.FullPath = aBody.ReadString();
     aBody.Skip(1);
     theTexture.Type = aBody.Read<int32_t>();
@@ -1002,12 +1015,9 @@ private:
   bool readExtrusion(Span& theData, ON_ModelGeometryComponent& theExtrusion)
   {
     Chunk anExtrusion;
-    if (!readChunk(theData, anExtrusion) || anExtrusion.TypeCode != TCODE_ANONYMOUS_CHUNK)
-      return false;
-    Span aBody = anExtrusion.Body;
-    const int32_t aMajor = aBody.Read<int32_t>();
-    const int32_t aMinor = aBody.Read<int32_t>();
-    if (!aBody.IsOk || aMajor != 1)
+    Span aBody;
+    int32_t aMajor = 0, aMinor = 0;
+    if (!readVersionedChunk(theData, anExtrusion, aBody, aMajor, aMinor) || aMajor != 1)
       return false;
     if (aMinor < 3)
       return true; // no mesh cache
