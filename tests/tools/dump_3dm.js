@@ -9,10 +9,10 @@
 // Every call into the package is guarded: a call that throws leaves its
 // field null rather than stopping the dump.
 // Exit code: 0 after the dump, 2 when the package is missing.
-// The package is looked up as rhino3dm_package.js says.
+// The package is looked up in RHINO3DM_DIR, then build-tools (build_tools_package.js).
 'use strict';
 const fs = require('fs');
-const loadPackage = require('./rhino3dm_package.js');
+const loadBuildToolsPackage = require('./build_tools_package.js');
 
 // Table sizes are methods on some tables and properties on others.
 function countOf(table) {
@@ -136,7 +136,7 @@ function dumpFile(rhino, file) {
 }
 
 async function main() {
-  const factory = loadPackage();
+  const factory = loadBuildToolsPackage('rhino3dm', 'RHINO3DM_DIR');
   if (!factory) {
     console.log('rhino3dm is not installed');
     process.exit(2);

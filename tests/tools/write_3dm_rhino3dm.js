@@ -11,12 +11,12 @@
 //   and from its layer.
 // extrusion_meshes.3dm: box extrusions whose mesh cache holds a render mesh
 //   (next to an analysis mesh), only a preview mesh, or nothing.
-// The package is looked up as rhino3dm_package.js says. Ids are random: the
+// The package is looked up in RHINO3DM_DIR, then build-tools (build_tools_package.js). Ids are random: the
 // files differ from run to run in their ids only.
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const loadPackage = require('./rhino3dm_package.js');
+const loadBuildToolsPackage = require('./build_tools_package.js');
 
 // A mesh of quadrangles (4 indices) and triangles (3 indices) on points.
 function meshOf(rhino, points, faces) {
@@ -103,7 +103,7 @@ async function main() {
     console.log('usage: write_3dm_rhino3dm.js OUTPUT_FOLDER');
     process.exit(2);
   }
-  const factory = loadPackage();
+  const factory = loadBuildToolsPackage('rhino3dm', 'RHINO3DM_DIR');
   if (!factory) {
     console.log('rhino3dm is not installed');
     process.exit(2);

@@ -535,6 +535,16 @@ private:
     return hasId && hasData;
   }
 
+  //! The next chunk of theData as a class chunk holding a mesh: theMeshData
+  //! is its data chunk's body. False for anything else.
+  bool readMeshClassChunk(Span& theData, Span& theMeshData)
+  {
+    Chunk aClassChunk;
+    ON_UUID aClass;
+    return readChunk(theData, aClassChunk) && aClassChunk.TypeCode == TCODE_OPENNURBS_CLASS
+        && readClassChunk(aClassChunk, aClass, theMeshData) && std::memcmp(aClass.Bytes, THE_MESH_CLASS, 16) == 0;
+  }
+
   //! The class chunk of a record: the class id and the data chunk's body.
   bool readClass(const Chunk& theRecord, ON_UUID& theClass, Span& theData, Chunk* theAttributes = nullptr)
   {
@@ -991,11 +1001,8 @@ private:
       if (aBody.Read<unsigned char>() == 0)
         continue;
       const size_t aStart = aBody.Pos;
-      Chunk aClassChunk;
-      ON_UUID aClass;
       Span aMeshData;
-      if (!readChunk(aBody, aClassChunk) || aClassChunk.TypeCode != TCODE_OPENNURBS_CLASS
-          || !readClassChunk(aClassChunk, aClass, aMeshData) || std::memcmp(aClass.Bytes, THE_MESH_CLASS, 16) != 0)
+      if (!readMeshClassChunk(aBody, aMeshData))
         return false;
       aCrc.Nested(aStart, aBody.Pos);
       theBrep.Faces[aFace].RenderMesh = int(theBrep.RenderMeshes.size());
@@ -1051,11 +1058,8 @@ private:
       anEntryBody.Skip(8); // version
       const ON_UUID aType = anEntryBody.ReadUuid();
       aStart = anEntryBody.Pos;
-      Chunk aClassChunk;
-      ON_UUID aClass;
       Span aMeshData;
-      if (!readChunk(anEntryBody, aClassChunk) || aClassChunk.TypeCode != TCODE_OPENNURBS_CLASS
-          || !readClassChunk(aClassChunk, aClass, aMeshData) || std::memcmp(aClass.Bytes, THE_MESH_CLASS, 16) != 0)
+      if (!readMeshClassChunk(anEntryBody, aMeshData))
         return false;
       anEntryCrc.Nested(aStart, anEntryBody.Pos);
       if (!anEntryCrc.IsOk())
