@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the broken 3DM files of tests/data/corpus/3dm from the version 2
 sample of tests/data/samples/3dm (and B-Rep ones from the fixture
-tests/data/3dm/brep_meshes.3dm): each is cut or altered at one place, and
+tests/data/3dm/brep_meshes.3dm, current-layout materials and extrusion mesh
+caches from the version 8 fixtures, positions left packed from
+packed_positions.3dm): each is cut or altered at one place, and
 where the place is covered by a CRC the CRC is made right again, so that the
 fault reaches the check behind it."""
 import os
@@ -11,6 +13,9 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(HERE, '..', 'data', 'samples', '3dm', 'v2_my_mesh_with_material.3dm')
 BREPS = os.path.join(HERE, '..', 'data', '3dm', 'brep_meshes.3dm')
+CURRENT = os.path.join(HERE, '..', 'data', '3dm', 'current_materials.3dm')
+EXTRUSIONS = os.path.join(HERE, '..', 'data', '3dm', 'extrusion_meshes.3dm')
+PACKED = os.path.join(HERE, '..', 'data', '3dm', 'packed_positions.3dm')
 OUT = os.path.join(HERE, '..', 'data', 'corpus', '3dm')
 
 
@@ -25,6 +30,66 @@ def fix_leaf_crc(data, chunk):
     length, = struct.unpack_from('<i', data, chunk + 4)
     body = chunk + 8
     struct.pack_into('<I', data, body + length - 4, zlib.crc32(bytes(data[body:body + length - 4])))
+
+
+def length8(data, chunk):
+    """The length of the chunk at chunk (8-byte lengths, version 50 on)."""
+    return struct.unpack_from('<q', data, chunk + 4)[0]
+
+
+def gap_crc(data, chunk, nested):
+    """Recomputes the CRC closing the chunk at chunk (8-byte lengths): it
+    covers the body outside the nested chunks, given as header offsets."""
+    body = chunk + 12
+    end = body + length8(data, chunk) - 4
+    crc, pos = 0, body
+    for inner in nested:
+        crc = zlib.crc32(bytes(data[pos:inner]), crc)
+        pos = inner + 12 + length8(data, inner)
+    crc = zlib.crc32(bytes(data[pos:end]), crc)
+    struct.pack_into('<I', data, end, crc)
+
+
+def current_cases(cases):
+    """The second material of the current-layout fixture: a huge channel
+    count, and a component chunk announcing parts this reader does not know."""
+    src = open(CURRENT, 'rb').read()
+    record = find(src, 0x20008040, find(src, 0x20008040) + 1)
+    chunk = find(src, 0x0002FFFC, record) + 12
+    component = chunk + 12 + 8
+    textures = component + 12 + length8(src, component) + 16 + 6 * 4 + 4 * 8
+    channels = textures + 12 + length8(src, textures)
+
+    data = bytearray(src)
+    struct.pack_into('<i', data, channels, 0x7fffffff)
+    gap_crc(data, chunk, [component, textures])
+    cases['current_material_huge_channel_count.3dm'] = bytes(data)
+
+    data = bytearray(src)
+    data[component + 12 + 8] |= 0x02
+    gap_crc(data, component, [])
+    cases['current_material_unknown_parts.3dm'] = bytes(data)
+
+
+def extrusion_cases(cases):
+    """The meshed extrusion of the extrusion fixture: a bad CRC of its mesh
+    cache, a render mesh with a huge vertex count, and the file cut inside
+    the cache."""
+    src = open(EXTRUSIONS, 'rb').read()
+    render_type = bytes.fromhex('a9bae3f5a2a7fd49b8a166eb274a5f91')
+    entry = src.rfind(struct.pack('<I', 0x40008000), 0, src.find(render_type))
+    cache = src.rfind(struct.pack('<I', 0x40008000), 0, entry - 1)
+
+    data = bytearray(src)
+    data[cache + 12 + 4] ^= 0x01  # the cache's minor version, covered by its CRC
+    cases['extrusion_bad_crc_mesh_cache.3dm'] = bytes(data)
+
+    data = bytearray(src)
+    mesh = find(src, 0x0002FFFC, entry) + 12
+    struct.pack_into('<i', data, mesh + 1, 0x7fffffff)
+    cases['extrusion_huge_vertex_count.3dm'] = bytes(data)
+
+    cases['truncated_in_extrusion_cache.3dm'] = src[:entry + 200]
 
 
 def main():
@@ -87,6 +152,16 @@ def main():
     length, = struct.unpack_from('<i', data, meshes + 4)
     data[meshes + 8 + length - 1] ^= 0x5a
     cases['brep_bad_crc_render_meshes.3dm'] = bytes(data)
+
+    current_cases(cases)
+    extrusion_cases(cases)
+
+    # Positions left packed until used: a wrong CRC of the inflated bytes.
+    packed = open(PACKED, 'rb').read()
+    stream = find(packed, 0x40008000, find(packed, 0x0002FFFC, find(packed, 0x20008070)))
+    data = bytearray(packed)
+    data[stream - 5] ^= 0x5a
+    cases['packed_positions_bad_crc.3dm'] = bytes(data)
 
     os.makedirs(OUT, exist_ok=True)
     for name, data in cases.items():

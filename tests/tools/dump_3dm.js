@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Dumps what the rhino3dm package (the format publisher's reader, built to
 // WebAssembly) sees in 3DM files, as one JSON document on stdout:
-//   {"<path>": {"ok":bool, "unitSystem":n, "application":s, "layers":[...],
+//   {"<path>": {"ok":bool, "unitSystem":n, "application":s, "layers":[{name,index,id,material}],
 //     "materials":[...], "objects":[{kind,name,layer,material,renderMeshes,
 //     vertices,faces,quads,box}]}, ...}
 // A B-Rep's figures are those of its faces' render meshes summed (renderMeshes
@@ -9,21 +9,10 @@
 // Every call into the package is guarded: a call that throws leaves its
 // field null rather than stopping the dump.
 // Exit code: 0 after the dump, 2 when the package is missing.
-// The package is looked up in RHINO3DM_DIR (a folder holding
-// node_modules/rhino3dm), else build-tools/rhino3dm, else the module path.
+// The package is looked up in RHINO3DM_DIR, then build-tools (build_tools_package.js).
 'use strict';
 const fs = require('fs');
-const path = require('path');
-
-function loadPackage() {
-  const dirs = [];
-  if (process.env.RHINO3DM_DIR) dirs.push(process.env.RHINO3DM_DIR);
-  dirs.push(path.join(__dirname, '..', '..', 'build-tools', 'rhino3dm'));
-  for (const dir of dirs) {
-    try { return require(path.join(dir, 'node_modules', 'rhino3dm')); } catch (e) { /* next */ }
-  }
-  try { return require('rhino3dm'); } catch (e) { return null; }
-}
+const loadBuildToolsPackage = require('./build_tools_package.js');
 
 // Table sizes are methods on some tables and properties on others.
 function countOf(table) {
@@ -78,7 +67,10 @@ function dumpFile(rhino, file) {
   const nbLayers = countOf(layers);
   for (let i = 0; i < nbLayers; ++i) {
     const l = guard(() => layers.get(i));
-    out.layers.push(l ? { name: guard(() => l.name), index: guard(() => l.index), id: guard(() => l.id) } : null);
+    out.layers.push(l ? {
+      name: guard(() => l.name), index: guard(() => l.index), id: guard(() => l.id),
+      material: guard(() => l.renderMaterialIndex)
+    } : null);
   }
   out.materials = [];
   const mats = guard(() => doc.materials());
@@ -144,7 +136,7 @@ function dumpFile(rhino, file) {
 }
 
 async function main() {
-  const factory = loadPackage();
+  const factory = loadBuildToolsPackage('rhino3dm', 'RHINO3DM_DIR');
   if (!factory) {
     console.log('rhino3dm is not installed');
     process.exit(2);

@@ -116,17 +116,20 @@ def texture(path, mode=1):
     return class_chunk(TEXTURE_CLASS, [Chunk(0x40008000, data)])
 
 
-def material_v2(name, diffuse, transparency=0.0, bitmap='', material_id=None, channels=()):
-    """A material of the second layout; channels: (material id, channel number) entries."""
+def material_v2(name, diffuse, transparency=0.0, bitmap='', material_id=None, channels=(), minor=1):
+    """A material of the second layout; channels: (material id, channel number)
+    entries. Minor version 1 puts the channel list right after the textures;
+    minor version 3 (as version 4 and 5 files are written) four bytes later,
+    with two more bytes at the end."""
     if material_id is None:
         material_id = uuid_of('material ' + name)
     textures = [texture(bitmap)] if bitmap else []
-    head = (struct.pack('<ii', 1, 1) + material_id + struct.pack('<i', 0) + string(name) + bytes(16)
+    head = (struct.pack('<ii', 1, minor) + material_id + struct.pack('<i', 0) + string(name) + bytes(16)
             + colour((40, 40, 40, 0)) + colour(diffuse + (0,)) + colour((0, 0, 0, 0)) + colour((180, 180, 180, 0))
             + colour((255, 255, 255, 0)) + colour((255, 255, 255, 0)) + struct.pack('<4d', 1.0, 0.0, 89.25, transparency))
     tail = struct.pack('<i', len(channels)) + b''.join(cid + struct.pack('<i', ch) for cid, ch in channels)
-    body = Chunk(0x40008000, head, Chunk(0x40008000, struct.pack('<iii', 1, 0, len(textures)), *textures),
-                 tail + bytes(6))
+    tail = tail + bytes(6) if minor == 1 else bytes(4) + tail + bytes(2)
+    body = Chunk(0x40008000, head, Chunk(0x40008000, struct.pack('<iii', 1, 0, len(textures)), *textures), tail)
     return Chunk(0x20008040, class_chunk(MATERIAL_CLASS, [b'\x20', body]))
 
 
@@ -221,8 +224,9 @@ def model(layers, materials, objects, unit=2, meters_per_custom=1.0, notes='', a
     return head + body + struct.pack('<Iii', 0x00007FFF, 4, size)
 
 
-def grid_mesh(nx, ny):
-    """A nx x ny grid of nodes, two triangles per cell, with a little relief."""
+def grid_mesh(nx, ny, max_faces=None):
+    """A nx x ny grid of nodes, two triangles per cell (the first max_faces
+    of them when given), with a little relief."""
     import array
     points = array.array('f')
     for j in range(ny):
@@ -234,6 +238,8 @@ def grid_mesh(nx, ny):
             a = j * nx + i
             b, c = a + 1, a + nx
             faces.extend((a, b, c + 1, c + 1, a, c + 1, c, c))
+    if max_faces is not None:
+        faces = faces[:4 * max_faces]
     nb = nx * ny
     head = (struct.pack('<Bii', 0x32, nb, len(faces) // 4) + struct.pack('<4d', 0, 1, 0, 1)
             + struct.pack('<4d', 0, 1, 0, 1) + struct.pack('<2d', 1, 1)
@@ -315,6 +321,19 @@ def fixtures():
                                (2, mesh_data(square(4, 0), quad))]), attributes('three faces', 0, 0, 1)),
         brep_object(brep_data([(0, None), (1, mesh_data(square(6, 0), tris))]), attributes('half meshed')),
         brep_object(brep_data([(0, None), (0, None)]), attributes('no meshes'))], version=4)
+    # Positions many enough to stay packed in the model until they are used.
+    files['packed_positions.3dm'] = model([layer(0, 'Default')], [], [
+        mesh_object(grid_mesh(80, 80, max_faces=2), attributes('grid'))])
+    # The channel list at its place in both minor versions of the second
+    # material layout: each two-face B-Rep's second face picks the first entry.
+    files['channel_lists.3dm'] = model([layer(0, 'Solids')], [
+        material_v2('minor 1', (128, 128, 128), channels=[(blue_id, 1)]),
+        material_v2('minor 3', (64, 64, 64), channels=[(green_id, 1)], minor=3),
+        material_v2('blue', (0, 0, 255), 0.5), material_v2('green', (0, 255, 0), 0.25)], [
+        brep_object(brep_data([(0, mesh_data(square(0, 0), quad)), (1, mesh_data(square(1, 0), quad))]),
+                    attributes('first', 0, 0, 1)),
+        brep_object(brep_data([(0, mesh_data(square(3, 0), quad)), (1, mesh_data(square(4, 0), quad))]),
+                    attributes('second', 0, 1, 1))], version=4)
     return files
 
 

@@ -5,22 +5,15 @@
 // Exit code: 0 without errors, 1 with errors in a file, 2 when the validator
 // is missing or a file cannot be read.
 // The validator is looked up in GLTF_VALIDATOR_DIR (a folder holding
-// node_modules/gltf-validator), else the usual module path.
+// node_modules/gltf-validator), else build-tools, else the usual module path
+// (build_tools_package.js).
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const loadBuildToolsPackage = require('./build_tools_package.js');
 
-function loadValidator() {
-  const dirs = [];
-  if (process.env.GLTF_VALIDATOR_DIR) dirs.push(process.env.GLTF_VALIDATOR_DIR);
-  dirs.push(path.join(__dirname, '..', '..', 'build-tools', 'gltf-validator'));
-  for (const dir of dirs) {
-    try { return require(path.join(dir, 'node_modules', 'gltf-validator')); } catch (e) { /* next */ }
-  }
-  try { return require('gltf-validator'); } catch (e) { return null; }
-}
 
-const validator = loadValidator();
+const validator = loadBuildToolsPackage('gltf-validator', 'GLTF_VALIDATOR_DIR');
 if (!validator) {
   console.log('gltf-validator is not installed');
   process.exit(2);

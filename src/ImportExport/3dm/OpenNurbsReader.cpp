@@ -22,8 +22,10 @@
 #include <TopoDS_Iterator.hxx>
 #include <XCAFDoc_VisMaterialCommon.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -138,17 +140,19 @@ quorvane::handle<MeshData_Data> OpenNurbsReader::openNurbsParseMesh(const RWMesh
   }
 
   quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Exact, false);
+  // The positions go straight into the mesh (inflated there when the model
+  // left them packed), then pass the converter in place.
   NCollection_Vec3<float>* aPositions = oneBlock(aMesh->myPositions, aNbNodes);
-  if (theConverter.IsEmpty())
+  if (!theMesh.GetVertices(reinterpret_cast<float*>(aPositions)))
   {
-    std::memcpy(static_cast<void*>(aPositions), theMesh.V.data(), size_t(aNbNodes) * sizeof(NCollection_Vec3<float>));
+    Message::DefaultMessenger()->Send("opeNURBS reader, broken mesh", Message_Warning);
+    return quorvane::handle<MeshData_Data>();
   }
-  else
+  if (!theConverter.IsEmpty())
   {
     for (int aNode = 0; aNode < aNbNodes; ++aNode)
     {
-      const float* aSrc = &theMesh.V[size_t(aNode) * 3];
-      gp_XYZ aPos(aSrc[0], aSrc[1], aSrc[2]);
+      gp_XYZ aPos(aPositions[aNode].x(), aPositions[aNode].y(), aPositions[aNode].z());
       theConverter.TransformPosition(aPos);
       aPositions[aNode] = NCollection_Vec3<float>(float(aPos.X()), float(aPos.Y()), float(aPos.Z()));
     }
@@ -176,30 +180,32 @@ quorvane::handle<MeshData_Data> OpenNurbsReader::openNurbsParseMesh(const RWMesh
     }
   }
 
-  // Elements: the faces whose indices are all nodes, counted first so that
-  // they fill one block.
+  // Elements, in one pass over the faces: the sound ones are written in
+  // order into a block sized for all; when some are left out, the vector is
+  // filled again with the sound ones only (broken files only; the block,
+  // sized for all, holds them whole).
   const auto isNode = [aNbNodes](const int theIndex) { return theIndex >= 0 && theIndex < aNbNodes; };
-  const auto isSound = [&isNode](const ON_MeshFace& theFace) {
-    return isNode(theFace.vi[0]) && isNode(theFace.vi[1]) && isNode(theFace.vi[2])
-        && (!theFace.IsQuad() || theFace.vi[3] == -1 || isNode(theFace.vi[3]));
-  };
   const int aNbFaces = theMesh.FaceCount();
+  NCollection_Vec4<int>* anElements = oneBlock(aMesh->myElements, aNbFaces);
   int aNbSound = 0;
   for (int aFaceIter = 0; aFaceIter < aNbFaces; ++aFaceIter)
   {
-    if (isSound(theMesh.Face(aFaceIter)))
-      ++aNbSound;
+    const ON_MeshFace aFace = theMesh.Face(aFaceIter);
+    const bool isQuad = aFace.IsQuad();
+    if (isNode(aFace.vi[0]) && isNode(aFace.vi[1]) && isNode(aFace.vi[2])
+        && (!isQuad || aFace.vi[3] == -1 || isNode(aFace.vi[3])))
+      anElements[aNbSound++] = NCollection_Vec4<int>(aFace.vi[0], aFace.vi[1], aFace.vi[2], isQuad ? aFace.vi[3] : -1);
     else
       Message::DefaultMessenger()->Send("opeNURBS reader, broken mesh element", Message_Warning);
   }
-  if (aNbSound > 0)
+  if (aNbSound < aNbFaces)
   {
-    NCollection_Vec4<int>* anElements = oneBlock(aMesh->myElements, aNbSound);
-    for (int aFaceIter = 0; aFaceIter < aNbFaces; ++aFaceIter)
+    const std::vector<NCollection_Vec4<int>> aSound(anElements, anElements + aNbSound);
+    aMesh->myElements.Clear();
+    if (aNbSound > 0)
     {
-      const ON_MeshFace aFace = theMesh.Face(aFaceIter);
-      if (isSound(aFace))
-        *anElements++ = NCollection_Vec4<int>(aFace.vi[0], aFace.vi[1], aFace.vi[2], aFace.IsQuad() ? aFace.vi[3] : -1);
+      aMesh->myElements.AppendUnset(aNbSound);
+      std::copy(aSound.begin(), aSound.end(), &aMesh->myElements.ChangeValue(0));
     }
   }
   // A float array read from a file may hold anything.
@@ -253,7 +259,8 @@ bool OpenNurbsReader::addBrepMeshes(const ONX_Model& theModel,
                                     MaterialCache& theCache,
                                     MaterialMergeSet& theMergeSet,
                                     const TCollection_AsciiString& theFolder,
-                                    TopoDS_Compound& theLayerCompound)
+                                    TopoDS_Compound& theLayerCompound,
+                                    int& theNbBroken)
 {
   std::vector<const ON_Mesh*> aMeshes;
   if (theBrep.GetMesh(aMeshes) == 0)
@@ -282,6 +289,7 @@ bool OpenNurbsReader::addBrepMeshes(const ONX_Model& theModel,
         aFaceMat = aChannelMat;
     }
     quorvane::handle<MeshData_Data> aMesh = openNurbsParseMesh(myCoordSysConverter, *aMeshes[aFaceIndex]);
+    theNbBroken += aMeshes[aFaceIndex]->IsBroken ? 1 : 0;
     if (aMesh.IsNull())
       continue;
     const quorvane::handle<XCAFDoc_VisMaterial> aMat =
@@ -292,7 +300,7 @@ bool OpenNurbsReader::addBrepMeshes(const ONX_Model& theModel,
       RWMesh_NodeAttributes anAttribs = theAttribs;
       anAttribs.Style.SetMaterial(aMat);
       aBuilder.Add(theLayerCompound, aFace);
-      myAttribMap.Bind(aFace, anAttribs);
+      myAttribMap.Bind(TopoDS_Shape(aFace), std::move(anAttribs));
       continue;
     }
     aBuilder.Add(aParts, aFace);
@@ -351,9 +359,13 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
       myFileProps->AppendToProperty(FileProperty::THE_ORIG_SYSTEM_ID, aModel.ApplicationName().c_str(), "\n");
   }
 
+  // Sized once for every object and layer, so that a file of many objects
+  // does not grow the attribute map step by step.
+  myAttribMap.ReSize(myAttribMap.Extent() + int(aModel.Objects().size()) + int(aModel.Layers().size()) + 1);
   NCollection_IndexedDataMap<int, TopoDS_Compound> aLayerCompounds;
   BRep_Builder aBuilder;
   int aNbSkipped = 0;
+  int aNbBroken = 0; // meshes whose packed positions turned out broken
   // Each object goes once converted, so that the model's arrays and the
   // document's meshes are not all held at once.
   for (std::deque<ON_ModelGeometryComponent>& anObjects = aModel.ChangeObjects(); !anObjects.empty();
@@ -393,24 +405,34 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
     switch (anObject.GeometryKind)
     {
       case ON_ModelGeometryComponent::Kind_Mesh:
+      case ON_ModelGeometryComponent::Kind_Extrusion:
       {
-        quorvane::handle<MeshData_Data> aMesh = openNurbsParseMesh(myCoordSysConverter, anObject.Mesh);
+        // An extrusion shows the render mesh of its mesh cache as a mesh object would.
+        const ON_Mesh* anOnMesh = &anObject.Mesh;
+        if (anObject.GeometryKind == ON_ModelGeometryComponent::Kind_Extrusion
+            && (anOnMesh = anObject.ExtrusionRenderMesh()) == nullptr)
+        {
+          ++aNbSkipped;
+          break;
+        }
+        quorvane::handle<MeshData_Data> aMesh = openNurbsParseMesh(myCoordSysConverter, *anOnMesh);
+        aNbBroken += anOnMesh->IsBroken ? 1 : 0;
         if (aMesh.IsNull())
           break;
         anAttribs.Style.SetMaterial(openNurbsParseMaterial(aCache, aMergeSet, aFolder, aRenderMat));
         const TopoDS_Face aFace = MeshData_Data::MakeFace(aMesh);
         aBuilder.Add(aLayerCompound, aFace);
-        myAttribMap.Bind(aFace, anAttribs);
+        // The attributes go into the map whole (their names are not copied).
+        myAttribMap.Bind(TopoDS_Shape(aFace), std::move(anAttribs));
         break;
       }
       case ON_ModelGeometryComponent::Kind_Brep:
       {
-        if (!addBrepMeshes(aModel, anObject.Brep, aRenderMat, anAttribs, aCache, aMergeSet, aFolder, aLayerCompound))
+        if (!addBrepMeshes(aModel, anObject.Brep, aRenderMat, anAttribs, aCache, aMergeSet, aFolder, aLayerCompound,
+                           aNbBroken))
           ++aNbSkipped;
         break;
       }
-      // The mesh cache of extrusions is not decoded: they count as without one.
-      case ON_ModelGeometryComponent::Kind_Extrusion: ++aNbSkipped; break;
       case ON_ModelGeometryComponent::Kind_Other: break;
     }
   }
@@ -441,5 +463,5 @@ bool OpenNurbsReader::performMesh(const TCollection_AsciiString& thePath,
                                         + " BRep object with no cached Meshes",
                                       Message_Warning);
   // Objects lost to a broken file make the reading partial.
-  return aModel.RecordsLost() == 0;
+  return aModel.RecordsLost() == 0 && aNbBroken == 0;
 }

@@ -16,11 +16,11 @@ class ONX_Model;
 class TopoDS_Compound;
 class RWMesh_CoordinateSystemConverter;
 
-//! Reads 3DM files (NURBS modelling files): the render meshes of mesh
-//! objects become mesh faces gathered per layer into compounds, with the
-//! objects' names, layer names and render materials; B-Rep and extrusion
-//! objects without a render mesh are counted and reported, and the NURBS
-//! geometry itself is not converted.
+//! Reads 3DM files (NURBS modelling files): mesh objects and the render
+//! meshes cached with B-Reps and extrusions become mesh faces gathered per
+//! layer into compounds, with the objects' names, layer names and render
+//! materials; B-Rep and extrusion objects without a render mesh are counted
+//! and reported, and the NURBS geometry itself is not converted.
 class OpenNurbsReader : public ZelImportMesh
 {
   QRV_DEFINE_RTTI(OpenNurbsReader, ZelImportMesh)
@@ -68,7 +68,7 @@ private:
   //! one-face B-Rep as a face with theAttribs, several faces as a compound
   //! with theAttribs and the object's material, a face whose material channel
   //! selects another material carrying it as an unnamed style. False when the
-  //! B-Rep has no render mesh.
+  //! B-Rep has no render mesh. Meshes lost to corruption add to theNbBroken.
   bool addBrepMeshes(const ONX_Model& theModel,
                      const ON_Brep& theBrep,
                      const ON_Material* theRenderMat,
@@ -76,7 +76,8 @@ private:
                      MaterialCache& theCache,
                      MaterialMergeSet& theMergeSet,
                      const TCollection_AsciiString& theFolder,
-                     TopoDS_Compound& theLayerCompound);
+                     TopoDS_Compound& theLayerCompound,
+                     int& theNbBroken);
 };
 
 #endif

@@ -32,8 +32,11 @@ namespace
 {
   const std::string THE_DATA = std::string(ZELVORA_SAMPLES) + "/3dm/";
   const std::string THE_FIXTURES = std::string(ZELVORA_TEST_DATA) + "/3dm/";
-  const char* const THE_OWN_FILES[] = { "block_member.3dm", "brep_meshes.3dm", "custom_units.3dm",  "layers.3dm",
-                                        "materials.3dm",    "no_units.3dm",    "vertex_colours.3dm" };
+  // Our writer's fixtures, then those the publisher's library wrote.
+  const char* const THE_OWN_FILES[] = { "block_member.3dm",   "brep_meshes.3dm",       "channel_lists.3dm",
+                                        "custom_units.3dm",   "layers.3dm",            "materials.3dm",
+                                        "no_units.3dm",       "packed_positions.3dm",  "vertex_colours.3dm",
+                                        "current_materials.3dm", "extrusion_meshes.3dm" };
   const char* const THE_FILES[] = { "rhino3dm_mesh.3dm",         "v2_my_mesh_with_material.3dm", "v5_extrusions.3dm",
                                     "v5_my_brep.3dm",            "v6_my_trimmed_surface.3dm",    "v7_my_curves.3dm",
                                     "v8_caps_and_joins.3dm" };
@@ -152,8 +155,14 @@ TEST(OpenNurbsJudge, SampleFilesReadAsThePublishersReaderReadsThem)
       aBox.Add(gp_Pnt(aCorners[3].toDouble(), aCorners[4].toDouble(), aCorners[5].toDouble()));
       if (!anObject.value("name").toString().isEmpty())
         anObjectNames.insert(anObject.value("name").toString().toStdString());
-      const int aMatIndex = anObject.value("material").toInt(-1);
-      if (anObject.value("materialSource").toInt() == 1 && aMatIndex >= 0 && aMatIndex < aMaterials.size())
+      // The render material, from the object (source 1) or from its layer (source 0).
+      int aMatIndex = -1;
+      const int aSource = anObject.value("materialSource").toInt();
+      if (aSource == 1)
+        aMatIndex = anObject.value("material").toInt(-1);
+      else if (aSource == 0 && anObject.value("layer").toInt() >= 0 && anObject.value("layer").toInt() < aLayers.size())
+        aMatIndex = aLayers[anObject.value("layer").toInt()].toObject().value("material").toInt(-1);
+      if (aMatIndex >= 0 && aMatIndex < aMaterials.size())
         aMeshMaterials.push_back(aMaterials[aMatIndex].toObject());
     }
 
@@ -176,7 +185,9 @@ TEST(OpenNurbsJudge, SampleFilesReadAsThePublishersReaderReadsThem)
       ASSERT_TRUE(aLayer >= 0 && aLayer < aLayers.size()) << aLayer;
       const std::string aLayerName = aLayers[aLayer].toObject().value("name").toString().toStdString();
       if (aNbMeshes == 0)
+      {
         EXPECT_EQ(1u, aNames.count(aLayerName)) << aLayerName;
+      }
     }
     for (const std::string& aName : anObjectNames)
       EXPECT_EQ(1u, aNames.count(aName)) << aName;

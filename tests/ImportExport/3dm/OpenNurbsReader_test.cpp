@@ -579,6 +579,41 @@ TEST(OpenNurbsReader, FixtureBrepRenderMeshes)
   EXPECT_EQ(5u, Meshes(aReader.Roots()).size());
 }
 
+// The material-channel list of the second material layout lies right after
+// the textures at minor version 1 and four bytes later at minor version 3:
+// read at either place, it gives each B-Rep's second face its own material.
+TEST(OpenNurbsReader, ChannelListsOfBothMinorVersions)
+{
+  MessageRecorder aMessages;
+  Probe3dm aReader;
+  ASSERT_TRUE(aReader.Read(THE_FIXTURES + "channel_lists.3dm")) << aMessages.All();
+  EXPECT_EQ(0, aMessages.Count(Message_Warning)) << aMessages.All();
+  ASSERT_EQ(1, aReader.Roots().Length());
+  const struct
+  {
+    const char* Object;
+    const char* Material;
+    const char* SecondFace;
+  } aCases[] = { { "first", "minor 1", "blue" }, { "second", "minor 3", "green" } };
+  TopoDS_Iterator aPart(aReader.Roots().First());
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Object);
+    ASSERT_TRUE(aPart.More());
+    EXPECT_EQ(aCase.Object, aReader.NameOf(aPart.Value()));
+    ASSERT_FALSE(aReader.MaterialOf(aPart.Value()).IsNull());
+    EXPECT_EQ(aCase.Material, std::string(aReader.MaterialOf(aPart.Value())->RawName()->ToCString()));
+    TopoDS_Iterator aFace(aPart.Value());
+    ASSERT_TRUE(aFace.More());
+    EXPECT_TRUE(aReader.MaterialOf(aFace.Value()).IsNull());
+    aFace.Next();
+    ASSERT_TRUE(aFace.More());
+    ASSERT_FALSE(aReader.MaterialOf(aFace.Value()).IsNull());
+    EXPECT_EQ(aCase.SecondFace, std::string(aReader.MaterialOf(aFace.Value())->RawName()->ToCString()));
+    aPart.Next();
+  }
+}
+
 // Materials of the second layout (files since version 4) on the sample that
 // has them: ids, colours and bitmap textures as the publisher's reader gives
 // them, and no material is left undecoded.
@@ -662,5 +697,179 @@ TEST(OpenNurbsReader, BrokenBrepsAreLeftOut)
       << aMessages.All();
     EXPECT_EQ(0, aMessages.Count(Message_Fail)) << aMessages.All();
     EXPECT_EQ(4u, Meshes(aReader.Roots()).size());
+  }
+}
+
+// Materials of the current layout, in a file the publisher's library wrote
+// (tests/tools/write_3dm_rhino3dm.js): names, colours, transparencies and
+// the bitmap texture, from the object or from its layer; none is left
+// undecoded.
+TEST(OpenNurbsReader, FixtureCurrentMaterialLayout)
+{
+  MessageRecorder aMessages;
+  Probe3dm aReader;
+  ASSERT_TRUE(aReader.Read(THE_FIXTURES + "current_materials.3dm")) << aMessages.All();
+  EXPECT_EQ(0, aMessages.Count(Message_Warning)) << aMessages.All();
+  ASSERT_EQ(2, aReader.Roots().Length());
+  const TopoDS_Shape aDefault = aReader.Roots().Value(1);
+  const TopoDS_Shape aPainted = aReader.Roots().Value(2);
+  EXPECT_EQ("Default", aReader.NameOf(aDefault));
+  EXPECT_EQ("layer coloured", aReader.NameOf(aPainted));
+  std::vector<quorvane::handle<XCAFDoc_VisMaterial>> aMats;
+  for (TopoDS_Iterator anIter(aDefault); anIter.More(); anIter.Next())
+    aMats.push_back(aReader.MaterialOf(anIter.Value()));
+  aMats.push_back(aReader.MaterialOf(aPainted));
+  ASSERT_EQ(3u, aMats.size());
+
+  const struct
+  {
+    const char* Name;
+    int Red, Green, Blue;
+    float Transparency;
+    std::string Texture;
+  } aCases[] = {
+    { "wood", 150, 100, 50, 0.25f, THE_FIXTURES + "wood.png" },
+    { "glass", 180, 220, 250, 0.6f, "" },
+    { "red plastic", 200, 30, 40, 0.0f, "" },
+  };
+  for (size_t anIter = 0; anIter < 3; ++anIter)
+  {
+    const auto& aCase = aCases[anIter];
+    SCOPED_TRACE(aCase.Name);
+    const quorvane::handle<XCAFDoc_VisMaterial>& aMat = aMats[anIter];
+    ASSERT_FALSE(aMat.IsNull());
+    ASSERT_FALSE(aMat->RawName().IsNull());
+    EXPECT_EQ(aCase.Name, std::string(aMat->RawName()->ToCString()));
+    Standard_Real aR = 0.0, aG = 0.0, aB = 0.0;
+    aMat->CommonMaterial().DiffuseColor.Values(aR, aG, aB, Quantity_TOC_sRGB);
+    EXPECT_EQ(aCase.Red, std::lround(aR * 255.0));
+    EXPECT_EQ(aCase.Green, std::lround(aG * 255.0));
+    EXPECT_EQ(aCase.Blue, std::lround(aB * 255.0));
+    EXPECT_NEAR(aCase.Transparency, aMat->CommonMaterial().Transparency, 1.0e-6f);
+    const quorvane::handle<Image_Texture>& aTexture = aMat->CommonMaterial().DiffuseTexture;
+    EXPECT_EQ(aCase.Texture, aTexture.IsNull() ? std::string() : std::string(aTexture->FilePath().ToCString()));
+  }
+}
+
+// Extrusions show the render mesh of their mesh cache (not its analysis or
+// preview meshes) with the object's name and material; those whose cache
+// holds no render mesh are counted.
+TEST(OpenNurbsReader, FixtureExtrusionRenderMeshes)
+{
+  MessageRecorder aMessages;
+  Probe3dm aReader;
+  aReader.SetSystemLengthUnit(0.001);
+  ASSERT_TRUE(aReader.Read(THE_FIXTURES + "extrusion_meshes.3dm")) << aMessages.All();
+  EXPECT_TRUE(aMessages.Has("opeNURBS reader, skipped 2 BRep object with no cached Meshes", Message_Warning))
+    << aMessages.All();
+  ASSERT_EQ(1, aReader.Roots().Length());
+  const TopoDS_Shape aFace = aReader.Roots().First();
+  ASSERT_EQ(TopAbs_FACE, aFace.ShapeType());
+  EXPECT_EQ("meshed", aReader.NameOf(aFace));
+  ASSERT_FALSE(aReader.MaterialOf(aFace).IsNull());
+  EXPECT_EQ("steel", std::string(aReader.MaterialOf(aFace)->RawName()->ToCString()));
+  const Counts aCounts = CountMeshes(aReader.Roots());
+  EXPECT_EQ(3, aCounts.Nodes);
+  EXPECT_EQ(1, aCounts.Triangles);
+  EXPECT_EQ(0, aCounts.Quads);
+  const Bnd_Box aBox = boxOf(Meshes(aReader.Roots()));
+  EXPECT_NEAR(30.0, aBox.CornerMax().Z(), 1.0e-6);
+}
+
+// The channel list of the current material layout follows the textures
+// directly: one entry written there (lengths kept, the chunk's CRC made
+// right again) is read with its material id and channel number.
+TEST(OpenNurbsModel, CurrentLayoutChannelList)
+{
+  std::string aBytes = ReadFile(THE_FIXTURES + "current_materials.3dm");
+  const auto lengthAt = [&aBytes](const size_t theChunk) {
+    int64_t aLength = 0;
+    std::memcpy(&aLength, aBytes.data() + theChunk + 4, 8);
+    return size_t(aLength);
+  };
+  const auto crcOf = [&aBytes](const uLong theCrc, const size_t theFrom, const size_t theTo) {
+    return crc32(theCrc, reinterpret_cast<const Bytef*>(aBytes.data() + theFrom), uInt(theTo - theFrom));
+  };
+  // The second material ("glass"): its chunk, the component chunk, the
+  // plug-in id, six colours and four numbers, the textures, then the list.
+  const size_t aRecord = findChunk(aBytes, 0x20008040u, findChunk(aBytes, 0x20008040u) + 1);
+  const size_t aChunk = findChunk(aBytes, 0x0002FFFCu, aRecord) + 12;
+  ASSERT_EQ(0, std::memcmp(aBytes.data() + aChunk, "\x00\x80\x00\x40", 4));
+  const size_t aBody = aChunk + 12, aCrcPos = aBody + lengthAt(aChunk) - 4;
+  const size_t aComponent = aBody + 8, aComponentEnd = aComponent + 12 + lengthAt(aComponent);
+  const size_t aTextures = aComponentEnd + 16 + 6 * 4 + 4 * 8, aList = aTextures + 12 + lengthAt(aTextures);
+  ASSERT_LE(aList + 24, aCrcPos);
+
+  ONX_Model aModel;
+  ASSERT_TRUE(aModel.ReadBytes(reinterpret_cast<const unsigned char*>(aBytes.data()), aBytes.size(), nullptr));
+  ASSERT_EQ(3u, aModel.Materials().size());
+  const ON_UUID aWood = aModel.Materials()[2].Id;
+  const int32_t anEntry[2] = { 1, 7 };
+  aBytes.replace(aList, 4, reinterpret_cast<const char*>(&anEntry[0]), 4);
+  aBytes.replace(aList + 4, 16, reinterpret_cast<const char*>(aWood.Bytes), 16);
+  aBytes.replace(aList + 20, 4, reinterpret_cast<const char*>(&anEntry[1]), 4);
+  uLong aCrc = crcOf(crc32(0L, Z_NULL, 0), aBody, aComponent);
+  aCrc = crcOf(aCrc, aComponentEnd, aTextures);
+  aCrc = crcOf(aCrc, aList, aCrcPos);
+  const uint32_t aStored = uint32_t(aCrc);
+  aBytes.replace(aCrcPos, 4, reinterpret_cast<const char*>(&aStored), 4);
+
+  ASSERT_TRUE(aModel.ReadBytes(reinterpret_cast<const unsigned char*>(aBytes.data()), aBytes.size(), nullptr));
+  EXPECT_EQ(0, aModel.RecordsLost());
+  const ON_Material& aGlass = aModel.Materials()[1];
+  EXPECT_EQ("glass", aGlass.Name);
+  ASSERT_EQ(1u, aGlass.MaterialChannels.size());
+  EXPECT_TRUE(aGlass.MaterialChannels[0].Id == aWood);
+  EXPECT_EQ(7, aGlass.MaterialChannels[0].Channel);
+  EXPECT_EQ(aModel.RenderMaterialFromId(aWood), &aModel.Materials()[2]);
+}
+
+// Positions of a large mesh stay packed in the model and are inflated
+// straight into the document's mesh: read whole when sound; a stream or CRC
+// found broken only then still leaves the mesh out with a warning and makes
+// the read partial.
+TEST(OpenNurbsReader, LargePositionsInflatedWhereUsed)
+{
+  // 6,400 positions (75 KiB once inflated) and two triangles.
+  const std::string aGood = ReadFile(THE_FIXTURES + "packed_positions.3dm");
+  const size_t aChunk = findChunk(aGood, 0x40008000u, findChunk(aGood, 0x0002FFFCu, findChunk(aGood, 0x20008070u)));
+  ASSERT_NE(std::string::npos, aChunk);
+  const size_t aStream = aChunk + 8;
+  ASSERT_EQ(0x78, uint8_t(aGood[aStream])) << "the positions' zlib stream";
+  const ScratchFolder aDir("3dm_packed");
+  const std::string aPath = aDir.Path() + "/grid.3dm";
+
+  const struct
+  {
+    const char* Name;
+    size_t Pos; //!< the byte flipped, npos for none
+    size_t FixCrcAt; //!< the leaf chunk whose CRC is made right again after the change, or npos
+  } aCases[] = {
+    { "sound", std::string::npos, std::string::npos },
+    { "CRC of the inflated positions", aStream - 13, std::string::npos },
+    { "zlib stream, its chunk's CRC right", aStream + 40, aChunk },
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    std::string aBytes = aGood;
+    if (aCase.Pos != std::string::npos)
+      aBytes[aCase.Pos] = char(aBytes[aCase.Pos] ^ 0x5a);
+    if (aCase.FixCrcAt != std::string::npos)
+      fixLeafCrc(aBytes, aCase.FixCrcAt);
+    WriteFile(aPath, aBytes);
+    MessageRecorder aMessages;
+    Probe3dm aReader;
+    aReader.SetSystemLengthUnit(0.001);
+    const bool isSound = aCase.Pos == std::string::npos;
+    EXPECT_EQ(isSound, aReader.Read(aPath)) << aMessages.All();
+    EXPECT_EQ(!isSound, aMessages.Has("opeNURBS reader, broken mesh", Message_Warning)) << aMessages.All();
+    const Counts aCounts = CountMeshes(aReader.Roots());
+    EXPECT_EQ(isSound ? 6400 : 0, aCounts.Nodes);
+    EXPECT_EQ(isSound ? 2 : 0, aCounts.Triangles);
+    if (isSound)
+    {
+      EXPECT_NEAR(0.79, boxOf(Meshes(aReader.Roots())).CornerMax().Y(), 1.0e-6);
+    }
   }
 }

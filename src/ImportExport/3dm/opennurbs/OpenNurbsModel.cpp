@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -45,6 +47,9 @@ namespace
   //! No buffer of one object may claim more than this, whatever its ratio.
   const uint64_t THE_MAX_BUFFER = uint64_t(1) << 31;
 
+  //! Positions of at least this many bytes stay packed until they are used.
+  const uint32_t THE_PACKED_SIZE = 64 * 1024;
+
   // Class ids of the objects the reader looks into, as the file stores them.
   const unsigned char THE_MESH_CLASS[16] = { 0xe4, 0xd4, 0xd7, 0x4e, 0x47, 0xe9, 0xd3, 0x11,
                                              0xbf, 0xe5, 0x00, 0x10, 0x83, 0x01, 0x22, 0xf0 };
@@ -52,6 +57,10 @@ namespace
                                              0xbf, 0xe4, 0x00, 0x10, 0x83, 0x01, 0x22, 0xf0 };
   const unsigned char THE_EXTRUSION_CLASS[16] = { 0x75, 0x31, 0xf5, 0x36, 0xb8, 0x72, 0x47, 0x4d,
                                                   0xbf, 0x1f, 0xb4, 0xe6, 0xfc, 0x24, 0xf4, 0xb9 };
+  //! The id of the render mesh type in an extrusion's mesh cache (the other
+  //! types, such as analysis and preview meshes, are passed over).
+  const unsigned char THE_RENDER_MESH_TYPE[16] = { 0xa9, 0xba, 0xe3, 0xf5, 0xa2, 0xa7, 0xfd, 0x49,
+                                                   0xb8, 0xa1, 0x66, 0xeb, 0x27, 0x4a, 0x5f, 0x91 };
 
   //! Metres per unit of the standard unit systems, by their number.
   double metersPerStandardUnit(const int theUnit)
@@ -85,6 +94,44 @@ namespace
       default: return 0.0;
     }
   }
+}
+
+bool ON_PackedArray::Unpack(unsigned char* theDest) const
+{
+  if (Bytes == nullptr)
+    return false;
+  if (!IsCompressed)
+  {
+    std::memcpy(theDest, Bytes, Size);
+  }
+  else
+  {
+    z_stream aStream = z_stream();
+    if (inflateInit(&aStream) != Z_OK)
+      return false;
+    aStream.next_in = const_cast<Bytef*>(Bytes);
+    aStream.avail_in = PackedSize;
+    aStream.next_out = theDest;
+    aStream.avail_out = Size;
+    const bool isDone = inflate(&aStream, Z_FINISH) == Z_STREAM_END && aStream.total_out == Size;
+    inflateEnd(&aStream);
+    if (!isDone)
+      return false;
+  }
+  return uint32_t(crc32(0L, theDest, Size)) == Crc;
+}
+
+bool ON_Mesh::GetVertices(float* theDest) const
+{
+  if (!HasSinglePrecisionVertices())
+    return false;
+  if (PackedV.Bytes != nullptr)
+  {
+    IsBroken = !PackedV.Unpack(reinterpret_cast<unsigned char*>(theDest));
+    return !IsBroken;
+  }
+  std::memcpy(theDest, V.data(), V.size() * sizeof(float));
+  return true;
 }
 
 bool ON_UUID::IsNil() const
@@ -488,6 +535,16 @@ private:
     return hasId && hasData;
   }
 
+  //! The next chunk of theData as a class chunk holding a mesh: theMeshData
+  //! is its data chunk's body. False for anything else.
+  bool readMeshClassChunk(Span& theData, Span& theMeshData)
+  {
+    Chunk aClassChunk;
+    ON_UUID aClass;
+    return readChunk(theData, aClassChunk) && aClassChunk.TypeCode == TCODE_OPENNURBS_CLASS
+        && readClassChunk(aClassChunk, aClass, theMeshData) && std::memcmp(aClass.Bytes, THE_MESH_CLASS, 16) == 0;
+  }
+
   //! The class chunk of a record: the class id and the data chunk's body.
   bool readClass(const Chunk& theRecord, ON_UUID& theClass, Span& theData, Chunk* theAttributes = nullptr)
   {
@@ -562,27 +619,34 @@ private:
     Span aData;
     ON_Material aMaterial;
     const int anIndex = int(myModel.myMaterials.size());
+    Decoding aDecoding = Decoding::Unknown;
     if (!readClass(theRecord, aClass, aData))
     {
-      lose("material record " + std::to_string(anIndex) + " is broken; it is left out");
-      aMaterial.IsDecoded = false;
+      aDecoding = Decoding::Broken;
     }
-    else if (const int aMajor = aData.Read<unsigned char>() >> 4; aMajor == 1 || (aMajor == 2 && isSecondLayout(aData)))
+    else if (isVersionedChunk(aData))
     {
-      const bool isOk = aMajor == 1 ? (readMaterialV1(aData, aMaterial), aData.IsOk) : readMaterialV2(aData, aMaterial);
-      if (!isOk)
-      {
+      // The current layout opens with its chunk, without a version byte.
+      aDecoding = readMaterialChunk(aData, aMaterial, true);
+    }
+    else if (const int aMajor = aData.Read<unsigned char>() >> 4; aMajor == 1)
+    {
+      readMaterialV1(aData, aMaterial);
+      aDecoding = aData.IsOk ? Decoding::Done : Decoding::Broken;
+    }
+    else if (aMajor == 2 && isVersionedChunk(aData))
+    {
+      aDecoding = readMaterialChunk(aData, aMaterial, false);
+    }
+    if (aDecoding != Decoding::Done)
+    {
+      // Kept in its place (indices refer to it), without colours.
+      aMaterial = ON_Material();
+      aMaterial.IsDecoded = false;
+      if (aDecoding == Decoding::Broken)
         lose("material record " + std::to_string(anIndex) + " is broken; it is left out");
-        aMaterial = ON_Material();
-        aMaterial.IsDecoded = false;
-      }
-    }
-    else
-    {
-      // A sound record of a later layout: kept in its place (indices refer
-      // to it), without colours.
-      aMaterial.IsDecoded = false;
-      ++myNbUndecoded;
+      else
+        ++myNbUndecoded;
     }
     ensureUniqueId(aMaterial);
     myModel.myMaterials.push_back(aMaterial);
@@ -626,32 +690,72 @@ private:
     }
   }
 
-  //! True when theData (after the version byte) opens as the second material
-  //! layout does: a chunk whose version is 1.x.
-  bool isSecondLayout(Span theData)
+  //! True when theData opens with an anonymous chunk whose version is 1.x,
+  //! as the material layouts since version 4 do.
+  bool isVersionedChunk(Span theData)
   {
     Chunk aChunk;
-    return readChunk(theData, aChunk) && aChunk.TypeCode == TCODE_ANONYMOUS_CHUNK
-        && aChunk.Body.Read<int32_t>() == 1 && aChunk.Body.IsOk;
+    Span aBody;
+    int32_t aMajor = 0, aMinor = 0;
+    return readVersionedChunk(theData, aChunk, aBody, aMajor, aMinor) && aMajor == 1;
   }
 
-  //! The second material layout (files since version 4): a chunk holding
-  //! the id, index and name, a plug-in id, six colours (ambient, diffuse,
-  //! emission, specular, reflection, transparent), four numbers (refraction
-  //! index, reflectivity, shine, transparency), the texture list, then from
-  //! minor version 1 the material-channel list.
-  bool readMaterialV2(Span& theData, ON_Material& theMaterial)
+  //! The next chunk of theData when it is an anonymous chunk opening with a
+  //! version (two integers): theBody is its body past the version. False
+  //! when the chunk is missing, of another kind or too short.
+  bool readVersionedChunk(Span& theData, Chunk& theChunk, Span& theBody, int32_t& theMajor, int32_t& theMinor)
+  {
+    if (!readChunk(theData, theChunk) || theChunk.TypeCode != TCODE_ANONYMOUS_CHUNK)
+      return false;
+    theBody = theChunk.Body;
+    theMajor = theBody.Read<int32_t>();
+    theMinor = theBody.Read<int32_t>();
+    return theBody.IsOk;
+  }
+
+  //! The outcome of decoding a record: decoded, broken (left out with a
+  //! warning), or sound but of a layout not read (counted).
+  enum class Decoding
+  {
+    Done,
+    Broken,
+    Unknown
+  };
+
+  //! The material chunk of the layouts since version 4: a version (two
+  //! integers), the id, index and name, a plug-in id, six colours (ambient,
+  //! diffuse, emission, specular, reflection, transparent), four numbers
+  //! (refraction index, reflectivity, shine, transparency), the texture list,
+  //! then the material-channel list. In the current layout (theIsCurrent, files
+  //! since version 6) the id, index and name lie in a component chunk of their
+  //! own, and the channel list follows the textures directly. In the earlier
+  //! one the list follows them directly at minor version 1 and after four
+  //! other bytes from minor version 3; minor version 2 is not read.
+  Decoding readMaterialChunk(Span& theData, ON_Material& theMaterial, const bool theIsCurrent)
   {
     Chunk aChunk;
-    if (!readChunk(theData, aChunk) || aChunk.TypeCode != TCODE_ANONYMOUS_CHUNK)
-      return false;
+    Span aBody;
+    int32_t aMajor = 0, aMinor = 0;
+    if (!readVersionedChunk(theData, aChunk, aBody, aMajor, aMinor))
+      return Decoding::Broken;
     GapCrc aCrc(myData, aChunk);
-    Span aBody = aChunk.Body;
-    const int32_t aMajor = aBody.Read<int32_t>();
-    const int32_t aMinor = aBody.Read<int32_t>();
-    theMaterial.Id = aBody.ReadUuid();
-    aBody.Skip(4); // index
-    theMaterial.Name = aBody.ReadString();
+    if (theIsCurrent)
+    {
+      const size_t aStart = aBody.Pos;
+      Chunk aComponent;
+      if (!readChunk(aBody, aComponent) || aComponent.TypeCode != TCODE_ANONYMOUS_CHUNK)
+        return Decoding::Broken;
+      aCrc.Nested(aStart, aBody.Pos);
+      const Decoding aDecoding = readComponent(aComponent, theMaterial.Id, theMaterial.Name);
+      if (aDecoding != Decoding::Done)
+        return aDecoding;
+    }
+    else
+    {
+      theMaterial.Id = aBody.ReadUuid();
+      aBody.Skip(4); // index
+      theMaterial.Name = aBody.ReadString();
+    }
     aBody.Skip(16); // plug-in id
     theMaterial.Ambient = aBody.ReadColor();
     theMaterial.Diffuse = aBody.ReadColor();
@@ -660,18 +764,20 @@ private:
     aBody.Skip(4 + 4 + 3 * 8);
     theMaterial.Transparency = aBody.Read<double>();
     if (!aBody.IsOk || aMajor != 1)
-      return false;
+      return Decoding::Broken;
     Chunk aTextures;
     const size_t aStart = aBody.Pos;
     if (!readChunk(aBody, aTextures) || aTextures.TypeCode != TCODE_ANONYMOUS_CHUNK
         || !readTextures(aTextures, theMaterial))
-      return false;
+      return Decoding::Broken;
     aCrc.Nested(aStart, aBody.Pos);
-    if (aMinor >= 1)
+    if (theIsCurrent || aMinor == 1 || aMinor >= 3)
     {
+      if (!theIsCurrent && aMinor >= 3)
+        aBody.Skip(4);
       const int32_t aCount = aBody.Read<int32_t>();
       if (!aBody.IsOk || aCount < 0 || uint64_t(aCount) > aBody.Left() / 20)
-        return false;
+        return Decoding::Broken;
       theMaterial.MaterialChannels.resize(size_t(aCount));
       for (ON_MaterialChannel& anEntry : theMaterial.MaterialChannels)
       {
@@ -679,7 +785,32 @@ private:
         anEntry.Channel = aBody.Read<int32_t>();
       }
     }
-    return aBody.IsOk && aCrc.IsOk();
+    return aBody.IsOk && aCrc.IsOk() ? Decoding::Done : Decoding::Broken;
+  }
+
+  //! The component chunk of the current layouts: a version (two integers),
+  //! a set of bits telling which parts follow, then those parts in order:
+  //! 1 the id, 4 the index, 8 the name. A chunk with other parts is of a
+  //! layout not read.
+  Decoding readComponent(const Chunk& theChunk, ON_UUID& theId, std::string& theName)
+  {
+    if (!isLeafCrcOk(theChunk))
+      return Decoding::Broken;
+    Span aBody = theChunk.Body;
+    const int32_t aMajor = aBody.Read<int32_t>();
+    aBody.Skip(4);
+    const uint32_t aParts = aBody.Read<uint32_t>();
+    if (!aBody.IsOk || aMajor != 1)
+      return Decoding::Broken;
+    if ((aParts & ~uint32_t(1 | 4 | 8)) != 0)
+      return Decoding::Unknown;
+    if ((aParts & 1) != 0)
+      theId = aBody.ReadUuid();
+    if ((aParts & 4) != 0)
+      aBody.Skip(4);
+    if ((aParts & 8) != 0)
+      theName = aBody.ReadString();
+    return aBody.IsOk ? Decoding::Done : Decoding::Broken;
   }
 
   //! The texture list of the second material layout: a version (two
@@ -716,11 +847,11 @@ private:
   bool readTexture(Span& theData, ON_Texture& theTexture)
   {
     Chunk aChunk;
-    if (!readChunk(theData, aChunk) || aChunk.TypeCode != TCODE_ANONYMOUS_CHUNK)
+    Span aBody;
+    int32_t aMajor = 0, aMinor = 0;
+    if (!readVersionedChunk(theData, aChunk, aBody, aMajor, aMinor))
       return false;
-    Span aBody = aChunk.Body;
-    const int32_t aMajor = aBody.Read<int32_t>();
-    aBody.Skip(4 + 16 + 4);
+    aBody.Skip(16 + 4); // id, mapping channel
     theTexture.FullPath = aBody.ReadString();
     aBody.Skip(1);
     theTexture.Type = aBody.Read<int32_t>();
@@ -831,6 +962,11 @@ private:
     else if (std::memcmp(aClass.Bytes, THE_EXTRUSION_CLASS, 16) == 0)
     {
       anObject.GeometryKind = ON_ModelGeometryComponent::Kind_Extrusion;
+      if (!readExtrusion(aData, anObject))
+      {
+        lose("the extrusion of object record " + std::to_string(anIndex) + " is broken; the object is left out");
+        return;
+      }
     }
     myModel.myObjects.push_back(std::move(anObject));
   }
@@ -865,11 +1001,8 @@ private:
       if (aBody.Read<unsigned char>() == 0)
         continue;
       const size_t aStart = aBody.Pos;
-      Chunk aClassChunk;
-      ON_UUID aClass;
       Span aMeshData;
-      if (!readChunk(aBody, aClassChunk) || aClassChunk.TypeCode != TCODE_OPENNURBS_CLASS
-          || !readClassChunk(aClassChunk, aClass, aMeshData) || std::memcmp(aClass.Bytes, THE_MESH_CLASS, 16) != 0)
+      if (!readMeshClassChunk(aBody, aMeshData))
         return false;
       aCrc.Nested(aStart, aBody.Pos);
       theBrep.Faces[aFace].RenderMesh = int(theBrep.RenderMeshes.size());
@@ -878,6 +1011,66 @@ private:
         return false;
     }
     return aBody.IsOk && aCrc.IsOk();
+  }
+
+  //! Extrusion layout 1.x: a chunk holding a version (two integers), the
+  //! profile as a class chunk, 161 bytes of path, domain, up direction, miter
+  //! and cap settings and the profile count, then from minor version 3 the
+  //! mesh cache: a chunk holding a version (two integers), then per mesh a
+  //! byte 1 and a chunk (a version, the mesh type's id, the mesh as a class
+  //! chunk), a byte 0 ending the list. Only the render mesh is kept.
+  bool readExtrusion(Span& theData, ON_ModelGeometryComponent& theExtrusion)
+  {
+    Chunk anExtrusion;
+    Span aBody;
+    int32_t aMajor = 0, aMinor = 0;
+    if (!readVersionedChunk(theData, anExtrusion, aBody, aMajor, aMinor) || aMajor != 1)
+      return false;
+    if (aMinor < 3)
+      return true; // no mesh cache
+    GapCrc aCrc(myData, anExtrusion);
+    size_t aStart = aBody.Pos;
+    Chunk aProfile;
+    if (!readChunk(aBody, aProfile) || aProfile.TypeCode != TCODE_OPENNURBS_CLASS)
+      return false;
+    aCrc.Nested(aStart, aBody.Pos);
+    aBody.Skip(161);
+    aStart = aBody.Pos;
+    Chunk aCache;
+    if (!readChunk(aBody, aCache) || aCache.TypeCode != TCODE_ANONYMOUS_CHUNK)
+      return false;
+    aCrc.Nested(aStart, aBody.Pos);
+    if (!aCrc.IsOk())
+      return false;
+
+    GapCrc aCacheCrc(myData, aCache);
+    Span anEntries = aCache.Body;
+    anEntries.Skip(8); // version
+    while (anEntries.Read<unsigned char>() != 0 && anEntries.IsOk)
+    {
+      aStart = anEntries.Pos;
+      Chunk anEntry;
+      if (!readChunk(anEntries, anEntry) || anEntry.TypeCode != TCODE_ANONYMOUS_CHUNK)
+        return false;
+      aCacheCrc.Nested(aStart, anEntries.Pos);
+      GapCrc anEntryCrc(myData, anEntry);
+      Span anEntryBody = anEntry.Body;
+      anEntryBody.Skip(8); // version
+      const ON_UUID aType = anEntryBody.ReadUuid();
+      aStart = anEntryBody.Pos;
+      Span aMeshData;
+      if (!readMeshClassChunk(anEntryBody, aMeshData))
+        return false;
+      anEntryCrc.Nested(aStart, anEntryBody.Pos);
+      if (!anEntryCrc.IsOk())
+        return false;
+      if (std::memcmp(aType.Bytes, THE_RENDER_MESH_TYPE, 16) != 0 || theExtrusion.HasExtrusionMesh)
+        continue;
+      if (!readMesh(aMeshData, theExtrusion.Mesh))
+        return false;
+      theExtrusion.HasExtrusionMesh = true;
+    }
+    return anEntries.IsOk && aCacheCrc.IsOk();
   }
 
   //! The face array: a version byte, a count, then per face its index, its
@@ -905,9 +1098,12 @@ private:
   //! A compressed buffer: its size, the CRC of its bytes, then either the
   //! bytes (method 0) or a chunk holding their zlib stream (method 1). The
   //! bytes go straight into theItems, which must come out whole; a null
-  //! theItems passes the buffer over unread (its bounds still checked).
+  //! theItems passes the buffer over unread (its bounds still checked). A
+  //! buffer of at least THE_PACKED_SIZE bytes is left in the file's image
+  //! when theLarge is given (after the checks that need no inflating), so
+  //! that it is inflated once, straight where it is used.
   template <class T>
-  bool readBuffer(Span& theData, std::vector<T>* theItems)
+  bool readBuffer(Span& theData, ON_Array<T>* theItems, ON_PackedArray* theLarge = nullptr)
   {
     const uint32_t aSize = theData.Read<uint32_t>();
     if (!theData.IsOk)
@@ -946,6 +1142,15 @@ private:
     }
     if (theItems == nullptr)
       return true;
+    if (theLarge != nullptr && aSize >= THE_PACKED_SIZE)
+    {
+      theLarge->Bytes = aPacked;
+      theLarge->PackedSize = uint32_t(std::min<size_t>(aPackedSize, UINT32_MAX));
+      theLarge->Size = aSize;
+      theLarge->Crc = aCrc;
+      theLarge->IsCompressed = aMethod == 1;
+      return aPackedSize <= UINT32_MAX;
+    }
     theItems->resize(aSize / sizeof(T));
     unsigned char* aBytes = reinterpret_cast<unsigned char*>(theItems->data());
     if (aMethod == 0)
@@ -1017,7 +1222,7 @@ private:
     theMesh.NbFaces = aNbFaces;
     // ON_Color keeps the file's four bytes in their order.
     static_assert(sizeof(ON_Color) == 4, "ON_Color is read as the file's four bytes");
-    return readBuffer(theData, &theMesh.V) && readBuffer(theData, &theMesh.N) && readBuffer(theData, &theMesh.T)
+    return readBuffer(theData, &theMesh.V, &theMesh.PackedV) && readBuffer(theData, &theMesh.N) && readBuffer(theData, &theMesh.T)
         && readBuffer<unsigned char>(theData, nullptr) // curvatures
         && readBuffer(theData, &theMesh.C);
   }

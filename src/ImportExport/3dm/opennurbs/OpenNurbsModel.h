@@ -18,7 +18,9 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 //! Receives the warnings of the reading routines.
@@ -68,20 +70,67 @@ public:
   double MetersPerUnit() const;
 };
 
+//! Leaves the new items of a resized array unset: the arrays of a mesh are
+//! filled whole from the file, so zeroing them first would only cost time.
+template <class T>
+struct ON_UnsetAllocator : std::allocator<T>
+{
+  template <class U>
+  struct rebind
+  {
+    typedef ON_UnsetAllocator<U> other;
+  };
+  ON_UnsetAllocator() = default;
+  template <class U>
+  ON_UnsetAllocator(const ON_UnsetAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* thePtr) noexcept(std::is_nothrow_default_constructible<U>::value)
+  {
+    ::new (static_cast<void*>(thePtr)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* thePtr, Args&&... theArgs)
+  {
+    ::new (static_cast<void*>(thePtr)) U(std::forward<Args>(theArgs)...);
+  }
+};
+
+template <class T>
+using ON_Array = std::vector<T, ON_UnsetAllocator<T>>;
+
 struct ON_MeshFace
 {
   int vi[4] = { 0, 0, 0, 0 };
   bool IsQuad() const { return vi[2] != vi[3]; }
 };
 
+//! A large array left as the file holds it, within the model's image of the
+//! file (valid while the model lives): inflated once, where it is used.
+struct ON_PackedArray
+{
+  const unsigned char* Bytes = nullptr; //!< the zlib stream, or the raw bytes
+  uint32_t PackedSize = 0;
+  uint32_t Size = 0; //!< bytes once inflated
+  uint32_t Crc = 0;  //!< of the inflated bytes
+  bool IsCompressed = false;
+
+  //! Inflates the array into theDest (Size bytes); false when the stream
+  //! does not give Size bytes or their CRC differs.
+  bool Unpack(unsigned char* theDest) const;
+};
+
 class ON_Mesh
 {
 public:
   int VertexCount = 0;
-  std::vector<float> V;        //!< single-precision positions, 3 per vertex
-  std::vector<float> N;        //!< normals, 3 per vertex
-  std::vector<float> T;        //!< texture coordinates, 2 per vertex
-  std::vector<ON_Color> C;     //!< vertex colours
+  //! Set when positions left packed turned out broken: the mesh is lost to
+  //! corruption, as a mesh found broken while reading would be.
+  mutable bool IsBroken = false;
+  ON_Array<float> V;        //!< single-precision positions, 3 per vertex (empty when left packed)
+  ON_PackedArray PackedV;   //!< the positions when they are many, left packed until GetVertices()
+  ON_Array<float> N;        //!< normals, 3 per vertex
+  ON_Array<float> T;        //!< texture coordinates, 2 per vertex
+  ON_Array<ON_Color> C;     //!< vertex colours
   //! The faces as the file stores them, within the model's image of the file
   //! (valid while the model lives): four indices of FaceIndexSize bytes each
   //! (1, 2 or 4), little-endian.
@@ -106,7 +155,14 @@ public:
     }
     return aFace;
   }
-  bool HasSinglePrecisionVertices() const { return VertexCount > 0 && V.size() == size_t(VertexCount) * 3; }
+  bool HasSinglePrecisionVertices() const
+  {
+    return VertexCount > 0
+        && (PackedV.Bytes != nullptr ? PackedV.Size : V.size() * sizeof(float)) == size_t(VertexCount) * 12;
+  }
+  //! Writes the positions into theDest (3 floats per vertex); false when
+  //! they were left packed and turn out broken (IsBroken is then set).
+  bool GetVertices(float* theDest) const;
   bool HasVertexNormals() const { return N.size() == size_t(VertexCount) * 3 && VertexCount > 0; }
   bool HasTextureCoordinates() const { return T.size() == size_t(VertexCount) * 2 && VertexCount > 0; }
   bool HasVertexColors() const { return C.size() == size_t(VertexCount) && VertexCount > 0; }
@@ -196,8 +252,8 @@ public:
 };
 
 //! One object of the object table: its geometry kind, the mesh it carries
-//! (a mesh object's own mesh), the render meshes cached with a B-Rep, and
-//! its attributes.
+//! (a mesh object's own mesh, or the render mesh cached with an extrusion),
+//! the render meshes cached with a B-Rep, and its attributes.
 class ON_ModelGeometryComponent
 {
 public:
@@ -211,8 +267,12 @@ public:
   Kind GeometryKind = Kind_Other;
   ON_Mesh Mesh;
   ON_Brep Brep;
+  bool HasExtrusionMesh = false; //!< whether an extrusion's mesh cache holds a render mesh (kept in Mesh)
   bool HasAttributes = false;
   ON_3dmObjectAttributes Attributes;
+
+  //! The render mesh of an extrusion's mesh cache, null when it holds none.
+  const ON_Mesh* ExtrusionRenderMesh() const { return HasExtrusionMesh ? &Mesh : nullptr; }
 };
 
 class ONX_Model
