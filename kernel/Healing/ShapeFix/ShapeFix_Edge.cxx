@@ -147,7 +147,7 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
   const Standard_Real aMax =
     theTolerance > 0.0 && std::isfinite(theTolerance) ? theTolerance : THE_DEFAULT_MAX_TOLERANCE;
   using ShapeFix_Detail::SameParameterResult;
-  switch (ShapeFix_Detail::SameParameter(theEdge, true, 0.0, aMax))
+  switch (ShapeFix_Detail::SameParameter(theEdge, true, 0.0, aMax, myToReparametrize))
   {
     case SameParameterResult::ToleranceRaised:
       myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);

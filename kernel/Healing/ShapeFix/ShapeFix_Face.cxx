@@ -548,6 +548,7 @@ Standard_Boolean ShapeFix_Face::Perform()
       ShapeFix_Wire aFix(TopoDS::Wire(anIt.Value().Moved(aForward.Location())), aForward, myPrecision);
       aFix.SetContext(myContext);
       aFix.SetMaxTolerance(myMaxTol);
+      aFix.SetReparametrize(myToReparametrize);
       bool isFixed = aFix.FixEdgeCurves();
       isFixed = aFix.FixReorder() || isFixed;
       isFixed = aFix.FixSmall() || isFixed;

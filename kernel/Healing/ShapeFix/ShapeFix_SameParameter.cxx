@@ -4,6 +4,9 @@
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom_Surface.hxx>
 #include <Geom_Plane.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeBuild_Edge.hxx>
@@ -12,8 +15,12 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS.hxx>
 
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -48,6 +55,137 @@ namespace
     return isReplaced;
   }
 
+  //! The parameter of thePCurve, between theLow and theHigh, whose point on
+  //! theSurface lies nearest thePoint: the best of theNbCoarse samples, then
+  //! a golden-section search between its neighbours.
+  Standard_Real nearestOn(const Geom2d_Curve& thePCurve, const Geom_Surface& theSurface, const gp_Pnt& thePoint,
+                          const Standard_Real theLow, const Standard_Real theHigh, const int theNbCoarse)
+  {
+    const auto aDistance = [&](const Standard_Real theS) {
+      const gp_Pnt2d aUV = thePCurve.Value(theS);
+      return theSurface.Value(aUV.X(), aUV.Y()).SquareDistance(thePoint);
+    };
+    const Standard_Real aStep = (theHigh - theLow) / theNbCoarse;
+    int aBest = 0;
+    Standard_Real aBestDist = aDistance(theLow);
+    for (int k = 1; k <= theNbCoarse; ++k)
+    {
+      const Standard_Real aDist = aDistance(theLow + k * aStep);
+      if (aDist < aBestDist)
+      {
+        aBest = k;
+        aBestDist = aDist;
+      }
+    }
+    Standard_Real a = theLow + std::max(aBest - 1, 0) * aStep;
+    Standard_Real b = theLow + std::min(aBest + 1, theNbCoarse) * aStep;
+    const Standard_Real aRatio = 0.5 * (std::sqrt(5.0) - 1.0);
+    Standard_Real c = b - aRatio * (b - a), d = a + aRatio * (b - a);
+    Standard_Real fc = aDistance(c), fd = aDistance(d);
+    for (int anIter = 0; anIter < 60 && b - a > 1.0e-15 * (1.0 + std::abs(a)); ++anIter)
+    {
+      if (fc < fd)
+      {
+        b = d;
+        d = c;
+        fd = fc;
+        c = b - aRatio * (b - a);
+        fc = aDistance(c);
+      }
+      else
+      {
+        a = c;
+        c = d;
+        fc = fd;
+        d = a + aRatio * (b - a);
+        fd = aDistance(d);
+      }
+    }
+    return 0.5 * (a + b);
+  }
+
+  //! thePCurve followed at the parameters theS, as a 2D B-spline through
+  //! its points at the parameters theT; null when none can be made.
+  quorvane::handle<Geom2d_Curve> resampled(const Geom2d_Curve& thePCurve, const std::vector<Standard_Real>& theT,
+                                          const std::vector<Standard_Real>& theS)
+  {
+    const int aNb = int(theT.size());
+    const quorvane::handle<TColgp_HArray1OfPnt> aPoints = new TColgp_HArray1OfPnt(1, aNb);
+    const quorvane::handle<TColStd_HArray1OfReal> aParams = new TColStd_HArray1OfReal(1, aNb);
+    for (int i = 0; i < aNb; ++i)
+    {
+      const gp_Pnt2d aUV = thePCurve.Value(theS[size_t(i)]);
+      aPoints->SetValue(i + 1, gp_Pnt(aUV.X(), aUV.Y(), 0.0));
+      aParams->SetValue(i + 1, theT[size_t(i)]);
+    }
+    GeomAPI_Interpolate anInterpolation(aPoints, aParams, Standard_False, 0.0);
+    anInterpolation.Perform();
+    if (!anInterpolation.IsDone())
+      return nullptr;
+    const quorvane::handle<Geom_BSplineCurve>& aCurve = anInterpolation.Curve();
+    TColgp_Array1OfPnt2d aPoles(1, aCurve->NbPoles());
+    for (int i = 1; i <= aCurve->NbPoles(); ++i)
+      aPoles(i) = gp_Pnt2d(aCurve->Pole(i).X(), aCurve->Pole(i).Y());
+    TColStd_Array1OfReal aKnots(1, aCurve->NbKnots());
+    TColStd_Array1OfInteger aMults(1, aCurve->NbKnots());
+    aCurve->Knots(aKnots);
+    aCurve->Multiplicities(aMults);
+    return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, aCurve->Degree());
+  }
+
+  //! Gives every pcurve but those on planes the parameters of the 3D curve:
+  //! the points of the pcurve nearest the 3D curve's, at theNbSamples + 1
+  //! parameters of the 3D curve, are interpolated at those parameters. The
+  //! ends of the pcurve stay the ends. True when one was replaced.
+  bool reparametrizePCurves(BRep_TEdge& theTEdge, const int theNbSamples)
+  {
+    const quorvane::handle<Geom_Curve>& aCurve = theTEdge.Curve3D();
+    if (aCurve.IsNull())
+      return false;
+    const Standard_Real aFirst = theTEdge.First(), aLast = theTEdge.Last();
+    bool isReplaced = false;
+    for (BRep_TEdge::CurveOnSurface& aRep : theTEdge.ChangeCurvesOnSurface())
+    {
+      if (aRep.PCurve.IsNull() || aRep.Surface.IsNull() || !quorvane::handle<Geom_Plane>::DownCast(aRep.Surface).IsNull())
+        continue;
+      // The 3D curve in the frame of the surface.
+      const TopLoc_Location aToSurface = aRep.Location.Inverted() * theTEdge.Curve3DLocation();
+      std::vector<Standard_Real> aT(size_t(theNbSamples) + 1), aS(size_t(theNbSamples) + 1);
+      for (int i = 0; i <= theNbSamples; ++i)
+        aT[size_t(i)] = aFirst + (aLast - aFirst) * i / theNbSamples;
+      aS.front() = aRep.First;
+      aS.back() = aRep.Last;
+      for (int i = 1; i < theNbSamples; ++i)
+      {
+        gp_Pnt aPoint = aCurve->Value(aT[size_t(i)]);
+        if (!aToSurface.IsIdentity())
+          aPoint.Transform(aToSurface.Transformation());
+        aS[size_t(i)] = nearestOn(*aRep.PCurve, *aRep.Surface, aPoint, aS[size_t(i) - 1], aRep.Last, 4 * theNbSamples);
+      }
+      const quorvane::handle<Geom2d_Curve> aNew = resampled(*aRep.PCurve, aT, aS);
+      const quorvane::handle<Geom2d_Curve> aNew2 = aRep.IsClosed() ? resampled(*aRep.PCurve2, aT, aS) : nullptr;
+      if (aNew.IsNull() || (aRep.IsClosed() && aNew2.IsNull()))
+        continue;
+      aRep.PCurve = aNew;
+      if (aRep.IsClosed())
+        aRep.PCurve2 = aNew2;
+      aRep.First = aFirst;
+      aRep.Last = aLast;
+      isReplaced = true;
+    }
+    return isReplaced;
+  }
+
+  //! Whether every pcurve runs over the 3D curve's range.
+  bool hasOneRange(const BRep_TEdge& theTEdge)
+  {
+    const Standard_Real aTol = 1.0e-9 * (1.0 + std::abs(theTEdge.First()) + std::abs(theTEdge.Last()));
+    for (const BRep_TEdge::CurveOnSurface& aRep : theTEdge.CurvesOnSurface())
+      if (std::abs(aRep.First - theTEdge.First()) > aTol || std::abs(aRep.Last - theTEdge.Last()) > aTol)
+        return false;
+    return true;
+  }
+
   //! Vertices cover at least the edge's tolerance.
   void raiseVertices(const TopoDS_Edge& theEdge, const Standard_Real theTol)
   {
@@ -63,7 +201,8 @@ namespace
 
 ShapeFix_Detail::SameParameterResult ShapeFix_Detail::SameParameter(const TopoDS_Edge& theEdge, const bool theEnforce,
                                                                     const Standard_Real thePrecision,
-                                                                    const Standard_Real theMaxTol)
+                                                                    const Standard_Real theMaxTol,
+                                                                    const bool theToReparametrize)
 {
   const quorvane::handle<BRep_TEdge> aTEdge =
     theEdge.IsNull() ? nullptr : quorvane::handle<BRep_TEdge>::DownCast(theEdge.TShape());
@@ -90,6 +229,28 @@ ShapeFix_Detail::SameParameterResult ShapeFix_Detail::SameParameter(const TopoDS
     {
       isRecomputed = recomputeOnPlanes(*aTEdge) || isRecomputed;
       anAnalysis.CheckSameParameter(theEdge, aDev);
+      // Curves on other surfaces whose parameters run otherwise: follow
+      // the 3D curve's, denser while that helps.
+      if (theToReparametrize && aDev > anAllowed())
+      {
+        const NCollection_List<BRep_TEdge::CurveOnSurface> anOriginal = aTEdge->CurvesOnSurface();
+        NCollection_List<BRep_TEdge::CurveOnSurface> aBest = anOriginal;
+        for (int aNbSamples = 64; aDev > anAllowed() && aNbSamples <= 1024; aNbSamples *= 4)
+        {
+          aTEdge->ChangeCurvesOnSurface() = anOriginal;
+          if (!reparametrizePCurves(*aTEdge, aNbSamples))
+            break;
+          Standard_Real aNewDev = 0.0;
+          anAnalysis.CheckSameParameter(theEdge, aNewDev);
+          if (anAnalysis.Status(ShapeExtend_FAIL) || !(aNewDev < aDev))
+            break;
+          aDev = aNewDev;
+          aBest = aTEdge->CurvesOnSurface();
+          isRecomputed = true;
+        }
+        aTEdge->ChangeCurvesOnSurface() = aBest;
+        anAnalysis.CheckSameParameter(theEdge, aDev);
+      }
       if (anAnalysis.Status(ShapeExtend_FAIL) || !(aDev <= theMaxTol))
         return SameParameterResult::Failed;
     }
@@ -100,6 +261,8 @@ ShapeFix_Detail::SameParameterResult ShapeFix_Detail::SameParameter(const TopoDS
       raiseVertices(theEdge, aDev);
     }
     aTEdge->SameParameter(Standard_True);
+    if (!aTEdge->SameRange() && hasOneRange(*aTEdge))
+      aTEdge->SameRange(Standard_True);
     aTEdge->Modified(Standard_True);
     if (isRecomputed)
       return SameParameterResult::Recomputed;

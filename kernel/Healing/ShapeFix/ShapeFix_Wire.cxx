@@ -225,6 +225,7 @@ Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
   myStatusEdgeCurves = 0;
   const TopoDS_Face& aFace = Face();
   ShapeFix_Edge aFix;
+  aFix.SetReparametrize(myToReparametrize);
   std::vector<Standard_Integer> aNewSeams;
   for (Standard_Integer i = 1; i <= NbEdges(); ++i)
   {

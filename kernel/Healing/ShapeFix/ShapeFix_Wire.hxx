@@ -30,6 +30,8 @@ public:
   void SetPrecision(const Standard_Real thePrec);
   void SetMaxTolerance(const Standard_Real theMaxTol);
   Standard_Real MaxTolerance() const { return myMaxTol; }
+  //! Handed to the edge fixes: see ShapeFix_Edge::SetReparametrize.
+  void SetReparametrize(const Standard_Boolean theToReparametrize) { myToReparametrize = theToReparametrize; }
   void SetContext(const quorvane::handle<ShapeBuild_ReShape>& theContext) { myContext = theContext; }
   const quorvane::handle<ShapeBuild_ReShape>& Context() const { return myContext; }
 
@@ -94,6 +96,7 @@ private:
   quorvane::handle<ShapeAnalysis_Wire> myAnalyzer;
   quorvane::handle<ShapeBuild_ReShape> myContext;
   Standard_Real myMaxTol = 1.0;
+  Standard_Boolean myToReparametrize = Standard_False;
   Standard_Integer myStatusReorder = 0;
   Standard_Integer myStatusConnected = 0;
   Standard_Integer myStatusEdgeCurves = 0;
