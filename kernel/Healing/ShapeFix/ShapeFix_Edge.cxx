@@ -170,6 +170,13 @@ Standard_Boolean ShapeFix_Edge::FixPCurveShift(const TopoDS_Edge& theEdge, const
   gp_Vec2d aShift;
   if (!myShiftAnalysis.CheckPCurveShift(theEdge, theFace, aShift))
     return Standard_False;
+  ShiftPCurve(theEdge, theFace, aShift);
+  myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
+  return Standard_True;
+}
+
+void ShapeFix_Edge::ShiftPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const gp_Vec2d& aShift)
+{
   const TopoDS_Edge aForward = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
   Standard_Real aFirst = 0.0, aLast = 0.0;
   const quorvane::handle<Geom2d_Curve> aC1 = BRep_Tool::CurveOnSurface(aForward, theFace, aFirst, aLast);
@@ -182,8 +189,6 @@ Standard_Boolean ShapeFix_Edge::FixPCurveShift(const TopoDS_Edge& theEdge, const
   else
     aBuilder.UpdateEdge(aForward, shifted(aC1, aShift), theFace, aTol);
   aBuilder.Range(aForward, theFace, aFirst, aLast);
-  myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
-  return Standard_True;
 }
 
 Standard_Boolean ShapeFix_Edge::FixVertexTolerance(const TopoDS_Edge& theEdge)

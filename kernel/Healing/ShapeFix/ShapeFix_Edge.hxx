@@ -7,6 +7,7 @@
 #include <Standard_Transient.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <gp_Vec2d.hxx>
 
 //! Fixes of one edge. Each Fix... sets the status word read with Status():
 //! DONEi what was done, FAILi what could not be.
@@ -41,6 +42,8 @@ public:
   //! Moves a pcurve on theFace by whole periods when it lies outside the
   //! face's period window (DONE1).
   Standard_Boolean FixPCurveShift(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+  //! Moves the pcurve(s) of theEdge on theFace by theShift, range kept.
+  static void ShiftPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const gp_Vec2d& theShift);
   //! Raises the vertices' tolerances to cover the curves' ends (DONE1).
   Standard_Boolean FixVertexTolerance(const TopoDS_Edge& theEdge);
 

@@ -551,6 +551,7 @@ Standard_Boolean ShapeFix_Face::Perform()
       aFix.SetReparametrize(myToReparametrize);
       bool isFixed = aFix.FixEdgeCurves();
       isFixed = aFix.FixReorder() || isFixed;
+      isFixed = aFix.FixShifted() || isFixed;
       isFixed = aFix.FixSmall() || isFixed;
       // Edges in chain order belong together: their gap closes up to the
       // maximum tolerance. Without an order, or in a wire of closed loops

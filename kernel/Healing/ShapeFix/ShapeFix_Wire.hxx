@@ -76,6 +76,10 @@ public:
   //! the moved pcurve still follows its edge within the edge's tolerance
   //! (DONE1); seams are left. FAIL1 for a gap left open.
   Standard_Boolean FixGaps2d();
+  //! On a periodic surface, moves the pcurve of each edge but seams by
+  //! whole periods where it starts a whole period away from where the
+  //! edge before it ends, in chain order from the first edge (DONE1).
+  Standard_Boolean FixShifted();
 
   Standard_Boolean StatusReorder(const ShapeExtend_Status theStatus) const;
   Standard_Boolean StatusConnected(const ShapeExtend_Status theStatus) const;
