@@ -150,9 +150,9 @@ TEST_P(XtFixtures, AreValidWithTheirClosedForms)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, XtFixtures,
-                         testing::Values("box", "cylinder", "cone", "sphere", "torus", "torus_apple", "torus_lemon", "swept", "spun",
-                                         "sp_plane_cylinder", "sp_cone", "sp_spun", "trimmed", "assembly", "block",
-                                         "attributes"),
+                         testing::Values("box", "cylinder", "cone", "sphere", "torus", "torus_apple", "torus_lemon",
+                                         "bsurface", "swept", "spun", "sp_plane_cylinder", "sp_cone", "sp_spun",
+                                         "trimmed", "assembly", "block", "attributes"),
                          [](const testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
 
 // A box placed twice in a sub-assembly that the root assembly places: one
