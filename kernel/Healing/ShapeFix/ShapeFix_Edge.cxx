@@ -3,6 +3,8 @@
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
+#include <GeomAPI.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <ShapeBuild_Edge.hxx>
@@ -88,6 +90,13 @@ Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const T
         myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
         return Standard_False;
       }
+      // On a plane the curve's image is exact, with the curve's parameters.
+      if (const quorvane::handle<Geom_Plane> aPlane = quorvane::handle<Geom_Plane>::DownCast(aSurface))
+        aPCurve = GeomAPI::To2d(aCurve, aPlane->Pln());
+    }
+    if (aPCurve.IsNull())
+    {
+      const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(aForward, aFirst, aLast);
       if (myProjector.IsNull() || myProjectorSurface != aSurface)
       {
         myProjector = new ShapeConstruct_ProjectCurveOnSurface();

@@ -235,7 +235,7 @@ ShapeFix_Detail::SameParameterResult ShapeFix_Detail::SameParameter(const TopoDS
       {
         const NCollection_List<BRep_TEdge::CurveOnSurface> anOriginal = aTEdge->CurvesOnSurface();
         NCollection_List<BRep_TEdge::CurveOnSurface> aBest = anOriginal;
-        for (int aNbSamples = 64; aDev > anAllowed() && aNbSamples <= 1024; aNbSamples *= 4)
+        for (int aNbSamples = 64; aDev > anAllowed() && aNbSamples <= 256; aNbSamples *= 4)
         {
           aTEdge->ChangeCurvesOnSurface() = anOriginal;
           if (!reparametrizePCurves(*aTEdge, aNbSamples))
