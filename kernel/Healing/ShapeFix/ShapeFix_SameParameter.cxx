@@ -5,7 +5,9 @@
 #include <BRep_Tool.hxx>
 #include <GeomAPI.hxx>
 #include <GeomAPI_Interpolate.hxx>
+#include <Geom2dConvert_CompCurveToBSplineCurve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <Geom_Plane.hxx>
 #include <ShapeAnalysis_Edge.hxx>
@@ -104,19 +106,36 @@ namespace
     return 0.5 * (a + b);
   }
 
-  //! thePCurve followed at the parameters theS, as a 2D B-spline through
-  //! its points at the parameters theT; null when none can be made.
-  quorvane::handle<Geom2d_Curve> resampled(const Geom2d_Curve& thePCurve, const std::vector<Standard_Real>& theT,
-                                          const std::vector<Standard_Real>& theS)
+  //! The breaks of theCurve's C2 pieces over [theFirst, theLast], both ends
+  //! included.
+  std::vector<Standard_Real> smoothBreaks(const quorvane::handle<Geom_Curve>& theCurve, const Standard_Real theFirst,
+                                          const Standard_Real theLast)
   {
-    const int aNb = int(theT.size());
+    const GeomAdaptor_Curve anAdaptor(theCurve, theFirst, theLast);
+    const int aNb = anAdaptor.NbIntervals(GeomAbs_C2);
+    TColStd_Array1OfReal aBreaks(1, aNb + 1);
+    anAdaptor.Intervals(aBreaks, GeomAbs_C2);
+    std::vector<Standard_Real> aResult{theFirst};
+    for (int i = 2; i <= aNb; ++i)
+      if (aBreaks(i) > aResult.back() && aBreaks(i) < theLast)
+        aResult.push_back(aBreaks(i));
+    aResult.push_back(theLast);
+    return aResult;
+  }
+
+  //! thePCurve followed at theS[theFrom..theTo], interpolated at theT's.
+  quorvane::handle<Geom2d_BSplineCurve> interpolated(const Geom2d_Curve& thePCurve, const std::vector<Standard_Real>& theT,
+                                                    const std::vector<Standard_Real>& theS, const size_t theFrom,
+                                                    const size_t theTo)
+  {
+    const int aNb = int(theTo - theFrom) + 1;
     const quorvane::handle<TColgp_HArray1OfPnt> aPoints = new TColgp_HArray1OfPnt(1, aNb);
     const quorvane::handle<TColStd_HArray1OfReal> aParams = new TColStd_HArray1OfReal(1, aNb);
     for (int i = 0; i < aNb; ++i)
     {
-      const gp_Pnt2d aUV = thePCurve.Value(theS[size_t(i)]);
+      const gp_Pnt2d aUV = thePCurve.Value(theS[theFrom + size_t(i)]);
       aPoints->SetValue(i + 1, gp_Pnt(aUV.X(), aUV.Y(), 0.0));
-      aParams->SetValue(i + 1, theT[size_t(i)]);
+      aParams->SetValue(i + 1, theT[theFrom + size_t(i)]);
     }
     GeomAPI_Interpolate anInterpolation(aPoints, aParams, Standard_False, 0.0);
     anInterpolation.Perform();
@@ -131,6 +150,25 @@ namespace
     aCurve->Knots(aKnots);
     aCurve->Multiplicities(aMults);
     return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, aCurve->Degree());
+  }
+
+  //! thePCurve followed at the parameters theS, as a 2D B-spline through
+  //! its points at the parameters theT, each piece up to an index of
+  //! theEnds interpolated apart and the pieces joined; null when none can
+  //! be made.
+  quorvane::handle<Geom2d_Curve> resampled(const Geom2d_Curve& thePCurve, const std::vector<Standard_Real>& theT,
+                                          const std::vector<Standard_Real>& theS, const std::vector<size_t>& theEnds)
+  {
+    Geom2dConvert_CompCurveToBSplineCurve aJoined;
+    size_t aStart = 0;
+    for (const size_t anEnd : theEnds)
+    {
+      const quorvane::handle<Geom2d_BSplineCurve> aPiece = interpolated(thePCurve, theT, theS, aStart, anEnd);
+      if (aPiece.IsNull() || !aJoined.Add(aPiece, 1.0e-9, Standard_True, Standard_False))
+        return nullptr;
+      aStart = anEnd;
+    }
+    return aJoined.BSplineCurve();
   }
 
   //! Gives every pcurve but those on planes the parameters of the 3D curve:
@@ -150,20 +188,31 @@ namespace
         continue;
       // The 3D curve in the frame of the surface.
       const TopLoc_Location aToSurface = aRep.Location.Inverted() * theTEdge.Curve3DLocation();
-      std::vector<Standard_Real> aT(size_t(theNbSamples) + 1), aS(size_t(theNbSamples) + 1);
-      for (int i = 0; i <= theNbSamples; ++i)
-        aT[size_t(i)] = aFirst + (aLast - aFirst) * i / theNbSamples;
+      // Samples within each smooth piece of the 3D curve, its ends on
+      // the breaks: the pieces are interpolated apart and joined there.
+      const std::vector<Standard_Real> aBreaks = smoothBreaks(aCurve, aFirst, aLast);
+      std::vector<Standard_Real> aT{aFirst};
+      std::vector<size_t> anEnds;
+      for (size_t k = 0; k + 1 < aBreaks.size(); ++k)
+      {
+        const int aNb = std::max(8, int(std::ceil(theNbSamples * (aBreaks[k + 1] - aBreaks[k]) / (aLast - aFirst))));
+        for (int i = 1; i <= aNb; ++i)
+          aT.push_back(i == aNb ? aBreaks[k + 1] : aBreaks[k] + (aBreaks[k + 1] - aBreaks[k]) * i / aNb);
+        anEnds.push_back(aT.size() - 1);
+      }
+      std::vector<Standard_Real> aS(aT.size());
+      const int aNbSamples = int(aT.size()) - 1;
       aS.front() = aRep.First;
       aS.back() = aRep.Last;
-      for (int i = 1; i < theNbSamples; ++i)
+      for (int i = 1; i < aNbSamples; ++i)
       {
         gp_Pnt aPoint = aCurve->Value(aT[size_t(i)]);
         if (!aToSurface.IsIdentity())
           aPoint.Transform(aToSurface.Transformation());
-        aS[size_t(i)] = nearestOn(*aRep.PCurve, *aRep.Surface, aPoint, aS[size_t(i) - 1], aRep.Last, 4 * theNbSamples);
+        aS[size_t(i)] = nearestOn(*aRep.PCurve, *aRep.Surface, aPoint, aS[size_t(i) - 1], aRep.Last, 4 * aNbSamples);
       }
-      const quorvane::handle<Geom2d_Curve> aNew = resampled(*aRep.PCurve, aT, aS);
-      const quorvane::handle<Geom2d_Curve> aNew2 = aRep.IsClosed() ? resampled(*aRep.PCurve2, aT, aS) : nullptr;
+      const quorvane::handle<Geom2d_Curve> aNew = resampled(*aRep.PCurve, aT, aS, anEnds);
+      const quorvane::handle<Geom2d_Curve> aNew2 = aRep.IsClosed() ? resampled(*aRep.PCurve2, aT, aS, anEnds) : nullptr;
       if (aNew.IsNull() || (aRep.IsClosed() && aNew2.IsNull()))
         continue;
       aRep.PCurve = aNew;
