@@ -250,6 +250,19 @@ class Geometry:
         return self.f.add("B_SURFACE", sense="+", nurbs=nurbs)
 
 
+def reverse_sp(curve):
+    """Turns an SP-curve written along its edge round, so that it runs
+    along a fin that goes against the edge: a fin's curve follows the fin."""
+    nurbs = curve["b_curve"]["nurbs"]
+    dim = nurbs["vertex_dim"]
+    flat = nurbs["bspline_vertices"]["vertices"]
+    poles = [flat[i:i + dim] for i in range(0, len(flat), dim)]
+    nurbs["bspline_vertices"]["vertices"] = [c for p in reversed(poles) for c in p]
+    knots = nurbs["knots"]["knots"]
+    nurbs["knots"]["knots"] = [knots[0] + knots[-1] - k for k in reversed(knots)]
+    nurbs["knot_mult"]["mult"] = list(reversed(nurbs["knot_mult"]["mult"]))
+
+
 # --------------------------------------------------------------- topology
 class Body:
     """A body: a void region with its outer shell and, for a solid, a solid
@@ -301,7 +314,8 @@ class Body:
         return e
 
     def face(self, surface, loops, sense="+"):
-        """loops: lists of (edge, fin sense, fin curve or None); the face lies
+        """loops: lists of (edge, fin sense, fin curve or None), each fin curve
+        written along the edge (turned here for a "-" fin); the face lies
         to the left of each fin seen from the face normal."""
         fc = self.f.add("FACE", shell=self.shell, surface=surface, sense=sense, front_shell=self.outer)
         if surface["owner"] is None:
@@ -311,6 +325,8 @@ class Body:
             lp = self.f.add("LOOP", face=fc)
             fins = []
             for e, s, curve in uses:
+                if curve is not None and s == "-":
+                    reverse_sp(curve)
                 fin = self.f.add("HALFEDGE", loop=lp, edge=e, sense=s, curve=curve)
                 fin["vertex"] = e.end if s == "+" else e.start
                 if curve is not None:

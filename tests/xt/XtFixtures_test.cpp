@@ -17,6 +17,8 @@
 #include <Interface_Check.hxx>
 #include <Quantity_Color.hxx>
 #include <TDataStd_Name.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TransferBRep.hxx>
@@ -85,8 +87,8 @@ namespace
 // Every fixture: valid for the checker, edge tolerances within 1e-5 mm and
 // 3D curves on every edge (those given by SP-curves only included); one
 // face per FACE node, one edge per EDGE node (seams apart), one vertex per
-// VERTEX node and per vertexless edge; area, volume and box of the closed
-// forms within 1e-6 relative.
+// VERTEX node and per vertexless edge (poles that processing closes apart);
+// area, volume and box of the closed forms within 1e-6 relative.
 TEST_P(XtFixtures, AreValidWithTheirClosedForms)
 {
   const std::string aName = GetParam();
@@ -107,7 +109,7 @@ TEST_P(XtFixtures, AreValidWithTheirClosedForms)
     aFaces.Add(anExp.Current().Located(TopLoc_Location()));
   for (TopExp_Explorer anExp(aFile.Parts, TopAbs_EDGE); anExp.More(); anExp.Next())
     anEdges.Add(anExp.Current().Located(TopLoc_Location()));
-  int aNbSeams = 0;
+  TopTools_MapOfShape aSeams;
   for (int i = 1; i <= anEdges.Extent(); ++i)
   {
     const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges(i));
@@ -117,10 +119,23 @@ TEST_P(XtFixtures, AreValidWithTheirClosedForms)
     bool isSeam = BRep_Tool::Degenerated(anEdge);
     for (int j = 1; j <= aFaces.Extent() && !isSeam; ++j)
       isSeam = BRep_Tool::IsClosed(anEdge, TopoDS::Face(aFaces(j)));
-    aNbSeams += isSeam ? 1 : 0;
+    if (isSeam)
+      aSeams.Add(anEdge);
   }
-  EXPECT_EQ(nodes(16), anEdges.Extent() - aNbSeams);
-  EXPECT_EQ(nodes(18) + NbVertexlessEdges(aFile.Reader.Model()), Count(aFile.Parts, TopAbs_VERTEX));
+  EXPECT_EQ(nodes(16), anEdges.Extent() - aSeams.Extent());
+  // A pole that processing closes with a seam and a degenerated edge (a
+  // cone's apex) gets a vertex of its own, apart as the seams are.
+  TopTools_IndexedDataMapOfShapeListOfShape anEdgesOfVertices;
+  TopExp::MapShapesAndAncestors(aFile.Parts, TopAbs_VERTEX, TopAbs_EDGE, anEdgesOfVertices);
+  int aNbPoles = 0;
+  for (int i = 1; i <= anEdgesOfVertices.Extent(); ++i)
+  {
+    bool isPole = true;
+    for (const TopoDS_Shape& anEdge : anEdgesOfVertices(i))
+      isPole = isPole && aSeams.Contains(anEdge.Located(TopLoc_Location()));
+    aNbPoles += isPole ? 1 : 0;
+  }
+  EXPECT_EQ(nodes(18) + NbVertexlessEdges(aFile.Reader.Model()), Count(aFile.Parts, TopAbs_VERTEX) - aNbPoles);
 
   double aVolume = 0.0, anArea = 0.0;
   Measure(aFile.Parts, aVolume, anArea);
@@ -135,8 +150,9 @@ TEST_P(XtFixtures, AreValidWithTheirClosedForms)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, XtFixtures,
-                         testing::Values("box", "cylinder", "sphere", "torus", "torus_apple", "torus_lemon", "swept",
-                                         "spun", "assembly", "block", "attributes"),
+                         testing::Values("box", "cylinder", "cone", "sphere", "torus", "torus_apple", "torus_lemon",
+                                         "bsurface", "offset", "swept", "spun", "sp_plane_cylinder", "sp_cone", "sp_torus", "sp_spun", "sp_offset",
+                                         "trimmed", "assembly", "block", "attributes"),
                          [](const testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
 
 // A box placed twice in a sub-assembly that the root assembly places: one

@@ -67,13 +67,25 @@ namespace XtShapeChecks
   }
 
   //! Whether theShape is valid for the checker; the faults it finds are
-  //! reported as failures (kind of shape, status).
+  //! reported as failures (kind of shape, status). The shell of a sheet
+  //! body (in no solid) has free edges by nature: its not being closed is
+  //! no fault.
   inline bool IsValid(const TopoDS_Shape& theShape)
   {
+    TopTools_IndexedMapOfShape aShellsOfSolids;
+    for (TopExp_Explorer aSolid(theShape, TopAbs_SOLID); aSolid.More(); aSolid.Next())
+      TopExp::MapShapes(aSolid.Current(), TopAbs_SHELL, aShellsOfSolids);
     const BRepCheck_Analyzer anAnalyzer(theShape);
+    bool isValid = true;
     for (const auto& aFault : anAnalyzer.Faults())
+    {
+      if (aFault.Status == BRepCheck_NotClosed && aFault.Shape.ShapeType() == TopAbs_SHELL
+          && !aShellsOfSolids.Contains(aFault.Shape))
+        continue;
       ADD_FAILURE() << "fault on a shape of kind " << int(aFault.Shape.ShapeType()) << ": status " << int(aFault.Status);
-    return anAnalyzer.IsValid();
+      isValid = false;
+    }
+    return isValid;
   }
 
   //! Node counts by type that the independent tool reads in thePath.

@@ -515,7 +515,8 @@ TEST_F(XtGeometry, CurvesOnSurfacesAreAdapted)
     { "plane", aPlane, gp_Pnt2d(0, 0), gp_Pnt2d(10, 20) },
     { "cylinder", aCylinder, gp_Pnt2d(0, 0), gp_Pnt2d(0.01, 20) },
     { "cone", aCone, gp_Pnt2d(0, 0), gp_Pnt2d(0.01, 20 / std::cos(M_PI / 4)) },
-    { "spun", aSpun, gp_Pnt2d(0, 0), gp_Pnt2d(-0.02, 0.01) },
+    // (-v, u), u a length along the spun line: scaled.
+    { "spun", aSpun, gp_Pnt2d(0, 0), gp_Pnt2d(-0.02, 10) },
     { "sphere", aSphere, gp_Pnt2d(0, 0), gp_Pnt2d(0.01, 0.02) },
   };
   for (const auto& aRow : THE_ROWS)

@@ -18,6 +18,37 @@ namespace
   constexpr int THE_ORDER = 10;
   //! A bound at or beyond this is unbounded (the kernel's infinite bound).
   constexpr Standard_Real THE_UNBOUNDED = 1.0e100;
+  //! Cap of the work on one face: pieces of the outer rule times pieces of
+  //! the inner rule (each split of a direction is capped on its own, their
+  //! product is capped here). Ordinary faces stay far below it; beyond it
+  //! the pieces are thinned evenly, less exact but in bounded time.
+  constexpr size_t THE_MAX_PIECE_PAIRS = size_t(1) << 15;
+
+  //! Keeps theSplits' ends and, between them, at most theMaxPieces pieces
+  //! chosen evenly among the ones it has.
+  void thin(std::vector<Standard_Real>& theSplits, const size_t theMaxPieces)
+  {
+    const size_t aPieces = theSplits.size() < 2 ? 0 : theSplits.size() - 1;
+    if (aPieces <= theMaxPieces || theMaxPieces == 0)
+      return;
+    std::vector<Standard_Real> aKept(theMaxPieces + 1);
+    for (size_t k = 0; k <= theMaxPieces; ++k)
+      aKept[k] = theSplits[k * aPieces / theMaxPieces];
+    theSplits.swap(aKept);
+  }
+
+  void thin(TColStd_Array1OfReal& theSplits, const size_t theMaxPieces)
+  {
+    std::vector<Standard_Real> aSplits(theSplits.begin(), theSplits.end());
+    if (aSplits.size() < 2 || aSplits.size() - 1 <= theMaxPieces)
+      return;
+    thin(aSplits, theMaxPieces);
+    theSplits.Resize(1, static_cast<Standard_Integer>(aSplits.size()), Standard_False);
+    for (size_t i = 0; i < aSplits.size(); ++i)
+      theSplits.SetValue(static_cast<Standard_Integer>(i) + 1, aSplits[i]);
+  }
+
+  size_t piecesOf(const TColStd_Array1OfReal& theSplits) { return size_t(std::max(theSplits.Length() - 1, 0)); }
 
   struct Rule
   {
@@ -151,6 +182,14 @@ namespace
       // The rectangle of the bounds: a tensor rule per pair of pieces.
       theFace.SpanParameters(Standard_True, aU1, aU2, aUSplits);
       theFace.SpanParameters(Standard_False, aV1, aV2, aVSplits);
+      while (piecesOf(aUSplits) * piecesOf(aVSplits) > THE_MAX_PIECE_PAIRS)
+      {
+        const bool isU = piecesOf(aUSplits) >= piecesOf(aVSplits);
+        const size_t anOther = std::max<size_t>(piecesOf(isU ? aVSplits : aUSplits), 1);
+        thin(isU ? aUSplits : aVSplits, std::max<size_t>(THE_MAX_PIECE_PAIRS / anOther, 1));
+        if (piecesOf(aUSplits) * piecesOf(aVSplits) > THE_MAX_PIECE_PAIRS)
+          thin(isU ? aVSplits : aUSplits, std::max<size_t>(THE_MAX_PIECE_PAIRS / piecesOf(isU ? aUSplits : aVSplits), 1));
+      }
       for (Standard_Integer i = aUSplits.Lower(); i < aUSplits.Upper(); ++i)
         for (Standard_Integer j = aVSplits.Lower(); j < aVSplits.Upper(); ++j)
         {
@@ -180,7 +219,19 @@ namespace
       anOwnDomain.Init(theFace.Face());
     else
       aDomain.Init();
+    // The pieces of every boundary curve first: each row of the inner rule
+    // gets its share of the face's work.
+    size_t anOuterPieces = 0;
     TColStd_Array1OfReal aTSplits;
+    for (; aDomain.More(); aDomain.Next())
+      if (theFace.Load(aDomain.Value()))
+      {
+        theFace.EdgeSpanParameters(aTSplits);
+        anOuterPieces += piecesOf(aTSplits);
+      }
+    const size_t anInnerCap = std::max<size_t>(THE_MAX_PIECE_PAIRS / std::max<size_t>(anOuterPieces, 1), 4);
+    const size_t anOuterCap = std::max<size_t>(THE_MAX_PIECE_PAIRS / anInnerCap, 1);
+    aDomain.Init();
     std::vector<Standard_Real> anInner, aRowU, aRowW;
     std::vector<gp_Pnt> aRowP;
     std::vector<gp_Vec> aRowN;
@@ -189,6 +240,8 @@ namespace
       if (!theFace.Load(aDomain.Value()))
         continue;
       theFace.EdgeSpanParameters(aTSplits);
+      if (anOuterPieces > anOuterCap)
+        thin(aTSplits, std::max<size_t>(piecesOf(aTSplits) * anOuterCap / anOuterPieces, 1));
       for (Standard_Integer k = aTSplits.Lower(); k < aTSplits.Upper(); ++k)
       {
         const Standard_Real aTm = 0.5 * (aTSplits(k) + aTSplits(k + 1)), aTh = 0.5 * (aTSplits(k + 1) - aTSplits(k));
@@ -206,6 +259,7 @@ namespace
           const bool isLeft = aUV.X() < aUc;
           const Standard_Real aRowWeight = isLeft ? -anOuter : anOuter;
           theFace.SpanParameters(Standard_True, isLeft ? aUV.X() : aUc, isLeft ? aUc : aUV.X(), anInner);
+          thin(anInner, anInnerCap);
           aRowU.clear();
           aRowW.clear();
           for (size_t i = 0; i + 1 < anInner.size(); ++i)

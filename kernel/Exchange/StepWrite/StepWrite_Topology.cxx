@@ -284,11 +284,15 @@ Entity Builder::surfaceOf(const TopoDS_Face& theFace, quorvane::handle<Geom_Surf
   // and the pcurves of its edges name the same entity.
   const TopoDS_Shape aKey = theFace.Oriented(TopAbs_FORWARD);
   theSurface = BRep_Tool::Surface(theFace);
+  // A face without edges is bounded by its surface alone: a trimmed one
+  // keeps its trim (a self-crossing torus cut to its outer part).
+  const quorvane::handle<Geom_Surface> aBounding = theSurface;
   while (const Geom_RectangularTrimmedSurface* aTrimmed = dynamic_cast<const Geom_RectangularTrimmedSurface*>(theSurface.get()))
     theSurface = aTrimmed->BasisSurface();
   if (const Entity* aFound = mySurfaces.Seek(aKey))
     return *aFound;
-  const Entity anEntity = StepWrite_Geometry::Surface(theSurface, myContext);
+  const bool hasEdges = TopExp_Explorer(theFace, TopAbs_EDGE).More();
+  const Entity anEntity = StepWrite_Geometry::Surface(hasEdges ? theSurface : aBounding, myContext);
   if (!anEntity.IsNull())
     mySurfaces.Bind(aKey, anEntity);
   return anEntity;

@@ -163,14 +163,14 @@ Standard_Boolean XSAlgo_ShapeProcessing::Perform(const TopoDS_Shape& theShape, c
     if (!fixFaces(theShape, theSequence == Sequence::ReadXt))
       return Standard_False;
     theResult = applyContext(theShape);
-    fixEdges(theResult);
+    fixEdges(theResult, theSequence == Sequence::ReadXt);
     if (isStopped())
       return Standard_False;
     if (orientShells(theResult))
       theResult = applyContext(theResult);
   }
   else
-    fixEdges(theResult);
+    fixEdges(theResult, false);
   capTolerances(theResult);
   return !isStopped();
 }
@@ -201,6 +201,7 @@ Standard_Boolean XSAlgo_ShapeProcessing::fixFaces(const TopoDS_Shape& theShape, 
       aFix.SetPrecision(myPrecision);
       aFix.SetMaxTolerance(myMaxTol);
       aFix.SetSeamBetweenStarts(theToJoinStarts);
+      aFix.SetReparametrize(theToJoinStarts);
       aFix.Perform();
     }
     if (!myProgress.IsNull())
@@ -212,11 +213,12 @@ Standard_Boolean XSAlgo_ShapeProcessing::fixFaces(const TopoDS_Shape& theShape, 
   return !isStoppedNow;
 }
 
-void XSAlgo_ShapeProcessing::fixEdges(const TopoDS_Shape& theShape) const
+void XSAlgo_ShapeProcessing::fixEdges(const TopoDS_Shape& theShape, const bool theToReparametrize) const
 {
   TopTools_IndexedMapOfShape anEdges;
   TopExp::MapShapes(theShape, TopAbs_EDGE, anEdges);
   ShapeFix_Edge aFix;
+  aFix.SetReparametrize(theToReparametrize);
   for (Standard_Integer i = 1; i <= anEdges.Extent(); ++i)
   {
     const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges(i));

@@ -6,8 +6,15 @@
 #include <ElSLib.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Standard_Failure.hxx>
+#include <gp_Lin.hxx>
 
 #include <algorithm>
+#include <memory>
 
 using namespace BndLib_Extent;
 
@@ -559,6 +566,60 @@ namespace
     }
   }
 
+  //! The plane, cylinder, sphere or torus that theS, an offset of one of
+  //! them, is over [theU1, theU2] x [theV1, theV2], with the same
+  //! parameters; null for other bases or when the offset turns the surface
+  //! inside out.
+  std::unique_ptr<GeomAdaptor_Surface> elementaryOffset(const Adaptor3d_Surface& theS, const double theU1,
+                                                        const double theU2, const double theV1, const double theV2)
+  {
+    const quorvane::handle<Adaptor3d_HSurface> aBasisHandle = theS.BasisSurface();
+    if (aBasisHandle.IsNull())
+      return nullptr;
+    const Adaptor3d_Surface& aBasis = aBasisHandle->Surface();
+    const std::vector<double> aUs = finiteEnds(theU1, theU2), aVs = finiteEnds(theV1, theV2);
+    const double u = 0.5 * (aUs.front() + aUs.back()), v = 0.5 * (aVs.front() + aVs.back());
+    const gp_Pnt aP = theS.Value(u, v);
+    quorvane::handle<Geom_Surface> aSurface;
+    switch (aBasis.GetType())
+    {
+      case GeomAbs_Plane: {
+        gp_Pln aPln = aBasis.Plane();
+        aPln.Translate(gp_Vec(aBasis.Value(u, v), aP));
+        aSurface = new Geom_Plane(aPln);
+        break;
+      }
+      case GeomAbs_Cylinder: {
+        gp_Cylinder aCyl = aBasis.Cylinder();
+        aCyl.SetRadius(gp_Lin(aCyl.Axis()).Distance(aP));
+        aSurface = new Geom_CylindricalSurface(aCyl);
+        break;
+      }
+      case GeomAbs_Sphere: {
+        gp_Sphere aSphere = aBasis.Sphere();
+        aSphere.SetRadius(aSphere.Location().Distance(aP));
+        aSurface = new Geom_SphericalSurface(aSphere);
+        break;
+      }
+      case GeomAbs_Torus: {
+        gp_Torus aTorus = aBasis.Torus();
+        const gp_Ax3& aPos = aTorus.Position();
+        const gp_XYZ aD = aP.XYZ() - aPos.Location().XYZ();
+        const double aRadial =
+          std::hypot(aD.Dot(aPos.XDirection().XYZ()), aD.Dot(aPos.YDirection().XYZ())) - aTorus.MajorRadius();
+        aTorus.SetMinorRadius(std::hypot(aRadial, aD.Dot(aPos.Direction().XYZ())));
+        aSurface = new Geom_ToroidalSurface(aTorus);
+        break;
+      }
+      default: return nullptr;
+    }
+    std::unique_ptr<GeomAdaptor_Surface> anElementary(new GeomAdaptor_Surface(aSurface));
+    if (!isSame(theS, theU1, theU2, theV1, theV2,
+                [&anElementary](const double theU, const double theV) { return anElementary->Value(theU, theV); }))
+      return nullptr;
+    return anElementary;
+  }
+
   void addSurface(const Adaptor3d_Surface& theS, double theU1, double theU2, double theV1, double theV2,
                   Extent& theE)
   {
@@ -612,6 +673,20 @@ namespace
       case GeomAbs_SurfaceOfExtrusion: addExtrusion(theS, theU1, theU2, theV1, theV2, theE); return;
       case GeomAbs_SurfaceOfRevolution: addRevolution(theS, theU1, theU2, theV1, theV2, theE); return;
       case GeomAbs_OffsetSurface: {
+        // An offset of a plane, cylinder, sphere or torus is one of them.
+        try
+        {
+          if (const std::unique_ptr<GeomAdaptor_Surface> anElementary =
+                elementaryOffset(theS, theU1, theU2, theV1, theV2))
+          {
+            addSurface(*anElementary, theU1, theU2, theV1, theV2, theE);
+            return;
+          }
+        }
+        catch (const Standard_Failure&)
+        {
+          // a radius the kernel refuses: the enlarged box of the basis
+        }
         // The offset point lies at the offset distance from the basis point of the same parameters.
         const quorvane::handle<Adaptor3d_HSurface> aBasis = theS.BasisSurface();
         Extent aBasisExtent(3);

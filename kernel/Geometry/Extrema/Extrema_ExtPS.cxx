@@ -1,5 +1,6 @@
 #include <Extrema_ExtPS.hxx>
 
+#include <Adaptor3d_HSurface.hxx>
 #include <ElCLib.hxx>
 #include <Extrema_Roots.pxx>
 #include <Precision.hxx>
@@ -661,6 +662,23 @@ namespace
     return aB;
   }
 
+  //! Whether theS runs straight along v at unit speed, theDir its direction:
+  //! an extrusion, or an offset (at any depth) of an extrusion or a cylinder.
+  bool isStraightAlongV(const Adaptor3d_Surface& theS, gp_XYZ& theDir)
+  {
+    switch (theS.GetType())
+    {
+      case GeomAbs_SurfaceOfExtrusion: theDir = theS.Direction().XYZ(); return true;
+      case GeomAbs_Cylinder: theDir = theS.Cylinder().Axis().Direction().XYZ(); return true;
+      case GeomAbs_OffsetSurface:
+      {
+        const quorvane::handle<Adaptor3d_HSurface> aBasis = theS.BasisSurface();
+        return !aBasis.IsNull() && isStraightAlongV(aBasis->Surface(), theDir);
+      }
+      default: return false;
+    }
+  }
+
   int perSpan(const Adaptor3d_Surface& theS, const bool theAlongU, const int theNbSpans)
   {
     int aDeg = 3;
@@ -730,7 +748,10 @@ void Extrema_ExtPS::Initialize(const Adaptor3d_Surface& theS, const Standard_Rea
     }
     const bool anInfU = Precision::IsInfinite(myUMin) || Precision::IsInfinite(myUSup);
     const bool anInfV = Precision::IsInfinite(myVMin) || Precision::IsInfinite(myVSup);
-    const bool anExtrusion = theS.GetType() == GeomAbs_SurfaceOfExtrusion && anInfV && !anInfU;
+    // Straight along v at unit speed: an extrusion, or an offset of one or
+    // of a cylinder (the offset moves each line along its own normal).
+    gp_XYZ aStraight;
+    const bool anExtrusion = anInfV && !anInfU && isStraightAlongV(theS, aStraight);
     if ((anInfU || anInfV) && !anExtrusion)
       return;
     auto aGrid = std::make_shared<Grid>();
@@ -747,7 +768,7 @@ void Extrema_ExtPS::Initialize(const Adaptor3d_Surface& theS, const Standard_Rea
     if (anExtrusion)
     {
       aGrid->Extrusion = true;
-      aGrid->Direction = theS.Direction().XYZ();
+      aGrid->Direction = aStraight;
       aGrid->V = {0.0};
     }
     else

@@ -11,6 +11,8 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <GeomLib.hxx>
+#include <Geom_Plane.hxx>
+#include <GeomAPI.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Builder.hxx>
@@ -48,8 +50,12 @@ Standard_Boolean ShapeBuild_Edge::BuildCurve3d(const TopoDS_Edge& theEdge)
     Standard_Real aMaxDev = 0.0, anAvgDev = 0.0;
     try
     {
-      GeomLib::BuildCurve3d(aTEdge->Tolerance(), aCOnS, aRep.First, aRep.Last, aCurve, aMaxDev, anAvgDev, GeomAbs_C1,
-                            14, 30);
+      // On a plane the pcurve placed in it is the curve, exactly.
+      if (const quorvane::handle<Geom_Plane> aPlane = quorvane::handle<Geom_Plane>::DownCast(aSurface))
+        aCurve = GeomAPI::To3d(aRep.PCurve, aPlane->Pln());
+      else
+        GeomLib::BuildCurve3d(aTEdge->Tolerance(), aCOnS, aRep.First, aRep.Last, aCurve, aMaxDev, anAvgDev,
+                              GeomAbs_C1, 14, 30);
     }
     catch (const Standard_Failure&)
     {

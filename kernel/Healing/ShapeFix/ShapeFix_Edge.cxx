@@ -3,6 +3,8 @@
 #include <BRep_Builder.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
+#include <GeomAPI.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <ShapeBuild_Edge.hxx>
@@ -88,6 +90,13 @@ Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const T
         myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
         return Standard_False;
       }
+      // On a plane the curve's image is exact, with the curve's parameters.
+      if (const quorvane::handle<Geom_Plane> aPlane = quorvane::handle<Geom_Plane>::DownCast(aSurface))
+        aPCurve = GeomAPI::To2d(aCurve, aPlane->Pln());
+    }
+    if (aPCurve.IsNull())
+    {
+      const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(aForward, aFirst, aLast);
       if (myProjector.IsNull() || myProjectorSurface != aSurface)
       {
         myProjector = new ShapeConstruct_ProjectCurveOnSurface();
@@ -147,7 +156,7 @@ Standard_Boolean ShapeFix_Edge::FixSameParameter(const TopoDS_Edge& theEdge, con
   const Standard_Real aMax =
     theTolerance > 0.0 && std::isfinite(theTolerance) ? theTolerance : THE_DEFAULT_MAX_TOLERANCE;
   using ShapeFix_Detail::SameParameterResult;
-  switch (ShapeFix_Detail::SameParameter(theEdge, true, 0.0, aMax))
+  switch (ShapeFix_Detail::SameParameter(theEdge, true, 0.0, aMax, myToReparametrize))
   {
     case SameParameterResult::ToleranceRaised:
       myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
@@ -170,6 +179,13 @@ Standard_Boolean ShapeFix_Edge::FixPCurveShift(const TopoDS_Edge& theEdge, const
   gp_Vec2d aShift;
   if (!myShiftAnalysis.CheckPCurveShift(theEdge, theFace, aShift))
     return Standard_False;
+  ShiftPCurve(theEdge, theFace, aShift);
+  myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
+  return Standard_True;
+}
+
+void ShapeFix_Edge::ShiftPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const gp_Vec2d& aShift)
+{
   const TopoDS_Edge aForward = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
   Standard_Real aFirst = 0.0, aLast = 0.0;
   const quorvane::handle<Geom2d_Curve> aC1 = BRep_Tool::CurveOnSurface(aForward, theFace, aFirst, aLast);
@@ -182,8 +198,6 @@ Standard_Boolean ShapeFix_Edge::FixPCurveShift(const TopoDS_Edge& theEdge, const
   else
     aBuilder.UpdateEdge(aForward, shifted(aC1, aShift), theFace, aTol);
   aBuilder.Range(aForward, theFace, aFirst, aLast);
-  myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
-  return Standard_True;
 }
 
 Standard_Boolean ShapeFix_Edge::FixVertexTolerance(const TopoDS_Edge& theEdge)

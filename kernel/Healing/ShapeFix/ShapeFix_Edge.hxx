@@ -7,6 +7,7 @@
 #include <Standard_Transient.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <gp_Vec2d.hxx>
 
 //! Fixes of one edge. Each Fix... sets the status word read with Status():
 //! DONEi what was done, FAILi what could not be.
@@ -34,9 +35,15 @@ public:
   //! DONE1 the tolerance rose, DONE2 pcurves were recomputed, FAIL1 the
   //! deviation exceeds the maximum (nothing changed).
   Standard_Boolean FixSameParameter(const TopoDS_Edge& theEdge, const Standard_Real theTolerance = 0.0);
+  //! Lets FixSameParameter resample pcurves on surfaces other than planes
+  //! at the 3D curve's parameters where theirs run otherwise (off by
+  //! default).
+  void SetReparametrize(const Standard_Boolean theToReparametrize) { myToReparametrize = theToReparametrize; }
   //! Moves a pcurve on theFace by whole periods when it lies outside the
   //! face's period window (DONE1).
   Standard_Boolean FixPCurveShift(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+  //! Moves the pcurve(s) of theEdge on theFace by theShift, range kept.
+  static void ShiftPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const gp_Vec2d& theShift);
   //! Raises the vertices' tolerances to cover the curves' ends (DONE1).
   Standard_Boolean FixVertexTolerance(const TopoDS_Edge& theEdge);
 
@@ -44,6 +51,7 @@ public:
 
 private:
   Standard_Integer myStatus = 0;
+  Standard_Boolean myToReparametrize = Standard_False;
   //! The projector of the last surface met: the edges of one wire share
   //! their face's surface, whose search grid is costly to build.
   quorvane::handle<ShapeConstruct_ProjectCurveOnSurface> myProjector;

@@ -11,6 +11,7 @@
 #include <ShapeAnalysis_Surface.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <ShapeExtend_WireData.hxx>
+#include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -362,6 +363,16 @@ Standard_Boolean ShapeFix_Face::FixMissingSeam()
   }
   if (aWires[0].V > aWires[1].V)
     std::swap(aWires[0], aWires[1]);
+  // On a surface closed in v too (a torus), a lower wire running back and
+  // an upper one running on bound the face the other way round the v
+  // period: the lower wire moves up by a period and the two change places.
+  if (aSurface->IsVPeriodic() && aWires[0].DeltaU < 0.0 && aWires[1].DeltaU > 0.0)
+  {
+    for (Standard_Integer i = 1; i <= aWires[0].Data->NbEdges(); ++i)
+      ShapeFix_Edge::ShiftPCurve(aWires[0].Data->Edge(i), aForward, gp_Vec2d(0.0, aSurface->VPeriod()));
+    aWires[0].V += aSurface->VPeriod();
+    std::swap(aWires[0], aWires[1]);
+  }
   // The lower wire runs towards increasing u, the upper one back.
   if (aWires[0].DeltaU < 0.0)
     aWires[0].Data->Reverse();
@@ -548,8 +559,10 @@ Standard_Boolean ShapeFix_Face::Perform()
       ShapeFix_Wire aFix(TopoDS::Wire(anIt.Value().Moved(aForward.Location())), aForward, myPrecision);
       aFix.SetContext(myContext);
       aFix.SetMaxTolerance(myMaxTol);
+      aFix.SetReparametrize(myToReparametrize);
       bool isFixed = aFix.FixEdgeCurves();
       isFixed = aFix.FixReorder() || isFixed;
+      isFixed = aFix.FixShifted() || isFixed;
       isFixed = aFix.FixSmall() || isFixed;
       // Edges in chain order belong together: their gap closes up to the
       // maximum tolerance. Without an order, or in a wire of closed loops

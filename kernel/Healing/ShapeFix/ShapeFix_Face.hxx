@@ -28,6 +28,8 @@ public:
   //! slanted in (u, v); otherwise FixMissingSeam fails on them. Off by
   //! default.
   void SetSeamBetweenStarts(const Standard_Boolean theToJoin) { myToJoinStarts = theToJoin; }
+  //! Handed to the wire fixes: see ShapeFix_Edge::SetReparametrize.
+  void SetReparametrize(const Standard_Boolean theToReparametrize) { myToReparametrize = theToReparametrize; }
 
   //! Orients the wires in the surface's parameter plane: the outer one (the
   //! wire of the largest area) counter-clockwise, so about the normal of
@@ -69,6 +71,7 @@ private:
   Standard_Real myMaxTol = 1.0;
   Standard_Integer myStatus = 0;
   Standard_Boolean myToJoinStarts = Standard_False;
+  Standard_Boolean myToReparametrize = Standard_False;
 };
 
 #endif

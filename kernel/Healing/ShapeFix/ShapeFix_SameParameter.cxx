@@ -4,6 +4,11 @@
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <Geom2dConvert_CompCurveToBSplineCurve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <Geom_Surface.hxx>
 #include <Geom_Plane.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeBuild_Edge.hxx>
@@ -12,8 +17,12 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS.hxx>
 
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -48,6 +57,184 @@ namespace
     return isReplaced;
   }
 
+  //! The parameter of thePCurve, between theLow and theHigh, whose point on
+  //! theSurface lies nearest thePoint: the best of theNbCoarse samples, then
+  //! a golden-section search between its neighbours.
+  Standard_Real nearestOn(const Geom2d_Curve& thePCurve, const Geom_Surface& theSurface, const gp_Pnt& thePoint,
+                          const Standard_Real theLow, const Standard_Real theHigh, const int theNbCoarse)
+  {
+    const auto aDistance = [&](const Standard_Real theS) {
+      const gp_Pnt2d aUV = thePCurve.Value(theS);
+      return theSurface.Value(aUV.X(), aUV.Y()).SquareDistance(thePoint);
+    };
+    const Standard_Real aStep = (theHigh - theLow) / theNbCoarse;
+    int aBest = 0;
+    Standard_Real aBestDist = aDistance(theLow);
+    for (int k = 1; k <= theNbCoarse; ++k)
+    {
+      const Standard_Real aDist = aDistance(theLow + k * aStep);
+      if (aDist < aBestDist)
+      {
+        aBest = k;
+        aBestDist = aDist;
+      }
+    }
+    Standard_Real a = theLow + std::max(aBest - 1, 0) * aStep;
+    Standard_Real b = theLow + std::min(aBest + 1, theNbCoarse) * aStep;
+    const Standard_Real aRatio = 0.5 * (std::sqrt(5.0) - 1.0);
+    Standard_Real c = b - aRatio * (b - a), d = a + aRatio * (b - a);
+    Standard_Real fc = aDistance(c), fd = aDistance(d);
+    for (int anIter = 0; anIter < 60 && b - a > 1.0e-15 * (1.0 + std::abs(a)); ++anIter)
+    {
+      if (fc < fd)
+      {
+        b = d;
+        d = c;
+        fd = fc;
+        c = b - aRatio * (b - a);
+        fc = aDistance(c);
+      }
+      else
+      {
+        a = c;
+        c = d;
+        fc = fd;
+        d = a + aRatio * (b - a);
+        fd = aDistance(d);
+      }
+    }
+    return 0.5 * (a + b);
+  }
+
+  //! The breaks of theCurve's C2 pieces over [theFirst, theLast], both ends
+  //! included.
+  std::vector<Standard_Real> smoothBreaks(const quorvane::handle<Geom_Curve>& theCurve, const Standard_Real theFirst,
+                                          const Standard_Real theLast)
+  {
+    const GeomAdaptor_Curve anAdaptor(theCurve, theFirst, theLast);
+    const int aNb = anAdaptor.NbIntervals(GeomAbs_C2);
+    TColStd_Array1OfReal aBreaks(1, aNb + 1);
+    anAdaptor.Intervals(aBreaks, GeomAbs_C2);
+    std::vector<Standard_Real> aResult{theFirst};
+    for (int i = 2; i <= aNb; ++i)
+      if (aBreaks(i) > aResult.back() && aBreaks(i) < theLast)
+        aResult.push_back(aBreaks(i));
+    aResult.push_back(theLast);
+    return aResult;
+  }
+
+  //! thePCurve followed at theS[theFrom..theTo], interpolated at theT's.
+  quorvane::handle<Geom2d_BSplineCurve> interpolated(const Geom2d_Curve& thePCurve, const std::vector<Standard_Real>& theT,
+                                                    const std::vector<Standard_Real>& theS, const size_t theFrom,
+                                                    const size_t theTo)
+  {
+    const int aNb = int(theTo - theFrom) + 1;
+    const quorvane::handle<TColgp_HArray1OfPnt> aPoints = new TColgp_HArray1OfPnt(1, aNb);
+    const quorvane::handle<TColStd_HArray1OfReal> aParams = new TColStd_HArray1OfReal(1, aNb);
+    for (int i = 0; i < aNb; ++i)
+    {
+      const gp_Pnt2d aUV = thePCurve.Value(theS[theFrom + size_t(i)]);
+      aPoints->SetValue(i + 1, gp_Pnt(aUV.X(), aUV.Y(), 0.0));
+      aParams->SetValue(i + 1, theT[theFrom + size_t(i)]);
+    }
+    GeomAPI_Interpolate anInterpolation(aPoints, aParams, Standard_False, 0.0);
+    anInterpolation.Perform();
+    if (!anInterpolation.IsDone())
+      return nullptr;
+    const quorvane::handle<Geom_BSplineCurve>& aCurve = anInterpolation.Curve();
+    TColgp_Array1OfPnt2d aPoles(1, aCurve->NbPoles());
+    for (int i = 1; i <= aCurve->NbPoles(); ++i)
+      aPoles(i) = gp_Pnt2d(aCurve->Pole(i).X(), aCurve->Pole(i).Y());
+    TColStd_Array1OfReal aKnots(1, aCurve->NbKnots());
+    TColStd_Array1OfInteger aMults(1, aCurve->NbKnots());
+    aCurve->Knots(aKnots);
+    aCurve->Multiplicities(aMults);
+    return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, aCurve->Degree());
+  }
+
+  //! thePCurve followed at the parameters theS, as a 2D B-spline through
+  //! its points at the parameters theT, each piece up to an index of
+  //! theEnds interpolated apart and the pieces joined; null when none can
+  //! be made.
+  quorvane::handle<Geom2d_Curve> resampled(const Geom2d_Curve& thePCurve, const std::vector<Standard_Real>& theT,
+                                          const std::vector<Standard_Real>& theS, const std::vector<size_t>& theEnds)
+  {
+    Geom2dConvert_CompCurveToBSplineCurve aJoined;
+    size_t aStart = 0;
+    for (const size_t anEnd : theEnds)
+    {
+      const quorvane::handle<Geom2d_BSplineCurve> aPiece = interpolated(thePCurve, theT, theS, aStart, anEnd);
+      if (aPiece.IsNull() || !aJoined.Add(aPiece, 1.0e-9, Standard_True, Standard_False))
+        return nullptr;
+      aStart = anEnd;
+    }
+    return aJoined.BSplineCurve();
+  }
+
+  //! Gives every pcurve but those on planes the parameters of the 3D curve:
+  //! the points of the pcurve nearest the 3D curve's, at theNbSamples + 1
+  //! parameters of the 3D curve, are interpolated at those parameters. The
+  //! ends of the pcurve stay the ends. True when one was replaced.
+  bool reparametrizePCurves(BRep_TEdge& theTEdge, const int theNbSamples)
+  {
+    const quorvane::handle<Geom_Curve>& aCurve = theTEdge.Curve3D();
+    if (aCurve.IsNull())
+      return false;
+    const Standard_Real aFirst = theTEdge.First(), aLast = theTEdge.Last();
+    bool isReplaced = false;
+    for (BRep_TEdge::CurveOnSurface& aRep : theTEdge.ChangeCurvesOnSurface())
+    {
+      if (aRep.PCurve.IsNull() || aRep.Surface.IsNull() || !quorvane::handle<Geom_Plane>::DownCast(aRep.Surface).IsNull())
+        continue;
+      // The 3D curve in the frame of the surface.
+      const TopLoc_Location aToSurface = aRep.Location.Inverted() * theTEdge.Curve3DLocation();
+      // Samples within each smooth piece of the 3D curve, its ends on
+      // the breaks: the pieces are interpolated apart and joined there.
+      const std::vector<Standard_Real> aBreaks = smoothBreaks(aCurve, aFirst, aLast);
+      std::vector<Standard_Real> aT{aFirst};
+      std::vector<size_t> anEnds;
+      for (size_t k = 0; k + 1 < aBreaks.size(); ++k)
+      {
+        const int aNb = std::max(8, int(std::ceil(theNbSamples * (aBreaks[k + 1] - aBreaks[k]) / (aLast - aFirst))));
+        for (int i = 1; i <= aNb; ++i)
+          aT.push_back(i == aNb ? aBreaks[k + 1] : aBreaks[k] + (aBreaks[k + 1] - aBreaks[k]) * i / aNb);
+        anEnds.push_back(aT.size() - 1);
+      }
+      std::vector<Standard_Real> aS(aT.size());
+      const int aNbSamples = int(aT.size()) - 1;
+      aS.front() = aRep.First;
+      aS.back() = aRep.Last;
+      for (int i = 1; i < aNbSamples; ++i)
+      {
+        gp_Pnt aPoint = aCurve->Value(aT[size_t(i)]);
+        if (!aToSurface.IsIdentity())
+          aPoint.Transform(aToSurface.Transformation());
+        aS[size_t(i)] = nearestOn(*aRep.PCurve, *aRep.Surface, aPoint, aS[size_t(i) - 1], aRep.Last, 4 * aNbSamples);
+      }
+      const quorvane::handle<Geom2d_Curve> aNew = resampled(*aRep.PCurve, aT, aS, anEnds);
+      const quorvane::handle<Geom2d_Curve> aNew2 = aRep.IsClosed() ? resampled(*aRep.PCurve2, aT, aS, anEnds) : nullptr;
+      if (aNew.IsNull() || (aRep.IsClosed() && aNew2.IsNull()))
+        continue;
+      aRep.PCurve = aNew;
+      if (aRep.IsClosed())
+        aRep.PCurve2 = aNew2;
+      aRep.First = aFirst;
+      aRep.Last = aLast;
+      isReplaced = true;
+    }
+    return isReplaced;
+  }
+
+  //! Whether every pcurve runs over the 3D curve's range.
+  bool hasOneRange(const BRep_TEdge& theTEdge)
+  {
+    const Standard_Real aTol = 1.0e-9 * (1.0 + std::abs(theTEdge.First()) + std::abs(theTEdge.Last()));
+    for (const BRep_TEdge::CurveOnSurface& aRep : theTEdge.CurvesOnSurface())
+      if (std::abs(aRep.First - theTEdge.First()) > aTol || std::abs(aRep.Last - theTEdge.Last()) > aTol)
+        return false;
+    return true;
+  }
+
   //! Vertices cover at least the edge's tolerance.
   void raiseVertices(const TopoDS_Edge& theEdge, const Standard_Real theTol)
   {
@@ -63,7 +250,8 @@ namespace
 
 ShapeFix_Detail::SameParameterResult ShapeFix_Detail::SameParameter(const TopoDS_Edge& theEdge, const bool theEnforce,
                                                                     const Standard_Real thePrecision,
-                                                                    const Standard_Real theMaxTol)
+                                                                    const Standard_Real theMaxTol,
+                                                                    const bool theToReparametrize)
 {
   const quorvane::handle<BRep_TEdge> aTEdge =
     theEdge.IsNull() ? nullptr : quorvane::handle<BRep_TEdge>::DownCast(theEdge.TShape());
@@ -90,6 +278,28 @@ ShapeFix_Detail::SameParameterResult ShapeFix_Detail::SameParameter(const TopoDS
     {
       isRecomputed = recomputeOnPlanes(*aTEdge) || isRecomputed;
       anAnalysis.CheckSameParameter(theEdge, aDev);
+      // Curves on other surfaces whose parameters run otherwise: follow
+      // the 3D curve's, denser while that helps.
+      if (theToReparametrize && aDev > anAllowed())
+      {
+        const NCollection_List<BRep_TEdge::CurveOnSurface> anOriginal = aTEdge->CurvesOnSurface();
+        NCollection_List<BRep_TEdge::CurveOnSurface> aBest = anOriginal;
+        for (int aNbSamples = 64; aDev > anAllowed() && aNbSamples <= 256; aNbSamples *= 4)
+        {
+          aTEdge->ChangeCurvesOnSurface() = anOriginal;
+          if (!reparametrizePCurves(*aTEdge, aNbSamples))
+            break;
+          Standard_Real aNewDev = 0.0;
+          anAnalysis.CheckSameParameter(theEdge, aNewDev);
+          if (anAnalysis.Status(ShapeExtend_FAIL) || !(aNewDev < aDev))
+            break;
+          aDev = aNewDev;
+          aBest = aTEdge->CurvesOnSurface();
+          isRecomputed = true;
+        }
+        aTEdge->ChangeCurvesOnSurface() = aBest;
+        anAnalysis.CheckSameParameter(theEdge, aDev);
+      }
       if (anAnalysis.Status(ShapeExtend_FAIL) || !(aDev <= theMaxTol))
         return SameParameterResult::Failed;
     }
@@ -100,6 +310,8 @@ ShapeFix_Detail::SameParameterResult ShapeFix_Detail::SameParameter(const TopoDS
       raiseVertices(theEdge, aDev);
     }
     aTEdge->SameParameter(Standard_True);
+    if (!aTEdge->SameRange() && hasOneRange(*aTEdge))
+      aTEdge->SameRange(Standard_True);
     aTEdge->Modified(Standard_True);
     if (isRecomputed)
       return SameParameterResult::Recomputed;

@@ -225,6 +225,7 @@ Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
   myStatusEdgeCurves = 0;
   const TopoDS_Face& aFace = Face();
   ShapeFix_Edge aFix;
+  aFix.SetReparametrize(myToReparametrize);
   std::vector<Standard_Integer> aNewSeams;
   for (Standard_Integer i = 1; i <= NbEdges(); ++i)
   {
@@ -437,6 +438,49 @@ Standard_Boolean ShapeFix_Wire::FixSmall(const Standard_Real thePrecSmall)
   myStatusConnected = aSaved;
   setStatus(myStatusSmall, ShapeExtend_DONE1);
   return Standard_True;
+}
+
+Standard_Boolean ShapeFix_Wire::FixShifted()
+{
+  const TopoDS_Face& aFace = Face();
+  const quorvane::handle<Geom_Surface> aSurface = aFace.IsNull() ? nullptr : BRep_Tool::Surface(aFace);
+  if (aSurface.IsNull() || (!aSurface->IsUPeriodic() && !aSurface->IsVPeriodic()) || NbEdges() < 2)
+    return Standard_False;
+  const Standard_Real aPeriod[2] = {aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.0,
+                                    aSurface->IsVPeriodic() ? aSurface->VPeriod() : 0.0};
+  // The ends of an edge's pcurve as the wire runs through it.
+  const auto anEnd = [&aFace](const TopoDS_Edge& theEdge, const bool theLast, gp_Pnt2d& thePoint) {
+    Standard_Real aFirst = 0.0, aLastParam = 0.0;
+    const quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(theEdge, aFace, aFirst, aLastParam);
+    if (aPCurve.IsNull())
+      return false;
+    const bool isAtLast = theLast == (theEdge.Orientation() != TopAbs_REVERSED);
+    thePoint = aPCurve->Value(isAtLast ? aLastParam : aFirst);
+    return true;
+  };
+  bool isDone = false;
+  for (Standard_Integer i = 1; i < NbEdges(); ++i)
+  {
+    const TopoDS_Edge aNext = WireData()->Edge(i + 1);
+    gp_Pnt2d anEndOf, aStartOf;
+    if (WireData()->IsSeam(i + 1) || !anEnd(WireData()->Edge(i), true, anEndOf) || !anEnd(aNext, false, aStartOf))
+      continue;
+    const gp_Vec2d aGap(aStartOf, anEndOf);
+    gp_Vec2d aShift(0.0, 0.0);
+    bool isWhole = true;
+    for (int k = 0; k < 2; ++k)
+    {
+      const Standard_Real aDelta = aGap.Coord(k + 1);
+      const Standard_Real aTurns = aPeriod[k] > 0.0 ? std::round(aDelta / aPeriod[k]) : 0.0;
+      isWhole = isWhole && std::abs(aDelta - aTurns * aPeriod[k]) <= 1.0e-6 * std::max(aPeriod[k], 1.0);
+      aShift.SetCoord(k + 1, aTurns * aPeriod[k]);
+    }
+    if (!isWhole || aShift.SquareMagnitude() == 0.0)
+      continue;
+    ShapeFix_Edge::ShiftPCurve(aNext, aFace, aShift);
+    isDone = true;
+  }
+  return isDone;
 }
 
 Standard_Boolean ShapeFix_Wire::FixGaps2d()

@@ -30,6 +30,8 @@ public:
   void SetPrecision(const Standard_Real thePrec);
   void SetMaxTolerance(const Standard_Real theMaxTol);
   Standard_Real MaxTolerance() const { return myMaxTol; }
+  //! Handed to the edge fixes: see ShapeFix_Edge::SetReparametrize.
+  void SetReparametrize(const Standard_Boolean theToReparametrize) { myToReparametrize = theToReparametrize; }
   void SetContext(const quorvane::handle<ShapeBuild_ReShape>& theContext) { myContext = theContext; }
   const quorvane::handle<ShapeBuild_ReShape>& Context() const { return myContext; }
 
@@ -74,6 +76,10 @@ public:
   //! the moved pcurve still follows its edge within the edge's tolerance
   //! (DONE1); seams are left. FAIL1 for a gap left open.
   Standard_Boolean FixGaps2d();
+  //! On a periodic surface, moves the pcurve of each edge but seams by
+  //! whole periods where it starts a whole period away from where the
+  //! edge before it ends, in chain order from the first edge (DONE1).
+  Standard_Boolean FixShifted();
 
   Standard_Boolean StatusReorder(const ShapeExtend_Status theStatus) const;
   Standard_Boolean StatusConnected(const ShapeExtend_Status theStatus) const;
@@ -94,6 +100,7 @@ private:
   quorvane::handle<ShapeAnalysis_Wire> myAnalyzer;
   quorvane::handle<ShapeBuild_ReShape> myContext;
   Standard_Real myMaxTol = 1.0;
+  Standard_Boolean myToReparametrize = Standard_False;
   Standard_Integer myStatusReorder = 0;
   Standard_Integer myStatusConnected = 0;
   Standard_Integer myStatusEdgeCurves = 0;

@@ -31,6 +31,7 @@
 #include <GeomLib.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -135,10 +136,22 @@ void XtToGeom_MakeCurve2d::Transform2dCurve(const quorvane::handle<Geom_Surface>
       aTrsf.SetTranslation(aV2 > 2.0 * M_PI ? gp_Vec2d(0.0, 2.0 * M_PI) : gp_Vec2d(M_PI, M_PI));
     }
   }
-  else if (aBasis->IsKind(Geom_SurfaceOfRevolution::get_type_descriptor()))
+  else if (const quorvane::handle<Geom_SurfaceOfRevolution> aRevolution =
+             quorvane::handle<Geom_SurfaceOfRevolution>::DownCast(aBasis))
   {
-    // The kernel's angle is minus the XT v, its v the XT u.
+    // The kernel's angle is minus the XT v, its v the XT u: a length, so
+    // scaled, along a line profile.
     aTrsf.SetTransformation(gp_Ax2d(gp_Pnt2d(0.0, 0.0), gp_Dir2d(0.0, -1.0)));
+    quorvane::handle<Geom_Curve> aProfile = aRevolution->BasisCurve();
+    while (const quorvane::handle<Geom_TrimmedCurve> aTrimmed = quorvane::handle<Geom_TrimmedCurve>::DownCast(aProfile))
+      aProfile = aTrimmed->BasisCurve();
+    if (aProfile->IsKind(Geom_Line::get_type_descriptor()))
+    {
+      gp_Trsf2d aScale;
+      aScale.SetScale(gp_Pnt2d(0.0, 0.0), aFactor);
+      aTrsf.Multiply(aScale);
+      anUFactor = 1.0 / aFactor;
+    }
   }
   else if (aBasis->IsKind(Geom_Plane::get_type_descriptor()))
   {

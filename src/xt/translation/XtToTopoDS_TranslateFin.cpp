@@ -425,9 +425,11 @@ TopoDS_Shape XtToTopoDS_TranslateFin::Build(const quorvane::handle<XtTopoDS_Fin>
           {
             const quorvane::handle<Geom_Surface> aKernelSurface =
               XtToGeom_MakeSurface::Build(aPartnerSurface, theProcess, theMap);
+            // The partner's edge comes oriented for the partner: this fin
+            // orients it by its own flag below.
             const TopoDS_Shape aShape = Build(aPartner, aKernelSurface, theLocation, theProcess, theMap);
             if (!aShape.IsNull())
-              aMade = TopoDS::Edge(aShape);
+              aMade = TopoDS::Edge(aShape.Oriented(TopAbs_FORWARD));
             const quorvane::handle<Transfer_SimpleBinderOfTransient> aBinder = new Transfer_SimpleBinderOfTransient();
             aBinder->SetResult(aKernelSurface);
             theProcess->Bind(aPartner, aBinder);
@@ -442,7 +444,7 @@ TopoDS_Shape XtToTopoDS_TranslateFin::Build(const quorvane::handle<XtTopoDS_Fin>
           const TopoDS_Shape aShape = Build(aPartner, aKernelSurface, theLocation, theProcess, theMap);
           if (!aShape.IsNull())
           {
-            aMade = TopoDS::Edge(aShape);
+            aMade = TopoDS::Edge(aShape.Oriented(TopAbs_FORWARD));
             ShapeBuild_Edge::BuildCurve3d(aMade);
             needsPCurve = false;
             toRecord = true;

@@ -1,7 +1,8 @@
 // Mass properties of faces and solids: area, volume, centre and inertia of
 // primitives against their closed forms (analytic faces and their B-spline
-// forms), whatever the apex; faces without finite bounds refused; meshes
-// with reversed and mirrored placements; real meshes judged by admesh.
+// forms), whatever the apex; faces without finite bounds refused; faces of
+// thousands of pieces each way in bounded work; meshes with reversed and
+// mirrored placements; real meshes judged by admesh.
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -20,6 +21,8 @@
 #include <BRep_Tool.hxx>
 #include <GeomConvert.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
@@ -574,4 +577,46 @@ TEST(BRepGProp_MeshProps, RealMeshVolumesAgreeWithAdmesh)
     const GProp_GProps aProps = meshVolume(aMesh, gp_Trsf(), TopAbs_FORWARD, gp_Pnt(-100.0, 250.0, 40.0));
     EXPECT_LE(std::fabs(aProps.Mass() - anAdmesh), 1.0e-5 * anAdmesh) << aProps.Mass() << " admesh " << anAdmesh;
   }
+}
+
+// A straight profile cut into 3,000 knot spans, turned 300 times about the
+// axis: a face bounded by pcurves alone, the rectangle of 300 turns by the
+// profile's length. Thousands of pieces each way, whose product the
+// integration caps; the area is still the closed form's, the profile being
+// straight.
+TEST(BRepGProp, FacesOfThousandsOfPiecesEachWayStayExact)
+{
+  constexpr int THE_SPANS = 3000;
+  TColgp_Array1OfPnt aPoles(1, THE_SPANS + 1);
+  TColStd_Array1OfReal aKnots(1, THE_SPANS + 1);
+  TColStd_Array1OfInteger aMults(1, THE_SPANS + 1);
+  for (int i = 1; i <= THE_SPANS + 1; ++i)
+  {
+    aPoles(i) = gp_Pnt(2.0, 0.0, 5.0 * (i - 1) / THE_SPANS);
+    aKnots(i) = 5.0 * (i - 1) / THE_SPANS;
+    aMults(i) = (i == 1 || i == THE_SPANS + 1) ? 2 : 1;
+  }
+  const quorvane::handle<Geom_Surface> aSurface =
+    new Geom_SurfaceOfRevolution(new Geom_BSplineCurve(aPoles, aKnots, aMults, 1), gp::OZ());
+  constexpr double THE_TURNS = 600.0 * M_PI;
+  BRep_Builder aBuilder;
+  TopoDS_Face aShape;
+  aBuilder.MakeFace(aShape, aSurface, 1.0e-7);
+  aBuilder.NaturalRestriction(aShape, Standard_False);
+  TopoDS_Wire aWire;
+  aBuilder.MakeWire(aWire);
+  const gp_Pnt2d aCorners[4] = {gp_Pnt2d(0, 0), gp_Pnt2d(THE_TURNS, 0), gp_Pnt2d(THE_TURNS, 5), gp_Pnt2d(0, 5)};
+  for (int i = 0; i < 4; ++i)
+  {
+    const gp_Vec2d aSide(aCorners[i], aCorners[(i + 1) % 4]);
+    TopoDS_Edge anEdge;
+    aBuilder.MakeEdge(anEdge);
+    aBuilder.UpdateEdge(anEdge, new Geom2d_Line(aCorners[i], gp_Dir2d(aSide)), aShape, 1.0e-7);
+    aBuilder.Range(anEdge, aShape, 0.0, aSide.Magnitude());
+    aBuilder.Add(aWire, anEdge);
+  }
+  aBuilder.Add(aShape, aWire);
+  BRepGProp_Face aFace(aShape);
+  BRepGProp_Domain aDomain(aShape);
+  EXPECT_NEAR(2.0 * THE_TURNS * 5.0, BRepGProp_Sinert(aFace, aDomain, gp_Pnt()).Mass(), 1.0e-9 * 2.0 * THE_TURNS * 5.0);
 }

@@ -363,8 +363,16 @@ TEST(BndLib_AddSurfaceTest, PatchesHoldTheirPoints)
       1.0, 5.0, 0.5, 2.5, Fit::Holds },
     { "revolved skew curve", new Geom_SurfaceOfRevolution(aSkew, gp_Ax1(gp::Origin(), gp::DZ())), 0.0,
       2.0 * M_PI, 0.0, 0.0, Fit::Holds },
+    // Offsets of elementary surfaces are elementary surfaces: exact boxes.
     { "offset sphere", new Geom_OffsetSurface(new Geom_SphericalSurface(THE_TILTED3, 3.0), 0.5), 2.0, 3.0, -1.0,
-      1.0, Fit::Holds },
+      1.0, Fit::Exact },
+    { "cylinder offset inwards", new Geom_OffsetSurface(new Geom_CylindricalSurface(THE_TILTED3, 2.0), -0.5), 1.0,
+      5.5, -1.0, 2.0, Fit::Exact },
+    { "offset plane", new Geom_OffsetSurface(new Geom_Plane(THE_TILTED3), 0.7), -1.0, 2.0, 0.5, 3.0, Fit::Exact },
+    { "offset torus part", new Geom_OffsetSurface(new Geom_ToroidalSurface(THE_TILTED3, 4.0, 1.0), 0.25), 0.5,
+      2.5, 1.0, 5.0, Fit::Exact },
+    { "offset cone", new Geom_OffsetSurface(new Geom_ConicalSurface(THE_TILTED3, 0.4, 2.0), 0.3), 0.5, 4.0, 1.0,
+      3.0, Fit::Holds },
   };
   for (const Row& aRow : aRows)
   {

@@ -457,17 +457,33 @@ TEST(Extrema_ExtPS, InitializeOnceThenPerformMany)
 
 TEST(Extrema_ExtPS, ExtrusionsAlongAnUnboundedDirection)
 {
-  // The extrusion of a circle is a cylinder: the same extrema.
+  // The extrusion of a circle is a cylinder, and so are the offsets of a
+  // thinner cylinder and of an extrusion: the same extrema.
   const quorvane::handle<Geom_Curve> aCirc = new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 2.0);
-  GeomAdaptor_Surface anExtr(new Geom_SurfaceOfLinearExtrusion(aCirc, gp_Dir(0, 0, 1)));
-  GeomAdaptor_Surface aCyl(new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 2.0));
-  for (const gp_Pnt& P : {gp_Pnt(5, 1, 100), gp_Pnt(-1, 0.5, -3), gp_Pnt(0.1, 0, 7)})
+  const quorvane::handle<Geom_Curve> aSmall = new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 1.5);
+  const gp_Ax3 anAxis(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1));
+  GeomAdaptor_Surface aCyl(new Geom_CylindricalSurface(anAxis, 2.0));
+  const struct
   {
-    const Extrema_ExtPS a(P, anExtr, 1e-9, 1e-9, Extrema_ExtFlag_MIN), b(P, aCyl, 1e-9, 1e-9, Extrema_ExtFlag_MIN);
-    ASSERT_TRUE(a.IsDone());
-    ASSERT_GT(a.NbExt(), 0);
-    EXPECT_NEAR(a.SquareDistance(1), b.SquareDistance(1), 1e-9);
-    EXPECT_LE(a.Point(1).Value().Distance(b.Point(1).Value()), 1e-9);
+    const char* Name;
+    quorvane::handle<Geom_Surface> Surface;
+  } aRows[] = {
+    {"extrusion", new Geom_SurfaceOfLinearExtrusion(aCirc, gp_Dir(0, 0, 1))},
+    {"offset cylinder", new Geom_OffsetSurface(new Geom_CylindricalSurface(anAxis, 1.5), 0.5)},
+    {"offset extrusion", new Geom_OffsetSurface(new Geom_SurfaceOfLinearExtrusion(aSmall, gp_Dir(0, 0, 1)), 0.5)},
+  };
+  for (const auto& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    GeomAdaptor_Surface aSurface(aRow.Surface);
+    for (const gp_Pnt& P : {gp_Pnt(5, 1, 100), gp_Pnt(-1, 0.5, -3), gp_Pnt(0.1, 0, 7)})
+    {
+      const Extrema_ExtPS a(P, aSurface, 1e-9, 1e-9, Extrema_ExtFlag_MIN), b(P, aCyl, 1e-9, 1e-9, Extrema_ExtFlag_MIN);
+      ASSERT_TRUE(a.IsDone());
+      ASSERT_GT(a.NbExt(), 0);
+      EXPECT_NEAR(a.SquareDistance(1), b.SquareDistance(1), 1e-9);
+      EXPECT_LE(a.Point(1).Value().Distance(b.Point(1).Value()), 1e-9);
+    }
   }
 }
 

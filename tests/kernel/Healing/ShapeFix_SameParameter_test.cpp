@@ -1,20 +1,26 @@
 // Same parameter: pcurves on planes recomputed from the 3D curve after a
 // change of range, tolerances raised to the deviation on other surfaces,
-// never above the maximum, a missing 3D curve built; precision 0 as 1e-7.
+// never above the maximum, or (when asked) pcurves resampled at the 3D
+// curve's parameters; a missing 3D curve built; precision 0 as 1e-7.
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeFix.hxx>
+#include <ShapeFix_Edge.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
@@ -116,4 +122,63 @@ TEST(ShapeFix, SameParameterBuildsAMissingCurve)
   EXPECT_LE(deviation(aBare), BRep_Tool::Tolerance(aBare));
   EXPECT_TRUE(ShapeFix::SameParameter(BRepPrimAPI_MakeCylinder(1.0, 2.0).Shape(), Standard_True, 0.0));
   EXPECT_TRUE(ShapeFix::SameParameter(TopoDS_Shape(), Standard_True));
+}
+
+// A circle of radius 10 as a rational quadratic B-spline over [0, 2 pi],
+// whose parameter is not the angle, on a cylinder whose pcurve is the
+// straight line v = 0 over [0, 1]: same curve, other parameters and range.
+TEST(ShapeFix, SameParameterResamplesPCurvesWhoseParametersRunOtherwise)
+{
+  for (const bool isResampled : {false, true})
+  {
+    SCOPED_TRACE(isResampled ? "resampled" : "tolerance raised");
+    const double h = std::sqrt(0.5);
+    const gp_Pnt aCorners[9] = {gp_Pnt(10, 0, 0),   gp_Pnt(10, 10, 0),   gp_Pnt(0, 10, 0),
+                                gp_Pnt(-10, 10, 0), gp_Pnt(-10, 0, 0),   gp_Pnt(-10, -10, 0),
+                                gp_Pnt(0, -10, 0),  gp_Pnt(10, -10, 0),  gp_Pnt(10, 0, 0)};
+    TColgp_Array1OfPnt aPoles(1, 9);
+    TColStd_Array1OfReal aWeights(1, 9);
+    for (int i = 1; i <= 9; ++i)
+    {
+      aPoles(i) = aCorners[i - 1];
+      aWeights(i) = i % 2 == 0 ? h : 1.0;
+    }
+    TColStd_Array1OfReal aKnots(1, 5);
+    TColStd_Array1OfInteger aMults(1, 5);
+    for (int i = 1; i <= 5; ++i)
+    {
+      aKnots(i) = (i - 1) * M_PI / 2;
+      aMults(i) = (i == 1 || i == 5) ? 3 : 2;
+    }
+    const TopoDS_Edge anEdge =
+      BRepBuilderAPI_MakeEdge(new Geom_BSplineCurve(aPoles, aWeights, aKnots, aMults, 2)).Edge();
+    TColgp_Array1OfPnt2d aLine(1, 2);
+    aLine(1) = gp_Pnt2d(0.0, 0.0);
+    aLine(2) = gp_Pnt2d(2.0 * M_PI, 0.0);
+    TColStd_Array1OfReal aLineKnots(1, 2);
+    aLineKnots(1) = 0.0;
+    aLineKnots(2) = 1.0;
+    TColStd_Array1OfInteger aLineMults(1, 2);
+    aLineMults.Init(2);
+    const quorvane::handle<Geom_Surface> aCylinder = new Geom_CylindricalSurface(gp_Ax3(), 10.0);
+    BRep_Builder aBuilder;
+    aBuilder.UpdateEdge(anEdge, new Geom2d_BSplineCurve(aLine, aLineKnots, aLineMults, 1), aCylinder,
+                        TopLoc_Location(), 1e-7);
+    aBuilder.Range(anEdge, aCylinder, TopLoc_Location(), 0.0, 1.0);
+    aBuilder.SameParameter(anEdge, Standard_False);
+    aBuilder.SameRange(anEdge, Standard_False);
+
+    ShapeFix_Edge aFix;
+    aFix.SetReparametrize(isResampled);
+    EXPECT_TRUE(aFix.FixSameParameter(anEdge, 1.0));
+    EXPECT_TRUE(BRep_Tool::SameParameter(anEdge));
+    EXPECT_EQ(isResampled, BRep_Tool::SameRange(anEdge));
+    if (isResampled)
+    {
+      EXPECT_LE(deviation(anEdge), 1.0e-6);
+      EXPECT_LE(BRep_Tool::Tolerance(anEdge), 1.0e-6);
+    }
+    else
+      EXPECT_GT(BRep_Tool::Tolerance(anEdge), 0.1);
+  }
 }

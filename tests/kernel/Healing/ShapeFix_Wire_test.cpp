@@ -1,13 +1,17 @@
 // Wire fixes: reordering, joining ends within the precision and under the
 // maximum tolerance, curves added, degenerated edges restored at poles,
-// small edges removed; the repair of a sphere face's single loop; joints
-// shared by two faces fixed once through the context.
+// small edges removed, pcurves moved by whole periods to meet; the repair
+// of a sphere face's single loop; joints shared by two faces fixed once
+// through the context.
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_Surface.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Wire.hxx>
@@ -21,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace WireFixtures;
@@ -375,5 +380,66 @@ TEST(ShapeFix_Wire, Gaps2dClosedByMovingPcurveEnds)
       EXPECT_NEAR(aWorst, aCase.Shift, 1.0e-12);
       EXPECT_NEAR(aRight->Value(aF).X(), 1.0 + aCase.Shift, 1.0e-12);
     }
+  }
+}
+
+// Half a unit cylinder, x >= 0, between z = 0 and 1: its arcs run over
+// u in [3 pi / 2, 5 pi / 2], across the seam. The pcurve of the straight
+// edge at y = 1 is given at u = pi / 2, a period before where the arcs meet
+// it: it moves to 5 pi / 2. A pcurve that is no whole period off stays.
+TEST(ShapeFix_Wire, PCurvesAPeriodOffMoveToMeetTheirNeighbours)
+{
+  const struct
+  {
+    const char* Name;
+    double Given;
+    bool IsMoved;
+  } aCases[] = {
+    {"a period off", M_PI / 2, true},
+    {"off by less", M_PI / 2 + 1.0, false},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const quorvane::handle<Geom_CylindricalSurface> aCylinder = new Geom_CylindricalSurface(gp_Ax3(), 1.0);
+    BRep_Builder aBuilder;
+    TopoDS_Face aFace;
+    aBuilder.MakeFace(aFace, aCylinder, 1.0e-7);
+    const auto aVertex = [&](const double theU, const double theZ) {
+      TopoDS_Vertex aV;
+      aBuilder.MakeVertex(aV, aCylinder->Value(theU, theZ), 1.0e-7);
+      return aV;
+    };
+    const TopoDS_Vertex aA = aVertex(1.5 * M_PI, 0), aB = aVertex(0.5 * M_PI, 0), aC = aVertex(0.5 * M_PI, 1),
+                        aD = aVertex(1.5 * M_PI, 1);
+    // An edge from theFrom to theTo over [theFirst, theLast] of its curve
+    // and of the pcurve line through theOrigin along theDir.
+    const auto anEdge = [&](const quorvane::handle<Geom_Curve>& theCurve, const TopoDS_Vertex& theFrom,
+                            const TopoDS_Vertex& theTo, const double theFirst, const double theLast,
+                            const gp_Pnt2d& theOrigin, const gp_Dir2d& theDir) {
+      TopoDS_Edge anE;
+      aBuilder.MakeEdge(anE, theCurve, 1.0e-7);
+      aBuilder.UpdateEdge(anE, new Geom2d_Line(theOrigin, theDir), aFace, 1.0e-7);
+      aBuilder.Add(anE, theFrom.Oriented(TopAbs_FORWARD));
+      aBuilder.Add(anE, theTo.Oriented(TopAbs_REVERSED));
+      aBuilder.Range(anE, theFirst, theLast);
+      return anE;
+    };
+    const TopoDS_Edge anArc0 = anEdge(new Geom_Circle(gp_Ax2(), 1.0), aA, aB, 1.5 * M_PI, 2.5 * M_PI,
+                                      gp_Pnt2d(0, 0), gp_Dir2d(1, 0));
+    const TopoDS_Edge aSide1 = anEdge(new Geom_Line(gp_Pnt(0, 1, 0), gp::DZ()), aB, aC, 0.0, 1.0,
+                                      gp_Pnt2d(aCase.Given, 0), gp_Dir2d(0, 1));
+    const TopoDS_Edge anArc1 = anEdge(new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 1), gp::DZ()), 1.0), aD, aC, 1.5 * M_PI,
+                                      2.5 * M_PI, gp_Pnt2d(0, 1), gp_Dir2d(1, 0));
+    const TopoDS_Edge aSide0 = anEdge(new Geom_Line(gp_Pnt(0, -1, 0), gp::DZ()), aA, aD, 0.0, 1.0,
+                                      gp_Pnt2d(1.5 * M_PI, 0), gp_Dir2d(0, 1));
+    ShapeFix_Wire aFix;
+    aFix.SetFace(aFace);
+    aFix.Load(wireData({anArc0, aSide1, TopoDS::Edge(anArc1.Reversed()), TopoDS::Edge(aSide0.Reversed())}));
+    EXPECT_EQ(aCase.IsMoved, aFix.FixShifted());
+    double aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(aSide1, aFace, aFirst, aLast);
+    EXPECT_NEAR(aCase.IsMoved ? 2.5 * M_PI : aCase.Given, aPCurve->Value(aFirst).X(), 1.0e-12);
+    EXPECT_NEAR(1.0, aPCurve->Value(aLast).Y(), 1.0e-12);
   }
 }
