@@ -32,6 +32,9 @@ namespace
     const char* Name;
     int NbFaces;
     bool IsClosed;
+    //! admesh never returns on the STL of two disjoint boxes (the block):
+    //! its closure is judged by our own check alone.
+    bool IsJudgedByAdmesh = true;
   };
 
   class BatchXt : public ::testing::TestWithParam<XtRow>
@@ -68,15 +71,19 @@ TEST_P(BatchXt, ConvertsToStlAndStep)
 
   MeshChecks::Mesh aMesh;
   ASSERT_TRUE(MeshChecks::ReadBinaryStl(aStl, aMesh));
-  const MeshChecks::Admesh anAdmesh = MeshChecks::RunAdmesh(aStl);
-  ASSERT_TRUE(anAdmesh.IsRun) << anAdmesh.Output.toStdString();
-  EXPECT_EQ(0, anAdmesh.NbBackwardsEdges);
+  if (aRow.IsJudgedByAdmesh)
+  {
+    const MeshChecks::Admesh anAdmesh = MeshChecks::RunAdmesh(aStl);
+    ASSERT_TRUE(anAdmesh.IsRun) << anAdmesh.Output.toStdString();
+    EXPECT_EQ(0, anAdmesh.NbBackwardsEdges);
+    if (aRow.IsClosed)
+      EXPECT_EQ(0, anAdmesh.NbDisconnectedFacets);
+  }
   if (aRow.IsClosed)
   {
     const MeshChecks::Closure aClosure = MeshChecks::CheckClosure(aMesh);
     EXPECT_EQ(0, aClosure.NbBorderEdges);
     EXPECT_EQ(0, aClosure.NbSameWayEdges);
-    EXPECT_EQ(0, anAdmesh.NbDisconnectedFacets);
     EXPECT_LE(std::abs(MeshChecks::Volume(aMesh) - anExactVolume), anExactArea * aDeflection + 1e-6 * anExactVolume);
   }
 
@@ -104,5 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
   Files, BatchXt,
   testing::Values(XtRow{ "nut", 4, true }, XtRow{ "box", 6, true }, XtRow{ "cylinder", 3, true },
                   XtRow{ "sphere", 1, true }, XtRow{ "torus", 1, true }, XtRow{ "swept", 3, true },
-                  XtRow{ "spun", 3, true }, XtRow{ "assembly", 12, true }, XtRow{ "attributes", 6, true }),
+                  XtRow{ "torus_apple", 1, true }, XtRow{ "torus_lemon", 1, true }, XtRow{ "spun", 3, true },
+                  XtRow{ "assembly", 12, true }, XtRow{ "block", 12, true, false }, XtRow{ "attributes", 6, true }),
   [](const testing::TestParamInfo<XtRow>& theInfo) { return std::string(theInfo.param.Name); });

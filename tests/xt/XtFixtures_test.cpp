@@ -237,14 +237,15 @@ TEST(XtFixtureFiles, ColoursAndNamesOfFacesEdgesAndBody)
   const auto nameOf = [&](const TopoDS_Shape& theShape) {
     TDF_Label aLabel;
     quorvane::handle<TDataStd_Name> aName;
-    if (!aShapes->Search(theShape, aLabel, true, true, false) || !aLabel.FindAttribute(TDataStd_Name::GetID(), aName))
+    if (!aShapes->Search(theShape, aLabel) || !aLabel.FindAttribute(TDataStd_Name::GetID(), aName))
       return std::string("<none>");
     return std::string(TCollection_AsciiString(aName->Get()).ToCString());
   };
   EXPECT_EQ("Block 7", nameOf(shapeOf(aBodies[0])));
-  // Names go to the labels the shape tool finds without looking among
-  // sub-shapes: the face's name has none.
-  EXPECT_EQ("<none>", nameOf(shapeOf(aFaces[1])));
+  // Faces and edges are named on sub-shape labels of their part.
+  EXPECT_EQ("top", nameOf(shapeOf(aFaces[1])));
+  EXPECT_EQ("rim", nameOf(shapeOf(anEdges[0])));
+  EXPECT_EQ("<none>", nameOf(shapeOf(aFaces[0])));
 
   bool isWarned = false;
   const quorvane::handle<Interface_InterfaceModel> aModel = aFile.Reader.Model();

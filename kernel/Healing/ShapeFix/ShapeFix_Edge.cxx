@@ -91,7 +91,8 @@ Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const T
         return Standard_False;
       }
       // On a plane the curve's image is exact, with the curve's parameters.
-      if (const quorvane::handle<Geom_Plane> aPlane = quorvane::handle<Geom_Plane>::DownCast(aSurface))
+      const quorvane::handle<Geom_Plane> aPlane = quorvane::handle<Geom_Plane>::DownCast(aSurface);
+      if (myToReparametrize && !aPlane.IsNull())
         aPCurve = GeomAPI::To2d(aCurve, aPlane->Pln());
     }
     if (aPCurve.IsNull())

@@ -36,8 +36,9 @@ public:
   //! deviation exceeds the maximum (nothing changed).
   Standard_Boolean FixSameParameter(const TopoDS_Edge& theEdge, const Standard_Real theTolerance = 0.0);
   //! Lets FixSameParameter resample pcurves on surfaces other than planes
-  //! at the 3D curve's parameters where theirs run otherwise (off by
-  //! default).
+  //! at the 3D curve's parameters where theirs run otherwise, and
+  //! FixAddPCurve give an edge on a plane the exact image of its 3D curve
+  //! (off by default).
   void SetReparametrize(const Standard_Boolean theToReparametrize) { myToReparametrize = theToReparametrize; }
   //! Moves a pcurve on theFace by whole periods when it lies outside the
   //! face's period window (DONE1).

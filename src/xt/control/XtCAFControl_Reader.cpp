@@ -208,6 +208,8 @@ Standard_Boolean XtCAFControl_Reader::ReadNames(const quorvane::handle<TDocStd_D
   const quorvane::handle<Transfer_TransientProcess> aProcess = processOf(WS());
   if (aModel.IsNull() || aProcess.IsNull())
     return Standard_True;
+  quorvane::handle<Standard_Transient> aDropped;
+  TCollection_AsciiString aDroppedNames;
   for (int i = 1; i <= aModel->NbEntities(); ++i)
   {
     const quorvane::handle<Standard_Transient> anEntity = aModel->Value(i);
@@ -239,12 +241,25 @@ Standard_Boolean XtCAFControl_Reader::ReadNames(const quorvane::handle<TDocStd_D
       continue;
     const quorvane::handle<Transfer_Binder> aBinder = aProcess->Find(anEntity);
     const TopoDS_Shape aShape = aBinder.IsNull() ? TopoDS_Shape() : TransferBRep::ShapeResult(aBinder);
-    TDF_Label aLabel;
-    if (aShape.IsNull() || !aShapeTool->Search(aShape, aLabel, true, true, false))
-      continue;
     aName.LeftAdjust();
     aName.RightAdjust();
+    // A face or an edge gets a sub-shape label of its part.
+    TDF_Label aLabel;
+    if (aShape.IsNull()
+        || (!aShapeTool->Search(aShape, aLabel, true, true, false) && !aShapeTool->Search(aShape, aLabel, true, true, true)))
+    {
+      // Geometry has no shape of its own to carry a name.
+      if (!anEntity->IsKind(XtTopoDS_Topology::get_type_descriptor()))
+        continue;
+      if (aDropped.IsNull())
+        aDropped = anEntity;
+      aDroppedNames += TCollection_AsciiString(aDroppedNames.IsEmpty() ? "" : ", ") + "'" + aName + "'";
+      continue;
+    }
     TDataStd_Name::Set(aLabel, TCollection_ExtendedString(aName));
   }
+  if (!aDropped.IsNull())
+    aProcess->AddWarning(aDropped,
+                         (TCollection_AsciiString("Names of shapes not in the document, dropped: ") + aDroppedNames).ToCString());
   return Standard_True;
 }
