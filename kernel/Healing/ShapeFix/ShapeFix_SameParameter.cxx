@@ -10,6 +10,7 @@
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_Surface.hxx>
 #include <Geom_Plane.hxx>
+#include <GeomInt_Golden.pxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <Standard_Failure.hxx>
@@ -79,31 +80,9 @@ namespace
         aBestDist = aDist;
       }
     }
-    Standard_Real a = theLow + std::max(aBest - 1, 0) * aStep;
-    Standard_Real b = theLow + std::min(aBest + 1, theNbCoarse) * aStep;
-    const Standard_Real aRatio = 0.5 * (std::sqrt(5.0) - 1.0);
-    Standard_Real c = b - aRatio * (b - a), d = a + aRatio * (b - a);
-    Standard_Real fc = aDistance(c), fd = aDistance(d);
-    for (int anIter = 0; anIter < 60 && b - a > 1.0e-15 * (1.0 + std::abs(a)); ++anIter)
-    {
-      if (fc < fd)
-      {
-        b = d;
-        d = c;
-        fd = fc;
-        c = b - aRatio * (b - a);
-        fc = aDistance(c);
-      }
-      else
-      {
-        a = c;
-        c = d;
-        fc = fd;
-        d = a + aRatio * (b - a);
-        fd = aDistance(d);
-      }
-    }
-    return 0.5 * (a + b);
+    const Standard_Real a = theLow + std::max(aBest - 1, 0) * aStep;
+    const Standard_Real b = theLow + std::min(aBest + 1, theNbCoarse) * aStep;
+    return GeomInt_GoldenMinimum(aDistance, a, b);
   }
 
   //! The breaks of theCurve's C2 pieces over [theFirst, theLast], both ends
