@@ -2,6 +2,7 @@
 
 #include <Approx_Curve3d.hxx>
 #include <GeomAPI.hxx>
+#include <GeomAPI_Interpolate.hxx>
 #include <GeomAdaptor_HCurve.hxx>
 #include <GeomConvert.hxx>
 #include <Geom2dConvert.hxx>
@@ -16,7 +17,9 @@
 #include <Precision.hxx>
 #include <ShapeConstruct_Convert.pxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
 #include <gp_Pln.hxx>
 
 #include <cmath>
@@ -164,4 +167,29 @@ quorvane::handle<Geom2d_BSplineCurve> ShapeConstruct::ConvertCurveToBSpline(
   bool isWithin = false;
   return ShapeConstruct_Detail::Convert2d(theC2D, theFirst, theLast, theTol2d, theContinuity, theMaxSegments,
                                           theMaxDegree, isWithin);
+}
+
+quorvane::handle<Geom2d_BSplineCurve> ShapeConstruct::Interpolate2d(const std::vector<gp_Pnt2d>& thePoints,
+                                                                   const std::vector<Standard_Real>& theParams)
+{
+  const Standard_Integer aNb = Standard_Integer(thePoints.size());
+  if (aNb < 2 || theParams.size() != thePoints.size())
+    return nullptr;
+  // Through the 3D interpolation in the plane z = 0.
+  const quorvane::handle<TColgp_HArray1OfPnt> aPoints = new TColgp_HArray1OfPnt(1, aNb);
+  const quorvane::handle<TColStd_HArray1OfReal> aParams = new TColStd_HArray1OfReal(1, aNb);
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+  {
+    aPoints->SetValue(i, gp_Pnt(thePoints[size_t(i - 1)].X(), thePoints[size_t(i - 1)].Y(), 0.0));
+    aParams->SetValue(i, theParams[size_t(i - 1)]);
+  }
+  GeomAPI_Interpolate anInterpolation(aPoints, aParams, Standard_False, 0.0);
+  anInterpolation.Perform();
+  if (!anInterpolation.IsDone())
+    return nullptr;
+  const quorvane::handle<Geom_BSplineCurve>& aCurve = anInterpolation.Curve();
+  TColgp_Array1OfPnt2d aPoles(1, aCurve->NbPoles());
+  for (Standard_Integer i = 1; i <= aCurve->NbPoles(); ++i)
+    aPoles(i) = gp_Pnt2d(aCurve->Pole(i).X(), aCurve->Pole(i).Y());
+  return new Geom2d_BSplineCurve(aPoles, aCurve->Knots(), aCurve->Multiplicities(), aCurve->Degree());
 }

@@ -4,8 +4,12 @@
 #include <GeomAbs_Shape.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <gp_Pnt2d.hxx>
 
-//! Conversions of curves to B-splines by approximation.
+#include <vector>
+
+//! Conversions of curves to B-splines by approximation, and 2D B-splines
+//! through points.
 class ShapeConstruct
 {
 public:
@@ -29,6 +33,10 @@ public:
                                                                     const GeomAbs_Shape theContinuity,
                                                                     const Standard_Integer theMaxSegments,
                                                                     const Standard_Integer theMaxDegree);
+  //! The interpolating 2D B-spline through thePoints at the increasing
+  //! parameters theParams (as many); null when it cannot be made.
+  static quorvane::handle<Geom2d_BSplineCurve> Interpolate2d(const std::vector<gp_Pnt2d>& thePoints,
+                                                            const std::vector<Standard_Real>& theParams);
 };
 
 #endif

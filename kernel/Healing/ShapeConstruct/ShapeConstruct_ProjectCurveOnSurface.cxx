@@ -2,14 +2,12 @@
 
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
-#include <GeomAPI_Interpolate.hxx>
 #include <Geom_Surface.hxx>
+#include <ShapeConstruct.hxx>
 #include <ShapeExtend.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
-#include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
-#include <TColgp_HArray1OfPnt.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -57,28 +55,6 @@ namespace
     return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
   }
 
-  //! The interpolating B-spline through theUV at theT, or null.
-  quorvane::handle<Geom2d_Curve> interpolate(const std::vector<Standard_Real>& theT,
-                                             const std::vector<gp_Pnt2d>& theUV)
-  {
-    const Standard_Integer aNb = Standard_Integer(theUV.size());
-    quorvane::handle<TColgp_HArray1OfPnt> aPoints = new TColgp_HArray1OfPnt(1, aNb);
-    quorvane::handle<TColStd_HArray1OfReal> aParams = new TColStd_HArray1OfReal(1, aNb);
-    for (Standard_Integer i = 1; i <= aNb; ++i)
-    {
-      aPoints->SetValue(i, gp_Pnt(theUV[i - 1].X(), theUV[i - 1].Y(), 0.0));
-      aParams->SetValue(i, theT[i - 1]);
-    }
-    GeomAPI_Interpolate anInterp(aPoints, aParams, Standard_False, 0.0);
-    anInterp.Perform();
-    if (!anInterp.IsDone())
-      return nullptr;
-    const quorvane::handle<Geom_BSplineCurve>& aCurve = anInterp.Curve();
-    TColgp_Array1OfPnt2d aPoles(1, aCurve->NbPoles());
-    for (Standard_Integer i = 1; i <= aCurve->NbPoles(); ++i)
-      aPoles(i) = gp_Pnt2d(aCurve->Poles()(i).X(), aCurve->Poles()(i).Y());
-    return new Geom2d_BSplineCurve(aPoles, aCurve->Knots(), aCurve->Multiplicities(), aCurve->Degree());
-  }
 }
 
 ShapeConstruct_ProjectCurveOnSurface::ShapeConstruct_ProjectCurveOnSurface() = default;
@@ -219,7 +195,7 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
         aScale = std::max(aScale, aUV[i].Distance(aUV[0]));
       quorvane::handle<Geom2d_Curve> aCurve = linearFit(aT, aUV, 1.0e-9 * std::max(aScale, 1.0));
       if (aCurve.IsNull())
-        aCurve = interpolate(aT, aUV);
+        aCurve = ShapeConstruct::Interpolate2d(aUV, aT);
       if (aCurve.IsNull())
         continue;
       // Measured between the samples, where the fit is free.

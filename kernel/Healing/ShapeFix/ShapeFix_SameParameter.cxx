@@ -4,7 +4,6 @@
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI.hxx>
-#include <GeomAPI_Interpolate.hxx>
 #include <Geom2dConvert_CompCurveToBSplineCurve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
@@ -13,13 +12,12 @@
 #include <GeomInt_Golden.pxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeBuild_Edge.hxx>
+#include <ShapeConstruct.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS.hxx>
 
-#include <TColStd_HArray1OfReal.hxx>
-#include <TColgp_HArray1OfPnt.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -107,28 +105,11 @@ namespace
                                                     const std::vector<Standard_Real>& theS, const size_t theFrom,
                                                     const size_t theTo)
   {
-    const int aNb = int(theTo - theFrom) + 1;
-    const quorvane::handle<TColgp_HArray1OfPnt> aPoints = new TColgp_HArray1OfPnt(1, aNb);
-    const quorvane::handle<TColStd_HArray1OfReal> aParams = new TColStd_HArray1OfReal(1, aNb);
-    for (int i = 0; i < aNb; ++i)
-    {
-      const gp_Pnt2d aUV = thePCurve.Value(theS[theFrom + size_t(i)]);
-      aPoints->SetValue(i + 1, gp_Pnt(aUV.X(), aUV.Y(), 0.0));
-      aParams->SetValue(i + 1, theT[theFrom + size_t(i)]);
-    }
-    GeomAPI_Interpolate anInterpolation(aPoints, aParams, Standard_False, 0.0);
-    anInterpolation.Perform();
-    if (!anInterpolation.IsDone())
-      return nullptr;
-    const quorvane::handle<Geom_BSplineCurve>& aCurve = anInterpolation.Curve();
-    TColgp_Array1OfPnt2d aPoles(1, aCurve->NbPoles());
-    for (int i = 1; i <= aCurve->NbPoles(); ++i)
-      aPoles(i) = gp_Pnt2d(aCurve->Pole(i).X(), aCurve->Pole(i).Y());
-    TColStd_Array1OfReal aKnots(1, aCurve->NbKnots());
-    TColStd_Array1OfInteger aMults(1, aCurve->NbKnots());
-    aCurve->Knots(aKnots);
-    aCurve->Multiplicities(aMults);
-    return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, aCurve->Degree());
+    std::vector<gp_Pnt2d> aPoints;
+    for (size_t i = theFrom; i <= theTo; ++i)
+      aPoints.push_back(thePCurve.Value(theS[i]));
+    const std::vector<Standard_Real> aParams(theT.begin() + long(theFrom), theT.begin() + long(theTo) + 1);
+    return ShapeConstruct::Interpolate2d(aPoints, aParams);
   }
 
   //! thePCurve followed at the parameters theS, as a 2D B-spline through
