@@ -8,9 +8,9 @@ Lists the executable's tests (--gtest_list_tests) and gives ctest an entry
 per group of up to N neighbouring tests of one suite, run in one process:
 most tests take a fraction of a second, less than starting the process
 that runs them, so a process per test spends most of a run starting
-programs. The tests named in LIST (a line per test, as GoogleTest names
-it, then the seconds it took in the sanitized tree on an idle machine;
-"#" starts a comment) were measured slow: neighbours of one suite among
+programs. The tests named in LIST (a line per test: the seconds it took
+in the sanitized tree on an idle machine, then its name as GoogleTest
+gives it, or the name alone; "#" starts a comment) were measured slow: neighbours of one suite among
 them share an entry while their seconds add up to at most HEAVY_BUDGET,
 and one without seconds, or over the budget alone, keeps an entry of its
 own, so that ctest spreads them over the processors and no entry nears its
@@ -50,8 +50,10 @@ def heavy_tests(path):
     with open(path, encoding="utf-8") as f:
         for line in f:
             fields = line.split("#")[0].split()
-            if fields:
-                costs[fields[0]] = float(fields[1]) if len(fields) > 1 else None
+            if len(fields) == 1:
+                costs[fields[0]] = None
+            elif fields:
+                costs[fields[1]] = float(fields[0])
     return costs
 
 
