@@ -20,6 +20,31 @@ namespace
       return TCollection_AsciiString(aMessage);
     return TCollection_AsciiString(theFailure.DynamicType()->Name());
   }
+
+  //! Runs theWork; true, with the reason in theFailure, when it raised.
+  template <class Work>
+  bool isFailed(const Work& theWork, TCollection_AsciiString& theFailure)
+  {
+    try
+    {
+      QRV_CATCH_SIGNALS
+      theWork();
+      return false;
+    }
+    catch (const Standard_Failure& theError)
+    {
+      theFailure = failureReason(theError);
+    }
+    catch (const std::exception& theError)
+    {
+      theFailure = theError.what();
+    }
+    catch (...)
+    {
+      theFailure = "unknown exception";
+    }
+    return true;
+  }
 }
 
 TaskManager::TaskManager()
@@ -107,7 +132,12 @@ void TaskManager::run()
       if (myToStop)
         return;
       Q_EMIT aTask->finished(aTask, aStatus);
-      aTask->ReleaseAfterReport();
+      // the report is out: a failure letting go is told, and the worker goes on
+      TCollection_AsciiString aFailure;
+      if (isFailed([&]() { aTask->ReleaseAfterReport(); }, aFailure))
+        Message::DefaultMessenger()->Send(TCollection_AsciiString("Exception raised after ") + aTask->Name() + "\n["
+                                            + aFailure + "]",
+                                          Message_Fail);
       QMutexLocker aLock(&myMutex);
       myCurrentTask.reset();
     }
@@ -119,27 +149,7 @@ TaskStatus TaskManager::PerformTask(BackgroundTask& theTask)
   const quorvane::handle<ProgressIndicator>& aProgress = theTask.Progress();
   TaskStatus aStatus = TaskStatus_Failed;
   TCollection_AsciiString aFailure;
-  bool hasFailed = false;
-  try
-  {
-    QRV_CATCH_SIGNALS
-    aStatus = theTask.Perform();
-  }
-  catch (const Standard_Failure& theFailure)
-  {
-    hasFailed = true;
-    aFailure = failureReason(theFailure);
-  }
-  catch (const std::exception& theError)
-  {
-    hasFailed = true;
-    aFailure = theError.what();
-  }
-  catch (...)
-  {
-    hasFailed = true;
-    aFailure = "unknown exception";
-  }
+  const bool hasFailed = isFailed([&]() { aStatus = theTask.Perform(); }, aFailure);
 
   if (hasFailed)
   {

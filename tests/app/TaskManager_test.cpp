@@ -231,6 +231,24 @@ TEST_F(TaskManagerTest, ReleaseRunsOnTheWorkerAfterTheReport)
   EXPECT_TRUE(waitFor([&] { return myManager->IsEmpty(); }));
 }
 
+// A release that raises is told as a failure, and the next task still runs.
+TEST_F(TaskManagerTest, ReleaseThatRaisesIsToldAndTheWorkerGoesOn)
+{
+  const BackgroundTaskPtr aFirst = makeTask("raising", [](FuncTask&) { return TaskStatus_Completed; });
+  funcTask(aFirst).myRelease = []() { throw std::runtime_error("cannot close"); };
+  const BackgroundTaskPtr aSecond = makeTask("next", [](FuncTask&) { return TaskStatus_Completed; });
+  myReceiver.Watch(aFirst);
+  myReceiver.Watch(aSecond);
+  MessageLog aLog;
+  myManager->Enqueue(aFirst);
+  myManager->Enqueue(aSecond);
+  ASSERT_TRUE(waitFor([&] { return myReceiver.Finished.size() == 2; }));
+  EXPECT_TRUE(waitFor([&] { return myManager->IsEmpty(); }));
+  EXPECT_EQ(myReceiver.Finished[0].Status, TaskStatus_Completed);
+  EXPECT_EQ(myReceiver.Finished[1].Status, TaskStatus_Completed);
+  EXPECT_EQ(aLog.Count("Exception raised after raising\n[cannot close]", Message_Fail), 1);
+}
+
 TEST_F(TaskManagerTest, TaskQueuedWhileTheWorkerIsBusyRunsWithoutAnotherWakeUp)
 {
   Latch aRelease;
