@@ -131,6 +131,10 @@ namespace
   }
 
   const gp_Vec THE_NORMAL_TOLERANCE(1.0e-7, 1.0e-7, 1.0e-7);
+  //! The same for the elements of a document mesh: its nodes are single
+  //! precision, so the triangles of one flat face away from the axes or the
+  //! origin differ in their normals by more than 1e-7.
+  const gp_Vec THE_MESH_NORMAL_TOLERANCE(1.0e-5, 1.0e-5, 1.0e-5);
 }
 
 bool MeasureTool::ShapeNormal(gp_Vec& theNormal, const TopoDS_Shape& theShape, const gp_Pnt& thePoint,
@@ -233,7 +237,7 @@ bool MeasureTool::tangentPlane(gp_Pln& thePlane, const TopoDS_Shape& theShape, c
                                const bool theToOrient, const gp_Dir& theReferenceDirection, const bool theOnMesh)
 {
   gp_Vec aNormal;
-  if (!ShapeNormal(aNormal, theShape, thePoint, theOnMesh, THE_NORMAL_TOLERANCE))
+  if (!ShapeNormal(aNormal, theShape, thePoint, theOnMesh, theOnMesh ? THE_MESH_NORMAL_TOLERANCE : THE_NORMAL_TOLERANCE))
     return false;
   thePlane = gp_Pln(thePoint, gp_Dir(aNormal));
   if (theToOrient && theReferenceDirection.Dot(thePlane.Axis().Direction()) < 0.0)
@@ -323,7 +327,7 @@ bool MeasureTool::IsPlanarFace(const TopoDS_Face& theFace)
   if (!aSurface.IsNull() && aSurface->IsKind(QRV_TYPE(Geom_Plane)))
     return true;
   gp_Vec aNormal;
-  return ShapeNormal(aNormal, theFace, gp::Origin(), true, THE_NORMAL_TOLERANCE);
+  return ShapeNormal(aNormal, theFace, gp::Origin(), true, THE_MESH_NORMAL_TOLERANCE);
 }
 
 double MeasureTool::UnitsFactor()
