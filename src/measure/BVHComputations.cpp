@@ -41,6 +41,27 @@ namespace
     return aNorm2 > THE_REL_EPS2 * theAB.SquareModulus() * theAC.SquareModulus() && aNorm2 > 0.0;
   }
 
+  //! Squared distance of theOther from the plane of theTri when it lies
+  //! wholly on one side of it, else 0: a lower bound of the triangles'
+  //! distance that passes over most pairs of two nearly parallel surfaces.
+  double planeSeparation2(const BVHTriangleSet::TriangleData& theTri, const BVHTriangleSet::TriangleData& theOther)
+  {
+    const BVH_Vec3d& anA = xyz(theTri.Vertices[0]);
+    const BVH_Vec3d aNormal = BVH_Vec3d::Cross(xyz(theTri.Vertices[1]) - anA, xyz(theTri.Vertices[2]) - anA);
+    const double aNorm2 = aNormal.SquareModulus();
+    if (!(aNorm2 > 0.0))
+      return 0.0;
+    const double aH0 = aNormal.Dot(xyz(theOther.Vertices[0]) - anA), aH1 = aNormal.Dot(xyz(theOther.Vertices[1]) - anA),
+                 aH2 = aNormal.Dot(xyz(theOther.Vertices[2]) - anA);
+    double aMin = 0.0;
+    if (aH0 > 0.0 && aH1 > 0.0 && aH2 > 0.0)
+      aMin = std::min({aH0, aH1, aH2});
+    else if (aH0 < 0.0 && aH1 < 0.0 && aH2 < 0.0)
+      aMin = -std::max({aH0, aH1, aH2});
+    // a hair below the exact value, so that rounding never passes over the nearest pair
+    return aMin * aMin / aNorm2 * (1.0 - 1.0e-12);
+  }
+
   //! Box of a tree node (spatial part).
   struct NodeBox
   {
@@ -234,8 +255,11 @@ bool BVHComputations::ComputeMinDistance(const quorvane::handle<BVHTriangleSet>&
                                             xyz(aTriBox2.CornerMin()), xyz(aTriBox2.CornerMax()))
               >= aBest2)
             continue;
+          const BVHTriangleSet::TriangleData& aTri2 = theSet2->Triangle(anIdx2);
+          if (planeSeparation2(aTri1, aTri2) >= aBest2 || planeSeparation2(aTri2, aTri1) >= aBest2)
+            continue;
           BVH_Vec3d aP, aQ;
-          const double aDist2 = TriangleTriangleSquareDistance(aTri1, theSet2->Triangle(anIdx2), aP, aQ, isDegenerate);
+          const double aDist2 = TriangleTriangleSquareDistance(aTri1, aTri2, aP, aQ, isDegenerate);
           if (aDist2 < aBest2)
           {
             aBest2 = aDist2;
