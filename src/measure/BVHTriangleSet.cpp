@@ -64,7 +64,7 @@ bool BVHTriangleSet::Init(const TopoDS_Shape& theShape)
   if (myNbSkipped > 0)
   {
     Message::DefaultMessenger()->Send(TCollection_AsciiString("BVHTriangleSet: ") + myNbSkipped
-                                        + " mesh elements with a node outside the mesh or not finite skipped",
+                                        + " mesh elements with a node outside the mesh, not finite or too far out skipped",
                                       Message_Warning);
   }
   return isDone;
@@ -81,6 +81,14 @@ bool BVHTriangleSet::append(const TopoDS_Face& theFace)
 
 void BVHTriangleSet::AddTriangle(const BVH_Vec3d& theV1, const BVH_Vec3d& theV2, const BVH_Vec3d& theV3)
 {
+  for (const BVH_Vec3d* aVertex : {&theV1, &theV2, &theV3})
+  {
+    if (!MeasureFaceMesh::IsUsable(gp_Pnt(aVertex->x(), aVertex->y(), aVertex->z())))
+    {
+      ++myNbSkipped;
+      return;
+    }
+  }
   TriangleData aTri;
   aTri.Vertices[0] = BVH_Vec4d(theV1, 0.0);
   aTri.Vertices[1] = BVH_Vec4d(theV2, 0.0);

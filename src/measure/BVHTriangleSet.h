@@ -42,7 +42,8 @@ public:
   //! Appends the triangles of one face; false when it has no triangulation.
   bool append(const TopoDS_Face& theFace);
 
-  //! Appends one triangle (tests and callers holding raw triangles).
+  //! Appends one triangle (callers holding raw triangles); one that is not
+  //! finite or too far out to measure is counted as skipped instead.
   void AddTriangle(const BVH_Vec3d& theV1, const BVH_Vec3d& theV2, const BVH_Vec3d& theV3);
 
   //! Copies the vertices of triangle theIndex (0-based).
@@ -56,7 +57,7 @@ public:
 
   const TriangleData& Triangle(const int theIndex) const { return myTriangles[theIndex]; }
 
-  //! Number of elements skipped by the last Init for bad node indices or values.
+  //! Number of elements skipped since the last Init for bad node indices or values.
   int NbSkipped() const { return myNbSkipped; }
 
 public: //! @name the element interface of the hierarchy builder

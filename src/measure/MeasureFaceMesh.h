@@ -18,7 +18,7 @@
 //! elements (triangles and quadrangles), not the bounding-box proxy it keeps
 //! in the kernel's arrays; a plain triangulation gives its triangles.
 //! Elements whose node indices lie outside the node array, or whose nodes are
-//! not finite, are skipped and counted, so a broken file cannot stop a
+//! not finite (or too far out to measure), are skipped and counted, so a broken file cannot stop a
 //! measurement nor poison it with NaN.
 class MeasureFaceMesh
 {
@@ -48,10 +48,14 @@ public:
     return true;
   }
 
-  //! True when every coordinate of the point is finite.
-  static bool IsFinite(const gp_Pnt& thePnt)
+  //! Coordinates beyond this cannot be measured: their squared distances overflow.
+  static constexpr double THE_MAX_COORD = 1.0e150;
+
+  //! True when every coordinate of the point is finite and within THE_MAX_COORD.
+  static bool IsUsable(const gp_Pnt& thePnt)
   {
-    return std::isfinite(thePnt.X()) && std::isfinite(thePnt.Y()) && std::isfinite(thePnt.Z());
+    return std::abs(thePnt.X()) <= THE_MAX_COORD && std::abs(thePnt.Y()) <= THE_MAX_COORD
+        && std::abs(thePnt.Z()) <= THE_MAX_COORD;
   }
 
 private:
@@ -81,7 +85,7 @@ private:
           break;
         }
         aPnts[aNodeIter] = aHasTrsf ? theAdaptor.TransformedPnt(theAdaptor.NodePnt(aNode)) : gp_Pnt(theAdaptor.NodePnt(aNode));
-        isValid = IsFinite(aPnts[aNodeIter]);
+        isValid = IsUsable(aPnts[aNodeIter]);
       }
       if (!isValid)
       {

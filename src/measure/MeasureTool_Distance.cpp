@@ -68,7 +68,7 @@ namespace
     if (aNbSkipped > 0)
     {
       Message::DefaultMessenger()->Send(TCollection_AsciiString("MeasureTool: ") + aNbSkipped
-                                          + " mesh elements with a node outside the mesh or not finite skipped",
+                                          + " mesh elements with a node outside the mesh, not finite or too far out skipped",
                                         Message_Warning);
     }
   }
