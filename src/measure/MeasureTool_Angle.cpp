@@ -175,62 +175,56 @@ bool MeasureTool::ShapeNormal(gp_Vec& theNormal, const TopoDS_Shape& theShape, c
   return true;
 }
 
+namespace
+{
+  //! Calls theAppend(point, normal) for the first normal of the shape and for
+  //! each one after it that differs: on meshes, from the last one appended
+  //! (element order); exactly, from the first face's.
+  template <class AppendT>
+  bool collectDistinctNormals(const TopoDS_Shape& theShape, const gp_Pnt& thePoint, const bool theOnMesh,
+                              const gp_Vec& theTolerance, const AppendT& theAppend)
+  {
+    if (theShape.IsNull())
+      return false;
+    if (theOnMesh)
+    {
+      bool hasReference = false;
+      gp_Vec aReference;
+      const auto aCollect = [&](const gp_Pnt& theCenter, const gp_Vec& theElemNormal) {
+        if (hasReference && isWithin(theElemNormal, aReference, theTolerance))
+          return;
+        aReference = theElemNormal;
+        hasReference = true;
+        theAppend(theCenter, theElemNormal);
+      };
+      visitMeshNormals(theShape, aCollect);
+      return hasReference;
+    }
+    std::vector<FaceNormal> aNormals;
+    const bool isDone = exactNormals(theShape, thePoint, aNormals);
+    for (const FaceNormal& aNormal : aNormals)
+    {
+      if (&aNormal == &aNormals.front() || aNormal.Normal.Angle(aNormals.front().Normal) > THE_ANGULAR_TOL)
+        theAppend(aNormal.Point, gp_Vec(aNormal.Normal));
+    }
+    return isDone;
+  }
+}
+
 bool MeasureTool::ShapeNormals(NCollection_Vector<gp_Vec>& theNormals, const TopoDS_Shape& theShape,
                                const gp_Pnt& thePoint, const bool theOnMesh, const gp_Vec& theTolerance)
 {
-  if (theShape.IsNull())
-    return false;
-  if (theOnMesh)
-  {
-    bool hasReference = false;
-    gp_Vec aReference;
-    const auto aCollect = [&](const gp_Pnt&, const gp_Vec& theElemNormal) {
-      if (hasReference && isWithin(theElemNormal, aReference, theTolerance))
-        return;
-      aReference = theElemNormal;
-      hasReference = true;
-      theNormals.Append(theElemNormal);
-    };
-    visitMeshNormals(theShape, aCollect);
-    return hasReference;
-  }
-  std::vector<FaceNormal> aNormals;
-  const bool isDone = exactNormals(theShape, thePoint, aNormals);
-  for (const FaceNormal& aNormal : aNormals)
-  {
-    if (&aNormal == &aNormals.front() || aNormal.Normal.Angle(aNormals.front().Normal) > THE_ANGULAR_TOL)
-      theNormals.Append(gp_Vec(aNormal.Normal));
-  }
-  return isDone;
+  return collectDistinctNormals(theShape, thePoint, theOnMesh, theTolerance,
+                                [&](const gp_Pnt&, const gp_Vec& theNormal) { theNormals.Append(theNormal); });
 }
 
 bool MeasureTool::ShapePlanes(NCollection_Vector<gp_Ax2>& thePlanes, const TopoDS_Shape& theShape,
                               const gp_Pnt& thePoint, const bool theOnMesh, const gp_Vec& theTolerance)
 {
-  if (theShape.IsNull())
-    return false;
-  if (theOnMesh)
-  {
-    bool hasReference = false;
-    gp_Vec aReference;
-    const auto aCollect = [&](const gp_Pnt& theCenter, const gp_Vec& theElemNormal) {
-      if (hasReference && isWithin(theElemNormal, aReference, theTolerance))
-        return;
-      aReference = theElemNormal;
-      hasReference = true;
-      thePlanes.Append(gp_Ax2(theCenter, gp_Dir(aReference)));
-    };
-    visitMeshNormals(theShape, aCollect);
-    return hasReference;
-  }
-  std::vector<FaceNormal> aNormals;
-  const bool isDone = exactNormals(theShape, thePoint, aNormals);
-  for (const FaceNormal& aNormal : aNormals)
-  {
-    if (&aNormal == &aNormals.front() || aNormal.Normal.Angle(aNormals.front().Normal) > THE_ANGULAR_TOL)
-      thePlanes.Append(gp_Ax2(aNormal.Point, aNormal.Normal));
-  }
-  return isDone;
+  return collectDistinctNormals(theShape, thePoint, theOnMesh, theTolerance,
+                                [&](const gp_Pnt& thePnt, const gp_Vec& theNormal) {
+                                  thePlanes.Append(gp_Ax2(thePnt, gp_Dir(theNormal)));
+                                });
 }
 
 bool MeasureTool::tangentPlane(gp_Pln& thePlane, const TopoDS_Shape& theShape, const gp_Pnt& thePoint,

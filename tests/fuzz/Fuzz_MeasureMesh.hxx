@@ -17,6 +17,7 @@
 #endif
 
 #include "Fuzz_BSpline.hxx"
+#include "Fuzz_Tools.hxx"
 
 #include <BVHComputations.h>
 #include <MeasureTool.h>
@@ -38,11 +39,7 @@ namespace Fuzz_MeasureMesh
 {
   using Fuzz_BSpline::Reader;
 
-  [[noreturn]] inline void Fail(const char* theWhat)
-  {
-    std::fprintf(stderr, "fuzz check failed: %s\n", theWhat);
-    std::abort();
-  }
+  using Fuzz_Tools::Fail;
 
   inline bool isFinite(const gp_Pnt& thePnt)
   {

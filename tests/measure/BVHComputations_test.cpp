@@ -47,7 +47,7 @@ namespace
 TEST(BVHTriangleSetTest, Filling)
 {
   quorvane::handle<BVHTriangleSet> anEmpty = new BVHTriangleSet();
-  EXPECT_TRUE(anEmpty->Init(Compound({})));
+  EXPECT_TRUE(anEmpty->Init(makeCompound({})));
   EXPECT_EQ(0, anEmpty->Size());
   quorvane::handle<BVHTriangleSet> aTri = triangleSet(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0));
   gp_Pnt aPnt1, aPnt2, aV1, aV2, aV3, aHit;
@@ -60,7 +60,7 @@ TEST(BVHTriangleSetTest, Filling)
   // a B-Rep face not meshed yet
   const TopoDS_Face aBare = PlanarFace(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0));
   quorvane::handle<BVHTriangleSet> aSet = new BVHTriangleSet();
-  EXPECT_FALSE(aSet->Init(Compound({TriangleFace(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0)), aBare})));
+  EXPECT_FALSE(aSet->Init(makeCompound({TriangleFace(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0)), aBare})));
   EXPECT_EQ(1, aSet->Size()) << "the triangles before the bare face stay";
 
   // the document mesh's own elements, not its bounding-box proxy: a quadrangle is two triangles
@@ -218,7 +218,7 @@ TEST(BVHComputationsTest, LineIntersection)
 {
   // two plates at z = 0 and z = 10, and one at z = -4 below the point
   quorvane::handle<BVHTriangleSet> aSet =
-    setOf(Compound({gridFace(3, 6.0, 0.0), gridFace(3, 6.0, 10.0), gridFace(3, 6.0, -4.0)}));
+    setOf(makeCompound({gridFace(3, 6.0, 0.0), gridFace(3, 6.0, 10.0), gridFace(3, 6.0, -4.0)}));
   struct Case
   {
     const char* Name;

@@ -2,6 +2,7 @@
 #define MeasureTestTools_HeaderFile
 
 #include "../ImportExport/MeshFormatTestTools.h"
+#include "../presentation/PresentationTestTools.h"
 
 #include <BVHTriangleSet.h>
 #include <MeshData_Data.h>
@@ -43,15 +44,7 @@ namespace MeasureTest
     return MeshFace({theA, theB, theC}, {NCollection_Vec4<int>(0, 1, 2, -1)});
   }
 
-  inline TopoDS_Compound Compound(const std::vector<TopoDS_Shape>& theShapes)
-  {
-    BRep_Builder aBuilder;
-    TopoDS_Compound aComp;
-    aBuilder.MakeCompound(aComp);
-    for (const TopoDS_Shape& aShape : theShapes)
-      aBuilder.Add(aComp, aShape);
-    return aComp;
-  }
+  using PresentationTestTools::makeCompound;
 
   //! The same faces carrying only document meshes copied from their
   //! triangulations (placed), as a mesh file would give them.
@@ -76,7 +69,7 @@ namespace MeasureTest
       }
       aFaces.push_back(MeshFace(aNodes, anElems));
     }
-    return Compound(aFaces);
+    return makeCompound(aFaces);
   }
 
   //! theShape meshed by the kernel at an absolute deflection.
@@ -109,7 +102,7 @@ namespace MeasureTest
     std::vector<TopoDS_Shape> aShapes;
     for (const TopoDS_Shape& aRoot : aReader->Roots())
       aShapes.push_back(aRoot);
-    return Compound(aShapes);
+    return makeCompound(aShapes);
   }
 
   //! The faces of a shape, in explorer order.

@@ -215,11 +215,11 @@ TEST(MeasureToolTest, Planarity)
   const TopoDS_Face aDown = TriangleFace(gp_Pnt(0, 0, 1), gp_Pnt(0, 1, 1), gp_Pnt(1, 0, 1));
   const TopoDS_Face aSide = TriangleFace(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 0, 1));
   gp_Vec aNormal;
-  EXPECT_TRUE(MeasureTool::IsPlanar(Compound({anUp, aDown}), aNormal, THE_TOL));
+  EXPECT_TRUE(MeasureTool::IsPlanar(makeCompound({anUp, aDown}), aNormal, THE_TOL));
   EXPECT_NEAR(-1.0, aNormal.Z(), 1.0e-7);
-  EXPECT_FALSE(MeasureTool::IsPlanar(Compound({anUp, aSide}), aNormal, THE_TOL));
+  EXPECT_FALSE(MeasureTool::IsPlanar(makeCompound({anUp, aSide}), aNormal, THE_TOL));
   aNormal = gp_Vec(1, 1, 1);
-  EXPECT_TRUE(MeasureTool::IsPlanar(Compound({}), aNormal, THE_TOL));
+  EXPECT_TRUE(MeasureTool::IsPlanar(makeCompound({}), aNormal, THE_TOL));
   EXPECT_EQ(0.0, aNormal.Magnitude());
 
   // a B-Rep plane without any mesh, a flat mesh, and a cylinder without a mesh of the document

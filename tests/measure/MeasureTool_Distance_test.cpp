@@ -55,8 +55,8 @@ TEST(MeasureToolTest, HasGeometry)
   EXPECT_TRUE(MeasureTool::HasGeometry(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)).Edge()));
   EXPECT_FALSE(MeasureTool::HasGeometry(TriangleFace(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0))));
   EXPECT_FALSE(MeasureTool::HasGeometry(TopoDS_Shape()));
-  EXPECT_FALSE(MeasureTool::HasGeometry(Compound({})));
-  EXPECT_FALSE(MeasureTool::HasGeometry(Compound({aBox, TriangleFace(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0))})));
+  EXPECT_FALSE(MeasureTool::HasGeometry(makeCompound({})));
+  EXPECT_FALSE(MeasureTool::HasGeometry(makeCompound({aBox, TriangleFace(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0))})));
 }
 
 // Exact distances between primitives, and the same on their meshes within the deflection.
