@@ -47,6 +47,8 @@ namespace
 TEST(BVHTriangleSetTest, Filling)
 {
   quorvane::handle<BVHTriangleSet> anEmpty = new BVHTriangleSet();
+  EXPECT_STREQ("BVHTriangleSet", anEmpty->DynamicType()->Name());
+  EXPECT_EQ((BVH_PrimitiveSet<double, 4>::get_type_descriptor()), anEmpty->DynamicType()->Parent());
   EXPECT_TRUE(anEmpty->Init(makeCompound({})));
   EXPECT_EQ(0, anEmpty->Size());
   quorvane::handle<BVHTriangleSet> aTri = triangleSet(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0));
@@ -273,4 +275,21 @@ TEST(BVHComputationsTest, FuzzyValueInterval)
     EXPECT_EQ(aCase.Result, FuzzyValueInterval(aValue, -1.0, 1.0));
     EXPECT_NEAR(aCase.Snapped, aValue, 1.0e-15);
   }
+}
+
+// Many triangles on one spot (a broken file): the hierarchy splits them by
+// count, and the query between two such sets ends at once with their distance.
+TEST(BVHComputationsTest, StackedTrianglesEndQuickly)
+{
+  const int aNbStacked = 20000;
+  std::vector<gp_Pnt> aNodes = {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0)};
+  std::vector<NCollection_Vec4<int>> anElems(aNbStacked, NCollection_Vec4<int>(0, 1, 2, -1));
+  quorvane::handle<BVHTriangleSet> aSet1 = setOf(MeshFace(aNodes, anElems));
+  for (gp_Pnt& aNode : aNodes)
+    aNode.SetZ(3.0);
+  quorvane::handle<BVHTriangleSet> aSet2 = setOf(MeshFace(aNodes, anElems));
+  gp_Pnt aPnt1, aPnt2;
+  double aDist = 0.0;
+  ASSERT_TRUE(BVHComputations::ComputeMinDistance(aSet1, aSet2, aPnt1, aPnt2, aDist));
+  EXPECT_NEAR(3.0, aDist, 1.0e-12);
 }
