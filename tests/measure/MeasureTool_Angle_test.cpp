@@ -63,7 +63,16 @@ TEST(MeasureToolTest, AngleBetweenFaces)
      gp_Pnt(1, 0, 0)},
   };
   // the box's top and its side x = 1, picked anywhere
-  const TopoDS_Face aTop = prismSide(0, 1, 1, 1), aSide = PlanarFace(gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(1, 1, 1), gp_Pnt(1, 0, 1));
+  TopoDS_Face aTop, aSide;
+  for (const TopoDS_Face& aFace : Faces(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 1)).Shape()))
+  {
+    const gp_Ax1 anAxis = quorvane::handle<Geom_Plane>::DownCast(BRep_Tool::Surface(aFace))->Axis();
+    if (anAxis.Direction().IsParallel(gp::DZ(), 1.0e-12) && std::abs(anAxis.Location().Z() - 1.0) < 1.0e-12)
+      aTop = aFace;
+    if (anAxis.Direction().IsParallel(gp::DX(), 1.0e-12) && std::abs(anAxis.Location().X() - 1.0) < 1.0e-12)
+      aSide = aFace;
+  }
+  ASSERT_FALSE(aTop.IsNull() || aSide.IsNull());
   aCases.push_back({"box, top and side", aTop, gp_Pnt(0.2, 0.7, 1), aSide, gp_Pnt(1, 0.3, 0.4), gp_Dir(1, 0, 1),
                     THE_PI / 2, gp_Pnt(1, 0.7, 1)});
   for (const bool isTurned : {false, true})
