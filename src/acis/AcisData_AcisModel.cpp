@@ -102,8 +102,6 @@ void AcisData_AcisModel::ReadStream(std::istream& theStream)
     for (std::streamsize anIndex = 0; anIndex < std::max<std::streamsize>(aGot, 0); ++anIndex)
       theStream.rdbuf()->sungetc();
     myHeader->SetText(true);
-    if (aGot < THE_MAGIC_LENGTH)
-      return;
   }
 
   NCollection_DataMap<int, TCollection_AsciiString> aShared;

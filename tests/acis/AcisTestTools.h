@@ -49,6 +49,24 @@ namespace AcisTest
     return theBytes;
   }
 
+  //! The differences of theBytes read, written in each form, read and
+  //! written again: empty when both writes give the same bytes but the date.
+  inline std::string UnstableWrites(const std::string& theBytes)
+  {
+    std::string aReport;
+    const quorvane::handle<AcisData_AcisModel> aModel = Read(theBytes);
+    for (const bool isText : { true, false })
+    {
+      const std::string aFirst = Write(aModel, isText, aModel->Version());
+      const std::string aFirstDate = aModel->Header()->Date().ToCString();
+      const quorvane::handle<AcisData_AcisModel> aBack = Read(aFirst);
+      const std::string aSecond = Write(aBack, isText, aBack->Version());
+      if (WithoutDate(aFirst, aFirstDate) != WithoutDate(aSecond, aBack->Header()->Date().ToCString()))
+        aReport += isText ? "SAT differs\n" : "SAB differs\n";
+    }
+    return aReport;
+  }
+
   //! Little-endian SAB values.
   struct Sab
   {
