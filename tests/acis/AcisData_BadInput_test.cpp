@@ -105,6 +105,7 @@ TEST(AcisData_BadInput, DamagedRecordsWriteBackAsTheyWereRead)
     // Strings at the end of a record, and strings that hold a record's end.
     { "string ending in a blank", aSabEdge("unkref "), 1, "edge", true },
     { "empty string", aSabEdge(""), 1, "edge", true },
+    { "empty kept string", Sab::Header(21800, 0).Ident("thing").Str("").End().Bytes, 1, "thing", true },
     { "string too long for its record", header(700) + aSatEdge + " @7 unkref #\n", 1, "edge", true },
     { "string holding a terminator", Sab::Header(21800, 0).Ident("thing").Str("a #\nb").End().Ident("body").Ptr(-1).Int(-1).Ptr(-1).Ptr(-1).Ptr(-1).Ptr(-1).End().Bytes, 2, "body", true },
     { "string holding the end marker", header(700) + "thing @16 End-of-ACIS-data #\n" + "body $-1 -1 $-1 $-1 $-1 $-1 #\n", 2, "body", true },

@@ -84,7 +84,8 @@ void AcisEnt_Writer::AddString(const TCollection_AsciiString& theText, const boo
   const int aLength = theText.Length();
   if (IsSat())
   {
-    addPiece((Version() >= 700 ? " @" : " ") + std::to_string(aLength) + " ");
+    // The blank after the count leads the characters; an empty string has none.
+    addPiece((Version() >= 700 ? " @" : " ") + std::to_string(aLength) + (aLength > 0 ? " " : ""));
     // A line that holds a "#" ends the record for a reader: the line breaks
     // after the first "#" of the text are written as blanks.
     std::string aText(theText.ToCString(), static_cast<size_t>(aLength));
