@@ -86,6 +86,7 @@ void AcisData_AcisModel::ReadSaveFile(const char* thePath)
 void AcisData_AcisModel::ReadStream(std::istream& theStream)
 {
   Init();
+  myReadStatus = 0;
   myHeader->Subtypes().Clear();
   myLines = 1;
   char aMagic[THE_MAGIC_LENGTH];
@@ -105,13 +106,17 @@ void AcisData_AcisModel::ReadStream(std::istream& theStream)
   }
 
   NCollection_DataMap<int, TCollection_AsciiString> aShared;
-  for (;;)
+  for (bool isFirst = true;; isFirst = false)
   {
     const int aBlockStart = NbRecords();
     AcisEnt_Reader aReader(myHeader);
     aReader.SetOffset(anOffset);
     if (!aReader.ReadHeader(theStream, myLines))
+    {
+      if (isFirst)
+        myReadStatus = 6;
       break;
+    }
     myRootCount = myHeader->EntityCount();
     const int aBase = myNextNumber;
     const int aCount = myHeader->RecordCount();
@@ -185,13 +190,16 @@ bool AcisData_AcisModel::WriteSaveFile(const char* thePath, const quorvane::hand
   aLower.LowerCase();
   if (aLower.Search(".sab") > 0)
     myHeader->SetText(false);
-  return OSD_FileTransaction::WriteFile(
+  const bool isWritten = OSD_FileTransaction::WriteFile(
     TCollection_AsciiString(thePath),
     [this, &theModel](std::ostream& theStream) {
       GetData(theStream, theModel);
       return theStream.good();
     },
     theError);
+  if (!isWritten)
+    myReadStatus = 2;
+  return isWritten;
 }
 
 void AcisData_AcisModel::GetData(std::ostream& theStream, const quorvane::handle<Interface_InterfaceModel>& theModel)

@@ -4,16 +4,34 @@
 #include <AcisData_AcisModel.h>
 #include <AcisEnt_UnrecognObj.h>
 
+#include <Message_Printer.hxx>
+#include <TCollection_ExtendedString.hxx>
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 //! Helpers of the ACIS tests: sample files, SAB bytes, reads and writes.
 namespace AcisTest
 {
+  //! Keeps the texts sent to a messenger it is added to.
+  class Recorder : public Message_Printer
+  {
+  public:
+    Recorder() { SetTraceLevel(Message_Trace); }
+    std::vector<std::string> Texts;
+
+    using Message_Printer::Send;
+    void Send(const TCollection_ExtendedString& theText, const Message_Gravity, const Standard_Boolean) const override
+    {
+      const_cast<Recorder*>(this)->Texts.push_back(TCollection_AsciiString(theText).ToCString());
+    }
+  };
+
   inline std::string SamplePath(const std::string& theName) { return std::string(ZELVORA_SAMPLES) + "/acis/" + theName; }
 
   inline std::string ReadFile(const std::string& thePath)
