@@ -2,10 +2,15 @@
 
 #include <AcisData.h>
 #include <AcisData_InterfaceModel.h>
+#include <AcisData_Protocol.h>
 #include <AcisData_WorkLibrary.h>
+#include <AcisEnt_SubTransObject.h>
+#include <AcisGeom_GeomObject.h>
 
 #include <IFSelect_ContextWrite.hxx>
+#include <Interface_Category.hxx>
 #include <Interface_Check.hxx>
+#include <Interface_ShareTool.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <TCollection_HAsciiString.hxx>
@@ -149,4 +154,88 @@ TEST(AcisData_WorkLibrary, DumpEntityByLevel)
   EXPECT_EQ(THE_LINE + "Type: TCollection_HAsciiString (not an ACIS entity)\n", aDump(new TCollection_HAsciiString("x"), 0));
   aMessenger->RemovePrinter(aRecorder);
   aModel->ClearEntities();
+}
+
+TEST(AcisData_InterfaceModel, TypesLabelsAndSignature)
+{
+  AcisData::Init();
+  const std::string aText = "700 0 1 0\n@1 a @1 b @1 c\n1 1e-06 1e-10\n"
+                            "body $-1 -1 $-1 $1 $-1 $-1 #\nlump $-1 -1 $-1 $-1 $-1 $0 #\n"
+                            "straight-curve $-1 -1 $-1 0 0 0 1 0 0 I I #\nthing $0 #\n"
+                            "tvertex-vertex $-1 -1 $-1 $-1 $-1 0.1 #\n";
+  const quorvane::handle<AcisData_InterfaceModel> aModel = new AcisData_InterfaceModel();
+  aModel->LoadData(Read(aText));
+  ASSERT_EQ(5, aModel->NbEntities());
+  const quorvane::handle<AcisData_Protocol> aProtocol = new AcisData_Protocol();
+  const quorvane::handle<AcisData_AcisType> aSignature = new AcisData_AcisType();
+  const quorvane::handle<AcisData_GeneralModule> aModule = new AcisData_GeneralModule();
+  const Interface_ShareTool aShares(aModel);
+  const struct
+  {
+    int Type;
+    const char* Value;
+    const char* Label;
+    const char* Category;
+  } THE_ROWS[] = {
+    { 1, "body", "-0", "Auxiliary" },
+    { 2, "lump", "-1", "Auxiliary" },
+    { 15, "straight-curve", "-2", "Shape" },
+    { 67, "(SAT unknown)", "-3", "Shape" },
+    { 12, "", "-4", "Shape" },
+  };
+  for (int anIndex = 1; anIndex <= 5; ++anIndex)
+  {
+    const auto& aRow = THE_ROWS[anIndex - 1];
+    SCOPED_TRACE(aRow.Label);
+    const quorvane::handle<Standard_Transient> anEntity = aModel->Value(anIndex);
+    const int aType = aProtocol->TypeNumber(anEntity->DynamicType());
+    EXPECT_EQ(aRow.Type, aType);
+    EXPECT_STREQ(aRow.Value, aSignature->Value(anEntity, aModel));
+    EXPECT_STREQ(aRow.Label, aModule->Name(aType, anEntity, aShares)->ToCString());
+    EXPECT_STREQ(aRow.Category, Interface_Category::Name(aModule->CategoryNumber(aType, anEntity, aShares)));
+  }
+  // Classes of no record, and entities of no ACIS class.
+  EXPECT_EQ(0, aProtocol->TypeNumber(QRV_TYPE(AcisGeom_GeomObject)));
+  EXPECT_EQ(0, aProtocol->TypeNumber(QRV_TYPE(TCollection_HAsciiString)));
+  EXPECT_STREQ("", aSignature->Value(new TCollection_HAsciiString("x"), aModel));
+  EXPECT_TRUE(aModel->StringLabel(new TCollection_HAsciiString("x")).IsNull());
+  EXPECT_STREQ("{ref -1}", aModel->StringLabel(new AcisEnt_SubTransObject())->ToCString());
+
+  // Labels: a record line, a sequence number; after a last number; refused forms.
+  const struct
+  {
+    const char* Label;
+    int Last;
+    int Number;
+  } THE_LABELS[] = { { "#5", 0, 2 }, { "L7", 0, 4 }, { "$3", 0, 4 }, { "-0", 0, 1 }, { "$0", 1, 0 },
+                     { "x1", 0, 0 }, { "#a", 0, 0 }, { "&0", 0, 0 }, { "", 0, 0 } };
+  for (const auto& aLabel : THE_LABELS)
+  {
+    EXPECT_EQ(aLabel.Number, aModel->NextNumberForLabel(aLabel.Label, aLabel.Last, Standard_True)) << aLabel.Label;
+  }
+  aModel->ClearEntities();
+}
+
+TEST(AcisData_InterfaceModel, HeaderDumpAndSharedModels)
+{
+  const quorvane::handle<AcisData_InterfaceModel> aModel = new AcisData_InterfaceModel();
+  aModel->LoadData(Read(ReadFile(SamplePath("prism.sat"))));
+  const quorvane::handle<Message_Messenger> aMessenger = new Message_Messenger();
+  aMessenger->RemovePrinters(QRV_TYPE(Message_Printer));
+  const quorvane::handle<Recorder> aRecorder = new Recorder();
+  aMessenger->AddPrinter(aRecorder);
+  aModel->DumpHeader(aMessenger, 0);
+  ASSERT_EQ(7u, aRecorder->Texts.size());
+  EXPECT_EQ("Sat Model, Nb Entities = 1,  Nb Records = 113", aRecorder->Texts[0]);
+  EXPECT_EQ("Acis Version Number: 700", aRecorder->Texts[1]);
+  EXPECT_EQ(0u, aRecorder->Texts[6].find("Tolerances: ResAbs = "));
+
+  // A model that takes the ACIS model of another leaves it alone when cleared.
+  const quorvane::handle<AcisData_InterfaceModel> aShared = new AcisData_InterfaceModel();
+  aShared->GetFromAnother(aModel);
+  EXPECT_TRUE(aShared->IsShared());
+  aShared->Clear();
+  EXPECT_EQ(113, aModel->AcisModel()->NbRecords());
+  aModel->ClearEntities();
+  EXPECT_EQ(0, aModel->AcisModel()->NbRecords());
 }
