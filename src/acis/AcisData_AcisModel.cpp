@@ -156,8 +156,8 @@ void AcisData_AcisModel::ReadStream(std::istream& theStream)
 
 void AcisData_AcisModel::AddRecord(const quorvane::handle<AcisEnt_AcisObject>& theRecord)
 {
-  if (!myRecords.Contains(theRecord->SequenceNumber()))
-    myRecords.Add(theRecord->SequenceNumber(), theRecord);
+  // Add keeps the record already held under the number.
+  myRecords.Add(theRecord->SequenceNumber(), theRecord);
 }
 
 bool AcisData_AcisModel::AddSequenceNumber(const int theNumber)
