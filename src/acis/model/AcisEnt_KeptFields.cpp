@@ -388,7 +388,16 @@ void AcisEnt_KeptFields::Read(AcisEnt_Reader& theReader)
   theReader.ToRawContents(myContents);
   if (myIsBinary)
     return;
-  // The blanks before the terminator go, but not those a counted string holds.
+  // The blanks before the terminator go, but not those a counted string
+  // holds: with a "@" about, the fields tell where the last one ends.
+  if (myContents.find('@') == std::string::npos)
+  {
+    size_t anEnd = myContents.size();
+    while (anEnd > 0 && isBlank(myContents[anEnd - 1]))
+      --anEnd;
+    myContents.resize(anEnd);
+    return;
+  }
   size_t anEnd = 0;
   textTokens(myContents, [&anEnd](const Token& theToken) { anEnd = theToken.Start + theToken.Length; });
   myContents.resize(anEnd);
