@@ -1,4 +1,6 @@
 #include <StepWrite_Topology.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 
 #include <StepWrite_Fields.pxx>
 #include <StepWrite_Geometry.hxx>
@@ -124,6 +126,94 @@ namespace
     return !hasSurface(theFace) && !BRep_Tool::Triangulation(theFace, aLocation).IsNull();
   }
 
+  //! Whether theFace is a mesh that closes on itself: each side of its
+  //! triangles, between nodes taken by their positions (meshes may repeat
+  //! a node per triangle), is met once in each direction, so that it
+  //! bounds a solid.
+  bool isClosedMesh(const TopoDS_Face& theFace)
+  {
+    TopLoc_Location aLocation;
+    const quorvane::handle<Poly_Triangulation> aMesh = BRep_Tool::Triangulation(theFace, aLocation);
+    if (aMesh.IsNull() || aMesh->NbTriangles() < 4)
+      return false;
+    // one number per position: nodes sorted by their coordinates
+    std::vector<Standard_Integer> anOrder(size_t(aMesh->NbNodes()));
+    for (size_t i = 0; i < anOrder.size(); ++i)
+      anOrder[i] = Standard_Integer(i + 1);
+    const auto aKey = [&](const Standard_Integer theNode) {
+      const gp_Pnt aPnt = aMesh->Node(theNode);
+      return std::array<double, 3>{ aPnt.X(), aPnt.Y(), aPnt.Z() };
+    };
+    std::sort(anOrder.begin(), anOrder.end(),
+              [&](const Standard_Integer theA, const Standard_Integer theB) { return aKey(theA) < aKey(theB); });
+    std::vector<uint32_t> aPosition(anOrder.size() + 1, 0);
+    uint32_t aCount = 0;
+    for (size_t i = 0; i < anOrder.size(); ++i)
+    {
+      if (i > 0 && aKey(anOrder[i]) != aKey(anOrder[i - 1]))
+        ++aCount;
+      aPosition[size_t(anOrder[i])] = aCount;
+    }
+    // directed sides as sorted keys: one allocation, whatever the mesh's size
+    std::vector<uint64_t> aSides;
+    aSides.reserve(size_t(aMesh->NbTriangles()) * 3);
+    for (Standard_Integer i = 1; i <= aMesh->NbTriangles(); ++i)
+    {
+      Standard_Integer aNodes[3];
+      aMesh->Triangle(i).Get(aNodes[0], aNodes[1], aNodes[2]);
+      uint32_t aIds[3];
+      for (int k = 0; k < 3; ++k)
+      {
+        if (aNodes[k] < 1 || aNodes[k] > aMesh->NbNodes())
+          return false;
+        aIds[k] = aPosition[size_t(aNodes[k])];
+      }
+      if (aIds[0] == aIds[1] || aIds[1] == aIds[2] || aIds[0] == aIds[2])
+        return false;
+      for (int k = 0; k < 3; ++k)
+        aSides.push_back((uint64_t(aIds[k]) << 32) | aIds[(k + 1) % 3]);
+    }
+    std::sort(aSides.begin(), aSides.end());
+    if (std::adjacent_find(aSides.begin(), aSides.end()) != aSides.end())
+      return false;
+    for (const uint64_t aSide : aSides)
+    {
+      const uint64_t aBack = (aSide << 32) | (aSide >> 32);
+      if (!std::binary_search(aSides.begin(), aSides.end(), aBack))
+        return false;
+    }
+    return true;
+  }
+
+  //! The face theShape is, or the one face of a shell; null otherwise.
+  TopoDS_Face loneFace(const TopoDS_Shape& theShape)
+  {
+    if (theShape.ShapeType() == TopAbs_FACE)
+      return TopoDS::Face(theShape);
+    if (theShape.ShapeType() != TopAbs_SHELL)
+      return TopoDS_Face();
+    TopoDS_Iterator anIter(theShape);
+    if (!anIter.More() || anIter.Value().ShapeType() != TopAbs_FACE)
+      return TopoDS_Face();
+    const TopoDS_Face aFace = TopoDS::Face(anIter.Value()); // placed and turned as in the shell
+    anIter.Next();
+    return anIter.More() ? TopoDS_Face() : aFace;
+  }
+
+  //! theFace, a closed mesh, as the solid it bounds.
+  TopoDS_Solid solidOfMesh(const TopoDS_Face& theFace)
+  {
+    BRep_Builder aBuilder;
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell(aShell);
+    aBuilder.Add(aShell, theFace);
+    aShell.Closed(Standard_True);
+    TopoDS_Solid aSolid;
+    aBuilder.MakeSolid(aSolid);
+    aBuilder.Add(aSolid, aShell);
+    return aSolid;
+  }
+
   //! Whether every face of theShape is a mesh without surface.
   bool allMeshOnly(const TopoDS_Shape& theShape)
   {
@@ -187,6 +277,9 @@ namespace
     Entity Tessellated(const TopoDS_Shape& theShape);
     Entity CurveSet(const std::vector<TopoDS_Shape>& theShapes);
     std::string Error() const { return myError; }
+    //! theEntity noted as the one written for theShape too (a closed mesh
+    //! face written as a solid), for its styles and layers.
+    void Note(const TopoDS_Shape& theShape, const Entity& theEntity) { record(theShape, theEntity); }
 
   private:
     void faces(const TopoDS_Shape& theShape, const bool theFaceted, std::vector<Entity>& theFaces);
@@ -980,17 +1073,24 @@ quorvane::handle<StepData_Entity> StepWrite_Topology::Representation(const TopoD
         continue;
       }
       const bool isMesh = allMeshOnly(aLeaf);
-      if ((aKind == TopAbs_SOLID || aKind == TopAbs_SHELL) && isMesh && isTessellated && !isFacetedType)
+      // a mesh that closes on itself (a watertight STL: one face, alone or
+      // in its shell) is the solid it bounds
+      const TopoDS_Face aMeshFace = isMesh ? loneFace(aLeaf) : TopoDS_Face();
+      const bool isClosedMeshFace = !aMeshFace.IsNull() && isClosedMesh(aMeshFace);
+      const TopoDS_Shape aBody = isClosedMeshFace ? TopoDS_Shape(solidOfMesh(aMeshFace)) : aLeaf;
+      const TopAbs_ShapeEnum aBodyKind = aBody.ShapeType();
+      if ((aBodyKind == TopAbs_SOLID || aBodyKind == TopAbs_SHELL) && isMesh && isTessellated && !isFacetedType)
       {
-        anItem = aBuilder.Tessellated(aLeaf);
+        anItem = aBuilder.Tessellated(aBody);
         aRepresentation = "TESSELLATED_SHAPE_REPRESENTATION";
       }
-      else if (aKind == TopAbs_SOLID || (aKind == TopAbs_SHELL && theType != STEPControl_AsIs && theType != STEPControl_Hybrid))
+      else if (aBodyKind == TopAbs_SOLID
+               || (aBodyKind == TopAbs_SHELL && theType != STEPControl_AsIs && theType != STEPControl_Hybrid))
       {
         // Solids, and closed shells a solid type asks for. Meshes make
         // faceted solids where the schema has no tessellation.
         const bool isFaceted = isFacetedType || isMesh;
-        anItem = aBuilder.Solid(aLeaf, isFaceted, withVoids);
+        anItem = aBuilder.Solid(aBody, isFaceted, withVoids);
         aRepresentation = isFaceted ? "FACETED_BREP_SHAPE_REPRESENTATION" : "ADVANCED_BREP_SHAPE_REPRESENTATION";
       }
       else
@@ -1000,6 +1100,8 @@ quorvane::handle<StepData_Entity> StepWrite_Topology::Representation(const TopoD
       }
       if (anItem.IsNull())
         return failWith(aBuilder.Error().empty() ? "a solid cannot be written" : aBuilder.Error());
+      if (isClosedMeshFace)
+        aBuilder.Note(aLeaf, anItem); // the face's styles go on its solid
       anItems.push_back(anItem);
       aKinds.push_back(aRepresentation);
     }

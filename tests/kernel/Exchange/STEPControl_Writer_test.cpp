@@ -369,6 +369,27 @@ namespace
   }
 }
 
+namespace
+{
+  //! A tetrahedron as one face of four outward triangles, each with nodes of
+  //! its own (as mesh files give them): a mesh that closes on itself.
+  TopoDS_Face closedMeshFace()
+  {
+    const gp_Pnt aCorners[4] = { gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(0, 10, 0), gp_Pnt(0, 0, 10) };
+    const int aTriangles[4][3] = { { 0, 2, 1 }, { 0, 1, 3 }, { 0, 3, 2 }, { 1, 2, 3 } };
+    const quorvane::handle<Poly_Triangulation> aMesh = new Poly_Triangulation(12, 4, false);
+    for (int i = 0; i < 4; ++i)
+    {
+      for (int k = 0; k < 3; ++k)
+        aMesh->SetNode(i * 3 + k + 1, aCorners[aTriangles[i][k]]);
+      aMesh->SetTriangle(i + 1, Poly_Triangle(i * 3 + 1, i * 3 + 2, i * 3 + 3));
+    }
+    TopoDS_Face aFace;
+    BRep_Builder().MakeFace(aFace, aMesh);
+    return aFace;
+  }
+}
+
 TEST(STEPControl_Writer, MeshFacesAreTriangulatedInAP242AndFacetedElsewhere)
 {
   TopoDS_Shape aTurned = meshGrid(2, 1.0);
@@ -382,6 +403,8 @@ TEST(STEPControl_Writer, MeshFacesAreTriangulatedInAP242AndFacetedElsewhere)
   } THE_SHAPES[] = {
     { "closed mesh", Exchange_TestTools::MakeBox(10.0), 12, "FACETED_BREP" },
     { "lone mesh face", meshGrid(3, 0.0), 18, "SHELL_BASED_SURFACE_MODEL" },
+    // a watertight mesh file's one face bounds a solid
+    { "closed mesh face", closedMeshFace(), 4, "FACETED_BREP" },
     { "lone mesh faces", compound({ meshGrid(3, 0.0), aTurned }), 26, "SHELL_BASED_SURFACE_MODEL" },
   };
   const char* const THE_SCHEMAS[] = { "AP242DIS", "AP214IS", "AP203" };
@@ -409,6 +432,8 @@ TEST(STEPControl_Writer, MeshFacesAreTriangulatedInAP242AndFacetedElsewhere)
       EXPECT_EQ(isTessellated ? aBefore.NbFaces : aShape.NbTriangles, Measure(aRead).NbFaces);
       EXPECT_NEAR(aBefore.Area, Measure(aRead).Area, 1.e-9 * aBefore.Area);
       EXPECT_NEAR(aBefore.Volume, Measure(aRead).Volume, 1.e-9 * std::max(1.0, std::abs(aBefore.Volume)));
+      const bool isClosed = std::string(aShape.Faceted) == "FACETED_BREP";
+      EXPECT_EQ(isClosed, TopExp_Explorer(aRead, TopAbs_SOLID).More()) << "a closed mesh reads back as a solid";
     }
   }
 }
