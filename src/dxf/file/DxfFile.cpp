@@ -5,6 +5,7 @@
 #include "DxfFile_RWBlock.h"
 #include "DxfFile_RWDxfFile.h"
 #include "DxfFile_RWLine.h"
+#include "DxfFile_RWTables.h"
 #include "DxfFile_RWUnrecognizedObject.h"
 
 #include <Interface_GeneralLib.hxx>
@@ -54,17 +55,22 @@ void DxfFile::Init()
 {
   if (!theProtocol().IsNull())
     return;
+  registerTool<DxfEnt_Face3d, DxfFile_RWFace3d>("3DFACE");
   registerTool<DxfSection_AcDsRecord, DxfFile_RWAcDsRecord>("ACDSRECORD");
+  registerTool<DxfSection_AppId, DxfFile_RWAppId>("APPID");
   registerTool<DxfEnt_Arc, DxfFile_RWArc>("ARC");
   registerTool<DxfEnt_Attrib, DxfFile_RWAttrib>("ATTRIB");
   registerTool<DxfSection_Block, DxfFile_RWBlock>("BLOCK");
+  registerTool<DxfSection_BlockRecord, DxfFile_RWBlockRecord>("BLOCK_RECORD");
   registerTool<DxfEnt_Circle, DxfFile_RWCircle>("CIRCLE");
   registerTool<DxfSection_Class, DxfFile_RWClass>("CLASS");
+  registerTool<DxfSection_DimStyle, DxfFile_RWDimStyle>("DIMSTYLE");
   registerTool<DxfEnt_Ellipse, DxfFile_RWEllipse>("ELLIPSE");
   registerTool<DxfSection_EndBlk, DxfFile_RWEndBlk>("ENDBLK");
-  registerTool<DxfEnt_Face3d, DxfFile_RWFace3d>("3DFACE");
   registerTool<DxfEnt_Insert, DxfFile_RWInsert>("INSERT");
+  registerTool<DxfSection_Layer, DxfFile_RWLayer>("LAYER");
   registerTool<DxfEnt_Line, DxfFile_RWLine>("LINE");
+  registerTool<DxfSection_LType, DxfFile_RWLType>("LTYPE");
   registerTool<DxfEnt_LWPolyline, DxfFile_RWLWPolyline>("LWPOLYLINE");
   registerTool<DxfEnt_Point, DxfFile_RWPoint>("POINT");
   registerTool<DxfEnt_Polyline, DxfFile_RWPolyline>("POLYLINE");
@@ -73,11 +79,15 @@ void DxfFile::Init()
   registerTool<DxfEnt_SeqEnd, DxfFile_RWSeqEnd>("SEQEND");
   registerTool<DxfEnt_Shape, DxfFile_RWShape>("SHAPE");
   registerTool<DxfEnt_Solid, DxfFile_RWSolid>("SOLID");
+  registerTool<DxfSection_Style, DxfFile_RWStyle>("STYLE");
   registerTool<DxfSection_Table, DxfFile_RWTable>("TABLE");
   registerTool<DxfEnt_Text, DxfFile_RWText>("TEXT");
   registerTool<DxfEnt_Trace, DxfFile_RWTrace>("TRACE");
+  registerTool<DxfSection_UCS, DxfFile_RWUCS>("UCS");
   registerTool<DxfSection_UnrecognizedObject, DxfFile_RWUnrecognizedObject>("UNRECOGNIZED_OBJECT");
   registerTool<DxfEnt_Vertex, DxfFile_RWVertex>("VERTEX");
+  registerTool<DxfSection_View, DxfFile_RWView>("VIEW");
+  registerTool<DxfSection_VPort, DxfFile_RWVPort>("VPORT");
   registerTool<DxfEnt_XLine, DxfFile_RWXLine>("XLINE");
 
   const quorvane::handle<DxfFile_Protocol> aProtocol = new DxfFile_Protocol();

@@ -94,9 +94,9 @@ void DxfFile_RWHandledObject::Dump(std::ostream& theStream, const quorvane::hand
 }
 
 void DxfFile_RWHandledObject::WriteHandle(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
-                                          const quorvane::handle<DxfSection_HandledObject>& theRecord)
+                                          const quorvane::handle<DxfSection_HandledObject>& theRecord, const int theCode)
 {
-  theWriter->WriteHex(theStream, 5, theRecord->Handle);
+  theWriter->WriteHex(theStream, theCode, theRecord->Handle);
   if (!theRecord->AppData.IsNull())
   {
     for (int anIndex = 1; anIndex <= theRecord->AppData->Length(); ++anIndex)
@@ -104,6 +104,34 @@ void DxfFile_RWHandledObject::WriteHandle(std::ostream& theStream, const quorvan
   }
   if (theRecord->Owner != -1)
     theWriter->WriteHex(theStream, 330, theRecord->Owner);
+}
+
+void DxfFile_RWHandledObject::WriteXData(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
+                                         const quorvane::handle<DxfSection_HandledObject>& theRecord)
+{
+  if (theRecord->XAppData.IsNull())
+    return;
+  for (int anIndex = 1; anIndex <= theRecord->XAppData->Length(); ++anIndex)
+  {
+    const quorvane::handle<DxfSection_XAppData>& anItem = theRecord->XAppData->Value(anIndex);
+    if (anItem.IsNull() || anItem->XAppName.IsNull())
+      continue;
+    theWriter->WriteString(theStream, 1001, anItem->XAppName);
+    const quorvane::handle<DxfSection_XData>& aList = anItem->XData;
+    if (aList.IsNull())
+      continue;
+    // A list that opened with its own brace is written with its braces;
+    // otherwise its groups stand bare after the 1001, as they were read.
+    if (!aList->FirstValue.IsNull() && std::strcmp(aList->FirstValue->ToCString(), "{") == 0)
+    {
+      DxfFile_RWXData::Write(theStream, theWriter, aList);
+      continue;
+    }
+    for (int aGroup = 1; !aList->Value.IsNull() && aGroup <= aList->Value->Length(); ++aGroup)
+      theWriter->WriteString(theStream, aList->Value->Value(aGroup).GroupCode, aList->Value->Value(aGroup).GroupValue);
+    for (int aNested = 1; !aList->XData.IsNull() && aNested <= aList->XData->Length(); ++aNested)
+      DxfFile_RWXData::Write(theStream, theWriter, aList->XData->Value(aNested));
+  }
 }
 
 bool DxfFile_RWNgEntity::ReadField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader,
@@ -437,6 +465,11 @@ void DxfFile_DumpTools::Text(std::ostream& theStream, const char* theLabel, cons
 void DxfFile_DumpTools::Point(std::ostream& theStream, const char* theLabel, const gp_XYZ& thePoint)
 {
   theStream << theLabel << ": \t(" << thePoint.X() << ", " << thePoint.Y() << ", " << thePoint.Z() << ")\n";
+}
+
+void DxfFile_DumpTools::Point(std::ostream& theStream, const char* theLabel, const gp_XY& thePoint)
+{
+  theStream << theLabel << ": \t(" << thePoint.X() << ", " << thePoint.Y() << ")\n";
 }
 
 void DxfFile_DumpTools::Marker(std::ostream& theStream, const char* theLabel, const char* theMarker)

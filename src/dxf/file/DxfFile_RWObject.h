@@ -5,6 +5,9 @@
 #include "DxfFile_FileWriter.h"
 #include "DxfSection_Object.h"
 
+#include <gp_XY.hxx>
+#include <gp_XYZ.hxx>
+
 #include <istream>
 #include <ostream>
 
@@ -51,11 +54,16 @@ public:
   static bool ReadField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader,
                         const quorvane::handle<DxfSection_HandledObject>& theRecord);
   static void Write(std::ostream&, const quorvane::handle<DxfFile_FileWriter>&, const quorvane::handle<DxfSection_HandledObject>&) {}
-  //! 5 the handle, the application data, 330 the owner unless -1: how
-  //! entities, objects and tables open their groups.
+  //! The handle (under theCode), the application data, 330 the owner
+  //! unless -1: how entities, objects, tables and table entries open their
+  //! groups.
   static void WriteHandle(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
-                          const quorvane::handle<DxfSection_HandledObject>& theRecord);
+                          const quorvane::handle<DxfSection_HandledObject>& theRecord, const int theCode = 5);
   static void Dump(std::ostream& theStream, const quorvane::handle<DxfSection_HandledObject>& theRecord, const int theLevel);
+  //! The extended data, each application's 1001 and its list, so that a
+  //! record written back keeps what was read: a record's last groups.
+  static void WriteXData(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
+                         const quorvane::handle<DxfSection_HandledObject>& theRecord);
 };
 
 //! The common part of the non-graphical objects.
@@ -147,6 +155,7 @@ public:
   //! Nothing when theText is null.
   static void Text(std::ostream& theStream, const char* theLabel, const quorvane::handle<TCollection_HAsciiString>& theText);
   static void Point(std::ostream& theStream, const char* theLabel, const gp_XYZ& thePoint);
+  static void Point(std::ostream& theStream, const char* theLabel, const gp_XY& thePoint);
   static void Marker(std::ostream& theStream, const char* theLabel, const char* theMarker);
   //! "Inherits theBase", then the base part between braces above level 0.
   template <class Base, class Tool>
