@@ -9,6 +9,8 @@
 #include <string>
 
 using DxfTest::Groups;
+using DxfTest::GroupsOf;
+using DxfTest::DumpOf;
 
 namespace
 {
@@ -21,25 +23,6 @@ namespace
     if (aSection.IsNull() || aSection->Objects.IsNull())
       return nullptr;
     return quorvane::handle<Record>::DownCast(aSection->Objects->First());
-  }
-
-  //! The groups the record's tool writes after its group 0, under theVersion.
-  std::string groupsOf(const quorvane::handle<DxfSection_Object>& theRecord, const char* theVersion = nullptr)
-  {
-    const quorvane::handle<DxfSection_Model> aModel = new DxfSection_Model();
-    if (theVersion != nullptr)
-      aModel->SetVariable("$ACADVER", 1, theVersion);
-    const quorvane::handle<DxfFile_FileWriter> aWriter = new DxfFile_FileWriter(aModel);
-    std::ostringstream aStream;
-    aWriter->WriteObject(aStream, theRecord);
-    return aStream.str();
-  }
-
-  std::string dumpOf(const quorvane::handle<DxfSection_Object>& theRecord, const int theLevel)
-  {
-    std::ostringstream aStream;
-    DxfFile_RWObject::Dump(aStream, theRecord, theLevel);
-    return aStream.str();
   }
 }
 
@@ -54,12 +37,12 @@ TEST(DxfFile_RWLine, WorkedExample)
   EXPECT_EQ(6.0, aLine->EndPoint.Y());
   EXPECT_EQ(2.0, aLine->StartPoint.Y());
   EXPECT_EQ("  0\nLINE\n  5\n2A\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n1.0\n 20\n2.0\n 30\n0.0\n 11\n4.0\n 21\n6.0\n 31\n0.0\n",
-            groupsOf(aLine));
+            GroupsOf(aLine));
   // Lineweight from R2004 on.
-  EXPECT_NE(std::string::npos, groupsOf(aLine, "AC1018").find("370\n   0\n"));
+  EXPECT_NE(std::string::npos, GroupsOf(aLine, "AC1018").find("370\n   0\n"));
   EXPECT_EQ("Inherits DxfSection_Entity\n@SubclassMarker: \tAcDbLine\nThickness: \t0\nStartPoint: \t(1, 2, 0)\n"
             "EndPoint: \t(4, 6, 0)\nExtrusionDir: \t(0, 0, 1)\n",
-            dumpOf(aLine, 0));
+            DumpOf(aLine, 0));
 }
 
 TEST(DxfFile_RWLine, PointsReadWholeTakeTheirRunOnly)
@@ -75,10 +58,10 @@ TEST(DxfFile_RWLine, PointsReadWholeTakeTheirRunOnly)
   EXPECT_EQ(4.0, anArc->CenterPoint.Y());
   EXPECT_EQ(180.0, anArc->EndAngle);
   EXPECT_NE(std::string::npos, DxfTest::Messages(aModel).find("Unrecognized group (code 220)"));
-  const std::string aGroups = groupsOf(anArc);
+  const std::string aGroups = GroupsOf(anArc);
   EXPECT_NE(std::string::npos, aGroups.find("100\nAcDbCircle\n 10\n3.0\n 20\n4.0\n 30\n0.0\n 40\n2.0\n210\n1.0\n220\n0.0\n230\n0.0\n"
                                               "100\nAcDbArc\n 50\n90.0\n 51\n180.0\n"));
-  EXPECT_EQ("Inherits DxfEnt_Circle\n@SubclassMarker1: \tAcDbArc\nStartAngle: \t90\nEndAngle: \t180\n", dumpOf(anArc, 0));
+  EXPECT_EQ("Inherits DxfEnt_Circle\n@SubclassMarker1: \tAcDbArc\nStartAngle: \t90\nEndAngle: \t180\n", DumpOf(anArc, 0));
 }
 
 TEST(DxfFile_RWLine, DefaultsLeftOutOrWrittenAsTheToolSays)
@@ -106,7 +89,7 @@ TEST(DxfFile_RWLine, DefaultsLeftOutOrWrittenAsTheToolSays)
     const quorvane::handle<DxfSection_Entity> anEntity = readEntity<DxfSection_Entity>(aCase.Read, aModel);
     ASSERT_FALSE(anEntity.IsNull());
     EXPECT_TRUE(DxfTest::Messages(aModel).empty()) << DxfTest::Messages(aModel);
-    const std::string aGroups = groupsOf(anEntity);
+    const std::string aGroups = GroupsOf(anEntity);
     const size_t aMarker = aGroups.find("100\nAcDbEntity\n");
     ASSERT_NE(std::string::npos, aMarker);
     EXPECT_EQ(aCase.Written, aGroups.substr(aMarker + 15));
@@ -129,7 +112,7 @@ TEST(DxfFile_RWPolyline, MembersAndEndMarkerAreHeldAndWrittenBack)
   EXPECT_STREQ("AcDb2dPolyline", aPolyline->SubclassMarker->ToCString());
   EXPECT_STREQ("L1", aPolyline->EndMarker->Layer->ToCString());
   EXPECT_LT(aModel->Number(aPolyline->Objects->Last()), aModel->Number(aPolyline->EndMarker));
-  const std::string aGroups = groupsOf(aPolyline);
+  const std::string aGroups = GroupsOf(aPolyline);
   EXPECT_NE(std::string::npos, aGroups.find("100\nAcDbEntity\n100\nAcDb2dPolyline\n 66\n   1\n"));
   EXPECT_NE(std::string::npos, aGroups.find("100\nAcDbVertex\n100\nAcDb2dVertex\n 10\n1.0\n"));
   EXPECT_NE(std::string::npos, aGroups.find("  0\nLINE\n"));
@@ -163,7 +146,7 @@ TEST(DxfFile_RWInsert, AttributesStayRecordsOfTheirSection)
   EXPECT_STREQ("B1", anInsert->BlockName->ToCString());
   EXPECT_EQ(0, anInsert->ColumnCount);
   EXPECT_EQ(4, aModel->FindSection("ENTITIES", false)->Objects->Length());
-  const std::string aGroups = groupsOf(anInsert);
+  const std::string aGroups = GroupsOf(anInsert);
   EXPECT_EQ("100\nAcDbBlockReference\n 66\n   1\n  2\nB1\n 10\n1.0\n 20\n2.0\n 30\n3.0\n 41\n2.0\n 70\n   0\n",
             aGroups.substr(aGroups.find("100\nAcDbBlockReference")));
 }
@@ -188,7 +171,7 @@ TEST(DxfFile_RWText, MarkersStylesAndAbsentPoints)
     quorvane::handle<DxfSection_Model> aModel;
     const quorvane::handle<DxfSection_Entity> anEntity = readEntity<DxfSection_Entity>(aCase.Read, aModel);
     ASSERT_FALSE(anEntity.IsNull());
-    const std::string aGroups = groupsOf(anEntity);
+    const std::string aGroups = GroupsOf(anEntity);
     EXPECT_EQ(aCase.Written, aGroups.substr(aGroups.find("100\nAcDbEntity\n") + 15));
     const std::string aMessages = DxfTest::Messages(aModel);
     if (aCase.Warning == nullptr)
@@ -218,7 +201,7 @@ TEST(DxfFile_RWLWPolyline, VerticesEndAtTheNextPoint)
   const std::string aMessages = DxfTest::Messages(aModel);
   for (const char* aCode : { "(code 40)", "(code 91)", "(code 41)" })
     EXPECT_NE(std::string::npos, aMessages.find(aCode)) << aCode;
-  const std::string aGroups = groupsOf(aPolyline);
+  const std::string aGroups = GroupsOf(aPolyline);
   EXPECT_EQ("100\nAcDbPolyline\n 90\n   4\n 10\n1.0\n 20\n2.0\n 10\n3.0\n 20\n4.0\n 42\n0.5\n 10\n5.0\n 20\n0.0\n",
             aGroups.substr(aGroups.find("100\nAcDbPolyline")));
 }
