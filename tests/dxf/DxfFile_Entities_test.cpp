@@ -1,5 +1,6 @@
 #include "DxfTestTools.h"
 
+#include <DxfFile_RWEntities.h>
 #include <DxfFile_RWLine.h>
 #include <DxfFile_RWObject.h>
 
@@ -204,4 +205,146 @@ TEST(DxfFile_RWLWPolyline, VerticesEndAtTheNextPoint)
   const std::string aGroups = GroupsOf(aPolyline);
   EXPECT_EQ("100\nAcDbPolyline\n 90\n   4\n 10\n1.0\n 20\n2.0\n 10\n3.0\n 20\n4.0\n 42\n0.5\n 10\n5.0\n 20\n0.0\n",
             aGroups.substr(aGroups.find("100\nAcDbPolyline")));
+}
+
+namespace
+{
+  //! The groups written after the common entity part (from the record's first
+  //! own marker on).
+  std::string ownGroupsOf(const quorvane::handle<DxfSection_Entity>& theRecord, const char* theMarker)
+  {
+    const std::string aGroups = GroupsOf(theRecord);
+    const size_t aStart = aGroups.find(std::string("100\n") + theMarker + "\n");
+    return aStart == std::string::npos ? aGroups : aGroups.substr(aStart);
+  }
+}
+
+TEST(DxfFile_RWAttDef, DefaultsAndTheSecondMarkerAfterTheValue)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_AttDef> aDefault = readEntity<DxfEnt_AttDef>(Groups({ { 0, "ATTDEF" } }), aModel);
+  ASSERT_FALSE(aDefault.IsNull());
+  EXPECT_EQ("100\nAcDbText\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\n0.0\n100\nAcDbAttributeDefinition\n 70\n   0\n",
+            ownGroupsOf(aDefault, "AcDbText"));
+
+  // The marker stood after 210 in the file; it is written after group 1.
+  const quorvane::handle<DxfEnt_AttDef> aDef = readEntity<DxfEnt_AttDef>(
+    Groups({ { 0, "ATTDEF" }, { 100, "AcDbText" }, { 1, "42" }, { 7, "standard" }, { 11, "1" }, { 21, "2" }, { 210, "0" },
+             { 220, "0" }, { 230, "-1" }, { 100, "AcDbAttributeDefinition" }, { 3, "Size?" }, { 2, "SIZE" }, { 74, "2" } }),
+    aModel);
+  ASSERT_FALSE(aDef.IsNull());
+  EXPECT_EQ("100\nAcDbText\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\n0.0\n  1\n42\n100\nAcDbAttributeDefinition\n  7\nstandard\n"
+            " 11\n1.0\n 21\n2.0\n 31\n0.0\n210\n0.0\n220\n0.0\n230\n-1.0\n  3\nSize?\n  2\nSIZE\n 70\n   0\n 74\n   2\n",
+            ownGroupsOf(aDef, "AcDbText"));
+  EXPECT_NE(std::string::npos, DumpOf(aDef, 0).find("DefaultValue: \t\"42\"\n@SubclassMarker1: \tAcDbAttributeDefinition\n"
+                                                    "TextRotation: \t0\n"));
+  // Group 3 is no ATTRIB group.
+  readEntity<DxfEnt_Attrib>(Groups({ { 0, "ATTRIB" }, { 3, "Size?" } }), aModel);
+  EXPECT_NE(std::string::npos, DxfTest::Messages(aModel).find("Unrecognized group (code 3)"));
+}
+
+TEST(DxfFile_RWMText, PiecesKeptApartAndWrittenBeforeTheLastOne)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_MText> aText =
+    readEntity<DxfEnt_MText>(Groups({ { 0, "MTEXT" }, { 3, "AAA" }, { 3, "BBB" }, { 1, "CCC" }, { 73, "1" } }), aModel);
+  ASSERT_FALSE(aText.IsNull());
+  ASSERT_FALSE(aText->ExtText.IsNull());
+  EXPECT_EQ(2, aText->ExtText->Length());
+  EXPECT_STREQ("CCC", aText->Text->ToCString());
+  // A reader that joins the pieces in file order gets AAABBBCCC back.
+  EXPECT_EQ("100\nAcDbMText\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\n0.0\n 41\n0.0\n 71\n   0\n 72\n   0\n  3\nAAA\n  3\nBBB\n  1\nCCC\n"
+            " 11\n1.0\n 21\n0.0\n 31\n0.0\n 50\n0.0\n 73\n   1\n 44\n1.0\n",
+            ownGroupsOf(aText, "AcDbMText"));
+  EXPECT_NE(std::string::npos, DumpOf(aText, 1).find("Text: \t\"CCC\"\nExtText: \t{\n  \"AAA\"\n  \"BBB\"\n}\n"));
+  EXPECT_NE(std::string::npos, DumpOf(aText, 0).find("ExtText: \t{ [array of 2 items] }\n"));
+
+  const quorvane::handle<DxfEnt_MText> aSingle =
+    readEntity<DxfEnt_MText>(Groups({ { 0, "MTEXT" }, { 1, "one" }, { 1, "two" } }), aModel);
+  ASSERT_FALSE(aSingle.IsNull());
+  EXPECT_STREQ("two", aSingle->Text->ToCString());
+  EXPECT_NE(std::string::npos, DumpOf(aSingle, 1).find("ExtText: \t<NOT DEFINED>\n"));
+}
+
+TEST(DxfFile_RWTolerance, DefaultsWriteTheTwoPoints)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_Tolerance> aFrame = readEntity<DxfEnt_Tolerance>(Groups({ { 0, "TOLERANCE" } }), aModel);
+  ASSERT_FALSE(aFrame.IsNull());
+  EXPECT_EQ("100\nAcDbFcf\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n0.0\n 21\n0.0\n 31\n0.0\n", ownGroupsOf(aFrame, "AcDbFcf"));
+}
+
+TEST(DxfFile_RWSpline, CountsAsReadListsAsGiven)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  // Count 72 says 3, two knots; a weight after each control point, given without z.
+  const quorvane::handle<DxfEnt_Spline> aSpline = readEntity<DxfEnt_Spline>(
+    Groups({ { 0, "SPLINE" }, { 70, "4" }, { 72, "3" }, { 40, "0" }, { 40, "1" }, { 42, "1e-7" }, { 43, "0" }, { 10, "1" },
+             { 20, "2" }, { 41, "0.5" }, { 10, "3" }, { 20, "4" }, { 41, "2" }, { 12, "1" }, { 22, "1" } }),
+    aModel);
+  ASSERT_FALSE(aSpline.IsNull());
+  ASSERT_FALSE(aSpline->ControlPoints.IsNull());
+  EXPECT_EQ(2, aSpline->ControlPoints->Length());
+  EXPECT_EQ(2, aSpline->Weights->Length());
+  EXPECT_TRUE(aSpline->FitPoints.IsNull());
+  EXPECT_EQ("100\nAcDbSpline\n 70\n   4\n 71\n   0\n 72\n   3\n 73\n   0\n 74\n   0\n 43\n0.0\n 12\n1.0\n 22\n1.0\n 32\n0.0\n"
+            " 40\n0.0\n 40\n1.0\n 41\n0.5\n 41\n2.0\n 10\n1.0\n 20\n2.0\n 30\n0.0\n 10\n3.0\n 20\n4.0\n 30\n0.0\n",
+            ownGroupsOf(aSpline, "AcDbSpline"));
+  const std::string aDump = DumpOf(aSpline, 1);
+  EXPECT_NE(std::string::npos, aDump.find("Knots: \t{\n0\n1\n}\n")) << aDump;
+  EXPECT_NE(std::string::npos, aDump.find("ControlPoints: \t{\n(1, 2, 0)\n(3, 4, 0)\n}\nFitPoints: \t<NOT DEFINED>\n"));
+  EXPECT_NE(std::string::npos, DumpOf(aSpline, 0).find("Weights: \t{ [array of 2 items] }\n"));
+}
+
+TEST(DxfFile_RWDimension, MarkersAroundTheTypeSpecificGroups)
+{
+  struct Case { const char* Name; std::string Markers; std::string Expected; } const THE_CASES[] = {
+    { "rotated", Groups({ { 100, "AcDbEntity" }, { 100, "AcDbDimension" }, { 100, "AcDbAlignedDimension" }, { 100, "AcDbRotatedDimension" } }),
+      "  3\nISO\n100\nAcDbAlignedDimension\n 13\n1.0\n 23\n2.0\n 33\n0.0\n100\nAcDbRotatedDimension\n" },
+    { "R12", "", "  3\nISO\n 13\n1.0\n 23\n2.0\n 33\n0.0\n" },
+    { "radial", Groups({ { 100, "AcDbRadialDimension" } }), "  3\nISO\n100\nAcDbRadialDimension\n 13\n1.0\n 23\n2.0\n 33\n0.0\n" },
+  };
+  for (const Case& aCase : THE_CASES)
+  {
+    quorvane::handle<DxfSection_Model> aModel;
+    const quorvane::handle<DxfEnt_Dimension> aDimension = readEntity<DxfEnt_Dimension>(
+      Groups({ { 0, "DIMENSION" }, { 3, "ISO" }, { 280, "0" }, { 13, "1" }, { 23, "2" } }) + aCase.Markers, aModel);
+    ASSERT_FALSE(aDimension.IsNull()) << aCase.Name;
+    const std::string aWritten = ownGroupsOf(aDimension, "AcDbDimension");
+    EXPECT_EQ(0u, aWritten.find("100\nAcDbDimension\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n0.0\n 21\n0.0\n 31\n0.0\n 70\n   0\n 71\n   0\n"
+                                " 51\n0.0\n"))
+      << aCase.Name << "\n" << aWritten;
+    EXPECT_EQ(aCase.Expected, aWritten.substr(aWritten.find("  3\nISO\n"))) << aCase.Name;
+    EXPECT_NE(std::string::npos, DxfTest::Messages(aModel).find("Unrecognized group (code 280)")) << aCase.Name;
+  }
+}
+
+TEST(DxfFile_RWLeader, CountBeforeVerticesAndFixedDefaults)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_Leader> aLeader = readEntity<DxfEnt_Leader>(
+    Groups({ { 0, "LEADER" }, { 10, "1" }, { 20, "1" }, { 10, "2" }, { 20, "2" }, { 76, "3" }, { 340, "1F" } }), aModel);
+  ASSERT_FALSE(aLeader.IsNull());
+  EXPECT_EQ(2, aLeader->VertexCoordinates->Length());
+  EXPECT_EQ(31, aLeader->AssociatedAnnotation);
+  const std::string aWritten = ownGroupsOf(aLeader, "AcDbLeader");
+  EXPECT_NE(std::string::npos, aWritten.find(" 41\n0.0\n 76\n   3\n 10\n1.0\n 20\n1.0\n 30\n0.0\n 10\n2.0\n")) << aWritten;
+  EXPECT_EQ(std::string::npos, aWritten.find("\n 73\n"));
+  EXPECT_NE(std::string::npos, aWritten.find("340\n1F\n210\n0.0\n220\n0.0\n230\n0.0\n"));
+  EXPECT_NE(std::string::npos, DumpOf(aLeader, 0).find("VertexCoordinates: \t{ [array of 2 items] }\n"));
+  aLeader->LeaderCreationFlag = 0;
+  EXPECT_NE(std::string::npos, GroupsOf(aLeader).find(" 72\n   0\n 73\n   0\n"));
+}
+
+TEST(DxfFile_RWEntity, ExtendedDataClosesTheWrittenRecord)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const std::string anXData = Groups({ { 1001, "AcadAnnotative" }, { 1000, "AnnotativeData" }, { 1002, "{" }, { 1070, "1" },
+                                       { 1070, "0" }, { 1002, "}" } });
+  const quorvane::handle<DxfEnt_Line> aLine =
+    readEntity<DxfEnt_Line>(Groups({ { 0, "LINE" }, { 8, "0" } }) + anXData + Groups({ { 11, "4" } }), aModel);
+  ASSERT_FALSE(aLine.IsNull());
+  EXPECT_EQ(4.0, aLine->EndPoint.X());
+  const std::string aWritten = GroupsOf(aLine);
+  EXPECT_EQ(aWritten.size() - anXData.size(), aWritten.rfind(anXData)) << aWritten;
 }

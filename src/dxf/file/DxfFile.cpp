@@ -4,6 +4,7 @@
 #include "DxfFile_Protocol.h"
 #include "DxfFile_RWBlock.h"
 #include "DxfFile_RWDxfFile.h"
+#include "DxfFile_RWEntities.h"
 #include "DxfFile_RWLine.h"
 #include "DxfFile_RWTables.h"
 #include "DxfFile_RWUnrecognizedObject.h"
@@ -59,19 +60,23 @@ void DxfFile::Init()
   registerTool<DxfSection_AcDsRecord, DxfFile_RWAcDsRecord>("ACDSRECORD");
   registerTool<DxfSection_AppId, DxfFile_RWAppId>("APPID");
   registerTool<DxfEnt_Arc, DxfFile_RWArc>("ARC");
+  registerTool<DxfEnt_AttDef, DxfFile_RWAttDef>("ATTDEF");
   registerTool<DxfEnt_Attrib, DxfFile_RWAttrib>("ATTRIB");
   registerTool<DxfSection_Block, DxfFile_RWBlock>("BLOCK");
   registerTool<DxfSection_BlockRecord, DxfFile_RWBlockRecord>("BLOCK_RECORD");
   registerTool<DxfEnt_Circle, DxfFile_RWCircle>("CIRCLE");
   registerTool<DxfSection_Class, DxfFile_RWClass>("CLASS");
+  registerTool<DxfEnt_Dimension, DxfFile_RWDimension>("DIMENSION");
   registerTool<DxfSection_DimStyle, DxfFile_RWDimStyle>("DIMSTYLE");
   registerTool<DxfEnt_Ellipse, DxfFile_RWEllipse>("ELLIPSE");
   registerTool<DxfSection_EndBlk, DxfFile_RWEndBlk>("ENDBLK");
   registerTool<DxfEnt_Insert, DxfFile_RWInsert>("INSERT");
   registerTool<DxfSection_Layer, DxfFile_RWLayer>("LAYER");
+  registerTool<DxfEnt_Leader, DxfFile_RWLeader>("LEADER");
   registerTool<DxfEnt_Line, DxfFile_RWLine>("LINE");
   registerTool<DxfSection_LType, DxfFile_RWLType>("LTYPE");
   registerTool<DxfEnt_LWPolyline, DxfFile_RWLWPolyline>("LWPOLYLINE");
+  registerTool<DxfEnt_MText, DxfFile_RWMText>("MTEXT");
   registerTool<DxfEnt_Point, DxfFile_RWPoint>("POINT");
   registerTool<DxfEnt_Polyline, DxfFile_RWPolyline>("POLYLINE");
   registerTool<DxfEnt_Ray, DxfFile_RWRay>("RAY");
@@ -79,9 +84,11 @@ void DxfFile::Init()
   registerTool<DxfEnt_SeqEnd, DxfFile_RWSeqEnd>("SEQEND");
   registerTool<DxfEnt_Shape, DxfFile_RWShape>("SHAPE");
   registerTool<DxfEnt_Solid, DxfFile_RWSolid>("SOLID");
+  registerTool<DxfEnt_Spline, DxfFile_RWSpline>("SPLINE");
   registerTool<DxfSection_Style, DxfFile_RWStyle>("STYLE");
   registerTool<DxfSection_Table, DxfFile_RWTable>("TABLE");
   registerTool<DxfEnt_Text, DxfFile_RWText>("TEXT");
+  registerTool<DxfEnt_Tolerance, DxfFile_RWTolerance>("TOLERANCE");
   registerTool<DxfEnt_Trace, DxfFile_RWTrace>("TRACE");
   registerTool<DxfSection_UCS, DxfFile_RWUCS>("UCS");
   registerTool<DxfSection_UnrecognizedObject, DxfFile_RWUnrecognizedObject>("UNRECOGNIZED_OBJECT");

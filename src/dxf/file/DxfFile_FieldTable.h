@@ -5,25 +5,34 @@
 #include "DxfFile_FileWriter.h"
 #include "DxfFile_RWObject.h"
 
+#include <TColStd_HSequenceOfHAsciiString.hxx>
+#include <TColStd_HSequenceOfReal.hxx>
+#include <TColgp_HSequenceOfXYZ.hxx>
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
 
 #include <cstddef>
+#include <cstring>
 
 //! When a row of a field table is written.
 enum class DxfFile_WriteWhen
 {
   Always,  //!< every time
   Set,     //!< a text present, an integer or handle not -1, a real not -1e100, a point with a coordinate not -1e100
-  NonZero, //!< an integer or real not exactly 0 (a NaN is written)
-  NonEmpty //!< a text present and not empty
+  NonZero,    //!< an integer or real not exactly 0 (a NaN is written)
+  NonEmpty,   //!< a text present and not empty
+  Differs,    //!< an integer or real other than the row's default, exactly
+  NotStandard, //!< a text present and not exactly "STANDARD"
+  Extrusion   //!< a direction other than (0, 0, 1) within 1e-10
 };
 
 //! One row of a record's field table: the group code, the dump label, the
 //! member it fills and when it is written. Records whose groups map one to
 //! one onto fields read, write and dump through their table, in table order.
 //! A constant row has no member: its group is read as an integer and dropped,
-//! and it is written and dumped as its fixed value.
+//! and it is written and dumped as its fixed value. A marker row writes its
+//! group 100 at its place and takes any group 100 read. A list row appends
+//! one element per group of its code, the list made at its first element.
 template <class Record>
 struct DxfFile_Field
 {
@@ -35,7 +44,11 @@ struct DxfFile_Field
     Real,
     XY,
     XYZ,
-    Constant
+    Constant,
+    Marker,
+    RealList,
+    XYZList,
+    TextList
   };
 
   int Code = 0;
@@ -48,7 +61,12 @@ struct DxfFile_Field
   double Record::*RealMember = nullptr;
   gp_XY Record::*XYMember = nullptr;
   gp_XYZ Record::*XYZMember = nullptr;
-  int ConstantValue = 0;
+  quorvane::handle<TColStd_HSequenceOfReal> Record::*RealListMember = nullptr;
+  quorvane::handle<TColgp_HSequenceOfXYZ> Record::*XYZListMember = nullptr;
+  quorvane::handle<TColStd_HSequenceOfHAsciiString> Record::*TextListMember = nullptr;
+  int ConstantValue = 0;   //!< also the default of an integer written when it differs
+  double RealDefault = 0.0; //!< the default of a real written when it differs
+  const char* MarkerText = nullptr;
 
   static DxfFile_Field Text(const int theCode, const char* theLabel, quorvane::handle<TCollection_HAsciiString> Record::*theMember,
                             const DxfFile_WriteWhen theWhen = DxfFile_WriteWhen::Set)
@@ -97,6 +115,46 @@ struct DxfFile_Field
     aField.ConstantValue = theValue;
     return aField;
   }
+  //! An integer written only when it is not theDefault.
+  static DxfFile_Field IntegerUnless(const int theCode, const char* theLabel, int Record::*theMember, const int theDefault)
+  {
+    DxfFile_Field aField = Integer(theCode, theLabel, theMember, DxfFile_WriteWhen::Differs);
+    aField.ConstantValue = theDefault;
+    return aField;
+  }
+  //! A real written only when it is not theDefault.
+  static DxfFile_Field RealUnless(const int theCode, const char* theLabel, double Record::*theMember, const double theDefault)
+  {
+    DxfFile_Field aField = Real(theCode, theLabel, theMember, DxfFile_WriteWhen::Differs);
+    aField.RealDefault = theDefault;
+    return aField;
+  }
+  //! Group 100 theText, dumped under theLabel ("@SubclassMarker").
+  static DxfFile_Field Marker(const char* theLabel, const char* theText)
+  {
+    DxfFile_Field aField = make(100, theLabel, Kind::Marker, DxfFile_WriteWhen::Always, 0);
+    aField.MarkerText = theText;
+    return aField;
+  }
+  static DxfFile_Field RealList(const int theCode, const char* theLabel, quorvane::handle<TColStd_HSequenceOfReal> Record::*theMember)
+  {
+    DxfFile_Field aField = make(theCode, theLabel, Kind::RealList, DxfFile_WriteWhen::Always, 0);
+    aField.RealListMember = theMember;
+    return aField;
+  }
+  static DxfFile_Field XYZList(const int theCode, const char* theLabel, quorvane::handle<TColgp_HSequenceOfXYZ> Record::*theMember)
+  {
+    DxfFile_Field aField = make(theCode, theLabel, Kind::XYZList, DxfFile_WriteWhen::Always, 0);
+    aField.XYZListMember = theMember;
+    return aField;
+  }
+  static DxfFile_Field TextList(const int theCode, const char* theLabel,
+                                quorvane::handle<TColStd_HSequenceOfHAsciiString> Record::*theMember)
+  {
+    DxfFile_Field aField = make(theCode, theLabel, Kind::TextList, DxfFile_WriteWhen::Always, 0);
+    aField.TextListMember = theMember;
+    return aField;
+  }
 
 private:
   static DxfFile_Field make(const int theCode, const char* theLabel, const Kind theType, const DxfFile_WriteWhen theWhen,
@@ -122,16 +180,28 @@ public:
 
   DxfFile_FieldTable(const Field* theFields, const size_t theNbFields) : myFields(theFields), myNbFields(theNbFields) {}
 
-  //! The row of theCode, or null.
+  //! The row that reads theCode, or null (marker rows read nothing).
   const Field* Find(const int theCode) const
   {
     for (size_t anIndex = 0; anIndex < myNbFields; ++anIndex)
     {
-      if (myFields[anIndex].Code == theCode)
+      if (myFields[anIndex].Code == theCode && myFields[anIndex].Type != Kind::Marker)
         return &myFields[anIndex];
     }
     return nullptr;
   }
+
+  //! The index of the row of theLabel (for writing a table in pieces).
+  size_t IndexOf(const char* theLabel) const
+  {
+    for (size_t anIndex = 0; anIndex < myNbFields; ++anIndex)
+    {
+      if (std::strcmp(myFields[anIndex].Label, theLabel) == 0)
+        return anIndex;
+    }
+    return myNbFields;
+  }
+  size_t Size() const { return myNbFields; }
 
   //! Takes the reader's current group when the table has a row for it.
   bool Read(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader, Record& theRecord) const
@@ -148,6 +218,31 @@ public:
       case Kind::XY: theRecord.*(aField->XYMember) = theReader->ReadXY(theStream); break;
       case Kind::XYZ: theRecord.*(aField->XYZMember) = theReader->ReadXYZ(theStream); break;
       case Kind::Constant: theReader->ReadInteger(theStream); break;
+      case Kind::Marker: break;
+      case Kind::RealList:
+      {
+        quorvane::handle<TColStd_HSequenceOfReal>& aList = theRecord.*(aField->RealListMember);
+        if (aList.IsNull())
+          aList = new TColStd_HSequenceOfReal();
+        aList->Append(theReader->ReadReal(theStream));
+        break;
+      }
+      case Kind::XYZList:
+      {
+        quorvane::handle<TColgp_HSequenceOfXYZ>& aList = theRecord.*(aField->XYZListMember);
+        if (aList.IsNull())
+          aList = new TColgp_HSequenceOfXYZ();
+        aList->Append(theReader->ReadXYZ(theStream));
+        break;
+      }
+      case Kind::TextList:
+      {
+        quorvane::handle<TColStd_HSequenceOfHAsciiString>& aList = theRecord.*(aField->TextListMember);
+        if (aList.IsNull())
+          aList = new TColStd_HSequenceOfHAsciiString();
+        aList->Append(theReader->Value());
+        break;
+      }
     }
     return true;
   }
@@ -155,7 +250,14 @@ public:
   //! Every row in order, under its condition and version gate.
   void Write(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter, const Record& theRecord) const
   {
-    for (size_t anIndex = 0; anIndex < myNbFields; ++anIndex)
+    Write(theStream, theWriter, theRecord, 0, myNbFields);
+  }
+
+  //! The rows from theFirst up to theEnd (excluded).
+  void Write(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter, const Record& theRecord,
+             const size_t theFirst, const size_t theEnd) const
+  {
+    for (size_t anIndex = theFirst; anIndex < theEnd && anIndex < myNbFields; ++anIndex)
     {
       const Field& aField = myFields[anIndex];
       if (theWriter->FileVersion() < aField.MinVersion || !isWritten(aField, theRecord))
@@ -169,12 +271,17 @@ public:
         case Kind::XY: theWriter->WriteXY(theStream, aField.Code, theRecord.*(aField.XYMember)); break;
         case Kind::XYZ: theWriter->WriteXYZ(theStream, aField.Code, theRecord.*(aField.XYZMember)); break;
         case Kind::Constant: theWriter->WriteInteger(theStream, aField.Code, aField.ConstantValue); break;
+        case Kind::Marker: theWriter->WriteString(theStream, 100, aField.MarkerText); break;
+        case Kind::RealList: writeList(theStream, theWriter, aField, theRecord); break;
+        case Kind::XYZList: writeList(theStream, theWriter, aField, theRecord); break;
+        case Kind::TextList: writeList(theStream, theWriter, aField, theRecord); break;
       }
     }
   }
 
-  //! One line per row in order; a text only when present, handles in decimal.
-  void Dump(std::ostream& theStream, const Record& theRecord) const
+  //! One line per row in order; a text only when present, handles in
+  //! decimal, lists element by element from theLevel 1 on.
+  void Dump(std::ostream& theStream, const Record& theRecord, const int theLevel = 0) const
   {
     for (size_t anIndex = 0; anIndex < myNbFields; ++anIndex)
     {
@@ -188,6 +295,10 @@ public:
         case Kind::XY: DxfFile_DumpTools::Point(theStream, aField.Label, theRecord.*(aField.XYMember)); break;
         case Kind::XYZ: DxfFile_DumpTools::Point(theStream, aField.Label, theRecord.*(aField.XYZMember)); break;
         case Kind::Constant: DxfFile_DumpTools::Integer(theStream, aField.Label, aField.ConstantValue); break;
+        case Kind::Marker: DxfFile_DumpTools::Marker(theStream, aField.Label, aField.MarkerText); break;
+        case Kind::RealList: DxfFile_DumpTools::Reals(theStream, aField.Label, theRecord.*(aField.RealListMember), theLevel); break;
+        case Kind::XYZList: DxfFile_DumpTools::Points(theStream, aField.Label, theRecord.*(aField.XYZListMember), theLevel); break;
+        case Kind::TextList: DxfFile_DumpTools::Texts(theStream, aField.Label, theRecord.*(aField.TextListMember), theLevel); break;
       }
     }
   }
@@ -202,6 +313,12 @@ private:
         return theField.Type == Kind::Real ? theRecord.*(theField.RealMember) != 0.0 : theRecord.*(theField.IntegerMember) != 0;
       case DxfFile_WriteWhen::NonEmpty:
         return !(theRecord.*(theField.TextMember)).IsNull() && (theRecord.*(theField.TextMember))->Length() > 0;
+      case DxfFile_WriteWhen::Differs:
+        return theField.Type == Kind::Real ? theRecord.*(theField.RealMember) != theField.RealDefault
+                                           : theRecord.*(theField.IntegerMember) != theField.ConstantValue;
+      case DxfFile_WriteWhen::NotStandard:
+        return !(theRecord.*(theField.TextMember)).IsNull() && !(theRecord.*(theField.TextMember))->String().IsEqual("STANDARD");
+      case DxfFile_WriteWhen::Extrusion: return !(theRecord.*(theField.XYZMember)).IsEqual(gp_XYZ(0.0, 0.0, 1.0), 1e-10);
       case DxfFile_WriteWhen::Set: break;
     }
     switch (theField.Type)
@@ -219,8 +336,92 @@ private:
     }
   }
 
+  static void writeList(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter, const Field& theField,
+                        const Record& theRecord)
+  {
+    switch (theField.Type)
+    {
+      case Kind::RealList:
+      {
+        const quorvane::handle<TColStd_HSequenceOfReal>& aList = theRecord.*(theField.RealListMember);
+        for (int anIndex = 1; !aList.IsNull() && anIndex <= aList->Length(); ++anIndex)
+          theWriter->WriteReal(theStream, theField.Code, aList->Value(anIndex));
+        break;
+      }
+      case Kind::XYZList:
+      {
+        const quorvane::handle<TColgp_HSequenceOfXYZ>& aList = theRecord.*(theField.XYZListMember);
+        for (int anIndex = 1; !aList.IsNull() && anIndex <= aList->Length(); ++anIndex)
+          theWriter->WriteXYZ(theStream, theField.Code, aList->Value(anIndex));
+        break;
+      }
+      case Kind::TextList:
+      {
+        const quorvane::handle<TColStd_HSequenceOfHAsciiString>& aList = theRecord.*(theField.TextListMember);
+        for (int anIndex = 1; !aList.IsNull() && anIndex <= aList->Length(); ++anIndex)
+          theWriter->WriteString(theStream, theField.Code, aList->Value(anIndex));
+        break;
+      }
+      default: break;
+    }
+  }
+
   const Field* myFields;
   size_t myNbFields;
 };
+
+//! An entity whose own groups are its table (the first row its marker):
+//! the table's groups, any other group 100 dropped, then the entity part.
+template <class Record>
+bool DxfFile_ReadEntityField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader,
+                             const quorvane::handle<Record>& theRecord, const DxfFile_FieldTable<Record>& theTable)
+{
+  if (theTable.Read(theStream, theReader, *theRecord) || theReader->Code() == 100)
+    return true;
+  return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+}
+
+template <class Record>
+void DxfFile_WriteEntity(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
+                         const quorvane::handle<Record>& theRecord, const DxfFile_FieldTable<Record>& theTable)
+{
+  DxfFile_RWEntity::Write(theStream, theWriter, theRecord);
+  theTable.Write(theStream, theWriter, *theRecord);
+}
+
+template <class Record>
+void DxfFile_DumpEntity(std::ostream& theStream, const quorvane::handle<Record>& theRecord, const int theLevel,
+                        const DxfFile_FieldTable<Record>& theTable)
+{
+  DxfFile_DumpTools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
+  theTable.Dump(theStream, *theRecord, theLevel);
+}
+
+//! A field table of static rows.
+#define DXFFILE_FIELD_TABLE(Record, theRows)                                                                           \
+  static const DxfFile_FieldTable<Record> THE_TABLE(theRows, sizeof(theRows) / sizeof(theRows[0]));                   \
+  return THE_TABLE;
+
+//! The four operations of a tool whose record is its field table alone.
+#define DXFFILE_ENTITY_TABLE_TOOL(Tool, Record, theTable)                                                              \
+  quorvane::handle<Record> Tool::Read(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader)  \
+  {                                                                                                                    \
+    return DxfFile_ReadRecord<Record, Tool>(theStream, theReader);                                                     \
+  }                                                                                                                    \
+  bool Tool::ReadField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader,                 \
+                       const quorvane::handle<Record>& theRecord)                                                      \
+  {                                                                                                                    \
+    return DxfFile_ReadEntityField(theStream, theReader, theRecord, theTable());                                       \
+  }                                                                                                                    \
+  void Tool::Write(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,                     \
+                   const quorvane::handle<Record>& theRecord)                                                          \
+  {                                                                                                                    \
+    DxfFile_WriterSentry aSentry(theWriter, theRecord);                                                                \
+    DxfFile_WriteEntity(theStream, theWriter, theRecord, theTable());                                                  \
+  }                                                                                                                    \
+  void Tool::Dump(std::ostream& theStream, const quorvane::handle<Record>& theRecord, const int theLevel)              \
+  {                                                                                                                    \
+    DxfFile_DumpEntity(theStream, theRecord, theLevel, theTable());                                                    \
+  }
 
 #endif

@@ -182,11 +182,15 @@ double DxfFile_FileReader::ReadReal(std::istream&)
 void DxfFile_FileReader::readPoint(std::istream& theStream, const int theNbCoords, double* theCoords)
 {
   const int aFirst = myCode;
+  bool isRead[3] = { false, false, false };
   for (int aGroup = 0; aGroup < theNbCoords && myMore; ++aGroup)
   {
+    // A coordinate met again starts the next point (points given without
+    // their z, one after the other).
     const int aCoord = coordinateOf(myCode, aFirst, theNbCoords);
-    if (aCoord < 0)
+    if (aCoord < 0 || isRead[aCoord])
       break;
+    isRead[aCoord] = true;
     theCoords[aCoord] = ReadReal(theStream);
     Next(theStream);
   }

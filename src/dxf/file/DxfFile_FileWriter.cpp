@@ -1,6 +1,7 @@
 #include "DxfFile_FileWriter.h"
 
 #include "DxfFile_ObjectRegistrator.h"
+#include "DxfFile_RWObject.h"
 #include "DxfFile_RWUnrecognizedObject.h"
 #include "DxfSection.h"
 #include "DxfSection_DxfFile.h"
@@ -185,6 +186,13 @@ void DxfFile_FileWriter::WriteObject(std::ostream& theStream, const quorvane::ha
     return;
   WriteString(theStream, 0, aRegistrator->Name().ToCString());
   aRegistrator->Write(theStream, this, theRecord);
+  // Extended data closes a record, so a record read with it is written back
+  // whole. Containers write their members after their own groups: a POLYLINE
+  // puts its extended data before its vertices itself; a table's and a
+  // block's stay in memory.
+  const quorvane::handle<DxfSection_HandledObject> aHandled = quorvane::handle<DxfSection_HandledObject>::DownCast(theRecord);
+  if (!aHandled.IsNull() && !aHandled->IsKind(QRV_TYPE(DxfSection_Table)) && aHandled->GetSubObjects().IsNull())
+    DxfFile_RWHandledObject::WriteXData(theStream, this, aHandled);
   myIsOK = theStream.good();
 }
 

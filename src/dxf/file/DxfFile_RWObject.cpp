@@ -522,6 +522,29 @@ void DxfFile_DumpTools::Texts(std::ostream& theStream, const char* theLabel,
   theStream << "}\n";
 }
 
+void DxfFile_DumpTools::Reals(std::ostream& theStream, const char* theLabel,
+                              const quorvane::handle<TColStd_HSequenceOfReal>& theValues, const int theLevel)
+{
+  if (!OpenList(theStream, theLabel, theValues.get(), theValues.IsNull() ? 0 : theValues->Length(), theLevel))
+    return;
+  for (int anIndex = 1; anIndex <= theValues->Length(); ++anIndex)
+    theStream << theValues->Value(anIndex) << "\n";
+  theStream << "}\n";
+}
+
+void DxfFile_DumpTools::Points(std::ostream& theStream, const char* theLabel,
+                               const quorvane::handle<TColgp_HSequenceOfXYZ>& thePoints, const int theLevel)
+{
+  if (!OpenList(theStream, theLabel, thePoints.get(), thePoints.IsNull() ? 0 : thePoints->Length(), theLevel))
+    return;
+  for (int anIndex = 1; anIndex <= thePoints->Length(); ++anIndex)
+  {
+    const gp_XYZ& aPoint = thePoints->Value(anIndex);
+    theStream << "(" << aPoint.X() << ", " << aPoint.Y() << ", " << aPoint.Z() << ")\n";
+  }
+  theStream << "}\n";
+}
+
 void DxfFile_DumpTools::Records(std::ostream& theStream, const char* theLabel,
                                 const quorvane::handle<DxfSection_HSequenceOfObject>& theRecords, const int theLevel)
 {

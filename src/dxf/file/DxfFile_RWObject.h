@@ -5,6 +5,8 @@
 #include "DxfFile_FileWriter.h"
 #include "DxfSection_Object.h"
 
+#include <TColStd_HSequenceOfReal.hxx>
+#include <TColgp_HSequenceOfXYZ.hxx>
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
 
@@ -173,6 +175,12 @@ public:
                      const quorvane::handle<DxfSection_HSequenceOfDxfGroup>& theGroups, const int theLevel);
   static void Texts(std::ostream& theStream, const char* theLabel,
                     const quorvane::handle<TColStd_HSequenceOfHAsciiString>& theTexts, const int theLevel);
+  //! Reals one a line, bare.
+  static void Reals(std::ostream& theStream, const char* theLabel, const quorvane::handle<TColStd_HSequenceOfReal>& theValues,
+                    const int theLevel);
+  //! Points one a line in the point form.
+  static void Points(std::ostream& theStream, const char* theLabel, const quorvane::handle<TColgp_HSequenceOfXYZ>& thePoints,
+                     const int theLevel);
   static void Records(std::ostream& theStream, const char* theLabel,
                       const quorvane::handle<DxfSection_HSequenceOfObject>& theRecords, const int theLevel);
   //! A single sub-record: "<NULL>", "[theDeclared]" below level 1, else its

@@ -44,7 +44,7 @@ namespace
   }
 
   //! The head every entry writes (handle, application data, owner, both
-  //! markers), then its rows; the tool ends with the extended data.
+  //! markers), then its rows; the writer adds the extended data.
   template <class Record>
   void writeEntry(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<Record>& theRecord,
                   const EntryLayout<Record>& theLayout)
@@ -352,7 +352,6 @@ namespace
   {                                                                                                                    \
     DxfFile_WriterSentry aSentry(theWriter, theRecord);                                                                \
     writeEntry(theStream, theWriter, theRecord, theLayout());                                                          \
-    DxfFile_RWHandledObject::WriteXData(theStream, theWriter, theRecord);                                              \
   }                                                                                                                    \
   void Tool::Dump(std::ostream& theStream, const quorvane::handle<Record>& theRecord, const int theLevel)              \
   {                                                                                                                    \
@@ -391,7 +390,6 @@ void DxfFile_RWBlockRecord::Write(std::ostream& theStream, const Writer& theWrit
   writeEntry(theStream, theWriter, theRecord, blockRecordLayout());
   if (theWriter->FileVersion() >= 1015 && !theRecord->Bitmap.IsNull())
     DxfFile_RWBinData::Write(theStream, theWriter, theRecord->Bitmap);
-  DxfFile_RWHandledObject::WriteXData(theStream, theWriter, theRecord);
 }
 
 void DxfFile_RWBlockRecord::Dump(std::ostream& theStream, const quorvane::handle<DxfSection_BlockRecord>& theRecord,
@@ -436,7 +434,6 @@ void DxfFile_RWLType::Write(std::ostream& theStream, const Writer& theWriter, co
   writeEntry(theStream, theWriter, theRecord, lineTypeLayout());
   for (int anIndex = 1; !theRecord->Elements.IsNull() && anIndex <= theRecord->Elements->Length(); ++anIndex)
     DxfFile_RWLineTypeElement::Write(theStream, theWriter, theRecord->Elements->Value(anIndex));
-  DxfFile_RWHandledObject::WriteXData(theStream, theWriter, theRecord);
 }
 
 void DxfFile_RWLType::Dump(std::ostream& theStream, const quorvane::handle<DxfSection_LType>& theRecord, const int theLevel)
