@@ -12,26 +12,13 @@
 using DxfTest::Groups;
 using DxfTest::GroupsOf;
 using DxfTest::DumpOf;
-
-namespace
-{
-  //! The first record of the ENTITIES section of theGroups.
-  template <class Record>
-  quorvane::handle<Record> readEntity(const std::string& theGroups, quorvane::handle<DxfSection_Model>& theModel)
-  {
-    theModel = DxfTest::Read(Groups({ { 0, "SECTION" }, { 2, "ENTITIES" } }) + theGroups + Groups({ { 0, "ENDSEC" }, { 0, "EOF" } }));
-    const quorvane::handle<DxfSection_Section> aSection = theModel->FindSection("ENTITIES", false);
-    if (aSection.IsNull() || aSection->Objects.IsNull())
-      return nullptr;
-    return quorvane::handle<Record>::DownCast(aSection->Objects->First());
-  }
-}
+using DxfTest::ReadEntity;
 
 TEST(DxfFile_RWLine, WorkedExample)
 {
   quorvane::handle<DxfSection_Model> aModel;
   // Coordinates one group at a time, in any order.
-  const quorvane::handle<DxfEnt_Line> aLine = readEntity<DxfEnt_Line>(
+  const quorvane::handle<DxfEnt_Line> aLine = ReadEntity<DxfEnt_Line>(
     Groups({ { 0, "LINE" }, { 5, "2A" }, { 8, "0" }, { 21, "6" }, { 10, "1" }, { 31, "0" }, { 20, "2" }, { 11, "4" } }), aModel);
   ASSERT_FALSE(aLine.IsNull());
   EXPECT_EQ(4.0, aLine->EndPoint.X());
@@ -50,7 +37,7 @@ TEST(DxfFile_RWLine, PointsReadWholeTakeTheirRunOnly)
 {
   quorvane::handle<DxfSection_Model> aModel;
   // A lone 210 replaces the whole direction; a 220 out of its run is not a code of the record.
-  const quorvane::handle<DxfEnt_Arc> anArc = readEntity<DxfEnt_Arc>(
+  const quorvane::handle<DxfEnt_Arc> anArc = ReadEntity<DxfEnt_Arc>(
     Groups({ { 0, "ARC" }, { 40, "2" }, { 210, "1" }, { 50, "90" }, { 220, "5" }, { 10, "3" }, { 20, "4" }, { 51, "180" } }), aModel);
   ASSERT_FALSE(anArc.IsNull());
   EXPECT_EQ(1.0, anArc->ExtrusionDir.X());
@@ -87,7 +74,7 @@ TEST(DxfFile_RWLine, DefaultsLeftOutOrWrittenAsTheToolSays)
   {
     SCOPED_TRACE(aCase.Name);
     quorvane::handle<DxfSection_Model> aModel;
-    const quorvane::handle<DxfSection_Entity> anEntity = readEntity<DxfSection_Entity>(aCase.Read, aModel);
+    const quorvane::handle<DxfSection_Entity> anEntity = ReadEntity<DxfSection_Entity>(aCase.Read, aModel);
     ASSERT_FALSE(anEntity.IsNull());
     EXPECT_TRUE(DxfTest::Messages(aModel).empty()) << DxfTest::Messages(aModel);
     const std::string aGroups = GroupsOf(anEntity);
@@ -100,7 +87,7 @@ TEST(DxfFile_RWLine, DefaultsLeftOutOrWrittenAsTheToolSays)
 TEST(DxfFile_RWPolyline, MembersAndEndMarkerAreHeldAndWrittenBack)
 {
   quorvane::handle<DxfSection_Model> aModel;
-  const quorvane::handle<DxfEnt_Polyline> aPolyline = readEntity<DxfEnt_Polyline>(
+  const quorvane::handle<DxfEnt_Polyline> aPolyline = ReadEntity<DxfEnt_Polyline>(
     Groups({ { 0, "POLYLINE" }, { 100, "AcDbEntity" }, { 100, "AcDb2dPolyline" }, { 66, "7" },
              { 0, "VERTEX" }, { 10, "1" }, { 100, "AcDbVertex" }, { 100, "AcDb2dVertex" },
              { 0, "LINE" },
@@ -139,7 +126,7 @@ TEST(DxfFile_RWPolyline, OpenPolylinesEndWithTheirSection)
 TEST(DxfFile_RWInsert, AttributesStayRecordsOfTheirSection)
 {
   quorvane::handle<DxfSection_Model> aModel;
-  const quorvane::handle<DxfEnt_Insert> anInsert = readEntity<DxfEnt_Insert>(
+  const quorvane::handle<DxfEnt_Insert> anInsert = ReadEntity<DxfEnt_Insert>(
     Groups({ { 0, "INSERT" }, { 66, "1" }, { 2, "B1" }, { 10, "1" }, { 20, "2" }, { 30, "3" }, { 41, "2" }, { 70, "0" },
              { 0, "ATTRIB" }, { 0, "ATTRIB" }, { 0, "SEQEND" } }),
     aModel);
@@ -170,7 +157,7 @@ TEST(DxfFile_RWText, MarkersStylesAndAbsentPoints)
   {
     SCOPED_TRACE(aCase.Name);
     quorvane::handle<DxfSection_Model> aModel;
-    const quorvane::handle<DxfSection_Entity> anEntity = readEntity<DxfSection_Entity>(aCase.Read, aModel);
+    const quorvane::handle<DxfSection_Entity> anEntity = ReadEntity<DxfSection_Entity>(aCase.Read, aModel);
     ASSERT_FALSE(anEntity.IsNull());
     const std::string aGroups = GroupsOf(anEntity);
     EXPECT_EQ(aCase.Written, aGroups.substr(aGroups.find("100\nAcDbEntity\n") + 15));
@@ -189,7 +176,7 @@ TEST(DxfFile_RWText, MarkersStylesAndAbsentPoints)
 TEST(DxfFile_RWLWPolyline, VerticesEndAtTheNextPoint)
 {
   quorvane::handle<DxfSection_Model> aModel;
-  const quorvane::handle<DxfEnt_LWPolyline> aPolyline = readEntity<DxfEnt_LWPolyline>(
+  const quorvane::handle<DxfEnt_LWPolyline> aPolyline = ReadEntity<DxfEnt_LWPolyline>(
     Groups({ { 0, "LWPOLYLINE" }, { 90, "4" }, { 40, "9" }, { 10, "1" }, { 20, "2" }, { 10, "3" }, { 20, "4" }, { 42, "0.5" },
              { 91, "7" }, { 41, "8" }, { 10, "5" } }),
     aModel);
@@ -222,13 +209,13 @@ namespace
 TEST(DxfFile_RWAttDef, DefaultsAndTheSecondMarkerAfterTheValue)
 {
   quorvane::handle<DxfSection_Model> aModel;
-  const quorvane::handle<DxfEnt_AttDef> aDefault = readEntity<DxfEnt_AttDef>(Groups({ { 0, "ATTDEF" } }), aModel);
+  const quorvane::handle<DxfEnt_AttDef> aDefault = ReadEntity<DxfEnt_AttDef>(Groups({ { 0, "ATTDEF" } }), aModel);
   ASSERT_FALSE(aDefault.IsNull());
   EXPECT_EQ("100\nAcDbText\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\n0.0\n100\nAcDbAttributeDefinition\n 70\n   0\n",
             ownGroupsOf(aDefault, "AcDbText"));
 
   // The marker stood after 210 in the file; it is written after group 1.
-  const quorvane::handle<DxfEnt_AttDef> aDef = readEntity<DxfEnt_AttDef>(
+  const quorvane::handle<DxfEnt_AttDef> aDef = ReadEntity<DxfEnt_AttDef>(
     Groups({ { 0, "ATTDEF" }, { 100, "AcDbText" }, { 1, "42" }, { 7, "standard" }, { 11, "1" }, { 21, "2" }, { 210, "0" },
              { 220, "0" }, { 230, "-1" }, { 100, "AcDbAttributeDefinition" }, { 3, "Size?" }, { 2, "SIZE" }, { 74, "2" } }),
     aModel);
@@ -239,7 +226,7 @@ TEST(DxfFile_RWAttDef, DefaultsAndTheSecondMarkerAfterTheValue)
   EXPECT_NE(std::string::npos, DumpOf(aDef, 0).find("DefaultValue: \t\"42\"\n@SubclassMarker1: \tAcDbAttributeDefinition\n"
                                                     "TextRotation: \t0\n"));
   // Group 3 is no ATTRIB group.
-  readEntity<DxfEnt_Attrib>(Groups({ { 0, "ATTRIB" }, { 3, "Size?" } }), aModel);
+  ReadEntity<DxfEnt_Attrib>(Groups({ { 0, "ATTRIB" }, { 3, "Size?" } }), aModel);
   EXPECT_NE(std::string::npos, DxfTest::Messages(aModel).find("Unrecognized group (code 3)"));
 }
 
@@ -247,7 +234,7 @@ TEST(DxfFile_RWMText, PiecesKeptApartAndWrittenBeforeTheLastOne)
 {
   quorvane::handle<DxfSection_Model> aModel;
   const quorvane::handle<DxfEnt_MText> aText =
-    readEntity<DxfEnt_MText>(Groups({ { 0, "MTEXT" }, { 3, "AAA" }, { 3, "BBB" }, { 1, "CCC" }, { 73, "1" } }), aModel);
+    ReadEntity<DxfEnt_MText>(Groups({ { 0, "MTEXT" }, { 3, "AAA" }, { 3, "BBB" }, { 1, "CCC" }, { 73, "1" } }), aModel);
   ASSERT_FALSE(aText.IsNull());
   ASSERT_FALSE(aText->ExtText.IsNull());
   EXPECT_EQ(2, aText->ExtText->Length());
@@ -260,7 +247,7 @@ TEST(DxfFile_RWMText, PiecesKeptApartAndWrittenBeforeTheLastOne)
   EXPECT_NE(std::string::npos, DumpOf(aText, 0).find("ExtText: \t{ [array of 2 items] }\n"));
 
   const quorvane::handle<DxfEnt_MText> aSingle =
-    readEntity<DxfEnt_MText>(Groups({ { 0, "MTEXT" }, { 1, "one" }, { 1, "two" } }), aModel);
+    ReadEntity<DxfEnt_MText>(Groups({ { 0, "MTEXT" }, { 1, "one" }, { 1, "two" } }), aModel);
   ASSERT_FALSE(aSingle.IsNull());
   EXPECT_STREQ("two", aSingle->Text->ToCString());
   EXPECT_NE(std::string::npos, DumpOf(aSingle, 1).find("ExtText: \t<NOT DEFINED>\n"));
@@ -269,7 +256,7 @@ TEST(DxfFile_RWMText, PiecesKeptApartAndWrittenBeforeTheLastOne)
 TEST(DxfFile_RWTolerance, DefaultsWriteTheTwoPoints)
 {
   quorvane::handle<DxfSection_Model> aModel;
-  const quorvane::handle<DxfEnt_Tolerance> aFrame = readEntity<DxfEnt_Tolerance>(Groups({ { 0, "TOLERANCE" } }), aModel);
+  const quorvane::handle<DxfEnt_Tolerance> aFrame = ReadEntity<DxfEnt_Tolerance>(Groups({ { 0, "TOLERANCE" } }), aModel);
   ASSERT_FALSE(aFrame.IsNull());
   EXPECT_EQ("100\nAcDbFcf\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n0.0\n 21\n0.0\n 31\n0.0\n", ownGroupsOf(aFrame, "AcDbFcf"));
 }
@@ -278,7 +265,7 @@ TEST(DxfFile_RWSpline, CountsAsReadListsAsGiven)
 {
   quorvane::handle<DxfSection_Model> aModel;
   // Count 72 says 3, two knots; a weight after each control point, given without z.
-  const quorvane::handle<DxfEnt_Spline> aSpline = readEntity<DxfEnt_Spline>(
+  const quorvane::handle<DxfEnt_Spline> aSpline = ReadEntity<DxfEnt_Spline>(
     Groups({ { 0, "SPLINE" }, { 70, "4" }, { 72, "3" }, { 40, "0" }, { 40, "1" }, { 42, "1e-7" }, { 43, "0" }, { 10, "1" },
              { 20, "2" }, { 41, "0.5" }, { 10, "3" }, { 20, "4" }, { 41, "2" }, { 12, "1" }, { 22, "1" } }),
     aModel);
@@ -307,7 +294,7 @@ TEST(DxfFile_RWDimension, MarkersAroundTheTypeSpecificGroups)
   for (const Case& aCase : THE_CASES)
   {
     quorvane::handle<DxfSection_Model> aModel;
-    const quorvane::handle<DxfEnt_Dimension> aDimension = readEntity<DxfEnt_Dimension>(
+    const quorvane::handle<DxfEnt_Dimension> aDimension = ReadEntity<DxfEnt_Dimension>(
       Groups({ { 0, "DIMENSION" }, { 3, "ISO" }, { 280, "0" }, { 13, "1" }, { 23, "2" } }) + aCase.Markers, aModel);
     ASSERT_FALSE(aDimension.IsNull()) << aCase.Name;
     const std::string aWritten = ownGroupsOf(aDimension, "AcDbDimension");
@@ -322,7 +309,7 @@ TEST(DxfFile_RWDimension, MarkersAroundTheTypeSpecificGroups)
 TEST(DxfFile_RWLeader, CountBeforeVerticesAndFixedDefaults)
 {
   quorvane::handle<DxfSection_Model> aModel;
-  const quorvane::handle<DxfEnt_Leader> aLeader = readEntity<DxfEnt_Leader>(
+  const quorvane::handle<DxfEnt_Leader> aLeader = ReadEntity<DxfEnt_Leader>(
     Groups({ { 0, "LEADER" }, { 10, "1" }, { 20, "1" }, { 10, "2" }, { 20, "2" }, { 76, "3" }, { 340, "1F" } }), aModel);
   ASSERT_FALSE(aLeader.IsNull());
   EXPECT_EQ(2, aLeader->VertexCoordinates->Length());
@@ -342,7 +329,7 @@ TEST(DxfFile_RWEntity, ExtendedDataClosesTheWrittenRecord)
   const std::string anXData = Groups({ { 1001, "AcadAnnotative" }, { 1000, "AnnotativeData" }, { 1002, "{" }, { 1070, "1" },
                                        { 1070, "0" }, { 1002, "}" } });
   const quorvane::handle<DxfEnt_Line> aLine =
-    readEntity<DxfEnt_Line>(Groups({ { 0, "LINE" }, { 8, "0" } }) + anXData + Groups({ { 11, "4" } }), aModel);
+    ReadEntity<DxfEnt_Line>(Groups({ { 0, "LINE" }, { 8, "0" } }) + anXData + Groups({ { 11, "4" } }), aModel);
   ASSERT_FALSE(aLine.IsNull());
   EXPECT_EQ(4.0, aLine->EndPoint.X());
   const std::string aWritten = GroupsOf(aLine);

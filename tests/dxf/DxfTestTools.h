@@ -74,6 +74,22 @@ namespace DxfTest
     return aStream.str();
   }
 
+  //! The first record of the ENTITIES section of theGroups, in a file of
+  //! theVersion ("AC1024") when given.
+  template <class Record>
+  quorvane::handle<Record> ReadEntity(const std::string& theGroups, quorvane::handle<DxfSection_Model>& theModel,
+                                      const char* theVersion = nullptr)
+  {
+    const std::string aHeader =
+      theVersion == nullptr ? std::string()
+                            : Groups({ { 0, "SECTION" }, { 2, "HEADER" }, { 9, "$ACADVER" }, { 1, theVersion }, { 0, "ENDSEC" } });
+    theModel = Read(aHeader + Groups({ { 0, "SECTION" }, { 2, "ENTITIES" } }) + theGroups + Groups({ { 0, "ENDSEC" }, { 0, "EOF" } }));
+    const quorvane::handle<DxfSection_Section> aSection = theModel->FindSection("ENTITIES", false);
+    if (aSection.IsNull() || aSection->Objects.IsNull())
+      return nullptr;
+    return quorvane::handle<Record>::DownCast(aSection->Objects->First());
+  }
+
   //! Every fail and warning of the model (global check and records), one a line.
   inline std::string Messages(const quorvane::handle<DxfSection_Model>& theModel)
   {

@@ -5,6 +5,7 @@
 #include "DxfFile_RWBlock.h"
 #include "DxfFile_RWDxfFile.h"
 #include "DxfFile_RWEntities.h"
+#include "DxfFile_RWHatch.h"
 #include "DxfFile_RWLine.h"
 #include "DxfFile_RWTables.h"
 #include "DxfFile_RWUnrecognizedObject.h"
@@ -70,6 +71,7 @@ void DxfFile::Init()
   registerTool<DxfSection_DimStyle, DxfFile_RWDimStyle>("DIMSTYLE");
   registerTool<DxfEnt_Ellipse, DxfFile_RWEllipse>("ELLIPSE");
   registerTool<DxfSection_EndBlk, DxfFile_RWEndBlk>("ENDBLK");
+  registerTool<DxfEnt_Hatch, DxfFile_RWHatch>("HATCH");
   registerTool<DxfEnt_Insert, DxfFile_RWInsert>("INSERT");
   registerTool<DxfSection_Layer, DxfFile_RWLayer>("LAYER");
   registerTool<DxfEnt_Leader, DxfFile_RWLeader>("LEADER");

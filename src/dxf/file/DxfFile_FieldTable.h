@@ -6,7 +6,9 @@
 #include "DxfFile_RWObject.h"
 
 #include <TColStd_HSequenceOfHAsciiString.hxx>
+#include <TColStd_HSequenceOfInteger.hxx>
 #include <TColStd_HSequenceOfReal.hxx>
+#include <TColgp_HSequenceOfXY.hxx>
 #include <TColgp_HSequenceOfXYZ.hxx>
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
@@ -48,6 +50,8 @@ struct DxfFile_Field
     Marker,
     RealList,
     XYZList,
+    XYList,
+    HexList,
     TextList
   };
 
@@ -64,6 +68,8 @@ struct DxfFile_Field
   quorvane::handle<TColStd_HSequenceOfReal> Record::*RealListMember = nullptr;
   quorvane::handle<TColgp_HSequenceOfXYZ> Record::*XYZListMember = nullptr;
   quorvane::handle<TColStd_HSequenceOfHAsciiString> Record::*TextListMember = nullptr;
+  quorvane::handle<TColgp_HSequenceOfXY> Record::*XYListMember = nullptr;
+  quorvane::handle<TColStd_HSequenceOfInteger> Record::*HexListMember = nullptr;
   int ConstantValue = 0;   //!< also the default of an integer written when it differs
   double RealDefault = 0.0; //!< the default of a real written when it differs
   const char* MarkerText = nullptr;
@@ -96,9 +102,10 @@ struct DxfFile_Field
     aField.RealMember = theMember;
     return aField;
   }
-  static DxfFile_Field XY(const int theCode, const char* theLabel, gp_XY Record::*theMember)
+  static DxfFile_Field XY(const int theCode, const char* theLabel, gp_XY Record::*theMember,
+                          const DxfFile_WriteWhen theWhen = DxfFile_WriteWhen::Always)
   {
-    DxfFile_Field aField = make(theCode, theLabel, Kind::XY, DxfFile_WriteWhen::Always, 0);
+    DxfFile_Field aField = make(theCode, theLabel, Kind::XY, theWhen, 0);
     aField.XYMember = theMember;
     return aField;
   }
@@ -148,11 +155,31 @@ struct DxfFile_Field
     aField.XYZListMember = theMember;
     return aField;
   }
+  static DxfFile_Field XYList(const int theCode, const char* theLabel, quorvane::handle<TColgp_HSequenceOfXY> Record::*theMember)
+  {
+    DxfFile_Field aField = make(theCode, theLabel, Kind::XYList, DxfFile_WriteWhen::Always, 0);
+    aField.XYListMember = theMember;
+    return aField;
+  }
+  static DxfFile_Field HexList(const int theCode, const char* theLabel, quorvane::handle<TColStd_HSequenceOfInteger> Record::*theMember)
+  {
+    DxfFile_Field aField = make(theCode, theLabel, Kind::HexList, DxfFile_WriteWhen::Always, 0);
+    aField.HexListMember = theMember;
+    return aField;
+  }
   static DxfFile_Field TextList(const int theCode, const char* theLabel,
                                 quorvane::handle<TColStd_HSequenceOfHAsciiString> Record::*theMember)
   {
     DxfFile_Field aField = make(theCode, theLabel, Kind::TextList, DxfFile_WriteWhen::Always, 0);
     aField.TextListMember = theMember;
+    return aField;
+  }
+
+  //! This row, written from file version theVersion on only.
+  DxfFile_Field Since(const int theVersion) const
+  {
+    DxfFile_Field aField = *this;
+    aField.MinVersion = theVersion;
     return aField;
   }
 
@@ -235,6 +262,22 @@ public:
         aList->Append(theReader->ReadXYZ(theStream));
         break;
       }
+      case Kind::XYList:
+      {
+        quorvane::handle<TColgp_HSequenceOfXY>& aList = theRecord.*(aField->XYListMember);
+        if (aList.IsNull())
+          aList = new TColgp_HSequenceOfXY();
+        aList->Append(theReader->ReadXY(theStream));
+        break;
+      }
+      case Kind::HexList:
+      {
+        quorvane::handle<TColStd_HSequenceOfInteger>& aList = theRecord.*(aField->HexListMember);
+        if (aList.IsNull())
+          aList = new TColStd_HSequenceOfInteger();
+        aList->Append(theReader->ReadHex(theStream));
+        break;
+      }
       case Kind::TextList:
       {
         quorvane::handle<TColStd_HSequenceOfHAsciiString>& aList = theRecord.*(aField->TextListMember);
@@ -273,7 +316,9 @@ public:
         case Kind::Constant: theWriter->WriteInteger(theStream, aField.Code, aField.ConstantValue); break;
         case Kind::Marker: theWriter->WriteString(theStream, 100, aField.MarkerText); break;
         case Kind::RealList: writeList(theStream, theWriter, aField, theRecord); break;
-        case Kind::XYZList: writeList(theStream, theWriter, aField, theRecord); break;
+        case Kind::XYZList:
+        case Kind::XYList:
+        case Kind::HexList:
         case Kind::TextList: writeList(theStream, theWriter, aField, theRecord); break;
       }
     }
@@ -298,6 +343,8 @@ public:
         case Kind::Marker: DxfFile_DumpTools::Marker(theStream, aField.Label, aField.MarkerText); break;
         case Kind::RealList: DxfFile_DumpTools::Reals(theStream, aField.Label, theRecord.*(aField.RealListMember), theLevel); break;
         case Kind::XYZList: DxfFile_DumpTools::Points(theStream, aField.Label, theRecord.*(aField.XYZListMember), theLevel); break;
+        case Kind::XYList: DxfFile_DumpTools::Points(theStream, aField.Label, theRecord.*(aField.XYListMember), theLevel); break;
+        case Kind::HexList: DxfFile_DumpTools::Integers(theStream, aField.Label, theRecord.*(aField.HexListMember), theLevel); break;
         case Kind::TextList: DxfFile_DumpTools::Texts(theStream, aField.Label, theRecord.*(aField.TextListMember), theLevel); break;
       }
     }
@@ -332,6 +379,11 @@ private:
         const gp_XYZ& aPoint = theRecord.*(theField.XYZMember);
         return aPoint.X() != -1e100 || aPoint.Y() != -1e100 || aPoint.Z() != -1e100;
       }
+      case Kind::XY:
+      {
+        const gp_XY& aPoint = theRecord.*(theField.XYMember);
+        return aPoint.X() != -1e100 || aPoint.Y() != -1e100;
+      }
       default: return true;
     }
   }
@@ -353,6 +405,20 @@ private:
         const quorvane::handle<TColgp_HSequenceOfXYZ>& aList = theRecord.*(theField.XYZListMember);
         for (int anIndex = 1; !aList.IsNull() && anIndex <= aList->Length(); ++anIndex)
           theWriter->WriteXYZ(theStream, theField.Code, aList->Value(anIndex));
+        break;
+      }
+      case Kind::XYList:
+      {
+        const quorvane::handle<TColgp_HSequenceOfXY>& aList = theRecord.*(theField.XYListMember);
+        for (int anIndex = 1; !aList.IsNull() && anIndex <= aList->Length(); ++anIndex)
+          theWriter->WriteXY(theStream, theField.Code, aList->Value(anIndex));
+        break;
+      }
+      case Kind::HexList:
+      {
+        const quorvane::handle<TColStd_HSequenceOfInteger>& aList = theRecord.*(theField.HexListMember);
+        for (int anIndex = 1; !aList.IsNull() && anIndex <= aList->Length(); ++anIndex)
+          theWriter->WriteHex(theStream, theField.Code, aList->Value(anIndex));
         break;
       }
       case Kind::TextList:

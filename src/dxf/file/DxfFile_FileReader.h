@@ -71,6 +71,9 @@ public:
   const quorvane::handle<TCollection_HAsciiString>& Value() const { return myValue; }
   int LineNumber() const { return myLineNumber; }
   bool IsOK() const { return myIsOK; }
+  //! The file's version as its "$ACADVER" has told it so far (1015 before).
+  int FileVersion() const { return myFileVersion; }
+  void SetFileVersion(const int theVersion) { myFileVersion = theVersion; }
   void PushBack() { myIsPushedBack = true; }
 
 private:
@@ -89,6 +92,7 @@ private:
   quorvane::handle<TCollection_HAsciiString> myValue;
   int myLineNumber = 0;
   bool myIsOK = true;
+  int myFileVersion = 1015;
   bool myIsPushedBack = false;
   char myDelimiter = '\n';
   int myDepth = 0;     //!< records being read, one inside the other

@@ -21,17 +21,8 @@ DxfFile_FileWriter::DxfFile_FileWriter(const quorvane::handle<DxfSection_Model>&
 : myModel(theModel),
   myIsOK(!theModel.IsNull())
 {
-  if (myModel.IsNull())
-    return;
-  const quorvane::handle<DxfSection_Variable> aVersion = myModel->FindVariable("$ACADVER", false);
-  if (aVersion.IsNull() || aVersion->Value.IsNull())
-    return;
-  for (int anIndex = 1; anIndex <= aVersion->Value->Length(); ++anIndex)
-  {
-    const DxfSection_DxfGroup& aGroup = aVersion->Value->Value(anIndex);
-    if (aGroup.GroupCode == 1 && !aGroup.GroupValue.IsNull() && aGroup.GroupValue->Length() >= 3)
-      myFileVersion = std::atoi(aGroup.GroupValue->ToCString() + 2);
-  }
+  if (!myModel.IsNull())
+    myFileVersion = myModel->FileVersion();
 }
 
 void DxfFile_FileWriter::writeCode(std::ostream& theStream, const int theCode)

@@ -545,6 +545,26 @@ void DxfFile_DumpTools::Points(std::ostream& theStream, const char* theLabel,
   theStream << "}\n";
 }
 
+void DxfFile_DumpTools::Points(std::ostream& theStream, const char* theLabel,
+                               const quorvane::handle<TColgp_HSequenceOfXY>& thePoints, const int theLevel)
+{
+  if (!OpenList(theStream, theLabel, thePoints.get(), thePoints.IsNull() ? 0 : thePoints->Length(), theLevel))
+    return;
+  for (int anIndex = 1; anIndex <= thePoints->Length(); ++anIndex)
+    theStream << "(" << thePoints->Value(anIndex).X() << ", " << thePoints->Value(anIndex).Y() << ")\n";
+  theStream << "}\n";
+}
+
+void DxfFile_DumpTools::Integers(std::ostream& theStream, const char* theLabel,
+                                 const quorvane::handle<TColStd_HSequenceOfInteger>& theValues, const int theLevel)
+{
+  if (!OpenList(theStream, theLabel, theValues.get(), theValues.IsNull() ? 0 : theValues->Length(), theLevel))
+    return;
+  for (int anIndex = 1; anIndex <= theValues->Length(); ++anIndex)
+    theStream << theValues->Value(anIndex) << "\n";
+  theStream << "}\n";
+}
+
 void DxfFile_DumpTools::Records(std::ostream& theStream, const char* theLabel,
                                 const quorvane::handle<DxfSection_HSequenceOfObject>& theRecords, const int theLevel)
 {

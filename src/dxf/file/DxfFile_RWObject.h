@@ -6,6 +6,8 @@
 #include "DxfSection_Object.h"
 
 #include <TColStd_HSequenceOfReal.hxx>
+#include <TColStd_HSequenceOfInteger.hxx>
+#include <TColgp_HSequenceOfXY.hxx>
 #include <TColgp_HSequenceOfXYZ.hxx>
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
@@ -34,6 +36,23 @@ quorvane::handle<Record> DxfFile_ReadRecord(std::istream& theStream, const quorv
     theReader->Next(theStream);
   }
   theReader->SetObject(aKept);
+  return aRecord;
+}
+
+//! Reads a sub-record with the short pattern: created, not added to the
+//! model, started on the current group (the one that opens it), its groups
+//! going to Tool::ReadField until it returns false with the closing group
+//! pushed back for its owner.
+template <class Record, class Tool>
+quorvane::handle<Record> DxfFile_ReadSubRecord(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader)
+{
+  const quorvane::handle<Record> aRecord = new Record();
+  while (theReader->More())
+  {
+    if (!Tool::ReadField(theStream, theReader, aRecord))
+      break;
+    theReader->Next(theStream);
+  }
   return aRecord;
 }
 
@@ -181,6 +200,45 @@ public:
   //! Points one a line in the point form.
   static void Points(std::ostream& theStream, const char* theLabel, const quorvane::handle<TColgp_HSequenceOfXYZ>& thePoints,
                      const int theLevel);
+  static void Points(std::ostream& theStream, const char* theLabel, const quorvane::handle<TColgp_HSequenceOfXY>& thePoints,
+                     const int theLevel);
+  //! Integers (handles too) one a line, in decimal.
+  static void Integers(std::ostream& theStream, const char* theLabel, const quorvane::handle<TColStd_HSequenceOfInteger>& theValues,
+                       const int theLevel);
+  //! A list of sub-records: each between a line "  {" with theClass and a
+  //! line "  }", dumped by Tool one level lower.
+  template <class Tool, class Sequence>
+  static void Items(std::ostream& theStream, const char* theLabel, const quorvane::handle<Sequence>& theItems, const int theLevel,
+                    const char* theClass)
+  {
+    if (!OpenList(theStream, theLabel, theItems.get(), theItems.IsNull() ? 0 : theItems->Length(), theLevel))
+      return;
+    for (int anIndex = 1; anIndex <= theItems->Length(); ++anIndex)
+    {
+      theStream << "  {" << theClass << "\n";
+      Tool::Dump(theStream, theItems->Value(anIndex), theLevel - 1);
+      theStream << "  }\n";
+    }
+    theStream << "}\n";
+  }
+  //! One sub-record: theNull when absent, "[theClass]" below level 1, else
+  //! "{theClass", its dump one level lower and "  }".
+  template <class Tool, class Part>
+  static void Item(std::ostream& theStream, const char* theLabel, const quorvane::handle<Part>& thePart, const int theLevel,
+                   const char* theClass, const char* theNull = "<NOT DEFINED>")
+  {
+    theStream << theLabel << ": \t";
+    if (thePart.IsNull())
+      theStream << theNull << "\n";
+    else if (theLevel < 1)
+      theStream << "[" << theClass << "]\n";
+    else
+    {
+      theStream << "{" << theClass << "\n";
+      Tool::Dump(theStream, thePart, theLevel - 1);
+      theStream << "  }\n";
+    }
+  }
   static void Records(std::ostream& theStream, const char* theLabel,
                       const quorvane::handle<DxfSection_HSequenceOfObject>& theRecords, const int theLevel);
   //! A single sub-record: "<NULL>", "[theDeclared]" below level 1, else its

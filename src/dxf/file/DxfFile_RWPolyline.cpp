@@ -254,14 +254,7 @@ void DxfFile_RWLWPolyline::Dump(std::ostream& theStream, const quorvane::handle<
 
 quorvane::handle<DxfEnt_LWPolylineVertex> DxfFile_RWLWPolylineVertex::Read(std::istream& theStream, const Reader& theReader)
 {
-  quorvane::handle<DxfEnt_LWPolylineVertex> aVertex = new DxfEnt_LWPolylineVertex();
-  while (theReader->More())
-  {
-    if (!ReadField(theStream, theReader, aVertex))
-      break;
-    theReader->Next(theStream);
-  }
-  return aVertex;
+  return DxfFile_ReadSubRecord<DxfEnt_LWPolylineVertex, DxfFile_RWLWPolylineVertex>(theStream, theReader);
 }
 
 bool DxfFile_RWLWPolylineVertex::ReadField(std::istream& theStream, const Reader& theReader,

@@ -396,17 +396,7 @@ void DxfFile_RWBlockRecord::Dump(std::ostream& theStream, const quorvane::handle
                                  const int theLevel)
 {
   dumpEntry(theStream, theRecord, theLevel, blockRecordLayout());
-  theStream << "Bitmap: \t";
-  if (theRecord->Bitmap.IsNull())
-    theStream << "<NULL>\n";
-  else if (theLevel < 1)
-    theStream << "[DxfSection_BinData]\n";
-  else
-  {
-    theStream << "{DxfSection_BinData\n";
-    DxfFile_RWBinData::Dump(theStream, theRecord->Bitmap, theLevel - 1);
-    theStream << "  }\n";
-  }
+  Tools::Item<DxfFile_RWBinData>(theStream, "Bitmap", theRecord->Bitmap, theLevel, "DxfSection_BinData", "<NULL>");
 }
 
 quorvane::handle<DxfSection_LType> DxfFile_RWLType::Read(std::istream& theStream, const Reader& theReader)
@@ -439,28 +429,12 @@ void DxfFile_RWLType::Write(std::ostream& theStream, const Writer& theWriter, co
 void DxfFile_RWLType::Dump(std::ostream& theStream, const quorvane::handle<DxfSection_LType>& theRecord, const int theLevel)
 {
   dumpEntry(theStream, theRecord, theLevel, lineTypeLayout());
-  const quorvane::handle<DxfSection_HSequenceOfLineTypeElement>& anElements = theRecord->Elements;
-  if (!Tools::OpenList(theStream, "Elements", anElements.get(), anElements.IsNull() ? 0 : anElements->Length(), theLevel))
-    return;
-  for (int anIndex = 1; anIndex <= anElements->Length(); ++anIndex)
-  {
-    theStream << "  {DxfSection_LineTypeElement\n";
-    DxfFile_RWLineTypeElement::Dump(theStream, anElements->Value(anIndex), theLevel - 1);
-    theStream << "  }\n";
-  }
-  theStream << "}\n";
+  Tools::Items<DxfFile_RWLineTypeElement>(theStream, "Elements", theRecord->Elements, theLevel, "DxfSection_LineTypeElement");
 }
 
 quorvane::handle<DxfSection_LineTypeElement> DxfFile_RWLineTypeElement::Read(std::istream& theStream, const Reader& theReader)
 {
-  const quorvane::handle<DxfSection_LineTypeElement> anElement = new DxfSection_LineTypeElement();
-  while (theReader->More())
-  {
-    if (!ReadField(theStream, theReader, anElement))
-      break;
-    theReader->Next(theStream);
-  }
-  return anElement;
+  return DxfFile_ReadSubRecord<DxfSection_LineTypeElement, DxfFile_RWLineTypeElement>(theStream, theReader);
 }
 
 bool DxfFile_RWLineTypeElement::ReadField(std::istream& theStream, const Reader& theReader,

@@ -6,6 +6,7 @@
 #include <Message_Messenger.hxx>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -173,6 +174,26 @@ void DxfSection_Model::Update()
     if (!FileRecord->Sections->Value(anIndex).IsNull())
       AddEntity(FileRecord->Sections->Value(anIndex));
   }
+}
+
+int DxfSection_Model::FileVersion()
+{
+  const int aVersion = VersionOf(FindVariable("$ACADVER", false));
+  return aVersion != 0 ? aVersion : 1015;
+}
+
+int DxfSection_Model::VersionOf(const quorvane::handle<DxfSection_Variable>& theVariable)
+{
+  int aVersion = 0;
+  if (theVariable.IsNull() || theVariable->Value.IsNull())
+    return aVersion;
+  for (int anIndex = 1; anIndex <= theVariable->Value->Length(); ++anIndex)
+  {
+    const DxfSection_DxfGroup& aGroup = theVariable->Value->Value(anIndex);
+    if (aGroup.GroupCode == 1 && !aGroup.GroupValue.IsNull() && aGroup.GroupValue->Length() >= 3)
+      aVersion = std::atoi(aGroup.GroupValue->ToCString() + 2);
+  }
+  return aVersion;
 }
 
 quorvane::handle<DxfSection_Layer> DxfSection_Model::FindLayer(const char* theName) const

@@ -57,6 +57,11 @@ public:
 
   //! The header variable (name with its "$"), created when asked.
   quorvane::handle<DxfSection_Variable> FindVariable(const char* theName, const bool theToCreate);
+  //! The number after "AC" in the group 1 of "$ACADVER" (1009 for
+  //! "AC1009"); 1015 when the header has none.
+  int FileVersion();
+  //! The version a "$ACADVER" variable holds, or 0 when it holds none.
+  static int VersionOf(const quorvane::handle<DxfSection_Variable>& theVariable);
   //! The value of a variable of exactly one group, or null.
   quorvane::handle<TCollection_HAsciiString> GetVariableString(const char* theName);
   //! Sets the first group of the variable (created when needed).
