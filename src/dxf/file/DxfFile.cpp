@@ -58,6 +58,7 @@ void DxfFile::Init()
   if (!theProtocol().IsNull())
     return;
   registerTool<DxfEnt_Face3d, DxfFile_RWFace3d>("3DFACE");
+  registerTool<DxfEnt_AcadProxyEntity, DxfFile_RWAcadProxyEntity>("ACAD_PROXY_ENTITY");
   registerTool<DxfSection_AcDsRecord, DxfFile_RWAcDsRecord>("ACDSRECORD");
   registerTool<DxfSection_AppId, DxfFile_RWAppId>("APPID");
   registerTool<DxfEnt_Arc, DxfFile_RWArc>("ARC");
@@ -72,13 +73,18 @@ void DxfFile::Init()
   registerTool<DxfEnt_Ellipse, DxfFile_RWEllipse>("ELLIPSE");
   registerTool<DxfSection_EndBlk, DxfFile_RWEndBlk>("ENDBLK");
   registerTool<DxfEnt_Hatch, DxfFile_RWHatch>("HATCH");
+  registerTool<DxfEnt_Image, DxfFile_RWImage>("IMAGE");
   registerTool<DxfEnt_Insert, DxfFile_RWInsert>("INSERT");
   registerTool<DxfSection_Layer, DxfFile_RWLayer>("LAYER");
   registerTool<DxfEnt_Leader, DxfFile_RWLeader>("LEADER");
   registerTool<DxfEnt_Line, DxfFile_RWLine>("LINE");
   registerTool<DxfSection_LType, DxfFile_RWLType>("LTYPE");
   registerTool<DxfEnt_LWPolyline, DxfFile_RWLWPolyline>("LWPOLYLINE");
+  registerTool<DxfEnt_Mesh, DxfFile_RWMesh>("MESH");
+  registerTool<DxfEnt_MLine, DxfFile_RWMLine>("MLINE");
   registerTool<DxfEnt_MText, DxfFile_RWMText>("MTEXT");
+  registerTool<DxfEnt_OLE2Frame, DxfFile_RWOLE2Frame>("OLE2FRAME");
+  registerTool<DxfEnt_OLEFrame, DxfFile_RWOLEFrame>("OLEFRAME");
   registerTool<DxfEnt_Point, DxfFile_RWPoint>("POINT");
   registerTool<DxfEnt_Polyline, DxfFile_RWPolyline>("POLYLINE");
   registerTool<DxfEnt_Ray, DxfFile_RWRay>("RAY");
@@ -96,6 +102,7 @@ void DxfFile::Init()
   registerTool<DxfSection_UnrecognizedObject, DxfFile_RWUnrecognizedObject>("UNRECOGNIZED_OBJECT");
   registerTool<DxfEnt_Vertex, DxfFile_RWVertex>("VERTEX");
   registerTool<DxfSection_View, DxfFile_RWView>("VIEW");
+  registerTool<DxfEnt_ViewPort, DxfFile_RWViewPort>("VIEWPORT");
   registerTool<DxfSection_VPort, DxfFile_RWVPort>("VPORT");
   registerTool<DxfEnt_XLine, DxfFile_RWXLine>("XLINE");
 

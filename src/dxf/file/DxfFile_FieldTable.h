@@ -52,7 +52,8 @@ struct DxfFile_Field
     XYZList,
     XYList,
     HexList,
-    TextList
+    TextList,
+    BinData
   };
 
   int Code = 0;
@@ -70,6 +71,7 @@ struct DxfFile_Field
   quorvane::handle<TColStd_HSequenceOfHAsciiString> Record::*TextListMember = nullptr;
   quorvane::handle<TColgp_HSequenceOfXY> Record::*XYListMember = nullptr;
   quorvane::handle<TColStd_HSequenceOfInteger> Record::*HexListMember = nullptr;
+  quorvane::handle<DxfSection_BinData> Record::*BinDataMember = nullptr;
   int ConstantValue = 0;   //!< also the default of an integer written when it differs
   double RealDefault = 0.0; //!< the default of a real written when it differs
   const char* MarkerText = nullptr;
@@ -137,10 +139,19 @@ struct DxfFile_Field
     return aField;
   }
   //! Group 100 theText, dumped under theLabel ("@SubclassMarker").
-  static DxfFile_Field Marker(const char* theLabel, const char* theText)
+  static DxfFile_Field Marker(const char* theLabel, const char* theText) { return FixedText(100, theLabel, theText); }
+  //! Group theCode always written with theText; read, its value is dropped.
+  static DxfFile_Field FixedText(const int theCode, const char* theLabel, const char* theText)
   {
-    DxfFile_Field aField = make(100, theLabel, Kind::Marker, DxfFile_WriteWhen::Always, 0);
+    DxfFile_Field aField = make(theCode, theLabel, Kind::Marker, DxfFile_WriteWhen::Always, 0);
     aField.MarkerText = theText;
+    return aField;
+  }
+  //! A run of 310 groups, written when present, dumped as a sub-record.
+  static DxfFile_Field BinData(const char* theLabel, quorvane::handle<DxfSection_BinData> Record::*theMember)
+  {
+    DxfFile_Field aField = make(310, theLabel, Kind::BinData, DxfFile_WriteWhen::Set, 0);
+    aField.BinDataMember = theMember;
     return aField;
   }
   static DxfFile_Field RealList(const int theCode, const char* theLabel, quorvane::handle<TColStd_HSequenceOfReal> Record::*theMember)
@@ -207,13 +218,15 @@ public:
 
   DxfFile_FieldTable(const Field* theFields, const size_t theNbFields) : myFields(theFields), myNbFields(theNbFields) {}
 
-  //! The row that reads theCode, or null (marker rows read nothing).
+  //! The row that reads theCode, or null (subclass marker rows read
+  //! nothing: the record's tool decides what a group 100 means).
   const Field* Find(const int theCode) const
   {
     for (size_t anIndex = 0; anIndex < myNbFields; ++anIndex)
     {
-      if (myFields[anIndex].Code == theCode && myFields[anIndex].Type != Kind::Marker)
-        return &myFields[anIndex];
+      const Field& aField = myFields[anIndex];
+      if (aField.Code == theCode && (aField.Type != Kind::Marker || theCode != 100))
+        return &aField;
     }
     return nullptr;
   }
@@ -246,6 +259,7 @@ public:
       case Kind::XYZ: theRecord.*(aField->XYZMember) = theReader->ReadXYZ(theStream); break;
       case Kind::Constant: theReader->ReadInteger(theStream); break;
       case Kind::Marker: break;
+      case Kind::BinData: theRecord.*(aField->BinDataMember) = DxfFile_RWBinData::Read(theStream, theReader); break;
       case Kind::RealList:
       {
         quorvane::handle<TColStd_HSequenceOfReal>& aList = theRecord.*(aField->RealListMember);
@@ -314,7 +328,8 @@ public:
         case Kind::XY: theWriter->WriteXY(theStream, aField.Code, theRecord.*(aField.XYMember)); break;
         case Kind::XYZ: theWriter->WriteXYZ(theStream, aField.Code, theRecord.*(aField.XYZMember)); break;
         case Kind::Constant: theWriter->WriteInteger(theStream, aField.Code, aField.ConstantValue); break;
-        case Kind::Marker: theWriter->WriteString(theStream, 100, aField.MarkerText); break;
+        case Kind::Marker: theWriter->WriteString(theStream, aField.Code, aField.MarkerText); break;
+        case Kind::BinData: DxfFile_RWBinData::Write(theStream, theWriter, theRecord.*(aField.BinDataMember)); break;
         case Kind::RealList: writeList(theStream, theWriter, aField, theRecord); break;
         case Kind::XYZList:
         case Kind::XYList:
@@ -341,6 +356,10 @@ public:
         case Kind::XYZ: DxfFile_DumpTools::Point(theStream, aField.Label, theRecord.*(aField.XYZMember)); break;
         case Kind::Constant: DxfFile_DumpTools::Integer(theStream, aField.Label, aField.ConstantValue); break;
         case Kind::Marker: DxfFile_DumpTools::Marker(theStream, aField.Label, aField.MarkerText); break;
+        case Kind::BinData:
+          DxfFile_DumpTools::Item<DxfFile_RWBinData>(theStream, aField.Label, theRecord.*(aField.BinDataMember), theLevel,
+                                                     "DxfSection_BinData", "<NULL>");
+          break;
         case Kind::RealList: DxfFile_DumpTools::Reals(theStream, aField.Label, theRecord.*(aField.RealListMember), theLevel); break;
         case Kind::XYZList: DxfFile_DumpTools::Points(theStream, aField.Label, theRecord.*(aField.XYZListMember), theLevel); break;
         case Kind::XYList: DxfFile_DumpTools::Points(theStream, aField.Label, theRecord.*(aField.XYListMember), theLevel); break;
@@ -371,6 +390,7 @@ private:
     switch (theField.Type)
     {
       case Kind::Text: return !(theRecord.*(theField.TextMember)).IsNull();
+      case Kind::BinData: return !(theRecord.*(theField.BinDataMember)).IsNull();
       case Kind::Integer:
       case Kind::Hex: return theRecord.*(theField.IntegerMember) != -1;
       case Kind::Real: return theRecord.*(theField.RealMember) != -1e100;
