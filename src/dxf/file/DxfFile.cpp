@@ -6,6 +6,7 @@
 #include "DxfFile_RWDxfFile.h"
 #include "DxfFile_RWEntities.h"
 #include "DxfFile_RWHatch.h"
+#include "DxfFile_RWMLeader.h"
 #include "DxfFile_RWLine.h"
 #include "DxfFile_RWTables.h"
 #include "DxfFile_RWUnrecognizedObject.h"
@@ -85,6 +86,7 @@ void DxfFile::Init()
   registerTool<DxfEnt_MText, DxfFile_RWMText>("MTEXT");
   registerTool<DxfEnt_OLE2Frame, DxfFile_RWOLE2Frame>("OLE2FRAME");
   registerTool<DxfEnt_OLEFrame, DxfFile_RWOLEFrame>("OLEFRAME");
+  registerTool<DxfEnt_MLeader, DxfFile_RWMLeader>("MULTILEADER");
   registerTool<DxfEnt_Point, DxfFile_RWPoint>("POINT");
   registerTool<DxfEnt_Polyline, DxfFile_RWPolyline>("POLYLINE");
   registerTool<DxfEnt_Ray, DxfFile_RWRay>("RAY");

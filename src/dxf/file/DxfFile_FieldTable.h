@@ -53,7 +53,9 @@ struct DxfFile_Field
     XYList,
     HexList,
     TextList,
-    BinData
+    BinData,
+    Boolean,  //!< read and written as 0 or 1, dumped as "Yes" or "No"
+    PlainText //!< always written (an absent text as an empty value), dumped unquoted
   };
 
   int Code = 0;
@@ -63,6 +65,7 @@ struct DxfFile_Field
   int MinVersion = 0; //!< the lowest file version that writes the group
   quorvane::handle<TCollection_HAsciiString> Record::*TextMember = nullptr;
   int Record::*IntegerMember = nullptr;
+  bool Record::*BooleanMember = nullptr;
   double Record::*RealMember = nullptr;
   gp_XY Record::*XYMember = nullptr;
   gp_XYZ Record::*XYZMember = nullptr;
@@ -80,6 +83,18 @@ struct DxfFile_Field
                             const DxfFile_WriteWhen theWhen = DxfFile_WriteWhen::Set)
   {
     DxfFile_Field aField = make(theCode, theLabel, Kind::Text, theWhen, 0);
+    aField.TextMember = theMember;
+    return aField;
+  }
+  static DxfFile_Field Boolean(const int theCode, const char* theLabel, bool Record::*theMember)
+  {
+    DxfFile_Field aField = make(theCode, theLabel, Kind::Boolean, DxfFile_WriteWhen::Always, 0);
+    aField.BooleanMember = theMember;
+    return aField;
+  }
+  static DxfFile_Field PlainText(const int theCode, const char* theLabel, quorvane::handle<TCollection_HAsciiString> Record::*theMember)
+  {
+    DxfFile_Field aField = make(theCode, theLabel, Kind::PlainText, DxfFile_WriteWhen::Always, 0);
     aField.TextMember = theMember;
     return aField;
   }
@@ -251,7 +266,9 @@ public:
       return false;
     switch (aField->Type)
     {
-      case Kind::Text: theRecord.*(aField->TextMember) = theReader->Value(); break;
+      case Kind::Text:
+      case Kind::PlainText: theRecord.*(aField->TextMember) = theReader->Value(); break;
+      case Kind::Boolean: theRecord.*(aField->BooleanMember) = theReader->ReadBoolean(theStream); break;
       case Kind::Integer: theRecord.*(aField->IntegerMember) = theReader->ReadInteger(theStream); break;
       case Kind::Hex: theRecord.*(aField->IntegerMember) = theReader->ReadHex(theStream); break;
       case Kind::Real: theRecord.*(aField->RealMember) = theReader->ReadReal(theStream); break;
@@ -322,6 +339,13 @@ public:
       switch (aField.Type)
       {
         case Kind::Text: theWriter->WriteString(theStream, aField.Code, theRecord.*(aField.TextMember)); break;
+        case Kind::PlainText:
+        {
+          const quorvane::handle<TCollection_HAsciiString>& aText = theRecord.*(aField.TextMember);
+          theWriter->WriteString(theStream, aField.Code, aText.IsNull() ? "" : aText->ToCString());
+          break;
+        }
+        case Kind::Boolean: theWriter->WriteBoolean(theStream, aField.Code, theRecord.*(aField.BooleanMember)); break;
         case Kind::Integer: theWriter->WriteInteger(theStream, aField.Code, theRecord.*(aField.IntegerMember)); break;
         case Kind::Hex: theWriter->WriteHex(theStream, aField.Code, theRecord.*(aField.IntegerMember)); break;
         case Kind::Real: theWriter->WriteReal(theStream, aField.Code, theRecord.*(aField.RealMember)); break;
@@ -349,6 +373,13 @@ public:
       switch (aField.Type)
       {
         case Kind::Text: DxfFile_DumpTools::Text(theStream, aField.Label, theRecord.*(aField.TextMember)); break;
+        case Kind::PlainText:
+        {
+          const quorvane::handle<TCollection_HAsciiString>& aText = theRecord.*(aField.TextMember);
+          theStream << aField.Label << ": \t" << (aText.IsNull() ? "" : aText->ToCString()) << "\n";
+          break;
+        }
+        case Kind::Boolean: theStream << aField.Label << ": \t" << (theRecord.*(aField.BooleanMember) ? "Yes" : "No") << "\n"; break;
         case Kind::Integer:
         case Kind::Hex: DxfFile_DumpTools::Integer(theStream, aField.Label, theRecord.*(aField.IntegerMember)); break;
         case Kind::Real: DxfFile_DumpTools::Real(theStream, aField.Label, theRecord.*(aField.RealMember)); break;
