@@ -3,6 +3,7 @@
 #include "DxfFile_ObjectRegistrator.h"
 #include "DxfFile_Protocol.h"
 #include "DxfFile_RWBlock.h"
+#include "DxfFile_RWBody.h"
 #include "DxfFile_RWDxfFile.h"
 #include "DxfFile_RWEntities.h"
 #include "DxfFile_RWHatch.h"
@@ -11,6 +12,7 @@
 #include "DxfFile_RWTables.h"
 #include "DxfFile_RWUnrecognizedObject.h"
 
+#include <AcisData.h>
 #include <Interface_GeneralLib.hxx>
 #include <Interface_Static.hxx>
 #include <NCollection_DataMap.hxx>
@@ -58,7 +60,11 @@ void DxfFile::Init()
 {
   if (!theProtocol().IsNull())
     return;
+  // The solids' embedded data is read into ACIS models, whose header takes
+  // the ACIS component's parameters.
+  AcisData::Init();
   registerTool<DxfEnt_Face3d, DxfFile_RWFace3d>("3DFACE");
+  registerTool<DxfEnt_Solid3d, DxfFile_RWSolid3d>("3DSOLID");
   registerTool<DxfEnt_AcadProxyEntity, DxfFile_RWAcadProxyEntity>("ACAD_PROXY_ENTITY");
   registerTool<DxfSection_AcDsRecord, DxfFile_RWAcDsRecord>("ACDSRECORD");
   registerTool<DxfSection_AppId, DxfFile_RWAppId>("APPID");
@@ -67,35 +73,44 @@ void DxfFile::Init()
   registerTool<DxfEnt_Attrib, DxfFile_RWAttrib>("ATTRIB");
   registerTool<DxfSection_Block, DxfFile_RWBlock>("BLOCK");
   registerTool<DxfSection_BlockRecord, DxfFile_RWBlockRecord>("BLOCK_RECORD");
+  registerTool<DxfEnt_Body, DxfFile_RWBody>("BODY");
   registerTool<DxfEnt_Circle, DxfFile_RWCircle>("CIRCLE");
   registerTool<DxfSection_Class, DxfFile_RWClass>("CLASS");
   registerTool<DxfEnt_Dimension, DxfFile_RWDimension>("DIMENSION");
   registerTool<DxfSection_DimStyle, DxfFile_RWDimStyle>("DIMSTYLE");
   registerTool<DxfEnt_Ellipse, DxfFile_RWEllipse>("ELLIPSE");
   registerTool<DxfSection_EndBlk, DxfFile_RWEndBlk>("ENDBLK");
+  registerTool<DxfEnt_ExtrudedSurface, DxfFile_RWSurface>("EXTRUDEDSURFACE");
   registerTool<DxfEnt_Hatch, DxfFile_RWHatch>("HATCH");
   registerTool<DxfEnt_Image, DxfFile_RWImage>("IMAGE");
   registerTool<DxfEnt_Insert, DxfFile_RWInsert>("INSERT");
   registerTool<DxfSection_Layer, DxfFile_RWLayer>("LAYER");
   registerTool<DxfEnt_Leader, DxfFile_RWLeader>("LEADER");
   registerTool<DxfEnt_Line, DxfFile_RWLine>("LINE");
+  registerTool<DxfEnt_LoftedSurface, DxfFile_RWSurface>("LOFTEDSURFACE");
   registerTool<DxfSection_LType, DxfFile_RWLType>("LTYPE");
   registerTool<DxfEnt_LWPolyline, DxfFile_RWLWPolyline>("LWPOLYLINE");
   registerTool<DxfEnt_Mesh, DxfFile_RWMesh>("MESH");
   registerTool<DxfEnt_MLine, DxfFile_RWMLine>("MLINE");
   registerTool<DxfEnt_MText, DxfFile_RWMText>("MTEXT");
+  registerTool<DxfEnt_MLeader, DxfFile_RWMLeader>("MULTILEADER");
+  registerTool<DxfEnt_NurbsSurface, DxfFile_RWSurface>("NURBSURFACE");
   registerTool<DxfEnt_OLE2Frame, DxfFile_RWOLE2Frame>("OLE2FRAME");
   registerTool<DxfEnt_OLEFrame, DxfFile_RWOLEFrame>("OLEFRAME");
-  registerTool<DxfEnt_MLeader, DxfFile_RWMLeader>("MULTILEADER");
+  registerTool<DxfEnt_PlaneSurface, DxfFile_RWSurface>("PLANESURFACE");
   registerTool<DxfEnt_Point, DxfFile_RWPoint>("POINT");
   registerTool<DxfEnt_Polyline, DxfFile_RWPolyline>("POLYLINE");
   registerTool<DxfEnt_Ray, DxfFile_RWRay>("RAY");
+  registerTool<DxfEnt_Region, DxfFile_RWRegion>("REGION");
+  registerTool<DxfEnt_RevolvedSurface, DxfFile_RWSurface>("REVOLVEDSURFACE");
   registerTool<DxfSection_Section, DxfFile_RWSection>("SECTION");
   registerTool<DxfEnt_SeqEnd, DxfFile_RWSeqEnd>("SEQEND");
   registerTool<DxfEnt_Shape, DxfFile_RWShape>("SHAPE");
   registerTool<DxfEnt_Solid, DxfFile_RWSolid>("SOLID");
   registerTool<DxfEnt_Spline, DxfFile_RWSpline>("SPLINE");
   registerTool<DxfSection_Style, DxfFile_RWStyle>("STYLE");
+  registerTool<DxfEnt_Surface, DxfFile_RWSurface>("SURFACE");
+  registerTool<DxfEnt_SweptSurface, DxfFile_RWSurface>("SWEPTSURFACE");
   registerTool<DxfSection_Table, DxfFile_RWTable>("TABLE");
   registerTool<DxfEnt_Text, DxfFile_RWText>("TEXT");
   registerTool<DxfEnt_Tolerance, DxfFile_RWTolerance>("TOLERANCE");

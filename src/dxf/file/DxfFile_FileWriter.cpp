@@ -12,10 +12,12 @@
 #include <Standard_CString.hxx>
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 DxfFile_FileWriter::DxfFile_FileWriter(const quorvane::handle<DxfSection_Model>& theModel)
 : myModel(theModel),
@@ -185,6 +187,40 @@ void DxfFile_FileWriter::WriteObject(std::ostream& theStream, const quorvane::ha
   if (!aHandled.IsNull() && !aHandled->IsKind(QRV_TYPE(DxfSection_Table)) && aHandled->GetSubObjects().IsNull())
     DxfFile_RWHandledObject::WriteXData(theStream, this, aHandled);
   myIsOK = theStream.good();
+}
+
+void DxfFile_FileWriter::WriteSatData(std::ostream& theStream, const int, const quorvane::handle<TCollection_HAsciiString>& theText)
+{
+  if (theText.IsNull())
+    return;
+  const char* aText = theText->ToCString();
+  const int aLength = theText->Length();
+  int aStart = 0;
+  while (aStart < aLength)
+  {
+    int anEnd = aStart;
+    while (anEnd < aLength && aText[anEnd] != '\n')
+      ++anEnd;
+    // Every line is written, a "$" line too: the data of newer versions
+    // follows such lines. An 'A' is coded as two characters, so pieces are
+    // cut by their coded length.
+    std::string aPiece;
+    for (int anIndex = aStart; anIndex < anEnd; ++anIndex)
+    {
+      const unsigned char aChar = static_cast<unsigned char>(aText[anIndex]);
+      std::string aCoded(1, std::isspace(aChar) ? static_cast<char>(aChar) : static_cast<char>((159 - aChar) & 0xFF));
+      if (aCoded[0] == '^')
+        aCoded += ' ';
+      if (aPiece.size() + aCoded.size() > static_cast<size_t>(THE_MAX_SAT_VALUE))
+      {
+        WriteString(theStream, 3, aPiece.c_str());
+        aPiece.clear();
+      }
+      aPiece += aCoded;
+    }
+    WriteString(theStream, 1, aPiece.c_str());
+    aStart = anEnd + 1;
+  }
 }
 
 void DxfFile_FileWriter::send(const char* theText, const bool theIsFail) const
