@@ -66,6 +66,9 @@ TEST(DxfFile_RWBody, TheTorusSolidHoldsOneBody)
   EXPECT_EQ(1, aSolid->Data->Roots().Extent());
   EXPECT_GT(aSolid->Data->NbRecords(), 10);
   EXPECT_FALSE(aSolid->Data->IsCut());
+  // The header keeps the date the file gave, whenever it is written.
+  EXPECT_TRUE(contains(DumpOf(aSolid, 1), " 24 Tue Apr 26 10:26:08 2022\n"));
+  EXPECT_TRUE(contains(DumpOf(aSolid, 1), " 24 Tue Apr 26 10:26:08 2022\n"));
 
   // Written and read back, the model gives the same ACIS text.
   const quorvane::handle<DxfSection_Model> aReread = DxfTest::Read(DxfTest::Write(aModel));

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <string>
 
 namespace
 {
@@ -13,12 +14,27 @@ namespace
   using Writer = quorvane::handle<DxfFile_FileWriter>;
   using Tools = DxfFile_DumpTools;
 
-  //! The ACIS text of a model, made anew from its records.
+  //! The ACIS text of a model, made anew from its records. The model stamps
+  //! its header with the time of writing; a model read from a file keeps the
+  //! date it was read with, so that writing the same records twice gives the
+  //! same bytes.
   quorvane::handle<TCollection_HAsciiString> satText(const quorvane::handle<AcisData_AcisModel>& theModel)
   {
+    const TCollection_AsciiString aRead = theModel->Header()->Date();
     std::ostringstream aText;
     theModel->GetData(aText, nullptr);
-    return new TCollection_HAsciiString(aText.str().c_str());
+    std::string aSat = aText.str();
+    const TCollection_AsciiString aStamped = theModel->Header()->Date();
+    if (!aRead.IsEmpty() && !aStamped.IsEqual(aRead))
+    {
+      theModel->Header()->SetDate(aRead);
+      const std::string aFrom = std::to_string(aStamped.Length()) + " " + aStamped.ToCString();
+      const size_t aHeaderEnd = aSat.find('\n', aSat.find('\n') + 1);
+      const size_t aPosition = aSat.find(aFrom);
+      if (aPosition != std::string::npos && aPosition < aHeaderEnd)
+        aSat.replace(aPosition, aFrom.size(), std::to_string(aRead.Length()) + " " + aRead.ToCString());
+    }
+    return new TCollection_HAsciiString(aSat.c_str());
   }
 
   //! The body part of the other three tools, under their own record.
