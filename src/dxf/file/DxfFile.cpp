@@ -8,6 +8,7 @@
 #include "DxfFile_RWEntities.h"
 #include "DxfFile_RWHatch.h"
 #include "DxfFile_RWMLeader.h"
+#include "DxfFile_RWObjects.h"
 #include "DxfFile_RWLine.h"
 #include "DxfFile_RWTables.h"
 #include "DxfFile_RWUnrecognizedObject.h"
@@ -66,6 +67,8 @@ void DxfFile::Init()
   registerTool<DxfEnt_Face3d, DxfFile_RWFace3d>("3DFACE");
   registerTool<DxfEnt_Solid3d, DxfFile_RWSolid3d>("3DSOLID");
   registerTool<DxfEnt_AcadProxyEntity, DxfFile_RWAcadProxyEntity>("ACAD_PROXY_ENTITY");
+  registerTool<DxfEnt_AcDbDictionaryWDflt, DxfFile_RWAcDbDictionaryWDflt>("ACDBDICTIONARYWDFLT");
+  registerTool<DxfEnt_AcDbPlaceHolder, DxfFile_RWAcDbPlaceHolder>("ACDBPLACEHOLDER");
   registerTool<DxfSection_AcDsRecord, DxfFile_RWAcDsRecord>("ACDSRECORD");
   registerTool<DxfSection_AppId, DxfFile_RWAppId>("APPID");
   registerTool<DxfEnt_Arc, DxfFile_RWArc>("ARC");
@@ -76,6 +79,8 @@ void DxfFile::Init()
   registerTool<DxfEnt_Body, DxfFile_RWBody>("BODY");
   registerTool<DxfEnt_Circle, DxfFile_RWCircle>("CIRCLE");
   registerTool<DxfSection_Class, DxfFile_RWClass>("CLASS");
+  registerTool<DxfEnt_Dictionary, DxfFile_RWDictionary>("DICTIONARY");
+  registerTool<DxfEnt_DictionaryVar, DxfFile_RWDictionaryVar>("DICTIONARYVAR");
   registerTool<DxfEnt_Dimension, DxfFile_RWDimension>("DIMENSION");
   registerTool<DxfSection_DimStyle, DxfFile_RWDimStyle>("DIMSTYLE");
   registerTool<DxfEnt_Ellipse, DxfFile_RWEllipse>("ELLIPSE");
@@ -122,6 +127,7 @@ void DxfFile::Init()
   registerTool<DxfEnt_ViewPort, DxfFile_RWViewPort>("VIEWPORT");
   registerTool<DxfSection_VPort, DxfFile_RWVPort>("VPORT");
   registerTool<DxfEnt_XLine, DxfFile_RWXLine>("XLINE");
+  registerTool<DxfEnt_XRecord, DxfFile_RWXRecord>("XRECORD");
 
   const quorvane::handle<DxfFile_Protocol> aProtocol = new DxfFile_Protocol();
   theProtocol() = aProtocol;

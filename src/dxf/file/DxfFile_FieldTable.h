@@ -487,31 +487,54 @@ private:
   size_t myNbFields;
 };
 
-//! An entity whose own groups are its table (the first row its marker):
-//! the table's groups, any other group 100 dropped, then the entity part.
+//! A record whose own groups are its table (the first row its marker): the
+//! table's groups, any other group 100 dropped, then the common chain of
+//! BaseTool (the entity or the non-graphical object part).
+template <class BaseTool, class Record>
+bool DxfFile_ReadTableField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader,
+                            const quorvane::handle<Record>& theRecord, const DxfFile_FieldTable<Record>& theTable)
+{
+  if (theTable.Read(theStream, theReader, *theRecord) || theReader->Code() == 100)
+    return true;
+  return BaseTool::ReadField(theStream, theReader, theRecord);
+}
+
+template <class BaseTool, class Record>
+void DxfFile_WriteTable(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
+                        const quorvane::handle<Record>& theRecord, const DxfFile_FieldTable<Record>& theTable)
+{
+  BaseTool::Write(theStream, theWriter, theRecord);
+  theTable.Write(theStream, theWriter, *theRecord);
+}
+
+//! "Inherits theBase", the common part one level down, then the table.
+template <class BaseRecord, class BaseTool, class Record>
+void DxfFile_DumpTable(std::ostream& theStream, const char* theBase, const quorvane::handle<Record>& theRecord, const int theLevel,
+                       const DxfFile_FieldTable<Record>& theTable)
+{
+  DxfFile_DumpTools::Inherits<BaseRecord, BaseTool>(theStream, theBase, theRecord, theLevel);
+  theTable.Dump(theStream, *theRecord, theLevel);
+}
+
 template <class Record>
 bool DxfFile_ReadEntityField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader,
                              const quorvane::handle<Record>& theRecord, const DxfFile_FieldTable<Record>& theTable)
 {
-  if (theTable.Read(theStream, theReader, *theRecord) || theReader->Code() == 100)
-    return true;
-  return DxfFile_RWEntity::ReadField(theStream, theReader, theRecord);
+  return DxfFile_ReadTableField<DxfFile_RWEntity>(theStream, theReader, theRecord, theTable);
 }
 
 template <class Record>
 void DxfFile_WriteEntity(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
                          const quorvane::handle<Record>& theRecord, const DxfFile_FieldTable<Record>& theTable)
 {
-  DxfFile_RWEntity::Write(theStream, theWriter, theRecord);
-  theTable.Write(theStream, theWriter, *theRecord);
+  DxfFile_WriteTable<DxfFile_RWEntity>(theStream, theWriter, theRecord, theTable);
 }
 
 template <class Record>
 void DxfFile_DumpEntity(std::ostream& theStream, const quorvane::handle<Record>& theRecord, const int theLevel,
                         const DxfFile_FieldTable<Record>& theTable)
 {
-  DxfFile_DumpTools::Inherits<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel);
-  theTable.Dump(theStream, *theRecord, theLevel);
+  DxfFile_DumpTable<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel, theTable);
 }
 
 //! A field table of static rows.
@@ -519,8 +542,9 @@ void DxfFile_DumpEntity(std::ostream& theStream, const quorvane::handle<Record>&
   static const DxfFile_FieldTable<Record> THE_TABLE(theRows, sizeof(theRows) / sizeof(theRows[0]));                   \
   return THE_TABLE;
 
-//! The four operations of a tool whose record is its field table alone.
-#define DXFFILE_ENTITY_TABLE_TOOL(Tool, Record, theTable)                                                              \
+//! The four operations of a tool whose record is its field table alone,
+//! over the common part of BaseTool.
+#define DXFFILE_TABLE_TOOL(Tool, Record, theTable, BaseRecord, BaseTool)                                               \
   quorvane::handle<Record> Tool::Read(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader)  \
   {                                                                                                                    \
     return DxfFile_ReadRecord<Record, Tool>(theStream, theReader);                                                     \
@@ -528,17 +552,20 @@ void DxfFile_DumpEntity(std::ostream& theStream, const quorvane::handle<Record>&
   bool Tool::ReadField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader,                 \
                        const quorvane::handle<Record>& theRecord)                                                      \
   {                                                                                                                    \
-    return DxfFile_ReadEntityField(theStream, theReader, theRecord, theTable());                                       \
+    return DxfFile_ReadTableField<BaseTool>(theStream, theReader, theRecord, theTable());                              \
   }                                                                                                                    \
   void Tool::Write(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,                     \
                    const quorvane::handle<Record>& theRecord)                                                          \
   {                                                                                                                    \
     DxfFile_WriterSentry aSentry(theWriter, theRecord);                                                                \
-    DxfFile_WriteEntity(theStream, theWriter, theRecord, theTable());                                                  \
+    DxfFile_WriteTable<BaseTool>(theStream, theWriter, theRecord, theTable());                                         \
   }                                                                                                                    \
   void Tool::Dump(std::ostream& theStream, const quorvane::handle<Record>& theRecord, const int theLevel)              \
   {                                                                                                                    \
-    DxfFile_DumpEntity(theStream, theRecord, theLevel, theTable());                                                    \
+    DxfFile_DumpTable<BaseRecord, BaseTool>(theStream, #BaseRecord, theRecord, theLevel, theTable());                  \
   }
+
+#define DXFFILE_ENTITY_TABLE_TOOL(Tool, Record, theTable) DXFFILE_TABLE_TOOL(Tool, Record, theTable, DxfSection_Entity, DxfFile_RWEntity)
+#define DXFFILE_OBJECT_TABLE_TOOL(Tool, Record, theTable) DXFFILE_TABLE_TOOL(Tool, Record, theTable, DxfSection_NgEntity, DxfFile_RWNgEntity)
 
 #endif

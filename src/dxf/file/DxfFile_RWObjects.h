@@ -1,0 +1,17 @@
+#ifndef DxfFile_RWObjects_HeaderFile
+#define DxfFile_RWObjects_HeaderFile
+
+#include "DxfEnt_Objects.h"
+#include "DxfFile_RecordTool.h"
+
+DXFFILE_RECORD_TOOL(DxfFile_RWDictionary, DxfEnt_Dictionary)
+//! One entry, from its group 3 to the next 3 or a group not its own.
+DXFFILE_RECORD_TOOL(DxfFile_RWDictionaryEntry, DxfEnt_DictionaryEntry)
+DXFFILE_RECORD_TOOL(DxfFile_RWAcDbDictionaryWDflt, DxfEnt_AcDbDictionaryWDflt)
+DXFFILE_RECORD_TOOL(DxfFile_RWAcDbPlaceHolder, DxfEnt_AcDbPlaceHolder)
+DXFFILE_RECORD_TOOL(DxfFile_RWDictionaryVar, DxfEnt_DictionaryVar)
+DXFFILE_RECORD_TOOL(DxfFile_RWXRecord, DxfEnt_XRecord)
+//! The data part, started on its group 100.
+DXFFILE_RECORD_TOOL(DxfFile_RWXRecordData, DxfEnt_XRecordData)
+
+#endif

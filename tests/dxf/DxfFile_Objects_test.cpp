@@ -1,0 +1,90 @@
+#include "DxfTestTools.h"
+
+#include <DxfFile_RWObjects.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using DxfTest::DumpOf;
+using DxfTest::Groups;
+using DxfTest::GroupsOf;
+
+namespace
+{
+  bool contains(const std::string& theText, const std::string& thePart) { return theText.find(thePart) != std::string::npos; }
+
+  //! The first object of an OBJECTS section holding theGroups.
+  template <class Record>
+  quorvane::handle<Record> readObject(const std::string& theGroups, quorvane::handle<DxfSection_Model>& theModel)
+  {
+    theModel = DxfTest::Read(Groups({ { 0, "SECTION" }, { 2, "OBJECTS" } }) + theGroups + Groups({ { 0, "ENDSEC" }, { 0, "EOF" } }));
+    const quorvane::handle<DxfSection_Section> aSection = theModel->FindSection("OBJECTS", false);
+    if (aSection.IsNull() || aSection->Objects.IsNull())
+      return nullptr;
+    return quorvane::handle<Record>::DownCast(aSection->Objects->First());
+  }
+}
+
+TEST(DxfFile_RWDictionary, EntriesEndAtTheNextNameOrAForeignGroup)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_Dictionary> aDictionary = readObject<DxfEnt_Dictionary>(
+    Groups({ { 0, "DICTIONARY" }, { 5, "C" }, { 100, "AcDbDictionary" }, { 3, "A" }, { 350, "1F" }, { 3, "B" }, { 360, "2A" },
+             { 330, "0" }, { 0, "DICTIONARY" } }),
+    aModel);
+  ASSERT_FALSE(aDictionary.IsNull());
+  ASSERT_EQ(2, aDictionary->DictionaryEntries->Length());
+  EXPECT_EQ(31, aDictionary->DictionaryEntries->Value(1)->EntryObjectID);
+  EXPECT_EQ(42, aDictionary->DictionaryEntries->Value(2)->EntryObjectID360);
+  EXPECT_EQ(-1, aDictionary->DictionaryEntries->Value(2)->EntryObjectID);
+  EXPECT_EQ(0, aDictionary->Owner);
+  EXPECT_EQ("", DxfTest::Messages(aModel));
+
+  const std::string aBody = "100\nAcDbDictionary\n";
+  const std::string anEntries = "  3\nA\n350\n1F\n  3\nB\n360\n2A\n";
+  EXPECT_TRUE(contains(GroupsOf(aDictionary, "AC1014"), aBody + anEntries));
+  EXPECT_TRUE(contains(GroupsOf(aDictionary, "AC1015"), aBody + "280\n   0\n281\n   0\n" + anEntries));
+  EXPECT_TRUE(contains(DumpOf(aDictionary, 1), "  {DxfEnt_DictionaryEntry\nEntryName: \t\"A\"\nEntryObjectID: \t31\n"));
+}
+
+TEST(DxfFile_RWDictionary, DefaultDictionaryPlaceHolderAndVariable)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_AcDbDictionaryWDflt> aDefault = readObject<DxfEnt_AcDbDictionaryWDflt>(
+    Groups({ { 0, "ACDBDICTIONARYWDFLT" }, { 281, "1" }, { 3, "Normal" }, { 350, "F" }, { 100, "AcDbDictionaryWithDefault" },
+             { 340, "F" } }),
+    aModel);
+  ASSERT_FALSE(aDefault.IsNull());
+  EXPECT_TRUE(contains(GroupsOf(aDefault), "100\nAcDbDictionary\n281\n   1\n  3\nNormal\n350\nF\n100\nAcDbDictionaryWithDefault\n340\nF\n"));
+
+  const quorvane::handle<DxfEnt_AcDbPlaceHolder> aHolder =
+    readObject<DxfEnt_AcDbPlaceHolder>(Groups({ { 0, "ACDBPLACEHOLDER" }, { 280, "2" } }), aModel);
+  ASSERT_FALSE(aHolder.IsNull());
+  EXPECT_TRUE(contains(GroupsOf(aHolder, "AC1014"), "100\nAcDbPlaceHolder\n280\n   2\n"));
+  EXPECT_FALSE(contains(GroupsOf(aHolder, "AC1015"), "AcDbPlaceHolder"));
+
+  const quorvane::handle<DxfEnt_DictionaryVar> aVariable =
+    readObject<DxfEnt_DictionaryVar>(Groups({ { 0, "DICTIONARYVAR" }, { 280, "0" } }), aModel);
+  ASSERT_FALSE(aVariable.IsNull());
+  EXPECT_TRUE(contains(GroupsOf(aVariable), "100\nDictionaryVariables\n280\n   0\n"));
+  EXPECT_FALSE(contains(DumpOf(aVariable, 0), "Value"));
+}
+
+TEST(DxfFile_RWXRecord, DataWrittenBackAsRead)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  // A 280 and a 100 among the data are data, not the flag or a marker.
+  const std::string aData = Groups({ { 102, "{ACAD_REACTORS" }, { 1, "text" }, { 280, "7" }, { 100, "AcDbMore" }, { 1040, "2.5" } });
+  const quorvane::handle<DxfEnt_XRecord> aRecord = readObject<DxfEnt_XRecord>(
+    Groups({ { 0, "XRECORD" }, { 5, "2B" }, { 330, "C" }, { 100, "AcDbXrecord" }, { 280, "1" } }) + aData, aModel);
+  ASSERT_FALSE(aRecord.IsNull());
+  ASSERT_FALSE(aRecord->Data.IsNull());
+  EXPECT_EQ(1, aRecord->Data->CloningFlag);
+  EXPECT_EQ(5, aRecord->Data->Data->Length());
+  const std::string aWritten = GroupsOf(aRecord);
+  EXPECT_TRUE(contains(aWritten, "330\nC\n100\nAcDbXrecord\n280\n   1\n102\n{ACAD_REACTORS\n  1\ntext\n280\n7\n100\nAcDbMore\n1040\n2.5\n"))
+    << aWritten;
+  EXPECT_TRUE(contains(DumpOf(aRecord, 0), "Data: \t[DxfEnt_XRecordData]\n"));
+  EXPECT_TRUE(contains(DumpOf(aRecord, 1), "Data: \t{DxfEnt_XRecordData\n@SubclassMarker: \tAcDbXrecord\nCloningFlag: \t1\n"));
+}
