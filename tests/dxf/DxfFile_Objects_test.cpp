@@ -88,3 +88,34 @@ TEST(DxfFile_RWXRecord, DataWrittenBackAsRead)
   EXPECT_TRUE(contains(DumpOf(aRecord, 0), "Data: \t[DxfEnt_XRecordData]\n"));
   EXPECT_TRUE(contains(DumpOf(aRecord, 1), "Data: \t{DxfEnt_XRecordData\n@SubclassMarker: \tAcDbXrecord\nCloningFlag: \t1\n"));
 }
+
+TEST(DxfFile_RWImageDef, ImageObjectsWriteEveryNumber)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_ImageDef> aDefinition =
+    readObject<DxfEnt_ImageDef>(Groups({ { 0, "IMAGEDEF" }, { 10, "640" }, { 11, "1" }, { 21, "2" } }), aModel);
+  ASSERT_FALSE(aDefinition.IsNull());
+  EXPECT_EQ(640.0, aDefinition->ImageSize.X());
+  EXPECT_EQ(0.0, aDefinition->ImageSize.Y());
+  EXPECT_TRUE(contains(GroupsOf(aDefinition), "100\nAcDbRasterImageDef\n 90\n   0\n 10\n640.0\n 20\n0.0\n 11\n1.0\n 21\n2.0\n280\n   0\n281\n   0\n"));
+  EXPECT_FALSE(contains(DumpOf(aDefinition, 0), "ImageFileName"));
+
+  const quorvane::handle<DxfEnt_RasterVariables> aVariables =
+    readObject<DxfEnt_RasterVariables>(Groups({ { 0, "RASTERVARIABLES" }, { 100, "AcDbRasterVariables" } }), aModel);
+  ASSERT_FALSE(aVariables.IsNull());
+  EXPECT_TRUE(contains(GroupsOf(aVariables), "100\nAcDbRasterVariables\n 90\n   0\n 70\n   0\n 71\n   0\n 72\n   0\n"));
+}
+
+TEST(DxfFile_RWMLineStyle, ElementsOpenAtTheirOffsets)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_MLineStyle> aStyle = readObject<DxfEnt_MLineStyle>(
+    Groups({ { 0, "MLINESTYLE" }, { 2, "STANDARD" }, { 70, "0" }, { 3, "" }, { 62, "256" }, { 51, "90" }, { 52, "90" }, { 71, "3" },
+             { 49, "0.5" }, { 62, "256" }, { 6, "BYLAYER" }, { 49, "-0.5" }, { 6, "DASHED" } }),
+    aModel);
+  ASSERT_FALSE(aStyle.IsNull());
+  ASSERT_EQ(2, aStyle->Elements->Length());
+  EXPECT_STREQ("DASHED", aStyle->Elements->Value(2)->Linetype->ToCString());
+  EXPECT_TRUE(contains(GroupsOf(aStyle), "100\nAcDbMlineStyle\n  2\nSTANDARD\n 70\n   0\n  3\n\n 71\n   3\n 49\n0.5\n 62\n 256\n 49\n-0.5\n  6\nDASHED\n"));
+  EXPECT_TRUE(contains(DumpOf(aStyle, 1), "  {DxfEnt_MLineStyleElement\nOffset: \t0.5\nColor: \t256\nLinetype: \t\"BYLAYER\"\n  }\n"));
+}

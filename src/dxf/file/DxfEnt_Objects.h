@@ -3,6 +3,8 @@
 
 #include "DxfSection_Object.h"
 
+#include <gp_XY.hxx>
+
 // Non-graphical objects of the OBJECTS section: dictionaries and the data
 // kept in them. Handles are stored as read; nothing here resolves them.
 
@@ -70,6 +72,65 @@ class DxfEnt_XRecord : public DxfSection_NgEntity
   QRV_DEFINE_RTTI(DxfEnt_XRecord, DxfSection_NgEntity)
 public:
   quorvane::handle<DxfEnt_XRecordData> Data;
+};
+
+//! The file and size of a raster image that IMAGE entities show.
+class DxfEnt_ImageDef : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_ImageDef, DxfSection_NgEntity)
+public:
+  int ClassVersion = 0;
+  quorvane::handle<TCollection_HAsciiString> ImageFileName;
+  gp_XY ImageSize;
+  gp_XY DefaultSize;
+  int IsLoadedFlag = 0;
+  int ResolutionUnits = 0;
+};
+
+//! The link of an image definition to one IMAGE entity (its owner).
+class DxfEnt_ImageDefReactor : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_ImageDefReactor, DxfSection_NgEntity)
+public:
+  int ClassVersion = 0;
+};
+
+//! The display settings of raster images.
+class DxfEnt_RasterVariables : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_RasterVariables, DxfSection_NgEntity)
+public:
+  int ClassVersion = 0;
+  int DisplayImageFrameFlag = 0;
+  int ImageDisplayQuality = 0;
+  int AutoCADUnits = 0;
+};
+
+//! One element line of a multiline style; not a record of the model.
+class DxfEnt_MLineStyleElement : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(DxfEnt_MLineStyleElement, Standard_Transient)
+public:
+  double Offset = -1e100; //!< -1e100 until its group 49 is read
+  int Color = 0;
+  quorvane::handle<TCollection_HAsciiString> Linetype = new TCollection_HAsciiString("BYLAYER");
+};
+
+DEFINE_HSEQUENCE(DxfEnt_HSequenceOfMLineStyleElement, NCollection_Sequence<quorvane::handle<DxfEnt_MLineStyleElement>>)
+
+//! A multiline style: its element count as read, beside the elements read.
+class DxfEnt_MLineStyle : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_MLineStyle, DxfSection_NgEntity)
+public:
+  quorvane::handle<TCollection_HAsciiString> MlineStyleName;
+  int Flags = 0;
+  quorvane::handle<TCollection_HAsciiString> Description;
+  int FillColor = 256;
+  double StartAngle = 90.0;
+  double EndAngle = 90.0;
+  int ElementsNumber = 0;
+  quorvane::handle<DxfEnt_HSequenceOfMLineStyleElement> Elements;
 };
 
 #endif

@@ -88,6 +88,8 @@ void DxfFile::Init()
   registerTool<DxfEnt_ExtrudedSurface, DxfFile_RWSurface>("EXTRUDEDSURFACE");
   registerTool<DxfEnt_Hatch, DxfFile_RWHatch>("HATCH");
   registerTool<DxfEnt_Image, DxfFile_RWImage>("IMAGE");
+  registerTool<DxfEnt_ImageDef, DxfFile_RWImageDef>("IMAGEDEF");
+  registerTool<DxfEnt_ImageDefReactor, DxfFile_RWImageDefReactor>("IMAGEDEF_REACTOR");
   registerTool<DxfEnt_Insert, DxfFile_RWInsert>("INSERT");
   registerTool<DxfSection_Layer, DxfFile_RWLayer>("LAYER");
   registerTool<DxfEnt_Leader, DxfFile_RWLeader>("LEADER");
@@ -97,6 +99,7 @@ void DxfFile::Init()
   registerTool<DxfEnt_LWPolyline, DxfFile_RWLWPolyline>("LWPOLYLINE");
   registerTool<DxfEnt_Mesh, DxfFile_RWMesh>("MESH");
   registerTool<DxfEnt_MLine, DxfFile_RWMLine>("MLINE");
+  registerTool<DxfEnt_MLineStyle, DxfFile_RWMLineStyle>("MLINESTYLE");
   registerTool<DxfEnt_MText, DxfFile_RWMText>("MTEXT");
   registerTool<DxfEnt_MLeader, DxfFile_RWMLeader>("MULTILEADER");
   registerTool<DxfEnt_NurbsSurface, DxfFile_RWSurface>("NURBSURFACE");
@@ -105,6 +108,7 @@ void DxfFile::Init()
   registerTool<DxfEnt_PlaneSurface, DxfFile_RWSurface>("PLANESURFACE");
   registerTool<DxfEnt_Point, DxfFile_RWPoint>("POINT");
   registerTool<DxfEnt_Polyline, DxfFile_RWPolyline>("POLYLINE");
+  registerTool<DxfEnt_RasterVariables, DxfFile_RWRasterVariables>("RASTERVARIABLES");
   registerTool<DxfEnt_Ray, DxfFile_RWRay>("RAY");
   registerTool<DxfEnt_Region, DxfFile_RWRegion>("REGION");
   registerTool<DxfEnt_RevolvedSurface, DxfFile_RWSurface>("REVOLVEDSURFACE");

@@ -23,8 +23,7 @@ enum class DxfFile_WriteWhen
   Set,     //!< a text present, an integer or handle not -1, a real not -1e100, a point with a coordinate not -1e100
   NonZero,    //!< an integer or real not exactly 0 (a NaN is written)
   NonEmpty,   //!< a text present and not empty
-  Differs,    //!< an integer or real other than the row's default, exactly
-  NotStandard, //!< a text present and not exactly "STANDARD"
+  Differs,    //!< an integer, real or text other than the row's default, exactly
   Extrusion   //!< a direction other than (0, 0, 1) within 1e-10
 };
 
@@ -77,7 +76,7 @@ struct DxfFile_Field
   quorvane::handle<DxfSection_BinData> Record::*BinDataMember = nullptr;
   int ConstantValue = 0;   //!< also the default of an integer written when it differs
   double RealDefault = 0.0; //!< the default of a real written when it differs
-  const char* MarkerText = nullptr;
+  const char* MarkerText = nullptr; //!< also the default of a text written when it differs
 
   static DxfFile_Field Text(const int theCode, const char* theLabel, quorvane::handle<TCollection_HAsciiString> Record::*theMember,
                             const DxfFile_WriteWhen theWhen = DxfFile_WriteWhen::Set)
@@ -144,6 +143,14 @@ struct DxfFile_Field
   {
     DxfFile_Field aField = Integer(theCode, theLabel, theMember, DxfFile_WriteWhen::Differs);
     aField.ConstantValue = theDefault;
+    return aField;
+  }
+  //! A text written only when present and not exactly theDefault.
+  static DxfFile_Field TextUnless(const int theCode, const char* theLabel, quorvane::handle<TCollection_HAsciiString> Record::*theMember,
+                                  const char* theDefault)
+  {
+    DxfFile_Field aField = Text(theCode, theLabel, theMember, DxfFile_WriteWhen::Differs);
+    aField.MarkerText = theDefault;
     return aField;
   }
   //! A real written only when it is not theDefault.
@@ -411,10 +418,10 @@ private:
       case DxfFile_WriteWhen::NonEmpty:
         return !(theRecord.*(theField.TextMember)).IsNull() && (theRecord.*(theField.TextMember))->Length() > 0;
       case DxfFile_WriteWhen::Differs:
+        if (theField.Type == Kind::Text)
+          return !(theRecord.*(theField.TextMember)).IsNull() && !(theRecord.*(theField.TextMember))->String().IsEqual(theField.MarkerText);
         return theField.Type == Kind::Real ? theRecord.*(theField.RealMember) != theField.RealDefault
                                            : theRecord.*(theField.IntegerMember) != theField.ConstantValue;
-      case DxfFile_WriteWhen::NotStandard:
-        return !(theRecord.*(theField.TextMember)).IsNull() && !(theRecord.*(theField.TextMember))->String().IsEqual("STANDARD");
       case DxfFile_WriteWhen::Extrusion: return !(theRecord.*(theField.XYZMember)).IsEqual(gp_XYZ(0.0, 0.0, 1.0), 1e-10);
       case DxfFile_WriteWhen::Set: break;
     }

@@ -70,8 +70,136 @@ namespace
     };
     DXFFILE_FIELD_TABLE(DxfEnt_DictionaryVar, THE_ROWS)
   }
+
+  const DxfFile_FieldTable<DxfEnt_ImageDef>& imageDefTable()
+  {
+    using F = DxfFile_Field<DxfEnt_ImageDef>;
+    using R = DxfEnt_ImageDef;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker", "AcDbRasterImageDef"),
+      F::Integer(90, "ClassVersion", &R::ClassVersion),
+      F::Text(1, "ImageFileName", &R::ImageFileName),
+      F::XY(10, "ImageSize", &R::ImageSize),
+      F::XY(11, "DefaultSize", &R::DefaultSize),
+      F::Integer(280, "IsLoadedFlag", &R::IsLoadedFlag),
+      F::Integer(281, "ResolutionUnits", &R::ResolutionUnits),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_ImageDef, THE_ROWS)
+  }
+
+  const DxfFile_FieldTable<DxfEnt_ImageDefReactor>& reactorTable()
+  {
+    using F = DxfFile_Field<DxfEnt_ImageDefReactor>;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker", "AcDbRasterImageDefReactor"),
+      F::Integer(90, "ClassVersion", &DxfEnt_ImageDefReactor::ClassVersion),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_ImageDefReactor, THE_ROWS)
+  }
+
+  const DxfFile_FieldTable<DxfEnt_RasterVariables>& rasterTable()
+  {
+    using F = DxfFile_Field<DxfEnt_RasterVariables>;
+    using R = DxfEnt_RasterVariables;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker", "AcDbRasterVariables"),
+      F::Integer(90, "ClassVersion", &R::ClassVersion),
+      F::Integer(70, "DisplayImageFrameFlag", &R::DisplayImageFrameFlag),
+      F::Integer(71, "ImageDisplayQuality", &R::ImageDisplayQuality),
+      F::Integer(72, "AutoCADUnits", &R::AutoCADUnits),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_RasterVariables, THE_ROWS)
+  }
+
+  const DxfFile_FieldTable<DxfEnt_MLineStyle>& mlineStyleTable()
+  {
+    using F = DxfFile_Field<DxfEnt_MLineStyle>;
+    using R = DxfEnt_MLineStyle;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker", "AcDbMlineStyle"),
+      F::Text(2, "MlineStyleName", &R::MlineStyleName),
+      F::Integer(70, "Flags", &R::Flags),
+      F::Text(3, "Description", &R::Description),
+      F::IntegerUnless(62, "FillColor", &R::FillColor, 256),
+      F::RealUnless(51, "StartAngle", &R::StartAngle, 90.0),
+      F::RealUnless(52, "EndAngle", &R::EndAngle, 90.0),
+      F::Integer(71, "ElementsNumber", &R::ElementsNumber),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_MLineStyle, THE_ROWS)
+  }
+
+  const DxfFile_FieldTable<DxfEnt_MLineStyleElement>& styleElementTable()
+  {
+    using F = DxfFile_Field<DxfEnt_MLineStyleElement>;
+    using R = DxfEnt_MLineStyleElement;
+    static const F THE_ROWS[] = {
+      F::Real(49, "Offset", &R::Offset, When::Set),
+      F::Integer(62, "Color", &R::Color, When::NonZero),
+      F::TextUnless(6, "Linetype", &R::Linetype, "BYLAYER"),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_MLineStyleElement, THE_ROWS)
+  }
 }
 
+quorvane::handle<DxfEnt_MLineStyle> DxfFile_RWMLineStyle::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_MLineStyle, DxfFile_RWMLineStyle>(theStream, theReader);
+}
+
+bool DxfFile_RWMLineStyle::ReadField(std::istream& theStream, const Reader& theReader,
+                                     const quorvane::handle<DxfEnt_MLineStyle>& theRecord)
+{
+  if (theReader->Code() != 49)
+    return DxfFile_ReadTableField<DxfFile_RWNgEntity>(theStream, theReader, theRecord, mlineStyleTable());
+  if (theRecord->Elements.IsNull())
+    theRecord->Elements = new DxfEnt_HSequenceOfMLineStyleElement();
+  theRecord->Elements->Append(DxfFile_RWMLineStyleElement::Read(theStream, theReader));
+  return true;
+}
+
+void DxfFile_RWMLineStyle::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_MLineStyle>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  DxfFile_WriteTable<DxfFile_RWNgEntity>(theStream, theWriter, theRecord, mlineStyleTable());
+  for (int anIndex = 1; !theRecord->Elements.IsNull() && anIndex <= theRecord->Elements->Length(); ++anIndex)
+    DxfFile_RWMLineStyleElement::Write(theStream, theWriter, theRecord->Elements->Value(anIndex));
+}
+
+void DxfFile_RWMLineStyle::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_MLineStyle>& theRecord, const int theLevel)
+{
+  DxfFile_DumpTable<DxfSection_NgEntity, DxfFile_RWNgEntity>(theStream, "DxfSection_NgEntity", theRecord, theLevel, mlineStyleTable());
+  Tools::Items<DxfFile_RWMLineStyleElement>(theStream, "Elements", theRecord->Elements, theLevel, "DxfEnt_MLineStyleElement");
+}
+
+quorvane::handle<DxfEnt_MLineStyleElement> DxfFile_RWMLineStyleElement::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadSubRecord<DxfEnt_MLineStyleElement, DxfFile_RWMLineStyleElement>(theStream, theReader);
+}
+
+bool DxfFile_RWMLineStyleElement::ReadField(std::istream& theStream, const Reader& theReader,
+                                            const quorvane::handle<DxfEnt_MLineStyleElement>& theRecord)
+{
+  // A second offset opens the next element.
+  if ((theReader->Code() != 49 || theRecord->Offset == -1e100) && styleElementTable().Read(theStream, theReader, *theRecord))
+    return true;
+  theReader->PushBack();
+  return false;
+}
+
+void DxfFile_RWMLineStyleElement::Write(std::ostream& theStream, const Writer& theWriter,
+                                        const quorvane::handle<DxfEnt_MLineStyleElement>& theRecord)
+{
+  styleElementTable().Write(theStream, theWriter, *theRecord);
+}
+
+void DxfFile_RWMLineStyleElement::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_MLineStyleElement>& theRecord, const int)
+{
+  styleElementTable().Dump(theStream, *theRecord);
+}
+
+DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWImageDef, DxfEnt_ImageDef, imageDefTable)
+DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWImageDefReactor, DxfEnt_ImageDefReactor, reactorTable)
+DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWRasterVariables, DxfEnt_RasterVariables, rasterTable)
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWAcDbDictionaryWDflt, DxfEnt_AcDbDictionaryWDflt, defaultTable)
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWDictionaryVar, DxfEnt_DictionaryVar, variableTable)
 

@@ -11,6 +11,12 @@ DXFFILE_RECORD_TOOL(DxfFile_RWAcDbDictionaryWDflt, DxfEnt_AcDbDictionaryWDflt)
 DXFFILE_RECORD_TOOL(DxfFile_RWAcDbPlaceHolder, DxfEnt_AcDbPlaceHolder)
 DXFFILE_RECORD_TOOL(DxfFile_RWDictionaryVar, DxfEnt_DictionaryVar)
 DXFFILE_RECORD_TOOL(DxfFile_RWXRecord, DxfEnt_XRecord)
+DXFFILE_RECORD_TOOL(DxfFile_RWImageDef, DxfEnt_ImageDef)
+DXFFILE_RECORD_TOOL(DxfFile_RWImageDefReactor, DxfEnt_ImageDefReactor)
+DXFFILE_RECORD_TOOL(DxfFile_RWRasterVariables, DxfEnt_RasterVariables)
+DXFFILE_RECORD_TOOL(DxfFile_RWMLineStyle, DxfEnt_MLineStyle)
+//! One element, from its group 49 to the next 49 or a group not its own.
+DXFFILE_RECORD_TOOL(DxfFile_RWMLineStyleElement, DxfEnt_MLineStyleElement)
 //! The data part, started on its group 100.
 DXFFILE_RECORD_TOOL(DxfFile_RWXRecordData, DxfEnt_XRecordData)
 
