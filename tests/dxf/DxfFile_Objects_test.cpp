@@ -119,3 +119,33 @@ TEST(DxfFile_RWMLineStyle, ElementsOpenAtTheirOffsets)
   EXPECT_TRUE(contains(GroupsOf(aStyle), "100\nAcDbMlineStyle\n  2\nSTANDARD\n 70\n   0\n  3\n\n 71\n   3\n 49\n0.5\n 62\n 256\n 49\n-0.5\n  6\nDASHED\n"));
   EXPECT_TRUE(contains(DumpOf(aStyle, 1), "  {DxfEnt_MLineStyleElement\nOffset: \t0.5\nColor: \t256\nLinetype: \t\"BYLAYER\"\n  }\n"));
 }
+
+TEST(DxfFile_RWGroup, GroupsBuffersAndProxiesKeepTheirHandles)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_Group> aGroup =
+    readObject<DxfEnt_Group>(Groups({ { 0, "GROUP" }, { 340, "1A" }, { 340, "" }, { 340, "1C" } }), aModel);
+  ASSERT_FALSE(aGroup.IsNull());
+  EXPECT_EQ(-1, aGroup->EntityHandle->Value(2));
+  EXPECT_TRUE(contains(GroupsOf(aGroup), "100\nAcDbGroup\n 70\n   0\n 71\n   0\n340\n1A\n340\n\n340\n1C\n"));
+
+  // The objects of an ID buffer are kept, not taken one after the other
+  // for its owner.
+  const quorvane::handle<DxfEnt_IDBuffer> aBuffer = readObject<DxfEnt_IDBuffer>(
+    Groups({ { 0, "IDBUFFER" }, { 5, "2F" }, { 330, "C" }, { 100, "AcDbIdBuffer" }, { 330, "A" }, { 330, "B" } }), aModel);
+  ASSERT_FALSE(aBuffer.IsNull());
+  EXPECT_EQ(12, aBuffer->Owner);
+  ASSERT_EQ(2, aBuffer->ObjectIDs->Length());
+  EXPECT_TRUE(contains(GroupsOf(aBuffer), "330\nC\n100\nAcDbIdBuffer\n330\nA\n330\nB\n"));
+
+  const quorvane::handle<DxfEnt_AcadProxyObject> aProxy = readObject<DxfEnt_AcadProxyObject>(
+    Groups({ { 0, "ACAD_PROXY_OBJECT" }, { 330, "C" }, { 100, "AcDbProxyObject" }, { 90, "499" }, { 93, "16" }, { 310, "00FF" },
+             { 330, "D" }, { 94, "3" } }),
+    aModel);
+  ASSERT_FALSE(aProxy.IsNull());
+  EXPECT_EQ(12, aProxy->Owner);
+  EXPECT_EQ(13, aProxy->ObjectID1);
+  EXPECT_TRUE(contains(GroupsOf(aProxy), "100\nAcDbProxyObject\n 91\n   0\n 93\n  16\n310\n00FF\n330\nD\n 94\n   0\n 95\n   0\n 70\n   0\n"));
+  EXPECT_TRUE(contains(DumpOf(aProxy, 0), "ObjectID4: \t-1\n@EndOfSection: \t0\nDrawingFormat: \t0\n"));
+  EXPECT_EQ("", DxfTest::Messages(aModel));
+}

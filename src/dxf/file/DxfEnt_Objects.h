@@ -3,6 +3,7 @@
 
 #include "DxfSection_Object.h"
 
+#include <TColStd_HSequenceOfInteger.hxx>
 #include <gp_XY.hxx>
 
 // Non-graphical objects of the OBJECTS section: dictionaries and the data
@@ -131,6 +132,49 @@ public:
   double EndAngle = 90.0;
   int ElementsNumber = 0;
   quorvane::handle<DxfEnt_HSequenceOfMLineStyleElement> Elements;
+};
+
+//! A named selection of entities.
+class DxfEnt_Group : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_Group, DxfSection_NgEntity)
+public:
+  quorvane::handle<TCollection_HAsciiString> Description;
+  int UnnamedFlag = 0;
+  int SelectabilityFlag = 0;
+  quorvane::handle<TColStd_HSequenceOfInteger> EntityHandle;
+};
+
+//! An object whose content is its extended data.
+class DxfEnt_ObjectPtr : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_ObjectPtr, DxfSection_NgEntity)
+};
+
+//! A list of object handles: its first 330 is its owner, every later one
+//! an object of the list.
+class DxfEnt_IDBuffer : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_IDBuffer, DxfSection_NgEntity)
+public:
+  quorvane::handle<TColStd_HSequenceOfInteger> ObjectIDs;
+};
+
+//! An object of an application that is not present, kept as binary data.
+class DxfEnt_AcadProxyObject : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_AcadProxyObject, DxfSection_NgEntity)
+public:
+  int ProxyObjectID = 499;
+  int AppObjectClassID = 0;
+  int ObjectDataSize = 0;
+  quorvane::handle<DxfSection_BinData> ObjectData;
+  int ObjectID1 = -1;
+  int ObjectID2 = -1;
+  int ObjectID3 = -1;
+  int ObjectID4 = -1;
+  int DrawingFormat = 0;
+  int OriginalData = 0;
 };
 
 #endif

@@ -67,6 +67,7 @@ void DxfFile::Init()
   registerTool<DxfEnt_Face3d, DxfFile_RWFace3d>("3DFACE");
   registerTool<DxfEnt_Solid3d, DxfFile_RWSolid3d>("3DSOLID");
   registerTool<DxfEnt_AcadProxyEntity, DxfFile_RWAcadProxyEntity>("ACAD_PROXY_ENTITY");
+  registerTool<DxfEnt_AcadProxyObject, DxfFile_RWAcadProxyObject>("ACAD_PROXY_OBJECT");
   registerTool<DxfEnt_AcDbDictionaryWDflt, DxfFile_RWAcDbDictionaryWDflt>("ACDBDICTIONARYWDFLT");
   registerTool<DxfEnt_AcDbPlaceHolder, DxfFile_RWAcDbPlaceHolder>("ACDBPLACEHOLDER");
   registerTool<DxfSection_AcDsRecord, DxfFile_RWAcDsRecord>("ACDSRECORD");
@@ -86,7 +87,9 @@ void DxfFile::Init()
   registerTool<DxfEnt_Ellipse, DxfFile_RWEllipse>("ELLIPSE");
   registerTool<DxfSection_EndBlk, DxfFile_RWEndBlk>("ENDBLK");
   registerTool<DxfEnt_ExtrudedSurface, DxfFile_RWSurface>("EXTRUDEDSURFACE");
+  registerTool<DxfEnt_Group, DxfFile_RWGroup>("GROUP");
   registerTool<DxfEnt_Hatch, DxfFile_RWHatch>("HATCH");
+  registerTool<DxfEnt_IDBuffer, DxfFile_RWIDBuffer>("IDBUFFER");
   registerTool<DxfEnt_Image, DxfFile_RWImage>("IMAGE");
   registerTool<DxfEnt_ImageDef, DxfFile_RWImageDef>("IMAGEDEF");
   registerTool<DxfEnt_ImageDefReactor, DxfFile_RWImageDefReactor>("IMAGEDEF_REACTOR");
@@ -103,6 +106,7 @@ void DxfFile::Init()
   registerTool<DxfEnt_MText, DxfFile_RWMText>("MTEXT");
   registerTool<DxfEnt_MLeader, DxfFile_RWMLeader>("MULTILEADER");
   registerTool<DxfEnt_NurbsSurface, DxfFile_RWSurface>("NURBSURFACE");
+  registerTool<DxfEnt_ObjectPtr, DxfFile_RWObjectPtr>("OBJECT_PTR");
   registerTool<DxfEnt_OLE2Frame, DxfFile_RWOLE2Frame>("OLE2FRAME");
   registerTool<DxfEnt_OLEFrame, DxfFile_RWOLEFrame>("OLEFRAME");
   registerTool<DxfEnt_PlaneSurface, DxfFile_RWSurface>("PLANESURFACE");

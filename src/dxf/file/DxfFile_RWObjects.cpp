@@ -139,6 +139,123 @@ namespace
     };
     DXFFILE_FIELD_TABLE(DxfEnt_MLineStyleElement, THE_ROWS)
   }
+
+  const DxfFile_FieldTable<DxfEnt_Group>& groupTable()
+  {
+    using F = DxfFile_Field<DxfEnt_Group>;
+    using R = DxfEnt_Group;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker", "AcDbGroup"),
+      F::Text(300, "Description", &R::Description),
+      F::Integer(70, "UnnamedFlag", &R::UnnamedFlag),
+      F::Integer(71, "SelectabilityFlag", &R::SelectabilityFlag),
+      F::HexList(340, "EntityHandle", &R::EntityHandle),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_Group, THE_ROWS)
+  }
+
+  const DxfFile_FieldTable<DxfEnt_IDBuffer>& idBufferTable()
+  {
+    using F = DxfFile_Field<DxfEnt_IDBuffer>;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker", "AcDbIdBuffer"),
+      F::HexList(330, "ObjectIDs", &DxfEnt_IDBuffer::ObjectIDs),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_IDBuffer, THE_ROWS)
+  }
+
+  const DxfFile_FieldTable<DxfEnt_AcadProxyObject>& proxyObjectTable()
+  {
+    using F = DxfFile_Field<DxfEnt_AcadProxyObject>;
+    using R = DxfEnt_AcadProxyObject;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker", "AcDbProxyObject"),
+      F::IntegerUnless(90, "ProxyObjectID", &R::ProxyObjectID, 499),
+      F::Integer(91, "AppObjectClassID", &R::AppObjectClassID),
+      F::Integer(93, "ObjectDataSize", &R::ObjectDataSize),
+      F::BinData("ObjectData", &R::ObjectData),
+      F::Hex(330, "ObjectID1", &R::ObjectID1, When::Set),
+      F::Hex(340, "ObjectID2", &R::ObjectID2, When::Set),
+      F::Hex(350, "ObjectID3", &R::ObjectID3, When::Set),
+      F::Hex(360, "ObjectID4", &R::ObjectID4, When::Set),
+      F::Constant(94, "@EndOfSection", 0),
+      F::Integer(95, "DrawingFormat", &R::DrawingFormat),
+      F::Integer(70, "OriginalData", &R::OriginalData),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_AcadProxyObject, THE_ROWS)
+  }
+
+  //! The first 330 of a record outside its application data is its owner.
+  bool readOwner(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfSection_NgEntity>& theRecord)
+  {
+    if (theReader->Code() != 330 || theRecord->Owner != -1)
+      return false;
+    theRecord->Owner = theReader->ReadHex(theStream);
+    return true;
+  }
+}
+
+DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWGroup, DxfEnt_Group, groupTable)
+
+// The three below take their owner from the first 330 and give every later
+// one to their own fields.
+#define DXFFILE_OWNED_OBJECT_TOOL(Tool, Record, theTable)                                                              \
+  quorvane::handle<Record> Tool::Read(std::istream& theStream, const Reader& theReader)                                \
+  {                                                                                                                    \
+    return DxfFile_ReadRecord<Record, Tool>(theStream, theReader);                                                     \
+  }                                                                                                                    \
+  bool Tool::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<Record>& theRecord)    \
+  {                                                                                                                    \
+    return readOwner(theStream, theReader, theRecord)                                                                  \
+        || DxfFile_ReadTableField<DxfFile_RWNgEntity>(theStream, theReader, theRecord, theTable());                     \
+  }                                                                                                                    \
+  void Tool::Dump(std::ostream& theStream, const quorvane::handle<Record>& theRecord, const int theLevel)              \
+  {                                                                                                                    \
+    DxfFile_DumpTable<DxfSection_NgEntity, DxfFile_RWNgEntity>(theStream, "DxfSection_NgEntity", theRecord, theLevel, theTable()); \
+  }
+
+DXFFILE_OWNED_OBJECT_TOOL(DxfFile_RWIDBuffer, DxfEnt_IDBuffer, idBufferTable)
+DXFFILE_OWNED_OBJECT_TOOL(DxfFile_RWAcadProxyObject, DxfEnt_AcadProxyObject, proxyObjectTable)
+
+void DxfFile_RWIDBuffer::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_IDBuffer>& theRecord)
+{
+  // The objects of the list are written back after the marker that
+  // separates them from the owner.
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  DxfFile_RWNgEntity::Write(theStream, theWriter, theRecord);
+  if (!theRecord->ObjectIDs.IsNull())
+    idBufferTable().Write(theStream, theWriter, *theRecord);
+}
+
+void DxfFile_RWAcadProxyObject::Write(std::ostream& theStream, const Writer& theWriter,
+                                      const quorvane::handle<DxfEnt_AcadProxyObject>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  DxfFile_WriteTable<DxfFile_RWNgEntity>(theStream, theWriter, theRecord, proxyObjectTable());
+}
+
+quorvane::handle<DxfEnt_ObjectPtr> DxfFile_RWObjectPtr::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_ObjectPtr, DxfFile_RWObjectPtr>(theStream, theReader);
+}
+
+bool DxfFile_RWObjectPtr::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_ObjectPtr>& theRecord)
+{
+  return DxfFile_RWNgEntity::ReadField(theStream, theReader, theRecord);
+}
+
+void DxfFile_RWObjectPtr::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_ObjectPtr>& theRecord)
+{
+  // Its extended data follows, as for every record.
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  DxfFile_RWNgEntity::Write(theStream, theWriter, theRecord);
+  if (!theRecord->XDataName.IsNull())
+    theWriter->WriteString(theStream, 1000, theRecord->XDataName);
+}
+
+void DxfFile_RWObjectPtr::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_ObjectPtr>& theRecord, const int theLevel)
+{
+  Tools::Inherits<DxfSection_NgEntity, DxfFile_RWNgEntity>(theStream, "DxfSection_NgEntity", theRecord, theLevel);
 }
 
 quorvane::handle<DxfEnt_MLineStyle> DxfFile_RWMLineStyle::Read(std::istream& theStream, const Reader& theReader)

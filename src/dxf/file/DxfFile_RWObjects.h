@@ -17,6 +17,10 @@ DXFFILE_RECORD_TOOL(DxfFile_RWRasterVariables, DxfEnt_RasterVariables)
 DXFFILE_RECORD_TOOL(DxfFile_RWMLineStyle, DxfEnt_MLineStyle)
 //! One element, from its group 49 to the next 49 or a group not its own.
 DXFFILE_RECORD_TOOL(DxfFile_RWMLineStyleElement, DxfEnt_MLineStyleElement)
+DXFFILE_RECORD_TOOL(DxfFile_RWGroup, DxfEnt_Group)
+DXFFILE_RECORD_TOOL(DxfFile_RWObjectPtr, DxfEnt_ObjectPtr)
+DXFFILE_RECORD_TOOL(DxfFile_RWIDBuffer, DxfEnt_IDBuffer)
+DXFFILE_RECORD_TOOL(DxfFile_RWAcadProxyObject, DxfEnt_AcadProxyObject)
 //! The data part, started on its group 100.
 DXFFILE_RECORD_TOOL(DxfFile_RWXRecordData, DxfEnt_XRecordData)
 
