@@ -149,3 +149,27 @@ TEST(DxfFile_RWGroup, GroupsBuffersAndProxiesKeepTheirHandles)
   EXPECT_TRUE(contains(DumpOf(aProxy, 0), "ObjectID4: \t-1\n@EndOfSection: \t0\nDrawingFormat: \t0\n"));
   EXPECT_EQ("", DxfTest::Messages(aModel));
 }
+
+TEST(DxfFile_RWSortEntStable, PairsAndBoundaryPointsSurvive)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_SortEntStable> aTable = readObject<DxfEnt_SortEntStable>(
+    Groups({ { 0, "SORTENTSTABLE" }, { 5, "2C" }, { 330, "1F" }, { 100, "AcDbSortentsTable" }, { 331, "A0" }, { 5, "B0" },
+             { 331, "A1" }, { 5, "B1" } }),
+    aModel);
+  ASSERT_FALSE(aTable.IsNull());
+  EXPECT_EQ(44, aTable->Handle);
+  ASSERT_EQ(2, aTable->EntSortPointerHandle->Length());
+  EXPECT_TRUE(contains(GroupsOf(aTable), "100\nAcDbSortentsTable\n331\nA0\n  5\nB0\n331\nA1\n  5\nB1\n"));
+
+  // A polygon boundary keeps its four points.
+  const quorvane::handle<DxfEnt_SpatialFilter> aFilter = readObject<DxfEnt_SpatialFilter>(
+    Groups({ { 0, "SPATIAL_FILTER" }, { 70, "4" }, { 10, "0" }, { 20, "0" }, { 10, "1" }, { 20, "0" }, { 10, "1" }, { 20, "1" }, { 10, "0" },
+             { 20, "1" }, { 72, "1" }, { 40, "2.5" }, { 41, "1" } }),
+    aModel);
+  ASSERT_FALSE(aFilter.IsNull());
+  EXPECT_EQ(4, aFilter->ClipBndDefPnt->Length());
+  EXPECT_TRUE(contains(GroupsOf(aFilter), " 70\n   4\n 10\n0.0\n 20\n0.0\n 10\n1.0\n 20\n0.0\n 10\n1.0\n 20\n1.0\n 10\n0.0\n 20\n1.0\n210\n"));
+  EXPECT_TRUE(contains(GroupsOf(aFilter), " 41\n1.0\n 40\n2.5\n"));
+  EXPECT_EQ("", DxfTest::Messages(aModel));
+}

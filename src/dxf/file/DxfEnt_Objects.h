@@ -3,8 +3,12 @@
 
 #include "DxfSection_Object.h"
 
+#include <TColStd_HSequenceOfHAsciiString.hxx>
 #include <TColStd_HSequenceOfInteger.hxx>
+#include <TColStd_HSequenceOfReal.hxx>
+#include <TColgp_HSequenceOfXY.hxx>
 #include <gp_XY.hxx>
+#include <gp_XYZ.hxx>
 
 // Non-graphical objects of the OBJECTS section: dictionaries and the data
 // kept in them. Handles are stored as read; nothing here resolves them.
@@ -175,6 +179,57 @@ public:
   int ObjectID4 = -1;
   int DrawingFormat = 0;
   int OriginalData = 0;
+};
+
+class DxfEnt_LayerFilter : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_LayerFilter, DxfSection_NgEntity)
+public:
+  quorvane::handle<TColStd_HSequenceOfHAsciiString> LayerName;
+};
+
+class DxfEnt_LayerIndex : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_LayerIndex, DxfSection_NgEntity)
+public:
+  double TimeStamp = 0.0;
+  quorvane::handle<TColStd_HSequenceOfHAsciiString> LayerName;
+  quorvane::handle<TColStd_HSequenceOfInteger> IDBufferRef;
+  int IDBuffErentriesNum = -1;
+};
+
+//! A clipping boundary of a block reference: every point of its boundary
+//! is kept.
+class DxfEnt_SpatialFilter : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_SpatialFilter, DxfSection_NgEntity)
+public:
+  int ClipBndPntNum = 0;
+  quorvane::handle<TColgp_HSequenceOfXY> ClipBndDefPnt;
+  gp_XYZ Normal;
+  gp_XYZ Origin;
+  int DisplayEnabledFlag = 0;
+  int FrontClipPlnFlag = 0;
+  int BackClipPlnFlag = 0;
+  double BackClipPlnDist = 0.0;
+  quorvane::handle<TColStd_HSequenceOfReal> TransMatrix;
+};
+
+class DxfEnt_SpatialIndex : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_SpatialIndex, DxfSection_NgEntity)
+public:
+  double TimeStamp = 0.0;
+};
+
+//! The draw order of entities: each entity of the first list with the sort
+//! handle at the same place of the second.
+class DxfEnt_SortEntStable : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_SortEntStable, DxfSection_NgEntity)
+public:
+  quorvane::handle<TColStd_HSequenceOfInteger> EntSoftPointerIDs;
+  quorvane::handle<TColStd_HSequenceOfInteger> EntSortPointerHandle;
 };
 
 #endif

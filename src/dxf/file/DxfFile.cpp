@@ -95,6 +95,8 @@ void DxfFile::Init()
   registerTool<DxfEnt_ImageDefReactor, DxfFile_RWImageDefReactor>("IMAGEDEF_REACTOR");
   registerTool<DxfEnt_Insert, DxfFile_RWInsert>("INSERT");
   registerTool<DxfSection_Layer, DxfFile_RWLayer>("LAYER");
+  registerTool<DxfEnt_LayerFilter, DxfFile_RWLayerFilter>("LAYER_FILTER");
+  registerTool<DxfEnt_LayerIndex, DxfFile_RWLayerIndex>("LAYER_INDEX");
   registerTool<DxfEnt_Leader, DxfFile_RWLeader>("LEADER");
   registerTool<DxfEnt_Line, DxfFile_RWLine>("LINE");
   registerTool<DxfEnt_LoftedSurface, DxfFile_RWSurface>("LOFTEDSURFACE");
@@ -120,6 +122,9 @@ void DxfFile::Init()
   registerTool<DxfEnt_SeqEnd, DxfFile_RWSeqEnd>("SEQEND");
   registerTool<DxfEnt_Shape, DxfFile_RWShape>("SHAPE");
   registerTool<DxfEnt_Solid, DxfFile_RWSolid>("SOLID");
+  registerTool<DxfEnt_SortEntStable, DxfFile_RWSortEntStable>("SORTENTSTABLE");
+  registerTool<DxfEnt_SpatialFilter, DxfFile_RWSpatialFilter>("SPATIAL_FILTER");
+  registerTool<DxfEnt_SpatialIndex, DxfFile_RWSpatialIndex>("SPATIAL_INDEX");
   registerTool<DxfEnt_Spline, DxfFile_RWSpline>("SPLINE");
   registerTool<DxfSection_Style, DxfFile_RWStyle>("STYLE");
   registerTool<DxfEnt_Surface, DxfFile_RWSurface>("SURFACE");

@@ -2,6 +2,8 @@
 
 #include "DxfFile_FieldTable.h"
 
+#include <algorithm>
+
 namespace
 {
   using Reader = quorvane::handle<DxfFile_FileReader>;
@@ -185,6 +187,75 @@ namespace
     DXFFILE_FIELD_TABLE(DxfEnt_AcadProxyObject, THE_ROWS)
   }
 
+  const DxfFile_FieldTable<DxfEnt_LayerFilter>& layerFilterTable()
+  {
+    using F = DxfFile_Field<DxfEnt_LayerFilter>;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker1", "AcDbFilter"),
+      F::Marker("@SubclassMarker2", "AcDbLayerFilter"),
+      F::TextList(8, "LayerName", &DxfEnt_LayerFilter::LayerName),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_LayerFilter, THE_ROWS)
+  }
+
+  const DxfFile_FieldTable<DxfEnt_LayerIndex>& layerIndexTable()
+  {
+    using F = DxfFile_Field<DxfEnt_LayerIndex>;
+    using R = DxfEnt_LayerIndex;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker1", "AcDbIndex"),
+      F::Real(40, "TimeStamp", &R::TimeStamp),
+      F::Marker("@SubclassMarker2", "AcDbLayerIndex"),
+      F::TextList(8, "LayerName", &R::LayerName),
+      F::HexList(360, "IDBufferRef", &R::IDBufferRef),
+      F::Integer(90, "IDBuffErentriesNum", &R::IDBuffErentriesNum, When::Set),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_LayerIndex, THE_ROWS)
+  }
+
+  const DxfFile_FieldTable<DxfEnt_SpatialFilter>& spatialFilterTable()
+  {
+    using F = DxfFile_Field<DxfEnt_SpatialFilter>;
+    using R = DxfEnt_SpatialFilter;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker1", "AcDbFilter"),
+      F::Marker("@SubclassMarker2", "AcDbSpatialFilter"),
+      F::Integer(70, "ClipBndPntNum", &R::ClipBndPntNum),
+      F::XYList(10, "ClipBndDefPnt", &R::ClipBndDefPnt),
+      F::XYZ(210, "Normal", &R::Normal),
+      F::XYZ(11, "Origin", &R::Origin),
+      F::Integer(71, "DisplayEnabledFlag", &R::DisplayEnabledFlag),
+      F::Integer(72, "FrontClipPlnFlag", &R::FrontClipPlnFlag),
+      F::Integer(73, "BackClipPlnFlag", &R::BackClipPlnFlag),
+      F::Real(41, "BackClipPlnDist", &R::BackClipPlnDist),
+      F::RealList(40, "TransMatrix", &R::TransMatrix),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_SpatialFilter, THE_ROWS)
+  }
+
+  const DxfFile_FieldTable<DxfEnt_SpatialIndex>& spatialIndexTable()
+  {
+    using F = DxfFile_Field<DxfEnt_SpatialIndex>;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker1", "AcDbIndex"),
+      F::Real(40, "TimeStamp", &DxfEnt_SpatialIndex::TimeStamp),
+      F::Marker("@SubclassMarker2", "AcDbSpatialIndex"),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_SpatialIndex, THE_ROWS)
+  }
+
+  const DxfFile_FieldTable<DxfEnt_SortEntStable>& sortTable()
+  {
+    using F = DxfFile_Field<DxfEnt_SortEntStable>;
+    using R = DxfEnt_SortEntStable;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker", "AcDbSortentsTable"),
+      F::HexList(331, "EntSoftPointerIDs", &R::EntSoftPointerIDs),
+      F::HexList(5, "EntSortPointerHandle", &R::EntSortPointerHandle),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_SortEntStable, THE_ROWS)
+  }
+
   //! The first 330 of a record outside its application data is its owner.
   bool readOwner(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfSection_NgEntity>& theRecord)
   {
@@ -196,6 +267,53 @@ namespace
 }
 
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWGroup, DxfEnt_Group, groupTable)
+DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWLayerFilter, DxfEnt_LayerFilter, layerFilterTable)
+DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWLayerIndex, DxfEnt_LayerIndex, layerIndexTable)
+DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWSpatialFilter, DxfEnt_SpatialFilter, spatialFilterTable)
+DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWSpatialIndex, DxfEnt_SpatialIndex, spatialIndexTable)
+
+quorvane::handle<DxfEnt_SortEntStable> DxfFile_RWSortEntStable::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_SortEntStable, DxfFile_RWSortEntStable>(theStream, theReader);
+}
+
+bool DxfFile_RWSortEntStable::ReadField(std::istream& theStream, const Reader& theReader,
+                                        const quorvane::handle<DxfEnt_SortEntStable>& theRecord)
+{
+  // The first group 5 is the record's own handle, every later one a sort
+  // handle.
+  if (theReader->Code() == 5 && theRecord->Handle < 1)
+  {
+    theRecord->Handle = theReader->ReadHex(theStream);
+    return true;
+  }
+  return DxfFile_ReadTableField<DxfFile_RWNgEntity>(theStream, theReader, theRecord, sortTable());
+}
+
+void DxfFile_RWSortEntStable::Write(std::ostream& theStream, const Writer& theWriter,
+                                    const quorvane::handle<DxfEnt_SortEntStable>& theRecord)
+{
+  // Entity and sort handle in pairs, as readers that pair them in file
+  // order expect.
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  DxfFile_RWNgEntity::Write(theStream, theWriter, theRecord);
+  theWriter->WriteString(theStream, 100, "AcDbSortentsTable");
+  const int aNbEntities = theRecord->EntSoftPointerIDs.IsNull() ? 0 : theRecord->EntSoftPointerIDs->Length();
+  const int aNbSorts = theRecord->EntSortPointerHandle.IsNull() ? 0 : theRecord->EntSortPointerHandle->Length();
+  for (int anIndex = 1; anIndex <= std::max(aNbEntities, aNbSorts); ++anIndex)
+  {
+    if (anIndex <= aNbEntities)
+      theWriter->WriteHex(theStream, 331, theRecord->EntSoftPointerIDs->Value(anIndex));
+    if (anIndex <= aNbSorts)
+      theWriter->WriteHex(theStream, 5, theRecord->EntSortPointerHandle->Value(anIndex));
+  }
+}
+
+void DxfFile_RWSortEntStable::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_SortEntStable>& theRecord,
+                                   const int theLevel)
+{
+  DxfFile_DumpTable<DxfSection_NgEntity, DxfFile_RWNgEntity>(theStream, "DxfSection_NgEntity", theRecord, theLevel, sortTable());
+}
 
 // The three below take their owner from the first 330 and give every later
 // one to their own fields.

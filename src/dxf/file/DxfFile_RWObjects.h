@@ -21,6 +21,11 @@ DXFFILE_RECORD_TOOL(DxfFile_RWGroup, DxfEnt_Group)
 DXFFILE_RECORD_TOOL(DxfFile_RWObjectPtr, DxfEnt_ObjectPtr)
 DXFFILE_RECORD_TOOL(DxfFile_RWIDBuffer, DxfEnt_IDBuffer)
 DXFFILE_RECORD_TOOL(DxfFile_RWAcadProxyObject, DxfEnt_AcadProxyObject)
+DXFFILE_RECORD_TOOL(DxfFile_RWLayerFilter, DxfEnt_LayerFilter)
+DXFFILE_RECORD_TOOL(DxfFile_RWLayerIndex, DxfEnt_LayerIndex)
+DXFFILE_RECORD_TOOL(DxfFile_RWSpatialFilter, DxfEnt_SpatialFilter)
+DXFFILE_RECORD_TOOL(DxfFile_RWSpatialIndex, DxfEnt_SpatialIndex)
+DXFFILE_RECORD_TOOL(DxfFile_RWSortEntStable, DxfEnt_SortEntStable)
 //! The data part, started on its group 100.
 DXFFILE_RECORD_TOOL(DxfFile_RWXRecordData, DxfEnt_XRecordData)
 
