@@ -173,3 +173,26 @@ TEST(DxfFile_RWSortEntStable, PairsAndBoundaryPointsSurvive)
   EXPECT_TRUE(contains(GroupsOf(aFilter), " 41\n1.0\n 40\n2.5\n"));
   EXPECT_EQ("", DxfTest::Messages(aModel));
 }
+
+TEST(DxfFile_RWLayout, PlotSettingsBlockKeepsItsShadePlotGroups)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_Layout> aLayout = readObject<DxfEnt_Layout>(
+    Groups({ { 0, "LAYOUT" }, { 5, "1E" }, { 330, "1A" }, { 100, "AcDbPlotSettings" }, { 1, "" }, { 4, "A4" }, { 40, "7.5" },
+             { 147, "1" }, { 76, "0" }, { 77, "2" }, { 78, "300" }, { 148, "0.5" }, { 149, "0.25" }, { 100, "AcDbLayout" },
+             { 1, "Layout1" }, { 71, "1" }, { 76, "1" }, { 330, "1B" }, { 331, "0" } }),
+    aModel);
+  ASSERT_FALSE(aLayout.IsNull());
+  EXPECT_EQ(26, aLayout->Owner);
+  EXPECT_EQ(27, aLayout->PaperID);
+  EXPECT_EQ(1, aLayout->OrthographicType);
+  ASSERT_FALSE(aLayout->PlotSettings.IsNull());
+  EXPECT_EQ(300, aLayout->PlotSettings->ShadePlotCustomDPI);
+  EXPECT_EQ(0.25, aLayout->PlotSettings->YPaperImageOrign);
+  EXPECT_EQ("", DxfTest::Messages(aModel));
+  const std::string aWritten = GroupsOf(aLayout);
+  EXPECT_TRUE(contains(aWritten, "330\n1A\n100\nAcDbPlotSettings\n  1\n\n  4\nA4\n 40\n7.5\n")) << aWritten;
+  EXPECT_TRUE(contains(aWritten, "147\n1.0\n 76\n   0\n 77\n   2\n 78\n 300\n148\n0.5\n149\n0.25\n100\nAcDbLayout\n  1\nLayout1\n"));
+  EXPECT_TRUE(contains(aWritten, " 76\n   1\n330\n1B\n331\n0\n"));
+  EXPECT_TRUE(contains(DumpOf(aLayout, 0), "PlotSettings: \t[DxfEnt_PlotSettingsData]\nSubclassMarker2: \t\"AcDbLayout\"\n"));
+}

@@ -232,4 +232,89 @@ public:
   quorvane::handle<TColStd_HSequenceOfInteger> EntSortPointerHandle;
 };
 
+//! An embedded binary project, kept as read.
+class DxfEnt_VbaProject : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_VbaProject, DxfSection_NgEntity)
+public:
+  quorvane::handle<TColStd_HSequenceOfInteger> EntSoftPointerIDs;
+  int BytesNumber = 0;
+  quorvane::handle<DxfSection_BinData> Data;
+};
+
+//! The plot settings that layouts and page setups share ("AcDbPlotSettings").
+//! The shade-plot values of newer files are kept as well (-1: not read).
+class DxfEnt_PlotSettingsData : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(DxfEnt_PlotSettingsData, Standard_Transient)
+public:
+  quorvane::handle<TCollection_HAsciiString> SubclassMarker1;
+  quorvane::handle<TCollection_HAsciiString> PageSetupName;
+  quorvane::handle<TCollection_HAsciiString> SystemPrinterName;
+  quorvane::handle<TCollection_HAsciiString> PaperSize;
+  quorvane::handle<TCollection_HAsciiString> PlotViewName;
+  double LeftSideSize = 0.0;
+  double BottomSize = 0.0;
+  double RightSideSize = 0.0;
+  double TopSize = 0.0;
+  double PlotPaperWidth = 0.0;
+  double PlotPaperHeight = 0.0;
+  double PlotXOrign = 0.0;
+  double PlotYOrign = 0.0;
+  double LowerLeftXWinArea = 0.0;
+  double LowerLeftYWinArea = 0.0;
+  double UpperLeftXWinArea = 0.0;
+  double UpperLeftYWinArea = 0.0;
+  double NumeratorOfScale = 0.0;
+  double DenominatorOfScale = 0.0;
+  int PlotLayoutFlag = 0;
+  int PlotPaperUnits = 0;
+  int PlotRotation = 0;
+  int PlotType = 0;
+  quorvane::handle<TCollection_HAsciiString> CurrentStyleSheet;
+  int StandardScaleType = 0;
+  double ScaleFactor = 0.0;
+  int ShadePlotMode = -1;
+  int ShadePlotResolution = -1;
+  int ShadePlotCustomDPI = -1;
+  double XPaperImageOrign = 0.0;
+  double YPaperImageOrign = 0.0;
+  int ShadePlotID = -1;
+};
+
+//! A page setup.
+class DxfEnt_PlotSettings : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_PlotSettings, DxfSection_NgEntity)
+public:
+  quorvane::handle<DxfEnt_PlotSettingsData> Data;
+};
+
+//! A layout with its page setup. Its first 330 is its owner, a later one
+//! its paper-space block record.
+class DxfEnt_Layout : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_Layout, DxfSection_NgEntity)
+public:
+  quorvane::handle<DxfEnt_PlotSettingsData> PlotSettings;
+  quorvane::handle<TCollection_HAsciiString> SubclassMarker2;
+  quorvane::handle<TCollection_HAsciiString> LayoutName;
+  int Flag = 0;
+  int TabOrder = 0;
+  gp_XY MinimumLimits;
+  gp_XY MaximumLimits;
+  gp_XYZ InsertionBasePoint;
+  gp_XYZ MinimumExtents;
+  gp_XYZ MaximumExtents;
+  double Elevation = 0.0;
+  gp_XYZ UCSOrigin;
+  gp_XYZ XAxis;
+  gp_XYZ YAxis;
+  int OrthographicType = 0;
+  int PaperID = 0;
+  int ViewportID = 0;
+  int UCSTableRecID = -1;
+  int BaseUCSTableRecID = -1;
+};
+
 #endif

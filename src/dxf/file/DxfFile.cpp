@@ -97,6 +97,7 @@ void DxfFile::Init()
   registerTool<DxfSection_Layer, DxfFile_RWLayer>("LAYER");
   registerTool<DxfEnt_LayerFilter, DxfFile_RWLayerFilter>("LAYER_FILTER");
   registerTool<DxfEnt_LayerIndex, DxfFile_RWLayerIndex>("LAYER_INDEX");
+  registerTool<DxfEnt_Layout, DxfFile_RWLayout>("LAYOUT");
   registerTool<DxfEnt_Leader, DxfFile_RWLeader>("LEADER");
   registerTool<DxfEnt_Line, DxfFile_RWLine>("LINE");
   registerTool<DxfEnt_LoftedSurface, DxfFile_RWSurface>("LOFTEDSURFACE");
@@ -112,6 +113,7 @@ void DxfFile::Init()
   registerTool<DxfEnt_OLE2Frame, DxfFile_RWOLE2Frame>("OLE2FRAME");
   registerTool<DxfEnt_OLEFrame, DxfFile_RWOLEFrame>("OLEFRAME");
   registerTool<DxfEnt_PlaneSurface, DxfFile_RWSurface>("PLANESURFACE");
+  registerTool<DxfEnt_PlotSettings, DxfFile_RWPlotSettings>("PLOTSETTINGS");
   registerTool<DxfEnt_Point, DxfFile_RWPoint>("POINT");
   registerTool<DxfEnt_Polyline, DxfFile_RWPolyline>("POLYLINE");
   registerTool<DxfEnt_RasterVariables, DxfFile_RWRasterVariables>("RASTERVARIABLES");
@@ -135,6 +137,7 @@ void DxfFile::Init()
   registerTool<DxfEnt_Trace, DxfFile_RWTrace>("TRACE");
   registerTool<DxfSection_UCS, DxfFile_RWUCS>("UCS");
   registerTool<DxfSection_UnrecognizedObject, DxfFile_RWUnrecognizedObject>("UNRECOGNIZED_OBJECT");
+  registerTool<DxfEnt_VbaProject, DxfFile_RWVbaProject>("VBA_PROJECT");
   registerTool<DxfEnt_Vertex, DxfFile_RWVertex>("VERTEX");
   registerTool<DxfSection_View, DxfFile_RWView>("VIEW");
   registerTool<DxfEnt_ViewPort, DxfFile_RWViewPort>("VIEWPORT");

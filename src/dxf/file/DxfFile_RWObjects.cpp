@@ -256,6 +256,89 @@ namespace
     DXFFILE_FIELD_TABLE(DxfEnt_SortEntStable, THE_ROWS)
   }
 
+  const DxfFile_FieldTable<DxfEnt_VbaProject>& vbaTable()
+  {
+    using F = DxfFile_Field<DxfEnt_VbaProject>;
+    using R = DxfEnt_VbaProject;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker", "AcDbVbaProject"),
+      F::HexList(331, "EntSoftPointerIDs", &R::EntSoftPointerIDs),
+      F::Integer(90, "BytesNumber", &R::BytesNumber),
+      F::BinData("Data", &R::Data),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_VbaProject, THE_ROWS)
+  }
+
+  const DxfFile_FieldTable<DxfEnt_PlotSettingsData>& plotTable()
+  {
+    using F = DxfFile_Field<DxfEnt_PlotSettingsData>;
+    using R = DxfEnt_PlotSettingsData;
+    static const F THE_ROWS[] = {
+      F::Text(100, "SubclassMarker1", &R::SubclassMarker1),
+      F::Text(1, "PageSetupName", &R::PageSetupName),
+      F::Text(2, "SystemPrinterName", &R::SystemPrinterName),
+      F::Text(4, "PaperSize", &R::PaperSize),
+      F::Text(6, "PlotViewName", &R::PlotViewName),
+      F::Real(40, "LeftSideSize", &R::LeftSideSize),
+      F::Real(41, "BottomSize", &R::BottomSize),
+      F::Real(42, "RightSideSize", &R::RightSideSize),
+      F::Real(43, "TopSize", &R::TopSize),
+      F::Real(44, "PlotPaperWidth", &R::PlotPaperWidth),
+      F::Real(45, "PlotPaperHeight", &R::PlotPaperHeight),
+      F::Real(46, "PlotXOrign", &R::PlotXOrign),
+      F::Real(47, "PlotYOrign", &R::PlotYOrign),
+      F::Real(48, "LowerLeftXWinArea", &R::LowerLeftXWinArea),
+      F::Real(49, "LowerLeftYWinArea", &R::LowerLeftYWinArea),
+      F::Real(140, "UpperLeftXWinArea", &R::UpperLeftXWinArea),
+      F::Real(141, "UpperLeftYWinArea", &R::UpperLeftYWinArea),
+      F::Real(142, "NumeratorOfScale", &R::NumeratorOfScale),
+      F::Real(143, "DenominatorOfScale", &R::DenominatorOfScale),
+      F::Integer(70, "PlotLayoutFlag", &R::PlotLayoutFlag),
+      F::Integer(72, "PlotPaperUnits", &R::PlotPaperUnits),
+      F::Integer(73, "PlotRotation", &R::PlotRotation),
+      F::Integer(74, "PlotType", &R::PlotType),
+      F::Text(7, "CurrentStyleSheet", &R::CurrentStyleSheet),
+      F::Integer(75, "StandardScaleType", &R::StandardScaleType),
+      F::Real(147, "ScaleFactor", &R::ScaleFactor),
+      // The shade-plot values stand among the block's groups in newer
+      // files: kept with the block, not lost to the record.
+      F::Integer(76, "ShadePlotMode", &R::ShadePlotMode, When::Set),
+      F::Integer(77, "ShadePlotResolution", &R::ShadePlotResolution, When::Set),
+      F::Integer(78, "ShadePlotCustomDPI", &R::ShadePlotCustomDPI, When::Set),
+      F::Real(148, "XPaperImageOrign", &R::XPaperImageOrign),
+      F::Real(149, "YPaperImageOrign", &R::YPaperImageOrign),
+      F::Hex(333, "ShadePlotID", &R::ShadePlotID, When::Set),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_PlotSettingsData, THE_ROWS)
+  }
+
+  const DxfFile_FieldTable<DxfEnt_Layout>& layoutTable()
+  {
+    using F = DxfFile_Field<DxfEnt_Layout>;
+    using R = DxfEnt_Layout;
+    static const F THE_ROWS[] = {
+      F::Text(100, "SubclassMarker2", &R::SubclassMarker2),
+      F::Text(1, "LayoutName", &R::LayoutName),
+      F::Integer(70, "Flag", &R::Flag),
+      F::Integer(71, "TabOrder", &R::TabOrder),
+      F::XY(10, "MinimumLimits", &R::MinimumLimits),
+      F::XY(11, "MaximumLimits", &R::MaximumLimits),
+      F::XYZ(12, "InsertionBasePoint", &R::InsertionBasePoint),
+      F::XYZ(14, "MinimumExtents", &R::MinimumExtents),
+      F::XYZ(15, "MaximumExtents", &R::MaximumExtents),
+      F::Real(146, "Elevation", &R::Elevation),
+      F::XYZ(13, "UCSOrigin", &R::UCSOrigin),
+      F::XYZ(16, "XAxis", &R::XAxis),
+      F::XYZ(17, "YAxis", &R::YAxis),
+      F::Integer(76, "OrthographicType", &R::OrthographicType),
+      F::Hex(330, "PaperID", &R::PaperID),
+      F::Hex(331, "ViewportID", &R::ViewportID),
+      F::Hex(345, "UCSTableRecID", &R::UCSTableRecID, When::Set),
+      F::Hex(346, "BaseUCSTableRecID", &R::BaseUCSTableRecID, When::Set),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_Layout, THE_ROWS)
+  }
+
   //! The first 330 of a record outside its application data is its owner.
   bool readOwner(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfSection_NgEntity>& theRecord)
   {
@@ -271,6 +354,96 @@ DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWLayerFilter, DxfEnt_LayerFilter, layerFilter
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWLayerIndex, DxfEnt_LayerIndex, layerIndexTable)
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWSpatialFilter, DxfEnt_SpatialFilter, spatialFilterTable)
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWSpatialIndex, DxfEnt_SpatialIndex, spatialIndexTable)
+DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWVbaProject, DxfEnt_VbaProject, vbaTable)
+
+quorvane::handle<DxfEnt_PlotSettingsData> DxfFile_RWPlotSettingsData::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadSubRecord<DxfEnt_PlotSettingsData, DxfFile_RWPlotSettingsData>(theStream, theReader);
+}
+
+bool DxfFile_RWPlotSettingsData::ReadField(std::istream& theStream, const Reader& theReader,
+                                           const quorvane::handle<DxfEnt_PlotSettingsData>& theRecord)
+{
+  // A second subclass marker ends the block.
+  if ((theReader->Code() != 100 || theRecord->SubclassMarker1.IsNull()) && plotTable().Read(theStream, theReader, *theRecord))
+    return true;
+  theReader->PushBack();
+  return false;
+}
+
+void DxfFile_RWPlotSettingsData::Write(std::ostream& theStream, const Writer& theWriter,
+                                       const quorvane::handle<DxfEnt_PlotSettingsData>& theRecord)
+{
+  plotTable().Write(theStream, theWriter, *theRecord);
+}
+
+void DxfFile_RWPlotSettingsData::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_PlotSettingsData>& theRecord, const int)
+{
+  plotTable().Dump(theStream, *theRecord);
+}
+
+quorvane::handle<DxfEnt_PlotSettings> DxfFile_RWPlotSettings::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_PlotSettings, DxfFile_RWPlotSettings>(theStream, theReader);
+}
+
+bool DxfFile_RWPlotSettings::ReadField(std::istream& theStream, const Reader& theReader,
+                                       const quorvane::handle<DxfEnt_PlotSettings>& theRecord)
+{
+  if (theReader->Code() != 100)
+    return DxfFile_RWNgEntity::ReadField(theStream, theReader, theRecord);
+  theRecord->Data = DxfFile_RWPlotSettingsData::Read(theStream, theReader);
+  return true;
+}
+
+void DxfFile_RWPlotSettings::Write(std::ostream& theStream, const Writer& theWriter,
+                                   const quorvane::handle<DxfEnt_PlotSettings>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  DxfFile_RWNgEntity::Write(theStream, theWriter, theRecord);
+  if (!theRecord->Data.IsNull())
+    DxfFile_RWPlotSettingsData::Write(theStream, theWriter, theRecord->Data);
+}
+
+void DxfFile_RWPlotSettings::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_PlotSettings>& theRecord, const int theLevel)
+{
+  Tools::Inherits<DxfSection_NgEntity, DxfFile_RWNgEntity>(theStream, "DxfSection_NgEntity", theRecord, theLevel);
+  Tools::Item<DxfFile_RWPlotSettingsData>(theStream, "Data", theRecord->Data, theLevel, "DxfEnt_PlotSettingsData", "<NULL>");
+}
+
+quorvane::handle<DxfEnt_Layout> DxfFile_RWLayout::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_Layout, DxfFile_RWLayout>(theStream, theReader);
+}
+
+bool DxfFile_RWLayout::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_Layout>& theRecord)
+{
+  if (theReader->Code() == 100 && theReader->ValueIs("AcDbPlotSettings"))
+  {
+    theRecord->PlotSettings = DxfFile_RWPlotSettingsData::Read(theStream, theReader);
+    return true;
+  }
+  if (readOwner(theStream, theReader, theRecord) || layoutTable().Read(theStream, theReader, *theRecord))
+    return true;
+  return DxfFile_RWNgEntity::ReadField(theStream, theReader, theRecord);
+}
+
+void DxfFile_RWLayout::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_Layout>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  DxfFile_RWNgEntity::Write(theStream, theWriter, theRecord);
+  if (!theRecord->PlotSettings.IsNull())
+    DxfFile_RWPlotSettingsData::Write(theStream, theWriter, theRecord->PlotSettings);
+  layoutTable().Write(theStream, theWriter, *theRecord);
+}
+
+void DxfFile_RWLayout::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Layout>& theRecord, const int theLevel)
+{
+  Tools::Inherits<DxfSection_NgEntity, DxfFile_RWNgEntity>(theStream, "DxfSection_NgEntity", theRecord, theLevel);
+  Tools::Item<DxfFile_RWPlotSettingsData>(theStream, "PlotSettings", theRecord->PlotSettings, theLevel, "DxfEnt_PlotSettingsData",
+                                          "<NULL>");
+  layoutTable().Dump(theStream, *theRecord);
+}
 
 quorvane::handle<DxfEnt_SortEntStable> DxfFile_RWSortEntStable::Read(std::istream& theStream, const Reader& theReader)
 {

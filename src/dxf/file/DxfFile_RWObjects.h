@@ -26,6 +26,12 @@ DXFFILE_RECORD_TOOL(DxfFile_RWLayerIndex, DxfEnt_LayerIndex)
 DXFFILE_RECORD_TOOL(DxfFile_RWSpatialFilter, DxfEnt_SpatialFilter)
 DXFFILE_RECORD_TOOL(DxfFile_RWSpatialIndex, DxfEnt_SpatialIndex)
 DXFFILE_RECORD_TOOL(DxfFile_RWSortEntStable, DxfEnt_SortEntStable)
+DXFFILE_RECORD_TOOL(DxfFile_RWVbaProject, DxfEnt_VbaProject)
+DXFFILE_RECORD_TOOL(DxfFile_RWPlotSettings, DxfEnt_PlotSettings)
+DXFFILE_RECORD_TOOL(DxfFile_RWLayout, DxfEnt_Layout)
+//! The plot settings, from their group 100 to a second 100 or a group not
+//! their own.
+DXFFILE_RECORD_TOOL(DxfFile_RWPlotSettingsData, DxfEnt_PlotSettingsData)
 //! The data part, started on its group 100.
 DXFFILE_RECORD_TOOL(DxfFile_RWXRecordData, DxfEnt_XRecordData)
 
