@@ -544,6 +544,43 @@ void DxfFile_DumpEntity(std::ostream& theStream, const quorvane::handle<Record>&
   DxfFile_DumpTable<DxfSection_Entity, DxfFile_RWEntity>(theStream, "DxfSection_Entity", theRecord, theLevel, theTable);
 }
 
+//! A group of a part read through its table. The part's opening group
+//! (theOpening) is its own only while theIsOpened is false: met again it
+//! opens the next part. Any group not its own ends the part, pushed back for
+//! its owner.
+template <class Record>
+bool DxfFile_ReadPartField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader, Record& theRecord,
+                           const DxfFile_FieldTable<Record>& theTable, const int theOpening, const bool theIsOpened)
+{
+  if ((theReader->Code() != theOpening || !theIsOpened) && theTable.Read(theStream, theReader, theRecord))
+    return true;
+  theReader->PushBack();
+  return false;
+}
+
+//! The four operations of a part (not a record of the model) that is its
+//! table alone; theIsOpened tells, from theRecord, whether the opening group
+//! was read.
+#define DXFFILE_PART_TABLE_TOOL(Tool, Record, theTable, theOpening, theIsOpened)                                       \
+  quorvane::handle<Record> Tool::Read(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader)  \
+  {                                                                                                                    \
+    return DxfFile_ReadSubRecord<Record, Tool>(theStream, theReader);                                                  \
+  }                                                                                                                    \
+  bool Tool::ReadField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader,                 \
+                       const quorvane::handle<Record>& theRecord)                                                      \
+  {                                                                                                                    \
+    return DxfFile_ReadPartField(theStream, theReader, *theRecord, theTable(), theOpening, theIsOpened);               \
+  }                                                                                                                    \
+  void Tool::Write(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,                     \
+                   const quorvane::handle<Record>& theRecord)                                                          \
+  {                                                                                                                    \
+    theTable().Write(theStream, theWriter, *theRecord);                                                                \
+  }                                                                                                                    \
+  void Tool::Dump(std::ostream& theStream, const quorvane::handle<Record>& theRecord, const int theLevel)              \
+  {                                                                                                                    \
+    theTable().Dump(theStream, *theRecord, theLevel);                                                                  \
+  }
+
 //! A field table of static rows.
 #define DXFFILE_FIELD_TABLE(Record, theRows)                                                                           \
   static const DxfFile_FieldTable<Record> THE_TABLE(theRows, sizeof(theRows) / sizeof(theRows[0]));                   \

@@ -63,18 +63,6 @@ namespace
     DXFFILE_FIELD_TABLE(DxfEnt_HatchPatternData, THE_ROWS)
   }
 
-  //! A part's own group through its table; the group that opens the part is
-  //! its own only while theIsOpen says the part has not been opened yet.
-  template <class Record>
-  bool readPartField(std::istream& theStream, const Reader& theReader, Record& theRecord, const DxfFile_FieldTable<Record>& theTable,
-                     const int theOpening, const bool theIsOpen)
-  {
-    if ((theReader->Code() != theOpening || !theIsOpen) && theTable.Read(theStream, theReader, theRecord))
-      return true;
-    theReader->PushBack();
-    return false;
-  }
-
   //! Appends a new part read by Tool to theList (made when absent).
   template <class Tool, class Sequence>
   void appendPart(std::istream& theStream, const Reader& theReader, quorvane::handle<Sequence>& theList)
@@ -344,30 +332,6 @@ void DxfFile_RWHatchBoundaryEdge::Dump(std::ostream& theStream, const quorvane::
     DxfFile_RWHatchSplineEdge::Dump(theStream, theRecord->SplineEdge, theLevel);
 }
 
-quorvane::handle<DxfEnt_HatchElementaryEdge> DxfFile_RWHatchElementaryEdge::Read(std::istream& theStream, const Reader& theReader)
-{
-  return DxfFile_ReadSubRecord<DxfEnt_HatchElementaryEdge, DxfFile_RWHatchElementaryEdge>(theStream, theReader);
-}
-
-bool DxfFile_RWHatchElementaryEdge::ReadField(std::istream& theStream, const Reader& theReader,
-                                              const quorvane::handle<DxfEnt_HatchElementaryEdge>& theRecord)
-{
-  const bool isOpen = theRecord->FirstPoint.X() == -1e100 && theRecord->FirstPoint.Y() == -1e100;
-  return readPartField(theStream, theReader, *theRecord, elementaryTable(), 10, !isOpen);
-}
-
-void DxfFile_RWHatchElementaryEdge::Write(std::ostream& theStream, const Writer& theWriter,
-                                          const quorvane::handle<DxfEnt_HatchElementaryEdge>& theRecord)
-{
-  elementaryTable().Write(theStream, theWriter, *theRecord);
-}
-
-void DxfFile_RWHatchElementaryEdge::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_HatchElementaryEdge>& theRecord,
-                                         const int)
-{
-  elementaryTable().Dump(theStream, *theRecord);
-}
-
 quorvane::handle<DxfEnt_HatchSplineEdge> DxfFile_RWHatchSplineEdge::Read(std::istream& theStream, const Reader& theReader)
 {
   return DxfFile_ReadSubRecord<DxfEnt_HatchSplineEdge, DxfFile_RWHatchSplineEdge>(theStream, theReader);
@@ -383,7 +347,7 @@ bool DxfFile_RWHatchSplineEdge::ReadField(std::istream& theStream, const Reader&
     theReader->PushBack();
     return false;
   }
-  return readPartField(theStream, theReader, *theRecord, splineTable(), 94, theRecord->Degree != -1);
+  return DxfFile_ReadPartField(theStream, theReader, *theRecord, splineTable(), 94, theRecord->Degree != -1);
 }
 
 void DxfFile_RWHatchSplineEdge::Write(std::ostream& theStream, const Writer& theWriter,
@@ -398,25 +362,6 @@ void DxfFile_RWHatchSplineEdge::Dump(std::ostream& theStream, const quorvane::ha
   splineTable().Dump(theStream, *theRecord, theLevel);
 }
 
-quorvane::handle<DxfEnt_HatchPatternData> DxfFile_RWHatchPatternData::Read(std::istream& theStream, const Reader& theReader)
-{
-  return DxfFile_ReadSubRecord<DxfEnt_HatchPatternData, DxfFile_RWHatchPatternData>(theStream, theReader);
-}
-
-bool DxfFile_RWHatchPatternData::ReadField(std::istream& theStream, const Reader& theReader,
-                                           const quorvane::handle<DxfEnt_HatchPatternData>& theRecord)
-{
-  return readPartField(theStream, theReader, *theRecord, patternTable(), 53, theRecord->LineAngle != -1e100);
-}
-
-void DxfFile_RWHatchPatternData::Write(std::ostream& theStream, const Writer& theWriter,
-                                       const quorvane::handle<DxfEnt_HatchPatternData>& theRecord)
-{
-  patternTable().Write(theStream, theWriter, *theRecord);
-}
-
-void DxfFile_RWHatchPatternData::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_HatchPatternData>& theRecord,
-                                      const int theLevel)
-{
-  patternTable().Dump(theStream, *theRecord, theLevel);
-}
+DXFFILE_PART_TABLE_TOOL(DxfFile_RWHatchElementaryEdge, DxfEnt_HatchElementaryEdge, elementaryTable, 10,
+                        theRecord->FirstPoint.X() != -1e100 || theRecord->FirstPoint.Y() != -1e100)
+DXFFILE_PART_TABLE_TOOL(DxfFile_RWHatchPatternData, DxfEnt_HatchPatternData, patternTable, 53, theRecord->LineAngle != -1e100)

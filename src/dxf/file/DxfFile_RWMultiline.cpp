@@ -59,17 +59,6 @@ namespace
     DXFFILE_FIELD_TABLE(DxfEnt_MLineVertexParams, THE_ROWS)
   }
 
-  //! A part's group through its table, the opening group only once.
-  template <class Record>
-  bool readPart(std::istream& theStream, const Reader& theReader, Record& theRecord, const DxfFile_FieldTable<Record>& theTable,
-                const int theOpening, const bool theIsOpen)
-  {
-    if ((theReader->Code() != theOpening || !theIsOpen) && theTable.Read(theStream, theReader, theRecord))
-      return true;
-    theReader->PushBack();
-    return false;
-  }
-
   //! Reads the data groups of one mesh list: at most theLength groups of
   //! theCode after the count, each through theRead; the group that stops the
   //! list is left for the record.
@@ -153,7 +142,7 @@ bool DxfFile_RWMLineVertex::ReadField(std::istream& theStream, const Reader& the
   }
   const gp_XYZ& aPoint = theRecord->Vertices;
   const bool isOpen = aPoint.X() != -1e100 || aPoint.Y() != -1e100 || aPoint.Z() != -1e100;
-  return readPart(theStream, theReader, *theRecord, vertexTable(), 11, isOpen);
+  return DxfFile_ReadPartField(theStream, theReader, *theRecord, vertexTable(), 11, isOpen);
 }
 
 void DxfFile_RWMLineVertex::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_MLineVertex>& theRecord)
@@ -169,28 +158,7 @@ void DxfFile_RWMLineVertex::Dump(std::ostream& theStream, const quorvane::handle
   Tools::Items<DxfFile_RWMLineVertexParams>(theStream, "Params", theRecord->Params, theLevel, "DxfEnt_MLineVertexParams");
 }
 
-quorvane::handle<DxfEnt_MLineVertexParams> DxfFile_RWMLineVertexParams::Read(std::istream& theStream, const Reader& theReader)
-{
-  return DxfFile_ReadSubRecord<DxfEnt_MLineVertexParams, DxfFile_RWMLineVertexParams>(theStream, theReader);
-}
-
-bool DxfFile_RWMLineVertexParams::ReadField(std::istream& theStream, const Reader& theReader,
-                                            const quorvane::handle<DxfEnt_MLineVertexParams>& theRecord)
-{
-  return readPart(theStream, theReader, *theRecord, paramsTable(), 74, theRecord->NbParams != -1);
-}
-
-void DxfFile_RWMLineVertexParams::Write(std::ostream& theStream, const Writer& theWriter,
-                                        const quorvane::handle<DxfEnt_MLineVertexParams>& theRecord)
-{
-  paramsTable().Write(theStream, theWriter, *theRecord);
-}
-
-void DxfFile_RWMLineVertexParams::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_MLineVertexParams>& theRecord,
-                                       const int theLevel)
-{
-  paramsTable().Dump(theStream, *theRecord, theLevel);
-}
+DXFFILE_PART_TABLE_TOOL(DxfFile_RWMLineVertexParams, DxfEnt_MLineVertexParams, paramsTable, 74, theRecord->NbParams != -1)
 
 quorvane::handle<DxfEnt_Mesh> DxfFile_RWMesh::Read(std::istream& theStream, const Reader& theReader)
 {

@@ -350,37 +350,17 @@ namespace
 }
 
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWGroup, DxfEnt_Group, groupTable)
+
+// Parts: a second name opens the next entry, a second offset the next
+// element, a second subclass marker ends the plot settings.
+DXFFILE_PART_TABLE_TOOL(DxfFile_RWDictionaryEntry, DxfEnt_DictionaryEntry, entryTable, 3, !theRecord->EntryName.IsNull())
+DXFFILE_PART_TABLE_TOOL(DxfFile_RWMLineStyleElement, DxfEnt_MLineStyleElement, styleElementTable, 49, theRecord->Offset != -1e100)
+DXFFILE_PART_TABLE_TOOL(DxfFile_RWPlotSettingsData, DxfEnt_PlotSettingsData, plotTable, 100, !theRecord->SubclassMarker1.IsNull())
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWLayerFilter, DxfEnt_LayerFilter, layerFilterTable)
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWLayerIndex, DxfEnt_LayerIndex, layerIndexTable)
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWSpatialFilter, DxfEnt_SpatialFilter, spatialFilterTable)
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWSpatialIndex, DxfEnt_SpatialIndex, spatialIndexTable)
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWVbaProject, DxfEnt_VbaProject, vbaTable)
-
-quorvane::handle<DxfEnt_PlotSettingsData> DxfFile_RWPlotSettingsData::Read(std::istream& theStream, const Reader& theReader)
-{
-  return DxfFile_ReadSubRecord<DxfEnt_PlotSettingsData, DxfFile_RWPlotSettingsData>(theStream, theReader);
-}
-
-bool DxfFile_RWPlotSettingsData::ReadField(std::istream& theStream, const Reader& theReader,
-                                           const quorvane::handle<DxfEnt_PlotSettingsData>& theRecord)
-{
-  // A second subclass marker ends the block.
-  if ((theReader->Code() != 100 || theRecord->SubclassMarker1.IsNull()) && plotTable().Read(theStream, theReader, *theRecord))
-    return true;
-  theReader->PushBack();
-  return false;
-}
-
-void DxfFile_RWPlotSettingsData::Write(std::ostream& theStream, const Writer& theWriter,
-                                       const quorvane::handle<DxfEnt_PlotSettingsData>& theRecord)
-{
-  plotTable().Write(theStream, theWriter, *theRecord);
-}
-
-void DxfFile_RWPlotSettingsData::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_PlotSettingsData>& theRecord, const int)
-{
-  plotTable().Dump(theStream, *theRecord);
-}
 
 quorvane::handle<DxfEnt_PlotSettings> DxfFile_RWPlotSettings::Read(std::istream& theStream, const Reader& theReader)
 {
@@ -579,32 +559,6 @@ void DxfFile_RWMLineStyle::Dump(std::ostream& theStream, const quorvane::handle<
   Tools::Items<DxfFile_RWMLineStyleElement>(theStream, "Elements", theRecord->Elements, theLevel, "DxfEnt_MLineStyleElement");
 }
 
-quorvane::handle<DxfEnt_MLineStyleElement> DxfFile_RWMLineStyleElement::Read(std::istream& theStream, const Reader& theReader)
-{
-  return DxfFile_ReadSubRecord<DxfEnt_MLineStyleElement, DxfFile_RWMLineStyleElement>(theStream, theReader);
-}
-
-bool DxfFile_RWMLineStyleElement::ReadField(std::istream& theStream, const Reader& theReader,
-                                            const quorvane::handle<DxfEnt_MLineStyleElement>& theRecord)
-{
-  // A second offset opens the next element.
-  if ((theReader->Code() != 49 || theRecord->Offset == -1e100) && styleElementTable().Read(theStream, theReader, *theRecord))
-    return true;
-  theReader->PushBack();
-  return false;
-}
-
-void DxfFile_RWMLineStyleElement::Write(std::ostream& theStream, const Writer& theWriter,
-                                        const quorvane::handle<DxfEnt_MLineStyleElement>& theRecord)
-{
-  styleElementTable().Write(theStream, theWriter, *theRecord);
-}
-
-void DxfFile_RWMLineStyleElement::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_MLineStyleElement>& theRecord, const int)
-{
-  styleElementTable().Dump(theStream, *theRecord);
-}
-
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWImageDef, DxfEnt_ImageDef, imageDefTable)
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWImageDefReactor, DxfEnt_ImageDefReactor, reactorTable)
 DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWRasterVariables, DxfEnt_RasterVariables, rasterTable)
@@ -666,32 +620,6 @@ void DxfFile_RWDictionary::Dump(std::ostream& theStream, const quorvane::handle<
   DxfFile_DumpTable<DxfSection_NgEntity, DxfFile_RWNgEntity>(theStream, "DxfSection_NgEntity", theRecord, theLevel, dictionaryTable());
   Tools::Items<DxfFile_RWDictionaryEntry>(theStream, "DictionaryEntries", theRecord->DictionaryEntries, theLevel,
                                           "DxfEnt_DictionaryEntry");
-}
-
-quorvane::handle<DxfEnt_DictionaryEntry> DxfFile_RWDictionaryEntry::Read(std::istream& theStream, const Reader& theReader)
-{
-  return DxfFile_ReadSubRecord<DxfEnt_DictionaryEntry, DxfFile_RWDictionaryEntry>(theStream, theReader);
-}
-
-bool DxfFile_RWDictionaryEntry::ReadField(std::istream& theStream, const Reader& theReader,
-                                          const quorvane::handle<DxfEnt_DictionaryEntry>& theRecord)
-{
-  // A second name opens the next entry.
-  if ((theReader->Code() != 3 || theRecord->EntryName.IsNull()) && entryTable().Read(theStream, theReader, *theRecord))
-    return true;
-  theReader->PushBack();
-  return false;
-}
-
-void DxfFile_RWDictionaryEntry::Write(std::ostream& theStream, const Writer& theWriter,
-                                      const quorvane::handle<DxfEnt_DictionaryEntry>& theRecord)
-{
-  entryTable().Write(theStream, theWriter, *theRecord);
-}
-
-void DxfFile_RWDictionaryEntry::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_DictionaryEntry>& theRecord, const int)
-{
-  entryTable().Dump(theStream, *theRecord);
 }
 
 quorvane::handle<DxfEnt_XRecord> DxfFile_RWXRecord::Read(std::istream& theStream, const Reader& theReader)

@@ -432,30 +432,6 @@ void DxfFile_RWLType::Dump(std::ostream& theStream, const quorvane::handle<DxfSe
   Tools::Items<DxfFile_RWLineTypeElement>(theStream, "Elements", theRecord->Elements, theLevel, "DxfSection_LineTypeElement");
 }
 
-quorvane::handle<DxfSection_LineTypeElement> DxfFile_RWLineTypeElement::Read(std::istream& theStream, const Reader& theReader)
-{
-  return DxfFile_ReadSubRecord<DxfSection_LineTypeElement, DxfFile_RWLineTypeElement>(theStream, theReader);
-}
-
-bool DxfFile_RWLineTypeElement::ReadField(std::istream& theStream, const Reader& theReader,
-                                          const quorvane::handle<DxfSection_LineTypeElement>& theElement)
-{
-  // A second 49 starts the next element.
-  const bool isSecondLength = theReader->Code() == 49 && 1e100 - theElement->Length > 1e-7;
-  if (!isSecondLength && elementFields().Read(theStream, theReader, *theElement))
-    return true;
-  theReader->PushBack();
-  return false;
-}
-
-void DxfFile_RWLineTypeElement::Write(std::ostream& theStream, const Writer& theWriter,
-                                      const quorvane::handle<DxfSection_LineTypeElement>& theElement)
-{
-  elementFields().Write(theStream, theWriter, *theElement);
-}
-
-void DxfFile_RWLineTypeElement::Dump(std::ostream& theStream, const quorvane::handle<DxfSection_LineTypeElement>& theElement,
-                                     const int)
-{
-  elementFields().Dump(theStream, *theElement);
-}
+// A second 49 opens the next element.
+DXFFILE_PART_TABLE_TOOL(DxfFile_RWLineTypeElement, DxfSection_LineTypeElement, elementFields, 49,
+                        1e100 - theRecord->Length > 1e-7)
