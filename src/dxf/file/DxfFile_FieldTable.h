@@ -586,17 +586,12 @@ bool DxfFile_ReadPartField(std::istream& theStream, const quorvane::handle<DxfFi
   static const DxfFile_FieldTable<Record> THE_TABLE(theRows, sizeof(theRows) / sizeof(theRows[0]));                   \
   return THE_TABLE;
 
-//! The four operations of a tool whose record is its field table alone,
-//! over the common part of BaseTool.
-#define DXFFILE_TABLE_TOOL(Tool, Record, theTable, BaseRecord, BaseTool)                                               \
+//! Read, Write and Dump of a tool whose record is its field table over the
+//! common part of BaseTool; its ReadField is the tool's own.
+#define DXFFILE_TABLE_TOOL_FRAME(Tool, Record, theTable, BaseRecord, BaseTool)                                         \
   quorvane::handle<Record> Tool::Read(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader)  \
   {                                                                                                                    \
     return DxfFile_ReadRecord<Record, Tool>(theStream, theReader);                                                     \
-  }                                                                                                                    \
-  bool Tool::ReadField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader,                 \
-                       const quorvane::handle<Record>& theRecord)                                                      \
-  {                                                                                                                    \
-    return DxfFile_ReadTableField<BaseTool>(theStream, theReader, theRecord, theTable());                              \
   }                                                                                                                    \
   void Tool::Write(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,                     \
                    const quorvane::handle<Record>& theRecord)                                                          \
@@ -607,6 +602,15 @@ bool DxfFile_ReadPartField(std::istream& theStream, const quorvane::handle<DxfFi
   void Tool::Dump(std::ostream& theStream, const quorvane::handle<Record>& theRecord, const int theLevel)              \
   {                                                                                                                    \
     DxfFile_DumpTable<BaseRecord, BaseTool>(theStream, #BaseRecord, theRecord, theLevel, theTable());                  \
+  }
+
+//! The four operations of a tool whose record is its field table alone.
+#define DXFFILE_TABLE_TOOL(Tool, Record, theTable, BaseRecord, BaseTool)                                               \
+  DXFFILE_TABLE_TOOL_FRAME(Tool, Record, theTable, BaseRecord, BaseTool)                                               \
+  bool Tool::ReadField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader,                 \
+                       const quorvane::handle<Record>& theRecord)                                                      \
+  {                                                                                                                    \
+    return DxfFile_ReadTableField<BaseTool>(theStream, theReader, theRecord, theTable());                              \
   }
 
 #define DXFFILE_ENTITY_TABLE_TOOL(Tool, Record, theTable) DXFFILE_TABLE_TOOL(Tool, Record, theTable, DxfSection_Entity, DxfFile_RWEntity)

@@ -149,26 +149,11 @@ namespace
 DXFFILE_ENTITY_TABLE_TOOL(DxfFile_RWImage, DxfEnt_Image, imageTable)
 DXFFILE_ENTITY_TABLE_TOOL(DxfFile_RWViewPort, DxfEnt_ViewPort, viewportTable)
 
-// The OLE frames and the proxy share the writing and dumping of a table
-// tool and read their binary runs in the order the format gives them.
-#define DXFFILE_BINARY_ENTITY_TOOL(Tool, Record, theTable)                                                             \
-  quorvane::handle<Record> Tool::Read(std::istream& theStream, const Reader& theReader)                                \
-  {                                                                                                                    \
-    return DxfFile_ReadRecord<Record, Tool>(theStream, theReader);                                                     \
-  }                                                                                                                    \
-  void Tool::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<Record>& theRecord)         \
-  {                                                                                                                    \
-    DxfFile_WriterSentry aSentry(theWriter, theRecord);                                                                \
-    DxfFile_WriteEntity(theStream, theWriter, theRecord, theTable());                                                  \
-  }                                                                                                                    \
-  void Tool::Dump(std::ostream& theStream, const quorvane::handle<Record>& theRecord, const int theLevel)              \
-  {                                                                                                                    \
-    DxfFile_DumpEntity(theStream, theRecord, theLevel, theTable());                                                    \
-  }
-
-DXFFILE_BINARY_ENTITY_TOOL(DxfFile_RWOLEFrame, DxfEnt_OLEFrame, oleFrameTable)
-DXFFILE_BINARY_ENTITY_TOOL(DxfFile_RWOLE2Frame, DxfEnt_OLE2Frame, ole2FrameTable)
-DXFFILE_BINARY_ENTITY_TOOL(DxfFile_RWAcadProxyEntity, DxfEnt_AcadProxyEntity, proxyTable)
+// The OLE frames and the proxy read their binary runs in the order the
+// format gives them.
+DXFFILE_TABLE_TOOL_FRAME(DxfFile_RWOLEFrame, DxfEnt_OLEFrame, oleFrameTable, DxfSection_Entity, DxfFile_RWEntity)
+DXFFILE_TABLE_TOOL_FRAME(DxfFile_RWOLE2Frame, DxfEnt_OLE2Frame, ole2FrameTable, DxfSection_Entity, DxfFile_RWEntity)
+DXFFILE_TABLE_TOOL_FRAME(DxfFile_RWAcadProxyEntity, DxfEnt_AcadProxyEntity, proxyTable, DxfSection_Entity, DxfFile_RWEntity)
 
 bool DxfFile_RWOLEFrame::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_OLEFrame>& theRecord)
 {
