@@ -196,3 +196,31 @@ TEST(DxfFile_RWLayout, PlotSettingsBlockKeepsItsShadePlotGroups)
   EXPECT_TRUE(contains(aWritten, " 76\n   1\n330\n1B\n331\n0\n"));
   EXPECT_TRUE(contains(DumpOf(aLayout, 0), "PlotSettings: \t[DxfEnt_PlotSettingsData]\nSubclassMarker2: \t\"AcDbLayout\"\n"));
 }
+
+TEST(DxfFile_RWDimAssoc, EveryPointReferenceIsKept)
+{
+  quorvane::handle<DxfSection_Model> aModel;
+  const quorvane::handle<DxfEnt_DimAssoc> anAssoc = readObject<DxfEnt_DimAssoc>(
+    Groups({ { 0, "DIMASSOC" }, { 100, "AcDbDimAssoc" }, { 90, "3" }, { 70, "0" }, { 1, "AcDbOsnapPointRef" }, { 72, "1" },
+             { 331, "2A" }, { 10, "1" }, { 20, "2" }, { 30, "0" }, { 75, "0" }, { 1, "AcDbOsnapPointRef" }, { 72, "2" },
+             { 331, "2B" }, { 301, "x" } }),
+    aModel);
+  ASSERT_FALSE(anAssoc.IsNull());
+  ASSERT_EQ(2, anAssoc->PointRefs->Length());
+  EXPECT_EQ(42, anAssoc->PointRefs->Value(1)->MainObjectID);
+  EXPECT_EQ(43, anAssoc->PointRefs->Value(2)->MainObjectID);
+  EXPECT_EQ("", DxfTest::Messages(aModel));
+  const std::string aWritten = GroupsOf(anAssoc);
+  EXPECT_TRUE(contains(aWritten, "100\nAcDbDimAssoc\n 90\n   3\n 70\n   0\n 71\n   0\n  1\nAcDbOsnapPointRef\n 72\n   1\n331\n2A\n")) << aWritten;
+  EXPECT_TRUE(contains(aWritten, "  1\nAcDbOsnapPointRef\n 72\n   2\n331\n2B\n 73\n   0\n 91\n   0\n301\nx\n"));
+}
+
+TEST(DxfFile_ObjectRegistrator, EveryTypeNameHasItsTool)
+{
+  DxfFile::Init();
+  // The 81 type names of the record layer, each bound to a class that is
+  // written back under the same name (surfaces of every kind as SURFACE).
+  EXPECT_EQ(81, DxfFile_ObjectRegistrator::GetMapNames().Extent());
+  for (const char* aName : { "DIMASSOC", "LAYOUT", "XRECORD", "HATCH", "MULTILEADER", "3DSOLID", "DIMSTYLE", "VBA_PROJECT" })
+    EXPECT_FALSE(DxfFile_ObjectRegistrator::Find(aName).IsNull()) << aName;
+}

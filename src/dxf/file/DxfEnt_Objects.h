@@ -317,4 +317,37 @@ public:
   int BaseUCSTableRecID = -1;
 };
 
+//! One point reference of a dimension's associativity; not a record.
+class DxfEnt_DimAssocPointRef : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(DxfEnt_DimAssocPointRef, Standard_Transient)
+public:
+  quorvane::handle<TCollection_HAsciiString> ClassName; //!< "AcDbOsnapPointRef", the group that opens it
+  int ObjectOsnapType = 0;
+  int MainObjectID = 0;
+  int SubentType = 0;
+  int GsMarker = 0;
+  quorvane::handle<TCollection_HAsciiString> Xref;
+  double OsnapParam = 0.0;
+  gp_XYZ OsnapPoint;
+  int IntersectionObject = 0;
+  int IntersctionType = 0;
+  int IntersectionGsMarker = 0;
+  quorvane::handle<TCollection_HAsciiString> IntersectionXref;
+  int HasLastPointRefFlag = 0;
+};
+
+DEFINE_HSEQUENCE(DxfEnt_HSequenceOfDimAssocPointRef, NCollection_Sequence<quorvane::handle<DxfEnt_DimAssocPointRef>>)
+
+//! The associativity of a dimension with every one of its point references.
+class DxfEnt_DimAssoc : public DxfSection_NgEntity
+{
+  QRV_DEFINE_RTTI(DxfEnt_DimAssoc, DxfSection_NgEntity)
+public:
+  int AssociativityFlag = 0;
+  int TransSpaceFlag = 0;
+  int RotatedDimensiontype = 0;
+  quorvane::handle<DxfEnt_HSequenceOfDimAssocPointRef> PointRefs;
+};
+
 #endif

@@ -82,6 +82,7 @@ void DxfFile::Init()
   registerTool<DxfSection_Class, DxfFile_RWClass>("CLASS");
   registerTool<DxfEnt_Dictionary, DxfFile_RWDictionary>("DICTIONARY");
   registerTool<DxfEnt_DictionaryVar, DxfFile_RWDictionaryVar>("DICTIONARYVAR");
+  registerTool<DxfEnt_DimAssoc, DxfFile_RWDimAssoc>("DIMASSOC");
   registerTool<DxfEnt_Dimension, DxfFile_RWDimension>("DIMENSION");
   registerTool<DxfSection_DimStyle, DxfFile_RWDimStyle>("DIMSTYLE");
   registerTool<DxfEnt_Ellipse, DxfFile_RWEllipse>("ELLIPSE");

@@ -339,6 +339,41 @@ namespace
     DXFFILE_FIELD_TABLE(DxfEnt_Layout, THE_ROWS)
   }
 
+  const DxfFile_FieldTable<DxfEnt_DimAssoc>& dimAssocTable()
+  {
+    using F = DxfFile_Field<DxfEnt_DimAssoc>;
+    using R = DxfEnt_DimAssoc;
+    static const F THE_ROWS[] = {
+      F::Marker("@SubclassMarker", "AcDbDimAssoc"),
+      F::Integer(90, "AssociativityFlag", &R::AssociativityFlag),
+      F::Integer(70, "TransSpaceFlag", &R::TransSpaceFlag),
+      F::Integer(71, "RotatedDimensiontype", &R::RotatedDimensiontype),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_DimAssoc, THE_ROWS)
+  }
+
+  const DxfFile_FieldTable<DxfEnt_DimAssocPointRef>& pointRefTable()
+  {
+    using F = DxfFile_Field<DxfEnt_DimAssocPointRef>;
+    using R = DxfEnt_DimAssocPointRef;
+    static const F THE_ROWS[] = {
+      F::Text(1, "ClassName", &R::ClassName),
+      F::Integer(72, "ObjectOsnapType", &R::ObjectOsnapType),
+      F::Hex(331, "MainObjectID", &R::MainObjectID),
+      F::Integer(73, "SubentType", &R::SubentType),
+      F::Integer(91, "GsMarker", &R::GsMarker),
+      F::Text(301, "Xref", &R::Xref),
+      F::Real(40, "OsnapParam", &R::OsnapParam),
+      F::XYZ(10, "OsnapPoint", &R::OsnapPoint),
+      F::Hex(332, "IntersectionObject", &R::IntersectionObject),
+      F::Integer(74, "IntersctionType", &R::IntersctionType),
+      F::Integer(92, "IntersectionGsMarker", &R::IntersectionGsMarker),
+      F::Text(302, "IntersectionXref", &R::IntersectionXref),
+      F::Integer(75, "HasLastPointRefFlag", &R::HasLastPointRefFlag),
+    };
+    DXFFILE_FIELD_TABLE(DxfEnt_DimAssocPointRef, THE_ROWS)
+  }
+
   //! The first 330 of a record outside its application data is its owner.
   bool readOwner(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfSection_NgEntity>& theRecord)
   {
@@ -353,6 +388,7 @@ DXFFILE_OBJECT_TABLE_TOOL(DxfFile_RWGroup, DxfEnt_Group, groupTable)
 
 // Parts: a second name opens the next entry, a second offset the next
 // element, a second subclass marker ends the plot settings.
+DXFFILE_PART_TABLE_TOOL(DxfFile_RWDimAssocPointRef, DxfEnt_DimAssocPointRef, pointRefTable, 1, !theRecord->ClassName.IsNull())
 DXFFILE_PART_TABLE_TOOL(DxfFile_RWDictionaryEntry, DxfEnt_DictionaryEntry, entryTable, 3, !theRecord->EntryName.IsNull())
 DXFFILE_PART_TABLE_TOOL(DxfFile_RWMLineStyleElement, DxfEnt_MLineStyleElement, styleElementTable, 49, theRecord->Offset != -1e100)
 DXFFILE_PART_TABLE_TOOL(DxfFile_RWPlotSettingsData, DxfEnt_PlotSettingsData, plotTable, 100, !theRecord->SubclassMarker1.IsNull())
@@ -589,6 +625,36 @@ void DxfFile_RWAcDbPlaceHolder::Dump(std::ostream& theStream, const quorvane::ha
                                      const int theLevel)
 {
   DxfFile_DumpTable<DxfSection_NgEntity, DxfFile_RWNgEntity>(theStream, "DxfSection_NgEntity", theRecord, theLevel, placeHolderTable());
+}
+
+quorvane::handle<DxfEnt_DimAssoc> DxfFile_RWDimAssoc::Read(std::istream& theStream, const Reader& theReader)
+{
+  return DxfFile_ReadRecord<DxfEnt_DimAssoc, DxfFile_RWDimAssoc>(theStream, theReader);
+}
+
+bool DxfFile_RWDimAssoc::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_DimAssoc>& theRecord)
+{
+  // Each class name opens one point reference: a dimension may have two.
+  if (theReader->Code() != 1)
+    return DxfFile_ReadTableField<DxfFile_RWNgEntity>(theStream, theReader, theRecord, dimAssocTable());
+  if (theRecord->PointRefs.IsNull())
+    theRecord->PointRefs = new DxfEnt_HSequenceOfDimAssocPointRef();
+  theRecord->PointRefs->Append(DxfFile_RWDimAssocPointRef::Read(theStream, theReader));
+  return true;
+}
+
+void DxfFile_RWDimAssoc::Write(std::ostream& theStream, const Writer& theWriter, const quorvane::handle<DxfEnt_DimAssoc>& theRecord)
+{
+  DxfFile_WriterSentry aSentry(theWriter, theRecord);
+  DxfFile_WriteTable<DxfFile_RWNgEntity>(theStream, theWriter, theRecord, dimAssocTable());
+  for (int anIndex = 1; !theRecord->PointRefs.IsNull() && anIndex <= theRecord->PointRefs->Length(); ++anIndex)
+    DxfFile_RWDimAssocPointRef::Write(theStream, theWriter, theRecord->PointRefs->Value(anIndex));
+}
+
+void DxfFile_RWDimAssoc::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_DimAssoc>& theRecord, const int theLevel)
+{
+  DxfFile_DumpTable<DxfSection_NgEntity, DxfFile_RWNgEntity>(theStream, "DxfSection_NgEntity", theRecord, theLevel, dimAssocTable());
+  Tools::Items<DxfFile_RWDimAssocPointRef>(theStream, "PointRefs", theRecord->PointRefs, theLevel, "DxfEnt_DimAssocPointRef");
 }
 
 quorvane::handle<DxfEnt_Dictionary> DxfFile_RWDictionary::Read(std::istream& theStream, const Reader& theReader)

@@ -32,6 +32,9 @@ DXFFILE_RECORD_TOOL(DxfFile_RWLayout, DxfEnt_Layout)
 //! The plot settings, from their group 100 to a second 100 or a group not
 //! their own.
 DXFFILE_RECORD_TOOL(DxfFile_RWPlotSettingsData, DxfEnt_PlotSettingsData)
+DXFFILE_RECORD_TOOL(DxfFile_RWDimAssoc, DxfEnt_DimAssoc)
+//! One point reference, from its group 1 to the next 1 or a group not its own.
+DXFFILE_RECORD_TOOL(DxfFile_RWDimAssocPointRef, DxfEnt_DimAssocPointRef)
 //! The data part, started on its group 100.
 DXFFILE_RECORD_TOOL(DxfFile_RWXRecordData, DxfEnt_XRecordData)
 
