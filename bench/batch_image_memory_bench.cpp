@@ -6,7 +6,10 @@
 // by side, with the bound the picture must keep: the conversion's peak plus
 // one copy of the drawn vertex (positions and normals, 24 bytes per corner)
 // and index (12 bytes per triangle) arrays plus 2 x width x height x scale^2
-// x 4 bytes of pixels at the render scale (2).
+// x 4 bytes of pixels at the render scale (2). The same two runs on a
+// one-triangle STL measure what drawing costs before any model: Qt, the
+// OpenGL driver and its compiled programs (the one-triangle picture's peak
+// less its conversion's peak and its pixels); the second bound adds it.
 //
 // Usage: batch_image_memory_bench
 #include "TorusSoup.h"
@@ -112,30 +115,54 @@ int main()
     return 1;
   const std::string aDir = aTemplate;
   const std::string aStl = aDir + "/torus.stl", aPng = aDir + "/torus.png", aPly = aDir + "/torus.ply";
-  if (!writeStl(aStl))
+  const std::string aTriStl = aDir + "/triangle.stl", aTriPng = aDir + "/triangle.png",
+                    aTriPly = aDir + "/triangle.ply";
+  // the soup is made in a child of its own: the children measured below are
+  // forked from this process, and a fork's resident pages count in its peak
+  const pid_t aWriter = ::fork();
+  if (aWriter == 0)
+    ::_exit(writeStl(aStl) ? 0 : 1);
+  int aWriterStatus = 1;
+  if (aWriter < 0 || ::waitpid(aWriter, &aWriterStatus, 0) != aWriter || !WIFEXITED(aWriterStatus)
+      || WEXITSTATUS(aWriterStatus) != 0)
   {
     std::fprintf(stderr, "cannot write %s\n", aStl.c_str());
     return 1;
+  }
+  {
+    std::ofstream aTri(aTriStl);
+    aTri << "solid t\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\n"
+            "endloop\nendfacet\nendsolid t\n";
   }
 
   const RunFigures aConversion = bestOf({"--batch", "-i", aStl, "-o", aPly});
   const RunFigures anImage = bestOf({"--batch", "-i", aStl, "-o", aPng, "--width", std::to_string(THE_WIDTH),
                                      "--height", std::to_string(THE_HEIGHT)});
+  const RunFigures aTriConversion = bestOf({"--batch", "-i", aTriStl, "-o", aTriPly});
+  const RunFigures aTriImage = bestOf({"--batch", "-i", aTriStl, "-o", aTriPng, "--width",
+                                       std::to_string(THE_WIDTH), "--height", std::to_string(THE_HEIGHT)});
 
   const double aNbCorners = double(TorusSoup::THE_NB_U) * TorusSoup::THE_NB_V;
-  const double aNbTris = double(TorusSoup::Corners().size() / 3);
+  const double aNbTris = 2.0 * TorusSoup::THE_NB_U * TorusSoup::THE_NB_V;
   const double anArraysMiB = (aNbCorners * 24.0 + aNbTris * 12.0) / 1048576.0;
   const double aPixelsMiB = 2.0 * THE_WIDTH * THE_HEIGHT * THE_SCALE * THE_SCALE * 4.0 / 1048576.0;
   const double aBound = aConversion.PeakMiB + anArraysMiB + aPixelsMiB;
+  const double aStackMiB = std::max(0.0, aTriImage.PeakMiB - aTriConversion.PeakMiB - aPixelsMiB);
 
   std::printf("batch_image_memory_bench: %.0f triangles, best of %d runs\n", aNbTris, THE_RUNS);
   std::printf("| run | exit | time | peak memory |\n|---|---|---|---|\n");
   std::printf("| to PLY | %d | %.2f s | %.0f MiB |\n", aConversion.ExitCode, aConversion.Seconds, aConversion.PeakMiB);
   std::printf("| to PNG %dx%d | %d | %.2f s | %.0f MiB |\n", THE_WIDTH, THE_HEIGHT, anImage.ExitCode, anImage.Seconds,
               anImage.PeakMiB);
-  std::printf("bound: %.0f + %.0f (arrays) + %.1f (pixels) = %.0f MiB: %s\n", aConversion.PeakMiB, anArraysMiB,
+  std::printf("| one triangle to PLY | %d | %.2f s | %.1f MiB |\n", aTriConversion.ExitCode, aTriConversion.Seconds,
+              aTriConversion.PeakMiB);
+  std::printf("| one triangle to PNG %dx%d | %d | %.2f s | %.1f MiB |\n", THE_WIDTH, THE_HEIGHT, aTriImage.ExitCode,
+              aTriImage.Seconds, aTriImage.PeakMiB);
+  std::printf("bound: %.1f + %.1f (arrays) + %.1f (pixels) = %.1f MiB: %s\n", aConversion.PeakMiB, anArraysMiB,
               aPixelsMiB, aBound, anImage.PeakMiB <= aBound ? "met" : "NOT met");
-  for (const std::string& aFile : {aStl, aPng, aPly})
+  std::printf("bound with what drawing costs before any model (%.1f MiB): %.1f MiB: %s\n", aStackMiB,
+              aBound + aStackMiB, anImage.PeakMiB <= aBound + aStackMiB ? "met" : "NOT met");
+  for (const std::string& aFile : {aStl, aPng, aPly, aTriStl, aTriPng, aTriPly})
     std::remove(aFile.c_str());
   ::rmdir(aDir.c_str());
   return 0;

@@ -177,6 +177,12 @@ ApplicationWindow {
         error_dialog.open();
     }
 
+    function showPartialRead(thePath, theMessages) {
+        partial_dialog.filePath = thePath;
+        partial_dialog.reason = theMessages;
+        partial_dialog.open();
+    }
+
     Component.onCompleted: {
         updateBarShifts();
         var aRect = rootWindowPlacement.windowed();
@@ -317,6 +323,7 @@ ApplicationWindow {
         }
         onOpenedFileChanged: root_window.rememberFile(openedFile)
         onFileErrorOccurred: root_window.showFileError(theFilePath, theReason)
+        onFileReadInPart: root_window.showPartialRead(theFilePath, theMessages)
         onObjectsSelected: model_tree.showSelection(theList)
         // a right click in the view; the item picks an unselected part under it alone
         onPopupMenuRequested: root_window.openContextMenu(view_mouse, view_mouse.mouseX, view_mouse.mouseY)
@@ -580,6 +587,25 @@ ApplicationWindow {
             width: parent.width
             wrapMode: Text.Wrap
             text: error_dialog.filePath + "\n\n" + error_dialog.reason
+        }
+    }
+
+    // what was read is shown; this tells what was not
+    Dialog {
+        id: partial_dialog
+        objectName: "partialReadDialog"
+        property string filePath: ""
+        property string reason: ""
+        title: qsTr("The file was read only in part")
+        modal: true
+        anchors.centerIn: Overlay.overlay
+        standardButtons: Dialog.Ok
+        width: Math.min(root_window.width - 40, 560)
+        Label {
+            objectName: "partialReadText"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: partial_dialog.filePath + "\n\n" + partial_dialog.reason
         }
     }
 

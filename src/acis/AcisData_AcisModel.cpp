@@ -86,6 +86,7 @@ void AcisData_AcisModel::ReadSaveFile(const char* thePath)
 void AcisData_AcisModel::ReadStream(std::istream& theStream)
 {
   Init();
+  myReadStatus = 0;
   myHeader->Subtypes().Clear();
   myLines = 1;
   char aMagic[THE_MAGIC_LENGTH];
@@ -102,18 +103,20 @@ void AcisData_AcisModel::ReadStream(std::istream& theStream)
     for (std::streamsize anIndex = 0; anIndex < std::max<std::streamsize>(aGot, 0); ++anIndex)
       theStream.rdbuf()->sungetc();
     myHeader->SetText(true);
-    if (aGot < THE_MAGIC_LENGTH)
-      return;
   }
 
   NCollection_DataMap<int, TCollection_AsciiString> aShared;
-  for (;;)
+  for (bool isFirst = true;; isFirst = false)
   {
     const int aBlockStart = NbRecords();
     AcisEnt_Reader aReader(myHeader);
     aReader.SetOffset(anOffset);
     if (!aReader.ReadHeader(theStream, myLines))
+    {
+      if (isFirst)
+        myReadStatus = 6;
       break;
+    }
     myRootCount = myHeader->EntityCount();
     const int aBase = myNextNumber;
     const int aCount = myHeader->RecordCount();
@@ -153,8 +156,8 @@ void AcisData_AcisModel::ReadStream(std::istream& theStream)
 
 void AcisData_AcisModel::AddRecord(const quorvane::handle<AcisEnt_AcisObject>& theRecord)
 {
-  if (!myRecords.Contains(theRecord->SequenceNumber()))
-    myRecords.Add(theRecord->SequenceNumber(), theRecord);
+  // Add keeps the record already held under the number.
+  myRecords.Add(theRecord->SequenceNumber(), theRecord);
 }
 
 bool AcisData_AcisModel::AddSequenceNumber(const int theNumber)
@@ -187,13 +190,16 @@ bool AcisData_AcisModel::WriteSaveFile(const char* thePath, const quorvane::hand
   aLower.LowerCase();
   if (aLower.Search(".sab") > 0)
     myHeader->SetText(false);
-  return OSD_FileTransaction::WriteFile(
+  const bool isWritten = OSD_FileTransaction::WriteFile(
     TCollection_AsciiString(thePath),
     [this, &theModel](std::ostream& theStream) {
       GetData(theStream, theModel);
       return theStream.good();
     },
     theError);
+  if (!isWritten)
+    myReadStatus = 2;
+  return isWritten;
 }
 
 void AcisData_AcisModel::GetData(std::ostream& theStream, const quorvane::handle<Interface_InterfaceModel>& theModel)

@@ -55,7 +55,11 @@ public:
   const quorvane::handle<AcisEnt_SaveFileInfo>& Header() const { return myHeader; }
   AcisData_QuorvaneToAcis& Translator() { return myTranslator; }
   int RootCount() const { return myRootCount; }
+  //! 0, or what went wrong in the last read or write: 1 the file could not
+  //! be opened or is shorter than a magic, 2 the file could not be written,
+  //! 6 no header could be read.
   int ReadStatus() const { return myReadStatus; }
+  void SetReadStatus(int theStatus) { myReadStatus = theStatus; }
   //! True when a block was cut short: the stream ended inside a record, a
   //! record could not be framed, or fewer records came than the header counts.
   bool IsCut() const { return myIsCut; }

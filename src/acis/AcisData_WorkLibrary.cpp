@@ -7,7 +7,11 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 
+#include <AcisEnt_SubTransObject.h>
+#include <AcisEnt_Writer.h>
+
 #include <fstream>
+#include <string>
 
 namespace
 {
@@ -52,19 +56,67 @@ namespace
     const quorvane::handle<AcisData_InterfaceModel> aModel = new AcisData_InterfaceModel();
     aModel->LoadData(theAcis);
     theModel = aModel;
-    if (theAcis->ReadStatus() == 0)
+    if (theAcis->ReadStatus() == 0 && !theAcis->IsCut())
       return 0;
     quorvane::handle<Interface_Check> aCheck = aModel->GlobalCheck(Standard_True);
     const Standard_Integer aResult = reportFileStatus(theAcis->ReadStatus(), aCheck);
+    // A block cut short keeps what was read before the cut, and says where.
+    if (theAcis->IsCut())
+    {
+      const TCollection_AsciiString aWhere = theAcis->Header()->IsText() ? "line " : "byte ";
+      const TCollection_AsciiString aText = "Data cut short at the record that begins at " + aWhere
+                                            + TCollection_AsciiString(static_cast<int>(theAcis->CutPosition()));
+      aCheck->AddWarning(aText.ToCString(), "");
+    }
     aModel->SetGlobalCheck(aCheck);
     return aResult;
   }
 }
 
+namespace
+{
+  //! Sends the record of theObject as written at theHeader's version and
+  //! form; below level 3 its subtype stands as a reference. The subtype
+  //! register is left as it was found.
+  void dumpData(const quorvane::handle<AcisEnt_AcisObject>& theObject, const quorvane::handle<AcisEnt_SaveFileInfo>& theHeader,
+                const quorvane::handle<Message_Messenger>& theMessenger, const Standard_Integer theLevel)
+  {
+    NCollection_IndexedMap<quorvane::handle<Standard_Transient>>& aRegister = theHeader->Subtypes();
+    const NCollection_IndexedMap<quorvane::handle<Standard_Transient>> aSaved = aRegister;
+    const quorvane::handle<AcisEnt_SubTransObject>& aSubtype = theObject->GetSubtype();
+    if (aSubtype.IsNull())
+      theMessenger->Send("Data:", Message_Info);
+    else if (theLevel == 2)
+    {
+      theMessenger->Send("Data (without subtypes):", Message_Info);
+      aRegister.Add(aSubtype);
+    }
+    else
+    {
+      theMessenger->Send("Data (with subtypes):", Message_Info);
+      // A subtype in the register is written as a reference: a stand-in
+      // takes its entry for the time of the dump.
+      const int anIndex = aRegister.FindIndex(aSubtype);
+      if (anIndex > 0)
+        aRegister.Substitute(anIndex, new AcisEnt_SubTransObject());
+    }
+    AcisEnt_Writer aWriter(theHeader);
+    theObject->GetData(aWriter);
+    std::string aRecord(aWriter.Data(), aWriter.Length());
+    while (!aRecord.empty() && (aRecord.back() == '\n' || aRecord.back() == '\r'))
+      aRecord.pop_back();
+    theMessenger->Send(TCollection_AsciiString(aRecord.c_str()), Message_Info);
+    aRegister = aSaved;
+  }
+}
+
 AcisData_WorkLibrary::AcisData_WorkLibrary()
 {
-  SetDumpLevels(0, 0);
-  SetDumpHelp(0, "keyword and record number");
+  SetDumpLevels(0, 3);
+  SetDumpHelp(0, "class");
+  SetDumpHelp(1, "with keyword, sequence number and line");
+  SetDumpHelp(2, "with the record, subtypes as references");
+  SetDumpHelp(3, "with the record and its subtypes in full");
 }
 
 Standard_Integer AcisData_WorkLibrary::ReadFile(const Standard_CString theName,
@@ -93,24 +145,59 @@ Standard_Boolean AcisData_WorkLibrary::WriteFile(IFSelect_ContextWrite& theConte
     theContext.CCheck(0)->AddFail("the model to write is not an ACIS model");
     return Standard_False;
   }
+  const quorvane::handle<AcisData_AcisModel>& anAcis = aModel->AcisModel();
+  anAcis->SetReadStatus(0);
   TCollection_AsciiString anError;
-  if (!aModel->AcisModel()->WriteSaveFile(theContext.FileName(), aModel, anError))
-  {
-    theContext.CCheck(0)->AddFail(anError.ToCString());
-    return Standard_False;
-  }
-  return Standard_True;
+  anAcis->WriteSaveFile(theContext.FileName(), aModel, anError);
+  if (anAcis->ReadStatus() == 0)
+    return Standard_True;
+  const quorvane::handle<Interface_Check>& aCheck = theContext.CCheck(0);
+  reportFileStatus(anAcis->ReadStatus(), aCheck);
+  if (!anError.IsEmpty())
+    aCheck->AddFail(anError.ToCString(), "");
+  return Standard_False;
+}
+
+Standard_Boolean AcisData_WorkLibrary::CopyModel(const quorvane::handle<Interface_InterfaceModel>&,
+                                                 quorvane::handle<Interface_InterfaceModel>&,
+                                                 const Interface_EntityIterator&, Interface_CopyTool&) const
+{
+  return Standard_False;
 }
 
 void AcisData_WorkLibrary::DumpEntity(const quorvane::handle<Interface_InterfaceModel>& theModel,
                                       const quorvane::handle<Interface_Protocol>&,
                                       const quorvane::handle<Standard_Transient>& theEntity,
-                                      const quorvane::handle<Message_Messenger>& theMessenger, const Standard_Integer) const
+                                      const quorvane::handle<Message_Messenger>& theMessenger, const Standard_Integer theLevel) const
 {
-  const quorvane::handle<AcisEnt_AcisObject> anObject = quorvane::handle<AcisEnt_AcisObject>::DownCast(theEntity);
-  if (anObject.IsNull() || theMessenger.IsNull())
+  const quorvane::handle<AcisData_InterfaceModel> aModel = quorvane::handle<AcisData_InterfaceModel>::DownCast(theModel);
+  if (aModel.IsNull() || theMessenger.IsNull())
     return;
-  theMessenger->Send(TCollection_AsciiString("#") + (theModel.IsNull() ? 0 : theModel->Number(theEntity)) + " "
-                       + anObject->KeyWord(),
-                     Message_Info);
+  static const char THE_LINE[] = "====================";
+  theMessenger->Send(THE_LINE, Message_Info);
+  const quorvane::handle<AcisEnt_AcisObject> anObject = quorvane::handle<AcisEnt_AcisObject>::DownCast(theEntity);
+  TCollection_AsciiString aType("Type: ");
+  if (!theEntity.IsNull())
+    aType += theEntity->DynamicType()->Name();
+  if (anObject.IsNull())
+  {
+    theMessenger->Send(aType + " (not an ACIS entity)", Message_Info);
+    return;
+  }
+  theMessenger->Send(aType, Message_Info);
+  if (theLevel >= 1)
+  {
+    theMessenger->Send("SAT id: \"" + anObject->KeyWord() + "\"", Message_Info);
+    theMessenger->Send(TCollection_AsciiString("Sequence number: ") + anObject->SequenceNumber(), Message_Info);
+    theMessenger->Send(TCollection_AsciiString("Line number: ") + anObject->RecordLine(), Message_Info);
+  }
+  if (theLevel >= 2)
+  {
+    theMessenger->Send(THE_LINE, Message_Info);
+    if (!anObject->IsValid())
+      theMessenger->Send("Data not filled", Message_Info);
+    else if (!aModel->AcisModel().IsNull())
+      dumpData(anObject, aModel->AcisModel()->Header(), theMessenger, theLevel);
+  }
+  theMessenger->Send(THE_LINE, Message_Info);
 }

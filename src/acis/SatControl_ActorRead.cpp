@@ -30,7 +30,10 @@ namespace
       case AcisAbs_Loop:
       case AcisAbs_CoEdge:
       case AcisAbs_Edge:
-      case AcisAbs_Vertex: return true;
+      case AcisAbs_Vertex:
+      case AcisAbs_TCoEdge:
+      case AcisAbs_TEdge:
+      case AcisAbs_TVertex: return true;
       default: return false;
     }
   }

@@ -6,6 +6,8 @@
 #include "AcisData_WorkLibrary.h"
 #include "SatControl_ActorRead.h"
 
+#include <IFSelect_SignCounter.hxx>
+
 #include <mutex>
 
 SatControl_Controller::SatControl_Controller()
@@ -14,6 +16,9 @@ SatControl_Controller::SatControl_Controller()
   myAdaptorProtocol = new AcisData_Protocol();
   myAdaptorLibrary = new AcisData_WorkLibrary();
   myAdaptorRead = new SatControl_ActorRead();
+  const quorvane::handle<AcisData_AcisType> aType = new AcisData_AcisType();
+  AddSessionItem(aType, "sat-sign-type");
+  AddSessionItem(new IFSelect_SignCounter(aType, Standard_False, Standard_True), "sat-types");
   TraceStatic("read.sat.resource.name", 5);
   TraceStatic("read.sat.sequence", 5);
   TraceStatic("read.sat.parallel.mode", 5);

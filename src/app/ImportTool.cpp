@@ -39,6 +39,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutex>
+#include <QStringList>
 #include <QString>
 #include <QThread>
 #include <QUrl>
@@ -60,35 +61,6 @@ namespace
     const TCollection_ExtendedString& aText = aName->Get();
     return QString::fromUtf16(aText.ToExtString(), aText.Length());
   }
-
-  //! Keeps the first failure message sent from the thread that attached it,
-  //! for as long as it is attached (the span of one Perform).
-  class FirstFailurePrinter : public Message_Printer
-  {
-  public:
-    FirstFailurePrinter() : myThread(std::this_thread::get_id()) { SetTraceLevel(Message_Fail); }
-
-    void Send(const TCollection_ExtendedString& theString, const Message_Gravity theGravity,
-              const Standard_Boolean) const override
-    {
-      if (theGravity < Message_Fail || std::this_thread::get_id() != myThread)
-        return;
-      QMutexLocker aLock(&myMutex);
-      if (myText.isEmpty())
-        myText = QString::fromUtf16(theString.ToExtString(), theString.Length()).trimmed();
-    }
-
-    QString Text() const
-    {
-      QMutexLocker aLock(&myMutex);
-      return myText;
-    }
-
-  private:
-    const std::thread::id myThread;
-    mutable QMutex myMutex;
-    mutable QString myText;
-  };
 
   //! Attaches a printer to the default messenger for the life of the scope.
   class PrinterScope
@@ -210,6 +182,59 @@ namespace
     return aSubIt.More() && aSubIt.Value().ShapeType() != TopAbs_VERTEX;
   }
 }
+
+//! Keeps what is sent from the thread that attached it, for as long as it
+//! is attached (the span of one Perform): the first failure, and the
+//! warnings and failures since the last Mark.
+class ImportTool::MessageKeeper : public Message_Printer
+{
+public:
+  MessageKeeper() : myThread(std::this_thread::get_id()) { SetTraceLevel(Message_Warning); }
+
+  void Send(const TCollection_ExtendedString& theString, const Message_Gravity theGravity,
+            const Standard_Boolean) const override
+  {
+    if (theGravity < Message_Warning || std::this_thread::get_id() != myThread)
+      return;
+    const QString aText = QString::fromUtf16(theString.ToExtString(), theString.Length()).trimmed();
+    QMutexLocker aLock(&myMutex);
+    if (theGravity >= Message_Fail && myFailure.isEmpty())
+      myFailure = aText;
+    if (!aText.isEmpty())
+      myLines.append(aText);
+  }
+
+  //! The first failure sent; empty when none.
+  QString Failure() const
+  {
+    QMutexLocker aLock(&myMutex);
+    return myFailure;
+  }
+
+  //! Forgets the warnings and failures sent so far.
+  void Mark()
+  {
+    QMutexLocker aLock(&myMutex);
+    myLines.clear();
+  }
+
+  //! The warnings and failures sent since the last Mark: the first theMax
+  //! of them and a line saying how many more there were.
+  QString LinesSinceMark(int theMax) const
+  {
+    QMutexLocker aLock(&myMutex);
+    QStringList aKept = myLines.mid(0, theMax);
+    if (myLines.size() > theMax)
+      aKept.append(QString("... and %1 more").arg(myLines.size() - theMax));
+    return aKept.join('\n');
+  }
+
+private:
+  const std::thread::id myThread;
+  mutable QMutex myMutex;
+  mutable QString myFailure;
+  mutable QStringList myLines;
+};
 
 NCollection_Sequence<quorvane::handle<CafLabel>> ImportTool::createCafLabels(const quorvane::handle<ZelDocument>& theDoc)
 {
@@ -355,17 +380,20 @@ bool ImportTool::appEndPresentation(const quorvane::handle<ZelDocument>& thePres
 
 TaskStatus ImportTool::Perform()
 {
-  const quorvane::handle<FirstFailurePrinter> aFailures = new FirstFailurePrinter();
+  const quorvane::handle<MessageKeeper> aMessages = new MessageKeeper();
+  myMessages = aMessages.get();
+  myPartialReadText.clear();
   TaskStatus aStatus = TaskStatus_Failed;
   {
-    PrinterScope aFailureScope(aFailures);
+    PrinterScope aMessageScope(aMessages);
     try
     {
       aStatus = perform();
     }
     catch (...)
     {
-      myFailureText = aFailures->Text();
+      myMessages = nullptr;
+      myFailureText = aMessages->Failure();
       if (myIsPresenting)
       {
         // what had been presented goes, the open document comes back
@@ -376,7 +404,8 @@ TaskStatus ImportTool::Perform()
       throw;
     }
   }
-  myFailureText = aFailures->Text();
+  myMessages = nullptr;
+  myFailureText = aMessages->Failure();
   // the document read stays until the report is out (ReleaseAfterReport)
   return aStatus;
 }
@@ -442,8 +471,17 @@ TaskStatus ImportTool::perform()
           return TaskStatus_Failed;
         continue;
       }
+      if (myMessages != nullptr)
+        myMessages->Mark();
       if (!aReader->perform(anInfo.Path, myProgress, false))
         return !myProgress.IsNull() && myProgress->UserBreak() ? TaskStatus_Aborted : TaskStatus_Failed;
+      if ((aReader->ExtraStatus() & RWMesh_CafReaderStatusEx_Partial) != 0 && myMessages != nullptr)
+      {
+        // what was read is shown; what was lost is told beside it
+        const int THE_MAX_LINES = 12;
+        myPartialReadText += (myPartialReadText.isEmpty() ? QString() : QString("\n\n"))
+                           + myMessages->LinesSinceMark(THE_MAX_LINES);
+      }
 
       if (ZelImportFolder* aFolder = dynamic_cast<ZelImportFolder*>(aReader.get()))
         aFolderFiles.Append(aFolder->ChangeFileEntries());

@@ -73,6 +73,11 @@ public:
   //! reason), for the message box; empty when there was none.
   const QString& FailureText() const { return myFailureText; }
 
+  //! The warnings and failures sent while files were read that their reader
+  //! read only in part (a line each, the first few), for the message box
+  //! that shows beside what was read; empty when every file was read whole.
+  const QString& PartialReadText() const { return myPartialReadText; }
+
   //! Creates the item's PMI presentations from the document (nothing until
   //! the PMI layer exists).
   void createPmiPrs();
@@ -154,6 +159,9 @@ private:
   bool myIsDocChanged;
   bool myIsPresenting; //!< between appBeginPresentation and appEndPresentation
   QString myFailureText;
+  QString myPartialReadText;
+  class MessageKeeper;                      //!< keeps what the task's thread sends (ImportTool.cpp)
+  MessageKeeper* myMessages = nullptr;      //!< the keeper while Perform runs
 };
 
 #endif

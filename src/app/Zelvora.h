@@ -662,6 +662,9 @@ signals:
   //! An import or export failed: the file and the reason (the reader's or
   //! writer's message); QML shows a message box.
   void fileErrorOccurred(QString theFilePath, QString theReason);
+  //! An import read its file only in part and shows what it read: the file
+  //! and the reader's warnings on what was lost; QML shows a message box.
+  void fileReadInPart(QString theFilePath, QString theMessages);
 
 public slots:
   //! Render thread, GUI thread blocked: binds or resizes the view; the first

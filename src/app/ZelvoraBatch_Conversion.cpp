@@ -47,6 +47,10 @@
 
 #include <sys/stat.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 // The watermarks live in this static library: the resources must be
 // registered by name from code the program links, once.
 static void initWatermarkResources()
@@ -563,6 +567,12 @@ namespace ZelvoraBatch
                                         Message_Warning, true);
     }
 
+#ifdef __GLIBC__
+    // the drawing's large buffers (arrays, the driver's copies, frames) are
+    // made and freed in turn: each is mapped on its own and given back when
+    // freed, rather than left in the heap beside the next one
+    ::mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+#endif
     myViewer.reset(new VelkViewer());
     const quorvane::handle<VelkDefaultStyle>& aViewStyle = myViewer->DefaultStyle();
     aViewStyle->SetDisablePhong(false);
@@ -575,6 +585,7 @@ namespace ZelvoraBatch
       Message::DefaultMessenger()->Send("Error: Unable creating 3D Viewer", Message_Fail, true);
       return false;
     }
+    myViewer->setDrawnOnce();
 
     const quorvane::handle<VelkContext>& aContext = myViewer->Context();
     // nothing is picked in a picture: no selection structures over its triangles

@@ -489,20 +489,20 @@ void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
 
   updatePrsCaps();
   aLock.unlock();
+  QString aPath;
+  if (!anImport.isNull() && !anImport->Files().IsEmpty())
+  {
+    const ImportFileInfo& aFirst = anImport->Files().First();
+    aPath = aFirst.Path.IsEmpty() ? aFirst.Source : QString::fromUtf8(aFirst.Path.ToCString());
+  }
   if (anOutcome != ImportOutcome_Swap)
   {
-    QString aPath;
-    QString aText;
-    if (!anImport.isNull())
-    {
-      aText = anImport->FailureText();
-      if (!anImport->Files().IsEmpty())
-      {
-        const ImportFileInfo& aFirst = anImport->Files().First();
-        aPath = aFirst.Path.IsEmpty() ? aFirst.Source : QString::fromUtf8(aFirst.Path.ToCString());
-      }
-    }
-    Q_EMIT fileErrorOccurred(aPath, ImportFailureReason(theStatus, aText));
+    Q_EMIT fileErrorOccurred(aPath, ImportFailureReason(theStatus, anImport.isNull() ? QString()
+                                                                                      : anImport->FailureText()));
+  }
+  else if (!anImport->PartialReadText().isEmpty())
+  {
+    Q_EMIT fileReadInPart(aPath, anImport->PartialReadText());
   }
   Q_EMIT openedFileChanged();
   Q_EMIT importFinished();

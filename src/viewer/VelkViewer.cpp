@@ -292,6 +292,17 @@ bool VelkViewer::initOffscreenViewer(const Graphic3d_Vec2i& theSize)
   return true;
 }
 
+void VelkViewer::setDrawnOnce()
+{
+  // pieces of 32,768 triangles: the queue stays small and the calls few
+  const Standard_Integer THE_PIECE = 3 * 32768;
+  const quorvane::handle<OpenGl_GraphicDriver> aDriver = openGlDriver(myViewer);
+  if (aDriver.IsNull())
+    return;
+  aDriver->ChangeOptions().keepArrayData = Standard_False;
+  aDriver->ChangeOptions().drawPieceSize = THE_PIECE;
+}
+
 quorvane::handle<OpenGl_Context> VelkViewer::SharedOpenGlContext() const
 {
   const quorvane::handle<OpenGl_GraphicDriver> aDriver = openGlDriver(myViewer);

@@ -136,6 +136,14 @@ public:
   //! stays unbound.
   bool initOffscreenViewer(const Graphic3d_Vec2i& theSize);
 
+  //! For a view drawn once (a batch picture), set after initOffscreenViewer:
+  //! primitive arrays let go of their vertices once they are in GL buffers,
+  //! so that a large model is held once more (by the driver), not twice, and
+  //! large arrays are drawn in pieces, so that a driver that queues a whole
+  //! draw call's work (a software rasteriser) holds about two pieces of it.
+  //! Nothing shown before the call changes.
+  void setDrawnOnce();
+
   //! The context shared by the viewer's OpenGL driver; null without viewer or OpenGL driver.
   quorvane::handle<OpenGl_Context> SharedOpenGlContext() const;
   //! The frame statistics of that context; null when there is none.

@@ -4,16 +4,34 @@
 #include <AcisData_AcisModel.h>
 #include <AcisEnt_UnrecognObj.h>
 
+#include <Message_Printer.hxx>
+#include <TCollection_ExtendedString.hxx>
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 //! Helpers of the ACIS tests: sample files, SAB bytes, reads and writes.
 namespace AcisTest
 {
+  //! Keeps the texts sent to a messenger it is added to.
+  class Recorder : public Message_Printer
+  {
+  public:
+    Recorder() { SetTraceLevel(Message_Trace); }
+    std::vector<std::string> Texts;
+
+    using Message_Printer::Send;
+    void Send(const TCollection_ExtendedString& theText, const Message_Gravity, const Standard_Boolean) const override
+    {
+      const_cast<Recorder*>(this)->Texts.push_back(TCollection_AsciiString(theText).ToCString());
+    }
+  };
+
   inline std::string SamplePath(const std::string& theName) { return std::string(ZELVORA_SAMPLES) + "/acis/" + theName; }
 
   inline std::string ReadFile(const std::string& thePath)
@@ -47,6 +65,24 @@ namespace AcisTest
     if (aPos != std::string::npos)
       theBytes.replace(aPos, theDate.size(), std::string(theDate.size(), '*'));
     return theBytes;
+  }
+
+  //! The differences of theBytes read, written in each form, read and
+  //! written again: empty when both writes give the same bytes but the date.
+  inline std::string UnstableWrites(const std::string& theBytes)
+  {
+    std::string aReport;
+    const quorvane::handle<AcisData_AcisModel> aModel = Read(theBytes);
+    for (const bool isText : { true, false })
+    {
+      const std::string aFirst = Write(aModel, isText, aModel->Version());
+      const std::string aFirstDate = aModel->Header()->Date().ToCString();
+      const quorvane::handle<AcisData_AcisModel> aBack = Read(aFirst);
+      const std::string aSecond = Write(aBack, isText, aBack->Version());
+      if (WithoutDate(aFirst, aFirstDate) != WithoutDate(aSecond, aBack->Header()->Date().ToCString()))
+        aReport += isText ? "SAT differs\n" : "SAB differs\n";
+    }
+    return aReport;
   }
 
   //! Little-endian SAB values.

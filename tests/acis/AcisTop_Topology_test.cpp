@@ -7,6 +7,7 @@
 #include <AcisTop_Edge.h>
 #include <AcisTop_Face.h>
 #include <AcisTop_Loop.h>
+#include <AcisTop_Tolerant.h>
 
 #include <Interface_EntityIterator.hxx>
 
@@ -100,6 +101,22 @@ TEST(AcisTop_Topology, FieldsUnderVersionGates)
     { "edge tolerance kind at 20800", 20800,
       "edge $-1 -1 $-1 $-1 0 $-1 1 $-1 $-1 forward @7 unknown T 1 2 3 4 5 6 #", true,
       "edge $-1 -1 $-1 $-1 0 $-1 1 $-1 $-1 forward @7 unknown T 1 2 3 4 5 6 #" },
+    { "tolerant coedge range at 700", 700, "tcoedge-coedge $-1 -1 $-1 $-1 $-1 $-1 $-1 forward $-1 $-1 0.5 2 #", true,
+      "tcoedge-coedge $-1 -1 $-1 $-1 $-1 $-1 $-1 forward $-1 $-1 0.5 2 #" },
+    { "tolerant coedge curve from 21800", 21800,
+      "tcoedge-coedge $-1 -1 $-1 $-1 $-1 $-1 $-1 forward $-1 3 $-1 0 1 $-1 4 straight 0 0 0 1 0 0 F 0 F 1 #", true,
+      "tcoedge-coedge $-1 -1 $-1 $-1 $-1 $-1 $-1 forward $-1 3 $-1 0 1 $-1 4 straight 0 0 0 1 0 0 F 0 F 1 #" },
+    { "tolerant coedge without its curve", 21800, "tcoedge-coedge $-1 -1 $-1 $-1 $-1 $-1 $-1 forward $-1 3 $-1 0 1 $-1 4 #",
+      false, nullptr },
+    { "tolerant coedge with a surface inside", 21800,
+      "tcoedge-coedge $-1 -1 $-1 $-1 $-1 $-1 $-1 forward $-1 3 $-1 0 1 $-1 4 plane 0 0 0 0 0 1 1 0 0 forward_v I I I I #", false,
+      nullptr },
+    { "tolerant edge", 700, "tedge-edge $-1 -1 $-1 $-1 0 $-1 1 $-1 $-1 forward @7 unknown 0.001 #", true,
+      "tedge-edge $-1 -1 $-1 $-1 0 $-1 1 $-1 $-1 forward @7 unknown 0.001 #" },
+    { "tolerant edge without tolerance warns", 700, "tedge-edge $-1 -1 $-1 $-1 0 $-1 1 $-1 $-1 forward @7 unknown #", true,
+      nullptr },
+    { "tolerant vertex", 21800, "tvertex-vertex $-1 -1 $-1 $-1 0 $-1 0.01 #", true, "tvertex-vertex $-1 -1 $-1 $-1 0 $-1 0.01 #" },
+    { "tolerant vertex without tolerance", 21800, "tvertex-vertex $-1 -1 $-1 $-1 0 $-1 #", false, nullptr },
     { "vertex orientation from 21200", 21200, "vertex $-1 -1 $-1 $-1 7 $-1 #", true, "vertex $-1 -1 $-1 $-1 0 $-1 #" },
     { "name attribute before 1600 with actions", 700,
       "name_attrib-gen-attrib $-1 -1 $-1 $-1 $-1 copy keep_one ignore copy @4 abcd #", true,
@@ -186,4 +203,39 @@ TEST(AcisTop_Topology, AttributeChainsResolveAndLoopsEnd)
   Interface_EntityIterator anIterator;
   aBody->FillShared(anIterator);
   EXPECT_EQ(2, anIterator.NbEntities());
+}
+
+TEST(AcisTop_Topology, TolerantRecordsComeBackAtEveryWrittenVersion)
+{
+  // A tolerant coedge on a tolerant edge between two tolerant vertices.
+  const std::string aRecords =
+    "tcoedge-coedge $-1 -1 $-1 $0 $0 $-1 $1 forward $-1 0 $-1 0.25 0.75 $-1 0 straight 0 0 0 1 0 0 F 0 F 1 #\n"
+    "tedge-edge $-1 -1 $-1 $2 0 $3 1 $0 $-1 forward @7 unknown 0.001 #\n"
+    "tvertex-vertex $-1 -1 $-1 $1 0 $-1 1e-05 #\n"
+    "tvertex-vertex $-1 -1 $-1 $1 0 $-1 2e-05 #\n";
+  const quorvane::handle<AcisData_AcisModel> aModel = Read(header(21800) + aRecords);
+  ASSERT_EQ("tcoedge-coedge tedge-edge tvertex-vertex tvertex-vertex ", keywords(aModel));
+  ASSERT_EQ(0, nbMessages(aModel));
+  for (const int aVersion : { 106, 400, 700, 20800, 21500, 21800 })
+    for (const bool isText : { true, false })
+    {
+      SCOPED_TRACE(std::to_string(aVersion) + (isText ? " SAT" : " SAB"));
+      const std::string aWritten = Write(aModel, isText, aVersion);
+      const quorvane::handle<AcisData_AcisModel> aBack = Read(aWritten);
+      EXPECT_EQ(keywords(aModel), keywords(aBack));
+      EXPECT_EQ(0, nbMessages(aBack));
+      const quorvane::handle<AcisTop_TCoEdge> aCoEdge = quorvane::handle<AcisTop_TCoEdge>::DownCast(aBack->GetRecord(1));
+      const quorvane::handle<AcisTop_TEdge> anEdge = quorvane::handle<AcisTop_TEdge>::DownCast(aBack->GetRecord(2));
+      const quorvane::handle<AcisTop_TVertex> aVertex = quorvane::handle<AcisTop_TVertex>::DownCast(aBack->GetRecord(4));
+      ASSERT_FALSE(aCoEdge.IsNull() || anEdge.IsNull() || aVertex.IsNull());
+      EXPECT_EQ(0.75, aCoEdge->EndParameter());
+      EXPECT_EQ(aVersion >= 21800, !aCoEdge->Curve().IsNull());
+      EXPECT_EQ(anEdge, aCoEdge->Edge());
+      EXPECT_EQ(0.001, anEdge->Tolerance());
+      EXPECT_EQ(2e-05, aVertex->Tolerance());
+      EXPECT_EQ(aVertex, anEdge->EndVertex());
+      const std::string aRewritten = Write(aBack, isText, aVersion);
+      EXPECT_EQ(WithoutDate(aWritten, aModel->Header()->Date().ToCString()),
+                WithoutDate(aRewritten, aBack->Header()->Date().ToCString()));
+    }
 }

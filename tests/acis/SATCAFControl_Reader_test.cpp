@@ -20,20 +20,6 @@
 
 namespace
 {
-  //! Keeps the texts sent to the default messenger while it lives.
-  class Recorder : public Message_Printer
-  {
-  public:
-    Recorder() { SetTraceLevel(Message_Trace); }
-    std::vector<std::string> Texts;
-
-    using Message_Printer::Send;
-    void Send(const TCollection_ExtendedString& theText, const Message_Gravity, const Standard_Boolean) const override
-    {
-      const_cast<Recorder*>(this)->Texts.push_back(TCollection_AsciiString(theText).ToCString());
-    }
-  };
-
   //! A SAT 700 file of two sphere bodies: the first's face carries
   //! theFaceColour, the bodies carry theFirstName and theSecondName.
   std::string twoSpheres(const std::string& theFaceColour, const std::string& theFirstName, const std::string& theSecondName)
@@ -83,7 +69,7 @@ TEST(SATCAFControl_Reader, ColoursAndNamesReachTheDocument)
   for (const auto& aRow : THE_ROWS)
   {
     SCOPED_TRACE(aRow.Name);
-    const quorvane::handle<Recorder> aRecorder = new Recorder();
+    const quorvane::handle<AcisTest::Recorder> aRecorder = new AcisTest::Recorder();
     Message::DefaultMessenger()->AddPrinter(aRecorder);
     const quorvane::handle<TDocStd_Document> aDocument = new TDocStd_Document("BinXCAF");
     XCAFDoc_DocumentTool::Set(aDocument->Main());

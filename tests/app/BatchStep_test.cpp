@@ -21,12 +21,17 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
+#include <set>
 #include <string>
 
 using AppTestTools::runZelvora;
@@ -98,6 +103,34 @@ TEST_P(BatchStepGltf, StepSamplesConvertToGltf)
     EXPECT_TRUE(aRun.Out.contains("Error occurred transferring STEP file!")) << aRun.Out.toStdString();
     EXPECT_FALSE(QFile::exists(anOut));
   }
+}
+
+// The tessellated part of tests/data/step/make_tessellated_colours.py: its
+// red and blue triangulated faces reach the GLB as two materials.
+TEST(BatchStep, TessellatedFacesKeepTheirColoursInGlb)
+{
+  QTemporaryDir aDir;
+  const QString anOut = aDir.path() + "/tessellated.glb";
+  const AppTestTools::RunResult aRun = runZelvora(
+    { "--batch", "--in", QString(ZELVORA_TEST_DATA) + "/step/tessellated_colours.stp", "--out", anOut });
+  ASSERT_EQ(0, aRun.ExitCode) << aRun.Out.toStdString();
+  QFile aFile(anOut);
+  ASSERT_TRUE(aFile.open(QIODevice::ReadOnly));
+  const QByteArray aGlb = aFile.readAll();
+  ASSERT_GT(aGlb.size(), 20);
+  // the JSON chunk follows the 12-byte header and its own 8-byte header
+  const quint32 aJsonLength = *reinterpret_cast<const quint32*>(aGlb.constData() + 12);
+  const QJsonObject aJson = QJsonDocument::fromJson(aGlb.mid(20, int(aJsonLength))).object();
+  std::multiset<std::string> aColours;
+  for (const QJsonValue& aMaterial : aJson.value("materials").toArray())
+  {
+    const QJsonArray aFactor = aMaterial.toObject().value("pbrMetallicRoughness").toObject().value("baseColorFactor").toArray();
+    std::string aText;
+    for (const QJsonValue& aChannel : aFactor)
+      aText += std::to_string(std::lround(aChannel.toDouble() * 255)) + " ";
+    aColours.insert(aText);
+  }
+  EXPECT_EQ((std::multiset<std::string>{ "255 0 0 255 ", "0 0 255 255 " }), aColours);
 }
 
 INSTANTIATE_TEST_SUITE_P(BatchStep, BatchStepGltf, ::testing::ValuesIn(THE_GLTF_ROWS),

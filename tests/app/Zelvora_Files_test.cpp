@@ -344,6 +344,42 @@ TEST(Zelvora_Files, BadInputKeepsTheOpenDocument)
   }
 }
 
+// A file read only in part is shown as far as it was read, and the window
+// is told what was lost; a file read whole tells nothing.
+TEST(Zelvora_Files, PartialReadShowsWhatWasReadAndTellsWhatWasLost)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  QTemporaryDir aDir;
+  ASSERT_TRUE(aDir.isValid());
+  const QString aWhole = samples() + "/iges/sample_ansys.igs";
+  // cut in the parameters of its last points: two entities are lost, the rest reads
+  const QString aCut = writeFile(aDir, "cut.igs", headOf(aWhole, 0.88));
+  struct Case
+  {
+    QString Path;
+    bool IsPartial;
+  };
+  for (const Case& aCase : { Case{aWhole, false}, Case{aCut, true} })
+  {
+    SCOPED_TRACE(aCase.Path.toStdString());
+    QSignalSpy anErrors(anApp.Zel.get(), &Zelvora::fileErrorOccurred);
+    QSignalSpy aPartial(anApp.Zel.get(), &Zelvora::fileReadInPart);
+    ASSERT_TRUE(anApp.Import(aCase.Path));
+    EXPECT_EQ(anErrors.count(), 0);
+    const ZelvoraLoaded::Snapshot aShown = anApp.Take();
+    EXPECT_EQ(aShown.OpenedFile, aCase.Path);
+    EXPECT_FALSE(aShown.Leaves.isEmpty());
+    ASSERT_EQ(aPartial.count(), aCase.IsPartial ? 1 : 0);
+    if (aCase.IsPartial)
+    {
+      EXPECT_EQ(aPartial.first().at(0).toString(), aCase.Path);
+      const QString aText = aPartial.first().at(1).toString();
+      EXPECT_TRUE(aText.contains("is read only in part") && aText.contains("D5")) << aText.toStdString();
+    }
+  }
+}
+
 TEST(Zelvora_Files, GroundImagesLeaveTheDocument)
 {
   ZelvoraLoaded::LoadedItem anApp;

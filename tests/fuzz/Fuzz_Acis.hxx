@@ -8,10 +8,12 @@
 
 #include <Interface_EntityIterator.hxx>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace Fuzz_Acis
 {
@@ -27,9 +29,24 @@ namespace Fuzz_Acis
     return aText;
   }
 
+  //! The keywords of Keywords sorted, which a write that puts the roots
+  //! first does not change.
+  inline std::string SortedKeywords(const quorvane::handle<AcisData_AcisModel>& theModel)
+  {
+    std::vector<std::string> aList;
+    for (int anIndex = 1; anIndex <= theModel->NbRecords(); ++anIndex)
+      aList.emplace_back(theModel->GetRecord(anIndex)->KeyWord().ToCString());
+    std::sort(aList.begin(), aList.end());
+    std::string aText;
+    for (const std::string& aKeyword : aList)
+      aText += aKeyword + '\n';
+    return aText;
+  }
+
   //! Reads the bytes (with theMagic in front when given), walks the records,
   //! writes the model as SAT and as SAB and reads both again: each reading
-  //! must hold the records of the first. False when it does not.
+  //! must hold the records of the first, in the order written (roots first,
+  //! which the model takes on at its first write). False when it does not.
   inline bool ReadWriteRead(const std::uint8_t* theData, std::size_t theSize, const char* theMagic)
   {
     std::istringstream aStream(std::string(theMagic) + std::string(reinterpret_cast<const char*>(theData), theSize));
@@ -40,16 +57,23 @@ namespace Fuzz_Acis
       Interface_EntityIterator anIter;
       aModel->GetRecord(anIndex)->FillShared(anIter);
     }
-    const std::string aKeywords = Keywords(aModel);
+    const std::string aRead = SortedKeywords(aModel);
+    std::string aKeywords;
     for (const bool isText : { true, false })
     {
       aModel->Header()->SetText(isText);
       std::ostringstream aWritten;
       aModel->GetData(aWritten, quorvane::handle<Interface_InterfaceModel>());
+      if (aKeywords.empty())
+      {
+        aKeywords = Keywords(aModel);
+        if (SortedKeywords(aModel) != aRead)
+          return false;
+      }
       std::istringstream aBack(aWritten.str());
-      const quorvane::handle<AcisData_AcisModel> aRead = new AcisData_AcisModel(700);
-      aRead->ReadStream(aBack);
-      if (aModel->NbRecords() > 0 && Keywords(aRead) != aKeywords)
+      const quorvane::handle<AcisData_AcisModel> aBackModel = new AcisData_AcisModel(700);
+      aBackModel->ReadStream(aBack);
+      if (aModel->NbRecords() > 0 && Keywords(aBackModel) != aKeywords)
         return false;
     }
     return true;

@@ -504,20 +504,27 @@ namespace GuiWindow
     QObject* errorDialog() const { return Root->findChild<QObject*>("fileErrorDialog"); }
 
     //! The text of the message box.
-    QString errorText() const
+    QString errorText() const { return itemText("fileErrorText"); }
+
+    //! The "text" of the object named theName; empty when there is none.
+    QString itemText(const char* theName) const
     {
-      const QObject* aText = Root->findChild<QObject*>("fileErrorText");
+      const QObject* aText = Root->findChild<QObject*>(theName);
       return aText != nullptr ? aText->property("text").toString() : QString();
     }
 
     //! Waits until the message box shows, false after theLimitMs.
-    bool waitErrorDialog(int theLimitMs = 10000)
+    bool waitErrorDialog(int theLimitMs = 10000) { return waitDialog("fileErrorDialog", theLimitMs); }
+
+    //! Waits until the dialog named theName shows, false after theLimitMs.
+    bool waitDialog(const char* theName, int theLimitMs = 10000)
     {
       QElapsedTimer aTimer;
       aTimer.start();
       while (aTimer.elapsed() < theLimitMs)
       {
-        if (errorDialog() != nullptr && errorDialog()->property("opened").toBool())
+        const QObject* aDialog = Root->findChild<QObject*>(theName);
+        if (aDialog != nullptr && aDialog->property("opened").toBool())
         {
           return true;
         }

@@ -120,3 +120,32 @@ TEST(GuiBadInputTest, MessageBoxNamesTheFileAndTheModelStays)
   EXPECT_EQ(QFileInfo(aWin.Item->openedFile()).canonicalFilePath(), QFileInfo(aNext).canonicalFilePath());
   EXPECT_GT(GuiWindow::countDiffering(aNextView, aShown), aShown.width() * aShown.height() / 200);
 }
+
+// A file read only in part opens as far as it was read, with a message box
+// telling what was lost beside the model.
+TEST(GuiBadInputTest, PartialReadShowsTheModelAndTellsWhatWasLost)
+{
+  GuiWindow::Window aWin;
+  ASSERT_TRUE(aWin.IsValid()) << "the window did not show";
+  const QImage anEmpty = aWin.settle();
+  QTemporaryDir aTmp;
+  // cut in the parameters of its last points: two entities are lost, the rest reads
+  const QByteArray aWhole = readFile(QString(ZELVORA_SAMPLES) + "/iges/sample_ansys.igs");
+  const QString aCut = aTmp.path() + "/ansys_cut.igs";
+  ASSERT_TRUE(!aWhole.isEmpty() && writeFile(aCut, aWhole.left(int(aWhole.size() * 0.88))));
+
+  aWin.Item->OnFileImport(aCut);
+  ASSERT_TRUE(aWin.waitDialog("partialReadDialog")) << "no message box";
+  const QString aText = aWin.itemText("partialReadText");
+  EXPECT_TRUE(aText.contains("ansys_cut.igs") && aText.contains("is read only in part") && aText.contains("D5"))
+    << aText.toStdString();
+  EXPECT_FALSE(aWin.errorDialog()->property("opened").toBool());
+  GuiWindow::keepPicture(aWin.Root->grabWindow(), "partial_read_message_box");
+  QMetaObject::invokeMethod(aWin.Root->findChild<QObject*>("partialReadDialog"), "close");
+
+  const QImage aView = aWin.settle();
+  EXPECT_EQ(QFileInfo(aWin.Item->openedFile()).canonicalFilePath(), QFileInfo(aCut).canonicalFilePath());
+  EXPECT_FALSE(aWin.leaves().isEmpty());
+  EXPECT_GT(GuiWindow::countDiffering(aView, anEmpty), anEmpty.width() * anEmpty.height() / 200)
+    << "what was read is not drawn";
+}

@@ -10,6 +10,7 @@
 #include <gp_Trsf.hxx>
 
 #include <initializer_list>
+#include <vector>
 
 namespace PresentationTestTools
 {
@@ -68,7 +69,7 @@ namespace PresentationTestTools
     return aFace;
   }
 
-  inline TopoDS_Compound makeCompound(std::initializer_list<TopoDS_Shape> theShapes)
+  inline TopoDS_Compound makeCompound(const std::vector<TopoDS_Shape>& theShapes)
   {
     BRep_Builder aBuilder;
     TopoDS_Compound aComp;
@@ -76,6 +77,11 @@ namespace PresentationTestTools
     for (const TopoDS_Shape& aShape : theShapes)
       aBuilder.Add(aComp, aShape);
     return aComp;
+  }
+
+  inline TopoDS_Compound makeCompound(std::initializer_list<TopoDS_Shape> theShapes)
+  {
+    return makeCompound(std::vector<TopoDS_Shape>(theShapes));
   }
 
   //! Unit cube of 8 nodes (x fastest) as 12 triangles wound outward.

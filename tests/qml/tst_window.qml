@@ -67,6 +67,17 @@ TestCase {
         verify(aText.indexOf("The file is truncated") >= 0, aText);
     }
 
+    function test_partialReadOpensAMessageBox() {
+        viewer().fileReadInPart("/models/cut.igs", "File 'cut.igs' is read only in part: 2 entities lost");
+        var aDialog = findChild(window, "partialReadDialog");
+        verify(aDialog !== null);
+        tryCompare(aDialog, "opened", true);
+        var aText = findChild(window, "partialReadText").text;
+        verify(aText.indexOf("/models/cut.igs") >= 0, aText);
+        verify(aText.indexOf("2 entities lost") >= 0, aText);
+        compare(findChild(window, "fileErrorDialog").opened, false);
+    }
+
     function test_progressShowsWhileATaskRuns() {
         var aBar = findChild(window, "progressBar");
         var anAbort = findChild(window, "abortButton");

@@ -293,12 +293,24 @@ void StepRead_Products::bindSubShapes(const Entity& theItem, const TopoDS_Shape&
       if (aChildren.empty())
         aChildren = StepRead_Fields::Refs(StepRead_Fields::FindPart(anEntity, aType), 2);
     }
+    // a tessellated solid lists its faces; its shape holds them in its one shell
+    TopoDS_Shape aParent = aShape;
+    for (const char* aType : { "TESSELLATED_SOLID", "TESSELLATED_SHELL" })
+    {
+      const StepData_Entity::Part* aTessellated = StepRead_Fields::FindPart(anEntity, aType);
+      if (!aChildren.empty() || aTessellated == nullptr)
+        continue;
+      aChildren = StepRead_Fields::Refs(aTessellated, anEntity->IsComplex() ? 1 : 2);
+      TopoDS_Iterator aShell(aShape, Standard_False, Standard_False);
+      if (aShape.ShapeType() == TopAbs_SOLID && aShell.More())
+        aParent = aShell.Value();
+    }
     if (aChildren.empty())
       aChildren = wireframeEdges(anEntity);
     if (aChildren.empty() || aShape.ShapeType() > TopAbs_SHELL)
       continue;
     std::vector<TopoDS_Shape> aShapes;
-    for (TopoDS_Iterator anIter(aShape, Standard_False, Standard_False); anIter.More(); anIter.Next())
+    for (TopoDS_Iterator anIter(aParent, Standard_False, Standard_False); anIter.More(); anIter.Next())
       aShapes.push_back(anIter.Value());
     if (aShapes.size() != aChildren.size())
       continue;

@@ -43,8 +43,9 @@ namespace
     if (aSin <= theTol)
       return; // parallel or coincident: no line
     const Standard_Real aD1 = aN1.Dot(theP1.Location().XYZ()), aD2 = aN2.Dot(theP2.Location().XYZ());
-    const Standard_Real aC = aN1.Dot(aN2), aDet = 1.0 - aC * aC;
-    const gp_XYZ aPoint = aN1 * ((aD1 - aD2 * aC) / aDet) + aN2 * ((aD2 - aD1 * aC) / aDet);
+    // The point d1 (n2 x u) + d2 (u x n1) over |u|^2 (u = n1 x n2) keeps its
+    // digits for planes close to parallel, where 1 - (n1.n2)^2 is lost to rounding.
+    const gp_XYZ aPoint = (aN2.Crossed(aDir) * aD1 + aDir.Crossed(aN1) * aD2) / (aSin * aSin);
     // Start the line at the foot of the first plane's origin: parameters stay small near it.
     const gp_XYZ aU = aDir / aSin;
     const gp_XYZ aFoot = aPoint + aU * (theP1.Location().XYZ() - aPoint).Dot(aU);

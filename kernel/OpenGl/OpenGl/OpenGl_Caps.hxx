@@ -39,9 +39,20 @@ public:
   Standard_Boolean suppressExtraMsg;
   //! How much of each GLSL program to report when it is built.
   OpenGl_ShaderProgramDumpLevel glslDumpLevel;
+  //! Keep the application's copy of a primitive array's vertices and
+  //! indices once they are in GL buffers. Off, arrays that are not mutable
+  //! let go of it after their upload: a view drawn once (an offscreen
+  //! picture) then holds one copy of a large model, the driver's.
+  Standard_Boolean keepArrayData;
+  //! Most indices one draw call sends (0: no limit). A larger indexed
+  //! array is drawn in pieces of this size, each waiting until the piece
+  //! before the last is drawn, so that a driver that queues the work of a
+  //! whole draw call (a software rasteriser) holds about two pieces of it.
+  Standard_Integer drawPieceSize;
 
   //! Defaults: no fixed pipeline, own off-screen buffer, swap interval 1,
-  //! swapping, mono, no debugging, core profile, errors only, repeats suppressed, no dumps.
+  //! swapping, mono, no debugging, core profile, errors only, repeats
+  //! suppressed, no dumps, array data kept, draw calls whole.
   OpenGl_Caps()
   : ffpEnable(Standard_False),
     useSystemBuffer(Standard_False),
@@ -53,7 +64,9 @@ public:
     contextCompatible(Standard_False),
     glslWarnings(Standard_False),
     suppressExtraMsg(Standard_True),
-    glslDumpLevel(OpenGl_ShaderProgramDumpLevel_Off)
+    glslDumpLevel(OpenGl_ShaderProgramDumpLevel_Off),
+    keepArrayData(Standard_True),
+    drawPieceSize(0)
   {
   }
 };

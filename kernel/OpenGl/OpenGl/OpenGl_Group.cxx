@@ -143,8 +143,17 @@ void OpenGl_Group::syncElements(const quorvane::handle<OpenGl_Context>&) const
         aGlElem = new OpenGl_Aspects(anElem.Aspect);
         break;
       case ElementKind_Array:
+      {
         aGlElem = new OpenGl_PrimitiveArray(aDriver, anElem.ArrayType, anElem.Indices, anElem.Attributes, anElem.Bounds);
+        if (aDriver != nullptr && !aDriver->Options().keepArrayData)
+        {
+          // the GL element alone holds the data, so that it can let go of it once uploaded
+          Element& aSource = const_cast<OpenGl_Group*>(this)->Graphic3d_Group::myElements.ChangeValue(anIndex + 1);
+          aSource.Indices.Nullify();
+          aSource.Attributes.Nullify();
+        }
         break;
+      }
       case ElementKind_Text:
         aGlElem = new OpenGl_Text(anElem.Text);
         break;

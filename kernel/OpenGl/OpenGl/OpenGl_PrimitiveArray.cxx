@@ -217,7 +217,10 @@ OpenGl_PrimitiveArray::OpenGl_PrimitiveArray(const OpenGl_GraphicDriver* theDriv
 : myType(Graphic3d_TOPA_UNDEFINED),
   myDrawMode(0),
   myUID(theDriver != nullptr ? theDriver->GetNextPrimitiveArrayUID() : 0),
+  myNbVertices(0),
+  myNbIndices(0),
   myIsVboInit(Standard_False),
+  myIsDataReleased(Standard_False),
   myIsValidData(Standard_False),
   myIsReported(Standard_False)
 {
@@ -233,7 +236,10 @@ OpenGl_PrimitiveArray::OpenGl_PrimitiveArray(const OpenGl_GraphicDriver* theDriv
   myType(theType),
   myDrawMode(0),
   myUID(theDriver != nullptr ? theDriver->GetNextPrimitiveArrayUID() : 0),
+  myNbVertices(theAttribs.IsNull() ? 0 : theAttribs->NbElements),
+  myNbIndices(theIndices.IsNull() ? 0 : theIndices->NbElements),
   myIsVboInit(Standard_False),
+  myIsDataReleased(Standard_False),
   myIsValidData(Standard_False),
   myIsReported(Standard_False)
 {
@@ -275,9 +281,12 @@ Standard_Boolean OpenGl_PrimitiveArray::InitBuffers(const quorvane::handle<OpenG
   myIndices = theIndices;
   myAttribs = theAttribs;
   myBounds = theBounds;
+  myNbVertices = theAttribs.IsNull() ? 0 : theAttribs->NbElements;
+  myNbIndices = theIndices.IsNull() ? 0 : theIndices->NbElements;
   setDrawMode(theType);
   myIsReported = Standard_False;
   myIsVboInit = Standard_False;
+  myIsDataReleased = Standard_False;
   myIsValidData = validateData(myType, myIndices, myAttribs, myBounds).IsEmpty();
   if (!myIsValidData)
     return Standard_False;
@@ -293,7 +302,7 @@ Standard_Boolean OpenGl_PrimitiveArray::IsFillDrawMode() const
 
 Standard_Boolean OpenGl_PrimitiveArray::buildVBO(const quorvane::handle<OpenGl_Context>& theCtx) const
 {
-  if (!myIsValidData)
+  if (!myIsValidData || myIsDataReleased) // let go data cannot be uploaded again
     return Standard_False;
   const Graphic3d_Buffer& anAttribs = *myAttribs;
   // the buffer's whole memory: blocks of non-interleaved attributes are NbMaxElements long
@@ -347,7 +356,18 @@ Standard_Boolean OpenGl_PrimitiveArray::buildVBO(const quorvane::handle<OpenGl_C
   }
   myAttribs->Validate();
   myIsVboInit = Standard_True;
+  releaseArrayData(theCtx);
   return Standard_True;
+}
+
+void OpenGl_PrimitiveArray::releaseArrayData(const quorvane::handle<OpenGl_Context>& theCtx) const
+{
+  if (theCtx.IsNull() || theCtx->Options().IsNull() || theCtx->Options()->keepArrayData || myAttribs->IsMutable()
+      || (!myIndices.IsNull() && myIndices->IsMutable()))
+    return;
+  myAttribs.Nullify();
+  myIndices.Nullify();
+  myIsDataReleased = Standard_True;
 }
 
 void OpenGl_PrimitiveArray::updateVBO(const quorvane::handle<OpenGl_Context>& theCtx) const
@@ -402,7 +422,7 @@ void OpenGl_PrimitiveArray::UpdateDrawStats(Graphic3d_FrameStatsDataTmp& theStat
   ++theStats[Graphic3d_FrameStatsCounter_NbElemsNotCulled];
   if (!myIsValidData)
     return;
-  const Standard_Integer aNbVerts = myIndices.IsNull() ? myAttribs->NbElements : myIndices->NbElements;
+  const Standard_Integer aNbVerts = myNbIndices > 0 ? myNbIndices : myNbVertices;
   const Standard_Integer aNbBounds = myBounds.IsNull() ? 1 : std::max(myBounds->NbBounds, 1);
   switch (myType)
   {
@@ -482,7 +502,7 @@ void OpenGl_PrimitiveArray::drawArray(const quorvane::handle<OpenGl_Workspace>& 
     {
       if (theFaceColors != nullptr)
         glVertexAttrib4fv(Graphic3d_TOA_COLOR, theFaceColors[0].GetData());
-      glDrawElements(aMode, myVboIndices->GetElemsNb(), anIdxType, nullptr);
+      drawElements(aCtx, myVboIndices->GetElemsNb(), 0);
     }
     myVboIndices->Unbind(aCtx);
   }
@@ -502,9 +522,45 @@ void OpenGl_PrimitiveArray::drawArray(const quorvane::handle<OpenGl_Workspace>& 
   {
     if (theFaceColors != nullptr)
       glVertexAttrib4fv(Graphic3d_TOA_COLOR, theFaceColors[0].GetData());
-    glDrawArrays(aMode, 0, myAttribs->NbElements);
+    drawElements(aCtx, myNbVertices, 0);
   }
   myVboAttribs->UnbindAllAttributes(aCtx);
+}
+
+void OpenGl_PrimitiveArray::drawElements(const quorvane::handle<OpenGl_Context>& theCtx, GLsizei theCount,
+                                         size_t theFirst) const
+{
+  const GLenum aMode = GLenum(myDrawMode);
+  const auto aDraw = [&](size_t theFrom, GLsizei theNb) {
+    if (myVboIndices.IsNull())
+      glDrawArrays(aMode, GLint(theFrom), theNb);
+    else
+      glDrawElements(aMode, theNb, myVboIndices->GetDataType(),
+                     reinterpret_cast<const void*>(theFrom * OpenGl_Buffer::SizeOfGlType(myVboIndices->GetDataType())));
+  };
+  // pieces hold whole primitives: only lists of points, segments and triangles split
+  const bool isList = aMode == GL_TRIANGLES || aMode == GL_LINES || aMode == GL_POINTS;
+  const Standard_Integer aPiece = theCtx->Options().IsNull() ? 0 : theCtx->Options()->drawPieceSize / 6 * 6;
+  if (!isList || aPiece <= 0 || theCount <= aPiece || epoxy_gl_version() < 32)
+  {
+    aDraw(theFirst, theCount);
+    return;
+  }
+  GLsync aBefore = nullptr;
+  for (GLsizei aDone = 0; aDone < theCount; aDone += aPiece)
+  {
+    aDraw(theFirst + size_t(aDone), std::min(aPiece, theCount - aDone));
+    GLsync aThis = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (aBefore != nullptr)
+    {
+      // a wait that runs out (a stalled driver) only lets the queue grow
+      glClientWaitSync(aBefore, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(10) * 1000000000u);
+      glDeleteSync(aBefore);
+    }
+    aBefore = aThis;
+  }
+  if (aBefore != nullptr)
+    glDeleteSync(aBefore);
 }
 
 void OpenGl_PrimitiveArray::drawEdges(const quorvane::handle<OpenGl_Workspace>& theWorkspace) const
@@ -613,7 +669,7 @@ Standard_Boolean OpenGl_PrimitiveArray::prepareBuffers(const quorvane::handle<Op
       {
         myIsReported = Standard_True;
         theCtx->PushMessage(Message_Fail, TCollection_AsciiString("A primitive array of ")
-                                          + TCollection_AsciiString(myAttribs->NbElements)
+                                          + TCollection_AsciiString(myNbVertices)
                                           + " vertices is not drawn: its buffers could not be uploaded", Standard_False);
       }
       return Standard_False;

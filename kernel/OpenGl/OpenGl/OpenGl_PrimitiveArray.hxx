@@ -27,6 +27,11 @@ class OpenGl_GraphicDriver;
 //! Graphic3d_ArrayOfPrimitives::IsValid: counts, indices beyond the
 //! vertices, bounds that do not add up) or whose upload fails draws
 //! nothing and is reported once; no read goes outside its buffers.
+//!
+//! With the context's option keepArrayData off, an array whose buffers
+//! are not mutable lets go of them once uploaded (Indices() and
+//! Attributes() are then null); with drawPieceSize set, large indexed
+//! arrays are drawn in pieces (see OpenGl_Caps).
 class OpenGl_PrimitiveArray : public OpenGl_Element
 {
 public:
@@ -65,6 +70,10 @@ public:
   //! Whether the data passed the validity check (see the class comment).
   Standard_Boolean IsValidData() const { return myIsValidData; }
 
+  //! Whether the application's copy of the data was let go after its
+  //! upload (see the class comment).
+  Standard_Boolean IsDataReleased() const { return myIsDataReleased; }
+
 private:
   //! Uploads attributes and indices; false, with the GL buffers released, on failure.
   Standard_Boolean buildVBO(const quorvane::handle<OpenGl_Context>& theCtx) const;
@@ -90,17 +99,25 @@ private:
                                    const OpenGl_Aspects& theAspects, const Standard_Boolean theHasColors,
                                    const Standard_Boolean theToMeshEdges) const;
   void setDrawMode(Graphic3d_TypeOfPrimitiveArray theType);
+  //! Draws theCount indices from theFirst, in pieces when the context asks for them.
+  void drawElements(const quorvane::handle<OpenGl_Context>& theCtx, GLsizei theCount, size_t theFirst) const;
+  //! Lets go of the vertices and indices after their upload when the
+  //! context's options ask for it and neither buffer is mutable.
+  void releaseArrayData(const quorvane::handle<OpenGl_Context>& theCtx) const;
 
 private:
   mutable quorvane::handle<OpenGl_VertexBuffer> myVboAttribs;
   mutable quorvane::handle<OpenGl_IndexBuffer> myVboIndices;
-  quorvane::handle<Graphic3d_IndexBuffer> myIndices;
-  quorvane::handle<Graphic3d_Buffer> myAttribs;
+  mutable quorvane::handle<Graphic3d_IndexBuffer> myIndices;
+  mutable quorvane::handle<Graphic3d_Buffer> myAttribs;
   quorvane::handle<Graphic3d_BoundBuffer> myBounds;
   Graphic3d_TypeOfPrimitiveArray myType;
   GLint myDrawMode;
   Standard_Size myUID;
+  Standard_Integer myNbVertices; //!< vertices of the data (kept when the data is let go)
+  Standard_Integer myNbIndices;  //!< indices of the data, 0 without indices
   mutable Standard_Boolean myIsVboInit;
+  mutable Standard_Boolean myIsDataReleased;
   mutable Standard_Boolean myIsValidData;
   mutable Standard_Boolean myIsReported; //!< the fault of this array was reported
 };

@@ -144,6 +144,12 @@ bool AcisEnt_Reader::readBytes(std::istream& theStream, const size_t theCount)
   return true;
 }
 
+namespace
+{
+  const int THE_MIN_VERSION = 100;
+  const int THE_MAX_VERSION = 99999;
+}
+
 bool AcisEnt_Reader::ReadHeader(std::istream& theStream, int& theLines)
 {
   myLine = theLines;
@@ -177,6 +183,10 @@ bool AcisEnt_Reader::ReadHeader(std::istream& theStream, int& theLines)
     for (int anIndex = 0; anIndex < 4; ++anIndex)
       aNumbers[anIndex] = raw32(4 * anIndex);
   }
+  // No save file of a version outside these numbers exists; a header that
+  // gives one is not a header.
+  if (aNumbers[0] < THE_MIN_VERSION || aNumbers[0] > THE_MAX_VERSION)
+    return false;
   myHeader->SetVersion(aNumbers[0]);
   myHeader->SetRecordCount(aNumbers[1]);
   myHeader->SetEntityCount(aNumbers[2]);
@@ -319,7 +329,10 @@ bool AcisEnt_Reader::ReadRecord(std::istream& theStream, int& theLines,
       // The counter holds the number of the next line.
       if (isFirst)
         myLine = theLines - 1;
-      if (myBuffer.find("End-of-ACIS-data", aStart) != std::string::npos)
+      // The end marker stands at the start of its line; a string may hold it.
+      const size_t aFirst = myBuffer.find_first_not_of(" \t", aStart);
+      if (aFirst != std::string::npos
+          && (myBuffer.compare(aFirst, 16, "End-of-ACIS-data") == 0 || myBuffer.compare(aFirst, 15, "End-of-ASM-data") == 0))
         return false;
       if (myBuffer.find('#', aStart) != std::string::npos)
         break;
@@ -538,18 +551,21 @@ bool AcisEnt_Reader::ToString(TCollection_AsciiString& theText)
     int aCount = 0;
     if (!textInteger(aCount, '@'))
       return false;
+    theText.Clear();
     if (aCount <= 0)
       return true;
     // The characters start one after the count and may run to the record's
-    // end, but never take its terminator along.
+    // end, but never take its terminator along. A string that would take
+    // the blank before the terminator too ends at its last other character.
     const size_t aStart = std::min(myCursor + 1, myBuffer.size());
     size_t aStop = myBuffer.size();
     const size_t aTerminator = terminator();
     if (aTerminator != std::string::npos && aTerminator >= aStart)
     {
       aStop = aTerminator;
-      while (aStop > aStart && (myBuffer[aStop - 1] == ' ' || myBuffer[aStop - 1] == '\t'))
-        --aStop;
+      if (static_cast<size_t>(aCount) >= aStop - aStart)
+        while (aStop > aStart && (myBuffer[aStop - 1] == ' ' || myBuffer[aStop - 1] == '\t'))
+          --aStop;
     }
     const size_t aTake = std::min(static_cast<size_t>(aCount), aStop - aStart);
     theText = TCollection_AsciiString(myBuffer.substr(aStart, aTake).c_str());
@@ -580,8 +596,7 @@ bool AcisEnt_Reader::ToString(TCollection_AsciiString& theText)
     return fail();
   if (myBuffer.size() - aStart < aLength)
     return fail();
-  if (aLength > 0)
-    theText = TCollection_AsciiString(myBuffer.substr(aStart, aLength).c_str());
+  theText = TCollection_AsciiString(myBuffer.substr(aStart, aLength).c_str());
   myCursor = aStart + aLength;
   return true;
 }
@@ -599,13 +614,66 @@ bool AcisEnt_Reader::ToPointer(int& theValue)
   return true;
 }
 
+namespace
+{
+  //! A SAB identifier holds at most this many characters.
+  const size_t THE_MAX_KEYWORD_PART = 255;
+}
+
+bool AcisEnt_Reader::WritableKeyword(std::string& theKeyword)
+{
+  std::string aResult;
+  size_t aFrom = 0;
+  for (;;)
+  {
+    const size_t aDash = theKeyword.find('-', aFrom);
+    std::string aPart = theKeyword.substr(aFrom, aDash == std::string::npos ? std::string::npos : aDash - aFrom);
+    if (aPart.empty())
+      aPart = "_";
+    if (aPart.size() > THE_MAX_KEYWORD_PART)
+      aPart.resize(THE_MAX_KEYWORD_PART);
+    for (char& aChar : aPart)
+    {
+      const unsigned char aCode = static_cast<unsigned char>(aChar);
+      if (aCode <= ' ' || aCode > '~' || std::strchr("#$%@{}", aChar) != nullptr)
+        aChar = '_';
+    }
+    if (aFrom > 0)
+      aResult.push_back('-');
+    aResult += aPart;
+    if (aDash == std::string::npos)
+      break;
+    aFrom = aDash + 1;
+  }
+  const bool isSame = aResult == theKeyword;
+  theKeyword.swap(aResult);
+  return isSame;
+}
+
 bool AcisEnt_Reader::ToName(TCollection_AsciiString& theText)
+{
+  std::string aName;
+  if (!toName(aName))
+    return false;
+  theText = TCollection_AsciiString(aName.c_str());
+  return true;
+}
+
+bool AcisEnt_Reader::toName(std::string& theText)
 {
   if (!myOk)
     return false;
   if (IsSat())
-    return ToField(theText);
-  std::string aName;
+  {
+    size_t aLength = 0;
+    const char* aToken = CurrentField(aLength);
+    if (aToken == nullptr)
+      return false;
+    theText.assign(aToken, aLength);
+    return true;
+  }
+  std::string& aName = theText;
+  aName.clear();
   for (;;)
   {
     if (!has(2))
@@ -623,7 +691,6 @@ bool AcisEnt_Reader::ToName(TCollection_AsciiString& theText)
     if (aTag == 13)
       break;
   }
-  theText = TCollection_AsciiString(aName.c_str());
   return true;
 }
 
@@ -723,6 +790,8 @@ bool AcisEnt_Reader::ToContents(TCollection_AsciiString& theText)
     return false;
   if (IsSat())
   {
+    while (!aContents.empty() && std::isspace(static_cast<unsigned char>(aContents.back())))
+      aContents.pop_back();
     theText = TCollection_AsciiString(aContents.c_str());
     return true;
   }
@@ -753,10 +822,7 @@ bool AcisEnt_Reader::ToRawContents(std::string& theContents)
     // Leading blanks are the separator that the writer puts back.
     while (aFrom < aTo && (myBuffer[aFrom] == ' ' || myBuffer[aFrom] == '\t'))
       ++aFrom;
-    size_t anEnd = aTo;
-    while (anEnd > aFrom && std::isspace(static_cast<unsigned char>(myBuffer[anEnd - 1])))
-      --anEnd;
-    theContents.assign(myBuffer, aFrom, anEnd - aFrom);
+    theContents.assign(myBuffer, aFrom, aTo - aFrom);
     for (size_t aPos = myCursor; aPos < aTo; ++aPos)
       if (myBuffer[aPos] == '\n')
         ++myLine;
@@ -980,6 +1046,7 @@ bool AcisEnt_Reader::ToAcisObj(quorvane::handle<AcisEnt_AcisObject>& theObject, 
   const int aLine = myLine;
   myExplicit = -1;
   TCollection_AsciiString aKeyword;
+  std::string aRaw;
   bool hasKeyword = false;
   if (IsSat())
   {
@@ -997,16 +1064,23 @@ bool AcisEnt_Reader::ToAcisObj(quorvane::handle<AcisEnt_AcisObject>& theObject, 
     }
     if (aToken != nullptr && aLength > 0)
     {
-      aKeyword = TCollection_AsciiString(std::string(aToken, aLength).c_str());
+      aRaw.assign(aToken, aLength);
       hasKeyword = true;
     }
   }
   else
-    hasKeyword = ToName(aKeyword);
+    hasKeyword = toName(aRaw);
+  const bool isWritable = !hasKeyword || WritableKeyword(aRaw);
+  aKeyword = TCollection_AsciiString(aRaw.c_str());
 
   if (!hasKeyword)
   {
-    theObject = new AcisEnt_UnrecognObj();
+    // Kept under a placeholder keyword, so that the records after it keep
+    // their positions when it is written.
+    const quorvane::handle<AcisEnt_UnrecognObj> anUnread = new AcisEnt_UnrecognObj();
+    anUnread->SetName("_");
+    InterfaceCheck(anUnread)->AddFail("cannot read keyword");
+    theObject = anUnread;
     myOk = false;
     if (theIsRecord)
       theObject->SetRecordLine(aLine);
@@ -1019,6 +1093,13 @@ bool AcisEnt_Reader::ToAcisObj(quorvane::handle<AcisEnt_AcisObject>& theObject, 
   theObject->SetReadKeyword(aKeyword);
   if (!theObject->SetData(*this))
     myOk = false;
+  if (!isWritable)
+  {
+    // The record is kept under a keyword both forms can write, and marked.
+    const TCollection_AsciiString aMessage = "keyword with characters no save file holds, read as " + aKeyword;
+    InterfaceCheck(theObject)->AddFail(aMessage.ToCString());
+    theObject->SetValid(false);
+  }
   if (myExplicit >= 0)
     theObject->SetSequenceNumber(myExplicit);
   if (theIsRecord)

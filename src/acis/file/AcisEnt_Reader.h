@@ -67,6 +67,12 @@ public:
   bool ToString(TCollection_AsciiString& theText);
   bool ToPointer(int& theValue);
   bool ToName(TCollection_AsciiString& theText);
+  //! Makes theKeyword one both forms write and read back the same: a chain
+  //! of words joined by "-", none empty, none over 255 characters, of
+  //! printable characters other than blank, "#", "$", "%", "@", "{" and "}"
+  //! (others become "_"; a SAB identifier reads "%" as the mark of a shared
+  //! text). False when it had to change.
+  static bool WritableKeyword(std::string& theKeyword);
   bool ToField(TCollection_AsciiString& theText);
   bool ToContents(TCollection_AsciiString& theText);
   bool ToXYZ(gp_XYZ& theValue, bool theNonZero = false);
@@ -109,6 +115,7 @@ public:
 
 private:
   bool fail() { myOk = false; return false; }
+  bool toName(std::string& theText);
   void cut(long long thePosition)
   {
     myIsCut = true;

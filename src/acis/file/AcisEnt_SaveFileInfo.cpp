@@ -1,5 +1,8 @@
 #include "AcisEnt_SaveFileInfo.h"
 
+#include <algorithm>
+#include <string>
+
 #include "AcisEnt_Writer.h"
 
 #include <ctime>
@@ -47,13 +50,16 @@ void AcisEnt_SaveFileInfo::GetData(AcisEnt_Writer& theWriter) const
     theWriter.AddNewLine(false);
     if (myVersion < 200)
       return;
-    // Header strings carry no "@" at any version.
+    // Header strings carry no "@" at any version. They stand on one line, so
+    // a line break that a binary header held is written as a blank.
     for (const TCollection_AsciiString* aText : { &myProductId, &myAcisVersion, &myDate })
     {
       if (aText != &myProductId)
         theWriter.AddText(" ");
-      theWriter.AddText((std::to_string(aText->Length()) + " ").c_str());
-      theWriter.AddText(aText->ToCString(), static_cast<size_t>(aText->Length()));
+      std::string aLine(aText->ToCString(), static_cast<size_t>(aText->Length()));
+      std::replace_if(aLine.begin(), aLine.end(), [](const char theChar) { return theChar == '\n' || theChar == '\r'; }, ' ');
+      theWriter.AddText((std::to_string(aLine.size()) + " ").c_str());
+      theWriter.AddText(aLine.c_str(), aLine.size());
     }
     theWriter.AddNewLine(false);
     theWriter.AddText(AcisEnt_Writer::RealText(myUnit).c_str());

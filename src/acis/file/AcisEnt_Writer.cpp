@@ -84,8 +84,16 @@ void AcisEnt_Writer::AddString(const TCollection_AsciiString& theText, const boo
   const int aLength = theText.Length();
   if (IsSat())
   {
-    addPiece((Version() >= 700 ? " @" : " ") + std::to_string(aLength) + " ");
-    myBuffer.append(theText.ToCString(), static_cast<size_t>(aLength));
+    // The blank after the count leads the characters; an empty string has none.
+    addPiece((Version() >= 700 ? " @" : " ") + std::to_string(aLength) + (aLength > 0 ? " " : ""));
+    // A line that holds a "#" ends the record for a reader: the line breaks
+    // after the first "#" of the text are written as blanks.
+    std::string aText(theText.ToCString(), static_cast<size_t>(aLength));
+    const size_t aHash = aText.find('#');
+    if (aHash != std::string::npos)
+      std::replace_if(aText.begin() + static_cast<std::ptrdiff_t>(aHash), aText.end(),
+                      [](const char theChar) { return theChar == '\n' || theChar == '\r'; }, ' ');
+    myBuffer.append(aText);
     return;
   }
   if (aLength > 255)

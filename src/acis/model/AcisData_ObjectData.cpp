@@ -17,6 +17,7 @@
 #include "AcisTop_Lump.h"
 #include "AcisTop_Shell.h"
 #include "AcisTop_SubShell.h"
+#include "AcisTop_Tolerant.h"
 #include "AcisTop_Vertex.h"
 #include "AcisTop_Wire.h"
 
@@ -84,6 +85,9 @@ namespace
     { AcisTop_Edge::SatId(), AcisAbs_Edge, &make<AcisTop_Edge> },
     { AcisTop_Vertex::SatId(), AcisAbs_Vertex, &make<AcisTop_Vertex> },
     { AcisTop_Wire::SatId(), AcisAbs_Wire, &make<AcisTop_Wire> },
+    { AcisTop_TCoEdge::SatId(), AcisAbs_TCoEdge, &make<AcisTop_TCoEdge> },
+    { AcisTop_TEdge::SatId(), AcisAbs_TEdge, &make<AcisTop_TEdge> },
+    { AcisTop_TVertex::SatId(), AcisAbs_TVertex, &make<AcisTop_TVertex> },
     { "cone-surface", AcisAbs_Cone, nullptr },
     { "ellipse-curve", AcisAbs_Ellipse, nullptr },
     { "helix-curve", AcisAbs_Helix, nullptr },

@@ -79,11 +79,18 @@ namespace
       long long aValue = 0;
       if (aWord[0] == '@' && parseWhole(aWord.substr(1), aValue) && aValue >= 0)
       {
+        // As the reader takes a string: one that would run to the end of
+        // the record ends at its last character other than a blank.
         const size_t aFrom = std::min(aPos + 1, theText.size());
-        const size_t aTake = std::min(static_cast<size_t>(aValue), theText.size() - aFrom);
+        size_t aTake = std::min(static_cast<size_t>(aValue), theText.size() - aFrom);
+        if (static_cast<size_t>(aValue) >= theText.size() - aFrom)
+          while (aTake > 0 && (theText[aFrom + aTake - 1] == ' ' || theText[aFrom + aTake - 1] == '\t'))
+            --aTake;
         aToken.TheKind = Token::String;
         aToken.Text = theText.substr(aFrom, aTake);
-        aPos = aFrom + aTake;
+        // An empty string ends with its count, without the blank after it.
+        if (aTake > 0)
+          aPos = aFrom + aTake;
       }
       else if (aWord[0] == '$' && parseWhole(aWord.substr(1), aValue))
       {
@@ -216,6 +223,20 @@ namespace
       textTokens(theContents, theVisit);
   }
 
+  //! True when theWord reads back from text as the same word.
+  bool isTextWord(const std::string& theWord)
+  {
+    if (theWord.find('#') != std::string::npos)
+      return false;
+    int aCount = 0;
+    bool isSame = false;
+    textTokens(theWord, [&](const Token& theToken) {
+      ++aCount;
+      isSame = theToken.TheKind == Token::Word && theToken.Text == theWord;
+    });
+    return aCount == 1 && isSame;
+  }
+
   //! theToken written as a field of the other form.
   void convert(AcisEnt_Writer& theWriter, const Token& theToken, const int thePointer)
   {
@@ -254,7 +275,10 @@ namespace
         theWriter.AddBoolean(theToken.TheKind == Token::True, true);
         break;
       case Token::Word:
-        if (theWriter.IsSat())
+        // A word that text would split or read as another kind goes as a string.
+        if (theWriter.IsSat() && !isTextWord(theToken.Text))
+          theWriter.AddString(TCollection_AsciiString(theToken.Text.c_str()));
+        else if (theWriter.IsSat())
         {
           theWriter.AddText(" ");
           theWriter.AddText(theToken.Text.c_str(), theToken.Text.size());
@@ -264,6 +288,10 @@ namespace
         // The marks of a range: an infinite and a finite end.
         else if (theToken.Text == "I" || theToken.Text == "F")
           theWriter.AddKey(theToken.Text == "F" ? 10 : 11);
+        // An identifier may read "%" as the mark of a shared text: such a
+        // word goes as a string.
+        else if (theToken.Text.find('%') != std::string::npos)
+          theWriter.AddString(TCollection_AsciiString(theToken.Text.c_str()));
         else
           AcisEnt_KeptFields::WriteKeyword(theWriter, TCollection_AsciiString(theToken.Text.c_str()));
         break;
@@ -358,6 +386,21 @@ void AcisEnt_KeptFields::Read(AcisEnt_Reader& theReader)
 {
   myIsBinary = !theReader.IsSat();
   theReader.ToRawContents(myContents);
+  if (myIsBinary)
+    return;
+  // The blanks before the terminator go, but not those a counted string
+  // holds: with a "@" about, the fields tell where the last one ends.
+  if (myContents.find('@') == std::string::npos)
+  {
+    size_t anEnd = myContents.size();
+    while (anEnd > 0 && isBlank(myContents[anEnd - 1]))
+      --anEnd;
+    myContents.resize(anEnd);
+    return;
+  }
+  size_t anEnd = 0;
+  textTokens(myContents, [&anEnd](const Token& theToken) { anEnd = theToken.Start + theToken.Length; });
+  myContents.resize(anEnd);
 }
 
 void AcisEnt_KeptFields::SetPointers(const AcisEnt_AcisObject::RecordMap& theRecords, const int theOffset)

@@ -25,6 +25,7 @@ public:
     if (!Base::IsRecord())
     {
       // Inline in another record: the first part of the keyword only.
+      theWriter.AddSeparator();
       const int aDash = myName.Search("-");
       AcisEnt_KeptFields::WriteKeyword(theWriter, aDash > 1 ? myName.SubString(1, aDash - 1) : myName);
       myFields.Write(theWriter);

@@ -134,9 +134,12 @@ void AcisData_AcisToQuorvane::SetAcisShape(const quorvane::handle<AcisTop_TopObj
     case AcisAbs_Shell: aResult = Shell(quorvane::handle<AcisTop_Shell>::DownCast(theTop)); break;
     case AcisAbs_Face: aResult = Face(quorvane::handle<AcisTop_Face>::DownCast(theTop)); break;
     case AcisAbs_Loop: aResult = Loop(quorvane::handle<AcisTop_Loop>::DownCast(theTop), nullptr); break;
-    case AcisAbs_CoEdge: aResult = CoEdge(quorvane::handle<AcisTop_CoEdge>::DownCast(theTop), nullptr); break;
-    case AcisAbs_Edge: aResult = Edge(quorvane::handle<AcisTop_Edge>::DownCast(theTop)); break;
-    case AcisAbs_Vertex: aResult = Vertex(quorvane::handle<AcisTop_Vertex>::DownCast(theTop)); break;
+    case AcisAbs_CoEdge:
+    case AcisAbs_TCoEdge: aResult = CoEdge(quorvane::handle<AcisTop_CoEdge>::DownCast(theTop), nullptr); break;
+    case AcisAbs_Edge:
+    case AcisAbs_TEdge: aResult = Edge(quorvane::handle<AcisTop_Edge>::DownCast(theTop)); break;
+    case AcisAbs_Vertex:
+    case AcisAbs_TVertex: aResult = Vertex(quorvane::handle<AcisTop_Vertex>::DownCast(theTop)); break;
     default: break;
   }
   if (aResult.IsNull())

@@ -1,8 +1,10 @@
 #include "Exchange_TestTools.hxx"
+#include "StepWrite_TestTools.hxx"
 
 #include <Interface_Static.hxx>
 #include <Quantity_Color.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Controller.hxx>
 #include <StepData_StepReader.hxx>
 #include <StepRead_Assembly.hxx>
@@ -22,6 +24,8 @@
 #include <XCAFDoc_Area.hxx>
 #include <XCAFDoc_Centroid.hxx>
 #include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DimTolTool.hxx>
+#include <XCAFDoc_Dimension.hxx>
 #include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFDoc_Volume.hxx>
@@ -976,6 +980,39 @@ TEST(STEPCAFControl_Reader, RealFilesGiveTheirPartsFacesAndColours)
     if (!aRow.Colours.empty())
       EXPECT_EQ(aRow.Colours, srgbColours(anImport, XCAFDoc_ColorSurf));
   }
+}
+
+// A tessellated part (tests/data/step/make_tessellated_colours.py): the
+// styles of its triangulated faces go on the faces, and the graphical
+// annotation is one presented object of type 0; written back in AP242, the
+// faces keep their colours.
+TEST(STEPCAFControl_Reader, TessellatedFacesKeepTheirColoursAndAnnotationsTheirPresentation)
+{
+  const std::string aFixture = std::string(ZELVORA_TEST_DATA) + "/step/tessellated_colours.stp";
+  const std::multiset<std::string> THE_COLOURS = { "255,0,0 face", "255,0,0 face", "0,0,255 face", "0,0,255 face" };
+  FileImport anImport(aFixture);
+  ASSERT_TRUE(anImport.IsTransferred) << anImport.Messages();
+  EXPECT_EQ(4, faceCounts(anImport).first);
+  EXPECT_EQ(THE_COLOURS, srgbColours(anImport, XCAFDoc_ColorSurf));
+
+  TDF_LabelSequence aDimensions;
+  XCAFDoc_DocumentTool::DimTolTool(anImport.Document->Main())->GetDimensionLabels(aDimensions);
+  ASSERT_EQ(1, aDimensions.Length());
+  quorvane::handle<XCAFDoc_Dimension> aDimension;
+  ASSERT_TRUE(aDimensions.First().FindAttribute(XCAFDoc_Dimension::GetID(), aDimension));
+  EXPECT_EQ(XCAFDimTolObjects_DimensionType_Location_None, aDimension->GetObject()->GetType());
+  EXPECT_FALSE(aDimension->GetObject()->GetPresentation().IsNull());
+
+  const StepWrite_TestTools::ScopedParameter aSchema("write.step.schema", "AP242DIS");
+  const std::string aRewrite = StepWrite_TestTools::TempFile("tessellated_rewrite.stp");
+  STEPCAFControl_Writer aWriter;
+  ASSERT_TRUE(aWriter.Transfer(anImport.Document));
+  ASSERT_EQ(IFSelect_RetDone, aWriter.Write(aRewrite.c_str()));
+  FileImport aReread(aRewrite);
+  std::remove(aRewrite.c_str());
+  ASSERT_TRUE(aReread.IsTransferred) << aReread.Messages();
+  EXPECT_EQ(4, faceCounts(aReread).first);
+  EXPECT_EQ(THE_COLOURS, srgbColours(aReread, XCAFDoc_ColorSurf));
 }
 
 namespace

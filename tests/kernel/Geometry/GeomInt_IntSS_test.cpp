@@ -373,3 +373,24 @@ TEST(GeomInt_IntSS, RandomPlaneSectionsLieOnBothSurfaces)
   }
   EXPECT_GT(aNbLines, 150);
 }
+
+// Planes a hair's breadth from parallel (the measurement of an angle of
+// almost 180 degrees) still meet along their common line: the line's point
+// must not come from 1 - cos^2, which is lost to rounding there.
+TEST(GeomInt_IntSS, NearlyParallelPlanesMeetOnTheirLine)
+{
+  for (const double anEps : {1.0e-8, 1.0e-6, 1.0e-3})
+  {
+    SCOPED_TRACE(anEps);
+    // both through the line y = 1, z = 2 along x
+    const gp_Pnt anOrigin(0, 1, 2);
+    quorvane::handle<Geom_Plane> aPlane1 = new Geom_Plane(anOrigin, gp_Dir(0, 0, 1));
+    quorvane::handle<Geom_Plane> aPlane2 = new Geom_Plane(anOrigin, gp_Dir(0, std::sin(anEps), -std::cos(anEps)));
+    GeomInt_IntSS anInter(aPlane1, aPlane2, 1.0e-9, true, false, false);
+    ASSERT_TRUE(anInter.IsDone());
+    ASSERT_EQ(1, anInter.NbLines());
+    const gp_Lin aLine = quorvane::handle<Geom_Line>::DownCast(anInter.Line(1))->Lin();
+    EXPECT_NEAR(1.0, std::abs(aLine.Direction().X()), 1.0e-12);
+    EXPECT_NEAR(0.0, aLine.Distance(anOrigin), 1.0e-6);
+  }
+}

@@ -310,6 +310,74 @@ TEST(OpenGl_Drawing, ImageInTilesEqualsImageInOnePiece)
   EXPECT_LE(countDifferent(aWhole, aTiled, 1), 300 * 200 / 500);
 }
 
+namespace
+{
+  //! A grid of theNb x theNb squares, two triangles each, with no indices (a soup).
+  quorvane::handle<Graphic3d_ArrayOfTriangles> makeSoup(double theSize, int theNb)
+  {
+    quorvane::handle<Graphic3d_ArrayOfTriangles> aTris = new Graphic3d_ArrayOfTriangles(theNb * theNb * 6);
+    const double aStep = theSize / theNb;
+    for (int aRow = 0; aRow < theNb; ++aRow)
+    {
+      for (int aCol = 0; aCol < theNb; ++aCol)
+      {
+        const double aX = -theSize / 2 + aCol * aStep, aY = -theSize / 2 + aRow * aStep;
+        const gp_Pnt aCorners[4] = { gp_Pnt(aX, aY, 0), gp_Pnt(aX + aStep, aY, 0), gp_Pnt(aX + aStep, aY + aStep, 0),
+                                     gp_Pnt(aX, aY + aStep, 0) };
+        for (int aCorner : { 0, 1, 2, 0, 2, 3 })
+          aTris->AddVertex(aCorners[aCorner]);
+      }
+    }
+    return aTris;
+  }
+}
+
+// A view drawn once (batch pictures) lets arrays go of their data after the
+// upload and draws them in pieces: the picture stays the same, pixel for pixel.
+TEST(OpenGl_Drawing, ArraysDrawnInPiecesAndLetGoShowTheSamePicture)
+{
+  Image_PixMap aPictures[2];
+  for (int aWay = 0; aWay < 2; ++aWay)
+  {
+    Viewer aViewer;
+    ASSERT_TRUE(aViewer.IsValid());
+    LookDownZ(aViewer);
+    const bool isOnce = aWay == 1;
+    if (isOnce)
+    {
+      aViewer.Driver->ChangeOptions().keepArrayData = Standard_False;
+      aViewer.Driver->ChangeOptions().drawPieceSize = 7; // six indices, two triangles, a call
+    }
+    const quorvane::handle<Graphic3d_ArrayOfTriangles> aSphere = MakeSphere(70, gp_Pnt(-60, 0, 10), 0.1);
+    const quorvane::handle<Graphic3d_ArrayOfTriangles> aSoup = makeSoup(100, 40);
+    aViewer.Display(aSphere, UnlitAspect(Quantity_Color(Quantity_NOC_GREEN)), Standard_True);
+    aViewer.Display(aSoup, UnlitAspect(Quantity_Color(Quantity_NOC_ORANGE)));
+    ASSERT_TRUE(aViewer.Dump(aPictures[aWay]));
+    // the test's arrays hold the last handles on let-go data; the view holds its own otherwise
+    for (const Graphic3d_Buffer* aBuffer : { static_cast<const Graphic3d_Buffer*>(aSphere->Attributes().get()),
+                                             static_cast<const Graphic3d_Buffer*>(aSphere->Indices().get()),
+                                             static_cast<const Graphic3d_Buffer*>(aSoup->Attributes().get()) })
+    {
+      if (isOnce)
+        EXPECT_EQ(aBuffer->GetRefCount(), 1);
+      else
+        EXPECT_GT(aBuffer->GetRefCount(), 1);
+    }
+    if (isOnce)
+    {
+      // drawn again from the GL buffers alone
+      Image_PixMap anAgain;
+      ASSERT_TRUE(aViewer.Dump(anAgain));
+      EXPECT_EQ(countDifferent(aPictures[0], anAgain, 0), 0);
+    }
+  }
+  EXPECT_EQ(countDifferent(aPictures[0], aPictures[1], 0), 0);
+  // both arrays are in the picture: the sphere left of the centre, the soup right of it
+  const Rgba aSpherePix = PixelAt(aPictures[1], 100, 120), aSoupPix = PixelAt(aPictures[1], 200, 120);
+  EXPECT_TRUE(aSpherePix.G > 100 && aSpherePix.R < 50) << int(aSpherePix.R) << " " << int(aSpherePix.G);
+  EXPECT_TRUE(aSoupPix.R > 200 && aSoupPix.B < 50) << int(aSoupPix.R) << " " << int(aSoupPix.B);
+}
+
 TEST(OpenGl_Drawing, DumpWritesThePictureFileAndFailsWithoutAFolder)
 {
   Viewer aViewer;

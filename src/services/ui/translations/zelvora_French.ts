@@ -3249,5 +3249,9 @@ Use at your own risk!</source>
         <source>Cannot open the file</source>
         <translation>Impossible d'ouvrir le fichier</translation>
     </message>
+    <message>
+        <source>The file was read only in part</source>
+        <translation>Le fichier n'a été lu qu'en partie</translation>
+    </message>
 </context>
 </TS>

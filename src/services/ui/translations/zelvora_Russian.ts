@@ -3249,5 +3249,9 @@ Use at your own risk!</source>
         <source>Cannot open the file</source>
         <translation>Не удаётся открыть файл</translation>
     </message>
+    <message>
+        <source>The file was read only in part</source>
+        <translation>Файл прочитан лишь частично</translation>
+    </message>
 </context>
 </TS>
