@@ -2,7 +2,9 @@
 #define DxfTestTools_HeaderFile
 
 #include <DxfFile.h>
+#include <DxfFile_FileWriter.h>
 #include <DxfFile_ObjectRegistrator.h>
+#include <DxfFile_RWObject.h>
 #include <DxfFile_WorkLibrary.h>
 #include <DxfSection_Model.h>
 
@@ -51,6 +53,41 @@ namespace DxfTest
     for (const auto& aGroup : theGroups)
       aText += std::to_string(aGroup.first) + "\n" + aGroup.second + "\n";
     return aText;
+  }
+
+  //! The groups the record's tool writes after its group 0, under theVersion.
+  inline std::string GroupsOf(const quorvane::handle<DxfSection_Object>& theRecord, const char* theVersion = nullptr)
+  {
+    const quorvane::handle<DxfSection_Model> aModel = new DxfSection_Model();
+    if (theVersion != nullptr)
+      aModel->SetVariable("$ACADVER", 1, theVersion);
+    const quorvane::handle<DxfFile_FileWriter> aWriter = new DxfFile_FileWriter(aModel);
+    std::ostringstream aStream;
+    aWriter->WriteObject(aStream, theRecord);
+    return aStream.str();
+  }
+
+  inline std::string DumpOf(const quorvane::handle<DxfSection_Object>& theRecord, const int theLevel)
+  {
+    std::ostringstream aStream;
+    DxfFile_RWObject::Dump(aStream, theRecord, theLevel);
+    return aStream.str();
+  }
+
+  //! The first record of the ENTITIES section of theGroups, in a file of
+  //! theVersion ("AC1024") when given.
+  template <class Record>
+  quorvane::handle<Record> ReadEntity(const std::string& theGroups, quorvane::handle<DxfSection_Model>& theModel,
+                                      const char* theVersion = nullptr)
+  {
+    const std::string aHeader =
+      theVersion == nullptr ? std::string()
+                            : Groups({ { 0, "SECTION" }, { 2, "HEADER" }, { 9, "$ACADVER" }, { 1, theVersion }, { 0, "ENDSEC" } });
+    theModel = Read(aHeader + Groups({ { 0, "SECTION" }, { 2, "ENTITIES" } }) + theGroups + Groups({ { 0, "ENDSEC" }, { 0, "EOF" } }));
+    const quorvane::handle<DxfSection_Section> aSection = theModel->FindSection("ENTITIES", false);
+    if (aSection.IsNull() || aSection->Objects.IsNull())
+      return nullptr;
+    return quorvane::handle<Record>::DownCast(aSection->Objects->First());
   }
 
   //! Every fail and warning of the model (global check and records), one a line.

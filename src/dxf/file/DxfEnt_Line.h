@@ -3,6 +3,8 @@
 
 #include "DxfSection_Object.h"
 
+#include <TColStd_HSequenceOfReal.hxx>
+#include <TColgp_HSequenceOfXYZ.hxx>
 #include <gp_XYZ.hxx>
 
 //! The point, line and curve entities drawn from plain values.
@@ -132,6 +134,29 @@ public:
   double ColumnSpacing = 0.0;
   double RowSpacing = 0.0;
   gp_XYZ ExtrusionDir = gp_XYZ(0.0, 0.0, 1.0);
+};
+
+//! A spline: its counts as the file states them, beside lists that hold
+//! what was read.
+class DxfEnt_Spline : public DxfSection_Entity
+{
+  QRV_DEFINE_RTTI(DxfEnt_Spline, DxfSection_Entity)
+public:
+  gp_XYZ NormalVector = gp_XYZ(-1e100, -1e100, -1e100);
+  int SplineFlag = 0;
+  int SplineCurveDegree = 0;
+  int KnotsNumber = 0;
+  int ControlPointsNumber = 0;
+  int FitPointsNumber = 0;
+  double KnotTolerance = 1e-7;
+  double ControlPointTolerance = 1e-7;
+  double FitTolerance = 1e-7;
+  gp_XYZ StartTangent = gp_XYZ(-1e100, -1e100, -1e100);
+  gp_XYZ EndTangent = gp_XYZ(-1e100, -1e100, -1e100);
+  quorvane::handle<TColStd_HSequenceOfReal> Knots;
+  quorvane::handle<TColStd_HSequenceOfReal> Weights;
+  quorvane::handle<TColgp_HSequenceOfXYZ> ControlPoints;
+  quorvane::handle<TColgp_HSequenceOfXYZ> FitPoints;
 };
 
 #endif

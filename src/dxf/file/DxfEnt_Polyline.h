@@ -3,6 +3,10 @@
 
 #include "DxfSection_Object.h"
 
+#include <TColStd_HArray1OfInteger.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColStd_HSequenceOfReal.hxx>
+#include <TColgp_HArray1OfXYZ.hxx>
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
 
@@ -93,6 +97,70 @@ public:
   double Thickness = 0.0;
   quorvane::handle<DxfEnt_HSequenceOfLWPolylineVertex> Vertices;
   gp_XYZ ExtrusionDir = gp_XYZ(0.0, 0.0, 1.0);
+};
+
+//! The parameters of one multiline element at one vertex.
+class DxfEnt_MLineVertexParams : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(DxfEnt_MLineVertexParams, Standard_Transient)
+public:
+  int NbParams = -1; //!< -1 until its group 74 is read
+  quorvane::handle<TColStd_HSequenceOfReal> Params;
+  int NbFills = 0;
+  quorvane::handle<TColStd_HSequenceOfReal> Fills;
+};
+
+DEFINE_HSEQUENCE(DxfEnt_HSequenceOfMLineVertexParams, NCollection_Sequence<quorvane::handle<DxfEnt_MLineVertexParams>>)
+
+//! One vertex of a multiline with its parameters per element.
+class DxfEnt_MLineVertex : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(DxfEnt_MLineVertex, Standard_Transient)
+public:
+  gp_XYZ Vertices = gp_XYZ(-1e100, -1e100, -1e100); //!< all -1e100 until its group 11 is read
+  gp_XYZ SegmentDir;
+  gp_XYZ MiterDir;
+  quorvane::handle<DxfEnt_HSequenceOfMLineVertexParams> Params;
+};
+
+DEFINE_HSEQUENCE(DxfEnt_HSequenceOfMLineVertex, NCollection_Sequence<quorvane::handle<DxfEnt_MLineVertex>>)
+
+//! A multiline: its counts as the file states them, beside the vertices read.
+class DxfEnt_MLine : public DxfSection_Entity
+{
+  QRV_DEFINE_RTTI(DxfEnt_MLine, DxfSection_Entity)
+public:
+  quorvane::handle<TCollection_HAsciiString> StyleName;
+  int StyleID = 0;
+  double Scale = 0.0;
+  int Justification = 0;
+  int Flags = 0;
+  int NbVertices = 0;
+  int NbStyles = 0;
+  gp_XYZ StartPoint;
+  gp_XYZ ExtrusionDir = gp_XYZ(0.0, 0.0, 1.0);
+  quorvane::handle<DxfEnt_HSequenceOfMLineVertex> Vertices;
+};
+
+//! A subdivision mesh. Each list holds the data groups read after its count,
+//! never more than the count allows; a count above the groups read is kept
+//! and the missing elements are written as 0.
+class DxfEnt_Mesh : public DxfSection_Entity
+{
+  QRV_DEFINE_RTTI(DxfEnt_Mesh, DxfSection_Entity)
+public:
+  int VersionNumber = 0;
+  int BlendCrease = 0;
+  int SubdivisionLevels = 0;
+  int VertexCount = 0;
+  int FaceListSize = 0;
+  int EdgeCount = 0;   //!< edges; Edges holds two vertex indices per edge
+  int CreaseCount = 0;
+  int OverriddenCount = 0;
+  quorvane::handle<TColgp_HArray1OfXYZ> Vertices;
+  quorvane::handle<TColStd_HArray1OfInteger> Faces;
+  quorvane::handle<TColStd_HArray1OfInteger> Edges;
+  quorvane::handle<TColStd_HArray1OfReal> Creases;
 };
 
 #endif

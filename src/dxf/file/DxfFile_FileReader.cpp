@@ -5,15 +5,18 @@
 #include "DxfSection.h"
 #include "DxfSection_DxfFile.h"
 
+#include <AcisData_AcisModel.h>
 #include <Interface_Check.hxx>
 #include <Interface_ReportEntity.hxx>
 #include <Standard_CString.hxx>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 namespace
 {
@@ -182,11 +185,15 @@ double DxfFile_FileReader::ReadReal(std::istream&)
 void DxfFile_FileReader::readPoint(std::istream& theStream, const int theNbCoords, double* theCoords)
 {
   const int aFirst = myCode;
+  bool isRead[3] = { false, false, false };
   for (int aGroup = 0; aGroup < theNbCoords && myMore; ++aGroup)
   {
+    // A coordinate met again starts the next point (points given without
+    // their z, one after the other).
     const int aCoord = coordinateOf(myCode, aFirst, theNbCoords);
-    if (aCoord < 0)
+    if (aCoord < 0 || isRead[aCoord])
       break;
+    isRead[aCoord] = true;
     theCoords[aCoord] = ReadReal(theStream);
     Next(theStream);
   }
@@ -205,6 +212,41 @@ gp_XY DxfFile_FileReader::ReadXY(std::istream& theStream)
   double aCoords[2] = { 0.0, 0.0 };
   readPoint(theStream, 2, aCoords);
   return gp_XY(aCoords[0], aCoords[1]);
+}
+
+quorvane::handle<AcisData_AcisModel> DxfFile_FileReader::ReadSatData(std::istream& theStream)
+{
+  // Each character but white space is coded as 159 - c; "^ " stands for a
+  // coded '^' (an 'A'). Group 3 pieces join the group 1 that ends the line.
+  std::string aText;
+  while (myMore && (myCode == 1 || myCode == 3) && myValue->Length() <= THE_MAX_SAT_LINE)
+  {
+    const char* aCoded = myValue->ToCString();
+    const int aLength = myValue->Length();
+    std::string aLine;
+    for (int anIndex = 0; anIndex < aLength; ++anIndex)
+    {
+      const unsigned char aChar = static_cast<unsigned char>(aCoded[anIndex]);
+      if (std::isspace(aChar))
+      {
+        aLine += static_cast<char>(aChar);
+        continue;
+      }
+      aLine += static_cast<char>((159 - aChar) & 0xFF);
+      if (aChar == '^' && anIndex + 1 < aLength && aCoded[anIndex + 1] == ' ')
+        ++anIndex;
+    }
+    if (!aLine.empty())
+      aText += myCode == 3 ? aLine : aLine + '\n';
+    else if (!aText.empty() && aText.back() == '#')
+      aText += '\n';
+    Next(theStream);
+  }
+  const quorvane::handle<AcisData_AcisModel> aModel = new AcisData_AcisModel();
+  std::istringstream aStream(aText);
+  aModel->ReadStream(aStream);
+  PushBack();
+  return aModel;
 }
 
 quorvane::handle<DxfSection_Object> DxfFile_FileReader::ReadObject(std::istream& theStream)

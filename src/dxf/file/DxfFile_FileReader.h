@@ -10,6 +10,7 @@
 #include <istream>
 #include <string>
 
+class AcisData_AcisModel;
 class DxfSection_Object;
 
 //! Reads an ASCII DXF stream group by group (a code line, then a value
@@ -46,6 +47,11 @@ public:
   //! A byte count (the current group) and the 310 groups holding the bytes;
   //! null when the data is missing or broken.
   quorvane::handle<TColStd_HArray1OfByte> ReadBinData(std::istream& theStream);
+  //! The embedded ACIS data that starts at the current group 1: the run of
+  //! groups 1 and 3 decoded into ACIS text and read into a new model. A
+  //! group longer than THE_MAX_SAT_LINE ends the run and is left current.
+  quorvane::handle<AcisData_AcisModel> ReadSatData(std::istream& theStream);
+  static constexpr int THE_MAX_SAT_LINE = 509;
 
   //! Appends to theBytes the bytes of hexadecimal text theText (two digits a
   //! byte), stopping when theBytes holds theCount bytes.
@@ -71,6 +77,9 @@ public:
   const quorvane::handle<TCollection_HAsciiString>& Value() const { return myValue; }
   int LineNumber() const { return myLineNumber; }
   bool IsOK() const { return myIsOK; }
+  //! The file's version as its "$ACADVER" has told it so far (1015 before).
+  int FileVersion() const { return myFileVersion; }
+  void SetFileVersion(const int theVersion) { myFileVersion = theVersion; }
   void PushBack() { myIsPushedBack = true; }
 
 private:
@@ -89,6 +98,7 @@ private:
   quorvane::handle<TCollection_HAsciiString> myValue;
   int myLineNumber = 0;
   bool myIsOK = true;
+  int myFileVersion = 1015;
   bool myIsPushedBack = false;
   char myDelimiter = '\n';
   int myDepth = 0;     //!< records being read, one inside the other

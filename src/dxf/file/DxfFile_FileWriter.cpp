@@ -1,6 +1,7 @@
 #include "DxfFile_FileWriter.h"
 
 #include "DxfFile_ObjectRegistrator.h"
+#include "DxfFile_RWObject.h"
 #include "DxfFile_RWUnrecognizedObject.h"
 #include "DxfSection.h"
 #include "DxfSection_DxfFile.h"
@@ -11,26 +12,19 @@
 #include <Standard_CString.hxx>
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 DxfFile_FileWriter::DxfFile_FileWriter(const quorvane::handle<DxfSection_Model>& theModel)
 : myModel(theModel),
   myIsOK(!theModel.IsNull())
 {
-  if (myModel.IsNull())
-    return;
-  const quorvane::handle<DxfSection_Variable> aVersion = myModel->FindVariable("$ACADVER", false);
-  if (aVersion.IsNull() || aVersion->Value.IsNull())
-    return;
-  for (int anIndex = 1; anIndex <= aVersion->Value->Length(); ++anIndex)
-  {
-    const DxfSection_DxfGroup& aGroup = aVersion->Value->Value(anIndex);
-    if (aGroup.GroupCode == 1 && !aGroup.GroupValue.IsNull() && aGroup.GroupValue->Length() >= 3)
-      myFileVersion = std::atoi(aGroup.GroupValue->ToCString() + 2);
-  }
+  if (!myModel.IsNull())
+    myFileVersion = myModel->FileVersion();
 }
 
 void DxfFile_FileWriter::writeCode(std::ostream& theStream, const int theCode)
@@ -185,7 +179,48 @@ void DxfFile_FileWriter::WriteObject(std::ostream& theStream, const quorvane::ha
     return;
   WriteString(theStream, 0, aRegistrator->Name().ToCString());
   aRegistrator->Write(theStream, this, theRecord);
+  // Extended data closes a record, so a record read with it is written back
+  // whole. Containers write their members after their own groups: a POLYLINE
+  // puts its extended data before its vertices itself; a table's and a
+  // block's stay in memory.
+  const quorvane::handle<DxfSection_HandledObject> aHandled = quorvane::handle<DxfSection_HandledObject>::DownCast(theRecord);
+  if (!aHandled.IsNull() && !aHandled->IsKind(QRV_TYPE(DxfSection_Table)) && aHandled->GetSubObjects().IsNull())
+    DxfFile_RWHandledObject::WriteXData(theStream, this, aHandled);
   myIsOK = theStream.good();
+}
+
+void DxfFile_FileWriter::WriteSatData(std::ostream& theStream, const int, const quorvane::handle<TCollection_HAsciiString>& theText)
+{
+  if (theText.IsNull())
+    return;
+  const char* aText = theText->ToCString();
+  const int aLength = theText->Length();
+  int aStart = 0;
+  while (aStart < aLength)
+  {
+    int anEnd = aStart;
+    while (anEnd < aLength && aText[anEnd] != '\n')
+      ++anEnd;
+    // Every line is written, a "$" line too: the data of newer versions
+    // follows such lines. An 'A' is coded as two characters, so pieces are
+    // cut by their coded length.
+    std::string aPiece;
+    for (int anIndex = aStart; anIndex < anEnd; ++anIndex)
+    {
+      const unsigned char aChar = static_cast<unsigned char>(aText[anIndex]);
+      std::string aCoded(1, std::isspace(aChar) ? static_cast<char>(aChar) : static_cast<char>((159 - aChar) & 0xFF));
+      if (aCoded[0] == '^')
+        aCoded += ' ';
+      if (aPiece.size() + aCoded.size() > static_cast<size_t>(THE_MAX_SAT_VALUE))
+      {
+        WriteString(theStream, 3, aPiece.c_str());
+        aPiece.clear();
+      }
+      aPiece += aCoded;
+    }
+    WriteString(theStream, 1, aPiece.c_str());
+    aStart = anEnd + 1;
+  }
 }
 
 void DxfFile_FileWriter::send(const char* theText, const bool theIsFail) const

@@ -40,6 +40,11 @@ public:
   void WriteString(std::ostream& theStream, const int theCode, const quorvane::handle<TCollection_HAsciiString>& theText);
   //! The record's group 0 and its groups; nothing for a class without tool.
   void WriteObject(std::ostream& theStream, const quorvane::handle<DxfSection_Object>& theRecord);
+  //! ACIS text as coded groups: every line, cut so that no coded value is
+  //! longer than THE_MAX_SAT_VALUE; the pieces before the last of a line are
+  //! groups 3, the last a group 1 (theCode is not used for the groups).
+  void WriteSatData(std::ostream& theStream, const int theCode, const quorvane::handle<TCollection_HAsciiString>& theText);
+  static constexpr int THE_MAX_SAT_VALUE = 255;
 
   void SendFail(const char* theText) const { send(theText, true); }
   void SendWarning(const char* theText) const { send(theText, false); }

@@ -2,6 +2,7 @@
 
 #include "DxfFile_RWObject.h"
 #include "DxfFile_RWUnrecognizedObject.h"
+#include "DxfSection_Model.h"
 
 #include <cstdio>
 #include <cstring>
@@ -204,6 +205,9 @@ quorvane::handle<DxfSection_Variable> DxfFile_RWVariable::Read(std::istream& the
     appendTo(aVariable->Value, DxfSection_DxfGroup(aCode, theReader->Value()));
     theReader->Next(theStream);
   }
+  // Records read later may depend on the version (hatch spline edges).
+  if (!aVariable->Name.IsNull() && aVariable->Name->String().IsEqual("$ACADVER") && DxfSection_Model::VersionOf(aVariable) != 0)
+    theReader->SetFileVersion(DxfSection_Model::VersionOf(aVariable));
   return aVariable;
 }
 

@@ -94,9 +94,9 @@ void DxfFile_RWHandledObject::Dump(std::ostream& theStream, const quorvane::hand
 }
 
 void DxfFile_RWHandledObject::WriteHandle(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
-                                          const quorvane::handle<DxfSection_HandledObject>& theRecord)
+                                          const quorvane::handle<DxfSection_HandledObject>& theRecord, const int theCode)
 {
-  theWriter->WriteHex(theStream, 5, theRecord->Handle);
+  theWriter->WriteHex(theStream, theCode, theRecord->Handle);
   if (!theRecord->AppData.IsNull())
   {
     for (int anIndex = 1; anIndex <= theRecord->AppData->Length(); ++anIndex)
@@ -104,6 +104,34 @@ void DxfFile_RWHandledObject::WriteHandle(std::ostream& theStream, const quorvan
   }
   if (theRecord->Owner != -1)
     theWriter->WriteHex(theStream, 330, theRecord->Owner);
+}
+
+void DxfFile_RWHandledObject::WriteXData(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
+                                         const quorvane::handle<DxfSection_HandledObject>& theRecord)
+{
+  if (theRecord->XAppData.IsNull())
+    return;
+  for (int anIndex = 1; anIndex <= theRecord->XAppData->Length(); ++anIndex)
+  {
+    const quorvane::handle<DxfSection_XAppData>& anItem = theRecord->XAppData->Value(anIndex);
+    if (anItem.IsNull() || anItem->XAppName.IsNull())
+      continue;
+    theWriter->WriteString(theStream, 1001, anItem->XAppName);
+    const quorvane::handle<DxfSection_XData>& aList = anItem->XData;
+    if (aList.IsNull())
+      continue;
+    // A list that opened with its own brace is written with its braces;
+    // otherwise its groups stand bare after the 1001, as they were read.
+    if (!aList->FirstValue.IsNull() && std::strcmp(aList->FirstValue->ToCString(), "{") == 0)
+    {
+      DxfFile_RWXData::Write(theStream, theWriter, aList);
+      continue;
+    }
+    for (int aGroup = 1; !aList->Value.IsNull() && aGroup <= aList->Value->Length(); ++aGroup)
+      theWriter->WriteString(theStream, aList->Value->Value(aGroup).GroupCode, aList->Value->Value(aGroup).GroupValue);
+    for (int aNested = 1; !aList->XData.IsNull() && aNested <= aList->XData->Length(); ++aNested)
+      DxfFile_RWXData::Write(theStream, theWriter, aList->XData->Value(aNested));
+  }
 }
 
 bool DxfFile_RWNgEntity::ReadField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader,
@@ -439,6 +467,11 @@ void DxfFile_DumpTools::Point(std::ostream& theStream, const char* theLabel, con
   theStream << theLabel << ": \t(" << thePoint.X() << ", " << thePoint.Y() << ", " << thePoint.Z() << ")\n";
 }
 
+void DxfFile_DumpTools::Point(std::ostream& theStream, const char* theLabel, const gp_XY& thePoint)
+{
+  theStream << theLabel << ": \t(" << thePoint.X() << ", " << thePoint.Y() << ")\n";
+}
+
 void DxfFile_DumpTools::Marker(std::ostream& theStream, const char* theLabel, const char* theMarker)
 {
   theStream << theLabel << ": \t" << theMarker << "\n";
@@ -486,6 +519,49 @@ void DxfFile_DumpTools::Texts(std::ostream& theStream, const char* theLabel,
     const quorvane::handle<TCollection_HAsciiString>& aText = theTexts->Value(anIndex);
     theStream << "  \"" << (aText.IsNull() ? "" : aText->ToCString()) << "\"\n";
   }
+  theStream << "}\n";
+}
+
+void DxfFile_DumpTools::Reals(std::ostream& theStream, const char* theLabel,
+                              const quorvane::handle<TColStd_HSequenceOfReal>& theValues, const int theLevel)
+{
+  if (!OpenList(theStream, theLabel, theValues.get(), theValues.IsNull() ? 0 : theValues->Length(), theLevel))
+    return;
+  for (int anIndex = 1; anIndex <= theValues->Length(); ++anIndex)
+    theStream << theValues->Value(anIndex) << "\n";
+  theStream << "}\n";
+}
+
+void DxfFile_DumpTools::Points(std::ostream& theStream, const char* theLabel,
+                               const quorvane::handle<TColgp_HSequenceOfXYZ>& thePoints, const int theLevel)
+{
+  if (!OpenList(theStream, theLabel, thePoints.get(), thePoints.IsNull() ? 0 : thePoints->Length(), theLevel))
+    return;
+  for (int anIndex = 1; anIndex <= thePoints->Length(); ++anIndex)
+  {
+    const gp_XYZ& aPoint = thePoints->Value(anIndex);
+    theStream << "(" << aPoint.X() << ", " << aPoint.Y() << ", " << aPoint.Z() << ")\n";
+  }
+  theStream << "}\n";
+}
+
+void DxfFile_DumpTools::Points(std::ostream& theStream, const char* theLabel,
+                               const quorvane::handle<TColgp_HSequenceOfXY>& thePoints, const int theLevel)
+{
+  if (!OpenList(theStream, theLabel, thePoints.get(), thePoints.IsNull() ? 0 : thePoints->Length(), theLevel))
+    return;
+  for (int anIndex = 1; anIndex <= thePoints->Length(); ++anIndex)
+    theStream << "(" << thePoints->Value(anIndex).X() << ", " << thePoints->Value(anIndex).Y() << ")\n";
+  theStream << "}\n";
+}
+
+void DxfFile_DumpTools::Integers(std::ostream& theStream, const char* theLabel,
+                                 const quorvane::handle<TColStd_HSequenceOfInteger>& theValues, const int theLevel)
+{
+  if (!OpenList(theStream, theLabel, theValues.get(), theValues.IsNull() ? 0 : theValues->Length(), theLevel))
+    return;
+  for (int anIndex = 1; anIndex <= theValues->Length(); ++anIndex)
+    theStream << theValues->Value(anIndex) << "\n";
   theStream << "}\n";
 }
 

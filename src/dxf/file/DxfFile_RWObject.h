@@ -5,6 +5,13 @@
 #include "DxfFile_FileWriter.h"
 #include "DxfSection_Object.h"
 
+#include <TColStd_HSequenceOfReal.hxx>
+#include <TColStd_HSequenceOfInteger.hxx>
+#include <TColgp_HSequenceOfXY.hxx>
+#include <TColgp_HSequenceOfXYZ.hxx>
+#include <gp_XY.hxx>
+#include <gp_XYZ.hxx>
+
 #include <istream>
 #include <ostream>
 
@@ -32,6 +39,23 @@ quorvane::handle<Record> DxfFile_ReadRecord(std::istream& theStream, const quorv
   return aRecord;
 }
 
+//! Reads a sub-record with the short pattern: created, not added to the
+//! model, started on the current group (the one that opens it), its groups
+//! going to Tool::ReadField until it returns false with the closing group
+//! pushed back for its owner.
+template <class Record, class Tool>
+quorvane::handle<Record> DxfFile_ReadSubRecord(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader)
+{
+  const quorvane::handle<Record> aRecord = new Record();
+  while (theReader->More())
+  {
+    if (!Tool::ReadField(theStream, theReader, aRecord))
+      break;
+    theReader->Next(theStream);
+  }
+  return aRecord;
+}
+
 //! The root of the common chain: a group 0 ends the record, any other
 //! group nobody took is reported and skipped.
 class DxfFile_RWObject
@@ -51,11 +75,16 @@ public:
   static bool ReadField(std::istream& theStream, const quorvane::handle<DxfFile_FileReader>& theReader,
                         const quorvane::handle<DxfSection_HandledObject>& theRecord);
   static void Write(std::ostream&, const quorvane::handle<DxfFile_FileWriter>&, const quorvane::handle<DxfSection_HandledObject>&) {}
-  //! 5 the handle, the application data, 330 the owner unless -1: how
-  //! entities, objects and tables open their groups.
+  //! The handle (under theCode), the application data, 330 the owner
+  //! unless -1: how entities, objects, tables and table entries open their
+  //! groups.
   static void WriteHandle(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
-                          const quorvane::handle<DxfSection_HandledObject>& theRecord);
+                          const quorvane::handle<DxfSection_HandledObject>& theRecord, const int theCode = 5);
   static void Dump(std::ostream& theStream, const quorvane::handle<DxfSection_HandledObject>& theRecord, const int theLevel);
+  //! The extended data, each application's 1001 and its list, so that a
+  //! record written back keeps what was read: a record's last groups.
+  static void WriteXData(std::ostream& theStream, const quorvane::handle<DxfFile_FileWriter>& theWriter,
+                         const quorvane::handle<DxfSection_HandledObject>& theRecord);
 };
 
 //! The common part of the non-graphical objects.
@@ -147,6 +176,7 @@ public:
   //! Nothing when theText is null.
   static void Text(std::ostream& theStream, const char* theLabel, const quorvane::handle<TCollection_HAsciiString>& theText);
   static void Point(std::ostream& theStream, const char* theLabel, const gp_XYZ& thePoint);
+  static void Point(std::ostream& theStream, const char* theLabel, const gp_XY& thePoint);
   static void Marker(std::ostream& theStream, const char* theLabel, const char* theMarker);
   //! "Inherits theBase", then the base part between braces above level 0.
   template <class Base, class Tool>
@@ -164,6 +194,51 @@ public:
                      const quorvane::handle<DxfSection_HSequenceOfDxfGroup>& theGroups, const int theLevel);
   static void Texts(std::ostream& theStream, const char* theLabel,
                     const quorvane::handle<TColStd_HSequenceOfHAsciiString>& theTexts, const int theLevel);
+  //! Reals one a line, bare.
+  static void Reals(std::ostream& theStream, const char* theLabel, const quorvane::handle<TColStd_HSequenceOfReal>& theValues,
+                    const int theLevel);
+  //! Points one a line in the point form.
+  static void Points(std::ostream& theStream, const char* theLabel, const quorvane::handle<TColgp_HSequenceOfXYZ>& thePoints,
+                     const int theLevel);
+  static void Points(std::ostream& theStream, const char* theLabel, const quorvane::handle<TColgp_HSequenceOfXY>& thePoints,
+                     const int theLevel);
+  //! Integers (handles too) one a line, in decimal.
+  static void Integers(std::ostream& theStream, const char* theLabel, const quorvane::handle<TColStd_HSequenceOfInteger>& theValues,
+                       const int theLevel);
+  //! A list of sub-records: each between a line "  {" with theClass and a
+  //! line "  }", dumped by Tool one level lower.
+  template <class Tool, class Sequence>
+  static void Items(std::ostream& theStream, const char* theLabel, const quorvane::handle<Sequence>& theItems, const int theLevel,
+                    const char* theClass)
+  {
+    if (!OpenList(theStream, theLabel, theItems.get(), theItems.IsNull() ? 0 : theItems->Length(), theLevel))
+      return;
+    for (int anIndex = 1; anIndex <= theItems->Length(); ++anIndex)
+    {
+      theStream << "  {" << theClass << "\n";
+      Tool::Dump(theStream, theItems->Value(anIndex), theLevel - 1);
+      theStream << "  }\n";
+    }
+    theStream << "}\n";
+  }
+  //! One sub-record: theNull when absent, "[theClass]" below level 1, else
+  //! "{theClass", its dump one level lower and "  }".
+  template <class Tool, class Part>
+  static void Item(std::ostream& theStream, const char* theLabel, const quorvane::handle<Part>& thePart, const int theLevel,
+                   const char* theClass, const char* theNull = "<NOT DEFINED>")
+  {
+    theStream << theLabel << ": \t";
+    if (thePart.IsNull())
+      theStream << theNull << "\n";
+    else if (theLevel < 1)
+      theStream << "[" << theClass << "]\n";
+    else
+    {
+      theStream << "{" << theClass << "\n";
+      Tool::Dump(theStream, thePart, theLevel - 1);
+      theStream << "  }\n";
+    }
+  }
   static void Records(std::ostream& theStream, const char* theLabel,
                       const quorvane::handle<DxfSection_HSequenceOfObject>& theRecords, const int theLevel);
   //! A single sub-record: "<NULL>", "[theDeclared]" below level 1, else its

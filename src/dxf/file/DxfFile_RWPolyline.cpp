@@ -71,13 +71,16 @@ void DxfFile_RWPolyline::Write(std::ostream& theStream, const Writer& theWriter,
   theWriter->WriteIntegerUnless(theStream, 74, theRecord->SmoothNDensity, 0);
   theWriter->WriteIntegerUnless(theStream, 75, theRecord->SurfaceType, 0);
   theWriter->WriteExtrusion(theStream, 210, theRecord->ExtrusionDir);
+  DxfFile_RWHandledObject::WriteXData(theStream, theWriter, theRecord);
   if (!theRecord->Objects.IsNull())
   {
     for (int anIndex = 1; anIndex <= theRecord->Objects->Length(); ++anIndex)
       theWriter->WriteObject(theStream, theRecord->Objects->Value(anIndex));
   }
   theWriter->WriteString(theStream, 0, "SEQEND");
-  DxfFile_RWSeqEnd::Write(theStream, theWriter, theRecord->EndMarker.IsNull() ? new DxfEnt_SeqEnd() : theRecord->EndMarker);
+  const quorvane::handle<DxfEnt_SeqEnd> anEnd = theRecord->EndMarker.IsNull() ? new DxfEnt_SeqEnd() : theRecord->EndMarker;
+  DxfFile_RWSeqEnd::Write(theStream, theWriter, anEnd);
+  DxfFile_RWHandledObject::WriteXData(theStream, theWriter, anEnd);
 }
 
 void DxfFile_RWPolyline::Dump(std::ostream& theStream, const quorvane::handle<DxfEnt_Polyline>& theRecord, const int theLevel)
@@ -251,14 +254,7 @@ void DxfFile_RWLWPolyline::Dump(std::ostream& theStream, const quorvane::handle<
 
 quorvane::handle<DxfEnt_LWPolylineVertex> DxfFile_RWLWPolylineVertex::Read(std::istream& theStream, const Reader& theReader)
 {
-  quorvane::handle<DxfEnt_LWPolylineVertex> aVertex = new DxfEnt_LWPolylineVertex();
-  while (theReader->More())
-  {
-    if (!ReadField(theStream, theReader, aVertex))
-      break;
-    theReader->Next(theStream);
-  }
-  return aVertex;
+  return DxfFile_ReadSubRecord<DxfEnt_LWPolylineVertex, DxfFile_RWLWPolylineVertex>(theStream, theReader);
 }
 
 bool DxfFile_RWLWPolylineVertex::ReadField(std::istream& theStream, const Reader& theReader,

@@ -6,6 +6,7 @@
 #include <Message_Messenger.hxx>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -159,15 +160,95 @@ void DxfSection_Model::UpdateEntities()
     for (int anIndex = aMembers->Length(); anIndex >= 1; --anIndex)
       aStack.push_back(aMembers->Value(anIndex));
   }
+  LayerMapBuilt = false;
 }
 
 void DxfSection_Model::Update()
 {
   ClearEntities();
+  LayerMapBuilt = false;
   if (FileRecord->Sections.IsNull())
     return;
   for (int anIndex = 1; anIndex <= FileRecord->Sections->Length(); ++anIndex)
-    AddEntity(FileRecord->Sections->Value(anIndex));
+  {
+    if (!FileRecord->Sections->Value(anIndex).IsNull())
+      AddEntity(FileRecord->Sections->Value(anIndex));
+  }
+}
+
+int DxfSection_Model::FileVersion()
+{
+  const int aVersion = VersionOf(FindVariable("$ACADVER", false));
+  return aVersion != 0 ? aVersion : 1015;
+}
+
+int DxfSection_Model::VersionOf(const quorvane::handle<DxfSection_Variable>& theVariable)
+{
+  int aVersion = 0;
+  if (theVariable.IsNull() || theVariable->Value.IsNull())
+    return aVersion;
+  for (int anIndex = 1; anIndex <= theVariable->Value->Length(); ++anIndex)
+  {
+    const DxfSection_DxfGroup& aGroup = theVariable->Value->Value(anIndex);
+    if (aGroup.GroupCode == 1 && !aGroup.GroupValue.IsNull() && aGroup.GroupValue->Length() >= 3)
+      aVersion = std::atoi(aGroup.GroupValue->ToCString() + 2);
+  }
+  return aVersion;
+}
+
+quorvane::handle<DxfSection_Layer> DxfSection_Model::FindLayer(const char* theName) const
+{
+  for (int anIndex = 1; anIndex <= NbEntities(); ++anIndex)
+  {
+    const quorvane::handle<DxfSection_Layer> aLayer = quorvane::handle<DxfSection_Layer>::DownCast(Value(anIndex));
+    if (!aLayer.IsNull() && !aLayer->Name.IsNull() && aLayer->Name->String().IsEqual(theName))
+      return aLayer;
+  }
+  return nullptr;
+}
+
+quorvane::handle<DxfSection_Layer> DxfSection_Model::FindLayerUsingMap(const TCollection_AsciiString& theName)
+{
+  if (!LayerMapBuilt)
+  {
+    // A rebuild after new records only adds names not bound yet: the first
+    // layer of a name keeps winning.
+    for (int anIndex = 1; anIndex <= NbEntities(); ++anIndex)
+    {
+      const quorvane::handle<DxfSection_Layer> aLayer = quorvane::handle<DxfSection_Layer>::DownCast(Value(anIndex));
+      if (!aLayer.IsNull() && !aLayer->Name.IsNull() && !LayerMap.IsBound(aLayer->Name->String()))
+        LayerMap.Bind(aLayer->Name->String(), aLayer);
+    }
+    // Layer "0" always exists for the entities that name it; a drawing
+    // without its entry gets a default one that is not a record of the file.
+    if (!LayerMap.IsBound("0"))
+      LayerMap.Bind("0", new DxfSection_Layer());
+    LayerMapBuilt = true;
+  }
+  const quorvane::handle<DxfSection_Layer>* aFound = LayerMap.Seek(theName);
+  return aFound != nullptr ? *aFound : nullptr;
+}
+
+quorvane::handle<DxfSection_Style> DxfSection_Model::FindStyleUsingMap(const TCollection_AsciiString& theName)
+{
+  if (!StyleMapBuilt)
+  {
+    for (int anIndex = 1; anIndex <= NbEntities(); ++anIndex)
+    {
+      const quorvane::handle<DxfSection_Style> aStyle = quorvane::handle<DxfSection_Style>::DownCast(Value(anIndex));
+      if (aStyle.IsNull() || aStyle->Name.IsNull())
+        continue;
+      TCollection_AsciiString aKey = aStyle->Name->String();
+      aKey.Capitalize();
+      if (!StyleMap.IsBound(aKey))
+        StyleMap.Bind(aKey, aStyle);
+    }
+    StyleMapBuilt = true;
+  }
+  TCollection_AsciiString aKey = theName;
+  aKey.Capitalize();
+  const quorvane::handle<DxfSection_Style>* aFound = StyleMap.Seek(aKey);
+  return aFound != nullptr ? *aFound : nullptr;
 }
 
 void DxfSection_Model::AssignHandles()

@@ -3,6 +3,7 @@
 
 #include "DxfSection_Block.h"
 #include "DxfSection_DxfFile.h"
+#include "DxfSection_Tables.h"
 
 #include <Interface_InterfaceModel.hxx>
 #include <NCollection_DataMap.hxx>
@@ -17,6 +18,12 @@ public:
 
   quorvane::handle<DxfSection_DxfFile> FileRecord;
   NCollection_DataMap<int, quorvane::handle<DxfSection_HandledObject>> HandleMap;
+  //! Layers by exact name, built by the first FindLayerUsingMap.
+  NCollection_DataMap<TCollection_AsciiString, quorvane::handle<DxfSection_Layer>> LayerMap;
+  bool LayerMapBuilt = false;
+  //! Text styles by capitalised name, built once by the first FindStyleUsingMap.
+  NCollection_DataMap<TCollection_AsciiString, quorvane::handle<DxfSection_Style>> StyleMap;
+  bool StyleMapBuilt = false;
 
   //! One of the eight standard sections (HEADER, CLASSES, TABLES, BLOCKS,
   //! ENTITIES, OBJECTS, THUMBNAILIMAGE, ACDSDATA), created at its place in
@@ -26,12 +33,21 @@ public:
   quorvane::handle<DxfSection_Table> FindTable(const char* theName, const bool theToCreate);
   //! The first block definition of that name among the entities.
   quorvane::handle<DxfSection_Block> FindBlock(const char* theName) const;
+  //! The first layer of that name in entity order (a scan of every record).
+  quorvane::handle<DxfSection_Layer> FindLayer(const char* theName) const;
+  //! The layer of exactly that name through LayerMap. Without a layer "0" in
+  //! the file, "0" gives a default layer that is not a record of the model.
+  quorvane::handle<DxfSection_Layer> FindLayerUsingMap(const TCollection_AsciiString& theName);
+  //! The text style of that name, whatever its letter case, through StyleMap.
+  //! Styles added after the first call are not found.
+  quorvane::handle<DxfSection_Style> FindStyleUsingMap(const TCollection_AsciiString& theName);
   //! The record bound to theHandle by AssignHandles, or null.
   quorvane::handle<DxfSection_HandledObject> FindByHandle(const int theHandle) const;
 
-  //! Adds every record reachable from the sections.
+  //! Adds every record reachable from the sections; the next
+  //! FindLayerUsingMap adds the layers new since.
   void UpdateEntities();
-  //! Rebuilds the entity list from the sections alone.
+  //! Rebuilds the entity list from the sections alone (the layer map too).
   void Update();
   //! Gives each handled record without a handle, or with one an earlier
   //! record holds, a new handle above every handle in use, and records the
@@ -41,6 +57,11 @@ public:
 
   //! The header variable (name with its "$"), created when asked.
   quorvane::handle<DxfSection_Variable> FindVariable(const char* theName, const bool theToCreate);
+  //! The number after "AC" in the group 1 of "$ACADVER" (1009 for
+  //! "AC1009"); 1015 when the header has none.
+  int FileVersion();
+  //! The version a "$ACADVER" variable holds, or 0 when it holds none.
+  static int VersionOf(const quorvane::handle<DxfSection_Variable>& theVariable);
   //! The value of a variable of exactly one group, or null.
   quorvane::handle<TCollection_HAsciiString> GetVariableString(const char* theName);
   //! Sets the first group of the variable (created when needed).
