@@ -1,6 +1,7 @@
 // Frames and glyph texts drawn off screen: the pixels of a rounded frame
 // and of a text measured by its manager fall where the geometry says.
 #include "OpenGl_TestViewer.hxx"
+#include "Tavrix_TestPictures.h"
 
 #include <Graphic3d_AspectLine3d.hxx>
 #include <Image_AlienPixMap.hxx>
@@ -10,11 +11,11 @@
 #include <Tavrix_DimensionLabel.h>
 #include <Tavrix_Parameters.h>
 
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
 using namespace OpenGl_TestViewer;
+using namespace Tavrix_TestPictures;
 
 namespace
 {
@@ -28,39 +29,6 @@ namespace
         && std::abs(int(thePixel.B) - theLevel) <= 2;
   }
 
-  // The large view: 640 x 480, one unit a pixel, the origin at its centre.
-  const int THE_WIDTH = 640, THE_HEIGHT = 480;
-  int largeColumn(double theX) { return int(std::floor(theX + THE_WIDTH / 2.0)); }
-  int largeRow(double theY) { return int(std::floor(THE_HEIGHT / 2.0 - theY)); }
-
-  void lookDownZLarge(Viewer& theViewer)
-  {
-    LookDownZ(theViewer);
-    theViewer.View->Camera()->SetScale(double(THE_HEIGHT));
-  }
-
-  //! Writes the picture into the folder named by ZELVORA_PMI_PICTURES, when set, for a person to look at.
-  void keepPicture(Image_AlienPixMap& theImage, const char* theName)
-  {
-    const char* aFolder = std::getenv("ZELVORA_PMI_PICTURES");
-    if (aFolder != nullptr && *aFolder != '\0')
-      EXPECT_TRUE(theImage.Save(TCollection_AsciiString(aFolder) + "/" + theName));
-  }
-
-  //! Whether a pixel within theRadius of (theColumn, theRow) satisfies thePredicate.
-  template <typename Predicate>
-  bool near(const Image_PixMap& theImage, int theColumn, int theRow, int theRadius, Predicate thePredicate)
-  {
-    for (int aDx = -theRadius; aDx <= theRadius; ++aDx)
-      for (int aDy = -theRadius; aDy <= theRadius; ++aDy)
-      {
-        const int aCol = theColumn + aDx, aRow = theRow + aDy;
-        if (aCol >= 0 && aRow >= 0 && aCol < int(theImage.SizeX()) && aRow < int(theImage.SizeY())
-            && thePredicate(PixelAt(theImage, aCol, aRow)))
-          return true;
-      }
-    return false;
-  }
 }
 
 TEST(Tavrix_Drawing, RoundedFrameFillsItsOutlineOnly)
@@ -166,7 +134,7 @@ TEST(Tavrix_Drawing, DimensionLabelsInkWithinTheirFrames)
 {
   Viewer aViewer(THE_WIDTH, THE_HEIGHT);
   ASSERT_TRUE(aViewer.IsValid());
-  lookDownZLarge(aViewer);
+  LookDownZLarge(aViewer);
 
   quorvane::handle<Tavrix_Parameters> aShared = new Tavrix_Parameters(72);
   aShared->SetFont("DejaVu Sans");
@@ -217,7 +185,7 @@ TEST(Tavrix_Drawing, DimensionLabelsInkWithinTheirFrames)
 
   Image_AlienPixMap anImage;
   ASSERT_TRUE(aViewer.Dump(anImage));
-  keepPicture(anImage, "dimension-labels.png");
+  KeepPicture(anImage, "dimension-labels.png");
 
   // Every inked pixel lies inside one of the frames (2 pixels of slack).
   std::vector<int> anInked(aLabels.size(), 0);
@@ -256,9 +224,9 @@ TEST(Tavrix_Drawing, DimensionLabelsInkWithinTheirFrames)
     // A framed label: its border's corners are drawn, its inside is filled.
     const auto isBorder = [](const Rgba& thePixel) { return thePixel.R > 200 && thePixel.G > 200; };
     for (const gp_Pnt& aCorner : {aBound->myTopLeft, aBound->myTopRight, aBound->myBottomLeft, aBound->myBottomRight})
-      EXPECT_TRUE(near(anImage, largeColumn(aCorner.X()), largeRow(aCorner.Y()), 2, isBorder))
+      EXPECT_TRUE(Near(anImage, Column(aCorner.X()), Tavrix_TestPictures::Row(aCorner.Y()), 2, isBorder))
         << aCorner.X() << " " << aCorner.Y();
-    const Rgba anInside = PixelAt(anImage, largeColumn(aBound->myTopLeft.X() + 1.5), largeRow(aBound->myTopLeft.Y() - 1.5));
+    const Rgba anInside = PixelAt(anImage, Column(aBound->myTopLeft.X() + 1.5), Tavrix_TestPictures::Row(aBound->myTopLeft.Y() - 1.5));
     EXPECT_LT(anInside.R, 40);
     EXPECT_GT(anInside.B, 100);
   }

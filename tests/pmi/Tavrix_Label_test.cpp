@@ -11,6 +11,8 @@
 #include <Tavrix_RectBound.h>
 #include <Tavrix_StringTool.h>
 
+#include "Tavrix_TestLabel.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,47 +29,6 @@ namespace
       EXPECT_LE(theExpected[i].Distance(theActual->Value(i)), theTolerance)
         << i << ": " << theActual->Value(i).X() << " " << theActual->Value(i).Y() << " " << theActual->Value(i).Z();
   }
-
-  // A frame of fixed size that measures nothing: the base's rules alone.
-  class FixedLabel : public Tavrix_Label
-  {
-  public:
-    FixedLabel(const quorvane::handle<Tavrix_PrsBaseParameters>& theSettings, bool theIsShapeMode, double theWidth = 30.0,
-               double theHeight = 10.0)
-    : Tavrix_Label(theSettings, gp::Origin(), theIsShapeMode),
-      myFixedWidth(theWidth),
-      myFixedHeight(theHeight)
-    {
-    }
-
-    bool IsEmpty() const override { return false; }
-    void SetOutline(const quorvane::handle<TColgp_HArray1OfPnt>& theOutline) { myOutline = theOutline; }
-    using Tavrix_Label::adjustText;
-    using Tavrix_Label::adjustTopLeft;
-    int myMeasures = 0;
-
-  protected:
-    void updateBoundingRect(bool theToUpdate) override
-    {
-      if (theToUpdate)
-        SetToUpdate();
-      if (!ToUpdate())
-        return;
-      ++myMeasures;
-      gp_Pnt aTopLeft = layoutOrigin();
-      adjustTopLeft(myFixedWidth, myFixedHeight, aTopLeft);
-      if (myBound.IsNull())
-        myBound = new Tavrix_RectBound();
-      myBound->Init(aTopLeft, mySettings->myPlane.YDirection(), mySettings->myPlane.XDirection(), float(myFixedWidth),
-                    float(myFixedHeight), float(myFixedWidth) - 2.0f * Padding(), float(myFixedHeight) - 2.0f * Padding());
-      myToUpdate = false;
-    }
-    void internalCompute(bool, const quorvane::handle<Graphic3d_Structure>&, int, TopoDS_Shape&) override {}
-
-  private:
-    double myFixedWidth;
-    double myFixedHeight;
-  };
 
   quorvane::handle<Tavrix_RectBound> rectBound()
   {

@@ -3,10 +3,10 @@
 // constant screen size, refilling the selection and restoring the matrices.
 #include "../ImportExport/ImportExportTestTools.h"
 #include "OpenGl_TestViewer.hxx"
+#include "Tavrix_TestPictures.h"
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Tool.hxx>
-#include <Image_AlienPixMap.hxx>
 #include <OpenGl_Context.hxx>
 #include <OpenGl_Group.hxx>
 #include <OpenGl_Workspace.hxx>
@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 using namespace OpenGl_TestViewer;
 
@@ -96,16 +95,6 @@ namespace
         aXs.push_back(aCol - 160.0 + 0.5);
     }
     return aXs;
-  }
-
-  void keepPicture(Image_PixMap& theImage, const char* theName)
-  {
-    const char* aFolder = std::getenv("ZELVORA_PMI_PICTURES");
-    if (aFolder == nullptr || *aFolder == '\0')
-      return;
-    Image_AlienPixMap aCopy;
-    ASSERT_TRUE(aCopy.InitCopy(theImage));
-    EXPECT_TRUE(aCopy.Save(TCollection_AsciiString(aFolder) + "/" + theName));
   }
 
   //! A viewer with one structure holding a multi-line of theSegments (arrows
@@ -226,7 +215,7 @@ TEST(Tavrix_MultiLine, DrawnInModelUnitsWithoutPersistence)
   aScene.Show(false);
   Image_PixMap anImage;
   ASSERT_TRUE(aScene.View.Dump(anImage));
-  keepPicture(anImage, "leader-model-units.png");
+  Tavrix_TestPictures::KeepPicture(anImage, "leader-model-units.png");
 
   // Line and arrowhead together cover the edge; the head is the filled part.
   const std::vector<double> aLit = litAlong(anImage, 0.5);
@@ -269,9 +258,9 @@ TEST(Tavrix_MultiLine, ScreenConstantTerminatorsAndAnchors)
     Image_PixMap anImage;
     ASSERT_TRUE(aScene.View.Dump(anImage));
     if (aZoom == 1.0)
-      keepPicture(anImage, "leader-screen-constant-zoom1.png");
+      Tavrix_TestPictures::KeepPicture(anImage, "leader-screen-constant-zoom1.png");
     if (aZoom == 0.5)
-      keepPicture(anImage, "leader-screen-constant-zoom0.5.png");
+      Tavrix_TestPictures::KeepPicture(anImage, "leader-screen-constant-zoom0.5.png");
     // The edge stays in model space: from -100 to 100 units.
     const std::vector<double> aLit = litAlong(anImage, 0.5);
     ASSERT_FALSE(aLit.empty());
