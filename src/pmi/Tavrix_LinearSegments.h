@@ -3,6 +3,9 @@
 
 #include <Tavrix_MultiLine.h>
 #include <Tavrix_Segments.h>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
 
 //! The line geometry of a linear dimension: from two attachment points in
 //! the working plane, the layout (extension direction, flyout, text place,
@@ -19,6 +22,17 @@ public:
   void Init(const gp_Pnt& theFirst, const gp_Pnt& theSecond, const gp_Ax2& thePlane);
   void InitFirst(const gp_Pnt& thePoint) { myFirstPoint = thePoint; }
   void InitSecond(const gp_Pnt& thePoint) { mySecondPoint = thePoint; }
+  //! Attachment points between two shapes (vertex, edge or face in any
+  //! pairing; otherwise their minimum distance) and the working plane:
+  //! thePlane when theToUsePlane and it holds the points, else one computed.
+  //! False, plane unchanged, when no two distinct points are found.
+  virtual bool Init(const TopoDS_Shape& theFirst, const TopoDS_Shape& theSecond, bool theToUsePlane,
+                    const gp_Ax2& thePlane);
+  //! The ends of one edge of finite range; false for anything else or a closed edge.
+  virtual bool Init(const TopoDS_Shape& theEdge);
+  //! A working plane holding the points, through the current one's
+  //! location, preferring one that also holds theDirection.
+  virtual gp_Ax2 computePlane(const gp_Dir& theDirection);
   virtual void SetFirstPoint(const gp_Pnt& thePoint) { InitFirst(thePoint); }
   virtual void SetSecondPoint(const gp_Pnt& thePoint) { InitSecond(thePoint); }
 
@@ -66,7 +80,24 @@ protected:
   void buildLines(gp_Pnt& theFirst, gp_Pnt& theSecond, gp_Pnt& theFirstArrow, gp_Pnt& theSecondArrow);
   quorvane::handle<Tavrix_MultiLine> multiLine();
 
+  //! The first of XOY, YOZ and ZOX holding the points, else the plane
+  //! through the origin holding them whose normal is +Z made perpendicular.
+  gp_Ax2 computePlane() const;
+  //! The closest pair of the kernel's minimum distance solutions; with
+  //! theToCheck, whether they are distinct. False, outputs unchanged, when
+  //! the kernel finds none.
+  static bool getMinimumDistancePoints(const TopoDS_Shape& theFirst, const TopoDS_Shape& theSecond, gp_Pnt& theOnFirst,
+                                       gp_Pnt& theOnSecond, bool theToCheck);
+  //! Status of the shape cases: 0 not handled (minimum distance), 1 points found, 3 failed.
+  int initVertexShapeLength(const TopoDS_Vertex& theVertex, const TopoDS_Shape& theShape);
+  int initEdgeShapeLength(const TopoDS_Edge& theEdge, const TopoDS_Shape& theShape, bool theToUsePlane,
+                          const gp_Ax2& thePlane);
+  int initFaceFaceLength(const TopoDS_Face& theFirst, const TopoDS_Face& theSecond);
+
 private:
+  //! Two edges that are neither parallel lines nor parallel circles.
+  int initEdgeEdgeLength(const TopoDS_Edge& theFirst, const TopoDS_Edge& theSecond, bool theToUsePlane,
+                         const gp_Ax2& thePlane);
   //! Extension direction from the settings' alignment projected into the plane.
   gp_Dir projectExtensionAlignment() const;
   //! Directions, levelled offsets and dimension line points; false with a message when not possible.
