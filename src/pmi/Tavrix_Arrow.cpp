@@ -4,7 +4,6 @@
 #include <Graphic3d_ArrayOfTriangles.hxx>
 #include <OpenGl_PrimitiveArray.hxx>
 #include <OpenGl_Workspace.hxx>
-#include <Prs3d_ArrowAspect.hxx>
 #include <Standard_Failure.hxx>
 #include <Tavrix_VisualizationTool.h>
 
@@ -19,22 +18,6 @@ Tavrix_Arrow::Tavrix_Arrow(const gp_Pnt& thePoint, const quorvane::handle<Tavrix
 Tavrix_Arrow::~Tavrix_Arrow()
 {
   delete myArray;
-}
-
-double Tavrix_Arrow::ArrowLength() const
-{
-  const quorvane::handle<Prs3d_Drawer>& aDrawer = mySettings->myDrawer;
-  if (!aDrawer.IsNull() && !aDrawer->ArrowAspect().IsNull())
-    return aDrawer->ArrowAspect()->Length();
-  return mySettings->myArrowLength;
-}
-
-double Tavrix_Arrow::ArrowAngle() const
-{
-  const quorvane::handle<Prs3d_Drawer>& aDrawer = mySettings->myDrawer;
-  if (!aDrawer.IsNull() && !aDrawer->ArrowAspect().IsNull())
-    return aDrawer->ArrowAspect()->Angle();
-  return mySettings->myArrowAngle;
 }
 
 void Tavrix_Arrow::computeArrowProp(const gp_Ax2& thePlane, const gp_Pnt& thePoint, const gp_Dir& theDirection,

@@ -39,8 +39,8 @@ public:
   void computeArrowProp(const gp_Ax2& thePlane, const gp_Pnt& thePoint, const gp_Dir& theDirection, gp_Pnt& theFirst,
                         gp_Pnt& theSecond) const;
 
-  double ArrowLength() const;
-  double ArrowAngle() const;
+  double ArrowLength() const { return mySettings->ArrowLength(); }
+  double ArrowAngle() const { return mySettings->ArrowAngle(); }
   const gp_Pnt& Point() const { return myPoint; }
   void SetPoint(const gp_Pnt& thePoint) { myPoint = thePoint; }
   const quorvane::handle<Tavrix_PrsBaseParameters>& Settings() const { return mySettings; }

@@ -1,6 +1,5 @@
 #include <Tavrix_LinearSegments.h>
 
-#include <Prs3d_ArrowAspect.hxx>
 #include <Standard_Failure.hxx>
 #include <Tavrix_MessageTool.h>
 #include <Tavrix_PositionTool.h>
@@ -72,14 +71,6 @@ gp_Pnt Tavrix_LinearSegments::PlaceText() const
 void Tavrix_LinearSegments::PlaceText(gp_Ax2& theAxes)
 {
   theAxes = gp_Ax2(PlaceText(), myNormalDirection, myTextDirection);
-}
-
-double Tavrix_LinearSegments::arrowLength() const
-{
-  const quorvane::handle<Prs3d_Drawer>& aDrawer = mySettings->myDrawer;
-  if (!aDrawer.IsNull() && !aDrawer->ArrowAspect().IsNull())
-    return aDrawer->ArrowAspect()->Length();
-  return mySettings->myArrowLength;
 }
 
 double Tavrix_LinearSegments::labelWidth() const
@@ -182,7 +173,7 @@ void Tavrix_LinearSegments::placeBeyondEnd(const gp_Pnt& theTextPoint, double th
 {
   const Tavrix_PrsBaseParameters& aSettings = *mySettings;
   // Viewer text of constant screen size keeps its arrows out of the offset.
-  const double anArrow = !myIsShapeMode && !aSettings.myTransformPers.IsNull() ? 0.0 : arrowLength();
+  const double anArrow = !myIsShapeMode && !aSettings.myTransformPers.IsNull() ? 0.0 : mySettings->ArrowLength();
   const double aDefault = 0.2 * theLength + anArrow;
   const bool isSecond = myHorizontalTextPlacement == 2;
   const gp_Pnt& anEnd = isSecond ? mySecondDimPoint : myFirstDimPoint;
@@ -335,7 +326,7 @@ void Tavrix_LinearSegments::buildLines(gp_Pnt& theFirst, gp_Pnt& theSecond, gp_P
   aLine->AddEdge(theSecond, along(theSecondArrow, anOvershoot, anE), aNone, aNone);
 
   const double aWidth = labelWidth();
-  const double anArrow = arrowLength();
+  const double anArrow = mySettings->ArrowLength();
   int aLineEdge = 0, aSecondHalf = 0;
   if (myIsDimensionLineDrawn)
   {

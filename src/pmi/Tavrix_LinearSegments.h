@@ -70,8 +70,6 @@ public:
   void RecalculateParams() override;
 
 protected:
-  //! The arrow length of the lines: the drawer's, or the settings' without drawer.
-  double arrowLength() const;
   //! The label's width with its padding; 0 without label.
   double labelWidth() const;
   //! The label's horizontal alignment, when the label lets the lines decide it.

@@ -23,6 +23,30 @@ Tavrix_Selectable* Tavrix_PresentationOwner::attachmentsObject(const quorvane::h
   }
 }
 
+namespace
+{
+  //! Calls theShape for each shape presentation and theOwner for each owner
+  //! of the enabled kinds of theObject, when its scope takes attachments along.
+  template <typename ShapeVisitor, typename OwnerVisitor>
+  void forEachAttachment(const Tavrix_Selectable& theObject, ShapeVisitor theShape, OwnerVisitor theOwner)
+  {
+    if ((theObject.HilightScope() & 1) == 0)
+      return;
+    for (Tavrix_Selectable::StyleMap::Iterator anIter(*theObject.Styles()); anIter.More(); anIter.Next())
+    {
+      const Tavrix_Shapes& aKind = *anIter.Value();
+      if (!aKind.myIsEnabled)
+        continue;
+      for (NCollection_Sequence<quorvane::handle<StdSelect_Shape>>::Iterator aShape(aKind.myShapes); aShape.More();
+           aShape.Next())
+        theShape(aKind, aShape.Value());
+      for (NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>::Iterator anOwner(aKind.myOwners);
+           anOwner.More(); anOwner.Next())
+        theOwner(aKind, anOwner.Value());
+    }
+  }
+}
+
 void Tavrix_PresentationOwner::HilightWithColor(const quorvane::handle<PrsMgr_PresentationManager>& thePrsMgr,
                                                 const quorvane::handle<Prs3d_Drawer>& theStyle,
                                                 const Standard_Integer theMode)
@@ -31,31 +55,22 @@ void Tavrix_PresentationOwner::HilightWithColor(const quorvane::handle<PrsMgr_Pr
   Tavrix_Selectable* anObject = attachmentsObject(thePrsMgr);
   if (anObject == nullptr)
     return;
-  if ((anObject->HilightScope() & 1) != 0)
-  {
-    for (Tavrix_Selectable::StyleMap::Iterator anIter(*anObject->Styles()); anIter.More(); anIter.Next())
-    {
-      const Tavrix_Shapes& aKind = *anIter.Value();
-      if (!aKind.myIsEnabled)
-        continue;
-      for (NCollection_Sequence<quorvane::handle<StdSelect_Shape>>::Iterator aShape(aKind.myShapes); aShape.More();
-           aShape.Next())
-      {
-        const quorvane::handle<StdSelect_Shape>& aPrs = aShape.Value();
-        aPrs->SetZLayer(anObject->Attributes()->ZLayer());
-        const quorvane::handle<Prs3d_Drawer>& aDrawer = aPrs->Attributes();
-        aDrawer->SetLink(aKind.myDrawer);
-        aDrawer->SetColor(aKind.myDrawer->Color());
-        aDrawer->SetTransparency(aKind.myDrawer->Transparency());
-        aDrawer->SetBasicFillAreaAspect(aKind.myDrawer->BasicFillAreaAspect());
-        thePrsMgr->Color(aPrs, aKind.myDrawer, anObject->ShapeHilightMode(), quorvane::handle<PrsMgr_PresentableObject>(),
-                         Graphic3d_ZLayerId_Topmost);
-      }
-      for (NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>::Iterator anOwner(aKind.myOwners);
-           anOwner.More(); anOwner.Next())
-        anOwner.Value()->HilightWithColor(thePrsMgr, aKind.myDrawer, anObject->ShapeHilightMode());
-    }
-  }
+  const int aMode = anObject->ShapeHilightMode();
+  forEachAttachment(
+    *anObject,
+    [&](const Tavrix_Shapes& theKind, const quorvane::handle<StdSelect_Shape>& thePrs) {
+      thePrs->SetZLayer(anObject->Attributes()->ZLayer());
+      const quorvane::handle<Prs3d_Drawer>& aDrawer = thePrs->Attributes();
+      aDrawer->SetLink(theKind.myDrawer);
+      aDrawer->SetColor(theKind.myDrawer->Color());
+      aDrawer->SetTransparency(theKind.myDrawer->Transparency());
+      aDrawer->SetBasicFillAreaAspect(theKind.myDrawer->BasicFillAreaAspect());
+      thePrsMgr->Color(thePrs, theKind.myDrawer, aMode, quorvane::handle<PrsMgr_PresentableObject>(),
+                       Graphic3d_ZLayerId_Topmost);
+    },
+    [&](const Tavrix_Shapes& theKind, const quorvane::handle<SelectMgr_EntityOwner>& theOwner) {
+      theOwner->HilightWithColor(thePrsMgr, theKind.myDrawer, aMode);
+    });
   if ((anObject->HilightScope() & 2) != 0 && anObject->HasParentPMI())
   {
     const quorvane::handle<Tavrix_Selectable>& aParent = anObject->ParentPMI();
@@ -75,21 +90,9 @@ void Tavrix_PresentationOwner::Unhilight(const quorvane::handle<PrsMgr_Presentat
   Tavrix_Selectable* anObject = attachmentsObject(thePrsMgr);
   if (anObject == nullptr)
     return;
-  if ((anObject->HilightScope() & 1) != 0)
-  {
-    for (Tavrix_Selectable::StyleMap::Iterator anIter(*anObject->Styles()); anIter.More(); anIter.Next())
-    {
-      const Tavrix_Shapes& aKind = *anIter.Value();
-      if (!aKind.myIsEnabled)
-        continue;
-      for (NCollection_Sequence<quorvane::handle<StdSelect_Shape>>::Iterator aShape(aKind.myShapes); aShape.More();
-           aShape.Next())
-        thePrsMgr->Unhighlight(aShape.Value());
-      for (NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>::Iterator anOwner(aKind.myOwners);
-           anOwner.More(); anOwner.Next())
-        anOwner.Value()->Unhilight(thePrsMgr, 0);
-    }
-  }
+  forEachAttachment(
+    *anObject, [&](const Tavrix_Shapes&, const quorvane::handle<StdSelect_Shape>& thePrs) { thePrsMgr->Unhighlight(thePrs); },
+    [&](const Tavrix_Shapes&, const quorvane::handle<SelectMgr_EntityOwner>& theOwner) { theOwner->Unhilight(thePrsMgr, 0); });
   if ((anObject->HilightScope() & 2) != 0 && anObject->HasParentPMI())
     thePrsMgr->Unhighlight(anObject->ParentPMI());
 }
