@@ -135,7 +135,8 @@ void Tavrix_DimensionLabel::updateBoundingRect(bool theToUpdate)
   if (!ToUpdate())
     return;
   const quorvane::handle<Tavrix_TextManagerBase> aManager = TextManager();
-  const Measures aMeasures = measure(aManager);
+  myMeasures = measure(aManager);
+  const Measures& aMeasures = myMeasures;
   const float aSpacing = aManager->LineSpacing();
   const float aTextWidth =
     std::max(aMeasures.MainWidth + aMeasures.SignsWidth + aMeasures.ValuesWidth + aMeasures.ModifierWidth,
@@ -249,8 +250,9 @@ void Tavrix_DimensionLabel::internalCompute(bool theIsShapeMode, const quorvane:
 
   gp_Ax2 aPlacement = mySettings->myPlane;
   aPlacement.SetLocation(theIsShapeMode ? mySettings->myPlane.Location() : layoutOrigin());
+  // Measured once per layout: a long text costs one measurement.
   const quorvane::handle<Tavrix_Bound>& aBound = BoundingRect();
-  const Measures aMeasures = measure(aManager);
+  const Measures& aMeasures = myMeasures;
   gp_Pnt anAnchors[5];
   anchors(aMeasures, aManager->LineSpacing(), aManager->Descender(), aPlacement.Location(), anAnchors);
 

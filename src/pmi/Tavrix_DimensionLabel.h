@@ -54,6 +54,10 @@ protected:
                gp_Pnt theAnchors[5]) const;
   //! The filled frame with its border, or the content box as the extent of the current group.
 private:
+  //! The pieces and measures of the last layout.
+  Measures myMeasures;
+
+private:
   void drawFrame(bool theIsShapeMode, const quorvane::handle<Graphic3d_Structure>& theStructure,
                  TopoDS_Compound& theCompound);
 

@@ -1,6 +1,7 @@
 // Line terminators: arrowheads, datum triangles and dots, as geometry, as
 // shapes and drawn inside an OpenGL element with their selection triangles.
 #include "OpenGl_TestViewer.hxx"
+#include "Tavrix_TestPictures.h"
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Tool.hxx>
@@ -261,6 +262,7 @@ TEST(Tavrix_Arrow, DatumTriangleAndDotDrawn)
 
   Image_PixMap anImage;
   ASSERT_TRUE(aViewer.Dump(anImage));
+  Tavrix_TestPictures::KeepPicture(anImage, "terminators-datum-and-dot.png");
   // The datum's own direction leaves the plane: the plane axis nearest the
   // leader (Y) makes the triangle, apex up at (-60, 30).
   EXPECT_TRUE(isRed(PixelAt(anImage, column(-60.5), row(5.5))));

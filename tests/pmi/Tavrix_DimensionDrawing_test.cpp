@@ -123,3 +123,56 @@ TEST(Tavrix_DimensionDrawing, LinearInsideAndOutside)
   const quorvane::handle<Tavrix_Bound>& aNarrowBound = aNarrow.Label->BoundingRect();
   EXPECT_TRUE(aNarrowBound->myTopLeft.X() > -10.0 || aNarrowBound->myTopRight.X() < -40.0);
 }
+
+TEST(Tavrix_DimensionDrawing, BadInputsDrawWithoutFault)
+{
+  // Hostile texts and sizes: each dimension is laid out and drawn, or
+  // refused with a message, without a fault or a long wait.
+  Viewer aViewer(THE_WIDTH, THE_HEIGHT);
+  ASSERT_TRUE(aViewer.IsValid());
+  LookDownZLarge(aViewer);
+  quorvane::handle<AIS_InteractiveObject> anObject = new EmptyObject();
+  std::string aLines;
+  for (int i = 0; i < 100000; ++i)
+    aLines += "x\n";
+  const std::string aMegabyte(1 << 20, 'W');
+  struct Row
+  {
+    const char* Name;
+    std::string Modifier;
+    double ArrowLength;
+    float Padding;
+    double FontHeight;
+    gp_Pnt Second;
+  };
+  const Row aRows[] = {
+    {"invalid UTF-8", "\xC3(\xFF\xFE\xBF", 10.0, 2.0f, 20.0, gp_Pnt(100, 0, 0)},
+    {"a megabyte", aMegabyte, 10.0, 2.0f, 20.0, gp_Pnt(100, 0, 0)},
+    {"100,000 lines", aLines, 10.0, 2.0f, 20.0, gp_Pnt(100, 0, 0)},
+    {"no arrow", "", 0.0, 2.0f, 20.0, gp_Pnt(100, 0, 0)},
+    {"negative arrow and padding", "", -10.0, -5.0f, 20.0, gp_Pnt(100, 0, 0)},
+    {"no text height", "", 10.0, 2.0f, 0.0, gp_Pnt(100, 0, 0)},
+    {"huge coordinates", "", 10.0, 2.0f, 20.0, gp_Pnt(1e300, 0, 0)},
+  };
+  for (const Row& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    quorvane::handle<Tavrix_Parameters> aShared = new Tavrix_Parameters(72);
+    aShared->SetFont("DejaVu Sans");
+    aShared->SetFontHeight(aRow.FontHeight);
+    aShared->Drawer()->ArrowAspect()->SetLength(aRow.ArrowLength);
+    LinearDimension aDim(aShared, gp_Pnt(-100, 0, 0), aRow.Second, 200.0);
+    aDim.Label->AddModifier(TCollection_ExtendedString(aRow.Modifier.c_str(), true));
+    aDim.Label->SetPadding(aRow.Padding);
+    aDim.Compute(aViewer, anObject);
+    // The kernel's text element formats a whole megabyte when drawn: that
+    // row stops at the computed presentation.
+    if (aRow.Modifier.size() < aMegabyte.size())
+    {
+      Image_PixMap anImage;
+      EXPECT_TRUE(aViewer.Dump(anImage));
+    }
+    aViewer.Structures.back()->Erase();
+    aViewer.Structures.pop_back();
+  }
+}
