@@ -11,7 +11,6 @@
 #include <Standard_Failure.hxx>
 #include <Standard_ProgramError.hxx>
 #include <Tavrix_MessageTool.h>
-#include <Tavrix_PresentationOwner.h>
 #include <Tavrix_TextManager.h>
 
 Tavrix_Presentation::Tavrix_Presentation(const TCollection_AsciiString& theName, bool theIsTwoAttachment)
@@ -283,8 +282,7 @@ void Tavrix_Presentation::ComputeSelection(const quorvane::handle<SelectMgr_Sele
   if (theMode != 0)
     return;
   theSelection->Clear();
-  if (myGlobalOwner.IsNull())
-    myGlobalOwner = new Tavrix_PresentationOwner(this, 6);
+  globalOwner();
   if (!myLabel.IsNull() && !myLabel->IsEmpty() && !myLabel->BoundingRect().IsNull())
   {
     quorvane::handle<Select3D_SensitiveEntity> anEntity;

@@ -3,6 +3,7 @@
 #include <Prs3d_IsoAspect.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Standard_OutOfRange.hxx>
+#include <Tavrix_PresentationOwner.h>
 
 namespace
 {
@@ -115,4 +116,11 @@ bool Tavrix_Selectable::ShapeStyle(Tavrix_TypeOfShapes theKind, quorvane::handle
     return false;
   theDrawer = myStyles->Find(theKind)->myDrawer;
   return true;
+}
+
+const quorvane::handle<SelectMgr_EntityOwner>& Tavrix_Selectable::globalOwner()
+{
+  if (myGlobalOwner.IsNull())
+    myGlobalOwner = new Tavrix_PresentationOwner(this, 6);
+  return myGlobalOwner;
 }

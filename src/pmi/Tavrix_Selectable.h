@@ -63,6 +63,8 @@ public:
   const quorvane::handle<StyleMap>& Styles() const { return myStyles; }
 
 protected:
+  //! The owner of the whole object (priority 6), made on first use.
+  const quorvane::handle<SelectMgr_EntityOwner>& globalOwner();
   //! The kind's style, made (not enabled) when it has none.
   const quorvane::handle<Tavrix_Shapes>& shapes(Tavrix_TypeOfShapes theKind);
 

@@ -6,7 +6,6 @@
 #include <Standard_Failure.hxx>
 #include <StdPrs_WFShape.hxx>
 #include <StdSelect_BRepSelectionTool.hxx>
-#include <Tavrix_PresentationOwner.h>
 
 Tavrix_Tessellated::Tavrix_Tessellated(const TopoDS_Shape& theShape, const TCollection_AsciiString& theName)
 : Tavrix_Selectable(theName),
@@ -28,8 +27,7 @@ void Tavrix_Tessellated::ComputeSelection(const quorvane::handle<SelectMgr_Selec
   if (theMode != 0)
     return;
   theSelection->Clear();
-  if (myGlobalOwner.IsNull())
-    myGlobalOwner = new Tavrix_PresentationOwner(this, 6);
+  globalOwner();
   if (myShape.IsNull())
     return;
   try
