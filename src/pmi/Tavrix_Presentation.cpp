@@ -260,6 +260,9 @@ void Tavrix_Presentation::computeRoad(const quorvane::handle<PrsMgr_Presentation
     gp_Ax2 anAxes;
     mySegments->PlaceText(anAxes);
     myLabel->SetPosition(anAxes);
+    // Text beyond an end follows a text direction of its own.
+    if (mySettings->myIsTextAligned && mySettings->myHorizontalTextPlacement != 1)
+      myLabel->SetOrientation(gp_Ax2(anAxes.Location(), anAxes.Direction(), mySettings->myTextAlignment));
     updatePersistence();
     myLabel->Compute(theStructure, theMode);
     theStructure->NewGroup();

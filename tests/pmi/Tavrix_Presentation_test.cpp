@@ -255,3 +255,22 @@ TEST(Tavrix_Presentation, InvalidDimensionDrawsNothing)
   EXPECT_LT(aRight - aLeft, 100);
   aContext->Remove(aDim, Standard_False);
 }
+
+TEST(Tavrix_Presentation, TextBeyondAnEndFollowsItsDirection)
+{
+  OpenGl_TestViewer::Viewer aViewer(THE_WIDTH, THE_HEIGHT);
+  ASSERT_TRUE(aViewer.IsValid());
+  quorvane::handle<Tavrix_Parameters> aShared = new Tavrix_Parameters(72);
+  aShared->SetFont("DejaVu Sans");
+  // Points 10 apart: the 40-high value does not fit, the text goes beyond an end.
+  quorvane::handle<PointDimension> aDim = new PointDimension("Dim", gp::Origin(), gp_Pnt(10, 0, 0), 10.0);
+  aDim->SetParameters(aShared);
+  aDim->SetZoomable(true);
+  const gp_Dir aSlope(1, 1, 0);
+  aDim->SetTextAligned(aSlope);
+  quorvane::handle<Graphic3d_Structure> aPrs = new Graphic3d_Structure(aViewer.V3dViewer->StructureManager());
+  aDim->Compute(quorvane::handle<PrsMgr_PresentationManager>(), aPrs, 0);
+  EXPECT_NE(1, aDim->Settings()->myHorizontalTextPlacement);
+  EXPECT_TRUE(aDim->Label()->Settings()->myPlane.XDirection().IsEqual(aSlope, 1e-12));
+  EXPECT_FALSE(aPrs->Groups().IsEmpty());
+}
