@@ -1,5 +1,6 @@
 #include <Tavrix_PrsBaseParameters.h>
 
+#include <Prs3d_ArrowAspect.hxx>
 #include <Standard_ProgramError.hxx>
 #include <Tavrix_BRepTextManagerGen.h>
 #include <gp_Trsf.hxx>
@@ -95,4 +96,14 @@ void Tavrix_PrsBaseParameters::initTextBuilder()
 {
   if (Tavrix_BRepTextManagerGen* aBuilder = dynamic_cast<Tavrix_BRepTextManagerGen*>(myTextBuilder.get()))
     aBuilder->Init(myFontName.ToCString(), myFontAspect, myFontHeight, myComputedResolution);
+}
+
+double Tavrix_PrsBaseParameters::ArrowLength() const
+{
+  return !myDrawer.IsNull() && !myDrawer->ArrowAspect().IsNull() ? myDrawer->ArrowAspect()->Length() : myArrowLength;
+}
+
+double Tavrix_PrsBaseParameters::ArrowAngle() const
+{
+  return !myDrawer.IsNull() && !myDrawer->ArrowAspect().IsNull() ? myDrawer->ArrowAspect()->Angle() : myArrowAngle;
 }

@@ -49,6 +49,10 @@ public:
   void SetToDrawTextUnderline(bool theToDraw) { myToDrawTextUnderline = theToDraw; }
   //! Font of the glyph builder; nothing for the current name.
   void SetFont(const TCollection_AsciiString& theName);
+  //! Length of the terminators: the drawer's arrow aspect, or the fallback length without one; read at each use.
+  double ArrowLength() const;
+  //! Half opening angle of the arrowheads, in radians, from the same place.
+  double ArrowAngle() const;
   //! Takes the shared settings and their drawer; null changes nothing.
   void SetParameters(const quorvane::handle<Tavrix_Parameters>& theParameters);
 

@@ -1,14 +1,21 @@
 // Frames and glyph texts drawn off screen: the pixels of a rounded frame
 // and of a text measured by its manager fall where the geometry says.
 #include "OpenGl_TestViewer.hxx"
+#include "Tavrix_TestPictures.h"
 
 #include <Graphic3d_AspectLine3d.hxx>
+#include <Image_AlienPixMap.hxx>
+#include <Prs3d_ShadingAspect.hxx>
 #include <Tavrix_BRepTextManager.h>
 #include <Tavrix_BorderTool.h>
+#include <Tavrix_DimensionLabel.h>
+#include <Tavrix_Parameters.h>
+
 
 #include <gtest/gtest.h>
 
 using namespace OpenGl_TestViewer;
+using namespace Tavrix_TestPictures;
 
 namespace
 {
@@ -21,6 +28,7 @@ namespace
     return std::abs(int(thePixel.R) - theLevel) <= 2 && std::abs(int(thePixel.G) - theLevel) <= 2
         && std::abs(int(thePixel.B) - theLevel) <= 2;
   }
+
 }
 
 TEST(Tavrix_Drawing, RoundedFrameFillsItsOutlineOnly)
@@ -120,4 +128,106 @@ TEST(Tavrix_Drawing, GlyphTextInksWithinItsMeasures)
   EXPECT_GE(aBottom, anOrigin.Y() + aManager.Descender() - 2.0);
   EXPECT_LE(aTop, anOrigin.Y() + aManager.Ascender() + 2.0);
   EXPECT_GE(aTop, anOrigin.Y() + 20.0);
+}
+
+TEST(Tavrix_Drawing, DimensionLabelsInkWithinTheirFrames)
+{
+  Viewer aViewer(THE_WIDTH, THE_HEIGHT);
+  ASSERT_TRUE(aViewer.IsValid());
+  LookDownZLarge(aViewer);
+
+  quorvane::handle<Tavrix_Parameters> aShared = new Tavrix_Parameters(72);
+  aShared->SetFont("DejaVu Sans");
+  aShared->SetFontHeight(28.0);
+  aShared->SetLengthScaleFactor(25.4);
+  quorvane::handle<Prs3d_ShadingAspect> aFill = new Prs3d_ShadingAspect();
+  aFill->SetColor(Quantity_Color(0.0, 0.0, 0.6, Quantity_TOC_RGB));
+  aShared->Drawer()->SetShadingAspect(aFill);
+
+  // Four labels of different kinds and alignments at their anchors.
+  struct Row
+  {
+    gp_Pnt Anchor;
+    int HAlign, VAlign;
+    int Kind;
+    double Value, Upper, UpperTol, LowerTol;
+    bool HasFrame;
+  };
+  const Row aRows[] = {
+    {gp_Pnt(-280, 180, 0), 0, 2, 1, 1.0, 0.0, 0.1, -0.1, true},      // 25.4 ± 2.54, framed
+    {gp_Pnt(0, 60, 0), 1, 1, 2, 0.39, 0.41, 0.0, 0.0, false},        // stacked limits
+    {gp_Pnt(280, -60, 0), 2, 0, 1, 0.5, 0.0, 0.01, -0.02, true},     // stacked deviations, framed
+    {gp_Pnt(-280, -180, 0), 0, 3, 4, 0.0, 2.0, 0.0, 0.0, false},     // max.
+  };
+  std::vector<quorvane::handle<Tavrix_DimensionLabel>> aLabels;
+  for (const Row& aRow : aRows)
+  {
+    quorvane::handle<Tavrix_PrsBaseParameters> aSettings = new Tavrix_PrsBaseParameters(false);
+    aSettings->SetZoomable(true);
+    aSettings->SetParameters(aShared);
+    quorvane::handle<Tavrix_DimensionLabel> aLabel = new Tavrix_DimensionLabel(aSettings, Tavrix_TOD_Linear, false);
+    aSettings->myHorizontalTextAlignment = aRow.HAlign;
+    aSettings->myVerticalTextAlignment = aRow.VAlign;
+    aLabel->setLocation(aRow.Anchor);
+    aLabel->myValueKind = aRow.Kind;
+    aLabel->myValue = aRow.Value;
+    aLabel->myUpperValue = aRow.Upper;
+    aLabel->myUpperTolerance = aRow.UpperTol;
+    aLabel->myLowerTolerance = aRow.LowerTol;
+    aLabel->myHasFrame = aRow.HasFrame;
+    quorvane::handle<Graphic3d_Structure> aPrs = new Graphic3d_Structure(aViewer.V3dViewer->StructureManager());
+    aPrs->NewGroup();
+    aLabel->Compute(aPrs, 0);
+    aPrs->Display();
+    aViewer.Structures.push_back(aPrs);
+    aLabels.push_back(aLabel);
+  }
+
+  Image_AlienPixMap anImage;
+  ASSERT_TRUE(aViewer.Dump(anImage));
+  KeepPicture(anImage, "dimension-labels.png");
+
+  // Every inked pixel lies inside one of the frames (2 pixels of slack).
+  std::vector<int> anInked(aLabels.size(), 0);
+  for (int aRow = 0; aRow < THE_HEIGHT; ++aRow)
+  {
+    for (int aCol = 0; aCol < THE_WIDTH; ++aCol)
+    {
+      if (isBackground(PixelAt(anImage, aCol, aRow), 0))
+        continue;
+      const double aX = aCol + 0.5 - THE_WIDTH / 2.0, aY = THE_HEIGHT / 2.0 - aRow - 0.5;
+      bool isInside = false;
+      for (size_t i = 0; i < aLabels.size() && !isInside; ++i)
+      {
+        const quorvane::handle<Tavrix_Bound>& aBound = aLabels[i]->BoundingRect();
+        isInside = aX >= aBound->myTopLeft.X() - 2.0 && aX <= aBound->myTopRight.X() + 2.0
+                && aY <= aBound->myTopLeft.Y() + 2.0 && aY >= aBound->myBottomLeft.Y() - 2.0;
+        if (isInside)
+          ++anInked[i];
+      }
+      EXPECT_TRUE(isInside) << aCol << " " << aRow;
+    }
+  }
+  for (size_t i = 0; i < aLabels.size(); ++i)
+  {
+    SCOPED_TRACE(i);
+    const quorvane::handle<Tavrix_Bound>& aBound = aLabels[i]->BoundingRect();
+    EXPECT_GT(anInked[i], 150);
+    // The anchor lies where the alignments put it on the frame.
+    const Row& aRow = aRows[i];
+    const double anAnchorX = aRow.HAlign == 0 ? aBound->myTopLeft.X()
+                           : aRow.HAlign == 1 ? (aBound->myTopLeft.X() + aBound->myTopRight.X()) / 2.0
+                                              : aBound->myTopRight.X();
+    EXPECT_NEAR(aRow.Anchor.X(), anAnchorX, 1e-4);
+    if (!aRow.HasFrame)
+      continue;
+    // A framed label: its border's corners are drawn, its inside is filled.
+    const auto isBorder = [](const Rgba& thePixel) { return thePixel.R > 200 && thePixel.G > 200; };
+    for (const gp_Pnt& aCorner : {aBound->myTopLeft, aBound->myTopRight, aBound->myBottomLeft, aBound->myBottomRight})
+      EXPECT_TRUE(Near(anImage, Column(aCorner.X()), Tavrix_TestPictures::Row(aCorner.Y()), 2, isBorder))
+        << aCorner.X() << " " << aCorner.Y();
+    const Rgba anInside = PixelAt(anImage, Column(aBound->myTopLeft.X() + 1.5), Tavrix_TestPictures::Row(aBound->myTopLeft.Y() - 1.5));
+    EXPECT_LT(anInside.R, 40);
+    EXPECT_GT(anInside.B, 100);
+  }
 }

@@ -259,9 +259,9 @@ Standard_Boolean OpenGl_Text::isScaled(const OpenGl_Aspects& theTextAspect) cons
 
 Graphic3d_Vec3 OpenGl_Text::anchor() const
 {
-  // Without an own anchor the text sits at the origin of the persistence the structure applies.
-  if (!myText->HasOwnAnchorPoint())
-    return Graphic3d_Vec3(0.0f, 0.0f, 0.0f);
+  // With or without an own anchor the text sits at its position in the
+  // frame of its structure, persistence included: several texts of one
+  // persistent structure (the pieces of a label) keep their own places.
   const gp_Pnt& aPnt = myText->Position();
   return Graphic3d_Vec3(float(aPnt.X()), float(aPnt.Y()), float(aPnt.Z()));
 }

@@ -66,6 +66,18 @@ bool AIS::GetPlaneFromFace(const TopoDS_Face& theFace, gp_Pln& thePlane, quorvan
   return false;
 }
 
+bool AIS::InitFaceLength(const TopoDS_Face& theFace, gp_Pln& thePlane, quorvane::handle<Geom_Surface>& theSurface,
+                         AIS_KindOfSurface& theKind, double& theOffset)
+{
+  const bool isPlane = GetPlaneFromFace(theFace, thePlane, theSurface, theKind, theOffset);
+  if (!theSurface.IsNull() && std::abs(theOffset) > 1e-7)
+  {
+    theSurface = new Geom_OffsetSurface(theSurface, theOffset);
+    theOffset = 0.0;
+  }
+  return isPlane;
+}
+
 bool AIS::ComputeGeometry(const TopoDS_Edge& theEdge, quorvane::handle<Geom_Curve>& theCurve, gp_Pnt& theFirstPnt,
                           gp_Pnt& theLastPnt)
 {

@@ -21,6 +21,13 @@ public:
                                quorvane::handle<Geom_Surface>& theBasisSurface,
                                AIS_KindOfSurface& theKind, double& theOffset);
 
+  //! As GetPlaneFromFace, for measuring lengths: theSurface is the face's
+  //! surface with its offset built in (an offset surface over the basis
+  //! when the offset is not zero), and theOffset is then 0. False unless
+  //! the face lies on a plane.
+  static bool InitFaceLength(const TopoDS_Face& theFace, gp_Pln& thePlane, quorvane::handle<Geom_Surface>& theSurface,
+                             AIS_KindOfSurface& theKind, double& theOffset);
+
   //! The curve of theEdge placed in the model, trimmed curves looked
   //! through (a circular arc gives its Geom_Circle), and the edge's end
   //! points. False for an edge without curve (a mesh edge) or with a

@@ -262,13 +262,14 @@ TEST_F(TextScene, AngleAndAnchor)
   EXPECT_NEAR(aBox.Bottom, 0.5f * THE_HEIGHT, 3.0f);
   EXPECT_LE(aBox.Right, 0.5f * THE_WIDTH + 2.0f); // the line's cell ends at the anchor
 
-  // Without its own anchor, a text sits at the origin of its structure, whatever its position.
+  // Without its own anchor, a text still sits at its position in its structure.
   myStructures.back()->Erase();
-  quorvane::handle<Graphic3d_Text> aText = addText("Origin", 20.0f, aspect(), gp_Pnt(100, 80, 0));
+  quorvane::handle<Graphic3d_Text> aText = addText("Placed", 20.0f, aspect(), gp_Pnt(-100, 60, 0));
   aText->SetOwnAnchorPoint(Standard_False);
+  aText->SetOrientation(gp_Ax2(gp_Pnt(-100, 60, 0), gp::DZ(), gp::DX()));
   dump(anImage);
-  EXPECT_NEAR(inkBox(anImage, isLit).Left, 0.5f * THE_WIDTH, 3.0f);
-  EXPECT_NEAR(inkBox(anImage, isLit).Bottom, 0.5f * THE_HEIGHT, 6.0f);
+  EXPECT_NEAR(inkBox(anImage, isLit).Left, 0.5f * THE_WIDTH - 100.0f, 3.0f);
+  EXPECT_NEAR(inkBox(anImage, isLit).Bottom, 0.5f * THE_HEIGHT + 60.0f, 6.0f);
 }
 
 TEST_F(TextScene, PlanarTextsReadLeftToRightFromBehind)

@@ -95,6 +95,37 @@ TEST(AIS, GetPlaneFromFaceTellsTheKindOfSurface)
   EXPECT_TRUE(aBasis.IsNull());
 }
 
+TEST(AIS, InitFaceLengthBuildsTheOffsetIn)
+{
+  const gp_Ax3 anAxes(gp_Pnt(0, 0, 3), gp::DZ());
+  struct Row
+  {
+    const char* Name;
+    quorvane::handle<Geom_Surface> Surface;
+    bool IsPlane;
+    bool IsOffsetSurface;
+  };
+  const Row aRows[] = {
+    {"plane", new Geom_Plane(anAxes), true, false},
+    {"offset plane", new Geom_OffsetSurface(new Geom_Plane(anAxes), 1.5), true, true},
+    {"offset cylinder", new Geom_OffsetSurface(new Geom_CylindricalSurface(anAxes, 2.0), 0.5), false, true},
+  };
+  for (const Row& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    gp_Pln aPlane;
+    quorvane::handle<Geom_Surface> aSurface;
+    AIS_KindOfSurface aKind = AIS_KOS_OtherSurface;
+    double anOffset = -1.0;
+    EXPECT_EQ(aRow.IsPlane, AIS::InitFaceLength(faceOf(aRow.Surface), aPlane, aSurface, aKind, anOffset));
+    EXPECT_EQ(0.0, anOffset);
+    ASSERT_FALSE(aSurface.IsNull());
+    EXPECT_EQ(aRow.IsOffsetSurface, aSurface->IsKind(QRV_TYPE(Geom_OffsetSurface)));
+    if (aRow.IsPlane)
+      EXPECT_NEAR(aRow.IsOffsetSurface ? 4.5 : 3.0, aPlane.Location().Z(), 1e-12);
+  }
+}
+
 TEST(AIS, ComputeGeometryGivesThePlacedUntrimmedCurve)
 {
   const gp_Circ aCircle(gp_Ax2(gp_Pnt(0, 0, 0), gp::DZ()), 2.0);
