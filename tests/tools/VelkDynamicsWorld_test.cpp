@@ -1,9 +1,9 @@
-#include <VelkDynamicsCollisionBRepShape.h>
 #include <VelkDynamicsCollisionBoxShape.h>
-#include <VelkDynamicsCollisionCompoundShape.h>
 #include <VelkDynamicsCollisionPlane.h>
 #include <VelkDynamicsDebugDrawer.h>
 #include <VelkDynamicsWorld.h>
+
+#include "VelkDynamicsTestShapes.h"
 
 #include <MeshData_Data.h>
 
@@ -20,6 +20,8 @@
 #include <limits>
 #include <thread>
 
+using namespace VelkDynamicsTestShapes;
+
 namespace
 {
   //! Records what the body tells the moved object.
@@ -34,14 +36,6 @@ namespace
     gp_Trsf myLast;
     int myNbCalls = 0;
   };
-
-  Bnd_Box makeBox(const gp_Pnt& theMin, const gp_Pnt& theMax)
-  {
-    Bnd_Box aBox;
-    aBox.Add(theMin);
-    aBox.Add(theMax);
-    return aBox;
-  }
 
   //! A static slab whose top face is the plane z = 0.
   quorvane::handle<VelkDynamicsCollisionBody> makeGround()
@@ -65,20 +59,6 @@ namespace
     return aBody;
   }
 
-  //! A closed tetrahedron mesh on one face.
-  TopoDS_Shape makeTetra(const gp_XYZ& theShift = gp_XYZ())
-  {
-    quorvane::handle<MeshData_Data> aMesh = new MeshData_Data();
-    const float aShift[3] = {float(theShift.X()), float(theShift.Y()), float(theShift.Z())};
-    for (const NCollection_Vec3<float>& aNode : {NCollection_Vec3<float>(0, 0, 0), NCollection_Vec3<float>(1, 0, 0),
-                                                  NCollection_Vec3<float>(0, 1, 0), NCollection_Vec3<float>(0, 0, 1)})
-      aMesh->myPositions.Append(aNode + NCollection_Vec3<float>(aShift[0], aShift[1], aShift[2]));
-    for (const NCollection_Vec4<int>& anElem : {NCollection_Vec4<int>(0, 2, 1, -1), NCollection_Vec4<int>(0, 1, 3, -1),
-                                                 NCollection_Vec4<int>(1, 2, 3, -1), NCollection_Vec4<int>(0, 3, 2, -1)})
-      aMesh->myElements.Append(anElem);
-    aMesh->UpdateBoundingBoxProxy();
-    return MeshData_Data::MakeFace(aMesh);
-  }
 } // namespace
 
 TEST(VelkDynamicsWorld, BodyFallsOntoStaticBoxAndRestsThere)
@@ -203,139 +183,6 @@ TEST(VelkDynamicsWorld, BodyChangesShapeInsideWorld)
   EXPECT_FALSE(aWorld->Contains(aBody));
   EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 0);
   EXPECT_EQ(aWorld2->World()->getNumCollisionObjects(), 1);
-}
-
-TEST(VelkDynamicsCollisionShape, BoxShapes)
-{
-  EXPECT_TRUE(VelkDynamicsCollisionBoxShape(Bnd_Box()).IsNull());
-  EXPECT_TRUE(VelkDynamicsCollisionBoxShape(Bnd_OBB()).IsNull());
-
-  const VelkDynamicsCollisionBoxShape anAabb(makeBox(gp_Pnt(1, 2, 3), gp_Pnt(3, 6, 4)));
-  ASSERT_FALSE(anAabb.IsNull());
-  const btVector3 aHalf = static_cast<const btBoxShape*>(anAabb.CollisionShape())->getHalfExtentsWithMargin();
-  EXPECT_NEAR(aHalf.x(), 1.0, 1e-6);
-  EXPECT_NEAR(aHalf.y(), 2.0, 1e-6);
-  EXPECT_NEAR(aHalf.z(), 0.5, 1e-6);
-  EXPECT_TRUE(anAabb.LocalTransformation().TranslationPart().IsEqual(gp_XYZ(2, 4, 3.5), 1e-12));
-
-  // an oriented box turned by 90 degrees about Z: its X axis lies along global Y
-  const Bnd_OBB anObb(gp_Pnt(5, 0, 0), gp_Dir(0, 1, 0), gp_Dir(-1, 0, 0), gp_Dir(0, 0, 1), 2.0, 1.0, 0.5);
-  const VelkDynamicsCollisionBoxShape anOriented(anObb);
-  ASSERT_FALSE(anOriented.IsNull());
-  const gp_Trsf aPlacement = anOriented.LocalTransformation();
-  EXPECT_TRUE(aPlacement.TranslationPart().IsEqual(gp_XYZ(5, 0, 0), 1e-12));
-  gp_XYZ aLocalX(1, 0, 0);
-  aPlacement.Transforms(aLocalX);
-  EXPECT_TRUE(aLocalX.IsEqual(gp_XYZ(5, 1, 0), 1e-9));
-}
-
-TEST(VelkDynamicsCollisionShape, BRepShapesByFlags)
-{
-  struct Case
-  {
-    const char* Name;
-    int Flags;
-    bool IsBuilt;
-    bool IsConvex;
-  };
-  const Case THE_CASES[] = {
-    {"convex hull", 0x1E, true, true},
-    {"static triangle mesh", 0x18, true, false},
-    {"convex triangle mesh", 0x1C, true, true},
-    {"no triangulations read", 0x06, false, false},
-  };
-  const TopoDS_Shape aTetra = makeTetra();
-  for (const Case& aCase : THE_CASES)
-  {
-    SCOPED_TRACE(aCase.Name);
-    VelkDynamicsCollisionBRepShape aShape;
-    EXPECT_EQ(aShape.Init(aTetra, aCase.Flags), aCase.IsBuilt);
-    ASSERT_EQ(!aShape.IsNull(), aCase.IsBuilt);
-    if (!aCase.IsBuilt)
-      continue;
-    EXPECT_EQ(aShape.NbTriangles(), 4);
-    EXPECT_EQ(aShape.CollisionShape()->isConvex(), aCase.IsConvex);
-    btVector3 aMin, aMax;
-    aShape.CollisionShape()->getAabb(btTransform::getIdentity(), aMin, aMax);
-    // the tetrahedron spans the unit corner (plus the collision margins)
-    EXPECT_NEAR(aMin.x(), 0.0, 0.15);
-    EXPECT_NEAR(aMax.z(), 1.0, 0.15);
-  }
-
-  TopoDS_Compound anEmpty;
-  BRep_Builder().MakeCompound(anEmpty);
-  VelkDynamicsCollisionBRepShape aNone;
-  EXPECT_FALSE(aNone.Init(anEmpty, 0x18));
-  EXPECT_TRUE(aNone.IsNull());
-}
-
-TEST(VelkDynamicsCollisionShape, BadTrianglesAreSkipped)
-{
-  quorvane::handle<MeshData_Data> aMesh = new MeshData_Data();
-  const float aNaN = std::numeric_limits<float>::quiet_NaN();
-  for (const NCollection_Vec3<float>& aNode : {NCollection_Vec3<float>(0, 0, 0), NCollection_Vec3<float>(1, 0, 0),
-                                                NCollection_Vec3<float>(0, 1, 0), NCollection_Vec3<float>(aNaN, 0, 0)})
-    aMesh->myPositions.Append(aNode);
-  // one good triangle; one with a NaN node; one past the nodes; one negative
-  for (const NCollection_Vec4<int>& anElem : {NCollection_Vec4<int>(0, 1, 2, -1), NCollection_Vec4<int>(0, 1, 3, -1),
-                                               NCollection_Vec4<int>(0, 1, 7, -1), NCollection_Vec4<int>(-2, 1, 2, -1)})
-    aMesh->myElements.Append(anElem);
-  const TopoDS_Face aFace = MeshData_Data::MakeFace(aMesh);
-  for (const int aFlags : {0x18, 0x1E})
-  {
-    VelkDynamicsCollisionBRepShape aShape;
-    ASSERT_TRUE(aShape.Init(aFace, aFlags)) << aFlags;
-    EXPECT_EQ(aShape.NbTriangles(), 1) << aFlags;
-  }
-
-  // nothing usable: no shape
-  aMesh->myElements.Clear();
-  aMesh->myElements.Append(NCollection_Vec4<int>(0, 1, 3, -1));
-  VelkDynamicsCollisionBRepShape aNone;
-  EXPECT_FALSE(aNone.Init(aFace, 0x1E));
-  EXPECT_TRUE(aNone.IsNull());
-}
-
-TEST(VelkDynamicsCollisionShape, BRepShapeReadsFaceLocations)
-{
-  TopoDS_Shape aTetra = makeTetra();
-  gp_Trsf aMove;
-  aMove.SetTranslation(gp_Vec(10, 0, 0));
-  aTetra.Location(TopLoc_Location(aMove));
-  for (const int aFlags : {0x18, 0x08})
-  {
-    VelkDynamicsCollisionBRepShape aShape;
-    ASSERT_TRUE(aShape.Init(aTetra, aFlags));
-    btVector3 aMin, aMax;
-    aShape.CollisionShape()->getAabb(btTransform::getIdentity(), aMin, aMax);
-    EXPECT_NEAR(aMin.x(), (aFlags & 0x10) != 0 ? 10.0 : 0.0, 0.1) << aFlags;
-  }
-}
-
-TEST(VelkDynamicsCollisionShape, CompoundOfChildren)
-{
-  quorvane::handle<VelkDynamicsCollisionCompoundShape> aCompound = new VelkDynamicsCollisionCompoundShape();
-  EXPECT_FALSE(aCompound->Init());
-  aCompound->ReserveChildren(3);
-  EXPECT_EQ(aCompound->Children().Length(), 3);
-  EXPECT_FALSE(aCompound->Init()); // only empty slots
-
-  quorvane::handle<VelkDynamicsCollisionShape> aBox = new VelkDynamicsCollisionBoxShape(makeBox(gp_Pnt(4, 0, 0), gp_Pnt(6, 2, 2)));
-  aCompound->ChangeChildren().SetValue(1, aBox);
-  aCompound->ChangeChildren().SetValue(2, new VelkDynamicsCollisionBoxShape(Bnd_Box())); // holds no physics shape
-  aCompound->ChangeChildren().SetValue(3, aBox);
-  ASSERT_TRUE(aCompound->Init());
-  const btCompoundShape* aShape = static_cast<const btCompoundShape*>(aCompound->CollisionShape());
-  EXPECT_EQ(aShape->getNumChildShapes(), 2);
-  // children keep their own placement
-  EXPECT_NEAR(aShape->getChildTransform(0).getOrigin().x(), 5.0, 1e-6);
-
-  // growing keeps what is there
-  aCompound->ReserveChildren(5);
-  EXPECT_EQ(aCompound->Children().Length(), 5);
-  EXPECT_EQ(aCompound->Children().Value(1), aBox);
-  aCompound->ReserveChildren(2);
-  EXPECT_EQ(aCompound->Children().Length(), 5);
 }
 
 TEST(VelkDynamicsCollisionPlane, PlaneThroughTheOriginPlacedByItsBody)
