@@ -14,31 +14,34 @@
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <vector>
 
 namespace
 {
-  //! A coordinate the single-precision library can hold.
-  bool fitsFloat(const double theValue)
+  //! Largest coordinate handed to the library: it squares distances in
+  //! single precision, which overflows beyond about 1.8e19.
+  const double THE_MAX_COORD = 1.0e18;
+
+  //! A coordinate the single-precision library can compute with.
+  bool fitsLibrary(const double theValue)
   {
-    return std::isfinite(theValue) && std::abs(theValue) <= double(FLT_MAX);
+    return std::isfinite(theValue) && std::abs(theValue) <= THE_MAX_COORD;
   }
 
-  bool fitsFloat(const gp_XYZ& thePnt)
+  bool fitsLibrary(const gp_XYZ& thePnt)
   {
-    return fitsFloat(thePnt.X()) && fitsFloat(thePnt.Y()) && fitsFloat(thePnt.Z());
+    return fitsLibrary(thePnt.X()) && fitsLibrary(thePnt.Y()) && fitsLibrary(thePnt.Z());
   }
 
-  float clampToFloat(const double theValue)
+  float clampForLibrary(const double theValue)
   {
-    return float(std::max(-double(FLT_MAX), std::min(double(FLT_MAX), theValue)));
+    return float(std::max(-THE_MAX_COORD, std::min(THE_MAX_COORD, theValue)));
   }
 
   //! The triangulation of one face, checked once: nodes that are not finite
-  //! in single precision and triangles with such a node or an index out of
+  //! or too far out for the library and triangles with such a node or an index out of
   //! range are bad and are never handed to the library.
   class FaceMesh
   {
@@ -50,7 +53,7 @@ namespace
       myNbNodes = myData.IsNull() ? theTris->NbNodes() : myData->myPositions.Length();
       for (int aNode = 0; aNode < myNbNodes; ++aNode)
       {
-        if (fitsFloat(Node(aNode)))
+        if (fitsLibrary(Node(aNode)))
           continue;
         if (myBadNodes.empty())
           myBadNodes.resize(size_t(myNbNodes), false);
@@ -158,7 +161,7 @@ namespace
       gp_XYZ aPnt = theFace.IsGoodNode(aNode) ? theFace.Node(aNode) : gp_XYZ();
       if (isMoved)
         theTrsf.Transforms(aPnt);
-      theArray.AddVertex(clampToFloat(aPnt.X()), clampToFloat(aPnt.Y()), clampToFloat(aPnt.Z()));
+      theArray.AddVertex(clampForLibrary(aPnt.X()), clampForLibrary(aPnt.Y()), clampForLibrary(aPnt.Z()));
     }
     theFace.ForEachGoodTriangle([&theArray, aBase](int theA, int theB, int theC) {
       theArray.AddEdges(aBase + theA + 1, aBase + theB + 1, aBase + theC + 1);
@@ -236,7 +239,7 @@ bool VelkDynamicsCollisionBRepShape::initMerged(const TopoDS_Shape& theShape, in
           continue;
         gp_XYZ aPnt = theFace.Node(aNode);
         aTrsf.Transforms(aPnt);
-        aRawHull.addPoint(btVector3(clampToFloat(aPnt.X()), clampToFloat(aPnt.Y()), clampToFloat(aPnt.Z())), false);
+        aRawHull.addPoint(btVector3(clampForLibrary(aPnt.X()), clampForLibrary(aPnt.Y()), clampForLibrary(aPnt.Z())), false);
       }
     });
     if (aRawHull.getNumPoints() == 0)

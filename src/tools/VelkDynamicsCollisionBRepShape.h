@@ -8,7 +8,8 @@
 //! Collision shape from the triangulations of a shape's faces: exact
 //! triangle meshes (static bodies) or one convex hull (dynamic bodies).
 //! Triangles with a node index out of range or a node that is not finite
-//! never reach the physics library: a face holding some is copied without
+//! (or beyond 1e18, where the library's single-precision arithmetic
+//! overflows) never reach the physics library: a face holding some is copied without
 //! them, with one warning per shape.
 class VelkDynamicsCollisionBRepShape : public VelkDynamicsCollisionShape
 {

@@ -394,7 +394,7 @@ TEST(VelkDynamicsCollisionShape, BadTrianglesNeverReachTheLibrary)
 {
   const float aNaN = std::numeric_limits<float>::quiet_NaN();
   const float anInf = std::numeric_limits<float>::infinity();
-  const std::vector<NCollection_Vec3<float>> aNodes = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {aNaN, 0, 0}, {0, anInf, 0}, {1, 1, 0}};
+  const std::vector<NCollection_Vec3<float>> aNodes = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {aNaN, 0, 0}, {0, anInf, 0}, {1, 1, 0}, {0, 0, 3e18f}};
   struct Case
   {
     const char* Name;
@@ -404,9 +404,10 @@ TEST(VelkDynamicsCollisionShape, BadTrianglesNeverReachTheLibrary)
   const Case THE_CASES[] = {
     {"node not a number", {0, 1, 3, -1}, 1},
     {"infinite node", {4, 1, 2, -1}, 1},
-    {"index past the nodes", {0, 1, 7, -1}, 1},
+    {"node too far out for single-precision squares", {0, 1, 6, -1}, 1},
+    {"index past the nodes", {0, 1, 8, -1}, 1},
     {"negative index", {-2, 1, 2, -1}, 1},
-    {"quad with a fourth index past the nodes", {0, 1, 5, 9}, 2},
+    {"quad with a fourth index past the nodes", {0, 1, 5, 11}, 2},
     {"fourth index neither -1 nor a node", {0, 1, 2, -5}, 1},
   };
   for (const Case& aCase : THE_CASES)
