@@ -380,10 +380,11 @@ bool VelkDynamicsWorld::StepSimulation(const quorvane::handle<AIS_InteractiveCon
   myStepTimer.Start();
   if (StepSimulation(anElapsed, THE_MAX_SUB_STEPS, THE_FIXED_STEP) <= 0)
     return false;
-  if (!myDebugDrawer.IsNull() && myDebugContext != nullptr && myDebugContext == theCtx.get())
+  if (myDebugDrawer != nullptr && !theCtx.IsNull())
   {
-    myDebugDrawer->CollectLines(myWorld.get());
-    myDebugContext->Redisplay(myDebugDrawer, Standard_False);
+    myDebugDrawer->FrameBegin(theCtx);
+    myWorld->debugDrawWorld();
+    myDebugDrawer->FrameEnd(theCtx);
   }
   return true;
 }
@@ -484,30 +485,22 @@ void VelkDynamicsWorld::RemoveCharacter(const quorvane::handle<VelkDynamicsChara
 
 bool VelkDynamicsWorld::SetEnableDebugDrawer(bool theToEnable, AIS_InteractiveContext* theCtx)
 {
-  if (!theToEnable)
+  if (theToEnable)
   {
-    if (myDebugContext == nullptr || (theCtx != nullptr && theCtx != myDebugContext))
+    if (myDebugDrawer != nullptr)
       return false;
-    myDebugContext->Remove(myDebugDrawer, Standard_False);
-    myDebugContext = nullptr;
+    myDebugDrawer.reset(new VelkDynamicsDebugDrawer());
+    myWorld->setDebugDrawer(myDebugDrawer.get());
     return true;
   }
-  if (theCtx == nullptr || theCtx == myDebugContext)
+  if (myDebugDrawer == nullptr)
     return false;
-  if (myDebugContext != nullptr)
-    myDebugContext->Remove(myDebugDrawer, Standard_False);
-  if (myDebugDrawer.IsNull())
-    myDebugDrawer = new VelkDynamicsDebugDrawer();
-  myDebugDrawer->SetContactNormalLength(0.1 * myLengthScale);
-  myDebugDrawer->CollectLines(myWorld.get());
-  myDebugContext = theCtx;
-  myDebugContext->Display(myDebugDrawer, 0, -1, Standard_False);
-  return true;
-}
-
-bool VelkDynamicsWorld::IsDebugDrawerEnabled() const
-{
-  return myDebugContext != nullptr;
+  // the view needs a redraw only when something was shown
+  const bool wasShown = myDebugDrawer->IsShown();
+  myWorld->setDebugDrawer(nullptr);
+  myDebugDrawer->FrameClear(theCtx);
+  myDebugDrawer.reset();
+  return wasShown;
 }
 
 // ---------------------------------------------------------------- body forces

@@ -98,10 +98,14 @@ public:
   int BodyCounter() const { return myBodyCounter; }
   void SetBodyCounter(int theNb) { myBodyCounter = theNb; }
 
-  //! Shows (or hides) the debug drawing of the bodies' shapes in theCtx;
-  //! true when the state changed. A context going away switches it off.
+  //! Creates or removes the debug drawer, which each step that simulated
+  //! something fills and shows in the stepping context. True when the view
+  //! needs a redraw: on creation, and on removal when something was shown
+  //! (removed from theCtx). A context going away switches it off.
   bool SetEnableDebugDrawer(bool theToEnable, AIS_InteractiveContext* theCtx);
-  bool IsDebugDrawerEnabled() const;
+  bool IsDebugDrawerEnabled() const { return myDebugDrawer != nullptr; }
+  //! The debug drawer; null while debug drawing is off.
+  VelkDynamicsDebugDrawer* DebugDrawer() const { return myDebugDrawer.get(); }
 
   btDiscreteDynamicsWorld* World() const { return myWorld.get(); }
 
@@ -118,14 +122,13 @@ private:
   std::unique_ptr<btGhostPairCallback> myGhostPairCallback; //!< keeps the characters' overlaps; outlives the broadphase
   std::unique_ptr<btBroadphaseInterface> myBroadphase;
   std::unique_ptr<btConstraintSolver> mySolver;
+  std::unique_ptr<VelkDynamicsDebugDrawer> myDebugDrawer; //!< released after the library world
   std::unique_ptr<btDiscreteDynamicsWorld> myWorld;
   NCollection_Map<quorvane::handle<VelkDynamicsCollisionBody>> myBodies;
   NCollection_Map<quorvane::handle<VelkDynamicsConstraint>> myConstraints;
   NCollection_Map<quorvane::handle<VelkDynamicsCharacter>> myCharacters; //!< those in the simulation
   quorvane::handle<VelkDynamicsCharacter> myCharacter;
   quorvane::handle<VelkDynamicsCollisionBody> myGround;
-  quorvane::handle<VelkDynamicsDebugDrawer> myDebugDrawer;
-  AIS_InteractiveContext* myDebugContext = nullptr; //!< where the debug drawing is shown
   Bnd_Box mySceneBox;
   OSD_Timer myStepTimer;
   double myLengthScale = 1.0;

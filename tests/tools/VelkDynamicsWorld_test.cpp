@@ -445,58 +445,50 @@ TEST(VelkDynamicsWorld, BodyKnowsItsConstraintWhileTheConstraintIsInAWorld)
   EXPECT_EQ(aCube2->World(), nullptr);
 }
 
-TEST(VelkDynamicsWorld, DebugDrawerShownInOneContextAtATime)
+TEST(VelkDynamicsWorld, DebugDrawerDrawsEachSimulatedStepAndLeavesNothingBehind)
 {
   quorvane::handle<V3d_Viewer> aViewer = new V3d_Viewer(new Graphic3d_NullDriver());
   quorvane::handle<AIS_InteractiveContext> aCtx = new AIS_InteractiveContext(aViewer);
-  quorvane::handle<AIS_InteractiveContext> aCtx2 = new AIS_InteractiveContext(aViewer);
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
-  aWorld->AddCollisionBody(makeGround());
   EXPECT_FALSE(aWorld->IsDebugDrawerEnabled());
+  EXPECT_EQ(aWorld->DebugDrawer(), nullptr);
 
   struct Step
   {
     const char* Name;
     bool ToEnable;
-    AIS_InteractiveContext* Context;
-    bool Changed;
-    AIS_InteractiveContext* ShownIn; //!< null: nowhere
+    bool ToRedraw;
   };
   const Step THE_STEPS[] = {
-    {"off while off", false, aCtx.get(), false, nullptr},
-    {"on without context", true, nullptr, false, nullptr},
-    {"on", true, aCtx.get(), true, aCtx.get()},
-    {"on again", true, aCtx.get(), false, aCtx.get()},
-    {"off for another context", false, aCtx2.get(), false, aCtx.get()},
-    {"on in another context moves it", true, aCtx2.get(), true, aCtx2.get()},
-    {"off for that context", false, aCtx2.get(), true, nullptr},
-    {"on once more", true, aCtx.get(), true, aCtx.get()},
-    {"off wherever it is", false, nullptr, true, nullptr},
+    {"off while off", false, false},
+    {"on", true, true},
+    {"on again", true, false},
+    {"off before anything was drawn", false, false},
   };
   for (const Step& aStep : THE_STEPS)
   {
     SCOPED_TRACE(aStep.Name);
-    EXPECT_EQ(aWorld->SetEnableDebugDrawer(aStep.ToEnable, aStep.Context), aStep.Changed);
-    EXPECT_EQ(aWorld->IsDebugDrawerEnabled(), aStep.ShownIn != nullptr);
-    AIS_ListOfInteractive aShown, aShown2;
-    aCtx->DisplayedObjects(aShown);
-    aCtx2->DisplayedObjects(aShown2);
-    EXPECT_EQ(aShown.Extent(), aStep.ShownIn == aCtx.get() ? 1 : 0);
-    EXPECT_EQ(aShown2.Extent(), aStep.ShownIn == aCtx2.get() ? 1 : 0);
+    EXPECT_EQ(aWorld->SetEnableDebugDrawer(aStep.ToEnable, aCtx.get()), aStep.ToRedraw);
+    EXPECT_EQ(aWorld->IsDebugDrawerEnabled(), aStep.ToEnable);
   }
 
-  // the drawing follows the world: the box's twelve edges, then the falling cube's too
+  // one falling cube: its frame gives the box's twelve edges, shown on top
   ASSERT_TRUE(aWorld->SetEnableDebugDrawer(true, aCtx.get()));
-  AIS_ListOfInteractive aShown;
-  aCtx->DisplayedObjects(aShown);
-  ASSERT_EQ(aShown.Extent(), 1);
-  const quorvane::handle<VelkDynamicsDebugDrawer> aDrawer = quorvane::handle<VelkDynamicsDebugDrawer>::DownCast(aShown.First());
-  ASSERT_FALSE(aDrawer.IsNull());
-  EXPECT_TRUE(aDrawer->IsInfinite());
-  EXPECT_EQ(aDrawer->NbSegments(), 12);
   aWorld->AddCollisionBody(makeCube(gp_XYZ(0.0, 0.0, 3.0), new RecordingState()));
   EXPECT_FALSE(aWorld->StepSimulation(aCtx));
   std::this_thread::sleep_for(std::chrono::milliseconds(40));
   ASSERT_TRUE(aWorld->StepSimulation(aCtx));
-  EXPECT_EQ(aDrawer->NbSegments(), 24);
+  const VelkDynamicsDebugDrawer* aDrawer = aWorld->DebugDrawer();
+  ASSERT_NE(aDrawer, nullptr);
+  ASSERT_FALSE(aDrawer->Presentation().IsNull());
+  EXPECT_EQ(aDrawer->Presentation()->Lines()->Nodes().size(), 24u);
+  EXPECT_TRUE(aCtx->IsDisplayed(aDrawer->Presentation()));
+  EXPECT_TRUE(aDrawer->Presentation()->IsInfinite());
+  EXPECT_EQ(aDrawer->Presentation()->ZLayer(), Graphic3d_ZLayerId_Topmost);
+
+  // switching off removes all and asks for a redraw
+  EXPECT_TRUE(aWorld->SetEnableDebugDrawer(false, aCtx.get()));
+  AIS_ListOfInteractive aShown;
+  aCtx->DisplayedObjects(aShown);
+  EXPECT_EQ(aShown.Extent(), 0);
 }
