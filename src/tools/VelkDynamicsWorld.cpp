@@ -4,6 +4,7 @@
 #include "VelkDynamicsTools.h"
 
 #include <AIS_InteractiveContext.hxx>
+#include <OSD_Timer.hxx>
 #include <NCollection_Sequence.hxx>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
@@ -11,6 +12,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
+#include <limits>
 
 //! The physics library's side of a motion state.
 class VelkDynamicsMotionProxy : public btMotionState
@@ -195,20 +197,22 @@ void VelkDynamicsConstraint::SetAngularLimits(const gp_XYZ& theLower, const gp_X
 
 namespace
 {
-  const double THE_GRAVITY = 9.81;   // m/s2 along -Z
+  const double THE_GRAVITY = 9.8;    // m/s2 along -Z
   const int THE_MAX_SUB_STEPS = 20;  // a slow frame simulates at most 1/6 s
   const double THE_FIXED_STEP = 1.0 / 120.0;
   // Contact manifolds and collision algorithms kept ready in the pools of a
   // world; more come from the heap when a scene needs them. Every view has a
   // world, most never simulate: the default of 4096 each filled megabytes per
   // view before the first body.
-  const int THE_POOL_SIZE = 64;
+  const int THE_POOL_SIZE = 4096;
 
   btDefaultCollisionConstructionInfo collisionPools()
   {
     btDefaultCollisionConstructionInfo anInfo;
     anInfo.m_defaultMaxPersistentManifoldPoolSize = THE_POOL_SIZE;
     anInfo.m_defaultMaxCollisionAlgorithmPoolSize = THE_POOL_SIZE;
+    anInfo.m_customCollisionAlgorithmMaxElementSize = 0;
+    anInfo.m_useEpaPenetrationAlgorithm = 1;
     return anInfo;
   }
 } // namespace
@@ -224,6 +228,7 @@ VelkDynamicsWorld::VelkDynamicsWorld()
   myBroadphase->getOverlappingPairCache()->setInternalGhostPairCallback(myGhostPairCallback.get());
   myWorld.reset(new btDiscreteDynamicsWorld(myDispatcher.get(), myBroadphase.get(), mySolver.get(), myConfig.get()));
   myWorld->setGravity(btVector3(0.0, 0.0, btScalar(-THE_GRAVITY)));
+  SetTimeSource(TimeSource());
   // moved objects are shown where their bodies are, not one step behind:
   // the camera following a body reads the body itself
   myWorld->setLatencyMotionStateInterpolation(false);
@@ -363,22 +368,58 @@ int VelkDynamicsWorld::StepSimulation(double theTimeStep, int theMaxSubSteps, do
   return myWorld->stepSimulation(btScalar(theTimeStep), theMaxSubSteps, btScalar(theFixedStep));
 }
 
+double VelkDynamicsWorld::clockTime() const
+{
+  return myIsClockRunning ? myClockFrozen + (myTimeSource() - myClockStart) : myClockFrozen;
+}
+
+void VelkDynamicsWorld::SetPaused(bool theIsPaused)
+{
+  myIsPaused = theIsPaused;
+  if (theIsPaused == !myIsClockRunning)
+    return;
+  if (theIsPaused)
+  {
+    myClockFrozen = clockTime();
+    myIsClockRunning = false;
+  }
+  else
+  {
+    myClockStart = myTimeSource();
+    myIsClockRunning = true;
+  }
+}
+
+void VelkDynamicsWorld::SetTimeSource(const TimeSource& theSource)
+{
+  const double aTime = clockTime();
+  if (theSource)
+  {
+    myTimeSource = theSource;
+  }
+  else
+  {
+    std::shared_ptr<OSD_Timer> aTimer = std::make_shared<OSD_Timer>();
+    aTimer->Start();
+    myTimeSource = [aTimer]() { return aTimer->ElapsedTime(); };
+  }
+  // the simulation clock goes on from where it is
+  myClockFrozen = aTime;
+  myClockStart = myTimeSource();
+}
+
 bool VelkDynamicsWorld::StepSimulation(const quorvane::handle<AIS_InteractiveContext>& theCtx)
 {
-  if (myIsPaused || !myStepTimer.IsStarted())
-  {
-    // the clock starts (again) now: the time before is not simulated
-    myIsPaused = false;
-    myStepTimer.Reset();
-    myStepTimer.Start();
+  const double aTime = clockTime();
+  const double aDelta = aTime - myLastStepTime;
+  if (!myIsClockRunning)
+    SetPaused(false); // a stopped clock restarts now: the time it was stopped is not simulated
+  if (!(std::abs(aDelta) >= std::numeric_limits<double>::min()))
     return false;
-  }
+  myLastStepTime = aTime;
   // the physics library keeps the remainder below one fixed step for the next
   // call, and drops what lies beyond the largest number of sub-steps
-  const double anElapsed = myStepTimer.ElapsedTime();
-  myStepTimer.Reset();
-  myStepTimer.Start();
-  if (StepSimulation(anElapsed, THE_MAX_SUB_STEPS, THE_FIXED_STEP) <= 0)
+  if (myWorld->stepSimulation(btScalar(aDelta), THE_MAX_SUB_STEPS, btScalar(THE_FIXED_STEP)) <= 0)
     return false;
   if (myDebugDrawer != nullptr && !theCtx.IsNull())
   {

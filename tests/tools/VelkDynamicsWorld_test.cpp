@@ -16,9 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <limits>
-#include <thread>
+#include <string>
 
 using namespace VelkDynamicsTestShapes;
 
@@ -235,7 +234,7 @@ TEST(VelkDynamicsWorld, LengthScaleScalesGravityAndRefusesBadValues)
     aWorld->SetLengthUnitScale(2.0);
     aWorld->SetLengthUnitScale(aCase.Scale);
     EXPECT_EQ(aWorld->LengthUnitScale(), aCase.Kept);
-    EXPECT_NEAR(aWorld->Gravity().Z(), -9.81 * aCase.Kept, 1e-3 * aCase.Kept);
+    EXPECT_NEAR(aWorld->Gravity().Z(), -9.8 * aCase.Kept, 1e-3 * aCase.Kept);
     EXPECT_NEAR(aWorld->Gravity().X(), 0.0, 1e-12);
   }
 }
@@ -306,9 +305,11 @@ TEST(VelkDynamicsWorld, BodyCounterCountsRigidBodiesInTheSimulation)
   EXPECT_EQ(aWorld->BodyCounter(), 1);
 }
 
-TEST(VelkDynamicsWorld, ContextStepFollowsTheWallClockAndResumesAfterPause)
+TEST(VelkDynamicsWorld, ContextStepFollowsTheClockAndResumesAfterPause)
 {
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  double aNow = 50.0;
+  aWorld->SetTimeSource([&aNow]() { return aNow; });
   quorvane::handle<RecordingState> aState = new RecordingState();
   const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(0.0, 0.0, 100.0), aState);
   aWorld->AddCollisionBody(aCube);
@@ -317,25 +318,82 @@ TEST(VelkDynamicsWorld, ContextStepFollowsTheWallClockAndResumesAfterPause)
   // the first step only starts the clock
   EXPECT_FALSE(aWorld->StepSimulation(aNoContext));
   EXPECT_EQ(aCube->WorldPosition().Z(), 100.0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // less than a sub-step: nothing simulated yet
+  aNow += 0.005;
+  EXPECT_FALSE(aWorld->StepSimulation(aNoContext));
+  aNow += 0.1;
   EXPECT_TRUE(aWorld->StepSimulation(aNoContext));
-  const double aFallen = 100.0 - aCube->WorldPosition().Z();
-  // about 0.1 s of free fall: g t^2 / 2 = 0.05
-  EXPECT_GT(aFallen, 0.02);
-  EXPECT_LT(aFallen, 0.2);
+  // twelve sub-steps of 1/120 s (0.105 s, the rest kept for later): the
+  // velocity is exactly g times 0.1 s
+  EXPECT_NEAR(-aCube->RigidBody()->getLinearVelocity().z(), 9.8 * 12.0 / 120.0, 1e-4);
 
   // time spent paused is not simulated: the step after a pause restarts the clock
   aWorld->SetPaused(true);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  aNow += 300.0;
   const double aBefore = aCube->WorldPosition().Z();
   EXPECT_FALSE(aWorld->StepSimulation(aNoContext));
   EXPECT_FALSE(aWorld->IsPaused());
   EXPECT_EQ(aCube->WorldPosition().Z(), aBefore);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  aNow += 0.05;
   EXPECT_TRUE(aWorld->StepSimulation(aNoContext));
-  // less than 0.15 s more of fall, not the 0.35 s since the pause
-  const double aSpeed = -aCube->RigidBody()->getLinearVelocity().z();
-  EXPECT_LT(aSpeed, 9.81 * (0.1 + 0.15 + 0.05));
+  // with the rest of before: 0.055 s, six sub-steps more
+  EXPECT_NEAR(-aCube->RigidBody()->getLinearVelocity().z(), 9.8 * 18.0 / 120.0, 1e-4);
+
+  // a stall of 2 s advances 20 sub-steps (1/6 s), not 240
+  aNow += 2.0;
+  EXPECT_TRUE(aWorld->StepSimulation(aNoContext));
+  EXPECT_NEAR(-aCube->RigidBody()->getLinearVelocity().z(), 9.8 * 38.0 / 120.0, 1e-4);
+}
+
+TEST(VelkDynamicsWorld, FreeFallTouchesTheGroundWhenTheClosedFormSays)
+{
+  struct Case
+  {
+    double Height; // metres from the box's bottom to the ground
+    double Scale;  // model units per metre
+  };
+  const Case THE_CASES[] = {{1.0, 1.0}, {5.0, 1.0}, {20.0, 1.0}, {1.0, 1000.0}, {5.0, 1000.0}, {20.0, 1000.0}};
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE("h " + std::to_string(aCase.Height) + " scale " + std::to_string(aCase.Scale));
+    const double aScale = aCase.Scale;
+    quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+    double aNow = 0.0;
+    aWorld->SetTimeSource([&aNow]() { return aNow; });
+    aWorld->SetLengthUnitScale(aScale);
+    // the ground at z = 0 under a scene box of a few metres
+    aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-5.0 * aScale, -5.0 * aScale, 0.0), gp_Pnt(5.0 * aScale, 5.0 * aScale, 5.0 * aScale)));
+    // a box of 1 m with its bottom h above the ground
+    const double aHalf = 0.5 * aScale;
+    const gp_XYZ aCentre(0.0, 0.0, aCase.Height * aScale + aHalf);
+    quorvane::handle<VelkDynamicsCollisionShape> aShape =
+      new VelkDynamicsCollisionBoxShape(makeBox(gp_Pnt(aCentre - gp_XYZ(aHalf, aHalf, aHalf)), gp_Pnt(aCentre + gp_XYZ(aHalf, aHalf, aHalf))));
+    quorvane::handle<RecordingState> aState = new RecordingState();
+    aState->InitProxy(aShape->Location(), gp_Trsf(), aShape->Location().Inverted());
+    quorvane::handle<VelkDynamicsCollisionBody> aBox = new VelkDynamicsCollisionBody();
+    aBox->SetShape(aShape, aState, 1.0);
+    aWorld->AddCollisionBody(aBox);
+
+    const double aMargin = 0.04; // the library's collision margin
+    const double anExpected = std::sqrt(2.0 * aCase.Height / 9.8);
+    const quorvane::handle<AIS_InteractiveContext> aNoContext;
+    aWorld->StepSimulation(aNoContext);
+    double aTouch = -1.0;
+    for (int aFrame = 1; aFrame <= 60 * 4; ++aFrame)
+    {
+      aNow = aFrame / 60.0;
+      aWorld->StepSimulation(aNoContext);
+      // the first frame whose speed falls behind free fall's has touched
+      const double aSpeed = -aBox->RigidBody()->getLinearVelocity().z();
+      if (aTouch < 0.0 && aSpeed < 0.9 * 9.8 * aScale * aNow)
+        aTouch = aNow;
+    }
+    EXPECT_GE(aTouch, anExpected - 1e-9);
+    EXPECT_LE(aTouch, anExpected + 1.0 / 60.0 + 1e-9);
+    // at rest on the ground, within the margins
+    EXPECT_NEAR(aBox->WorldPosition().Z() - aHalf, 0.0, 2.0 * aMargin);
+    aWorld->RemoveCollisionBody(aBox);
+  }
 }
 
 TEST(VelkDynamicsWorld, ForcesImpulsesAndTorquesMoveOnlyMovableBodies)
@@ -475,8 +533,10 @@ TEST(VelkDynamicsWorld, DebugDrawerDrawsEachSimulatedStepAndLeavesNothingBehind)
   // one falling cube: its frame gives the box's twelve edges, shown on top
   ASSERT_TRUE(aWorld->SetEnableDebugDrawer(true, aCtx.get()));
   aWorld->AddCollisionBody(makeCube(gp_XYZ(0.0, 0.0, 3.0), new RecordingState()));
+  double aNow = 0.0;
+  aWorld->SetTimeSource([&aNow]() { return aNow; });
   EXPECT_FALSE(aWorld->StepSimulation(aCtx));
-  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  aNow += 0.04;
   ASSERT_TRUE(aWorld->StepSimulation(aCtx));
   const VelkDynamicsDebugDrawer* aDrawer = aWorld->DebugDrawer();
   ASSERT_NE(aDrawer, nullptr);
