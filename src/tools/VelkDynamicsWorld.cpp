@@ -4,13 +4,17 @@
 #include "VelkDynamicsTools.h"
 
 #include <AIS_InteractiveContext.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
 #include <OSD_Timer.hxx>
+#include <Standard_ProgramError.hxx>
 #include <NCollection_Sequence.hxx>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <BulletDynamics/Character/btKinematicCharacterController.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -113,8 +117,11 @@ void VelkDynamicsCollisionBody::SetShape(const quorvane::handle<VelkDynamicsColl
                                          const quorvane::handle<VelkDynamicsMotionState>& theState,
                                          double theMass)
 {
-  if (theShape.IsNull() || theShape->IsNull() || theState.IsNull())
+  if (theShape.IsNull() || theState.IsNull())
+    throw Standard_ProgramError("VelkDynamicsCollisionBody::SetShape(), NULL shape or motion state");
+  if (theShape->IsNull())
   {
+    // nothing the library can move
     SetShape(quorvane::handle<VelkDynamicsCollisionShape>(), gp_Trsf());
     return;
   }
@@ -433,7 +440,13 @@ bool VelkDynamicsWorld::StepSimulation(const quorvane::handle<AIS_InteractiveCon
 void VelkDynamicsWorld::SetLengthUnitScale(double theScale)
 {
   if (!(theScale > 0.0) || !std::isfinite(theScale))
+  {
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Physics: length unit scale ") + theScale
+                                        + " refused (a positive finite number is needed); the scale stays "
+                                        + myLengthScale,
+                                      Message_Warning);
     return;
+  }
   myLengthScale = theScale;
   SetGravity(gp_Vec(0.0, 0.0, -THE_GRAVITY * theScale));
   for (NCollection_Map<quorvane::handle<VelkDynamicsCharacter>>::Iterator anIter(myCharacters); anIter.More(); anIter.Next())
@@ -443,12 +456,29 @@ void VelkDynamicsWorld::SetLengthUnitScale(double theScale)
 void VelkDynamicsWorld::SetSceneBoundaries(const Bnd_Box& theBox)
 {
   mySceneBox = theBox;
-  if (theBox.IsVoid() || theBox.IsOpen())
+  if (theBox.IsVoid())
     return;
-  const gp_Pnt aMin = theBox.CornerMin(), aMax = theBox.CornerMax();
+  // an open box puts the ground under what is finite of it
+  const Bnd_Box aBox = theBox.IsOpen() ? theBox.FinitePart() : theBox;
+  if (aBox.IsVoid())
+  {
+    Message::DefaultMessenger()->Send("Physics: the scene box has no finite part; the ground stays where it was", Message_Warning);
+    return;
+  }
+  const gp_Pnt aMin = aBox.CornerMin(), aMax = aBox.CornerMax();
   // the physics library works in single precision
-  if (!(aMin.XYZ().Modulus() < 1.0e30 && aMax.XYZ().Modulus() < 1.0e30))
+  const auto isFloat = [](const gp_Pnt& thePnt) {
+    for (int aCoord = 1; aCoord <= 3; ++aCoord)
+      if (!std::isfinite(thePnt.Coord(aCoord)) || std::abs(thePnt.Coord(aCoord)) > double(FLT_MAX))
+        return false;
+    return true;
+  };
+  if (!isFloat(aMin) || !isFloat(aMax))
+  {
+    Message::DefaultMessenger()->Send("Physics: the scene box lies beyond single precision; the ground stays where it was",
+                                      Message_Warning);
     return;
+  }
   quorvane::handle<VelkDynamicsCollisionPlane> aPlane = new VelkDynamicsCollisionPlane();
   aPlane->InitPlane(gp_Pln(gp_Pnt(), gp_Dir(0.0, 0.0, 1.0)));
   gp_Trsf aPlacement;

@@ -6,9 +6,6 @@
 #include "VelkDynamicsTestShapes.h"
 
 #include <BRep_Builder.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_Printer.hxx>
 #include <Standard_ProgramError.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -32,28 +29,6 @@ namespace
 {
   const int THE_HULL = 30;       // convex hull of all faces
   const int THE_PER_FACE = 24;   // a compressed, prebuilt triangle mesh per face
-
-  //! Keeps the texts sent to the default messenger while it lives.
-  class Recorder : public Message_Printer
-  {
-  public:
-    Recorder() { SetTraceLevel(Message_Trace); }
-    std::vector<std::string> Texts;
-
-    using Message_Printer::Send;
-    void Send(const TCollection_ExtendedString& theText, const Message_Gravity, const Standard_Boolean) const override
-    {
-      const_cast<Recorder*>(this)->Texts.push_back(TCollection_AsciiString(theText).ToCString());
-    }
-  };
-
-  //! Records the messages of one scope.
-  struct RecordingScope
-  {
-    quorvane::handle<Recorder> Printer = new Recorder();
-    RecordingScope() { Message::DefaultMessenger()->AddPrinter(Printer); }
-    ~RecordingScope() { Message::DefaultMessenger()->RemovePrinter(Printer); }
-  };
 
   quorvane::handle<MeshData_Data> makeMesh(const std::vector<NCollection_Vec3<float>>& theNodes,
                                             const std::vector<NCollection_Vec4<int>>& theElements)

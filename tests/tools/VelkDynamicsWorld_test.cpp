@@ -11,6 +11,7 @@
 #include <BRep_Builder.hxx>
 #include <Graphic3d_NullDriver.hxx>
 #include <TopoDS_Compound.hxx>
+#include <Standard_ProgramError.hxx>
 #include <V3d_Viewer.hxx>
 #include <btBulletDynamicsCommon.h>
 
@@ -232,10 +233,42 @@ TEST(VelkDynamicsWorld, LengthScaleScalesGravityAndRefusesBadValues)
     SCOPED_TRACE(aCase.Name);
     quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
     aWorld->SetLengthUnitScale(2.0);
+    RecordingScope aScope;
     aWorld->SetLengthUnitScale(aCase.Scale);
     EXPECT_EQ(aWorld->LengthUnitScale(), aCase.Kept);
+    // a refusal is told
+    EXPECT_EQ(aScope.Printer->Texts.size(), aCase.Kept == aCase.Scale ? 0u : 1u);
     EXPECT_NEAR(aWorld->Gravity().Z(), -9.8 * aCase.Kept, 1e-3 * aCase.Kept);
     EXPECT_NEAR(aWorld->Gravity().X(), 0.0, 1e-12);
+  }
+}
+
+TEST(VelkDynamicsWorld, DynamicShapeNeedsShapeAndMotionState)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  const quorvane::handle<VelkDynamicsCollisionBody> aGround = makeGround();
+  aWorld->AddCollisionBody(aGround);
+  const quorvane::handle<VelkDynamicsCollisionShape> aShape = aGround->Shape();
+  const quorvane::handle<VelkDynamicsMotionState> aState = new RecordingState();
+  const std::pair<quorvane::handle<VelkDynamicsCollisionShape>, quorvane::handle<VelkDynamicsMotionState>> THE_CASES[] = {
+    {quorvane::handle<VelkDynamicsCollisionShape>(), aState},
+    {aShape, quorvane::handle<VelkDynamicsMotionState>()},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    try
+    {
+      aGround->SetShape(aCase.first, aCase.second, 1.0);
+      ADD_FAILURE() << "no error raised";
+    }
+    catch (const Standard_ProgramError& theError)
+    {
+      EXPECT_STREQ(theError.GetMessageString(), "VelkDynamicsCollisionBody::SetShape(), NULL shape or motion state");
+    }
+    // nothing changed: still the static slab in the world
+    EXPECT_EQ(aGround->Shape(), aShape);
+    EXPECT_FALSE(aGround->IsRigidBody());
+    EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
   }
 }
 
@@ -261,14 +294,21 @@ TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
   aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-1.0, -1.0, -3.0), gp_Pnt(1.0, 1.0, 1.0)));
   EXPECT_EQ(aWorld->Ground(), aGround);
   EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
-  // an open box or one beyond single precision has no bottom to put it at
+  // an open box puts it under its finite part; one beyond single precision,
+  // or open everywhere, leaves it where it was, with a warning
   Bnd_Box anOpen = makeBox(gp_Pnt(0.0, 0.0, 0.0), gp_Pnt(1.0, 1.0, 1.0));
   anOpen.OpenZmin();
-  const Bnd_Box aHuge = makeBox(gp_Pnt(0.0, 0.0, -1.0e200), gp_Pnt(1.0, 1.0, 1.0));
-  for (const Bnd_Box& aBox : {anOpen, aHuge})
+  aWorld->SetSceneBoundaries(anOpen);
+  EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(0.5, 0.5, 0.0), 1e-9));
+  Bnd_Box aWhole;
+  aWhole.SetWhole();
+  const Bnd_Box aHuge = makeBox(gp_Pnt(0.0, 0.0, -1.0e100), gp_Pnt(1.0, 1.0, 1.0));
+  for (const Bnd_Box& aBox : {aHuge, aWhole})
   {
+    RecordingScope aScope;
     aWorld->SetSceneBoundaries(aBox);
-    EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(0.0, 0.0, -3.0), 1e-9));
+    EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(0.5, 0.5, 0.0), 1e-9));
+    EXPECT_EQ(aScope.Printer->Texts.size(), 1u);
   }
 
   // infinite: a cube far off the box lands on it
@@ -276,7 +316,7 @@ TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
   aWorld->AddCollisionBody(aCube);
   for (int aStep = 0; aStep < 180; ++aStep)
     aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
-  EXPECT_NEAR(aCube->WorldPosition().Z(), -3.0 + 0.5, 0.05);
+  EXPECT_NEAR(aCube->WorldPosition().Z(), 0.5, 0.05);
 
   // the ground leaves the simulation with its world
   aWorld.Nullify();
