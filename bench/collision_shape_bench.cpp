@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PeakMemory.h"
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -54,25 +56,16 @@ namespace
     return THE_MESH;
   }
 
-  double heapMiB()
-  {
-    OSD_MemInfo anInfo(Standard_False);
-    anInfo.SetActive(Standard_False);
-    anInfo.SetActive(OSD_MemInfo::MemHeapUsage, Standard_True);
-    anInfo.Update();
-    return anInfo.ValuePreciseMiB(OSD_MemInfo::MemHeapUsage);
-  }
-
   void BM_PerFaceShape(benchmark::State& theState)
   {
     const TopoDS_Face aFace = MeshData_Data::MakeFace(bigMesh());
     double anAdded = 0.0;
     for (auto _ : theState)
     {
-      const double aBefore = heapMiB();
+      const double aBefore = PeakMemory::HeapMiB();
       VelkDynamicsCollisionBRepShape aShape;
       aShape.Init(aFace, 24);
-      anAdded = heapMiB() - aBefore;
+      anAdded = PeakMemory::HeapMiB() - aBefore;
       benchmark::DoNotOptimize(aShape.CollisionShape());
     }
     theState.counters["heap_MiB"] = anAdded;
@@ -84,11 +77,11 @@ namespace
     double anAdded = 0.0;
     for (auto _ : theState)
     {
-      const double aBefore = heapMiB();
+      const double aBefore = PeakMemory::HeapMiB();
       btTriangleIndexVertexArray anArray(aMesh->myElements.Length(), const_cast<int*>(aMesh->myElements.Value(0).GetData()), 16,
                                          aMesh->myPositions.Length(), const_cast<float*>(aMesh->myPositions.Value(0).GetData()), 12);
       btBvhTriangleMeshShape aShape(&anArray, true, true);
-      anAdded = heapMiB() - aBefore;
+      anAdded = PeakMemory::HeapMiB() - aBefore;
       benchmark::DoNotOptimize(&aShape);
     }
     theState.counters["heap_MiB"] = anAdded;

@@ -4,6 +4,7 @@
 #include <VelkDynamicsMeshAdaptors.h>
 
 #include "VelkDynamicsTestShapes.h"
+#include "../ImportExport/ImportExportTestTools.h"
 
 #include <BRep_Builder.hxx>
 #include <Standard_ProgramError.hxx>
@@ -391,13 +392,13 @@ TEST(VelkDynamicsCollisionShape, BadTrianglesNeverReachTheLibrary)
     {
       SCOPED_TRACE(std::string(aCase.Name) + " flags " + std::to_string(aFlags));
       const quorvane::handle<MeshData_Data> aMesh = makeMesh(aNodes, {{0, 1, 2, -1}, aCase.Bad, {1, 5, 2, -1}});
-      RecordingScope aScope;
+      IETest::MessageRecorder aScope;
       VelkDynamicsCollisionBRepShape aShape;
       ASSERT_TRUE(aShape.Init(MeshData_Data::MakeFace(aMesh), aFlags));
       EXPECT_EQ(aShape.NbTriangles(), 2);
       EXPECT_EQ(aShape.NbBadTriangles(), aCase.NbBad);
       EXPECT_EQ(aShape.NbSharedFaces(), 0);
-      EXPECT_EQ(aScope.Printer->Texts.size(), 1u);
+      EXPECT_EQ(aScope.Texts().size(), 1u);
       btVector3 aMin, aMax;
       aShape.CollisionShape()->getAabb(btTransform::getIdentity(), aMin, aMax);
       EXPECT_TRUE(std::isfinite(aMin.x()) && std::isfinite(aMax.y()));

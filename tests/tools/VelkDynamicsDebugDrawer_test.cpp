@@ -1,11 +1,10 @@
 #include <VelkDynamicsDebugDrawer.h>
 
+#include "../ImportExport/ImportExportTestTools.h"
+
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_TextLabel.hxx>
 #include <Graphic3d_NullDriver.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_Printer.hxx>
 #include <Prs3d_Presentation.hxx>
 #include <Standard_ProgramError.hxx>
 #include <V3d_Viewer.hxx>
@@ -155,24 +154,11 @@ TEST_F(DrawerFixture, ClearingWithoutAContext)
 
 TEST(VelkDynamicsDebugDrawer, WarningsGoToTheMessenger)
 {
-  class Recorder : public Message_Printer
-  {
-  public:
-    std::vector<std::pair<std::string, Message_Gravity>> Texts;
-    using Message_Printer::Send;
-    void Send(const TCollection_ExtendedString& theText, const Message_Gravity theGravity, const Standard_Boolean) const override
-    {
-      const_cast<Recorder*>(this)->Texts.emplace_back(TCollection_AsciiString(theText).ToCString(), theGravity);
-    }
-  };
-  quorvane::handle<Recorder> aRecorder = new Recorder();
-  Message::DefaultMessenger()->AddPrinter(aRecorder);
+  IETest::MessageRecorder aRecorder;
   VelkDynamicsDebugDrawer aDrawer;
   aDrawer.reportErrorWarning("too many contacts");
-  Message::DefaultMessenger()->RemovePrinter(aRecorder);
-  ASSERT_EQ(aRecorder->Texts.size(), 1u);
-  EXPECT_EQ(aRecorder->Texts[0].first, "too many contacts");
-  EXPECT_EQ(aRecorder->Texts[0].second, Message_Warning);
+  ASSERT_EQ(aRecorder.Texts().size(), 1u);
+  EXPECT_EQ(aRecorder.Count("too many contacts", Message_Warning), 1);
   EXPECT_EQ(aDrawer.getDebugMode(), 77);
   aDrawer.setDebugMode(1);
   EXPECT_EQ(aDrawer.getDebugMode(), 1);

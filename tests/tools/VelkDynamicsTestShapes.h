@@ -4,39 +4,11 @@
 #include <MeshData_Data.h>
 
 #include <Bnd_Box.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_Printer.hxx>
 #include <TopoDS_Shape.hxx>
 
-#include <string>
-#include <vector>
-
-//! Shapes and a message recorder the physics tests share.
+//! Shapes the physics tests share.
 namespace VelkDynamicsTestShapes
 {
-  //! Keeps the texts sent to the default messenger while it lives.
-  class Recorder : public Message_Printer
-  {
-  public:
-    Recorder() { SetTraceLevel(Message_Trace); }
-    std::vector<std::string> Texts;
-
-    using Message_Printer::Send;
-    void Send(const TCollection_ExtendedString& theText, const Message_Gravity, const Standard_Boolean) const override
-    {
-      const_cast<Recorder*>(this)->Texts.push_back(TCollection_AsciiString(theText).ToCString());
-    }
-  };
-
-  //! Records the messages of one scope.
-  struct RecordingScope
-  {
-    quorvane::handle<Recorder> Printer = new Recorder();
-    RecordingScope() { Message::DefaultMessenger()->AddPrinter(Printer); }
-    ~RecordingScope() { Message::DefaultMessenger()->RemovePrinter(Printer); }
-  };
-
   inline Bnd_Box makeBox(const gp_Pnt& theMin, const gp_Pnt& theMax)
   {
     Bnd_Box aBox;

@@ -4,6 +4,7 @@
 #include <VelkDynamicsWorld.h>
 
 #include "VelkDynamicsTestShapes.h"
+#include "../ImportExport/ImportExportTestTools.h"
 
 #include <MeshData_Data.h>
 
@@ -233,11 +234,11 @@ TEST(VelkDynamicsWorld, LengthScaleScalesGravityAndRefusesBadValues)
     SCOPED_TRACE(aCase.Name);
     quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
     aWorld->SetLengthUnitScale(2.0);
-    RecordingScope aScope;
+    IETest::MessageRecorder aScope;
     aWorld->SetLengthUnitScale(aCase.Scale);
     EXPECT_EQ(aWorld->LengthUnitScale(), aCase.Kept);
     // a refusal is told
-    EXPECT_EQ(aScope.Printer->Texts.size(), aCase.Kept == aCase.Scale ? 0u : 1u);
+    EXPECT_EQ(aScope.Texts().size(), aCase.Kept == aCase.Scale ? 0u : 1u);
     EXPECT_NEAR(aWorld->Gravity().Z(), -9.8 * aCase.Kept, 1e-3 * aCase.Kept);
     EXPECT_NEAR(aWorld->Gravity().X(), 0.0, 1e-12);
   }
@@ -305,10 +306,10 @@ TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
   const Bnd_Box aHuge = makeBox(gp_Pnt(0.0, 0.0, -1.0e100), gp_Pnt(1.0, 1.0, 1.0));
   for (const Bnd_Box& aBox : {aHuge, aWhole})
   {
-    RecordingScope aScope;
+    IETest::MessageRecorder aScope;
     aWorld->SetSceneBoundaries(aBox);
     EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(0.5, 0.5, 0.0), 1e-9));
-    EXPECT_EQ(aScope.Printer->Texts.size(), 1u);
+    EXPECT_EQ(aScope.Texts().size(), 1u);
   }
 
   // infinite: a cube far off the box lands on it
