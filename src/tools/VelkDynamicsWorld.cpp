@@ -109,7 +109,9 @@ void VelkDynamicsCollisionBody::SetShape(const quorvane::handle<VelkDynamicsColl
   std::unique_ptr<btCollisionObject> anObject(new btCollisionObject());
   anObject->setCollisionShape(theShape->CollisionShape());
   anObject->setWorldTransform(VelkDynamicsTools::toBtTransform(theTrsf));
-  anObject->setCollisionFlags(anObject->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+  // static, and left out of the library's debug drawing
+  anObject->setCollisionFlags(anObject->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT
+                              | btCollisionObject::CF_DISABLE_VISUALIZE_OBJECT);
   setObject(std::move(anObject), nullptr);
 }
 
@@ -283,7 +285,9 @@ void VelkDynamicsWorld::addObject(VelkDynamicsCollisionBody& theBody)
     ++myBodyCounter;
   }
   else
-    myWorld->addCollisionObject(theBody.myObject.get());
+    // the static filter, meeting everything but other static objects
+    myWorld->addCollisionObject(theBody.myObject.get(), btBroadphaseProxy::StaticFilter,
+                                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
 }
 
 void VelkDynamicsWorld::removeObject(VelkDynamicsCollisionBody& theBody)

@@ -244,6 +244,25 @@ TEST(VelkDynamicsWorld, LengthScaleScalesGravityAndRefusesBadValues)
   }
 }
 
+TEST(VelkDynamicsWorld, StaticBodiesMeetNoOtherStaticBodyAndAreNotDrawn)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  const quorvane::handle<VelkDynamicsCollisionBody> aGround = makeGround(), aSecond = makeGround();
+  aWorld->AddCollisionBody(aGround);
+  aWorld->AddCollisionBody(aSecond);
+  const btBroadphaseProxy* aProxy = aGround->CollisionObject()->getBroadphaseHandle();
+  ASSERT_NE(aProxy, nullptr);
+  EXPECT_EQ(aProxy->m_collisionFilterGroup, 2);
+  EXPECT_EQ(aProxy->m_collisionFilterMask, -3);
+  EXPECT_NE(aGround->CollisionObject()->getCollisionFlags() & btCollisionObject::CF_DISABLE_VISUALIZE_OBJECT, 0);
+  // two overlapping slabs make no pair; a cube on them does
+  aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+  EXPECT_EQ(aWorld->World()->getBroadphase()->getOverlappingPairCache()->getNumOverlappingPairs(), 0);
+  aWorld->AddCollisionBody(makeCube(gp_XYZ(0.0, 0.0, 0.4), new RecordingState()));
+  aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+  EXPECT_EQ(aWorld->World()->getBroadphase()->getOverlappingPairCache()->getNumOverlappingPairs(), 2);
+}
+
 TEST(VelkDynamicsWorld, DynamicShapeNeedsShapeAndMotionState)
 {
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
