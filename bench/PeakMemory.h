@@ -2,6 +2,8 @@
 #ifndef PeakMemory_HeaderFile
 #define PeakMemory_HeaderFile
 
+#include <OSD_MemInfo.hxx>
+
 #include <malloc.h>
 
 #include <cstdlib>
@@ -10,6 +12,16 @@
 
 namespace PeakMemory
 {
+  //! The heap in use, in MiB.
+  inline double HeapMiB()
+  {
+    OSD_MemInfo anInfo(Standard_False);
+    anInfo.SetActive(Standard_False);
+    anInfo.SetActive(OSD_MemInfo::MemHeapUsage, Standard_True);
+    anInfo.Update();
+    return anInfo.ValuePreciseMiB(OSD_MemInfo::MemHeapUsage);
+  }
+
   //! A line of /proc/self/status in bytes ("VmRSS", "VmHWM").
   inline size_t StatusBytes(const std::string& theKey)
   {

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PeakMemory.h"
+
 #include "TorusSoup.h"
 
 #include <algorithm>
@@ -23,15 +25,6 @@ namespace
     return TorusSoup::Corners();
   }
 
-  double heapMiB()
-  {
-    OSD_MemInfo anInfo(Standard_False);
-    anInfo.SetActive(Standard_False);
-    anInfo.SetActive(OSD_MemInfo::MemHeapUsage, Standard_True);
-    anInfo.Update();
-    return anInfo.ValuePreciseMiB(OSD_MemInfo::MemHeapUsage);
-  }
-
   void BM_MergeSoup(benchmark::State& theState)
   {
     const MeshData_MergeSmoothAngle aMode = MeshData_MergeSmoothAngle(theState.range(0));
@@ -43,7 +36,7 @@ namespace
     int aNbNodes = 0;
     for (auto _ : theState)
     {
-      const double aBefore = heapMiB();
+      const double aBefore = PeakMemory::HeapMiB();
       quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, false);
       MeshData_MergeNodesTool aTool(aMesh.get(), aMode, isEstimated ? aNbTris : 0);
       if (aNbThreads == 0)
@@ -65,7 +58,7 @@ namespace
           aTool.PushTriangles(aSoup.data() + size_t(aFirst) * 3, std::min(aBatch, aNbTris - aFirst));
         OSD_ThreadPool::DefaultPool()->SetNbDefaultThreadsToLaunch(-1);
       }
-      aHeld = heapMiB() - aBefore;
+      aHeld = PeakMemory::HeapMiB() - aBefore;
       aNbNodes = aMesh->myPositions.Length();
       benchmark::DoNotOptimize(aMesh->myElements.Length());
     }
@@ -85,10 +78,10 @@ namespace
     int aNbNodes = 0;
     for (auto _ : theState)
     {
-      const double aBefore = heapMiB();
+      const double aBefore = PeakMemory::HeapMiB();
       quorvane::handle<MeshData_Data> aMerged =
         MeshData_MergeNodesTool::MergeNodes(aFace, MeshData_MergeSmoothAngle(theState.range(0)), false);
-      aHeld = heapMiB() - aBefore;
+      aHeld = PeakMemory::HeapMiB() - aBefore;
       aNbNodes = aMerged.IsNull() ? 0 : aMerged->myPositions.Length();
     }
     theState.counters["nodes"] = aNbNodes;

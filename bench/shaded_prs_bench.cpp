@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PeakMemory.h"
+
 #include <cmath>
 
 namespace
@@ -75,15 +77,6 @@ namespace
     return theWithNormals ? THE_WITH_NORMALS : THE_WITHOUT_NORMALS;
   }
 
-  double heapMiB()
-  {
-    OSD_MemInfo anInfo(Standard_False);
-    anInfo.SetActive(Standard_False);
-    anInfo.SetActive(OSD_MemInfo::MemHeapUsage, Standard_True);
-    anInfo.Update();
-    return anInfo.ValuePreciseMiB(OSD_MemInfo::MemHeapUsage);
-  }
-
   void BM_ShadedArrays(benchmark::State& theState)
   {
     const Mode aMode = Mode(theState.range(0));
@@ -98,10 +91,10 @@ namespace
     int aNbVertices = 0;
     for (auto _ : theState)
     {
-      const double aBefore = heapMiB();
+      const double aBefore = PeakMemory::HeapMiB();
       MeshPrsBuilder::PrsTriInfo anInfo;
       quorvane::handle<Graphic3d_ArrayOfTriangles> anArray = MeshPrsBuilder::CreateShadedMesh(aTorus.Face, aProps, anInfo);
-      aHeld = heapMiB() - aBefore;
+      aHeld = PeakMemory::HeapMiB() - aBefore;
       aNbVertices = anArray.IsNull() ? 0 : anArray->VertexNumber();
       benchmark::DoNotOptimize(anArray.get());
     }

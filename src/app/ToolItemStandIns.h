@@ -7,18 +7,7 @@
 // The interactive tools, measurement tools and tags are not part of this
 // build. Their QML types are registered all the same, empty, so that QML
 // naming them loads; each class gives way to the real tool when it comes.
-
-//! The tools' status enumeration holder ("ActionInfo").
-class ActionInfo : public QObject
-{
-  Q_OBJECT
-public:
-  enum Status
-  {
-    Status_Inactive = 0
-  };
-  Q_ENUM(Status)
-};
+// Their base and status enumeration are in src/tools/items.
 
 //! One tag row (registered without a QML name).
 class TagItem : public QObject

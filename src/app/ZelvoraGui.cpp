@@ -1,5 +1,6 @@
 #include "ZelvoraGui.h"
 
+#include "ActionInfo.h"
 #include "CmdApplyOption.h"
 #include "DisplayModel.h"
 #include "FileFormatModel.h"

@@ -140,16 +140,17 @@ void CafShapeOwner::UpdateCollisionShape(int theKind, bool theToForce)
         aToOrigin.SetTranslation(gp_Vec(-aCentre));
         aToCentre.SetTranslation(gp_Vec(aCentre));
         aShape.Location(TopLoc_Location(aToOrigin) * aShape.Location());
-        aConvex->SetLocalTransformation(aToCentre);
+        aConvex->SetLocation(aToCentre);
       }
-      aConvex->Init(aShape, 0x1E);
+      aConvex->Init(aShape, VelkDynamicsCollisionBRepShape::InitFlags_Convex | VelkDynamicsCollisionBRepShape::InitFlags_Merged
+                           | VelkDynamicsCollisionBRepShape::InitFlags_QuantizedAabb | VelkDynamicsCollisionBRepShape::InitFlags_BuildBvh);
       myCollisionShape = aConvex;
       break;
     }
     case 3:
     {
       quorvane::handle<VelkDynamicsCollisionBRepShape> aMesh = new VelkDynamicsCollisionBRepShape();
-      aMesh->Init(myShape, 0x18);
+      aMesh->Init(myShape, VelkDynamicsCollisionBRepShape::InitFlags_QuantizedAabb | VelkDynamicsCollisionBRepShape::InitFlags_BuildBvh);
       myCollisionShape = aMesh;
       break;
     }

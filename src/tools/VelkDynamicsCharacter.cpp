@@ -107,7 +107,7 @@ void VelkDynamicsCharacter::ReInit()
   myGhost->setCollisionShape(myCapsule.get());
   myGhost->setCollisionFlags(btCollisionObject::CF_CHARACTER_OBJECT);
   myController.reset(new btKinematicCharacterController(myGhost.get(), myCapsule.get(), btScalar(aStep), btVector3(0.0, 0.0, 1.0)));
-  const double aGravity = myWorld != nullptr ? myWorld->Gravity().Magnitude() : 9.81;
+  const double aGravity = myWorld != nullptr ? myWorld->Gravity().Magnitude() : 9.8;
   if (aGravity > 0.0)
     myController->setGravity(btVector3(0.0, 0.0, btScalar(-aGravity)));
   myController->setJumpSpeed(btScalar(THE_JUMP_SPEED * aScale));

@@ -1,150 +1,306 @@
 #include "VelkDynamicsCollisionBRepShape.h"
+#include "VelkDynamicsMeshAdaptors.h"
+#include "VelkDynamicsTools.h"
 
 #include <MeshData_Data.h>
 
 #include <BRep_Tool.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
-#include <btBulletCollisionCommon.h>
-
-#include <cmath>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
 
 namespace
 {
-  bool isFinite(const gp_XYZ& thePnt)
+  //! Largest coordinate handed to the library: it squares distances in
+  //! single precision, which overflows beyond about 1.8e19.
+  const double THE_MAX_COORD = 1.0e18;
+
+  //! A coordinate the single-precision library can compute with.
+  bool fitsLibrary(const double theValue)
   {
-    return std::isfinite(thePnt.X()) && std::isfinite(thePnt.Y()) && std::isfinite(thePnt.Z());
+    return std::isfinite(theValue) && std::abs(theValue) <= THE_MAX_COORD;
+  }
+
+  bool fitsLibrary(const gp_XYZ& thePnt)
+  {
+    return fitsLibrary(thePnt.X()) && fitsLibrary(thePnt.Y()) && fitsLibrary(thePnt.Z());
+  }
+
+  float clampForLibrary(const double theValue)
+  {
+    return float(std::max(-THE_MAX_COORD, std::min(THE_MAX_COORD, theValue)));
+  }
+
+  //! The triangulation of one face, checked once: nodes that are not finite
+  //! or too far out for the library and triangles with such a node or an index out of
+  //! range are bad and are never handed to the library.
+  class FaceMesh
+  {
+  public:
+    FaceMesh(const quorvane::handle<Poly_Triangulation>& theTris)
+    : myTris(theTris),
+      myData(quorvane::handle<MeshData_Data>::DownCast(theTris))
+    {
+      myNbNodes = myData.IsNull() ? theTris->NbNodes() : myData->myPositions.Length();
+      for (int aNode = 0; aNode < myNbNodes; ++aNode)
+      {
+        if (fitsLibrary(Node(aNode)))
+          continue;
+        if (myBadNodes.empty())
+          myBadNodes.resize(size_t(myNbNodes), false);
+        myBadNodes[size_t(aNode)] = true;
+      }
+      forEachElement(
+        [this](int, int, int, bool theIsGood) { ++(theIsGood ? myNbGood : myNbBad); }, &myHasQuads);
+    }
+
+    const quorvane::handle<Poly_Triangulation>& Triangulation() const { return myTris; }
+    const quorvane::handle<MeshData_Data>& MeshData() const { return myData; }
+    int NbNodes() const { return myNbNodes; }
+    int NbGoodTriangles() const { return myNbGood; }
+    int NbBadTriangles() const { return myNbBad; }
+    bool HasQuads() const { return myHasQuads; }
+    bool IsGoodNode(const int theNode) const { return myBadNodes.empty() || !myBadNodes[size_t(theNode)]; }
+
+    //! Node theNode, counted from 0, in face coordinates.
+    gp_XYZ Node(const int theNode) const
+    {
+      if (myData.IsNull())
+        return myTris->Node(theNode + 1).XYZ();
+      const NCollection_Vec3<float>& aPos = myData->myPositions.Value(theNode);
+      return gp_XYZ(aPos.x(), aPos.y(), aPos.z());
+    }
+
+    //! Calls theFunc(a, b, c) with the nodes, counted from 0, of each good
+    //! triangle; a quad (a, b, c, d) gives (a, b, c) and (a, c, d).
+    template <class Func>
+    void ForEachGoodTriangle(Func theFunc) const
+    {
+      forEachElement([&theFunc](int theA, int theB, int theC, bool theIsGood) {
+        if (theIsGood)
+          theFunc(theA, theB, theC);
+      });
+    }
+
+  private:
+    bool isGood(const int theNode) const { return theNode >= 0 && theNode < myNbNodes && IsGoodNode(theNode); }
+
+    template <class Func>
+    void forEachElement(Func theFunc, bool* theHasQuads = nullptr) const
+    {
+      if (myData.IsNull())
+      {
+        const int aNbTris = myTris->NbTriangles();
+        for (int aTri = 1; aTri <= aNbTris; ++aTri)
+        {
+          int aNodes[3];
+          myTris->Triangle(aTri).Get(aNodes[0], aNodes[1], aNodes[2]);
+          const int anA = aNodes[0] - 1, aB = aNodes[1] - 1, aC = aNodes[2] - 1;
+          theFunc(anA, aB, aC, isGood(anA) && isGood(aB) && isGood(aC));
+        }
+        return;
+      }
+      for (const NCollection_Vec4<int>& anElem : myData->myElements)
+      {
+        const bool isTriGood = isGood(anElem[0]) && isGood(anElem[1]) && isGood(anElem[2]);
+        if (anElem[3] == -1)
+        {
+          theFunc(anElem[0], anElem[1], anElem[2], isTriGood);
+          continue;
+        }
+        if (theHasQuads != nullptr)
+          *theHasQuads = true;
+        // an element whose fourth index is neither -1 nor a node is bad as a whole
+        const bool isQuadGood = isTriGood && isGood(anElem[3]);
+        theFunc(anElem[0], anElem[1], anElem[2], isQuadGood);
+        if (anElem[3] >= 0)
+          theFunc(anElem[0], anElem[2], anElem[3], isQuadGood);
+      }
+    }
+
+  private:
+    quorvane::handle<Poly_Triangulation> myTris;
+    quorvane::handle<MeshData_Data> myData;
+    std::vector<bool> myBadNodes; // empty when every node is good
+    int myNbNodes = 0;
+    int myNbGood = 0;
+    int myNbBad = 0;
+    bool myHasQuads = false;
+  };
+
+  //! Calls theFunc(faceMesh, faceLocation) for every triangulated face.
+  template <class Func>
+  void forEachFace(const TopoDS_Shape& theShape, Func theFunc)
+  {
+    for (TopExp_Explorer aFaceIter(theShape, TopAbs_FACE); aFaceIter.More(); aFaceIter.Next())
+    {
+      TopLoc_Location aLoc;
+      const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(TopoDS::Face(aFaceIter.Current()), aLoc);
+      if (!aTris.IsNull())
+        theFunc(FaceMesh(aTris), aLoc);
+    }
+  }
+
+  //! Appends theFace's nodes, placed by theTrsf and clamped to the float
+  //! range (bad ones at the origin), and its good triangles to theArray.
+  void appendFace(Graphic3d_ArrayOfTriangles& theArray, const FaceMesh& theFace, const gp_Trsf& theTrsf)
+  {
+    const int aBase = theArray.VertexNumber();
+    const bool isMoved = theTrsf.Form() != gp_Identity;
+    for (int aNode = 0; aNode < theFace.NbNodes(); ++aNode)
+    {
+      gp_XYZ aPnt = theFace.IsGoodNode(aNode) ? theFace.Node(aNode) : gp_XYZ();
+      if (isMoved)
+        theTrsf.Transforms(aPnt);
+      theArray.AddVertex(clampForLibrary(aPnt.X()), clampForLibrary(aPnt.Y()), clampForLibrary(aPnt.Z()));
+    }
+    theFace.ForEachGoodTriangle([&theArray, aBase](int theA, int theB, int theC) {
+      theArray.AddEdges(aBase + theA + 1, aBase + theB + 1, aBase + theC + 1);
+    });
+  }
+
+  //! The library's triangle mesh over theMesh, owning it.
+  btCollisionShape* makeMeshShape(VelkDynamicsMeshAdaptor* theMesh, const int theFlags)
+  {
+    // the library cannot collide with a triangle mesh before its hierarchy
+    // or box exists, so both are built at once whatever BuildBvh says
+    if ((theFlags & VelkDynamicsCollisionBRepShape::InitFlags_Convex) != 0)
+      return new VelkDynamicsConvexTriangleMeshShape(theMesh);
+    return new VelkDynamicsBvhTriangleMeshShape(theMesh, (theFlags & VelkDynamicsCollisionBRepShape::InitFlags_QuantizedAabb) != 0);
   }
 } // namespace
 
-void VelkDynamicsCollisionBRepShape::collectTriangles(const TopoDS_Shape& theShape, const bool theToLocate)
-{
-  myNodes.clear();
-  myIndices.clear();
-  // a node that is not finite has no place in the physics library: its triangles go
-  std::vector<bool> isBadNode;
-  const auto addNode = [&](const gp_XYZ& thePnt) {
-    isBadNode.push_back(!isFinite(thePnt));
-    myNodes.push_back(btScalar(thePnt.X()));
-    myNodes.push_back(btScalar(thePnt.Y()));
-    myNodes.push_back(btScalar(thePnt.Z()));
-  };
-  const auto addTri = [&](int theN1, int theN2, int theN3) {
-    if (!isBadNode[theN1] && !isBadNode[theN2] && !isBadNode[theN3])
-      myIndices.insert(myIndices.end(), {theN1, theN2, theN3});
-  };
-  for (TopExp_Explorer aFaceIter(theShape, TopAbs_FACE); aFaceIter.More(); aFaceIter.Next())
-  {
-    TopLoc_Location aLoc;
-    const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(TopoDS::Face(aFaceIter.Current()), aLoc);
-    if (aTris.IsNull())
-      continue;
-    const gp_Trsf aTrsf = theToLocate ? aLoc.Transformation() : gp_Trsf();
-    const int aFirst = int(isBadNode.size());
-    if (const MeshData_Data* aMesh = dynamic_cast<const MeshData_Data*>(aTris.get()))
-    {
-      const int aNbNodes = aMesh->myPositions.Length();
-      for (const NCollection_Vec3<float>& aPos : aMesh->myPositions)
-      {
-        gp_XYZ aPnt(aPos.x(), aPos.y(), aPos.z());
-        aTrsf.Transforms(aPnt);
-        addNode(aPnt);
-      }
-      for (const NCollection_Vec4<int>& anElem : aMesh->myElements)
-      {
-        // quadrangles split along their 0-2 diagonal
-        const int aNbCorners = anElem[3] == -1 ? 3 : 4;
-        bool isValid = true;
-        for (int aCorner = 0; aCorner < aNbCorners; ++aCorner)
-          isValid = isValid && anElem[aCorner] >= 0 && anElem[aCorner] < aNbNodes;
-        if (!isValid)
-          continue;
-        addTri(aFirst + anElem[0], aFirst + anElem[1], aFirst + anElem[2]);
-        if (aNbCorners == 4)
-          addTri(aFirst + anElem[0], aFirst + anElem[2], aFirst + anElem[3]);
-      }
-      continue;
-    }
-    const int aNbNodes = aTris->NbNodes();
-    for (int aNodeIndex = 1; aNodeIndex <= aNbNodes; ++aNodeIndex)
-      addNode(aTris->Node(aNodeIndex).Transformed(aTrsf).XYZ());
-    for (int aTriIndex = 1; aTriIndex <= aTris->NbTriangles(); ++aTriIndex)
-    {
-      int aNodes[3];
-      aTris->Triangle(aTriIndex).Get(aNodes[0], aNodes[1], aNodes[2]);
-      if (aNodes[0] >= 1 && aNodes[0] <= aNbNodes && aNodes[1] >= 1 && aNodes[1] <= aNbNodes && aNodes[2] >= 1 && aNodes[2] <= aNbNodes)
-        addTri(aFirst + aNodes[0] - 1, aFirst + aNodes[1] - 1, aFirst + aNodes[2] - 1);
-    }
-  }
-  myNbTriangles = int(myIndices.size() / 3);
-}
-
 VelkDynamicsCollisionBRepShape::VelkDynamicsCollisionBRepShape() = default;
 
-VelkDynamicsCollisionBRepShape::~VelkDynamicsCollisionBRepShape()
-{
-  // the shapes refer to the mesh: they go first
-  myShape.reset();
-}
+VelkDynamicsCollisionBRepShape::~VelkDynamicsCollisionBRepShape() = default;
 
 bool VelkDynamicsCollisionBRepShape::Init(const TopoDS_Shape& theShape, int theFlags)
 {
-  myShape.reset();
-  myMesh.reset();
-  myNodes.clear();
-  myIndices.clear();
+  releaseShape();
   myNbTriangles = 0;
-  if (theShape.IsNull() || (theFlags & InitFlags_Triangles) == 0)
+  myNbBadTriangles = 0;
+  myNbSharedFaces = 0;
+  if (theShape.IsNull())
     return false;
-
-  collectTriangles(theShape, (theFlags & InitFlags_Locations) != 0);
-  if (myNbTriangles == 0)
+  const bool isBuilt = (theFlags & InitFlags_Merged) != 0 ? initMerged(theShape, theFlags) : initPerFace(theShape, theFlags);
+  warnBadTriangles();
+  if (!isBuilt)
   {
-    myNodes.clear();
+    releaseShape();
+    myNbTriangles = 0;
+  }
+  return isBuilt;
+}
+
+void VelkDynamicsCollisionBRepShape::warnBadTriangles() const
+{
+  if (myNbBadTriangles == 0)
+    return;
+  Message::DefaultMessenger()->Send(TCollection_AsciiString("Collision shape: left out ") + myNbBadTriangles
+                                      + " triangle(s) with a node index out of range or a node that is not finite",
+                                    Message_Warning);
+}
+
+bool VelkDynamicsCollisionBRepShape::initMerged(const TopoDS_Shape& theShape, int theFlags)
+{
+  Standard_Size aNbNodes = 0, aNbTris = 0;
+  forEachFace(theShape, [&](const FaceMesh& theFace, const TopLoc_Location&) {
+    aNbNodes += Standard_Size(theFace.NbNodes());
+    aNbTris += Standard_Size(theFace.NbGoodTriangles());
+    myNbBadTriangles += theFace.NbBadTriangles();
+  });
+  if (aNbNodes < 3 || aNbTris < 1)
+    return false;
+  if (aNbNodes > Standard_Size(INT_MAX) || aNbTris * 3 > Standard_Size(INT_MAX))
+  {
+    Message::DefaultMessenger()->Send("Collision shape: too many nodes or triangles to merge into one shape", Message_Fail);
     return false;
   }
+  myNbTriangles = int(aNbTris);
 
-  if ((theFlags & InitFlags_Convex) != 0 && (theFlags & InitFlags_ConvexHull) != 0)
+  if ((theFlags & InitFlags_Convex) != 0)
   {
-    // the hull copies what it needs: the nodes of used triangles, each once
     btConvexHullShape aRawHull;
-    std::vector<bool> isUsed(myNodes.size() / 3, false);
-    for (const int aNode : myIndices)
-    {
-      if (isUsed[aNode])
-        continue;
-      isUsed[aNode] = true;
-      aRawHull.addPoint(btVector3(myNodes[3 * aNode], myNodes[3 * aNode + 1], myNodes[3 * aNode + 2]), false);
-    }
-    myNodes.clear();
-    myIndices.clear();
+    aRawHull.setMargin(0.0f);
+    forEachFace(theShape, [&aRawHull](const FaceMesh& theFace, const TopLoc_Location& theLoc) {
+      const gp_Trsf aTrsf = theLoc.Transformation();
+      for (int aNode = 0; aNode < theFace.NbNodes(); ++aNode)
+      {
+        if (!theFace.IsGoodNode(aNode))
+          continue;
+        gp_XYZ aPnt = theFace.Node(aNode);
+        aTrsf.Transforms(aPnt);
+        aRawHull.addPoint(btVector3(clampForLibrary(aPnt.X()), clampForLibrary(aPnt.Y()), clampForLibrary(aPnt.Z())), false);
+      }
+    });
+    if (aRawHull.getNumPoints() == 0)
+      return false;
     aRawHull.recalcLocalAabb();
     // a mesh of thousands of nodes collides as well through a hull of a few dozen vertices
     btShapeHull aReducer(&aRawHull);
-    std::unique_ptr<btConvexHullShape> aHull(new btConvexHullShape());
-    if (aReducer.buildHull(aRawHull.getMargin()) && aReducer.numVertices() >= 4)
-    {
-      for (int aVertIndex = 0; aVertIndex < aReducer.numVertices(); ++aVertIndex)
-        aHull->addPoint(aReducer.getVertexPointer()[aVertIndex], false);
-    }
+    if (aReducer.buildHull(0.0f) && aReducer.numVertices() > 0)
+      myShape.reset(new btConvexHullShape(&aReducer.getVertexPointer()[0].x(), aReducer.numVertices(), int(sizeof(btVector3))));
     else
-    {
-      for (int aVertIndex = 0; aVertIndex < aRawHull.getNumPoints(); ++aVertIndex)
-        aHull->addPoint(aRawHull.getUnscaledPoints()[aVertIndex], false);
-    }
-    aHull->recalcLocalAabb();
-    myShape = std::move(aHull);
+      myShape.reset(new btConvexHullShape(&aRawHull.getUnscaledPoints()[0].x(), aRawHull.getNumPoints(), int(sizeof(btVector3))));
     return true;
   }
 
-  // the physics shapes read the node and index arrays in place
-  myMesh.reset(new btTriangleIndexVertexArray(myNbTriangles, myIndices.data(), int(3 * sizeof(int)),
-                                              int(myNodes.size() / 3), myNodes.data(), int(3 * sizeof(btScalar))));
-  if ((theFlags & InitFlags_Convex) != 0)
-    myShape.reset(new btConvexTriangleMeshShape(myMesh.get(), true));
-  else
-    myShape.reset(new btBvhTriangleMeshShape(myMesh.get(), true, true));
+  quorvane::handle<Graphic3d_ArrayOfTriangles> anArray = new Graphic3d_ArrayOfTriangles(int(aNbNodes), int(aNbTris * 3));
+  forEachFace(theShape, [&anArray](const FaceMesh& theFace, const TopLoc_Location& theLoc) {
+    appendFace(*anArray, theFace, theLoc.Transformation());
+  });
+  myShape.reset(makeMeshShape(new VelkDynamicsGraphic3dTriangulation(anArray), theFlags & ~InitFlags_Convex));
   return true;
+}
+
+bool VelkDynamicsCollisionBRepShape::initPerFace(const TopoDS_Shape& theShape, int theFlags)
+{
+  VelkDynamicsCompoundShape* aCompound = new VelkDynamicsCompoundShape();
+  myShape.reset(aCompound);
+  forEachFace(theShape, [&](const FaceMesh& theFace, const TopLoc_Location& theLoc) {
+    myNbBadTriangles += theFace.NbBadTriangles();
+    if (theFace.NbGoodTriangles() == 0)
+      return;
+    VelkDynamicsMeshAdaptor* anAdaptor = nullptr;
+    const bool isClean = theFace.NbBadTriangles() == 0;
+    if (!theFace.MeshData().IsNull())
+    {
+      if (isClean && !theFace.HasQuads() && VelkDynamicsMeshData::IsContiguous(*theFace.MeshData()))
+        anAdaptor = new VelkDynamicsMeshData(theFace.MeshData());
+    }
+    else if (isClean)
+    {
+      anAdaptor = new VelkDynamicsPolyTriangulation(theFace.Triangulation());
+    }
+    if (anAdaptor != nullptr)
+    {
+      ++myNbSharedFaces;
+    }
+    else
+    {
+      // other layouts, and faces with bad triangles, are copied once
+      quorvane::handle<Graphic3d_ArrayOfTriangles> anArray =
+        new Graphic3d_ArrayOfTriangles(theFace.NbNodes(), theFace.NbGoodTriangles() * 3);
+      appendFace(*anArray, theFace, gp_Trsf());
+      anAdaptor = new VelkDynamicsGraphic3dTriangulation(anArray);
+    }
+    myNbTriangles += theFace.NbGoodTriangles();
+    // the nodes stay in face coordinates: the child is placed by the face location
+    btTransform aPlacement;
+    aPlacement.setIdentity();
+    const gp_Trsf aTrsf = theLoc.Transformation();
+    if (aTrsf.Form() != gp_Identity)
+      aPlacement = VelkDynamicsTools::toBtTransform(aTrsf);
+    aCompound->addChildShape(aPlacement, makeMeshShape(anAdaptor, theFlags));
+  });
+  return aCompound->getNumChildShapes() > 0;
 }

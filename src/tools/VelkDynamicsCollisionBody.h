@@ -25,7 +25,9 @@ public:
   //! (or one without physics shape) empties the body.
   void SetShape(const quorvane::handle<VelkDynamicsCollisionShape>& theShape, const gp_Trsf& theTrsf);
 
-  //! A rigid body of theShape moved through theState; theMass 0 makes it static.
+  //! A rigid body of theShape moved through theState; theMass 0 makes it
+  //! static. Null handles raise Standard_ProgramError and change nothing; a
+  //! shape without physics shape empties the body.
   void SetShape(const quorvane::handle<VelkDynamicsCollisionShape>& theShape,
                 const quorvane::handle<VelkDynamicsMotionState>& theState,
                 double theMass);

@@ -16,7 +16,7 @@ public:
   //! From an oriented box; a void box gives no shape.
   explicit VelkDynamicsCollisionBoxShape(const Bnd_OBB& theBox);
 
-  gp_Trsf LocalTransformation() const override { return myPlacement; }
+  const gp_Trsf& Location() const override { return myPlacement; }
 
 private:
   void init(const gp_XYZ& theHalfSize);

@@ -6,7 +6,23 @@
 
 VelkDynamicsCollisionShape::VelkDynamicsCollisionShape() = default;
 
+VelkDynamicsCollisionShape::VelkDynamicsCollisionShape(btCollisionShape* theShape)
+: myShape(theShape)
+{
+}
+
 VelkDynamicsCollisionShape::~VelkDynamicsCollisionShape() = default;
+
+void VelkDynamicsCollisionShape::releaseShape()
+{
+  myShape.reset();
+}
+
+const gp_Trsf& VelkDynamicsCollisionShape::Location() const
+{
+  static const gp_Trsf THE_IDENTITY;
+  return THE_IDENTITY;
+}
 
 VelkDynamicsCollisionBoxShape::VelkDynamicsCollisionBoxShape(const Bnd_Box& theBox)
 {
@@ -45,15 +61,17 @@ void VelkDynamicsCollisionCompoundShape::ReserveChildren(int theNb)
 
 bool VelkDynamicsCollisionCompoundShape::Init()
 {
-  myShape.reset();
-  std::unique_ptr<btCompoundShape> aCompound(new btCompoundShape(true, myChildren.Length()));
+  releaseShape();
+  if (myChildren.IsEmpty())
+    return false;
+  // the children's shapes stay theirs: the array keeps them alive for the compound
+  std::unique_ptr<btCompoundShape> aCompound(new btCompoundShape(true, 0));
   for (int anIndex = myChildren.Lower(); anIndex <= myChildren.Upper(); ++anIndex)
   {
     const quorvane::handle<VelkDynamicsCollisionShape>& aChild = myChildren.Value(anIndex);
     if (aChild.IsNull() || aChild->IsNull())
       continue;
-    // the children's handles keep their physics shapes alive for the compound
-    aCompound->addChildShape(VelkDynamicsTools::toBtTransform(aChild->LocalTransformation()), aChild->CollisionShape());
+    aCompound->addChildShape(VelkDynamicsTools::toBtTransform(aChild->Location()), aChild->CollisionShape());
   }
   if (aCompound->getNumChildShapes() == 0)
     return false;

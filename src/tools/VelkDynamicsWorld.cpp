@@ -4,13 +4,19 @@
 #include "VelkDynamicsTools.h"
 
 #include <AIS_InteractiveContext.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <OSD_Timer.hxx>
+#include <Standard_ProgramError.hxx>
 #include <NCollection_Sequence.hxx>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <BulletDynamics/Character/btKinematicCharacterController.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 
 //! The physics library's side of a motion state.
 class VelkDynamicsMotionProxy : public btMotionState
@@ -103,7 +109,9 @@ void VelkDynamicsCollisionBody::SetShape(const quorvane::handle<VelkDynamicsColl
   std::unique_ptr<btCollisionObject> anObject(new btCollisionObject());
   anObject->setCollisionShape(theShape->CollisionShape());
   anObject->setWorldTransform(VelkDynamicsTools::toBtTransform(theTrsf));
-  anObject->setCollisionFlags(anObject->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+  // static, and left out of the library's debug drawing
+  anObject->setCollisionFlags(anObject->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT
+                              | btCollisionObject::CF_DISABLE_VISUALIZE_OBJECT);
   setObject(std::move(anObject), nullptr);
 }
 
@@ -111,8 +119,11 @@ void VelkDynamicsCollisionBody::SetShape(const quorvane::handle<VelkDynamicsColl
                                          const quorvane::handle<VelkDynamicsMotionState>& theState,
                                          double theMass)
 {
-  if (theShape.IsNull() || theShape->IsNull() || theState.IsNull())
+  if (theShape.IsNull() || theState.IsNull())
+    throw Standard_ProgramError("VelkDynamicsCollisionBody::SetShape(), NULL shape or motion state");
+  if (theShape->IsNull())
   {
+    // nothing the library can move
     SetShape(quorvane::handle<VelkDynamicsCollisionShape>(), gp_Trsf());
     return;
   }
@@ -195,20 +206,22 @@ void VelkDynamicsConstraint::SetAngularLimits(const gp_XYZ& theLower, const gp_X
 
 namespace
 {
-  const double THE_GRAVITY = 9.81;   // m/s2 along -Z
+  const double THE_GRAVITY = 9.8;    // m/s2 along -Z
   const int THE_MAX_SUB_STEPS = 20;  // a slow frame simulates at most 1/6 s
   const double THE_FIXED_STEP = 1.0 / 120.0;
   // Contact manifolds and collision algorithms kept ready in the pools of a
   // world; more come from the heap when a scene needs them. Every view has a
   // world, most never simulate: the default of 4096 each filled megabytes per
   // view before the first body.
-  const int THE_POOL_SIZE = 64;
+  const int THE_POOL_SIZE = 4096;
 
   btDefaultCollisionConstructionInfo collisionPools()
   {
     btDefaultCollisionConstructionInfo anInfo;
     anInfo.m_defaultMaxPersistentManifoldPoolSize = THE_POOL_SIZE;
     anInfo.m_defaultMaxCollisionAlgorithmPoolSize = THE_POOL_SIZE;
+    anInfo.m_customCollisionAlgorithmMaxElementSize = 0;
+    anInfo.m_useEpaPenetrationAlgorithm = 1;
     return anInfo;
   }
 } // namespace
@@ -224,6 +237,7 @@ VelkDynamicsWorld::VelkDynamicsWorld()
   myBroadphase->getOverlappingPairCache()->setInternalGhostPairCallback(myGhostPairCallback.get());
   myWorld.reset(new btDiscreteDynamicsWorld(myDispatcher.get(), myBroadphase.get(), mySolver.get(), myConfig.get()));
   myWorld->setGravity(btVector3(0.0, 0.0, btScalar(-THE_GRAVITY)));
+  SetTimeSource(TimeSource());
   // moved objects are shown where their bodies are, not one step behind:
   // the camera following a body reads the body itself
   myWorld->setLatencyMotionStateInterpolation(false);
@@ -271,7 +285,9 @@ void VelkDynamicsWorld::addObject(VelkDynamicsCollisionBody& theBody)
     ++myBodyCounter;
   }
   else
-    myWorld->addCollisionObject(theBody.myObject.get());
+    // the static filter, meeting everything but other static objects
+    myWorld->addCollisionObject(theBody.myObject.get(), btBroadphaseProxy::StaticFilter,
+                                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
 }
 
 void VelkDynamicsWorld::removeObject(VelkDynamicsCollisionBody& theBody)
@@ -363,27 +379,64 @@ int VelkDynamicsWorld::StepSimulation(double theTimeStep, int theMaxSubSteps, do
   return myWorld->stepSimulation(btScalar(theTimeStep), theMaxSubSteps, btScalar(theFixedStep));
 }
 
+double VelkDynamicsWorld::clockTime() const
+{
+  return myIsClockRunning ? myClockFrozen + (myTimeSource() - myClockStart) : myClockFrozen;
+}
+
+void VelkDynamicsWorld::SetPaused(bool theIsPaused)
+{
+  myIsPaused = theIsPaused;
+  if (theIsPaused == !myIsClockRunning)
+    return;
+  if (theIsPaused)
+  {
+    myClockFrozen = clockTime();
+    myIsClockRunning = false;
+  }
+  else
+  {
+    myClockStart = myTimeSource();
+    myIsClockRunning = true;
+  }
+}
+
+void VelkDynamicsWorld::SetTimeSource(const TimeSource& theSource)
+{
+  const double aTime = clockTime();
+  if (theSource)
+  {
+    myTimeSource = theSource;
+  }
+  else
+  {
+    std::shared_ptr<OSD_Timer> aTimer = std::make_shared<OSD_Timer>();
+    aTimer->Start();
+    myTimeSource = [aTimer]() { return aTimer->ElapsedTime(); };
+  }
+  // the simulation clock goes on from where it is
+  myClockFrozen = aTime;
+  myClockStart = myTimeSource();
+}
+
 bool VelkDynamicsWorld::StepSimulation(const quorvane::handle<AIS_InteractiveContext>& theCtx)
 {
-  if (myIsPaused || !myStepTimer.IsStarted())
-  {
-    // the clock starts (again) now: the time before is not simulated
-    myIsPaused = false;
-    myStepTimer.Reset();
-    myStepTimer.Start();
+  const double aTime = clockTime();
+  const double aDelta = aTime - myLastStepTime;
+  if (!myIsClockRunning)
+    SetPaused(false); // a stopped clock restarts now: the time it was stopped is not simulated
+  if (!(std::abs(aDelta) >= std::numeric_limits<double>::min()))
     return false;
-  }
+  myLastStepTime = aTime;
   // the physics library keeps the remainder below one fixed step for the next
   // call, and drops what lies beyond the largest number of sub-steps
-  const double anElapsed = myStepTimer.ElapsedTime();
-  myStepTimer.Reset();
-  myStepTimer.Start();
-  if (StepSimulation(anElapsed, THE_MAX_SUB_STEPS, THE_FIXED_STEP) <= 0)
+  if (myWorld->stepSimulation(btScalar(aDelta), THE_MAX_SUB_STEPS, btScalar(THE_FIXED_STEP)) <= 0)
     return false;
-  if (!myDebugDrawer.IsNull() && myDebugContext != nullptr && myDebugContext == theCtx.get())
+  if (myDebugDrawer != nullptr && !theCtx.IsNull())
   {
-    myDebugDrawer->CollectLines(myWorld.get());
-    myDebugContext->Redisplay(myDebugDrawer, Standard_False);
+    myDebugDrawer->FrameBegin(theCtx);
+    myWorld->debugDrawWorld();
+    myDebugDrawer->FrameEnd(theCtx);
   }
   return true;
 }
@@ -391,7 +444,13 @@ bool VelkDynamicsWorld::StepSimulation(const quorvane::handle<AIS_InteractiveCon
 void VelkDynamicsWorld::SetLengthUnitScale(double theScale)
 {
   if (!(theScale > 0.0) || !std::isfinite(theScale))
+  {
+    Message::DefaultMessenger()->Send(TCollection_AsciiString("Physics: length unit scale ") + theScale
+                                        + " refused (a positive finite number is needed); the scale stays "
+                                        + myLengthScale,
+                                      Message_Warning);
     return;
+  }
   myLengthScale = theScale;
   SetGravity(gp_Vec(0.0, 0.0, -THE_GRAVITY * theScale));
   for (NCollection_Map<quorvane::handle<VelkDynamicsCharacter>>::Iterator anIter(myCharacters); anIter.More(); anIter.Next())
@@ -401,12 +460,29 @@ void VelkDynamicsWorld::SetLengthUnitScale(double theScale)
 void VelkDynamicsWorld::SetSceneBoundaries(const Bnd_Box& theBox)
 {
   mySceneBox = theBox;
-  if (theBox.IsVoid() || theBox.IsOpen())
+  if (theBox.IsVoid())
     return;
-  const gp_Pnt aMin = theBox.CornerMin(), aMax = theBox.CornerMax();
+  // an open box puts the ground under what is finite of it
+  const Bnd_Box aBox = theBox.IsOpen() ? theBox.FinitePart() : theBox;
+  if (aBox.IsVoid())
+  {
+    Message::DefaultMessenger()->Send("Physics: the scene box has no finite part; the ground stays where it was", Message_Warning);
+    return;
+  }
+  const gp_Pnt aMin = aBox.CornerMin(), aMax = aBox.CornerMax();
   // the physics library works in single precision
-  if (!(aMin.XYZ().Modulus() < 1.0e30 && aMax.XYZ().Modulus() < 1.0e30))
+  const auto isFloat = [](const gp_Pnt& thePnt) {
+    for (int aCoord = 1; aCoord <= 3; ++aCoord)
+      if (!std::isfinite(thePnt.Coord(aCoord)) || std::abs(thePnt.Coord(aCoord)) > double(FLT_MAX))
+        return false;
+    return true;
+  };
+  if (!isFloat(aMin) || !isFloat(aMax))
+  {
+    Message::DefaultMessenger()->Send("Physics: the scene box lies beyond single precision; the ground stays where it was",
+                                      Message_Warning);
     return;
+  }
   quorvane::handle<VelkDynamicsCollisionPlane> aPlane = new VelkDynamicsCollisionPlane();
   aPlane->InitPlane(gp_Pln(gp_Pnt(), gp_Dir(0.0, 0.0, 1.0)));
   gp_Trsf aPlacement;
@@ -484,30 +560,22 @@ void VelkDynamicsWorld::RemoveCharacter(const quorvane::handle<VelkDynamicsChara
 
 bool VelkDynamicsWorld::SetEnableDebugDrawer(bool theToEnable, AIS_InteractiveContext* theCtx)
 {
-  if (!theToEnable)
+  if (theToEnable)
   {
-    if (myDebugContext == nullptr || (theCtx != nullptr && theCtx != myDebugContext))
+    if (myDebugDrawer != nullptr)
       return false;
-    myDebugContext->Remove(myDebugDrawer, Standard_False);
-    myDebugContext = nullptr;
+    myDebugDrawer.reset(new VelkDynamicsDebugDrawer());
+    myWorld->setDebugDrawer(myDebugDrawer.get());
     return true;
   }
-  if (theCtx == nullptr || theCtx == myDebugContext)
+  if (myDebugDrawer == nullptr)
     return false;
-  if (myDebugContext != nullptr)
-    myDebugContext->Remove(myDebugDrawer, Standard_False);
-  if (myDebugDrawer.IsNull())
-    myDebugDrawer = new VelkDynamicsDebugDrawer();
-  myDebugDrawer->SetContactNormalLength(0.1 * myLengthScale);
-  myDebugDrawer->CollectLines(myWorld.get());
-  myDebugContext = theCtx;
-  myDebugContext->Display(myDebugDrawer, 0, -1, Standard_False);
-  return true;
-}
-
-bool VelkDynamicsWorld::IsDebugDrawerEnabled() const
-{
-  return myDebugContext != nullptr;
+  // the view needs a redraw only when something was shown
+  const bool wasShown = myDebugDrawer->IsShown();
+  myWorld->setDebugDrawer(nullptr);
+  myDebugDrawer->FrameClear(theCtx);
+  myDebugDrawer.reset();
+  return wasShown;
 }
 
 // ---------------------------------------------------------------- body forces

@@ -6,8 +6,10 @@
 
 #include <Bnd_Box.hxx>
 #include <NCollection_Map.hxx>
-#include <OSD_Timer.hxx>
 #include <gp_Vec.hxx>
+
+#include <functional>
+#include <memory>
 
 class AIS_InteractiveContext;
 class VelkDynamicsDebugDrawer;
@@ -25,7 +27,7 @@ class VelkDynamicsWorld : public Standard_Transient
 {
   QRV_DEFINE_RTTI(VelkDynamicsWorld, Standard_Transient)
 public:
-  //! A world with gravity -9.81 along Z.
+  //! A world with gravity -9.8 along Z and a stopped clock.
   VelkDynamicsWorld();
   ~VelkDynamicsWorld() override;
 
@@ -44,20 +46,32 @@ public:
   void SetGravity(const gp_Vec& theGravity);
   gp_Vec Gravity() const;
 
+  //! True after SetPaused(true) until the clock runs again.
   bool IsPaused() const { return myIsPaused; }
-  void SetPaused(bool theIsPaused) { myIsPaused = theIsPaused; }
+  //! Stops the simulation clock (its elapsed time freezes) or starts it
+  //! again (elapsed time resumes from the frozen value); nothing when it
+  //! already is so.
+  void SetPaused(bool theIsPaused);
+
+  //! Seconds of a monotonic clock; the simulation clock runs on it.
+  using TimeSource = std::function<double()>;
+  //! Replaces the clock the simulation time is read from (tests step known
+  //! times); null restores the wall clock.
+  void SetTimeSource(const TimeSource& theSource);
 
   //! Advances by theTimeStep seconds in fixed sub-steps of theFixedStep; nothing while paused.
   //! Returns the number of sub-steps taken.
   int StepSimulation(double theTimeStep, int theMaxSubSteps = 10, double theFixedStep = 1.0 / 60.0);
 
-  //! Advances by the wall time since the previous call (time spent paused
-  //! or between frames beyond a few sub-steps is not simulated), moving the
-  //! bodies' presentations and the walking character, and refreshes the
-  //! debug drawing in theCtx when it is on. True when the world advanced.
+  //! Advances by the time the simulation clock ran since the previous call
+  //! in sub-steps of 1/120 s, at most 20 (a stall advances 1/6 s), moving
+  //! the bodies' presentations and the walking character, and refreshes the
+  //! debug drawing in theCtx when it is on. A stopped clock (at first, after
+  //! a pause) starts again here: time spent paused is never simulated. True
+  //! when at least one sub-step was simulated.
   bool StepSimulation(const quorvane::handle<AIS_InteractiveContext>& theCtx);
 
-  //! Model units per metre: gravity is -9.81 x scale along Z and the
+  //! Model units per metre: gravity is -9.8 x scale along Z and the
   //! character's size, speeds, impulses and torques follow it. Non-positive
   //! or non-finite values are refused (the scale stays).
   void SetLengthUnitScale(double theScale);
@@ -98,16 +112,22 @@ public:
   int BodyCounter() const { return myBodyCounter; }
   void SetBodyCounter(int theNb) { myBodyCounter = theNb; }
 
-  //! Shows (or hides) the debug drawing of the bodies' shapes in theCtx;
-  //! true when the state changed. A context going away switches it off.
+  //! Creates or removes the debug drawer, which each step that simulated
+  //! something fills and shows in the stepping context. True when the view
+  //! needs a redraw: on creation, and on removal when something was shown
+  //! (removed from theCtx). A context going away switches it off.
   bool SetEnableDebugDrawer(bool theToEnable, AIS_InteractiveContext* theCtx);
-  bool IsDebugDrawerEnabled() const;
+  bool IsDebugDrawerEnabled() const { return myDebugDrawer != nullptr; }
+  //! The debug drawer; null while debug drawing is off.
+  VelkDynamicsDebugDrawer* DebugDrawer() const { return myDebugDrawer.get(); }
 
   btDiscreteDynamicsWorld* World() const { return myWorld.get(); }
 
 private:
   friend class VelkDynamicsCollisionBody;
   void addObject(VelkDynamicsCollisionBody& theBody);
+  //! Elapsed time of the simulation clock.
+  double clockTime() const;
   //! Takes the body's physics object out of the simulation, and with a
   //! rigid body its constraints out of the world: they refer to that object.
   void removeObject(VelkDynamicsCollisionBody& theBody);
@@ -118,20 +138,23 @@ private:
   std::unique_ptr<btGhostPairCallback> myGhostPairCallback; //!< keeps the characters' overlaps; outlives the broadphase
   std::unique_ptr<btBroadphaseInterface> myBroadphase;
   std::unique_ptr<btConstraintSolver> mySolver;
+  std::unique_ptr<VelkDynamicsDebugDrawer> myDebugDrawer; //!< released after the library world
   std::unique_ptr<btDiscreteDynamicsWorld> myWorld;
   NCollection_Map<quorvane::handle<VelkDynamicsCollisionBody>> myBodies;
   NCollection_Map<quorvane::handle<VelkDynamicsConstraint>> myConstraints;
   NCollection_Map<quorvane::handle<VelkDynamicsCharacter>> myCharacters; //!< those in the simulation
   quorvane::handle<VelkDynamicsCharacter> myCharacter;
   quorvane::handle<VelkDynamicsCollisionBody> myGround;
-  quorvane::handle<VelkDynamicsDebugDrawer> myDebugDrawer;
-  AIS_InteractiveContext* myDebugContext = nullptr; //!< where the debug drawing is shown
   Bnd_Box mySceneBox;
-  OSD_Timer myStepTimer;
+  TimeSource myTimeSource;
+  double myClockStart = 0.0;   //!< time source reading when the clock last started
+  double myClockFrozen = 0.0;  //!< clock time before that start
+  double myLastStepTime = 0.0; //!< clock time of the last step
+  bool myIsClockRunning = false;
   double myLengthScale = 1.0;
   double myFirstPersonSize[3] = {1.75, 0.46, 0.35};
   int myBodyCounter = 0;
-  bool myIsPaused = false;
+  bool myIsPaused = false; //!< refuses explicit steps until the clock runs again
 };
 
 #endif

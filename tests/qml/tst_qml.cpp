@@ -1,4 +1,5 @@
 // The QML test runner with module "Velk" and the services of start-up.
+#include <ActionBase.h>
 #include <DisplayModel.h>
 #include <FileFormatModel.h>
 #include <FilePropertiesModel.h>
@@ -47,6 +48,43 @@ private:
   PersistentSettings* mySettings;
 };
 
+//! A tool of the tests over the tool base ("ActionProbePrivate"): it
+//! records the virtual operations the base and its panel call, in order.
+class ActionProbe : public ActionBase
+{
+  Q_OBJECT
+  Q_PROPERTY(QStringList calls READ calls)
+public:
+  using ActionBase::ActionBase;
+
+  QStringList calls() const { return myCalls; }
+  Q_INVOKABLE void clearCalls() { myCalls.clear(); }
+  Q_INVOKABLE void setReady(bool theIsReady)
+  {
+    myIsReady = theIsReady;
+    Q_EMIT readyChanged();
+  }
+  //! An error shown in place by the panel.
+  Q_INVOKABLE void fail(const QString& theText) { setLastError(theText); }
+
+  bool isReadyToCreate() const override { return myIsReady; }
+  void initData() override { myCalls << "initData"; }
+  void resetData() override
+  {
+    myCalls << "resetData";
+    ActionBase::resetData();
+  }
+  void initConnections() override { myCalls << "init:" + itemName(); }
+  void closeConnections() override { myCalls << "close:" + itemName(); }
+
+private:
+  QString itemName() const { return zelvora() != nullptr ? zelvora()->objectName() : QString("null"); }
+
+private:
+  QStringList myCalls;
+  bool myIsReady = false;
+};
+
 class QmlTestSetup : public QObject
 {
   Q_OBJECT
@@ -73,6 +111,7 @@ public slots:
   void qmlEngineAvailable(QQmlEngine* theEngine)
   {
     ZelvoraGui::RegisterQmlTypes();
+    qmlRegisterType<ActionProbe>("Velk", 1, 0, "ActionProbePrivate");
     // Each test file has an engine of its own: a fresh set of services.
     myKept.emplace_back(new Kept());
     Kept& aKept = *myKept.back();

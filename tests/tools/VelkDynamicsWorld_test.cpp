@@ -1,9 +1,10 @@
-#include <VelkDynamicsCollisionBRepShape.h>
 #include <VelkDynamicsCollisionBoxShape.h>
-#include <VelkDynamicsCollisionCompoundShape.h>
 #include <VelkDynamicsCollisionPlane.h>
 #include <VelkDynamicsDebugDrawer.h>
 #include <VelkDynamicsWorld.h>
+
+#include "VelkDynamicsTestShapes.h"
+#include "../ImportExport/ImportExportTestTools.h"
 
 #include <MeshData_Data.h>
 
@@ -11,14 +12,16 @@
 #include <BRep_Builder.hxx>
 #include <Graphic3d_NullDriver.hxx>
 #include <TopoDS_Compound.hxx>
+#include <Standard_ProgramError.hxx>
 #include <V3d_Viewer.hxx>
 #include <btBulletDynamicsCommon.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <limits>
-#include <thread>
+#include <string>
+
+using namespace VelkDynamicsTestShapes;
 
 namespace
 {
@@ -34,14 +37,6 @@ namespace
     gp_Trsf myLast;
     int myNbCalls = 0;
   };
-
-  Bnd_Box makeBox(const gp_Pnt& theMin, const gp_Pnt& theMax)
-  {
-    Bnd_Box aBox;
-    aBox.Add(theMin);
-    aBox.Add(theMax);
-    return aBox;
-  }
 
   //! A static slab whose top face is the plane z = 0.
   quorvane::handle<VelkDynamicsCollisionBody> makeGround()
@@ -65,20 +60,6 @@ namespace
     return aBody;
   }
 
-  //! A closed tetrahedron mesh on one face.
-  TopoDS_Shape makeTetra(const gp_XYZ& theShift = gp_XYZ())
-  {
-    quorvane::handle<MeshData_Data> aMesh = new MeshData_Data();
-    const float aShift[3] = {float(theShift.X()), float(theShift.Y()), float(theShift.Z())};
-    for (const NCollection_Vec3<float>& aNode : {NCollection_Vec3<float>(0, 0, 0), NCollection_Vec3<float>(1, 0, 0),
-                                                  NCollection_Vec3<float>(0, 1, 0), NCollection_Vec3<float>(0, 0, 1)})
-      aMesh->myPositions.Append(aNode + NCollection_Vec3<float>(aShift[0], aShift[1], aShift[2]));
-    for (const NCollection_Vec4<int>& anElem : {NCollection_Vec4<int>(0, 2, 1, -1), NCollection_Vec4<int>(0, 1, 3, -1),
-                                                 NCollection_Vec4<int>(1, 2, 3, -1), NCollection_Vec4<int>(0, 3, 2, -1)})
-      aMesh->myElements.Append(anElem);
-    aMesh->UpdateBoundingBoxProxy();
-    return MeshData_Data::MakeFace(aMesh);
-  }
 } // namespace
 
 TEST(VelkDynamicsWorld, BodyFallsOntoStaticBoxAndRestsThere)
@@ -205,139 +186,6 @@ TEST(VelkDynamicsWorld, BodyChangesShapeInsideWorld)
   EXPECT_EQ(aWorld2->World()->getNumCollisionObjects(), 1);
 }
 
-TEST(VelkDynamicsCollisionShape, BoxShapes)
-{
-  EXPECT_TRUE(VelkDynamicsCollisionBoxShape(Bnd_Box()).IsNull());
-  EXPECT_TRUE(VelkDynamicsCollisionBoxShape(Bnd_OBB()).IsNull());
-
-  const VelkDynamicsCollisionBoxShape anAabb(makeBox(gp_Pnt(1, 2, 3), gp_Pnt(3, 6, 4)));
-  ASSERT_FALSE(anAabb.IsNull());
-  const btVector3 aHalf = static_cast<const btBoxShape*>(anAabb.CollisionShape())->getHalfExtentsWithMargin();
-  EXPECT_NEAR(aHalf.x(), 1.0, 1e-6);
-  EXPECT_NEAR(aHalf.y(), 2.0, 1e-6);
-  EXPECT_NEAR(aHalf.z(), 0.5, 1e-6);
-  EXPECT_TRUE(anAabb.LocalTransformation().TranslationPart().IsEqual(gp_XYZ(2, 4, 3.5), 1e-12));
-
-  // an oriented box turned by 90 degrees about Z: its X axis lies along global Y
-  const Bnd_OBB anObb(gp_Pnt(5, 0, 0), gp_Dir(0, 1, 0), gp_Dir(-1, 0, 0), gp_Dir(0, 0, 1), 2.0, 1.0, 0.5);
-  const VelkDynamicsCollisionBoxShape anOriented(anObb);
-  ASSERT_FALSE(anOriented.IsNull());
-  const gp_Trsf aPlacement = anOriented.LocalTransformation();
-  EXPECT_TRUE(aPlacement.TranslationPart().IsEqual(gp_XYZ(5, 0, 0), 1e-12));
-  gp_XYZ aLocalX(1, 0, 0);
-  aPlacement.Transforms(aLocalX);
-  EXPECT_TRUE(aLocalX.IsEqual(gp_XYZ(5, 1, 0), 1e-9));
-}
-
-TEST(VelkDynamicsCollisionShape, BRepShapesByFlags)
-{
-  struct Case
-  {
-    const char* Name;
-    int Flags;
-    bool IsBuilt;
-    bool IsConvex;
-  };
-  const Case THE_CASES[] = {
-    {"convex hull", 0x1E, true, true},
-    {"static triangle mesh", 0x18, true, false},
-    {"convex triangle mesh", 0x1C, true, true},
-    {"no triangulations read", 0x06, false, false},
-  };
-  const TopoDS_Shape aTetra = makeTetra();
-  for (const Case& aCase : THE_CASES)
-  {
-    SCOPED_TRACE(aCase.Name);
-    VelkDynamicsCollisionBRepShape aShape;
-    EXPECT_EQ(aShape.Init(aTetra, aCase.Flags), aCase.IsBuilt);
-    ASSERT_EQ(!aShape.IsNull(), aCase.IsBuilt);
-    if (!aCase.IsBuilt)
-      continue;
-    EXPECT_EQ(aShape.NbTriangles(), 4);
-    EXPECT_EQ(aShape.CollisionShape()->isConvex(), aCase.IsConvex);
-    btVector3 aMin, aMax;
-    aShape.CollisionShape()->getAabb(btTransform::getIdentity(), aMin, aMax);
-    // the tetrahedron spans the unit corner (plus the collision margins)
-    EXPECT_NEAR(aMin.x(), 0.0, 0.15);
-    EXPECT_NEAR(aMax.z(), 1.0, 0.15);
-  }
-
-  TopoDS_Compound anEmpty;
-  BRep_Builder().MakeCompound(anEmpty);
-  VelkDynamicsCollisionBRepShape aNone;
-  EXPECT_FALSE(aNone.Init(anEmpty, 0x18));
-  EXPECT_TRUE(aNone.IsNull());
-}
-
-TEST(VelkDynamicsCollisionShape, BadTrianglesAreSkipped)
-{
-  quorvane::handle<MeshData_Data> aMesh = new MeshData_Data();
-  const float aNaN = std::numeric_limits<float>::quiet_NaN();
-  for (const NCollection_Vec3<float>& aNode : {NCollection_Vec3<float>(0, 0, 0), NCollection_Vec3<float>(1, 0, 0),
-                                                NCollection_Vec3<float>(0, 1, 0), NCollection_Vec3<float>(aNaN, 0, 0)})
-    aMesh->myPositions.Append(aNode);
-  // one good triangle; one with a NaN node; one past the nodes; one negative
-  for (const NCollection_Vec4<int>& anElem : {NCollection_Vec4<int>(0, 1, 2, -1), NCollection_Vec4<int>(0, 1, 3, -1),
-                                               NCollection_Vec4<int>(0, 1, 7, -1), NCollection_Vec4<int>(-2, 1, 2, -1)})
-    aMesh->myElements.Append(anElem);
-  const TopoDS_Face aFace = MeshData_Data::MakeFace(aMesh);
-  for (const int aFlags : {0x18, 0x1E})
-  {
-    VelkDynamicsCollisionBRepShape aShape;
-    ASSERT_TRUE(aShape.Init(aFace, aFlags)) << aFlags;
-    EXPECT_EQ(aShape.NbTriangles(), 1) << aFlags;
-  }
-
-  // nothing usable: no shape
-  aMesh->myElements.Clear();
-  aMesh->myElements.Append(NCollection_Vec4<int>(0, 1, 3, -1));
-  VelkDynamicsCollisionBRepShape aNone;
-  EXPECT_FALSE(aNone.Init(aFace, 0x1E));
-  EXPECT_TRUE(aNone.IsNull());
-}
-
-TEST(VelkDynamicsCollisionShape, BRepShapeReadsFaceLocations)
-{
-  TopoDS_Shape aTetra = makeTetra();
-  gp_Trsf aMove;
-  aMove.SetTranslation(gp_Vec(10, 0, 0));
-  aTetra.Location(TopLoc_Location(aMove));
-  for (const int aFlags : {0x18, 0x08})
-  {
-    VelkDynamicsCollisionBRepShape aShape;
-    ASSERT_TRUE(aShape.Init(aTetra, aFlags));
-    btVector3 aMin, aMax;
-    aShape.CollisionShape()->getAabb(btTransform::getIdentity(), aMin, aMax);
-    EXPECT_NEAR(aMin.x(), (aFlags & 0x10) != 0 ? 10.0 : 0.0, 0.1) << aFlags;
-  }
-}
-
-TEST(VelkDynamicsCollisionShape, CompoundOfChildren)
-{
-  quorvane::handle<VelkDynamicsCollisionCompoundShape> aCompound = new VelkDynamicsCollisionCompoundShape();
-  EXPECT_FALSE(aCompound->Init());
-  aCompound->ReserveChildren(3);
-  EXPECT_EQ(aCompound->Children().Length(), 3);
-  EXPECT_FALSE(aCompound->Init()); // only empty slots
-
-  quorvane::handle<VelkDynamicsCollisionShape> aBox = new VelkDynamicsCollisionBoxShape(makeBox(gp_Pnt(4, 0, 0), gp_Pnt(6, 2, 2)));
-  aCompound->ChangeChildren().SetValue(1, aBox);
-  aCompound->ChangeChildren().SetValue(2, new VelkDynamicsCollisionBoxShape(Bnd_Box())); // holds no physics shape
-  aCompound->ChangeChildren().SetValue(3, aBox);
-  ASSERT_TRUE(aCompound->Init());
-  const btCompoundShape* aShape = static_cast<const btCompoundShape*>(aCompound->CollisionShape());
-  EXPECT_EQ(aShape->getNumChildShapes(), 2);
-  // children keep their own placement
-  EXPECT_NEAR(aShape->getChildTransform(0).getOrigin().x(), 5.0, 1e-6);
-
-  // growing keeps what is there
-  aCompound->ReserveChildren(5);
-  EXPECT_EQ(aCompound->Children().Length(), 5);
-  EXPECT_EQ(aCompound->Children().Value(1), aBox);
-  aCompound->ReserveChildren(2);
-  EXPECT_EQ(aCompound->Children().Length(), 5);
-}
-
 TEST(VelkDynamicsCollisionPlane, PlaneThroughTheOriginPlacedByItsBody)
 {
   // the plane's point is not used: a body placement of z = -0.2 puts it there
@@ -386,10 +234,61 @@ TEST(VelkDynamicsWorld, LengthScaleScalesGravityAndRefusesBadValues)
     SCOPED_TRACE(aCase.Name);
     quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
     aWorld->SetLengthUnitScale(2.0);
+    IETest::MessageRecorder aScope;
     aWorld->SetLengthUnitScale(aCase.Scale);
     EXPECT_EQ(aWorld->LengthUnitScale(), aCase.Kept);
-    EXPECT_NEAR(aWorld->Gravity().Z(), -9.81 * aCase.Kept, 1e-3 * aCase.Kept);
+    // a refusal is told
+    EXPECT_EQ(aScope.Texts().size(), aCase.Kept == aCase.Scale ? 0u : 1u);
+    EXPECT_NEAR(aWorld->Gravity().Z(), -9.8 * aCase.Kept, 1e-3 * aCase.Kept);
     EXPECT_NEAR(aWorld->Gravity().X(), 0.0, 1e-12);
+  }
+}
+
+TEST(VelkDynamicsWorld, StaticBodiesMeetNoOtherStaticBodyAndAreNotDrawn)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  const quorvane::handle<VelkDynamicsCollisionBody> aGround = makeGround(), aSecond = makeGround();
+  aWorld->AddCollisionBody(aGround);
+  aWorld->AddCollisionBody(aSecond);
+  const btBroadphaseProxy* aProxy = aGround->CollisionObject()->getBroadphaseHandle();
+  ASSERT_NE(aProxy, nullptr);
+  EXPECT_EQ(aProxy->m_collisionFilterGroup, 2);
+  EXPECT_EQ(aProxy->m_collisionFilterMask, -3);
+  EXPECT_NE(aGround->CollisionObject()->getCollisionFlags() & btCollisionObject::CF_DISABLE_VISUALIZE_OBJECT, 0);
+  // two overlapping slabs make no pair; a cube on them does
+  aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+  EXPECT_EQ(aWorld->World()->getBroadphase()->getOverlappingPairCache()->getNumOverlappingPairs(), 0);
+  aWorld->AddCollisionBody(makeCube(gp_XYZ(0.0, 0.0, 0.4), new RecordingState()));
+  aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+  EXPECT_EQ(aWorld->World()->getBroadphase()->getOverlappingPairCache()->getNumOverlappingPairs(), 2);
+}
+
+TEST(VelkDynamicsWorld, DynamicShapeNeedsShapeAndMotionState)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  const quorvane::handle<VelkDynamicsCollisionBody> aGround = makeGround();
+  aWorld->AddCollisionBody(aGround);
+  const quorvane::handle<VelkDynamicsCollisionShape> aShape = aGround->Shape();
+  const quorvane::handle<VelkDynamicsMotionState> aState = new RecordingState();
+  const std::pair<quorvane::handle<VelkDynamicsCollisionShape>, quorvane::handle<VelkDynamicsMotionState>> THE_CASES[] = {
+    {quorvane::handle<VelkDynamicsCollisionShape>(), aState},
+    {aShape, quorvane::handle<VelkDynamicsMotionState>()},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    try
+    {
+      aGround->SetShape(aCase.first, aCase.second, 1.0);
+      ADD_FAILURE() << "no error raised";
+    }
+    catch (const Standard_ProgramError& theError)
+    {
+      EXPECT_STREQ(theError.GetMessageString(), "VelkDynamicsCollisionBody::SetShape(), NULL shape or motion state");
+    }
+    // nothing changed: still the static slab in the world
+    EXPECT_EQ(aGround->Shape(), aShape);
+    EXPECT_FALSE(aGround->IsRigidBody());
+    EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
   }
 }
 
@@ -415,14 +314,21 @@ TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
   aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-1.0, -1.0, -3.0), gp_Pnt(1.0, 1.0, 1.0)));
   EXPECT_EQ(aWorld->Ground(), aGround);
   EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
-  // an open box or one beyond single precision has no bottom to put it at
+  // an open box puts it under its finite part; one beyond single precision,
+  // or open everywhere, leaves it where it was, with a warning
   Bnd_Box anOpen = makeBox(gp_Pnt(0.0, 0.0, 0.0), gp_Pnt(1.0, 1.0, 1.0));
   anOpen.OpenZmin();
-  const Bnd_Box aHuge = makeBox(gp_Pnt(0.0, 0.0, -1.0e200), gp_Pnt(1.0, 1.0, 1.0));
-  for (const Bnd_Box& aBox : {anOpen, aHuge})
+  aWorld->SetSceneBoundaries(anOpen);
+  EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(0.5, 0.5, 0.0), 1e-9));
+  Bnd_Box aWhole;
+  aWhole.SetWhole();
+  const Bnd_Box aHuge = makeBox(gp_Pnt(0.0, 0.0, -1.0e100), gp_Pnt(1.0, 1.0, 1.0));
+  for (const Bnd_Box& aBox : {aHuge, aWhole})
   {
+    IETest::MessageRecorder aScope;
     aWorld->SetSceneBoundaries(aBox);
-    EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(0.0, 0.0, -3.0), 1e-9));
+    EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(0.5, 0.5, 0.0), 1e-9));
+    EXPECT_EQ(aScope.Texts().size(), 1u);
   }
 
   // infinite: a cube far off the box lands on it
@@ -430,7 +336,7 @@ TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
   aWorld->AddCollisionBody(aCube);
   for (int aStep = 0; aStep < 180; ++aStep)
     aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
-  EXPECT_NEAR(aCube->WorldPosition().Z(), -3.0 + 0.5, 0.05);
+  EXPECT_NEAR(aCube->WorldPosition().Z(), 0.5, 0.05);
 
   // the ground leaves the simulation with its world
   aWorld.Nullify();
@@ -459,9 +365,11 @@ TEST(VelkDynamicsWorld, BodyCounterCountsRigidBodiesInTheSimulation)
   EXPECT_EQ(aWorld->BodyCounter(), 1);
 }
 
-TEST(VelkDynamicsWorld, ContextStepFollowsTheWallClockAndResumesAfterPause)
+TEST(VelkDynamicsWorld, ContextStepFollowsTheClockAndResumesAfterPause)
 {
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  double aNow = 50.0;
+  aWorld->SetTimeSource([&aNow]() { return aNow; });
   quorvane::handle<RecordingState> aState = new RecordingState();
   const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(0.0, 0.0, 100.0), aState);
   aWorld->AddCollisionBody(aCube);
@@ -470,25 +378,82 @@ TEST(VelkDynamicsWorld, ContextStepFollowsTheWallClockAndResumesAfterPause)
   // the first step only starts the clock
   EXPECT_FALSE(aWorld->StepSimulation(aNoContext));
   EXPECT_EQ(aCube->WorldPosition().Z(), 100.0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // less than a sub-step: nothing simulated yet
+  aNow += 0.005;
+  EXPECT_FALSE(aWorld->StepSimulation(aNoContext));
+  aNow += 0.1;
   EXPECT_TRUE(aWorld->StepSimulation(aNoContext));
-  const double aFallen = 100.0 - aCube->WorldPosition().Z();
-  // about 0.1 s of free fall: g t^2 / 2 = 0.05
-  EXPECT_GT(aFallen, 0.02);
-  EXPECT_LT(aFallen, 0.2);
+  // twelve sub-steps of 1/120 s (0.105 s, the rest kept for later): the
+  // velocity is exactly g times 0.1 s
+  EXPECT_NEAR(-aCube->RigidBody()->getLinearVelocity().z(), 9.8 * 12.0 / 120.0, 1e-4);
 
   // time spent paused is not simulated: the step after a pause restarts the clock
   aWorld->SetPaused(true);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  aNow += 300.0;
   const double aBefore = aCube->WorldPosition().Z();
   EXPECT_FALSE(aWorld->StepSimulation(aNoContext));
   EXPECT_FALSE(aWorld->IsPaused());
   EXPECT_EQ(aCube->WorldPosition().Z(), aBefore);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  aNow += 0.05;
   EXPECT_TRUE(aWorld->StepSimulation(aNoContext));
-  // less than 0.15 s more of fall, not the 0.35 s since the pause
-  const double aSpeed = -aCube->RigidBody()->getLinearVelocity().z();
-  EXPECT_LT(aSpeed, 9.81 * (0.1 + 0.15 + 0.05));
+  // with the rest of before: 0.055 s, six sub-steps more
+  EXPECT_NEAR(-aCube->RigidBody()->getLinearVelocity().z(), 9.8 * 18.0 / 120.0, 1e-4);
+
+  // a stall of 2 s advances 20 sub-steps (1/6 s), not 240
+  aNow += 2.0;
+  EXPECT_TRUE(aWorld->StepSimulation(aNoContext));
+  EXPECT_NEAR(-aCube->RigidBody()->getLinearVelocity().z(), 9.8 * 38.0 / 120.0, 1e-4);
+}
+
+TEST(VelkDynamicsWorld, FreeFallTouchesTheGroundWhenTheClosedFormSays)
+{
+  struct Case
+  {
+    double Height; // metres from the box's bottom to the ground
+    double Scale;  // model units per metre
+  };
+  const Case THE_CASES[] = {{1.0, 1.0}, {5.0, 1.0}, {20.0, 1.0}, {1.0, 1000.0}, {5.0, 1000.0}, {20.0, 1000.0}};
+  for (const Case& aCase : THE_CASES)
+  {
+    SCOPED_TRACE("h " + std::to_string(aCase.Height) + " scale " + std::to_string(aCase.Scale));
+    const double aScale = aCase.Scale;
+    quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+    double aNow = 0.0;
+    aWorld->SetTimeSource([&aNow]() { return aNow; });
+    aWorld->SetLengthUnitScale(aScale);
+    // the ground at z = 0 under a scene box of a few metres
+    aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-5.0 * aScale, -5.0 * aScale, 0.0), gp_Pnt(5.0 * aScale, 5.0 * aScale, 5.0 * aScale)));
+    // a box of 1 m with its bottom h above the ground
+    const double aHalf = 0.5 * aScale;
+    const gp_XYZ aCentre(0.0, 0.0, aCase.Height * aScale + aHalf);
+    quorvane::handle<VelkDynamicsCollisionShape> aShape =
+      new VelkDynamicsCollisionBoxShape(makeBox(gp_Pnt(aCentre - gp_XYZ(aHalf, aHalf, aHalf)), gp_Pnt(aCentre + gp_XYZ(aHalf, aHalf, aHalf))));
+    quorvane::handle<RecordingState> aState = new RecordingState();
+    aState->InitProxy(aShape->Location(), gp_Trsf(), aShape->Location().Inverted());
+    quorvane::handle<VelkDynamicsCollisionBody> aBox = new VelkDynamicsCollisionBody();
+    aBox->SetShape(aShape, aState, 1.0);
+    aWorld->AddCollisionBody(aBox);
+
+    const double aMargin = 0.04; // the library's collision margin
+    const double anExpected = std::sqrt(2.0 * aCase.Height / 9.8);
+    const quorvane::handle<AIS_InteractiveContext> aNoContext;
+    aWorld->StepSimulation(aNoContext);
+    double aTouch = -1.0;
+    for (int aFrame = 1; aFrame <= 60 * 4; ++aFrame)
+    {
+      aNow = aFrame / 60.0;
+      aWorld->StepSimulation(aNoContext);
+      // the first frame whose speed falls behind free fall's has touched
+      const double aSpeed = -aBox->RigidBody()->getLinearVelocity().z();
+      if (aTouch < 0.0 && aSpeed < 0.9 * 9.8 * aScale * aNow)
+        aTouch = aNow;
+    }
+    EXPECT_GE(aTouch, anExpected - 1e-9);
+    EXPECT_LE(aTouch, anExpected + 1.0 / 60.0 + 1e-9);
+    // at rest on the ground, within the margins
+    EXPECT_NEAR(aBox->WorldPosition().Z() - aHalf, 0.0, 2.0 * aMargin);
+    aWorld->RemoveCollisionBody(aBox);
+  }
 }
 
 TEST(VelkDynamicsWorld, ForcesImpulsesAndTorquesMoveOnlyMovableBodies)
@@ -598,58 +563,52 @@ TEST(VelkDynamicsWorld, BodyKnowsItsConstraintWhileTheConstraintIsInAWorld)
   EXPECT_EQ(aCube2->World(), nullptr);
 }
 
-TEST(VelkDynamicsWorld, DebugDrawerShownInOneContextAtATime)
+TEST(VelkDynamicsWorld, DebugDrawerDrawsEachSimulatedStepAndLeavesNothingBehind)
 {
   quorvane::handle<V3d_Viewer> aViewer = new V3d_Viewer(new Graphic3d_NullDriver());
   quorvane::handle<AIS_InteractiveContext> aCtx = new AIS_InteractiveContext(aViewer);
-  quorvane::handle<AIS_InteractiveContext> aCtx2 = new AIS_InteractiveContext(aViewer);
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
-  aWorld->AddCollisionBody(makeGround());
   EXPECT_FALSE(aWorld->IsDebugDrawerEnabled());
+  EXPECT_EQ(aWorld->DebugDrawer(), nullptr);
 
   struct Step
   {
     const char* Name;
     bool ToEnable;
-    AIS_InteractiveContext* Context;
-    bool Changed;
-    AIS_InteractiveContext* ShownIn; //!< null: nowhere
+    bool ToRedraw;
   };
   const Step THE_STEPS[] = {
-    {"off while off", false, aCtx.get(), false, nullptr},
-    {"on without context", true, nullptr, false, nullptr},
-    {"on", true, aCtx.get(), true, aCtx.get()},
-    {"on again", true, aCtx.get(), false, aCtx.get()},
-    {"off for another context", false, aCtx2.get(), false, aCtx.get()},
-    {"on in another context moves it", true, aCtx2.get(), true, aCtx2.get()},
-    {"off for that context", false, aCtx2.get(), true, nullptr},
-    {"on once more", true, aCtx.get(), true, aCtx.get()},
-    {"off wherever it is", false, nullptr, true, nullptr},
+    {"off while off", false, false},
+    {"on", true, true},
+    {"on again", true, false},
+    {"off before anything was drawn", false, false},
   };
   for (const Step& aStep : THE_STEPS)
   {
     SCOPED_TRACE(aStep.Name);
-    EXPECT_EQ(aWorld->SetEnableDebugDrawer(aStep.ToEnable, aStep.Context), aStep.Changed);
-    EXPECT_EQ(aWorld->IsDebugDrawerEnabled(), aStep.ShownIn != nullptr);
-    AIS_ListOfInteractive aShown, aShown2;
-    aCtx->DisplayedObjects(aShown);
-    aCtx2->DisplayedObjects(aShown2);
-    EXPECT_EQ(aShown.Extent(), aStep.ShownIn == aCtx.get() ? 1 : 0);
-    EXPECT_EQ(aShown2.Extent(), aStep.ShownIn == aCtx2.get() ? 1 : 0);
+    EXPECT_EQ(aWorld->SetEnableDebugDrawer(aStep.ToEnable, aCtx.get()), aStep.ToRedraw);
+    EXPECT_EQ(aWorld->IsDebugDrawerEnabled(), aStep.ToEnable);
   }
 
-  // the drawing follows the world: the box's twelve edges, then the falling cube's too
+  // one falling cube: its frame gives the box's twelve edges, shown on top
   ASSERT_TRUE(aWorld->SetEnableDebugDrawer(true, aCtx.get()));
+  aWorld->AddCollisionBody(makeCube(gp_XYZ(0.0, 0.0, 3.0), new RecordingState()));
+  double aNow = 0.0;
+  aWorld->SetTimeSource([&aNow]() { return aNow; });
+  EXPECT_FALSE(aWorld->StepSimulation(aCtx));
+  aNow += 0.04;
+  ASSERT_TRUE(aWorld->StepSimulation(aCtx));
+  const VelkDynamicsDebugDrawer* aDrawer = aWorld->DebugDrawer();
+  ASSERT_NE(aDrawer, nullptr);
+  ASSERT_FALSE(aDrawer->Presentation().IsNull());
+  EXPECT_EQ(aDrawer->Presentation()->Lines()->Nodes().size(), 24u);
+  EXPECT_TRUE(aCtx->IsDisplayed(aDrawer->Presentation()));
+  EXPECT_TRUE(aDrawer->Presentation()->IsInfinite());
+  EXPECT_EQ(aDrawer->Presentation()->ZLayer(), Graphic3d_ZLayerId_Topmost);
+
+  // switching off removes all and asks for a redraw
+  EXPECT_TRUE(aWorld->SetEnableDebugDrawer(false, aCtx.get()));
   AIS_ListOfInteractive aShown;
   aCtx->DisplayedObjects(aShown);
-  ASSERT_EQ(aShown.Extent(), 1);
-  const quorvane::handle<VelkDynamicsDebugDrawer> aDrawer = quorvane::handle<VelkDynamicsDebugDrawer>::DownCast(aShown.First());
-  ASSERT_FALSE(aDrawer.IsNull());
-  EXPECT_TRUE(aDrawer->IsInfinite());
-  EXPECT_EQ(aDrawer->NbSegments(), 12);
-  aWorld->AddCollisionBody(makeCube(gp_XYZ(0.0, 0.0, 3.0), new RecordingState()));
-  EXPECT_FALSE(aWorld->StepSimulation(aCtx));
-  std::this_thread::sleep_for(std::chrono::milliseconds(40));
-  ASSERT_TRUE(aWorld->StepSimulation(aCtx));
-  EXPECT_EQ(aDrawer->NbSegments(), 24);
+  EXPECT_EQ(aShown.Extent(), 0);
 }

@@ -4,6 +4,7 @@
 
 #include <CafShapePrs.h>
 #include <MeshData_Data.h>
+#include <VelkDynamicsDebugDrawer.h>
 #include <VelkDynamicsWorld.h>
 #include <VelkSynchronizablePresentation.h>
 
@@ -143,6 +144,9 @@ TEST_F(ContextFixture, DebugDrawingGoesWithItsContext)
   const quorvane::handle<VelkDynamicsWorld> aWorld = aCtx->DynamicsWorld();
   ASSERT_TRUE(aWorld->SetEnableDebugDrawer(true, aCtx.get()));
   ASSERT_TRUE(aWorld->IsDebugDrawerEnabled());
+  // a frame of its own shown in the context
+  aWorld->DebugDrawer()->FrameBegin(aCtx);
+  aWorld->DebugDrawer()->FrameEnd(aCtx);
   EXPECT_EQ(aCtx->Objects().Extent(), 1);
   aCtx.Nullify();
   EXPECT_FALSE(aWorld->IsDebugDrawerEnabled());
