@@ -58,6 +58,7 @@ namespace DxfTest
   //! The groups the record's tool writes after its group 0, under theVersion.
   inline std::string GroupsOf(const quorvane::handle<DxfSection_Object>& theRecord, const char* theVersion = nullptr)
   {
+    DxfFile::Init(); // the record types are known only once the component is set up
     const quorvane::handle<DxfSection_Model> aModel = new DxfSection_Model();
     if (theVersion != nullptr)
       aModel->SetVariable("$ACADVER", 1, theVersion);
