@@ -25,8 +25,10 @@
 class MeasureTool
 {
 public:
-  //! Result of the measurements that return a status; StatusToString gives its text.
-  enum Status
+  //! Result of the measurements that return a status; StatusToString gives
+  //! its text. Of a fixed underlying type: a status made from any number
+  //! is valid, and one outside the list is told as unknown.
+  enum Status : int
   {
     Status_Done = 0,
     Status_NullShape,
