@@ -93,6 +93,11 @@ namespace
 
   private:
     bool isGood(const int theNode) const { return theNode >= 0 && theNode < myNbNodes && IsGoodNode(theNode); }
+    //! A triangle that repeats a node has no area: nothing collides with it.
+    static bool isDistinct(const int theA, const int theB, const int theC)
+    {
+      return theA != theB && theB != theC && theA != theC;
+    }
 
     template <class Func>
     void forEachElement(Func theFunc, bool* theHasQuads = nullptr) const
@@ -105,13 +110,14 @@ namespace
           int aNodes[3];
           myTris->Triangle(aTri).Get(aNodes[0], aNodes[1], aNodes[2]);
           const int anA = aNodes[0] - 1, aB = aNodes[1] - 1, aC = aNodes[2] - 1;
-          theFunc(anA, aB, aC, isGood(anA) && isGood(aB) && isGood(aC));
+          theFunc(anA, aB, aC, isGood(anA) && isGood(aB) && isGood(aC) && isDistinct(anA, aB, aC));
         }
         return;
       }
       for (const NCollection_Vec4<int>& anElem : myData->myElements)
       {
-        const bool isTriGood = isGood(anElem[0]) && isGood(anElem[1]) && isGood(anElem[2]);
+        const bool isTriGood = isGood(anElem[0]) && isGood(anElem[1]) && isGood(anElem[2])
+                            && isDistinct(anElem[0], anElem[1], anElem[2]);
         if (anElem[3] == -1)
         {
           theFunc(anElem[0], anElem[1], anElem[2], isTriGood);
@@ -120,7 +126,8 @@ namespace
         if (theHasQuads != nullptr)
           *theHasQuads = true;
         // an element whose fourth index is neither -1 nor a node is bad as a whole
-        const bool isQuadGood = isTriGood && isGood(anElem[3]);
+        const bool isQuadGood = isTriGood && isGood(anElem[3]) && isDistinct(anElem[0], anElem[2], anElem[3])
+                             && anElem[1] != anElem[3];
         theFunc(anElem[0], anElem[1], anElem[2], isQuadGood);
         if (anElem[3] >= 0)
           theFunc(anElem[0], anElem[2], anElem[3], isQuadGood);
@@ -206,7 +213,7 @@ void VelkDynamicsCollisionBRepShape::warnBadTriangles() const
   if (myNbBadTriangles == 0)
     return;
   Message::DefaultMessenger()->Send(TCollection_AsciiString("Collision shape: left out ") + myNbBadTriangles
-                                      + " triangle(s) with a node index out of range or a node that is not finite",
+                                      + " triangle(s) with a node index out of range, a node that is not finite or a node repeated",
                                     Message_Warning);
 }
 

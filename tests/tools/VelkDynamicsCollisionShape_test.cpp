@@ -385,6 +385,8 @@ TEST(VelkDynamicsCollisionShape, BadTrianglesNeverReachTheLibrary)
     {"negative index", {-2, 1, 2, -1}, 1},
     {"quad with a fourth index past the nodes", {0, 1, 5, 11}, 2},
     {"fourth index neither -1 nor a node", {0, 1, 2, -5}, 1},
+    {"triangle repeating a node", {0, 1, 1, -1}, 1},
+    {"quad repeating a node", {0, 1, 5, 1}, 2},
   };
   for (const Case& aCase : THE_CASES)
   {
