@@ -200,8 +200,13 @@ public:
     QMutexLocker aLock(&myMutex);
     if (theGravity >= Message_Fail && myFailure.isEmpty())
       myFailure = aText;
-    if (!aText.isEmpty())
+    if (aText.isEmpty())
+      return;
+    // a file may warn for each of its entities: only the first lines are kept
+    if (myLines.size() < THE_MAX_KEPT)
       myLines.append(aText);
+    else
+      ++myNbMore;
   }
 
   //! The first failure sent; empty when none.
@@ -216,6 +221,7 @@ public:
   {
     QMutexLocker aLock(&myMutex);
     myLines.clear();
+    myNbMore = 0;
   }
 
   //! The warnings and failures sent since the last Mark: the first theMax
@@ -224,16 +230,19 @@ public:
   {
     QMutexLocker aLock(&myMutex);
     QStringList aKept = myLines.mid(0, theMax);
-    if (myLines.size() > theMax)
-      aKept.append(QString("... and %1 more").arg(myLines.size() - theMax));
+    const int aNbMore = myLines.size() - aKept.size() + myNbMore;
+    if (aNbMore > 0)
+      aKept.append(QString("... and %1 more").arg(aNbMore));
     return aKept.join('\n');
   }
 
 private:
+  static const int THE_MAX_KEPT = 64;
   const std::thread::id myThread;
   mutable QMutex myMutex;
   mutable QString myFailure;
   mutable QStringList myLines;
+  mutable int myNbMore = 0; //!< lines sent since the last Mark beyond those kept
 };
 
 NCollection_Sequence<quorvane::handle<CafLabel>> ImportTool::createCafLabels(const quorvane::handle<ZelDocument>& theDoc)

@@ -502,7 +502,7 @@ void OpenGl_PrimitiveArray::drawArray(const quorvane::handle<OpenGl_Workspace>& 
     {
       if (theFaceColors != nullptr)
         glVertexAttrib4fv(Graphic3d_TOA_COLOR, theFaceColors[0].GetData());
-      drawElements(aCtx, myVboIndices->GetElemsNb(), 0);
+      drawElements(aCtx, myVboIndices->GetElemsNb());
     }
     myVboIndices->Unbind(aCtx);
   }
@@ -522,13 +522,12 @@ void OpenGl_PrimitiveArray::drawArray(const quorvane::handle<OpenGl_Workspace>& 
   {
     if (theFaceColors != nullptr)
       glVertexAttrib4fv(Graphic3d_TOA_COLOR, theFaceColors[0].GetData());
-    drawElements(aCtx, myNbVertices, 0);
+    drawElements(aCtx, myNbVertices);
   }
   myVboAttribs->UnbindAllAttributes(aCtx);
 }
 
-void OpenGl_PrimitiveArray::drawElements(const quorvane::handle<OpenGl_Context>& theCtx, GLsizei theCount,
-                                         size_t theFirst) const
+void OpenGl_PrimitiveArray::drawElements(const quorvane::handle<OpenGl_Context>& theCtx, GLsizei theCount) const
 {
   const GLenum aMode = GLenum(myDrawMode);
   const auto aDraw = [&](size_t theFrom, GLsizei theNb) {
@@ -543,13 +542,13 @@ void OpenGl_PrimitiveArray::drawElements(const quorvane::handle<OpenGl_Context>&
   const Standard_Integer aPiece = theCtx->Options().IsNull() ? 0 : theCtx->Options()->drawPieceSize / 6 * 6;
   if (!isList || aPiece <= 0 || theCount <= aPiece || epoxy_gl_version() < 32)
   {
-    aDraw(theFirst, theCount);
+    aDraw(0, theCount);
     return;
   }
   GLsync aBefore = nullptr;
   for (GLsizei aDone = 0; aDone < theCount; aDone += aPiece)
   {
-    aDraw(theFirst + size_t(aDone), std::min(aPiece, theCount - aDone));
+    aDraw(size_t(aDone), std::min(aPiece, theCount - aDone));
     GLsync aThis = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     if (aBefore != nullptr)
     {

@@ -99,8 +99,9 @@ private:
                                    const OpenGl_Aspects& theAspects, const Standard_Boolean theHasColors,
                                    const Standard_Boolean theToMeshEdges) const;
   void setDrawMode(Graphic3d_TypeOfPrimitiveArray theType);
-  //! Draws theCount indices from theFirst, in pieces when the context asks for them.
-  void drawElements(const quorvane::handle<OpenGl_Context>& theCtx, GLsizei theCount, size_t theFirst) const;
+  //! Draws the first theCount indices (or vertices without indices), in
+  //! pieces when the context asks for them.
+  void drawElements(const quorvane::handle<OpenGl_Context>& theCtx, GLsizei theCount) const;
   //! Lets go of the vertices and indices after their upload when the
   //! context's options ask for it and neither buffer is mutable.
   void releaseArrayData(const quorvane::handle<OpenGl_Context>& theCtx) const;
