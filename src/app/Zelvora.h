@@ -27,6 +27,7 @@
 #include <QUrl>
 #include <QVariantList>
 
+class CmdShapeProperties;
 class DisplayModel;
 class ImportTool;
 class QQuickCloseEvent;
@@ -475,7 +476,7 @@ public:
   Q_INVOKABLE void SetColorscaleRange(double theFrom, double theTo, bool theIsInversed);
 
   //! The properties command of theProperty (CmdId_CmdShapeProperties_*); null: none is registered.
-  CmdBase* getShapePropertiesCmd(ShapeProperties theProperty);
+  CmdShapeProperties* getShapePropertiesCmd(ShapeProperties theProperty);
   Q_INVOKABLE bool hasShapeProperties(ShapeProperties theProperty);
   Q_INVOKABLE QStringList getShapeProperties(ShapeProperties theProperty);
   Q_INVOKABLE void setUpdateShapeProperties(ShapeProperties theProperty, bool theToUpdate);

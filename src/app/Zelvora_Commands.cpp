@@ -11,8 +11,8 @@
 #include <CmdNavigationAction.h>
 #include <CmdSaveNote.h>
 #include <CmdSetAnimationState.h>
+#include <CmdShapeProperties.h>
 #include <CmdShowHide.h>
-#include <CmdUnavailable.h>
 #include <CmdViewCameraAction.h>
 
 #include <Aspect_VKey.hxx>
@@ -47,9 +47,6 @@ void Zelvora::initCommands()
 {
   CmdAppItem* anApp = static_cast<CmdAppItem*>(this);
   auto aSlot = [this](CmdId theId, CmdBase* theCmd) { myCommands.ChangeValue(theId) = theCmd; };
-  auto anUnavailable = [&](CmdId theId, const char* theName) {
-    aSlot(theId, new CmdUnavailable(anApp, TCollection_AsciiString(theName)));
-  };
 
   aSlot(CmdId_CmdShowHide_Hide, new CmdShowHide(anApp, CmdShowHide::ShowAction_Hide));
   aSlot(CmdId_CmdShowHide_Show, new CmdShowHide(anApp, CmdShowHide::ShowAction_Show));
@@ -105,7 +102,8 @@ void Zelvora::initCommands()
   // CmdId_CmdDeleteAnnotation stays empty.
   for (int anId = CmdId_CmdShapeProperties_Location; anId <= CmdId_CmdShapeProperties_Quantities; ++anId)
   {
-    anUnavailable(CmdId(anId), "CmdShapeProperties");
+    aSlot(CmdId(anId),
+          new CmdShapeProperties(anApp, CmdShapeProperties::Section(anId - CmdId_CmdShapeProperties_Location)));
   }
   aSlot(CmdId_CmdSaveNote, new CmdSaveNote(anApp));
 

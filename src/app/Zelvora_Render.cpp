@@ -7,6 +7,7 @@
 #include <CmdPrintViewerStats.h>
 #include <CmdSaveLogFile.h>
 #include <CmdSaveScreenshot.h>
+#include <CmdShapeProperties.h>
 #include <CmdUpdateViewerScale.h>
 #include <DisplayItem.h>
 #include <DisplayModel.h>
@@ -536,7 +537,20 @@ void Zelvora::viewerUpdatePresentations()
 
 void Zelvora::afterRender()
 {
-  // the properties sections hold no commands (getShapePropertiesCmd)
+  // the sections the properties panel shows, computed after the frame; the
+  // stored-properties section is computed when the panel reads it
+  for (int aSection = ShapeProperties_Location; aSection <= ShapeProperties_Quantities; ++aSection)
+  {
+    CmdShapeProperties* aCmd = getShapePropertiesCmd(ShapeProperties(aSection));
+    if (aCmd == nullptr || !aCmd->ToUpdate() || aCmd->IsDone() || aCmd->ToComputeOnRead())
+    {
+      continue;
+    }
+    SetKeepScreenOn(true);
+    aCmd->Perform();
+    Q_EMIT shapePropertiesChanged();
+    SetKeepScreenOn(false);
+  }
   if (myPendingDisplayModes.isEmpty())
   {
     return;

@@ -1,9 +1,12 @@
 #include "Zelvora.h"
+
+#include <CmdShapeProperties.h>
 #include "Zelvora_Selection_detail.h"
 
 #include <CafShapeOwner.h>
 #include <CafShapePrs.h>
 #include <CmdAdjustMaterial.h>
+#include <CmdShapeProperties.h>
 #include <CmdShowHide.h>
 #include <TreeItem.h>
 #include <TreeModel.h>
@@ -222,6 +225,13 @@ void Zelvora::syncSelectionTree2Viewer(const QModelIndexList& theIndexes)
 
 void Zelvora::updateEmptySelection(const QModelIndexList& theIndexes)
 {
+  for (int aSection = ShapeProperties_Location; aSection <= ShapeProperties_Quantities; ++aSection)
+  {
+    if (CmdShapeProperties* aCmd = getShapePropertiesCmd(ShapeProperties(aSection)))
+    {
+      aCmd->SetDone(false);
+    }
+  }
   quorvane::handle<TCollection_HAsciiString> aDimBase, aViewsBase;
   if (!myDoc.IsNull() && !myDoc->Document().IsNull())
   {
@@ -540,31 +550,40 @@ void Zelvora::SetColorscaleRange(double theFrom, double theTo, bool theIsInverse
   invalidateView();
 }
 
-CmdBase* Zelvora::getShapePropertiesCmd(ShapeProperties theProperty)
+CmdShapeProperties* Zelvora::getShapePropertiesCmd(ShapeProperties theProperty)
 {
   if (theProperty < ShapeProperties_Location || theProperty > ShapeProperties_Quantities)
   {
     return nullptr;
   }
-  // the slots of the properties commands hold stand-ins, which are no properties commands
-  return nullptr;
+  const int anId = CmdId_CmdShapeProperties_Location + int(theProperty);
+  return anId >= myCommands.Lower() && anId <= myCommands.Upper()
+           ? quorvane::handle<CmdShapeProperties>::DownCast(myCommands.Value(anId)).get()
+           : nullptr;
 }
 
 bool Zelvora::hasShapeProperties(ShapeProperties theProperty)
 {
-  return getShapePropertiesCmd(theProperty) != nullptr;
+  const CmdShapeProperties* aCmd = getShapePropertiesCmd(theProperty);
+  return aCmd != nullptr && (aCmd->IsDone() || aCmd->ToComputeOnRead());
 }
 
 QStringList Zelvora::getShapeProperties(ShapeProperties theProperty)
 {
-  (void)theProperty;
-  return QStringList();
+  CmdShapeProperties* aCmd = getShapePropertiesCmd(theProperty);
+  return aCmd != nullptr ? aCmd->Result() : QStringList();
 }
 
 void Zelvora::setUpdateShapeProperties(ShapeProperties theProperty, bool theToUpdate)
 {
-  (void)theProperty;
-  (void)theToUpdate;
+  if (CmdShapeProperties* aCmd = getShapePropertiesCmd(theProperty))
+  {
+    aCmd->SetToUpdate(theToUpdate);
+    if (theToUpdate && !aCmd->IsDone())
+    {
+      updateView();
+    }
+  }
 }
 
 void Zelvora::SetClipPlanePosition(double thePosition)

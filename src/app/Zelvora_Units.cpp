@@ -1,6 +1,7 @@
 #include "Zelvora.h"
 
 #include <CmdAdjustMaterial.h>
+#include <CmdFormat.h>
 #include <DisplayModel.h>
 #include <MsgPrinter.h>
 #include <UnitsTools.h>
@@ -13,97 +14,49 @@
 
 #include <cmath>
 
-namespace
-{
-  const double THE_INFINITE = 1e100;
-
-  LengthUnit workingUnit()
-  {
-    return UnitsTools::StaticOptionUnits("xstep.quorvane.unit");
-  }
-
-  //! The unit lengths are shown in: "xstep.gui.unit", the working unit when that is undefined.
-  LengthUnit displayUnit()
-  {
-    const LengthUnit aUnit = UnitsTools::StaticOptionUnits("xstep.gui.unit");
-    return aUnit == LengthUnit_UNDEFINED ? workingUnit() : aUnit;
-  }
-
-  double displayScale()
-  {
-    return UnitsTools::UnitsScaleFactor(workingUnit(), displayUnit());
-  }
-
-  QString infinityText(double theValue)
-  {
-    return theValue >= THE_INFINITE ? QStringLiteral("+inf") : QStringLiteral("-inf");
-  }
-}
-
 QString Zelvora::FormatLengthUnit() const
 {
-  return QCoreApplication::translate("UnitsTools", UnitsTools::UnitsToOption(displayUnit())).toLower();
+  return CmdFormat::LengthUnit();
 }
 
 double Zelvora::LengthToGUI(double theLength) const
 {
-  return theLength * displayScale();
+  return theLength * CmdFormat::DisplayScale();
 }
 
 double Zelvora::LengthFromGUI(double theLength) const
 {
-  return theLength * UnitsTools::UnitsScaleFactor(displayUnit(), workingUnit());
+  return theLength * CmdFormat::WorkingScale();
 }
 
 QString Zelvora::FormatLength(double theLength) const
 {
-  if (std::abs(theLength) >= THE_INFINITE)
-  {
-    return infinityText(theLength);
-  }
-  const double aValue = theLength * displayScale();
-  if (std::abs(aValue) >= THE_INFINITE)
-  {
-    return infinityText(aValue);
-  }
-  return QString::number(aValue, 'g', 6) + " " + FormatLengthUnit();
+  return CmdFormat::Length(theLength);
 }
 
 QString Zelvora::FormatArea(double theArea) const
 {
-  const double aScale = displayScale();
-  return QString::number(theArea * aScale * aScale, 'g', 6) + " " + FormatLengthUnit() + QChar(0x00B2);
+  return CmdFormat::Area(theArea);
 }
 
 QString Zelvora::FormatVolume(double theVolume) const
 {
-  const double aScale = displayScale();
-  return QString::number(theVolume * aScale * aScale * aScale, 'g', 6) + " " + FormatLengthUnit() + QChar(0x00B3);
+  return CmdFormat::Volume(theVolume);
 }
 
 QString Zelvora::FormatFloat(double theNumber) const
 {
-  return QString::number(theNumber, 'g', 6);
+  return CmdFormat::Float(theNumber);
 }
 
 QString Zelvora::FormatXYZ(double theX, double theY, double theZ) const
 {
-  return FormatLength(theX) + ", " + FormatLength(theY) + ", " + FormatLength(theZ);
+  return CmdFormat::XYZ(theX, theY, theZ);
 }
 
 QString Zelvora::FormatRGBA(const Quantity_ColorRGBA& theColor) const
 {
-  // Truncated as the colour pickers show them; the tolerance keeps a
-  // component of 1.0 that comes back from sRGB as 0.99999 at 255.
-  const auto aByte = [](double theValue) { return int(theValue * 255.0 + 1.0e-4); };
-  double aRgb[3] = {0.0, 0.0, 0.0};
-  theColor.GetRGB().Values(aRgb[0], aRgb[1], aRgb[2], Quantity_TOC_sRGB);
-  const int anAlpha = aByte(theColor.Alpha());
-  const QString aText =
-    anAlpha == 255 ? QString::asprintf("RGB(%d, %d, %d)", aByte(aRgb[0]), aByte(aRgb[1]), aByte(aRgb[2]))
-                   : QString::asprintf("RGBA(%d, %d, %d, %d)", aByte(aRgb[0]), aByte(aRgb[1]), aByte(aRgb[2]), anAlpha);
-  const char* aName = Quantity_Color::StringName(theColor.GetRGB().Name());
-  return aText + " [" + QCoreApplication::translate("ColorName", aName).toLower() + "]";
+  return CmdFormat::RGBA(theColor);
 }
 
 void Zelvora::updateAisTranslations()

@@ -8,6 +8,7 @@
 #include <CmdNavModeAction.h>
 #include <CmdNavigationAction.h>
 #include <CmdSetAnimationState.h>
+#include <CmdShapeProperties.h>
 #include <CmdShowHide.h>
 #include <CmdUnavailable.h>
 #include <CmdViewCameraAction.h>
@@ -65,6 +66,8 @@ namespace
       return aCmd->State();
     if (auto aCmd = quorvane::handle<CmdApplyOption>::DownCast(theCmd))
       return aCmd->IsToggle() ? aCmd->Group() : -2;
+    if (auto aCmd = quorvane::handle<CmdShapeProperties>::DownCast(theCmd))
+      return aCmd->GetSection();
     return -1;
   }
 }
@@ -119,13 +122,13 @@ TEST_F(ZelvoraCommandsTest, TableHoldsTheCommandOfEverySlot)
     {Zelvora::CmdId_CmdSetAnimationState_Record, "CmdSetAnimationState", 5, "", {}},
     {Zelvora::CmdId_CmdSetAnimationState_Clear, "CmdSetAnimationState", 3, "", {}},
     {Zelvora::CmdId_CmdSetAnimationState_Save, "CmdSetAnimationState", 4, "", {}},
-    {Zelvora::CmdId_CmdShapeProperties_Location, "CmdUnavailable", -1, "CmdShapeProperties", {}},
-    {Zelvora::CmdId_CmdShapeProperties_Metadata, "CmdUnavailable", -1, "CmdShapeProperties", {}},
-    {Zelvora::CmdId_CmdShapeProperties_BasicValidation, "CmdUnavailable", -1, "CmdShapeProperties", {}},
-    {Zelvora::CmdId_CmdShapeProperties_BasicComputed, "CmdUnavailable", -1, "CmdShapeProperties", {}},
-    {Zelvora::CmdId_CmdShapeProperties_Statistics, "CmdUnavailable", -1, "CmdShapeProperties", {}},
-    {Zelvora::CmdId_CmdShapeProperties_Materials, "CmdUnavailable", -1, "CmdShapeProperties", {}},
-    {Zelvora::CmdId_CmdShapeProperties_Quantities, "CmdUnavailable", -1, "CmdShapeProperties", {}},
+    {Zelvora::CmdId_CmdShapeProperties_Location, "CmdShapeProperties", 0, "", {}},
+    {Zelvora::CmdId_CmdShapeProperties_Metadata, "CmdShapeProperties", 1, "", {}},
+    {Zelvora::CmdId_CmdShapeProperties_BasicValidation, "CmdShapeProperties", 2, "", {}},
+    {Zelvora::CmdId_CmdShapeProperties_BasicComputed, "CmdShapeProperties", 3, "", {}},
+    {Zelvora::CmdId_CmdShapeProperties_Statistics, "CmdShapeProperties", 4, "", {}},
+    {Zelvora::CmdId_CmdShapeProperties_Materials, "CmdShapeProperties", 5, "", {}},
+    {Zelvora::CmdId_CmdShapeProperties_Quantities, "CmdShapeProperties", 6, "", {}},
     {Zelvora::CmdId_CmdSaveNote, "CmdSaveNote", -1, "", {}},
   };
   ASSERT_EQ(sizeof(aCases) / sizeof(aCases[0]), size_t(Zelvora::CmdId_NB - 1)) << "every slot but the empty one";

@@ -40,7 +40,7 @@ void BRepGProp_MeshProps::Perform(const quorvane::handle<Poly_Triangulation>& th
     return;
   const gp_Trsf aTrsf = theLoc.Transformation();
   const Standard_Boolean isIdentity = theLoc.IsIdentity() || aTrsf.Form() == gp_Identity;
-  const Standard_Boolean isMirrored = !isIdentity && determinant(aTrsf.VectorialPart()) < 0.0;
+  const Standard_Boolean isMirrored = !isIdentity && IsMirrored(aTrsf);
   const Standard_Boolean isReversed = (theOri == TopAbs_REVERSED) != isMirrored;
   const Standard_Integer aNbNodes = theMesh->NbNodes();
 
@@ -64,10 +64,26 @@ void BRepGProp_MeshProps::Perform(const quorvane::handle<Poly_Triangulation>& th
     CalculateProps(aP1, aP2, aP3, myLoc, myType == Vinert, aG, 3, THE_TRIANGLE_RULE);
   }
 
+  AddMoments(aG);
+}
+
+void BRepGProp_MeshProps::AddMoments(const Standard_Real theGProps[10])
+{
+  const Standard_Real* aG = theGProps;
   myMass += aG[0];
   myMoments += gp_XYZ(aG[1], aG[2], aG[3]);
   const gp_Mat aJ(aG[4], -aG[7], -aG[8], -aG[7], aG[5], -aG[9], -aG[8], -aG[9], aG[6]);
   for (Standard_Integer i = 1; i <= 3; ++i)
     for (Standard_Integer j = 1; j <= 3; ++j)
       myInertia.SetValue(i, j, myInertia.Value(i, j) + aJ.Value(i, j));
+}
+
+const Standard_Real* BRepGProp_MeshProps::TriangleRule()
+{
+  return THE_TRIANGLE_RULE;
+}
+
+Standard_Boolean BRepGProp_MeshProps::IsMirrored(const gp_Trsf& theTrsf)
+{
+  return theTrsf.Form() != gp_Identity && determinant(theTrsf.VectorialPart()) < 0.0;
 }

@@ -41,6 +41,15 @@ public:
                              const Standard_Boolean theIsVolume, Standard_Real theGProps[10],
                              const Standard_Integer theNbGaussPoints, const Standard_Real* theGaussPnts);
 
+  //! Adds sums made by CalculateProps at this object's system location.
+  void AddMoments(const Standard_Real theGProps[10]);
+
+  //! The three-point rule Perform uses, in CalculateProps' layout.
+  static const Standard_Real* TriangleRule();
+
+  //! True when theTrsf turns space inside out (its linear part has a negative determinant).
+  static Standard_Boolean IsMirrored(const gp_Trsf& theTrsf);
+
 private:
   ObjType myType;
 };

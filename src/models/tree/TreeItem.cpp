@@ -71,6 +71,26 @@ TreeItem* TreeItem::createEmptyRoot()
   return new TreeItem(QString(), QString(), QString(), new TCollection_HAsciiString(), nullptr);
 }
 
+int TreeItem::NbLeaves() const
+{
+  // walked with a stack of its own: trees of hostile files may be deep
+  int aNbLeaves = 0;
+  QList<const TreeItem*> aStack{this};
+  while (!aStack.isEmpty())
+  {
+    const TreeItem* anItem = aStack.takeLast();
+    if (anItem->Children.isEmpty())
+    {
+      ++aNbLeaves;
+    }
+    for (const TreeItem* aChild : anItem->Children)
+    {
+      aStack.append(aChild);
+    }
+  }
+  return aNbLeaves;
+}
+
 void TreeItem::setHidden(bool theIsHidden, bool theToParents, bool theToChildren)
 {
   setState(this, &TreeItem::HiddenCount, theIsHidden, theToParents, theToChildren);

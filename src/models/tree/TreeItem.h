@@ -39,6 +39,9 @@ public:
   void updateParentHidden(bool theIsHidden);
   void updateParentSelection(bool theIsSelected);
 
+  //! The number of leaf nodes (parts) of the subtree: 1 for a node without children.
+  int NbLeaves() const;
+
   bool isFullyHidden() const { return isFull(HiddenCount); }
   bool isFullySelected() const { return isFull(SelectedCount); }
 
