@@ -416,6 +416,7 @@ ApplicationWindow {
                 }
                 PropertyPanel {
                     objectName: "propertyPanel"
+                    viewer: shape_viewer
                     SplitView.preferredHeight: 150
                     background: null
                 }

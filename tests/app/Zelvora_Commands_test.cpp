@@ -156,22 +156,13 @@ TEST_F(ZelvoraCommandsTest, TableHoldsTheCommandOfEverySlot)
   EXPECT_TRUE(myItem->Command(Zelvora::CmdId_NB).IsNull());
 }
 
-TEST_F(ZelvoraCommandsTest, StandInSlotsSayTheyAreMissingAndFail)
+// Every slot holds its own command now: no stand-in is left in the table.
+TEST_F(ZelvoraCommandsTest, NoSlotHoldsAStandIn)
 {
-  int aNbStandIns = 0;
   for (int anId = 0; anId < Zelvora::CmdId_NB; ++anId)
   {
-    auto aStandIn = quorvane::handle<CmdUnavailable>::DownCast(myItem->Command(Zelvora::CmdId(anId)));
-    if (aStandIn.IsNull())
-      continue;
-    ++aNbStandIns;
-    SCOPED_TRACE(anId);
-    IETest::MessageRecorder aRecorder;
-    EXPECT_FALSE(myItem->zelRunCommand(Zelvora::CmdId(anId)));
-    const std::string aText = std::string(aStandIn->Name().ToCString()) + " is not available in this build";
-    EXPECT_EQ(aRecorder.Count(aText, Message_Warning), 1);
+    EXPECT_TRUE(quorvane::handle<CmdUnavailable>::DownCast(myItem->Command(Zelvora::CmdId(anId))).IsNull()) << anId;
   }
-  EXPECT_EQ(aNbStandIns, 7);
 }
 
 TEST_F(ZelvoraCommandsTest, EmptyAndOutOfRangeIdentifiers)

@@ -1,0 +1,87 @@
+// The properties panel of the program's own window: a part chosen in the
+// tree and a section opened by a click show the section's rows.
+#include "GuiWindow.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+  //! The items named theName below theItem in the scene, in drawing order.
+  void namedItems(QQuickItem* theItem, const QString& theName, QList<QQuickItem*>& theFound)
+  {
+    for (QQuickItem* aChild : theItem->childItems())
+    {
+      if (aChild->objectName() == theName)
+        theFound.append(aChild);
+      namedItems(aChild, theName, theFound);
+    }
+  }
+
+  //! The texts of the rows a section of the panel shows.
+  QStringList rowTexts(QQuickItem* theSection)
+  {
+    QList<QQuickItem*> aRows;
+    namedItems(theSection, "propertyRow", aRows);
+    QStringList aTexts;
+    for (QQuickItem* aRow : aRows)
+      if (aRow->isVisible())
+        aTexts.append(aRow->property("text").toString());
+    return aTexts;
+  }
+}
+
+TEST(GuiPropertiesTest, OpenedSectionShowsTheRowsOfTheChosenPart)
+{
+  GuiWindow::Window aWin;
+  ASSERT_TRUE(aWin.IsValid()) << "the window did not show";
+  ASSERT_TRUE(aWin.openFile(QString(ZELVORA_SAMPLES) + "/stl/20mm-xyz-cube.stl"));
+  aWin.settle();
+
+  // the part's row, chosen by a click
+  QQuickItem* aList = GuiWindow::Window::findItem(aWin.Root->contentItem(), "treeList");
+  ASSERT_NE(aList, nullptr);
+  QQuickItem* aRow = nullptr;
+  QMetaObject::invokeMethod(aList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, aRow), Q_ARG(int, 0));
+  ASSERT_NE(aRow, nullptr) << "no row in the tree";
+  aWin.click(GuiWindow::centreOf(aRow));
+  aWin.waitFrames(2);
+  ASSERT_FALSE(aWin.Tree().selectedTreeItems().isEmpty()) << "the click chose no row";
+
+  QQuickItem* aPanel = GuiWindow::Window::findItem(aWin.Root->contentItem(), "propertyPanel");
+  ASSERT_NE(aPanel, nullptr);
+  QQuickItem* aSection = GuiWindow::Window::findItem(aPanel, "propertySection4");
+  ASSERT_NE(aSection, nullptr) << "no statistics section";
+  QQuickItem* aButton = GuiWindow::Window::findItem(aSection, "sectionButton");
+  ASSERT_NE(aButton, nullptr);
+  // scrolled to the section (the panel is short), then opened by a click
+  QQuickItem* aFlick = aSection->parentItem();
+  while (aFlick != nullptr && !GuiWindow::isA(aFlick, "QQuickFlickable"))
+    aFlick = aFlick->parentItem();
+  ASSERT_NE(aFlick, nullptr);
+  aFlick->setProperty("contentY", aSection->y());
+  aWin.waitFrames(2);
+  aWin.click(GuiWindow::centreOf(aButton));
+
+  QStringList aTexts;
+  QElapsedTimer aTimer;
+  aTimer.start();
+  while (aTimer.elapsed() < 10000 && !aTexts.contains("Triangles: 260"))
+  {
+    aWin.waitFrames(1, 200);
+    aTexts = rowTexts(aSection);
+  }
+  GuiWindow::keepPicture(aWin.Root->grabWindow(), "properties_statistics");
+  EXPECT_TRUE(aTexts.contains("Parts: 1")) << aTexts.join(" | ").toStdString();
+  EXPECT_TRUE(aTexts.contains("Face: 1")) << aTexts.join(" | ").toStdString();
+  EXPECT_TRUE(aTexts.contains("Triangles: 260")) << aTexts.join(" | ").toStdString();
+  EXPECT_FALSE(aTexts.filter("Max. deflection").size() > 0) << "a mesh file has no deflection";
+  EXPECT_TRUE(aTexts.contains("<b><i>Bounding Box</i></b>")) << aTexts.join(" | ").toStdString();
+
+  // a second click closes the section: its rows go
+  aWin.click(GuiWindow::centreOf(aButton));
+  aWin.waitFrames(2);
+  EXPECT_TRUE(rowTexts(aSection).isEmpty());
+}
