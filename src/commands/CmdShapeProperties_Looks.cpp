@@ -155,11 +155,17 @@ namespace
       {
         continue;
       }
-      if (!theMap.Contains(aQuantity->myId))
+      // the time steps of a quantity share its id: each step is a row of its own
+      TCollection_AsciiString aKey = aQuantity->myId;
+      if (aQuantity->HasTimeStep())
       {
-        theMap.Add(aQuantity->myId, PropStats());
+        aKey += TCollection_AsciiString("#") + TCollection_AsciiString(aQuantity->myTimeStep);
       }
-      PropStats& aStats = theMap.ChangeFromKey(aQuantity->myId);
+      if (!theMap.Contains(aKey))
+      {
+        theMap.Add(aKey, PropStats());
+      }
+      PropStats& aStats = theMap.ChangeFromKey(aKey);
       if (aStats.Name.IsEmpty())
       {
         aStats.Name = aQuantity->myName;

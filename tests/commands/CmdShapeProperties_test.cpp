@@ -30,7 +30,12 @@
 #include <gp_Ax1.hxx>
 #include <gp_Pln.hxx>
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
+#include <QtEndian>
 
 #include <cmath>
 #include <limits>
@@ -599,4 +604,137 @@ TEST(CmdShapeProperties, NbLeavesAndFloatFormat)
   EXPECT_EQ(CmdFormat::Float(1000000), "1e+06");
   EXPECT_EQ(CmdFormat::Float(0.5), "0.5");
   EXPECT_EQ(CmdFormat::Float(1e-7), "1e-07");
+}
+
+namespace
+{
+  //! The number a value text starts with ("355878 mm³" gives 355878); NaN when none.
+  double leadingNumber(const QString& theText)
+  {
+    bool isNumber = false;
+    const double aValue = theText.section(' ', 0, 0).remove(',').toDouble(&isNumber);
+    return isNumber ? aValue : std::numeric_limits<double>::quiet_NaN();
+  }
+
+  //! The three numbers of a point text "x mm, y mm, z mm".
+  gp_XYZ pointOf(const QString& theText)
+  {
+    const QStringList aParts = theText.split(", ");
+    return aParts.size() == 3 ? gp_XYZ(leadingNumber(aParts[0]), leadingNumber(aParts[1]), leadingNumber(aParts[2]))
+                              : gp_XYZ(std::nan(""), 0.0, 0.0);
+  }
+
+  //! Where a GLB keeps the bytes of a buffer view: the binary chunk's start plus the view's offset, and its length.
+  std::pair<long long, long long> glbViewPlace(const QString& thePath, int theView)
+  {
+    QFile aFile(thePath);
+    if (!aFile.open(QIODevice::ReadOnly))
+      return {-1, -1};
+    const QByteArray aBytes = aFile.readAll();
+    const auto aWord = [&](int theAt) {
+      return aBytes.size() >= theAt + 4 ? qFromLittleEndian<quint32>(aBytes.constData() + theAt) : 0u;
+    };
+    const quint32 aJsonLength = aWord(12);
+    const QJsonObject aJson = QJsonDocument::fromJson(aBytes.mid(20, int(aJsonLength))).object();
+    const QJsonObject aView = aJson["bufferViews"].toArray()[theView].toObject();
+    const long long aBinStart = 20 + aJsonLength + 8;
+    return {aBinStart + (long long)aView["byteOffset"].toDouble(), (long long)aView["byteLength"].toDouble()};
+  }
+}
+
+// Sections on real files read by the import road: the figures their makers state, or that an independent reading gives.
+TEST_F(CmdShapePropertiesTest, SectionsOfSampleFiles)
+{
+  const auto aSelectAll = [this]() {
+    QModelIndexList aTops;
+    for (int aRow = 0; aRow < Tree().rowCount(QModelIndex()); ++aRow)
+      aTops.append(Tree().index(aRow, 0, QModelIndex()));
+    SelectRows(aTops);
+  };
+  const auto aRun = [this](CmdShapeProperties::Section theSection) {
+    CmdShapeProperties* aCmd = Zel().getShapePropertiesCmd(Zelvora::ShapeProperties(theSection));
+    aCmd->Perform();
+    return Lines(aCmd->Result());
+  };
+  const auto aNear = [](const QString& theText, double theExpected, double theRelative) {
+    const double aGot = leadingNumber(theText);
+    return std::abs(aGot - theExpected) <= theRelative * std::abs(theExpected)
+             ? ::testing::AssertionSuccess()
+             : ::testing::AssertionFailure() << theText.toStdString() << " is not " << theExpected;
+  };
+
+  struct MassCase
+  {
+    const char* File;
+    double Volume, Area, Relative;
+  };
+  const MassCase aMassCases[] = {{"step/sg1-c5-214.stp", 355877.882829, 46607.8737273, 1.0e-4},
+                                 {"step/nist_ctc_03_asme1_ap242-e2.stp", 332122.9076263, 354787.650175344, 1.0e-4},
+                                 {"stl/20mm-xyz-cube.stl", 7938.68, 2499.02, 1.0e-5},
+                                 {"stl/angle_block.STL", 1.14552, 9.38734, 1.0e-5},
+                                 {"ply/cube.ply", 1.0, 6.0, 1.0e-9},
+                                 {"off/Cube.off", 1.0, 6.0, 1.0e-9}};
+  for (const MassCase& aCase : aMassCases)
+  {
+    SCOPED_TRACE(aCase.File);
+    ASSERT_TRUE(ImportSample(aCase.File));
+    aSelectAll();
+    const QStringList aLines = aRun(CmdShapeProperties::Section_BasicComputed);
+    EXPECT_TRUE(aNear(Value(aLines, "Volume"), aCase.Volume, aCase.Relative));
+    EXPECT_TRUE(aNear(Value(aLines, "Area"), aCase.Area, aCase.Relative));
+    if (QString(aCase.File).startsWith("step/sg1"))
+    {
+      EXPECT_TRUE(DocumentTest::SameXYZ(gp_XYZ(0.0, 0.0, -15.1684663878), pointOf(Value(aLines, "Centroid")), 0.05));
+      const QStringList aStored = aRun(CmdShapeProperties::Section_BasicValidation);
+      EXPECT_TRUE(aNear(Value(aStored, "Volume"), aCase.Volume, 1.0e-5)) << "as the file stores it";
+    }
+    else if (QString(aCase.File).endsWith(".ply"))
+    {
+      EXPECT_TRUE(DocumentTest::SameXYZ(gp_XYZ(0.5, 0.5, 0.5), pointOf(Value(aLines, "Centroid")), 1.0e-9));
+      EXPECT_EQ(Value(aRun(CmdShapeProperties::Section_Statistics), "Quads"), "6");
+    }
+    else if (QString(aCase.File).endsWith(".off"))
+    {
+      EXPECT_TRUE(DocumentTest::SameXYZ(gp_XYZ(0.0, 0.0, 0.0), pointOf(Value(aLines, "Centroid")), 1.0e-9));
+    }
+    else if (QString(aCase.File).contains("20mm"))
+    {
+      const QStringList aStats = aRun(CmdShapeProperties::Section_Statistics);
+      EXPECT_EQ(Value(aStats, "Parts"), "1");
+      EXPECT_EQ(Value(aStats, "Face"), "1");
+      EXPECT_EQ(Value(aStats, "Triangles"), "260");
+      EXPECT_EQ(Value(aStats, "Max. deflection"), "-");
+    }
+  }
+
+  // the texture kept inside the GLB: the container, the place and length of its image, its format
+  ASSERT_TRUE(ImportSample("gltf/Duck.glb"));
+  aSelectAll();
+  const std::pair<long long, long long> aPlace = glbViewPlace(CmdApp::Sample("gltf/Duck.glb"), 3);
+  EXPECT_EQ(aPlace.second, 16302);
+  const QStringList aTextures = aRun(CmdShapeProperties::Section_Materials).filter("Texture=");
+  ASSERT_EQ(aTextures.size(), 1);
+  EXPECT_TRUE(aTextures.first().startsWith(QString("Texture=Duck.glb;%1,%2;png").arg(aPlace.first).arg(aPlace.second)))
+    << aTextures.first().toStdString();
+
+  // the nodal and elemental views of a Gmsh file
+  ASSERT_TRUE(ImportSample("msh/view5_v20_nodedata_elementdata.msh"));
+  aSelectAll();
+  const QStringList aQuantities = aRun(CmdShapeProperties::Section_Quantities);
+  // the values of each time step, in the order the reader's nodes give them (it numbers nodes as elements use them)
+  QStringList aNodal;
+  for (const QString& aLine : aQuantities.mid(1, 3))
+  {
+    QStringList aValues = aLine.section('=', 1).split(", ");
+    aValues.sort();
+    aNodal.append(aLine.section('=', 0, 0) + "=" + aValues.join(", "));
+  }
+  aNodal.sort();
+  EXPECT_EQ(aQuantities.first(), "<b><i>Nodal</i></b>=");
+  EXPECT_EQ(aNodal, (QStringList{"Nodal scalar map=0, 0.1, 0.5", "Nodal scalar map=0, 0.3",
+                                 "Nodal scalar map=0, 0.3, 0.5"}))
+    << aQuantities.join("\n").toStdString();
+  EXPECT_TRUE(aQuantities.contains("<b><i>Elemental</i></b>="));
+  EXPECT_EQ(aQuantities.filter("Element 1 vector=").size(), 2) << aQuantities.join("\n").toStdString();
+  EXPECT_EQ(aQuantities.size(), 7) << aQuantities.join("\n").toStdString();
 }
