@@ -40,14 +40,14 @@ namespace
   //! millions of triangles keeps every thread busy.
   const int THE_ELEMENT_RANGE = 65536;
 
-  //! One work item: the area or the volume of a face, or of a range of the
-  //! elements of a mesh container.
+  //! One work item: the area or the volume of a face, or both for a range of
+  //! the elements of a mesh container (one pass over its arrays).
   struct GPropsItem
   {
     int Face;
-    bool IsVolume;
-    int From; //!< first element of a mesh container's range; -1 for a whole face
-    int To;   //!< past the last element of the range
+    bool IsVolume; //!< of a whole face: the volume, else the area
+    int From;      //!< first element of a mesh container's range; -1 for a whole face
+    int To;        //!< past the last element of the range
   };
 
   //! Scratch objects of one thread, made once per run.
@@ -57,26 +57,90 @@ namespace
     BRepGProp_Domain Domain;
   };
 
-  //! The sums of a range of a mesh container's elements at the apex: a
-  //! REVERSED face or a mirroring placement reverses the winding (both cancel).
+  //! Adds to theG (CalculateProps' layout) the second moments of a set whose
+  //! integrals of x_i x_j about the apex are theScale (sum of p_k p_k^T + s s^T).
+  void addSecondMoments(const gp_XYZ* thePnts, int theNbPnts, double theScale, Standard_Real theG[10])
+  {
+    gp_XYZ aSum(0.0, 0.0, 0.0);
+    double xx = 0.0, yy = 0.0, zz = 0.0, xy = 0.0, xz = 0.0, yz = 0.0;
+    for (int anIter = 0; anIter < theNbPnts; ++anIter)
+    {
+      const gp_XYZ& p = thePnts[anIter];
+      aSum += p;
+      xx += p.X() * p.X();
+      yy += p.Y() * p.Y();
+      zz += p.Z() * p.Z();
+      xy += p.X() * p.Y();
+      xz += p.X() * p.Z();
+      yz += p.Y() * p.Z();
+    }
+    xx = theScale * (xx + aSum.X() * aSum.X());
+    yy = theScale * (yy + aSum.Y() * aSum.Y());
+    zz = theScale * (zz + aSum.Z() * aSum.Z());
+    theG[4] += yy + zz;
+    theG[5] += xx + zz;
+    theG[6] += xx + yy;
+    theG[7] += theScale * (xy + aSum.X() * aSum.Y());
+    theG[8] += theScale * (xz + aSum.X() * aSum.Z());
+    theG[9] += theScale * (yz + aSum.Y() * aSum.Z());
+  }
+
+  //! The area and the volume sums of one triangle (a, b, c), the apex at the
+  //! origin of the given coordinates, in closed form: exact for a flat
+  //! triangle and its cone, as the kernel's three-point rule is.
+  void addTriangle(const gp_XYZ& theApex, const gp_XYZ& a, const gp_XYZ& b, const gp_XYZ& c, Standard_Real theArea[10],
+                   Standard_Real* theVolume)
+  {
+    const gp_XYZ aNormal = (b - a) ^ (c - a);
+    const double anArea = 0.5 * aNormal.Modulus();
+    const gp_XYZ aCorners[3] = {a, b, c};
+    theArea[0] += anArea;
+    const gp_XYZ aCentre = (a + b + c) / 3.0;
+    theArea[1] += anArea * (aCentre.X() + theApex.X());
+    theArea[2] += anArea * (aCentre.Y() + theApex.Y());
+    theArea[3] += anArea * (aCentre.Z() + theApex.Z());
+    addSecondMoments(aCorners, 3, anArea / 12.0, theArea);
+    if (theVolume == nullptr)
+    {
+      return;
+    }
+    // the cone from the apex: a tetrahedron with a corner at the origin
+    const double aVolume = a.Dot(b ^ c) / 6.0;
+    const gp_XYZ aTetraCentre = (a + b + c) / 4.0;
+    theVolume[0] += aVolume;
+    theVolume[1] += aVolume * (aTetraCentre.X() + theApex.X());
+    theVolume[2] += aVolume * (aTetraCentre.Y() + theApex.Y());
+    theVolume[3] += aVolume * (aTetraCentre.Z() + theApex.Z());
+    addSecondMoments(aCorners, 3, aVolume / 20.0, theVolume);
+  }
+
+  //! The area and (theVolume not null) volume sums of a range of a mesh
+  //! container's elements about the apex: a REVERSED face or a mirroring
+  //! placement reverses the winding (both cancel). Quadrangles are split
+  //! along their first diagonal.
   void integrateElements(const MeshData_Data& theMesh, const TopLoc_Location& theLoc, TopAbs_Orientation theOrient,
-                         const gp_Pnt& theApex, bool theIsVolume, int theFrom, int theTo, BRepGProp_MeshProps& theProps)
+                         const gp_Pnt& theApex, int theFrom, int theTo, BRepGProp_MeshProps& theArea,
+                         BRepGProp_MeshProps* theVolume)
   {
     const gp_Trsf aTrsf = theLoc.Transformation();
     const bool isIdentity = aTrsf.Form() == gp_Identity;
     const bool isReversed = (theOrient == TopAbs_REVERSED) != BRepGProp_MeshProps::IsMirrored(aTrsf);
     const int aNbNodes = theMesh.myPositions.Length();
+    const gp_XYZ anApex = theApex.XYZ();
+    // node positions about the apex
     const auto aNode = [&](int theIndex) {
       const NCollection_Vec3<float>& aPos = theMesh.myPositions.Value(theIndex);
-      gp_Pnt aPnt(double(aPos.x()), double(aPos.y()), double(aPos.z()));
+      gp_XYZ aPnt(double(aPos.x()), double(aPos.y()), double(aPos.z()));
       if (!isIdentity)
       {
-        aPnt.Transform(aTrsf);
+        aTrsf.Transforms(aPnt);
       }
-      return aPnt;
+      return aPnt - anApex;
     };
     const auto isNode = [aNbNodes](int theIndex) { return theIndex >= 0 && theIndex < aNbNodes; };
-    Standard_Real aG[10] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    Standard_Real anArea[10] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    Standard_Real aVolume[10] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    Standard_Real* aVolumeSums = theVolume != nullptr ? aVolume : nullptr;
     for (int anIter = theFrom; anIter < theTo; ++anIter)
     {
       NCollection_Vec4<int> anElem = theMesh.myElements.Value(anIter);
@@ -91,16 +155,18 @@ namespace
       {
         continue;
       }
-      const gp_Pnt aPa = aNode(anElem[0]), aPc = aNode(anElem[2]);
-      BRepGProp_MeshProps::CalculateProps(aPa, aNode(anElem[1]), aPc, theApex, theIsVolume, aG, 3,
-                                          BRepGProp_MeshProps::TriangleRule());
+      const gp_XYZ aPa = aNode(anElem[0]), aPc = aNode(anElem[2]);
+      addTriangle(anApex, aPa, aNode(anElem[1]), aPc, anArea, aVolumeSums);
       if (isQuad)
       {
-        BRepGProp_MeshProps::CalculateProps(aPa, aPc, aNode(anElem[3]), theApex, theIsVolume, aG, 3,
-                                            BRepGProp_MeshProps::TriangleRule());
+        addTriangle(anApex, aPa, aPc, aNode(anElem[3]), anArea, aVolumeSums);
       }
     }
-    theProps.AddMoments(aG);
+    theArea.AddMoments(anArea);
+    if (theVolume != nullptr)
+    {
+      theVolume->AddMoments(aVolume);
+    }
   }
 
   //! The work of one computed-properties run: every face occurrence of the
@@ -124,6 +190,8 @@ namespace
           addItems(aFace, aKind == 1);
         }
       }
+      myAreas.assign(myItems.size(), BRepGProp_MeshProps(BRepGProp_MeshProps::Sinert));
+      myVolumes.assign(myItems.size(), BRepGProp_MeshProps(BRepGProp_MeshProps::Vinert));
     }
 
     int NbItems() const { return int(myItems.size()); }
@@ -137,7 +205,6 @@ namespace
       const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
       OSD_ThreadPool::Launcher aLauncher(*aPool, std::min(NbItems(), aPool->NbDefaultThreadsToLaunch()));
       myScratch.assign(size_t(aLauncher.NbThreads()), GPropsScratch());
-      myResults.assign(myItems.size(), BRepGProp_MeshProps(BRepGProp_MeshProps::Sinert));
       aLauncher.Perform(0, NbItems(), *this);
     }
 
@@ -145,14 +212,16 @@ namespace
     {
       const GPropsItem& anItem = myItems[size_t(theItem)];
       const TopoDS_Face& aFace = myFaces.Value(anItem.Face);
-      BRepGProp_MeshProps& aResult = myResults[size_t(theItem)];
-      aResult.SetLocation(myApex);
+      BRepGProp_MeshProps& aResult = anItem.IsVolume ? myVolumes[size_t(theItem)] : myAreas[size_t(theItem)];
+      myAreas[size_t(theItem)].SetLocation(myApex);
+      myVolumes[size_t(theItem)].SetLocation(myApex);
       TopLoc_Location aLoc;
       if (anItem.From >= 0)
       {
         const quorvane::handle<MeshData_Data> aMesh =
           quorvane::handle<MeshData_Data>::DownCast(BRep_Tool::Triangulation(aFace, aLoc));
-        integrateElements(*aMesh, aLoc, aFace.Orientation(), myApex, anItem.IsVolume, anItem.From, anItem.To, aResult);
+        integrateElements(*aMesh, aLoc, aFace.Orientation(), myApex, anItem.From, anItem.To, myAreas[size_t(theItem)],
+                          boundsVolume(aFace) ? &myVolumes[size_t(theItem)] : nullptr);
         return;
       }
       if (!BRep_Tool::Surface(aFace, aLoc).IsNull())
@@ -186,26 +255,32 @@ namespace
       }
     }
 
-    //! The sums of the area items (theIsVolume false) or the volume items, in item order, at the origin.
+    //! The area (theIsVolume false) or volume sums of the items, in item order, at the origin.
     GProp_GProps Sum(bool theIsVolume) const
     {
+      const std::vector<BRepGProp_MeshProps>& aResults = theIsVolume ? myVolumes : myAreas;
       GProp_GProps aSum(gp::Origin());
-      for (size_t anItem = 0; anItem < myItems.size(); ++anItem)
+      for (const BRepGProp_MeshProps& aResult : aResults)
       {
-        if (myItems[anItem].IsVolume == theIsVolume && myResults[anItem].Mass() != 0.0)
+        if (aResult.Mass() != 0.0)
         {
-          aSum.Add(myResults[anItem]);
+          aSum.Add(aResult);
         }
       }
       return aSum;
     }
 
   private:
+    //! INTERNAL and EXTERNAL faces bound no volume.
+    static bool boundsVolume(const TopoDS_Face& theFace)
+    {
+      return theFace.Orientation() == TopAbs_FORWARD || theFace.Orientation() == TopAbs_REVERSED;
+    }
+
     void addItems(int theFace, bool theIsVolume)
     {
       const TopoDS_Face& aFace = myFaces.Value(theFace);
-      // INTERNAL and EXTERNAL faces bound no volume
-      if (theIsVolume && aFace.Orientation() != TopAbs_FORWARD && aFace.Orientation() != TopAbs_REVERSED)
+      if (theIsVolume && !boundsVolume(aFace))
       {
         return;
       }
@@ -219,6 +294,10 @@ namespace
         myItems.push_back({theFace, theIsVolume, -1, -1});
         return;
       }
+      if (theIsVolume)
+      {
+        return; // its ranges make both sums
+      }
       const int aNbElems = aMesh->myElements.Length();
       for (int aFrom = 0; aFrom < aNbElems; aFrom += THE_ELEMENT_RANGE)
       {
@@ -231,7 +310,8 @@ namespace
     std::vector<GPropsItem> myItems;
     gp_Pnt myApex;
     mutable std::vector<GPropsScratch> myScratch;
-    mutable std::vector<BRepGProp_MeshProps> myResults;
+    mutable std::vector<BRepGProp_MeshProps> myAreas;
+    mutable std::vector<BRepGProp_MeshProps> myVolumes;
   };
 
   //! The reference point of the integrations: a point of the geometry, so
