@@ -189,22 +189,24 @@ int CmdShapeProperties::perform()
   }
 }
 
-int CmdShapeProperties::readLocationProperties()
+TDF_Label CmdShapeProperties::oneSelectedLabel(const char* theManyRow, TopLoc_Location& theLocation)
 {
   const QModelIndexList anIndexes = selectedIndexes();
   if (anIndexes.size() != 1)
   {
-    addRow(QT_TRANSLATE_NOOP("CmdShapeProperties", "N/A"), QString());
-    return 1;
+    addRow(theManyRow, QString());
+    return TDF_Label();
   }
   const quorvane::handle<TCollection_HAsciiString> anId = pathIdOf(anIndexes.first());
   const quorvane::handle<ZelDocument>& aDoc = App()->ItemDocument();
-  if (anId.IsNull() || aDoc.IsNull())
-  {
-    return 1;
-  }
-  TopLoc_Location aParentLoc, aLoc;
-  if (aDoc->FindLabelFromPathId(anId->String(), aParentLoc, aLoc).IsNull())
+  TopLoc_Location aParentLoc;
+  return anId.IsNull() || aDoc.IsNull() ? TDF_Label() : aDoc->FindLabelFromPathId(anId->String(), aParentLoc, theLocation);
+}
+
+int CmdShapeProperties::readLocationProperties()
+{
+  TopLoc_Location aLoc;
+  if (oneSelectedLabel(QT_TRANSLATE_NOOP("CmdShapeProperties", "N/A"), aLoc).IsNull())
   {
     return 1;
   }
@@ -242,20 +244,8 @@ int CmdShapeProperties::readLocationProperties()
 
 int CmdShapeProperties::readMetadataProperties()
 {
-  const QModelIndexList anIndexes = selectedIndexes();
-  if (anIndexes.size() != 1)
-  {
-    addRow(QT_TRANSLATE_NOOP("CmdShapeProperties", "N/A for multiple selection"), QString());
-    return 1;
-  }
-  const quorvane::handle<TCollection_HAsciiString> anId = pathIdOf(anIndexes.first());
-  const quorvane::handle<ZelDocument>& aDoc = App()->ItemDocument();
-  if (anId.IsNull() || aDoc.IsNull())
-  {
-    return 1;
-  }
-  TopLoc_Location aParentLoc, aLoc;
-  const TDF_Label aLabel = aDoc->FindLabelFromPathId(anId->String(), aParentLoc, aLoc);
+  TopLoc_Location aLoc;
+  const TDF_Label aLabel = oneSelectedLabel(QT_TRANSLATE_NOOP("CmdShapeProperties", "N/A for multiple selection"), aLoc);
   if (aLabel.IsNull())
   {
     return 1;

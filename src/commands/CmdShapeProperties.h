@@ -4,6 +4,8 @@
 #include <CmdBase.h>
 
 #include <TCollection_HAsciiString.hxx>
+#include <TDF_Label.hxx>
+#include <TopLoc_Location.hxx>
 
 #include <QModelIndexList>
 #include <QString>
@@ -72,6 +74,11 @@ private:
   void calculateStatistics();
   void readColors();
   int readQuantities();
+
+  //! The label of the one selected node, with its world placement; null
+  //! when the node does not resolve, or (theManyRow then made the only row)
+  //! when the selection holds no or several nodes.
+  TDF_Label oneSelectedLabel(const char* theManyRow, TopLoc_Location& theLocation);
 
   //! The selected indexes of the tree model, in selection order.
   QModelIndexList selectedIndexes() const;

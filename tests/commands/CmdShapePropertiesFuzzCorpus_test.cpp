@@ -30,9 +30,9 @@ TEST(CmdShapePropertiesFuzzCorpusTest, EveryKeptInputMakesRowsInPairs)
   Fuzz_ShapeProperties::Item& anItem = Fuzz_ShapeProperties::TheItem();
   const QModelIndexList aRows = Fuzz_ShapeProperties::MakeTree(anItem);
   ASSERT_EQ(aRows.size(), 1);
-  anItem.Tree().setSelectedTreeItems(aRows, true);
+  anItem.Tree.setSelectedTreeItems(aRows, true);
   quorvane::handle<CmdShapeProperties> aCmd = new CmdShapeProperties(&anItem, CmdShapeProperties::Section_Statistics);
   EXPECT_EQ(aCmd->Perform(), 0);
   EXPECT_TRUE(aCmd->Result().contains("Face")) << aCmd->Result().join(" | ").toStdString();
-  anItem.Tree().setSelectedTreeItems(QModelIndexList(), false);
+  anItem.Tree.setSelectedTreeItems(QModelIndexList(), false);
 }

@@ -1,6 +1,7 @@
 #ifndef Fuzz_ShapeProperties_HeaderFile
 #define Fuzz_ShapeProperties_HeaderFile
 
+#include "../../bench/CmdBenchItem.h"
 #include "Fuzz_Tools.hxx"
 
 #include <CmdAppItem.h>
@@ -19,8 +20,6 @@
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFPrs_DocumentExplorer.hxx>
 
-#include <QMutex>
-
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
@@ -34,36 +33,7 @@
 namespace Fuzz_ShapeProperties
 {
   //! An application item of a document and a tree model, without a view.
-  class Item : public CmdAppItem
-  {
-  public:
-    Item() : myDoc(new ZelDocument(ZelDocument::CreateXCAFApp())) {}
-
-    QMutex& ItemMutex() override { return myMutex; }
-    VelkViewer* ItemViewer() override { return nullptr; }
-    QQuickItem* ItemQuick() override { return nullptr; }
-    const quorvane::handle<ZelDocument>& ItemDocument() const override { return myDoc; }
-    TreeModel* ItemTreeModel() const override { return const_cast<TreeModel*>(&myTree); }
-    DisplayModel* ItemDisplayModel() const override { return nullptr; }
-    QString openedFile() const override { return QString(); }
-    void clearSelection() override {}
-    void invalidateView() override {}
-    void updateView() override {}
-    void updateTreeHiddenState() override {}
-    void updatePrsCaps() override {}
-    void emitDisplayModesChanged(const QModelIndexList&) override {}
-    void emitPropertyTypeChanged(const QString&, double, double, bool, double, double) override {}
-    void emitPressedKeysChanged(const QString&) override {}
-    CmdOptionHost* ItemOptionHost() override { return nullptr; }
-
-    quorvane::handle<ZelDocument>& Doc() { return myDoc; }
-    TreeModel& Tree() { return myTree; }
-
-  private:
-    QMutex myMutex{QMutex::Recursive};
-    quorvane::handle<ZelDocument> myDoc;
-    TreeModel myTree;
-  };
+  typedef CmdBenchItem Item;
 
   //! One item for the whole run, never destroyed: the kernel's and Qt's
   //! process-wide objects may go first at exit.
@@ -89,10 +59,10 @@ namespace Fuzz_ShapeProperties
       static bool THE_IS_INIT = (GmshReader::StaticInit(), true);
       (void)THE_IS_INIT;
       quorvane::handle<GmshReader> aReader = new GmshReader();
-      anItem.Doc() = new ZelDocument(ZelDocument::CreateXCAFApp());
-      aReader->SetDocument(anItem.Doc());
+      anItem.Doc = new ZelDocument(ZelDocument::CreateXCAFApp());
+      aReader->SetDocument(anItem.Doc);
       aReader->perform(THE_PATH.c_str(), nullptr, false);
-      anItem.Doc()->SetMeshData();
+      anItem.Doc->SetMeshData();
       return true;
     }
     std::istringstream aStream(aText);
@@ -100,8 +70,8 @@ namespace Fuzz_ShapeProperties
     BRepTools::Read(aShape, aStream, BRep_Builder());
     if (aShape.IsNull())
       return false;
-    anItem.Doc() = new ZelDocument(ZelDocument::CreateXCAFApp());
-    XCAFDoc_DocumentTool::ShapeTool(anItem.Doc()->Document()->Main())->AddShape(aShape);
+    anItem.Doc = new ZelDocument(ZelDocument::CreateXCAFApp());
+    XCAFDoc_DocumentTool::ShapeTool(anItem.Doc->Document()->Main())->AddShape(aShape);
     return true;
   }
 
@@ -109,7 +79,7 @@ namespace Fuzz_ShapeProperties
   inline QModelIndexList MakeTree(Item& theItem)
   {
     TreeItem* aRoot = TreeItem::createEmptyRoot();
-    const quorvane::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool(theItem.Doc()->Document()->Main());
+    const quorvane::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool(theItem.Doc->Document()->Main());
     TDF_LabelSequence aFree;
     aTool->GetFreeShapes(aFree);
     for (TDF_LabelSequence::Iterator aTop(aFree); aTop.More(); aTop.Next())
@@ -126,14 +96,14 @@ namespace Fuzz_ShapeProperties
                      aTopItem);
       }
     }
-    theItem.Tree().changeRootItem(aRoot);
+    theItem.Tree.changeRootItem(aRoot);
     QModelIndexList aRows;
-    for (int aRow = 0; aRow < theItem.Tree().rowCount(QModelIndex()); ++aRow)
+    for (int aRow = 0; aRow < theItem.Tree.rowCount(QModelIndex()); ++aRow)
     {
-      const QModelIndex aTop = theItem.Tree().index(aRow, 0, QModelIndex());
+      const QModelIndex aTop = theItem.Tree.index(aRow, 0, QModelIndex());
       aRows.append(aTop);
-      for (int aSub = 0; aSub < theItem.Tree().rowCount(aTop); ++aSub)
-        aRows.append(theItem.Tree().index(aSub, 0, aTop));
+      for (int aSub = 0; aSub < theItem.Tree.rowCount(aTop); ++aSub)
+        aRows.append(theItem.Tree.index(aSub, 0, aTop));
     }
     return aRows;
   }
@@ -148,7 +118,7 @@ namespace Fuzz_ShapeProperties
     const QModelIndexList aRows = MakeTree(anItem);
     const char* aFault = nullptr;
     const auto aSections = [&](const QModelIndexList& theSelection) {
-      anItem.Tree().setSelectedTreeItems(theSelection, !theSelection.isEmpty());
+      anItem.Tree.setSelectedTreeItems(theSelection, !theSelection.isEmpty());
       for (int aSection = CmdShapeProperties::Section_Location; aSection <= CmdShapeProperties::Section_Quantities;
            ++aSection)
       {
@@ -162,8 +132,8 @@ namespace Fuzz_ShapeProperties
     aSections(aRows);
     if (!aRows.isEmpty())
       aSections({aRows.first()});
-    anItem.Tree().setSelectedTreeItems(QModelIndexList(), false);
-    anItem.Tree().changeRootItem(TreeItem::createEmptyRoot());
+    anItem.Tree.setSelectedTreeItems(QModelIndexList(), false);
+    anItem.Tree.changeRootItem(TreeItem::createEmptyRoot());
     return aFault;
   }
 }
