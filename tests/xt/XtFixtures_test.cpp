@@ -150,7 +150,7 @@ TEST_P(XtFixtures, AreValidWithTheirClosedForms)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, XtFixtures,
-                         testing::Values("box", "cylinder", "cone", "sphere", "torus", "torus_apple", "torus_lemon",
+                         testing::Values("box", "cylinder", "cone", "sphere", "sphere_hole", "torus", "torus_apple", "torus_lemon",
                                          "bsurface", "offset", "swept", "spun", "sp_plane_cylinder", "sp_cone", "sp_torus", "sp_spun", "sp_offset",
                                          "trimmed", "assembly", "block", "attributes"),
                          [](const testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
