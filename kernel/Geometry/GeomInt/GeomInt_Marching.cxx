@@ -88,8 +88,11 @@ namespace
   //! Newton's method from theStation's parameters onto both surfaces in
   //! the plane through theQ across theT; false when it does not converge
   //! within theTol.
+  //! With theBound >= 0 the fourth condition is instead that parameter
+  //! theBound (0..3: u1, v1, u2, v2) equal theValue: the branch's end on a
+  //! bound of a surface.
   bool correct(const Surfaces& theS, Station& theStation, const gp_Pnt& theQ, const gp_Vec& theT,
-               const double theTol)
+               const double theTol, const int theBound = -1, const double theValue = 0.0)
   {
     double* x = theStation.X;
     for (int anIter = 0; anIter < THE_MAX_NEWTON; ++anIter)
@@ -99,7 +102,7 @@ namespace
       theS.S1->D1(x[0], x[1], aP1, aU1, aV1);
       theS.S2->D1(x[2], x[3], aP2, aU2, aV2);
       const gp_Vec aGap(aP2, aP1);
-      const double aPlane = gp_Vec(theQ, aP1).Dot(theT);
+      const double aPlane = theBound < 0 ? gp_Vec(theQ, aP1).Dot(theT) : x[theBound] - theValue;
       if (aGap.Magnitude() <= 0.01 * theTol && std::abs(aPlane) <= 0.01 * theTol)
       {
         theStation.P = aP1;
@@ -109,6 +112,9 @@ namespace
                           { aU1.Y(), aV1.Y(), -aU2.Y(), -aV2.Y() },
                           { aU1.Z(), aV1.Z(), -aU2.Z(), -aV2.Z() },
                           { aU1.Dot(theT), aV1.Dot(theT), 0.0, 0.0 } };
+      if (theBound >= 0)
+        for (int k = 0; k < 4; ++k)
+          aA[3][k] = k == theBound ? 1.0 : 0.0;
       double aB[4] = { -aGap.X(), -aGap.Y(), -aGap.Z(), -aPlane };
       if (!solve4(aA, aB))
         return false;
@@ -124,24 +130,31 @@ namespace
     return aP1.Distance(theS.S2->Value(x[2], x[3])) <= theTol;
   }
 
-  //! Whether theX lies within the bounded, not periodic parameter ranges
-  //! of both surfaces.
-  bool isInside(const Surfaces& theS, const double theX[4])
+  //! The first parameter of theX (0..3: u1, v1, u2, v2) outside the
+  //! bounded, not periodic parameter ranges of the surfaces, with the
+  //! bound it passed in theValue; -1 when theX lies inside them.
+  int outsideBound(const Surfaces& theS, const double theX[4], double& theValue)
   {
     for (int k = 0; k < 2; ++k)
     {
       const quorvane::handle<Geom_Surface>& aS = k == 0 ? theS.S1 : theS.S2;
-      double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-      aS->Bounds(aU1, aU2, aV1, aV2);
-      const double aU = theX[2 * k], aV = theX[2 * k + 1];
-      const double anEpsU = 1.0e-9 * std::max(1.0, std::abs(aU2 - aU1));
-      const double anEpsV = 1.0e-9 * std::max(1.0, std::abs(aV2 - aV1));
-      if (!aS->IsUPeriodic() && (aU < aU1 - anEpsU || aU > aU2 + anEpsU))
-        return false;
-      if (!aS->IsVPeriodic() && (aV < aV1 - anEpsV || aV > aV2 + anEpsV))
-        return false;
+      double aB[4] = {};
+      aS->Bounds(aB[0], aB[1], aB[2], aB[3]);
+      for (int d = 0; d < 2; ++d)
+      {
+        if (d == 0 ? aS->IsUPeriodic() : aS->IsVPeriodic())
+          continue;
+        const double aLow = aB[2 * d], aHigh = aB[2 * d + 1];
+        const double anEps = 1.0e-9 * std::max(1.0, std::abs(aHigh - aLow));
+        const double aValue = theX[2 * k + d];
+        if (aValue < aLow - anEps || aValue > aHigh + anEps)
+        {
+          theValue = aValue < aLow ? aLow : aHigh;
+          return 2 * k + d;
+        }
+      }
     }
-    return true;
+    return -1;
   }
 
   //! Marches from theStart along theSense of its tangent, appending the
@@ -172,8 +185,17 @@ namespace
         continue;
       }
       aHalvings = 0;
-      if (!isInside(theS, aNext.X))
+      double aBoundValue = 0.0;
+      const int aBound = outsideBound(theS, aNext.X, aBoundValue);
+      if (aBound >= 0)
+      {
+        // The branch leaves a surface: it ends on that bound.
+        Station anEnd = aLast;
+        if (correct(theS, anEnd, aLast.P, aLast.T, theTol, aBound, aBoundValue) && outsideBound(theS, anEnd.X, aBoundValue) < 0
+            && anEnd.P.Distance(aLast.P) > theTol)
+          thePoints.push_back(anEnd);
         return false;
+      }
       // Back at the start: the branch closes.
       const gp_Vec aToStart(aNext.P, theStart.P);
       if (aTravelled > 4.0 * aStep && aToStart.Magnitude() < 1.5 * aStep && aToStart.Dot(aNext.T) > 0.0)

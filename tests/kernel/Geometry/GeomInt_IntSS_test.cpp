@@ -18,6 +18,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
@@ -398,7 +399,8 @@ TEST(GeomInt_IntSS, NearlyParallelPlanesMeetOnTheirLine)
 // Pairs without a closed form, from a start point on both: the branch
 // through it is traced and lies on both surfaces within 1e-6 at 1,000
 // samples; a closed branch comes back to its start and goes once round
-// (its points reach the extremes of the closed form). A start off either
+// (its points reach the extremes of the closed form), an open one ends on
+// the bounds it reaches. A start off either
 // surface, a non-finite one or one where the surfaces touch is not done.
 TEST(GeomInt_IntSS, MarchedBranchesLieOnBothSurfaces)
 {
@@ -454,6 +456,34 @@ TEST(GeomInt_IntSS, MarchedBranchesLieOnBothSurfaces)
     EXPECT_LE(anOff, 1.0e-6);
     EXPECT_TRUE(aLow.IsEqual(aRow.Low, 1.0e-3)) << aLow.X() << " " << aLow.Y() << " " << aLow.Z();
     EXPECT_TRUE(aHigh.IsEqual(aRow.High, 1.0e-3)) << aHigh.X() << " " << aHigh.Y() << " " << aHigh.Z();
+  }
+
+  {
+    // An open branch: the plane z = y through the extrusion of a circle of
+    // radius 10 along z kept to 0 <= z <= 5 ends on both bounds, at
+    // (10, 0, 0) and (sqrt(75), 5, 5).
+    SCOPED_TRACE("ends on the bounds");
+    const quorvane::handle<Geom_Surface> aWall = new Geom_RectangularTrimmedSurface(
+      new Geom_SurfaceOfLinearExtrusion(new Geom_Circle(gp_Ax2(), 10.0), gp::DZ()), 0.0, 2.0 * M_PI, 0.0, 5.0);
+    const quorvane::handle<Geom_Surface> aSlope = new Geom_Plane(gp_Ax3(gp_Pnt(), gp_Dir(0, -1, 1), gp::DX()));
+    GeomInt_IntSS anInt;
+    anInt.Perform(aWall, aSlope, 1.0e-7, std::atan2(3.0, std::sqrt(91.0)), 3.0, std::sqrt(91.0), 6.0 / std::sqrt(2.0));
+    ASSERT_TRUE(anInt.IsDone());
+    ASSERT_EQ(1, anInt.NbLines());
+    const quorvane::handle<Geom_Curve> aLine = anInt.Line(1);
+    EXPECT_FALSE(aLine->IsClosed());
+    gp_Pnt anEnds[2] = { aLine->Value(aLine->FirstParameter()), aLine->Value(aLine->LastParameter()) };
+    if (anEnds[0].Z() > anEnds[1].Z())
+      std::swap(anEnds[0], anEnds[1]);
+    EXPECT_LE(anEnds[0].Distance(gp_Pnt(10, 0, 0)), 1.0e-6);
+    EXPECT_LE(anEnds[1].Distance(gp_Pnt(std::sqrt(75.0), 5, 5)), 1.0e-6);
+    double anOff = 0.0;
+    for (int i = 0; i <= 1000; ++i)
+    {
+      const gp_Pnt aP = aLine->Value(aLine->FirstParameter() + (aLine->LastParameter() - aLine->FirstParameter()) * i / 1000.0);
+      anOff = std::max({ anOff, std::abs(std::hypot(aP.X(), aP.Y()) - 10.0), std::abs(aP.Z() - aP.Y()) });
+    }
+    EXPECT_LE(anOff, 1.0e-6);
   }
 
   const double aNaN = std::numeric_limits<double>::quiet_NaN();
