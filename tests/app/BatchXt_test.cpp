@@ -110,7 +110,8 @@ TEST_P(BatchXt, ConvertsToStlAndStep)
 INSTANTIATE_TEST_SUITE_P(
   Files, BatchXt,
   testing::Values(XtRow{ "nut", 4, true }, XtRow{ "box", 6, true }, XtRow{ "cylinder", 3, true },
-                  XtRow{ "sphere", 1, true }, XtRow{ "torus", 1, true }, XtRow{ "swept", 3, true },
+                  XtRow{ "sphere", 1, true }, XtRow{ "sphere_hole", 2, true }, XtRow{ "torus", 1, true },
+                  XtRow{ "swept", 3, true },
                   XtRow{ "torus_apple", 1, true }, XtRow{ "torus_lemon", 1, true }, XtRow{ "spun", 3, true },
                   XtRow{ "assembly", 12, true }, XtRow{ "block", 12, true, false }, XtRow{ "attributes", 6, true }),
   [](const testing::TestParamInfo<XtRow>& theInfo) { return std::string(theInfo.param.Name); });

@@ -461,6 +461,22 @@ def fx_sphere(f):
     return 4 * math.pi * 100, 4 * math.pi * 1000 / 3, (-9, -8, -7, 11, 12, 13)
 
 
+def fx_sphere_hole(f):
+    # A sphere of radius 10 cut flat at x = 8: the sphere face is bounded by
+    # one circle round the x axis, across the meridian of the sphere's
+    # x axis, both poles inside the face.
+    b = Body(f)
+    g = b.g
+    e = b.edge(g.circle((8, 0, 0), (1, 0, 0), 6, x_axis=(0, 1, 0)))
+    b.face(g.plane((8, 0, 0), (1, 0, 0), (0, 1, 0)), [[(e, "+", None)]])
+    b.face(g.sphere((0, 0, 0), 10), [[(e, "-", None)]])
+    b.close()
+    cap_height = 2.0
+    area = 4 * math.pi * 100 - 2 * math.pi * 10 * cap_height + math.pi * 36
+    volume = 4 * math.pi * 1000 / 3 - math.pi * cap_height ** 2 * (3 * 10 - cap_height) / 3
+    return area, volume, (-10, -10, -10, 8, 10, 10)
+
+
 def torus_facts(major, minor):
     R, r = abs(major), minor
     if R >= r:
@@ -711,7 +727,8 @@ def fx_attributes(f):
 
 
 FIXTURES = [
-    ("box", fx_box), ("cylinder", fx_cylinder), ("cone", fx_cone), ("sphere", fx_sphere), ("torus", fx_torus),
+    ("box", fx_box), ("cylinder", fx_cylinder), ("cone", fx_cone), ("sphere", fx_sphere),
+    ("sphere_hole", fx_sphere_hole), ("torus", fx_torus),
     ("torus_apple", lambda f: fx_torus(f, 5.0, 10.0)), ("torus_lemon", lambda f: fx_torus(f, -5.0, 10.0)),
     ("bsurface", fx_bsurface), ("offset", fx_offset), ("swept", fx_swept), ("spun", fx_spun),
     ("sp_plane_cylinder", sp_revolved("cylinder")), ("sp_cone", sp_revolved("cone")), ("sp_torus", fx_sp_torus),

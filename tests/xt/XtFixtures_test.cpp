@@ -145,12 +145,21 @@ TEST_P(XtFixtures, AreValidWithTheirClosedForms)
   BRepBndLib::AddOptimal(aFile.Parts, aBox, false, false);
   double aBounds[6] = {};
   aBox.Get(aBounds[0], aBounds[1], aBounds[2], aBounds[3], aBounds[4], aBounds[5]);
+  // The kernel bounds a face by its surface over the face's (u, v) box: a
+  // hole inside that box (the sphere's, across its seam meridian) leaves
+  // the box as large as the whole surface's; it still holds the exact one.
+  const bool isHoleInside = aName == "sphere_hole";
   for (int i = 0; i < 6; ++i)
-    EXPECT_NEAR(anExact.Box[i], aBounds[i], 1.0e-4) << "bound " << i;
+  {
+    if (!isHoleInside)
+      EXPECT_NEAR(anExact.Box[i], aBounds[i], 1.0e-4) << "bound " << i;
+    else
+      EXPECT_LE(i < 3 ? aBounds[i] - anExact.Box[i] : anExact.Box[i] - aBounds[i], 1.0e-4) << "bound " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, XtFixtures,
-                         testing::Values("box", "cylinder", "cone", "sphere", "torus", "torus_apple", "torus_lemon",
+                         testing::Values("box", "cylinder", "cone", "sphere", "sphere_hole", "torus", "torus_apple", "torus_lemon",
                                          "bsurface", "offset", "swept", "spun", "sp_plane_cylinder", "sp_cone", "sp_torus", "sp_spun", "sp_offset",
                                          "trimmed", "assembly", "block", "attributes"),
                          [](const testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });

@@ -420,9 +420,8 @@ TEST_F(XtTopology, SphereFaceOfOneLoopGetsItsSeam)
     double Area;
     bool HasPoleToPoleSeam;
   } THE_ROWS[] = {
-    // The face with its seam is not valid yet after the processing (its
-    // circle and seam wires cross in (u, v)): only the seam is asserted.
-    { "hole in the side", { gp_XYZ(0.008, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(0, 1, 0), 0.006, '-' }, 0.0, true },
+    // The hole straddles the meridian u = 0: the seam keeps clear of it.
+    { "hole in the side", { gp_XYZ(0.008, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(0, 1, 0), 0.006, '-' }, 360.0 * M_PI, true },
     { "cap cut off", { gp_XYZ(0, 0, 0.005), gp_XYZ(0, 0, 1), gp_XYZ(1, 0, 0), std::sqrt(0.0001 - 0.000025), '-' },
       300.0 * M_PI, false },
   };

@@ -627,22 +627,9 @@ TEST_P(XtTranslationSamples, CountsFollowTheFileNodes)
   }
   EXPECT_EQ(nodes(16), anEdges.Extent() - aNbSeams);
   EXPECT_EQ(nodes(18) + aNbVertexless, Count(aParts, TopAbs_VERTEX));
-  const BRepCheck_Analyzer anAnalyzer(aParts);
-  if (std::string(GetParam()) != "small.x_t")
-  {
-    EXPECT_TRUE(IsValid(aParts));
-    return;
-  }
-  // The gap left: small.x_t has a torus face and a cone face between two
-  // vertexless circles that start half a turn apart. The seam joining the
-  // two starts mends one of them; one wire is still not connected.
-  EXPECT_FALSE(anAnalyzer.IsValid());
-  EXPECT_EQ(1, anAnalyzer.Faults().Length());
-  for (const auto& aFault : anAnalyzer.Faults())
-  {
-    EXPECT_EQ(TopAbs_WIRE, aFault.Shape.ShapeType());
-    EXPECT_EQ(BRepCheck_NotConnected, aFault.Status);
-  }
+  // small.x_t holds a cone face between two vertexless circles that start
+  // half a turn apart: the seam joining their starts meets both wires.
+  EXPECT_TRUE(IsValid(aParts));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, XtTranslationSamples,

@@ -9,6 +9,8 @@
 #include <Geom_Parabola.hxx>
 #include <Precision.hxx>
 #include <StdFail_NotDone.hxx>
+#include <GeomInt_Marching.pxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Standard_Failure.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <gp_Pln.hxx>
@@ -349,11 +351,31 @@ void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const q
 }
 
 void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const quorvane::handle<Geom_Surface>& theS2,
-                            const Standard_Real theTol, const Standard_Real, const Standard_Real,
-                            const Standard_Real, const Standard_Real, const Standard_Boolean theApprox,
+                            const Standard_Real theTol, const Standard_Real theU1, const Standard_Real theV1,
+                            const Standard_Real theU2, const Standard_Real theV2, const Standard_Boolean theApprox,
                             const Standard_Boolean theApproxS1, const Standard_Boolean theApproxS2)
 {
   Perform(theS1, theS2, theTol, theApprox, theApproxS1, theApproxS2);
+  if (myDone)
+    return;
+  // Other pairs: the branch through the start, traced.
+  try
+  {
+    Standard_Boolean isClosed = Standard_False;
+    const quorvane::handle<Geom_BSplineCurve> aBranch =
+      GeomInt_Marching::Trace(theS1, theS2, gp_Pnt2d(theU1, theV1), gp_Pnt2d(theU2, theV2), theTol, isClosed);
+    if (aBranch.IsNull())
+      return;
+    myLines.Append(aBranch);
+    myLinesOnS1.Append(quorvane::handle<Geom2d_Curve>());
+    myLinesOnS2.Append(quorvane::handle<Geom2d_Curve>());
+    myTolReached3d = theTol;
+    myDone = Standard_True;
+  }
+  catch (const Standard_Failure&)
+  {
+    clear();
+  }
 }
 
 Standard_Real GeomInt_IntSS::TolReached3d() const

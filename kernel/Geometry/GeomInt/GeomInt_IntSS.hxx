@@ -41,6 +41,10 @@ public:
                const Standard_Boolean theApproxS2 = Standard_False);
   //! The same with a start point on each surface (U1, V1 on the first, U2,
   //! V2 on the second); the analytic pairs give every line whatever the start.
+  //! Other pairs give the one branch through the start, traced by marching
+  //! (corrected onto both surfaces within theTol) and interpolated by a
+  //! B-spline, periodic when it closes; not done when the start is not on
+  //! both surfaces, they touch there, or the march meets its caps.
   void Perform(const quorvane::handle<Geom_Surface>& theS1, const quorvane::handle<Geom_Surface>& theS2,
                const Standard_Real theTol, const Standard_Real theU1, const Standard_Real theV1,
                const Standard_Real theU2, const Standard_Real theV2, const Standard_Boolean theApprox = Standard_True,

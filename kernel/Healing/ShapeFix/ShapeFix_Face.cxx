@@ -405,6 +405,17 @@ Standard_Boolean ShapeFix_Face::FixMissingSeam()
   const gp_Pnt2d aHigh = startUV(aWires[1].Data, 1);
   const Standard_Real aShift = aHigh.X() - aLow.X();
   const Standard_Real aU2 = aStartHigh == 0 ? aLow.X() + aShift - aPeriod * std::round(aShift / aPeriod) : aLow.X();
+  // The seam comes back down along the period's start (aU2) from where
+  // the upper wire ends, so that wire starts a period on, at aU2 + period:
+  // its pcurves move there by whole periods when they lie elsewhere (two
+  // starts half a turn apart may take the seam either way).
+  if (aStartHigh == 0)
+  {
+    const Standard_Real aMove = aU2 + aPeriod - aHigh.X();
+    if (std::abs(aMove) > myPrecision)
+      for (Standard_Integer i = 1; i <= aWires[1].Data->NbEdges(); ++i)
+        ShapeFix_Edge::ShiftPCurve(aWires[1].Data->Edge(i), aForward, gp_Vec2d(aMove, 0.0));
+  }
   const Standard_Real aV1 = aLow.Y(), aV2 = aHigh.Y();
   const TopoDS_Vertex aVLow = ShapeAnalysis_Edge::FirstVertex(aWires[0].Data->Edge(1));
   const TopoDS_Vertex aVHigh = ShapeAnalysis_Edge::FirstVertex(aWires[1].Data->Edge(1));

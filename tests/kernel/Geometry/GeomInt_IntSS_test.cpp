@@ -18,6 +18,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
@@ -393,4 +394,111 @@ TEST(GeomInt_IntSS, NearlyParallelPlanesMeetOnTheirLine)
     EXPECT_NEAR(1.0, std::abs(aLine.Direction().X()), 1.0e-12);
     EXPECT_NEAR(0.0, aLine.Distance(anOrigin), 1.0e-6);
   }
+}
+
+// Pairs without a closed form, from a start point on both: the branch
+// through it is traced and lies on both surfaces within 1e-6 at 1,000
+// samples; a closed branch comes back to its start and goes once round
+// (its points reach the extremes of the closed form), an open one ends on
+// the bounds it reaches. A start off either
+// surface, a non-finite one or one where the surfaces touch is not done.
+TEST(GeomInt_IntSS, MarchedBranchesLieOnBothSurfaces)
+{
+  // Cylinders of radii 10 (about z) and 6 (about x) crossing at right
+  // angles: the branch at x > 0, y = 6 cos t, z = 6 sin t, x = sqrt(100 - y^2).
+  const quorvane::handle<Geom_Surface> aBig = new Geom_CylindricalSurface(gp_Ax3(), 10.0);
+  const quorvane::handle<Geom_Surface> aSmall =
+    new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0), gp_Dir(0, 1, 0)), 6.0);
+  // A plane at z = 1 through a torus of radii 20 and 5: the outer circle.
+  const quorvane::handle<Geom_Surface> aTorus = new Geom_ToroidalSurface(gp_Ax3(), 20.0, 5.0);
+  const quorvane::handle<Geom_Surface> aCut = new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 1), gp::DZ(), gp::DX()));
+  const double aCutRadius = 20.0 + std::sqrt(24.0);
+  const struct
+  {
+    const char* Name;
+    quorvane::handle<Geom_Surface> S1, S2;
+    gp_Pnt2d UV1, UV2;
+    std::function<double(const gp_Pnt&)> Off; //!< distance from the exact branch's surfaces
+    gp_XYZ Low, High;                         //!< the branch's box
+  } THE_ROWS[] = {
+    { "crossing cylinders", aBig, aSmall, gp_Pnt2d(std::atan2(6.0, 8.0), 0.0), gp_Pnt2d(0.0, 8.0),
+      [](const gp_Pnt& theP) {
+        return std::max(std::abs(std::hypot(theP.X(), theP.Y()) - 10.0), std::abs(std::hypot(theP.Y(), theP.Z()) - 6.0));
+      },
+      gp_XYZ(8.0, -6.0, -6.0), gp_XYZ(10.0, 6.0, 6.0) },
+    { "plane through a torus", aTorus, aCut, gp_Pnt2d(0.0, std::asin(0.2)), gp_Pnt2d(aCutRadius, 0.0),
+      [&](const gp_Pnt& theP) {
+        return std::max(std::abs(theP.Z() - 1.0), std::abs(std::hypot(theP.X(), theP.Y()) - aCutRadius));
+      },
+      gp_XYZ(-aCutRadius, -aCutRadius, 1.0), gp_XYZ(aCutRadius, aCutRadius, 1.0) },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    GeomInt_IntSS anInt;
+    anInt.Perform(aRow.S1, aRow.S2, 1.0e-7, aRow.UV1.X(), aRow.UV1.Y(), aRow.UV2.X(), aRow.UV2.Y());
+    ASSERT_TRUE(anInt.IsDone());
+    ASSERT_EQ(1, anInt.NbLines());
+    const quorvane::handle<Geom_Curve> aLine = anInt.Line(1);
+    EXPECT_TRUE(aLine->IsClosed());
+    gp_XYZ aLow(1e100, 1e100, 1e100), aHigh(-1e100, -1e100, -1e100);
+    double anOff = 0.0;
+    for (int i = 0; i <= 1000; ++i)
+    {
+      const gp_Pnt aP = aLine->Value(aLine->FirstParameter() + (aLine->LastParameter() - aLine->FirstParameter()) * i / 1000.0);
+      anOff = std::max(anOff, aRow.Off(aP));
+      for (int k = 1; k <= 3; ++k)
+      {
+        aLow.SetCoord(k, std::min(aLow.Coord(k), aP.Coord(k)));
+        aHigh.SetCoord(k, std::max(aHigh.Coord(k), aP.Coord(k)));
+      }
+    }
+    EXPECT_LE(anOff, 1.0e-6);
+    EXPECT_TRUE(aLow.IsEqual(aRow.Low, 1.0e-3)) << aLow.X() << " " << aLow.Y() << " " << aLow.Z();
+    EXPECT_TRUE(aHigh.IsEqual(aRow.High, 1.0e-3)) << aHigh.X() << " " << aHigh.Y() << " " << aHigh.Z();
+  }
+
+  {
+    // An open branch: the plane z = y through the extrusion of a circle of
+    // radius 10 along z kept to 0 <= z <= 5 ends on both bounds, at
+    // (10, 0, 0) and (sqrt(75), 5, 5).
+    SCOPED_TRACE("ends on the bounds");
+    const quorvane::handle<Geom_Surface> aWall = new Geom_RectangularTrimmedSurface(
+      new Geom_SurfaceOfLinearExtrusion(new Geom_Circle(gp_Ax2(), 10.0), gp::DZ()), 0.0, 2.0 * M_PI, 0.0, 5.0);
+    const quorvane::handle<Geom_Surface> aSlope = new Geom_Plane(gp_Ax3(gp_Pnt(), gp_Dir(0, -1, 1), gp::DX()));
+    GeomInt_IntSS anInt;
+    anInt.Perform(aWall, aSlope, 1.0e-7, std::atan2(3.0, std::sqrt(91.0)), 3.0, std::sqrt(91.0), 6.0 / std::sqrt(2.0));
+    ASSERT_TRUE(anInt.IsDone());
+    ASSERT_EQ(1, anInt.NbLines());
+    const quorvane::handle<Geom_Curve> aLine = anInt.Line(1);
+    EXPECT_FALSE(aLine->IsClosed());
+    gp_Pnt anEnds[2] = { aLine->Value(aLine->FirstParameter()), aLine->Value(aLine->LastParameter()) };
+    if (anEnds[0].Z() > anEnds[1].Z())
+      std::swap(anEnds[0], anEnds[1]);
+    EXPECT_LE(anEnds[0].Distance(gp_Pnt(10, 0, 0)), 1.0e-6);
+    EXPECT_LE(anEnds[1].Distance(gp_Pnt(std::sqrt(75.0), 5, 5)), 1.0e-6);
+    double anOff = 0.0;
+    for (int i = 0; i <= 1000; ++i)
+    {
+      const gp_Pnt aP = aLine->Value(aLine->FirstParameter() + (aLine->LastParameter() - aLine->FirstParameter()) * i / 1000.0);
+      anOff = std::max({ anOff, std::abs(std::hypot(aP.X(), aP.Y()) - 10.0), std::abs(aP.Z() - aP.Y()) });
+    }
+    EXPECT_LE(anOff, 1.0e-6);
+  }
+
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  // A torus far from the big cylinder: no point on both.
+  const quorvane::handle<Geom_Surface> aFar = new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(100, 100, 0), gp::DZ()), 20.0, 5.0);
+  GeomInt_IntSS anOff;
+  anOff.Perform(aBig, aFar, 1.0e-7, 0.0, 0.0, 0.0, 0.0);
+  EXPECT_FALSE(anOff.IsDone());
+  GeomInt_IntSS aNotFinite;
+  aNotFinite.Perform(aBig, aSmall, 1.0e-7, aNaN, 0.0, 0.0, 8.0);
+  EXPECT_FALSE(aNotFinite.IsDone());
+  // Two cylinders touching along a line (radii 10 and 6 about parallel axes 4 apart).
+  const quorvane::handle<Geom_Surface> aTouching =
+    new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(4, 0, 0), gp::DZ(), gp::DX()), 6.0);
+  GeomInt_IntSS aTouch;
+  aTouch.Perform(aBig, aTouching, 1.0e-7, 0.0, 0.0, 0.0, 0.0);
+  EXPECT_FALSE(aTouch.IsDone());
 }

@@ -10,6 +10,7 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -218,6 +219,71 @@ TEST(ShapeFix_Face, MissingSeamJoinsTheTwoCircles)
       EXPECT_FALSE(aCheck.StatusOuterBound(ShapeExtend_FAIL));
       EXPECT_FALSE(aCheck.CheckSelfIntersection());
     }
+}
+
+namespace
+{
+  //! The largest gap in (u, v) between the end of an edge of theWire on
+  //! theFace and the start of the next one, the last closing on the first.
+  double largestGap2d(const TopoDS_Wire& theWire, const TopoDS_Face& theFace)
+  {
+    std::vector<std::pair<gp_Pnt2d, gp_Pnt2d>> anEnds;
+    for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+    {
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anIt.Value());
+      double aF = 0.0, aL = 0.0;
+      const quorvane::handle<Geom2d_Curve> aPC = BRep_Tool::CurveOnSurface(anEdge, theFace, aF, aL);
+      if (aPC.IsNull())
+        return 1.0e100;
+      const bool isRev = anEdge.Orientation() == TopAbs_REVERSED;
+      anEnds.emplace_back(aPC->Value(isRev ? aL : aF), aPC->Value(isRev ? aF : aL));
+    }
+    double aGap = 0.0;
+    for (size_t i = 0; i < anEnds.size(); ++i)
+      aGap = std::max(aGap, anEnds[i].second.Distance(anEnds[(i + 1) % anEnds.size()].first));
+    return aGap;
+  }
+}
+
+// Two circles of a cylinder's side whose vertices lie half a turn apart,
+// the upper one's pcurve a period off the place the seam's slant gives it
+// (as XT's vertexless circles come): the seam joins their starts, and the
+// upper wire moves by whole periods to meet it, so the joined wire closes
+// in (u, v). Without the join no seam is made.
+TEST(ShapeFix_Face, SeamBetweenStartsMeetsBothWires)
+{
+  for (const bool toJoin : {true, false})
+  {
+    SCOPED_TRACE(toJoin ? "joined" : "not joined");
+    const quorvane::handle<Geom_CylindricalSurface> aSurface = new Geom_CylindricalSurface(gp_Ax3(), 1.0);
+    TopoDS_Face aFace;
+    BRep_Builder aBuilder;
+    aBuilder.MakeFace(aFace, aSurface, 1.0e-7);
+    // The lower circle starts at u = -pi and runs on; the upper starts at
+    // u = 0, its pcurve from 0 to 2 pi, run back from 2 pi.
+    const TopoDS_Edge aLower =
+      BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, 0), gp::DZ(), -gp::DX()), 1.0)).Edge();
+    aBuilder.UpdateEdge(aLower, new Geom2d_Line(gp_Pnt2d(-M_PI, 0.0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+    const TopoDS_Edge anUpper = BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, 2), gp::DZ()), 1.0)).Edge();
+    aBuilder.UpdateEdge(anUpper, new Geom2d_Line(gp_Pnt2d(0.0, 2.0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+    aBuilder.Add(aFace, BRepBuilderAPI_MakeWire(aLower).Wire());
+    aBuilder.Add(aFace, BRepBuilderAPI_MakeWire(TopoDS::Edge(anUpper.Reversed())).Wire());
+    ShapeFix_Face aFix(aFace);
+    aFix.SetSeamBetweenStarts(toJoin);
+    EXPECT_EQ(toJoin, bool(aFix.FixMissingSeam()));
+    EXPECT_EQ(!toJoin, bool(aFix.Status(ShapeExtend_FAIL)));
+    std::vector<TopoDS_Wire> aWires;
+    for (TopoDS_Iterator anIt(aFix.Face()); anIt.More(); anIt.Next())
+      aWires.push_back(TopoDS::Wire(anIt.Value()));
+    if (!toJoin)
+    {
+      EXPECT_EQ(2u, aWires.size());
+      continue;
+    }
+    ASSERT_EQ(1u, aWires.size());
+    EXPECT_EQ(4, aWires[0].NbChildren());
+    EXPECT_LE(largestGap2d(aWires[0], aFix.Face()), 1.0e-9);
+  }
 }
 
 namespace
