@@ -250,6 +250,40 @@ TEST(VelkDynamicsWorld, AddingTwiceAddsOnce)
   EXPECT_EQ(aWorld->NbBodies(), 1);
 }
 
+TEST(VelkDynamicsWorld, RegistryKeepsOrderAndStaysDense)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  quorvane::handle<VelkDynamicsCollisionBody> aBodies[4];
+  for (int anIndex = 0; anIndex < 4; ++anIndex)
+  {
+    aBodies[anIndex] = makeCube(gp_XYZ(3.0 * anIndex, 0, 0), new RecordingState());
+    aWorld->AddCollisionBody(aBodies[anIndex]);
+    EXPECT_EQ(aWorld->Body(anIndex + 1), aBodies[anIndex]);
+  }
+  // the last one takes the freed place
+  aWorld->RemoveCollisionBody(aBodies[1]);
+  ASSERT_EQ(aWorld->NbBodies(), 3);
+  EXPECT_EQ(aWorld->Body(1), aBodies[0]);
+  EXPECT_EQ(aWorld->Body(2), aBodies[3]);
+  EXPECT_EQ(aWorld->Body(3), aBodies[2]);
+  EXPECT_EQ(aWorld->NbRigidBodies(), 3);
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 3);
+
+  // a body held only by the world goes when removed, out of the library world first
+  quorvane::handle<VelkDynamicsCollisionBody> aHeldByWorld = makeCube(gp_XYZ(0, 5, 0), new RecordingState());
+  aWorld->AddCollisionBody(aHeldByWorld);
+  const quorvane::handle<VelkDynamicsCollisionBody>& aLast = aWorld->Body(4);
+  aHeldByWorld.Nullify();
+  aWorld->RemoveCollisionBody(aLast);
+  EXPECT_EQ(aWorld->NbBodies(), 3);
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 3);
+
+  // the world going away leaves every body outside it
+  aWorld.Nullify();
+  for (const quorvane::handle<VelkDynamicsCollisionBody>& aBody : aBodies)
+    EXPECT_EQ(aBody->World(), nullptr);
+}
+
 TEST(VelkDynamicsWorld, BodyChangesShapeInsideWorld)
 {
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
