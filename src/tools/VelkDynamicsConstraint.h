@@ -43,6 +43,7 @@ public:
 
 private:
   friend class VelkDynamicsWorld;
+  void setLimits(bool theIsAngular, const gp_XYZ& theLower, const gp_XYZ& theUpper);
   quorvane::handle<VelkDynamicsCollisionBody> myBody;
   std::unique_ptr<btTypedConstraint> myConstraint;
   VelkDynamicsWorld* myWorld = nullptr;

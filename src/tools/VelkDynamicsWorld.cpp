@@ -174,60 +174,74 @@ bool VelkDynamicsConstraint::CreateGeneric6Dof(const quorvane::handle<VelkDynami
   return true;
 }
 
+namespace
+{
+  //! The linear or angular limits of a six-degrees-of-freedom joint; free
+  //! ones, (1, 1, 1) and (-1, -1, -1), and false without such a joint.
+  bool readLimits(btTypedConstraint* theConstraint, bool theIsAngular, gp_XYZ& theLower, gp_XYZ& theUpper)
+  {
+    const btGeneric6DofConstraint* aConstraint = generic6Dof(theConstraint);
+    if (aConstraint == nullptr)
+    {
+      theLower.SetCoord(1.0, 1.0, 1.0);
+      theUpper.SetCoord(-1.0, -1.0, -1.0);
+      return false;
+    }
+    btVector3 aLower, anUpper;
+    if (theIsAngular)
+    {
+      aConstraint->getAngularLowerLimit(aLower);
+      aConstraint->getAngularUpperLimit(anUpper);
+    }
+    else
+    {
+      aConstraint->getLinearLowerLimit(aLower);
+      aConstraint->getLinearUpperLimit(anUpper);
+    }
+    theLower.SetCoord(aLower.x(), aLower.y(), aLower.z());
+    theUpper.SetCoord(anUpper.x(), anUpper.y(), anUpper.z());
+    return true;
+  }
+} // namespace
+
 bool VelkDynamicsConstraint::LinearLimits(gp_XYZ& theLower, gp_XYZ& theUpper) const
 {
-  const btGeneric6DofConstraint* aConstraint = generic6Dof(myConstraint.get());
-  if (aConstraint == nullptr)
-  {
-    theLower.SetCoord(1.0, 1.0, 1.0);
-    theUpper.SetCoord(-1.0, -1.0, -1.0);
-    return false;
-  }
-  btVector3 aLower, anUpper;
-  aConstraint->getLinearLowerLimit(aLower);
-  aConstraint->getLinearUpperLimit(anUpper);
-  theLower.SetCoord(aLower.x(), aLower.y(), aLower.z());
-  theUpper.SetCoord(anUpper.x(), anUpper.y(), anUpper.z());
-  return true;
+  return readLimits(myConstraint.get(), false, theLower, theUpper);
 }
 
 bool VelkDynamicsConstraint::AngularLimits(gp_XYZ& theLower, gp_XYZ& theUpper) const
 {
-  const btGeneric6DofConstraint* aConstraint = generic6Dof(myConstraint.get());
-  if (aConstraint == nullptr)
-  {
-    theLower.SetCoord(1.0, 1.0, 1.0);
-    theUpper.SetCoord(-1.0, -1.0, -1.0);
-    return false;
-  }
-  btVector3 aLower, anUpper;
-  aConstraint->getAngularLowerLimit(aLower);
-  aConstraint->getAngularUpperLimit(anUpper);
-  theLower.SetCoord(aLower.x(), aLower.y(), aLower.z());
-  theUpper.SetCoord(anUpper.x(), anUpper.y(), anUpper.z());
-  return true;
+  return readLimits(myConstraint.get(), true, theLower, theUpper);
 }
 
 void VelkDynamicsConstraint::SetLinearLimits(const gp_XYZ& theLower, const gp_XYZ& theUpper)
 {
-  btGeneric6DofConstraint* aConstraint = generic6Dof(myConstraint.get());
-  if (aConstraint == nullptr)
-    throw Standard_ProgramError("VelkDynamicsConstraint::SetLinearLimits(), invalid constraint type");
-  aConstraint->setLinearLowerLimit(toBtVector(theLower));
-  aConstraint->setLinearUpperLimit(toBtVector(theUpper));
-  // a body at rest would not feel the new limits
-  if (!myBody.IsNull() && myBody->RigidBody() != nullptr)
-    myBody->RigidBody()->activate(true);
+  setLimits(false, theLower, theUpper);
 }
 
 void VelkDynamicsConstraint::SetAngularLimits(const gp_XYZ& theLower, const gp_XYZ& theUpper)
 {
+  setLimits(true, theLower, theUpper);
+}
+
+void VelkDynamicsConstraint::setLimits(bool theIsAngular, const gp_XYZ& theLower, const gp_XYZ& theUpper)
+{
   btGeneric6DofConstraint* aConstraint = generic6Dof(myConstraint.get());
   if (aConstraint == nullptr)
-    throw Standard_ProgramError("VelkDynamicsConstraint::SetAngularLimits(), invalid constraint type");
-  // the library keeps angles within [-pi, pi]
-  aConstraint->setAngularLowerLimit(toBtVector(theLower));
-  aConstraint->setAngularUpperLimit(toBtVector(theUpper));
+    throw Standard_ProgramError(theIsAngular ? "VelkDynamicsConstraint::SetAngularLimits(), invalid constraint type"
+                                             : "VelkDynamicsConstraint::SetLinearLimits(), invalid constraint type");
+  if (theIsAngular)
+  {
+    // the library keeps angles within [-pi, pi]
+    aConstraint->setAngularLowerLimit(toBtVector(theLower));
+    aConstraint->setAngularUpperLimit(toBtVector(theUpper));
+  }
+  else
+  {
+    aConstraint->setLinearLowerLimit(toBtVector(theLower));
+    aConstraint->setLinearUpperLimit(toBtVector(theUpper));
+  }
+  // a body at rest would not feel the new limits
   if (!myBody.IsNull() && myBody->RigidBody() != nullptr)
     myBody->RigidBody()->activate(true);
 }

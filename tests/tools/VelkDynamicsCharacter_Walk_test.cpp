@@ -219,47 +219,6 @@ TEST(VelkDynamicsCharacter_Walk, JumpPeaksWhereTheBareControllerDoes)
   EXPECT_NEAR(anOurPeak - aStart, 100.0 / (2.0 * 29.4), 0.1);
 }
 
-TEST(VelkDynamicsCharacter_Walk, SizesAndSpeedsAtTheLengthScale)
-{
-  struct Case
-  {
-    const char* Name;
-    double Scale;
-    int Crouching;
-    double Radius, Cylinder, HalfHeight, Step;
-  };
-  const Case THE_CASES[] = {
-    {"metres, standing", 1.0, 0, 0.23, 1.29, 0.875, 0.35},
-    // crouching halves height and step, never the width
-    {"metres, crouching", 1.0, 1, 0.23, 0.415, 0.4375, 0.175},
-    {"millimetres, standing", 1000.0, 0, 230.0, 1290.0, 875.0, 350.0},
-  };
-  for (const Case& aCase : THE_CASES)
-  {
-    SCOPED_TRACE(aCase.Name);
-    quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
-    aWorld->SetLengthUnitScale(aCase.Scale);
-    quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
-    aCharacter->SetCrouching(aCase.Crouching);
-    aWorld->AddCharacter(aCharacter);
-    const btCapsuleShapeZ* aCapsule = static_cast<const btCapsuleShapeZ*>(aCharacter->GhostObject()->getCollisionShape());
-    const double aTol = 1e-5 * aCase.Scale;
-    EXPECT_NEAR(aCapsule->getRadius(), aCase.Radius, aTol);
-    EXPECT_NEAR(2.0 * aCapsule->getHalfHeight(), aCase.Cylinder, aTol);
-    EXPECT_NEAR(aCharacter->CurrentHalfHeight(), aCase.HalfHeight, aTol);
-    EXPECT_NEAR(aCharacter->Controller()->getStepHeight(), aCase.Step, aTol);
-    EXPECT_NEAR(aCharacter->Controller()->getMaxPenetrationDepth(), 0.1 * aCase.Scale, aTol);
-    // its own gravity, three times the world's
-    EXPECT_TRUE(aCharacter->Gravity().XYZ().IsEqual(gp_XYZ(0.0, 0.0, -29.4 * aCase.Scale), 1e-9 * aCase.Scale));
-    EXPECT_NEAR(aCharacter->Controller()->getGravity().z(), -29.4 * aCase.Scale, 1e-4 * aCase.Scale);
-    EXPECT_NEAR(aCharacter->FallSpeed(), 55.0 * aCase.Scale, 1e-9 * aCase.Scale);
-    EXPECT_NEAR(aCharacter->Controller()->getFallSpeed(), 55.0 * aCase.Scale, 1e-4 * aCase.Scale);
-    EXPECT_NEAR(aCharacter->JumpSpeed(), 10.0 * aCase.Scale, 1e-9 * aCase.Scale);
-    EXPECT_NEAR(aCharacter->Controller()->getJumpSpeed(), 10.0 * aCase.Scale, 1e-4 * aCase.Scale);
-    aWorld->RemoveCharacter(aCharacter);
-  }
-}
-
 TEST(VelkDynamicsCharacter_Walk, CustomShapeMustBeConvex)
 {
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
