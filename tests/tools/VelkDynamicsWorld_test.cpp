@@ -14,6 +14,7 @@
 #include <TopoDS_Compound.hxx>
 #include <Standard_ProgramError.hxx>
 #include <V3d_Viewer.hxx>
+#include <gp_Quaternion.hxx>
 #include <btBulletDynamicsCommon.h>
 
 #include <gtest/gtest.h>
@@ -734,4 +735,86 @@ TEST(VelkDynamicsWorld, DebugDrawerDrawsEachSimulatedStepAndLeavesNothingBehind)
   AIS_ListOfInteractive aShown;
   aCtx->DisplayedObjects(aShown);
   EXPECT_EQ(aShown.Extent(), 0);
+}
+
+TEST(VelkDynamicsMotionState, ConversionsKeepScaleAndRefuseSpoiltPlacements)
+{
+  gp_Trsf aTrsf;
+  aTrsf.SetRotation(gp_Ax1(gp_Pnt(), gp_Dir(1.0, 1.0, 0.0)), 0.7);
+  aTrsf.SetScaleFactor(2.0);
+  aTrsf.SetTranslationPart(gp_Vec(1.0, -2.0, 3.0));
+  btTransform aBt;
+  VelkDynamicsMotionState::TrsfBtFromGp(aBt, aTrsf);
+  gp_Trsf aBack;
+  VelkDynamicsMotionState::TrsfGpFromBt(aBack, aBt);
+  // the scale travels in the basis and comes back
+  EXPECT_NEAR(aBack.ScaleFactor(), 2.0, 1e-6);
+  for (int aRow = 1; aRow <= 3; ++aRow)
+    for (int aCol = 1; aCol <= 4; ++aCol)
+      EXPECT_NEAR(aBack.Value(aRow, aCol), aTrsf.Value(aRow, aCol), 1e-6);
+  // the identity form gives the library's identity
+  VelkDynamicsMotionState::TrsfBtFromGp(aBt, gp_Trsf());
+  EXPECT_TRUE(aBt.getBasis() == btMatrix3x3::getIdentity() && aBt.getOrigin().isZero());
+
+  // a placement that is not one leaves the kernel's as it was
+  const btScalar aNaN = std::numeric_limits<btScalar>::quiet_NaN();
+  const btTransform THE_SPOILT[] = {btTransform(btMatrix3x3::getIdentity(), btVector3(aNaN, 0.0f, 0.0f)),
+                                    btTransform(btMatrix3x3(0, 0, 0, 0, 0, 0, 0, 0, 0), btVector3(1.0f, 0.0f, 0.0f)),
+                                    btTransform(btMatrix3x3(aNaN, 0, 0, 0, 1, 0, 0, 0, 1), btVector3(0.0f, 0.0f, 0.0f))};
+  for (const btTransform& aSpoilt : THE_SPOILT)
+  {
+    gp_Trsf aKept = aTrsf;
+    VelkDynamicsMotionState::TrsfGpFromBt(aKept, aSpoilt);
+    EXPECT_EQ(aKept.TranslationPart().X(), aTrsf.TranslationPart().X());
+    EXPECT_EQ(aKept.ScaleFactor(), aTrsf.ScaleFactor());
+  }
+}
+
+TEST(VelkDynamicsMotionState, StatesWithoutAReportingProxy)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  aWorld->SetGravity(gp_Vec(0.0, 0.0, 0.0));
+  quorvane::handle<VelkDynamicsCollisionShape> aShape =
+    new VelkDynamicsCollisionBoxShape(makeBox(gp_Pnt(-0.5, -0.5, -0.5), gp_Pnt(0.5, 0.5, 0.5)));
+
+  // no proxy: the body starts at the identity and takes no push
+  quorvane::handle<RecordingState> aBare = new RecordingState();
+  EXPECT_EQ(aBare->MotionState(), nullptr);
+  quorvane::handle<VelkDynamicsCollisionBody> aBody = new VelkDynamicsCollisionBody();
+  aBody->SetShape(aShape, aBare, 1.0);
+  aWorld->AddCollisionBody(aBody);
+  EXPECT_TRUE(aBody->WorldLocation().TranslationPart().IsEqual(gp_XYZ(), 0.0));
+  EXPECT_NEAR(aBody->WorldLocation().GetRotation().W(), 1.0, 1e-12);
+  aBody->ApplyCentralImpulse(gp_XYZ(1.0, 0.0, 0.0));
+  aBody->ApplyTorqueImpulse(gp_XYZ(0.0, 0.0, 1.0));
+  EXPECT_TRUE(aBody->RigidBody()->getLinearVelocity().isZero());
+  EXPECT_TRUE(aBody->RigidBody()->getAngularVelocity().isZero());
+
+  // a plain library state: placed by it, moved, but telling nothing
+  quorvane::handle<RecordingState> aPlain = new RecordingState();
+  aPlain->InitDefault(btTransform(btQuaternion::getIdentity(), btVector3(0.0f, 0.0f, 4.0f)), btTransform::getIdentity());
+  quorvane::handle<VelkDynamicsCollisionBody> aPlainBody = new VelkDynamicsCollisionBody();
+  aPlainBody->SetShape(aShape, aPlain, 2.0);
+  aWorld->AddCollisionBody(aPlainBody);
+  EXPECT_NEAR(aPlainBody->WorldPosition().Z(), 4.0, 1e-6);
+  // mass 2: an impulse of 10 gives 5 m/s, a torque impulse turns it
+  aPlainBody->ApplyCentralImpulse(gp_XYZ(0.0, 0.0, 10.0));
+  EXPECT_NEAR(aPlainBody->RigidBody()->getLinearVelocity().z(), 5.0, 1e-6);
+  aPlainBody->ApplyTorqueImpulse(gp_XYZ(0.0, 0.0, 1.0));
+  EXPECT_GT(aPlainBody->RigidBody()->getAngularVelocity().z(), 0.0f);
+  const int aNbSubSteps = aWorld->StepSimulation(0.5, 60, 1.0 / 120.0);
+  EXPECT_GE(aNbSubSteps, 59);
+  EXPECT_NEAR(aPlainBody->WorldPosition().Z(), 4.0 + 5.0 * aNbSubSteps / 120.0, 1e-3);
+  EXPECT_EQ(aPlain->myNbCalls, 0);
+  EXPECT_EQ(aPlain->ObjectTransformation().Form(), gp_Identity);
+
+  // a body placed by hand
+  gp_Trsf aPlace;
+  aPlace.SetTranslation(gp_Vec(1.0, 2.0, 3.0));
+  aPlainBody->SetWorldLocation(aPlace);
+  EXPECT_TRUE(aPlainBody->WorldLocation().TranslationPart().IsEqual(gp_XYZ(1.0, 2.0, 3.0), 1e-6));
+  aPlain->releaseMotionState();
+  EXPECT_EQ(aPlain->MotionState(), nullptr);
+  aWorld->RemoveCollisionBody(aPlainBody);
+  aWorld->RemoveCollisionBody(aBody);
 }
