@@ -186,7 +186,8 @@ namespace
       btDbvtBroadphase aBroadphase;
       btSequentialImpulseConstraintSolver aSolver;
       btDiscreteDynamicsWorld aWorld(&aDispatcher, &aBroadphase, &aSolver, &aConfig);
-      aWorld.setGravity(btVector3(0, 0, btScalar(-9.81 * 10.0)));
+      aWorld.setGravity(btVector3(0, 0, btScalar(-9.8 * 10.0)));
+      aWorld.setLatencyMotionStateInterpolation(false);
       btCollisionObject aGround;
       aGround.setCollisionShape(&aStatic);
       aWorld.addCollisionObject(&aGround, 2, -3);
@@ -197,8 +198,20 @@ namespace
       for (const btVector3& aPlace : dropPlaces())
       {
         aStates.emplace_back(new btDefaultMotionState(btTransform(btQuaternion::getIdentity(), aPlace)));
+        // the wrapper's values for a dynamic body
         btRigidBody::btRigidBodyConstructionInfo aBodyInfo(1.0f, aStates.back().get(), aHull, anInertia);
+        aBodyInfo.m_linearSleepingThreshold = 0.8f;
+        aBodyInfo.m_angularSleepingThreshold = 1.0f;
+        aBodyInfo.m_additionalDampingFactor = 0.005f;
+        aBodyInfo.m_additionalLinearDampingThresholdSqr = 0.01f;
+        aBodyInfo.m_additionalAngularDampingThresholdSqr = 0.01f;
+        aBodyInfo.m_additionalAngularDampingFactor = 0.01f;
         aBodies.emplace_back(new btRigidBody(aBodyInfo));
+        aBodies.back()->setFriction(1.0f);
+        aBodies.back()->setRollingFriction(0.1f);
+        aBodies.back()->setSpinningFriction(0.1f);
+        aBodies.back()->setAnisotropicFriction(aHull->getAnisotropicRollingFrictionDirection(),
+                                               btCollisionObject::CF_ANISOTROPIC_ROLLING_FRICTION);
         aWorld.addRigidBody(aBodies.back().get());
       }
       theState.ResumeTiming();

@@ -457,6 +457,7 @@ ApplicationWindow {
                 id: panel_host
                 objectName: "panelHost"
                 activeAction: shape_viewer.activeAction
+                zelvora: shape_viewer
                 Layout.fillHeight: true
                 background: Rectangle {
                     color: root_window.panelColor

@@ -114,7 +114,7 @@ void Zelvora::setNavigationMode(UiNavigateMode theNavMode)
   }
   else if (isLeaving)
   {
-    toEnableDynamics = !aWorld.IsNull() && aWorld->BodyCounter() > 0;
+    toEnableDynamics = !aWorld.IsNull() && aWorld->NbRigidBodies() > 0;
   }
 
   SetNavigationMode(aMode);

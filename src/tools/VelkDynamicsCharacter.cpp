@@ -10,12 +10,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include <Standard_ProgramError.hxx>
+
 namespace
 {
   // Per metre of the world, scaled by its length scale.
-  const double THE_JUMP_SPEED = 4.0;          // m/s: a jump of about 0.8 m
-  const double THE_FALL_SPEED = 55.0;         // m/s: terminal speed of a fall
-  const double THE_MAX_PENETRATION = 0.2;     // m: depth the controller pushes out of at once
+  const double THE_GRAVITY = 3.0 * 9.8;   // m/s2: three times the world's, a brisk fall and landing
+  const double THE_JUMP_SPEED = 10.0;     // m/s: a jump of 10^2 / (2 x 29.4) = 1.70 m
+  const double THE_FALL_SPEED = 55.0;     // m/s: terminal speed of a fall
+  const double THE_MAX_PENETRATION = 0.1; // m: depth the controller pushes out of at once
+  const double THE_PROGRESS = 0.0001;     // m: less progress in a sub-step is no progress
 
   //! A position or motion the physics library can take (it has no use for NaN or infinity).
   bool isFinite(const gp_XYZ& theXYZ)
@@ -28,13 +32,84 @@ namespace
   {
     return theValue > 0.0 && std::isfinite(theValue) ? theValue : theDefault;
   }
+
+  btVector3 toBtVector(const gp_XYZ& theXYZ)
+  {
+    return btVector3(btScalar(theXYZ.X()), btScalar(theXYZ.Y()), btScalar(theXYZ.Z()));
+  }
 } // namespace
+
+//! The library's kinematic controller with a stuck detector: a character
+//! that makes no progress in a sub-step is frozen until released.
+ATTRIBUTE_ALIGNED16(class) VelkDynamicsCharacterController : public btKinematicCharacterController
+{
+public:
+  BT_DECLARE_ALIGNED_ALLOCATOR();
+
+  VelkDynamicsCharacterController(btPairCachingGhostObject* theGhost, btConvexShape* theShape, btScalar theStepHeight,
+                                  btScalar theProgress)
+  : btKinematicCharacterController(theGhost, theShape, theStepHeight, btVector3(0.0f, 0.0f, 1.0f)),
+    myLastDirection(0.0f, 0.0f, 0.0f),
+    myProgress(theProgress)
+  {
+  }
+
+  int Blocked() const { return myBlocked; }
+  void Release() { myBlocked = 0; }
+
+  //! Drops any timed or continuous walk and frees the character. It stands
+  //! in continuous mode: a timed walk of nothing would not even fall.
+  void Stop()
+  {
+    btKinematicCharacterController::setVelocityForTimeInterval(btVector3(0.0f, 0.0f, 0.0f), 0.0f);
+    setWalkDirection(btVector3(0.0f, 0.0f, 0.0f));
+    myBlocked = 0;
+  }
+
+  void setVelocityForTimeInterval(const btVector3& theVelocity, btScalar theInterval) override
+  {
+    if (theVelocity.length() > myProgress)
+    {
+      // a new direction, or any timed walk of one stuck while idle, frees it
+      const btVector3 aDirection = theVelocity.normalized();
+      if ((aDirection - myLastDirection).length() > myProgress || myBlocked == 1)
+        myBlocked = 0;
+      myLastDirection = aDirection;
+    }
+    btKinematicCharacterController::setVelocityForTimeInterval(btVector3(0.0f, 0.0f, 0.0f), 0.0f);
+    btKinematicCharacterController::setVelocityForTimeInterval(theVelocity, theInterval);
+  }
+
+  void updateAction(btCollisionWorld* theWorld, btScalar theStep) override
+  {
+    int aCandidate = 1;
+    if (!m_useWalkDirection && m_velocityTimeInterval > 0.001f)
+      aCandidate = m_walkDirection.length() > myProgress ? 2 : 1;
+    if (myBlocked != 0)
+      return;
+    const btVector3 anOrigin = m_ghostObject->getWorldTransform().getOrigin();
+    preStep(theWorld);
+    playerStep(theWorld, theStep);
+    if (theStep > 0.001f && (m_ghostObject->getWorldTransform().getOrigin() - anOrigin).length() < myProgress)
+      myBlocked = aCandidate;
+  }
+
+private:
+  btVector3 myLastDirection;
+  btScalar myProgress;
+  int myBlocked = 0;
+};
 
 VelkDynamicsCharacter::VelkDynamicsCharacter() {}
 
 VelkDynamicsCharacter::~VelkDynamicsCharacter()
 {
   // a world holds its characters: only a character of no world gets here
+  release();
+}
+
+void VelkDynamicsCharacter::release()
+{
   myController.reset();
   myGhost.reset();
   myCapsule.reset();
@@ -81,6 +156,47 @@ void VelkDynamicsCharacter::detach()
   aWorld->removeCollisionObject(myGhost.get());
 }
 
+btKinematicCharacterController* VelkDynamicsCharacter::Controller() const
+{
+  return myController.get();
+}
+
+int VelkDynamicsCharacter::Blocked() const
+{
+  return myController != nullptr ? myController->Blocked() : 0;
+}
+
+double VelkDynamicsCharacter::JumpSpeed() const
+{
+  return THE_JUMP_SPEED * lengthScale();
+}
+
+void VelkDynamicsCharacter::SetGravity(const gp_Vec& theGravity)
+{
+  if (!isFinite(theGravity.XYZ()))
+    return;
+  myGravity = theGravity;
+  if (myController != nullptr)
+    myController->setGravity(toBtVector(theGravity.XYZ()));
+}
+
+void VelkDynamicsCharacter::SetFallSpeed(double theSpeed)
+{
+  if (!std::isfinite(theSpeed))
+    return;
+  myFallSpeed = theSpeed;
+  if (myController != nullptr)
+    myController->setFallSpeed(btScalar(theSpeed));
+}
+
+void VelkDynamicsCharacter::SetCustomConvexShape(const quorvane::handle<VelkDynamicsCollisionShape>& theShape)
+{
+  myCustomShape = theShape;
+  if (!theShape.IsNull() && (theShape->CollisionShape() == nullptr || !theShape->CollisionShape()->isConvex()))
+    throw Standard_ProgramError("VelkDynamicsCharacter::SetCustomConvexShape() - non-convex shape is set");
+  ReInit();
+}
+
 void VelkDynamicsCharacter::ReInit()
 {
   const double aScale = lengthScale();
@@ -88,31 +204,41 @@ void VelkDynamicsCharacter::ReInit()
   const double aHeight = sizeOr(myHeight, 1.75) * aRatio * aScale;
   const double aRadius = std::min(0.5 * sizeOr(myWidth, 0.46) * aScale, 0.5 * aHeight);
   const double aStep = (myStepHeight >= 0.0 && std::isfinite(myStepHeight) ? myStepHeight : 0.35) * aRatio * aScale;
+  if (!myCustomShape.IsNull() && (myCustomShape->CollisionShape() == nullptr || !myCustomShape->CollisionShape()->isConvex()))
+    throw Standard_ProgramError("VelkDynamicsCharacter::init() - non-convex shape is set");
 
   // the feet stay where they are: the centre moves with the new half height
   btVector3 aCentre(0.0, 0.0, btScalar(0.5 * aHeight));
   if (myGhost != nullptr)
-  {
-    const btCapsuleShapeZ* anOld = static_cast<const btCapsuleShapeZ*>(myCapsule.get());
-    const btScalar anOldHalf = anOld->getHalfHeight() + anOld->getRadius();
-    aCentre = myGhost->getWorldTransform().getOrigin() + btVector3(0.0, 0.0, btScalar(0.5 * aHeight) - anOldHalf);
-  }
+    aCentre = myGhost->getWorldTransform().getOrigin() + btVector3(0.0, 0.0, btScalar(0.5 * aHeight - myHalfHeight));
 
   detach();
   myController.reset();
   myGhost.reset();
-  myCapsule.reset(new btCapsuleShapeZ(btScalar(aRadius), btScalar(aHeight - 2.0 * aRadius)));
+  myCapsule.reset();
+  btConvexShape* aShape = nullptr;
+  if (!myCustomShape.IsNull())
+  {
+    aShape = static_cast<btConvexShape*>(myCustomShape->CollisionShape());
+  }
+  else
+  {
+    myCapsule.reset(new btCapsuleShapeZ(btScalar(aRadius), btScalar(aHeight - 2.0 * aRadius)));
+    aShape = myCapsule.get();
+  }
+  myHalfHeight = 0.5 * aHeight;
   myGhost.reset(new btPairCachingGhostObject());
   myGhost->setWorldTransform(btTransform(btQuaternion::getIdentity(), aCentre));
-  myGhost->setCollisionShape(myCapsule.get());
+  myGhost->setCollisionShape(aShape);
   myGhost->setCollisionFlags(btCollisionObject::CF_CHARACTER_OBJECT);
-  myController.reset(new btKinematicCharacterController(myGhost.get(), myCapsule.get(), btScalar(aStep), btVector3(0.0, 0.0, 1.0)));
-  const double aGravity = myWorld != nullptr ? myWorld->Gravity().Magnitude() : 9.8;
-  if (aGravity > 0.0)
-    myController->setGravity(btVector3(0.0, 0.0, btScalar(-aGravity)));
-  myController->setJumpSpeed(btScalar(THE_JUMP_SPEED * aScale));
-  myController->setFallSpeed(btScalar(THE_FALL_SPEED * aScale));
+  myController.reset(new VelkDynamicsCharacterController(myGhost.get(), aShape, btScalar(aStep), btScalar(THE_PROGRESS * aScale)));
   myController->setMaxPenetrationDepth(btScalar(THE_MAX_PENETRATION * aScale));
+  myController->setJumpSpeed(btScalar(THE_JUMP_SPEED * aScale));
+  // the character falls with its own gravity, not the world's
+  myGravity = gp_Vec(0.0, 0.0, -THE_GRAVITY * aScale);
+  myFallSpeed = THE_FALL_SPEED * aScale;
+  myController->setGravity(toBtVector(myGravity.XYZ()));
+  myController->setFallSpeed(btScalar(myFallSpeed));
   attach();
 }
 
@@ -125,12 +251,21 @@ void VelkDynamicsCharacter::SetEyePosition(const gp_Pnt& theEye, const Bnd_Box& 
   double aZ = theEye.Z() - EyeAboveCentre();
   if (!theScene.IsVoid() && !theScene.IsOpenZmin())
     aZ = std::max(aZ, theScene.CornerMin().Z() + CurrentHalfHeight());
-  myController->warp(btVector3(btScalar(theEye.X()), btScalar(theEye.Y()), btScalar(aZ)));
-  // no fall or walk carried over from where it stood before
+  SetWorldPosition(gp_Pnt(theEye.X(), theEye.Y(), aZ));
+}
+
+void VelkDynamicsCharacter::SetWorldPosition(const gp_Pnt& thePos)
+{
+  if (!isFinite(thePos.XYZ()))
+    return;
+  if (myController == nullptr)
+    ReInit();
+  // no walk carried over from where it stood before
+  myController->Stop();
+  myGhost->setWorldTransform(btTransform(btQuaternion::getIdentity(), toBtVector(thePos.XYZ())));
+  // nor a fall: the controller starts from rest at its next step
   if (myWorld != nullptr)
     myController->reset(myWorld->World());
-  else
-    myController->setWalkDirection(btVector3(0.0, 0.0, 0.0));
 }
 
 gp_Pnt VelkDynamicsCharacter::WorldPosition() const
@@ -143,19 +278,25 @@ gp_Pnt VelkDynamicsCharacter::WorldPosition() const
 
 void VelkDynamicsCharacter::Walk(const gp_Vec& theDirection)
 {
-  if (myController != nullptr && isFinite(theDirection.XYZ()))
-    myController->setWalkDirection(btVector3(btScalar(theDirection.X()), btScalar(theDirection.Y()), btScalar(theDirection.Z())));
+  if (myController == nullptr || !isFinite(theDirection.XYZ()))
+    return;
+  // a direction to go frees one that got stuck
+  if (theDirection.Magnitude() > THE_PROGRESS * lengthScale())
+    myController->Release();
+  myController->setWalkDirection(toBtVector(theDirection.XYZ()));
 }
 
 void VelkDynamicsCharacter::Walk(const gp_Vec& theVelocity, double theSeconds)
 {
   if (myController != nullptr && isFinite(theVelocity.XYZ()) && theSeconds >= 0.0 && std::isfinite(theSeconds))
-    myController->setVelocityForTimeInterval(btVector3(btScalar(theVelocity.X()), btScalar(theVelocity.Y()), btScalar(theVelocity.Z())),
-                                             btScalar(theSeconds));
+    myController->setVelocityForTimeInterval(toBtVector(theVelocity.XYZ()), btScalar(theSeconds));
 }
 
 void VelkDynamicsCharacter::Jump()
 {
-  if (myController != nullptr && myController->canJump())
-    myController->jump();
+  if (myController == nullptr)
+    return;
+  myController->Stop();
+  // up along the controller's axis with the jump speed
+  myController->jump(btVector3(0.0f, 0.0f, 0.0f));
 }

@@ -1,6 +1,8 @@
 #ifndef VelkDynamicsCharacter_HeaderFile
 #define VelkDynamicsCharacter_HeaderFile
 
+#include <VelkDynamicsCollisionShape.h>
+
 #include <Bnd_Box.hxx>
 #include <Standard_Transient.hxx>
 #include <Standard_Type.hxx>
@@ -10,6 +12,7 @@
 #include <memory>
 
 class VelkDynamicsWorld;
+class VelkDynamicsCharacterController;
 class btConvexShape;
 class btKinematicCharacterController;
 class btPairCachingGhostObject;
@@ -17,8 +20,11 @@ class btPairCachingGhostObject;
 //! The first-person walker: an upright capsule moved by the physics
 //! library's kinematic character controller, so it stands on the ground
 //! and on parts, climbs steps up to its step height and falls under
-//! gravity. Sizes are in metres and scaled by its world's length scale
-//! when the capsule is built.
+//! a gravity of three times the world's (it falls and lands briskly, as a
+//! walker expects). Sizes are in metres and scaled by its world's length
+//! scale when the capsule is built. A character that stops making progress
+//! is frozen (neither moves nor falls) until it is given a new direction,
+//! jumps or is placed anew.
 class VelkDynamicsCharacter : public Standard_Transient
 {
   QRV_DEFINE_RTTI(VelkDynamicsCharacter, Standard_Transient)
@@ -65,6 +71,30 @@ public:
   //! Places the character so that its eye is at theEye and its base not
   //! below theScene's lowest point.
   void SetEyePosition(const gp_Pnt& theEye, const Bnd_Box& theScene);
+  //! Places the capsule's centre at thePos, upright and at rest; the
+  //! controller takes the place at its next step.
+  void SetWorldPosition(const gp_Pnt& thePos);
+
+  //! Replaces the capsule by theShape (model units; null returns to the
+  //! capsule). A shape that is not convex raises Standard_ProgramError and
+  //! stays set, so each rebuild raises until a convex or null shape is set.
+  void SetCustomConvexShape(const quorvane::handle<VelkDynamicsCollisionShape>& theShape);
+  const quorvane::handle<VelkDynamicsCollisionShape>& CustomConvexShape() const { return myCustomShape; }
+
+  //! The gravity the controller falls with: (0, 0, -29.4) x scale after
+  //! each rebuild.
+  const gp_Vec& Gravity() const { return myGravity; }
+  void SetGravity(const gp_Vec& theGravity);
+  //! Terminal speed of a fall: 55 x scale after each rebuild.
+  double FallSpeed() const { return myFallSpeed; }
+  void SetFallSpeed(double theSpeed);
+  //! Upward speed of a jump: 10 x scale.
+  double JumpSpeed() const;
+
+  //! 0 free; 1 stuck while idle (released by any timed velocity); 2 stuck
+  //! while walking on a timed velocity (released by a new direction).
+  //! Placing the character or a jump release it too.
+  int Blocked() const;
   //! The capsule's centre in world coordinates.
   gp_Pnt WorldPosition() const;
 
@@ -73,10 +103,10 @@ public:
   void Walk(const gp_Vec& theDirection);
   //! A velocity (model units per second) held for theSeconds.
   void Walk(const gp_Vec& theVelocity, double theSeconds);
-  //! Jumps when standing on something.
+  //! Jumps upwards with the jump speed, wherever it is.
   void Jump();
 
-  btKinematicCharacterController* Controller() const { return myController.get(); }
+  btKinematicCharacterController* Controller() const;
   btPairCachingGhostObject* GhostObject() const { return myGhost.get(); }
 
 private:
@@ -86,11 +116,17 @@ private:
   //! Puts the ghost and the controller into the world's simulation, or takes them out.
   void attach();
   void detach();
+  //! Drops the library objects (outside any world); the next entry rebuilds them.
+  void release();
 
 private:
   std::unique_ptr<btConvexShape> myCapsule;
+  quorvane::handle<VelkDynamicsCollisionShape> myCustomShape;
   std::unique_ptr<btPairCachingGhostObject> myGhost;
-  std::unique_ptr<btKinematicCharacterController> myController;
+  std::unique_ptr<VelkDynamicsCharacterController> myController;
+  gp_Vec myGravity;
+  double myFallSpeed = 55.0;
+  double myHalfHeight = 0.0; //!< of the built shape, model units
   VelkDynamicsWorld* myWorld = nullptr;
   double myHeight = 1.75;
   double myWidth = 0.46;

@@ -1,6 +1,6 @@
 #include "VelkDynamicsCollisionBRepShape.h"
 #include "VelkDynamicsMeshAdaptors.h"
-#include "VelkDynamicsTools.h"
+#include "VelkDynamicsMotionState.h"
 
 #include <MeshData_Data.h>
 
@@ -302,12 +302,7 @@ bool VelkDynamicsCollisionBRepShape::initPerFace(const TopoDS_Shape& theShape, i
     }
     myNbTriangles += theFace.NbGoodTriangles();
     // the nodes stay in face coordinates: the child is placed by the face location
-    btTransform aPlacement;
-    aPlacement.setIdentity();
-    const gp_Trsf aTrsf = theLoc.Transformation();
-    if (aTrsf.Form() != gp_Identity)
-      aPlacement = VelkDynamicsTools::toBtTransform(aTrsf);
-    aCompound->addChildShape(aPlacement, makeMeshShape(anAdaptor, theFlags));
+    aCompound->addChildShape(VelkDynamicsMotionState::TrsfBtFromGp(theLoc.Transformation()), makeMeshShape(anAdaptor, theFlags));
   });
   return aCompound->getNumChildShapes() > 0;
 }

@@ -42,16 +42,25 @@ public:
   double Mass() const { return myMass; }
 
   //! Current placement of the collision object (identity when empty).
-  gp_Trsf Transformation() const;
+  gp_Trsf WorldLocation() const;
+  //! Moves the collision object to theTrsf (nothing when empty).
+  void SetWorldLocation(const gp_Trsf& theTrsf);
 
   //! A force (model units) at a point in world coordinates, for the next
-  //! step; nothing for an empty or static body, nor for values that are not
-  //! finite (here and below).
+  //! step. Pushes wake the body and act only on a movable body with an
+  //! initialised motion state, and never with values that are not finite
+  //! (here and below).
   void ApplyForce(const gp_XYZ& theForce, const gp_Pnt& thePoint);
-  //! An impulse through the centre of mass; nothing for an empty or static body.
+  //! A force through the centre of mass, for the next step.
+  void ApplyCentralForce(const gp_XYZ& theForce);
+  //! An impulse through the centre of mass: the velocity changes at once.
   void ApplyCentralImpulse(const gp_XYZ& theImpulse);
-  //! A torque for the next step; nothing for an empty or static body.
+  //! An impulse at a point in world coordinates.
+  void ApplyImpulse(const gp_XYZ& theImpulse, const gp_Pnt& thePoint);
+  //! A torque for the next step.
   void ApplyTorque(const gp_XYZ& theTorque);
+  //! A torque impulse: the angular velocity changes at once.
+  void ApplyTorqueImpulse(const gp_XYZ& theTorque);
   //! The centre of mass in world coordinates (the origin when empty).
   gp_Pnt WorldPosition() const;
   //! The placement of the body's current motion: where its moved object
@@ -70,6 +79,8 @@ public:
 
 private:
   friend class VelkDynamicsWorld;
+  //! The rigid body when pushes can move it, else null.
+  btRigidBody* pushable() const;
   //! Replaces the physics object, keeping the body's place in its world.
   void setObject(std::unique_ptr<btCollisionObject> theObject, btRigidBody* theRigidBody);
 

@@ -1,6 +1,6 @@
 #include "VelkDynamicsCollisionBoxShape.h"
 #include "VelkDynamicsCollisionCompoundShape.h"
-#include "VelkDynamicsTools.h"
+#include "VelkDynamicsMotionState.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -71,7 +71,7 @@ bool VelkDynamicsCollisionCompoundShape::Init()
     const quorvane::handle<VelkDynamicsCollisionShape>& aChild = myChildren.Value(anIndex);
     if (aChild.IsNull() || aChild->IsNull())
       continue;
-    aCompound->addChildShape(VelkDynamicsTools::toBtTransform(aChild->Location()), aChild->CollisionShape());
+    aCompound->addChildShape(VelkDynamicsMotionState::TrsfBtFromGp(aChild->Location()), aChild->CollisionShape());
   }
   if (aCompound->getNumChildShapes() == 0)
     return false;

@@ -1,7 +1,6 @@
 #include "VelkDynamicsWorld.h"
 #include "VelkDynamicsCollisionPlane.h"
 #include "VelkDynamicsDebugDrawer.h"
-#include "VelkDynamicsTools.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <Message.hxx>
@@ -17,53 +16,6 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
-
-//! The physics library's side of a motion state.
-class VelkDynamicsMotionProxy : public btMotionState
-{
-public:
-  explicit VelkDynamicsMotionProxy(VelkDynamicsMotionState* theState) : myState(theState) {}
-
-  void getWorldTransform(btTransform& theTrsf) const override
-  {
-    theTrsf = VelkDynamicsTools::toBtTransform(myState->BodyTransformation());
-  }
-
-  void setWorldTransform(const btTransform& theTrsf) override
-  {
-    myState->bodyMoved(VelkDynamicsTools::fromBtTransform(theTrsf));
-  }
-
-private:
-  VelkDynamicsMotionState* myState;
-};
-
-// ---------------------------------------------------------------- motion state
-
-VelkDynamicsMotionState::VelkDynamicsMotionState()
-: myProxy(new VelkDynamicsMotionProxy(this))
-{
-}
-
-VelkDynamicsMotionState::~VelkDynamicsMotionState() = default;
-
-void VelkDynamicsMotionState::InitProxy(const gp_Trsf& theInitial, const gp_Trsf& theCenterOfMass, const gp_Trsf& thePrsPlacement)
-{
-  myCenterOfMass = theCenterOfMass;
-  myPrsPlacement = thePrsPlacement;
-  myBodyTrsf = theInitial * theCenterOfMass;
-}
-
-gp_Trsf VelkDynamicsMotionState::ObjectTransformation() const
-{
-  return myBodyTrsf * myCenterOfMass.Inverted() * myPrsPlacement;
-}
-
-void VelkDynamicsMotionState::bodyMoved(const gp_Trsf& theBodyTrsf)
-{
-  myBodyTrsf = theBodyTrsf;
-  setWorldTransform(ObjectTransformation());
-}
 
 // ---------------------------------------------------------------- body
 
@@ -108,7 +60,7 @@ void VelkDynamicsCollisionBody::SetShape(const quorvane::handle<VelkDynamicsColl
   }
   std::unique_ptr<btCollisionObject> anObject(new btCollisionObject());
   anObject->setCollisionShape(theShape->CollisionShape());
-  anObject->setWorldTransform(VelkDynamicsTools::toBtTransform(theTrsf));
+  anObject->setWorldTransform(VelkDynamicsMotionState::TrsfBtFromGp(theTrsf));
   // static, and left out of the library's debug drawing
   anObject->setCollisionFlags(anObject->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT
                               | btCollisionObject::CF_DISABLE_VISUALIZE_OBJECT);
@@ -136,17 +88,56 @@ void VelkDynamicsCollisionBody::SetShape(const quorvane::handle<VelkDynamicsColl
   const bool isMovable = myMass > 0.0 && !aShape->isConcave();
   if (isMovable)
     aShape->calculateLocalInertia(btScalar(myMass), anInertia);
+  // the library takes the start placement from the motion state
   btRigidBody::btRigidBodyConstructionInfo anInfo(btScalar(isMovable ? myMass : 0.0), theState->MotionState(), aShape, anInertia);
+  anInfo.m_linearDamping = 0.0f;
+  anInfo.m_angularDamping = 0.0f;
+  anInfo.m_restitution = 0.0f;
+  anInfo.m_linearSleepingThreshold = 0.8f;
+  anInfo.m_angularSleepingThreshold = 1.0f;
+  anInfo.m_additionalDamping = false;
+  anInfo.m_additionalDampingFactor = 0.005f;
+  anInfo.m_additionalLinearDampingThresholdSqr = 0.01f;
+  anInfo.m_additionalAngularDampingThresholdSqr = 0.01f;
+  anInfo.m_additionalAngularDampingFactor = 0.01f;
   btRigidBody* aBody = new btRigidBody(anInfo);
+  aBody->setFriction(1.0f);
+  aBody->setRollingFriction(0.1f);
+  aBody->setSpinningFriction(0.1f);
+  aBody->setAnisotropicFriction(aShape->getAnisotropicRollingFrictionDirection(), btCollisionObject::CF_ANISOTROPIC_ROLLING_FRICTION);
   setObject(std::unique_ptr<btCollisionObject>(aBody), aBody);
 }
 
-gp_Trsf VelkDynamicsCollisionBody::Transformation() const
+gp_Trsf VelkDynamicsCollisionBody::WorldLocation() const
 {
-  return myObject != nullptr ? VelkDynamicsTools::fromBtTransform(myObject->getWorldTransform()) : gp_Trsf();
+  gp_Trsf aTrsf;
+  if (myObject != nullptr)
+    VelkDynamicsMotionState::TrsfGpFromBt(aTrsf, myObject->getWorldTransform());
+  return aTrsf;
+}
+
+void VelkDynamicsCollisionBody::SetWorldLocation(const gp_Trsf& theTrsf)
+{
+  if (myObject != nullptr)
+    myObject->setWorldTransform(VelkDynamicsMotionState::TrsfBtFromGp(theTrsf));
 }
 
 // ---------------------------------------------------------------- constraint
+
+namespace
+{
+  btVector3 toBtVector(const gp_XYZ& theXYZ)
+  {
+    return btVector3(btScalar(theXYZ.X()), btScalar(theXYZ.Y()), btScalar(theXYZ.Z()));
+  }
+
+  btGeneric6DofConstraint* generic6Dof(btTypedConstraint* theConstraint)
+  {
+    return theConstraint != nullptr && theConstraint->getConstraintType() == D6_CONSTRAINT_TYPE
+             ? static_cast<btGeneric6DofConstraint*>(theConstraint)
+             : nullptr;
+  }
+} // namespace
 
 VelkDynamicsConstraint::VelkDynamicsConstraint() = default;
 
@@ -156,47 +147,100 @@ bool VelkDynamicsConstraint::CreateGeneric6Dof(const quorvane::handle<VelkDynami
                                                const gp_XYZ& theLinLower, const gp_XYZ& theLinUpper,
                                                const gp_XYZ& theAngLower, const gp_XYZ& theAngUpper)
 {
-  if (myWorld != nullptr)
-    return false;
+  // a constraint of a world goes back there rebuilt
+  VelkDynamicsWorld* aWorld = myWorld;
+  if (aWorld != nullptr)
+    aWorld->RemoveConstraint(this);
   myConstraint.reset();
   if (!myBody.IsNull() && myBody->Constraint().get() == this)
     myBody->SetConstraint(quorvane::handle<VelkDynamicsConstraint>());
   myBody.Nullify();
-  if (theBody.IsNull() || !theBody->IsRigidBody())
-    return false;
-  auto toVec = [](const gp_XYZ& theXYZ) { return btVector3(btScalar(theXYZ.X()), btScalar(theXYZ.Y()), btScalar(theXYZ.Z())); };
-  btGeneric6DofConstraint* aConstraint =
-    new btGeneric6DofConstraint(*theBody->RigidBody(), btTransform::getIdentity(), true);
-  aConstraint->setLinearLowerLimit(toVec(theLinLower));
-  aConstraint->setLinearUpperLimit(toVec(theLinUpper));
-  aConstraint->setAngularLowerLimit(toVec(theAngLower));
-  aConstraint->setAngularUpperLimit(toVec(theAngUpper));
+  if (theBody.IsNull())
+    throw Standard_ProgramError("VelkDynamicsConstraint, Internal Error - NULL Rigid Body");
+  if (!theBody->IsRigidBody())
+    throw Standard_ProgramError("VelkDynamicsConstraint, Internal Error - no Rigid Body");
+  // the joint frame at the centre of mass, fixed to the world where the body is now
+  btGeneric6DofConstraint* aConstraint = new btGeneric6DofConstraint(*theBody->RigidBody(), btTransform::getIdentity(), false);
+  aConstraint->setDbgDrawSize(5.0f);
   myConstraint.reset(aConstraint);
   myBody = theBody;
+  SetLinearLimits(theLinLower, theLinUpper);
+  SetAngularLimits(theAngLower, theAngUpper);
   theBody->SetConstraint(this);
+  if (aWorld == nullptr)
+    aWorld = theBody->World();
+  if (aWorld != nullptr)
+    aWorld->AddConstraint(this);
   return true;
+}
+
+namespace
+{
+  //! The linear or angular limits of a six-degrees-of-freedom joint; free
+  //! ones, (1, 1, 1) and (-1, -1, -1), and false without such a joint.
+  bool readLimits(btTypedConstraint* theConstraint, bool theIsAngular, gp_XYZ& theLower, gp_XYZ& theUpper)
+  {
+    const btGeneric6DofConstraint* aConstraint = generic6Dof(theConstraint);
+    if (aConstraint == nullptr)
+    {
+      theLower.SetCoord(1.0, 1.0, 1.0);
+      theUpper.SetCoord(-1.0, -1.0, -1.0);
+      return false;
+    }
+    btVector3 aLower, anUpper;
+    if (theIsAngular)
+    {
+      aConstraint->getAngularLowerLimit(aLower);
+      aConstraint->getAngularUpperLimit(anUpper);
+    }
+    else
+    {
+      aConstraint->getLinearLowerLimit(aLower);
+      aConstraint->getLinearUpperLimit(anUpper);
+    }
+    theLower.SetCoord(aLower.x(), aLower.y(), aLower.z());
+    theUpper.SetCoord(anUpper.x(), anUpper.y(), anUpper.z());
+    return true;
+  }
+} // namespace
+
+bool VelkDynamicsConstraint::LinearLimits(gp_XYZ& theLower, gp_XYZ& theUpper) const
+{
+  return readLimits(myConstraint.get(), false, theLower, theUpper);
 }
 
 bool VelkDynamicsConstraint::AngularLimits(gp_XYZ& theLower, gp_XYZ& theUpper) const
 {
-  if (myConstraint == nullptr)
-    return false;
-  const btGeneric6DofConstraint* aConstraint = static_cast<const btGeneric6DofConstraint*>(myConstraint.get());
-  btVector3 aLower, anUpper;
-  aConstraint->getAngularLowerLimit(aLower);
-  aConstraint->getAngularUpperLimit(anUpper);
-  theLower.SetCoord(aLower.x(), aLower.y(), aLower.z());
-  theUpper.SetCoord(anUpper.x(), anUpper.y(), anUpper.z());
-  return true;
+  return readLimits(myConstraint.get(), true, theLower, theUpper);
+}
+
+void VelkDynamicsConstraint::SetLinearLimits(const gp_XYZ& theLower, const gp_XYZ& theUpper)
+{
+  setLimits(false, theLower, theUpper);
 }
 
 void VelkDynamicsConstraint::SetAngularLimits(const gp_XYZ& theLower, const gp_XYZ& theUpper)
 {
-  if (myConstraint == nullptr)
-    return;
-  btGeneric6DofConstraint* aConstraint = static_cast<btGeneric6DofConstraint*>(myConstraint.get());
-  aConstraint->setAngularLowerLimit(btVector3(btScalar(theLower.X()), btScalar(theLower.Y()), btScalar(theLower.Z())));
-  aConstraint->setAngularUpperLimit(btVector3(btScalar(theUpper.X()), btScalar(theUpper.Y()), btScalar(theUpper.Z())));
+  setLimits(true, theLower, theUpper);
+}
+
+void VelkDynamicsConstraint::setLimits(bool theIsAngular, const gp_XYZ& theLower, const gp_XYZ& theUpper)
+{
+  btGeneric6DofConstraint* aConstraint = generic6Dof(myConstraint.get());
+  if (aConstraint == nullptr)
+    throw Standard_ProgramError(theIsAngular ? "VelkDynamicsConstraint::SetAngularLimits(), invalid constraint type"
+                                             : "VelkDynamicsConstraint::SetLinearLimits(), invalid constraint type");
+  if (theIsAngular)
+  {
+    // the library keeps angles within [-pi, pi]
+    aConstraint->setAngularLowerLimit(toBtVector(theLower));
+    aConstraint->setAngularUpperLimit(toBtVector(theUpper));
+  }
+  else
+  {
+    aConstraint->setLinearLowerLimit(toBtVector(theLower));
+    aConstraint->setLinearUpperLimit(toBtVector(theUpper));
+  }
   // a body at rest would not feel the new limits
   if (!myBody.IsNull() && myBody->RigidBody() != nullptr)
     myBody->RigidBody()->activate(true);
@@ -227,9 +271,9 @@ namespace
 } // namespace
 
 VelkDynamicsWorld::VelkDynamicsWorld()
-: myConfig(new btDefaultCollisionConfiguration(collisionPools())),
+: myGhostPairCallback(new btGhostPairCallback()),
+  myConfig(new btDefaultCollisionConfiguration(collisionPools())),
   myDispatcher(new btCollisionDispatcher(myConfig.get())),
-  myGhostPairCallback(new btGhostPairCallback()),
   myBroadphase(new btDbvtBroadphase()),
   mySolver(new btSequentialImpulseConstraintSolver())
 {
@@ -245,36 +289,39 @@ VelkDynamicsWorld::VelkDynamicsWorld()
 
 VelkDynamicsWorld::~VelkDynamicsWorld()
 {
-  for (NCollection_Map<quorvane::handle<VelkDynamicsCharacter>>::Iterator anIter(myCharacters); anIter.More(); anIter.Next())
+  // constraints leave first, as they hold the bodies' library objects; then
+  // the bodies, the characters and the ground, each in its order
+  for (int anIndex = 1; anIndex <= myConstraints.Extent(); ++anIndex)
   {
-    anIter.Key()->detach();
-    anIter.Key()->myWorld = nullptr;
-  }
-  for (NCollection_Map<quorvane::handle<VelkDynamicsConstraint>>::Iterator anIter(myConstraints); anIter.More(); anIter.Next())
-  {
-    const quorvane::handle<VelkDynamicsConstraint>& aConstraint = anIter.Key();
+    const quorvane::handle<VelkDynamicsConstraint>& aConstraint = myConstraints.FindKey(anIndex);
     myWorld->removeConstraint(aConstraint->Constraint());
     aConstraint->myWorld = nullptr;
     if (aConstraint->Body()->Constraint() == aConstraint)
       aConstraint->Body()->SetConstraint(quorvane::handle<VelkDynamicsConstraint>());
   }
   myConstraints.Clear();
-  for (NCollection_Map<quorvane::handle<VelkDynamicsCollisionBody>>::Iterator anIter(myBodies); anIter.More(); anIter.Next())
+  for (int anIndex = 1; anIndex <= myBodies.Extent(); ++anIndex)
   {
-    if (anIter.Key()->CollisionObject() != nullptr)
-      removeObject(*anIter.Key());
+    const quorvane::handle<VelkDynamicsCollisionBody>& aBody = myBodies.FindKey(anIndex);
+    if (aBody->CollisionObject() != nullptr)
+      removeObject(*aBody);
+    aBody->myWorld = nullptr;
+  }
+  for (NCollection_Map<quorvane::handle<VelkDynamicsCharacter>>::Iterator anIter(myCharacters); anIter.More(); anIter.Next())
+  {
+    anIter.Key()->detach();
     anIter.Key()->myWorld = nullptr;
   }
-  myBodies.Clear();
   if (!myGround.IsNull())
   {
     if (myGround->CollisionObject() != nullptr)
       removeObject(*myGround);
     myGround->myWorld = nullptr;
   }
+  myBodies.Clear();
   myCharacters.Clear();
   myCharacter.Nullify();
-  myWorld.reset();
+  // the library objects go in the reverse order of their members
 }
 
 void VelkDynamicsWorld::addObject(VelkDynamicsCollisionBody& theBody)
@@ -282,7 +329,7 @@ void VelkDynamicsWorld::addObject(VelkDynamicsCollisionBody& theBody)
   if (theBody.myRigidBody != nullptr)
   {
     myWorld->addRigidBody(theBody.myRigidBody);
-    ++myBodyCounter;
+    ++myNbRigidBodies;
   }
   else
     // the static filter, meeting everything but other static objects
@@ -295,15 +342,15 @@ void VelkDynamicsWorld::removeObject(VelkDynamicsCollisionBody& theBody)
   if (theBody.myRigidBody != nullptr)
   {
     NCollection_Sequence<quorvane::handle<VelkDynamicsConstraint>> aDropped;
-    for (NCollection_Map<quorvane::handle<VelkDynamicsConstraint>>::Iterator anIter(myConstraints); anIter.More(); anIter.Next())
+    for (int anIndex = 1; anIndex <= myConstraints.Extent(); ++anIndex)
     {
-      if (anIter.Key()->Body().get() == &theBody)
-        aDropped.Append(anIter.Key());
+      if (myConstraints.FindKey(anIndex)->Body().get() == &theBody)
+        aDropped.Append(myConstraints.FindKey(anIndex));
     }
     for (NCollection_Sequence<quorvane::handle<VelkDynamicsConstraint>>::Iterator anIter(aDropped); anIter.More(); anIter.Next())
       RemoveConstraint(anIter.Value());
     myWorld->removeRigidBody(theBody.myRigidBody);
-    --myBodyCounter;
+    --myNbRigidBodies;
   }
   else
   {
@@ -325,12 +372,15 @@ void VelkDynamicsWorld::AddCollisionBody(const quorvane::handle<VelkDynamicsColl
 
 void VelkDynamicsWorld::RemoveCollisionBody(const quorvane::handle<VelkDynamicsCollisionBody>& theBody)
 {
-  if (theBody.IsNull() || !myBodies.Contains(theBody))
+  // the map may hold the last reference
+  const quorvane::handle<VelkDynamicsCollisionBody> aBody = theBody;
+  const int anIndex = aBody.IsNull() ? 0 : myBodies.FindIndex(aBody);
+  if (anIndex < 1)
     return;
-  if (theBody->CollisionObject() != nullptr)
-    removeObject(*theBody);
-  theBody->myWorld = nullptr;
-  myBodies.Remove(theBody);
+  myBodies.RemoveFromIndex(anIndex);
+  if (aBody->CollisionObject() != nullptr)
+    removeObject(*aBody);
+  aBody->myWorld = nullptr;
 }
 
 bool VelkDynamicsWorld::AddConstraint(const quorvane::handle<VelkDynamicsConstraint>& theConstraint)
@@ -352,13 +402,15 @@ bool VelkDynamicsWorld::AddConstraint(const quorvane::handle<VelkDynamicsConstra
 
 void VelkDynamicsWorld::RemoveConstraint(const quorvane::handle<VelkDynamicsConstraint>& theConstraint)
 {
-  if (theConstraint.IsNull() || !myConstraints.Contains(theConstraint))
+  const quorvane::handle<VelkDynamicsConstraint> aConstraint = theConstraint;
+  const int anIndex = aConstraint.IsNull() ? 0 : myConstraints.FindIndex(aConstraint);
+  if (anIndex < 1)
     return;
-  myWorld->removeConstraint(theConstraint->Constraint());
-  theConstraint->myWorld = nullptr;
-  if (theConstraint->Body()->Constraint() == theConstraint)
-    theConstraint->Body()->SetConstraint(quorvane::handle<VelkDynamicsConstraint>());
-  myConstraints.Remove(theConstraint);
+  myConstraints.RemoveFromIndex(anIndex);
+  myWorld->removeConstraint(aConstraint->Constraint());
+  aConstraint->myWorld = nullptr;
+  if (aConstraint->Body()->Constraint() == aConstraint)
+    aConstraint->Body()->SetConstraint(quorvane::handle<VelkDynamicsConstraint>());
 }
 
 void VelkDynamicsWorld::SetGravity(const gp_Vec& theGravity)
@@ -528,9 +580,7 @@ bool VelkDynamicsWorld::UpdateFirstPersonSize()
   else
   {
     // built outside a world it would take no length scale: entering rebuilds it
-    myCharacter->myController.reset();
-    myCharacter->myGhost.reset();
-    myCharacter->myCapsule.reset();
+    myCharacter->release();
   }
   return true;
 }
@@ -582,42 +632,75 @@ bool VelkDynamicsWorld::SetEnableDebugDrawer(bool theToEnable, AIS_InteractiveCo
 
 namespace
 {
-  btVector3 toBtVector(const gp_XYZ& theXYZ)
+  bool isFinite(const gp_XYZ& theXYZ)
   {
-    return btVector3(btScalar(theXYZ.X()), btScalar(theXYZ.Y()), btScalar(theXYZ.Z()));
-  }
-
-  //! A body that moves and a push it can take: one NaN would spoil the whole simulation.
-  bool canPush(const btRigidBody* theBody, const gp_XYZ& theValue)
-  {
-    return theBody != nullptr && !theBody->isStaticOrKinematicObject() && std::isfinite(theValue.X())
-        && std::isfinite(theValue.Y()) && std::isfinite(theValue.Z());
+    return std::isfinite(theXYZ.X()) && std::isfinite(theXYZ.Y()) && std::isfinite(theXYZ.Z());
   }
 } // namespace
 
+btRigidBody* VelkDynamicsCollisionBody::pushable() const
+{
+  // a body without a motion state to tell its moves takes no push
+  if (myRigidBody == nullptr || myRigidBody->isStaticOrKinematicObject() || myMotionState.IsNull()
+   || myMotionState->MotionState() == nullptr)
+    return nullptr;
+  return myRigidBody;
+}
+
 void VelkDynamicsCollisionBody::ApplyForce(const gp_XYZ& theForce, const gp_Pnt& thePoint)
 {
-  if (!canPush(myRigidBody, theForce) || !canPush(myRigidBody, thePoint.XYZ()))
+  btRigidBody* aBody = pushable();
+  // one NaN would spoil the whole simulation
+  if (aBody == nullptr || !isFinite(theForce) || !isFinite(thePoint.XYZ()))
     return;
-  myRigidBody->activate(true);
+  aBody->activate(true);
   // the physics library takes the point relative to the centre of mass
-  myRigidBody->applyForce(toBtVector(theForce), toBtVector(thePoint.XYZ()) - myRigidBody->getCenterOfMassPosition());
+  aBody->applyForce(toBtVector(theForce), toBtVector(thePoint.XYZ()) - aBody->getCenterOfMassPosition());
+}
+
+void VelkDynamicsCollisionBody::ApplyCentralForce(const gp_XYZ& theForce)
+{
+  btRigidBody* aBody = pushable();
+  if (aBody == nullptr || !isFinite(theForce))
+    return;
+  aBody->activate(true);
+  aBody->applyCentralForce(toBtVector(theForce));
 }
 
 void VelkDynamicsCollisionBody::ApplyCentralImpulse(const gp_XYZ& theImpulse)
 {
-  if (!canPush(myRigidBody, theImpulse))
+  btRigidBody* aBody = pushable();
+  if (aBody == nullptr || !isFinite(theImpulse))
     return;
-  myRigidBody->activate(true);
-  myRigidBody->applyCentralImpulse(toBtVector(theImpulse));
+  aBody->activate(true);
+  aBody->applyCentralImpulse(toBtVector(theImpulse));
+}
+
+void VelkDynamicsCollisionBody::ApplyImpulse(const gp_XYZ& theImpulse, const gp_Pnt& thePoint)
+{
+  btRigidBody* aBody = pushable();
+  if (aBody == nullptr || !isFinite(theImpulse) || !isFinite(thePoint.XYZ()))
+    return;
+  aBody->activate(true);
+  aBody->applyImpulse(toBtVector(theImpulse), toBtVector(thePoint.XYZ()) - aBody->getCenterOfMassPosition());
 }
 
 void VelkDynamicsCollisionBody::ApplyTorque(const gp_XYZ& theTorque)
 {
-  if (!canPush(myRigidBody, theTorque))
+  btRigidBody* aBody = pushable();
+  if (aBody == nullptr || !isFinite(theTorque))
     return;
-  myRigidBody->activate(true);
-  myRigidBody->applyTorque(toBtVector(theTorque));
+  aBody->activate(true);
+  aBody->applyTorque(toBtVector(theTorque));
+}
+
+void VelkDynamicsCollisionBody::ApplyTorqueImpulse(const gp_XYZ& theTorque)
+{
+  btRigidBody* aBody = pushable();
+  if (aBody == nullptr || !isFinite(theTorque))
+    return;
+  aBody->activate(true);
+  aBody->applyTorqueImpulse(toBtVector(theTorque));
 }
 
 gp_Pnt VelkDynamicsCollisionBody::WorldPosition() const

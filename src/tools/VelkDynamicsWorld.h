@@ -5,6 +5,7 @@
 #include <VelkDynamicsConstraint.h>
 
 #include <Bnd_Box.hxx>
+#include <NCollection_IndexedMap.hxx>
 #include <NCollection_Map.hxx>
 #include <gp_Vec.hxx>
 
@@ -37,6 +38,8 @@ public:
   void RemoveCollisionBody(const quorvane::handle<VelkDynamicsCollisionBody>& theBody);
   bool Contains(const quorvane::handle<VelkDynamicsCollisionBody>& theBody) const { return myBodies.Contains(theBody); }
   int NbBodies() const { return myBodies.Extent(); }
+  //! The registered body of theIndex, 1 to NbBodies().
+  const quorvane::handle<VelkDynamicsCollisionBody>& Body(int theIndex) const { return myBodies.FindKey(theIndex); }
 
   //! Adds theConstraint once; false without a built constraint.
   bool AddConstraint(const quorvane::handle<VelkDynamicsConstraint>& theConstraint);
@@ -109,8 +112,7 @@ public:
 
   //! Rigid bodies in the simulation, kept by the world as they come and
   //! go: dynamics stay on after leaving walk mode only while it is positive.
-  int BodyCounter() const { return myBodyCounter; }
-  void SetBodyCounter(int theNb) { myBodyCounter = theNb; }
+  int NbRigidBodies() const { return myNbRigidBodies; }
 
   //! Creates or removes the debug drawer, which each step that simulated
   //! something fills and shows in the stepping context. True when the view
@@ -133,15 +135,19 @@ private:
   void removeObject(VelkDynamicsCollisionBody& theBody);
 
 private:
+  // released in the reverse order: the library world first, then the
+  // debug drawer, solver, broadphase, dispatcher, configuration and the
+  // ghost pair callback, which outlives the broadphase
+  std::unique_ptr<btGhostPairCallback> myGhostPairCallback; //!< keeps the characters' overlaps
   std::unique_ptr<btCollisionConfiguration> myConfig;
   std::unique_ptr<btCollisionDispatcher> myDispatcher;
-  std::unique_ptr<btGhostPairCallback> myGhostPairCallback; //!< keeps the characters' overlaps; outlives the broadphase
   std::unique_ptr<btBroadphaseInterface> myBroadphase;
   std::unique_ptr<btConstraintSolver> mySolver;
-  std::unique_ptr<VelkDynamicsDebugDrawer> myDebugDrawer; //!< released after the library world
+  std::unique_ptr<VelkDynamicsDebugDrawer> myDebugDrawer;
   std::unique_ptr<btDiscreteDynamicsWorld> myWorld;
-  NCollection_Map<quorvane::handle<VelkDynamicsCollisionBody>> myBodies;
-  NCollection_Map<quorvane::handle<VelkDynamicsConstraint>> myConstraints;
+  //! In order of registration; a removal moves the last one into the freed place.
+  NCollection_IndexedMap<quorvane::handle<VelkDynamicsCollisionBody>> myBodies;
+  NCollection_IndexedMap<quorvane::handle<VelkDynamicsConstraint>> myConstraints;
   NCollection_Map<quorvane::handle<VelkDynamicsCharacter>> myCharacters; //!< those in the simulation
   quorvane::handle<VelkDynamicsCharacter> myCharacter;
   quorvane::handle<VelkDynamicsCollisionBody> myGround;
@@ -153,7 +159,7 @@ private:
   bool myIsClockRunning = false;
   double myLengthScale = 1.0;
   double myFirstPersonSize[3] = {1.75, 0.46, 0.35};
-  int myBodyCounter = 0;
+  int myNbRigidBodies = 0;
   bool myIsPaused = false; //!< refuses explicit steps until the clock runs again
 };
 

@@ -4,7 +4,9 @@
 // no cap; a bar that opens moves the view cube; the view settings bar's
 // perspective switch changes the picture and Escape ends the walk; the menu's
 // screenshot, log, statistics and camera path reach their files and the
-// window; the panel host shows the panel of the active tool.
+// window; the panel host shows the panel of the active tool and drives the
+// tool the panel is.
+#include "GuiTestTool.h"
 #include "GuiWindow.h"
 
 #include <ClippingConfig.h>
@@ -17,6 +19,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -591,6 +595,72 @@ TEST_F(GuiBarsTest, PanelHostShowsThePanelOfTheActiveTool)
   EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
   settled();
   EXPECT_EQ(0, aMagenta(aWin.Root->grabWindow()));
+}
+
+// A panel whose root is a tool: made when its tool is first chosen and kept, its status written on each change of
+// the active tool; Activated gives it the viewer item and initData(), Closed resetData(). Its close button (a real
+// click) runs cancel() and ends the tool, so resetData() runs twice and no tool is active.
+TEST_F(GuiBarsTest, PanelHostDrivesTheToolOfItsPanel)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  qmlRegisterType<GuiTestTool>("VelkGuiTest", 1, 0, "GuiTestToolPrivate");
+  QTemporaryDir aDir;
+  const QString aPanelFile = aDir.path() + "/TestToolPanel.qml";
+  {
+    QFile aFile(aPanelFile);
+    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly));
+    aFile.write("import QtQuick 2.15\nimport QtQuick.Controls 2.15\nimport VelkGuiTest 1.0\n"
+                "GuiTestToolPrivate {\n  id: tool\n  objectName: \"testTool\"\n  implicitWidth: 160\n"
+                "  signal closeRequested()\n"
+                "  Rectangle { anchors.fill: parent; color: \"#ff00ff\" }\n"
+                "  Button { objectName: \"testToolClose\"; text: \"X\"; anchors.right: parent.right;"
+                " onClicked: tool.closeRequested() }\n}\n");
+  }
+  QQuickItem* aHost = item("panelHost");
+  ASSERT_NE(nullptr, aHost);
+  const int anAction = int(Zelvora::ActiveAction_ObjectDynamics);
+  QMetaObject::invokeMethod(aHost, "registerPanel", Q_ARG(QVariant, anAction),
+                            Q_ARG(QVariant, QUrl::fromLocalFile(aPanelFile).toString()));
+  const QString aMenuItem = QString("tool_action%1").arg(anAction);
+
+  ASSERT_TRUE(chooseInMenu("Tools", {aMenuItem}));
+  settled();
+  QPointer<GuiTestTool> aTool = qobject_cast<GuiTestTool*>(item("testTool"));
+  ASSERT_FALSE(aTool.isNull()) << "the tool's panel was not made";
+  EXPECT_TRUE(aTool->isVisible());
+  EXPECT_EQ(ActionInfo::Activated, aTool->getStatus());
+  EXPECT_EQ(aWin.Item, aTool->zelvora());
+  // a new item: the old one's connections closed first
+  EXPECT_EQ("closeConnections initConnections initData", aTool->Calls.join(' ').toStdString());
+  keepPicture(aWin.Root->grabWindow(), "panel_host_tool_panel");
+
+  // another tool: the panel is kept, hidden, and its tool reset
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeshDecimation))}));
+  settled();
+  ASSERT_FALSE(aTool.isNull()) << "the panel went with its tool";
+  EXPECT_FALSE(aTool->isVisible());
+  EXPECT_FALSE(aHost->isVisible());
+  EXPECT_EQ(ActionInfo::Closed, aTool->getStatus());
+  EXPECT_EQ("closeConnections initConnections initData resetData", aTool->Calls.join(' ').toStdString());
+
+  // back to it: the same tool, the same item, data again
+  ASSERT_TRUE(chooseInMenu("Tools", {aMenuItem}));
+  settled();
+  ASSERT_EQ(aTool.data(), qobject_cast<GuiTestTool*>(item("testTool")));
+  EXPECT_TRUE(aTool->isVisible());
+  EXPECT_EQ(ActionInfo::Activated, aTool->getStatus());
+  EXPECT_EQ("closeConnections initConnections initData resetData initData", aTool->Calls.join(' ').toStdString());
+  aTool->Calls.clear();
+
+  // the panel's close button
+  QQuickItem* aClose = item("testToolClose");
+  ASSERT_NE(nullptr, aClose);
+  aWin.click(centreOf(aClose));
+  settled();
+  EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
+  EXPECT_EQ("cancel resetData resetData", aTool->Calls.join(' ').toStdString());
+  EXPECT_EQ(ActionInfo::Closed, aTool->getStatus());
+  EXPECT_FALSE(aHost->isVisible());
 }
 
 // The PMI bar shows a switch per kind, each holding its option row's value and enabled only for the kinds the

@@ -87,6 +87,18 @@ TEST(VelkDynamicsCharacter, SizesFollowTheWorldsLengthScale)
     EXPECT_NEAR(capsuleHeight(*aCharacter), aCase.Capsule, 1e-3 * aCase.Scale);
     // the step height halves with the capsule
     EXPECT_NEAR(aCharacter->Controller()->getStepHeight(), 0.35 * aCase.Scale * (aCase.Crouching ? 0.5 : 1.0), 1e-3 * aCase.Scale);
+    // the width never halves: radius 0.23, cylinder 1.29 standing and 0.415 crouching
+    const btCapsuleShapeZ* aCapsule = static_cast<const btCapsuleShapeZ*>(aCharacter->GhostObject()->getCollisionShape());
+    EXPECT_NEAR(aCapsule->getRadius(), 0.23 * aCase.Scale, 1e-5 * aCase.Scale);
+    EXPECT_NEAR(2.0 * aCapsule->getHalfHeight(), aCase.Capsule - 0.46 * aCase.Scale, 1e-5 * aCase.Scale);
+    EXPECT_NEAR(aCharacter->Controller()->getMaxPenetrationDepth(), 0.1 * aCase.Scale, 1e-5 * aCase.Scale);
+    // its own gravity, three times the world's; fall and jump speeds
+    EXPECT_TRUE(aCharacter->Gravity().XYZ().IsEqual(gp_XYZ(0.0, 0.0, -29.4 * aCase.Scale), 1e-9 * aCase.Scale));
+    EXPECT_NEAR(aCharacter->Controller()->getGravity().z(), -29.4 * aCase.Scale, 1e-4 * aCase.Scale);
+    EXPECT_NEAR(aCharacter->FallSpeed(), 55.0 * aCase.Scale, 1e-9 * aCase.Scale);
+    EXPECT_NEAR(aCharacter->Controller()->getFallSpeed(), 55.0 * aCase.Scale, 1e-4 * aCase.Scale);
+    EXPECT_NEAR(aCharacter->JumpSpeed(), 10.0 * aCase.Scale, 1e-9 * aCase.Scale);
+    EXPECT_NEAR(aCharacter->Controller()->getJumpSpeed(), 10.0 * aCase.Scale, 1e-4 * aCase.Scale);
   }
 }
 

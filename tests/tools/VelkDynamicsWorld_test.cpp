@@ -14,6 +14,7 @@
 #include <TopoDS_Compound.hxx>
 #include <Standard_ProgramError.hxx>
 #include <V3d_Viewer.hxx>
+#include <gp_Quaternion.hxx>
 #include <btBulletDynamicsCommon.h>
 
 #include <gtest/gtest.h>
@@ -74,8 +75,8 @@ TEST(VelkDynamicsWorld, BodyFallsOntoStaticBoxAndRestsThere)
     aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
 
   // the cube's centre rests half its size above the ground, and it no longer moves
-  EXPECT_NEAR(aCube->Transformation().TranslationPart().Z(), 0.5, 0.05);
-  EXPECT_NEAR(aCube->Transformation().TranslationPart().X(), 0.0, 1e-3);
+  EXPECT_NEAR(aCube->WorldLocation().TranslationPart().Z(), 0.5, 0.05);
+  EXPECT_NEAR(aCube->WorldLocation().TranslationPart().X(), 0.0, 1e-3);
   EXPECT_LT(aCube->RigidBody()->getLinearVelocity().length(), 0.05);
   // the moved object went down by the fall: 5 - 0.5
   ASSERT_GT(aState->myNbCalls, 0);
@@ -90,7 +91,7 @@ TEST(VelkDynamicsWorld, PausedWorldDoesNotMove)
   aWorld->AddCollisionBody(aCube);
   aWorld->SetPaused(true);
   EXPECT_EQ(aWorld->StepSimulation(1.0), 0);
-  EXPECT_NEAR(aCube->Transformation().TranslationPart().Z(), 5.0, 1e-9);
+  EXPECT_NEAR(aCube->WorldLocation().TranslationPart().Z(), 5.0, 1e-9);
   EXPECT_EQ(aState->myNbCalls, 0);
 }
 
@@ -112,7 +113,7 @@ TEST(VelkDynamicsWorld, ConstraintLocksRotationAxes)
   for (int aStep = 0; aStep < 30; ++aStep)
     aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
 
-  const gp_Trsf aTrsf = aCube->Transformation();
+  const gp_Trsf aTrsf = aCube->WorldLocation();
   // the body's Z axis stays put, while it turned about Z and slid along X
   const gp_XYZ aZ = gp_XYZ(0, 0, 1).Multiplied(aTrsf.VectorialPart());
   EXPECT_NEAR(aZ.Z(), 1.0, 1e-3);
@@ -123,11 +124,101 @@ TEST(VelkDynamicsWorld, ConstraintLocksRotationAxes)
 
 TEST(VelkDynamicsWorld, ConstraintNeedsRigidBody)
 {
-  quorvane::handle<VelkDynamicsConstraint> aConstraint = new VelkDynamicsConstraint();
-  EXPECT_FALSE(aConstraint->CreateGeneric6Dof(makeGround(), gp_XYZ(), gp_XYZ(), gp_XYZ(), gp_XYZ()));
-  EXPECT_FALSE(aConstraint->CreateGeneric6Dof(new VelkDynamicsCollisionBody(), gp_XYZ(), gp_XYZ(), gp_XYZ(), gp_XYZ()));
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
-  EXPECT_FALSE(aWorld->AddConstraint(aConstraint));
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(0, 0, 0), new RecordingState());
+  aWorld->AddCollisionBody(aCube);
+  const struct
+  {
+    const char* Name;
+    quorvane::handle<VelkDynamicsCollisionBody> Body;
+    const char* Text;
+  } THE_CASES[] = {
+    {"null body", quorvane::handle<VelkDynamicsCollisionBody>(), "VelkDynamicsConstraint, Internal Error - NULL Rigid Body"},
+    {"static body", makeGround(), "VelkDynamicsConstraint, Internal Error - no Rigid Body"},
+    {"empty body", new VelkDynamicsCollisionBody(), "VelkDynamicsConstraint, Internal Error - no Rigid Body"},
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    // a working constraint of the world is refused a bad body: it ends empty and out of the world
+    quorvane::handle<VelkDynamicsConstraint> aConstraint = new VelkDynamicsConstraint();
+    ASSERT_TRUE(aConstraint->CreateGeneric6Dof(aCube, gp_XYZ(), gp_XYZ(), gp_XYZ(), gp_XYZ()));
+    ASSERT_EQ(aWorld->NbConstraints(), 1);
+    try
+    {
+      aConstraint->CreateGeneric6Dof(aCase.Body, gp_XYZ(), gp_XYZ(), gp_XYZ(), gp_XYZ());
+      ADD_FAILURE() << "no error raised";
+    }
+    catch (const Standard_ProgramError& theError)
+    {
+      EXPECT_STREQ(theError.GetMessageString(), aCase.Text);
+    }
+    EXPECT_EQ(aConstraint->Constraint(), nullptr);
+    EXPECT_EQ(aConstraint->World(), nullptr);
+    EXPECT_TRUE(aCube->Constraint().IsNull());
+    EXPECT_EQ(aWorld->NbConstraints(), 0);
+    EXPECT_EQ(aWorld->World()->getNumConstraints(), 0);
+    EXPECT_FALSE(aWorld->AddConstraint(aConstraint));
+
+    // limits of no joint: read as free, set refused
+    gp_XYZ aLower, anUpper;
+    EXPECT_FALSE(aConstraint->LinearLimits(aLower, anUpper));
+    EXPECT_TRUE(aLower.IsEqual(gp_XYZ(1, 1, 1), 0.0) && anUpper.IsEqual(gp_XYZ(-1, -1, -1), 0.0));
+    EXPECT_FALSE(aConstraint->AngularLimits(aLower, anUpper));
+    EXPECT_TRUE(aLower.IsEqual(gp_XYZ(1, 1, 1), 0.0) && anUpper.IsEqual(gp_XYZ(-1, -1, -1), 0.0));
+    try
+    {
+      aConstraint->SetLinearLimits(gp_XYZ(), gp_XYZ());
+      ADD_FAILURE() << "no error raised";
+    }
+    catch (const Standard_ProgramError& theError)
+    {
+      EXPECT_STREQ(theError.GetMessageString(), "VelkDynamicsConstraint::SetLinearLimits(), invalid constraint type");
+    }
+    try
+    {
+      aConstraint->SetAngularLimits(gp_XYZ(), gp_XYZ());
+      ADD_FAILURE() << "no error raised";
+    }
+    catch (const Standard_ProgramError& theError)
+    {
+      EXPECT_STREQ(theError.GetMessageString(), "VelkDynamicsConstraint::SetAngularLimits(), invalid constraint type");
+    }
+  }
+  aWorld->RemoveCollisionBody(aCube);
+}
+
+TEST(VelkDynamicsWorld, ConstraintLimitsAndItsWorld)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(0, 0, 0), new RecordingState());
+  aWorld->AddCollisionBody(aCube);
+  quorvane::handle<VelkDynamicsConstraint> aConstraint = new VelkDynamicsConstraint();
+  // a body of a world takes its new constraint there
+  ASSERT_TRUE(aConstraint->CreateGeneric6Dof(aCube, gp_XYZ(-1, -2, -3), gp_XYZ(1, 2, 3), gp_XYZ(0, 0, 4.0), gp_XYZ(0, 0, -4.0)));
+  EXPECT_EQ(aConstraint->World(), aWorld.get());
+  EXPECT_EQ(aWorld->NbConstraints(), 1);
+  EXPECT_EQ(aWorld->World()->getNumConstraints(), 1);
+  gp_XYZ aLower, anUpper;
+  ASSERT_TRUE(aConstraint->LinearLimits(aLower, anUpper));
+  EXPECT_TRUE(aLower.IsEqual(gp_XYZ(-1, -2, -3), 1e-6));
+  EXPECT_TRUE(anUpper.IsEqual(gp_XYZ(1, 2, 3), 1e-6));
+  // angles are kept within [-pi, pi]
+  ASSERT_TRUE(aConstraint->AngularLimits(aLower, anUpper));
+  EXPECT_NEAR(aLower.Z(), 4.0 - 2.0 * M_PI, 1e-6);
+  EXPECT_NEAR(anUpper.Z(), 2.0 * M_PI - 4.0, 1e-6);
+
+  // rebuilt on another body, it stays in its world, once
+  const quorvane::handle<VelkDynamicsCollisionBody> aCube2 = makeCube(gp_XYZ(3, 0, 0), new RecordingState());
+  aWorld->AddCollisionBody(aCube2);
+  ASSERT_TRUE(aConstraint->CreateGeneric6Dof(aCube2, gp_XYZ(1, 1, 1), gp_XYZ(-1, -1, -1), gp_XYZ(), gp_XYZ()));
+  EXPECT_EQ(aWorld->NbConstraints(), 1);
+  EXPECT_EQ(aWorld->World()->getNumConstraints(), 1);
+  EXPECT_EQ(&aConstraint->Constraint()->getRigidBodyB(), aCube2->RigidBody());
+  EXPECT_TRUE(aCube->Constraint().IsNull());
+  EXPECT_EQ(aCube2->Constraint(), aConstraint);
+  aWorld->RemoveCollisionBody(aCube);
+  aWorld->RemoveCollisionBody(aCube2);
   EXPECT_EQ(aWorld->NbConstraints(), 0);
 }
 
@@ -158,6 +249,40 @@ TEST(VelkDynamicsWorld, AddingTwiceAddsOnce)
   EXPECT_EQ(aCube->World(), nullptr);
   aWorld->RemoveCollisionBody(aCube);
   EXPECT_EQ(aWorld->NbBodies(), 1);
+}
+
+TEST(VelkDynamicsWorld, RegistryKeepsOrderAndStaysDense)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  quorvane::handle<VelkDynamicsCollisionBody> aBodies[4];
+  for (int anIndex = 0; anIndex < 4; ++anIndex)
+  {
+    aBodies[anIndex] = makeCube(gp_XYZ(3.0 * anIndex, 0, 0), new RecordingState());
+    aWorld->AddCollisionBody(aBodies[anIndex]);
+    EXPECT_EQ(aWorld->Body(anIndex + 1), aBodies[anIndex]);
+  }
+  // the last one takes the freed place
+  aWorld->RemoveCollisionBody(aBodies[1]);
+  ASSERT_EQ(aWorld->NbBodies(), 3);
+  EXPECT_EQ(aWorld->Body(1), aBodies[0]);
+  EXPECT_EQ(aWorld->Body(2), aBodies[3]);
+  EXPECT_EQ(aWorld->Body(3), aBodies[2]);
+  EXPECT_EQ(aWorld->NbRigidBodies(), 3);
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 3);
+
+  // a body held only by the world goes when removed, out of the library world first
+  quorvane::handle<VelkDynamicsCollisionBody> aHeldByWorld = makeCube(gp_XYZ(0, 5, 0), new RecordingState());
+  aWorld->AddCollisionBody(aHeldByWorld);
+  const quorvane::handle<VelkDynamicsCollisionBody>& aLast = aWorld->Body(4);
+  aHeldByWorld.Nullify();
+  aWorld->RemoveCollisionBody(aLast);
+  EXPECT_EQ(aWorld->NbBodies(), 3);
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 3);
+
+  // the world going away leaves every body outside it
+  aWorld.Nullify();
+  for (const quorvane::handle<VelkDynamicsCollisionBody>& aBody : aBodies)
+    EXPECT_EQ(aBody->World(), nullptr);
 }
 
 TEST(VelkDynamicsWorld, BodyChangesShapeInsideWorld)
@@ -302,7 +427,7 @@ TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
   aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-10.0, -20.0, 5.0), gp_Pnt(30.0, 40.0, 9.0)));
   const quorvane::handle<VelkDynamicsCollisionBody> aGround = aWorld->Ground();
   ASSERT_FALSE(aGround.IsNull());
-  EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(10.0, 10.0, 5.0), 1e-9));
+  EXPECT_TRUE(aGround->WorldLocation().TranslationPart().IsEqual(gp_XYZ(10.0, 10.0, 5.0), 1e-9));
   EXPECT_EQ(aGround->World(), aWorld.get());
   EXPECT_EQ(aWorld->NbBodies(), 0);
   EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
@@ -310,7 +435,7 @@ TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
   // a void box leaves the ground where it was; a new box moves it
   aWorld->SetSceneBoundaries(Bnd_Box());
   EXPECT_TRUE(aWorld->SceneBoundaries().IsVoid());
-  EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(10.0, 10.0, 5.0), 1e-9));
+  EXPECT_TRUE(aGround->WorldLocation().TranslationPart().IsEqual(gp_XYZ(10.0, 10.0, 5.0), 1e-9));
   aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-1.0, -1.0, -3.0), gp_Pnt(1.0, 1.0, 1.0)));
   EXPECT_EQ(aWorld->Ground(), aGround);
   EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
@@ -319,7 +444,7 @@ TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
   Bnd_Box anOpen = makeBox(gp_Pnt(0.0, 0.0, 0.0), gp_Pnt(1.0, 1.0, 1.0));
   anOpen.OpenZmin();
   aWorld->SetSceneBoundaries(anOpen);
-  EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(0.5, 0.5, 0.0), 1e-9));
+  EXPECT_TRUE(aGround->WorldLocation().TranslationPart().IsEqual(gp_XYZ(0.5, 0.5, 0.0), 1e-9));
   Bnd_Box aWhole;
   aWhole.SetWhole();
   const Bnd_Box aHuge = makeBox(gp_Pnt(0.0, 0.0, -1.0e100), gp_Pnt(1.0, 1.0, 1.0));
@@ -327,7 +452,7 @@ TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
   {
     IETest::MessageRecorder aScope;
     aWorld->SetSceneBoundaries(aBox);
-    EXPECT_TRUE(aGround->Transformation().TranslationPart().IsEqual(gp_XYZ(0.5, 0.5, 0.0), 1e-9));
+    EXPECT_TRUE(aGround->WorldLocation().TranslationPart().IsEqual(gp_XYZ(0.5, 0.5, 0.0), 1e-9));
     EXPECT_EQ(aScope.Texts().size(), 1u);
   }
 
@@ -343,26 +468,26 @@ TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
   EXPECT_EQ(aGround->World(), nullptr);
 }
 
-TEST(VelkDynamicsWorld, BodyCounterCountsRigidBodiesInTheSimulation)
+TEST(VelkDynamicsWorld, NbRigidBodiesCountsInTheSimulation)
 {
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
   const quorvane::handle<VelkDynamicsCollisionBody> aCube = makeCube(gp_XYZ(0.0, 0.0, 5.0), new RecordingState());
   const quorvane::handle<VelkDynamicsCollisionBody> aCube2 = makeCube(gp_XYZ(3.0, 0.0, 5.0), new RecordingState());
   aWorld->AddCollisionBody(makeGround());
   aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-1.0, -1.0, -3.0), gp_Pnt(1.0, 1.0, 1.0)));
-  EXPECT_EQ(aWorld->BodyCounter(), 0);
+  EXPECT_EQ(aWorld->NbRigidBodies(), 0);
   aWorld->AddCollisionBody(aCube);
   aWorld->AddCollisionBody(aCube);
   aWorld->AddCollisionBody(aCube2);
-  EXPECT_EQ(aWorld->BodyCounter(), 2);
+  EXPECT_EQ(aWorld->NbRigidBodies(), 2);
   // emptied in the world, then given a shape again
   aCube2->SetShape(quorvane::handle<VelkDynamicsCollisionShape>(), gp_Trsf());
-  EXPECT_EQ(aWorld->BodyCounter(), 1);
+  EXPECT_EQ(aWorld->NbRigidBodies(), 1);
   aCube2->SetShape(aCube->Shape(), new RecordingState(), 1.0);
-  EXPECT_EQ(aWorld->BodyCounter(), 2);
+  EXPECT_EQ(aWorld->NbRigidBodies(), 2);
   aWorld->RemoveCollisionBody(aCube);
   aWorld->RemoveCollisionBody(aCube);
-  EXPECT_EQ(aWorld->BodyCounter(), 1);
+  EXPECT_EQ(aWorld->NbRigidBodies(), 1);
 }
 
 TEST(VelkDynamicsWorld, ContextStepFollowsTheClockAndResumesAfterPause)
@@ -514,7 +639,6 @@ TEST(VelkDynamicsWorld, BodyKnowsItsConstraintWhileTheConstraintIsInAWorld)
   quorvane::handle<VelkDynamicsConstraint> aConstraint = new VelkDynamicsConstraint();
   gp_XYZ aLower, anUpper;
   EXPECT_FALSE(aConstraint->AngularLimits(aLower, anUpper));
-  aConstraint->SetAngularLimits(gp_XYZ(), gp_XYZ()); // not built: nothing
 
   ASSERT_TRUE(aConstraint->CreateGeneric6Dof(aCube, gp_XYZ(1, 1, 1), gp_XYZ(-1, -1, -1), gp_XYZ(0, 0, -0.5), gp_XYZ(0, 0, 0.5)));
   EXPECT_EQ(aCube->Constraint(), aConstraint);
@@ -611,4 +735,86 @@ TEST(VelkDynamicsWorld, DebugDrawerDrawsEachSimulatedStepAndLeavesNothingBehind)
   AIS_ListOfInteractive aShown;
   aCtx->DisplayedObjects(aShown);
   EXPECT_EQ(aShown.Extent(), 0);
+}
+
+TEST(VelkDynamicsMotionState, ConversionsKeepScaleAndRefuseSpoiltPlacements)
+{
+  gp_Trsf aTrsf;
+  aTrsf.SetRotation(gp_Ax1(gp_Pnt(), gp_Dir(1.0, 1.0, 0.0)), 0.7);
+  aTrsf.SetScaleFactor(2.0);
+  aTrsf.SetTranslationPart(gp_Vec(1.0, -2.0, 3.0));
+  btTransform aBt;
+  VelkDynamicsMotionState::TrsfBtFromGp(aBt, aTrsf);
+  gp_Trsf aBack;
+  VelkDynamicsMotionState::TrsfGpFromBt(aBack, aBt);
+  // the scale travels in the basis and comes back
+  EXPECT_NEAR(aBack.ScaleFactor(), 2.0, 1e-6);
+  for (int aRow = 1; aRow <= 3; ++aRow)
+    for (int aCol = 1; aCol <= 4; ++aCol)
+      EXPECT_NEAR(aBack.Value(aRow, aCol), aTrsf.Value(aRow, aCol), 1e-6);
+  // the identity form gives the library's identity
+  VelkDynamicsMotionState::TrsfBtFromGp(aBt, gp_Trsf());
+  EXPECT_TRUE(aBt.getBasis() == btMatrix3x3::getIdentity() && aBt.getOrigin().isZero());
+
+  // a placement that is not one leaves the kernel's as it was
+  const btScalar aNaN = std::numeric_limits<btScalar>::quiet_NaN();
+  const btTransform THE_SPOILT[] = {btTransform(btMatrix3x3::getIdentity(), btVector3(aNaN, 0.0f, 0.0f)),
+                                    btTransform(btMatrix3x3(0, 0, 0, 0, 0, 0, 0, 0, 0), btVector3(1.0f, 0.0f, 0.0f)),
+                                    btTransform(btMatrix3x3(aNaN, 0, 0, 0, 1, 0, 0, 0, 1), btVector3(0.0f, 0.0f, 0.0f))};
+  for (const btTransform& aSpoilt : THE_SPOILT)
+  {
+    gp_Trsf aKept = aTrsf;
+    VelkDynamicsMotionState::TrsfGpFromBt(aKept, aSpoilt);
+    EXPECT_EQ(aKept.TranslationPart().X(), aTrsf.TranslationPart().X());
+    EXPECT_EQ(aKept.ScaleFactor(), aTrsf.ScaleFactor());
+  }
+}
+
+TEST(VelkDynamicsMotionState, StatesWithoutAReportingProxy)
+{
+  quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
+  aWorld->SetGravity(gp_Vec(0.0, 0.0, 0.0));
+  quorvane::handle<VelkDynamicsCollisionShape> aShape =
+    new VelkDynamicsCollisionBoxShape(makeBox(gp_Pnt(-0.5, -0.5, -0.5), gp_Pnt(0.5, 0.5, 0.5)));
+
+  // no proxy: the body starts at the identity and takes no push
+  quorvane::handle<RecordingState> aBare = new RecordingState();
+  EXPECT_EQ(aBare->MotionState(), nullptr);
+  quorvane::handle<VelkDynamicsCollisionBody> aBody = new VelkDynamicsCollisionBody();
+  aBody->SetShape(aShape, aBare, 1.0);
+  aWorld->AddCollisionBody(aBody);
+  EXPECT_TRUE(aBody->WorldLocation().TranslationPart().IsEqual(gp_XYZ(), 0.0));
+  EXPECT_NEAR(aBody->WorldLocation().GetRotation().W(), 1.0, 1e-12);
+  aBody->ApplyCentralImpulse(gp_XYZ(1.0, 0.0, 0.0));
+  aBody->ApplyTorqueImpulse(gp_XYZ(0.0, 0.0, 1.0));
+  EXPECT_TRUE(aBody->RigidBody()->getLinearVelocity().isZero());
+  EXPECT_TRUE(aBody->RigidBody()->getAngularVelocity().isZero());
+
+  // a plain library state: placed by it, moved, but telling nothing
+  quorvane::handle<RecordingState> aPlain = new RecordingState();
+  aPlain->InitDefault(btTransform(btQuaternion::getIdentity(), btVector3(0.0f, 0.0f, 4.0f)), btTransform::getIdentity());
+  quorvane::handle<VelkDynamicsCollisionBody> aPlainBody = new VelkDynamicsCollisionBody();
+  aPlainBody->SetShape(aShape, aPlain, 2.0);
+  aWorld->AddCollisionBody(aPlainBody);
+  EXPECT_NEAR(aPlainBody->WorldPosition().Z(), 4.0, 1e-6);
+  // mass 2: an impulse of 10 gives 5 m/s, a torque impulse turns it
+  aPlainBody->ApplyCentralImpulse(gp_XYZ(0.0, 0.0, 10.0));
+  EXPECT_NEAR(aPlainBody->RigidBody()->getLinearVelocity().z(), 5.0, 1e-6);
+  aPlainBody->ApplyTorqueImpulse(gp_XYZ(0.0, 0.0, 1.0));
+  EXPECT_GT(aPlainBody->RigidBody()->getAngularVelocity().z(), 0.0f);
+  const int aNbSubSteps = aWorld->StepSimulation(0.5, 60, 1.0 / 120.0);
+  EXPECT_GE(aNbSubSteps, 59);
+  EXPECT_NEAR(aPlainBody->WorldPosition().Z(), 4.0 + 5.0 * aNbSubSteps / 120.0, 1e-3);
+  EXPECT_EQ(aPlain->myNbCalls, 0);
+  EXPECT_EQ(aPlain->ObjectTransformation().Form(), gp_Identity);
+
+  // a body placed by hand
+  gp_Trsf aPlace;
+  aPlace.SetTranslation(gp_Vec(1.0, 2.0, 3.0));
+  aPlainBody->SetWorldLocation(aPlace);
+  EXPECT_TRUE(aPlainBody->WorldLocation().TranslationPart().IsEqual(gp_XYZ(1.0, 2.0, 3.0), 1e-6));
+  aPlain->releaseMotionState();
+  EXPECT_EQ(aPlain->MotionState(), nullptr);
+  aWorld->RemoveCollisionBody(aPlainBody);
+  aWorld->RemoveCollisionBody(aBody);
 }

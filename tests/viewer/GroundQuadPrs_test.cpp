@@ -172,7 +172,7 @@ TEST(GroundQuadPrs, PhysicsPlaneAtTheFloorsHeightReusingItsBody)
   const quorvane::handle<VelkDynamicsCollisionBody> aBody = aGround->CollisionBody;
   ASSERT_FALSE(aBody.IsNull());
   EXPECT_TRUE(aWorld->Contains(aBody));
-  EXPECT_TRUE(aBody->Transformation().TranslationPart().IsEqual(gp_XYZ(5.0, 2.0, -0.2), 1e-6));
+  EXPECT_TRUE(aBody->WorldLocation().TranslationPart().IsEqual(gp_XYZ(5.0, 2.0, -0.2), 1e-6));
 
   // a falling body far off the drawn square still lands at the floor's height
   quorvane::handle<VelkDynamicsCollisionShape> aShape =
@@ -195,7 +195,7 @@ TEST(GroundQuadPrs, PhysicsPlaneAtTheFloorsHeightReusingItsBody)
   aGround->ComputeDynamics(aScene.Context, false);
   EXPECT_EQ(aGround->CollisionBody, aBody);
   EXPECT_TRUE(aWorld->Contains(aBody));
-  EXPECT_TRUE(aBody->Transformation().TranslationPart().IsEqual(gp_XYZ(1.0, 1.0, 1.0), 1e-6));
+  EXPECT_TRUE(aBody->WorldLocation().TranslationPart().IsEqual(gp_XYZ(1.0, 1.0, 1.0), 1e-6));
 
   // a ground going away takes its body out of the world
   aGround.Nullify();
