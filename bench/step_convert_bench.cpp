@@ -9,20 +9,17 @@
 // 8 threads, no run's peak beyond 4 times the file.
 //
 // Usage: step_convert_bench
+#include "ChildRun.h"
 #include "StepBenchInput.h"
 
 #include <StepData_StepReader.hxx>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #ifndef ZELVORA_EXE
@@ -31,68 +28,12 @@
 
 namespace
 {
-  struct RunFigures
-  {
-    double Seconds = 1.0e30;
-    double PeakBytes = 1.0e30;
-    int ExitCode = -1;
-  };
-
-  //! Runs theChild in a forked child; its wall time, peak resident memory
-  //! and exit code.
-  RunFigures runChild(const std::function<int()>& theChild)
-  {
-    RunFigures aFigures;
-    const auto aStart = std::chrono::steady_clock::now();
-    const pid_t aPid = ::fork();
-    if (aPid == 0)
-      ::_exit(theChild());
-    int aStatus = 0;
-    rusage aUsage{};
-    if (aPid < 0 || ::wait4(aPid, &aStatus, 0, &aUsage) != aPid)
-      return aFigures;
-    aFigures.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
-    aFigures.PeakBytes = double(aUsage.ru_maxrss) * 1024.0;
-    aFigures.ExitCode = WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
-    return aFigures;
-  }
-
-  //! A program run with theArgs and theEnv added, its output to /dev/null.
-  std::function<int()> program(const std::string& theExe, const std::vector<std::string>& theArgs,
-                               const std::vector<std::pair<std::string, std::string>>& theEnv = {})
-  {
-    return [=]() {
-      std::vector<char*> anArgv;
-      anArgv.push_back(const_cast<char*>(theExe.c_str()));
-      for (const std::string& anArg : theArgs)
-        anArgv.push_back(const_cast<char*>(anArg.c_str()));
-      anArgv.push_back(nullptr);
-      for (const auto& aVar : theEnv)
-        ::setenv(aVar.first.c_str(), aVar.second.c_str(), 1);
-      if (std::freopen("/dev/null", "w", stdout) == nullptr)
-        return 127;
-      ::execvp(theExe.c_str(), anArgv.data());
-      return 127;
-    };
-  }
-
-  RunFigures bestOf(const std::function<int()>& theChild, const int theRuns)
-  {
-    RunFigures aBest;
-    for (int aRun = 0; aRun < theRuns; ++aRun)
-    {
-      const RunFigures aFigures = runChild(theChild);
-      aBest.ExitCode = std::max(aBest.ExitCode, aFigures.ExitCode);
-      aBest.Seconds = std::min(aBest.Seconds, aFigures.Seconds);
-      aBest.PeakBytes = std::min(aBest.PeakBytes, aFigures.PeakBytes);
-    }
-    return aBest;
-  }
+  using RunFigures = ChildRun::Figures;
 
   void printRow(const char* theName, const RunFigures& theRun, const double theFileBytes)
   {
     std::printf("| %s | %d | %.2f s | %.0f MB/s | %.0f MiB | %.2f |\n", theName, theRun.ExitCode, theRun.Seconds,
-                theFileBytes / 1.0e6 / theRun.Seconds, theRun.PeakBytes / 1048576.0, theRun.PeakBytes / theFileBytes);
+                theFileBytes / 1.0e6 / theRun.Seconds, theRun.PeakMiB(), theRun.PeakBytes / theFileBytes);
   }
 } // namespace
 
@@ -110,7 +51,7 @@ int main()
   const std::string aStep = aDir + "/copies.stp", aStl = aDir + "/copies.stl";
   // The file is made in a child of its own: the children measured below are
   // forked from this process, and a fork's resident pages count in its peak.
-  const RunFigures aMade = runChild([&]() { return StepBenchInput::Make(aStep, aTarget) > 0 ? 0 : 1; });
+  const RunFigures aMade = ChildRun::Run([&]() { return StepBenchInput::Make(aStep, aTarget) > 0 ? 0 : 1; });
   std::FILE* aFile = std::fopen(aStep.c_str(), "rb");
   if (aMade.ExitCode != 0 || aFile == nullptr)
   {
@@ -122,8 +63,8 @@ int main()
   std::fclose(aFile);
 
   // The file is in the page cache for every run: `cat` reads it first.
-  const RunFigures aCat = bestOf(program("cat", {aStep}), aRuns);
-  const RunFigures aParse = bestOf(
+  const RunFigures aCat = ChildRun::BestOf(ChildRun::Program("cat", {aStep}), aRuns);
+  const RunFigures aParse = ChildRun::BestOf(
     [&]() {
       const quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
       const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
@@ -134,8 +75,8 @@ int main()
     },
     aRuns);
   const std::vector<std::string> aConvert = {"--batch", "-i", aStep, "-o", aStl};
-  const RunFigures aStl1 = bestOf(program(ZELVORA_EXE, aConvert, {{"ZELVORA_THREADS", "1"}}), aRuns);
-  const RunFigures aStl8 = bestOf(program(ZELVORA_EXE, aConvert, {{"ZELVORA_THREADS", "8"}}), aRuns);
+  const RunFigures aStl1 = ChildRun::BestOf(ChildRun::Program(ZELVORA_EXE, aConvert, {{"ZELVORA_THREADS", "1"}}), aRuns);
+  const RunFigures aStl8 = ChildRun::BestOf(ChildRun::Program(ZELVORA_EXE, aConvert, {{"ZELVORA_THREADS", "8"}}), aRuns);
 
   double aLoad[1] = {0.0};
   ::getloadavg(aLoad, 1);
