@@ -12,6 +12,7 @@
 // less its conversion's peak and its pixels); the second bound adds it.
 //
 // Usage: batch_image_memory_bench
+#include "ChildRun.h"
 #include "TorusSoup.h"
 
 #include <algorithm>
@@ -55,56 +56,10 @@ namespace
     return bool(aFile);
   }
 
-  struct RunFigures
+  //! zelvora run with theArgs in a child, best of THE_RUNS (in MiB).
+  ChildRun::Figures bestOf(const std::vector<std::string>& theArgs)
   {
-    double Seconds = 0.0;
-    double PeakMiB = 0.0;
-    int ExitCode = -1;
-  };
-
-  //! Runs zelvora with theArgs in a child; its wall time and peak resident memory.
-  RunFigures runChild(const std::vector<std::string>& theArgs)
-  {
-    RunFigures aFigures;
-    const auto aStart = std::chrono::steady_clock::now();
-    const pid_t aPid = ::fork();
-    if (aPid == 0)
-    {
-      std::vector<char*> anArgv;
-      anArgv.push_back(const_cast<char*>(ZELVORA_EXE));
-      for (const std::string& anArg : theArgs)
-        anArgv.push_back(const_cast<char*>(anArg.c_str()));
-      anArgv.push_back(nullptr);
-      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      if (std::freopen("/dev/null", "w", stdout) == nullptr)
-        ::_exit(127);
-      ::execv(ZELVORA_EXE, anArgv.data());
-      ::_exit(127);
-    }
-    int aStatus = 0;
-    rusage aUsage{};
-    if (aPid < 0 || ::wait4(aPid, &aStatus, 0, &aUsage) != aPid)
-      return aFigures;
-    aFigures.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
-    aFigures.PeakMiB = double(aUsage.ru_maxrss) / 1024.0;
-    aFigures.ExitCode = WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
-    return aFigures;
-  }
-
-  //! The smallest time and peak of THE_RUNS runs (the machine is shared).
-  RunFigures bestOf(const std::vector<std::string>& theArgs)
-  {
-    RunFigures aBest;
-    aBest.Seconds = 1.0e30;
-    aBest.PeakMiB = 1.0e30;
-    for (int aRun = 0; aRun < THE_RUNS; ++aRun)
-    {
-      const RunFigures aFigures = runChild(theArgs);
-      aBest.ExitCode = std::max(aBest.ExitCode, aFigures.ExitCode);
-      aBest.Seconds = std::min(aBest.Seconds, aFigures.Seconds);
-      aBest.PeakMiB = std::min(aBest.PeakMiB, aFigures.PeakMiB);
-    }
-    return aBest;
+    return ChildRun::BestOf(ChildRun::Program(ZELVORA_EXE, theArgs, {{"QT_QPA_PLATFORM", "offscreen"}}), THE_RUNS);
   }
 } // namespace
 
@@ -135,33 +90,33 @@ int main()
             "endloop\nendfacet\nendsolid t\n";
   }
 
-  const RunFigures aConversion = bestOf({"--batch", "-i", aStl, "-o", aPly});
-  const RunFigures anImage = bestOf({"--batch", "-i", aStl, "-o", aPng, "--width", std::to_string(THE_WIDTH),
+  const ChildRun::Figures aConversion = bestOf({"--batch", "-i", aStl, "-o", aPly});
+  const ChildRun::Figures anImage = bestOf({"--batch", "-i", aStl, "-o", aPng, "--width", std::to_string(THE_WIDTH),
                                      "--height", std::to_string(THE_HEIGHT)});
-  const RunFigures aTriConversion = bestOf({"--batch", "-i", aTriStl, "-o", aTriPly});
-  const RunFigures aTriImage = bestOf({"--batch", "-i", aTriStl, "-o", aTriPng, "--width",
+  const ChildRun::Figures aTriConversion = bestOf({"--batch", "-i", aTriStl, "-o", aTriPly});
+  const ChildRun::Figures aTriImage = bestOf({"--batch", "-i", aTriStl, "-o", aTriPng, "--width",
                                        std::to_string(THE_WIDTH), "--height", std::to_string(THE_HEIGHT)});
 
   const double aNbCorners = double(TorusSoup::THE_NB_U) * TorusSoup::THE_NB_V;
   const double aNbTris = 2.0 * TorusSoup::THE_NB_U * TorusSoup::THE_NB_V;
   const double anArraysMiB = (aNbCorners * 24.0 + aNbTris * 12.0) / 1048576.0;
   const double aPixelsMiB = 2.0 * THE_WIDTH * THE_HEIGHT * THE_SCALE * THE_SCALE * 4.0 / 1048576.0;
-  const double aBound = aConversion.PeakMiB + anArraysMiB + aPixelsMiB;
-  const double aStackMiB = std::max(0.0, aTriImage.PeakMiB - aTriConversion.PeakMiB - aPixelsMiB);
+  const double aBound = aConversion.PeakMiB() + anArraysMiB + aPixelsMiB;
+  const double aStackMiB = std::max(0.0, aTriImage.PeakMiB() - aTriConversion.PeakMiB() - aPixelsMiB);
 
   std::printf("batch_image_memory_bench: %.0f triangles, best of %d runs\n", aNbTris, THE_RUNS);
   std::printf("| run | exit | time | peak memory |\n|---|---|---|---|\n");
-  std::printf("| to PLY | %d | %.2f s | %.0f MiB |\n", aConversion.ExitCode, aConversion.Seconds, aConversion.PeakMiB);
+  std::printf("| to PLY | %d | %.2f s | %.0f MiB |\n", aConversion.ExitCode, aConversion.Seconds, aConversion.PeakMiB());
   std::printf("| to PNG %dx%d | %d | %.2f s | %.0f MiB |\n", THE_WIDTH, THE_HEIGHT, anImage.ExitCode, anImage.Seconds,
-              anImage.PeakMiB);
+              anImage.PeakMiB());
   std::printf("| one triangle to PLY | %d | %.2f s | %.1f MiB |\n", aTriConversion.ExitCode, aTriConversion.Seconds,
-              aTriConversion.PeakMiB);
+              aTriConversion.PeakMiB());
   std::printf("| one triangle to PNG %dx%d | %d | %.2f s | %.1f MiB |\n", THE_WIDTH, THE_HEIGHT, aTriImage.ExitCode,
-              aTriImage.Seconds, aTriImage.PeakMiB);
-  std::printf("bound: %.1f + %.1f (arrays) + %.1f (pixels) = %.1f MiB: %s\n", aConversion.PeakMiB, anArraysMiB,
-              aPixelsMiB, aBound, anImage.PeakMiB <= aBound ? "met" : "NOT met");
+              aTriImage.Seconds, aTriImage.PeakMiB());
+  std::printf("bound: %.1f + %.1f (arrays) + %.1f (pixels) = %.1f MiB: %s\n", aConversion.PeakMiB(), anArraysMiB,
+              aPixelsMiB, aBound, anImage.PeakMiB() <= aBound ? "met" : "NOT met");
   std::printf("bound with what drawing costs before any model (%.1f MiB): %.1f MiB: %s\n", aStackMiB,
-              aBound + aStackMiB, anImage.PeakMiB <= aBound + aStackMiB ? "met" : "NOT met");
+              aBound + aStackMiB, anImage.PeakMiB() <= aBound + aStackMiB ? "met" : "NOT met");
   for (const std::string& aFile : {aStl, aPng, aPly, aTriStl, aTriPng, aTriPly})
     std::remove(aFile.c_str());
   ::rmdir(aDir.c_str());

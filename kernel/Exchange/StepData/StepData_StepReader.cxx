@@ -629,7 +629,8 @@ namespace
       std::uint64_t Id() const { return (Key >> 1) - 1; }
     };
 
-    IdTable() : myEntries(THE_FIRST_SIZE) {}
+    //! A table with room for theExpected ids before it grows.
+    explicit IdTable(const size_t theExpected) : myEntries(sizeFor(theExpected)) {}
     ~IdTable()
     {
       for (const Entry& anEntry : myEntries)
@@ -684,6 +685,15 @@ namespace
     const std::vector<Entry>& Entries() const { return myEntries; }
 
   private:
+    //! The power of two that holds theExpected entries below the growth mark.
+    static size_t sizeFor(const size_t theExpected)
+    {
+      size_t aSize = THE_FIRST_SIZE;
+      while (aSize < THE_MAX_FIRST_SIZE && theExpected * 10 >= aSize * 7)
+        aSize *= 2;
+      return aSize;
+    }
+
     size_t position(const std::uint64_t theId) const
     {
       std::uint64_t aRun = theId >> 4;
@@ -710,6 +720,9 @@ namespace
 
   private:
     static constexpr size_t THE_FIRST_SIZE = 1024; // a power of two, 16 at least
+    // The most a table is made with from an estimate (2^26 entries, 1 GiB):
+    // past it, it grows from what the file really holds.
+    static constexpr size_t THE_MAX_FIRST_SIZE = size_t(1) << 26;
     std::vector<Entry> myEntries;
     size_t mySize = 0;
   };
@@ -717,9 +730,13 @@ namespace
   class Parser
   {
   public:
-    Parser(Source& theSource, const quorvane::handle<StepData_StepModel>& theModel, const quorvane::handle<Interface_Check>& theCheck)
-    : mySource(theSource), myLexer(theSource), myModel(theModel), myCheck(theCheck)
+    //! theExpected: the instances the file is thought to hold, to size the
+    //! id table and the list of instances once (0 when unknown).
+    Parser(Source& theSource, const quorvane::handle<StepData_StepModel>& theModel,
+           const quorvane::handle<Interface_Check>& theCheck, const size_t theExpected)
+    : mySource(theSource), myLexer(theSource), myModel(theModel), myCheck(theCheck), myIds(theExpected)
     {
+      myOrder.reserve(theExpected);
     }
 
     Standard_Integer Run()
@@ -1227,6 +1244,34 @@ namespace
   };
 }
 
+namespace
+{
+  // Bytes of STEP text per instance in files of real parts (points,
+  // directions and topology written one instance a line, about 100 bytes).
+  constexpr std::streamoff THE_BYTES_PER_INSTANCE = 96;
+
+  //! The instances the rest of theStream is thought to hold, from its size;
+  //! 0 when the stream cannot tell its size (a pipe).
+  size_t expectedInstances(std::istream& theStream)
+  {
+    const std::istream::pos_type aStart = theStream.tellg();
+    if (aStart == std::istream::pos_type(-1) || !theStream.seekg(0, std::ios::end))
+    {
+      theStream.clear();
+      return 0;
+    }
+    const std::istream::pos_type anEnd = theStream.tellg();
+    theStream.seekg(aStart);
+    if (anEnd == std::istream::pos_type(-1) || !theStream || anEnd < aStart)
+    {
+      theStream.clear();
+      theStream.seekg(aStart);
+      return 0;
+    }
+    return static_cast<size_t>((anEnd - aStart) / THE_BYTES_PER_INSTANCE);
+  }
+}
+
 Standard_Integer StepData_StepReader::Read(std::istream& theStream, const quorvane::handle<StepData_StepModel>& theModel,
                                            const quorvane::handle<Interface_Check>& theCheck)
 {
@@ -1239,7 +1284,7 @@ Standard_Integer StepData_StepReader::Read(std::istream& theStream, const quorva
   theModel->ClearEntities();
   theModel->ClearHeader();
   Source aSource(theStream, theBlockSize);
-  Parser aParser(aSource, theModel, theCheck);
+  Parser aParser(aSource, theModel, theCheck, expectedInstances(theStream));
   return aParser.Run();
 }
 

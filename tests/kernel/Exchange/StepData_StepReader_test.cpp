@@ -386,6 +386,50 @@ TEST(StepData_StepReader, AnyBlockSizeReadsTheSame)
   }
 }
 
+TEST(StepData_StepReader, StreamsThatTellTheirSizeReadAsThoseThatCannot)
+{
+  // A stream that tells its size has the id table sized to it up front;
+  // one that cannot (a pipe) grows it. The instances of a file may be far
+  // more or far fewer than its size suggests, and a stream may start in the
+  // middle of its bytes: the model and the fails must be the same each way.
+  std::ifstream aSample(std::string(ZELVORA_SAMPLES) + "/step/nist_ftc_11_asme1_rb.stp", std::ios::binary);
+  std::string aTiny;
+  for (int k = 1; k <= 20000; ++k)
+    aTiny += "#" + std::to_string(k) + "=A(#" + std::to_string(k % 20000 + 1) + ");";
+  struct Case { const char* Name; std::string Text; };
+  const Case aCases[] = {
+    { "real file", std::string((std::istreambuf_iterator<char>(aSample)), std::istreambuf_iterator<char>()) },
+    { "tiny instances, one line", file(aTiny + "\n") },
+    { "one instance in a large comment", file("/*" + std::string(1 << 20, 'x') + "*/\n#1=A(1,#2);\n#2=B('x');\n") },
+    { "faults", file("#1=A('no end);\n#3=C('x');\n#4=D(#5);\n#4=E(1);\n") },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const Result anUnsized = parse(aCase.Text);
+    ASSERT_EQ(0, anUnsized.Status) << anUnsized.Fails();
+    const std::string aWritten = written(anUnsized.Model);
+
+    Result aSized;
+    std::istringstream aStream(aCase.Text);
+    aSized.Status = StepData_StepReader::Read(aStream, aSized.Model, aSized.Check);
+    ASSERT_EQ(0, aSized.Status) << aSized.Fails();
+    EXPECT_EQ(anUnsized.Fails(), aSized.Fails());
+    EXPECT_EQ(aWritten, written(aSized.Model));
+
+    // Bytes before the file, already taken by the caller: the read starts
+    // where the stream stands, its offsets counted from there.
+    Result aLater;
+    std::istringstream aPrefixed("leading bytes\n" + aCase.Text);
+    std::string aLine;
+    std::getline(aPrefixed, aLine);
+    aLater.Status = StepData_StepReader::Read(aPrefixed, aLater.Model, aLater.Check);
+    ASSERT_EQ(0, aLater.Status) << aLater.Fails();
+    EXPECT_EQ(anUnsized.Fails(), aLater.Fails());
+    EXPECT_EQ(aWritten, written(aLater.Model));
+  }
+}
+
 TEST(StepData_StepReader, RefusesFilesThatAreNoStepFilesNamingTheOffset)
 {
   struct Case { const char* Name; std::string Text; std::string Fail; };
