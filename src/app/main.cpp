@@ -32,7 +32,6 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
-#include <string>
 #include <typeinfo>
 
 #include <limits.h>
@@ -110,44 +109,6 @@ namespace
     std::cerr << "Cannot start the window program '" << aPath.constData() << "': " << std::strerror(errno) << std::endl;
     return 1;
   }
-
-  //! Where the system backs memory with huge pages only when asked
-  //! (transparent huge pages in "madvise" mode), starts this program again
-  //! with the C library's heap asking for them. A conversion fills hundreds
-  //! of megabytes of small blocks (a STEP model, its shapes, their meshes),
-  //! and taking that memory one 4 KiB page fault at a time costs a third of
-  //! a large STEP file's conversion on virtual machines; the outputs are the
-  //! same. Returns only when the program goes on as it is: already asked,
-  //! not that mode, ZELVORA_SMALL_PAGES set, or no restart possible.
-  void restartWithHugePages(char** theArgv)
-  {
-    const char* const THE_TUNABLE = "glibc.malloc.hugetlb=1";
-    const char* aTunables = std::getenv("GLIBC_TUNABLES");
-    if (std::getenv("ZELVORA_SMALL_PAGES") != nullptr
-        || (aTunables != nullptr && std::strstr(aTunables, "glibc.malloc.hugetlb") != nullptr))
-      return;
-    QFile aMode(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
-    if (!aMode.open(QIODevice::ReadOnly) || !aMode.readAll().contains("[madvise]"))
-      return;
-    char aPath[PATH_MAX + 1];
-    const ssize_t aLength = ::readlink("/proc/self/exe", aPath, PATH_MAX);
-    if (aLength <= 0)
-      return;
-    aPath[aLength] = '\0';
-    const bool hadTunables = aTunables != nullptr;
-    const std::string aPrevious = hadTunables ? aTunables : "";
-    const std::string aValue = aPrevious.empty() ? std::string(THE_TUNABLE) : aPrevious + ":" + THE_TUNABLE;
-    if (::setenv("GLIBC_TUNABLES", aValue.c_str(), 1) != 0)
-      return;
-    std::cout.flush();
-    std::cerr.flush();
-    ::execv(aPath, theArgv);
-    // Not restarted: on as it is, the variable as it was.
-    if (hadTunables)
-      ::setenv("GLIBC_TUNABLES", aPrevious.c_str(), 1);
-    else
-      ::unsetenv("GLIBC_TUNABLES");
-  }
 #else
   //! Without a screen the window cannot open: say how to see it.
   void printHowToSeeWindow()
@@ -208,7 +169,6 @@ int main(int theArgc, char** theArgv)
   {
     return startWindowProgram(theArgv);
   }
-  restartWithHugePages(theArgv);
 #endif
 
   // ZELVORA_THREADS caps the threads of the parallel loops (readers,
