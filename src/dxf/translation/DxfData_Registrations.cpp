@@ -1,0 +1,14 @@
+// The translators of the DXF records that give shapes, bound when the
+// registry is first used.
+#include "DxfData_TranslateCurve.h"
+
+#include "DxfEnt_Line.h"
+
+void DxfData_RegisterBuiltInTools()
+{
+  // ARC reaches the curve translator through its parent CIRCLE.
+  for (const quorvane::handle<Standard_Type>& aType :
+       { QRV_TYPE(DxfEnt_Point), QRV_TYPE(DxfEnt_Line), QRV_TYPE(DxfEnt_Circle), QRV_TYPE(DxfEnt_XLine), QRV_TYPE(DxfEnt_Ray),
+         QRV_TYPE(DxfEnt_Ellipse), QRV_TYPE(DxfEnt_Spline) })
+    DxfData_TranslateObject::RegisterTool(aType, new DxfData_TranslateCurve());
+}

@@ -1,0 +1,193 @@
+// Drawings into documents: the read session, the header's units, the
+// samples' shapes, layers, colours and names.
+#include "DxfImportTools.h"
+
+#include <DxfControl_ActorRead.h>
+#include <DxfControl_Controller.h>
+
+#include <BRepCheck_Analyzer.hxx>
+#include <Interface_Static.hxx>
+#include <TDataStd_Name.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
+
+using namespace DxfImportTest;
+
+namespace
+{
+  std::string line(const char* theLayer, const char* theColor, const double theX)
+  {
+    const std::string anX = std::to_string(theX);
+    return "0\nLINE\n8\n" + std::string(theLayer) + "\n" + (theColor ? "62\n" + std::string(theColor) + "\n" : "") + "10\n"
+           + anX + "\n20\n0\n30\n0\n11\n" + anX + "\n21\n1\n31\n0\n";
+  }
+
+  //! The layers and generic colour of the document label of theShape.
+  struct Attributes
+  {
+    std::vector<std::string> Layers;
+    bool HasColor = false;
+    Quantity_Color Color;
+    bool IsByLayer = false;
+  };
+
+  Attributes attributesOf(const quorvane::handle<TDocStd_Document>& theDocument, const TopoDS_Shape& theShape)
+  {
+    Attributes anAttributes;
+    const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
+    TDF_Label aLabel;
+    if (!aShapes->SearchUsingMap(theShape, aLabel, Standard_True, Standard_True))
+      return anAttributes;
+    quorvane::handle<TColStd_HSequenceOfExtendedString> aLayers;
+    if (XCAFDoc_DocumentTool::LayerTool(theDocument->Main())->GetLayers(aLabel, aLayers))
+      for (int anIndex = 1; anIndex <= aLayers->Length(); ++anIndex)
+        anAttributes.Layers.push_back(aLayers->Value(anIndex).ToUtf8());
+    const quorvane::handle<XCAFDoc_ColorTool> aColors = XCAFDoc_DocumentTool::ColorTool(theDocument->Main());
+    anAttributes.HasColor = aColors->GetColor(aLabel, XCAFDoc_ColorGen, anAttributes.Color);
+    anAttributes.IsByLayer = aColors->IsColorByLayer(aLabel);
+    return anAttributes;
+  }
+}
+
+TEST(DxfControl_Controller, TheNormReadsThroughTheRecordLayer)
+{
+  DxfControl_Controller::Init();
+  const quorvane::handle<XSControl_Controller> aController = XSControl_Controller::Recorded("DXF");
+  ASSERT_FALSE(aController.IsNull());
+  EXPECT_TRUE(aController->NewModel()->IsKind(QRV_TYPE(DxfSection_Model)));
+  EXPECT_EQ(1, Interface_Static::IVal("read.dxf.insunits.scale"));
+  // One root, the ENTITIES section, whatever it holds; none without it.
+  DxfControl_Reader aReader;
+  ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(DrawingFile(Drawing(line("0", nullptr, 0) + line("0", nullptr, 1))).c_str()));
+  EXPECT_EQ(1, aReader.NbRootsForTransfer());
+  EXPECT_TRUE(aReader.RootForTransfer(1)->IsKind(QRV_TYPE(DxfSection_Section)));
+  ASSERT_EQ(IFSelect_RetDone,
+            aReader.ReadFile(DrawingFile("0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n", "header.dxf").c_str()));
+  EXPECT_EQ(0, aReader.NbRootsForTransfer());
+  aReader.WS()->ClearData(7);
+}
+
+TEST(DxfControl_ActorRead, HeaderVariablesSetScaleVersionAndCodePage)
+{
+  const struct
+  {
+    const char* Name;
+    std::string Header;
+    int InsunitsSwitch;
+    double Scale;
+    int Version;
+  } THE_ROWS[] = {
+    { "no variable", "", 1, 1.0, 1015 },
+    { "imperial measurement", "9\n$MEASUREMENT\n70\n0\n", 1, 25.4, 1015 },
+    { "metric measurement", "9\n$MEASUREMENT\n70\n1\n", 1, 1.0, 1015 },
+    { "metres win over the measurement", "9\n$MEASUREMENT\n70\n0\n9\n$INSUNITS\n70\n6\n", 1, 1000.0, 1015 },
+    { "unitless", "9\n$MEASUREMENT\n70\n0\n9\n$INSUNITS\n70\n0\n", 1, 1.0, 1015 },
+    { "unknown unit", "9\n$INSUNITS\n70\n21\n", 1, 1.0, 1015 },
+    { "units switched off", "9\n$INSUNITS\n70\n6\n", 0, 1.0, 1015 },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    DxfControl_Controller::Init();
+    Interface_Static::SetIVal("read.dxf.insunits.scale", aRow.InsunitsSwitch);
+    const quorvane::handle<DxfSection_Model> aModel = DxfTest::Read(Drawing("", aRow.Header));
+    const quorvane::handle<DxfData_TransferContext> aContext =
+      new DxfData_TransferContext(quorvane::handle<Transfer_TransientProcess>(new Transfer_TransientProcess(10)));
+    DxfControl_ActorRead::initMeasurementScale(aContext, aModel);
+    DxfControl_ActorRead::initDXFVersion(aContext, aModel);
+    if (Interface_Static::IVal("read.dxf.insunits.scale") > 0)
+      DxfControl_ActorRead::initInsunitsScale(aContext, aModel);
+    EXPECT_DOUBLE_EQ(aRow.Scale, aContext->UnitScale);
+    EXPECT_EQ(aRow.Version, aContext->DxfVersion);
+  }
+  Interface_Static::SetIVal("read.dxf.insunits.scale", 1);
+  // An unreadable version keeps 1021; the Chinese pages choose their font.
+  const quorvane::handle<DxfData_TransferContext> aContext =
+    new DxfData_TransferContext(quorvane::handle<Transfer_TransientProcess>(new Transfer_TransientProcess(10)));
+  const quorvane::handle<DxfSection_Model> aModel =
+    DxfTest::Read("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nACX\n9\n$DWGCODEPAGE\n3\nANSI_936\n0\nENDSEC\n0\nEOF\n");
+  DxfControl_ActorRead::initDXFVersion(aContext, aModel);
+  DxfControl_ActorRead::initCodePage(aContext, aModel);
+  EXPECT_EQ(1021, aContext->DxfVersion);
+  EXPECT_EQ(DxfData_CodePage_GBK, aContext->CodePage);
+  EXPECT_STREQ("SimSun", aContext->FontName->ToCString());
+}
+
+TEST(DXFCAFControl_Reader, SamplesOpenAsTheirCurves)
+{
+  const struct
+  {
+    const char* File;
+    std::map<std::string, int> Edges;
+    double Scale; // of the box's corner below; 0: not checked
+    gp_Pnt Min, Max;
+  } THE_ROWS[] = {
+    { "AC1003_LINE_Example.dxf", { { "Line", 13 }, { "Circle", 9 } }, 0.0, gp_Pnt(), gp_Pnt() },
+    { "Leica_Disto_S910.dxf", { { "Line", 10 } }, 1.0, gp_Pnt(-0.116359, -0.827625, -1.078038), gp_Pnt(1.080163, 0.066894, 0.286172) },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.File);
+    const Imported anImport(DxfTest::SamplePath(aRow.File));
+    ASSERT_TRUE(anImport.IsDone);
+    const TopoDS_Shape aShape = anImport.Shape();
+    EXPECT_EQ(aRow.Edges, EdgeKinds(aShape));
+    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+    if (aRow.Scale > 0.0)
+    {
+      const Bnd_Box aBox = BoxOf(aShape);
+      EXPECT_LT(aBox.CornerMin().Distance(aRow.Min.XYZ() * aRow.Scale), 1e-5);
+      EXPECT_LT(aBox.CornerMax().Distance(aRow.Max.XYZ() * aRow.Scale), 1e-5);
+    }
+  }
+  // A drawing with nothing to import: no shape, the document untouched.
+  const Imported anEmpty(DxfTest::SamplePath("Minimal_DXF_AC1009.dxf"));
+  EXPECT_TRUE(anEmpty.IsRead);
+  EXPECT_FALSE(anEmpty.IsDone);
+  EXPECT_EQ(0, Count(anEmpty.Shape(), TopAbs_EDGE));
+}
+
+TEST(DXFCAFControl_Reader, LayersAndColoursReachTheDocument)
+{
+  const std::string aLayers = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n2\n"
+                              "0\nLAYER\n2\n0\n70\n0\n62\n3\n6\nCONTINUOUS\n"
+                              "0\nLAYER\n2\nWALLS\n70\n0\n62\n5\n6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n";
+  std::string aText = Drawing(line("0", nullptr, 0) + line("WALLS", nullptr, 1) + line("WALLS", "1", 2) + line("0", "0", 3));
+  aText.insert(aText.find("0\nSECTION\n2\nENTITIES"), aLayers);
+  const Imported anImport(DrawingFile(aText, "layers.dxf"));
+  ASSERT_TRUE(anImport.IsDone);
+  const TopoDS_Shape aShape = anImport.Shape();
+  TopTools_IndexedMapOfShape anEdges;
+  TopExp::MapShapes(aShape, TopAbs_EDGE, anEdges);
+  ASSERT_EQ(4, anEdges.Extent());
+  const auto attributes = [&](const int theIndex) { return attributesOf(anImport.Document, anEdges(theIndex)); };
+  // BYLAYER on layer "0": the colour of the layer entry "0" (green).
+  EXPECT_EQ(std::vector<std::string>{ "0" }, attributes(1).Layers);
+  ASSERT_TRUE(attributes(1).HasColor);
+  EXPECT_TRUE(attributes(1).Color.IsEqual(Quantity_Color(0.0, 1.0, 0.0, Quantity_TOC_RGB)));
+  // BYLAYER elsewhere: coloured by its layer, which gets the entry's colour.
+  EXPECT_EQ(std::vector<std::string>{ "WALLS" }, attributes(2).Layers);
+  EXPECT_TRUE(attributes(2).IsByLayer);
+  TDF_Label aWalls;
+  ASSERT_TRUE(XCAFDoc_DocumentTool::LayerTool(anImport.Document->Main())->FindLayer("WALLS", aWalls));
+  Quantity_Color aWallsColor;
+  ASSERT_TRUE(XCAFDoc_DocumentTool::ColorTool(anImport.Document->Main())->GetColor(aWalls, XCAFDoc_ColorGen, aWallsColor));
+  EXPECT_TRUE(aWallsColor.IsEqual(Quantity_Color(0.0, 0.0, 1.0, Quantity_TOC_RGB)));
+  // An explicit colour, and BYBLOCK at the top: none.
+  ASSERT_TRUE(attributes(3).HasColor);
+  EXPECT_TRUE(attributes(3).Color.IsEqual(Quantity_Color(1.0, 0.0, 0.0, Quantity_TOC_RGB)));
+  EXPECT_FALSE(attributes(4).HasColor);
+}
+
+TEST(DXFCAFControl_Reader, LayerNamesAreTexts)
+{
+  const Imported anImport(DxfTest::SamplePath("ASCII_R12.dxf"));
+  ASSERT_TRUE(anImport.IsDone);
+  const TopoDS_Shape aShape = anImport.Shape();
+  EXPECT_EQ((std::map<std::string, int>{ { "Line", 2 } }), EdgeKinds(aShape));
+  TopTools_IndexedMapOfShape anEdges;
+  TopExp::MapShapes(aShape, TopAbs_EDGE, anEdges);
+  for (int anIndex = 1; anIndex <= anEdges.Extent(); ++anIndex)
+    EXPECT_EQ(std::vector<std::string>{ "\u039B\u0391\u0393\u0395\u03A1\u00C4\u00DC\u00D6" },
+              attributesOf(anImport.Document, anEdges(anIndex)).Layers);
+}
