@@ -191,3 +191,105 @@ TEST(DXFCAFControl_Reader, LayerNamesAreTexts)
     EXPECT_EQ(std::vector<std::string>{ "\u039B\u0391\u0393\u0395\u03A1\u00C4\u00DC\u00D6" },
               attributesOf(anImport.Document, anEdges(anIndex)).Layers);
 }
+
+namespace
+{
+  //! A block NAME of base point (theBaseX, 0, 0) holding theEntities.
+  std::string block(const char* theName, const double theBaseX, const std::string& theEntities)
+  {
+    return "0\nBLOCK\n8\n0\n2\n" + std::string(theName) + "\n70\n0\n10\n" + std::to_string(theBaseX) + "\n20\n0\n30\n0\n3\n"
+           + theName + "\n" + theEntities + "0\nENDBLK\n8\n0\n";
+  }
+
+  std::string insert(const char* theName, const std::string& theGroups)
+  {
+    return "0\nINSERT\n8\n0\n2\n" + std::string(theName) + "\n" + theGroups;
+  }
+}
+
+TEST(DxfData_TranslateInsert, InsertsPlaceTheirBlockOnceTranslated)
+{
+  const std::string aSegment = line("0", nullptr, 11); // (11, 0)-(11, 1)
+  const struct
+  {
+    const char* Name;
+    std::string Groups;
+    int NbEdges;       // placed edges
+    gp_Pnt FirstStart; // where the block point (11, 0, 0) of the first copy lands
+  } THE_ROWS[] = {
+    { "uniform scale 2 about the base point", "10\n0\n20\n0\n30\n0\n41\n2\n42\n2\n43\n2\n", 1, gp_Pnt(2, 0, 0) },
+    { "turned a quarter", "10\n5\n20\n5\n30\n0\n50\n90\n", 1, gp_Pnt(5, 6, 0) },
+    { "mirrored", "10\n0\n20\n0\n30\n0\n41\n-1\n", 1, gp_Pnt(-1, 0, 0) },
+    { "affine", "10\n0\n20\n0\n30\n0\n41\n1\n42\n2\n43\n1\n", 1, gp_Pnt(1, 0, 0) },
+    { "array of 3 by 2", "10\n0\n20\n0\n30\n0\n70\n3\n71\n2\n44\n10\n45\n5\n", 6, gp_Pnt(1, 0, 0) },
+    { "no columns is one column", "10\n0\n20\n0\n30\n0\n70\n0\n", 1, gp_Pnt(1, 0, 0) },
+    { "scale 0 gives no copy", "10\n0\n20\n0\n30\n0\n41\n0\n", 0, gp_Pnt() },
+    { "zero extrusion reads as Z", "10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n0\n", 1, gp_Pnt(1, 0, 0) },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const Imported anImport(DrawingFile(Drawing(insert("B", aRow.Groups) + line("0", nullptr, -50), "", block("B", 10, aSegment)),
+                                        "insert.dxf"));
+    ASSERT_TRUE(anImport.IsDone);
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes(anImport.Shape(), TopAbs_EDGE, anEdges);
+    ASSERT_EQ(aRow.NbEdges + 1, anEdges.Extent());
+    if (aRow.NbEdges == 0)
+      continue;
+    BRepAdaptor_Curve aCurve(TopoDS::Edge(anEdges(1)));
+    EXPECT_LT(aCurve.Value(aCurve.FirstParameter()).Distance(aRow.FirstStart), 1e-9);
+  }
+  // An array's copies go row by row through the columns.
+  const Imported anArray(DrawingFile(
+    Drawing(insert("B", "10\n0\n20\n0\n30\n0\n70\n3\n71\n2\n44\n10\n45\n5\n"), "", block("B", 10, aSegment)), "array.dxf"));
+  TopTools_IndexedMapOfShape anEdges;
+  TopExp::MapShapes(anArray.Shape(), TopAbs_EDGE, anEdges);
+  ASSERT_EQ(6, anEdges.Extent());
+  const gp_Pnt THE_STARTS[] = { gp_Pnt(1, 0, 0), gp_Pnt(11, 0, 0), gp_Pnt(21, 0, 0), gp_Pnt(1, 5, 0), gp_Pnt(11, 5, 0), gp_Pnt(21, 5, 0) };
+  for (int anIndex = 1; anIndex <= 6; ++anIndex)
+  {
+    BRepAdaptor_Curve aCurve(TopoDS::Edge(anEdges(anIndex)));
+    EXPECT_LT(aCurve.Value(aCurve.FirstParameter()).Distance(THE_STARTS[anIndex - 1]), 1e-9) << anIndex;
+  }
+}
+
+TEST(DxfData_TranslateInsert, BlocksInsertingThemselvesStopWithAFail)
+{
+  // A inserts B, B inserts A: each inner reference gives nothing.
+  const std::string aBlocks = block("A", 0, line("0", nullptr, 1) + insert("B", "10\n0\n20\n0\n30\n0\n"))
+                              + block("B", 0, line("0", nullptr, 2) + insert("A", "10\n0\n20\n0\n30\n0\n"));
+  const Imported anImport(DrawingFile(Drawing(insert("A", "10\n0\n20\n0\n30\n0\n") + line("0", nullptr, 9), "", aBlocks), "self.dxf"));
+  ASSERT_TRUE(anImport.IsDone);
+  EXPECT_EQ(3, Count(anImport.Shape(), TopAbs_EDGE));
+  bool hasFail = false;
+  const quorvane::handle<Transfer_TransientProcess> aProcess = anImport.Reader.WS()->MapReader();
+  for (int anIndex = 1; anIndex <= aProcess->NbMapped(); ++anIndex)
+    for (int aFail = 1; aFail <= aProcess->MapItem(anIndex)->Check()->NbFails(); ++aFail)
+      hasFail = hasFail || std::string(aProcess->MapItem(anIndex)->Check()->CFail(aFail)) == "Block A inserts itself";
+  EXPECT_TRUE(hasFail);
+}
+
+TEST(DXFCAFControl_Reader, InsertsShareOneBlockDefinitionInAnAssembly)
+{
+  const std::string aText = Drawing(insert("B", "10\n0\n20\n0\n30\n0\n") + insert("B", "10\n100\n20\n0\n30\n0\n") + line("0", nullptr, -50),
+                                    "", block("B", 0, line("0", nullptr, 1) + line("0", nullptr, 2)));
+  const Imported anImport(DrawingFile(aText, "shared.dxf"));
+  ASSERT_TRUE(anImport.IsDone);
+  const quorvane::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool(anImport.Document->Main());
+  TDF_LabelSequence aFree;
+  aTool->GetFreeShapes(aFree);
+  ASSERT_EQ(1, aFree.Length());
+  ASSERT_TRUE(XCAFDoc_ShapeTool::IsAssembly(aFree(1)));
+  TDF_LabelSequence aComponents;
+  XCAFDoc_ShapeTool::GetComponents(aFree(1), aComponents);
+  ASSERT_EQ(3, aComponents.Length());
+  TDF_Label aFirst, aSecond;
+  ASSERT_TRUE(XCAFDoc_ShapeTool::GetReferredShape(aComponents(1), aFirst));
+  ASSERT_TRUE(XCAFDoc_ShapeTool::GetReferredShape(aComponents(2), aSecond));
+  EXPECT_EQ(aFirst, aSecond);
+  quorvane::handle<TDataStd_Name> aName;
+  ASSERT_TRUE(aFirst.FindAttribute(TDataStd_Name::GetID(), aName));
+  EXPECT_STREQ("B", TCollection_AsciiString(aName->Get()).ToCString());
+  EXPECT_EQ(5, Count(anImport.Shape(), TopAbs_EDGE));
+}

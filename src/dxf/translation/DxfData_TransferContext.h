@@ -4,6 +4,7 @@
 #include "DxfData.h"
 
 #include <NCollection_IndexedDataMap.hxx>
+#include <NCollection_IndexedMap.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <TopoDS_Shape.hxx>
 #include <Transfer_FinderProcess.hxx>
@@ -53,6 +54,11 @@ public:
   DxfData_CodePage CodePage = DxfData_CodePage_None;
   quorvane::handle<TCollection_HAsciiString> FontName = new TCollection_HAsciiString();
   int DxfVersion = 1021;
+  //! Blocks whose translation is under way, innermost last: a block met
+  //! again inside them inserts itself.
+  NCollection_IndexedMap<quorvane::handle<Standard_Transient>> BlocksInProgress;
+  //! Copies placed by inserts so far in the drawing.
+  long long NbInsertCopies = 0;
 };
 
 #endif
