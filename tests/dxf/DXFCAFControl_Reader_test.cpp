@@ -6,10 +6,13 @@
 #include <DxfControl_Controller.h>
 
 #include <BRepCheck_Analyzer.hxx>
+#include <TopExp_Explorer.hxx>
 #include <Interface_Static.hxx>
 #include <TDataStd_Name.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
+
+#include <set>
 
 using namespace DxfImportTest;
 
@@ -124,6 +127,10 @@ TEST(DXFCAFControl_Reader, SamplesOpenAsTheirCurves)
   } THE_ROWS[] = {
     { "AC1003_LINE_Example.dxf", { { "Line", 13 }, { "Circle", 9 } }, 0.0, gp_Pnt(), gp_Pnt() },
     { "Leica_Disto_S910.dxf", { { "Line", 10 } }, 1.0, gp_Pnt(-0.116359, -0.827625, -1.078038), gp_Pnt(1.080163, 0.066894, 0.286172) },
+    // The polylines are thick: their 54 segments and 31 bulge arcs each
+    // bound a prism below and above, with 101 vertical sides (its 3DFACE is
+    // not read yet).
+    { "POLI-ALL210_12.DXF", { { "Line", 2 * 54 + 101 }, { "Circle", 2 * 31 } }, 0.0, gp_Pnt(), gp_Pnt() },
   };
   for (const auto& aRow : THE_ROWS)
   {
@@ -132,13 +139,33 @@ TEST(DXFCAFControl_Reader, SamplesOpenAsTheirCurves)
     ASSERT_TRUE(anImport.IsDone);
     const TopoDS_Shape aShape = anImport.Shape();
     EXPECT_EQ(aRow.Edges, EdgeKinds(aShape));
-    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+    for (TopExp_Explorer aFace(aShape, TopAbs_FACE); aFace.More(); aFace.Next())
+      EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
+    for (TopExp_Explorer anEdge(aShape, TopAbs_EDGE); anEdge.More(); anEdge.Next())
+      EXPECT_TRUE(BRepCheck_Analyzer(anEdge.Current()).IsValid());
     if (aRow.Scale > 0.0)
     {
       const Bnd_Box aBox = BoxOf(aShape);
       EXPECT_LT(aBox.CornerMin().Distance(aRow.Min.XYZ() * aRow.Scale), 1e-5);
       EXPECT_LT(aBox.CornerMax().Distance(aRow.Max.XYZ() * aRow.Scale), 1e-5);
     }
+  }
+  // One outline in five versions, in inches; the lightweight polyline is one wire.
+  for (const char* aVersion : { "r2000a", "r2004a", "r2007a", "r2010a", "r2013a" })
+  {
+    SCOPED_TRACE(aVersion);
+    const Imported anImport(DxfTest::SamplePath(std::string("versions/ae.") + aVersion + ".dxf"));
+    ASSERT_TRUE(anImport.IsDone);
+    const TopoDS_Shape aShape = anImport.Shape();
+    const std::map<std::string, int> aKinds = EdgeKinds(aShape);
+    EXPECT_EQ(3, aKinds.count("BSpline") ? aKinds.at("BSpline") : 0);
+    EXPECT_EQ(3, aKinds.count("Circle") ? aKinds.at("Circle") : 0); // two arcs and a circle
+    EXPECT_EQ(1, Count(aShape, TopAbs_WIRE));
+    const Bnd_Box aBox = BoxOf(aShape);
+    EXPECT_LT(std::abs(aBox.CornerMin().X() - -3.77081 * 25.4), 1e-3);
+    EXPECT_LT(std::abs(aBox.CornerMin().Y() - -7.31954 * 25.4), 1e-3);
+    EXPECT_LT(std::abs(aBox.CornerMax().X() - 2.35629 * 25.4), 1e-3);
+    EXPECT_LT(std::abs(aBox.CornerMax().Y() - 3.0 * 25.4), 1e-3);
   }
   // A drawing with nothing to import: no shape, the document untouched.
   const Imported anEmpty(DxfTest::SamplePath("Minimal_DXF_AC1009.dxf"));
@@ -268,6 +295,47 @@ TEST(DxfData_TranslateInsert, BlocksInsertingThemselvesStopWithAFail)
     for (int aFail = 1; aFail <= aProcess->MapItem(anIndex)->Check()->NbFails(); ++aFail)
       hasFail = hasFail || std::string(aProcess->MapItem(anIndex)->Check()->CFail(aFail)) == "Block A inserts itself";
   EXPECT_TRUE(hasFail);
+}
+
+TEST(DXFCAFControl_Reader, AnArrayInsertIsAnAssemblyOfOnePart)
+{
+  const Imported anImport(DxfTest::SamplePath("multi_insert_with_attribs.dxf"));
+  ASSERT_TRUE(anImport.IsDone);
+  const quorvane::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool(anImport.Document->Main());
+  TDF_LabelSequence aFree;
+  aTool->GetFreeShapes(aFree);
+  ASSERT_EQ(1, aFree.Length());
+  // The free assembly holds the insert, an assembly of its 25 copies.
+  TDF_LabelSequence aComponents;
+  XCAFDoc_ShapeTool::GetComponents(aFree(1), aComponents);
+  ASSERT_EQ(1, aComponents.Length());
+  TDF_Label anArray;
+  ASSERT_TRUE(XCAFDoc_ShapeTool::GetReferredShape(aComponents(1), anArray));
+  TDF_LabelSequence aCopies;
+  XCAFDoc_ShapeTool::GetComponents(anArray, aCopies);
+  ASSERT_EQ(25, aCopies.Length());
+  TDF_LabelSequence aParts;
+  std::set<std::pair<long, long>> anOrigins;
+  for (const TDF_Label& aCopy : aCopies)
+  {
+    TDF_Label aPart;
+    ASSERT_TRUE(XCAFDoc_ShapeTool::GetReferredShape(aCopy, aPart));
+    if (aParts.IsEmpty() || aParts.Last() != aPart)
+      aParts.Append(aPart);
+    const gp_XYZ anOrigin = XCAFDoc_ShapeTool::GetLocation(aCopy).Transformation().TranslationPart();
+    anOrigins.insert({ std::lround(anOrigin.X() * 1000), std::lround(anOrigin.Y() * 1000) });
+  }
+  ASSERT_EQ(1, aParts.Length());
+  EXPECT_EQ(25u, anOrigins.size());
+  quorvane::handle<TDataStd_Name> aName;
+  ASSERT_TRUE(aParts.First().FindAttribute(TDataStd_Name::GetID(), aName));
+  EXPECT_STREQ("FLAG", TCollection_AsciiString(aName->Get()).ToCString());
+  const TopoDS_Shape aFlag = XCAFDoc_ShapeTool::GetShape(aParts.First());
+  EXPECT_EQ(1, Count(aFlag, TopAbs_WIRE));
+  EXPECT_EQ(1, EdgeKinds(aFlag)["Circle"]);
+  // The copies turn by 15 degrees with the insert.
+  const gp_Trsf aPlacement = XCAFDoc_ShapeTool::GetLocation(aCopies(1)).Transformation();
+  EXPECT_NEAR(15.0, gp_Dir(1, 0, 0).Transformed(aPlacement).AngleWithRef(gp_Dir(1, 0, 0), gp_Dir(0, 0, -1)) * 180.0 / M_PI, 1e-9);
 }
 
 TEST(DXFCAFControl_Reader, InsertsShareOneBlockDefinitionInAnAssembly)

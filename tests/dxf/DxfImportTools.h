@@ -7,7 +7,9 @@
 #include <DxfData_TransferContext.h>
 
 #include <BRepAdaptor_Curve.hxx>
-#include <BRepBndLib.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <Bnd_Box.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
@@ -103,10 +105,20 @@ namespace DxfImportTest
     return aMap.Extent();
   }
 
+  //! The box of points sampled densely on every edge and at every vertex:
+  //! what the curves reach, without the padding of bounding boxes.
   inline Bnd_Box BoxOf(const TopoDS_Shape& theShape)
   {
     Bnd_Box aBox;
-    BRepBndLib::Add(theShape, aBox, Standard_False);
+    for (TopExp_Explorer anEdge(theShape, TopAbs_EDGE); anEdge.More(); anEdge.Next())
+    {
+      const BRepAdaptor_Curve aCurve(TopoDS::Edge(anEdge.Current()));
+      const double aFirst = aCurve.FirstParameter(), aLast = aCurve.LastParameter();
+      for (int aStep = 0; aStep <= 4000; ++aStep)
+        aBox.Add(aCurve.Value(aFirst + (aLast - aFirst) * aStep / 4000.0));
+    }
+    for (TopExp_Explorer aVertex(theShape, TopAbs_VERTEX); aVertex.More(); aVertex.Next())
+      aBox.Add(BRep_Tool::Pnt(TopoDS::Vertex(aVertex.Current())));
     return aBox;
   }
 }

@@ -2,14 +2,18 @@
 // registry is first used.
 #include "DxfData_TranslateBlock.h"
 #include "DxfData_TranslateCurve.h"
+#include "DxfData_TranslatePolyline.h"
 
 #include "DxfEnt_Line.h"
+#include "DxfEnt_Polyline.h"
 #include "DxfSection_Block.h"
 
 void DxfData_RegisterBuiltInTools()
 {
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfSection_Block), new DxfData_TranslateBlock());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Insert), new DxfData_TranslateInsert());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Polyline), new DxfData_TranslatePolyline());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_LWPolyline), new DxfData_TranslateLWPolyline());
   // ARC reaches the curve translator through its parent CIRCLE.
   for (const quorvane::handle<Standard_Type>& aType :
        { QRV_TYPE(DxfEnt_Point), QRV_TYPE(DxfEnt_Line), QRV_TYPE(DxfEnt_Circle), QRV_TYPE(DxfEnt_XLine), QRV_TYPE(DxfEnt_Ray),
