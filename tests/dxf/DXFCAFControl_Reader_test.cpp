@@ -1,6 +1,7 @@
 // Drawings into documents: the read session, the header's units, the
 // samples' shapes, layers, colours and names.
 #include "DxfImportTools.h"
+#include "../fuzz/Fuzz_Dxf.hxx"
 
 #include <DxfControl_ActorRead.h>
 #include <DxfControl_Controller.h>
@@ -12,6 +13,7 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
 
+#include <filesystem>
 #include <set>
 
 using namespace DxfImportTest;
@@ -360,4 +362,51 @@ TEST(DXFCAFControl_Reader, InsertsShareOneBlockDefinitionInAnAssembly)
   ASSERT_TRUE(aFirst.FindAttribute(TDataStd_Name::GetID(), aName));
   EXPECT_STREQ("B", TCollection_AsciiString(aName->Get()).ToCString());
   EXPECT_EQ(5, Count(anImport.Shape(), TopAbs_EDGE));
+}
+
+TEST(DXFCAFControl_Reader, BadRecordsFailAloneAndEveryInputEnds)
+{
+  // Each row: a drawing whose bad record must not take the good line with it.
+  const struct
+  {
+    const char* Name;
+    std::string Entities;
+    std::string Blocks;
+  } THE_ROWS[] = {
+    { "ellipse wider than long", "0\nELLIPSE\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n40\n3\n", "" },
+    { "insert of a missing block", insert("NONE", "10\n0\n20\n0\n30\n0\n"), "" },
+    { "huge insert array", insert("B", "10\n0\n20\n0\n30\n0\n70\n32767\n71\n32767\n"), block("B", 0, line("0", nullptr, 3)) },
+    { "spline of bad knots", "0\nSPLINE\n70\n8\n71\n3\n40\n1\n40\n0\n40\n1\n40\n0\n10\n0\n20\n0\n30\n0\n10\n1\n20\n1\n30\n0\n", "" },
+    { "not finite radius", "0\nCIRCLE\n10\n0\n20\n0\n30\n0\n40\n1e308\n", "" },
+    { "polyline without vertices", "0\nPOLYLINE\n66\n1\n70\n0\n0\nSEQEND\n", "" },
+    { "polyface mesh", "0\nPOLYLINE\n66\n1\n70\n64\n0\nVERTEX\n10\n0\n20\n0\n30\n0\n70\n192\n0\nSEQEND\n", "" },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const Imported anImport(DrawingFile(Drawing(aRow.Entities + line("0", nullptr, 7), "", aRow.Blocks), "bad.dxf"));
+    ASSERT_TRUE(anImport.IsDone);
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes(anImport.Shape(), TopAbs_EDGE, anEdges);
+    bool hasGoodLine = false;
+    for (int anIndex = 1; anIndex <= anEdges.Extent(); ++anIndex)
+    {
+      BRepAdaptor_Curve aCurve(TopoDS::Edge(anEdges(anIndex)));
+      hasGoodLine = hasGoodLine || aCurve.Value(aCurve.FirstParameter()).Distance(gp_Pnt(7, 0, 0)) < 1e-9;
+    }
+    EXPECT_TRUE(hasGoodLine);
+  }
+  // The fuzz corpus and the samples go through the whole import.
+  int aNbFiles = 0;
+  for (const std::string& aFolder : { std::string(ZELVORA_TEST_DATA) + "/corpus/dxf_read", std::string(ZELVORA_SAMPLES) + "/dxf" })
+    for (const auto& anEntry : std::filesystem::directory_iterator(aFolder))
+    {
+      if (!anEntry.is_regular_file())
+        continue;
+      SCOPED_TRACE(anEntry.path().filename().string());
+      const std::string aBytes = DxfTest::ReadFile(anEntry.path().string());
+      EXPECT_LE(0, Fuzz_Dxf::ImportDocument(reinterpret_cast<const std::uint8_t*>(aBytes.data()), aBytes.size()));
+      ++aNbFiles;
+    }
+  EXPECT_LE(20, aNbFiles);
 }
