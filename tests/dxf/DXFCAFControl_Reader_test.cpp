@@ -130,9 +130,9 @@ TEST(DXFCAFControl_Reader, SamplesOpenAsTheirCurves)
     { "AC1003_LINE_Example.dxf", { { "Line", 13 }, { "Circle", 9 } }, 0.0, gp_Pnt(), gp_Pnt() },
     { "Leica_Disto_S910.dxf", { { "Line", 10 } }, 1.0, gp_Pnt(-0.116359, -0.827625, -1.078038), gp_Pnt(1.080163, 0.066894, 0.286172) },
     // The polylines are thick: their 54 segments and 31 bulge arcs each
-    // bound a prism below and above, with 101 vertical sides (its 3DFACE is
-    // not read yet).
-    { "POLI-ALL210_12.DXF", { { "Line", 2 * 54 + 101 }, { "Circle", 2 * 31 } }, 0.0, gp_Pnt(), gp_Pnt() },
+    // bound a prism below and above, with 101 vertical sides; the 3DFACE
+    // adds a face of 4 sides.
+    { "POLI-ALL210_12.DXF", { { "Line", 2 * 54 + 101 + 4 }, { "Circle", 2 * 31 } }, 0.0, gp_Pnt(), gp_Pnt() },
   };
   for (const auto& aRow : THE_ROWS)
   {
@@ -151,6 +151,22 @@ TEST(DXFCAFControl_Reader, SamplesOpenAsTheirCurves)
       EXPECT_LT(aBox.CornerMin().Distance(aRow.Min.XYZ() * aRow.Scale), 1e-5);
       EXPECT_LT(aBox.CornerMax().Distance(aRow.Max.XYZ() * aRow.Scale), 1e-5);
     }
+  }
+  // 3D faces: 48 triangles and 240 quadrangles, each a face of its own.
+  {
+    const Imported anImport(DxfTest::SamplePath("PinkEggFromLW.dxf"));
+    ASSERT_TRUE(anImport.IsDone);
+    const TopoDS_Shape aShape = anImport.Shape();
+    std::map<int, int> aSides;
+    for (TopExp_Explorer aFace(aShape, TopAbs_FACE); aFace.More(); aFace.Next())
+    {
+      ++aSides[Count(aFace.Current(), TopAbs_EDGE)];
+      EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
+    }
+    EXPECT_EQ((std::map<int, int>{ { 3, 48 }, { 4, 240 } }), aSides);
+    const Bnd_Box aBox = BoxOf(aShape);
+    EXPECT_LT(aBox.CornerMin().Distance(gp_Pnt(-2.15, -2.1, -2.5)), 1e-9);
+    EXPECT_LT(aBox.CornerMax().Distance(gp_Pnt(2.15, 2.1, 2.6)), 1e-9);
   }
   // One outline in five versions, in inches; the lightweight polyline is one wire.
   for (const char* aVersion : { "r2000a", "r2004a", "r2007a", "r2010a", "r2013a" })

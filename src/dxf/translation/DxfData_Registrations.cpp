@@ -2,6 +2,7 @@
 // registry is first used.
 #include "DxfData_TranslateBlock.h"
 #include "DxfData_TranslateCurve.h"
+#include "DxfData_TranslateFace3d.h"
 #include "DxfData_TranslatePolyline.h"
 
 #include "DxfEnt_Line.h"
@@ -12,6 +13,7 @@ void DxfData_RegisterBuiltInTools()
 {
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfSection_Block), new DxfData_TranslateBlock());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Insert), new DxfData_TranslateInsert());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Face3d), new DxfData_TranslateFace3d());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Polyline), new DxfData_TranslatePolyline());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_LWPolyline), new DxfData_TranslateLWPolyline());
   // ARC reaches the curve translator through its parent CIRCLE.
