@@ -224,6 +224,32 @@ TEST(DXFCAFControl_Reader, LayersAndColoursReachTheDocument)
   EXPECT_FALSE(attributes(4).HasColor);
 }
 
+TEST(DXFCAFControl_Reader, EmbeddedAcisBodiesOpenAsSolids)
+{
+  // The SAT text in the record, and SAB bytes in the ACDSDATA section.
+  for (const char* aFile : { "torus_r2000_3dsolid_sat.dxf", "sphere_r2018_3dsolid_sab.dxf" })
+  {
+    SCOPED_TRACE(aFile);
+    const Imported anImport(DxfTest::SamplePath(aFile));
+    ASSERT_TRUE(anImport.IsDone);
+    const TopoDS_Shape aShape = anImport.Shape();
+    EXPECT_EQ(1, Count(aShape, TopAbs_SOLID));
+    EXPECT_EQ(1, Count(aShape, TopAbs_FACE));
+    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+  }
+  // A body without ACIS data says so.
+  const Imported anImport(DrawingFile(Drawing("0\n3DSOLID\n5\n2A\n8\n0\n100\nAcDbEntity\n100\nAcDbModelerGeometry\n70\n1\n"
+                                              + line("0", nullptr, 1)),
+                                      "nobody.dxf"));
+  ASSERT_TRUE(anImport.IsDone);
+  bool hasFail = false;
+  const quorvane::handle<Transfer_TransientProcess> aProcess = anImport.Reader.WS()->MapReader();
+  for (int anIndex = 1; anIndex <= aProcess->NbMapped(); ++anIndex)
+    for (int aFail = 1; aFail <= aProcess->MapItem(anIndex)->Check()->NbFails(); ++aFail)
+      hasFail = hasFail || std::string(aProcess->MapItem(anIndex)->Check()->CFail(aFail)) == "ACIS data of the body not found";
+  EXPECT_TRUE(hasFail);
+}
+
 TEST(DXFCAFControl_Reader, LayerNamesAreTexts)
 {
   const Imported anImport(DxfTest::SamplePath("ASCII_R12.dxf"));

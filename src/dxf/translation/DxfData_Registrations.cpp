@@ -4,6 +4,9 @@
 #include "DxfData_TranslateCurve.h"
 #include "DxfData_TranslateFace3d.h"
 #include "DxfData_TranslatePolyline.h"
+#include "DxfSat_TranslateBody.h"
+
+#include "DxfEnt_Body.h"
 
 #include "DxfEnt_Line.h"
 #include "DxfEnt_Polyline.h"
@@ -14,6 +17,8 @@ void DxfData_RegisterBuiltInTools()
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfSection_Block), new DxfData_TranslateBlock());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Insert), new DxfData_TranslateInsert());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Face3d), new DxfData_TranslateFace3d());
+  // REGION, 3DSOLID and the SURFACE kinds reach it through their parent BODY.
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Body), new DxfSat_TranslateBody());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Polyline), new DxfData_TranslatePolyline());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_LWPolyline), new DxfData_TranslateLWPolyline());
   // ARC reaches the curve translator through its parent CIRCLE.
