@@ -382,6 +382,34 @@ TEST(DXFCAFControl_Reader, AnArrayInsertIsAnAssemblyOfOnePart)
   EXPECT_NEAR(15.0, gp_Dir(1, 0, 0).Transformed(aPlacement).AngleWithRef(gp_Dir(1, 0, 0), gp_Dir(0, 0, -1)) * 180.0 / M_PI, 1e-9);
 }
 
+TEST(DxfData_TranslateDimension, DimensionsDrawTheirBlock)
+{
+  const std::string aBlocks = block("*D1", 0, line("0", nullptr, 1));
+  const struct
+  {
+    const char* Name;
+    std::string Groups;
+    const char* Header;
+    gp_Pnt Start; // of the block's line (1, 0, 0)-(1, 1, 0)
+  } THE_ROWS[] = {
+    { "in place", "", "", gp_Pnt(1, 0, 0) },
+    { "moved by group 12, in inches", "12\n5\n22\n0\n32\n0\n", "9\n$INSUNITS\n70\n1\n", gp_Pnt(6 * 25.4, 0, 0) },
+    { "turned into its entity system", "210\n0\n220\n0\n230\n-1\n", "", gp_Pnt(-1, 0, 0) },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const std::string aDimension = "0\nDIMENSION\n8\n0\n2\n*D1\n10\n0\n20\n0\n30\n0\n70\n0\n" + aRow.Groups;
+    const Imported anImport(DrawingFile(Drawing(aDimension, aRow.Header, aBlocks), "dimension.dxf"));
+    ASSERT_TRUE(anImport.IsDone);
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes(anImport.Shape(), TopAbs_EDGE, anEdges);
+    ASSERT_EQ(1, anEdges.Extent());
+    BRepAdaptor_Curve aCurve(TopoDS::Edge(anEdges(1)));
+    EXPECT_LT(aCurve.Value(aCurve.FirstParameter()).Distance(aRow.Start), 1e-9);
+  }
+}
+
 TEST(DXFCAFControl_Reader, InsertsShareOneBlockDefinitionInAnAssembly)
 {
   const std::string aText = Drawing(insert("B", "10\n0\n20\n0\n30\n0\n") + insert("B", "10\n100\n20\n0\n30\n0\n") + line("0", nullptr, -50),

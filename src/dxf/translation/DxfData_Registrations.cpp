@@ -7,6 +7,7 @@
 #include "DxfSat_TranslateBody.h"
 
 #include "DxfEnt_Body.h"
+#include "DxfEnt_Dimension.h"
 
 #include "DxfEnt_Line.h"
 #include "DxfEnt_Polyline.h"
@@ -16,6 +17,7 @@ void DxfData_RegisterBuiltInTools()
 {
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfSection_Block), new DxfData_TranslateBlock());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Insert), new DxfData_TranslateInsert());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Dimension), new DxfData_TranslateDimension());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Face3d), new DxfData_TranslateFace3d());
   // REGION, 3DSOLID and the SURFACE kinds reach it through their parent BODY.
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Body), new DxfSat_TranslateBody());

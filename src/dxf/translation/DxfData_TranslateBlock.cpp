@@ -1,5 +1,6 @@
 #include "DxfData_TranslateBlock.h"
 
+#include "DxfEnt_Dimension.h"
 #include "DxfEnt_Line.h"
 #include "DxfSection_Block.h"
 #include "DxfSection_Model.h"
@@ -24,14 +25,34 @@ namespace
     return (theBlock->BlockTypeFlag & 1) != 0 && Interface_Static::IVal("read.dxf.anonymous.blocks") == 0;
   }
 
-  quorvane::handle<DxfSection_Block> blockOf(const quorvane::handle<DxfData_TransferContext>& theContext,
-                                            const quorvane::handle<DxfEnt_Insert>& theInsert)
+  //! The block a name of a record refers to; null without one.
+  quorvane::handle<DxfSection_Block> namedBlock(const quorvane::handle<DxfData_TransferContext>& theContext,
+                                                const quorvane::handle<TCollection_HAsciiString>& theName)
   {
     const quorvane::handle<DxfSection_Model> aModel =
       theContext->TransientProcess.IsNull() ? nullptr : quorvane::handle<DxfSection_Model>::DownCast(theContext->TransientProcess->Model());
-    if (aModel.IsNull() || theInsert->BlockName.IsNull())
-      return nullptr;
-    return aModel->FindBlock(theInsert->BlockName->ToCString());
+    return aModel.IsNull() || theName.IsNull() ? nullptr : aModel->FindBlock(theName->ToCString());
+  }
+
+  quorvane::handle<DxfSection_Block> blockOf(const quorvane::handle<DxfData_TransferContext>& theContext,
+                                            const quorvane::handle<DxfEnt_Insert>& theInsert)
+  {
+    return namedBlock(theContext, theInsert->BlockName);
+  }
+
+  //! Where a dimension puts its block: at its insertion point when it has
+  //! one, else turned into the entity system of its extrusion.
+  gp_Trsf dimensionPlacement(const quorvane::handle<DxfData_TransferContext>& theContext,
+                             const quorvane::handle<DxfEnt_Dimension>& theDimension)
+  {
+    const gp_XYZ& aPoint = theDimension->InsertionPoint;
+    const gp_Dir aNormal = DxfData_TranslateObject::ExtrusionOf(theContext, theDimension, theDimension->ExtrusionDir);
+    gp_Trsf aPlacement;
+    if (aPoint.X() != -1e100 || aPoint.Y() != -1e100 || aPoint.Z() != -1e100)
+      aPlacement.SetTranslation(gp_Vec(aPoint * theContext->UnitScale));
+    else
+      aPlacement = DxfData::ECSToWCS(aNormal);
+    return aPlacement;
   }
 
   TopoDS_Compound newCompound()
@@ -398,6 +419,72 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslateInsert::MakeGeom
         if (const quorvane::handle<Geom_Geometry> aGeometry = quorvane::handle<Geom_Geometry>::DownCast(aBlockItems->Value(anIndex)))
           aList->Append(aGeometry->Transformed(aCopy));
     }
+  if (!aList->IsEmpty())
+    theContext->AddStatus(ShapeExtend_DONE1);
+  theContext->GeometryMap.Add(theRecord, aList);
+  return aList;
+}
+
+TopoDS_Shape DxfData_TranslateDimension::MakeShape(const quorvane::handle<DxfData_TransferContext>& theContext,
+                                                   const quorvane::handle<DxfSection_Object>& theRecord)
+{
+  TopoDS_Shape aResult;
+  theContext->StatusWord = 0;
+  const quorvane::handle<DxfEnt_Dimension> aDimension = quorvane::handle<DxfEnt_Dimension>::DownCast(theRecord);
+  if (aDimension.IsNull())
+  {
+    theContext->AddStatus(ShapeExtend_FAIL1);
+    return aResult;
+  }
+  if (theContext->HasTranslated(theRecord, aResult))
+    return aResult;
+  const quorvane::handle<DxfSection_Block> aBlock = namedBlock(theContext, aDimension->Name);
+  const quorvane::handle<DxfData_TranslateObject> aTool = aBlock.IsNull() ? nullptr : FindTool(aBlock->DynamicType(), true);
+  if (aTool.IsNull())
+  {
+    theContext->AddStatus(aBlock.IsNull() ? ShapeExtend_FAIL2 : ShapeExtend_FAIL1);
+    theContext->SetTransferResult(theRecord, aResult);
+    return aResult;
+  }
+  const TopoDS_Shape aBlockShape = aTool->MakeShape(theContext, aBlock);
+  if (theContext->Status(ShapeExtend_FAIL))
+  {
+    theContext->SetTransferResult(theRecord, aResult);
+    return aResult;
+  }
+  if (!aBlockShape.IsNull())
+    aResult = aBlockShape.Moved(TopLoc_Location(dimensionPlacement(theContext, aDimension)));
+  theContext->StatusWord = 0;
+  theContext->AddStatus(ShapeExtend_DONE1);
+  theContext->SetTransferResult(theRecord, aResult);
+  return aResult;
+}
+
+quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslateDimension::MakeGeometry(
+  const quorvane::handle<DxfData_TransferContext>& theContext, const quorvane::handle<DxfSection_Object>& theRecord,
+  double&, gp_Dir&)
+{
+  theContext->StatusWord = 0;
+  const quorvane::handle<DxfEnt_Dimension> aDimension = quorvane::handle<DxfEnt_Dimension>::DownCast(theRecord);
+  if (aDimension.IsNull())
+  {
+    theContext->AddStatus(ShapeExtend_FAIL1);
+    return nullptr;
+  }
+  const quorvane::handle<TColStd_HSequenceOfTransient> aList = new TColStd_HSequenceOfTransient();
+  const quorvane::handle<DxfSection_Block> aBlock = namedBlock(theContext, aDimension->Name);
+  const quorvane::handle<DxfData_TranslateObject> aTool = aBlock.IsNull() ? nullptr : FindTool(aBlock->DynamicType(), true);
+  if (!aTool.IsNull())
+  {
+    double aThickness = 0.0;
+    gp_Dir anExtrusion(0.0, 0.0, 1.0);
+    const quorvane::handle<TColStd_HSequenceOfTransient> aBlockItems = aTool->MakeGeometry(theContext, aBlock, aThickness, anExtrusion);
+    const gp_Trsf aPlacement = dimensionPlacement(theContext, aDimension);
+    for (int anIndex = 1; !aBlockItems.IsNull() && anIndex <= aBlockItems->Length(); ++anIndex)
+      if (const quorvane::handle<Geom_Geometry> aGeometry = quorvane::handle<Geom_Geometry>::DownCast(aBlockItems->Value(anIndex)))
+        aList->Append(aGeometry->Transformed(aPlacement));
+  }
+  theContext->StatusWord = 0;
   if (!aList->IsEmpty())
     theContext->AddStatus(ShapeExtend_DONE1);
   theContext->GeometryMap.Add(theRecord, aList);

@@ -66,4 +66,17 @@ public:
                                             const quorvane::handle<DxfData_TransferContext>& theContext);
 };
 
+//! DIMENSION records: the drawing of their dimension block, moved to the
+//! record's insertion point or turned into its entity system.
+class DxfData_TranslateDimension : public DxfData_TranslateObject
+{
+  QRV_DEFINE_RTTI(DxfData_TranslateDimension, DxfData_TranslateObject)
+public:
+  quorvane::handle<TColStd_HSequenceOfTransient> MakeGeometry(const quorvane::handle<DxfData_TransferContext>& theContext,
+                                                              const quorvane::handle<DxfSection_Object>& theRecord,
+                                                              double& theThickness, gp_Dir& theExtrusion) override;
+  TopoDS_Shape MakeShape(const quorvane::handle<DxfData_TransferContext>& theContext,
+                         const quorvane::handle<DxfSection_Object>& theRecord) override;
+};
+
 #endif
