@@ -7,6 +7,9 @@
 #include <DxfControl_Controller.h>
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
 #include <TopExp_Explorer.hxx>
 #include <Interface_Static.hxx>
 #include <TDataStd_Name.hxx>
@@ -248,6 +251,43 @@ TEST(DXFCAFControl_Reader, EmbeddedAcisBodiesOpenAsSolids)
     for (int aFail = 1; aFail <= aProcess->MapItem(anIndex)->Check()->NbFails(); ++aFail)
       hasFail = hasFail || std::string(aProcess->MapItem(anIndex)->Check()->CFail(aFail)) == "ACIS data of the body not found";
   EXPECT_TRUE(hasFail);
+}
+
+TEST(DXFCAFControl_Reader, SolidHatchesAreFacesWithTheirHoles)
+{
+  const struct
+  {
+    const char* File;
+    int NbFaces;
+    int NbHoles;
+    double Area; // square drawing units
+  } THE_ROWS[] = {
+    { "hatches_1.dxf", 12, 7, 852.256 },
+    { "hatches_2.dxf", 2, 0, 1268.82 + 1268.35 },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.File);
+    const Imported anImport(DxfTest::SamplePath(aRow.File));
+    ASSERT_TRUE(anImport.IsDone);
+    const TopoDS_Shape aShape = anImport.Shape();
+    int aNbFaces = 0, aNbHoles = 0;
+    double anArea = 0.0;
+    for (TopExp_Explorer aFace(aShape, TopAbs_FACE); aFace.More(); aFace.Next())
+    {
+      ++aNbFaces;
+      aNbHoles += Count(aFace.Current(), TopAbs_WIRE) - 1;
+      BRepGProp_Face aProps(TopoDS::Face(aFace.Current()));
+      BRepGProp_Domain aDomain;
+      aDomain.Init(TopoDS::Face(aFace.Current()));
+      anArea += BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass();
+      EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
+    }
+    EXPECT_EQ(aRow.NbFaces, aNbFaces);
+    EXPECT_EQ(aRow.NbHoles, aNbHoles);
+    // The reference areas come from flattened boundaries and have two decimals.
+    EXPECT_NEAR(aRow.Area, anArea / (25.4 * 25.4), 0.02);
+  }
 }
 
 TEST(DXFCAFControl_Reader, LayerNamesAreTexts)

@@ -3,11 +3,13 @@
 #include "DxfData_TranslateBlock.h"
 #include "DxfData_TranslateCurve.h"
 #include "DxfData_TranslateFace3d.h"
+#include "DxfData_TranslateHatch.h"
 #include "DxfData_TranslatePolyline.h"
 #include "DxfSat_TranslateBody.h"
 
 #include "DxfEnt_Body.h"
 #include "DxfEnt_Dimension.h"
+#include "DxfEnt_Hatch.h"
 
 #include "DxfEnt_Line.h"
 #include "DxfEnt_Polyline.h"
@@ -19,6 +21,7 @@ void DxfData_RegisterBuiltInTools()
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Insert), new DxfData_TranslateInsert());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Dimension), new DxfData_TranslateDimension());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Face3d), new DxfData_TranslateFace3d());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Hatch), new DxfData_TranslateHatch());
   // REGION, 3DSOLID and the SURFACE kinds reach it through their parent BODY.
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Body), new DxfSat_TranslateBody());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Polyline), new DxfData_TranslatePolyline());
