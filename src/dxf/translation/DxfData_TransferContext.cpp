@@ -1,5 +1,6 @@
 #include "DxfData_TransferContext.h"
 
+#include "DxfSection_Model.h"
 #include "DxfSection_Object.h"
 
 #include <ShapeExtend.hxx>
@@ -91,6 +92,11 @@ void DxfData_TransferContext::AddWarning(const quorvane::handle<DxfSection_Objec
 {
   if (!TransientProcess.IsNull())
     TransientProcess->AddWarning(theRecord, theMessage, "");
+}
+
+quorvane::handle<DxfSection_Model> DxfData_TransferContext::Model() const
+{
+  return TransientProcess.IsNull() ? nullptr : quorvane::handle<DxfSection_Model>::DownCast(TransientProcess->Model());
 }
 
 bool DxfData_TransferContext::Status(const ShapeExtend_Status theStatus) const

@@ -10,6 +10,7 @@
 #include <Transfer_FinderProcess.hxx>
 #include <Transfer_TransientProcess.hxx>
 
+class DxfSection_Model;
 class DxfSection_Object;
 
 //! The state of one DXF transfer: the process where records are bound to
@@ -38,6 +39,9 @@ public:
   void AddFail(const quorvane::handle<DxfSection_Object>& theRecord, const char* theMessage) const;
   //! A warning on theRecord in the transient process (nothing without one).
   void AddWarning(const quorvane::handle<DxfSection_Object>& theRecord, const char* theMessage) const;
+
+  //! The record model the transient process reads; null without one.
+  quorvane::handle<DxfSection_Model> Model() const;
 
   bool Status(const ShapeExtend_Status theStatus) const;
   void AddStatus(const ShapeExtend_Status theStatus);

@@ -30,7 +30,7 @@ namespace
                                                 const quorvane::handle<TCollection_HAsciiString>& theName)
   {
     const quorvane::handle<DxfSection_Model> aModel =
-      theContext->TransientProcess.IsNull() ? nullptr : quorvane::handle<DxfSection_Model>::DownCast(theContext->TransientProcess->Model());
+      theContext->Model();
     return aModel.IsNull() || theName.IsNull() ? nullptr : aModel->FindBlock(theName->ToCString());
   }
 

@@ -223,7 +223,7 @@ TopoDS_Shape DxfData_TranslateHatch::MakeShape(const quorvane::handle<DxfData_Tr
   // The hatch's system: its entity system raised by the elevation.
   const gp_Trsf aPlacement = DxfData::ECSToWCS(aNormal, gp_Pnt(0.0, 0.0, aHatch->ElevationPoint.Z() * aScale), 0.0);
   const quorvane::handle<DxfSection_Model> aModel =
-    theContext->TransientProcess.IsNull() ? nullptr : quorvane::handle<DxfSection_Model>::DownCast(theContext->TransientProcess->Model());
+    theContext->Model();
   std::vector<Loop> aLoops;
   const int aNbLoops = aHatch->BoundaryLoops.IsNull() ? 0 : std::min(aHatch->NbBoundaryLoops, aHatch->BoundaryLoops->Length());
   for (int anIndex = 1; anIndex <= aNbLoops; ++anIndex)

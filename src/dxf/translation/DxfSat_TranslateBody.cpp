@@ -31,7 +31,7 @@ quorvane::handle<AcisData_AcisModel> DxfSat_TranslateBody::AcisModelOf(const quo
   if (!theBody->Data.IsNull())
     return theBody->Data;
   const quorvane::handle<DxfSection_Model> aModel =
-    theContext->TransientProcess.IsNull() ? nullptr : quorvane::handle<DxfSection_Model>::DownCast(theContext->TransientProcess->Model());
+    theContext->Model();
   const quorvane::handle<DxfSection_Section> aSection = aModel.IsNull() ? nullptr : aModel->FindSection("ACDSDATA", false);
   const quorvane::handle<DxfSection_HSequenceOfObject> aRecords = aSection.IsNull() ? nullptr : aSection->GetSubObjects();
   for (int anIndex = 1; !aRecords.IsNull() && anIndex <= aRecords->Length(); ++anIndex)
