@@ -2,7 +2,8 @@
 // 50 MB (lines, light and heavy polylines, inserts, 3D faces, texts). The
 // raw read reads the file's lines and nothing more; the raw write writes the
 // same bytes. Reading aims at 1/20 of the raw read's speed, writing at 1/10
-// of the raw write's, peak memory at 4 times the file.
+// of the raw write's, peak memory at 4 times the file; a file of ten times
+// the size (about 500 MB) is read in at most 11 times the time.
 #include "PeakMemory.h"
 
 #include <DxfFile.h>
@@ -23,10 +24,11 @@ namespace
     theStream << (theCode < 10 ? "  " : theCode < 100 ? " " : "") << theCode << "\n" << theValue << "\n";
   }
 
-  //! Writes the file once; returns its path.
-  std::string benchFile()
+  //! Writes the file of about theMiB mebibytes once; returns its path.
+  std::string benchFile(const int theMiB = 50)
   {
-    const std::string aPath = "/tmp/zel_bench_dxf_r2000.dxf";
+    const std::string aPath = theMiB == 50 ? std::string("/tmp/zel_bench_dxf_r2000.dxf")
+                                           : "/tmp/zel_bench_dxf_r2000_" + std::to_string(theMiB) + ".dxf";
     if (std::ifstream(aPath).good())
       return aPath;
     std::ofstream aFile(aPath, std::ios::binary);
@@ -45,7 +47,7 @@ namespace
       group(aFile, 5, aText);
       group(aFile, 8, "0");
     };
-    for (int anIndex = 0; aFile.tellp() < 50 * 1024 * 1024; ++anIndex)
+    for (int anIndex = 0; aFile.tellp() < std::streamoff(theMiB) * 1024 * 1024; ++anIndex)
     {
       const std::string aX = std::to_string(anIndex * 0.125), aY = std::to_string(anIndex % 977 * 0.5);
       head("LINE");
@@ -97,10 +99,11 @@ namespace
     theState.SetBytesProcessed(int64_t(theState.iterations()) * int64_t(fileSize(aPath)));
   }
 
+  //! Reads the file of theState.range(0) MiB.
   void BM_DxfRead(benchmark::State& theState)
   {
     DxfFile::Init();
-    const std::string aPath = benchFile();
+    const std::string aPath = benchFile(int(theState.range(0)));
     size_t aPeak = 0;
     for (auto _ : theState)
     {
@@ -145,7 +148,8 @@ namespace
 }
 
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_DxfRead)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DxfRead)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(50);
+BENCHMARK(BM_DxfRead)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(500);
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_DxfWrite)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_MAIN();

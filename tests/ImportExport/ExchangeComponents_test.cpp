@@ -69,9 +69,15 @@ TEST(ExchangeComponents, ReadersFailOnTheirOrdinaryRoad)
   EXPECT_TRUE(aSat.GetColorMode() && aSat.GetNameMode());
   check(aSat, [&]() { return aSat.Transfer(aDoc); }, "SAT", IFSelect_RetError, "** ERROR DXF : File could not be processed",
         Message_Info);
+  // DXF reads the bytes into a drawing without entities: nothing to transfer.
   DXFCAFControl_Reader aDxf;
-  check(aDxf, [&]() { return aDxf.Transfer(aDoc); }, "DXF", IFSelect_RetFail, "DXF import is not supported by this build",
-        Message_Fail);
+  EXPECT_TRUE(aDxf.GetColorMode() && aDxf.GetNameMode());
+  {
+    const MessageRecorder aRecorder;
+    aDxf.ReadFile(aPath);
+    EXPECT_FALSE(aRecorder.Has("DXF import is not supported by this build", Message_Fail));
+    EXPECT_FALSE(aDxf.Transfer(aDoc));
+  }
   // STEP and XT have their translators: bytes that are no file of theirs
   // are refused, and the session keeps no model.
   XtCAFControl_Reader anXt;

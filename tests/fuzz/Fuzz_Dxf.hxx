@@ -3,10 +3,15 @@
 #ifndef Fuzz_Dxf_HeaderFile
 #define Fuzz_Dxf_HeaderFile
 
+#include <DXFCAFControl_Reader.h>
 #include <DxfFile.h>
 #include <DxfFile_RWDxfFile.h>
 #include <DxfFile_WorkLibrary.h>
 #include <DxfSection_Model.h>
+
+#include <TDocStd_Document.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XSControl_WorkSession.hxx>
 
 #include <cstdint>
 #include <sstream>
@@ -41,6 +46,37 @@ namespace Fuzz_Dxf
     std::ostringstream aThirdText;
     DxfFile_WorkLibrary::WriteModel(aThirdText, aThirdModel);
     return aThirdText.str() == aRewritten.str() ? 0 : 1;
+  }
+
+  //! Bytes a drawing may hold in a campaign of the import: larger inputs
+  //! only repeat what small ones reach.
+  constexpr std::size_t THE_MAX_IMPORT_SIZE = 64 * 1024;
+
+  //! Reads the bytes as a DXF file and transfers it into a new document:
+  //! the number of free shapes made (0 for nothing to import).
+  inline int ImportDocument(const std::uint8_t* theData, std::size_t theSize)
+  {
+    if (theSize > THE_MAX_IMPORT_SIZE)
+      return 0;
+    const std::string aBytes(reinterpret_cast<const char*>(theData), theSize);
+    DXFCAFControl_Reader aReader;
+    const quorvane::handle<DxfSection_Model> aModel = new DxfSection_Model();
+    std::istringstream aStream(aBytes);
+    DxfFile_WorkLibrary::ReadModel(aStream, DxfFile_WorkLibrary::ChooseDelimiter(aBytes.c_str(), aBytes.size()), aModel);
+    aReader.WS()->SetModel(aModel, Standard_True);
+    aReader.WS()->InitTransferReader(4);
+    const quorvane::handle<TDocStd_Document> aDocument = new TDocStd_Document("BinXCAF");
+    XCAFDoc_DocumentTool::Set(aDocument->Main());
+    int aNbShapes = 0;
+    if (aReader.Transfer(aDocument))
+    {
+      TDF_LabelSequence aFree;
+      XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->GetFreeShapes(aFree);
+      aNbShapes = aFree.Length();
+    }
+    aReader.WS()->ClearData(7);
+    aDocument->Close();
+    return aNbShapes;
   }
 }
 

@@ -312,7 +312,6 @@ TEST(ZelImportShape, TranslatorFormatsFailNamingTheMissingTranslator)
     const char* File;
     bool IsMissing; // no translator: the reading names it
   } THE_ROWS[] = {
-    { FileFormat_DXF, "DXF", "part.dxf", true },
     { FileFormat_ACIS, "SAT", "part.sat", false },
     { FileFormat_BinACIS, "SAT", "part.sab", false },
   };
@@ -408,34 +407,32 @@ TEST(ZelImportShape, HeaderOnlyReadingIsRefused)
   EXPECT_EQ(0, FreeShapes(aDoc).Length());
 }
 
-TEST(ZelImportShape, RealTranslatorFilesFailCleanly)
+// DXF drawings open through their translator: the sample's two lines add a
+// free shape; bytes that are no drawing leave the document as it was.
+TEST(ZelImportShape, DxfDrawingsOpenAndOthersFailCleanly)
 {
   InitStaticOnce();
-  const struct
+  const std::filesystem::path aSample = std::filesystem::path(ZELVORA_SAMPLES) / "dxf/ASCII_R12.dxf";
+  const TCollection_AsciiString aSampleText(aSample.string().c_str());
+  EXPECT_EQ(FileFormat_DXF, Tools::FormatFromFileContent(aSampleText) != FileFormat_UNKNOWN
+                              ? Tools::FormatFromFileContent(aSampleText)
+                              : Tools::FormatFromFileExtension(aSampleText));
   {
-    const char* File;
-    FileFormat Format;
-    const char* Word;
-  } THE_ROWS[] = {
-    { "dxf/ASCII_R12.dxf", FileFormat_DXF, "DXF" },
-  };
-  for (const auto& aRow : THE_ROWS)
-  {
-    const std::filesystem::path aPath = std::filesystem::path(ZELVORA_SAMPLES) / aRow.File;
-    SCOPED_TRACE(aRow.File);
-    ASSERT_TRUE(std::filesystem::exists(aPath)) << aPath;
-    const TCollection_AsciiString aPathText(aPath.string().c_str());
-    // The content tells the format as the import task would see it.
-    EXPECT_EQ(aRow.Format, Tools::FormatFromFileContent(aPathText) != FileFormat_UNKNOWN
-                             ? Tools::FormatFromFileContent(aPathText)
-                             : Tools::FormatFromFileExtension(aPathText));
-    const quorvane::handle<ZelDocument> aDoc = docWithPart("Kept");
-    const DocState aBefore(aDoc);
+    const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
     const MessageRecorder aRecorder;
-    EXPECT_FALSE(Import(aDoc, aRow.Format, aPathText));
-    EXPECT_TRUE(aRecorder.Has(std::string(aRow.Word) + " import is not supported by this build", Message_Fail));
-    EXPECT_TRUE(aBefore == DocState(aDoc));
+    EXPECT_TRUE(Import(aDoc, FileFormat_DXF, aSampleText));
+    EXPECT_FALSE(aRecorder.Has("DXF import is not supported by this build", Message_Fail));
+    EXPECT_EQ(1, FreeShapes(aDoc).Length());
   }
+  const TempDir aDir;
+  const TCollection_AsciiString aPath = aDir.File("part.dxf");
+  WriteText(aPath, "some content\n");
+  const quorvane::handle<ZelDocument> aDoc = docWithPart("Kept");
+  const DocState aBefore(aDoc);
+  const MessageRecorder aRecorder;
+  EXPECT_FALSE(Import(aDoc, FileFormat_DXF, aPath));
+  EXPECT_TRUE(aRecorder.Has(std::string("Error occurred transferring DXF file!\n") + aPath.ToCString(), Message_Fail));
+  EXPECT_TRUE(aBefore == DocState(aDoc));
 }
 
 // SAT and SAB files open as solids: the sample prism adds one free shape,

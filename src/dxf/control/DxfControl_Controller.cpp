@@ -1,6 +1,9 @@
 #include "DxfControl_Controller.h"
 
+#include "DxfControl_ActorRead.h"
 #include "DxfFile.h"
+#include "DxfFile_WorkLibrary.h"
+#include "DxfSection_Model.h"
 
 #include <Interface_Static.hxx>
 #include <TCollection_AsciiString.hxx>
@@ -11,6 +14,14 @@
 DxfControl_Controller::DxfControl_Controller()
 : XSControl_UnsupportedNorm("DXF", "dxf", "DXF")
 {
+  myAdaptorProtocol = DxfFile::Protocol();
+  myAdaptorLibrary = new DxfFile_WorkLibrary();
+  myAdaptorRead = new DxfControl_ActorRead();
+}
+
+quorvane::handle<Interface_InterfaceModel> DxfControl_Controller::NewModel() const
+{
+  return new DxfSection_Model();
 }
 
 namespace

@@ -1,0 +1,47 @@
+#ifndef DxfData_HeaderFile
+#define DxfData_HeaderFile
+
+#include <TCollection_HAsciiString.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Mat.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
+
+//! Code page of a drawing's 8-bit text: 0 none, 3 GBK, 5 Big5.
+enum DxfData_CodePage
+{
+  DxfData_CodePage_None = 0,
+  DxfData_CodePage_GBK = 3,
+  DxfData_CodePage_Big5 = 5
+};
+
+//! Entity coordinate systems (the arbitrary axis algorithm of DXF) and
+//! text code pages of drawings.
+class DxfData
+{
+public:
+  //! Converts theP from the entity system of theN to world coordinates in
+  //! place; the matrix has the system's X, Y and Z axes as columns.
+  static gp_Mat ECSToWCS(const gp_Dir& theN, gp_Pnt& theP);
+  //! The placement of a planar object at theP (entity system of theN),
+  //! turned by theAngle (radians) about the entity Z axis.
+  static gp_Trsf ECSToWCS(const gp_Dir& theN, const gp_Pnt& theP, const double theAngle);
+  //! The pure rotation of the entity system of theN.
+  static gp_Trsf ECSToWCS(const gp_Dir& theN);
+  //! Converts theP from world coordinates into the entity system of theN;
+  //! returns the system's matrix (not its inverse).
+  static gp_Mat WCSToECS(const gp_Dir& theN, gp_Pnt& theP);
+
+  //! theText as UTF-8 for the GBK and Big5 pages; theText itself otherwise
+  //! and when the bytes do not decode.
+  static quorvane::handle<TCollection_HAsciiString> TextToUnicode(const DxfData_CodePage thePage,
+                                                                  const quorvane::handle<TCollection_HAsciiString>& theText);
+
+  //! A name of a drawing as text: "\U+XXXX" escapes decoded, the other bytes
+  //! taken from theCodePageName ($DWGCODEPAGE, "ANSI_1252" when empty) before
+  //! version 1021 and as UTF-8 from it on.
+  static TCollection_ExtendedString NameToText(const TCollection_AsciiString& theName, const int theDxfVersion,
+                                               const TCollection_AsciiString& theCodePageName);
+};
+
+#endif

@@ -1,0 +1,34 @@
+// The translators of the DXF records that give shapes, bound when the
+// registry is first used.
+#include "DxfData_TranslateBlock.h"
+#include "DxfData_TranslateCurve.h"
+#include "DxfData_TranslateFace3d.h"
+#include "DxfData_TranslateHatch.h"
+#include "DxfData_TranslatePolyline.h"
+#include "DxfSat_TranslateBody.h"
+
+#include "DxfEnt_Body.h"
+#include "DxfEnt_Dimension.h"
+#include "DxfEnt_Hatch.h"
+
+#include "DxfEnt_Line.h"
+#include "DxfEnt_Polyline.h"
+#include "DxfSection_Block.h"
+
+void DxfData_RegisterBuiltInTools()
+{
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfSection_Block), new DxfData_TranslateBlock());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Insert), new DxfData_TranslateInsert());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Dimension), new DxfData_TranslateDimension());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Face3d), new DxfData_TranslateFace3d());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Hatch), new DxfData_TranslateHatch());
+  // REGION, 3DSOLID and the SURFACE kinds reach it through their parent BODY.
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Body), new DxfSat_TranslateBody());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Polyline), new DxfData_TranslatePolyline());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_LWPolyline), new DxfData_TranslateLWPolyline());
+  // ARC reaches the curve translator through its parent CIRCLE.
+  for (const quorvane::handle<Standard_Type>& aType :
+       { QRV_TYPE(DxfEnt_Point), QRV_TYPE(DxfEnt_Line), QRV_TYPE(DxfEnt_Circle), QRV_TYPE(DxfEnt_XLine), QRV_TYPE(DxfEnt_Ray),
+         QRV_TYPE(DxfEnt_Ellipse), QRV_TYPE(DxfEnt_Spline) })
+    DxfData_TranslateObject::RegisterTool(aType, new DxfData_TranslateCurve());
+}

@@ -1,0 +1,41 @@
+#ifndef DxfData_TranslatePolyline_HeaderFile
+#define DxfData_TranslatePolyline_HeaderFile
+
+#include "DxfData_TranslateObject.h"
+
+class DxfEnt_Vertex;
+class Geom_Curve;
+
+//! POLYLINE records of the line families: 2D polylines (entity system,
+//! bulge arcs) and 3D polylines as chains of segments and arcs. Polygon and
+//! polyface meshes give no shape yet: a fail names them.
+class DxfData_TranslatePolyline : public DxfData_TranslateObject
+{
+  QRV_DEFINE_RTTI(DxfData_TranslatePolyline, DxfData_TranslateObject)
+public:
+  quorvane::handle<TColStd_HSequenceOfTransient> MakeGeometry(const quorvane::handle<DxfData_TransferContext>& theContext,
+                                                              const quorvane::handle<DxfSection_Object>& theRecord,
+                                                              double& theThickness, gp_Dir& theExtrusion) override;
+  TopoDS_Shape MakeShape(const quorvane::handle<DxfData_TransferContext>& theContext,
+                         const quorvane::handle<DxfSection_Object>& theRecord) override;
+
+  //! The segment, or the bulge arc of theVertex1, up to theVertex2.
+  static quorvane::handle<Geom_Curve> GetCurve(const quorvane::handle<DxfEnt_Vertex>& theVertex1,
+                                               const quorvane::handle<DxfEnt_Vertex>& theVertex2, const double theScale);
+  //! The segment theP1-theP2, or with a bulge above 1e-6 the arc of that
+  //! bulge (counter-clockwise in XY for a positive one), at theP1's Z.
+  static quorvane::handle<Geom_Curve> BulgeCurve(const gp_Pnt& theP1, const gp_Pnt& theP2, const double theBulge);
+};
+
+//! LWPOLYLINE records: segments and bulge arcs of their 2D vertices, placed
+//! by their elevation and entity system.
+class DxfData_TranslateLWPolyline : public DxfData_TranslateObject
+{
+  QRV_DEFINE_RTTI(DxfData_TranslateLWPolyline, DxfData_TranslateObject)
+public:
+  quorvane::handle<TColStd_HSequenceOfTransient> MakeGeometry(const quorvane::handle<DxfData_TransferContext>& theContext,
+                                                              const quorvane::handle<DxfSection_Object>& theRecord,
+                                                              double& theThickness, gp_Dir& theExtrusion) override;
+};
+
+#endif

@@ -1,0 +1,126 @@
+#ifndef DxfImportTools_HeaderFile
+#define DxfImportTools_HeaderFile
+
+#include "DxfTestTools.h"
+
+#include <DXFCAFControl_Reader.h>
+#include <DxfData_TransferContext.h>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <Bnd_Box.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+//! Helpers of the DXF import tests: drawings through the document reader,
+//! and what their shapes hold.
+namespace DxfImportTest
+{
+  inline quorvane::handle<TDocStd_Document> NewDocument()
+  {
+    quorvane::handle<TDocStd_Document> aDocument = new TDocStd_Document("BinXCAF");
+    XCAFDoc_DocumentTool::Set(aDocument->Main());
+    return aDocument;
+  }
+
+  //! A drawing file of theBytes under the test's temporary folder.
+  inline std::string DrawingFile(const std::string& theBytes, const std::string& theName = "drawing.dxf")
+  {
+    const std::string aPath = ::testing::TempDir() + "/zel_dxf_import_" + theName;
+    std::ofstream(aPath, std::ios::binary) << theBytes;
+    return aPath;
+  }
+
+  //! A drawing of theEntities (group text) in an R2000 file.
+  inline std::string Drawing(const std::string& theEntities, const std::string& theHeader = "",
+                             const std::string& theBlocks = "")
+  {
+    std::string aText = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n" + theHeader + "0\nENDSEC\n";
+    if (!theBlocks.empty())
+      aText += "0\nSECTION\n2\nBLOCKS\n" + theBlocks + "0\nENDSEC\n";
+    return aText + "0\nSECTION\n2\nENTITIES\n" + theEntities + "0\nENDSEC\n0\nEOF\n";
+  }
+
+  //! Reads thePath into a new document; Transfer's result in theIsDone.
+  struct Imported
+  {
+    quorvane::handle<TDocStd_Document> Document = NewDocument();
+    DXFCAFControl_Reader Reader;
+    bool IsRead = false;
+    bool IsDone = false;
+
+    explicit Imported(const std::string& thePath)
+    {
+      IsRead = Reader.ReadFile(thePath.c_str()) == IFSelect_RetDone;
+      IsDone = IsRead && Reader.Transfer(Document);
+    }
+    ~Imported()
+    {
+      Reader.WS()->ClearData(7);
+      Document->Close();
+    }
+
+    //! Every free shape of the document in one compound.
+    TopoDS_Shape Shape() const
+    {
+      TDF_LabelSequence aFree;
+      const quorvane::handle<XCAFDoc_ShapeTool> aTool = XCAFDoc_DocumentTool::ShapeTool(Document->Main());
+      aTool->GetFreeShapes(aFree);
+      TopoDS_Compound aCompound;
+      TopoDS_Builder().MakeCompound(aCompound);
+      for (const TDF_Label& aLabel : aFree)
+        TopoDS_Builder().Add(aCompound, XCAFDoc_ShapeTool::GetShape(aLabel));
+      return aCompound;
+    }
+  };
+
+  //! Edges by curve kind, each placed edge once ("Line", "Circle" ...).
+  inline std::map<std::string, int> EdgeKinds(const TopoDS_Shape& theShape)
+  {
+    static const char* THE_NAMES[] = { "Line", "Circle", "Ellipse", "Hyperbola", "Parabola", "Bezier", "BSpline", "Offset", "Other" };
+    std::map<std::string, int> aKinds;
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes(theShape, TopAbs_EDGE, anEdges);
+    for (int anIndex = 1; anIndex <= anEdges.Extent(); ++anIndex)
+      ++aKinds[THE_NAMES[int(BRepAdaptor_Curve(TopoDS::Edge(anEdges(anIndex))).GetType())]];
+    return aKinds;
+  }
+
+  inline int Count(const TopoDS_Shape& theShape, const TopAbs_ShapeEnum theType)
+  {
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes(theShape, theType, aMap);
+    return aMap.Extent();
+  }
+
+  //! The box of points sampled densely on every edge and at every vertex:
+  //! what the curves reach, without the padding of bounding boxes.
+  inline Bnd_Box BoxOf(const TopoDS_Shape& theShape)
+  {
+    Bnd_Box aBox;
+    for (TopExp_Explorer anEdge(theShape, TopAbs_EDGE); anEdge.More(); anEdge.Next())
+    {
+      const BRepAdaptor_Curve aCurve(TopoDS::Edge(anEdge.Current()));
+      const double aFirst = aCurve.FirstParameter(), aLast = aCurve.LastParameter();
+      for (int aStep = 0; aStep <= 4000; ++aStep)
+        aBox.Add(aCurve.Value(aFirst + (aLast - aFirst) * aStep / 4000.0));
+    }
+    for (TopExp_Explorer aVertex(theShape, TopAbs_VERTEX); aVertex.More(); aVertex.Next())
+      aBox.Add(BRep_Tool::Pnt(TopoDS::Vertex(aVertex.Current())));
+    return aBox;
+  }
+}
+
+#endif
