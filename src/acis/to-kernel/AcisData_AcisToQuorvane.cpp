@@ -1,6 +1,5 @@
 #include "AcisData_AcisToQuorvane.h"
 
-#include "AcisData_FieldCursor.h"
 #include "AcisData_MakeCurve.h"
 #include "AcisData_MakeSurface.h"
 
@@ -75,16 +74,16 @@ namespace
   {
     if (theTransform.IsNull() || !theTransform->IsValid())
       return false;
-    AcisData_FieldCursor aFields(theTransform->Contents());
-    double aValues[9];
-    for (double& aValue : aValues)
-      if (!aFields.Real(aValue))
-        return false;
-    if (!aFields.Xyz(theMove) || !aFields.Real(theScale))
-      return false;
     for (int aRow = 1; aRow <= 3; ++aRow)
       for (int aCol = 1; aCol <= 3; ++aCol)
-        theMatrix.SetValue(aRow, aCol, aValues[(aCol - 1) * 3 + (aRow - 1)]);
+        theMatrix.SetValue(aRow, aCol, theTransform->Matrix(aCol, aRow));
+    theMove = theTransform->Translation();
+    theScale = theTransform->Scale();
+    if (!AcisData_MakeGeometry::IsFinite(theMove) || !std::isfinite(theScale))
+      return false;
+    for (int aRow = 1; aRow <= 3; ++aRow)
+      if (!AcisData_MakeGeometry::IsFinite(theMatrix.Row(aRow)))
+        return false;
     return true;
   }
 
@@ -208,13 +207,9 @@ void AcisData_AcisToQuorvane::addWarning(const quorvane::handle<Standard_Transie
 
 gp_Pnt AcisData_AcisToQuorvane::Point(const quorvane::handle<AcisGeom_APoint>& thePoint) const
 {
-  gp_XYZ aPosition;
-  if (thePoint.IsNull())
+  if (thePoint.IsNull() || !AcisData_MakeGeometry::IsFinite(thePoint->Position()))
     return gp_Pnt();
-  AcisData_FieldCursor aFields(thePoint->Contents());
-  if (!aFields.Xyz(aPosition))
-    return gp_Pnt();
-  return gp_Pnt(aPosition * myScale);
+  return gp_Pnt(thePoint->Position() * myScale);
 }
 
 bool AcisData_AcisToQuorvane::GTransform(const quorvane::handle<AcisGeom_Transform>& theTransform, gp_GTrsf& theTrsf,
@@ -700,10 +695,9 @@ TopoDS_Shape AcisData_AcisToQuorvane::Vertex(const quorvane::handle<AcisTop_Vert
     return *aFound;
   TopoDS_Shape aShape;
   const quorvane::handle<AcisGeom_APoint>& aPoint = theVertex->Point();
-  AcisData_FieldCursor aFields(aPoint.IsNull() ? TCollection_AsciiString() : aPoint->Contents());
-  gp_XYZ aPosition;
-  if (!aPoint.IsNull() && aPoint->IsValid() && aFields.Xyz(aPosition))
+  if (!aPoint.IsNull() && aPoint->IsValid() && AcisData_MakeGeometry::IsFinite(aPoint->Position()))
   {
+    const gp_XYZ& aPosition = aPoint->Position();
     TopoDS_Vertex aVertex;
     myBuilder.MakeVertex(aVertex, gp_Pnt(aPosition * myScale), 1e-7);
     aShape = aVertex;

@@ -1,8 +1,6 @@
 #include "AcisData_MakeCurve.h"
 
-#include "AcisData_FieldCursor.h"
-
-#include <AcisGeom_Records.h>
+#include <AcisGeom_Analytic.h>
 
 #include <Geom_Circle.hxx>
 #include <Geom_Ellipse.hxx>
@@ -14,19 +12,14 @@
 
 #include <algorithm>
 
-bool AcisData_MakeCurve::ReadEllipse(AcisData_FieldCursor& theFields, gp_XYZ& theCentre, gp_XYZ& theNormal,
-                                     gp_XYZ& theMajor, double& theRatio)
-{
-  return theFields.Xyz(theCentre) && theFields.Xyz(theNormal) && theFields.Xyz(theMajor) && theFields.Real(theRatio);
-}
-
 quorvane::handle<Geom_Conic> AcisData_MakeCurve::MakeConic(const gp_XYZ& theCentre, const gp_XYZ& theNormal,
                                                            const gp_XYZ& theMajor, double theRatio, double theFactor)
 {
   const gp_Pnt aCentre(theCentre * theFactor);
   const gp_XYZ aMajor = theMajor * theFactor;
   const double aRadius = aMajor.Modulus();
-  if (aRadius < 1e-7 || !(theRatio > 0.0) || !AcisData_FieldCursor::IsDirection(theNormal))
+  if (!IsFinite(aCentre.XYZ()) || !IsFinite(aMajor) || !std::isfinite(theRatio) || aRadius < 1e-7 || !(theRatio > 0.0)
+      || !IsDirection(theNormal))
     return nullptr;
   const double aMinor = theRatio * aRadius;
   const gp_Dir aNormal(theNormal);
@@ -69,51 +62,42 @@ quorvane::handle<Geom_Curve> AcisData_MakeCurve::build(const quorvane::handle<Ac
 {
   if (!theCurve->IsValid())
     return nullptr;
-  const TCollection_AsciiString aKeyword = theCurve->KeyWord();
-  AcisData_FieldCursor aFields(theCurve->Contents());
   quorvane::handle<Geom_Curve> aCurve;
   double aRangeScale = 1.0;
-  if (AcisData_FieldCursor::StartsWith(aKeyword, "straight"))
+  if (const auto aStraight = quorvane::handle<AcisGeom_Straight>::DownCast(theCurve))
   {
-    gp_XYZ aRoot, aDirection;
-    if (!aFields.Xyz(aRoot) || !aFields.Xyz(aDirection) || !AcisData_FieldCursor::IsDirection(aDirection))
+    if (!IsFinite(aStraight->Root) || !IsDirection(aStraight->Direction))
     {
       addFail(theCurve, "Cannot transfer straight-curve");
       return nullptr;
     }
-    aCurve = new Geom_Line(gp_Pnt(aRoot * myFactor), gp_Dir(aDirection));
+    aCurve = new Geom_Line(gp_Pnt(aStraight->Root * myFactor), gp_Dir(aStraight->Direction));
     // The range is a length along the line: it scales with the model.
     aRangeScale = myFactor;
   }
-  else if (AcisData_FieldCursor::StartsWith(aKeyword, "ellipse"))
+  else if (const auto anEllipse = quorvane::handle<AcisGeom_Ellipse>::DownCast(theCurve))
   {
-    gp_XYZ aCentre, aNormal, aMajor;
-    double aRatio = 0.0;
-    if (!ReadEllipse(aFields, aCentre, aNormal, aMajor, aRatio))
+    aCurve = MakeConic(anEllipse->Centre, anEllipse->Normal, anEllipse->MajorAxis, anEllipse->Ratio, myFactor);
+    if (aCurve.IsNull())
     {
       addFail(theCurve, "Cannot transfer ellipse-curve");
       return nullptr;
     }
-    aCurve = MakeConic(aCentre, aNormal, aMajor, aRatio, myFactor);
-    if (aCurve.IsNull())
-      return nullptr;
   }
   else
   {
-    addFail(theCurve, ("Cannot transfer " + aKeyword).ToCString());
+    addFail(theCurve, ("Cannot transfer " + theCurve->KeyWord()).ToCString());
     return nullptr;
   }
 
-  double aStart = 0.0, anEnd = 0.0;
-  bool hasStart = false, hasEnd = false;
-  if (myVersion >= 106 && aFields.RangeEnd(aStart, hasStart) && aFields.RangeEnd(anEnd, hasEnd) && hasStart && hasEnd)
+  const double aStart = theCurve->RangeStart(), anEnd = theCurve->RangeEnd();
+  if (std::abs(aStart) < 1e100 && std::abs(anEnd) < 1e100)
   {
-    aStart *= aRangeScale;
-    anEnd *= aRangeScale;
+    const double aFirst = aStart * aRangeScale, aLast = anEnd * aRangeScale;
     if (aCurve->IsPeriodic())
-      return new Geom_TrimmedCurve(aCurve, aStart, anEnd, true, true);
-    return new Geom_TrimmedCurve(aCurve, std::max(aStart, aCurve->FirstParameter()),
-                                 std::min(anEnd, aCurve->LastParameter()), true, true);
+      return new Geom_TrimmedCurve(aCurve, aFirst, aLast, true, true);
+    return new Geom_TrimmedCurve(aCurve, std::max(aFirst, aCurve->FirstParameter()),
+                                 std::min(aLast, aCurve->LastParameter()), true, true);
   }
   return aCurve;
 }

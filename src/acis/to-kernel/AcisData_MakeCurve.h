@@ -8,7 +8,6 @@
 #include <gp_XYZ.hxx>
 
 class AcisGeom_Curve;
-class AcisData_FieldCursor;
 
 //! Translates ACIS curves into kernel curves: straights into lines,
 //! ellipses into circles or ellipses, trimmed to their range when both
@@ -29,9 +28,6 @@ public:
   static quorvane::handle<Geom_Conic> MakeConic(const gp_XYZ& theCentre, const gp_XYZ& theNormal, const gp_XYZ& theMajor,
                                                 double theRatio, double theFactor);
 
-  //! Reads the fields of an ellipse (centre, normal, major axis, ratio).
-  static bool ReadEllipse(AcisData_FieldCursor& theFields, gp_XYZ& theCentre, gp_XYZ& theNormal, gp_XYZ& theMajor,
-                          double& theRatio);
 
 private:
   quorvane::handle<Geom_Curve> build(const quorvane::handle<AcisGeom_Curve>& theCurve);

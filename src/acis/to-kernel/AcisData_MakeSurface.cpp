@@ -1,9 +1,8 @@
 #include "AcisData_MakeSurface.h"
 
-#include "AcisData_FieldCursor.h"
 #include "AcisData_MakeCurve.h"
 
-#include <AcisGeom_Records.h>
+#include <AcisGeom_Analytic.h>
 
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
@@ -60,55 +59,47 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::build(const quorvane::handl
 {
   if (!theSurface->IsValid())
     return nullptr;
-  const TCollection_AsciiString aKeyword = theSurface->KeyWord();
-  AcisData_FieldCursor aFields(theSurface->Contents());
-  if (AcisData_FieldCursor::StartsWith(aKeyword, "plane"))
-    return plane(aFields);
-  if (AcisData_FieldCursor::StartsWith(aKeyword, "cone"))
-    return cone(aFields);
-  if (AcisData_FieldCursor::StartsWith(aKeyword, "sphere"))
-    return sphere(aFields);
-  if (AcisData_FieldCursor::StartsWith(aKeyword, "torus"))
-    return torus(aFields);
+  if (const auto aPlane = quorvane::handle<AcisGeom_Plane>::DownCast(theSurface))
+    return plane(*aPlane);
+  if (const auto aCone = quorvane::handle<AcisGeom_Cone>::DownCast(theSurface))
+    return cone(*aCone);
+  if (const auto aSphere = quorvane::handle<AcisGeom_Sphere>::DownCast(theSurface))
+    return sphere(*aSphere);
+  if (const auto aTorus = quorvane::handle<AcisGeom_Torus>::DownCast(theSurface))
+    return torus(*aTorus);
   return nullptr;
 }
 
-quorvane::handle<Geom_Surface> AcisData_MakeSurface::plane(AcisData_FieldCursor& theFields)
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::plane(const AcisGeom_Plane& theSurface)
 {
   myUScale = myVScale = myFactor;
-  gp_XYZ aRoot, aNormal, aUDir;
-  if (!theFields.Xyz(aRoot) || !theFields.Xyz(aNormal) || !AcisData_FieldCursor::IsDirection(aNormal))
+  const gp_XYZ& aNormal = theSurface.Normal;
+  const gp_XYZ& aUDir = theSurface.UDerivative;
+  if (!IsFinite(theSurface.Root) || !IsDirection(aNormal))
     return nullptr;
-  const bool hasUDir = myVersion >= 103 && theFields.Xyz(aUDir) && AcisData_FieldCursor::IsDirection(aUDir) && !areParallel(aUDir, aNormal);
-  bool isReversedV = false;
-  theFields.Choice("forward_v", "reverse_v", isReversedV);
-  gp_Ax3 aPlacement = hasUDir ? gp_Ax3(gp_Pnt(aRoot * myFactor), gp_Dir(aNormal), gp_Dir(aUDir))
-                              : gp_Ax3(gp_Ax2(gp_Pnt(aRoot * myFactor), gp_Dir(aNormal)));
+  const bool hasUDir = IsDirection(aUDir) && !areParallel(aUDir, aNormal);
+  const gp_Pnt aRoot(theSurface.Root * myFactor);
+  gp_Ax3 aPlacement = hasUDir ? gp_Ax3(aRoot, gp_Dir(aNormal), gp_Dir(aUDir)) : gp_Ax3(gp_Ax2(aRoot, gp_Dir(aNormal)));
   // A reversed v keeps u and v where they are and turns the normal round:
   // the placement becomes left-handed.
-  if (isReversedV)
+  if (theSurface.VSense == AcisGeom_ReverseV)
     aPlacement.ZReverse();
   return new Geom_Plane(aPlacement);
 }
 
-quorvane::handle<Geom_Surface> AcisData_MakeSurface::cone(AcisData_FieldCursor& theFields)
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::cone(const AcisGeom_Cone& theSurface)
 {
   myVScale = myFactor;
-  gp_XYZ aCentre, aNormal, aMajor;
-  double aRatio = 0.0, aBaseStart = 0.0, aBaseEnd = 0.0, aSine = 0.0, aCosine = 0.0;
-  bool isSet = false;
-  if (!AcisData_MakeCurve::ReadEllipse(theFields, aCentre, aNormal, aMajor, aRatio))
+  const double aSine = theSurface.Sine, aCosine = theSurface.Cosine;
+  if (theSurface.Base.IsNull() || !std::isfinite(aSine) || !std::isfinite(aCosine))
     return nullptr;
-  if (myVersion >= 106 && !(theFields.RangeEnd(aBaseStart, isSet) && theFields.RangeEnd(aBaseEnd, isSet)))
-    return nullptr;
-  if (!theFields.Real(aSine) || !theFields.Real(aCosine))
-    return nullptr;
-  double aUScale = 1.0;
-  if (myVersion >= 400 && theFields.Real(aUScale))
-    myUScale = aUScale * myFactor;
+  const AcisGeom_Ellipse& anEllipse = *theSurface.Base;
+  if (std::isfinite(theSurface.UScale))
+    myUScale = theSurface.UScale * myFactor;
   if (std::abs(aSine) < 1e-7 && std::abs(aCosine) < 1e-7)
     return nullptr;
-  const quorvane::handle<Geom_Conic> aBase = AcisData_MakeCurve::MakeConic(aCentre, aNormal, aMajor, aRatio, myFactor);
+  const quorvane::handle<Geom_Conic> aBase =
+    AcisData_MakeCurve::MakeConic(anEllipse.Centre, anEllipse.Normal, anEllipse.MajorAxis, anEllipse.Ratio, myFactor);
   if (aBase.IsNull())
     return nullptr;
   gp_Ax2 aPlacement = aBase->Position();
@@ -142,19 +133,15 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::cone(AcisData_FieldCursor& 
   return aResult;
 }
 
-quorvane::handle<Geom_Surface> AcisData_MakeSurface::sphere(AcisData_FieldCursor& theFields)
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::sphere(const AcisGeom_Sphere& theSurface)
 {
-  gp_XYZ aCentre, anOrigin(1.0, 0.0, 0.0), aPole(0.0, 0.0, 1.0);
-  double aRadius = 0.0;
-  if (!theFields.Xyz(aCentre) || !theFields.Real(aRadius))
+  const gp_XYZ& anOrigin = theSurface.UVOrigin;
+  const gp_XYZ& aPole = theSurface.Pole;
+  const double aRadius = theSurface.Radius * myFactor;
+  if (!IsFinite(theSurface.Centre) || !std::isfinite(aRadius) || std::abs(aRadius) < 1e-7 || !IsDirection(aPole))
     return nullptr;
-  if (myVersion >= 103 && !(theFields.Xyz(anOrigin) && theFields.Xyz(aPole)))
-    return nullptr;
-  aRadius *= myFactor;
-  if (std::abs(aRadius) < 1e-7 || !AcisData_FieldCursor::IsDirection(aPole))
-    return nullptr;
-  const gp_Pnt aPoint(aCentre * myFactor);
-  const gp_Ax3 aPlacement = !AcisData_FieldCursor::IsDirection(anOrigin) || areParallel(aPole, anOrigin)
+  const gp_Pnt aPoint(theSurface.Centre * myFactor);
+  const gp_Ax3 aPlacement = !IsDirection(anOrigin) || areParallel(aPole, anOrigin)
                               ? gp_Ax3(aPoint, gp_Dir(aPole))
                               : gp_Ax3(aPoint, gp_Dir(aPole), gp_Dir(anOrigin));
   quorvane::handle<Geom_Surface> aResult = new Geom_SphericalSurface(aPlacement, std::abs(aRadius));
@@ -163,23 +150,19 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::sphere(AcisData_FieldCursor
   return aResult;
 }
 
-quorvane::handle<Geom_Surface> AcisData_MakeSurface::torus(AcisData_FieldCursor& theFields)
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::torus(const AcisGeom_Torus& theSurface)
 {
-  gp_XYZ aCentre, aNormal, anOrigin(1.0, 0.0, 0.0);
-  double aMajor = 0.0, aMinor = 0.0;
-  if (!theFields.Xyz(aCentre) || !theFields.Xyz(aNormal) || !theFields.Real(aMajor) || !theFields.Real(aMinor))
+  const gp_XYZ& aNormal = theSurface.Normal;
+  const gp_XYZ& anOrigin = theSurface.UVOrigin;
+  if (!IsFinite(theSurface.Centre) || !IsDirection(aNormal) || !IsDirection(anOrigin) || areParallel(aNormal, anOrigin))
     return nullptr;
-  if (myVersion >= 103 && !theFields.Xyz(anOrigin))
-    return nullptr;
-  if (!AcisData_FieldCursor::IsDirection(aNormal) || !AcisData_FieldCursor::IsDirection(anOrigin) || areParallel(aNormal, anOrigin))
-    return nullptr;
-  aMajor *= myFactor;
-  aMinor *= myFactor;
-  if (std::abs(aMinor) < 1e-7)
+  const double aMajor = theSurface.MajorRadius * myFactor;
+  const double aMinor = theSurface.MinorRadius * myFactor;
+  if (!std::isfinite(aMajor) || !std::isfinite(aMinor) || std::abs(aMinor) < 1e-7)
     return nullptr;
   const double aBig = std::abs(aMajor), aSmall = std::abs(aMinor);
   quorvane::handle<Geom_Surface> aResult =
-    new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(aCentre * myFactor), gp_Dir(aNormal), gp_Dir(anOrigin)), aBig, aSmall);
+    new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(theSurface.Centre * myFactor), gp_Dir(aNormal), gp_Dir(anOrigin)), aBig, aSmall);
   if ((aMajor < 0.0) != (aMinor < 0.0))
     aResult = aResult->VReversed();
   if (aBig / aSmall < 1.0)

@@ -6,7 +6,10 @@
 #include <Geom_Surface.hxx>
 
 class AcisGeom_Surface;
-class AcisData_FieldCursor;
+class AcisGeom_Plane;
+class AcisGeom_Cone;
+class AcisGeom_Sphere;
+class AcisGeom_Torus;
 
 //! Translates ACIS surfaces into kernel surfaces: planes, cones (circular
 //! and elliptic cylinders, circular cones), spheres and tori.
@@ -22,10 +25,10 @@ public:
 
 private:
   quorvane::handle<Geom_Surface> build(const quorvane::handle<AcisGeom_Surface>& theSurface);
-  quorvane::handle<Geom_Surface> plane(AcisData_FieldCursor& theFields);
-  quorvane::handle<Geom_Surface> cone(AcisData_FieldCursor& theFields);
-  quorvane::handle<Geom_Surface> sphere(AcisData_FieldCursor& theFields);
-  quorvane::handle<Geom_Surface> torus(AcisData_FieldCursor& theFields);
+  quorvane::handle<Geom_Surface> plane(const AcisGeom_Plane& theSurface);
+  quorvane::handle<Geom_Surface> cone(const AcisGeom_Cone& theSurface);
+  quorvane::handle<Geom_Surface> sphere(const AcisGeom_Sphere& theSurface);
+  quorvane::handle<Geom_Surface> torus(const AcisGeom_Torus& theSurface);
 };
 
 #endif

@@ -1,0 +1,184 @@
+#include "AcisGeom_Records.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace
+{
+  bool hasRange(const int theVersion) { return theVersion >= 106; }
+
+  //! A range end as kept: unbounded ends at 2e100, with the sign of theSide.
+  double keptEnd(const double theValue, const double theSide)
+  {
+    return std::abs(theValue) >= 1e100 ? theSide * 2e100 : theValue;
+  }
+
+  //! Splits theText at blanks.
+  std::vector<std::string> words(const char* theText)
+  {
+    std::vector<std::string> aWords;
+    const size_t aLength = std::strlen(theText);
+    size_t aPos = 0;
+    while (aPos < aLength)
+    {
+      while (aPos < aLength && std::isspace(static_cast<unsigned char>(theText[aPos])))
+        ++aPos;
+      const size_t aStart = aPos;
+      while (aPos < aLength && !std::isspace(static_cast<unsigned char>(theText[aPos])))
+        ++aPos;
+      if (aPos > aStart)
+        aWords.emplace_back(theText + aStart, aPos - aStart);
+    }
+    return aWords;
+  }
+
+  bool wordReal(const std::string& theWord, double& theValue)
+  {
+    const auto aResult = std::from_chars(theWord.data(), theWord.data() + theWord.size(), theValue);
+    return aResult.ec == std::errc() && aResult.ptr == theWord.data() + theWord.size() && !std::isnan(theValue);
+  }
+
+  bool wordFlag(const std::string& theWord, const char* theTrueWord, bool& theValue)
+  {
+    if (theWord == theTrueWord)
+      theValue = true;
+    else if (theWord == std::string("no_") + theTrueWord)
+      theValue = false;
+    else
+      return false;
+    return true;
+  }
+
+  const char* const THE_FLAG_WORDS[3] = { "rotate", "reflect", "shear" };
+}
+
+bool AcisGeom_Curve::readRange(AcisEnt_Reader& theReader)
+{
+  if (!hasRange(theReader.Version()))
+    return true;
+  double aStart = 0.0, anEnd = 0.0;
+  if (!theReader.ToRangeOfCurve(aStart, anEnd))
+    return false;
+  SetRange(keptEnd(aStart, -1.0), keptEnd(anEnd, 1.0));
+  return true;
+}
+
+void AcisGeom_Curve::writeRange(AcisEnt_Writer& theWriter) const
+{
+  if (hasRange(theWriter.Version()))
+    theWriter.AddRangeOfCurve(myStart, myEnd);
+}
+
+bool AcisGeom_Surface::readRange(AcisEnt_Reader& theReader)
+{
+  if (!hasRange(theReader.Version()))
+    return true;
+  double aRange[4];
+  if (!theReader.ToRangeOfSurface(aRange[0], aRange[1], aRange[2], aRange[3]))
+    return false;
+  for (int anIndex = 0; anIndex < 4; ++anIndex)
+    myRange[anIndex] = keptEnd(aRange[anIndex], 1.0);
+  return true;
+}
+
+void AcisGeom_Surface::writeRange(AcisEnt_Writer& theWriter) const
+{
+  if (!hasRange(theWriter.Version()))
+    return;
+  theWriter.AddRangeOfCurve(myRange[0], myRange[1]);
+  theWriter.AddRangeOfCurve(myRange[2], myRange[3]);
+}
+
+AcisGeom_APoint::AcisGeom_APoint()
+{
+  setTyped(AcisAbs_APoint, SatId());
+}
+
+bool AcisGeom_APoint::readOwn(AcisEnt_Reader& theReader)
+{
+  return theReader.ToXYZ(myPosition);
+}
+
+void AcisGeom_APoint::writeOwn(AcisEnt_Writer& theWriter) const
+{
+  theWriter.AddXYZ(myPosition, true);
+}
+
+AcisGeom_Transform::AcisGeom_Transform()
+{
+  setTyped(AcisAbs_Transform, SatId());
+}
+
+bool AcisGeom_Transform::readOwn(AcisEnt_Reader& theReader)
+{
+  const AcisEnt_Reader::Mark aMark = theReader.Position();
+  double aFirst = 0.0;
+  if (!theReader.IsSat() && !theReader.ToReal(aFirst))
+  {
+    // Later binary files hold the fields as one string of their text.
+    theReader.Rewind(aMark);
+    TCollection_AsciiString aText;
+    return theReader.ToString(aText) && readText(aText);
+  }
+  theReader.Rewind(aMark);
+  for (double& aValue : myMatrix)
+    if (!theReader.ToReal(aValue))
+      return false;
+  if (!theReader.ToXYZ(myTranslation) || !theReader.ToReal(myScale))
+    return false;
+  bool* const aFlags[3] = { &myRotate, &myReflect, &myShear };
+  for (int anIndex = 0; anIndex < 3; ++anIndex)
+  {
+    const std::string aNo = std::string("no_") + THE_FLAG_WORDS[anIndex];
+    if (!theReader.ToBoolean(*aFlags[anIndex], THE_FLAG_WORDS[anIndex], aNo.c_str()))
+      return false;
+  }
+  return true;
+}
+
+bool AcisGeom_Transform::readText(const TCollection_AsciiString& theText)
+{
+  const std::vector<std::string> aWords = words(theText.ToCString());
+  if (aWords.size() != 16)
+    return false;
+  double aValues[13];
+  for (int anIndex = 0; anIndex < 13; ++anIndex)
+    if (!wordReal(aWords[anIndex], aValues[anIndex]))
+      return false;
+  std::copy(aValues, aValues + 9, myMatrix);
+  myTranslation.SetCoord(aValues[9], aValues[10], aValues[11]);
+  myScale = aValues[12];
+  return wordFlag(aWords[13], THE_FLAG_WORDS[0], myRotate) && wordFlag(aWords[14], THE_FLAG_WORDS[1], myReflect)
+         && wordFlag(aWords[15], THE_FLAG_WORDS[2], myShear);
+}
+
+void AcisGeom_Transform::writeOwn(AcisEnt_Writer& theWriter) const
+{
+  const bool aFlags[3] = { myRotate, myReflect, myShear };
+  if (!theWriter.IsSat())
+  {
+    // As binary writers of the later versions do: one string of the text,
+    // ending with a blank.
+    std::string aText;
+    for (const double aValue : myMatrix)
+      aText += AcisEnt_Writer::RealText(aValue) + " ";
+    for (int anIndex = 1; anIndex <= 3; ++anIndex)
+      aText += AcisEnt_Writer::RealText(myTranslation.Coord(anIndex)) + " ";
+    aText += AcisEnt_Writer::RealText(myScale) + " ";
+    for (int anIndex = 0; anIndex < 3; ++anIndex)
+      aText += std::string(aFlags[anIndex] ? "" : "no_") + THE_FLAG_WORDS[anIndex] + " ";
+    theWriter.AddString(aText.c_str());
+    return;
+  }
+  for (const double aValue : myMatrix)
+    theWriter.AddReal(aValue);
+  theWriter.AddXYZ(myTranslation, true);
+  theWriter.AddReal(myScale);
+  for (int anIndex = 0; anIndex < 3; ++anIndex)
+  {
+    const std::string aNo = std::string("no_") + THE_FLAG_WORDS[anIndex];
+    theWriter.AddBoolean(aFlags[anIndex], THE_FLAG_WORDS[anIndex], aNo.c_str());
+  }
+}
