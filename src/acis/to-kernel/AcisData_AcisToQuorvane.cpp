@@ -529,7 +529,8 @@ TopoDS_Shape AcisData_AcisToQuorvane::Face(const quorvane::handle<AcisTop_Face>&
   }
   TopoDS_Face aFace;
   myBuilder.MakeFace(aFace, aSurface, 1e-7);
-  if (theFace->Sense() == 1)
+  // A spline surface of reversed sense turns the face once more.
+  if ((theFace->Sense() == 1) != AcisData_MakeSurface::IsReversedSpline(theFace->Surface()))
     aFace.Reverse();
   for (const quorvane::handle<AcisTop_Loop>& aLoop : chain(theFace->Loop()))
   {

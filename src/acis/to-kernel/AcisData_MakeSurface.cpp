@@ -3,7 +3,10 @@
 #include "AcisData_MakeCurve.h"
 
 #include <AcisGeom_Analytic.h>
+#include <AcisGeom_TextFields.h>
+#include <AcisOther_BsData.h>
 
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -15,8 +18,12 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <gp_Ax3.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -27,6 +34,80 @@ namespace
   {
     const double anAngle = gp_Dir(theFirst).Angle(gp_Dir(theSecond));
     return anAngle <= 1e-7 || anAngle >= M_PI - 1e-7;
+  }
+
+  //! The stored multiplicities of one direction as the kernel takes them,
+  //! and the number of pole rows or columns it uses of theCount.
+  bool kernelMultiplicities(const quorvane::handle<TColStd_HArray1OfInteger>& theStored, const int theDegree,
+                            const bool isPeriodic, TColStd_Array1OfInteger& theResult, int& theCount)
+  {
+    for (int anIndex = 1; anIndex <= theResult.Length(); ++anIndex)
+      theResult.SetValue(anIndex, theStored->Value(anIndex));
+    if (isPeriodic)
+    {
+      theResult.SetValue(1, theDegree);
+      theResult.SetValue(theResult.Upper(), theDegree);
+      --theCount;
+    }
+    else
+    {
+      theResult.ChangeValue(1) += 1;
+      theResult.ChangeValue(theResult.Upper()) += 1;
+    }
+    return theCount >= 1;
+  }
+
+  //! Narrows [theMin, theMax] to the range [theLow, theHigh] where it lies
+  //! inside: a periodic direction only to a range shorter than its period.
+  void narrow(const double theLow, const double theHigh, const bool isPeriodic, const double thePeriod, double& theMin,
+              double& theMax)
+  {
+    if (!(theHigh > theLow))
+      return;
+    const bool isShort = theHigh - theLow - thePeriod < -1e-9;
+    if (isPeriodic ? (std::abs(theLow) < 1e100 && isShort) : (theLow > theMin + 1e-9 && theLow < theMax))
+      theMin = theLow;
+    if (isPeriodic ? (std::abs(theHigh) < 1e100 && isShort) : (theHigh < theMax - 1e-9 && theHigh > theMin))
+      theMax = theHigh;
+  }
+
+  //! The fields of a spline-surface record that are read here.
+  struct SplineFields
+  {
+    bool IsReversed = false;
+    std::string Subtype;
+    quorvane::handle<AcisOther_Bs3SurfDef> Approximation;
+    double Range[4] = { 2e100, 2e100, 2e100, 2e100 };
+  };
+
+  //! Sense, subtype name, stored approximation (after the last
+  //! approximation-level word of the subtype; directly after the name
+  //! before version 500) and range of a spline-surface record.
+  bool readSpline(const AcisGeom_Surface& theSurface, const int theVersion, SplineFields& theResult)
+  {
+    AcisGeom_TextFields aFields(theSurface.Contents());
+    std::string aSense, aBrace;
+    if (!aFields.Word(aSense) || aFields.Peek() != "{")
+      return false;
+    theResult.IsReversed = aSense == "reversed" || aSense == "TRUE";
+    const size_t aClose = aFields.Closing(aFields.Index());
+    if (!aFields.Word(aBrace) || !aFields.Word(theResult.Subtype))
+      return false;
+    const size_t aLevel = aFields.FindLast({ "save_approx_full", "full" }, aClose);
+    if (aLevel < aClose)
+      aFields.SetIndex(aLevel + 1);
+    if (aLevel < aClose || theVersion < 500)
+    {
+      const quorvane::handle<AcisOther_Bs3SurfDef> aData = new AcisOther_Bs3SurfDef();
+      if (aData->Read(aFields))
+        theResult.Approximation = aData;
+    }
+    aFields.SetIndex(aClose + 1);
+    if (theVersion >= 106)
+      for (int anIndex = 0; anIndex < 4; ++anIndex)
+        if (!aFields.RangeEnd(theResult.Range[anIndex], 1.0))
+          theResult.Range[anIndex] = 2e100;
+    return true;
   }
 }
 
@@ -67,6 +148,8 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::build(const quorvane::handl
     return sphere(*aSphere);
   if (const auto aTorus = quorvane::handle<AcisGeom_Torus>::DownCast(theSurface))
     return torus(*aTorus);
+  if (theSurface->ObjectType() == AcisAbs_Spline)
+    return spline(theSurface);
   return nullptr;
 }
 
@@ -178,4 +261,78 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::torus(const AcisGeom_Torus&
       aResult = new Geom_RectangularTrimmedSurface(aResult, aU1, aU2, M_PI + anAlpha, 3.0 * M_PI - anAlpha, true, true);
   }
   return aResult;
+}
+
+bool AcisData_MakeSurface::IsReversedSpline(const quorvane::handle<AcisGeom_Surface>& theSurface)
+{
+  if (theSurface.IsNull() || theSurface->ObjectType() != AcisAbs_Spline)
+    return false;
+  SplineFields aFields;
+  return readSpline(*theSurface, 700, aFields) && aFields.IsReversed;
+}
+
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::spline(const quorvane::handle<AcisGeom_Surface>& theSurface)
+{
+  SplineFields aFields;
+  if (!readSpline(*theSurface, myVersion, aFields))
+    return nullptr;
+  const quorvane::handle<Geom_Surface> aRoot = MakeAppproxSurface(aFields.Approximation);
+  if (aRoot.IsNull())
+  {
+    // Procedural subtypes without a stored approximation have no builder yet.
+    if (aFields.Subtype != "exactsur")
+      addFail(theSurface, "Unsupported type of surface");
+    return nullptr;
+  }
+  // Trimmed to the entity's range where it lies inside the surface.
+  double aBounds[4];
+  aRoot->Bounds(aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+  double aTrim[4] = { aBounds[0], aBounds[1], aBounds[2], aBounds[3] };
+  narrow(aFields.Range[0], aFields.Range[1], aRoot->IsUPeriodic(), aRoot->IsUPeriodic() ? aRoot->UPeriod() : 0.0,
+         aTrim[0], aTrim[1]);
+  narrow(aFields.Range[2], aFields.Range[3], aRoot->IsVPeriodic(), aRoot->IsVPeriodic() ? aRoot->VPeriod() : 0.0,
+         aTrim[2], aTrim[3]);
+  if (std::equal(aTrim, aTrim + 4, aBounds))
+    return aRoot;
+  return new Geom_RectangularTrimmedSurface(aRoot, aTrim[0], aTrim[1], aTrim[2], aTrim[3], true, true);
+}
+
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::MakeAppproxSurface(const quorvane::handle<AcisOther_Bs3SurfDef>& theData)
+{
+  if (theData.IsNull() || !theData->IsRead || theData->Kind == AcisOther_NullBs || theData->UKnots.IsNull()
+      || theData->VKnots.IsNull() || theData->UKnots->Length() < 2 || theData->VKnots->Length() < 2
+      || theData->UDegree < 0 || theData->VDegree < 0 || theData->UDegree > Geom_BSplineSurface::MaxDegree()
+      || theData->VDegree > Geom_BSplineSurface::MaxDegree() || theData->Poles.IsNull())
+    return nullptr;
+  const bool isUPeriodic = theData->UClosure == AcisOther_Periodic;
+  const bool isVPeriodic = theData->VClosure == AcisOther_Periodic;
+  int aColumns = theData->Poles->RowLength(), aRows = theData->Poles->ColLength();
+  TColStd_Array1OfInteger aUMults(1, theData->UKnots->Length()), aVMults(1, theData->VKnots->Length());
+  if (!kernelMultiplicities(theData->UMultiplicities, theData->UDegree, isUPeriodic, aUMults, aColumns)
+      || !kernelMultiplicities(theData->VMultiplicities, theData->VDegree, isVPeriodic, aVMults, aRows))
+    return nullptr;
+  TColgp_Array2OfPnt aPoles(1, aRows, 1, aColumns);
+  for (int aRow = 1; aRow <= aRows; ++aRow)
+    for (int aColumn = 1; aColumn <= aColumns; ++aColumn)
+      aPoles.SetValue(aRow, aColumn, gp_Pnt(theData->Poles->Value(aRow, aColumn).XYZ() * myFactor));
+  if (AcisData_MakeCurve::FixKnots(theData->UKnots))
+    addWarning(theData, "Bad U-knot vector (too close values); fixed");
+  if (AcisData_MakeCurve::FixKnots(theData->VKnots))
+    addWarning(theData, "Bad V-knot vector (too close values); fixed");
+  // The kernel's first direction is the ACIS v: the pole rows run along it.
+  quorvane::handle<Geom_BSplineSurface> aSurface;
+  if (theData->Kind == AcisOther_Nurbs)
+  {
+    TColStd_Array2OfReal aWeights(1, aRows, 1, aColumns);
+    for (int aRow = 1; aRow <= aRows; ++aRow)
+      for (int aColumn = 1; aColumn <= aColumns; ++aColumn)
+        aWeights.SetValue(aRow, aColumn, theData->Weights->Value(aRow, aColumn));
+    aSurface = new Geom_BSplineSurface(aPoles, aWeights, theData->VKnots->Array1(), theData->UKnots->Array1(), aVMults,
+                                       aUMults, theData->VDegree, theData->UDegree, isVPeriodic, isUPeriodic);
+  }
+  else
+    aSurface = new Geom_BSplineSurface(aPoles, theData->VKnots->Array1(), theData->UKnots->Array1(), aVMults, aUMults,
+                                       theData->VDegree, theData->UDegree, isVPeriodic, isUPeriodic);
+  aSurface->ExchangeUV();
+  return aSurface;
 }

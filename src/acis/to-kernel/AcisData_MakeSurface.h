@@ -7,6 +7,7 @@
 
 class AcisGeom_Surface;
 class AcisGeom_Plane;
+class AcisOther_Bs3SurfDef;
 class AcisGeom_Cone;
 class AcisGeom_Sphere;
 class AcisGeom_Torus;
@@ -23,7 +24,19 @@ public:
   //! (the process then holds a fail on it).
   quorvane::handle<Geom_Surface> Build(const quorvane::handle<AcisGeom_Surface>& theSurface);
 
+  //! The kernel B-spline of a stored surface, its u the ACIS u: end
+  //! multiplicities one more than stored in an open direction, the repeated
+  //! last column or row left out in a periodic one, poles scaled; null when
+  //! the block holds no surface.
+  quorvane::handle<Geom_Surface> MakeAppproxSurface(const quorvane::handle<AcisOther_Bs3SurfDef>& theData);
+
+  //! Whether theSurface is a spline surface of reversed sense.
+  static bool IsReversedSpline(const quorvane::handle<AcisGeom_Surface>& theSurface);
+
 private:
+  //! A spline surface from the B-spline its subtype stores in full,
+  //! trimmed to the entity's range.
+  quorvane::handle<Geom_Surface> spline(const quorvane::handle<AcisGeom_Surface>& theSurface);
   quorvane::handle<Geom_Surface> build(const quorvane::handle<AcisGeom_Surface>& theSurface);
   quorvane::handle<Geom_Surface> plane(const AcisGeom_Plane& theSurface);
   quorvane::handle<Geom_Surface> cone(const AcisGeom_Cone& theSurface);
