@@ -106,7 +106,7 @@ AcisData_AcisToQuorvane::AcisData_AcisToQuorvane()
 
 void AcisData_AcisToQuorvane::Init()
 {
-  myPrecision = 1e-7;
+  AcisData_QuorvaneToObj::Init();
   myIsDone = false;
   myVertices.Clear();
   mySubShellPath.Clear();
@@ -157,7 +157,7 @@ void AcisData_AcisToQuorvane::SetAcisShape(const quorvane::handle<AcisTop_TopObj
 
 void AcisData_AcisToQuorvane::bind(const quorvane::handle<AcisEnt_AcisObject>& theEntity, const TopoDS_Shape& theShape)
 {
-  if (myProcess.IsNull() || theShape.IsNull() || theEntity.IsNull() || theShape.ShapeType() > TopAbs_EDGE)
+  if (myProcess.IsNull() || theShape.IsNull() || theEntity.IsNull() || !IsBound(theShape.ShapeType()))
     return;
   const quorvane::handle<Transfer_Binder> aBinder = new TransferBRep_ShapeBinder(theShape);
   const quorvane::handle<Transfer_Binder> aFormer = myProcess->Find(theEntity);
