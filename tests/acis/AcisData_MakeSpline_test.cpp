@@ -3,6 +3,7 @@
 
 #include <AcisData_MakeCurve.h>
 #include <AcisData_MakeSurface.h>
+#include <AcisGeom_Records.h>
 #include <AcisOther_BsData.h>
 
 #include <BRepCheck_Analyzer.hxx>
@@ -220,5 +221,40 @@ TEST(AcisData_MakeSpline, StoredBlocksThatDoNotReadGiveNoSurface)
     aText.replace(aPos, std::strlen(aRow.From), aRow.To);
     const TopoDS_Shape aShape = ReadShape(aText);
     EXPECT_EQ(0, Count(aShape, TopAbs_FACE));
+  }
+}
+
+TEST(AcisData_MakeSurface, EllipticConeIsTheRuledSurfaceToItsApex)
+{
+  // Base ellipse of semi-axes 2 (along x) and 1 at the origin; half angle
+  // with sine 0.6 and cosine 0.8: the cone widens along +z from its apex
+  // at z = -8/3.
+  const std::string aFile = "700 0 1 0 \n@4 test @12 ACIS 32.0 NT @24 Thu Dec 17 08:00:00 2026 \n"
+                            "1 9.9999999999999995e-07 1e-10 \n"
+                            "cone-surface $-1 -1 $-1 0 0 0 0 0 1 2 0 0 0.5 I I 0.6 0.8 2 forward I I I I #\n"
+                            "End-of-ACIS-data \n";
+  const quorvane::handle<AcisData_AcisModel> aModel = Read(aFile);
+  const quorvane::handle<AcisGeom_Surface> aCone = quorvane::handle<AcisGeom_Surface>::DownCast(aModel->GetRecord(1));
+  ASSERT_FALSE(aCone.IsNull());
+  for (const double aFactor : { 1.0, 25.4 })
+  {
+    SCOPED_TRACE(aFactor);
+    AcisData_MakeSurface aMaker(context(aFactor));
+    const quorvane::handle<Geom_Surface> aSurface = aMaker.Build(aCone);
+    ASSERT_FALSE(aSurface.IsNull());
+    EXPECT_TRUE(aSurface->IsUPeriodic());
+    const double anApex = -8.0 / 3.0 * aFactor;
+    double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    aSurface->Bounds(aU1, aU2, aV1, aV2);
+    for (int aI = 0; aI < 7; ++aI)
+      for (int aJ = 0; aJ <= 4; ++aJ)
+      {
+        const gp_Pnt aPoint = aSurface->Value(aU1 + (aU2 - aU1) * aI / 7.0, aV1 + (aV2 - aV1) * aJ / 4.0);
+        const double aScale = (aPoint.Z() - anApex) / -anApex;
+        if (std::abs(aScale) < 1e-9)
+          continue;
+        const double aX = aPoint.X() / (2.0 * aFactor * aScale), aY = aPoint.Y() / (aFactor * aScale);
+        EXPECT_NEAR(1.0, aX * aX + aY * aY, 1e-9) << aI << " " << aJ;
+      }
   }
 }

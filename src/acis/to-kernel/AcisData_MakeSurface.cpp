@@ -6,6 +6,7 @@
 #include <AcisGeom_TextFields.h>
 #include <AcisOther_BsData.h>
 
+#include <GeomFill_Generator.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
@@ -16,6 +17,7 @@
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_ToroidalSurface.hxx>
+#include <ShapeCustom_Surface.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -194,7 +196,11 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::cone(const AcisGeom_Cone& t
   else if (aCircle.IsNull() && std::abs(aSine) < 1e-7)
     aResult = new Geom_SurfaceOfLinearExtrusion(aBase, aMain);
   else if (aCircle.IsNull())
-    return nullptr; // an elliptic cone needs a ruled surface through two sections
+  {
+    aResult = ellipticCone(quorvane::handle<Geom_Ellipse>::DownCast(aBase), aSine, aCosine);
+    if (aResult.IsNull())
+      return nullptr;
+  }
   else if (std::abs(aSine) < 1e-7)
     aResult = new Geom_CylindricalSurface(gp_Ax3(aPlacement), aCircle->Radius());
   else
@@ -214,6 +220,37 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::cone(const AcisGeom_Cone& t
   if (aCosine < -1e-7)
     aResult = aResult->VReversed();
   return aResult;
+}
+
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::ellipticCone(const quorvane::handle<Geom_Ellipse>& theBase,
+                                                                  const double theSine, const double theCosine) const
+{
+  if (theBase.IsNull())
+    return nullptr;
+  // The apex lies on the base's axis, on the side of its normal where the
+  // cone narrows.
+  const gp_Ax2& aPlacement = theBase->Position();
+  gp_Vec aToApex = gp_Vec(aPlacement.Direction()) * (std::abs(theCosine / theSine) * theBase->MajorRadius());
+  if (theSine * theCosine > 0.0)
+    aToApex.Reverse();
+  const gp_Pnt anApex = aPlacement.Location().Translated(aToApex);
+  const quorvane::handle<Geom_Circle> anApexSection = new Geom_Circle(gp_Ax2(anApex, aPlacement.Direction(), aPlacement.XDirection()), 0.0);
+  // A far section, on the base's side of the apex.
+  double aLength = 1000.0 * myFactor;
+  if (aLength <= 2.0 * aToApex.Magnitude())
+    aLength = 2.0 * aToApex.Magnitude();
+  const gp_Pnt aFar = anApex.Translated(-aToApex.Normalized() * aLength);
+  const double aMajor = aLength * std::abs(theSine / theCosine);
+  const double aMinor = theBase->MinorRadius() / theBase->MajorRadius() * aMajor;
+  const quorvane::handle<Geom_Ellipse> aFarSection =
+    new Geom_Ellipse(gp_Ax2(aFar, aPlacement.Direction(), aPlacement.XDirection()), aMajor, aMinor);
+  GeomFill_Generator aGenerator;
+  aGenerator.AddCurve(aFarSection);
+  aGenerator.AddCurve(anApexSection);
+  aGenerator.Perform(1e-7);
+  if (!aGenerator.IsDone())
+    return nullptr;
+  return ShapeCustom_Surface(aGenerator.Surface()).ConvertToPeriodic(false, -1.0);
 }
 
 quorvane::handle<Geom_Surface> AcisData_MakeSurface::sphere(const AcisGeom_Sphere& theSurface)

@@ -3,6 +3,7 @@
 
 #include "AcisData_MakeGeometry.h"
 
+#include <Geom_Ellipse.hxx>
 #include <Geom_Surface.hxx>
 
 class AcisGeom_Surface;
@@ -40,6 +41,10 @@ private:
   quorvane::handle<Geom_Surface> build(const quorvane::handle<AcisGeom_Surface>& theSurface);
   quorvane::handle<Geom_Surface> plane(const AcisGeom_Plane& theSurface);
   quorvane::handle<Geom_Surface> cone(const AcisGeom_Cone& theSurface);
+  //! The cone through an elliptic base: a ruled surface from a far
+  //! section to the apex, made periodic round it.
+  quorvane::handle<Geom_Surface> ellipticCone(const quorvane::handle<Geom_Ellipse>& theBase, double theSine,
+                                              double theCosine) const;
   quorvane::handle<Geom_Surface> sphere(const AcisGeom_Sphere& theSurface);
   quorvane::handle<Geom_Surface> torus(const AcisGeom_Torus& theSurface);
 };
