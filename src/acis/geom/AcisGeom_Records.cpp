@@ -1,8 +1,8 @@
 #include "AcisGeom_Records.h"
 
-#include <charconv>
+#include "AcisGeom_TextFields.h"
+
 #include <cmath>
-#include <cstring>
 #include <string>
 
 namespace
@@ -13,31 +13,6 @@ namespace
   double keptEnd(const double theValue, const double theSide)
   {
     return std::abs(theValue) >= 1e100 ? theSide * 2e100 : theValue;
-  }
-
-  //! Splits theText at blanks.
-  std::vector<std::string> words(const char* theText)
-  {
-    std::vector<std::string> aWords;
-    const size_t aLength = std::strlen(theText);
-    size_t aPos = 0;
-    while (aPos < aLength)
-    {
-      while (aPos < aLength && std::isspace(static_cast<unsigned char>(theText[aPos])))
-        ++aPos;
-      const size_t aStart = aPos;
-      while (aPos < aLength && !std::isspace(static_cast<unsigned char>(theText[aPos])))
-        ++aPos;
-      if (aPos > aStart)
-        aWords.emplace_back(theText + aStart, aPos - aStart);
-    }
-    return aWords;
-  }
-
-  bool wordReal(const std::string& theWord, double& theValue)
-  {
-    const auto aResult = std::from_chars(theWord.data(), theWord.data() + theWord.size(), theValue);
-    return aResult.ec == std::errc() && aResult.ptr == theWord.data() + theWord.size() && !std::isnan(theValue);
   }
 
   bool wordFlag(const std::string& theWord, const char* theTrueWord, bool& theValue)
@@ -140,18 +115,18 @@ bool AcisGeom_Transform::readOwn(AcisEnt_Reader& theReader)
 
 bool AcisGeom_Transform::readText(const TCollection_AsciiString& theText)
 {
-  const std::vector<std::string> aWords = words(theText.ToCString());
-  if (aWords.size() != 16)
+  AcisGeom_TextFields aFields(theText);
+  if (aFields.Remaining() != 16)
     return false;
-  double aValues[13];
-  for (int anIndex = 0; anIndex < 13; ++anIndex)
-    if (!wordReal(aWords[anIndex], aValues[anIndex]))
+  for (double& aValue : myMatrix)
+    if (!aFields.Real(aValue))
       return false;
-  std::copy(aValues, aValues + 9, myMatrix);
-  myTranslation.SetCoord(aValues[9], aValues[10], aValues[11]);
-  myScale = aValues[12];
-  return wordFlag(aWords[13], THE_FLAG_WORDS[0], myRotate) && wordFlag(aWords[14], THE_FLAG_WORDS[1], myReflect)
-         && wordFlag(aWords[15], THE_FLAG_WORDS[2], myShear);
+  std::string aWords[3];
+  if (!aFields.Xyz(myTranslation) || !aFields.Real(myScale) || !aFields.Word(aWords[0]) || !aFields.Word(aWords[1])
+      || !aFields.Word(aWords[2]))
+    return false;
+  return wordFlag(aWords[0], THE_FLAG_WORDS[0], myRotate) && wordFlag(aWords[1], THE_FLAG_WORDS[1], myReflect)
+         && wordFlag(aWords[2], THE_FLAG_WORDS[2], myShear);
 }
 
 void AcisGeom_Transform::writeOwn(AcisEnt_Writer& theWriter) const

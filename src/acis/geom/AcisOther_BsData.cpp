@@ -79,6 +79,17 @@ namespace
     return true;
   }
 
+  //! One pole and, for "nurbs", its positive weight.
+  bool readPole(AcisGeom_TextFields& theFields, const AcisOther_SplineKind theKind, gp_Pnt& thePole, double& theWeight)
+  {
+    gp_XYZ aPole;
+    if (!theFields.Xyz(aPole))
+      return false;
+    thePole.SetXYZ(aPole);
+    theWeight = 1.0;
+    return theKind != AcisOther_Nurbs || (theFields.Real(theWeight) && theWeight > 0.0);
+  }
+
   bool readDegree(AcisGeom_TextFields& theFields, int& theDegree)
   {
     return theFields.Integer(theDegree) && theDegree >= 1 && theDegree <= THE_MAX_DEGREE;
@@ -106,14 +117,10 @@ bool AcisOther_Bs3CurveDef::Read(AcisGeom_TextFields& theFields)
     Weights = new TColStd_HArray1OfReal(1, aPoles);
   for (int anIndex = 1; anIndex <= aPoles; ++anIndex)
   {
-    gp_XYZ aPole;
-    if (!theFields.Xyz(aPole))
-      return false;
-    Poles->SetValue(anIndex, gp_Pnt(aPole));
     double aWeight = 1.0;
-    if (Kind == AcisOther_Nurbs && !(theFields.Real(aWeight) && aWeight > 0.0))
+    if (!readPole(theFields, Kind, Poles->ChangeValue(anIndex), aWeight))
       return false;
-    if (Kind == AcisOther_Nurbs)
+    if (!Weights.IsNull())
       Weights->SetValue(anIndex, aWeight);
   }
   return IsRead = true;
@@ -150,14 +157,10 @@ bool AcisOther_Bs3SurfDef::Read(AcisGeom_TextFields& theFields)
   for (int aRow = 1; aRow <= aVPoles; ++aRow)
     for (int aColumn = 1; aColumn <= aUPoles; ++aColumn)
     {
-      gp_XYZ aPole;
-      if (!theFields.Xyz(aPole))
-        return false;
-      Poles->SetValue(aRow, aColumn, gp_Pnt(aPole));
       double aWeight = 1.0;
-      if (Kind == AcisOther_Nurbs && !(theFields.Real(aWeight) && aWeight > 0.0))
+      if (!readPole(theFields, Kind, Poles->ChangeValue(aRow, aColumn), aWeight))
         return false;
-      if (Kind == AcisOther_Nurbs)
+      if (!Weights.IsNull())
         Weights->SetValue(aRow, aColumn, aWeight);
     }
   return IsRead = true;
