@@ -258,3 +258,16 @@ TEST(AcisData_MakeSurface, EllipticConeIsTheRuledSurfaceToItsApex)
       }
   }
 }
+
+TEST(AcisData_MakeSpline, StoredSplinesAreWrittenBackAsRead)
+{
+  // Write, read, write again in each form: the same bytes but the date.
+  EXPECT_EQ("", UnstableWrites(sheet()));
+  // The SAB twin keeps the stored blocks: its spline reads back the same.
+  const quorvane::handle<AcisData_AcisModel> aBack = Read(Write(Read(sheet()), false, 21800));
+  const quorvane::handle<AcisGeom_Surface> aSpline = quorvane::handle<AcisGeom_Surface>::DownCast(aBack->GetRecord(6));
+  ASSERT_FALSE(aSpline.IsNull());
+  EXPECT_EQ("spline-surface", std::string(aSpline->KeyWord().ToCString()));
+  EXPECT_NE(std::string::npos, std::string(aSpline->Contents().ToCString()).find("exactsur full nubs 1 2 open open none none 2 2"))
+    << aSpline->Contents().ToCString();
+}
