@@ -42,6 +42,21 @@ namespace
     static NCollection_IndexedDataMap<TCollection_AsciiString, AcisData_GeomTypeNum> THE_TABLE;
     return THE_TABLE;
   }
+
+  //! The code of theGeometry's own class; unknown for none.
+  template <class Geometry>
+  AcisData_GeomTypeNum codeOf(const quorvane::handle<Geometry>& theGeometry)
+  {
+    return theGeometry.IsNull() ? AcisData_UnknownGeometry
+                                : AcisData_QuorvaneToObj::TypeOfGeometricObject(theGeometry->DynamicType());
+  }
+
+  //! The code of the class of the basis of a trimmed or offset theGeometry.
+  template <class Geometry, class Basis>
+  AcisData_GeomTypeNum basisCodeOf(const quorvane::handle<Geometry>& theGeometry, Basis (Geometry::*theBasis)() const)
+  {
+    return theGeometry.IsNull() ? AcisData_UnknownGeometry : codeOf(((*theGeometry).*theBasis)());
+  }
 }
 
 AcisData_QuorvaneToObj::AcisData_QuorvaneToObj()
@@ -92,9 +107,7 @@ AcisData_GeomTypeNum AcisData_QuorvaneToObj::TypeOfGeometricObject(const quorvan
 AcisData_GeomTypeNum AcisData_QuorvaneToObj::TypeOfGeometricObject(const quorvane::handle<Geom_Geometry>& theGeometry,
                                                                    const bool theResolve)
 {
-  if (theGeometry.IsNull())
-    return AcisData_UnknownGeometry;
-  const AcisData_GeomTypeNum aCode = TypeOfGeometricObject(theGeometry->DynamicType());
+  const AcisData_GeomTypeNum aCode = codeOf(theGeometry);
   if (!theResolve)
     return aCode;
   switch (aCode)
@@ -112,32 +125,24 @@ AcisData_GeomTypeNum AcisData_QuorvaneToObj::TypeOfGeometricObject(const quorvan
 
 AcisData_GeomTypeNum AcisData_QuorvaneToObj::TypeOfGeometricObject(const quorvane::handle<Geom_TrimmedCurve>& theCurve)
 {
-  if (theCurve.IsNull() || theCurve->BasisCurve().IsNull())
-    return AcisData_UnknownGeometry;
-  const AcisData_GeomTypeNum aBasis = TypeOfGeometricObject(theCurve->BasisCurve()->DynamicType());
+  const AcisData_GeomTypeNum aBasis = basisCodeOf(theCurve, &Geom_TrimmedCurve::BasisCurve);
   return aBasis >= AcisData_Line && aBasis <= AcisData_BSplineCurve ? static_cast<AcisData_GeomTypeNum>(aBasis + 30) : aBasis;
 }
 
 AcisData_GeomTypeNum AcisData_QuorvaneToObj::TypeOfGeometricObject(const quorvane::handle<Geom_OffsetCurve>& theCurve)
 {
-  if (theCurve.IsNull() || theCurve->BasisCurve().IsNull())
-    return AcisData_UnknownGeometry;
-  return TypeOfGeometricObject(theCurve->BasisCurve()->DynamicType());
+  return basisCodeOf(theCurve, &Geom_OffsetCurve::BasisCurve);
 }
 
 AcisData_GeomTypeNum AcisData_QuorvaneToObj::TypeOfGeometricObject(const quorvane::handle<Geom_RectangularTrimmedSurface>& theSurface)
 {
-  if (theSurface.IsNull() || theSurface->BasisSurface().IsNull())
-    return AcisData_UnknownGeometry;
-  return TypeOfGeometricObject(theSurface->BasisSurface()->DynamicType());
+  return basisCodeOf(theSurface, &Geom_RectangularTrimmedSurface::BasisSurface);
 }
 
 AcisData_GeomTypeNum AcisData_QuorvaneToObj::TypeOfGeometricObject(const quorvane::handle<Geom2d_Geometry>& theGeometry,
                                                                    const bool theResolve)
 {
-  if (theGeometry.IsNull())
-    return AcisData_UnknownGeometry;
-  const AcisData_GeomTypeNum aCode = TypeOfGeometricObject(theGeometry->DynamicType());
+  const AcisData_GeomTypeNum aCode = codeOf(theGeometry);
   if (!theResolve)
     return aCode;
   if (aCode == AcisData_OffsetCurve2d)
@@ -149,16 +154,12 @@ AcisData_GeomTypeNum AcisData_QuorvaneToObj::TypeOfGeometricObject(const quorvan
 
 AcisData_GeomTypeNum AcisData_QuorvaneToObj::TypeOfGeometricObject(const quorvane::handle<Geom2d_TrimmedCurve>& theCurve)
 {
-  if (theCurve.IsNull() || theCurve->BasisCurve().IsNull())
-    return AcisData_UnknownGeometry;
-  const AcisData_GeomTypeNum aBasis = TypeOfGeometricObject(theCurve->BasisCurve()->DynamicType());
+  const AcisData_GeomTypeNum aBasis = basisCodeOf(theCurve, &Geom2d_TrimmedCurve::BasisCurve);
   return aBasis >= AcisData_Line2d && aBasis <= AcisData_BSplineCurve2d ? static_cast<AcisData_GeomTypeNum>(aBasis + 16)
                                                                         : aBasis;
 }
 
 AcisData_GeomTypeNum AcisData_QuorvaneToObj::TypeOfGeometricObject(const quorvane::handle<Geom2d_OffsetCurve>& theCurve)
 {
-  if (theCurve.IsNull() || theCurve->BasisCurve().IsNull())
-    return AcisData_UnknownGeometry;
-  return TypeOfGeometricObject(theCurve->BasisCurve()->DynamicType());
+  return basisCodeOf(theCurve, &Geom2d_OffsetCurve::BasisCurve);
 }
