@@ -271,3 +271,39 @@ TEST(AcisData_MakeSpline, StoredSplinesAreWrittenBackAsRead)
   EXPECT_NE(std::string::npos, std::string(aSpline->Contents().ToCString()).find("exactsur full nubs 1 2 open open none none 2 2"))
     << aSpline->Contents().ToCString();
 }
+
+TEST(AcisData_MakeSpline, StoredSurfacesScaleAndRepairTheirKnots)
+{
+  // The v knots 0 (2), 1 (1), 1 (1): still three rows of poles, the last
+  // knot too close to the one before it.
+  std::string aText = sheet();
+  const size_t aPos = aText.find("0 2 1 2 \n0 0 0");
+  ASSERT_NE(std::string::npos, aPos);
+  aText.replace(aPos, 7, "0 2 1 1 1 1");
+  aText.replace(aText.find("none none 2 2"), 13, "none none 2 3");
+  const quorvane::handle<AcisData_AcisModel> aModel = Read(aText);
+  const quorvane::handle<AcisGeom_Surface> aSpline = quorvane::handle<AcisGeom_Surface>::DownCast(aModel->GetRecord(6));
+  ASSERT_FALSE(aSpline.IsNull());
+  const AcisData_MakeGeometry aContext = context(25.4);
+  AcisData_MakeSurface aMaker(aContext);
+  const quorvane::handle<Geom_BSplineSurface> aSurface = quorvane::handle<Geom_BSplineSurface>::DownCast(aMaker.Build(aSpline));
+  ASSERT_FALSE(aSurface.IsNull());
+  EXPECT_EQ(3, aSurface->NbVKnots());
+  EXPECT_EQ(1.0 + 2.0 * std::ldexp(1.0, -52), aSurface->VKnot(3));
+  // Poles scaled, knots not.
+  EXPECT_LT(aSurface->Value(1.0, 0.0).Distance(gp_Pnt(25.4, 0.0, 0.0)), 1e-12);
+  EXPECT_EQ(1.0, aSurface->UKnot(2));
+  // One warning, on the data block.
+  int aWarnings = 0;
+  const quorvane::handle<Transfer_TransientProcess>& aProcess = aContext.Process();
+  for (int anIndex = 1; anIndex <= aProcess->NbMapped(); ++anIndex)
+  {
+    const quorvane::handle<Transfer_Binder> aBinder = aProcess->MapItem(anIndex);
+    if (aBinder.IsNull())
+      continue;
+    for (int aWarning = 1; aWarning <= aBinder->Check()->NbWarnings(); ++aWarning)
+      if (std::string(aBinder->Check()->CWarning(aWarning)) == "Bad V-knot vector (too close values); fixed")
+        ++aWarnings;
+  }
+  EXPECT_EQ(1, aWarnings);
+}
