@@ -180,3 +180,33 @@ TEST(AcisGeom_Analytic, FieldsThatDoNotReadAreKeptAsRead)
     EXPECT_NE(std::string::npos, aWritten.find(aRow.Kept)) << aWritten;
   }
 }
+
+// Binary transforms hold their fields as one string (later versions) or
+// as reals and words: both read.
+TEST(AcisGeom_Analytic, BinaryTransformsOfBothKinds)
+{
+  std::string aBytes = ReadFile(std::string(ZELVORA_ACIS_TEST_DATA) + "/sphere_r2018.sab");
+  const size_t aStart = aBytes.find("transform");
+  ASSERT_NE(std::string::npos, aStart);
+  const size_t aString = aBytes.find('\x12', aStart);
+  const size_t anEnd = aBytes.find('\x11', aString);
+  ASSERT_NE(std::string::npos, anEnd);
+  std::string aFields;
+  const double aValues[13] = { 2, 0, 0, 0, 2, 0, 0, 0, 2, 1, 2, 3, 1 };
+  for (const double aValue : aValues)
+  {
+    aFields += '\x06';
+    aFields.append(reinterpret_cast<const char*>(&aValue), 8);
+  }
+  for (const std::string aWord : { "rotate", "no_reflect", "no_shear" })
+    aFields += std::string(1, '\x0d') + static_cast<char>(aWord.size()) + aWord;
+  aBytes.replace(aString, anEnd - aString, aFields);
+  const quorvane::handle<AcisData_AcisModel> aModel = Read(aBytes);
+  const quorvane::handle<AcisGeom_Transform> aTransform = recordOf<AcisGeom_Transform>(aModel);
+  ASSERT_FALSE(aTransform.IsNull());
+  EXPECT_TRUE(aTransform->IsValid());
+  EXPECT_EQ(2.0, aTransform->Matrix(3, 3));
+  expectXyz(gp_XYZ(1, 2, 3), aTransform->Translation());
+  EXPECT_TRUE(aTransform->IsRotation());
+  EXPECT_FALSE(aTransform->IsReflection());
+}

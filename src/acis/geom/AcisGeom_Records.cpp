@@ -27,6 +27,27 @@ namespace
   }
 
   const char* const THE_FLAG_WORDS[3] = { "rotate", "reflect", "shear" };
+
+  //! A transform flag: its word or "no_" and its word, a logical, or (in
+  //! binary) an identifier or enumeration.
+  bool readFlag(AcisEnt_Reader& theReader, const char* theWord, bool& theValue)
+  {
+    const std::string aNo = std::string("no_") + theWord;
+    const AcisEnt_Reader::Mark aMark = theReader.Position();
+    if (theReader.ToBoolean(theValue, theWord, aNo.c_str()))
+      return true;
+    theReader.Rewind(aMark);
+    int aValue = 0;
+    const char* aText = nullptr;
+    if (theReader.IsSat() || !theReader.ToEnumeration(aValue, aText))
+      return false;
+    if (aText == nullptr)
+    {
+      theValue = aValue != 0;
+      return true;
+    }
+    return wordFlag(std::string(aText, static_cast<size_t>(aValue)), theWord, theValue);
+  }
 }
 
 bool AcisGeom_Curve::readRange(AcisEnt_Reader& theReader)
@@ -101,15 +122,23 @@ bool AcisGeom_Transform::readOwn(AcisEnt_Reader& theReader)
   for (double& aValue : myMatrix)
     if (!theReader.ToReal(aValue))
       return false;
-  if (!theReader.ToXYZ(myTranslation) || !theReader.ToReal(myScale))
+  // A position, or three reals.
+  const AcisEnt_Reader::Mark aTranslation = theReader.Position();
+  if (!theReader.ToXYZ(myTranslation))
+  {
+    theReader.Rewind(aTranslation);
+    double aCoords[3];
+    for (double& aCoord : aCoords)
+      if (!theReader.ToReal(aCoord))
+        return false;
+    myTranslation.SetCoord(aCoords[0], aCoords[1], aCoords[2]);
+  }
+  if (!theReader.ToReal(myScale))
     return false;
   bool* const aFlags[3] = { &myRotate, &myReflect, &myShear };
   for (int anIndex = 0; anIndex < 3; ++anIndex)
-  {
-    const std::string aNo = std::string("no_") + THE_FLAG_WORDS[anIndex];
-    if (!theReader.ToBoolean(*aFlags[anIndex], THE_FLAG_WORDS[anIndex], aNo.c_str()))
+    if (!readFlag(theReader, THE_FLAG_WORDS[anIndex], *aFlags[anIndex]))
       return false;
-  }
   return true;
 }
 
