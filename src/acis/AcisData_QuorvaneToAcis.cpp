@@ -13,6 +13,7 @@ AcisData_QuorvaneToAcis::~AcisData_QuorvaneToAcis()
 
 void AcisData_QuorvaneToAcis::Init()
 {
+  AcisData_QuorvaneToObj::Init();
   for (const quorvane::handle<AcisEnt_HSequenceOfAcisObject>& aList : { myRoots, myEntities })
   {
     for (AcisEnt_SequenceOfAcisObject::Iterator anIter(*aList); anIter.More(); anIter.Next())

@@ -1,6 +1,7 @@
 #ifndef AcisData_QuorvaneToAcis_HeaderFile
 #define AcisData_QuorvaneToAcis_HeaderFile
 
+#include <AcisData_QuorvaneToObj.h>
 #include <AcisEnt_HSequenceOfAcisObject.h>
 
 #include <Transfer_FinderProcess.hxx>
@@ -8,7 +9,7 @@
 //! The kernel-to-ACIS translator that a model holds: the bodies it made
 //! (the roots, in order) and every other entity it made, which the model
 //! writes after the bodies.
-class AcisData_QuorvaneToAcis
+class AcisData_QuorvaneToAcis : public AcisData_QuorvaneToObj
 {
 public:
   AcisData_QuorvaneToAcis();

@@ -2,7 +2,7 @@
 #include "AcisTestTools.h"
 
 #include <AcisAttr_UnknownAttrib.h>
-#include <AcisGeom_Records.h>
+#include <AcisGeom_Analytic.h>
 #include <SanitizerTestTools.h>
 
 #include <gtest/gtest.h>
@@ -108,8 +108,19 @@ TEST(AcisData_Judge, EmbeddedSolidsOfDrawings)
     {
       ++aTransforms;
       // The identity (matrix, no translation, scale 1), held in a long string.
-      EXPECT_NE(std::string::npos, std::string(aTransform->Contents().ToCString()).find("1 0 0 0 1 0 0 0 1 0 0 0 1 no_rotate"))
-        << aTransform->Contents().ToCString();
+      for (int aRow = 1; aRow <= 3; ++aRow)
+        for (int aCol = 1; aCol <= 3; ++aCol)
+          EXPECT_EQ(aRow == aCol ? 1.0 : 0.0, aTransform->Matrix(aRow, aCol));
+      EXPECT_EQ(0.0, aTransform->Translation().Modulus());
+      EXPECT_EQ(1.0, aTransform->Scale());
+      EXPECT_FALSE(aTransform->IsRotation() || aTransform->IsReflection() || aTransform->IsShear());
+      EXPECT_STREQ("", aTransform->Contents().ToCString());
+    }
+    if (const auto aSurface = quorvane::handle<AcisGeom_Sphere>::DownCast(aSphere->GetRecord(anIndex)))
+    {
+      EXPECT_EQ(5.0, aSurface->Radius);
+      EXPECT_EQ(0.0, aSurface->Centre.Modulus());
+      EXPECT_EQ(AcisGeom_ForwardV, aSurface->VSense);
     }
   }
   EXPECT_EQ(1, aTransforms);

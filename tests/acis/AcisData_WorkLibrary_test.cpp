@@ -179,7 +179,7 @@ TEST(AcisData_InterfaceModel, TypesLabelsAndSignature)
   } THE_ROWS[] = {
     { 1, "body", "-0", "Auxiliary" },
     { 2, "lump", "-1", "Auxiliary" },
-    { 15, "straight-curve", "-2", "Shape" },
+    { 16, "straight-curve", "-2", "Shape" },
     { 67, "(SAT unknown)", "-3", "Shape" },
     { 12, "", "-4", "Shape" },
   };

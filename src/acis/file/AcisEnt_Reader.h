@@ -101,6 +101,21 @@ public:
   //! Moves to the approximation-level word before a stored B-spline.
   bool FindBs3Def();
 
+  //! Where the field cursor stands in the current record, to come back to.
+  struct Mark
+  {
+    size_t Cursor;
+    int Line;
+    bool Ok;
+  };
+  Mark Position() const { return Mark{ myCursor, myLine, myOk }; }
+  void Rewind(const Mark& theMark)
+  {
+    myCursor = theMark.Cursor;
+    myLine = theMark.Line;
+    myOk = theMark.Ok;
+  }
+
   bool IsOk() const { return myOk; }
   int Line() const { return myLine; }
   //! True when the stream ended inside a record or a record could not be framed.

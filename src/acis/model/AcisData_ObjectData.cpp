@@ -8,7 +8,7 @@
 #include "AcisAttr_UnknownAttrib.h"
 #include "AcisEnt_Attrib.h"
 #include "AcisEnt_UnrecognObj.h"
-#include "AcisGeom_Records.h"
+#include "AcisGeom_Analytic.h"
 #include "AcisTop_Body.h"
 #include "AcisTop_CoEdge.h"
 #include "AcisTop_Edge.h"
@@ -55,25 +55,25 @@ namespace
   // keyword already present keeps its number.
   const Row THE_ROWS[] = {
     { "APATTERN", AcisAbs_APattern, &makeKept<AcisGeom_APattern, AcisAbs_APattern> },
-    { "point", AcisAbs_APoint, &makeKept<AcisGeom_APoint, AcisAbs_APoint> },
-    { "cone", AcisAbs_Cone, &makeKept<AcisGeom_Surface, AcisAbs_Cone> },
+    { "point", AcisAbs_APoint, &make<AcisGeom_APoint> },
+    { "cone", AcisAbs_Cone, &make<AcisGeom_Cone> },
     { "curve", AcisAbs_Curve, &makeKept<AcisGeom_Curve, AcisAbs_Curve> },
     { "degenerate_curve", AcisAbs_Degenerate, &makeKept<AcisGeom_Curve, AcisAbs_Degenerate> },
-    { "ellipse", AcisAbs_Ellipse, &makeKept<AcisGeom_Curve, AcisAbs_Ellipse> },
+    { "ellipse", AcisAbs_Ellipse, &make<AcisGeom_Ellipse> },
     { "helix", AcisAbs_Helix, &makeKept<AcisGeom_Curve, AcisAbs_Helix> },
     { "intcurve", AcisAbs_IntCurve, &makeKept<AcisGeom_Curve, AcisAbs_IntCurve> },
     { "null_curve", AcisAbs_NullCurve, &makeKept<AcisGeom_Curve, AcisAbs_NullCurve> },
     { "null_pcurve", AcisAbs_NullPCurve, &makeKept<AcisGeom_Pcurve, AcisAbs_NullPCurve> },
     { "null_surface", AcisAbs_NullSurface, &makeKept<AcisGeom_Surface, AcisAbs_NullSurface> },
     { "pcurve", AcisAbs_Pcurve, &makeKept<AcisGeom_Pcurve, AcisAbs_Pcurve> },
-    { "plane", AcisAbs_Plane, &makeKept<AcisGeom_Surface, AcisAbs_Plane> },
-    { "sphere", AcisAbs_Sphere, &makeKept<AcisGeom_Surface, AcisAbs_Sphere> },
+    { "plane", AcisAbs_Plane, &make<AcisGeom_Plane> },
+    { "sphere", AcisAbs_Sphere, &make<AcisGeom_Sphere> },
     { "spline", AcisAbs_Spline, &makeKept<AcisGeom_Surface, AcisAbs_Spline> },
-    { "straight", AcisAbs_Straight, &makeKept<AcisGeom_Curve, AcisAbs_Straight> },
+    { "straight", AcisAbs_Straight, &make<AcisGeom_Straight> },
     { "stripc", AcisAbs_Stripc, &makeKept<AcisGeom_Surface, AcisAbs_Stripc> },
     { "surface", AcisAbs_Surface, &makeKept<AcisGeom_Surface, AcisAbs_Surface> },
-    { "torus", AcisAbs_Torus, &makeKept<AcisGeom_Surface, AcisAbs_Torus> },
-    { "transform", AcisAbs_Transform, &makeKept<AcisGeom_Transform, AcisAbs_Transform> },
+    { "torus", AcisAbs_Torus, &make<AcisGeom_Torus> },
+    { "transform", AcisAbs_Transform, &make<AcisGeom_Transform> },
     { "undefc", AcisAbs_Undefc, &makeKept<AcisGeom_Curve, AcisAbs_Undefc> },
     { AcisTop_Body::SatId(), AcisAbs_Body, &make<AcisTop_Body> },
     { AcisTop_Lump::SatId(), AcisAbs_Lump, &make<AcisTop_Lump> },

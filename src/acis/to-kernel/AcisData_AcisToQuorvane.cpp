@@ -1,6 +1,5 @@
 #include "AcisData_AcisToQuorvane.h"
 
-#include "AcisData_FieldCursor.h"
 #include "AcisData_MakeCurve.h"
 #include "AcisData_MakeSurface.h"
 
@@ -75,16 +74,16 @@ namespace
   {
     if (theTransform.IsNull() || !theTransform->IsValid())
       return false;
-    AcisData_FieldCursor aFields(theTransform->Contents());
-    double aValues[9];
-    for (double& aValue : aValues)
-      if (!aFields.Real(aValue))
-        return false;
-    if (!aFields.Xyz(theMove) || !aFields.Real(theScale))
-      return false;
     for (int aRow = 1; aRow <= 3; ++aRow)
       for (int aCol = 1; aCol <= 3; ++aCol)
-        theMatrix.SetValue(aRow, aCol, aValues[(aCol - 1) * 3 + (aRow - 1)]);
+        theMatrix.SetValue(aRow, aCol, theTransform->Matrix(aCol, aRow));
+    theMove = theTransform->Translation();
+    theScale = theTransform->Scale();
+    if (!AcisData_MakeGeometry::IsFinite(theMove) || !std::isfinite(theScale))
+      return false;
+    for (int aRow = 1; aRow <= 3; ++aRow)
+      if (!AcisData_MakeGeometry::IsFinite(theMatrix.Row(aRow)))
+        return false;
     return true;
   }
 
@@ -107,7 +106,7 @@ AcisData_AcisToQuorvane::AcisData_AcisToQuorvane()
 
 void AcisData_AcisToQuorvane::Init()
 {
-  myPrecision = 1e-7;
+  AcisData_QuorvaneToObj::Init();
   myIsDone = false;
   myVertices.Clear();
   mySubShellPath.Clear();
@@ -158,7 +157,7 @@ void AcisData_AcisToQuorvane::SetAcisShape(const quorvane::handle<AcisTop_TopObj
 
 void AcisData_AcisToQuorvane::bind(const quorvane::handle<AcisEnt_AcisObject>& theEntity, const TopoDS_Shape& theShape)
 {
-  if (myProcess.IsNull() || theShape.IsNull() || theEntity.IsNull() || theShape.ShapeType() > TopAbs_EDGE)
+  if (myProcess.IsNull() || theShape.IsNull() || theEntity.IsNull() || !IsBound(theShape.ShapeType()))
     return;
   const quorvane::handle<Transfer_Binder> aBinder = new TransferBRep_ShapeBinder(theShape);
   const quorvane::handle<Transfer_Binder> aFormer = myProcess->Find(theEntity);
@@ -208,13 +207,9 @@ void AcisData_AcisToQuorvane::addWarning(const quorvane::handle<Standard_Transie
 
 gp_Pnt AcisData_AcisToQuorvane::Point(const quorvane::handle<AcisGeom_APoint>& thePoint) const
 {
-  gp_XYZ aPosition;
-  if (thePoint.IsNull())
+  if (thePoint.IsNull() || !AcisData_MakeGeometry::IsFinite(thePoint->Position()))
     return gp_Pnt();
-  AcisData_FieldCursor aFields(thePoint->Contents());
-  if (!aFields.Xyz(aPosition))
-    return gp_Pnt();
-  return gp_Pnt(aPosition * myScale);
+  return gp_Pnt(thePoint->Position() * myScale);
 }
 
 bool AcisData_AcisToQuorvane::GTransform(const quorvane::handle<AcisGeom_Transform>& theTransform, gp_GTrsf& theTrsf,
@@ -534,7 +529,8 @@ TopoDS_Shape AcisData_AcisToQuorvane::Face(const quorvane::handle<AcisTop_Face>&
   }
   TopoDS_Face aFace;
   myBuilder.MakeFace(aFace, aSurface, 1e-7);
-  if (theFace->Sense() == 1)
+  // A spline surface of reversed sense turns the face once more.
+  if ((theFace->Sense() == 1) != AcisData_MakeSurface::IsReversedSpline(theFace->Surface()))
     aFace.Reverse();
   for (const quorvane::handle<AcisTop_Loop>& aLoop : chain(theFace->Loop()))
   {
@@ -700,10 +696,9 @@ TopoDS_Shape AcisData_AcisToQuorvane::Vertex(const quorvane::handle<AcisTop_Vert
     return *aFound;
   TopoDS_Shape aShape;
   const quorvane::handle<AcisGeom_APoint>& aPoint = theVertex->Point();
-  AcisData_FieldCursor aFields(aPoint.IsNull() ? TCollection_AsciiString() : aPoint->Contents());
-  gp_XYZ aPosition;
-  if (!aPoint.IsNull() && aPoint->IsValid() && aFields.Xyz(aPosition))
+  if (!aPoint.IsNull() && aPoint->IsValid() && AcisData_MakeGeometry::IsFinite(aPoint->Position()))
   {
+    const gp_XYZ& aPosition = aPoint->Position();
     TopoDS_Vertex aVertex;
     myBuilder.MakeVertex(aVertex, gp_Pnt(aPosition * myScale), 1e-7);
     aShape = aVertex;

@@ -1,6 +1,8 @@
 #ifndef AcisData_AcisToQuorvane_HeaderFile
 #define AcisData_AcisToQuorvane_HeaderFile
 
+#include <AcisData_QuorvaneToObj.h>
+
 #include <BRep_Builder.hxx>
 #include <NCollection_IndexedDataMap.hxx>
 #include <NCollection_Map.hxx>
@@ -32,7 +34,7 @@ class Geom_Surface;
 //! loop, coedge, edge or vertex) into a kernel shape, binds in its transfer
 //! process what each topological entity became (down to edges), and runs
 //! the kernel's shape processing on the result.
-class AcisData_AcisToQuorvane
+class AcisData_AcisToQuorvane : public AcisData_QuorvaneToObj
 {
 public:
   AcisData_AcisToQuorvane();
@@ -58,7 +60,6 @@ public:
   void SetResolution(double theResolution) { myResolution = theResolution; }
   const quorvane::handle<Transfer_TransientProcess>& TransientProcess() const { return myProcess; }
   void SetTransientProcess(const quorvane::handle<Transfer_TransientProcess>& theProcess) { myProcess = theProcess; }
-  double Precision() const { return myPrecision; }
 
   //! The point scaled by the length scale.
   gp_Pnt Point(const quorvane::handle<AcisGeom_APoint>& thePoint) const;
@@ -98,7 +99,6 @@ private:
   NCollection_IndexedDataMap<quorvane::handle<Standard_Transient>, TopoDS_Shape> myVertices;
   quorvane::handle<Transfer_MapContainer> myMap;
   double myScale = 1.0;
-  double myPrecision = 1e-7;
   int myVersion = 700;
   double myResolution = 1e-7;
   quorvane::handle<Transfer_TransientProcess> myProcess;

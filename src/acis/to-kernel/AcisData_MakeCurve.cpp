@@ -1,24 +1,20 @@
 #include "AcisData_MakeCurve.h"
 
-#include "AcisData_FieldCursor.h"
-
-#include <AcisGeom_Records.h>
+#include <AcisGeom_Analytic.h>
+#include <AcisGeom_TextFields.h>
+#include <AcisOther_BsData.h>
 
 #include <Geom_Circle.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_Line.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 #include <gp_Ax2.hxx>
 
 #include <algorithm>
-
-bool AcisData_MakeCurve::ReadEllipse(AcisData_FieldCursor& theFields, gp_XYZ& theCentre, gp_XYZ& theNormal,
-                                     gp_XYZ& theMajor, double& theRatio)
-{
-  return theFields.Xyz(theCentre) && theFields.Xyz(theNormal) && theFields.Xyz(theMajor) && theFields.Real(theRatio);
-}
+#include <cmath>
 
 quorvane::handle<Geom_Conic> AcisData_MakeCurve::MakeConic(const gp_XYZ& theCentre, const gp_XYZ& theNormal,
                                                            const gp_XYZ& theMajor, double theRatio, double theFactor)
@@ -26,7 +22,8 @@ quorvane::handle<Geom_Conic> AcisData_MakeCurve::MakeConic(const gp_XYZ& theCent
   const gp_Pnt aCentre(theCentre * theFactor);
   const gp_XYZ aMajor = theMajor * theFactor;
   const double aRadius = aMajor.Modulus();
-  if (aRadius < 1e-7 || !(theRatio > 0.0) || !AcisData_FieldCursor::IsDirection(theNormal))
+  if (!IsFinite(aCentre.XYZ()) || !IsFinite(aMajor) || !std::isfinite(theRatio) || aRadius < 1e-7 || !(theRatio > 0.0)
+      || !IsDirection(theNormal))
     return nullptr;
   const double aMinor = theRatio * aRadius;
   const gp_Dir aNormal(theNormal);
@@ -69,51 +66,139 @@ quorvane::handle<Geom_Curve> AcisData_MakeCurve::build(const quorvane::handle<Ac
 {
   if (!theCurve->IsValid())
     return nullptr;
-  const TCollection_AsciiString aKeyword = theCurve->KeyWord();
-  AcisData_FieldCursor aFields(theCurve->Contents());
   quorvane::handle<Geom_Curve> aCurve;
   double aRangeScale = 1.0;
-  if (AcisData_FieldCursor::StartsWith(aKeyword, "straight"))
+  if (const auto aStraight = quorvane::handle<AcisGeom_Straight>::DownCast(theCurve))
   {
-    gp_XYZ aRoot, aDirection;
-    if (!aFields.Xyz(aRoot) || !aFields.Xyz(aDirection) || !AcisData_FieldCursor::IsDirection(aDirection))
+    if (!IsFinite(aStraight->Root) || !IsDirection(aStraight->Direction))
     {
       addFail(theCurve, "Cannot transfer straight-curve");
       return nullptr;
     }
-    aCurve = new Geom_Line(gp_Pnt(aRoot * myFactor), gp_Dir(aDirection));
+    aCurve = new Geom_Line(gp_Pnt(aStraight->Root * myFactor), gp_Dir(aStraight->Direction));
     // The range is a length along the line: it scales with the model.
     aRangeScale = myFactor;
   }
-  else if (AcisData_FieldCursor::StartsWith(aKeyword, "ellipse"))
+  else if (const auto anEllipse = quorvane::handle<AcisGeom_Ellipse>::DownCast(theCurve))
   {
-    gp_XYZ aCentre, aNormal, aMajor;
-    double aRatio = 0.0;
-    if (!ReadEllipse(aFields, aCentre, aNormal, aMajor, aRatio))
+    aCurve = MakeConic(anEllipse->Centre, anEllipse->Normal, anEllipse->MajorAxis, anEllipse->Ratio, myFactor);
+    if (aCurve.IsNull())
     {
       addFail(theCurve, "Cannot transfer ellipse-curve");
       return nullptr;
     }
-    aCurve = MakeConic(aCentre, aNormal, aMajor, aRatio, myFactor);
-    if (aCurve.IsNull())
-      return nullptr;
   }
+  else if (theCurve->ObjectType() == AcisAbs_IntCurve)
+    return intCurve(theCurve);
   else
   {
-    addFail(theCurve, ("Cannot transfer " + aKeyword).ToCString());
+    addFail(theCurve, ("Cannot transfer " + theCurve->KeyWord()).ToCString());
     return nullptr;
   }
 
-  double aStart = 0.0, anEnd = 0.0;
-  bool hasStart = false, hasEnd = false;
-  if (myVersion >= 106 && aFields.RangeEnd(aStart, hasStart) && aFields.RangeEnd(anEnd, hasEnd) && hasStart && hasEnd)
+  const double aStart = theCurve->RangeStart(), anEnd = theCurve->RangeEnd();
+  if (std::abs(aStart) < 1e100 && std::abs(anEnd) < 1e100)
   {
-    aStart *= aRangeScale;
-    anEnd *= aRangeScale;
+    const double aFirst = aStart * aRangeScale, aLast = anEnd * aRangeScale;
     if (aCurve->IsPeriodic())
-      return new Geom_TrimmedCurve(aCurve, aStart, anEnd, true, true);
-    return new Geom_TrimmedCurve(aCurve, std::max(aStart, aCurve->FirstParameter()),
-                                 std::min(anEnd, aCurve->LastParameter()), true, true);
+      return new Geom_TrimmedCurve(aCurve, aFirst, aLast, true, true);
+    return new Geom_TrimmedCurve(aCurve, std::max(aFirst, aCurve->FirstParameter()),
+                                 std::min(aLast, aCurve->LastParameter()), true, true);
   }
   return aCurve;
+}
+
+bool AcisData_MakeCurve::FixKnots(const quorvane::handle<TColStd_HArray1OfReal>& theKnots)
+{
+  if (theKnots.IsNull())
+    return false;
+  bool isChanged = false;
+  for (int anIndex = theKnots->Lower() + 1; anIndex <= theKnots->Upper(); ++anIndex)
+  {
+    const double aPrevious = theKnots->Value(anIndex - 1);
+    const double anUlp = std::abs(std::nextafter(aPrevious, aPrevious < 0.0 ? -HUGE_VAL : HUGE_VAL) - aPrevious);
+    if (theKnots->Value(anIndex) <= aPrevious + anUlp)
+    {
+      theKnots->SetValue(anIndex, aPrevious + 2.0 * anUlp);
+      isChanged = true;
+    }
+  }
+  return isChanged;
+}
+
+quorvane::handle<Geom_BSplineCurve> AcisData_MakeCurve::BuildApproxCurve(const quorvane::handle<AcisOther_Bs3CurveDef>& theData)
+{
+  if (theData.IsNull() || !theData->IsRead || theData->Kind == AcisOther_NullBs || theData->Knots.IsNull()
+      || theData->Knots->Length() < 2 || theData->Degree < 0 || theData->Degree > Geom_BSplineCurve::MaxDegree())
+    return nullptr;
+  TColStd_Array1OfInteger aMults(1, theData->Multiplicities->Length());
+  for (int anIndex = 1; anIndex <= aMults.Length(); ++anIndex)
+    aMults.SetValue(anIndex, theData->Multiplicities->Value(anIndex));
+  const bool isPeriodic = theData->Closure == AcisOther_Periodic;
+  int aCount = theData->Poles.IsNull() ? 0 : theData->Poles->Length();
+  if (isPeriodic)
+  {
+    aMults.SetValue(1, theData->Degree);
+    aMults.SetValue(aMults.Upper(), theData->Degree);
+    --aCount;
+  }
+  else
+  {
+    aMults.ChangeValue(1) += 1;
+    aMults.ChangeValue(aMults.Upper()) += 1;
+  }
+  if (aCount < 1)
+    return nullptr;
+  TColgp_Array1OfPnt aPoles(1, aCount);
+  for (int anIndex = 1; anIndex <= aCount; ++anIndex)
+    aPoles.SetValue(anIndex, gp_Pnt(theData->Poles->Value(anIndex).XYZ() * myFactor));
+  if (FixKnots(theData->Knots))
+    addWarning(theData, "Bad knot vector (too close values); fixed");
+  if (theData->Kind == AcisOther_Nurbs)
+  {
+    TColStd_Array1OfReal aWeights(1, aCount);
+    for (int anIndex = 1; anIndex <= aCount; ++anIndex)
+      aWeights.SetValue(anIndex, theData->Weights->Value(anIndex));
+    return new Geom_BSplineCurve(aPoles, aWeights, theData->Knots->Array1(), aMults, theData->Degree, isPeriodic, true);
+  }
+  return new Geom_BSplineCurve(aPoles, theData->Knots->Array1(), aMults, theData->Degree, isPeriodic);
+}
+
+quorvane::handle<Geom_Curve> AcisData_MakeCurve::intCurve(const quorvane::handle<AcisGeom_Curve>& theCurve)
+{
+  // Sense, then the subtype between braces; its stored approximation
+  // follows the last approximation-level word.
+  AcisGeom_TextFields aFields(theCurve->Contents());
+  std::string aSense, aBrace, aSubtype;
+  const bool hasSubtype = aFields.Word(aSense) && aFields.Peek() == "{";
+  const size_t aClose = hasSubtype ? aFields.Closing(aFields.Index()) : 0;
+  if (!hasSubtype || !aFields.Word(aBrace) || !aFields.Word(aSubtype))
+  {
+    addFail(theCurve, "Cannot transfer intcurve-curve");
+    return nullptr;
+  }
+  const size_t aLevel = aFields.FindLast({ "save_approx_full", "full" }, aClose);
+  const quorvane::handle<AcisOther_Bs3CurveDef> aData = new AcisOther_Bs3CurveDef();
+  if (aLevel < aClose)
+    aFields.SetIndex(aLevel + 1);
+  if ((aLevel < aClose || myVersion < 500) && aData->Read(aFields))
+  {
+    const quorvane::handle<Geom_BSplineCurve> aCurve = BuildApproxCurve(aData);
+    if (!aCurve.IsNull())
+    {
+      if (aSense != "reversed" && aSense != "TRUE")
+        return aCurve;
+      // The kernel parameter of the reversed curve is the negated ACIS one.
+      const quorvane::handle<Geom_BSplineCurve> aReversed = quorvane::handle<Geom_BSplineCurve>::DownCast(aCurve->Reversed());
+      TColStd_Array1OfReal aKnots(1, aReversed->NbKnots());
+      aReversed->Knots(aKnots);
+      const double aSum = aKnots.First() + aKnots.Last();
+      for (int anIndex = 1; anIndex <= aKnots.Length(); ++anIndex)
+        aKnots.ChangeValue(anIndex) -= aSum;
+      aReversed->SetKnots(aKnots);
+      return aReversed;
+    }
+  }
+  addFail(theCurve, ("Cannot transfer subtype " + aSubtype).c_str());
+  return nullptr;
 }

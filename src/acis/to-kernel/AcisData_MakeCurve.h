@@ -3,12 +3,14 @@
 
 #include "AcisData_MakeGeometry.h"
 
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Conic.hxx>
 #include <Geom_Curve.hxx>
 #include <gp_XYZ.hxx>
 
 class AcisGeom_Curve;
-class AcisData_FieldCursor;
+class AcisOther_Bs3CurveDef;
+class TColStd_HArray1OfReal;
 
 //! Translates ACIS curves into kernel curves: straights into lines,
 //! ellipses into circles or ellipses, trimmed to their range when both
@@ -29,11 +31,20 @@ public:
   static quorvane::handle<Geom_Conic> MakeConic(const gp_XYZ& theCentre, const gp_XYZ& theNormal, const gp_XYZ& theMajor,
                                                 double theRatio, double theFactor);
 
-  //! Reads the fields of an ellipse (centre, normal, major axis, ratio).
-  static bool ReadEllipse(AcisData_FieldCursor& theFields, gp_XYZ& theCentre, gp_XYZ& theNormal, gp_XYZ& theMajor,
-                          double& theRatio);
+
+  //! The kernel B-spline of a stored curve: end multiplicities one more
+  //! than stored for an open curve, the repeated last pole left out of a
+  //! periodic one, poles scaled; null when the block holds no curve.
+  quorvane::handle<Geom_BSplineCurve> BuildApproxCurve(const quorvane::handle<AcisOther_Bs3CurveDef>& theData);
+
+  //! Makes theKnots strictly increasing in place: a knot not above the one
+  //! before it by more than a unit in the last place of that one becomes
+  //! it plus two such units. True when a knot changed.
+  static bool FixKnots(const quorvane::handle<TColStd_HArray1OfReal>& theKnots);
 
 private:
+  //! An intcurve from the B-spline its subtype stores in full.
+  quorvane::handle<Geom_Curve> intCurve(const quorvane::handle<AcisGeom_Curve>& theCurve);
   quorvane::handle<Geom_Curve> build(const quorvane::handle<AcisGeom_Curve>& theCurve);
 };
 

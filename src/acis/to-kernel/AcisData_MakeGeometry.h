@@ -3,6 +3,9 @@
 
 #include <Transfer_MapContainer.hxx>
 #include <Transfer_TransientProcess.hxx>
+#include <gp_XYZ.hxx>
+
+#include <cmath>
 
 class AcisEnt_AcisObject;
 
@@ -20,6 +23,14 @@ public:
 
   AcisData_MakeGeometry(const quorvane::handle<Transfer_TransientProcess>& theProcess,
                         const quorvane::handle<Transfer_MapContainer>& theMap, double theFactor);
+
+  //! Whether every coordinate is a finite number.
+  static bool IsFinite(const gp_XYZ& theVector)
+  {
+    return std::isfinite(theVector.X()) && std::isfinite(theVector.Y()) && std::isfinite(theVector.Z());
+  }
+  //! A finite vector long enough to give a direction.
+  static bool IsDirection(const gp_XYZ& theVector) { return IsFinite(theVector) && theVector.Modulus() > 1e-12; }
 
   const quorvane::handle<Transfer_TransientProcess>& Process() const { return myProcess; }
   const quorvane::handle<Transfer_MapContainer>& MapContainer() const { return myMap; }

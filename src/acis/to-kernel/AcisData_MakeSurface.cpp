@@ -1,10 +1,13 @@
 #include "AcisData_MakeSurface.h"
 
-#include "AcisData_FieldCursor.h"
 #include "AcisData_MakeCurve.h"
 
-#include <AcisGeom_Records.h>
+#include <AcisGeom_Analytic.h>
+#include <AcisGeom_TextFields.h>
+#include <AcisOther_BsData.h>
 
+#include <GeomFill_Generator.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -14,10 +17,15 @@
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_ToroidalSurface.hxx>
+#include <ShapeCustom_Surface.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <gp_Ax3.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -28,6 +36,80 @@ namespace
   {
     const double anAngle = gp_Dir(theFirst).Angle(gp_Dir(theSecond));
     return anAngle <= 1e-7 || anAngle >= M_PI - 1e-7;
+  }
+
+  //! The stored multiplicities of one direction as the kernel takes them,
+  //! and the number of pole rows or columns it uses of theCount.
+  bool kernelMultiplicities(const quorvane::handle<TColStd_HArray1OfInteger>& theStored, const int theDegree,
+                            const bool isPeriodic, TColStd_Array1OfInteger& theResult, int& theCount)
+  {
+    for (int anIndex = 1; anIndex <= theResult.Length(); ++anIndex)
+      theResult.SetValue(anIndex, theStored->Value(anIndex));
+    if (isPeriodic)
+    {
+      theResult.SetValue(1, theDegree);
+      theResult.SetValue(theResult.Upper(), theDegree);
+      --theCount;
+    }
+    else
+    {
+      theResult.ChangeValue(1) += 1;
+      theResult.ChangeValue(theResult.Upper()) += 1;
+    }
+    return theCount >= 1;
+  }
+
+  //! Narrows [theMin, theMax] to the range [theLow, theHigh] where it lies
+  //! inside: a periodic direction only to a range shorter than its period.
+  void narrow(const double theLow, const double theHigh, const bool isPeriodic, const double thePeriod, double& theMin,
+              double& theMax)
+  {
+    if (!(theHigh > theLow))
+      return;
+    const bool isShort = theHigh - theLow - thePeriod < -1e-9;
+    if (isPeriodic ? (std::abs(theLow) < 1e100 && isShort) : (theLow > theMin + 1e-9 && theLow < theMax))
+      theMin = theLow;
+    if (isPeriodic ? (std::abs(theHigh) < 1e100 && isShort) : (theHigh < theMax - 1e-9 && theHigh > theMin))
+      theMax = theHigh;
+  }
+
+  //! The fields of a spline-surface record that are read here.
+  struct SplineFields
+  {
+    bool IsReversed = false;
+    std::string Subtype;
+    quorvane::handle<AcisOther_Bs3SurfDef> Approximation;
+    double Range[4] = { 2e100, 2e100, 2e100, 2e100 };
+  };
+
+  //! Sense, subtype name, stored approximation (after the last
+  //! approximation-level word of the subtype; directly after the name
+  //! before version 500) and range of a spline-surface record.
+  bool readSpline(const AcisGeom_Surface& theSurface, const int theVersion, SplineFields& theResult)
+  {
+    AcisGeom_TextFields aFields(theSurface.Contents());
+    std::string aSense, aBrace;
+    if (!aFields.Word(aSense) || aFields.Peek() != "{")
+      return false;
+    theResult.IsReversed = aSense == "reversed" || aSense == "TRUE";
+    const size_t aClose = aFields.Closing(aFields.Index());
+    if (!aFields.Word(aBrace) || !aFields.Word(theResult.Subtype))
+      return false;
+    const size_t aLevel = aFields.FindLast({ "save_approx_full", "full" }, aClose);
+    if (aLevel < aClose)
+      aFields.SetIndex(aLevel + 1);
+    if (aLevel < aClose || theVersion < 500)
+    {
+      const quorvane::handle<AcisOther_Bs3SurfDef> aData = new AcisOther_Bs3SurfDef();
+      if (aData->Read(aFields))
+        theResult.Approximation = aData;
+    }
+    aFields.SetIndex(aClose + 1);
+    if (theVersion >= 106)
+      for (int anIndex = 0; anIndex < 4; ++anIndex)
+        if (!aFields.RangeEnd(theResult.Range[anIndex], 1.0))
+          theResult.Range[anIndex] = 2e100;
+    return true;
   }
 }
 
@@ -60,55 +142,49 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::build(const quorvane::handl
 {
   if (!theSurface->IsValid())
     return nullptr;
-  const TCollection_AsciiString aKeyword = theSurface->KeyWord();
-  AcisData_FieldCursor aFields(theSurface->Contents());
-  if (AcisData_FieldCursor::StartsWith(aKeyword, "plane"))
-    return plane(aFields);
-  if (AcisData_FieldCursor::StartsWith(aKeyword, "cone"))
-    return cone(aFields);
-  if (AcisData_FieldCursor::StartsWith(aKeyword, "sphere"))
-    return sphere(aFields);
-  if (AcisData_FieldCursor::StartsWith(aKeyword, "torus"))
-    return torus(aFields);
+  if (const auto aPlane = quorvane::handle<AcisGeom_Plane>::DownCast(theSurface))
+    return plane(*aPlane);
+  if (const auto aCone = quorvane::handle<AcisGeom_Cone>::DownCast(theSurface))
+    return cone(*aCone);
+  if (const auto aSphere = quorvane::handle<AcisGeom_Sphere>::DownCast(theSurface))
+    return sphere(*aSphere);
+  if (const auto aTorus = quorvane::handle<AcisGeom_Torus>::DownCast(theSurface))
+    return torus(*aTorus);
+  if (theSurface->ObjectType() == AcisAbs_Spline)
+    return spline(theSurface);
   return nullptr;
 }
 
-quorvane::handle<Geom_Surface> AcisData_MakeSurface::plane(AcisData_FieldCursor& theFields)
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::plane(const AcisGeom_Plane& theSurface)
 {
   myUScale = myVScale = myFactor;
-  gp_XYZ aRoot, aNormal, aUDir;
-  if (!theFields.Xyz(aRoot) || !theFields.Xyz(aNormal) || !AcisData_FieldCursor::IsDirection(aNormal))
+  const gp_XYZ& aNormal = theSurface.Normal;
+  const gp_XYZ& aUDir = theSurface.UDerivative;
+  if (!IsFinite(theSurface.Root) || !IsDirection(aNormal))
     return nullptr;
-  const bool hasUDir = myVersion >= 103 && theFields.Xyz(aUDir) && AcisData_FieldCursor::IsDirection(aUDir) && !areParallel(aUDir, aNormal);
-  bool isReversedV = false;
-  theFields.Choice("forward_v", "reverse_v", isReversedV);
-  gp_Ax3 aPlacement = hasUDir ? gp_Ax3(gp_Pnt(aRoot * myFactor), gp_Dir(aNormal), gp_Dir(aUDir))
-                              : gp_Ax3(gp_Ax2(gp_Pnt(aRoot * myFactor), gp_Dir(aNormal)));
+  const bool hasUDir = IsDirection(aUDir) && !areParallel(aUDir, aNormal);
+  const gp_Pnt aRoot(theSurface.Root * myFactor);
+  gp_Ax3 aPlacement = hasUDir ? gp_Ax3(aRoot, gp_Dir(aNormal), gp_Dir(aUDir)) : gp_Ax3(gp_Ax2(aRoot, gp_Dir(aNormal)));
   // A reversed v keeps u and v where they are and turns the normal round:
   // the placement becomes left-handed.
-  if (isReversedV)
+  if (theSurface.VSense == AcisGeom_ReverseV)
     aPlacement.ZReverse();
   return new Geom_Plane(aPlacement);
 }
 
-quorvane::handle<Geom_Surface> AcisData_MakeSurface::cone(AcisData_FieldCursor& theFields)
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::cone(const AcisGeom_Cone& theSurface)
 {
   myVScale = myFactor;
-  gp_XYZ aCentre, aNormal, aMajor;
-  double aRatio = 0.0, aBaseStart = 0.0, aBaseEnd = 0.0, aSine = 0.0, aCosine = 0.0;
-  bool isSet = false;
-  if (!AcisData_MakeCurve::ReadEllipse(theFields, aCentre, aNormal, aMajor, aRatio))
+  const double aSine = theSurface.Sine, aCosine = theSurface.Cosine;
+  if (theSurface.Base.IsNull() || !std::isfinite(aSine) || !std::isfinite(aCosine))
     return nullptr;
-  if (myVersion >= 106 && !(theFields.RangeEnd(aBaseStart, isSet) && theFields.RangeEnd(aBaseEnd, isSet)))
-    return nullptr;
-  if (!theFields.Real(aSine) || !theFields.Real(aCosine))
-    return nullptr;
-  double aUScale = 1.0;
-  if (myVersion >= 400 && theFields.Real(aUScale))
-    myUScale = aUScale * myFactor;
+  const AcisGeom_Ellipse& anEllipse = *theSurface.Base;
+  if (std::isfinite(theSurface.UScale))
+    myUScale = theSurface.UScale * myFactor;
   if (std::abs(aSine) < 1e-7 && std::abs(aCosine) < 1e-7)
     return nullptr;
-  const quorvane::handle<Geom_Conic> aBase = AcisData_MakeCurve::MakeConic(aCentre, aNormal, aMajor, aRatio, myFactor);
+  const quorvane::handle<Geom_Conic> aBase =
+    AcisData_MakeCurve::MakeConic(anEllipse.Centre, anEllipse.Normal, anEllipse.MajorAxis, anEllipse.Ratio, myFactor);
   if (aBase.IsNull())
     return nullptr;
   gp_Ax2 aPlacement = aBase->Position();
@@ -120,7 +196,11 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::cone(AcisData_FieldCursor& 
   else if (aCircle.IsNull() && std::abs(aSine) < 1e-7)
     aResult = new Geom_SurfaceOfLinearExtrusion(aBase, aMain);
   else if (aCircle.IsNull())
-    return nullptr; // an elliptic cone needs a ruled surface through two sections
+  {
+    aResult = ellipticCone(quorvane::handle<Geom_Ellipse>::DownCast(aBase), aSine, aCosine);
+    if (aResult.IsNull())
+      return nullptr;
+  }
   else if (std::abs(aSine) < 1e-7)
     aResult = new Geom_CylindricalSurface(gp_Ax3(aPlacement), aCircle->Radius());
   else
@@ -142,19 +222,46 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::cone(AcisData_FieldCursor& 
   return aResult;
 }
 
-quorvane::handle<Geom_Surface> AcisData_MakeSurface::sphere(AcisData_FieldCursor& theFields)
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::ellipticCone(const quorvane::handle<Geom_Ellipse>& theBase,
+                                                                  const double theSine, const double theCosine) const
 {
-  gp_XYZ aCentre, anOrigin(1.0, 0.0, 0.0), aPole(0.0, 0.0, 1.0);
-  double aRadius = 0.0;
-  if (!theFields.Xyz(aCentre) || !theFields.Real(aRadius))
+  if (theBase.IsNull())
     return nullptr;
-  if (myVersion >= 103 && !(theFields.Xyz(anOrigin) && theFields.Xyz(aPole)))
+  // The apex lies on the base's axis, on the side of its normal where the
+  // cone narrows.
+  const gp_Ax2& aPlacement = theBase->Position();
+  gp_Vec aToApex = gp_Vec(aPlacement.Direction()) * (std::abs(theCosine / theSine) * theBase->MajorRadius());
+  if (theSine * theCosine > 0.0)
+    aToApex.Reverse();
+  const gp_Pnt anApex = aPlacement.Location().Translated(aToApex);
+  const quorvane::handle<Geom_Circle> anApexSection = new Geom_Circle(gp_Ax2(anApex, aPlacement.Direction(), aPlacement.XDirection()), 0.0);
+  // A far section, on the base's side of the apex.
+  double aLength = 1000.0 * myFactor;
+  if (aLength <= 2.0 * aToApex.Magnitude())
+    aLength = 2.0 * aToApex.Magnitude();
+  const gp_Pnt aFar = anApex.Translated(-aToApex.Normalized() * aLength);
+  const double aMajor = aLength * std::abs(theSine / theCosine);
+  const double aMinor = theBase->MinorRadius() / theBase->MajorRadius() * aMajor;
+  const quorvane::handle<Geom_Ellipse> aFarSection =
+    new Geom_Ellipse(gp_Ax2(aFar, aPlacement.Direction(), aPlacement.XDirection()), aMajor, aMinor);
+  GeomFill_Generator aGenerator;
+  aGenerator.AddCurve(aFarSection);
+  aGenerator.AddCurve(anApexSection);
+  aGenerator.Perform(1e-7);
+  if (!aGenerator.IsDone())
     return nullptr;
-  aRadius *= myFactor;
-  if (std::abs(aRadius) < 1e-7 || !AcisData_FieldCursor::IsDirection(aPole))
+  return ShapeCustom_Surface(aGenerator.Surface()).ConvertToPeriodic(false, -1.0);
+}
+
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::sphere(const AcisGeom_Sphere& theSurface)
+{
+  const gp_XYZ& anOrigin = theSurface.UVOrigin;
+  const gp_XYZ& aPole = theSurface.Pole;
+  const double aRadius = theSurface.Radius * myFactor;
+  if (!IsFinite(theSurface.Centre) || !std::isfinite(aRadius) || std::abs(aRadius) < 1e-7 || !IsDirection(aPole))
     return nullptr;
-  const gp_Pnt aPoint(aCentre * myFactor);
-  const gp_Ax3 aPlacement = !AcisData_FieldCursor::IsDirection(anOrigin) || areParallel(aPole, anOrigin)
+  const gp_Pnt aPoint(theSurface.Centre * myFactor);
+  const gp_Ax3 aPlacement = !IsDirection(anOrigin) || areParallel(aPole, anOrigin)
                               ? gp_Ax3(aPoint, gp_Dir(aPole))
                               : gp_Ax3(aPoint, gp_Dir(aPole), gp_Dir(anOrigin));
   quorvane::handle<Geom_Surface> aResult = new Geom_SphericalSurface(aPlacement, std::abs(aRadius));
@@ -163,23 +270,19 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::sphere(AcisData_FieldCursor
   return aResult;
 }
 
-quorvane::handle<Geom_Surface> AcisData_MakeSurface::torus(AcisData_FieldCursor& theFields)
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::torus(const AcisGeom_Torus& theSurface)
 {
-  gp_XYZ aCentre, aNormal, anOrigin(1.0, 0.0, 0.0);
-  double aMajor = 0.0, aMinor = 0.0;
-  if (!theFields.Xyz(aCentre) || !theFields.Xyz(aNormal) || !theFields.Real(aMajor) || !theFields.Real(aMinor))
+  const gp_XYZ& aNormal = theSurface.Normal;
+  const gp_XYZ& anOrigin = theSurface.UVOrigin;
+  if (!IsFinite(theSurface.Centre) || !IsDirection(aNormal) || !IsDirection(anOrigin) || areParallel(aNormal, anOrigin))
     return nullptr;
-  if (myVersion >= 103 && !theFields.Xyz(anOrigin))
-    return nullptr;
-  if (!AcisData_FieldCursor::IsDirection(aNormal) || !AcisData_FieldCursor::IsDirection(anOrigin) || areParallel(aNormal, anOrigin))
-    return nullptr;
-  aMajor *= myFactor;
-  aMinor *= myFactor;
-  if (std::abs(aMinor) < 1e-7)
+  const double aMajor = theSurface.MajorRadius * myFactor;
+  const double aMinor = theSurface.MinorRadius * myFactor;
+  if (!std::isfinite(aMajor) || !std::isfinite(aMinor) || std::abs(aMinor) < 1e-7)
     return nullptr;
   const double aBig = std::abs(aMajor), aSmall = std::abs(aMinor);
   quorvane::handle<Geom_Surface> aResult =
-    new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(aCentre * myFactor), gp_Dir(aNormal), gp_Dir(anOrigin)), aBig, aSmall);
+    new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(theSurface.Centre * myFactor), gp_Dir(aNormal), gp_Dir(anOrigin)), aBig, aSmall);
   if ((aMajor < 0.0) != (aMinor < 0.0))
     aResult = aResult->VReversed();
   if (aBig / aSmall < 1.0)
@@ -195,4 +298,78 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::torus(AcisData_FieldCursor&
       aResult = new Geom_RectangularTrimmedSurface(aResult, aU1, aU2, M_PI + anAlpha, 3.0 * M_PI - anAlpha, true, true);
   }
   return aResult;
+}
+
+bool AcisData_MakeSurface::IsReversedSpline(const quorvane::handle<AcisGeom_Surface>& theSurface)
+{
+  if (theSurface.IsNull() || theSurface->ObjectType() != AcisAbs_Spline)
+    return false;
+  SplineFields aFields;
+  return readSpline(*theSurface, 700, aFields) && aFields.IsReversed;
+}
+
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::spline(const quorvane::handle<AcisGeom_Surface>& theSurface)
+{
+  SplineFields aFields;
+  if (!readSpline(*theSurface, myVersion, aFields))
+    return nullptr;
+  const quorvane::handle<Geom_Surface> aRoot = MakeAppproxSurface(aFields.Approximation);
+  if (aRoot.IsNull())
+  {
+    // Procedural subtypes without a stored approximation have no builder yet.
+    if (aFields.Subtype != "exactsur")
+      addFail(theSurface, "Unsupported type of surface");
+    return nullptr;
+  }
+  // Trimmed to the entity's range where it lies inside the surface.
+  double aBounds[4];
+  aRoot->Bounds(aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+  double aTrim[4] = { aBounds[0], aBounds[1], aBounds[2], aBounds[3] };
+  narrow(aFields.Range[0], aFields.Range[1], aRoot->IsUPeriodic(), aRoot->IsUPeriodic() ? aRoot->UPeriod() : 0.0,
+         aTrim[0], aTrim[1]);
+  narrow(aFields.Range[2], aFields.Range[3], aRoot->IsVPeriodic(), aRoot->IsVPeriodic() ? aRoot->VPeriod() : 0.0,
+         aTrim[2], aTrim[3]);
+  if (std::equal(aTrim, aTrim + 4, aBounds))
+    return aRoot;
+  return new Geom_RectangularTrimmedSurface(aRoot, aTrim[0], aTrim[1], aTrim[2], aTrim[3], true, true);
+}
+
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::MakeAppproxSurface(const quorvane::handle<AcisOther_Bs3SurfDef>& theData)
+{
+  if (theData.IsNull() || !theData->IsRead || theData->Kind == AcisOther_NullBs || theData->UKnots.IsNull()
+      || theData->VKnots.IsNull() || theData->UKnots->Length() < 2 || theData->VKnots->Length() < 2
+      || theData->UDegree < 0 || theData->VDegree < 0 || theData->UDegree > Geom_BSplineSurface::MaxDegree()
+      || theData->VDegree > Geom_BSplineSurface::MaxDegree() || theData->Poles.IsNull())
+    return nullptr;
+  const bool isUPeriodic = theData->UClosure == AcisOther_Periodic;
+  const bool isVPeriodic = theData->VClosure == AcisOther_Periodic;
+  int aColumns = theData->Poles->RowLength(), aRows = theData->Poles->ColLength();
+  TColStd_Array1OfInteger aUMults(1, theData->UKnots->Length()), aVMults(1, theData->VKnots->Length());
+  if (!kernelMultiplicities(theData->UMultiplicities, theData->UDegree, isUPeriodic, aUMults, aColumns)
+      || !kernelMultiplicities(theData->VMultiplicities, theData->VDegree, isVPeriodic, aVMults, aRows))
+    return nullptr;
+  TColgp_Array2OfPnt aPoles(1, aRows, 1, aColumns);
+  for (int aRow = 1; aRow <= aRows; ++aRow)
+    for (int aColumn = 1; aColumn <= aColumns; ++aColumn)
+      aPoles.SetValue(aRow, aColumn, gp_Pnt(theData->Poles->Value(aRow, aColumn).XYZ() * myFactor));
+  if (AcisData_MakeCurve::FixKnots(theData->UKnots))
+    addWarning(theData, "Bad U-knot vector (too close values); fixed");
+  if (AcisData_MakeCurve::FixKnots(theData->VKnots))
+    addWarning(theData, "Bad V-knot vector (too close values); fixed");
+  // The kernel's first direction is the ACIS v: the pole rows run along it.
+  quorvane::handle<Geom_BSplineSurface> aSurface;
+  if (theData->Kind == AcisOther_Nurbs)
+  {
+    TColStd_Array2OfReal aWeights(1, aRows, 1, aColumns);
+    for (int aRow = 1; aRow <= aRows; ++aRow)
+      for (int aColumn = 1; aColumn <= aColumns; ++aColumn)
+        aWeights.SetValue(aRow, aColumn, theData->Weights->Value(aRow, aColumn));
+    aSurface = new Geom_BSplineSurface(aPoles, aWeights, theData->VKnots->Array1(), theData->UKnots->Array1(), aVMults,
+                                       aUMults, theData->VDegree, theData->UDegree, isVPeriodic, isUPeriodic);
+  }
+  else
+    aSurface = new Geom_BSplineSurface(aPoles, theData->VKnots->Array1(), theData->UKnots->Array1(), aVMults, aUMults,
+                                       theData->VDegree, theData->UDegree, isVPeriodic, isUPeriodic);
+  aSurface->ExchangeUV();
+  return aSurface;
 }

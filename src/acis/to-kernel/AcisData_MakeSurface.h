@@ -3,10 +3,15 @@
 
 #include "AcisData_MakeGeometry.h"
 
+#include <Geom_Ellipse.hxx>
 #include <Geom_Surface.hxx>
 
 class AcisGeom_Surface;
-class AcisData_FieldCursor;
+class AcisGeom_Plane;
+class AcisOther_Bs3SurfDef;
+class AcisGeom_Cone;
+class AcisGeom_Sphere;
+class AcisGeom_Torus;
 
 //! Translates ACIS surfaces into kernel surfaces: planes, cones (circular
 //! and elliptic cylinders, circular cones), spheres and tori.
@@ -20,12 +25,28 @@ public:
   //! (the process then holds a fail on it).
   quorvane::handle<Geom_Surface> Build(const quorvane::handle<AcisGeom_Surface>& theSurface);
 
+  //! The kernel B-spline of a stored surface, its u the ACIS u: end
+  //! multiplicities one more than stored in an open direction, the repeated
+  //! last column or row left out in a periodic one, poles scaled; null when
+  //! the block holds no surface.
+  quorvane::handle<Geom_Surface> MakeAppproxSurface(const quorvane::handle<AcisOther_Bs3SurfDef>& theData);
+
+  //! Whether theSurface is a spline surface of reversed sense.
+  static bool IsReversedSpline(const quorvane::handle<AcisGeom_Surface>& theSurface);
+
 private:
+  //! A spline surface from the B-spline its subtype stores in full,
+  //! trimmed to the entity's range.
+  quorvane::handle<Geom_Surface> spline(const quorvane::handle<AcisGeom_Surface>& theSurface);
   quorvane::handle<Geom_Surface> build(const quorvane::handle<AcisGeom_Surface>& theSurface);
-  quorvane::handle<Geom_Surface> plane(AcisData_FieldCursor& theFields);
-  quorvane::handle<Geom_Surface> cone(AcisData_FieldCursor& theFields);
-  quorvane::handle<Geom_Surface> sphere(AcisData_FieldCursor& theFields);
-  quorvane::handle<Geom_Surface> torus(AcisData_FieldCursor& theFields);
+  quorvane::handle<Geom_Surface> plane(const AcisGeom_Plane& theSurface);
+  quorvane::handle<Geom_Surface> cone(const AcisGeom_Cone& theSurface);
+  //! The cone through an elliptic base: a ruled surface from a far
+  //! section to the apex, made periodic round it.
+  quorvane::handle<Geom_Surface> ellipticCone(const quorvane::handle<Geom_Ellipse>& theBase, double theSine,
+                                              double theCosine) const;
+  quorvane::handle<Geom_Surface> sphere(const AcisGeom_Sphere& theSurface);
+  quorvane::handle<Geom_Surface> torus(const AcisGeom_Torus& theSurface);
 };
 
 #endif

@@ -1,0 +1,167 @@
+#include "AcisOther_BsData.h"
+
+#include "AcisGeom_TextFields.h"
+
+#include <climits>
+#include <cstring>
+
+namespace
+{
+  //! Degrees above this are no spline a kernel can hold.
+  constexpr int THE_MAX_DEGREE = 25;
+
+  bool readKind(AcisGeom_TextFields& theFields, AcisOther_SplineKind& theKind)
+  {
+    std::string aWord;
+    if (!theFields.Word(aWord))
+      return false;
+    if (aWord == "nullbs")
+      theKind = AcisOther_NullBs;
+    else if (aWord == "nurbs")
+      theKind = AcisOther_Nurbs;
+    else if (aWord == "nubs")
+      theKind = AcisOther_Nubs;
+    else
+      return false;
+    return true;
+  }
+
+  //! A closure word, where the file has one.
+  void readClosure(AcisGeom_TextFields& theFields, AcisOther_SplineClosure& theClosure)
+  {
+    const char* const THE_WORDS[] = { "open", "closed", "periodic", "unknown" };
+    for (int anIndex = 0; anIndex < 4; ++anIndex)
+      if (theFields.Peek() == THE_WORDS[anIndex])
+      {
+        std::string aWord;
+        theFields.Word(aWord);
+        theClosure = static_cast<AcisOther_SplineClosure>(anIndex);
+        return;
+      }
+  }
+
+  //! A word the file may have at this place: passed over.
+  void skipWord(AcisGeom_TextFields& theFields, const std::vector<const char*>& theWords)
+  {
+    for (const char* aWord : theWords)
+      if (theFields.Peek() == aWord)
+      {
+        std::string aSkipped;
+        theFields.Word(aSkipped);
+        return;
+      }
+  }
+
+  //! theCount knots with their multiplicities; the pole count they give for theDegree.
+  bool readKnots(AcisGeom_TextFields& theFields, const int theCount, const int theDegree,
+                 quorvane::handle<TColStd_HArray1OfReal>& theKnots,
+                 quorvane::handle<TColStd_HArray1OfInteger>& theMultiplicities, int& thePoles)
+  {
+    if (theCount < 2 || static_cast<size_t>(theCount) > theFields.Remaining() / 2)
+      return false;
+    theKnots = new TColStd_HArray1OfReal(1, theCount);
+    theMultiplicities = new TColStd_HArray1OfInteger(1, theCount);
+    long long aSum = 0;
+    for (int anIndex = 1; anIndex <= theCount; ++anIndex)
+    {
+      double aKnot = 0.0;
+      int aMultiplicity = 0;
+      if (!theFields.Real(aKnot) || !theFields.Integer(aMultiplicity) || aMultiplicity < 1 || aMultiplicity > THE_MAX_DEGREE + 1)
+        return false;
+      theKnots->SetValue(anIndex, aKnot);
+      theMultiplicities->SetValue(anIndex, aMultiplicity);
+      aSum += aMultiplicity;
+    }
+    const long long aPoles = aSum - theDegree + 1;
+    if (aPoles < 1 || aPoles > INT_MAX)
+      return false;
+    thePoles = static_cast<int>(aPoles);
+    return true;
+  }
+
+  //! One pole and, for "nurbs", its positive weight.
+  bool readPole(AcisGeom_TextFields& theFields, const AcisOther_SplineKind theKind, gp_Pnt& thePole, double& theWeight)
+  {
+    gp_XYZ aPole;
+    if (!theFields.Xyz(aPole))
+      return false;
+    thePole.SetXYZ(aPole);
+    theWeight = 1.0;
+    return theKind != AcisOther_Nurbs || (theFields.Real(theWeight) && theWeight > 0.0);
+  }
+
+  bool readDegree(AcisGeom_TextFields& theFields, int& theDegree)
+  {
+    return theFields.Integer(theDegree) && theDegree >= 1 && theDegree <= THE_MAX_DEGREE;
+  }
+}
+
+bool AcisOther_Bs3CurveDef::Read(AcisGeom_TextFields& theFields)
+{
+  IsRead = false;
+  if (!readKind(theFields, Kind))
+    return false;
+  if (Kind == AcisOther_NullBs)
+    return IsRead = true;
+  if (!readDegree(theFields, Degree))
+    return false;
+  readClosure(theFields, Closure);
+  int aCount = 0, aPoles = 0;
+  if (!theFields.Integer(aCount) || !readKnots(theFields, aCount, Degree, Knots, Multiplicities, aPoles))
+    return false;
+  const size_t aPerPole = Kind == AcisOther_Nurbs ? 4 : 3;
+  if (static_cast<size_t>(aPoles) > theFields.Remaining() / aPerPole)
+    return false;
+  Poles = new TColgp_HArray1OfPnt(1, aPoles);
+  if (Kind == AcisOther_Nurbs)
+    Weights = new TColStd_HArray1OfReal(1, aPoles);
+  for (int anIndex = 1; anIndex <= aPoles; ++anIndex)
+  {
+    double aWeight = 1.0;
+    if (!readPole(theFields, Kind, Poles->ChangeValue(anIndex), aWeight))
+      return false;
+    if (!Weights.IsNull())
+      Weights->SetValue(anIndex, aWeight);
+  }
+  return IsRead = true;
+}
+
+bool AcisOther_Bs3SurfDef::Read(AcisGeom_TextFields& theFields)
+{
+  IsRead = false;
+  if (!readKind(theFields, Kind))
+    return false;
+  if (Kind == AcisOther_NullBs)
+    return IsRead = true;
+  if (!readDegree(theFields, UDegree) || !readDegree(theFields, VDegree))
+    return false;
+  // The rational directions of "nurbs" and the singularities: not used.
+  skipWord(theFields, { "u", "v", "both" });
+  readClosure(theFields, UClosure);
+  readClosure(theFields, VClosure);
+  const std::vector<const char*> THE_SINGULARITIES = { "none", "non_singular", "singular_low", "singular_high",
+                                                       "singular_both", "singular" };
+  skipWord(theFields, THE_SINGULARITIES);
+  skipWord(theFields, THE_SINGULARITIES);
+  int aUCount = 0, aVCount = 0, aUPoles = 0, aVPoles = 0;
+  if (!theFields.Integer(aUCount) || !theFields.Integer(aVCount)
+      || !readKnots(theFields, aUCount, UDegree, UKnots, UMultiplicities, aUPoles)
+      || !readKnots(theFields, aVCount, VDegree, VKnots, VMultiplicities, aVPoles))
+    return false;
+  const size_t aPerPole = Kind == AcisOther_Nurbs ? 4 : 3;
+  if (static_cast<size_t>(aUPoles) > theFields.Remaining() / aPerPole / static_cast<size_t>(aVPoles))
+    return false;
+  Poles = new TColgp_HArray2OfPnt(1, aVPoles, 1, aUPoles);
+  if (Kind == AcisOther_Nurbs)
+    Weights = new TColStd_HArray2OfReal(1, aVPoles, 1, aUPoles);
+  for (int aRow = 1; aRow <= aVPoles; ++aRow)
+    for (int aColumn = 1; aColumn <= aUPoles; ++aColumn)
+    {
+      double aWeight = 1.0;
+      if (!readPole(theFields, Kind, Poles->ChangeValue(aRow, aColumn), aWeight))
+        return false;
+      if (!Weights.IsNull())
+        Weights->SetValue(aRow, aColumn, aWeight);
+    }
+  return IsRead = true;
+}
