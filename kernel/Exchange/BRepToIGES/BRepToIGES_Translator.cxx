@@ -190,6 +190,17 @@ TCollection_AsciiString BRepToIGES_Translator::SkippedMessage(const Standard_Int
   return TCollection_AsciiString("IGES export: ") + theCount + " face(s) without surface (triangulation only) skipped";
 }
 
+TCollection_AsciiString BRepToIGES_Translator::UnwrittenMessage(const Standard_Integer theCount)
+{
+  return TCollection_AsciiString("IGES export: ") + theCount + " face(s) whose surface has no IGES form left out";
+}
+
+TCollection_AsciiString BRepToIGES_Translator::NoSeamMessage(const Standard_Integer theCount)
+{
+  return TCollection_AsciiString("IGES export: ") + theCount
+       + " face(s) going round a period without a seam, none could be added: a reader may find no inside";
+}
+
 Standard_Boolean BRepToIGES_Translator::toStop()
 {
   if (!myIsAborted && !myProgress.IsNull() && myProgress->UserBreak())
@@ -779,6 +790,20 @@ BRepToIGES_Translator::FaceSurface BRepToIGES_Translator::splineSurface(const To
   const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
   Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
   BRepTools::UVBounds(theFace, aU1, aU2, aV1, aV2);
+  // Boundaries a little past the ends of a bounded surface (within their
+  // tolerance) would make its trimming fail: the surface ends there.
+  Standard_Real aS1 = 0.0, aS2 = 0.0, aT1 = 0.0, aT2 = 0.0;
+  aSurface->Bounds(aS1, aS2, aT1, aT2);
+  if (!aSurface->IsUPeriodic())
+  {
+    aU1 = std::max(aU1, aS1);
+    aU2 = std::min(aU2, aS2);
+  }
+  if (!aSurface->IsVPeriodic())
+  {
+    aV1 = std::max(aV1, aT1);
+    aV2 = std::min(aV2, aT2);
+  }
   if (!(aU2 > aU1) || !(aV2 > aV1) || !std::isfinite(aU2 - aU1) || !std::isfinite(aV2 - aV1))
     return aResult;
   quorvane::handle<Geom_BSplineSurface> aSpline;
@@ -881,7 +906,10 @@ Standard_Integer BRepToIGES_Translator::trimmedFace(const TopoDS_Face& theFace)
   const Standard_Boolean isReversed = theFace.Orientation() == TopAbs_REVERSED;
   const FaceSurface aSurface = splineSurface(theFace, isReversed);
   if (aSurface.Dir == 0)
+  {
+    ++myNbUnwritten;
     return 0;
+  }
   const TopoDS_Wire anOuter = outerWire(theFace);
   std::vector<Standard_Integer> anInner;
   Standard_Integer anOuterDir = 0;
@@ -1096,7 +1124,10 @@ Standard_Integer BRepToIGES_Translator::brepFace(const TopoDS_Face& theFace)
   if (aSurface.Dir == 0)
     aSurface = splineSurface(theFace, Standard_False);
   if (aSurface.Dir == 0)
+  {
+    ++myNbUnwritten;
     return 0;
+  }
   if (myVertexList == 0)
   {
     myVertexList = AddEntity(502, 1, Sub_Physical, Use_Geometry);

@@ -48,6 +48,13 @@ public:
   Standard_Integer DirNumberOf(const TopoDS_Shape& theShape) const;
   //! The warning telling that theCount faces were skipped for having no surface.
   static TCollection_AsciiString SkippedMessage(const Standard_Integer theCount);
+  //! The warning telling that theCount faces were written without the seam
+  //! they lack (see NbFacesWithoutSeam).
+  static TCollection_AsciiString NoSeamMessage(const Standard_Integer theCount);
+  //! The faces left out so far because their surface could not be written.
+  Standard_Integer NbUnwrittenFaces() const { return myNbUnwritten; }
+  //! The failure telling that theCount faces were left out (see NbUnwrittenFaces).
+  static TCollection_AsciiString UnwrittenMessage(const Standard_Integer theCount);
   //! Asked between faces: when its user breaks, the transfer stops at once
   //! and nothing more is written.
   void SetProgress(const quorvane::handle<Message_ProgressIndicator>& theProgress) { myProgress = theProgress; }
@@ -131,6 +138,7 @@ private:
   TopTools_DataMapOfShapeInteger myShapes;
   Standard_Integer mySkipped = 0;
   Standard_Integer myNbWithoutSeam = 0;
+  Standard_Integer myNbUnwritten = 0;
   Standard_Integer myBRepMode = 0;
   Standard_Boolean myToWrite2d = Standard_True;
   Standard_Real myScale = 1.0;

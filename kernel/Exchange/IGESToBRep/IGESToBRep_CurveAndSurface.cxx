@@ -594,6 +594,26 @@ namespace
     return aSpline;
   }
 
+  //! The largest distance between theEdge's curve and theCurve on
+  //! theSurface at the same parameters (0 without a curve).
+  Standard_Real deviation(const quorvane::handle<Geom2d_Curve>& theCurve, const TopoDS_Edge& theEdge,
+                          const quorvane::handle<Geom_Surface>& theSurface)
+  {
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(theEdge, aFirst, aLast);
+    if (theCurve.IsNull() || aCurve.IsNull())
+      return 0.0;
+    Standard_Real aMax = 0.0;
+    const int THE_NB_SAMPLES = 8;
+    for (int i = 0; i <= THE_NB_SAMPLES; ++i)
+    {
+      const Standard_Real aT = aFirst + (aLast - aFirst) * i / THE_NB_SAMPLES;
+      const gp_Pnt2d aUV = theCurve->Value(aT);
+      aMax = std::max(aMax, aCurve->Value(aT).Distance(theSurface->Value(aUV.X(), aUV.Y())));
+    }
+    return aMax;
+  }
+
   TopoDS_Face Translator::brepFace(BRepCache& theCache, const Entity& theFace)
   {
     myC.Need(theFace, 3);
@@ -665,6 +685,14 @@ namespace
       for (quorvane::handle<Geom2d_Curve>* aCurve : { &aUses.Forward, &aUses.Reversed })
         if (!aCurve->IsNull())
           *aCurve = alongEdge(*aCurve, anEdge.first);
+      // A parameter curve that does not follow its edge is computed again.
+      const Standard_Real aLimit = 10.0 * std::max(myC.Precision, BRep_Tool::Tolerance(anEdge.first));
+      if (deviation(aUses.Forward, anEdge.first, aSurface) > aLimit
+          || deviation(aUses.Reversed, anEdge.first, aSurface) > aLimit)
+      {
+        myC.Warnings.push_back(myC.NameOf(theFace) + ": a parameter curve does not follow its edge; it is computed");
+        continue;
+      }
       if (!aUses.Forward.IsNull() && !aUses.Reversed.IsNull())
         aBuilder.UpdateEdge(anEdge.first, aUses.Forward, aUses.Reversed, aFace, myC.Precision);
       else
