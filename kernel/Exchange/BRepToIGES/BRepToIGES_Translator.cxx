@@ -1,5 +1,6 @@
 #include <BRepToIGES_Translator.hxx>
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Tool.hxx>
@@ -24,6 +25,8 @@
 #include <IGESData_GlobalSection.hxx>
 #include <Interface_Static.hxx>
 #include <Poly_Triangulation.hxx>
+#include <ShapeBuild_ReShape.hxx>
+#include <ShapeFix_Face.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -187,6 +190,17 @@ TCollection_AsciiString BRepToIGES_Translator::SkippedMessage(const Standard_Int
   return TCollection_AsciiString("IGES export: ") + theCount + " face(s) without surface (triangulation only) skipped";
 }
 
+TCollection_AsciiString BRepToIGES_Translator::UnwrittenMessage(const Standard_Integer theCount)
+{
+  return TCollection_AsciiString("IGES export: ") + theCount + " face(s) whose surface has no IGES form left out";
+}
+
+TCollection_AsciiString BRepToIGES_Translator::NoSeamMessage(const Standard_Integer theCount)
+{
+  return TCollection_AsciiString("IGES export: ") + theCount
+       + " face(s) going round a period without a seam, none could be added: a reader may find no inside";
+}
+
 Standard_Boolean BRepToIGES_Translator::toStop()
 {
   if (!myIsAborted && !myProgress.IsNull() && myProgress->UserBreak())
@@ -255,11 +269,95 @@ void BRepToIGES_Translator::updateGlobalSection()
   myModel->SetGlobalSection(aGlobal);
 }
 
+namespace
+{
+  //! True when a wire of theFace goes round the u period of its surface
+  //! without a seam: its parameter curves do not close, and a reader that
+  //! builds the face from its loops, as an IGES one does, finds no inside.
+  Standard_Boolean isRoundWithoutSeam(const TopoDS_Face& theFace)
+  {
+    TopLoc_Location aLocation;
+    const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace, aLocation);
+    if (aSurface.IsNull() || !aSurface->IsUPeriodic())
+      return Standard_False;
+    const TopoDS_Face aForward = TopoDS::Face(theFace.Oriented(TopAbs_FORWARD));
+    for (TopoDS_Iterator aWires(aForward); aWires.More(); aWires.Next())
+    {
+      if (aWires.Value().ShapeType() != TopAbs_WIRE)
+        continue;
+      Standard_Real aDeltaU = 0.0;
+      for (TopoDS_Iterator anEdges(aWires.Value()); anEdges.More(); anEdges.Next())
+      {
+        if (anEdges.Value().ShapeType() != TopAbs_EDGE)
+          continue;
+        const TopoDS_Edge& anEdge = TopoDS::Edge(anEdges.Value());
+        Standard_Real aFirst = 0.0, aLast = 0.0;
+        const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(anEdge, aForward, aFirst, aLast);
+        if (aCurve.IsNull() || !std::isfinite(aFirst) || !std::isfinite(aLast))
+          return Standard_False;
+        const Standard_Real aRun = aCurve->Value(aLast).X() - aCurve->Value(aFirst).X();
+        aDeltaU += anEdge.Orientation() == TopAbs_REVERSED ? -aRun : aRun;
+      }
+      if (std::abs(aDeltaU) > 0.5 * aSurface->UPeriod())
+        return Standard_True;
+    }
+    return Standard_False;
+  }
+}
+
+TopoDS_Shape BRepToIGES_Translator::withSeams(const TopoDS_Shape& theShape,
+                                              std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>>& theOriginals)
+{
+  Standard_Boolean isNeeded = Standard_False;
+  for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More() && !isNeeded; anExp.Next())
+    isNeeded = isRoundWithoutSeam(TopoDS::Face(anExp.Current()));
+  if (!isNeeded)
+    return theShape;
+  // The seams are added to a copy: the caller's shape stays as it is.
+  BRepBuilderAPI_Copy aCopy(theShape, Standard_True);
+  if (!aCopy.IsDone())
+    return theShape;
+  const TopoDS_Shape aCopied = aCopy.Shape();
+  const quorvane::handle<ShapeBuild_ReShape> aContext = new ShapeBuild_ReShape();
+  TopTools_MapOfShape aDone;
+  for (TopExp_Explorer anExp(aCopied, TopAbs_FACE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+    if (!aDone.Add(aFace) || !isRoundWithoutSeam(aFace))
+      continue;
+    ShapeFix_Face aFix(aFace);
+    aFix.SetContext(aContext);
+    aFix.SetPrecision(BRep_Tool::Tolerance(aFace));
+    if (!aFix.FixMissingSeam())
+      ++myNbWithoutSeam;
+  }
+  const TopoDS_Shape aResult = aContext->Apply(aCopied);
+  // The caller's shapes name what was written for their copies.
+  theOriginals.clear();
+  TopTools_IndexedMapOfShape aShapes;
+  TopExp::MapShapes(theShape, aShapes);
+  for (Standard_Integer i = 1; i <= aShapes.Extent(); ++i)
+  {
+    const TopTools_ListOfShape& aCopies = aCopy.Modified(aShapes(i));
+    if (!aCopies.IsEmpty())
+      theOriginals.emplace_back(aShapes(i), aContext->Value(aCopies.First()));
+  }
+  return aResult;
+}
+
 Standard_Integer BRepToIGES_Translator::TransferShape(const TopoDS_Shape& theShape)
 {
   if (theShape.IsNull())
     return 0;
-  const Standard_Integer aDir = transferShape(theShape, 0);
+  std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>> anOriginals;
+  const TopoDS_Shape aShape = withSeams(theShape, anOriginals);
+  const Standard_Integer aDir = transferShape(aShape, 0);
+  for (const auto& anOriginal : anOriginals)
+    if (const Standard_Integer aWritten = DirNumberOf(anOriginal.second))
+      if (!DirNumberOf(anOriginal.first))
+        myShapes.Bind(anOriginal.first, aWritten);
+  if (aDir != 0 && !aShape.IsSame(theShape))
+    myShapes.Bind(theShape, aDir);
   updateGlobalSection();
   return aDir;
 }
@@ -692,6 +790,20 @@ BRepToIGES_Translator::FaceSurface BRepToIGES_Translator::splineSurface(const To
   const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
   Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
   BRepTools::UVBounds(theFace, aU1, aU2, aV1, aV2);
+  // Boundaries a little past the ends of a bounded surface (within their
+  // tolerance) would make its trimming fail: the surface ends there.
+  Standard_Real aS1 = 0.0, aS2 = 0.0, aT1 = 0.0, aT2 = 0.0;
+  aSurface->Bounds(aS1, aS2, aT1, aT2);
+  if (!aSurface->IsUPeriodic())
+  {
+    aU1 = std::max(aU1, aS1);
+    aU2 = std::min(aU2, aS2);
+  }
+  if (!aSurface->IsVPeriodic())
+  {
+    aV1 = std::max(aV1, aT1);
+    aV2 = std::min(aV2, aT2);
+  }
   if (!(aU2 > aU1) || !(aV2 > aV1) || !std::isfinite(aU2 - aU1) || !std::isfinite(aV2 - aV1))
     return aResult;
   quorvane::handle<Geom_BSplineSurface> aSpline;
@@ -794,7 +906,10 @@ Standard_Integer BRepToIGES_Translator::trimmedFace(const TopoDS_Face& theFace)
   const Standard_Boolean isReversed = theFace.Orientation() == TopAbs_REVERSED;
   const FaceSurface aSurface = splineSurface(theFace, isReversed);
   if (aSurface.Dir == 0)
+  {
+    ++myNbUnwritten;
     return 0;
+  }
   const TopoDS_Wire anOuter = outerWire(theFace);
   std::vector<Standard_Integer> anInner;
   Standard_Integer anOuterDir = 0;
@@ -1009,7 +1124,10 @@ Standard_Integer BRepToIGES_Translator::brepFace(const TopoDS_Face& theFace)
   if (aSurface.Dir == 0)
     aSurface = splineSurface(theFace, Standard_False);
   if (aSurface.Dir == 0)
+  {
+    ++myNbUnwritten;
     return 0;
+  }
   if (myVertexList == 0)
   {
     myVertexList = AddEntity(502, 1, Sub_Physical, Use_Geometry);

@@ -37,6 +37,10 @@ public:
   Standard_Integer TransferShape(const TopoDS_Shape& theShape);
   //! The faces skipped so far because they had no surface.
   Standard_Integer NbSkippedTriangulations() const { return mySkipped; }
+  //! The faces round a period without a seam (their parameter curves do
+  //! not close) to which no seam could be added: written as they are, they
+  //! read back without an inside.
+  Standard_Integer NbFacesWithoutSeam() const { return myNbWithoutSeam; }
 
   //! The directory number of the entity written for theShape (a face, edge,
   //! vertex, shell, solid or compound met by TransferShape, whatever its
@@ -44,6 +48,13 @@ public:
   Standard_Integer DirNumberOf(const TopoDS_Shape& theShape) const;
   //! The warning telling that theCount faces were skipped for having no surface.
   static TCollection_AsciiString SkippedMessage(const Standard_Integer theCount);
+  //! The warning telling that theCount faces were written without the seam
+  //! they lack (see NbFacesWithoutSeam).
+  static TCollection_AsciiString NoSeamMessage(const Standard_Integer theCount);
+  //! The faces left out so far because their surface could not be written.
+  Standard_Integer NbUnwrittenFaces() const { return myNbUnwritten; }
+  //! The failure telling that theCount faces were left out (see NbUnwrittenFaces).
+  static TCollection_AsciiString UnwrittenMessage(const Standard_Integer theCount);
   //! Asked between faces: when its user breaks, the transfer stops at once
   //! and nothing more is written.
   void SetProgress(const quorvane::handle<Message_ProgressIndicator>& theProgress) { myProgress = theProgress; }
@@ -114,12 +125,20 @@ private:
   IGESData_IGESEntity& entity(const Standard_Integer theDir) const;
 
   Standard_Boolean toStop();
+  //! theShape, or a copy of it where each face going round the u period of
+  //! its surface without a seam has one added, so that its loops close in
+  //! the parameters of the surface; theOriginals pairs the caller's shapes
+  //! with those of the copy.
+  TopoDS_Shape withSeams(const TopoDS_Shape& theShape,
+                         std::vector<std::pair<TopoDS_Shape, TopoDS_Shape>>& theOriginals);
 
   quorvane::handle<IGESData_IGESModel> myModel;
   quorvane::handle<Message_ProgressIndicator> myProgress;
   Standard_Boolean myIsAborted = Standard_False;
   TopTools_DataMapOfShapeInteger myShapes;
   Standard_Integer mySkipped = 0;
+  Standard_Integer myNbWithoutSeam = 0;
+  Standard_Integer myNbUnwritten = 0;
   Standard_Integer myBRepMode = 0;
   Standard_Boolean myToWrite2d = Standard_True;
   Standard_Real myScale = 1.0;

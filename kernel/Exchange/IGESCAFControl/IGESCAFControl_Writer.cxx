@@ -109,6 +109,8 @@ Standard_Boolean IGESCAFControl_Writer::transferRoots(const TDF_LabelSequence& t
     numberLayers(theRoots.First());
 
   const Standard_Integer aSkippedBefore = myTranslator->NbSkippedTriangulations();
+  const Standard_Integer aNoSeamBefore = myTranslator->NbFacesWithoutSeam();
+  const Standard_Integer anUnwrittenBefore = myTranslator->NbUnwrittenFaces();
   Standard_Boolean isWritten = Standard_False;
   for (const TDF_Label& aRoot : theRoots)
   {
@@ -121,7 +123,14 @@ Standard_Boolean IGESCAFControl_Writer::transferRoots(const TDF_LabelSequence& t
   const Standard_Integer aSkipped = myTranslator->NbSkippedTriangulations() - aSkippedBefore;
   if (aSkipped > 0)
     warn(BRepToIGES_Translator::SkippedMessage(aSkipped));
-  return isWritten && !myTranslator->IsAborted();
+  const Standard_Integer aNoSeam = myTranslator->NbFacesWithoutSeam() - aNoSeamBefore;
+  if (aNoSeam > 0)
+    warn(BRepToIGES_Translator::NoSeamMessage(aNoSeam));
+  // A document written without some of its faces is not written.
+  const Standard_Integer anUnwritten = myTranslator->NbUnwrittenFaces() - anUnwrittenBefore;
+  if (anUnwritten > 0)
+    warn(BRepToIGES_Translator::UnwrittenMessage(anUnwritten));
+  return isWritten && anUnwritten == 0 && !myTranslator->IsAborted();
 }
 
 Standard_Integer IGESCAFControl_Writer::root(const TDF_Label& theLabel)

@@ -27,6 +27,13 @@ quorvane::handle<Transfer_Binder> IGESControl_ActorWrite::Transfer(const quorvan
   const Standard_Integer aDir = aTranslator.TransferShape(aMapper->Value());
   if (aTranslator.NbSkippedTriangulations() > 0)
     aBinder->AddWarning(BRepToIGES_Translator::SkippedMessage(aTranslator.NbSkippedTriangulations()).ToCString());
+  if (aTranslator.NbFacesWithoutSeam() > 0)
+    aBinder->AddWarning(BRepToIGES_Translator::NoSeamMessage(aTranslator.NbFacesWithoutSeam()).ToCString());
+  if (aTranslator.NbUnwrittenFaces() > 0)
+  {
+    aBinder->AddFail(BRepToIGES_Translator::UnwrittenMessage(aTranslator.NbUnwrittenFaces()).ToCString());
+    return aBinder;
+  }
   if (aDir == 0)
   {
     aBinder->AddFail("IGES export: nothing of the shape could be written");

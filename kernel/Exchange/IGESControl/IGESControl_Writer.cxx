@@ -30,11 +30,20 @@ namespace
 Standard_Boolean IGESControl_Writer::AddShape(const TopoDS_Shape& theShape)
 {
   const Standard_Integer aSkippedBefore = myTranslator->NbSkippedTriangulations();
+  const Standard_Integer aNoSeamBefore = myTranslator->NbFacesWithoutSeam();
+  const Standard_Integer anUnwrittenBefore = myTranslator->NbUnwrittenFaces();
   const Standard_Integer aDir = myTranslator->TransferShape(theShape);
   const Standard_Integer aSkipped = myTranslator->NbSkippedTriangulations() - aSkippedBefore;
   if (aSkipped > 0)
     Message::DefaultMessenger()->Send(BRepToIGES_Translator::SkippedMessage(aSkipped), Message_Warning);
-  return aDir != 0;
+  const Standard_Integer aNoSeam = myTranslator->NbFacesWithoutSeam() - aNoSeamBefore;
+  if (aNoSeam > 0)
+    Message::DefaultMessenger()->Send(BRepToIGES_Translator::NoSeamMessage(aNoSeam), Message_Warning);
+  // A shape written without some of its faces is not written.
+  const Standard_Integer anUnwritten = myTranslator->NbUnwrittenFaces() - anUnwrittenBefore;
+  if (anUnwritten > 0)
+    Message::DefaultMessenger()->Send(BRepToIGES_Translator::UnwrittenMessage(anUnwritten), Message_Fail);
+  return aDir != 0 && anUnwritten == 0;
 }
 
 Standard_Boolean IGESControl_Writer::Write(const Standard_CString theFile, const Standard_Boolean theFnes)

@@ -9,6 +9,8 @@
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <BSplCLib.hxx>
+#include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Plane.hxx>
@@ -564,6 +566,54 @@ namespace
     return anEdge;
   }
 
+  //! theCurve run over the range of theEdge's curve: a writer may give the
+  //! two curves of an edge other ranges (a line's from its start, say),
+  //! which the parameter curve follows in proportion.
+  quorvane::handle<Geom2d_Curve> alongEdge(const quorvane::handle<Geom2d_Curve>& theCurve, const TopoDS_Edge& theEdge)
+  {
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    BRep_Tool::Range(theEdge, aFirst, aLast);
+    const Standard_Real aF = theCurve->FirstParameter(), aL = theCurve->LastParameter();
+    const Standard_Real anEps = 1.e-12 * std::max({ 1.0, std::abs(aFirst), std::abs(aLast) });
+    if (!(aLast > aFirst) || !(aL > aF) || !std::isfinite(aL - aF)
+        || (std::abs(aF - aFirst) <= anEps && std::abs(aL - aLast) <= anEps))
+      return theCurve;
+    quorvane::handle<Geom2d_BSplineCurve> aSpline;
+    try
+    {
+      aSpline = Geom2dConvert::CurveToBSplineCurve(theCurve);
+    }
+    catch (const Standard_Failure&)
+    {
+      return theCurve;
+    }
+    TColStd_Array1OfReal aKnots(1, aSpline->NbKnots());
+    aSpline->Knots(aKnots);
+    BSplCLib::Reparametrize(aFirst, aLast, aKnots);
+    aSpline->SetKnots(aKnots);
+    return aSpline;
+  }
+
+  //! The largest distance between theEdge's curve and theCurve on
+  //! theSurface at the same parameters (0 without a curve).
+  Standard_Real deviation(const quorvane::handle<Geom2d_Curve>& theCurve, const TopoDS_Edge& theEdge,
+                          const quorvane::handle<Geom_Surface>& theSurface)
+  {
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(theEdge, aFirst, aLast);
+    if (theCurve.IsNull() || aCurve.IsNull())
+      return 0.0;
+    Standard_Real aMax = 0.0;
+    const int THE_NB_SAMPLES = 8;
+    for (int i = 0; i <= THE_NB_SAMPLES; ++i)
+    {
+      const Standard_Real aT = aFirst + (aLast - aFirst) * i / THE_NB_SAMPLES;
+      const gp_Pnt2d aUV = theCurve->Value(aT);
+      aMax = std::max(aMax, aCurve->Value(aT).Distance(theSurface->Value(aUV.X(), aUV.Y())));
+    }
+    return aMax;
+  }
+
   TopoDS_Face Translator::brepFace(BRepCache& theCache, const Entity& theFace)
   {
     myC.Need(theFace, 3);
@@ -574,6 +624,21 @@ namespace
     BRep_Builder aBuilder;
     TopoDS_Face aFace;
     aBuilder.MakeFace(aFace, aSurface, myC.Precision);
+    // The parameter curves of the face's edges by use: a seam, used once
+    // each way, has one for each side of the face and gets both together.
+    struct Uses
+    {
+      quorvane::handle<Geom2d_Curve> Forward, Reversed;
+    };
+    std::vector<std::pair<TopoDS_Edge, Uses>> aCurves2d;
+    auto aNote = [&aCurves2d](const TopoDS_Edge& theEdge, const Standard_Boolean theIsForward,
+                              const quorvane::handle<Geom2d_Curve>& theCurve) {
+      auto anIt = std::find_if(aCurves2d.begin(), aCurves2d.end(),
+                               [&](const std::pair<TopoDS_Edge, Uses>& theUse) { return theUse.first.IsSame(theEdge); });
+      if (anIt == aCurves2d.end())
+        anIt = aCurves2d.insert(aCurves2d.end(), { theEdge, Uses() });
+      (theIsForward ? anIt->second.Forward : anIt->second.Reversed) = theCurve;
+    };
     for (Standard_Integer i = 1; i <= aNbLoops; ++i)
     {
       const Entity aLoop = typed(theFace, 3 + i, 508);
@@ -601,7 +666,7 @@ namespace
               const Entity a2d = myC.Ref(aLoop, aNum + 6);
               std::vector<quorvane::handle<Geom_Curve>> aPieces = Curves(myC, a2d, 1.0);
               if (aPieces.size() == 1)
-                aBuilder.UpdateEdge(anEdge, ToParameterCurve(aPieces.front(), aMap), aFace, myC.Precision);
+                aNote(anEdge, isForward, ToParameterCurve(aPieces.front(), aMap));
             }
             catch (const Fault& theFault)
             {
@@ -613,6 +678,25 @@ namespace
         aNum += 5 + 2 * aNbParam;
       }
       aWires.push_back(aWire);
+    }
+    for (auto& anEdge : aCurves2d)
+    {
+      Uses& aUses = anEdge.second;
+      for (quorvane::handle<Geom2d_Curve>* aCurve : { &aUses.Forward, &aUses.Reversed })
+        if (!aCurve->IsNull())
+          *aCurve = alongEdge(*aCurve, anEdge.first);
+      // A parameter curve that does not follow its edge is computed again.
+      const Standard_Real aLimit = 10.0 * std::max(myC.Precision, BRep_Tool::Tolerance(anEdge.first));
+      if (deviation(aUses.Forward, anEdge.first, aSurface) > aLimit
+          || deviation(aUses.Reversed, anEdge.first, aSurface) > aLimit)
+      {
+        myC.Warnings.push_back(myC.NameOf(theFace) + ": a parameter curve does not follow its edge; it is computed");
+        continue;
+      }
+      if (!aUses.Forward.IsNull() && !aUses.Reversed.IsNull())
+        aBuilder.UpdateEdge(anEdge.first, aUses.Forward, aUses.Reversed, aFace, myC.Precision);
+      else
+        aBuilder.UpdateEdge(anEdge.first, aUses.Forward.IsNull() ? aUses.Reversed : aUses.Forward, aFace, myC.Precision);
     }
     for (const TopoDS_Wire& aWire : aWires)
       aBuilder.Add(aFace, aWire);

@@ -1151,6 +1151,8 @@ namespace IGESToBRep_Geometry
             Raise(theC.NameOf(theE) + ": the cone's radius or angle is out of range");
           const Standard_Boolean hasRef = refDir(5, aRef);
           aSurface = new Geom_ConicalSurface(frameOf(aP, anAxis, hasRef ? &aRef : nullptr), anAngle, aRadius);
+          // The file's v runs along the axis, ours along the generatrix.
+          theMap.SV = aScale / std::cos(anAngle);
           break;
         }
         case 196: {
@@ -1178,7 +1180,22 @@ namespace IGESToBRep_Geometry
         default:
           Raise(theC.NameOf(theE) + ": no surface");
       }
-      aSurface->Transform(theC.Placement(theE, aScale));
+      // The parameterised forms run their parameters as the kernel's
+      // surfaces do, lengths (a plane's u and v, the v of a cylinder or
+      // cone) in the file's unit; a placement moves the surface with them.
+      const gp_Trsf aPlacement = theC.Placement(theE, aScale);
+      if (isParametrised && std::abs(aPlacement.ScaleFactor() - 1.0) <= 1.e-12)
+      {
+        theMap.Known = Standard_True;
+        switch (theE->TypeNumber())
+        {
+          case 190: theMap.SU = theMap.SV = aScale; break;
+          case 192: theMap.SV = aScale; break;
+          case 194: break;
+          default: theMap.SV = 1.0; break;
+        }
+      }
+      aSurface->Transform(aPlacement);
       return aSurface;
     }
   } // namespace

@@ -256,7 +256,13 @@ Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
       setStatus(myStatusEdgeCurves, ShapeExtend_DONE3);
   }
   for (const Standard_Integer i : aNewSeams)
-    orientSeamPCurves(i);
+  {
+    orientSeamPCurves(i, Standard_False);
+    // Then the seam's other use, where the wire has it.
+    for (Standard_Integer j = 1; j <= NbEdges(); ++j)
+      if (j != i && WireData()->Edge(j).IsSame(WireData()->Edge(i)))
+        orientSeamPCurves(j, Standard_True);
+  }
   for (Standard_Integer i = 1; i <= NbEdges(); ++i)
   {
     const TopoDS_Edge anEdge = WireData()->Edge(i);
@@ -271,7 +277,7 @@ Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
   return StatusEdgeCurves(ShapeExtend_DONE);
 }
 
-void ShapeFix_Wire::orientSeamPCurves(const Standard_Integer theNum)
+void ShapeFix_Wire::orientSeamPCurves(const Standard_Integer theNum, const Standard_Boolean theIsSecond)
 {
   // Projection alone cannot tell which side of the period each use of a
   // seam runs on: the use must start where the edge before it ends.
@@ -292,10 +298,29 @@ void ShapeFix_Wire::orientSeamPCurves(const Standard_Integer theNum)
   const Standard_Real aStart = isForward ? aF : aL;
   const Standard_Real aAsIs = aPrevEnd.Distance((isForward ? aC1 : aC2)->Value(aStart));
   const Standard_Real aSwapped = aPrevEnd.Distance((isForward ? aC2 : aC1)->Value(aStart));
-  if (!(aSwapped < aAsIs))
-    return;
   BRep_Builder aBuilder;
-  aBuilder.UpdateEdge(aForward, aC2, aC1, aFace, BRep_Tool::Tolerance(anEdge));
+  if (theIsSecond)
+  {
+    // The first use has its curve: this one's lies a period off it, the
+    // one way or the other (on a surface closed both ways the projection
+    // cannot tell which).
+    const quorvane::handle<Geom2d_Curve>& aThis = isForward ? aC1 : aC2;
+    const quorvane::handle<Geom2d_Curve>& anOther = isForward ? aC2 : aC1;
+    const gp_Vec2d aShift(anOther->Value(aF), aThis->Value(aF));
+    const quorvane::handle<Geom2d_Curve> aBack = quorvane::handle<Geom2d_Curve>::DownCast(anOther->Translated(-aShift));
+    // Only a use starting about a period away from where it should is moved.
+    const Standard_Real aPeriod = aShift.Magnitude();
+    if (!(aAsIs > 0.5 * aPeriod) || !(aPrevEnd.Distance(aBack->Value(aStart)) < 0.1 * aPeriod))
+      return;
+    if (isForward)
+      aBuilder.UpdateEdge(aForward, aBack, aC2, aFace, BRep_Tool::Tolerance(anEdge));
+    else
+      aBuilder.UpdateEdge(aForward, aC1, aBack, aFace, BRep_Tool::Tolerance(anEdge));
+  }
+  else if (aSwapped < aAsIs)
+    aBuilder.UpdateEdge(aForward, aC2, aC1, aFace, BRep_Tool::Tolerance(anEdge));
+  else
+    return;
   aBuilder.Range(aForward, aFace, aF, aL);
 }
 

@@ -90,8 +90,10 @@ public:
 
 private:
   //! Swaps the two pcurves of the seam at theNum when its use would not
-  //! start where the edge before it ends on the face.
-  void orientSeamPCurves(const Standard_Integer theNum);
+  //! start where the edge before it ends on the face. For the seam's second
+  //! use (theIsSecond) the first keeps its curve, and this use's is moved a
+  //! period the other way when that makes it start there.
+  void orientSeamPCurves(const Standard_Integer theNum, const Standard_Boolean theIsSecond);
   //! Moves the first (theFirst) or last end of theEdge's pcurve on the face
   //! to theTarget when it then still follows the edge; false otherwise.
   Standard_Boolean moveEnd(const TopoDS_Edge& theEdge, const Standard_Boolean theFirst, const gp_Pnt2d& theTarget,

@@ -13,7 +13,11 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepToIGES_Translator.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <IGESControl_Reader.hxx>
+#include <IGESData_IGESWriter.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_ToroidalSurface.hxx>
@@ -28,6 +32,7 @@
 #include <gp_Circ.hxx>
 #include <gp_Elips.hxx>
 
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -676,6 +681,70 @@ namespace
                              return std::string(theInfo.param.Name) + (theInfo.param.Mode == 0 ? "_trimmed" : "_brep")
                                   + (theInfo.param.Unit == 1 ? "_inches" : "_mm");
                            });
+
+  //! A band of a cylinder (radius 5, height 4) bounded by its two circles
+  //! alone: each wire goes round the period, no seam joins them.
+  TopoDS_Face bandWithoutSeam()
+  {
+    const quorvane::handle<Geom_CylindricalSurface> aCylinder = new Geom_CylindricalSurface(gp_Ax3(), 5.0);
+    BRep_Builder aBuilder;
+    TopoDS_Face aFace;
+    aBuilder.MakeFace(aFace, aCylinder, 1e-7);
+    for (const double aV : { 0.0, 4.0 })
+    {
+      TopoDS_Edge aCircle = BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, aV), gp_Dir(0, 0, 1)), 5.0)).Edge();
+      aBuilder.UpdateEdge(aCircle, new Geom2d_Line(gp_Pnt2d(0.0, aV), gp_Dir2d(1.0, 0.0)), aFace, 1e-7);
+      TopoDS_Wire aWire;
+      aBuilder.MakeWire(aWire);
+      // The lower circle runs with u, the upper one against it.
+      aBuilder.Add(aWire, aV == 0.0 ? aCircle : TopoDS::Edge(aCircle.Reversed()));
+      aBuilder.Add(aFace, aWire);
+    }
+    return aFace;
+  }
+
+  TEST_F(WriteParams, FacesRoundAPeriodAreWrittenWithASeam)
+  {
+    const TopoDS_Face aBand = bandWithoutSeam();
+    // (Without its seam the face has no inside even for area integration.)
+    const double anArea = 2.0 * M_PI * 5.0 * 4.0;
+    for (const int aMode : { 0, 1 })
+    {
+      SCOPED_TRACE(aMode == 0 ? "trimmed" : "brep");
+      Interface_Static::SetIVal("write.iges.brep.mode", aMode);
+      // A boundary representation is written for shells.
+      TopoDS_Shell aShell;
+      BRep_Builder().MakeShell(aShell);
+      BRep_Builder().Add(aShell, aBand);
+      const Model aModel = new IGESData_IGESModel();
+      BRepToIGES_Translator aTranslator(aModel);
+      ASSERT_NE(0, aTranslator.TransferShape(aMode == 0 ? TopoDS_Shape(aBand) : TopoDS_Shape(aShell)));
+      EXPECT_EQ(0, aTranslator.NbFacesWithoutSeam());
+      // The caller's face names what was written for it.
+      EXPECT_NE(0, aTranslator.DirNumberOf(aBand));
+      // One loop: circle, seam, circle, seam.
+      if (aMode == 1)
+      {
+        const std::vector<Entity> aLoops = entitiesOfType(aModel, 508);
+        ASSERT_EQ(1u, aLoops.size());
+        EXPECT_EQ(4, integer(aLoops.front(), 1));
+      }
+      else
+        EXPECT_EQ(0, integer(entitiesOfType(aModel, 144).front(), 3)) << "no inner boundary";
+      TempFile aFile("band.igs");
+      std::ofstream aStream(aFile.Path());
+      ASSERT_TRUE(IGESData_IGESWriter::Print(aModel, aStream));
+      aStream.close();
+      IGESControl_Reader aReader;
+      ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(aFile.Path().c_str()));
+      aReader.TransferRoots();
+      const TopoDS_Shape aRead = aReader.OneShape();
+      EXPECT_EQ(1, nbFaces(aRead));
+      EXPECT_NEAR(anArea, FaceAreas(aRead), 1e-5 * anArea);
+    }
+    // The caller's face is left as it was.
+    EXPECT_EQ(2, aBand.NbChildren());
+  }
 
   TEST_F(WriteParams, TheFnesVariantIsRefused)
   {
