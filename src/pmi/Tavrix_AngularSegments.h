@@ -83,7 +83,8 @@ private:
   //! The arc in chords from theFrom to theTo about the vertex; the last end anchored to theAnchor when given.
   void addArc(Tavrix_MultiLine& theLine, const gp_Dir& theFrom, double theAngle, int theChords,
               const gp_Pnt* theAnchor) const;
-  void addArrows(Tavrix_MultiLine& theLine);
+  //! The arrows and, for text beyond a side, the continuation and the tail; theEnd1, theEnd2 the arc's ends.
+  void addArrows(Tavrix_MultiLine& theLine, const gp_Pnt& theEnd1, const gp_Pnt& theEnd2);
 
 protected:
   gp_Pnt myCenter;

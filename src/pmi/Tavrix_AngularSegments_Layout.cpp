@@ -259,7 +259,7 @@ void Tavrix_AngularSegments::addArc(Tavrix_MultiLine& theLine, const gp_Dir& the
   }
 }
 
-void Tavrix_AngularSegments::addArrows(Tavrix_MultiLine& theLine)
+void Tavrix_AngularSegments::addArrows(Tavrix_MultiLine& theLine, const gp_Pnt& theEnd1, const gp_Pnt& theEnd2)
 {
   const Tavrix_PrsBaseParameters& aSettings = *mySettings;
   const quorvane::handle<Tavrix_Arrow> aNone;
@@ -268,8 +268,9 @@ void Tavrix_AngularSegments::addArrows(Tavrix_MultiLine& theLine)
   const gp_Pnt& aD2 = mySecondDimPoint;
   if (!myIsArrowsOutside)
   {
-    theLine.AddEdge(aD1, myFirstArrowPoint, new Tavrix_Arrow(aD1, mySettings), aNone);
-    theLine.AddEdge(aD2, mySecondArrowPoint, new Tavrix_Arrow(aD2, mySettings), aNone);
+    // On the arc's ends: with centred text the first dimension point is the arc's middle.
+    theLine.AddEdge(theEnd1, myFirstArrowPoint, new Tavrix_Arrow(theEnd1, mySettings), aNone);
+    theLine.AddEdge(theEnd2, mySecondArrowPoint, new Tavrix_Arrow(theEnd2, mySettings), aNone);
     return;
   }
   if (myHorizontalTextPlacement != 1)
@@ -320,7 +321,7 @@ void Tavrix_AngularSegments::internalCompute(const quorvane::handle<AIS_Interact
       aGroup->ChangeBoundingBox().Add(
         Graphic3d_Vec4(float(aPoint.X()), float(aPoint.Y()), float(aPoint.Z()), 1.0f));
   }
-  addArrows(*aLine);
+  addArrows(*aLine, anEnd1, anEnd2);
 
   const gp_Dir& aNormal = myPlane.Direction();
   const gp_Dir aFrom1 = directionOr(myFirstArrowPoint.XYZ() - myCenter.XYZ(), myFirstDirection);

@@ -381,7 +381,9 @@ TEST(Tavrix_AngularSegments, LayoutInsideAndOutsideTheAngle)
       if (anEdge.HasArrow)
       {
         ++anArrows;
+        // On the arc's ends, where it meets the sides.
         EXPECT_NEAR(aRadius, anEdge.ArrowAt.Distance(gp::Origin()), 1e-6);
+        EXPECT_NEAR(0.0, std::min(std::abs(anEdge.ArrowAt.X()), std::abs(anEdge.ArrowAt.Y())), 1e-6);
       }
     EXPECT_EQ(2, anArrows);
     EXPECT_EQ(Tavrix_AngularSegments::THE_ARC_CHORDS + 4, int(anEdges.size()));
