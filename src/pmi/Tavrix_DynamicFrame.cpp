@@ -70,6 +70,15 @@ namespace Tavrix_DynamicFrame
     return Unproject(aWindow);
   }
 
+  void AddElement(OpenGl_Group& theGroup, OpenGl_Element* theElement,
+                  const quorvane::handle<Prs3d_LineAspect>& theLineAspect)
+  {
+    quorvane::handle<Graphic3d_AspectLine3d> anAspect = new Graphic3d_AspectLine3d(*theLineAspect->Aspect());
+    anAspect->SetInteriorStyle(Aspect_IS_SOLID);
+    theGroup.SetGroupPrimitivesAspect(anAspect);
+    theGroup.AddElement(theElement);
+  }
+
   void Draw(const quorvane::handle<OpenGl_Workspace>& theWorkspace, OpenGl_PrimitiveArray*& theArray,
             const quorvane::handle<Graphic3d_ArrayOfPrimitives>& theData)
   {

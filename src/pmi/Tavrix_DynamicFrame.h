@@ -12,6 +12,7 @@
 #include <OpenGl_Group.hxx>
 #include <OpenGl_PrimitiveArray.hxx>
 #include <OpenGl_Workspace.hxx>
+#include <Prs3d_LineAspect.hxx>
 #include <Tavrix_Arrow.h>
 
 class Tavrix_Segments;
@@ -49,6 +50,12 @@ namespace Tavrix_DynamicFrame
                           const gp_Pnt& theAnchor, const gp_Pnt& theLocal, const quorvane::handle<Tavrix_Arrow>& theArrow,
                           const gp_Dir& theDirection);
   };
+
+  //! Adds theElement to theGroup, which owns it from then on. Terminator
+  //! heads are triangles drawn with the group's aspect: a copy of the line
+  //! aspect that also fills, in the line's colour.
+  void AddElement(OpenGl_Group& theGroup, OpenGl_Element* theElement,
+                  const quorvane::handle<Prs3d_LineAspect>& theLineAspect);
 
   //! Uploads theData into theArray (made on first use) and draws it.
   void Draw(const quorvane::handle<OpenGl_Workspace>& theWorkspace, OpenGl_PrimitiveArray*& theArray,
