@@ -208,3 +208,120 @@ TEST(Tavrix_SingleSegments, ShapesOfTheLeaders)
   EXPECT_TRUE(aBare->BuildShape(nullptr).IsNull());
   EXPECT_TRUE(aRecorder.Texts().empty());
 }
+
+namespace
+{
+  // Records the matrices the next element of the group sees.
+  class MatrixProbe : public OpenGl_Element
+  {
+  public:
+    void Render(const quorvane::handle<OpenGl_Workspace>& theWorkspace) const override
+    {
+      ModelWorld = theWorkspace->GetGlContext()->ModelWorldState.Current();
+      Depth = theWorkspace->GetGlContext()->WorldViewState.StackSize();
+    }
+    void Release(OpenGl_Context*) override {}
+    mutable NCollection_Mat4<float> ModelWorld;
+    mutable int Depth = -1;
+  };
+
+  class EmptyObject : public AIS_InteractiveObject
+  {
+  public:
+    void Compute(const quorvane::handle<PrsMgr_PresentationManager>&, const quorvane::handle<Prs3d_Presentation>&,
+                 const Standard_Integer) override
+    {
+    }
+    void ComputeSelection(const quorvane::handle<SelectMgr_Selection>&, const Standard_Integer) override {}
+  };
+
+  bool isLit(const Rgba& thePixel) { return thePixel.R > 100 || thePixel.G > 100 || thePixel.B > 100; }
+  int column(double theX) { return int(std::floor(theX + 160.0)); }
+  int row(double theY) { return int(std::floor(120.0 - theY)); }
+
+  //! A leader with an arrow, a reference segment of 12 and the all-over
+  //! marker in a 320 x 240 view, its structure zoom-persistent at the label
+  //! when the object is not zoomable.
+  struct LeaderScene
+  {
+    Viewer View;
+    Leader Dim;
+    quorvane::handle<EmptyObject> Object = new EmptyObject();
+    quorvane::handle<Graphic3d_Structure> Structure;
+    MatrixProbe* Probe = new MatrixProbe();
+
+    explicit LeaderScene(bool theIsZoomable)
+    : Dim(false, theIsZoomable)
+    {
+      LookDownZ(View);
+      quorvane::handle<Prs3d_Drawer> aDrawer = new Prs3d_Drawer();
+      aDrawer->SetLineAspect(new Prs3d_LineAspect(Quantity_NOC_WHITE, Aspect_TOL_SOLID, 1.0));
+      aDrawer->SetArrowAspect(new Prs3d_ArrowAspect(20.0 * M_PI / 180.0, 20.0));
+      Dim.Settings->myDrawer = aDrawer;
+      Dim.Segments->SetArrow(Tavrix_TOA_Arrow, gp::DX(), false);
+      Dim.Segments->SetReferenceSegmentLength(12.0);
+      Dim.Segments->SetTypeOfMarker(Tavrix_TOM_AllOver);
+      Structure = new Graphic3d_Structure(View.V3dViewer->StructureManager());
+      if (!theIsZoomable)
+        Structure->SetTransformPersistence(new Graphic3d_TransformPers(Graphic3d_TMF_ZoomPers, gp::Origin()));
+      Structure->NewGroup();
+      Dim.Segments->Compute(Object, nullptr, Structure, 0);
+      quorvane::handle<OpenGl_Group>::DownCast(Structure->CurrentGroup())->AddElement(Probe);
+      Structure->Display();
+      View.Structures.push_back(Structure);
+      Dim.Segments->FillSensitive(new SelectMgr_Selection(0), new SelectMgr_EntityOwner());
+    }
+  };
+}
+
+TEST(Tavrix_SingleSegments, DrawnInModelUnitsWhenZoomable)
+{
+  LeaderScene aScene(true);
+  ASSERT_TRUE(aScene.View.IsValid());
+  Image_PixMap anImage;
+  ASSERT_TRUE(aScene.View.Dump(anImage));
+  Tavrix_TestPictures::KeepPicture(anImage, "single-leader-model-units.png");
+  // The arrow's tip on the attachment point; the marker's circles about the bend at (42, 0).
+  EXPECT_TRUE(Tavrix_TestPictures::Near(anImage, column(100.0), row(-60.0), 2, isLit));
+  EXPECT_TRUE(Tavrix_TestPictures::Near(anImage, column(42.0), row(5.0), 1, isLit));
+  EXPECT_TRUE(Tavrix_TestPictures::Near(anImage, column(42.0), row(3.0), 1, isLit));
+  EXPECT_FALSE(Tavrix_TestPictures::Near(anImage, column(42.0), row(9.0), 1, isLit));
+  // The selection: exactly the leader's two segments, in model units.
+  const Tavrix_SelectionGeometry& aGeometry = *aScene.Dim.Segments->SelectionGeometry();
+  ASSERT_EQ(2, aGeometry.mySegments.Length());
+  EXPECT_EQ(0, aGeometry.myTriangles.Length());
+  EXPECT_TRUE(aGeometry.mySegments.First().First.IsEqual(gp_Pnt(42, 0, 0), 1e-4));
+  EXPECT_TRUE(aGeometry.mySegments.First().Second.IsEqual(gp_Pnt(100, -60, 0), 1e-4));
+  EXPECT_TRUE(aGeometry.mySegments.Last().First.IsEqual(gp_Pnt(30, 0, 0), 1e-4));
+  EXPECT_EQ(2, aScene.Dim.Segments->SensitiveGroup()->Entities().Extent());
+  EXPECT_EQ(NCollection_Mat4<float>(), aScene.Probe->ModelWorld);
+}
+
+TEST(Tavrix_SingleSegments, ScreenConstantLeaderEndsOnItsPoint)
+{
+  LeaderScene aScene(false);
+  ASSERT_TRUE(aScene.View.IsValid());
+  for (double aZoom : {1.0, 0.25, 1.5})
+  {
+    SCOPED_TRACE(aZoom);
+    aScene.View.View->Camera()->SetScale(240.0 / aZoom); // aZoom pixels a unit
+    Image_PixMap anImage;
+    ASSERT_TRUE(aScene.View.Dump(anImage));
+    if (aZoom == 0.25)
+      Tavrix_TestPictures::KeepPicture(anImage, "single-leader-screen-constant-zoom0.25.png");
+    // The tip follows the model; the label, its landing and marker keep their pixels.
+    EXPECT_TRUE(Tavrix_TestPictures::Near(anImage, column(100.0 * aZoom), row(-60.0 * aZoom), 2, isLit));
+    EXPECT_TRUE(Tavrix_TestPictures::Near(anImage, column(42.0), row(5.0), 1, isLit));
+    EXPECT_TRUE(Tavrix_TestPictures::Near(anImage, column(42.0), row(3.0), 1, isLit));
+    EXPECT_FALSE(Tavrix_TestPictures::Near(anImage, column(42.0), row(9.0), 1, isLit));
+    // The selection is in the persistent frame: one unit a pixel at the label.
+    const Tavrix_SelectionGeometry& aGeometry = *aScene.Dim.Segments->SelectionGeometry();
+    ASSERT_EQ(2, aGeometry.mySegments.Length());
+    EXPECT_NEAR(42.0, aGeometry.mySegments.First().First.X(), 0.5);
+    EXPECT_NEAR(100.0 * aZoom, aGeometry.mySegments.First().Second.X(), 0.5);
+    EXPECT_NEAR(-60.0 * aZoom, aGeometry.mySegments.First().Second.Y(), 0.5);
+    // The matrices are back for the next element: the structure's persistence, one level pushed.
+    EXPECT_EQ(1, aScene.Probe->Depth);
+    EXPECT_EQ(NCollection_Mat4<float>(), aScene.Probe->ModelWorld);
+  }
+}
