@@ -119,27 +119,11 @@ void Tavrix_RoundLabel::internalCompute(bool theIsShapeMode, const quorvane::han
 {
   storeAlignments();
   const quorvane::handle<Prs3d_Drawer>& aDrawer = Drawer();
-  const auto aHAlign = Graphic3d_HTA_CENTER;
-  const auto aVAlign = Graphic3d_VTA_TOP;
-  const quorvane::handle<Tavrix_TextManagerBase> aManager = TextManager();
   quorvane::handle<Tavrix_BRepTextManagerGen> aBuilder;
   quorvane::handle<Tavrix_TextManager> aViewerManager;
-  if (theIsShapeMode)
-  {
-    aBuilder = quorvane::handle<Tavrix_BRepTextManagerGen>::DownCast(aManager);
-    if (aBuilder.IsNull())
-      return;
-    aBuilder->myHAlign = aHAlign;
-    aBuilder->myVAlign = aVAlign;
-  }
-  else
-  {
-    aViewerManager = quorvane::handle<Tavrix_TextManager>::DownCast(aManager);
-    if (aViewerManager.IsNull() || theStructure.IsNull() || aDrawer.IsNull())
-      return;
-    aDrawer->TextAspect()->SetHorizontalJustification(aHAlign);
-    aDrawer->TextAspect()->SetVerticalJustification(aVAlign);
-  }
+  if (!textTools(theIsShapeMode, theStructure, Graphic3d_HTA_CENTER, Graphic3d_VTA_TOP, aBuilder, aViewerManager)
+      || (!theIsShapeMode && aDrawer.IsNull()))
+    return;
   const Measures aMeasures = measure();
   const double aPadding = Padding();
   const double aBoxWidth = aMeasures.MaxWidth + 2.0 * aPadding, aBoxHeight = 2.0 * aMeasures.Spacing + 2.0 * aPadding;

@@ -309,28 +309,15 @@ void Tavrix_ToleranceLabel::internalCompute(bool theIsShapeMode, const quorvane:
 {
   mySettings->myVerticalTextAlignment = 1;
   const quorvane::handle<Prs3d_Drawer>& aDrawer = Drawer();
-  const auto aHAlign = Graphic3d_HorizontalTextAlignment(mySettings->myHorizontalTextAlignment);
-  const auto aVAlign = Graphic3d_VerticalTextAlignment(mySettings->myVerticalTextAlignment);
   FramePainter aPainter;
   aPainter.IsShapeMode = theIsShapeMode;
-  const quorvane::handle<Tavrix_TextManagerBase> aManager = TextManager();
-  if (theIsShapeMode)
-  {
-    aPainter.Builder = quorvane::handle<Tavrix_BRepTextManagerGen>::DownCast(aManager);
-    if (aPainter.Builder.IsNull())
-      return;
-    aPainter.Builder->myHAlign = aHAlign;
-    aPainter.Builder->myVAlign = aVAlign;
-  }
-  else
-  {
-    aPainter.Manager = quorvane::handle<Tavrix_TextManager>::DownCast(aManager);
-    if (aPainter.Manager.IsNull() || theStructure.IsNull() || aDrawer.IsNull())
-      return;
-    aDrawer->TextAspect()->SetHorizontalJustification(aHAlign);
-    aDrawer->TextAspect()->SetVerticalJustification(aVAlign);
+  if (!textTools(theIsShapeMode, theStructure, mySettings->myHorizontalTextAlignment,
+                 mySettings->myVerticalTextAlignment, aPainter.Builder, aPainter.Manager)
+      || (!theIsShapeMode && aDrawer.IsNull()))
+    return;
+  if (!theIsShapeMode)
     aDrawer->TextAspect()->Aspect()->SetTextZoomable(true);
-  }
+  const quorvane::handle<Tavrix_TextManagerBase> aManager = TextManager();
   aPainter.Structure = theStructure;
   aPainter.Placement = mySettings->myPlane;
   TopoDS_Builder().MakeCompound(aPainter.Compound);

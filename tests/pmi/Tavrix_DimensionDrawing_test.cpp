@@ -1,5 +1,6 @@
 // Linear and angular dimensions drawn off screen through the compute road of a PMI
 // presentation: layout, text placed by the segments, label, then lines.
+#include "Tavrix_TestObject.h"
 #include "OpenGl_TestViewer.hxx"
 #include "Tavrix_TestPictures.h"
 
@@ -15,16 +16,6 @@ using namespace Tavrix_TestPictures;
 
 namespace
 {
-  class EmptyObject : public AIS_InteractiveObject
-  {
-  public:
-    void Compute(const quorvane::handle<PrsMgr_PresentationManager>&, const quorvane::handle<Prs3d_Presentation>&,
-                 const Standard_Integer) override
-    {
-    }
-    void ComputeSelection(const quorvane::handle<SelectMgr_Selection>&, const Standard_Integer) override {}
-  };
-
   struct Dimension
   {
     quorvane::handle<Tavrix_PrsBaseParameters> Settings = new Tavrix_PrsBaseParameters(false);

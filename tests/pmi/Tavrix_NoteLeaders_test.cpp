@@ -1,6 +1,7 @@
 // Note leaders drawn through a multi-line: the aligned leader with its
 // optional terminator and underline, and the extension leader with its
 // extension line, leader lengths, sides and overshoot.
+#include "Tavrix_TestObject.h"
 #include "OpenGl_TestViewer.hxx"
 #include "Tavrix_TestLabel.h"
 #include "Tavrix_TestPictures.h"
@@ -208,16 +209,6 @@ TEST(Tavrix_NoteLeaders, ExtensionLeaderLengthsAndSides)
 
 namespace
 {
-  class EmptyObject : public AIS_InteractiveObject
-  {
-  public:
-    void Compute(const quorvane::handle<PrsMgr_PresentationManager>&, const quorvane::handle<Prs3d_Presentation>&,
-                 const Standard_Integer) override
-    {
-    }
-    void ComputeSelection(const quorvane::handle<SelectMgr_Selection>&, const Standard_Integer) override {}
-  };
-
   bool isLit(const OpenGl_TestViewer::Rgba& thePixel) { return thePixel.R > 100 || thePixel.G > 100 || thePixel.B > 100; }
 }
 

@@ -1,6 +1,7 @@
 // Single leaders: the choice of terminator and reference segment, the
 // shapes they build, and the renderer element drawing them in model units
 // or at a constant screen size with their selection and matrices restored.
+#include "Tavrix_TestObject.h"
 #include "../ImportExport/ImportExportTestTools.h"
 #include "OpenGl_TestViewer.hxx"
 #include "Tavrix_TestLabel.h"
@@ -223,16 +224,6 @@ namespace
     void Release(OpenGl_Context*) override {}
     mutable NCollection_Mat4<float> ModelWorld;
     mutable int Depth = -1;
-  };
-
-  class EmptyObject : public AIS_InteractiveObject
-  {
-  public:
-    void Compute(const quorvane::handle<PrsMgr_PresentationManager>&, const quorvane::handle<Prs3d_Presentation>&,
-                 const Standard_Integer) override
-    {
-    }
-    void ComputeSelection(const quorvane::handle<SelectMgr_Selection>&, const Standard_Integer) override {}
   };
 
   bool isLit(const Rgba& thePixel) { return thePixel.R > 100 || thePixel.G > 100 || thePixel.B > 100; }
