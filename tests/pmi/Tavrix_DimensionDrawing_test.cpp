@@ -68,17 +68,38 @@ namespace
   };
 
   bool isLit(const Rgba& thePixel) { return thePixel.R > 100 && thePixel.G > 100 && thePixel.B > 100; }
+
+  //! The large view with DejaVu Sans 24 and arrows 16 long in the shared settings.
+  quorvane::handle<Tavrix_Parameters> sharedSettings(Viewer& theViewer)
+  {
+    LookDownZLarge(theViewer);
+    quorvane::handle<Tavrix_Parameters> aShared = new Tavrix_Parameters(72);
+    aShared->SetFont("DejaVu Sans");
+    aShared->SetFontHeight(24.0);
+    aShared->Drawer()->ArrowAspect()->SetLength(16.0);
+    return aShared;
+  }
+
+  //! Lit pixels sampled inside a label's frame, whichever way it is turned.
+  int inkInFrame(const Image_PixMap& theImage, const Tavrix_Bound& theBound)
+  {
+    const gp_Vec anAlong(theBound.myTopLeft, theBound.myTopRight), aDown(theBound.myTopLeft, theBound.myBottomLeft);
+    int anInk = 0;
+    for (double aS = 0.02; aS < 0.98; aS += 0.01)
+      for (double aT = 0.05; aT < 0.95; aT += 0.05)
+      {
+        const gp_Pnt aPoint = theBound.myTopLeft.Translated(anAlong * aS + aDown * aT);
+        anInk += isLit(PixelAt(theImage, Column(aPoint.X()), Row(aPoint.Y()))) ? 1 : 0;
+      }
+    return anInk;
+  }
 }
 
 TEST(Tavrix_DimensionDrawing, LinearInsideAndOutside)
 {
   Viewer aViewer(THE_WIDTH, THE_HEIGHT);
   ASSERT_TRUE(aViewer.IsValid());
-  LookDownZLarge(aViewer);
-  quorvane::handle<Tavrix_Parameters> aShared = new Tavrix_Parameters(72);
-  aShared->SetFont("DejaVu Sans");
-  aShared->SetFontHeight(24.0);
-  aShared->Drawer()->ArrowAspect()->SetLength(16.0);
+  const quorvane::handle<Tavrix_Parameters> aShared = sharedSettings(aViewer);
   quorvane::handle<AIS_InteractiveObject> anObject = new EmptyObject();
 
   // Wide: the value fits between the arrows. Narrow: text and arrows outside.
@@ -111,12 +132,7 @@ TEST(Tavrix_DimensionDrawing, LinearInsideAndOutside)
     for (const gp_Pnt& aPoint : {aFirst, aSecond, aDim->Segments->FirstPoint(), aDim->Segments->SecondPoint()})
       EXPECT_TRUE(Near(anImage, Column(aPoint.X()), Row(aPoint.Y()), 2, isLit)) << aPoint.X() << " " << aPoint.Y();
     // The text is inked inside its frame.
-    const quorvane::handle<Tavrix_Bound>& aBound = aDim->Label->BoundingRect();
-    int anInk = 0;
-    for (double aX = aBound->myTopLeft.X() + 1; aX < aBound->myTopRight.X() - 1; aX += 1.0)
-      for (double aY = aBound->myBottomLeft.Y() + 1; aY < aBound->myTopLeft.Y() - 1; aY += 1.0)
-        anInk += isLit(PixelAt(anImage, Column(aX), Row(aY))) ? 1 : 0;
-    EXPECT_GT(anInk, 40);
+    EXPECT_GT(inkInFrame(anImage, *aDim->Label->BoundingRect()), 40);
   }
   // Inside: the dimension line is broken around the text, which sits on it.
   const gp_Pnt aMiddle = aWide.Segments->PlaceText();
@@ -134,11 +150,7 @@ TEST(Tavrix_DimensionDrawing, AngularInsideAndOutside)
 {
   Viewer aViewer(THE_WIDTH, THE_HEIGHT);
   ASSERT_TRUE(aViewer.IsValid());
-  LookDownZLarge(aViewer);
-  quorvane::handle<Tavrix_Parameters> aShared = new Tavrix_Parameters(72);
-  aShared->SetFont("DejaVu Sans");
-  aShared->SetFontHeight(24.0);
-  aShared->Drawer()->ArrowAspect()->SetLength(16.0);
+  const quorvane::handle<Tavrix_Parameters> aShared = sharedSettings(aViewer);
   quorvane::handle<AIS_InteractiveObject> anObject = new EmptyObject();
 
   // A right angle with its text on the arc, and a narrow one whose text
@@ -180,16 +192,7 @@ TEST(Tavrix_DimensionDrawing, AngularInsideAndOutside)
     }
     EXPECT_TRUE(Near(anImage, Column(aCentre.X()), Row(aCentre.Y()), 2, isLit));
     // The value is inked inside its frame, which turns with the arc.
-    const quorvane::handle<Tavrix_Bound>& aBound = aDim->Label->BoundingRect();
-    const gp_Vec anAlong(aBound->myTopLeft, aBound->myTopRight), aDown(aBound->myTopLeft, aBound->myBottomLeft);
-    int anInk = 0;
-    for (double aS = 0.02; aS < 0.98; aS += 0.01)
-      for (double aT = 0.05; aT < 0.95; aT += 0.05)
-      {
-        const gp_Pnt aPoint = aBound->myTopLeft.Translated(anAlong * aS + aDown * aT);
-        anInk += isLit(PixelAt(anImage, Column(aPoint.X()), Row(aPoint.Y()))) ? 1 : 0;
-      }
-    EXPECT_GT(anInk, 40);
+    EXPECT_GT(inkInFrame(anImage, *aDim->Label->BoundingRect()), 40);
   }
   // The narrow one's continuation runs past its first side to the text.
   const gp_Pnt anEnd = aNarrowSegments->PlaceText();
