@@ -2,6 +2,9 @@
 
 #include <BRepLib_MakeEdge.hxx>
 #include <Graphic3d_ArrayOfSegments.hxx>
+#include <Graphic3d_ArrayOfTriangleStrips.hxx>
+#include <Graphic3d_AspectFillArea3d.hxx>
+#include <Standard_ProgramError.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_ShadingAspect.hxx>
 #include <Standard_OutOfRange.hxx>
@@ -55,6 +58,74 @@ void Tavrix_TextLabel::SetCornerRadius(float theRadius)
   myCornerRadius = theRadius;
 }
 
+void Tavrix_TextLabel::BindIcon(int theIndex, const TCollection_AsciiString& theImagePath)
+{
+  if (theIndex < 0)
+    throw Standard_ProgramError("Tavrix_TextLabel::BindIcon: invalid index");
+  quorvane::handle<Graphic3d_Texture2Dmanual> aTexture = new Graphic3d_Texture2Dmanual(theImagePath);
+  if (aTexture->IsDone())
+    myIcons.Bind(double(theIndex), aTexture);
+}
+
+quorvane::handle<Graphic3d_Texture2Dmanual> Tavrix_TextLabel::FindIcon(int theIndex) const
+{
+  if (theIndex < 0)
+    throw Standard_ProgramError("Tavrix_TextLabel::FindIcon: invalid index");
+  const quorvane::handle<Graphic3d_Texture2Dmanual>* anIcon = myIcons.Seek(double(theIndex));
+  return anIcon != nullptr ? *anIcon : quorvane::handle<Graphic3d_Texture2Dmanual>();
+}
+
+double Tavrix_TextLabel::IconWidth() const
+{
+  const quorvane::handle<Tavrix_TextManagerBase> aManager = TextManager();
+  return 2.0 * double(aManager->LineSpacing()) - double(aManager->Ascender());
+}
+
+void Tavrix_TextLabel::drawIcons(const quorvane::handle<Graphic3d_Structure>& theStructure, const gp_Pnt& theColumnTop,
+                                 const gp_Dir& theX, const gp_Dir& theY, int theRows, double theFrameHeight)
+{
+  const quorvane::handle<Tavrix_TextManagerBase> aManager = TextManager();
+  const double aSpacing = aManager->LineSpacing(), anAscender = aManager->Ascender();
+  const double aGap = aSpacing - anAscender;
+  const quorvane::handle<Prs3d_Drawer>& aDrawer = Drawer();
+  for (int aRow = 0; aRow < theRows; ++aRow)
+  {
+    const quorvane::handle<Graphic3d_Texture2Dmanual> anIcon = FindIcon(aRow);
+    if (anIcon.IsNull())
+      continue;
+    // A square of the ascender's side in the middle of its row, a half gap in from the column's edge.
+    const gp_Pnt aCorner = along(along(theColumnTop, theX, aGap / 2.0), theY, -(aGap / 2.0 + aRow * aSpacing));
+    quorvane::handle<Graphic3d_ArrayOfTriangleStrips> aSquare =
+      new Graphic3d_ArrayOfTriangleStrips(4, 0, false, false, false, true);
+    aSquare->AddVertex(aCorner, gp_Pnt2d(0.0, 1.0));
+    aSquare->AddVertex(along(aCorner, theY, -anAscender), gp_Pnt2d(0.0, 0.0));
+    aSquare->AddVertex(along(aCorner, theX, anAscender), gp_Pnt2d(1.0, 1.0));
+    aSquare->AddVertex(along(along(aCorner, theY, -anAscender), theX, anAscender), gp_Pnt2d(1.0, 0.0));
+    quorvane::handle<Graphic3d_AspectFillArea3d> anAspect =
+      new Graphic3d_AspectFillArea3d(*aDrawer->ShadingAspect()->Aspect());
+    anIcon->SetAnisoFilter(Graphic3d_LOTA_QUALITY);
+    anIcon->DisableRepeat();
+    anIcon->DisableModulate();
+    // Icons show their own colours, whatever the light.
+    anAspect->SetInteriorStyle(Aspect_IS_SOLID);
+    anAspect->SetShadingModel(Graphic3d_TOSM_UNLIT);
+    anAspect->SetInteriorColor(Quantity_NOC_WHITE);
+    anAspect->SetTextureMap(anIcon);
+    anAspect->SetTextureMapOn();
+    const quorvane::handle<Graphic3d_Group> aGroup = theStructure->NewGroup();
+    aGroup->SetGroupPrimitivesAspect(anAspect);
+    aGroup->AddPrimitiveArray(aSquare, true);
+  }
+  // The separator between the icons and the text, the frame's height long.
+  const gp_Pnt aTop = along(theColumnTop, theX, aGap + anAscender);
+  quorvane::handle<Graphic3d_ArrayOfSegments> aSeparator = new Graphic3d_ArrayOfSegments(2);
+  aSeparator->AddVertex(aTop);
+  aSeparator->AddVertex(along(aTop, theY, -theFrameHeight));
+  const quorvane::handle<Graphic3d_Group> aGroup = theStructure->NewGroup();
+  aGroup->SetGroupPrimitivesAspect(aDrawer->LineAspect()->Aspect());
+  aGroup->AddPrimitiveArray(aSeparator);
+}
+
 void Tavrix_TextLabel::SetPadding(float thePadding)
 {
   for (float& aPadding : myPaddings)
@@ -72,7 +143,7 @@ void Tavrix_TextLabel::updateBoundingRect(bool theToUpdate)
   const bool isScreen = mySettings->myIsParallelToScreen;
   const gp_Dir anX = isScreen ? gp::DX() : mySettings->myPlane.XDirection();
   const gp_Dir anY = isScreen ? gp::DY() : mySettings->myPlane.YDirection();
-  const float aWidth = aTextWidth + myPaddings[0] + myPaddings[2];
+  const float aWidth = aTextWidth + myPaddings[0] + myPaddings[2] + (HasIcons() ? float(IconWidth()) : 0.0f);
   const float aHeight = aTextHeight + myPaddings[1] + myPaddings[3];
   gp_Pnt aTopLeft = myIsShapeMode || mySettings->myHasParent ? mySettings->myPlane.Location() : layoutOrigin();
   adjustTopLeft(aWidth, aHeight, aTopLeft);
@@ -158,12 +229,15 @@ void Tavrix_TextLabel::internalCompute(bool theIsShapeMode, const quorvane::hand
   const gp_Pnt aCentre = along(along(aTopLeft, anX, aWidth / 2.0), anY, -aHeight / 2.0);
   const double aSpacing = TextManager()->LineSpacing();
   const int aRows = aSpacing > 0.0 ? int(aTextHeight / aSpacing) : 0;
-  const gp_Pnt aStart = myBorderType == Tavrix_TOB_Circle
-                        ? along(along(aCentre, anY, aTextHeight / 2.0), anX, -aTextWidth / 2.0)
-                        : along(along(aTopLeft, anX, myPaddings[0]), anY, -myPaddings[1]);
+  // With icons the text block starts right of their column.
+  const double anIconWidth = HasIcons() ? IconWidth() : 0.0;
+  const gp_Pnt aBlockStart = myBorderType == Tavrix_TOB_Circle
+                             ? along(along(aCentre, anY, aTextHeight / 2.0), anX, -(aTextWidth + anIconWidth) / 2.0)
+                             : along(along(aTopLeft, anX, myPaddings[0]), anY, -myPaddings[1]);
+  const gp_Pnt aStart = along(aBlockStart, anX, anIconWidth);
   const bool isOutlineMode = theMode == THE_OUTLINE_MODE;
   // The circle's frame is the circle's own box, as wide as the text block and its paddings.
-  const double aFrameWidth = aTextWidth + myPaddings[0] + myPaddings[2];
+  const double aFrameWidth = aTextWidth + anIconWidth + myPaddings[0] + myPaddings[2];
   const double aFrameHeight = aTextHeight + myPaddings[1] + myPaddings[3];
 
   TopoDS_Compound aCompound;
@@ -192,11 +266,12 @@ void Tavrix_TextLabel::internalCompute(bool theIsShapeMode, const quorvane::hand
   else if (myBorderType == Tavrix_TOB_None)
   {
     // No frame: the text block itself is what picks.
+    const double aBlockWidth = aTextWidth + anIconWidth;
     myOutline = new TColgp_HArray1OfPnt(0, 3);
-    myOutline->SetValue(0, aStart);
-    myOutline->SetValue(1, along(aStart, anX, aTextWidth));
-    myOutline->SetValue(2, along(along(aStart, anX, aTextWidth), anY, -aTextHeight));
-    myOutline->SetValue(3, along(aStart, anY, -aTextHeight));
+    myOutline->SetValue(0, aBlockStart);
+    myOutline->SetValue(1, along(aBlockStart, anX, aBlockWidth));
+    myOutline->SetValue(2, along(along(aBlockStart, anX, aBlockWidth), anY, -aTextHeight));
+    myOutline->SetValue(3, along(aBlockStart, anY, -aTextHeight));
     if (!theIsShapeMode)
       for (const gp_Pnt& aCorner : *myOutline)
         aBorderGroup->ChangeBoundingBox().Add(
@@ -236,6 +311,8 @@ void Tavrix_TextLabel::internalCompute(bool theIsShapeMode, const quorvane::hand
   }
   if (!aBorder.IsNull())
     aShapes.Add(aCompound, aBorder);
+  if (!theIsShapeMode && HasIcons())
+    drawIcons(theStructure, aBlockStart, anX, anY, aRows, aTextHeight);
 
   if (!isOutlineMode)
   {

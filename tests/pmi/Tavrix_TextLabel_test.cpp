@@ -6,6 +6,7 @@
 
 #include <BRepCheck_Analyzer.hxx>
 #include <Standard_OutOfRange.hxx>
+#include <Standard_ProgramError.hxx>
 #include <Tavrix_CircleBound.h>
 #include <Tavrix_Parameters.h>
 #include <Tavrix_TextLabel.h>
@@ -88,6 +89,28 @@ TEST(Tavrix_TextLabel, SettersAndFrame)
   EXPECT_FALSE(quorvane::handle<Tavrix_CircleBound>::DownCast(aNote.Label->BoundingRect()).IsNull());
 }
 
+TEST(Tavrix_TextLabel, IconsWidenTheFrameByTheirColumn)
+{
+  Note aNote;
+  aNote.Label->SetText("first\nsecond");
+  const double aPlain = aNote.Label->BoundingRect()->myWidth;
+  const std::string anImage = std::string(ZELVORA_TEST_DATA) + "/images/gray8.png";
+  aNote.Label->BindIcon(1, "no/such/image.png");
+  EXPECT_FALSE(aNote.Label->HasIcons());
+  aNote.Label->BindIcon(1, anImage.c_str());
+  EXPECT_TRUE(aNote.Label->HasIcons());
+  EXPECT_FALSE(aNote.Label->FindIcon(1).IsNull());
+  EXPECT_TRUE(aNote.Label->FindIcon(7).IsNull());
+  EXPECT_THROW(aNote.Label->FindIcon(-1), Standard_ProgramError);
+  EXPECT_THROW(aNote.Label->BindIcon(-1, anImage.c_str()), Standard_ProgramError);
+  // Binding marks nothing; the next layout makes room for the column.
+  EXPECT_NEAR(aPlain, aNote.Label->BoundingRect()->myWidth, 1e-4);
+  aNote.Label->SetToUpdate();
+  const quorvane::handle<Tavrix_TextManagerBase> aManager = aNote.Label->TextManager();
+  EXPECT_NEAR(aPlain + 2.0 * aManager->LineSpacing() - aManager->Ascender(), aNote.Label->BoundingRect()->myWidth,
+              1e-4);
+}
+
 TEST(Tavrix_TextLabel, CircleAroundAThirtyByFortyFrame)
 {
   struct Row
@@ -162,6 +185,8 @@ TEST(Tavrix_TextLabel, TablesNoFrameAndShapes)
     aNote.Label->SetPadding(6.0f);
     aNote.Label->SetCornerRadius(8.0f);
     aNote.Label->SetBorderType(anItem.Border);
+    if (anItem.Border == Tavrix_TOB_Rectangle)
+      aNote.Label->BindIcon(1, (std::string(ZELVORA_TEST_DATA) + "/images/rgb8.png").c_str());
     quorvane::handle<Graphic3d_Structure> aPrs = new Graphic3d_Structure(aViewer.V3dViewer->StructureManager());
     aPrs->NewGroup();
     aNote.Label->Compute(aPrs, 0);
@@ -187,6 +212,14 @@ TEST(Tavrix_TextLabel, TablesNoFrameAndShapes)
   // The table's first rule, a line spacing below the top padding.
   const double aRule = aTable.myTopLeft.Y() - 6.0 - aNotes[2].Label->TextManager()->LineSpacing();
   EXPECT_TRUE(Near(anImage, Column(aTable.myTopLeft.X() + aTable.myWidth / 2.0), Row(aRule), 1, isLit));
+  // The rectangle's icon sits in its column, in the middle of the second line.
+  const quorvane::handle<Tavrix_TextManagerBase> aManager = aNotes[1].Label->TextManager();
+  const double aGap = aManager->LineSpacing() - aManager->Ascender(), aSide = aManager->Ascender();
+  const gp_Pnt anIcon(6.0 + aGap / 2.0 + aSide / 2.0, 194.0 - aGap / 2.0 - aManager->LineSpacing() - aSide / 2.0, 0);
+  EXPECT_TRUE(Near(anImage, Column(anIcon.X()), Row(anIcon.Y()), 0,
+                   [](const OpenGl_TestViewer::Rgba& thePixel) { return thePixel.R + thePixel.G + thePixel.B > 60; }));
+  EXPECT_FALSE(Near(anImage, Column(anIcon.X()), Row(anIcon.Y() + aManager->LineSpacing()), 0,
+                    [](const OpenGl_TestViewer::Rgba& thePixel) { return thePixel.R + thePixel.G + thePixel.B > 60; }));
   // The balloon's circle passes through the frame's corners' circle: its lowest point is drawn.
   const quorvane::handle<Tavrix_CircleBound> aCircle =
     quorvane::handle<Tavrix_CircleBound>::DownCast(aNotes[3].Label->BoundingRect());
