@@ -111,11 +111,7 @@ TEST(Tavrix_RoundLabel, DrawnPickedAndBuilt)
   Target aTarget(false, gp_Pnt(-60, 20, 0));
   aTarget.Label->myLowerText = "A1";
   aTarget.Label->SetValue(12.5);
-  quorvane::handle<Graphic3d_Structure> aPrs = new Graphic3d_Structure(aViewer.V3dViewer->StructureManager());
-  aPrs->NewGroup();
-  aTarget.Label->Compute(aPrs, 0);
-  aPrs->Display();
-  aViewer.Structures.push_back(aPrs);
+  ShowLabel(aViewer, aTarget.Label);
   Image_PixMap anImage;
   ASSERT_TRUE(aViewer.Dump(anImage));
   KeepPicture(anImage, "round-label.png");

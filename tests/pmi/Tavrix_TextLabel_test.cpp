@@ -187,11 +187,7 @@ TEST(Tavrix_TextLabel, TablesNoFrameAndShapes)
     aNote.Label->SetBorderType(anItem.Border);
     if (anItem.Border == Tavrix_TOB_Rectangle)
       aNote.Label->BindIcon(1, (std::string(ZELVORA_TEST_DATA) + "/images/rgb8.png").c_str());
-    quorvane::handle<Graphic3d_Structure> aPrs = new Graphic3d_Structure(aViewer.V3dViewer->StructureManager());
-    aPrs->NewGroup();
-    aNote.Label->Compute(aPrs, 0);
-    aPrs->Display();
-    aViewer.Structures.push_back(aPrs);
+    ShowLabel(aViewer, aNote.Label);
   }
   Image_PixMap anImage;
   ASSERT_TRUE(aViewer.Dump(anImage));

@@ -145,11 +145,7 @@ TEST(Tavrix_ToleranceLabel, DrawnAndBuilt)
   aFrame.Label->AddNewTopLabel("ALL OVER");
   aFrame.Label->AddNewBottomLabel("2X");
   aFrame.Label->SetToUpdate();
-  quorvane::handle<Graphic3d_Structure> aPrs = new Graphic3d_Structure(aViewer.V3dViewer->StructureManager());
-  aPrs->NewGroup();
-  aFrame.Label->Compute(aPrs, 0);
-  aPrs->Display();
-  aViewer.Structures.push_back(aPrs);
+  ShowLabel(aViewer, aFrame.Label);
   Image_PixMap anImage;
   ASSERT_TRUE(aViewer.Dump(anImage));
   KeepPicture(anImage, "tolerance-label.png");
