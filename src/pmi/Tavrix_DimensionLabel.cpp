@@ -222,31 +222,12 @@ void Tavrix_DimensionLabel::anchors(const Measures& theMeasures, float theLineSp
 void Tavrix_DimensionLabel::internalCompute(bool theIsShapeMode, const quorvane::handle<Graphic3d_Structure>& theStructure,
                                             int, TopoDS_Shape& theShape)
 {
-  const quorvane::handle<Prs3d_Drawer>& aDrawer = Drawer();
-  const auto aHAlign = Graphic3d_HorizontalTextAlignment(mySettings->myHorizontalTextAlignment);
-  const auto aVAlign = Graphic3d_VerticalTextAlignment(mySettings->myVerticalTextAlignment);
-  if (!theIsShapeMode && !aDrawer.IsNull() && !aDrawer->TextAspect().IsNull())
-  {
-    aDrawer->TextAspect()->SetHorizontalJustification(aHAlign);
-    aDrawer->TextAspect()->SetVerticalJustification(aVAlign);
-  }
-  const quorvane::handle<Tavrix_TextManagerBase> aManager = TextManager();
   quorvane::handle<Tavrix_BRepTextManagerGen> aBuilder;
   quorvane::handle<Tavrix_TextManager> aViewerManager;
-  if (theIsShapeMode)
-  {
-    aBuilder = quorvane::handle<Tavrix_BRepTextManagerGen>::DownCast(aManager);
-    if (aBuilder.IsNull())
-      return;
-    aBuilder->myHAlign = aHAlign;
-    aBuilder->myVAlign = aVAlign;
-  }
-  else
-  {
-    aViewerManager = quorvane::handle<Tavrix_TextManager>::DownCast(aManager);
-    if (aViewerManager.IsNull() || theStructure.IsNull())
-      return;
-  }
+  if (!textTools(theIsShapeMode, theStructure, mySettings->myHorizontalTextAlignment,
+                 mySettings->myVerticalTextAlignment, aBuilder, aViewerManager))
+    return;
+  const quorvane::handle<Tavrix_TextManagerBase> aManager = TextManager();
 
   gp_Ax2 aPlacement = mySettings->myPlane;
   aPlacement.SetLocation(theIsShapeMode ? mySettings->myPlane.Location() : layoutOrigin());

@@ -4,6 +4,8 @@
 #include <Standard_ConstructionError.hxx>
 #include <Tavrix_BRepTextManagerGen.h>
 #include <Tavrix_FontTool.h>
+#include <Tavrix_TextManager.h>
+#include <Prs3d_TextAspect.hxx>
 
 #include <cstring>
 
@@ -239,4 +241,30 @@ void Tavrix_Label::adjustText(double theWidth, double theHeight, gp_Pnt& thePoin
     default: break;
   }
   thePoint.SetXYZ(aPoint);
+}
+
+bool Tavrix_Label::textTools(bool theIsShapeMode, const quorvane::handle<Graphic3d_Structure>& theStructure,
+                             int theHAlign, int theVAlign, quorvane::handle<Tavrix_BRepTextManagerGen>& theBuilder,
+                             quorvane::handle<Tavrix_TextManager>& theViewer) const
+{
+  const auto aHAlign = Graphic3d_HorizontalTextAlignment(theHAlign);
+  const auto aVAlign = Graphic3d_VerticalTextAlignment(theVAlign);
+  const quorvane::handle<Prs3d_Drawer>& aDrawer = Drawer();
+  if (!theIsShapeMode && !aDrawer.IsNull() && !aDrawer->TextAspect().IsNull())
+  {
+    aDrawer->TextAspect()->SetHorizontalJustification(aHAlign);
+    aDrawer->TextAspect()->SetVerticalJustification(aVAlign);
+  }
+  const quorvane::handle<Tavrix_TextManagerBase> aManager = TextManager();
+  if (!theIsShapeMode)
+  {
+    theViewer = quorvane::handle<Tavrix_TextManager>::DownCast(aManager);
+    return !theViewer.IsNull() && !theStructure.IsNull();
+  }
+  theBuilder = quorvane::handle<Tavrix_BRepTextManagerGen>::DownCast(aManager);
+  if (theBuilder.IsNull())
+    return false;
+  theBuilder->myHAlign = aHAlign;
+  theBuilder->myVAlign = aVAlign;
+  return true;
 }

@@ -10,6 +10,9 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Trsf.hxx>
 
+class Tavrix_BRepTextManagerGen;
+class Tavrix_TextManager;
+
 //! The text frame of a PMI object. The base holds what every label
 //! shares: the per-object settings (plane, alignments, padding, fonts),
 //! the measured bound, the outline polygon picked as the label, the update
@@ -112,6 +115,13 @@ protected:
   gp_Pnt persistent(const gp_Pnt& theLocal) const;
   //! Origin of the layout: the origin under transform persistence in viewer mode, else the plane's location.
   gp_Pnt layoutOrigin() const;
+  //! What the label draws its texts with, aligned as given: in shape mode
+  //! the glyph builder, in the viewer the viewer manager, the drawer's
+  //! text aspect justified alike. False when there is nothing to draw with
+  //! (another manager, no structure).
+  bool textTools(bool theIsShapeMode, const quorvane::handle<Graphic3d_Structure>& theStructure, int theHAlign,
+                 int theVAlign, quorvane::handle<Tavrix_BRepTextManagerGen>& theBuilder,
+                 quorvane::handle<Tavrix_TextManager>& theViewer) const;
 
 protected:
   quorvane::handle<Tavrix_PrsBaseParameters> mySettings;

@@ -301,15 +301,6 @@ bool Tavrix_LinearSegments::IsValid()
   return true;
 }
 
-quorvane::handle<Tavrix_MultiLine> Tavrix_LinearSegments::multiLine()
-{
-  if (myLine.IsNull())
-    myLine = new Tavrix_MultiLine(myLabel, this);
-  else
-    myLine->Clear();
-  return quorvane::handle<Tavrix_MultiLine>::DownCast(myLine);
-}
-
 void Tavrix_LinearSegments::buildLines(gp_Pnt& theFirst, gp_Pnt& theSecond, gp_Pnt& theFirstArrow,
                                        gp_Pnt& theSecondArrow)
 {

@@ -76,7 +76,6 @@ protected:
   void setLabelAlignment(int theAlignment);
   //! Fills the multi-line; the attachment and arrow points drawn.
   void buildLines(gp_Pnt& theFirst, gp_Pnt& theSecond, gp_Pnt& theFirstArrow, gp_Pnt& theSecondArrow);
-  quorvane::handle<Tavrix_MultiLine> multiLine();
 
   //! The first of XOY, YOZ and ZOX holding the points, else the plane
   //! through the origin holding them whose normal is +Z made perpendicular.

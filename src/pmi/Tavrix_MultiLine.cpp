@@ -1,5 +1,7 @@
 #include <Tavrix_MultiLine.h>
 
+#include <Tavrix_DynamicFrame.h>
+
 #include <BRepLib_MakeEdge.hxx>
 #include <OpenGl_Group.hxx>
 #include <Prs3d_LineAspect.hxx>
@@ -75,12 +77,7 @@ void Tavrix_MultiLine::Compute(const quorvane::handle<AIS_InteractiveObject>& th
     return;
   Tavrix_Dynamic* anElement = new Tavrix_Dynamic(theObject, this, thePlane, theDrawer->LineAspect(), theIsPersistent);
   anElement->SetGroup(aGroup.get());
-  // The terminators' heads are triangles drawn with the group's aspect: a
-  // copy of the line aspect that also fills, in the line's colour.
-  quorvane::handle<Graphic3d_AspectLine3d> anAspect = new Graphic3d_AspectLine3d(*theDrawer->LineAspect()->Aspect());
-  anAspect->SetInteriorStyle(Aspect_IS_SOLID);
-  aGroup->SetGroupPrimitivesAspect(anAspect);
-  aGroup->AddElement(anElement);
+  Tavrix_DynamicFrame::AddElement(*aGroup, anElement, theDrawer->LineAspect());
 }
 
 TopoDS_Shape Tavrix_MultiLine::BuildShape(const gp_Ax2& thePlane)

@@ -1,5 +1,7 @@
 #include <Tavrix_MultiLine_Dynamic.h>
 
+#include <Tavrix_DynamicFrame.h>
+
 #include <AIS_InteractiveContext.hxx>
 #include <Graphic3d_TransformPers.hxx>
 #include <OpenGl_Context.hxx>
@@ -20,59 +22,9 @@
 namespace
 {
   const GLenum THE_DEPTH_CLAMP = 0x864F; // GL_DEPTH_CLAMP
-
-  typedef NCollection_Mat4<float> Mat4;
-  typedef NCollection_Vec4<float> Vec4;
-
-  bool isFinite(const gp_Pnt& thePoint)
-  {
-    return std::isfinite(thePoint.X()) && std::isfinite(thePoint.Y()) && std::isfinite(thePoint.Z());
-  }
-
-  //! Window positions and their way back into model space for one frame.
-  struct Projector
-  {
-    Mat4 Projection, WorldView, ModelWorld;
-    float Width = 1.0f, Height = 1.0f;
-    Vec4 LastWindow = Vec4(0.0f, 0.0f, 0.0f, 1.0f);
-    gp_Pnt LastPoint;
-
-    //! theLocal, under theModelWorld, in window coordinates; the last ones when w is 0.
-    const Vec4& Window(const gp_Pnt& theLocal, const Mat4& theModelWorld)
-    {
-      const Vec4 aClip = Projection * (WorldView * (theModelWorld * Vec4(float(theLocal.X()), float(theLocal.Y()),
-                                                                          float(theLocal.Z()), 1.0f)));
-      if (aClip.w() != 0.0f && std::isfinite(aClip.w()))
-        LastWindow = Vec4((aClip.x() / aClip.w() * 0.5f + 0.5f) * Width, (aClip.y() / aClip.w() * 0.5f + 0.5f) * Height,
-                          aClip.z() / aClip.w() * 0.5f + 0.5f, 1.0f);
-      return LastWindow;
-    }
-
-    //! The model-space point at a window position; the last one when it has none.
-    const gp_Pnt& Unproject(const Vec4& theWindow)
-    {
-      Mat4 anInverse;
-      if (!(Projection * WorldView * ModelWorld).Inverted(anInverse))
-        return LastPoint;
-      const Vec4 aQ = anInverse * Vec4(theWindow.x() / Width * 2.0f - 1.0f, theWindow.y() / Height * 2.0f - 1.0f,
-                                       2.0f * theWindow.z() - 1.0f, 1.0f);
-      if (aQ.w() == 0.0f)
-        return LastPoint;
-      LastPoint.SetCoord(aQ.x() / aQ.w(), aQ.y() / aQ.w(), aQ.z() / aQ.w());
-      return LastPoint;
-    }
-  };
-
-  //! The model-world matrix drawing at theAnchor at a constant size on screen.
-  Mat4 zoomPersistent(const quorvane::handle<OpenGl_Workspace>& theWorkspace, const Projector& theProjector,
-                      const gp_Pnt& theAnchor)
-  {
-    const quorvane::handle<Graphic3d_TransformPers> aPersistence =
-      new Graphic3d_TransformPers(Graphic3d_TMF_ZoomPers, theAnchor);
-    return aPersistence->Compute(theWorkspace->View()->Camera(), theProjector.Projection, theProjector.WorldView,
-                                 theWorkspace->Width(), theWorkspace->Height());
-  }
 }
+
+using namespace Tavrix_DynamicFrame;
 
 Tavrix_MultiLine::Tavrix_Dynamic::Tavrix_Dynamic(const quorvane::handle<AIS_InteractiveObject>& theObject,
                                                  const quorvane::handle<Tavrix_MultiLine>& theLine, const gp_Ax2& thePlane,
@@ -105,7 +57,7 @@ void Tavrix_MultiLine::Tavrix_Dynamic::Release(OpenGl_Context* theContext)
 
 void Tavrix_MultiLine::Tavrix_Dynamic::addToBox(const gp_Pnt& thePoint) const
 {
-  if (myGroup != nullptr && isFinite(thePoint))
+  if (myGroup != nullptr && IsFinite(thePoint))
     myGroup->ChangeBoundingBox().Add(Graphic3d_Vec4(float(thePoint.X()), float(thePoint.Y()), float(thePoint.Z()), 1.0f));
 }
 
@@ -197,11 +149,7 @@ bool Tavrix_MultiLine::Tavrix_Dynamic::renderPersisted(const quorvane::handle<Op
     aContext->ApplyModelViewMatrix();
   }
   Projector aProjector;
-  aProjector.Projection = aContext->ProjectionState.Current();
-  aProjector.WorldView = aContext->WorldViewState.Current();
-  aProjector.ModelWorld = aContext->ModelWorldState.Current();
-  aProjector.Width = float(std::max(theWorkspace->Width(), 1));
-  aProjector.Height = float(std::max(theWorkspace->Height(), 1));
+  aProjector.Init(theWorkspace, aContext->WorldViewState.Current());
   // Model space to the presentation's persistent frame, where its selection lives.
   Mat4 aToFrame, anInverse;
   if (aPersistentView.Inverted(anInverse))
@@ -209,22 +157,9 @@ bool Tavrix_MultiLine::Tavrix_Dynamic::renderPersisted(const quorvane::handle<Op
 
   const quorvane::handle<Tavrix_SelectionGeometry> aSelection =
     myLine->Segments() != nullptr ? myLine->Segments()->SelectionGeometry() : quorvane::handle<Tavrix_SelectionGeometry>();
-  const Mat4 anIdentity;
-  // A point at a constant screen offset theLocal from theAnchor, drawing the terminator there first when given.
   const auto aScreenConstant = [&](const gp_Pnt& theAnchor, const gp_Pnt& theLocal, const quorvane::handle<Tavrix_Arrow>& theArrow,
                                    const gp_Dir& theDirection) -> gp_Pnt {
-    const Vec4 anAnchor = Tavrix_VisualizationTool::Transform(theAnchor, aProjector.ModelWorld);
-    const gp_Pnt aWorldAnchor(anAnchor.x(), anAnchor.y(), anAnchor.z());
-    const Mat4 aPersistent = zoomPersistent(theWorkspace, aProjector, aWorldAnchor);
-    aContext->ModelWorldState.SetCurrent(aPersistent);
-    aContext->ApplyModelViewMatrix();
-    if (!theArrow.IsNull())
-      theArrow->Render(theWorkspace, myPlane, gp::Origin(), theDirection, anIdentity,
-                       quorvane::handle<Tavrix_SelectionGeometry>(), true);
-    const Vec4 aWindow = aProjector.Window(theLocal, aPersistent);
-    aContext->ModelWorldState.SetCurrent(aProjector.ModelWorld);
-    aContext->ApplyModelViewMatrix();
-    return aProjector.Unproject(aWindow);
+    return aProjector.ScreenConstant(theWorkspace, myPlane, theAnchor, theLocal, theArrow, theDirection);
   };
 
   for (NCollection_Sequence<NCollection_Handle<Tavrix_Segment>>::Iterator anIter(myLine->Edges()); anIter.More();
@@ -256,7 +191,7 @@ bool Tavrix_MultiLine::Tavrix_Dynamic::renderPersisted(const quorvane::handle<Op
     const gp_Pnt aSelStart(aFrameStart.x(), aFrameStart.y(), aFrameStart.z());
     const gp_Pnt aSelEnd(aFrameEnd.x(), aFrameEnd.y(), aFrameEnd.z());
     // A point of homogeneous w 0 is at infinity: left out of boxes and selection.
-    if (!isFinite(aSelStart) || !isFinite(aSelEnd))
+    if (!IsFinite(aSelStart) || !IsFinite(aSelEnd))
       continue;
     if (!aSelection.IsNull())
       aSelection->mySegments.Append({aSelStart, aSelEnd});
@@ -278,40 +213,10 @@ bool Tavrix_MultiLine::Tavrix_Dynamic::renderPersisted(const quorvane::handle<Op
 void Tavrix_MultiLine::Tavrix_Dynamic::drawSegments(const quorvane::handle<OpenGl_Workspace>& theWorkspace,
                                                     const quorvane::handle<Graphic3d_ArrayOfSegments>& theSegments) const
 {
-  if (theSegments->VertexNumber() == 0)
-    return;
-  if (myArray == nullptr)
-    myArray = new OpenGl_PrimitiveArray(nullptr);
-  if (myArray->InitBuffers(theWorkspace->GetGlContext(), theSegments->Type(), theSegments->Indices(),
-                           theSegments->Attributes(), theSegments->Bounds()))
-    myArray->Render(theWorkspace);
+  Draw(theWorkspace, myArray, theSegments);
 }
 
 void Tavrix_MultiLine::Tavrix_Dynamic::refreshSelection() const
 {
-  Tavrix_Segments* aSegments = myLine->Segments();
-  if (aSegments != nullptr && !aSegments->SensitiveGroup().IsNull())
-  {
-    const quorvane::handle<Select3D_SensitiveGroup>& aGroup = aSegments->SensitiveGroup();
-    const quorvane::handle<SelectMgr_EntityOwner> anOwner = aGroup->OwnerId();
-    aGroup->Clear();
-    const Tavrix_SelectionGeometry& aGeometry = *aSegments->SelectionGeometry();
-    for (NCollection_Sequence<Tavrix_SelectionGeometry::Segment>::Iterator anIter(aGeometry.mySegments); anIter.More();
-         anIter.Next())
-      aGroup->Add(new Select3D_SensitiveSegment(anOwner, anIter.Value().First, anIter.Value().Second));
-    for (NCollection_Sequence<Tavrix_SelectionGeometry::Triangle>::Iterator anIter(aGeometry.myTriangles); anIter.More();
-         anIter.Next())
-      aGroup->Add(new Select3D_SensitiveTriangle(anOwner, anIter.Value().First, anIter.Value().Second,
-                                                 anIter.Value().Third, Select3D_TOS_INTERIOR));
-    aGroup->MarkDirty();
-  }
-  if (myGroup == nullptr || myObject == nullptr)
-    return;
-  const quorvane::handle<AIS_InteractiveObject> anObject(myObject);
-  if (anObject->HasPresentation())
-    anObject->Presentation()->CalculateBoundBox();
-  const quorvane::handle<AIS_InteractiveContext> aContext = anObject->GetContext();
-  if (!aContext.IsNull() && !aContext->MainSelector().IsNull())
-    aContext->MainSelector()->RebuildSensitivesTree(anObject, false);
-  anObject->UpdateSelection(-1);
+  RefreshSelection(myLine->Segments(), myGroup, myObject);
 }

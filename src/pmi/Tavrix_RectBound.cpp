@@ -13,9 +13,19 @@ void Tavrix_RectBound::Init(const gp_Pnt& theTopLeft, const gp_Dir& theY, const 
   myRowHeight = theHeight;
 }
 
-gp_Pnt Tavrix_RectBound::Left() const { return middle(myTopLeft, myBottomLeft); }
+// The sides' attachments are at the middle of the first row: of the whole
+// frame unless a frame of rows (a tolerance frame) says otherwise.
+gp_Pnt Tavrix_RectBound::Left() const
+{
+  return myRowHeight < myHeight ? gp_Pnt(myTopLeft.XYZ() - yUnit() * (double(myRowHeight) / 2.0))
+                                : middle(myTopLeft, myBottomLeft);
+}
 gp_Pnt Tavrix_RectBound::Top() const { return middle(myTopLeft, myTopRight); }
-gp_Pnt Tavrix_RectBound::Right() const { return middle(myTopRight, myBottomRight); }
+gp_Pnt Tavrix_RectBound::Right() const
+{
+  return myRowHeight < myHeight ? gp_Pnt(myTopRight.XYZ() - yUnit() * (double(myRowHeight) / 2.0))
+                                : middle(myTopRight, myBottomRight);
+}
 gp_Pnt Tavrix_RectBound::Bottom() const { return middle(myBottomRight, myBottomLeft); }
 
 quorvane::handle<TColgp_HArray1OfPnt> Tavrix_RectBound::GetAttachmentPoints(Tavrix_TypeOfLineAttachment theType) const

@@ -1,5 +1,7 @@
 #include <Tavrix_Segments.h>
 
+#include <Tavrix_MultiLine.h>
+
 #include <Select3D_SensitiveSegment.hxx>
 #include <Select3D_SensitiveTriangle.hxx>
 
@@ -55,4 +57,30 @@ void Tavrix_Segments::FillSensitive(const quorvane::handle<SelectMgr_Selection>&
       new Select3D_SensitiveTriangle(theOwner, aTriangle.First, aTriangle.Second, aTriangle.Third, Select3D_TOS_INTERIOR));
   }
   theSelection->Add(mySensitiveGroup);
+}
+
+quorvane::handle<Tavrix_MultiLine> Tavrix_Segments::multiLine()
+{
+  if (myLine.IsNull())
+    myLine = new Tavrix_MultiLine(myLabel, this);
+  else
+    myLine->Clear();
+  return quorvane::handle<Tavrix_MultiLine>::DownCast(myLine);
+}
+
+void Tavrix_Segments::alignLabelVertically(int thePlacement)
+{
+  static const int THE_ALIGNMENTS[] = {2, 1, 0, 3};
+  if (myLabel.IsNull() || thePlacement < 0 || thePlacement > 3)
+    return;
+  myLabel->Settings()->myVerticalTextAlignment = THE_ALIGNMENTS[thePlacement];
+  myLabel->SetToUpdate();
+}
+
+void Tavrix_Segments::alignLabelToSide(int thePlacement)
+{
+  if (myLabel.IsNull() || !myLabel->AcceptTextAlignment())
+    return;
+  myLabel->Settings()->myHorizontalTextAlignment = thePlacement == 2 ? 0 : 2;
+  myLabel->SetToUpdate();
 }

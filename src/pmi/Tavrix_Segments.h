@@ -9,6 +9,8 @@
 #include <Tavrix_Line.h>
 #include <Tavrix_SelectionGeometry.h>
 
+class Tavrix_MultiLine;
+
 //! The line geometry of a PMI object: everything it draws besides its text
 //! frame. Owners drive it in one order: the geometry (Init, SetPlane,
 //! SetAttachmentPoint), RecalculateParams, PlaceText (whose axes become the
@@ -52,6 +54,16 @@ public:
   const quorvane::handle<Tavrix_Label>& Label() const { return myLabel; }
   const quorvane::handle<Tavrix_PrsBaseParameters>& Settings() const { return mySettings; }
   bool IsShapeMode() const { return myIsShapeMode; }
+
+protected:
+  //! The line object as a multi-line, cleared, or made on first use.
+  quorvane::handle<Tavrix_MultiLine> multiLine();
+  //! The label's vertical alignment for a vertical placement (0 top, 1
+  //! centre, 2 bottom, 3 first line's top); other placements change nothing.
+  void alignLabelVertically(int thePlacement);
+  //! A label that lets its lines align it reads away from the leader: left
+  //! for text beyond the end (placement 2), right otherwise.
+  void alignLabelToSide(int thePlacement);
 
 protected:
   quorvane::handle<Tavrix_PrsBaseParameters> mySettings;

@@ -1,6 +1,7 @@
 // Leader lines: edges and vertices as added, shapes trimmed by their
 // terminators, and the renderer element drawing in model space or at a
 // constant screen size, refilling the selection and restoring the matrices.
+#include "Tavrix_TestObject.h"
 #include "../ImportExport/ImportExportTestTools.h"
 #include "OpenGl_TestViewer.hxx"
 #include "Tavrix_TestPictures.h"
@@ -44,16 +45,6 @@ namespace
     TopoDS_Shape BuildShape(const quorvane::handle<AIS_InteractiveObject>&) override { return TopoDS_Shape(); }
     void RecalculateParams() override {}
     quorvane::handle<Tavrix_MultiLine> MultiLine() const { return quorvane::handle<Tavrix_MultiLine>::DownCast(myLine); }
-  };
-
-  class EmptyObject : public AIS_InteractiveObject
-  {
-  public:
-    void Compute(const quorvane::handle<PrsMgr_PresentationManager>&, const quorvane::handle<Prs3d_Presentation>&,
-                 const Standard_Integer) override
-    {
-    }
-    void ComputeSelection(const quorvane::handle<SelectMgr_Selection>&, const Standard_Integer) override {}
   };
 
   // Records the matrices the next element of the group sees.

@@ -6,6 +6,7 @@
 #include "OpenGl_TestViewer.hxx"
 
 #include <Image_AlienPixMap.hxx>
+#include <Tavrix_Label.h>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,16 @@ namespace Tavrix_TestPictures
   {
     OpenGl_TestViewer::LookDownZ(theViewer);
     theViewer.View->Camera()->SetScale(double(THE_HEIGHT));
+  }
+
+  //! Computes theLabel into a new structure of theViewer and shows it.
+  inline void ShowLabel(OpenGl_TestViewer::Viewer& theViewer, const quorvane::handle<Tavrix_Label>& theLabel)
+  {
+    quorvane::handle<Graphic3d_Structure> aPrs = new Graphic3d_Structure(theViewer.V3dViewer->StructureManager());
+    aPrs->NewGroup();
+    theLabel->Compute(aPrs, 0);
+    aPrs->Display();
+    theViewer.Structures.push_back(aPrs);
   }
 
   //! Writes the picture into the folder named by ZELVORA_PMI_PICTURES, when set.

@@ -34,6 +34,31 @@ public:
   //! range that is not finite.
   static bool ComputeGeometry(const TopoDS_Edge& theEdge, quorvane::handle<Geom_Curve>& theCurve,
                               gp_Pnt& theFirstPnt, gp_Pnt& theLastPnt);
+
+  //! Both edges as the one-edge form, except that an edge whose range is
+  //! infinite at an end is accepted and flagged: its end points are then
+  //! both the curve's point at its finite bound, or at parameter 0 when
+  //! both bounds are infinite. False when either edge has no curve or a
+  //! range that is not a number.
+  static bool ComputeGeometry(const TopoDS_Edge& theFirstEdge, const TopoDS_Edge& theSecondEdge,
+                              quorvane::handle<Geom_Curve>& theFirstCurve, quorvane::handle<Geom_Curve>& theSecondCurve,
+                              gp_Pnt& theFirstPnt1, gp_Pnt& theLastPnt1, gp_Pnt& theFirstPnt2, gp_Pnt& theLastPnt2,
+                              bool& theIsInfinite1, bool& theIsInfinite2);
+
+  //! The three points of the angle between two faces that are not both
+  //! planes: theCenter on the first curve where the faces' surfaces meet,
+  //! nearest to the first face's parameter centre (or, with
+  //! theIsFirstPointSet, to theFirstAttach as given); each side point in
+  //! its face's tangent plane at theCenter, perpendicular to the meeting
+  //! curve, towards its face, as far as the farthest corner of the two
+  //! faces' parameter boxes. False, outputs unchanged, for a face without
+  //! surface, surfaces that do not meet, or faces tangent to each other
+  //! there, or a meeting that cannot be computed. The kinds, those
+  //! GetPlaneFromFace gives, are not needed: the surfaces are the faces' own.
+  static bool InitAngleBetweenCurvilinearFaces(const TopoDS_Face& theFirstFace, const TopoDS_Face& theSecondFace,
+                                               AIS_KindOfSurface theFirstKind, AIS_KindOfSurface theSecondKind,
+                                               gp_Pnt& theCenter, gp_Pnt& theFirstAttach, gp_Pnt& theSecondAttach,
+                                               bool theIsFirstPointSet);
 };
 
 #endif

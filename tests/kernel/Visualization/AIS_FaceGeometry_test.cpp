@@ -20,6 +20,7 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TopoDS.hxx>
+#include <Precision.hxx>
 #include <gp_Trsf.hxx>
 
 #include <gtest/gtest.h>
@@ -148,4 +149,105 @@ TEST(AIS, ComputeGeometryGivesThePlacedUntrimmedCurve)
   BRep_Builder().MakeEdge(aBare);
   EXPECT_FALSE(AIS::ComputeGeometry(aBare, aCurve, aFirst, aLast));
   EXPECT_TRUE(aCurve.IsNull());
+}
+
+TEST(AIS, ComputeGeometryOfTwoEdgesFlagsInfiniteRanges)
+{
+  const gp_Lin aLine(gp_Pnt(1, 0, 0), gp::DX());
+  const TopoDS_Edge aFinite = BRepBuilderAPI_MakeEdge(aLine, 0.0, 4.0);
+  const TopoDS_Edge aHalf = BRepBuilderAPI_MakeEdge(gp_Lin(gp_Pnt(0, 2, 0), gp::DY()), 3.0, Precision::Infinite());
+  const TopoDS_Edge aWhole = BRepBuilderAPI_MakeEdge(gp_Lin(gp_Pnt(0, 0, 5), gp::DZ()), -Precision::Infinite(),
+                                                     Precision::Infinite());
+  struct Row
+  {
+    const char* Name;
+    TopoDS_Edge Second;
+    gp_Pnt SecondEnd;
+  };
+  const Row aRows[] = {
+    {"both finite", aFinite, gp_Pnt(5, 0, 0)},
+    {"half-infinite: its finite end", aHalf, gp_Pnt(0, 5, 0)},
+    {"infinite both ways: the point at 0", aWhole, gp_Pnt(0, 0, 5)},
+  };
+  for (const Row& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    quorvane::handle<Geom_Curve> aCurve1, aCurve2;
+    gp_Pnt aFirst1, aLast1, aFirst2, aLast2;
+    bool isInfinite1 = true, isInfinite2 = false;
+    ASSERT_TRUE(AIS::ComputeGeometry(aFinite, aRow.Second, aCurve1, aCurve2, aFirst1, aLast1, aFirst2, aLast2,
+                                     isInfinite1, isInfinite2));
+    EXPECT_FALSE(isInfinite1);
+    EXPECT_TRUE(aFirst1.IsEqual(gp_Pnt(1, 0, 0), 1e-12));
+    EXPECT_TRUE(aLast1.IsEqual(gp_Pnt(5, 0, 0), 1e-12));
+    EXPECT_EQ(aRow.Second.IsSame(aFinite) ? false : true, isInfinite2);
+    EXPECT_TRUE(aLast2.IsEqual(aRow.SecondEnd, 1e-12)) << aLast2.X() << " " << aLast2.Y() << " " << aLast2.Z();
+    EXPECT_FALSE(quorvane::handle<Geom_Line>::DownCast(aCurve2).IsNull());
+  }
+  TopoDS_Edge aBare;
+  BRep_Builder().MakeEdge(aBare);
+  quorvane::handle<Geom_Curve> aCurve1, aCurve2;
+  gp_Pnt aPoints[4];
+  bool isInfinite1 = false, isInfinite2 = false;
+  EXPECT_FALSE(AIS::ComputeGeometry(aFinite, aBare, aCurve1, aCurve2, aPoints[0], aPoints[1], aPoints[2], aPoints[3],
+                                    isInfinite1, isInfinite2));
+  EXPECT_FALSE(AIS::ComputeGeometry(aBare, aFinite, aCurve1, aCurve2, aPoints[0], aPoints[1], aPoints[2], aPoints[3],
+                                    isInfinite1, isInfinite2));
+}
+
+TEST(AIS, InitAngleBetweenCurvilinearFacesGivesTheAngleWhereTheyMeet)
+{
+  const gp_Ax3 anAxis(gp::Origin(), gp::DZ());
+  const TopoDS_Face aCylinder =
+    BRepBuilderAPI_MakeFace(new Geom_CylindricalSurface(anAxis, 5.0), 0.0, 2.0 * M_PI, -10.0, 0.0, 1e-7).Face();
+  // A cone narrowing downwards from radius 5 at z = 0, half angle 30 degrees.
+  const TopoDS_Face aCone =
+    BRepBuilderAPI_MakeFace(new Geom_ConicalSurface(anAxis, M_PI / 6.0, 5.0), 0.0, 2.0 * M_PI, -8.0, 0.0, 1e-7).Face();
+  const TopoDS_Face aTop = BRepBuilderAPI_MakeFace(new Geom_Plane(anAxis), -10.0, 10.0, -10.0, 10.0, 1e-7).Face();
+  const TopoDS_Face aFarSide =
+    BRepBuilderAPI_MakeFace(new Geom_Plane(gp_Pnt(20, 0, 0), gp::DX()), -10.0, 10.0, -10.0, 10.0, 1e-7).Face();
+  TopoDS_Face aBare;
+  BRep_Builder().MakeFace(aBare);
+  struct Row
+  {
+    const char* Name;
+    TopoDS_Face First;
+    TopoDS_Face Second;
+    bool IsDone;
+    double Angle;
+  };
+  const Row aRows[] = {
+    {"cylinder and its end plane", aCylinder, aTop, true, M_PI / 2.0},
+    {"plane and cylinder", aTop, aCylinder, true, M_PI / 2.0},
+    {"cone and its base plane", aCone, aTop, true, M_PI / 3.0},
+    {"cylinder and a plane it does not meet", aCylinder, aFarSide, false, 0.0},
+    {"a face without surface", aCylinder, aBare, false, 0.0},
+  };
+  for (const Row& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    gp_Pnt aVertex(1, 1, 1), aFirst(2, 2, 2), aSecond(3, 3, 3);
+    const bool isDone = AIS::InitAngleBetweenCurvilinearFaces(aRow.First, aRow.Second, AIS_KOS_OtherSurface,
+                                                              AIS_KOS_OtherSurface, aVertex, aFirst, aSecond, false);
+    ASSERT_EQ(aRow.IsDone, isDone);
+    if (!isDone)
+    {
+      EXPECT_TRUE(aVertex.IsEqual(gp_Pnt(1, 1, 1), 0.0));
+      EXPECT_TRUE(aFirst.IsEqual(gp_Pnt(2, 2, 2), 0.0));
+      EXPECT_TRUE(aSecond.IsEqual(gp_Pnt(3, 3, 3), 0.0));
+      continue;
+    }
+    // The vertex on the meeting circle; the sides towards their faces.
+    EXPECT_NEAR(0.0, aVertex.Z(), 1e-7);
+    EXPECT_NEAR(5.0, std::hypot(aVertex.X(), aVertex.Y()), 1e-7);
+    const gp_Vec aSide1(aVertex, aFirst), aSide2(aVertex, aSecond);
+    EXPECT_NEAR(aRow.Angle, aSide1.Angle(aSide2), 1e-7);
+    EXPECT_NEAR(aSide1.Magnitude(), aSide2.Magnitude(), 1e-9);
+    // The plane's side runs inwards, over its face; the other one downwards, over its own.
+    const gp_Pnt& aOnPlane = aRow.First.IsSame(aTop) ? aFirst : aSecond;
+    const gp_Pnt& aOnOther = aRow.First.IsSame(aTop) ? aSecond : aFirst;
+    EXPECT_NEAR(0.0, aOnPlane.Z(), 1e-7);
+    EXPECT_GT(gp_Vec(aVertex, aOnPlane).Dot(gp_Vec(aVertex, gp::Origin())), 0.0);
+    EXPECT_LT(aOnOther.Z(), 0.0);
+  }
 }
