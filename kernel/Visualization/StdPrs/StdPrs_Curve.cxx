@@ -10,13 +10,17 @@
 
 namespace
 {
-  //! The curve's range limited to the drawer's maximal parameter value.
+  //! The curve's range, an unbounded end cut at the drawer's maximal parameter value.
   void limitedRange(const quorvane::handle<Geom_Curve>& theCurve, const quorvane::handle<Prs3d_Drawer>& theDrawer,
                     Standard_Real& theU1, Standard_Real& theU2)
   {
     const Standard_Real aLimit = theDrawer->MaximalParameterValue();
-    theU1 = std::max(theCurve->FirstParameter(), -aLimit);
-    theU2 = std::min(theCurve->LastParameter(), aLimit);
+    theU1 = theCurve->FirstParameter();
+    theU2 = theCurve->LastParameter();
+    if (Precision::IsNegativeInfinite(theU1))
+      theU1 = std::min(-aLimit, theU2);
+    if (Precision::IsPositiveInfinite(theU2))
+      theU2 = std::max(aLimit, theU1);
   }
 }
 

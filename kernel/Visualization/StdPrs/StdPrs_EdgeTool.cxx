@@ -1,6 +1,7 @@
 #include <StdPrs_EdgeTool.pxx>
 
 #include <BRep_Tool.hxx>
+#include <Precision.hxx>
 #include <StdPrs_DeflectionCurve.hxx>
 
 #include <algorithm>
@@ -38,9 +39,12 @@ Standard_Boolean StdPrs_EdgeTool::EdgePoints(const TopoDS_Edge& theEdge, const q
   const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(theEdge, aFirst, aLast);
   if (aCurve.IsNull())
     return Standard_False;
+  // only an unbounded end is cut at the drawer's limit: a long edge is drawn whole
   const Standard_Real aLimit = theDrawer->MaximalParameterValue();
-  aFirst = std::max(aFirst, -aLimit);
-  aLast = std::min(aLast, aLimit);
+  if (Precision::IsNegativeInfinite(aFirst))
+    aFirst = std::min(-aLimit, aLast);
+  if (Precision::IsPositiveInfinite(aLast))
+    aLast = std::max(aLimit, aFirst);
   StdPrs_DeflectionCurve::Sample(aCurve, aFirst, aLast,
                                  StdPrs_DeflectionCurve::Deflection(aCurve, aFirst, aLast, theDrawer),
                                  theDrawer->DeviationAngle(), thePoints);

@@ -1,5 +1,8 @@
 #include <BRep_Builder.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <Graphic3d_NullDriver.hxx>
 #include <Prs3d_ToolCylinder.hxx>
 #include <Prs3d_ToolDisk.hxx>
@@ -263,6 +266,44 @@ TEST(StdPrs_WFShape, EdgesAreSortedByTheFacesTheyBound)
   EXPECT_EQ(aScene.Drawer->WireAspect()->Aspect(), aWireGroup->Aspects());
   ASSERT_FALSE(aPoints.IsNull());
   EXPECT_EQ(1, aPoints->NbElements);
+}
+
+// A free edge is drawn over its whole range, however far its parameters
+// run: only an unbounded end is cut at the drawer's limit.
+TEST(StdPrs_WFShape, LongFreeEdgesAreDrawnWhole)
+{
+  struct Case
+  {
+    const char* Name;
+    double First, Last;
+    double DrawnFirst, DrawnLast;
+  };
+  const Case aCases[] = {{"long", 0.0, 5000.0, 0.0, 5000.0},
+                         {"far from the origin", 2000.0, 7000.0, 2000.0, 7000.0},
+                         {"unbounded", -Precision::Infinite(), Precision::Infinite(), -1000.0, 1000.0},
+                         {"a ray", 0.0, Precision::Infinite(), 0.0, 1000.0}};
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    Scene aScene;
+    aScene.Drawer->SetMaximalParameterValue(1000.0);
+    TopoDS_Edge anEdge;
+    BRep_Builder aBuilder;
+    aBuilder.MakeEdge(anEdge, new Geom_Line(gp::Origin(), gp::DX()), 1.0e-7);
+    aBuilder.Range(anEdge, aCase.First, aCase.Last);
+    StdPrs_WFShape::Add(aScene.Prs, anEdge, aScene.Drawer);
+    const quorvane::handle<Graphic3d_Buffer> aWire = findArray(*aScene.Prs, Graphic3d_TOPA_SEGMENTS);
+    ASSERT_FALSE(aWire.IsNull());
+    double aMin = 1e300, aMax = -1e300;
+    for (int aNode = 0; aNode < aWire->NbElements; ++aNode)
+    {
+      const float anX = reinterpret_cast<const Graphic3d_Vec3*>(aWire->AttributeValue(0, aNode))->x();
+      aMin = std::min(aMin, double(anX));
+      aMax = std::max(aMax, double(anX));
+    }
+    EXPECT_NEAR(aMin, aCase.DrawnFirst, 1.0e-3);
+    EXPECT_NEAR(aMax, aCase.DrawnLast, 1.0e-3);
+  }
 }
 
 TEST(StdPrs_WFShape, IsolinesOnTriangulationCrossEveryFace)
