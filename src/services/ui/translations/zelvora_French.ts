@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>CameraPathMenu</name>
+    <message>
+        <source>Camera path</source>
+        <translation>Trajectoire de la caméra</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLogDialog</name>
     <message>
         <source>The app has been updated to version</source>
@@ -20,65 +51,14 @@
     </message>
 </context>
 <context>
-    <name>CameraPathMenu</name>
-    <message>
-        <source>Camera path</source>
-        <translation>Trajectoire de la caméra</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Save...</source>
-        <translation>Enregistrer sous...</translation>
-    </message>
-</context>
-<context>
     <name>ClippingBar</name>
-    <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>Z</source>
-        <translation>Z</translation>
-    </message>
-    <message>
-        <source>XY</source>
-        <translation>XY</translation>
-    </message>
-    <message>
-        <source>XYZ</source>
-        <translation>XYZ</translation>
-    </message>
     <message>
         <source>Box</source>
         <translation>Boîte</translation>
+    </message>
+    <message>
+        <source>Capping</source>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>Clipping</source>
@@ -93,12 +73,32 @@
         <translation>Masquer le modèle</translation>
     </message>
     <message>
-        <source>Capping</source>
-        <translation>Remplissage</translation>
+        <source>Off</source>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Show plane</source>
         <translation>Afficher le plan</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
     </message>
 </context>
 <context>
@@ -262,6 +262,221 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     <message>
         <source>Color: nothing is selected</source>
         <translation>Couleur : rien n'est sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>CmdShapeProperties</name>
+    <message>
+        <source>Almost identity</source>
+        <translation>Presque l'identité</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Aire</translation>
+    </message>
+    <message>
+        <source>Bounding Box</source>
+        <translation>Boîte englobante</translation>
+    </message>
+    <message>
+        <source>Centroid</source>
+        <translation>Centre de gravité</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Color (curve)</source>
+        <translation>Couleur (courbe)</translation>
+    </message>
+    <message>
+        <source>Color (surface)</source>
+        <translation>Couleur (surface)</translation>
+    </message>
+    <message>
+        <source>Compound</source>
+        <translation>Composé</translation>
+    </message>
+    <message>
+        <source>Compsolid</source>
+        <translation>Solide composé</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Arête</translation>
+    </message>
+    <message>
+        <source>Elemental</source>
+        <translation>Par élément</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Finite Box</source>
+        <translation>Boîte finie</translation>
+    </message>
+    <message>
+        <source>Hexahedrons</source>
+        <translation>Hexaèdres</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identité</translation>
+    </message>
+    <message>
+        <source>Ins. </source>
+        <translation>Inst. </translation>
+    </message>
+    <message>
+        <source>Instance metadata</source>
+        <translation>Métadonnées de l'instance</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Max. deflection</source>
+        <translation>Flèche max.</translation>
+    </message>
+    <message>
+        <source>Max. tolerance</source>
+        <translation>Tolérance max.</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Maillage</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Min. tolerance</source>
+        <translation>Tolérance min.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>S.O.</translation>
+    </message>
+    <message>
+        <source>N/A for multiple selection</source>
+        <translation>S.O. pour une sélection multiple</translation>
+    </message>
+    <message>
+        <source>NULL triangulations</source>
+        <translation>Triangulations absentes</translation>
+    </message>
+    <message>
+        <source>Nodal</source>
+        <translation>Par nœud</translation>
+    </message>
+    <message>
+        <source>Nodes</source>
+        <translation>Nœuds</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Prisms</source>
+        <translation>Prismes</translation>
+    </message>
+    <message>
+        <source>Product metadata</source>
+        <translation>Métadonnées du produit</translation>
+    </message>
+    <message>
+        <source>Pyramids</source>
+        <translation>Pyramides</translation>
+    </message>
+    <message>
+        <source>Quads</source>
+        <translation>Quadrangles</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Étendue</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Shape Types</source>
+        <translation>Types de formes</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>Coque</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solide</translation>
+    </message>
+    <message>
+        <source>Subcolor</source>
+        <translation>Sous-couleur</translation>
+    </message>
+    <message>
+        <source>Submaterial</source>
+        <translation>Sous-matériau</translation>
+    </message>
+    <message>
+        <source>Subshapes metadata</source>
+        <translation>Métadonnées des sous-formes</translation>
+    </message>
+    <message>
+        <source>Tetrahedrons</source>
+        <translation>Tétraèdres</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>Vertex</source>
+        <translation>Sommet</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Wire</source>
+        <translation>Contour</translation>
     </message>
 </context>
 <context>
@@ -946,6 +1161,10 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
+        <source>Camera path (*.anim)</source>
+        <translation>Trajectoire de la caméra (*.anim)</translation>
+    </message>
+    <message>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
@@ -970,20 +1189,16 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>Image PNG (*.png *.pns)</translation>
     </message>
     <message>
-        <source>Save screenshot</source>
-        <translation>Enregistrer une capture d'écran</translation>
+        <source>Save camera path</source>
+        <translation>Enregistrer la trajectoire de la caméra</translation>
     </message>
     <message>
         <source>Save log</source>
         <translation>Enregistrer le journal</translation>
     </message>
     <message>
-        <source>Save camera path</source>
-        <translation>Enregistrer la trajectoire de la caméra</translation>
-    </message>
-    <message>
-        <source>Camera path (*.anim)</source>
-        <translation>Trajectoire de la caméra (*.anim)</translation>
+        <source>Save screenshot</source>
+        <translation>Enregistrer une capture d'écran</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1351,10 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>Favoris</translation>
     </message>
     <message>
+        <source>Formats listed</source>
+        <translation>Formats listés</translation>
+    </message>
+    <message>
         <source>No files</source>
         <translation>Aucun fichier</translation>
     </message>
@@ -1154,10 +1373,6 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     <message>
         <source>Up</source>
         <translation>Dossier parent</translation>
-    </message>
-    <message>
-        <source>Formats listed</source>
-        <translation>Formats listés</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1445,14 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>A&amp;jouter au modèle...</translation>
     </message>
     <message>
+        <source>Clipping bar</source>
+        <translation>Barre de coupe</translation>
+    </message>
+    <message>
+        <source>File &amp;panel</source>
+        <translation>&amp;Panneau des fichiers</translation>
+    </message>
+    <message>
         <source>First-person flight</source>
         <translation>Vol à la première personne</translation>
     </message>
@@ -1258,6 +1481,18 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>Orthographique / perspective</translation>
     </message>
     <message>
+        <source>PMI bar</source>
+        <translation>Barre PMI</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Enregistrer le journal...</translation>
+    </message>
+    <message>
+        <source>Save screenshot...</source>
+        <translation>Enregistrer une capture d'écran...</translation>
+    </message>
+    <message>
         <source>Show all</source>
         <translation>Tout montrer</translation>
     </message>
@@ -1270,30 +1505,6 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>Montrer ou cacher la sélection</translation>
     </message>
     <message>
-        <source>Wireframe / shaded</source>
-        <translation>Filaire / ombré</translation>
-    </message>
-    <message>
-        <source>File &amp;panel</source>
-        <translation>&amp;Panneau des fichiers</translation>
-    </message>
-    <message>
-        <source>Save screenshot...</source>
-        <translation>Enregistrer une capture d'écran...</translation>
-    </message>
-    <message>
-        <source>Save log...</source>
-        <translation>Enregistrer le journal...</translation>
-    </message>
-    <message>
-        <source>Clipping bar</source>
-        <translation>Barre de coupe</translation>
-    </message>
-    <message>
-        <source>PMI bar</source>
-        <translation>Barre PMI</translation>
-    </message>
-    <message>
         <source>View settings bar</source>
         <translation>Barre des réglages de la vue</translation>
     </message>
@@ -1301,12 +1512,20 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <source>Viewer statistics</source>
         <translation>Statistiques de la vue</translation>
     </message>
+    <message>
+        <source>Wireframe / shaded</source>
+        <translation>Filaire / ombré</translation>
+    </message>
 </context>
 <context>
     <name>MainToolBar</name>
     <message>
         <source>Axo</source>
         <translation>Axo</translation>
+    </message>
+    <message>
+        <source>Clipping</source>
+        <translation>Coupe</translation>
     </message>
     <message>
         <source>Export</source>
@@ -1347,10 +1566,6 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Clipping</source>
-        <translation>Coupe</translation>
     </message>
 </context>
 <context>
@@ -3002,24 +3217,24 @@ Le nombre de nœuds est passé de %5 à %6</translation>
 <context>
     <name>OverflowBar</name>
     <message>
-        <source>Orbit</source>
-        <translation>Orbite</translation>
-    </message>
-    <message>
         <source>Flight</source>
         <translation>Vol</translation>
     </message>
     <message>
-        <source>Walk</source>
-        <translation>Marche</translation>
+        <source>Orbit</source>
+        <translation>Orbite</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Perspective</translation>
     </message>
     <message>
         <source>View</source>
         <translation>Vue</translation>
     </message>
     <message>
-        <source>Perspective</source>
-        <translation>Perspective</translation>
+        <source>Walk</source>
+        <translation>Marche</translation>
     </message>
 </context>
 <context>
@@ -3029,35 +3244,71 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>Cotes</translation>
     </message>
     <message>
-        <source>Tolerances</source>
-        <translation>Tolérances</translation>
-    </message>
-    <message>
-        <source>Tessellated</source>
-        <translation>Tessellées</translation>
-    </message>
-    <message>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <source>Tags</source>
-        <translation>Étiquettes</translation>
+        <source>PMI</source>
+        <translation>PMI</translation>
     </message>
     <message>
         <source>Sections</source>
         <translation>Sections</translation>
     </message>
     <message>
-        <source>PMI</source>
-        <translation>PMI</translation>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Tessellated</source>
+        <translation>Tessellées</translation>
+    </message>
+    <message>
+        <source>Tolerances</source>
+        <translation>Tolérances</translation>
     </message>
 </context>
 <context>
     <name>PropertyPanel</name>
     <message>
+        <source>Computed properties</source>
+        <translation>Propriétés calculées</translation>
+    </message>
+    <message>
+        <source>Computing...</source>
+        <translation>Calcul en cours...</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Matériaux</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Métadonnées</translation>
+    </message>
+    <message>
         <source>No file properties</source>
         <translation>Aucune propriété de fichier</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Quantities</source>
+        <translation>Grandeurs</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Validation properties</source>
+        <translation>Propriétés de validation</translation>
     </message>
 </context>
 <context>
@@ -3104,24 +3355,32 @@ Le nombre de nœuds est passé de %5 à %6</translation>
 <context>
     <name>ToolsMenu</name>
     <message>
-        <source>Measure distance</source>
-        <translation>Mesurer une distance</translation>
+        <source>Advanced section</source>
+        <translation>Coupe avancée</translation>
+    </message>
+    <message>
+        <source>Material editor</source>
+        <translation>Éditeur de matériaux</translation>
     </message>
     <message>
         <source>Measure angle</source>
         <translation>Mesurer un angle</translation>
     </message>
     <message>
+        <source>Measure distance</source>
+        <translation>Mesurer une distance</translation>
+    </message>
+    <message>
         <source>Measure radius</source>
         <translation>Mesurer un rayon</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Note</translation>
+        <source>Mesh decimation</source>
+        <translation>Décimation du maillage</translation>
     </message>
     <message>
-        <source>Tags</source>
-        <translation>Étiquettes</translation>
+        <source>Note</source>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Object dynamics</source>
@@ -3132,16 +3391,8 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>Propriétés de la forme</translation>
     </message>
     <message>
-        <source>Material editor</source>
-        <translation>Éditeur de matériaux</translation>
-    </message>
-    <message>
-        <source>Mesh decimation</source>
-        <translation>Décimation du maillage</translation>
-    </message>
-    <message>
-        <source>Advanced section</source>
-        <translation>Coupe avancée</translation>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
     </message>
 </context>
 <context>

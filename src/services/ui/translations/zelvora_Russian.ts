@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>CameraPathMenu</name>
+    <message>
+        <source>Camera path</source>
+        <translation>Путь камеры</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLogDialog</name>
     <message>
         <source>The app has been updated to version</source>
@@ -20,65 +51,14 @@
     </message>
 </context>
 <context>
-    <name>CameraPathMenu</name>
-    <message>
-        <source>Camera path</source>
-        <translation>Путь камеры</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Записать</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Воспроизвести</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Save...</source>
-        <translation>Сохранить...</translation>
-    </message>
-</context>
-<context>
     <name>ClippingBar</name>
-    <message>
-        <source>Off</source>
-        <translation>Выкл.</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>Z</source>
-        <translation>Z</translation>
-    </message>
-    <message>
-        <source>XY</source>
-        <translation>XY</translation>
-    </message>
-    <message>
-        <source>XYZ</source>
-        <translation>XYZ</translation>
-    </message>
     <message>
         <source>Box</source>
         <translation>Короб</translation>
+    </message>
+    <message>
+        <source>Capping</source>
+        <translation>Заливка среза</translation>
     </message>
     <message>
         <source>Clipping</source>
@@ -93,12 +73,32 @@
         <translation>Скрыть модель</translation>
     </message>
     <message>
-        <source>Capping</source>
-        <translation>Заливка среза</translation>
+        <source>Off</source>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Show plane</source>
         <translation>Показать плоскость</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
     </message>
 </context>
 <context>
@@ -262,6 +262,221 @@ Number of nodes has been changed from %5 to %6</source>
     <message>
         <source>Color: nothing is selected</source>
         <translation>Цвет: ничего не выбрано</translation>
+    </message>
+</context>
+<context>
+    <name>CmdShapeProperties</name>
+    <message>
+        <source>Almost identity</source>
+        <translation>Почти тождественное</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площадь</translation>
+    </message>
+    <message>
+        <source>Bounding Box</source>
+        <translation>Габаритный параллелепипед</translation>
+    </message>
+    <message>
+        <source>Centroid</source>
+        <translation>Центр масс</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Color (curve)</source>
+        <translation>Цвет (кривая)</translation>
+    </message>
+    <message>
+        <source>Color (surface)</source>
+        <translation>Цвет (поверхность)</translation>
+    </message>
+    <message>
+        <source>Compound</source>
+        <translation>Составной</translation>
+    </message>
+    <message>
+        <source>Compsolid</source>
+        <translation>Составное тело</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Ребро</translation>
+    </message>
+    <message>
+        <source>Elemental</source>
+        <translation>По элементам</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Грань</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Finite Box</source>
+        <translation>Конечный параллелепипед</translation>
+    </message>
+    <message>
+        <source>Hexahedrons</source>
+        <translation>Гексаэдры</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Тождественное</translation>
+    </message>
+    <message>
+        <source>Ins. </source>
+        <translation>Экз. </translation>
+    </message>
+    <message>
+        <source>Instance metadata</source>
+        <translation>Метаданные экземпляра</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <source>Max. deflection</source>
+        <translation>Макс. прогиб</translation>
+    </message>
+    <message>
+        <source>Max. tolerance</source>
+        <translation>Макс. допуск</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Min. tolerance</source>
+        <translation>Мин. допуск</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>Н/Д</translation>
+    </message>
+    <message>
+        <source>N/A for multiple selection</source>
+        <translation>Н/Д для множественного выбора</translation>
+    </message>
+    <message>
+        <source>NULL triangulations</source>
+        <translation>Отсутствующие триангуляции</translation>
+    </message>
+    <message>
+        <source>Nodal</source>
+        <translation>По узлам</translation>
+    </message>
+    <message>
+        <source>Nodes</source>
+        <translation>Узлы</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Детали</translation>
+    </message>
+    <message>
+        <source>Prisms</source>
+        <translation>Призмы</translation>
+    </message>
+    <message>
+        <source>Product metadata</source>
+        <translation>Метаданные изделия</translation>
+    </message>
+    <message>
+        <source>Pyramids</source>
+        <translation>Пирамиды</translation>
+    </message>
+    <message>
+        <source>Quads</source>
+        <translation>Четырёхугольники</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Shape Types</source>
+        <translation>Типы форм</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>Оболочка</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Тело</translation>
+    </message>
+    <message>
+        <source>Subcolor</source>
+        <translation>Подцвет</translation>
+    </message>
+    <message>
+        <source>Submaterial</source>
+        <translation>Подматериал</translation>
+    </message>
+    <message>
+        <source>Subshapes metadata</source>
+        <translation>Метаданные подформ</translation>
+    </message>
+    <message>
+        <source>Tetrahedrons</source>
+        <translation>Тетраэдры</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Текстура</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Перенос</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Треугольники</translation>
+    </message>
+    <message>
+        <source>Vertex</source>
+        <translation>Вершина</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Объём</translation>
+    </message>
+    <message>
+        <source>Wire</source>
+        <translation>Контур</translation>
     </message>
 </context>
 <context>
@@ -946,6 +1161,10 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>Все файлы (*)</translation>
     </message>
     <message>
+        <source>Camera path (*.anim)</source>
+        <translation>Путь камеры (*.anim)</translation>
+    </message>
+    <message>
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
@@ -970,20 +1189,16 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>Изображение PNG (*.png *.pns)</translation>
     </message>
     <message>
-        <source>Save screenshot</source>
-        <translation>Сохранить снимок экрана</translation>
+        <source>Save camera path</source>
+        <translation>Сохранить путь камеры</translation>
     </message>
     <message>
         <source>Save log</source>
         <translation>Сохранить журнал</translation>
     </message>
     <message>
-        <source>Save camera path</source>
-        <translation>Сохранить путь камеры</translation>
-    </message>
-    <message>
-        <source>Camera path (*.anim)</source>
-        <translation>Путь камеры (*.anim)</translation>
+        <source>Save screenshot</source>
+        <translation>Сохранить снимок экрана</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1351,10 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>Избранное</translation>
     </message>
     <message>
+        <source>Formats listed</source>
+        <translation>Показываемые форматы</translation>
+    </message>
+    <message>
         <source>No files</source>
         <translation>Нет файлов</translation>
     </message>
@@ -1154,10 +1373,6 @@ Number of nodes has been changed from %5 to %6</source>
     <message>
         <source>Up</source>
         <translation>Вверх</translation>
-    </message>
-    <message>
-        <source>Formats listed</source>
-        <translation>Показываемые форматы</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1445,14 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>&amp;Добавить в модель...</translation>
     </message>
     <message>
+        <source>Clipping bar</source>
+        <translation>Панель сечения</translation>
+    </message>
+    <message>
+        <source>File &amp;panel</source>
+        <translation>&amp;Панель файлов</translation>
+    </message>
+    <message>
         <source>First-person flight</source>
         <translation>Полёт от первого лица</translation>
     </message>
@@ -1258,6 +1481,18 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>Ортографическая / перспективная</translation>
     </message>
     <message>
+        <source>PMI bar</source>
+        <translation>Панель PMI</translation>
+    </message>
+    <message>
+        <source>Save log...</source>
+        <translation>Сохранить журнал...</translation>
+    </message>
+    <message>
+        <source>Save screenshot...</source>
+        <translation>Сохранить снимок экрана...</translation>
+    </message>
+    <message>
         <source>Show all</source>
         <translation>Показать все</translation>
     </message>
@@ -1270,30 +1505,6 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>Показать или скрыть выделенное</translation>
     </message>
     <message>
-        <source>Wireframe / shaded</source>
-        <translation>Каркас / заливка</translation>
-    </message>
-    <message>
-        <source>File &amp;panel</source>
-        <translation>&amp;Панель файлов</translation>
-    </message>
-    <message>
-        <source>Save screenshot...</source>
-        <translation>Сохранить снимок экрана...</translation>
-    </message>
-    <message>
-        <source>Save log...</source>
-        <translation>Сохранить журнал...</translation>
-    </message>
-    <message>
-        <source>Clipping bar</source>
-        <translation>Панель сечения</translation>
-    </message>
-    <message>
-        <source>PMI bar</source>
-        <translation>Панель PMI</translation>
-    </message>
-    <message>
         <source>View settings bar</source>
         <translation>Панель настроек вида</translation>
     </message>
@@ -1301,12 +1512,20 @@ Number of nodes has been changed from %5 to %6</source>
         <source>Viewer statistics</source>
         <translation>Статистика просмотра</translation>
     </message>
+    <message>
+        <source>Wireframe / shaded</source>
+        <translation>Каркас / заливка</translation>
+    </message>
 </context>
 <context>
     <name>MainToolBar</name>
     <message>
         <source>Axo</source>
         <translation>Аксон.</translation>
+    </message>
+    <message>
+        <source>Clipping</source>
+        <translation>Сечение</translation>
     </message>
     <message>
         <source>Export</source>
@@ -1347,10 +1566,6 @@ Number of nodes has been changed from %5 to %6</source>
     <message>
         <source>Zoom</source>
         <translation>Масштаб</translation>
-    </message>
-    <message>
-        <source>Clipping</source>
-        <translation>Сечение</translation>
     </message>
 </context>
 <context>
@@ -3002,24 +3217,24 @@ Number of nodes has been changed from %5 to %6</source>
 <context>
     <name>OverflowBar</name>
     <message>
-        <source>Orbit</source>
-        <translation>Орбита</translation>
-    </message>
-    <message>
         <source>Flight</source>
         <translation>Полёт</translation>
     </message>
     <message>
-        <source>Walk</source>
-        <translation>Ходьба</translation>
+        <source>Orbit</source>
+        <translation>Орбита</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Перспектива</translation>
     </message>
     <message>
         <source>View</source>
         <translation>Вид</translation>
     </message>
     <message>
-        <source>Perspective</source>
-        <translation>Перспектива</translation>
+        <source>Walk</source>
+        <translation>Ходьба</translation>
     </message>
 </context>
 <context>
@@ -3029,35 +3244,71 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>Размеры</translation>
     </message>
     <message>
-        <source>Tolerances</source>
-        <translation>Допуски</translation>
-    </message>
-    <message>
-        <source>Tessellated</source>
-        <translation>Тесселированные</translation>
-    </message>
-    <message>
         <source>Notes</source>
         <translation>Заметки</translation>
     </message>
     <message>
-        <source>Tags</source>
-        <translation>Метки</translation>
+        <source>PMI</source>
+        <translation>PMI</translation>
     </message>
     <message>
         <source>Sections</source>
         <translation>Сечения</translation>
     </message>
     <message>
-        <source>PMI</source>
-        <translation>PMI</translation>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Tessellated</source>
+        <translation>Тесселированные</translation>
+    </message>
+    <message>
+        <source>Tolerances</source>
+        <translation>Допуски</translation>
     </message>
 </context>
 <context>
     <name>PropertyPanel</name>
     <message>
+        <source>Computed properties</source>
+        <translation>Вычисленные свойства</translation>
+    </message>
+    <message>
+        <source>Computing...</source>
+        <translation>Вычисление...</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Размещение</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Материалы</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Метаданные</translation>
+    </message>
+    <message>
         <source>No file properties</source>
         <translation>Нет свойств файла</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Quantities</source>
+        <translation>Величины</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Validation properties</source>
+        <translation>Свойства проверки</translation>
     </message>
 </context>
 <context>
@@ -3104,24 +3355,32 @@ Number of nodes has been changed from %5 to %6</source>
 <context>
     <name>ToolsMenu</name>
     <message>
-        <source>Measure distance</source>
-        <translation>Измерить расстояние</translation>
+        <source>Advanced section</source>
+        <translation>Расширенное сечение</translation>
+    </message>
+    <message>
+        <source>Material editor</source>
+        <translation>Редактор материалов</translation>
     </message>
     <message>
         <source>Measure angle</source>
         <translation>Измерить угол</translation>
     </message>
     <message>
+        <source>Measure distance</source>
+        <translation>Измерить расстояние</translation>
+    </message>
+    <message>
         <source>Measure radius</source>
         <translation>Измерить радиус</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Заметка</translation>
+        <source>Mesh decimation</source>
+        <translation>Прореживание сетки</translation>
     </message>
     <message>
-        <source>Tags</source>
-        <translation>Метки</translation>
+        <source>Note</source>
+        <translation>Заметка</translation>
     </message>
     <message>
         <source>Object dynamics</source>
@@ -3132,16 +3391,8 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>Свойства формы</translation>
     </message>
     <message>
-        <source>Material editor</source>
-        <translation>Редактор материалов</translation>
-    </message>
-    <message>
-        <source>Mesh decimation</source>
-        <translation>Прореживание сетки</translation>
-    </message>
-    <message>
-        <source>Advanced section</source>
-        <translation>Расширенное сечение</translation>
+        <source>Tags</source>
+        <translation>Метки</translation>
     </message>
 </context>
 <context>
