@@ -3,9 +3,14 @@
 #include "GuiWindow.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QThread>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -18,6 +23,16 @@ namespace
         theFound.append(aChild);
       namedItems(aChild, theName, theFound);
     }
+  }
+
+  //! Waits until theFlick stops moving (a press on a moving list only stops it).
+  void waitStill(GuiWindow::Window& theWin, QQuickItem* theFlick)
+  {
+    QElapsedTimer aTimer;
+    aTimer.start();
+    while (aTimer.elapsed() < 5000 && (theFlick->property("moving").toBool() || theFlick->property("flicking").toBool()))
+      theWin.waitFrames(1, 200);
+    theWin.waitFrames(2);
   }
 
   //! The texts of the rows a section of the panel shows.
@@ -61,8 +76,9 @@ TEST(GuiPropertiesTest, OpenedSectionShowsTheRowsOfTheChosenPart)
   while (aFlick != nullptr && !GuiWindow::isA(aFlick, "QQuickFlickable"))
     aFlick = aFlick->parentItem();
   ASSERT_NE(aFlick, nullptr);
-  aFlick->setProperty("contentY", aSection->y());
-  aWin.waitFrames(2);
+  const double aMaxY = std::max(0.0, aFlick->property("contentHeight").toDouble() - aFlick->height());
+  aFlick->setProperty("contentY", std::min(double(aSection->y()), aMaxY));
+  waitStill(aWin, aFlick);
   aWin.click(GuiWindow::centreOf(aButton));
 
   QStringList aTexts;
@@ -80,8 +96,12 @@ TEST(GuiPropertiesTest, OpenedSectionShowsTheRowsOfTheChosenPart)
   EXPECT_FALSE(aTexts.filter("Max. deflection").size() > 0) << "a mesh file has no deflection";
   EXPECT_TRUE(aTexts.contains("<b><i>Bounding Box</i></b>")) << aTexts.join(" | ").toStdString();
 
-  // a second click closes the section: its rows go
+  // a second click, later than a double click would come, closes the section: its rows go
+  QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+  waitStill(aWin, aFlick);
   aWin.click(GuiWindow::centreOf(aButton));
-  aWin.waitFrames(2);
-  EXPECT_TRUE(rowTexts(aSection).isEmpty());
+  aTimer.restart();
+  while (aTimer.elapsed() < 10000 && !rowTexts(aSection).isEmpty())
+    aWin.waitFrames(1, 200);
+  EXPECT_TRUE(rowTexts(aSection).isEmpty()) << rowTexts(aSection).join(" | ").toStdString();
 }
