@@ -78,10 +78,11 @@ Pane {
                     objectName: "propertySection" + modelData.id
                     width: property_column.width
                     property bool isOpen: false
-                    // read again on every revision: rows of the section, or null while it is computed
+                    // read again on every revision: rows of the section, or null while it is computed;
+                    // nothing chosen in the tree gives no rows
                     readonly property var rows: {
                         property_panel.revision;
-                        if (!isOpen || property_panel.viewer === null)
+                        if (!isOpen || property_panel.viewer === null || !TreeModel.hasSelectedTreeItems)
                             return [];
                         if (!property_panel.viewer.hasShapeProperties(modelData.id))
                             return null;
@@ -106,6 +107,7 @@ Pane {
                         onClicked: section_item.isOpen = !section_item.isOpen
                     }
                     Label {
+                        objectName: "sectionWaiting"
                         visible: section_item.isOpen && (section_item.rows === null || section_item.rows.length === 0)
                         leftPadding: 12
                         text: section_item.rows === null ? qsTr("Computing...") : qsTr("None")

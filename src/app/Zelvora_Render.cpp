@@ -538,8 +538,11 @@ void Zelvora::viewerUpdatePresentations()
 void Zelvora::afterRender()
 {
   // the sections the properties panel shows, computed after the frame; the
-  // stored-properties section is computed when the panel reads it
-  for (int aSection = ShapeProperties_Location; aSection <= ShapeProperties_Quantities; ++aSection)
+  // stored-properties section is computed when the panel reads it. Without a
+  // selection a section has nothing to show and stays not done, so it is
+  // not run after every frame.
+  const bool hasSelection = myTreeModel != nullptr && !myTreeModel->selectedTreeItems().isEmpty();
+  for (int aSection = ShapeProperties_Location; hasSelection && aSection <= ShapeProperties_Quantities; ++aSection)
   {
     CmdShapeProperties* aCmd = getShapePropertiesCmd(ShapeProperties(aSection));
     if (aCmd == nullptr || !aCmd->ToUpdate() || aCmd->IsDone() || aCmd->ToComputeOnRead())

@@ -2,7 +2,7 @@
 
 #include <CmdAppItem.h>
 #include <CmdFormat.h>
-#include <CmdShowHide.h>
+#include <CmdCoveringEntries.h>
 #include <TreeItem.h>
 #include <TreeModel.h>
 #include <ZelDocument.h>
@@ -121,26 +121,20 @@ quorvane::handle<TCollection_HAsciiString> CmdShapeProperties::pathIdOf(const QM
 QModelIndexList CmdShapeProperties::outermostIndexes() const
 {
   const QModelIndexList anIndexes = selectedIndexes();
-  QModelIndexList anOutermost;
+  CmdCoveringEntries::EntryList anIds;
   for (const QModelIndex& anIndex : anIndexes)
   {
-    const quorvane::handle<TCollection_HAsciiString> anId = pathIdOf(anIndex);
-    if (anId.IsNull())
+    anIds.push_back(pathIdOf(anIndex));
+  }
+  const CmdCoveringEntries aCovering(anIds);
+  QModelIndexList anOutermost;
+  for (int anIter = 0; anIter < anIndexes.size(); ++anIter)
+  {
+    // kept: usable, below no other selected node, and the first time it is listed
+    if (!anIds[size_t(anIter)].IsNull() && aCovering.FindAbove(anIds[size_t(anIter)]) < 0
+        && aCovering.Find(anIds[size_t(anIter)]) == anIter)
     {
-      continue;
-    }
-    const bool isBelowOther = std::any_of(anIndexes.begin(), anIndexes.end(), [&](const QModelIndex& theOther) {
-      const quorvane::handle<TCollection_HAsciiString> anOtherId = pathIdOf(theOther);
-      return !anOtherId.IsNull() && anOtherId != anId && !anOtherId->String().IsEqual(anId->String())
-          && CmdShowHide::IsCovered(anOtherId, anId);
-    });
-    // the same node listed twice counts once too
-    const bool isRepeated = std::any_of(anOutermost.begin(), anOutermost.end(), [&](const QModelIndex& theKept) {
-      return pathIdOf(theKept)->String().IsEqual(anId->String());
-    });
-    if (!isBelowOther && !isRepeated)
-    {
-      anOutermost.append(anIndex);
+      anOutermost.append(anIndexes[anIter]);
     }
   }
   return anOutermost;

@@ -1,6 +1,7 @@
 #include "CmdShowHide.h"
 
 #include "CmdAppItem.h"
+#include "CmdCoveringEntries.h"
 
 #include <CafShapePrs.h>
 #include <MsgPrinter.h>
@@ -13,13 +14,12 @@
 #include <QMutexLocker>
 
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace
 {
-  typedef std::vector<quorvane::handle<TCollection_HAsciiString>> EntryList;
+  typedef CmdCoveringEntries::EntryList EntryList;
+  typedef CmdCoveringEntries CoveringEntries;
 
   //! The path ids of the selected tree rows, in selection order; a row
   //! without a valid index gives a null entry.
@@ -35,60 +35,6 @@ namespace
     }
     return anEntries;
   }
-
-  //! Finds the first selected entry covering a path id. An entry covers
-  //! the id itself and the ids below it, so only the id and its prefixes
-  //! ending before a "/" can be covering entries: looking those up keeps the
-  //! cost per owner at the depth of its path, whatever the selection's size.
-  class CoveringEntries
-  {
-  public:
-    explicit CoveringEntries(const EntryList& theEntries)
-    {
-      myFirst.reserve(theEntries.size());
-      for (size_t anIter = 0; anIter < theEntries.size(); ++anIter)
-      {
-        if (theEntries[anIter].IsNull())
-          continue;
-        const size_t aLength = size_t(theEntries[anIter]->Length());
-        myFirst.emplace(std::string_view(theEntries[anIter]->ToCString(), aLength),
-                        int(anIter)); // an entry selected twice keeps its first position
-        if (aLength >= myHasLength.size())
-          myHasLength.resize(aLength + 1, false);
-        myHasLength[aLength] = true;
-      }
-    }
-
-    //! Position of the first entry covering thePathId; -1 when none does.
-    int Find(const quorvane::handle<TCollection_HAsciiString>& thePathId) const
-    {
-      if (thePathId.IsNull() || myFirst.empty())
-        return -1;
-      const std::string_view anId(thePathId->ToCString(), size_t(thePathId->Length()));
-      int aFirst = lookUp(anId);
-      for (size_t aSlash = anId.find('/'); aSlash != std::string_view::npos; aSlash = anId.find('/', aSlash + 1))
-      {
-        const int aPos = lookUp(anId.substr(0, aSlash));
-        if (aPos >= 0 && (aFirst < 0 || aPos < aFirst))
-          aFirst = aPos;
-      }
-      return aFirst;
-    }
-
-  private:
-    int lookUp(std::string_view thePrefix) const
-    {
-      // most prefixes have a length no entry has: no hashing for them
-      if (thePrefix.size() >= myHasLength.size() || !myHasLength[thePrefix.size()])
-        return -1;
-      const auto anIter = myFirst.find(thePrefix);
-      return anIter != myFirst.end() ? anIter->second : -1;
-    }
-
-  private:
-    std::unordered_map<std::string_view, int> myFirst;
-    std::vector<bool> myHasLength; //!< by length: some entry is that long
-  };
 
   //! The path id an object that is not a shape presentation belongs to, or null.
   quorvane::handle<TCollection_HAsciiString> objectPathId(const quorvane::handle<AIS_InteractiveObject>& theObj)

@@ -555,6 +555,13 @@ TEST_F(CmdShapePropertiesTest, ItemRunsRequestedSectionsOncePerSelection)
   Zel().updateEmptySelection({RowOf(aPart)});
 
   QSignalSpy aChanged(&Zel(), &Zelvora::shapePropertiesChanged);
+  // nothing chosen: a requested section has nothing to compute and is not run after every frame
+  SelectRows({});
+  Zel().setUpdateShapeProperties(Zelvora::ShapeProperties_Statistics, true);
+  QMetaObject::invokeMethod(&Zel(), "afterRender", Qt::DirectConnection);
+  EXPECT_EQ(aChanged.count(), 0);
+  Zel().setUpdateShapeProperties(Zelvora::ShapeProperties_Statistics, false);
+  SelectRows({RowOf(aPart)});
   EXPECT_FALSE(Zel().hasShapeProperties(Zelvora::ShapeProperties_Statistics));
   EXPECT_TRUE(Zel().hasShapeProperties(Zelvora::ShapeProperties_BasicValidation)) << "computed on read";
   Zel().setUpdateShapeProperties(Zelvora::ShapeProperties_Statistics, true);

@@ -104,4 +104,24 @@ TEST(GuiPropertiesTest, OpenedSectionShowsTheRowsOfTheChosenPart)
   while (aTimer.elapsed() < 10000 && !rowTexts(aSection).isEmpty())
     aWin.waitFrames(1, 200);
   EXPECT_TRUE(rowTexts(aSection).isEmpty()) << rowTexts(aSection).join(" | ").toStdString();
+
+  // opened again, then the selection cleared by its hot key: the section says "None", no longer its rows
+  QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+  waitStill(aWin, aFlick);
+  aWin.click(GuiWindow::centreOf(aButton));
+  aTimer.restart();
+  while (aTimer.elapsed() < 10000 && rowTexts(aSection).isEmpty())
+    aWin.waitFrames(1, 200);
+  ASSERT_FALSE(rowTexts(aSection).isEmpty()) << "the section did not open again";
+  aWin.key(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  QQuickItem* aWaiting = GuiWindow::Window::findItem(aSection, "sectionWaiting");
+  ASSERT_NE(aWaiting, nullptr);
+  aTimer.restart();
+  while (aTimer.elapsed() < 10000 && !(aWaiting->isVisible() && rowTexts(aSection).isEmpty()))
+    aWin.waitFrames(1, 200);
+  EXPECT_TRUE(aWin.Tree().selectedTreeItems().isEmpty()) << "the hot key cleared nothing";
+  EXPECT_TRUE(rowTexts(aSection).isEmpty()) << rowTexts(aSection).join(" | ").toStdString();
+  EXPECT_TRUE(aWaiting->isVisible());
+  EXPECT_EQ(aWaiting->property("text").toString(), "None");
+  GuiWindow::keepPicture(aWin.Root->grabWindow(), "properties_nothing_selected");
 }
