@@ -28,16 +28,21 @@
 #include <XCAFDoc_VisMaterialTool.hxx>
 #include <XCAFDoc_Volume.hxx>
 #include <gp_Ax1.hxx>
+#include <gp_Mat.hxx>
 #include <gp_Pln.hxx>
+#include <gp_Quaternion.hxx>
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtEndian>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 inline void PrintTo(const QString& theText, std::ostream* theStream) { *theStream << '"' << theText.toStdString() << '"'; }
@@ -229,6 +234,16 @@ TEST_F(CmdShapePropertiesTest, MetadataListsInstanceProductAndSubShapeValues)
   EXPECT_EQ(Section(CmdShapeProperties::Section_Metadata, {aFreePart, aBare}, &aResult),
             QStringList{"N/A for multiple selection="});
   EXPECT_EQ(aResult, 1);
+
+  // the same rows once the document is saved as XBF and opened again
+  const QString anInstanceEntry = EntryOf(anInstance), aFreeEntry = EntryOf(aFreePart), aBareEntry = EntryOf(aBare);
+  QTemporaryDir aDir;
+  ASSERT_TRUE(ExportTo(aDir.filePath("metadata.xbf")));
+  ASSERT_TRUE(Import(aDir.filePath("metadata.xbf")));
+  ASSERT_FALSE(LabelOf(anInstanceEntry).IsNull());
+  EXPECT_EQ(Section(CmdShapeProperties::Section_Metadata, {LabelOf(anInstanceEntry)}), anExpected);
+  EXPECT_EQ(Section(CmdShapeProperties::Section_Metadata, {LabelOf(aFreeEntry)}), aFree);
+  EXPECT_EQ(Section(CmdShapeProperties::Section_Metadata, {LabelOf(aBareEntry)}), QStringList{"None="});
 }
 
 // Stored validation properties: centroid of one node placed by its location; sums without centroid for several.
@@ -631,21 +646,63 @@ namespace
                               : gp_XYZ(std::nan(""), 0.0, 0.0);
   }
 
-  //! Where a GLB keeps the bytes of a buffer view: the binary chunk's start plus the view's offset, and its length.
-  std::pair<long long, long long> glbViewPlace(const QString& thePath, int theView)
+  //! The JSON chunk of a GLB and where its binary chunk's data start; an empty object when unreadable.
+  std::pair<QJsonObject, long long> glbJson(const QString& thePath)
   {
     QFile aFile(thePath);
     if (!aFile.open(QIODevice::ReadOnly))
-      return {-1, -1};
+      return {QJsonObject(), -1};
     const QByteArray aBytes = aFile.readAll();
-    const auto aWord = [&](int theAt) {
-      return aBytes.size() >= theAt + 4 ? qFromLittleEndian<quint32>(aBytes.constData() + theAt) : 0u;
-    };
-    const quint32 aJsonLength = aWord(12);
-    const QJsonObject aJson = QJsonDocument::fromJson(aBytes.mid(20, int(aJsonLength))).object();
-    const QJsonObject aView = aJson["bufferViews"].toArray()[theView].toObject();
-    const long long aBinStart = 20 + aJsonLength + 8;
-    return {aBinStart + (long long)aView["byteOffset"].toDouble(), (long long)aView["byteLength"].toDouble()};
+    const quint32 aJsonLength = aBytes.size() >= 16 ? qFromLittleEndian<quint32>(aBytes.constData() + 12) : 0u;
+    return {QJsonDocument::fromJson(aBytes.mid(20, int(aJsonLength))).object(), 20 + (long long)aJsonLength + 8};
+  }
+
+  //! Where a GLB keeps the bytes of a buffer view: the binary chunk's start plus the view's offset, and its length.
+  std::pair<long long, long long> glbViewPlace(const QString& thePath, int theView)
+  {
+    const std::pair<QJsonObject, long long> aGlb = glbJson(thePath);
+    const QJsonObject aView = aGlb.first["bufferViews"].toArray()[theView].toObject();
+    return {aGlb.second + (long long)aView["byteOffset"].toDouble(), (long long)aView["byteLength"].toDouble()};
+  }
+
+  //! A glTF node's own transform as a 4x4 matrix, rows first: its "matrix" (columns first in the file), or
+  //! translation * rotation * scale.
+  using Matrix4 = std::array<double, 16>;
+  Matrix4 multiply(const Matrix4& theLeft, const Matrix4& theRight)
+  {
+    Matrix4 aProduct{};
+    for (int aRow = 0; aRow < 4; ++aRow)
+      for (int aCol = 0; aCol < 4; ++aCol)
+        for (int anIter = 0; anIter < 4; ++anIter)
+          aProduct[aRow * 4 + aCol] += theLeft[aRow * 4 + anIter] * theRight[anIter * 4 + aCol];
+    return aProduct;
+  }
+  Matrix4 nodeMatrix(const QJsonObject& theNode)
+  {
+    Matrix4 aResult{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const QJsonArray aMatrix = theNode["matrix"].toArray();
+    if (aMatrix.size() == 16)
+    {
+      for (int anIter = 0; anIter < 16; ++anIter)
+        aResult[(anIter % 4) * 4 + anIter / 4] = aMatrix[anIter].toDouble();
+      return aResult;
+    }
+    const QJsonArray aMove = theNode["translation"].toArray(), aRot = theNode["rotation"].toArray(),
+                     aScale = theNode["scale"].toArray();
+    if (aRot.size() == 4)
+    {
+      const double x = aRot[0].toDouble(), y = aRot[1].toDouble(), z = aRot[2].toDouble(), w = aRot[3].toDouble();
+      aResult = {1 - 2 * (y * y + z * z), 2 * (x * y - z * w),     2 * (x * z + y * w),     0,
+                 2 * (x * y + z * w),     1 - 2 * (x * x + z * z), 2 * (y * z - x * w),     0,
+                 2 * (x * z - y * w),     2 * (y * z + x * w),     1 - 2 * (x * x + y * y), 0,
+                 0,                       0,                       0,                       1};
+    }
+    for (int aCol = 0; aCol < 3 && aScale.size() == 3; ++aCol)
+      for (int aRow = 0; aRow < 3; ++aRow)
+        aResult[aRow * 4 + aCol] *= aScale[aCol].toDouble();
+    for (int aRow = 0; aRow < 3 && aMove.size() == 3; ++aRow)
+      aResult[aRow * 4 + 3] = aMove[aRow].toDouble();
+    return aResult;
   }
 }
 
@@ -744,4 +801,67 @@ TEST_F(CmdShapePropertiesTest, SectionsOfSampleFiles)
   EXPECT_TRUE(aQuantities.contains("<b><i>Elemental</i></b>="));
   EXPECT_EQ(aQuantities.filter("Element 1 vector=").size(), 2) << aQuantities.join("\n").toStdString();
   EXPECT_EQ(aQuantities.size(), 7) << aQuantities.join("\n").toStdString();
+}
+
+// Location of nested glTF nodes: each tree row, in the file's order, shows the transforms of the JSON nodes on its
+// path composed, turned from Y up to Z up and scaled from metres to millimetres as the reader converts the file.
+TEST_F(CmdShapePropertiesTest, LocationOfNestedGlbNodes)
+{
+  const QString aPath = CmdApp::Sample("gltf/2CylinderEngine.glb");
+  const QJsonObject aJson = glbJson(aPath).first;
+  const QJsonArray aNodes = aJson["nodes"].toArray();
+  ASSERT_EQ(aNodes.size(), 82);
+  ASSERT_TRUE(ImportSample("gltf/2CylinderEngine.glb"));
+
+  // x' = x, y' = -z, z' = y
+  const Matrix4 aToZUp{1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+  const Matrix4 aFromZUp{1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1};
+  int aNbChecked = 0, aNbNested = 0;
+  std::function<void(const QJsonArray&, const QModelIndex&, const Matrix4&, int)> aWalk =
+    [&](const QJsonArray& theChildren, const QModelIndex& theParent, const Matrix4& theParentMatrix, int theDepth) {
+      ASSERT_EQ(Tree().rowCount(theParent), theChildren.size());
+      for (int aRow = 0; aRow < theChildren.size(); ++aRow)
+      {
+        const QJsonObject aNode = aNodes[theChildren[aRow].toInt()].toObject();
+        const Matrix4 aPlace = multiply(theParentMatrix, nodeMatrix(aNode));
+        const Matrix4 aConverted = multiply(multiply(aToZUp, aPlace), aFromZUp);
+        const QModelIndex anIndex = Tree().index(aRow, 0, theParent);
+        SelectRows({anIndex});
+        CmdShapeProperties* aCmd = Zel().getShapePropertiesCmd(Zelvora::ShapeProperties(CmdShapeProperties::Section_Location));
+        aCmd->Perform();
+        const QStringList aLines = Lines(aCmd->Result());
+        SCOPED_TRACE(QString("node %1: %2").arg(theChildren[aRow].toInt()).arg(aLines.join("; ")).toStdString());
+
+        const gp_XYZ anExpectedMove = gp_XYZ(aConverted[3], aConverted[7], aConverted[11]) * 1000.0;
+        const QString aMoveText = Value(aLines, "Translation");
+        const gp_XYZ aMove = aMoveText == "-" ? gp_XYZ() : pointOf(aMoveText);
+        EXPECT_LE((aMove - anExpectedMove).Modulus(), 1.0e-5 * anExpectedMove.Modulus() + 1.0e-3);
+
+        gp_Mat aRotation;
+        for (int aCol = 1; aCol <= 3; ++aCol)
+        {
+          const gp_XYZ aColumn(aConverted[aCol - 1], aConverted[4 + aCol - 1], aConverted[8 + aCol - 1]);
+          aRotation.SetCol(aCol, aColumn / aColumn.Modulus());
+        }
+        const gp_Quaternion anExpectedRot(aRotation);
+        const QString aRotText = Value(aLines, "Rotation");
+        const QStringList aParts = aRotText.split(", ");
+        const gp_Quaternion aRot = aRotText == "-" || aParts.size() != 4
+                                     ? gp_Quaternion()
+                                     : gp_Quaternion(aParts[0].toDouble(), aParts[1].toDouble(), aParts[2].toDouble(),
+                                                     aParts[3].toDouble());
+        // q and -q are one rotation
+        const double aDot = aRot.X() * anExpectedRot.X() + aRot.Y() * anExpectedRot.Y() + aRot.Z() * anExpectedRot.Z()
+                            + aRot.W() * anExpectedRot.W();
+        EXPECT_NEAR(std::abs(aDot), 1.0, 1.0e-5);
+        ++aNbChecked;
+        aNbNested += theDepth >= 2 ? 1 : 0;
+        aWalk(aNode["children"].toArray(), anIndex, aPlace, theDepth + 1);
+      }
+    };
+  const int aScene = aJson["scene"].toInt();
+  aWalk(aJson["scenes"].toArray()[aScene].toObject()["nodes"].toArray(), QModelIndex(),
+        Matrix4{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, 0);
+  EXPECT_EQ(aNbChecked, aNodes.size());
+  EXPECT_GT(aNbNested, 40);
 }
