@@ -167,3 +167,17 @@ quorvane::handle<StepData_Entity> StepWrite_Context::RepresentationContext(const
   Fill(myContext->AddPart("REPRESENTATION_CONTEXT"), { Text("Context #1"), Text("3D Context with UNIT and UNCERTAINTY") });
   return myContext;
 }
+
+const std::vector<quorvane::handle<StepData_Entity>>* StepWrite_Context::Facets(const Standard_Transient* theFace) const
+{
+  const auto aFound = myFacets.find(theFace);
+  return aFound == myFacets.end() ? nullptr : &aFound->second.second;
+}
+
+void StepWrite_Context::SetFacets(const quorvane::handle<Standard_Transient>& theFace,
+                                  std::vector<quorvane::handle<StepData_Entity>>&& theFacets)
+{
+  if (theFace.IsNull() || theFacets.empty())
+    return;
+  myFacets[theFace.get()] = { theFace, std::move(theFacets) };
+}

@@ -6,6 +6,8 @@
 #include <StepData_StepModel.hxx>
 #include <Transfer_FinderProcess.hxx>
 
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 //! What the writing of one STEP model shares: the model being filled, the
@@ -39,6 +41,13 @@ public:
   quorvane::handle<StepData_Entity> Shared(const Standard_Transient* theObject) const;
   void SetShared(const Standard_Transient* theObject, const quorvane::handle<StepData_Entity>& theEntity);
 
+  //! The facets written for a face that has no entity of its own (a mesh
+  //! written triangle by triangle), null when none were; the face is held
+  //! so that its address names no other face later.
+  const std::vector<quorvane::handle<StepData_Entity>>* Facets(const Standard_Transient* theFace) const;
+  void SetFacets(const quorvane::handle<Standard_Transient>& theFace,
+                 std::vector<quorvane::handle<StepData_Entity>>&& theFacets);
+
   //! The geometric_representation_context with units and uncertainty,
   //! made on first use; theUncertainty in working units.
   quorvane::handle<StepData_Entity> RepresentationContext(const Standard_Real theUncertainty);
@@ -66,6 +75,10 @@ private:
   //! The objects of myShared, held so that none is freed and its address
   //! taken by another (located geometry is made anew for each use).
   std::vector<quorvane::handle<Standard_Transient>> myHeld;
+
+  std::unordered_map<const Standard_Transient*,
+                     std::pair<quorvane::handle<Standard_Transient>, std::vector<quorvane::handle<StepData_Entity>>>>
+    myFacets;
 
   std::size_t sharedSlot(const Standard_Transient* theObject) const;
   quorvane::handle<StepData_Entity> myContext;

@@ -23,6 +23,8 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <XCAFDoc_VisMaterial.hxx>
+#include <XCAFDoc_VisMaterialTool.hxx>
 #include <XSUnits_Precision.hxx>
 
 #include <algorithm>
@@ -220,6 +222,8 @@ namespace
     Entity Origin;             //!< the identity placement of its representation
     std::vector<Entity> Items; //!< the shape items of a part
     std::map<const TopoDS_TShape*, Entity> SubShapes; //!< solids, shells and faces written
+    //! faces written as several facets, with their facets
+    std::map<const TopoDS_TShape*, std::vector<Entity>> Facets;
   };
 
   std::vector<Entity> refsOf(const StepData_Entity::Part* thePart, const size_t theIndex)
@@ -363,10 +367,20 @@ namespace
         return std::nullopt;
       return aColour;
     }
+    //! The surface colour, else the generic one, else the base colour of the
+    //! label's visual material: documents read from mesh formats carry
+    //! materials only, and STEP has colours for them.
     std::optional<Quantity_Color> surfaceColourOf(const TDF_Label& theLabel) const
     {
-      const std::optional<Quantity_Color> aSurface = colourOf(theLabel, XCAFDoc_ColorSurf);
-      return aSurface ? aSurface : colourOf(theLabel, XCAFDoc_ColorGen);
+      if (const std::optional<Quantity_Color> aSurface = colourOf(theLabel, XCAFDoc_ColorSurf))
+        return aSurface;
+      if (const std::optional<Quantity_Color> aGeneric = colourOf(theLabel, XCAFDoc_ColorGen))
+        return aGeneric;
+      const quorvane::handle<XCAFDoc_VisMaterial> aMaterial =
+        theLabel.IsNull() ? quorvane::handle<XCAFDoc_VisMaterial>() : XCAFDoc_VisMaterialTool::GetShapeMaterial(theLabel);
+      if (aMaterial.IsNull() || aMaterial->IsEmpty())
+        return std::nullopt;
+      return aMaterial->BaseColor().GetRGB();
     }
     bool isVisible(const TDF_Label& theLabel) const { return myColorTool.IsNull() || myColorTool->IsVisible(theLabel); }
     bool hasLayers(const TDF_Label& theLabel) const
@@ -485,19 +499,27 @@ namespace
       const Entity anEntity = theModel.Context->Shared(aSub.TShape().get());
       if (!anEntity.IsNull())
         theProduct.SubShapes.emplace(aSub.TShape().get(), anEntity);
+      else if (const std::vector<Entity>* aFacets = theModel.Context->Facets(aSub.TShape().get()))
+        theProduct.Facets.emplace(aSub.TShape().get(), *aFacets);
     }
     pairSubShapes(aShape, theProduct.Items, theProduct.SubShapes);
     if (aMove)
     {
       // Sub-shape labels name the shapes before the move.
       std::map<const TopoDS_TShape*, Entity> aBefore;
+      std::map<const TopoDS_TShape*, std::vector<Entity>> aFacetsBefore;
       for (const TopoDS_Shape& aSub : subShapes(anOwn))
       {
-        const auto aFound = theProduct.SubShapes.find(aMove->ModifiedShape(aSub).TShape().get());
+        const TopoDS_TShape* aMoved = aMove->ModifiedShape(aSub).TShape().get();
+        const auto aFound = theProduct.SubShapes.find(aMoved);
         if (aFound != theProduct.SubShapes.end())
           aBefore.emplace(aSub.TShape().get(), aFound->second);
+        const auto aFacets = theProduct.Facets.find(aMoved);
+        if (aFacets != theProduct.Facets.end())
+          aFacetsBefore.emplace(aSub.TShape().get(), aFacets->second);
       }
       theProduct.SubShapes = std::move(aBefore);
+      theProduct.Facets = std::move(aFacetsBefore);
     }
     decorate(theModel, theLabel, theProduct, theColour);
   }
@@ -726,14 +748,20 @@ namespace
     for (const TDF_Label& aSubLabel : aSubShapes)
     {
       const TopoDS_Shape aSub = XCAFDoc_ShapeTool::GetShape(aSubLabel);
-      const auto aWritten = aSub.IsNull() ? theProduct.SubShapes.end() : theProduct.SubShapes.find(aSub.TShape().get());
-      if (aWritten == theProduct.SubShapes.end())
+      if (aSub.IsNull())
         continue;
-      const Entity& anEntity = aWritten->second;
-      if (myHasColours)
-        style(theModel, anEntity, aSubLabel, std::nullopt);
-      if (myHasLayers)
-        layers(theModel, aSubLabel, { anEntity });
+      std::vector<Entity> anEntities;
+      const auto aWritten = theProduct.SubShapes.find(aSub.TShape().get());
+      const auto aFacets = theProduct.Facets.find(aSub.TShape().get());
+      if (aWritten != theProduct.SubShapes.end())
+        anEntities.push_back(aWritten->second);
+      else if (aFacets != theProduct.Facets.end())
+        anEntities = aFacets->second;
+      for (const Entity& anEntity : anEntities)
+        if (myHasColours)
+          style(theModel, anEntity, aSubLabel, std::nullopt);
+      if (myHasLayers && !anEntities.empty())
+        layers(theModel, aSubLabel, anEntities);
     }
   }
 

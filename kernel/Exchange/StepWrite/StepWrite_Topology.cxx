@@ -689,6 +689,8 @@ void Builder::facets(const TopoDS_Face& theFace, std::vector<Entity>& theFaces)
   {
     const gp_Trsf& aTrsf = aLocation.Transformation();
     const bool isReversed = theFace.Orientation() == TopAbs_REVERSED;
+    std::vector<Entity> aFacets;
+    aFacets.reserve(size_t(aMesh->NbTriangles()));
     for (int i = 1; i <= aMesh->NbTriangles(); ++i)
     {
       int aN[3];
@@ -700,8 +702,12 @@ void Builder::facets(const TopoDS_Face& theFace, std::vector<Entity>& theFaces)
         aPolygon.push_back(aMesh->Node(aNode).Transformed(aTrsf));
       const Entity aFacet = polyFace(aPolygon);
       if (!aFacet.IsNull())
-        theFaces.push_back(aFacet);
+        aFacets.push_back(aFacet);
     }
+    theFaces.insert(theFaces.end(), aFacets.begin(), aFacets.end());
+    // the face's style and layers go on each of its facets
+    if (myContext.Shared(theFace.TShape().get()).IsNull() && myContext.Facets(theFace.TShape().get()) == nullptr)
+      myContext.SetFacets(theFace.TShape(), std::move(aFacets));
     return;
   }
   // A planar face of straight edges: one polygon per wire.

@@ -1,11 +1,23 @@
 #include "STEPCAFControl_TestTools.hxx"
 
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Face.hxx>
 #include <Interface_Check.hxx>
 #include <StepData_StepReader.hxx>
+#include <TDF_ChildIterator.hxx>
+#include <TDataStd_Name.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_VisMaterial.hxx>
+#include <XCAFDoc_VisMaterialTool.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <tuple>
 
 namespace
@@ -166,4 +178,123 @@ TEST(STEPCAFControl_Writer, FailedWritesLeaveEarlierFilesAsTheyWere)
   for (const fs::directory_entry& anEntry : fs::directory_iterator(aFolder.Path()))
     aLeft.insert(anEntry.path().filename().string());
   EXPECT_EQ(std::set<std::string>({ "kept.stp", "x_bolt.stp" }), aLeft) << "no temporary file is left";
+}
+
+// Documents read from mesh formats colour their parts by visual materials
+// only: STEP has no materials, and each part is written in its material's
+// base colour; a colour of the label wins over its material.
+TEST(STEPCAFControl_Writer, MaterialsAreWrittenAsTheirBaseColours)
+{
+  const quorvane::handle<TDocStd_Document> aSource = Exchange_TestTools::NewDocument();
+  const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(aSource->Main());
+  const quorvane::handle<XCAFDoc_ColorTool> aColours = XCAFDoc_DocumentTool::ColorTool(aSource->Main());
+  const quorvane::handle<XCAFDoc_VisMaterialTool> aMaterials = XCAFDoc_DocumentTool::VisMaterialTool(aSource->Main());
+  const auto aMaterial = [&](const Quantity_Color& theColour, bool theIsPbr) {
+    quorvane::handle<XCAFDoc_VisMaterial> aMat = new XCAFDoc_VisMaterial();
+    if (theIsPbr)
+    {
+      XCAFDoc_VisMaterialPBR aPbr;
+      aPbr.BaseColor = Quantity_ColorRGBA(theColour);
+      aPbr.IsDefined = true;
+      aMat->SetPbrMaterial(aPbr);
+    }
+    else
+    {
+      XCAFDoc_VisMaterialCommon aCommon;
+      aCommon.DiffuseColor = theColour;
+      aCommon.IsDefined = true;
+      aMat->SetCommonMaterial(aCommon);
+    }
+    return aMaterials->AddMaterial(aMat, "material");
+  };
+  struct Row
+  {
+    const char* Name;
+    std::optional<Quantity_Color> Colour, Material;
+    bool IsPbr;
+    std::optional<Quantity_Color> Expected;
+  };
+  const Quantity_Color aRed(0.8, 0.2, 0.1, Quantity_TOC_RGB), aBlue(0.1, 0.5, 0.9, Quantity_TOC_RGB),
+    aGreen(0.0, 1.0, 0.0, Quantity_TOC_RGB);
+  const Row aRows[] = {{"common", std::nullopt, aRed, false, aRed},
+                       {"pbr", std::nullopt, aBlue, true, aBlue},
+                       {"colour_and_material", aGreen, aRed, false, aGreen},
+                       {"bare", std::nullopt, std::nullopt, false, std::nullopt}};
+  double anX = 0.0;
+  for (const Row& aRow : aRows)
+  {
+    const TDF_Label aPart = aShapes->AddShape(BRepPrimAPI_MakeBox(gp_Pnt(anX, 0.0, 0.0), 1.0, 2.0, 3.0).Shape(), false);
+    anX += 10.0;
+    TDataStd_Name::Set(aPart, aRow.Name);
+    if (aRow.Colour)
+      aColours->SetColor(aPart, *aRow.Colour, XCAFDoc_ColorGen);
+    if (aRow.Material)
+      aMaterials->SetShapeMaterial(aPart, aMaterial(*aRow.Material, aRow.IsPbr));
+  }
+
+  // a mesh part whose two faces (three triangles) carry materials of their own: written facet by facet
+  const auto aMeshFace = [](const std::vector<gp_Pnt>& theNodes) {
+    quorvane::handle<Poly_Triangulation> aMesh = new Poly_Triangulation(int(theNodes.size()), int(theNodes.size()) - 2, false);
+    for (int i = 0; i < int(theNodes.size()); ++i)
+      aMesh->SetNode(i + 1, theNodes[size_t(i)]);
+    for (int i = 1; i <= int(theNodes.size()) - 2; ++i)
+      aMesh->SetTriangle(i, Poly_Triangle(1, i + 1, i + 2));
+    TopoDS_Face aFace;
+    BRep_Builder().MakeFace(aFace, aMesh);
+    return aFace;
+  };
+  const TopoDS_Face aQuad = aMeshFace({gp_Pnt(0, 10, 0), gp_Pnt(1, 10, 0), gp_Pnt(1, 11, 0), gp_Pnt(0, 11, 0)});
+  const TopoDS_Face aTriangle = aMeshFace({gp_Pnt(0, 10, 0), gp_Pnt(0, 11, 0), gp_Pnt(0, 10, 1)});
+  TopoDS_Compound aMeshShape;
+  BRep_Builder().MakeCompound(aMeshShape);
+  BRep_Builder().Add(aMeshShape, aQuad);
+  BRep_Builder().Add(aMeshShape, aTriangle);
+  const TDF_Label aMeshPart = aShapes->AddShape(aMeshShape, false);
+  TDataStd_Name::Set(aMeshPart, "mesh");
+  aMaterials->SetShapeMaterial(aShapes->AddSubShape(aMeshPart, aQuad), aMaterial(aRed, false));
+  aMaterials->SetShapeMaterial(aShapes->AddSubShape(aMeshPart, aTriangle), aMaterial(aBlue, true));
+
+  const TempFolder aFolder("step_write_materials");
+  const Options anOptions {{"write.step.schema", "AP214IS"}};
+  const quorvane::handle<TDocStd_Document> aBack = WriteAndRead(aSource, aFolder.File("materials.stp"));
+  ASSERT_FALSE(aBack.IsNull());
+  TDF_LabelSequence aRoots;
+  XCAFDoc_DocumentTool::ShapeTool(aBack->Main())->GetFreeShapes(aRoots);
+  ASSERT_EQ(aRoots.Length(), 5);
+  const quorvane::handle<XCAFDoc_ColorTool> aBackColours = XCAFDoc_DocumentTool::ColorTool(aBack->Main());
+  for (const TDF_Label& aRoot : aRoots)
+  {
+    quorvane::handle<TDataStd_Name> aName;
+    ASSERT_TRUE(aRoot.FindAttribute(TDataStd_Name::GetID(), aName));
+    const std::string aText = TCollection_AsciiString(aName->Get()).ToCString();
+    if (aText == "mesh")
+    {
+      // each facet comes back as a face of its own, in the colour of the face it came from
+      int aNbRed = 0, aNbBlue = 0;
+      for (TopExp_Explorer anExp(XCAFDoc_ShapeTool::GetShape(aRoot), TopAbs_FACE); anExp.More(); anExp.Next())
+      {
+        Quantity_Color aGot;
+        if (!aBackColours->GetColor(anExp.Current(), XCAFDoc_ColorSurf, aGot))
+          continue;
+        aNbRed += aGot.Distance(aRed) < 1.0e-3 ? 1 : 0;
+        aNbBlue += aGot.Distance(aBlue) < 1.0e-3 ? 1 : 0;
+      }
+      EXPECT_EQ(aNbRed, 2);
+      EXPECT_EQ(aNbBlue, 1);
+      continue;
+    }
+    const Row* aRow = std::find_if(std::begin(aRows), std::end(aRows), [&](const Row& r) { return aText == r.Name; });
+    ASSERT_NE(aRow, std::end(aRows)) << aText;
+    // the colour may sit on the part or on its solid
+    Quantity_Color aGot;
+    bool isColoured = false;
+    for (TDF_ChildIterator anIter(aRoot, true); !isColoured && anIter.More(); anIter.Next())
+      isColoured = aBackColours->GetColor(anIter.Value(), XCAFDoc_ColorSurf, aGot)
+                || aBackColours->GetColor(anIter.Value(), XCAFDoc_ColorGen, aGot);
+    isColoured = isColoured || aBackColours->GetColor(aRoot, XCAFDoc_ColorSurf, aGot)
+                 || aBackColours->GetColor(aRoot, XCAFDoc_ColorGen, aGot);
+    ASSERT_EQ(isColoured, aRow->Expected.has_value()) << aText;
+    if (aRow->Expected)
+      EXPECT_LT(aGot.Distance(*aRow->Expected), 1.0e-3) << aText;
+  }
 }
