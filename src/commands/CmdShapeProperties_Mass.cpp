@@ -57,49 +57,20 @@ namespace
     BRepGProp_Domain Domain;
   };
 
-  //! Adds to theG (CalculateProps' layout) the second moments of a set whose
-  //! integrals of x_i x_j about the apex are theScale (sum of p_k p_k^T + s s^T).
-  void addSecondMoments(const gp_XYZ* thePnts, int theNbPnts, double theScale, Standard_Real theG[10])
-  {
-    gp_XYZ aSum(0.0, 0.0, 0.0);
-    double xx = 0.0, yy = 0.0, zz = 0.0, xy = 0.0, xz = 0.0, yz = 0.0;
-    for (int anIter = 0; anIter < theNbPnts; ++anIter)
-    {
-      const gp_XYZ& p = thePnts[anIter];
-      aSum += p;
-      xx += p.X() * p.X();
-      yy += p.Y() * p.Y();
-      zz += p.Z() * p.Z();
-      xy += p.X() * p.Y();
-      xz += p.X() * p.Z();
-      yz += p.Y() * p.Z();
-    }
-    xx = theScale * (xx + aSum.X() * aSum.X());
-    yy = theScale * (yy + aSum.Y() * aSum.Y());
-    zz = theScale * (zz + aSum.Z() * aSum.Z());
-    theG[4] += yy + zz;
-    theG[5] += xx + zz;
-    theG[6] += xx + yy;
-    theG[7] += theScale * (xy + aSum.X() * aSum.Y());
-    theG[8] += theScale * (xz + aSum.X() * aSum.Z());
-    theG[9] += theScale * (yz + aSum.Y() * aSum.Z());
-  }
-
   //! The area and the volume sums of one triangle (a, b, c), the apex at the
   //! origin of the given coordinates, in closed form: exact for a flat
-  //! triangle and its cone, as the kernel's three-point rule is.
+  //! triangle and its cone, as the kernel's three-point rule is. The section
+  //! shows no moments of inertia: the second moments are not summed.
   void addTriangle(const gp_XYZ& theApex, const gp_XYZ& a, const gp_XYZ& b, const gp_XYZ& c, Standard_Real theArea[10],
                    Standard_Real* theVolume)
   {
     const gp_XYZ aNormal = (b - a) ^ (c - a);
     const double anArea = 0.5 * aNormal.Modulus();
-    const gp_XYZ aCorners[3] = {a, b, c};
     theArea[0] += anArea;
     const gp_XYZ aCentre = (a + b + c) / 3.0;
     theArea[1] += anArea * (aCentre.X() + theApex.X());
     theArea[2] += anArea * (aCentre.Y() + theApex.Y());
     theArea[3] += anArea * (aCentre.Z() + theApex.Z());
-    addSecondMoments(aCorners, 3, anArea / 12.0, theArea);
     if (theVolume == nullptr)
     {
       return;
@@ -111,7 +82,6 @@ namespace
     theVolume[1] += aVolume * (aTetraCentre.X() + theApex.X());
     theVolume[2] += aVolume * (aTetraCentre.Y() + theApex.Y());
     theVolume[3] += aVolume * (aTetraCentre.Z() + theApex.Z());
-    addSecondMoments(aCorners, 3, aVolume / 20.0, theVolume);
   }
 
   //! The area and (theVolume not null) volume sums of a range of a mesh
