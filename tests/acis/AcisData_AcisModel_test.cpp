@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace AcisTest;
@@ -277,4 +279,22 @@ TEST(AcisData, InitDeclaresTheComponentParametersOnce)
   const quorvane::handle<AcisData_AcisModel> aModel = new AcisData_AcisModel();
   EXPECT_EQ(700, aModel->Version());
   EXPECT_STREQ("Quorvane 7.4 ACIS SAT interface", aModel->Header()->ProductId().ToCString());
+}
+
+// Written files carry the date SOURCE_DATE_EPOCH gives, so that the same
+// model writes the same bytes whenever it is written.
+TEST(AcisData_AcisModel, WrittenDateFollowsSourceDateEpoch)
+{
+  const char* aKept = std::getenv("SOURCE_DATE_EPOCH");
+  const std::string aSaved = aKept != nullptr ? aKept : "";
+  ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  const quorvane::handle<AcisData_AcisModel> aModel = Read(ReadFile(SamplePath("prism.sat")));
+  const std::string aFirst = Write(aModel, true, 700);
+  const std::string aSecond = Write(aModel, true, 700);
+  if (aKept != nullptr)
+    ::setenv("SOURCE_DATE_EPOCH", aSaved.c_str(), 1);
+  else
+    ::unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_NE(aFirst.find("Tue Nov 14 22:13:20 2023"), std::string::npos) << aFirst.substr(0, 200);
+  EXPECT_EQ(aFirst, aSecond);
 }

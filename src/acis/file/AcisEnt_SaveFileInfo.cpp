@@ -5,6 +5,9 @@
 
 #include "AcisEnt_Writer.h"
 
+#include <OSD_Process.hxx>
+#include <Quantity_Date.hxx>
+
 #include <ctime>
 
 namespace
@@ -30,12 +33,21 @@ AcisEnt_SaveFileInfo::AcisEnt_SaveFileInfo(const int theVersion, const bool theI
 
 TCollection_AsciiString AcisEnt_SaveFileInfo::CurrentDate()
 {
-  const std::time_t aNow = std::time(nullptr);
-  std::tm aLocal{};
-  localtime_r(&aNow, &aLocal);
+  // The date every written file carries: SOURCE_DATE_EPOCH when set, so
+  // that the same input writes the same bytes.
+  const Quantity_Date aDate = OSD_Process::FileDate();
+  std::tm aTime{};
+  aTime.tm_year = aDate.Year() - 1900;
+  aTime.tm_mon = aDate.Month() - 1;
+  aTime.tm_mday = aDate.Day();
+  aTime.tm_hour = aDate.Hour();
+  aTime.tm_min = aDate.Minute();
+  aTime.tm_sec = aDate.Second();
+  const std::time_t aSeconds = timegm(&aTime); // fills in the day of the week
+  gmtime_r(&aSeconds, &aTime);
   char aText[64];
   // The form of ctime without its line break: 24 characters.
-  std::strftime(aText, sizeof(aText), "%a %b %e %H:%M:%S %Y", &aLocal);
+  std::strftime(aText, sizeof(aText), "%a %b %e %H:%M:%S %Y", &aTime);
   return TCollection_AsciiString(aText);
 }
 
