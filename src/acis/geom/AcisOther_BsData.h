@@ -6,6 +6,7 @@
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColStd_HArray2OfReal.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
+#include <TColgp_HArray1OfPnt2d.hxx>
 #include <TColgp_HArray2OfPnt.hxx>
 
 class AcisGeom_TextFields;
@@ -47,6 +48,25 @@ public:
   quorvane::handle<TColStd_HArray1OfReal> Knots;
   quorvane::handle<TColStd_HArray1OfInteger> Multiplicities;
   quorvane::handle<TColgp_HArray1OfPnt> Poles;
+  quorvane::handle<TColStd_HArray1OfReal> Weights;
+};
+
+//! A stored B-spline curve in the parameter space of a surface: the
+//! fields of `AcisOther_Bs3CurveDef` with poles (u, v).
+class AcisOther_Bs2CurveDef : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(AcisOther_Bs2CurveDef, Standard_Transient)
+public:
+  //! Reads the block at the cursor, as `AcisOther_Bs3CurveDef::Read`.
+  bool Read(AcisGeom_TextFields& theFields);
+
+  bool IsRead = false;
+  AcisOther_SplineKind Kind = AcisOther_NullBs;
+  int Degree = 0;
+  AcisOther_SplineClosure Closure = AcisOther_UnknownClosure;
+  quorvane::handle<TColStd_HArray1OfReal> Knots;
+  quorvane::handle<TColStd_HArray1OfInteger> Multiplicities;
+  quorvane::handle<TColgp_HArray1OfPnt2d> Poles;
   quorvane::handle<TColStd_HArray1OfReal> Weights;
 };
 

@@ -20,7 +20,14 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Shell.hxx>
 #include <BRep_Tool.hxx>
+#include <BSplCLib.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
+#include <AcisGeom_Analytic.h>
+#include <ShapeBuild_Edge.hxx>
+#include <ShapeFix_EdgeProjAux.hxx>
+#include <gp.hxx>
+#include <gp_Ax2d.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Interface_Static.hxx>
 #include <ShapeAnalysis_Curve.hxx>
@@ -579,13 +586,14 @@ TopoDS_Shape AcisData_AcisToQuorvane::CoEdge(const quorvane::handle<AcisTop_CoEd
   bind(theCoEdge, anEdgeShape);
   const TopoDS_Edge anEdge = TopoDS::Edge(anEdgeShape);
 
+  // The ACIS surface of the coedge's face.
+  quorvane::handle<AcisGeom_Surface> anAcisSurface;
+  const quorvane::handle<AcisTop_Loop> aLoop = quorvane::handle<AcisTop_Loop>::DownCast(theCoEdge->ParentObj());
+  if (!aLoop.IsNull() && !aLoop->Face().IsNull())
+    anAcisSurface = aLoop->Face()->Surface();
   quorvane::handle<Geom_Surface> aSurface = theSurface;
-  if (aSurface.IsNull())
-  {
-    const quorvane::handle<AcisTop_Loop> aLoop = quorvane::handle<AcisTop_Loop>::DownCast(theCoEdge->ParentObj());
-    if (!aLoop.IsNull() && !aLoop->Face().IsNull() && !aLoop->Face()->Surface().IsNull())
-      aSurface = surface(aLoop->Face()->Surface());
-  }
+  if (aSurface.IsNull() && !anAcisSurface.IsNull())
+    aSurface = surface(anAcisSurface);
   if (aSurface.IsNull())
     return anEdge;
   TopoDS_Face aBare;
@@ -598,7 +606,8 @@ TopoDS_Shape AcisData_AcisToQuorvane::CoEdge(const quorvane::handle<AcisTop_CoEd
   // The first use of a seam put its curve there; this one gets the second.
   double aFirst = 0.0, aLast = 0.0;
   const bool isSeam = !BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Reversed()), aBare, aFirst, aLast).IsNull();
-  ShapeFix_Edge().FixAddPCurve(anEdge, aBare, isSeam, 1e-7 * myScale);
+  if (!filePCurve(theCoEdge, anAcisSurface, anEdge, aBare))
+    ShapeFix_Edge().FixAddPCurve(anEdge, aBare, isSeam, 1e-7 * myScale);
   // Files round their numbers (to six digits, some writers): a vertex may
   // lie off the surface by more than its tolerance, which must then cover
   // the ends of the edge's curves on it, and at least the distance the
@@ -618,6 +627,96 @@ TopoDS_Shape AcisData_AcisToQuorvane::CoEdge(const quorvane::handle<AcisTop_CoEd
     }
   }
   return anEdge;
+}
+
+bool AcisData_AcisToQuorvane::filePCurve(const quorvane::handle<AcisTop_CoEdge>& theCoEdge,
+                                         const quorvane::handle<AcisGeom_Surface>& theSurface, const TopoDS_Edge& theEdge,
+                                         const TopoDS_Face& theFace)
+{
+  if (theCoEdge->Pcurve().IsNull() || theSurface.IsNull() || Interface_Static::IVal("read.surfacecurve.mode") == -3)
+    return false;
+  AcisData_MakeCurve aMaker(myProcess, myMap, myScale);
+  aMaker.SetVersion(myVersion);
+  quorvane::handle<Geom2d_Curve> aCurve = aMaker.BuildPCurve(theCoEdge->Pcurve(), theSurface);
+  if (aCurve.IsNull())
+    return false;
+  // The file's curve runs along the coedge; the kernel's along the edge's curve.
+  if ((theCoEdge->Sense() == 1) != (theCoEdge->Edge()->Sense() == 1))
+    aCurve = aCurve->Reversed();
+  if (const auto aSphere = quorvane::handle<AcisGeom_Sphere>::DownCast(theSurface))
+  {
+    // The kernel sphere has the file's u and v exchanged.
+    aCurve = quorvane::handle<Geom2d_Curve>::DownCast(aCurve->Copy());
+    if (aSphere->VSense == AcisGeom_ReverseV)
+      aCurve->Mirror(gp_Ax2d(gp::Origin2d(), gp_Dir2d(0.0, 1.0)));
+    aCurve->Mirror(gp_Ax2d(gp::Origin2d(), gp_Dir2d(1.0, 1.0)));
+  }
+  const double aTolerance = 1e-7 * myScale;
+  TopoDS_Edge anEdge = theEdge;
+  double aFirst0 = 0.0, aLast0 = 0.0;
+  const quorvane::handle<Geom2d_Curve> anOther =
+    BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Reversed()), theFace, aFirst0, aLast0);
+  if (anOther.IsNull())
+    myBuilder.UpdateEdge(anEdge, aCurve, theFace, 0.0);
+  else if (anEdge.Orientation() != TopAbs_REVERSED)
+    myBuilder.UpdateEdge(anEdge, aCurve, anOther, theFace, 0.0);
+  else
+  {
+    // The second use of a seam takes the range of the first.
+    if (const auto aSpline = quorvane::handle<Geom2d_BSplineCurve>::DownCast(aCurve))
+    {
+      TColStd_Array1OfReal aKnots(1, aSpline->NbKnots());
+      aSpline->Knots(aKnots);
+      BSplCLib::Reparametrize(aFirst0, aLast0, aKnots);
+      aSpline->SetKnots(aKnots);
+    }
+    myBuilder.UpdateEdge(anEdge, anOther, aCurve, theFace, 0.0);
+  }
+  // Its range: where the edge's vertices lie on it.
+  ShapeFix_EdgeProjAux aProjector(theFace, anEdge);
+  aProjector.Compute(aTolerance);
+  const char* aFault = nullptr;
+  const double aFirst = aProjector.FirstParam(), aLast = aProjector.LastParam();
+  if (!aProjector.IsFirstDone() || !aProjector.IsLastDone())
+    aFault = "Cannot compute parametric range of pcurve";
+  else if (!anOther.IsNull() && (std::abs(aFirst0 - aFirst) > 1e-9 || std::abs(aLast0 - aLast) > 1e-9))
+    aFault = "Edge has pcurves on the same surface with different ranges";
+  else if (aLast - aFirst < 1e-9 || aLast > aCurve->LastParameter() + 1e-9 || aFirst < aCurve->FirstParameter() - 1e-9
+           || !followsEdge(aCurve, aFirst, aLast, theFace, anEdge))
+    aFault = "Computation of parametric range of pcurve gives bad result";
+  if (aFault != nullptr)
+  {
+    // The curve is made by projection instead.
+    addWarning(theCoEdge, aFault);
+    ShapeBuild_Edge::RemovePCurve(anEdge, theFace);
+    return false;
+  }
+  myBuilder.Range(anEdge, theFace, aFirst, aLast);
+  return true;
+}
+
+bool AcisData_AcisToQuorvane::followsEdge(const quorvane::handle<Geom2d_Curve>& theCurve, const double theFirst,
+                                          const double theLast, const TopoDS_Face& theFace, const TopoDS_Edge& theEdge) const
+{
+  // A curve of the file whose parameters the translation misread would
+  // still meet the vertices where it crosses them: it must follow the
+  // edge in between.
+  double aFirst = 0.0, aLast = 0.0;
+  const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(theEdge, aFirst, aLast);
+  if (aCurve.IsNull())
+    return true;
+  const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
+  const double aTolerance = std::max(1e-4 * myScale, 10.0 * BRep_Tool::Tolerance(theEdge));
+  for (const double aRatio : { 0.25, 0.5, 0.75 })
+  {
+    const gp_Pnt2d aUV = theCurve->Value(theFirst + (theLast - theFirst) * aRatio);
+    const gp_Pnt aPoint = aSurface->Value(aUV.X(), aUV.Y());
+    gp_Pnt aProjection;
+    double aParameter = 0.0;
+    if (ShapeAnalysis_Curve::Project(aCurve, aPoint, aTolerance, aProjection, aParameter, aFirst, aLast, false) > aTolerance)
+      return false;
+  }
+  return true;
 }
 
 TopoDS_Shape AcisData_AcisToQuorvane::Edge(const quorvane::handle<AcisTop_Edge>& theEdge)

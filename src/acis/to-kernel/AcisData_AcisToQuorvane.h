@@ -29,6 +29,9 @@ class AcisTop_TopObj;
 class AcisTop_Vertex;
 class AcisTop_Wire;
 class Geom_Surface;
+class Geom2d_Curve;
+class TopoDS_Edge;
+class TopoDS_Face;
 
 //! Turns one top object of an ACIS entity graph (body, lump, shell, face,
 //! loop, coedge, edge or vertex) into a kernel shape, binds in its transfer
@@ -84,6 +87,17 @@ public:
   TopoDS_Shape Vertex(const quorvane::handle<AcisTop_Vertex>& theVertex);
 
 private:
+  //! Puts the file's parameter curve of theCoEdge on theFace (bare, on the
+  //! kernel surface of theSurface) as theEdge's curve there; false, with a
+  //! warning where the curve was made but does not fit the edge, when the
+  //! edge has none from the file.
+  bool filePCurve(const quorvane::handle<AcisTop_CoEdge>& theCoEdge, const quorvane::handle<AcisGeom_Surface>& theSurface,
+                  const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+  //! Whether theCurve on theFace between theFirst and theLast runs along
+  //! theEdge's 3D curve.
+  bool followsEdge(const quorvane::handle<Geom2d_Curve>& theCurve, double theFirst, double theLast,
+                   const TopoDS_Face& theFace, const TopoDS_Edge& theEdge) const;
+
   void subShell(const quorvane::handle<AcisTop_SubShell>& theSubShell, NCollection_Sequence<TopoDS_Shape>& theItems,
                 int theDepth);
   void bind(const quorvane::handle<AcisEnt_AcisObject>& theEntity, const TopoDS_Shape& theShape);

@@ -3,12 +3,21 @@
 
 #include "AcisData_MakeGeometry.h"
 
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Conic.hxx>
 #include <Geom_Curve.hxx>
 #include <gp_XYZ.hxx>
 
+#include <string>
+
+class AcisGeom_Cone;
 class AcisGeom_Curve;
+class AcisGeom_Pcurve;
+class AcisGeom_Surface;
+class AcisGeom_TextFields;
+class AcisGeom_Torus;
+class AcisOther_Bs2CurveDef;
 class AcisOther_Bs3CurveDef;
 class TColStd_HArray1OfReal;
 
@@ -42,7 +51,46 @@ public:
   //! it plus two such units. True when a knot changed.
   static bool FixKnots(const quorvane::handle<TColStd_HArray1OfReal>& theKnots);
 
+  //! The curve of a file's pcurve record in the parameter space of the
+  //! kernel surface of theSurface, the ACIS surface it lies on (the face's):
+  //! from its own "exppc" or "imppc" subtype, or parameter curve 1 or 2 of
+  //! the intcurve it refers to; reversed and moved by its offsets as the
+  //! record says. Null when it cannot be translated (a fail on a record of
+  //! the file). Kept in the map; the parameter scales are those of theSurface.
+  quorvane::handle<Geom2d_Curve> BuildPCurve(const quorvane::handle<AcisGeom_Pcurve>& thePcurve,
+                                             const quorvane::handle<AcisGeom_Surface>& theSurface);
+
+  //! Parameter curve theIndex (odd: the first, even: the second) of the
+  //! intcurve subtype at the cursor of theSubtype, which ends at theEnd,
+  //! in the parameter space of theSurface's kernel surface.
+  quorvane::handle<Geom2d_Curve> BuildPCurveOfIntCurve(AcisGeom_TextFields& theSubtype, size_t theEnd, int theIndex,
+                                                       const quorvane::handle<AcisGeom_Surface>& theSurface);
+
+  //! The kernel B-spline of a stored 2D block, each pole (u, v) moved to
+  //! (u * theUScale + theUShift, v * theVScale + theVShift); end
+  //! multiplicities one more than stored. Null when the block holds no
+  //! curve; the kernel's construction errors are raised.
+  static quorvane::handle<Geom2d_BSplineCurve> BuildApproxCurve2d(const quorvane::handle<AcisOther_Bs2CurveDef>& theBlock,
+                                                                  double theUScale, double theVScale, double theUShift,
+                                                                  double theVShift);
+
+  //! The poles of a block on theCone in the kernel cone's parameters:
+  //! (u, v) becomes (v + 2 pi, u * sense * u scale).
+  static void ReparameterizePCurveForCone(const quorvane::handle<AcisOther_Bs2CurveDef>& theBlock,
+                                          const AcisGeom_Cone& theCone);
+  //! The poles of a block on theTorus in the kernel torus's parameters:
+  //! (u, v) becomes (v, u), v negated for a reversed v.
+  static void ExchangeForTorus(const quorvane::handle<AcisOther_Bs2CurveDef>& theBlock, const AcisGeom_Torus& theTorus);
+
 private:
+  //! The curve of a pcurve record, before the map and the fail.
+  quorvane::handle<Geom2d_Curve> pcurve(const quorvane::handle<AcisGeom_Pcurve>& thePcurve,
+                                        const quorvane::handle<AcisGeom_Surface>& theSurface);
+  //! The curve of a pcurve's own subtype theName, whose fields run from the
+  //! cursor to theEnd.
+  quorvane::handle<Geom2d_Curve> parCur(AcisGeom_TextFields& theFields, size_t theEnd, const std::string& theName,
+                                        const quorvane::handle<AcisGeom_Pcurve>& thePcurve,
+                                        const quorvane::handle<AcisGeom_Surface>& theSurface);
   //! An intcurve from the B-spline its subtype stores in full.
   quorvane::handle<Geom_Curve> intCurve(const quorvane::handle<AcisGeom_Curve>& theCurve);
   quorvane::handle<Geom_Curve> build(const quorvane::handle<AcisGeom_Curve>& theCurve);
