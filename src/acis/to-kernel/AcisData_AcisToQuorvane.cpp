@@ -21,6 +21,7 @@
 #include <BRepCheck_Shell.hxx>
 #include <BRep_Tool.hxx>
 #include <BSplCLib.hxx>
+#include <TopLoc_Location.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <AcisGeom_Analytic.h>
@@ -117,6 +118,8 @@ void AcisData_AcisToQuorvane::Init()
   myIsDone = false;
   myVertices.Clear();
   mySubShellPath.Clear();
+  myIsPatternMet = false;
+  myCurrentPattern.Nullify();
   myMap = new Transfer_MapContainer();
   myScale = 1.0;
   myResolution = 1e-7;
@@ -132,6 +135,9 @@ void AcisData_AcisToQuorvane::SetAcisShape(const quorvane::handle<AcisTop_TopObj
   if (theTop.IsNull())
     return;
   const int aFirstItem = myProcess.IsNull() ? 1 : myProcess->NbMapped() + 1;
+  // The top object's pattern first: its parts that carry the same one do
+  // not expand it again.
+  const bool isPatterned = HasPattern(theTop->Pattern());
   TopoDS_Shape aResult;
   switch (theTop->ObjectType())
   {
@@ -150,6 +156,11 @@ void AcisData_AcisToQuorvane::SetAcisShape(const quorvane::handle<AcisTop_TopObj
   }
   if (aResult.IsNull())
     return;
+  if (isPatterned)
+  {
+    aResult = ApplyPattern(aResult, theTop->Pattern());
+    bind(theTop, aResult);
+  }
   const double aMaxTolerance = Interface_Static::IVal("read.maxprecision.mode") != 0
                                  ? std::max(Interface_Static::RVal("read.maxprecision.val"), myPrecision)
                                  : myPrecision * 100.0;
@@ -260,11 +271,73 @@ bool AcisData_AcisToQuorvane::Transform(const quorvane::handle<AcisGeom_Transfor
   return true;
 }
 
+bool AcisData_AcisToQuorvane::HasPattern(const quorvane::handle<AcisGeom_APattern>& thePattern)
+{
+  const bool isNew = !thePattern.IsNull() && (!myIsPatternMet || thePattern != myCurrentPattern);
+  myIsPatternMet = myIsPatternMet || isNew;
+  myCurrentPattern = thePattern;
+  return isNew;
+}
+
+TopoDS_Shape AcisData_AcisToQuorvane::ApplyPattern(const TopoDS_Shape& theShape,
+                                                   const quorvane::handle<AcisGeom_APattern>& thePattern)
+{
+  quorvane::handle<TColStd_HArray2OfInteger> aLimits;
+  double aCount = 1.0;
+  const bool hasLimits = thePattern->GetLimits(aLimits);
+  for (int aRow = 1; hasLimits && aRow <= aLimits->ColLength(); ++aRow)
+    aCount *= std::max(0, aLimits->Value(aRow, 2) - aLimits->Value(aRow, 1) + 1);
+  // Limits that give more elements than any file holds are no limits.
+  if (!hasLimits || aCount > THE_MAX_PATTERN_ELEMENTS)
+  {
+    addFail(thePattern, "Cannot determine dimension of the pattern");
+    return theShape;
+  }
+  // The element at the lower limits stays where the shape is.
+  NCollection_Sequence<double> aParameters;
+  for (int aRow = 1; aRow <= aLimits->ColLength(); ++aRow)
+    aParameters.Append(aLimits->Value(aRow, 1));
+  thePattern->SetCorrection(gp_Trsf());
+  thePattern->SetCorrection(thePattern->GetTrsf(aParameters).Inverted());
+  NCollection_Sequence<TopoDS_Shape> aCopies;
+  // Every element, the first parameter outermost: an odometer over the rows.
+  for (bool isMore = aCount > 0.0; isMore;)
+  {
+    if (thePattern->GetKeepFlag(aParameters))
+    {
+      gp_Trsf aTrsf = thePattern->GetTrsf(aParameters);
+      aTrsf.SetTranslationPart(aTrsf.TranslationPart() * myScale);
+      aCopies.Append(theShape.Moved(TopLoc_Location(aTrsf)));
+    }
+    isMore = false;
+    for (int aRow = aLimits->ColLength(); aRow >= 1 && !isMore; --aRow)
+    {
+      if (aParameters.Value(aRow) < aLimits->Value(aRow, 2))
+      {
+        aParameters.ChangeValue(aRow) += 1.0;
+        isMore = true;
+      }
+      else
+        aParameters.ChangeValue(aRow) = aLimits->Value(aRow, 1);
+    }
+  }
+  if (aCopies.IsEmpty())
+    return theShape;
+  if (aCopies.Length() == 1)
+    return aCopies.First();
+  TopoDS_Compound aCompound;
+  myBuilder.MakeCompound(aCompound);
+  for (const TopoDS_Shape& aCopy : aCopies)
+    myBuilder.Add(aCompound, aCopy);
+  return aCompound;
+}
+
 TopoDS_Shape AcisData_AcisToQuorvane::Body(const quorvane::handle<AcisTop_Body>& theBody)
 {
   TopoDS_Shape aResult;
   if (hasTranslated(theBody, aResult))
     return aResult;
+  const bool isPatterned = HasPattern(theBody->Pattern());
   const int aFirstItem = std::max(1, myProcess.IsNull() ? 1 : myProcess->NbMapped());
   TopoDS_Compound aCompound;
   myBuilder.MakeCompound(aCompound);
@@ -291,6 +364,8 @@ TopoDS_Shape AcisData_AcisToQuorvane::Body(const quorvane::handle<AcisTop_Body>&
   if (aLumps.Length() + aWires.Length() >= 2)
     aResult = aCompound;
 
+  if (isPatterned)
+    aResult = ApplyPattern(aResult, theBody->Pattern());
   const quorvane::handle<AcisGeom_Transform>& aTransform = theBody->Transform();
   if (!aTransform.IsNull() && !aResult.IsNull())
   {
@@ -347,6 +422,7 @@ TopoDS_Shape AcisData_AcisToQuorvane::Lump(const quorvane::handle<AcisTop_Lump>&
   TopoDS_Shape aResult;
   if (hasTranslated(theLump, aResult))
     return aResult;
+  const bool isPatterned = HasPattern(theLump->Pattern());
   TopoDS_Solid aSolid;
   myBuilder.MakeSolid(aSolid);
   NCollection_Sequence<TopoDS_Shape> anExtras;
@@ -394,6 +470,8 @@ TopoDS_Shape AcisData_AcisToQuorvane::Lump(const quorvane::handle<AcisTop_Lump>&
   }
   else
     aResult = aSolid;
+  if (isPatterned)
+    aResult = ApplyPattern(aResult, theLump->Pattern());
   bind(theLump, aResult);
   return aResult;
 }
@@ -448,6 +526,7 @@ TopoDS_Shape AcisData_AcisToQuorvane::Shell(const quorvane::handle<AcisTop_Shell
   TopoDS_Shape aResult;
   if (hasTranslated(theShell, aResult))
     return aResult;
+  const bool isPatterned = HasPattern(theShell->Pattern());
   TopoDS_Shell aShell;
   myBuilder.MakeShell(aShell);
   NCollection_Sequence<TopoDS_Shape> aWires;
@@ -489,6 +568,8 @@ TopoDS_Shape AcisData_AcisToQuorvane::Shell(const quorvane::handle<AcisTop_Shell
       myBuilder.Add(aCompound, aWire);
     aResult = aCompound;
   }
+  if (isPatterned)
+    aResult = ApplyPattern(aResult, theShell->Pattern());
   bind(theShell, aResult);
   return aResult;
 }
@@ -523,6 +604,7 @@ TopoDS_Shape AcisData_AcisToQuorvane::Face(const quorvane::handle<AcisTop_Face>&
   TopoDS_Shape aResult;
   if (hasTranslated(theFace, aResult))
     return aResult;
+  const bool isPatterned = HasPattern(theFace->Pattern());
   if (theFace->Surface().IsNull())
   {
     addFail(theFace, "Support surface is Null");
@@ -544,6 +626,12 @@ TopoDS_Shape AcisData_AcisToQuorvane::Face(const quorvane::handle<AcisTop_Face>&
     const TopoDS_Shape aShape = Loop(aLoop, aSurface);
     for (TopExp_Explorer anExp(aShape, TopAbs_WIRE); anExp.More(); anExp.Next())
       myBuilder.Add(aFace, anExp.Current());
+  }
+  if (isPatterned)
+  {
+    aResult = ApplyPattern(aFace, theFace->Pattern());
+    bind(theFace, aResult);
+    return aResult;
   }
   bind(theFace, aFace);
   return aFace;

@@ -2,6 +2,7 @@
 #define AcisData_AcisToQuorvane_HeaderFile
 
 #include <AcisData_QuorvaneToObj.h>
+#include <AcisGeom_Records.h>
 
 #include <BRep_Builder.hxx>
 #include <NCollection_IndexedDataMap.hxx>
@@ -76,6 +77,20 @@ public:
   //! The scaling factor of a transform; 1 when it cannot be read.
   static double TransformScale(const quorvane::handle<AcisGeom_Transform>& theTransform);
 
+  //! Elements a pattern may have: more give the fail "Cannot determine
+  //! dimension of the pattern".
+  static constexpr double THE_MAX_PATTERN_ELEMENTS = 100000.0;
+
+  //! Whether the pattern step of an entity carrying thePattern expands it:
+  //! when no pattern was met yet, or the step before met another or none.
+  bool HasPattern(const quorvane::handle<AcisGeom_APattern>& thePattern);
+  //! theShape moved to every element thePattern keeps: the shape itself
+  //! for none, the one copy, or a compound of the copies in the order of
+  //! the parameters (the first outermost); the element at the lower limits
+  //! stays in place. Limits that do not evaluate or give more than
+  //! THE_MAX_PATTERN_ELEMENTS elements leave theShape with a fail.
+  TopoDS_Shape ApplyPattern(const TopoDS_Shape& theShape, const quorvane::handle<AcisGeom_APattern>& thePattern);
+
   TopoDS_Shape Body(const quorvane::handle<AcisTop_Body>& theBody);
   TopoDS_Shape Lump(const quorvane::handle<AcisTop_Lump>& theLump);
   TopoDS_Shape Shell(const quorvane::handle<AcisTop_Shell>& theShell);
@@ -118,6 +133,8 @@ private:
   quorvane::handle<Transfer_TransientProcess> myProcess;
   //! The subshells being translated, outermost first.
   NCollection_Map<quorvane::handle<Standard_Transient>> mySubShellPath;
+  bool myIsPatternMet = false;
+  quorvane::handle<AcisGeom_APattern> myCurrentPattern;
 };
 
 #endif
