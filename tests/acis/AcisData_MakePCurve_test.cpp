@@ -53,21 +53,9 @@ namespace
   Translated translate(const std::string& theBytes)
   {
     Translated aResult;
-    SatControl_Reader aReader;
-    std::istringstream aStream(theBytes);
-    if (aReader.ReadStream(aStream) != IFSelect_RetDone)
-      return aResult;
-    aReader.TransferRoots();
-    aResult.Shape = aReader.OneShape();
-    const Interface_CheckIterator aChecks = aReader.WS()->TransferReader()->TransientProcess()->CheckList(false);
-    for (aChecks.Start(); aChecks.More(); aChecks.Next())
-    {
-      const quorvane::handle<Interface_Check>& aCheck = aChecks.Value();
-      for (int anIndex = 1; anIndex <= aCheck->NbFails(); ++anIndex)
-        aResult.Messages.insert(aCheck->CFail(anIndex));
-      for (int anIndex = 1; anIndex <= aCheck->NbWarnings(); ++anIndex)
-        aResult.Messages.insert(aCheck->CWarning(anIndex));
-    }
+    std::vector<std::string> aMessages;
+    aResult.Shape = ReadShapeAndChecks(theBytes, aMessages, false);
+    aResult.Messages.insert(aMessages.begin(), aMessages.end());
     return aResult;
   }
 

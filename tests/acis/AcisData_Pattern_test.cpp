@@ -62,12 +62,8 @@ namespace
   Expanded expand(const std::string& theBytes)
   {
     Expanded aResult;
-    SatControl_Reader aReader;
-    std::istringstream aStream(theBytes);
-    if (aReader.ReadStream(aStream) != IFSelect_RetDone)
-      return aResult;
-    aReader.TransferRoots();
-    for (TopExp_Explorer aSolids(aReader.OneShape(), TopAbs_SOLID); aSolids.More(); aSolids.Next())
+    const TopoDS_Shape aShape = ReadShapeAndChecks(theBytes, aResult.Fails, true);
+    for (TopExp_Explorer aSolids(aShape, TopAbs_SOLID); aSolids.More(); aSolids.Next())
     {
       // The sphere's one face bounds it.
       TopExp_Explorer aFaces(aSolids.Current(), TopAbs_FACE);
@@ -81,10 +77,6 @@ namespace
       aResult.Centres.push_back(aVolume.CentreOfMass());
       aResult.Volumes.push_back(aVolume.Mass());
     }
-    const Interface_CheckIterator aChecks = aReader.WS()->TransferReader()->TransientProcess()->CheckList(true);
-    for (aChecks.Start(); aChecks.More(); aChecks.Next())
-      for (int anIndex = 1; anIndex <= aChecks.Value()->NbFails(); ++anIndex)
-        aResult.Fails.push_back(aChecks.Value()->CFail(anIndex));
     return aResult;
   }
 }

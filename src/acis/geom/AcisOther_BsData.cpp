@@ -114,8 +114,8 @@ namespace
 
   //! The block of a curve in 3D or in a parameter space; theDimension
   //! reals per pole.
-  template <class Block, class Poles>
-  bool readCurve(AcisGeom_TextFields& theFields, Block& theBlock, const size_t theDimension)
+  template <class Poles>
+  bool readCurve(AcisGeom_TextFields& theFields, AcisOther_CurveBlock<Poles>& theBlock, const size_t theDimension)
   {
     theBlock.IsRead = false;
     if (!readKind(theFields, theBlock.Kind))
@@ -150,12 +150,12 @@ namespace
 
 bool AcisOther_Bs3CurveDef::Read(AcisGeom_TextFields& theFields)
 {
-  return readCurve<AcisOther_Bs3CurveDef, TColgp_HArray1OfPnt>(theFields, *this, 3);
+  return readCurve<TColgp_HArray1OfPnt>(theFields, *this, 3);
 }
 
 bool AcisOther_Bs2CurveDef::Read(AcisGeom_TextFields& theFields)
 {
-  return readCurve<AcisOther_Bs2CurveDef, TColgp_HArray1OfPnt2d>(theFields, *this, 2);
+  return readCurve<TColgp_HArray1OfPnt2d>(theFields, *this, 2);
 }
 
 bool AcisOther_Bs3SurfDef::Read(AcisGeom_TextFields& theFields)

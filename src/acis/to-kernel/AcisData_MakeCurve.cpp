@@ -189,14 +189,7 @@ quorvane::handle<Geom_Curve> AcisData_MakeCurve::intCurve(const quorvane::handle
       if (aSense != "reversed" && aSense != "TRUE")
         return aCurve;
       // The kernel parameter of the reversed curve is the negated ACIS one.
-      const quorvane::handle<Geom_BSplineCurve> aReversed = quorvane::handle<Geom_BSplineCurve>::DownCast(aCurve->Reversed());
-      TColStd_Array1OfReal aKnots(1, aReversed->NbKnots());
-      aReversed->Knots(aKnots);
-      const double aSum = aKnots.First() + aKnots.Last();
-      for (int anIndex = 1; anIndex <= aKnots.Length(); ++anIndex)
-        aKnots.ChangeValue(anIndex) -= aSum;
-      aReversed->SetKnots(aKnots);
-      return aReversed;
+      return ReversedNegated(aCurve);
     }
   }
   addFail(theCurve, ("Cannot transfer subtype " + aSubtype).c_str());

@@ -7,6 +7,7 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Conic.hxx>
 #include <Geom_Curve.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <gp_XYZ.hxx>
 
 #include <string>
@@ -81,6 +82,22 @@ public:
   //! The poles of a block on theTorus in the kernel torus's parameters:
   //! (u, v) becomes (v, u), v negated for a reversed v.
   static void ExchangeForTorus(const quorvane::handle<AcisOther_Bs2CurveDef>& theBlock, const AcisGeom_Torus& theTorus);
+
+  //! theCurve (a 3D or 2D B-spline) reversed, its knots negated, so that
+  //! its parameter is the negated one of theCurve: an intcurve of reversed
+  //! sense and its parameter curves.
+  template <class Spline>
+  static quorvane::handle<Spline> ReversedNegated(const quorvane::handle<Spline>& theCurve)
+  {
+    const quorvane::handle<Spline> aReversed = quorvane::handle<Spline>::DownCast(theCurve->Reversed());
+    TColStd_Array1OfReal aKnots(1, aReversed->NbKnots());
+    aReversed->Knots(aKnots);
+    const double aSum = aKnots.First() + aKnots.Last();
+    for (int anIndex = 1; anIndex <= aKnots.Length(); ++anIndex)
+      aKnots.ChangeValue(anIndex) -= aSum;
+    aReversed->SetKnots(aKnots);
+    return aReversed;
+  }
 
 private:
   //! The curve of a pcurve record, before the map and the fail.

@@ -274,19 +274,9 @@ quorvane::handle<Geom2d_Curve> AcisData_MakeCurve::pcurve(const quorvane::handle
     if (!aSubtype.Word(aSense) || !openSubtype(aSubtype, aName, anEnd, aSubtypeAfter))
       return nullptr;
     aCurve = BuildPCurveOfIntCurve(aSubtype, anEnd, aType, theSurface);
+    // As the intcurve itself: its kernel parameter is the negated one.
     if (!aCurve.IsNull() && isReversed(aSense))
-    {
-      // As the intcurve itself: its kernel parameter is the negated one.
-      const quorvane::handle<Geom2d_BSplineCurve> aReversed =
-        quorvane::handle<Geom2d_BSplineCurve>::DownCast(aCurve->Reversed());
-      TColStd_Array1OfReal aKnots(1, aReversed->NbKnots());
-      aReversed->Knots(aKnots);
-      const double aSum = aKnots.First() + aKnots.Last();
-      for (int anIndex = 1; anIndex <= aKnots.Length(); ++anIndex)
-        aKnots.ChangeValue(anIndex) -= aSum;
-      aReversed->SetKnots(aKnots);
-      aCurve = aReversed;
-    }
+      aCurve = ReversedNegated(quorvane::handle<Geom2d_BSplineCurve>::DownCast(aCurve));
   }
   else
   {
