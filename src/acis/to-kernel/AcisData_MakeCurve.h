@@ -18,6 +18,7 @@ class AcisGeom_Pcurve;
 class AcisGeom_Surface;
 class AcisGeom_TextFields;
 class AcisGeom_Torus;
+class AcisLaw_LawEnt;
 class AcisOther_Bs2CurveDef;
 class AcisOther_Bs3CurveDef;
 class TColStd_HArray1OfReal;
@@ -83,6 +84,22 @@ public:
   //! (u, v) becomes (v, u), v negated for a reversed v.
   static void ExchangeForTorus(const quorvane::handle<AcisOther_Bs2CurveDef>& theBlock, const AcisGeom_Torus& theTorus);
 
+  //! Segments a law curve's approximation may take at the most.
+  static constexpr int THE_MAX_LAW_SEGMENTS = 2000;
+
+  //! The B-spline of a vector law of one parameter over [theFirst,
+  //! theLast], its points scaled by the length scale: approximated (degree
+  //! up to 14) with twice as many segments each time until its error is
+  //! at most 0.01, with theMaxSegments at the most; past that the best one
+  //! is kept with the warning "Law curve is approximated with an error
+  //! above 0.01" on theEntity. Null where the law gives no point.
+  quorvane::handle<Geom_BSplineCurve> BuildLawCurve(const quorvane::handle<AcisLaw_LawEnt>& theLaw, double theFirst,
+                                                    double theLast, const quorvane::handle<Standard_Transient>& theEntity,
+                                                    int theMaxSegments = THE_MAX_LAW_SEGMENTS);
+
+  //! Whether a curve record's sense word, in text or from SAB, is reversed.
+  static bool isReversedSense(const std::string& theWord) { return theWord == "reversed" || theWord == "TRUE"; }
+
   //! theCurve (a 3D or 2D B-spline) reversed, its knots negated, so that
   //! its parameter is the negated one of theCurve: an intcurve of reversed
   //! sense and its parameter curves.
@@ -108,6 +125,10 @@ private:
   quorvane::handle<Geom2d_Curve> parCur(AcisGeom_TextFields& theFields, size_t theEnd, const std::string& theName,
                                         const quorvane::handle<AcisGeom_Pcurve>& thePcurve,
                                         const quorvane::handle<AcisGeom_Surface>& theSurface);
+  //! A "lawintcur" subtype without a stored approximation: the B-spline
+  //! of its law over the curve's range.
+  quorvane::handle<Geom_Curve> lawCurve(const quorvane::handle<AcisGeom_Curve>& theCurve, AcisGeom_TextFields& theFields,
+                                        size_t theEnd, const std::string& theSense);
   //! An intcurve from the B-spline its subtype stores in full.
   quorvane::handle<Geom_Curve> intCurve(const quorvane::handle<AcisGeom_Curve>& theCurve);
   quorvane::handle<Geom_Curve> build(const quorvane::handle<AcisGeom_Curve>& theCurve);

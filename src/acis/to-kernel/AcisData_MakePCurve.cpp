@@ -27,12 +27,6 @@ namespace
     return theWord == "nubs" || theWord == "nurbs" || theWord == "nullbs";
   }
 
-  //! The sense word of a curve record: reversed in text or in SAB.
-  bool isReversed(const std::string& theWord)
-  {
-    return theWord == "reversed" || theWord == "TRUE";
-  }
-
   //! The index of the first token at or after the cursor and before theEnd,
   //! outside nested braces, for which theTest holds; theEnd when none does.
   template <class Test>
@@ -275,7 +269,7 @@ quorvane::handle<Geom2d_Curve> AcisData_MakeCurve::pcurve(const quorvane::handle
       return nullptr;
     aCurve = BuildPCurveOfIntCurve(aSubtype, anEnd, aType, theSurface);
     // As the intcurve itself: its kernel parameter is the negated one.
-    if (!aCurve.IsNull() && isReversed(aSense))
+    if (!aCurve.IsNull() && isReversedSense(aSense))
       aCurve = ReversedNegated(quorvane::handle<Geom2d_BSplineCurve>::DownCast(aCurve));
   }
   else
