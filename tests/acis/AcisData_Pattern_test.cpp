@@ -1,6 +1,7 @@
 #include "AcisShapeTestTools.h"
 #include "AcisTestTools.h"
 
+#include <AcisData_MakeLaw.h>
 #include <AcisGeom_Records.h>
 
 #include <BRepGProp_Face.hxx>
@@ -171,4 +172,33 @@ TEST(AcisData_Pattern, LawsOfTheRecordComeBack)
     EXPECT_NEAR(2.0, aTrsf.ScaleFactor(), 1e-15);
     EXPECT_LT(gp_Pnt(1, 0, 0).Transformed(aTrsf).Distance(gp_Pnt(42, 1, 0)), 1e-12);
   }
+}
+
+// The geometry law data refer to becomes the kernel objects their laws
+// evaluate, in the scale of the translation: the line through (0, 0, 10)
+// along y at its parameter 3, plus the origin moved by (10, 20, 30).
+TEST(AcisData_Pattern, LawDataAreTranslatedForTheirLaws)
+{
+  const quorvane::handle<AcisData_AcisModel> aModel = Read(
+    "700 0 2 0\n@4 Test @6 ACIS 7 @24 Thu Dec 17 12:00:00 2026\n1 1e-06 1e-10\n"
+    "straight-curve $-1 -1 $-1 0 0 1 0 1 0 I I #\n"
+    "transform $-1 -1 1 0 0 0 1 0 0 0 1 1 2 3 1 no_rotate no_reflect no_shear #\n"
+    "End-of-ACIS-data\n");
+  const quorvane::handle<AcisLaw_LawEnt> aLaw = new AcisLaw_LawEnt();
+  aLaw->SetText("edge1(x)+trans2(vec(0,0,0))");
+  aLaw->AppendLawData(new AcisLaw_LawData("EDGE", aModel->GetRecord(1)));
+  aLaw->AppendLawData(new AcisLaw_LawData("TRANS", aModel->GetRecord(2)));
+  gp_XYZ aValue;
+  EXPECT_FALSE(aLaw->Evaluate(aValue));
+  AcisData_MakeLaw aMaker(new Transfer_TransientProcess(), nullptr, 10.0);
+  ASSERT_TRUE(aMaker.Build(aLaw));
+  aLaw->GetParam(1)->SetValue(3.0);
+  ASSERT_TRUE(aLaw->Evaluate(aValue));
+  EXPECT_LT((aValue - gp_XYZ(10.0, 23.0, 40.0)).Modulus(), 1e-9);
+  // Data of kinds not made here, and a law without data.
+  const quorvane::handle<AcisLaw_LawEnt> aWire = new AcisLaw_LawEnt();
+  aWire->SetText("1");
+  EXPECT_FALSE(aMaker.Build(aWire));
+  aWire->AppendLawData(new AcisLaw_LawData("WIRE", aModel->GetRecord(1)));
+  EXPECT_FALSE(aMaker.Build(aWire));
 }

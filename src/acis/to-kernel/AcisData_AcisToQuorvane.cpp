@@ -1,6 +1,7 @@
 #include "AcisData_AcisToQuorvane.h"
 
 #include "AcisData_MakeCurve.h"
+#include "AcisData_MakeLaw.h"
 #include "AcisData_MakeSurface.h"
 
 #include <AcisData.h>
@@ -282,6 +283,10 @@ bool AcisData_AcisToQuorvane::HasPattern(const quorvane::handle<AcisGeom_APatter
 TopoDS_Shape AcisData_AcisToQuorvane::ApplyPattern(const TopoDS_Shape& theShape,
                                                    const quorvane::handle<AcisGeom_APattern>& thePattern)
 {
+  // The geometry the laws refer to, for their evaluation.
+  AcisData_MakeLaw aLaws(myProcess, myMap, 1.0);
+  for (int aLaw = 0; aLaw < AcisGeom_APattern::NbLaws; ++aLaw)
+    aLaws.Build(thePattern->Law(static_cast<AcisGeom_APattern::LawIndex>(aLaw)));
   quorvane::handle<TColStd_HArray2OfInteger> aLimits;
   double aCount = 1.0;
   const bool hasLimits = thePattern->GetLimits(aLimits);
