@@ -132,8 +132,12 @@ TEST(AcisData_MakePCurve, FileCurvesAreTheEdgesCurvesOnTheFace)
     int Mode;
     int NbFileCurves;
   } THE_MODES[] = { { 0, 4 }, { -3, 1 } };
-  const std::string THE_FORMS[] = { square(), Write(Read(square()), false, 700), Write(Read(square()), false, 21500),
-                                    Write(Read(square()), true, 21500) };
+  const std::string THE_FORMS[] = { square(),
+                                    Write(Read(square()), true, 400),
+                                    Write(Read(square()), false, 400),
+                                    Write(Read(square()), false, 700),
+                                    Write(Read(square()), true, 21500),
+                                    Write(Read(square()), false, 21500) };
   for (const auto& aCase : THE_MODES)
     for (const std::string& aBytes : THE_FORMS)
     {
