@@ -11,9 +11,16 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
+#include <Interface_Check.hxx>
+#include <Interface_CheckIterator.hxx>
+#include <Transfer_TransientProcess.hxx>
+#include <XSControl_TransferReader.hxx>
+#include <XSControl_WorkSession.hxx>
+
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 //! Helpers of the tests of ACIS translation: shapes read through the SAT
 //! norm and what they measure.
@@ -65,6 +72,28 @@ namespace AcisTest
     if (aReader.ReadStream(aStream) != IFSelect_RetDone)
       return TopoDS_Shape();
     aReader.TransferRoots();
+    return aReader.OneShape();
+  }
+
+  //! The shape of theBytes through the SAT norm, with the fails (and, unless
+  //! theFailsOnly, the warnings) of the transfer in theMessages.
+  inline TopoDS_Shape ReadShapeAndChecks(const std::string& theBytes, std::vector<std::string>& theMessages,
+                                         bool theFailsOnly)
+  {
+    SatControl_Reader aReader;
+    std::istringstream aStream(theBytes);
+    if (aReader.ReadStream(aStream) != IFSelect_RetDone)
+      return TopoDS_Shape();
+    aReader.TransferRoots();
+    const Interface_CheckIterator aChecks = aReader.WS()->TransferReader()->TransientProcess()->CheckList(theFailsOnly);
+    for (aChecks.Start(); aChecks.More(); aChecks.Next())
+    {
+      const quorvane::handle<Interface_Check>& aCheck = aChecks.Value();
+      for (int anIndex = 1; anIndex <= aCheck->NbFails(); ++anIndex)
+        theMessages.push_back(aCheck->CFail(anIndex));
+      for (int anIndex = 1; !theFailsOnly && anIndex <= aCheck->NbWarnings(); ++anIndex)
+        theMessages.push_back(aCheck->CWarning(anIndex));
+    }
     return aReader.OneShape();
   }
 

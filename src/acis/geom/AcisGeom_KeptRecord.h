@@ -74,6 +74,8 @@ public:
   void SetKind(AcisAbs_ObjectNum theType) { this->setObjectType(theType); }
   //! The fields kept as read (after the own fields of a typed record), as text.
   TCollection_AsciiString Contents() const { return myFields.Text(); }
+  //! The record the theIndex-th pointer of the kept fields designates.
+  quorvane::handle<AcisEnt_AcisObject> KeptTarget(size_t theIndex) const { return myFields.Target(theIndex); }
   //! Whether the record's own fields are in members.
   bool IsTyped() const { return myIsTyped; }
 

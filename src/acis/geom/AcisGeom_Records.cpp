@@ -2,6 +2,9 @@
 
 #include "AcisGeom_TextFields.h"
 
+#include <gp.hxx>
+#include <gp_Ax3.hxx>
+
 #include <cmath>
 #include <string>
 
@@ -185,4 +188,111 @@ void AcisGeom_Transform::writeOwn(AcisEnt_Writer& theWriter) const
     const std::string aNo = std::string("no_") + THE_FLAG_WORDS[anIndex];
     theWriter.AddBoolean(aFlags[anIndex], THE_FLAG_WORDS[anIndex], aNo.c_str());
   }
+}
+
+AcisGeom_APattern::AcisGeom_APattern()
+{
+  setTyped(AcisAbs_APattern, SatId());
+}
+
+bool AcisGeom_APattern::readOwn(AcisEnt_Reader& theReader)
+{
+  for (quorvane::handle<AcisLaw_LawEnt>& aLaw : myLaws)
+  {
+    const quorvane::handle<AcisLaw_LawEnt> aRead = new AcisLaw_LawEnt();
+    if (!aRead->SetData(theReader))
+      return false;
+    aLaw = aRead->Text() == "null_law" ? nullptr : aRead;
+  }
+  myCorrection = gp_Trsf();
+  return true;
+}
+
+void AcisGeom_APattern::writeOwn(AcisEnt_Writer& theWriter) const
+{
+  for (const quorvane::handle<AcisLaw_LawEnt>& aLaw : myLaws)
+  {
+    if (aLaw.IsNull())
+      theWriter.AddString("null_law");
+    else
+      aLaw->GetData(theWriter);
+  }
+}
+
+int AcisGeom_APattern::GetNbParams() const
+{
+  int aCount = 0;
+  for (const quorvane::handle<AcisLaw_LawEnt>& aLaw : myLaws)
+    if (!aLaw.IsNull())
+      aCount = std::max(aCount, aLaw->NbParams());
+  return aCount;
+}
+
+bool AcisGeom_APattern::GetLimits(quorvane::handle<TColStd_HArray2OfInteger>& theLimits) const
+{
+  const int aCount = GetNbParams();
+  if (aCount < 1)
+    return false;
+  theLimits = new TColStd_HArray2OfInteger(1, aCount, 1, 2);
+  for (int aParam = 1; aParam <= aCount; ++aParam)
+  {
+    bool isFound = false;
+    for (const quorvane::handle<AcisLaw_LawEnt>& aLaw : myLaws)
+    {
+      double aLow = 0.0, aHigh = 0.0;
+      if (aLaw.IsNull() || !aLaw->Domain(aParam, aLow, aHigh))
+        continue;
+      if (std::abs(aLow) >= 1e100 || std::abs(aHigh) >= 1e100)
+        return false;
+      // Whole numbers within rounding of the bounds count.
+      theLimits->SetValue(aParam, 1, static_cast<int>(std::ceil(aLow - 1e-9)));
+      theLimits->SetValue(aParam, 2, static_cast<int>(std::floor(aHigh + 1e-9)));
+      isFound = true;
+      break;
+    }
+    if (!isFound)
+      return false;
+  }
+  return true;
+}
+
+void AcisGeom_APattern::setParameters(const NCollection_Sequence<double>& theParameters) const
+{
+  for (const quorvane::handle<AcisLaw_LawEnt>& aLaw : myLaws)
+    if (!aLaw.IsNull())
+      for (int anIndex = 1; anIndex <= aLaw->NbParams() && anIndex <= theParameters.Length(); ++anIndex)
+        aLaw->GetParam(anIndex)->SetValue(theParameters.Value(anIndex));
+}
+
+bool AcisGeom_APattern::GetKeepFlag(const NCollection_Sequence<double>& theParameters) const
+{
+  const quorvane::handle<AcisLaw_LawEnt>& aKeep = myLaws[KeepFlag];
+  if (aKeep.IsNull())
+    return true;
+  setParameters(theParameters);
+  double aValue = 0.0;
+  return aKeep->Evaluate(aValue) && aValue != 0.0;
+}
+
+gp_Trsf AcisGeom_APattern::GetTrsf(const NCollection_Sequence<double>& theParameters) const
+{
+  setParameters(theParameters);
+  const auto aVector = [this](const LawIndex theIndex, gp_XYZ& theValue) {
+    return !myLaws[theIndex].IsNull() && myLaws[theIndex]->Evaluate(theValue) && theValue.Modulus() > 1e-12;
+  };
+  gp_Trsf aResult;
+  gp_XYZ anX, aY, aZ;
+  const bool hasX = aVector(XVector, anX);
+  // The axes: X and Y, or X and Z; without them no rotation.
+  if (hasX && aVector(YVector, aY) && anX.Crossed(aY).Modulus() > 1e-12)
+    aResult.SetTransformation(gp_Ax3(gp::Origin(), gp_Dir(anX.Crossed(aY)), gp_Dir(anX)), gp::XOY());
+  else if (hasX && aVector(ZVector, aZ) && anX.Crossed(aZ).Modulus() > 1e-12)
+    aResult.SetTransformation(gp_Ax3(gp::Origin(), gp_Dir(aZ), gp_Dir(anX)), gp::XOY());
+  double aScale = 1.0;
+  if (!myLaws[Scale].IsNull() && myLaws[Scale]->Evaluate(aScale) && std::abs(aScale) > 1e-12)
+    aResult.SetScaleFactor(aScale);
+  gp_XYZ aShift;
+  if (!myLaws[TransformVec].IsNull() && myLaws[TransformVec]->Evaluate(aShift))
+    aResult.SetTranslationPart(gp_Vec(aShift));
+  return aResult.Multiplied(myCorrection);
 }

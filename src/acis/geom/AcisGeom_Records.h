@@ -4,6 +4,11 @@
 #include "AcisGeom_GeomObject.h"
 #include "AcisGeom_KeptRecord.h"
 
+#include <AcisLaw_LawEnt.h>
+
+#include <NCollection_Sequence.hxx>
+#include <TColStd_HArray2OfInteger.hxx>
+#include <gp_Trsf.hxx>
 #include <gp_XYZ.hxx>
 
 //! Curves: the base of the curve kinds, and the record of a kind read as
@@ -115,10 +120,49 @@ private:
   bool myShear = false;
 };
 
-//! Patterns ("APATTERN").
+//! Patterns ("APATTERN"): six laws over integer parameters, in record
+//! order TransformVec, XVector, YVector, Scale, ZVector, KeepFlag (any may
+//! be absent, "null_law"), that place the copies of the entities carrying
+//! the pattern; what follows them (the list of extra transforms per
+//! element) is kept as read.
 class AcisGeom_APattern : public AcisGeom_KeptRecord<AcisEnt_Entity>
 {
   QRV_DEFINE_RTTI(AcisGeom_APattern, AcisEnt_Entity)
+public:
+  enum LawIndex { TransformVec, XVector, YVector, Scale, ZVector, KeepFlag, NbLaws };
+
+  AcisGeom_APattern();
+  static const char* SatId() { return "APATTERN"; }
+
+  const quorvane::handle<AcisLaw_LawEnt>& Law(LawIndex theIndex) const { return myLaws[theIndex]; }
+  void SetLaw(LawIndex theIndex, const quorvane::handle<AcisLaw_LawEnt>& theLaw) { myLaws[theIndex] = theLaw; }
+
+  //! The most parameters any present law has.
+  int GetNbParams() const;
+  //! One row per parameter: its lower and upper integer limit, from the
+  //! first law that declares a domain for it; false when there is no
+  //! parameter, one has no domain, or a bound is unbounded (1e100 or more).
+  bool GetLimits(quorvane::handle<TColStd_HArray2OfInteger>& theLimits) const;
+  //! Whether the element at theParameters belongs to the pattern: true
+  //! without a keep law, false where it does not evaluate or gives 0.
+  bool GetKeepFlag(const NCollection_Sequence<double>& theParameters) const;
+  //! The placement of the element at theParameters, in model units:
+  //! TransformVec's translation after the rotation whose axes XVector and
+  //! YVector (or ZVector) give and Scale's factor, then the correction.
+  gp_Trsf GetTrsf(const NCollection_Sequence<double>& theParameters) const;
+  const gp_Trsf& Correction() const { return myCorrection; }
+  void SetCorrection(const gp_Trsf& theCorrection) { myCorrection = theCorrection; }
+
+protected:
+  bool readOwn(AcisEnt_Reader& theReader) override;
+  void writeOwn(AcisEnt_Writer& theWriter) const override;
+
+private:
+  //! Sets the parameters of every present law to theParameters.
+  void setParameters(const NCollection_Sequence<double>& theParameters) const;
+
+  quorvane::handle<AcisLaw_LawEnt> myLaws[NbLaws];
+  gp_Trsf myCorrection;
 };
 
 #endif

@@ -79,13 +79,30 @@ namespace
     return true;
   }
 
-  //! One pole and, for "nurbs", its positive weight.
-  bool readPole(AcisGeom_TextFields& theFields, const AcisOther_SplineKind theKind, gp_Pnt& thePole, double& theWeight)
+  //! Reads the coordinates of one pole of a block.
+  bool readPoint(AcisGeom_TextFields& theFields, gp_Pnt& thePole)
   {
     gp_XYZ aPole;
     if (!theFields.Xyz(aPole))
       return false;
     thePole.SetXYZ(aPole);
+    return true;
+  }
+
+  bool readPoint(AcisGeom_TextFields& theFields, gp_Pnt2d& thePole)
+  {
+    double anU = 0.0, aV = 0.0;
+    if (!theFields.Real(anU) || !theFields.Real(aV))
+      return false;
+    thePole.SetCoord(anU, aV);
+    return true;
+  }
+
+  //! One pole and, for "nurbs", its positive weight.
+  bool readPole(AcisGeom_TextFields& theFields, const AcisOther_SplineKind theKind, gp_Pnt& thePole, double& theWeight)
+  {
+    if (!readPoint(theFields, thePole))
+      return false;
     theWeight = 1.0;
     return theKind != AcisOther_Nurbs || (theFields.Real(theWeight) && theWeight > 0.0);
   }
@@ -94,36 +111,51 @@ namespace
   {
     return theFields.Integer(theDegree) && theDegree >= 1 && theDegree <= THE_MAX_DEGREE;
   }
+
+  //! The block of a curve in 3D or in a parameter space; theDimension
+  //! reals per pole.
+  template <class Poles>
+  bool readCurve(AcisGeom_TextFields& theFields, AcisOther_CurveBlock<Poles>& theBlock, const size_t theDimension)
+  {
+    theBlock.IsRead = false;
+    if (!readKind(theFields, theBlock.Kind))
+      return false;
+    if (theBlock.Kind == AcisOther_NullBs)
+      return theBlock.IsRead = true;
+    if (!readDegree(theFields, theBlock.Degree))
+      return false;
+    readClosure(theFields, theBlock.Closure);
+    int aCount = 0, aPoles = 0;
+    if (!theFields.Integer(aCount)
+        || !readKnots(theFields, aCount, theBlock.Degree, theBlock.Knots, theBlock.Multiplicities, aPoles))
+      return false;
+    const bool isRational = theBlock.Kind == AcisOther_Nurbs;
+    if (static_cast<size_t>(aPoles) > theFields.Remaining() / (theDimension + (isRational ? 1 : 0)))
+      return false;
+    theBlock.Poles = new Poles(1, aPoles);
+    if (isRational)
+      theBlock.Weights = new TColStd_HArray1OfReal(1, aPoles);
+    for (int anIndex = 1; anIndex <= aPoles; ++anIndex)
+    {
+      double aWeight = 1.0;
+      if (!readPoint(theFields, theBlock.Poles->ChangeValue(anIndex))
+          || (isRational && !(theFields.Real(aWeight) && aWeight > 0.0)))
+        return false;
+      if (isRational)
+        theBlock.Weights->SetValue(anIndex, aWeight);
+    }
+    return theBlock.IsRead = true;
+  }
 }
 
 bool AcisOther_Bs3CurveDef::Read(AcisGeom_TextFields& theFields)
 {
-  IsRead = false;
-  if (!readKind(theFields, Kind))
-    return false;
-  if (Kind == AcisOther_NullBs)
-    return IsRead = true;
-  if (!readDegree(theFields, Degree))
-    return false;
-  readClosure(theFields, Closure);
-  int aCount = 0, aPoles = 0;
-  if (!theFields.Integer(aCount) || !readKnots(theFields, aCount, Degree, Knots, Multiplicities, aPoles))
-    return false;
-  const size_t aPerPole = Kind == AcisOther_Nurbs ? 4 : 3;
-  if (static_cast<size_t>(aPoles) > theFields.Remaining() / aPerPole)
-    return false;
-  Poles = new TColgp_HArray1OfPnt(1, aPoles);
-  if (Kind == AcisOther_Nurbs)
-    Weights = new TColStd_HArray1OfReal(1, aPoles);
-  for (int anIndex = 1; anIndex <= aPoles; ++anIndex)
-  {
-    double aWeight = 1.0;
-    if (!readPole(theFields, Kind, Poles->ChangeValue(anIndex), aWeight))
-      return false;
-    if (!Weights.IsNull())
-      Weights->SetValue(anIndex, aWeight);
-  }
-  return IsRead = true;
+  return readCurve<TColgp_HArray1OfPnt>(theFields, *this, 3);
+}
+
+bool AcisOther_Bs2CurveDef::Read(AcisGeom_TextFields& theFields)
+{
+  return readCurve<TColgp_HArray1OfPnt2d>(theFields, *this, 2);
 }
 
 bool AcisOther_Bs3SurfDef::Read(AcisGeom_TextFields& theFields)

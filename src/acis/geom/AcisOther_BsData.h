@@ -6,6 +6,7 @@
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColStd_HArray2OfReal.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
+#include <TColgp_HArray1OfPnt2d.hxx>
 #include <TColgp_HArray2OfPnt.hxx>
 
 class AcisGeom_TextFields;
@@ -27,11 +28,25 @@ enum AcisOther_SplineClosure
   AcisOther_UnknownClosure = 3
 };
 
-//! A stored 3-D B-spline curve: kind, degree, closure, distinct knots with
-//! their multiplicities (the end ones stored as the degree), poles (a
-//! periodic curve repeats its first pole at the end) and, for "nurbs", one
-//! weight per pole.
-class AcisOther_Bs3CurveDef : public Standard_Transient
+//! The fields of a stored B-spline curve, with poles of thePoles' kind:
+//! kind, degree, closure, distinct knots with their multiplicities (the end
+//! ones stored as the degree), poles (a periodic curve repeats its first
+//! pole at the end) and, for "nurbs", one weight per pole.
+template <class thePoles>
+struct AcisOther_CurveBlock
+{
+  bool IsRead = false;
+  AcisOther_SplineKind Kind = AcisOther_NullBs;
+  int Degree = 0;
+  AcisOther_SplineClosure Closure = AcisOther_UnknownClosure;
+  quorvane::handle<TColStd_HArray1OfReal> Knots;
+  quorvane::handle<TColStd_HArray1OfInteger> Multiplicities;
+  quorvane::handle<thePoles> Poles;
+  quorvane::handle<TColStd_HArray1OfReal> Weights;
+};
+
+//! A stored 3-D B-spline curve.
+class AcisOther_Bs3CurveDef : public Standard_Transient, public AcisOther_CurveBlock<TColgp_HArray1OfPnt>
 {
   QRV_DEFINE_RTTI(AcisOther_Bs3CurveDef, Standard_Transient)
 public:
@@ -39,15 +54,15 @@ public:
   //! data); false, with the block not read, when a field is missing or
   //! wrong, or a count asks for more fields than are left.
   bool Read(AcisGeom_TextFields& theFields);
+};
 
-  bool IsRead = false;
-  AcisOther_SplineKind Kind = AcisOther_NullBs;
-  int Degree = 0;
-  AcisOther_SplineClosure Closure = AcisOther_UnknownClosure;
-  quorvane::handle<TColStd_HArray1OfReal> Knots;
-  quorvane::handle<TColStd_HArray1OfInteger> Multiplicities;
-  quorvane::handle<TColgp_HArray1OfPnt> Poles;
-  quorvane::handle<TColStd_HArray1OfReal> Weights;
+//! A stored B-spline curve in the parameter space of a surface, poles (u, v).
+class AcisOther_Bs2CurveDef : public Standard_Transient, public AcisOther_CurveBlock<TColgp_HArray1OfPnt2d>
+{
+  QRV_DEFINE_RTTI(AcisOther_Bs2CurveDef, Standard_Transient)
+public:
+  //! Reads the block at the cursor, as `AcisOther_Bs3CurveDef::Read`.
+  bool Read(AcisGeom_TextFields& theFields);
 };
 
 //! A stored B-spline surface: kind, degrees, closures, distinct knots with

@@ -52,6 +52,8 @@ enum AcisAbs_ObjectNum
   AcisAbs_AttribAdeskTruecol = 48,
   AcisAbs_UnknownAttrib = 54,
   AcisAbs_Unrecognized = 67,
+  AcisAbs_IntCur = 70,
+  AcisAbs_OffsetIntCur = 76,
   AcisAbs_SubTrans = 123
 };
 

@@ -54,7 +54,7 @@ namespace
   // (records); both are in the table. Rows are added in this order, and a
   // keyword already present keeps its number.
   const Row THE_ROWS[] = {
-    { "APATTERN", AcisAbs_APattern, &makeKept<AcisGeom_APattern, AcisAbs_APattern> },
+    { "APATTERN", AcisAbs_APattern, &make<AcisGeom_APattern> },
     { "point", AcisAbs_APoint, &make<AcisGeom_APoint> },
     { "cone", AcisAbs_Cone, &make<AcisGeom_Cone> },
     { "curve", AcisAbs_Curve, &makeKept<AcisGeom_Curve, AcisAbs_Curve> },

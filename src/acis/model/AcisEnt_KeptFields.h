@@ -25,6 +25,12 @@ public:
   TCollection_AsciiString Text() const;
   bool IsBinary() const { return myIsBinary; }
   bool IsEmpty() const { return myContents.empty(); }
+  //! The record the theIndex-th pointer field (from 0) designates; null
+  //! for a null pointer, one that resolved to nothing or a missing field.
+  quorvane::handle<AcisEnt_AcisObject> Target(size_t theIndex) const
+  {
+    return theIndex < myTargets.size() ? myTargets[theIndex] : quorvane::handle<AcisEnt_AcisObject>();
+  }
 
   //! Writes a keyword chain as text or as SAB identifiers; with theMore,
   //! as the head of a longer chain.

@@ -1,6 +1,7 @@
 #include "AcisData_AcisToQuorvane.h"
 
 #include "AcisData_MakeCurve.h"
+#include "AcisData_MakeLaw.h"
 #include "AcisData_MakeSurface.h"
 
 #include <AcisData.h>
@@ -20,7 +21,15 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Shell.hxx>
 #include <BRep_Tool.hxx>
+#include <BSplCLib.hxx>
+#include <TopLoc_Location.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
+#include <AcisGeom_Analytic.h>
+#include <ShapeBuild_Edge.hxx>
+#include <ShapeFix_EdgeProjAux.hxx>
+#include <gp.hxx>
+#include <gp_Ax2d.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Interface_Static.hxx>
 #include <ShapeAnalysis_Curve.hxx>
@@ -110,6 +119,8 @@ void AcisData_AcisToQuorvane::Init()
   myIsDone = false;
   myVertices.Clear();
   mySubShellPath.Clear();
+  myIsPatternMet = false;
+  myCurrentPattern.Nullify();
   myMap = new Transfer_MapContainer();
   myScale = 1.0;
   myResolution = 1e-7;
@@ -125,6 +136,9 @@ void AcisData_AcisToQuorvane::SetAcisShape(const quorvane::handle<AcisTop_TopObj
   if (theTop.IsNull())
     return;
   const int aFirstItem = myProcess.IsNull() ? 1 : myProcess->NbMapped() + 1;
+  // The top object's pattern first: its parts that carry the same one do
+  // not expand it again.
+  const bool isPatterned = HasPattern(theTop->Pattern());
   TopoDS_Shape aResult;
   switch (theTop->ObjectType())
   {
@@ -143,6 +157,11 @@ void AcisData_AcisToQuorvane::SetAcisShape(const quorvane::handle<AcisTop_TopObj
   }
   if (aResult.IsNull())
     return;
+  if (isPatterned)
+  {
+    aResult = ApplyPattern(aResult, theTop->Pattern());
+    bind(theTop, aResult);
+  }
   const double aMaxTolerance = Interface_Static::IVal("read.maxprecision.mode") != 0
                                  ? std::max(Interface_Static::RVal("read.maxprecision.val"), myPrecision)
                                  : myPrecision * 100.0;
@@ -253,11 +272,77 @@ bool AcisData_AcisToQuorvane::Transform(const quorvane::handle<AcisGeom_Transfor
   return true;
 }
 
+bool AcisData_AcisToQuorvane::HasPattern(const quorvane::handle<AcisGeom_APattern>& thePattern)
+{
+  const bool isNew = !thePattern.IsNull() && (!myIsPatternMet || thePattern != myCurrentPattern);
+  myIsPatternMet = myIsPatternMet || isNew;
+  myCurrentPattern = thePattern;
+  return isNew;
+}
+
+TopoDS_Shape AcisData_AcisToQuorvane::ApplyPattern(const TopoDS_Shape& theShape,
+                                                   const quorvane::handle<AcisGeom_APattern>& thePattern)
+{
+  // The geometry the laws refer to, for their evaluation.
+  AcisData_MakeLaw aLaws(myProcess, myMap, 1.0);
+  for (int aLaw = 0; aLaw < AcisGeom_APattern::NbLaws; ++aLaw)
+    aLaws.Build(thePattern->Law(static_cast<AcisGeom_APattern::LawIndex>(aLaw)));
+  quorvane::handle<TColStd_HArray2OfInteger> aLimits;
+  double aCount = 1.0;
+  const bool hasLimits = thePattern->GetLimits(aLimits);
+  for (int aRow = 1; hasLimits && aRow <= aLimits->ColLength(); ++aRow)
+    aCount *= std::max(0, aLimits->Value(aRow, 2) - aLimits->Value(aRow, 1) + 1);
+  // Limits that give more elements than any file holds are no limits.
+  if (!hasLimits || aCount > THE_MAX_PATTERN_ELEMENTS)
+  {
+    addFail(thePattern, "Cannot determine dimension of the pattern");
+    return theShape;
+  }
+  // The element at the lower limits stays where the shape is.
+  NCollection_Sequence<double> aParameters;
+  for (int aRow = 1; aRow <= aLimits->ColLength(); ++aRow)
+    aParameters.Append(aLimits->Value(aRow, 1));
+  thePattern->SetCorrection(gp_Trsf());
+  thePattern->SetCorrection(thePattern->GetTrsf(aParameters).Inverted());
+  NCollection_Sequence<TopoDS_Shape> aCopies;
+  // Every element, the first parameter outermost: an odometer over the rows.
+  for (bool isMore = aCount > 0.0; isMore;)
+  {
+    if (thePattern->GetKeepFlag(aParameters))
+    {
+      gp_Trsf aTrsf = thePattern->GetTrsf(aParameters);
+      aTrsf.SetTranslationPart(aTrsf.TranslationPart() * myScale);
+      aCopies.Append(theShape.Moved(TopLoc_Location(aTrsf)));
+    }
+    isMore = false;
+    for (int aRow = aLimits->ColLength(); aRow >= 1 && !isMore; --aRow)
+    {
+      if (aParameters.Value(aRow) < aLimits->Value(aRow, 2))
+      {
+        aParameters.ChangeValue(aRow) += 1.0;
+        isMore = true;
+      }
+      else
+        aParameters.ChangeValue(aRow) = aLimits->Value(aRow, 1);
+    }
+  }
+  if (aCopies.IsEmpty())
+    return theShape;
+  if (aCopies.Length() == 1)
+    return aCopies.First();
+  TopoDS_Compound aCompound;
+  myBuilder.MakeCompound(aCompound);
+  for (const TopoDS_Shape& aCopy : aCopies)
+    myBuilder.Add(aCompound, aCopy);
+  return aCompound;
+}
+
 TopoDS_Shape AcisData_AcisToQuorvane::Body(const quorvane::handle<AcisTop_Body>& theBody)
 {
   TopoDS_Shape aResult;
   if (hasTranslated(theBody, aResult))
     return aResult;
+  const bool isPatterned = HasPattern(theBody->Pattern());
   const int aFirstItem = std::max(1, myProcess.IsNull() ? 1 : myProcess->NbMapped());
   TopoDS_Compound aCompound;
   myBuilder.MakeCompound(aCompound);
@@ -284,6 +369,8 @@ TopoDS_Shape AcisData_AcisToQuorvane::Body(const quorvane::handle<AcisTop_Body>&
   if (aLumps.Length() + aWires.Length() >= 2)
     aResult = aCompound;
 
+  if (isPatterned)
+    aResult = ApplyPattern(aResult, theBody->Pattern());
   const quorvane::handle<AcisGeom_Transform>& aTransform = theBody->Transform();
   if (!aTransform.IsNull() && !aResult.IsNull())
   {
@@ -340,6 +427,7 @@ TopoDS_Shape AcisData_AcisToQuorvane::Lump(const quorvane::handle<AcisTop_Lump>&
   TopoDS_Shape aResult;
   if (hasTranslated(theLump, aResult))
     return aResult;
+  const bool isPatterned = HasPattern(theLump->Pattern());
   TopoDS_Solid aSolid;
   myBuilder.MakeSolid(aSolid);
   NCollection_Sequence<TopoDS_Shape> anExtras;
@@ -387,6 +475,8 @@ TopoDS_Shape AcisData_AcisToQuorvane::Lump(const quorvane::handle<AcisTop_Lump>&
   }
   else
     aResult = aSolid;
+  if (isPatterned)
+    aResult = ApplyPattern(aResult, theLump->Pattern());
   bind(theLump, aResult);
   return aResult;
 }
@@ -441,6 +531,7 @@ TopoDS_Shape AcisData_AcisToQuorvane::Shell(const quorvane::handle<AcisTop_Shell
   TopoDS_Shape aResult;
   if (hasTranslated(theShell, aResult))
     return aResult;
+  const bool isPatterned = HasPattern(theShell->Pattern());
   TopoDS_Shell aShell;
   myBuilder.MakeShell(aShell);
   NCollection_Sequence<TopoDS_Shape> aWires;
@@ -482,6 +573,8 @@ TopoDS_Shape AcisData_AcisToQuorvane::Shell(const quorvane::handle<AcisTop_Shell
       myBuilder.Add(aCompound, aWire);
     aResult = aCompound;
   }
+  if (isPatterned)
+    aResult = ApplyPattern(aResult, theShell->Pattern());
   bind(theShell, aResult);
   return aResult;
 }
@@ -516,6 +609,7 @@ TopoDS_Shape AcisData_AcisToQuorvane::Face(const quorvane::handle<AcisTop_Face>&
   TopoDS_Shape aResult;
   if (hasTranslated(theFace, aResult))
     return aResult;
+  const bool isPatterned = HasPattern(theFace->Pattern());
   if (theFace->Surface().IsNull())
   {
     addFail(theFace, "Support surface is Null");
@@ -537,6 +631,12 @@ TopoDS_Shape AcisData_AcisToQuorvane::Face(const quorvane::handle<AcisTop_Face>&
     const TopoDS_Shape aShape = Loop(aLoop, aSurface);
     for (TopExp_Explorer anExp(aShape, TopAbs_WIRE); anExp.More(); anExp.Next())
       myBuilder.Add(aFace, anExp.Current());
+  }
+  if (isPatterned)
+  {
+    aResult = ApplyPattern(aFace, theFace->Pattern());
+    bind(theFace, aResult);
+    return aResult;
   }
   bind(theFace, aFace);
   return aFace;
@@ -579,13 +679,14 @@ TopoDS_Shape AcisData_AcisToQuorvane::CoEdge(const quorvane::handle<AcisTop_CoEd
   bind(theCoEdge, anEdgeShape);
   const TopoDS_Edge anEdge = TopoDS::Edge(anEdgeShape);
 
+  // The ACIS surface of the coedge's face.
+  quorvane::handle<AcisGeom_Surface> anAcisSurface;
+  const quorvane::handle<AcisTop_Loop> aLoop = quorvane::handle<AcisTop_Loop>::DownCast(theCoEdge->ParentObj());
+  if (!aLoop.IsNull() && !aLoop->Face().IsNull())
+    anAcisSurface = aLoop->Face()->Surface();
   quorvane::handle<Geom_Surface> aSurface = theSurface;
-  if (aSurface.IsNull())
-  {
-    const quorvane::handle<AcisTop_Loop> aLoop = quorvane::handle<AcisTop_Loop>::DownCast(theCoEdge->ParentObj());
-    if (!aLoop.IsNull() && !aLoop->Face().IsNull() && !aLoop->Face()->Surface().IsNull())
-      aSurface = surface(aLoop->Face()->Surface());
-  }
+  if (aSurface.IsNull() && !anAcisSurface.IsNull())
+    aSurface = surface(anAcisSurface);
   if (aSurface.IsNull())
     return anEdge;
   TopoDS_Face aBare;
@@ -598,7 +699,8 @@ TopoDS_Shape AcisData_AcisToQuorvane::CoEdge(const quorvane::handle<AcisTop_CoEd
   // The first use of a seam put its curve there; this one gets the second.
   double aFirst = 0.0, aLast = 0.0;
   const bool isSeam = !BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Reversed()), aBare, aFirst, aLast).IsNull();
-  ShapeFix_Edge().FixAddPCurve(anEdge, aBare, isSeam, 1e-7 * myScale);
+  if (!filePCurve(theCoEdge, anAcisSurface, anEdge, aBare))
+    ShapeFix_Edge().FixAddPCurve(anEdge, aBare, isSeam, 1e-7 * myScale);
   // Files round their numbers (to six digits, some writers): a vertex may
   // lie off the surface by more than its tolerance, which must then cover
   // the ends of the edge's curves on it, and at least the distance the
@@ -618,6 +720,96 @@ TopoDS_Shape AcisData_AcisToQuorvane::CoEdge(const quorvane::handle<AcisTop_CoEd
     }
   }
   return anEdge;
+}
+
+bool AcisData_AcisToQuorvane::filePCurve(const quorvane::handle<AcisTop_CoEdge>& theCoEdge,
+                                         const quorvane::handle<AcisGeom_Surface>& theSurface, const TopoDS_Edge& theEdge,
+                                         const TopoDS_Face& theFace)
+{
+  if (theCoEdge->Pcurve().IsNull() || theSurface.IsNull() || Interface_Static::IVal("read.surfacecurve.mode") == -3)
+    return false;
+  AcisData_MakeCurve aMaker(myProcess, myMap, myScale);
+  aMaker.SetVersion(myVersion);
+  quorvane::handle<Geom2d_Curve> aCurve = aMaker.BuildPCurve(theCoEdge->Pcurve(), theSurface);
+  if (aCurve.IsNull())
+    return false;
+  // The file's curve runs along the coedge; the kernel's along the edge's curve.
+  if ((theCoEdge->Sense() == 1) != (theCoEdge->Edge()->Sense() == 1))
+    aCurve = aCurve->Reversed();
+  if (const auto aSphere = quorvane::handle<AcisGeom_Sphere>::DownCast(theSurface))
+  {
+    // The kernel sphere has the file's u and v exchanged.
+    aCurve = quorvane::handle<Geom2d_Curve>::DownCast(aCurve->Copy());
+    if (aSphere->VSense == AcisGeom_ReverseV)
+      aCurve->Mirror(gp_Ax2d(gp::Origin2d(), gp_Dir2d(0.0, 1.0)));
+    aCurve->Mirror(gp_Ax2d(gp::Origin2d(), gp_Dir2d(1.0, 1.0)));
+  }
+  const double aTolerance = 1e-7 * myScale;
+  TopoDS_Edge anEdge = theEdge;
+  double aFirst0 = 0.0, aLast0 = 0.0;
+  const quorvane::handle<Geom2d_Curve> anOther =
+    BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Reversed()), theFace, aFirst0, aLast0);
+  if (anOther.IsNull())
+    myBuilder.UpdateEdge(anEdge, aCurve, theFace, 0.0);
+  else if (anEdge.Orientation() != TopAbs_REVERSED)
+    myBuilder.UpdateEdge(anEdge, aCurve, anOther, theFace, 0.0);
+  else
+  {
+    // The second use of a seam takes the range of the first.
+    if (const auto aSpline = quorvane::handle<Geom2d_BSplineCurve>::DownCast(aCurve))
+    {
+      TColStd_Array1OfReal aKnots(1, aSpline->NbKnots());
+      aSpline->Knots(aKnots);
+      BSplCLib::Reparametrize(aFirst0, aLast0, aKnots);
+      aSpline->SetKnots(aKnots);
+    }
+    myBuilder.UpdateEdge(anEdge, anOther, aCurve, theFace, 0.0);
+  }
+  // Its range: where the edge's vertices lie on it.
+  ShapeFix_EdgeProjAux aProjector(theFace, anEdge);
+  aProjector.Compute(aTolerance);
+  const char* aFault = nullptr;
+  const double aFirst = aProjector.FirstParam(), aLast = aProjector.LastParam();
+  if (!aProjector.IsFirstDone() || !aProjector.IsLastDone())
+    aFault = "Cannot compute parametric range of pcurve";
+  else if (!anOther.IsNull() && (std::abs(aFirst0 - aFirst) > 1e-9 || std::abs(aLast0 - aLast) > 1e-9))
+    aFault = "Edge has pcurves on the same surface with different ranges";
+  else if (aLast - aFirst < 1e-9 || aLast > aCurve->LastParameter() + 1e-9 || aFirst < aCurve->FirstParameter() - 1e-9
+           || !followsEdge(aCurve, aFirst, aLast, theFace, anEdge))
+    aFault = "Computation of parametric range of pcurve gives bad result";
+  if (aFault != nullptr)
+  {
+    // The curve is made by projection instead.
+    addWarning(theCoEdge, aFault);
+    ShapeBuild_Edge::RemovePCurve(anEdge, theFace);
+    return false;
+  }
+  myBuilder.Range(anEdge, theFace, aFirst, aLast);
+  return true;
+}
+
+bool AcisData_AcisToQuorvane::followsEdge(const quorvane::handle<Geom2d_Curve>& theCurve, const double theFirst,
+                                          const double theLast, const TopoDS_Face& theFace, const TopoDS_Edge& theEdge) const
+{
+  // A curve of the file whose parameters the translation misread would
+  // still meet the vertices where it crosses them: it must follow the
+  // edge in between.
+  double aFirst = 0.0, aLast = 0.0;
+  const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(theEdge, aFirst, aLast);
+  if (aCurve.IsNull())
+    return true;
+  const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
+  const double aTolerance = std::max(1e-4 * myScale, 10.0 * BRep_Tool::Tolerance(theEdge));
+  for (const double aRatio : { 0.25, 0.5, 0.75 })
+  {
+    const gp_Pnt2d aUV = theCurve->Value(theFirst + (theLast - theFirst) * aRatio);
+    const gp_Pnt aPoint = aSurface->Value(aUV.X(), aUV.Y());
+    gp_Pnt aProjection;
+    double aParameter = 0.0;
+    if (ShapeAnalysis_Curve::Project(aCurve, aPoint, aTolerance, aProjection, aParameter, aFirst, aLast, false) > aTolerance)
+      return false;
+  }
+  return true;
 }
 
 TopoDS_Shape AcisData_AcisToQuorvane::Edge(const quorvane::handle<AcisTop_Edge>& theEdge)

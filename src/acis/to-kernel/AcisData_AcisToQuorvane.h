@@ -2,6 +2,7 @@
 #define AcisData_AcisToQuorvane_HeaderFile
 
 #include <AcisData_QuorvaneToObj.h>
+#include <AcisGeom_Records.h>
 
 #include <BRep_Builder.hxx>
 #include <NCollection_IndexedDataMap.hxx>
@@ -29,6 +30,9 @@ class AcisTop_TopObj;
 class AcisTop_Vertex;
 class AcisTop_Wire;
 class Geom_Surface;
+class Geom2d_Curve;
+class TopoDS_Edge;
+class TopoDS_Face;
 
 //! Turns one top object of an ACIS entity graph (body, lump, shell, face,
 //! loop, coedge, edge or vertex) into a kernel shape, binds in its transfer
@@ -73,6 +77,20 @@ public:
   //! The scaling factor of a transform; 1 when it cannot be read.
   static double TransformScale(const quorvane::handle<AcisGeom_Transform>& theTransform);
 
+  //! Elements a pattern may have: more give the fail "Cannot determine
+  //! dimension of the pattern".
+  static constexpr double THE_MAX_PATTERN_ELEMENTS = 100000.0;
+
+  //! Whether the pattern step of an entity carrying thePattern expands it:
+  //! when no pattern was met yet, or the step before met another or none.
+  bool HasPattern(const quorvane::handle<AcisGeom_APattern>& thePattern);
+  //! theShape moved to every element thePattern keeps: the shape itself
+  //! for none, the one copy, or a compound of the copies in the order of
+  //! the parameters (the first outermost); the element at the lower limits
+  //! stays in place. Limits that do not evaluate or give more than
+  //! THE_MAX_PATTERN_ELEMENTS elements leave theShape with a fail.
+  TopoDS_Shape ApplyPattern(const TopoDS_Shape& theShape, const quorvane::handle<AcisGeom_APattern>& thePattern);
+
   TopoDS_Shape Body(const quorvane::handle<AcisTop_Body>& theBody);
   TopoDS_Shape Lump(const quorvane::handle<AcisTop_Lump>& theLump);
   TopoDS_Shape Shell(const quorvane::handle<AcisTop_Shell>& theShell);
@@ -84,6 +102,17 @@ public:
   TopoDS_Shape Vertex(const quorvane::handle<AcisTop_Vertex>& theVertex);
 
 private:
+  //! Puts the file's parameter curve of theCoEdge on theFace (bare, on the
+  //! kernel surface of theSurface) as theEdge's curve there; false, with a
+  //! warning where the curve was made but does not fit the edge, when the
+  //! edge has none from the file.
+  bool filePCurve(const quorvane::handle<AcisTop_CoEdge>& theCoEdge, const quorvane::handle<AcisGeom_Surface>& theSurface,
+                  const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
+  //! Whether theCurve on theFace between theFirst and theLast runs along
+  //! theEdge's 3D curve.
+  bool followsEdge(const quorvane::handle<Geom2d_Curve>& theCurve, double theFirst, double theLast,
+                   const TopoDS_Face& theFace, const TopoDS_Edge& theEdge) const;
+
   void subShell(const quorvane::handle<AcisTop_SubShell>& theSubShell, NCollection_Sequence<TopoDS_Shape>& theItems,
                 int theDepth);
   void bind(const quorvane::handle<AcisEnt_AcisObject>& theEntity, const TopoDS_Shape& theShape);
@@ -104,6 +133,8 @@ private:
   quorvane::handle<Transfer_TransientProcess> myProcess;
   //! The subshells being translated, outermost first.
   NCollection_Map<quorvane::handle<Standard_Transient>> mySubShellPath;
+  bool myIsPatternMet = false;
+  quorvane::handle<AcisGeom_APattern> myCurrentPattern;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "AcisData_MakeCurve.h"
 
+#include "AcisData_CurveLawAdaptor.h"
+
 #include <AcisGeom_Analytic.h>
 #include <AcisGeom_TextFields.h>
 #include <AcisOther_BsData.h>
@@ -13,8 +15,11 @@
 #include <Standard_Failure.hxx>
 #include <gp_Ax2.hxx>
 
+#include <AcisLaw_LawEnt.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 quorvane::handle<Geom_Conic> AcisData_MakeCurve::MakeConic(const gp_XYZ& theCentre, const gp_XYZ& theNormal,
                                                            const gp_XYZ& theMajor, double theRatio, double theFactor)
@@ -178,6 +183,8 @@ quorvane::handle<Geom_Curve> AcisData_MakeCurve::intCurve(const quorvane::handle
     return nullptr;
   }
   const size_t aLevel = aFields.FindLast({ "save_approx_full", "full" }, aClose);
+  if (aLevel >= aClose && myVersion >= 500 && (aSubtype == "lawintcur" || aSubtype == "law_int_cur"))
+    return lawCurve(theCurve, aFields, aClose, aSense);
   const quorvane::handle<AcisOther_Bs3CurveDef> aData = new AcisOther_Bs3CurveDef();
   if (aLevel < aClose)
     aFields.SetIndex(aLevel + 1);
@@ -186,19 +193,84 @@ quorvane::handle<Geom_Curve> AcisData_MakeCurve::intCurve(const quorvane::handle
     const quorvane::handle<Geom_BSplineCurve> aCurve = BuildApproxCurve(aData);
     if (!aCurve.IsNull())
     {
-      if (aSense != "reversed" && aSense != "TRUE")
+      if (!isReversedSense(aSense))
         return aCurve;
       // The kernel parameter of the reversed curve is the negated ACIS one.
-      const quorvane::handle<Geom_BSplineCurve> aReversed = quorvane::handle<Geom_BSplineCurve>::DownCast(aCurve->Reversed());
-      TColStd_Array1OfReal aKnots(1, aReversed->NbKnots());
-      aReversed->Knots(aKnots);
-      const double aSum = aKnots.First() + aKnots.Last();
-      for (int anIndex = 1; anIndex <= aKnots.Length(); ++anIndex)
-        aKnots.ChangeValue(anIndex) -= aSum;
-      aReversed->SetKnots(aKnots);
-      return aReversed;
+      return ReversedNegated(aCurve);
     }
   }
   addFail(theCurve, ("Cannot transfer subtype " + aSubtype).c_str());
   return nullptr;
+}
+
+quorvane::handle<Geom_BSplineCurve> AcisData_MakeCurve::BuildLawCurve(const quorvane::handle<AcisLaw_LawEnt>& theLaw,
+                                                                      const double theFirst, const double theLast,
+                                                                      const quorvane::handle<Standard_Transient>& theEntity,
+                                                                      const int theMaxSegments)
+{
+  AcisData_CurveLawAdaptor aCurve;
+  aCurve.Law = theLaw;
+  aCurve.First = theFirst;
+  aCurve.Last = theLast;
+  aCurve.Scale = myFactor;
+  AcisData_CurveLawBSplApprox anApprox(new AcisData_HCurveLawAdaptor(aCurve));
+  quorvane::handle<Geom_BSplineCurve> aBest;
+  double aBestError = 0.0;
+  try
+  {
+    QRV_CATCH_SIGNALS
+    for (int aSegments = std::min(8, theMaxSegments);; aSegments = std::min(2 * aSegments, theMaxSegments))
+    {
+      anApprox.Perform(1e-7, GeomAbs_C0, aSegments, 14);
+      if (anApprox.HasResult() && (aBest.IsNull() || anApprox.MaxError() < aBestError))
+      {
+        aBest = anApprox.Curve();
+        aBestError = anApprox.MaxError();
+      }
+      if ((!aBest.IsNull() && aBestError <= 0.01) || aSegments >= theMaxSegments)
+        break;
+    }
+  }
+  catch (const Standard_Failure&)
+  {
+    return nullptr;
+  }
+  if (!aBest.IsNull() && aBestError > 0.01)
+    addWarning(theEntity, "Law curve is approximated with an error above 0.01");
+  return aBest;
+}
+
+quorvane::handle<Geom_Curve> AcisData_MakeCurve::lawCurve(const quorvane::handle<AcisGeom_Curve>& theCurve,
+                                                          AcisGeom_TextFields& theFields, const size_t theEnd,
+                                                          const std::string& theSense)
+{
+  // The law's text is the subtype's counted string ("@" and its length);
+  // its blanks are single ones between the fields.
+  std::string aText;
+  while (!theFields.AtEnd() && theFields.Index() < theEnd && theFields.Peek().rfind('@', 0) != 0)
+    theFields.SetIndex(theFields.Index() + 1);
+  int aLength = 0;
+  std::string aWord;
+  if (theFields.Word(aWord))
+    aLength = std::atoi(aWord.c_str() + 1);
+  while (static_cast<int>(aText.size()) < aLength && theFields.Index() < theEnd && theFields.Word(aWord))
+    aText += (aText.empty() ? "" : " ") + aWord;
+  const quorvane::handle<AcisLaw_LawEnt> aLaw = new AcisLaw_LawEnt();
+  // The range after the subtype.
+  double aStart = -2e100, anEnd = 2e100;
+  theFields.SetIndex(theEnd + 1);
+  if (!theFields.RangeEnd(aStart, -1.0) || !theFields.RangeEnd(anEnd, 1.0))
+    aStart = anEnd = 0.0;
+  quorvane::handle<Geom_BSplineCurve> aCurve;
+  // A law curve is made over the curve's range, which must be bounded.
+  if (aLength > 0 && aLaw->SetText(aText.c_str()) && std::abs(aStart) < 1e100 && std::abs(anEnd) < 1e100 && aStart < anEnd)
+    aCurve = BuildLawCurve(aLaw, aStart, anEnd, theCurve);
+  if (aCurve.IsNull())
+  {
+    addFail(theCurve, "Cannot transfer subtype lawintcur");
+    return nullptr;
+  }
+  if (isReversedSense(theSense))
+    return ReversedNegated(aCurve);
+  return aCurve;
 }

@@ -3,12 +3,23 @@
 
 #include "AcisData_MakeGeometry.h"
 
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Conic.hxx>
 #include <Geom_Curve.hxx>
+#include <TColStd_Array1OfReal.hxx>
 #include <gp_XYZ.hxx>
 
+#include <string>
+
+class AcisGeom_Cone;
 class AcisGeom_Curve;
+class AcisGeom_Pcurve;
+class AcisGeom_Surface;
+class AcisGeom_TextFields;
+class AcisGeom_Torus;
+class AcisLaw_LawEnt;
+class AcisOther_Bs2CurveDef;
 class AcisOther_Bs3CurveDef;
 class TColStd_HArray1OfReal;
 
@@ -42,7 +53,82 @@ public:
   //! it plus two such units. True when a knot changed.
   static bool FixKnots(const quorvane::handle<TColStd_HArray1OfReal>& theKnots);
 
+  //! The curve of a file's pcurve record in the parameter space of the
+  //! kernel surface of theSurface, the ACIS surface it lies on (the face's):
+  //! from its own "exppc" or "imppc" subtype, or parameter curve 1 or 2 of
+  //! the intcurve it refers to; reversed and moved by its offsets as the
+  //! record says. Null when it cannot be translated (a fail on a record of
+  //! the file). Kept in the map; the parameter scales are those of theSurface.
+  quorvane::handle<Geom2d_Curve> BuildPCurve(const quorvane::handle<AcisGeom_Pcurve>& thePcurve,
+                                             const quorvane::handle<AcisGeom_Surface>& theSurface);
+
+  //! Parameter curve theIndex (odd: the first, even: the second) of the
+  //! intcurve subtype at the cursor of theSubtype, which ends at theEnd,
+  //! in the parameter space of theSurface's kernel surface.
+  quorvane::handle<Geom2d_Curve> BuildPCurveOfIntCurve(AcisGeom_TextFields& theSubtype, size_t theEnd, int theIndex,
+                                                       const quorvane::handle<AcisGeom_Surface>& theSurface);
+
+  //! The kernel B-spline of a stored 2D block, each pole (u, v) moved to
+  //! (u * theUScale + theUShift, v * theVScale + theVShift); end
+  //! multiplicities one more than stored. Null when the block holds no
+  //! curve; the kernel's construction errors are raised.
+  static quorvane::handle<Geom2d_BSplineCurve> BuildApproxCurve2d(const quorvane::handle<AcisOther_Bs2CurveDef>& theBlock,
+                                                                  double theUScale, double theVScale, double theUShift,
+                                                                  double theVShift);
+
+  //! The poles of a block on theCone in the kernel cone's parameters:
+  //! (u, v) becomes (v + 2 pi, u * sense * u scale).
+  static void ReparameterizePCurveForCone(const quorvane::handle<AcisOther_Bs2CurveDef>& theBlock,
+                                          const AcisGeom_Cone& theCone);
+  //! The poles of a block on theTorus in the kernel torus's parameters:
+  //! (u, v) becomes (v, u), v negated for a reversed v.
+  static void ExchangeForTorus(const quorvane::handle<AcisOther_Bs2CurveDef>& theBlock, const AcisGeom_Torus& theTorus);
+
+  //! Segments a law curve's approximation may take at the most.
+  static constexpr int THE_MAX_LAW_SEGMENTS = 2000;
+
+  //! The B-spline of a vector law of one parameter over [theFirst,
+  //! theLast], its points scaled by the length scale: approximated (degree
+  //! up to 14) with twice as many segments each time until its error is
+  //! at most 0.01, with theMaxSegments at the most; past that the best one
+  //! is kept with the warning "Law curve is approximated with an error
+  //! above 0.01" on theEntity. Null where the law gives no point.
+  quorvane::handle<Geom_BSplineCurve> BuildLawCurve(const quorvane::handle<AcisLaw_LawEnt>& theLaw, double theFirst,
+                                                    double theLast, const quorvane::handle<Standard_Transient>& theEntity,
+                                                    int theMaxSegments = THE_MAX_LAW_SEGMENTS);
+
+  //! Whether a curve record's sense word, in text or from SAB, is reversed.
+  static bool isReversedSense(const std::string& theWord) { return theWord == "reversed" || theWord == "TRUE"; }
+
+  //! theCurve (a 3D or 2D B-spline) reversed, its knots negated, so that
+  //! its parameter is the negated one of theCurve: an intcurve of reversed
+  //! sense and its parameter curves.
+  template <class Spline>
+  static quorvane::handle<Spline> ReversedNegated(const quorvane::handle<Spline>& theCurve)
+  {
+    const quorvane::handle<Spline> aReversed = quorvane::handle<Spline>::DownCast(theCurve->Reversed());
+    TColStd_Array1OfReal aKnots(1, aReversed->NbKnots());
+    aReversed->Knots(aKnots);
+    const double aSum = aKnots.First() + aKnots.Last();
+    for (int anIndex = 1; anIndex <= aKnots.Length(); ++anIndex)
+      aKnots.ChangeValue(anIndex) -= aSum;
+    aReversed->SetKnots(aKnots);
+    return aReversed;
+  }
+
 private:
+  //! The curve of a pcurve record, before the map and the fail.
+  quorvane::handle<Geom2d_Curve> pcurve(const quorvane::handle<AcisGeom_Pcurve>& thePcurve,
+                                        const quorvane::handle<AcisGeom_Surface>& theSurface);
+  //! The curve of a pcurve's own subtype theName, whose fields run from the
+  //! cursor to theEnd.
+  quorvane::handle<Geom2d_Curve> parCur(AcisGeom_TextFields& theFields, size_t theEnd, const std::string& theName,
+                                        const quorvane::handle<AcisGeom_Pcurve>& thePcurve,
+                                        const quorvane::handle<AcisGeom_Surface>& theSurface);
+  //! A "lawintcur" subtype without a stored approximation: the B-spline
+  //! of its law over the curve's range.
+  quorvane::handle<Geom_Curve> lawCurve(const quorvane::handle<AcisGeom_Curve>& theCurve, AcisGeom_TextFields& theFields,
+                                        size_t theEnd, const std::string& theSense);
   //! An intcurve from the B-spline its subtype stores in full.
   quorvane::handle<Geom_Curve> intCurve(const quorvane::handle<AcisGeom_Curve>& theCurve);
   quorvane::handle<Geom_Curve> build(const quorvane::handle<AcisGeom_Curve>& theCurve);

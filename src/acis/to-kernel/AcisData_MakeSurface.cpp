@@ -117,6 +117,8 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::Build(const quorvane::handl
 {
   if (theSurface.IsNull())
     return nullptr;
+  // A surface taken from the map sets the scales as when it was made.
+  ParameterScales(theSurface, myFactor, myUScale, myVScale);
   quorvane::handle<Standard_Transient> aMapped;
   if (findMapped(theSurface, aMapped))
     return quorvane::handle<Geom_Surface>::DownCast(aMapped);
@@ -157,7 +159,6 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::build(const quorvane::handl
 
 quorvane::handle<Geom_Surface> AcisData_MakeSurface::plane(const AcisGeom_Plane& theSurface)
 {
-  myUScale = myVScale = myFactor;
   const gp_XYZ& aNormal = theSurface.Normal;
   const gp_XYZ& aUDir = theSurface.UDerivative;
   if (!IsFinite(theSurface.Root) || !IsDirection(aNormal))
@@ -174,13 +175,10 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::plane(const AcisGeom_Plane&
 
 quorvane::handle<Geom_Surface> AcisData_MakeSurface::cone(const AcisGeom_Cone& theSurface)
 {
-  myVScale = myFactor;
   const double aSine = theSurface.Sine, aCosine = theSurface.Cosine;
   if (theSurface.Base.IsNull() || !std::isfinite(aSine) || !std::isfinite(aCosine))
     return nullptr;
   const AcisGeom_Ellipse& anEllipse = *theSurface.Base;
-  if (std::isfinite(theSurface.UScale))
-    myUScale = theSurface.UScale * myFactor;
   if (std::abs(aSine) < 1e-7 && std::abs(aCosine) < 1e-7)
     return nullptr;
   const quorvane::handle<Geom_Conic> aBase =
@@ -298,6 +296,16 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::torus(const AcisGeom_Torus&
       aResult = new Geom_RectangularTrimmedSurface(aResult, aU1, aU2, M_PI + anAlpha, 3.0 * M_PI - anAlpha, true, true);
   }
   return aResult;
+}
+
+void AcisData_MakeSurface::ParameterScales(const quorvane::handle<AcisGeom_Surface>& theSurface, const double theFactor,
+                                           double& theUScale, double& theVScale)
+{
+  theUScale = theVScale = 1.0;
+  if (quorvane::handle<AcisGeom_Plane>::DownCast(theSurface))
+    theUScale = theVScale = theFactor;
+  else if (quorvane::handle<AcisGeom_Cone>::DownCast(theSurface))
+    theVScale = theFactor;
 }
 
 bool AcisData_MakeSurface::IsReversedSpline(const quorvane::handle<AcisGeom_Surface>& theSurface)

@@ -31,6 +31,12 @@ public:
   //! the block holds no surface.
   quorvane::handle<Geom_Surface> MakeAppproxSurface(const quorvane::handle<AcisOther_Bs3SurfDef>& theData);
 
+  //! The factors from the parameters of theSurface to those of its kernel
+  //! surface: theFactor in a direction whose values are lengths (both of a
+  //! plane, along a cone's generator), 1 in an angular one.
+  static void ParameterScales(const quorvane::handle<AcisGeom_Surface>& theSurface, double theFactor, double& theUScale,
+                              double& theVScale);
+
   //! Whether theSurface is a spline surface of reversed sense.
   static bool IsReversedSpline(const quorvane::handle<AcisGeom_Surface>& theSurface);
 
