@@ -13,6 +13,7 @@
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_ElementarySurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Interface_ReportEntity.hxx>
 #include <Interface_Static.hxx>
@@ -554,11 +555,16 @@ namespace
     TopoDS_Wire aWire;
     aBuilder.MakeWire(aWire);
     const Standard_Real aLimit = 10.0 * myC.Precision;
+    // On an analytic surface the model-space curves are exact lines and
+    // conics, which curves made from parameter curves only approximate; on
+    // other surfaces the parameter curves alone make the edges.
+    const Standard_Boolean isAnalytic = !quorvane::handle<Geom_ElementarySurface>::DownCast(theSurface).IsNull();
     for (const Piece& aPiece : thePieces)
     {
       std::vector<TopoDS_Shape> anEdges;
-      const Standard_Boolean isBoth = !aPiece.Curves3d.empty() && !aPiece.Curves2d.empty();
-      for (size_t i = 0; i < aPiece.Curves3d.size() && !isBoth; ++i)
+      const Standard_Boolean isBoth = isAnalytic && !aPiece.Curves3d.empty() && !aPiece.Curves2d.empty();
+      const Standard_Boolean isOnly3d = aPiece.Curves2d.empty();
+      for (size_t i = 0; i < aPiece.Curves3d.size() && isOnly3d; ++i)
       {
         BRepBuilderAPI_MakeEdge aMake(aPiece.Curves3d[i]);
         if (aMake.IsDone())
