@@ -16,6 +16,7 @@
 #include <Geom2d_Line.hxx>
 #include <Geom_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <gp_Vec2d.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <ShapeBuild_ReShape.hxx>
@@ -183,6 +184,47 @@ namespace
         theDev = std::isfinite(d) ? d : HUGE_VAL;
     }
     return aResult;
+  }
+
+  //! True when theCarried (another edge's pcurve carried over theEdge's
+  //! range) runs a whole period of theFace's surface away from theEdge's
+  //! own pcurve all along: the two edges are the two sides of the seam of
+  //! a closed surface, as a face read from its boundary curves alone has them.
+  bool isPeriodApart(const TopoDS_Edge& theEdge, const quorvane::handle<Geom2d_Curve>& theCarried,
+                     const TopoDS_Face& theFace)
+  {
+    Standard_Real f = 0.0, l = 0.0;
+    const auto aPCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, f, l);
+    const auto aSurface = BRep_Tool::Surface(theFace);
+    if (aPCurve.IsNull() || aSurface.IsNull() || !(f < l))
+      return false;
+    Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    aSurface->Bounds(aU1, aU2, aV1, aV2);
+    const Standard_Real aUPeriod = aSurface->IsUPeriodic() ? aSurface->UPeriod() : (aSurface->IsUClosed() ? aU2 - aU1 : 0.0);
+    const Standard_Real aVPeriod = aSurface->IsVPeriodic() ? aSurface->VPeriod() : (aSurface->IsVClosed() ? aV2 - aV1 : 0.0);
+    const gp_Vec2d aShift(aPCurve->Value(f), theCarried->Value(f));
+    const bool isAlongU = aUPeriod > 0.0 && std::abs(std::abs(aShift.X()) - aUPeriod) <= 1.0e-6 * aUPeriod;
+    const bool isAlongV = aVPeriod > 0.0 && std::abs(std::abs(aShift.Y()) - aVPeriod) <= 1.0e-6 * aVPeriod;
+    if (isAlongU == isAlongV)
+      return false;
+    const Standard_Real aSame = 1.0e-6 * (isAlongU ? aUPeriod : aVPeriod);
+    for (int i = 0; i <= THE_EDGE_SAMPLES; ++i)
+    {
+      const Standard_Real t = f + (l - f) * Standard_Real(i) / THE_EDGE_SAMPLES;
+      const gp_Vec2d aGap(aPCurve->Value(t), theCarried->Value(t));
+      if (!((aGap - aShift).Magnitude() <= aSame))
+        return false;
+    }
+    return true;
+  }
+
+  //! The orientation theEdge has in theFace's wires; EXTERNAL when it has none.
+  TopAbs_Orientation useIn(const TopoDS_Face& theFace, const TopoDS_Edge& theEdge)
+  {
+    for (TopExp_Explorer anExp(theFace.Oriented(TopAbs_FORWARD), TopAbs_EDGE); anExp.More(); anExp.Next())
+      if (anExp.Current().IsSame(theEdge))
+        return anExp.Current().Orientation();
+    return TopAbs_EXTERNAL;
   }
 }
 
@@ -627,6 +669,7 @@ namespace
     bool Opposite;
     quorvane::handle<Geom2d_Curve> PCurve;
     Standard_Real Deviation;
+    bool IsSeam = false; //!< the kept edge's own face: the two make its seam
   };
   struct Sewn
   {
@@ -636,7 +679,8 @@ namespace
 
   //! The groups of edges sewn in theRange of theKeyed (a bucket) into
   //! theSewn: each edge with the next ones within theTolerance, on faces of
-  //! their own (only one with theNonManifold false).
+  //! their own (only one with theNonManifold false), or with the other side
+  //! of its own face's seam.
   void matchBucket(const FreeEdges& theFree, const std::vector<Keyed>& theKeyed,
                    const std::pair<size_t, size_t> theRange, const Standard_Real theTolerance,
                    const Standard_Boolean theNonManifold, std::vector<Sewn>& theSewn)
@@ -658,7 +702,8 @@ namespace
       for (size_t n = m + 1; n < aRange.second && n <= m + THE_MAX_CANDIDATES; ++n)
       {
         const int b = aKeyed[n].Index;
-        if (isUsed[n - aRange.first] || aGroupFaces.Contains(aFreeFaces[b]))
+        const bool isSameFace = aFreeFaces[b].IsSame(aFreeFaces[a]);
+        if (isUsed[n - aRange.first] || (aGroupFaces.Contains(aFreeFaces[b]) && !(isSameFace && aGroup.Others.empty())))
           continue;
         bool isOpposite = !anEnds[a][0].IsSame(anEnds[b][0]);
         Standard_Real aDev = deviation(aFreeEdges[a], aFreeEdges[b], isOpposite);
@@ -678,10 +723,12 @@ namespace
         const auto aPCurve = carriedPCurve(aFreeEdges[a], aFreeEdges[b], aFaceB, isOpposite, aPCurveDev);
         if (aPCurve.IsNull() || !(aPCurveDev <= theTolerance))
           continue;
-        aGroup.Others.push_back({b, isOpposite, aPCurve, std::max(aDev, aPCurveDev)});
+        if (isSameFace && !isPeriodApart(aFreeEdges[a], aPCurve, aFaceB))
+          continue;
+        aGroup.Others.push_back({b, isOpposite, aPCurve, std::max(aDev, aPCurveDev), isSameFace});
         aGroupFaces.Add(aFreeFaces[b]);
         isUsed[n - aRange.first] = true;
-        if (!theNonManifold)
+        if (!theNonManifold || isSameFace)
           break;
       }
       if (!aGroup.Others.empty())
@@ -717,8 +764,21 @@ namespace
         const TopoDS_Edge aForwardA = TopoDS::Edge(aFreeEdges[a].Oriented(TopAbs_FORWARD));
         const TopoDS_Edge aNew = ShapeBuild_Edge::CopyReplaceVertices(aForwardA, anEnds[a][0], anEnds[a][1]);
         for (const Joined& anOther : aGroup.Others)
-          theBuilder.UpdateEdge(aNew, anOther.PCurve, TopoDS::Face(aFreeFaces[anOther.Edge].Oriented(TopAbs_FORWARD)),
-                                aTol);
+        {
+          const TopoDS_Face aFace = TopoDS::Face(aFreeFaces[anOther.Edge].Oriented(TopAbs_FORWARD));
+          if (!anOther.IsSeam)
+          {
+            theBuilder.UpdateEdge(aNew, anOther.PCurve, aFace, aTol);
+            continue;
+          }
+          // The first pcurve serves the edge used forwards in the face.
+          Standard_Real f = 0.0, l = 0.0;
+          const quorvane::handle<Geom2d_Curve> anOwn = BRep_Tool::CurveOnSurface(aForwardA, aFace, f, l);
+          if (useIn(aFace, aForwardA) == TopAbs_REVERSED)
+            theBuilder.UpdateEdge(aNew, anOther.PCurve, anOwn, aFace, aTol);
+          else
+            theBuilder.UpdateEdge(aNew, anOwn, anOther.PCurve, aFace, aTol);
+        }
         theBuilder.UpdateEdge(aNew, aTol);
         theReShape.Replace(aForwardA, aNew);
         for (const Joined& anOther : aGroup.Others)

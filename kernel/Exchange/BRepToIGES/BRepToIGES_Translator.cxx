@@ -903,22 +903,34 @@ Standard_Integer BRepToIGES_Translator::trimmedFace(const TopoDS_Face& theFace)
     return 0;
   }
   noteTolerance(BRep_Tool::Tolerance(theFace));
-  const Standard_Boolean isReversed = theFace.Orientation() == TopAbs_REVERSED;
-  const FaceSurface aSurface = splineSurface(theFace, isReversed);
+  // The surface's own form where IGES has one. Only a plane can be
+  // written facing the other way: the other analytic forms have their
+  // normal outwards, so a reversed face on them is written as the forward
+  // face of its surface, and the reader turns it when it sews the faces
+  // into shells. A spline surface is reversed with the face.
+  Standard_Boolean isReversed = theFace.Orientation() == TopAbs_REVERSED;
+  FaceSurface aSurface = analyticSurface(theFace, isReversed);
+  if (aSurface.Dir != 0)
+    isReversed = aSurface.IsReversed;
+  else
+    aSurface = splineSurface(theFace, isReversed);
   if (aSurface.Dir == 0)
   {
     ++myNbUnwritten;
     return 0;
   }
-  const TopoDS_Wire anOuter = outerWire(theFace);
+  // The loops as the surface runs them; a reversed face's are turned
+  // round once, by boundary().
+  const TopoDS_Face aFace = TopoDS::Face(theFace.Oriented(TopAbs_FORWARD));
+  const TopoDS_Wire anOuter = outerWire(aFace);
   std::vector<Standard_Integer> anInner;
   Standard_Integer anOuterDir = 0;
-  for (TopoDS_Iterator anIt(theFace); anIt.More(); anIt.Next())
+  for (TopoDS_Iterator anIt(aFace); anIt.More(); anIt.Next())
   {
     if (anIt.Value().ShapeType() != TopAbs_WIRE)
       continue;
     const TopoDS_Wire& aWire = TopoDS::Wire(anIt.Value());
-    const Standard_Integer aBoundary = boundary(theFace, aWire, aSurface, isReversed);
+    const Standard_Integer aBoundary = boundary(aFace, aWire, aSurface, isReversed);
     if (aWire.IsSame(anOuter))
       anOuterDir = aBoundary;
     else if (aBoundary != 0)
@@ -1031,7 +1043,8 @@ Standard_Integer BRepToIGES_Translator::shell(const TopoDS_Shape& theShell)
   return aDir;
 }
 
-BRepToIGES_Translator::FaceSurface BRepToIGES_Translator::analyticSurface(const TopoDS_Face& theFace)
+BRepToIGES_Translator::FaceSurface BRepToIGES_Translator::analyticSurface(const TopoDS_Face& theFace,
+                                                                          const Standard_Boolean theToReverse)
 {
   FaceSurface aResult;
   const quorvane::handle<Geom_Surface> aBasis = basisOf(BRep_Tool::Surface(theFace));
@@ -1050,6 +1063,14 @@ BRepToIGES_Translator::FaceSurface BRepToIGES_Translator::analyticSurface(const 
   {
     aType = 190;
     aResult.Map.UA = aResult.Map.VA = myScale;
+    // The plane seen from its back: the normal and the second axis turn,
+    // so v runs backwards.
+    if (theToReverse)
+    {
+      anAxis.Reverse();
+      aResult.Map.VA = -myScale;
+      aResult.IsReversed = Standard_True;
+    }
   }
   else if (const auto aCylinder = quorvane::handle<Geom_CylindricalSurface>::DownCast(aBasis))
   {
@@ -1120,7 +1141,7 @@ Standard_Integer BRepToIGES_Translator::brepFace(const TopoDS_Face& theFace)
   if (const Standard_Integer aKnown = DirNumberOf(theFace))
     return aKnown;
   noteTolerance(BRep_Tool::Tolerance(theFace));
-  FaceSurface aSurface = analyticSurface(theFace);
+  FaceSurface aSurface = analyticSurface(theFace, Standard_False);
   if (aSurface.Dir == 0)
     aSurface = splineSurface(theFace, Standard_False);
   if (aSurface.Dir == 0)

@@ -83,6 +83,8 @@ private:
     quorvane::handle<Geom_BSplineSurface> Spline;
     Standard_Real Box[4] = { 0.0, 0.0, 0.0, 0.0 }; //!< the face's parameter box
     Standard_Boolean IsUReversed = Standard_False;
+    //! The written surface faces the other way than the face's surface.
+    Standard_Boolean IsReversed = Standard_False;
   };
 
   Standard_Integer transferShape(const TopoDS_Shape& theShape, const Standard_Integer theDepth);
@@ -93,7 +95,10 @@ private:
   Standard_Integer solidOrShell(const TopoDS_Shape& theShape);
   Standard_Integer shell(const TopoDS_Shape& theShell);
   Standard_Integer brepFace(const TopoDS_Face& theFace);
-  FaceSurface analyticSurface(const TopoDS_Face& theFace);
+  //! The analytic surface entity (190-198) of theFace's surface; with
+  //! theToReverse, facing the other way where the form allows (see
+  //! FaceSurface::IsReversed). Dir 0 when the surface has no such form.
+  FaceSurface analyticSurface(const TopoDS_Face& theFace, const Standard_Boolean theToReverse);
   FaceSurface splineSurface(const TopoDS_Face& theFace, const Standard_Boolean theToReverse);
   Standard_Integer splineSurfaceEntity(const Geom_BSplineSurface& theSurface);
   Standard_Integer edgeCurve(const TopoDS_Edge& theEdge, const Standard_Boolean theToReverse);

@@ -1,5 +1,11 @@
 #include <IGESToBRep_Actor.hxx>
 
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
+#include <TopoDS_Iterator.hxx>
+
 #include <IGESToBRep_CurveAndSurface.hxx>
 #include <IGESToBRep_Geometry.pxx>
 #include <IGESToBRep_Structure.pxx>
@@ -246,23 +252,24 @@ TopoDS_Shape IGESToBRep_Actor::transferShape(const quorvane::handle<IGESData_IGE
     theProcess->AddFail(theEntity, "Count of members runs past the parameters present");
     return TopoDS_Shape();
   }
-  TopoDS_Compound aCompound;
-  TopoDS_Builder aBuilder;
-  aBuilder.MakeCompound(aCompound);
-  Standard_Boolean isEmpty = Standard_True;
+  std::vector<Item> anItems;
   for (const int aMember : aMembers)
   {
     if (isBreak(theProcess))
       return TopoDS_Shape();
     const TopoDS_Shape aShape = memberShape(theEntity, aMember, theProcess);
     if (!aShape.IsNull())
-    {
-      aBuilder.Add(aCompound, aShape);
-      isEmpty = Standard_False;
-    }
+      anItems.emplace_back(aModel->EntityByDirNumber(aMember), aShape);
   }
-  if (isEmpty)
+  if (anItems.empty())
     return TopoDS_Shape();
+  // A body written as trimmed surfaces is a group of faces.
+  SewFaces(anItems, theProcess);
+  TopoDS_Compound aCompound;
+  TopoDS_Builder aBuilder;
+  aBuilder.MakeCompound(aCompound);
+  for (const Item& anItem : anItems)
+    aBuilder.Add(aCompound, anItem.second);
   if (aType == 308 && theEntity->Transformation() != 0)
   {
     gp_Trsf aTrsf;
@@ -271,6 +278,84 @@ TopoDS_Shape IGESToBRep_Actor::transferShape(const quorvane::handle<IGESData_IGE
     return aCompound.Moved(TopLoc_Location(aTrsf));
   }
   return aCompound;
+}
+
+void IGESToBRep_Actor::SewFaces(std::vector<Item>& theItems, const quorvane::handle<Transfer_TransientProcess>& theProcess)
+{
+  const quorvane::handle<IGESData_IGESModel> aModel =
+    theProcess.IsNull() ? nullptr : quorvane::handle<IGESData_IGESModel>::DownCast(theProcess->Model());
+  std::vector<size_t> aFaces;
+  for (size_t i = 0; i < theItems.size(); ++i)
+    if (theItems[i].second.ShapeType() == TopAbs_FACE)
+      aFaces.push_back(i);
+  if (aModel.IsNull() || aFaces.size() < 2)
+    return;
+  const IGESToBRep_CurveAndSurface aTool(aModel);
+  BRepBuilderAPI_Sewing aSewing(aTool.Precision());
+  aSewing.SetMaxTolerance(aTool.MaxTolerance());
+  for (const size_t i : aFaces)
+    aSewing.Add(theItems[i].second);
+  try
+  {
+    aSewing.Perform();
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    theProcess->AddWarning(theItems[aFaces.front()].first,
+                           (std::string("Faces could not be sewn: ") + theFailure.GetMessageString()).c_str());
+    return;
+  }
+  // Where each sewn face went: its shell, or itself when sewn to none.
+  std::vector<TopoDS_Shape> aParts;
+  TopTools_DataMapOfShapeInteger aPartOf;
+  for (TopoDS_Iterator anIt(aSewing.SewedShape()); anIt.More(); anIt.Next())
+  {
+    aParts.push_back(anIt.Value());
+    for (TopExp_Explorer anExp(anIt.Value(), TopAbs_FACE); anExp.More(); anExp.Next())
+      aPartOf.Bind(anExp.Current(), Standard_Integer(aParts.size()) - 1);
+  }
+  if (aSewing.SewedShape().ShapeType() != TopAbs_COMPOUND)
+  {
+    aParts.assign(1, aSewing.SewedShape());
+    aPartOf.Clear();
+    for (TopExp_Explorer anExp(aParts.front(), TopAbs_FACE); anExp.More(); anExp.Next())
+      aPartOf.Bind(anExp.Current(), 0);
+  }
+  std::vector<Standard_Boolean> isPlaced(aParts.size(), Standard_False);
+  std::vector<Item> aResult;
+  size_t aNext = 0;
+  for (size_t i = 0; i < theItems.size(); ++i)
+  {
+    if (aNext >= aFaces.size() || aFaces[aNext] != i)
+    {
+      aResult.push_back(theItems[i]);
+      continue;
+    }
+    ++aNext;
+    const TopoDS_Shape aSewn = aSewing.Modified(theItems[i].second);
+    const Standard_Integer* aPart = aSewn.IsNull() ? nullptr : aPartOf.Seek(aSewn);
+    if (aPart == nullptr)
+    {
+      aResult.push_back(theItems[i]);
+      continue;
+    }
+    // The face as its shell holds it, turned or not.
+    TopoDS_Shape aFace = aSewn;
+    for (TopExp_Explorer anExp(aParts[size_t(*aPart)], TopAbs_FACE); anExp.More(); anExp.Next())
+      if (anExp.Current().IsSame(aSewn))
+      {
+        aFace = anExp.Current();
+        break;
+      }
+    if (!aFace.IsEqual(theItems[i].second))
+      theProcess->Rebind(theItems[i].first, new TransferBRep_ShapeBinder(aFace));
+    if (!isPlaced[size_t(*aPart)])
+    {
+      isPlaced[size_t(*aPart)] = Standard_True;
+      aResult.emplace_back(theItems[i].first, aParts[size_t(*aPart)]);
+    }
+  }
+  theItems.swap(aResult);
 }
 
 void IGESToBRep_Actor::SetRoots(const quorvane::handle<TColStd_HSequenceOfTransient>& theRoots,

@@ -44,6 +44,17 @@ public:
   void SetRoots(const quorvane::handle<TColStd_HSequenceOfTransient>& theRoots,
                 const quorvane::handle<IGESData_IGESModel>& theModel = nullptr);
 
+  //! An entity with the shape its transfer gave.
+  using Item = std::pair<quorvane::handle<IGESData_IGESEntity>, TopoDS_Shape>;
+  //! Sews the faces among theItems that meet along their boundaries (within
+  //! the precision of theProcess's model) into shells: faces read from
+  //! entities of their own, trimmed surfaces above all, share no edge. Each
+  //! shell takes the place of the first of its faces, with that face's
+  //! entity, and its other faces leave the list; each sewn face's entity is
+  //! bound in theProcess to the face as the shell holds it. Shells that
+  //! close are turned outwards.
+  static void SewFaces(std::vector<Item>& theItems, const quorvane::handle<Transfer_TransientProcess>& theProcess);
+
   //! The independent entities of theModel that give no shape and serve no
   //! other entity (annotations, attribute tables ...): what a reader skips.
   static quorvane::handle<TColStd_HSequenceOfTransient> Skipped(const quorvane::handle<IGESData_IGESModel>& theModel);

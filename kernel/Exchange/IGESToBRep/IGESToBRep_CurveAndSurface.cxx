@@ -13,10 +13,12 @@
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_ElementarySurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Interface_ReportEntity.hxx>
 #include <Interface_Static.hxx>
 #include <Precision.hxx>
+#include <ShapeAnalysis_Curve.hxx>
 #include <ShapeBuild_ReShape.hxx>
 #include <ShapeFix.hxx>
 #include <ShapeFix_Face.hxx>
@@ -26,6 +28,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -53,6 +56,160 @@ namespace
     std::vector<quorvane::handle<Geom2d_Curve>> Curves2d;
     Standard_Boolean IsReversed = Standard_False;
   };
+
+  //! theCurve run over the range of theEdge's curve: a writer may give the
+  //! two curves of an edge other ranges (a line's from its start, say),
+  //! which the parameter curve follows in proportion.
+  quorvane::handle<Geom2d_Curve> alongEdge(const quorvane::handle<Geom2d_Curve>& theCurve, const TopoDS_Edge& theEdge)
+  {
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    BRep_Tool::Range(theEdge, aFirst, aLast);
+    const Standard_Real aF = theCurve->FirstParameter(), aL = theCurve->LastParameter();
+    const Standard_Real anEps = 1.e-12 * std::max({ 1.0, std::abs(aFirst), std::abs(aLast) });
+    if (!(aLast > aFirst) || !(aL > aF) || !std::isfinite(aL - aF)
+        || (std::abs(aF - aFirst) <= anEps && std::abs(aL - aLast) <= anEps))
+      return theCurve;
+    quorvane::handle<Geom2d_BSplineCurve> aSpline;
+    try
+    {
+      aSpline = Geom2dConvert::CurveToBSplineCurve(theCurve);
+    }
+    catch (const Standard_Failure&)
+    {
+      return theCurve;
+    }
+    TColStd_Array1OfReal aKnots(1, aSpline->NbKnots());
+    aSpline->Knots(aKnots);
+    BSplCLib::Reparametrize(aFirst, aLast, aKnots);
+    aSpline->SetKnots(aKnots);
+    return aSpline;
+  }
+
+  //! The largest distance between theEdge's curve and theCurve on
+  //! theSurface at the same parameters (0 without a curve).
+  Standard_Real deviation(const quorvane::handle<Geom2d_Curve>& theCurve, const TopoDS_Edge& theEdge,
+                          const quorvane::handle<Geom_Surface>& theSurface)
+  {
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(theEdge, aFirst, aLast);
+    if (theCurve.IsNull() || aCurve.IsNull())
+      return 0.0;
+    Standard_Real aMax = 0.0;
+    const int THE_NB_SAMPLES = 8;
+    for (int i = 0; i <= THE_NB_SAMPLES; ++i)
+    {
+      const Standard_Real aT = aFirst + (aLast - aFirst) * i / THE_NB_SAMPLES;
+      const gp_Pnt2d aUV = theCurve->Value(aT);
+      aMax = std::max(aMax, aCurve->Value(aT).Distance(theSurface->Value(aUV.X(), aUV.Y())));
+    }
+    return aMax;
+  }
+
+  //! An edge of theCurve3d on theSurface, with theCurve2d (stretched over
+  //! the edge's range) as its parameter curve when the two run together at
+  //! equal parameters within theLimit; without one (it is computed later)
+  //! when they follow the same path at other paces, as a circle and a
+  //! rational spline do; a null edge when they part.
+  TopoDS_Edge edgeAlong(const quorvane::handle<Geom_Curve>& theCurve3d, const quorvane::handle<Geom2d_Curve>& theCurve2d,
+                        const quorvane::handle<Geom_Surface>& theSurface, const Standard_Real theLimit)
+  {
+    BRepBuilderAPI_MakeEdge aMake(theCurve3d);
+    if (!aMake.IsDone())
+      return TopoDS_Edge();
+    const TopoDS_Edge anEdge = aMake.Edge();
+    const quorvane::handle<Geom2d_Curve> aCurve2d = alongEdge(theCurve2d, anEdge);
+    if (deviation(aCurve2d, anEdge, theSurface) <= theLimit)
+    {
+      BRep_Builder().UpdateEdge(anEdge, aCurve2d, theSurface, TopLoc_Location(), BRep_Tool::Tolerance(anEdge));
+      return anEdge;
+    }
+    const Standard_Real aF2 = theCurve2d->FirstParameter(), aL2 = theCurve2d->LastParameter();
+    const Standard_Real aF3 = theCurve3d->FirstParameter(), aL3 = theCurve3d->LastParameter();
+    auto onSurface = [&](const Standard_Real theT) {
+      const gp_Pnt2d aUV = theCurve2d->Value(theT);
+      return theSurface->Value(aUV.X(), aUV.Y());
+    };
+    if (onSurface(aF2).Distance(theCurve3d->Value(aF3)) > theLimit
+        || onSurface(aL2).Distance(theCurve3d->Value(aL3)) > theLimit)
+      return TopoDS_Edge();
+    const int THE_NB_SAMPLES = 8;
+    for (int i = 1; i < THE_NB_SAMPLES; ++i)
+    {
+      gp_Pnt aProj;
+      Standard_Real aParam = 0.0;
+      const gp_Pnt aPoint = onSurface(aF2 + (aL2 - aF2) * i / THE_NB_SAMPLES);
+      if (!(ShapeAnalysis_Curve::Project(theCurve3d, aPoint, theLimit, aProj, aParam) <= theLimit))
+        return TopoDS_Edge();
+    }
+    return anEdge;
+  }
+
+  //! True when theEdge's curve runs along theOther's the other way within
+  //! theLimit, ends to ends.
+  bool isRunBack(const TopoDS_Edge& theEdge, const TopoDS_Edge& theOther, const Standard_Real theLimit)
+  {
+    Standard_Real aF1 = 0.0, aL1 = 0.0, aF2 = 0.0, aL2 = 0.0;
+    const quorvane::handle<Geom_Curve> aCurve1 = BRep_Tool::Curve(theEdge, aF1, aL1);
+    const quorvane::handle<Geom_Curve> aCurve2 = BRep_Tool::Curve(theOther, aF2, aL2);
+    if (aCurve1.IsNull() || aCurve2.IsNull())
+      return false;
+    if (aCurve1->Value(aF1).Distance(aCurve2->Value(aL2)) > theLimit
+        || aCurve1->Value(aL1).Distance(aCurve2->Value(aF2)) > theLimit)
+      return false;
+    const int THE_NB_SAMPLES = 8;
+    for (int i = 1; i < THE_NB_SAMPLES; ++i)
+    {
+      gp_Pnt aProj;
+      Standard_Real aParam = 0.0;
+      const gp_Pnt aPoint = aCurve1->Value(aF1 + (aL1 - aF1) * i / THE_NB_SAMPLES);
+      if (!(ShapeAnalysis_Curve::Project(aCurve2, aPoint, theLimit, aProj, aParam, aF2, aL2) <= theLimit))
+        return false;
+    }
+    return true;
+  }
+
+  //! theWire with the two sides of the seam of a closed surface made one
+  //! edge: a trimmed surface's boundary crosses the seam once each way, as
+  //! two curves that share nothing. Only edges still without parameter
+  //! curves are joined (those are computed on the face afterwards, and an
+  //! edge met twice gets one for each side); edges that have them are
+  //! joined with the faces' sewing.
+  TopoDS_Wire joinSeam(const TopoDS_Wire& theWire, const quorvane::handle<Geom_Surface>& theSurface,
+                       const Standard_Real theLimit)
+  {
+    if (!theSurface->IsUClosed() && !theSurface->IsVClosed())
+      return theWire;
+    std::vector<TopoDS_Edge> anEdges;
+    for (TopoDS_Iterator anIt(theWire); anIt.More(); anIt.Next())
+      if (anIt.Value().ShapeType() == TopAbs_EDGE)
+        anEdges.push_back(TopoDS::Edge(anIt.Value()));
+    auto isFree = [&theSurface](const TopoDS_Edge& theEdge) {
+      Standard_Real aFirst = 0.0, aLast = 0.0;
+      return !BRep_Tool::Degenerated(theEdge)
+          && BRep_Tool::CurveOnSurface(theEdge, theSurface, TopLoc_Location(), aFirst, aLast).IsNull();
+    };
+    bool isJoined = false;
+    for (size_t i = 0; i < anEdges.size(); ++i)
+    {
+      if (!isFree(anEdges[i]))
+        continue;
+      for (size_t j = i + 1; j < anEdges.size(); ++j)
+        if (!anEdges[j].IsSame(anEdges[i]) && isFree(anEdges[j]) && isRunBack(anEdges[i], anEdges[j], theLimit))
+        {
+          anEdges[j] = TopoDS::Edge(anEdges[i].Reversed());
+          isJoined = true;
+          break;
+        }
+    }
+    if (!isJoined)
+      return theWire;
+    BRep_Builder aBuilder;
+    TopoDS_Wire aWire;
+    aBuilder.MakeWire(aWire);
+    for (const TopoDS_Edge& anEdge : anEdges)
+      aBuilder.Add(aWire, anEdge);
+    return aWire;
+  }
 
   //! Thrown when the user stops the transfer: no fail, no shape.
   struct Interrupted
@@ -150,7 +307,7 @@ namespace
         ParamMap aMap;
         const quorvane::handle<Geom_Surface> aSurface = Surface(myC, myC.Ref(theEntity, 2), aMap);
         const Piece aPiece = curveOnSurface(theEntity, aMap);
-        if (!aPiece.Curves3d.empty())
+        if (aPiece.Curves2d.empty())
           return edges(aPiece.Curves3d, theEntity);
         TopoDS_Face aFace;
         BRep_Builder().MakeFace(aFace, aSurface, myC.Precision);
@@ -298,6 +455,21 @@ namespace
       try
       {
         take2d();
+        // The model-space curves go along, one for each parameter curve,
+        // so that the edges keep their exact curves where the two agree.
+        if (has3d && !isOnly)
+        {
+          try
+          {
+            take3d();
+          }
+          catch (const Fault&)
+          {
+            aPiece.Curves3d.clear();
+          }
+          if (aPiece.Curves3d.size() != aPiece.Curves2d.size())
+            aPiece.Curves3d.clear();
+        }
         return aPiece;
       }
       catch (const Fault& theFault)
@@ -382,17 +554,36 @@ namespace
     BRep_Builder aBuilder;
     TopoDS_Wire aWire;
     aBuilder.MakeWire(aWire);
+    const Standard_Real aLimit = 10.0 * myC.Precision;
+    // On an analytic surface the model-space curves are exact lines and
+    // conics, which curves made from parameter curves only approximate; on
+    // other surfaces the parameter curves alone make the edges.
+    const Standard_Boolean isAnalytic = !quorvane::handle<Geom_ElementarySurface>::DownCast(theSurface).IsNull();
     for (const Piece& aPiece : thePieces)
     {
       std::vector<TopoDS_Shape> anEdges;
-      for (const quorvane::handle<Geom_Curve>& aCurve : aPiece.Curves3d)
+      const Standard_Boolean isBoth = isAnalytic && !aPiece.Curves3d.empty() && !aPiece.Curves2d.empty();
+      const Standard_Boolean isOnly3d = aPiece.Curves2d.empty();
+      for (size_t i = 0; i < aPiece.Curves3d.size() && isOnly3d; ++i)
       {
-        BRepBuilderAPI_MakeEdge aMake(aCurve);
+        BRepBuilderAPI_MakeEdge aMake(aPiece.Curves3d[i]);
         if (aMake.IsDone())
           anEdges.push_back(aMake.Edge());
       }
-      for (const quorvane::handle<Geom2d_Curve>& aCurve : aPiece.Curves2d)
+      for (size_t i = 0; i < aPiece.Curves2d.size(); ++i)
       {
+        const quorvane::handle<Geom2d_Curve>& aCurve = aPiece.Curves2d[i];
+        // The model-space curve keeps its exact form where the parameter
+        // curve follows it; elsewhere the parameter curve makes the edge.
+        if (isBoth)
+        {
+          const TopoDS_Edge anEdge = edgeAlong(aPiece.Curves3d[i], aCurve, theSurface, aLimit);
+          if (!anEdge.IsNull())
+          {
+            anEdges.push_back(anEdge);
+            continue;
+          }
+        }
         BRepBuilderAPI_MakeEdge aMake(aCurve, theSurface, aCurve->FirstParameter(), aCurve->LastParameter());
         if (aMake.IsDone())
           anEdges.push_back(aMake.Edge());
@@ -422,7 +613,7 @@ namespace
       BRep_Builder().MakeFace(aFace, theSurface, myC.Precision);
     BRep_Builder aBuilder;
     for (const TopoDS_Wire& aWire : theWires)
-      aBuilder.Add(aFace, aWire);
+      aBuilder.Add(aFace, joinSeam(aWire, theSurface, 10.0 * myC.Precision));
     if (theWires.empty())
       return aFace;
     ShapeFix_Face aFix(aFace);
@@ -564,54 +755,6 @@ namespace
       aBuilder.UpdateVertex(aV2, aGap * 1.01);
     theCache.Edges.emplace(aKey, anEdge);
     return anEdge;
-  }
-
-  //! theCurve run over the range of theEdge's curve: a writer may give the
-  //! two curves of an edge other ranges (a line's from its start, say),
-  //! which the parameter curve follows in proportion.
-  quorvane::handle<Geom2d_Curve> alongEdge(const quorvane::handle<Geom2d_Curve>& theCurve, const TopoDS_Edge& theEdge)
-  {
-    Standard_Real aFirst = 0.0, aLast = 0.0;
-    BRep_Tool::Range(theEdge, aFirst, aLast);
-    const Standard_Real aF = theCurve->FirstParameter(), aL = theCurve->LastParameter();
-    const Standard_Real anEps = 1.e-12 * std::max({ 1.0, std::abs(aFirst), std::abs(aLast) });
-    if (!(aLast > aFirst) || !(aL > aF) || !std::isfinite(aL - aF)
-        || (std::abs(aF - aFirst) <= anEps && std::abs(aL - aLast) <= anEps))
-      return theCurve;
-    quorvane::handle<Geom2d_BSplineCurve> aSpline;
-    try
-    {
-      aSpline = Geom2dConvert::CurveToBSplineCurve(theCurve);
-    }
-    catch (const Standard_Failure&)
-    {
-      return theCurve;
-    }
-    TColStd_Array1OfReal aKnots(1, aSpline->NbKnots());
-    aSpline->Knots(aKnots);
-    BSplCLib::Reparametrize(aFirst, aLast, aKnots);
-    aSpline->SetKnots(aKnots);
-    return aSpline;
-  }
-
-  //! The largest distance between theEdge's curve and theCurve on
-  //! theSurface at the same parameters (0 without a curve).
-  Standard_Real deviation(const quorvane::handle<Geom2d_Curve>& theCurve, const TopoDS_Edge& theEdge,
-                          const quorvane::handle<Geom_Surface>& theSurface)
-  {
-    Standard_Real aFirst = 0.0, aLast = 0.0;
-    const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(theEdge, aFirst, aLast);
-    if (theCurve.IsNull() || aCurve.IsNull())
-      return 0.0;
-    Standard_Real aMax = 0.0;
-    const int THE_NB_SAMPLES = 8;
-    for (int i = 0; i <= THE_NB_SAMPLES; ++i)
-    {
-      const Standard_Real aT = aFirst + (aLast - aFirst) * i / THE_NB_SAMPLES;
-      const gp_Pnt2d aUV = theCurve->Value(aT);
-      aMax = std::max(aMax, aCurve->Value(aT).Distance(theSurface->Value(aUV.X(), aUV.Y())));
-    }
-    return aMax;
   }
 
   TopoDS_Face Translator::brepFace(BRepCache& theCache, const Entity& theFace)

@@ -30,6 +30,8 @@ public:
   Standard_Real UnitFactor() const;
   //! The working precision, in system lengths.
   Standard_Real Precision() const;
+  //! The greatest tolerance a repair may give a shape, in system lengths.
+  Standard_Real MaxTolerance() const { return myMaxTolerance; }
 
   //! The shape of theEntity; a null shape (and a fail in the entity's check)
   //! when it cannot be translated.

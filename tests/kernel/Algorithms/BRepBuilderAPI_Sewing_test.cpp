@@ -1,6 +1,7 @@
 // Sewing: loose faces whose edges lie within the tolerance become shells
 // the checker accepts; edges farther apart stay free; a third face on an
-// edge makes it multiple; replaced sub-shapes are reported.
+// edge makes it multiple; replaced sub-shapes are reported; the two sides
+// of a face's seam, met as two edges, become its seam.
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -10,7 +11,13 @@
 #include <BRepCheck_Shell.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <TopoDS_Wire.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
@@ -268,5 +275,75 @@ TEST(BRepBuilderAPI_Sewing, SoundShellKeepsItsFacesAndEdges)
       EXPECT_TRUE(anAfter.Contains(aBefore(i))) << aKind;
       EXPECT_FALSE(aSewing.IsModified(aBefore(i))) << aKind;
     }
+  }
+}
+
+TEST(BRepBuilderAPI_Sewing, TwoSidesOfASeamBecomeOneEdge)
+{
+  // A cylinder band built from its boundary alone, as a reader of trimmed
+  // surfaces gets it: the seam is two edges, up at u = 2 pi and down at u = 0.
+  const Standard_Real r = 5.0, h = 4.0, aTol = 1.0e-7;
+  const quorvane::handle<Geom_CylindricalSurface> aCylinder = new Geom_CylindricalSurface(gp_Ax3(), r);
+  BRep_Builder aB;
+  TopoDS_Vertex aLow, aHigh;
+  aB.MakeVertex(aLow, gp_Pnt(r, 0.0, 0.0), aTol);
+  aB.MakeVertex(aHigh, gp_Pnt(r, 0.0, h), aTol);
+  const auto edge = [&](const quorvane::handle<Geom_Curve>& theCurve, const Standard_Real theLast,
+                        const TopoDS_Vertex& theV1, const TopoDS_Vertex& theV2, const gp_Pnt2d& theStart,
+                        const gp_Dir2d& theDir) {
+    TopoDS_Edge anEdge;
+    aB.MakeEdge(anEdge, theCurve, aTol);
+    aB.Add(anEdge, theV1.Oriented(TopAbs_FORWARD));
+    aB.Add(anEdge, theV2.Oriented(TopAbs_REVERSED));
+    aB.Range(anEdge, 0.0, theLast);
+    aB.UpdateEdge(anEdge, new Geom2d_Line(theStart, theDir), aCylinder, TopLoc_Location(), aTol);
+    return anEdge;
+  };
+  const TopoDS_Edge aBottom = edge(new Geom_Circle(gp_Ax2(), r), 2.0 * M_PI, aLow, aLow, gp_Pnt2d(0.0, 0.0), gp_Dir2d(1.0, 0.0));
+  const TopoDS_Edge anUp = edge(new Geom_Line(gp_Pnt(r, 0.0, 0.0), gp_Dir(0.0, 0.0, 1.0)), h, aLow, aHigh,
+                                gp_Pnt2d(2.0 * M_PI, 0.0), gp_Dir2d(0.0, 1.0));
+  const TopoDS_Edge aTop = edge(new Geom_Circle(gp_Ax2(gp_Pnt(0.0, 0.0, h), gp_Dir(0.0, 0.0, 1.0)), r), 2.0 * M_PI,
+                                aHigh, aHigh, gp_Pnt2d(0.0, h), gp_Dir2d(1.0, 0.0));
+  const TopoDS_Edge aDown = edge(new Geom_Line(gp_Pnt(r, 0.0, h), gp_Dir(0.0, 0.0, -1.0)), h, aHigh, aLow,
+                                 gp_Pnt2d(0.0, h), gp_Dir2d(0.0, -1.0));
+  TopoDS_Wire aWire;
+  aB.MakeWire(aWire);
+  aB.Add(aWire, aBottom);
+  aB.Add(aWire, anUp);
+  aB.Add(aWire, aTop.Reversed());
+  aB.Add(aWire, aDown);
+  TopoDS_Face aFace;
+  aB.MakeFace(aFace, aCylinder, aTol);
+  aB.Add(aFace, aWire);
+  ASSERT_EQ(4, count(aFace, TopAbs_EDGE));
+
+  BRepBuilderAPI_Sewing aSewing(1.0e-6);
+  aSewing.Add(aFace);
+  aSewing.Perform();
+  const TopoDS_Shape& aSewn = aSewing.SewedShape();
+  ASSERT_EQ(1, count(aSewn, TopAbs_FACE));
+  EXPECT_EQ(3, count(aSewn, TopAbs_EDGE));
+  EXPECT_EQ(2, aSewing.NbFreeEdges()); // the two circles
+  TopExp_Explorer aFaces(aSewn, TopAbs_FACE);
+  const TopoDS_Face aResult = TopoDS::Face(aFaces.Current());
+  int aNbSeams = 0;
+  for (TopExp_Explorer anExp(aResult, TopAbs_EDGE); anExp.More(); anExp.Next())
+    if (BRep_Tool::IsClosed(TopoDS::Edge(anExp.Current()), aResult))
+      ++aNbSeams;
+  EXPECT_EQ(2, aNbSeams); // the seam, met once each way
+  EXPECT_TRUE(BRepCheck_Analyzer(aResult).IsValid());
+  // Each use of the seam takes the side it ran on.
+  for (TopExp_Explorer anExp(aResult.Oriented(TopAbs_FORWARD), TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    const TopoDS_Edge& anEdge = TopoDS::Edge(anExp.Current());
+    if (!BRep_Tool::IsClosed(anEdge, aResult))
+      continue;
+    Standard_Real f = 0.0, l = 0.0;
+    const quorvane::handle<Geom2d_Curve> aPCurve =
+      BRep_Tool::CurveOnSurface(anEdge, TopoDS::Face(aResult.Oriented(TopAbs_FORWARD)), f, l);
+    const gp_Pnt2d aStart = aPCurve->Value(anEdge.Orientation() == TopAbs_REVERSED ? l : f);
+    const gp_Pnt2d anEnd = aPCurve->Value(anEdge.Orientation() == TopAbs_REVERSED ? f : l);
+    const bool isUp = anEnd.Y() > aStart.Y();
+    EXPECT_NEAR(isUp ? 2.0 * M_PI : 0.0, aStart.X(), 1e-9);
   }
 }

@@ -188,10 +188,32 @@ namespace
   INSTANTIATE_TEST_SUITE_P(DISABLED_Projected, IGESControl_WriterSamples, ::testing::ValuesIn(projectedRows(true)),
                            rowName);
 
-  // Trimmed surfaces (144) share no edges: read back, the faces of a solid
-  // stay apart until the reader sews them, which it does not yet; their
-  // spline surfaces and sampled parameter curves also mesh badly.
-  INSTANTIATE_TEST_SUITE_P(DISABLED_TrimmedSurfaces, IGESControl_WriterSamples,
-                           ::testing::Combine(::testing::ValuesIn(THE_SAMPLES), ::testing::Values(0), ::testing::Values(0, 1)),
+  // Trimmed surfaces (144) share no edges: the reader sews the faces of a
+  // solid back into a shell. A few files do not read back whole yet: faces
+  // on closed spline surfaces whose seam edges have no parameter curves,
+  // faces on cones and spheres projected badly, and shells that stay open
+  // and so are not turned outwards.
+  bool isTrimmedBadly(const char* theFile, const int theWith2d)
+  {
+    const std::string aFile = theFile;
+    for (const char* aBad3d : { "dm1-id-214", "nist_ctc_05", "nist_ftc_07", "nist_ftc_10" })
+      if (theWith2d == 0 && aFile.find(aBad3d) != std::string::npos)
+        return true;
+    return theWith2d == 1
+        && (aFile.find("nist_ftc_07") != std::string::npos || aFile.find("nist_ctc_01_asme1_ap203") != std::string::npos);
+  }
+
+  std::vector<Row> trimmedRows(const bool theIsBad)
+  {
+    std::vector<Row> aRows;
+    for (const char* aFile : THE_SAMPLES)
+      for (const int aWith2d : { 0, 1 })
+        if (isTrimmedBadly(aFile, aWith2d) == theIsBad)
+          aRows.emplace_back(aFile, 0, aWith2d);
+    return aRows;
+  }
+
+  INSTANTIATE_TEST_SUITE_P(TrimmedSurfaces, IGESControl_WriterSamples, ::testing::ValuesIn(trimmedRows(false)), rowName);
+  INSTANTIATE_TEST_SUITE_P(DISABLED_TrimmedSurfaces, IGESControl_WriterSamples, ::testing::ValuesIn(trimmedRows(true)),
                            rowName);
 }

@@ -34,6 +34,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 using namespace IGESWrite_TestTools;
@@ -139,13 +140,14 @@ namespace
 
   using Residual = std::function<double(const gp_XYZ&)>;
 
-  //! A shape written as trimmed surfaces, and the distance of a point to
-  //! the shape's surfaces.
+  //! A shape written as trimmed surfaces, the distance of a point to the
+  //! shape's surfaces, and the types its surfaces are written as.
   struct TrimmedCase
   {
     TopoDS_Shape Shape;
     size_t NbWith2d;
     Residual OnShape;
+    std::set<int> SurfaceTypes;
   };
 
   TrimmedCase trimmedCase(const std::string& theName)
@@ -159,7 +161,7 @@ namespace
                 for (int i = 1; i <= 3; ++i)
                   aBest = std::min({ aBest, std::abs(p.Coord(i) - aLow.Coord(i)), std::abs(p.Coord(i) - aHigh.Coord(i)) });
                 return aBest;
-              } };
+              }, { 190 } };
     }
     if (theName == "cylinder_on_a_tilted_axis")
     {
@@ -169,10 +171,10 @@ namespace
                 const double aH = aD * aTilted.Direction().XYZ();
                 const double aR = (aD - aTilted.Direction().XYZ() * aH).Modulus();
                 return std::min({ std::abs(aR - 5.0), std::abs(aH), std::abs(aH - 12.0) });
-              } };
+              }, { 190, 192 } };
     }
     if (theName == "sphere")
-      return { BRepPrimAPI_MakeSphere(7).Shape(), 1, [](const gp_XYZ& p) { return std::abs(p.Modulus() - 7.0); } };
+      return { BRepPrimAPI_MakeSphere(7).Shape(), 1, [](const gp_XYZ& p) { return std::abs(p.Modulus() - 7.0); }, { 196 } };
     const TopoDS_Face aSplineFace = splineFace();
     const quorvane::handle<Geom_Surface> aSplineSurface = BRep_Tool::Surface(aSplineFace);
     const Residual onSpline = [aSplineSurface](const gp_XYZ& p) {
@@ -183,12 +185,12 @@ namespace
       return aBest;
     };
     if (theName == "rational_spline_face")
-      return { aSplineFace, 1, onSpline };
+      return { aSplineFace, 1, onSpline, { 128 } };
     // Its surface is written reversed, the boundary mapped with it.
     if (theName == "reversed_spline_face")
-      return { aSplineFace.Reversed(), 1, onSpline };
+      return { aSplineFace.Reversed(), 1, onSpline, { 128 } };
     ADD_FAILURE() << "no shape " << theName;
-    return { TopoDS_Shape(), 0, Residual() };
+    return { TopoDS_Shape(), 0, Residual(), {} };
   }
 
   //! One test per shape (or edge) of a table, named by its row.
@@ -217,15 +219,19 @@ namespace
     {
       EXPECT_EQ(aFaces.size() > 1 ? 2 : 0, aFace->SubordinateStatus());
       const Entity aSurface = aModel->EntityByDirNumber(integer(aFace, 1));
-      ASSERT_EQ(128, aSurface->TypeNumber());
-      const Surface128 aSpline(aSurface);
-      for (double aU : { 0.0, 0.37, 1.0 })
-        for (double aV : { 0.0, 0.61, 1.0 })
-        {
-          const gp_XYZ aPoint =
-            aSpline.Value(aSpline.U1 + aU * (aSpline.U2 - aSpline.U1), aSpline.V1 + aV * (aSpline.V2 - aSpline.V1));
-          EXPECT_LT(aCase.OnShape(aPoint), aCase.Shape.ShapeType() == TopAbs_FACE ? 0.05 : 1e-7);
-        }
+      // Analytic surfaces keep their own form; the others are splines.
+      ASSERT_EQ(1u, aCase.SurfaceTypes.count(aSurface->TypeNumber())) << aSurface->TypeNumber();
+      if (aSurface->TypeNumber() == 128)
+      {
+        const Surface128 aSpline(aSurface);
+        for (double aU : { 0.0, 0.37, 1.0 })
+          for (double aV : { 0.0, 0.61, 1.0 })
+          {
+            const gp_XYZ aPoint =
+              aSpline.Value(aSpline.U1 + aU * (aSpline.U2 - aSpline.U1), aSpline.V1 + aV * (aSpline.V2 - aSpline.V1));
+            EXPECT_LT(aCase.OnShape(aPoint), aCase.Shape.ShapeType() == TopAbs_FACE ? 0.05 : 1e-7);
+          }
+      }
       ASSERT_EQ(1, integer(aFace, 2));
       const Entity aBoundary = aModel->EntityByDirNumber(integer(aFace, 4));
       ASSERT_EQ(142, aBoundary->TypeNumber());
@@ -264,6 +270,8 @@ namespace
         EXPECT_LT((onSurface(aModel, aSurface, aCurves2d[i], 0.0) - curvePoint(aModel, aCurves3d[i], 0.0)).Modulus(), 1e-7);
         EXPECT_LT((onSurface(aModel, aSurface, aCurves2d[i], 1.0) - curvePoint(aModel, aCurves3d[i], 1.0)).Modulus(), 1e-7);
         EXPECT_LT(distanceToCurve(aModel, aCurves3d[i], onSurface(aModel, aSurface, aCurves2d[i], 0.5)), 0.05);
+        if (aSurface->TypeNumber() != 128)
+          EXPECT_LT(aCase.OnShape(onSurface(aModel, aSurface, aCurves2d[i], 0.5)), 1e-7);
       }
     }
     EXPECT_EQ(aCase.NbWith2d, aNbWith2d);
