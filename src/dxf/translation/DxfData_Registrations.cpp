@@ -5,6 +5,7 @@
 #include "DxfData_TranslateFace3d.h"
 #include "DxfData_TranslateHatch.h"
 #include "DxfData_TranslatePolyline.h"
+#include "DxfData_TranslateText.h"
 #include "DxfSat_TranslateBody.h"
 
 #include "DxfEnt_Body.h"
@@ -13,6 +14,7 @@
 
 #include "DxfEnt_Line.h"
 #include "DxfEnt_Polyline.h"
+#include "DxfEnt_Text.h"
 #include "DxfSection_Block.h"
 
 void DxfData_RegisterBuiltInTools()
@@ -26,6 +28,7 @@ void DxfData_RegisterBuiltInTools()
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Body), new DxfSat_TranslateBody());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Polyline), new DxfData_TranslatePolyline());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_LWPolyline), new DxfData_TranslateLWPolyline());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Text), new DxfData_TranslateText());
   // ARC reaches the curve translator through its parent CIRCLE.
   for (const quorvane::handle<Standard_Type>& aType :
        { QRV_TYPE(DxfEnt_Point), QRV_TYPE(DxfEnt_Line), QRV_TYPE(DxfEnt_Circle), QRV_TYPE(DxfEnt_XLine), QRV_TYPE(DxfEnt_Ray),

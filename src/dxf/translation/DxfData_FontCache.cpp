@@ -1,0 +1,64 @@
+#include "DxfData_FontCache.h"
+
+#include <cmath>
+
+quorvane::handle<Font_BRepFont> DxfData_FontCache::Find(const TCollection_AsciiString& theName,
+                                                        const Font_FontAspect theAspect, const double theSize,
+                                                        const double theWidth)
+{
+  if (!(theSize > 0.0) || !std::isfinite(theSize) || !(theWidth > 0.0) || !std::isfinite(theWidth))
+    return quorvane::handle<Font_BRepFont>();
+  const Key aKey(theName.ToCString(), int(theAspect), theSize, theWidth);
+  const auto aKnown = myFonts.find(aKey);
+  if (aKnown != myFonts.end())
+    return aKnown->second;
+  ++myNbLoads;
+  quorvane::handle<Font_BRepFont> aFont = new Font_BRepFont();
+  if (aFont->FindAndInit(theName, theAspect, theSize, Font_StrictLevel_Any))
+    aFont->SetWidthScaling(float(theWidth));
+  else
+    aFont.Nullify();
+  myFonts.emplace(aKey, aFont);
+  return aFont;
+}
+
+double DxfData_FontCache::CapHeight(const quorvane::handle<Font_BRepFont>& theFont)
+{
+  double aXMin = 0.0, aYMin = 0.0, aXMax = 0.0, aYMax = 0.0;
+  return InkBox(theFont, 'M', aXMin, aYMin, aXMax, aYMax) ? aYMax - aYMin : 0.0;
+}
+
+double DxfData_FontCache::Ascender(const quorvane::handle<Font_BRepFont>& theFont)
+{
+  return double(theFont->Ascender()) * theFont->UnitScale();
+}
+
+double DxfData_FontCache::Descender(const quorvane::handle<Font_BRepFont>& theFont)
+{
+  return double(theFont->Descender()) * theFont->UnitScale();
+}
+
+double DxfData_FontCache::LineSpacing(const quorvane::handle<Font_BRepFont>& theFont)
+{
+  return double(theFont->LineSpacing()) * theFont->UnitScale();
+}
+
+double DxfData_FontCache::Advance(const quorvane::handle<Font_BRepFont>& theFont, const Standard_Utf32Char theChar,
+                                  const Standard_Utf32Char theNext)
+{
+  return double(theFont->AdvanceX(theChar, theNext)) * theFont->UnitScale();
+}
+
+bool DxfData_FontCache::InkBox(const quorvane::handle<Font_BRepFont>& theFont, const Standard_Utf32Char theChar,
+                               double& theXMin, double& theYMin, double& theXMax, double& theYMax)
+{
+  float aLeft = 0.0f, aRight = 0.0f, aBottom = 0.0f, aTop = 0.0f;
+  if (!theFont->GlyphExtentX(theChar, aLeft, aRight) || !theFont->GlyphExtentY(theChar, aBottom, aTop))
+    return false;
+  const double aScale = theFont->UnitScale();
+  theXMin = double(aLeft) * aScale;
+  theXMax = double(aRight) * aScale;
+  theYMin = double(aBottom) * aScale;
+  theYMax = double(aTop) * aScale;
+  return theXMax > theXMin || theYMax > theYMin;
+}

@@ -1,0 +1,47 @@
+#ifndef DxfData_FontCache_HeaderFile
+#define DxfData_FontCache_HeaderFile
+
+#include <Font_BRepFont.hxx>
+#include <TCollection_AsciiString.hxx>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+//! The glyph fonts of one transfer's texts. Loading a font reads and
+//! parses its file, and each font keeps the glyphs it has built, so every
+//! name, aspect, size and width is loaded once per transfer and shared by
+//! all the records that use it. The metrics below are in model units.
+class DxfData_FontCache : public Standard_Transient
+{
+  QRV_DEFINE_RTTI(DxfData_FontCache, Standard_Transient)
+public:
+  //! The font of theName (the font engine's fallback when no installed font
+  //! has that name) at theSize model units per em, its widths scaled by
+  //! theWidth; null when no font loads at that size. Failures are kept too.
+  quorvane::handle<Font_BRepFont> Find(const TCollection_AsciiString& theName, const Font_FontAspect theAspect,
+                                       const double theSize, const double theWidth = 1.0);
+
+  //! Fonts loaded so far, failed attempts included.
+  int NbLoads() const { return myNbLoads; }
+
+  //! Height of the ink of theFont's capital M; 0 when it has none.
+  static double CapHeight(const quorvane::handle<Font_BRepFont>& theFont);
+  static double Ascender(const quorvane::handle<Font_BRepFont>& theFont);
+  //! Negative below the baseline.
+  static double Descender(const quorvane::handle<Font_BRepFont>& theFont);
+  static double LineSpacing(const quorvane::handle<Font_BRepFont>& theFont);
+  //! Advance of theChar followed by theNext (kerning included; 0: none).
+  static double Advance(const quorvane::handle<Font_BRepFont>& theFont, const Standard_Utf32Char theChar,
+                        const Standard_Utf32Char theNext);
+  //! Ink box of theChar about its pen position; false when it has none.
+  static bool InkBox(const quorvane::handle<Font_BRepFont>& theFont, const Standard_Utf32Char theChar, double& theXMin,
+                     double& theYMin, double& theXMax, double& theYMax);
+
+private:
+  typedef std::tuple<std::string, int, double, double> Key;
+  std::map<Key, quorvane::handle<Font_BRepFont>> myFonts;
+  int myNbLoads = 0;
+};
+
+#endif
