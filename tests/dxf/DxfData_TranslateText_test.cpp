@@ -12,6 +12,11 @@
 #include <Interface_Static.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <sys/wait.h>
+
 using namespace DxfImportTest;
 
 namespace
@@ -119,4 +124,138 @@ TEST(DxfData_TranslateText, DrawingsGiveOneGlyphPerInkedCharacterAtTheirHeight)
       }
     }
   }
+}
+
+namespace
+{
+  //! Runs theCommand; its exit status, its output in theOutput.
+  int run(const std::string& theCommand, std::string& theOutput)
+  {
+    FILE* aPipe = ::popen(theCommand.c_str(), "r");
+    if (aPipe == nullptr)
+      return -1;
+    char aBuffer[4096];
+    size_t aRead = 0;
+    while ((aRead = std::fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0)
+      theOutput.append(aBuffer, aRead);
+    const int aStatus = ::pclose(aPipe);
+    return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
+  }
+
+  std::string json(const gp_XYZ& thePoint)
+  {
+    std::ostringstream aStream;
+    aStream.precision(17);
+    aStream << "[" << thePoint.X() << ", " << thePoint.Y() << ", " << thePoint.Z() << "]";
+    return aStream.str();
+  }
+
+  //! The numbers of theText in order (the judge's output is lists of numbers).
+  std::vector<double> numbersOf(const std::string& theText)
+  {
+    std::vector<double> aNumbers;
+    for (const char* aChar = theText.c_str(); *aChar != '\0';)
+    {
+      char* anEnd = nullptr;
+      if ((*aChar >= '0' && *aChar <= '9') || *aChar == '-')
+      {
+        aNumbers.push_back(std::strtod(aChar, &anEnd));
+        aChar = anEnd;
+      }
+      else
+        ++aChar;
+    }
+    return aNumbers;
+  }
+}
+
+// Every glyph's pen position, against a script that reads the font's own
+// tables and lays the text out by the rules of single-line text.
+TEST(DxfData_TranslateText, PenPositionsMatchAnIndependentLayout)
+{
+  const TextEntitiesOn anOn;
+  const struct
+  {
+    const char* Name;
+    const char* Text;
+    int H, V;
+    double Width, Rotation, Oblique;
+    int Flags;
+    gp_XYZ P2;
+    gp_XYZ Normal;
+  } THE_ROWS[] = {
+    { "left baseline", "AVAWAY Tf", 0, 0, 1.0, 0.0, 0.0, 0, gp_XYZ(-1e100, -1e100, -1e100), gp_XYZ(0, 0, 1) },
+    { "center", "Center", 1, 0, 1.0, 0.0, 0.0, 0, gp_XYZ(20, 3, 0), gp_XYZ(0, 0, 1) },
+    { "right", "Right", 2, 0, 1.0, 0.0, 0.0, 0, gp_XYZ(20, 3, 0), gp_XYZ(0, 0, 1) },
+    { "aligned", "Aligned", 3, 0, 1.0, 0.0, 0.0, 0, gp_XYZ(30, 12, 0), gp_XYZ(0, 0, 1) },
+    { "middle", "Middle gy", 4, 0, 1.0, 0.0, 0.0, 0, gp_XYZ(20, 3, 0), gp_XYZ(0, 0, 1) },
+    { "fit", "Fit", 5, 0, 1.0, 0.0, 0.0, 0, gp_XYZ(30, -4, 0), gp_XYZ(0, 0, 1) },
+    { "bottom left", "Bottom", 0, 1, 1.0, 0.0, 0.0, 0, gp_XYZ(20, 3, 0), gp_XYZ(0, 0, 1) },
+    { "middle center", "Mid", 1, 2, 1.0, 25.0, 0.0, 0, gp_XYZ(20, 3, 0), gp_XYZ(0, 0, 1) },
+    { "top right", "Top", 2, 3, 1.0, 0.0, 0.0, 0, gp_XYZ(20, 3, 0), gp_XYZ(0, 0, 1) },
+    { "width factor", "Wide text", 0, 0, 0.7, 0.0, 0.0, 0, gp_XYZ(-1e100, -1e100, -1e100), gp_XYZ(0, 0, 1) },
+    { "rotation", "Turned", 0, 0, 1.0, 30.0, 0.0, 0, gp_XYZ(-1e100, -1e100, -1e100), gp_XYZ(0, 0, 1) },
+    { "backward", "Back", 0, 0, 1.0, 0.0, 0.0, 2, gp_XYZ(-1e100, -1e100, -1e100), gp_XYZ(0, 0, 1) },
+    { "upside down", "Down", 0, 0, 1.0, 0.0, 0.0, 4, gp_XYZ(-1e100, -1e100, -1e100), gp_XYZ(0, 0, 1) },
+    { "both mirrors, right", "Both", 2, 0, 1.0, 10.0, 0.0, 6, gp_XYZ(20, 3, 0), gp_XYZ(0, 0, 1) },
+    { "tabs", "\tA\tB  C", 0, 0, 1.0, 0.0, 0.0, 0, gp_XYZ(-1e100, -1e100, -1e100), gp_XYZ(0, 0, 1) },
+    { "obliqued", "Slanted", 0, 0, 1.0, 0.0, 15.0, 0, gp_XYZ(-1e100, -1e100, -1e100), gp_XYZ(0, 0, 1) },
+    { "tilted plane", "Tilted", 1, 0, 1.0, 20.0, 0.0, 0, gp_XYZ(20, 3, 2), gp_XYZ(1, 2, 3) },
+  };
+  const double aHeight = 2.5;
+  std::string aCases = "[";
+  std::vector<std::vector<gp_XYZ>> ourPens;
+  for (const auto& aRow : THE_ROWS)
+  {
+    const quorvane::handle<DxfEnt_Text> aText = new DxfEnt_Text();
+    aText->String = new TCollection_HAsciiString(aRow.Text);
+    aText->TextHeight = aHeight;
+    aText->FirstAlignPoint = gp_XYZ(4, 5, 2);
+    aText->SecondAlignPoint = aRow.P2;
+    aText->HJustificationType = aRow.H;
+    aText->VJustificationType = aRow.V;
+    aText->XScaleFactorWidth = aRow.Width;
+    aText->TextRotation = aRow.Rotation;
+    aText->ObliqueAngle = aRow.Oblique;
+    aText->GenerationFlags = aRow.Flags;
+    aText->ExtrusionDir = aRow.Normal;
+    DxfData_TextLayout aLayout;
+    ASSERT_TRUE(DxfData_TranslateText::Layout(readingContext(), aText, aLayout));
+    ASSERT_FALSE(aLayout.Glyphs.empty());
+    ourPens.emplace_back();
+    for (const DxfData_TextGlyph& aGlyph : aLayout.Glyphs)
+      ourPens.back().push_back(aLayout.WorldPoint(aGlyph.Pen));
+    std::string aText8 = aRow.Text;
+    std::string anEscaped;
+    for (const char aChar : aText8)
+      anEscaped += aChar == '\t' ? std::string("\\t") : std::string(1, aChar);
+    std::ostringstream aCase;
+    aCase.precision(17);
+    aCase << (aCases.size() > 1 ? ", " : "") << "{\"font\": \"" << aLayout.Glyphs.front().Font->FontPath().ToCString()
+          << "\", \"text\": \"" << anEscaped << "\", \"height\": " << aHeight << ", \"width\": " << aRow.Width
+          << ", \"h\": " << aRow.H << ", \"v\": " << aRow.V << ", \"rotation\": " << aRow.Rotation
+          << ", \"oblique\": " << aRow.Oblique << ", \"flags\": " << aRow.Flags << ", \"p1\": " << json(gp_XYZ(4, 5, 2))
+          << ", \"p2\": " << (aRow.P2.X() < -1e99 ? std::string("null") : json(aRow.P2)) << ", \"normal\": " << json(aRow.Normal)
+          << "}";
+    aCases += aCase.str();
+  }
+  aCases += "]";
+  const std::string anInput = ::testing::TempDir() + "/zel_dxf_text_layout.json";
+  std::ofstream(anInput) << aCases;
+  std::string anOutput;
+  ASSERT_EQ(0, run(std::string(ZELVORA_SYSTEM_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/dxf_text_layout.py < " + anInput, anOutput))
+    << anOutput;
+  const std::vector<double> theirs = numbersOf(anOutput);
+  size_t aNext = 0;
+  for (size_t aRowIndex = 0; aRowIndex < ourPens.size(); ++aRowIndex)
+  {
+    SCOPED_TRACE(THE_ROWS[aRowIndex].Name);
+    for (const gp_XYZ& aPen : ourPens[aRowIndex])
+    {
+      ASSERT_LE(aNext + 3, theirs.size());
+      EXPECT_LT((aPen - gp_XYZ(theirs[aNext], theirs[aNext + 1], theirs[aNext + 2])).Modulus(), 1e-6 * aHeight);
+      aNext += 3;
+    }
+  }
+  EXPECT_EQ(theirs.size(), aNext);
 }
