@@ -8,10 +8,14 @@ quorvane::handle<Font_BRepFont> DxfData_FontCache::Find(const TCollection_AsciiS
 {
   if (!(theSize > 0.0) || !std::isfinite(theSize) || !(theWidth > 0.0) || !std::isfinite(theWidth))
     return quorvane::handle<Font_BRepFont>();
+  // Consecutive characters mostly share their font.
+  if (!myLastFont.IsNull() && theSize == myLastSize && theWidth == myLastWidth && theAspect == myLastAspect
+      && theName.IsEqual(myLastName))
+    return myLastFont;
   const Key aKey(theName.ToCString(), int(theAspect), theSize, theWidth);
   const auto aKnown = myFonts.find(aKey);
   if (aKnown != myFonts.end())
-    return aKnown->second;
+    return remember(theName, theAspect, theSize, theWidth, aKnown->second);
   ++myNbLoads;
   quorvane::handle<Font_BRepFont> aFont = new Font_BRepFont();
   if (aFont->FindAndInit(theName, theAspect, theSize, Font_StrictLevel_Any))
@@ -19,7 +23,7 @@ quorvane::handle<Font_BRepFont> DxfData_FontCache::Find(const TCollection_AsciiS
   else
     aFont.Nullify();
   myFonts.emplace(aKey, aFont);
-  return aFont;
+  return remember(theName, theAspect, theSize, theWidth, aFont);
 }
 
 double DxfData_FontCache::CapHeight(const quorvane::handle<Font_BRepFont>& theFont)
@@ -61,4 +65,17 @@ bool DxfData_FontCache::InkBox(const quorvane::handle<Font_BRepFont>& theFont, c
   theYMin = double(aBottom) * aScale;
   theYMax = double(aTop) * aScale;
   return theXMax > theXMin || theYMax > theYMin;
+}
+
+const quorvane::handle<Font_BRepFont>& DxfData_FontCache::remember(const TCollection_AsciiString& theName,
+                                                                  const Font_FontAspect theAspect, const double theSize,
+                                                                  const double theWidth,
+                                                                  const quorvane::handle<Font_BRepFont>& theFont)
+{
+  myLastName = theName;
+  myLastAspect = theAspect;
+  myLastSize = theSize;
+  myLastWidth = theWidth;
+  myLastFont = theFont;
+  return myLastFont;
 }

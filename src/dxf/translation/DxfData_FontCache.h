@@ -39,9 +39,19 @@ public:
                      double& theYMin, double& theXMax, double& theYMax);
 
 private:
+  const quorvane::handle<Font_BRepFont>& remember(const TCollection_AsciiString& theName, const Font_FontAspect theAspect,
+                                                  const double theSize, const double theWidth,
+                                                  const quorvane::handle<Font_BRepFont>& theFont);
+
+private:
   typedef std::tuple<std::string, int, double, double> Key;
   std::map<Key, quorvane::handle<Font_BRepFont>> myFonts;
   int myNbLoads = 0;
+  TCollection_AsciiString myLastName;
+  Font_FontAspect myLastAspect = Font_FontAspect_Regular;
+  double myLastSize = 0.0;
+  double myLastWidth = 0.0;
+  quorvane::handle<Font_BRepFont> myLastFont;
 };
 
 #endif

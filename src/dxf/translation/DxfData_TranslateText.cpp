@@ -88,21 +88,10 @@ namespace
   };
 
   //! Ink box and pen extent of a laid-out line.
-  struct LineBox
+  struct LineBox : public DxfData_TextBox
   {
-    double XMin = RealLast(), YMin = RealLast(), XMax = RealFirst(), YMax = RealFirst();
     double PenEnd = 0.0; //!< where the pen stands after the last character
     double Top = 0.0;    //!< highest ink above the baseline, 0 at least
-
-    void add(const double theXMin, const double theYMin, const double theXMax, const double theYMax)
-    {
-      XMin = std::min(XMin, theXMin);
-      YMin = std::min(YMin, theYMin);
-      XMax = std::max(XMax, theXMax);
-      YMax = std::max(YMax, theYMax);
-      Top = std::max(Top, theYMax);
-    }
-    bool isEmpty() const { return XMin > XMax; }
   };
 
   //! Lays the code points out on one baseline; theBig is null when the big font is not in use.
@@ -137,7 +126,8 @@ namespace
       if (isFirst)
         aPen = -aXMin;
       theGlyphs.push_back({ aFont, aCode, gp_XY(aPen, 0.0) });
-      theBox.add(aPen + aXMin, aYMin, aPen + aXMax, aYMax);
+      theBox.Add(aPen + aXMin, aYMin, aPen + aXMax, aYMax);
+      theBox.Top = std::max(theBox.Top, aYMax);
       aPen += aXMax + DxfData_FontCache::Advance(aFont, aCode, aNext) / 20.0;
     }
     theBox.PenEnd = aPen;
@@ -179,7 +169,7 @@ namespace
     if (aHorizontal == 3 || aHorizontal == 5)
     {
       const double aLength = aSpan.Modulus();
-      const double anInkWidth = theBox.isEmpty() ? 0.0 : theBox.XMax - theBox.XMin;
+      const double anInkWidth = theBox.IsEmpty() ? 0.0 : theBox.XMax - theBox.XMin;
       const double aBase = aHorizontal == 3 ? anInkWidth : aWidth;
       const double aFactor = aBase > 0.0 ? aLength / aBase : 1.0;
       aMap = aMap.then(Affine2d::linear(aFactor, 0.0, 0.0, aHorizontal == 3 ? aFactor : 1.0));

@@ -7,10 +7,40 @@
 #include <gp_GTrsf.hxx>
 #include <gp_XY.hxx>
 
+#include <algorithm>
 #include <vector>
 
 class DxfEnt_Text;
 class DxfSection_Style;
+
+//! A box in a text's own frame; empty until something is added.
+struct DxfData_TextBox
+{
+  double XMin = RealLast(), YMin = RealLast(), XMax = RealFirst(), YMax = RealFirst();
+
+  void Add(const double theXMin, const double theYMin, const double theXMax, const double theYMax)
+  {
+    XMin = std::min(XMin, theXMin);
+    YMin = std::min(YMin, theYMin);
+    XMax = std::max(XMax, theXMax);
+    YMax = std::max(YMax, theYMax);
+  }
+  void Add(const DxfData_TextBox& theBox)
+  {
+    if (!theBox.IsEmpty())
+      Add(theBox.XMin, theBox.YMin, theBox.XMax, theBox.YMax);
+  }
+  void Shift(const double theDX, const double theDY)
+  {
+    if (IsEmpty())
+      return;
+    XMin += theDX;
+    XMax += theDX;
+    YMin += theDY;
+    YMax += theDY;
+  }
+  bool IsEmpty() const { return XMin > XMax; }
+};
 
 //! One glyph of a laid-out text: a character of a font at its pen
 //! position in the text's own frame (X along the baseline, Y up).
