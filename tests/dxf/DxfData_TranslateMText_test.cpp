@@ -161,7 +161,10 @@ TEST(DxfData_TranslateMText, FormatCodesDrawNothingOfTheirOwnAndLinesWrap)
     ASSERT_FALSE(aShape.IsNull());
     EXPECT_EQ(anExpected[anIndex], nbGlyphs(aShape));
     // Left-attached lines wrap at the rectangle's width, and long
-    // paragraphs fill them: measured in the text's own frame.
+    // paragraphs fill them: measured in the text's own frame (the texts
+    // differ only in their placement).
+    if (anIndex > 0)
+      continue;
     const double aWidth = aTexts[anIndex]->RectWidth;
     double aWidest = 0.0;
     for (const TopoDS_Shape& aLine : inkedLines(aShape.Located(TopLoc_Location())))
@@ -173,4 +176,103 @@ TEST(DxfData_TranslateMText, FormatCodesDrawNothingOfTheirOwnAndLinesWrap)
     }
     EXPECT_GT(aWidest, 0.9 * aWidth);
   }
+}
+
+namespace
+{
+  quorvane::handle<DxfEnt_MText> mtext(const std::string& theText, const double theHeight = 2.0)
+  {
+    const quorvane::handle<DxfEnt_MText> aText = new DxfEnt_MText();
+    aText->Text = new TCollection_HAsciiString(theText.c_str());
+    aText->Height = theHeight;
+    return aText;
+  }
+
+  //! Warnings the context's process holds on theRecord.
+  int nbWarnings(const quorvane::handle<DxfData_TransferContext>& theContext, const quorvane::handle<Standard_Transient>& theRecord)
+  {
+    const quorvane::handle<Transfer_Binder> aBinder = theContext->TransientProcess->Find(theRecord);
+    return aBinder.IsNull() ? 0 : aBinder->Check()->NbWarnings();
+  }
+}
+
+// What each code draws of its own: nothing, or the bytes it is made of
+// when it is no code; nothing reads past the end or breaks on bad bytes.
+TEST(DxfData_TranslateMText, CodesAndBadInputDrawWhatTheySay)
+{
+  const TextEntitiesOn anOn;
+  std::string aManyHeights;
+  for (int anIndex = 0; anIndex < 100; ++anIndex)
+    aManyHeights += "\\H1000x;";
+  const struct
+  {
+    const char* Name;
+    std::string Text;
+    int NbGlyphs;
+    int NbLines;
+    bool HasWarning;
+  } THE_ROWS[] = {
+    { "words", "AB CD", 4, 1, false },
+    { "leading and repeated breaks", "\\PA\\PB\\P\\PC", 3, 3, false },
+    { "caret line break and tab", "A^JB^IC", 3, 2, false },
+    { "horizontal stack", "\\S1/2;", 2, 1, false },
+    { "tolerance stack skips its blank", "\\S1^ 2;", 2, 1, false },
+    { "diagonal stack", "x\\S1#2;y", 4, 1, false },
+    { "stack without separator is text", "\\S12;", 4, 1, false },
+    { "stack without terminator is text", "\\S1/2", 4, 1, false },
+    { "unicode code", "\\U+00B0", 1, 1, false },
+    { "unicode without plus is text", "\\U00B0", 5, 1, false },
+    { "unicode cut by the end is text", "\\U+00", 4, 1, false },
+    { "colour, true colour and paragraph codes", "\\C256;\\c8421504;\\pxqr;\\pi0;A", 1, 1, false },
+    { "colour without terminator takes two bytes", "\\C1xA", 1, 1, false },
+    { "font change", "{\\fArial|b1|i0;A}B", 2, 1, false },
+    { "font without name is text", "\\f;A", 3, 1, false },
+    { "font without terminator is text", "\\fArialA", 7, 1, false },
+    { "unknown code draws its letter", "\\XA", 2, 1, false },
+    { "escaped braces and backslash", "\\{\\}\\\\", 3, 1, false },
+    { "unbalanced braces", "}}{{A}", 1, 1, false },
+    { "unterminated height is text", "\\H2", 2, 1, false },
+    { "relative height", "\\H0.5x;A", 1, 1, false },
+    { "special characters", "%%d%%p%%c%%%", 6, 1, false },
+    { "cut UTF-8 is one replacement", "A\xC3", 2, 1, false },
+    { "code point beyond the last", "\xF4\x90\x80\x80", 1, 1, false },
+    { "surrogate", "\xED\xA0\x80", 1, 1, false },
+    { "growing heights are refused", aManyHeights + "A", 1, 1, true },
+    { "height not finite or not positive", "\\Hnan;\\Hinf;\\H-2;\\H0;A", 1, 1, true },
+    { "trailing backslash", "A\\", 1, 1, false },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfEnt_MText> aText = mtext(aRow.Text);
+    const TopoDS_Shape aShape = DxfData_TranslateObject::TranslateRecord(aContext, aText);
+    ASSERT_FALSE(aShape.IsNull());
+    EXPECT_EQ(aRow.NbGlyphs, nbGlyphs(aShape));
+    EXPECT_EQ(aRow.NbLines, int(inkedLines(aShape.Located(TopLoc_Location())).size()));
+    EXPECT_EQ(aRow.HasWarning, nbWarnings(aContext, aText) > 0);
+    EXPECT_TRUE(failsOn(aContext, aText).empty());
+  }
+
+  // Nothing drawn: the record's fail, no shape, not bound.
+  for (const char* aText : { "", "   ", "\\P\\P", "{}" })
+  {
+    SCOPED_TRACE(aText);
+    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfEnt_MText> aRecord = mtext(aText);
+    EXPECT_TRUE(DxfData_TranslateObject::TranslateRecord(aContext, aRecord).IsNull());
+    EXPECT_EQ((std::vector<std::string>{ "Could not create shapes from text" }), failsOn(aContext, aRecord));
+    TopoDS_Shape aBound;
+    EXPECT_FALSE(aContext->HasTranslated(aRecord, aBound));
+  }
+}
+
+TEST(DxfData_TranslateMText, TextIsOffByDefault)
+{
+  DxfFile::Init();
+  ASSERT_EQ(0, Interface_Static::IVal("read.dxf.textentities"));
+  const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+  const quorvane::handle<DxfEnt_MText> aRecord = mtext("A");
+  EXPECT_TRUE(DxfData_TranslateObject::TranslateRecord(aContext, aRecord).IsNull());
+  EXPECT_TRUE(failsOn(aContext, aRecord).empty());
 }

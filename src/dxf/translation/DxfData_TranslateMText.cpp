@@ -313,6 +313,7 @@ namespace
       else if (aByte == '^' && myPos + 1 < myText.size() && (myText[myPos + 1] == 'J' || myText[myPos + 1] == 'I'))
       {
         // Caret notation: a line break or a tab.
+        flushWord();
         if (myText[myPos + 1] == 'J')
         {
           paragraphBreak();
