@@ -276,3 +276,112 @@ TEST(DxfData_TranslateMText, TextIsOffByDefault)
   EXPECT_TRUE(DxfData_TranslateObject::TranslateRecord(aContext, aRecord).IsNull());
   EXPECT_TRUE(failsOn(aContext, aRecord).empty());
 }
+
+namespace
+{
+  //! The pen positions of the characters under theShape and its edges.
+  void collectPieces(const TopoDS_Shape& theShape, std::vector<double>& thePens, int& theNbEdges)
+  {
+    if (theShape.ShapeType() == TopAbs_EDGE)
+    {
+      ++theNbEdges;
+      return;
+    }
+    TopoDS_Iterator aChild(theShape);
+    if (aChild.More() && aChild.Value().ShapeType() == TopAbs_COMPOUND && nbGlyphs(aChild.Value()) == 1
+        && TopoDS_Iterator(aChild.Value()).Value().ShapeType() == TopAbs_FACE)
+    {
+      thePens.push_back(theShape.Location().Transformation().TranslationPart().X());
+      return;
+    }
+    for (; aChild.More(); aChild.Next())
+      collectPieces(aChild.Value(), thePens, theNbEdges);
+  }
+
+  Bnd_Box boxOf(const TopoDS_Shape& theShape)
+  {
+    Bnd_Box aBox;
+    BRepBndLib::AddOptimal(theShape, aBox, false, false);
+    return aBox;
+  }
+}
+
+TEST(DxfData_TranslateMText, LinesFollowTheAttachmentAndTheDirection)
+{
+  const TextEntitiesOn anOn;
+  // Centre attachment: every line centred on the insertion point, less the
+  // left bearing of its first letter (the same letter here).
+  {
+    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfEnt_MText> aText = mtext("BE\\PBBBBBB\\PBH");
+    aText->AttachPoint = 5;
+    aText->Position = gp_XYZ(10, 20, 0);
+    const TopoDS_Shape aShape = DxfData_TranslateObject::TranslateRecord(aContext, aText);
+    const std::vector<TopoDS_Shape> aLines = inkedLines(aShape);
+    ASSERT_EQ(3u, aLines.size());
+    const Bnd_Box aLongest = boxOf(aLines[1]);
+    const double aCentre = (aLongest.CornerMin().X() + aLongest.CornerMax().X()) / 2.0;
+    EXPECT_NEAR(10.0, aCentre, 0.1 * 2.0);
+    for (const TopoDS_Shape& aLine : aLines)
+    {
+      const Bnd_Box aBox = boxOf(aLine);
+      EXPECT_NEAR(aCentre, (aBox.CornerMin().X() + aBox.CornerMax().X()) / 2.0, 1e-6);
+    }
+    // Middle rows: centred between the first line's top and the last baseline.
+    const Bnd_Box aFirst = boxOf(aLines.front()), aLast = boxOf(aLines.back());
+    EXPECT_NEAR(20.0, (aFirst.CornerMax().Y() + aLast.CornerMin().Y()) / 2.0, 1e-6);
+  }
+  // Bottom attachment: the last baseline through the insertion point;
+  // top: the first line's top there.
+  for (const int anAttach : { 1, 7 })
+  {
+    SCOPED_TRACE(anAttach);
+    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfEnt_MText> aText = mtext("EE\\PHH");
+    aText->AttachPoint = anAttach;
+    const std::vector<TopoDS_Shape> aLines = inkedLines(DxfData_TranslateObject::TranslateRecord(aContext, aText));
+    ASSERT_EQ(2u, aLines.size());
+    if (anAttach == 7)
+      EXPECT_NEAR(0.0, boxOf(aLines.back()).CornerMin().Y(), 1e-6);
+    else
+      EXPECT_NEAR(0.0, boxOf(aLines.front()).CornerMax().Y(), 1e-6);
+  }
+  // An angle of 90 reads along Y whatever the X axis says; a tiny one keeps it.
+  for (const double anAngle : { 90.0, 1e-8 })
+  {
+    SCOPED_TRACE(anAngle);
+    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfEnt_MText> aText = mtext("MMMMMM");
+    aText->Angle = anAngle;
+    aText->XAxis = gp_XYZ(0, -1, 0);
+    const Bnd_Box aBox = boxOf(DxfData_TranslateObject::TranslateRecord(aContext, aText));
+    const double aDX = aBox.CornerMax().X() - aBox.CornerMin().X(), aDY = aBox.CornerMax().Y() - aBox.CornerMin().Y();
+    EXPECT_GT(aDY, 3.0 * aDX);
+    EXPECT_GT(anAngle > 1.0 ? aBox.CornerMin().Y() : -aBox.CornerMax().Y(), -1e-6);
+  }
+}
+
+TEST(DxfData_TranslateMText, StacksSetTheirPartsOnTheBaseline)
+{
+  const TextEntitiesOn anOn;
+  const struct
+  {
+    const char* Text;
+    bool IsSideBySide; //!< the lower part after the upper one
+    int NbLines;       //!< bars and diagonals
+  } THE_ROWS[] = { { "\\S1/2;", false, 1 }, { "\\S1#2;", true, 1 }, { "\\S1^ 2;", false, 0 } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Text);
+    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const TopoDS_Shape aShape = DxfData_TranslateObject::TranslateRecord(aContext, mtext(aRow.Text));
+    const std::vector<TopoDS_Shape> aLines = inkedLines(aShape.Located(TopLoc_Location()));
+    ASSERT_EQ(1u, aLines.size());
+    std::vector<double> aPens;
+    int aNbEdges = 0;
+    collectPieces(aLines.front(), aPens, aNbEdges);
+    ASSERT_EQ(2u, aPens.size());
+    EXPECT_EQ(aRow.IsSideBySide, aPens[1] > aPens[0] + 1e-9);
+    EXPECT_EQ(aRow.NbLines, aNbEdges);
+  }
+}
