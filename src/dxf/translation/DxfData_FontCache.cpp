@@ -1,5 +1,7 @@
 #include "DxfData_FontCache.h"
 
+#include <BRepBuilderAPI_GTransform.hxx>
+
 #include <cmath>
 
 quorvane::handle<Font_BRepFont> DxfData_FontCache::Find(const TCollection_AsciiString& theName,
@@ -78,4 +80,23 @@ const quorvane::handle<Font_BRepFont>& DxfData_FontCache::remember(const TCollec
   myLastWidth = theWidth;
   myLastFont = theFont;
   return myLastFont;
+}
+
+const TopoDS_Shape& DxfData_FontCache::ShearedGlyph(const quorvane::handle<Font_BRepFont>& theFont,
+                                                   const Standard_Utf32Char theChar, const double theShear)
+{
+  const auto aKey = std::make_tuple(theFont.get(), theChar, theShear);
+  const auto aKnown = mySheared.find(aKey);
+  if (aKnown != mySheared.end())
+    return aKnown->second;
+  TopoDS_Shape aGlyph = theFont->GlyphShape(theChar);
+  if (!aGlyph.IsNull())
+  {
+    gp_GTrsf aShear;
+    aShear.SetValue(1, 2, theShear);
+    BRepBuilderAPI_GTransform aTransform(aGlyph, aShear, Standard_True);
+    if (aTransform.IsDone())
+      aGlyph = aTransform.Shape();
+  }
+  return mySheared.emplace(aKey, aGlyph).first->second;
 }

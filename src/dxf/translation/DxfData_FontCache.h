@@ -22,6 +22,11 @@ public:
   quorvane::handle<Font_BRepFont> Find(const TCollection_AsciiString& theName, const Font_FontAspect theAspect,
                                        const double theSize, const double theWidth = 1.0);
 
+  //! theFont's glyph of theChar slanted by x' = x + y theShear, built once
+  //! per transfer; null for a glyph without outline.
+  const TopoDS_Shape& ShearedGlyph(const quorvane::handle<Font_BRepFont>& theFont, const Standard_Utf32Char theChar,
+                                   const double theShear);
+
   //! Fonts loaded so far, failed attempts included.
   int NbLoads() const { return myNbLoads; }
 
@@ -46,6 +51,7 @@ private:
 private:
   typedef std::tuple<std::string, int, double, double> Key;
   std::map<Key, quorvane::handle<Font_BRepFont>> myFonts;
+  std::map<std::tuple<const Font_BRepFont*, Standard_Utf32Char, double>, TopoDS_Shape> mySheared;
   int myNbLoads = 0;
   TCollection_AsciiString myLastName;
   Font_FontAspect myLastAspect = Font_FontAspect_Regular;

@@ -72,8 +72,10 @@ TopoDS_Shape DxfData_TranslateMText::DrawSymbol(DxfData_FontCache& theFonts, con
   const Font_FontAspect anAspect = Font_FontAspect((theStyle.Bold ? 1 : 0) + (theStyle.Italic ? 2 : 0));
   const bool isBig = theChar >= 128;
   const TCollection_AsciiString& aName = isBig && !theStyle.BigFont.IsEmpty() ? theStyle.BigFont : theStyle.PrimaryFont;
+  // The width scale joins the font's own width factor: outlines and
+  // advances come stretched, and each stretched glyph is built once.
   const quorvane::handle<Font_BRepFont> aFont =
-    theFonts.Find(aName, anAspect, isBig ? theStyle.H : theStyle.S, theStyle.F);
+    theFonts.Find(aName, anAspect, isBig ? theStyle.H : theStyle.S, theStyle.F * theStyle.W);
   if (aFont.IsNull())
     return TopoDS_Shape();
 
@@ -81,27 +83,17 @@ TopoDS_Shape DxfData_TranslateMText::DrawSymbol(DxfData_FontCache& theFonts, con
   DxfData_TextBox aBox;
   double anAdvance = 0.0;
   if (theChar == 9 || theChar == 32)
-    anAdvance = theStyle.W * DxfData_FontCache::Advance(aFont, theChar, ' ');
+    anAdvance = DxfData_FontCache::Advance(aFont, theChar, ' ');
   else
   {
-    anOutline = aFont->GlyphShape(theChar);
+    // The obliquing angle slants the glyph: x' = x + y tan Q.
+    const double aShear = std::abs(theStyle.Q) < 90.0 ? std::tan(theStyle.Q * THE_DEGREE) : 0.0;
+    anOutline = aShear != 0.0 ? theFonts.ShearedGlyph(aFont, theChar, aShear) : aFont->GlyphShape(theChar);
     double aXMin = 0.0, aYMin = 0.0, aXMax = 0.0, aYMax = 0.0;
     if (anOutline.IsNull() || !DxfData_FontCache::InkBox(aFont, theChar, aXMin, aYMin, aXMax, aYMax))
       return TopoDS_Shape();
-    // Width scale and the shear of the obliquing angle: X' = W (X + Y tan Q).
-    const double aShear = std::abs(theStyle.Q) < 90.0 ? std::tan(theStyle.Q * THE_DEGREE) : 0.0;
-    if (theStyle.W != 1.0 || aShear != 0.0)
-    {
-      gp_GTrsf aMap;
-      aMap.SetValue(1, 1, theStyle.W);
-      aMap.SetValue(1, 2, theStyle.W * aShear);
-      BRepBuilderAPI_GTransform aTransform(anOutline, aMap, Standard_True);
-      if (aTransform.IsDone())
-        anOutline = aTransform.Shape();
-    }
-    const double aW = theStyle.W;
     for (const double aY : { aYMin, aYMax })
-      aBox.Add(aW * (aXMin + aY * aShear), aY, aW * (aXMax + aY * aShear), aY);
+      aBox.Add(aXMin + aY * aShear, aY, aXMax + aY * aShear, aY);
     anAdvance = aBox.XMax;
   }
   const double aSpacing = DxfData_FontCache::LineSpacing(aFont);
