@@ -87,6 +87,37 @@ namespace
   }
 }
 
+// An R12 block's text: bytes of the drawing's code page (none given:
+// Windows Latin 1) and escapes of code points.
+TEST(DxfData_TranslateText, OldDrawingsReadTheirCodePageAndEscapes)
+{
+  const TextEntitiesOn anOn;
+  const quorvane::handle<DxfSection_Model> aModel = DxfTest::Read(DxfTest::ReadFile(DxfTest::SamplePath("ASCII_R12.dxf")));
+  ASSERT_FALSE(aModel.IsNull());
+  const quorvane::handle<DxfData_TransferContext> aContext = readingContext(aModel);
+  aContext->DxfVersion = 1009;
+  const std::vector<quorvane::handle<DxfEnt_Text>> aTexts = textsOf(aModel);
+  ASSERT_EQ(1u, aTexts.size());
+  EXPECT_EQ(std::u32string(U"ABC\u00C4\u00DC\u00D6\u03B1\u03B2\u03B3"), DxfData_TranslateText::DecodeString(aContext, aTexts[0]->String));
+  EXPECT_EQ(9, nbChildren(DxfData_TranslateObject::TranslateRecord(aContext, aTexts[0])));
+
+  // The same bytes from version 1021 on are UTF-8: the Latin 1 bytes are
+  // no valid sequence and each reads as one replacement character.
+  aContext->DxfVersion = 1021;
+  EXPECT_EQ(std::u32string(U"ABC\uFFFD\uFFFD\uFFFD\u03B1\u03B2\u03B3"), DxfData_TranslateText::DecodeString(aContext, aTexts[0]->String));
+  // Special codes, escapes cut or not hexadecimal.
+  const struct
+  {
+    const char* Text;
+    std::u32string Codes;
+  } THE_ROWS[] = {
+    { "%%c25", U"\u00D825" }, { "%%D%%p", U"\u00B0\u00B1" }, { "\\U+00B0C", U"\u00B0C" }, { "a\\U+XYZWb", U"ab" },
+    { "a\\U+00", U"a" }, { "%%%", U"%%%" },
+  };
+  for (const auto& aRow : THE_ROWS)
+    EXPECT_EQ(aRow.Codes, DxfData_TranslateText::DecodeString(aContext, new TCollection_HAsciiString(aRow.Text))) << aRow.Text;
+}
+
 TEST(DxfData_TranslateText, DrawingsGiveOneGlyphPerInkedCharacterAtTheirHeight)
 {
   const TextEntitiesOn anOn;
@@ -258,4 +289,50 @@ TEST(DxfData_TranslateText, PenPositionsMatchAnIndependentLayout)
     }
   }
   EXPECT_EQ(theirs.size(), aNext);
+}
+
+TEST(DxfData_TranslateText, NothingToDrawAndCoincidentPointsAreReported)
+{
+  const auto text = [](const char* theString, const int theH = 0) {
+    const quorvane::handle<DxfEnt_Text> aText = new DxfEnt_Text();
+    aText->String = new TCollection_HAsciiString(theString);
+    aText->TextHeight = 2.0;
+    aText->FirstAlignPoint = gp_XYZ(3, 4, 0);
+    aText->SecondAlignPoint = gp_XYZ(3, 4, 0);
+    aText->HJustificationType = theH;
+    return aText;
+  };
+  {
+    DxfFile::Init();
+    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfEnt_Text> aText = text("A");
+    EXPECT_TRUE(DxfData_TranslateObject::TranslateRecord(aContext, aText).IsNull()) << "text entities are off by default";
+    TopoDS_Shape aBound;
+    EXPECT_FALSE(aContext->HasTranslated(aText, aBound));
+  }
+  const TextEntitiesOn anOn;
+  for (const char* aString : { "", "   ", "\t\r\n" })
+  {
+    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfEnt_Text> aText = text(aString);
+    DxfData_TranslateObject::TranslateRecord(aContext, aText);
+    EXPECT_TRUE(aContext->Status(ShapeExtend_FAIL1));
+    EXPECT_EQ((std::vector<std::string>{ "Could not create shapes from text" }), failsOn(aContext, aText));
+    TopoDS_Shape aBound;
+    EXPECT_FALSE(aContext->HasTranslated(aText, aBound));
+  }
+  // Aligned and fit texts between one point twice: left on the baseline there, with a warning.
+  for (const int aKind : { 3, 5 })
+  {
+    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfEnt_Text> aText = text("AB", aKind);
+    DxfData_TextLayout aLayout;
+    ASSERT_TRUE(DxfData_TranslateText::Layout(aContext, aText, aLayout));
+    ASSERT_EQ(2u, aLayout.Glyphs.size());
+    const gp_XYZ aFirst = aLayout.WorldPoint(aLayout.Glyphs[0].Pen);
+    EXPECT_NEAR(4.0, aFirst.Y(), 1e-12);
+    EXPECT_LT(std::abs(aFirst.X() - 3.0), 0.2);
+    EXPECT_EQ(1, aContext->TransientProcess->Find(aText)->Check()->NbWarnings());
+    EXPECT_FALSE(DxfData_TranslateObject::TranslateRecord(aContext, aText).IsNull());
+  }
 }
