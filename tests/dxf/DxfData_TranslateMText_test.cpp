@@ -1,6 +1,7 @@
 // Paragraph texts of drawings as glyph faces: MTEXT records, their format
 // codes, words, lines and placement.
 #include "DxfImportTools.h"
+#include "../fuzz/Fuzz_Dxf.hxx"
 
 #include <DxfData.h>
 #include <DxfData_TranslateMText.h>
@@ -14,6 +15,7 @@
 #include <TopoDS_Iterator.hxx>
 
 #include <cstdio>
+#include <filesystem>
 #include <sys/wait.h>
 
 using namespace DxfImportTest;
@@ -405,4 +407,19 @@ TEST(DxfData_TranslateMText, StacksSetTheirPartsOnTheBaseline)
     EXPECT_EQ(aRow.IsSideBySide, aPens[1] > aPens[0] + 1e-9);
     EXPECT_EQ(aRow.NbLines, aNbEdges);
   }
+}
+
+// The inputs of the paragraph fuzz target: seeds and the crashers found.
+TEST(DxfData_TranslateMText, FuzzCorpusLaysOut)
+{
+  int aNbDrawn = 0, aNbFiles = 0;
+  for (const auto& anEntry : std::filesystem::directory_iterator(std::string(ZELVORA_TEST_DATA) + "/corpus/dxf_mtext"))
+  {
+    SCOPED_TRACE(anEntry.path().filename().string());
+    const std::string aBytes = DxfTest::ReadFile(anEntry.path().string());
+    aNbDrawn += Fuzz_Dxf::DrawMText(reinterpret_cast<const std::uint8_t*>(aBytes.data()), aBytes.size());
+    ++aNbFiles;
+  }
+  EXPECT_GE(aNbFiles, 6);
+  EXPECT_EQ(aNbFiles, aNbDrawn);
 }
