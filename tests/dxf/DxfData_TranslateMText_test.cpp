@@ -369,6 +369,13 @@ TEST(DxfData_TranslateMText, LinesFollowTheAttachmentAndTheDirection)
     else
       EXPECT_NEAR(0.0, boxOf(aLines.front()).CornerMax().Y(), 1e-6);
   }
+  // A capital M is the text's height tall, in model units.
+  {
+    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    aContext->UnitScale = 25.4;
+    const Bnd_Box aBox = boxOf(DxfData_TranslateObject::TranslateRecord(aContext, mtext("MM")));
+    EXPECT_NEAR(2.0 * 25.4, aBox.CornerMax().Y() - aBox.CornerMin().Y(), 1e-6);
+  }
   // An angle of 90 reads along Y whatever the X axis says; a tiny one keeps it.
   for (const double anAngle : { 90.0, 1e-8 })
   {
